@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds the program and starts it in its own program directory (var/).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DORLENTA_TESTS=OFF
+cmake --build build --target orlenta
+mkdir -p var
+cd var
+exec ../build/orlenta "$@"

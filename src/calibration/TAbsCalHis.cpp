@@ -1,0 +1,8 @@
+#include "calibration/TAbsCalHis.h"
+
+TAbsCalHis* AbsCalHis = nullptr;
+
+TAbsCalHis::TAbsCalHis() {
+    SetCaption("Absolute Calibration History");
+    SetClientSize(395, 304);
+}

@@ -1,0 +1,8 @@
+#include "diagnostics/TSatTrekDetails.h"
+
+TSatTrekDetails* SatTrekDetails = nullptr;
+
+TSatTrekDetails::TSatTrekDetails() {
+    SetCaption("Satellite Tracking Details");
+    SetClientSize(421, 226);
+}

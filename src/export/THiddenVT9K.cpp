@@ -1,0 +1,5 @@
+#include "export/THiddenVT9K.h"
+
+THiddenVT9K* HiddenVT9K = nullptr;
+
+THiddenVT9K::THiddenVT9K() { SetCaption("VT9K Copy Interface"); }

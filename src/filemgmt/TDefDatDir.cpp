@@ -1,0 +1,8 @@
+#include "filemgmt/TDefDatDir.h"
+
+TDefDatDir* DefDatDir = nullptr;
+
+TDefDatDir::TDefDatDir() {
+    SetCaption("Directories and Data Formats");
+    SetClientSize(675, 402);
+}

@@ -1,0 +1,8 @@
+#include "filemgmt/TRenFile.h"
+
+TRenFile* RenFile = nullptr;
+
+TRenFile::TRenFile() {
+    SetCaption("Rename Files / Directories");
+    SetClientSize(158, 66);
+}

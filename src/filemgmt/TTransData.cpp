@@ -1,0 +1,8 @@
+#include "filemgmt/TTransData.h"
+
+TTransData* TransData = nullptr;
+
+TTransData::TTransData() {
+    SetCaption("Transfer Data and System Files ");
+    SetClientSize(690, 355);
+}

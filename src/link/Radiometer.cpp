@@ -1,0 +1,5 @@
+#include "link/Radiometer.h"
+
+Radiometer RAD;
+
+Radiometer::Radiometer() = default;

@@ -1,0 +1,8 @@
+#include "link/TCommunicationError.h"
+
+TCommunicationError* CommunicationError = nullptr;
+
+TCommunicationError::TCommunicationError() {
+    SetCaption("Radiometer Communication Error");
+    SetClientSize(353, 143);
+}

@@ -1,0 +1,8 @@
+#include "measdef/TSendMDB.h"
+
+TSendMDB* SendMDB = nullptr;
+
+TSendMDB::TSendMDB() {
+    SetCaption("Send Measurement Configuration");
+    SetClientSize(571, 422);
+}

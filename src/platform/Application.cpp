@@ -1,0 +1,150 @@
+#include "platform/Application.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <algorithm>
+#include <clocale>
+#include <cstdio>
+
+#include "platform/Form.h"
+#include "platform/MainThread.h"
+#include "platform/QtBridge.h"
+
+namespace plat {
+
+namespace {
+int gArgc = 1;
+char gArg0[] = "orlenta";
+char* gArgv[] = {gArg0, nullptr};
+QApplication* gQtApp = nullptr;
+}  // namespace
+
+Application& Application::Instance() {
+    static Application* app = new Application();
+    return *app;
+}
+
+void Application::Initialize(int argc, char** argv) {
+    if (gQtApp) return;
+    MainThread::Adopt();
+    if (argc > 0 && argv) {
+        gArgc = argc;
+        gQtApp = new QApplication(gArgc, argv);
+    } else {
+        gQtApp = new QApplication(gArgc, gArgv);
+    }
+    // Numbers are written and parsed with a decimal point whatever the user's locale.
+    std::setlocale(LC_NUMERIC, "C");
+    QApplication::setQuitOnLastWindowClosed(false);
+    MainThread::SetWakeNotifier([] {
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(app, [] { MainThread::CheckSynchronize(); }, Qt::QueuedConnection);
+    });
+}
+
+bool Application::Initialized() const { return gQtApp != nullptr; }
+
+void Application::SetTitle(const std::string& title) {
+    title_ = title;
+    QApplication::setApplicationName(ToQ(title));
+}
+
+void Application::Adopt(Form* form) {
+    forms_.push_back(form);
+    if (!mainForm_) mainForm_ = form;
+    form->FormCreate();
+}
+
+void Application::Own(Form* form) { forms_.push_back(form); }
+
+void Application::Release(Form* form) {
+    auto it = std::find(forms_.begin(), forms_.end(), form);
+    if (it == forms_.end()) return;
+    forms_.erase(it);
+    if (mainForm_ == form) mainForm_ = nullptr;
+    delete form;
+}
+
+int Application::Run() {
+    terminated_ = false;
+    if (mainForm_) mainForm_->ShowForm();
+    MainThread::CheckSynchronize();
+    if (!terminated_) QApplication::exec();
+    MainThread::CheckSynchronize();
+    return 0;
+}
+
+void Application::Terminate() {
+    terminated_ = true;
+    QCoreApplication::quit();
+}
+
+void Application::ProcessMessages() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    MainThread::CheckSynchronize();
+}
+
+bool Application::ProcessUntil(const std::function<bool()>& pred, int timeoutMs) {
+    QElapsedTimer t;
+    t.start();
+    while (!pred()) {
+        if (t.elapsed() >= timeoutMs) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        MainThread::CheckSynchronize();
+    }
+    return true;
+}
+
+void Application::SetScreenCursor(Cursor c) {
+    if (cursor_ != Cursor::Default) QApplication::restoreOverrideCursor();
+    cursor_ = c;
+    switch (c) {
+        case Cursor::Default: break;
+        case Cursor::HourGlass: QApplication::setOverrideCursor(Qt::WaitCursor); break;
+        case Cursor::Cross: QApplication::setOverrideCursor(Qt::CrossCursor); break;
+        case Cursor::HandPoint: QApplication::setOverrideCursor(Qt::PointingHandCursor); break;
+        case Cursor::SizeWE: QApplication::setOverrideCursor(Qt::SizeHorCursor); break;
+        case Cursor::SizeNS: QApplication::setOverrideCursor(Qt::SizeVerCursor); break;
+    }
+}
+
+void Application::ShowException(const std::string& message) {
+    ++exceptionCount_;
+    lastException_ = message;
+    if (OnException) {
+        OnException(message);
+        return;
+    }
+    if (!gQtApp || QGuiApplication::platformName() == "offscreen") {
+        std::fprintf(stderr, "%s: %s\n", title_.c_str(), message.c_str());
+        return;
+    }
+    QMessageBox::critical(nullptr, ToQ(title_), ToQ(message));
+}
+
+void Application::Beep() { QApplication::beep(); }
+
+int Application::ScreenWidth() const {
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().width() : 1280;
+}
+
+int Application::ScreenHeight() const {
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().height() : 1024;
+}
+
+void Application::DestroyForms() {
+    while (!forms_.empty()) {
+        Form* f = forms_.back();
+        forms_.pop_back();
+        delete f;
+    }
+    mainForm_ = nullptr;
+}
+
+}  // namespace plat

@@ -1,0 +1,86 @@
+// The application object: title, creation of forms, the message loop, the screen cursor,
+// exception display and the default beep.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+class Form;
+
+enum class Cursor { Default, HourGlass, Cross, HandPoint, SizeWE, SizeNS };
+
+class Application {
+public:
+    // The one application object; created on first use. Initialize must run before any form.
+    static Application& Instance();
+
+    // Starts the window system (argc/argv may be empty).
+    void Initialize(int argc = 0, char** argv = nullptr);
+    bool Initialized() const;
+    void SetTitle(const std::string& title);
+    const std::string& Title() const { return title_; }
+    void SetMainFormOnTaskBar(bool on) { mainFormOnTaskBar_ = on; }
+
+    // Creates a form, makes the first one created this way the main form, and runs its
+    // creation handler.
+    template <class T>
+    void CreateForm(T*& variable) {
+        variable = new T();
+        Adopt(variable);
+    }
+    // Takes ownership of a form constructed elsewhere, without making it the main form.
+    void Own(Form* form);
+    // Destroys one owned form (a window that frees itself when closed).
+    void Release(Form* form);
+    Form* MainForm() const { return mainForm_; }
+    const std::vector<Form*>& Forms() const { return forms_; }
+
+    // Runs the message loop until the main form closes or Terminate is called.
+    int Run();
+    void Terminate();
+    bool Terminated() const { return terminated_; }
+    // Handles pending window events and handed-over work, then returns.
+    void ProcessMessages();
+    // Runs the message loop until pred is true or timeoutMs has passed; true when pred held.
+    bool ProcessUntil(const std::function<bool()>& pred, int timeoutMs);
+
+    // The screen cursor shown over all windows (Default = none imposed).
+    void SetScreenCursor(Cursor c);
+    Cursor ScreenCursor() const { return cursor_; }
+
+    // Shows an exception's text in a message box (or on stderr when headless tests ask so).
+    void ShowException(const std::string& message);
+    // Count of exception texts shown, and the last one (tests read them).
+    int ExceptionCount() const { return exceptionCount_; }
+    const std::string& LastException() const { return lastException_; }
+    // Handler called with every exception text instead of the message box (tests set it).
+    std::function<void(const std::string&)> OnException;
+
+    void Beep();
+
+    // Screen size in pixels.
+    int ScreenWidth() const;
+    int ScreenHeight() const;
+
+    // Destroys all forms (reverse creation order).
+    void DestroyForms();
+
+private:
+    Application() = default;
+    void Adopt(Form* form);
+
+    std::string title_;
+    bool mainFormOnTaskBar_ = false;
+    bool terminated_ = false;
+    Form* mainForm_ = nullptr;
+    std::vector<Form*> forms_;
+    Cursor cursor_ = Cursor::Default;
+    int exceptionCount_ = 0;
+    std::string lastException_;
+};
+
+}  // namespace plat

@@ -1,0 +1,663 @@
+#include "platform/Canvas.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStringDecoder>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <span>
+#include <thread>
+
+namespace plat {
+namespace {
+
+// A box with exclusive right and bottom edges, in image pixels.
+struct Box {
+    int l = 0, t = 0, r = 0, b = 0;
+    bool Empty() const { return l >= r || t >= b; }
+    bool In(int x, int y) const { return x >= l && x < r && y >= t && y < b; }
+    Box Intersect(const Box& o) const {
+        return {std::max(l, o.l), std::max(t, o.t), std::min(r, o.r), std::min(b, o.b)};
+    }
+};
+
+QRgb ToQRgb(Color c) {
+    c = ResolveColor(c);
+    return qRgb(RedOf(c), GreenOf(c), BlueOf(c));
+}
+
+// Write access to the canvas image, limited to the clip box. Every drawing routine goes through
+// here, so a canvas without an image or a clip outside the image draws nothing.
+struct Surface {
+    QImage* img = nullptr;
+    QRgb* bits = nullptr;
+    qsizetype stride = 0;  // in pixels
+    Box clip;
+
+    bool Ok() const { return bits != nullptr && !clip.Empty(); }
+    QRgb& At(int x, int y) { return bits[y * stride + x]; }
+
+    void Put(int x, int y, PenMode mode, QRgb c) {
+        if (!clip.In(x, y)) return;
+        QRgb& p = At(x, y);
+        switch (mode) {
+            case PenMode::Copy:
+                p = c;
+                break;
+            case PenMode::Not:
+                p = ~p | 0xFF000000u;
+                break;
+            case PenMode::Xor:
+                p = (p ^ c) | 0xFF000000u;
+                break;
+        }
+    }
+
+    void Fill(const Box& area, QRgb c) {
+        const Box a = area.Intersect(clip);
+        if (a.Empty()) return;
+        for (int y = a.t; y < a.b; ++y) std::fill_n(&At(a.l, y), a.r - a.l, c);
+    }
+};
+
+Surface OpenSurface(Image32* image, bool hasClip, const Rect& clipRect) {
+    Surface t;
+    if (!image || image->Empty()) return t;
+    t.img = static_cast<QImage*>(image->Native());
+    t.clip = {0, 0, t.img->width(), t.img->height()};
+    if (hasClip) t.clip = t.clip.Intersect({clipRect.Left, clipRect.Top, clipRect.Right, clipRect.Bottom});
+    if (t.clip.Empty()) return t;
+    t.bits = reinterpret_cast<QRgb*>(t.img->bits());
+    t.stride = t.img->bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    return t;
+}
+
+// Dash patterns of one-pixel pens, in pixels, starting with a drawn run.
+std::span<const int> PatternOf(PenStyle style) {
+    static constexpr int kDash[] = {18, 6};
+    static constexpr int kDot[] = {3, 3};
+    static constexpr int kDashDot[] = {9, 6, 3, 6};
+    static constexpr int kDashDotDot[] = {9, 3, 3, 3, 3, 3};
+    switch (style) {
+        case PenStyle::Dash:
+            return kDash;
+        case PenStyle::Dot:
+            return kDot;
+        case PenStyle::DashDot:
+            return kDashDot;
+        case PenStyle::DashDotDot:
+            return kDashDotDot;
+        default:
+            return {};
+    }
+}
+
+// Whether the pixel at a given distance along a styled one-pixel line is drawn.
+class Pattern {
+  public:
+    explicit Pattern(PenStyle style) : runs_(PatternOf(style)) {
+        for (int r : runs_) period_ += r;
+    }
+    bool On(std::int64_t step) const {
+        if (period_ == 0) return true;
+        int pos = static_cast<int>(step % period_);
+        for (std::size_t i = 0; i < runs_.size(); ++i) {
+            if (pos < runs_[i]) return i % 2 == 0;
+            pos -= runs_[i];
+        }
+        return true;
+    }
+    std::span<const int> Runs() const { return runs_; }
+
+  private:
+    std::span<const int> runs_;
+    int period_ = 0;
+};
+
+// The pixels of a one-pixel line from (x0,y0) towards (x1,y1), the end pixel left out: one
+// pixel per step along the major axis, the minor coordinate rounded to the nearest pixel
+// (halves towards the start). Only the steps that can land inside the box are visited, so a
+// line with far-away ends costs no more than one across the box. plot(x, y, step).
+__extension__ using Wide = __int128;
+
+template <class F>
+void WalkLine(int x0, int y0, int x1, int y1, const Box& box, F plot) {
+    const std::int64_t dx = std::int64_t{x1} - x0, dy = std::int64_t{y1} - y0;
+    const std::int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+    const std::int64_t n = std::max(adx, ady);
+    if (n == 0) return;
+    const int sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
+    const bool xMajor = adx >= ady;
+    const std::int64_t major0 = xMajor ? x0 : y0;
+    const int majorStep = xMajor ? sx : sy;
+    const std::int64_t lo = xMajor ? box.l : box.t, hi = (xMajor ? box.r : box.b) - 1;
+    // Steps whose major coordinate lies in [lo, hi].
+    std::int64_t first, last;
+    if (majorStep > 0) {
+        first = lo - major0;
+        last = hi - major0;
+    } else {
+        first = major0 - hi;
+        last = major0 - lo;
+    }
+    first = std::max<std::int64_t>(first, 0);
+    last = std::min<std::int64_t>(last, n - 1);
+    const std::int64_t minorDelta = xMajor ? ady : adx;
+    for (std::int64_t i = first; i <= last; ++i) {
+        // Wider than 64 bits: coordinates may span the whole int range in both axes.
+        const std::int64_t offset =
+            static_cast<std::int64_t>((Wide{2} * i * minorDelta + n - 1) / (Wide{2} * n));
+        const std::int64_t x = xMajor ? x0 + i * sx : x0 + offset * sx;
+        const std::int64_t y = xMajor ? y0 + offset * sy : y0 + i * sy;
+        if (box.In(static_cast<int>(std::clamp<std::int64_t>(x, INT32_MIN, INT32_MAX)),
+                   static_cast<int>(std::clamp<std::int64_t>(y, INT32_MIN, INT32_MAX))))
+            plot(static_cast<int>(x), static_cast<int>(y), i);
+    }
+}
+
+std::int64_t LineSteps(int x0, int y0, int x1, int y1) {
+    return std::max(std::abs(std::int64_t{x1} - x0), std::abs(std::int64_t{y1} - y0));
+}
+
+// A coverage mask over part of the target: shapes are first rendered here and the covered
+// pixels then receive the pen or brush once each, so Not and Xor never hit a pixel twice and
+// the clip box holds for shapes drawn by the image library as well.
+class Mask {
+  public:
+    explicit Mask(const Box& area) : area_(area) {
+        if (!area.Empty()) {
+            img_ = QImage(area.r - area.l, area.b - area.t, QImage::Format_ARGB32_Premultiplied);
+            if (!img_.isNull()) img_.fill(0u);
+        }
+    }
+    bool Ok() const { return !img_.isNull(); }
+    void Set(int x, int y) {
+        if (Ok() && area_.In(x, y))
+            reinterpret_cast<QRgb*>(img_.scanLine(y - area_.t))[x - area_.l] = 0xFFFFFFFFu;
+    }
+    void SetBox(const Box& b) {
+        const Box a = b.Intersect(area_);
+        for (int y = a.t; y < a.b; ++y)
+            for (int x = a.l; x < a.r; ++x) Set(x, y);
+    }
+    // Paints with the image library, without antialiasing, in image coordinates.
+    template <class F>
+    void Paint(F draw) {
+        if (!Ok()) return;
+        QPainter p(&img_);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.translate(-area_.l, -area_.t);
+        draw(p);
+    }
+    void ApplyTo(Surface& t, PenMode mode, QRgb c) const {
+        if (!Ok()) return;
+        for (int y = 0; y < img_.height(); ++y) {
+            const QRgb* row = reinterpret_cast<const QRgb*>(img_.constScanLine(y));
+            for (int x = 0; x < img_.width(); ++x)
+                if (qAlpha(row[x]) >= 128) t.Put(area_.l + x, area_.t + y, mode, c);
+        }
+    }
+
+  private:
+    Box area_;
+    QImage img_;
+};
+
+Box Normalized(int l, int t, int r, int b) {
+    return {std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)};
+}
+
+// Bounding box of points, grown by a margin on every side.
+Box BoundsOf(std::span<const Point> pts, int margin) {
+    Box b{pts[0].X, pts[0].Y, pts[0].X + 1, pts[0].Y + 1};
+    for (const Point& p : pts)
+        b = {std::min(b.l, p.X), std::min(b.t, p.Y), std::max(b.r, p.X + 1), std::max(b.b, p.Y + 1)};
+    return {b.l - margin, b.t - margin, b.r + margin, b.b + margin};
+}
+
+// A pen for the image library: thick pens are solid with round ends and joins; one-pixel
+// pens keep their dash pattern.
+QPen QtPen(const Pen& pen) {
+    QPen p(QColor::fromRgb(0xFFFFFFFFu));
+    p.setWidth(std::max(pen.Width, 1));
+    p.setCapStyle(Qt::RoundCap);
+    p.setJoinStyle(Qt::RoundJoin);
+    if (pen.Width <= 1) {
+        const Pattern pattern(pen.Style);
+        if (!pattern.Runs().empty()) {
+            QList<qreal> dashes;
+            for (int r : pattern.Runs()) dashes.append(r);
+            p.setDashPattern(dashes);
+            p.setCapStyle(Qt::FlatCap);
+        }
+    }
+    return p;
+}
+
+QPointF Center(const Point& p) {
+    return QPointF(p.X + 0.5, p.Y + 0.5);
+}
+
+QString ToQString(const std::string& text) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString s = utf8(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+    if (!utf8.hasError()) return s;
+    // Not UTF-8: the program's files and network texts are Windows-1252.
+    static constexpr char16_t k1252[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                           0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                           0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                           0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    s.clear();
+    s.reserve(static_cast<qsizetype>(text.size()));
+    for (unsigned char ch : text) s.append(QChar(ch >= 0x80 && ch < 0xA0 ? k1252[ch - 0x80] : char16_t{ch}));
+    return s;
+}
+
+bool Contains(const QString& s, std::initializer_list<const char*> words) {
+    for (const char* w : words)
+        if (s.contains(QLatin1String(w), Qt::CaseInsensitive)) return true;
+    return false;
+}
+
+// The faces the program names are not installed here: each name falls back to a fixed
+// installed face of the same kind, so text looks and measures the same on every machine.
+QFont ToQFont(const Font& f) {
+    const QString name = QString::fromStdString(f.Name);
+    QString fallback = QStringLiteral("DejaVu Sans");
+    QFont::StyleHint hint = QFont::SansSerif;
+    if (Contains(name, {"courier", "mono", "consol", "fixed", "terminal", "console"})) {
+        fallback = QStringLiteral("DejaVu Sans Mono");
+        hint = QFont::TypeWriter;
+    } else if (Contains(name, {"times", "georgia", "garamond", "roman"}) ||
+               (name.contains(QLatin1String("serif"), Qt::CaseInsensitive) &&
+                !name.contains(QLatin1String("sans"), Qt::CaseInsensitive))) {
+        fallback = QStringLiteral("DejaVu Serif");
+        hint = QFont::Serif;
+    }
+    QFont q;
+    q.setFamilies({name, fallback});
+    q.setStyleHint(hint);
+    q.setStyleStrategy(QFont::NoAntialias);
+    q.setHintingPreference(QFont::PreferFullHinting);
+    q.setKerning(false);
+    const int px = f.PixelHeight();
+    q.setPixelSize(px == 0 ? 11 : std::min(px, 4096));
+    q.setWeight(static_cast<QFont::Weight>(std::clamp(f.Weight == 0 ? 400 : f.Weight, 1, 1000)));
+    q.setItalic(f.Italic);
+    q.setUnderline(f.Underline);
+    q.setStrikeOut(f.StrikeOut);
+    if (f.Width > 0) {
+        const qreal natural = QFontMetricsF(q).averageCharWidth();
+        if (natural > 0)
+            q.setStretch(std::clamp(static_cast<int>(std::lround(100.0 * f.Width / natural)), 1, 4000));
+    }
+    return q;
+}
+
+bool HaveFonts() {
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+QRect ToQRect(const Box& b) {
+    return QRect(b.l, b.t, b.r - b.l, b.b - b.t);
+}
+
+// Text with the top-left corner of its cell at (x,y), turned about that corner by the font's
+// escapement, limited to area. An opaque background fills the whole area when fillArea is set
+// (text in a rectangle), otherwise the text cell.
+void DrawText(const Canvas& c, Surface& t, const Box& area, bool fillArea, int x, int y, const QString& s) {
+    if (area.Empty()) return;
+    const QFont font = ToQFont(c.Font);
+    const QFontMetrics fm(font);
+    const QColor background = QColor::fromRgb(ToQRgb(c.Brush.Color));
+    const bool opaque = c.OpaqueText && c.Brush.Style == BrushStyle::Solid;
+    QPainter p(t.img);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    p.setClipRect(ToQRect(area));
+    if (opaque && fillArea) p.fillRect(ToQRect(area), background);
+    p.translate(x, y);
+    if (c.Font.Escapement != 0) p.rotate(-c.Font.Escapement / 10.0);
+    if (opaque && !fillArea) p.fillRect(QRect(0, 0, fm.horizontalAdvance(s), fm.height()), background);
+    p.setFont(font);
+    p.setPen(QColor::fromRgb(ToQRgb(c.Font.Color)));
+    p.drawText(QPoint(0, fm.ascent()), s);
+}
+
+}  // namespace
+
+Canvas::Canvas(Image32* image) : image_(image) {}
+
+int Canvas::Width() const {
+    return image_ ? image_->Width() : 0;
+}
+
+int Canvas::Height() const {
+    return image_ ? image_->Height() : 0;
+}
+
+void Canvas::MoveTo(int x, int y) {
+    penPos_ = {x, y};
+}
+
+void Canvas::LineTo(int x, int y) {
+    Polyline({penPos_, {x, y}});
+    penPos_ = {x, y};
+}
+
+void Canvas::Polyline(const std::vector<Point>& points) {
+    if (points.size() < 2 || Pen.Style == PenStyle::Clear) return;
+    Surface t = OpenSurface(image_, hasClip_, clip_);
+    if (!t.Ok()) return;
+    const QRgb color = ToQRgb(Pen.Color);
+    if (Pen.Width <= 1) {
+        // The dash pattern runs on from one segment into the next.
+        const Pattern pattern(Pen.Style);
+        std::int64_t phase = 0;
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            const Point a = points[i - 1], b = points[i];
+            WalkLine(a.X, a.Y, b.X, b.Y, t.clip, [&](int x, int y, std::int64_t step) {
+                if (pattern.On(phase + step)) t.Put(x, y, Pen.Mode, color);
+            });
+            phase += LineSteps(a.X, a.Y, b.X, b.Y);
+        }
+        return;
+    }
+    Mask mask(BoundsOf(points, Pen.Width).Intersect(t.clip));
+    mask.Paint([&](QPainter& p) {
+        p.setPen(QtPen(Pen));
+        QPainterPath path(Center(points[0]));
+        for (std::size_t i = 1; i < points.size(); ++i) path.lineTo(Center(points[i]));
+        p.drawPath(path);
+    });
+    mask.ApplyTo(t, Pen.Mode, color);
+}
+
+void Canvas::Polygon(const std::vector<Point>& points) {
+    if (points.size() < 2) return;
+    Surface t = OpenSurface(image_, hasClip_, clip_);
+    if (!t.Ok()) return;
+    if (Brush.Style == BrushStyle::Solid && points.size() >= 3) {
+        // Pixel centres inside the outline: the right and bottom edges stay outside, as with
+        // rectangles.
+        Mask fill(BoundsOf(points, 1).Intersect(t.clip));
+        fill.Paint([&](QPainter& p) {
+            QPolygonF poly;
+            for (const Point& pt : points) poly << QPointF(pt.X, pt.Y);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor::fromRgb(0xFFFFFFFFu));
+            p.drawPolygon(poly, Qt::OddEvenFill);
+        });
+        fill.ApplyTo(t, PenMode::Copy, ToQRgb(Brush.Color));
+    }
+    std::vector<Point> closed = points;
+    closed.push_back(points.front());
+    Polyline(closed);
+}
+
+void Canvas::Rectangle(int left, int top, int right, int bottom) {
+    const Box box = Normalized(left, top, right, bottom);
+    if (box.Empty()) return;
+    Surface t = OpenSurface(image_, hasClip_, clip_);
+    if (!t.Ok()) return;
+    if (Pen.Style == PenStyle::Clear) {
+        // Without a pen the filled area is one pixel smaller to the right and bottom.
+        if (Brush.Style == BrushStyle::Solid)
+            t.Fill({box.l, box.t, box.r - 1, box.b - 1}, ToQRgb(Brush.Color));
+        return;
+    }
+    if (Brush.Style == BrushStyle::Solid)
+        t.Fill({box.l + 1, box.t + 1, box.r - 1, box.b - 1}, ToQRgb(Brush.Color));
+    const int w = std::max(Pen.Width, 1);
+    const int lo = w / 2;  // thick outlines are centred on the one-pixel outline
+    Mask mask(Box{box.l - lo, box.t - lo, box.r - lo + w, box.b - lo + w}.Intersect(t.clip));
+    if (w == 1 && Pen.Style != PenStyle::Solid) {
+        // Walk the outline clockwise so the dash pattern runs round the corners.
+        const Pattern pattern(Pen.Style);
+        const Point c[5] = {
+            {box.l, box.t}, {box.r - 1, box.t}, {box.r - 1, box.b - 1}, {box.l, box.b - 1}, {box.l, box.t}};
+        std::int64_t phase = 0;
+        for (int i = 0; i < 4; ++i) {
+            WalkLine(c[i].X, c[i].Y, c[i + 1].X, c[i + 1].Y, t.clip, [&](int x, int y, std::int64_t step) {
+                if (pattern.On(phase + step)) mask.Set(x, y);
+            });
+            phase += LineSteps(c[i].X, c[i].Y, c[i + 1].X, c[i + 1].Y);
+        }
+        if (box.r - box.l == 1 || box.b - box.t == 1) mask.SetBox(box);  // a one-pixel line
+    } else {
+        mask.SetBox({box.l - lo, box.t - lo, box.r - lo + w - 1, box.t - lo + w});          // top
+        mask.SetBox({box.l - lo, box.b - 1 - lo, box.r - lo + w - 1, box.b - lo + w - 1});  // bottom
+        mask.SetBox({box.l - lo, box.t - lo, box.l - lo + w, box.b - lo + w - 1});          // left
+        mask.SetBox({box.r - 1 - lo, box.t - lo, box.r - lo + w - 1, box.b - lo + w - 1});  // right
+    }
+    mask.ApplyTo(t, Pen.Mode, ToQRgb(Pen.Color));
+}
+
+void Canvas::FillRect(const Rect& r) {
+    if (Brush.Style != BrushStyle::Solid) return;
+    Surface t = OpenSurface(image_, hasClip_, clip_);
+    if (t.Ok()) t.Fill({r.Left, r.Top, r.Right, r.Bottom}, ToQRgb(Brush.Color));
+}
+
+void Canvas::FrameRect(const Rect& r) {
+    if (Brush.Style != BrushStyle::Solid || r.Left >= r.Right || r.Top >= r.Bottom) return;
+    Surface t = OpenSurface(image_, hasClip_, clip_);
+    if (!t.Ok()) return;
+    const QRgb c = ToQRgb(Brush.Color);
+    t.Fill({r.Left, r.Top, r.Right, r.Top + 1}, c);
+    t.Fill({r.Left, r.Bottom - 1, r.Right, r.Bottom}, c);
+    t.Fill({r.Left, r.Top, r.Left + 1, r.Bottom}, c);
+    t.Fill({r.Right - 1, r.Top, r.Right, r.Bottom}, c);
+}
+
+void Canvas::Ellipse(int left, int top, int right, int bottom) {
+    const Box box = Normalized(left, top, right, bottom);
+    if (box.Empty()) return;
+    Surface t = OpenSurface(image_, hasClip_, clip_);
+    if (!t.Ok()) return;
+    // The outline runs through the centres of the box's outermost pixels.
+    const QRectF path(box.l + 0.5, box.t + 0.5, box.r - box.l - 1, box.b - box.t - 1);
+    if (Brush.Style == BrushStyle::Solid) {
+        Mask fill(box.Intersect(t.clip));
+        fill.Paint([&](QPainter& p) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor::fromRgb(0xFFFFFFFFu));
+            p.drawEllipse(path);
+        });
+        fill.ApplyTo(t, PenMode::Copy, ToQRgb(Brush.Color));
+    }
+    if (Pen.Style == PenStyle::Clear) return;
+    const int w = std::max(Pen.Width, 1);
+    Mask outline((w == 1 ? box : Box{box.l - w, box.t - w, box.r + w, box.b + w}).Intersect(t.clip));
+    outline.Paint([&](QPainter& p) {
+        p.setPen(QtPen(Pen));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(path);
+    });
+    outline.ApplyTo(t, Pen.Mode, ToQRgb(Pen.Color));
+}
+
+void Canvas::Arc(int left, int top, int right, int bottom, int x3, int y3, int x4, int y4) {
+    const Box box = Normalized(left, top, right, bottom);
+    if (box.Empty() || Pen.Style == PenStyle::Clear) return;
+    Surface t = OpenSurface(image_, hasClip_, clip_);
+    if (!t.Ok()) return;
+    const QRectF path(box.l + 0.5, box.t + 0.5, box.r - box.l - 1, box.b - box.t - 1);
+    const double cx = path.center().x(), cy = path.center().y();
+    const double rx = std::max(path.width() / 2, 0.5), ry = std::max(path.height() / 2, 0.5);
+    // The end points are given as rays from the centre; the image library wants the
+    // ellipse's own parameter angle of the point where each ray meets it (y upwards).
+    auto angleOf = [&](int x, int y) {
+        const double dx = x + 0.5 - cx, dyUp = cy - (y + 0.5);
+        if (dx == 0 && dyUp == 0) return 0.0;
+        return std::atan2(rx * dyUp, ry * dx) * 180.0 / std::numbers::pi;
+    };
+    const double start = angleOf(x3, y3);
+    double sweep = std::fmod(angleOf(x4, y4) - start, 360.0);
+    if (sweep <= 1e-9) sweep += 360.0;  // equal rays draw the whole ellipse
+    const int w = std::max(Pen.Width, 1);
+    Mask outline((w == 1 ? box : Box{box.l - w, box.t - w, box.r + w, box.b + w}).Intersect(t.clip));
+    outline.Paint([&](QPainter& p) {
+        QPainterPath arc;
+        arc.arcMoveTo(path, start);
+        arc.arcTo(path, start, sweep);
+        p.setPen(QtPen(Pen));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(arc);
+    });
+    outline.ApplyTo(t, Pen.Mode, ToQRgb(Pen.Color));
+}
+
+Color Canvas::Pixel(int x, int y) const {
+    return image_ ? image_->Pixel(x, y) : colors::None;
+}
+
+void Canvas::SetPixel(int x, int y, Color c) {
+    Surface t = OpenSurface(image_, hasClip_, clip_);
+    if (t.Ok()) t.Put(x, y, PenMode::Copy, ToQRgb(c));
+}
+
+void Canvas::FloodFill(int x, int y, Color color, FloodFillType type) {
+    if (Brush.Style != BrushStyle::Solid) return;
+    Surface t = OpenSurface(image_, hasClip_, clip_);
+    if (!t.Ok() || !t.clip.In(x, y)) return;
+    const QRgb key = ToQRgb(color) & 0xFFFFFFu;
+    const QRgb fill = ToQRgb(Brush.Color);
+    const Box& c = t.clip;
+    const int w = c.r - c.l;
+    // Tracks the pixels already taken, so a brush of the same colour as the area (or of
+    // the border) cannot make the fill run for ever.
+    std::vector<std::uint8_t> done(static_cast<std::size_t>(w) * (c.b - c.t), 0);
+    auto open = [&](int px, int py) {
+        if (done[static_cast<std::size_t>(py - c.t) * w + (px - c.l)]) return false;
+        const bool same = (t.At(px, py) & 0xFFFFFFu) == key;
+        return type == FloodFillType::Border ? !same : same;
+    };
+    if (!open(x, y)) return;
+    std::vector<Point> seeds{{x, y}};
+    while (!seeds.empty()) {
+        const Point s = seeds.back();
+        seeds.pop_back();
+        if (!open(s.X, s.Y)) continue;
+        int l = s.X, r = s.X;
+        while (l > c.l && open(l - 1, s.Y)) --l;
+        while (r + 1 < c.r && open(r + 1, s.Y)) ++r;
+        for (int px = l; px <= r; ++px) {
+            t.At(px, s.Y) = fill;
+            done[static_cast<std::size_t>(s.Y - c.t) * w + (px - c.l)] = 1;
+        }
+        for (int ny : {s.Y - 1, s.Y + 1}) {
+            if (ny < c.t || ny >= c.b) continue;
+            bool inRun = false;
+            for (int px = l; px <= r; ++px) {
+                const bool o = open(px, ny);
+                if (o && !inRun) seeds.push_back({px, ny});
+                inRun = o;
+            }
+        }
+    }
+}
+
+void Canvas::TextOut(int x, int y, const std::string& text) {
+    Surface t = OpenSurface(image_, hasClip_, clip_);
+    if (t.Ok() && HaveFonts()) DrawText(*this, t, t.clip, false, x, y, ToQString(text));
+    // The pen moves on past the text, so that text pieces can follow one another.
+    penPos_ = {x + TextWidth(text), y};
+}
+
+void Canvas::TextRect(const Rect& r, int x, int y, const std::string& text) {
+    Surface t = OpenSurface(image_, hasClip_, clip_);
+    if (!t.Ok() || !HaveFonts()) return;
+    DrawText(*this, t, Box{r.Left, r.Top, r.Right, r.Bottom}.Intersect(t.clip), true, x, y, ToQString(text));
+}
+
+int Canvas::TextWidth(const std::string& text) const {
+    if (!HaveFonts()) return 0;
+    return QFontMetrics(ToQFont(Font)).horizontalAdvance(ToQString(text));
+}
+
+int Canvas::TextHeight(const std::string& text) const {
+    if (!HaveFonts()) return 0;
+    return QFontMetrics(ToQFont(Font)).height();
+}
+
+void Canvas::SetClipRect(const Rect& r) {
+    clip_ = r;
+    hasClip_ = true;
+}
+
+void Canvas::ClearClip() {
+    hasClip_ = false;
+}
+
+void Canvas::CopyFrom(int x, int y, const Canvas& source, const Rect& sourceRect) {
+    if (source.image_) CopyFrom(x, y, *source.image_, sourceRect);
+}
+
+void Canvas::CopyFrom(int x, int y, const Image32& source, const Rect& sourceRect) {
+    Surface t = OpenSurface(image_, hasClip_, clip_);
+    if (!t.Ok() || source.Empty()) return;
+    // The source rectangle, limited to the source image, then the destination, limited to
+    // the clip, with the source moved along.
+    Box src = Box{sourceRect.Left, sourceRect.Top, sourceRect.Right, sourceRect.Bottom}.Intersect(
+        {0, 0, source.Width(), source.Height()});
+    if (src.Empty()) return;
+    const std::int64_t ox = std::int64_t{x} - sourceRect.Left, oy = std::int64_t{y} - sourceRect.Top;
+    const Box dst = Box{static_cast<int>(std::clamp<std::int64_t>(src.l + ox, INT32_MIN, INT32_MAX)),
+                        static_cast<int>(std::clamp<std::int64_t>(src.t + oy, INT32_MIN, INT32_MAX)),
+                        static_cast<int>(std::clamp<std::int64_t>(src.r + ox, INT32_MIN, INT32_MAX)),
+                        static_cast<int>(std::clamp<std::int64_t>(src.b + oy, INT32_MIN, INT32_MAX))}
+                        .Intersect(t.clip);
+    if (dst.Empty()) return;
+    // A copy within one image may overlap itself: read from a snapshot.
+    const QImage* from = static_cast<const QImage*>(source.Native());
+    QImage snapshot;
+    if (from == t.img || from->constBits() == t.img->constBits()) {
+        snapshot = from->copy();
+        from = &snapshot;
+    }
+    for (int yy = dst.t; yy < dst.b; ++yy) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(from->constScanLine(static_cast<int>(yy - oy)));
+        std::copy_n(row + (dst.l - ox), dst.r - dst.l, &t.At(dst.l, yy));
+    }
+}
+
+void Canvas::StretchDraw(const Rect& r, const Image32& source) {
+    if (r.Width() <= 0 || r.Height() <= 0 || source.Empty()) return;
+    Surface t = OpenSurface(image_, hasClip_, clip_);
+    if (!t.Ok()) return;
+    QImage from = *static_cast<const QImage*>(source.Native());
+    if (from.constBits() == t.img->constBits()) from = from.copy();
+    QPainter p(t.img);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p.setClipRect(ToQRect(t.clip));
+    p.drawImage(QRect(r.Left, r.Top, r.Width(), r.Height()), from);
+}
+
+bool Canvas::TryLock() {
+    bool expected = false;
+    return locked_.compare_exchange_strong(expected, true);
+}
+
+void Canvas::Lock() {
+    for (int spins = 0; !TryLock(); ++spins) {
+        if (spins < 64)
+            std::this_thread::yield();
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+void Canvas::Unlock() {
+    locked_.store(false);
+}
+
+}  // namespace plat

@@ -1,0 +1,128 @@
+// Drawing onto an image. Pixel rules are those of the original platform's drawing interface:
+// no antialiasing, LineTo leaves out the end pixel, rectangles leave out their right and bottom
+// edges, text is placed by the top-left corner of its cell.
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Font.h"
+#include "platform/Types.h"
+
+namespace plat {
+
+class Image32;
+
+enum class PenStyle { Solid, Dash, Dot, DashDot, DashDotDot, Clear };
+// Copy: the pen colour; Not: inverts the destination; Xor: destination XOR pen colour.
+enum class PenMode { Copy, Not, Xor };
+enum class BrushStyle { Solid, Clear };
+enum class FloodFillType { Border, Surface };
+
+struct Pen {
+    plat::Color Color = colors::Black;
+    int Width = 1;
+    PenStyle Style = PenStyle::Solid;
+    PenMode Mode = PenMode::Copy;
+};
+
+struct Brush {
+    plat::Color Color = colors::White;
+    BrushStyle Style = BrushStyle::Solid;
+};
+
+// A canvas draws into an image it does not own. The image must outlive the canvas's use.
+class Canvas {
+public:
+    explicit Canvas(Image32* image = nullptr);
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    void SetTarget(Image32* image) { image_ = image; }
+    Image32* Target() const { return image_; }
+    int Width() const;
+    int Height() const;
+
+    plat::Pen Pen;
+    plat::Brush Brush;
+    plat::Font Font;
+    // When set, text cells are first filled with the brush colour (opaque background).
+    bool OpaqueText = true;
+
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);  // draws from the pen position, the end pixel left out
+    Point PenPos() const { return penPos_; }
+    void Polyline(const std::vector<Point>& points);
+    void Polygon(const std::vector<Point>& points);  // outline with the pen, filled with the brush
+    void Rectangle(int left, int top, int right, int bottom);  // pen outline, brush inside
+    void Rectangle(const Rect& r) { Rectangle(r.Left, r.Top, r.Right, r.Bottom); }
+    void FillRect(const Rect& r);   // brush only
+    void FrameRect(const Rect& r);  // one-pixel frame in the brush colour
+    void Ellipse(int left, int top, int right, int bottom);
+    // Arc of the ellipse in the box, counter-clockwise from the ray to (x3,y3) to the ray to (x4,y4).
+    void Arc(int left, int top, int right, int bottom, int x3, int y3, int x4, int y4);
+    Color Pixel(int x, int y) const;  // colors::None outside the image
+    void SetPixel(int x, int y, Color c);
+    // Fills from (x,y): Border fills up to the given colour, Surface fills the area of that colour.
+    void FloodFill(int x, int y, Color color, FloodFillType type);
+    void TextOut(int x, int y, const std::string& text);
+    // Text clipped to a rectangle, placed at (x,y).
+    void TextRect(const Rect& r, int x, int y, const std::string& text);
+    int TextWidth(const std::string& text) const;
+    int TextHeight(const std::string& text) const;
+
+    // Clipping: drawing is restricted to the rectangle until cleared.
+    void SetClipRect(const Rect& r);
+    void ClearClip();
+    bool HasClip() const { return hasClip_; }
+
+    // Copies a block of another canvas's image (source rectangle) to (x,y) here.
+    void CopyFrom(int x, int y, const Canvas& source, const Rect& sourceRect);
+    void CopyFrom(int x, int y, const Image32& source, const Rect& sourceRect);
+    // Scales the whole source image into the rectangle.
+    void StretchDraw(const Rect& r, const Image32& source);
+
+    // A non-recursive lock: a second TryLock fails until Unlock, even on the same thread.
+    bool TryLock();
+    void Lock();  // waits
+    void Unlock();
+    bool Locked() const { return locked_.load(); }
+
+private:
+    Image32* image_;
+    Point penPos_;
+    Rect clip_;
+    bool hasClip_ = false;
+    std::atomic<bool> locked_{false};
+};
+
+// A 32-bit image (0x00RRGGBB pixels in memory order, as the image library stores them).
+// Kept separate from the canvas so drawing threads can share surfaces by pointer.
+class Image32 {
+public:
+    Image32();
+    Image32(int width, int height, Color fill = colors::White);
+    ~Image32();
+    Image32(const Image32& other);
+    Image32& operator=(const Image32& other);
+
+    int Width() const;
+    int Height() const;
+    // Resizes; the kept area keeps its pixels, new area is filled with fill.
+    void SetSize(int width, int height, Color fill = colors::White);
+    bool Empty() const { return Width() == 0 || Height() == 0; }
+    Color Pixel(int x, int y) const;
+    void SetPixel(int x, int y, Color c);
+    void Fill(Color c);
+
+    // Platform use: the native image object.
+    void* Native() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace plat

@@ -1,0 +1,332 @@
+#include "platform/Control.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QToolTip>
+
+#include "platform/QtBridge.h"
+
+namespace plat {
+
+QFont ToQFont(const Font& f) {
+    QFont q(ToQ(f.Name));
+    q.setStyleHint(QFont::SansSerif, QFont::NoAntialias);
+    q.setStyleStrategy(QFont::NoAntialias);
+    q.setHintingPreference(QFont::PreferFullHinting);
+    q.setPixelSize(f.PixelHeight() > 0 ? f.PixelHeight() : 11);
+    q.setWeight(f.Weight >= 600 ? QFont::Bold : QFont::Normal);
+    q.setItalic(f.Italic);
+    q.setUnderline(f.Underline);
+    q.setStrikeOut(f.StrikeOut);
+    return q;
+}
+
+std::string StripAccelerator(const std::string& caption) {
+    std::string out;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&') {
+            if (i + 1 < caption.size() && caption[i + 1] == '&') {
+                out += '&';
+                ++i;
+            }
+            continue;
+        }
+        out += caption[i];
+    }
+    return out;
+}
+
+void HostWidget::paintEvent(QPaintEvent* e) {
+    if (paintHook)
+        paintHook(this);
+    else
+        QWidget::paintEvent(e);
+}
+
+void HostWidget::closeEvent(QCloseEvent* e) {
+    if (closeHook && !closeHook())
+        e->ignore();
+    else
+        e->accept();
+}
+
+void HostWidget::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (showHook) showHook();
+}
+
+void HostWidget::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    if (hideHook) hideHook();
+}
+
+namespace {
+
+ShiftState ShiftOf(Qt::KeyboardModifiers m, Qt::MouseButtons b) {
+    ShiftState s;
+    s.Shift = m & Qt::ShiftModifier;
+    s.Ctrl = m & Qt::ControlModifier;
+    s.Alt = m & Qt::AltModifier;
+    s.Left = b & Qt::LeftButton;
+    s.Right = b & Qt::RightButton;
+    s.Middle = b & Qt::MiddleButton;
+    return s;
+}
+
+MouseButton ButtonOf(Qt::MouseButton b) {
+    if (b == Qt::RightButton) return MouseButton::Right;
+    if (b == Qt::MiddleButton) return MouseButton::Middle;
+    return MouseButton::Left;
+}
+
+int VirtualKeyOf(int qtKey) {
+    switch (qtKey) {
+        case Qt::Key_Backspace: return keys::Back;
+        case Qt::Key_Tab: return keys::Tab;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return keys::Return;
+        case Qt::Key_Escape: return keys::Escape;
+        case Qt::Key_Space: return keys::Space;
+        case Qt::Key_PageUp: return keys::PageUp;
+        case Qt::Key_PageDown: return keys::PageDown;
+        case Qt::Key_End: return keys::End;
+        case Qt::Key_Home: return keys::Home;
+        case Qt::Key_Left: return keys::Left;
+        case Qt::Key_Up: return keys::Up;
+        case Qt::Key_Right: return keys::Right;
+        case Qt::Key_Down: return keys::Down;
+        case Qt::Key_Delete: return keys::Delete;
+        default:
+            if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return keys::F1 + (qtKey - Qt::Key_F1);
+            if (qtKey >= 0x20 && qtKey < 0x80) return qtKey;
+            return 0;
+    }
+}
+
+class EventBridge : public QObject {
+public:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* widget = static_cast<QWidget*>(object);
+        auto* control = reinterpret_cast<Control*>(widget->property("platControl").value<quintptr>());
+        if (!control) return false;
+        switch (event->type()) {
+            case QEvent::MouseButtonPress: {
+                auto* m = static_cast<QMouseEvent*>(event);
+                const QPoint p = m->position().toPoint();
+                control->MouseDown(ButtonOf(m->button()), ShiftOf(m->modifiers(), m->buttons()), p.x(), p.y());
+                return false;
+            }
+            case QEvent::MouseButtonRelease: {
+                auto* m = static_cast<QMouseEvent*>(event);
+                const QPoint p = m->position().toPoint();
+                control->MouseUp(ButtonOf(m->button()), ShiftOf(m->modifiers(), m->buttons()), p.x(), p.y());
+                if (control->impl()->clickFromMouse && m->button() == Qt::LeftButton && widget->rect().contains(p))
+                    control->Click();
+                return false;
+            }
+            case QEvent::MouseButtonDblClick:
+                control->DblClick();
+                return false;
+            case QEvent::MouseMove: {
+                auto* m = static_cast<QMouseEvent*>(event);
+                const QPoint p = m->position().toPoint();
+                control->MouseMove(ShiftOf(m->modifiers(), m->buttons()), p.x(), p.y());
+                return false;
+            }
+            case QEvent::Enter:
+                if (control->OnMouseEnter) control->OnMouseEnter();
+                return false;
+            case QEvent::Leave:
+                if (control->OnMouseLeave) control->OnMouseLeave();
+                return false;
+            case QEvent::KeyPress: {
+                auto* k = static_cast<QKeyEvent*>(event);
+                int key = VirtualKeyOf(k->key());
+                if (control->OnKeyDown) {
+                    control->OnKeyDown(key, ShiftOf(k->modifiers(), Qt::NoButton));
+                    if (key == 0) return true;
+                }
+                if (control->OnKeyPress && !k->text().isEmpty()) {
+                    char c = k->text().at(0).toLatin1();
+                    control->OnKeyPress(c);
+                    if (c == 0) return true;
+                }
+                return false;
+            }
+            case QEvent::KeyRelease: {
+                auto* k = static_cast<QKeyEvent*>(event);
+                int key = VirtualKeyOf(k->key());
+                if (control->OnKeyUp) control->OnKeyUp(key, ShiftOf(k->modifiers(), Qt::NoButton));
+                return false;
+            }
+            case QEvent::FocusIn:
+                if (control->OnEnter) control->OnEnter();
+                return false;
+            case QEvent::FocusOut:
+                if (control->OnExit) control->OnExit();
+                return false;
+            case QEvent::Resize:
+                if (control->OnResize) control->OnResize();
+                return false;
+            case QEvent::ToolTip:
+                return !control->ShowHint();
+            default:
+                return false;
+        }
+    }
+};
+
+EventBridge& Bridge() {
+    static EventBridge* bridge = new EventBridge();
+    return *bridge;
+}
+
+}  // namespace
+
+void InstallEventBridge(QWidget* widget, Control* control) {
+    widget->setProperty("platControl", QVariant::fromValue(reinterpret_cast<quintptr>(control)));
+    widget->installEventFilter(&Bridge());
+    widget->setMouseTracking(true);
+}
+
+Control::Control(Control* parent, std::unique_ptr<Impl> impl) : impl_(std::move(impl)), parent_(parent) {
+    QWidget* w = impl_->widget;
+    if (!w) return;
+    if (parent && !w->parentWidget()) w->setParent(WidgetOf(parent));
+    InstallEventBridge(w, this);
+    if (parent) w->show();  // children follow their window's visibility
+}
+
+Control::~Control() {
+    if (impl_ && impl_->widget) {
+        impl_->widget->setProperty("platControl", QVariant());
+        delete impl_->widget.data();
+    }
+}
+
+void Control::SetCaption(const std::string& caption) { impl_->caption = caption; }
+std::string Control::Caption() const { return impl_->caption; }
+
+void Control::SetEnabled(bool enabled) {
+    if (auto* w = WidgetOf(this)) w->setEnabled(enabled);
+}
+bool Control::Enabled() const {
+    auto* w = WidgetOf(this);
+    return w && !w->testAttribute(Qt::WA_ForceDisabled);
+}
+
+void Control::SetVisible(bool visible) {
+    if (auto* w = WidgetOf(this)) w->setVisible(visible);
+}
+bool Control::Visible() const {
+    auto* w = WidgetOf(this);
+    if (!w) return false;
+    return w->parentWidget() ? !w->isHidden() : w->isVisible();
+}
+bool Control::Showing() const {
+    auto* w = WidgetOf(this);
+    return w && w->isVisible();
+}
+
+void Control::SetBounds(int left, int top, int width, int height) {
+    if (auto* w = WidgetOf(this)) w->setGeometry(left, top, std::max(0, width), std::max(0, height));
+}
+int Control::Left() const { return WidgetOf(this) ? WidgetOf(this)->x() : 0; }
+int Control::Top() const { return WidgetOf(this) ? WidgetOf(this)->y() : 0; }
+int Control::Width() const { return WidgetOf(this) ? WidgetOf(this)->width() : 0; }
+int Control::Height() const { return WidgetOf(this) ? WidgetOf(this)->height() : 0; }
+
+void Control::SetAlign(Align a) {
+    align_ = a;
+    QWidget* w = WidgetOf(this);
+    QWidget* p = w ? w->parentWidget() : nullptr;
+    if (!p || a == Align::None) return;
+    switch (a) {
+        case Align::Top: SetBounds(0, 0, p->width(), Height()); break;
+        case Align::Bottom: SetBounds(0, p->height() - Height(), p->width(), Height()); break;
+        case Align::Left: SetBounds(0, 0, Width(), p->height()); break;
+        case Align::Right: SetBounds(p->width() - Width(), 0, Width(), p->height()); break;
+        case Align::Client: SetBounds(0, 0, p->width(), p->height()); break;
+        case Align::None: break;
+    }
+}
+
+void Control::SetColor(Color c) {
+    color_ = c;
+    if (auto* w = WidgetOf(this)) {
+        QPalette pal = w->palette();
+        pal.setColor(QPalette::Window, ToQColor(c));
+        pal.setColor(QPalette::Base, ToQColor(c));
+        pal.setColor(QPalette::Button, ToQColor(c));
+        w->setPalette(pal);
+        w->setAutoFillBackground(true);
+    }
+}
+
+void Control::SetFont(const plat::Font& f) {
+    font_ = f;
+    if (auto* w = WidgetOf(this)) {
+        w->setFont(ToQFont(f));
+        QPalette pal = w->palette();
+        pal.setColor(QPalette::WindowText, ToQColor(f.Color));
+        pal.setColor(QPalette::ButtonText, ToQColor(f.Color));
+        pal.setColor(QPalette::Text, ToQColor(f.Color));
+        w->setPalette(pal);
+    }
+}
+
+void Control::SetHint(const std::string& hint) {
+    hint_ = hint;
+    if (auto* w = WidgetOf(this)) w->setToolTip(ToQ(hint));
+}
+
+void Control::SetCursor(int cursor) {
+    if (auto* w = WidgetOf(this)) w->setCursor(cursor ? Qt::CrossCursor : Qt::ArrowCursor);
+}
+
+void Control::BringToFront() {
+    if (auto* w = WidgetOf(this)) w->raise();
+}
+void Control::SendToBack() {
+    if (auto* w = WidgetOf(this)) w->lower();
+}
+void Control::SetFocus() {
+    if (auto* w = WidgetOf(this)) w->setFocus();
+}
+bool Control::Focused() const { return WidgetOf(this) && WidgetOf(this)->hasFocus(); }
+void Control::Invalidate() {
+    if (auto* w = WidgetOf(this)) w->update();
+}
+void Control::Repaint() {
+    if (auto* w = WidgetOf(this)) w->repaint();
+}
+
+void Control::Click() {
+    if (OnClick) OnClick();
+}
+void Control::DblClick() {
+    if (OnDblClick) OnDblClick();
+}
+void Control::MouseDown(MouseButton b, ShiftState s, int x, int y) {
+    if (OnMouseDown) OnMouseDown(b, s, x, y);
+}
+void Control::MouseMove(ShiftState s, int x, int y) {
+    if (OnMouseMove) OnMouseMove(s, x, y);
+}
+void Control::MouseUp(MouseButton b, ShiftState s, int x, int y) {
+    if (OnMouseUp) OnMouseUp(b, s, x, y);
+}
+
+bool Control::Grab(const std::string& pngPath) {
+    auto* w = WidgetOf(this);
+    if (!w) return false;
+    return w->grab().save(ToQ(pngPath), "PNG");
+}
+
+}  // namespace plat

@@ -1,0 +1,150 @@
+// The base of every visible control: position, size, caption, colours, font, hint and the
+// mouse and keyboard events. Controls are created with their parent and live as members of
+// their form.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/Font.h"
+#include "platform/Types.h"
+
+namespace plat {
+
+class Canvas;
+
+enum class MouseButton { Left, Right, Middle };
+
+struct ShiftState {
+    bool Shift = false;
+    bool Ctrl = false;
+    bool Alt = false;
+    bool Left = false;
+    bool Right = false;
+    bool Middle = false;
+    bool Double = false;
+};
+
+enum class Align { None, Top, Bottom, Left, Right, Client };
+
+// Virtual key codes of the keys the program reacts to.
+namespace keys {
+constexpr int Back = 0x08;
+constexpr int Tab = 0x09;
+constexpr int Return = 0x0D;
+constexpr int Escape = 0x1B;
+constexpr int Space = 0x20;
+constexpr int PageUp = 0x21;
+constexpr int PageDown = 0x22;
+constexpr int End = 0x23;
+constexpr int Home = 0x24;
+constexpr int Left = 0x25;
+constexpr int Up = 0x26;
+constexpr int Right = 0x27;
+constexpr int Down = 0x28;
+constexpr int Delete = 0x2E;
+constexpr int F1 = 0x70;
+}  // namespace keys
+
+class Control {
+public:
+    virtual ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    Control* Parent() const { return parent_; }
+    void SetName(const std::string& name) { name_ = name; }
+    const std::string& Name() const { return name_; }
+
+    // Caption or text, "&" marking the accelerator letter.
+    virtual void SetCaption(const std::string& caption);
+    virtual std::string Caption() const;
+
+    void SetEnabled(bool enabled);
+    bool Enabled() const;
+    void SetVisible(bool visible);
+    bool Visible() const;  // the control's own flag, whatever its parent shows
+    bool Showing() const;  // visible on the screen (it and all its parents visible)
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+
+    virtual void SetBounds(int left, int top, int width, int height);
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    void SetLeft(int v) { SetBounds(v, Top(), Width(), Height()); }
+    void SetTop(int v) { SetBounds(Left(), v, Width(), Height()); }
+    void SetWidth(int v) { SetBounds(Left(), Top(), v, Height()); }
+    void SetHeight(int v) { SetBounds(Left(), Top(), Width(), v); }
+    Rect BoundsRect() const { return {Left(), Top(), Left() + Width(), Top() + Height()}; }
+    virtual int ClientWidth() const { return Width(); }
+    virtual int ClientHeight() const { return Height(); }
+    void SetAlign(Align a);
+    Align GetAlign() const { return align_; }
+
+    void SetColor(Color c);
+    Color GetColor() const { return color_; }
+    void SetFont(const plat::Font& f);
+    const plat::Font& GetFont() const { return font_; }
+    void SetHint(const std::string& hint);
+    const std::string& Hint() const { return hint_; }
+    void SetShowHint(bool show) { showHint_ = show; }
+    bool ShowHint() const { return showHint_; }
+    void SetCursor(int cursor);
+    void SetTabOrder(int) {}
+
+    void BringToFront();
+    void SendToBack();
+    void SetFocus();
+    bool Focused() const;
+    void Invalidate();  // repaint soon
+    void Repaint();     // repaint now
+
+    int Tag = 0;
+
+    std::function<void()> OnClick;
+    std::function<void()> OnDblClick;
+    std::function<void(MouseButton, ShiftState, int, int)> OnMouseDown;
+    std::function<void(MouseButton, ShiftState, int, int)> OnMouseUp;
+    std::function<void(ShiftState, int, int)> OnMouseMove;
+    std::function<void()> OnMouseEnter;
+    std::function<void()> OnMouseLeave;
+    std::function<void(int& key, ShiftState)> OnKeyDown;
+    std::function<void(int& key, ShiftState)> OnKeyUp;
+    std::function<void(char& key)> OnKeyPress;
+    std::function<void()> OnEnter;
+    std::function<void()> OnExit;
+    std::function<void()> OnResize;
+
+    // Simulated user input (tests and programmatic clicks run the same handlers).
+    virtual void Click();
+    void DblClick();
+    void MouseDown(MouseButton b, ShiftState s, int x, int y);
+    void MouseMove(ShiftState s, int x, int y);
+    void MouseUp(MouseButton b, ShiftState s, int x, int y);
+
+    // Renders the control as it looks now into an image (for checks and screenshots).
+    bool Grab(const std::string& pngPath);
+
+    // Platform use.
+    struct Impl;
+    Impl* impl() const { return impl_.get(); }
+
+protected:
+    // Subclasses create their native widget and pass it in; parent may be null for windows.
+    Control(Control* parent, std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+
+private:
+    Control* parent_;
+    std::string name_;
+    std::string hint_;
+    bool showHint_ = false;
+    Color color_ = colors::BtnFace;
+    plat::Font font_;
+    Align align_ = Align::None;
+};
+
+}  // namespace plat

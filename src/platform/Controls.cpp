@@ -1,0 +1,487 @@
+#include "platform/Controls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+
+#include "platform/Form.h"
+#include "platform/QtBridge.h"
+
+namespace plat {
+
+namespace {
+
+template <class W>
+std::unique_ptr<Control::Impl> Native(Control* parent, bool clickFromMouse) {
+    auto impl = std::make_unique<Control::Impl>();
+    impl->widget = new W(WidgetOf(parent));
+    impl->clickFromMouse = clickFromMouse;
+    return impl;
+}
+
+template <class W>
+W* As(const Control* c) {
+    return static_cast<W*>(WidgetOf(c));
+}
+
+Form* FormOf(Control* c) {
+    while (c && c->Parent()) c = c->Parent();
+    return dynamic_cast<Form*>(c);
+}
+
+// A drawn widget that shows a caption, as panels do.
+std::unique_ptr<Control::Impl> CaptionWidget(Control* parent) {
+    auto impl = std::make_unique<Control::Impl>();
+    impl->widget = new HostWidget(WidgetOf(parent));
+    return impl;
+}
+
+}  // namespace
+
+// ---- Button
+
+Button::Button(Control* parent, const std::string& caption) : Control(parent, Native<QPushButton>(parent, false)) {
+    QObject::connect(As<QPushButton>(this), &QPushButton::clicked, [this] { Click(); });
+    SetCaption(caption);
+}
+
+void Button::SetCaption(const std::string& caption) {
+    impl_->caption = caption;
+    As<QPushButton>(this)->setText(ToQ(caption));
+}
+
+std::string Button::Caption() const { return impl_->caption; }
+
+void Button::SetDefault(bool on) { As<QPushButton>(this)->setDefault(on); }
+
+void Button::Click() {
+    if (!Enabled()) return;
+    if (OnClick) OnClick();
+    if (ModalResult != 0)
+        if (Form* f = FormOf(this)) f->SetModalResult(ModalResult);
+}
+
+// ---- Label
+
+Label::Label(Control* parent, const std::string& caption) : Control(parent, Native<QLabel>(parent, true)) {
+    auto* l = As<QLabel>(this);
+    l->setTextFormat(Qt::PlainText);
+    l->setMargin(0);
+    l->setIndent(0);
+    l->setContentsMargins(0, 0, 0, 0);
+    SetCaption(caption);
+}
+
+void Label::SetCaption(const std::string& caption) {
+    impl_->caption = caption;
+    As<QLabel>(this)->setText(ToQ(StripAccelerator(caption)));
+    Fit();
+}
+
+std::string Label::Caption() const { return impl_->caption; }
+
+void Label::SetAutoSize(bool on) {
+    autoSize_ = on;
+    Fit();
+}
+
+void Label::Fit() {
+    if (!autoSize_) return;
+    auto* l = As<QLabel>(this);
+    const QFontMetrics fm(l->font());
+    l->resize(fm.horizontalAdvance(l->text()), fm.height());
+}
+
+void Label::SetAlignment(Alignment a) {
+    Qt::Alignment al = a == Alignment::Center ? Qt::AlignHCenter : a == Alignment::Right ? Qt::AlignRight : Qt::AlignLeft;
+    As<QLabel>(this)->setAlignment(al | Qt::AlignTop);
+}
+
+void Label::SetTransparent(bool on) { As<QLabel>(this)->setAutoFillBackground(!on); }
+
+void Label::SetWordWrap(bool on) { As<QLabel>(this)->setWordWrap(on); }
+
+void Label::SetLayoutCentre(bool on) {
+    auto* l = As<QLabel>(this);
+    l->setAlignment((l->alignment() & Qt::AlignHorizontal_Mask) | (on ? Qt::AlignVCenter : Qt::AlignTop));
+}
+
+// ---- Panel
+
+Panel::Panel(Control* parent, const std::string& caption) : Control(parent, CaptionWidget(parent)) {
+    auto* w = static_cast<HostWidget*>(WidgetOf(this));
+    w->setProperty("platAlign", static_cast<int>(Qt::AlignCenter));
+    w->setProperty("platRaised", true);
+    w->paintHook = [this](QWidget* widget) {
+        QPainter p(widget);
+        const QRect r = widget->rect();
+        if (widget->property("platRaised").toBool() && r.width() > 1 && r.height() > 1) {
+            p.setPen(QColor(255, 255, 255));
+            p.drawLine(r.left(), r.top(), r.right(), r.top());
+            p.drawLine(r.left(), r.top(), r.left(), r.bottom());
+            p.setPen(QColor(160, 160, 160));
+            p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+            p.drawLine(r.right(), r.top(), r.right(), r.bottom());
+        }
+        p.setPen(widget->palette().color(QPalette::WindowText));
+        p.setFont(widget->font());
+        p.drawText(r.adjusted(2, 0, -2, 0), widget->property("platAlign").toInt(),
+                   ToQ(StripAccelerator(impl_->caption)));
+    };
+    SetCaption(caption);
+}
+
+void Panel::SetCaption(const std::string& caption) {
+    impl_->caption = caption;
+    Invalidate();
+}
+
+std::string Panel::Caption() const { return impl_->caption; }
+
+void Panel::SetAlignment(Alignment a) {
+    const int al = a == Alignment::Center ? Qt::AlignCenter
+                   : a == Alignment::Right ? (Qt::AlignRight | Qt::AlignVCenter)
+                                           : (Qt::AlignLeft | Qt::AlignVCenter);
+    WidgetOf(this)->setProperty("platAlign", al);
+    Invalidate();
+}
+
+void Panel::SetBevel(bool raised) {
+    WidgetOf(this)->setProperty("platRaised", raised);
+    Invalidate();
+}
+
+// ---- GroupBox
+
+GroupBox::GroupBox(Control* parent, const std::string& caption) : Control(parent, Native<QGroupBox>(parent, true)) {
+    SetCaption(caption);
+}
+
+void GroupBox::SetCaption(const std::string& caption) {
+    impl_->caption = caption;
+    As<QGroupBox>(this)->setTitle(ToQ(StripAccelerator(caption)));
+}
+
+std::string GroupBox::Caption() const { return impl_->caption; }
+
+// ---- CheckBox
+
+CheckBox::CheckBox(Control* parent, const std::string& caption) : Control(parent, Native<QCheckBox>(parent, false)) {
+    QObject::connect(As<QCheckBox>(this), &QCheckBox::clicked, [this] {
+        if (OnClick) OnClick();
+    });
+    SetCaption(caption);
+}
+
+void CheckBox::SetCaption(const std::string& caption) {
+    impl_->caption = caption;
+    As<QCheckBox>(this)->setText(ToQ(caption));
+}
+
+std::string CheckBox::Caption() const { return impl_->caption; }
+
+void CheckBox::SetChecked(bool on) {
+    if (Checked() == on) return;
+    As<QCheckBox>(this)->setChecked(on);
+    if (OnClick) OnClick();
+}
+
+bool CheckBox::Checked() const { return As<QCheckBox>(this)->isChecked(); }
+
+void CheckBox::Click() {
+    if (Enabled()) SetChecked(!Checked());
+}
+
+// ---- RadioButton
+
+RadioButton::RadioButton(Control* parent, const std::string& caption)
+    : Control(parent, Native<QRadioButton>(parent, false)) {
+    QObject::connect(As<QRadioButton>(this), &QRadioButton::clicked, [this] {
+        if (OnClick) OnClick();
+    });
+    SetCaption(caption);
+}
+
+void RadioButton::SetCaption(const std::string& caption) {
+    impl_->caption = caption;
+    As<QRadioButton>(this)->setText(ToQ(caption));
+}
+
+std::string RadioButton::Caption() const { return impl_->caption; }
+
+void RadioButton::SetChecked(bool on) {
+    if (Checked() == on) return;
+    As<QRadioButton>(this)->setChecked(on);
+    if (OnClick) OnClick();
+}
+
+bool RadioButton::Checked() const { return As<QRadioButton>(this)->isChecked(); }
+
+void RadioButton::Click() {
+    if (Enabled()) SetChecked(true);
+}
+
+// ---- Edit
+
+Edit::Edit(Control* parent, const std::string& text) : Control(parent, Native<QLineEdit>(parent, false)) {
+    QObject::connect(As<QLineEdit>(this), &QLineEdit::textChanged, [this] {
+        if (OnChange) OnChange();
+    });
+    As<QLineEdit>(this)->setText(ToQ(text));
+}
+
+void Edit::SetText(const std::string& text) { As<QLineEdit>(this)->setText(ToQ(text)); }
+std::string Edit::Text() const { return FromQ(As<QLineEdit>(this)->text()); }
+void Edit::SetReadOnly(bool on) { As<QLineEdit>(this)->setReadOnly(on); }
+void Edit::SetPasswordChar(char c) {
+    As<QLineEdit>(this)->setEchoMode(c ? QLineEdit::Password : QLineEdit::Normal);
+}
+void Edit::SetMaxLength(int n) { As<QLineEdit>(this)->setMaxLength(n > 0 ? n : 32767); }
+
+// ---- ComboBox
+
+ComboBox::ComboBox(Control* parent) : Control(parent, Native<QComboBox>(parent, false)) {
+    auto* c = As<QComboBox>(this);
+    QObject::connect(c, QOverload<int>::of(&QComboBox::activated), [this](int) {
+        if (OnChange) OnChange();
+    });
+}
+
+void ComboBox::SetItems(const std::vector<std::string>& items) {
+    auto* c = As<QComboBox>(this);
+    const QSignalBlocker block(c);
+    c->clear();
+    for (const auto& i : items) c->addItem(ToQ(i));
+    c->setCurrentIndex(-1);
+}
+
+std::vector<std::string> ComboBox::Items() const {
+    std::vector<std::string> items;
+    auto* c = As<QComboBox>(this);
+    for (int i = 0; i < c->count(); ++i) items.push_back(FromQ(c->itemText(i)));
+    return items;
+}
+
+void ComboBox::AddItem(const std::string& item) {
+    auto* c = As<QComboBox>(this);
+    const QSignalBlocker block(c);
+    const int index = c->currentIndex();
+    c->addItem(ToQ(item));
+    c->setCurrentIndex(index);
+}
+
+void ComboBox::ClearItems() {
+    auto* c = As<QComboBox>(this);
+    const QSignalBlocker block(c);
+    c->clear();
+}
+
+int ComboBox::ItemCount() const { return As<QComboBox>(this)->count(); }
+
+std::string ComboBox::Item(int index) const {
+    auto* c = As<QComboBox>(this);
+    return index >= 0 && index < c->count() ? FromQ(c->itemText(index)) : std::string();
+}
+
+void ComboBox::SetItem(int index, const std::string& text) {
+    auto* c = As<QComboBox>(this);
+    if (index >= 0 && index < c->count()) c->setItemText(index, ToQ(text));
+}
+
+void ComboBox::SetItemIndex(int index) {
+    auto* c = As<QComboBox>(this);
+    const QSignalBlocker block(c);
+    c->setCurrentIndex(index >= 0 && index < c->count() ? index : -1);
+}
+
+int ComboBox::ItemIndex() const { return As<QComboBox>(this)->currentIndex(); }
+
+std::string ComboBox::Text() const { return FromQ(As<QComboBox>(this)->currentText()); }
+
+void ComboBox::SetText(const std::string& text) {
+    auto* c = As<QComboBox>(this);
+    const QSignalBlocker block(c);
+    if (c->isEditable()) {
+        c->setEditText(ToQ(text));
+    } else {
+        c->setCurrentIndex(c->findText(ToQ(text)));
+    }
+}
+
+void ComboBox::SetEditable(bool on) {
+    auto* c = As<QComboBox>(this);
+    c->setEditable(on);
+    if (on && c->lineEdit())
+        QObject::connect(c->lineEdit(), &QLineEdit::textEdited, [this] {
+            if (OnChange) OnChange();
+        });
+}
+
+// ---- ListBox
+
+ListBox::ListBox(Control* parent) : Control(parent, Native<QListWidget>(parent, false)) {
+    auto* l = As<QListWidget>(this);
+    QObject::connect(l, &QListWidget::itemClicked, [this](QListWidgetItem*) {
+        if (OnClick) OnClick();
+    });
+    QObject::connect(l, &QListWidget::itemDoubleClicked, [this](QListWidgetItem*) { DblClick(); });
+}
+
+void ListBox::SetItems(const std::vector<std::string>& items) {
+    auto* l = As<QListWidget>(this);
+    const QSignalBlocker block(l);
+    l->clear();
+    for (const auto& i : items) l->addItem(ToQ(i));
+}
+
+std::vector<std::string> ListBox::Items() const {
+    std::vector<std::string> items;
+    auto* l = As<QListWidget>(this);
+    for (int i = 0; i < l->count(); ++i) items.push_back(FromQ(l->item(i)->text()));
+    return items;
+}
+
+void ListBox::AddItem(const std::string& item) {
+    auto* l = As<QListWidget>(this);
+    const QSignalBlocker block(l);
+    l->addItem(ToQ(item));
+}
+
+void ListBox::ClearItems() {
+    auto* l = As<QListWidget>(this);
+    const QSignalBlocker block(l);
+    l->clear();
+}
+
+int ListBox::ItemCount() const { return As<QListWidget>(this)->count(); }
+
+std::string ListBox::Item(int index) const {
+    auto* l = As<QListWidget>(this);
+    return index >= 0 && index < l->count() ? FromQ(l->item(index)->text()) : std::string();
+}
+
+void ListBox::SetItemIndex(int index) {
+    auto* l = As<QListWidget>(this);
+    const QSignalBlocker block(l);
+    l->setCurrentRow(index >= 0 && index < l->count() ? index : -1);
+}
+
+int ListBox::ItemIndex() const { return As<QListWidget>(this)->currentRow(); }
+
+void ListBox::SetMultiSelect(bool on) {
+    As<QListWidget>(this)->setSelectionMode(on ? QAbstractItemView::ExtendedSelection
+                                               : QAbstractItemView::SingleSelection);
+}
+
+bool ListBox::Selected(int index) const {
+    auto* l = As<QListWidget>(this);
+    return index >= 0 && index < l->count() && l->item(index)->isSelected();
+}
+
+void ListBox::SetSelected(int index, bool on) {
+    auto* l = As<QListWidget>(this);
+    const QSignalBlocker block(l);
+    if (index >= 0 && index < l->count()) l->item(index)->setSelected(on);
+}
+
+// ---- Memo
+
+Memo::Memo(Control* parent) : Control(parent, Native<QTextEdit>(parent, false)) {
+    auto* t = As<QTextEdit>(this);
+    t->setAcceptRichText(false);
+    QObject::connect(t, &QTextEdit::textChanged, [this] {
+        if (OnChange) OnChange();
+    });
+}
+
+void Memo::Clear() { As<QTextEdit>(this)->clear(); }
+
+void Memo::AddLine(const std::string& line) { As<QTextEdit>(this)->append(ToQ(line).toHtmlEscaped()); }
+
+std::vector<std::string> Memo::Lines() const {
+    std::vector<std::string> lines;
+    const QString text = As<QTextEdit>(this)->toPlainText();
+    if (text.isEmpty()) return lines;
+    for (const QString& l : text.split('\n')) lines.push_back(FromQ(l));
+    return lines;
+}
+
+int Memo::LineCount() const { return static_cast<int>(Lines().size()); }
+
+void Memo::SetText(const std::string& text) { As<QTextEdit>(this)->setPlainText(ToQ(text)); }
+
+std::string Memo::Text() const { return FromQ(As<QTextEdit>(this)->toPlainText()); }
+
+void Memo::SetReadOnly(bool on) { As<QTextEdit>(this)->setReadOnly(on); }
+
+void Memo::SetWordWrap(bool on) {
+    As<QTextEdit>(this)->setLineWrapMode(on ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+}
+
+void Memo::SetHtml(const std::string& html) { As<QTextEdit>(this)->setHtml(ToQ(html)); }
+
+// ---- ProgressBar
+
+ProgressBar::ProgressBar(Control* parent) : Control(parent, Native<QProgressBar>(parent, true)) {
+    As<QProgressBar>(this)->setRange(0, 100);
+    As<QProgressBar>(this)->setValue(0);
+}
+
+void ProgressBar::SetRange(int min, int max) { As<QProgressBar>(this)->setRange(min, max); }
+void ProgressBar::SetPosition(int pos) { As<QProgressBar>(this)->setValue(pos); }
+int ProgressBar::Position() const { return As<QProgressBar>(this)->value(); }
+int ProgressBar::Min() const { return As<QProgressBar>(this)->minimum(); }
+int ProgressBar::Max() const { return As<QProgressBar>(this)->maximum(); }
+
+// ---- Image
+
+Image::Image(Control* parent) : Control(parent, CaptionWidget(parent)), picture_(std::make_shared<Bitmap>()) {
+    auto* w = static_cast<HostWidget*>(WidgetOf(this));
+    w->paintHook = [this](QWidget* widget) {
+        BitmapPtr pic = picture_;
+        if (!pic || pic->Image().Empty()) return;
+        QPainter p(widget);
+        const QImage* img = static_cast<const QImage*>(pic->Image().Native());
+        if (stretch_)
+            p.drawImage(widget->rect(), *img);
+        else
+            p.drawImage(0, 0, *img);
+    };
+}
+
+void Image::SetPicture(BitmapPtr b) {
+    picture_ = b ? std::move(b) : std::make_shared<Bitmap>();
+    Invalidate();
+}
+
+// ---- PaintBox
+
+PaintBox::PaintBox(Control* parent) : Control(parent, CaptionWidget(parent)), canvas_(&backing_) {
+    auto* w = static_cast<HostWidget*>(WidgetOf(this));
+    w->paintHook = [this](QWidget* widget) {
+        PaintNow();
+        QPainter p(widget);
+        p.drawImage(0, 0, *static_cast<const QImage*>(backing_.Native()));
+    };
+}
+
+plat::Canvas& PaintBox::Canvas() {
+    if (backing_.Width() != Width() || backing_.Height() != Height()) backing_.SetSize(Width(), Height());
+    return canvas_;
+}
+
+void PaintBox::PaintNow() {
+    Canvas();
+    if (OnPaint) OnPaint();
+}
+
+}  // namespace plat

@@ -1,0 +1,192 @@
+// The standard controls the windows are made of.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Bitmap.h"
+#include "platform/Control.h"
+
+namespace plat {
+
+enum class Alignment { Left, Right, Center };
+
+class Button : public Control {
+public:
+    explicit Button(Control* parent, const std::string& caption = "");
+    void SetCaption(const std::string& caption) override;
+    std::string Caption() const override;
+    // A non-zero modal result closes a modally shown form with that result.
+    int ModalResult = 0;
+    void SetDefault(bool on);
+    void SetCancel(bool on) { cancel_ = on; }
+    void Click() override;
+
+private:
+    bool cancel_ = false;
+};
+
+class Label : public Control {
+public:
+    explicit Label(Control* parent, const std::string& caption = "");
+    void SetCaption(const std::string& caption) override;
+    std::string Caption() const override;
+    // With auto size on (the default), the width and height follow the text.
+    void SetAutoSize(bool on);
+    void SetAlignment(Alignment a);
+    void SetTransparent(bool on);
+    void SetWordWrap(bool on);
+    void SetLayoutCentre(bool on);
+
+private:
+    void Fit();
+    bool autoSize_ = true;
+};
+
+class Panel : public Control {
+public:
+    explicit Panel(Control* parent, const std::string& caption = "");
+    void SetCaption(const std::string& caption) override;
+    std::string Caption() const override;
+    void SetAlignment(Alignment a);
+    void SetBevel(bool raised);
+};
+
+class GroupBox : public Control {
+public:
+    explicit GroupBox(Control* parent, const std::string& caption = "");
+    void SetCaption(const std::string& caption) override;
+    std::string Caption() const override;
+};
+
+class CheckBox : public Control {
+public:
+    explicit CheckBox(Control* parent, const std::string& caption = "");
+    void SetCaption(const std::string& caption) override;
+    std::string Caption() const override;
+    // Setting the state in code runs OnClick, as a click does.
+    void SetChecked(bool on);
+    bool Checked() const;
+    void Click() override;
+};
+
+class RadioButton : public Control {
+public:
+    explicit RadioButton(Control* parent, const std::string& caption = "");
+    void SetCaption(const std::string& caption) override;
+    std::string Caption() const override;
+    // Checking in code runs OnClick and unchecks the siblings of the same parent.
+    void SetChecked(bool on);
+    bool Checked() const;
+    void Click() override;
+};
+
+class Edit : public Control {
+public:
+    explicit Edit(Control* parent, const std::string& text = "");
+    void SetText(const std::string& text);  // runs OnChange
+    std::string Text() const;
+    void SetCaption(const std::string& caption) override { SetText(caption); }
+    std::string Caption() const override { return Text(); }
+    void SetReadOnly(bool on);
+    void SetPasswordChar(char c);
+    void SetMaxLength(int n);
+    std::function<void()> OnChange;
+};
+
+class ComboBox : public Control {
+public:
+    explicit ComboBox(Control* parent);
+    void SetItems(const std::vector<std::string>& items);
+    std::vector<std::string> Items() const;
+    void AddItem(const std::string& item);
+    void ClearItems();
+    int ItemCount() const;
+    std::string Item(int index) const;
+    void SetItem(int index, const std::string& text);
+    // Setting the index in code runs no handler.
+    void SetItemIndex(int index);
+    int ItemIndex() const;
+    std::string Text() const;
+    void SetText(const std::string& text);
+    // Drop-down list only (no free text) or editable.
+    void SetEditable(bool on);
+    std::function<void()> OnChange;
+};
+
+class ListBox : public Control {
+public:
+    explicit ListBox(Control* parent);
+    void SetItems(const std::vector<std::string>& items);
+    std::vector<std::string> Items() const;
+    void AddItem(const std::string& item);
+    void ClearItems();
+    int ItemCount() const;
+    std::string Item(int index) const;
+    void SetItemIndex(int index);  // runs no handler
+    int ItemIndex() const;
+    void SetMultiSelect(bool on);
+    bool Selected(int index) const;
+    void SetSelected(int index, bool on);
+};
+
+// A multi-line text view (also used for rich-text pages).
+class Memo : public Control {
+public:
+    explicit Memo(Control* parent);
+    void Clear();
+    void AddLine(const std::string& line);
+    std::vector<std::string> Lines() const;
+    int LineCount() const;
+    void SetText(const std::string& text);
+    std::string Text() const;
+    void SetReadOnly(bool on);
+    void SetWordWrap(bool on);
+    void SetHtml(const std::string& html);  // formatted text (rich-text views)
+    std::function<void()> OnChange;
+};
+
+class ProgressBar : public Control {
+public:
+    explicit ProgressBar(Control* parent);
+    void SetRange(int min, int max);
+    void SetPosition(int pos);
+    int Position() const;
+    int Min() const;
+    int Max() const;
+};
+
+// A picture shown on a window. Its bitmap is shared so that a drawing thread keeps it alive.
+class Image : public Control {
+public:
+    explicit Image(Control* parent);
+    BitmapPtr Picture() const { return picture_; }
+    void SetPicture(BitmapPtr b);
+    plat::Canvas& Canvas() { return picture_->Canvas(); }
+    void SetStretch(bool on) { stretch_ = on; }
+    bool Stretch() const { return stretch_; }
+    void SetTransparent(bool) {}
+
+private:
+    BitmapPtr picture_;
+    bool stretch_ = false;
+};
+
+// A control drawn by its OnPaint handler into the canvas.
+class PaintBox : public Control {
+public:
+    explicit PaintBox(Control* parent);
+    plat::Canvas& Canvas();
+    std::function<void()> OnPaint;
+    // Platform use: runs OnPaint into the backing image.
+    void PaintNow();
+    const Image32& Backing() const { return backing_; }
+
+private:
+    Image32 backing_;
+    plat::Canvas canvas_;
+};
+
+}  // namespace plat

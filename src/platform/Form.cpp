@@ -1,0 +1,200 @@
+#include "platform/Form.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "platform/Application.h"
+#include "platform/MainThread.h"
+#include "platform/QtBridge.h"
+
+namespace plat {
+
+namespace {
+
+std::unique_ptr<Control::Impl> NewWindow() {
+    auto impl = std::make_unique<Control::Impl>();
+    auto* w = new HostWidget(nullptr);
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    w->resize(400, 300);
+    impl->widget = w;
+    return impl;
+}
+
+HostWidget* HostOf(const Form* f) { return static_cast<HostWidget*>(WidgetOf(f)); }
+
+// The nested loops of modally shown forms, innermost last.
+std::vector<std::pair<Form*, QEventLoop*>>& ModalLoops() {
+    static std::vector<std::pair<Form*, QEventLoop*>> loops;
+    return loops;
+}
+
+void EndModalLoop(Form* form) {
+    for (auto& [f, loop] : ModalLoops())
+        if (f == form) loop->quit();
+}
+
+}  // namespace
+
+Form::Form() : Control(nullptr, NewWindow()) {
+    HostWidget* w = HostOf(this);
+    w->closeHook = [this] { return HandleCloseRequest(); };
+    w->showHook = [this] {
+        if (OnShow) OnShow();
+        if (OnActivate) OnActivate();
+    };
+    w->hideHook = [this] {
+        if (OnHide) OnHide();
+    };
+    Control::SetColor(colors::BtnFace);
+}
+
+Form::~Form() {
+    EndModalLoop(this);
+}
+
+void Form::SetCaption(const std::string& caption) {
+    impl_->caption = caption;
+    HostOf(this)->setWindowTitle(ToQ(caption));
+}
+
+std::string Form::Caption() const { return impl_->caption; }
+
+void Form::SetBounds(int left, int top, int width, int height) {
+    HostWidget* w = HostOf(this);
+    const QRect frame = w->frameGeometry();
+    const QRect inner = w->geometry();
+    const int dw = frame.width() - inner.width();
+    const int dh = frame.height() - inner.height();
+    w->move(left, top);
+    w->resize(std::max(0, width - dw), std::max(0, height - dh));
+}
+
+int Form::ClientWidth() const { return HostOf(this)->width(); }
+int Form::ClientHeight() const { return HostOf(this)->height(); }
+
+void Form::SetClientWidth(int w) { SetClientSize(w, ClientHeight()); }
+void Form::SetClientHeight(int h) { SetClientSize(ClientWidth(), h); }
+
+void Form::SetClientSize(int w, int h) {
+    HostWidget* widget = HostOf(this);
+    // Constraints must not fight a size set in code: widen them to the new size first.
+    const int dw = widget->frameGeometry().width() - widget->width();
+    const int dh = widget->frameGeometry().height() - widget->height();
+    const int outerW = w + dw, outerH = h + dh;
+    if (maxW_ && outerW > maxW_) maxW_ = outerW;
+    if (maxH_ && outerH > maxH_) maxH_ = outerH;
+    if (minW_ && outerW < minW_) minW_ = outerW;
+    if (minH_ && outerH < minH_) minH_ = outerH;
+    SetConstraints(minW_, minH_, maxW_, maxH_);
+    widget->resize(std::max(0, w), std::max(0, h));
+}
+
+void Form::SetConstraints(int minWidth, int minHeight, int maxWidth, int maxHeight) {
+    minW_ = minWidth;
+    minH_ = minHeight;
+    maxW_ = maxWidth;
+    maxH_ = maxHeight;
+    HostWidget* w = HostOf(this);
+    const int dw = w->frameGeometry().width() - w->width();
+    const int dh = w->frameGeometry().height() - w->height();
+    w->setMinimumSize(minWidth ? std::max(0, minWidth - dw) : 0, minHeight ? std::max(0, minHeight - dh) : 0);
+    w->setMaximumSize(maxWidth ? std::max(0, maxWidth - dw) : QWIDGETSIZE_MAX,
+                      maxHeight ? std::max(0, maxHeight - dh) : QWIDGETSIZE_MAX);
+}
+
+void Form::SetBorderStyle(BorderStyle b) {
+    border_ = b;
+    HostWidget* w = HostOf(this);
+    Qt::WindowFlags flags = w->windowFlags() & Qt::WindowStaysOnTopHint;
+    switch (b) {
+        case BorderStyle::None: flags |= Qt::Window | Qt::FramelessWindowHint; break;
+        case BorderStyle::Dialog: flags |= Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint; break;
+        case BorderStyle::ToolWindow:
+        case BorderStyle::SizeToolWin: flags |= Qt::Tool; break;
+        default: flags |= Qt::Window; break;
+    }
+    const bool visible = w->isVisible();
+    w->setWindowFlags(flags);
+    if (visible) w->show();
+}
+
+void Form::SetStayOnTop(bool on) {
+    stayOnTop_ = on;
+    HostWidget* w = HostOf(this);
+    const bool visible = w->isVisible();
+    w->setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    if (visible) w->show();
+}
+
+void Form::SetSystemMenu(bool on) {
+    HostWidget* w = HostOf(this);
+    const bool visible = w->isVisible();
+    w->setWindowFlag(Qt::CustomizeWindowHint, !on);
+    w->setWindowFlag(Qt::WindowCloseButtonHint, on);
+    w->setWindowFlag(Qt::WindowSystemMenuHint, on);
+    if (visible) w->show();
+}
+
+void Form::CenterOnScreen() {
+    const int sw = Application::Instance().ScreenWidth();
+    const int sh = Application::Instance().ScreenHeight();
+    SetBounds((sw - Width()) / 2, (sh - Height()) / 2, Width(), Height());
+}
+
+void Form::ShowForm() {
+    HostWidget* w = HostOf(this);
+    if (!shownOnce_ && (position_ == FormPosition::ScreenCenter || position_ == FormPosition::DesktopCenter))
+        CenterOnScreen();
+    shownOnce_ = true;
+    w->show();
+    // The headless platform cannot raise windows and says so on every call.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();
+}
+
+void Form::Close() { HandleCloseRequest(); }
+
+bool Form::HandleCloseRequest() {
+    bool canClose = true;
+    if (OnCloseQuery) OnCloseQuery(canClose);
+    if (!canClose) return false;
+    CloseAction action = CloseAction::Hide;
+    if (OnClose) OnClose(action);
+    if (action == CloseAction::None) return false;
+    HostOf(this)->hide();
+    if (modal_) {
+        if (modalResult_ == mr::None) modalResult_ = mr::Cancel;
+        EndModalLoop(this);
+    }
+    Application& app = Application::Instance();
+    if (app.MainForm() == this) {
+        app.Terminate();
+    } else if (action == CloseAction::Free) {
+        MainThread::Post([this] { Application::Instance().Release(this); });
+    }
+    return true;
+}
+
+int Form::ShowModal() {
+    HostWidget* w = HostOf(this);
+    modal_ = true;
+    modalResult_ = mr::None;
+    w->setWindowModality(Qt::ApplicationModal);
+    ShowForm();
+    QEventLoop loop;
+    ModalLoops().emplace_back(this, &loop);
+    if (modalResult_ == mr::None && w->isVisible()) loop.exec();
+    ModalLoops().pop_back();
+    w->hide();
+    w->setWindowModality(Qt::NonModal);
+    modal_ = false;
+    return modalResult_;
+}
+
+void Form::SetModalResult(int r) {
+    modalResult_ = r;
+    if (modal_ && r != mr::None) HandleCloseRequest();
+}
+
+}  // namespace plat

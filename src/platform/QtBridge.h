@@ -1,0 +1,68 @@
+// Platform-internal: the Qt side of the controls. Included only by platform sources.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "platform/Control.h"
+#include "platform/Font.h"
+#include "platform/Types.h"
+
+namespace plat {
+
+inline QString ToQ(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+inline std::string FromQ(const QString& s) {
+    const QByteArray b = s.toUtf8();
+    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
+}
+
+// A colour value 0x00BBGGRR (or a system colour) as a Qt colour.
+inline QColor ToQColor(Color c) {
+    const Color r = ResolveColor(c);
+    return QColor(RedOf(r), GreenOf(r), BlueOf(r));
+}
+
+// The Qt font for a font description: faces missing here fall back to a sans-serif face,
+// sizes are in pixels.
+QFont ToQFont(const Font& f);
+
+// Removes the accelerator marks of a caption ("&&" stays as one "&").
+std::string StripAccelerator(const std::string& caption);
+
+// A plain widget whose painting, closing and showing are forwarded to hooks.
+class HostWidget : public QWidget {
+public:
+    explicit HostWidget(QWidget* parent = nullptr) : QWidget(parent) {}
+    std::function<void(QWidget*)> paintHook;
+    std::function<bool()> closeHook;  // false keeps the window open
+    std::function<void()> showHook;
+    std::function<void()> hideHook;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+};
+
+struct Control::Impl {
+    QPointer<QWidget> widget;
+    // Plain widgets get a click from a press and release inside them; native buttons report
+    // their clicks themselves.
+    bool clickFromMouse = true;
+    std::string caption;
+};
+
+// Forwards mouse, keyboard, focus and size events of a widget to its control.
+void InstallEventBridge(QWidget* widget, Control* control);
+
+// The native widget of a control, for parenting.
+inline QWidget* WidgetOf(const Control* c) { return c && c->impl() ? c->impl()->widget.data() : nullptr; }
+
+}  // namespace plat

@@ -1,0 +1,121 @@
+#include "platform/Thread.h"
+
+#include <algorithm>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/MainThread.h"
+#include "platform/Sync.h"
+
+namespace plat {
+
+struct Thread::Impl {
+    std::thread thread;
+};
+
+namespace {
+// Function-local so that threads started during static initialisation find them built.
+std::mutex& RegistryMutex() {
+    static std::mutex m;
+    return m;
+}
+std::vector<Thread*>& Registry() {
+    static std::vector<Thread*> r;
+    return r;
+}
+
+void Register(Thread* t) {
+    std::lock_guard<std::mutex> lock(RegistryMutex());
+    Registry().push_back(t);
+}
+void Unregister(Thread* t) {
+    std::lock_guard<std::mutex> lock(RegistryMutex());
+    Registry().erase(std::remove(Registry().begin(), Registry().end(), t), Registry().end());
+}
+}  // namespace
+
+struct ThreadRunner {
+    static void Run(Thread* t) {
+        try {
+            t->Execute();
+        } catch (...) {
+            // An escaping exception ends the thread; it must not end the program.
+        }
+        t->finished_.store(true);
+    }
+};
+
+Thread::Thread() : impl_(std::make_unique<Impl>()) {}
+
+Thread::~Thread() {
+    if (started_) {
+        terminated_.store(true);
+        WaitFor();
+        if (impl_->thread.joinable()) impl_->thread.join();
+        Unregister(this);
+    }
+}
+
+void Thread::Start() {
+    if (started_) return;
+    started_ = true;
+    Register(this);
+    impl_->thread = std::thread(&ThreadRunner::Run, this);
+}
+
+void Thread::Terminate() {
+    terminated_.store(true);
+    WakeForTerminate();
+}
+
+void Thread::WaitFor() {
+    if (!started_) return;
+    if (std::this_thread::get_id() == impl_->thread.get_id()) return;
+    while (!finished_.load()) {
+        if (MainThread::IsCurrent()) MainThread::CheckSynchronize();
+        Sleep(2);
+    }
+    if (impl_->thread.joinable()) impl_->thread.join();
+}
+
+void Thread::Synchronize(std::function<void()> fn) { MainThread::Send(std::move(fn)); }
+
+void Thread::Queue(std::function<void()> fn) { MainThread::Post(std::move(fn)); }
+
+namespace ThreadRegistry {
+
+int RunningCount() {
+    std::lock_guard<std::mutex> lock(RegistryMutex());
+    return static_cast<int>(std::count_if(Registry().begin(), Registry().end(),
+                                          [](Thread* t) { return !t->Finished(); }));
+}
+
+std::string RunningNames() {
+    std::lock_guard<std::mutex> lock(RegistryMutex());
+    std::string names;
+    for (Thread* t : Registry()) {
+        if (t->Finished()) continue;
+        if (!names.empty()) names += ", ";
+        names += t->Name().empty() ? std::string("(unnamed)") : t->Name();
+    }
+    return names;
+}
+
+bool TerminateAndJoinAll(std::uint32_t timeoutMs) {
+    {
+        std::lock_guard<std::mutex> lock(RegistryMutex());
+        for (Thread* t : Registry()) t->Terminate();
+    }
+    const std::uint64_t end = TickCount() + timeoutMs;
+    while (RunningCount() > 0) {
+        if (MainThread::IsCurrent()) MainThread::CheckSynchronize();
+        if (TickCount() >= end) return false;
+        Sleep(2);
+    }
+    return true;
+}
+
+}  // namespace ThreadRegistry
+
+}  // namespace plat

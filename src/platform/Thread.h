@@ -1,0 +1,67 @@
+// Worker threads. A thread is created suspended and runs Execute once started. It reaches the
+// main thread through Synchronize (waits) and Queue (does not wait). Every live thread is
+// registered so that shut-down can ask all of them to end and join them.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace plat {
+
+enum class ThreadPriority { Idle, Lowest, Lower, Normal, Higher, Highest, TimeCritical };
+
+class Thread {
+public:
+    Thread();
+    virtual ~Thread();  // joins the thread when it was started
+    Thread(const Thread&) = delete;
+    Thread& operator=(const Thread&) = delete;
+
+    void Start();
+    bool Started() const { return started_; }
+    // Asks Execute to end: sets Terminated and calls WakeForTerminate.
+    void Terminate();
+    bool Terminated() const { return terminated_.load(); }
+    bool Finished() const { return finished_.load(); }
+    // Waits for Execute to return (pumps the main thread's handed-over work when called on it).
+    void WaitFor();
+
+    void SetName(const std::string& name) { name_ = name; }
+    const std::string& Name() const { return name_; }
+    void SetPriority(ThreadPriority p) { priority_ = p; }
+    ThreadPriority Priority() const { return priority_; }
+
+    // Called by Terminate so that a thread sleeping on its own events wakes up to see it.
+    virtual void WakeForTerminate() {}
+
+protected:
+    virtual void Execute() = 0;
+    void Synchronize(std::function<void()> fn);
+    void Queue(std::function<void()> fn);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    std::string name_;
+    ThreadPriority priority_ = ThreadPriority::Normal;
+    bool started_ = false;
+    std::atomic<bool> terminated_{false};
+    std::atomic<bool> finished_{false};
+    friend struct ThreadRunner;
+};
+
+// Every started thread that has not been destroyed.
+namespace ThreadRegistry {
+// Number of threads whose Execute has not returned.
+int RunningCount();
+// Terminates every registered thread and waits up to timeoutMs for all to finish, running the
+// main thread's handed-over work meanwhile. True when all finished.
+bool TerminateAndJoinAll(std::uint32_t timeoutMs);
+// Names of the threads still running (for diagnostics).
+std::string RunningNames();
+}  // namespace ThreadRegistry
+
+}  // namespace plat

@@ -1,0 +1,31 @@
+// A timer that runs its handler on the main thread at its interval while enabled.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace plat {
+
+class Timer {
+public:
+    Timer(int intervalMs = 1000, bool enabled = true);
+    ~Timer();
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
+
+    void SetEnabled(bool on);
+    bool Enabled() const { return enabled_; }
+    void SetInterval(int ms);
+    int Interval() const { return interval_; }
+    std::function<void()> OnTimer;
+    // Runs the handler once now (tests drive timers this way).
+    void Fire();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    int interval_;
+    bool enabled_;
+};
+
+}  // namespace plat

@@ -1,0 +1,18 @@
+// Program entry: the application, the splash window, every window of the program in its
+// creation order, and the message loop.
+#pragma once
+
+#include <functional>
+
+// Runs the whole program; returns 0 in every case.
+int Program_Entry(int argc, char** argv);
+
+// Creates the about box, the main window and the other windows in order (showing the splash
+// when asked). An exception is shown once and stops the creation; false then.
+bool Create_Program_Windows(bool showSplash);
+
+// Destroys every window and clears the form variables.
+void Destroy_Program_Windows();
+
+// Called with each window's creation position just before it is created (tests use it).
+extern std::function<void(int)> FormCreationHook;

@@ -1,0 +1,8 @@
+#include "shell/TEditCFG.h"
+
+TEditCFG* EditCFG = nullptr;
+
+TEditCFG::TEditCFG() {
+    SetCaption("Edit CFG Settings Before Launch");
+    SetClientSize(298, 224);
+}

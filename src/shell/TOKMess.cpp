@@ -1,0 +1,61 @@
+#include "shell/TOKMess.h"
+
+#include "shell/MessageText.h"
+#include "shell/TForm1.h"
+
+TOKMess* OKMess = nullptr;
+
+void Style_Message_Box(plat::Form& form) {
+    form.SetBorderStyle(plat::BorderStyle::Dialog);
+    form.SetStayOnTop(true);
+    form.SetSystemMenu(false);
+}
+
+plat::Font Message_Font(int pixelHeight) {
+    plat::Font f;
+    f.Name = "Arial";
+    f.Height = -pixelHeight;
+    return f;
+}
+
+TOKMess::TOKMess() : Label1(this), Label2(this), Button1(this, "&OK") {
+    SetCaption("OKMess");
+    Style_Message_Box(*this);
+    Label1.SetFont(Message_Font(12));
+    Label2.SetFont(Message_Font(12));
+    Label1.SetBounds(8, 10, 0, 0);
+    Label2.SetBounds(8, 30, 0, 0);
+    Label1.SetAlignment(plat::Alignment::Center);
+    Label2.SetAlignment(plat::Alignment::Center);
+    Button1.SetBounds(8, 59, 46, 20);
+    Button1.OnClick = [this] { Button1Click(); };
+    SetClientSize(200, 89);
+}
+
+void TOKMess::PMess(const std::string& text) {
+    MessageParts parts;
+    if (Split_Message_Text(text, parts)) {
+        Label1.SetCaption(parts.First);
+        Label2.SetCaption(parts.Second);
+        SetCaption(parts.Caption);
+        const int w = std::max(Label1.Width(), Label2.Width());
+        SetClientSize(w + 16, 89);
+        FixWidth();
+        FixHeight();
+        for (plat::Control* c : {static_cast<plat::Control*>(&Label1), static_cast<plat::Control*>(&Label2),
+                                 static_cast<plat::Control*>(&Button1)})
+            c->SetLeft((w - c->Width()) / 2 + 8);
+    }
+    if (!NoCentre) {
+        int left = Left(), top = Top();
+        Centre_On_Main_Window(Width(), Height(), left, top);
+        SetBounds(left, top, Width(), Height());
+    }
+    if (ShownOnce == 0) {
+        if (Form1) Form1->StartTimer.SetEnabled(false);
+        ShownOnce = 1;
+    }
+    ShowForm();
+}
+
+void TOKMess::Button1Click() { Close(); }

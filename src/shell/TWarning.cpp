@@ -1,0 +1,102 @@
+#include "shell/TWarning.h"
+
+#include "files/Files.h"
+#include "retrieval/TMatrixFile.h"
+#include "shell/TForm1.h"
+
+TWarning* Warning = nullptr;
+
+namespace {
+constexpr std::size_t kMaxLogLine = 2047;
+}
+
+TWarning::TWarning() : WarnMess(this), Button1(this, "&OK"), OpenLogFileBut(this, "Open LOG File"), BlinkTimer(300, false) {
+    SetCaption("Warning Message!!");
+    SetBorderStyle(plat::BorderStyle::Dialog);
+    SetStayOnTop(true);
+    SetSystemMenu(false);
+    SetColor(plat::colors::Red);
+    plat::Font f;
+    f.Name = "Arial";
+    f.Height = -19;
+    f.Color = plat::colors::Yellow;
+    WarnMess.SetFont(f);
+    WarnMess.SetAutoSize(false);
+    WarnMess.SetAlignment(plat::Alignment::Center);
+    WarnMess.SetBounds(9, 14, 397, 33);
+    Button1.SetBounds(184, 68, 46, 22);
+    OpenLogFileBut.SetBounds(300, 68, 100, 22);
+    OpenLogFileBut.Hide();
+    Button1.OnClick = [this] { Button1Click(); };
+    OpenLogFileBut.OnClick = [this] { OpenLogFileButClick(); };
+    BlinkTimer.OnTimer = [this] { BlinkTimerTimer(); };
+    OnShow = [this] { FormShow(); };
+    SetClientSize(415, 104);
+}
+
+void TWarning::show_Warning(const std::string& text) {
+    ShowForm();
+    WarnText = text;
+    WarnMess.SetCaption(text);
+    BlinkTimer.SetEnabled(true);
+}
+
+void TWarning::BlinkTimerTimer() {
+    BlinkOn = BlinkOn ? 0 : 1;
+    WarnMess.SetCaption(BlinkOn ? WarnText : std::string());
+}
+
+void TWarning::Button1Click() {
+    BlinkTimer.SetEnabled(false);
+    BlinkOn = 0;
+    Close();
+}
+
+void TWarning::FormShow() {
+    SetClientSize(415, 104);
+    SetConstraints(Width(), Height(), Width(), Height());
+}
+
+std::vector<std::string> Read_Log_Lines(const std::string& context, const std::string& path) {
+    std::vector<std::string> lines;
+    const int handle = FileStore.safe_open(context, path, "rb");
+    if (handle < 0) return lines;
+    // Read in blocks; the line rules are those of a byte-by-byte reading.
+    std::string line;
+    char block[4096];
+    const std::int64_t size = FileStore.safe_size(handle);
+    std::int64_t done = 0;
+    auto endLine = [&] {
+        if (!line.empty()) lines.push_back(line);
+        line.clear();
+    };
+    while (done < size) {
+        const std::size_t n = static_cast<std::size_t>(std::min<std::int64_t>(sizeof block, size - done));
+        if (!FileStore.safe_read(context, block, 1, n, handle)) break;
+        done += static_cast<std::int64_t>(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            const char c = block[i];
+            if (c == '\r' || c == '\n') {
+                endLine();
+            } else {
+                // A longer line is split into pieces of the viewer's line length.
+                if (line.size() == kMaxLogLine) endLine();
+                line += c;
+            }
+        }
+    }
+    endLine();
+    FileStore.safe_close(handle);
+    return lines;
+}
+
+void TWarning::OpenLogFileButClick() {
+    const std::string context = "WarningMessage --> TWarning::OpenLogFileButClick";
+    const std::string path = Form1->ProgramDir + "FileAccessErrors.LOG";
+    MatrixFile->MatrixEditor.Clear();
+    if (!FileStore.safe_exists(context, path)) return;
+    for (const std::string& l : Read_Log_Lines(context, path)) MatrixFile->MatrixEditor.AddLine(l);
+    MatrixFile->SetCaption("<FileAccessErrors.LOG>");
+    MatrixFile->DelLogBut.Show();
+    MatrixFile->ShowForm();
+}

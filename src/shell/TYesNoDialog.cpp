@@ -1,0 +1,70 @@
+#include "shell/TYesNoDialog.h"
+
+#include "shell/MessageText.h"
+#include "shell/TOKMess.h"
+
+TYesNoDialog* YesNoDialog = nullptr;
+
+void Draw_Attention_Sign(plat::Image& image) {
+    image.Picture()->SetSize(32, 32);
+    plat::Canvas& c = image.Canvas();
+    c.Brush.Color = plat::colors::BtnFace;
+    c.FillRect({0, 0, 32, 32});
+    c.Pen.Color = plat::colors::Black;
+    c.Brush.Color = plat::colors::Yellow;
+    c.Polygon({{16, 2}, {30, 29}, {2, 29}});
+    c.Brush.Color = plat::colors::Black;
+    c.FillRect({15, 10, 18, 21});
+    c.FillRect({15, 23, 18, 26});
+}
+
+TYesNoDialog::TYesNoDialog() : FirstLine(this), SecondLine(this), Attention(this), Yes(this, "&Yes"), No(this, "&No") {
+    SetCaption("Decision");
+    Style_Message_Box(*this);
+    FirstLine.SetFont(Message_Font(12));
+    SecondLine.SetFont(Message_Font(12));
+    FirstLine.SetBounds(45, 10, 0, 0);
+    SecondLine.SetBounds(45, 30, 0, 0);
+    Attention.SetBounds(5, 5, 32, 32);
+    Draw_Attention_Sign(Attention);
+    Yes.SetBounds(40, 58, 46, 19);
+    No.SetBounds(106, 58, 46, 19);
+    Yes.OnClick = [this] { YesClick(); };
+    No.OnClick = [this] { NoClick(); };
+    SetClientSize(200, 85);
+}
+
+bool TYesNoDialog::decide(const std::string& text) {
+    MessageParts parts;
+    if (Split_Message_Text(text, parts)) {
+        FirstLine.SetCaption(parts.First);
+        SecondLine.SetCaption(parts.Second);
+        SetCaption(parts.Caption);
+        const int w = std::max(FirstLine.Width(), SecondLine.Width());
+        SetClientSize(w + 53, 85);
+        FixWidth();
+        FixHeight();
+        FirstLine.SetLeft((w - FirstLine.Width()) / 2 + 45);
+        SecondLine.SetLeft((w - SecondLine.Width()) / 2 + 45);
+        Yes.SetLeft((Width() - 120) / 2 + 4);
+        No.SetLeft(Yes.Left() + 66);
+    }
+    Answer = 0;
+    if (!NoCentre) {
+        int left = Left(), top = Top();
+        Centre_On_Main_Window(Width(), Height(), left, top);
+        SetBounds(left, top, Width(), Height());
+    }
+    ShowModal();
+    return Answer != 0;
+}
+
+void TYesNoDialog::YesClick() {
+    Answer = 1;
+    SetModalResult(plat::mr::Yes);
+}
+
+void TYesNoDialog::NoClick() {
+    Answer = 0;
+    SetModalResult(plat::mr::No);
+}

@@ -1,0 +1,33 @@
+// The modal yes/no question used for every confirmation.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/Controls.h"
+#include "platform/Form.h"
+
+class TYesNoDialog : public plat::Form {
+public:
+    TYesNoDialog();
+
+    // Asks the question ("first line|second line|caption") and waits: true for Yes.
+    bool decide(const std::string& text);
+
+    plat::Label FirstLine;
+    plat::Label SecondLine;
+    plat::Image Attention;
+    plat::Button Yes;
+    plat::Button No;
+    std::int32_t Answer = 0;
+    std::uint8_t NoCentre = 0;
+
+private:
+    void YesClick();
+    void NoClick();
+};
+
+extern TYesNoDialog* YesNoDialog;
+
+// Draws the exclamation sign of the attention pictures (32 x 32).
+void Draw_Attention_Sign(plat::Image& image);

@@ -1,0 +1,8 @@
+#include "viewers/TBTDisp.h"
+
+TBTDisp* BTDisp = nullptr;
+
+TBTDisp::TBTDisp() {
+    SetCaption("Stability Indices Chart");
+    SetClientSize(662, 384);
+}

@@ -1,0 +1,8 @@
+#include "viewers/TProfiles.h"
+
+TProfiles* Profiles = nullptr;
+
+TProfiles::TProfiles() {
+    SetCaption("Profile");
+    SetClientSize(385, 318);
+}

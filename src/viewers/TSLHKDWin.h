@@ -1,0 +1,11 @@
+// The "Housekeeping Data (Slave)" window.
+#pragma once
+
+#include "platform/Form.h"
+
+class TSLHKDWin : public plat::Form {
+public:
+    TSLHKDWin();
+};
+
+extern TSLHKDWin* SLHKDWin;

@@ -1,0 +1,8 @@
+#include "viewers/TTimeSeries.h"
+
+TTimeSeries* TimeSeries = nullptr;
+
+TTimeSeries::TTimeSeries() {
+    SetCaption("Time Series");
+    SetClientSize(386, 322);
+}

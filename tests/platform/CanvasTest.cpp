@@ -1,0 +1,731 @@
+// Drawing checked pixel by pixel against the rules the program's drawing code was written for:
+// no antialiasing, lines without their end pixel, rectangles without their right and bottom
+// edges, text placed by the top-left corner of its cell.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <set>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "platform/Canvas.h"
+
+namespace {
+
+using plat::Canvas;
+using plat::Color;
+using plat::Image32;
+using plat::Point;
+using plat::Rect;
+namespace colors = plat::colors;
+
+using PixelSet = std::set<std::pair<int, int>>;
+
+// The pixels whose colour differs from the background.
+PixelSet Inked(const Image32& img, Color background = colors::White) {
+    PixelSet s;
+    for (int y = 0; y < img.Height(); ++y)
+        for (int x = 0; x < img.Width(); ++x)
+            if (img.Pixel(x, y) != background) s.insert({x, y});
+    return s;
+}
+
+PixelSet Box(int l, int t, int r, int b) {
+    PixelSet s;
+    for (int y = t; y < b; ++y)
+        for (int x = l; x < r; ++x) s.insert({x, y});
+    return s;
+}
+
+PixelSet Frame(int l, int t, int r, int b) {
+    PixelSet s = Box(l, t, r, b);
+    for (const auto& p : Box(l + 1, t + 1, r - 1, b - 1)) s.erase(p);
+    return s;
+}
+
+struct Bounds {
+    int l = 1 << 30, t = 1 << 30, r = -(1 << 30), b = -(1 << 30);  // inclusive
+};
+
+Bounds BoundsOf(const PixelSet& s) {
+    Bounds b;
+    for (const auto& [x, y] : s) {
+        b.l = std::min(b.l, x);
+        b.t = std::min(b.t, y);
+        b.r = std::max(b.r, x);
+        b.b = std::max(b.b, y);
+    }
+    return b;
+}
+
+class CanvasTest : public ::testing::Test {
+  protected:
+    Image32 img{40, 30, colors::White};
+    Canvas c{&img};
+};
+
+// ---- Lines ----
+
+struct LineCase {
+    const char* name;
+    Point from, to;
+    PixelSet expected;
+};
+
+TEST_F(CanvasTest, LineToDrawsEveryPixelButTheEnd) {
+    const LineCase cases[] = {
+        {"horizontal", {2, 5}, {7, 5}, {{2, 5}, {3, 5}, {4, 5}, {5, 5}, {6, 5}}},
+        {"leftwards", {7, 5}, {2, 5}, {{7, 5}, {6, 5}, {5, 5}, {4, 5}, {3, 5}}},
+        {"vertical", {3, 1}, {3, 6}, {{3, 1}, {3, 2}, {3, 3}, {3, 4}, {3, 5}}},
+        {"diagonal", {1, 1}, {5, 5}, {{1, 1}, {2, 2}, {3, 3}, {4, 4}}},
+        {"anti-diagonal", {5, 1}, {1, 5}, {{5, 1}, {4, 2}, {3, 3}, {2, 4}}},
+        {"shallow", {0, 0}, {6, 2}, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 1}, {5, 2}}},
+        {"steep", {0, 0}, {2, 6}, {{0, 0}, {0, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 5}}},
+        {"one pixel long", {4, 4}, {5, 4}, {{4, 4}}},
+        {"zero length", {4, 4}, {4, 4}, {}},
+    };
+    for (const LineCase& lc : cases) {
+        SCOPED_TRACE(lc.name);
+        img.Fill(colors::White);
+        c.MoveTo(lc.from.X, lc.from.Y);
+        c.LineTo(lc.to.X, lc.to.Y);
+        EXPECT_EQ(Inked(img), lc.expected);
+        EXPECT_EQ(c.PenPos(), lc.to);
+    }
+}
+
+TEST_F(CanvasTest, JoinedSegmentsDrawTheCornerOnce) {
+    // With Xor a pixel drawn twice would vanish again.
+    c.Pen.Mode = plat::PenMode::Xor;
+    c.Pen.Color = colors::White;
+    c.MoveTo(2, 2);
+    c.LineTo(8, 2);
+    c.LineTo(8, 8);
+    PixelSet expected = Box(2, 2, 9, 3);
+    for (const auto& p : Box(8, 3, 9, 8)) expected.insert(p);
+    EXPECT_EQ(Inked(img), expected);
+
+    img.Fill(colors::White);
+    c.Polyline({{2, 2}, {8, 2}, {8, 8}, {2, 8}});
+    PixelSet open = Frame(2, 2, 9, 9);
+    for (const auto& p : Box(2, 3, 3, 9)) open.erase(p);
+    EXPECT_EQ(Inked(img), open);
+}
+
+TEST_F(CanvasTest, PenStylesDrawTheirPatterns) {
+    struct Case {
+        plat::PenStyle style;
+        std::vector<int> drawnX;  // along a line from x = 0 to x = 30 at y = 3
+    };
+    auto range = [](std::initializer_list<std::pair<int, int>> runs) {
+        std::vector<int> v;
+        for (auto [a, b] : runs)
+            for (int x = a; x < b; ++x) v.push_back(x);
+        return v;
+    };
+    const Case cases[] = {
+        {plat::PenStyle::Solid, range({{0, 30}})},
+        {plat::PenStyle::Dash, range({{0, 18}, {24, 30}})},
+        {plat::PenStyle::Dot, range({{0, 3}, {6, 9}, {12, 15}, {18, 21}, {24, 27}})},
+        {plat::PenStyle::DashDot, range({{0, 9}, {15, 18}, {24, 30}})},
+        {plat::PenStyle::Clear, {}},
+    };
+    for (const Case& pc : cases) {
+        SCOPED_TRACE(static_cast<int>(pc.style));
+        img.Fill(colors::White);
+        c.Pen.Style = pc.style;
+        c.MoveTo(0, 3);
+        c.LineTo(30, 3);
+        PixelSet expected;
+        for (int x : pc.drawnX) expected.insert({x, 3});
+        EXPECT_EQ(Inked(img), expected);
+    }
+}
+
+TEST_F(CanvasTest, PenModesCombineWithTheDestination) {
+    const Color background = plat::Rgb(0x12, 0x34, 0x56);
+    struct Case {
+        plat::PenMode mode;
+        Color pen;
+        Color expected;
+    };
+    const Case cases[] = {
+        {plat::PenMode::Copy, colors::Red, colors::Red},
+        {plat::PenMode::Not, colors::Red, plat::Rgb(0xED, 0xCB, 0xA9)},
+        {plat::PenMode::Xor, plat::Rgb(0xFF, 0x0F, 0x01), plat::Rgb(0xED, 0x3B, 0x57)},
+    };
+    for (const Case& mc : cases) {
+        SCOPED_TRACE(static_cast<int>(mc.mode));
+        img.Fill(background);
+        c.Pen.Mode = mc.mode;
+        c.Pen.Color = mc.pen;
+        c.MoveTo(1, 1);
+        c.LineTo(6, 1);
+        EXPECT_EQ(img.Pixel(3, 1), mc.expected);
+        EXPECT_EQ(img.Pixel(6, 1), background);
+        // Rubber-band drawing relies on the second pass restoring the picture.
+        if (mc.mode != plat::PenMode::Copy) {
+            c.Rectangle(2, 2, 9, 9);
+            c.Pen.Width = 3;
+            c.MoveTo(10, 10);
+            c.LineTo(20, 14);
+            c.MoveTo(10, 10);
+            c.LineTo(20, 14);
+            c.Pen.Width = 1;
+            c.MoveTo(1, 1);
+            c.LineTo(6, 1);
+            EXPECT_EQ(img.Pixel(3, 1), background);
+        }
+        c.Pen = plat::Pen{};
+    }
+}
+
+TEST_F(CanvasTest, ThickLineCoversBothSidesOfItsPath) {
+    c.Pen.Width = 3;
+    c.MoveTo(5, 10);
+    c.LineTo(25, 10);
+    for (int y : {9, 10, 11}) EXPECT_EQ(img.Pixel(15, y), colors::Black) << y;
+    EXPECT_EQ(img.Pixel(15, 8), colors::White);
+    EXPECT_EQ(img.Pixel(15, 12), colors::White);
+}
+
+// ---- Rectangles ----
+
+TEST_F(CanvasTest, RectangleOutlinesWithPenAndFillsWithBrush) {
+    struct Case {
+        const char* name;
+        int l, t, r, b;
+        plat::PenStyle pen;
+        plat::BrushStyle brush;
+        PixelSet black, red;
+    };
+    const Case cases[] = {
+        {"pen and brush", 2, 3, 8, 9, plat::PenStyle::Solid, plat::BrushStyle::Solid, Frame(2, 3, 8, 9),
+         Box(3, 4, 7, 8)},
+        {"corners swapped", 8, 9, 2, 3, plat::PenStyle::Solid, plat::BrushStyle::Solid, Frame(2, 3, 8, 9),
+         Box(3, 4, 7, 8)},
+        {"clear brush", 2, 3, 8, 9, plat::PenStyle::Solid, plat::BrushStyle::Clear, Frame(2, 3, 8, 9), {}},
+        // Without a pen the fill stops one pixel short on the right and bottom.
+        {"clear pen", 2, 3, 8, 9, plat::PenStyle::Clear, plat::BrushStyle::Solid, {}, Box(2, 3, 7, 8)},
+        {"one pixel high", 2, 3, 8, 4, plat::PenStyle::Solid, plat::BrushStyle::Solid, Box(2, 3, 8, 4), {}},
+        {"empty", 2, 3, 2, 9, plat::PenStyle::Solid, plat::BrushStyle::Solid, {}, {}},
+    };
+    for (const Case& rc : cases) {
+        SCOPED_TRACE(rc.name);
+        img.Fill(colors::White);
+        c.Pen.Style = rc.pen;
+        c.Brush.Color = colors::Red;
+        c.Brush.Style = rc.brush;
+        c.Rectangle(rc.l, rc.t, rc.r, rc.b);
+        EXPECT_EQ(Inked(img), [&] {
+            PixelSet all = rc.black;
+            all.insert(rc.red.begin(), rc.red.end());
+            return all;
+        }());
+        for (const auto& [x, y] : rc.black) EXPECT_EQ(img.Pixel(x, y), colors::Black) << x << "," << y;
+        for (const auto& [x, y] : rc.red) EXPECT_EQ(img.Pixel(x, y), colors::Red) << x << "," << y;
+    }
+}
+
+TEST_F(CanvasTest, DottedRectangleXorTouchesEachOutlinePixelOnce) {
+    c.Pen.Style = plat::PenStyle::Dot;
+    c.Pen.Mode = plat::PenMode::Xor;
+    c.Pen.Color = colors::White;
+    c.Brush.Style = plat::BrushStyle::Clear;
+    c.Rectangle(2, 2, 14, 10);
+    const PixelSet ink = Inked(img);
+    EXPECT_FALSE(ink.empty());
+    for (const auto& p : ink) EXPECT_TRUE(Frame(2, 2, 14, 10).count(p)) << p.first << "," << p.second;
+    EXPECT_LT(ink.size(), Frame(2, 2, 14, 10).size());  // gaps
+    c.Rectangle(2, 2, 14, 10);
+    EXPECT_TRUE(Inked(img).empty());
+}
+
+TEST_F(CanvasTest, FillRectAndFrameRectCoverTheRectangleWithoutRightAndBottom) {
+    c.Brush.Color = colors::Blue;
+    c.FillRect({2, 2, 6, 5});
+    EXPECT_EQ(Inked(img), Box(2, 2, 6, 5));
+
+    img.Fill(colors::White);
+    c.FrameRect({2, 2, 9, 7});
+    EXPECT_EQ(Inked(img), Frame(2, 2, 9, 7));
+    EXPECT_EQ(img.Pixel(2, 2), colors::Blue);
+
+    // The same pixels as a rectangle's outline.
+    Image32 outline(40, 30);
+    Canvas oc(&outline);
+    oc.Brush.Style = plat::BrushStyle::Clear;
+    oc.Rectangle(2, 2, 9, 7);
+    EXPECT_EQ(Inked(outline), Inked(img));
+
+    img.Fill(colors::White);
+    c.FillRect({6, 5, 2, 2});  // inverted: nothing
+    c.Brush.Style = plat::BrushStyle::Clear;
+    c.FillRect({2, 2, 6, 5});
+    EXPECT_TRUE(Inked(img).empty());
+}
+
+// ---- Curves and polygons ----
+
+TEST_F(CanvasTest, EllipseStaysInsideItsBoxAndTouchesEverySide) {
+    c.Brush.Color = colors::Red;
+    c.Ellipse(4, 3, 25, 20);
+    const Bounds b = BoundsOf(Inked(img));
+    EXPECT_EQ(b.l, 4);
+    EXPECT_EQ(b.t, 3);
+    EXPECT_EQ(b.r, 24);
+    EXPECT_EQ(b.b, 19);
+    EXPECT_EQ(img.Pixel(14, 11), colors::Red);  // centre filled
+    EXPECT_EQ(img.Pixel(4, 3), colors::White);  // corners of the box stay free
+    EXPECT_EQ(img.Pixel(24, 19), colors::White);
+    // The outline is closed: a flood fill of the outside does not reach the inside.
+    c.Brush.Color = colors::Blue;
+    c.FloodFill(0, 0, colors::Black, plat::FloodFillType::Border);
+    EXPECT_EQ(img.Pixel(14, 11), colors::Red);
+}
+
+TEST_F(CanvasTest, ArcRunsCounterClockwiseFromStartRayToEndRay) {
+    // From the ray to the right to the ray upwards: the upper right quarter only.
+    c.Arc(0, 0, 21, 21, 30, 10, 10, -5);
+    const PixelSet ink = Inked(img);
+    ASSERT_FALSE(ink.empty());
+    const Bounds b = BoundsOf(ink);
+    EXPECT_GE(b.l, 9);
+    EXPECT_LE(b.b, 11);
+    EXPECT_EQ(b.r, 20);
+    EXPECT_EQ(b.t, 0);
+
+    // Swapped rays: the other three quarters.
+    img.Fill(colors::White);
+    c.Arc(0, 0, 21, 21, 10, -5, 30, 10);
+    const Bounds rest = BoundsOf(Inked(img));
+    EXPECT_EQ(rest.l, 0);
+    EXPECT_EQ(rest.b, 20);
+}
+
+TEST_F(CanvasTest, PolygonFillsInsideAndOutlinesThroughItsVertices) {
+    c.Brush.Color = colors::Red;
+    c.Polygon({{2, 2}, {20, 2}, {20, 14}});
+    for (const Point& v : {Point{2, 2}, Point{20, 2}, Point{20, 14}})
+        EXPECT_EQ(img.Pixel(v.X, v.Y), colors::Black) << v.X << "," << v.Y;
+    EXPECT_EQ(img.Pixel(17, 5), colors::Red);
+    EXPECT_EQ(img.Pixel(5, 10), colors::White);
+    EXPECT_EQ(BoundsOf(Inked(img)).r, 20);
+}
+
+// ---- Flood fill ----
+
+TEST_F(CanvasTest, FloodFillBorderStopsAtTheBorderColour) {
+    c.Brush.Style = plat::BrushStyle::Clear;
+    c.Rectangle(5, 5, 15, 12);
+    img.SetPixel(8, 8, colors::Blue);  // other colours inside are filled over
+    c.Brush = {colors::Red, plat::BrushStyle::Solid};
+    c.FloodFill(9, 9, colors::Black, plat::FloodFillType::Border);
+    EXPECT_EQ(Inked(img, colors::White), Box(5, 5, 15, 12));
+    EXPECT_EQ(Inked(img, colors::Black), [] {
+        PixelSet notBorder = Box(0, 0, 40, 30);
+        for (const auto& p : Frame(5, 5, 15, 12)) notBorder.erase(p);
+        return notBorder;
+    }());
+    EXPECT_EQ(img.Pixel(8, 8), colors::Red);
+    EXPECT_EQ(img.Pixel(13, 10), colors::Red);
+
+    // Starting on the border fills nothing.
+    c.Brush.Color = colors::Lime;
+    c.FloodFill(5, 5, colors::Black, plat::FloodFillType::Border);
+    EXPECT_EQ(img.Pixel(5, 5), colors::Black);
+    EXPECT_EQ(img.Pixel(9, 9), colors::Red);
+}
+
+TEST_F(CanvasTest, FloodFillSurfaceReplacesOneConnectedColour) {
+    c.Brush.Color = colors::Blue;
+    c.FillRect({0, 0, 10, 30});
+    c.FillRect({20, 0, 30, 30});  // same colour, not connected
+    c.Brush.Color = colors::Lime;
+    c.FloodFill(3, 3, colors::Blue, plat::FloodFillType::Surface);
+    EXPECT_EQ(Inked(img, colors::White), [] {
+        PixelSet s = Box(0, 0, 10, 30);
+        for (const auto& p : Box(20, 0, 30, 30)) s.insert(p);
+        return s;
+    }());
+    EXPECT_EQ(img.Pixel(5, 29), colors::Lime);
+    EXPECT_EQ(img.Pixel(20, 0), colors::Blue);
+
+    // A start pixel of another colour fills nothing.
+    c.FloodFill(15, 3, colors::Blue, plat::FloodFillType::Surface);
+    EXPECT_EQ(img.Pixel(15, 3), colors::White);
+}
+
+TEST(CanvasFloodFill, LargeAreaAndSameColourBrushFinish) {
+    // A recursive fill would overflow the stack here; a fill without a record of visited
+    // pixels would loop when the brush has the area's colour.
+    Image32 big(1500, 1500, colors::White);
+    Canvas c(&big);
+    c.Pen.Color = colors::Black;
+    for (int x = 10; x < 1500; x += 20) {  // a serpentine path
+        c.MoveTo(x, (x / 20) % 2 ? 0 : 1499);
+        c.LineTo(x, (x / 20) % 2 ? 1490 : 9);
+    }
+    c.Brush.Color = colors::Red;
+    c.FloodFill(0, 0, colors::Black, plat::FloodFillType::Border);
+    EXPECT_EQ(big.Pixel(1499, 1499), colors::Red);
+    c.FloodFill(0, 0, colors::Black, plat::FloodFillType::Border);
+    c.Brush.Color = colors::Red;
+    c.FloodFill(0, 0, colors::Red, plat::FloodFillType::Surface);
+    EXPECT_EQ(big.Pixel(0, 0), colors::Red);
+}
+
+// ---- Text ----
+
+class CanvasTextTest : public CanvasTest {
+  protected:
+    void SetUp() override {
+        img.SetSize(120, 80);
+        img.Fill(colors::White);
+        c.Font.Name = "Arial";
+        c.Font.Height = -16;
+        c.Font.Color = colors::Black;
+    }
+};
+
+TEST_F(CanvasTextTest, TextIsPlacedByTheTopLeftOfItsCell) {
+    c.OpaqueText = false;
+    const int h = c.TextHeight("Hg"), w = c.TextWidth("Hg");
+    ASSERT_GT(h, 12);
+    ASSERT_GT(w, 10);
+    c.TextOut(30, 20, "Hg");
+    const PixelSet ink = Inked(img);
+    ASSERT_FALSE(ink.empty());
+    const Bounds b = BoundsOf(ink);
+    EXPECT_GE(b.l, 30);
+    EXPECT_LE(b.l, 32);
+    EXPECT_GE(b.t, 20);
+    EXPECT_LE(b.t, 20 + h / 3);  // the capital reaches up near the cell top
+    EXPECT_LT(b.r, 30 + w + 1);
+    EXPECT_LT(b.b, 20 + h);
+    EXPECT_GT(b.b, 20 + h / 2);  // the descender reaches into the lower part
+    // No antialiasing: only the font colour.
+    for (const auto& [x, y] : ink) ASSERT_EQ(img.Pixel(x, y), colors::Black) << x << "," << y;
+    EXPECT_EQ(c.PenPos(), (Point{30 + w, 20}));
+}
+
+TEST_F(CanvasTextTest, OpaqueTextFillsTheCellWithTheBrush) {
+    c.Brush.Color = colors::Yellow;
+    c.Font.Color = colors::Blue;
+    const int h = c.TextHeight("Ab"), w = c.TextWidth("Ab");
+
+    c.OpaqueText = true;
+    c.TextOut(10, 10, "Ab");
+    EXPECT_EQ(Inked(img), Box(10, 10, 10 + w, 10 + h));
+    EXPECT_EQ(img.Pixel(10, 10), colors::Yellow);
+    EXPECT_EQ(img.Pixel(10 + w - 1, 10 + h - 1), colors::Yellow);
+    int blue = 0;
+    for (const auto& [x, y] : Box(10, 10, 10 + w, 10 + h)) blue += img.Pixel(x, y) == colors::Blue;
+    EXPECT_GT(blue, 10);
+
+    img.Fill(colors::White);
+    c.OpaqueText = false;
+    c.TextOut(10, 10, "Ab");
+    for (const auto& [x, y] : Inked(img)) ASSERT_EQ(img.Pixel(x, y), colors::Blue);
+}
+
+TEST_F(CanvasTextTest, EscapementTurnsTextToRunUpwards) {
+    c.OpaqueText = false;
+    c.Font.Escapement = 900;
+    const int w = c.TextWidth("HHHHH"), h = c.TextHeight("HHHHH");
+    c.TextOut(40, 70, "HHHHH");
+    const Bounds b = BoundsOf(Inked(img));
+    // Turned counter-clockwise about (x,y): the cell now lies right of x and above y.
+    EXPECT_GE(b.l, 40);
+    EXPECT_LE(b.r, 40 + h);
+    EXPECT_LE(b.b, 70);
+    EXPECT_GE(b.t, 70 - w - 1);
+    EXPECT_GT(b.b - b.t, 2 * (b.r - b.l));
+}
+
+TEST_F(CanvasTextTest, FontAttributesChangeTheMeasure) {
+    const int natural = c.TextWidth("abcdefgh");
+    const int tall = c.TextHeight("x");
+    c.Font.Width = 4;
+    const int narrow = c.TextWidth("abcdefgh");
+    c.Font.Width = 12;
+    const int wide = c.TextWidth("abcdefgh");
+    EXPECT_NEAR(narrow, 8 * 4, 8);
+    EXPECT_NEAR(wide, 8 * 12, 16);
+    EXPECT_NE(narrow, natural);
+    c.Font.Width = 0;
+    c.Font.Height = 32;  // a positive height means the same as the negative one
+    EXPECT_NEAR(c.TextHeight("x"), 2 * tall, 3);
+    EXPECT_EQ(c.TextWidth(""), 0);
+}
+
+TEST_F(CanvasTextTest, BoldDrawsMoreInk) {
+    c.OpaqueText = false;
+    c.TextOut(5, 5, "Wind");
+    const std::size_t normal = Inked(img).size();
+    img.Fill(colors::White);
+    c.Font.SetBold(true);
+    c.TextOut(5, 5, "Wind");
+    EXPECT_GT(Inked(img).size(), normal + normal / 5);
+}
+
+TEST_F(CanvasTextTest, WindowsTextDrawsLikeItsUtf8Twin) {
+    // The degree sign as the program's own texts carry it, and as UTF-8.
+    c.TextOut(5, 5,
+              "12\xB0"
+              "C");
+    Image32 utf8(120, 80);
+    Canvas u(&utf8);
+    u.Font = c.Font;
+    u.TextOut(5, 5,
+              "12\xC2\xB0"
+              "C");
+    EXPECT_EQ(Inked(img), Inked(utf8));
+    EXPECT_EQ(c.TextWidth("\xB0"), u.TextWidth("\xC2\xB0"));
+}
+
+TEST_F(CanvasTextTest, TextRectLimitsTextToTheRectangle) {
+    c.Brush.Color = colors::Yellow;
+    c.TextRect({10, 10, 30, 20}, 12, 8, "Wide text running past the box");
+    EXPECT_EQ(Inked(img), Box(10, 10, 30, 20));  // the rectangle is filled as a whole
+}
+
+// ---- Clipping ----
+
+TEST_F(CanvasTest, EveryOperationStaysInsideTheClipRectangle) {
+    Image32 source(40, 30, colors::Navy);
+    const std::pair<const char*, std::function<void()>> ops[] = {
+        {"SetPixel",
+         [&] {
+             for (const auto& [x, y] : Box(0, 0, 40, 30)) c.SetPixel(x, y, colors::Red);
+         }},
+        {"LineTo",
+         [&] {
+             c.MoveTo(0, 0);
+             c.LineTo(39, 29);
+             c.MoveTo(0, 12);
+             c.LineTo(39, 12);
+         }},
+        {"thick line",
+         [&] {
+             c.Pen.Width = 5;
+             c.MoveTo(0, 0);
+             c.LineTo(39, 29);
+         }},
+        {"Rectangle",
+         [&] {
+             c.Brush.Color = colors::Red;
+             c.Rectangle(0, 0, 40, 30);
+         }},
+        {"FillRect",
+         [&] {
+             c.Brush.Color = colors::Red;
+             c.FillRect({0, 0, 40, 30});
+         }},
+        {"FrameRect",
+         [&] {
+             c.FrameRect({0, 0, 40, 30});
+             c.FrameRect({8, 7, 12, 11});
+         }},
+        {"Ellipse",
+         [&] {
+             c.Brush.Color = colors::Red;
+             c.Ellipse(-5, -5, 45, 35);
+         }},
+        {"Polygon",
+         [&] {
+             c.Brush.Color = colors::Red;
+             c.Polygon({{0, 0}, {39, 0}, {0, 29}});
+         }},
+        {"FloodFill",
+         [&] {
+             c.Brush.Color = colors::Red;
+             c.FloodFill(12, 12, colors::Black, plat::FloodFillType::Border);
+         }},
+        {"TextOut", [&] { c.TextOut(0, 0, "MMMMMMMMMMMM"); }},
+        {"CopyFrom",
+         [&] {
+             c.CopyFrom(0, 0, source, {0, 0, 40, 30});
+         }},
+        {"StretchDraw",
+         [&] {
+             c.StretchDraw({0, 0, 40, 30}, source);
+         }},
+    };
+    for (const auto& [name, op] : ops) {
+        SCOPED_TRACE(name);
+        img.Fill(colors::White);
+        c.Pen = plat::Pen{};
+        c.Brush = plat::Brush{};
+        c.Brush.Color = colors::Red;
+        c.Font.Height = -40;
+        c.SetClipRect({8, 7, 16, 14});
+        op();
+        const PixelSet ink = Inked(img);
+        EXPECT_FALSE(ink.empty());
+        for (const auto& [x, y] : ink) ASSERT_TRUE(x >= 8 && x < 16 && y >= 7 && y < 14) << x << "," << y;
+    }
+    c.ClearClip();
+    EXPECT_FALSE(c.HasClip());
+    c.FillRect({0, 0, 40, 30});
+    EXPECT_EQ(Inked(img), Box(0, 0, 40, 30));
+}
+
+// ---- Copying ----
+
+TEST_F(CanvasTest, CopyFromMovesABlockAndClipsItToBothImages) {
+    Image32 src(10, 10);
+    for (const auto& [x, y] : Box(0, 0, 10, 10)) src.SetPixel(x, y, plat::Rgb(x * 20, y * 20, 7));
+    c.CopyFrom(5, 6, src, {2, 3, 6, 8});
+    EXPECT_EQ(Inked(img), Box(5, 6, 9, 11));
+    EXPECT_EQ(img.Pixel(5, 6), plat::Rgb(40, 60, 7));
+    EXPECT_EQ(img.Pixel(8, 10), plat::Rgb(100, 140, 7));
+
+    // A source rectangle reaching outside the source, to a place reaching outside the target.
+    img.Fill(colors::White);
+    c.CopyFrom(35, -2, src, {-3, 0, 10, 10});
+    EXPECT_EQ(Inked(img), Box(38, 0, 40, 8));
+    EXPECT_EQ(img.Pixel(38, 0), plat::Rgb(0, 40, 7));
+
+    // Through another canvas, and onto itself overlapping.
+    Canvas sc(&src);
+    img.Fill(colors::White);
+    c.CopyFrom(0, 0, sc, {0, 0, 10, 10});
+    sc.CopyFrom(1, 0, sc, {0, 0, 9, 10});
+    for (int x = 1; x < 10; ++x) EXPECT_EQ(src.Pixel(x, 4), img.Pixel(x - 1, 4)) << x;
+}
+
+TEST_F(CanvasTest, StretchDrawScalesTheWholeSource) {
+    Image32 src(2, 2);
+    src.SetPixel(0, 0, colors::Red);
+    src.SetPixel(1, 1, colors::Blue);
+    c.StretchDraw({10, 10, 14, 14}, src);
+    EXPECT_EQ(Inked(img),
+              (PixelSet{{10, 10}, {11, 10}, {10, 11}, {11, 11}, {12, 12}, {13, 12}, {12, 13}, {13, 13}}));
+    EXPECT_EQ(img.Pixel(11, 11), colors::Red);
+    EXPECT_EQ(img.Pixel(13, 13), colors::Blue);
+}
+
+// ---- Locking ----
+
+TEST(CanvasLock, SecondTryLockFailsEvenOnTheSameThread) {
+    Canvas c;
+    EXPECT_TRUE(c.TryLock());
+    EXPECT_TRUE(c.Locked());
+    EXPECT_FALSE(c.TryLock());
+    c.Unlock();
+    EXPECT_TRUE(c.TryLock());
+    c.Unlock();
+}
+
+TEST(CanvasLock, LockWaitsForTheHolder) {
+    Canvas c;
+    ASSERT_TRUE(c.TryLock());
+    std::atomic<bool> released{false};
+    std::thread holder([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        released = true;
+        c.Unlock();
+    });
+    c.Lock();
+    EXPECT_TRUE(released.load());
+    c.Unlock();
+    holder.join();
+}
+
+// ---- Robustness ----
+
+TEST(CanvasSafety, NoTargetOrFarAwayCoordinatesAreHarmless) {
+    Image32 empty;
+    Image32 small(5, 5);
+    for (Image32* target : {static_cast<Image32*>(nullptr), &empty, &small}) {
+        Canvas c(target);
+        c.MoveTo(-2000000000, -2000000000);
+        c.LineTo(2000000000, 2000000000);
+        c.Pen.Width = 4;
+        c.LineTo(-2000000000, 3);
+        c.Rectangle(-2000000000, -5, 2000000000, 2000000000);
+        c.FillRect({-2000000000, -2000000000, 2000000000, 2000000000});
+        c.FrameRect({-10, -10, 100, 100});
+        c.Ellipse(-3, -3, 3, 3);
+        c.Arc(-3, -3, 3, 3, 0, 0, 0, 0);
+        c.Polygon({{-100, -100}, {100, 0}, {0, 100}});
+        c.Polyline({});
+        c.Polygon({});
+        c.SetPixel(-1, 7, colors::Red);
+        c.SetPixel(5, 0, colors::Red);
+        c.FloodFill(100, 100, colors::Black, plat::FloodFillType::Border);
+        c.TextOut(-50, 3, "text");
+        c.TextRect({0, 0, 3, 3}, 0, 0, "text");
+        c.CopyFrom(-5, -5, small, {-100, -100, 100, 100});
+        c.CopyFrom(0, 0, Canvas(), {0, 0, 5, 5});
+        c.StretchDraw({-1000, -1000, 1000, 1000}, small);
+        c.SetClipRect({4, 4, 2, 2});
+        c.FillRect({0, 0, 5, 5});
+        EXPECT_EQ(c.Pixel(-1, 0), colors::None);
+        EXPECT_EQ(c.Pixel(5, 5), colors::None);
+    }
+    Canvas none;
+    EXPECT_EQ(none.Width(), 0);
+    EXPECT_EQ(none.Height(), 0);
+}
+
+TEST(CanvasSafety, LongLineThroughTheImageDrawsOnlyItsVisiblePart) {
+    Image32 img(20, 10);
+    Canvas c(&img);
+    const auto start = std::chrono::steady_clock::now();
+    c.MoveTo(-2000000000, 4);
+    c.LineTo(2000000000, 4);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(Inked(img), Box(0, 4, 20, 5));
+}
+
+// ---- Colours and images ----
+
+TEST(Colours, SystemColoursResolveToFixedValues) {
+    EXPECT_EQ(plat::ResolveColor(colors::BtnFace), plat::Rgb(0xF0, 0xF0, 0xF0));
+    EXPECT_EQ(plat::ResolveColor(colors::Window), colors::White);
+    EXPECT_EQ(plat::ResolveColor(colors::WindowText), colors::Black);
+    EXPECT_EQ(plat::ResolveColor(colors::InfoBk), plat::Rgb(0xFF, 0xFF, 0xE1));
+    EXPECT_EQ(plat::ResolveColor(plat::Rgb(1, 2, 3)), plat::Rgb(1, 2, 3));
+    EXPECT_EQ(plat::ResolveColor(colors::None), colors::None);
+
+    Image32 img(2, 2);
+    Canvas c(&img);
+    c.SetPixel(0, 0, colors::BtnFace);
+    c.Brush.Color = colors::Highlight;
+    c.FillRect({1, 1, 2, 2});
+    EXPECT_EQ(img.Pixel(0, 0), plat::Rgb(0xF0, 0xF0, 0xF0));
+    EXPECT_EQ(img.Pixel(1, 1), plat::ResolveColor(colors::Highlight));
+}
+
+TEST(Image, SetSizeKeepsContentAndFillsNewArea) {
+    Image32 img(3, 2, colors::Red);
+    img.SetPixel(2, 1, plat::Rgb(1, 2, 3));
+    EXPECT_EQ(img.Pixel(2, 1), plat::Rgb(1, 2, 3));
+    img.SetSize(5, 4, colors::Lime);
+    EXPECT_EQ(img.Width(), 5);
+    EXPECT_EQ(img.Height(), 4);
+    EXPECT_EQ(img.Pixel(2, 1), plat::Rgb(1, 2, 3));
+    EXPECT_EQ(img.Pixel(0, 0), colors::Red);
+    EXPECT_EQ(img.Pixel(3, 0), colors::Lime);
+    EXPECT_EQ(img.Pixel(0, 3), colors::Lime);
+    img.SetSize(1, 1);
+    EXPECT_EQ(img.Pixel(0, 0), colors::Red);
+    EXPECT_EQ(img.Pixel(1, 0), colors::None);
+    img.SetSize(-4, 3);
+    EXPECT_TRUE(img.Empty());
+
+    // Copies are independent.
+    Image32 a(2, 2, colors::Red);
+    Image32 b = a;
+    b.SetPixel(0, 0, colors::Blue);
+    EXPECT_EQ(a.Pixel(0, 0), colors::Red);
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "shell/TForm1.h"
+
+namespace {
+
+struct Moment {
+    std::int32_t seconds;
+    int year, month, day, hour, minute, second;
+};
+
+const Moment kMoments[] = {
+    {0, 2001, 1, 1, 0, 0, 0},
+    {86399, 2001, 1, 1, 23, 59, 59},
+    {86400, 2001, 1, 2, 0, 0, 0},
+    {31535999, 2001, 12, 31, 23, 59, 59},
+    {31536000, 2002, 1, 1, 0, 0, 0},
+    {99791999, 2004, 2, 29, 23, 59, 59},
+    {99792000, 2004, 3, 1, 0, 0, 0},
+    {126230399, 2004, 12, 31, 23, 59, 59},  // day 366 of a leap year
+    {126230400, 2005, 1, 1, 0, 0, 0},
+    {730080000, 2024, 2, 20, 0, 0, 0},
+    {2147483647, 2069, 1, 19, 3, 14, 7},
+};
+
+TEST(SampleTime, SplitsKnownMoments) {
+    for (const Moment& m : kMoments) {
+        int y, mo, d, h, mi, s;
+        TForm1::Sec2001_to_DateTime(m.seconds, y, mo, d, h, mi, s);
+        EXPECT_EQ(y, m.year) << m.seconds;
+        EXPECT_EQ(mo, m.month) << m.seconds;
+        EXPECT_EQ(d, m.day) << m.seconds;
+        EXPECT_EQ(h, m.hour) << m.seconds;
+        EXPECT_EQ(mi, m.minute) << m.seconds;
+        EXPECT_EQ(s, m.second) << m.seconds;
+    }
+}
+
+TEST(SampleTime, JoinsKnownMoments) {
+    for (const Moment& m : kMoments)
+        EXPECT_EQ(TForm1::DateTime_to_Sec2001(m.year - 2000, m.month, m.day, m.hour, m.minute, m.second), m.seconds)
+            << m.year << "-" << m.month << "-" << m.day;
+}
+
+TEST(SampleTime, RoundTripsAcrossTheWholeRange) {
+    // Every day boundary and a spread of odd seconds over 2001..2069.
+    for (std::int64_t t = 0; t <= 2147483647LL; t += 86400 - 7) {
+        const auto s = static_cast<std::int32_t>(t);
+        int y, mo, d, h, mi, sec;
+        TForm1::Sec2001_to_DateTime(s, y, mo, d, h, mi, sec);
+        ASSERT_EQ(TForm1::DateTime_to_Sec2001(y - 2000, mo, d, h, mi, sec), s) << s;
+        ASSERT_GE(mo, 1);
+        ASSERT_LE(mo, 12);
+        ASSERT_GE(d, 1);
+        ASSERT_LE(d, 31);
+    }
+}
+
+TEST(SampleTime, FieldsAddUpWithoutValidation) {
+    // Minute 60 is the next hour's minute 0.
+    EXPECT_EQ(TForm1::DateTime_to_Sec2001(1, 1, 1, 0, 60, 0), TForm1::DateTime_to_Sec2001(1, 1, 1, 1, 0, 0));
+}
+
+TEST(SampleTime, OutOfRangeInputIsHandledWithoutUndefinedBehaviour) {
+    // Negative times show the first moment of the range; absurd fields wrap instead of overflowing.
+    int y, mo, d, h, mi, s;
+    TForm1::Sec2001_to_DateTime(-5, y, mo, d, h, mi, s);
+    EXPECT_EQ(y, 2001);
+    EXPECT_EQ(mo, 1);
+    EXPECT_EQ(d, 1);
+    (void)TForm1::DateTime_to_Sec2001(200, 13, 40, 99, 99, 99);
+    (void)TForm1::DateTime_to_Sec2001(1, 0, 1, 0, 0, 0);
+}
+
+}  // namespace

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include "export/THiddenVT9K.h"
+#include "files/Files.h"
+#include "link/Radiometer.h"
+#include "platform/Application.h"
+#include "platform/Files.h"
+#include "platform/InstanceLock.h"
+#include "platform/MainThread.h"
+#include "retrieval/TMatrixFile.h"
+#include "shell/ProgramEntry.h"
+#include "shell/TForm1.h"
+#include "shell/TVT9KAboutBox.h"
+#include "support/ProgramWindows.h"
+#include "support/TempDir.h"
+#include "viewers/TAllan.h"
+#include "viewers/TIRT3D.h"
+
+namespace {
+
+using testsupport::ProgramDir;
+
+TEST(Startup, CreatesTheWorkingDirectoriesInTheProgramDirectory) {
+    testsupport::EnsureProgramWindows();
+    for (const char* dir : {"DATA", "DATA/QUICKLOOKS", "DATA/OBSTACLES", "DATA/CS", "DATA/RS", "TEMP", "MDF_MBF",
+                            "RETRIEVALS", "RADIOMETER PC", "AutoMDF"})
+        EXPECT_TRUE(plat::fs::DirectoryExists(ProgramDir() + dir)) << dir;
+    EXPECT_EQ(Form1->ProgramDir, ProgramDir());
+    EXPECT_EQ(Form1->DataDir, ProgramDir() + "DATA/");
+    EXPECT_EQ(Form1->QuicklooksDir, ProgramDir() + "DATA/QUICKLOOKS/");
+    EXPECT_EQ(Form1->CurrentDataDir, Form1->DataDir);
+    EXPECT_EQ(Form1->AutoMDFDir, ProgramDir() + "AutoMDF/");
+    EXPECT_EQ(Form1->CalibrationDir, Form1->AutoMDFDir);
+}
+
+TEST(Startup, TakesTheInstanceLockAndASecondInstanceSeesIt) {
+    testsupport::EnsureProgramWindows();
+    EXPECT_EQ(Form1->FirstInstance, 1);
+    EXPECT_FALSE(Form1->MutexMessage.Visible());
+    // A second program start (another holder of the same lock) is warned, not stopped.
+    plat::NamedLock second;
+    EXPECT_EQ(second.Acquire("Orlenta"), plat::NamedLock::Result::AlreadyExists);
+    // A third start is warned as well, even after the second has gone.
+    second.Release();
+    plat::NamedLock third;
+    EXPECT_EQ(third.Acquire("Orlenta"), plat::NamedLock::Result::AlreadyExists);
+}
+
+TEST(Startup, ASecondMainWindowShowsTheRunningWarning) {
+    testsupport::EnsureProgramWindows();
+    TForm1 second;
+    TForm1* first = Form1;
+    second.FormCreate();
+    EXPECT_EQ(second.FirstInstance, 0);
+    EXPECT_TRUE(second.MutexMessage.Visible());
+    EXPECT_EQ(second.MutexMessage.Caption(), "Application Already Running!");
+    second.MutexMessage.DblClick();
+    EXPECT_FALSE(second.MutexMessage.Visible());
+    EXPECT_EQ(Form1, first);
+}
+
+TEST(Startup, MainWindowStateAfterCreation) {
+    testsupport::EnsureProgramWindows();
+    EXPECT_EQ(Form1->GenNetCDF + Form1->GenASCII + Form1->SuppressBinary + Form1->GenBUFR, 0);
+    EXPECT_EQ(Form1->Language, 0);
+    EXPECT_EQ(Form1->LastMeasStatus, -1);
+    for (auto b : Form1->SyncEventState) EXPECT_EQ(b, 1);
+    EXPECT_FLOAT_EQ(Form1->HostVersion, 8.42f);
+    EXPECT_EQ(Form1->MDFFileCode[0], 830);
+    EXPECT_EQ(Form1->MDFFileCode[1], 830);
+    EXPECT_EQ(Form1->QuicklookPeriod, 2);
+    EXPECT_EQ(Form1->QuicklookJPEG, 1);
+    EXPECT_EQ(Form1->DetVoltsRecorded, -1);
+    EXPECT_EQ(Form1->TPBMaxHeight, 2000);
+    EXPECT_EQ(Form1->ContourCursor[0], -100);
+    EXPECT_EQ(Form1->FormCreated, 1);
+    EXPECT_EQ(Form1->StartupDone, 0);
+    EXPECT_EQ(RAD.Connected, 0);
+    EXPECT_EQ(Form1->CombMTemp.ItemIndex(), RAD.StatusTempScale);
+    // Palette ends.
+    EXPECT_EQ(Form1->Palette_At(-3), 0x110000u);
+    EXPECT_EQ(Form1->Palette_At(99), 0xFFFFFFu);
+    EXPECT_EQ(Form1->Palette_At(43), 0x0000FFu);
+}
+
+TEST(Startup, OnlyConnectManualControlAndViewerAreEnabled) {
+    testsupport::EnsureProgramWindows();
+    const plat::Action* disabled[] = {&Form1->SendCFG,           &Form1->DataTrans,      &Form1->LaunchMeasurement,
+                                      &Form1->StopMeasurement,   &Form1->ContinueMeasurement, &Form1->EndMeasurement,
+                                      &Form1->Online,            &Form1->Offline,        &Form1->AbsolutCal};
+    for (const plat::Action* a : disabled) EXPECT_FALSE(a->Enabled()) << a->Caption();
+    EXPECT_TRUE(Form1->ManualControl.Enabled());
+    EXPECT_TRUE(Form1->Connect.Enabled());
+    EXPECT_TRUE(Form1->Viewer.Enabled());
+}
+
+TEST(Startup, MonitorListsStartAtTheirDesignedItems) {
+    testsupport::EnsureProgramWindows();
+    EXPECT_EQ(Form1->GCSetIntTime.Item(Form1->GCSetIntTime.ItemIndex()), "5 sec");
+    EXPECT_EQ(Form1->GCSetPeriod.Item(Form1->GCSetPeriod.ItemIndex()), "5 min");
+    EXPECT_EQ(Form1->NCSetPeriod.Item(Form1->NCSetPeriod.ItemIndex()), "30 min");
+    EXPECT_EQ(Form1->SCSetPeriod.Item(Form1->SCSetPeriod.ItemIndex()), "240 min");
+    for (plat::ComboBox* c : {&Form1->IRTMonCB, &Form1->CBHCB, &Form1->SENSCB, &Form1->LWPCB, &Form1->IWVCB}) {
+        EXPECT_EQ(c->ItemIndex(), 4);
+        EXPECT_NE(c->Text().find("2000 s"), std::string::npos);
+        EXPECT_FALSE(c->Enabled());
+    }
+    EXPECT_TRUE(Form1->HKDTempsCB.Enabled());
+}
+
+TEST(Startup, CreatesAllWindowsInOrderWithTheMainWindowFirst) {
+    testsupport::EnsureProgramWindows();
+    plat::Application& app = plat::Application::Instance();
+    EXPECT_EQ(app.MainForm(), Form1);
+    ASSERT_EQ(app.Forms().size(), 96u);  // the about box and the 95 windows
+    EXPECT_EQ(app.Forms()[0], VT9KAboutBox);
+    EXPECT_EQ(app.Forms()[1], Form1);
+    EXPECT_EQ(app.Forms()[25], MatrixFile);  // position 25
+    EXPECT_EQ(app.Forms()[83], HiddenVT9K);  // position 83
+    EXPECT_EQ(app.Forms()[95]->Caption(), "Rename Files / Directories");
+    EXPECT_EQ(Allan->Caption(), "Allan Deviation & Power Spectrum");
+    EXPECT_EQ(IRT3D->ClientWidth(), 742);
+    for (std::size_t i = 2; i < app.Forms().size(); ++i) EXPECT_FALSE(app.Forms()[i]->Visible()) << i;
+}
+
+TEST(Startup, WindowSizeComesFromTheSizeFile) {
+    testsupport::WriteFileBytes(ProgramDir() + "MainFormSize.DAT", testsupport::Bytes().i32(1).i32(1280).i32(1024).data);
+    testsupport::FreshProgramWindows();
+    EXPECT_EQ(Form1->MainSizeMode, 1);
+    EXPECT_EQ(Form1->MainWidth, 1280);
+    EXPECT_EQ(Form1->MainHeight, 1024);
+    EXPECT_EQ(Form1->Width(), 1280);
+    EXPECT_EQ(Form1->Height(), 1024);
+}
+
+TEST(Startup, WithoutASizeFileTheScreenSizeIsUsed) {
+    plat::fs::DeleteFile(ProgramDir() + "MainFormSize.DAT");
+    plat::fs::DeleteFile(ProgramDir() + "FileAccessErrors.LOG");
+    testsupport::FreshProgramWindows();
+    EXPECT_EQ(Form1->MainSizeMode, 0);
+    EXPECT_EQ(Form1->MainWidth, plat::Application::Instance().ScreenWidth());
+    EXPECT_EQ(Form1->MainHeight, plat::Application::Instance().ScreenHeight());
+    // A missing size file is not an access error.
+    EXPECT_FALSE(plat::fs::FileExists(ProgramDir() + "FileAccessErrors.LOG"));
+}
+
+TEST(Startup, AnExceptionDuringWindowCreationIsShownOnceAndStopsTheStart) {
+    plat::Application& app = plat::Application::Instance();
+    std::vector<std::string> shown;
+    app.OnException = [&](const std::string& m) { shown.push_back(m); };
+    Destroy_Program_Windows();
+    FormCreationHook = [](int position) {
+        if (position == 40) throw std::runtime_error("window 40 failed");
+    };
+    const bool created = Create_Program_Windows(false);
+    FormCreationHook = nullptr;
+    app.OnException = nullptr;
+    EXPECT_FALSE(created);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], "window 40 failed");
+    EXPECT_EQ(app.Forms().size(), 40u);  // about box + windows 1..39
+    EXPECT_EQ(app.MainForm(), Form1);
+    Destroy_Program_Windows();
+}
+
+TEST(Startup, ClosingTheSplashNeitherEndsTheProgramNorChangesTheMainWindow) {
+    testsupport::EnsureProgramWindows();
+    plat::Application& app = plat::Application::Instance();
+    VT9KAboutBox->ShowForm();
+    VT9KAboutBox->Close();
+    testsupport::Pump();
+    EXPECT_FALSE(app.Terminated());
+    EXPECT_EQ(app.MainForm(), Form1);
+}
+
+TEST(Startup, ClosingTheMainWindowEndsTheMessageLoop) {
+    testsupport::EnsureProgramWindows();
+    plat::Application& app = plat::Application::Instance();
+    plat::MainThread::Post([] { Form1->Close(); });
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_TRUE(app.Terminated());
+}
+
+}  // namespace
