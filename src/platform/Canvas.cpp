@@ -242,6 +242,105 @@ QPen QtPen(const Pen& pen) {
     return p;
 }
 
+// Inclusive pixel run of one row; empty when first > last.
+struct Span {
+    std::int64_t first = 1, last = 0;
+};
+
+Box SpanBox(const Span& s, int y) {
+    return {static_cast<int>(std::clamp<std::int64_t>(s.first, INT32_MIN, INT32_MAX)), y,
+            static_cast<int>(std::clamp<std::int64_t>(s.last + 1, INT32_MIN, INT32_MAX)), y + 1};
+}
+
+// The pixels of an ellipse touching the sides of a box: those whose centres lie inside it.
+// Rows are computed from the upper half and mirrored, and each row is mirrored about the
+// centre, so the shape is exactly symmetric as the original ellipses are.
+class EllipseShape {
+  public:
+    explicit EllipseShape(const Box& box)
+        : box_(box),
+          cx_((std::int64_t{box.l} + box.r) / 2.0),
+          cy_((std::int64_t{box.t} + box.b) / 2.0),
+          a_((std::int64_t{box.r} - box.l) / 2.0),
+          b_((std::int64_t{box.b} - box.t) / 2.0) {}
+
+    Span Row(std::int64_t y) const {
+        if (y < box_.t || y >= box_.b) return {};
+        const std::int64_t upper = std::min<std::int64_t>(y, std::int64_t{box_.t} + box_.b - 1 - y);
+        const double dy = (upper + 0.5 - cy_) / b_;
+        const double half = a_ * std::sqrt(std::max(0.0, 1.0 - dy * dy)) + 1e-9;
+        const std::int64_t first = static_cast<std::int64_t>(std::ceil(cx_ - half - 0.5));
+        return {first, std::int64_t{box_.l} + box_.r - 1 - first};
+    }
+    // The pixels of a row whose four neighbours are all inside: the rest form the outline.
+    Span Interior(std::int64_t y) const {
+        const Span s = Row(y), up = Row(y - 1), down = Row(y + 1);
+        return {std::max({s.first + 1, up.first, down.first}), std::min({s.last - 1, up.last, down.last})};
+    }
+    // Calls f(x, y) for the outline pixels of row y from first to last column (inclusive).
+    template <class F>
+    void OutlineRow(int y, std::int64_t fromX, std::int64_t toX, F f) const {
+        const Span s = Row(y), in = Interior(y);
+        auto run = [&](std::int64_t a, std::int64_t b) {
+            for (std::int64_t x = std::max(a, fromX); x <= std::min(b, toX); ++x) f(static_cast<int>(x), y);
+        };
+        if (in.first > in.last) {
+            run(s.first, s.last);
+        } else {
+            run(s.first, in.first - 1);
+            run(in.last + 1, s.last);
+        }
+    }
+    // Direction of a point seen from the centre, in degrees counter-clockwise from the right.
+    double AngleOf(double x, double y) const {
+        const double a = std::atan2(cy_ - y, x - cx_) * 180.0 / std::numbers::pi;
+        return a < 0 ? a + 360.0 : a;
+    }
+    const Box& Bounds() const { return box_; }
+
+  private:
+    Box box_;
+    double cx_, cy_, a_, b_;
+};
+
+// The part of an ellipse counter-clockwise from the start direction (degrees).
+struct ArcRange {
+    double start = 0, sweep = 360;
+    // Distance along the arc from its start, in degrees; negative when outside it.
+    double Along(double angle) const {
+        const double d = std::fmod(angle - start + 720.0, 360.0);
+        return d <= sweep + 1e-9 ? d : -1;
+    }
+};
+
+// A one-pixel outline (or part of it). Styled pens walk the pixels in order of their
+// direction so the pattern runs round the curve; for those the whole outline is gathered,
+// which very large ellipses do not get.
+void DrawEllipseOutline(Surface& t, const Pen& pen, const EllipseShape& shape, const ArcRange* arc) {
+    const Box& box = shape.Bounds();
+    const QRgb color = ToQRgb(pen.Color);
+    const Pattern pattern(pen.Style);
+    const bool styled = !pattern.Runs().empty() && box.r - box.l <= 1 << 15 && box.b - box.t <= 1 << 15;
+    if (!styled) {
+        for (int y = std::max(box.t, t.clip.t); y < std::min(box.b, t.clip.b); ++y)
+            shape.OutlineRow(y, t.clip.l, t.clip.r - 1, [&](int x, int yy) {
+                if (!arc || arc->Along(shape.AngleOf(x + 0.5, yy + 0.5)) >= 0) t.Put(x, yy, pen.Mode, color);
+            });
+        return;
+    }
+    std::vector<std::pair<double, Point>> pixels;
+    for (int y = box.t; y < box.b; ++y)
+        shape.OutlineRow(y, box.l, box.r - 1, [&](int x, int yy) {
+            const double angle = shape.AngleOf(x + 0.5, yy + 0.5);
+            const double along = arc ? arc->Along(angle) : angle;
+            if (along >= 0) pixels.push_back({along, {x, yy}});
+        });
+    std::sort(pixels.begin(), pixels.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        if (pattern.On(static_cast<std::int64_t>(i)))
+            t.Put(pixels[i].second.X, pixels[i].second.Y, pen.Mode, color);
+}
+
 QPointF Center(const Point& p) {
     return QPointF(p.X + 0.5, p.Y + 0.5);
 }
@@ -463,24 +562,28 @@ void Canvas::Ellipse(int left, int top, int right, int bottom) {
     if (box.Empty()) return;
     Surface t = OpenSurface(image_, hasClip_, clip_);
     if (!t.Ok()) return;
-    // The outline runs through the centres of the box's outermost pixels.
-    const QRectF path(box.l + 0.5, box.t + 0.5, box.r - box.l - 1, box.b - box.t - 1);
+    const bool thin = Pen.Width <= 1 && Pen.Style != PenStyle::Clear;
     if (Brush.Style == BrushStyle::Solid) {
-        Mask fill(box.Intersect(t.clip));
-        fill.Paint([&](QPainter& p) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor::fromRgb(0xFFFFFFFFu));
-            p.drawEllipse(path);
-        });
-        fill.ApplyTo(t, PenMode::Copy, ToQRgb(Brush.Color));
+        // Without a pen the filled area is one pixel smaller to the right and bottom.
+        const EllipseShape shape(Pen.Style == PenStyle::Clear ? Box{box.l, box.t, box.r - 1, box.b - 1}
+                                                              : box);
+        const QRgb brush = ToQRgb(Brush.Color);
+        for (int y = std::max(box.t, t.clip.t); y < std::min(box.b, t.clip.b); ++y) {
+            const Span s = thin ? shape.Interior(y) : shape.Row(y);
+            if (s.first <= s.last) t.Fill(SpanBox(s, y), brush);
+        }
     }
     if (Pen.Style == PenStyle::Clear) return;
-    const int w = std::max(Pen.Width, 1);
-    Mask outline((w == 1 ? box : Box{box.l - w, box.t - w, box.r + w, box.b + w}).Intersect(t.clip));
+    if (thin) {
+        DrawEllipseOutline(t, Pen, EllipseShape(box), nullptr);
+        return;
+    }
+    const int w = Pen.Width;
+    Mask outline(Box{box.l - w, box.t - w, box.r + w, box.b + w}.Intersect(t.clip));
     outline.Paint([&](QPainter& p) {
         p.setPen(QtPen(Pen));
         p.setBrush(Qt::NoBrush);
-        p.drawEllipse(path);
+        p.drawEllipse(QRectF(box.l + 0.5, box.t + 0.5, box.r - box.l - 1, box.b - box.t - 1));
     });
     outline.ApplyTo(t, Pen.Mode, ToQRgb(Pen.Color));
 }
@@ -490,21 +593,28 @@ void Canvas::Arc(int left, int top, int right, int bottom, int x3, int y3, int x
     if (box.Empty() || Pen.Style == PenStyle::Clear) return;
     Surface t = OpenSurface(image_, hasClip_, clip_);
     if (!t.Ok()) return;
+    const EllipseShape shape(box);
+    ArcRange range;
+    range.start = shape.AngleOf(x3 + 0.5, y3 + 0.5);
+    range.sweep = std::fmod(shape.AngleOf(x4 + 0.5, y4 + 0.5) - range.start + 720.0, 360.0);
+    if (range.sweep <= 1e-9) range.sweep = 360.0;  // equal rays draw the whole ellipse
+    if (Pen.Width <= 1) {
+        DrawEllipseOutline(t, Pen, shape, &range);
+        return;
+    }
+    // The image library wants the ellipse's own parameter angle of the point where each ray
+    // meets it.
     const QRectF path(box.l + 0.5, box.t + 0.5, box.r - box.l - 1, box.b - box.t - 1);
-    const double cx = path.center().x(), cy = path.center().y();
     const double rx = std::max(path.width() / 2, 0.5), ry = std::max(path.height() / 2, 0.5);
-    // The end points are given as rays from the centre; the image library wants the
-    // ellipse's own parameter angle of the point where each ray meets it (y upwards).
-    auto angleOf = [&](int x, int y) {
-        const double dx = x + 0.5 - cx, dyUp = cy - (y + 0.5);
-        if (dx == 0 && dyUp == 0) return 0.0;
-        return std::atan2(rx * dyUp, ry * dx) * 180.0 / std::numbers::pi;
+    auto parameterOf = [&](double degrees) {
+        const double r = degrees * std::numbers::pi / 180.0;
+        return std::atan2(rx * std::sin(r), ry * std::cos(r)) * 180.0 / std::numbers::pi;
     };
-    const double start = angleOf(x3, y3);
-    double sweep = std::fmod(angleOf(x4, y4) - start, 360.0);
-    if (sweep <= 1e-9) sweep += 360.0;  // equal rays draw the whole ellipse
-    const int w = std::max(Pen.Width, 1);
-    Mask outline((w == 1 ? box : Box{box.l - w, box.t - w, box.r + w, box.b + w}).Intersect(t.clip));
+    const double start = parameterOf(range.start);
+    double sweep = std::fmod(parameterOf(range.start + range.sweep) - start + 720.0, 360.0);
+    if (range.sweep >= 360.0 || sweep <= 1e-9) sweep = 360.0;
+    const int w = Pen.Width;
+    Mask outline(Box{box.l - w, box.t - w, box.r + w, box.b + w}.Intersect(t.clip));
     outline.Paint([&](QPainter& p) {
         QPainterPath arc;
         arc.arcMoveTo(path, start);

@@ -71,6 +71,11 @@ void Form::SetBounds(int left, int top, int width, int height) {
     w->resize(std::max(0, width - dw), std::max(0, height - dh));
 }
 
+int Form::Left() const { return HostOf(this)->frameGeometry().x(); }
+int Form::Top() const { return HostOf(this)->frameGeometry().y(); }
+int Form::Width() const { return HostOf(this)->frameGeometry().width(); }
+int Form::Height() const { return HostOf(this)->frameGeometry().height(); }
+
 int Form::ClientWidth() const { return HostOf(this)->width(); }
 int Form::ClientHeight() const { return HostOf(this)->height(); }
 

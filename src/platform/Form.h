@@ -33,7 +33,12 @@ public:
     void SetCaption(const std::string& caption) override;
     std::string Caption() const override;
 
+    // Position and size of the whole window, frame included.
     void SetBounds(int left, int top, int width, int height) override;
+    int Left() const override;
+    int Top() const override;
+    int Width() const override;
+    int Height() const override;
     int ClientWidth() const override;
     int ClientHeight() const override;
     void SetClientWidth(int w);

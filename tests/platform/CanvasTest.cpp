@@ -272,21 +272,53 @@ TEST_F(CanvasTest, FillRectAndFrameRectCoverTheRectangleWithoutRightAndBottom) {
 
 // ---- Curves and polygons ----
 
-TEST_F(CanvasTest, EllipseStaysInsideItsBoxAndTouchesEverySide) {
-    c.Brush.Color = colors::Red;
-    c.Ellipse(4, 3, 25, 20);
-    const Bounds b = BoundsOf(Inked(img));
-    EXPECT_EQ(b.l, 4);
-    EXPECT_EQ(b.t, 3);
-    EXPECT_EQ(b.r, 24);
-    EXPECT_EQ(b.b, 19);
-    EXPECT_EQ(img.Pixel(14, 11), colors::Red);  // centre filled
-    EXPECT_EQ(img.Pixel(4, 3), colors::White);  // corners of the box stay free
-    EXPECT_EQ(img.Pixel(24, 19), colors::White);
-    // The outline is closed: a flood fill of the outside does not reach the inside.
-    c.Brush.Color = colors::Blue;
-    c.FloodFill(0, 0, colors::Black, plat::FloodFillType::Border);
-    EXPECT_EQ(img.Pixel(14, 11), colors::Red);
+TEST_F(CanvasTest, EllipseFillsItsBoxSymmetricallyWithoutRightAndBottom) {
+    struct Size {
+        int w, h;
+    };
+    for (const Size sz :
+         {Size{21, 17}, Size{11, 11}, Size{16, 9}, Size{7, 7}, Size{30, 3}, Size{2, 2}, Size{1, 5}}) {
+        SCOPED_TRACE(std::to_string(sz.w) + "x" + std::to_string(sz.h));
+        img.Fill(colors::White);
+        c.Brush.Color = colors::Red;
+        c.Ellipse(4, 3, 4 + sz.w, 3 + sz.h);
+        const PixelSet ink = Inked(img);
+        const Bounds b = BoundsOf(ink);
+        EXPECT_EQ(b.l, 4);
+        EXPECT_EQ(b.t, 3);
+        EXPECT_EQ(b.r, 4 + sz.w - 1);
+        EXPECT_EQ(b.b, 3 + sz.h - 1);
+        for (const auto& [x, y] : ink) {
+            ASSERT_TRUE(ink.count({b.l + b.r - x, y})) << "left-right " << x << "," << y;
+            ASSERT_TRUE(ink.count({x, b.t + b.b - y})) << "top-bottom " << x << "," << y;
+        }
+        if (sz.w >= 7 && sz.h >= 7) {
+            EXPECT_EQ(img.Pixel(b.l, b.t), colors::White);  // corners of the box stay free
+            EXPECT_EQ(img.Pixel(b.r, b.b), colors::White);
+            EXPECT_EQ(img.Pixel((b.l + b.r) / 2, (b.t + b.b) / 2), colors::Red);
+            // The outline is closed: a flood fill of the outside does not reach the inside.
+            c.Brush.Color = colors::Blue;
+            c.FloodFill(0, 0, colors::Black, plat::FloodFillType::Border);
+            EXPECT_EQ(img.Pixel((b.l + b.r) / 2, (b.t + b.b) / 2), colors::Red);
+        }
+    }
+}
+
+TEST_F(CanvasTest, EllipseOutlineIsOnePixelWideAndHitOnce) {
+    // Not-mode drawing twice restores the picture only when no pixel is touched twice.
+    c.Pen.Mode = plat::PenMode::Not;
+    c.Brush.Style = plat::BrushStyle::Clear;
+    c.Ellipse(2, 2, 33, 25);
+    const PixelSet ink = Inked(img);
+    // Each row of a one-pixel outline holds at most its two runs (one at the top and bottom).
+    for (int y = 3; y < 23; ++y) {
+        int runs = 0;
+        for (int x = 0; x < 40; ++x) runs += ink.count({x, y}) && !ink.count({x - 1, y});
+        EXPECT_EQ(runs, 2) << y;
+    }
+    EXPECT_FALSE(ink.count({17, 12}));
+    c.Ellipse(2, 2, 33, 25);
+    EXPECT_TRUE(Inked(img).empty());
 }
 
 TEST_F(CanvasTest, ArcRunsCounterClockwiseFromStartRayToEndRay) {

@@ -109,7 +109,7 @@ TEST(Startup, MonitorListsStartAtTheirDesignedItems) {
 }
 
 TEST(Startup, CreatesAllWindowsInOrderWithTheMainWindowFirst) {
-    testsupport::EnsureProgramWindows();
+    testsupport::FreshProgramWindows();
     plat::Application& app = plat::Application::Instance();
     EXPECT_EQ(app.MainForm(), Form1);
     ASSERT_EQ(app.Forms().size(), 96u);  // the about box and the 95 windows

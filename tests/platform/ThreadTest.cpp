@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "platform/Application.h"
+#include "platform/MainThread.h"
+#include "platform/Sync.h"
+#include "platform/Thread.h"
+
+namespace {
+
+TEST(Event, AutoResetReleasesOneWaitAndResetsItself) {
+    plat::Event e(false, false);
+    EXPECT_EQ(e.Wait(10), plat::WaitResult::Timeout);
+    e.Set();
+    EXPECT_EQ(e.Wait(0), plat::WaitResult::Signaled);
+    EXPECT_EQ(e.Wait(10), plat::WaitResult::Timeout);
+}
+
+TEST(Event, ManualResetStaysSignalledUntilReset) {
+    plat::Event e(true, true);
+    EXPECT_EQ(e.Wait(0), plat::WaitResult::Signaled);
+    EXPECT_EQ(e.Wait(0), plat::WaitResult::Signaled);
+    e.Reset();
+    EXPECT_EQ(e.Wait(10), plat::WaitResult::Timeout);
+}
+
+TEST(CriticalSection, TheOwnerMayEnterAgainOthersWait) {
+    plat::CriticalSection cs;
+    plat::Lock outer(cs);
+    {
+        plat::Lock inner(cs);  // recursion on the owning thread
+    }
+    std::atomic<bool> got{true};
+    std::thread other([&] { got = cs.TryEnter(); });
+    other.join();
+    EXPECT_FALSE(got);
+}
+
+// A worker that sleeps on its wake event and reports to the main thread.
+class Worker : public plat::Thread {
+public:
+    plat::Event wake{false, false};
+    std::atomic<int> rounds{0};
+    std::thread::id syncThread;
+    ~Worker() override {
+        Terminate();
+        WaitFor();
+    }
+    void WakeForTerminate() override { wake.Set(); }
+
+protected:
+    void Execute() override {
+        while (!Terminated()) {
+            wake.Wait();
+            if (Terminated()) break;
+            ++rounds;
+            Synchronize([this] { syncThread = std::this_thread::get_id(); });
+        }
+    }
+};
+
+TEST(Thread, IsCreatedSuspendedAndSynchronizesWithTheMainThread) {
+    Worker w;
+    w.SetName("Test_Worker_Thread");
+    w.wake.Set();
+    plat::Sleep(20);
+    EXPECT_EQ(w.rounds.load(), 0);  // not started yet
+    w.Start();
+    plat::Application::Instance().ProcessUntil([&] { return w.rounds.load() == 1; }, 2000);
+    plat::Application::Instance().ProcessUntil([&] { return w.syncThread != std::thread::id(); }, 2000);
+    EXPECT_EQ(w.syncThread, std::this_thread::get_id());
+}
+
+TEST(Thread, ShutDownWakesAndJoinsEveryRegisteredThread) {
+    Worker a, b;
+    a.SetName("A");
+    b.SetName("B");
+    a.Start();
+    b.Start();
+    plat::Sleep(10);
+    EXPECT_GE(plat::ThreadRegistry::RunningCount(), 2);
+    EXPECT_TRUE(plat::ThreadRegistry::TerminateAndJoinAll(2000));
+    EXPECT_TRUE(a.Finished());
+    EXPECT_TRUE(b.Finished());
+    EXPECT_EQ(plat::ThreadRegistry::RunningNames(), "");
+}
+
+TEST(Thread, JoiningOnTheMainThreadKeepsSynchronizedCallsFlowing) {
+    // A thread blocked in Synchronize must not dead-lock a main thread that waits for it.
+    class SyncAtEnd : public plat::Thread {
+    protected:
+        void Execute() override {
+            plat::Sleep(20);
+            Synchronize([] {});
+        }
+    } t;
+    t.Start();
+    t.Terminate();
+    t.WaitFor();
+    EXPECT_TRUE(t.Finished());
+}
+
+TEST(MainThread, PostedWorkRunsInOrderOnTheMainThread) {
+    std::vector<int> order;
+    std::thread poster([&] {
+        for (int i = 0; i < 5; ++i) plat::MainThread::Post([&order, i] { order.push_back(i); });
+    });
+    poster.join();
+    plat::Application::Instance().ProcessUntil([&] { return order.size() == 5; }, 2000);
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
+}  // namespace

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include "export/THiddenVT9K.h"
+#include "platform/Application.h"
+#include "platform/Files.h"
+#include "platform/MainThread.h"
+#include "retrieval/TMatrixFile.h"
+#include "shell/MessageText.h"
+#include "shell/TAttention.h"
+#include "shell/TForm1.h"
+#include "shell/TOKMess.h"
+#include "shell/TOKMess2.h"
+#include "shell/TProgressView.h"
+#include "shell/TWarning.h"
+#include "shell/TYesNoDialog.h"
+#include "support/ProgramWindows.h"
+#include "support/TempDir.h"
+
+namespace {
+
+TEST(MessageText, SplitsIntoTwoLinesAndACaption) {
+    const struct {
+        const char* text;
+        bool valid;
+        const char* first;
+        const char* second;
+        const char* caption;
+    } cases[] = {
+        {"A|B|C", true, "A", "B", "C"},
+        {"A|B|C|D", true, "A", "B", "C|D"},  // further separators belong to the caption
+        {"Help file not found.| |Help", true, "Help file not found.", " ", "Help"},
+        {"Measurement finished!| | ", true, "Measurement finished!", " ", " "},
+        {"|B|C", false},
+        {"A||C", false},
+        {"A|B|", false},
+        {"A|B", false},
+        {"A|", false},
+        {"ABC", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        MessageParts p{"old1", "old2", "oldcap"};
+        EXPECT_EQ(Split_Message_Text(c.text, p), c.valid) << c.text;
+        if (c.valid) {
+            EXPECT_EQ(p.First, c.first);
+            EXPECT_EQ(p.Second, c.second);
+            EXPECT_EQ(p.Caption, c.caption);
+        } else {
+            EXPECT_EQ(p.First, "old1") << c.text;
+            EXPECT_EQ(p.Caption, "oldcap") << c.text;
+        }
+    }
+}
+
+class MessageDialogs : public ::testing::Test {
+protected:
+    void SetUp() override { testsupport::EnsureProgramWindows(); }
+};
+
+TEST_F(MessageDialogs, NoticeIsSizedToItsWiderLineAndCentresBoth) {
+    OKMess->PMess("x|y|z");  // the window frame is known once the box has been shown
+    OKMess->PMess("Short|A considerably longer second line of text|Sizing");
+    const int w1 = OKMess->Label1.Width(), w2 = OKMess->Label2.Width();
+    ASSERT_LT(w1, w2);
+    EXPECT_EQ(OKMess->ClientWidth(), w2 + 16);
+    EXPECT_EQ(OKMess->ClientHeight(), 89);
+    EXPECT_EQ(OKMess->Label2.Left(), 8);
+    EXPECT_EQ(OKMess->Label1.Left(), (w2 - w1) / 2 + 8);
+    EXPECT_EQ(OKMess->Button1.Left(), (w2 - 46) / 2 + 8);
+    EXPECT_EQ(OKMess->MinWidth(), OKMess->MaxWidth());
+    EXPECT_EQ(OKMess->Caption(), "Sizing");
+    EXPECT_TRUE(OKMess->Visible());
+    // Centred on the main window.
+    EXPECT_EQ(OKMess->Left(), Form1->Left() + (Form1->Width() - OKMess->Width()) / 2);
+}
+
+TEST_F(MessageDialogs, MalformedTextKeepsThePreviousMessageAndStillShows) {
+    OKMess->PMess("First|Second|Good");
+    OKMess->Close();
+    const int width = OKMess->ClientWidth();
+    for (const char* bad : {"only one|separator", "", "no separators", "|x|y"}) {
+        OKMess->PMess(bad);
+        EXPECT_TRUE(OKMess->Visible()) << bad;
+        EXPECT_EQ(OKMess->Label1.Caption(), "First") << bad;
+        EXPECT_EQ(OKMess->Caption(), "Good") << bad;
+        EXPECT_EQ(OKMess->ClientWidth(), width) << bad;
+    }
+    OKMess->Button1.Click();
+    EXPECT_FALSE(OKMess->Visible());
+}
+
+TEST_F(MessageDialogs, FirstNoticeStopsTheStartTimerLaterOnesDoNot) {
+    OKMess->ShownOnce = 0;
+    Form1->StartTimer.SetEnabled(true);
+    OKMess->PMess("a|b|c");
+    EXPECT_FALSE(Form1->StartTimer.Enabled());
+    EXPECT_EQ(OKMess->ShownOnce, 1);
+    Form1->StartTimer.SetEnabled(true);
+    OKMess->PMess("a|b|c");
+    EXPECT_TRUE(Form1->StartTimer.Enabled());
+    Form1->StartTimer.SetEnabled(false);
+}
+
+TEST_F(MessageDialogs, SecondNoticeKeepsItsFixedSize) {
+    OKMess2->PMess2("Configuration file|was written by another version|Configuration");
+    EXPECT_EQ(OKMess2->Caption(), "Configuration");
+    EXPECT_EQ(OKMess2->ClientWidth(), 442);
+    EXPECT_EQ(OKMess2->ClientHeight(), 90);
+    EXPECT_EQ(OKMess2->Label2.Caption(), "was written by another version");
+    OKMess2->Button1.Click();
+}
+
+TEST_F(MessageDialogs, QuestionReturnsTheAnswerOfTheButtonPressed) {
+    plat::MainThread::Post([] { YesNoDialog->Yes.Click(); });
+    EXPECT_TRUE(YesNoDialog->decide("Delete it?|Really?|Confirm"));
+    EXPECT_EQ(YesNoDialog->Caption(), "Confirm");
+    EXPECT_FALSE(YesNoDialog->Visible());
+    const int w = std::max(YesNoDialog->FirstLine.Width(), YesNoDialog->SecondLine.Width());
+    EXPECT_EQ(YesNoDialog->ClientWidth(), w + 53);
+    EXPECT_EQ(YesNoDialog->ClientHeight(), 85);
+    EXPECT_EQ(YesNoDialog->No.Left(), YesNoDialog->Yes.Left() + 66);
+
+    plat::MainThread::Post([] { YesNoDialog->No.Click(); });
+    EXPECT_FALSE(YesNoDialog->decide("Delete it?|Really?|Confirm"));
+
+    // A malformed question still asks, with the previous texts.
+    plat::MainThread::Post([] { YesNoDialog->Yes.Click(); });
+    EXPECT_TRUE(YesNoDialog->decide("broken"));
+    EXPECT_EQ(YesNoDialog->FirstLine.Caption(), "Delete it?");
+}
+
+TEST_F(MessageDialogs, WarningBlinksUntilAcknowledged) {
+    Warning->show_Warning("Master azimuth drive timeout!");
+    EXPECT_TRUE(Warning->Visible());
+    EXPECT_TRUE(Warning->BlinkTimer.Enabled());
+    EXPECT_EQ(Warning->WarnMess.Caption(), "Master azimuth drive timeout!");
+    Warning->BlinkTimer.Fire();  // phase 1: text
+    EXPECT_EQ(Warning->WarnMess.Caption(), "Master azimuth drive timeout!");
+    Warning->BlinkTimer.Fire();  // phase 0: empty
+    EXPECT_EQ(Warning->WarnMess.Caption(), "");
+    Warning->Button1.Click();  // acknowledged in the empty phase
+    EXPECT_FALSE(Warning->Visible());
+    EXPECT_FALSE(Warning->BlinkTimer.Enabled());
+    EXPECT_EQ(Warning->BlinkOn, 0);
+    EXPECT_EQ(Warning->WarnMess.Caption(), "");
+    Warning->show_Warning("again");
+    EXPECT_EQ(Warning->WarnMess.Caption(), "again");
+    Warning->Button1.Click();
+    EXPECT_EQ(Warning->ClientWidth(), 415);
+    EXPECT_EQ(Warning->ClientHeight(), 104);
+}
+
+TEST_F(MessageDialogs, LogViewerListsTheNonEmptyLinesOfTheAccessLog) {
+    const std::string log = Form1->ProgramDir + "FileAccessErrors.LOG";
+    testsupport::WriteFileBytes(log, "first line\r\n\r\nsecond line");
+    MatrixFile->Close();
+    Warning->OpenLogFileButClick();
+    ASSERT_TRUE(MatrixFile->Visible());
+    EXPECT_EQ(MatrixFile->MatrixEditor.Lines(), (std::vector<std::string>{"first line", "second line"}));
+    EXPECT_EQ(MatrixFile->Caption(), "<FileAccessErrors.LOG>");
+    EXPECT_TRUE(MatrixFile->DelLogBut.Visible());
+    MatrixFile->Close();
+    EXPECT_FALSE(MatrixFile->DelLogBut.Visible());
+
+    // Deleting asks first and then removes the log.
+    MatrixFile->ShowForm();
+    plat::MainThread::Post([] { YesNoDialog->Yes.Click(); });
+    MatrixFile->DelLogButClick();
+    EXPECT_FALSE(plat::fs::FileExists(log));
+    EXPECT_FALSE(MatrixFile->Visible());
+}
+
+TEST_F(MessageDialogs, MissingLogLeavesTheViewerHidden) {
+    plat::fs::DeleteFile(Form1->ProgramDir + "FileAccessErrors.LOG");
+    MatrixFile->Close();
+    MatrixFile->MatrixEditor.SetText("old");
+    Warning->OpenLogFileButClick();
+    EXPECT_FALSE(MatrixFile->Visible());
+    EXPECT_EQ(MatrixFile->MatrixEditor.LineCount(), 0);
+}
+
+TEST_F(MessageDialogs, LongLogLinesAreSplitAtTheViewerLimit) {
+    const std::string path = Form1->ProgramDir + "long.log";
+    testsupport::WriteFileBytes(path, std::string(5000, 'x') + "\n");
+    const auto lines = Read_Log_Lines("test", path);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].size(), 2047u);
+    EXPECT_EQ(lines[2].size(), 5000u - 2 * 2047u);
+}
+
+TEST_F(MessageDialogs, BreakButtonsRequestTheRunningJobToStop) {
+    Attention->show_Attention("Connecting", "please wait");
+    EXPECT_EQ(Attention->Left(), Form1->Left() + 150);
+    EXPECT_EQ(Attention->ClientWidth(), 352);
+    EXPECT_EQ(Attention->FirstLine.Caption(), "Connecting");
+    HiddenVT9K->BreakRequested = 0;
+    Attention->BreakBut.Show();
+    Attention->BreakBut.Click();
+    EXPECT_EQ(HiddenVT9K->BreakRequested, 1);
+    EXPECT_FALSE(Attention->Visible());
+
+    HiddenVT9K->BreakRequested = 0;
+    ProgressView->ShowForm();
+    EXPECT_EQ(ProgressView->ClientWidth(), 415);
+    EXPECT_EQ(ProgressView->ClientHeight(), 79);
+    ProgressView->BreakBut.Click();
+    EXPECT_EQ(HiddenVT9K->BreakRequested, 1);
+    EXPECT_FALSE(ProgressView->Visible());
+}
+
+}  // namespace
