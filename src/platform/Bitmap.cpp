@@ -1,6 +1,11 @@
 #include "platform/Bitmap.h"
 
+// jpeglib.h needs <cstdio> first, jerror.h needs jpeglib.h.
+// clang-format off
+#include <cstdio>
 #include <jpeglib.h>
+#include <jerror.h>
+// clang-format on
 
 #include <QImage>
 #include <algorithm>
@@ -83,9 +88,42 @@ void OnJpegError(j_common_ptr cinfo) {
 
 void OnJpegMessage(j_common_ptr) {}  // warnings are not shown on the console
 
+// Compressed bytes collected in a growing malloc buffer that the caller frees on every path,
+// the error path included (the library's own memory target loses track of it there).
+struct JpegSink {
+    jpeg_destination_mgr pub;
+    unsigned char* data = nullptr;
+    std::size_t capacity = 0;
+};
+
+constexpr std::size_t kJpegChunk = 64 * 1024;
+
+void SinkInit(j_compress_ptr cinfo) {
+    auto* sink = reinterpret_cast<JpegSink*>(cinfo->dest);
+    sink->data = static_cast<unsigned char*>(std::malloc(kJpegChunk));
+    if (!sink->data) ERREXIT1(cinfo, JERR_OUT_OF_MEMORY, 0);
+    sink->capacity = kJpegChunk;
+    sink->pub.next_output_byte = sink->data;
+    sink->pub.free_in_buffer = sink->capacity;
+}
+
+boolean SinkGrow(j_compress_ptr cinfo) {
+    auto* sink = reinterpret_cast<JpegSink*>(cinfo->dest);
+    // Called when the buffer is full, whatever free_in_buffer says.
+    const std::size_t used = sink->capacity;
+    auto* grown = static_cast<unsigned char*>(std::realloc(sink->data, sink->capacity * 2));
+    if (!grown) ERREXIT1(cinfo, JERR_OUT_OF_MEMORY, 0);
+    sink->data = grown;
+    sink->capacity *= 2;
+    sink->pub.next_output_byte = sink->data + used;
+    sink->pub.free_in_buffer = sink->capacity - used;
+    return TRUE;
+}
+
+void SinkTerm(j_compress_ptr) {}
+
 // Kept free of objects with destructors: the error path leaves by longjmp.
-bool CompressJpeg(const QImage& img, int quality, unsigned char** out, unsigned long* outSize,
-                  unsigned char* row) {
+bool CompressJpeg(const QImage& img, int quality, JpegSink* sink, unsigned char* row) {
     jpeg_compress_struct cinfo;
     JpegError err;
     cinfo.err = jpeg_std_error(&err.mgr);
@@ -96,7 +134,10 @@ bool CompressJpeg(const QImage& img, int quality, unsigned char** out, unsigned 
         return false;
     }
     jpeg_create_compress(&cinfo);
-    jpeg_mem_dest(&cinfo, out, outSize);
+    sink->pub.init_destination = SinkInit;
+    sink->pub.empty_output_buffer = SinkGrow;
+    sink->pub.term_destination = SinkTerm;
+    cinfo.dest = &sink->pub;
     cinfo.image_width = static_cast<JDIMENSION>(img.width());
     cinfo.image_height = static_cast<JDIMENSION>(img.height());
     cinfo.input_components = 3;
@@ -211,14 +252,14 @@ bool Bitmap::LoadFromBMP(const std::string& path) {
 }
 
 bool Bitmap::EncodeJPEG(std::string& out, int quality) const {
-    if (image_.Empty()) return false;
+    // JPEG frames cannot be larger than this.
+    if (image_.Empty() || Width() > 65500 || Height() > 65500) return false;
     const QImage& img = QtImage(image_);
     std::vector<unsigned char> row(static_cast<std::size_t>(img.width()) * 3);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    const bool ok = CompressJpeg(img, std::clamp(quality, 1, 100), &buffer, &size, row.data());
-    if (ok) out.assign(reinterpret_cast<const char*>(buffer), size);
-    std::free(buffer);
+    JpegSink sink;
+    const bool ok = CompressJpeg(img, std::clamp(quality, 1, 100), &sink, row.data());
+    if (ok) out.assign(reinterpret_cast<const char*>(sink.data), sink.capacity - sink.pub.free_in_buffer);
+    std::free(sink.data);
     return ok;
 }
 

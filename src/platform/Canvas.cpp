@@ -29,6 +29,24 @@ struct Box {
     }
 };
 
+// Coordinates near the ends of the int range must not overflow when shapes grow by a pen width.
+int Sat(std::int64_t v) {
+    return static_cast<int>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
+}
+
+// A box grown by `before` pixels to the left and top and `after` to the right and bottom.
+Box Grown(const Box& b, int before, int after) {
+    return {Sat(std::int64_t{b.l} - before), Sat(std::int64_t{b.t} - before), Sat(std::int64_t{b.r} + after),
+            Sat(std::int64_t{b.b} + after)};
+}
+
+// Wider pens than any picture needs are drawn at this width.
+constexpr int kMaxPenWidth = 1000;
+
+int PenWidth(const Pen& pen) {
+    return std::clamp(pen.Width, 1, kMaxPenWidth);
+}
+
 QRgb ToQRgb(Color c) {
     c = ResolveColor(c);
     return qRgb(RedOf(c), GreenOf(c), BlueOf(c));
@@ -157,9 +175,7 @@ void WalkLine(int x0, int y0, int x1, int y1, const Box& box, F plot) {
             static_cast<std::int64_t>((Wide{2} * i * minorDelta + n - 1) / (Wide{2} * n));
         const std::int64_t x = xMajor ? x0 + i * sx : x0 + offset * sx;
         const std::int64_t y = xMajor ? y0 + offset * sy : y0 + i * sy;
-        if (box.In(static_cast<int>(std::clamp<std::int64_t>(x, INT32_MIN, INT32_MAX)),
-                   static_cast<int>(std::clamp<std::int64_t>(y, INT32_MIN, INT32_MAX))))
-            plot(static_cast<int>(x), static_cast<int>(y), i);
+        if (box.In(Sat(x), Sat(y))) plot(static_cast<int>(x), static_cast<int>(y), i);
     }
 }
 
@@ -197,13 +213,16 @@ class Mask {
         p.translate(-area_.l, -area_.t);
         draw(p);
     }
-    void ApplyTo(Surface& t, PenMode mode, QRgb c) const {
+    bool Has(int x, int y) const {
+        return Ok() && area_.In(x, y) &&
+               qAlpha(reinterpret_cast<const QRgb*>(img_.constScanLine(y - area_.t))[x - area_.l]) >= 128;
+    }
+    // Pixels covered here and not by except.
+    void ApplyTo(Surface& t, PenMode mode, QRgb c, const Mask* except = nullptr) const {
         if (!Ok()) return;
-        for (int y = 0; y < img_.height(); ++y) {
-            const QRgb* row = reinterpret_cast<const QRgb*>(img_.constScanLine(y));
-            for (int x = 0; x < img_.width(); ++x)
-                if (qAlpha(row[x]) >= 128) t.Put(area_.l + x, area_.t + y, mode, c);
-        }
+        for (int y = area_.t; y < area_.b; ++y)
+            for (int x = area_.l; x < area_.r; ++x)
+                if (Has(x, y) && !(except && except->Has(x, y))) t.Put(x, y, mode, c);
     }
 
   private:
@@ -211,34 +230,53 @@ class Mask {
     QImage img_;
 };
 
+// The inside of a shape. The pen's mix mode applies to it as to the outline (an inverted
+// rectangle drawn twice is gone again); pixels of the outline are left to the pen, so each
+// pixel is inverted once.
+void FillShape(Surface& t, const Box& area, PenMode mode, QRgb c, const Mask* outline) {
+    if (mode == PenMode::Copy && !outline) {
+        t.Fill(area, c);
+        return;
+    }
+    const Box a = area.Intersect(t.clip);
+    for (int y = a.t; y < a.b; ++y)
+        for (int x = a.l; x < a.r; ++x)
+            if (!(outline && outline->Has(x, y))) t.Put(x, y, mode, c);
+}
+
+// Walks a one-pixel pen along connected segments, each without its end pixel; the dash
+// pattern runs on from one segment into the next. plot(x, y) gets the drawn pixels.
+template <class F>
+void StrokeThin(std::span<const Point> points, const Box& clip, PenStyle style, F plot) {
+    const Pattern pattern(style);
+    std::int64_t phase = 0;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const Point a = points[i - 1], b = points[i];
+        WalkLine(a.X, a.Y, b.X, b.Y, clip, [&](int x, int y, std::int64_t step) {
+            if (pattern.On(phase + step)) plot(x, y);
+        });
+        phase += LineSteps(a.X, a.Y, b.X, b.Y);
+    }
+}
+
 Box Normalized(int l, int t, int r, int b) {
     return {std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)};
 }
 
 // Bounding box of points, grown by a margin on every side.
 Box BoundsOf(std::span<const Point> pts, int margin) {
-    Box b{pts[0].X, pts[0].Y, pts[0].X + 1, pts[0].Y + 1};
+    Box b{pts[0].X, pts[0].Y, pts[0].X, pts[0].Y};
     for (const Point& p : pts)
-        b = {std::min(b.l, p.X), std::min(b.t, p.Y), std::max(b.r, p.X + 1), std::max(b.b, p.Y + 1)};
-    return {b.l - margin, b.t - margin, b.r + margin, b.b + margin};
+        b = {std::min(b.l, p.X), std::min(b.t, p.Y), std::max(b.r, p.X), std::max(b.b, p.Y)};
+    return Grown(b, margin, margin + 1);
 }
 
-// A pen for the image library: thick pens are solid with round ends and joins; one-pixel
-// pens keep their dash pattern.
+// A thick pen for the image library: solid, with round ends and joins, as wide pens are.
 QPen QtPen(const Pen& pen) {
     QPen p(QColor::fromRgb(0xFFFFFFFFu));
-    p.setWidth(std::max(pen.Width, 1));
+    p.setWidth(PenWidth(pen));
     p.setCapStyle(Qt::RoundCap);
     p.setJoinStyle(Qt::RoundJoin);
-    if (pen.Width <= 1) {
-        const Pattern pattern(pen.Style);
-        if (!pattern.Runs().empty()) {
-            QList<qreal> dashes;
-            for (int r : pattern.Runs()) dashes.append(r);
-            p.setDashPattern(dashes);
-            p.setCapStyle(Qt::FlatCap);
-        }
-    }
     return p;
 }
 
@@ -248,8 +286,7 @@ struct Span {
 };
 
 Box SpanBox(const Span& s, int y) {
-    return {static_cast<int>(std::clamp<std::int64_t>(s.first, INT32_MIN, INT32_MAX)), y,
-            static_cast<int>(std::clamp<std::int64_t>(s.last + 1, INT32_MIN, INT32_MAX)), y + 1};
+    return {Sat(s.first), y, Sat(s.last + 1), y + 1};
 }
 
 // The pixels of an ellipse touching the sides of a box: those whose centres lie inside it.
@@ -320,7 +357,8 @@ void DrawEllipseOutline(Surface& t, const Pen& pen, const EllipseShape& shape, c
     const Box& box = shape.Bounds();
     const QRgb color = ToQRgb(pen.Color);
     const Pattern pattern(pen.Style);
-    const bool styled = !pattern.Runs().empty() && box.r - box.l <= 1 << 15 && box.b - box.t <= 1 << 15;
+    const bool styled = !pattern.Runs().empty() && std::int64_t{box.r} - box.l <= 1 << 15 &&
+                        std::int64_t{box.b} - box.t <= 1 << 15;
     if (!styled) {
         for (int y = std::max(box.t, t.clip.t); y < std::min(box.b, t.clip.b); ++y)
             shape.OutlineRow(y, t.clip.l, t.clip.r - 1, [&](int x, int yy) {
@@ -339,6 +377,12 @@ void DrawEllipseOutline(Surface& t, const Pen& pen, const EllipseShape& shape, c
     for (std::size_t i = 0; i < pixels.size(); ++i)
         if (pattern.On(static_cast<std::int64_t>(i)))
             t.Put(pixels[i].second.X, pixels[i].second.Y, pen.Mode, color);
+}
+
+// The path of an ellipse through the centres of its box's outermost pixels.
+QRectF PathRect(const Box& box) {
+    return QRectF(box.l + 0.5, box.t + 0.5, static_cast<double>(box.r) - box.l - 1,
+                  static_cast<double>(box.b) - box.t - 1);
 }
 
 QPointF Center(const Point& p) {
@@ -457,20 +501,11 @@ void Canvas::Polyline(const std::vector<Point>& points) {
     Surface t = OpenSurface(image_, hasClip_, clip_);
     if (!t.Ok()) return;
     const QRgb color = ToQRgb(Pen.Color);
-    if (Pen.Width <= 1) {
-        // The dash pattern runs on from one segment into the next.
-        const Pattern pattern(Pen.Style);
-        std::int64_t phase = 0;
-        for (std::size_t i = 1; i < points.size(); ++i) {
-            const Point a = points[i - 1], b = points[i];
-            WalkLine(a.X, a.Y, b.X, b.Y, t.clip, [&](int x, int y, std::int64_t step) {
-                if (pattern.On(phase + step)) t.Put(x, y, Pen.Mode, color);
-            });
-            phase += LineSteps(a.X, a.Y, b.X, b.Y);
-        }
+    if (PenWidth(Pen) == 1) {
+        StrokeThin(points, t.clip, Pen.Style, [&](int x, int y) { t.Put(x, y, Pen.Mode, color); });
         return;
     }
-    Mask mask(BoundsOf(points, Pen.Width).Intersect(t.clip));
+    Mask mask(BoundsOf(points, PenWidth(Pen)).Intersect(t.clip));
     mask.Paint([&](QPainter& p) {
         p.setPen(QtPen(Pen));
         QPainterPath path(Center(points[0]));
@@ -484,10 +519,26 @@ void Canvas::Polygon(const std::vector<Point>& points) {
     if (points.size() < 2) return;
     Surface t = OpenSurface(image_, hasClip_, clip_);
     if (!t.Ok()) return;
+    const Box area = BoundsOf(points, PenWidth(Pen)).Intersect(t.clip);
+    Mask outline(area);
+    if (Pen.Style != PenStyle::Clear) {
+        std::vector<Point> closed = points;
+        closed.push_back(points.front());
+        if (PenWidth(Pen) == 1) {
+            StrokeThin(closed, t.clip, Pen.Style, [&](int x, int y) { outline.Set(x, y); });
+        } else {
+            outline.Paint([&](QPainter& p) {
+                p.setPen(QtPen(Pen));
+                QPainterPath path(Center(closed[0]));
+                for (std::size_t i = 1; i < closed.size(); ++i) path.lineTo(Center(closed[i]));
+                p.drawPath(path);
+            });
+        }
+    }
     if (Brush.Style == BrushStyle::Solid && points.size() >= 3) {
         // Pixel centres inside the outline: the right and bottom edges stay outside, as with
         // rectangles.
-        Mask fill(BoundsOf(points, 1).Intersect(t.clip));
+        Mask fill(area);
         fill.Paint([&](QPainter& p) {
             QPolygonF poly;
             for (const Point& pt : points) poly << QPointF(pt.X, pt.Y);
@@ -495,11 +546,9 @@ void Canvas::Polygon(const std::vector<Point>& points) {
             p.setBrush(QColor::fromRgb(0xFFFFFFFFu));
             p.drawPolygon(poly, Qt::OddEvenFill);
         });
-        fill.ApplyTo(t, PenMode::Copy, ToQRgb(Brush.Color));
+        fill.ApplyTo(t, Pen.Mode, ToQRgb(Brush.Color), &outline);
     }
-    std::vector<Point> closed = points;
-    closed.push_back(points.front());
-    Polyline(closed);
+    outline.ApplyTo(t, Pen.Mode, ToQRgb(Pen.Color));
 }
 
 void Canvas::Rectangle(int left, int top, int right, int bottom) {
@@ -507,36 +556,32 @@ void Canvas::Rectangle(int left, int top, int right, int bottom) {
     if (box.Empty()) return;
     Surface t = OpenSurface(image_, hasClip_, clip_);
     if (!t.Ok()) return;
+    const bool filled = Brush.Style == BrushStyle::Solid;
     if (Pen.Style == PenStyle::Clear) {
         // Without a pen the filled area is one pixel smaller to the right and bottom.
-        if (Brush.Style == BrushStyle::Solid)
-            t.Fill({box.l, box.t, box.r - 1, box.b - 1}, ToQRgb(Brush.Color));
+        if (filled)
+            FillShape(t, {box.l, box.t, box.r - 1, box.b - 1}, Pen.Mode, ToQRgb(Brush.Color), nullptr);
         return;
     }
-    if (Brush.Style == BrushStyle::Solid)
-        t.Fill({box.l + 1, box.t + 1, box.r - 1, box.b - 1}, ToQRgb(Brush.Color));
-    const int w = std::max(Pen.Width, 1);
+    const int w = PenWidth(Pen);
     const int lo = w / 2;  // thick outlines are centred on the one-pixel outline
-    Mask mask(Box{box.l - lo, box.t - lo, box.r - lo + w, box.b - lo + w}.Intersect(t.clip));
+    const int hi = w - 1 - lo;
+    Mask mask(Grown(box, lo, hi).Intersect(t.clip));
     if (w == 1 && Pen.Style != PenStyle::Solid) {
-        // Walk the outline clockwise so the dash pattern runs round the corners.
-        const Pattern pattern(Pen.Style);
-        const Point c[5] = {
+        // Walked clockwise so the dash pattern runs round the corners.
+        const Point corners[5] = {
             {box.l, box.t}, {box.r - 1, box.t}, {box.r - 1, box.b - 1}, {box.l, box.b - 1}, {box.l, box.t}};
-        std::int64_t phase = 0;
-        for (int i = 0; i < 4; ++i) {
-            WalkLine(c[i].X, c[i].Y, c[i + 1].X, c[i + 1].Y, t.clip, [&](int x, int y, std::int64_t step) {
-                if (pattern.On(phase + step)) mask.Set(x, y);
-            });
-            phase += LineSteps(c[i].X, c[i].Y, c[i + 1].X, c[i + 1].Y);
-        }
-        if (box.r - box.l == 1 || box.b - box.t == 1) mask.SetBox(box);  // a one-pixel line
+        StrokeThin(corners, t.clip, Pen.Style, [&](int x, int y) { mask.Set(x, y); });
+        if (std::int64_t{box.r} - box.l == 1 || std::int64_t{box.b} - box.t == 1) mask.SetBox(box);
     } else {
-        mask.SetBox({box.l - lo, box.t - lo, box.r - lo + w - 1, box.t - lo + w});          // top
-        mask.SetBox({box.l - lo, box.b - 1 - lo, box.r - lo + w - 1, box.b - lo + w - 1});  // bottom
-        mask.SetBox({box.l - lo, box.t - lo, box.l - lo + w, box.b - lo + w - 1});          // left
-        mask.SetBox({box.r - 1 - lo, box.t - lo, box.r - lo + w - 1, box.b - lo + w - 1});  // right
+        // A band of pen width round each one-pixel edge.
+        mask.SetBox(Grown({box.l, box.t, box.r, box.t + 1}, lo, hi));
+        mask.SetBox(Grown({box.l, box.b - 1, box.r, box.b}, lo, hi));
+        mask.SetBox(Grown({box.l, box.t, box.l + 1, box.b}, lo, hi));
+        mask.SetBox(Grown({box.r - 1, box.t, box.r, box.b}, lo, hi));
     }
+    if (filled)
+        FillShape(t, {box.l + 1, box.t + 1, box.r - 1, box.b - 1}, Pen.Mode, ToQRgb(Brush.Color), &mask);
     mask.ApplyTo(t, Pen.Mode, ToQRgb(Pen.Color));
 }
 
@@ -562,30 +607,31 @@ void Canvas::Ellipse(int left, int top, int right, int bottom) {
     if (box.Empty()) return;
     Surface t = OpenSurface(image_, hasClip_, clip_);
     if (!t.Ok()) return;
-    const bool thin = Pen.Width <= 1 && Pen.Style != PenStyle::Clear;
-    if (Brush.Style == BrushStyle::Solid) {
-        // Without a pen the filled area is one pixel smaller to the right and bottom.
-        const EllipseShape shape(Pen.Style == PenStyle::Clear ? Box{box.l, box.t, box.r - 1, box.b - 1}
-                                                              : box);
-        const QRgb brush = ToQRgb(Brush.Color);
-        for (int y = std::max(box.t, t.clip.t); y < std::min(box.b, t.clip.b); ++y) {
-            const Span s = thin ? shape.Interior(y) : shape.Row(y);
-            if (s.first <= s.last) t.Fill(SpanBox(s, y), brush);
-        }
-    }
-    if (Pen.Style == PenStyle::Clear) return;
-    if (thin) {
-        DrawEllipseOutline(t, Pen, EllipseShape(box), nullptr);
-        return;
-    }
-    const int w = Pen.Width;
-    Mask outline(Box{box.l - w, box.t - w, box.r + w, box.b + w}.Intersect(t.clip));
-    outline.Paint([&](QPainter& p) {
+    const bool thin = PenWidth(Pen) == 1;
+    const bool pen = Pen.Style != PenStyle::Clear;
+    // Thick outlines are drawn by the image library into a mask first, so the fill can leave
+    // their pixels out.
+    Mask thick(pen && !thin ? Grown(box, PenWidth(Pen), PenWidth(Pen)).Intersect(t.clip) : Box{});
+    thick.Paint([&](QPainter& p) {
         p.setPen(QtPen(Pen));
         p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QRectF(box.l + 0.5, box.t + 0.5, box.r - box.l - 1, box.b - box.t - 1));
+        p.drawEllipse(PathRect(box));
     });
-    outline.ApplyTo(t, Pen.Mode, ToQRgb(Pen.Color));
+    if (Brush.Style == BrushStyle::Solid) {
+        // Without a pen the filled area is one pixel smaller to the right and bottom.
+        const EllipseShape shape(pen ? box : Box{box.l, box.t, box.r - 1, box.b - 1});
+        const QRgb brush = ToQRgb(Brush.Color);
+        for (int y = std::max(box.t, t.clip.t); y < std::min(box.b, t.clip.b); ++y) {
+            const Span s = pen && thin ? shape.Interior(y) : shape.Row(y);
+            if (s.first <= s.last)
+                FillShape(t, SpanBox(s, y), Pen.Mode, brush, thick.Ok() ? &thick : nullptr);
+        }
+    }
+    if (!pen) return;
+    if (thin)
+        DrawEllipseOutline(t, Pen, EllipseShape(box), nullptr);
+    else
+        thick.ApplyTo(t, Pen.Mode, ToQRgb(Pen.Color));
 }
 
 void Canvas::Arc(int left, int top, int right, int bottom, int x3, int y3, int x4, int y4) {
@@ -598,13 +644,13 @@ void Canvas::Arc(int left, int top, int right, int bottom, int x3, int y3, int x
     range.start = shape.AngleOf(x3 + 0.5, y3 + 0.5);
     range.sweep = std::fmod(shape.AngleOf(x4 + 0.5, y4 + 0.5) - range.start + 720.0, 360.0);
     if (range.sweep <= 1e-9) range.sweep = 360.0;  // equal rays draw the whole ellipse
-    if (Pen.Width <= 1) {
+    if (PenWidth(Pen) == 1) {
         DrawEllipseOutline(t, Pen, shape, &range);
         return;
     }
     // The image library wants the ellipse's own parameter angle of the point where each ray
     // meets it.
-    const QRectF path(box.l + 0.5, box.t + 0.5, box.r - box.l - 1, box.b - box.t - 1);
+    const QRectF path = PathRect(box);
     const double rx = std::max(path.width() / 2, 0.5), ry = std::max(path.height() / 2, 0.5);
     auto parameterOf = [&](double degrees) {
         const double r = degrees * std::numbers::pi / 180.0;
@@ -613,8 +659,7 @@ void Canvas::Arc(int left, int top, int right, int bottom, int x3, int y3, int x
     const double start = parameterOf(range.start);
     double sweep = std::fmod(parameterOf(range.start + range.sweep) - start + 720.0, 360.0);
     if (range.sweep >= 360.0 || sweep <= 1e-9) sweep = 360.0;
-    const int w = Pen.Width;
-    Mask outline(Box{box.l - w, box.t - w, box.r + w, box.b + w}.Intersect(t.clip));
+    Mask outline(Grown(box, PenWidth(Pen), PenWidth(Pen)).Intersect(t.clip));
     outline.Paint([&](QPainter& p) {
         QPainterPath arc;
         arc.arcMoveTo(path, start);
@@ -680,7 +725,7 @@ void Canvas::TextOut(int x, int y, const std::string& text) {
     Surface t = OpenSurface(image_, hasClip_, clip_);
     if (t.Ok() && HaveFonts()) DrawText(*this, t, t.clip, false, x, y, ToQString(text));
     // The pen moves on past the text, so that text pieces can follow one another.
-    penPos_ = {x + TextWidth(text), y};
+    penPos_ = {Sat(std::int64_t{x} + TextWidth(text)), y};
 }
 
 void Canvas::TextRect(const Rect& r, int x, int y, const std::string& text) {
@@ -721,11 +766,7 @@ void Canvas::CopyFrom(int x, int y, const Image32& source, const Rect& sourceRec
         {0, 0, source.Width(), source.Height()});
     if (src.Empty()) return;
     const std::int64_t ox = std::int64_t{x} - sourceRect.Left, oy = std::int64_t{y} - sourceRect.Top;
-    const Box dst = Box{static_cast<int>(std::clamp<std::int64_t>(src.l + ox, INT32_MIN, INT32_MAX)),
-                        static_cast<int>(std::clamp<std::int64_t>(src.t + oy, INT32_MIN, INT32_MAX)),
-                        static_cast<int>(std::clamp<std::int64_t>(src.r + ox, INT32_MIN, INT32_MAX)),
-                        static_cast<int>(std::clamp<std::int64_t>(src.b + oy, INT32_MIN, INT32_MAX))}
-                        .Intersect(t.clip);
+    const Box dst = Box{Sat(src.l + ox), Sat(src.t + oy), Sat(src.r + ox), Sat(src.b + oy)}.Intersect(t.clip);
     if (dst.Empty()) return;
     // A copy within one image may overlap itself: read from a snapshot.
     const QImage* from = static_cast<const QImage*>(source.Native());
@@ -741,7 +782,8 @@ void Canvas::CopyFrom(int x, int y, const Image32& source, const Rect& sourceRec
 }
 
 void Canvas::StretchDraw(const Rect& r, const Image32& source) {
-    if (r.Width() <= 0 || r.Height() <= 0 || source.Empty()) return;
+    const double w = static_cast<double>(r.Right) - r.Left, h = static_cast<double>(r.Bottom) - r.Top;
+    if (w <= 0 || h <= 0 || source.Empty()) return;
     Surface t = OpenSurface(image_, hasClip_, clip_);
     if (!t.Ok()) return;
     QImage from = *static_cast<const QImage*>(source.Native());
@@ -749,7 +791,7 @@ void Canvas::StretchDraw(const Rect& r, const Image32& source) {
     QPainter p(t.img);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.setClipRect(ToQRect(t.clip));
-    p.drawImage(QRect(r.Left, r.Top, r.Width(), r.Height()), from);
+    p.drawImage(QRectF(r.Left, r.Top, w, h), from);
 }
 
 bool Canvas::TryLock() {

@@ -315,6 +315,23 @@ TEST_F(BitmapTest, JpegDecodesToTheSameSizeAndColours) {
     EXPECT_EQ(encoded.find("\xFF\xC2"), std::string::npos);  // not progressive
 }
 
+TEST_F(BitmapTest, LargeJpegIsWrittenWhole) {
+    // Detailed pictures compress to more than the encoder's first output buffer.
+    Bitmap b(640, 480);
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x)
+            b.Image().SetPixel(x, y, plat::Rgb((x * 7 + y * 3) & 0xFF, (x * x + y) & 0xFF, (y * 5) & 0xFF));
+    ASSERT_TRUE(b.SaveToJPEG(dir + "large.jpg", 100));
+    const std::string bytes = ReadFileBytes(dir + "large.jpg");
+    ASSERT_GT(bytes.size(), 200u * 1024);
+    EXPECT_EQ(bytes.substr(bytes.size() - 2), "\xFF\xD9");
+    const Ppm p = Decode(dir + "large.jpg");
+    ASSERT_EQ(p.width, 640);
+    ASSERT_EQ(p.height, 480);
+    for (const auto& [x, y] : {std::pair{0, 0}, {639, 0}, {320, 240}, {5, 479}, {639, 479}})
+        ExpectNear(p.At(x, y), b.Image().Pixel(x, y), 40);
+}
+
 TEST_F(BitmapTest, JpegQualityTradesSizeForFidelity) {
     Bitmap b(64, 64);
     for (int y = 0; y < 64; ++y)

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <set>
 #include <string>
 #include <thread>
@@ -144,6 +145,13 @@ TEST_F(CanvasTest, PenStylesDrawTheirPatterns) {
         PixelSet expected;
         for (int x : pc.drawnX) expected.insert({x, 3});
         EXPECT_EQ(Inked(img), expected);
+
+        // A curve made of short pieces keeps its pattern: it runs on from piece to piece.
+        img.Fill(colors::White);
+        std::vector<Point> pieces;
+        for (int x = 0; x <= 30; x += 2) pieces.push_back({x, 3});
+        c.Polyline(pieces);
+        EXPECT_EQ(Inked(img), expected);
     }
 }
 
@@ -168,30 +176,105 @@ TEST_F(CanvasTest, PenModesCombineWithTheDestination) {
         c.LineTo(6, 1);
         EXPECT_EQ(img.Pixel(3, 1), mc.expected);
         EXPECT_EQ(img.Pixel(6, 1), background);
-        // Rubber-band drawing relies on the second pass restoring the picture.
-        if (mc.mode != plat::PenMode::Copy) {
-            c.Rectangle(2, 2, 9, 9);
-            c.Pen.Width = 3;
-            c.MoveTo(10, 10);
-            c.LineTo(20, 14);
-            c.MoveTo(10, 10);
-            c.LineTo(20, 14);
-            c.Pen.Width = 1;
-            c.MoveTo(1, 1);
-            c.LineTo(6, 1);
-            EXPECT_EQ(img.Pixel(3, 1), background);
-        }
         c.Pen = plat::Pen{};
     }
 }
 
-TEST_F(CanvasTest, ThickLineCoversBothSidesOfItsPath) {
+TEST_F(CanvasTest, MixModesApplyToOutlineAndFillOncePerPixel) {
+    // Each pixel a shape covers is mixed exactly once, with the pen on the outline and the
+    // brush inside: a pixel mixed twice would come out unchanged (Not) or wrong (Xor), and a
+    // second drawing, as rubber-band code does, must restore the picture.
+    for (const auto& [x, y] : Box(0, 0, 40, 30)) img.SetPixel(x, y, plat::Rgb(x * 6, y * 8, 0x55));
+    const Image32 original = img;
+    const std::pair<const char*, std::function<void(Canvas&)>> shapes[] = {
+        {"rectangle", [](Canvas& k) { k.Rectangle(3, 4, 30, 20); }},
+        {"thick rectangle",
+         [](Canvas& k) {
+             k.Pen.Width = 4;
+             k.Rectangle(3, 4, 30, 20);
+         }},
+        {"rectangle without pen",
+         [](Canvas& k) {
+             k.Pen.Style = plat::PenStyle::Clear;
+             k.Rectangle(3, 4, 30, 20);
+         }},
+        {"dotted rectangle",
+         [](Canvas& k) {
+             k.Pen.Style = plat::PenStyle::Dot;
+             k.Rectangle(3, 4, 30, 20);
+         }},
+        {"ellipse", [](Canvas& k) { k.Ellipse(3, 4, 30, 20); }},
+        {"thick ellipse",
+         [](Canvas& k) {
+             k.Pen.Width = 3;
+             k.Ellipse(3, 4, 30, 20);
+         }},
+        {"polygon",
+         [](Canvas& k) {
+             k.Polygon({{3, 4}, {30, 6}, {12, 25}});
+         }},
+        {"thick polygon",
+         [](Canvas& k) {
+             k.Pen.Width = 3;
+             k.Polygon({{3, 4}, {30, 6}, {12, 25}});
+         }},
+        {"thick polyline",
+         [](Canvas& k) {
+             k.Pen.Width = 5;
+             k.Polyline({{3, 4}, {30, 6}, {12, 25}, {3, 4}});
+         }},
+        {"arc", [](Canvas& k) { k.Arc(3, 4, 30, 20, 30, 12, 16, 4); }},
+    };
+    for (const auto& [name, draw] : shapes) {
+        // Which pixels are outline and which are inside, from a plain drawing.
+        Image32 plain(40, 30);
+        Canvas pc(&plain);
+        pc.Pen.Color = colors::Red;
+        pc.Brush.Color = colors::Yellow;
+        draw(pc);
+        ASSERT_GT(Inked(plain).size(), 10u) << name;
+        for (plat::PenMode mode : {plat::PenMode::Not, plat::PenMode::Xor}) {
+            SCOPED_TRACE(std::string(name) + (mode == plat::PenMode::Not ? " not" : " xor"));
+            for (int pass = 0; pass < 2; ++pass) {
+                c.Pen = {colors::Red, 1, plat::PenStyle::Solid, mode};
+                c.Brush.Color = colors::Yellow;
+                draw(c);
+            }
+            for (const auto& [x, y] : Box(0, 0, 40, 30))
+                ASSERT_EQ(img.Pixel(x, y), original.Pixel(x, y)) << "after two passes " << x << "," << y;
+            draw(c);
+            for (const auto& [x, y] : Box(0, 0, 40, 30)) {
+                const Color before = original.Pixel(x, y), drawn = plain.Pixel(x, y);
+                Color expected = before;
+                if (drawn != colors::White)
+                    expected = mode == plat::PenMode::Not ? (~before & 0xFFFFFF) : before ^ drawn;
+                ASSERT_EQ(img.Pixel(x, y), expected) << x << "," << y;
+            }
+            img = original;
+        }
+    }
+}
+
+TEST_F(CanvasTest, ThickPensAreCentredOnTheOnePixelPath) {
     c.Pen.Width = 3;
     c.MoveTo(5, 10);
     c.LineTo(25, 10);
     for (int y : {9, 10, 11}) EXPECT_EQ(img.Pixel(15, y), colors::Black) << y;
     EXPECT_EQ(img.Pixel(15, 8), colors::White);
     EXPECT_EQ(img.Pixel(15, 12), colors::White);
+
+    img.Fill(colors::White);
+    c.Brush.Color = colors::Red;
+    c.Rectangle(5, 5, 15, 12);  // one-pixel outline on x = 5 and 14, y = 5 and 11
+    PixelSet outline = Box(4, 4, 16, 13);
+    for (const auto& p : Box(7, 7, 13, 10)) outline.erase(p);
+    EXPECT_EQ(Inked(img, colors::White), Box(4, 4, 16, 13));
+    EXPECT_EQ(Inked(img, colors::Black), [&] {
+        PixelSet notPen = Box(0, 0, 40, 30);
+        for (const auto& p : outline) notPen.erase(p);
+        return notPen;
+    }());
+    EXPECT_EQ(img.Pixel(10, 8), colors::Red);
 }
 
 // ---- Rectangles ----
@@ -232,18 +315,15 @@ TEST_F(CanvasTest, RectangleOutlinesWithPenAndFillsWithBrush) {
     }
 }
 
-TEST_F(CanvasTest, DottedRectangleXorTouchesEachOutlinePixelOnce) {
+TEST_F(CanvasTest, DottedRectangleOutlineStaysOnTheFrameWithGaps) {
     c.Pen.Style = plat::PenStyle::Dot;
-    c.Pen.Mode = plat::PenMode::Xor;
-    c.Pen.Color = colors::White;
     c.Brush.Style = plat::BrushStyle::Clear;
     c.Rectangle(2, 2, 14, 10);
     const PixelSet ink = Inked(img);
     EXPECT_FALSE(ink.empty());
     for (const auto& p : ink) EXPECT_TRUE(Frame(2, 2, 14, 10).count(p)) << p.first << "," << p.second;
-    EXPECT_LT(ink.size(), Frame(2, 2, 14, 10).size());  // gaps
-    c.Rectangle(2, 2, 14, 10);
-    EXPECT_TRUE(Inked(img).empty());
+    EXPECT_LT(ink.size(), Frame(2, 2, 14, 10).size() * 2 / 3);
+    EXPECT_GT(ink.size(), Frame(2, 2, 14, 10).size() / 3);
 }
 
 TEST_F(CanvasTest, FillRectAndFrameRectCoverTheRectangleWithoutRightAndBottom) {
@@ -296,29 +376,28 @@ TEST_F(CanvasTest, EllipseFillsItsBoxSymmetricallyWithoutRightAndBottom) {
             EXPECT_EQ(img.Pixel(b.l, b.t), colors::White);  // corners of the box stay free
             EXPECT_EQ(img.Pixel(b.r, b.b), colors::White);
             EXPECT_EQ(img.Pixel((b.l + b.r) / 2, (b.t + b.b) / 2), colors::Red);
-            // The outline is closed: a flood fill of the outside does not reach the inside.
-            c.Brush.Color = colors::Blue;
-            c.FloodFill(0, 0, colors::Black, plat::FloodFillType::Border);
-            EXPECT_EQ(img.Pixel((b.l + b.r) / 2, (b.t + b.b) / 2), colors::Red);
         }
     }
 }
 
-TEST_F(CanvasTest, EllipseOutlineIsOnePixelWideAndHitOnce) {
-    // Not-mode drawing twice restores the picture only when no pixel is touched twice.
-    c.Pen.Mode = plat::PenMode::Not;
-    c.Brush.Style = plat::BrushStyle::Clear;
+TEST_F(CanvasTest, EllipseOutlineIsOnePixelThickAndClosed) {
+    c.Brush.Color = colors::Red;
     c.Ellipse(2, 2, 33, 25);
-    const PixelSet ink = Inked(img);
-    // Each row of a one-pixel outline holds at most its two runs (one at the top and bottom).
-    for (int y = 3; y < 23; ++y) {
-        int runs = 0;
-        for (int x = 0; x < 40; ++x) runs += ink.count({x, y}) && !ink.count({x - 1, y});
-        EXPECT_EQ(runs, 2) << y;
+    auto touchesOutside = [&](int x, int y) {
+        for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}})
+            if (img.Pixel(x + dx, y + dy) == colors::White) return true;
+        return false;
+    };
+    int outline = 0;
+    for (const auto& [x, y] : Box(0, 0, 40, 30)) {
+        if (img.Pixel(x, y) == colors::Black) {
+            ++outline;
+            EXPECT_TRUE(touchesOutside(x, y)) << "outline thicker than one pixel at " << x << "," << y;
+        } else if (img.Pixel(x, y) == colors::Red) {
+            EXPECT_FALSE(touchesOutside(x, y)) << "fill leaks through the outline at " << x << "," << y;
+        }
     }
-    EXPECT_FALSE(ink.count({17, 12}));
-    c.Ellipse(2, 2, 33, 25);
-    EXPECT_TRUE(Inked(img).empty());
+    EXPECT_GT(outline, 60);
 }
 
 TEST_F(CanvasTest, ArcRunsCounterClockwiseFromStartRayToEndRay) {
@@ -506,7 +585,7 @@ TEST_F(CanvasTextTest, BoldDrawsMoreInk) {
     EXPECT_GT(Inked(img).size(), normal + normal / 5);
 }
 
-TEST_F(CanvasTextTest, WindowsTextDrawsLikeItsUtf8Twin) {
+TEST_F(CanvasTextTest, Cp1252TextDrawsLikeItsUtf8Twin) {
     // The degree sign as the program's own texts carry it, and as UTF-8.
     c.TextOut(5, 5,
               "12\xB0"
@@ -527,68 +606,53 @@ TEST_F(CanvasTextTest, TextRectLimitsTextToTheRectangle) {
     EXPECT_EQ(Inked(img), Box(10, 10, 30, 20));  // the rectangle is filled as a whole
 }
 
+TEST_F(CanvasTextTest, DrawingThreadsRenderTextLikeTheMainThread) {
+    // Display threads draw charts, labels included, into images of their own.
+    c.Font.Escapement = 900;
+    c.TextOut(20, 70, "TB 273.1 K");
+    c.Font.Escapement = 0;
+    c.TextOut(40, 10, "Elevation 90");
+    std::vector<std::thread> threads;
+    std::atomic<int> same{0};
+    for (int i = 0; i < 4; ++i)
+        threads.emplace_back([&] {
+            for (int round = 0; round < 10; ++round) {
+                Image32 own(120, 80);
+                Canvas oc(&own);
+                oc.Font = c.Font;
+                oc.Font.Escapement = 900;
+                oc.TextOut(20, 70, "TB 273.1 K");
+                oc.Font.Escapement = 0;
+                oc.TextOut(40, 10, "Elevation 90");
+                same += Inked(own) == Inked(img);
+            }
+        });
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(same.load(), 40);
+}
+
 // ---- Clipping ----
 
 TEST_F(CanvasTest, EveryOperationStaysInsideTheClipRectangle) {
     Image32 source(40, 30, colors::Navy);
+    // clang-format off
     const std::pair<const char*, std::function<void()>> ops[] = {
-        {"SetPixel",
-         [&] {
-             for (const auto& [x, y] : Box(0, 0, 40, 30)) c.SetPixel(x, y, colors::Red);
-         }},
-        {"LineTo",
-         [&] {
-             c.MoveTo(0, 0);
-             c.LineTo(39, 29);
-             c.MoveTo(0, 12);
-             c.LineTo(39, 12);
-         }},
-        {"thick line",
-         [&] {
-             c.Pen.Width = 5;
-             c.MoveTo(0, 0);
-             c.LineTo(39, 29);
-         }},
-        {"Rectangle",
-         [&] {
-             c.Brush.Color = colors::Red;
-             c.Rectangle(0, 0, 40, 30);
-         }},
-        {"FillRect",
-         [&] {
-             c.Brush.Color = colors::Red;
-             c.FillRect({0, 0, 40, 30});
-         }},
-        {"FrameRect",
-         [&] {
-             c.FrameRect({0, 0, 40, 30});
-             c.FrameRect({8, 7, 12, 11});
-         }},
-        {"Ellipse",
-         [&] {
-             c.Brush.Color = colors::Red;
-             c.Ellipse(-5, -5, 45, 35);
-         }},
-        {"Polygon",
-         [&] {
-             c.Brush.Color = colors::Red;
-             c.Polygon({{0, 0}, {39, 0}, {0, 29}});
-         }},
-        {"FloodFill",
-         [&] {
-             c.Brush.Color = colors::Red;
-             c.FloodFill(12, 12, colors::Black, plat::FloodFillType::Border);
-         }},
+        {"SetPixel", [&] { for (const auto& [x, y] : Box(0, 0, 40, 30)) c.SetPixel(x, y, colors::Red); }},
+        {"LineTo", [&] { c.MoveTo(0, 0); c.LineTo(39, 29); c.MoveTo(0, 12); c.LineTo(39, 12); }},
+        {"thick line", [&] { c.Pen.Width = 5; c.MoveTo(0, 0); c.LineTo(39, 29); }},
+        {"Rectangle", [&] { c.Rectangle(0, 0, 40, 30); }},
+        {"FillRect", [&] { c.FillRect({0, 0, 40, 30}); }},
+        {"FrameRect", [&] { c.FrameRect({0, 0, 40, 30}); c.FrameRect({8, 7, 12, 11}); }},
+        {"Ellipse", [&] { c.Ellipse(-5, -5, 45, 35); }},
+        {"Arc", [&] { c.Arc(-5, -5, 45, 35, 0, 0, 0, 0); c.Arc(10, 3, 30, 12, 0, 0, 0, 0); }},
+        {"Polygon", [&] { c.Polygon({{0, 0}, {39, 0}, {0, 29}}); }},
+        {"FloodFill", [&] { c.FloodFill(12, 12, colors::Black, plat::FloodFillType::Border); }},
         {"TextOut", [&] { c.TextOut(0, 0, "MMMMMMMMMMMM"); }},
-        {"CopyFrom",
-         [&] {
-             c.CopyFrom(0, 0, source, {0, 0, 40, 30});
-         }},
-        {"StretchDraw",
-         [&] {
-             c.StretchDraw({0, 0, 40, 30}, source);
-         }},
+        {"TextRect", [&] { c.TextRect({0, 0, 40, 30}, 0, 0, "MMMMMMMMMMMM"); }},
+        {"CopyFrom", [&] { c.CopyFrom(0, 0, source, {0, 0, 40, 30}); }},
+        {"StretchDraw", [&] { c.StretchDraw({0, 0, 40, 30}, source); }},
     };
+    // clang-format on
     for (const auto& [name, op] : ops) {
         SCOPED_TRACE(name);
         img.Fill(colors::White);
@@ -697,6 +761,22 @@ TEST(CanvasSafety, NoTargetOrFarAwayCoordinatesAreHarmless) {
         c.CopyFrom(-5, -5, small, {-100, -100, 100, 100});
         c.CopyFrom(0, 0, Canvas(), {0, 0, 5, 5});
         c.StretchDraw({-1000, -1000, 1000, 1000}, small);
+        // The ends of the coordinate range, with pens far wider than the picture.
+        constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+        c.Pen.Width = std::numeric_limits<int>::max();
+        c.Rectangle(kMin, kMin, kMax, kMax);
+        c.Ellipse(kMin, kMin, kMax, kMax);
+        c.Arc(kMin, kMin, kMax, kMax, kMax, 0, 0, kMin);
+        c.Polyline({{kMin, kMin}, {kMax, kMax}, {kMax, kMin}});
+        c.Pen.Width = 1;
+        c.Pen.Style = plat::PenStyle::Dot;
+        c.Rectangle(kMin, kMin, kMax, kMax);
+        c.Ellipse(kMin, kMin, kMax, kMax);
+        c.Polyline({{kMin, kMin}, {kMax, kMax}, {kMin, kMax}});
+        c.FrameRect({kMin, kMin, kMax, kMax});
+        c.StretchDraw({kMin, kMin, kMax, kMax}, small);
+        c.CopyFrom(kMax, kMax, small, {kMin, kMin, kMax, kMax});
+        c.TextOut(kMax, kMax, "text");
         c.SetClipRect({4, 4, 2, 2});
         c.FillRect({0, 0, 5, 5});
         EXPECT_EQ(c.Pixel(-1, 0), colors::None);
@@ -719,7 +799,7 @@ TEST(CanvasSafety, LongLineThroughTheImageDrawsOnlyItsVisiblePart) {
 
 // ---- Colours and images ----
 
-TEST(Colours, SystemColoursResolveToFixedValues) {
+TEST(CanvasColours, SystemColoursResolveToFixedValues) {
     EXPECT_EQ(plat::ResolveColor(colors::BtnFace), plat::Rgb(0xF0, 0xF0, 0xF0));
     EXPECT_EQ(plat::ResolveColor(colors::Window), colors::White);
     EXPECT_EQ(plat::ResolveColor(colors::WindowText), colors::Black);
@@ -736,7 +816,7 @@ TEST(Colours, SystemColoursResolveToFixedValues) {
     EXPECT_EQ(img.Pixel(1, 1), plat::ResolveColor(colors::Highlight));
 }
 
-TEST(Image, SetSizeKeepsContentAndFillsNewArea) {
+TEST(Image32Pixels, SetSizeKeepsContentAndFillsNewArea) {
     Image32 img(3, 2, colors::Red);
     img.SetPixel(2, 1, plat::Rgb(1, 2, 3));
     EXPECT_EQ(img.Pixel(2, 1), plat::Rgb(1, 2, 3));
