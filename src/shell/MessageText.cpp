@@ -1,5 +1,8 @@
 #include "shell/MessageText.h"
 
+#include <algorithm>
+
+#include "platform/Controls.h"
 #include "shell/TForm1.h"
 
 bool Split_Message_Text(const std::string& text, MessageParts& parts) {
@@ -14,8 +17,17 @@ bool Split_Message_Text(const std::string& text, MessageParts& parts) {
     return true;
 }
 
-void Centre_On_Main_Window(int width, int height, int& left, int& top) {
+int Apply_Message_Text(plat::Form& box, plat::Label& first, plat::Label& second, const std::string& text) {
+    MessageParts parts;
+    if (!Split_Message_Text(text, parts)) return -1;
+    first.SetCaption(parts.First);
+    second.SetCaption(parts.Second);
+    box.SetCaption(parts.Caption);
+    return std::max(first.Width(), second.Width());
+}
+
+void Centre_On_Main_Window(plat::Form& box) {
     if (!Form1) return;
-    left = Form1->Left() + (Form1->Width() - width) / 2;
-    top = Form1->Top() + (Form1->Height() - height) / 2;
+    box.SetBounds(Form1->Left() + (Form1->Width() - box.Width()) / 2, Form1->Top() + (Form1->Height() - box.Height()) / 2,
+                  box.Width(), box.Height());
 }

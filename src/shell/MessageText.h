@@ -14,5 +14,14 @@ struct MessageParts {
 // Returns false for a text that breaks these rules, leaving parts unchanged.
 bool Split_Message_Text(const std::string& text, MessageParts& parts);
 
-// Positions a window of the given outer size centred on the main window.
-void Centre_On_Main_Window(int width, int height, int& left, int& top);
+namespace plat {
+class Form;
+class Label;
+}  // namespace plat
+
+// Puts a valid message text into a box's two line labels and its caption and returns the width
+// of the wider line; an invalid text changes nothing and gives -1.
+int Apply_Message_Text(plat::Form& box, plat::Label& first, plat::Label& second, const std::string& text);
+
+// Moves a box to the centre of the main window.
+void Centre_On_Main_Window(plat::Form& box);

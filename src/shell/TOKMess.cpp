@@ -33,12 +33,8 @@ TOKMess::TOKMess() : Label1(this), Label2(this), Button1(this, "&OK") {
 }
 
 void TOKMess::PMess(const std::string& text) {
-    MessageParts parts;
-    if (Split_Message_Text(text, parts)) {
-        Label1.SetCaption(parts.First);
-        Label2.SetCaption(parts.Second);
-        SetCaption(parts.Caption);
-        const int w = std::max(Label1.Width(), Label2.Width());
+    const int w = Apply_Message_Text(*this, Label1, Label2, text);
+    if (w >= 0) {
         SetClientSize(w + 16, 89);
         FixWidth();
         FixHeight();
@@ -46,11 +42,7 @@ void TOKMess::PMess(const std::string& text) {
                                  static_cast<plat::Control*>(&Button1)})
             c->SetLeft((w - c->Width()) / 2 + 8);
     }
-    if (!NoCentre) {
-        int left = Left(), top = Top();
-        Centre_On_Main_Window(Width(), Height(), left, top);
-        SetBounds(left, top, Width(), Height());
-    }
+    if (!NoCentre) Centre_On_Main_Window(*this);
     if (ShownOnce == 0) {
         if (Form1) Form1->StartTimer.SetEnabled(false);
         ShownOnce = 1;

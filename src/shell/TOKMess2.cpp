@@ -23,12 +23,7 @@ TOKMess2::TOKMess2() : Label1(this), Label2(this), Button1(this, "&OK") {
 }
 
 void TOKMess2::PMess2(const std::string& text) {
-    MessageParts parts;
-    if (Split_Message_Text(text, parts)) {
-        Label1.SetCaption(parts.First);
-        Label2.SetCaption(parts.Second);
-        SetCaption(parts.Caption);
-    }
+    Apply_Message_Text(*this, Label1, Label2, text);
     if (ShownOnce == 0) {
         if (Form1) Form1->StartTimer.SetEnabled(false);
         ShownOnce = 1;

@@ -35,12 +35,8 @@ TYesNoDialog::TYesNoDialog() : FirstLine(this), SecondLine(this), Attention(this
 }
 
 bool TYesNoDialog::decide(const std::string& text) {
-    MessageParts parts;
-    if (Split_Message_Text(text, parts)) {
-        FirstLine.SetCaption(parts.First);
-        SecondLine.SetCaption(parts.Second);
-        SetCaption(parts.Caption);
-        const int w = std::max(FirstLine.Width(), SecondLine.Width());
+    const int w = Apply_Message_Text(*this, FirstLine, SecondLine, text);
+    if (w >= 0) {
         SetClientSize(w + 53, 85);
         FixWidth();
         FixHeight();
@@ -50,11 +46,7 @@ bool TYesNoDialog::decide(const std::string& text) {
         No.SetLeft(Yes.Left() + 66);
     }
     Answer = 0;
-    if (!NoCentre) {
-        int left = Left(), top = Top();
-        Centre_On_Main_Window(Width(), Height(), left, top);
-        SetBounds(left, top, Width(), Height());
-    }
+    if (!NoCentre) Centre_On_Main_Window(*this);
     ShowModal();
     return Answer != 0;
 }
