@@ -1,0 +1,284 @@
+// The frame shared by every binary data file, the table of data-file types with their codes,
+// and the pieces from which each type's writer, header reader and format test are built.
+//
+// Frame (little-endian, packed, no trailer):
+//   offset 0  int32  File_Code     type and format version
+//   offset 4  int32  Sample_Count  N, rewritten in place after every append
+//   offset 8         type header   up to the header size H
+//   offset H         N records of R bytes each
+// A well-formed file is exactly H + N * R bytes long with N >= 1.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class Files;
+
+// Seconds since 2001-01-01 00:00:00 in the time base of the header's time reference.
+using Sample_Time = std::int32_t;
+
+constexpr std::int64_t FRAME_CODE_OFFSET = 0;
+constexpr std::int64_t FRAME_COUNT_OFFSET = 4;
+constexpr std::int64_t FRAME_TYPE_HEADER_OFFSET = 8;
+
+// The data-file types.
+enum class DataFileType : int {
+    BRT,
+    SPC,
+    BLB,
+    WVL,
+    OLC,
+    MET,
+    IRT,
+    HKD,
+    SLHKD,
+    LV0,
+    TRK,
+    ALN,
+    IWV,
+    LWP,
+    ATN,
+    ATS,
+    HPC,
+    TPC,
+    CMP_TPC,
+    TPB,
+    CBH,
+    LPR,
+    STA,
+    Count
+};
+
+// Header layouts: types of one layout share how H and R follow from the header's counts.
+enum class DataLayout : int {
+    Brightness,     // BRT, SPC
+    Scan,           // BLB
+    SpectralLine,   // WVL, OLC
+    Meteo,          // MET
+    Infrared,       // IRT
+    Housekeeping,   // HKD, SLHKD
+    Level0,         // LV0
+    Tracking,       // TRK
+    Allan,          // ALN
+    ColumnProduct,  // IWV, LWP
+    Attenuation,    // ATN, ATS
+    Profile,        // HPC, TPC, CMP.TPC, TPB, LPR
+    CloudBase,      // CBH
+    Stability       // STA
+};
+
+// File codes.
+namespace FileCode {
+constexpr std::int32_t BRT = 666666;
+constexpr std::int32_t SPC = 666667;
+constexpr std::int32_t BLB = 567845848;
+constexpr std::int32_t BLB_V1 = 567845847;
+constexpr std::int32_t WVL = 456783953;
+constexpr std::int32_t OLC = 955874342;
+constexpr std::int32_t MET = 599658944;
+constexpr std::int32_t MET_V1 = 599658943;
+constexpr std::int32_t IRT = 671112496;
+constexpr std::int32_t IRT_V1 = 671112495;
+constexpr std::int32_t HKD = 837854832;
+constexpr std::int32_t LV0 = 111112;
+constexpr std::int32_t LV0_V1 = 111111;
+constexpr std::int32_t TRK = 683403;
+constexpr std::int32_t ALN = 86339044;
+constexpr std::int32_t IWV = 594811068;
+constexpr std::int32_t IWV_V1 = 594811067;
+constexpr std::int32_t LWP = 934501978;
+constexpr std::int32_t LWP_V1 = 934501977;
+constexpr std::int32_t ATN = 7757564;
+constexpr std::int32_t ATS = 7757565;
+constexpr std::int32_t HPC = 117343672;
+constexpr std::int32_t HPC_RH = 117343673;  // with the relative-humidity block
+constexpr std::int32_t TPC = 780798065;
+constexpr std::int32_t TPB = 459769847;
+constexpr std::int32_t CBH = 67777499;
+constexpr std::int32_t LPR = 4567;
+constexpr std::int32_t STA = 454532;
+}  // namespace FileCode
+
+// One row of the type table.
+struct DataFileKind {
+    DataFileType Type;
+    const char* Name;  // "CMP.TPC"
+    DataLayout Layout;
+    std::int32_t WrittenCode;
+    std::int32_t OlderCode;  // a further code the type's test accepts, 0 = none
+    int TmpType;             // TMP_File_Type of its temporary file, -1 = none
+    bool CheckedByName;      // judged by check_file_for_consistency through its name's last letters
+};
+
+const DataFileKind& Data_File_Kind(DataFileType type);
+bool Kind_Accepts_Code(const DataFileKind& kind, std::int32_t code);
+// The type whose files carry this code (the first one where types share a code, e.g. HKD for
+// SLHKD, TPC for CMP.TPC); nullptr for a code of no data file.
+const DataFileKind* Kind_For_Code(std::int32_t code);
+// The type that the consistency check uses for a file name's last three letters (any case);
+// nullptr for a key outside its table.
+const DataFileKind* Kind_For_Check_Key(const std::string& fileName);
+// The temporary file name of a type ("BRT.TMP"), empty for a type that is never grown live.
+std::string Temporary_Name_Of(DataFileType type);
+
+// Header size H and record size R.
+struct FrameGeometry {
+    std::int64_t HeaderSize = 0;
+    std::int64_t RecordSize = 0;
+};
+
+// Why a data file was refused.
+enum class DataFileStatus : int {
+    Ok,
+    Missing,         // no such file
+    CannotOpen,      // exists but stays busy or unreadable (the file layer logged it)
+    TooShort,        // ends inside the fields that had to be read
+    UnknownCode,     // not a code of the type (or of the layout version)
+    CountTooLarge,   // a header count exceeds the array it fills
+    LengthMismatch,  // the length is not H + N * R
+    NoRecords        // N <= 0
+};
+
+// Bounded reading of header fields from an open file: a field that would end beyond the file's
+// length, or a list longer than the caller's capacity, makes the reader fail and every later
+// read return 0. Nothing is read out of bounds and nothing is allocated from a count.
+class FieldReader {
+  public:
+    FieldReader(Files& store, const std::string& routine, int handle, std::int64_t position = 0);
+
+    std::int32_t i32();
+    float f32();
+    std::uint8_t u8();
+    // A count: fails when negative.
+    std::int64_t count();
+    // Reads n float32 values into dst, which holds capacity values; fails (CountTooLarge) when n
+    // is negative or larger than capacity.
+    void f32_list(float* dst, std::int64_t n, std::int64_t capacity);
+    void i32_list(std::int32_t* dst, std::int64_t n, std::int64_t capacity);
+    // Passes over bytes (lists whose values are not needed).
+    void skip(std::int64_t bytes);
+    void seek(std::int64_t position);
+
+    bool ok() const { return status_ == DataFileStatus::Ok; }
+    DataFileStatus status() const { return status_; }
+    void fail(DataFileStatus why);
+    std::int64_t position() const { return position_; }
+    std::int64_t length() const { return length_; }
+
+  private:
+    bool fetch(void* dst, std::int64_t bytes);
+
+    Files& store_;
+    std::string routine_;
+    int handle_;
+    std::int64_t length_;
+    std::int64_t position_;
+    DataFileStatus status_ = DataFileStatus::Ok;
+};
+
+// H and R of a layout, from the header fields that follow File_Code and Sample_Count (the reader
+// stands at offset 8). False for a code the layout does not know or a header that cannot be read.
+bool Layout_Geometry(DataLayout layout, std::int32_t code, FieldReader& reader, FrameGeometry& geometry);
+// True when H + factor * N * R + extra equals length (computed without overflow).
+bool Frame_Length_Is(const FrameGeometry& g, std::int64_t n, std::int64_t length, std::int64_t factor = 1,
+                     std::int64_t extra = 0);
+
+// The header values every viewer receives; each viewer's record extends it with its own fields.
+// The common reader fills FirstDate from the first record's time; a reader whose date shows the
+// time-axis origin instead sets it again from FirstTime.
+struct Data_File_Info {
+    std::int32_t SampleCount = 0;
+    std::int32_t TimeSpan = 0;
+    Sample_Time FirstTime = 0;  // or the time-axis origin for the readers that compute one
+    Sample_Time LastTime = 0;
+    std::array<std::uint8_t, 6> FirstDate{};  // year - 2000, month, day, hour, minute, second
+    std::array<std::uint8_t, 6> LastDate{};
+    std::int32_t TimeReference = 0;
+};
+
+// Reads a type's own header fields into the viewer's record; the reader stands at offset 8.
+using Header_Field_Reader = std::function<void(std::int32_t code, FieldReader& reader)>;
+
+// Year - 2000 (taken as (year + 48) mod 256), month, day, hour, minute, second of a sample time.
+std::array<std::uint8_t, 6> Sample_Time_To_Date(Sample_Time t);
+
+// The float that carries a sample's elevation and azimuth: v = +-(1000 * azimuth + |elevation|)
+// with the sign of the elevation and the azimuth in steps of 0.1 degree.
+float Encode_Pointing_Angle(float elevation, float azimuth);
+void Decode_Pointing_Angle(float v, float& elevation, float& azimuth);
+
+// A value strictly below the minimum or above the maximum moves that extreme; NaN moves neither.
+inline void Update_Extremes(float v, float& minimum, float& maximum) {
+    if (v < minimum) minimum = v;
+    if (v > maximum) maximum = v;
+}
+
+// Takes a live buffer's batch: returns the number of buffered samples (last index + 1, 0 when
+// the buffer is empty) and marks the buffer empty (-1) before any file is touched.
+std::int32_t Take_Batch(std::int32_t* lastIndex);
+
+// A byte range of a header that a writer rewrites after every batch (running extremes).
+struct HeaderRange {
+    std::int64_t Offset;
+    std::int64_t Size;
+};
+
+// Grows the temporary data file of one type by one batch. The type's writer describes the header
+// a new file gets and the running ranges inside it; this class decides whether the file on disk
+// can be continued, appends the records and only then patches Sample_Count and the running
+// ranges. It holds the type's lock from construction to destruction, so the type's completion
+// and a second writer of the same type wait for it.
+//
+// Usage by a type's writer:
+//   TemporaryFileWriter w(*this, DataFileType::BRT, routine);
+//   if (!w.Open(header_with_start_extremes, running_ranges, R)) return;  // batch dropped
+//   if (w.Fresh()) reset the extremes to their start values;
+//   build the records, updating the extremes;
+//   w.Append(records, count, header_with_current_extremes);
+class TemporaryFileWriter {
+  public:
+    TemporaryFileWriter(Files& store, DataFileType type, std::string routine);
+    ~TemporaryFileWriter();
+    TemporaryFileWriter(const TemporaryFileWriter&) = delete;
+    TemporaryFileWriter& operator=(const TemporaryFileWriter&) = delete;
+
+    // Opens the temporary file for appending. An existing file is continued only when it has
+    // the same code and the same header apart from Sample_Count and the running ranges, and is
+    // exactly H + N * R long; any other file is kept under a recoverable name (Kept_Name) and a
+    // new one is started. False when the file cannot be opened or set aside: the batch is dropped
+    // and nothing on disk has changed.
+    bool Open(const std::string& header, const std::vector<HeaderRange>& running, std::int64_t recordSize);
+    // True when Open started a new file (the writer then resets its running extremes).
+    bool Fresh() const { return fresh_; }
+    // Appends count records (records.size() == count * R) and then rewrites Sample_Count and the
+    // running ranges of header. A failed write or flush takes the file back to its previous
+    // length, so that the earlier records stay readable. True when the batch is stored.
+    bool Append(const std::string& records, std::int32_t count, const std::string& header);
+
+    const std::string& Path() const { return path_; }
+    // Where a leftover file that could not be continued was kept (empty when none was).
+    const std::string& Kept_Name() const { return kept_; }
+
+  private:
+    bool Continuable(const std::string& header);
+    bool Set_Aside();
+    void Roll_Back(std::int64_t length);
+    // Closes without a batch; a file created by Open is removed again.
+    void Abandon();
+    void Close();
+
+    Files& store_;
+    const DataFileKind& kind_;
+    std::string routine_;
+    std::string path_;
+    std::string kept_;
+    std::vector<HeaderRange> running_;
+    std::int64_t recordSize_ = 0;
+    int handle_ = -1;
+    bool fresh_ = false;
+    std::int64_t length_ = 0;
+    std::int32_t count_ = 0;
+};

@@ -1,0 +1,177 @@
+// Removal and completion of the temporary data files, and the hand-over of radiosonde-style
+// exports to their thread.
+#include "files/TemporaryFiles.h"
+
+#include <algorithm>
+
+#include "files/Files.h"
+#include "platform/Sync.h"
+#include "shell/TForm1.h"
+
+std::uint8_t SPC_Channels_Present = 0;
+
+namespace {
+
+constexpr TemporaryFileEntry Entries[TMP_TypeCount] = {
+    {"IWV", "IWV.TMP", ".IWV"}, {"LWP", "LWP.TMP", ".LWP"},
+    {"ATN", "ATN.TMP", ".ATN"}, {"ATS", "ATS.TMP", ".ATS"},
+    {"HKD", "HKD.TMP", ".HKD"}, {"SLHKD", "SLHKD.TMP", ".SL.HKD"},
+    {"HPC", "HPC.TMP", ".HPC"}, {"RHP", "RHP.TMP", ""},
+    {"TPC", "TPC.TMP", ".TPC"}, {"CMP.TPC", "CMP.TPC.TMP", ".CMP.TPC"},
+    {"TPB", "TPB.TMP", ".TPB"}, {"MET", "MET.TMP", ".MET"},
+    {"IRT", "IRT.TMP", ".IRT"}, {"CBH", "CBH.TMP", ".CBH"},
+    {"BLB", "BLB.TMP", ".BLB"}, {"BRT", "BRT.TMP", ".BRT"},
+    {"SPC", "SPC.TMP", ".SPC"}, {"LV0", "LV0.TMP", ".LV0"},
+    {"TRK", "TRK.TMP", ".TRK"}, {"LPR", "LPR.TMP", ".LPR"},
+    {"STA", "STA.TMP", ".STA"},
+};
+
+// The order in which a new measurement clears the temporary files.
+constexpr int RemovalOrder[TMP_TypeCount] = {
+    TMP_IWV, TMP_LWP, TMP_ATN, TMP_ATS, TMP_HKD, TMP_SLHKD, TMP_HPC, TMP_RHP, TMP_TPC, TMP_CMP_TPC, TMP_TPB,
+    TMP_MET, TMP_STA, TMP_IRT, TMP_CBH, TMP_BLB, TMP_BRT,   TMP_SPC, TMP_LV0, TMP_TRK, TMP_LPR};
+
+constexpr const char* CompletionRoutine = "Files --> Files::Rename_TMP_Files";
+constexpr const char* NoFinalName = "#";
+constexpr std::size_t MaxCopyNameLength = 100;
+// Pause between offers of a job while the conversion queue is full or busy with the same file.
+constexpr int JobRetryMs = 10;
+
+// The export part a completed type supplies, or -1.
+int RAOB_Part_Of(int type) {
+    switch (type) {
+        case TMP_TPC:
+        case TMP_CMP_TPC:
+            return RAOB_TPC;
+        case TMP_HPC:
+            return RAOB_HPC;
+        case TMP_MET:
+            return RAOB_MET;
+        case TMP_LPR:
+            return RAOB_LPR;
+        case TMP_IRT:
+            return RAOB_IRT;
+        default:
+            return -1;
+    }
+}
+
+std::string File_Part(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    return name.substr(0, MaxCopyNameLength);
+}
+
+}  // namespace
+
+const TemporaryFileEntry& Temporary_File_Entry(int type) {
+    return Entries[type];
+}
+
+std::string Files::temporary_path(int type) const {
+    return Temp_Directory() + Entries[type].TemporaryName;
+}
+
+void Files::remove_temporary(int type) {
+    std::string product = Entries[type].Product;
+    std::replace(product.begin(), product.end(), '.', '_');
+    const std::string routine = "Files --> Files::remove_" + product + "_temporary";
+    plat::Lock lock(TypeLocks[type]);
+    TMPStarted[type] = 0;
+    safe_delete(routine, temporary_path(type));
+}
+
+void Files::remove_all_temporaries() {
+    for (int type : RemovalOrder) remove_temporary(type);
+}
+
+void Files::start_RAOB_export(std::uint8_t source, std::int32_t offset, const std::string& baseName) {
+    std::uint8_t idle = 0;
+    if (!RAOBBusy.compare_exchange_strong(idle, 1)) return;
+    RAOBBaseName = baseName;
+    RAOBLength = offset;
+    RAOBSource = source;
+    hRAOBEvent.Set();
+}
+
+void Files::mark_RAOB_part(int type, const std::string& finalName, const std::string& tmp) {
+    const std::string copy = Temp_Directory() + File_Part(finalName);
+    // IRT only has to be finished; the export does not read it.
+    if (type != TMP_IRT) safe_copy(tmp, copy, CompletionRoutine, 1);
+    plat::Lock lock(RAOBLock);
+    if (type == TMP_HPC) {
+        RAOBCopyName = copy;
+        RHFileName =
+            finalName.substr(0, finalName.size() - std::min<std::size_t>(3, finalName.size())) + "RAOB";
+    }
+    RAOBReady[RAOB_Part_Of(type)] = 1;
+}
+
+void Files::trigger_RAOB_export() {
+    plat::Lock lock(RAOBLock);
+    if (!RAOBReady[RAOB_TPC] || !RAOBReady[RAOB_HPC] || !RAOBReady[RAOB_MET]) return;
+    if (Links.CloudBaseSetNeeded && Links.CloudBaseSetNeeded() &&
+        (!RAOBReady[RAOB_LPR] || !RAOBReady[RAOB_IRT]))
+        return;
+    RAOBReady.fill(0);
+    start_RAOB_export(RAOB_FROM_COMPLETION, 0, RAOBCopyName);
+}
+
+void Files::queue_conversion_jobs(const std::string& fileName) {
+    if (!Links.QueueFileJob || !Form1) return;
+    auto offer = [&](int kind) {
+        // The queue refuses while all its slots are busy or the same file is still queued; the
+        // job is offered again until it is taken.
+        while (Links.QueueFileJob(fileName, kind) != 0) plat::Sleep(JobRetryMs);
+    };
+    if (Form1->GenASCII || Form1->GenBUFR) offer(JOB_ASCII_BUFR);
+    if (Form1->GenNetCDF) offer(JOB_NETCDF);
+}
+
+void Files::Rename_TMP_Files(int type) {
+    if (type < 0 || type >= TMP_TypeCount || type == TMP_RHP) return;
+    const int called = type;
+    plat::Lock typeLock(TypeLocks[called]);
+    const std::string finalName = FinalNames[called];
+    const std::string tmp = temporary_path(called);
+    const bool none = finalName == NoFinalName;
+    bool drop = false;
+    bool substituted = false;
+    const bool allanRun = Links.AllanRunActive && Links.AllanRunActive();
+
+    if (!allanRun) {
+        if (RAOB_Enabled && !none && RAOB_Part_Of(type) >= 0) mark_RAOB_part(type, finalName, tmp);
+
+        // With a spectrum channel set the spectrum files take the BRT and ATN final names and the
+        // plain BRT and ATN files are discarded.
+        if (SPC_Channels_Present) {
+            drop = type == TMP_BRT || type == TMP_ATN;
+            substituted = type == TMP_SPC || type == TMP_ATS;
+            if (type == TMP_SPC) type = TMP_BRT;
+            if (type == TMP_ATS) type = TMP_ATN;
+        }
+
+        // The finished file replaces an older one of the same name only by the move itself: what
+        // lay under the final name is never deleted before the new file stands there, and a move
+        // that fails keeps the temporary file with all its samples.
+        const bool tmpExists = safe_exists(CompletionRoutine, tmp);
+        bool stored = false;
+        if (tmpExists) {
+            if (drop || none)
+                safe_delete(CompletionRoutine, tmp);
+            else
+                stored = safe_move(tmp, FinalNames[type], CompletionRoutine, 0);
+            TMPStarted[type] = 0;
+        }
+
+        if (type == TMP_HPC && !none && Links.AppendRelativeHumidity) Links.AppendRelativeHumidity(finalName);
+
+        // Jobs only for a file that is there: the one just moved, or, when no temporary file was
+        // left, one finished earlier under the final name.
+        if (!drop && !none && (tmpExists ? stored : safe_exists(CompletionRoutine, FinalNames[type])))
+            queue_conversion_jobs(FinalNames[type]);
+    }
+
+    TMPStarted[substituted ? called : type] = 0;
+    if (RAOB_Enabled) trigger_RAOB_export();
+}

@@ -1,0 +1,82 @@
+// The growing temporary data files of the live products: their numbering, names and final
+// extensions, and what the completion of a file period asks of the subsystems around the file
+// store.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// Index of each product's temporary data file; also the index of Files::FinalNames,
+// Files::TMPStarted and of the first 21 bytes of TForm1::ProductActive.
+enum TMP_File_Type : int {
+    TMP_IWV = 0,
+    TMP_LWP = 1,
+    TMP_ATN = 2,
+    TMP_ATS = 3,
+    TMP_HKD = 4,
+    TMP_SLHKD = 5,
+    TMP_HPC = 6,
+    TMP_RHP = 7,  // relative-humidity profiles waiting for the HPC file; never completed on its own
+    TMP_TPC = 8,
+    TMP_CMP_TPC = 9,
+    TMP_TPB = 10,
+    TMP_MET = 11,
+    TMP_IRT = 12,
+    TMP_CBH = 13,
+    TMP_BLB = 14,
+    TMP_BRT = 15,
+    TMP_SPC = 16,
+    TMP_LV0 = 17,
+    TMP_TRK = 18,
+    TMP_LPR = 19,
+    TMP_STA = 20,
+    TMP_TypeCount = 21
+};
+
+struct TemporaryFileEntry {
+    const char* Product;         // "CMP.TPC"
+    const char* TemporaryName;   // "CMP.TPC.TMP", in TForm1::TempDir
+    const char* FinalExtension;  // ".CMP.TPC"; empty for RHP, which is appended to the HPC file
+};
+
+// The entry of a temporary file type (0 .. TMP_TypeCount - 1).
+const TemporaryFileEntry& Temporary_File_Entry(int type);
+
+// Kinds of background file jobs that a completed data file is queued for.
+enum File_Job_Kind : int { JOB_ASCII_BUFR = 1, JOB_NETCDF = 4 };
+
+// Sources of a radiosonde-style export request.
+constexpr std::uint8_t RAOB_FROM_LEVEL2 = 1;
+constexpr std::uint8_t RAOB_FROM_COMPLETION = 2;
+
+// Members of a radiosonde-style export set (index of Files::RAOBReady).
+enum RAOB_Part : int {
+    RAOB_TPC = 0,
+    RAOB_HPC = 1,
+    RAOB_MET = 2,
+    RAOB_LPR = 3,
+    RAOB_IRT = 4,
+    RAOB_PartCount = 5
+};
+
+// What completing a file period needs from other subsystems. Each subsystem fills its entries
+// when it is built; an empty entry stands for a feature that is not present (no Allan run, no
+// relative-humidity staging, no cloud-base derivation, no conversion queue).
+struct CompletionLinks {
+    // True while an Allan-variance run records brightness temperatures.
+    std::function<bool()> AllanRunActive;
+    // True while cloud-base heights are derived and a liquid-water-profile retrieval is loaded:
+    // a radiosonde-style export set then also needs its LPR and IRT files.
+    std::function<bool()> CloudBaseSetNeeded;
+    // Called for every completed HPC period with a final name: when relative-humidity profiles
+    // are waiting, appends them to the finished HPC file and clears their pending mark.
+    std::function<void(const std::string& finalHPCName)> AppendRelativeHumidity;
+    // Queues a background job for a completed data file; returns 0 when accepted, 1 when every
+    // job slot is busy, 2 when a job for the same file is already queued or running.
+    std::function<std::uint8_t(const std::string& fileName, int kind)> QueueFileJob;
+};
+
+// 1 while the instrument has a spectrum channel set: the spectrum files are then stored under
+// the BRT and ATN final names.
+extern std::uint8_t SPC_Channels_Present;

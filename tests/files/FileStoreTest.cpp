@@ -1,0 +1,71 @@
+// The file store object: its state after construction, the hand-over of exports to its thread,
+// and its teardown.
+#include <gtest/gtest.h>
+
+#include "files/Files.h"
+#include "files/TRAOBs.h"
+#include "platform/Sync.h"
+#include "platform/Thread.h"
+
+namespace {
+
+bool WaitUntil(const std::function<bool()>& condition, int ms = 1000) {
+    const std::uint64_t deadline = plat::TickCount() + static_cast<std::uint64_t>(ms);
+    while (!condition()) {
+        if (plat::TickCount() > deadline) return false;
+        plat::Sleep(2);
+    }
+    return true;
+}
+
+TEST(FileStoreObject, TheGlobalStoreIsBuiltBeforeTheProgramStarts) {
+    ASSERT_NE(FileStore.RAOBThread, nullptr);
+    EXPECT_TRUE(FileStore.RAOBThread->Started());
+    EXPECT_FALSE(FileStore.RAOBThread->Finished());
+}
+
+TEST(FileStoreObject, StartsWithNoFinalNamesNoOpenFilesAndAnIdleExportThread) {
+    Files store;
+    for (const std::string& name : store.FinalNames) EXPECT_EQ(name, "#");
+    for (std::int32_t h : store.OpenHandles) EXPECT_EQ(h, 0);
+    EXPECT_EQ(store.OpenCount, 0);
+    for (std::uint8_t started : store.TMPStarted) EXPECT_EQ(started, 0);
+    EXPECT_EQ(store.RAOBBusy.load(), 0);
+    EXPECT_EQ(store.BUFRBuffer.size(), 10000u);
+    for (const auto& block : store.GPSEphemeris) EXPECT_EQ(block.size(), 2000u);
+    for (const auto& block : store.GPSSatArrays) EXPECT_EQ(block.size(), 2000u);
+    EXPECT_EQ(store.RAOBThread->Name(), "RAOB_File_Thread");
+    plat::Sleep(30);
+    EXPECT_FALSE(store.RAOBThread->Finished());
+    EXPECT_EQ(store.RAOBThread->Requests_Taken(), 0);
+}
+
+TEST(FileStoreObject, AnExportIsHandedOverOnceAndRefusedWhileOneRuns) {
+    Files store;
+    store.RAOBBusy = 1;  // an export is running
+    store.start_RAOB_export(RAOB_FROM_COMPLETION, 0, "refused");
+    plat::Sleep(30);
+    EXPECT_EQ(store.RAOBBaseName, "");
+    EXPECT_EQ(store.RAOBThread->Requests_Taken(), 0);
+
+    store.RAOBBusy = 0;
+    store.start_RAOB_export(RAOB_FROM_LEVEL2, 7, "TEMP/20240101.HPC");
+    EXPECT_EQ(store.RAOBBaseName, "TEMP/20240101.HPC");
+    EXPECT_EQ(store.RAOBLength, 7);
+    EXPECT_EQ(store.RAOBSource, RAOB_FROM_LEVEL2);
+    EXPECT_TRUE(
+        WaitUntil([&] { return store.RAOBThread->Requests_Taken() == 1 && store.RAOBBusy.load() == 0; }));
+}
+
+TEST(FileStoreObject, DestroyingTheObjectStopsAndJoinsItsExportThread) {
+    const int before = plat::ThreadRegistry::RunningCount();
+    const std::uint64_t start = plat::TickCount();
+    {
+        Files store;
+        EXPECT_EQ(plat::ThreadRegistry::RunningCount(), before + 1);
+    }
+    EXPECT_EQ(plat::ThreadRegistry::RunningCount(), before);
+    EXPECT_LT(plat::TickCount() - start, 1000u);
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+// Helpers shared by the file-store tests: the access-error log of the test's program directory.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "support/TempDir.h"
+
+namespace filetest {
+
+inline std::string LogPath() {
+    return testsupport::ProgramDir() + "FileAccessErrors.LOG";
+}
+
+inline std::string ReadLog() {
+    return testsupport::ReadFileBytes(LogPath());
+}
+
+// The log's entries, each without its leading underscore line.
+inline std::vector<std::string> LogEntries() {
+    const std::string log = ReadLog();
+    const std::string separator = std::string(76, '_') + "\r\n";
+    std::vector<std::string> entries;
+    for (std::size_t at = log.find(separator); at != std::string::npos;) {
+        const std::size_t next = log.find(separator, at + separator.size());
+        entries.push_back(log.substr(at + separator.size(), next == std::string::npos
+                                                                ? std::string::npos
+                                                                : next - at - separator.size()));
+        at = next;
+    }
+    return entries;
+}
+
+inline bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+}  // namespace filetest

@@ -1,0 +1,244 @@
+// Completion and removal of the temporary data files: the move to the dated final names, the
+// conversion jobs, the spectrum substitution, the Allan-run pause, the radiosonde-style export
+// set, and the failure paths that must keep every sample.
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "files/FileTestSupport.h"
+#include "files/Files.h"
+#include "files/TRAOBs.h"
+#include "platform/Files.h"
+#include "shell/TForm1.h"
+#include "support/ProgramWindows.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using filetest::Contains;
+using testsupport::ReadFileBytes;
+using testsupport::WriteFileBytes;
+using Job = std::pair<std::string, int>;
+
+class Completion : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testsupport::EnsureProgramWindows();
+        temp = testsupport::FreshDir("TEMP");
+        data = testsupport::FreshDir("completed");
+        plat::fs::DeleteFile(filetest::LogPath());
+        Form1->GenASCII = 1;
+        Form1->GenBUFR = 0;
+        Form1->GenNetCDF = 0;
+        SPC_Channels_Present = 0;
+        store.Links.QueueFileJob = [this](const std::string& name, int kind) {
+            jobs.emplace_back(name, kind);
+            return std::uint8_t{0};
+        };
+    }
+    void TearDown() override { SPC_Channels_Present = 0; }
+
+    // Writes a type's temporary file and names its final file.
+    std::string Prepare(int type, const std::string& content, const std::string& base = "24010112") {
+        WriteFileBytes(temp + Temporary_File_Entry(type).TemporaryName, content);
+        store.TMPStarted[type] = 1;
+        store.FinalNames[type] = data + base + Temporary_File_Entry(type).FinalExtension;
+        return store.FinalNames[type];
+    }
+    bool TmpExists(int type) { return plat::fs::FileExists(temp + Temporary_File_Entry(type).TemporaryName); }
+
+    Files store;
+    std::string temp, data;
+    std::vector<Job> jobs;
+};
+
+TEST_F(Completion, EveryTypeMovesItsTemporaryFileToItsFinalName) {
+    for (int type = 0; type < TMP_TypeCount; ++type) {
+        if (type == TMP_RHP) continue;
+        SCOPED_TRACE(Temporary_File_Entry(type).Product);
+        jobs.clear();
+        const std::string content = std::string("samples of ") + Temporary_File_Entry(type).Product;
+        const std::string final = Prepare(type, content);
+        store.Rename_TMP_Files(type);
+        EXPECT_EQ(ReadFileBytes(final), content);
+        EXPECT_FALSE(TmpExists(type));
+        EXPECT_EQ(store.TMPStarted[type], 0);
+        EXPECT_EQ(jobs, (std::vector<Job>{{final, JOB_ASCII_BUFR}}));
+    }
+    EXPECT_TRUE(plat::fs::FileExists(data + "24010112.SL.HKD"));
+    EXPECT_TRUE(plat::fs::FileExists(data + "24010112.CMP.TPC"));
+    EXPECT_FALSE(plat::fs::FileExists(filetest::LogPath()));
+}
+
+TEST_F(Completion, TheDataFormatSettingsDecideTheJobs) {
+    struct Case {
+        int ascii, bufr, netcdf;
+        std::vector<int> kinds;
+    };
+    for (const Case& c : {Case{1, 0, 1, {JOB_ASCII_BUFR, JOB_NETCDF}}, Case{0, 1, 0, {JOB_ASCII_BUFR}},
+                          Case{0, 0, 1, {JOB_NETCDF}}, Case{0, 0, 0, {}}}) {
+        Form1->GenASCII = c.ascii;
+        Form1->GenBUFR = c.bufr;
+        Form1->GenNetCDF = c.netcdf;
+        jobs.clear();
+        const std::string final = Prepare(TMP_IWV, "iwv");
+        store.Rename_TMP_Files(TMP_IWV);
+        std::vector<Job> expected;
+        for (int kind : c.kinds) expected.emplace_back(final, kind);
+        EXPECT_EQ(jobs, expected);
+    }
+}
+
+TEST_F(Completion, AJobRefusedByABusyQueueIsOfferedAgainUntilTaken) {
+    int refusals = 2;
+    store.Links.QueueFileJob = [&](const std::string& name, int kind) {
+        jobs.emplace_back(name, kind);
+        return std::uint8_t(refusals-- > 0 ? 1 : 0);
+    };
+    const std::string final = Prepare(TMP_MET, "met");
+    store.Rename_TMP_Files(TMP_MET);
+    EXPECT_EQ(jobs, (std::vector<Job>(3, {final, JOB_ASCII_BUFR})));
+}
+
+TEST_F(Completion, WithoutAFinalNameTheTemporaryFileIsDiscardedAndNothingQueued) {
+    Prepare(TMP_LWP, "lwp");
+    store.FinalNames[TMP_LWP] = "#";
+    store.Rename_TMP_Files(TMP_LWP);
+    EXPECT_FALSE(TmpExists(TMP_LWP));
+    EXPECT_EQ(store.TMPStarted[TMP_LWP], 0);
+    EXPECT_TRUE(jobs.empty());
+    EXPECT_TRUE(plat::fs::FindFiles(data, "*").empty());
+}
+
+TEST_F(Completion, WithoutATemporaryFileAFinishedFileIsKeptAndOnlyAnExistingFileIsQueued) {
+    // A second completion of the same period must not destroy the file the first one finished.
+    const std::string final = Prepare(TMP_BRT, "finished");
+    store.Rename_TMP_Files(TMP_BRT);
+    jobs.clear();
+    store.Rename_TMP_Files(TMP_BRT);
+    EXPECT_EQ(ReadFileBytes(final), "finished");
+    EXPECT_EQ(jobs, (std::vector<Job>{{final, JOB_ASCII_BUFR}}));
+
+    // Nothing to convert when there is neither a temporary nor a final file.
+    jobs.clear();
+    store.FinalNames[TMP_HKD] = data + "none.HKD";
+    store.Rename_TMP_Files(TMP_HKD);
+    EXPECT_TRUE(jobs.empty());
+    EXPECT_FALSE(plat::fs::FileExists(data + "none.HKD"));
+}
+
+TEST_F(Completion, AFailedMoveKeepsTheTemporaryFileAndQueuesNothing) {
+    Prepare(TMP_TPC, "tpc samples");
+    store.FinalNames[TMP_TPC] = data + "missing-dir/24010112.TPC";
+    store.Rename_TMP_Files(TMP_TPC);
+    EXPECT_EQ(ReadFileBytes(temp + "TPC.TMP"), "tpc samples");
+    EXPECT_TRUE(jobs.empty());
+    const auto entries = filetest::LogEntries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_TRUE(
+        Contains(entries[0], "Files: " + temp + "TPC.TMP -->> " + data + "missing-dir/24010112.TPC\r\n"));
+    EXPECT_TRUE(Contains(entries[0], "MoveFileEx Error Message (Code=3): "));
+    EXPECT_TRUE(Contains(entries[0], "Routine: Files --> Files::Rename_TMP_Files\r\n"));
+    EXPECT_EQ(Form1->AccessErrorPending, 1);
+    Form1->AccessErrorPending = 0;
+}
+
+TEST_F(Completion, AFailedMoveIntoAReadOnlyDirectoryKeepsBothFiles) {
+    const std::string final = Prepare(TMP_STA, "new samples");
+    WriteFileBytes(final, "older file");
+    plat::fs::SetReadOnly(data, true);
+    const bool stillWritable = plat::fs::CreateDirectory(data + "probe");
+    if (stillWritable) {
+        plat::fs::SetReadOnly(data, false);
+        GTEST_SKIP() << "read-only directories are writable for this user";
+    }
+    store.Rename_TMP_Files(TMP_STA);
+    plat::fs::SetReadOnly(data, false);
+    EXPECT_EQ(ReadFileBytes(temp + "STA.TMP"), "new samples");
+    EXPECT_EQ(ReadFileBytes(final), "older file");
+    EXPECT_TRUE(jobs.empty());
+    EXPECT_TRUE(Contains(filetest::ReadLog(), "MoveFileEx Error Message (Code=5): Access is denied.\r\n"));
+}
+
+TEST_F(Completion, SpectrumFilesTakeTheBrightnessAndAttenuationNames) {
+    SPC_Channels_Present = 1;
+    for (auto [plain, spectrum] : {std::pair{TMP_BRT, TMP_SPC}, std::pair{TMP_ATN, TMP_ATS}}) {
+        SCOPED_TRACE(Temporary_File_Entry(plain).Product);
+        jobs.clear();
+        const std::string plainFinal = Prepare(plain, "plain");
+        Prepare(spectrum, "spectrum");
+        store.Rename_TMP_Files(plain);
+        EXPECT_FALSE(TmpExists(plain));
+        EXPECT_TRUE(jobs.empty());
+        store.Rename_TMP_Files(spectrum);
+        EXPECT_EQ(ReadFileBytes(plainFinal), "spectrum");
+        EXPECT_FALSE(TmpExists(spectrum));
+        EXPECT_EQ(store.TMPStarted[spectrum], 0);
+        EXPECT_EQ(jobs, (std::vector<Job>{{plainFinal, JOB_ASCII_BUFR}}));
+    }
+}
+
+TEST_F(Completion, DuringAnAllanRunTheTemporaryFileStaysAndNothingIsQueued) {
+    store.Links.AllanRunActive = [] { return true; };
+    const std::string final = Prepare(TMP_BRT, "brt");
+    store.Rename_TMP_Files(TMP_BRT);
+    EXPECT_TRUE(TmpExists(TMP_BRT));
+    EXPECT_FALSE(plat::fs::FileExists(final));
+    EXPECT_EQ(store.TMPStarted[TMP_BRT], 0);
+    EXPECT_TRUE(jobs.empty());
+}
+
+TEST_F(Completion, RelativeHumidityIsAppendedToEachFinishedHumidityFile) {
+    std::vector<std::string> appended;
+    store.Links.AppendRelativeHumidity = [&](const std::string& name) { appended.push_back(name); };
+    const std::string final = Prepare(TMP_HPC, "hpc");
+    store.Rename_TMP_Files(TMP_HPC);
+    Prepare(TMP_HPC, "hpc");
+    store.FinalNames[TMP_HPC] = "#";
+    store.Rename_TMP_Files(TMP_HPC);
+    EXPECT_EQ(appended, (std::vector<std::string>{final}));
+}
+
+TEST_F(Completion, AnExportStartsOnceItsSetOfFilesIsComplete) {
+    struct Case {
+        bool cloudBase;
+        std::vector<int> order;
+    };
+    for (const Case& c :
+         {Case{false, {TMP_MET, TMP_HPC, TMP_TPC}}, Case{false, {TMP_HPC, TMP_CMP_TPC, TMP_MET}},
+          Case{true, {TMP_TPC, TMP_MET, TMP_HPC, TMP_IRT, TMP_LPR}}}) {
+        Files fresh;
+        fresh.RAOB_Enabled = 1;
+        fresh.Links.CloudBaseSetNeeded = [&] { return c.cloudBase; };
+        for (std::size_t i = 0; i < c.order.size(); ++i) {
+            const int type = c.order[i];
+            WriteFileBytes(temp + Temporary_File_Entry(type).TemporaryName, "x");
+            fresh.FinalNames[type] = data + "24010112" + Temporary_File_Entry(type).FinalExtension;
+            EXPECT_EQ(fresh.RAOBBaseName, "");
+            fresh.Rename_TMP_Files(type);
+        }
+        EXPECT_EQ(fresh.RAOBBaseName, temp + "24010112.HPC");
+        EXPECT_EQ(fresh.RHFileName, data + "24010112.RAOB");
+        EXPECT_EQ(fresh.RAOBSource, RAOB_FROM_COMPLETION);
+        EXPECT_EQ(fresh.RAOBReady, (std::array<std::uint8_t, RAOB_PartCount>{}));
+        // The copies the export reads lie in the temporary directory; the IRT file is not copied.
+        EXPECT_TRUE(plat::fs::FileExists(temp + "24010112.HPC"));
+        EXPECT_TRUE(plat::fs::FileExists(temp + "24010112.MET"));
+        EXPECT_FALSE(plat::fs::FileExists(temp + "24010112.IRT"));
+    }
+}
+
+TEST_F(Completion, RemovingAllTemporariesDeletesEveryTypeQuietly) {
+    for (int type = 0; type < TMP_TypeCount; ++type) Prepare(type, "x");
+    WriteFileBytes(temp + "ALN.TMP", "allan");
+    store.remove_all_temporaries();
+    for (int type = 0; type < TMP_TypeCount; ++type) {
+        EXPECT_FALSE(TmpExists(type)) << type;
+        EXPECT_EQ(store.TMPStarted[type], 0) << type;
+    }
+    EXPECT_TRUE(plat::fs::FileExists(temp + "ALN.TMP"));
+    store.remove_all_temporaries();  // nothing left to delete
+    EXPECT_FALSE(plat::fs::FileExists(filetest::LogPath()));
+}
+
+}  // namespace
