@@ -133,6 +133,12 @@ class Files {
                                          const Header_Field_Reader& readFields, std::int32_t defaultInterval,
                                          FrameGeometry& geometry);
 
+    // ---- Radiometric and sensor data files: BRT, SPC, BLB, WVL, OLC, MET, IRT, HKD, SLHKD, LV0,
+    //      TRK, ALN (writers, header readers, format tests)
+
+    // ---- Product and profile data files: LWP, IWV, CBH, ATN, ATS, STA, TPC, CMP.TPC, TPB, LPR,
+    //      HPC with its relative-humidity block (writers, header readers, format tests)
+
     // ---- Recognition and consistency check
     bool test_for_file(const std::string& fileName);
     // True when the file's length is exactly what its header promises for its N > 0 records; the
