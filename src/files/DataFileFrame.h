@@ -226,11 +226,29 @@ struct HeaderRange {
     std::int64_t Size;
 };
 
+// A batch of a growing temporary file that could not be written when it came (its file could
+// not be opened, set aside or written): kept in memory and written first with the type's next
+// batch, or on its own before the type's period is completed.
+struct Pending_Batch {
+    std::string Header;  // the header the batch would have written, with its running ranges
+    std::vector<HeaderRange> Running;
+    std::int64_t RecordSize = 0;
+    std::string Records;
+    std::int32_t Count = 0;
+};
+// Record bytes kept waiting per type; a batch that would go beyond is lost.
+constexpr std::size_t PendingBatchLimit = std::size_t(8) << 20;
+
 // Grows the temporary data file of one type by one batch. The type's writer describes the header
 // a new file gets and the running ranges inside it; this class decides whether the file on disk
 // can be continued, appends the records and only then patches Sample_Count and the running
 // ranges. It holds the type's lock from construction to destruction, so the type's completion
 // and a second writer of the same type wait for it.
+//
+// A batch that cannot be written now (the file cannot be opened or set aside, or the disk
+// refuses the records) is not lost: it waits in Files::PendingBatches and goes to the disk ahead
+// of the type's next batch. Types without a temporary-file index (the Allan file) have no such
+// place and drop the batch.
 //
 // Usage by a type's writer:
 //   TemporaryFileWriter w(*this, DataFileType::BRT, routine);
@@ -248,15 +266,23 @@ class TemporaryFileWriter {
     // Opens the temporary file for appending. An existing file is continued only when it has
     // the same code and the same header apart from Sample_Count and the running ranges, and is
     // exactly H + N * R long; any other file is kept under a recoverable name (Kept_Name) and a
-    // new one is started. False when the file cannot be opened or set aside: the batch is dropped
-    // and nothing on disk has changed.
+    // new one is started. When the file cannot be opened or set aside now, the batch is kept to
+    // wait (true; Append then keeps the records). False for a header or record size that
+    // describes no file, or, for a type without a waiting place, when the file cannot be used:
+    // the batch is dropped and nothing on disk has changed.
     bool Open(const std::string& header, const std::vector<HeaderRange>& running, std::int64_t recordSize);
-    // True when Open started a new file (the writer then resets its running extremes).
-    bool Fresh() const { return fresh_; }
-    // Appends count records (records.size() == count * R) and then rewrites Sample_Count and the
-    // running ranges of header. A failed write or flush takes the file back to its previous
-    // length, so that the earlier records stay readable. True when the batch is stored.
+    // True when the caller must start its running extremes afresh: the batch begins a new file
+    // and no waiting batch (whose values the extremes already hold) goes before it.
+    bool Fresh() const { return fresh_ && !carrying_; }
+    // Appends count records (records.size() == count * R), after any batch waiting of this type,
+    // and then rewrites Sample_Count and the running ranges of header. A failed write or flush
+    // takes the file back to its previous length, so that the earlier records stay readable, and
+    // the records wait for the next batch. True when the batch is on the disk.
     bool Append(const std::string& records, std::int32_t count, const std::string& header);
+
+    // Writes the batch waiting for a type's temporary file (if any) on its own. True when none
+    // waits any longer.
+    static bool Store_Pending(Files& store, int tmpType, const std::string& routine);
 
     const std::string& Path() const { return path_; }
     // Where a leftover file that could not be continued was kept (empty when none was).
@@ -265,6 +291,10 @@ class TemporaryFileWriter {
   private:
     bool Continuable(const std::string& header);
     bool Set_Aside();
+    bool Defer();
+    void Keep(const std::string& records, std::int32_t count, const std::string& header);
+    Pending_Batch* Waiting();
+    void Store_Other_Layout(const std::string& header);
     void Roll_Back(std::int64_t length);
     // Closes without a batch; a file created by Open is removed again.
     void Abandon();
@@ -279,6 +309,8 @@ class TemporaryFileWriter {
     std::int64_t recordSize_ = 0;
     int handle_ = -1;
     bool fresh_ = false;
+    bool deferred_ = false;  // the file cannot be used now: Append keeps the records
+    bool carrying_ = false;  // a waiting batch goes before this one
     std::int64_t length_ = 0;
     std::int32_t count_ = 0;
 };

@@ -24,6 +24,10 @@ std::string Temp_Directory() {
 
 Files::Files() {
     FinalNames.fill("#");
+    // Completing an HPC period appends the relative-humidity profiles staged during it.
+    Links.AppendRelativeHumidity = [this](const std::string& finalHPCName) {
+        append_relative_humidity(finalHPCName);
+    };
     // The export thread waits on hRAOBEvent from now on.
     RAOBThread = std::make_unique<TRAOBs>(*this);
     RAOBThread->Start();

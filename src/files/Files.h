@@ -9,10 +9,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "files/DataFileFrame.h"
+#include "files/ProductFiles.h"
+#include "files/RadiometricFiles.h"
 #include "files/TemporaryFiles.h"
 #include "platform/Sync.h"
 
@@ -40,12 +43,13 @@ enum Viewer_File_Type : int {
     VFT_WVL,
     VFT_LWP,
     VFT_IWV,
-    VFT_IRT,  // also the CBH viewer
+    VFT_IRT,
     VFT_MET,
     VFT_STA,
     VFT_HKD,
     VFT_ATN,
     VFT_BRT,
+    VFT_CBH,  // the cloud-base viewer has a pair of its own, apart from the infrared one
     VFT_Count
 };
 
@@ -135,9 +139,133 @@ class Files {
 
     // ---- Radiometric and sensor data files: BRT, SPC, BLB, WVL, OLC, MET, IRT, HKD, SLHKD, LV0,
     //      TRK, ALN (writers, header readers, format tests)
+    // Writers: take the batch 0 .. *last_index from the live object's buffers (the index word is
+    // -1 afterwards) and append it to the type's temporary file; a batch whose index or counts
+    // exceed its buffers is dropped.
+    void store_BRT_temporary(std::int32_t* last_index, const BRT_Samples& samples);
+    void store_SPC_temporary(std::int32_t* last_index, const BRT_Samples& samples);
+    void store_BLB_temporary(std::int32_t* last_index, const BLB_Samples& samples);
+    void store_MET_temporary(std::int32_t* last_index, const MET_Samples& samples);
+    void store_IRT_temporary(std::int32_t* last_index, const IRT_Samples& samples);
+    void store_HKD_temporary(std::int32_t* last_index, const HKD_Samples& samples);
+    void store_SLHKD_temporary(std::int32_t* last_index, const HKD_Samples& samples);
+    void store_LV0_temporary(std::int32_t* last_index, const LV0_Samples& samples);
+    void store_TRK_temporary(std::int32_t* last_index, const TRK_Samples& samples);
+    // The Allan-variance file: created with its header (count 0) when a run starts; the writer
+    // appends samples 0 .. last to it and never creates it.
+    bool create_ALN_temporary(std::span<const float> frequencies, std::uint8_t target,
+                              const std::string& radiometerName);
+    void store_ALN_temporary(std::int32_t last, const ALN_Samples& samples);
+    // Format tests: true when the file exists and carries one of the type's codes. The BRT test
+    // accepts SPC files too and sets *spectrum_flag (when given) from the name: 1 when it ends in
+    // "SPC" in any case.
+    bool test_for_BRT_file(const std::string& fileName, std::uint8_t* spectrum_flag = nullptr);
+    bool test_for_BLB_file(const std::string& fileName);
+    bool test_for_WVL_file(const std::string& fileName);
+    bool test_for_O2L_file(const std::string& fileName);
+    bool test_for_MET_file(const std::string& fileName);
+    bool test_for_IRT_file(const std::string& fileName);
+    bool test_for_HKD_file(const std::string& fileName);  // HKD and SLHKD
+    // Header readers: true when the file is exactly as long as its header and N >= 1 records
+    // promise; info then holds the header values, the time extent and H and R (also kept in
+    // HeaderSize and RecordSize for the viewer types), and otherwise says why it was refused.
+    bool open_BRT_file(const std::string& fileName, BRT_File_Info* info);  // BRT and SPC
+    bool open_BLB_file(const std::string& fileName, BLB_File_Info* info);
+    bool open_WVL_file(const std::string& fileName, BRT_File_Info* info);
+    bool open_O2L_file(const std::string& fileName, BRT_File_Info* info);
+    bool open_MET_file(const std::string& fileName, MET_File_Info* info);
+    bool open_IRT_file(const std::string& fileName, IRT_File_Info* info);
+    bool open_HKD_file(const std::string& fileName, HKD_File_Info* info);
+    bool open_LV0_file(const std::string& fileName, LV0_File_Info* info);  // for the converters
+    bool open_TRK_file(const std::string& fileName, TRK_File_Info* info);  // for the converters
+    bool open_ALN_file(const std::string& fileName, ALN_File_Info* info);  // for the Allan window
+    // Record readers: records first .. first + count - 1 of a file whose header reader filled
+    // info; false (and no records) when the file does not hold them all.
+    bool read_BRT_records(const std::string& fileName, const BRT_File_Info& info, std::int64_t first,
+                          std::int64_t count, std::vector<BRT_Record>& records);  // BRT, SPC, WVL, OLC
+    bool read_BLB_records(const std::string& fileName, const BLB_File_Info& info, std::int64_t first,
+                          std::int64_t count, std::vector<BLB_Record>& records);
+    bool read_MET_records(const std::string& fileName, const MET_File_Info& info, std::int64_t first,
+                          std::int64_t count, std::vector<MET_Record>& records);
+    bool read_IRT_records(const std::string& fileName, const IRT_File_Info& info, std::int64_t first,
+                          std::int64_t count, std::vector<IRT_Record>& records);
+    bool read_HKD_records(const std::string& fileName, const HKD_File_Info& info, std::int64_t first,
+                          std::int64_t count, std::vector<HKD_Record>& records);
+    bool read_LV0_records(const std::string& fileName, const LV0_File_Info& info, std::int64_t first,
+                          std::int64_t count, std::vector<LV0_Record>& records);
+    bool read_TRK_records(const std::string& fileName, const TRK_File_Info& info, std::int64_t first,
+                          std::int64_t count, std::vector<TRK_Record>& records);
+    bool read_ALN_records(const std::string& fileName, const ALN_File_Info& info, std::int64_t first,
+                          std::int64_t count, std::vector<ALN_Record>& records);
+    // Running extremes of the BRT and SPC writers (those of BLB, MET and IRT are further below).
+    std::array<float, BRT_Extreme_Channels> BRTMin{}, BRTMax{};
+    std::array<float, SPC_Extreme_Channels> SPCMin{}, SPCMax{};
 
     // ---- Product and profile data files: LWP, IWV, CBH, ATN, ATS, STA, TPC, CMP.TPC, TPB, LPR,
     //      HPC with its relative-humidity block (writers, header readers, format tests)
+    // Writers: take the batch 0 .. *last_index from the live object's buffers (the index word
+    // is -1 afterwards) and append it to the type's temporary file; a batch whose index or
+    // counts exceed its buffers is dropped.
+    void store_LWP_temporary(std::int32_t* last_index, const Column_Product_Samples& samples);
+    void store_IWV_temporary(std::int32_t* last_index, const Column_Product_Samples& samples);
+    void store_CBH_temporary(std::int32_t* last_index, const Cloud_Base_Samples& samples);
+    void store_ATN_temporary(std::int32_t* last_index, const Attenuation_Samples& samples);
+    void store_ATS_temporary(std::int32_t* last_index, const Attenuation_Samples& samples);
+    void store_STA_temporary(std::int32_t* last_index, const Stability_Samples& samples);
+    void store_TPC_temporary(std::int32_t* last_index, const Profile_Samples& samples);
+    void store_TPB_temporary(std::int32_t* last_index, const Profile_Samples& samples);
+    void store_LPR_temporary(std::int32_t* last_index, const Profile_Samples& samples);
+    void store_HPC_temporary(std::int32_t* last_index, const Profile_Samples& samples);
+    // The composite temperature profile file; its running extremes belong to the temperature
+    // object, which calls this for each composite profile.
+    void store_CMP_TPC_temporary(std::int32_t* last_index, const Profile_Samples& samples, float& cmp_min,
+                                 float& cmp_max);
+    // Format tests: true when the file exists and carries one of the type's codes.
+    bool test_for_LWP_file(const std::string& fileName);
+    bool test_for_IWV_file(const std::string& fileName);
+    bool test_for_CBH_file(const std::string& fileName);
+    // Also sets *ats_flag (when given) from the name: 1 when it ends in "ATS" in any case.
+    bool test_for_ATN_file(const std::string& fileName, std::uint8_t* ats_flag = nullptr);
+    bool test_for_STA_file(const std::string& fileName);
+    bool test_for_TPC_file(const std::string& fileName);  // also the composite files
+    bool test_for_TPB_file(const std::string& fileName);
+    bool test_for_LPR_file(const std::string& fileName);
+    bool test_for_HPC_file(const std::string& fileName);  // with or without the relative-humidity block
+    // Header readers: true when the file is exactly as long as its header and N >= 1 records
+    // promise; info then holds the header values and the time extent, and HeaderSize and
+    // RecordSize of the viewer's type hold H and R.
+    bool open_LWP_file(const std::string& fileName, Product_File_Info* info);
+    bool open_IWV_file(const std::string& fileName, Product_File_Info* info);
+    bool open_CBH_file(const std::string& fileName, Product_File_Info* info);
+    bool open_ATN_file(const std::string& fileName, Attenuation_File_Info* info);  // ATN and ATS
+    bool open_BT_file(const std::string& fileName, Stability_File_Info* info);
+    bool open_TPC_file(const std::string& fileName, Product_File_Info* info);
+    bool open_TPB_file(const std::string& fileName, Product_File_Info* info);
+    bool open_LPR_file(const std::string& fileName, Product_File_Info* info);
+    bool open_HPC_file(const std::string& fileName, HPC_File_Info* info);
+    // Record readers: records first .. first + count - 1 of a file that its header reader has
+    // accepted into info. False (and no records) when the file no longer holds them.
+    bool read_LWP_records(const std::string& fileName, const Product_File_Info& info, std::int64_t first,
+                          std::int64_t count, std::vector<Column_Record>& records);  // LWP, IWV, CBH
+    bool read_ATN_records(const std::string& fileName, const Attenuation_File_Info& info, std::int64_t first,
+                          std::int64_t count, std::vector<Attenuation_Record>& records);  // ATN, ATS
+    bool read_STA_records(const std::string& fileName, const Stability_File_Info& info, std::int64_t first,
+                          std::int64_t count, std::vector<Stability_Record>& records);
+    bool read_profile_records(const std::string& fileName, const Product_File_Info& info, std::int64_t first,
+                              std::int64_t count, std::vector<Profile_Record>& records);  // TPC ... HPC
+    // The relative-humidity profiles of an HPC file whose info says it has the block.
+    bool read_RH_records(const std::string& fileName, const HPC_File_Info& info, std::int64_t first,
+                         std::int64_t count, std::vector<Profile_Record>& records);
+    // Relative-humidity profiles of the humidity samples, staged in "RHP.TMP" (one record per
+    // sample, no header) while the period's HPC file grows; TMPStarted[TMP_RHP] marks them
+    // waiting. rh_profile has one value per humidity level.
+    void stage_relative_humidity(Sample_Time sample_time, std::uint8_t rain_flag, std::span<const float> rh_profile);
+    // Appends the waiting profiles to the finished HPC file as its relative-humidity block and
+    // then marks the file with the block's code; a staging file that does not cover the HPC
+    // samples from its first one to the last leaves the HPC file as it was. The staged profiles
+    // are used up either way. The completion of HPC periods calls this (Links).
+    void append_relative_humidity(const std::string& finalHPCName);
+    float RHMin = RH_Start_Min, RHMax = RH_Start_Max;  // running extremes of the staged profiles
 
     // ---- Recognition and consistency check
     bool test_for_file(const std::string& fileName);
@@ -197,6 +325,9 @@ class Files {
 
     // One lock per temporary file type: its writer and its completion never overlap.
     std::array<plat::CriticalSection, TMP_TypeCount> TypeLocks;
+    // Per type, a batch that could not be written when it came; written first with the type's
+    // next batch, or on its own before the type's period is completed. Guarded by TypeLocks.
+    std::array<Pending_Batch, TMP_TypeCount> PendingBatches;
     // Guards the export set (RAOBReady, RAOBCopyName, RHFileName), which completions of
     // different products update from different threads.
     plat::CriticalSection RAOBLock;

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 
+#include "files/DataFileFrame.h"
 #include "files/Files.h"
+#include "platform/Clock.h"
 #include "platform/Sync.h"
 #include "shell/TForm1.h"
+#include "shell/TextFormat.h"
 
 std::uint8_t SPC_Channels_Present = 0;
 
@@ -32,6 +35,9 @@ constexpr int RemovalOrder[TMP_TypeCount] = {
     TMP_MET, TMP_STA, TMP_IRT, TMP_CBH, TMP_BLB, TMP_BRT,   TMP_SPC, TMP_LV0, TMP_TRK, TMP_LPR};
 
 constexpr const char* CompletionRoutine = "Files --> Files::Rename_TMP_Files";
+constexpr const char* RemovalRoutine = "Files --> Files::remove_all_temporaries";
+// Attempts at a free name for a file set aside before giving up.
+constexpr int KeptNameAttempts = 100;
 constexpr const char* NoFinalName = "#";
 constexpr std::size_t MaxCopyNameLength = 100;
 // Pause between offers of a job while the conversion queue is full or busy with the same file.
@@ -62,10 +68,64 @@ std::string File_Part(const std::string& path) {
     return name.substr(0, MaxCopyNameLength);
 }
 
+// The extension a set-aside file of a temporary type gets: its final one, or for the staging
+// file of the relative-humidity profiles, which has none, its product name.
+std::string Kept_Extension(int type) {
+    const std::string final = Entries[type].FinalExtension;
+    return final.empty() ? std::string(".") + Entries[type].Product : final;
+}
+
+// True when a leftover temporary file holds records or may hold them. Only a file that is empty
+// or ends within its header is known to hold none; one that cannot be read or carries a code of
+// no data file is kept rather than guessed at.
+bool Holds_Samples(Files& store, int type, const std::string& path) {
+    if (!store.safe_exists(RemovalRoutine, path)) return false;
+    const int handle = store.safe_open(RemovalRoutine, path, "rb");
+    if (handle < 0) return true;
+    FieldReader reader(store, RemovalRoutine, handle);
+    bool holds = reader.length() > 0;
+    const DataFileKind* kind = Data_File_Kind_Of_Temporary(type);
+    if (holds && kind) {
+        const std::int32_t code = reader.i32();
+        reader.i32();
+        FrameGeometry g;
+        if (!reader.ok())
+            holds = false;  // ends inside the code or the count
+        else if (Kind_Accepts_Code(*kind, code))
+            holds = Layout_Geometry(kind->Layout, code, reader, g) && reader.length() > g.HeaderSize;
+    }
+    store.safe_close(handle);
+    return holds;
+}
+
 }  // namespace
 
 const TemporaryFileEntry& Temporary_File_Entry(int type) {
     return Entries[type];
+}
+
+const DataFileKind* Data_File_Kind_Of_Temporary(int type) {
+    for (int t = 0; t < static_cast<int>(DataFileType::Count); ++t) {
+        const DataFileKind& k = Data_File_Kind(static_cast<DataFileType>(t));
+        if (k.TmpType == type) return &k;
+    }
+    return nullptr;
+}
+
+std::string Set_Aside_Temporary(Files& store, const std::string& routine, const std::string& path,
+                                const std::string& product, const std::string& extension) {
+    const plat::DateTimeParts t = plat::Clock::UtcNow();
+    std::string stem = product;
+    std::replace(stem.begin(), stem.end(), '.', '_');
+    const std::string base =
+        Temp_Directory() + stem +
+        Sprintf("_KEPT_%04d%02d%02d_%02d%02d%02d", t.Year, t.Month, t.Day, t.Hour, t.Minute, t.Second);
+    for (int i = 0; i < KeptNameAttempts; ++i) {
+        const std::string name = base + (i == 0 ? std::string() : Sprintf("_%d", i)) + extension;
+        if (store.safe_exists(routine, name)) continue;
+        return store.safe_move(path, name, routine, 0) ? name : std::string();
+    }
+    return {};
 }
 
 std::string Files::temporary_path(int type) const {
@@ -82,7 +142,20 @@ void Files::remove_temporary(int type) {
 }
 
 void Files::remove_all_temporaries() {
-    for (int type : RemovalOrder) remove_temporary(type);
+    // A new measurement starts with no temporary files, but samples of an earlier run (one that
+    // ended without completing its files, or crashed) are set aside rather than deleted; what
+    // still waits in memory goes into its file first.
+    for (int type : RemovalOrder) {
+        plat::Lock lock(TypeLocks[type]);
+        TemporaryFileWriter::Store_Pending(*this, type, RemovalRoutine);
+        const std::string path = temporary_path(type);
+        if (Holds_Samples(*this, type, path)) {
+            Set_Aside_Temporary(*this, RemovalRoutine, path, Entries[type].Product, Kept_Extension(type));
+            TMPStarted[type] = 0;
+        } else {
+            remove_temporary(type);
+        }
+    }
 }
 
 void Files::start_RAOB_export(std::uint8_t source, std::int32_t offset, const std::string& baseName) {
@@ -132,6 +205,8 @@ void Files::Rename_TMP_Files(int type) {
     if (type < 0 || type >= TMP_TypeCount || type == TMP_RHP) return;
     const int called = type;
     plat::Lock typeLock(TypeLocks[called]);
+    // Samples still waiting in memory belong to this period's file.
+    TemporaryFileWriter::Store_Pending(*this, called, CompletionRoutine);
     const std::string finalName = FinalNames[called];
     const std::string tmp = temporary_path(called);
     const bool none = finalName == NoFinalName;

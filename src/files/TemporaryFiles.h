@@ -43,6 +43,18 @@ struct TemporaryFileEntry {
 // The entry of a temporary file type (0 .. TMP_TypeCount - 1).
 const TemporaryFileEntry& Temporary_File_Entry(int type);
 
+class Files;
+struct DataFileKind;
+// The data-file type grown in a temporary file of this index; nullptr for the staging file of the
+// relative-humidity profiles, which has no frame of its own.
+const DataFileKind* Data_File_Kind_Of_Temporary(int type);
+// Moves a temporary file that must neither be continued nor deleted to a free recoverable name
+// in the temporary directory: product ('.' made '_') + "_KEPT_" + UTC date and time (+ "_i") +
+// extension, e.g. "BRT_KEPT_20240315_123045.BRT". Returns that name, empty when it could not be
+// moved (the file then stays where it was).
+std::string Set_Aside_Temporary(Files& store, const std::string& routine, const std::string& path,
+                                const std::string& product, const std::string& extension);
+
 // Kinds of background file jobs that a completed data file is queued for.
 enum File_Job_Kind : int { JOB_ASCII_BUFR = 1, JOB_NETCDF = 4 };
 

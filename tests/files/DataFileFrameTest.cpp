@@ -208,7 +208,7 @@ TEST_F(Frame, AFailedWriteTakesTheFileBackToItsLastCompleteBatch) {
     EXPECT_EQ(ReadFileBytes(temp + "BRT.TMP"), before);
 }
 
-TEST_F(Frame, AnUnwritableTemporaryDirectoryDropsTheBatchAndReportsTheOpen) {
+TEST_F(Frame, AnUnwritableTemporaryDirectoryKeepsTheBatchWaitingAndReportsTheOpen) {
     plat::fs::SetReadOnly(temp, true);
     if (plat::fs::CreateDirectory(temp + "probe")) {
         plat::fs::SetReadOnly(temp, false);
@@ -219,6 +219,7 @@ TEST_F(Frame, AnUnwritableTemporaryDirectoryDropsTheBatchAndReportsTheOpen) {
     plat::fs::SetReadOnly(temp, false);
     EXPECT_EQ(last, -1);
     EXPECT_FALSE(plat::fs::FileExists(temp + "BRT.TMP"));
+    EXPECT_EQ(store.PendingBatches[TMP_BRT].Count, 1);
     EXPECT_TRUE(
         filetest::Contains(filetest::ReadLog(), "CreateFile Error Message (Code=5): Access is denied.\r\n"));
 }

@@ -1,0 +1,121 @@
+// Brightness-temperature files BRT (regular channels) and SPC (spectrum channels): one layout,
+// two codes.
+//   header: code, N, time reference, n, n frequencies, n minima, n maxima   (H = 16 + 12n)
+//   record: time, rain flag, n brightness temperatures, pointing angle     (R = 9 + 4n)
+#include <algorithm>
+#include <cctype>
+
+#include "files/Files.h"
+#include "files/DataFileSupport.h"
+
+using namespace datafile;
+
+namespace {
+
+std::int64_t Brightness_Record_Size(std::int64_t n) {
+    return 9 + 4 * n;
+}
+
+bool Batch_Fits(const BRT_Samples& s, std::int32_t count, std::size_t extremeEntries) {
+    const std::int64_t n = s.Channel_Count;
+    return Count_Fits(n, static_cast<std::int64_t>(extremeEntries)) && Holds(s.Frequencies, n) && s.Row > 0 &&
+           count <= s.Row && Holds(s.Sample_Times, count) && Holds(s.Rain_Flags, count) &&
+           Holds(s.Values, (n + 1) * s.Row);
+}
+
+void Store_Brightness(Files& store, DataFileType type, const char* method, const BRT_Samples& s,
+                      std::span<float> minima, std::span<float> maxima, std::int32_t* last_index) {
+    const std::int32_t count = Take_Batch(last_index);
+    if (count == 0 || !Batch_Fits(s, count, minima.size())) return;
+    const std::int64_t n = s.Channel_Count;
+    const std::int32_t code = Data_File_Kind(type).WrittenCode;
+    Batch_Plan plan(type, method, count, Brightness_Record_Size(n));
+    plan.Running = {{16 + 4 * n, 8 * n}};
+    plan.Header = [&] {
+        Record_Builder b;
+        b.i32(code).i32(0).i32(s.Time_Reference).i32(s.Channel_Count);
+        b.f32_list(s.Frequencies.first(static_cast<std::size_t>(n)));
+        Write_Extremes(b, minima, maxima, n);
+        return b.take();
+    };
+    plan.Reset_Extremes = [&] {
+        std::fill(minima.begin(), minima.end(), Extreme_Start_Min);
+        std::fill(maxima.begin(), maxima.end(), Extreme_Start_Max);
+    };
+    plan.Records = [&](Record_Builder& b) {
+        for (std::int32_t i = 0; i < count; ++i) {
+            b.i32(s.Sample_Times[i]).u8(s.Rain_Flags[i]);
+            for (std::int64_t j = 0; j < n; ++j) {
+                const float v = s.Values[j * s.Row + i];
+                Update_Extremes(v, minima[j], maxima[j]);
+                b.f32(v);
+            }
+            b.f32(s.Values[n * s.Row + i]);
+        }
+    };
+    Store_Batch(store, plan);
+}
+
+bool Ends_With_SPC(const std::string& fileName) {
+    if (fileName.size() < 3) return false;
+    std::string tail = fileName.substr(fileName.size() - 3);
+    for (char& c : tail) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return tail == "SPC";
+}
+
+}  // namespace
+
+void Files::store_BRT_temporary(std::int32_t* last_index, const BRT_Samples& samples) {
+    Store_Brightness(*this, DataFileType::BRT, "store_BRT_temporary", samples, BRTMin, BRTMax, last_index);
+}
+
+void Files::store_SPC_temporary(std::int32_t* last_index, const BRT_Samples& samples) {
+    Store_Brightness(*this, DataFileType::SPC, "store_SPC_temporary", samples, SPCMin, SPCMax, last_index);
+}
+
+bool Files::test_for_BRT_file(const std::string& fileName, std::uint8_t* spectrumFlag) {
+    const std::string routine = Files_Routine("test_for_BRT_file");
+    // The BRT viewer shows both channel sets.
+    if (!test_for_data_file(routine, fileName, DataFileType::BRT) &&
+        !test_for_data_file(routine, fileName, DataFileType::SPC))
+        return false;
+    // The flag follows the name, not the code.
+    if (spectrumFlag) *spectrumFlag = Ends_With_SPC(fileName) ? 1 : 0;
+    return true;
+}
+
+bool Files::open_BRT_file(const std::string& fileName, BRT_File_Info* info) {
+    std::array<float, Viewer_Channels> minima{}, maxima{};
+    auto fields = [&](std::int32_t, FieldReader& r) {
+        info->TimeReference = r.i32();
+        const std::int64_t n = r.count();
+        info->ChannelCount = static_cast<std::int32_t>(n);
+        r.f32_list(info->Frequencies.data(), n, Viewer_Channels);
+        r.f32_list(minima.data(), n, Viewer_Channels);
+        r.f32_list(maxima.data(), n, Viewer_Channels);
+        if (!r.ok() || n == 0) return;
+        // Starting from channel 0, replaced only by a strictly smaller (larger) value.
+        info->Minimum = minima[0];
+        info->Maximum = maxima[0];
+        for (std::int64_t j = 1; j < n; ++j) {
+            if (minima[j] < info->Minimum) info->Minimum = minima[j];
+            if (maxima[j] > info->Maximum) info->Maximum = maxima[j];
+        }
+    };
+    return Open_Data_File(*this, Files_Routine("open_BRT_file"), fileName, DataFileType::BRT, *info, *info,
+                          fields, BRT_Default_Interval, VFT_BRT);
+}
+
+bool Files::read_BRT_records(const std::string& fileName, const BRT_File_Info& info, std::int64_t first,
+                             std::int64_t count, std::vector<BRT_Record>& records) {
+    const std::int64_t n = info.ChannelCount;
+    if (!Count_Fits(n, Viewer_Channels)) return false;
+    return Read_Records(*this, Files_Routine("read_BRT_records"), fileName, info.Geometry, first, count,
+                        records, [n](Record_View& v, BRT_Record& r) {
+                            r.Time = v.i32();
+                            r.RainFlag = v.u8();
+                            r.Values.resize(static_cast<std::size_t>(n));
+                            v.f32_list(r.Values.data(), r.Values.size());
+                            r.Pointing = v.f32();
+                        });
+}

@@ -1,0 +1,87 @@
+// Steps shared by the writers, header readers and record readers of the radiometric and sensor
+// data files.
+#include "files/DataFileSupport.h"
+
+#include <algorithm>
+
+#include "files/Files.h"
+
+namespace datafile {
+
+namespace {
+
+// Records read per block: large enough that a day of samples takes a few reads, small enough
+// that a viewer asking for a window of records does not read the whole file.
+constexpr std::int64_t BlockBytes = 1 << 20;
+
+}  // namespace
+
+std::string Files_Routine(const char* method) {
+    return std::string("Files --> Files::") + method;
+}
+
+bool Store_Batch(Files& store, const Batch_Plan& plan) {
+    TemporaryFileWriter w(store, plan.Type, plan.Routine);
+    if (!w.Open(plan.Header(), plan.Running, plan.Record_Size)) return false;
+    if (w.Fresh() && plan.Reset_Extremes) plan.Reset_Extremes();
+    Record_Builder records;
+    records.reserve(static_cast<std::size_t>(plan.Count * plan.Record_Size));
+    plan.Records(records);
+    return w.Append(records.data(), plan.Count, plan.Header());
+}
+
+void Write_Extremes(Record_Builder& b, std::span<const float> minima, std::span<const float> maxima,
+                    std::int64_t n) {
+    b.f32_list(minima.first(static_cast<std::size_t>(n)));
+    b.f32_list(maxima.first(static_cast<std::size_t>(n)));
+}
+
+bool Open_Data_File(Files& store, const std::string& routine, const std::string& fileName, DataFileType type,
+                    Data_File_Info& info, Read_Outcome& outcome, const Header_Field_Reader& fields,
+                    std::int32_t defaultInterval, int viewerType, bool firstDateAtOrigin) {
+    outcome.Geometry = {};
+    outcome.Status =
+        store.read_data_file_header(routine, fileName, type, info, fields, defaultInterval, outcome.Geometry);
+    if (outcome.Status != DataFileStatus::Ok) {
+        if (outcome.Status != DataFileStatus::Missing) outcome.DisplayInitialised = 0;
+        return false;
+    }
+    if (viewerType >= 0) {
+        store.HeaderSize[viewerType] = outcome.Geometry.HeaderSize;
+        store.RecordSize[viewerType] = outcome.Geometry.RecordSize;
+    }
+    if (defaultInterval > 0 && firstDateAtOrigin) info.FirstDate = Sample_Time_To_Date(info.FirstTime);
+    return true;
+}
+
+bool Read_Record_Blocks(Files& store, const std::string& routine, const std::string& fileName,
+                        const FrameGeometry& g, std::int64_t first, std::int64_t count,
+                        const std::function<bool(Record_View&)>& decode) {
+    const std::int64_t r = g.RecordSize;
+    if (r <= 0 || g.HeaderSize < FRAME_TYPE_HEADER_OFFSET || first < 0 || count < 0) return false;
+    if (count == 0) return true;
+    if (!store.safe_exists(routine, fileName)) return false;
+    const int handle = store.safe_open(routine, fileName, "rb");
+    if (handle < 0) return false;
+    const std::int64_t length = store.safe_size(handle);
+    // The last record asked for must lie wholly inside the file (checked without overflow).
+    const bool inside = length >= g.HeaderSize && first <= (length - g.HeaderSize) / r &&
+                        count <= (length - g.HeaderSize) / r - first;
+    bool ok = inside && store.safe_seek(handle, g.HeaderSize + first * r, 0) == g.HeaderSize + first * r;
+    const std::int64_t perBlock = std::max<std::int64_t>(1, BlockBytes / r);
+    std::vector<unsigned char> block;
+    for (std::int64_t done = 0; ok && done < count;) {
+        const std::int64_t n = std::min(perBlock, count - done);
+        block.resize(static_cast<std::size_t>(n * r));
+        ok = store.safe_read(routine, block.data(), 1, block.size(), handle);
+        for (std::int64_t i = 0; ok && i < n; ++i) {
+            Record_View view(block.data() + i * r, static_cast<std::size_t>(r));
+            ok = decode(view);
+        }
+        done += n;
+    }
+    store.safe_close(handle);
+    return ok;
+}
+
+}  // namespace datafile

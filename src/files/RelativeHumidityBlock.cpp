@@ -1,0 +1,141 @@
+// The relative-humidity block of the humidity profile file.
+//
+// While an HPC period grows, the relative-humidity profile of each humidity sample that has one
+// is staged in "RHP.TMP" (records of time, rain flag and k floats; no header). When the period's
+// HPC file stands under its final name, the staged profiles are appended to it as one block:
+//   offset H + N * R      float32  RH minimum
+//          H + N * R + 4  float32  RH maximum
+//          H + N * R + 8  N records in the HPC record layout: first c fillers (the times of the
+//                         HPC records before the first staged one, flag 0, k zeros), then the
+//                         staged records
+// and the file's code becomes FileCode::HPC_RH. The code changes last, so that a file is never
+// marked as holding a block it does not completely hold.
+#include <algorithm>
+#include <vector>
+
+#include "files/Files.h"
+#include "files/DataFileSupport.h"
+#include "platform/Sync.h"
+
+using namespace datafile;
+
+namespace {
+
+// Appends the block to the HPC file from the staging file, both open. False (and the HPC file
+// as it was) when the HPC file is not a complete file without a block, or when the staged
+// records do not run, one for each HPC sample, from their first one to the file's last sample.
+bool Append_Block(Files& store, const std::string& routine, int hpc, int rhp, float rhMin, float rhMax) {
+    FieldReader header(store, routine, hpc);
+    const std::int32_t code = header.i32();
+    const std::int64_t n = header.i32();
+    FrameGeometry g;
+    if (!header.ok() || code != FileCode::HPC || n <= 0 ||
+        !Layout_Geometry(DataLayout::Profile, code, header, g) || !Frame_Length_Is(g, n, header.length()))
+        return false;
+    const std::int64_t h = g.HeaderSize;
+    const std::int64_t r = g.RecordSize;
+    const std::int64_t k = (r - 5) / 4;
+
+    // The length check above bounds n by the file's size.
+    std::vector<Sample_Time> times(static_cast<std::size_t>(n));
+    for (std::int64_t i = 0; i < n; ++i) {
+        header.seek(h + i * r);
+        times[i] = header.i32();
+    }
+    FieldReader staged(store, routine, rhp);
+    const Sample_Time firstStaged = staged.i32();
+    if (!header.ok() || !staged.ok()) return false;
+    const auto match = std::find(times.begin(), times.end(), firstStaged);
+    if (match == times.end()) return false;
+    const std::int64_t fillers = match - times.begin();
+    const std::int64_t needed = n - fillers;
+
+    // Whole records of this file's level count, at least one for each remaining HPC sample.
+    if (staged.length() % r != 0 || staged.length() / r < needed) return false;
+    std::string records(static_cast<std::size_t>(needed * r), '\0');
+    if (store.safe_seek(rhp, 0, 0) != 0 || !store.safe_read(routine, records.data(), 1, records.size(), rhp))
+        return false;
+    for (std::int64_t i = 0; i < needed; ++i) {
+        Record_View staged_time(reinterpret_cast<const unsigned char*>(records.data()) + i * r, 4);
+        if (staged_time.i32() != times[fillers + i]) return false;
+    }
+
+    Record_Builder block;
+    block.reserve(static_cast<std::size_t>(8 + n * r));
+    block.f32(rhMin).f32(rhMax);
+    const std::string zeros(static_cast<std::size_t>(4 * k), '\0');
+    for (std::int64_t i = 0; i < fillers; ++i) block.i32(times[i]).u8(0).raw(zeros.data(), zeros.size());
+    block.raw(records.data(), records.size());
+    const std::int64_t end = h + n * r;
+    Record_Builder marked;
+    marked.i32(FileCode::HPC_RH);
+    bool ok = store.safe_seek(hpc, end, 0) == end &&
+              store.safe_write(routine, block.data().data(), 1, block.size(), hpc) &&
+              store.safe_flush(routine, hpc);
+    ok = ok && store.safe_seek(hpc, FRAME_CODE_OFFSET, 0) == FRAME_CODE_OFFSET &&
+         store.safe_write(routine, marked.data().data(), 1, 4, hpc) && store.safe_flush(routine, hpc);
+    if (ok) return true;
+    // Back to the file without a block.
+    Record_Builder plain;
+    plain.i32(FileCode::HPC);
+    store.safe_truncate(routine, hpc, end);
+    if (store.safe_seek(hpc, FRAME_CODE_OFFSET, 0) == FRAME_CODE_OFFSET)
+        store.safe_write(routine, plain.data().data(), 1, 4, hpc);
+    store.safe_flush(routine, hpc);
+    return false;
+}
+
+}  // namespace
+
+void Files::stage_relative_humidity(Sample_Time sample_time, std::uint8_t rain_flag,
+                                    std::span<const float> rh_profile) {
+    const std::string routine = Files_Routine("stage_relative_humidity");
+    if (rh_profile.size() > static_cast<std::size_t>(Viewer_Max_Levels)) return;
+    plat::Lock lock(TypeLocks[TMP_RHP]);
+    const int handle = safe_open(routine, temporary_path(TMP_RHP), "a+b");
+    if (handle < 0) return;
+    std::int64_t length = safe_size(handle);
+    // A staging file that nothing waits for is left from an earlier period or run: start anew.
+    const bool fresh = !TMPStarted[TMP_RHP] || length <= 0;
+    if (fresh && length > 0 && !safe_truncate(routine, handle, 0)) {
+        safe_close(handle);
+        return;
+    }
+    if (fresh) length = 0;
+    float minimum = fresh ? RH_Start_Min : RHMin;
+    float maximum = fresh ? RH_Start_Max : RHMax;
+    Record_Builder record;
+    record.i32(sample_time).u8(rain_flag).f32_list(rh_profile);
+    for (float v : rh_profile) Update_Extremes(v, minimum, maximum);
+    const bool ok = length >= 0 && safe_seek(handle, length, 0) == length &&
+                    safe_write(routine, record.data().data(), 1, record.size(), handle);
+    if (ok) {
+        RHMin = minimum;
+        RHMax = maximum;
+        TMPStarted[TMP_RHP] = 1;
+    } else {
+        // A partial record would shift every later one.
+        safe_truncate(routine, handle, std::max<std::int64_t>(length, 0));
+    }
+    safe_close(handle);
+}
+
+void Files::append_relative_humidity(const std::string& finalHPCName) {
+    const std::string routine = Files_Routine("append_relative_humidity");
+    plat::Lock lock(TypeLocks[TMP_RHP]);
+    if (!TMPStarted[TMP_RHP]) return;
+    const std::string staging = temporary_path(TMP_RHP);
+    if (safe_exists(routine, finalHPCName) && safe_exists(routine, staging)) {
+        const int hpc = safe_open(routine, finalHPCName, "r+b");
+        const int rhp = hpc >= 0 ? safe_open(routine, staging, "rb") : -1;
+        if (rhp >= 0) {
+            Append_Block(*this, routine, hpc, rhp, RHMin, RHMax);
+            safe_close(rhp);
+        }
+        if (hpc >= 0) safe_close(hpc);
+    }
+    // The staged profiles belong to the period just completed: used up whether or not they
+    // became a block, so that the next period's staging starts afresh.
+    safe_delete(routine, staging);
+    TMPStarted[TMP_RHP] = 0;
+}

@@ -1,0 +1,604 @@
+// The radiometric and sensor data files: every writable type and version written through its
+// real writer in one or several batches (with NaN values) and compared byte for byte with the
+// layout, then read back through its header and record readers; the older versions and the
+// derived spectral-line files read from generated fixtures; bad files and oversized counts.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <functional>
+#include <memory>
+
+#include "files/FileTestSupport.h"
+#include "files/Files.h"
+#include "files/RadiometricModels.h"
+#include "platform/Files.h"
+#include "shell/TForm1.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using namespace datafile_test;
+using testsupport::Bytes;
+using testsupport::ReadFileBytes;
+using testsupport::WriteFileBytes;
+
+class RadiometricFiles : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        temp = testsupport::FreshDir("TEMP");
+        plat::fs::DeleteFile(filetest::LogPath());
+    }
+    std::string temp;
+};
+
+TEST_F(RadiometricFiles, EveryTypeIsWrittenByteForByteAndReadBack) {
+    for (const auto& model : Models()) {
+        const int cap = model->Capacity();
+        for (const std::vector<int>& batches : {std::vector<int>{1}, std::vector<int>{cap, 2, cap}}) {
+            SCOPED_TRACE(model->Name() + ", " + std::to_string(batches.size()) + " batches");
+            testsupport::FreshDir("TEMP");
+            Files store;
+            int n = 0;
+            for (int b : batches) {
+                model->Store(store, n, b);
+                n += b;
+            }
+            const std::string path = temp + Temporary_Name_Of(model->Type());
+            const std::string bytes = ReadFileBytes(path);
+            EXPECT_EQ(static_cast<std::int64_t>(bytes.size()), model->H() + n * model->R());
+            EXPECT_TRUE(SameBytes(bytes, model->Expected(n)));
+            EXPECT_EQ(store.TMPStarted[Data_File_Kind(model->Type()).TmpType], 1);
+            model->ReadBack(store, path, n);
+        }
+    }
+    EXPECT_FALSE(plat::fs::FileExists(filetest::LogPath()));
+}
+
+TEST_F(RadiometricFiles, ExtremesStartAfreshWithEachNewFileAndNaNLeavesTheStartValues) {
+    Files store;
+    BrightnessModel brt(DataFileType::BRT, 3);
+    brt.Store(store, 0, 5);
+    // The period is completed; the next file's extremes cover only its own samples.
+    ASSERT_TRUE(plat::fs::DeleteFile(temp + "BRT.TMP"));
+    std::vector<Sample_Time> times{TimeOf(9)};
+    std::vector<std::uint8_t> flags{0};
+    std::vector<float> values(4 * BRT_Row, Unused);
+    values[0] = NAN;               // channel 0: only NaN
+    values[BRT_Row] = -5.0f;       // channel 1: below the maximum's start value 0.0
+    values[2 * BRT_Row] = 300.0f;  // channel 2
+    values[3 * BRT_Row] = 90.0f;   // pointing
+    const std::vector<float> freq = Frequencies(3);
+    BRT_Samples s;
+    s.Channel_Count = 3;
+    s.Frequencies = freq;
+    s.Sample_Times = times;
+    s.Rain_Flags = flags;
+    s.Values = values;
+    std::int32_t last = 0;
+    store.store_BRT_temporary(&last, s);
+    const std::string bytes = ReadFileBytes(temp + "BRT.TMP");
+    Bytes extremes;
+    extremes.f32(100000.0f).f32(-5.0f).f32(300.0f).f32(0.0f).f32(0.0f).f32(300.0f);
+    EXPECT_EQ(bytes.substr(16 + 12, 24), extremes.data);
+}
+
+// ---- Older versions and the derived files, from generated fixtures
+
+struct Fixture {
+    const char* what;
+    std::string bytes;
+};
+
+TEST_F(RadiometricFiles, OlderVersionsAreReadWithTheirOwnLayouts) {
+    const std::string path = testsupport::FreshDir("older") + "f.DAT";
+    Files store;
+
+    // Scan file with 14 extremes per kind whatever its channel count: n = 3, m = 2.
+    {
+        Bytes b;
+        b.i32(FileCode::BLB_V1).i32(2);
+        for (int i = 0; i < 14; ++i) b.f32(200.0f + i);
+        for (int i = 0; i < 14; ++i) b.f32(300.0f + i);
+        b.i32(1).i32(3).f32(22.2f).f32(23.0f).f32(31.4f).i32(2).f32(30.0f).f32(15.0f);
+        for (int k = 0; k < 2; ++k) {
+            b.i32(TimeOf(k)).u8(5);
+            for (int v = 0; v < 9; ++v) b.f32(static_cast<float>(v + k));
+        }
+        WriteFileBytes(path, b.data);
+        BLB_File_Info info;
+        ASSERT_TRUE(store.open_BLB_file(path, &info));
+        EXPECT_EQ(info.Geometry.HeaderSize, 132 + 12 + 8);
+        EXPECT_EQ(info.Geometry.RecordSize, 5 + 4 * 3 * 3);
+        EXPECT_EQ(info.ChannelCount, 3);
+        EXPECT_FLOAT_EQ(info.Minima[13], 213.0f);
+        EXPECT_FLOAT_EQ(info.Maxima[0], 300.0f);
+        EXPECT_FLOAT_EQ(info.Angles[1], 15.0f);
+        EXPECT_EQ(info.TimeReference, 1);
+        std::vector<BLB_Record> records;
+        ASSERT_TRUE(store.read_BLB_records(path, info, 1, 1, records));
+        EXPECT_EQ(records[0].Flag & 1, 1);   // rain
+        EXPECT_EQ(records[0].Flag >> 1, 2);  // averaged over both quadrants
+        EXPECT_FLOAT_EQ(records[0].Values[8], 9.0f);
+    }
+    // Surface sensors without the configuration byte: three pairs, H = 36, R = 17.
+    {
+        Bytes b;
+        b.i32(FileCode::MET_V1).i32(3).f32(990).f32(1010).f32(270).f32(290).f32(40).f32(90).i32(0);
+        for (int k = 0; k < 3; ++k) b.i32(TimeOf(k)).u8(0).f32(1000.0f + k).f32(280).f32(50);
+        WriteFileBytes(path, b.data);
+        ASSERT_EQ(b.data.size(), 36u + 3 * 17);
+        MET_File_Info info;
+        ASSERT_TRUE(store.open_MET_file(path, &info));
+        EXPECT_EQ(info.QuantityCount, 3);
+        EXPECT_FLOAT_EQ(info.PressureMax, 1010.0f);
+        EXPECT_FLOAT_EQ(info.HumidityMin, 40.0f);
+        EXPECT_EQ(info.TimeSpan, TimeOf(2) - TimeOf(0));
+        std::vector<MET_Record> records;
+        ASSERT_TRUE(store.read_MET_records(path, info, 0, 3, records));
+        EXPECT_FLOAT_EQ(records[2].Values[0], 1002.0f);
+        EXPECT_TRUE(std::isnan(records[2].Values[3]));
+    }
+    // Infrared file of one channel without wavelengths or pointing: R = 9, shown at 10.5 µm.
+    {
+        Bytes b;
+        b.i32(FileCode::IRT_V1).i32(1).f32(-30).f32(-10).i32(0).i32(TimeOf(0)).u8(1).f32(-12.5f);
+        WriteFileBytes(path, b.data);
+        IRT_File_Info info;
+        ASSERT_TRUE(store.open_IRT_file(path, &info));
+        EXPECT_EQ(info.Geometry.HeaderSize, 20);
+        EXPECT_EQ(info.Geometry.RecordSize, 9);
+        EXPECT_EQ(info.IRChannelCount, 1);
+        EXPECT_FLOAT_EQ(info.IRWavelengths[0], 10.5f);
+        EXPECT_EQ(store.IRTFileCode, FileCode::IRT_V1);
+        EXPECT_EQ(info.TimeSpan, 0);
+        std::vector<IRT_Record> records;
+        ASSERT_TRUE(store.read_IRT_records(path, info, 0, 1, records));
+        EXPECT_FLOAT_EQ(records[0].IR[0], -12.5f);
+        EXPECT_TRUE(std::isnan(records[0].Pointing));
+    }
+    // Level 0 without IR channel count and wavelengths: p = 1, H = 32 + 12n.
+    {
+        Bytes b;
+        b.i32(FileCode::LV0_V1).i32(1).i32(3).i32(0).i32(1).i32(2).f32(22.24f).f32(31.4f);
+        b.f32(7.0f).f32(50.0f).f32(0.9f).f32(0.8f).f32(1.5f).f32(2.5f);
+        b.i32(TimeOf(0)).f32(0.25f).f32(0.5f).f32(90).f32(0).f32(293).i32(7);
+        for (int v = 0; v < 6; ++v) b.f32(static_cast<float>(v));
+        b.f32(290).f32(1000).f32(60).f32(-30);
+        WriteFileBytes(path, b.data);
+        ASSERT_EQ(b.data.size(), 32u + 24 + 36 + 32);
+        LV0_File_Info info;
+        ASSERT_TRUE(store.open_LV0_file(path, &info));
+        EXPECT_EQ(info.IRChannelCount, 1);
+        EXPECT_FLOAT_EQ(info.DelT[1], 2.5f);
+        std::vector<LV0_Record> records;
+        ASSERT_TRUE(store.read_LV0_records(path, info, 0, 1, records));
+        EXPECT_EQ(records[0].Status1, 7);
+        EXPECT_FLOAT_EQ(records[0].IRTemperatures[0], -30.0f);
+    }
+}
+
+// A spectral-line file as the conversion derives it from a BRT file: WVL with the channels at
+// 22.24, 23.04 and 31.4 GHz, OLC with those at 51.26 and 58.0 GHz.
+std::string Spectral_Line_File(std::int32_t code, const std::vector<float>& freq, int records) {
+    Bytes b;
+    b.i32(code).i32(records).f32(270.5f).f32(295.0f).i32(1).i32(static_cast<std::int32_t>(freq.size()));
+    for (float f : freq) b.f32(f);
+    for (int k = 0; k < records; ++k) {
+        b.i32(TimeOf(k)).u8(FlagOf(k));
+        for (std::size_t j = 0; j < freq.size(); ++j) b.f32(280.0f + j + k);
+        b.f32(PointingOf(k));
+    }
+    return b.data;
+}
+
+TEST_F(RadiometricFiles, SpectralLineFilesDateTheirFirstSampleAsTheirViewersDo) {
+    const std::string dir = testsupport::FreshDir("lines");
+    Files store;
+    const struct {
+        std::int32_t code;
+        std::vector<float> freq;
+        std::int64_t h, r;
+        bool olc;
+    } cases[] = {
+        {FileCode::WVL, {22.24f, 23.04f, 31.4f}, 36, 21, false},
+        {FileCode::OLC, {51.26f, 58.0f}, 32, 17, true},
+    };
+    for (const auto& c : cases) {
+        for (int n : {1, 3}) {
+            SCOPED_TRACE(std::to_string(c.code) + " " + std::to_string(n));
+            const std::string path = dir + (c.olc ? "a.OLC" : "a.WVL");
+            WriteFileBytes(path, Spectral_Line_File(c.code, c.freq, n));
+            BRT_File_Info info;
+            ASSERT_TRUE(c.olc ? store.test_for_O2L_file(path) : store.test_for_WVL_file(path));
+            EXPECT_FALSE(c.olc ? store.test_for_WVL_file(path) : store.test_for_O2L_file(path));
+            ASSERT_TRUE(c.olc ? store.open_O2L_file(path, &info) : store.open_WVL_file(path, &info));
+            EXPECT_EQ(info.Geometry.HeaderSize, c.h);
+            EXPECT_EQ(info.Geometry.RecordSize, c.r);
+            EXPECT_EQ(store.HeaderSize[c.olc ? VFT_O2L : VFT_WVL], c.h);
+            const Sample_Time origin = OriginOf(n, 30);
+            ExpectTimeExtent(info, n, origin);
+            // Both viewers start their axis at the origin; only the WVL viewer dates it.
+            EXPECT_EQ(info.FirstDate, Sample_Time_To_Date(c.olc ? TimeOf(0) : origin));
+            EXPECT_FLOAT_EQ(info.Minimum, 270.5f);
+            EXPECT_FLOAT_EQ(info.Maximum, 295.0f);
+            EXPECT_EQ(info.ChannelCount, static_cast<std::int32_t>(c.freq.size()));
+            std::vector<BRT_Record> records;
+            ASSERT_TRUE(store.read_BRT_records(path, info, n - 1, 1, records));
+            EXPECT_FLOAT_EQ(records[0].Values.back(), 280.0f + c.freq.size() - 1 + n - 1);
+            EXPECT_TRUE(Same(records[0].Pointing, PointingOf(n - 1)));
+        }
+    }
+}
+
+TEST_F(RadiometricFiles, TheSpectrumFlagFollowsTheNameNotTheCode) {
+    const std::string dir = testsupport::FreshDir("names");
+    Files store;
+    const struct {
+        const char* name;
+        std::int32_t code;
+        std::uint8_t flag;
+    } cases[] = {{"a.SPC", FileCode::BRT, 1}, {"b.BRT", FileCode::SPC, 0}, {"c.spc", FileCode::SPC, 1}};
+    for (const auto& c : cases) {
+        WriteFileBytes(dir + c.name, Bytes().i32(c.code).i32(0).data);
+        std::uint8_t flag = 7;
+        EXPECT_TRUE(store.test_for_BRT_file(dir + c.name, &flag)) << c.name;
+        EXPECT_EQ(flag, c.flag) << c.name;
+    }
+}
+
+TEST_F(RadiometricFiles, TheHousekeepingViewerSelectsAGroupTheFileHas) {
+    const std::string path = testsupport::FreshDir("hkd") + "a.HKD";
+    Files store;
+    const struct {
+        std::int32_t word;
+        std::int32_t selected, expectedSelection, model;
+        std::int64_t r;
+    } cases[] = {
+        {0x0306, 0, 1, 3, 29},  // no GPS: the temperatures are the first group the file has
+        {0x000C, 1, 2, 3, 17},  // stabilities and flash memory: the stabilities
+        {0x013F, 5, 5, 1, 49},  // the selected group is there: it stays
+        {0x0200, 4, 4, 2, 5},   // no group at all: the selection stays
+        {0x0020, 0, 5, 3, 9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        Bytes b;
+        b.i32(FileCode::HKD).i32(1).i32(0).i32(c.word).i32(TimeOf(0)).u8(1);
+        b.data.append(static_cast<std::size_t>(c.r - 5), '\0');
+        WriteFileBytes(path, b.data);
+        HKD_File_Info info;
+        info.SelectedGroup = c.selected;
+        ASSERT_TRUE(store.open_HKD_file(path, &info));
+        EXPECT_EQ(info.Geometry.RecordSize, c.r);
+        EXPECT_EQ(info.ModelCode, c.model);
+        EXPECT_EQ(info.SelectedGroup, c.expectedSelection);
+        for (int g = 0; g < HKD_Groups; ++g) EXPECT_EQ(info.GroupEnabled[g], (c.word & (1 << g)) != 0) << g;
+    }
+}
+
+TEST_F(RadiometricFiles, AllanFilesAreAppendedToAndNeverCreatedByTheWriter) {
+    Files store;
+    const std::vector<float> freq = Frequencies(14);
+    std::vector<Sample_Time> times(BRT_Row);
+    std::vector<float> values(15 * BRT_Row), ambient(BRT_Row);
+    int taken = 0;
+    auto fill = [&](int count) {
+        for (int i = 0; i < count; ++i, ++taken) {
+            times[i] = TimeOf(taken);
+            for (int j = 0; j < 14; ++j) values[j * BRT_Row + i] = ValueOf(taken, j);
+            ambient[i] = 290.0f + 0.01f * taken;
+        }
+    };
+    ALN_Samples s;
+    s.Channel_Count = 14;
+    s.Sample_Times = times;
+    s.Values = values;
+    s.ALN_Values = ambient;
+
+    fill(30);
+    store.store_ALN_temporary(29, s);
+    EXPECT_FALSE(plat::fs::FileExists(temp + "ALN.TMP"));
+
+    ASSERT_TRUE(store.create_ALN_temporary(freq, 1, "ORLENTA-9"));
+    taken = 0;
+    for (int full = 0; full < 3; ++full) {
+        fill(30);
+        store.store_ALN_temporary(29, s);
+    }
+    fill(5);
+    store.store_ALN_temporary(4, s);
+    const std::string before = ReadFileBytes(temp + "ALN.TMP");
+    store.store_ALN_temporary(-1, s);
+    EXPECT_EQ(ReadFileBytes(temp + "ALN.TMP"), before);
+    EXPECT_EQ(before.size(), 83u + 95 * 64);
+    EXPECT_EQ(before.substr(4, 4), Bytes().i32(95).data);
+
+    ALN_File_Info info;
+    ASSERT_TRUE(store.open_ALN_file(temp + "ALN.TMP", &info));
+    EXPECT_EQ(info.Geometry.HeaderSize, 83);
+    EXPECT_EQ(info.Geometry.RecordSize, 64);
+    EXPECT_EQ(info.Target, 1);
+    EXPECT_EQ(info.RadiometerName, "ORLENTA-9");
+    std::vector<ALN_Record> records;
+    ASSERT_TRUE(store.read_ALN_records(temp + "ALN.TMP", info, 90, 5, records));
+    EXPECT_EQ(records[4].Time, TimeOf(94));
+    EXPECT_TRUE(Same(records[4].Values[13], ValueOf(94, 13)));
+    EXPECT_FLOAT_EQ(records[4].Ambient, 290.0f + 0.01f * 94);
+}
+
+// ---- Bad input
+
+// A well-formed file of each readable type, and how to read it.
+struct Readable {
+    const char* type;
+    std::string bytes;
+    std::function<DataFileStatus(Files&, const std::string&)> open;
+};
+
+template <class Info>
+std::function<DataFileStatus(Files&, const std::string&)> Opener(bool (Files::*open)(const std::string&,
+                                                                                     Info*)) {
+    return [open](Files& store, const std::string& path) {
+        Info info;
+        info.DisplayInitialised = 1;
+        const bool ok = (store.*open)(path, &info);
+        EXPECT_EQ(ok, info.Status == DataFileStatus::Ok);
+        // A refused file clears the viewer's indicator; a missing one touches nothing.
+        if (!ok) {
+            EXPECT_EQ(info.DisplayInitialised, info.Status == DataFileStatus::Missing ? 1 : 0);
+        }
+        return info.Status;
+    };
+}
+
+// Writes a file of each writable type through its writer (3 samples) and returns its bytes.
+std::string Written(Model& model, const std::string& temp) {
+    testsupport::FreshDir("TEMP");
+    Files store;
+    model.Store(store, 0, 3);
+    return ReadFileBytes(temp + Temporary_Name_Of(model.Type()));
+}
+
+std::vector<Readable> Readables(const std::string& temp) {
+    BrightnessModel brt(DataFileType::BRT, 3);
+    ScanModel blb;
+    MeteoModel met(3);
+    InfraredModel irt(2);
+    HousekeepingModel hkd(DataFileType::HKD, 0x033F);
+    Level0Model lv0(1);
+    TrackingModel trk;
+    std::vector<Readable> r;
+    r.push_back({"BRT", Written(brt, temp), Opener(&Files::open_BRT_file)});
+    r.push_back({"BLB", Written(blb, temp), Opener(&Files::open_BLB_file)});
+    r.push_back({"MET", Written(met, temp), Opener(&Files::open_MET_file)});
+    r.push_back({"IRT", Written(irt, temp), Opener(&Files::open_IRT_file)});
+    r.push_back({"HKD", Written(hkd, temp), Opener(&Files::open_HKD_file)});
+    r.push_back({"LV0", Written(lv0, temp), Opener(&Files::open_LV0_file)});
+    r.push_back({"TRK", Written(trk, temp), Opener(&Files::open_TRK_file)});
+    r.push_back(
+        {"WVL", Spectral_Line_File(FileCode::WVL, {22.24f, 23.04f}, 3), Opener(&Files::open_WVL_file)});
+    r.push_back({"OLC", Spectral_Line_File(FileCode::OLC, {51.26f}, 3), Opener(&Files::open_O2L_file)});
+    return r;
+}
+
+TEST_F(RadiometricFiles, ABadFileGetsItsOwnRefusalAndNothingIsReadBeyondIt) {
+    const std::string path = testsupport::FreshDir("bad") + "f.DAT";
+    Files store;
+    for (const Readable& r : Readables(temp)) {
+        SCOPED_TRACE(r.type);
+        const std::string& good = r.bytes;
+        ASSERT_EQ(r.open(store, path + ".none"), DataFileStatus::Missing);
+        const Fixture cases[] = {
+            {"truncated by one byte", good.substr(0, good.size() - 1)},
+            {"one byte too long", good + "x"},
+            {"no records", good.substr(0, 4) + Bytes().i32(0).data + good.substr(8)},
+            {"negative count", good.substr(0, 4) + Bytes().i32(-1).data + good.substr(8)},
+            {"count beyond the file", good.substr(0, 4) + Bytes().i32(0x7FFFFFFF).data + good.substr(8)},
+            {"wrong code", Bytes().i32(FileCode::TPB).data + good.substr(4)},
+            {"only the code", good.substr(0, 4)},
+            {"cut inside the header", good.substr(0, 13)},
+        };
+        const DataFileStatus expected[] = {
+            DataFileStatus::LengthMismatch, DataFileStatus::LengthMismatch, DataFileStatus::NoRecords,
+            DataFileStatus::NoRecords,      DataFileStatus::LengthMismatch, DataFileStatus::UnknownCode,
+            DataFileStatus::TooShort,       DataFileStatus::TooShort,
+        };
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            SCOPED_TRACE(cases[i].what);
+            WriteFileBytes(path, cases[i].bytes);
+            EXPECT_EQ(r.open(store, path), expected[i]);
+            EXPECT_EQ(ReadFileBytes(path), cases[i].bytes);
+        }
+        WriteFileBytes(path, good);
+        EXPECT_EQ(r.open(store, path), DataFileStatus::Ok);
+    }
+    EXPECT_FALSE(plat::fs::FileExists(filetest::LogPath()));
+}
+
+TEST_F(RadiometricFiles, CountsBeyondTheReadersArraysAreRefused) {
+    const std::string path = testsupport::FreshDir("counts") + "f.DAT";
+    Files store;
+    // A header count and as many list entries as it announces, records included, so that only
+    // the count's size is wrong.
+    auto brt = [](std::int32_t n) {
+        Bytes b;
+        b.i32(FileCode::SPC).i32(1).i32(1).i32(n);
+        b.data.append(static_cast<std::size_t>(12 * n + 9 + 4 * n), '\0');
+        return b.data;
+    };
+    auto blb = [](std::int32_t n, std::int32_t m) {
+        Bytes b;
+        b.i32(FileCode::BLB).i32(1).i32(n);
+        b.data.append(static_cast<std::size_t>(8 * n + 4 + 4 * n), '\0');
+        b.i32(m);
+        b.data.append(static_cast<std::size_t>(4 * m + 5 + 4 * n * (m + 1)), '\0');
+        return b.data;
+    };
+    auto irt = [](std::int32_t p) {
+        Bytes b;
+        b.i32(FileCode::IRT).i32(1).f32(0).f32(0).i32(0).i32(p);
+        b.data.append(static_cast<std::size_t>(4 * p + 9 + 4 * p), '\0');
+        return b.data;
+    };
+    const struct {
+        const char* what;
+        std::string bytes;
+        DataFileStatus status;
+        std::function<DataFileStatus(Files&, const std::string&)> open;
+    } cases[] = {
+        {"spectrum file of 200 channels", brt(200), DataFileStatus::Ok, Opener(&Files::open_BRT_file)},
+        {"201 channels", brt(201), DataFileStatus::CountTooLarge, Opener(&Files::open_BRT_file)},
+        {"huge channel count",
+         Bytes().i32(FileCode::SPC).i32(1).i32(1).i32(0x7FFFFFFF).data + std::string(48, '\0'),
+         DataFileStatus::CountTooLarge, Opener(&Files::open_BRT_file)},
+        {"negative channel count",
+         Bytes().i32(FileCode::BRT).i32(1).i32(0).i32(-2).data + std::string(40, '\0'),
+         DataFileStatus::LengthMismatch, Opener(&Files::open_BRT_file)},
+        {"20 scan angles", blb(2, 20), DataFileStatus::Ok, Opener(&Files::open_BLB_file)},
+        {"21 scan angles", blb(2, 21), DataFileStatus::CountTooLarge, Opener(&Files::open_BLB_file)},
+        {"201 scan channels", blb(201, 1), DataFileStatus::CountTooLarge, Opener(&Files::open_BLB_file)},
+        {"3 IR channels", irt(3), DataFileStatus::Ok, Opener(&Files::open_IRT_file)},
+        {"4 IR channels", irt(4), DataFileStatus::CountTooLarge, Opener(&Files::open_IRT_file)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFileBytes(path, c.bytes);
+        EXPECT_EQ(c.open(store, path), c.status);
+    }
+}
+
+TEST_F(RadiometricFiles, ARecordReaderReadsOnlyRecordsTheFileHolds) {
+    Files store;
+    BrightnessModel model(DataFileType::BRT, 14);
+    model.Store(store, 0, 4);
+    const std::string path = temp + "BRT.TMP";
+    BRT_File_Info info;
+    ASSERT_TRUE(store.open_BRT_file(path, &info));
+    std::vector<BRT_Record> records;
+    EXPECT_TRUE(store.read_BRT_records(path, info, 3, 1, records));
+    EXPECT_EQ(records.size(), 1u);
+    EXPECT_FALSE(store.read_BRT_records(path, info, 3, 2, records));
+    EXPECT_TRUE(records.empty());
+    EXPECT_FALSE(store.read_BRT_records(path, info, -1, 1, records));
+    EXPECT_FALSE(store.read_BRT_records(path, info, 0x7FFFFFFFFFFFFFF0, 0x7FFFFFFFFFFFFFF0, records));
+    // A file cut after its header was read.
+    const std::string bytes = ReadFileBytes(path);
+    WriteFileBytes(path, bytes.substr(0, bytes.size() - 3));
+    EXPECT_FALSE(store.read_BRT_records(path, info, 0, 4, records));
+    EXPECT_TRUE(store.read_BRT_records(path, info, 0, 3, records));
+}
+
+// ---- Writer input that does not fit its buffers
+
+TEST_F(RadiometricFiles, ABatchWhoseCountsDoNotFitItsBuffersIsNotWritten) {
+    std::vector<Sample_Time> times(BRT_Row, T0);
+    std::vector<std::uint8_t> flags(BRT_Row, 0);
+    std::vector<float> freq = Frequencies(101);
+    std::vector<float> values(102 * BRT_Row, 280.0f);
+    auto brt = [&](std::int32_t n) {
+        BRT_Samples s;
+        s.Channel_Count = n;
+        s.Frequencies = freq;
+        s.Sample_Times = times;
+        s.Rain_Flags = flags;
+        s.Values = values;
+        return s;
+    };
+    std::vector<float> att(10 * TRK_Attenuation_Row, 1.0f);
+    std::vector<std::uint8_t> bytes10(10, 0);
+    std::vector<Sample_Time> times10(10, T0);
+    std::vector<float> floats10(10, 0.0f);
+    auto trk = [&](std::int32_t n) {
+        TRK_Samples s;
+        s.Channel_Count = n;
+        s.Frequencies = freq;
+        s.Types = s.Numbers = s.Rain_Flags = bytes10;
+        s.Times = times10;
+        s.Elevations = s.Azimuths = s.Wet_Delays = s.LWP = floats10;
+        s.Attenuations = att;
+        return s;
+    };
+    std::vector<std::uint8_t> raw(30 * 300, 0);
+    auto lv0 = [&](std::int32_t recordSize) {
+        LV0_Samples s;
+        s.Channel_Count = 14;
+        s.Frequencies = s.Alpha = s.DelT = freq;
+        s.IR_Channel_Count = 1;
+        s.IR_Wavelengths = freq;
+        s.Raw = raw;
+        s.Raw_Record_Size = recordSize;
+        return s;
+    };
+    const struct {
+        const char* what;
+        std::string tmp;
+        std::int32_t last;
+        std::function<void(Files&, std::int32_t*)> store;
+        bool written;
+    } cases[] = {
+        {"30 regular channels", "BRT.TMP", 29,
+         [&](Files& f, std::int32_t* l) { f.store_BRT_temporary(l, brt(30)); }, true},
+        {"31 regular channels", "BRT.TMP", 0,
+         [&](Files& f, std::int32_t* l) { f.store_BRT_temporary(l, brt(31)); }, false},
+        {"100 spectrum channels", "SPC.TMP", 0,
+         [&](Files& f, std::int32_t* l) { f.store_SPC_temporary(l, brt(100)); }, true},
+        {"101 spectrum channels", "SPC.TMP", 0,
+         [&](Files& f, std::int32_t* l) { f.store_SPC_temporary(l, brt(101)); }, false},
+        {"negative channel count", "BRT.TMP", 0,
+         [&](Files& f, std::int32_t* l) { f.store_BRT_temporary(l, brt(-1)); }, false},
+        {"last index beyond the row", "BRT.TMP", 30,
+         [&](Files& f, std::int32_t* l) { f.store_BRT_temporary(l, brt(14)); }, false},
+        {"30 tracking channels", "TRK.TMP", 9,
+         [&](Files& f, std::int32_t* l) { f.store_TRK_temporary(l, trk(30)); }, true},
+        {"31 tracking channels", "TRK.TMP", 0,
+         [&](Files& f, std::int32_t* l) { f.store_TRK_temporary(l, trk(31)); }, false},
+        {"more tracking samples than buffered", "TRK.TMP", 10,
+         [&](Files& f, std::int32_t* l) { f.store_TRK_temporary(l, trk(7)); }, false},
+        {"level-0 records laid out without the slave's fields", "LV0.TMP", 0,
+         [&](Files& f, std::int32_t* l) {
+             LV0_Samples s = lv0(260);
+             s.Slave_Type = 2;
+             f.store_LV0_temporary(l, s);
+         },
+         false},
+        {"level-0 records as the header says", "LV0.TMP", 29,
+         [&](Files& f, std::int32_t* l) { f.store_LV0_temporary(l, lv0(260)); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::FreshDir("TEMP");
+        Files store;
+        std::int32_t last = c.last;
+        c.store(store, &last);
+        EXPECT_EQ(last, -1);
+        EXPECT_EQ(plat::fs::FileExists(temp + c.tmp), c.written);
+    }
+    // Nothing buffered: nothing touched.
+    Files store;
+    std::int32_t last = -1;
+    store.store_BRT_temporary(&last, brt(14));
+    EXPECT_EQ(last, -1);
+    EXPECT_FALSE(plat::fs::FileExists(temp + "BRT.TMP"));
+}
+
+TEST_F(RadiometricFiles, MoreInfraredChannelsThanTheBufferHoldsAreWrittenAsTwo) {
+    Files store;
+    std::vector<Sample_Time> times(IRT_Row, T0);
+    std::vector<std::uint8_t> flags(IRT_Row, 0);
+    std::vector<float> values(3 * IRT_Row, -20.0f), wavelengths{10.5f, 9.6f, 8.7f};
+    IRT_Samples s;
+    s.IR_Channel_Count = 3;
+    s.IR_Wavelengths = wavelengths;
+    s.Sample_Times = times;
+    s.Flags = flags;
+    s.Values = values;
+    std::int32_t last = 0;
+    store.store_IRT_temporary(&last, s);
+    IRT_File_Info info;
+    ASSERT_TRUE(store.open_IRT_file(temp + "IRT.TMP", &info));
+    EXPECT_EQ(info.IRChannelCount, 2);
+    EXPECT_EQ(info.Geometry.RecordSize, 17);
+}
+
+}  // namespace
