@@ -1,11 +1,121 @@
-// The "Diagnostics and Manual Control" window.
+// The "Diagnostics and Manual Control" window: for now the controls and fields that the link's
+// commands and the connection read and write, per radiometer slot (the slave's controls carry
+// the suffix _S). Its pages and their handlers arrive with the diagnostics subsystem.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/Timer.h"
+
+// A sensor calibration as the radiometer keeps it: offsets A and gains G of the five
+// thermometers (ambient target 1, environment, receiver 1, receiver 2, ambient target 2), the
+// pressure, humidity and infrared coefficients, and two values the wire record does not carry.
+struct SensorCalibration {
+    std::int32_t Version = 0;
+    std::int32_t Use[12]{};
+    float A[5]{0, 0, 0, 0, 0};
+    float G[5]{100, 100, 100, 100, 100};
+    float PressureA = 0, PressureG = 227;
+    float HumidityA = 0.238f, HumidityG = 0.0834f;
+    float HumidityRefT = 293, HumidityCoeff = 0;
+    float IRR1A = -2.5f, IRR1G = 16, IRR2A = -2.5f, IRR2G = 16;
+    float Further[2]{};
+};
 
 class TDiag : public plat::Form {
-public:
+  public:
     TDiag();
+
+    // Shows the given radiometer's controls.
+    void Switch_To(int slot);
+
+    // Receivers of a housekeeping reading: a reading below 0.02 V is refused with a message,
+    // otherwise it becomes the sensor's calibration point for the selected radiometer.
+    void take_acquired_P1();
+    void take_acquired_P2();
+    void take_acquired_T1();
+    void take_acquired_T2();
+    void take_acquired_T3();
+    void take_acquired_T4();
+    void take_acquired_T5();
+    void take_acquired_T6();
+    void take_acquired_T7();
+    void take_acquired_T8();
+    void take_acquired_T9();
+    void take_acquired_T10();
+    void take_acquired_H1();
+    void take_acquired_H2();
+    void take_acquired_Y1();
+    void take_acquired_IRT2();
+
+    // ---- Fields
+    std::int32_t Selected_Radiometer = 0;
+    std::uint8_t Calibration_Point = 1;
+    std::uint8_t Set_Date_Time[6]{};
+    std::uint8_t GPS_Date_Time[6]{};
+    std::int32_t Dicke_Setting[2][2]{};
+    std::int32_t Recovery_State[2]{};
+    std::int32_t Heater_State[2]{};
+    std::int32_t Noise_Switch_State[2][2]{};
+    SensorCalibration Received_Calibration[2];
+    SensorCalibration Editor_Calibration[2];
+    // The last accepted reading per slot and handler (P1, P2, T1..T10, H1, H2, Y1, IRT2).
+    float Acquired[2][16]{};
+
+    // ---- "Radiometer System" page: the 22 settings of the configuration block per slot
+    plat::ComboBox* SystemSettings[2][22]{};
+    plat::Edit F1{this}, F2{this}, F3{this}, F4{this}, F5{this}, F6{this}, F7{this};
+    plat::Edit F1_S{this}, F2_S{this}, F3_S{this}, F4_S{this}, F5_S{this}, F6_S{this}, F7_S{this};
+    plat::Edit* Shift_Fields[2][7]{};
+    plat::Label ElResLb_M{this}, ElResLb_S{this};
+    plat::Edit CustomCode{this}, CustomCode_S{this};
+
+    // ---- Receivers, noise switching, steppers and positioners
+    plat::CheckBox IRCouplingEna_M{this, "Enable IRR Coupling"}, IRCouplingEna_S{this, "Enable IRR Coupling"};
+    plat::CheckBox MADiagNDRec1{this, "ND1"}, SLDiagNDRec1{this, "ND1"};
+    plat::CheckBox MADiagNDRec2{this, "ND2"}, SLDiagNDRec2{this, "ND2"};
+    plat::CheckBox Dicke1{this, "Noise Switching (Rec.1)"}, Dicke1_S{this, "Noise Switching (Rec.1)"};
+    plat::CheckBox Dicke2{this, "Noise Switching (Rec.2)"}, Dicke2_S{this, "Noise Switching (Rec.2)"};
+    plat::Label StepPosition_M{this}, StepPosition_S{this}, StepStat_M{this}, StepStat_S{this};
+    plat::Label IRPos_M{this}, IRPos_S{this}, IRStatus_M{this}, IRStatus_S{this};
+    plat::Label AzPos_M{this}, AzPos_S{this}, AzStatus_M{this}, AzStatus_S{this};
+    plat::CheckBox IgnoreAzi{this, "Ignore Azim."}, IgnoreAzi_S{this, "Ignore Azim."};
+    plat::ComboBox DiagRec1Freq{this}, DiagRec1Freq_S{this}, DiagRec2Freq{this}, DiagRec2Freq_S{this};
+    plat::GroupBox IRR2SensGB_M{this, "IR Radiometer 2"}, IRR2SensGB_S{this, "IR Radiometer 2"};
+    plat::Button ButDiagStart{this, "Start"};
+    plat::Button MSBut{this, "Slave"};
+    plat::GroupBox SlaveStatus{this, "Slave"};
+    plat::Timer DiagTimerMA{1000, false};
+
+    // ---- Azimuth status ("Status" group)
+    plat::CheckBox PosReach{this, "position reached"}, Driver{this, "driver turned on"};
+    plat::CheckBox Operating{this, "operating"}, PosRef{this, "position referenced"};
+    plat::CheckBox NegLimSW{this, "neg. LS"}, PosLimSW{this, "pos. LS"};
+    plat::CheckBox PosReach_S{this, "position reached"}, Driver_S{this, "driver turned on"};
+    plat::CheckBox Operating_S{this, "operating"}, PosRef_S{this, "position referenced"};
+    plat::CheckBox NegLimSW_S{this, "neg. LS"}, PosLimSW_S{this, "pos. LS"};
+    plat::Label PosZ_M{this}, PosN_M{this}, VelZ_M{this}, VelN_M{this};
+    plat::Label PosZ_S{this}, PosN_S{this}, VelZ_S{this}, VelN_S{this};
+
+    // ---- System page
+    plat::Panel GPSPos{this};
+    plat::Panel RecoveryStatus{this}, RecoveryStatus_S{this};
+
+    // ---- Sensor-calibration page: per slot the voltage and result panels of the nine sensors
+    // (receiver 1, receiver 2, ambient target 1 and 2, environment, pressure, humidity, IRR1,
+    // IRR2) and their use check boxes.
+    plat::Panel* Voltage_Panels[2][9]{};
+    plat::Panel* Result_Panels[2][9]{};
+    plat::CheckBox* Use_Boxes[2][9]{};
+
+  private:
+    void Take_Acquired(int handler);
+    std::vector<std::unique_ptr<plat::Control>> owned_;
 };
 
 extern TDiag* Diag;

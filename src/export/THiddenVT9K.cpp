@@ -1,5 +1,9 @@
 #include "export/THiddenVT9K.h"
 
+#include "export/TConcatFile.h"
+
 THiddenVT9K* HiddenVT9K = nullptr;
 
-THiddenVT9K::THiddenVT9K() { SetCaption("VT9K Copy Interface"); }
+THiddenVT9K::THiddenVT9K() {
+    SetCaption("VT9K Copy Interface");
+}

@@ -3,6 +3,7 @@
 TTransData* TransData = nullptr;
 
 TTransData::TTransData() {
+    MSBut.Hide();
     SetCaption("Transfer Data and System Files ");
     SetClientSize(690, 355);
 }

@@ -1,5 +1,293 @@
+// The radiometer object: construction and tear-down, the utility ring, the start of the link's
+// threads, the azimuth requests and the display of met and receiver values.
 #include "link/Radiometer.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "acquisition/TGetDataPackage.h"
+#include "acquisition/TPositioning.h"
+#include "acquisition/TSlaveComs.h"
+#include "acquisition/TUtility.h"
+#include "level2/TLevel2Process.h"
+#include "link/TCommunicationError.h"
+#include "link/TEstablishCOMs.h"
+#include "link/TRadConnect.h"
+#include "live/SLHKDWindow.h"
+#include "platform/Clock.h"
+#include "platform/MainThread.h"
+#include "shell/Diagrams.h"
+#include "shell/TForm1.h"
+#include "shell/TOKMess.h"
+#include "shell/TextFormat.h"
+#include "tcp/EthernetCom.h"
 
 Radiometer RAD;
 
-Radiometer::Radiometer() = default;
+namespace {
+// The default station position of both slots until a radiometer reports its own.
+constexpr float kDefaultLatitude = 50.94f;
+constexpr float kDefaultLongitude = 6.96f;
+// How long the tear-down waits for the utility workers to end.
+constexpr std::uint32_t kWorkerJoinMs = 2000;
+}  // namespace
+
+std::int32_t Get_UTC_Seconds() {
+    const plat::DateTimeParts t = plat::Clock::UtcNow();
+    return TForm1::DateTime_to_Sec2001(t.Year - 2000, t.Month, t.Day, t.Hour, t.Minute, t.Second);
+}
+
+Radiometer::Radiometer() {
+    Customer_Code = {" ", " "};
+    Model_Description = {" ", " "};
+    GPS_Longitude = {kDefaultLongitude, kDefaultLongitude};
+    GPS_Latitude = {kDefaultLatitude, kDefaultLatitude};
+    for (int ms = 0; ms < 2; ++ms) Reply_Buffer[ms] = std::make_unique<std::uint8_t[]>(ReplyBufferSize);
+    Scan_Buffer = std::make_unique<float[]>(10000);
+    Scan_Buffer2 = std::make_unique<float[]>(3000);
+
+    // The utility workers belong to the object (they wait on its events), so that tear-down can
+    // end them before the events go.
+    Utility[0] = new TUtility(true, 0);
+    Utility[0]->SetPriority(plat::ThreadPriority::Lower);
+    Utility[0]->Start();
+    SlaveComs = new TSlaveComs(true);
+    SlaveComs->Start();
+}
+
+Radiometer::~Radiometer() {
+    // Threads still waiting on the events must end before the events are destroyed.
+    for (plat::Thread* t : {static_cast<plat::Thread*>(Utility[0]), static_cast<plat::Thread*>(Utility[1]),
+                            static_cast<plat::Thread*>(SlaveComs)})
+        if (t) t->Terminate();
+    const std::uint64_t end = plat::TickCount() + kWorkerJoinMs;
+    for (plat::Thread* t : {static_cast<plat::Thread*>(Utility[0]), static_cast<plat::Thread*>(Utility[1]),
+                            static_cast<plat::Thread*>(SlaveComs)}) {
+        if (!t) continue;
+        while (!t->Finished() && plat::TickCount() < end) plat::Sleep(1);
+        if (t->Finished()) delete t;  // a worker that does not end is left rather than waited for
+    }
+}
+
+// ---- Utility ring
+
+void Radiometer::Post_Utility_Command(std::uint8_t code, int ms) {
+    if (ms < 0 || ms > 1) return;
+    bool wake = false;
+    {
+        std::lock_guard<std::mutex> lock(UtilityLock[ms]);
+        for (std::uint32_t p = UtilityReadCount[ms]; p != UtilityWriteCount[ms]; ++p)
+            if (UtilityRing[ms][p % 100] == code) return;
+        UtilityRing[ms][UtilityWriteCount[ms] % 100] = code;
+        ++UtilityWriteCount[ms];
+        if (UtilityIdle[ms]) {
+            UtilityIdle[ms] = 0;
+            wake = true;
+        }
+    }
+    if (wake) hUtility[ms].Set();
+}
+
+// ---- Threads of the link
+
+void Radiometer::Start_Rad_Connect(int ms) {
+    auto* t = new TRadConnect(true, ms);
+    t->SetFreeOnTerminate(true);
+    RadConnect[ms] = t;
+    t->Start();
+}
+
+void Radiometer::Start_Establish_COMs() {
+    auto* t = new TEstablishCOMs(true);
+    t->SetFreeOnTerminate(true);
+    EstablishCOMs = t;
+    t->Start();
+}
+
+void Radiometer::Start_Acquisition_Threads() {
+    if (Form1 && !Form1->AcqThreadsStarted) {
+        Form1->AcqThreadsStarted = 1;
+        auto* data = new TGetDataPackage(true, 1);
+        data->SetFreeOnTerminate(true);
+        data->SetPriority(plat::ThreadPriority::TimeCritical);
+        GetDataPackage[1] = data;
+        data->Start();
+        auto* positioning = new TPositioning(true, 1);
+        positioning->SetFreeOnTerminate(true);
+        Positioning[1] = positioning;
+        positioning->Start();
+        auto* level2 = new TLevel2Process(true, 1);
+        level2->SetFreeOnTerminate(true);
+        Level2Proc[1] = level2;
+        level2->Start();
+        auto* hkd = new TDispSLHKD(true);
+        hkd->SetFreeOnTerminate(true);
+        SlaveHKDWin.DispThread = hkd;
+        hkd->Start();
+        plat::Sleep(100);
+    }
+    if (!SlaveUtilityStarted) {
+        SlaveUtilityStarted = 1;
+        Utility[1] = new TUtility(true, 1);
+        Utility[1]->SetPriority(plat::ThreadPriority::Lower);
+        Utility[1]->Start();
+        plat::Sleep(100);
+    }
+}
+
+// ---- Azimuth requests: the radiometer's own positioner or the external drive
+
+namespace {
+void Show_Not_Connected() {
+    plat::MainThread::Send([] {
+        if (OKMess && Form1) OKMess->PMess(Form1->TextTable[328]);
+    });
+}
+}  // namespace
+
+void Radiometer::Azimuth_Reference_Run(int ms) {
+    if (Azimuth_Positioner_Type[ms] == 1) {
+        if (!Connected) {
+            Show_Not_Connected();
+            return;
+        }
+        LocaL_Azimuth_Reference_Run(ms);
+        plat::Sleep(100);
+        hPositioning[ms].Set();
+    } else if (Azimuth_Positioner_Type[ms] == 2) {
+        HostAzimuthRequest = 3;
+        hHostAzimuth.Set();
+    }
+}
+
+void Radiometer::Azimuth_Go_To(int ms, float azimuth) {
+    if (Azimuth_Positioner_Type[ms] == 1) {
+        TargetAzimuth = azimuth;
+        Local_Azimuth_Go_To(ms, azimuth);
+    } else if (Azimuth_Positioner_Type[ms] == 2) {
+        TargetAzimuth = azimuth;
+        HostAzimuthRequest = 4;
+        hHostAzimuth.Set();
+    }
+}
+
+void Radiometer::Azimuth_Reset(int ms) {
+    if (Azimuth_Positioner_Type[ms] == 1) {
+        Reset_Local_Azimuth(ms);
+    } else if (Azimuth_Positioner_Type[ms] == 2) {
+        HostAzimuthRequest = 2;
+        hHostAzimuth.Set();
+    }
+}
+
+void Radiometer::Azimuth_Get_Status(int ms) {
+    if (Azimuth_Positioner_Type[ms] == 1) {
+        Get_Local_Azimuth_Status(ms);
+    } else if (Azimuth_Positioner_Type[ms] == 2) {
+        HostAzimuthRequest = 5;
+        hHostAzimuth.Set();
+    }
+}
+
+void Radiometer::Local_Azimuth_Go_To(int ms, float azimuth) {
+    if (Connected || ETHCOM.Use_TCP[ms]) {
+        Start_Local_Azimuth_Movement(ms, azimuth);
+        plat::Sleep(100);
+        hPositioning[ms].Set();
+    } else {
+        Show_Not_Connected();
+    }
+}
+
+// ---- Met and receiver values on the main window (main thread)
+
+void Radiometer::Show_Met_Values(int ms) {
+    if (!Form1) return;
+    TForm1& f = *Form1;
+    std::string t;
+    Diagrams::format_Temperature(Temperature_Unit, Env_Temperature[ms], t);
+    const std::string baro = Sprintf("%-.0f mbar", Pressure[ms]);
+    const std::string humidity = Sprintf("%-.0f", Rel_Humidity[ms]) + "%";
+    std::string compass;
+    Wind_Direction_Text(Wind_Direction[ms], compass);
+    const std::string wind = Sprintf("%-.1f° (%s)", Wind_Direction[ms], compass.c_str());
+    (ms == 0 ? f.MTempEnv : f.STempEnv).SetCaption(t);
+    (ms == 0 ? f.MBaro : f.SBaro).SetCaption(baro);
+    (ms == 0 ? f.MHumidity : f.SHumidity).SetCaption(humidity);
+    (ms == 0 ? f.WindSp : f.WindSp_SL).SetCaption(Sprintf("%-.1f km/h", Wind_Speed[ms]));
+    (ms == 0 ? f.WindD : f.WindD_SL).SetCaption(wind);
+    if (ms == 0) {
+        f.MTempEnv2.SetCaption(t);
+        f.MBaro2.SetCaption(baro);
+        f.MHumidity2.SetCaption(humidity);
+    }
+}
+
+void Radiometer::Show_Receiver_Temperatures(int ms) {
+    if (!Form1) return;
+    TForm1& f = *Form1;
+    auto stability = [this, &f](float s) {
+        if (s < 0) return f.TextTable[246];
+        std::string text;
+        Diagrams::format_Temperature_Difference(Temperature_Unit, s, text);
+        return text;
+    };
+    std::string t;
+    Diagrams::format_Temperature(Temperature_Unit, Rec1_Temperature[ms], t);
+    (ms == 0 ? f.MTempRec1 : f.STempRec1).SetCaption(t);
+    if (ms == 0)
+        f.Show_Rec1_Stability(HKD_Status[0]);
+    else
+        f.Show_Rec1_Stability_Slave(HKD_Status[1]);
+    (ms == 0 ? f.TS1Panel : f.TS1Panel_S).SetCaption(stability(Rec1_Stability[ms]));
+    Diagrams::format_Temperature(Temperature_Unit, Rec2_Temperature[ms], t);
+    (ms == 0 ? f.MTempRec2 : f.STempRec2).SetCaption(t);
+    (ms == 0 ? f.TS2Panel : f.TS2Panel_S).SetCaption(stability(Rec2_Stability[ms]));
+    if (ms == 0)
+        f.Show_Rec2_Stability(HKD_Status[0]);
+    else
+        f.Show_Rec2_Stability_Slave(HKD_Status[1]);
+    if (Second_Target[ms] == 0)
+        Diagrams::format_Temperature(Temperature_Unit, Target_Temperature[ms], t);
+    else
+        Diagrams::format_Temperature_Pair(Temperature_Unit, Target_Temperature[ms], Target2_Temperature[ms],
+                                          t);
+    (ms == 0 ? f.MTempTarget : f.STempTarget).SetCaption(t);
+    if (ms == 0) f.MTempTarget2.SetCaption(t);
+}
+
+void Radiometer::Wind_Direction_Text(float d, std::string& text) {
+    static const char* const points[16] = {"N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE",
+                                           "S", "SSW", "SW", "WSW", "W", "WNW", "NW", "NNW"};
+    if (!std::isfinite(d)) return;
+    if (d >= 348.75f || d < 11.25f) {
+        text = points[0];
+        return;
+    }
+    for (int k = 1; k < 16; ++k) {
+        const float low = 11.25f + 22.5f * static_cast<float>(k - 1);
+        if (d >= low && d < low + 22.5f) {
+            text = points[k];
+            return;
+        }
+    }
+}
+
+// ---- Communication errors
+
+void Radiometer::Report_Comm_Error(const std::string& routine) {
+    // Suspend the link at once, so that no other thread reaches the port before the window
+    // (on the main thread) takes over the countdown.
+    std::int32_t idle = 0;
+    Com_Error_Countdown.compare_exchange_strong(idle, 2);
+    const std::string caption = routine + "()";
+    auto show = [caption] {
+        if (!CommunicationError) return;
+        CommunicationError->RoutineName.SetCaption(caption);
+        CommunicationError->ShowForm();
+    };
+    if (plat::MainThread::IsCurrent())
+        show();
+    else
+        plat::MainThread::Post(show);
+}

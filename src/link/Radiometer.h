@@ -1,16 +1,312 @@
-// The radiometer object: connection state and settings per radiometer slot (0 master, 1 slave).
+// The radiometer object RAD: per radiometer slot (0 master, 1 slave) the serial port and its
+// line mode, the locks and events the link and the worker threads synchronise on, the utility
+// command ring, the instrument's model and configuration, the values it last reported and the
+// link's error counters; and the operations of the link: the frame protocol in both line
+// modes, the port and line operations, and one method per two-letter instrument command.
 #pragma once
 
+#include <array>
+#include <atomic>
 #include <cstdint>
+#include <ctime>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/SerialPort.h"
+#include "platform/Sync.h"
+
+class TGetDataPackage;
+class TPositioning;
+class TLevel2Process;
+class THostAzimuth;
+class TEstablishCOMs;
+class TRadConnect;
+class TCollectResults;
+class TUtility;
+class TSlaveComs;
+class TMeasMS;
+
+// The receive buffer of the frame layer: a payload is at most this size minus the four bytes of
+// length and check bytes.
+constexpr int FrameBufferSize = 10000;
+constexpr int MaxPayload = FrameBufferSize - 4;
+constexpr int ReplyBufferSize = 1000000;
+
+// The current UTC time as seconds since 2001-01-01 00:00:00.
+std::int32_t Get_UTC_Seconds();
 
 class Radiometer {
-public:
+  public:
     Radiometer();
+    ~Radiometer();
+    Radiometer(const Radiometer&) = delete;
+    Radiometer& operator=(const Radiometer&) = delete;
 
-    // The serial link is up; every radiometer command does nothing while it is 0.
-    std::uint8_t Connected = 0;
-    // Item index of the status panels' temperature unit list (0 K, 1 °C, 2 °F).
-    std::int32_t StatusTempScale = 1;
+    float Pi = 3.1415927f;
+
+    // ---- Threads (not owned, except the utility workers, which the object ends and joins)
+    std::array<TGetDataPackage*, 2> GetDataPackage{};
+    std::array<TPositioning*, 2> Positioning{};
+    std::array<TLevel2Process*, 2> Level2Proc{};
+    THostAzimuth* HostAzimuth = nullptr;
+    TEstablishCOMs* EstablishCOMs = nullptr;
+    std::array<TRadConnect*, 2> RadConnect{};
+    TCollectResults* CollectResults = nullptr;
+    std::array<TUtility*, 2> Utility{};
+    TSlaveComs* SlaveComs = nullptr;
+    TMeasMS* MeasMS = nullptr;
+
+    // ---- Locks
+    plat::CriticalSection csSerial[2];
+    plat::CriticalSection csAzimuthDrive;
+
+    // ---- Ports: [0] master, [1] slave, [2] the port being probed by the scan
+    std::unique_ptr<plat::SerialPort> hAzimuthPort;
+    std::array<std::unique_ptr<plat::SerialPort>, 3> hComPort;
+    std::unique_ptr<plat::SerialPort>& hScanPort = hComPort[2];
+
+    // ---- Events (auto-reset ones start non-signalled, manual-reset gates signalled)
+    plat::Event hAcquirePackage[2]{{false, false}, {false, false}};
+    plat::Event hPositioning[2]{{false, false}, {false, false}};
+    plat::Event hStartLevel2[2]{{false, false}, {false, false}};
+    plat::Event hSyncLevel2[2]{{true, true}, {true, true}};
+    plat::Event hHostAzimuth{false, false};
+    plat::Event hConnectDone[3]{{false, false}, {false, false}, {false, false}};
+    plat::Event hHostAzimuthDone{false, false};
+    plat::Event hSlaveComs{false, false};
+    plat::Event hUtility[2]{{false, false}, {false, false}};
+    plat::Event hPackageAcqReady[2]{{true, true}, {true, true}};
+    plat::Event hMeasStarted[2]{{true, true}, {true, true}};
+    plat::Event hPositioningDone[2]{{true, true}, {true, true}};
+    plat::Event hSlaveLevel2Done[2]{{true, true}, {true, true}};
+    plat::Event hUtilityQueueEmpty[2]{{true, true}, {true, true}};
+
+    // ---- Link state
+    std::array<std::uint8_t, 2> Is2Wire{};
+    std::atomic<std::uint8_t> Connected{0};
+    std::uint8_t SlaveUtilityStarted = 0;
+    std::atomic<std::uint8_t> UtilityIdle[2]{{1}, {1}};
+    std::uint8_t HostAzimuthRequest = 0;
+    char S2W = '#', S6W = '#', R2W = '#', R6W = '#';
+    std::string ResponseText = "responding";
+    std::string NoResponseText = "no response";
+    std::uint8_t UtilityRing[2][101]{};
+    std::mutex UtilityLock[2];  // posting and the worker's end-of-queue test
+    std::array<std::unique_ptr<std::uint8_t[]>, 2> Reply_Buffer;
+    std::array<std::int32_t, 2> HKD_Status{};
+    std::array<std::uint32_t, 2> UtilityReadCount{};
+    std::array<std::uint32_t, 2> UtilityWriteCount{};
+    std::int32_t AzimuthPortOpen = 0;
+    std::array<std::int32_t, 2> Radiometer_Type{3, 0};
+    std::array<std::int32_t, 2> Azimuth_Positioner_Type{2, 2};
+    std::array<std::int32_t, 2> Second_Target{};
+    std::array<std::int32_t, 2> LineModeSetting{};  // 0 detect, 1 enforce 6 lines, 2 enforce 2 lines
+    std::array<std::int32_t, 2> Operation_Mode{};
+    std::array<std::int32_t, 2> BaudRate{115200, 115200};
+    std::array<std::int32_t, 2> ComPortNumber{-1, -1};
+    std::int32_t AzimuthPortNumber = -1;
+    std::array<std::int32_t, 3> PortOpen{};
+    std::array<std::int32_t, 3> HandshakeCount{};
+    std::atomic<std::int32_t> ComErrCount{0};
+    std::atomic<std::int32_t> ComTOutCount{0};
+    std::atomic<std::int32_t> ComCSErrCount{0};
+    std::atomic<std::int32_t> ComByteCount{0};
+    std::array<float, 2> Rec1_Stability{}, Rec2_Stability{};
+    std::array<float, 2> Wind_Speed{}, Wind_Direction{}, Rel_Humidity{};
+    std::array<float, 2> Pressure{1000.0f, 1000.0f};
+    std::array<float, 2> Env_Temperature{}, Rec1_Temperature{}, Rec2_Temperature{};
+    std::array<float, 2> Target_Temperature{}, Target2_Temperature{};
+    float TargetAzimuth = 0;
+    std::atomic<std::int32_t> Com_Error_Countdown{0};
+    std::int32_t Temperature_Unit = 1;
+    std::atomic<std::int32_t> Slave_Connected{0};
+    std::int32_t AzimuthBaudRate = 38400;
+    std::unique_ptr<float[]> Scan_Buffer;
+    std::unique_ptr<float[]> Scan_Buffer2;
+
+    // ---- Instrument model (the table of the 19 models)
+    std::array<std::int8_t, 2> Receiver_Mask{3, 0};
+    std::array<std::string, 2> Model_Description, Rec1_Band_Label, Rec2_Band_Label;
+    std::array<std::int32_t, 2> Rec1_Channels{}, Rec2_Channels{};
+    float Rec1_Frequencies[2][20]{};
+    float Rec2_Frequencies[2][20]{};
+    std::array<std::int32_t, 2> Rec1_Present{}, Rec2_Present{};
+    std::int32_t SkyTip_Capable[2][2]{};
+    std::array<std::int32_t, 2> NoiseCal_Rec1{}, NoiseCal_Rec2{};
+    std::array<std::int32_t, 2> Product_LWP{}, Product_IWV{}, Product_HPC{}, Product_TPC{}, Product_TPB{},
+        Product_BLB{};
+    std::array<std::int32_t, 2> Scan_Capable{}, SkyTip_Averaging{}, Ambient_Target{}, NoiseCal_Hidden{};
+    std::array<std::int32_t, 2> IRR_Present{}, Met_Sensors{}, External_Elevation{}, Ambient_Temp_Entry{};
+    std::array<std::int32_t, 2> Rec1_Axis_Low{}, Rec1_Axis_High{}, Rec2_Axis_Low{}, Rec2_Axis_High{};
+    std::array<std::int32_t, 2> All_Axis_Low{}, All_Axis_High{};
+    std::int32_t ATN_Axis_Low = 0, ATN_Axis_High = 0;
+    float SkyTip_Corr_Default[2][2]{};
+    float SkyTip_Chi2_Default[2][2]{};
+    std::array<std::string, 20> Model_Name;
+    std::array<std::int32_t, 20> Model_Rec1_Channels{}, Model_Rec2_Channels{};
+
+    // ---- Radiometer configuration block
+    std::array<std::int32_t, 2> Noise_Switching_1{}, Noise_Switching_2{}, Full_Dicke{};
+    std::array<float, 2> Elevation_Resolution{0.6f, 0.6f};
+
+    // ---- Configuration reply
+    std::array<std::int32_t, 2> Calibration_State{}, IRR2_Fitted{}, IRR_Fitted{-1, -1}, IRR_Coupling{};
+    std::array<std::int32_t, 2> RTC_Status{-1, -1}, Receiver_Status{};
+    std::array<std::int32_t, 2> Radiometer_Time{};
+    std::array<std::string, 2> Customer_Code;
+    std::array<float, 2> Firmware_Version{5.0f, 5.0f};
+    std::array<std::int32_t, 2> Firmware_SubVersion{};
+    std::array<std::int32_t, 2> GPS_Status{-1, -1};
+    std::array<std::int32_t, 2> Time_Sync_Time{}, GPS_Fix_Time{};
+    std::array<float, 2> GPS_Longitude{}, GPS_Latitude{};
+    std::array<std::int32_t, 2> Main_Controller_Status{2, 2}, Stepper_Status{2, 2}, IRR_Status{-1, -1};
+    std::array<std::int32_t, 2> Cal_Stepper_Status{2, 2}, IRR_Stepper_Status{2, 2};
+    std::array<std::int32_t, 2> Met_Station_Type{3, 3};
+    std::array<std::int32_t, 2> Flash_Free{};
+    std::array<float, 2> Elevation{}, IRR_Elevation{}, Azimuth{};
+    std::array<std::int32_t, 2> IR_Channel_Count{1, 1};
+    float IR_Wavelengths[2][3]{};
+    std::int32_t Spectrum_Channels = 0;
+    std::int32_t Spectrum_Split = 0;
+    float Spectrum_Frequencies[255]{};
+    std::int32_t Spectrum_Present = 0;
+    std::int32_t SPC_Channel_Count = 0;
+    float SPC_Frequencies[255]{};
+    std::string Title_Suffix = " ";
+
+    // ---- Connection results
+    std::atomic<std::uint8_t> Slot_Connected[2]{{0}, {0}};
+    std::atomic<std::uint8_t> CollectStarted{0};
+    std::uint8_t Azimuth_Drive_Found = 0;
+    std::int32_t Azimuth_Drive_Slot = -1;
+    std::int32_t Measurement_Info = 0;
+    float BRT_Frequencies[100]{};
+    std::int32_t Channel_Order[100]{};
+    std::int32_t BRT_Channel_Count = 0;
+    std::uint8_t TCP_Param_1 = 0, TCP_Param_2 = 0;
+    std::uint8_t TCP_Config_Block[22]{};
+    float TCP_Frequency_Shifts[7]{};
+
+    // ---- Port scan and link settings
+    std::array<std::int32_t, 4> PortStatus{};  // 0 absent, 1 data cable, 2 present without cable
+    std::array<std::uint8_t, 2> SkipCableCheck{};
+    std::int32_t SlaveEnabled = 0;
+    std::int32_t AzimuthDriveEnabled = 0;
+    std::array<std::uint8_t, 2> TcpClientReady{};
+    // The host's one-second clock that the poll budget is measured on (tests may speed it up).
+    std::time_t (*Seconds_Clock)(std::time_t*) = &std::time;
+
+    // ---- Values of individual commands
+    std::array<std::uint8_t, 2> Local_Azimuth_Status{};
+    std::array<std::int32_t, 2> Azimuth_PosZ{}, Azimuth_PosN{}, Azimuth_VelZ{}, Azimuth_VelN{};
+    float HK_Value = 0;
+    float Rec1_Detector_Voltages[2][7]{};
+    float Rec2_Detector_Voltages[2][7]{};
+    std::array<float, 2> Elevation_Angle{};
+    float AbsCal_LN_Temperature = 0, AbsCal_Target_Temperature = 0;
+    std::int32_t AbsCal_Message_Code = 0;
+    float AbsCal_Message_Value = 0;
+    std::int32_t AbsCal_Message_Param = 0;
+
+    // ---- Frame layer
+    bool Send_Frame(int ms, const std::uint8_t* payload, int length);
+    bool Receive_Frame(int ms, std::uint8_t* payload_out, int& length_out);
+    bool Send_Frame_2Wire(int ms, const std::uint8_t* payload, int length);
+    bool Receive_Frame_2Wire(int ms, std::uint8_t* payload_out, int& length_out);
+    static std::int32_t Get_Time_ms();
+    static bool Time_Out(std::int32_t start_ms, std::int32_t timeout_ms);
+    // The same test at a given moment of the day.
+    static bool Time_Out_At(std::int32_t now_ms, std::int32_t start_ms, std::int32_t timeout_ms);
+
+    // ---- Ports and lines (slot 2 is the port being probed)
+    void Set_RTS(int ms, int on);
+    void Set_DTR(int ms, int on);
+    void Purge_Port(int ms);
+    int Get_CTS(int ms);
+    int Get_DSR(int ms);
+    int Get_RI(int ms);
+    void Write_Byte(int ms, std::uint8_t byte);
+    void Close_Ports();
+    int Test_6Wire_Lines(int ms, int& baud_out);
+    void Open_Azimuth_Drive_Port(int port_number, int baud);
+    void Set_Azimuth_Drive_Baud_Rate(int baud);
+
+    // ---- Utility ring and link helpers
+    void Post_Utility_Command(std::uint8_t code, int ms);
+    void Start_Rad_Connect(int ms);
+    void Start_Establish_COMs();
+    void Azimuth_Reference_Run(int ms);
+    void Azimuth_Go_To(int ms, float azimuth);
+    void Azimuth_Reset(int ms);
+    void Azimuth_Get_Status(int ms);
+    void Show_Met_Values(int ms);
+    void Show_Receiver_Temperatures(int ms);
+
+    // ---- Model table
+    void Set_Radiometer_Type(int ms);
+    // Whether a model code (1..19) has the second, external elevation drive.
+    static bool Model_Has_External_Elevation(int code);
+
+    // ---- Radiometer configuration block
+    int send_radiometer_configuration(int ms);
+    void Show_Radiometer_Configuration(int ms, const std::uint8_t* block, const float* shifts);
+
+    // ---- Command methods
+    bool Start_Local_Azimuth_Movement(int ms, float azimuth);
+    bool Get_Local_Azimuth_Status(int ms);
+    bool Reset_Local_Azimuth(int ms);
+    bool LocaL_Azimuth_Reference_Run(int ms);
+    bool Enable_Disable_Local_Azimuth(int ms, int enable);
+    bool Diagnostics_Monitoring(int ms);
+    bool Diagnostics_Monitoring_No_Chan(int ms);
+    bool start_Channel12_Volts(int ms);
+    bool stop_Channel12_Volts(int ms);
+    bool set_ND(int ms, int receiver, int state);
+    bool send_Dicke_U1(int ms);
+    bool send_Dicke_U2(int ms);
+    bool reload_sensor_calibration(int ms);
+    bool get_sensor_calibration(int ms);
+    bool send_sensor_calibration(int ms);
+    bool get_sensor_voltages(int ms);
+    bool send_radiometer_frequ_shifts(int ms);
+    bool Send_Customer_Code(int ms);
+    bool send_arbitrary_time(int ms);
+    bool get_GPS_time(int ms);
+    bool get_GPS_Position(int ms);
+    bool Start_Beam_Elevation_Movement(int ms, float elevation);
+    bool Reset_Int_Elevation_Axis(int ms);
+    bool Create_Elevation_Test_File(int ms);
+    bool Set_IRR_Coupling(int ms, int on);
+    bool HK(int ms, std::uint8_t sensor, std::uint8_t parameter);
+    bool set_Heater(int ms, int state);
+    bool set_Recovery(int ms);
+    bool Clear_Recovery(int ms);
+    bool get_Recovery(int ms);
+    bool set_File_Dumping(int ms);
+    bool clear_File_Dumping(int ms);
+    bool Start_AC(int ms);
+    bool Get_Spooler_Count(int ms);
+    bool Send_Continue(int ms);
+    bool Send_Cancel(int ms);
+
+    // ---- Helpers of the command families
+    void Local_Azimuth_Go_To(int ms, float azimuth);
+    void Dispatch_HK_Value(std::uint8_t sensor);
+    static void Wind_Direction_Text(float degrees, std::string& text);
+    void Start_Acquisition_Threads();
+
+    // Shows the communication-error window for a failed routine ("Name" shows as "Name()"),
+    // from any thread; the link is suspended from this moment.
+    void Report_Comm_Error(const std::string& routine);
+
+  private:
+    bool Send_Frame_6Wire(int ms, const std::uint8_t* payload, int length);
+    bool Receive_Frame_6Wire(int ms, std::uint8_t* payload_out, int& length_out);
+    // One command exchange; see Radiometer.cpp.
+    struct Exchange;
+    bool Run_Command(int ms, int command, const std::vector<std::uint8_t>& params, const Exchange& how);
 };
 
 extern Radiometer RAD;

@@ -273,10 +273,11 @@ void Control::SetFont(const plat::Font& f) {
     font_ = f;
     if (auto* w = WidgetOf(this)) {
         w->setFont(ToQFont(f));
+        // Only the enabled looks take the font colour, so a disabled control still looks disabled.
         QPalette pal = w->palette();
-        pal.setColor(QPalette::WindowText, ToQColor(f.Color));
-        pal.setColor(QPalette::ButtonText, ToQColor(f.Color));
-        pal.setColor(QPalette::Text, ToQColor(f.Color));
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+            for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+                pal.setColor(g, r, ToQColor(f.Color));
         w->setPalette(pal);
     }
 }

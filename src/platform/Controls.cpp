@@ -11,6 +11,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include "platform/Form.h"
@@ -405,7 +407,14 @@ Memo::Memo(Control* parent) : Control(parent, Native<QTextEdit>(parent, false)) 
 
 void Memo::Clear() { As<QTextEdit>(this)->clear(); }
 
-void Memo::AddLine(const std::string& line) { As<QTextEdit>(this)->append(ToQ(line).toHtmlEscaped()); }
+void Memo::AddLine(const std::string& line) {
+    // Appended as plain text: a line with "<" or ">" must show as written.
+    auto* t = As<QTextEdit>(this);
+    QTextCursor c(t->document());
+    c.movePosition(QTextCursor::End);
+    if (!t->document()->isEmpty()) c.insertBlock();
+    c.insertText(ToQ(line));
+}
 
 std::vector<std::string> Memo::Lines() const {
     std::vector<std::string> lines;

@@ -12,6 +12,9 @@ namespace plat {
 
 struct Thread::Impl {
     std::thread thread;
+    // Held by Start until the thread object is stored, so that a thread that ends at once
+    // finds its own handle when it detaches itself.
+    std::mutex launch;
 };
 
 namespace {
@@ -33,23 +36,42 @@ void Unregister(Thread* t) {
     std::lock_guard<std::mutex> lock(RegistryMutex());
     Registry().erase(std::remove(Registry().begin(), Registry().end(), t), Registry().end());
 }
+
+// Threads that delete themselves and have not yet finished doing so.
+std::atomic<int>& SelfDeletingCount() {
+    static std::atomic<int> n{0};
+    return n;
+}
 }  // namespace
 
 struct ThreadRunner {
     static void Run(Thread* t) {
+        { std::lock_guard<std::mutex> wait(t->impl_->launch); }
         try {
             t->Execute();
         } catch (...) {
             // An escaping exception ends the thread; it must not end the program.
         }
+        if (!t->freeOnTerminate_) {
+            t->finished_.store(true);
+            return;
+        }
+        // Leave the registry before the object goes, so that shut-down never touches a thread
+        // that is half destroyed; shut-down still waits until the deletion has finished.
+        ++SelfDeletingCount();
+        Unregister(t);
         t->finished_.store(true);
+        t->selfDeleting_ = true;
+        t->impl_->thread.detach();
+        delete t;
+        --SelfDeletingCount();
     }
 };
 
 Thread::Thread() : impl_(std::make_unique<Impl>()) {}
 
 Thread::~Thread() {
-    if (started_) {
+    if (started_ && !selfDeleting_) {
         terminated_.store(true);
         WaitFor();
         if (impl_->thread.joinable()) impl_->thread.join();
@@ -61,6 +83,7 @@ void Thread::Start() {
     if (started_) return;
     started_ = true;
     Register(this);
+    std::lock_guard<std::mutex> launching(impl_->launch);
     impl_->thread = std::thread(&ThreadRunner::Run, this);
 }
 
@@ -88,7 +111,8 @@ namespace ThreadRegistry {
 int RunningCount() {
     std::lock_guard<std::mutex> lock(RegistryMutex());
     return static_cast<int>(std::count_if(Registry().begin(), Registry().end(),
-                                          [](Thread* t) { return !t->Finished(); }));
+                                          [](Thread* t) { return !t->Finished(); })) +
+           SelfDeletingCount().load();
 }
 
 std::string RunningNames() {

@@ -32,6 +32,10 @@ public:
     void SetName(const std::string& name) { name_ = name; }
     const std::string& Name() const { return name_; }
     void SetPriority(ThreadPriority p) { priority_ = p; }
+    // A thread marked free-on-terminate deletes itself when Execute returns; nobody may use it
+    // afterwards. Only threads created with new may be marked, and only before Start.
+    void SetFreeOnTerminate(bool on) { freeOnTerminate_ = on; }
+    bool FreeOnTerminate() const { return freeOnTerminate_; }
     ThreadPriority Priority() const { return priority_; }
 
     // Called by Terminate so that a thread sleeping on its own events wakes up to see it.
@@ -48,6 +52,8 @@ private:
     std::string name_;
     ThreadPriority priority_ = ThreadPriority::Normal;
     bool started_ = false;
+    bool freeOnTerminate_ = false;
+    bool selfDeleting_ = false;
     std::atomic<bool> terminated_{false};
     std::atomic<bool> finished_{false};
     friend struct ThreadRunner;

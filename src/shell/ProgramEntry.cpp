@@ -249,7 +249,10 @@ int Program_Entry(int argc, char** argv) {
     app.Initialize(argc, argv);
     app.SetMainFormOnTaskBar(true);
     app.SetTitle("Orlenta");
-    if (Create_Program_Windows(true)) app.Run();
+    if (Create_Program_Windows(true)) {
+        Form1->StartTimer.SetEnabled(true);
+        app.Run();
+    }
     // Every worker thread is stopped and joined before the objects it uses go away.
     plat::ThreadRegistry::TerminateAndJoinAll(10000);
     Destroy_Program_Windows();

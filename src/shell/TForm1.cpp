@@ -3,11 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calibration/TAbsCal.h"
+#include "diagnostics/TDiag.h"
+#include "filemgmt/TTransData.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
+#include "link/TConnStatus.h"
+#include "link/TDefComPorts.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "shell/TAttention.h"
+#include "shell/TEditCFG.h"
+#include "shell/TOKMess.h"
+#include "tcp/EthernetCom.h"
 
 TForm1* Form1 = nullptr;
 
@@ -76,10 +85,12 @@ TForm1::TForm1()
       AbsolutCal("Absolute Calibration"),
       ManualControl("Manual Control"),
       Connect("Connect"),
-      Viewer("Viewer") {
-    // The start timer's work arrives with the start-up sequence; until then it only stops itself.
+      Viewer("Viewer"),
+      AdjustAzimuth("Adjust Azimuth"),
+      SerConf("&Serial Configuration") {
+    // The program entry enables the start timer once every window exists; a window set made
+    // for a test does not start the sequence by itself.
     StartTimer.SetEnabled(false);
-    StartTimer.OnTimer = [this] { StartTimer.SetEnabled(false); };
     SetBorderStyle(plat::BorderStyle::Single);
 
     MutexMessage.SetBounds(8, 8, 260, 28);
@@ -102,6 +113,131 @@ TForm1::TForm1()
     for (plat::ComboBox* c : {&CombMTemp, &GCSetIntTime, &GCSetPeriod, &NCSetPeriod, &SCSetPeriod, &IRTMonCB, &CBHCB,
                               &SENSCB, &LWPCB, &IWVCB, &HKDTempsCB})
         c->Hide();
+    Build_Link_Controls();
+}
+
+void TForm1::Build_Link_Controls() {
+    StatusBar1.SetPanelWidths({400, 250, 180, 150});
+    StatusBar2.SetPanelWidths({400, 250, 180});
+    StatusBar3.SetPanelWidths({400, 60, 60, 380, 60, 60});
+    const char* const bar1[] = {"Master Message:", "Master Mode:", "Master COM:", "Posi. Port: NONE"};
+    const char* const bar2[] = {"Slave Message:", "Slave Mode:", "Slave COM:"};
+    const char* const bar3[] = {"Master TCP / IP:", ">:", "<:", "Slave TCP / IP:", ">:", "<:"};
+    for (int i = 0; i < 4; ++i) StatusBar1.SetPanelText(i, bar1[i]);
+    for (int i = 0; i < 3; ++i) StatusBar2.SetPanelText(i, bar2[i]);
+    for (int i = 0; i < 6; ++i) StatusBar3.SetPanelText(i, bar3[i]);
+    StatusBar1.SetBounds(0, 700, 1240, 19);
+    StatusBar2.SetBounds(0, 719, 1240, 19);
+    StatusBar3.SetBounds(0, 738, 1240, 19);
+    StatusBar2.Hide();
+    StatusBar3.SetTop(StatusBar2.Top());
+
+    // The instrument status pages: a caption and the value of the master or the slave per row.
+    struct Row {
+        const char* caption;
+        plat::Control* master;
+        plat::Control* slave;
+    };
+    const Row rows[] = {
+        {"Instrument:", &M_ID_L1, &S_ID_L1},
+        {"Software Version:", &MAVersion, &SLVersion},
+        {"Data Cable:", &MACable, &SLCable},
+        {"Real Time Clock:", &RTCStatus_M, &RTCStatus_S},
+        {"Receivers (2 / 1):", &MRecStatus, &SRecStatus},
+        {"GPS:", &GPSStatus, &GPSStatus_S},
+        {"GPS Position:", &GPSPos_M, &GPSPos_S},
+        {"Position Update:", &UpdatePos_M, &UpdatePos_S},
+        {"Clock Sync.:", &UpdateSync_M, &UpdateSync_S},
+        {"Main Controller:", &MMainContr, &SMainContr},
+        {"Elev. Stepper:", &MStepperContr, &SStepperContr},
+        {nullptr, &MCalMirContr, &SCalMirContr},
+        {"IR Radiometer 1:", &MIRRStatus, &SIRRStatus},
+        {"IR Radiometer 2:", &IRR2Status_M, &IRR2Status_S},
+        {"Azimuth Positioner:", &MRadAzi, &SRadAzi},
+        {"Met. Station:", &MMetStat, &SMetStat},
+        {"Flash Memory:", &MADOMCap, &SLDOMCap},
+        {"Elevation:", &MElev, &SElev},
+        {"IRR Elevation:", &MElevIR, &SElevIR},
+        {"Azimuth:", &MAzi, &SAzi},
+        {"Rec. 1 Temp.:", &MTempRec1, &STempRec1},
+        {"Rec. 1 Stability:", &TS1Panel, &TS1Panel_S},
+        {"Rec. 2 Temp.:", &MTempRec2, &STempRec2},
+        {"Rec. 2 Stability:", &TS2Panel, &TS2Panel_S},
+        {"Amb. Target:", &MTempTarget, &STempTarget},
+        {"Air Temperature:", &MTempEnv, &STempEnv},
+        {"Air Pressure:", &MBaro, &SBaro},
+        {"Relative Humidity:", &MHumidity, &SHumidity},
+        {"Wind Speed:", &WindSp, &WindSp_SL},
+        {"Wind Direction:", &WindD, &WindD_SL},
+    };
+    MRadiometerStatus.SetBounds(8, 8, 400, 40 + 20 * static_cast<int>(std::size(rows)));
+    SRadiometerStatus.SetBounds(818, 8, 400, MRadiometerStatus.Height());
+    SRadiometerStatus.Hide();
+    // One font for the whole page, so that a value shown in colour keeps its size.
+    plat::Font font;
+    font.Height = -12;
+    int top = 24;
+    for (const Row& r : rows) {
+        r.master->SetFont(font);
+        r.slave->SetFont(font);
+        for (plat::GroupBox* box : {&MRadiometerStatus, &SRadiometerStatus}) {
+            plat::Label* caption = nullptr;
+            if (r.caption) {
+                StatusRowCaptions.push_back(std::make_unique<plat::Label>(box, r.caption));
+                caption = StatusRowCaptions.back().get();
+            } else {
+                caption = box == &MRadiometerStatus ? &MCalStepLb : &SCalStepLb;
+            }
+            caption->SetFont(font);
+            caption->SetBounds(10, top, 150, 18);
+        }
+        r.master->SetBounds(170, top, 220, 18);
+        r.slave->SetBounds(170, top, 220, 18);
+        top += 20;
+    }
+    for (plat::Panel* p : {&TS1, &TS2, &TS1_S, &TS2_S}) p->SetCaption("");
+    TS1.SetBounds(360, 24 + 20 * 21, 24, 16);
+    TS2.SetBounds(360, 24 + 20 * 23, 24, 16);
+    TS1_S.SetBounds(360, 24 + 20 * 21, 24, 16);
+    TS2_S.SetBounds(360, 24 + 20 * 23, 24, 16);
+    MetPanel.SetBounds(414, 8, 396, 200);
+    int y = 24;
+    for (plat::Control* c :
+         {static_cast<plat::Control*>(&MTempEnv2), static_cast<plat::Control*>(&MBaro2),
+          static_cast<plat::Control*>(&MHumidity2), static_cast<plat::Control*>(&MTempTarget2),
+          static_cast<plat::Control*>(&IElev), static_cast<plat::Control*>(&IAzi),
+          static_cast<plat::Control*>(&IRR1WL), static_cast<plat::Control*>(&IRR2WL)}) {
+        c->SetBounds(10, y, 200, 18);
+        y += 20;
+    }
+    IRTMonitorIRT2.SetBounds(220, 164, 100, 18);
+    ITS1.SetBounds(220, 24, 24, 16);
+    ITS2.SetBounds(250, 24, 24, 16);
+    ITS1.SetCaption("");
+    ITS2.SetCaption("");
+    HostIPLb.SetBounds(414, 220, 60, 18);
+    HostIP.SetBounds(480, 220, 150, 18);
+    HostIPLb.Hide();
+    HostIP.Hide();
+    AutoCalibTiming.SetBounds(414, 250, 300, 20);
+    MSBut.SetBounds(414, 280, 75, 25);
+    MSBut.Hide();
+    SlaveHKD.SetBounds(500, 280, 75, 25);
+    SlaveHKD.SetEnabled(false);
+    BRTCB.SetBounds(414, 320, 100, 22);
+    ATNCB.SetBounds(520, 320, 100, 22);
+    UpBut.SetBounds(630, 320, 22, 22);
+    DownBut.SetBounds(656, 320, 22, 22);
+    UpButATN.SetBounds(682, 320, 22, 22);
+    DownButATN.SetBounds(708, 320, 22, 22);
+
+    Offline.OnExecute = [this] { OfflineExecute(); };
+    Online.OnExecute = [this] { OnlineExecute(); };
+    Connect.OnExecute = [this] { Start_Connection(); };
+    SerConf.OnExecute = [] {
+        if (DefComPorts) DefComPorts->ShowForm();
+    };
+    StartTimer.OnTimer = [this] { StartTimerTimer(); };
 }
 
 TForm1::~TForm1() = default;
@@ -171,7 +307,7 @@ void TForm1::Reset_Program_State() {
     LastMeasStatus = -1;
     CursorCount = 0;
     LastClockSync = 0;
-    CombMTemp.SetItemIndex(RAD.StatusTempScale);
+    CombMTemp.SetItemIndex(RAD.Temperature_Unit);
     EndByInstrument = 0;
     StartupDone = 0;
 
@@ -235,6 +371,205 @@ void TForm1::Fill_Default_Texts() {
 }
 
 void TForm1::Fill_Palette() { ColorPalette = kPalette; }
+
+// ---- Start-up: the link's part of the start sequence
+
+void TForm1::StartTimerTimer() {
+    StartTimer.SetEnabled(false);
+    StatusBarPrefix = {TextTable[252], TextTable[253], TextTable[250], TextTable[251],
+                       TextTable[248], TextTable[249], TextTable[254]};
+    StatusBar1.SetPanelText(1, StatusBarPrefix[2] + TextTable[259]);
+    StatusBar2.SetPanelText(1, StatusBarPrefix[3] + TextTable[259]);
+    Read_Startup_Settings();
+    RAD.Receiver_Mask[0] = 3;
+    Configure_For_Instrument(0);
+    if (EditCFG && EditCFG->ScanForCOM.Checked()) {
+        if (Attention) Attention->show_Attention(TextTable[278], TextTable[279]);
+        RAD.Start_Establish_COMs();
+    }
+    if (DefComPorts) DefComPorts->Update_Port_Selection();
+    Set_StatusBar_Captions(RAD.SlaveEnabled != 0);
+    StartupDone = 1;
+}
+
+// The start-up connection settings of "ESC.CFG": scan switch, the two line modes, auto connect,
+// slave and azimuth drive (six int32); a field beyond the end of a short file changes nothing.
+void TForm1::Read_Startup_Settings() {
+    const char* const context = "Unit1 --> TForm1::StartTimerTimer";
+    const int handle = FileStore.safe_open(context, ProgramDir + "ESC.CFG", "rb");
+    if (handle < 0) return;
+    std::int32_t v = 0;
+    if (FileStore.safe_read(context, &v, 4, 1, handle) && EditCFG) EditCFG->ScanForCOM.SetChecked(v != 0);
+    std::int32_t modes[2];
+    if (FileStore.safe_read(context, modes, 4, 2, handle)) RAD.LineModeSetting = {modes[0], modes[1]};
+    if (FileStore.safe_read(context, &v, 4, 1, handle)) AutoConnect = v;
+    if (FileStore.safe_read(context, &v, 4, 1, handle)) RAD.SlaveEnabled = v;
+    if (FileStore.safe_read(context, &v, 4, 1, handle)) RAD.AzimuthDriveEnabled = v;
+    FileStore.safe_close(handle);
+}
+
+// ---- Connection display
+
+void TForm1::Start_Connection() {
+    if (RAD.ComPortNumber[0] > 0 || ETHCOM.TCP_Selected[0]) {
+        if (ConnStatus) {
+            ConnStatus->Clear_Status();
+            ConnStatus->ShowForm();
+            ConnStatus->Repaint();
+        }
+    }
+    SRadiometerStatus.Hide();
+    SlaveHKD.SetEnabled(false);
+    MSBut.Hide();
+    if (Diag) {
+        Diag->MSBut.Hide();
+        Diag->SlaveStatus.Hide();
+    }
+    if (TransData) TransData->MSBut.Hide();
+    if (AbsCal) AbsCal->MSBut.Hide();
+    RAD.Slave_Connected = 0;
+    Set_Slave_Controls();
+    RAD.Connected = 0;
+    AutoConnect = 1;
+    RAD.Start_Establish_COMs();
+}
+
+void TForm1::Set_Slave_Controls() {
+    if (Diag) {
+        Diag->Switch_To(0);
+        Diag->MSBut.SetCaption("Slave");
+        Diag->MSBut.SetVisible(RAD.Slave_Connected != 0);
+    }
+    if (AbsCal) {
+        AbsCal->Switch_To(0);
+        AbsCal->MSBut.SetCaption("Slave");
+        AbsCal->MSBut.SetVisible(RAD.Slave_Connected != 0);
+    }
+    if (TransData) TransData->MSBut.SetCaption("Slave");
+    StatusBar2.Hide();
+    StatusBar3.SetTop(StatusBar2.Top());
+    for (int i = 3; i <= 5; ++i) StatusBar3.SetPanelText(i, "");
+}
+
+void TForm1::Set_StatusBar_Captions(bool pair) {
+    if (pair) {
+        StatusBarPrefix = {TextTable[252], TextTable[253], TextTable[250], TextTable[251],
+                           TextTable[248], TextTable[249], TextTable[254]};
+        return;
+    }
+    StatusBarPrefix = {TextTable[256], TextTable[253], TextTable[257], TextTable[251],
+                       TextTable[255], TextTable[249], TextTable[254]};
+    StatusBar2.Hide();
+    StatusBar3.SetTop(StatusBar2.Top());
+    for (int i = 3; i <= 5; ++i) StatusBar3.SetPanelText(i, "");
+}
+
+namespace {
+// Colours a receiver's stability indicators from its two status bits (stable, unstable).
+void Colour_Stability(std::int32_t status, int bit, std::initializer_list<plat::Panel*> panels) {
+    const bool stable = (status >> bit) & 1, unstable = (status >> (bit + 1)) & 1;
+    if (stable && unstable) return;
+    const plat::Color c = stable ? plat::Color(0x8000) : unstable ? plat::Color(0xFF) : plat::Color(0xFFFF);
+    for (plat::Panel* p : panels) p->SetColor(c);
+}
+}  // namespace
+
+void TForm1::Show_Rec1_Stability(std::int32_t status) {
+    Colour_Stability(status, 24, {&TS1, &ITS1});
+}
+void TForm1::Show_Rec2_Stability(std::int32_t status) {
+    Colour_Stability(status, 26, {&TS2, &ITS2});
+}
+void TForm1::Show_Rec1_Stability_Slave(std::int32_t status) {
+    Colour_Stability(status, 24, {&TS1_S});
+}
+void TForm1::Show_Rec2_Stability_Slave(std::int32_t status) {
+    Colour_Stability(status, 26, {&TS2_S});
+}
+
+void TForm1::Check_Flash_Memory(std::int32_t flashFree) {
+    if (FlashCheckCount % 3600 == 0 && flashFree < 20000 && OKMess) {
+        OKMess->Close();
+        OKMess->SetColor(plat::colors::Yellow);
+        OKMess->PMess(TextTable[546]);
+        OKMess->SetColor(plat::colors::BtnFace);
+    }
+    ++FlashCheckCount;
+}
+
+void TForm1::Configure_For_Instrument(int slot) {
+    RAD.Set_Radiometer_Type(slot);
+    if (slot != 0) return;
+    const std::string& id = RAD.Customer_Code[0];
+    MainCaption = ShowSubVersion ? Sprintf(FormatTexts[20].c_str(), RAD.Model_Description[0].c_str(),
+                                           RAD.Title_Suffix.c_str(), HostVersion, HostSubVersion, id.c_str())
+                                 : Sprintf(FormatTexts[21].c_str(), RAD.Model_Description[0].c_str(),
+                                           RAD.Title_Suffix.c_str(), HostVersion, id.c_str());
+    SetCaption(MainCaption);
+}
+
+void TForm1::Fill_Frequency_Lists() {}
+
+void TForm1::Redraw_All_Displays() {}
+
+namespace {
+// The status-bar word of an operation mode.
+int Mode_Text(int mode) {
+    static const int texts[] = {272, 271, 273, 274, 275};
+    return mode >= 0 && mode <= 4 ? texts[mode] : 88;
+}
+}  // namespace
+
+void TForm1::Update_Measurement_Status(int operationMode) {
+    if (operationMode == LastMeasStatus) return;
+    LastMeasStatus = operationMode;
+    StatusBar1.SetPanelText(1, StatusBarPrefix[2] + TextTable[Mode_Text(operationMode)]);
+}
+
+void TForm1::Show_Operation_Mode() {
+    StatusBar2.SetPanelText(1, StatusBarPrefix[3] + TextTable[Mode_Text(RAD.Operation_Mode[1])]);
+}
+
+void TForm1::Resume_Running_Measurement() {
+    ++ResumeCount;
+}
+
+void TForm1::Reset_Measurement_Controls() {
+    for (plat::Action* a : {&Connect, &SendCFG, &DataTrans, &AbsolutCal, &Viewer, &Offline})
+        a->SetEnabled(true);
+    for (plat::Action* a : {&LaunchMeasurement, &StopMeasurement, &ContinueMeasurement}) a->SetEnabled(false);
+}
+
+void TForm1::Reset_File_Periods() {}
+
+void TForm1::Set_Control_States(bool) {}
+
+void TForm1::OfflineExecute() {
+    StatusDisplayOff = 1;
+    OfflineMode = 1;
+    TimerOnline.SetEnabled(false);
+    Offline.SetEnabled(false);
+}
+
+void TForm1::OnlineExecute() {
+    StatusDisplayOff = 0;
+    OfflineMode = 0;
+    TimerOnline.SetEnabled(true);
+    Offline.SetEnabled(true);
+}
+
+void TForm1::DecDeg_to_DegMinSec(float latitude, float longitude, int& latDeg, int& latMin, int& latSec,
+                                 int& lonDeg, int& lonMin, int& lonSec) {
+    auto split = [](float angle, int& d, int& m, int& s) {
+        const double a = std::fabs(static_cast<double>(angle));
+        d = static_cast<int>(a);
+        const double r = (a - d) * 3600.0;
+        m = static_cast<int>(r / 60.0);
+        s = static_cast<int>(r - 60.0 * m);
+    };
+    split(latitude, latDeg, latMin, latSec);
+    split(longitude, lonDeg, lonMin, lonSec);
+}
 
 void TForm1::Create_Fonts() {
     hFontNarrow = MakeFont("Arial Narrow", -10, 5, 900, 400);

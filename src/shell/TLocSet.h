@@ -1,11 +1,29 @@
-// The "Local Settings" window.
+// The "Local Settings" window: station and instrument texts that the netCDF export writes as
+// global attributes (the first eight of the file store's netCDF texts).
 #pragma once
 
+#include <array>
+#include <memory>
+
+#include "platform/Controls.h"
 #include "platform/Form.h"
 
 class TLocSet : public plat::Form {
-public:
+  public:
     TLocSet();
+
+    void FormShow();
+    void FormClose();
+    void Button1Click() { Close(); }
+
+    static constexpr int FieldCount = 8;
+
+    plat::Edit RadLoc, RadSys, RadSerNo, StatAlt, StatLong, StatLat, NetCDFConv, Comment;
+    std::array<std::unique_ptr<plat::Label>, FieldCount> Captions;
+    plat::Button Button1;
+
+    // The edits in the order of the netCDF texts 0..7.
+    plat::Edit& Field(int index);
 };
 
 extern TLocSet* LocSet;

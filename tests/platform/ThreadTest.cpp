@@ -102,6 +102,28 @@ TEST(Thread, JoiningOnTheMainThreadKeepsSynchronizedCallsFlowing) {
     EXPECT_TRUE(t.Finished());
 }
 
+TEST(Thread, AFreeOnTerminateThreadDeletesItselfAndShutDownWaitsForIt) {
+    static std::atomic<int> destroyed{0};
+    class OneShot : public plat::Thread {
+      public:
+        ~OneShot() override { ++destroyed; }
+
+      protected:
+        void Execute() override {
+            plat::Sleep(30);
+            Synchronize([] {});
+        }
+    };
+    destroyed = 0;
+    for (int i = 0; i < 3; ++i) {
+        auto* t = new OneShot;
+        t->SetFreeOnTerminate(true);
+        t->Start();
+    }
+    EXPECT_TRUE(plat::ThreadRegistry::TerminateAndJoinAll(2000));
+    EXPECT_EQ(destroyed.load(), 3);
+}
+
 TEST(MainThread, PostedWorkRunsInOrderOnTheMainThread) {
     std::vector<int> order;
     std::thread poster([&] {

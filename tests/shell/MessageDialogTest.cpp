@@ -152,11 +152,12 @@ TEST_F(MessageDialogs, WarningBlinksUntilAcknowledged) {
 
 TEST_F(MessageDialogs, LogViewerListsTheNonEmptyLinesOfTheAccessLog) {
     const std::string log = Form1->ProgramDir + "FileAccessErrors.LOG";
-    testsupport::WriteFileBytes(log, "first line\r\n\r\nsecond line");
+    testsupport::WriteFileBytes(log, "Unit1 --> TForm1::FormCreate <x>\r\n\r\nsecond line");
     MatrixFile->Close();
     Warning->OpenLogFileButClick();
     ASSERT_TRUE(MatrixFile->Visible());
-    EXPECT_EQ(MatrixFile->MatrixEditor.Lines(), (std::vector<std::string>{"first line", "second line"}));
+    EXPECT_EQ(MatrixFile->MatrixEditor.Lines(),
+              (std::vector<std::string>{"Unit1 --> TForm1::FormCreate <x>", "second line"}));
     EXPECT_EQ(MatrixFile->Caption(), "<FileAccessErrors.LOG>");
     EXPECT_TRUE(MatrixFile->DelLogBut.Visible());
     MatrixFile->Close();

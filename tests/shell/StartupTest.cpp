@@ -76,7 +76,7 @@ TEST(Startup, MainWindowStateAfterCreation) {
     EXPECT_EQ(Form1->FormCreated, 1);
     EXPECT_EQ(Form1->StartupDone, 0);
     EXPECT_EQ(RAD.Connected, 0);
-    EXPECT_EQ(Form1->CombMTemp.ItemIndex(), RAD.StatusTempScale);
+    EXPECT_EQ(Form1->CombMTemp.ItemIndex(), RAD.Temperature_Unit);
     // Palette ends.
     EXPECT_EQ(Form1->Palette_At(-3), 0x110000u);
     EXPECT_EQ(Form1->Palette_At(99), 0xFFFFFFu);

@@ -6,6 +6,7 @@
 
 #include "platform/Application.h"
 #include "platform/Files.h"
+#include "platform/Thread.h"
 #include "support/TempDir.h"
 
 int main(int argc, char** argv) {
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     plat::Application::Instance().Initialize(argc, argv);
     const int rc = RUN_ALL_TESTS();
+    // Worker threads wait on events of global objects: they end before those objects do.
+    plat::ThreadRegistry::TerminateAndJoinAll(10000);
     plat::Application::Instance().DestroyForms();
     plat::fs::SetCurrentDirectory("/");
     if (!std::getenv("ORLENTA_KEEP_TEST_DIRS")) plat::fs::RemoveTree(root);

@@ -1,0 +1,715 @@
+// The command methods: one per two-letter instrument command, all following one pattern (TCP
+// branch, guard, lock, frame exchange, failure window), driven by the command table below; and
+// the radiometer configuration block.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+
+#include "calibration/TAbsCal.h"
+#include "diagnostics/TDiag.h"
+#include "link/LinkText.h"
+#include "link/Radiometer.h"
+#include "measdef/TMeasDef.h"
+#include "platform/MainThread.h"
+#include "shell/TForm1.h"
+#include "shell/TextFormat.h"
+#include "tcp/EthernetCom.h"
+
+namespace {
+
+enum Command {
+    cHB,
+    cHD,
+    cHH,
+    cHE,
+    cD1,
+    cD2,
+    cD4,
+    cI1,
+    cI2,
+    cI5,
+    cC7,
+    cC8,
+    cD5,
+    cD8,
+    cD9,
+    cDC,
+    cDB,
+    cDD,
+    cC6,
+    cC9,
+    cCB,
+    cH1,
+    cH7,
+    cA1,
+    cFF,
+    cM3,
+    cJ2,
+    cE6,
+    cE7,
+    cE8,
+    cN6,
+    cN7,
+    cK6,
+    cI8,
+    cIA,
+    cL1,
+    cDA,
+};
+
+struct CommandRow {
+    const char* routine;  // shown in the communication-error window followed by "()"
+    char letters[3];
+    std::uint8_t tcpCode;  // 0: serial only
+    int reply;             // -1: no reply; else the shortest reply its layout allows
+};
+
+// The command table, in the order of the enumeration above.
+constexpr CommandRow kCommands[] = {
+    {"Start_Local_Azimuth_Movement", "HB", 37, -1},
+    {"Get_Local_Azimuth_Status", "HD", 38, 17},
+    {"Reset_Local_Azimuth", "HH", 42, -1},
+    {"LocaL_Azimuth_Reference_Run", "HE", 41, -1},
+    {"Enable_Disable_Local_Azimuth", "D1", 43, -1},
+    {"Diagnostics_Monitoring", "D2", 49, 12},
+    {"Diagnostics_Monitoring_No_Chan", "D4", 56, 12},
+    {"start_Channel12_Volts", "I1", 57, -1},
+    {"stop_Channel12_Volts", "I2", 58, -1},
+    {"set_ND", "I5", 35, -1},
+    {"send_Dicke_U1", "C7", 108, -1},
+    {"send_Dicke_U2", "C8", 109, -1},
+    {"reload_sensor_calibration", "D5", 107, -1},
+    {"get_sensor_calibration", "D8", 0, 108},
+    {"send_sensor_calibration", "D9", 46, -1},
+    {"get_sensor_voltages", "DC", 36, 18},
+    {"send_radiometer_frequ_shifts", "DB", 45, -1},
+    {"Send_Customer_Code", "DD", 44, -1},
+    {"send_arbitrary_time", "C6", 110, -1},
+    {"get_GPS_time", "C9", 0, 6},
+    {"get_GPS_Position", "CB", 0, 1},
+    {"Start_Beam_Elevation_Movement", "H1", 0, -1},
+    {"Reset_Int_Elevation_Axis", "H7", 0, -1},
+    {"Create_Elevation_Test_File", "A1", 0, -1},
+    {"Set_IRR_Coupling", "FF", 54, -1},
+    {"HK", "M3", 112, 4},
+    {"set_Heater", "J2", 34, -1},
+    {"set_Recovery", "E6", 98, -1},
+    {"Clear_Recovery", "E7", 97, -1},
+    {"get_Recovery", "E8", 113, 4},
+    {"set_File_Dumping", "N6", 114, -1},
+    {"clear_File_Dumping", "N7", 115, -1},
+    {"Start_AC", "K6", 60, 6},
+    {"Get_Spooler_Count", "I8", 61, 1},
+    {"Send_Continue", "IA", 62, -1},
+    {"Send_Cancel", "L1", 63, -1},
+    {"send_radiometer_configuration", "DA", 48, -1},
+};
+
+// How long a monitoring request over TCP may wait for the client's reply.
+constexpr std::uint32_t kTcpDiagWaitMs = 10000;
+
+using Bytes = std::vector<std::uint8_t>;
+
+void Put_U8(Bytes& b, int v) {
+    b.push_back(static_cast<std::uint8_t>(v & 0xFF));
+}
+void Put_16(Bytes& b, int v) {
+    Put_U8(b, v);
+    Put_U8(b, v >> 8);
+}
+void Put_32(Bytes& b, std::int32_t v) {
+    for (int i = 0; i < 4; ++i) Put_U8(b, static_cast<int>(static_cast<std::uint32_t>(v) >> (8 * i)));
+}
+void Put_F32(Bytes& b, float f) {
+    std::int32_t v;
+    std::memcpy(&v, &f, 4);
+    Put_32(b, v);
+}
+
+std::uint16_t Get_U16(const std::uint8_t* p) {
+    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
+std::int32_t Get_I32(const std::uint8_t* p) {
+    std::int32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+float Get_F32(const std::uint8_t* p) {
+    float f;
+    std::memcpy(&f, p, 4);
+    return f;
+}
+
+// A real number truncated toward zero into 32 bits; values beyond the range are clamped and a
+// value that is not a number gives 0, so that no conversion is undefined.
+std::int32_t Truncate(double v) {
+    if (!std::isfinite(v)) return 0;
+    return static_cast<std::int32_t>(std::clamp(v, -2147483648.0, 2147483647.0));
+}
+
+// The leading decimal number of a text, as the C library reads it (0 when there is none).
+double Leading_Number(const std::string& text) {
+    return std::atof(text.c_str());
+}
+
+// Window work of a command: at once on the main thread, handed over otherwise.
+void On_Main(std::function<void()> fn) {
+    if (plat::MainThread::IsCurrent())
+        fn();
+    else
+        plat::MainThread::Post(std::move(fn));
+}
+
+}  // namespace
+
+struct Radiometer::Exchange {
+    std::function<void()> tcp;                                  // fills the TCP parameter fields
+    std::function<bool(const std::uint8_t*, int length)> take;  // takes the reply over, under the lock
+    std::function<void()> after;                                // after the lock was left, on success
+    bool localReply = false;                                    // reply not kept in Reply_Buffer
+};
+
+bool Radiometer::Run_Command(int ms, int id, const Bytes& params, const Exchange& how) {
+    const CommandRow& c = kCommands[id];
+    if (c.tcpCode && ETHCOM.Use_TCP[ms]) {
+        if (how.tcp) how.tcp();
+        ETHCOM.Post_Command(c.tcpCode, ms);
+        return true;
+    }
+    if (!Connected || Com_Error_Countdown != 0) return false;
+    Bytes payload{static_cast<std::uint8_t>(c.letters[0]), static_cast<std::uint8_t>(c.letters[1])};
+    payload.insert(payload.end(), params.begin(), params.end());
+    bool ok;
+    {
+        plat::Lock lock(csSerial[ms]);
+        ok = Send_Frame(ms, payload.data(), static_cast<int>(payload.size()));
+        if (ok && c.reply >= 0) {
+            std::uint8_t local[FrameBufferSize];
+            std::uint8_t* reply = how.localReply ? local : Reply_Buffer[ms].get();
+            int length = 0;
+            // A reply shorter than its layout is a failed exchange: nothing is taken from the
+            // stale contents of the buffer.
+            ok = Receive_Frame(ms, reply, length) && length >= c.reply &&
+                 (!how.take || how.take(reply, length));
+        }
+    }
+    if (!ok) {
+        Report_Comm_Error(c.routine);
+        return false;
+    }
+    if (how.after) how.after();
+    return true;
+}
+
+// ---- Local azimuth positioner
+
+bool Radiometer::Start_Local_Azimuth_Movement(int ms, float azimuth) {
+    Bytes p;
+    Put_16(p, Truncate(static_cast<double>(azimuth) * 100.0));
+    return Run_Command(ms, cHB, p, {[ms, azimuth] { ETHCOM.Tcp_Azimuth_Target[ms] = azimuth; }, {}, {}});
+}
+
+bool Radiometer::Get_Local_Azimuth_Status(int ms) {
+    Exchange how;
+    how.take = [this, ms](const std::uint8_t* r, int) {
+        Local_Azimuth_Status[ms] = r[0];
+        Azimuth_PosZ[ms] = Get_I32(r + 1);
+        Azimuth_PosN[ms] = Get_I32(r + 5);
+        Azimuth_VelZ[ms] = Get_I32(r + 9);
+        Azimuth_VelN[ms] = Get_I32(r + 13);
+        const std::uint8_t status = r[0];
+        const std::int32_t values[4] = {Azimuth_PosZ[ms], Azimuth_PosN[ms], Azimuth_VelZ[ms],
+                                        Azimuth_VelN[ms]};
+        On_Main([ms, status, values] {
+            if (!Diag) return;
+            plat::CheckBox* boxes[2][6] = {{&Diag->PosReach, &Diag->Driver, &Diag->Operating, &Diag->PosRef,
+                                            &Diag->NegLimSW, &Diag->PosLimSW},
+                                           {&Diag->PosReach_S, &Diag->Driver_S, &Diag->Operating_S,
+                                            &Diag->PosRef_S, &Diag->NegLimSW_S, &Diag->PosLimSW_S}};
+            plat::Label* labels[2][4] = {{&Diag->PosZ_M, &Diag->PosN_M, &Diag->VelZ_M, &Diag->VelN_M},
+                                         {&Diag->PosZ_S, &Diag->PosN_S, &Diag->VelZ_S, &Diag->VelN_S}};
+            for (int b = 0; b < 6; ++b) boxes[ms][b]->SetChecked((status >> b) & 1);
+            for (int v = 0; v < 4; ++v) labels[ms][v]->SetCaption(Sprintf("%d", values[v]));
+        });
+        return true;
+    };
+    return Run_Command(ms, cHD, {}, how);
+}
+
+bool Radiometer::Reset_Local_Azimuth(int ms) {
+    return Run_Command(ms, cHH, {}, {});
+}
+
+bool Radiometer::LocaL_Azimuth_Reference_Run(int ms) {
+    if (ETHCOM.Use_TCP[ms]) {
+        ETHCOM.Post_Command(kCommands[cHE].tcpCode, ms);
+        plat::Sleep(100);
+        hPositioning[ms].Set();
+        return true;
+    }
+    return Run_Command(ms, cHE, {}, {});
+}
+
+bool Radiometer::Enable_Disable_Local_Azimuth(int ms, int enable) {
+    Bytes p;
+    Put_U8(p, enable);
+    return Run_Command(ms, cD1, p,
+                       {[enable] { ETHCOM.Tcp_Azimuth_Enable = static_cast<std::uint8_t>(enable); }, {}, {}});
+}
+
+// ---- Monitoring, channel voltages, noise diodes and noise switching
+
+namespace {
+// Posts a monitoring request over TCP and waits until the client has filled the values.
+bool Post_And_Wait_Diag(int ms, std::uint8_t code) {
+    ETHCOM.hTCPDiagReply[ms].Reset();
+    ETHCOM.Post_Command(code, ms);
+    return ETHCOM.hTCPDiagReply[ms].Wait(kTcpDiagWaitMs) == plat::WaitResult::Signaled;
+}
+}  // namespace
+
+bool Radiometer::Diagnostics_Monitoring(int ms) {
+    if (ETHCOM.Use_TCP[ms]) return Post_And_Wait_Diag(ms, kCommands[cD2].tcpCode);
+    Exchange how;
+    how.take = [this, ms](const std::uint8_t* r, int length) {
+        const int n1 = std::clamp(Rec1_Channels[ms], 0, 7), n2 = std::clamp(Rec2_Channels[ms], 0, 7);
+        if (length < 2 * (n1 + n2) + 12) return false;
+        for (int i = 0; i < n1; ++i) Rec1_Detector_Voltages[ms][i] = Get_U16(r + 2 * i) * 0.0001f;
+        for (int i = 0; i < n2; ++i) Rec2_Detector_Voltages[ms][i] = Get_U16(r + 2 * (n1 + i)) * 0.0001f;
+        const std::uint8_t* m = r + 2 * (n1 + n2);
+        Target_Temperature[ms] = Get_U16(m) * 0.01f;
+        Rec1_Temperature[ms] = Get_U16(m + 2) * 0.01f;
+        Rec2_Temperature[ms] = Get_U16(m + 4) * 0.01f;
+        Env_Temperature[ms] = Get_U16(m + 6) * 0.01f;
+        Pressure[ms] = Get_U16(m + 8) * 0.02f;
+        Rel_Humidity[ms] = Get_U16(m + 10) * 0.01f;
+        return true;
+    };
+    return Run_Command(ms, cD2, {}, how);
+}
+
+bool Radiometer::Diagnostics_Monitoring_No_Chan(int ms) {
+    if (ETHCOM.Use_TCP[ms]) return Post_And_Wait_Diag(ms, kCommands[cD4].tcpCode);
+    Exchange how;
+    how.take = [this, ms](const std::uint8_t* m, int) {
+        Target_Temperature[ms] = Get_U16(m) * 0.01f;
+        Rec1_Temperature[ms] = Get_U16(m + 2) * 0.01f;
+        Rec2_Temperature[ms] = Get_U16(m + 4) * 0.01f;
+        Env_Temperature[ms] = Get_U16(m + 6) * 0.01f;
+        Pressure[ms] = Get_U16(m + 8) * 0.02f;
+        Rel_Humidity[ms] = Get_U16(m + 10) * 0.01f;
+        return true;
+    };
+    return Run_Command(ms, cD4, {}, how);
+}
+
+bool Radiometer::start_Channel12_Volts(int ms) {
+    return Run_Command(ms, cI1, {}, {});
+}
+bool Radiometer::stop_Channel12_Volts(int ms) {
+    return Run_Command(ms, cI2, {}, {});
+}
+
+bool Radiometer::set_ND(int ms, int receiver, int state) {
+    Bytes p;
+    Put_U8(p, receiver);
+    Put_U8(p, state);
+    return Run_Command(ms, cI5, p,
+                       {[ms, receiver, state] {
+                            ETHCOM.Tcp_ND_Receiver[ms] = receiver;
+                            ETHCOM.Tcp_ND_State[ms] = state;
+                        },
+                        {},
+                        {}});
+}
+
+bool Radiometer::send_Dicke_U1(int ms) {
+    Bytes p;
+    Put_U8(p, Diag ? Diag->Dicke_Setting[ms][0] : 0);
+    return Run_Command(ms, cC7, p, {});
+}
+
+bool Radiometer::send_Dicke_U2(int ms) {
+    Bytes p;
+    Put_U8(p, Diag ? Diag->Dicke_Setting[ms][1] : 0);
+    return Run_Command(ms, cC8, p, {});
+}
+
+// ---- Sensor calibration, sensor voltages, frequency shifts and customer code
+
+bool Radiometer::reload_sensor_calibration(int ms) {
+    return Run_Command(ms, cD5, {}, {});
+}
+
+bool Radiometer::get_sensor_calibration(int ms) {
+    Exchange how;
+    how.take = [ms](const std::uint8_t* r, int length) {
+        const std::int32_t version = Get_I32(r);
+        const int flags = version == 0 ? 8 : 12;
+        if (length < (version == 0 ? 108 : 132) || !Diag) return Diag == nullptr;
+        SensorCalibration& rx = Diag->Received_Calibration[ms];
+        rx.Version = version;
+        for (int i = 0; i < flags; ++i) rx.Use[i] = Get_I32(r + 4 + 4 * i);
+        const std::uint8_t* v = r + 4 + 4 * flags;
+        for (int i = 0; i < 5; ++i) rx.A[i] = Get_F32(v + 4 * i);
+        for (int i = 0; i < 5; ++i) rx.G[i] = Get_F32(v + 20 + 4 * i);
+        float* singles[10] = {&rx.PressureA,    &rx.PressureG,     &rx.HumidityA, &rx.HumidityG,
+                              &rx.HumidityRefT, &rx.HumidityCoeff, &rx.IRR1A,     &rx.IRR1G,
+                              &rx.IRR2A,        &rx.IRR2G};
+        for (int i = 0; i < (version == 0 ? 8 : 10); ++i) *singles[i] = Get_F32(v + 40 + 4 * i);
+        SensorCalibration& ed = Diag->Editor_Calibration[ms];
+        const SensorCalibration keep = ed;
+        ed = rx;
+        ed.Version = keep.Version;
+        std::copy(std::begin(keep.Use), std::end(keep.Use), std::begin(ed.Use));
+        return true;
+    };
+    return Run_Command(ms, cD8, {}, how);
+}
+
+bool Radiometer::send_sensor_calibration(int ms) {
+    Bytes p;
+    if (Diag) {
+        const SensorCalibration& rx = Diag->Received_Calibration[ms];
+        const SensorCalibration& ed = Diag->Editor_Calibration[ms];
+        for (std::int32_t use : rx.Use) Put_32(p, use);
+        for (float a : ed.A) Put_F32(p, a);
+        for (float g : ed.G) Put_F32(p, g);
+        for (float v : {ed.PressureA, ed.PressureG, ed.HumidityA, ed.HumidityG, ed.HumidityRefT,
+                        ed.HumidityCoeff, ed.IRR1A, ed.IRR1G, ed.IRR2A, ed.IRR2G})
+            Put_F32(p, v);
+    }
+    const bool serial = !ETHCOM.Use_TCP[ms];
+    const bool ok = Run_Command(ms, cD9, p, {});
+    if (ok && serial && Diag) {
+        // The radiometer now holds the edited values.
+        SensorCalibration& rx = Diag->Received_Calibration[ms];
+        const SensorCalibration& ed = Diag->Editor_Calibration[ms];
+        const SensorCalibration keep = rx;
+        rx = ed;
+        rx.Version = keep.Version;
+        std::copy(std::begin(keep.Use), std::end(keep.Use), std::begin(rx.Use));
+    }
+    return ok;
+}
+
+bool Radiometer::get_sensor_voltages(int ms) {
+    Exchange how;
+    how.take = [ms](const std::uint8_t* r, int) {
+        float volts[9];
+        for (int k = 0; k < 9; ++k) volts[k] = Get_U16(r + 2 * k) * 0.0001f;
+        On_Main([ms, v = std::vector<float>(volts, volts + 9)] {
+            if (!Diag) return;
+            const SensorCalibration& e = Diag->Editor_Calibration[ms];
+            const double values[9] = {(e.A[2] + v[0]) * e.G[2] - 273.16,
+                                      (e.A[3] + v[1]) * e.G[3] - 273.16,
+                                      (e.A[0] + v[2]) * e.G[0] - 273.16,
+                                      (e.A[4] + v[3]) * e.G[4] - 273.16,
+                                      (e.A[1] + v[4]) * e.G[1] - 273.16,
+                                      (e.PressureA + v[5]) * e.PressureG,
+                                      (v[6] - e.HumidityA) / e.HumidityG,
+                                      e.IRR1A + v[7] * e.IRR1G,
+                                      e.IRR2A + v[8] * e.IRR2G};
+            for (int k = 0; k < 9; ++k) {
+                Diag->Voltage_Panels[ms][k]->SetCaption(Sprintf(" %-.3f V", v[static_cast<std::size_t>(k)]));
+                if (!Diag->Use_Boxes[ms][k]->Checked()) continue;
+                const std::string text = k == 5   ? Sprintf(" %-.1f mb", values[k])
+                                         : k == 6 ? Sprintf(" %-.1f", values[k]) + "%"
+                                                  : Sprintf(" %-.1f°C", values[k]);
+                Diag->Result_Panels[ms][k]->SetCaption(text);
+            }
+        });
+        return true;
+    };
+    return Run_Command(ms, cDC, {}, how);
+}
+
+bool Radiometer::send_radiometer_frequ_shifts(int ms) {
+    std::int16_t shifts[7]{};
+    if (Diag)
+        for (int i = 0; i < 7; ++i) {
+            const double ghz = Leading_Number(Diag->Shift_Fields[ms][i]->Text());
+            shifts[i] =
+                static_cast<std::int16_t>(static_cast<std::uint16_t>(Truncate(ghz * 1000.0 + 0.0001)));
+        }
+    Bytes p;
+    for (std::int16_t s : shifts) Put_16(p, s);
+    return Run_Command(ms, cDB, p,
+                       {[shifts] { std::copy(shifts, shifts + 7, ETHCOM.Tcp_Freq_Shifts); }, {}, {}});
+}
+
+bool Radiometer::Send_Customer_Code(int ms) {
+    std::string text = Diag ? Utf8_To_Latin1((ms == 0 ? Diag->CustomCode : Diag->CustomCode_S).Text()) : "";
+    if (text.empty()) text = " ";
+    // The network field holds 99 characters and a zero; the serial line carries the same text.
+    if (text.size() > 99) text.resize(99);
+    Bytes p(text.begin(), text.end());
+    p.push_back(0);
+    return Run_Command(ms, cDD, p,
+                       {[text] {
+                            std::memset(ETHCOM.Tcp_Customer_Code, 0, sizeof ETHCOM.Tcp_Customer_Code);
+                            std::memcpy(ETHCOM.Tcp_Customer_Code, text.data(), text.size());
+                        },
+                        {},
+                        {}});
+}
+
+// ---- Time, GPS, elevation and system commands
+
+bool Radiometer::send_arbitrary_time(int ms) {
+    Bytes p;
+    for (int i = 0; i < 6; ++i) Put_U8(p, Diag ? Diag->Set_Date_Time[i] : 0);
+    return Run_Command(ms, cC6, p, {});
+}
+
+bool Radiometer::get_GPS_time(int ms) {
+    Exchange how;
+    how.localReply = true;
+    how.take = [](const std::uint8_t* r, int) {
+        if (Diag) std::memcpy(Diag->GPS_Date_Time, r, 6);
+        return true;
+    };
+    return Run_Command(ms, cC9, {}, how);
+}
+
+bool Radiometer::get_GPS_Position(int ms) {
+    auto position = std::make_shared<std::array<std::uint8_t, 9>>();
+    Exchange how;
+    how.localReply = true;
+    how.take = [position](const std::uint8_t* r, int length) {
+        if (r[0] != 0 && length < 9) return false;  // a valid position needs both angles
+        std::memcpy(position->data(), r, static_cast<std::size_t>(std::min(length, 9)));
+        return true;
+    };
+    how.after = [position] {
+        std::string text;
+        const std::array<std::uint8_t, 9>& r = *position;
+        if (r[0] == 0) {
+            text = "GPS position not valid!";
+        } else {
+            const float lat = Get_F32(r.data() + 1), lon = Get_F32(r.data() + 5);
+            int ld, lm, ls, od, om, os;
+            TForm1::DecDeg_to_DegMinSec(lat, lon, ld, lm, ls, od, om, os);
+            text = Sprintf("%02d°%02d'%02d\" %s, %02d°%02d'%02d\" %s", ld, lm, ls, lat >= 0 ? "N" : "S", od,
+                           om, os, lon >= 0 ? "E" : "W");
+        }
+        On_Main([text] {
+            if (Diag) Diag->GPSPos.SetCaption(text);
+        });
+    };
+    return Run_Command(ms, cCB, {}, how);
+}
+
+bool Radiometer::Start_Beam_Elevation_Movement(int ms, float elevation) {
+    Bytes p;
+    Put_16(p, Truncate(static_cast<double>(elevation) * 100.0));
+    return Run_Command(ms, cH1, p, {});
+}
+
+bool Radiometer::Reset_Int_Elevation_Axis(int ms) {
+    return Run_Command(ms, cH7, {}, {});
+}
+bool Radiometer::Create_Elevation_Test_File(int ms) {
+    return Run_Command(ms, cA1, {}, {});
+}
+
+bool Radiometer::Set_IRR_Coupling(int ms, int on) {
+    Bytes p;
+    Put_U8(p, on);
+    return Run_Command(ms, cFF, p,
+                       {[ms, on] { ETHCOM.Tcp_IRR_Coupling[ms] = static_cast<std::uint8_t>(on); }, {}, {}});
+}
+
+bool Radiometer::set_Recovery(int ms) {
+    return Run_Command(ms, cE6, {}, {});
+}
+bool Radiometer::Clear_Recovery(int ms) {
+    return Run_Command(ms, cE7, {}, {});
+}
+
+bool Radiometer::get_Recovery(int ms) {
+    Exchange how;
+    how.localReply = true;
+    how.take = [ms](const std::uint8_t* r, int) {
+        const std::int32_t state = Get_I32(r);
+        On_Main([ms, state] {
+            if (!Diag || !Form1) return;
+            Diag->Recovery_State[ms] = state;
+            (ms == 0 ? Diag->RecoveryStatus : Diag->RecoveryStatus_S)
+                .SetCaption(Form1->TextTable[state != 0 ? 203 : 202]);
+        });
+        return true;
+    };
+    return Run_Command(ms, cE8, {}, how);
+}
+
+bool Radiometer::set_File_Dumping(int ms) {
+    return Run_Command(ms, cN6, {}, {});
+}
+bool Radiometer::clear_File_Dumping(int ms) {
+    return Run_Command(ms, cN7, {}, {});
+}
+
+// ---- Housekeeping readings
+
+bool Radiometer::HK(int ms, std::uint8_t sensor, std::uint8_t parameter) {
+    Exchange how;
+    how.localReply = true;
+    how.tcp = [sensor, parameter] {
+        ETHCOM.Tcp_HK_Sensor = sensor;
+        ETHCOM.Tcp_HK_Param = parameter;
+    };
+    how.take = [this](const std::uint8_t* r, int) {
+        HK_Value = Get_F32(r);
+        return true;
+    };
+    how.after = [this, sensor] { Dispatch_HK_Value(sensor); };
+    return Run_Command(ms, cM3, {sensor, parameter}, how);
+}
+
+void Radiometer::Dispatch_HK_Value(std::uint8_t sensor) {
+    using Handler = void (TDiag::*)();
+    static const Handler handlers[10][2] = {
+        {nullptr, nullptr},
+        {&TDiag::take_acquired_P1, &TDiag::take_acquired_P2},
+        {&TDiag::take_acquired_T3, &TDiag::take_acquired_T4},
+        {&TDiag::take_acquired_T1, &TDiag::take_acquired_T2},
+        {&TDiag::take_acquired_T7, &TDiag::take_acquired_T8},
+        {&TDiag::take_acquired_H1, &TDiag::take_acquired_H2},
+        {&TDiag::take_acquired_Y1, &TDiag::take_acquired_Y1},
+        {&TDiag::take_acquired_T9, &TDiag::take_acquired_T10},
+        {&TDiag::take_acquired_T5, &TDiag::take_acquired_T6},
+        {&TDiag::take_acquired_IRT2, &TDiag::take_acquired_IRT2},
+    };
+    if (sensor < 1 || sensor > 9 || !Diag) return;
+    const Handler h = handlers[sensor][Diag->Calibration_Point == 1 ? 0 : 1];
+    On_Main([h] {
+        if (Diag) (Diag->*h)();
+    });
+}
+
+// ---- Absolute calibration and dew blower
+
+bool Radiometer::set_Heater(int ms, int state) {
+    Bytes p;
+    Put_U8(p, state);
+    return Run_Command(ms, cJ2, p,
+                       {[ms, state] { ETHCOM.Tcp_Heater[ms] = static_cast<std::uint8_t>(state); }, {}, {}});
+}
+
+bool Radiometer::Start_AC(int ms) {
+    Bytes p;
+    if (AbsCal) {
+        Put_U8(p, AbsCal->AbsCal_Quadrant);
+        Put_32(p, AbsCal->AbsCal_Integration_Time);
+        Put_U8(p, AbsCal->AbsCal_Use_Rec1);
+        Put_U8(p, AbsCal->AbsCal_Use_Rec2);
+        if (Ambient_Temp_Entry[ms]) {
+            const bool automatic = AbsCal->AutoTemp.Checked();
+            Put_U8(p, automatic ? 1 : 0);
+            if (!automatic) Put_16(p, Truncate(Leading_Number(AbsCal->AmbTempTarget.Text()) * 100.0));
+        }
+        const bool autoPressure = AbsCal->AutoPress.Checked();
+        Put_U8(p, autoPressure ? 0 : 1);
+        if (!autoPressure) Put_16(p, Truncate(Leading_Number(AbsCal->PressureValue.Text()) * 50.0));
+    }
+    Exchange how;
+    how.take = [this, ms](const std::uint8_t* r, int) {
+        AbsCal_LN_Temperature = Get_U16(r) * 0.01f;
+        AbsCal_Target_Temperature = Get_U16(r + 2) * 0.01f;
+        Elevation_Angle[ms] = static_cast<std::int16_t>(Get_U16(r + 4)) * 0.01f;
+        return true;
+    };
+    how.after = [this, ms] {
+        const float ln = AbsCal_LN_Temperature, target = AbsCal_Target_Temperature,
+                    elev = Elevation_Angle[ms];
+        On_Main([ln, target, elev] {
+            if (!AbsCal) return;
+            AbsCal->ACLNTemp.SetCaption(Sprintf("%-.1f K", ln));
+            AbsCal->ACAmbTemp.SetCaption(Sprintf("%-.1f K", target));
+            AbsCal->ACElAng.SetCaption(Sprintf(" %-.1f°", elev));
+            AbsCal->MSBut.SetEnabled(false);
+            AbsCal->MAAbsCalTimer.SetEnabled(true);
+        });
+    };
+    return Run_Command(ms, cK6, p, how);
+}
+
+bool Radiometer::Get_Spooler_Count(int ms) {
+    Exchange how;
+    how.take = [this](const std::uint8_t* r, int length) {
+        if (r[0] == 0) return true;
+        if (length < 3) return false;
+        const int code = Get_U16(r + 1);
+        const bool value = code > 100 && code<1000, param = code> 1000 || code == 10;
+        if ((value || param) && length < 7) return false;
+        AbsCal_Message_Code = code;
+        if (code == 1 && AbsCal) {
+            // The text ends at its zero byte or at the end of the reply, and fits the window's field.
+            const int room =
+                std::min<int>(length - 3, static_cast<int>(sizeof AbsCal->AbsCal_Message_Text) - 1);
+            const auto* text = reinterpret_cast<const char*>(r + 3);
+            const std::size_t n = strnlen(text, static_cast<std::size_t>(room));
+            std::memcpy(AbsCal->AbsCal_Message_Text, text, n);
+            AbsCal->AbsCal_Message_Text[n] = 0;
+        }
+        if (value) AbsCal_Message_Value = Get_F32(r + 3);
+        if (param) AbsCal_Message_Param = Get_I32(r + 3);
+        if (AbsCal) AbsCal->show_calibration_progress();
+        return true;
+    };
+    return Run_Command(ms, cI8, {}, how);
+}
+
+bool Radiometer::Send_Continue(int ms) {
+    return Run_Command(ms, cIA, {}, {});
+}
+bool Radiometer::Send_Cancel(int ms) {
+    return Run_Command(ms, cL1, {}, {});
+}
+
+// ---- Radiometer configuration block
+
+namespace {
+// Bytes 11 and 17 are tens from the item index, byte 18 the index plus one.
+int Encode_Setting(int byte, int index) {
+    if (byte == 11 || byte == 17) return 10 * (index + 1);
+    if (byte == 18) return index + 1;
+    return index;
+}
+int Decode_Setting(int byte, int value) {
+    if (byte == 11 || byte == 17) return value / 10 - 1;
+    if (byte == 18) return value - 1;
+    return value;
+}
+}  // namespace
+
+int Radiometer::send_radiometer_configuration(int ms) {
+    Bytes p;
+    for (int b = 0; b < 22; ++b)
+        Put_U8(p, Diag ? Encode_Setting(b, Diag->SystemSettings[ms][b]->ItemIndex()) : 0);
+    return Run_Command(ms, cDA, p, {}) ? 1 : 0;
+}
+
+void Radiometer::Show_Radiometer_Configuration(int ms, const std::uint8_t* block, const float* shifts) {
+    Noise_Switching_1[ms] = block[3];
+    Noise_Switching_2[ms] = block[4];
+    Full_Dicke[ms] = block[10];
+    Elevation_Resolution[ms] = block[21] == 0 ? 0.6f : 0.15f;
+    if (!Diag || !Form1) return;
+    for (int b = 0; b < 22; ++b) {
+        // A value outside the list shows no item rather than a wrong one.
+        const int index = Decode_Setting(b, block[b]);
+        plat::ComboBox& box = *Diag->SystemSettings[ms][b];
+        box.SetItemIndex(index >= 0 && index < box.ItemCount() ? index : -1);
+    }
+    const double res = Elevation_Resolution[ms];
+    (ms == 0 ? Diag->ElResLb_M : Diag->ElResLb_S).SetCaption(Sprintf(Form1->FormatTexts[5].c_str(), res));
+    if (ms == 0 && MeasDef) {
+        MeasDef->ElevStepResLb.SetCaption(Sprintf(Form1->FormatTexts[6].c_str(), res));
+        MeasDef->SKDELStepResLb.SetCaption(Sprintf(Form1->FormatTexts[7].c_str(), res));
+    }
+    for (int i = 0; i < 7; ++i) Diag->Shift_Fields[ms][i]->SetText(Sprintf(" %-.3f GHz", shifts[i]));
+}

@@ -1,0 +1,106 @@
+// Port and line operations of the radiometer object: the modem-control lines, purging, single
+// bytes, closing the ports, the line-mode test and the external azimuth drive's port.
+#include "link/Radiometer.h"
+#include "link/TDefComPorts.h"
+#include "platform/MainThread.h"
+#include "shell/TForm1.h"
+
+namespace {
+// The port of a slot (2: the port being probed); null when it is not open.
+plat::SerialPort* Port(Radiometer& r, int ms) {
+    return ms >= 0 && ms <= 2 ? r.hComPort[static_cast<std::size_t>(ms)].get() : nullptr;
+}
+}  // namespace
+
+void Radiometer::Set_RTS(int ms, int on) {
+    if (auto* p = Port(*this, ms)) p->SetRTS(on != 0);
+}
+
+void Radiometer::Set_DTR(int ms, int on) {
+    if (auto* p = Port(*this, ms)) p->SetDTR(on != 0);
+}
+
+void Radiometer::Purge_Port(int ms) {
+    if (auto* p = Port(*this, ms)) p->Purge();
+}
+
+int Radiometer::Get_CTS(int ms) {
+    auto* p = Port(*this, ms);
+    return p && p->CTS() ? 1 : 0;
+}
+
+int Radiometer::Get_DSR(int ms) {
+    auto* p = Port(*this, ms);
+    return p && p->DSR() ? 1 : 0;
+}
+
+int Radiometer::Get_RI(int ms) {
+    auto* p = Port(*this, ms);
+    return p && p->RI() ? 1 : 0;
+}
+
+void Radiometer::Write_Byte(int ms, std::uint8_t byte) {
+    auto* p = Port(*this, ms);
+    if (!p) return;
+    // A port that takes no byte for a second is given up on; the handshake that follows fails.
+    const std::uint64_t end = plat::TickCount() + 1000;
+    while (p->Write(&byte, 1) != 1 && plat::TickCount() < end) {
+    }
+}
+
+void Radiometer::Close_Ports() {
+    for (int ms = 0; ms < 2; ++ms) {
+        if (PortOpen[ms]) {
+            hComPort[ms].reset();
+            PortOpen[ms] = 0;
+        }
+    }
+    if (AzimuthPortOpen) {
+        hAzimuthPort.reset();
+        AzimuthPortOpen = 0;
+    }
+}
+
+int Radiometer::Test_6Wire_Lines(int ms, int& baud_out) {
+    int score = 0;
+    if (LineModeSetting[ms] == 0) {
+        Is2Wire[ms] = 0;
+        // The repetitions give the line time to settle.
+        for (int i = 0; i < 50; ++i) Set_DTR(ms, 0);
+        if (!Get_CTS(ms)) ++score;
+        for (int i = 0; i < 50; ++i) Set_DTR(ms, 1);
+        if (Get_CTS(ms)) ++score;
+        for (int i = 0; i < 50; ++i) Set_DTR(ms, 0);
+    } else if (LineModeSetting[ms] == 2) {
+        score = 2;
+    }
+    // The two-wire adapter loops DTR back to CTS.
+    const bool twoWire = score == 2;
+    Is2Wire[ms] = twoWire ? 1 : 0;
+    if (twoWire) baud_out = 115200;
+    plat::MainThread::Send([ms, twoWire] {
+        if (twoWire && DefComPorts)
+            (ms == 0 ? DefComPorts->ComboBox1 : DefComPorts->ComboBox2).SetItemIndex(2);
+        if (!Form1) return;
+        Form1->LineTestResult[ms] = twoWire ? 1 : 2;
+        (ms == 0 ? Form1->MACable : Form1->SLCable).SetCaption(Form1->TextTable[twoWire ? 58 : 59]);
+    });
+    return score;
+}
+
+void Radiometer::Open_Azimuth_Drive_Port(int port_number, int baud) {
+    if (AzimuthPortOpen) hAzimuthPort.reset();
+    hAzimuthPort = plat::OpenComPort(port_number);
+    AzimuthPortOpen = 1;  // marked open whatever the result; a missing device fails later
+    if (!hAzimuthPort) return;
+    hAzimuthPort->SetRTS(false);
+    hAzimuthPort->Configure({baud, true});
+    hAzimuthPort->Purge();
+}
+
+void Radiometer::Set_Azimuth_Drive_Baud_Rate(int baud) {
+    if (!hAzimuthPort) return;
+    plat::SerialSettings s = hAzimuthPort->Settings();
+    s.BaudRate = baud;
+    hAzimuthPort->Configure(s);
+}

@@ -1,0 +1,38 @@
+// The post-connection thread: once the master, the slave and the external azimuth drive have
+// finished connecting, it merges the channel lists, hands the azimuth drive to the slot that
+// needs it, sets clocks and roles, clears the slave's recovery state, reads the operation modes,
+// reports calibration problems and missing radiometers and joins a running measurement.
+#pragma once
+
+#include <string>
+
+#include "platform/Thread.h"
+
+class TCollectResults : public plat::Thread {
+  public:
+    explicit TCollectResults(bool createSuspended);
+
+    // Commands: 1 done, 0 failed.
+    int get_Measurement_Status(int slot);
+    int Send_UTC_Time(int slot);
+    int Clear_Recovery(int slot);
+    int Send_External_Azimuth(int slot);
+    int Send_Operation_Mode(int slot, int role, int has_slave);
+
+    void Query_Measurement_Status();
+    // On the main thread.
+    void Show_Measurement_Status();
+    void Show_Results();
+    void Show_Comm_Error();
+
+    std::string RoutineName;
+    // Shut-down wakes the waits for the connections; the thread then ends without commands.
+    void WakeForTerminate() override;
+
+  protected:
+    void Execute() override;
+
+  private:
+    // One command exchange; failures show the communication-error window with the name.
+    int Exchange(int slot, const std::uint8_t* payload, int length, bool reply, const char* name);
+};

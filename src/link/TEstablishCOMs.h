@@ -1,0 +1,47 @@
+// The port scan: finds which of COM1..COM4 exist and carry a radiometer data cable, fixes and
+// opens the master and slave ports (line mode, baud rate, poll budget), reports the outcome and,
+// when connecting was asked for, starts the connections. Over TCP/IP it probes the network
+// links instead.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/Thread.h"
+
+class TEstablishCOMs : public plat::Thread {
+  public:
+    explicit TEstablishCOMs(bool createSuspended);
+
+    void Scan_COM_Ports();
+    void Open_Radiometer_Port(int ms, int com, int baud);
+
+    // On the main thread.
+    void Show_Scan_Progress();
+    void Show_Connecting_Status();
+    void Show_No_Slave();
+    void Show_No_Azimuth_Drive();
+    void Clear_Slave_Model();
+    void Show_Scan_Result();
+    void Close_Status_For_Relay();
+
+    std::uint8_t AnyPortPresent = 0;
+    std::string ConnStatusScanText;
+    std::string DialogScanText;
+    std::int32_t CableCount = 0;
+
+  protected:
+    void Execute() override;
+
+  private:
+    void Scan_TCP();
+    void Survey_Ports(int found[4]);
+    void Assign_Ports(const int found[4]);
+    void Start_Connections();
+    void Measure_Poll_Budget(int ms, bool twoWire);
+    void Progress_Dot();
+    bool Has_Cable(int com) const;
+
+    // Set ports that the survey found missing (-1: none), for the result display.
+    int masterMissing_ = -1, slaveMissing_ = -1, azimuthMissing_ = -1;
+};

@@ -1,0 +1,347 @@
+#include "link/TRadConnect.h"
+
+#include <cstring>
+#include <string>
+
+#include "filemgmt/TTransData.h"
+#include "files/TemporaryFiles.h"
+#include "link/LinkText.h"
+#include "link/Radiometer.h"
+#include "live/ATNWindow.h"
+#include "live/BRTWindow.h"
+#include "shell/TForm1.h"
+#include "tcp/EthernetCom.h"
+#include "viewers/Map2D.h"
+#include "viewers/TBLines.h"
+
+namespace {
+// The TCP client sets its reply event when it has finished a request; without a client the
+// connection must not hang for ever.
+constexpr std::uint32_t kTcpReplyWaitMs = 30000;
+}  // namespace
+
+TRadConnect::TRadConnect(bool createSuspended, int slot) : Slot(slot) {
+    SetName(slot == 0 ? "ConnectToRadMasterThread" : "ConnectToRadSlaveThread");
+    if (!createSuspended) Start();
+}
+
+void TRadConnect::Execute() {
+    Connect();
+    Terminate();
+}
+
+bool TRadConnect::Wait_TCP_Reply() {
+    return ETHCOM.hTCPReplyDone[Slot].Wait(kTcpReplyWaitMs) == plat::WaitResult::Signaled;
+}
+
+void TRadConnect::Connect() {
+    const int slot = Slot;
+    Synchronize([this] { Show_Connecting(); });
+    RAD.Radiometer_Type[slot] = 0;
+    if (TransData) TransData->Directory_Loaded[slot] = 0;
+    RAD.Slave_Connected = 0;
+    const bool tcp = ETHCOM.TCP_Selected[slot] != 0;
+    bool ok = tcp || Probe_Line(RAD.BaudRate[slot]);
+    if (ok) ok = tcp ? ETHCOM.TCP_Link_Up[slot] != 0 : Get_Configuration();
+    if (ok) {
+        if (tcp) {
+            Wait_TCP_Reply();
+            ETHCOM.hTCPReplyDone[slot].Reset();
+            ETHCOM.Post_Command(30, slot);
+            Wait_TCP_Reply();
+            Synchronize([this] { Show_Configuration(); });
+            ETHCOM.TCP_Connected[slot] = 1;
+        }
+        if (slot == 0 && !tcp) RAD.Connected = 1;
+        if (slot == 1) RAD.Slave_Connected = 1;
+        Synchronize([this] { Show_Line_Kind(); });
+        Synchronize([this] { Configure_Windows(); });
+        Map2DWin.Scan_Markers = {-1, -1};
+        RAD.Slot_Connected[slot] = 1;
+        Synchronize([this] { Show_Connection_Established(); });
+    } else {
+        RAD.Slot_Connected[slot] = 0;
+        Synchronize([this] { Show_Connection_Failed(); });
+        ETHCOM.TCP_Connected[slot] = 0;
+    }
+    RAD.hConnectDone[slot].Set();
+}
+
+bool TRadConnect::Probe_Line(int baud) {
+    if (!RAD.Is2Wire[Slot]) return Program_Baud_Rate(static_cast<std::uint32_t>(baud));
+    // On the two-wire line the instrument acknowledges every block, so a send that succeeds
+    // proves it answers.
+    const std::uint8_t probe[2] = {'D', '5'};
+    plat::Lock lock(RAD.csSerial[Slot]);
+    return RAD.Send_Frame(Slot, probe, 2);
+}
+
+bool TRadConnect::Program_Baud_Rate(std::uint32_t value) {
+    const int ms = Slot;
+    const std::int64_t budget = RAD.HandshakeCount[ms] / 5;
+    auto seen = [ms, budget](int (Radiometer::*line)(int)) {
+        for (std::int64_t i = 0; i < budget; ++i)
+            if ((RAD.*line)(ms)) return true;
+        return false;
+    };
+    auto give_up = [ms] {
+        RAD.Set_RTS(ms, 0);
+        RAD.Set_DTR(ms, 0);
+        return false;
+    };
+    plat::Lock lock(RAD.csSerial[ms]);
+    RAD.Set_DTR(ms, 1);
+    RAD.Set_RTS(ms, 1);
+    if (!seen(&Radiometer::Get_RI)) return give_up();
+    RAD.Set_RTS(ms, 0);
+    RAD.Set_DTR(ms, 0);
+    // The rate goes out least significant bit first: DTR carries the bit, RTS strobes it and
+    // CTS acknowledges it.
+    for (int bit = 0; bit < 32; ++bit) {
+        plat::Sleep(1);
+        RAD.Set_DTR(ms, (value >> bit) & 1);
+        RAD.Set_RTS(ms, 1);
+        if (!seen(&Radiometer::Get_CTS)) return give_up();
+        RAD.Set_RTS(ms, 0);
+    }
+    RAD.Set_RTS(ms, 0);
+    RAD.Set_DTR(ms, 0);
+    plat::Sleep(500);
+    return true;
+}
+
+bool TRadConnect::Get_Configuration() {
+    {
+        plat::Lock lock(RAD.csSerial[Slot]);
+        const std::uint8_t request[2] = {'B', '2'};
+        int length = 0;
+        std::uint8_t* reply = RAD.Reply_Buffer[Slot].get();
+        if (!RAD.Send_Frame(Slot, request, 2) || !RAD.Receive_Frame(Slot, reply, length)) return false;
+        if (!Parse_Configuration(reply, length)) return false;
+    }
+    Synchronize([this] { Show_Configuration(); });
+    return true;
+}
+
+// ---- The configuration reply record
+
+namespace {
+
+// Reads little-endian fields and notices when the record ends before a field.
+class RecordReader {
+  public:
+    RecordReader(const std::uint8_t* data, int length) : data_(data), length_(length) {}
+    bool Ok() const { return ok_; }
+    std::uint32_t U8() { return Take(1) ? data_[pos_ - 1] : 0; }
+    std::uint32_t U16() {
+        return Take(2) ? static_cast<std::uint32_t>(data_[pos_ - 2] | (data_[pos_ - 1] << 8)) : 0;
+    }
+    std::int32_t I16() { return static_cast<std::int16_t>(U16()); }
+    std::int32_t I32() {
+        if (!Take(4)) return 0;
+        std::int32_t v;
+        std::memcpy(&v, data_ + pos_ - 4, 4);
+        return v;
+    }
+    float F32() {
+        const std::int32_t v = I32();
+        float f;
+        std::memcpy(&f, &v, 4);
+        return f;
+    }
+    const std::uint8_t* Bytes(int n) { return Take(n) ? data_ + pos_ - n : nullptr; }
+
+  private:
+    bool Take(int n) {
+        if (!ok_ || pos_ + n > length_) {
+            ok_ = false;
+            return false;
+        }
+        pos_ += n;
+        return true;
+    }
+    const std::uint8_t* data_;
+    int length_;
+    int pos_ = 0;
+    bool ok_ = true;
+};
+
+// Everything the record carries, before it is stored.
+struct ConfigRecord {
+    std::int32_t model, calState, irr2Fitted, irrFitted, irrCoupling = 0, rtc, receivers, radTime;
+    std::string customer;
+    float version;
+    std::int32_t subVersion, gpsStatus, syncTime, fixTime;
+    float lon = 0, lat = 0;
+    std::int32_t mainCtrl, stepper, irrStatus, aziType, calStepper = 1, irrStepper = 0, metType;
+    bool hasIrrStepper = false;
+    float rec1T, rec2T, targetT, target2T = 0;
+    std::int32_t secondTarget;
+    float rec1Stab, rec2Stab;
+    std::int32_t hkd;
+    float airT, pressure, humidity, windSpeed, windDir;
+    std::int32_t flashFree;
+    float elevation, irrElevation, azimuth;
+    std::uint8_t block[22];
+    float shifts[7];
+    int n1, n2, n3, n4, split = 0;
+    float f1[20], f2[20], ir[3], spectrum[255];
+};
+
+bool Read_Record(RecordReader& r, ConfigRecord& c) {
+    c.model = static_cast<std::int32_t>(r.U8());
+    c.calState = static_cast<std::int32_t>(r.U8());
+    c.irr2Fitted = static_cast<std::int32_t>(r.U8());
+    c.irrFitted = static_cast<std::int32_t>(r.U8());
+    if (c.irrFitted) c.irrCoupling = static_cast<std::int32_t>(r.U8());
+    r.Bytes(4);
+    c.rtc = static_cast<std::int32_t>(r.U8());
+    c.receivers = static_cast<std::int32_t>(r.U8());
+    c.radTime = r.I32();
+    const int textLength = static_cast<int>(r.U8());
+    if (const std::uint8_t* text = r.Bytes(textLength)) {
+        const auto* chars = reinterpret_cast<const char*>(text);
+        c.customer = Latin1_To_Utf8(std::string(chars, strnlen(chars, static_cast<std::size_t>(textLength))));
+    }
+    c.version = static_cast<float>(r.U16()) * 0.01f;
+    c.subVersion = static_cast<std::int32_t>(r.U8());
+    c.gpsStatus = static_cast<std::int32_t>(r.U8());
+    c.syncTime = r.I32();
+    c.fixTime = r.I32();
+    if (c.fixTime) {
+        c.lon = r.F32();
+        c.lat = r.F32();
+    }
+    c.mainCtrl = static_cast<std::int32_t>(r.U8());
+    c.stepper = static_cast<std::int32_t>(r.U8());
+    c.irrStatus = static_cast<std::int32_t>(r.U8());
+    c.aziType = static_cast<std::int32_t>(r.U8());
+    // The calibration stepper is reported by the models with an external elevation drive; the
+    // model code of this very reply decides (a slot's earlier model would misread the record
+    // whenever the instrument on the line changed).
+    if (Radiometer::Model_Has_External_Elevation(c.model)) c.calStepper = static_cast<std::int32_t>(r.U8());
+    if (c.irrFitted) {
+        c.irrStepper = static_cast<std::int32_t>(r.U8());
+        c.hasIrrStepper = true;
+    }
+    c.metType = static_cast<std::int32_t>(r.U8());
+    c.rec1T = static_cast<float>(r.U16()) * 0.01f;
+    c.rec2T = static_cast<float>(r.U16()) * 0.01f;
+    c.targetT = static_cast<float>(r.U16()) * 0.01f;
+    c.secondTarget = static_cast<std::int32_t>(r.U8());
+    if (c.secondTarget) c.target2T = static_cast<float>(r.U16()) * 0.01f;
+    c.rec1Stab = static_cast<float>(r.I16()) * 0.001f;
+    c.rec2Stab = static_cast<float>(r.I16()) * 0.001f;
+    c.hkd = r.I32();
+    c.airT = static_cast<float>(r.U16()) * 0.01f;
+    c.pressure = static_cast<float>(r.U16()) * 0.02f;
+    c.humidity = static_cast<float>(r.U16()) * 0.01f;
+    c.windSpeed = static_cast<float>(r.U16()) * 0.01f;
+    c.windDir = static_cast<float>(r.U16()) * 0.01f;
+    c.flashFree = r.I32();
+    c.elevation = static_cast<float>(r.I16()) * 0.01f;
+    c.irrElevation = static_cast<float>(r.I16()) * 0.01f;
+    c.azimuth = static_cast<float>(r.I16()) * 0.02f;
+    if (const std::uint8_t* b = r.Bytes(22)) std::memcpy(c.block, b, 22);
+    for (float& s : c.shifts) s = static_cast<float>(r.I16()) * 0.001f;
+    // Lists longer than their members would run past them: such a record is refused.
+    c.n1 = static_cast<int>(r.U8());
+    if (c.n1 > 20) return false;
+    for (int i = 0; i < c.n1; ++i) c.f1[i] = static_cast<float>(r.U16()) * 0.01f;
+    c.n2 = static_cast<int>(r.U8());
+    if (c.n2 > 20) return false;
+    for (int i = 0; i < c.n2; ++i) c.f2[i] = static_cast<float>(r.U16()) * 0.01f;
+    c.n3 = static_cast<int>(r.U8());
+    if (c.n3 > 3) return false;
+    for (int i = 0; i < c.n3; ++i) c.ir[i] = static_cast<float>(r.U16()) * 0.01f;
+    c.n4 = static_cast<int>(r.U8());
+    if (c.n4) {
+        c.split = static_cast<int>(r.U8());
+        for (int i = 0; i < c.n4; ++i) c.spectrum[i] = static_cast<float>(r.U16()) * 0.01f;
+    }
+    return r.Ok();
+}
+
+}  // namespace
+
+bool TRadConnect::Parse_Configuration(const std::uint8_t* reply, int length) {
+    RecordReader reader(reply, length);
+    ConfigRecord c;
+    if (!Read_Record(reader, c)) return false;
+    const int s = Slot;
+    Radiometer& r = RAD;
+    r.Cal_Stepper_Status[s] = c.calStepper;
+    r.Radiometer_Type[s] = c.model;
+    r.Calibration_State[s] = c.calState;
+    r.IRR2_Fitted[s] = c.irr2Fitted;
+    r.IRR_Fitted[s] = c.irrFitted;
+    if (c.irrFitted) r.IRR_Coupling[s] = c.irrCoupling;
+    r.RTC_Status[s] = c.rtc;
+    r.Receiver_Status[s] = c.receivers;
+    r.Receiver_Mask[s] = static_cast<std::int8_t>(c.receivers);
+    r.Radiometer_Time[s] = c.radTime;
+    r.Customer_Code[s] = c.customer;
+    r.Firmware_Version[s] = c.version;
+    r.Firmware_SubVersion[s] = c.subVersion;
+    r.GPS_Status[s] = c.gpsStatus;
+    r.Time_Sync_Time[s] = c.syncTime;
+    r.GPS_Fix_Time[s] = c.fixTime;
+    if (c.fixTime) {
+        r.GPS_Longitude[s] = c.lon;
+        r.GPS_Latitude[s] = c.lat;
+    }
+    r.Main_Controller_Status[s] = c.mainCtrl;
+    r.Stepper_Status[s] = c.stepper;
+    r.IRR_Status[s] = c.irrStatus;
+    r.Azimuth_Positioner_Type[s] = c.aziType;
+    if (c.hasIrrStepper) r.IRR_Stepper_Status[s] = c.irrStepper;
+    r.Met_Station_Type[s] = c.metType;
+    r.Rec1_Temperature[s] = c.rec1T;
+    r.Rec2_Temperature[s] = c.rec2T;
+    r.Target_Temperature[s] = c.targetT;
+    r.Second_Target[s] = c.secondTarget;
+    if (c.secondTarget) r.Target2_Temperature[s] = c.target2T;
+    r.Rec1_Stability[s] = c.rec1Stab;
+    r.Rec2_Stability[s] = c.rec2Stab;
+    r.HKD_Status[s] = c.hkd;
+    r.Env_Temperature[s] = c.airT;
+    r.Pressure[s] = c.pressure;
+    r.Rel_Humidity[s] = c.humidity;
+    r.Wind_Speed[s] = c.windSpeed;
+    r.Wind_Direction[s] = c.windDir;
+    r.Flash_Free[s] = c.flashFree;
+    r.Elevation[s] = c.elevation;
+    r.IRR_Elevation[s] = c.irrElevation;
+    r.Azimuth[s] = c.azimuth;
+    std::memcpy(System_Block, c.block, 22);
+    std::memcpy(Frequency_Shifts, c.shifts, sizeof Frequency_Shifts);
+    r.Rec1_Channels[s] = c.n1;
+    for (int i = 0; i < c.n1; ++i) r.Rec1_Frequencies[s][i] = c.f1[i];
+    r.Rec2_Channels[s] = c.n2;
+    for (int i = 0; i < c.n2; ++i) r.Rec2_Frequencies[s][i] = c.f2[i];
+    r.IR_Wavelengths[s][0] = r.IR_Wavelengths[s][1] = 0.0f;
+    r.IR_Channel_Count[s] = c.n3;
+    for (int i = 0; i < c.n3; ++i) r.IR_Wavelengths[s][i] = c.ir[i];
+    TBLinesWin.Spectrum_Available = 0;
+    r.Spectrum_Channels = 0;
+    BRTWin.SPC_Sample_Count = 0;
+    r.Spectrum_Channels = c.n4;
+    if (c.n4) {
+        r.Spectrum_Split = c.split;
+        for (int i = 0; i < c.n4; ++i) r.Spectrum_Frequencies[i] = c.spectrum[i];
+        TBLinesWin.Spectrum_Available = 1;
+        r.Spectrum_Present = 1;
+        r.SPC_Channel_Count = c.n4;
+        for (int i = 0; i < c.n4; ++i) r.SPC_Frequencies[i] = c.spectrum[i];
+        SPC_Channels_Present = 1;
+        if (!BRTWin.SPC_Store_Allocated) {
+            BRTWin.SPC_Store = std::make_unique<float[]>(1000000);
+            BRTWin.SPC_Store_Allocated = 1;
+        }
+        if (!ATNWin.SPC_Store_Allocated) {
+            ATNWin.SPC_Store = std::make_unique<float[]>(1000000);
+            ATNWin.SPC_Store_Allocated = 1;
+        }
+    }
+    return true;
+}

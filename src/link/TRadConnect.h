@@ -1,0 +1,42 @@
+// The connection thread of one radiometer slot: checks the line (programming the baud rate over
+// the handshake lines of a six-wire cable), asks the radiometer for its configuration, fills
+// RAD from the reply, configures the windows for the reported model and shows the outcome;
+// then signals the slot's connection-done event.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Thread.h"
+
+class TRadConnect : public plat::Thread {
+  public:
+    TRadConnect(bool createSuspended, int slot);
+
+    void Connect();
+    bool Probe_Line(int baud);
+    bool Program_Baud_Rate(std::uint32_t value);
+    bool Get_Configuration();
+    // Parses the configuration reply record into RAD and this thread's block and shifts. Nothing
+    // is stored when the reply ends before the fields it announces or announces more channels
+    // than the members hold; false then.
+    bool Parse_Configuration(const std::uint8_t* reply, int length);
+
+    // On the main thread.
+    void Show_Connecting();
+    void Show_Configuration();
+    void Show_System_Block();
+    void Configure_Windows();
+    void Show_Connection_Established();
+    void Show_Connection_Failed();
+
+    std::uint8_t System_Block[22]{};
+    std::int32_t Slot;
+    float Frequency_Shifts[7]{};
+
+  protected:
+    void Execute() override;
+
+  private:
+    void Show_Line_Kind();
+    bool Wait_TCP_Reply();
+};

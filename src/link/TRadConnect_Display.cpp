@@ -1,0 +1,336 @@
+// What a connection thread shows (on the main thread): the connecting texts, the configuration
+// just received, the windows configured for the model, and the outcome.
+#include <cmath>
+
+#include "calibration/TAbsCal.h"
+#include "diagnostics/TAzimuthAdjustment.h"
+#include "diagnostics/TDiag.h"
+#include "filemgmt/TTransData.h"
+#include "link/Radiometer.h"
+#include "link/TConnStatus.h"
+#include "link/TRadConnect.h"
+#include "measdef/TMeasDef.h"
+#include "shell/TForm1.h"
+#include "shell/TWarning.h"
+#include "shell/TextFormat.h"
+#include "tcp/EthernetCom.h"
+
+namespace {
+
+template <class T>
+T& Pick(int slot, T& master, T& slave) {
+    return slot == 0 ? master : slave;
+}
+
+// The responding texts by value: "not responding", "responding", "------"; a value outside
+// them (a slot that has not reported) shows the dashes.
+const std::string& Responding_Text(int value) {
+    return Form1->TextTable[value >= 0 && value <= 2 ? 60 + value : 62];
+}
+
+void Set_Colour(plat::Control& c, plat::Color colour) {
+    plat::Font f = c.GetFont();
+    f.Color = colour;
+    c.SetFont(f);
+}
+
+void Show_Status(plat::Label& label, bool answers, int value) {
+    Set_Colour(label, answers ? plat::colors::Blue : plat::colors::Red);
+    label.SetCaption(Responding_Text(value));
+}
+
+std::string Date_Time_Text(std::int32_t seconds) {
+    int y, mo, d, h, mi, s;
+    TForm1::Sec2001_to_DateTime(seconds, y, mo, d, h, mi, s);
+    return Sprintf("%02d:%02d:%02d / %02d.%02d.%04d", h, mi, s, d, mo, y);
+}
+
+std::string Position_Text(float latitude, float longitude) {
+    int ld, lm, ls, od, om, os;
+    TForm1::DecDeg_to_DegMinSec(latitude, longitude, ld, lm, ls, od, om, os);
+    return Sprintf("%02d°%02d'%02d\" %s, %02d°%02d'%02d\" %s", ld, lm, ls, latitude < 0 ? "S" : "N", od, om,
+                   os, longitude < 0 ? "W" : "E");
+}
+
+}  // namespace
+
+void TRadConnect::Show_Connecting() {
+    if (ConnStatus)
+        Pick(Slot, ConnStatus->MasterAction, ConnStatus->SlaveAction).SetCaption(Form1->TextTable[101]);
+    if (Slot == 0) Form1->Offline.Execute();
+}
+
+void TRadConnect::Show_Configuration() {
+    const int s = Slot;
+    TForm1& f = *Form1;
+    const Radiometer& r = RAD;
+    if (MeasDef) {
+        MeasDef->FileBackup.SetEnabled(true);
+        MeasDef->SPCCB.SetEnabled(true);
+        MeasDef->SPCRetCB.SetEnabled(true);
+    }
+    RAD.Title_Suffix = " ";
+    const std::vector<std::string> ranges = {"\t  100 s", "\t  200 s", "\t  500 s", "\t 1000 s", "\t 2000 s",
+                                             "\t 5000 s", "\t10000 s", "\t20000 s", "\t50000 s"};
+    for (plat::ComboBox* box : {&f.BRTCB, &f.ATNCB}) {
+        box->SetItems(ranges);
+        box->SetItemIndex(4);
+    }
+    for (plat::Button* b : {&f.UpBut, &f.UpButATN, &f.DownBut, &f.DownButATN}) b->SetEnabled(false);
+    if (r.Spectrum_Channels != 0) {
+        if (MeasDef) {
+            for (plat::CheckBox* c : {&MeasDef->FileBackup, &MeasDef->DetVoltCB, &MeasDef->SPCCB}) {
+                c->SetChecked(false);
+                c->SetEnabled(false);
+            }
+            MeasDef->SPCRetCB.SetEnabled(false);
+        }
+        RAD.Title_Suffix = Sprintf(f.FormatTexts[89].c_str(), r.SPC_Channel_Count);
+        for (plat::ComboBox* box : {&f.BRTCB, &f.ATNCB}) {
+            box->SetItems(std::vector<std::string>(ranges.begin(), ranges.end() - 2));
+            box->SetItemIndex(4);
+        }
+        f.DownBut.SetEnabled(true);
+        f.DownButATN.SetEnabled(true);
+    }
+    const int model = r.Radiometer_Type[s] >= 0 && r.Radiometer_Type[s] < 20 ? r.Radiometer_Type[s] : 0;
+    plat::Label& id = Pick(s, f.M_ID_L1, f.S_ID_L1);
+    Set_Colour(id, plat::colors::Blue);
+    id.SetCaption(r.Model_Name[static_cast<std::size_t>(model)]);
+    Show_Status(Pick(s, f.RTCStatus_M, f.RTCStatus_S), r.RTC_Status[s] == 1, r.RTC_Status[s]);
+    Pick(s, f.MRecStatus, f.SRecStatus)
+        .SetCaption(Sprintf("%d / %d", r.Receiver_Status[s] / 2, r.Receiver_Status[s] % 2));
+    Pick(s, f.MAVersion, f.SLVersion)
+        .SetCaption(f.ShowSubVersion ? Sprintf("%-.2f-%d", r.Firmware_Version[s], r.Firmware_SubVersion[s])
+                                     : Sprintf("%-.2f", r.Firmware_Version[s]));
+    if (s == 0) {
+        f.IRR1WL.SetCaption(Sprintf("%-.1f µm", r.IR_Wavelengths[0][0]));
+        const bool second = r.IR_Channel_Count[0] > 1;
+        if (second) f.IRR2WL.SetCaption(Sprintf("%-.1f µm", r.IR_Wavelengths[0][1]));
+        f.IRR2WL.SetVisible(second);
+        f.IRTMonitorIRT2.SetVisible(second);
+    }
+    if (Diag) Pick(s, Diag->CustomCode, Diag->CustomCode_S).SetText(r.Customer_Code[s]);
+    if (r.GPS_Fix_Time[s] == 0) {
+        Pick(s, f.GPSPos_M, f.GPSPos_S).SetCaption("---------");
+    } else {
+        Pick(s, f.GPSPos_M, f.GPSPos_S).SetCaption(Position_Text(r.GPS_Latitude[s], r.GPS_Longitude[s]));
+        Pick(s, f.UpdatePos_M, f.UpdatePos_S).SetCaption(Date_Time_Text(r.GPS_Fix_Time[s]));
+    }
+    Pick(s, f.UpdateSync_M, f.UpdateSync_S)
+        .SetCaption(r.Time_Sync_Time[s] == 0 ? std::string("---------")
+                                             : Date_Time_Text(r.Time_Sync_Time[s]));
+    const int gps = r.GPS_Status[s];
+    Pick(s, f.GPSStatus, f.GPSStatus_S)
+        .SetCaption(gps >= 0 && gps <= 2 ? f.TextTable[74 + gps] : f.TextTable[62]);
+    Show_Status(Pick(s, f.MMainContr, f.SMainContr), r.Main_Controller_Status[s] == 1,
+                r.Main_Controller_Status[s]);
+    Show_Status(Pick(s, f.MStepperContr, f.SStepperContr), r.Stepper_Status[s] == 1, r.Stepper_Status[s]);
+    if (Diag) {
+        const bool moving = r.Stepper_Status[s] == 1;
+        Pick(s, Diag->StepPosition_M, Diag->StepPosition_S)
+            .SetCaption(moving ? Sprintf("%-.1f°", r.Elevation[s]) : std::string("---------"));
+        Pick(s, Diag->StepStat_M, Diag->StepStat_S)
+            .SetCaption(moving ? f.TextTable[187] : std::string("---------"));
+    }
+    plat::CheckBox* coupling = Diag ? &Pick(s, Diag->IRCouplingEna_M, Diag->IRCouplingEna_S) : nullptr;
+    if (r.IRR_Fitted[s] == 0) {
+        Pick(s, f.MCalStepLb, f.SCalStepLb).SetCaption(f.TextTable[67]);
+        Show_Status(Pick(s, f.MCalMirContr, f.SCalMirContr), r.Cal_Stepper_Status[s] == 1,
+                    r.Cal_Stepper_Status[s]);
+        if (Diag) {
+            coupling->SetChecked(false);
+            coupling->SetEnabled(false);
+            Pick(s, Diag->IRPos_M, Diag->IRPos_S).SetCaption("---------");
+            Pick(s, Diag->IRStatus_M, Diag->IRStatus_S).SetCaption("---------");
+        }
+    } else {
+        Pick(s, f.MCalStepLb, f.SCalStepLb).SetCaption(f.TextTable[68]);
+        Show_Status(Pick(s, f.MCalMirContr, f.SCalMirContr), r.IRR_Stepper_Status[s] != 0,
+                    r.IRR_Stepper_Status[s]);
+        if (Diag) {
+            coupling->SetEnabled(true);
+            Pick(s, Diag->IRPos_M, Diag->IRPos_S).SetCaption(Sprintf("%-.1f°", r.IRR_Elevation[s]));
+            Pick(s, Diag->IRStatus_M, Diag->IRStatus_S).SetCaption(f.TextTable[187]);
+        }
+    }
+    Pick(s, f.MIRRStatus, f.SIRRStatus).SetCaption(Responding_Text(r.IRR_Status[s] % 2));
+    Pick(s, f.IRR2Status_M, f.IRR2Status_S).SetCaption(Responding_Text(r.IRR_Status[s] / 2));
+    if (Diag) Pick(s, Diag->IgnoreAzi, Diag->IgnoreAzi_S).SetEnabled(true);
+    Pick(s, f.MRadAzi, f.SRadAzi).SetCaption(Responding_Text(r.Azimuth_Positioner_Type[s]));
+    const std::string azimuth = Sprintf("%-.2f°", r.Azimuth[s]);
+    if (r.Azimuth_Positioner_Type[s] == 1) {
+        Pick(s, f.MAzi, f.SAzi).SetCaption(azimuth);
+        if (s == 0) f.IAzi.SetCaption(azimuth);
+        if (AzimuthAdjustment) AzimuthAdjustment->Azi.SetCaption(azimuth);
+        if (Diag) Pick(s, Diag->AzPos_M, Diag->AzPos_S).SetCaption(azimuth);
+    }
+    const int met = r.Met_Station_Type[s];
+    Pick(s, f.MMetStat, f.SMetStat)
+        .SetCaption(met >= 0 && met < 4 ? f.TextTable[63 + met] : std::string("-------"));
+    if (Diag) {
+        if (r.IRR_Coupling[s] != 0)
+            coupling->SetChecked(true);
+        else if (r.IRR_Fitted[s] != 0)
+            coupling->SetChecked(false);
+    }
+    RAD.Show_Receiver_Temperatures(s);
+    RAD.Show_Met_Values(s);
+    Pick(s, f.MADOMCap, f.SLDOMCap).SetCaption(Sprintf("%d", r.Flash_Free[s]));
+    f.Check_Flash_Memory(r.Flash_Free[s]);
+    const std::string elevation = Sprintf("%-.2f°", r.Elevation[s]);
+    Pick(s, f.MElev, f.SElev).SetCaption(elevation);
+    if (s == 0) f.IElev.SetCaption(elevation);
+    Pick(s, f.MElevIR, f.SElevIR).SetCaption(Sprintf("%-.1f°", r.IRR_Elevation[s]));
+    Pick(s, f.MAzi, f.SAzi).SetCaption(azimuth);
+    if (Diag) {
+        Pick(s, Diag->AzPos_M, Diag->AzPos_S).SetCaption(azimuth);
+        Pick(s, Diag->AzStatus_M, Diag->AzStatus_S).SetCaption(f.TextTable[187]);
+    }
+    if (s == 0) f.IAzi.SetCaption(azimuth);
+    Show_System_Block();
+    if (!Diag) return;
+    struct {
+        plat::ComboBox& list;
+        int count;
+        const float* frequencies;
+    } lists[2] = {
+        {Pick(s, Diag->DiagRec1Freq, Diag->DiagRec1Freq_S), r.Rec1_Channels[s], r.Rec1_Frequencies[s]},
+        {Pick(s, Diag->DiagRec2Freq, Diag->DiagRec2Freq_S), r.Rec2_Channels[s], r.Rec2_Frequencies[s]}};
+    for (auto& l : lists) {
+        l.list.ClearItems();
+        l.list.SetEnabled(l.count != 0);
+        for (int i = 0; i < l.count; ++i) l.list.AddItem(Sprintf("%-.3f GHz", l.frequencies[i]));
+        if (l.count) l.list.SetItemIndex(0);
+    }
+}
+
+void TRadConnect::Show_System_Block() {
+    if (ETHCOM.TCP_Selected[Slot])
+        RAD.Show_Radiometer_Configuration(Slot, RAD.TCP_Config_Block, RAD.TCP_Frequency_Shifts);
+    else
+        RAD.Show_Radiometer_Configuration(Slot, System_Block, Frequency_Shifts);
+}
+
+void TRadConnect::Show_Line_Kind() {
+    TForm1& f = *Form1;
+    const bool tcp = ETHCOM.TCP_Selected[Slot] != 0;
+    if (tcp) Pick(Slot, f.MACable, f.SLCable).SetCaption("Ethernet");
+    f.HostIPLb.SetVisible(tcp);
+    f.HostIP.SetVisible(tcp);
+}
+
+void TRadConnect::Configure_Windows() {
+    Form1->Configure_For_Instrument(Slot);
+    if (Slot != 0) return;
+    if (AbsCal) AbsCal->Switch_To(0);
+    if (Diag) Diag->Switch_To(0);
+}
+
+namespace {
+void Warn(const std::string& text) {
+    if (!Warning) return;
+    Warning->OpenLogFileBut.Hide();
+    Warning->show_Warning(text);
+}
+}  // namespace
+
+void TRadConnect::Show_Connection_Established() {
+    const int s = Slot;
+    TForm1& f = *Form1;
+    const Radiometer& r = RAD;
+    const std::string& messagePrefix = f.TextTable[s == 0 ? 252 : 253];
+    const std::string& modePrefix = f.TextTable[s == 0 ? 250 : 251];
+    plat::StatusBar& bar = Pick(s, f.StatusBar1, f.StatusBar2);
+    if (Diag) Pick(s, Diag->IRCouplingEna_M, Diag->IRCouplingEna_S).SetEnabled(r.IRR_Fitted[s] != 0);
+    bar.SetPanelText(0, messagePrefix + f.TextTable[267]);
+    bar.SetPanelText(1, modePrefix + f.TextTable[268]);
+    if (Diag) {
+        const bool full = r.Full_Dicke[s] != 0;
+        Pick(s, Diag->MADiagNDRec1, Diag->SLDiagNDRec1).SetCaption(full ? "NDs" : "ND1");
+        Pick(s, Diag->MADiagNDRec2, Diag->SLDiagNDRec2).SetCaption(full ? "DSs" : "ND2");
+        plat::CheckBox& dicke1 = Pick(s, Diag->Dicke1, Diag->Dicke1_S);
+        plat::CheckBox& dicke2 = Pick(s, Diag->Dicke2, Diag->Dicke2_S);
+        dicke1.SetCaption(full ? "Noise Switching" : "Noise Switching (Rec.1)");
+        dicke2.SetCaption("Noise Switching (Rec.2)");
+        dicke2.SetVisible(!full);
+        dicke1.SetChecked(false);
+        dicke2.SetChecked(false);
+        Diag->Noise_Switch_State[s][0] = Diag->Noise_Switch_State[s][1] = 0;
+    }
+    if (s == 0) {
+        f.Set_Control_States(false);
+        f.Online.SetEnabled(true);
+        f.Offline.SetEnabled(f.StatusDisplayOff == 0);
+        const bool channels = r.Rec1_Channels[0] != 0 || r.Rec2_Channels[0] != 0;
+        f.AbsolutCal.SetEnabled(channels);
+        if (Diag) Diag->ButDiagStart.SetEnabled(channels);
+        for (plat::Action* a : {&f.SendCFG, &f.ManualControl, &f.DataTrans, &f.Viewer, &f.AdjustAzimuth})
+            a->SetEnabled(true);
+        if (r.Main_Controller_Status[0] == 0) {
+            for (plat::Action* a : {&f.Online, &f.AbsolutCal, &f.AdjustAzimuth, &f.SendCFG})
+                a->SetEnabled(false);
+            Warn(f.TextTable[567]);
+        }
+        if (r.Stepper_Status[0] == 0) {
+            f.AdjustAzimuth.SetEnabled(false);
+            if (r.Radiometer_Type[0] != 11 && r.Radiometer_Type[0] != 13) {
+                f.SendCFG.SetEnabled(false);
+                Warn(f.TextTable[568]);
+            }
+        }
+    } else {
+        if (Warning) Warning->OpenLogFileBut.Hide();
+        if (r.Main_Controller_Status[1] == 0) Warn(f.TextTable[569]);
+        if (r.Stepper_Status[1] == 0) Warn(f.TextTable[570]);
+        if (f.Width() < 1280) {
+            f.SRadiometerStatus.SetLeft(f.MRadiometerStatus.Left());
+            f.SRadiometerStatus.Hide();
+            f.MRadiometerStatus.Show();
+            f.MSBut.Show();
+        } else {
+            f.SRadiometerStatus.SetLeft(818);
+            f.SRadiometerStatus.Show();
+            f.MRadiometerStatus.Show();
+            f.MSBut.Hide();
+        }
+        f.SlaveHKD.SetEnabled(true);
+        if (Diag) {
+            Diag->MSBut.Show();
+            Diag->SlaveStatus.Show();
+        }
+        if (TransData) TransData->MSBut.Show();
+        if (AbsCal) AbsCal->MSBut.Show();
+    }
+    const double d = std::fabs(static_cast<double>(r.Firmware_Version[s]) - f.RadSoftwareVersion);
+    const bool subMismatch = r.Firmware_SubVersion[s] != f.RadSoftwareSubVersion;
+    if (d > 0.001 || subMismatch) {
+        if (subMismatch) Warn(f.TextTable[s == 0 ? 571 : 573]);
+        if (d > 0.001) Warn(f.TextTable[s == 0 ? 572 : 574]);
+    }
+    if (!ConnStatus) return;
+    plat::Panel& message = Pick(s, ConnStatus->MasterMessage, ConnStatus->SlaveMessage);
+    Set_Colour(message, plat::colors::Green);
+    message.SetCaption(f.TextTable[r.Is2Wire[s] ? 105 : 104]);
+    message.Repaint();
+}
+
+void TRadConnect::Show_Connection_Failed() {
+    const int s = Slot;
+    TForm1& f = *Form1;
+    if (ConnStatus) {
+        plat::Panel& message = Pick(s, ConnStatus->MasterMessage, ConnStatus->SlaveMessage);
+        Set_Colour(message, plat::colors::Red);
+        message.SetCaption(f.TextTable[RAD.Is2Wire[s] ? 103 : 102]);
+        message.Repaint();
+    }
+    plat::StatusBar& bar = Pick(s, f.StatusBar1, f.StatusBar2);
+    bar.SetPanelText(0, f.TextTable[s == 0 ? 252 : 253] + f.TextTable[260]);
+    bar.SetPanelText(1, f.TextTable[s == 0 ? 250 : 251] + f.TextTable[259]);
+    if (s != 0) return;
+    f.AutoCalibTiming.Hide();
+    for (plat::Action* a : {&f.SendCFG, &f.DataTrans, &f.StopMeasurement, &f.ContinueMeasurement,
+                            &f.EndMeasurement, &f.Online, &f.Offline, &f.AbsolutCal})
+        a->SetEnabled(false);
+    f.Viewer.SetEnabled(true);
+}

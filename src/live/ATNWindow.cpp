@@ -1,0 +1,3 @@
+#include "live/ATNWindow.h"
+
+ATNWindow ATNWin;

@@ -1,0 +1,205 @@
+// Serial ports on termios devices, and the mapping of COM numbers to device paths.
+#include "platform/SerialPort.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <linux/serial.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace plat {
+
+std::unique_ptr<SerialPort> OpenSimPort(int number, bool* found);  // SimSerial.cpp
+
+namespace {
+
+speed_t SpeedOf(int baud) {
+    switch (baud) {
+        case 1200:
+            return B1200;
+        case 2400:
+            return B2400;
+        case 4800:
+            return B4800;
+        case 9600:
+            return B9600;
+        case 19200:
+            return B19200;
+        case 38400:
+            return B38400;
+        case 57600:
+            return B57600;
+        case 230400:
+            return B230400;
+        default:
+            return B115200;
+    }
+}
+
+std::string Trim(const std::string& s) {
+    std::size_t a = 0, b = s.size();
+    while (a < b && std::isspace(static_cast<unsigned char>(s[a]))) ++a;
+    while (b > a && std::isspace(static_cast<unsigned char>(s[b - 1]))) --b;
+    return s.substr(a, b - a);
+}
+
+// "COMn=path" pairs separated by ';' or new lines; '#' starts a comment.
+std::string FindInMap(const std::string& text, int number) {
+    std::string entry;
+    std::istringstream in(text);
+    const std::string wanted = "COM" + std::to_string(number);
+    while (std::getline(in, entry, '\n')) {
+        std::istringstream parts(entry);
+        std::string item;
+        while (std::getline(parts, item, ';')) {
+            const auto hash = item.find('#');
+            if (hash != std::string::npos) item.resize(hash);
+            const auto eq = item.find('=');
+            if (eq == std::string::npos) continue;
+            std::string key = Trim(item.substr(0, eq));
+            for (auto& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            if (key == wanted) return Trim(item.substr(eq + 1));
+        }
+    }
+    return {};
+}
+
+class TermiosPort : public SerialPort {
+  public:
+    explicit TermiosPort(int fd) : fd_(fd) {
+        // A device without modem-control lines (a pseudo-terminal) answers TIOCMGET with an
+        // error; it then behaves as the two-wire adapter does: CTS and DSR follow DTR.
+        int bits = 0;
+        loopback_ = ioctl(fd_, TIOCMGET, &bits) != 0;
+        struct serial_icounter_struct c {};
+        haveCounters_ = ioctl(fd_, TIOCGICOUNT, &c) == 0;
+        if (haveCounters_) counters_ = c;
+    }
+    ~TermiosPort() override {
+        ioctl(fd_, TIOCNXCL);  // the exclusive mode would outlive this descriptor
+        flock(fd_, LOCK_UN);
+        close(fd_);
+    }
+
+    bool Configure(const SerialSettings& s) override {
+        struct termios t {};
+        if (tcgetattr(fd_, &t) != 0) return false;
+        cfmakeraw(&t);
+        t.c_cflag |= CLOCAL | CREAD;
+        t.c_cflag &= ~(CSTOPB | PARENB | CRTSCTS);
+        t.c_cflag = (t.c_cflag & ~CSIZE) | CS8;
+        t.c_iflag &= ~(IXON | IXOFF | IXANY);
+        t.c_cc[VMIN] = 0;
+        t.c_cc[VTIME] = 0;
+        cfsetispeed(&t, SpeedOf(s.BaudRate));
+        cfsetospeed(&t, SpeedOf(s.BaudRate));
+        settings_ = s;
+        return tcsetattr(fd_, TCSANOW, &t) == 0;
+    }
+    SerialSettings Settings() const override { return settings_; }
+
+    int Write(const std::uint8_t* data, int n) override {
+        const ssize_t w = ::write(fd_, data, static_cast<std::size_t>(n));
+        if (w >= 0) return static_cast<int>(w);
+        return errno == EAGAIN || errno == EINTR ? 0 : -1;
+    }
+
+    int Read(std::uint8_t* data, int n) override {
+        const ssize_t r = ::read(fd_, data, static_cast<std::size_t>(n));
+        return r > 0 ? static_cast<int>(r) : 0;
+    }
+
+    int InputQueue() override {
+        int n = 0;
+        return ioctl(fd_, FIONREAD, &n) == 0 ? n : 0;
+    }
+
+    std::uint32_t TakeErrors(int* queued) override {
+        if (queued) *queued = InputQueue();
+        if (!haveCounters_) return 0;
+        struct serial_icounter_struct c {};
+        if (ioctl(fd_, TIOCGICOUNT, &c) != 0) return 0;
+        std::uint32_t flags = 0;
+        if (c.frame != counters_.frame) flags |= comerr::Frame;
+        if (c.parity != counters_.parity) flags |= comerr::RxParity;
+        if (c.overrun != counters_.overrun) flags |= comerr::Overrun;
+        if (c.buf_overrun != counters_.buf_overrun) flags |= comerr::RxOver;
+        if (c.brk != counters_.brk) flags |= comerr::Break;
+        counters_ = c;
+        return flags;
+    }
+
+    void Purge() override { tcflush(fd_, TCIOFLUSH); }
+
+    void SetRTS(bool on) override { SetBit(TIOCM_RTS, on); }
+    void SetDTR(bool on) override {
+        dtr_ = on;
+        SetBit(TIOCM_DTR, on);
+    }
+    bool CTS() override { return loopback_ ? dtr_ : Bit(TIOCM_CTS); }
+    bool DSR() override { return loopback_ ? dtr_ : Bit(TIOCM_DSR); }
+    bool RI() override { return loopback_ ? false : Bit(TIOCM_RNG); }
+
+  private:
+    void SetBit(int bit, bool on) {
+        if (loopback_) return;
+        ioctl(fd_, on ? TIOCMBIS : TIOCMBIC, &bit);
+    }
+    bool Bit(int bit) {
+        int bits = 0;
+        return ioctl(fd_, TIOCMGET, &bits) == 0 && (bits & bit) != 0;
+    }
+
+    int fd_;
+    bool loopback_ = false;
+    bool dtr_ = false;
+    bool haveCounters_ = false;
+    struct serial_icounter_struct counters_ {};
+    SerialSettings settings_;
+};
+
+}  // namespace
+
+std::string ComPortDevicePath(int number) {
+    if (const char* env = std::getenv("ORLENTA_COMPORTS")) {
+        const std::string path = FindInMap(env, number);
+        if (!path.empty()) return path;
+    }
+    std::ifstream in("ComPorts.map");
+    if (!in) return {};
+    std::stringstream text;
+    text << in.rdbuf();
+    return FindInMap(text.str(), number);
+}
+
+std::unique_ptr<SerialPort> OpenSerialDevice(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    // Not shared: a second opener, in this process or another, is refused.
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        close(fd);
+        return nullptr;
+    }
+    ioctl(fd, TIOCEXCL);
+    auto port = std::make_unique<TermiosPort>(fd);
+    port->Configure(SerialSettings{});
+    return port;
+}
+
+std::unique_ptr<SerialPort> OpenComPort(int number) {
+    bool simulated = false;
+    auto sim = OpenSimPort(number, &simulated);
+    if (simulated) return sim;
+    const std::string path = ComPortDevicePath(number);
+    if (path.empty()) return nullptr;
+    return OpenSerialDevice(path);
+}
+
+}  // namespace plat

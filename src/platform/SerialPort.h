@@ -1,0 +1,136 @@
+// Serial ports: the COM ports of the host ("COM1".."COMn"). A port is either a termios device
+// (the number is mapped to a device path outside the program's configuration file) or one end
+// of an in-process simulated line that carries the modem-control lines, which a
+// pseudo-terminal cannot. Every operation is non-blocking: reads return what has arrived.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+// Communication error flags as the link layer reads them from a port's error word.
+namespace comerr {
+constexpr std::uint32_t RxOver = 0x0001;    // input queue overflow
+constexpr std::uint32_t Overrun = 0x0002;   // character lost in the receiver
+constexpr std::uint32_t RxParity = 0x0004;  // parity error
+constexpr std::uint32_t Frame = 0x0008;     // framing error
+constexpr std::uint32_t Break = 0x0010;     // break condition
+constexpr std::uint32_t IOE = 0x0400;       // device I/O error
+}  // namespace comerr
+
+struct SerialSettings {
+    int BaudRate = 115200;
+    // 8 data bits, no parity, one stop bit and no flow control are the only line format in use.
+    bool AbortOnError = false;
+};
+
+class SerialPort {
+  public:
+    virtual ~SerialPort() = default;
+
+    virtual bool Configure(const SerialSettings& s) = 0;
+    virtual SerialSettings Settings() const = 0;
+    // Writes up to n bytes without waiting; the count written, or -1 when the write failed.
+    virtual int Write(const std::uint8_t* data, int n) = 0;
+    // Reads up to n bytes that have arrived; 0 when none.
+    virtual int Read(std::uint8_t* data, int n) = 0;
+    // Bytes waiting in the input queue.
+    virtual int InputQueue() = 0;
+    // Returns the error flags collected since the last call and clears them; with queued, also
+    // the bytes waiting in the input queue at the same moment (a byte that arrives with an
+    // error is never counted before its error is seen).
+    virtual std::uint32_t TakeErrors(int* queued = nullptr) = 0;
+    // Discards both queues.
+    virtual void Purge() = 0;
+
+    virtual void SetRTS(bool on) = 0;
+    virtual void SetDTR(bool on) = 0;
+    virtual bool CTS() = 0;
+    virtual bool DSR() = 0;
+    virtual bool RI() = 0;
+};
+
+// Opens "COM<number>" for reading and writing, not shared: null when the port does not exist
+// or is already open. Simulated ports registered for the number come first; otherwise the
+// number's device path is taken from the environment variable ORLENTA_COMPORTS
+// ("COM1=/dev/ttyUSB0;COM2=/dev/pts/4") or, failing that, from the text file "ComPorts.map" in
+// the current directory (one "COMn = path" per line, '#' starts a comment).
+std::unique_ptr<SerialPort> OpenComPort(int number);
+
+// The device path mapped to a COM number, empty when none.
+std::string ComPortDevicePath(int number);
+
+// Opens a termios device directly (the standalone simulator and tests use it).
+std::unique_ptr<SerialPort> OpenSerialDevice(const std::string& path);
+
+// ---- The simulated line: a host end that the program opens as a COM port and a device end
+// that a simulated instrument drives. Bytes arrive at once; the modem-control lines are
+// carried, and the cable decides which of them reach the host.
+
+enum class SimCable {
+    None,     // nothing plugged in: the port exists, no line moves, no byte arrives
+    TwoWire,  // data lines only; the adapter loops DTR back to CTS and DSR
+    SixWire,  // data and handshake lines; the connector loops DTR back to DSR
+};
+
+enum class SimLine { RTS, DTR, CTS, DSR, RI };
+
+// What the host did, in the order it did it, as the device end receives it.
+struct SimHostEvent {
+    enum Kind { Data, Line } kind = Data;
+    std::vector<std::uint8_t> bytes;  // Data
+    SimLine line = SimLine::RTS;      // Line: RTS or DTR
+    bool on = false;
+};
+
+class SimWire;
+
+// The device side of a simulated line.
+class SimDeviceEnd {
+  public:
+    explicit SimDeviceEnd(std::shared_ptr<SimWire> wire) : wire_(std::move(wire)) {}
+
+    // Waits up to timeoutMs for the next host event; false when none came.
+    bool Next(SimHostEvent& e, int timeoutMs);
+    // Sends bytes to the host's input queue (garbled when the two baud rates differ), raising
+    // the error flags at the same moment (a break or a line error that comes with the bytes).
+    void Write(const std::uint8_t* data, int n, std::uint32_t errors = 0);
+    void SetLine(SimLine line, bool on);  // CTS, DSR or RI
+    // The host's own output lines as last set.
+    bool HostLine(SimLine line) const;  // RTS or DTR
+    // Raises error flags in the host's error word (line-error injection).
+    void InjectHostErrors(std::uint32_t flags);
+    void SetCable(SimCable c);
+    SimCable Cable() const;
+    // The device's baud rate (0 = follows the host); the host's configured rate.
+    void SetBaudRate(int baud);
+    int HostBaudRate() const;
+    // Wakes a Next that waits (used to stop an engine).
+    void Interrupt();
+
+  private:
+    std::shared_ptr<SimWire> wire_;
+};
+
+// Observer of everything that crosses a simulated line (wire logs).
+struct SimWireObserver {
+    std::function<void(bool fromHost, const std::uint8_t* data, int n)> OnData;
+    std::function<void(SimLine line, bool on)> OnLine;
+};
+
+// Creates a simulated line with the given cable.
+std::shared_ptr<SimWire> MakeSimWire(SimCable cable);
+void SetSimWireObserver(const std::shared_ptr<SimWire>& wire, SimWireObserver observer);
+// Makes the line the port "COM<number>" of this process (replacing any earlier one); the host
+// end can then be opened with OpenComPort. Unregistering makes the port absent again.
+void RegisterSimPort(int number, std::shared_ptr<SimWire> wire);
+void UnregisterSimPort(int number);
+void UnregisterAllSimPorts();
+// True while the host end of the line is open.
+bool SimPortOpen(const std::shared_ptr<SimWire>& wire);
+
+}  // namespace plat

@@ -1,0 +1,26 @@
+// A status bar: a row of panels of fixed widths, each showing one line of text.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Control.h"
+
+namespace plat {
+
+class StatusBar : public Control {
+  public:
+    explicit StatusBar(Control* parent);
+    // Sets the panels' widths in pixels; their texts start empty.
+    void SetPanelWidths(const std::vector<int>& widths);
+    int PanelCount() const { return static_cast<int>(texts_.size()); }
+    // Texts of panels that do not exist are ignored and read as empty.
+    void SetPanelText(int index, const std::string& text);
+    std::string PanelText(int index) const;
+
+  private:
+    std::vector<int> widths_;
+    std::vector<std::string> texts_;
+};
+
+}  // namespace plat

@@ -1,0 +1,3 @@
+#include "viewers/Map2D.h"
+
+Map2D Map2DWin;

@@ -1,0 +1,3 @@
+#include "viewers/TBLines.h"
+
+TBLines TBLinesWin;

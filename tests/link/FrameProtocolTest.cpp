@@ -1,0 +1,269 @@
+// The serial frame: check bytes, the two-wire block protocol with every block answer and
+// repeat path, the six-wire handshake protocol, and the time-outs.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "link/LinkTestSupport.h"
+#include "platform/Sync.h"
+#include "sim/SimFrame.h"
+
+namespace {
+
+using linktest::OpenLink;
+using sim::Bytes;
+using sim::FromHex;
+using sim::Hex;
+
+// Sends one command and, when the instrument answers it, receives the reply.
+struct Exchange {
+    bool sent = false, received = false;
+    Bytes reply;
+};
+Exchange Transfer(int ms, const Bytes& payload, bool wantReply) {
+    Exchange e;
+    plat::Lock lock(RAD.csSerial[ms]);
+    e.sent = RAD.Send_Frame(ms, payload.data(), static_cast<int>(payload.size()));
+    if (e.sent && wantReply) {
+        std::uint8_t buf[FrameBufferSize];
+        int length = 0;
+        e.received = RAD.Receive_Frame(ms, buf, length);
+        if (e.received) e.reply.assign(buf, buf + length);
+    }
+    return e;
+}
+
+Bytes Letters(const std::string& s) {
+    return Bytes(s.begin(), s.end());
+}
+
+TEST(FrameCodec, CheckBytesCoverLengthAndPayload) {
+    EXPECT_EQ(Hex(sim::BuildFrame(Letters("HD"))), "02 00 48 44 8E DC");
+    EXPECT_EQ(Hex(sim::BuildFrame(FromHex("49 35 01 00"))), "04 00 49 35 01 00 83 DD");
+}
+
+TEST(FrameTimeBase, TimeOutCountsAcrossMidnight) {
+    // Started 1 s before midnight with a 5 s time-out.
+    EXPECT_FALSE(Radiometer::Time_Out_At(3000, 86399000, 5000));
+    EXPECT_TRUE(Radiometer::Time_Out_At(4001, 86399000, 5000));
+    EXPECT_FALSE(Radiometer::Time_Out_At(1000, 0, 1000));
+    EXPECT_TRUE(Radiometer::Time_Out_At(1001, 0, 1000));
+}
+
+class TwoWire : public OpenLink {
+  protected:
+    void SetUp() override {
+        OpenLink::SetUp();
+        Attach(0, sim::LineMode::TwoWire);
+    }
+};
+
+TEST_F(TwoWire, FullExchangeOnTheWire) {
+    const int bytesBefore = RAD.ComByteCount;
+    const Exchange e = Transfer(0, Letters("HD"), true);
+    ASSERT_TRUE(e.sent);
+    ASSERT_TRUE(e.received);
+    // Host: block count 6, one block of the 6 frame bytes with the copy of the length, the
+    // receive request, then 14 for the reply's first block and 2 for its last.
+    EXPECT_EQ(Hex(sim->Log().HostBytes()), "06 02 00 48 44 8E DC 02 00 2B 0E 02") << sim->Log().Dump();
+    // Instrument: the echo of the block count, 2 for the frame, then the 21-byte reply frame in
+    // a first block of 16 (14 frame bytes and the length copy) and a last block of 7.
+    const Bytes reply = sim::BuildFrame(e.reply);
+    Bytes expected = {0x06, 0x02};
+    expected.insert(expected.end(), reply.begin(), reply.begin() + 14);
+    expected.insert(expected.end(), {0x11, 0x00});
+    expected.insert(expected.end(), reply.begin() + 14, reply.end());
+    EXPECT_EQ(Hex(sim->Log().DeviceBytes()), Hex(expected));
+    EXPECT_EQ(Hex(e.reply), "29 E8 03 00 00 30 F8 FF FF 1E 00 00 00 D8 FF FF FF");
+    EXPECT_EQ(RAD.ComByteCount - bytesBefore, 12 + 2 + 16 + 7);
+}
+
+TEST_F(TwoWire, BlockSizesFollowTheFrameLength) {
+    const struct {
+        int payload;
+        std::vector<std::string> answers;  // the instrument's answers to the blocks
+    } cases[] = {
+        {10, {"answer 2"}},                            // F = 14: one block of 16
+        {11, {"answer 16", "answer 2"}},               // F = 15: 16 + 1, the last block one check byte
+        {12, {"answer 16", "answer 2"}},               // F = 16: 16 + 2, the last block both check bytes
+        {26, {"answer 16", "answer 14", "answer 2"}},  // F = 30: 16 + 14 + 2
+        {200, {}},
+    };
+    for (const auto& c : cases) {
+        sim->Log().Clear();
+        Bytes payload = Letters("ZZ");
+        for (int i = 2; i < c.payload; ++i) payload.push_back(static_cast<std::uint8_t>(i * 7));
+        ASSERT_TRUE(Transfer(0, payload, false).sent) << c.payload;
+        const auto answers = sim->Log().NotesStartingWith("answer");
+        if (!c.answers.empty()) {
+            EXPECT_EQ(answers, c.answers) << c.payload;
+        }
+        EXPECT_EQ(answers.back(), "answer 2");
+        EXPECT_EQ(sim->Log().HostBytes().size(), static_cast<std::size_t>(1 + c.payload + 4 + 2));
+        EXPECT_EQ(sim->Inst().LastPayload(), payload);
+    }
+}
+
+TEST_F(TwoWire, LongRepliesArriveWhole) {
+    sim->Inst().Config.Customer = std::string(120, 'x');
+    const Exchange e = Transfer(0, Letters("B2"), true);
+    ASSERT_TRUE(e.received);
+    EXPECT_EQ(e.reply, sim->Inst().ConfigurationRecord());
+    EXPECT_GT(e.reply.size(), 250u);
+}
+
+TEST_F(TwoWire, SendingFollowsEveryBlockAnswer) {
+    const struct {
+        std::vector<int> answers;  // scripted answers to the 16-byte first and 2-byte last block
+        bool ok;
+        int errors, timeouts, checksums;
+        int blocksSent;
+        std::size_t hostBytes;  // the block count, then every block as sent
+    } cases[] = {
+        {{1, -1, -1}, true, 1, 0, 0, 3, 1 + 16 + 16 + 2},  // line error: the same block again
+        {{-1, 1, -1}, true, 1, 0, 0, 3, 1 + 16 + 2 + 2},   // also on the last block
+        {{-1, 3, -1, -1}, true, 0, 0, 1, 4, 1 + 18 + 18},  // check bytes wrong: the frame again, no new count
+        {{-1, 4}, false, 0, 0, 1, 2, 1 + 18},              // give up
+        {{-1, 0}, false, 0, 1, 0, 2, 1 + 18},              // time-out answer
+        {{7}, false, 0, 0, 0, 1, 1 + 16},                  // an answer that means nothing
+        {{14}, false, 0, 0, 0, 1, 1 + 16},                 // a first block of 16 must be answered 16
+    };
+    Bytes payload = Letters("ZZ");
+    payload.resize(12, 0x55);  // F = 16: blocks of 16 and 2
+    for (const auto& c : cases) {
+        sim->Log().Clear();
+        sim->WithFaults([&](sim::Faults& f) { f.BlockAnswers = c.answers; });
+        const int e0 = RAD.ComErrCount, t0 = RAD.ComTOutCount, c0 = RAD.ComCSErrCount;
+        EXPECT_EQ(Transfer(0, payload, false).sent, c.ok) << sim->Log().Dump();
+        EXPECT_EQ(RAD.ComErrCount - e0, c.errors);
+        EXPECT_EQ(RAD.ComTOutCount - t0, c.timeouts);
+        EXPECT_EQ(RAD.ComCSErrCount - c0, c.checksums);
+        EXPECT_EQ(static_cast<int>(sim->Log().NotesStartingWith("answer").size()), c.blocksSent);
+        EXPECT_EQ(sim->Log().HostBytes()[0], 14);
+        EXPECT_EQ(sim->Log().HostBytes().size(), c.hostBytes);
+        sim->WithFaults([](sim::Faults& f) { f.BlockAnswers.clear(); });
+        plat::Sleep(30);  // the instrument drops what it waited for
+    }
+}
+
+TEST_F(TwoWire, ReceivingRepeatsWhatTheLineSpoilt) {
+    const struct {
+        const char* name;
+        std::function<void(sim::Faults&)> fault;
+        bool ok;
+        std::vector<std::string> hostAnswers;
+    } cases[] = {
+        {"check bytes wrong twice",
+         [](sim::Faults& f) { f.CorruptReplies = 2; },
+         true,
+         {"host answer 14", "host answer 3", "host answer 14", "host answer 3", "host answer 14",
+          "host answer 2"}},
+        {"wrong length copy",
+         [](sim::Faults& f) { f.WrongLengthCopy = 1; },
+         true,
+         {"host answer 1", "host answer 14", "host answer 2"}},
+        {"garbled block",
+         [](sim::Faults& f) { f.GarbleReplyBlocks = 1; },
+         true,
+         {"host answer 14", "host answer 3", "host answer 14", "host answer 2"}},
+        {"line error",
+         [](sim::Faults& f) { f.HostLineErrors = 1; },
+         true,
+         {"host answer 1", "host answer 14", "host answer 2"}},
+        {"break before the first answer", [](sim::Faults& f) { f.BreakReplies = 1; }, true, {}},
+        {"truncated last block",
+         [](sim::Faults& f) { f.TruncateReplies = 1; },
+         false,
+         {"host answer 14", "host answer 0"}},
+    };
+    for (const auto& c : cases) {
+        sim->Log().Clear();
+        sim->WithFaults(c.fault);
+        const Exchange e = Transfer(0, Letters("HD"), true);
+        plat::Sleep(50);  // the instrument notes the host's last answer
+        EXPECT_EQ(e.received, c.ok) << c.name << "\n" << sim->Log().Dump();
+        if (c.ok) {
+            EXPECT_EQ(Hex(e.reply), "29 E8 03 00 00 30 F8 FF FF 1E 00 00 00 D8 FF FF FF") << c.name;
+        }
+        if (!c.hostAnswers.empty()) {
+            EXPECT_EQ(sim->Log().NotesStartingWith("host answer"), c.hostAnswers) << c.name;
+        }
+    }
+    // After the sixth failure of one reception the host answers 4 and gives up.
+    sim->Log().Clear();
+    sim->WithFaults([](sim::Faults& f) { f.CorruptReplies = 6; });
+    EXPECT_FALSE(Transfer(0, Letters("HD"), true).received);
+    plat::Sleep(50);
+    const auto answers = sim->Log().NotesStartingWith("host answer");
+    ASSERT_FALSE(answers.empty());
+    EXPECT_EQ(answers.back(), "host answer 4");
+    EXPECT_EQ(std::count(answers.begin(), answers.end(), "host answer 3"), 5);
+}
+
+TEST_F(TwoWire, ALengthBeyondTheBufferIsAFailedReceptionNotAnOverrun) {
+    sim->WithFaults([](sim::Faults& f) { f.OversizeReplies = 1; });
+    const std::uint64_t start = plat::TickCount();
+    EXPECT_FALSE(Transfer(0, Letters("HD"), true).received);
+    EXPECT_LT(plat::TickCount() - start, 1000u);
+}
+
+TEST_F(TwoWire, ASilentInstrumentTimesOutAfterFiveSeconds) {
+    sim->WithFaults([](sim::Faults& f) { f.Silent = true; });
+    const int t0 = RAD.ComTOutCount;
+    const std::uint64_t start = plat::TickCount();
+    EXPECT_FALSE(Transfer(0, Letters("HD"), true).sent);
+    const std::uint64_t took = plat::TickCount() - start;
+    EXPECT_GE(took, 4900u);
+    EXPECT_LT(took, 7000u);
+    EXPECT_EQ(RAD.ComTOutCount - t0, 1);
+}
+
+class SixWire : public OpenLink {
+  protected:
+    void SetUp() override {
+        OpenLink::SetUp();
+        Attach(0, sim::LineMode::SixWire);
+    }
+};
+
+TEST_F(SixWire, FullExchangeWithItsHandshake) {
+    const Exchange e = Transfer(0, Letters("HD"), true);
+    ASSERT_TRUE(e.sent) << sim->Log().Dump();
+    ASSERT_TRUE(e.received) << sim->Log().Dump();
+    EXPECT_EQ(Hex(e.reply), "29 E8 03 00 00 30 F8 FF FF 1E 00 00 00 D8 FF FF FF");
+    // The frame goes out byte by byte; nothing else travels from the host.
+    EXPECT_EQ(Hex(sim->Log().HostBytes()), "02 00 48 44 8E DC");
+    // Sending: RTS up, DTR up, RTS down, the bytes, RTS up, both down, DTR acknowledges the
+    // verdict. Receiving: RTS asks, RTS down starts the bytes, RTS up accepts.
+    const std::vector<std::string> edges = sim->Log().HostLineEdges();
+    const std::vector<std::string> expected = {"RTS=1", "DTR=1", "RTS=0", "RTS=1", "RTS=0", "DTR=0",
+                                               "DTR=1", "DTR=0", "RTS=1", "RTS=0", "RTS=1", "RTS=0"};
+    EXPECT_EQ(edges, expected) << sim->Log().Dump();
+    EXPECT_EQ(RAD.S6W, '#');
+    EXPECT_EQ(RAD.R6W, '#');
+}
+
+TEST_F(SixWire, ARejectedFrameIsSentAgainAndABadReplyIsReceivedAgain) {
+    sim->WithFaults([](sim::Faults& f) {
+        f.RejectFrames = 2;
+        f.CorruptReplies = 1;
+    });
+    const Exchange e = Transfer(0, Letters("HD"), true);
+    ASSERT_TRUE(e.received) << sim->Log().Dump();
+    EXPECT_EQ(sim->Log().NotesStartingWith("rejected").size(), 2u);
+    EXPECT_EQ(sim->Log().NotesStartingWith("reply rejected").size(), 1u);
+    EXPECT_EQ(sim->Inst().CommandLetters(), "HD");
+    EXPECT_EQ(Hex(sim->Log().HostBytes()), "02 00 48 44 8E DC 02 00 48 44 8E DC 02 00 48 44 8E DC");
+}
+
+TEST_F(SixWire, NoHandshakeFailsWithinThePollBudget) {
+    sim->WithFaults([](sim::Faults& f) { f.Silent = true; });
+    RAD.HandshakeCount[0] = linktest::PollsFor(200);
+    const std::uint64_t start = plat::TickCount();
+    EXPECT_FALSE(Transfer(0, Letters("HD"), true).sent);
+    EXPECT_LT(plat::TickCount() - start, 3000u);
+    EXPECT_EQ(RAD.S6W, '#');
+    EXPECT_EQ(sim->Log().HostBytes().size(), 0u);
+}
+
+}  // namespace

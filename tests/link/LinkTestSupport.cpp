@@ -1,0 +1,131 @@
+#include "link/LinkTestSupport.h"
+
+#include "diagnostics/TDiag.h"
+#include "link/TCommunicationError.h"
+#include "link/TConnStatus.h"
+#include "platform/Application.h"
+#include "platform/Sync.h"
+#include "platform/Thread.h"
+#include "shell/TForm1.h"
+#include "shell/TOKMess.h"
+#include "shell/TWarning.h"
+#include "support/ProgramWindows.h"
+#include "tcp/EthernetCom.h"
+
+namespace linktest {
+
+bool PumpUntil(const std::function<bool()>& pred, int timeoutMs) {
+    return plat::Application::Instance().ProcessUntil(pred, timeoutMs);
+}
+
+bool WaitForLinkThreads(int timeoutMs) {
+    return PumpUntil(
+        [] {
+            const std::string names = plat::ThreadRegistry::RunningNames();
+            for (const char* n : {"EstablishCOMsThread", "ConnectToRad", "CollectConnectionResultsThread"})
+                if (names.find(n) != std::string::npos) return false;
+            return true;
+        },
+        timeoutMs);
+}
+
+std::time_t FastClock(std::time_t*) {
+    return static_cast<std::time_t>(plat::TickCount() / 20);
+}
+
+std::int32_t PollsFor(int ms) {
+    auto wire = plat::MakeSimWire(plat::SimCable::SixWire);
+    plat::RegisterSimPort(99, wire);
+    auto port = plat::OpenComPort(99);
+    std::int64_t n = 0;
+    const std::uint64_t end = plat::TickCount() + 20;
+    while (plat::TickCount() < end)
+        for (int i = 0; i < 1000; ++i, ++n) port->CTS();
+    port.reset();
+    plat::UnregisterSimPort(99);
+    return static_cast<std::int32_t>(n * ms / 20);
+}
+
+std::vector<sim::Bytes> Received(sim::RadiometerSim& s, const std::string& letters) {
+    return s.Inst().Received(letters);
+}
+
+void ResetLink() {
+    WaitForLinkThreads();
+    Radiometer& r = RAD;
+    r.Close_Ports();
+    r.hComPort[2].reset();
+    r.PortOpen = {0, 0, 0};
+    r.Connected = 0;
+    r.Slave_Connected = 0;
+    r.Slot_Connected[0] = r.Slot_Connected[1] = 0;
+    r.CollectStarted = 0;
+    r.Com_Error_Countdown = 0;
+    r.ComPortNumber = {-1, -1};
+    r.BaudRate = {115200, 115200};
+    r.SlaveEnabled = 0;
+    r.AzimuthDriveEnabled = 0;
+    r.AzimuthPortNumber = -1;
+    r.LineModeSetting = {0, 0};
+    r.SkipCableCheck = {0, 0};
+    r.Is2Wire = {0, 0};
+    r.Radiometer_Type = {3, 0};
+    r.Receiver_Mask = {3, 0};
+    r.Set_Radiometer_Type(0);  // as the start-up does: the model names exist from then on
+    r.Operation_Mode = {0, 0};
+    r.Azimuth_Positioner_Type = {2, 2};
+    r.GPS_Status = {-1, -1};
+    r.Azimuth_Drive_Found = 0;
+    r.HandshakeCount = {0, 0, 0};
+    r.Temperature_Unit = 1;
+    r.Seconds_Clock = &FastClock;
+    for (auto& e : r.hConnectDone) e.Reset();
+    ETHCOM.Use_TCP = {0, 0};
+    ETHCOM.TCP_Selected = {0, 0};
+    ETHCOM.Secondary_Client = 0;
+    plat::UnregisterAllSimPorts();
+    if (CommunicationError) {
+        CommunicationError->Timer1.SetEnabled(false);
+        CommunicationError->Close();
+        CommunicationError->RoutineName.SetCaption("");
+    }
+    if (ConnStatus) ConnStatus->Close();
+    if (OKMess) OKMess->Close();
+    if (Warning) Warning->Close();
+    if (Form1) {
+        Form1->AutoConnect = 0;
+        Form1->LastMeasStatus = -1;
+        Form1->ResumeCount = 0;
+        Form1->TimerOnline.SetEnabled(false);
+        Form1->MeasurementTimer.SetEnabled(false);
+        Form1->StatusBarPrefix = {Form1->TextTable[252], Form1->TextTable[253], Form1->TextTable[250],
+                                  Form1->TextTable[251], Form1->TextTable[248], Form1->TextTable[249],
+                                  Form1->TextTable[254]};
+    }
+    if (Diag) Diag->DiagTimerMA.SetEnabled(false);
+}
+
+void LinkTest::SetUp() {
+    testsupport::EnsureProgramWindows();
+    ResetLink();
+}
+
+void LinkTest::TearDown() {
+    EXPECT_TRUE(WaitForLinkThreads()) << plat::ThreadRegistry::RunningNames();
+    ResetLink();
+}
+
+void OpenLink::Attach(int ms, sim::LineMode mode, int model, int port) {
+    sim = std::make_unique<sim::RadiometerSim>(model, mode);
+    sim->AttachPort(port);
+    RAD.hComPort[ms] = plat::OpenComPort(port);
+    ASSERT_TRUE(RAD.hComPort[ms]);
+    RAD.PortOpen[ms] = 1;
+    RAD.Is2Wire[ms] = mode == sim::LineMode::TwoWire;
+    const int baud = mode == sim::LineMode::TwoWire ? 115200 : 9600;
+    RAD.hComPort[ms]->Configure({baud, mode == sim::LineMode::TwoWire});
+    if (mode == sim::LineMode::SixWire) RAD.HandshakeCount[ms] = PollsFor(1000);
+    RAD.Connected = 1;
+}
+
+}  // namespace linktest

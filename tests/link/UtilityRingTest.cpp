@@ -1,0 +1,157 @@
+// The utility ring, the object's start state, and the met and receiver values on the main window.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "acquisition/TUtility.h"
+#include "link/LinkTestSupport.h"
+#include "shell/TForm1.h"
+
+namespace {
+
+using linktest::LinkTest;
+using linktest::PumpUntil;
+
+TEST(RadiometerObject, StartsWithGatesOpenWakeEventsClearAndAnIdleMasterWorker) {
+    for (int ms = 0; ms < 2; ++ms) {
+        EXPECT_TRUE(RAD.hSyncLevel2[ms].IsSet());
+        EXPECT_TRUE(RAD.hPackageAcqReady[ms].IsSet());
+        EXPECT_FALSE(RAD.hStartLevel2[ms].IsSet());
+        EXPECT_FALSE(RAD.hAcquirePackage[ms].IsSet());
+    }
+    EXPECT_TRUE(RAD.Utility[0] && RAD.Utility[0]->Started());
+    EXPECT_TRUE(RAD.UtilityIdle[0]);
+    EXPECT_EQ(RAD.S6W, '#');
+    EXPECT_EQ(RAD.ResponseText, "responding");
+}
+
+class UtilityRing : public LinkTest {
+  protected:
+    void SetUp() override {
+        LinkTest::SetUp();
+        // The worker runs each code slowly enough that codes can be posted while it is busy.
+        RAD.Utility[0]->Code_Handler = [this](std::uint8_t code) {
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                run.push_back(code);
+            }
+            plat::Sleep(20);
+        };
+    }
+    void TearDown() override {
+        PumpUntil([] { return RAD.UtilityIdle[0].load() != 0; }, 2000);
+        RAD.Utility[0]->Code_Handler = nullptr;
+        LinkTest::TearDown();
+    }
+    std::vector<int> Run() {
+        std::lock_guard<std::mutex> lock(mutex);
+        return run;
+    }
+    std::mutex mutex;
+    std::vector<int> run;
+};
+
+TEST_F(UtilityRing, APendingCodeIsNotQueuedTwiceAndAllRunOnePerWakeUp) {
+    RAD.hUtilityQueueEmpty[0].Reset();
+    RAD.Post_Utility_Command(8, 0);
+    plat::Sleep(5);  // the worker is now running code 8
+    EXPECT_FALSE(RAD.UtilityIdle[0]);
+    RAD.Post_Utility_Command(8, 0);  // still counts as waiting
+    RAD.Post_Utility_Command(5, 0);
+    RAD.Post_Utility_Command(5, 0);
+    RAD.Post_Utility_Command(1, 0);
+    EXPECT_EQ(RAD.hUtilityQueueEmpty[0].Wait(2000), plat::WaitResult::Signaled);
+    EXPECT_EQ(Run(), (std::vector<int>{8, 5, 1}));
+    EXPECT_TRUE(RAD.UtilityIdle[0]);
+    EXPECT_EQ(RAD.UtilityReadCount[0], RAD.UtilityWriteCount[0]);
+}
+
+TEST_F(UtilityRing, CodesForTheSlaveWaitUntilItsWorkerExists) {
+    if (RAD.Utility[1]) GTEST_SKIP() << "the slave's worker was started by an earlier test";
+    const std::uint32_t before = RAD.UtilityWriteCount[1];
+    RAD.Post_Utility_Command(13, 1);
+    RAD.Post_Utility_Command(13, 1);
+    EXPECT_EQ(RAD.UtilityWriteCount[1] - before, 1u);
+    EXPECT_EQ(RAD.UtilityReadCount[1], before);
+}
+
+TEST_F(UtilityRing, CodesPostedFromManyThreadsAreNeitherLostNorLeftWaiting) {
+    RAD.Utility[0]->Code_Handler = [this](std::uint8_t code) {
+        std::lock_guard<std::mutex> lock(mutex);
+        run.push_back(code);
+    };
+    std::vector<std::thread> posters;
+    for (int t = 0; t < 4; ++t)
+        posters.emplace_back([t] {
+            for (int i = 0; i < 200; ++i)
+                RAD.Post_Utility_Command(static_cast<std::uint8_t>(1 + (t * 7 + i) % 34), 0);
+        });
+    for (auto& p : posters) p.join();
+    // A code posted just as the worker found its ring empty must still run.
+    EXPECT_TRUE(PumpUntil([] { return RAD.UtilityIdle[0].load() != 0; }, 5000));
+    EXPECT_EQ(RAD.UtilityReadCount[0], RAD.UtilityWriteCount[0]);
+    std::vector<int> r = Run();
+    std::sort(r.begin(), r.end());
+    r.erase(std::unique(r.begin(), r.end()), r.end());
+    EXPECT_EQ(r.size(), 34u);
+}
+
+class StatusValues : public LinkTest {};
+
+TEST_F(StatusValues, MetAndReceiverValuesInTheSelectedUnit) {
+    RAD.Temperature_Unit = 1;
+    RAD.Env_Temperature[0] = 293.15f;
+    RAD.Pressure[0] = 1013.4f;
+    RAD.Rel_Humidity[0] = 55.6f;
+    RAD.Wind_Speed[0] = 12.34f;
+    RAD.Wind_Direction[0] = 225.0f;
+    RAD.Show_Met_Values(0);
+    EXPECT_EQ(Form1->MTempEnv.Caption(), "20.0°C");
+    EXPECT_EQ(Form1->MTempEnv2.Caption(), "20.0°C");
+    EXPECT_EQ(Form1->MBaro.Caption(), "1013 mbar");
+    EXPECT_EQ(Form1->MHumidity.Caption(), "56%");
+    EXPECT_EQ(Form1->WindSp.Caption(), "12.3 km/h");
+    EXPECT_EQ(Form1->WindD.Caption(), "225.0° (SW)");
+
+    RAD.Temperature_Unit = 0;
+    RAD.Rec1_Temperature[1] = 303.15f;
+    RAD.Rec1_Stability[1] = -1.0f;
+    RAD.Rec2_Stability[1] = 0.0f;
+    RAD.Second_Target[1] = 1;
+    RAD.Target_Temperature[1] = 293.16f;
+    RAD.Target2_Temperature[1] = 295.16f;
+    RAD.Show_Receiver_Temperatures(1);
+    EXPECT_EQ(Form1->STempRec1.Caption(), "303.1 K");
+    EXPECT_EQ(Form1->TS1Panel_S.Caption(), "NO DATA");
+    EXPECT_EQ(Form1->TS2Panel_S.Caption(), "0.000 K");
+    EXPECT_EQ(Form1->STempTarget.Caption(), "293.2/295.2 K");
+    // The pair is offset by 273.16, a single temperature by 273.15.
+    RAD.Temperature_Unit = 1;
+    RAD.Target_Temperature[1] = 273.21f;
+    RAD.Target2_Temperature[1] = 275.21f;
+    RAD.Show_Receiver_Temperatures(1);
+    EXPECT_EQ(Form1->STempTarget.Caption(), "0.0/2.0°C");
+    RAD.Second_Target[1] = 0;
+    RAD.Show_Receiver_Temperatures(1);
+    EXPECT_EQ(Form1->STempTarget.Caption(), "0.1°C");
+}
+
+TEST_F(StatusValues, StabilityBitsColourTheIndicators) {
+    const struct {
+        std::int32_t status;
+        plat::Color colour;
+    } cases[] = {{0, 0xFFFF}, {1 << 24, 0x8000}, {1 << 25, 0xFF}};
+    for (const auto& c : cases) {
+        Form1->Show_Rec1_Stability(c.status);
+        EXPECT_EQ(Form1->TS1.GetColor(), c.colour);
+        EXPECT_EQ(Form1->ITS1.GetColor(), c.colour);
+    }
+    Form1->Show_Rec1_Stability(3 << 24);  // both bits: left as it is
+    EXPECT_EQ(Form1->TS1.GetColor(), plat::Color(0xFF));
+}
+
+}  // namespace

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+#include "platform/SerialPort.h"
+#include "platform/Sync.h"
+#include "sim/PtyIo.h"
+
+namespace {
+
+using plat::SimCable;
+using plat::SimLine;
+
+struct SimPort {
+    explicit SimPort(SimCable cable, int number = 7)
+        : wire(plat::MakeSimWire(cable)), device(wire), n(number) {
+        plat::RegisterSimPort(n, wire);
+        host = plat::OpenComPort(n);
+    }
+    ~SimPort() {
+        host.reset();
+        plat::UnregisterSimPort(n);
+    }
+    std::shared_ptr<plat::SimWire> wire;
+    plat::SimDeviceEnd device;
+    int n;
+    std::unique_ptr<plat::SerialPort> host;
+};
+
+TEST(SimulatedLine, TheCableDecidesWhichModemLinesReachTheHost) {
+    const struct {
+        SimCable cable;
+        bool ctsFollowsDtr, dsrFollowsDtr, deviceDrivesCtsAndRi;
+    } cases[] = {
+        {SimCable::None, false, false, false},
+        {SimCable::TwoWire, true, true, false},
+        {SimCable::SixWire, false, true, true},
+    };
+    for (const auto& c : cases) {
+        SimPort p(c.cable);
+        ASSERT_TRUE(p.host);
+        p.host->SetDTR(true);
+        EXPECT_EQ(p.host->CTS(), c.ctsFollowsDtr);
+        EXPECT_EQ(p.host->DSR(), c.dsrFollowsDtr);
+        p.host->SetDTR(false);
+        EXPECT_FALSE(p.host->CTS());
+        EXPECT_FALSE(p.host->DSR());
+        p.device.SetLine(SimLine::CTS, true);
+        p.device.SetLine(SimLine::RI, true);
+        EXPECT_EQ(p.host->CTS(), c.deviceDrivesCtsAndRi);
+        EXPECT_EQ(p.host->RI(), c.deviceDrivesCtsAndRi);
+    }
+}
+
+TEST(SimulatedLine, DeviceSeesHostBytesAndLineEdgesInTheirOrder) {
+    SimPort p(SimCable::SixWire);
+    const std::uint8_t a = 0x41, b = 0x42;
+    p.host->Write(&a, 1);
+    p.host->SetRTS(true);
+    p.host->SetRTS(true);  // no edge: not reported again
+    p.host->Write(&b, 1);
+    p.host->SetRTS(false);
+    std::vector<std::string> seen;
+    plat::SimHostEvent e;
+    while (p.device.Next(e, 10))
+        seen.push_back(e.kind == plat::SimHostEvent::Data ? std::string(1, static_cast<char>(e.bytes[0]))
+                                                          : std::string("RTS=") + (e.on ? "1" : "0"));
+    EXPECT_EQ(seen, (std::vector<std::string>{"A", "RTS=1", "B", "RTS=0"}));
+
+    const std::uint8_t reply[3] = {1, 2, 3};
+    p.device.Write(reply, 3);
+    EXPECT_EQ(p.host->InputQueue(), 3);
+    std::uint8_t got[8] = {};
+    EXPECT_EQ(p.host->Read(got, 2), 2);
+    EXPECT_EQ(got[1], 2);
+    p.host->Purge();
+    EXPECT_EQ(p.host->InputQueue(), 0);
+    EXPECT_EQ(p.host->Read(got, 8), 0);
+}
+
+TEST(SimulatedLine, APortIsNotSharedAndAbsentOnceUnregistered) {
+    auto wire = plat::MakeSimWire(SimCable::TwoWire);
+    plat::RegisterSimPort(9, wire);
+    auto first = plat::OpenComPort(9);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(plat::OpenComPort(9));
+    first.reset();
+    EXPECT_TRUE(plat::OpenComPort(9));
+    plat::UnregisterSimPort(9);
+    EXPECT_FALSE(plat::OpenComPort(9));
+}
+
+TEST(SimulatedLine, DifferentBaudRatesGarbleBytesAndFlagAFramingError) {
+    SimPort p(SimCable::SixWire);
+    p.host->Configure({115200, false});
+    p.device.SetBaudRate(9600);
+    const std::uint8_t x = 0x33;
+    p.device.Write(&x, 1);
+    std::uint8_t got = 0;
+    p.host->Read(&got, 1);
+    EXPECT_NE(got, x);
+    EXPECT_EQ(p.host->TakeErrors() & plat::comerr::Frame, plat::comerr::Frame);
+    EXPECT_EQ(p.host->TakeErrors(), 0u);  // taking clears them
+
+    p.device.SetBaudRate(115200);
+    p.device.Write(&x, 1);
+    p.host->Read(&got, 1);
+    EXPECT_EQ(got, x);
+}
+
+TEST(SimulatedLine, NoCableDropsBytesBothWays) {
+    SimPort p(SimCable::None);
+    const std::uint8_t x = 1;
+    EXPECT_EQ(p.host->Write(&x, 1), 1);
+    plat::SimHostEvent e;
+    EXPECT_FALSE(p.device.Next(e, 5));
+    p.device.Write(&x, 1);
+    EXPECT_EQ(p.host->InputQueue(), 0);
+}
+
+TEST(ComPortMap, EnvironmentComesBeforeTheMapFile) {
+    {
+        std::ofstream map("ComPorts.map");
+        map << "# serial adapters\nCOM1 = /dev/ttyUSB0\ncom2=/dev/ttyUSB1  # second\n";
+    }
+    ::unsetenv("ORLENTA_COMPORTS");
+    EXPECT_EQ(plat::ComPortDevicePath(1), "/dev/ttyUSB0");
+    EXPECT_EQ(plat::ComPortDevicePath(2), "/dev/ttyUSB1");
+    EXPECT_EQ(plat::ComPortDevicePath(3), "");
+    ::setenv("ORLENTA_COMPORTS", "COM2=/dev/pts/9;COM4=/dev/ttyS3", 1);
+    EXPECT_EQ(plat::ComPortDevicePath(1), "/dev/ttyUSB0");
+    EXPECT_EQ(plat::ComPortDevicePath(2), "/dev/pts/9");
+    EXPECT_EQ(plat::ComPortDevicePath(4), "/dev/ttyS3");
+    ::unsetenv("ORLENTA_COMPORTS");
+    std::remove("ComPorts.map");
+    EXPECT_FALSE(plat::OpenComPort(1));  // nothing mapped, nothing simulated: absent
+}
+
+TEST(TermiosPort, PseudoTerminalCarriesBytesAndActsAsATwoWireAdapter) {
+    sim::PtyIo pty;
+    ASSERT_TRUE(pty.Ok());
+    ::setenv("ORLENTA_COMPORTS", ("COM3=" + pty.SlavePath()).c_str(), 1);
+    auto port = plat::OpenComPort(3);
+    ::unsetenv("ORLENTA_COMPORTS");
+    ASSERT_TRUE(port);
+    EXPECT_FALSE(plat::OpenSerialDevice(pty.SlavePath())) << "a second opener must be refused";
+    port->Configure({115200, true});
+
+    const std::uint8_t out[4] = {0x02, 0x00, 0x48, 0x44};
+    EXPECT_EQ(port->Write(out, 4), 4);
+    plat::SimHostEvent e;
+    sim::Bytes got;
+    while (got.size() < 4 && pty.Next(e, 500)) got.insert(got.end(), e.bytes.begin(), e.bytes.end());
+    EXPECT_EQ(got, sim::Bytes(out, out + 4));
+
+    const std::uint8_t back[2] = {0x8E, 0xDC};
+    pty.Write(back, 2);
+    const auto until = plat::TickCount() + 1000;
+    while (port->InputQueue() < 2 && plat::TickCount() < until) plat::Sleep(1);
+    std::uint8_t in[2] = {};
+    EXPECT_EQ(port->Read(in, 2), 2);
+    EXPECT_EQ(in[1], 0xDC);
+
+    // No modem-control lines on a pseudo-terminal: CTS and DSR follow DTR, RI stays off.
+    port->SetDTR(true);
+    EXPECT_TRUE(port->CTS());
+    EXPECT_TRUE(port->DSR());
+    port->SetDTR(false);
+    EXPECT_FALSE(port->CTS());
+    EXPECT_FALSE(port->RI());
+}
+
+}  // namespace

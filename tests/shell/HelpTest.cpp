@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/Files.h"
+#include "shell/RtfText.h"
+#include "shell/TForm1.h"
+#include "shell/THelpWin.h"
+#include "shell/TOKMess.h"
+#include "support/ProgramWindows.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using testsupport::ProgramDir;
+
+// A help page as the word processors write it: tables, a style sheet and an info group before
+// the text.
+const char* const kHelpPage =
+    "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031"
+    "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\froman Times New Roman;}}\r\n"
+    "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green0\\blue128;}\r\n"
+    "{\\stylesheet{\\s0 Normal;}}{\\info{\\author Someone}}{\\*\\generator Writer 5.1;}\r\n"
+    "\\viewkind4\\uc1\\pard\\qc\\b\\fs32 Status Display\\b0\\fs20\\par\r\n"
+    "\\pard The \\cf1 red\\cf0  lamp means \\i no link\\i0 .\\par\r\n"
+    "\\par\r\n"
+    "Temperature in \\'b0C, \\u8364? and \\{braces\\}\\line next\\tab tab\\par\r\n"
+    "}";
+
+TEST(HelpRichText, ReadsParagraphsAndSkipsTheTables) {
+    const RtfDocument doc = Read_Rtf(kHelpPage);
+    ASSERT_EQ(doc.Paragraphs.size(), 4u);
+    EXPECT_EQ(doc.PlainText(),
+              "Status Display\nThe red lamp means no link.\n\nTemperature in \xC2\xB0"
+              "C, \xE2\x82\xAC and {braces}\nnext\ttab");
+    EXPECT_EQ(doc.Paragraphs[0].Align, RtfAlign::Center);
+    EXPECT_EQ(doc.Paragraphs[1].Align, RtfAlign::Left);  // \pard resets the alignment
+}
+
+TEST(HelpRichText, KeepsTheLookOfEachRun) {
+    const RtfDocument doc = Read_Rtf(kHelpPage);
+    const RtfRun& heading = doc.Paragraphs[0].Runs.at(0);
+    EXPECT_EQ(heading.Text, "Status Display");
+    EXPECT_TRUE(heading.Bold);
+    EXPECT_EQ(heading.HalfPoints, 32);
+    const auto& runs = doc.Paragraphs[1].Runs;
+    ASSERT_EQ(runs.size(), 5u);
+    EXPECT_EQ(runs[0].Text, "The ");
+    EXPECT_FALSE(runs[0].Bold);
+    EXPECT_EQ(runs[0].HalfPoints, 20);
+    EXPECT_EQ(runs[1].Text, "red");
+    EXPECT_EQ(runs[1].Color, 0xFF0000);
+    EXPECT_EQ(runs[2].Color, -1);
+    EXPECT_EQ(runs[3].Text, "no link");
+    EXPECT_TRUE(runs[3].Italic);
+    EXPECT_FALSE(runs[4].Italic);
+}
+
+TEST(HelpRichText, GroupsKeepTheirLookToThemselves) {
+    const RtfDocument doc = Read_Rtf("{\\rtf1 a{\\b\\ul b{\\i c}d}e\\strike f\\strike0 g}");
+    std::string shape;
+    for (const RtfRun& r : doc.Paragraphs.at(0).Runs)
+        shape += r.Text + ":" + (r.Bold ? "B" : "") + (r.Italic ? "I" : "") + (r.Underline ? "U" : "") +
+                 (r.Strike ? "S" : "") + " ";
+    EXPECT_EQ(shape, "a: b:BU c:BIU d:BU e: f:S g: ");
+}
+
+TEST(HelpRichText, UnicodeEscapesSkipTheirStandInCharacters) {
+    const struct {
+        const char* rtf;
+        const char* text;
+    } cases[] = {
+        {"{\\rtf1 \\uc1\\u252?ber}",
+         "\xC3\xBC"
+         "ber"},
+        {"{\\rtf1 \\uc2\\u252??ber}",
+         "\xC3\xBC"
+         "ber"},
+        {"{\\rtf1 \\uc1\\u-10179?\\u-8704?}", "\xF0\x9F\x98\x80"},  // a surrogate pair
+        {"{\\rtf1 \\u8364\\'80 x}", "\xE2\x82\xAC x"},              // the stand-in may be an escape
+        {"{\\rtf1 \\'80\\'9f\\'e4}", "\xE2\x82\xAC\xC5\xB8\xC3\xA4"},
+        {"{\\rtf1 \\bullet\\endash\\emdash\\~}", "\xE2\x80\xA2\xE2\x80\x93\xE2\x80\x94\xC2\xA0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Read_Rtf(c.rtf).PlainText(), c.text) << c.rtf;
+}
+
+TEST(HelpRichText, DamagedInputGivesTheReadableTextAndNothingMore) {
+    const struct {
+        std::string rtf;
+        const char* text;
+    } cases[] = {
+        {"{\\rtf1 open group {\\b never closed", "open group never closed"},
+        {"{\\rtf1 stray}} braces}", "stray braces"},
+        {"{\\rtf1 cut escape \\'4", "cut escape "},
+        {"{\\rtf1 cut word \\", "cut word "},
+        {"{\\rtf1 \\fs999999999999999999 big \\cf99999 colour}", "big colour"},
+        {"{\\rtf1 " + std::string(100000, '{') + "deep" + std::string(100000, '}') + " end}", " end"},
+        {"{\\rtf1 {\\*\\unknowndest hidden}shown}", "shown"},
+        {"{\\rtf1 {\\pict\\pngblip 89504e47}pic}", "pic"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Read_Rtf(c.rtf).PlainText(), c.text) << c.rtf.substr(0, 40);
+}
+
+TEST(HelpRichText, TextWithoutTheRtfHeaderIsShownAsPlainText) {
+    const RtfDocument doc = Read_Rtf("line one\r\n<b>two</b>\n");
+    ASSERT_EQ(doc.Paragraphs.size(), 2u);
+    EXPECT_EQ(doc.PlainText(), "line one\n<b>two</b>");
+}
+
+TEST(HelpRichText, HtmlEscapesTheTextAndCarriesTheLook) {
+    const std::string html =
+        Rtf_To_Html(Read_Rtf("{\\rtf1{\\colortbl;\\red0\\green128\\blue255;}\\qr\\b\\cf1 a<b>&c\\par}"));
+    EXPECT_NE(html.find("a&lt;b&gt;&amp;c"), std::string::npos);
+    EXPECT_NE(html.find("font-weight:bold"), std::string::npos);
+    EXPECT_NE(html.find("color:#0080ff"), std::string::npos);
+    EXPECT_NE(html.find("align=\"right\""), std::string::npos);
+    EXPECT_EQ(html.find("<b>"), std::string::npos);
+}
+
+class Help : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testsupport::EnsureProgramWindows();
+        savedLanguage = Form1->Language;
+        savedEdition = Form1->VendorIDFound;
+        HelpWin->Close();
+        OKMess->Close();
+    }
+    void TearDown() override {
+        Form1->Language = savedLanguage;
+        Form1->VendorIDFound = savedEdition;
+        plat::fs::RemoveTree(ProgramDir() + "Help");
+        HelpWin->Close();
+        OKMess->Close();
+    }
+    void Page(const std::string& folder, const std::string& text) {
+        plat::fs::ForceDirectories(ProgramDir() + "Help/" + folder);
+        testsupport::WriteFileBytes(ProgramDir() + "Help/" + folder + "Topic.rtf", "{\\rtf1 " + text + "}");
+    }
+    std::int32_t savedLanguage = 0;
+    std::int32_t savedEdition = 0;
+};
+
+TEST_F(Help, TheLanguageAndTheEditionChooseTheFolder) {
+    Page("English/", "english");
+    Page("German/", "german");
+    Page("Chinese/", "chinese");
+    Page("Chinese/TELVOR/", "chinese telvor");
+    Page("Chinese/PELVO/", "chinese pelvo");
+    Page("Korean/", "korean");
+    Page("", "common");
+    const struct {
+        int language;
+        int edition;
+        const char* shown;
+    } cases[] = {{0, 0, "english"}, {0, 1, "english"},        {1, 2, "german"},
+                 {2, 0, "chinese"}, {2, 1, "chinese telvor"}, {2, 2, "chinese pelvo"},
+                 {6, 0, "korean"},  {7, 0, "common"},         {-1, 1, "common"}};
+    for (const auto& c : cases) {
+        Form1->Language = c.language;
+        Form1->VendorIDFound = c.edition;
+        HelpWin->Close();
+        Form1->DisplayHelp("Topic.rtf");
+        EXPECT_TRUE(HelpWin->Visible()) << c.language << "/" << c.edition;
+        EXPECT_EQ(HelpWin->Editor.Text(), c.shown) << c.language << "/" << c.edition;
+    }
+    EXPECT_FALSE(OKMess->Visible());
+}
+
+TEST_F(Help, AMissingPageIsReportedAndTheWindowKeepsItsText) {
+    Page("English/", "kept");
+    Form1->Language = 0;
+    Form1->DisplayHelp("Topic.rtf");
+    HelpWin->Close();
+    Form1->Language = 3;  // no French folder; no fall-back to English
+    HelpWin->SetCaption("Some Title");
+    Form1->DisplayHelp("Topic.rtf");
+    EXPECT_FALSE(HelpWin->Visible());
+    EXPECT_EQ(HelpWin->Editor.Text(), "kept");
+    EXPECT_EQ(HelpWin->Caption(), "Some Title");
+    EXPECT_TRUE(OKMess->Visible());
+    EXPECT_EQ(OKMess->Caption(), "Help");
+    EXPECT_EQ(OKMess->Label1.Caption(), "Help file not found.");
+}
+
+TEST_F(Help, HelpButtonsSetTheirTitleAndTopic) {
+    Form1->Language = 0;
+    plat::fs::ForceDirectories(ProgramDir() + "Help/English");
+    testsupport::WriteFileBytes(ProgramDir() + "Help/English/Radiometer_Status_Display.rtf",
+                                "{\\rtf1 status}");
+    Form1->ButDiagVertClick();
+    EXPECT_EQ(HelpWin->Caption(), "Status and Conf.");
+    EXPECT_EQ(HelpWin->Editor.Text(), "status");
+    Form1->InfoHKDClick();  // no page: the title is set all the same
+    EXPECT_EQ(HelpWin->Caption(), "Housekeeping Data");
+    EXPECT_EQ(HelpWin->Editor.Text(), "status");
+    EXPECT_TRUE(OKMess->Visible());
+}
+
+TEST_F(Help, ShowingBringsAnEnlargedWindowBackToItsSize) {
+    Page("English/", "x");
+    Form1->Language = 0;
+    Form1->DisplayHelp("Topic.rtf");
+    HelpWin->SetClientSize(700, 500);
+    HelpWin->Close();
+    Form1->DisplayHelp("Topic.rtf");
+    EXPECT_EQ(HelpWin->ClientWidth(), 445);
+    EXPECT_EQ(HelpWin->ClientHeight(), 305);
+    EXPECT_EQ(HelpWin->MinWidth(), HelpWin->Width());
+    EXPECT_EQ(HelpWin->MaxWidth(), 0);  // may be enlarged
+    EXPECT_EQ(HelpWin->Editor.Width(), 445 - 18);
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+// The instrument's serial engine: the two-wire block protocol and the six-wire handshake
+// protocol as the instrument speaks them, with fault injection.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "platform/SerialPort.h"
+#include "sim/Instrument.h"
+#include "sim/WireLog.h"
+
+namespace sim {
+
+// What the engine reads from and writes to: a simulated line or a pseudo-terminal.
+class DeviceIo {
+  public:
+    virtual ~DeviceIo() = default;
+    virtual bool Next(plat::SimHostEvent& e, int timeoutMs) = 0;
+    virtual void Write(const std::uint8_t* data, int n, std::uint32_t hostErrors = 0) = 0;
+    virtual void SetLine(plat::SimLine, bool) {}
+    virtual void InjectHostErrors(std::uint32_t) {}
+    virtual void SetBaudRate(int) {}
+    virtual void Interrupt() = 0;
+};
+
+class SimPairIo : public DeviceIo {
+  public:
+    explicit SimPairIo(std::shared_ptr<plat::SimWire> wire) : end_(std::move(wire)) {}
+    bool Next(plat::SimHostEvent& e, int timeoutMs) override { return end_.Next(e, timeoutMs); }
+    void Write(const std::uint8_t* data, int n, std::uint32_t hostErrors = 0) override {
+        end_.Write(data, n, hostErrors);
+    }
+    void SetLine(plat::SimLine l, bool on) override { end_.SetLine(l, on); }
+    void InjectHostErrors(std::uint32_t f) override { end_.InjectHostErrors(f); }
+    void SetBaudRate(int baud) override { end_.SetBaudRate(baud); }
+    void Interrupt() override { end_.Interrupt(); }
+    plat::SimDeviceEnd& End() { return end_; }
+
+  private:
+    plat::SimDeviceEnd end_;
+};
+
+// Faults to inject; counters count down as each fault is applied.
+struct Faults {
+    int RejectFrames = 0;  // frames from the host reported with wrong check bytes (2-wire 3, 6-wire RI)
+    int GiveUpFrames = 0;  // frames from the host answered 4 on the two-wire line
+    int LineErrorBlocks =
+        0;  // two-wire blocks from the host answered 1 (a line error seen by the instrument)
+    std::vector<int> BlockAnswers;  // scripted answers to the host's next blocks (-1: the normal answer)
+    int CorruptReplies = 0;         // reply frames sent with wrong check bytes
+    int WrongLengthCopy = 0;        // first reply blocks sent with a wrong copy of the length
+    int GarbleReplyBlocks = 0;      // reply blocks sent with one payload byte changed after the check bytes
+    int HostLineErrors = 0;         // reply blocks during which the host's port reports a line error
+    int BreakReplies = 0;           // reply blocks replaced by a break condition and one stray byte
+    int TruncateReplies = 0;        // reply frames of which only the first half is sent
+    int ShortReply = -1;            // the next reply payload is cut to this many bytes (a valid frame)
+    int OversizeReplies = 0;        // replies whose length field announces 65535 bytes
+    bool Silent = false;            // the instrument answers nothing
+    bool HoldRI = false;            // six-wire: RI never rises for the baud programming
+};
+
+class Engine {
+  public:
+    Engine(Instrument& instrument, Faults& faults, std::mutex& faultMutex, WireLog& log, DeviceIo& io);
+    // Serves the line until stop is set.
+    void Run(const std::atomic<bool>& stop);
+
+  private:
+    // Takes the next event; data goes to the byte queue, line changes to the tracked state.
+    bool Pump(int timeoutMs);
+    bool ReadBytes(std::size_t n, int timeoutMs);
+    bool ReadByte(std::uint8_t& b, int timeoutMs);
+    // Waits until the host line has the value (checked after every single change).
+    bool WaitHostLine(plat::SimLine line, bool on, int timeoutMs);
+    bool Take(int& counter);
+    void Note(const std::string& text);
+    void Send(const Bytes& b, std::uint32_t hostErrors = 0);
+    void SetLine(plat::SimLine line, bool on);
+    void Accept(const Bytes& frame);
+    Bytes ReplyFrame();
+
+    void TwoWireStep();
+    void ReceiveTwoWire(int n1);
+    void SendTwoWire();
+    int ScriptedAnswer(int normal);
+
+    void SixWireStep();
+    void ReceiveSixWire();
+    void SendSixWire();
+    void ProgramBaud();
+    void Abort(const char* where);
+
+    Instrument& inst_;
+    Faults& faults_;
+    std::mutex& faultMutex_;
+    WireLog& log_;
+    DeviceIo& io_;
+    std::deque<std::uint8_t> rx_;
+    bool rts_ = false, dtr_ = false;
+    bool rtsRose_ = false;
+    std::optional<Bytes> pending_;
+};
+
+}  // namespace sim

@@ -1,0 +1,97 @@
+#include "sim/RadiometerSim.h"
+
+namespace sim {
+
+namespace {
+const char* LineName(plat::SimLine l) {
+    switch (l) {
+        case plat::SimLine::RTS:
+            return "RTS";
+        case plat::SimLine::DTR:
+            return "DTR";
+        case plat::SimLine::CTS:
+            return "CTS";
+        case plat::SimLine::DSR:
+            return "DSR";
+        default:
+            return "RI";
+    }
+}
+}  // namespace
+
+RadiometerSim::RadiometerSim(int model, LineMode mode) : instrument_(model, mode) {}
+
+RadiometerSim::~RadiometerSim() {
+    Stop();
+}
+
+void RadiometerSim::AttachPort(int number) {
+    AttachPort(number,
+               instrument_.Mode == LineMode::TwoWire ? plat::SimCable::TwoWire : plat::SimCable::SixWire);
+}
+
+void RadiometerSim::AttachPort(int number, plat::SimCable cable) {
+    Stop();
+    port_ = number;
+    wire_ = plat::MakeSimWire(cable);
+    plat::SimWireObserver observer;
+    observer.OnData = [this](bool fromHost, const std::uint8_t* d, int n) {
+        log_.Add(fromHost ? WireEntry::HostBytes : WireEntry::DeviceBytes, Bytes(d, d + n));
+    };
+    observer.OnLine = [this](plat::SimLine line, bool on) {
+        const bool host = line == plat::SimLine::RTS || line == plat::SimLine::DTR;
+        log_.Add(host ? WireEntry::HostLine : WireEntry::DeviceLine, {},
+                 std::string(LineName(line)) + (on ? "=1" : "=0"));
+    };
+    plat::SetSimWireObserver(wire_, observer);
+    auto io = std::make_unique<SimPairIo>(wire_);
+    {
+        std::lock_guard<std::recursive_mutex> lock(instrument_.Mutex);
+        const int baud = instrument_.Mode == LineMode::TwoWire ? 115200
+                         : instrument_.ProgrammedBaud          ? instrument_.ProgrammedBaud
+                                                               : instrument_.PowerOnBaud;
+        io->SetBaudRate(baud);
+    }
+    io_ = std::move(io);
+    plat::RegisterSimPort(number, wire_);
+    StartEngine();
+}
+
+void RadiometerSim::Serve(std::unique_ptr<DeviceIo> io) {
+    Stop();
+    io_ = std::move(io);
+    StartEngine();
+}
+
+void RadiometerSim::StartEngine() {
+    stop_ = false;
+    engine_ = std::make_unique<Engine>(instrument_, faults_, faultMutex_, log_, *io_);
+    thread_ = std::thread([this] { engine_->Run(stop_); });
+}
+
+void RadiometerSim::Stop() {
+    if (thread_.joinable()) {
+        stop_ = true;
+        io_->Interrupt();
+        thread_.join();
+    }
+    if (port_) plat::UnregisterSimPort(port_);
+    port_ = 0;
+}
+
+void RadiometerSim::SetCable(plat::SimCable cable) {
+    if (wire_) plat::SimDeviceEnd(wire_).SetCable(cable);
+}
+
+void RadiometerSim::Restart() {
+    instrument_.Restart();
+    if (wire_) {
+        plat::SimDeviceEnd end(wire_);
+        std::lock_guard<std::recursive_mutex> lock(instrument_.Mutex);
+        if (instrument_.Mode == LineMode::SixWire) end.SetBaudRate(instrument_.PowerOnBaud);
+        end.SetLine(plat::SimLine::CTS, false);
+        end.SetLine(plat::SimLine::RI, false);
+    }
+}
+
+}  // namespace sim

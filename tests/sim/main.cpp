@@ -1,0 +1,107 @@
+// radiometer-sim: a simulated radiometer on a pseudo-terminal, speaking the two-wire block
+// protocol, so that the program can be run against it without an instrument.
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "sim/PtyIo.h"
+#include "sim/RadiometerSim.h"
+
+namespace {
+
+volatile sig_atomic_t gStop = 0;
+void OnSignal(int) {
+    gStop = 1;
+}
+
+void Usage() {
+    std::puts(
+        "usage: radiometer-sim [--model N] [--link PATH] [--customer TEXT] [--gps] [--measuring] "
+        "[--verbose]\n"
+        "  Serves a simulated radiometer (two-wire line) on a new pseudo-terminal and prints its path.\n"
+        "  --model N      instrument model code 1..19 (default 3)\n"
+        "  --link PATH    also make PATH a symbolic link to the pseudo-terminal\n"
+        "  --customer T   customer text of the configuration reply\n"
+        "  --gps          the instrument reports an active GPS receiver and a position\n"
+        "  --measuring    the instrument reports a running measurement\n"
+        "  --verbose      print every command and block answer as it happens");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int model = 3;
+    std::string link, customer;
+    bool verbose = false, gps = false, measuring = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--model" && i + 1 < argc) {
+            model = std::atoi(argv[++i]);
+        } else if (a == "--link" && i + 1 < argc) {
+            link = argv[++i];
+        } else if (a == "--customer" && i + 1 < argc) {
+            customer = argv[++i];
+        } else if (a == "--gps") {
+            gps = true;
+        } else if (a == "--measuring") {
+            measuring = true;
+        } else if (a == "--verbose") {
+            verbose = true;
+        } else {
+            Usage();
+            return a == "--help" ? 0 : 2;
+        }
+    }
+    if (model < 1 || model > 19) {
+        std::fprintf(stderr, "radiometer-sim: model must be 1..19\n");
+        return 2;
+    }
+    auto io = std::make_unique<sim::PtyIo>();
+    if (!io->Ok()) {
+        std::perror("radiometer-sim: pseudo-terminal");
+        return 1;
+    }
+    const std::string path = io->SlavePath();
+    if (!link.empty()) {
+        unlink(link.c_str());
+        if (symlink(path.c_str(), link.c_str()) != 0) std::perror("radiometer-sim: link");
+    }
+    sim::RadiometerSim radiometer(model, sim::LineMode::TwoWire);
+    {
+        sim::Instrument& inst = radiometer.Inst();
+        std::lock_guard<std::recursive_mutex> lock(inst.Mutex);
+        if (!customer.empty()) inst.Config.Customer = customer;
+        if (gps) {
+            inst.Config.GPSStatus = 1;
+            inst.Config.GPSFixTime = sim::HostSeconds2001() - 120;
+            inst.Config.SyncTime = sim::HostSeconds2001() - 60;
+        }
+        if (measuring) inst.OperationMode = 1;
+    }
+    io->SetLog(&radiometer.Log());
+    radiometer.Serve(std::move(io));
+    std::printf("radiometer-sim: model %d, two-wire line on %s\n", model, path.c_str());
+    std::printf("radiometer-sim: map it with  ORLENTA_COMPORTS=\"COM1=%s\"  (or a ComPorts.map line)\n",
+                link.empty() ? path.c_str() : link.c_str());
+    std::fflush(stdout);
+
+    signal(SIGINT, OnSignal);
+    signal(SIGTERM, OnSignal);
+    std::size_t shown = 0;
+    while (!gStop) {
+        usleep(100000);
+        if (!verbose) continue;
+        const auto entries = radiometer.Log().Entries();
+        for (; shown < entries.size(); ++shown)
+            if (entries[shown].What == sim::WireEntry::Note)
+                std::printf("%10.1f ms  %s\n", entries[shown].Ms, entries[shown].Text.c_str());
+        std::fflush(stdout);
+    }
+    radiometer.Stop();
+    if (!link.empty()) unlink(link.c_str());
+    return 0;
+}
