@@ -33,6 +33,12 @@ class TAbsCal : public plat::Form {
     plat::Edit PressureValue{this, "  950 mbar"};
     plat::Panel ACLNTemp{this}, ACAmbTemp{this}, ACElAng{this};
     plat::Button MSBut{this, "Slave"};
+    // Model names, receiver groups and channel lists per radiometer, and the ambient target.
+    plat::Label MAAbsCalID{this}, SLAbsCalID{this};
+    plat::GroupBox MReceiverGB{this, "Receivers"}, SReceiverGB{this, "Receivers"};
+    plat::ListBox ACRec1FrqLB_M{&MReceiverGB}, ACRec2FrqLB_M{&MReceiverGB};
+    plat::ListBox ACRec1FrqLB_S{&SReceiverGB}, ACRec2FrqLB_S{&SReceiverGB};
+    plat::GroupBox AmbTarTemp{this, "Ambient Target"};
     plat::Timer MAAbsCalTimer{200, false};
 };
 

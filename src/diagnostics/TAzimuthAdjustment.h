@@ -9,6 +9,7 @@ class TAzimuthAdjustment : public plat::Form {
     TAzimuthAdjustment();
 
     plat::Label Azi{this};
+    plat::ComboBox Rec{this};  // channel used for the sun and star scans
 };
 
 extern TAzimuthAdjustment* AzimuthAdjustment;

@@ -67,6 +67,16 @@ class TDiag : public plat::Form {
     // The last accepted reading per slot and handler (P1, P2, T1..T10, H1, H2, Y1, IRT2).
     float Acquired[2][16]{};
 
+    // ---- Channel-voltage chart settings (kept in the configuration file)
+    std::int32_t ChartSpan = 100;   // time span in seconds
+    std::int32_t ValueSpan = 5000;  // span of the value axis
+    std::int32_t ValueStart = 0;    // lower end of the value axis
+    std::int32_t SpanIndex = 2;     // item of DiagDetVoltsTime: 10, 25, 50, 100 ... 100000 s
+    std::int32_t IntTimeIndex = 3;  // item of DiagIntTime: 1, 2, 5, 10, 20, 30, 60 s
+    // Item of DiagSource1..4 per chart channel: 0 disabled, 1/2 receiver 1/2 detector, 3 ambient
+    // target, 4 environment, 5/6 receiver 1/2 temperature, 7 pressure, 8 humidity.
+    std::array<std::int32_t, 4> ChannelSource{1, 2, 5, 6};
+
     // ---- "Radiometer System" page: the 22 settings of the configuration block per slot
     plat::ComboBox* SystemSettings[2][22]{};
     plat::Edit F1{this}, F2{this}, F3{this}, F4{this}, F5{this}, F6{this}, F7{this};
@@ -90,6 +100,13 @@ class TDiag : public plat::Form {
     plat::Button ButDiagStart{this, "Start"};
     plat::Button MSBut{this, "Slave"};
     plat::GroupBox SlaveStatus{this, "Slave"};
+    // Per radiometer: the embedded-PC and receiver groups, the voltage chart, and the receivers'
+    // thermal sensor groups.
+    plat::GroupBox MEmbeddedGB{this, "Embedded PC"}, SEmbeddedGB{this, "Embedded PC"};
+    plat::GroupBox MReceiversGB{this, "Receivers"}, SReceiversGB{this, "Receivers"};
+    plat::PaintBox MADiagPB{this}, SLDiagPB{this};
+    plat::GroupBox ThermSensRec1GB_M{this, "Receiver 1"}, ThermSensRec1GB_S{this, "Receiver 1"};
+    plat::GroupBox ThermSensRec2GB_M{this, "Receiver 2"}, ThermSensRec2GB_S{this, "Receiver 2"};
     plat::Timer DiagTimerMA{1000, false};
 
     // ---- Azimuth status ("Status" group)

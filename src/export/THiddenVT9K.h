@@ -35,6 +35,14 @@ class THiddenVT9K : public plat::Form {
     static bool Get_Concat_File_Name(const std::string& source, std::string& target);
     // True when any job slot is busy.
     void Jobs_Active(bool& active);
+    // True while a conversion of a file list runs (the list conversions arrive with the export
+    // subsystem and set ListConversionRunning meanwhile).
+    void List_Conversion_Active(bool& active) { active = ListConversionRunning != 0; }
+    std::uint8_t ListConversionRunning = 0;
+    // Starts the archiving of finished data files unless it runs already. The archiving itself
+    // arrives with the file management; until then a start is only counted.
+    void Start_Archiving() { ++ArchivingStarts; }
+    std::int32_t ArchivingStarts = 0;
     bool Queue_Empty();
     // Removes one entry for the name (any letter case) from the list of names in work.
     void Remove_From_Queue(const std::string& fileName);

@@ -267,6 +267,13 @@ class Files {
     void append_relative_humidity(const std::string& finalHPCName);
     float RHMin = RH_Start_Min, RHMax = RH_Start_Max;  // running extremes of the staged profiles
 
+    // ---- Configuration file
+    // Writes "VT9K.CFG" in the program directory from the current settings; the previous file is
+    // replaced only by a complete new one.
+    void Save_Configuration();
+    // Sets the defaults, then reads "VT9K.CFG" when it is present and carries the file code.
+    void Load_Configuration();
+
     // ---- Recognition and consistency check
     bool test_for_file(const std::string& fileName);
     // True when the file's length is exactly what its header promises for its N > 0 records; the

@@ -14,6 +14,9 @@ void TLevel2Process::WakeForTerminate() {
 void TLevel2Process::Execute() {
     while (!Terminated()) {
         RAD.hStartLevel2[Slot].Wait();
+        // New retrieval names of the running measurement: the first level-2 thread to see them
+        // reloads.
+        if (RAD.RetrievalReloadRequest.exchange(0)) Load_Retrievals();
         RAD.hSyncLevel2[Slot].Set();
     }
 }

@@ -121,6 +121,7 @@ class Radiometer {
     float TargetAzimuth = 0;
     std::atomic<std::int32_t> Com_Error_Countdown{0};
     std::int32_t Temperature_Unit = 1;
+    std::int32_t AutoViewer_Running = 0;  // 1 while the replay viewer runs
     std::atomic<std::int32_t> Slave_Connected{0};
     std::int32_t AzimuthBaudRate = 38400;
     std::unique_ptr<float[]> Scan_Buffer;
@@ -185,6 +186,9 @@ class Radiometer {
     float BRT_Frequencies[100]{};
     std::int32_t Channel_Order[100]{};
     std::int32_t BRT_Channel_Count = 0;
+    // The combined channel list as the boundary-layer scan files and display use it.
+    float BLB_Frequencies[100]{};
+    std::int32_t BLB_Channels = 0;
     std::uint8_t TCP_Param_1 = 0, TCP_Param_2 = 0;
     std::uint8_t TCP_Config_Block[22]{};
     float TCP_Frequency_Shifts[7]{};
@@ -194,6 +198,11 @@ class Radiometer {
     std::array<std::uint8_t, 2> SkipCableCheck{};
     std::int32_t SlaveEnabled = 0;
     std::int32_t AzimuthDriveEnabled = 0;
+    // Station position in degrees (north and east positive) and the location name of the
+    // azimuth adjustment.
+    std::array<float, 2> Station_Latitude{43.3783f, 43.3783f};
+    std::array<float, 2> Station_Longitude{-85.7319f, -85.7319f};
+    std::string Location_Name;
     std::array<std::uint8_t, 2> TcpClientReady{};
     // The host's one-second clock that the poll budget is measured on (tests may speed it up).
     std::time_t (*Seconds_Clock)(std::time_t*) = &std::time;
@@ -209,6 +218,23 @@ class Radiometer {
     std::int32_t AbsCal_Message_Code = 0;
     float AbsCal_Message_Value = 0;
     std::int32_t AbsCal_Message_Param = 0;
+
+    // ---- Retrievals of the running measurement (written by the data-package and status
+    //      readers, read by the level-2 threads)
+    std::array<std::int32_t, 2> Sample_Time{};  // latest data package, seconds since 2001
+    std::array<float, 2> IRT_Temperature{};     // infrared channels 1 and 2, degrees C
+    std::array<std::string, 20> MeasRetrievalNames;
+    std::int32_t MeasRetrievalCount = 0;
+    std::atomic<std::uint8_t> RetrievalReloadRequest{0};
+    std::array<std::uint8_t, 13> ProductMode{};  // per product of the definition; 3 = by retrieval
+    std::uint8_t SPCRetrievalActive = 0;
+    std::uint8_t RHPRetrievalLoaded = 0;
+    std::uint8_t LWMRetrievalLoaded = 0;
+    std::int32_t HumidityScanRetrieval = 0;
+    std::int32_t HPCLevels[200]{};
+    std::int32_t HPCLevelCount = 0;
+    std::int32_t TPBLevels[200]{};
+    std::int32_t TPBLevelCount = 0;
 
     // ---- Frame layer
     bool Send_Frame(int ms, const std::uint8_t* payload, int length);

@@ -2,8 +2,11 @@
 // ordering of channel frequencies that the connection uses.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+
+#include "platform/Sync.h"
 
 class BRTWindow {
   public:
@@ -15,6 +18,29 @@ class BRTWindow {
     std::unique_ptr<float[]> SPC_Store;
     std::uint8_t SPC_Store_Allocated = 0;
     std::int32_t SPC_Sample_Count = 0;
+
+    // Current-sample file: interval in minutes, and whether the file is written.
+    std::int32_t CSInterval = 10;
+    std::int32_t CSEnabled = 1;
+    // Frequency-axis ends in GHz of spectrum windows 0 to 2 (brightness temperatures) and 3
+    // (attenuation).
+    std::array<std::int32_t, 4> SpecFreqMin{22, 51, 20, 85};
+    std::array<std::int32_t, 4> SpecFreqMax{32, 59, 60, 195};
+
+    // Channel panels of the time series: factors of the "BTs" page set by the main window layout.
+    float ScaleX = 1, ScaleY = 1;
+    std::int32_t SampleCount = 0;  // samples received so far
+
+    // Request byte of the display thread (0x01 redraw, 0x02 new sample, 0x04 re-layout and
+    // redraw) and its wake event.
+    std::uint8_t DispFlags = 0;
+    plat::Event hStartDispBRT{false, false};
+    // Places, sizes and shows the channel panels inside TiSeGB, column by column (at most seven a
+    // column) for the channel count of the connected receivers, places the rain-flag strip and
+    // the paging buttons below them, and re-creates the panels' drawing surfaces.
+    void layout_panels(int flag);
+    // Draws the three spectrum windows that have channels.
+    void draw_spectra();
 };
 
 extern BRTWindow BRTWin;

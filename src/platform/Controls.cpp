@@ -222,7 +222,13 @@ std::string RadioButton::Caption() const { return impl_->caption; }
 
 void RadioButton::SetChecked(bool on) {
     if (Checked() == on) return;
-    As<QRadioButton>(this)->setChecked(on);
+    auto* b = As<QRadioButton>(this);
+    // An exclusive button refuses to be cleared by itself; code may clear it (all of a group
+    // may then be clear).
+    const bool exclusive = b->autoExclusive();
+    if (!on) b->setAutoExclusive(false);
+    b->setChecked(on);
+    b->setAutoExclusive(exclusive);
     if (OnClick) OnClick();
 }
 

@@ -140,6 +140,30 @@ bool TerminateAndJoinAll(std::uint32_t timeoutMs) {
     return true;
 }
 
+bool TerminateAndJoin(const std::vector<Thread*>& threads, std::uint32_t timeoutMs) {
+    auto registered = [](Thread* t) {
+        return std::find(Registry().begin(), Registry().end(), t) != Registry().end();
+    };
+    {
+        std::lock_guard<std::mutex> lock(RegistryMutex());
+        for (Thread* t : threads)
+            if (t && registered(t)) t->Terminate();
+    }
+    const std::uint64_t end = TickCount() + timeoutMs;
+    for (;;) {
+        bool running = SelfDeletingCount().load() > 0;
+        {
+            std::lock_guard<std::mutex> lock(RegistryMutex());
+            for (Thread* t : threads)
+                if (t && registered(t) && !t->Finished()) running = true;
+        }
+        if (!running) return true;
+        if (MainThread::IsCurrent()) MainThread::CheckSynchronize();
+        if (TickCount() >= end) return false;
+        Sleep(2);
+    }
+}
+
 }  // namespace ThreadRegistry
 
 }  // namespace plat

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace plat {
 
@@ -68,6 +69,11 @@ int RunningCount();
 bool TerminateAndJoinAll(std::uint32_t timeoutMs);
 // Names of the threads still running (for diagnostics).
 std::string RunningNames();
+// Asks the given threads to end and waits up to timeoutMs until all have finished, running the
+// main thread's handed-over work meanwhile. A thread that has left the registry (one that freed
+// itself) counts as finished: its pointer is then only compared, never used. Null entries are
+// skipped. True when all finished.
+bool TerminateAndJoin(const std::vector<Thread*>& threads, std::uint32_t timeoutMs);
 }  // namespace ThreadRegistry
 
 }  // namespace plat

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/Application.h"
+#include "platform/KeyQueue.h"
 #include "platform/Thread.h"
 #include "calibration/TAbsCal.h"
 #include "calibration/TAbsCalHis.h"
@@ -244,17 +245,26 @@ void Destroy_Program_Windows() {
     VT9KAboutBox = nullptr;
 }
 
+void Shut_Down_Program() {
+    // Every worker thread is stopped and joined before the objects it uses go away: first the
+    // main window's own threads in their order, then every other one.
+    if (Form1) Form1->Stop_Worker_Threads();
+    plat::ThreadRegistry::TerminateAndJoinAll(10000);
+    Destroy_Program_Windows();
+}
+
 int Program_Entry(int argc, char** argv) {
     plat::Application& app = plat::Application::Instance();
     app.Initialize(argc, argv);
     app.SetMainFormOnTaskBar(true);
     app.SetTitle("Orlenta");
+    // Keys pressed while the program starts wait for the start-up sequence (Escape opens the
+    // start-up settings).
+    plat::KeyQueue::Hold();
     if (Create_Program_Windows(true)) {
         Form1->StartTimer.SetEnabled(true);
         app.Run();
     }
-    // Every worker thread is stopped and joined before the objects it uses go away.
-    plat::ThreadRegistry::TerminateAndJoinAll(10000);
-    Destroy_Program_Windows();
+    Shut_Down_Program();
     return 0;
 }

@@ -14,5 +14,9 @@ bool Create_Program_Windows(bool showSplash);
 // Destroys every window and clears the form variables.
 void Destroy_Program_Windows();
 
+// Ends the program after the message loop: stops and joins every worker thread, then destroys
+// the windows.
+void Shut_Down_Program();
+
 // Called with each window's creation position just before it is created (tests use it).
 extern std::function<void(int)> FormCreationHook;

@@ -89,7 +89,5 @@ void TAppSize::OKButClick() {
         FileStore.safe_write(context, record, sizeof record, 1, handle);
         FileStore.safe_close(handle);
     }
-    // The panel re-layout arrives with the main window's layout; until then the window takes
-    // the size through its initial layout.
-    Form1->Initial_Layout(Form1->MainWidth, Form1->MainHeight);
+    Form1->Layout_Panels(Form1->MainWidth, Form1->MainHeight);
 }

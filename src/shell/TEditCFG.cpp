@@ -1,10 +1,99 @@
 #include "shell/TEditCFG.h"
 
+#include <cstdint>
+
+#include "files/Files.h"
+#include "link/Radiometer.h"
+#include "shell/TForm1.h"
+
 TEditCFG* EditCFG = nullptr;
+
+namespace {
+
+constexpr int kClientWidth = 298;
+constexpr int kClientHeight = 224;
+
+// Shows a cable mode: 0, 1 and 2 check their button; any other value checks none, so that OK
+// keeps the value unless the user picks a button.
+void Show_Cable(std::int32_t mode, plat::RadioButton& detect, plat::RadioButton& six, plat::RadioButton& two) {
+    plat::RadioButton* const buttons[] = {&detect, &six, &two};
+    for (int m = 0; m < 3; ++m) buttons[m]->SetChecked(m == mode);
+}
+
+void Take_Cable(std::int32_t& mode, plat::RadioButton& detect, plat::RadioButton& six, plat::RadioButton& two) {
+    if (detect.Checked())
+        mode = 0;
+    else if (six.Checked())
+        mode = 1;
+    else if (two.Checked())
+        mode = 2;
+}
+
+}  // namespace
 
 TEditCFG::TEditCFG() {
     SetCaption("Edit CFG Settings Before Launch");
-    SetClientSize(298, 224);
-    ScanForCOM.SetBounds(16, 16, 200, 20);
+    SetBorderStyle(plat::BorderStyle::Dialog);
+    SetStayOnTop(true);
+    SetSystemMenu(false);
+    SetClientSize(kClientWidth, kClientHeight);
+    GroupBox1.SetBounds(8, 6, 282, 62);
+    AutoConn.SetBounds(12, 18, 200, 18);
+    ScanForCOM.SetBounds(12, 38, 200, 18);
+    GroupBox2.SetBounds(8, 72, 136, 86);
+    AutoDetect.SetBounds(10, 18, 120, 18);
+    Enforce6Wire.SetBounds(10, 38, 120, 18);
+    Enforce2Wire.SetBounds(10, 58, 120, 18);
+    GroupBox3.SetBounds(154, 72, 136, 106);
+    AutoDetect_S.SetBounds(10, 18, 120, 18);
+    Enforce6Wire_S.SetBounds(10, 38, 120, 18);
+    Enforce2Wire_S.SetBounds(10, 58, 120, 18);
+    ConnSlave.SetBounds(10, 82, 120, 18);
+    ActivateAzimuth.SetBounds(16, 164, 130, 18);
+    QuitBut.SetBounds(56, 192, 80, 25);
+    CancelBut.SetBounds(162, 192, 80, 25);
     ScanForCOM.SetChecked(true);
+    AutoDetect.SetChecked(true);
+    AutoDetect_S.SetChecked(true);
+    OnShow = [this] { FormShow(); };
+    QuitBut.OnClick = [this] { QuitButClick(); };
+    CancelBut.OnClick = [this] { CancelButClick(); };
+}
+
+void TEditCFG::FormShow() {
+    if (Form1) {
+        SetBounds(Form1->Left() + (Form1->Width() - Width()) / 2, Form1->Top() + (Form1->Height() - Height()) / 2,
+                  Width(), Height());
+    }
+    SetConstraints(0, 0, 0, 0);
+    SetClientSize(kClientWidth, kClientHeight);
+    FixHeight();
+    FixWidth();
+    Show_Cable(RAD.LineModeSetting[0], AutoDetect, Enforce6Wire, Enforce2Wire);
+    Show_Cable(RAD.LineModeSetting[1], AutoDetect_S, Enforce6Wire_S, Enforce2Wire_S);
+    AutoConn.SetChecked(Form1 && Form1->AutoConnect != 0);
+    ConnSlave.SetChecked(RAD.SlaveEnabled != 0);
+    ActivateAzimuth.SetChecked(RAD.AzimuthDriveEnabled != 0);
+}
+
+void TEditCFG::QuitButClick() {
+    Take_Cable(RAD.LineModeSetting[0], AutoDetect, Enforce6Wire, Enforce2Wire);
+    Take_Cable(RAD.LineModeSetting[1], AutoDetect_S, Enforce6Wire_S, Enforce2Wire_S);
+    if (Form1) Form1->AutoConnect = AutoConn.Checked() ? 1 : 0;
+    RAD.SlaveEnabled = ConnSlave.Checked() ? 1 : 0;
+    RAD.AzimuthDriveEnabled = ActivateAzimuth.Checked() ? 1 : 0;
+    if (Form1) {
+        const char* const context = "EditCFG_ESC --> TEditCFG::QuitButClick";
+        const std::int32_t record[6] = {ScanForCOM.Checked() ? 1 : 0, RAD.LineModeSetting[0], RAD.LineModeSetting[1],
+                                        Form1->AutoConnect,           RAD.SlaveEnabled,        RAD.AzimuthDriveEnabled};
+        const int handle = FileStore.safe_open(context, Form1->ProgramDir + "ESC.CFG", "w+b");
+        // One write of the whole record: a failure leaves no record cut between its fields.
+        FileStore.safe_write(context, record, sizeof record, 1, handle);
+        if (handle >= 0) FileStore.safe_close(handle);
+    }
+    SetModalResult(plat::mr::Ok);
+}
+
+void TEditCFG::CancelButClick() {
+    Close();
 }

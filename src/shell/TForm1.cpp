@@ -13,6 +13,7 @@
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "shell/Diagrams.h"
 #include "shell/TAttention.h"
 #include "shell/TEditCFG.h"
 #include "shell/TOKMess.h"
@@ -61,7 +62,28 @@ plat::Font MakeFont(const char* face, int height, int width, int escapement, int
 }  // namespace
 
 TForm1::TForm1()
-    : MutexMessage(this, "Application Already Running!"),
+    : MainWindowPanels(this),
+      QWVFENDRA("QWV-&FENDRA"),
+      QWVSUMRIX("QWV-&SUMRIX"),
+      QWVKOLVAR("QWV-&KOLVAR"),
+      QWV15U90("QWV-15-90"),
+      QWVLKOLVAR("QWV-&LKOLVAR"),
+      QWV150U90("QWV-150-90"),
+      QWV36U90("QWV-36-90"),
+      QWVLWP("QWV-LWP"),
+      QWVLWPU90("QWV-LWP-U90"),
+      QWVBRINDO("QWV-BRINDO"),
+      QWVVESKKV("QWV-VESK-KV"),
+      VESK183("QWV-VESK-183"),
+      VESK119("QWV-VESK-119-90"),
+      QWVTipping225("QWV-Tip-225"),
+      QWVTipping225_340("QWV-Tip-225-340"),
+      QWVLWPU7282("QWV-LWP-U72-82"),
+      QWVLWPFENDRA("QWV-LWP-FENDRA"),
+      QWVLSUMRIX("QWV-LSUMRIX"),
+      QWVLSUM225_340("QWV-LSUMRIX-225-340"),
+      Configuration1("&Configuration"),
+      MutexMessage(this, "Application Already Running!"),
       StartTimer(100, true),
       CombMTemp(this),
       GCSetIntTime(this),
@@ -109,11 +131,46 @@ TForm1::TForm1()
     GCSetPeriod.SetItems(kCalPeriods);
     NCSetPeriod.SetItems(kCalPeriods);
     SCSetPeriod.SetItems(kTipPeriods);
-    for (plat::ComboBox* spans : {&IRTMonCB, &CBHCB, &SENSCB, &LWPCB, &IWVCB, &HKDTempsCB}) spans->SetItems(kTimeSpans);
+    for (plat::ComboBox* spans : {&IRTMonCB, &CBHCB, &SENSCB, &LWPCB, &IWVCB, &HKDTempsCB, &BRTCB, &ATNCB, &STACB})
+        spans->SetItems(kTimeSpans);
     for (plat::ComboBox* c : {&CombMTemp, &GCSetIntTime, &GCSetPeriod, &NCSetPeriod, &SCSetPeriod, &IRTMonCB, &CBHCB,
                               &SENSCB, &LWPCB, &IWVCB, &HKDTempsCB})
         c->Hide();
+    AHContours.SetItems({"   1 g/m^3", "   2 g/m^3", "   3 g/m^3", "   4 g/m^3", "   5 g/m^3", "   6 g/m^3",
+                         "   7 g/m^3", "   8 g/m^3", "  9.0 g/m^3", " 10.0 g/m^3", " 11.0 g/m^3", " 12.0 g/m^3",
+                         " 13.0 g/m^3", " 14.0 g/m^3", " 15.0 g/m^3", " 16.0 g/m^3", " 17.0 g/m^3", " 18.0 g/m^3",
+                         " 19.0 g/m^3", " 20.0 g/m^3"});
+    RHContours.SetItems({"  10%", "  20%", "  30%", "  40%", "  50%", "  60%", "  70%", "  80%", "  90%"});
+    TPContours.SetItems({"  230 K", "  235 K", "  240 K", "  245 K", "  250 K", "  255.0 K", "  260.0 K",
+                         "  265.0 K", "  270.0 K", "  275.0 K", "  280.0 K", "  285.0 K", "  290.0 K", "  295.0 K",
+                         "  300.0 K", "  305.0 K", "  310.0 K"});
+    LPRContours.SetItems({"  0.05 g/m^3", "  0.05 g/m^3", "  0.10 g/m^3", "  0.15 g/m^3", "  0.20 g/m^3",
+                          "  0.25 g/m^3", "  0.30 g/m^3", "  0.40 g/m^3", "  0.50 g/m^3", "  0.60 g/m^3",
+                          "  0.70 g/m^3", "  0.80 g/m^3", "  0.90 g/m^3", "  1.00 g/m^3", "  1.20 g/m^3",
+                          "  1.50 g/m^3", "  2.00 g/m^3"});
+    for (plat::Control* c : std::initializer_list<plat::Control*>{
+             &AHContours, &RHContours, &TPContours, &LPRContours, &ObstRang1Min_Hv, &ObstRang1Max_Hv,
+             &ObstRang2Min_Hv, &ObstRang2Max_Hv, &ObstRang3Min_Hv, &ObstRang3Max_Hv, &ObstRang1Max_ON_OFF,
+             &ObstRang2Max_ON_OFF, &ObstRang3Max_ON_OFF})
+        c->Hide();
+    for (plat::Panel* p : {&ObstRang1Max_ON_OFF, &ObstRang2Max_ON_OFF, &ObstRang3Max_ON_OFF})
+        p->SetColor(plat::colors::Gray);
     Build_Link_Controls();
+    Bind_Readouts();
+}
+
+// The read-outs find the monitor diagrams and their cursor labels here.
+void TForm1::Bind_Readouts() {
+    DiagramReadoutBindings& b = DiagramBindings;
+    b.ProfileBox = {&TPBMonPB, &TPMonPB, &TPCompPB, &HPMonPB, &RHPMonPB, &LPRMonPB};
+    b.LineBox = {&TBWin1PB, &TBWin2PB, &TBWin3PB};
+    b.ContourBox = {&AHPB, &TPPB, &LPRPB};
+    for (int k = 0; k < ChannelPanels; ++k) {
+        b.ChannelBox[0][static_cast<std::size_t>(k)] = ATNChannelPB[static_cast<std::size_t>(k)].get();
+        b.ChannelBox[1][static_cast<std::size_t>(k)] = BRTChannelPB[static_cast<std::size_t>(k)].get();
+        b.ChannelCursor[0][static_cast<std::size_t>(k)] = ATNChannelCursor[static_cast<std::size_t>(k)].get();
+        b.ChannelCursor[1][static_cast<std::size_t>(k)] = BRTChannelCursor[static_cast<std::size_t>(k)].get();
+    }
 }
 
 void TForm1::Build_Link_Controls() {
@@ -132,75 +189,93 @@ void TForm1::Build_Link_Controls() {
     StatusBar2.Hide();
     StatusBar3.SetTop(StatusBar2.Top());
 
-    // The instrument status pages: a caption and the value of the master or the slave per row.
+    // The instrument status page: a caption and the value of the master or the slave per row.
+    // Rows whose caption the instrument model shows or hides have named caption labels.
     struct Row {
         const char* caption;
+        plat::Label* masterCaption;
+        plat::Label* slaveCaption;
         plat::Control* master;
         plat::Control* slave;
     };
     const Row rows[] = {
-        {"Instrument:", &M_ID_L1, &S_ID_L1},
-        {"Software Version:", &MAVersion, &SLVersion},
-        {"Data Cable:", &MACable, &SLCable},
-        {"Real Time Clock:", &RTCStatus_M, &RTCStatus_S},
-        {"Receivers (2 / 1):", &MRecStatus, &SRecStatus},
-        {"GPS:", &GPSStatus, &GPSStatus_S},
-        {"GPS Position:", &GPSPos_M, &GPSPos_S},
-        {"Position Update:", &UpdatePos_M, &UpdatePos_S},
-        {"Clock Sync.:", &UpdateSync_M, &UpdateSync_S},
-        {"Main Controller:", &MMainContr, &SMainContr},
-        {"Elev. Stepper:", &MStepperContr, &SStepperContr},
-        {nullptr, &MCalMirContr, &SCalMirContr},
-        {"IR Radiometer 1:", &MIRRStatus, &SIRRStatus},
-        {"IR Radiometer 2:", &IRR2Status_M, &IRR2Status_S},
-        {"Azimuth Positioner:", &MRadAzi, &SRadAzi},
-        {"Met. Station:", &MMetStat, &SMetStat},
-        {"Flash Memory:", &MADOMCap, &SLDOMCap},
-        {"Elevation:", &MElev, &SElev},
-        {"IRR Elevation:", &MElevIR, &SElevIR},
-        {"Azimuth:", &MAzi, &SAzi},
-        {"Rec. 1 Temp.:", &MTempRec1, &STempRec1},
-        {"Rec. 1 Stability:", &TS1Panel, &TS1Panel_S},
-        {"Rec. 2 Temp.:", &MTempRec2, &STempRec2},
-        {"Rec. 2 Stability:", &TS2Panel, &TS2Panel_S},
-        {"Amb. Target:", &MTempTarget, &STempTarget},
-        {"Air Temperature:", &MTempEnv, &STempEnv},
-        {"Air Pressure:", &MBaro, &SBaro},
-        {"Relative Humidity:", &MHumidity, &SHumidity},
-        {"Wind Speed:", &WindSp, &WindSp_SL},
-        {"Wind Direction:", &WindD, &WindD_SL},
+        {"Instrument:", nullptr, nullptr, &M_ID_L1, &S_ID_L1},
+        {"Software Version:", nullptr, nullptr, &MAVersion, &SLVersion},
+        {"Data Cable:", nullptr, nullptr, &MACable, &SLCable},
+        {"Real Time Clock:", nullptr, nullptr, &RTCStatus_M, &RTCStatus_S},
+        {"Radiometer Time:", nullptr, nullptr, &RadDate, &RadDate_S},
+        {"Receivers (2 / 1):", nullptr, nullptr, &MRecStatus, &SRecStatus},
+        {"GPS:", nullptr, nullptr, &GPSStatus, &GPSStatus_S},
+        {"GPS Position:", nullptr, nullptr, &GPSPos_M, &GPSPos_S},
+        {"Position Update:", nullptr, nullptr, &UpdatePos_M, &UpdatePos_S},
+        {"Clock Sync.:", nullptr, nullptr, &UpdateSync_M, &UpdateSync_S},
+        {"Main Controller:", nullptr, nullptr, &MMainContr, &SMainContr},
+        {nullptr, &ElevStepLB_M, &ElevStepLB_S, &MStepperContr, &SStepperContr},
+        {nullptr, &MCalStepLb, &SCalStepLb, &MCalMirContr, &SCalMirContr},
+        {"IR Radiometer 1:", nullptr, nullptr, &MIRRStatus, &SIRRStatus},
+        {"IR Radiometer 2:", nullptr, nullptr, &IRR2Status_M, &IRR2Status_S},
+        {"Azimuth Positioner:", nullptr, nullptr, &MRadAzi, &SRadAzi},
+        {"Met. Station:", nullptr, nullptr, &MMetStat, &SMetStat},
+        {"Flash Memory:", nullptr, nullptr, &MADOMCap, &SLDOMCap},
+        {"Elevation:", nullptr, nullptr, &MElev, &SElev},
+        {"IRR Elevation:", nullptr, nullptr, &MElevIR, &SElevIR},
+        {"Azimuth:", nullptr, nullptr, &MAzi, &SAzi},
+        {"BL Scan:", nullptr, nullptr, &BLScan_M, &BLScan_S},
+        {nullptr, &TRec1LB_M, &TRec1LB_S, &MTempRec1, &STempRec1},
+        {nullptr, &Rec1StabLB_M, &Rec1StabLB_S, &TS1Panel, &TS1Panel_S},
+        {nullptr, &TRec2LB_M, &TRec2LB_S, &MTempRec2, &STempRec2},
+        {nullptr, &Rec2StabLB_M, &Rec2StabLB_S, &TS2Panel, &TS2Panel_S},
+        {nullptr, &AmbTarLB_M, &AmbTarLB_S, &MTempTarget, &STempTarget},
+        {"Air Temperature:", nullptr, nullptr, &MTempEnv, &STempEnv},
+        {"Air Pressure:", nullptr, nullptr, &MBaro, &SBaro},
+        {nullptr, &RelHumLB_M, &RelHumLB_S, &MHumidity, &SHumidity},
+        {nullptr, &WindSpLB_M, &WindSpLB_S, &WindSp, &WindSp_SL},
+        {nullptr, &WindDirLB_M, &WindDirLB_S, &WindD, &WindD_SL},
+        {nullptr, &RainFLB_M, &RainFLB_S, &MRain, &SRain},
+        {"Gain Calibration:", nullptr, nullptr, &MGainCal, &SGainCal},
+        {"Noise Calibration:", nullptr, nullptr, &MNoiseCal, &SNoiseCal},
+        {"Sky Tipping:", nullptr, nullptr, &MTippingCal, &STippingCal},
+        {"Rec. 1 Channels:", nullptr, nullptr, &MAR1Freqs, &SLR1Freqs},
+        {"Rec. 2 Channels:", nullptr, nullptr, &MAR2Freqs, &SLR2Freqs},
     };
-    MRadiometerStatus.SetBounds(8, 8, 400, 40 + 20 * static_cast<int>(std::size(rows)));
-    SRadiometerStatus.SetBounds(818, 8, 400, MRadiometerStatus.Height());
+    constexpr int kRowHeight = 17;
+    const int rowCount = static_cast<int>(std::size(rows));
+    MRadiometerStatus.SetBounds(8, 4, 400, 28 + kRowHeight * rowCount + 62);
+    SRadiometerStatus.SetBounds(818, 4, 400, MRadiometerStatus.Height());
     SRadiometerStatus.Hide();
     // One font for the whole page, so that a value shown in colour keeps its size.
     plat::Font font;
-    font.Height = -12;
-    int top = 24;
+    font.Height = -11;
+    int top = 18;
     for (const Row& r : rows) {
         r.master->SetFont(font);
         r.slave->SetFont(font);
         for (plat::GroupBox* box : {&MRadiometerStatus, &SRadiometerStatus}) {
-            plat::Label* caption = nullptr;
-            if (r.caption) {
+            plat::Label* caption = box == &MRadiometerStatus ? r.masterCaption : r.slaveCaption;
+            if (!caption) {
                 StatusRowCaptions.push_back(std::make_unique<plat::Label>(box, r.caption));
                 caption = StatusRowCaptions.back().get();
-            } else {
-                caption = box == &MRadiometerStatus ? &MCalStepLb : &SCalStepLb;
             }
             caption->SetFont(font);
-            caption->SetBounds(10, top, 150, 18);
+            caption->SetBounds(10, top, 150, kRowHeight - 1);
         }
-        r.master->SetBounds(170, top, 220, 18);
-        r.slave->SetBounds(170, top, 220, 18);
-        top += 20;
+        r.master->SetBounds(170, top, 220, kRowHeight - 1);
+        r.slave->SetBounds(170, top, 220, kRowHeight - 1);
+        top += kRowHeight;
     }
+    for (plat::ComboBox* c : {&MAR1Freqs, &SLR1Freqs, &MAR2Freqs, &SLR2Freqs}) c->SetHeight(kRowHeight);
+    for (plat::GroupBox* g : {&IRRGB_M, &IRRGB_S}) g->SetBounds(10, top + 4, 380, 54);
+    IRTemp.SetBounds(10, 18, 170, 16);
+    IRTemp_S.SetBounds(10, 18, 170, 16);
+    IR2Temp_M.SetBounds(10, 34, 170, 16);
+    IR2Temp_S.SetBounds(10, 34, 170, 16);
     for (plat::Panel* p : {&TS1, &TS2, &TS1_S, &TS2_S}) p->SetCaption("");
-    TS1.SetBounds(360, 24 + 20 * 21, 24, 16);
-    TS2.SetBounds(360, 24 + 20 * 23, 24, 16);
-    TS1_S.SetBounds(360, 24 + 20 * 21, 24, 16);
-    TS2_S.SetBounds(360, 24 + 20 * 23, 24, 16);
-    MetPanel.SetBounds(414, 8, 396, 200);
+    // The stability indicators sit at the right of their rows.
+    TS1.SetBounds(360, TS1Panel.Top(), 24, kRowHeight - 2);
+    TS2.SetBounds(360, TS2Panel.Top(), 24, kRowHeight - 2);
+    TS1_S.SetBounds(360, TS1Panel_S.Top(), 24, kRowHeight - 2);
+    TS2_S.SetBounds(360, TS2Panel_S.Top(), 24, kRowHeight - 2);
+    MetPanel.SetBounds(414, 4, 396, 200);
     int y = 24;
     for (plat::Control* c :
          {static_cast<plat::Control*>(&MTempEnv2), static_cast<plat::Control*>(&MBaro2),
@@ -215,21 +290,34 @@ void TForm1::Build_Link_Controls() {
     ITS2.SetBounds(250, 24, 24, 16);
     ITS1.SetCaption("");
     ITS2.SetCaption("");
-    HostIPLb.SetBounds(414, 220, 60, 18);
-    HostIP.SetBounds(480, 220, 150, 18);
+    HostIPLb.SetBounds(414, 212, 60, 18);
+    HostIP.SetBounds(480, 212, 150, 18);
     HostIPLb.Hide();
     HostIP.Hide();
-    AutoCalibTiming.SetBounds(414, 250, 300, 20);
-    MSBut.SetBounds(414, 280, 75, 25);
+    AutoCalibTiming.SetBounds(414, 236, 300, 20);
+    MSBut.SetBounds(414, 262, 75, 25);
     MSBut.Hide();
-    SlaveHKD.SetBounds(500, 280, 75, 25);
+    SlaveHKD.SetBounds(500, 262, 75, 25);
     SlaveHKD.SetEnabled(false);
-    BRTCB.SetBounds(414, 320, 100, 22);
-    ATNCB.SetBounds(520, 320, 100, 22);
-    UpBut.SetBounds(630, 320, 22, 22);
-    DownBut.SetBounds(656, 320, 22, 22);
-    UpButATN.SetBounds(682, 320, 22, 22);
-    DownButATN.SetBounds(708, 320, 22, 22);
+    // Data formats, archiving and data directory.
+    const std::pair<const char*, plat::Label*> formats[] = {
+        {"ASCII Files:", &ASCIIFileLB},     {"Suppress Binary:", &SuppBinary},   {"netCDF Files:", &NetCDFFileLB},
+        {"BUFR Files:", &BUFRFileLB},       {"Archiving:", &LBArchiveEna},       {"Archive Period:", &LBArchivePeriod},
+        {"Data Directory:", &LBDatDir}};
+    y = 296;
+    for (const auto& [caption, value] : formats) {
+        StatusRowCaptions.push_back(std::make_unique<plat::Label>(&TabSheet1, caption));
+        StatusRowCaptions.back()->SetBounds(414, y, 110, 16);
+        value->SetBounds(530, y, 280, 16);
+        y += 18;
+    }
+    Products.SetBounds(414, y + 8, 396, 120);
+    // Channel-panel controls of the time series (the channel layouts place them).
+    BRTCB.SetBounds(830, 16, 74, 20);
+    ATNCB.SetBounds(830, 16, 74, 20);
+    for (plat::Button* b : {&UpBut, &DownBut, &UpButATN, &DownButATN}) b->SetBounds(0, 0, 22, 18);
+    TryAccessRadBut.SetBounds(700, 4, 140, 22);
+    TryAccessRadBut.Hide();
 
     Offline.OnExecute = [this] { OfflineExecute(); };
     Online.OnExecute = [this] { OnlineExecute(); };
@@ -238,9 +326,44 @@ void TForm1::Build_Link_Controls() {
         if (DefComPorts) DefComPorts->ShowForm();
     };
     StartTimer.OnTimer = [this] { StartTimerTimer(); };
+    LocTimeDate.OnTimer = [this] { LocTimeDateTimer(); };
+    MaConnecting.OnTimer = [this] { MaConnectingTimer(); };
+    SlConnecting.OnTimer = [this] { SlConnectingTimer(); };
+    TryAccessRadBut.OnClick = [this] { TryAccessRadButClick(); };
+    OnDblClick = [this] { FormDblClick(); };
+    OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
+    OnClose = [this](plat::CloseAction& action) { FormClose(action); };
+    const std::pair<plat::Action*, void (TForm1::*)()> models[] = {
+        {&QWVFENDRA, &TForm1::QWVFENDRAExecute},
+        {&QWVSUMRIX, &TForm1::QWVSUMRIXExecute},
+        {&QWVKOLVAR, &TForm1::QWVKOLVARExecute},
+        {&QWV15U90, &TForm1::QWV15U90Execute},
+        {&QWVLKOLVAR, &TForm1::QWVLKOLVARExecute},
+        {&QWV150U90, &TForm1::QWV150U90Execute},
+        {&QWV36U90, &TForm1::QWV36U90Execute},
+        {&QWVLWP, &TForm1::QWVLWPExecute},
+        {&QWVLWPU90, &TForm1::QWVLWPU90Execute},
+        {&QWVBRINDO, &TForm1::QWVBRINDOExecute},
+        {&QWVVESKKV, &TForm1::QWVVESKKVExecute},
+        {&VESK183, &TForm1::VESK183Execute},
+        {&VESK119, &TForm1::VESK119Execute},
+        {&QWVTipping225, &TForm1::QWVTipping225Execute},
+        {&QWVTipping225_340, &TForm1::QWVTipping225_340Execute},
+        {&QWVLWPU7282, &TForm1::QWVLWPU7282Execute},
+        {&QWVLWPFENDRA, &TForm1::QWVLWPFENDRAExecute},
+        {&QWVLSUMRIX, &TForm1::QWVLSUMRIXExecute},
+        {&QWVLSUM225_340, &TForm1::QWVLSUM225_340Execute}};
+    for (const auto& [action, handler] : models) action->OnExecute = [this, handler = handler] { (this->*handler)(); };
+    // The thermodynamic diagram choice: the radio buttons run their actions.
+    const std::pair<plat::RadioButton*, plat::Action*> diagrams[] = {
+        {&DTSkewT, &SelectSkewT}, {&DTTephi, &SelectTephi}, {&DTStueve, &SelectStueve}, {&DTEma, &SelectEma}};
+    for (int type = 0; type < 4; ++type) {
+        diagrams[type].second->OnExecute = [this, type] { ThermoDiagramType = type; };
+        diagrams[type].first->OnClick = [action = diagrams[type].second] { action->Execute(); };
+    }
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() { FormDestroy(); }
 
 void TForm1::FormCreate() {
     Take_Instance_Lock();
@@ -372,42 +495,6 @@ void TForm1::Fill_Default_Texts() {
 
 void TForm1::Fill_Palette() { ColorPalette = kPalette; }
 
-// ---- Start-up: the link's part of the start sequence
-
-void TForm1::StartTimerTimer() {
-    StartTimer.SetEnabled(false);
-    StatusBarPrefix = {TextTable[252], TextTable[253], TextTable[250], TextTable[251],
-                       TextTable[248], TextTable[249], TextTable[254]};
-    StatusBar1.SetPanelText(1, StatusBarPrefix[2] + TextTable[259]);
-    StatusBar2.SetPanelText(1, StatusBarPrefix[3] + TextTable[259]);
-    Read_Startup_Settings();
-    RAD.Receiver_Mask[0] = 3;
-    Configure_For_Instrument(0);
-    if (EditCFG && EditCFG->ScanForCOM.Checked()) {
-        if (Attention) Attention->show_Attention(TextTable[278], TextTable[279]);
-        RAD.Start_Establish_COMs();
-    }
-    if (DefComPorts) DefComPorts->Update_Port_Selection();
-    Set_StatusBar_Captions(RAD.SlaveEnabled != 0);
-    StartupDone = 1;
-}
-
-// The start-up connection settings of "ESC.CFG": scan switch, the two line modes, auto connect,
-// slave and azimuth drive (six int32); a field beyond the end of a short file changes nothing.
-void TForm1::Read_Startup_Settings() {
-    const char* const context = "Unit1 --> TForm1::StartTimerTimer";
-    const int handle = FileStore.safe_open(context, ProgramDir + "ESC.CFG", "rb");
-    if (handle < 0) return;
-    std::int32_t v = 0;
-    if (FileStore.safe_read(context, &v, 4, 1, handle) && EditCFG) EditCFG->ScanForCOM.SetChecked(v != 0);
-    std::int32_t modes[2];
-    if (FileStore.safe_read(context, modes, 4, 2, handle)) RAD.LineModeSetting = {modes[0], modes[1]};
-    if (FileStore.safe_read(context, &v, 4, 1, handle)) AutoConnect = v;
-    if (FileStore.safe_read(context, &v, 4, 1, handle)) RAD.SlaveEnabled = v;
-    if (FileStore.safe_read(context, &v, 4, 1, handle)) RAD.AzimuthDriveEnabled = v;
-    FileStore.safe_close(handle);
-}
-
 // ---- Connection display
 
 void TForm1::Start_Connection() {
@@ -436,16 +523,35 @@ void TForm1::Start_Connection() {
 
 void TForm1::Set_Slave_Controls() {
     if (Diag) {
+        for (plat::Control* c : std::initializer_list<plat::Control*>{&Diag->MEmbeddedGB, &Diag->MReceiversGB,
+                                                                      &Diag->MADiagPB})
+            c->Show();
+        for (plat::Control* c : std::initializer_list<plat::Control*>{&Diag->SEmbeddedGB, &Diag->SReceiversGB,
+                                                                      &Diag->SLDiagPB})
+            c->Hide();
         Diag->Switch_To(0);
         Diag->MSBut.SetCaption("Slave");
         Diag->MSBut.SetVisible(RAD.Slave_Connected != 0);
     }
     if (AbsCal) {
+        AbsCal->MAAbsCalID.Show();
+        AbsCal->MReceiverGB.Show();
+        AbsCal->SLAbsCalID.Hide();
+        AbsCal->SReceiverGB.Hide();
         AbsCal->Switch_To(0);
         AbsCal->MSBut.SetCaption("Slave");
+        const int model = RAD.Radiometer_Type[0];
+        AbsCal->AmbTarTemp.SetVisible(model == 4 || model > 10);
         AbsCal->MSBut.SetVisible(RAD.Slave_Connected != 0);
     }
-    if (TransData) TransData->MSBut.SetCaption("Slave");
+    if (TransData) {
+        TransData->SlaveRadiometer.SetEnabled(false);
+        TransData->SlaveRadiometer.Hide();
+        TransData->MasterRadiometer.SetEnabled(true);
+        TransData->MasterRadiometer.Show();
+        TransData->Selected_Radiometer = 0;
+        TransData->MSBut.SetCaption("Slave");
+    }
     StatusBar2.Hide();
     StatusBar3.SetTop(StatusBar2.Top());
     for (int i = 3; i <= 5; ++i) StatusBar3.SetPanelText(i, "");
@@ -496,21 +602,6 @@ void TForm1::Check_Flash_Memory(std::int32_t flashFree) {
     }
     ++FlashCheckCount;
 }
-
-void TForm1::Configure_For_Instrument(int slot) {
-    RAD.Set_Radiometer_Type(slot);
-    if (slot != 0) return;
-    const std::string& id = RAD.Customer_Code[0];
-    MainCaption = ShowSubVersion ? Sprintf(FormatTexts[20].c_str(), RAD.Model_Description[0].c_str(),
-                                           RAD.Title_Suffix.c_str(), HostVersion, HostSubVersion, id.c_str())
-                                 : Sprintf(FormatTexts[21].c_str(), RAD.Model_Description[0].c_str(),
-                                           RAD.Title_Suffix.c_str(), HostVersion, id.c_str());
-    SetCaption(MainCaption);
-}
-
-void TForm1::Fill_Frequency_Lists() {}
-
-void TForm1::Redraw_All_Displays() {}
 
 namespace {
 // The status-bar word of an operation mode.
@@ -590,17 +681,6 @@ void TForm1::Read_Main_Form_Size() {
     FileStore.safe_read(kContext, &MainWidth, 4, 1, handle);
     FileStore.safe_read(kContext, &MainHeight, 4, 1, handle);
     FileStore.safe_close(handle);
-}
-
-void TForm1::Build_Status_Control_Pairs() {}
-
-void TForm1::Initial_Layout(int width, int height) {
-    // A zero or implausible size from the size file falls back to the screen size.
-    if (width < 200 || height < 150 || width > 20000 || height > 20000) {
-        width = plat::Application::Instance().ScreenWidth();
-        height = plat::Application::Instance().ScreenHeight();
-    }
-    SetBounds(0, 0, width, height);
 }
 
 void TForm1::Sec2001_to_DateTime(std::int32_t s, int& year, int& month, int& day, int& hour, int& minute,

@@ -10,16 +10,20 @@
 #include <vector>
 
 #include "platform/Action.h"
+#include "platform/Clock.h"
 #include "platform/Controls.h"
 #include "platform/Font.h"
 #include "platform/Form.h"
 #include "platform/InstanceLock.h"
 #include "platform/StatusBar.h"
+#include "platform/Sync.h"
 #include "platform/Timer.h"
+#include "shell/ChannelBitmaps.h"
 #include "shell/DefaultTexts.h"
+#include "shell/MainWindowPanels.h"
 #include "shell/TextFormat.h"
 
-class TForm1 : public plat::Form {
+class TForm1 : public plat::Form, public MainWindowPanels {
 public:
     TForm1();
     ~TForm1() override;
@@ -71,9 +75,101 @@ public:
     void StartTimerTimer();
     void Read_Startup_Settings();
 
+    // ---- Start-up and shut-down (TForm1Startup.cpp)
+    // Takes the first keyboard message kept back since the program started; an Escape key-down
+    // opens the start-up settings editor.
+    void Check_Escape_Key();
+    void Start_Master_Threads();
+    void Show_Data_Format_Labels();
+    void Fill_Drive_Table();
+    // Shows T550 when the language's translation file is missing (the parser of the file itself
+    // arrives with the localisation).
+    void Language_File_Parser();
+    std::string Translation_File() const;
+    void FormCloseQuery(bool& canClose);
+    void FormClose(plat::CloseAction& action);
+    // Asks the worker threads of the main window to end (slave, azimuth drive, master, in this
+    // order), waits for them and clears their slots; then releases the drawing surfaces.
+    void FormDestroy();
+    void Stop_Worker_Threads();
+    void Release_Surfaces();
+    void Build_Thermodynamic_Diagrams();
+    void Check_AbsCal_File();
+    void FormDblClick();
+    void TryAccessRadButClick();
+    void MaConnectingTimer();
+    void SlConnectingTimer();
+    // The application's message hook: true (handled) for the screen saver's system command.
+    static bool Block_Screen_Saver(unsigned message, std::uintptr_t wParam);
+
+    // ---- Layout of the monitor panels (TForm1Layout.cpp)
+    void Layout_Panels(int width, int height);
+    // Sets bit 0x04 in a display thread's request byte and wakes the thread.
+    static void Request_Relayout(std::uint8_t& flags, plat::Event& wake);
+    float PageFactorX = 1;  // fx
+    float PageFactorY = 1;  // fy
+    float ChartFactorZ = 1;  // hz of the "Time Series" page
+
+    // ---- Off-screen drawing surfaces (ChannelBitmaps.cpp)
+    void Create_24h_Bitmaps();
+    void Create_TimeSeries_Bitmaps();
+    void Create_IRT_Bitmaps();
+    void Create_BRT_Bitmaps();
+    void Create_ATN_Bitmaps();
+    void Create_STA_Bitmaps();
+    void Create_HKD_Bitmaps();
+    void Create_Hovmoeller_Bitmaps();
+    ChannelSurfaces ChannelBitmaps;
+    std::array<std::uint8_t, SG_COUNT> BitmapsCreated{};
+
+    // ---- Instrument model (TForm1Model.cpp)
+    void Select_Instrument_Model();
+    // Sets the master's model code and applies it (the model actions).
+    void Choose_Instrument_Model(int code);
+    void QWVFENDRAExecute();
+    void QWVSUMRIXExecute();
+    void QWVKOLVARExecute();
+    void QWV15U90Execute();
+    void QWVLKOLVARExecute();
+    void QWV150U90Execute();
+    void QWV36U90Execute();
+    void QWVLWPExecute();
+    void QWVLWPU90Execute();
+    void QWVBRINDOExecute();
+    void QWVVESKKVExecute();
+    void VESK183Execute();
+    void VESK119Execute();
+    void QWVTipping225Execute();
+    void QWVTipping225_340Execute();
+    void QWVLWPU7282Execute();
+    void QWVLWPFENDRAExecute();
+    void QWVLSUMRIXExecute();
+    void QWVLSUM225_340Execute();
+    plat::Action QWVFENDRA, QWVSUMRIX, QWVKOLVAR, QWV15U90, QWVLKOLVAR, QWV150U90, QWV36U90, QWVLWP, QWVLWPU90,
+        QWVBRINDO, QWVVESKKV, VESK183, VESK119, QWVTipping225, QWVTipping225_340, QWVLWPU7282, QWVLWPFENDRA,
+        QWVLSUMRIX, QWVLSUM225_340;
+    // The "&Configuration" menu (its items are the model actions); the menus arrive with the
+    // main-window commands, until then this holds its enabled state.
+    plat::Action Configuration1;
+
+    // ---- Clock timer and quicklooks (TForm1Clock.cpp)
+    void LocTimeDateTimer();
+    // Writes the quicklook images of the selected diagrams for the moment given.
+    void Export_Quicklooks(const plat::DateTimeParts& t);
+    // The picture of a quicklook diagram code (0 to 58); null when the code has none.
+    plat::BitmapPtr Quicklook_Picture(int code);
+    static const char* Quicklook_Name(int code);
+    // The local clock the timer reads (tests set their own).
+    plat::DateTimeParts (*Local_Clock)() = &plat::Clock::LocalNow;
+    plat::Timer LocTimeDate{1000, false};
+
     // ---- Steps of creation whose own work grows with later parts of the program.
     void Build_Status_Control_Pairs();
     void Initial_Layout(int width, int height);
+
+    // ---- Status control pairs: [pair - 1][slot], master control in slot 0 (StatusControls.cpp)
+    static constexpr int StatusPairCount = 56;
+    std::array<std::array<plat::Control*, 2>, StatusPairCount> StatusControls{};
 
     // ---- Single-instance lock
     plat::NamedLock hMutex;
@@ -240,6 +336,13 @@ public:
     plat::ComboBox LWPCB;
     plat::ComboBox IWVCB;
     plat::ComboBox HKDTempsCB;
+    // Contour levels of the 24-hour panels (kept in text order), and the obstacle azimuth ranges
+    // of the live Hovmoeller diagrams with their on/off panels.
+    plat::ComboBox AHContours{this}, RHContours{this}, TPContours{this}, LPRContours{this};
+    plat::Edit ObstRang1Min_Hv{this, "0"}, ObstRang1Max_Hv{this, "0"};
+    plat::Edit ObstRang2Min_Hv{this, "0"}, ObstRang2Max_Hv{this, "0"};
+    plat::Edit ObstRang3Min_Hv{this, "0"}, ObstRang3Max_Hv{this, "0"};
+    plat::Panel ObstRang1Max_ON_OFF{this}, ObstRang2Max_ON_OFF{this}, ObstRang3Max_ON_OFF{this};
 
     // ---- Connection display: timers, status bars, status pairs and link controls
     plat::Timer TimerOnline{1000, false};
@@ -249,8 +352,8 @@ public:
     plat::StatusBar StatusBar3{this};
     std::int32_t StatusDisplayOff = 1;
     std::int32_t ResumeCount = 0;
-    plat::GroupBox MRadiometerStatus{this, "Master Radiometer"};
-    plat::GroupBox SRadiometerStatus{this, "Slave Radiometer"};
+    plat::GroupBox MRadiometerStatus{&TabSheet1, "Master Radiometer"};
+    plat::GroupBox SRadiometerStatus{&TabSheet1, "Slave Radiometer"};
     plat::Label M_ID_L1{&MRadiometerStatus}, S_ID_L1{&SRadiometerStatus};
     plat::Label MAVersion{&MRadiometerStatus}, SLVersion{&SRadiometerStatus};
     plat::Label MACable{&MRadiometerStatus}, SLCable{&SRadiometerStatus};
@@ -285,19 +388,57 @@ public:
     plat::Label WindD{&MRadiometerStatus}, WindD_SL{&SRadiometerStatus};
     plat::Panel TS1{&MRadiometerStatus}, TS1_S{&SRadiometerStatus};
     plat::Panel TS2{&MRadiometerStatus}, TS2_S{&SRadiometerStatus};
-    plat::GroupBox MetPanel{this, "Surface Sensors"};
+    plat::Label RadDate{&MRadiometerStatus}, RadDate_S{&SRadiometerStatus};
+    plat::Label MRain{&MRadiometerStatus}, SRain{&SRadiometerStatus};
+    plat::Label BLScan_M{&MRadiometerStatus}, BLScan_S{&SRadiometerStatus};
+    plat::Label MGainCal{&MRadiometerStatus}, SGainCal{&SRadiometerStatus};
+    plat::Label MNoiseCal{&MRadiometerStatus}, SNoiseCal{&SRadiometerStatus};
+    plat::Label MTippingCal{&MRadiometerStatus}, STippingCal{&SRadiometerStatus};
+    // Captions of the rows that the instrument model shows or hides.
+    plat::Label TRec1LB_M{&MRadiometerStatus, "Rec. 1 Temp.:"}, TRec1LB_S{&SRadiometerStatus, "Rec. 1 Temp.:"};
+    plat::Label TRec2LB_M{&MRadiometerStatus, "Rec. 2 Temp.:"}, TRec2LB_S{&SRadiometerStatus, "Rec. 2 Temp.:"};
+    plat::Label Rec1StabLB_M{&MRadiometerStatus, "Rec. 1 Stability:"},
+        Rec1StabLB_S{&SRadiometerStatus, "Rec. 1 Stability:"};
+    plat::Label Rec2StabLB_M{&MRadiometerStatus, "Rec. 2 Stability:"},
+        Rec2StabLB_S{&SRadiometerStatus, "Rec. 2 Stability:"};
+    plat::Label AmbTarLB_M{&MRadiometerStatus, "Amb. Target:"}, AmbTarLB_S{&SRadiometerStatus, "Amb. Target:"};
+    plat::Label ElevStepLB_M{&MRadiometerStatus, "Elev. Stepper:"},
+        ElevStepLB_S{&SRadiometerStatus, "Elev. Stepper:"};
+    plat::Label RelHumLB_M{&MRadiometerStatus, "Relative Humidity:"},
+        RelHumLB_S{&SRadiometerStatus, "Relative Humidity:"};
+    plat::Label WindSpLB_M{&MRadiometerStatus, "Wind Speed:"}, WindSpLB_S{&SRadiometerStatus, "Wind Speed:"};
+    plat::Label WindDirLB_M{&MRadiometerStatus, "Wind Direction:"},
+        WindDirLB_S{&SRadiometerStatus, "Wind Direction:"};
+    plat::Label RainFLB_M{&MRadiometerStatus, "Rain Flag:"}, RainFLB_S{&SRadiometerStatus, "Rain Flag:"};
+    // Channel frequencies of the receivers and the infrared radiometer group of each radiometer.
+    plat::ComboBox MAR1Freqs{&MRadiometerStatus}, SLR1Freqs{&SRadiometerStatus};
+    plat::ComboBox MAR2Freqs{&MRadiometerStatus}, SLR2Freqs{&SRadiometerStatus};
+    plat::GroupBox IRRGB_M{&MRadiometerStatus, "Infrared Radiometer(s)"},
+        IRRGB_S{&SRadiometerStatus, "Infrared Radiometer(s)"};
+    plat::Label IRTemp{&IRRGB_M}, IRTemp_S{&IRRGB_S};
+    plat::Label IR2Temp_M{&IRRGB_M}, IR2Temp_S{&IRRGB_S};
+    plat::GroupBox MetPanel{&TabSheet1, "Surface Sensors"};
     plat::Label MTempEnv2{&MetPanel}, MBaro2{&MetPanel}, MHumidity2{&MetPanel}, MTempTarget2{&MetPanel};
     plat::Panel ITS1{&MetPanel}, ITS2{&MetPanel};
     plat::Label IElev{&MetPanel}, IAzi{&MetPanel};
     plat::Label IRR1WL{&MetPanel}, IRR2WL{&MetPanel};
     plat::Label IRTMonitorIRT2{&MetPanel, "IRT 2"};
-    plat::Label HostIPLb{this, "Host IP:"}, HostIP{this};
-    plat::Panel AutoCalibTiming{this};
-    plat::Button MSBut{this, "Slave"};
-    plat::Button SlaveHKD{this, "Slave HKD"};
-    plat::ComboBox BRTCB{this}, ATNCB{this};
-    plat::Button UpBut{this, "+"}, DownBut{this, "-"}, UpButATN{this, "+"}, DownButATN{this, "-"};
+    plat::Label HostIPLb{&TabSheet1, "Host IP:"}, HostIP{&TabSheet1};
+    plat::Panel AutoCalibTiming{&TabSheet1};
+    plat::Button MSBut{&TabSheet1, "Slave"};
+    plat::Button SlaveHKD{&TabSheet1, "Slave HKD"};
+    plat::ComboBox BRTCB{&TiSeGB}, ATNCB{&ATNTiSeGB};
+    plat::Button UpBut{&TiSeGB, "+"}, DownBut{&TiSeGB, "-"}, UpButATN{&ATNTiSeGB, "+"}, DownButATN{&ATNTiSeGB, "-"};
     std::vector<std::unique_ptr<plat::Label>> StatusRowCaptions;
+    // Data formats and directory of the status page, and its list of the products measured.
+    plat::Label ASCIIFileLB{&TabSheet1}, SuppBinary{&TabSheet1}, NetCDFFileLB{&TabSheet1}, BUFRFileLB{&TabSheet1};
+    plat::Label LBArchiveEna{&TabSheet1}, LBArchivePeriod{&TabSheet1}, LBDatDir{&TabSheet1};
+    plat::ListBox Products{&TabSheet1};
+    // Shown by the TCP client while this PC is a secondary client of a host PC.
+    plat::Button TryAccessRadBut{&ClientArea, "&Try to Access Rad."};
+    plat::Timer MaConnecting{100, false};
+    plat::Timer SlConnecting{100, false};
+    std::array<std::int32_t, 2> ConnectAnimCount{};
 
     // ---- Actions of the menus and tool bar
     plat::Action SendCFG;
@@ -323,6 +464,7 @@ public:
     void Create_Fonts();
     void Read_Main_Form_Size();
     void Build_Link_Controls();
+    void Bind_Readouts();
 };
 
 extern TForm1* Form1;

@@ -44,8 +44,10 @@ void TForm1::Apply_Edition() {
     if (VendorIDFound == 0) return;
     Analyze_Vendor_ID();
     // An edition is one instrument model: the choice is locked and the master fixed to it.
+    Configuration1.SetEnabled(false);
     ChangeInstr.SetEnabled(false);
     RAD.Radiometer_Type[0] = 3;
+    Select_Instrument_Model();
 }
 
 void TForm1::get_new_line(std::string& line) {

@@ -21,6 +21,7 @@ class EthernetCom {
     void Post_Command(std::uint8_t code, int slot);
     void Start(int slot);
     void Stop(int slot);
+    bool Started(int slot) const { return slot >= 0 && slot <= 1 && started_[slot]; }
     // The codes waiting in the slot's ring, oldest first.
     std::array<std::uint8_t, 100> Pending(int slot, int& count);
 
@@ -34,7 +35,12 @@ class EthernetCom {
     std::int32_t Admin_Code = 0;
     std::uint8_t Admin_Verified = 0;
     std::array<std::uint32_t, 2> Radiometer_IP{}, New_Radiometer_IP{}, Radiometer_Gateway{}, Host_IP{};
-    std::array<std::uint16_t, 2> Radiometer_Port{}, New_Radiometer_Port{};
+    // Ports are held in network byte order: 7777 is the bytes 0x1E 0x61.
+    std::array<std::uint16_t, 2> Radiometer_Port{0x611E, 0x611E}, New_Radiometer_Port{};
+    // The radiometer PC's address and port in use per slot, copied from Radiometer_IP and
+    // Radiometer_Port when the settings are loaded.
+    std::array<std::uint32_t, 2> ActiveIP{};
+    std::array<std::uint16_t, 2> ActivePort{0x611E, 0x611E};
 
     // Parameter fields of the requests (those without [2] are one for both slots).
     std::array<float, 2> Tcp_Azimuth_Target{};

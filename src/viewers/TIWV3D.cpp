@@ -5,4 +5,6 @@ TIWV3D* IWV3D = nullptr;
 TIWV3D::TIWV3D() {
     SetCaption("Normalized IWV Map");
     SetClientSize(742, 673);
+    IWV3DHidden.Hide();
+    HiddenLegend.Hide();
 }

@@ -11,6 +11,7 @@
 #include "shell/ProgramEntry.h"
 #include "shell/TForm1.h"
 #include "shell/TVT9KAboutBox.h"
+#include "shell/TYesNoDialog.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
 #include "viewers/TAllan.h"
@@ -173,11 +174,18 @@ TEST(Startup, ClosingTheSplashNeitherEndsTheProgramNorChangesTheMainWindow) {
     EXPECT_EQ(app.MainForm(), Form1);
 }
 
-TEST(Startup, ClosingTheMainWindowEndsTheMessageLoop) {
+// Closing asks first: "No" keeps the program running, "Yes" ends the message loop.
+TEST(Startup, ClosingTheMainWindowAsksAndOnlyYesEndsTheMessageLoop) {
     testsupport::EnsureProgramWindows();
     plat::Application& app = plat::Application::Instance();
+    bool stillOpenAfterNo = false;
     plat::MainThread::Post([] { Form1->Close(); });
+    plat::MainThread::Post([] { YesNoDialog->No.Click(); });
+    plat::MainThread::Post([&] { stillOpenAfterNo = !app.Terminated(); });
+    plat::MainThread::Post([] { Form1->Close(); });
+    plat::MainThread::Post([] { YesNoDialog->Yes.Click(); });
     EXPECT_EQ(app.Run(), 0);
+    EXPECT_TRUE(stillOpenAfterNo);
     EXPECT_TRUE(app.Terminated());
 }
 

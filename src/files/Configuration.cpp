@@ -1,0 +1,475 @@
+// Writing and reading "VT9K.CFG". The file is built in memory from the field table and replaces
+// the previous one only once it is complete on the disk, so that a full disk or a crash during
+// the save leaves the last good file in place. Reading takes the file into memory and walks the
+// same table with every length checked against what is left: a short or damaged file restores
+// what it holds intact, and everything after the damage keeps its default.
+#include "files/Configuration.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <span>
+
+#include "files/Files.h"
+#include "measdef/TMeasDef.h"
+#include "shell/TForm1.h"
+#include "shell/TOKMess2.h"
+#include "shell/TextFormat.h"
+#include "tcp/EthernetCom.h"
+#include "viewers/TFilter.h"
+
+namespace {
+
+constexpr const char* FileName = "VT9K.CFG";
+// The new file is written beside the old one, so that replacing it is a rename on one disk.
+constexpr const char* NewFileName = "VT9K.CFG.NEW";
+constexpr const char* SaveContext = "Files --> Files::Save_Configuration";
+constexpr const char* LoadContext = "Files --> Files::Load_Configuration";
+constexpr std::int32_t ConfigFileCode = 830;
+// A text is taken into a buffer of this size; what a longer stored text holds beyond it is
+// skipped.
+constexpr std::size_t TextBufferSize = 1000;
+// More contour levels than this no list holds; a larger count marks a damaged file.
+constexpr std::int32_t MaxListItems = 1000;
+// The file is a few kilobytes; anything beyond this cannot belong to any field.
+constexpr std::int64_t MaxFileBytes = 4 * 1024 * 1024;
+constexpr int MismatchText = 563;  // "VT9K.CFG configuration file not compatible with| ..."
+
+std::int32_t File_Code() {
+    return Form1 ? Form1->MDFFileCode[0] : ConfigFileCode;
+}
+
+// ---- Little-endian encoding of the field values
+
+class Writer {
+  public:
+    void i32(std::int32_t v) { put(static_cast<std::uint32_t>(v), 4); }
+    void i16(std::int16_t v) { put(static_cast<std::uint16_t>(v), 2); }
+    void u8(std::uint8_t v) { bytes_.push_back(v); }
+    void f32(float v) {
+        std::uint32_t u;
+        std::memcpy(&u, &v, 4);
+        put(u, 4);
+    }
+    void raw(const std::string& s) { bytes_.insert(bytes_.end(), s.begin(), s.end()); }
+    void text(const std::string& utf8) {
+        const std::string s = Utf8_To_Cp1252(utf8);
+        i32(static_cast<std::int32_t>(
+            std::min<std::size_t>(s.size() + 1, std::numeric_limits<std::int32_t>::max())));
+        raw(s);
+        u8(0);
+    }
+    const std::vector<std::uint8_t>& bytes() const { return bytes_; }
+
+  private:
+    void put(std::uint32_t v, int n) {
+        for (int i = 0; i < n; ++i) bytes_.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    }
+    std::vector<std::uint8_t> bytes_;
+};
+
+class Reader {
+  public:
+    explicit Reader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+
+    std::size_t remaining() const { return bytes_.size() - pos_; }
+    bool u8(std::uint8_t& v) {
+        if (remaining() < 1) return false;
+        v = bytes_[pos_++];
+        return true;
+    }
+    bool u32(std::uint32_t& v) {
+        if (remaining() < 4) return false;
+        v = 0;
+        for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(bytes_[pos_ + i]) << (8 * i);
+        pos_ += 4;
+        return true;
+    }
+    bool i32(std::int32_t& v) {
+        std::uint32_t u;
+        if (!u32(u)) return false;
+        v = static_cast<std::int32_t>(u);
+        return true;
+    }
+    bool f32(float& v) {
+        std::uint32_t u;
+        if (!u32(u)) return false;
+        std::memcpy(&v, &u, 4);
+        return true;
+    }
+    bool i16(std::int16_t& v) {
+        if (remaining() < 2) return false;
+        v = static_cast<std::int16_t>(bytes_[pos_] | (bytes_[pos_ + 1] << 8));
+        pos_ += 2;
+        return true;
+    }
+    // A stored text: its length L (at least 1, and no more than the file still holds), then L
+    // bytes of which the first TextBufferSize are taken, up to the first zero.
+    bool text(std::string& utf8) {
+        std::int32_t length = 0;
+        if (!i32(length) || length < 1 || static_cast<std::size_t>(length) > remaining()) return false;
+        const std::size_t kept = std::min<std::size_t>(static_cast<std::size_t>(length), TextBufferSize);
+        const auto* begin = reinterpret_cast<const char*>(bytes_.data() + pos_);
+        const std::size_t used = std::find(begin, begin + kept, '\0') - begin;
+        utf8 = Cp1252_To_Utf8(std::string(begin, used));
+        pos_ += static_cast<std::size_t>(length);
+        return true;
+    }
+
+  private:
+    std::span<const std::uint8_t> bytes_;
+    std::size_t pos_ = 0;
+};
+
+// Text order without regard to case, as a sorted list keeps it.
+bool Text_Order(const std::string& a, const std::string& b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        const auto lx = static_cast<unsigned char>(x >= 'A' && x <= 'Z' ? x + 32 : x);
+        const auto ly = static_cast<unsigned char>(y >= 'A' && y <= 'Z' ? y + 32 : y);
+        return lx < ly;
+    });
+}
+
+// Replaces a list's items by the levels in the format, in text order.
+void Set_Levels(plat::ComboBox& list, const std::vector<double>& levels, const char* format,
+                const char* suffix) {
+    std::vector<std::string> items;
+    for (double v : levels) items.push_back(Sprintf(format, v) + suffix);
+    std::stable_sort(items.begin(), items.end(), Text_Order);
+    list.SetItems(items);
+}
+
+// ---- Save: one field into the file image
+
+void Encode(const Config_Field& f, void* target, Writer& w) {
+    switch (f.Kind) {
+        case Config_Kind::FileCode:
+            w.i32(File_Code());
+            break;
+        case Config_Kind::Int32:
+            for (int i = 0; i < f.Count; ++i) w.i32(target ? static_cast<const std::int32_t*>(target)[i] : 0);
+            break;
+        case Config_Kind::Float32:
+            for (int i = 0; i < f.Count; ++i) w.f32(target ? static_cast<const float*>(target)[i] : 0.0f);
+            break;
+        case Config_Kind::Bytes:
+            for (int i = 0; i < f.Count; ++i) w.u8(target ? static_cast<const std::uint8_t*>(target)[i] : 0);
+            break;
+        case Config_Kind::Int16:
+            for (int i = 0; i < f.Count; ++i) w.i16(target ? static_cast<const std::int16_t*>(target)[i] : 0);
+            break;
+        case Config_Kind::Text:
+            for (int i = 0; i < f.Count; ++i)
+                w.text(target ? static_cast<const std::string*>(target)[i] : "");
+            break;
+        case Config_Kind::EditInteger:
+            w.i32(target ? Leading_Integer(Utf8_To_Cp1252(static_cast<plat::Edit*>(target)->Text())) : 0);
+            break;
+        case Config_Kind::FloatList: {
+            const std::vector<std::string> items =
+                target ? static_cast<plat::ComboBox*>(target)->Items() : std::vector<std::string>{};
+            w.i32(static_cast<std::int32_t>(items.size()));
+            for (const std::string& item : items)
+                w.f32(static_cast<float>(Leading_Number(Utf8_To_Cp1252(item))));
+            break;
+        }
+        case Config_Kind::CheckNonZero:
+        case Config_Kind::CheckOne:
+            w.i32(target && static_cast<plat::CheckBox*>(target)->Checked() ? 1 : 0);
+            break;
+        case Config_Kind::ByteFlag:
+            w.u8(target && *static_cast<const std::uint8_t*>(target) != 0 ? 1 : 0);
+            break;
+        case Config_Kind::FlagWord:
+            w.u8(target ? *static_cast<const std::uint8_t*>(target) : 0);
+            for (int i = 0; i < 3; ++i) w.u8(0);
+            break;
+        case Config_Kind::Reserved:
+            w.i32(0);
+            break;
+        case Config_Kind::Filter: {
+            const Filter_Settings s =
+                target ? *static_cast<const Filter_Settings*>(target) : Filter_Settings{};
+            for (std::int32_t v : {s.Enabled, s.InterpolateRain, s.Averaging, s.SpikeClipping,
+                                   s.IntegrationSamples, s.MaxSpikeLength})
+                w.i32(v);
+            w.f32(s.ClipThreshold);
+            break;
+        }
+    }
+}
+
+// ---- Load: one field from the file image. False when the field could not be read whole: the
+// file ends inside it, or a length in it cannot be right. Values read before that point of the
+// field are kept; nothing after it is trusted.
+
+template <class T, class ReadOne>
+bool Decode_Array(void* target, int count, ReadOne readOne) {
+    for (int i = 0; i < count; ++i) {
+        T v{};
+        if (!readOne(v)) return false;
+        if (target) static_cast<T*>(target)[i] = v;
+    }
+    return true;
+}
+
+bool Decode_List(const Config_Field& f, plat::ComboBox* list, Reader& r) {
+    std::int32_t n = 0;
+    if (!r.i32(n)) return false;
+    if (n <= 0) {
+        if (list) {
+            if (f.Default != Contour_Default::None)
+                Fill_Default_Contours(*list, f.Default);
+            else
+                list->ClearItems();
+        }
+        return true;
+    }
+    if (n > MaxListItems || static_cast<std::size_t>(n) * 4 > r.remaining()) return false;
+    std::vector<double> levels(static_cast<std::size_t>(n));
+    for (double& v : levels) {
+        float level = 0;
+        r.f32(level);
+        v = level;
+    }
+    if (list) Set_Levels(*list, levels, f.Format, f.Suffix);
+    return true;
+}
+
+bool Decode(const Config_Field& f, void* target, Reader& r) {
+    switch (f.Kind) {
+        case Config_Kind::FileCode: {
+            std::int32_t code;
+            return r.i32(code);
+        }
+        case Config_Kind::Int32:
+            return Decode_Array<std::int32_t>(target, f.Count, [&](std::int32_t& v) { return r.i32(v); });
+        case Config_Kind::Float32:
+            return Decode_Array<float>(target, f.Count, [&](float& v) { return r.f32(v); });
+        case Config_Kind::Bytes:
+            return Decode_Array<std::uint8_t>(target, f.Count, [&](std::uint8_t& v) { return r.u8(v); });
+        case Config_Kind::Int16:
+            return Decode_Array<std::int16_t>(target, f.Count, [&](std::int16_t& v) { return r.i16(v); });
+        case Config_Kind::Text:
+            return Decode_Array<std::string>(target, f.Count, [&](std::string& v) { return r.text(v); });
+        case Config_Kind::EditInteger: {
+            std::int32_t v;
+            if (!r.i32(v)) return false;
+            if (target) static_cast<plat::Edit*>(target)->SetText(Sprintf("%d", v));
+            return true;
+        }
+        case Config_Kind::FloatList:
+            return Decode_List(f, static_cast<plat::ComboBox*>(target), r);
+        case Config_Kind::CheckNonZero:
+        case Config_Kind::CheckOne: {
+            std::int32_t v;
+            if (!r.i32(v)) return false;
+            if (target)
+                static_cast<plat::CheckBox*>(target)->SetChecked(f.Kind == Config_Kind::CheckOne ? v == 1
+                                                                                                 : v != 0);
+            return true;
+        }
+        case Config_Kind::ByteFlag: {
+            std::uint8_t v;
+            if (!r.u8(v)) return false;
+            if (target) *static_cast<std::uint8_t*>(target) = v == 1 ? 1 : 0;
+            return true;
+        }
+        case Config_Kind::FlagWord: {
+            std::uint32_t v;
+            if (!r.u32(v)) return false;
+            if (target) *static_cast<std::uint8_t*>(target) = static_cast<std::uint8_t>(v & 0xFF);
+            return true;
+        }
+        case Config_Kind::Reserved: {
+            std::int32_t v;
+            return r.i32(v);
+        }
+        case Config_Kind::Filter: {
+            Filter_Settings s = target ? *static_cast<Filter_Settings*>(target) : Filter_Settings{};
+            bool whole = true;
+            for (std::int32_t* v : {&s.Enabled, &s.InterpolateRain, &s.Averaging, &s.SpikeClipping,
+                                    &s.IntegrationSamples, &s.MaxSpikeLength})
+                if (whole && !r.i32(*v)) whole = false;
+            if (whole && !r.f32(s.ClipThreshold)) whole = false;
+            if (target) *static_cast<Filter_Settings*>(target) = s;
+            return whole;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void Files::Save_Configuration() {
+    Writer w;
+    for (const Config_Field& f : Configuration_Fields()) Encode(f, f.Target ? f.Target(*this) : nullptr, w);
+    const std::vector<std::uint8_t>& image = w.bytes();
+
+    const std::string target = Program_Directory() + FileName;
+    const std::string fresh = Program_Directory() + NewFileName;
+    const int handle = safe_open(SaveContext, fresh, "w+b");
+    if (handle < 0) return;
+    // The old file is replaced only by a new one that is complete on the disk.
+    const bool written =
+        safe_write(SaveContext, image.data(), 1, image.size(), handle) && safe_flush(SaveContext, handle);
+    safe_close(handle);
+    if (!written || !safe_move(fresh, target, SaveContext, 0)) safe_delete(SaveContext, fresh);
+}
+
+void Files::Load_Configuration() {
+    Set_Configuration_Defaults(*this);
+    const std::string name = Program_Directory() + FileName;
+    if (!safe_exists(LoadContext, name)) return;
+    const int handle = safe_open(LoadContext, name, "rb");
+    if (handle < 0) return;
+    const std::int64_t size = std::min(std::max<std::int64_t>(safe_size(handle), 0), MaxFileBytes);
+    std::vector<std::uint8_t> image(static_cast<std::size_t>(size));
+    const bool read = size > 0 && safe_read(LoadContext, image.data(), 1, image.size(), handle);
+    safe_close(handle);
+    if (!read) image.clear();
+
+    Reader r(image);
+    std::int32_t code = 0;
+    if (!r.i32(code) || code != File_Code()) {
+        if (OKMess2 && Form1) OKMess2->PMess2(Form1->TextTable[MismatchText]);
+        return;
+    }
+    const std::vector<Config_Field>& fields = Configuration_Fields();
+    for (auto f = fields.begin() + 1; f != fields.end(); ++f) {
+        if (!Decode(*f, f->Target ? f->Target(*this) : nullptr, r)) break;
+        if (f->AfterLoad) f->AfterLoad();
+    }
+
+    if (MeasDef) {
+        MeasDef->adapt_to_configuration();
+        MeasDef->restore_Retrieval_Selection();
+    }
+    for (int slot = 0; slot < 2; ++slot)
+        if (ETHCOM.TCP_Selected[slot] == 1) ETHCOM.Start(slot);
+}
+
+// ---- Contour lists
+
+void Add_Contour_Item(plat::ComboBox& list, const std::string& item) {
+    // An item equal to others goes behind them.
+    std::vector<std::string> items = list.Items();
+    items.insert(std::upper_bound(items.begin(), items.end(), item, Text_Order), item);
+    list.SetItems(items);
+}
+
+void Fill_Default_Contours(plat::ComboBox& list, Contour_Default which) {
+    std::vector<double> levels;
+    const char* format = " %5.1f K";
+    switch (which) {
+        case Contour_Default::None:
+            break;
+        case Contour_Default::AbsoluteHumidity:
+            levels = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 14, 18, 20};
+            format = " %5.1f g/m^3";
+            break;
+        case Contour_Default::Temperature:
+            for (int t = 220; t <= 270; t += 5) levels.push_back(t);
+            for (int t = 272; t <= 302; t += 2) levels.push_back(t);
+            break;
+        case Contour_Default::BoundaryLayerTemperature:
+            for (int t = 260; t <= 302; t += 2) levels.push_back(t);
+            break;
+        case Contour_Default::LiquidWater:
+            for (int i = 1; i <= 22; ++i) levels.push_back(i / 100.0);
+            format = "%5.3f g/m^3";
+            break;
+    }
+    Set_Levels(list, levels, format, "");
+}
+
+double Leading_Number(const std::string& text) {
+    return std::strtod(text.c_str(), nullptr);
+}
+
+std::int32_t Leading_Integer(const std::string& text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    std::int64_t v = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        v = v * 10 + (text[i] - '0');
+        if (v > std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1) break;
+    }
+    if (negative) v = -v;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+// ---- Windows-1252
+
+namespace {
+// Characters of the bytes 0x80 to 0x9F (0: unassigned).
+constexpr char32_t HighCp1252[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+void Append_Utf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+char To_Cp1252(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
+    // The unassigned bytes stand for themselves, as the system's conversion has it.
+    if (c >= 0x80 && c < 0xA0 && HighCp1252[c - 0x80] == 0) return static_cast<char>(c);
+    for (int i = 0; i < 32; ++i)
+        if (HighCp1252[i] == c && c != 0) return static_cast<char>(0x80 + i);
+    return '?';
+}
+}  // namespace
+
+std::string Cp1252_To_Utf8(const std::string& bytes) {
+    std::string out;
+    for (unsigned char b : bytes) {
+        char32_t c = b;
+        if (b >= 0x80 && b < 0xA0) c = HighCp1252[b - 0x80] ? HighCp1252[b - 0x80] : b;
+        Append_Utf8(out, c);
+    }
+    return out;
+}
+
+std::string Utf8_To_Cp1252(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        int n = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
+        char32_t c = 0;
+        bool valid = n > 0 && i + n <= text.size();
+        if (valid) {
+            c = n == 1 ? b : b & (0x7F >> n);
+            for (int k = 1; k < n; ++k) {
+                const auto cont = static_cast<unsigned char>(text[i + k]);
+                if ((cont & 0xC0) != 0x80) {
+                    valid = false;
+                    break;
+                }
+                c = (c << 6) | (cont & 0x3F);
+            }
+        }
+        if (!valid) {
+            out += '?';
+            ++i;
+            continue;
+        }
+        out += To_Cp1252(c);
+        i += n;
+    }
+    return out;
+}

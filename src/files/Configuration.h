@@ -1,0 +1,69 @@
+// The configuration file "VT9K.CFG": the program's persistent settings, stored one after another
+// at fixed places without names. The list of its fields lives in one table that both the
+// writer and the reader of the file walk (Files::Save_Configuration, Files::Load_Configuration).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Controls.h"
+
+class Files;
+
+// How one field is stored.
+enum class Config_Kind {
+    FileCode,      // int32 830, compared on reading and never stored into a member
+    Int32,         // Count int32 values
+    Float32,       // Count float32 values
+    Bytes,         // Count bytes, as they stand
+    Int16,         // Count 16-bit values
+    Text,          // Count texts (std::string): int32 L, then L bytes (Windows-1252, closing zero)
+    EditInteger,   // an edit's text as int32 (atoi); read back as "%d"
+    FloatList,     // a contour list: int32 N, then N float32 (each item's leading number)
+    CheckNonZero,  // a check box as int32 0/1; any value but 0 checks it
+    CheckOne,      // a check box as int32 0/1; only the value 1 checks it
+    ByteFlag,      // a flag as one byte 0/1; only the value 1 turns it on
+    FlagWord,      // a flag as byte 0 of four, the other three 0; byte 0 read as it stands
+    Reserved,      // int32 0, read and discarded
+    Filter         // a Filter_Settings block: six int32, then a float32
+};
+
+// Contour lists that are refilled with a default list when the file holds none.
+enum class Contour_Default { None, AbsoluteHumidity, Temperature, BoundaryLayerTemperature, LiquidWater };
+
+struct Config_Field {
+    int Number;        // the field's number in the file (its first number for texts and lists)
+    const char* Name;  // owner and member, for tests and diagnostics
+    Config_Kind Kind;
+    int Count;  // values of an array, texts of a text array; 1 otherwise
+    // Address of the member (its first element), or of the control, inside the given file store
+    // or the global object or window that owns it; nullptr while the owner does not exist.
+    void* (*Target)(Files& store);
+    const char* Format = nullptr;  // item format of a contour list
+    const char* Suffix = "";       // appended to each formatted item
+    Contour_Default Default = Contour_Default::None;
+    void (*AfterLoad)() = nullptr;  // applies the value that was just read
+};
+
+// The fields of the file in file order.
+const std::vector<Config_Field>& Configuration_Fields();
+
+// Sets the values that Load establishes before it reads the file: the netCDF attribute texts of
+// the store and the viewers' data-filter settings.
+void Set_Configuration_Defaults(Files& store);
+
+// ---- Contour lists (combo boxes whose items are levels, kept in text order as a sorted list is)
+// Inserts an item at its place in text order.
+void Add_Contour_Item(plat::ComboBox& list, const std::string& item);
+// Empties the list and fills it with its default levels.
+void Fill_Default_Contours(plat::ComboBox& list, Contour_Default which);
+// The leading decimal number of a text as the C library's atof takes it (0 when none).
+double Leading_Number(const std::string& text);
+// The leading integer of a text as the C library's atoi takes it, limited to the int32 range.
+std::int32_t Leading_Integer(const std::string& text);
+
+// ---- Texts of the file: Windows-1252 there, UTF-8 in the program. A character the code page
+// lacks becomes '?'.
+std::string Utf8_To_Cp1252(const std::string& text);
+std::string Cp1252_To_Utf8(const std::string& bytes);

@@ -1,0 +1,21 @@
+// The live cloud-base-height object CBHWin: the request byte and wake event of its display thread and the
+// empty chart; the samples, charts and display thread arrive with the live product displays.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Sync.h"
+
+class CBHWindow {
+  public:
+    std::int32_t SampleCount = 0;  // samples received so far
+    // Request byte of the display thread (0x01 redraw, 0x02 new sample, 0x04 re-layout and
+    // redraw) and its wake event.
+    std::uint8_t DispFlags = 0;
+    plat::Event hStartDispCBH{false, false};
+    // Clears the chart images and draws their frames at the images' current size; flag 0 keeps
+    // the time and value ranges.
+    void draw_chart(int flag);
+};
+
+extern CBHWindow CBHWin;

@@ -1,0 +1,20 @@
+// The live humidity profile object HPCWin: for now the settings that the configuration file keeps;
+// the samples, charts and display threads arrive with the live displays.
+#pragma once
+
+#include <cstdint>
+
+class HPCWindow {
+  public:
+    // Current-sample file: interval in minutes, and whether the file is written.
+    std::int32_t CSInterval = 10;
+    std::int32_t CSEnabled = 1;
+
+    // Clears the profile diagram and draws its frame; flag 0 keeps the axis ranges.
+    void clear_Profile(int flag);
+    // Draws the latest stored profile into the cleared diagram (the profiles arrive with the
+    // live profile handlers).
+    void draw_Profile() {}
+};
+
+extern HPCWindow HPCWin;

@@ -1,0 +1,22 @@
+// The live boundary-layer temperature profile object TPBWin: for now the settings that the configuration file keeps;
+// the samples, charts and display threads arrive with the live displays.
+#pragma once
+
+#include <cstdint>
+
+class TPBWindow {
+  public:
+    // Current-sample file: interval in minutes, and whether the file is written.
+    std::int32_t CSInterval = 10;
+    std::int32_t CSEnabled = 1;
+    // Unit of the boundary-layer profile (1 K, 2 °C, 3 °F), kept equal to TPCWindow::TempUnit.
+    std::int32_t TempUnit = 1;
+
+    // Clears the profile diagram and draws its frame; flag 0 keeps the axis ranges.
+    void clear_Profile(int flag);
+    // Draws the latest stored profile into the cleared diagram (the profiles arrive with the
+    // live profile handlers).
+    void draw_Profile() {}
+};
+
+extern TPBWindow TPBWin;

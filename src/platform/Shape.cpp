@@ -1,0 +1,38 @@
+#include "platform/Shape.h"
+
+#include <QPainter>
+
+#include "platform/QtBridge.h"
+
+namespace plat {
+
+namespace {
+std::unique_ptr<Control::Impl> ShapeWidget(Control* parent) {
+    auto impl = std::make_unique<Control::Impl>();
+    impl->widget = new HostWidget(WidgetOf(parent));
+    return impl;
+}
+}  // namespace
+
+Shape::Shape(Control* parent) : Control(parent, ShapeWidget(parent)) {
+    static_cast<HostWidget*>(WidgetOf(this))->paintHook = [this](QWidget* widget) {
+        QPainter p(widget);
+        const QRect r = widget->rect();
+        p.fillRect(r, ToQColor(brush_));
+        p.setPen(ToQColor(pen_));
+        // A one-pixel shape is all outline.
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+    };
+}
+
+void Shape::SetPenColor(Color c) {
+    pen_ = c;
+    Invalidate();
+}
+
+void Shape::SetBrushColor(Color c) {
+    brush_ = c;
+    Invalidate();
+}
+
+}  // namespace plat

@@ -1,0 +1,13 @@
+// A picture of a window or control as it looks on the screen now.
+#pragma once
+
+#include "platform/Bitmap.h"
+#include "platform/Control.h"
+
+namespace plat {
+
+// Renders the control with everything inside it into the bitmap (resized to the control).
+// False when the control has no native window.
+bool GrabToBitmap(const Control& control, Bitmap& bitmap);
+
+}  // namespace plat

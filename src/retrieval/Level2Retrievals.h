@@ -1,0 +1,55 @@
+// The retrievals of an online level-2 thread: loaded whenever the running measurement names new
+// retrieval files, listed on the main window, matched against the spectrum retrieval's channels
+// and turned into the product selection of the level-2 cycle.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "retrieval/ThreadRetrievals.h"
+
+class Level2_Retrievals : public Thread_Retrievals {
+  public:
+    Level2_Retrievals();
+
+    // Loads the files RAD names for the running measurement (RAD.MeasRetrievalNames) into the
+    // set, lists them and sets the product selection.
+    void Load_Retrievals();
+
+    // ---- Main-thread steps of the loading (each waits until the main thread has run it)
+    void Show_Retrieval_Name();     // RetrievalText into the list of loaded retrievals
+    void Show_Missing_Retrieval();  // the missing-retrieval message for RetrievalText
+    void Disable_SPC_Source();      // LWP or IWV (CallbackSlot) back to the sample's temperatures
+    void Enable_SPC_Source();
+
+    // The main window connects these to its list of loaded retrievals and to the SPC buttons of
+    // the LWP and IWV products.
+    static std::function<void(const std::string&)> Retrieval_Name_Shown;
+    static std::function<void(int product, bool enabled)> SPC_Source_Changed;
+
+    std::string RetrievalText;
+    int CallbackSlot = 0;
+    // [p][k]: index in the spectrum's frequency list of retrieval frequency k of slot p;
+    // [p][0] = -1 when not all of the slot's frequencies are found there.
+    std::int32_t SPCChannelIndex[20][30]{};
+    std::uint32_t ActiveProducts = 0;
+    std::uint32_t ActiveProductDigits = 0;
+    std::array<std::int32_t, 8> ProductState{};
+    std::uint8_t RHPInstalled = 0;
+    // What the live product objects take from an installed retrieval: the retrieval type per
+    // slot and the level grid of the tropospheric temperature profile.
+    std::array<std::int32_t, rs::Slots> RetrievalTypes{};
+    std::int32_t TPCLevels[200]{};
+    std::int32_t TPCLevelCount = 0;
+
+  protected:
+    void Apply_Retrieval_Settings(int slot) override;
+    float Infrared_Channel_2() const override;
+    std::int32_t Sample_Time() const override;
+
+  private:
+    void Match_Spectrum_Channels(const bool* loaded);
+    void Select_Products();
+};

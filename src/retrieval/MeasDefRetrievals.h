@@ -1,0 +1,23 @@
+// The user-interface retrieval set, held by the measurement definition window: loaded slot by
+// slot for the transformation window, the sky maps and the transfers to the instrument. It reads
+// caches but never writes them, and always parses Tmr texts.
+#pragma once
+
+#include <string>
+
+#include "platform/Sync.h"
+#include "retrieval/RetrievalOwner.h"
+
+class MeasDef_Retrievals : public Retrieval_Owner {
+  public:
+    MeasDef_Retrievals();
+
+    // One retrieval file (a full path) into its slot, from its cache when that belongs to it.
+    Retrieval_Load fill_retrieval_arrays(int slot, const std::string& path);
+    // The Tmr text into the Tmr table.
+    Retrieval_Load fill_Tmr(const std::string& path);
+
+    // Held while the set is loaded or evaluated: a batch transfer loads it on its worker thread
+    // while the windows of the main thread may evaluate it.
+    plat::CriticalSection SetLock;
+};

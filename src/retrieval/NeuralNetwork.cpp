@@ -1,0 +1,135 @@
+// The neural-network evaluation: one hidden layer, the same activation code and slope for both
+// layers, inputs and outputs scaled per network block (one block per retrieval angle, or one for
+// the scan inputs).
+#include <algorithm>
+#include <cmath>
+
+#include "retrieval/RetrievalEvaluation.h"
+
+namespace {
+
+constexpr double kKelvin = 273.15;
+
+bool Network_Fits(const Retrieval_Set& s, int slot, int block) {
+    return slot >= 0 && slot < rs::CoefSlots && block >= 0 && block < rs::NNBlocks && s.NNInputs[slot] >= 0 &&
+           s.NNInputs[slot] <= rs::NNInputsMax && s.NNHidden[slot] >= 0 &&
+           s.NNHidden[slot] <= rs::NNHiddenMax && s.NNOutputs[slot] >= 0 &&
+           s.NNOutputs[slot] <= rs::NNOutputsMax;
+}
+
+// The activation of one node: code 4 hyperbolic tangent, 3 logistic, 2 step, 1 linear, any
+// other code nothing.
+float Activate(int code, double slope, float v) {
+    switch (code) {
+        case 4:
+            return static_cast<float>(std::tanh(slope * v));
+        case 3:
+            return static_cast<float>((std::tanh(0.5 * slope * v) + 1.0) * 0.5);
+        case 2:
+            return v > 0 ? 1.0f : 0.0f;
+        case 1:
+            return static_cast<float>(slope * v);
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+void Retrieval_Evaluator::Neural_Network(int slot, int block, const float* channels, float* x, float* h,
+                                         float* y) const {
+    const Retrieval_Set* s = Evaluated_Set();
+    if (!s || !Network_Fits(*s, slot, block)) return;
+    NN_Input_Vector(slot, channels, x);
+    NN_Scale_Inputs(slot, block, x);
+    NN_Hidden_Layer(slot, block, x, h);
+    NN_Activate_Layer(slot, block, 1, h);
+    NN_Output_Layer(slot, block, h, y);
+    NN_Activate_Layer(slot, block, 2, y);
+    NN_Scale_Outputs(slot, block, y);
+}
+
+void Retrieval_Evaluator::NN_Input_Vector(int slot, const float* channels, float* x) const {
+    const Retrieval_Set* set = Evaluated_Set();
+    if (!set || slot < 0 || slot >= rs::Slots) return;
+    const Retrieval_Set& s = *set;
+    const int n = s.NAng[slot], F = s.NFreq[slot];
+    const bool scan = Scan_Form(slot, n);
+    const int tb = scan ? n * F : F;
+    if (n < 0 || F < 0 || tb + Sensor_Term_Count(s, slot) > rs::NNInputsMax) return;
+    x[0] = 1.0f;
+    int next = 1;
+    if (scan) {
+        for (int a = 0; a < n; ++a)
+            for (int f = 0; f < F; ++f) x[next++] = channels[f * n + a];
+    } else {
+        for (int f = 0; f < F; ++f) x[next++] = channels[f];
+    }
+    if (s.UseTS[slot]) x[next++] = SensorT;
+    if (s.UseHS[slot]) x[next++] = SensorRH;
+    if (s.UsePS[slot]) x[next++] = SensorP * 100.0f;
+    if (s.UseI1[slot]) x[next++] = static_cast<float>(SensorIRT1 + kKelvin);
+    if (s.UseI2[slot]) x[next++] = static_cast<float>(Infrared_Channel_2() + kKelvin);
+    if (s.UseDY[slot]) {
+        Day_Of_Year_Terms(Sample_Time(), x + next);
+        next += 2;
+    }
+}
+
+void Retrieval_Evaluator::NN_Scale_Inputs(int slot, int block, float* x) const {
+    const Retrieval_Set* s = Evaluated_Set();
+    if (!s || !Network_Fits(*s, slot, block)) return;
+    const float* offset = s->NNScale[slot][block][0];
+    const float* factor = s->NNScale[slot][block][1];
+    for (int i = 0; i < s->NNInputs[slot]; ++i) x[i + 1] = (x[i + 1] - offset[i]) * factor[i];
+}
+
+void Retrieval_Evaluator::NN_Hidden_Layer(int slot, int block, const float* x, float* h) const {
+    const Retrieval_Set* s = Evaluated_Set();
+    if (!s || !Network_Fits(*s, slot, block)) return;
+    const auto& w = s->NNW1[slot][block];
+    h[0] = 1.0f;
+    for (int k = 1; k <= s->NNHidden[slot]; ++k) {
+        float sum = 0;
+        for (int j = 0; j <= s->NNInputs[slot]; ++j)
+            sum = static_cast<float>(sum + static_cast<double>(x[j]) * w[j][k - 1]);
+        h[k] = sum;
+    }
+}
+
+float Retrieval_Evaluator::NN_Activation(int slot, int block, float v) const {
+    const Retrieval_Set* s = Evaluated_Set();
+    if (!s || slot < 0 || slot >= rs::Slots || block < 0 || block >= rs::NNBlocks) return 0;
+    return Activate(s->NNActivation[slot], s->NNSlope[slot][block], v);
+}
+
+void Retrieval_Evaluator::NN_Activate_Layer(int slot, int block, int layer, float* v) const {
+    const Retrieval_Set* s = Evaluated_Set();
+    if (!s || !Network_Fits(*s, slot, block) || (layer != 1 && layer != 2)) return;
+    const int code = s->NNActivation[slot];
+    const double slope = s->NNSlope[slot][block];
+    // The hidden layer starts behind its bias value h[0].
+    const int first = layer == 1 ? 1 : 0;
+    const int end = layer == 1 ? s->NNHidden[slot] + 1 : s->NNOutputs[slot];
+    for (int k = first; k < end; ++k) v[k] = Activate(code, slope, v[k]);
+}
+
+void Retrieval_Evaluator::NN_Output_Layer(int slot, int block, const float* h, float* y) const {
+    const Retrieval_Set* s = Evaluated_Set();
+    if (!s || !Network_Fits(*s, slot, block)) return;
+    const auto& w = s->NNW2[slot][block];
+    for (int o = 0; o < s->NNOutputs[slot]; ++o) {
+        float sum = 0;
+        for (int k = 0; k <= s->NNHidden[slot]; ++k)
+            sum = static_cast<float>(sum + static_cast<double>(h[k]) * w[o][k]);
+        y[o] = sum;
+    }
+}
+
+void Retrieval_Evaluator::NN_Scale_Outputs(int slot, int block, float* y) const {
+    const Retrieval_Set* s = Evaluated_Set();
+    if (!s || !Network_Fits(*s, slot, block)) return;
+    const float* offset = s->NNScale[slot][block][2];
+    const float* factor = s->NNScale[slot][block][3];
+    for (int o = 0; o < s->NNOutputs[slot]; ++o) y[o] = y[o] * factor[o] + offset[o];
+}

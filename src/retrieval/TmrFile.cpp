@@ -1,0 +1,179 @@
+// The Tmr text: "RT=", "FR=", "AG=" and the sections "OS=", "TL=", "TQ=" with one row per angle
+// and frequency, angles outermost. A file overwrites only what it names, so it is read into a
+// copy of the table and taken over only when the table it leaves is complete and consistent.
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <memory>
+
+#include "retrieval/LineReader.h"
+#include "retrieval/RetrievalFiles.h"
+
+namespace {
+
+struct Tmr_Table {
+    std::int32_t RetType, NFreq, NAng;
+    float Freq[rs::TmrMaxFreq];
+    float Ang[rs::TmrMaxAng];
+    float Offset[rs::TmrPairs];
+    float Lin[3][rs::TmrPairs];
+    float Quad[3][rs::TmrPairs];
+};
+
+void Copy_From(Tmr_Table& t, const Retrieval_Set& s) {
+    t.RetType = s.TmrRetType;
+    t.NFreq = s.TmrNFreq;
+    t.NAng = s.TmrNAng;
+    std::copy(std::begin(s.TmrFreq), std::end(s.TmrFreq), t.Freq);
+    std::copy(std::begin(s.TmrAng), std::end(s.TmrAng), t.Ang);
+    std::copy(s.TmrOffset, s.TmrOffset + rs::TmrPairs, t.Offset);
+    for (int i = 0; i < 3; ++i) {
+        std::copy(std::begin(s.TmrLin[i]), std::end(s.TmrLin[i]), t.Lin[i]);
+        std::copy(std::begin(s.TmrQuad[i]), std::end(s.TmrQuad[i]), t.Quad[i]);
+    }
+}
+
+void Copy_To(Retrieval_Set& s, const Tmr_Table& t) {
+    s.TmrRetType = t.RetType;
+    s.TmrNFreq = t.NFreq;
+    s.TmrNAng = t.NAng;
+    std::copy(std::begin(t.Freq), std::end(t.Freq), s.TmrFreq);
+    std::copy(std::begin(t.Ang), std::end(t.Ang), s.TmrAng);
+    std::copy(std::begin(t.Offset), std::end(t.Offset), s.TmrOffset);
+    for (int i = 0; i < 3; ++i) {
+        std::copy(std::begin(t.Lin[i]), std::end(t.Lin[i]), s.TmrLin[i]);
+        std::copy(std::begin(t.Quad[i]), std::end(t.Quad[i]), s.TmrQuad[i]);
+    }
+}
+
+enum Section { S_OS, S_TL, S_TQ, S_Count };
+
+class Tmr_Reader {
+  public:
+    Tmr_Reader(Tmr_Table& t, std::string_view text) : t_(t), text_(text) {}
+
+    bool Run(std::string& reason) {
+        std::string_view raw;
+        while (pos_ < text_.size()) {
+            if (!Next(raw)) break;
+            if (raw.size() <= 3) continue;
+            line_.assign(raw);
+            if (!Dispatch()) break;
+        }
+        if (!*why_) Validate();
+        reason = why_;
+        return !*why_;
+    }
+
+  private:
+    bool Error(const char* why) {
+        why_ = why;
+        return false;
+    }
+
+    bool Next(std::string_view& line) {
+        if (!Next_Text_Line(text_, pos_, line)) return Error("section ends before its last row");
+        return line.size() <= Retrieval_Line_Limit || Error("line longer than 9999 characters");
+    }
+
+    bool Starts(const char* key) const { return line_.compare(0, 3, key) == 0; }
+
+    bool Dispatch() {
+        if (Starts("RT=")) return Type_Line();
+        if (Starts("FR=")) return List_Line(t_.Freq, rs::TmrMaxFreq, t_.NFreq);
+        if (Starts("AG=")) return List_Line(t_.Ang, rs::TmrMaxAng, t_.NAng);
+        static constexpr const char* keys[S_Count] = {"OS=", "TL=", "TQ="};
+        for (int k = 0; k < S_Count; ++k)
+            if (Starts(keys[k])) return Section_Rows(static_cast<Section>(k));
+        return true;
+    }
+
+    bool Type_Line() {
+        const char* text = line_.c_str() + 3;
+        char* end = nullptr;
+        errno = 0;
+        const long v = std::strtol(text, &end, 10);
+        while (*end == ' ' || *end == '\t') ++end;
+        if (end == text || errno != 0 || (*end != 0 && *end != '#') || v < -128 || v > 127)
+            return Error("Tmr retrieval type is not a number");
+        t_.RetType = static_cast<std::int32_t>(v);
+        return true;
+    }
+
+    bool List_Line(float* list, int capacity, std::int32_t& count) {
+        std::string text = line_.substr(3);
+        Number_Line_Check check;
+        const int n = Parse_Number_Line(text, values_.data(), static_cast<int>(values_.size()), &check);
+        if (!check.Clean()) return Error("a list value that is not a number");
+        if (n > capacity) return Error("Tmr list longer than the table");
+        std::copy(values_.begin(), values_.begin() + n, list);
+        count = n;
+        return t_.NFreq * t_.NAng <= rs::TmrPairs || Error("more than 1000 Tmr angle-frequency pairs");
+    }
+
+    bool Section_Rows(Section k) {
+        const int n = t_.NFreq * t_.NAng;
+        if (n == 0) return true;
+        if (dims_[k][0] != 0) return Error("Tmr section given twice");
+        dims_[k] = {t_.NFreq, t_.NAng};
+        const int values = k == S_OS ? 1 : 3;
+        for (int i = 0; i < n; ++i) {
+            std::string text;
+            if (i == 0) {
+                text = line_.substr(3);
+            } else {
+                std::string_view raw;
+                if (!Next(raw)) return false;
+                text.assign(raw);
+            }
+            Number_Line_Check check;
+            const int got = Parse_Number_Line(text, values_.data(), static_cast<int>(values_.size()), &check);
+            if (!check.Clean()) return Error("a Tmr coefficient that is not a number");
+            if (got != values) return Error("wrong number of values on a Tmr line");
+            if (k == S_OS) {
+                t_.Offset[i] = values_[0];
+            } else {
+                for (int c = 0; c < 3; ++c)
+                    (k == S_TL ? t_.Lin : t_.Quad)[c][i] = values_[static_cast<std::size_t>(c)];
+            }
+        }
+        return true;
+    }
+
+    // The table must come out whole: angles and frequencies, and the offsets and linear (for a
+    // quadratic table also the quadratic) coefficients read for exactly those lists.
+    void Validate() {
+        if (t_.NFreq < 1 || t_.NAng < 1) {
+            Error("Tmr table without frequencies or angles");
+            return;
+        }
+        const std::array<int, 2> final{t_.NFreq, t_.NAng};
+        for (int k = 0; k < S_Count; ++k) {
+            const bool required = k != S_TQ || t_.RetType == 1;
+            if (dims_[k][0] == 0 && !required) continue;
+            if (dims_[k] != final) {
+                Error(dims_[k][0] == 0 ? "Tmr section missing" : "Tmr section does not fit the lists");
+                return;
+            }
+        }
+    }
+
+    Tmr_Table& t_;
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    std::string line_;
+    const char* why_ = "";
+    std::array<float, 200> values_{};
+    std::array<std::array<int, 2>, S_Count> dims_{};
+};
+
+}  // namespace
+
+bool Parse_Tmr_Text(Retrieval_Set& s, std::string_view text, std::string& reason) {
+    auto table = std::make_unique<Tmr_Table>();
+    Copy_From(*table, s);
+    if (!Tmr_Reader(*table, text).Run(reason)) return false;
+    Copy_To(s, *table);
+    return true;
+}

@@ -1,0 +1,421 @@
+#include "shell/MainWindowPanels.h"
+
+#include <initializer_list>
+
+namespace {
+
+// The design's place of a control that the layout rules leave where it is.
+void Design(plat::Control& c, int left, int top, int width, int height) { c.SetBounds(left, top, width, height); }
+
+}  // namespace
+
+std::string MainWindowPanels::Panel_Name(int index) {
+    return std::string(1, static_cast<char>('A' + index / 7)) + std::to_string(index % 7 + 1);
+}
+
+void MainWindowPanels::Show_Hidden(plat::PaintBox& pb, plat::Image& hidden) {
+    hidden.Hide();
+    pb.OnPaint = [&pb, &hidden] {
+        const plat::BitmapPtr picture = hidden.Picture();
+        plat::Canvas& c = pb.Canvas();
+        c.Brush.Color = plat::colors::White;
+        c.FillRect({0, 0, pb.Width(), pb.Height()});
+        if (picture && !picture->Image().Empty())
+            c.CopyFrom(0, 0, picture->Image(), {0, 0, picture->Width(), picture->Height()});
+    };
+}
+
+MainWindowPanels::MainWindowPanels(plat::Form* form)
+    : ClientArea(form),
+      LocTime(&ClientArea),
+      LocDate(&ClientArea),
+      OnlineTransActive_M(&ClientArea),
+      OnlineTransActive_S(&ClientArea),
+      MeasTransActive_M(&ClientArea),
+      MeasTransActive_S(&ClientArea),
+      PosDispIndicator(&ClientArea),
+      IndicatorLabel_M(&ClientArea, "M"),
+      IndicatorLabel_S(&ClientArea, "S"),
+      SepLine(&ClientArea),
+      MainRegister(&ClientArea),
+      TabSheet1(&MainRegister, "Radiometer Status"),
+      TabSheet2(&MainRegister, "BTs"),
+      TabSheet3(&MainRegister, "24 Hour History"),
+      TabSheet4(&MainRegister, "Time Series"),
+      TabSheet5(&MainRegister, " Profiles"),
+      SkewTab(&MainRegister, "Skew-T && Stability"),
+      TabSheet7(&MainRegister, "Attenuation"),
+      TabSheet6(&MainRegister, "2D-Maps"),
+      TabSheet8(&MainRegister, "Sat. Tracking"),
+      TabSheet9(&MainRegister, "Housekeeping"),
+      // "BTs"
+      TiSeGB(&TabSheet2, "Brightness Temperatures"),
+      LiProGB(&TabSheet2, "Spectra"),
+      TB1GB(&LiProGB, "TB Window 1"),
+      TB2GB(&LiProGB, "TB Window 2"),
+      TB3GB(&LiProGB, "TB Window 3"),
+      LowLimit1LB(&TB1GB, "Low:"),
+      LowLimit2LB(&TB2GB, "Low:"),
+      LowLimit3LB(&TB3GB, "Low:"),
+      HighLimit1LB(&TB1GB, "High:"),
+      HighLimit2LB(&TB2GB, "High:"),
+      HighLimit3LB(&TB3GB, "High:"),
+      LowLimit1(&TB1GB),
+      LowLimit2(&TB2GB),
+      LowLimit3(&TB3GB),
+      HighLimit1(&TB1GB),
+      HighLimit2(&TB2GB),
+      HighLimit3(&TB3GB),
+      TBWin1Hidden(&TB1GB),
+      TBWin2Hidden(&TB2GB),
+      TBWin3Hidden(&TB3GB),
+      TBWin1PB(&TB1GB),
+      TBWin2PB(&TB2GB),
+      TBWin3PB(&TB3GB),
+      RichTBW1(&TB1GB),
+      RichTBW2(&TB2GB),
+      RichTBW3(&TB3GB),
+      TiSeCurPar(&TiSeGB),
+      BRTRFHidden(&TiSeGB),
+      BRTRFPB(&TiSeGB),
+      IRRGB(&TiSeGB, "Infrared Radiometer"),
+      BLScaGB(&TiSeGB, "Boundary Layer Scan"),
+      BLBMonHidden(&BLScaGB),
+      BLBMonPB(&BLScaGB),
+      RichBLB(&BLScaGB),
+      BLFreqList(&BLScaGB),
+      IRTMonHidden(&IRRGB),
+      IRTMonRFHidden(&IRRGB),
+      IRTMonPB(&IRRGB),
+      IRTMonRFPB(&IRRGB),
+      IRTRFLB(&IRRGB, "RF"),
+      // "24 Hour History"
+      Hum24Box(&TabSheet3, "Humidity Profiles"),
+      Temp24Box(&TabSheet3, "Temperature Profiles"),
+      L24Box(&TabSheet3, "Liquid Water Profiles"),
+      IWVTSGB(&TabSheet3, "IWV"),
+      LWPTSGB(&TabSheet3, "LWP"),
+      SENSTSGB(&TabSheet3, "Surface Sensors"),
+      IWVMonHidden(&IWVTSGB),
+      IWVMonRFHidden(&IWVTSGB),
+      LWPMonHidden(&LWPTSGB),
+      LWPMonRFHidden(&LWPTSGB),
+      IWVMonPB(&IWVTSGB),
+      IWVMonRFPB(&IWVTSGB),
+      LWPMonPB(&LWPTSGB),
+      LWPMonRFPB(&LWPTSGB),
+      IWVTSRFLB(&IWVTSGB, "RF"),
+      LWPTSRFLB(&LWPTSGB, "RF"),
+      ActIWV(&IWVTSGB, "---"),
+      ActLWP(&LWPTSGB, "---"),
+      SENSMonHiddenA(&SENSTSGB),
+      SENSMonHiddenB(&SENSTSGB),
+      SENSMonHiddenC(&SENSTSGB),
+      WSMonHidden(&SENSTSGB),
+      WDMonHidden(&SENSTSGB),
+      SENSMonPBA(&SENSTSGB),
+      SENSMonPBB(&SENSTSGB),
+      SENSMonPBC(&SENSTSGB),
+      WSMonPB(&SENSTSGB),
+      WDMonPB(&SENSTSGB),
+      Shape1(&SENSTSGB),
+      Shape2(&SENSTSGB),
+      AHHidden(&Hum24Box),
+      RHHidden(&Hum24Box),
+      TPHidden(&Temp24Box),
+      LPRHidden(&L24Box),
+      AHPB(&Hum24Box),
+      TPPB(&Temp24Box),
+      LPRPB(&L24Box),
+      HiddenHLegend(&Hum24Box),
+      HiddenTLegend(&Temp24Box),
+      HiddenLLegend(&L24Box),
+      HLegend(&Hum24Box),
+      TLegend(&Temp24Box),
+      LLegend(&L24Box),
+      // "Time Series"
+      IWVGB(&TabSheet4, "Integrated Water Vapour"),
+      CBHGB(&TabSheet4, "Cloud Base Height"),
+      LWPGB(&TabSheet4, "Liquid Water Path"),
+      METGB(&TabSheet4, "Surface Sensors"),
+      IWVHidden(&IWVGB),
+      LWPHidden(&LWPGB),
+      CBHHidden(&CBHGB),
+      IWVRFHidden(&IWVGB),
+      LWPRFHidden(&LWPGB),
+      CBHRFHidden(&CBHGB),
+      IWVPB(&IWVGB),
+      LWPPB(&LWPGB),
+      CBHPB(&CBHGB),
+      IWVRFPB(&IWVGB),
+      LWPRFPB(&LWPGB),
+      CBHRFPB(&CBHGB),
+      IWVRFLB(&IWVGB, "RF"),
+      LWPRFLB(&LWPGB, "RF"),
+      CBHRFLB(&CBHGB, "RF"),
+      SENSHiddenA(&METGB),
+      SENSHiddenB(&METGB),
+      SENSHiddenC(&METGB),
+      WSHidden(&METGB),
+      WDHidden(&METGB),
+      SENSPBA(&METGB),
+      SENSPBB(&METGB),
+      SENSPBC(&METGB),
+      WSPB(&METGB),
+      WDPB(&METGB),
+      Shape3(&METGB),
+      Shape4(&METGB),
+      // " Profiles"
+      TPBGB(&TabSheet5, "Boundary Layer Temperature"),
+      TPCGB(&TabSheet5, "Tropospheric Temperature"),
+      CompGB(&TabSheet5, "Composite Temperature"),
+      HPCGB(&TabSheet5, "Absolute Humidity"),
+      RHPGB(&TabSheet5, "Relative Humidity"),
+      LPRGB(&TabSheet5, "Liquid Water"),
+      TPBMonHidden(&TPBGB),
+      TPMonHidden(&TPCGB),
+      TPCompHidden(&CompGB),
+      HPMonHidden(&HPCGB),
+      RHPMonHidden(&RHPGB),
+      LPRMonHidden(&LPRGB),
+      TPBMonPB(&TPBGB),
+      TPMonPB(&TPCGB),
+      TPCompPB(&CompGB),
+      HPMonPB(&HPCGB),
+      RHPMonPB(&RHPGB),
+      LPRMonPB(&LPRGB),
+      RichTPBMon(&TPBGB),
+      RichTPMon(&TPCGB),
+      RichTComp(&CompGB),
+      RichHPMon(&HPCGB),
+      RichRHPMon(&RHPGB),
+      RichLPRMon(&LPRGB),
+      // Thermodynamic diagram and stability
+      SkewTBox(&SkewTab, "Skew-T Diagram"),
+      SkewHidden(&SkewTBox),
+      SkewHidden2(&SkewTBox),
+      SkewHidden3(&SkewTBox),
+      SkewHidden4(&SkewTBox),
+      SkewHidden5(&SkewTBox),
+      SkewPB(&SkewTBox),
+      SkewYHidden(&SkewTBox),
+      SkewXHidden(&SkewTBox),
+      SkewYPB(&SkewTBox),
+      SkewXPB(&SkewTBox),
+      Desc1(&SkewTBox, "Temperature"),
+      Desc2(&SkewTBox, "Dew Point"),
+      Desc3(&SkewTBox, "Lifted Parcel"),
+      DTSkewT(&SkewTab, "Skew-T"),
+      DTTephi(&SkewTab, "Tephigram"),
+      DTStueve(&SkewTab, "Stueve"),
+      DTEma(&SkewTab, "Emagram"),
+      StabIndexGB(&SkewTab, "Stability Indices"),
+      STAHidden(&StabIndexGB),
+      STAAngHidden(&StabIndexGB),
+      STARFHidden(&StabIndexGB),
+      STAPB(&StabIndexGB),
+      STAAngPB(&StabIndexGB),
+      STARFPB(&StabIndexGB),
+      STARFLB(&StabIndexGB, "RF"),
+      STACB(&StabIndexGB),
+      // "Attenuation"
+      ATNTiSeGB(&TabSheet7, "Attenuation"),
+      ATNLiProGB(&TabSheet7, "Attenuation Spectrum"),
+      ATNHidden(&ATNLiProGB),
+      ATNPB(&ATNLiProGB),
+      RichATN(&ATNLiProGB),
+      ATNYMax(&ATNLiProGB),
+      ATNLowLimit(&ATNLiProGB),
+      ATNHighLimit(&ATNLiProGB),
+      ATNYMaxLB(&ATNLiProGB, "Max.:"),
+      ATNLowLimitLB(&ATNLiProGB, "Low:"),
+      ATNHighLimitLB(&ATNLiProGB, "High:"),
+      ATNTiSeCurPar(&ATNTiSeGB),
+      ATNRFHidden(&ATNTiSeGB),
+      ATNRFPB(&ATNTiSeGB),
+      // "2D-Maps"
+      Scan2DGB(&TabSheet6, "Sky Scans"),
+      ScIWVGB(&Scan2DGB, "IWV"),
+      ScLWPGB(&Scan2DGB, "LWP"),
+      ScIRTGB(&Scan2DGB, "IRT"),
+      IWV2DHidden(&ScIWVGB),
+      LWP2DHidden(&ScLWPGB),
+      IRT2DHidden(&ScIRTGB),
+      IWV2DPB(&ScIWVGB),
+      LWP2DPB(&ScLWPGB),
+      IRT2DPB(&ScIRTGB),
+      HovmGB(&TabSheet6, "Hovmoeller Diagrams"),
+      HvIWVGB(&HovmGB, "IWV"),
+      HvLWPGB(&HovmGB, "LWP"),
+      HvIRTGB(&HovmGB, "IRT"),
+      IWVHvHidden(&HvIWVGB),
+      LWPHvHidden(&HvLWPGB),
+      IRTHvHidden(&HvIRTGB),
+      IWVHvPB(&HvIWVGB),
+      LWPHvPB(&HvLWPGB),
+      IRTHvPB(&HvIRTGB),
+      // "Sat. Tracking"
+      Activity(&TabSheet8),
+      ActivityLb(&TabSheet8, "Activity:"),
+      // "Housekeeping"
+      HKDTGB(&TabSheet9, "Temperatures"),
+      HKDSGB(&TabSheet9, "Receiver Stability"),
+      HKDDFGB(&TabSheet9, "Digital Flags"),
+      HKDQFGB(&TabSheet9, "Quality Flags"),
+      TempsHidden(&HKDTGB),
+      StabHidden(&HKDSGB),
+      DigFlagsHidden(&HKDDFGB),
+      QualityHidden(&HKDQFGB),
+      TempsPB(&HKDTGB),
+      StabPB(&HKDSGB),
+      DigFlagsPB(&HKDDFGB),
+      QualityPB(&HKDQFGB),
+      ClientInfo(&ClientArea),
+      SelectSkewT("Skew-T"),
+      SelectTephi("Tephigram"),
+      SelectStueve("Stueve"),
+      SelectEma("Emagram") {
+    // Header strip (right-aligned by the layout).
+    for (plat::Panel* p : {&LocTime, &LocDate}) {
+        p->SetAlignment(plat::Alignment::Left);
+        p->SetBevel(false);
+    }
+    Design(LocTime, 0, 28, 95, 18);
+    Design(LocDate, 0, 48, 95, 18);
+    for (plat::Panel* p : {&OnlineTransActive_M, &OnlineTransActive_S, &MeasTransActive_M, &MeasTransActive_S}) {
+        p->SetCaption("");
+        p->SetColor(plat::colors::Silver);
+    }
+    Design(OnlineTransActive_M, 0, 6, 8, 8);
+    Design(MeasTransActive_M, 0, 6, 8, 8);
+    Design(OnlineTransActive_S, 0, 6, 8, 8);
+    Design(MeasTransActive_S, 0, 6, 8, 8);
+    PosDispIndicator.SetCaption("");
+    Design(PosDispIndicator, 0, 4, 20, 12);
+    IndicatorLabel_M.SetTop(4);
+    IndicatorLabel_S.SetTop(4);
+    SepLine.SetPenColor(plat::colors::Gray);
+    SepLine.SetBrushColor(plat::colors::Gray);
+    Design(SepLine, 4, 82, 1240, 2);
+    Design(MainRegister, 3, 87, 1260, 820);
+
+    // "BTs"
+    for (plat::Label* l : {&LowLimit1LB, &LowLimit2LB, &LowLimit3LB}) l->SetLeft(8);
+    for (plat::Edit* e : {&LowLimit1, &LowLimit2, &LowLimit3}) Design(*e, 36, 0, 70, 18);
+    for (plat::Label* l : {&HighLimit1LB, &HighLimit2LB, &HighLimit3LB}) l->SetLeft(150);
+    for (plat::Edit* e : {&HighLimit1, &HighLimit2, &HighLimit3}) Design(*e, 182, 0, 70, 18);
+    for (plat::Memo* m : {&RichTBW1, &RichTBW2, &RichTBW3, &RichBLB, &RichATN, &RichTPBMon, &RichTPMon, &RichTComp,
+                          &RichHPMon, &RichRHPMon, &RichLPRMon}) {
+        m->SetReadOnly(true);
+        m->Hide();  // the channel lists show only on request
+    }
+    TiSeCurPar.SetCaption("");
+    ATNTiSeCurPar.SetCaption("");
+    Design(TiSeCurPar, 6, 474, 897, 34);
+    Design(ATNTiSeCurPar, 6, 474, 897, 39);
+    Design(BLFreqList, 8, 40, 66, 22);
+    IRTRFLB.SetLeft(104);
+    for (int i = 0; i < ChannelPanels; ++i) {
+        BRTChannelHidden[i] = std::make_unique<plat::Image>(&TiSeGB);
+        BRTChannelPB[i] = std::make_unique<plat::PaintBox>(&TiSeGB);
+        BRTChannelCursor[i] = std::make_unique<plat::Label>(&TiSeGB);
+        ATNChannelHidden[i] = std::make_unique<plat::Image>(&ATNTiSeGB);
+        ATNChannelPB[i] = std::make_unique<plat::PaintBox>(&ATNTiSeGB);
+        ATNChannelCursor[i] = std::make_unique<plat::Label>(&ATNTiSeGB);
+        const std::string n = Panel_Name(i);
+        BRTChannelHidden[i]->SetName("Hidden" + n);
+        BRTChannelPB[i]->SetName("PB" + n);
+        BRTChannelCursor[i]->SetName("Cur" + n);
+        ATNChannelHidden[i]->SetName("AHidden" + n);
+        ATNChannelPB[i]->SetName("APB" + n);
+        ATNChannelCursor[i]->SetName("ACur" + n);
+        Show_Hidden(*BRTChannelPB[i], *BRTChannelHidden[i]);
+        Show_Hidden(*ATNChannelPB[i], *ATNChannelHidden[i]);
+        // The channel-panel layouts show the panels of the channels in use.
+        for (plat::Control* c : {static_cast<plat::Control*>(BRTChannelPB[i].get()),
+                                 static_cast<plat::Control*>(BRTChannelCursor[i].get()),
+                                 static_cast<plat::Control*>(ATNChannelPB[i].get()),
+                                 static_cast<plat::Control*>(ATNChannelCursor[i].get())})
+            c->Hide();
+    }
+
+    // "24 Hour History"
+    IWVTSRFLB.SetLeft(60);
+    LWPTSRFLB.SetLeft(60);
+    ActIWV.SetLeft(6);
+    ActLWP.SetLeft(6);
+    for (plat::Shape* s : {&Shape1, &Shape2, &Shape3, &Shape4}) {
+        s->SetPenColor(plat::colors::Gray);
+        s->SetBrushColor(plat::colors::Gray);
+    }
+    Design(Shape1, 32, 0, 371, 1);
+    Design(Shape2, 32, 0, 371, 1);
+    // The wind charts lie over the first two sensor charts; the display shows one of each pair.
+    WSMonPB.Hide();
+    WDMonPB.Hide();
+    WSPB.Hide();
+    WDPB.Hide();
+
+    // "Time Series": the design places four charts one pixel lower than the layout rules.
+    for (plat::PaintBox* pb : {&IWVPB, &LWPPB, &CBHPB, &SENSPBA, &WSPB}) Design(*pb, 77, 15, 0, 0);
+    SENSPBA.SetLeft(75);
+    WSPB.SetLeft(75);
+    Design(CBHRFPB, 126, 0, 0, 0);
+    for (plat::Label* l : {&IWVRFLB, &LWPRFLB, &CBHRFLB}) l->SetLeft(100);
+
+    // Thermodynamic diagram and stability
+    Desc1.SetLeft(60);
+    Desc2.SetLeft(260);
+    Desc3.SetLeft(460);
+    DTSkewT.SetBounds(822, 560, 100, 20);
+    DTTephi.SetBounds(922, 560, 100, 20);
+    DTStueve.SetBounds(822, 580, 100, 20);
+    DTEma.SetBounds(922, 580, 100, 20);
+    STARFLB.SetLeft(34);
+    Design(STACB, 330, 16, 74, 20);
+
+    // "Attenuation"
+    ATNLowLimitLB.SetLeft(8);
+    ATNHighLimitLB.SetLeft(150);
+    ATNYMaxLB.SetLeft(8);
+    Design(ATNLowLimit, 36, 0, 70, 18);
+    Design(ATNHighLimit, 182, 0, 70, 18);
+    Design(ATNYMax, 50, 0, 56, 18);
+
+    // "2D-Maps"
+    Design(Scan2DGB, 0, 0, 1244, 300);
+    for (plat::GroupBox* g : {&ScIWVGB, &ScLWPGB, &ScIRTGB}) Design(*g, 84, 12, 370, 280);
+    Design(HovmGB, 0, 302, 1244, 400);
+    for (plat::GroupBox* g : {&HvIWVGB, &HvLWPGB, &HvIRTGB}) Design(*g, 84, 14, 370, 380);
+
+    // "Sat. Tracking"
+    Activity.SetCaption("");
+    Design(Activity, 0, 8, 90, 18);
+    ActivityLb.SetTop(10);
+
+    ClientInfo.Hide();
+
+    // Every chart shows its hidden image.
+    const std::initializer_list<std::pair<plat::PaintBox*, plat::Image*>> charts = {
+        {&TBWin1PB, &TBWin1Hidden},       {&TBWin2PB, &TBWin2Hidden},     {&TBWin3PB, &TBWin3Hidden},
+        {&BRTRFPB, &BRTRFHidden},         {&BLBMonPB, &BLBMonHidden},     {&IRTMonPB, &IRTMonHidden},
+        {&IRTMonRFPB, &IRTMonRFHidden},   {&IWVMonPB, &IWVMonHidden},     {&IWVMonRFPB, &IWVMonRFHidden},
+        {&LWPMonPB, &LWPMonHidden},       {&LWPMonRFPB, &LWPMonRFHidden}, {&SENSMonPBA, &SENSMonHiddenA},
+        {&SENSMonPBB, &SENSMonHiddenB},   {&SENSMonPBC, &SENSMonHiddenC}, {&WSMonPB, &WSMonHidden},
+        {&WDMonPB, &WDMonHidden},         {&AHPB, &AHHidden},             {&TPPB, &TPHidden},
+        {&LPRPB, &LPRHidden},             {&HLegend, &HiddenHLegend},     {&TLegend, &HiddenTLegend},
+        {&LLegend, &HiddenLLegend},       {&IWVPB, &IWVHidden},           {&LWPPB, &LWPHidden},
+        {&CBHPB, &CBHHidden},             {&IWVRFPB, &IWVRFHidden},       {&LWPRFPB, &LWPRFHidden},
+        {&CBHRFPB, &CBHRFHidden},         {&SENSPBA, &SENSHiddenA},       {&SENSPBB, &SENSHiddenB},
+        {&SENSPBC, &SENSHiddenC},         {&WSPB, &WSHidden},             {&WDPB, &WDHidden},
+        {&TPBMonPB, &TPBMonHidden},       {&TPMonPB, &TPMonHidden},       {&TPCompPB, &TPCompHidden},
+        {&HPMonPB, &HPMonHidden},         {&RHPMonPB, &RHPMonHidden},     {&LPRMonPB, &LPRMonHidden},
+        {&SkewPB, &SkewHidden},           {&SkewYPB, &SkewYHidden},       {&SkewXPB, &SkewXHidden},
+        {&STAPB, &STAHidden},             {&STAAngPB, &STAAngHidden},     {&STARFPB, &STARFHidden},
+        {&ATNPB, &ATNHidden},             {&ATNRFPB, &ATNRFHidden},       {&IWV2DPB, &IWV2DHidden},
+        {&LWP2DPB, &LWP2DHidden},         {&IRT2DPB, &IRT2DHidden},       {&IWVHvPB, &IWVHvHidden},
+        {&LWPHvPB, &LWPHvHidden},         {&IRTHvPB, &IRTHvHidden},       {&TempsPB, &TempsHidden},
+        {&StabPB, &StabHidden},           {&DigFlagsPB, &DigFlagsHidden}, {&QualityPB, &QualityHidden}};
+    for (const auto& [pb, hidden] : charts) Show_Hidden(*pb, *hidden);
+    for (plat::Image* i : {&RHHidden, &SkewHidden2, &SkewHidden3, &SkewHidden4, &SkewHidden5}) i->Hide();
+}

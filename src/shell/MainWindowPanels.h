@@ -1,0 +1,162 @@
+// The monitor panels of the main window: the header strip, the page control MainRegister with
+// its pages, and on them the group boxes, paint boxes, hidden images, labels and lists that
+// the layout places and the display code draws into. TForm1 inherits them, so that they are
+// reached as members of Form1 (Form1->TiSeGB).
+//
+// Every chart is a paint box (...PB) with a hidden image at the same place (...Hidden); the
+// display code draws into the hidden image and the paint box copies it when it paints.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "platform/Action.h"
+#include "platform/Controls.h"
+#include "platform/Form.h"
+#include "platform/PageControl.h"
+#include "platform/ScrollBox.h"
+#include "platform/Shape.h"
+
+class MainWindowPanels {
+  public:
+    explicit MainWindowPanels(plat::Form* form);
+    MainWindowPanels(const MainWindowPanels&) = delete;
+    MainWindowPanels& operator=(const MainWindowPanels&) = delete;
+
+    // Channel panels of the brightness-temperature and attenuation time series: 28 each,
+    // column by column (A1 .. A7, B1 .. B7, C1 .. C7, D1 .. D7).
+    static constexpr int ChannelPanels = 28;
+    // "A1" .. "D7" for panel index 0 .. 27.
+    static std::string Panel_Name(int index);
+
+    // ---- Client area: scrolls when the window is smaller than the design allows
+    plat::ScrollBox ClientArea;
+
+    // ---- Header strip
+    plat::Panel LocTime, LocDate;
+    plat::Panel OnlineTransActive_M, OnlineTransActive_S, MeasTransActive_M, MeasTransActive_S;
+    plat::Panel PosDispIndicator;
+    plat::Label IndicatorLabel_M, IndicatorLabel_S;
+    plat::Shape SepLine;
+
+    // ---- Pages
+    plat::PageControl MainRegister;
+    plat::TabSheet TabSheet1;  // radiometer status
+    plat::TabSheet TabSheet2;  // "BTs"
+    plat::TabSheet TabSheet3;  // "24 Hour History"
+    plat::TabSheet TabSheet4;  // "Time Series"
+    plat::TabSheet TabSheet5;  // " Profiles"
+    plat::TabSheet SkewTab;    // thermodynamic diagram and stability
+    plat::TabSheet TabSheet7;  // "Attenuation"
+    plat::TabSheet TabSheet6;  // "2D-Maps"
+    plat::TabSheet TabSheet8;  // "Sat. Tracking"
+    plat::TabSheet TabSheet9;  // "Housekeeping"
+
+    // ---- "BTs": brightness-temperature time series, spectra, infrared and scan charts
+    plat::GroupBox TiSeGB, LiProGB;
+    plat::GroupBox TB1GB, TB2GB, TB3GB;
+    plat::Label LowLimit1LB, LowLimit2LB, LowLimit3LB, HighLimit1LB, HighLimit2LB, HighLimit3LB;
+    plat::Edit LowLimit1, LowLimit2, LowLimit3, HighLimit1, HighLimit2, HighLimit3;
+    plat::Image TBWin1Hidden, TBWin2Hidden, TBWin3Hidden;
+    plat::PaintBox TBWin1PB, TBWin2PB, TBWin3PB;
+    plat::Memo RichTBW1, RichTBW2, RichTBW3;
+    plat::Panel TiSeCurPar;
+    std::array<std::unique_ptr<plat::Image>, ChannelPanels> BRTChannelHidden;  // HiddenA1 ..
+    std::array<std::unique_ptr<plat::PaintBox>, ChannelPanels> BRTChannelPB;   // PBA1 ..
+    std::array<std::unique_ptr<plat::Label>, ChannelPanels> BRTChannelCursor;  // CurA1 ..
+    plat::Image BRTRFHidden;
+    plat::PaintBox BRTRFPB;
+    plat::GroupBox IRRGB, BLScaGB;
+    plat::Image BLBMonHidden;
+    plat::PaintBox BLBMonPB;
+    plat::Memo RichBLB;
+    plat::ComboBox BLFreqList;
+    plat::Image IRTMonHidden, IRTMonRFHidden;
+    plat::PaintBox IRTMonPB, IRTMonRFPB;
+    plat::Label IRTRFLB;
+
+    // ---- "24 Hour History"
+    plat::GroupBox Hum24Box, Temp24Box, L24Box;
+    plat::GroupBox IWVTSGB, LWPTSGB, SENSTSGB;
+    plat::Image IWVMonHidden, IWVMonRFHidden, LWPMonHidden, LWPMonRFHidden;
+    plat::PaintBox IWVMonPB, IWVMonRFPB, LWPMonPB, LWPMonRFPB;
+    plat::Label IWVTSRFLB, LWPTSRFLB, ActIWV, ActLWP;
+    plat::Image SENSMonHiddenA, SENSMonHiddenB, SENSMonHiddenC, WSMonHidden, WDMonHidden;
+    plat::PaintBox SENSMonPBA, SENSMonPBB, SENSMonPBC, WSMonPB, WDMonPB;
+    plat::Shape Shape1, Shape2;
+    plat::Image AHHidden, RHHidden, TPHidden, LPRHidden;
+    plat::PaintBox AHPB, TPPB, LPRPB;
+    plat::Image HiddenHLegend, HiddenTLegend, HiddenLLegend;
+    plat::PaintBox HLegend, TLegend, LLegend;
+
+    // ---- "Time Series"
+    plat::GroupBox IWVGB, CBHGB, LWPGB, METGB;
+    plat::Image IWVHidden, LWPHidden, CBHHidden, IWVRFHidden, LWPRFHidden, CBHRFHidden;
+    plat::PaintBox IWVPB, LWPPB, CBHPB, IWVRFPB, LWPRFPB, CBHRFPB;
+    plat::Label IWVRFLB, LWPRFLB, CBHRFLB;
+    plat::Image SENSHiddenA, SENSHiddenB, SENSHiddenC, WSHidden, WDHidden;
+    plat::PaintBox SENSPBA, SENSPBB, SENSPBC, WSPB, WDPB;
+    plat::Shape Shape3, Shape4;
+
+    // ---- " Profiles"
+    plat::GroupBox TPBGB, TPCGB, CompGB, HPCGB, RHPGB, LPRGB;
+    plat::Image TPBMonHidden, TPMonHidden, TPCompHidden, HPMonHidden, RHPMonHidden, LPRMonHidden;
+    plat::PaintBox TPBMonPB, TPMonPB, TPCompPB, HPMonPB, RHPMonPB, LPRMonPB;
+    plat::Memo RichTPBMon, RichTPMon, RichTComp, RichHPMon, RichRHPMon, RichLPRMon;
+
+    // ---- Thermodynamic diagram and stability
+    plat::GroupBox SkewTBox;
+    plat::Image SkewHidden, SkewHidden2, SkewHidden3, SkewHidden4, SkewHidden5;
+    plat::PaintBox SkewPB;
+    plat::Image SkewYHidden, SkewXHidden;
+    plat::PaintBox SkewYPB, SkewXPB;
+    plat::Label Desc1, Desc2, Desc3;
+    plat::RadioButton DTSkewT, DTTephi, DTStueve, DTEma;
+    plat::GroupBox StabIndexGB;
+    plat::Image STAHidden, STAAngHidden, STARFHidden;
+    plat::PaintBox STAPB, STAAngPB, STARFPB;
+    plat::Label STARFLB;
+    plat::ComboBox STACB;  // time span of the stability chart
+
+    // ---- "Attenuation"
+    plat::GroupBox ATNTiSeGB, ATNLiProGB;
+    plat::Image ATNHidden;
+    plat::PaintBox ATNPB;
+    plat::Memo RichATN;
+    plat::Edit ATNYMax, ATNLowLimit, ATNHighLimit;
+    plat::Label ATNYMaxLB, ATNLowLimitLB, ATNHighLimitLB;
+    plat::Panel ATNTiSeCurPar;
+    std::array<std::unique_ptr<plat::Image>, ChannelPanels> ATNChannelHidden;  // AHiddenA1 ..
+    std::array<std::unique_ptr<plat::PaintBox>, ChannelPanels> ATNChannelPB;   // APBA1 ..
+    std::array<std::unique_ptr<plat::Label>, ChannelPanels> ATNChannelCursor;  // ACurA1 ..
+    plat::Image ATNRFHidden;
+    plat::PaintBox ATNRFPB;
+
+    // ---- "2D-Maps": live sky maps and Hovmoeller diagrams
+    plat::GroupBox Scan2DGB, ScIWVGB, ScLWPGB, ScIRTGB;
+    plat::Image IWV2DHidden, LWP2DHidden, IRT2DHidden;
+    plat::PaintBox IWV2DPB, LWP2DPB, IRT2DPB;
+    plat::GroupBox HovmGB, HvIWVGB, HvLWPGB, HvIRTGB;
+    plat::Image IWVHvHidden, LWPHvHidden, IRTHvHidden;
+    plat::PaintBox IWVHvPB, LWPHvPB, IRTHvPB;
+
+    // ---- "Sat. Tracking"
+    plat::Panel Activity;
+    plat::Label ActivityLb;
+
+    // ---- "Housekeeping"
+    plat::GroupBox HKDTGB, HKDSGB, HKDDFGB, HKDQFGB;
+    plat::Image TempsHidden, StabHidden, DigFlagsHidden, QualityHidden;
+    plat::PaintBox TempsPB, StabPB, DigFlagsPB, QualityPB;
+
+    // ---- Below the pages
+    plat::Panel ClientInfo;
+
+    // ---- Thermodynamic diagram choice (handlers arrive with the main-window commands)
+    plat::Action SelectSkewT, SelectTephi, SelectStueve, SelectEma;
+
+  private:
+    // Lets a paint box show its hidden image.
+    static void Show_Hidden(plat::PaintBox& pb, plat::Image& hidden);
+};

@@ -1,0 +1,172 @@
+// The main window's one-second clock: the local time and date, the warning about file-access
+// errors, the hourly clock step with the radiometer, the archiving check, the wake of the
+// automatic measurement-definition processing and the quicklook images. Every periodic action is
+// keyed to the local-time second, not to a count of ticks.
+#include <cstdlib>
+
+#include "export/THiddenVT9K.h"
+#include "filemgmt/TDefDatDir.h"
+#include "filemgmt/TQLDiagramList.h"
+#include "files/Files.h"
+#include "link/Radiometer.h"
+#include "measdef/TProcAutoMDF.h"
+#include "platform/Files.h"
+#include "platform/Snapshot.h"
+#include "shell/TForm1.h"
+#include "shell/TWarning.h"
+#include "tcp/EthernetCom.h"
+#include "viewers/Profiles24.h"
+#include "viewers/TIWV3D.h"
+#include "viewers/TLWP3D.h"
+
+namespace {
+
+const char* const kClockContext = "Unit1 --> TForm1::LocTimeDateTimer";
+constexpr int kQuicklookCodes = 59;
+
+constexpr const char* kQuicklookNames[kQuicklookCodes] = {
+    "TB_CHX",   "TB_RF",    "TB1Window",  "TB2Window", "TB3Window", "BL_Scan",   "IRT",        "IRT_RF",
+    "IWV24",    "LWP24",    "Press24",    "Temp24",    "Hum24",     "IWV24_RF",  "LWP24_RF",   "H24Prof",
+    "T24Prof",  "LW24Prof", "H24_Leg",    "T24_Leg",   "LW24_Leg",  "IWV_TS",    "LWP_TS",     "CBH_TS",
+    "IWV_TSRF", "LWP_TSRF", "CBH_TSRF",   "Press_TS",  "Temp_TS",   "Hum_TS",    "BLTProf",    "TPCProf",
+    "CompProf", "AHProf",   "RHProf",     "LWProf",    "TDDiag",    "TDDiagX",   "TDDiagY",    "StabDiag",
+    "StabDiagRF", "StabCAPE", "ATN_CHX",  "ATN_RF",    "HKTemp",    "HKDigFlags", "RecStab",   "HKQualFlags",
+    "MainForm", "IWV2D",    "LWP2D",      "IWV2D_Leg", "LWP2D_Leg", "IWV2D",     "LWP2D",      "IRT2D",
+    "IWVHovm",  "LWPHovm",  "IRTHovm"};
+
+// The number of minutes at the start of a period text ("  10 min"); 0 when there is none.
+int Period_Minutes(const std::string& text) {
+    return std::atoi(text.c_str());
+}
+
+}  // namespace
+
+const char* TForm1::Quicklook_Name(int code) {
+    return code >= 0 && code < kQuicklookCodes ? kQuicklookNames[code] : "";
+}
+
+plat::BitmapPtr TForm1::Quicklook_Picture(int code) {
+    plat::Image* const images[kQuicklookCodes] = {
+        BRTChannelHidden[0].get(),
+        &BRTRFHidden,
+        &TBWin1Hidden,
+        &TBWin2Hidden,
+        &TBWin3Hidden,
+        &BLBMonHidden,
+        &IRTMonHidden,
+        &IRTMonRFHidden,
+        &IWVMonHidden,
+        &LWPMonHidden,
+        &SENSMonHiddenA,
+        &SENSMonHiddenB,
+        &SENSMonHiddenC,
+        &IWVMonRFHidden,
+        &LWPMonRFHidden,
+        Profiles24Win.HumidityMode ? &RHHidden : &AHHidden,
+        &TPHidden,
+        &LPRHidden,
+        &HiddenHLegend,
+        &HiddenTLegend,
+        &HiddenLLegend,
+        &IWVHidden,
+        &LWPHidden,
+        &CBHHidden,
+        &IWVRFHidden,
+        &LWPRFHidden,
+        &CBHRFHidden,
+        &SENSHiddenA,
+        &SENSHiddenB,
+        &SENSHiddenC,
+        &TPBMonHidden,
+        &TPMonHidden,
+        &TPCompHidden,
+        &HPMonHidden,
+        &RHPMonHidden,
+        &LPRMonHidden,
+        &SkewHidden,
+        &SkewXHidden,
+        &SkewYHidden,
+        &STAHidden,
+        &STARFHidden,
+        &STAAngHidden,
+        ATNChannelHidden[0].get(),
+        &ATNRFHidden,
+        &TempsHidden,
+        &DigFlagsHidden,
+        &StabHidden,
+        &QualityHidden,
+        nullptr,  // the whole main window
+        IWV3D ? &IWV3D->IWV3DHidden : nullptr,
+        LWP3D ? &LWP3D->LWP3DHidden : nullptr,
+        IWV3D ? &IWV3D->HiddenLegend : nullptr,
+        LWP3D ? &LWP3D->HiddenLegend : nullptr,
+        &IWV2DHidden,
+        &LWP2DHidden,
+        &IRT2DHidden,
+        &IWVHvHidden,
+        &LWPHvHidden,
+        &IRTHvHidden};
+    if (code < 0 || code >= kQuicklookCodes) return nullptr;
+    if (code == 48) {
+        auto shot = std::make_shared<plat::Bitmap>();
+        return plat::GrabToBitmap(*this, *shot) ? shot : nullptr;
+    }
+    return images[code] ? images[code]->Picture() : nullptr;
+}
+
+void TForm1::LocTimeDateTimer() {
+    if (AccessErrorPending) {
+        AccessErrorPending = 0;
+        if (Warning) {
+            Warning->OpenLogFileBut.Show();
+            Warning->show_Warning(TextTable[564]);
+        }
+    }
+    const plat::DateTimeParts t = Local_Clock();
+    LocTime.SetCaption(Sprintf(FormatTexts[1].c_str(), t.Hour, t.Minute, t.Second));
+    LocDate.SetCaption(Sprintf(FormatTexts[2].c_str(), t.Day, t.Month, t.Year));
+    LocTime.Repaint();
+    LocDate.Repaint();
+    const std::int32_t now = DateTime_to_Sec2001(t.Year - 2000, t.Month, t.Day, t.Hour, t.Minute, t.Second);
+
+    if ((RAD.Connected || ETHCOM.TCP_Connected[0]) && now - LastClockSync > 3600) {
+        if (RAD.Time_Sync_Time[0] != 0 && SyncToRadClock) {
+            // The first step after start accepts a larger difference than the hourly ones.
+            const std::int32_t tolerance = LastClockSync == 0 ? 300 : 30;
+            if (std::abs(RAD.Radiometer_Time[0] - now) < tolerance) RAD.Post_Utility_Command(1, 0);
+        }
+        if (RAD.GPS_Status[0] == 0) RAD.Post_Utility_Command(5, 0);
+        LastClockSync = now;
+    }
+    if (now % 300 == 150 && HiddenVT9K) HiddenVT9K->Start_Archiving();
+    if (now % 10 == 0 && ProcAutoMDF) ProcAutoMDF->hProcessMDF.Set();
+    if (QuicklookEnabled && DefDatDir) {
+        const int minutes = Period_Minutes(DefDatDir->QuicklookPer.Text());
+        // Without a period there is nothing to export.
+        if (minutes > 0 && now % (minutes * 60) == 0) Export_Quicklooks(t);
+    }
+}
+
+void TForm1::Export_Quicklooks(const plat::DateTimeParts& t) {
+    if (!QLDiagramList) return;
+    const std::string time = QuicklookOverwrite ? std::string()
+                                                : Sprintf("_%02d%02d%02d_%02d%02d%02d", t.Year - 2000, t.Month,
+                                                          t.Day, t.Hour, t.Minute, t.Second);
+    const std::string extension = QuicklookJPEG ? ".JPG" : ".BMP";
+    for (int code = 0; code < kQuicklookCodes; ++code) {
+        if (!QLDiagramList->DiagramOn[static_cast<std::size_t>(code)]) continue;
+        const std::string file = QuicklooksDir + kQuicklookNames[code] + time + extension;
+        const plat::BitmapPtr picture = Quicklook_Picture(code);
+        // A diagram whose image has no picture (never laid out) has nothing to show.
+        if (!picture || picture->Image().Empty()) continue;
+        if (FileStore.safe_exists(kClockContext, file) && !FileStore.safe_delete(kClockContext, file)) continue;
+        // The display threads copy into the images only in calls on this thread; the lock keeps
+        // out any other writer, and a picture in use is left for the next period.
+        plat::Canvas& canvas = picture->Canvas();
+        if (!canvas.TryLock()) continue;
+        const bool written = QuicklookJPEG ? picture->SaveToJPEG(file, 90) : picture->SaveToBMP(file);
+        canvas.Unlock();
+        // A failed image goes into the access-error log, which the next tick reports.
+        if (!written) FileStore.log_access_error(plat::err::Unknown, file, FOP_WRITE, kClockContext);
+    }
+}

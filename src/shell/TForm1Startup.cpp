@@ -1,0 +1,340 @@
+// The start-up sequence that the start timer runs once the message loop runs, the start-up
+// connection settings ("ESC.CFG"), and the shut-down of the main window: the close query, the
+// close handler that keeps the settings, and the end of the worker threads.
+#include <cstdlib>
+#include <ctime>
+
+#include "acquisition/TGetDataPackage.h"
+#include "acquisition/TPositioning.h"
+#include "diagnostics/THostAzimuth.h"
+#include "export/THiddenVT9K.h"
+#include "filemgmt/TAutoViewer.h"
+#include "filemgmt/TDefDatDir.h"
+#include "filemgmt/TFileTrans.h"
+#include "filemgmt/TTransData.h"
+#include "files/Files.h"
+#include "level2/TLevel2Process.h"
+#include "level2/TTransTBtoAD.h"
+#include "link/Radiometer.h"
+#include "link/TConnStatus.h"
+#include "link/TDefComPorts.h"
+#include "live/IWVWindow.h"
+#include "live/LWPWindow.h"
+#include "live/METWindows.h"
+#include "live/SLHKDWindow.h"
+#include "measdef/TMeasDef.h"
+#include "platform/Application.h"
+#include "platform/Files.h"
+#include "platform/KeyQueue.h"
+#include "platform/Thread.h"
+#include "shell/TAttention.h"
+#include "shell/TEditCFG.h"
+#include "shell/TForm1.h"
+#include "shell/TOKMess.h"
+#include "shell/TVT9KAboutBox.h"
+#include "shell/TYesNoDialog.h"
+#include "tcp/EthernetCom.h"
+#include "viewers/TAllan.h"
+
+namespace {
+
+const char* const kStartContext = "Unit1 --> TForm1::StartTimerTimer";
+// How long shut-down waits for the worker threads of the main window.
+constexpr std::uint32_t kThreadJoinMs = 10000;
+
+constexpr const char* kLanguageFiles[] = {"English/TranslationData_English.TXT", "German/TranslationData_German.TXT",
+                                          "Chinese/TranslationData_Chinese.TXT", "French/TranslationData_French.TXT",
+                                          "Spanish/TranslationData_Spanish.TXT", "Italian/TranslationData_Italian.TXT",
+                                          "Korean/TranslationData_Korean.TXT"};
+
+}  // namespace
+
+// ---- Start-up sequence
+
+void TForm1::StartTimerTimer() {
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    StartTimer.SetEnabled(false);
+    Detect_Edition();
+    if (VT9KAboutBox) VT9KAboutBox->Close();  // the splash frees itself
+
+    Start_Master_Threads();
+
+    BitmapsCreated.fill(0);
+    Layout_Panels(MainWidth, MainHeight);
+
+    for (plat::ComboBox* spans : {&BRTCB, &IRTMonCB, &IWVCB, &LWPCB, &CBHCB, &ATNCB, &STACB, &SENSCB, &HKDTempsCB})
+        spans->SetItemIndex(4);
+
+    // Paths are case-sensitive here: the replay directories take the program directory as it is.
+    if (AutoViewer) AutoViewer->SourceDir = AutoViewer->TargetDir = ProgramDir;
+    RetrievalSource.fill(0);
+
+    FileStore.Load_Configuration();
+    if (DefDatDir) DefDatDir->QuicklookPer.SetItemIndex(QuicklookPeriod);
+
+    Apply_Edition();
+
+    if (Language != 0) {
+        Language_File_Parser();
+        StatusBar1.SetPanelText(0, TextTable[252]);
+        StatusBar2.SetPanelText(0, TextTable[253]);
+        StatusBar1.SetPanelText(3, TextTable[254] + TextTable[264]);
+    }
+    StatusBarPrefix = {TextTable[252], TextTable[253], TextTable[250], TextTable[251],
+                       TextTable[248], TextTable[249], TextTable[254]};
+    StatusBar1.SetPanelText(1, StatusBarPrefix[2] + TextTable[259]);
+    StatusBar2.SetPanelText(1, StatusBarPrefix[3] + TextTable[259]);
+
+    Read_Startup_Settings();
+    Check_Escape_Key();
+
+    const int type = ThermoDiagramType >= 0 && ThermoDiagramType <= 3 ? ThermoDiagramType : 0;
+    plat::RadioButton* const types[] = {&DTSkewT, &DTTephi, &DTStueve, &DTEma};
+    types[type]->SetChecked(true);
+    SkewTab.SetCaption(TextTable[1 + type]);
+    SkewTBox.SetCaption(TextTable[24 + type]);
+
+    RAD.Receiver_Mask[0] = 3;
+    Configure_For_Instrument(0);
+    Build_Thermodynamic_Diagrams();
+    Redraw_All_Displays();
+
+    Show_Data_Format_Labels();
+    test_directory(DataDir);
+    test_directory(CSDir);
+    std::string shortened;
+    Shorten_Path(DataDir, shortened, 38);
+    LBDatDir.SetCaption(shortened);
+
+    LWPWin.draw_monitor();
+    IWVWin.draw_monitor();
+    METWin.draw_monitor();
+
+    if (EditCFG && EditCFG->ScanForCOM.Checked()) {
+        if (Attention) Attention->show_Attention(TextTable[278], TextTable[279]);
+        RAD.Start_Establish_COMs();
+    }
+    if (DefComPorts) DefComPorts->Update_Port_Selection();
+    Set_StatusBar_Captions(RAD.SlaveEnabled != 0);
+    Products.ClearItems();
+    LocTimeDate.SetEnabled(true);
+    StartupDone = 1;
+    if (TransTBtoAD) TransTBtoAD->Init_Retrieval_Set();
+    if (Allan) {
+        Allan->Draw_Time_Axis(3000.0f);
+        Allan->Draw_ADEV_Axis(1.0f, 0.0002f);
+        Allan->Draw_Frequency_Axis(0.0001f);
+        Allan->Draw_PSD_Axis(20000.0f, 200.0f);
+    }
+    Fill_Drive_Table();
+}
+
+void TForm1::Start_Master_Threads() {
+    // A thread left in a slot (a second start of the sequence) is ended before it is replaced.
+    plat::ThreadRegistry::TerminateAndJoin({static_cast<plat::Thread*>(RAD.GetDataPackage[0]),
+                                            static_cast<plat::Thread*>(RAD.Positioning[0]),
+                                            static_cast<plat::Thread*>(RAD.Level2Proc[0])},
+                                           kThreadJoinMs);
+    auto* data = new TGetDataPackage(true, 0);
+    data->SetFreeOnTerminate(true);
+    data->SetPriority(plat::ThreadPriority::TimeCritical);
+    RAD.GetDataPackage[0] = data;
+    data->Start();
+    auto* positioning = new TPositioning(true, 0);
+    positioning->SetFreeOnTerminate(true);
+    RAD.Positioning[0] = positioning;
+    positioning->Start();
+    auto* level2 = new TLevel2Process(true, 0);
+    level2->SetFreeOnTerminate(true);
+    RAD.Level2Proc[0] = level2;
+    level2->Start();
+}
+
+void TForm1::Show_Data_Format_Labels() {
+    auto yes_no = [this](std::int32_t on) { return TextTable[on ? 54 : 53]; };
+    ASCIIFileLB.SetCaption(yes_no(GenASCII));
+    SuppBinary.SetCaption(yes_no(SuppressBinary));
+    NetCDFFileLB.SetCaption(yes_no(GenNetCDF));
+    BUFRFileLB.SetCaption(yes_no(GenBUFR));
+    LBArchiveEna.SetCaption(yes_no(ArchiveEnabled));
+    LBArchivePeriod.SetCaption(TextTable[ArchiveDaily == 0 ? 55 : ArchiveDaily == 1 ? 56 : 57]);
+}
+
+// The drives of this PC are its mounted volumes; the one that holds the program directory
+// starts in the program directory, the others at their root.
+void TForm1::Fill_Drive_Table() {
+    if (!FileTrans) return;
+    TFileTrans& t = *FileTrans;
+    t.DriveCount = 0;
+    std::string programVolume;
+    for (int i = 0; i < t.ThisPCDrives.ItemCount(); ++i) {
+        std::string v = t.ThisPCDrives.Item(i);
+        if (!v.empty() && v.back() != '/') v += '/';
+        if (ProgramDir.rfind(v, 0) == 0 && v.size() > programVolume.size()) programVolume = v;
+    }
+    for (int i = 0; i < t.ThisPCDrives.ItemCount() && t.DriveCount < 10; ++i) {
+        const std::string name = t.ThisPCDrives.Item(i);
+        std::string root = name;
+        if (!root.empty() && root.back() != '/') root += '/';
+        t.DriveNames[static_cast<std::size_t>(t.DriveCount)] = name;
+        t.DrivePaths[static_cast<std::size_t>(t.DriveCount)] = root == programVolume ? ProgramDir : root;
+        ++t.DriveCount;
+    }
+}
+
+std::string TForm1::Translation_File() const {
+    if (Language < 0 || Language > 6) return "";
+    return ProgramDir + "Translation/" + kLanguageFiles[Language];
+}
+
+void TForm1::Language_File_Parser() {
+    const std::string file = Translation_File();
+    if (file.empty() || !FileStore.safe_exists("Unit1 --> TForm1::Language_File_Parser", file)) {
+        if (OKMess) OKMess->PMess(TextTable[550]);
+        return;
+    }
+    // The sections of the translation file are applied by the localisation, which arrives with
+    // its own subsystem; until then the English texts stay.
+}
+
+// "ESC.CFG": scan switch, the two cable modes, auto connect, slave and azimuth drive (six
+// int32). A field beyond the end of a short file leaves its setting as it was.
+void TForm1::Read_Startup_Settings() {
+    const int handle = FileStore.safe_open(kStartContext, ProgramDir + "ESC.CFG", "rb");
+    if (handle < 0) return;
+    std::int32_t v = 0;
+    if (FileStore.safe_read(kStartContext, &v, 4, 1, handle) && EditCFG) EditCFG->ScanForCOM.SetChecked(v != 0);
+    // The two cable modes one by one, so that a file ending after the master's still gives it.
+    if (FileStore.safe_read(kStartContext, &v, 4, 1, handle)) RAD.LineModeSetting[0] = v;
+    if (FileStore.safe_read(kStartContext, &v, 4, 1, handle)) RAD.LineModeSetting[1] = v;
+    if (FileStore.safe_read(kStartContext, &v, 4, 1, handle)) AutoConnect = v;
+    if (FileStore.safe_read(kStartContext, &v, 4, 1, handle)) RAD.SlaveEnabled = v;
+    if (FileStore.safe_read(kStartContext, &v, 4, 1, handle)) RAD.AzimuthDriveEnabled = v;
+    FileStore.safe_close(handle);
+}
+
+// The first keyboard message kept back since the program started is taken without passing it
+// to a window; an Escape key-down opens the start-up settings editor.
+void TForm1::Check_Escape_Key() {
+    const plat::KeyQueue::KeyMessage key = plat::KeyQueue::TakeFirst();
+    if (!key.Present || !key.Down || key.VirtualKey != plat::keys::Escape || !EditCFG) return;
+    if (EditCFG->ShowModal() == plat::mr::Ok) plat::Application::Instance().Beep();
+}
+
+// ---- Connection display: handlers of the main window
+
+void TForm1::TryAccessRadButClick() {
+    ETHCOM.Secondary_Client = 0;
+}
+
+void TForm1::FormDblClick() {
+    Check_AbsCal_File();
+}
+
+// The absolute-calibration file check arrives with the main-window commands.
+void TForm1::Check_AbsCal_File() {}
+
+namespace {
+std::string Progress_Text(std::int32_t count) {
+    return " " + std::string(static_cast<std::size_t>(count % 20), '>');
+}
+}  // namespace
+
+void TForm1::MaConnectingTimer() {
+    ++ConnectAnimCount[0];
+    const std::string progress = Progress_Text(ConnectAnimCount[0]);
+    StatusBar3.SetPanelText(0, "Master TCP / IP: " + progress);
+    if (DefComPorts && DefComPorts->LanTestActive) {
+        DefComPorts->ScanningLANs.SetCaption(progress);
+        if (ConnStatus) ConnStatus->MasterAction.SetCaption(progress);
+    }
+}
+
+void TForm1::SlConnectingTimer() {
+    ++ConnectAnimCount[1];
+    const std::string progress = Progress_Text(ConnectAnimCount[1]);
+    StatusBar3.SetPanelText(3, "Slave TCP / IP: " + progress);
+    if (DefComPorts && DefComPorts->LanTestActive) {
+        DefComPorts->ScanningLANs.SetCaption(progress);
+        if (ConnStatus) ConnStatus->SlaveAction.SetCaption(progress);
+    }
+}
+
+bool TForm1::Block_Screen_Saver(unsigned message, std::uintptr_t wParam) {
+    constexpr unsigned kSysCommand = 0x0112;
+    constexpr std::uintptr_t kScreenSave = 0xF140;
+    return message == kSysCommand && wParam == kScreenSave;
+}
+
+// ---- Shut-down
+
+void TForm1::FormCloseQuery(bool& canClose) {
+    bool busy = false;
+    int message = 0;
+    if (HiddenVT9K) HiddenVT9K->Jobs_Active(busy);
+    if (busy) message = 539;
+    if (!message && TransData) {
+        TransData->Transfer_In_Progress(busy);
+        if (busy) message = 540;
+    }
+    if (!message && HiddenVT9K) {
+        HiddenVT9K->List_Conversion_Active(busy);
+        if (busy) message = 541;
+    }
+    if (!message && TransTBtoAD && TransTBtoAD->AutoTransRunning) message = 542;
+    if (!message && RAD.AutoViewer_Running) message = 543;
+    if (message) {
+        if (OKMess) OKMess->PMess(TextTable[message]);
+        canClose = false;
+        return;
+    }
+    canClose = YesNoDialog && YesNoDialog->decide(TextTable[669]);
+}
+
+void TForm1::FormClose(plat::CloseAction&) {
+    RAD.Temperature_Unit = CombMTemp.ItemIndex();
+    TimerOnline.SetEnabled(false);
+    StartTimer.SetEnabled(false);
+    if (MeasDef) MeasDef->remember_Retrieval_Selection();
+    FileStore.Save_Configuration();
+    if (FirstInstance) hMutex.Release();
+}
+
+void TForm1::FormDestroy() {
+    // Only the program's main window owns the worker threads and the drawing surfaces.
+    if (Form1 != this) return;
+    Stop_Worker_Threads();
+    Release_Surfaces();
+}
+
+// The threads may still be writing files or drawing into the surfaces: each is asked to end and
+// waited for, so that nothing they use goes away under them.
+void TForm1::Stop_Worker_Threads() {
+    std::vector<plat::Thread*> threads;
+    auto add = [&threads](plat::Thread* t) { threads.push_back(t); };
+    if (AcqThreadsStarted) {
+        add(RAD.GetDataPackage[1]);
+        add(RAD.Positioning[1]);
+        add(SlaveHKDWin.DispThread);
+        add(RAD.Level2Proc[1]);
+    }
+    if (AzimuthThreadStarted) add(RAD.HostAzimuth);
+    add(RAD.GetDataPackage[0]);
+    add(RAD.Positioning[0]);
+    add(RAD.Level2Proc[0]);
+    plat::ThreadRegistry::TerminateAndJoin(threads, kThreadJoinMs);
+    if (AcqThreadsStarted) {
+        RAD.GetDataPackage[1] = nullptr;
+        RAD.Positioning[1] = nullptr;
+        SlaveHKDWin.DispThread = nullptr;
+        RAD.Level2Proc[1] = nullptr;
+        AcqThreadsStarted = 0;
+    }
+    if (AzimuthThreadStarted) {
+        RAD.HostAzimuth = nullptr;
+        AzimuthThreadStarted = 0;
+    }
+    RAD.GetDataPackage[0] = nullptr;
+    RAD.Positioning[0] = nullptr;
+    RAD.Level2Proc[0] = nullptr;
+}

@@ -1,0 +1,240 @@
+// Loading the retrievals of each owner: the interface set slot by slot, the batch selection with
+// its companions and use table, and the online loading with its list, messages, spectrum
+// channel matching and product selection.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "level2/TAutoTrans.h"
+#include "level2/TLevel2Process.h"
+#include "link/Radiometer.h"
+#include "measdef/TMeasDef.h"
+#include "platform/Application.h"
+#include "retrieval/RetrievalFixtures.h"
+#include "shell/TOKMess.h"
+#include "support/ProgramWindows.h"
+
+using namespace fixtures;
+
+namespace {
+
+Ret_Text Column(const std::vector<float>& frequencies, float offset, const char* sensor = nullptr) {
+    Ret_Text t;
+    t.Line("RT=0").List("FR=", frequencies).List("AG=", {90});
+    if (sensor) t.Line(sensor);
+    t.Section("OS=", {{offset}});
+    if (sensor) t.Section("SL=", {{0.1f}});
+    return t.Section("TL=", Coefficients(1, static_cast<int>(frequencies.size()), 0.2f));
+}
+
+Ret_Text Profile(int angles, const std::vector<float>& levels) {
+    Ret_Text t;
+    std::vector<float> a = {90, 30, 19.2f};
+    a.resize(static_cast<std::size_t>(angles));
+    const int nL = static_cast<int>(levels.size());
+    t.Line("RT=0")
+        .List("FR=", {22.24f})
+        .List("AG=", a)
+        .List("AL=", levels)
+        .Section("OS=", Coefficients(nL, 1, 1));
+    return t.Section("TL=", Coefficients(nL, angles, 0.1f));
+}
+
+Ret_Text Tmr_Text() {
+    Ret_Text t;
+    t.Line("RT=0").List("FR=", {22.24f, 31.4f}).List("AG=", {90});
+    return t.Section("OS=", {{260}, {270}}).Section("TL=", {{0, 0, 0}, {0, 0, 0}});
+}
+
+class Loading : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testsupport::EnsureProgramWindows();
+        Clear_Retrievals();
+        Level2_Retrievals::Retrieval_Name_Shown = [this](const std::string& s) { listed.push_back(s); };
+        Level2_Retrievals::SPC_Source_Changed = [this](int product, bool on) {
+            sources.push_back({product, on});
+        };
+        RAD.MeasRetrievalCount = 0;
+        RAD.ProductMode.fill(0);
+        RAD.SPCRetrievalActive = 0;
+        RAD.Spectrum_Present = 0;
+        RAD.LWMRetrievalLoaded = RAD.RHPRetrievalLoaded = 0;
+        RAD.HumidityScanRetrieval = 0;
+        OKMess->Close();
+    }
+    void TearDown() override {
+        Level2_Retrievals::Retrieval_Name_Shown = nullptr;
+        Level2_Retrievals::SPC_Source_Changed = nullptr;
+        SetUp_Names({});
+        RAD.SPC_Channel_Count = 0;
+        OKMess->Close();
+    }
+    static void SetUp_Names(const std::vector<std::string>& names) {
+        RAD.MeasRetrievalCount = static_cast<std::int32_t>(names.size());
+        for (std::size_t i = 0; i < names.size(); ++i) RAD.MeasRetrievalNames[i] = names[i];
+    }
+
+    std::vector<std::string> listed;
+    std::vector<std::pair<int, bool>> sources;
+};
+
+TEST_F(Loading, TheInterfaceSetLoadsOneSlotFromAFullPath) {
+    const std::string path = Write_Retrieval("IWV/IWV_A.RET", Column({23.84f, 31.4f}, 4).Text());
+    EXPECT_EQ(MeasDef->fill_retrieval_arrays(PS_IWV, path), Retrieval_Load::Loaded);
+    EXPECT_EQ(MeasDef->Retrievals->Offset[1][0], 4);
+    EXPECT_EQ(MeasDef->fill_retrieval_arrays(PS_IWV, Retrieval_Dir() + "IWV/IWV_NONE.RET"),
+              Retrieval_Load::Missing);
+    EXPECT_EQ(MeasDef->Retrievals->Offset[1][0], 4);
+    EXPECT_FALSE(plat::fs::DirectoryExists(Retrieval_Dir() + "BINARY"));
+    EXPECT_EQ(MeasDef->fill_Tmr(Write_Retrieval("TMR/TMR_A.RET", Tmr_Text().Text())), Retrieval_Load::Loaded);
+    EXPECT_EQ(MeasDef->Retrievals->TmrOffset[1], 270);
+}
+
+TEST_F(Loading, TheBatchLoadsItsChoicesWithTheirCompanionsAndFillsTheUseTable) {
+    Write_Retrieval("LWP/LWP_A.RET", Column({23.84f, 31.4f}, 1).Text());
+    Write_Retrieval("LWP/LWM_A.RET", Column({23.84f, 31.4f}, 2, "I2=1").Text());
+    Write_Retrieval("HPROFILE/HPT_B.RET", Profile(3, {0, 299.996f, 1000}).Text());
+    Write_Retrieval("HPROFILE/RHP_B.RET", Profile(1, {0, 500}).Text());
+    Write_Retrieval("TPROFILE_TROP/TPT_C.RET", Profile(1, {0, 250.5f}).Text());
+    Write_Retrieval("TMR/TMR_D.RET", Tmr_Text().Text());
+    TAutoTrans batch(true);
+    batch.AutoRetNames = {"lwp_a.ret", "IWV_MISSING.RET", "none", "NONE",
+                          "HPT_B.RET", "TPT_C.RET",       "NONE", "TMR_D.RET"};
+    batch.Load_Retrievals();
+    EXPECT_EQ(batch.RetrievalNameCount, 7);
+    EXPECT_EQ(batch.RetrievalNames[1], "lwM_a.ret");
+    EXPECT_EQ(batch.RetrievalNames[4], "RHP_B.RET");
+    const Retrieval_Set& s = *batch.Retrievals;
+    EXPECT_EQ(s.Offset[PS_LWP][0], 1);
+    EXPECT_EQ(s.Offset[PS_LWM][0], 2);
+    EXPECT_EQ(s.TmrOffset[1], 270);
+    const std::vector<std::int32_t> expected[] = {
+        {1, 0, 0, 0},      // LWP
+        {-1, -1, -1, -1},  // IWV: missing
+        {-1, -1, -1, -1},  // ATN: not chosen
+        {0, 1, 0, 0},      // HPT from scans
+        {1, 0, 0, 0},      // TPT
+        {-1, -1, -1, -1},  // TPB
+        {1, 0, 0, 0},      // RHP
+        {1, 0, 0, 1},      // LWM with the second infrared channel
+    };
+    for (int p = 0; p < 8; ++p)
+        EXPECT_EQ(std::vector<std::int32_t>(batch.RetrievalUse[p], batch.RetrievalUse[p] + 4), expected[p])
+            << p;
+    EXPECT_EQ(std::vector<std::int32_t>(batch.RetrievalUse[15], batch.RetrievalUse[15] + 4),
+              (std::vector<std::int32_t>{1, 0, 1, 0}));
+    EXPECT_EQ(batch.HPTScanInstalled, 1);
+    EXPECT_EQ(batch.RHPInstalled, 1);
+    EXPECT_EQ(batch.LWMInstalled, 1);
+    EXPECT_EQ(std::vector<std::int32_t>(batch.LV2HPCLevels, batch.LV2HPCLevels + batch.LV2HPCLevelCount),
+              (std::vector<std::int32_t>{0, 299, 1000}));
+    EXPECT_EQ(std::vector<std::int32_t>(batch.LV2TPCLevels, batch.LV2TPCLevels + batch.LV2TPCLevelCount),
+              (std::vector<std::int32_t>{0, 250}));
+    // The thread writes caches; the second run reads them.
+    EXPECT_TRUE(plat::fs::FileExists(Retrieval_Dir() + "BINARY/LWP_A.BIN"));
+    EXPECT_TRUE(plat::fs::FileExists(Retrieval_Dir() + "BINARY/TMR_D.BIN"));
+}
+
+TEST_F(Loading, TheOnlineThreadListsWhatItLoadsAndReportsWhatItCannot) {
+    Write_Retrieval("IWV/IWV_A.RET", Column({23.84f, 31.4f}, 3).Text());
+    Write_Retrieval("TMR/TMR_C.RET", Tmr_Text().Text());
+    Write_Retrieval("LWP/LWP_BAD.RET", "RT=0\r\nFR= 23.84\r\nAG= 90\r\nOS= 1 2\r\n");
+    Write_Retrieval("HPROFILE/HPT_E.RET", Profile(1, {0, 299.996f}).Text());
+    SetUp_Names(
+        {"lwp_x.ret", "IWV_A.RET", "TMR_C.RET", "XYZ_A.RET", "LWP_BAD.RET", "HPT_E.RET", "RHA_A.RET"});
+    TLevel2Process level2(true, 0);
+    level2.Load_Retrievals();
+    EXPECT_EQ(listed, (std::vector<std::string>{"??? lwp_x.ret ???", "IWV_A.RET", "TMR_C.RET",
+                                                "??? LWP_BAD.RET ???", "HPT_E.RET", "??? RHA_A.RET ???"}));
+    EXPECT_EQ(level2.Retrievals->Offset[1][0], 3);
+    EXPECT_EQ(level2.Retrievals->TmrOffset[0], 260);
+    EXPECT_EQ(level2.Retrievals->RetType[PS_LWP], -1);  // the refused file leaves its slot empty
+    EXPECT_EQ(std::vector<std::int32_t>(RAD.HPCLevels, RAD.HPCLevels + RAD.HPCLevelCount),
+              (std::vector<std::int32_t>{0, 300}));
+    testsupport::Pump(20);
+    EXPECT_TRUE(OKMess->Visible());
+    EXPECT_EQ(OKMess->Label1.Caption(), "RHA_A.RET");  // the last one shown
+    EXPECT_EQ(OKMess->Label2.Caption(), "retrieval file not found in archive! Can't load it.");
+    EXPECT_EQ(OKMess->Caption(), "No Retrieval File");
+}
+
+TEST_F(Loading, SpectrumChannelsAreMatchedWithinAMegahertz) {
+    Write_Retrieval("LWP/LWP_S.RET", Column({22.24f, 31.4f}, 1).Text());
+    Write_Retrieval("IWV/IWV_S.RET", Column({22.24f, 23.04f}, 1).Text());
+    RAD.SPCRetrievalActive = 1;
+    RAD.SPC_Channel_Count = 3;
+    RAD.SPC_Frequencies[0] = 31.4005f;
+    RAD.SPC_Frequencies[1] = 22.24f;
+    RAD.SPC_Frequencies[2] = 23.1f;
+    SetUp_Names({"LWP_S.RET", "IWV_S.RET"});
+    Form1->RetrievalSource[1] = 1;
+    TLevel2Process level2(true, 0);
+    level2.Load_Retrievals();
+    EXPECT_EQ(level2.SPCChannelIndex[0][0], 1);
+    EXPECT_EQ(level2.SPCChannelIndex[0][1], 0);
+    EXPECT_EQ(level2.SPCChannelIndex[1][0], -1);  // 23.04 GHz is not in the spectrum
+    EXPECT_EQ(level2.SPCChannelIndex[2][0], -1);
+    EXPECT_EQ(sources, (std::vector<std::pair<int, bool>>{{0, true}, {1, false}}));
+    EXPECT_EQ(Form1->RetrievalSource[1], 0);
+}
+
+TEST_F(Loading, ASpectrumRetrievalPublishesItsFrequenciesUnlessTheInstrumentGaveItsOwn) {
+    Ret_Text t;
+    t.Line("RT=0").List("FR=", {51.26f}).List("AG=", {90}).List("AL=", {54.94f, 56.66f});
+    t.Section("OS=", {{1}, {2}}).Section("TL=", {{1}, {1}});
+    Write_Retrieval("SPC/SPC_A.RET", t.Text());
+    SetUp_Names({"SPC_A.RET"});
+    TLevel2Process level2(true, 0);
+    level2.Load_Retrievals();
+    EXPECT_EQ(RAD.SPC_Channel_Count, 2);
+    EXPECT_EQ(RAD.SPC_Frequencies[1], 56.66f);
+    EXPECT_EQ(RAD.SPCRetrievalActive, 1);
+
+    SetUp_Names({"SPC_MISSING.RET"});
+    level2.Load_Retrievals();
+    EXPECT_EQ(RAD.SPCRetrievalActive, 0);
+}
+
+TEST_F(Loading, TheProductSelectionFollowsTheModesAndTheInstalledRetrievals) {
+    Write_Retrieval("LWP/LWM_A.RET", Column({23.84f}, 1).Text());
+    Write_Retrieval("HPROFILE/RHP_A.RET", Profile(1, {0, 500}).Text());
+    TLevel2Process level2(true, 0);
+    RAD.ProductMode[0] = RAD.ProductMode[1] = 3;
+    level2.Load_Retrievals();
+    EXPECT_EQ(level2.ActiveProducts, 0x03u);
+    EXPECT_EQ(level2.ActiveProductDigits, 0x11u);
+    EXPECT_EQ(level2.ProductState[2], 0);
+
+    // A new measurement (the set-up step of a fresh thread) with all profiles.
+    TLevel2Process all(true, 0);
+    RAD.ProductMode[7] = RAD.ProductMode[10] = RAD.ProductMode[6] = 3;
+    RAD.ProductMode[8] = 4;
+    SetUp_Names({"LWM_A.RET", "RHP_A.RET"});
+    all.Load_Retrievals();
+    EXPECT_EQ(all.ActiveProducts, 0x03u | 0x08 | 0x10 | 0x20 | 0x40 | 0x80);
+    EXPECT_EQ(all.ActiveProductDigits, 0x11111011u);
+    EXPECT_EQ(all.ProductState[6], 1 << 24);
+    EXPECT_EQ(all.ProductState[7], 1 << 28);
+
+    RAD.HumidityScanRetrieval = 1;
+    all.Load_Retrievals();
+    EXPECT_EQ(all.ProductState[6], 0);
+}
+
+TEST_F(Loading, AReloadRequestIsTakenByTheFirstLevel2CycleThatSeesIt) {
+    Write_Retrieval("IWV/IWV_A.RET", Column({23.84f}, 6).Text());
+    SetUp_Names({"IWV_A.RET"});
+    TLevel2Process level2(false, 1);
+    RAD.RetrievalReloadRequest = 1;
+    RAD.hSyncLevel2[1].Reset();
+    RAD.hStartLevel2[1].Set();
+    // The thread shows the loaded name through the main thread, which must keep running.
+    ASSERT_TRUE(plat::Application::Instance().ProcessUntil([] { return RAD.hSyncLevel2[1].IsSet(); }, 5000));
+    EXPECT_EQ(RAD.RetrievalReloadRequest, 0);
+    EXPECT_EQ(level2.Retrievals->Offset[1][0], 6);
+    level2.Terminate();
+    level2.WaitFor();
+}
+
+}  // namespace

@@ -1,0 +1,219 @@
+// The layout of the main window's monitor panels for a few window sizes and instrument models.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "live/BRTWindow.h"
+#include "shell/MainWindowTestSupport.h"
+#include "viewers/Map2D.h"
+
+namespace {
+
+using Rect = plat::Rect;
+
+Rect Bounds(const plat::Control& c) { return c.BoundsRect(); }
+Rect R(int left, int top, int width, int height) { return {left, top, left + width, top + height}; }
+
+class PanelLayout : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testsupport::EnsureProgramWindows();
+        saved = {Form1->MainWidth, Form1->MainHeight};
+        RAD.Slave_Connected = 0;
+    }
+    void TearDown() override {
+        RAD.Slave_Connected = 0;
+        Form1->Layout_Panels(saved[0], saved[1]);
+    }
+    // Lays out for a window whose page control gets the given size.
+    static void Layout_For_Pages(int pagesWidth, int pagesHeight) {
+        Form1->Layout_Panels(pagesWidth + 16, pagesHeight + 136);
+        ASSERT_EQ(Form1->MainRegister.Width(), pagesWidth);
+        ASSERT_EQ(Form1->MainRegister.Height(), pagesHeight);
+    }
+    // Every chart's hidden images have the paint box's size.
+    static void Expect_Charts_Match_Their_Images() {
+        const std::pair<const plat::PaintBox*, const plat::Image*> charts[] = {
+            {&Form1->TBWin2PB, &Form1->TBWin2Hidden},   {&Form1->BLBMonPB, &Form1->BLBMonHidden},
+            {&Form1->IRTMonRFPB, &Form1->IRTMonRFHidden}, {&Form1->SENSMonPBC, &Form1->SENSMonHiddenC},
+            {&Form1->AHPB, &Form1->RHHidden},           {&Form1->LLegend, &Form1->HiddenLLegend},
+            {&Form1->CBHRFPB, &Form1->CBHRFHidden},     {&Form1->WDPB, &Form1->WDHidden},
+            {&Form1->LPRMonPB, &Form1->LPRMonHidden},   {&Form1->SkewPB, &Form1->SkewHidden5},
+            {&Form1->STAAngPB, &Form1->STAAngHidden},   {&Form1->ATNPB, &Form1->ATNHidden},
+            {&Form1->QualityPB, &Form1->QualityHidden}, {&Form1->IRT2DPB, &Form1->IRT2DHidden},
+            {&Form1->LWPHvPB, &Form1->LWPHvHidden}};
+        for (const auto& [pb, image] : charts) {
+            EXPECT_EQ(image->Picture()->Width(), pb->Width()) << image->Name();
+            EXPECT_EQ(image->Picture()->Height(), pb->Height());
+            EXPECT_EQ(image->Width(), pb->Width());
+        }
+    }
+    std::array<int, 2> saved{};
+};
+
+TEST_F(PanelLayout, AtTheDesignSizeEveryScaledValueIsTheDesignValue) {
+    Layout_For_Pages(1260, 820);
+    TForm1& f = *Form1;
+    EXPECT_FLOAT_EQ(f.PageFactorX, 1.0f);
+    EXPECT_FLOAT_EQ(f.PageFactorY, 1.0f);
+    // "BTs"
+    EXPECT_EQ(Bounds(f.TiSeGB), R(0, 0, 910, 780));
+    EXPECT_EQ(Bounds(f.LiProGB), R(922, 0, 323, 780));
+    EXPECT_EQ(Bounds(f.TB1GB), R(9, 13, 303, 252));
+    EXPECT_EQ(f.TB2GB.Top(), 267);
+    EXPECT_EQ(Bounds(f.TBWin1PB), R(8, 13, 288, 220));
+    EXPECT_EQ(f.LowLimit1LB.Top(), 235);
+    EXPECT_EQ(f.LowLimit1.Top(), 234);
+    EXPECT_EQ(Bounds(f.RichTBW1), R(9, f.RichTBW1.Top(), 286, 218));
+    EXPECT_FLOAT_EQ(BRTWin.ScaleX, 1.0f);
+    EXPECT_FLOAT_EQ(BRTWin.ScaleY, 1.0f);
+    EXPECT_EQ(f.TiSeCurPar.Top(), 480);
+    EXPECT_EQ(Bounds(f.IRRGB), R(463, 514, 440, 260));
+    EXPECT_EQ(Bounds(f.BLScaGB), R(6, 514, 443, 260));
+    EXPECT_EQ(Bounds(f.BLBMonPB), R(80, 16, 353, 238));
+    EXPECT_EQ(Bounds(f.IRTMonRFPB), R(131, 246, 299, 10));
+    // "24 Hour History": three sensor charts of h, h and h + 30 with one-pixel separators.
+    EXPECT_EQ(Bounds(f.Hum24Box), R(420, 2, 828, 269));
+    EXPECT_EQ(Bounds(f.SENSMonPBA), R(32, 16, 371, 121));
+    EXPECT_EQ(f.Shape1.Top(), 137);
+    EXPECT_EQ(Bounds(f.SENSMonPBB), R(32, 138, 371, 121));
+    EXPECT_EQ(f.Shape2.Top(), 259);
+    EXPECT_EQ(Bounds(f.SENSMonPBC), R(32, 260, 371, 151));
+    EXPECT_EQ(Bounds(f.WDMonPB), Bounds(f.SENSMonPBB));  // the wind chart lies over it
+    EXPECT_EQ(Bounds(f.AHPB), R(6, 13, 626, 251));
+    EXPECT_EQ(Bounds(f.HLegend), R(639, 13, 65, 251));
+    EXPECT_EQ(f.ActIWV.Top(), f.IWVTSRFLB.Top());
+    // "Time Series"
+    EXPECT_FLOAT_EQ(f.ChartFactorZ, 1.0f);
+    EXPECT_EQ(Bounds(f.IWVPB), R(77, 14, 513, 320));
+    EXPECT_EQ(Bounds(f.CBHRFPB), R(127, 336, 463, 17));
+    EXPECT_EQ(f.CBHRFLB.Top(), 337);
+    EXPECT_EQ(Bounds(f.SENSPBC), R(75, 244, 531, 144));
+    // Profiles, thermodynamic diagram, attenuation, housekeeping
+    EXPECT_EQ(Bounds(f.RHPMonPB), R(72, 14, 330, 353));
+    EXPECT_EQ(f.SkewTBox.Height(), f.SkewTab.Height() - 8);
+    EXPECT_EQ(f.StabIndexGB.Height(), 537);
+    EXPECT_EQ(Bounds(f.STARFPB), R(56, 452, 335, 10));
+    EXPECT_EQ(Bounds(f.ATNPB), R(8, 17, 307, 398));
+    EXPECT_EQ(f.ATNYMax.Top(), 442);
+    EXPECT_EQ(f.HKDTGB.Height(), 540);
+    // Sky maps are squares; the Hovmoeller area takes what they leave.
+    const int cw = f.ClientWidth(), ch = f.ClientHeight();
+    EXPECT_EQ(f.ScIWVGB.Width(), (cw - 16 - 106) / 3);
+    EXPECT_EQ(f.IWV2DPB.Width(), f.ScIWVGB.Width() - 94);
+    EXPECT_EQ(f.IWV2DPB.Height(), f.IWV2DPB.Width());
+    EXPECT_EQ(f.ScLWPGB.Left(), 84 + f.ScIWVGB.Width() + 7);
+    EXPECT_EQ(Map2DWin.Radius, f.IWV2DPB.Width() / 2 - 22);
+    EXPECT_EQ(f.HovmGB.Height(), ch - f.Scan2DGB.Height() - 170);
+    EXPECT_EQ(f.Activity.Left(), cw - 103);
+    EXPECT_EQ(f.LocTime.Left(), cw - 100);
+    Expect_Charts_Match_Their_Images();
+}
+
+TEST_F(PanelLayout, OtherSizesScaleTheBoxesAndLockTheWindow) {
+    const struct {
+        int width, height;
+        bool horizontalBar, verticalBar;
+    } sizes[] = {{1023, 768, true, false}, {1024, 719, false, true}, {1024, 720, false, false},
+                 {1920, 1080, false, false}, {800, 600, true, true}};
+    for (const auto& s : sizes) {
+        Form1->Layout_Panels(s.width, s.height);
+        TForm1& f = *Form1;
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        EXPECT_EQ(f.Width(), s.width);
+        EXPECT_EQ(f.Height(), s.height);
+        EXPECT_EQ(f.MinWidth(), f.Width());
+        EXPECT_EQ(f.MaxHeight(), f.Height());
+        EXPECT_EQ(f.ClientArea.HorzScrollBarOn(), s.horizontalBar);
+        EXPECT_EQ(f.ClientArea.VertScrollBarOn(), s.verticalBar);
+        EXPECT_EQ(f.MainRegister.Width(), s.width - 16);
+        const float fx = f.MainRegister.Width() / 1260.0f, fy = (f.MainRegister.Height() - 33) / 787.0f;
+        EXPECT_EQ(f.TiSeGB.Width(), static_cast<int>(910 * fx));
+        EXPECT_EQ(f.Temp24Box.Top(), static_cast<int>(271 * fy));
+        // The stability box is kept 160 pixels above the bottom of its page.
+        EXPECT_EQ(f.StabIndexGB.Height(), std::min(static_cast<int>(537 * fy), f.SkewTab.Height() - 160));
+        EXPECT_EQ(f.STAPB.Height(), f.StabIndexGB.Height() - 103);
+        const int h = (f.SENSTSGB.Height() - 54) / 3;
+        EXPECT_EQ(f.SENSMonPBC.Height(), h + 30);
+        EXPECT_EQ(f.StatusBar1.Top(), f.ClientHeight() - 19);
+        EXPECT_EQ(f.StatusBar3.Top(), f.ClientHeight() - 38);
+        Expect_Charts_Match_Their_Images();
+    }
+}
+
+TEST_F(PanelLayout, WithASlaveTheTcpBarSitsAboveTheSlaveBar) {
+    RAD.Slave_Connected = 1;
+    Form1->Layout_Panels(1280, 1024);
+    EXPECT_EQ(Form1->StatusBar3.Top(), Form1->ClientHeight() - 57);
+    EXPECT_EQ(Form1->StatusBar2.Top(), Form1->ClientHeight() - 38);
+}
+
+TEST_F(PanelLayout, TheInitialPlacementDiffersOnlyWhereItsDesignValuesStay) {
+    testsupport::WriteFileBytes(mainwindow::Program_File("MainFormSize.DAT"),
+                                testsupport::Bytes().i32(1).i32(1276).i32(956).data);
+    testsupport::FreshProgramWindows();
+    plat::fs::DeleteFile(mainwindow::Program_File("MainFormSize.DAT"));
+    TForm1& initial = *Form1;
+    EXPECT_EQ(initial.MainRegister.Width(), 1276 - 15);
+    EXPECT_EQ(initial.IWVPB.Top(), 15);  // design value
+    EXPECT_EQ(initial.CBHRFPB.Left(), 126);
+    EXPECT_EQ(initial.SkewTBox.Height(), initial.SkewTab.Height() - 20);
+    EXPECT_EQ(initial.ActLWP.Top(), initial.LWPTSRFLB.Top() + 1);
+    // The hidden images took the paint boxes' places; their bitmaps come with the re-layout.
+    EXPECT_EQ(Bounds(initial.TPHidden), Bounds(initial.TPPB));
+    EXPECT_TRUE(initial.TPHidden.Picture()->Image().Empty());
+    initial.Layout_Panels(1276, 956);
+    EXPECT_EQ(initial.MainRegister.Width(), 1276 - 16);
+    EXPECT_EQ(initial.IWVPB.Top(), 14);
+    EXPECT_EQ(initial.CBHRFPB.Left(), 127);
+    EXPECT_EQ(initial.SkewTBox.Height(), initial.SkewTab.Height() - 8);
+    EXPECT_EQ(initial.ActLWP.Top(), initial.LWPTSRFLB.Top());
+    EXPECT_EQ(initial.TPHidden.Picture()->Width(), initial.TPPB.Width());
+}
+
+TEST_F(PanelLayout, TheChannelPanelsFollowTheModelsChannelCount) {
+    const struct {
+        int model;
+        int channels;
+        std::vector<int> panels;  // indexes of the panels in use (A1 = 0, B1 = 7)
+    } models[] = {{3, 14, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},
+                  {10, 3, {0, 1, 2}},
+                  {13, 5, {0, 1, 2, 3, 4}},
+                  {19, 8, {0, 1, 2, 3, 7, 8, 9, 10}}};
+    Form1->Layout_Panels(1600, 1200);
+    for (const auto& m : models) {
+        SCOPED_TRACE(m.model);
+        Form1->Choose_Instrument_Model(m.model);
+        ASSERT_EQ(RAD.BRT_Channel_Count, m.channels);
+        for (int p = 0; p < MainWindowPanels::ChannelPanels; ++p) {
+            const bool used = std::find(m.panels.begin(), m.panels.end(), p) != m.panels.end();
+            const plat::PaintBox& pb = *Form1->BRTChannelPB[static_cast<std::size_t>(p)];
+            const plat::Image& hidden = *Form1->BRTChannelHidden[static_cast<std::size_t>(p)];
+            EXPECT_EQ(pb.Visible(), used) << MainWindowPanels::Panel_Name(p);
+            EXPECT_EQ(Form1->ATNChannelPB[static_cast<std::size_t>(p)]->Visible(), used);
+            const plat::BitmapPtr surface = Form1->ChannelBitmaps.Get(ChannelSurfaces::FirstBRT + p);
+            ASSERT_NE(surface, nullptr);
+            if (used) {
+                EXPECT_GT(pb.Width(), 0);
+                EXPECT_EQ(hidden.Picture()->Width(), pb.Width());
+                EXPECT_EQ(surface->Width(), pb.Width());
+                EXPECT_EQ(surface->Height(), pb.Height());
+                EXPECT_LE(pb.Left() + pb.Width(), Form1->TiSeGB.Width());
+                EXPECT_LT(pb.Top() + pb.Height(), Form1->TiSeCurPar.Top());
+            } else {
+                EXPECT_TRUE(surface->Image().Empty());
+            }
+        }
+        // The rain-flag strip lies below the panels and its surface follows it.
+        int lowest = 0;
+        for (int p : m.panels) {
+            const plat::PaintBox& pb = *Form1->BRTChannelPB[static_cast<std::size_t>(p)];
+            lowest = std::max(lowest, pb.Top() + pb.Height());
+        }
+        EXPECT_GE(Form1->BRTRFPB.Top(), lowest);
+        EXPECT_EQ(Form1->ChannelBitmaps.Get(ChannelSurfaces::FirstBRT + 28)->Width(), Form1->BRTRFPB.Width());
+    }
+    Form1->Choose_Instrument_Model(3);
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+// The panel re-layout: the drawing surfaces it re-creates, the requests it raises to the display
+// threads, and a drawing thread that keeps its surface while a re-layout replaces it.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+#include "live/ATNWindow.h"
+#include "live/BLBWindow.h"
+#include "live/BRTWindow.h"
+#include "live/CBHWindow.h"
+#include "live/HKDWindow.h"
+#include "live/IRTWindow.h"
+#include "live/IWVWindow.h"
+#include "live/LWPWindow.h"
+#include "live/METWindows.h"
+#include "live/STAWindow.h"
+#include "platform/Application.h"
+#include "platform/Thread.h"
+#include "shell/MainWindowTestSupport.h"
+#include "viewers/Map2D.h"
+#include "viewers/Profiles24.h"
+
+namespace {
+
+struct Request {
+    const char* name;
+    std::uint8_t* flags;
+    plat::Event* wake;
+};
+
+std::vector<Request> Requests() {
+    return {{"BRT", &BRTWin.DispFlags, &BRTWin.hStartDispBRT},     {"ATN", &ATNWin.DispFlags, &ATNWin.hStartDispATN},
+            {"STA", &STAWin.DispFlags, &STAWin.hStartDispSTA},     {"IRT", &IRTWin.DispFlags, &IRTWin.hStartDispIRT},
+            {"BLB", &BLBWin.DispFlags, &BLBWin.hStartDispBLB},     {"IWV", &IWVWin.DispFlags, &IWVWin.hStartDispIWV},
+            {"IWV24", &IWVWin.DispFlags24, &IWVWin.hStartDispIWV24}, {"LWP", &LWPWin.DispFlags, &LWPWin.hStartDispLWP},
+            {"LWP24", &LWPWin.DispFlags24, &LWPWin.hStartDispLWP24}, {"CBH", &CBHWin.DispFlags, &CBHWin.hStartDispCBH},
+            {"MET", &METWin.DispFlags, &METWin.hStartDispMET},     {"MET24", &METWin.DispFlags24, &METWin.hStartDispMET24},
+            {"HKD", &HKDWin.DispFlags, &HKDWin.hStartDispHKD}};
+}
+
+class PanelRelayout : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testsupport::EnsureProgramWindows();
+        Clear_Requests();
+        BRTWin.SampleCount = ATNWin.SampleCount = STAWin.SampleCount = 0;
+    }
+    void TearDown() override {
+        BRTWin.SampleCount = ATNWin.SampleCount = STAWin.SampleCount = 0;
+        Profiles24Win.HumidityMode = 0;
+        Clear_Requests();
+    }
+    static void Clear_Requests() {
+        for (const Request& r : Requests()) {
+            *r.flags = 0;
+            r.wake->Reset();
+        }
+        for (plat::Event& e : Map2DWin.hStartHovmoeller) e.Reset();
+    }
+    static std::vector<plat::BitmapPtr> Surfaces() {
+        std::vector<plat::BitmapPtr> all;
+        for (int slot = 0; slot < ChannelSurfaces::Slots; ++slot) all.push_back(Form1->ChannelBitmaps.Get(slot));
+        return all;
+    }
+};
+
+TEST_F(PanelRelayout, EverySurfaceHasTheSizeOfItsImageAndTheUnusedSlotsStayEmpty) {
+    Form1->Layout_Panels(1400, 1000);
+    EXPECT_EQ(Form1->ChannelBitmaps.Count(), ChannelSurfaces::Used);
+    for (int slot = ChannelSurfaces::Used; slot < ChannelSurfaces::Slots; ++slot)
+        EXPECT_EQ(Form1->ChannelBitmaps.Get(slot), nullptr);
+    const std::pair<int, const plat::Image*> samples[] = {
+        {0, &Form1->AHHidden},          {1, &Form1->RHHidden},        {12, &Form1->LWPMonRFHidden},
+        {13, &Form1->IWVHidden},        {23, &Form1->WDHidden},       {24, &Form1->IRTMonHidden},
+        {54, &Form1->BRTRFHidden},      {83, &Form1->ATNRFHidden},    {84, &Form1->STAHidden},
+        {89, &Form1->QualityHidden},    {92, &Form1->IRTHvHidden}};
+    for (const auto& [slot, image] : samples) {
+        const plat::BitmapPtr s = Form1->ChannelBitmaps.Get(slot);
+        ASSERT_NE(s, nullptr) << slot;
+        EXPECT_GT(s->Width(), 0) << slot;
+        EXPECT_EQ(s->Width(), image->Picture()->Width()) << slot;
+        EXPECT_EQ(s->Height(), image->Picture()->Height()) << slot;
+        // Prepared for the display threads: black pen, transparent text.
+        EXPECT_EQ(s->Canvas().Pen.Color, plat::colors::Black);
+        EXPECT_FALSE(s->Canvas().OpaqueText);
+    }
+    for (std::uint8_t created : Form1->BitmapsCreated) EXPECT_EQ(created, 1);
+}
+
+TEST_F(PanelRelayout, TheSameSizeTwiceReplacesEverySurfaceAndLeavesNoneBehind) {
+    Form1->Layout_Panels(1400, 1000);
+    std::vector<std::weak_ptr<plat::Bitmap>> before;
+    for (const plat::BitmapPtr& s : Surfaces()) before.push_back(s);
+    Form1->Layout_Panels(1400, 1000);
+    const std::vector<plat::BitmapPtr> after = Surfaces();
+    for (int slot = 0; slot < ChannelSurfaces::Used; ++slot) {
+        EXPECT_TRUE(before[static_cast<std::size_t>(slot)].expired()) << slot;  // released, not kept
+        EXPECT_NE(after[static_cast<std::size_t>(slot)], nullptr);
+    }
+    EXPECT_EQ(Form1->ChannelBitmaps.Count(), ChannelSurfaces::Used);
+}
+
+TEST_F(PanelRelayout, ReCreatingOneGroupLeavesTheOtherGroupsAlone) {
+    Form1->Layout_Panels(1400, 1000);
+    const std::vector<plat::BitmapPtr> before = Surfaces();
+    Form1->Create_STA_Bitmaps();
+    const std::vector<plat::BitmapPtr> after = Surfaces();
+    for (int slot = 0; slot < ChannelSurfaces::Used; ++slot) {
+        const bool sta = slot == ChannelSurfaces::FirstSTA || slot == ChannelSurfaces::FirstSTA + 1;
+        EXPECT_EQ(after[static_cast<std::size_t>(slot)] != before[static_cast<std::size_t>(slot)], sta) << slot;
+    }
+}
+
+TEST_F(PanelRelayout, EveryDisplayThreadIsAskedToReLayOutButThoseWithoutSamples) {
+    Form1->Layout_Panels(1400, 1000);
+    for (const Request& r : Requests()) {
+        const bool sampled = std::string(r.name) != "BRT" && std::string(r.name) != "ATN" &&
+                             std::string(r.name) != "STA";
+        EXPECT_EQ((*r.flags & 0x04) != 0, sampled) << r.name;
+        EXPECT_EQ(r.wake->IsSet(), sampled) << r.name;
+    }
+    for (plat::Event& e : Map2DWin.hStartHovmoeller) EXPECT_TRUE(e.IsSet());
+
+    Clear_Requests();
+    BRTWin.SampleCount = ATNWin.SampleCount = STAWin.SampleCount = 1;
+    BRTWin.DispFlags = 0x02;  // a new sample waiting keeps its bit
+    Form1->Layout_Panels(1400, 1000);
+    for (const Request& r : Requests()) EXPECT_TRUE(*r.flags & 0x04) << r.name;
+    EXPECT_EQ(BRTWin.DispFlags, 0x06);
+}
+
+TEST_F(PanelRelayout, TheHumidityContourThreadFollowsTheHumidityMode) {
+    for (int mode : {0, 1}) {
+        Profiles24Win.HumidityMode = mode;
+        const auto before = Profiles24Win.ContourStarts;
+        Form1->Layout_Panels(1400, 1000);
+        EXPECT_EQ(Profiles24Win.ContourStarts[0] - before[0], mode == 0 ? 1 : 0);
+        EXPECT_EQ(Profiles24Win.ContourStarts[1] - before[1], mode == 0 ? 0 : 1);
+        EXPECT_EQ(Profiles24Win.ContourStarts[2] - before[2], 1);
+        EXPECT_EQ(Profiles24Win.ContourStarts[3] - before[3], 1);
+    }
+    EXPECT_EQ(Form1->FormCreated, 1);
+}
+
+TEST_F(PanelRelayout, OnlyTheCheckedDiagramTypeIsShownAgain) {
+    Form1->DTTephi.SetChecked(true);
+    Form1->ThermoDiagramType = 3;
+    Form1->Layout_Panels(1400, 1000);
+    EXPECT_EQ(Form1->ThermoDiagramType, 1);
+    Form1->DTSkewT.SetChecked(true);
+}
+
+// A display thread draws into its surface for a while; the re-layout replaces the surfaces
+// meanwhile. The thread's surface stays valid until it lets it go (the sanitizer would report
+// a use after free), and its next drawing takes the new one.
+TEST_F(PanelRelayout, ADrawingThreadKeepsItsSurfaceWhileARelayoutReplacesIt) {
+    Form1->Layout_Panels(1400, 1000);
+    class Drawer : public plat::Thread {
+      public:
+        std::atomic<int> drawings{0};
+        std::atomic<bool> sawNewSize{false};
+        int firstWidth = Form1->ChannelBitmaps.Get(ChannelSurfaces::FirstIRT)->Width();
+
+      protected:
+        void Execute() override {
+            while (!Terminated()) {
+                const plat::BitmapPtr surface = Form1->ChannelBitmaps.Get(ChannelSurfaces::FirstIRT);
+                if (!surface) continue;
+                for (int k = 0; k < 50; ++k) {
+                    surface->Canvas().MoveTo(0, k % std::max(1, surface->Height()));
+                    surface->Canvas().LineTo(surface->Width(), k % std::max(1, surface->Height()));
+                }
+                if (surface->Width() != firstWidth) sawNewSize = true;
+                ++drawings;
+            }
+        }
+    } drawer;
+    drawer.Start();
+    for (int k = 0; k < 5; ++k) Form1->Layout_Panels(k % 2 ? 1400 : 1100, 1000);
+    Form1->Layout_Panels(1100, 1000);
+    plat::Application::Instance().ProcessUntil([&] { return drawer.sawNewSize.load(); }, 5000);
+    drawer.Terminate();
+    drawer.WaitFor();
+    EXPECT_GT(drawer.drawings.load(), 0);
+    EXPECT_TRUE(drawer.sawNewSize.load());
+}
+
+}  // namespace

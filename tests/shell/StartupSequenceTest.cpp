@@ -1,0 +1,222 @@
+// The start-up sequence that the start timer runs once: what it leaves in the program
+// directory, in the main window and in the objects, the language fallback, the edition, the
+// start-up connection settings and the Escape key.
+#include <gtest/gtest.h>
+
+#include "acquisition/TGetDataPackage.h"
+#include "acquisition/TPositioning.h"
+#include "filemgmt/TFileTrans.h"
+#include "level2/TLevel2Process.h"
+#include "platform/Application.h"
+#include "platform/KeyQueue.h"
+#include "platform/MainThread.h"
+#include "platform/Thread.h"
+#include "shell/MainWindowTestSupport.h"
+#include "shell/TAttention.h"
+#include "shell/TEditCFG.h"
+#include "shell/TVT9KAboutBox.h"
+#include "viewers/TAllan.h"
+
+namespace {
+
+using mainwindow::Program_File;
+using mainwindow::Table_Text;
+
+class StartSequence : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testsupport::EnsureProgramWindows();
+        mainwindow::Clean_Start_Files();
+        Form1->Language = 0;
+        Form1->VendorIDFound = 0;
+        Form1->StartupDone = 0;
+        RAD.Radiometer_Type = {3, 0};
+        RAD.Slave_Connected = 0;
+        RAD.SlaveEnabled = 0;
+        RAD.AzimuthDriveEnabled = 0;
+        RAD.LineModeSetting = {0, 0};
+        Form1->AutoConnect = 0;
+        EditCFG->ScanForCOM.SetChecked(true);
+        OKMess->Label1.SetCaption("");
+        establishBefore = RAD.EstablishCOMs;
+    }
+    void TearDown() override {
+        OKMess->Close();
+        Attention->Close();
+        for (plat::Action* a : {&Form1->Configuration1, &Form1->ChangeInstr}) a->SetEnabled(true);
+        mainwindow::Clean_Start_Files();
+    }
+    TEstablishCOMs* establishBefore = nullptr;
+};
+
+TEST_F(StartSequence, StartsTheMasterThreadsAndLeavesTheWindowReady) {
+    Form1->StartTimer.SetEnabled(true);
+    Form1->StartTimerTimer();
+    EXPECT_FALSE(Form1->StartTimer.Enabled());
+    EXPECT_EQ(VT9KAboutBox, nullptr);  // the splash is gone
+
+    // The master's acquisition, positioning and level-2 threads run; the slave's do not exist.
+    ASSERT_NE(RAD.GetDataPackage[0], nullptr);
+    ASSERT_NE(RAD.Positioning[0], nullptr);
+    ASSERT_NE(RAD.Level2Proc[0], nullptr);
+    EXPECT_EQ(RAD.GetDataPackage[0]->Priority(), plat::ThreadPriority::TimeCritical);
+    EXPECT_EQ(RAD.GetDataPackage[0]->Slot, 0);
+    EXPECT_FALSE(RAD.Level2Proc[0]->Finished());
+    EXPECT_NE(plat::ThreadRegistry::RunningNames().find("MASTER_Level2_Thread"), std::string::npos);
+    EXPECT_EQ(RAD.GetDataPackage[1], nullptr);
+
+    // The panels are laid out and every drawing surface exists.
+    EXPECT_EQ(Form1->ChannelBitmaps.Count(), ChannelSurfaces::Used);
+    for (plat::ComboBox* spans : {&Form1->BRTCB, &Form1->IRTMonCB, &Form1->IWVCB, &Form1->LWPCB, &Form1->CBHCB,
+                                  &Form1->ATNCB, &Form1->STACB, &Form1->SENSCB, &Form1->HKDTempsCB})
+        EXPECT_NE(spans->Text().find("2000 s"), std::string::npos);
+
+    EXPECT_EQ(Form1->StatusBar1.PanelText(1), "Master Mode: DISCONNECTED");
+    EXPECT_EQ(Form1->StatusBar2.PanelText(1), "Slave Mode: DISCONNECTED");
+    // One radiometer: the short prefixes.
+    EXPECT_EQ(Form1->StatusBarPrefix[0], "Message: ");
+    EXPECT_EQ(Form1->ASCIIFileLB.Caption(), "NO");
+    EXPECT_EQ(Form1->LBArchiveEna.Caption(), "YES");
+    EXPECT_EQ(Form1->LBArchivePeriod.Caption(), "DAILY");
+    EXPECT_EQ(Form1->SkewTab.Caption(), "Skew-T + Stability");
+    EXPECT_TRUE(Form1->DTSkewT.Checked());
+    EXPECT_EQ(Form1->Products.ItemCount(), 0);
+    EXPECT_TRUE(Form1->LocTimeDate.Enabled());
+    EXPECT_EQ(Form1->StartupDone, 1);
+    EXPECT_FLOAT_EQ(Allan->PSDRange[0], 20000.0f);
+    EXPECT_FLOAT_EQ(Allan->ADEVRange[1], 0.0002f);
+    // The model of the master configures the window.
+    EXPECT_EQ(Form1->Caption().rfind("QWV-KOLVAR Humidity- and Temperature-Profiler", 0), 0u);
+    // Scan switch off: no port scan, no attention box.
+    EXPECT_EQ(RAD.EstablishCOMs, establishBefore);
+    EXPECT_FALSE(Attention->Visible());
+}
+
+TEST_F(StartSequence, ASecondStartReplacesTheMasterThreadsWithoutLeavingTheOldOnesRunning) {
+    Form1->StartTimerTimer();
+    const int running = plat::ThreadRegistry::RunningCount();
+    TGetDataPackage* first = RAD.GetDataPackage[0];
+    Form1->StartTimerTimer();
+    EXPECT_NE(RAD.GetDataPackage[0], first);
+    EXPECT_EQ(plat::ThreadRegistry::RunningCount(), running);
+}
+
+TEST_F(StartSequence, TheConfigurationFileIsLoadedOverTheCreationValues) {
+    Form1->GenASCII = 1;
+    Form1->ThermoDiagramType = 2;
+    FileStore.Save_Configuration();
+    ASSERT_TRUE(plat::fs::FileExists(Program_File("VT9K.CFG")));
+    Form1->GenASCII = 0;
+    Form1->ThermoDiagramType = 0;
+    Form1->StartTimerTimer();
+    EXPECT_EQ(Form1->GenASCII, 1);
+    EXPECT_EQ(Form1->ASCIIFileLB.Caption(), "YES");
+    EXPECT_TRUE(Form1->DTStueve.Checked());
+    EXPECT_EQ(Form1->SkewTab.Caption(), "Stüve + Stability");
+    EXPECT_EQ(Form1->SkewTBox.Caption(), "Stüve Diagram");
+    Form1->GenASCII = 0;
+    Form1->ThermoDiagramType = 0;
+}
+
+TEST_F(StartSequence, AMissingLanguageFileKeepsEnglishWithItsMessage) {
+    Form1->Language = 2;
+    Form1->StartTimerTimer();
+    EXPECT_EQ(mainwindow::Notice_Text(), Table_Text(550));
+    EXPECT_TRUE(OKMess->Visible());
+    // The status bars take the table's prefixes, still English.
+    EXPECT_EQ(Form1->StatusBar1.PanelText(0), "Master Message: ");
+    EXPECT_EQ(Form1->StatusBar2.PanelText(0), "Slave Message: ");
+    EXPECT_EQ(Form1->StatusBar1.PanelText(3), "Posi. Port: NO PORT");
+    Form1->Language = 0;
+}
+
+TEST_F(StartSequence, APresentLanguageFileGivesNoMessageAndEnglishReadsNoFile) {
+    plat::fs::ForceDirectories(Program_File("Translation/German"));
+    testsupport::WriteFileBytes(Program_File("Translation/German/TranslationData_German.TXT"), "x");
+    Form1->Language = 1;
+    Form1->StartTimerTimer();
+    EXPECT_EQ(OKMess->Label1.Caption(), "");
+
+    Form1->Language = 0;
+    Form1->StatusBar1.SetPanelText(0, "Master Message:");
+    Form1->StartTimerTimer();
+    EXPECT_EQ(OKMess->Label1.Caption(), "");
+    EXPECT_EQ(Form1->StatusBar1.PanelText(0), "Master Message:");  // the designed text stays
+}
+
+TEST_F(StartSequence, BothEditionFilesGiveEditionTwoAndFixTheModel) {
+    RAD.Radiometer_Type[0] = 8;
+    FileStore.Save_Configuration();
+    testsupport::WriteFileBytes(Program_File("TELVOR.ID"), "");
+    testsupport::WriteFileBytes(Program_File("PELVO.ID"), "");
+    Form1->StartTimerTimer();
+    EXPECT_EQ(Form1->VendorIDFound, 2);
+    EXPECT_EQ(RAD.Radiometer_Type[0], 3);
+    EXPECT_FALSE(Form1->Configuration1.Enabled());
+    EXPECT_FALSE(Form1->ChangeInstr.Enabled());
+}
+
+TEST_F(StartSequence, TheStartUpSettingsOverrideTheConfigurationAndTheScanSwitchStartsConnecting) {
+    mainwindow::Write_Startup_Settings(1, 2, 1, 1, 1, 0);
+    Form1->StartTimerTimer();
+    EXPECT_EQ(RAD.LineModeSetting[0], 2);
+    EXPECT_EQ(RAD.LineModeSetting[1], 1);
+    EXPECT_EQ(Form1->AutoConnect, 1);
+    EXPECT_EQ(RAD.SlaveEnabled, 1);
+    EXPECT_TRUE(EditCFG->ScanForCOM.Checked());
+    // The scan switch is on: the attention box and a port scan.
+    EXPECT_TRUE(Attention->Visible());
+    EXPECT_EQ(Attention->FirstLine.Caption(), "Scanning for COM ports and");
+    EXPECT_NE(RAD.EstablishCOMs, establishBefore);
+    // With a slave to connect the status bars keep the pair's prefixes.
+    EXPECT_EQ(Form1->StatusBarPrefix[0], "Master Message: ");
+    // The scan finds no port here; it ends on its own.
+    EXPECT_TRUE(plat::Application::Instance().ProcessUntil(
+        [] { return plat::ThreadRegistry::RunningNames().find("EstablishCOMs") == std::string::npos; }, 20000));
+}
+
+TEST_F(StartSequence, AnEscapeKeyPendingAtStartOpensTheSettingsEditorAndOkWritesTheFile) {
+    plat::KeyQueue::Hold();
+    plat::KeyQueue::PostKey(plat::keys::Escape, true);
+    plat::KeyQueue::PostKey(plat::keys::Escape, false);
+    testsupport::Pump();
+    bool shownModally = false;
+    const auto answer = mainwindow::When_Modal(*EditCFG, [&] {
+        shownModally = true;
+        EditCFG->ScanForCOM.SetChecked(false);
+        EditCFG->QuitBut.Click();
+    });
+    Form1->StartTimerTimer();
+    EXPECT_TRUE(shownModally);
+    EXPECT_FALSE(EditCFG->Visible());
+    EXPECT_EQ(testsupport::ReadFileBytes(Program_File("ESC.CFG")),
+              testsupport::Bytes().i32(0).i32(0).i32(0).i32(0).i32(0).i32(0).data);
+    EXPECT_FALSE(plat::KeyQueue::Holding());
+}
+
+TEST_F(StartSequence, AnotherKeyPendingAtStartOpensNoEditor) {
+    plat::KeyQueue::Hold();
+    plat::KeyQueue::PostKey('A', true);
+    plat::KeyQueue::PostKey(plat::keys::Escape, true);  // not the first message
+    testsupport::Pump();
+    bool shown = false;
+    const auto answer = mainwindow::When_Modal(*EditCFG, [&] {
+        shown = true;
+        EditCFG->CancelBut.Click();
+    });
+    Form1->StartTimerTimer();
+    testsupport::Pump();
+    EXPECT_FALSE(shown);
+}
+
+TEST_F(StartSequence, TheFileTransferWindowGetsAtMostTenDrivesStartingInTheProgramDirectory) {
+    FileTrans->ThisPCDrives.SetItems({"/", "/a", "/b", "/c", "/d", "/e", "/f", "/g", "/h", "/i", "/j", "/k"});
+    Form1->StartTimerTimer();
+    EXPECT_EQ(FileTrans->DriveCount, 10);
+    EXPECT_EQ(FileTrans->DriveNames[9], "/i");
+    EXPECT_EQ(FileTrans->DrivePaths[1], "/a/");
+    // The volume of the program directory starts in the program directory.
+    EXPECT_EQ(FileTrans->DrivePaths[0], Form1->ProgramDir);
+}
+
+}  // namespace
