@@ -1,16 +1,236 @@
+// The data-package thread: its body, one package cycle and the read-out of the results of a
+// calibration that ended with the latest sample.
 #include "acquisition/TGetDataPackage.h"
 
-#include "link/Radiometer.h"
+#include <algorithm>
 
-TGetDataPackage::TGetDataPackage(bool createSuspended, int slot) : Slot(slot) {
-    SetName(slot == 0 ? "MASTER_Data_Package_Thread" : "SLAVE_Data_Package_Thread");
+#include "acquisition/PayloadReader.h"
+#include "acquisition/MeasurementServices.h"
+#include "link/Radiometer.h"
+#include "platform/Sync.h"
+#include "shell/TForm1.h"
+#include "tcp/EthernetCom.h"
+
+namespace {
+
+// The TCP requests that replace the serial ones when the slot is reached over the network.
+constexpr std::uint8_t kTcpDataPackage = 116;
+constexpr std::uint8_t kTcpGainCal = 101;
+constexpr std::uint8_t kTcpNoiseCal = 100;
+constexpr std::uint8_t kTcpSkyTipCal = 99;
+
+// Bytes of TForm1::SyncEventState that mirror hPackageAcqReady of the master and the slave.
+constexpr int kPackageMirror[2] = {13, 14};
+
+// Receiver-2 entries of the sky-tipping curve, flag and fit tables start here.
+constexpr int kSkyTipRec2Base = 7;
+
+void Set_Mirror(int ms, std::uint8_t value) {
+    if (Form1) Form1->SyncEventState[static_cast<std::size_t>(kPackageMirror[ms])] = value;
+}
+
+}  // namespace
+
+TGetDataPackage::TGetDataPackage(bool createSuspended, int slot) : ms(slot) {
+    SetName(slot == 0 ? "AcquisitionMasterThread" : "AcquisitionSlaveThread");
     if (!createSuspended) Start();
 }
 
 void TGetDataPackage::WakeForTerminate() {
-    RAD.hAcquirePackage[Slot].Set();
+    RAD.hAcquirePackage[ms].Set();
 }
 
 void TGetDataPackage::Execute() {
-    while (!Terminated()) RAD.hAcquirePackage[Slot].Wait();
+    while (!Terminated()) {
+        RAD.hAcquirePackage[ms].Wait();
+        if (Terminated()) break;
+        get_complete_data_package();
+    }
+}
+
+void TGetDataPackage::Set_Package_Ready() {
+    RAD.hPackageAcqReady[ms].Set();
+    Set_Mirror(ms, 1);
+}
+
+void TGetDataPackage::get_complete_data_package() {
+    if (ETHCOM.Use_TCP[ms]) {
+        ETHCOM.Post_Command(kTcpDataPackage, ms);
+        return;
+    }
+    // With the link down or the reconnect countdown running no package is requested; the
+    // cycle counts as ended so that nobody waits for it.
+    if (!RAD.Connected || RAD.Com_Error_Countdown != 0) {
+        Set_Package_Ready();
+        RAD.Package_Busy[ms] = 0;
+        return;
+    }
+    RAD.hPackageAcqReady[ms].Reset();
+    Set_Mirror(ms, 0);
+    RAD.Package_Busy[ms] = 1;
+    Synchronize([this] { Show_Request_Busy(); });
+
+    bool ok;
+    int length = 0;
+    {
+        plat::Lock lock(RAD.csSerial[ms]);
+        if (ms == 0) RAD.Host_Request_Word = 0;
+        const bool a4 = ms == 0 && RAD.A4_Request;
+        const std::uint8_t command[2] = {'A', static_cast<std::uint8_t>(a4 ? '4' : '2')};
+        ok = RAD.Send_Frame(ms, command, 2) && RAD.Receive_Frame(ms, Rx_Payload, length);
+    }
+    const Package_Kind kind = ok ? Parse_Package(length) : Package_Kind::Failed;
+
+    switch (kind) {
+        case Package_Kind::Failed:
+            Set_Package_Ready();
+            Synchronize([this] { Show_Package_Error(); });
+            RAD.Package_Busy[ms] = 0;
+            return;
+        case Package_Kind::Request_Word:
+            Synchronize([this] { Show_Request_Idle(); });
+            break;
+        case Package_Kind::Positions:
+            Synchronize([this] {
+                Show_Positions();
+                Show_Request_Idle();
+            });
+            break;
+        case Package_Kind::Activity:
+            Synchronize([this] {
+                Show_Activity();
+                Show_Request_Idle();
+            });
+            break;
+        case Package_Kind::Status_Block:
+            if (RAD.Slave_Connected) {
+                RAD.Slave_Command = 2;
+                RAD.hSlaveComs.Set();
+            }
+            Synchronize([this] {
+                Show_Measurement_Status();
+                Show_Request_Idle();
+            });
+            break;
+        case Package_Kind::Sample:
+            Read_Ended_Calibrations();
+            Synchronize([this] { Show_Data_Package(); });
+            Set_Package_Ready();
+            if (Blocks_Parsed) {
+                RAD.Sample_Contents[ms] = Contents_Mask;
+                RAD.hStartLevel2[ms].Set();
+            }
+            RAD.Package_Busy[ms] = 0;
+            return;
+    }
+    Set_Package_Ready();
+    RAD.Package_Busy[ms] = 0;
+}
+
+// ---- Calibration results after a package
+
+void TGetDataPackage::Read_Ended_Calibrations() {
+    if (Prev_Gain_Cal_Running != 0 && RAD.Gain_Cal_Running[ms] == 0 && Get_Gain_Cal_Data())
+        acquisition::update_log_file(0, 0, RAD.Sample_Time[ms], ms);
+    Prev_Gain_Cal_Running = RAD.Gain_Cal_Running[ms];
+    if (Prev_Noise_Cal_Running != 0 && RAD.Noise_Cal_Running[ms] == 0 && Get_Noise_Cal_Data())
+        acquisition::update_log_file(1, 0, RAD.Sample_Time[ms], ms);
+    Prev_Noise_Cal_Running = RAD.Noise_Cal_Running[ms];
+    if (RAD.SkyTip_State[ms] != 1 && Prev_SkyTip_State == 1 && Get_SkyTip_Cal_Data() &&
+        (RAD.SkyTip_Rec1_Valid[ms] || RAD.SkyTip_Rec2_Valid[ms]))
+        acquisition::update_log_file(3, RAD.SkyTip_State[ms], RAD.Sample_Time[ms], ms);
+    Prev_SkyTip_State = RAD.SkyTip_State[ms];
+}
+
+bool TGetDataPackage::Calibration_Request(const char* letters, std::uint8_t tcpCode,
+                                          bool (TGetDataPackage::*parse)(int)) {
+    if (ETHCOM.Use_TCP[ms]) {
+        ETHCOM.Post_Command(tcpCode, ms);
+        return true;
+    }
+    if (!RAD.Connected || RAD.Com_Error_Countdown != 0) return false;
+    bool ok;
+    {
+        plat::Lock lock(RAD.csSerial[ms]);
+        const std::uint8_t command[2] = {static_cast<std::uint8_t>(letters[0]),
+                                         static_cast<std::uint8_t>(letters[1])};
+        int length = 0;
+        ok = RAD.Send_Frame(ms, command, 2) && RAD.Receive_Frame(ms, Rx_Payload, length) &&
+             (this->*parse)(length);
+    }
+    if (!ok) Synchronize([this] { Show_Package_Error(); });
+    return ok;
+}
+
+bool TGetDataPackage::Get_Gain_Cal_Data() {
+    return Calibration_Request("C3", kTcpGainCal, &TGetDataPackage::Parse_Gain_Reply);
+}
+
+bool TGetDataPackage::Get_Noise_Cal_Data() {
+    return Calibration_Request("C4", kTcpNoiseCal, &TGetDataPackage::Parse_Noise_Reply);
+}
+
+bool TGetDataPackage::Get_SkyTip_Cal_Data() {
+    return Calibration_Request("C5", kTcpSkyTipCal, &TGetDataPackage::Parse_SkyTip_Reply);
+}
+
+namespace {
+// Channel counts of the slot's receivers, refused when they do not fit the tables.
+bool Receiver_Counts(int ms, int& c1, int& c2, int limit1, int limit2) {
+    c1 = RAD.Rec1_Channels[ms];
+    c2 = RAD.Rec2_Channels[ms];
+    return c1 >= 0 && c2 >= 0 && c1 <= limit1 && c2 <= limit2 && c1 + c2 <= 100;
+}
+}  // namespace
+
+bool TGetDataPackage::Parse_Gain_Reply(int length) {
+    int c1, c2;
+    if (!Receiver_Counts(ms, c1, c2, 100, 100)) return false;
+    PayloadReader r(Rx_Payload, length);
+    for (int i = 0; i < c1 + c2; ++i) r.Into(RAD.Cal_Gain[ms][i], r.U16() * 2e-7f);
+    return r.Ok();
+}
+
+bool TGetDataPackage::Parse_Noise_Reply(int length) {
+    int c1, c2;
+    if (!Receiver_Counts(ms, c1, c2, 100, 100)) return false;
+    PayloadReader r(Rx_Payload, length);
+    for (const auto& [base, n] : {std::pair{0, c1}, std::pair{c1, c2}}) {
+        for (int i = 0; i < n; ++i) r.Into(RAD.Cal_Gain[ms][base + i], r.U16() * 2e-7f);
+        for (int i = 0; i < n; ++i) r.Into(RAD.Cal_Tsys[ms][base + i], r.U16() * 0.05f);
+    }
+    return r.Ok();
+}
+
+bool TGetDataPackage::Parse_SkyTip_Reply(int length) {
+    int c1, c2;
+    // The per-channel sky-tipping details hold seven channels per receiver.
+    if (!Receiver_Counts(ms, c1, c2, kSkyTipRec2Base, kSkyTipRec2Base)) return false;
+    PayloadReader r(Rx_Payload, length);
+    r.Into(RAD.SkyTip_Rec1_Valid[ms], r.U8());
+    r.Into(RAD.SkyTip_Rec2_Valid[ms], r.U8());
+    for (const auto& [base, n] : {std::pair{0, c1}, std::pair{c1, c2}}) {
+        for (int i = 0; i < n; ++i) r.Into(RAD.Cal_Gain[ms][base + i], r.U16() * 2e-7f);
+        for (int i = 0; i < n; ++i) r.Into(RAD.Cal_Tsys[ms][base + i], r.U16() * 0.05f);
+        for (int i = 0; i < n; ++i) r.Into(RAD.SkyTip_Tn[ms][base + i], r.U16() * 0.05f);
+        for (int i = 0; i < n; ++i) r.Into(RAD.SkyTip_Alpha[ms][base + i], r.F32());
+        for (int i = 0; i < n; ++i) r.Into(RAD.SkyTip_DeltaT[ms][base + i], r.U16() * 0.01f);
+    }
+    const int points = r.U8();
+    if (points > 20) r.Fail();  // more tip points than the tables hold
+    r.Into(RAD.SkyTip_Points[ms], points);
+    for (int k = 0; k < points; ++k) r.Into(RAD.SkyTip_Point_Values[ms][k], r.U16() * 0.001f);
+    for (int e = 0; e < 14; ++e) r.Into(RAD.SkyTip_Channel_Flags[ms][e], r.I8());
+    auto channel = [&](int e) {
+        for (int k = 0; k < points; ++k) r.Into(RAD.SkyTip_Curve1[ms][e][k], r.U16() * 0.0001f);
+        if (RAD.SkyTip_Channel_Flags[ms][e] == 0) return;
+        for (int k = 0; k < points; ++k) r.Into(RAD.SkyTip_Curve2[ms][e][k], r.U16() * 0.0001f);
+        r.Into(RAD.SkyTip_LinCor[ms][e], r.F32());
+        r.Into(RAD.SkyTip_ChiQ[ms][e], r.F32());
+    };
+    if (RAD.SkyTip_Rec1_Valid[ms])
+        for (int i = 0; i < c1; ++i) channel(i);
+    if (RAD.SkyTip_Rec2_Valid[ms])
+        for (int i = 0; i < c2; ++i) channel(kSkyTipRec2Base + i);
+    return r.Ok();
 }

@@ -1,15 +1,92 @@
-// A per-slot acquisition thread, woken by its event in RAD; its work arrives with the
-// acquisition subsystem, until then a wake-up does nothing.
+// The data-package thread of a radiometer slot: each time it is woken it asks the radiometer for
+// its next data package ("A2", the master "A4" until the status block after a launch arrived),
+// stores every field in RAD and the live chart objects, reads the results of a calibration that
+// has just ended, shows the package on the main window and hands the sample to level 2.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/Thread.h"
+
+class PayloadReader;
 
 class TGetDataPackage : public plat::Thread {
   public:
     TGetDataPackage(bool createSuspended, int slot);
     void WakeForTerminate() override;
-    int Slot;
+
+    // What one package turned out to be.
+    enum class Package_Kind {
+        Failed,          // the exchange failed, or the reply is shorter than its flags announce
+        Request_Word,    // the master requests a pair-mode step
+        Positions,       // axes are moving
+        Activity,        // a next-activity time or a satellite notice
+        Status_Block,    // the measurement-status block
+        Sample,          // one sample
+    };
+
+    // One data-package cycle.
+    void get_complete_data_package();
+    // Parses the reply in Rx_Payload (length bytes) into RAD and the live objects; for a sample
+    // with a nonzero contents mask it waits for the level-2 gate first. Sets Blocks_Parsed.
+    Package_Kind Parse_Package(int length);
+    // Reads the measurement-status block from Rx_Payload at the position; false when the block
+    // is shorter than its fields or a count exceeds its table (what was read stays).
+    bool Parse_Measurement_Status(int position, int length);
+
+    // Results of a calibration that ended with this sample ("C3", "C4", "C5").
+    bool Get_Gain_Cal_Data();
+    bool Get_Noise_Cal_Data();
+    bool Get_SkyTip_Cal_Data();
+    // The edge tests after a full sample.
+    void Read_Ended_Calibrations();
+
+    // Main-thread displays (run through synchronised calls).
+    void Show_Request_Busy();
+    void Show_Request_Idle();
+    void Show_Package_Error();
+    void Show_Positions();
+    void Show_Activity();
+    void Show_Measurement_Status();
+    void Show_Data_Package();
+    void Show_Calibration_Settings();
+
+    std::uint8_t Receiver_Data_Fresh = 0;
+    std::uint8_t Met_Data_Fresh = 0;
+    std::uint8_t New_File_Info = 0;
+    std::uint8_t Status_Block_Flag = 0;
+    std::uint8_t Cal_Times_Flags = 0;
+    std::uint8_t Message_Kind = 0;
+    std::int32_t Last_Gain_Cal = 0, Next_Gain_Cal = 0, Last_Noise_Cal = 0, Next_Noise_Cal = 0,
+                 Last_SkyTip_Cal = 0, Next_SkyTip_Cal = 0;
+    std::int32_t Meas_Start_Time = 0;
+    std::int32_t Prev_Gain_Cal_Running = 0, Prev_Noise_Cal_Running = 0, Prev_SkyTip_State = 0;
+    std::int32_t Repetition_No = 0;
+    std::int32_t Track_Period = 0;
+    std::int32_t Contents_Mask = 0;
+    std::uint8_t Rx_Payload[10000]{};
+    std::int32_t ms;
+    const std::int32_t& Slot = ms;  // the slot, as the start-up code names it
+    // Kept by the displays: the activity panel shows tracking, and the tracking panel was used.
+    std::uint8_t Tracking_Shown = 0;
+    std::uint8_t Tracking_Panel_Used = 0;
+    // The latest sample had at least one data block (level 2 was woken for it).
+    bool Blocks_Parsed = false;
 
   protected:
     void Execute() override;
+
+  private:
+    bool Parse_Request_Word(PayloadReader& r, bool& ends);
+    bool Parse_Positions(PayloadReader& r, bool& ends);
+    bool Parse_Activity(PayloadReader& r, bool& ends);
+    bool Parse_Sample_Header(PayloadReader& r);
+    bool Parse_New_Measurement(PayloadReader& r);
+    bool Parse_Blocks(PayloadReader& r);
+    // One calibration read: sends the letters, parses the reply with the parser under the lock.
+    bool Calibration_Request(const char* letters, std::uint8_t tcpCode, bool (TGetDataPackage::*parse)(int));
+    bool Parse_Gain_Reply(int length);
+    bool Parse_Noise_Reply(int length);
+    bool Parse_SkyTip_Reply(int length);
+    void Set_Package_Ready();
 };

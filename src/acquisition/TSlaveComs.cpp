@@ -1,9 +1,58 @@
+// The slave command thread and the exchange pattern of the pair-mode commands.
 #include "acquisition/TSlaveComs.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
 #include "link/Radiometer.h"
+#include "platform/Sync.h"
+#include "shell/TForm1.h"
+#include "tcp/EthernetCom.h"
+
+namespace {
+void Put_Angle50(std::vector<std::uint8_t>& b, float degrees) {
+    double v = static_cast<double>(degrees) * 50.0;
+    v = std::isfinite(v) ? std::clamp(std::trunc(v), -32768.0, 32767.0) : 0.0;
+    const auto raw = static_cast<std::int16_t>(v);
+    b.push_back(static_cast<std::uint8_t>(raw & 0xFF));
+    b.push_back(static_cast<std::uint8_t>((raw >> 8) & 0xFF));
+}
+void Put_F32(std::vector<std::uint8_t>& b, float f) {
+    std::uint8_t raw[4];
+    std::memcpy(raw, &f, 4);
+    b.insert(b.end(), raw, raw + 4);
+}
+void Put_32(std::vector<std::uint8_t>& b, std::int32_t v) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i)));
+}
+}  // namespace
+
+bool Pair_Command(int slot, const std::vector<std::uint8_t>& payload, std::uint8_t tcpCode, const char* routine,
+                  std::string& routineName, std::uint8_t* ready) {
+    if (ETHCOM.Use_TCP[slot]) {
+        ETHCOM.Post_Command(tcpCode, slot);
+        return true;
+    }
+    if (!RAD.Connected || RAD.Com_Error_Countdown != 0) return true;
+    bool ok;
+    {
+        plat::Lock lock(RAD.csSerial[slot]);
+        ok = RAD.Send_Frame(slot, payload.data(), static_cast<int>(payload.size()));
+        if (ok && ready) {
+            int length = 0;
+            std::uint8_t* reply = RAD.Reply_Buffer[slot].get();
+            // A readiness reply without its byte is a failed exchange.
+            ok = RAD.Receive_Frame(slot, reply, length) && length >= 1;
+            if (ok) *ready = reply[0];
+        }
+    }
+    if (!ok) routineName = std::string(routine) + "()";
+    return ok;
+}
 
 TSlaveComs::TSlaveComs(bool createSuspended) {
-    SetName("Slave_Commands_Thread");
+    SetName("SlaveSpecificThread");
     if (!createSuspended) Start();
 }
 
@@ -12,5 +61,52 @@ void TSlaveComs::WakeForTerminate() {
 }
 
 void TSlaveComs::Execute() {
-    while (!Terminated()) RAD.hSlaveComs.Wait();
+    while (!Terminated()) {
+        RAD.hSlaveComs.Wait();
+        if (Terminated()) break;
+        if (RAD.Slave_Command == 1) Move_Slave_Axis();
+        if (RAD.Slave_Command == 2) Transfer_Slave_MDF_Settings();
+    }
+}
+
+void TSlaveComs::Show_Com_Error() {
+    std::string name = Routine_Name;
+    if (name.size() >= 2) name.resize(name.size() - 2);
+    RAD.Report_Comm_Error(name);
+}
+
+void TSlaveComs::Move_Slave_Axis() {
+    std::vector<std::uint8_t> p{'V', '4'};
+    Put_Angle50(p, RAD.Target_Elevation);
+    Put_Angle50(p, RAD.TargetAzimuth);
+    if (!Pair_Command(1, p, 84, "TSlaveComs::Move_Slave_Axis", Routine_Name))
+        Synchronize([this] { Show_Com_Error(); });
+}
+
+std::vector<std::uint8_t> TSlaveComs::Slave_MDF_Settings() {
+    std::vector<std::uint8_t> p{'V', '6'};
+    p.push_back(Form1 && Form1->DetVoltsRecorded ? 1 : 0);
+    p.push_back(RAD.File_Backup ? 1 : 0);
+    const int n = std::clamp(RAD.SkyTip_Angle_Count, 0, 255);
+    p.push_back(static_cast<std::uint8_t>(n));
+    for (int i = 0; i < n; ++i) Put_F32(p, RAD.SkyTip_Angles[i]);
+    p.insert(p.end(), std::begin(RAD.Slave_Relay_Block), std::end(RAD.Slave_Relay_Block));
+    p.push_back(RAD.Slave_Relay_B1);
+    p.push_back(RAD.Slave_Relay_B2);
+    p.push_back(static_cast<std::uint8_t>(RAD.Meas_Options & 0x0F));
+    const int m = std::clamp(RAD.Profile_Angle_Count, 0, 40);
+    p.push_back(static_cast<std::uint8_t>(m));
+    for (int i = 0; i < m; ++i) Put_F32(p, RAD.Profile_Angles[i]);
+    Put_32(p, RAD.Slave_Relay_I1);
+    p.push_back(RAD.Slave_Relay_B3);
+    p.push_back(RAD.Slave_Relay_B4);
+    p.push_back(static_cast<std::uint8_t>(RAD.Gain_Cal_Integration & 0xFF));
+    Put_32(p, RAD.Slave_Relay_I2);
+    p.push_back(RAD.Slave_Relay_B5);
+    return p;
+}
+
+void TSlaveComs::Transfer_Slave_MDF_Settings() {
+    if (!Pair_Command(1, Slave_MDF_Settings(), 85, "TSlaveComs::Transfer_Slave_MDF_Settings", Routine_Name))
+        Synchronize([this] { Show_Com_Error(); });
 }

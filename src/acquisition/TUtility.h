@@ -1,9 +1,16 @@
 // The utility worker of a radiometer slot: takes the one-byte codes that windows and timers post
-// into the slot's utility ring, one per wake-up, and runs the commands of each code.
+// into the slot's utility ring and runs the command routines of each code against the
+// radiometer (over the serial link, or by posting the TCP code when the slot is reached over
+// the network), reporting to the windows through synchronised calls.
+//
+// The send dialog hands a batch over by filling the batch members of RAD and posting code 33
+// (TUtility::Send_Batch) for the master; code 34 removes the radiometer's definitions alone.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/Thread.h"
 
@@ -12,11 +19,86 @@ class TUtility : public plat::Thread {
     TUtility(bool createSuspended, int slot);
     void WakeForTerminate() override;
 
-    int Slot;
-    // Runs one code; the commands of the codes arrive with the acquisition subsystem, until then
-    // a code runs nothing. Tests replace it to watch the ring.
+    std::int32_t ms;
+    const std::int32_t& Slot = ms;  // the slot, as the link code names it
+    // Runs one code in place of the command routines (tests watch the ring with it).
     std::function<void(std::uint8_t code)> Code_Handler;
+
+    // Runs the routines of one utility code, in order.
+    void Run_Code(std::uint8_t code);
+
+    // ---- Measurement control, status and configuration
+    void get_Measurement_Status();
+    void Poll_Measurement_Status();
+    void Send_GPS_Position();
+    void Terminate_Rad_Software();
+    void Stop_Measurement();
+    void Continue_Measurement();
+    void Start_measurement();
+    void End_Measurement();
+    void Confirm_Termination();
+    void Receive_MDF_List();
+    void Start_Internal_Elevation_Movement(float angle);
+    void Start_External_Elevation_Movement(float angle);
+    void Reload_Configuration();
+    void Get_Radiometer_Configuration();
+
+    // ---- Batch and definition transfer (code 33 runs Send_Batch, code 34 Remove_MDFs)
+    void Send_Batch();
+    void Remove_MDFs();
+    void Batch_Repetition();
+    void Transfer_MBF();
+    void Send_MDF_List();
+
+    // ---- Calibration commands
+    void Start_Gain_Cal();
+    void Start_Noise_Cal();
+    void Start_SkyTip_Cal();
+    void Set_Rel_Cal_Period(std::int32_t integration, std::int32_t period);
+    void Set_Noise_Cal_Period(std::int32_t period);
+    void Set_Tip_Cal_Period(std::int32_t period);
+
+    // ---- Main-thread displays
+    void Show_Communication_Error();
+    void Update_Status_Display();
+    void Show_MDF_List();
+    void Show_Configuration();
+    void MDFs_Removed();
+    void Batch_Sent();
+    void Show_Transfer_Step();
+    void Read_SkyTip_Settings();
+
+    std::string ErrorRoutine;
+    std::string StepText;
+    std::int32_t StepCount = 0;
+    std::string ReceivedBatchName;
+    std::uint8_t ConfigBytes[22]{};
+    float ValueBuffer[7]{};
 
   protected:
     void Execute() override;
+
+    // How a routine behaves when its slot is reached over TCP.
+    enum class Tcp { SerialOnly, Posts, Waits };
+    // The outcome of one command exchange.
+    enum class Outcome { Skipped, Posted, Done, Failed };
+    struct Command {
+        const char* routine;  // shown with "()" when the exchange fails
+        std::uint8_t tcpCode;
+        Tcp tcp;
+    };
+    // One command exchange after the routine pattern: the TCP branch, the serial guard, the
+    // slot's serial lock around send and (when parse is given) receive and parse; a failure
+    // (also a reply the parser refuses) shows the communication-error window. locked runs
+    // under the lock after a successful exchange.
+    Outcome Exchange(const Command& c, const std::vector<std::uint8_t>& payload,
+                     const std::function<bool(const std::uint8_t* reply, int length)>& parse = {},
+                     const std::function<void()>& locked = {});
+    void Fail(const char* routine);
+    // Posts the TCP code and waits until the TCP client has handled its reply.
+    void Post_And_Wait(std::uint8_t tcpCode);
+    // The serial guard of the command routines.
+    static bool Serial_Usable();
+    // Letters followed by parameters.
+    static std::vector<std::uint8_t> Payload(const char* letters);
 };

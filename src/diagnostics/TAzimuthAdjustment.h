@@ -8,6 +8,7 @@ class TAzimuthAdjustment : public plat::Form {
   public:
     TAzimuthAdjustment();
 
+    plat::Label Elev{this};
     plat::Label Azi{this};
     plat::ComboBox Rec{this};  // channel used for the sun and star scans
 };

@@ -94,6 +94,9 @@ class TDiag : public plat::Form {
     plat::Label StepPosition_M{this}, StepPosition_S{this}, StepStat_M{this}, StepStat_S{this};
     plat::Label IRPos_M{this}, IRPos_S{this}, IRStatus_M{this}, IRStatus_S{this};
     plat::Label AzPos_M{this}, AzPos_S{this}, AzStatus_M{this}, AzStatus_S{this};
+    // External elevation axis (one pair for both radiometers) and the latest sample's date and time.
+    plat::Label ExtElevPos{this}, ExtElevStatus{this};
+    plat::Label RadDate{this}, RadDate_S{this}, RadTime{this}, RadTime_S{this};
     plat::CheckBox IgnoreAzi{this, "Ignore Azim."}, IgnoreAzi_S{this, "Ignore Azim."};
     plat::ComboBox DiagRec1Freq{this}, DiagRec1Freq_S{this}, DiagRec2Freq{this}, DiagRec2Freq_S{this};
     plat::GroupBox IRR2SensGB_M{this, "IR Radiometer 2"}, IRR2SensGB_S{this, "IR Radiometer 2"};

@@ -226,7 +226,7 @@ class Radiometer {
     std::array<std::string, 20> MeasRetrievalNames;
     std::int32_t MeasRetrievalCount = 0;
     std::atomic<std::uint8_t> RetrievalReloadRequest{0};
-    std::array<std::uint8_t, 13> ProductMode{};  // per product of the definition; 3 = by retrieval
+    std::array<std::uint8_t, 14> ProductMode{};  // per product of the definition; 3 = by retrieval
     std::uint8_t SPCRetrievalActive = 0;
     std::uint8_t RHPRetrievalLoaded = 0;
     std::uint8_t LWMRetrievalLoaded = 0;
@@ -235,6 +235,106 @@ class Radiometer {
     std::int32_t HPCLevelCount = 0;
     std::int32_t TPBLevels[200]{};
     std::int32_t TPBLevelCount = 0;
+
+    // ---- Measurement: what the data packages and the measurement-status block report, the
+    //      batch, the satellites and the calibration results (written by the acquisition
+    //      threads; single words and bytes read by the windows without a lock). Values the link
+    //      already keeps are not repeated (nor the batch members): sample time Sample_Time, status Operation_Mode,
+    //      trigger time Measurement_Info, receiver and met values, GPS state, angles,
+    //      IRT_Temperature, ProductMode, MeasRetrievalNames and RetrievalReloadRequest.
+    std::array<std::uint8_t, 2> Package_Busy{};
+    std::atomic<std::uint8_t> A4_Request{0};
+    std::atomic<std::uint8_t> Slave_Command{0};      // 1 move the slave's axes, 2 relay settings
+    std::atomic<std::uint8_t> Pair_Meas_State{0};    // 1 running, 2 halted, 3 ended
+    std::atomic<std::uint8_t> MS_Thread_Running{0};  // a master/slave measurement thread exists
+    std::uint8_t Host_Azimuth_Active = 0;
+    std::atomic<std::int32_t> Host_Request_Word{0};
+    float Target_Elevation = 0;  // the azimuth target is TargetAzimuth
+    std::uint8_t Integration_Request = 0;
+    std::array<std::uint8_t, 2> Moving_Axes{};
+    std::array<std::int16_t, 2> Int_Elev_Position{}, Ext_Elev_Position{}, IRR_Elev_Position{},
+        Azimuth_Position{};
+    std::int32_t Next_Activity_Time = 0;
+    std::uint8_t Tracking_Files_Request = 0;
+    std::string Sample_Time_Text;
+    std::array<std::uint8_t, 2> Rain_Flag{};
+    std::array<std::int32_t, 2> Azi_Drive_Timeout{}, Gain_Cal_Running{}, Noise_Cal_Running{}, SkyTip_State{},
+        BL_Scan_Running{};
+    std::atomic<std::uint8_t> Termination_Code{0};  // 123: the radiometer ended the measurement
+    std::int32_t New_Meas_Flags = 0, New_File_Flags = 0;
+    std::uint8_t Level2_Reset_Request = 0;
+    std::int32_t Meas_Duration = 0, Meas_Stop_Time = 0;
+    std::string Meas_File_Stamp;
+    float BLB_Sample[2][2500]{};
+    float BRT_Sample[2][100]{};  // n temperatures, then the sample's angle word bit for bit
+    std::array<std::int32_t, 2> LV0_Time{};
+    float Detector_Voltage[2][20]{};
+    std::array<float, 2> LV0_Elevation{}, LV0_Azimuth{}, LV0_Ambient_Temp{};
+    std::array<std::int32_t, 2> LV0_Digital_Flags{};
+    std::array<std::uint8_t, 2> LV0_Contents{};
+    float Channel_Gain[2][100]{}, System_Noise_Temp[2][100]{}, Noise_Diode_Temp[2][100]{};
+    std::array<std::int32_t, 2> IRR_Count{};
+    std::int32_t IRR_Angle_Word = 0;
+    std::int32_t Map_Scan_Time = 0;
+    float Map_Grid[6]{};
+    std::uint8_t Map_Scan_End = 0;
+    std::int16_t Map_Cell_Index = 0;
+    std::int32_t Hovm_Scan_Time = 0;
+    float Hovm_Grid[4]{};
+    std::int16_t Hovm_Cell_Index = 0;
+    std::uint8_t TRK_State = 0;
+    std::int32_t TRK_Satellite = 0;
+    float TRK_Elevation = 0, TRK_Azimuth = 0;
+    std::array<std::int32_t, 2> Sample_Contents{};
+    // The measurement-status block.
+    std::string Meas_Name_Text;
+    std::int32_t Current_MDF_Index = -1;
+    std::int32_t Meas_Options = 0, Time_Reference = 0, File_Backup = 0, Scan_Mode = 0;
+    std::int32_t SkyTip_Angle_Count = 0;
+    float SkyTip_Angles[256]{};
+    std::int32_t Quality_Mode = -1, Interference_Removal = 0;
+    std::int32_t Gain_Cal_Integration = 0, Gain_Cal_Period = 0, Noise_Cal_Period = 0, SkyTip_Period = 0;
+    float SkyTip_Thresholds[4]{};
+    std::int32_t SkyTip_Not_Daytime = 0;
+    std::uint8_t Slave_Relay_Block[32]{};
+    std::uint8_t Slave_Relay_B1 = 0, Slave_Relay_B2 = 0, Slave_Relay_B3 = 0, Slave_Relay_B4 = 0,
+                 Slave_Relay_B5 = 0;
+    std::int32_t Slave_Relay_I1 = 0, Slave_Relay_I2 = 0;
+    std::uint8_t Tracking_Mode = 0, Track_All_Satellites = 1, Track_Use_RINEX = 0;
+    std::int32_t Track_Satellite_No = 0;
+    float Track_Min_Elevation = 0, Track_Azimuth_Min = 0, Track_Azimuth_Max = 359.99f;
+    std::int32_t HPC_Angles_Flag = 0, TPB_Angles_Flag = 0;
+    std::int32_t Profile_Angle_Count = 0;
+    float Profile_Angles[40]{};
+    std::uint8_t Level2_Ready_1 = 0, Level2_Ready_2 = 0, LPR_Active = 0, Spectrum_Active = 0;
+    // The satellite list (GPS clock, satellite notices, tracking computation).
+    static constexpr int MaxSatellites = 40;
+    std::int32_t GPS_Sat_Count = 0;
+    std::int32_t GPS_Sat_Number[MaxSatellites]{};
+    float GPS_Sat_Elevation[MaxSatellites]{}, GPS_Sat_Azimuth[MaxSatellites]{};
+    std::int32_t GPS_Sat_Valid = 0;
+    std::int32_t Nav_Load_Time = 0;
+    std::uint8_t GPS_Vectors_Requested = 0;
+    float Manual_Elevation_Target = 0;
+    // Calibration results of the latest gain, noise or sky-tipping calibration.
+    float Cal_Gain[2][100]{}, Cal_Tsys[2][100]{};
+    float SkyTip_Tn[2][100]{}, SkyTip_Alpha[2][100]{}, SkyTip_DeltaT[2][100]{};
+    float SkyTip_Point_Values[2][20]{};
+    std::int32_t SkyTip_Channel_Flags[2][14]{};
+    float SkyTip_Curve1[2][100][30]{}, SkyTip_Curve2[2][100][30]{};
+    float SkyTip_LinCor[2][100]{}, SkyTip_ChiQ[2][100]{};
+    std::array<std::int32_t, 2> SkyTip_Rec1_Valid{}, SkyTip_Rec2_Valid{}, SkyTip_Points{};
+
+    // ---- Batch of definitions to transfer: filled by the send dialog, read by the transfer of
+    //      utility code 33; the definition-list query overwrites the count and the names.
+    static constexpr int BatchCapacity = 100;
+    std::int32_t Batch_Repetitions = 1;
+    std::int32_t MDF_List_Count = 0;
+    std::array<std::string, BatchCapacity> MDF_Path_List;    // every entry, in batch order
+    std::array<std::string, BatchCapacity> Valid_MDF_Names;  // accepted entries, upper case
+    // The batch (or single definition) on the radiometer; the automatic processing sets it to
+    // the file it sends. Read by the processing thread without a lock.
+    std::string Running_Batch_Name;
 
     // ---- Frame layer
     bool Send_Frame(int ms, const std::uint8_t* payload, int length);
@@ -322,6 +422,8 @@ class Radiometer {
     void Dispatch_HK_Value(std::uint8_t sensor);
     static void Wind_Direction_Text(float degrees, std::string& text);
     void Start_Acquisition_Threads();
+    // Starts the master/slave measurement thread unless one runs (pair mode).
+    void Start_Master_Slave_Measurement();
 
     // Shows the communication-error window for a failed routine ("Name" shows as "Name()"),
     // from any thread; the link is suspended from this moment.

@@ -1,8 +1,243 @@
 #include "link/TEthernetPW.h"
 
+#include "files/Files.h"
+#include "link/AccessPasswords.h"
+#include "link/Radiometer.h"
+#include "shell/MessageText.h"
+#include "shell/TOKMess.h"
+#include "shell/TYesNoDialog.h"
+#include "tcp/EthernetCom.h"
+
 TEthernetPW* EthernetPW = nullptr;
+
+namespace {
+
+constexpr int kClientWidth = 329, kClientHeight = 433;
+constexpr int kFieldLength = 18;
+constexpr std::size_t kMinimumLength = 6;
+
+// TCP requests of the password traffic.
+constexpr std::uint8_t kNewUserPassword = 21;
+constexpr std::uint8_t kCheckUserPassword = 22;
+constexpr std::uint8_t kNewAdminPassword = 25;
+constexpr std::uint8_t kLockOutClient = 55;
+
+const char* const kTooShort =
+    "The password length should be at least 6 characters!|Please add more characters...|Password Format";
+const char* const kMismatch =
+    "The new password and the confirmation password|are not identical!|Password Mismatch";
+
+void Message(const std::string& text) {
+    if (OKMess) OKMess->PMess(text);
+}
+
+bool Ask(const std::string& text) {
+    return YesNoDialog && YesNoDialog->decide(text);
+}
+
+}  // namespace
 
 TEthernetPW::TEthernetPW() {
     SetCaption("Ethernet Passwords");
-    SetClientSize(329, 433);
+    SetBorderStyle(plat::BorderStyle::Dialog);
+    SetClientSize(kClientWidth, kClientHeight);
+    for (plat::Label* l : {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6}) l->SetAutoSize(false);
+    AdminGB.SetBounds(8, 8, 313, 188);
+    Label1.SetBounds(12, 24, 106, 16);
+    EnterAdminPW.SetBounds(120, 20, 180, 21);
+    ConfirmAdminPW.SetBounds(12, 48, 288, 20);
+    Label2.SetBounds(12, 80, 106, 16);
+    EnterNewAdminPW.SetBounds(120, 76, 180, 21);
+    Label3.SetBounds(12, 108, 106, 16);
+    EnterConfAdminPW.SetBounds(120, 104, 180, 21);
+    ChangeAdminPW.SetBounds(12, 136, 140, 24);
+    LockOutClientBut.SetBounds(160, 136, 140, 24);
+    UserGB.SetBounds(8, 204, 313, 188);
+    Label4.SetBounds(12, 24, 106, 16);
+    EnterUserPW.SetBounds(120, 20, 120, 21);
+    LockInBut.SetBounds(248, 20, 52, 21);
+    ConfirmUserPW.SetBounds(12, 48, 288, 20);
+    Label5.SetBounds(12, 80, 106, 16);
+    EnterNewUserPW.SetBounds(120, 76, 180, 21);
+    Label6.SetBounds(12, 108, 106, 16);
+    EnterConfUserPW.SetBounds(120, 104, 180, 21);
+    EnaUserPWCheck.SetBounds(12, 132, 180, 20);
+    ChangeUserPW.SetBounds(196, 130, 104, 24);
+    ClrUsrPWBut.SetBounds(12, 158, 288, 24);
+    Button2.SetBounds(127, 400, 75, 25);
+    for (plat::Edit* e : {&EnterAdminPW, &EnterNewAdminPW, &EnterConfAdminPW, &EnterUserPW, &EnterNewUserPW,
+                          &EnterConfUserPW}) {
+        e->SetPasswordChar('*');
+        e->SetMaxLength(kFieldLength);
+    }
+    OnShow = [this] { FormShow(); };
+    EnterAdminPW.OnKeyPress = [this](char& key) { EnterAdminPWKeyPress(key); };
+    EnterUserPW.OnKeyPress = [this](char& key) { EnterUserPWKeyPress(key); };
+    ChangeAdminPW.OnClick = [this] { ChangeAdminPWClick(); };
+    ChangeUserPW.OnClick = [this] { ChangeUserPWClick(); };
+    ClrUsrPWBut.OnClick = [this] { ClrUsrPWButClick(); };
+    LockOutClientBut.OnClick = [this] { LockOutClientButClick(); };
+    Button2.OnClick = [this] { Button2Click(); };
+    Set_Change_Controls(false);
+}
+
+std::int32_t TEthernetPW::password_code(const std::string& text) {
+    const std::string upper = Upper_Password_Text(text);
+    if (Matches_Password(Access_Passwords().Master_Password, upper)) return Master_Code;
+    return Password_Text_Code(upper);
+}
+
+void TEthernetPW::FormShow() {
+    Centre_On_Main_Window(*this);
+    SetClientSize(kClientWidth, kClientHeight);
+    SetConstraints(Width(), Height(), Width(), Height());
+    for (plat::Edit* e : {&EnterAdminPW, &EnterNewAdminPW, &EnterConfAdminPW}) e->SetText("");
+    ConfirmAdminPW.SetCaption("");
+    ConfirmUserPW.SetCaption("");
+    Set_Change_Controls(false);
+    EnterAdminPW.SetFocus();
+}
+
+void TEthernetPW::EnterAdminPWKeyPress(char& key) {
+    if (key != 13) return;
+    key = 0;
+    check_admin_entry();
+}
+
+void TEthernetPW::check_admin_entry() {
+    const std::int32_t code = password_code(EnterAdminPW.Text());
+    const bool accepted = code == Master_Code || (ETHCOM.Admin_Code != 0 && code == ETHCOM.Admin_Code);
+    if (accepted) {
+        Show_Result(ConfirmAdminPW, "Your Administrator password is correct!", plat::colors::Green);
+        Set_Change_Controls(true);
+        ETHCOM.Admin_Verified = 1;
+        if (ETHCOM.Secondary_Client) {
+            // A secondary client may only take over the client IP or forget its own password.
+            Set_Change_Controls(false);
+            LockOutClientBut.SetEnabled(true);
+            ClrUsrPWBut.SetEnabled(true);
+        }
+    } else {
+        Show_Result(ConfirmAdminPW, "Your Administrator password is not correct!", plat::colors::Red);
+        Set_Change_Controls(false);
+        ETHCOM.Admin_Verified = 0;
+    }
+}
+
+void TEthernetPW::EnterUserPWKeyPress(char& key) {
+    if (key != 13) return;
+    key = 0;
+    ETHCOM.User_Code = password_code(EnterUserPW.Text());
+    Close();
+    ETHCOM.Post_Command(kCheckUserPassword, 0);
+}
+
+void TEthernetPW::ChangeUserPWClick() {
+    const bool check = EnaUserPWCheck.Checked();
+    std::int32_t code;
+    if (check) {
+        const std::string fresh = Upper_Password_Text(EnterNewUserPW.Text());
+        if (fresh.size() < kMinimumLength) {
+            Message(kTooShort);
+            return;
+        }
+        if (fresh != Upper_Password_Text(EnterConfUserPW.Text())) {
+            Message(kMismatch);
+            return;
+        }
+        code = password_code(EnterNewUserPW.Text());
+    } else {
+        // Without the check the radiometer PC gets the default user password, which is kept only
+        // as its code; the fields are emptied rather than filled with it.
+        EnterNewUserPW.SetText("");
+        EnterConfUserPW.SetText("");
+        code = Access_Passwords().Default_User_Password;
+    }
+    ETHCOM.User_Code = code;
+    FileStore.Save_Configuration();
+    Post_To_Radiometers(kNewUserPassword, RAD.Slave_Connected != 0 && ETHCOM.Use_TCP[1] == 1);
+    Message("New password and activation status have been sent to Radiometer PC!| |Password Change");
+}
+
+void TEthernetPW::ChangeAdminPWClick() {
+    if (!Ask("Do you really want to change the|Administrator password?|Password")) return;
+    const std::string fresh = Upper_Password_Text(EnterNewAdminPW.Text());
+    if (fresh.size() < kMinimumLength) {
+        Message(kTooShort);
+        EnterNewAdminPW.SetFocus();
+        return;
+    }
+    if (fresh != Upper_Password_Text(EnterConfAdminPW.Text())) {
+        Message(kMismatch);
+        EnterConfAdminPW.SetFocus();
+        return;
+    }
+    ETHCOM.Admin_Code = password_code(EnterNewAdminPW.Text());
+    Post_To_Radiometers(kNewAdminPassword, RAD.Slave_Connected != 0);
+    Message("New Administrator password sent to Radiometer PC!| |Password Change");
+}
+
+void TEthernetPW::ClrUsrPWButClick() {
+    if (!Ask("Do you really want to reset the User access|on this Host PC?|User Access")) return;
+    ETHCOM.User_Code = 0;
+    FileStore.Save_Configuration();
+    Message("The User access on this Host PC|has been resetted!|Password Mismatch");
+}
+
+void TEthernetPW::LockOutClientButClick() {
+    if (!Ask("Do you really want to lock out the current client?| |Lock Out")) return;
+    Post_To_Radiometers(kLockOutClient, RAD.Slave_Connected != 0);
+    Message(
+        "This Host now occupies the current client IP|on the connected radiometer(s)!|Host is Valid Client");
+}
+
+void TEthernetPW::Button2Click() {
+    Close();
+}
+
+void TEthernetPW::User_Password_Accepted() {
+    Show_Result(ConfirmUserPW, "Your password is correct", plat::colors::Green);
+    Set_User_Change_Controls(true);
+    FileStore.Save_Configuration();
+}
+
+void TEthernetPW::User_Password_Refused() {
+    // Shown first: opening the dialog empties the result panels, which would erase the answer.
+    ShowForm();
+    Show_Result(ConfirmUserPW, "Your user password is not correct!", plat::colors::Red);
+    EnaUserPWCheck.SetChecked(true);
+    Set_User_Change_Controls(false);
+    EnterUserPW.SetFocus();
+}
+
+void TEthernetPW::Take_Password_State(bool checkEnabled, std::int32_t adminCode) {
+    EnaUserPWCheck.SetChecked(checkEnabled);
+    ETHCOM.Admin_Code = adminCode;
+    Set_User_Change_Controls(adminCode == 0);
+}
+
+void TEthernetPW::Set_Change_Controls(bool on) {
+    for (plat::Control* c : std::initializer_list<plat::Control*>{
+             &Label2, &EnterNewAdminPW, &Label3, &EnterConfAdminPW, &ChangeAdminPW, &LockOutClientBut})
+        c->SetEnabled(on);
+    Set_User_Change_Controls(on);
+}
+
+void TEthernetPW::Set_User_Change_Controls(bool on) {
+    for (plat::Control* c :
+         std::initializer_list<plat::Control*>{&Label5, &EnterNewUserPW, &Label6, &EnterConfUserPW,
+                                               &EnaUserPWCheck, &ChangeUserPW, &ClrUsrPWBut})
+        c->SetEnabled(on);
+}
+
+void TEthernetPW::Show_Result(plat::Panel& panel, const std::string& text, plat::Color color) {
+    plat::Font f = panel.GetFont();
+    f.Color = color;
+    panel.SetFont(f);
+    panel.SetCaption(text);
+}
+
+void TEthernetPW::Post_To_Radiometers(std::uint8_t code, bool slaveToo) {
+    ETHCOM.Post_Command(code, 0);
+    if (slaveToo) ETHCOM.Post_Command(code, 1);
 }

@@ -1,12 +1,14 @@
 // The live attenuation object ATNWin: for now its spectrum sample store.
 #pragma once
 
+#include "live/LiveSampleFields.h"
+
 #include <cstdint>
 #include <memory>
 
 #include "platform/Sync.h"
 
-class ATNWindow {
+class ATNWindow : public File_Period_Markers, public Product_Averaging {
   public:
     std::unique_ptr<float[]> SPC_Store;
     std::uint8_t SPC_Store_Allocated = 0;

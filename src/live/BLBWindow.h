@@ -2,11 +2,15 @@
 // the samples, charts and display threads arrive with the live displays.
 #pragma once
 
+#include "live/LiveSampleFields.h"
+
 #include <cstdint>
 
 #include "platform/Sync.h"
 
-class BLBWindow {
+class BLBWindow : public Latest_Sample_Stamp, public File_Period_Markers {
+  public:
+    std::int32_t SampleCount = 0;  // samples of the current measurement
   public:
     // Current-sample file: interval in minutes, and whether the file is written.
     std::int32_t CSInterval = 10;

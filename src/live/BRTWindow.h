@@ -2,13 +2,15 @@
 // ordering of channel frequencies that the connection uses.
 #pragma once
 
+#include "live/LiveSampleFields.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
 
 #include "platform/Sync.h"
 
-class BRTWindow {
+class BRTWindow : public Latest_Sample_Stamp, public File_Period_Markers, public Product_Averaging {
   public:
     // Fills order with the indexes of the frequencies in ascending order, then drops every entry
     // within 0.001 of the one kept before it and lowers *count to the number kept.

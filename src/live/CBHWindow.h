@@ -2,11 +2,13 @@
 // empty chart; the samples, charts and display thread arrive with the live product displays.
 #pragma once
 
+#include "live/LiveSampleFields.h"
+
 #include <cstdint>
 
 #include "platform/Sync.h"
 
-class CBHWindow {
+class CBHWindow : public File_Period_Markers {
   public:
     std::int32_t SampleCount = 0;  // samples received so far
     // Request byte of the display thread (0x01 redraw, 0x02 new sample, 0x04 re-layout and

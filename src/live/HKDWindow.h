@@ -2,11 +2,18 @@
 // the samples, charts and display threads arrive with the live displays.
 #pragma once
 
+#include "live/LiveSampleFields.h"
+
 #include <cstdint>
 
 #include "platform/Sync.h"
 
-class HKDWindow {
+class HKDWindow : public Housekeeping_Sample, public File_Period_Markers {
+  public:
+    // The level-0 sample's environment and infrared values, and the level-0 file period.
+    float LV0_Env_Temp = 0, LV0_Pressure = 0, LV0_Humidity = 0;
+    std::array<float, 2> LV0_IRR_Temp{};
+    std::array<std::int32_t, 2> LV0_Period_Marker{-1, -1};
   public:
     // Current-sample file: interval in minutes, and whether the file is written.
     std::int32_t CSInterval = 10;

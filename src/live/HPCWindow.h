@@ -2,9 +2,11 @@
 // the samples, charts and display threads arrive with the live displays.
 #pragma once
 
+#include "live/LiveSampleFields.h"
+
 #include <cstdint>
 
-class HPCWindow {
+class HPCWindow : public File_Period_Markers, public Product_Averaging {
   public:
     // Current-sample file: interval in minutes, and whether the file is written.
     std::int32_t CSInterval = 10;

@@ -2,11 +2,15 @@
 // the samples, charts and display threads arrive with the live displays.
 #pragma once
 
+#include "live/LiveSampleFields.h"
+
 #include <cstdint>
 
 #include "platform/Sync.h"
 
-class IWVWindow {
+class IWVWindow : public File_Period_Markers, public Product_Averaging {
+  public:
+    std::array<std::int32_t, 2> TRK_Period_Marker{-1, -1};  // the tracking table's file period
   public:
     // Current-sample file: interval in minutes, and whether the file is written.
     std::int32_t CSInterval = 10;

@@ -2,7 +2,11 @@
 // profile handlers.
 #pragma once
 
-class LPRWindow {
+#include "live/LiveSampleFields.h"
+
+class LPRWindow : public File_Period_Markers {
+  public:
+    std::uint8_t LPR_Produced = 0;  // a liquid-water profile is produced
   public:
     // Clears the profile diagram and draws its frame; flag 0 keeps the axis ranges.
     void clear_Profile(int flag);

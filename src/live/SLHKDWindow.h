@@ -2,12 +2,14 @@
 // files arrive with the live displays, until then the thread only waits.
 #pragma once
 
+#include "live/LiveSampleFields.h"
+
 #include "platform/Sync.h"
 #include "platform/Thread.h"
 
 class TDispSLHKD;
 
-class SLHKDWindow {
+class SLHKDWindow : public Housekeeping_Sample {
   public:
     plat::Event hStartDispHKD{false, false};
     TDispSLHKD* DispThread = nullptr;

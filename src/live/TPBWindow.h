@@ -2,9 +2,13 @@
 // the samples, charts and display threads arrive with the live displays.
 #pragma once
 
+#include "live/LiveSampleFields.h"
+
 #include <cstdint>
 
-class TPBWindow {
+class TPBWindow : public File_Period_Markers, public Product_Averaging {
+  public:
+    std::int32_t SampleCount = 0;  // samples of the current measurement
   public:
     // Current-sample file: interval in minutes, and whether the file is written.
     std::int32_t CSInterval = 10;

@@ -2,9 +2,13 @@
 // the samples, charts and display threads arrive with the live displays.
 #pragma once
 
+#include "live/LiveSampleFields.h"
+
 #include <cstdint>
 
-class TPCWindow {
+class TPCWindow : public File_Period_Markers, public Product_Averaging {
+  public:
+    std::uint8_t TPC_Available = 0;  // a tropospheric temperature profile is produced
   public:
     // Current-sample file: interval in minutes, and whether the file is written.
     std::int32_t CSInterval = 10;

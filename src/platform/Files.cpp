@@ -440,7 +440,7 @@ std::vector<FoundFile> FindFiles(const std::string& directory, const std::string
         struct stat st;
         if (::stat(Join(directory, name).c_str(), &st) != 0) continue;
         found.push_back({name, static_cast<std::int64_t>(st.st_size), S_ISDIR(st.st_mode),
-                         static_cast<std::int64_t>(st.st_mtime)});
+                         static_cast<std::int64_t>(st.st_mtime), static_cast<std::int64_t>(st.st_atime)});
     }
     ::closedir(dir);
     std::sort(found.begin(), found.end(), [](const FoundFile& a, const FoundFile& b) { return a.Name < b.Name; });
@@ -451,6 +451,15 @@ std::int64_t FileSize(const std::string& path) {
     struct stat st;
     if (::stat(path.c_str(), &st) != 0) return -1;
     return st.st_size;
+}
+
+bool SetAccessTime(const std::string& path, std::int64_t seconds) {
+    struct timespec times[2];
+    times[0].tv_sec = static_cast<time_t>(seconds);
+    times[0].tv_nsec = 0;
+    times[1].tv_sec = 0;
+    times[1].tv_nsec = UTIME_OMIT;
+    return ::utimensat(AT_FDCWD, path.c_str(), times, 0) == 0;
 }
 
 bool SetReadOnly(const std::string& path, bool readOnly) {

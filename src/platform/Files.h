@@ -69,6 +69,7 @@ struct FoundFile {
     std::int64_t Size = 0;
     bool IsDirectory = false;
     std::int64_t ModifiedTime = 0;  // seconds since 1970 (UTC)
+    std::int64_t AccessedTime = 0;  // seconds since 1970 (UTC)
 };
 
 namespace fs {
@@ -96,6 +97,8 @@ bool MatchesMask(const std::string& name, const std::string& mask);
 // The size of a file by name, or -1.
 std::int64_t FileSize(const std::string& path);
 bool SetReadOnly(const std::string& path, bool readOnly);
+// Sets the last-access time of a file (seconds since 1970, UTC).
+bool SetAccessTime(const std::string& path, std::int64_t seconds);
 // Joins directory and name with one "/".
 std::string Join(const std::string& directory, const std::string& name);
 // Free bytes on the disk holding path, or -1.

@@ -73,7 +73,7 @@ void Batch_Retrievals::Fill_Use(int slot) {
         row[IRSensors] = 0;
         return;
     }
-    const Retrieval_Set& s = *Retrievals;
+    const Retrieval_Set& s = *RetrievalSet;
     const bool scan = Scan_Form(slot, s.NAng[slot]);
     row[Zenith] = scan ? 0 : 1;
     row[Scan] = scan ? 1 : 0;
@@ -82,7 +82,7 @@ void Batch_Retrievals::Fill_Use(int slot) {
 }
 
 void Batch_Retrievals::Apply_Retrieval_Settings(int slot) {
-    const Retrieval_Set& s = *Retrievals;
+    const Retrieval_Set& s = *RetrievalSet;
     const int levels = std::clamp(s.NAlt[slot], 0, 200);
     switch (slot) {
         case PS_HPT:

@@ -121,7 +121,7 @@ void Level2_Retrievals::Load_Retrievals() {
 }
 
 void Level2_Retrievals::Match_Spectrum_Channels(const bool* loaded) {
-    const Retrieval_Set& s = *Retrievals;
+    const Retrieval_Set& s = *RetrievalSet;
     const int spectrum = std::clamp(RAD.SPC_Channel_Count, 0, 255);
     for (int p = 0; p < rs::Slots; ++p) {
         if (!loaded[p]) continue;
@@ -169,7 +169,7 @@ void Level2_Retrievals::Select_Products() {
 }
 
 void Level2_Retrievals::Apply_Retrieval_Settings(int slot) {
-    const Retrieval_Set& s = *Retrievals;
+    const Retrieval_Set& s = *RetrievalSet;
     RetrievalTypes[static_cast<std::size_t>(slot)] = s.RetType[slot];
     const int levels = std::clamp(s.NAlt[slot], 0, 200);
     switch (slot) {

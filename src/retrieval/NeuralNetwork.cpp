@@ -34,6 +34,32 @@ float Activate(int code, double slope, float v) {
     }
 }
 
+constexpr int kNodeBlock = 4;
+
+// Hidden nodes k+1 .. k+N: the bias and every input weighted, summed in input order.
+template <int N>
+void Hidden_Nodes(const float (&w)[rs::NNInputRows][rs::NNHiddenMax], const float* x, int inputs, int k,
+                  float* h) {
+    float sum[N] = {};
+    for (int j = 0; j <= inputs; ++j) {
+        const double xj = x[j];
+        for (int r = 0; r < N; ++r) sum[r] = static_cast<float>(sum[r] + xj * w[j][k + r]);
+    }
+    for (int r = 0; r < N; ++r) h[r] = sum[r];
+}
+
+// Outputs o .. o+N-1: the hidden layer's bias and every hidden value weighted, in node order.
+template <int N>
+void Output_Nodes(const float (&w)[rs::NNOutputRows][rs::NNHiddenMax + 1], const float* h, int hidden, int o,
+                  float* y) {
+    float sum[N] = {};
+    for (int k = 0; k <= hidden; ++k) {
+        const double hk = h[k];
+        for (int r = 0; r < N; ++r) sum[r] = static_cast<float>(sum[r] + hk * w[o + r][k]);
+    }
+    for (int r = 0; r < N; ++r) y[r] = sum[r];
+}
+
 }  // namespace
 
 void Retrieval_Evaluator::Neural_Network(int slot, int block, const float* channels, float* x, float* h,
@@ -84,17 +110,17 @@ void Retrieval_Evaluator::NN_Scale_Inputs(int slot, int block, float* x) const {
     for (int i = 0; i < s->NNInputs[slot]; ++i) x[i + 1] = (x[i + 1] - offset[i]) * factor[i];
 }
 
+// Each node's sum keeps its order of additions (a 32-bit float after each); blocks of nodes are
+// formed side by side so that their chains of additions overlap.
 void Retrieval_Evaluator::NN_Hidden_Layer(int slot, int block, const float* x, float* h) const {
     const Retrieval_Set* s = Evaluated_Set();
     if (!s || !Network_Fits(*s, slot, block)) return;
     const auto& w = s->NNW1[slot][block];
+    const int hidden = s->NNHidden[slot], inputs = s->NNInputs[slot];
     h[0] = 1.0f;
-    for (int k = 1; k <= s->NNHidden[slot]; ++k) {
-        float sum = 0;
-        for (int j = 0; j <= s->NNInputs[slot]; ++j)
-            sum = static_cast<float>(sum + static_cast<double>(x[j]) * w[j][k - 1]);
-        h[k] = sum;
-    }
+    int k = 0;  // node k + 1 takes column k of the weights
+    for (; k + kNodeBlock <= hidden; k += kNodeBlock) Hidden_Nodes<kNodeBlock>(w, x, inputs, k, h + 1 + k);
+    for (; k < hidden; ++k) Hidden_Nodes<1>(w, x, inputs, k, h + 1 + k);
 }
 
 float Retrieval_Evaluator::NN_Activation(int slot, int block, float v) const {
@@ -118,12 +144,10 @@ void Retrieval_Evaluator::NN_Output_Layer(int slot, int block, const float* h, f
     const Retrieval_Set* s = Evaluated_Set();
     if (!s || !Network_Fits(*s, slot, block)) return;
     const auto& w = s->NNW2[slot][block];
-    for (int o = 0; o < s->NNOutputs[slot]; ++o) {
-        float sum = 0;
-        for (int k = 0; k <= s->NNHidden[slot]; ++k)
-            sum = static_cast<float>(sum + static_cast<double>(h[k]) * w[o][k]);
-        y[o] = sum;
-    }
+    const int outputs = s->NNOutputs[slot], hidden = s->NNHidden[slot];
+    int o = 0;
+    for (; o + kNodeBlock <= outputs; o += kNodeBlock) Output_Nodes<kNodeBlock>(w, h, hidden, o, y + o);
+    for (; o < outputs; ++o) Output_Nodes<1>(w, h, hidden, o, y + o);
 }
 
 void Retrieval_Evaluator::NN_Scale_Outputs(int slot, int block, float* y) const {

@@ -25,42 +25,79 @@ float Add(float acc, double term) {
     return static_cast<float>(static_cast<double>(acc) + term);
 }
 
-// One row: offset, the sensor terms in order, the seasonal pair, then one term per channel.
-template <bool Quadratic, class Terms>
-float Row(float offset, const float* sl, const float* sq, const Terms& t, const float* tbl, const float* tbq,
-          int nF, const float* channels) {
-    float o = offset;
+// Rows r = 0 .. N-1 of a coefficient table: each row's offset, then its sensor terms in order,
+// the seasonal pair and one term per channel. The N sums are independent of each other and each
+// keeps its own order of additions; formed side by side, their chains of additions overlap.
+template <bool Quadratic, int N, int W, class Terms>
+void Row_Block(const float* offset, const float (*sl)[rs::SensorTerms], const float (*sq)[rs::SensorTerms],
+               const Terms& t, const float (*tbl)[W], const float (*tbq)[W], int nF, const float* channels,
+               float* out) {
+    float o[N];
+    for (int r = 0; r < N; ++r) o[r] = offset[r];
     int k = 0;
-    for (int i = 0; i < t.n; ++i, ++k) {
-        double term = t.x[i] * sl[k];
-        if constexpr (Quadratic) term += t.x2[i] * sq[k];
-        o = Add(o, term);
-    }
-    if (t.dy) {
-        double term = t.c * sl[k] + t.s * sl[k + 1];
-        if constexpr (Quadratic) term += t.c * t.c * sq[k] + t.s * t.s * sq[k + 1];
-        o = Add(o, term);
-    }
+    for (int i = 0; i < t.n; ++i, ++k)
+        for (int r = 0; r < N; ++r) {
+            double term = t.x[i] * sl[r][k];
+            if constexpr (Quadratic) term += t.x2[i] * sq[r][k];
+            o[r] = Add(o[r], term);
+        }
+    if (t.dy)
+        for (int r = 0; r < N; ++r) {
+            double term = t.c * sl[r][k] + t.s * sl[r][k + 1];
+            if constexpr (Quadratic) term += t.c * t.c * sq[r][k] + t.s * t.s * sq[r][k + 1];
+            o[r] = Add(o[r], term);
+        }
     for (int j = 0; j < nF; ++j) {
         const double v = channels[j];
-        double term = tbl[j] * v;
-        if constexpr (Quadratic) term += tbq[j] * v * v;
-        o = Add(o, term);
+        for (int r = 0; r < N; ++r) {
+            double term = tbl[r][j] * v;
+            if constexpr (Quadratic) term += tbq[r][j] * v * v;
+            o[r] = Add(o[r], term);
+        }
     }
-    return o;
+    for (int r = 0; r < N; ++r) out[r] = o[r];
 }
 
-// A several-angle profile level: channel f at angle a is channels[f * n + a].
-template <bool Quadratic, class Scan>
-float Scan_Sum(float o, const Scan& lin, const Scan& quad, int level, int nF, int n, const float* channels) {
+constexpr int kBlock = 4;
+
+// `count` rows of a table into out[0 .. count-1], kBlock at a time.
+template <bool Quadratic, int W, class Terms>
+void Rows(int count, const float* offset, const float (*sl)[rs::SensorTerms],
+          const float (*sq)[rs::SensorTerms], const Terms& t, const float (*tbl)[W], const float (*tbq)[W],
+          int nF, const float* channels, float* out) {
+    int r = 0;
+    for (; r + kBlock <= count; r += kBlock)
+        Row_Block<Quadratic, kBlock>(offset + r, sl + r, sq + r, t, tbl + r, tbq + r, nF, channels, out + r);
+    for (; r < count; ++r)
+        Row_Block<Quadratic, 1>(offset + r, sl + r, sq + r, t, tbl + r, tbq + r, nF, channels, out + r);
+}
+
+// Levels l .. l+N-1 of a several-angle profile: channel f at angle a is channels[f * n + a].
+template <bool Quadratic, int N, class Scan>
+void Scan_Block(float* out, const Scan& lin, const Scan& quad, int level, int nF, int n,
+                const float* channels) {
+    float o[N];
+    for (int r = 0; r < N; ++r) o[r] = out[r];
     for (int f = 0; f < nF; ++f)
         for (int a = 0; a < n; ++a) {
             const double v = channels[f * n + a];
-            double term = lin[f][level][a] * v;
-            if constexpr (Quadratic) term += quad[f][level][a] * v * v;
-            o = Add(o, term);
+            for (int r = 0; r < N; ++r) {
+                double term = lin[f][level + r][a] * v;
+                if constexpr (Quadratic) term += quad[f][level + r][a] * v * v;
+                o[r] = Add(o[r], term);
+            }
         }
-    return o;
+    for (int r = 0; r < N; ++r) out[r] = o[r];
+}
+
+// Adds the scan terms of levels 0 .. count-1 to out, which holds their offsets and sensor terms.
+template <bool Quadratic, class Scan>
+void Scan_Levels(int count, float* out, const Scan& lin, const Scan& quad, int nF, int n,
+                 const float* channels) {
+    int l = 0;
+    for (; l + kBlock <= count; l += kBlock)
+        Scan_Block<Quadratic, kBlock>(out + l, lin, quad, l, nF, n, channels);
+    for (; l < count; ++l) Scan_Block<Quadratic, 1>(out + l, lin, quad, l, nF, n, channels);
 }
 
 bool Is_Column(int slot) {
@@ -127,39 +164,40 @@ void Retrieval_Evaluator::Regression(int slot, int angle_index, float* out, cons
     const int nF = s.NFreq[slot], n = s.NAng[slot], nL = s.NAlt[slot];
     if (nF < 0 || nF > rs::MaxFreq || n < 0 || nL < 0) return;
     const Terms t = Sensor_Terms(s, slot);
-    auto row = [&](float offset, const float* sl, const float* sq, const float* tbl, const float* tbq,
-                   int channelsUsed) {
-        return quadratic ? Row<true>(offset, sl, sq, t, tbl, tbq, channelsUsed, channels)
-                         : Row<false>(offset, sl, sq, t, tbl, tbq, channelsUsed, channels);
+    // count rows of the slot's tables from `first` on; nF channels (0: offsets and sensors only).
+    auto rows = [&](int first, int count, int channelsUsed, float* o) {
+        const auto* off = s.Offset[slot] + first;
+        const auto* sl = s.SensLin[slot] + first;
+        const auto* sq = s.SensQuad[slot] + first;
+        const auto* tbl = s.TBLin[slot] + first;
+        const auto* tbq = s.TBQuad[slot] + first;
+        quadratic ? Rows<true>(count, off, sl, sq, t, tbl, tbq, channelsUsed, channels, o)
+                  : Rows<false>(count, off, sl, sq, t, tbl, tbq, channelsUsed, channels, o);
     };
     if (Is_Column(slot)) {
         if (angle_index < 0 || angle_index >= rs::Rows) return;
-        const int i = angle_index;
-        out[0] = row(s.Offset[slot][i], s.SensLin[slot][i], s.SensQuad[slot][i], s.TBLin[slot][i],
-                     s.TBQuad[slot][i], nF);
+        rows(angle_index, 1, nF, out);
         return;
     }
     if (nL > rs::Rows) return;
     if (n <= 1 && (slot == PS_HPT || slot == PS_TPT || slot == PS_RHP)) {
-        for (int l = 0; l < nL; ++l)
-            out[l] = row(s.Offset[slot][l], s.SensLin[slot][l], s.SensQuad[slot][l], s.TBLin[slot][l],
-                         s.TBQuad[slot][l], nF);
+        rows(0, nL, nF, out);
         return;
     }
     if (n < 2 || n > rs::ScanAngles || !(slot == PS_HPT || slot == PS_TPB || slot == PS_RHP)) return;
     const auto& lin = slot == PS_TPB ? s.ScanLinTPB : slot == PS_RHP ? s.ScanLinRHP : s.ScanLinHPT;
     const auto& quad = slot == PS_TPB ? s.ScanQuadTPB : slot == PS_RHP ? s.ScanQuadRHP : s.ScanQuadHPT;
-    for (int l = 0; l < nL; ++l) {
-        const float o = row(s.Offset[slot][l], s.SensLin[slot][l], s.SensQuad[slot][l], nullptr, nullptr, 0);
-        out[l] = quadratic ? Scan_Sum<true>(o, lin, quad, l, nF, n, channels)
-                           : Scan_Sum<false>(o, lin, quad, l, nF, n, channels);
-    }
+    rows(0, nL, 0, out);
+    quadratic ? Scan_Levels<true>(nL, out, lin, quad, nF, n, channels)
+              : Scan_Levels<false>(nL, out, lin, quad, nF, n, channels);
 }
 
 // ---- Product application
 
 float Retrieval_Evaluator::Elevation_Of(float angleValue) {
-    const int t = static_cast<int>(angleValue * 0.01);
+    // Truncated in floating point: an angle value read from a damaged file may lie beyond any
+    // integer, and a non-number stays one.
+    const double t = std::trunc(angleValue * 0.01);
     const float h = static_cast<float>(std::fabs(t * 0.1));
     return angleValue >= 0 ? angleValue - h * 1000.0f : angleValue + h * 1000.0f;
 }
@@ -272,14 +310,12 @@ void Retrieval_Evaluator::Apply_SPC_Retrieval_Angle(float* out, const float* cha
     }
     if (s.RetType[p] != 0 && s.RetType[p] != 1) return;
     const Terms t = Sensor_Terms(s, p);
-    for (int l = 0; l < L; ++l) {
-        const float* sl = s.AngSensLin[q][a][l];
-        const float* sq = s.AngSensQuad[q][a][l];
-        out[l] = s.RetType[p] == 1 ? Row<true>(s.AngOffset[q][a][l], sl, sq, t, s.AngTBLin[q][a][l],
-                                               s.AngTBQuad[q][a][l], nF, channels)
-                                   : Row<false>(s.AngOffset[q][a][l], sl, sq, t, s.AngTBLin[q][a][l],
-                                                s.AngTBQuad[q][a][l], nF, channels);
-    }
+    if (s.RetType[p] == 1)
+        Rows<true>(L, s.AngOffset[q][a], s.AngSensLin[q][a], s.AngSensQuad[q][a], t, s.AngTBLin[q][a],
+                   s.AngTBQuad[q][a], nF, channels, out);
+    else
+        Rows<false>(L, s.AngOffset[q][a], s.AngSensLin[q][a], s.AngSensQuad[q][a], t, s.AngTBLin[q][a],
+                    s.AngTBQuad[q][a], nF, channels, out);
 }
 
 void Retrieval_Evaluator::Apply_SPC_Retrieval(float* out, const float* channels) const {

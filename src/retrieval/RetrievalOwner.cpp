@@ -8,7 +8,7 @@
 #include "shell/TForm1.h"
 
 Retrieval_Owner::Retrieval_Owner(const Owner_Names& names)
-    : Retrievals(Make_Retrieval_Set()), names_(names) {}
+    : RetrievalSet(Make_Retrieval_Set()), names_(names) {}
 
 std::string Retrieval_Owner::Context(const char* method) const {
     return std::string(names_.Unit) + " --> " + names_.Class + "::" + method;
@@ -37,8 +37,8 @@ std::string Retrieval_Owner::Retrieval_Path(const std::string& directory, const 
 
 Retrieval_Load Retrieval_Owner::Refuse(int slot, const std::string& reason) {
     if (slot >= 0 && slot < rs::Slots) {
-        Reset_Slot(*Retrievals, slot);
-        Update_HPT_From_Scan(*Retrievals);
+        Reset_Slot(*RetrievalSet, slot);
+        Update_HPT_From_Scan(*RetrievalSet);
     }
     LastRefusal = reason;
     return Retrieval_Load::Refused;
@@ -47,9 +47,9 @@ Retrieval_Load Retrieval_Owner::Refuse(int slot, const std::string& reason) {
 Retrieval_Load Retrieval_Owner::Parse_Text(int slot, std::string_view text) {
     std::string reason;
     if (slot == PS_TMR) {
-        if (!Parse_Tmr_Text(*Retrievals, text, reason)) return Refuse(slot, reason);
+        if (!Parse_Tmr_Text(*RetrievalSet, text, reason)) return Refuse(slot, reason);
     } else {
-        if (!Parse_Retrieval_Text(*Retrievals, slot, text, reason)) return Refuse(slot, reason);
+        if (!Parse_Retrieval_Text(*RetrievalSet, slot, text, reason)) return Refuse(slot, reason);
         Apply_Retrieval_Settings(slot);
     }
     LastRefusal.clear();
@@ -86,8 +86,8 @@ Retrieval_Load Retrieval_Owner::Load_Cache(int slot, const std::string& cachePat
         LastRefusal = "cache cannot be read";
         return Retrieval_Load::Refused;
     }
-    const bool ok = tmr ? Load_Tmr_Cache_Image(*Retrievals, image, expected, reason)
-                        : Load_Retrieval_Cache_Image(*Retrievals, slot, image, expected, reason);
+    const bool ok = tmr ? Load_Tmr_Cache_Image(*RetrievalSet, image, expected, reason)
+                        : Load_Retrieval_Cache_Image(*RetrievalSet, slot, image, expected, reason);
     if (!ok) {
         LastRefusal = reason;
         return Retrieval_Load::Refused;
@@ -123,13 +123,13 @@ bool Retrieval_Owner::Write_Cache(const std::string& cachePath, const std::strin
 }
 
 bool Retrieval_Owner::Create_Retrieval_Binary(int slot, const std::string& cachePath) {
-    if (!Slot_Loaded(*Retrievals, slot)) return false;
-    return Write_Cache(cachePath, Retrieval_Cache_Image(*Retrievals, slot, sources_[slot]),
+    if (!Slot_Loaded(*RetrievalSet, slot)) return false;
+    return Write_Cache(cachePath, Retrieval_Cache_Image(*RetrievalSet, slot, sources_[slot]),
                        "Create_Retrieval_Binary");
 }
 
 bool Retrieval_Owner::Create_Tmr_Retrieval_Binary(const std::string& cachePath) {
-    return Write_Cache(cachePath, Tmr_Cache_Image(*Retrievals, sources_[PS_TMR]),
+    return Write_Cache(cachePath, Tmr_Cache_Image(*RetrievalSet, sources_[PS_TMR]),
                        "Create_Tmr_Retrieval_Binary");
 }
 

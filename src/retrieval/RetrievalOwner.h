@@ -18,7 +18,7 @@ class Retrieval_Owner {
     Retrieval_Owner(const Retrieval_Owner&) = delete;
     Retrieval_Owner& operator=(const Retrieval_Owner&) = delete;
 
-    RetrievalSetPtr Retrievals;
+    RetrievalSetPtr RetrievalSet;
     // The retrieval text file being read; other readers of line-based files set their own handle
     // here before calling get_new_line.
     int RetFile = -1;

@@ -19,7 +19,7 @@ Thread_Retrievals::Thread_Retrievals(const Owner_Names& names, const Evaluator_V
 float Thread_Retrievals::Apply_LWP_Retrieval(const float* channels, int selector) const {
     const int slot = selector == 0 ? PS_LWP : PS_LWM;
     const float v = Column_At(slot, SampleElevation, channels);
-    const bool scaled = slot == PS_LWP || Retrievals->ScanCoefByAngle[PS_LWM] != 0;
+    const bool scaled = slot == PS_LWP || RetrievalSet->ScanCoefByAngle[PS_LWM] != 0;
     return scaled ? v * 1000.0f : v;
 }
 

@@ -28,7 +28,7 @@ class Thread_Retrievals : public Retrieval_Owner, public Retrieval_Evaluator {
 
   protected:
     Thread_Retrievals(const Owner_Names& names, const Evaluator_Variant& variant, int attenuationMessage);
-    Retrieval_Set* Evaluated_Set() const override { return Retrievals.get(); }
+    Retrieval_Set* Evaluated_Set() const override { return RetrievalSet.get(); }
 
   private:
     int attenuationMessage_;

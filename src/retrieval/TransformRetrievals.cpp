@@ -5,7 +5,7 @@
 Transform_Retrievals::Transform_Retrievals() : Retrieval_Evaluator(Evaluator_Variant{}) {}
 
 Retrieval_Set* Transform_Retrievals::Evaluated_Set() const {
-    return MeasDef ? MeasDef->Retrievals.get() : nullptr;
+    return MeasDef ? MeasDef->RetrievalSet.get() : nullptr;
 }
 
 // The column operations hold the set's lock (see MeasDef_Retrievals); a caller of the other

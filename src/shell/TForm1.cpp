@@ -10,6 +10,7 @@
 #include "link/Radiometer.h"
 #include "link/TConnStatus.h"
 #include "link/TDefComPorts.h"
+#include "measdef/TMeasDef.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
@@ -63,6 +64,7 @@ plat::Font MakeFont(const char* face, int height, int width, int escapement, int
 
 TForm1::TForm1()
     : MainWindowPanels(this),
+      MeasurementReadouts(&TabSheet1, &TabSheet8),
       QWVFENDRA("QWV-&FENDRA"),
       QWVSUMRIX("QWV-&SUMRIX"),
       QWVKOLVAR("QWV-&KOLVAR"),
@@ -157,10 +159,12 @@ TForm1::TForm1()
         p->SetColor(plat::colors::Gray);
     Build_Link_Controls();
     Bind_Readouts();
+    Wire_Shell_Commands();
 }
 
 // The read-outs find the monitor diagrams and their cursor labels here.
 void TForm1::Bind_Readouts() {
+    if (Form1 && Form1 != this) return;  // a second main window leaves the program's alone
     DiagramReadoutBindings& b = DiagramBindings;
     b.ProfileBox = {&TPBMonPB, &TPMonPB, &TPCompPB, &HPMonPB, &RHPMonPB, &LPRMonPB};
     b.LineBox = {&TBWin1PB, &TBWin2PB, &TBWin3PB};
@@ -324,6 +328,10 @@ void TForm1::Build_Link_Controls() {
     Connect.OnExecute = [this] { Start_Connection(); };
     SerConf.OnExecute = [] {
         if (DefComPorts) DefComPorts->ShowForm();
+    };
+    // The measurement definition window, and from it the retrieval file editor.
+    MeasureDef.OnExecute = [] {
+        if (MeasDef) MeasDef->ShowForm();
     };
     StartTimer.OnTimer = [this] { StartTimerTimer(); };
     LocTimeDate.OnTimer = [this] { LocTimeDateTimer(); };
@@ -612,6 +620,13 @@ int Mode_Text(int mode) {
 }  // namespace
 
 void TForm1::Update_Measurement_Status(int operationMode) {
+    // The radiometer has ended the measurement by itself and waits for the confirmation (the
+    // end-of-measurement handling itself arrives with the measurement control).
+    if (operationMode == 0 && RAD.Termination_Code == 123) {
+        MeasurementTimer.SetEnabled(false);
+        Reset_Measurement_Controls();
+        RAD.Post_Utility_Command(31, 0);
+    }
     if (operationMode == LastMeasStatus) return;
     LastMeasStatus = operationMode;
     StatusBar1.SetPanelText(1, StatusBarPrefix[2] + TextTable[Mode_Text(operationMode)]);

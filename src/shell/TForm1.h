@@ -21,9 +21,10 @@
 #include "shell/ChannelBitmaps.h"
 #include "shell/DefaultTexts.h"
 #include "shell/MainWindowPanels.h"
+#include "shell/MeasurementReadouts.h"
 #include "shell/TextFormat.h"
 
-class TForm1 : public plat::Form, public MainWindowPanels {
+class TForm1 : public plat::Form, public MainWindowPanels, public MeasurementReadouts {
 public:
     TForm1();
     ~TForm1() override;
@@ -440,7 +441,36 @@ public:
     plat::Timer SlConnecting{100, false};
     std::array<std::int32_t, 2> ConnectAnimCount{};
 
+    // ---- The shell's own commands, their shortcuts, the help buttons and the diagram read-outs
+    // (TForm1Actions.cpp)
+    void Wire_Shell_Commands();
+    void ConcatFilesExecute();
+    // Hides the read-outs of the diagrams the pointer has left; stops itself when none is left.
+    void ClearCursorTimer();
+    // Runs the enabled action whose shortcut the key is; true when one ran.
+    bool Run_Shortcut(int key, const plat::ShiftState& shift);
+    plat::Action ConcatFiles{"&Concatenate Files", "Concatenate Data Files"};
+    plat::Action ScreenSize{"Application Size", "Change Application Dimensions"};
+    plat::Action InterSite{"Internet Site"};
+    plat::Action LocalSettings{"Local Settings"};
+    plat::Action ListEventStatus{"List Event Status", "Event Status Display"};
+    plat::Action ToggleSubVers{"Toggle Sub-Version Number"};
+    // Help buttons of the status page (status group, host configuration) and the housekeeping
+    // page (in the margin left of the temperature chart).
+    plat::Button ButDiagVert{&MRadiometerStatus, "?"};
+    plat::Button BitBtn1{&TabSheet1, "?"};
+    plat::Button InfoHKD{&HKDTGB, "?"};
+    // Read-out labels beside the pointer: profile monitors, spectrum windows, 24-hour contour
+    // panels, and the time labels of the brightness-temperature and attenuation channel charts.
+    plat::Label ProfCursor{&TabSheet5}, ProfCursor2{&TabSheet5};
+    plat::Label TBCursor{&TabSheet2}, TBCursor2{&TabSheet2};
+    plat::Label ACursor{&TabSheet3}, ACursor2{&TabSheet3};
+    plat::Label CurTime{&TiSeGB}, ACurTime{&ATNTiSeGB};
+    // Whether the pointer is over the diagram of a read-out slot of CursorShown.
+    std::array<std::uint8_t, 33> PointerInside{};
+
     // ---- Actions of the menus and tool bar
+    plat::Action MeasureDef{"&Measurement Definition", "Define Measurement Parameter Files (MDF and MBF)"};
     plat::Action SendCFG;
     plat::Action DataTrans;
     plat::Action LaunchMeasurement;

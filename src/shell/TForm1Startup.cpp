@@ -71,6 +71,9 @@ void TForm1::StartTimerTimer() {
 
     FileStore.Load_Configuration();
     if (DefDatDir) DefDatDir->QuicklookPer.SetItemIndex(QuicklookPeriod);
+    // The close stores the list's index as the status temperature scale: the list must show the
+    // loaded scale, or the next close would put the creation default back into the file.
+    CombMTemp.SetItemIndex(RAD.Temperature_Unit);
 
     Apply_Edition();
 

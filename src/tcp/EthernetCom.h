@@ -51,10 +51,15 @@ class EthernetCom {
     std::array<std::uint8_t, 2> Tcp_Heater{};
     std::int16_t Tcp_Freq_Shifts[7]{};
     char Tcp_Customer_Code[100]{};
+    // Parameters of the calibration-period requests 66 to 68, and the axes of request 40.
+    std::int32_t TCP_Param1 = 0, TCP_Param2 = 0;
+    std::array<std::uint8_t, 2> TCP_Axes_Request{};
 
     // Set by the client after it handled a monitoring reply (codes 49, 56) / any request.
     plat::Event hTCPDiagReply[2]{{true, false}, {true, false}};
     plat::Event hTCPReplyDone[2]{{true, true}, {true, true}};
+    // Set by the client after it stored the reply to request 39 or 40 (axis positions).
+    plat::Event hAnglesReplyDone{true, false};
 
   private:
     std::mutex ringLock_;

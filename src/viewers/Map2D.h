@@ -9,6 +9,9 @@
 class Map2D {
   public:
     std::array<std::int32_t, 2> Scan_Markers{-1, -1};
+    // Set by the latest sky-map and azimuth-scan blocks: map n (0 IWV, 1 LWP, 2 infrared) has a new
+    // sample, azimuth diagram n has a new sample.
+    std::array<std::int32_t, 3> Map_Has_Sample{}, Azimuth_Diagram_Sample{};
     // Obstacle ranges 1 to 3 of the main window's live Hovmoeller diagrams applied.
     std::array<std::int32_t, 3> ObstRangeOn{};
 

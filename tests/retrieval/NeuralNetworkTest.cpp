@@ -57,8 +57,8 @@ TEST_F(Network, ActivationCodes) {
         {7, 1.0f, 5.0f, 0.0},
     };
     for (const auto& c : cases) {
-        owner->Retrievals->NNActivation[PS_LWP] = static_cast<std::int8_t>(c.code);
-        owner->Retrievals->NNSlope[PS_LWP][3] = c.slope;
+        owner->RetrievalSet->NNActivation[PS_LWP] = static_cast<std::int8_t>(c.code);
+        owner->RetrievalSet->NNSlope[PS_LWP][3] = c.slope;
         EXPECT_NEAR(owner->NN_Activation(PS_LWP, 3, c.v), c.expected, 1e-7) << c.code << " " << c.v;
     }
 }
@@ -100,7 +100,7 @@ TEST_F(Network, ALogisticNetworkWithSensorInputsComputedByHand) {
 }
 
 TEST_F(Network, ScanInputsRunOverTheChannelsOfEachAngleAndSensorsFollow) {
-    Retrieval_Set& s = *owner->Retrievals;
+    Retrieval_Set& s = *owner->RetrievalSet;
     s.NAng[PS_HPT] = 2;
     s.NFreq[PS_HPT] = 2;
     s.UseTS[PS_HPT] = s.UsePS[PS_HPT] = s.UseDY[PS_HPT] = 1;
@@ -124,7 +124,7 @@ TEST_F(Network, EachAngleBlockHasItsOwnSlopeAndNoActivationLeavesTheOutputOffset
     const double h0 = std::tanh(1 * 0.3), h1 = std::tanh(3 * 0.3);
     EXPECT_NEAR(owner->Evaluate_LWP_Angle(PS_LWP, 0, &tb), std::tanh(1 * h0) * 2 + 5, 1e-6);
     EXPECT_NEAR(owner->Evaluate_LWP_Angle(PS_LWP, 1, &tb), std::tanh(3 * h1) * 2 + 5, 1e-6);
-    owner->Retrievals->NNActivation[PS_LWP] = 0;
+    owner->RetrievalSet->NNActivation[PS_LWP] = 0;
     EXPECT_EQ(owner->Evaluate_LWP_Angle(PS_LWP, 1, &tb), 5.0f);
 }
 

@@ -57,6 +57,9 @@ TEST_F(Application, TheElevationOfAnAngleValueDropsItsWholeHundreds) {
                                              {45.5f, 45.5f}, {0, 0},    {230.4f, 30.4f}};
     for (const auto& [value, elevation] : cases)
         EXPECT_NEAR(Retrieval_Evaluator::Elevation_Of(value), elevation, 1e-4) << value;
+    // Values of a damaged file: no integer conversion overflows, a non-number stays one.
+    EXPECT_TRUE(std::isfinite(Retrieval_Evaluator::Elevation_Of(3e12f)));
+    EXPECT_TRUE(std::isnan(Retrieval_Evaluator::Elevation_Of(NAN)));
 }
 
 TEST_F(Application, TheTwoRetrievalAnglesAroundAnElevation) {
@@ -177,7 +180,7 @@ TEST_F(Application, TheSpectrumIsInterpolatedLevelByLevelBetweenItsAngleBlocks) 
 
 TEST_F(Application, ARetrievalSlotThatHoldsNothingGivesZero) {
     const float tb = 250;
-    owner->Retrievals->RetType[PS_IWV] = -1;
+    owner->RetrievalSet->RetType[PS_IWV] = -1;
     owner->SampleElevation = 90;
     EXPECT_EQ(owner->Apply_IWV_Retrieval(&tb), 0.0f);
 }

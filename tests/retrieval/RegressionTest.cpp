@@ -281,9 +281,9 @@ TEST_F(Regression, CombinationsWithoutAComputingPathLeaveTheOutputUntouched) {
         owner.Linear_Regression(slot, 0, out.data(), ch.data());
         return out == std::vector<float>(8, -5.0f);
     };
-    owner.Retrievals->NAng[PS_TPT] = 2;  // a temperature profile with several angles
+    owner.RetrievalSet->NAng[PS_TPT] = 2;  // a temperature profile with several angles
     EXPECT_TRUE(untouched(PS_TPT));
-    owner.Retrievals->NAng[PS_TPB] = 1;  // a boundary-layer profile with one angle
+    owner.RetrievalSet->NAng[PS_TPB] = 1;  // a boundary-layer profile with one angle
     EXPECT_TRUE(untouched(PS_TPB));
     EXPECT_TRUE(untouched(PS_SPC));
     EXPECT_TRUE(untouched(PS_RHA));

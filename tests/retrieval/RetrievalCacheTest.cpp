@@ -55,14 +55,14 @@ TEST_F(Cache, TheFirstLoadWritesTheCacheAndTheNextReadsIt) {
 
     // A cache that belongs to the text is read instead of it: one made from a changed set is
     // taken as it stands.
-    Retrieval_Set& s = *first.Retrievals;
+    Retrieval_Set& s = *first.RetrievalSet;
     s.Offset[0][0] = 9.25f;
     testsupport::WriteFileBytes(
         Cache_File("LWP_A.BIN"),
         Retrieval_Cache_Image(s, PS_LWP, Fingerprint_Of(testsupport::ReadFileBytes(path))));
     TLevel2Process second(true, 0);
     ASSERT_EQ(Load(second, PS_LWP, path), Retrieval_Load::Loaded);
-    EXPECT_EQ(second.Retrievals->Offset[0][0], 9.25f);
+    EXPECT_EQ(second.RetrievalSet->Offset[0][0], 9.25f);
 }
 
 TEST_F(Cache, EveryLayoutComesBackFromItsCacheAsTheTextGaveIt) {
@@ -155,7 +155,7 @@ TEST_F(Cache, EveryLayoutComesBackFromItsCacheAsTheTextGaveIt) {
         const std::string cache = Retrieval_Dir() + "BINARY/ROUND.BIN";
         ASSERT_TRUE(text.Create_Retrieval_Binary(f.slot, cache));
         ASSERT_EQ(cached.Load_Retrieval_Binary(f.slot, cache), Retrieval_Load::Loaded) << cached.LastRefusal;
-        const Retrieval_Set &a = *text.Retrievals, &b = *cached.Retrievals;
+        const Retrieval_Set &a = *text.RetrievalSet, &b = *cached.RetrievalSet;
         const int p = f.slot;
         EXPECT_EQ(Dims_Of(a, p).Terms, Dims_Of(b, p).Terms);
         for (auto field : {&Retrieval_Set::NFreq, &Retrieval_Set::NAng, &Retrieval_Set::NAlt,
@@ -200,7 +200,7 @@ TEST_F(Cache, AnEditedTextRebuildsItsCache) {
     Write_Retrieval("LWP/LWP_E.RET", LWP_Seven_Channels(2.5f).Text());
     TLevel2Process b(true, 0);
     ASSERT_EQ(Load(b, PS_LWP, path), Retrieval_Load::Loaded);
-    EXPECT_EQ(b.Retrievals->Offset[0][0], 2.5f);
+    EXPECT_EQ(b.RetrievalSet->Offset[0][0], 2.5f);
     EXPECT_NE(testsupport::ReadFileBytes(Cache_File("LWP_E.BIN")), before);
 }
 
@@ -217,10 +217,10 @@ TEST_F(Cache, ATruncatedOrDamagedCacheIsRebuiltFromTheText) {
                                    damaged, beyond, std::string()}) {
         testsupport::WriteFileBytes(Cache_File("LWP_D.BIN"), bad);
         TLevel2Process reader(true, 0);
-        reader.Retrievals->Offset[0][0] = -1;
+        reader.RetrievalSet->Offset[0][0] = -1;
         ASSERT_EQ(Load(reader, PS_LWP, path), Retrieval_Load::Loaded);
-        EXPECT_EQ(reader.Retrievals->Offset[0][0], 1.5f);
-        EXPECT_EQ(reader.Retrievals->TBLin[0][0][3], writer.Retrievals->TBLin[0][0][3]);
+        EXPECT_EQ(reader.RetrievalSet->Offset[0][0], 1.5f);
+        EXPECT_EQ(reader.RetrievalSet->TBLin[0][0][3], writer.RetrievalSet->TBLin[0][0][3]);
         EXPECT_EQ(testsupport::ReadFileBytes(Cache_File("LWP_D.BIN")), good);
     }
 }
@@ -232,8 +232,8 @@ TEST_F(Cache, ARefusedCacheLeavesTheSlotAsItWas) {
     testsupport::WriteFileBytes(Retrieval_Dir() + "BINARY/BAD.BIN", std::string(30, '\x05'));
     EXPECT_EQ(owner.Load_Retrieval_Binary(PS_LWP, Retrieval_Dir() + "BINARY/BAD.BIN"),
               Retrieval_Load::Refused);
-    EXPECT_EQ(owner.Retrievals->NFreq[0], 7);
-    EXPECT_EQ(owner.Retrievals->Offset[0][0], 1.5f);
+    EXPECT_EQ(owner.RetrievalSet->NFreq[0], 7);
+    EXPECT_EQ(owner.RetrievalSet->Offset[0][0], 1.5f);
 }
 
 TEST_F(Cache, TextsOfOneNameInTwoDirectoriesKeepTheirOwnValues) {
@@ -243,11 +243,11 @@ TEST_F(Cache, TextsOfOneNameInTwoDirectoriesKeepTheirOwnValues) {
     ASSERT_EQ(Load(level2, PS_LWP, main), Retrieval_Load::Loaded);
     const std::string cache = testsupport::ReadFileBytes(Cache_File("LWP_A.BIN"));
     ASSERT_EQ(MeasDef->fill_retrieval_arrays(PS_LWP, other), Retrieval_Load::Loaded);
-    EXPECT_EQ(MeasDef->Retrievals->Offset[0][0], 3.5f);
+    EXPECT_EQ(MeasDef->RetrievalSet->Offset[0][0], 3.5f);
     // The interface copy reads caches but never writes them.
     EXPECT_EQ(testsupport::ReadFileBytes(Cache_File("LWP_A.BIN")), cache);
     ASSERT_EQ(MeasDef->fill_retrieval_arrays(PS_LWP, main), Retrieval_Load::Loaded);
-    EXPECT_EQ(MeasDef->Retrievals->Offset[0][0], 1.5f);
+    EXPECT_EQ(MeasDef->RetrievalSet->Offset[0][0], 1.5f);
 }
 
 TEST_F(Cache, TheCacheIsNamedAfterTheTextInUpperCase) {
@@ -271,7 +271,7 @@ TEST_F(Cache, ATmrCacheKeepsFrequenciesAndAnglesExactly) {
     // Type, counts and lists, then offsets and the three linear blocks; no quadratic blocks.
     EXPECT_EQ(testsupport::ReadFileBytes(cache).size(), 3u + 4 * 3 + 4 * 2 + 16 * 6 + 20);
     ASSERT_EQ(reader.Load_Tmr_Retrieval_Binary(cache), Retrieval_Load::Loaded) << reader.LastRefusal;
-    const Retrieval_Set &a = *writer.Retrievals, &b = *reader.Retrievals;
+    const Retrieval_Set &a = *writer.RetrievalSet, &b = *reader.RetrievalSet;
     EXPECT_EQ(b.TmrNFreq, 3);
     EXPECT_EQ(b.TmrNAng, 2);
     EXPECT_EQ(b.TmrFreq[0], 22.24f);

@@ -6,6 +6,7 @@
 
 #include "level2/TAutoTrans.h"
 #include "link/Radiometer.h"
+#include "measdef/TMeasDef.h"
 #include "platform/MainThread.h"
 #include "retrieval/RetrievalFixtures.h"
 #include "retrieval/TEditRetrievalFile.h"
@@ -351,7 +352,7 @@ TEST_F(Editor, SavedTemplatesAreReadByTheRetrievalEngine) {
         const Retrieval_Load r = p.slot == PS_TMR ? engine.Load_Tmr_Retrieval_ASCII(path)
                                                   : engine.Load_Retrieval_ASCII(p.slot, path);
         ASSERT_EQ(r, Retrieval_Load::Loaded) << engine.LastRefusal;
-        const Retrieval_Set& s = *engine.Retrievals;
+        const Retrieval_Set& s = *engine.RetrievalSet;
         if (p.slot == PS_TMR) {
             EXPECT_EQ(s.TmrNFreq, 2);
             EXPECT_EQ(s.TmrNAng, 3);
@@ -566,6 +567,21 @@ TEST_F(Editor, TheWindowReturnsToItsDesignSizeAndOffersItsHelpPage) {
     EXPECT_TRUE(HelpWin->Visible());
     EXPECT_EQ(HelpWin->Caption(), "Retrieval File Editor");
     HelpWin->Close();
+}
+
+// ---- The way from the main window
+
+TEST_F(Editor, TheMainWindowOpensTheEditorThroughTheMeasurementDefinition) {
+    for (plat::Form* f : std::initializer_list<plat::Form*>{MeasDef, EditRetrievalFile, MatrixFile})
+        f->Close();
+    EXPECT_TRUE(Form1->MeasureDef.Execute());
+    EXPECT_TRUE(MeasDef->Visible());
+    MeasDef->DefineRet.Click();
+    EXPECT_TRUE(EditRetrievalFile->Visible());
+    EXPECT_TRUE(Form1->ListEventStatus.Execute());
+    EXPECT_TRUE(MatrixFile->Visible());
+    for (plat::Form* f : std::initializer_list<plat::Form*>{MeasDef, EditRetrievalFile, MatrixFile})
+        f->Close();
 }
 
 // ---- The text viewer

@@ -82,13 +82,13 @@ class Loading : public ::testing::Test {
 TEST_F(Loading, TheInterfaceSetLoadsOneSlotFromAFullPath) {
     const std::string path = Write_Retrieval("IWV/IWV_A.RET", Column({23.84f, 31.4f}, 4).Text());
     EXPECT_EQ(MeasDef->fill_retrieval_arrays(PS_IWV, path), Retrieval_Load::Loaded);
-    EXPECT_EQ(MeasDef->Retrievals->Offset[1][0], 4);
+    EXPECT_EQ(MeasDef->RetrievalSet->Offset[1][0], 4);
     EXPECT_EQ(MeasDef->fill_retrieval_arrays(PS_IWV, Retrieval_Dir() + "IWV/IWV_NONE.RET"),
               Retrieval_Load::Missing);
-    EXPECT_EQ(MeasDef->Retrievals->Offset[1][0], 4);
+    EXPECT_EQ(MeasDef->RetrievalSet->Offset[1][0], 4);
     EXPECT_FALSE(plat::fs::DirectoryExists(Retrieval_Dir() + "BINARY"));
     EXPECT_EQ(MeasDef->fill_Tmr(Write_Retrieval("TMR/TMR_A.RET", Tmr_Text().Text())), Retrieval_Load::Loaded);
-    EXPECT_EQ(MeasDef->Retrievals->TmrOffset[1], 270);
+    EXPECT_EQ(MeasDef->RetrievalSet->TmrOffset[1], 270);
 }
 
 TEST_F(Loading, TheBatchLoadsItsChoicesWithTheirCompanionsAndFillsTheUseTable) {
@@ -105,7 +105,7 @@ TEST_F(Loading, TheBatchLoadsItsChoicesWithTheirCompanionsAndFillsTheUseTable) {
     EXPECT_EQ(batch.RetrievalNameCount, 7);
     EXPECT_EQ(batch.RetrievalNames[1], "lwM_a.ret");
     EXPECT_EQ(batch.RetrievalNames[4], "RHP_B.RET");
-    const Retrieval_Set& s = *batch.Retrievals;
+    const Retrieval_Set& s = *batch.RetrievalSet;
     EXPECT_EQ(s.Offset[PS_LWP][0], 1);
     EXPECT_EQ(s.Offset[PS_LWM][0], 2);
     EXPECT_EQ(s.TmrOffset[1], 270);
@@ -147,9 +147,9 @@ TEST_F(Loading, TheOnlineThreadListsWhatItLoadsAndReportsWhatItCannot) {
     level2.Load_Retrievals();
     EXPECT_EQ(listed, (std::vector<std::string>{"??? lwp_x.ret ???", "IWV_A.RET", "TMR_C.RET",
                                                 "??? LWP_BAD.RET ???", "HPT_E.RET", "??? RHA_A.RET ???"}));
-    EXPECT_EQ(level2.Retrievals->Offset[1][0], 3);
-    EXPECT_EQ(level2.Retrievals->TmrOffset[0], 260);
-    EXPECT_EQ(level2.Retrievals->RetType[PS_LWP], -1);  // the refused file leaves its slot empty
+    EXPECT_EQ(level2.RetrievalSet->Offset[1][0], 3);
+    EXPECT_EQ(level2.RetrievalSet->TmrOffset[0], 260);
+    EXPECT_EQ(level2.RetrievalSet->RetType[PS_LWP], -1);  // the refused file leaves its slot empty
     EXPECT_EQ(std::vector<std::int32_t>(RAD.HPCLevels, RAD.HPCLevels + RAD.HPCLevelCount),
               (std::vector<std::int32_t>{0, 300}));
     testsupport::Pump(20);
@@ -232,7 +232,7 @@ TEST_F(Loading, AReloadRequestIsTakenByTheFirstLevel2CycleThatSeesIt) {
     // The thread shows the loaded name through the main thread, which must keep running.
     ASSERT_TRUE(plat::Application::Instance().ProcessUntil([] { return RAD.hSyncLevel2[1].IsSet(); }, 5000));
     EXPECT_EQ(RAD.RetrievalReloadRequest, 0);
-    EXPECT_EQ(level2.Retrievals->Offset[1][0], 6);
+    EXPECT_EQ(level2.RetrievalSet->Offset[1][0], 6);
     level2.Terminate();
     level2.WaitFor();
 }

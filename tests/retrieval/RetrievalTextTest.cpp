@@ -25,7 +25,7 @@ class RetrievalText : public ::testing::Test {
     Retrieval_Load Load(int slot, const Ret_Text& text, const char* eol = "\r\n") {
         return owner->Load_Retrieval_ASCII(slot, Write_Retrieval("T/X.RET", text.Text(eol)));
     }
-    Retrieval_Set& Set() { return *owner->Retrievals; }
+    Retrieval_Set& Set() { return *owner->RetrievalSet; }
 
     std::unique_ptr<TAutoTrans> owner;
 };

@@ -131,13 +131,14 @@ Bytes Instrument::ConfigurationRecord() const {
 
 std::optional<Bytes> Instrument::Handle(const Bytes& payload) {
     std::lock_guard<std::recursive_mutex> lock(Mutex);
+    if (Meas.FramesExpected > 0) return HandleMeasurement("", payload);  // bare frames of a transfer
     if (payload.size() < 2) return std::nullopt;
     const std::string cmd(payload.begin(), payload.begin() + 2);
     Commands.push_back({cmd, payload});
     auto byteAt = [&](std::size_t i) -> unsigned { return i < payload.size() ? payload[i] : 0; };
     Packer p;
     if (cmd == "B2") return ConfigurationRecord();
-    if (cmd == "V3") return p.u8(OperationMode).i32(MeasurementInfo).data;
+    if (cmd == "V3") return p.u8(OperationMode).i32(MeasurementInfo).u8(Meas.Termination).data;
     if (cmd == "C6") {
         const std::int32_t set = Seconds2001(2000 + static_cast<int>(byteAt(2)), static_cast<int>(byteAt(3)),
                                              static_cast<int>(byteAt(4)), static_cast<int>(byteAt(5)),
@@ -164,7 +165,6 @@ std::optional<Bytes> Instrument::Handle(const Bytes& payload) {
     }
     if (cmd == "HB") AzimuthTarget = U16(payload, 2);
     if (cmd == "H1") BeamTarget = I16(payload, 2);
-    if (cmd == "J2") Heater = static_cast<int>(byteAt(2));
     if (cmd == "M3") return p.f32(SensorVolts[byteAt(2) % SensorVolts.size()]).data;
     if (cmd == "DA" && payload.size() >= 24)
         for (std::size_t i = 0; i < 22; ++i) Config.SystemBlock[i] = payload[2 + i];
@@ -173,43 +173,8 @@ std::optional<Bytes> Instrument::Handle(const Bytes& payload) {
         for (int s : Config.ShiftsMHz) p.i16(s);
         return p.data;
     }
-    if (cmd == "DB" && payload.size() >= 16)
-        for (std::size_t i = 0; i < 7; ++i) Config.ShiftsMHz[i] = I16(payload, 2 + 2 * i);
-    if (cmd == "DD")
-        Config.Customer = std::string(payload.begin() + 2, payload.end() - (payload.size() > 2 ? 1 : 0));
-    if (cmd == "D2" || cmd == "D4") {
-        if (cmd == "D2") {
-            for (std::size_t i = 0; i < Config.Rec1.size(); ++i) p.u16(1000 + 100 * static_cast<unsigned>(i));
-            for (std::size_t i = 0; i < Config.Rec2.size(); ++i) p.u16(2000 + 100 * static_cast<unsigned>(i));
-        }
-        p.u16(Scaled(Config.TargetTemp, 0.01))
-            .u16(Scaled(Config.Rec1Temp, 0.01))
-            .u16(Scaled(Config.Rec2Temp, 0.01));
-        p.u16(Scaled(Config.AirTemp, 0.01))
-            .u16(Scaled(Config.Pressure, 0.02))
-            .u16(Scaled(Config.Humidity, 0.01));
-        return p.data;
-    }
-    if (cmd == "DC") {
-        for (unsigned i = 0; i < 9; ++i) p.u16(10000 + 1000 * i);
-        return p.data;
-    }
-    if (cmd == "D8") {
-        p.i32(1);
-        for (int i = 0; i < 12; ++i) p.i32(i < 9 ? 1 : 0);
-        for (int i = 0; i < 5; ++i) p.f32(0.1f * static_cast<float>(i));
-        for (int i = 0; i < 5; ++i) p.f32(100.0f + static_cast<float>(i));
-        p.f32(0.0f).f32(227.0f).f32(0.238f).f32(0.0834f).f32(293.0f).f32(0.0f).f32(-2.5f).f32(16.0f);
-        p.f32(-2.5f).f32(16.0f);
-        return p.data;
-    }
-    if (cmd == "K6") return p.u16(7720).u16(29550).i16(-9000).data;
-    if (cmd == "I8") {
-        if (Spooler.empty()) return p.u8(0).data;
-        Bytes m = Spooler.front();
-        Spooler.pop_front();
-        return m;
-    }
+    if (auto reply = HandleDiagnostics(cmd, payload)) return reply;
+    if (auto reply = HandleMeasurement(cmd, payload)) return reply;
     return std::nullopt;
 }
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "sim/DiagnosticsState.h"
+#include "sim/MeasurementState.h"
 #include "sim/SimFrame.h"
 
 namespace sim {
@@ -98,6 +100,8 @@ class Instrument {
     std::array<float, 10> SensorVolts{0, 1.5f, 2.0f, 2.5f, 0.5f, 3.0f, 0.01f, 2.75f, 1.25f, 0.75f};
     std::deque<Bytes> Spooler;  // pending "I8" messages (reply payloads)
     std::vector<ReceivedCommand> Commands;
+    MeasurementState Meas;  // the measurement side (MeasurementCommands.cpp)
+    DiagnosticsState Diag;  // diagnostics and calibration commands (DiagnosticsCommands.cpp)
 
     // The instrument clock as seconds since 2001-01-01 00:00:00.
     std::int32_t ClockSeconds() const;
@@ -105,6 +109,12 @@ class Instrument {
     Bytes ConfigurationRecord() const;
     // Handles one received command payload; the reply payload when the command has one.
     std::optional<Bytes> Handle(const Bytes& payload);
+    // The measurement commands, the bare frames of a batch transfer (cmd empty), and the data
+    // package of a sample; nullopt when the command has no reply or is not one of them.
+    std::optional<Bytes> HandleMeasurement(const std::string& cmd, const Bytes& payload);
+    // Monitoring, noise diodes and switching, sensor calibration, shifts, customer code,
+    // absolute calibration and dew blower; nullopt when the command has no reply or is not one.
+    std::optional<Bytes> HandleDiagnostics(const std::string& cmd, const Bytes& payload);
     // Letters of the commands received so far, in order ("D5 B2 C6 T5 V3").
     std::string CommandLetters() const;
     // The payloads received with the given letters.

@@ -1,4 +1,4 @@
-#include "link/LinkTestSupport.h"
+#include "support/LinkTestSupport.h"
 
 #include "diagnostics/TDiag.h"
 #include "link/TCommunicationError.h"

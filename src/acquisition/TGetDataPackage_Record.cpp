@@ -1,0 +1,359 @@
+// The data package record: the chain of sections of a data-package reply, parsed in order with
+// one running position into RAD, the thread's own members and the live chart objects.
+#include <algorithm>
+
+#include "acquisition/PayloadReader.h"
+#include "acquisition/TGetDataPackage.h"
+#include "link/Radiometer.h"
+#include "live/BLBWindow.h"
+#include "live/BRTWindow.h"
+#include "live/HKDWindow.h"
+#include "live/IRTWindow.h"
+#include "live/METWindows.h"
+#include "live/SLHKDWindow.h"
+#include "shell/TForm1.h"
+#include "shell/TextFormat.h"
+#include "viewers/Map2D.h"
+
+namespace {
+
+// Contents-mask bits of the data blocks.
+constexpr int kHousekeeping = 0x0008;
+constexpr int kTracking = 0x0010;
+constexpr int kBrightness = 0x0020;
+constexpr int kInfrared = 0x0040;
+constexpr int kBoundaryLayer = 0x0800;
+constexpr int kMeteo = 0x1000;
+constexpr int kSkyMap = 0x2000;
+constexpr int kAzimuthScan = 0x4000;
+constexpr int kLevel0 = 0x8000;
+// Level 2 sees the slave's housekeeping under its own bit.
+constexpr int kSlaveHousekeeping = 0x10000;
+
+// Table limits of the sample blocks.
+constexpr int kMaxDetectorChannels = 20;
+constexpr int kMaxBrightness = 100;
+constexpr int kMaxScanValues = 2500;
+
+std::string Stamp_Text(const char* format, std::int32_t seconds) {
+    int y, mo, d, h, mi, s;
+    TForm1::Sec2001_to_DateTime(seconds, y, mo, d, h, mi, s);
+    return Sprintf(format, y - 2000, mo, d, h, mi, s);
+}
+
+}  // namespace
+
+TGetDataPackage::Package_Kind TGetDataPackage::Parse_Package(int length) {
+    PayloadReader r(Rx_Payload, std::clamp(length, 0, static_cast<int>(sizeof Rx_Payload)));
+    Blocks_Parsed = false;
+    New_File_Info = 0;
+    bool ends = false;
+    if (ms == 0) {
+        if (!Parse_Request_Word(r, ends)) return Package_Kind::Failed;
+        if (ends) return Package_Kind::Request_Word;
+    }
+    if (!Parse_Positions(r, ends)) return Package_Kind::Failed;
+    if (ends) return Package_Kind::Positions;
+    if (ms == 0) {
+        if (!Parse_Activity(r, ends)) return Package_Kind::Failed;
+        if (ends) return Package_Kind::Activity;
+        const std::uint8_t flag = r.U8();
+        if (!r.Ok()) return Package_Kind::Failed;
+        Status_Block_Flag = flag;
+        if (flag)
+            return Parse_Measurement_Status(r.Position(), length) ? Package_Kind::Status_Block
+                                                                  : Package_Kind::Failed;
+    }
+    if (!Parse_Sample_Header(r)) return Package_Kind::Failed;
+    if (Contents_Mask == 0) return Package_Kind::Sample;
+    if (ms == 0 && !Parse_New_Measurement(r)) return Package_Kind::Failed;
+    // The sample's blocks are written only while the slot's level-2 thread is idle.
+    RAD.hSyncLevel2[ms].Wait();
+    return Parse_Blocks(r) ? Package_Kind::Sample : Package_Kind::Failed;
+}
+
+bool TGetDataPackage::Parse_Request_Word(PayloadReader& r, bool& ends) {
+    const std::int32_t word = r.I32();
+    if (!r.Ok()) return false;
+    RAD.Host_Request_Word = word;
+    if (word == 0) return true;
+    if (word & 0x01) {
+        const float elevation = static_cast<float>(r.I16()) * 0.02f;
+        const float azimuth = static_cast<float>(r.I16()) * 0.02f;
+        if (!r.Ok()) return false;
+        RAD.Target_Elevation = elevation;
+        RAD.TargetAzimuth = azimuth;
+        if (RAD.Host_Azimuth_Active && RAD.Slave_Connected == 0) {
+            RAD.HostAzimuthRequest = 4;
+            RAD.hHostAzimuth.Set();
+        }
+    }
+    if ((word & 0x02) && RAD.Slave_Connected != 0)
+        RAD.Integration_Request = static_cast<std::uint8_t>((word >> 8) & 0xFF);
+    ends = true;
+    return true;
+}
+
+bool TGetDataPackage::Parse_Positions(PayloadReader& r, bool& ends) {
+    const std::uint8_t axes = r.U8();
+    r.Into(RAD.Moving_Axes[ms], axes);
+    // Wire order: internal elevation, external elevation, infrared elevation, azimuth.
+    if (axes & 0x01) r.Into(RAD.Int_Elev_Position[ms], r.I16());
+    if (axes & 0x10) r.Into(RAD.Ext_Elev_Position[ms], r.I16());
+    if (axes & 0x02) r.Into(RAD.IRR_Elev_Position[ms], r.I16());
+    if (axes & 0x04) r.Into(RAD.Azimuth_Position[ms], r.I16());
+    ends = axes != 0;
+    return r.Ok();
+}
+
+bool TGetDataPackage::Parse_Activity(PayloadReader& r, bool& ends) {
+    const std::uint8_t kind = r.U8();
+    r.Into(Message_Kind, kind);
+    if (kind == 4) {
+        r.Into(RAD.Next_Activity_Time, r.I32());
+        ends = true;
+    } else if (kind == 10) {
+        const std::uint8_t fetch = r.U8();
+        if (fetch) r.Into(RAD.Tracking_Files_Request, 1);
+        if (fetch == 0) {
+            const int count = r.U8();
+            if (count > Radiometer::MaxSatellites) r.Fail();
+            r.Into(RAD.GPS_Sat_Count, count);
+            for (int i = 0; i < count; ++i) r.Into(RAD.GPS_Sat_Number[i], r.U8());
+            for (int i = 0; i < count; ++i) r.Into(RAD.GPS_Sat_Elevation[i], r.I16() * 0.02f);
+            for (int i = 0; i < count; ++i) r.Into(RAD.GPS_Sat_Azimuth[i], r.I16() * 0.02f);
+            r.Into(RAD.GPS_Sat_Valid, r.U8());
+        }
+        ends = true;
+    }
+    return r.Ok();
+}
+
+bool TGetDataPackage::Parse_Sample_Header(PayloadReader& r) {
+    const std::int32_t time = r.I32();
+    r.Into(RAD.Sample_Time[ms], time);
+    if (ms == 0 && r.Ok()) RAD.Sample_Time_Text = Stamp_Text("_%02d%02d%02d_%02d%02d%02d", time);
+    r.Into(RAD.GPS_Status[ms], r.U8());
+    r.Into(RAD.Time_Sync_Time[ms], r.I32());
+    const std::int32_t fix = r.I32();
+    r.Into(RAD.GPS_Fix_Time[ms], fix);
+    if (fix != 0) {
+        r.Into(RAD.GPS_Longitude[ms], r.F32());
+        r.Into(RAD.GPS_Latitude[ms], r.F32());
+    }
+    const std::uint8_t sensors = r.U8();
+    if (r.Ok()) {
+        Receiver_Data_Fresh = 0;
+        Met_Data_Fresh = 0;
+        RAD.Rain_Flag[ms] = (sensors & 0x04) ? 1 : 0;
+        RAD.Azi_Drive_Timeout[ms] = (sensors & 0x08) ? 1 : 0;
+    }
+    if (sensors & 0x01) {
+        r.Into(RAD.Rec1_Temperature[ms], r.U16() * 0.01f);
+        r.Into(RAD.Rec2_Temperature[ms], r.U16() * 0.01f);
+        r.Into(RAD.Target_Temperature[ms], r.F32());
+        const std::uint8_t second = r.U8();
+        r.Into(RAD.Second_Target[ms], second);
+        if (second) r.Into(RAD.Target2_Temperature[ms], r.F32());
+        r.Into(RAD.Rec1_Stability[ms], r.I16() * 0.001f);
+        r.Into(RAD.Rec2_Stability[ms], r.I16() * 0.001f);
+        r.Into(RAD.HKD_Status[ms], r.I32());
+        r.Into(Receiver_Data_Fresh, 1);
+    }
+    if (sensors & 0x02) {
+        r.Into(RAD.Env_Temperature[ms], r.U16() * 0.01f);
+        r.Into(RAD.Pressure[ms], r.U16() * 0.02f);
+        r.Into(RAD.Rel_Humidity[ms], r.U16() * 0.01f);
+        r.Into(RAD.Wind_Speed[ms], r.U16() * 0.01f);
+        r.Into(RAD.Wind_Direction[ms], r.U16() * 0.01f);
+        r.Into(RAD.Flash_Free[ms], r.I32());
+        r.Into(Met_Data_Fresh, 1);
+    }
+    r.Into(RAD.Elevation[ms], r.I16() * 0.01f);
+    r.Into(RAD.IRR_Elevation[ms], r.I16() * 0.01f);
+    r.Into(RAD.Azimuth[ms], r.I16() * 0.02f);
+    const std::uint8_t cal = r.U8();
+    if (r.Ok()) {
+        RAD.Gain_Cal_Running[ms] = cal & 0x01;
+        RAD.Noise_Cal_Running[ms] = (cal >> 1) & 0x01;
+        RAD.SkyTip_State[ms] = ((cal & 0x0C) >> 2) + ((cal & 0x30) << 4);
+        RAD.BL_Scan_Running[ms] = (cal >> 6) & 0x01;
+    }
+    if (ms == 0) {
+        const std::uint8_t times = r.U8();
+        r.Into(Cal_Times_Flags, times);
+        if (times & 0x01) {
+            r.Into(Last_Gain_Cal, r.I32());
+            r.Into(Next_Gain_Cal, r.I32());
+        }
+        if (times & 0x02) {
+            r.Into(Last_Noise_Cal, r.I32());
+            r.Into(Next_Noise_Cal, r.I32());
+        }
+        if (times & 0x04) {
+            r.Into(Last_SkyTip_Cal, r.I32());
+            r.Into(Next_SkyTip_Cal, r.I32());
+        }
+        r.Into(RAD.Measurement_Info, r.I32());  // the trigger time
+    }
+    r.Into(RAD.Operation_Mode[ms], r.U8());
+    // The termination handshake is the master's; a slave's byte is read and not kept.
+    const std::uint8_t termination = r.U8();
+    if (ms == 0 && r.Ok()) RAD.Termination_Code = termination;
+    r.Into(Contents_Mask, r.U16());
+    return r.Ok();
+}
+
+bool TGetDataPackage::Parse_New_Measurement(PayloadReader& r) {
+    const std::uint16_t measMarker = r.U16();
+    const std::uint16_t fileMarker = r.U16();
+    if (!r.Ok()) return false;
+    if (measMarker == 0xFFFF) {
+        RAD.New_Meas_Flags = -1;
+        RAD.Level2_Reset_Request = 1;
+    }
+    if (fileMarker == 0xFFFF) RAD.New_File_Flags = -1;
+    if (RAD.New_File_Flags != -1) return true;
+    r.Into(RAD.Meas_Duration, r.I32());
+    r.Into(Meas_Start_Time, r.I32());
+    r.Into(RAD.Meas_Stop_Time, r.I32());
+    if (!r.Ok()) return false;
+    RAD.Meas_File_Stamp = (Form1 && Form1->AutoViewerActive)
+                              ? Stamp_Text("%02d%02d%02d%02d", RAD.Sample_Time[0]).substr(0, 8)
+                              : RAD.Meas_Name_Text;
+    New_File_Info = 1;
+    return true;
+}
+
+bool TGetDataPackage::Parse_Blocks(PayloadReader& r) {
+    const int n = RAD.Rec1_Channels[ms] + RAD.Rec2_Channels[ms];
+    const int m = RAD.Profile_Angle_Count;
+    const int mask = Contents_Mask;
+    bool parsed = false;
+    if (n < 0 || m < 0) return false;
+
+    if (mask & kHousekeeping) {
+        Housekeeping_Sample& hk = ms == 0 ? static_cast<Housekeeping_Sample&>(HKDWin) : SlaveHKDWin;
+        r.Into(hk.Sample_Time, r.I32());
+        r.Into(hk.Alarm_Flags, r.U8());
+        const std::uint16_t columns = r.U16();
+        r.Into(hk.Column_Mask, columns);
+        if (columns & 0x01) {
+            r.Into(hk.HK_Longitude, r.F32());
+            r.Into(hk.HK_Latitude, r.F32());
+        }
+        if (columns & 0x02) {
+            r.Into(hk.HK_Target1_Temp, r.F32());
+            r.Into(hk.HK_Target2_Temp, r.F32());
+            r.Into(hk.HK_Rec1_Temp, r.U16() * 0.01f);
+            r.Into(hk.HK_Rec2_Temp, r.U16() * 0.01f);
+        }
+        if (columns & 0x04) {
+            r.Into(hk.HK_Rec1_Stability, r.I16() * 0.001f);
+            r.Into(hk.HK_Rec2_Stability, r.I16() * 0.001f);
+        }
+        if (columns & 0x08) r.Into(hk.HK_Flash, r.I32());
+        if (columns & 0x20) r.Into(hk.HK_Status_Flags, r.I32());
+        parsed = true;
+    }
+    if (mask & kBoundaryLayer) {
+        if (n * (m + 1) > kMaxScanValues) return false;
+        r.Into(BLBWin.Sample_Time, r.I32());
+        r.Into(BLBWin.Rain_Flag, r.U8());
+        for (int c = 0; c < n; ++c)
+            for (int a = 0; a <= m; ++a) r.Into(RAD.BLB_Sample[ms][c * (m + 1) + a], r.U16() * 0.01f);
+        parsed = true;
+    }
+    if (mask & kBrightness) {
+        if (n + 1 > kMaxBrightness) return false;
+        r.Into(BRTWin.Sample_Time, r.I32());
+        r.Into(BRTWin.Rain_Flag, r.U8());
+        r.Raw(RAD.BRT_Sample[ms], (n + 1) * 4);
+        parsed = true;
+    }
+    if (mask & kLevel0) {
+        if (n > kMaxDetectorChannels) return false;
+        r.Into(RAD.LV0_Time[ms], r.I32());
+        for (int i = 0; i < n; ++i) r.Into(RAD.Detector_Voltage[ms][i], r.U16() * 0.0001f);
+        r.Into(RAD.LV0_Elevation[ms], r.I16() * 0.1f);
+        r.Into(RAD.LV0_Azimuth[ms], r.I16() * 0.1f);
+        r.Into(RAD.LV0_Ambient_Temp[ms], r.U16() * 0.01f);
+        r.Into(RAD.LV0_Digital_Flags[ms], r.I32());
+        const std::uint8_t sub = r.U8();
+        r.Into(RAD.LV0_Contents[ms], sub);
+        if (sub & 0x01)
+            for (int i = 0; i < n; ++i) r.Into(RAD.Channel_Gain[ms][i], r.U16() * 2e-7f);
+        if (sub & 0x02)
+            for (int i = 0; i < n; ++i) r.Into(RAD.System_Noise_Temp[ms][i], r.U16() * 0.05f);
+        if (sub & 0x04)
+            for (int i = 0; i < n; ++i) r.Into(RAD.Noise_Diode_Temp[ms][i], r.U16() * 0.05f);
+        if (ms == 0 && (sub & 0x08)) {
+            r.Into(HKDWin.LV0_Env_Temp, r.U16() * 0.01f);
+            r.Into(HKDWin.LV0_Pressure, r.U16() * 0.02f);
+            r.Into(HKDWin.LV0_Humidity, r.U16() * 0.1f);
+        }
+        if (ms == 0 && (sub & 0x10)) {
+            const int k = std::clamp(RAD.IRR_Count[0], 0, 2);
+            for (int i = 0; i < k; ++i) r.Into(HKDWin.LV0_IRR_Temp[static_cast<std::size_t>(i)], r.I16() * 0.01f);
+        }
+        parsed = true;
+    }
+    if (ms == 0 && (mask & kMeteo)) {
+        const std::uint8_t config = r.U8();
+        r.Into(METWin.Sensor_Config, config);
+        r.Into(METWin.Sample_Time, r.I32());
+        r.Into(METWin.Rain_Flag, r.U8());
+        r.Into(METWin.MET_Pressure, r.U16() * 0.02f);
+        r.Into(METWin.MET_Temperature, r.U16() * 0.01f);
+        r.Into(METWin.MET_Humidity, r.U16() * 0.01f);
+        if ((config & 0x03) == 0x03) {
+            r.Into(METWin.MET_Wind_Speed, r.U16() * 0.01f);
+            r.Into(METWin.MET_Wind_Direction, r.U16() * 0.1f);
+        }
+        parsed = true;
+    }
+    if (ms == 0 && (mask & kInfrared)) {
+        r.Into(IRTWin.Sample_Time, r.I32());
+        r.Into(IRTWin.Rain_Flag, r.U8());
+        int count = r.U8();
+        if (count > 2) count = 1;
+        r.Into(RAD.IRR_Count[ms], count);
+        for (int i = 0; i < count; ++i) r.Into(RAD.IRT_Temperature[static_cast<std::size_t>(i)], r.I16() * 0.01f);
+        r.Into(RAD.IRR_Angle_Word, r.I32());
+        parsed = true;
+    }
+    if (ms == 0 && (mask & kSkyMap)) {
+        r.Into(RAD.Map_Scan_Time, r.I32());
+        for (float& g : RAD.Map_Grid) r.Into(g, r.I16() * 0.1f);
+        const std::uint8_t flags = r.U8();
+        if (r.Ok()) {
+            for (int k = 0; k < 3; ++k) Map2DWin.Map_Has_Sample[static_cast<std::size_t>(k)] = (flags >> k) & 1;
+            RAD.Map_Scan_End = (flags >> 3) & 1;
+        }
+        if (flags & 0x07) r.Into(RAD.Map_Cell_Index, r.I16());
+        parsed = true;
+    }
+    if (ms == 0 && (mask & kAzimuthScan)) {
+        r.Into(RAD.Hovm_Scan_Time, r.I32());
+        for (float& g : RAD.Hovm_Grid) r.Into(g, r.I16() * 0.1f);
+        const std::uint8_t flags = r.U8();
+        if (r.Ok())
+            for (int k = 0; k < 3; ++k)
+                Map2DWin.Azimuth_Diagram_Sample[static_cast<std::size_t>(k)] = (flags >> k) & 1;
+        if (flags & 0x07) r.Into(RAD.Hovm_Cell_Index, r.I16());
+        parsed = true;
+    }
+    if (ms == 0 && RAD.Tracking_Mode) {
+        if (mask & kTracking) {
+            r.Into(RAD.TRK_State, r.U8());
+            r.Into(RAD.TRK_Satellite, r.U8());
+            r.Into(RAD.TRK_Elevation, r.I16() * 0.01f);
+            r.Into(RAD.TRK_Azimuth, r.I16() * 0.02f);
+        }
+        parsed = true;
+    }
+    if (!r.Ok()) return false;
+    if (ms == 1 && (mask & kHousekeeping)) Contents_Mask = (mask & ~kHousekeeping) | kSlaveHousekeeping;
+    Blocks_Parsed = parsed;
+    return true;
+}

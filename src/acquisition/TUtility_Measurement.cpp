@@ -1,0 +1,199 @@
+// Measurement control, status and configuration commands of the utility worker: start, halt,
+// continue, end and confirm a measurement, poll its status, fetch the radiometer's definition
+// list, send the station position, move the elevation axes by hand, and reload and report the
+// radiometer's configuration.
+#include <algorithm>
+#include <cmath>
+
+#include "acquisition/PayloadReader.h"
+#include "acquisition/TUtility.h"
+#include "link/Radiometer.h"
+#include "platform/Sync.h"
+#include "platform/Thread.h"
+#include "shell/TForm1.h"
+
+namespace {
+
+// Entry of the default text table with the single-definition batch name.
+constexpr int kSingleDefinitionText = 645;
+constexpr const char* kSingleDefinition = "No Batch (single MDF)";
+
+void Put_32(std::vector<std::uint8_t>& b, std::int32_t v) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i)));
+}
+void Put_F32(std::vector<std::uint8_t>& b, float f) {
+    std::int32_t v;
+    std::memcpy(&v, &f, 4);
+    Put_32(b, v);
+}
+// An angle in degrees x factor, truncated toward zero into 16 bits (clamped, never undefined).
+void Put_Angle(std::vector<std::uint8_t>& b, float degrees, double factor) {
+    double v = static_cast<double>(degrees) * factor;
+    v = std::isfinite(v) ? std::clamp(std::trunc(v), -32768.0, 32767.0) : 0.0;
+    const auto raw = static_cast<std::int16_t>(v);
+    b.push_back(static_cast<std::uint8_t>(raw & 0xFF));
+    b.push_back(static_cast<std::uint8_t>((raw >> 8) & 0xFF));
+}
+
+}  // namespace
+
+void TUtility::get_Measurement_Status() {
+    const int slot = ms;
+    Exchange({"TUtility::get_Measurement_Status", 33, Tcp::Posts}, Payload("V3"),
+             [slot](const std::uint8_t* reply, int length) {
+                 PayloadReader r(reply, length);
+                 const std::uint8_t status = r.U8();
+                 if (slot == 1) {
+                     r.Into(RAD.Operation_Mode[1], status);
+                     return r.Ok();
+                 }
+                 const std::int32_t trigger = r.I32();
+                 const std::uint8_t termination = r.U8();
+                 if (!r.Ok()) return false;  // a short status reply is a failed exchange
+                 RAD.Operation_Mode[0] = status;
+                 RAD.Measurement_Info = trigger;
+                 RAD.Termination_Code = termination;
+                 return true;
+             });
+}
+
+void TUtility::Poll_Measurement_Status() {
+    get_Measurement_Status();
+    Synchronize([this] { Update_Status_Display(); });
+}
+
+void TUtility::Update_Status_Display() {
+    if (!Form1) return;
+    if (ms == 0)
+        Form1->Update_Measurement_Status(RAD.Operation_Mode[0]);
+    else
+        Form1->Show_Operation_Mode();
+}
+
+void TUtility::Send_GPS_Position() {
+    std::vector<std::uint8_t> p = Payload("O7");
+    Put_F32(p, RAD.GPS_Longitude[ms]);
+    Put_F32(p, RAD.GPS_Latitude[ms]);
+    Exchange({"TUtility::Send_GPS_Position", 81, Tcp::Posts}, p);
+}
+
+void TUtility::Terminate_Rad_Software() {
+    Exchange({"TUtility::Terminate_Rad_Software", 0, Tcp::SerialOnly}, Payload("J4"));
+}
+
+void TUtility::Stop_Measurement() {
+    Exchange({"TUtility::Stop_Measurement", 76, Tcp::Posts}, Payload("K1"));
+}
+
+void TUtility::Continue_Measurement() {
+    Exchange({"TUtility::Continue_Measurement", 77, Tcp::Posts}, Payload("K2"));
+}
+
+void TUtility::Start_measurement() {
+    if (Exchange({"TUtility::Start_measurement", 75, Tcp::Posts}, Payload("J8")) == Outcome::Done)
+        RAD.hMeasStarted[ms].Set();
+}
+
+void TUtility::End_Measurement() {
+    Exchange({"TUtility::End_Measurement", 78, Tcp::Posts}, Payload("K3"));
+}
+
+void TUtility::Confirm_Termination() {
+    Exchange({"TUtility::Confirm_Termination", 59, Tcp::Posts}, Payload("K4"), {},
+             [] { RAD.Termination_Code = 0; });
+}
+
+void TUtility::Receive_MDF_List() {
+    const Outcome o = Exchange(
+        {"TUtility::Receive_MDF_List", 74, Tcp::Waits}, Payload("F8"), [this](const std::uint8_t* reply, int length) {
+            PayloadReader r(reply, length);
+            const int count = r.U8();
+            if (!r.Ok()) return false;
+            // A list longer than the name table is refused whole, never stored beyond it.
+            if (count > Radiometer::BatchCapacity) return false;
+            if (count == 0) {
+                RAD.MDF_List_Count = 0;
+                return true;
+            }
+            std::vector<std::string> names;
+            for (int i = 0; i < count; ++i) names.push_back(r.Text());
+            const std::string batch = r.Text();
+            if (!r.Ok()) return false;
+            RAD.MDF_List_Count = count;
+            for (int i = 0; i < count; ++i) RAD.Valid_MDF_Names[static_cast<std::size_t>(i)] = names[static_cast<std::size_t>(i)];
+            if (batch == kSingleDefinition) {
+                ReceivedBatchName = Form1 ? Form1->TextTable[kSingleDefinitionText] : batch;
+                RAD.Running_Batch_Name = RAD.Valid_MDF_Names[0];
+            } else {
+                ReceivedBatchName = batch;
+                RAD.Running_Batch_Name = batch;
+            }
+            return true;
+        });
+    if (o == Outcome::Done) Synchronize([this] { Show_MDF_List(); });
+}
+
+void TUtility::Show_MDF_List() {
+    if (!Form1) return;
+    TForm1& f = *Form1;
+    f.MDFList.ClearItems();
+    f.RetrievalList.ClearItems();
+    f.MDFs.ClearItems();
+    const int count = std::clamp(RAD.MDF_List_Count, 0, Radiometer::BatchCapacity);
+    for (int i = 0; i < count; ++i) {
+        const std::string& name = RAD.Valid_MDF_Names[static_cast<std::size_t>(i)];
+        f.MDFList.AddItem(name);
+        f.MDFs.AddItem(name.size() > 20 ? name.substr(0, 18) + "." : name);
+    }
+    if (count != 0) {
+        f.MDFList.SetItemIndex(0);
+        f.MDFs.SetItemIndex(0);
+    }
+    f.BatchName.SetCaption(ReceivedBatchName);
+}
+
+void TUtility::Start_Internal_Elevation_Movement(float angle) {
+    std::vector<std::uint8_t> p = Payload("H2");
+    Put_Angle(p, angle, 100.0);
+    const int slot = ms;
+    // The position watcher is woken before the lock is left, so that no other exchange of the
+    // slot comes between the move and the first position read.
+    Exchange({"TUtility::Start_Internal_Elevation_Movement", 0, Tcp::SerialOnly}, p, {}, [slot] {
+        plat::Sleep(100);
+        RAD.hPositioning[slot].Set();
+    });
+}
+
+void TUtility::Start_External_Elevation_Movement(float angle) {
+    std::vector<std::uint8_t> p = Payload("FA");
+    Put_Angle(p, angle, 100.0);
+    const int slot = ms;
+    Exchange({"TUtility::Start_External_Elevation_Movement", 0, Tcp::SerialOnly}, p, {}, [slot] {
+        plat::Sleep(100);
+        RAD.hPositioning[slot].Set();
+    });
+}
+
+void TUtility::Reload_Configuration() {
+    Exchange({"TUtility::Reload_Configuration", 72, Tcp::Posts}, Payload("D6"));
+}
+
+void TUtility::Get_Radiometer_Configuration() {
+    const Outcome o = Exchange({"TUtility::Get_Radiometer_Configuration", 73, Tcp::Posts}, Payload("D7"),
+                               [this](const std::uint8_t* reply, int length) {
+                                   PayloadReader r(reply, length);
+                                   std::uint8_t bytes[22];
+                                   r.Raw(bytes, 22);
+                                   float values[7];
+                                   for (float& v : values) v = static_cast<float>(r.I16()) * 0.001f;
+                                   if (!r.Ok()) return false;
+                                   std::memcpy(ConfigBytes, bytes, sizeof bytes);
+                                   std::memcpy(ValueBuffer, values, sizeof values);
+                                   return true;
+                               });
+    if (o == Outcome::Done) Synchronize([this] { Show_Configuration(); });
+}
+
+void TUtility::Show_Configuration() {
+    RAD.Show_Radiometer_Configuration(ms, ConfigBytes, ValueBuffer);
+}

@@ -1,0 +1,44 @@
+// Field groups of the live chart objects that the data-package thread writes and the
+// measurement-status block resets: the latest sample's time and rain flag, the file-period
+// markers, the number of samples averaged into one product value, and the housekeeping and
+// meteorological values of the latest sample.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// Two markers of the current file period; -1 makes the next sample begin a new period.
+struct File_Period_Markers {
+    std::array<std::int32_t, 2> Period_Marker{-1, -1};
+    void New_File_Period() { Period_Marker = {-1, -1}; }
+};
+
+// Time (seconds since 2001) and rain flag of the latest sample.
+struct Latest_Sample_Stamp {
+    std::int32_t Sample_Time = 0;
+    std::uint8_t Rain_Flag = 0;
+};
+
+// Samples averaged into one product value (from the measurement-status block).
+struct Product_Averaging {
+    std::int32_t Avg_Samples = 1;
+};
+
+// The housekeeping values of the latest sample (master HKDWin and slave SlaveHKDWin).
+struct Housekeeping_Sample {
+    std::int32_t Sample_Time = 0;
+    std::uint8_t Alarm_Flags = 0;
+    std::int32_t Column_Mask = 0;  // bit 0 GPS position included
+    float HK_Longitude = 0, HK_Latitude = 0;
+    float HK_Target1_Temp = 0, HK_Target2_Temp = 0;
+    float HK_Rec1_Temp = 0, HK_Rec2_Temp = 0;
+    float HK_Rec1_Stability = 0, HK_Rec2_Stability = 0;
+    std::int32_t HK_Flash = 0, HK_Status_Flags = 0;
+};
+
+// The meteorological sensor values of the latest sample.
+struct Met_Sample {
+    std::uint8_t Sensor_Config = 0;  // bits 0 and 1 both set: wind sensor present
+    float MET_Pressure = 0, MET_Temperature = 0, MET_Humidity = 0;
+    float MET_Wind_Speed = 0, MET_Wind_Direction = 0;
+};

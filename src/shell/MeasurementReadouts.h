@@ -1,0 +1,49 @@
+// The main window's read-outs of a running measurement: sample time and calibration states of
+// the master, the tracking and activity panel, the definition and batch lists, the settings of
+// the running definition and the calibration settings. The acquisition threads write them
+// through synchronised calls; TForm1 inherits them so that they are reached as members of Form1.
+#pragma once
+
+#include "platform/Action.h"
+#include "platform/Controls.h"
+
+class MeasurementReadouts {
+  public:
+    // page: the control the read-outs are placed on; tracking: the satellite-tracking page.
+    MeasurementReadouts(plat::Control* page, plat::Control* tracking);
+    MeasurementReadouts(const MeasurementReadouts&) = delete;
+    MeasurementReadouts& operator=(const MeasurementReadouts&) = delete;
+
+    // ---- Sample time and angles of the master
+    plat::Label RadDate2, RadTime2, MeasDate, MeasTime;
+    plat::Panel ElAz;
+    // ---- Indicator panels of the master: rain, gain, noise, sky tipping, boundary-layer scan
+    plat::Panel IRF, IGain, INoise, ISKT, IBL;
+    plat::Label SKTRes;
+    plat::Button GCExecute, NCExecute, SCExecute;
+    // ---- Tracking and activity
+    plat::ComboBox SatInfo;
+    plat::Label SATNextTrack, TrackPer, CurrSatNo, TrackFile;
+    plat::Panel NavigationFile;
+    // ---- The measurement file
+    plat::Label MeasDuration, MeasStartTi, MeasStopTi, MeasFn, CurFile;
+    plat::Label HKDLongitude, HKDLatitude;
+    plat::Label Time2D, Date2D, TimeHv, DateHv;
+    // ---- The running definition and batch
+    plat::Label Repetitions, Reps, CurMDF, BatchName;
+    plat::ComboBox MDFList, RetrievalList, MDFs;
+    plat::Label TimeRef, DetVolts, FileBackupStatus;
+    plat::ComboBox SKDAngles;
+    plat::Label QualMan, RemInt, BLBAziAng;
+    plat::ComboBox AngCB;
+    plat::Panel InfoPanel, MessagePanel;
+    // ---- Calibration settings of the running definition
+    plat::Label GCIntTime, GCPeriod, NCPeriod, SCPeriod;
+    plat::Label R1LinCorCS, R2LinCorCS, R1ChiQCS, R2ChiQCS;
+    plat::CheckBox SKDnotAtDaytime;
+    plat::Label GCLastCalibration, GCNextCalibration, NCLastCalibration, NCNextCalibration,
+        SCLastCalibration, SCNextCalibration;
+    // ---- The sky-tipping thresholds that the calibration period command sends
+    plat::Edit R1LinCorEdit, R2LinCorEdit, R1ChiQEdit, R2ChiQEdit;
+    plat::CheckBox SetSKDNotAtDaytime;
+};

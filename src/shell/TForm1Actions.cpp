@@ -1,0 +1,175 @@
+// The main window's way to the shell's own windows and services: the commands that open the
+// concatenation, size, web page and local-settings windows, the event status list and the
+// sub-version caption with their keyboard shortcuts, the help buttons, the blinking Continue
+// button, and the read-outs that follow the mouse pointer over the monitor diagrams.
+#include <cctype>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "files/TConcatFil.h"
+#include "live/ATNWindow.h"
+#include "live/TPCWindow.h"
+#include "shell/Diagrams.h"
+#include "shell/TAppSize.h"
+#include "shell/TForm1.h"
+#include "shell/TLocSet.h"
+#include "viewers/Profiles24.h"
+
+namespace {
+
+// A diagram whose pointer position a read-out turns into values, and the CursorShown slot of
+// that read-out (-1: the channel charts, which keep no slot).
+struct ReadoutDiagram {
+    plat::Control* box;
+    int slot;
+    std::function<void(int x, int y)> show;
+};
+
+// "Ctrl+L" or "F12": the key and whether Ctrl belongs to it; false for an empty text.
+bool Parse_Shortcut(const std::string& text, int& key, bool& ctrl) {
+    std::string rest = text;
+    ctrl = rest.rfind("Ctrl+", 0) == 0;
+    if (ctrl) rest.erase(0, 5);
+    if (rest.size() == 1 && std::isalnum(static_cast<unsigned char>(rest[0]))) {
+        key = std::toupper(static_cast<unsigned char>(rest[0]));
+        return true;
+    }
+    if (rest.size() >= 2 && rest[0] == 'F') {
+        const int n = std::atoi(rest.c_str() + 1);
+        if (n < 1 || n > 12) return false;
+        key = plat::keys::F1 + n - 1;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void TForm1::Wire_Shell_Commands() {
+    ConcatFiles.OnExecute = [this] { ConcatFilesExecute(); };
+    ScreenSize.OnExecute = [this] { ScreenSizeExecute(); };
+    InterSite.OnExecute = [this] { InterSiteExecute(); };
+    LocalSettings.OnExecute = [this] { LocalSettingsExecute(); };
+    ListEventStatus.OnExecute = [this] { ListEventStatusExecute(); };
+    ListEventStatus.SetShortCut("Ctrl+L");
+    ToggleSubVers.OnExecute = [this] { ToggleSubVersExecute(); };
+    ToggleSubVers.SetShortCut("F12");
+    // The form sees the keys before its controls do, so that a shortcut works wherever the
+    // focus is.
+    SetKeyPreview(true);
+    OnKeyDown = [this](int& key, plat::ShiftState shift) {
+        if (Run_Shortcut(key, shift)) key = 0;
+    };
+
+    Blink.OnTimer = [this] { BlinkTimer(); };
+    ClearCursor.OnTimer = [this] { ClearCursorTimer(); };
+
+    ButDiagVert.SetBounds(MRadiometerStatus.Width() - 30, 0, 22, 22);
+    ButDiagVert.OnClick = [this] { ButDiagVertClick(); };
+    BitBtn1.SetBounds(788, 270, 22, 22);
+    BitBtn1.OnClick = [this] { BitBtn1Click(); };
+    InfoHKD.SetBounds(8, 18, 22, 22);
+    InfoHKD.OnClick = [this] { InfoHKDClick(); };
+    for (plat::Button* help : {&ButDiagVert, &BitBtn1, &InfoHKD}) help->SetHint("Help");
+
+    for (plat::Label* l :
+         {&ProfCursor, &ProfCursor2, &TBCursor, &TBCursor2, &ACursor, &ACursor2, &CurTime, &ACurTime})
+        l->Hide();
+    for (plat::Label* l : {&ProfCursor, &ProfCursor2, &TBCursor, &TBCursor2, &ACursor, &ACursor2}) {
+        l->SetColor(plat::colors::Yellow);
+        l->BringToFront();
+    }
+    CurTime.SetBounds(4, 2, 60, 14);
+    ACurTime.SetBounds(4, 2, 60, 14);
+
+    // The read-outs use the controls of the program's main window only (a second main window
+    // made by a second instance check leaves them alone).
+    if (Form1 && Form1 != this) return;
+    DiagramReadoutBindings& b = DiagramBindings;
+    b.ProfCursor = &ProfCursor;
+    b.ProfCursor2 = &ProfCursor2;
+    b.TBCursor = &TBCursor;
+    b.TBCursor2 = &TBCursor2;
+    b.ACursor = &ACursor;
+    b.ACursor2 = &ACursor2;
+    b.ChannelTime = {&ACurTime, &CurTime};
+    b.ProfileTempUnit = [] { return TPCWin.TempUnit; };
+    b.ShowOpticalDepth = [] { return ATNWin.ShowOpticalDepth != 0; };
+    b.ContourAxes = [](int p) {
+        const Profiles24& w = Profiles24Win;
+        const auto i = static_cast<std::size_t>(p);
+        return DiagramAxes{static_cast<double>(w.TimeStart[i]), static_cast<double>(w.TimeEnd[i]),
+                           static_cast<double>(w.HeightMin[i]), static_cast<double>(w.HeightMax[i])};
+    };
+
+    std::vector<ReadoutDiagram> diagrams;
+    plat::PaintBox* const profiles[] = {&TPBMonPB, &TPMonPB, &TPCompPB, &HPMonPB, &RHPMonPB, &LPRMonPB};
+    for (int d = 0; d < 6; ++d)
+        diagrams.push_back({profiles[d], Diagrams::ProfileSlot + d,
+                            [d](int x, int y) { DiagramsObj.show_Profile_Cursor(x, y, d); }});
+    plat::PaintBox* const lines[] = {&TBWin1PB, &TBWin2PB, &TBWin3PB};
+    for (int w = 0; w < 3; ++w)
+        diagrams.push_back({lines[w], Diagrams::LineSlot + w,
+                            [w](int x, int y) { DiagramsObj.show_Line_Profile_Cursor(x, y, w); }});
+    plat::PaintBox* const contours[] = {&AHPB, &TPPB, &LPRPB};
+    for (int p = 0; p < 3; ++p)
+        diagrams.push_back({contours[p], Diagrams::ContourSlot + p,
+                            [p](int x, int y) { DiagramsObj.show_Contour_Cursor(x, y, p); }});
+    for (int c = 0; c < ChannelPanels; ++c) {
+        const auto k = static_cast<std::size_t>(c);
+        diagrams.push_back(
+            {BRTChannelPB[k].get(), -1, [c](int x, int y) { DiagramsObj.show_Channel_Cursor(x, y, c, 1); }});
+        diagrams.push_back(
+            {ATNChannelPB[k].get(), -1, [c](int x, int y) { DiagramsObj.show_Channel_Cursor(x, y, c, 0); }});
+    }
+    for (const ReadoutDiagram& d : diagrams) {
+        d.box->OnMouseMove = [this, d](plat::ShiftState, int x, int y) {
+            if (d.slot >= 0) PointerInside[static_cast<std::size_t>(d.slot)] = 1;
+            d.show(x, y);
+        };
+        if (d.slot < 0) continue;
+        const auto slot = static_cast<std::size_t>(d.slot);
+        d.box->OnMouseEnter = [this, slot] { PointerInside[slot] = 1; };
+        d.box->OnMouseLeave = [this, slot] { PointerInside[slot] = 0; };
+    }
+}
+
+void TForm1::ConcatFilesExecute() {
+    if (ConcatFil) ConcatFil->ShowForm();
+}
+
+void TForm1::ClearCursorTimer() {
+    struct SlotLabels {
+        int first, count;
+        plat::Label *label, *label2;
+    };
+    const SlotLabels groups[] = {{Diagrams::ContourSlot, 3, &ACursor, &ACursor2},
+                                 {Diagrams::LineSlot, 3, &TBCursor, &TBCursor2},
+                                 {Diagrams::ProfileSlot, 6, &ProfCursor, &ProfCursor2}};
+    for (const SlotLabels& g : groups) {
+        for (int s = g.first; s < g.first + g.count; ++s) {
+            const auto slot = static_cast<std::size_t>(s);
+            if (!CursorShown[slot] || PointerInside[slot]) continue;
+            g.label->Hide();
+            g.label2->Hide();
+            CursorShown[slot] = 0;
+            --CursorCount;
+        }
+    }
+    if (CursorCount <= 0) {
+        CursorCount = 0;
+        ClearCursor.SetEnabled(false);
+    }
+}
+
+bool TForm1::Run_Shortcut(int key, const plat::ShiftState& shift) {
+    for (plat::Action* action : {&ListEventStatus, &ToggleSubVers}) {
+        int shortcutKey = 0;
+        bool ctrl = false;
+        if (!Parse_Shortcut(action->ShortCut(), shortcutKey, ctrl)) continue;
+        if (shortcutKey == key && ctrl == shift.Ctrl && !shift.Alt) return action->Execute();
+    }
+    return false;
+}

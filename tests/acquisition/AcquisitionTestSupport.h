@@ -1,0 +1,88 @@
+// Helpers of the acquisition tests: a radiometer simulated on an open link with the slot's
+// acquisition threads running, one data-package cycle at a time, and utility codes run to
+// their end.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "acquisition/TGetDataPackage.h"
+#include "acquisition/TUtility.h"
+#include "link/Radiometer.h"
+#include "link/TCommunicationError.h"
+#include "platform/Sync.h"
+#include "shell/TForm1.h"
+#include "support/LinkTestSupport.h"
+
+namespace acqtest {
+
+// Puts the measurement members of RAD and of the package threads back to a fresh start.
+inline void ResetMeasurement() {
+    RAD.A4_Request = 0;
+    RAD.Host_Request_Word = 0;
+    RAD.Host_Azimuth_Active = 0;
+    RAD.Tracking_Mode = 0;
+    RAD.Profile_Angle_Count = 0;
+    RAD.Termination_Code = 0;
+    RAD.Operation_Mode = {0, 0};
+    RAD.New_File_Flags = 0;
+    RAD.New_Meas_Flags = 0;
+    RAD.Sample_Contents = {0, 0};
+    RAD.Package_Busy = {0, 0};
+    RAD.Slave_Connected = 0;
+    RAD.Slave_Command = 0;
+    RAD.Pair_Meas_State = 0;
+    RAD.Moving_Axes = {0, 0};
+    RAD.MDF_List_Count = 0;
+    RAD.Gain_Cal_Running = RAD.Noise_Cal_Running = RAD.SkyTip_State = {0, 0};
+    for (TGetDataPackage* t : RAD.GetDataPackage)
+        if (t) t->Prev_Gain_Cal_Running = t->Prev_Noise_Cal_Running = t->Prev_SkyTip_State = 0;
+    if (Form1) Form1->ProductActive.fill(0);
+}
+
+// A master (and optionally a slave) simulated on open serial links, with the acquisition
+// threads of the master running.
+class AcquisitionTest : public linktest::OpenLink {
+  protected:
+    void SetUp() override {
+        OpenLink::SetUp();
+        if (!RAD.GetDataPackage[0]) Form1->Start_Master_Threads();
+        ResetMeasurement();
+    }
+    void TearDown() override {
+        ResetMeasurement();
+        OpenLink::TearDown();
+    }
+
+    sim::Instrument& Inst() { return sim->Inst(); }
+
+    // Data-package requests the instrument has answered so far.
+    static std::size_t Requests(sim::RadiometerSim& s) {
+        return s.Inst().Received("A2").size() + s.Inst().Received("A4").size();
+    }
+    // Wakes the slot's package thread once and waits until its cycle has ended.
+    bool Cycle(int ms = 0) { return CycleOn(*sim, ms); }
+    static bool CycleOn(sim::RadiometerSim& s, int ms) {
+        const std::size_t before = Requests(s);
+        RAD.hAcquirePackage[ms].Set();
+        return linktest::PumpUntil([&] {
+            return Requests(s) > before && RAD.Package_Busy[ms] == 0 && RAD.hPackageAcqReady[ms].IsSet();
+        });
+    }
+    // Posts a utility code and waits until the slot's ring is empty again.
+    static bool Run(std::uint8_t code, int ms = 0) {
+        RAD.Post_Utility_Command(code, ms);
+        return linktest::PumpUntil([ms] {
+            std::lock_guard<std::mutex> lock(RAD.UtilityLock[ms]);
+            return RAD.UtilityIdle[ms] && RAD.UtilityReadCount[ms] == RAD.UtilityWriteCount[ms];
+        });
+    }
+    // The routine named by the communication-error window ("" when it is not shown).
+    static std::string ErrorWindowRoutine() {
+        return CommunicationError && CommunicationError->Visible() ? CommunicationError->RoutineName.Caption()
+                                                                    : std::string();
+    }
+};
+
+}  // namespace acqtest

@@ -1,0 +1,249 @@
+// Batch and definition transfer against the simulated radiometer: the frames of each accepted
+// definition, the batch header, the name list, the trace, and batches that cannot be sent.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "acquisition/AcquisitionTestSupport.h"
+#include "measdef/TSendMDB.h"
+#include "sim/SimFrame.h"
+
+namespace {
+
+using acqtest::AcquisitionTest;
+using sim::Bytes;
+
+// A measurement definition as the definition file stores it (only what the tests vary).
+struct Definition {
+    std::int32_t flags[13] = {3, 3, 2, 0x10000036, 2, 0, 2, 2, 2, 3, 2, 3, 3};
+    std::int32_t startTrigger = 0, frameTrigger = 1, framePeriod = 600;
+    std::string measFile = "CLOUDS";
+    std::int32_t utc = 0, timeShiftIndex = 2;
+    std::int32_t skyTip = 0;
+    std::int32_t tmrFlag = 0;
+};
+
+struct Writer {
+    std::string bytes;
+    void I32(std::int32_t v) { bytes.append(reinterpret_cast<const char*>(&v), 4); }
+    void F32(float v) { bytes.append(reinterpret_cast<const char*>(&v), 4); }
+    void Text(const std::string& s) {
+        I32(static_cast<std::int32_t>(s.size()) + 1);
+        bytes += s;
+        bytes += '\0';
+    }
+};
+
+// Writes a definition file in the layout of the definition form.
+void Write_Definition(const std::string& path, const Definition& d) {
+    Writer w;
+    w.I32(830);
+    w.I32(3);
+    w.I32(0);
+    for (std::int32_t f : d.flags) w.I32(f);
+    w.I32(d.startTrigger);
+    w.I32(d.frameTrigger);
+    w.I32(d.framePeriod);
+    // Retrieval names of the products selected with a retrieval, then the file name.
+    for (int k : {0, 1, 2, 4, 6, 7})
+        if (d.flags[k] == 3) w.Text("RETRIEVALS\\X\\R" + std::to_string(k) + ".RET");
+    if (d.flags[8] >= 3) w.Text("RETRIEVALS\\TPB\\R8.RET");
+    w.Text(d.measFile);
+    // Integration-time item indexes: item 3 of each list.
+    for (int k = 0; k < 13; ++k) {
+        if (k == 5) continue;
+        if (k == 3 ? (d.flags[3] & 0x10000000) != 0 : d.flags[k] >= 3) w.I32(3);
+    }
+    w.I32(d.utc);
+    if (d.utc == 0) w.I32(d.timeShiftIndex);
+    w.I32(0);   // start immediately
+    w.I32(1);   // temperature smoothing
+    w.I32(4);   // humidity threshold item: 50 %
+    w.I32(1);   // unlimited
+    w.I32(6);   // new file every 12 h
+    w.I32(9);   // file-name convention
+    w.I32(3);   // file backup, no host needed
+    w.Text("My measurement");
+    w.I32(0);   // constant angles
+    w.F32(90.1f);
+    w.I32(1);   // relative calibration: period item 4 (10 min), trigger 1, integration item 2 (3 s)
+    w.I32(4);
+    w.I32(1);
+    w.I32(2);
+    w.I32(0);   // no noise calibration
+    w.I32(d.skyTip);
+    w.I32(3);
+    w.I32(1);
+    w.I32(2);
+    w.F32(90.0f);
+    w.F32(30.0f);
+    w.F32(180.0f);
+    for (int i = 0; i < 14; ++i) w.I32(i);
+    for (int i = 0; i < 8; ++i) w.F32(0.5f * static_cast<float>(i));
+    w.I32(0);     // stop trigger
+    w.I32(1);     // humidity smoothing
+    w.I32(300);   // boundary-layer repetition
+    w.I32(0);     // reserved
+    w.I32(d.tmrFlag);
+    w.I32(1);     // detector voltages
+    if (d.skyTip)
+        for (int i = 0; i < 8; ++i) w.F32(1.0f + static_cast<float>(i));
+    w.F32(45.0f);
+    w.I32(1);   // infrared coupling
+    w.I32(0);   // no averager
+    w.I32(0);   // quality flagged
+    w.I32(1);
+    w.I32(0);
+    w.I32(1);
+    w.I32(0);
+    std::ofstream(path, std::ios::binary) << w.bytes;
+}
+
+std::int32_t I32At(const Bytes& b, std::size_t at) {
+    return sim::I32(b, at);
+}
+
+class BatchTransferTest : public AcquisitionTest {
+  protected:
+    void SetUp() override {
+        AcquisitionTest::SetUp();
+        Attach(0, sim::LineMode::TwoWire);
+        ASSERT_TRUE(SendMDB);
+        SendMDB->AutoGo.SetChecked(false);
+        RAD.Batch_Repetitions = 4;
+    }
+    std::string Path(const std::string& name) { return Form1->ProgramDir + name; }
+    // Enters the batch entries (path, accepted) as the send dialog does.
+    void Batch(const std::string& file, const std::vector<std::pair<std::string, int>>& entries) {
+        SendMDB->Current_File = file;
+        SendMDB->Entry_State.fill(0);
+        RAD.MDF_List_Count = static_cast<int>(entries.size());
+        int valid = 0;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            RAD.MDF_Path_List[i] = entries[i].first;
+            SendMDB->Entry_State[i] = entries[i].second;
+            if (entries[i].second) {
+                const std::size_t cut = entries[i].first.find_last_of('/');
+                RAD.Valid_MDF_Names[static_cast<std::size_t>(valid++)] = entries[i].first.substr(cut + 1);
+            }
+        }
+        SendMDB->Valid_Count = valid;
+    }
+    std::string Trace() {
+        std::ifstream in(Path("COM.LOG"), std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+};
+
+TEST_F(BatchTransferTest, SendsEveryAcceptedDefinitionAndSkipsTheRejectedOne) {
+    Definition a, b;
+    b.utc = 1;
+    b.flags[3] = 0;  // no housekeeping
+    Write_Definition(Path("A.MDF"), a);
+    Write_Definition(Path("B.MDF"), b);
+    Write_Definition(Path("C.MDF"), b);
+    Batch(Path("NIGHT.MBF"), {{Path("A.MDF"), 1}, {Path("C.MDF"), 0}, {Path("B.MDF"), 1}});
+
+    ASSERT_TRUE(Run(33));
+    EXPECT_EQ(ErrorWindowRoutine(), "");
+    EXPECT_EQ(Inst().CommandLetters(), "E9 J9 J7 F7");
+    const auto& m = Inst().Meas;
+    EXPECT_EQ(m.Repetitions, 4);
+    EXPECT_EQ(m.FramesExpected, 0);
+    ASSERT_EQ(m.TransferFrames.size(), 1u + 2u * 13u);
+    EXPECT_EQ(m.DefinitionsAnnounced, 2);
+    EXPECT_EQ(m.TransferBatchName, "NIGHT.MBF");
+    EXPECT_EQ(m.DefinitionNames, (std::vector<std::string>{"A.MDF", "B.MDF"}));
+
+    // Products: housekeeping as its selection mask, integration times of the selected slots.
+    const Bytes& products = m.TransferFrames[1];
+    EXPECT_EQ(I32At(products, 0), 3);
+    EXPECT_EQ(I32At(products, 12), 0x36);
+    // Selected: LWP, IWV, HKD, MET, BLB, BRT; item 3 of each list.
+    ASSERT_EQ(products.size(), 13u * 4u + 6u * 4u);
+    const std::int32_t expected[6] = {10, 10, 10, 10, 100, 10};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(I32At(products, 52 + 4 * static_cast<std::size_t>(i)), expected[i]) << i;
+    // Start conditions and the file name.
+    EXPECT_EQ(I32At(m.TransferFrames[2], 8), 600);
+    EXPECT_EQ(m.TransferFrames[3], (Bytes{'C', 'L', 'O', 'U', 'D', 'S', 0}));
+    // Timing: local time shifted by item 2 (+2 h), 50 % threshold, a file every 12 h.
+    const Bytes& timing = m.TransferFrames[4];
+    EXPECT_EQ(I32At(timing, 0), 0);
+    EXPECT_EQ(I32At(timing, 4), 7200);
+    EXPECT_FLOAT_EQ(sim::F32(timing, 16), 50.0f);
+    EXPECT_EQ(I32At(timing, 24), 12 * 3600);
+    // Relative calibration: 10 min, trigger, 3 s; sky tipping disabled sends its switch only.
+    EXPECT_EQ(m.TransferFrames[6], (Bytes{1, 0, 0, 0, 0x58, 0x02, 0, 0, 1, 0, 0, 0, 3, 0, 0, 0}));
+    EXPECT_EQ(m.TransferFrames[8], (Bytes{0, 0, 0, 0}));
+    // Retrieval names and the default angles of a boundary-layer scan.
+    const Bytes& names = m.TransferFrames[12];
+    EXPECT_EQ(names[0], 2);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&names[1])), "R0.RET");
+    const Bytes& angles = m.TransferFrames[13];
+    ASSERT_EQ(angles.size(), 3u + 6u * 4u);
+    EXPECT_EQ(angles[2], 6);
+    EXPECT_FLOAT_EQ(sim::F32(angles, 3 + 4 * 3), 19.2f);
+    // The second definition: UTC, so no time shift, and no housekeeping integration time.
+    EXPECT_EQ(I32At(m.TransferFrames[14], 12), 0);
+    EXPECT_EQ(m.TransferFrames[14].size(), 13u * 4u + 5u * 4u);
+    EXPECT_EQ(I32At(m.TransferFrames[17], 4), 0);  // start mode right after the UTC flag
+
+    // The trace names every entry and shows the transferred fields.
+    const std::string trace = Trace();
+    EXPECT_NE(trace.find("Batch Filename: NIGHT.MBF\r\nAnzahl MDFs: 2\r\nMDF(0): "), std::string::npos);
+    EXPECT_NE(trace.find("MDF(1): " + Path("C.MDF") + "\r\nMDF(2): "), std::string::npos);
+    EXPECT_NE(trace.find("Products: 3,3,2,54,2,0,2,2,2,3,2,3,3\r\n"), std::string::npos);
+    EXPECT_NE(trace.find("Local Time Shift: 7200\r\n"), std::string::npos);
+    EXPECT_NE(trace.find("Flag f\xFCr Data Smoothing HS: 1\r\n"), std::string::npos);
+    EXPECT_NE(trace.find("IRR constant elevation: 45.0\xB0\r\n"), std::string::npos);
+    EXPECT_NE(trace.find("F.FCLOSE(MDFstream)\r\n\r\nRetrieval Filenames:\r\n"), std::string::npos);
+    // The main window: no definitions shown, launch enabled, not launched.
+    EXPECT_TRUE(Form1->LaunchMeasurement.Enabled());
+    EXPECT_EQ(Form1->CurMDF.Caption(), "No MDF");
+}
+
+TEST_F(BatchTransferTest, SingleDefinitionWithSkyTippingSendsNoBatchName) {
+    Definition d;
+    d.skyTip = 1;
+    Write_Definition(Path("ONE.MDF"), d);
+    Batch(Path("ONE.MDF"), {{Path("ONE.MDF"), 1}});
+    ASSERT_TRUE(Run(33));
+    const auto& m = Inst().Meas;
+    ASSERT_EQ(m.TransferFrames.size(), 14u);
+    EXPECT_EQ(m.TransferFrames[0], (Bytes{1, 0}));
+    // Sky tipping: switch, two band words, two angles, azimuth, 14 items, 8 thresholds.
+    EXPECT_EQ(m.TransferFrames[8].size(), 4u * (1 + 2 + 1 + 2 + 1 + 14 + 8));
+    // Remaining options carry the slave thresholds.
+    EXPECT_EQ(m.TransferFrames[11].size(), 4u * (1 + 8 + 1 + 1 + 1 + 1 + 4));
+    const std::string trace = Trace();
+    EXPECT_EQ(trace.find("Batch Filename"), std::string::npos);
+    EXPECT_NE(trace.find("Sky-Tipping Master Enable/Disable: 1\r\nMaster: F1-Band enabled/disabled: 1\r\n"),
+              std::string::npos);
+}
+
+TEST_F(BatchTransferTest, MissingDefinitionAnnouncesNothingAndTheNextCommandsStayCommands) {
+    Definition d;
+    Write_Definition(Path("A.MDF"), d);
+    Batch(Path("TWO.MBF"), {{Path("A.MDF"), 1}, {Path("GONE.MDF"), 1}});
+    ASSERT_TRUE(Run(33));
+    // Nothing was announced, so the radiometer waits for no frame and takes "F7" as a command.
+    EXPECT_EQ(Inst().CommandLetters(), "E9 J9 F7");
+    EXPECT_EQ(Inst().Meas.FramesExpected, 0);
+    EXPECT_TRUE(Inst().Meas.TransferFrames.empty());
+    ASSERT_TRUE(Run(7));
+    EXPECT_EQ(Inst().CommandLetters(), "E9 J9 F7 V3");
+    EXPECT_EQ(ErrorWindowRoutine(), "");
+}
+
+TEST_F(BatchTransferTest, RemovingTheDefinitionsAloneClearsTheMainWindowLists) {
+    Form1->MDFList.AddItem("OLD.MDF");
+    ASSERT_TRUE(Run(34));
+    EXPECT_EQ(Inst().CommandLetters(), "E9");
+    EXPECT_TRUE(Form1->MDFList.Items().empty());
+}
+
+}  // namespace

@@ -1,0 +1,222 @@
+// A measurement against the simulated radiometer: definition list and start, the status block,
+// samples, halt, continue and end, the radiometer ending by itself, and failed exchanges.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "acquisition/AcquisitionTestSupport.h"
+#include "live/BRTWindow.h"
+#include "live/IWVWindow.h"
+#include "live/LPRWindow.h"
+#include "live/LWPWindow.h"
+#include "live/METWindows.h"
+#include "files/TemporaryFiles.h"
+
+namespace {
+
+using acqtest::AcquisitionTest;
+using linktest::PumpUntil;
+
+class MeasurementTest : public AcquisitionTest {
+  protected:
+    void SetUp() override {
+        AcquisitionTest::SetUp();
+        Attach(0, sim::LineMode::TwoWire);
+    }
+    // The sample k that the instrument sent: its time and brightness temperatures.
+    void ExpectSample(int k) {
+        const int n = RAD.Rec1_Channels[0] + RAD.Rec2_Channels[0];
+        ASSERT_EQ(n, 14);
+        EXPECT_EQ(RAD.Sample_Time[0], Inst().Meas.FirstSampleTime + k);
+        for (int c = 0; c < n; ++c)
+            EXPECT_FLOAT_EQ(RAD.BRT_Sample[0][c], 250.0f + static_cast<float>(c) + 0.1f * static_cast<float>(k)) << c;
+        std::int32_t angleWord;
+        std::memcpy(&angleWord, &RAD.BRT_Sample[0][n], 4);
+        EXPECT_EQ(angleWord, 0x01020304 + k);
+    }
+};
+
+TEST_F(MeasurementTest, RunsFromStartThroughHaltAndContinueToTheEnd) {
+    Inst().Meas.DefinitionNames = {"CLOUDS.MDF"};
+    Inst().Meas.Contents = 0x1020;  // brightness temperatures and meteorological sensors
+
+    // Launch: the radiometer's definition list, then the start.
+    RAD.hMeasStarted[0].Reset();
+    ASSERT_TRUE(Run(16));
+    EXPECT_TRUE(RAD.hMeasStarted[0].IsSet());
+    EXPECT_EQ(RAD.MDF_List_Count, 1);
+    EXPECT_EQ(RAD.Running_Batch_Name, "CLOUDS.MDF");
+    EXPECT_EQ(Form1->MDFList.Items(), std::vector<std::string>{"CLOUDS.MDF"});
+    EXPECT_EQ(Form1->BatchName.Caption(), "No Batch (single MDF)");
+
+    // The first package after the launch is asked with "A4" and carries the status block.
+    RAD.A4_Request = 1;
+    ASSERT_TRUE(Cycle());
+    EXPECT_EQ(RAD.A4_Request, 0);
+    EXPECT_EQ(RAD.Meas_Name_Text, "MEASTEST");
+    EXPECT_EQ(RAD.MeasRetrievalCount, 2);
+    EXPECT_EQ(RAD.MeasRetrievalNames[1], "IWV_TEST.RET");
+    EXPECT_EQ(RAD.RetrievalReloadRequest.load() + 0, 1);
+    EXPECT_EQ(Form1->CurMDF.Caption(), "CLOUDS.MDF");
+    EXPECT_EQ(Form1->TimeRef.Caption(), "UTC");
+    EXPECT_EQ(Form1->Reps.Caption(), "1 / 1");
+
+    // Three samples, each handed to level 2 with its contents.
+    for (int k = 0; k < 3; ++k) {
+        ASSERT_TRUE(Cycle());
+        ExpectSample(k);
+        EXPECT_EQ(RAD.Sample_Contents[0], 0x1020);
+    }
+    EXPECT_EQ(RAD.Operation_Mode[0], 1);
+    EXPECT_EQ(RAD.Meas_Duration, -1);
+    EXPECT_EQ(RAD.Meas_Stop_Time, -1);
+    EXPECT_EQ(Form1->MeasStopTi.Caption(), Form1->TextTable[88]);
+    EXPECT_EQ(Form1->MeasFn.Caption(), "MEASTEST");
+    EXPECT_EQ(Form1->MeasDuration.Caption(), Form1->TextTable[87]);
+    EXPECT_FLOAT_EQ(METWin.MET_Pressure, 1013.0f);
+    EXPECT_NEAR(METWin.MET_Wind_Direction, 225.0f, 1e-3);
+    EXPECT_EQ(Form1->MeasTransActive_M.GetColor(), plat::colors::Black);
+
+    // Halt: the radiometer reports the halted state and no sample.
+    ASSERT_TRUE(Run(11));
+    RAD.Sample_Contents[0] = 0;
+    ASSERT_TRUE(Cycle());
+    EXPECT_EQ(RAD.Operation_Mode[0], 3);
+    EXPECT_EQ(RAD.Sample_Contents[0], 0);  // level 2 was not woken
+    EXPECT_FLOAT_EQ(RAD.BRT_Sample[0][0], 250.2f);
+
+    // Continue: samples go on where they stopped.
+    ASSERT_TRUE(Run(12));
+    ASSERT_TRUE(Cycle());
+    ExpectSample(3);
+
+    // End.
+    ASSERT_TRUE(Run(14));
+    EXPECT_EQ(Inst().OperationMode, 0);
+    EXPECT_EQ(Inst().CommandLetters(), "F8 J8 A4 A2 A2 A2 K1 A2 K2 A2 K3");
+    EXPECT_EQ(ErrorWindowRoutine(), "");
+}
+
+TEST_F(MeasurementTest, StatusBlockSetsUpProductsNamesAndFilePeriods) {
+    auto& m = Inst().Meas;
+    m.ProductModes = {3, 4, 4, 1, 0, 0, 3, 3, 3, 3, 3, 0, 3, 0};  // LWP mode 4 is no product
+    m.Retrievals = {"LWM_CLOUD.RET", "lwm_other.RET", "HPC_TEST.RET"};
+    m.ProfileAngles = {90.0f, 30.0f, 19.2f};
+    m.SettingsFlags = 0x2F;  // local time, detector voltages, options 0x0F
+    LWPWin.Period_Marker = IWVWin.Period_Marker = {5, 5};
+    BRTWin.Avg_Samples = 0;
+
+    Inst().OperationMode = 1;
+    RAD.A4_Request = 1;
+    ASSERT_TRUE(Cycle());
+    EXPECT_EQ(Inst().Received("A4").size(), 1u);
+
+    // Product modes and the files that follow from them.
+    EXPECT_EQ(RAD.ProductMode[1], 4);
+    const auto& active = Form1->ProductActive;
+    EXPECT_EQ(active[TMP_LWP], 1);
+    EXPECT_EQ(active[TMP_IWV], 0);  // mode 4 counts only for ATN, TPB and BLB
+    EXPECT_EQ(active[TMP_ATN], 1);
+    EXPECT_EQ(active[TMP_HKD], 1);
+    EXPECT_EQ(active[TMP_STA], 1);
+    EXPECT_EQ(active[TMP_CMP_TPC], 1);
+    EXPECT_EQ(active[TMP_CBH], 1);
+    EXPECT_EQ(active[TMP_LPR], 1);
+    EXPECT_EQ(active[TMP_BLB], 0);
+    EXPECT_EQ(active[TMP_TRK], 0);
+    EXPECT_EQ(LWPWin.Period_Marker[0], -1);
+    EXPECT_EQ(IWVWin.Period_Marker[0], 5);  // not produced: its period goes on
+    // Names: only the upper-case "LWM_" marks a liquid-water profile retrieval.
+    EXPECT_EQ(RAD.LPR_Active, 1);
+    EXPECT_EQ(LPRWin.LPR_Produced, 1);
+    EXPECT_EQ(RAD.MeasRetrievalNames[1], "lwm_other.RET");
+    // Settings, angles and averaging.
+    EXPECT_EQ(RAD.Meas_Options, 0x0F);
+    EXPECT_EQ(RAD.Time_Reference, 0);
+    EXPECT_EQ(Form1->DetVoltsRecorded, 1);
+    EXPECT_EQ(RAD.Profile_Angle_Count, 3);
+    EXPECT_FLOAT_EQ(RAD.Profile_Angles[2], 19.2f);
+    EXPECT_EQ(RAD.HPC_Angles_Flag, 1);
+    EXPECT_EQ(RAD.Quality_Mode, 0);
+    EXPECT_FLOAT_EQ(RAD.SkyTip_Thresholds[3], 0.2f);
+    EXPECT_EQ(RAD.Gain_Cal_Period, 3600);
+    EXPECT_EQ(BRTWin.Avg_Samples, 10);
+    EXPECT_EQ(METWin.Avg_Samples, 8);
+    // The main window's list of recorded products.
+    EXPECT_EQ(Form1->Products.Items(), (std::vector<std::string>{"LWP", "ATN", "HKD", "STA", "HPC", "TPC", "TPB",
+                                                                 "MET", "IRT", "CBH", "BRT", "LPR"}));
+    EXPECT_EQ(Form1->TimeRef.Caption(), "LOCAL");
+    EXPECT_EQ(Form1->SKDAngles.Items(), (std::vector<std::string>{"90.0°", "30.0°"}));
+}
+
+TEST_F(MeasurementTest, RadiometerEndingByItselfIsConfirmed) {
+    Inst().Meas.EndAfterSamples = 2;
+    Inst().OperationMode = 1;
+    ASSERT_TRUE(Cycle());
+    ASSERT_TRUE(Cycle());
+    EXPECT_EQ(RAD.Termination_Code, 0);
+    // The package after the second sample reports the end: status 0, termination 123; the
+    // window confirms it with "K4".
+    ASSERT_TRUE(Cycle());
+    EXPECT_TRUE(PumpUntil([this] { return Inst().Received("K4").size() == 1; }));
+    EXPECT_TRUE(PumpUntil([] { return RAD.Termination_Code == 0; }));
+    EXPECT_EQ(Inst().Meas.Termination, 0);
+    EXPECT_FALSE(Form1->LaunchMeasurement.Enabled());
+    // The status poll reports the state as it is now.
+    ASSERT_TRUE(Run(7));
+    EXPECT_EQ(RAD.Operation_Mode[0], 0);
+    EXPECT_EQ(Inst().Received("K4").size(), 1u);
+}
+
+TEST_F(MeasurementTest, CorruptedReplyIsRequestedAgainAndParsed) {
+    Inst().OperationMode = 1;
+    sim->WithFaults([](sim::Faults& f) { f.CorruptReplies = 1; });
+    const int before = RAD.ComCSErrCount;
+    ASSERT_TRUE(Cycle());
+    EXPECT_GT(RAD.ComCSErrCount, before);
+    ExpectSample(0);
+    EXPECT_EQ(ErrorWindowRoutine(), "");
+}
+
+TEST_F(MeasurementTest, ShortPackageIsAFailedExchangeThatWritesNothing) {
+    Inst().OperationMode = 1;
+    ASSERT_TRUE(Cycle());
+    ExpectSample(0);
+    // The next package is cut inside its brightness temperatures.
+    sim->WithFaults([](sim::Faults& f) { f.ShortReply = 60; });
+    ASSERT_TRUE(Cycle());
+    EXPECT_TRUE(PumpUntil([] { return !ErrorWindowRoutine().empty(); }));
+    EXPECT_EQ(ErrorWindowRoutine(), "get_complete_MASTER_data_package()");
+    for (int c = 0; c < 14; ++c) EXPECT_FLOAT_EQ(RAD.BRT_Sample[0][c], 250.0f + static_cast<float>(c)) << c;
+    EXPECT_EQ(RAD.Sample_Contents[0], 0x0020);
+}
+
+TEST_F(MeasurementTest, TimeOutEndsTheCycleWithTheErrorWindowAndTheNextCycleWorks) {
+    Inst().OperationMode = 1;
+    ASSERT_TRUE(Cycle());
+    const std::int32_t time = RAD.Sample_Time[0];
+    const int timeOuts = RAD.ComTOutCount;
+
+    // The last block of the next reply never arrives complete.
+    sim->WithFaults([](sim::Faults& f) { f.TruncateReplies = 1; });
+    RAD.hAcquirePackage[0].Set();
+    ASSERT_TRUE(PumpUntil([] { return !ErrorWindowRoutine().empty(); }));
+    EXPECT_EQ(ErrorWindowRoutine(), "get_complete_MASTER_data_package()");
+    EXPECT_TRUE(PumpUntil([] { return RAD.Package_Busy[0] == 0 && RAD.hPackageAcqReady[0].IsSet(); }));
+    EXPECT_GT(RAD.ComTOutCount, timeOuts);
+    EXPECT_EQ(RAD.Sample_Time[0], time);
+    EXPECT_EQ(Form1->MeasTransActive_M.GetColor(), plat::colors::Black);
+
+    // While the reconnect countdown runs no package is requested; after it the next one is.
+    const std::size_t asked = Requests(*sim);
+    RAD.hAcquirePackage[0].Set();
+    EXPECT_FALSE(PumpUntil([this, asked] { return Requests(*sim) > asked; }, 300));
+    CommunicationError->Timer1.SetEnabled(false);
+    RAD.Com_Error_Countdown = 0;  // the countdown has run out
+    CommunicationError->Close();
+    ASSERT_TRUE(Cycle()) << sim->Log().Dump();
+    ExpectSample(2);
+}
+
+}  // namespace

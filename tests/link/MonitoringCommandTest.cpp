@@ -1,0 +1,146 @@
+// Monitoring with and without channel voltages, the channel-voltage mode, noise diodes and noise
+// switching against the simulated radiometer: what goes on the wire, what the instrument does
+// with it and what the replies leave in RAD.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "diagnostics/TDiag.h"
+#include "link/LinkTestSupport.h"
+#include "link/TCommunicationError.h"
+#include "sim/SimFrame.h"
+#include "tcp/EthernetCom.h"
+
+namespace {
+
+using linktest::OpenLink;
+using sim::Hex;
+
+class Monitoring : public OpenLink {
+  protected:
+    // A radiometer of the given model on the master's line, known to the host as that model.
+    void Connect(int model) {
+        Attach(0, sim::LineMode::TwoWire, model);
+        RAD.Radiometer_Type[0] = model;
+        RAD.Set_Radiometer_Type(0);
+    }
+    std::string Last() { return Hex(sim->Inst().LastPayload()); }
+    sim::DiagnosticsState& State() { return sim->Inst().Diag; }
+};
+
+TEST_F(Monitoring, ChannelVoltagesOfBothReceiversAndTheSixMonitorValues) {
+    Connect(3);  // seven channels on each receiver
+    State().Rec1DetectorRaw[0] = 12345;
+    State().Rec2DetectorRaw[6] = 65535;
+    RAD.Rec1_Detector_Voltages[0][6] = 9;
+    EXPECT_TRUE(RAD.Diagnostics_Monitoring(0));
+    EXPECT_EQ(Last(), "44 32");
+    EXPECT_FLOAT_EQ(RAD.Rec1_Detector_Voltages[0][0], 1.2345f);
+    EXPECT_FLOAT_EQ(RAD.Rec1_Detector_Voltages[0][6], 0.16f);
+    EXPECT_FLOAT_EQ(RAD.Rec2_Detector_Voltages[0][0], 0.2f);
+    EXPECT_FLOAT_EQ(RAD.Rec2_Detector_Voltages[0][6], 6.5535f);
+    EXPECT_FLOAT_EQ(RAD.Target_Temperature[0], 295.5f);
+    EXPECT_FLOAT_EQ(RAD.Rec1_Temperature[0], 303.15f);  // raw 30315
+    EXPECT_FLOAT_EQ(RAD.Rec2_Temperature[0], 303.25f);
+    EXPECT_FLOAT_EQ(RAD.Env_Temperature[0], 288.15f);
+    EXPECT_FLOAT_EQ(RAD.Pressure[0], 1013.0f);  // raw 50650
+    EXPECT_FLOAT_EQ(RAD.Rel_Humidity[0], 55.5f);
+}
+
+TEST_F(Monitoring, AReceiverWithoutChannelsShiftsTheMonitorValuesForward) {
+    Connect(12);  // seven channels on receiver 1, none on receiver 2: a 26-byte reply
+    RAD.Rec2_Detector_Voltages[0][0] = 7.0f;
+    sim->Inst().Config.Pressure = 950.0;
+    EXPECT_TRUE(RAD.Diagnostics_Monitoring(0));
+    EXPECT_FLOAT_EQ(RAD.Rec1_Detector_Voltages[0][6], 0.16f);
+    EXPECT_FLOAT_EQ(RAD.Rec2_Detector_Voltages[0][0], 7.0f);  // nothing for receiver 2
+    EXPECT_FLOAT_EQ(RAD.Target_Temperature[0], 295.5f);
+    EXPECT_FLOAT_EQ(RAD.Pressure[0], 950.0f);
+}
+
+TEST_F(Monitoring, WithoutChannelsBothQueriesReadTheSameTwelveBytes) {
+    Connect(3);
+    RAD.Rec1_Channels[0] = 0;
+    RAD.Rec2_Channels[0] = 0;
+    sim->Inst().Config.Rec1.clear();
+    sim->Inst().Config.Rec2.clear();
+    sim->Inst().Config.Humidity = 12.34;
+    EXPECT_TRUE(RAD.Diagnostics_Monitoring(0));
+    EXPECT_FLOAT_EQ(RAD.Rel_Humidity[0], 12.34f);
+    sim->Inst().Config.Humidity = 43.21;
+    sim->Inst().Config.Rec1Temp = 300.0;
+    EXPECT_TRUE(RAD.Diagnostics_Monitoring_No_Chan(0));
+    EXPECT_EQ(Last(), "44 34");
+    EXPECT_FLOAT_EQ(RAD.Rel_Humidity[0], 43.21f);
+    EXPECT_FLOAT_EQ(RAD.Rec1_Temperature[0], 300.0f);
+}
+
+TEST_F(Monitoring, AShortMonitoringReplyChangesNothing) {
+    Connect(3);
+    RAD.Pressure[0] = 1.0f;
+    RAD.Rec1_Detector_Voltages[0][0] = 2.0f;
+    sim->WithFaults([](sim::Faults& f) { f.ShortReply = 20; });  // 28 + 12 bytes expected
+    EXPECT_FALSE(RAD.Diagnostics_Monitoring(0));
+    EXPECT_FLOAT_EQ(RAD.Pressure[0], 1.0f);
+    EXPECT_FLOAT_EQ(RAD.Rec1_Detector_Voltages[0][0], 2.0f);
+    EXPECT_EQ(CommunicationError->RoutineName.Caption(), "Diagnostics_Monitoring()");
+}
+
+TEST_F(Monitoring, ChannelVoltageModeNoiseDiodesAndNoiseSwitchingReachTheInstrument) {
+    Connect(3);
+    EXPECT_TRUE(RAD.start_Channel12_Volts(0));
+    EXPECT_EQ(Last(), "49 31");
+    EXPECT_TRUE(State().ChannelVoltsMode);
+    EXPECT_TRUE(RAD.set_ND(0, 1, 1));
+    EXPECT_TRUE(RAD.set_ND(0, 2, 1));
+    EXPECT_EQ(Last(), "49 35 02 01");
+    EXPECT_EQ(State().NoiseDiode, (std::array<int, 2>{1, 1}));
+    EXPECT_TRUE(RAD.set_ND(0, 1, 0));
+    EXPECT_EQ(State().NoiseDiode, (std::array<int, 2>{0, 1}));
+    EXPECT_TRUE(RAD.stop_Channel12_Volts(0));
+    EXPECT_EQ(Last(), "49 32");
+    EXPECT_FALSE(State().ChannelVoltsMode);
+
+    Diag->Dicke_Setting[0][0] = 1;
+    Diag->Dicke_Setting[0][1] = 0;
+    Diag->Dicke_Setting[1][0] = 0;  // the other slot's setting is not sent
+    EXPECT_TRUE(RAD.send_Dicke_U1(0));
+    EXPECT_TRUE(RAD.send_Dicke_U2(0));
+    EXPECT_EQ(State().NoiseSwitching, (std::array<int, 2>{1, 0}));
+    EXPECT_EQ(sim->Inst().CommandLetters(), "I1 I5 I5 I5 I2 C7 C8");
+}
+
+TEST_F(Monitoring, OverTcpTheQueryReturnsOnlyAfterTheClientFilledTheValues) {
+    ETHCOM.Use_TCP[0] = 1;
+    RAD.Connected = 0;
+    RAD.Pressure[0] = 0;
+    std::thread client([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        RAD.Pressure[0] = 987.0f;  // as the TCP client does before it signals
+        ETHCOM.hTCPDiagReply[0].Set();
+    });
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(RAD.Diagnostics_Monitoring(0));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+    EXPECT_FLOAT_EQ(RAD.Pressure[0], 987.0f);
+    client.join();
+    int count = 0;
+    const auto codes = ETHCOM.Pending(0, count);
+    ASSERT_EQ(count, 1);
+    EXPECT_EQ(codes[0], 49);
+
+    // The event is reset before each request: a stale signal does not end the next wait early.
+    std::thread late([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ETHCOM.hTCPDiagReply[0].Set();
+    });
+    const auto again = std::chrono::steady_clock::now();
+    EXPECT_TRUE(RAD.Diagnostics_Monitoring_No_Chan(0));
+    EXPECT_GE(std::chrono::steady_clock::now() - again, std::chrono::milliseconds(50));
+    late.join();
+    ETHCOM.Pending(0, count);
+    EXPECT_EQ(count, 2);
+}
+
+}  // namespace

@@ -1,0 +1,232 @@
+// The main window's one-second clock: the time and date it shows, the warning about file-access
+// errors, the clock step with the radiometer, the archiving and automatic-processing wakes keyed
+// to the local second, and the quicklook images written at their period.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "export/THiddenVT9K.h"
+#include "filemgmt/TDefDatDir.h"
+#include "filemgmt/TQLDiagramList.h"
+#include "measdef/TProcAutoMDF.h"
+#include "platform/Bitmap.h"
+#include "platform/Files.h"
+#include "shell/MainWindowTestSupport.h"
+#include "shell/TWarning.h"
+#include "tcp/EthernetCom.h"
+
+namespace {
+
+plat::DateTimeParts gNow;
+plat::DateTimeParts Test_Clock() {
+    return gNow;
+}
+
+void Set_Clock(int year, int month, int day, int hour, int minute, int second) {
+    gNow = {};
+    gNow.Year = year;
+    gNow.Month = month;
+    gNow.Day = day;
+    gNow.Hour = hour;
+    gNow.Minute = minute;
+    gNow.Second = second;
+}
+
+std::int32_t Sample_Time() {
+    return TForm1::DateTime_to_Sec2001(gNow.Year - 2000, gNow.Month, gNow.Day, gNow.Hour, gNow.Minute,
+                                       gNow.Second);
+}
+
+// The utility codes posted for the master since the mark (the ring is emptied at the mark: a
+// code still pending is not posted again).
+struct Posted {
+    Posted() { RAD.UtilityReadCount[0] = RAD.UtilityWriteCount[0]; }
+    std::uint32_t from = RAD.UtilityWriteCount[0];
+    std::string Codes() const {
+        std::string codes;
+        for (std::uint32_t p = from; p != RAD.UtilityWriteCount[0]; ++p)
+            codes += std::to_string(RAD.UtilityRing[0][p % 100]) + " ";
+        return codes;
+    }
+};
+
+class ClockTimer : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testsupport::EnsureProgramWindows();
+        Form1->Local_Clock = &Test_Clock;
+        Form1->QuicklookEnabled = 0;
+        Form1->LastClockSync = 0;
+        RAD.Connected = 0;
+        ETHCOM.TCP_Connected[0] = 0;
+        // The utility thread stays asleep, so the posted codes stay in the ring to be read.
+        RAD.UtilityIdle[0] = 0;
+        QLDiagramList->DiagramOn.fill(0);
+        plat::fs::RemoveTree(Form1->QuicklooksDir);
+        plat::fs::CreateDirectory(Form1->QuicklooksDir);
+    }
+    void TearDown() override {
+        Form1->Local_Clock = &plat::Clock::LocalNow;
+        RAD.UtilityReadCount[0] = RAD.UtilityWriteCount[0];
+        RAD.UtilityIdle[0] = 1;
+        RAD.Connected = 0;
+        Warning->Close();
+    }
+    // A picture of one colour in a diagram's hidden image.
+    static void Paint(plat::Image& image, plat::Color colour, int width = 40, int height = 30) {
+        auto picture = std::make_shared<plat::Bitmap>(width, height);
+        picture->Canvas().Brush.Color = colour;
+        picture->Canvas().FillRect({0, 0, width, height});
+        image.SetPicture(picture);
+    }
+    static std::string Quicklook(const std::string& name) { return Form1->QuicklooksDir + name; }
+};
+
+TEST_F(ClockTimer, ShowsTheLocalTimeAndDate) {
+    Set_Clock(2024, 3, 15, 9, 5, 7);
+    Form1->LocTimeDate.Fire();
+    EXPECT_EQ(Form1->LocTime.Caption(), " L.Time: 09:05:07");
+    EXPECT_EQ(Form1->LocDate.Caption(), " Date: 15-03-2024");
+    EXPECT_EQ(Form1->LocTimeDate.Interval(), 1000);
+}
+
+TEST_F(ClockTimer, APendingFileAccessErrorIsShownOnce) {
+    Set_Clock(2024, 3, 15, 9, 5, 7);
+    Form1->AccessErrorPending = 1;
+    Form1->LocTimeDate.Fire();
+    EXPECT_EQ(Form1->AccessErrorPending, 0);
+    EXPECT_TRUE(Warning->Visible());
+    EXPECT_TRUE(Warning->OpenLogFileBut.Visible());
+    EXPECT_NE(Warning->WarnMess.Caption().find("FileAccessErrors.LOG"), std::string::npos);
+}
+
+// Archiving at 150 s into every 300 s block, automatic processing every 10 s: both keyed to the
+// local second.
+TEST_F(ClockTimer, ArchivingAndAutomaticProcessingFollowTheLocalSecond) {
+    struct Case {
+        int minute, second;
+        bool archive, process;
+    };
+    const Case cases[] = {{2, 30, true, true}, {7, 30, true, true},  {2, 31, false, false},
+                          {5, 0, false, true}, {4, 30, false, true}, {3, 1, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.minute) + ":" + std::to_string(c.second));
+        Set_Clock(2024, 3, 15, 12, c.minute, c.second);
+        ProcAutoMDF->hProcessMDF.Reset();
+        const std::int32_t before = HiddenVT9K->ArchivingStarts;
+        Form1->LocTimeDate.Fire();
+        EXPECT_EQ(HiddenVT9K->ArchivingStarts - before, c.archive ? 1 : 0);
+        EXPECT_EQ(ProcAutoMDF->hProcessMDF.IsSet(), c.process);
+    }
+}
+
+// The PC clock follows the radiometer's GPS clock: the first step after connecting accepts 300 s
+// of difference, every later one, an hour apart, 30 s. A master without GPS gets the PC's time.
+TEST_F(ClockTimer, TheHourlyClockStepRunsOnlyWhileConnected) {
+    Form1->SyncToRadClock = 1;
+    RAD.Time_Sync_Time[0] = 1;  // a GPS time is known
+    RAD.GPS_Status[0] = 1;
+    Set_Clock(2024, 3, 15, 12, 0, 1);
+
+    Posted none;
+    Form1->LocTimeDate.Fire();  // not connected: nothing, and the step stays due
+    EXPECT_EQ(none.Codes(), "");
+    EXPECT_EQ(Form1->LastClockSync, 0);
+
+    RAD.Connected = 1;
+    RAD.Radiometer_Time[0] = Sample_Time() - 250;
+    Posted first;
+    Form1->LocTimeDate.Fire();
+    EXPECT_EQ(first.Codes(), "1 ");
+    EXPECT_EQ(Form1->LastClockSync, Sample_Time());
+
+    Set_Clock(2024, 3, 15, 12, 30, 1);  // within the hour: no step
+    Posted early;
+    Form1->LocTimeDate.Fire();
+    EXPECT_EQ(early.Codes(), "");
+
+    Set_Clock(2024, 3, 15, 13, 0, 2);  // an hour later 250 s are too much
+    RAD.Radiometer_Time[0] = Sample_Time() - 250;
+    Posted late;
+    Form1->LocTimeDate.Fire();
+    EXPECT_EQ(late.Codes(), "");
+    EXPECT_EQ(Form1->LastClockSync, Sample_Time());
+
+    Set_Clock(2024, 3, 15, 14, 0, 3);
+    RAD.Radiometer_Time[0] = Sample_Time() + 29;
+    RAD.GPS_Status[0] = 0;  // and without a GPS receiver the PC's time goes to the radiometer
+    Posted both;
+    Form1->LocTimeDate.Fire();
+    EXPECT_EQ(both.Codes(), "1 5 ");
+    RAD.Time_Sync_Time[0] = 0;
+    RAD.GPS_Status[0] = -1;
+}
+
+// "2 min" and "new filename": every even minute at second 0 each selected diagram is written
+// under its name and the time of the tick; the JPEG decodes to the picture.
+TEST_F(ClockTimer, QuicklooksAreWrittenAtTheirPeriodWithTheirNamesAndDecode) {
+    Paint(Form1->TBWin1Hidden, 0x0000FF);  // red
+    Paint(Form1->SkewHidden, 0xFF0000, 64, 48);
+    QLDiagramList->DiagramOn[2] = 1;   // TB1Window
+    QLDiagramList->DiagramOn[36] = 1;  // TDDiag
+    Form1->QuicklookEnabled = 1;
+    Form1->QuicklookOverwrite = 0;
+    Form1->QuicklookJPEG = 1;
+    DefDatDir->QuicklookPer.SetItemIndex(0);  // "2 min"
+
+    for (const auto& [minute, second] : {std::pair{1, 0}, std::pair{2, 1}}) {
+        Set_Clock(2024, 3, 15, 12, minute, second);
+        Form1->LocTimeDate.Fire();
+    }
+    EXPECT_TRUE(plat::fs::FindFiles(Form1->QuicklooksDir, "*").empty());
+
+    Set_Clock(2024, 3, 15, 12, 2, 0);
+    Form1->LocTimeDate.Fire();
+    const std::string jpeg = Quicklook("TB1Window_240315_120200.JPG");
+    ASSERT_TRUE(plat::fs::FileExists(jpeg));
+    ASSERT_TRUE(plat::fs::FileExists(Quicklook("TDDiag_240315_120200.JPG")));
+    EXPECT_EQ(plat::fs::FindFiles(Form1->QuicklooksDir, "*").size(), 2u);
+
+    std::string ppm;
+    ASSERT_EQ(testsupport::RunCommand("djpeg -pnm '" + jpeg + "'", &ppm), 0);
+    ASSERT_EQ(ppm.rfind("P6\n40 30\n255\n", 0), 0u) << ppm.substr(0, 20);
+    const std::size_t middle = 13 + (15 * 40 + 20) * 3;
+    ASSERT_GT(ppm.size(), middle + 2);
+    EXPECT_GT(static_cast<unsigned char>(ppm[middle]), 200);     // red
+    EXPECT_LT(static_cast<unsigned char>(ppm[middle + 2]), 60);  // no blue
+
+    Set_Clock(2024, 3, 15, 12, 4, 0);
+    Form1->LocTimeDate.Fire();
+    EXPECT_TRUE(plat::fs::FileExists(Quicklook("TB1Window_240315_120400.JPG")));
+    EXPECT_EQ(plat::fs::FindFiles(Form1->QuicklooksDir, "*").size(), 4u);
+}
+
+TEST_F(ClockTimer, OverwrittenBitmapQuicklooksKeepOneFilePerDiagram) {
+    Paint(Form1->TBWin1Hidden, 0x00FF00, 10, 10);
+    QLDiagramList->DiagramOn[2] = 1;
+    Form1->QuicklookEnabled = 1;
+    Form1->QuicklookOverwrite = 1;
+    Form1->QuicklookJPEG = 0;
+    DefDatDir->QuicklookPer.SetItemIndex(1);  // "5 min"
+
+    Set_Clock(2024, 3, 15, 12, 5, 0);
+    Form1->LocTimeDate.Fire();
+    const std::string bmp = Quicklook("TB1Window.BMP");
+    const std::string first = testsupport::ReadFileBytes(bmp);
+    ASSERT_EQ(first.substr(0, 2), "BM");
+    EXPECT_EQ(first.size(), 54u + 10 * 32);  // rows of 30 bytes padded to 32
+
+    Paint(Form1->TBWin1Hidden, 0x00FF00, 20, 10);
+    Set_Clock(2024, 3, 15, 12, 10, 0);
+    Form1->LocTimeDate.Fire();
+    EXPECT_EQ(testsupport::ReadFileBytes(bmp).size(), 54u + 10 * 60);
+    EXPECT_EQ(plat::fs::FindFiles(Form1->QuicklooksDir, "*").size(), 1u);
+
+    Form1->QuicklookEnabled = 0;  // switched off: nothing more is written
+    plat::fs::DeleteFile(bmp);
+    Set_Clock(2024, 3, 15, 12, 15, 0);
+    Form1->LocTimeDate.Fire();
+    EXPECT_FALSE(plat::fs::FileExists(bmp));
+}
+
+}  // namespace

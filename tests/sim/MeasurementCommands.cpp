@@ -1,0 +1,369 @@
+// The measurement side of the simulated instrument: definitions and batch transfer, start,
+// halt, continue, end and confirmation, data packages with their status block and samples,
+// calibration results, moving axes and the pair-mode commands.
+//
+// Sample k of a measurement is easy to check: it is taken at FirstSampleTime + k, and its
+// brightness temperature of channel c is 250 + c + 0.1 k.
+#include <algorithm>
+#include <cmath>
+
+#include "sim/Instrument.h"
+
+namespace sim {
+
+namespace {
+
+// Frames of one definition in a batch transfer (products to profile angles).
+constexpr int kFramesPerDefinition = 13;
+
+int Raw(double value, double unit) {
+    return static_cast<int>(std::lround(value / unit));
+}
+
+std::string TextAt(const Bytes& b, std::size_t& at) {
+    std::string s;
+    while (at < b.size() && b[at] != 0) s += static_cast<char>(b[at++]);
+    ++at;
+    return s;
+}
+
+int ChannelCount(const ConfigReply& c) {
+    return static_cast<int>(c.Rec1.size() + c.Rec2.size());
+}
+
+// One poll of the moving axes: every moving axis comes a step nearer to its target.
+void Advance_Axes(MeasurementState& m) {
+    static constexpr std::uint8_t kBit[4] = {0x01, 0x10, 0x02, 0x04};
+    for (int a = 0; a < 4; ++a) {
+        if (!(m.MovingAxes & kBit[a])) continue;
+        if (--m.StepsLeft[static_cast<std::size_t>(a)] <= 0) {
+            m.Position[static_cast<std::size_t>(a)] = m.Target[static_cast<std::size_t>(a)];
+            m.MovingAxes &= static_cast<std::uint8_t>(~kBit[a]);
+        } else {
+            m.Position[static_cast<std::size_t>(a)] +=
+                (m.Target[static_cast<std::size_t>(a)] - m.Position[static_cast<std::size_t>(a)]) / 2;
+        }
+    }
+}
+
+// The positions of the axes flagged, in the wire order internal, external, infrared, azimuth.
+void Put_Positions(Packer& p, const MeasurementState& m, std::uint8_t axes) {
+    if (axes & 0x01) p.i16(m.Position[AxInternal]);
+    if (axes & 0x10) p.i16(m.Position[AxExternal]);
+    if (axes & 0x02) p.i16(m.Position[AxInfrared]);
+    if (axes & 0x04) p.i16(m.Position[AxAzimuth]);
+}
+
+void Start_Move(MeasurementState& m, Axis axis, std::uint8_t bit, int target) {
+    m.Target[axis] = target;
+    m.StepsLeft[axis] = m.MoveSteps;
+    m.MovingAxes |= bit;
+}
+
+bool Produced(const std::array<std::uint8_t, 14>& mode, int p) {
+    if (p == 2 || p == 8 || p == 11) return mode[static_cast<std::size_t>(p)] >= 3;
+    if (p == 3 || p == 13) return mode[static_cast<std::size_t>(p)] != 0;
+    return mode[static_cast<std::size_t>(p)] == 3;
+}
+
+void Put_Status_Block(Packer& p, const MeasurementState& m) {
+    for (auto mode : m.ProductModes) p.u8(mode);
+    p.u8(0).text(m.MeasName).u8(0);
+    p.i32(m.Repetitions).i32(m.CurrentRepetition).u8(m.CurrentDefinition).u8(m.SettingsFlags).u8(m.ScanMode);
+    p.u8(static_cast<unsigned>(m.SkyTipAngles.size()));
+    for (float a : m.SkyTipAngles) p.f32(a);
+    p.u8(0).u8(1);  // quality flagged, interferences removed
+    p.i32(m.FirstSampleTime - 600).i32(m.FirstSampleTime + 3000).i32(10).i32(3600);   // gain calibration
+    p.i32(m.FirstSampleTime - 300).i32(m.FirstSampleTime + 1500).i32(1800);           // noise calibration
+    p.i32(0).i32(m.FirstSampleTime + 7200).i32(7200);                                  // sky tipping
+    p.f32(0.9999f).f32(0.9998f).f32(0.1f).f32(0.2f).u8(1);
+    if (m.PairMode) {
+        for (int i = 0; i < 32; ++i) p.u8(static_cast<unsigned>(i + 1));
+        p.u8(0x21).u8(0x22).i32(0x01020304).u8(0x23).u8(0x24).i32(0x05060708).u8(0x25);
+    }
+    if (m.ScanMode == 2) p.u8(0x02).u16(120).u8(12).u16(1000).u16(0).u16(35999).u16(0);
+    p.u8(static_cast<unsigned>(m.Retrievals.size()));
+    for (const auto& r : m.Retrievals) p.text(r).u8(0);
+    p.u8(m.ProfileAngles.empty() ? 0 : 1).u8(0).u8(static_cast<unsigned>(m.ProfileAngles.size()));
+    for (float a : m.ProfileAngles) p.f32(a);
+    // Averaging counts of the products produced: LWP, IWV, ATN, HPC, TPC, TPB, MET, IRT, BRT.
+    const std::array<std::uint8_t, 14>& mode = m.ProductModes;
+    if (Produced(mode, 0)) p.u8(2);
+    if (Produced(mode, 1)) p.u8(3);
+    if (Produced(mode, 2)) p.u16(4);
+    if (Produced(mode, 6)) p.u16(5);
+    if (Produced(mode, 7)) p.u16(6);
+    if (Produced(mode, 8)) p.u16(7);
+    if (Produced(mode, 9)) p.u8(8);
+    if (Produced(mode, 10)) p.u8(9);
+    if (Produced(mode, 12)) p.u8(10);
+}
+
+}  // namespace
+
+// The data package of the next sample (or of whatever comes before it).
+static Bytes Data_Package(Instrument& in, bool a4) {
+    MeasurementState& m = in.Meas;
+    Packer p;
+    if (!m.Scripted.empty()) {
+        Bytes b = m.Scripted.front();
+        m.Scripted.pop_front();
+        return b;
+    }
+    if (!m.Slave) {
+        const std::int32_t word = m.RequestWords.empty() ? 0 : m.RequestWords.front();
+        if (!m.RequestWords.empty()) m.RequestWords.pop_front();
+        p.i32(word);
+        if (word & 0x01) p.i16(Raw(m.RequestElevation, 0.02)).i16(Raw(m.RequestAzimuth, 0.02));
+        if (word != 0) return p.data;
+    }
+    Advance_Axes(m);
+    p.u8(m.MovingAxes);
+    if (m.MovingAxes) {
+        Put_Positions(p, m, m.MovingAxes);
+        return p.data;
+    }
+    const bool running = in.OperationMode == 1;
+    if (!m.Slave) {
+        p.u8(0);  // no activity message
+        if (m.StatusBlockPending || (a4 && in.OperationMode != 0)) {
+            m.StatusBlockPending = false;
+            m.NewFilePending = true;
+            p.u8(1);
+            Put_Status_Block(p, m);
+            return p.data;
+        }
+        p.u8(0);
+    }
+
+    // The sample header.
+    const ConfigReply& c = in.Config;
+    const int k = m.SampleIndex;
+    const std::int32_t time = m.FirstSampleTime + k;
+    p.i32(time).u8(c.GPSStatus).i32(c.SyncTime).i32(c.GPSFixTime);
+    if (c.GPSFixTime) p.f32(c.Longitude).f32(c.Latitude);
+    p.u8(m.SensorFlags);
+    if (m.SensorFlags & 0x01) {
+        p.u16(Raw(c.Rec1Temp, 0.01)).u16(Raw(c.Rec2Temp, 0.01)).f32(static_cast<float>(c.TargetTemp));
+        p.u8(c.SecondTarget);
+        if (c.SecondTarget) p.f32(static_cast<float>(c.Target2Temp));
+        p.i16(Raw(c.Rec1Stability, 0.001)).i16(Raw(c.Rec2Stability, 0.001)).i32(static_cast<std::int32_t>(c.HKDStatus));
+    }
+    if (m.SensorFlags & 0x02) {
+        p.u16(Raw(c.AirTemp, 0.01)).u16(Raw(c.Pressure, 0.02)).u16(Raw(c.Humidity, 0.01));
+        p.u16(Raw(c.WindSpeed, 0.01)).u16(Raw(c.WindDirection, 0.01)).i32(c.FlashFree);
+    }
+    p.i16(Raw(c.Elevation, 0.01)).i16(Raw(c.IRRElevation, 0.01)).i16(Raw(c.Azimuth, 0.02));
+    p.u8(m.CalState);
+    if (!m.Slave) {
+        p.u8(m.CalTimesFlags);
+        for (int bit = 0; bit < 3; ++bit)
+            if (m.CalTimesFlags & (1 << bit)) p.i32(time - 100 * (bit + 1)).i32(time + 1000 * (bit + 1));
+        p.i32(in.MeasurementInfo);
+    }
+    p.u8(in.OperationMode).u8(m.Termination);
+    const std::uint16_t mask = running ? m.Contents : 0;
+    p.u16(mask);
+    if (mask == 0) return p.data;
+    if (!m.Slave) {
+        const bool fresh = m.NewFilePending;
+        m.NewFilePending = false;
+        p.u16(fresh ? 0xFFFF : 0).u16(fresh ? 0xFFFF : 0);
+        if (fresh) p.i32(-1).i32(time).i32(-1);
+    }
+
+    // The data blocks, in their fixed order.
+    const int n = ChannelCount(c);
+    const int angles = static_cast<int>(m.ProfileAngles.size());
+    if (mask & 0x0008) {
+        p.i32(time).u8(0).u16(0x2F);
+        p.f32(c.Longitude).f32(c.Latitude);
+        p.f32(static_cast<float>(c.TargetTemp)).f32(static_cast<float>(c.Target2Temp));
+        p.u16(Raw(c.Rec1Temp, 0.01)).u16(Raw(c.Rec2Temp, 0.01));
+        p.i16(Raw(c.Rec1Stability, 0.001)).i16(Raw(c.Rec2Stability, 0.001));
+        p.i32(c.FlashFree).i32(static_cast<std::int32_t>(c.HKDStatus));
+    }
+    if (mask & 0x0800) {
+        p.i32(time).u8(0);
+        for (int ch = 0; ch < n; ++ch)
+            for (int a = 0; a <= angles; ++a) p.u16(Raw(260.0 + ch + 0.5 * a, 0.01));
+    }
+    if (mask & 0x0020) {
+        p.i32(time).u8(0);
+        for (int ch = 0; ch < n; ++ch) p.f32(250.0f + static_cast<float>(ch) + 0.1f * static_cast<float>(k));
+        p.i32(0x01020304 + k);  // the angle word
+    }
+    if (mask & 0x8000) {
+        p.i32(time);
+        for (int ch = 0; ch < n; ++ch) p.u16(10000 + 100 * static_cast<unsigned>(ch));
+        p.i16(900).i16(1800).u16(Raw(c.TargetTemp, 0.01)).i32(0x5A);
+        const std::uint8_t sub = m.Slave ? 0x07 : 0x1F;
+        p.u8(sub);
+        for (int ch = 0; ch < n; ++ch) p.u16(5000);
+        for (int ch = 0; ch < n; ++ch) p.u16(600);
+        for (int ch = 0; ch < n; ++ch) p.u16(2000);
+        if (sub & 0x08) p.u16(Raw(c.AirTemp, 0.01)).u16(Raw(c.Pressure, 0.02)).u16(Raw(c.Humidity, 0.1));
+        if (sub & 0x10)
+            for (int i = 0; i < std::min<int>(m.InfraredCount, 2); ++i) p.i16(-2050 - 50 * i);
+    }
+    if (!m.Slave && (mask & 0x1000)) {
+        p.u8(0x03).i32(time).u8(0).u16(Raw(c.Pressure, 0.02)).u16(Raw(c.AirTemp, 0.01)).u16(Raw(c.Humidity, 0.01));
+        p.u16(Raw(c.WindSpeed, 0.01)).u16(Raw(c.WindDirection, 0.1));
+    }
+    if (!m.Slave && (mask & 0x0040)) {
+        p.i32(time).u8(0).u8(m.InfraredCount);
+        const int shown = m.InfraredCount > 2 ? 1 : m.InfraredCount;
+        for (int i = 0; i < shown; ++i) p.i16(-2050 - 50 * i);
+        p.i32(0x0A0B0C0D);
+    }
+    if (!m.Slave && (mask & 0x2000)) {
+        p.i32(time);
+        for (int g = 0; g < 6; ++g) p.i16(100 * (g + 1));
+        p.u8(0x0B).i16(17);
+    }
+    if (!m.Slave && (mask & 0x4000)) {
+        p.i32(time);
+        for (int g = 0; g < 4; ++g) p.i16(50 * (g + 1));
+        p.u8(0x04).i16(5);
+    }
+    if (!m.Slave && (mask & 0x0010) && m.ScanMode == 2) p.u8(1).u8(12).i16(4567).i16(6000);
+
+    ++m.SampleIndex;
+    if (m.EndAfterSamples >= 0 && m.SampleIndex >= m.EndAfterSamples) {
+        // The radiometer ends the measurement by itself and waits for the host's confirmation.
+        in.OperationMode = 0;
+        m.Termination = 123;
+        m.EndAfterSamples = -1;
+    }
+    return p.data;
+}
+
+// The bare frames of a batch transfer: the batch header, then thirteen frames per definition.
+static void Take_Transfer_Frame(MeasurementState& m, const Bytes& frame) {
+    m.TransferFrames.push_back(frame);
+    --m.FramesExpected;
+    if (m.TransferFrames.size() == 1 && !frame.empty()) {
+        m.DefinitionsAnnounced = frame[0];
+        const int nameLength = frame.size() > 1 ? frame[1] : 0;
+        std::size_t at = 2;
+        m.TransferBatchName = nameLength ? TextAt(frame, at) : std::string();
+        m.FramesExpected = kFramesPerDefinition * m.DefinitionsAnnounced;
+    }
+}
+
+static Bytes Calibration_Reply(const Instrument& in, const std::string& cmd) {
+    const ConfigReply& c = in.Config;
+    const int c1 = static_cast<int>(c.Rec1.size()), c2 = static_cast<int>(c.Rec2.size());
+    Packer p;
+    if (cmd == "C3") {
+        for (int i = 0; i < c1 + c2; ++i) p.u16(5000 + 10 * static_cast<unsigned>(i));
+    } else if (cmd == "C4") {
+        for (int n : {c1, c2})
+            for (int part = 0; part < 2; ++part)
+                for (int i = 0; i < n; ++i) p.u16(part == 0 ? 6000 + static_cast<unsigned>(i) : 8000 + static_cast<unsigned>(i));
+    } else {  // "C5": both receivers valid, two tip points, flags set on even channels
+        p.u8(1).u8(1);
+        for (int n : {c1, c2}) {
+            if (n == 0) continue;
+            for (int i = 0; i < n; ++i) p.u16(5000);
+            for (int i = 0; i < n; ++i) p.u16(6000);
+            for (int i = 0; i < n; ++i) p.u16(2000);
+            for (int i = 0; i < n; ++i) p.f32(0.01f * static_cast<float>(i));
+            for (int i = 0; i < n; ++i) p.u16(150);
+        }
+        p.u8(2).u16(1000).u16(2000);
+        for (int e = 0; e < 14; ++e) p.u8(e % 2 == 0 ? 1 : 0);
+        for (int base : {0, 7}) {
+            const int n = base == 0 ? c1 : c2;
+            for (int i = 0; i < n; ++i) {
+                p.u16(100).u16(200);
+                if ((base + i) % 2 == 0) p.u16(300).u16(400).f32(0.999f).f32(0.05f);
+            }
+        }
+    }
+    return p.data;
+}
+
+std::optional<Bytes> Instrument::HandleMeasurement(const std::string& cmd, const Bytes& payload) {
+    std::lock_guard<std::recursive_mutex> lock(Mutex);
+    MeasurementState& m = Meas;
+    Packer p;
+    if (cmd.empty()) {
+        Take_Transfer_Frame(m, payload);
+        return std::nullopt;
+    }
+    // ---- Definitions
+    if (cmd == "E9") {
+        ++m.RemoveCount;
+        m.DefinitionNames.clear();
+    } else if (cmd == "J9" && payload.size() >= 6) {
+        m.Repetitions = I32(payload, 2);
+    } else if (cmd == "J7") {
+        m.TransferFrames.clear();
+        m.FramesExpected = 1;
+        m.DefinitionsAnnounced = 0;
+    } else if (cmd == "F7") {
+        m.DefinitionNames.clear();
+        std::size_t at = 3;
+        const int count = payload.size() > 2 ? payload[2] : 0;
+        for (int i = 0; i < count && at < payload.size(); ++i) m.DefinitionNames.push_back(TextAt(payload, at));
+    } else if (cmd == "F8") {
+        p.u8(static_cast<unsigned>(m.DefinitionNames.size()));
+        if (m.DefinitionNames.empty()) return p.data;
+        for (const auto& name : m.DefinitionNames) p.text(name).u8(0);
+        return p.text(m.RunningBatch).u8(0).data;
+    }
+    // ---- Measurement control
+    else if (cmd == "J8") {
+        OperationMode = 1;
+        m.Termination = 0;
+        m.SampleIndex = 0;
+        m.StatusBlockPending = !m.Slave;
+    } else if (cmd == "K1") {
+        if (OperationMode == 1) OperationMode = 3;
+    } else if (cmd == "K2") {
+        if (OperationMode == 3) OperationMode = 1;
+    } else if (cmd == "K3") {
+        OperationMode = 0;
+    } else if (cmd == "K4") {
+        m.Termination = 0;
+    } else if (cmd == "A2" || cmd == "A4") {
+        return Data_Package(*this, cmd == "A4");
+    }
+    // ---- Calibrations
+    else if (cmd == "C3" || cmd == "C4" || cmd == "C5") {
+        return Calibration_Reply(*this, cmd);
+    }
+    // ---- Axes
+    else if (cmd == "H2" && payload.size() >= 4) {
+        Start_Move(m, AxInternal, 0x01, I16(payload, 2));
+    } else if (cmd == "FA" && payload.size() >= 4) {
+        Start_Move(m, AxExternal, 0x10, I16(payload, 2));
+    } else if (cmd == "G2") {
+        Advance_Axes(m);
+        p.u8(m.MovingAxes);
+        Put_Positions(p, m, m.MovingAxes);
+        return p.data;
+    } else if (cmd == "G3") {
+        Put_Positions(p, m, payload.size() > 2 ? payload[2] : 0);
+        return p.data;
+    }
+    // ---- Pair mode
+    else if (cmd == "V4" && payload.size() >= 6) {
+        m.SlaveTargetElevation = I16(payload, 2);
+        m.SlaveTargetAzimuth = I16(payload, 4);
+    } else if (cmd == "V5") {
+        if (m.NotReadyPolls > 0) {
+            --m.NotReadyPolls;
+            return p.u8(0).data;
+        }
+        return p.u8(m.Ready).data;
+    } else if (cmd == "V6") {
+        m.SlaveSettings = payload;
+    } else if (cmd == "VD" && payload.size() >= 3) {
+        m.SlaveIntegration = payload[2];
+    }
+    return std::nullopt;
+}
+
+}  // namespace sim
