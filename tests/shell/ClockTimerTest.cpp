@@ -109,6 +109,8 @@ TEST_F(ClockTimer, ArchivingAndAutomaticProcessingFollowTheLocalSecond) {
     };
     const Case cases[] = {{2, 30, true, true}, {7, 30, true, true},  {2, 31, false, false},
                           {5, 0, false, true}, {4, 30, false, true}, {3, 1, false, false}};
+    // The processing thread would consume the wake-up before it can be seen: end it first.
+    ProcAutoMDF->FormDestroy();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.minute) + ":" + std::to_string(c.second));
         Set_Clock(2024, 3, 15, 12, c.minute, c.second);
