@@ -261,7 +261,8 @@ void TGetDataPackage::Show_Measurement_Status() {
     Set(f.DetVolts, T(f.DetVoltsRecorded ? tYes : tNo));
     Set(f.FileBackupStatus, T(RAD.File_Backup ? tYes : tNo));
     f.SKDAngles.ClearItems();
-    for (int i = 0; i < RAD.SkyTip_Angle_Count; ++i) f.SKDAngles.AddItem(Sprintf("%-.1f°", RAD.SkyTip_Angles[i]));
+    for (int i = 0; i < RAD.SkyTip_Angle_Count; ++i)
+        f.SKDAngles.AddItem(Sprintf("%-.1f°", RAD.SkyTip_Angles[i]));
     static constexpr int kQuality[4] = {tDisabled, tQualityFlagged, tLowIgnored, tLowMediumIgnored};
     if (RAD.Quality_Mode >= -1 && RAD.Quality_Mode <= 2) Set(f.QualMan, T(kQuality[RAD.Quality_Mode + 1]));
     Set(f.RemInt, T(RAD.Quality_Mode < 0            ? tDisabled
@@ -348,9 +349,10 @@ void TGetDataPackage::Show_Data_Package() {
     if (ms == 0) {
         if (Message_Kind == 0 && Tracking_Panel_Used) {
             Set_Activity(plat::colors::HighlightText, f.Activity.GetFont().Color, "");
-            for (plat::Control* c : {static_cast<plat::Control*>(&f.CurrSatNo), static_cast<plat::Control*>(&f.TrackFile),
-                                     static_cast<plat::Control*>(&f.NavigationFile), static_cast<plat::Control*>(&f.TrackPer),
-                                     static_cast<plat::Control*>(&f.SATNextTrack), static_cast<plat::Control*>(&f.ElAz)})
+            for (plat::Control* c :
+                 {static_cast<plat::Control*>(&f.CurrSatNo), static_cast<plat::Control*>(&f.TrackFile),
+                  static_cast<plat::Control*>(&f.NavigationFile), static_cast<plat::Control*>(&f.TrackPer),
+                  static_cast<plat::Control*>(&f.SATNextTrack), static_cast<plat::Control*>(&f.ElAz)})
                 Set(*c, "");
             f.SatInfo.ClearItems();
             Tracking_Panel_Used = 0;
@@ -475,7 +477,8 @@ void TGetDataPackage::Show_Data_Package() {
                                                      : Sprintf(F(fSeconds), RAD.Meas_Duration));
         auto startStop = [](std::int32_t s) {
             const Moment m = Split(s);
-            return Sprintf("%02d:%02d:%02d , %02d-%02d-%d", m.hour, m.minute, m.second, m.day, m.month, m.year);
+            return Sprintf("%02d:%02d:%02d , %02d-%02d-%d", m.hour, m.minute, m.second, m.day, m.month,
+                           m.year);
         };
         Set(f.MeasStartTi, startStop(Meas_Start_Time));
         Set(f.MeasStopTi, RAD.Meas_Stop_Time == -1 ? T(tUnknown) : startStop(RAD.Meas_Stop_Time));
@@ -495,7 +498,8 @@ void TGetDataPackage::Show_Data_Package() {
     const bool masterHK = ms == 0 && (Contents_Mask & 0x0008) && (HKDWin.Column_Mask & 0x01);
     const bool slaveHK = ms == 1 && (Contents_Mask & 0x10000) && (SlaveHKDWin.Column_Mask & 0x01);
     if (masterHK || slaveHK) {
-        const Housekeeping_Sample& hk = masterHK ? static_cast<const Housekeeping_Sample&>(HKDWin) : SlaveHKDWin;
+        const Housekeeping_Sample& hk =
+            masterHK ? static_cast<const Housekeeping_Sample&>(HKDWin) : SlaveHKDWin;
         RAD.GPS_Latitude[ms] = hk.HK_Latitude;
         RAD.GPS_Longitude[ms] = hk.HK_Longitude;
         const float lat = RAD.GPS_Latitude[ms], lon = RAD.GPS_Longitude[ms];

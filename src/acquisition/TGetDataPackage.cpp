@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "acquisition/PayloadReader.h"
 #include "acquisition/MeasurementServices.h"
+#include "acquisition/PayloadReader.h"
 #include "link/Radiometer.h"
 #include "platform/Sync.h"
 #include "shell/TForm1.h"

@@ -17,12 +17,12 @@ class TGetDataPackage : public plat::Thread {
 
     // What one package turned out to be.
     enum class Package_Kind {
-        Failed,          // the exchange failed, or the reply is shorter than its flags announce
-        Request_Word,    // the master requests a pair-mode step
-        Positions,       // axes are moving
-        Activity,        // a next-activity time or a satellite notice
-        Status_Block,    // the measurement-status block
-        Sample,          // one sample
+        Failed,        // the exchange failed, or the reply is shorter than its flags announce
+        Request_Word,  // the master requests a pair-mode step
+        Positions,     // axes are moving
+        Activity,      // a next-activity time or a satellite notice
+        Status_Block,  // the measurement-status block
+        Sample,        // one sample
     };
 
     // One data-package cycle.

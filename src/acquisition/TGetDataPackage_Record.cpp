@@ -294,7 +294,8 @@ bool TGetDataPackage::Parse_Blocks(PayloadReader& r) {
         }
         if (ms == 0 && (sub & 0x10)) {
             const int k = std::clamp(RAD.IRR_Count[0], 0, 2);
-            for (int i = 0; i < k; ++i) r.Into(HKDWin.LV0_IRR_Temp[static_cast<std::size_t>(i)], r.I16() * 0.01f);
+            for (int i = 0; i < k; ++i)
+                r.Into(HKDWin.LV0_IRR_Temp[static_cast<std::size_t>(i)], r.I16() * 0.01f);
         }
         parsed = true;
     }
@@ -318,7 +319,8 @@ bool TGetDataPackage::Parse_Blocks(PayloadReader& r) {
         int count = r.U8();
         if (count > 2) count = 1;
         r.Into(RAD.IRR_Count[ms], count);
-        for (int i = 0; i < count; ++i) r.Into(RAD.IRT_Temperature[static_cast<std::size_t>(i)], r.I16() * 0.01f);
+        for (int i = 0; i < count; ++i)
+            r.Into(RAD.IRT_Temperature[static_cast<std::size_t>(i)], r.I16() * 0.01f);
         r.Into(RAD.IRR_Angle_Word, r.I32());
         parsed = true;
     }
@@ -327,7 +329,8 @@ bool TGetDataPackage::Parse_Blocks(PayloadReader& r) {
         for (float& g : RAD.Map_Grid) r.Into(g, r.I16() * 0.1f);
         const std::uint8_t flags = r.U8();
         if (r.Ok()) {
-            for (int k = 0; k < 3; ++k) Map2DWin.Map_Has_Sample[static_cast<std::size_t>(k)] = (flags >> k) & 1;
+            for (int k = 0; k < 3; ++k)
+                Map2DWin.Map_Has_Sample[static_cast<std::size_t>(k)] = (flags >> k) & 1;
             RAD.Map_Scan_End = (flags >> 3) & 1;
         }
         if (flags & 0x07) r.Into(RAD.Map_Cell_Index, r.I16());

@@ -31,7 +31,22 @@
 namespace {
 
 // Product indexes of the fourteen mode bytes.
-enum Product_Index { pLWP = 0, pIWV, pATN, pHKD, pSPC, pUnused, pHPC, pTPC, pTPB, pMET, pIRT, pBLB, pBRT, pLV0 };
+enum Product_Index {
+    pLWP = 0,
+    pIWV,
+    pATN,
+    pHKD,
+    pSPC,
+    pUnused,
+    pHPC,
+    pTPC,
+    pTPB,
+    pMET,
+    pIRT,
+    pBLB,
+    pBRT,
+    pLV0
+};
 
 // Whether the product of a mode byte is produced: a retrieval (3) for most, 3 or more for ATN,
 // TPB and BLB, any nonzero mode for HKD and LV0.
@@ -239,9 +254,11 @@ bool TGetDataPackage::Parse_Measurement_Status(int position, int length) {
         std::int32_t& target;
     };
     const Averaging counts[] = {
-        {pLWP, false, LWPWin.Avg_Samples}, {pIWV, false, IWVWin.Avg_Samples}, {pATN, true, ATNWin.Avg_Samples},
-        {pHPC, true, HPCWin.Avg_Samples},  {pTPC, true, TPCWin.Avg_Samples},  {pTPB, true, TPBWin.Avg_Samples},
-        {pMET, false, METWin.Avg_Samples}, {pIRT, false, IRTWin.Avg_Samples}, {pBRT, false, BRTWin.Avg_Samples},
+        {pLWP, false, LWPWin.Avg_Samples}, {pIWV, false, IWVWin.Avg_Samples},
+        {pATN, true, ATNWin.Avg_Samples},  {pHPC, true, HPCWin.Avg_Samples},
+        {pTPC, true, TPCWin.Avg_Samples},  {pTPB, true, TPBWin.Avg_Samples},
+        {pMET, false, METWin.Avg_Samples}, {pIRT, false, IRTWin.Avg_Samples},
+        {pBRT, false, BRTWin.Avg_Samples},
     };
     for (const Averaging& a : counts)
         if (Produced(mode, a.product)) r.Into(a.target, a.wide ? r.U16() : r.U8());

@@ -41,7 +41,8 @@ void TMeasMS::Execute() {
     if (Wait_Or_End(RAD.hMeasStarted[0]) && Wait_Or_End(RAD.hMeasStarted[1])) {
         while (RAD.Pair_Meas_State != 3 && !Terminated()) {
             while (RAD.Pair_Meas_State == 2 && !Terminated()) plat::Sleep(kHaltPollMs);
-            const bool masterReady = RAD.hPackageAcqReady[0].Wait(kMasterReadyMs) == plat::WaitResult::Signaled;
+            const bool masterReady =
+                RAD.hPackageAcqReady[0].Wait(kMasterReadyMs) == plat::WaitResult::Signaled;
             if (!Wait_Or_End(RAD.hPackageAcqReady[1])) break;
             // The readiness events are taken down here, not only by the package threads, so that
             // the waits below see the end of these cycles and not the state before them.
@@ -101,7 +102,8 @@ void TMeasMS::Show_Com_Error() {
 }
 
 void TMeasMS::Command(int slot, const char* letters, std::uint8_t tcpCode, const char* routine) {
-    const std::vector<std::uint8_t> p{static_cast<std::uint8_t>(letters[0]), static_cast<std::uint8_t>(letters[1])};
+    const std::vector<std::uint8_t> p{static_cast<std::uint8_t>(letters[0]),
+                                      static_cast<std::uint8_t>(letters[1])};
     if (!Pair_Command(slot, p, tcpCode, routine, Routine_Name)) Synchronize([this] { Show_Com_Error(); });
 }
 
@@ -122,17 +124,36 @@ void TMeasMS::Get_Slave_Readyness() {
     Slave_Ready = ready;
 }
 
-void TMeasMS::Do_Slave_1P_Cal() { Command(1, "V7", 87, "TMeasMS::Do_Slave_1P_Cal"); }
-void TMeasMS::Do_Slave_2P_Cal() { Command(1, "V8", 88, "TMeasMS::Do_Slave_2P_Cal"); }
-void TMeasMS::Do_Slave_SKD_Cal() { Command(1, "V9", 89, "TMeasMS::Do_Slave_SKD_Cal"); }
-void TMeasMS::Do_Slave_BL_Scan() { Command(1, "VA", 90, "TMeasMS::Do_Slave_BL_Scan"); }
-void TMeasMS::Start_Master_BL_Scan() { Command(0, "VB", 91, "TMeasMS::Start_Master_BL_Scan"); }
-void TMeasMS::Start_Master_Integration() { Command(0, "VC", 92, "TMeasMS::Start_Master_Integration"); }
-void TMeasMS::Start_Master_1P_Cal() { Command(0, "VE", 94, "TMeasMS::Start_Master_1P_Cal"); }
-void TMeasMS::Start_Master_2P_Cal() { Command(0, "VF", 95, "TMeasMS::Start_Master_2P_Cal"); }
-void TMeasMS::Start_Master_SKD_Cal() { Command(0, "VG", 96, "TMeasMS::Start_Master_SKD_Cal"); }
+void TMeasMS::Do_Slave_1P_Cal() {
+    Command(1, "V7", 87, "TMeasMS::Do_Slave_1P_Cal");
+}
+void TMeasMS::Do_Slave_2P_Cal() {
+    Command(1, "V8", 88, "TMeasMS::Do_Slave_2P_Cal");
+}
+void TMeasMS::Do_Slave_SKD_Cal() {
+    Command(1, "V9", 89, "TMeasMS::Do_Slave_SKD_Cal");
+}
+void TMeasMS::Do_Slave_BL_Scan() {
+    Command(1, "VA", 90, "TMeasMS::Do_Slave_BL_Scan");
+}
+void TMeasMS::Start_Master_BL_Scan() {
+    Command(0, "VB", 91, "TMeasMS::Start_Master_BL_Scan");
+}
+void TMeasMS::Start_Master_Integration() {
+    Command(0, "VC", 92, "TMeasMS::Start_Master_Integration");
+}
+void TMeasMS::Start_Master_1P_Cal() {
+    Command(0, "VE", 94, "TMeasMS::Start_Master_1P_Cal");
+}
+void TMeasMS::Start_Master_2P_Cal() {
+    Command(0, "VF", 95, "TMeasMS::Start_Master_2P_Cal");
+}
+void TMeasMS::Start_Master_SKD_Cal() {
+    Command(0, "VG", 96, "TMeasMS::Start_Master_SKD_Cal");
+}
 
 void TMeasMS::Do_Slave_Integration() {
-    if (!Pair_Command(1, {'V', 'D', RAD.Integration_Request}, 93, "TMeasMS::Do_Slave_Integration", Routine_Name))
+    if (!Pair_Command(1, {'V', 'D', RAD.Integration_Request}, 93, "TMeasMS::Do_Slave_Integration",
+                      Routine_Name))
         Synchronize([this] { Show_Com_Error(); });
 }

@@ -24,12 +24,13 @@ void Put_F32(std::vector<std::uint8_t>& b, float f) {
     b.insert(b.end(), raw, raw + 4);
 }
 void Put_32(std::vector<std::uint8_t>& b, std::int32_t v) {
-    for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+        b.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i)));
 }
 }  // namespace
 
-bool Pair_Command(int slot, const std::vector<std::uint8_t>& payload, std::uint8_t tcpCode, const char* routine,
-                  std::string& routineName, std::uint8_t* ready) {
+bool Pair_Command(int slot, const std::vector<std::uint8_t>& payload, std::uint8_t tcpCode,
+                  const char* routine, std::string& routineName, std::uint8_t* ready) {
     if (ETHCOM.Use_TCP[slot]) {
         ETHCOM.Post_Command(tcpCode, slot);
         return true;

@@ -29,5 +29,5 @@ class TSlaveComs : public plat::Thread {
 // One command of the pair measurement to one slot, after the command pattern of the worker
 // threads; the reply's first byte goes to *ready when given. False when the exchange failed
 // (the routine's name then goes to routineName).
-bool Pair_Command(int slot, const std::vector<std::uint8_t>& payload, std::uint8_t tcpCode, const char* routine,
-                  std::string& routineName, std::uint8_t* ready = nullptr);
+bool Pair_Command(int slot, const std::vector<std::uint8_t>& payload, std::uint8_t tcpCode,
+                  const char* routine, std::string& routineName, std::uint8_t* ready = nullptr);

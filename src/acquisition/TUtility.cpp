@@ -44,6 +44,22 @@ void TUtility::Execute() {
 
 void TUtility::Run_Code(std::uint8_t code) {
     switch (code) {
+        case 1:
+            Synchronize_Host_Clock();
+            break;
+        case 4:
+            get_GPS_satellite_positions();
+            break;
+        case 5:
+            Send_UTC_Time();
+            break;
+        case 6:
+            Group();
+            break;
+        case 8:
+            Group();
+            Poll_Measurement_Status();
+            break;
         case 7:
             Poll_Measurement_Status();
             break;
@@ -102,6 +118,9 @@ void TUtility::Run_Code(std::uint8_t code) {
             break;
         case 31:
             Confirm_Termination();
+            break;
+        case 32:
+            Get_Alpha_DelT();
             break;
         case 33:
             Send_Batch();

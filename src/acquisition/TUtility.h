@@ -50,6 +50,14 @@ class TUtility : public plat::Thread {
     void Transfer_MBF();
     void Send_MDF_List();
 
+    // ---- Clock, GPS and group status
+    bool Get_Radiometer_Time();
+    void Synchronize_Host_Clock();
+    void Send_UTC_Time();
+    void Group();
+    void get_GPS_satellite_positions();
+    void Get_Alpha_DelT();
+
     // ---- Calibration commands
     void Start_Gain_Cal();
     void Start_Noise_Cal();
@@ -58,7 +66,21 @@ class TUtility : public plat::Thread {
     void Set_Noise_Cal_Period(std::int32_t period);
     void Set_Tip_Cal_Period(std::int32_t period);
 
+    // ---- Calibration data: the stored calibration ("L5") and the latest results ("L6"); the
+    //      parsers take a reply payload (true when it was whole and fits the tables)
+    bool Get_Calib_Data();
+    bool Get_New_Calib_Data();
+    bool Parse_Calib_Data(const std::uint8_t* reply, int length);
+    bool Parse_New_Calib_Data(const std::uint8_t* reply, int length);
+    // Natural cubic spline through the master's channels onto the spectrum frequencies.
+    static void Interpolate_Calib_Spectrum(const float* in, float* out);
+    std::int32_t CalDataState = 0;
+
     // ---- Main-thread displays
+    void Group_Started();
+    void Show_Group();
+    void Show_GPS_Satellites();
+    void Show_Satellite_Window();
     void Show_Communication_Error();
     void Update_Status_Display();
     void Show_MDF_List();
@@ -74,6 +96,9 @@ class TUtility : public plat::Thread {
     std::string ReceivedBatchName;
     std::uint8_t ConfigBytes[22]{};
     float ValueBuffer[7]{};
+    std::uint8_t GroupMask = 0;
+    std::int32_t IRCount = 0;
+    float IRTemperature[2]{};
 
   protected:
     void Execute() override;

@@ -63,7 +63,9 @@ const std::vector<int> kStCalPerNoise = {1, 2, 5, 10, 20, 30, 60, 120, 240, 360,
 
 // The number of a list item; an index outside the list has none (0).
 int Item(const std::vector<int>& list, std::int32_t index) {
-    return index >= 0 && index < static_cast<std::int32_t>(list.size()) ? list[static_cast<std::size_t>(index)] : 0;
+    return index >= 0 && index < static_cast<std::int32_t>(list.size())
+               ? list[static_cast<std::size_t>(index)]
+               : 0;
 }
 // The time-shift list: "0 h" to "+12 h", then "-12 h" to "-1 h".
 int Time_Shift_Hours(std::int32_t index) {
@@ -76,7 +78,8 @@ void Put_U8(Bytes& b, int v) {
     b.push_back(static_cast<std::uint8_t>(v & 0xFF));
 }
 void Put_32(Bytes& b, std::int32_t v) {
-    for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+        b.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i)));
 }
 void Put_F32(Bytes& b, float f) {
     std::int32_t v;
@@ -168,9 +171,9 @@ const char* YesNo(std::int32_t v) {
 
 // One definition, read and turned into its thirteen frames.
 struct Definition_Frames {
-    std::vector<Bytes> frames;            // frames 3 to 15
-    std::vector<std::string> steps;       // progress step of each frame ("" for none)
-    std::vector<float> profileAngles;     // the profile angles of frame 15
+    std::vector<Bytes> frames;         // frames 3 to 15
+    std::vector<std::string> steps;    // progress step of each frame ("" for none)
+    std::vector<float> profileAngles;  // the profile angles of frame 15
     std::int32_t hpcFlag = 0, tpbFlag = 0;
 };
 
@@ -204,7 +207,8 @@ bool Build_Definition(const std::string& path, Trace& trace, Definition_Frames& 
         trace.Line("MDF start trigger time condition : Ignore Hour\r\n");
     else
         trace.Line(Sprintf("MDF start trigger time condition : Raster of %d seconds\r\n", startTrigger));
-    trace.Line(frameTrigger ? "Scan frame trigger : activated\r\n" : "Scan frame trigger : not activated\r\n");
+    trace.Line(frameTrigger ? "Scan frame trigger : activated\r\n"
+                            : "Scan frame trigger : not activated\r\n");
     trace.Line(Sprintf("Scan frame trigger period : %d seconds\r\n", framePeriod));
 
     std::string retrieval[13];
@@ -215,8 +219,9 @@ bool Build_Definition(const std::string& path, Trace& trace, Definition_Frames& 
 
     Bytes products;
     for (std::int32_t v : sent) Put_32(products, v);
-    trace.Line(Sprintf("Products: %d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\r\n", sent[0], sent[1], sent[2], sent[3],
-                       sent[4], sent[5], sent[6], sent[7], sent[8], sent[9], sent[10], sent[11], sent[12]));
+    trace.Line(Sprintf("Products: %d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\r\n", sent[0], sent[1], sent[2],
+                       sent[3], sent[4], sent[5], sent[6], sent[7], sent[8], sent[9], sent[10], sent[11],
+                       sent[12]));
     for (int k = 0; k < 13; ++k) {
         if (k == sReserved) continue;
         if (k == sHKD ? hkd == 0 : flag[k] < 3) continue;
@@ -284,8 +289,9 @@ bool Build_Definition(const std::string& path, Trace& trace, Definition_Frames& 
     Bytes scan;
     const std::int32_t mode = f.I32();
     Put_32(scan, mode);
-    static const char* const kModeLines[4] = {"Scanning mode: Constant angles\r\n", "Scanning mode: General scanning\r\n",
-                                              "Scanning mode: Satellite tracking\r\n", "Scanning mode: Astro tracking\r\n"};
+    static const char* const kModeLines[4] = {
+        "Scanning mode: Constant angles\r\n", "Scanning mode: General scanning\r\n",
+        "Scanning mode: Satellite tracking\r\n", "Scanning mode: Astro tracking\r\n"};
     if (mode >= 0 && mode <= 3) trace.Line(kModeLines[mode]);
     if (mode == 0) {
         const float code = f.F32();
@@ -358,8 +364,9 @@ bool Build_Definition(const std::string& path, Trace& trace, Definition_Frames& 
         const std::int32_t period = 60 * Item(kStCalPerNoise, f.I32());
         Put_32(noiseCal, period);
         trace.Line(Sprintf("Periode in Sekunden (Noise Cal.): %d\r\n", period));
-        static const char* const kLines[4] = {"Trigger Mode (Noise Cal.): %d\r\n", "Log File (Noise Cal.): %d\r\n",
-                                              "Hum. Profiler (Noise Cal.): %d\r\n", "Temp. Profiler (Noise Cal.): %d\r\n"};
+        static const char* const kLines[4] = {
+            "Trigger Mode (Noise Cal.): %d\r\n", "Log File (Noise Cal.): %d\r\n",
+            "Hum. Profiler (Noise Cal.): %d\r\n", "Temp. Profiler (Noise Cal.): %d\r\n"};
         for (const char* line : kLines) {
             const std::int32_t v = f.I32();
             Put_32(noiseCal, v);
@@ -395,7 +402,8 @@ bool Build_Definition(const std::string& path, Trace& trace, Definition_Frames& 
         trace.Line(Sprintf("Master: F2-Band enabled/disabled: %d\r\n", band2 % 2));
         trace.Line(Sprintf("Slave: F2-Band enabled/disabled: %d\r\n", band2 / 2));
         trace.Line(Sprintf("Anzahl Winkel: %d\r\n", angleCount));
-        trace.Line(Sprintf("Winkel: ...,%-.1f\r\n", angles.empty() ? 0.0 : static_cast<double>(angles.back())));
+        trace.Line(
+            Sprintf("Winkel: ...,%-.1f\r\n", angles.empty() ? 0.0 : static_cast<double>(angles.back())));
         trace.Line(Sprintf("Azimut Winkel: %-.1f\r\n", static_cast<double>(azimuth)));
         trace.Line(Sprintf("14 Flags: ...,%d\r\n", items[13]));
         trace.Line(Sprintf("Schwellwerte: ...,%-.4f\r\n", static_cast<double>(thresholds[7])));
@@ -443,9 +451,11 @@ bool Build_Definition(const std::string& path, Trace& trace, Definition_Frames& 
         trace.Line(Sprintf("FTmr: %6.3f, ...\r\n", nf ? static_cast<double>(s.TmrFreq[0]) : 0.0));
         trace.Line(Sprintf("AngsTmr: %6.2f, ...\r\n", na ? static_cast<double>(s.TmrAng[0]) : 0.0));
         trace.Line(Sprintf("OffsetTmr: %6.2f, ...\r\n", first(s.TmrOffset)));
-        for (int i = 0; i < 3 * na; ++i) trace.Line(Sprintf("SensorLTmr: %6.3f, ...\r\n", first(s.TmrLin[0])));
+        for (int i = 0; i < 3 * na; ++i)
+            trace.Line(Sprintf("SensorLTmr: %6.3f, ...\r\n", first(s.TmrLin[0])));
         if (s.TmrRetType == 1)
-            for (int i = 0; i < 3 * na; ++i) trace.Line(Sprintf("SensorQTmr: %6.3f, ...\r\n", first(s.TmrQuad[0])));
+            for (int i = 0; i < 3 * na; ++i)
+                trace.Line(Sprintf("SensorQTmr: %6.3f, ...\r\n", first(s.TmrQuad[0])));
     }
 
     // Remaining options (a file may end anywhere from the infrared angle on).
@@ -477,12 +487,14 @@ bool Build_Definition(const std::string& path, Trace& trace, Definition_Frames& 
     }
     const std::int32_t quality = f.I32();
     Put_32(flags4, quality);
-    static const char* const kQuality[4] = {"Data Quality Management: OFF\r\n", "Data Quality Management: data flagged\r\n",
-                                            "Data Quality Management: low quality data ignored\r\n",
-                                            "Data Quality Management: low and medium quality data ignored\r\n"};
+    static const char* const kQuality[4] = {
+        "Data Quality Management: OFF\r\n", "Data Quality Management: data flagged\r\n",
+        "Data Quality Management: low quality data ignored\r\n",
+        "Data Quality Management: low and medium quality data ignored\r\n"};
     if (quality >= -1 && quality <= 2) trace.Line(kQuality[quality + 1]);
-    static const char* const kSwitches[4] = {"Remove Interferences: %s\r\n", "Skydip controlled by rain flag: %s\r\n",
-                                             "Blower heater always on: %s\r\n", "Skydip only during night: %s\r\n"};
+    static const char* const kSwitches[4] = {
+        "Remove Interferences: %s\r\n", "Skydip controlled by rain flag: %s\r\n",
+        "Blower heater always on: %s\r\n", "Skydip only during night: %s\r\n"};
     for (const char* line : kSwitches) {
         const std::int32_t v = f.I32();
         Put_32(flags4, v);
@@ -521,7 +533,8 @@ bool Build_Definition(const std::string& path, Trace& trace, Definition_Frames& 
             out.tpbFlag = 1;
         }
     }
-    if (tmrFlag == 3 && FileStore.safe_exists(kFileContext, Host_Path(tmrPath))) names.push_back(File_Name(tmrPath));
+    if (tmrFlag == 3 && FileStore.safe_exists(kFileContext, Host_Path(tmrPath)))
+        names.push_back(File_Name(tmrPath));
     if (names.size() > 255) return false;
     Bytes retrievals;
     Put_U8(retrievals, static_cast<int>(names.size()));
@@ -557,9 +570,10 @@ bool Build_Definition(const std::string& path, Trace& trace, Definition_Frames& 
     Put_U8(profile, static_cast<int>(merged.size()));
     for (float a : merged) Put_F32(profile, a);
 
-    out.frames = {products, start, name, timing, scan, relCal, noiseCal, skyDip, flags3, tmr, flags4, retrievals, profile};
-    out.steps = {"Products", "Flags1", "MeasFn", "Flags2", "Tracking", "RelCal", "NoisCal", "SKDip", "Flags3",
-                 "TmrRet", "Flags4", "", ""};
+    out.frames = {products, start,  name, timing, scan,       relCal, noiseCal,
+                  skyDip,   flags3, tmr,  flags4, retrievals, profile};
+    out.steps = {"Products", "Flags1", "MeasFn", "Flags2", "Tracking", "RelCal", "NoisCal",
+                 "SKDip",    "Flags3", "TmrRet", "Flags4", "",         ""};
     for (const Bytes& b : out.frames)
         if (b.size() > static_cast<std::size_t>(MaxPayload)) return false;  // more than one frame holds
     return true;
@@ -679,7 +693,9 @@ void TUtility::Transfer_MBF() {
     {
         plat::Lock lock(RAD.csSerial[ms]);
         StepCount = 0;
-        auto send = [this](const Bytes& b) { return RAD.Send_Frame(ms, b.data(), static_cast<int>(b.size())); };
+        auto send = [this](const Bytes& b) {
+            return RAD.Send_Frame(ms, b.data(), static_cast<int>(b.size()));
+        };
         ok = send(Payload("J7"));
         if (ok) {
             step("AnzMDFs");

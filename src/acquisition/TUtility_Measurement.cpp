@@ -19,7 +19,8 @@ constexpr int kSingleDefinitionText = 645;
 constexpr const char* kSingleDefinition = "No Batch (single MDF)";
 
 void Put_32(std::vector<std::uint8_t>& b, std::int32_t v) {
-    for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+        b.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i)));
 }
 void Put_F32(std::vector<std::uint8_t>& b, float f) {
     std::int32_t v;
@@ -105,7 +106,8 @@ void TUtility::Confirm_Termination() {
 
 void TUtility::Receive_MDF_List() {
     const Outcome o = Exchange(
-        {"TUtility::Receive_MDF_List", 74, Tcp::Waits}, Payload("F8"), [this](const std::uint8_t* reply, int length) {
+        {"TUtility::Receive_MDF_List", 74, Tcp::Waits}, Payload("F8"),
+        [this](const std::uint8_t* reply, int length) {
             PayloadReader r(reply, length);
             const int count = r.U8();
             if (!r.Ok()) return false;
@@ -120,7 +122,8 @@ void TUtility::Receive_MDF_List() {
             const std::string batch = r.Text();
             if (!r.Ok()) return false;
             RAD.MDF_List_Count = count;
-            for (int i = 0; i < count; ++i) RAD.Valid_MDF_Names[static_cast<std::size_t>(i)] = names[static_cast<std::size_t>(i)];
+            for (int i = 0; i < count; ++i)
+                RAD.Valid_MDF_Names[static_cast<std::size_t>(i)] = names[static_cast<std::size_t>(i)];
             if (batch == kSingleDefinition) {
                 ReceivedBatchName = Form1 ? Form1->TextTable[kSingleDefinitionText] : batch;
                 RAD.Running_Batch_Name = RAD.Valid_MDF_Names[0];

@@ -17,12 +17,10 @@ TAbsCal::TAbsCal() {
     ACElAng.SetBounds(230, 80, 100, 20);
     MSBut.SetBounds(560, 500, 75, 25);
     MSBut.Hide();
+    Build_Procedure_Controls();
 }
 
 void TAbsCal::Switch_To(int slot) {
     AbsCal_Slot = slot;
 }
 
-void TAbsCal::show_calibration_progress() {
-    ++Progress_Count;
-}

@@ -88,6 +88,7 @@ TDiag::TDiag() {
     ElResLb_S.SetBounds(740, 180, 200, 18);
     MSBut.Hide();
     SlaveStatus.Hide();
+    Build_Command_Controls();
 }
 
 void TDiag::Switch_To(int slot) {

@@ -53,6 +53,24 @@ class TDiag : public plat::Form {
     void take_acquired_Y1();
     void take_acquired_IRT2();
 
+    // ---- Handlers of the link's commands (TDiagHandlers.cpp)
+    // Noise switching of a slot's receiver (1 or 2) and its noise diodes, from their boxes.
+    void Noise_Switching_Click(int ms, int receiver);
+    void Noise_Diode_Click(int ms, int receiver);
+    // A sensor's use box writes its flag into the slot's received calibration.
+    void Use_Box_Click(int ms, int sensor);
+    // Shows the selected radiometer's received calibration in the editor's boxes.
+    void show_sensor_calibration();
+    void LoadCalibRadClick();
+    void Button29Click();
+    void ReloadCalibClick();
+    void butStoreConfClick();
+    void butStoreShiftsClick();
+    void CustCodeButClick();
+    void Heater_Toggle_Click(int ms);
+    void GetVoltageTimer();
+    void FormClose();
+
     // ---- Fields
     std::int32_t Selected_Radiometer = 0;
     std::uint8_t Calibration_Point = 1;
@@ -61,6 +79,10 @@ class TDiag : public plat::Form {
     std::int32_t Dicke_Setting[2][2]{};
     std::int32_t Recovery_State[2]{};
     std::int32_t Heater_State[2]{};
+    // 1: the next protected send asks for the user password (again after every closing).
+    std::int32_t Store_Password_Needed = 1;
+    // 1 while the radiometers stream channel voltages for the voltage display.
+    std::int32_t Chan_Volts_Started = 0;
     std::int32_t Noise_Switch_State[2][2]{};
     SensorCalibration Received_Calibration[2];
     SensorCalibration Editor_Calibration[2];
@@ -97,6 +119,15 @@ class TDiag : public plat::Form {
     // External elevation axis (one pair for both radiometers) and the latest sample's date and time.
     plat::Label ExtElevPos{this}, ExtElevStatus{this};
     plat::Label RadDate{this}, RadDate_S{this}, RadTime{this}, RadTime_S{this};
+    // Movement buttons of the elevation and azimuth axes per radiometer (disabled while an axis
+    // moves; the position watcher enables them again), and the flag of a running reference run.
+    plat::Button ButStepMove{this, "Move"}, ButStepGoto{this, "Go To"}, ButRef{this, "Ref."};
+    plat::Button ButStepMove_S{this, "Move"}, ButStepGoto_S{this, "Go To"}, ButRef_S{this, "Ref."};
+    plat::Button AziMovBut{this, "Move"}, AziGoToBut{this, "Go To"}, AziGetStat{this, "Status"},
+        AziReset{this, "Reset"}, RandMovBut_M{this, "Random"};
+    plat::Button AziMovBut_S{this, "Move"}, AziGoToBut_S{this, "Go To"}, AziGetStat_S{this, "Status"},
+        AziReset_S{this, "Reset"}, RandMovBut_S{this, "Random"};
+    std::uint8_t Reference_Run = 0;
     plat::CheckBox IgnoreAzi{this, "Ignore Azim."}, IgnoreAzi_S{this, "Ignore Azim."};
     plat::ComboBox DiagRec1Freq{this}, DiagRec1Freq_S{this}, DiagRec2Freq{this}, DiagRec2Freq_S{this};
     plat::GroupBox IRR2SensGB_M{this, "IR Radiometer 2"}, IRR2SensGB_S{this, "IR Radiometer 2"};
@@ -132,9 +163,30 @@ class TDiag : public plat::Form {
     plat::Panel* Voltage_Panels[2][9]{};
     plat::Panel* Result_Panels[2][9]{};
     plat::CheckBox* Use_Boxes[2][9]{};
+    plat::Button LoadCalibRad{this, "Load Parameters from Radiometer"};
+    plat::Button Button29{this, "Send Parameters to Radiometer"};
+    plat::Button ReloadCalib{this, "Reload Calib. File on Radiometer"};
+    plat::Timer GetVoltage{500, false};
+
+    // ---- Stores on the radiometer (the slave group's buttons act on the shown radiometer too)
+    plat::Button butStoreConf{this, "&Store Config. on Radiometer"}, Button1{this, "&Store Config. on Radiometer"};
+    plat::Button butStoreShifts{this, "&Store Shifts on Radiometer"}, Button16{this, "&Store Shifts on Radiometer"};
+    plat::Button CustCodeBut{this, "&Send Customer Code to Radiometer"};
+    plat::Button CustCodeBut_S{this, "&Send Customer Code to Radiometer"};
+
+    // ---- Dew blower per radiometer
+    plat::GroupBox DewBlowerGB_M{this, "Dew Blower Speed"}, DewBlowerGB_S{this, "Dew Blower Speed"};
+    plat::Panel MAHeaterStatus{&DewBlowerGB_M, "OFF"}, SLHeaterStatus{&DewBlowerGB_S, "OFF"};
+    plat::Button MAHeaterToggle{&DewBlowerGB_M, "&Speed Toggle"}, SLHeaterToggle{&DewBlowerGB_S, "&Speed Toggle"};
 
   private:
     void Take_Acquired(int handler);
+    void Build_Command_Controls();
+    // Guard, password gate, question, send and success message of a store on the radiometer.
+    void Protected_Send(int question, int success, bool (*send)(int ms));
+    bool Reachable(int ms) const;
+    // Set while the window changes its own boxes, so that their handlers send nothing.
+    bool Quiet_ = false;
     std::vector<std::unique_ptr<plat::Control>> owned_;
 };
 

@@ -324,6 +324,17 @@ class Radiometer {
     float SkyTip_Curve1[2][100][30]{}, SkyTip_Curve2[2][100][30]{};
     float SkyTip_LinCor[2][100]{}, SkyTip_ChiQ[2][100]{};
     std::array<std::int32_t, 2> SkyTip_Rec1_Valid{}, SkyTip_Rec2_Valid{}, SkyTip_Points{};
+    // The calibration stored on the radiometer ("L5") or its latest results ("L6").
+    std::array<std::uint8_t, 2> Cal_Model_Code{};
+    std::array<std::int32_t, 2> Rec1_Cal_Type{}, Rec2_Cal_Type{}, Rec1_Cal_Time{}, Rec2_Cal_Time{};
+    std::array<float, 2> Rec1_Cal_Env_Temp{}, Rec2_Cal_Env_Temp{}, Rec1_Cal_Pressure{}, Rec2_Cal_Pressure{};
+    std::array<float, 2> Rec1_Hot_Temp{}, Rec2_Hot_Temp{}, Rec1_Cold_Temp{}, Rec2_Cold_Temp{};
+    std::uint8_t Cal_Rec1_Count = 0, Cal_Rec2_Count = 0;
+    float Cal_Rec1_Frequencies[10]{}, Cal_Rec2_Frequencies[10]{};
+    std::int32_t Cal_Channel_Valid[255]{};
+    float Cal_Noise_Diode[2][100]{}, Cal_Alpha[2][100]{};
+    // Detector parameters per channel in the program's channel order (for the level-0 file).
+    float Alpha[100]{}, DeltaT[100]{};
 
     // ---- Batch of definitions to transfer: filled by the send dialog, read by the transfer of
     //      utility code 33; the definition-list query overwrites the count and the names.

@@ -1,5 +1,6 @@
 #include "platform/Controls.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -205,9 +206,24 @@ void CheckBox::Click() {
 
 // ---- RadioButton
 
+// The radio buttons of one parent form an exclusive group of their own. Qt's auto-exclusive
+// buttons look for their siblings among all buttons below the parent, nested ones included:
+// checking a button then tries to clear a checked button of a nested group, which refuses, and
+// the real sibling stays checked. An explicit group per parent holds exactly the siblings.
 RadioButton::RadioButton(Control* parent, const std::string& caption)
     : Control(parent, Native<QRadioButton>(parent, false)) {
-    QObject::connect(As<QRadioButton>(this), &QRadioButton::clicked, [this] {
+    auto* b = As<QRadioButton>(this);
+    if (QWidget* owner = WidgetOf(parent)) {
+        const QString name = QStringLiteral("platRadioGroup");
+        auto* group = owner->findChild<QButtonGroup*>(name, Qt::FindDirectChildrenOnly);
+        if (!group) {
+            group = new QButtonGroup(owner);
+            group->setObjectName(name);
+            group->setExclusive(true);
+        }
+        group->addButton(b);
+    }
+    QObject::connect(b, &QRadioButton::clicked, [this] {
         if (OnClick) OnClick();
     });
     SetCaption(caption);
@@ -223,12 +239,13 @@ std::string RadioButton::Caption() const { return impl_->caption; }
 void RadioButton::SetChecked(bool on) {
     if (Checked() == on) return;
     auto* b = As<QRadioButton>(this);
-    // An exclusive button refuses to be cleared by itself; code may clear it (all of a group
-    // may then be clear).
-    const bool exclusive = b->autoExclusive();
-    if (!on) b->setAutoExclusive(false);
+    // The checked button of an exclusive group refuses to be cleared by itself; code may clear
+    // it (all of a group may then be clear). Checking clears the siblings without running
+    // their handlers.
+    QButtonGroup* group = b->group();
+    if (!on && group) group->setExclusive(false);
     b->setChecked(on);
-    b->setAutoExclusive(exclusive);
+    if (group) group->setExclusive(true);
     if (OnClick) OnClick();
 }
 

@@ -41,8 +41,8 @@ class MeasurementReadouts {
     plat::Label GCIntTime, GCPeriod, NCPeriod, SCPeriod;
     plat::Label R1LinCorCS, R2LinCorCS, R1ChiQCS, R2ChiQCS;
     plat::CheckBox SKDnotAtDaytime;
-    plat::Label GCLastCalibration, GCNextCalibration, NCLastCalibration, NCNextCalibration,
-        SCLastCalibration, SCNextCalibration;
+    plat::Label GCLastCalibration, GCNextCalibration, NCLastCalibration, NCNextCalibration, SCLastCalibration,
+        SCNextCalibration;
     // ---- The sky-tipping thresholds that the calibration period command sends
     plat::Edit R1LinCorEdit, R2LinCorEdit, R1ChiQEdit, R2ChiQEdit;
     plat::CheckBox SetSKDNotAtDaytime;

@@ -84,7 +84,7 @@ TForm1::TForm1()
       QWVLWPFENDRA("QWV-LWP-FENDRA"),
       QWVLSUMRIX("QWV-LSUMRIX"),
       QWVLSUM225_340("QWV-LSUMRIX-225-340"),
-      Configuration1("&Configuration"),
+      Configuration1("Configuration"),
       MutexMessage(this, "Application Already Running!"),
       StartTimer(100, true),
       CombMTemp(this),
@@ -98,7 +98,7 @@ TForm1::TForm1()
       LWPCB(this),
       IWVCB(this),
       HKDTempsCB(this),
-      SendCFG("Send Configuration"),
+      SendCFG("Send &Configuration"),
       DataTrans("Data Transfer"),
       LaunchMeasurement("Launch Measurement"),
       StopMeasurement("Stop Measurement"),
@@ -160,6 +160,7 @@ TForm1::TForm1()
     Build_Link_Controls();
     Bind_Readouts();
     Wire_Shell_Commands();
+    Build_Menus();
 }
 
 // The read-outs find the monitor diagrams and their cursor labels here.

@@ -15,6 +15,7 @@
 #include "platform/Font.h"
 #include "platform/Form.h"
 #include "platform/InstanceLock.h"
+#include "platform/Menu.h"
 #include "platform/StatusBar.h"
 #include "platform/Sync.h"
 #include "platform/Timer.h"
@@ -149,8 +150,8 @@ public:
     plat::Action QWVFENDRA, QWVSUMRIX, QWVKOLVAR, QWV15U90, QWVLKOLVAR, QWV150U90, QWV36U90, QWVLWP, QWVLWPU90,
         QWVBRINDO, QWVVESKKV, VESK183, VESK119, QWVTipping225, QWVTipping225_340, QWVLWPU7282, QWVLWPFENDRA,
         QWVLSUMRIX, QWVLSUM225_340;
-    // The "&Configuration" menu (its items are the model actions); the menus arrive with the
-    // main-window commands, until then this holds its enabled state.
+    // The caption and enabled state of the "Configuration" menu, whose items are the model
+    // actions (an edition locks it).
     plat::Action Configuration1;
 
     // ---- Clock timer and quicklooks (TForm1Clock.cpp)
@@ -307,6 +308,7 @@ public:
     void ScreenSizeExecute();
     // Model choice and languages an edition locks.
     plat::Action ChangeInstr, Lang_German, Lang_French, Lang_Spanish, Lang_Italian, Lang_Korean;
+    plat::Action Lang_English{"Lang_English"}, Lang_Chinese{"Lang_Chinese"};
     plat::Timer Blink{250, false};
     plat::Timer ClearCursor{50, false};
     std::int32_t ContButtonImage = 10;  // image index of the Continue tool button
@@ -485,6 +487,14 @@ public:
     plat::Action Viewer;
     plat::Action AdjustAzimuth;
     plat::Action SerConf;
+
+    // ---- Menus, context menu, tool bar and the action list of the shortcuts (TForm1Menus.cpp)
+    void Build_Menus();
+    plat::ActionList ActionList1;
+    plat::MainMenu MainMenu1{this};
+    plat::PopupMenu ContextPU{this};
+    plat::PopupMenu ChangeInstPopUp;  // the models, dropped down by the tool button of ChangeInstr
+    plat::ToolBar ShortCuts{&ClientArea};
 
   private:
     void Take_Instance_Lock();

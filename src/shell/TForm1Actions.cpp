@@ -2,8 +2,6 @@
 // concatenation, size, web page and local-settings windows, the event status list and the
 // sub-version caption with their keyboard shortcuts, the help buttons, the blinking Continue
 // button, and the read-outs that follow the mouse pointer over the monitor diagrams.
-#include <cctype>
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,24 +24,6 @@ struct ReadoutDiagram {
     int slot;
     std::function<void(int x, int y)> show;
 };
-
-// "Ctrl+L" or "F12": the key and whether Ctrl belongs to it; false for an empty text.
-bool Parse_Shortcut(const std::string& text, int& key, bool& ctrl) {
-    std::string rest = text;
-    ctrl = rest.rfind("Ctrl+", 0) == 0;
-    if (ctrl) rest.erase(0, 5);
-    if (rest.size() == 1 && std::isalnum(static_cast<unsigned char>(rest[0]))) {
-        key = std::toupper(static_cast<unsigned char>(rest[0]));
-        return true;
-    }
-    if (rest.size() >= 2 && rest[0] == 'F') {
-        const int n = std::atoi(rest.c_str() + 1);
-        if (n < 1 || n > 12) return false;
-        key = plat::keys::F1 + n - 1;
-        return true;
-    }
-    return false;
-}
 
 }  // namespace
 
@@ -164,12 +144,6 @@ void TForm1::ClearCursorTimer() {
     }
 }
 
-bool TForm1::Run_Shortcut(int key, const plat::ShiftState& shift) {
-    for (plat::Action* action : {&ListEventStatus, &ToggleSubVers}) {
-        int shortcutKey = 0;
-        bool ctrl = false;
-        if (!Parse_Shortcut(action->ShortCut(), shortcutKey, ctrl)) continue;
-        if (shortcutKey == key && ctrl == shift.Ctrl && !shift.Alt) return action->Execute();
-    }
-    return false;
-}
+// The one way a shortcut runs its action: the menus only show the shortcuts, so that an action
+// in several menus still runs once.
+bool TForm1::Run_Shortcut(int key, const plat::ShiftState& shift) { return ActionList1.IsShortCut(key, shift); }

@@ -81,7 +81,7 @@ class AcquisitionTest : public linktest::OpenLink {
     // The routine named by the communication-error window ("" when it is not shown).
     static std::string ErrorWindowRoutine() {
         return CommunicationError && CommunicationError->Visible() ? CommunicationError->RoutineName.Caption()
-                                                                    : std::string();
+                                                                   : std::string();
     }
 };
 

@@ -58,21 +58,21 @@ void Write_Definition(const std::string& path, const Definition& d) {
     }
     w.I32(d.utc);
     if (d.utc == 0) w.I32(d.timeShiftIndex);
-    w.I32(0);   // start immediately
-    w.I32(1);   // temperature smoothing
-    w.I32(4);   // humidity threshold item: 50 %
-    w.I32(1);   // unlimited
-    w.I32(6);   // new file every 12 h
-    w.I32(9);   // file-name convention
-    w.I32(3);   // file backup, no host needed
+    w.I32(0);  // start immediately
+    w.I32(1);  // temperature smoothing
+    w.I32(4);  // humidity threshold item: 50 %
+    w.I32(1);  // unlimited
+    w.I32(6);  // new file every 12 h
+    w.I32(9);  // file-name convention
+    w.I32(3);  // file backup, no host needed
     w.Text("My measurement");
-    w.I32(0);   // constant angles
+    w.I32(0);  // constant angles
     w.F32(90.1f);
-    w.I32(1);   // relative calibration: period item 4 (10 min), trigger 1, integration item 2 (3 s)
+    w.I32(1);  // relative calibration: period item 4 (10 min), trigger 1, integration item 2 (3 s)
     w.I32(4);
     w.I32(1);
     w.I32(2);
-    w.I32(0);   // no noise calibration
+    w.I32(0);  // no noise calibration
     w.I32(d.skyTip);
     w.I32(3);
     w.I32(1);
@@ -82,18 +82,18 @@ void Write_Definition(const std::string& path, const Definition& d) {
     w.F32(180.0f);
     for (int i = 0; i < 14; ++i) w.I32(i);
     for (int i = 0; i < 8; ++i) w.F32(0.5f * static_cast<float>(i));
-    w.I32(0);     // stop trigger
-    w.I32(1);     // humidity smoothing
-    w.I32(300);   // boundary-layer repetition
-    w.I32(0);     // reserved
+    w.I32(0);    // stop trigger
+    w.I32(1);    // humidity smoothing
+    w.I32(300);  // boundary-layer repetition
+    w.I32(0);    // reserved
     w.I32(d.tmrFlag);
-    w.I32(1);     // detector voltages
+    w.I32(1);  // detector voltages
     if (d.skyTip)
         for (int i = 0; i < 8; ++i) w.F32(1.0f + static_cast<float>(i));
     w.F32(45.0f);
-    w.I32(1);   // infrared coupling
-    w.I32(0);   // no averager
-    w.I32(0);   // quality flagged
+    w.I32(1);  // infrared coupling
+    w.I32(0);  // no averager
+    w.I32(0);  // quality flagged
     w.I32(1);
     w.I32(0);
     w.I32(1);
@@ -166,7 +166,8 @@ TEST_F(BatchTransferTest, SendsEveryAcceptedDefinitionAndSkipsTheRejectedOne) {
     // Selected: LWP, IWV, HKD, MET, BLB, BRT; item 3 of each list.
     ASSERT_EQ(products.size(), 13u * 4u + 6u * 4u);
     const std::int32_t expected[6] = {10, 10, 10, 10, 100, 10};
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(I32At(products, 52 + 4 * static_cast<std::size_t>(i)), expected[i]) << i;
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(I32At(products, 52 + 4 * static_cast<std::size_t>(i)), expected[i]) << i;
     // Start conditions and the file name.
     EXPECT_EQ(I32At(m.TransferFrames[2], 8), 600);
     EXPECT_EQ(m.TransferFrames[3], (Bytes{'C', 'L', 'O', 'U', 'D', 'S', 0}));

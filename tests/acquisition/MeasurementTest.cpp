@@ -6,12 +6,12 @@
 #include <cstring>
 
 #include "acquisition/AcquisitionTestSupport.h"
+#include "files/TemporaryFiles.h"
 #include "live/BRTWindow.h"
 #include "live/IWVWindow.h"
 #include "live/LPRWindow.h"
 #include "live/LWPWindow.h"
 #include "live/METWindows.h"
-#include "files/TemporaryFiles.h"
 
 namespace {
 
@@ -30,7 +30,9 @@ class MeasurementTest : public AcquisitionTest {
         ASSERT_EQ(n, 14);
         EXPECT_EQ(RAD.Sample_Time[0], Inst().Meas.FirstSampleTime + k);
         for (int c = 0; c < n; ++c)
-            EXPECT_FLOAT_EQ(RAD.BRT_Sample[0][c], 250.0f + static_cast<float>(c) + 0.1f * static_cast<float>(k)) << c;
+            EXPECT_FLOAT_EQ(RAD.BRT_Sample[0][c],
+                            250.0f + static_cast<float>(c) + 0.1f * static_cast<float>(k))
+                << c;
         std::int32_t angleWord;
         std::memcpy(&angleWord, &RAD.BRT_Sample[0][n], 4);
         EXPECT_EQ(angleWord, 0x01020304 + k);
@@ -144,8 +146,8 @@ TEST_F(MeasurementTest, StatusBlockSetsUpProductsNamesAndFilePeriods) {
     EXPECT_EQ(BRTWin.Avg_Samples, 10);
     EXPECT_EQ(METWin.Avg_Samples, 8);
     // The main window's list of recorded products.
-    EXPECT_EQ(Form1->Products.Items(), (std::vector<std::string>{"LWP", "ATN", "HKD", "STA", "HPC", "TPC", "TPB",
-                                                                 "MET", "IRT", "CBH", "BRT", "LPR"}));
+    EXPECT_EQ(Form1->Products.Items(), (std::vector<std::string>{"LWP", "ATN", "HKD", "STA", "HPC", "TPC",
+                                                                 "TPB", "MET", "IRT", "CBH", "BRT", "LPR"}));
     EXPECT_EQ(Form1->TimeRef.Caption(), "LOCAL");
     EXPECT_EQ(Form1->SKDAngles.Items(), (std::vector<std::string>{"90.0°", "30.0°"}));
 }

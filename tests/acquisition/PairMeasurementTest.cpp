@@ -68,15 +68,16 @@ TEST_F(PairMeasurementTest, SlaveFollowsEveryStepTheMasterAnnounces) {
     const sim::Bytes settings = s.Received("V6").front();
     ASSERT_EQ(settings.size(), 53u + 4u * 2u);  // two sky-dip angles, no scan angles
     EXPECT_FLOAT_EQ(sim::F32(settings, 5), 90.0f);
-    EXPECT_EQ(settings[13], 1);                    // the pair-mode tail follows the angles
+    EXPECT_EQ(settings[13], 1);  // the pair-mode tail follows the angles
     EXPECT_EQ(settings[13 + 32], 0x21);
-    EXPECT_EQ(settings[13 + 34], 0x10 & 0x0F);    // the low four settings bits
+    EXPECT_EQ(settings[13 + 34], 0x10 & 0x0F);  // the low four settings bits
     EXPECT_EQ(sim::I32(settings, 13 + 36), 0x01020304);
-    EXPECT_EQ(settings[13 + 42], 10);             // gain-calibration integration time
+    EXPECT_EQ(settings[13 + 42], 10);  // gain-calibration integration time
 
     // Samples of both radiometers, the slave's housekeeping under its own bit.
     ASSERT_TRUE(PumpUntil([] { return RAD.Sample_Contents[1] == 0x10020; }));
-    EXPECT_FLOAT_EQ(RAD.BRT_Sample[1][3], 253.0f + 0.1f * static_cast<float>(RAD.Sample_Time[1] - s.Meas.FirstSampleTime));
+    EXPECT_FLOAT_EQ(RAD.BRT_Sample[1][3],
+                    253.0f + 0.1f * static_cast<float>(RAD.Sample_Time[1] - s.Meas.FirstSampleTime));
     EXPECT_FLOAT_EQ(SlaveHKDWin.HK_Latitude, 50.5f);
 
     // The master announces positions, a one-point calibration, a scan and an integration.
@@ -104,7 +105,8 @@ TEST_F(PairMeasurementTest, SlaveFollowsEveryStepTheMasterAnnounces) {
     RAD.Pair_Meas_State = 2;
     plat::Sleep(300);
     const std::size_t masterAsked = Requests(*sim), slaveAsked = Requests(*slave);
-    EXPECT_FALSE(PumpUntil([&] { return Requests(*sim) > masterAsked + 1 || Requests(*slave) > slaveAsked + 1; }, 500));
+    EXPECT_FALSE(PumpUntil(
+        [&] { return Requests(*sim) > masterAsked + 1 || Requests(*slave) > slaveAsked + 1; }, 500));
     RAD.Pair_Meas_State = 3;
     EXPECT_TRUE(PumpUntil([] { return RAD.MS_Thread_Running == 0; }));
     EXPECT_EQ(ErrorWindowRoutine(), "");

@@ -73,9 +73,9 @@ void Put_Status_Block(Packer& p, const MeasurementState& m) {
     p.u8(static_cast<unsigned>(m.SkyTipAngles.size()));
     for (float a : m.SkyTipAngles) p.f32(a);
     p.u8(0).u8(1);  // quality flagged, interferences removed
-    p.i32(m.FirstSampleTime - 600).i32(m.FirstSampleTime + 3000).i32(10).i32(3600);   // gain calibration
-    p.i32(m.FirstSampleTime - 300).i32(m.FirstSampleTime + 1500).i32(1800);           // noise calibration
-    p.i32(0).i32(m.FirstSampleTime + 7200).i32(7200);                                  // sky tipping
+    p.i32(m.FirstSampleTime - 600).i32(m.FirstSampleTime + 3000).i32(10).i32(3600);  // gain calibration
+    p.i32(m.FirstSampleTime - 300).i32(m.FirstSampleTime + 1500).i32(1800);          // noise calibration
+    p.i32(0).i32(m.FirstSampleTime + 7200).i32(7200);                                // sky tipping
     p.f32(0.9999f).f32(0.9998f).f32(0.1f).f32(0.2f).u8(1);
     if (m.PairMode) {
         for (int i = 0; i < 32; ++i) p.u8(static_cast<unsigned>(i + 1));
@@ -147,7 +147,9 @@ static Bytes Data_Package(Instrument& in, bool a4) {
         p.u16(Raw(c.Rec1Temp, 0.01)).u16(Raw(c.Rec2Temp, 0.01)).f32(static_cast<float>(c.TargetTemp));
         p.u8(c.SecondTarget);
         if (c.SecondTarget) p.f32(static_cast<float>(c.Target2Temp));
-        p.i16(Raw(c.Rec1Stability, 0.001)).i16(Raw(c.Rec2Stability, 0.001)).i32(static_cast<std::int32_t>(c.HKDStatus));
+        p.i16(Raw(c.Rec1Stability, 0.001))
+            .i16(Raw(c.Rec2Stability, 0.001))
+            .i32(static_cast<std::int32_t>(c.HKDStatus));
     }
     if (m.SensorFlags & 0x02) {
         p.u16(Raw(c.AirTemp, 0.01)).u16(Raw(c.Pressure, 0.02)).u16(Raw(c.Humidity, 0.01));
@@ -207,7 +209,12 @@ static Bytes Data_Package(Instrument& in, bool a4) {
             for (int i = 0; i < std::min<int>(m.InfraredCount, 2); ++i) p.i16(-2050 - 50 * i);
     }
     if (!m.Slave && (mask & 0x1000)) {
-        p.u8(0x03).i32(time).u8(0).u16(Raw(c.Pressure, 0.02)).u16(Raw(c.AirTemp, 0.01)).u16(Raw(c.Humidity, 0.01));
+        p.u8(0x03)
+            .i32(time)
+            .u8(0)
+            .u16(Raw(c.Pressure, 0.02))
+            .u16(Raw(c.AirTemp, 0.01))
+            .u16(Raw(c.Humidity, 0.01));
         p.u16(Raw(c.WindSpeed, 0.01)).u16(Raw(c.WindDirection, 0.1));
     }
     if (!m.Slave && (mask & 0x0040)) {
@@ -260,7 +267,8 @@ static Bytes Calibration_Reply(const Instrument& in, const std::string& cmd) {
     } else if (cmd == "C4") {
         for (int n : {c1, c2})
             for (int part = 0; part < 2; ++part)
-                for (int i = 0; i < n; ++i) p.u16(part == 0 ? 6000 + static_cast<unsigned>(i) : 8000 + static_cast<unsigned>(i));
+                for (int i = 0; i < n; ++i)
+                    p.u16(part == 0 ? 6000 + static_cast<unsigned>(i) : 8000 + static_cast<unsigned>(i));
     } else {  // "C5": both receivers valid, two tip points, flags set on even channels
         p.u8(1).u8(1);
         for (int n : {c1, c2}) {
@@ -306,7 +314,8 @@ std::optional<Bytes> Instrument::HandleMeasurement(const std::string& cmd, const
         m.DefinitionNames.clear();
         std::size_t at = 3;
         const int count = payload.size() > 2 ? payload[2] : 0;
-        for (int i = 0; i < count && at < payload.size(); ++i) m.DefinitionNames.push_back(TextAt(payload, at));
+        for (int i = 0; i < count && at < payload.size(); ++i)
+            m.DefinitionNames.push_back(TextAt(payload, at));
     } else if (cmd == "F8") {
         p.u8(static_cast<unsigned>(m.DefinitionNames.size()));
         if (m.DefinitionNames.empty()) return p.data;
@@ -346,6 +355,31 @@ std::optional<Bytes> Instrument::HandleMeasurement(const std::string& cmd, const
         return p.data;
     } else if (cmd == "G3") {
         Put_Positions(p, m, payload.size() > 2 ? payload[2] : 0);
+        return p.data;
+    }
+    // ---- Clock, group status, GPS satellites and detector parameters
+    else if (cmd == "A3") {
+        return p.i32(ClockSeconds()).data;
+    } else if (cmd == "M2") {
+        const ConfigReply& c = Config;
+        p.i32(ClockSeconds()).u8(0x07);  // receiver and met blocks, raining
+        p.u16(Raw(c.Rec1Temp, 0.01)).u16(Raw(c.Rec2Temp, 0.01)).u16(Raw(c.TargetTemp, 0.01)).u8(0);
+        p.i16(Raw(c.Rec1Stability, 0.001))
+            .i16(Raw(c.Rec2Stability, 0.001))
+            .i32(static_cast<std::int32_t>(c.HKDStatus));
+        p.u16(Raw(c.AirTemp, 0.01)).u16(Raw(c.Pressure, 0.02)).u16(Raw(c.Humidity, 0.01));
+        p.u16(Raw(c.WindSpeed, 0.01)).u16(Raw(c.WindDirection, 0.01)).i32(c.FlashFree);
+        p.i16(Raw(c.Elevation, 0.01)).i16(Raw(c.IRRElevation, 0.01)).i16(Raw(c.Azimuth, 0.02));
+        if (c.IRRFitted) p.u8(1).i16(-1500);
+        p.u8(c.GPSStatus).i32(c.SyncTime).i32(c.GPSFixTime);
+        if (c.GPSFixTime) p.f32(c.Longitude).f32(c.Latitude);
+        return p.data;
+    } else if (cmd == "CA") {
+        return p.u8(2).u8(5).u8(17).i16(1000).i16(2000).i16(4500).i16(9000).u8(1).data;
+    } else if (cmd == "V1") {
+        const int r = ChannelCount(Config);
+        for (int j = 0; j < r; ++j) p.u16(1000 + static_cast<unsigned>(j));
+        for (int j = 0; j < r; ++j) p.u16(200 + static_cast<unsigned>(j));
         return p.data;
     }
     // ---- Pair mode

@@ -25,8 +25,8 @@ struct MeasurementState {
     int FramesExpected = 0;             // bare frames the instrument still waits for
     int DefinitionsAnnounced = 0;
     std::string TransferBatchName;
-    std::vector<std::string> DefinitionNames;                // the list of "F7"
-    std::string RunningBatch = "No Batch (single MDF)";      // batch name of the "F8" reply
+    std::vector<std::string> DefinitionNames;            // the list of "F7"
+    std::string RunningBatch = "No Batch (single MDF)";  // batch name of the "F8" reply
 
     // ---- The measurement
     bool Slave = false;     // answers data packages as the slave of a pair
@@ -34,7 +34,7 @@ struct MeasurementState {
     std::uint8_t Termination = 0;
     bool StatusBlockPending = false;
     bool NewFilePending = false;
-    int SampleIndex = 0;                      // samples sent since the start
+    int SampleIndex = 0;                       // samples sent since the start
     std::int32_t FirstSampleTime = 760000000;  // sample k is taken at FirstSampleTime + k
     std::uint16_t Contents = 0x0020;           // data blocks of every sample
     int EndAfterSamples = -1;  // the radiometer ends the measurement by itself after this many
@@ -51,8 +51,8 @@ struct MeasurementState {
     std::uint8_t CalState = 0;        // calibration-state byte of each sample
     std::uint8_t CalTimesFlags = 0;
     std::uint8_t InfraredCount = 2;
-    std::deque<Bytes> Scripted;               // packages sent before any generated one
-    std::deque<std::int32_t> RequestWords;    // master request words, one per package
+    std::deque<Bytes> Scripted;             // packages sent before any generated one
+    std::deque<std::int32_t> RequestWords;  // master request words, one per package
     float RequestElevation = 0, RequestAzimuth = 0;
 
     // ---- Axes
@@ -63,9 +63,9 @@ struct MeasurementState {
     int MoveSteps = 3;
 
     // ---- Pair mode
-    std::uint8_t Ready = 1;     // readiness reported by "V5"
-    int NotReadyPolls = 0;      // "V5" answers not ready this many times first
-    Bytes SlaveSettings;        // the last "V6" record
+    std::uint8_t Ready = 1;                                // readiness reported by "V5"
+    int NotReadyPolls = 0;                                 // "V5" answers not ready this many times first
+    Bytes SlaveSettings;                                   // the last "V6" record
     int SlaveTargetElevation = 0, SlaveTargetAzimuth = 0;  // the last "V4" angles, x 50
     std::uint8_t SlaveIntegration = 0;                     // the last "VD" byte
 };

@@ -1,0 +1,303 @@
+// Clock, GPS and group-status commands of the utility worker: the radiometer's clock read and
+// set, the group status of the monitor panels, the GPS clock's satellite list and the detector
+// parameters of the level-0 files.
+#include <algorithm>
+
+#include "acquisition/PayloadReader.h"
+#include "acquisition/TUtility.h"
+#include "link/Radiometer.h"
+#include "platform/Clock.h"
+#include "retrieval/TMatrixFile.h"
+#include "shell/Diagrams.h"
+#include "shell/TForm1.h"
+#include "shell/TWarning.h"
+#include "shell/TextFormat.h"
+#include "tcp/EthernetCom.h"
+
+namespace {
+
+// Entries of the main window's text table.
+constexpr int kNoRain = 69, kRaining = 70, kNoGPS = 74, kMasterAziTimeout = 565, kSlaveAziTimeout = 566;
+constexpr int kElAzFormat = 17;
+// The raw detector tables hold master and slave channels together.
+constexpr int kMaxDetectorChannels = 100;
+
+struct Moment {
+    int year, month, day, hour, minute, second;
+};
+Moment Split(std::int32_t s) {
+    Moment m{};
+    TForm1::Sec2001_to_DateTime(s, m.year, m.month, m.day, m.hour, m.minute, m.second);
+    return m;
+}
+std::string Time_And_Date(std::int32_t s) {
+    const Moment m = Split(s);
+    return Sprintf("%02d:%02d:%02d / %02d.%02d.%04d", m.hour, m.minute, m.second, m.day, m.month, m.year);
+}
+
+}  // namespace
+
+bool TUtility::Get_Radiometer_Time() {
+    const int slot = ms;
+    return Exchange({"Get_Radiometer_Time", 79, Tcp::Waits}, Payload("A3"),
+                    [slot](const std::uint8_t* r, int length) {
+                        PayloadReader p(r, length);
+                        const std::int32_t t = p.I32();
+                        if (!p.Ok()) return false;
+                        RAD.Radiometer_Time[static_cast<std::size_t>(slot)] = t;
+                        return true;
+                    }) == Outcome::Done;
+}
+
+void TUtility::Synchronize_Host_Clock() {
+    if (ETHCOM.Use_TCP[ms]) {
+        ETHCOM.Post_Command(31, ms);
+        return;
+    }
+    if (!RAD.Connected || !Get_Radiometer_Time()) return;
+    const Moment m = Split(RAD.Radiometer_Time[static_cast<std::size_t>(ms)]);
+    TForm1::Set_Host_Clock(m.year, m.month, m.day, m.hour, m.minute, m.second);
+}
+
+void TUtility::Send_UTC_Time() {
+    if (ETHCOM.Use_TCP[ms]) {
+        ETHCOM.Post_Command(24, ms);
+        return;
+    }
+    // The clock is sent even while the reconnect countdown runs.
+    if (!RAD.Connected) return;
+    const plat::DateTimeParts t = plat::Clock::UtcNow();
+    std::vector<std::uint8_t> p = Payload("C6");
+    for (int v : {t.Year - 2000, t.Month, t.Day, t.Hour, t.Minute, t.Second})
+        p.push_back(static_cast<std::uint8_t>(v));
+    bool ok;
+    {
+        plat::Lock lock(RAD.csSerial[ms]);
+        ok = RAD.Send_Frame(ms, p.data(), static_cast<int>(p.size()));
+    }
+    if (!ok) Fail("TUtility::Send_UTC_Time");
+}
+
+void TUtility::Group() {
+    if (ETHCOM.Use_TCP[ms]) {
+        ETHCOM.Post_Command(1, ms);
+        return;
+    }
+    if (!Serial_Usable()) return;
+    Synchronize([this] { Group_Started(); });
+    const std::size_t s = static_cast<std::size_t>(ms);
+    const Outcome o = Exchange({"TUtility::Group", 1, Tcp::Posts}, Payload("M2"),
+                               [this, s](const std::uint8_t* r, int length) {
+                                   PayloadReader p(r, length);
+                                   p.Into(RAD.Radiometer_Time[s], p.I32());
+                                   const std::uint8_t mask = p.U8();
+                                   p.Into(GroupMask, mask);
+                                   if (mask & 0x01) {
+                                       p.Into(RAD.Rec1_Temperature[s], p.U16() * 0.01f);
+                                       p.Into(RAD.Rec2_Temperature[s], p.U16() * 0.01f);
+                                       p.Into(RAD.Target_Temperature[s], p.U16() * 0.01f);
+                                       const std::uint8_t second = p.U8();
+                                       p.Into(RAD.Second_Target[s], second);
+                                       if (second) p.Into(RAD.Target2_Temperature[s], p.U16() * 0.01f);
+                                       p.Into(RAD.Rec1_Stability[s], p.I16() * 0.001f);
+                                       p.Into(RAD.Rec2_Stability[s], p.I16() * 0.001f);
+                                       p.Into(RAD.HKD_Status[s], p.I32());
+                                   }
+                                   if (mask & 0x02) {
+                                       p.Into(RAD.Env_Temperature[s], p.U16() * 0.01f);
+                                       p.Into(RAD.Pressure[s], p.U16() * 0.02f);
+                                       p.Into(RAD.Rel_Humidity[s], p.U16() * 0.01f);
+                                       p.Into(RAD.Wind_Speed[s], p.U16() * 0.01f);
+                                       p.Into(RAD.Wind_Direction[s], p.U16() * 0.01f);
+                                       p.Into(RAD.Flash_Free[s], p.I32());
+                                   }
+                                   if (p.Ok()) {
+                                       RAD.Rain_Flag[s] = (mask & 0x04) ? 1 : 0;
+                                       RAD.Azi_Drive_Timeout[s] = (mask & 0x08) ? 1 : 0;
+                                   }
+                                   p.Into(RAD.Elevation[s], p.I16() * 0.01f);
+                                   p.Into(RAD.IRR_Elevation[s], p.I16() * 0.01f);
+                                   p.Into(RAD.Azimuth[s], p.I16() * 0.02f);
+                                   if (RAD.IRR_Fitted[s] > 0) {
+                                       const std::uint8_t count = p.U8();
+                                       p.Into(IRCount, count);
+                                       if (count <= 2)
+                                           for (int i = 0; i < count; ++i)
+                                               p.Into(IRTemperature[i], p.I16() * 0.01f);
+                                   }
+                                   p.Into(RAD.GPS_Status[s], p.U8());
+                                   p.Into(RAD.Time_Sync_Time[s], p.I32());
+                                   const std::int32_t fix = p.I32();
+                                   p.Into(RAD.GPS_Fix_Time[s], fix);
+                                   if (fix != 0) {
+                                       p.Into(RAD.GPS_Longitude[s], p.F32());
+                                       p.Into(RAD.GPS_Latitude[s], p.F32());
+                                   }
+                                   return p.Ok();
+                               });
+    if (o == Outcome::Done) Synchronize([this] { Show_Group(); });
+}
+
+void TUtility::Group_Started() {
+    if (!Form1) return;
+    plat::Panel& p = ms == 0 ? Form1->OnlineTransActive_M : Form1->OnlineTransActive_S;
+    p.SetColor(plat::colors::Green);
+    p.Repaint();
+    RAD.Temperature_Unit = Form1->CombMTemp.ItemIndex();
+}
+
+void TUtility::Show_Group() {
+    if (!Form1) return;
+    TForm1& f = *Form1;
+    const std::size_t s = static_cast<std::size_t>(ms);
+    auto pick = [this](plat::Label& master, plat::Label& slave) -> plat::Label& {
+        return ms == 0 ? master : slave;
+    };
+    const Moment t = Split(RAD.Radiometer_Time[s]);
+    if (ms == 0) {
+        f.RadTime2.SetCaption(Sprintf("%02d:%02d:%02d", t.hour, t.minute, t.second));
+        f.RadDate2.SetCaption(Sprintf("%02d-%02d-%d", t.day, t.month, t.year));
+    }
+    pick(f.RadDate, f.RadDate_S).SetCaption(Time_And_Date(RAD.Radiometer_Time[s]));
+    pick(f.MRain, f.SRain).SetCaption(f.TextTable[RAD.Rain_Flag[s] ? kRaining : kNoRain]);
+    if (ms == 0) f.IRF.SetColor(RAD.Rain_Flag[s] ? plat::colors::Blue : plat::colors::White);
+    const std::string elevation = Sprintf("%-.2f°", RAD.Elevation[s]);
+    pick(f.MElev, f.SElev).SetCaption(elevation);
+    if (ms == 0) f.IElev.SetCaption(elevation);
+    pick(f.MElevIR, f.SElevIR).SetCaption(Sprintf("%-.1f°", RAD.IRR_Elevation[s]));
+    if (!RAD.AzimuthDriveEnabled) {
+        const std::string azimuth = Sprintf("%-.2f°", RAD.Azimuth[s]);
+        pick(f.MAzi, f.SAzi).SetCaption(azimuth);
+        if (ms == 0) f.IAzi.SetCaption(azimuth);
+    }
+    if (ms == 0)
+        f.ElAz.SetCaption(
+            Sprintf(f.FormatTexts[kElAzFormat].c_str(), RAD.Elevation[0], 360.0f - RAD.Azimuth[0]));
+    if (RAD.Azi_Drive_Timeout[s] && Warning) {
+        Warning->OpenLogFileBut.Hide();
+        Warning->show_Warning(f.TextTable[ms == 0 ? kMasterAziTimeout : kSlaveAziTimeout]);
+    }
+    if (GroupMask & 0x01) RAD.Show_Receiver_Temperatures(ms);
+    if (GroupMask & 0x02) RAD.Show_Met_Values(ms);
+    pick(f.MADOMCap, f.SLDOMCap).SetCaption(Sprintf("%d", RAD.Flash_Free[s]));
+    f.Check_Flash_Memory(RAD.Flash_Free[s]);
+    if (RAD.IRR_Fitted[s] > 0) {
+        std::string text;
+        Diagrams::format_Temperature(RAD.Temperature_Unit, IRTemperature[0] + 273.15f, text);
+        pick(f.IRTemp, f.IRTemp_S).SetCaption(text);
+        if (IRCount > 1) {
+            Diagrams::format_Temperature(RAD.Temperature_Unit, IRTemperature[1] + 273.15f, text);
+            pick(f.IR2Temp_M, f.IR2Temp_S).SetCaption(text);
+        }
+    }
+    plat::Panel& indicator = ms == 0 ? f.OnlineTransActive_M : f.OnlineTransActive_S;
+    indicator.SetColor(plat::colors::Black);
+    indicator.Repaint();
+    if (RAD.GPS_Fix_Time[s] == 0) {
+        (ms == 0 ? f.GPSPos_M : f.GPSPos_S).SetCaption("---------");
+    } else {
+        int latD, latM, latS, lonD, lonM, lonS;
+        const float lat = RAD.GPS_Latitude[s], lon = RAD.GPS_Longitude[s];
+        TForm1::DecDeg_to_DegMinSec(lat, lon, latD, latM, latS, lonD, lonM, lonS);
+        (ms == 0 ? f.GPSPos_M : f.GPSPos_S)
+            .SetCaption(Sprintf("%02d°%02d'%02d\" %s, %02d°%02d'%02d\" %s", latD, latM, latS,
+                                lat >= 0 ? "N" : "S", lonD, lonM, lonS, lon >= 0 ? "E" : "W"));
+        (ms == 0 ? f.UpdatePos_M : f.UpdatePos_S).SetCaption(Time_And_Date(RAD.GPS_Fix_Time[s]));
+    }
+    (ms == 0 ? f.UpdateSync_M : f.UpdateSync_S)
+        .SetCaption(RAD.Time_Sync_Time[s] == 0 ? std::string("---------")
+                                               : Time_And_Date(RAD.Time_Sync_Time[s]));
+    const std::int32_t gps = RAD.GPS_Status[s];
+    if (gps >= 0 && gps <= 2) (ms == 0 ? f.GPSStatus : f.GPSStatus_S).SetCaption(f.TextTable[kNoGPS + gps]);
+}
+
+void TUtility::get_GPS_satellite_positions() {
+    const Outcome o = Exchange({"get_GPS_satellite_positions", 80, Tcp::Posts}, Payload("CA"),
+                               [](const std::uint8_t* r, int length) {
+                                   PayloadReader p(r, length);
+                                   const int n = p.U8();
+                                   // A list longer than the satellite table is refused whole.
+                                   if (n > Radiometer::MaxSatellites) return false;
+                                   std::int32_t numbers[Radiometer::MaxSatellites];
+                                   float elevation[Radiometer::MaxSatellites],
+                                       azimuth[Radiometer::MaxSatellites];
+                                   for (int i = 0; i < n; ++i) numbers[i] = p.I8();
+                                   for (int i = 0; i < n; ++i) elevation[i] = p.I16() * 0.02f;
+                                   for (int i = 0; i < n; ++i) azimuth[i] = p.I16() * 0.02f;
+                                   const std::uint8_t valid = p.U8();
+                                   if (!p.Ok()) return false;
+                                   RAD.GPS_Sat_Count = n;
+                                   std::copy(numbers, numbers + n, RAD.GPS_Sat_Number);
+                                   std::copy(elevation, elevation + n, RAD.GPS_Sat_Elevation);
+                                   std::copy(azimuth, azimuth + n, RAD.GPS_Sat_Azimuth);
+                                   RAD.GPS_Sat_Valid = valid;
+                                   return true;
+                               });
+    if (o != Outcome::Done) return;
+    Synchronize([this] { Show_GPS_Satellites(); });
+    Synchronize([this] { Show_Satellite_Window(); });
+}
+
+void TUtility::Show_GPS_Satellites() {
+    if (!MatrixFile) return;
+    plat::Memo& m = MatrixFile->MatrixEditor;
+    m.Clear();
+    m.AddLine(RAD.GPS_Sat_Valid == 2
+                  ? "<<<<<<<<<<<<<GPS satellite positions read from GPS clock (not valid)>>>>>>>>>>>>>"
+                  : "<<<<<<<<<<<<<<<GPS satellite positions read from GPS clock (valid)>>>>>>>>>>>>>>>");
+    m.AddLine(Sprintf("Number of GPS Satellites: %d", RAD.GPS_Sat_Count));
+    for (int i = 0; i < RAD.GPS_Sat_Count && i < Radiometer::MaxSatellites; ++i)
+        m.AddLine(Sprintf("Satno.:%d, Elevation: %-.1f°, Azimuth: %-.1f°", RAD.GPS_Sat_Number[i],
+                          RAD.GPS_Sat_Elevation[i], RAD.GPS_Sat_Azimuth[i]));
+}
+
+void TUtility::Show_Satellite_Window() {
+    if (!MatrixFile) return;
+    MatrixFile->SetCaption("GPS Satellite Locations");
+    MatrixFile->Show();
+}
+
+void TUtility::Get_Alpha_DelT() {
+    // Raw values of the master's channels, then the slave's, each receiver 1 before receiver 2.
+    float alpha[kMaxDetectorChannels], deltaT[kMaxDetectorChannels];
+    int count = 0;
+    auto read = [&](int slot) {
+        const int r = RAD.Rec1_Channels[static_cast<std::size_t>(slot)] +
+                      RAD.Rec2_Channels[static_cast<std::size_t>(slot)];
+        if (r < 0 || count + r > kMaxDetectorChannels) return false;
+        if (!Serial_Usable()) return false;
+        bool ok;
+        {
+            plat::Lock lock(RAD.csSerial[slot]);
+            const std::uint8_t command[2] = {'V', '1'};
+            int length = 0;
+            std::uint8_t* reply = RAD.Reply_Buffer[static_cast<std::size_t>(slot)].get();
+            ok = RAD.Send_Frame(slot, command, 2) && RAD.Receive_Frame(slot, reply, length);
+            if (ok) {
+                PayloadReader p(reply, length);
+                for (int j = 0; j < r; ++j) alpha[count + j] = p.U16() * 0.001f;
+                for (int j = 0; j < r; ++j) deltaT[count + j] = p.U16() * 0.01f;
+                ok = p.Ok();
+            }
+        }
+        if (!ok) {
+            Fail("TUtility::Get_Alpha_DelT");
+            return false;
+        }
+        count += r;
+        return true;
+    };
+    if (ETHCOM.Use_TCP[0]) {
+        Post_And_Wait(102);
+        return;
+    }
+    if (!read(0)) return;
+    if (RAD.Slave_Connected && !read(1)) return;
+    const int channels = std::clamp(RAD.BRT_Channel_Count, 0, kMaxDetectorChannels);
+    for (int i = 0; i < channels; ++i) {
+        const int k = RAD.Channel_Order[i];
+        if (k < 0 || k >= count) continue;
+        RAD.Alpha[i] = alpha[k];
+        RAD.DeltaT[i] = deltaT[k];
+    }
+}

@@ -1,0 +1,197 @@
+// The absolute-calibration window's side of the procedure that runs on the radiometer: start
+// with the operator's parameters, poll the radiometer's message spooler, show each message and
+// pass "Continue" and "Cancel" back; the dew blower follows the window's opening and closing.
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "calibration/TAbsCal.h"
+#include "link/Radiometer.h"
+#include "shell/TForm1.h"
+#include "shell/TextFormat.h"
+
+namespace {
+
+// The radiometer's status texts are entries 135 to 156 of the text table, as it sends them
+// (always English); entries 160 to 181 are the same texts as the operator reads them.
+constexpr int kStatusTexts = 22, kSentTexts = 135, kShownTexts = 160;
+// The status text with which the radiometer offers to save its results.
+constexpr int kSaveOffer = 4;
+// Utility code that fetches the stored and the new calibration results.
+constexpr std::uint8_t kShowCalibrationResults = 28;
+
+// Blower states while the window is open and after it was closed.
+constexpr int kBlowerCalibration = 3, kBlowerNormal = 2;
+
+const std::vector<std::string> kIntegrationTimes = {
+    "        5 sec     ", "       10 sec     ", "       15 sec     ", "       20 sec     ",
+    "       30 sec     ", "       40 sec     ", "       50 sec     ", "       60 sec     "};
+
+// The index of a status text, or -1 when the radiometer sent a text this window does not know.
+int Status_Text_Index(const char* text) {
+    if (!Form1) return -1;
+    for (int i = 0; i < kStatusTexts; ++i)
+        if (Form1->TextTable[static_cast<std::size_t>(kSentTexts + i)] == text) return i;
+    return -1;
+}
+
+void Show_Value(plat::Panel& panel, const std::string& text) {
+    panel.SetCaption(text);
+    panel.Repaint();
+}
+
+// A frequency of 0 or below and a voltage of -1 or below mean "no value".
+std::string Frequency_Text(float value, const char* format) {
+    return value > 0 ? Sprintf(format, static_cast<double>(value)) : std::string();
+}
+std::string Voltage_Text(float value) {
+    return value > -1 ? Sprintf("%5.3f V", static_cast<double>(value)) : std::string();
+}
+
+std::int32_t Cycle_Number(float value) {
+    const double v = static_cast<double>(value) + 0.1;
+    return std::isfinite(v) && std::fabs(v) < 2e9 ? static_cast<std::int32_t>(v) : 0;
+}
+
+}  // namespace
+
+void TAbsCal::Build_Procedure_Controls() {
+    MAACRec1CB.SetBounds(8, 16, 110, 20);
+    MAACRec2CB.SetBounds(8, 38, 110, 20);
+    SLACRec1CB.SetBounds(8, 16, 110, 20);
+    SLACRec2CB.SetBounds(8, 38, 110, 20);
+    for (plat::CheckBox* b : {&MAACRec1CB, &MAACRec2CB, &SLACRec1CB, &SLACRec2CB}) b->SetChecked(true);
+    ACIntTimeCB.SetItems(kIntegrationTimes);
+    ACIntTimeCB.SetEditable(false);
+    ACIntTimeCB.SetBounds(350, 16, 130, 22);
+    LNTargetGB.SetBounds(350, 44, 130, 64);
+    FirstQuad.SetBounds(8, 18, 110, 20);
+    SecondQuad.SetBounds(8, 40, 110, 20);
+    FirstQuad.SetChecked(true);
+    ACStartBut.SetBounds(16, 500, 130, 25);
+    ACContBut2.SetBounds(152, 500, 100, 25);
+    ACCancelBut.SetBounds(258, 500, 140, 25);
+    ACContBut2.SetEnabled(false);
+    ACCancelBut.SetEnabled(false);
+    ACMess.SetBounds(16, 110, 460, 22);
+    ACTimeOnLoad.SetBounds(16, 140, 100, 20);
+    CalCycle.SetBounds(120, 140, 100, 20);
+    Rec1VoltsBox.SetBounds(16, 170, 230, 100);
+    Rec2VoltsBox.SetBounds(252, 170, 230, 100);
+    for (plat::GroupBox* g : {&Rec1VoltsBox, &Rec2VoltsBox}) {
+        plat::Panel* panels[3] = {g == &Rec1VoltsBox ? &ACFrqRec1 : &ACFrqRec2,
+                                  g == &Rec1VoltsBox ? &ACRec1Volts : &ACRec2Volts,
+                                  g == &Rec1VoltsBox ? &ACRec1VoltsC : &ACRec2VoltsC};
+        for (int i = 0; i < 3; ++i) panels[i]->SetBounds(8, 18 + 26 * i, 120, 22);
+    }
+
+    ACStartBut.OnClick = [this] { ACStartButClick(); };
+    ACContBut2.OnClick = [this] { ACContBut2Click(); };
+    ACCancelBut.OnClick = [this] { ACCancelButClick(); };
+    MAAbsCalTimer.OnTimer = [this] { MAAbsCalTimerTimer(); };
+    ACIntTimeCB.OnChange = [this] { ACIntTimeCBChange(); };
+    FirstQuad.OnClick = [this] {
+        if (FirstQuad.Checked()) AbsCal_Quadrant = 0;
+    };
+    SecondQuad.OnClick = [this] {
+        if (SecondQuad.Checked()) AbsCal_Quadrant = 1;
+    };
+    OnShow = [this] { FormShow(); };
+    OnClose = [this](plat::CloseAction&) { FormClose(); };
+}
+
+void TAbsCal::ACStartButClick() {
+    const int s = AbsCal_Slot & 1;
+    AbsCal_Use_Rec1 = (s == 0 ? MAACRec1CB : SLACRec1CB).Checked() ? 1 : 0;
+    AbsCal_Use_Rec2 = (s == 0 ? MAACRec2CB : SLACRec2CB).Checked() ? 1 : 0;
+    ACStartBut.SetEnabled(false);
+    ACCancelBut.SetEnabled(true);
+    // The radiometer's answer shows the targets and starts the polling.
+    RAD.Start_AC(s);
+}
+
+void TAbsCal::ACContBut2Click() {
+    RAD.Send_Continue(AbsCal_Slot & 1);
+    MSBut.SetEnabled(true);
+}
+
+void TAbsCal::ACCancelButClick() {
+    RAD.Send_Cancel(AbsCal_Slot & 1);
+    ACStartBut.SetEnabled(true);
+    MSBut.SetEnabled(true);
+}
+
+void TAbsCal::MAAbsCalTimerTimer() {
+    RAD.Get_Spooler_Count(AbsCal_Slot & 1);
+}
+
+void TAbsCal::ACIntTimeCBChange() {
+    const int index = ACIntTimeCB.ItemIndex();
+    if (index < 0) return;
+    // A translated item keeps working as long as it begins with the number of seconds.
+    AbsCal_Integration_Time = static_cast<std::int32_t>(std::strtol(ACIntTimeCB.Item(index).c_str(), nullptr, 10));
+}
+
+void TAbsCal::FormShow() {
+    for (int i = 0; i < static_cast<int>(kIntegrationTimes.size()); ++i)
+        if (std::atoi(kIntegrationTimes[static_cast<std::size_t>(i)].c_str()) == AbsCal_Integration_Time)
+            ACIntTimeCB.SetItemIndex(i);
+    (AbsCal_Quadrant != 0 ? SecondQuad : FirstQuad).SetChecked(true);
+    ACStartBut.SetEnabled(true);
+    ACContBut2.SetEnabled(false);
+    ACCancelBut.SetEnabled(false);
+    RAD.set_Heater(AbsCal_Slot & 1, kBlowerCalibration);
+}
+
+void TAbsCal::FormClose() {
+    MAAbsCalTimer.SetEnabled(false);
+    RAD.set_Heater(AbsCal_Slot & 1, kBlowerNormal);
+}
+
+void TAbsCal::show_calibration_progress() {
+    ++Progress_Count;
+    const float value = RAD.AbsCal_Message_Value;
+    switch (RAD.AbsCal_Message_Code) {
+        case 1: {
+            // A text this window does not know leaves the previous message standing.
+            const int i = Status_Text_Index(AbsCal_Message_Text);
+            if (i < 0) return;
+            Show_Value(ACMess, Form1->TextTable[static_cast<std::size_t>(kShownTexts + i)]);
+            if (i == kSaveOffer) RAD.Post_Utility_Command(kShowCalibrationResults, AbsCal_Slot & 1);
+            return;
+        }
+        case 101:
+            return Show_Value(ACElAng, Sprintf(" %5.1f°", static_cast<double>(value)));
+        case 102:
+            return Show_Value(ACAmbTemp, Sprintf("%5.1f K", static_cast<double>(value)));
+        case 103:
+            return Show_Value(ACFrqRec1, Frequency_Text(value, "%6.3f GHz"));
+        case 104:
+            return Show_Value(ACFrqRec2, Frequency_Text(value, "%6.3f Ghz"));
+        case 105:
+            return Show_Value(ACTimeOnLoad, Sprintf("%4.1f sec", static_cast<double>(value)));
+        case 106:
+            return Show_Value(ACRec1Volts, Voltage_Text(value));
+        case 107:
+            return Show_Value(ACRec2Volts, Voltage_Text(value));
+        case 108:
+            Cycle_Count = Cycle_Number(value);
+            return;
+        case 109:
+            return Show_Value(CalCycle, Sprintf("%2.0f / %d", static_cast<double>(value) + 0.1, Cycle_Count));
+        case 206:
+            return Show_Value(ACRec1VoltsC, Voltage_Text(value));
+        case 207:
+            return Show_Value(ACRec2VoltsC, Voltage_Text(value));
+        case 1002:
+            if (RAD.AbsCal_Message_Param == 1) ACContBut2.SetEnabled(true);
+            if (RAD.AbsCal_Message_Param == 2) {
+                // Called while the spooler poll still holds the serial lock, which is re-entrant.
+                ACContBut2.SetEnabled(false);
+                RAD.Send_Continue(AbsCal_Slot & 1);
+            }
+            return;
+        default:
+            return;
+    }
+}

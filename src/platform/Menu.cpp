@@ -1,0 +1,428 @@
+#include "platform/Menu.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QToolBar>
+#include <QToolButton>
+#include <cctype>
+#include <cstdlib>
+#include <functional>
+
+#include "platform/Form.h"
+#include "platform/QtBridge.h"
+
+namespace plat {
+
+// ---- Shortcut texts
+
+bool ParseShortCut(const std::string& text, int& key, ShiftState& shift) {
+    shift = ShiftState{};
+    std::string rest = text;
+    const std::pair<const char*, bool ShiftState::*> modifiers[] = {
+        {"Ctrl+", &ShiftState::Ctrl}, {"Shift+", &ShiftState::Shift}, {"Alt+", &ShiftState::Alt}};
+    for (bool found = true; found;) {
+        found = false;
+        for (const auto& [prefix, flag] : modifiers) {
+            const std::string p = prefix;
+            if (rest.size() > p.size() && rest.compare(0, p.size(), p) == 0) {
+                shift.*flag = true;
+                rest.erase(0, p.size());
+                found = true;
+            }
+        }
+    }
+    if (rest.size() == 1 && std::isalnum(static_cast<unsigned char>(rest[0]))) {
+        key = std::toupper(static_cast<unsigned char>(rest[0]));
+        return true;
+    }
+    const std::pair<const char*, int> named[] = {
+        {"Del", keys::Delete}, {"Esc", keys::Escape}, {"Enter", keys::Return}};
+    for (const auto& [name, code] : named) {
+        if (rest == name) {
+            key = code;
+            return true;
+        }
+    }
+    if (rest.size() >= 2 && rest.size() <= 3 && rest[0] == 'F' &&
+        std::isdigit(static_cast<unsigned char>(rest[1]))) {
+        const int n = std::atoi(rest.c_str() + 1);
+        if (n < 1 || n > 12) return false;
+        key = keys::F1 + n - 1;
+        return true;
+    }
+    return false;
+}
+
+bool ActionList::IsShortCut(int key, const ShiftState& shift) const {
+    for (Action* action : actions_) {
+        int actionKey = 0;
+        ShiftState mods;
+        if (!ParseShortCut(action->ShortCut(), actionKey, mods)) continue;
+        if (actionKey == key && mods.Ctrl == shift.Ctrl && mods.Shift == shift.Shift && mods.Alt == shift.Alt)
+            return action->Execute();
+    }
+    return false;
+}
+
+// ---- Menu items
+
+struct MenuItem::Impl : ActionClient {
+    MenuItem* item = nullptr;
+    // The native entry: an own action for commands and separators, the submenu's action for
+    // submenus, none for the root of a menu.
+    QPointer<QAction> action;
+    std::unique_ptr<QMenu> submenu;
+    // Where the entries below this one go: the submenu, the menu bar or the pop-up menu.
+    QPointer<QWidget> container;
+    // Told when an entry directly below changes (the menu bar fits itself to its entries).
+    std::function<void()> entriesChanged;
+    bool ran = false;
+
+    void ActionChanged() override { item->Refresh(); }
+    void ActionDestroyed() override {
+        item->action_ = nullptr;
+        item->Refresh();
+    }
+};
+
+MenuItem::MenuItem(std::unique_ptr<Impl> root) : impl_(std::move(root)) {
+    impl_->item = this;
+}
+
+MenuItem::MenuItem(MenuItem* parent, Action* action, const std::string& caption, const std::string& name,
+                   bool submenu, bool separator)
+    : parent_(parent),
+      action_(action),
+      caption_(caption),
+      name_(name),
+      separator_(separator),
+      impl_(std::make_unique<Impl>()) {
+    impl_->item = this;
+    if (submenu) {
+        impl_->submenu = std::make_unique<QMenu>();
+        impl_->container = impl_->submenu.get();
+        impl_->action = impl_->submenu->menuAction();
+    } else {
+        impl_->action = new QAction();
+        impl_->action->setSeparator(separator);
+        if (!separator)
+            QObject::connect(impl_->action.data(), &QAction::triggered, [this] {
+                impl_->ran = action_ && action_->Execute();
+                // A checkable entry toggles itself: the action decides the mark.
+                Refresh();
+            });
+    }
+    if (action_) action_->Attach(impl_.get());
+}
+
+MenuItem::~MenuItem() {
+    if (action_) action_->Detach(impl_.get());
+    items_.clear();
+    if (!impl_->submenu && impl_->action) delete impl_->action.data();
+    impl_->submenu.reset();
+}
+
+bool MenuItem::IsSubmenu() const {
+    return impl_->submenu != nullptr;
+}
+
+MenuItem& MenuItem::Append(std::unique_ptr<MenuItem> item) {
+    MenuItem& added = *item;
+    items_.push_back(std::move(item));
+    if (impl_->container) impl_->container->addAction(added.impl_->action);
+    added.Refresh();
+    return added;
+}
+
+MenuItem& MenuItem::Add(Action& action, const std::string& caption, const std::string& name) {
+    return Append(std::unique_ptr<MenuItem>(new MenuItem(this, &action, caption, name, false, false)));
+}
+
+MenuItem& MenuItem::AddSubmenu(const std::string& caption, const std::string& name, Action* action) {
+    return Append(std::unique_ptr<MenuItem>(new MenuItem(this, action, caption, name, true, false)));
+}
+
+void MenuItem::AddSeparator() {
+    Append(std::unique_ptr<MenuItem>(new MenuItem(this, nullptr, "", "", false, true)));
+}
+
+MenuItem* MenuItem::Find(const std::string& name) const {
+    for (const auto& item : items_) {
+        if (!name.empty() && item->name_ == name) return item.get();
+        if (MenuItem* below = item->Find(name)) return below;
+    }
+    return nullptr;
+}
+
+void MenuItem::SetCaption(const std::string& caption) {
+    caption_ = caption;
+    Refresh();
+}
+
+void MenuItem::SetEnabled(bool on) {
+    enabled_ = on;
+    Refresh();
+}
+
+void MenuItem::SetVisible(bool on) {
+    visible_ = on;
+    Refresh();
+}
+
+// Shows the item's state on its native entry. The shortcut stands behind a tab, where menus
+// show shortcuts, without becoming a key binding of its own.
+void MenuItem::Refresh() {
+    QAction* a = impl_->action;
+    if (!a || separator_) return;
+    const std::string caption = caption_.empty() && action_ ? action_->Caption() : caption_;
+    QString text = ToQ(caption);
+    if (action_ && !IsSubmenu() && !action_->ShortCut().empty())
+        text += QLatin1Char('\t') + ToQ(action_->ShortCut());
+    a->setText(text);
+    a->setEnabled(action_ ? action_->Enabled() : enabled_);
+    a->setVisible(action_ ? action_->Visible() : visible_);
+    const bool checked = action_ && action_->Checked();
+    a->setCheckable(checked);
+    a->setChecked(checked);
+    const QString hint = action_ ? ToQ(action_->Hint()) : QString();
+    a->setStatusTip(hint);
+    a->setToolTip(hint.isEmpty() ? ToQ(StripAccelerator(caption)) : hint);
+    if (parent_ && parent_->impl_->entriesChanged) parent_->impl_->entriesChanged();
+}
+
+std::string MenuItem::Caption() const {
+    if (!impl_->action) return caption_;
+    return FromQ(impl_->action->text().section(QLatin1Char('\t'), 0, 0));
+}
+
+std::string MenuItem::ShortCut() const {
+    if (!impl_->action) return {};
+    return FromQ(impl_->action->text().section(QLatin1Char('\t'), 1));
+}
+
+std::string MenuItem::Hint() const {
+    return impl_->action ? FromQ(impl_->action->statusTip()) : std::string();
+}
+// A hidden entry is disabled natively; its own state is then the one it would show.
+bool MenuItem::Enabled() const {
+    if (!impl_->action) return enabled_;
+    if (impl_->action->isVisible()) return impl_->action->isEnabled();
+    return action_ ? action_->Enabled() : enabled_;
+}
+bool MenuItem::Visible() const {
+    return impl_->action ? impl_->action->isVisible() : visible_;
+}
+bool MenuItem::Checked() const {
+    return impl_->action && impl_->action->isChecked();
+}
+
+bool MenuItem::Click() {
+    if (!impl_->action || IsSubmenu() || separator_) return false;
+    // The user reaches an entry only through enabled menus.
+    for (const MenuItem* m = this; m; m = m->parent_)
+        if (m->impl_->action && !m->impl_->action->isEnabled()) return false;
+    impl_->ran = false;
+    impl_->action->trigger();
+    return impl_->ran;
+}
+
+// ---- Menu bar
+
+struct MainMenu::Impl {
+    QPointer<QMenuBar> bar;
+    void Fit() {
+        if (!bar) return;
+        bar->resize(bar->sizeHint());
+        bar->raise();
+    }
+};
+
+MainMenu::MainMenu(Form* owner) : impl_(std::make_unique<Impl>()) {
+    auto* bar = new QMenuBar(WidgetOf(owner));
+    // The bar belongs to the window on every desktop (no global menu).
+    bar->setNativeMenuBar(false);
+    bar->move(0, 0);
+    impl_->bar = bar;
+    auto root = std::make_unique<MenuItem::Impl>();
+    root->container = bar;
+    root->entriesChanged = [impl = impl_.get()] { impl->Fit(); };
+    root_.reset(new MenuItem(std::move(root)));
+    impl_->Fit();
+    bar->show();
+}
+
+MainMenu::~MainMenu() {
+    root_.reset();
+    if (impl_->bar) delete impl_->bar.data();
+}
+
+int MainMenu::Height() const {
+    return impl_->bar ? impl_->bar->height() : 0;
+}
+
+// ---- Pop-up menu
+
+struct PopupMenu::Impl {
+    std::unique_ptr<QMenu> menu;
+    QPointer<QWidget> owner;
+    QMetaObject::Connection request;
+};
+
+PopupMenu::PopupMenu(Control* owner) : impl_(std::make_unique<Impl>()) {
+    impl_->menu = std::make_unique<QMenu>();
+    auto root = std::make_unique<MenuItem::Impl>();
+    root->container = impl_->menu.get();
+    root_.reset(new MenuItem(std::move(root)));
+    if (QWidget* w = WidgetOf(owner)) {
+        impl_->owner = w;
+        // A right click that no control inside keeps for itself comes up to the owner.
+        w->setContextMenuPolicy(Qt::CustomContextMenu);
+        impl_->request =
+            QObject::connect(w, &QWidget::customContextMenuRequested, [this, w](const QPoint& p) {
+                const QPoint global = w->mapToGlobal(p);
+                Popup(global.x(), global.y());
+            });
+    }
+}
+
+PopupMenu::~PopupMenu() {
+    QObject::disconnect(impl_->request);
+    if (impl_->owner) impl_->owner->setContextMenuPolicy(Qt::DefaultContextMenu);
+    root_.reset();
+    impl_->menu.reset();
+}
+
+void PopupMenu::Popup(int screenX, int screenY) {
+    impl_->menu->popup(QPoint(screenX, screenY));
+}
+bool PopupMenu::Showing() const {
+    return impl_->menu->isVisible();
+}
+void PopupMenu::CloseUp() {
+    impl_->menu->hide();
+}
+
+// ---- Tool bar
+
+struct ToolButton::Impl : ActionClient {
+    ToolButton* button = nullptr;
+    QPointer<QAction> action;
+    QPointer<QToolBar> bar;
+    bool ran = false;
+
+    void ActionChanged() override { Refresh(); }
+    void ActionDestroyed() override {
+        button->action_ = nullptr;
+        Refresh();
+    }
+    void Refresh() {
+        if (!action) return;
+        Action* a = button->action_;
+        const std::string caption = a ? a->Caption() : std::string();
+        action->setText(ToQ(caption));
+        action->setIconText(ToQ(StripAccelerator(caption)));
+        action->setEnabled(a ? a->Enabled() : false);
+        action->setVisible(a ? a->Visible() : false);
+        const bool checked = a && a->Checked();
+        action->setCheckable(checked);
+        action->setChecked(checked);
+        std::string tip = button->Hint();
+        if (a && !a->ShortCut().empty()) tip += " (" + a->ShortCut() + ")";
+        action->setToolTip(ToQ(tip));
+    }
+};
+
+ToolButton::ToolButton(ToolBar* bar, Action* action, PopupMenu* dropDown, const std::string& name)
+    : action_(action), dropDown_(dropDown), name_(name), impl_(std::make_unique<Impl>()) {
+    impl_->button = this;
+    impl_->bar = static_cast<QToolBar*>(WidgetOf(bar));
+    impl_->action = new QAction();
+    QObject::connect(impl_->action.data(), &QAction::triggered, [this] {
+        impl_->ran = action_ && action_->Execute();
+        impl_->Refresh();
+    });
+    impl_->bar->addAction(impl_->action);
+    if (dropDown_) {
+        if (auto* b = qobject_cast<QToolButton*>(impl_->bar->widgetForAction(impl_->action))) {
+            b->setMenu(dropDown_->impl()->menu.get());
+            b->setPopupMode(QToolButton::InstantPopup);
+        }
+    }
+    if (action_) action_->Attach(impl_.get());
+    impl_->Refresh();
+}
+
+ToolButton::~ToolButton() {
+    if (action_) action_->Detach(impl_.get());
+    if (impl_->action) delete impl_->action.data();
+}
+
+std::string ToolButton::Caption() const {
+    return impl_->action ? FromQ(impl_->action->iconText()) : std::string();
+}
+
+std::string ToolButton::Hint() const {
+    if (!hint_.empty() || !action_) return hint_;
+    return action_->Hint();
+}
+
+void ToolButton::SetHint(const std::string& hint) {
+    hint_ = hint;
+    impl_->Refresh();
+}
+
+bool ToolButton::Enabled() const {
+    if (!impl_->action) return false;
+    if (impl_->action->isVisible()) return impl_->action->isEnabled();
+    return action_ && action_->Enabled();
+}
+bool ToolButton::Visible() const {
+    return impl_->action && impl_->action->isVisible();
+}
+
+bool ToolButton::Click() {
+    if (!impl_->action || !impl_->action->isEnabled()) return false;
+    if (dropDown_) {
+        QWidget* b = impl_->bar ? impl_->bar->widgetForAction(impl_->action) : nullptr;
+        const QPoint below = b ? b->mapToGlobal(QPoint(0, b->height())) : QPoint();
+        dropDown_->Popup(below.x(), below.y());
+        return false;
+    }
+    impl_->ran = false;
+    impl_->action->trigger();
+    return impl_->ran;
+}
+
+namespace {
+
+std::unique_ptr<Control::Impl> NewToolBar(Control* parent) {
+    auto impl = std::make_unique<Control::Impl>();
+    auto* bar = new QToolBar(WidgetOf(parent));
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    impl->widget = bar;
+    impl->clickFromMouse = false;
+    return impl;
+}
+
+}  // namespace
+
+ToolBar::ToolBar(Control* parent) : Control(parent, NewToolBar(parent)) {}
+
+ToolBar::~ToolBar() {
+    buttons_.clear();
+}
+
+ToolButton& ToolBar::Add(Action& action, PopupMenu* dropDown, const std::string& name) {
+    buttons_.push_back(std::unique_ptr<ToolButton>(new ToolButton(this, &action, dropDown, name)));
+    return *buttons_.back();
+}
+
+void ToolBar::AddSeparator() {
+    static_cast<QToolBar*>(WidgetOf(this))->addSeparator();
+}
+
+}  // namespace plat

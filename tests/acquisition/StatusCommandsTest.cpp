@@ -1,0 +1,129 @@
+// Status, clock, GPS and configuration commands of the utility worker against the simulated
+// radiometer.
+#include <gtest/gtest.h>
+
+#include "acquisition/AcquisitionTestSupport.h"
+#include "acquisition/TPositioning.h"
+#include "retrieval/TMatrixFile.h"
+#include "sim/SimFrame.h"
+#include "tcp/EthernetCom.h"
+
+namespace {
+
+using acqtest::AcquisitionTest;
+
+class StatusCommandsTest : public AcquisitionTest {
+  protected:
+    void SetUp() override {
+        AcquisitionTest::SetUp();
+        Attach(0, sim::LineMode::TwoWire);
+    }
+};
+
+TEST_F(StatusCommandsTest, GroupStatusThenMeasurementStatusFillTheMonitorPanels) {
+    Inst().Config.GPSFixTime = 700000000;
+    Inst().Config.Latitude = -12.5f;
+    Inst().Config.Longitude = -70.25f;
+    Inst().OperationMode = 3;
+    ASSERT_TRUE(Run(8));
+    EXPECT_EQ(Inst().CommandLetters(), "M2 V3");
+    EXPECT_NEAR(RAD.Rec2_Temperature[0], 303.25f, 1e-3);
+    EXPECT_NEAR(RAD.Pressure[0], 1013.0f, 1e-3);
+    EXPECT_EQ(RAD.Rain_Flag[0], 1);
+    EXPECT_FLOAT_EQ(RAD.Azimuth[0], 180.0f);
+    EXPECT_EQ(RAD.Operation_Mode[0], 3);
+    EXPECT_EQ(Form1->MRain.Caption(), "RAINING");
+    EXPECT_EQ(Form1->GPSPos_M.Caption(), "12°30'00\" S, 70°15'00\" W");
+    EXPECT_EQ(Form1->MADOMCap.Caption(), "500000");
+    EXPECT_EQ(Form1->OnlineTransActive_M.GetColor(), plat::colors::Black);
+}
+
+TEST_F(StatusCommandsTest, ClockIsSentAsUtcBytes) {
+    ASSERT_TRUE(Run(5));
+    const auto sent = Inst().Received("C6");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].size(), 8u);
+    EXPECT_LT(std::abs(Inst().ClockSeconds() - sim::HostSeconds2001()), 3);
+}
+
+TEST_F(StatusCommandsTest, DetectorParametersFollowTheProgramsChannelOrder) {
+    RAD.BRT_Channel_Count = 3;
+    RAD.Channel_Order[0] = 7;
+    RAD.Channel_Order[1] = 0;
+    RAD.Channel_Order[2] = 13;
+    ASSERT_TRUE(Run(32));
+    EXPECT_FLOAT_EQ(RAD.Alpha[0], 1.007f);
+    EXPECT_FLOAT_EQ(RAD.Alpha[1], 1.0f);
+    EXPECT_FLOAT_EQ(RAD.DeltaT[2], 2.13f);
+}
+
+TEST_F(StatusCommandsTest, SatelliteListOfTheGpsClockIsShown) {
+    ASSERT_TRUE(Run(4));
+    EXPECT_EQ(RAD.GPS_Sat_Count, 2);
+    EXPECT_FLOAT_EQ(RAD.GPS_Sat_Elevation[1], 40.0f);
+    const auto lines = MatrixFile->MatrixEditor.Lines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[1], "Number of GPS Satellites: 2");
+    EXPECT_EQ(lines[3], "Satno.:17, Elevation: 40.0°, Azimuth: 180.0°");
+    MatrixFile->Close();
+}
+
+TEST_F(StatusCommandsTest, DefinitionListLongerThanItsTableIsRefusedWhole) {
+    RAD.MDF_List_Count = 1;
+    RAD.Valid_MDF_Names[0] = "KEEP.MDF";
+    Inst().Meas.DefinitionNames.assign(101, "X.MDF");
+    ASSERT_TRUE(Run(15));
+    EXPECT_EQ(ErrorWindowRoutine(), "TUtility::Receive_MDF_List()");
+    EXPECT_EQ(RAD.MDF_List_Count, 1);
+    EXPECT_EQ(RAD.Valid_MDF_Names[0], "KEEP.MDF");
+}
+
+TEST_F(StatusCommandsTest, ElevationMoveAndConfigurationCommands) {
+    RAD.Positioning[0]->Poll_Pause_Ms = 5;
+    RAD.hPositioningDone[0].Reset();
+    RAD.Manual_Elevation_Target = -0.009f;
+    ASSERT_TRUE(Run(17));
+    EXPECT_EQ(sim::I16(Inst().Received("H2")[0], 2), 0);
+    ASSERT_TRUE(linktest::PumpUntil([] { return RAD.hPositioningDone[0].IsSet(); }));
+    RAD.Positioning[0]->Poll_Pause_Ms = 100;
+    ASSERT_TRUE(Run(19));
+    const std::string letters = Inst().CommandLetters();
+    EXPECT_EQ(letters.substr(letters.size() - 5), "D6 D7");
+    EXPECT_FLOAT_EQ(RAD.Utility[0]->ValueBuffer[1], 0.125f);  // 125 MHz
+}
+
+}  // namespace
+
+namespace {
+
+class TcpCommandsTest : public acqtest::AcquisitionTest {
+  protected:
+    void TearDown() override {
+        ETHCOM.Use_TCP = {0, 0};
+        acqtest::AcquisitionTest::TearDown();
+    }
+};
+
+TEST_F(TcpCommandsTest, OverTheNetworkCommandsPostTheirCodesAndTouchNoSerialPort) {
+    ETHCOM.Use_TCP[0] = 1;
+    int before = 0;
+    ETHCOM.Pending(0, before);
+    RAD.hMeasStarted[0].Reset();
+    ASSERT_TRUE(Run(13));
+    ASSERT_TRUE(Run(11));
+    // The data-package cycle posts its request and returns at once.
+    RAD.hAcquirePackage[0].Set();
+    ASSERT_TRUE(linktest::PumpUntil([before] {
+        int count = 0;
+        ETHCOM.Pending(0, count);
+        return count >= before + 3;
+    }));
+    int count = 0;
+    const auto codes = ETHCOM.Pending(0, count);
+    EXPECT_EQ(codes[static_cast<std::size_t>(count - 3)], 75);
+    EXPECT_EQ(codes[static_cast<std::size_t>(count - 2)], 76);
+    EXPECT_EQ(codes[static_cast<std::size_t>(count - 1)], 116);
+    EXPECT_FALSE(RAD.hMeasStarted[0].IsSet());  // set only after "J8" went out on the serial link
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+// The absolute-calibration window against the simulated radiometer: the start with the operator's
+// choices, the spooler messages in their panels, the radiometer's request to go on, the offer to
+// save, "Continue" and "Cancel", and the dew blower while the window is open.
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "acquisition/TUtility.h"
+#include "calibration/TAbsCal.h"
+#include "link/LinkTestSupport.h"
+#include "shell/TForm1.h"
+#include "sim/SimFrame.h"
+
+namespace {
+
+using linktest::OpenLink;
+using sim::Hex;
+
+class AbsoluteCalibrationWindow : public OpenLink {
+  protected:
+    void SetUp() override {
+        OpenLink::SetUp();
+        Attach(0, sim::LineMode::TwoWire, 3);
+        AbsCal->AbsCal_Slot = 0;
+        AbsCal->MAAbsCalTimer.SetEnabled(false);
+        AbsCal->MSBut.SetEnabled(true);
+        AbsCal->ACContBut2.SetEnabled(false);
+        AbsCal->AutoPress.SetChecked(true);
+        AbsCal->MAACRec1CB.SetChecked(true);
+        AbsCal->MAACRec2CB.SetChecked(true);
+        AbsCal->FirstQuad.SetChecked(true);
+    }
+    void TearDown() override {
+        AbsCal->MAAbsCalTimer.SetEnabled(false);
+        RAD.Utility[0]->Code_Handler = nullptr;
+        OpenLink::TearDown();
+    }
+    // One poll of the spooler with the message queued on the radiometer.
+    void Poll(const sim::Bytes& message) {
+        sim->Inst().Spooler.push_back(message);
+        AbsCal->MAAbsCalTimer.Fire();
+    }
+    static sim::Bytes Value(int code, float value) { return sim::Packer().u8(1).u16(code).f32(value).data; }
+    static sim::Bytes Param(int code, std::int32_t param) { return sim::Packer().u8(1).u16(code).i32(param).data; }
+    static sim::Bytes Text(const std::string& text) { return sim::Packer().u8(1).u16(1).text(text).u8(0).data; }
+    sim::DiagnosticsState& State() { return sim->Inst().Diag; }
+};
+
+TEST_F(AbsoluteCalibrationWindow, StartSendsTheChoicesOfTheShownRadiometerAndStartsPolling) {
+    AbsCal->MAACRec2CB.SetChecked(false);
+    AbsCal->SLACRec1CB.SetChecked(false);  // the slave's boxes do not count for the master
+    AbsCal->SecondQuad.Click();
+    AbsCal->ACIntTimeCB.SetItemIndex(5);
+    AbsCal->ACIntTimeCB.OnChange();
+    EXPECT_EQ(AbsCal->AbsCal_Integration_Time, 40);
+    AbsCal->ACStartBut.Click();
+    EXPECT_EQ(Hex(sim->Inst().LastPayload()), "4B 36 01 28 00 00 00 01 00 00");
+    EXPECT_EQ(State().AbsCal.UseRec1, 1);
+    EXPECT_EQ(State().AbsCal.UseRec2, 0);
+    EXPECT_EQ(AbsCal->ACLNTemp.Caption(), "77.2 K");
+    EXPECT_FALSE(AbsCal->ACStartBut.Enabled());
+    EXPECT_TRUE(AbsCal->ACCancelBut.Enabled());
+    EXPECT_FALSE(AbsCal->MSBut.Enabled());
+    EXPECT_TRUE(AbsCal->MAAbsCalTimer.Enabled());
+}
+
+TEST_F(AbsoluteCalibrationWindow, EachValueMessageIsShownInItsPanel) {
+    const struct {
+        sim::Bytes message;
+        plat::Panel* panel;
+        const char* shown;
+    } cases[] = {
+        {Value(101, 47.5f), &AbsCal->ACElAng, "  47.5°"},
+        {Value(102, 290.5f), &AbsCal->ACAmbTemp, "290.5 K"},
+        {Value(103, 23.84f), &AbsCal->ACFrqRec1, "23.840 GHz"},
+        {Value(103, 0.0f), &AbsCal->ACFrqRec1, ""},  // no frequency
+        {Value(104, 31.4f), &AbsCal->ACFrqRec2, "31.400 Ghz"},
+        {Value(105, 12.0f), &AbsCal->ACTimeOnLoad, "12.0 sec"},
+        {Value(106, -0.5f), &AbsCal->ACRec1Volts, "-0.500 V"},
+        {Value(106, -1.0f), &AbsCal->ACRec1Volts, ""},  // no voltage
+        {Value(107, 2.25f), &AbsCal->ACRec2Volts, "2.250 V"},
+        {Value(206, 1.125f), &AbsCal->ACRec1VoltsC, "1.125 V"},
+        {Value(207, 0.75f), &AbsCal->ACRec2VoltsC, "0.750 V"},
+        {Value(108, 9.95f), &AbsCal->CalCycle, "-"},  // kept as the number of cycles
+        {Value(109, 3.0f), &AbsCal->CalCycle, " 3 / 10"},
+    };
+    AbsCal->CalCycle.SetCaption("-");
+    for (const auto& c : cases) {
+        Poll(c.message);
+        EXPECT_EQ(c.panel->Caption(), c.shown) << Hex(c.message);
+    }
+    EXPECT_EQ(AbsCal->Cycle_Count, 10);
+}
+
+TEST_F(AbsoluteCalibrationWindow, StatusTextsAreShownTranslatedAndUnknownOnesLeaveTheLastStanding) {
+    Form1->TextTable[160 + 13] = "Integration auf kalter Last...";
+    Poll(Text("Now integrating on cold target..."));
+    EXPECT_EQ(AbsCal->ACMess.Caption(), "Integration auf kalter Last...");
+    Poll(Text("Something the window does not know"));
+    EXPECT_EQ(AbsCal->ACMess.Caption(), "Integration auf kalter Last...");
+    // An empty spooler shows nothing.
+    const int shown = AbsCal->Progress_Count;
+    AbsCal->MAAbsCalTimer.Fire();
+    EXPECT_EQ(AbsCal->Progress_Count, shown);
+}
+
+TEST_F(AbsoluteCalibrationWindow, TheOfferToSaveFetchesTheResults) {
+    std::atomic<int> fetched{0};
+    RAD.Utility[0]->Code_Handler = [&fetched](std::uint8_t code) {
+        if (code == 28) ++fetched;
+    };
+    Poll(Text("Calibration successfull! Save? (Continue / Cancel)"));
+    EXPECT_EQ(AbsCal->ACMess.Caption(), "Calibration successfull! Save? (Continue / Cancel)");
+    EXPECT_TRUE(linktest::PumpUntil([&] { return fetched.load() == 1; }));
+    Poll(Text("Calibration saved!"));
+    linktest::PumpUntil([] { return RAD.UtilityIdle[0].load() != 0; }, 2000);
+    EXPECT_EQ(fetched.load(), 1);
+}
+
+TEST_F(AbsoluteCalibrationWindow, TheRadiometerAsksForContinueOrGoesOnByItself) {
+    Poll(Param(1002, 1));
+    EXPECT_TRUE(AbsCal->ACContBut2.Enabled());
+    EXPECT_EQ(State().Continues, 0);
+    Poll(Param(1002, 3));  // other values change nothing
+    EXPECT_TRUE(AbsCal->ACContBut2.Enabled());
+    // Sent from inside the poll, which still holds the serial lock.
+    Poll(Param(1002, 2));
+    EXPECT_FALSE(AbsCal->ACContBut2.Enabled());
+    EXPECT_EQ(State().Continues, 1);
+    EXPECT_EQ(Hex(sim->Inst().LastPayload()), "49 41");
+}
+
+TEST_F(AbsoluteCalibrationWindow, ContinueAndCancelButtons) {
+    AbsCal->MSBut.SetEnabled(false);
+    AbsCal->ACContBut2.SetEnabled(true);
+    AbsCal->ACContBut2.Click();
+    EXPECT_EQ(State().Continues, 1);
+    EXPECT_TRUE(AbsCal->MSBut.Enabled());
+    AbsCal->ACStartBut.SetEnabled(false);
+    AbsCal->ACCancelBut.SetEnabled(true);
+    AbsCal->ACCancelBut.Click();
+    EXPECT_EQ(State().Cancels, 1);
+    EXPECT_TRUE(AbsCal->ACStartBut.Enabled());
+}
+
+TEST_F(AbsoluteCalibrationWindow, TheDewBlowerFollowsTheWindow) {
+    AbsCal->AbsCal_Integration_Time = 30;
+    AbsCal->AbsCal_Quadrant = 1;
+    AbsCal->Show();
+    EXPECT_EQ(Hex(sim->Inst().LastPayload()), "4A 32 03");
+    EXPECT_EQ(AbsCal->ACIntTimeCB.ItemIndex(), 4);
+    EXPECT_TRUE(AbsCal->SecondQuad.Checked());
+    EXPECT_FALSE(AbsCal->ACContBut2.Enabled());
+    AbsCal->MAAbsCalTimer.SetEnabled(true);
+    AbsCal->Close();
+    EXPECT_EQ(sim->Inst().Heater, 2);
+    EXPECT_FALSE(AbsCal->MAAbsCalTimer.Enabled());
+}
+
+}  // namespace
