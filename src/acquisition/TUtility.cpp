@@ -47,6 +47,9 @@ void TUtility::Run_Code(std::uint8_t code) {
         case 1:
             Synchronize_Host_Clock();
             break;
+        case 3:
+            Get_Sky_Object_Positions();
+            break;
         case 4:
             get_GPS_satellite_positions();
             break;
@@ -115,6 +118,21 @@ void TUtility::Run_Code(std::uint8_t code) {
             break;
         case 25:
             Set_Tip_Cal_Period(RAD.SkyTip_Period);
+            break;
+        case 26:
+            Get_Calib_Data();
+            break;
+        case 27:
+            Get_New_Calib_Data();
+            break;
+        case 28:
+            Get_Calibration_Results();
+            break;
+        case 29:
+            Show_Current_Calibration();
+            break;
+        case 30:
+            Get_Tracking_Data();
             break;
         case 31:
             Confirm_Termination();

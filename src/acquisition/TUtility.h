@@ -47,8 +47,11 @@ class TUtility : public plat::Thread {
     void Send_Batch();
     void Remove_MDFs();
     void Batch_Repetition();
-    void Transfer_MBF();
+    // False when the transfer was given up before anything was announced: a definition of the
+    // batch is missing or cannot be sent whole (Transfer_Refusal then names the message).
+    bool Transfer_MBF();
     void Send_MDF_List();
+    int Transfer_Refusal = 0;
 
     // ---- Clock, GPS and group status
     bool Get_Radiometer_Time();
@@ -57,6 +60,22 @@ class TUtility : public plat::Thread {
     void Group();
     void get_GPS_satellite_positions();
     void Get_Alpha_DelT();
+
+    // ---- Sky object positions for the azimuth adjustment window (code 3)
+    void Get_Sky_Object_Positions();
+    void Show_Sky_Object_Positions();
+    // Moment of the last positions (seconds since 2001), and per object elevation and azimuth:
+    // 0 Sun, 1 Moon, 2 to 8 Mercury to Neptune, 9 the fixed star.
+    std::int32_t PositionTime = 0;
+    float ObjElevation[10]{};
+    float ObjAzimuth[10]{};
+
+    // ---- Tracking data (code 30): the navigation file, the satellites inside the tracking
+    //      window of the running definition, and their positions for the radiometer ("L7")
+    void Get_Tracking_Data();
+    void Terminate_MDF();
+    void Calculate_Satellite_Positions(std::int32_t time);
+    std::string NavFileName;
 
     // ---- Calibration commands
     void Start_Gain_Cal();
@@ -67,19 +86,37 @@ class TUtility : public plat::Thread {
     void Set_Tip_Cal_Period(std::int32_t period);
 
     // ---- Calibration data: the stored calibration ("L5") and the latest results ("L6"); the
-    //      parsers take a reply payload (true when it was whole and fits the tables)
+    //      parsers take a reply payload (true when it was whole and fits the tables). The reads
+    //      show their reply in the calibration-results window and return true when the reply was
+    //      read (over the serial link, or by the TCP client, which shows it itself).
     bool Get_Calib_Data();
     bool Get_New_Calib_Data();
     bool Parse_Calib_Data(const std::uint8_t* reply, int length);
     bool Parse_New_Calib_Data(const std::uint8_t* reply, int length);
     // Natural cubic spline through the master's channels onto the spectrum frequencies.
     static void Interpolate_Calib_Spectrum(const float* in, float* out);
+    // Puts the slot's calibration tables and the channel flags onto the spectrum channel set when
+    // the master has one that the spline serves (see Calib_On_Spectrum).
+    static void Interpolate_Calib_Tables(int slot);
+    // True when calibration values are held per spectrum channel rather than per channel.
+    static bool Calib_On_Spectrum();
     std::int32_t CalDataState = 0;
+    // Code 28: the stored calibration, the new results, then the window with both groups.
+    void Get_Calibration_Results();
+    // Code 29: the stored calibration, then the window with the first group alone.
+    void Show_Current_Calibration();
+    // Main thread: the first group of the window with the stored calibration ("L5"), the second
+    // with the new results ("L6"); the window shown with both groups, or with the first alone.
+    void Show_Calib_Data();
+    void Show_New_Calib_Data();
+    void Show_Calibration_Results();
+    void Open_Calibration_Window();
 
     // ---- Main-thread displays
     void Group_Started();
     void Show_Group();
     void Show_GPS_Satellites();
+    void Show_RINEX_Satellites();
     void Show_Satellite_Window();
     void Show_Communication_Error();
     void Update_Status_Display();
@@ -89,6 +126,11 @@ class TUtility : public plat::Thread {
     void Batch_Sent();
     void Show_Transfer_Step();
     void Read_SkyTip_Settings();
+    void Clear_Navigation_File();
+    void Show_Navigation_File();
+    void No_RINEX_File_Message();
+    void Invalid_RINEX_Message();
+    void Show_Tracked_Satellites();
 
     std::string ErrorRoutine;
     std::string StepText;
@@ -126,4 +168,10 @@ class TUtility : public plat::Thread {
     static bool Serial_Usable();
     // Letters followed by parameters.
     static std::vector<std::uint8_t> Payload(const char* letters);
+    // Loads the navigation file of the "Tracking" folder; false (after the message and "O5")
+    // when there is none or it gives no records.
+    bool Load_Navigation_Data(std::int32_t time);
+    // The navigation file of the "Tracking" folder ("" when there is none), and its path.
+    static std::string Find_Navigation_File();
+    static std::string Navigation_File_Path(const std::string& name);
 };

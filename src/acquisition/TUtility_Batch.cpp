@@ -18,6 +18,7 @@
 #include "platform/Sync.h"
 #include "retrieval/RetrievalSet.h"
 #include "shell/TForm1.h"
+#include "shell/TOKMess.h"
 #include "shell/TextFormat.h"
 #include "tcp/EthernetCom.h"
 
@@ -27,8 +28,12 @@ using Bytes = std::vector<std::uint8_t>;
 
 constexpr const char* kTraceContext = "SerialCommunication.cpp --> Radiometer::Transfer_MBF";
 constexpr const char* kFileContext = "Utility --> TUtility::Transfer_MBF";
-// Entry of the default text table shown when the radiometer holds no definitions.
+// Entries of the default text table: no definitions on the radiometer; a batch entry or a
+// single definition file that is missing; a definition that does not fit the transfer.
 constexpr int kNoMDFText = 211;
+constexpr int kMissingBatchEntryText = 354;
+constexpr int kMissingDefinitionText = 355;
+constexpr int kUnsendableDefinitionText = 353;
 // The transfer's scan and frame tables, the kept angle lists of a profile retrieval, and the
 // profile angles of RAD.
 constexpr int kMaxScanTable = 256;
@@ -592,8 +597,9 @@ bool Is_Batch_File(const std::string& path) {
 void TUtility::Send_Batch() {
     Remove_MDFs();
     Batch_Repetition();
-    Transfer_MBF();
-    Send_MDF_List();
+    // A batch given up before "J7" leaves the radiometer without definitions: announcing their
+    // names would promise a measurement it cannot run.
+    if (Transfer_MBF()) Send_MDF_List();
     Synchronize([this] { Batch_Sent(); });
 }
 
@@ -625,6 +631,12 @@ void TUtility::Send_MDF_List() {
 }
 
 void TUtility::Batch_Sent() {
+    if (Transfer_Refusal != 0) {
+        // The dialog stays open with its batch; nothing can be launched.
+        if (OKMess && Form1) OKMess->PMess(Form1->TextTable[static_cast<std::size_t>(Transfer_Refusal)]);
+        Transfer_Refusal = 0;
+        return;
+    }
     if (SendMDB) SendMDB->Close();
     if (!Form1) return;
     Form1->InfoPanel.Hide();
@@ -637,12 +649,13 @@ void TUtility::Show_Transfer_Step() {
     if (SendMDB) SendMDB->TransStat.SetCaption(Sprintf(" %d:%s", StepCount, StepText.c_str()));
 }
 
-void TUtility::Transfer_MBF() {
+bool TUtility::Transfer_MBF() {
+    Transfer_Refusal = 0;
     if (ETHCOM.Use_TCP[ms]) {
         Post_And_Wait(106);
-        return;
+        return true;
     }
-    if (!Serial_Usable() || !SendMDB) return;
+    if (!Serial_Usable() || !SendMDB) return true;
     const std::string current = SendMDB->Current_File;
     const bool batch = Is_Batch_File(current);
     const int entries = std::clamp(RAD.MDF_List_Count, 0, Radiometer::BatchCapacity);
@@ -662,9 +675,15 @@ void TUtility::Transfer_MBF() {
         trace.Line(Sprintf("MDF(%d): %s\r\n", i, path.c_str()));
         if (SendMDB->Entry_State[static_cast<std::size_t>(i)] != 1) continue;
         // A missing or unsendable definition ends the transfer before anything is announced.
-        if (!FileStore.safe_exists(kFileContext, Host_Path(path))) return;
+        if (!FileStore.safe_exists(kFileContext, Host_Path(path))) {
+            Transfer_Refusal = batch ? kMissingBatchEntryText : kMissingDefinitionText;
+            return false;
+        }
         Definition_Frames d;
-        if (!Build_Definition(path, trace, d)) return;
+        if (!Build_Definition(path, trace, d)) {
+            Transfer_Refusal = kUnsendableDefinitionText;
+            return false;
+        }
         definitions.push_back(std::move(d));
         shownNames.push_back(File_Name(path));
     }
@@ -723,4 +742,5 @@ void TUtility::Transfer_MBF() {
         if (SendMDB) SendMDB->TransStat.SetCaption("");
     });
     if (!ok) Fail("TUtility::Transfer_MBF");
+    return true;
 }

@@ -52,22 +52,6 @@ void Read_Mask(PayloadReader& r, int base, int n) {
     }
 }
 
-// Replaces the per-channel tables by their values at the spectrum frequencies.
-void Interpolate_All(std::size_t s) {
-    const int m = std::clamp(RAD.Spectrum_Channels, 0, kMaxChannels);
-    // The spline takes its knots from a master whose receiver 1 has seven channels; with any other
-    // set the values stay per channel rather than being replaced by guesses.
-    if (m == 0 || RAD.Rec1_Channels[0] != kRec1Knots) return;
-    const int r1 = std::clamp(RAD.Spectrum_Split, 0, m);
-    const std::int32_t first1 = RAD.Cal_Channel_Valid[0], first2 = RAD.Cal_Channel_Valid[RAD.Cal_Rec1_Count];
-    for (int j = 0; j < m; ++j) RAD.Cal_Channel_Valid[j] = j < r1 ? first1 : first2;
-    for (float* table : {RAD.Cal_Gain[s], RAD.Cal_Noise_Diode[s], RAD.Cal_Tsys[s], RAD.Cal_Alpha[s]}) {
-        float out[kMaxChannels];
-        TUtility::Interpolate_Calib_Spectrum(table, out);
-        std::copy(out, out + m, table);
-    }
-}
-
 }  // namespace
 
 bool TUtility::Parse_New_Calib_Data(const std::uint8_t* reply, int length) {
@@ -86,7 +70,7 @@ bool TUtility::Parse_New_Calib_Data(const std::uint8_t* reply, int length) {
         for (int j = 0; j < n; ++j) r.Into(RAD.Cal_Alpha[s][base + j], static_cast<float>(r.U16()) * 0.0001f);
     }
     if (!r.Ok()) return false;
-    Interpolate_All(s);
+    Interpolate_Calib_Tables(ms);
     return true;
 }
 
@@ -112,22 +96,46 @@ bool TUtility::Parse_Calib_Data(const std::uint8_t* reply, int length) {
     table(RAD.Cal_Tsys[s], 0.1f, false);
     table(RAD.Cal_Alpha[s], 0.0001f, true);
     if (!r.Ok()) return false;
-    Interpolate_All(s);
+    Interpolate_Calib_Tables(ms);
     return true;
 }
 
 bool TUtility::Get_Calib_Data() {
-    return Exchange({"TUtility::Get_Calib_Data", 64, Tcp::Waits}, Payload("L5"),
-                    [this](const std::uint8_t* reply, int length) {
-                        return Parse_Calib_Data(reply, length);
-                    }) == Outcome::Done;
+    const Outcome o =
+        Exchange({"TUtility::Get_Calib_Data", 64, Tcp::Waits}, Payload("L5"),
+                 [this](const std::uint8_t* reply, int length) { return Parse_Calib_Data(reply, length); });
+    // Every stored-calibration reply is shown, also one that reports no file or a corrupted one.
+    if (o == Outcome::Done) Synchronize([this] { Show_Calib_Data(); });
+    return o == Outcome::Done || o == Outcome::Posted;
 }
 
 bool TUtility::Get_New_Calib_Data() {
-    return Exchange({"TUtility::Get_New_Calib_Data", 65, Tcp::Waits}, Payload("L6"),
-                    [this](const std::uint8_t* reply, int length) {
-                        return Parse_New_Calib_Data(reply, length);
-                    }) == Outcome::Done;
+    const Outcome o = Exchange(
+        {"TUtility::Get_New_Calib_Data", 65, Tcp::Waits}, Payload("L6"),
+        [this](const std::uint8_t* reply, int length) { return Parse_New_Calib_Data(reply, length); });
+    if (o == Outcome::Done) Synchronize([this] { Show_New_Calib_Data(); });
+    return o == Outcome::Done || o == Outcome::Posted;
+}
+
+bool TUtility::Calib_On_Spectrum() {
+    // The spline takes its knots from a master whose receiver 1 has seven channels; with any other
+    // set the values stay per channel rather than being replaced by guesses.
+    return RAD.Spectrum_Channels > 0 && RAD.Rec1_Channels[0] == kRec1Knots;
+}
+
+void TUtility::Interpolate_Calib_Tables(int slot) {
+    if (!Calib_On_Spectrum()) return;
+    const std::size_t s = static_cast<std::size_t>(slot);
+    const int m = std::min(RAD.Spectrum_Channels, kMaxChannels);
+    const int r1 = std::clamp(RAD.Spectrum_Split, 0, m);
+    // Each receiver's spectrum channels take the flag of its first channel in the reply.
+    const std::int32_t first1 = RAD.Cal_Channel_Valid[0], first2 = RAD.Cal_Channel_Valid[RAD.Cal_Rec1_Count];
+    for (int j = 0; j < m; ++j) RAD.Cal_Channel_Valid[j] = j < r1 ? first1 : first2;
+    for (float* table : {RAD.Cal_Gain[s], RAD.Cal_Noise_Diode[s], RAD.Cal_Tsys[s], RAD.Cal_Alpha[s]}) {
+        float out[kMaxChannels];
+        Interpolate_Calib_Spectrum(table, out);
+        std::copy(out, out + m, table);
+    }
 }
 
 void TUtility::Interpolate_Calib_Spectrum(const float* in, float* out) {

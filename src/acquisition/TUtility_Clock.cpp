@@ -3,6 +3,7 @@
 // parameters of the level-0 files.
 #include <algorithm>
 
+#include "acquisition/MeasurementServices.h"
 #include "acquisition/PayloadReader.h"
 #include "acquisition/TUtility.h"
 #include "link/Radiometer.h"
@@ -235,20 +236,51 @@ void TUtility::get_GPS_satellite_positions() {
                                });
     if (o != Outcome::Done) return;
     Synchronize([this] { Show_GPS_Satellites(); });
+    // Asked for by the diagnostics panel: the positions computed from a navigation file too.
+    acquisition::Navigation_Table* table = acquisition::Navigation;
+    const std::string name = RAD.GPS_Vectors_Requested ? Find_Navigation_File() : std::string();
+    if (!name.empty() && table) {
+        Get_Radiometer_Time();
+        const std::int32_t time = RAD.Radiometer_Time[static_cast<std::size_t>(ms)];
+        table->read_RINEX(Navigation_File_Path(name), time);
+        if (table->Count() != 0) {
+            RAD.Track_All_Satellites = 1;
+            RAD.Track_Min_Elevation = 0.0f;
+            RAD.Track_Azimuth_Min = 0.0f;
+            RAD.Track_Azimuth_Max = 359.99f;
+            Calculate_Satellite_Positions(time);
+            Synchronize([this] { Show_RINEX_Satellites(); });
+        }
+    }
     Synchronize([this] { Show_Satellite_Window(); });
 }
+
+namespace {
+// The satellite list under a heading in the text window.
+void Add_Satellite_Lines(plat::Memo& m, const char* heading) {
+    m.AddLine(heading);
+    m.AddLine(Sprintf("Number of GPS Satellites: %d", RAD.GPS_Sat_Count));
+    for (int i = 0; i < RAD.GPS_Sat_Count && i < Radiometer::MaxSatellites; ++i)
+        m.AddLine(Sprintf("Satno.:%d, Elevation: %-.1f°, Azimuth: %-.1f°", RAD.GPS_Sat_Number[i],
+                          RAD.GPS_Sat_Elevation[i], RAD.GPS_Sat_Azimuth[i]));
+}
+}  // namespace
 
 void TUtility::Show_GPS_Satellites() {
     if (!MatrixFile) return;
     plat::Memo& m = MatrixFile->MatrixEditor;
     m.Clear();
-    m.AddLine(RAD.GPS_Sat_Valid == 2
-                  ? "<<<<<<<<<<<<<GPS satellite positions read from GPS clock (not valid)>>>>>>>>>>>>>"
-                  : "<<<<<<<<<<<<<<<GPS satellite positions read from GPS clock (valid)>>>>>>>>>>>>>>>");
-    m.AddLine(Sprintf("Number of GPS Satellites: %d", RAD.GPS_Sat_Count));
-    for (int i = 0; i < RAD.GPS_Sat_Count && i < Radiometer::MaxSatellites; ++i)
-        m.AddLine(Sprintf("Satno.:%d, Elevation: %-.1f°, Azimuth: %-.1f°", RAD.GPS_Sat_Number[i],
-                          RAD.GPS_Sat_Elevation[i], RAD.GPS_Sat_Azimuth[i]));
+    Add_Satellite_Lines(
+        m, RAD.GPS_Sat_Valid == 2
+               ? "<<<<<<<<<<<<<GPS satellite positions read from GPS clock (not valid)>>>>>>>>>>>>>"
+               : "<<<<<<<<<<<<<<<GPS satellite positions read from GPS clock (valid)>>>>>>>>>>>>>>>");
+}
+
+void TUtility::Show_RINEX_Satellites() {
+    if (MatrixFile)
+        Add_Satellite_Lines(
+            MatrixFile->MatrixEditor,
+            "<<<<<<<<<<<<<<<<<<<<Satellite positions read from RINEX file>>>>>>>>>>>>>>>>>>>>>");
 }
 
 void TUtility::Show_Satellite_Window() {

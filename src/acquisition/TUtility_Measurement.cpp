@@ -126,10 +126,10 @@ void TUtility::Receive_MDF_List() {
                 RAD.Valid_MDF_Names[static_cast<std::size_t>(i)] = names[static_cast<std::size_t>(i)];
             if (batch == kSingleDefinition) {
                 ReceivedBatchName = Form1 ? Form1->TextTable[kSingleDefinitionText] : batch;
-                RAD.Running_Batch_Name = RAD.Valid_MDF_Names[0];
+                RAD.Running_Batch_Name.Set(RAD.Valid_MDF_Names[0]);
             } else {
                 ReceivedBatchName = batch;
-                RAD.Running_Batch_Name = batch;
+                RAD.Running_Batch_Name.Set(batch);
             }
             return true;
         });

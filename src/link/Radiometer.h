@@ -37,6 +37,23 @@ constexpr int ReplyBufferSize = 1000000;
 // The current UTC time as seconds since 2001-01-01 00:00:00.
 std::int32_t Get_UTC_Seconds();
 
+// A text that several threads read and write: every access takes its own lock.
+class Shared_Text {
+  public:
+    std::string Get() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return text_;
+    }
+    void Set(const std::string& text) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        text_ = text;
+    }
+
+  private:
+    mutable std::mutex mutex_;
+    std::string text_;
+};
+
 class Radiometer {
   public:
     Radiometer();
@@ -343,9 +360,10 @@ class Radiometer {
     std::int32_t MDF_List_Count = 0;
     std::array<std::string, BatchCapacity> MDF_Path_List;    // every entry, in batch order
     std::array<std::string, BatchCapacity> Valid_MDF_Names;  // accepted entries, upper case
-    // The batch (or single definition) on the radiometer; the automatic processing sets it to
-    // the file it sends. Read by the processing thread without a lock.
-    std::string Running_Batch_Name;
+    // The batch (or single definition) on the radiometer: set by the definition-list query on
+    // the utility thread and by the automatic processing to the file it sends, read by the
+    // processing thread.
+    Shared_Text Running_Batch_Name;
 
     // ---- Frame layer
     bool Send_Frame(int ms, const std::uint8_t* payload, int length);

@@ -51,6 +51,8 @@ void Radiometer::Write_Byte(int ms, std::uint8_t byte) {
 void Radiometer::Close_Ports() {
     for (int ms = 0; ms < 2; ++ms) {
         if (PortOpen[ms]) {
+            // A worker thread may be inside an exchange on the port: it is closed between two.
+            plat::Lock lock(csSerial[ms]);
             hComPort[ms].reset();
             PortOpen[ms] = 0;
         }

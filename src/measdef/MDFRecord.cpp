@@ -312,18 +312,6 @@ MDF_Parse Parse_MDF(const std::string& bytes, int formatCode, MDF_Record& r) {
     return rd.Ok() ? MDF_Parse::Ok : MDF_Parse::Damaged;
 }
 
-MDF_Parse Parse_MDF_Head(const std::string& bytes, int formatCode, MDF_Record& r) {
-    if (bytes.size() < 4) return MDF_Parse::Damaged;
-    Reader rd(bytes);
-    const MDF_Parse head = Read_Head(rd, formatCode, r);
-    if (head != MDF_Parse::Ok) return head;
-    Walk_Retrievals(rd, r);
-    Walk_Integration(rd, r);
-    Walk_Timing(rd, r);
-    rd.I32(r.ScanMode);
-    return rd.Ok() && !rd.Ended() ? MDF_Parse::Ok : MDF_Parse::Damaged;
-}
-
 float Encode_Position(float e, float a) {
     const int te = static_cast<int>(e >= 0 ? e * 10.0f + 0.01f : e * 10.0f - 0.01f);
     const int ta = static_cast<int>(a * 10.0f + 0.01f);

@@ -102,8 +102,6 @@ enum class MDF_Parse { Ok, WrongCode, Damaged };
 // Reads a whole file image. WrongCode leaves only Code set; Damaged means the file is shorter
 // than its items up to E9 or holds a count or a text length beyond the limits.
 MDF_Parse Parse_MDF(const std::string& bytes, int formatCode, MDF_Record& r);
-// Reads the head, the retrieval paths and the scan mode only (for the send dialog's checks).
-MDF_Parse Parse_MDF_Head(const std::string& bytes, int formatCode, MDF_Record& r);
 
 // The constant observation angles in one number: sign(e) * (|e| + 1000 a), 0.1 degree steps.
 float Encode_Position(float elevation, float azimuth);

@@ -115,18 +115,18 @@ void TProcessMDF::Cycle() {
     if (candidate.empty()) return;
     Candidate_File = Upper_Name(candidate);
     if (RAD.Operation_Mode[0] == 0 || RAD.Operation_Mode[0] == 4) {
-        RAD.Running_Batch_Name = Candidate_File;
+        RAD.Running_Batch_Name.Set(Candidate_File);
         Synchronize([this] { Load_And_Send(); });
         Take_Own_Access(candidate);
         return;
     }
-    if (Name_Of_Path(Candidate_File).substr(0, 100) == RAD.Running_Batch_Name) return;
+    if (Name_Of_Path(Candidate_File).substr(0, 100) == RAD.Running_Batch_Name.Get()) return;
     while (RAD.Operation_Mode[0] == 2 && !Terminated()) Pause(Calibration_Poll_ms);
     if (Terminated()) return;
     Synchronize([this] { End_Running_Measurement(); });
     Pause(End_Delay_ms);
     if (Terminated()) return;
-    RAD.Running_Batch_Name = Candidate_File;
+    RAD.Running_Batch_Name.Set(Candidate_File);
     Synchronize([this] { Load_And_Send(); });
     Take_Own_Access(candidate);
 }
@@ -161,7 +161,7 @@ void TProcessMDF::End_Running_Measurement() {
 void TProcessMDF::Load_And_Send() {
     if (!SendMDB || !Form1) return;
     // The file as it is on the disk (its name was upper-cased for the comparisons).
-    SendMDB->Current_File = Existing_Path(RAD.Running_Batch_Name);
+    SendMDB->Current_File = Existing_Path(RAD.Running_Batch_Name.Get());
     if (Is_Batch == 0) {
         Load_OK = 1;
         SendMDB->check_batch(SendMDB->Current_File);

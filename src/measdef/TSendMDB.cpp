@@ -205,7 +205,8 @@ void TSendMDB::process_File() {
     BatchFileName.Repaint();
     Batch_Loaded = 1;
     if (Valid_Count > 0 && AutoSend.Checked()) ActSendBatch.Execute();
-    if (Valid_Count == 0) Message(Text(batch ? 352 : 353));
+    // An aborted batch has been reported already; its message stays on the screen.
+    if (Valid_Count == 0 && !Batch_Aborted) Message(Text(batch ? 352 : 353));
 }
 
 void TSendMDB::ActSendBatchExecute() {
@@ -231,20 +232,28 @@ int TSendMDB::load_Batch2(const std::string& path) {
     CheckLB.ClearItems();
     RAD.MDF_List_Count = static_cast<std::int32_t>(batch.Entries.size());
     Valid_Count = 0;
-    bool complete = true;
+    Batch_Aborted = false;
     for (std::size_t i = 0; i < batch.Entries.size(); ++i) {
         const MBF_Entry& e = batch.Entries[i];
         RAD.MDF_Path_List[i] = e.Path;
         MDF_IDs ids;
         if (get_IDs(e.Path, ids) == 0) {
             Message(Text(354));
-            complete = false;
+            Batch_Aborted = true;
             break;
         }
         Check_Entry(static_cast<int>(i), e.Path, ids);
         BatchContent.AddItem(Name_Of_Path(e.ListText));
     }
-    if (complete && Valid_Count > 0) {
+    if (Batch_Aborted) {
+        // The process was aborted: the lines of the entries checked so far stay for the user,
+        // but no part of the batch may be sent (the entries after the missing one would
+        // otherwise carry the states of an earlier batch).
+        Entry_State.fill(0);
+        Valid_Count = 0;
+        RAD.MDF_List_Count = 0;
+    }
+    if (!Batch_Aborted && Valid_Count > 0) {
         RAD.Batch_Repetitions = batch.Repetitions;
         BatchReps.SetCaption(Sprintf("%d", RAD.Batch_Repetitions));
     }
@@ -257,6 +266,7 @@ void TSendMDB::check_batch(const std::string& path) {
     BatchContent.ClearItems();
     CheckLB.ClearItems();
     Valid_Count = 0;
+    Batch_Aborted = false;
     RAD.MDF_List_Count = 1;
     // The path the transfer opens: the existing file, whatever the case of the name given.
     const std::string real = Existing_Path(path);
@@ -325,7 +335,9 @@ int TSendMDB::get_IDs(const std::string& path, MDF_IDs& ids) {
     std::string bytes;
     if (!Read_Whole_File(kIDsContext, path, bytes)) return 0;
     MDF_Record r;
-    const MDF_Parse parsed = Parse_MDF_Head(bytes, Format_Code(), r);
+    // The whole record, not only what the checks use: the transfer sends every item, so a file
+    // cut short or holding counts beyond the window's tables must not pass.
+    const MDF_Parse parsed = Parse_MDF(bytes, Format_Code(), r);
     ids.Code = r.Code;
     if (parsed == MDF_Parse::WrongCode) return 1;
     if (parsed == MDF_Parse::Damaged) {

@@ -52,6 +52,8 @@ class TSendMDB : public plat::Form {
     std::int32_t Batch_Loaded = 0;
     std::array<std::int32_t, 200> Entry_State{};  // per batch entry: 1 passed, 0 rejected
     std::int32_t Valid_Count = 0;
+    // The reading of the last batch stopped at a definition file that does not exist.
+    bool Batch_Aborted = false;
 
     // What the checks need of one definition file.
     struct MDF_IDs {

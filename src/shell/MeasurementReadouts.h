@@ -9,15 +9,23 @@
 
 class MeasurementReadouts {
   public:
-    // page: the control the read-outs are placed on; tracking: the satellite-tracking page.
+    // page: the control the read-outs are placed on (below the product list of the status page);
+    // tracking: the satellite-tracking page.
     MeasurementReadouts(plat::Control* page, plat::Control* tracking);
     MeasurementReadouts(const MeasurementReadouts&) = delete;
     MeasurementReadouts& operator=(const MeasurementReadouts&) = delete;
 
+    // "Automatic Calibration Timing": shown while a measurement runs or is halted; it holds the
+    // Execute buttons, the calibration settings and the sky-tipping thresholds below.
+    plat::GroupBox AutoCalibTiming;
+    // The indicator panel of a running measurement and, in its place while none runs, the
+    // message panel.
+    plat::Panel InfoPanel, MessagePanel;
     // ---- Sample time and angles of the master
     plat::Label RadDate2, RadTime2, MeasDate, MeasTime;
     plat::Panel ElAz;
-    // ---- Indicator panels of the master: rain, gain, noise, sky tipping, boundary-layer scan
+    // ---- Indicator panels of the master (inside InfoPanel): rain, gain, noise, sky tipping,
+    // boundary-layer scan
     plat::Panel IRF, IGain, INoise, ISKT, IBL;
     plat::Label SKTRes;
     plat::Button GCExecute, NCExecute, SCExecute;
@@ -36,7 +44,6 @@ class MeasurementReadouts {
     plat::ComboBox SKDAngles;
     plat::Label QualMan, RemInt, BLBAziAng;
     plat::ComboBox AngCB;
-    plat::Panel InfoPanel, MessagePanel;
     // ---- Calibration settings of the running definition
     plat::Label GCIntTime, GCPeriod, NCPeriod, SCPeriod;
     plat::Label R1LinCorCS, R2LinCorCS, R1ChiQCS, R2ChiQCS;
@@ -46,4 +53,9 @@ class MeasurementReadouts {
     // ---- The sky-tipping thresholds that the calibration period command sends
     plat::Edit R1LinCorEdit, R2LinCorEdit, R1ChiQEdit, R2ChiQEdit;
     plat::CheckBox SetSKDNotAtDaytime;
+
+  private:
+    // Every read-out in its place: none may stay at the page's corner, where it would cover the
+    // first group of the page.
+    void Place_Readouts();
 };

@@ -160,6 +160,7 @@ TForm1::TForm1()
     Build_Link_Controls();
     Bind_Readouts();
     Wire_Shell_Commands();
+    Wire_Measurement_Commands();
     Build_Menus();
 }
 
@@ -299,7 +300,6 @@ void TForm1::Build_Link_Controls() {
     HostIP.SetBounds(480, 212, 150, 18);
     HostIPLb.Hide();
     HostIP.Hide();
-    AutoCalibTiming.SetBounds(414, 236, 300, 20);
     MSBut.SetBounds(414, 262, 75, 25);
     MSBut.Hide();
     SlaveHKD.SetBounds(500, 262, 75, 25);
@@ -621,11 +621,20 @@ int Mode_Text(int mode) {
 }  // namespace
 
 void TForm1::Update_Measurement_Status(int operationMode) {
-    // The radiometer has ended the measurement by itself and waits for the confirmation (the
-    // end-of-measurement handling itself arrives with the measurement control).
+    // The radiometer has ended the measurement by itself and waits for the confirmation: the
+    // window ends its measurement once, without the question and without an end command, and
+    // the confirmation is queued.
     if (operationMode == 0 && RAD.Termination_Code == 123) {
-        MeasurementTimer.SetEnabled(false);
-        Reset_Measurement_Controls();
+        if (EndMeasurement.Enabled() || MeasurementTimer.Enabled()) {
+            SkipEndQuery = 1;
+            EndByInstrument = 1;
+            NoEndCommand = 1;
+            EndMeasurement.SetEnabled(true);
+            EndMeasurement.Execute();
+            NoEndCommand = 0;
+        } else {
+            Reset_Measurement_Controls();
+        }
         RAD.Post_Utility_Command(31, 0);
     }
     if (operationMode == LastMeasStatus) return;
@@ -637,14 +646,11 @@ void TForm1::Show_Operation_Mode() {
     StatusBar2.SetPanelText(1, StatusBarPrefix[3] + TextTable[Mode_Text(RAD.Operation_Mode[1])]);
 }
 
-void TForm1::Resume_Running_Measurement() {
-    ++ResumeCount;
-}
-
 void TForm1::Reset_Measurement_Controls() {
     for (plat::Action* a : {&Connect, &SendCFG, &DataTrans, &AbsolutCal, &Viewer, &Offline})
         a->SetEnabled(true);
-    for (plat::Action* a : {&LaunchMeasurement, &StopMeasurement, &ContinueMeasurement}) a->SetEnabled(false);
+    for (plat::Action* a : {&LaunchMeasurement, &StopMeasurement, &ContinueMeasurement, &EndMeasurement})
+        a->SetEnabled(false);
 }
 
 void TForm1::Reset_File_Periods() {}
@@ -656,6 +662,7 @@ void TForm1::OfflineExecute() {
     OfflineMode = 1;
     TimerOnline.SetEnabled(false);
     Offline.SetEnabled(false);
+    Online.SetEnabled(true);
 }
 
 void TForm1::OnlineExecute() {
@@ -663,6 +670,7 @@ void TForm1::OnlineExecute() {
     OfflineMode = 0;
     TimerOnline.SetEnabled(true);
     Offline.SetEnabled(true);
+    Online.SetEnabled(false);
 }
 
 void TForm1::DecDeg_to_DegMinSec(float latitude, float longitude, int& latDeg, int& latMin, int& latSec,

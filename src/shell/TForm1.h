@@ -63,8 +63,7 @@ public:
     void Redraw_All_Displays();
     void Update_Measurement_Status(int operationMode);
     void Show_Operation_Mode();
-    // Joins a measurement the master runs already (arrives with the measurement control);
-    // counts its calls meanwhile.
+    // Joins a measurement the master runs already (after connecting); counts its calls.
     void Resume_Running_Measurement();
     void Reset_Measurement_Controls();
     void Reset_File_Periods();
@@ -427,7 +426,6 @@ public:
     plat::Label IRR1WL{&MetPanel}, IRR2WL{&MetPanel};
     plat::Label IRTMonitorIRT2{&MetPanel, "IRT 2"};
     plat::Label HostIPLb{&TabSheet1, "Host IP:"}, HostIP{&TabSheet1};
-    plat::Panel AutoCalibTiming{&TabSheet1};
     plat::Button MSBut{&TabSheet1, "Slave"};
     plat::Button SlaveHKD{&TabSheet1, "Slave HKD"};
     plat::ComboBox BRTCB{&TiSeGB}, ATNCB{&ATNTiSeGB};
@@ -442,6 +440,19 @@ public:
     plat::Timer MaConnecting{100, false};
     plat::Timer SlConnecting{100, false};
     std::array<std::int32_t, 2> ConnectAnimCount{};
+
+    // ---- Measurement control: sending a batch, launching, halting, continuing and ending a
+    // measurement, and the measurement timer that paces a single radiometer's data packages
+    // (TForm1Measurement.cpp)
+    void Wire_Measurement_Commands();
+    void SendCFGExecute();
+    void LaunchMeasurementExecute();
+    void StopMeasurementNPExecute();
+    void ContinueMeasurementExecute();
+    void EndMeasurementExecute();
+    void MeasurementTimerTimer();
+    // Commands offered while a measurement runs (halted: continue instead of halt).
+    void Set_Running_Controls(bool halted);
 
     // ---- The shell's own commands, their shortcuts, the help buttons and the diagram read-outs
     // (TForm1Actions.cpp)
@@ -487,6 +498,31 @@ public:
     plat::Action Viewer;
     plat::Action AdjustAzimuth;
     plat::Action SerConf;
+    plat::Action CutConnection;
+    plat::Action Quit{"Quit"};
+    plat::Action SaveConfiguration, DataDirectory, TransLev2{"TransLevel2"}, FreqShift, CalHistory,
+        ActualSamples, AutoMDF, AllenVar{"AllenVar"}, AbsCalHistory{"&Absolute Calibration History"};
+    // The list conversions of stored files.
+    plat::Action ASCII, ConvNetCDF, ConvBUFR, ConvBRT;
+    // The viewers of stored files ("&Open File" and the tool bar's open drop-down); OpenBT is
+    // on no menu.
+    plat::Action OpenTPC, OpenBTPC, OpenHPC, OpenLPR, OpenO2L, OpenWVL, OpenBRT, OpenBLB, OpenLWP, MapLWP,
+        HovLWP, OpenIWV, MapIWV, HovIWV, OpenDelay, OpenIRT, MapIRT, HovIRT, OpenCBH, OpenSENS, OpenSTA,
+        OpenBT, OpenHKD;
+    // Gives ToolButton20 its caption; the button only drops OpenPopUp down.
+    plat::Action OpenDataFiles{"Open"};
+
+    // ---- Commands that open the other windows of the program (TForm1Windows.cpp)
+    void Wire_Window_Commands();
+    void QuitExecute();
+    void SaveConfigurationExecute();
+    void CalHistoryExecute();
+    void DataTransExecute();
+    void AbsolutCalExecute();
+    void Stop_Detector_Voltage_Monitoring(bool switch_mode_off);
+    // The list conversions (0 ASCII, 1 netCDF, 2 BUFR, 3 BRT to WVL/OLC): refused while one
+    // runs, else the file-list window asked for the kind and shown.
+    void Start_List_Conversion(int kind);
 
     // ---- Menus, context menu, tool bar and the action list of the shortcuts (TForm1Menus.cpp)
     void Build_Menus();
@@ -494,7 +530,9 @@ public:
     plat::MainMenu MainMenu1{this};
     plat::PopupMenu ContextPU{this};
     plat::PopupMenu ChangeInstPopUp;  // the models, dropped down by the tool button of ChangeInstr
+    plat::PopupMenu OpenPopUp;        // the viewers, dropped down by ToolButton20
     plat::ToolBar ShortCuts{&ClientArea};
+    plat::ToolButton* ToolButton20 = nullptr;
 
   private:
     void Take_Instance_Lock();

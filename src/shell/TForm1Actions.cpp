@@ -1,9 +1,11 @@
 // The main window's way to the shell's own windows and services: the commands that open the
-// concatenation, size, web page and local-settings windows, the event status list and the
-// sub-version caption with their keyboard shortcuts, the help buttons, the blinking Continue
-// button, and the read-outs that follow the mouse pointer over the monitor diagrams.
+// concatenation, size, web page and local-settings windows, the event status list, the
+// sub-version caption and the language choice, the help buttons, the blinking Continue button,
+// and the read-outs that follow the mouse pointer over the monitor diagrams. The keys of the
+// commands are bound in one place, the action list of the menus.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "files/TConcatFil.h"
@@ -28,14 +30,22 @@ struct ReadoutDiagram {
 }  // namespace
 
 void TForm1::Wire_Shell_Commands() {
+    Wire_Window_Commands();
     ConcatFiles.OnExecute = [this] { ConcatFilesExecute(); };
     ScreenSize.OnExecute = [this] { ScreenSizeExecute(); };
     InterSite.OnExecute = [this] { InterSiteExecute(); };
     LocalSettings.OnExecute = [this] { LocalSettingsExecute(); };
     ListEventStatus.OnExecute = [this] { ListEventStatusExecute(); };
-    ListEventStatus.SetShortCut("Ctrl+L");
     ToggleSubVers.OnExecute = [this] { ToggleSubVersExecute(); };
-    ToggleSubVers.SetShortCut("F12");
+    // A language choice reads that language's translation file.
+    const std::pair<plat::Action*, std::int32_t> languages[] = {
+        {&Lang_English, 0}, {&Lang_German, 1},  {&Lang_Chinese, 2}, {&Lang_French, 3},
+        {&Lang_Spanish, 4}, {&Lang_Italian, 5}, {&Lang_Korean, 6}};
+    for (const auto& [action, index] : languages)
+        action->OnExecute = [this, index = index] {
+            Language = index;
+            Language_File_Parser();
+        };
     // The form sees the keys before its controls do, so that a shortcut works wherever the
     // focus is.
     SetKeyPreview(true);

@@ -40,6 +40,12 @@ std::array<std::uint8_t, 100> EthernetCom::Pending(int slot, int& count) {
     return codes;
 }
 
+void EthernetCom::Clear_Pending(int slot) {
+    if (slot < 0 || slot > 1) return;
+    std::lock_guard<std::mutex> lock(ringLock_);
+    readCount_[slot] = writeCount_[slot];
+}
+
 void EthernetCom::Start(int slot) {
     if (slot >= 0 && slot <= 1) started_[slot] = true;
 }

@@ -24,6 +24,8 @@ class EthernetCom {
     bool Started(int slot) const { return slot >= 0 && slot <= 1 && started_[slot]; }
     // The codes waiting in the slot's ring, oldest first.
     std::array<std::uint8_t, 100> Pending(int slot, int& count);
+    // Drops the codes waiting in the slot's ring (a link that starts afresh owes no requests).
+    void Clear_Pending(int slot);
 
     std::array<std::uint8_t, 2> TCP_Selected{};
     std::array<std::uint8_t, 2> Use_TCP{};

@@ -51,6 +51,14 @@ class AcquisitionTest : public linktest::OpenLink {
         ResetMeasurement();
     }
     void TearDown() override {
+        // Commands and packages still under way end before the ports are closed.
+        if (Form1) Form1->MeasurementTimer.SetEnabled(false);
+        for (int ms : {0, 1})
+            linktest::PumpUntil([ms] {
+                std::lock_guard<std::mutex> lock(RAD.UtilityLock[ms]);
+                return RAD.UtilityReadCount[ms] == RAD.UtilityWriteCount[ms];
+            });
+        linktest::PumpUntil([] { return RAD.Package_Busy[0] == 0 && RAD.Package_Busy[1] == 0; });
         ResetMeasurement();
         OpenLink::TearDown();
     }

@@ -8,11 +8,13 @@
 
 #include "acquisition/AcquisitionTestSupport.h"
 #include "measdef/TSendMDB.h"
+#include "shell/TOKMess.h"
 #include "sim/SimFrame.h"
 
 namespace {
 
 using acqtest::AcquisitionTest;
+using linktest::PumpUntil;
 using sim::Bytes;
 
 // A measurement definition as the definition file stores it (only what the tests vary).
@@ -226,18 +228,45 @@ TEST_F(BatchTransferTest, SingleDefinitionWithSkyTippingSendsNoBatchName) {
               std::string::npos);
 }
 
-TEST_F(BatchTransferTest, MissingDefinitionAnnouncesNothingAndTheNextCommandsStayCommands) {
-    Definition d;
-    Write_Definition(Path("A.MDF"), d);
-    Batch(Path("TWO.MBF"), {{Path("A.MDF"), 1}, {Path("GONE.MDF"), 1}});
-    ASSERT_TRUE(Run(33));
-    // Nothing was announced, so the radiometer waits for no frame and takes "F7" as a command.
-    EXPECT_EQ(Inst().CommandLetters(), "E9 J9 F7");
-    EXPECT_EQ(Inst().Meas.FramesExpected, 0);
-    EXPECT_TRUE(Inst().Meas.TransferFrames.empty());
-    ASSERT_TRUE(Run(7));
-    EXPECT_EQ(Inst().CommandLetters(), "E9 J9 F7 V3");
-    EXPECT_EQ(ErrorWindowRoutine(), "");
+TEST_F(BatchTransferTest, BatchThatCannotBeSentWholeAnnouncesNothing) {
+    // A missing entry, and a definition whose TMR retrieval cannot be loaded.
+    struct Case {
+        const char* second;
+        std::int32_t tmrFlag;
+        std::string firstLine;
+    };
+    for (const Case& c : {Case{"GONE.MDF", 0, "MDF file listed in specified MBF could not be found!"},
+                          Case{"B.MDF", 3, "Not a valid MDF"}}) {
+        SCOPED_TRACE(c.second);
+        {
+            std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
+            Inst().Commands.clear();
+            Inst().Meas.DefinitionNames = {"OLD.MDF"};
+        }
+        Form1->LaunchMeasurement.SetEnabled(false);
+        SendMDB->AutoGo.SetChecked(true);
+        Definition d;
+        Write_Definition(Path("A.MDF"), d);
+        d.tmrFlag = c.tmrFlag;
+        Write_Definition(Path("B.MDF"), d);
+        Batch(Path("TWO.MBF"), {{Path("A.MDF"), 1}, {Path(c.second), 1}});
+        ASSERT_TRUE(Run(33));
+        // Neither frames nor names were announced: the radiometer waits for no frame, keeps no
+        // definition, and the next command is taken as a command.
+        EXPECT_EQ(Inst().CommandLetters(), "E9 J9");
+        EXPECT_EQ(Inst().Meas.FramesExpected, 0);
+        EXPECT_TRUE(Inst().Meas.TransferFrames.empty());
+        EXPECT_TRUE(Inst().Meas.DefinitionNames.empty());
+        // The operator is told; nothing is launched, not even with "Auto Go".
+        EXPECT_TRUE(OKMess->Visible());
+        EXPECT_EQ(OKMess->Label1.Caption(), c.firstLine);
+        EXPECT_FALSE(Form1->LaunchMeasurement.Enabled());
+        ASSERT_TRUE(Run(7));
+        EXPECT_EQ(Inst().CommandLetters(), "E9 J9 V3");
+        EXPECT_EQ(ErrorWindowRoutine(), "");
+        OKMess->Close();
+    }
+    SendMDB->AutoGo.SetChecked(false);
 }
 
 TEST_F(BatchTransferTest, RemovingTheDefinitionsAloneClearsTheMainWindowLists) {
@@ -245,6 +274,98 @@ TEST_F(BatchTransferTest, RemovingTheDefinitionsAloneClearsTheMainWindowLists) {
     ASSERT_TRUE(Run(34));
     EXPECT_EQ(Inst().CommandLetters(), "E9");
     EXPECT_TRUE(Form1->MDFList.Items().empty());
+}
+
+// The commands the instrument received, with each run of equal data-package requests taken as
+// one, or with no data-package request at all.
+std::string Filtered_Commands(const sim::Instrument& inst, bool packages) {
+    std::istringstream in(inst.CommandLetters());
+    std::string word, out, last;
+    while (in >> word) {
+        const bool package = word == "A2" || word == "A4";
+        if (package && (!packages || word == last)) continue;
+        out += (out.empty() ? "" : " ") + word;
+        last = word;
+    }
+    return out;
+}
+std::string Collapsed_Commands(const sim::Instrument& inst) {
+    return Filtered_Commands(inst, true);
+}
+std::string Commands_Without_Packages(const sim::Instrument& inst) {
+    return Filtered_Commands(inst, false);
+}
+
+TEST_F(BatchTransferTest, OperatorSendsABatchAndRunsItFromTheMainWindow) {
+    Definition d;
+    Write_Definition(Path("A.MDF"), d);
+    Batch(Path("DAY.MBF"), {{Path("A.MDF"), 1}});
+    Inst().Meas.DefinitionNames.clear();
+    Inst().Meas.RunningBatch = "DAY.MBF";
+    const std::int32_t t0 = Inst().Meas.FirstSampleTime;
+
+    // "Send Configuration" opens the send dialog, which hands the batch to the utility thread;
+    // with "Auto Go" the measurement is launched as soon as the batch is on the radiometer.
+    Form1->SendCFG.SetEnabled(true);
+    ASSERT_TRUE(Form1->SendCFG.Execute());
+    EXPECT_TRUE(SendMDB->Visible());
+    SendMDB->AutoGo.SetChecked(true);
+    ASSERT_TRUE(Run(33));
+    EXPECT_FALSE(SendMDB->Visible());
+    ASSERT_TRUE(PumpUntil([] { return RAD.hMeasStarted[0].IsSet(); }));
+    EXPECT_TRUE(Form1->MeasurementTimer.Enabled());
+    EXPECT_FALSE(Form1->LaunchMeasurement.Enabled());
+    EXPECT_TRUE(Form1->StopMeasurement.Enabled());
+    EXPECT_EQ(Inst().Meas.DefinitionNames, std::vector<std::string>{"A.MDF"});
+
+    // The measurement timer paces the packages: the status block, then the samples.
+    ASSERT_TRUE(PumpUntil([t0] { return RAD.Sample_Time[0] >= t0 + 2; }));
+    EXPECT_EQ(RAD.Batch_Repetitions, 4);
+    EXPECT_EQ(RAD.Meas_Name_Text, "MEASTEST");
+    EXPECT_EQ(RAD.Running_Batch_Name.Get(), "DAY.MBF");
+    EXPECT_EQ(Form1->BatchName.Caption(), "DAY.MBF");
+    EXPECT_EQ(Form1->Reps.Caption(), "1 / 4");
+    EXPECT_EQ(Form1->CurMDF.Caption(), "A.MDF");
+    EXPECT_EQ(RAD.Sample_Contents[0], 0x0020);
+
+    // Halt: the radiometer reports the halted state, and only "continue" and "end" are offered.
+    ASSERT_TRUE(Form1->StopMeasurement.Execute());
+    ASSERT_TRUE(PumpUntil([] { return RAD.Operation_Mode[0] == 3; }));
+    EXPECT_TRUE(Form1->ContinueMeasurement.Enabled());
+    EXPECT_FALSE(Form1->StopMeasurement.Enabled());
+    const std::int32_t halted = RAD.Sample_Time[0];
+    // The last sample before the halt, whole: the halted radiometer sends none.
+    const int k = Inst().Meas.SampleIndex - 1;
+    ASSERT_GE(k, 2);
+    for (int c = 0; c < 14; ++c)
+        EXPECT_FLOAT_EQ(RAD.BRT_Sample[0][c], 250.0f + static_cast<float>(c) + 0.1f * static_cast<float>(k))
+            << c;
+
+    // Continue: samples come again.
+    ASSERT_TRUE(Form1->ContinueMeasurement.Execute());
+    ASSERT_TRUE(PumpUntil([halted] { return RAD.Sample_Time[0] > halted; }));
+    EXPECT_EQ(RAD.Operation_Mode[0], 1);
+
+    // End, without the question: the timer stops and the window returns to the idle state.
+    Form1->SkipEndQuery = 1;
+    ASSERT_TRUE(Form1->EndMeasurement.Execute());
+    ASSERT_TRUE(PumpUntil([this] { return Inst().Received("K3").size() == 1; }));
+    EXPECT_FALSE(Form1->MeasurementTimer.Enabled());
+    EXPECT_FALSE(Form1->EndMeasurement.Enabled());
+    EXPECT_TRUE(Form1->SendCFG.Enabled());
+    EXPECT_EQ(Form1->StatusBar1.PanelText(0), "Master Message: Measurement terminated!");
+    EXPECT_TRUE(PumpUntil([] { return RAD.Package_Busy[0] == 0; }));
+
+    // The wire: the batch, the detector voltages stopped before the launch, the detector
+    // parameters, the definition list and the start, halt, continue and end; after the start the
+    // master is asked with "A4" until the status block came, and samples were asked for after
+    // each step.
+    EXPECT_EQ(Commands_Without_Packages(Inst()), "E9 J9 J7 F7 I2 V1 F8 J8 K1 K2 K3");
+    const std::string wire = Collapsed_Commands(Inst());
+    for (const char* seq : {"J8 A4 A2", "K1 A2", "K2 A2"})
+        EXPECT_NE(wire.find(seq), std::string::npos) << seq;
+    EXPECT_EQ(ErrorWindowRoutine(), "");
+    SendMDB->AutoGo.SetChecked(false);
 }
 
 }  // namespace

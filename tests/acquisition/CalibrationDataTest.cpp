@@ -48,6 +48,14 @@ TEST_F(CalibrationDataTest, NewResultsPerReceiverWithMaskAndUnsignedAlpha) {
     EXPECT_EQ(RAD.Cal_Channel_Valid[7], 1);
     // Cut short: refused.
     EXPECT_FALSE(Worker().Parse_New_Calib_Data(p.data.data(), static_cast<int>(p.data.size()) - 1));
+    // More receiver-1 channels than the frequency table holds (10): refused before any is stored.
+    Packer wide;
+    for (int i = 0; i < 27; ++i) wide.u8(0);
+    wide.u8(11);
+    for (int i = 0; i < 11; ++i) wide.f32(99.0f);
+    EXPECT_FALSE(Worker().Parse_New_Calib_Data(wide.data.data(), static_cast<int>(wide.data.size())));
+    EXPECT_EQ(RAD.Cal_Rec1_Count, 7);
+    EXPECT_FLOAT_EQ(RAD.Cal_Rec1_Frequencies[0], 22.0f);
 }
 
 TEST_F(CalibrationDataTest, StoredCalibrationStateAndSignedAlpha) {

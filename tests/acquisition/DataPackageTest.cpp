@@ -199,4 +199,68 @@ TEST_F(DataPackageTest, CalibrationResultsAreReadOnceAfterTheCalibrationEnds) {
     acquisition::Calibration_Log = nullptr;
 }
 
+// A status block up to its retrieval count (a measurement without products, no name text).
+sim::Packer Status_Head(int retrievals) {
+    sim::Packer p;
+    p.i32(0).u8(0).u8(0).u8(1);  // no request, no moving axes, no activity, the status block
+    for (int i = 0; i < 14; ++i) p.u8(0);
+    p.u8(1).i32(1).i32(1).u8(0).u8(0).u8(0).u8(0).u8(0).u8(0);
+    for (int i = 0; i < 10; ++i) p.i32(0);
+    p.f32(0.9f).f32(0.9f).f32(0.1f).f32(0.1f).u8(0);
+    p.u8(static_cast<unsigned>(retrievals));
+    return p;
+}
+
+TEST_F(DataPackageTest, CountsBeyondTheirTablesAndShortRepliesAreFailedExchanges) {
+    struct Case {
+        const char* name;
+        sim::Bytes payload;
+        std::function<void()> unchanged;  // what the refused reply must not have written
+    };
+    RAD.MeasRetrievalCount = 2;
+    RAD.Profile_Angle_Count = 3;
+    RAD.GPS_Sat_Count = 5;
+    RAD.Moving_Axes[0] = 0;
+    RAD.Sample_Time[0] = 123;
+    sim::Packer names = Status_Head(21);  // the retrieval table holds 20 names
+    for (int i = 0; i < 21; ++i) names.text("R" + std::to_string(i) + ".RET").u8(0);
+    sim::Packer angles = Status_Head(0);  // the profile-angle table holds 40 angles
+    angles.u8(0).u8(0).u8(41);
+    for (int i = 0; i < 41; ++i) angles.f32(1.0f);
+    sim::Packer satellites;  // the satellite list holds 40
+    satellites.i32(0).u8(0).u8(10).u8(0).u8(41);
+    for (int i = 0; i < 41 * 5 + 1; ++i) satellites.u8(1);
+    sim::Packer unterminated = Status_Head(1);  // a retrieval name without its zero byte
+    unterminated.u8('L').u8('W');
+    sim::Packer axis;  // two moving axes announced, one position sent
+    axis.i32(0).u8(0x05).i16(4500);
+    sim::Packer header;  // a sample cut inside its header
+    header.i32(0).u8(0).u8(0).u8(0).i32(760000999).u8(1);
+    const Case cases[] = {
+        {"retrieval names", names.data, [] { EXPECT_EQ(RAD.MeasRetrievalCount, 2); }},
+        {"profile angles", angles.data, [] { EXPECT_EQ(RAD.Profile_Angle_Count, 3); }},
+        {"satellites", satellites.data, [] { EXPECT_EQ(RAD.GPS_Sat_Count, 5); }},
+        {"name text", unterminated.data, [] { EXPECT_EQ(RAD.MeasRetrievalNames[0], ""); }},
+        {"position record", axis.data, [] { EXPECT_EQ(RAD.Azimuth_Position[0], 0); }},
+        {"sample header", header.data, [] { EXPECT_EQ(RAD.GPS_Fix_Time[0], 0); }},
+    };
+    RAD.MeasRetrievalNames[0].clear();
+    RAD.Azimuth_Position[0] = 0;
+    RAD.GPS_Fix_Time[0] = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Inst().Meas.Scripted = {c.payload};
+        RAD.Sample_Contents[0] = 0;
+        ASSERT_TRUE(Cycle());
+        EXPECT_TRUE(PumpUntil([] { return !ErrorWindowRoutine().empty(); }));
+        EXPECT_EQ(ErrorWindowRoutine(), "get_complete_MASTER_data_package()");
+        c.unchanged();
+        EXPECT_EQ(RAD.Sample_Contents[0], 0);  // level 2 was not woken
+        // The reconnect countdown has run out before the next package.
+        CommunicationError->Timer1.SetEnabled(false);
+        RAD.Com_Error_Countdown = 0;
+        CommunicationError->Close();
+    }
+}
+
 }  // namespace

@@ -48,7 +48,7 @@ TEST_F(MeasurementTest, RunsFromStartThroughHaltAndContinueToTheEnd) {
     ASSERT_TRUE(Run(16));
     EXPECT_TRUE(RAD.hMeasStarted[0].IsSet());
     EXPECT_EQ(RAD.MDF_List_Count, 1);
-    EXPECT_EQ(RAD.Running_Batch_Name, "CLOUDS.MDF");
+    EXPECT_EQ(RAD.Running_Batch_Name.Get(), "CLOUDS.MDF");
     EXPECT_EQ(Form1->MDFList.Items(), std::vector<std::string>{"CLOUDS.MDF"});
     EXPECT_EQ(Form1->BatchName.Caption(), "No Batch (single MDF)");
 
@@ -155,6 +155,7 @@ TEST_F(MeasurementTest, StatusBlockSetsUpProductsNamesAndFilePeriods) {
 TEST_F(MeasurementTest, RadiometerEndingByItselfIsConfirmed) {
     Inst().Meas.EndAfterSamples = 2;
     Inst().OperationMode = 1;
+    Form1->Set_Running_Controls(false);  // the window runs the measurement
     ASSERT_TRUE(Cycle());
     ASSERT_TRUE(Cycle());
     EXPECT_EQ(RAD.Termination_Code, 0);
@@ -164,7 +165,11 @@ TEST_F(MeasurementTest, RadiometerEndingByItselfIsConfirmed) {
     EXPECT_TRUE(PumpUntil([this] { return Inst().Received("K4").size() == 1; }));
     EXPECT_TRUE(PumpUntil([] { return RAD.Termination_Code == 0; }));
     EXPECT_EQ(Inst().Meas.Termination, 0);
+    // The window ended its measurement as finished, without sending an end command of its own.
     EXPECT_FALSE(Form1->LaunchMeasurement.Enabled());
+    EXPECT_FALSE(Form1->EndMeasurement.Enabled());
+    EXPECT_EQ(Form1->StatusBar1.PanelText(0), "Master Message: Measurement finished!");
+    EXPECT_TRUE(Inst().Received("K3").empty());
     // The status poll reports the state as it is now.
     ASSERT_TRUE(Run(7));
     EXPECT_EQ(RAD.Operation_Mode[0], 0);
@@ -219,6 +224,40 @@ TEST_F(MeasurementTest, TimeOutEndsTheCycleWithTheErrorWindowAndTheNextCycleWork
     CommunicationError->Close();
     ASSERT_TRUE(Cycle()) << sim->Log().Dump();
     ExpectSample(2);
+}
+
+TEST_F(MeasurementTest, JoiningAMeasurementTheRadiometerRunsAsksForItsStatusFirst) {
+    // The radiometer was measuring (halted) when the program connected.
+    Inst().OperationMode = 3;
+    RAD.Operation_Mode[0] = 3;
+    Form1->Resume_Running_Measurement();
+    EXPECT_EQ(RAD.A4_Request, 1);
+    EXPECT_TRUE(Form1->MeasurementTimer.Enabled());
+    EXPECT_TRUE(Form1->ContinueMeasurement.Enabled());
+    EXPECT_FALSE(Form1->StopMeasurement.Enabled());
+    // The timer's first package is asked with "A4" and brings the status block; then "A2".
+    ASSERT_TRUE(PumpUntil([this] { return Inst().Received("A2").size() >= 2; }));
+    EXPECT_EQ(Inst().Received("A4").size(), 1u);
+    EXPECT_EQ(RAD.A4_Request, 0);
+    EXPECT_EQ(RAD.Meas_Name_Text, "MEASTEST");
+    ASSERT_TRUE(Form1->ContinueMeasurement.Execute());
+    ASSERT_TRUE(PumpUntil([] { return RAD.Sample_Contents[0] == 0x0020; }));
+    Form1->SkipEndQuery = 1;
+    ASSERT_TRUE(Form1->EndMeasurement.Execute());
+    EXPECT_FALSE(Form1->MeasurementTimer.Enabled());
+    EXPECT_TRUE(PumpUntil([this] { return Inst().Received("K3").size() == 1; }));
+}
+
+TEST_F(MeasurementTest, TimerTickAsksForAPackageOnlyBetweenCycles) {
+    Inst().OperationMode = 1;
+    const std::size_t before = Requests(*sim);
+    RAD.Package_Busy[0] = 1;  // a cycle is still under way
+    Form1->MeasurementTimerTimer();
+    EXPECT_FALSE(PumpUntil([this, before] { return Requests(*sim) > before; }, 300));
+    RAD.Package_Busy[0] = 0;
+    Form1->MeasurementTimerTimer();
+    EXPECT_TRUE(PumpUntil([this, before] { return Requests(*sim) == before + 1; }));
+    EXPECT_TRUE(PumpUntil([] { return RAD.Package_Busy[0] == 0; }));
 }
 
 }  // namespace

@@ -52,16 +52,18 @@ TEST_F(PairMeasurementTest, SlaveFollowsEveryStepTheMasterAnnounces) {
     Inst().Meas.RequestElevation = 12.34f;
     Inst().Meas.RequestAzimuth = 123.46f;
 
-    // The launch in pair mode.
-    RAD.hMeasStarted[0].Reset();
-    RAD.hMeasStarted[1].Reset();
-    RAD.A4_Request = 1;
-    RAD.Post_Utility_Command(13, 1);
-    RAD.Post_Utility_Command(16, 0);
-    RAD.Pair_Meas_State = 1;
-    RAD.Start_Master_Slave_Measurement();
+    // The launch from the main window in pair mode: the pair thread paces the packages, not
+    // the measurement timer.
+    Form1->LaunchMeasurement.SetEnabled(true);
+    ASSERT_TRUE(Form1->LaunchMeasurement.Execute());
+    EXPECT_EQ(RAD.Pair_Meas_State, 1);
+    EXPECT_FALSE(Form1->MeasurementTimer.Enabled());
     RAD.Start_Master_Slave_Measurement();  // a second start while one runs does nothing
     ASSERT_TRUE(RAD.MS_Thread_Running);
+    ASSERT_TRUE(
+        PumpUntil([&s, this] { return !s.Received("J8").empty() && !Inst().Received("J8").empty(); }));
+    EXPECT_EQ(Inst().Received("V1").size(), 1u);  // the detectors of both radiometers
+    EXPECT_EQ(s.Received("V1").size(), 1u);
 
     // The status block of the master's first package goes on to the slave as its settings.
     ASSERT_TRUE(PumpUntil([&s] { return !s.Received("V6").empty(); })) << s.CommandLetters();
@@ -99,16 +101,22 @@ TEST_F(PairMeasurementTest, SlaveFollowsEveryStepTheMasterAnnounces) {
     EXPECT_EQ(s.Meas.SlaveIntegration, 7);
     EXPECT_EQ(s.Meas.SlaveTargetElevation, static_cast<int>(std::trunc(RAD.Target_Elevation * 50.0)));
     EXPECT_EQ(s.Meas.SlaveTargetAzimuth, static_cast<int>(std::trunc(RAD.TargetAzimuth * 50.0)));
-    EXPECT_EQ(RAD.Host_Request_Word & 0x3E, 0);  // the steps are cleared, the positions bit kept
+    EXPECT_TRUE(PumpUntil([] { return (RAD.Host_Request_Word & 0x3E) == 0; }));  // the steps are cleared
 
     // Halting stops the packages of both radiometers; ending ends the thread.
-    RAD.Pair_Meas_State = 2;
+    ASSERT_TRUE(Form1->StopMeasurement.Execute());
+    EXPECT_EQ(RAD.Pair_Meas_State, 2);
+    ASSERT_TRUE(PumpUntil([this] { return Inst().Received("K1").size() == 1; }));
     plat::Sleep(300);
     const std::size_t masterAsked = Requests(*sim), slaveAsked = Requests(*slave);
     EXPECT_FALSE(PumpUntil(
         [&] { return Requests(*sim) > masterAsked + 1 || Requests(*slave) > slaveAsked + 1; }, 500));
-    RAD.Pair_Meas_State = 3;
+    Form1->SkipEndQuery = 1;
+    ASSERT_TRUE(Form1->EndMeasurement.Execute());
+    EXPECT_EQ(RAD.Pair_Meas_State, 3);
     EXPECT_TRUE(PumpUntil([] { return RAD.MS_Thread_Running == 0; }));
+    EXPECT_TRUE(
+        PumpUntil([&s, this] { return Inst().Received("K3").size() == 1 && s.Received("K3").size() == 1; }));
     EXPECT_EQ(ErrorWindowRoutine(), "");
 }
 

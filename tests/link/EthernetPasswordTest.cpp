@@ -25,6 +25,8 @@ class EthernetPasswords : public ::testing::Test {
         ETHCOM.Admin_Verified = 0;
         ETHCOM.Secondary_Client = 0;
         ETHCOM.Use_TCP = {0, 0};
+        ETHCOM.Clear_Pending(0);
+        ETHCOM.Clear_Pending(1);
         RAD.Slave_Connected = 0;
         w = EthernetPW;
         w->EnterUserPW.SetText("");

@@ -153,6 +153,9 @@ TEST_F(LinkSettings, LineModesCableTestBaudRatesAndOptions) {
         for (const auto& other : modes) checked += other.slot == m.slot && other.button->Checked() ? 1 : 0;
         EXPECT_EQ(checked, 1);
     }
+    // The form outlives each test: its boxes start from a known state.
+    for (plat::CheckBox* b : {&d->SkipCabCheck, &d->SkipCabCheck_S, &d->DualTry, &d->SyncToRad})
+        b->SetChecked(false);
     d->SkipCabCheck.Click();
     EXPECT_EQ(RAD.SkipCableCheck, (std::array<std::uint8_t, 2>{1, 0}));
     d->SkipCabCheck_S.Click();

@@ -161,6 +161,10 @@ TEST_F(SensorCalibration, ShiftsAndCustomerCodeAreStoredByTheInstrument) {
     Diag->CustomCode.SetText("OBS-12");
     EXPECT_TRUE(RAD.Send_Customer_Code(0));
     EXPECT_EQ(sim->Inst().Config.Customer, "OBS-12");
+    // An empty code goes out as one blank, so that the radiometer never stores an empty text.
+    Diag->CustomCode.SetText("");
+    EXPECT_TRUE(RAD.Send_Customer_Code(0));
+    EXPECT_EQ(Hex(sim->Inst().LastPayload()), "44 44 20 00");
     // The network field holds 99 characters and its zero: the serial line sends no more either.
     Diag->CustomCode.SetText(std::string(150, 'X'));
     EXPECT_TRUE(RAD.Send_Customer_Code(0));

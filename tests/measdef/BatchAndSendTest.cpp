@@ -119,6 +119,8 @@ TEST_F(Batch, ABadBatchFileIsRefusedAndTheEditorKeepsItsBatch) {
 }
 
 TEST_F(Batch, DefinitionsAreDraggedIntoTheBatchMovedAndThrownAway) {
+    m->InvisibleLB.ClearItems();
+    m->BatchFileLB2.ClearItems();
     Definition("A.MDF", 3);
     Definition("C.MDF", 3);
     testsupport::WriteFileBytes(dir + "B.MDF", Bytes().i32(99).data);
@@ -242,15 +244,20 @@ TEST_F(SendDialog, RetrievalFrequenciesMustBeChannelsOfTheMaster) {
 
 TEST_F(SendDialog, AMissingDefinitionOfABatchIsReportedAndNothingAfterItIsRead) {
     const std::string ok = Definition("OK.MDF", 3);
-    SendMDB->AutoSend.SetChecked(false);
     RAD.Batch_Repetitions = 9;
+    const int sentBefore = Posted();
     SendMDB->Current_File = Batch_Of({ok, dir + "GONE.MDF", ok}, 4);
     SendMDB->process_File();
     EXPECT_EQ(mdtest::Last_Message(),
               "MDF file listed in specified MBF could not be found!|Process aborted.|File Mismatch");
     EXPECT_EQ(SendMDB->CheckLB.Items(), std::vector<std::string>{"<<== Status: OK"});
-    EXPECT_EQ(SendMDB->Valid_Count, 1);
+    // The aborted batch is not sent, not even its first entry, although Auto Send is checked.
+    EXPECT_EQ(SendMDB->Valid_Count, 0);
+    EXPECT_EQ(Posted(), sentBefore);
+    SendMDB->ActSendBatch.Execute();
+    EXPECT_EQ(Posted(), sentBefore);
     EXPECT_EQ(RAD.Batch_Repetitions, 9);  // the count at the end of the file is not reached
+    SendMDB->AutoSend.SetChecked(false);
 
     // The directory list and the radiometer image: the separator line cannot be dropped.
     SendMDB->fill_Directory_List();
@@ -265,6 +272,44 @@ TEST_F(SendDialog, AMissingDefinitionOfABatchIsReportedAndNothingAfterItIsRead) 
     EXPECT_TRUE(plat::dragdrop::Drag(&SendMDB->MDF_MBF_Dir, &SendMDB->ToRadiometer, 0, 0));
     EXPECT_EQ(Posted(), before + 1);            // a drop sends,
     EXPECT_FALSE(SendMDB->AutoSend.Checked());  // and Auto Send stays as it was
+}
+
+TEST_F(SendDialog, ABadBatchOrDefinitionFileIsRefusedAndNothingIsSent) {
+    const std::string ok = Definition("OK.MDF", 3);
+    SendMDB->Current_File = Batch_Of({ok});
+    SendMDB->process_File();
+    const std::vector<std::string> lines = SendMDB->CheckLB.Items();
+    const int sent = Posted();
+    const std::string notBatch = "This file is not a Measurement Definition Batch file!| |File Identity";
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool reported;  // a file of another kind is passed over in silence
+    } batches[] = {
+        {"another code", Bytes().i32(830).i32(0).data, false},
+        {"shorter than a code", std::string("\x4d\x09", 2), false},
+        {"101 entries", Bytes().i32(23988557).i32(101).data, true},
+        {"a text of 5000 bytes", Bytes().i32(23988557).i32(1).i32(5000).data + std::string(5000, 'a'), true},
+    };
+    for (const auto& c : batches) {
+        OKMess->PMess("before| |Test");
+        testsupport::WriteFileBytes(dir + "BAD.MBF", c.bytes);
+        SendMDB->Current_File = dir + "BAD.MBF";
+        SendMDB->process_File();
+        EXPECT_EQ(mdtest::Last_Message(), c.reported ? notBatch : "before| |Test") << c.what;
+        EXPECT_EQ(SendMDB->CheckLB.Items(), lines) << c.what;
+        EXPECT_EQ(Posted(), sent) << c.what;
+    }
+
+    // A definition cut short is no definition.
+    const std::string good = testsupport::ReadFileBytes(ok);
+    testsupport::WriteFileBytes(dir + "CUT.MDF", good.substr(0, good.size() - 60));
+    SendMDB->Current_File = dir + "CUT.MDF";
+    SendMDB->process_File();
+    EXPECT_EQ(SendMDB->CheckLB.Items(),
+              std::vector<std::string>{"<<== File 'CUT.MDF' is not a Measurement Definition File (MDF)!"});
+    EXPECT_EQ(mdtest::Last_Message(), "Not a valid MDF| |No MDF");
+    EXPECT_EQ(Posted(), sent);
 }
 
 TEST_F(SendDialog, ADefinitionDroppedIntoTheWatchedDirectoryIsCheckedAndSent) {
@@ -284,7 +329,7 @@ TEST_F(SendDialog, ADefinitionDroppedIntoTheWatchedDirectoryIsCheckedAndSent) {
     ProcAutoMDF->hProcessEvent.Set();
     for (int i = 0; i < 200 && SendMDB->Current_File.empty(); ++i) testsupport::Pump(20);
     EXPECT_EQ(SendMDB->Current_File, watched + "PLAN.MDF");
-    EXPECT_EQ(RAD.Running_Batch_Name, watched + "PLAN.MDF");
+    EXPECT_EQ(RAD.Running_Batch_Name.Get(), watched + "PLAN.MDF");
     EXPECT_EQ(SendMDB->CheckLB.Items(), std::vector<std::string>{"<<== Status: OK"});
     EXPECT_EQ(Posted(), before + 1);
 

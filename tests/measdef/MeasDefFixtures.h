@@ -46,6 +46,11 @@ class MeasDefTest : public ::testing::Test {
             c->SetEnabled(false);
         }
         m->MeasFn.SetText("");
+        // No scan or frame left from an earlier test.
+        m->ScanCount = 0;
+        m->FrameCount = 0;
+        m->Rebuild_Scan_Lists();
+        m->Rebuild_Frame_List();
         m->ConstAngRB.SetChecked(true);
         m->EnableRelCal.SetChecked(false);
         m->EnableNoiseCal.SetChecked(false);

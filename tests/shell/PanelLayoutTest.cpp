@@ -216,4 +216,24 @@ TEST_F(PanelLayout, TheChannelPanelsFollowTheModelsChannelCount) {
     Form1->Choose_Instrument_Model(3);
 }
 
+// The read-outs of a running measurement have places of their own on the status page: none sits
+// on the status groups or the host configuration, and the calibration timing waits hidden for a
+// measurement.
+TEST_F(PanelLayout, TheMeasurementReadoutsKeepOffTheStatusGroups) {
+    auto overlaps = [](const Rect& a, const Rect& b) {
+        return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+    };
+    const plat::Control* readouts[] = {&Form1->MessagePanel, &Form1->InfoPanel, &Form1->RadDate2,
+                                       &Form1->MeasDate,     &Form1->MeasFn,    &Form1->CurFile,
+                                       &Form1->ElAz,         &Form1->MDFList,   &Form1->RetrievalList,
+                                       &Form1->AngCB,        &Form1->DateHv};
+    const plat::Control* groups[] = {&Form1->MRadiometerStatus, &Form1->Products, &Form1->LBDatDir};
+    for (const plat::Control* r : readouts) {
+        EXPECT_GT(r->Left(), 0);
+        for (const plat::Control* g : groups) EXPECT_FALSE(overlaps(Bounds(*r), Bounds(*g)));
+    }
+    EXPECT_FALSE(Form1->AutoCalibTiming.Visible());
+    EXPECT_EQ(Form1->GCExecute.Parent(), &Form1->AutoCalibTiming);
+}
+
 }  // namespace

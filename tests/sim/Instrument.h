@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "sim/CalibrationRecord.h"
 #include "sim/DiagnosticsState.h"
 #include "sim/MeasurementState.h"
 #include "sim/SimFrame.h"
@@ -102,6 +103,9 @@ class Instrument {
     std::vector<ReceivedCommand> Commands;
     MeasurementState Meas;  // the measurement side (MeasurementCommands.cpp)
     DiagnosticsState Diag;  // diagnostics and calibration commands (DiagnosticsCommands.cpp)
+    // The calibration file ("L5", sent when Config.CalibrationState is 1) and the latest results
+    // ("L6"), CalibrationRecord.cpp.
+    CalibrationRecord StoredCalibration, NewCalibration;
 
     // The instrument clock as seconds since 2001-01-01 00:00:00.
     std::int32_t ClockSeconds() const;

@@ -342,6 +342,8 @@ std::optional<Bytes> Instrument::HandleMeasurement(const std::string& cmd, const
     // ---- Calibrations
     else if (cmd == "C3" || cmd == "C4" || cmd == "C5") {
         return Calibration_Reply(*this, cmd);
+    } else if (cmd == "L5" || cmd == "L6") {
+        return Calibration_Data_Reply(*this, cmd == "L5");
     }
     // ---- Axes
     else if (cmd == "H2" && payload.size() >= 4) {

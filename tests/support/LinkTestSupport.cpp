@@ -1,5 +1,6 @@
 #include "support/LinkTestSupport.h"
 
+#include "calibration/TAbsCal.h"
 #include "diagnostics/TDiag.h"
 #include "link/TCommunicationError.h"
 #include "link/TConnStatus.h"
@@ -53,6 +54,11 @@ std::vector<sim::Bytes> Received(sim::RadiometerSim& s, const std::string& lette
 void ResetLink() {
     WaitForLinkThreads();
     Radiometer& r = RAD;
+    // A pair measurement joined by a test ends before the next test begins.
+    if (r.MS_Thread_Running) {
+        r.Pair_Meas_State = 3;
+        PumpUntil([] { return RAD.MS_Thread_Running == 0; }, 5000);
+    }
     r.Close_Ports();
     r.hComPort[2].reset();
     r.PortOpen = {0, 0, 0};
@@ -83,6 +89,9 @@ void ResetLink() {
     ETHCOM.Use_TCP = {0, 0};
     ETHCOM.TCP_Selected = {0, 0};
     ETHCOM.Secondary_Client = 0;
+    // No test sees the requests an earlier one posted.
+    ETHCOM.Clear_Pending(0);
+    ETHCOM.Clear_Pending(1);
     plat::UnregisterAllSimPorts();
     if (CommunicationError) {
         CommunicationError->Timer1.SetEnabled(false);
@@ -98,11 +107,19 @@ void ResetLink() {
         Form1->ResumeCount = 0;
         Form1->TimerOnline.SetEnabled(false);
         Form1->MeasurementTimer.SetEnabled(false);
+        // A start sequence run by a test leaves the clock running, whose hourly step would send
+        // its own clock commands into the next test's exchanges.
+        Form1->LocTimeDate.SetEnabled(false);
         Form1->StatusBarPrefix = {Form1->TextTable[252], Form1->TextTable[253], Form1->TextTable[250],
                                   Form1->TextTable[251], Form1->TextTable[248], Form1->TextTable[249],
                                   Form1->TextTable[254]};
     }
-    if (Diag) Diag->DiagTimerMA.SetEnabled(false);
+    // The windows' polling timers would talk to the next test's radiometer.
+    if (Diag) {
+        Diag->DiagTimerMA.SetEnabled(false);
+        Diag->GetVoltage.SetEnabled(false);
+    }
+    if (AbsCal) AbsCal->MAAbsCalTimer.SetEnabled(false);
 }
 
 void LinkTest::SetUp() {

@@ -1,0 +1,198 @@
+// Tracking data of the utility worker (code 30): when a satellite-tracking definition asks for
+// them, the GPS navigation data of the "Tracking" folder are loaded (at most once per hour of
+// sample time), the satellites inside the definition's tracking window are computed for the
+// current sample, shown on the main window and sent to the radiometer ("L7"). Without usable
+// navigation data the tracking definition is ended on the radiometer ("O5").
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "acquisition/MeasurementServices.h"
+#include "acquisition/TUtility.h"
+#include "link/Radiometer.h"
+#include "platform/DirectoryEntries.h"
+#include "platform/Sync.h"
+#include "shell/TForm1.h"
+#include "shell/TOKMess.h"
+#include "shell/TextFormat.h"
+#include "tcp/EthernetCom.h"
+
+namespace {
+
+// Sample time between two loads of the navigation data.
+constexpr std::int64_t kReloadSeconds = 3600;
+// Satellite numbers the tracking knows.
+constexpr int kSatelliteNumbers = 100;
+// Entries of the main window's text and format tables.
+constexpr int kNoRINEXText = 346, kInvalidRINEXText = 347, kTrackingText = 204, kSatValidText = 206;
+constexpr int kSatelliteFormat = 16;
+
+std::string Tracking_Dir() {
+    return (Form1 ? Form1->ProgramDir : std::string()) + "Tracking/";
+}
+
+// An angle in degrees x 50, truncated toward zero into 16 bits.
+void Put_Angle50(std::vector<std::uint8_t>& b, float degrees) {
+    double v = static_cast<double>(degrees) * 50.0;
+    v = std::isfinite(v) ? std::clamp(std::trunc(v), -32768.0, 32767.0) : 0.0;
+    const auto raw = static_cast<std::int16_t>(v);
+    b.push_back(static_cast<std::uint8_t>(raw & 0xFF));
+    b.push_back(static_cast<std::uint8_t>((raw >> 8) & 0xFF));
+}
+
+}  // namespace
+
+// The first navigation file in listing order whose name ends in a two-digit year 00 to 69 and
+// "N" (for example "BRUX0010.24N"); its name without the folder, "" when there is none.
+std::string TUtility::Find_Navigation_File() {
+    for (const plat::fs::DirectoryEntry& e : plat::fs::ListEntries(Tracking_Dir(), "*.??N")) {
+        const std::string& n = e.Name;
+        if (n.empty() || n[0] == '.' || e.IsDirectory || n.size() < 3) continue;
+        const char tens = n[n.size() - 3], units = n[n.size() - 2];
+        if (tens >= '0' && tens <= '6' && units >= '0' && units <= '9') return n;
+    }
+    return {};
+}
+
+std::string TUtility::Navigation_File_Path(const std::string& name) {
+    return Tracking_Dir() + name;
+}
+
+void TUtility::Get_Tracking_Data() {
+    const std::int32_t t = RAD.Sample_Time[ms];
+    if (static_cast<std::int64_t>(t) - RAD.Nav_Load_Time >= kReloadSeconds && !Load_Navigation_Data(t))
+        return;
+    Calculate_Satellite_Positions(t);
+    if (RAD.GPS_Sat_Count == 0) return;  // no satellite inside the tracking window
+    Synchronize([this] { Show_Tracked_Satellites(); });
+    if (ETHCOM.Use_TCP[ms]) {
+        Post_And_Wait(83);
+        return;
+    }
+    // The list in its order (ascending azimuth): numbers, elevations, azimuths.
+    const int c = std::clamp(RAD.GPS_Sat_Count, 0, Radiometer::MaxSatellites);
+    std::vector<std::uint8_t> p = Payload("L7");
+    p.push_back(static_cast<std::uint8_t>(c));
+    for (int i = 0; i < c; ++i) p.push_back(static_cast<std::uint8_t>(RAD.GPS_Sat_Number[i] & 0xFF));
+    for (int i = 0; i < c; ++i) Put_Angle50(p, RAD.GPS_Sat_Elevation[i]);
+    for (int i = 0; i < c; ++i) Put_Angle50(p, RAD.GPS_Sat_Azimuth[i]);
+    // Sent once, unchecked: the radiometer asks again when it lacks the list.
+    plat::Lock lock(RAD.csSerial[ms]);
+    RAD.Send_Frame(ms, p.data(), static_cast<int>(p.size()));
+}
+
+bool TUtility::Load_Navigation_Data(std::int32_t time) {
+    acquisition::Navigation_Table* table = acquisition::Navigation;
+    if (RAD.Nav_Load_Time == 0 && table) table->Clear();
+    const std::string name = Find_Navigation_File();
+    Synchronize([this] { Clear_Navigation_File(); });
+    if (name.empty()) {
+        Synchronize([this] { No_RINEX_File_Message(); });
+        Terminate_MDF();
+        return false;
+    }
+    NavFileName = name.substr(0, 100);
+    Synchronize([this] { Show_Navigation_File(); });
+    if (table) table->read_RINEX(Navigation_File_Path(name), time);
+    if (!table || table->Count() == 0) {
+        Synchronize([this] { Invalid_RINEX_Message(); });
+        Terminate_MDF();
+        return false;
+    }
+    RAD.Nav_Load_Time = time;
+    return true;
+}
+
+void TUtility::Calculate_Satellite_Positions(std::int32_t time) {
+    RAD.GPS_Sat_Count = 0;
+    const acquisition::Navigation_Table* table = acquisition::Navigation;
+    if (!table) return;
+    bool known[kSatelliteNumbers] = {};
+    for (int r = 0; r < table->Count(); ++r) {
+        const std::int32_t s = table->Satellite(r);
+        if (s >= 0 && s < kSatelliteNumbers) known[s] = true;
+    }
+    std::vector<int> candidates;
+    if (RAD.Track_All_Satellites) {
+        for (int s = 0; s < kSatelliteNumbers; ++s)
+            if (known[s]) candidates.push_back(s);
+    } else {
+        const std::int32_t s = RAD.Track_Satellite_No;
+        if (s < 0 || s >= kSatelliteNumbers || !known[s]) return;
+        candidates.push_back(s);
+    }
+    int count = 0;
+    for (int s : candidates) {
+        // The record of the satellite nearest in time; the first of equally near ones.
+        int best = -1;
+        std::int64_t bound = 2000000000;
+        for (int r = 0; r < table->Count(); ++r) {
+            if (table->Satellite(r) != s) continue;
+            const std::int64_t d = std::llabs(static_cast<std::int64_t>(time) - table->Reference_Time(r));
+            if (d < bound) {
+                bound = d;
+                best = r;
+            }
+        }
+        if (best < 0) continue;
+        float elevation = 0, azimuth = 0;
+        table->Satellite_Position(best, elevation, azimuth, time);
+        if (!(elevation >= RAD.Track_Min_Elevation && azimuth >= RAD.Track_Azimuth_Min &&
+              azimuth <= RAD.Track_Azimuth_Max))
+            continue;
+        // The list holds 40 satellites; further ones are left out.
+        if (count == Radiometer::MaxSatellites) break;
+        RAD.GPS_Sat_Number[count] = s;
+        RAD.GPS_Sat_Elevation[count] = elevation;
+        RAD.GPS_Sat_Azimuth[count] = azimuth;
+        ++count;
+    }
+    // Ascending azimuth; each later entry with a smaller azimuth is swapped in at once.
+    for (int i = 0; i + 1 < count; ++i)
+        for (int j = i + 1; j < count; ++j)
+            if (RAD.GPS_Sat_Azimuth[j] < RAD.GPS_Sat_Azimuth[i]) {
+                std::swap(RAD.GPS_Sat_Azimuth[i], RAD.GPS_Sat_Azimuth[j]);
+                std::swap(RAD.GPS_Sat_Elevation[i], RAD.GPS_Sat_Elevation[j]);
+                std::swap(RAD.GPS_Sat_Number[i], RAD.GPS_Sat_Number[j]);
+            }
+    RAD.GPS_Sat_Count = count;
+}
+
+void TUtility::Terminate_MDF() {
+    Exchange({"Terminate_MDF", 82, Tcp::Waits}, Payload("O5"));
+}
+
+void TUtility::Clear_Navigation_File() {
+    if (Form1) Form1->NavigationFile.SetCaption(" ");
+}
+
+void TUtility::Show_Navigation_File() {
+    if (Form1) Form1->NavigationFile.SetCaption(NavFileName);
+}
+
+void TUtility::No_RINEX_File_Message() {
+    if (OKMess && Form1) OKMess->PMess(Form1->TextTable[kNoRINEXText]);
+}
+
+void TUtility::Invalid_RINEX_Message() {
+    if (OKMess && Form1) OKMess->PMess(Form1->TextTable[kInvalidRINEXText]);
+}
+
+void TUtility::Show_Tracked_Satellites() {
+    if (!Form1) return;
+    TForm1& f = *Form1;
+    f.SatInfo.ClearItems();
+    f.SatInfo.AddItem(f.TextTable[kSatValidText]);
+    const int c = std::clamp(RAD.GPS_Sat_Count, 0, Radiometer::MaxSatellites);
+    for (int i = 0; i < c; ++i)
+        f.SatInfo.AddItem(Sprintf(f.FormatTexts[kSatelliteFormat].c_str(), RAD.GPS_Sat_Number[i],
+                                  RAD.GPS_Sat_Elevation[i], RAD.GPS_Sat_Azimuth[i]));
+    f.SatInfo.SetItemIndex(0);
+    plat::Panel& a = f.Activity;
+    a.SetColor(plat::colors::Red);
+    plat::Font font = a.GetFont();
+    font.Color = plat::colors::Yellow;
+    a.SetFont(font);
+    a.SetCaption(f.TextTable[kTrackingText]);
+    a.Repaint();
+}

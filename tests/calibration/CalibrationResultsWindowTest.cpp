@@ -1,0 +1,61 @@
+// The calibration-results window sizes itself to the groups shown and centres itself over the
+// main window each time it becomes visible.
+#include <gtest/gtest.h>
+
+#include "calibration/TCalRes.h"
+#include "shell/TForm1.h"
+#include "support/ProgramWindows.h"
+
+namespace {
+
+class CalibrationResultsWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testsupport::EnsureProgramWindows();
+        CalRes->Close();
+    }
+    void TearDown() override { CalRes->Close(); }
+
+    // As the users show it: one group or both, the outer height fixed first.
+    static void ShowWith(bool bothGroups) {
+        CalRes->NewCal.SetVisible(bothGroups);
+        CalRes->Set_Fixed_Height(bothGroups ? TCalRes::BothGroupsHeight : TCalRes::OneGroupHeight);
+        CalRes->ShowForm();
+    }
+    static int CentredLeft() { return Form1->Left() + (Form1->Width() - CalRes->Width()) / 2; }
+    static int CentredTop() { return Form1->Top() + (Form1->Height() - CalRes->Height()) / 2; }
+};
+
+TEST_F(CalibrationResultsWindow, ShownWhileHiddenTheClientAreaFollowsTheGroupsAndTheSizeIsFixed) {
+    for (bool both : {false, true}) {
+        SCOPED_TRACE(both ? "both groups" : "first group");
+        CalRes->Close();
+        ShowWith(both);
+        EXPECT_EQ(CalRes->ClientHeight(), both ? 638 : 320);
+        EXPECT_EQ(CalRes->ClientWidth(), 586);
+        EXPECT_EQ(CalRes->MinHeight(), CalRes->Height());
+        EXPECT_EQ(CalRes->MaxHeight(), CalRes->Height());
+        EXPECT_EQ(CalRes->MinWidth(), CalRes->Width());
+        EXPECT_EQ(CalRes->MaxWidth(), CalRes->Width());
+        EXPECT_EQ(CalRes->Left(), CentredLeft());
+        EXPECT_EQ(CalRes->Top(), CentredTop());
+    }
+}
+
+TEST_F(CalibrationResultsWindow, ShowingItAgainWhileVisibleKeepsTheUsersHeightAndPlace) {
+    ShowWith(false);
+    const int left = CalRes->Left();
+    Form1->SetBounds(Form1->Left() + 40, Form1->Top() + 30, Form1->Width(), Form1->Height());
+    ShowWith(true);  // only brought to the front
+    EXPECT_EQ(CalRes->Height(), TCalRes::BothGroupsHeight);
+    EXPECT_EQ(CalRes->Left(), left);
+    // Hidden in between: sized and centred on the moved main window again.
+    CalRes->Close();
+    ShowWith(true);
+    EXPECT_EQ(CalRes->ClientHeight(), 638);
+    EXPECT_EQ(CalRes->Left(), CentredLeft());
+    EXPECT_EQ(CalRes->Top(), CentredTop());
+    Form1->SetBounds(Form1->Left() - 40, Form1->Top() - 30, Form1->Width(), Form1->Height());
+}
+
+}  // namespace
