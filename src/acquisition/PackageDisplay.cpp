@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "acquisition/SampleMoment.h"
 #include "acquisition/TGetDataPackage.h"
 #include "diagnostics/TAzimuthAdjustment.h"
 #include "diagnostics/TDiag.h"
@@ -70,18 +71,9 @@ const char* F(int n) {
     return Form1->FormatTexts[static_cast<std::size_t>(n)].c_str();
 }
 
-struct Moment {
-    int year, month, day, hour, minute, second;
-};
-Moment Split(std::int32_t s) {
-    Moment m{};
-    TForm1::Sec2001_to_DateTime(s, m.year, m.month, m.day, m.hour, m.minute, m.second);
-    return m;
-}
-std::string Time_And_Date(std::int32_t s) {
-    const Moment m = Split(s);
-    return Sprintf("%02d:%02d:%02d / %02d.%02d.%04d", m.hour, m.minute, m.second, m.day, m.month, m.year);
-}
+using acquisition::Moment;
+using acquisition::Split;
+using acquisition::Time_And_Date;
 std::string Date_Text(std::int32_t s) {
     const Moment m = Split(s);
     return Sprintf("%02d-%02d-%d", m.day, m.month, m.year);

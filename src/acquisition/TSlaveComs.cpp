@@ -5,28 +5,16 @@
 #include <cmath>
 #include <cstring>
 
+#include "link/PayloadWriter.h"
 #include "link/Radiometer.h"
 #include "platform/Sync.h"
 #include "shell/TForm1.h"
 #include "tcp/EthernetCom.h"
 
 namespace {
-void Put_Angle50(std::vector<std::uint8_t>& b, float degrees) {
-    double v = static_cast<double>(degrees) * 50.0;
-    v = std::isfinite(v) ? std::clamp(std::trunc(v), -32768.0, 32767.0) : 0.0;
-    const auto raw = static_cast<std::int16_t>(v);
-    b.push_back(static_cast<std::uint8_t>(raw & 0xFF));
-    b.push_back(static_cast<std::uint8_t>((raw >> 8) & 0xFF));
-}
-void Put_F32(std::vector<std::uint8_t>& b, float f) {
-    std::uint8_t raw[4];
-    std::memcpy(raw, &f, 4);
-    b.insert(b.end(), raw, raw + 4);
-}
-void Put_32(std::vector<std::uint8_t>& b, std::int32_t v) {
-    for (int i = 0; i < 4; ++i)
-        b.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i)));
-}
+using payload::Put_32;
+using payload::Put_Angle;
+using payload::Put_F32;
 }  // namespace
 
 bool Pair_Command(int slot, const std::vector<std::uint8_t>& payload, std::uint8_t tcpCode,
@@ -78,8 +66,8 @@ void TSlaveComs::Show_Com_Error() {
 
 void TSlaveComs::Move_Slave_Axis() {
     std::vector<std::uint8_t> p{'V', '4'};
-    Put_Angle50(p, RAD.Target_Elevation);
-    Put_Angle50(p, RAD.TargetAzimuth);
+    Put_Angle(p, RAD.Target_Elevation, 50.0);
+    Put_Angle(p, RAD.TargetAzimuth, 50.0);
     if (!Pair_Command(1, p, 84, "TSlaveComs::Move_Slave_Axis", Routine_Name))
         Synchronize([this] { Show_Com_Error(); });
 }

@@ -12,6 +12,7 @@
 
 #include "acquisition/TUtility.h"
 #include "files/Files.h"
+#include "link/PayloadWriter.h"
 #include "link/Radiometer.h"
 #include "measdef/TMeasDef.h"
 #include "measdef/TSendMDB.h"
@@ -79,22 +80,10 @@ int Time_Shift_Hours(std::int32_t index) {
     return 0;
 }
 
-void Put_U8(Bytes& b, int v) {
-    b.push_back(static_cast<std::uint8_t>(v & 0xFF));
-}
-void Put_32(Bytes& b, std::int32_t v) {
-    for (int i = 0; i < 4; ++i)
-        b.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i)));
-}
-void Put_F32(Bytes& b, float f) {
-    std::int32_t v;
-    std::memcpy(&v, &f, 4);
-    Put_32(b, v);
-}
-void Put_Text(Bytes& b, const std::string& s) {
-    b.insert(b.end(), s.begin(), s.end());
-    b.push_back(0);
-}
+using payload::Put_32;
+using payload::Put_F32;
+using payload::Put_Text;
+using payload::Put_U8;
 
 // The part of a path behind its last separator (either kind), at most 100 characters.
 std::string File_Name(const std::string& path) {

@@ -4,20 +4,14 @@
 #include <cstring>
 
 #include "acquisition/TUtility.h"
+#include "link/PayloadWriter.h"
 #include "link/Radiometer.h"
 #include "shell/TForm1.h"
 #include "tcp/EthernetCom.h"
 
 namespace {
-void Put_32(std::vector<std::uint8_t>& b, std::int32_t v) {
-    for (int i = 0; i < 4; ++i)
-        b.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i)));
-}
-void Put_F32(std::vector<std::uint8_t>& b, float f) {
-    std::int32_t v;
-    std::memcpy(&v, &f, 4);
-    Put_32(b, v);
-}
+using payload::Put_32;
+using payload::Put_F32;
 }  // namespace
 
 void TUtility::Start_Gain_Cal() {

@@ -5,6 +5,7 @@
 
 #include "acquisition/MeasurementServices.h"
 #include "acquisition/PayloadReader.h"
+#include "acquisition/SampleMoment.h"
 #include "acquisition/TUtility.h"
 #include "link/Radiometer.h"
 #include "platform/Clock.h"
@@ -23,18 +24,9 @@ constexpr int kElAzFormat = 17;
 // The raw detector tables hold master and slave channels together.
 constexpr int kMaxDetectorChannels = 100;
 
-struct Moment {
-    int year, month, day, hour, minute, second;
-};
-Moment Split(std::int32_t s) {
-    Moment m{};
-    TForm1::Sec2001_to_DateTime(s, m.year, m.month, m.day, m.hour, m.minute, m.second);
-    return m;
-}
-std::string Time_And_Date(std::int32_t s) {
-    const Moment m = Split(s);
-    return Sprintf("%02d:%02d:%02d / %02d.%02d.%04d", m.hour, m.minute, m.second, m.day, m.month, m.year);
-}
+using acquisition::Moment;
+using acquisition::Split;
+using acquisition::Time_And_Date;
 
 }  // namespace
 

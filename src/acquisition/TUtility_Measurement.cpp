@@ -7,6 +7,7 @@
 
 #include "acquisition/PayloadReader.h"
 #include "acquisition/TUtility.h"
+#include "link/PayloadWriter.h"
 #include "link/Radiometer.h"
 #include "platform/Sync.h"
 #include "platform/Thread.h"
@@ -18,23 +19,9 @@ namespace {
 constexpr int kSingleDefinitionText = 645;
 constexpr const char* kSingleDefinition = "No Batch (single MDF)";
 
-void Put_32(std::vector<std::uint8_t>& b, std::int32_t v) {
-    for (int i = 0; i < 4; ++i)
-        b.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i)));
-}
-void Put_F32(std::vector<std::uint8_t>& b, float f) {
-    std::int32_t v;
-    std::memcpy(&v, &f, 4);
-    Put_32(b, v);
-}
-// An angle in degrees x factor, truncated toward zero into 16 bits (clamped, never undefined).
-void Put_Angle(std::vector<std::uint8_t>& b, float degrees, double factor) {
-    double v = static_cast<double>(degrees) * factor;
-    v = std::isfinite(v) ? std::clamp(std::trunc(v), -32768.0, 32767.0) : 0.0;
-    const auto raw = static_cast<std::int16_t>(v);
-    b.push_back(static_cast<std::uint8_t>(raw & 0xFF));
-    b.push_back(static_cast<std::uint8_t>((raw >> 8) & 0xFF));
-}
+using payload::Put_32;
+using payload::Put_Angle;
+using payload::Put_F32;
 
 }  // namespace
 

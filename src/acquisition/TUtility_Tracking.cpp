@@ -9,6 +9,7 @@
 
 #include "acquisition/MeasurementServices.h"
 #include "acquisition/TUtility.h"
+#include "link/PayloadWriter.h"
 #include "link/Radiometer.h"
 #include "platform/DirectoryEntries.h"
 #include "platform/Sync.h"
@@ -31,14 +32,7 @@ std::string Tracking_Dir() {
     return (Form1 ? Form1->ProgramDir : std::string()) + "Tracking/";
 }
 
-// An angle in degrees x 50, truncated toward zero into 16 bits.
-void Put_Angle50(std::vector<std::uint8_t>& b, float degrees) {
-    double v = static_cast<double>(degrees) * 50.0;
-    v = std::isfinite(v) ? std::clamp(std::trunc(v), -32768.0, 32767.0) : 0.0;
-    const auto raw = static_cast<std::int16_t>(v);
-    b.push_back(static_cast<std::uint8_t>(raw & 0xFF));
-    b.push_back(static_cast<std::uint8_t>((raw >> 8) & 0xFF));
-}
+using payload::Put_Angle;
 
 }  // namespace
 
@@ -74,8 +68,8 @@ void TUtility::Get_Tracking_Data() {
     std::vector<std::uint8_t> p = Payload("L7");
     p.push_back(static_cast<std::uint8_t>(c));
     for (int i = 0; i < c; ++i) p.push_back(static_cast<std::uint8_t>(RAD.GPS_Sat_Number[i] & 0xFF));
-    for (int i = 0; i < c; ++i) Put_Angle50(p, RAD.GPS_Sat_Elevation[i]);
-    for (int i = 0; i < c; ++i) Put_Angle50(p, RAD.GPS_Sat_Azimuth[i]);
+    for (int i = 0; i < c; ++i) Put_Angle(p, RAD.GPS_Sat_Elevation[i], 50.0);
+    for (int i = 0; i < c; ++i) Put_Angle(p, RAD.GPS_Sat_Azimuth[i], 50.0);
     // Sent once, unchecked: the radiometer asks again when it lacks the list.
     plat::Lock lock(RAD.csSerial[ms]);
     RAD.Send_Frame(ms, p.data(), static_cast<int>(p.size()));

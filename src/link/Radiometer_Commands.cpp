@@ -10,6 +10,7 @@
 #include "calibration/TAbsCal.h"
 #include "diagnostics/TDiag.h"
 #include "link/LinkText.h"
+#include "link/PayloadWriter.h"
 #include "link/Radiometer.h"
 #include "measdef/TMeasDef.h"
 #include "platform/MainThread.h"
@@ -112,21 +113,10 @@ constexpr std::uint32_t kTcpDiagWaitMs = 10000;
 
 using Bytes = std::vector<std::uint8_t>;
 
-void Put_U8(Bytes& b, int v) {
-    b.push_back(static_cast<std::uint8_t>(v & 0xFF));
-}
-void Put_16(Bytes& b, int v) {
-    Put_U8(b, v);
-    Put_U8(b, v >> 8);
-}
-void Put_32(Bytes& b, std::int32_t v) {
-    for (int i = 0; i < 4; ++i) Put_U8(b, static_cast<int>(static_cast<std::uint32_t>(v) >> (8 * i)));
-}
-void Put_F32(Bytes& b, float f) {
-    std::int32_t v;
-    std::memcpy(&v, &f, 4);
-    Put_32(b, v);
-}
+using payload::Put_16;
+using payload::Put_32;
+using payload::Put_F32;
+using payload::Put_U8;
 
 std::uint16_t Get_U16(const std::uint8_t* p) {
     return static_cast<std::uint16_t>(p[0] | (p[1] << 8));

@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QPointer>
 #include <QStringList>
 #include <algorithm>
 #include <set>
 
 #include "platform/DirectoryEntries.h"
+#include "platform/FileDialogAnswer.h"
 #include "platform/Files.h"
 #include "platform/QtBridge.h"
 
@@ -171,49 +171,25 @@ std::string FilterComboBox::Mask() const {
 
 // ---- SaveDialog
 
-struct SaveDialog::Impl {
-    QPointer<QFileDialog> open;
-    bool answered = false;
-    std::string answer;
-};
+struct SaveDialog::Impl : FileDialogAnswer {};
 
 SaveDialog::SaveDialog() : impl_(std::make_unique<Impl>()) {}
 
-SaveDialog::~SaveDialog() {
-    if (impl_->open) impl_->open->reject();
-}
-
-bool SaveDialog::Take_Answer() {
-    impl_->answered = false;
-    if (impl_->answer.empty()) return false;
-    FileName = impl_->answer;
-    return true;
-}
+SaveDialog::~SaveDialog() = default;
 
 bool SaveDialog::Execute() {
-    if (impl_->answered) return Take_Answer();
+    if (impl_->Waiting()) return impl_->Take(FileName);
     QFileDialog dialog(QApplication::activeWindow(), ToQ(Title));
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     if (!InitialDir.empty()) dialog.setDirectory(ToQ(InitialDir));
     if (!FileName.empty()) dialog.selectFile(ToQ(FileName));
-    impl_->open = &dialog;
-    const int result = dialog.exec();
-    impl_->open = nullptr;
-    if (impl_->answered) return Take_Answer();
-    const QStringList chosen = dialog.selectedFiles();
-    if (result != QDialog::Accepted || chosen.isEmpty()) return false;
-    FileName = FromQ(chosen.first());
-    return true;
+    return impl_->Run(dialog, FileName);
 }
 
 void SaveDialog::Answer(const std::string& fileName) {
-    impl_->answered = true;
-    impl_->answer = fileName;
-    if (impl_->open)
-        static_cast<QDialog*>(impl_->open.data())
-            ->done(fileName.empty() ? QDialog::Rejected : QDialog::Accepted);
+    impl_->Answer(fileName);
 }
 
 }  // namespace plat

@@ -109,8 +109,6 @@ class SaveDialog {
     void Answer(const std::string& fileName);
 
   private:
-    bool Take_Answer();
-
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -2,9 +2,9 @@
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QPointer>
 #include <QStringList>
 
+#include "platform/FileDialogAnswer.h"
 #include "platform/QtBridge.h"
 
 namespace plat {
@@ -25,27 +25,14 @@ QStringList Name_Filters(const std::string& filter) {
 
 }  // namespace
 
-struct OpenDialog::Impl {
-    QPointer<QFileDialog> open;
-    bool answered = false;
-    std::string answer;
-};
+struct OpenDialog::Impl : FileDialogAnswer {};
 
 OpenDialog::OpenDialog() : impl_(std::make_unique<Impl>()) {}
 
-OpenDialog::~OpenDialog() {
-    if (impl_->open) impl_->open->reject();
-}
-
-bool OpenDialog::Take_Answer() {
-    impl_->answered = false;
-    if (impl_->answer.empty()) return false;
-    FileName = impl_->answer;
-    return true;
-}
+OpenDialog::~OpenDialog() = default;
 
 bool OpenDialog::Execute() {
-    if (impl_->answered) return Take_Answer();
+    if (impl_->Waiting()) return impl_->Take(FileName);
     QFileDialog dialog(QApplication::activeWindow(), ToQ(Title));
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -53,22 +40,11 @@ bool OpenDialog::Execute() {
     const QStringList filters = Name_Filters(Filter);
     if (!filters.isEmpty()) dialog.setNameFilters(filters);
     if (!InitialDir.empty()) dialog.setDirectory(ToQ(InitialDir));
-    impl_->open = &dialog;
-    const int result = dialog.exec();
-    impl_->open = nullptr;
-    if (impl_->answered) return Take_Answer();
-    const QStringList chosen = dialog.selectedFiles();
-    if (result != QDialog::Accepted || chosen.isEmpty()) return false;
-    FileName = FromQ(chosen.first());
-    return true;
+    return impl_->Run(dialog, FileName);
 }
 
 void OpenDialog::Answer(const std::string& fileName) {
-    impl_->answered = true;
-    impl_->answer = fileName;
-    if (impl_->open)
-        static_cast<QDialog*>(impl_->open.data())
-            ->done(fileName.empty() ? QDialog::Rejected : QDialog::Accepted);
+    impl_->Answer(fileName);
 }
 
 }  // namespace plat

@@ -26,8 +26,6 @@ class OpenDialog {
     void Answer(const std::string& fileName);
 
   private:
-    bool Take_Answer();
-
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
