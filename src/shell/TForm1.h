@@ -451,6 +451,7 @@ public:
     void ContinueMeasurementExecute();
     void EndMeasurementExecute();
     void MeasurementTimerTimer();
+    void TimerOnlineTimer();
     // Commands offered while a measurement runs (halted: continue instead of halt).
     void Set_Running_Controls(bool halted);
 

@@ -12,6 +12,7 @@
 namespace {
 
 // Utility codes queued here.
+constexpr std::uint8_t kGroupAndMeasurementStatus = 8;
 constexpr std::uint8_t kStopMeasurement = 11;
 constexpr std::uint8_t kContinueMeasurement = 12;
 constexpr std::uint8_t kStartMeasurement = 13;
@@ -25,6 +26,7 @@ constexpr std::uint8_t kDetectorParameters = 32;
 constexpr std::uint8_t kPairRunning = 1, kPairHalted = 2, kPairEnded = 3;
 
 // Texts of the main window's text table.
+constexpr int kInactiveText = 71;
 constexpr int kMasterMessagePrefix = 252;
 constexpr int kMeasurementFinished = 280;
 constexpr int kMeasurementTerminated = 281;
@@ -43,6 +45,26 @@ void TForm1::Wire_Measurement_Commands() {
     ContinueMeasurement.OnExecute = [this] { ContinueMeasurementExecute(); };
     EndMeasurement.OnExecute = [this] { EndMeasurementExecute(); };
     MeasurementTimer.OnTimer = [this] { MeasurementTimerTimer(); };
+    TimerOnline.OnTimer = [this] { TimerOnlineTimer(); };
+}
+
+// While online and no measurement runs, the monitor panels are refreshed each second from the
+// group and measurement status; the calibration indicators are cleared, since only a running
+// measurement reports calibrations.
+void TForm1::TimerOnlineTimer() {
+    TimerOnline.SetEnabled(false);
+    RAD.Post_Utility_Command(kGroupAndMeasurementStatus, 0);
+    const std::string& inactive = TextTable[kInactiveText];
+    MGainCal.SetCaption(inactive);
+    MNoiseCal.SetCaption(inactive);
+    for (plat::Panel* p : {&IGain, &INoise, &ISKT, &IBL}) p->SetColor(plat::colors::White);
+    if (RAD.Slave_Connected) {
+        RAD.Post_Utility_Command(kGroupAndMeasurementStatus, 1);
+        Show_Operation_Mode();
+        SGainCal.SetCaption(inactive);
+        SNoiseCal.SetCaption(inactive);
+    }
+    TimerOnline.SetEnabled(true);
 }
 
 void TForm1::SendCFGExecute() {

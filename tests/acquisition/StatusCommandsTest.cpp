@@ -38,6 +38,19 @@ TEST_F(StatusCommandsTest, GroupStatusThenMeasurementStatusFillTheMonitorPanels)
     EXPECT_EQ(Form1->OnlineTransActive_M.GetColor(), plat::colors::Black);
 }
 
+TEST_F(StatusCommandsTest, TheOnlineTimerPollsTheStatusEachTickAndClearsTheCalibrationIndicators) {
+    Form1->IGain.SetColor(plat::colors::Green);
+    Form1->MGainCal.SetCaption("CALIBRATING");
+    Form1->TimerOnline.SetEnabled(true);
+    Form1->TimerOnline.Fire();
+    EXPECT_TRUE(Form1->TimerOnline.Enabled());  // on again after the tick
+    Form1->TimerOnline.SetEnabled(false);         // no second tick while the replies are awaited
+    EXPECT_EQ(Form1->IGain.GetColor(), plat::colors::White);
+    EXPECT_EQ(Form1->MGainCal.Caption(), "INACTIVE");
+    EXPECT_EQ(Form1->MNoiseCal.Caption(), "INACTIVE");
+    EXPECT_TRUE(linktest::PumpUntil([this] { return Inst().CommandLetters() == "M2 V3"; }));
+}
+
 TEST_F(StatusCommandsTest, ClockIsSentAsUtcBytes) {
     ASSERT_TRUE(Run(5));
     const auto sent = Inst().Received("C6");
