@@ -1,3 +1,5 @@
 #include "shell/ProgramEntry.h"
 
-int main(int argc, char** argv) { return Program_Entry(argc, argv); }
+int main(int argc, char** argv) {
+    return Program_Entry(argc, argv);
+}

@@ -23,4 +23,3 @@ TAbsCal::TAbsCal() {
 void TAbsCal::Switch_To(int slot) {
     AbsCal_Slot = slot;
 }
-

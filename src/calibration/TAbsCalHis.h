@@ -4,7 +4,7 @@
 #include "platform/Form.h"
 
 class TAbsCalHis : public plat::Form {
-public:
+  public:
     TAbsCalHis();
 };
 

@@ -129,7 +129,8 @@ void TAbsCal::ACIntTimeCBChange() {
     const int index = ACIntTimeCB.ItemIndex();
     if (index < 0) return;
     // A translated item keeps working as long as it begins with the number of seconds.
-    AbsCal_Integration_Time = static_cast<std::int32_t>(std::strtol(ACIntTimeCB.Item(index).c_str(), nullptr, 10));
+    AbsCal_Integration_Time =
+        static_cast<std::int32_t>(std::strtol(ACIntTimeCB.Item(index).c_str(), nullptr, 10));
 }
 
 void TAbsCal::FormShow() {

@@ -4,7 +4,7 @@
 #include "platform/Form.h"
 
 class TDeltaOL : public plat::Form {
-public:
+  public:
     TDeltaOL();
 };
 

@@ -4,7 +4,7 @@
 #include "platform/Form.h"
 
 class TFrequencyShift : public plat::Form {
-public:
+  public:
     TFrequencyShift();
 };
 

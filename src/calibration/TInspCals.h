@@ -4,7 +4,7 @@
 #include "platform/Form.h"
 
 class TInspCals : public plat::Form {
-public:
+  public:
     TInspCals();
 };
 

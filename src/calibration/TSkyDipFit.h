@@ -4,7 +4,7 @@
 #include "platform/Form.h"
 
 class TSkyDipFit : public plat::Form {
-public:
+  public:
     TSkyDipFit();
 };
 

@@ -169,15 +169,18 @@ class TDiag : public plat::Form {
     plat::Timer GetVoltage{500, false};
 
     // ---- Stores on the radiometer (the slave group's buttons act on the shown radiometer too)
-    plat::Button butStoreConf{this, "&Store Config. on Radiometer"}, Button1{this, "&Store Config. on Radiometer"};
-    plat::Button butStoreShifts{this, "&Store Shifts on Radiometer"}, Button16{this, "&Store Shifts on Radiometer"};
+    plat::Button butStoreConf{this, "&Store Config. on Radiometer"},
+        Button1{this, "&Store Config. on Radiometer"};
+    plat::Button butStoreShifts{this, "&Store Shifts on Radiometer"},
+        Button16{this, "&Store Shifts on Radiometer"};
     plat::Button CustCodeBut{this, "&Send Customer Code to Radiometer"};
     plat::Button CustCodeBut_S{this, "&Send Customer Code to Radiometer"};
 
     // ---- Dew blower per radiometer
     plat::GroupBox DewBlowerGB_M{this, "Dew Blower Speed"}, DewBlowerGB_S{this, "Dew Blower Speed"};
     plat::Panel MAHeaterStatus{&DewBlowerGB_M, "OFF"}, SLHeaterStatus{&DewBlowerGB_S, "OFF"};
-    plat::Button MAHeaterToggle{&DewBlowerGB_M, "&Speed Toggle"}, SLHeaterToggle{&DewBlowerGB_S, "&Speed Toggle"};
+    plat::Button MAHeaterToggle{&DewBlowerGB_M, "&Speed Toggle"},
+        SLHeaterToggle{&DewBlowerGB_S, "&Speed Toggle"};
 
   private:
     void Take_Acquired(int handler);

@@ -162,7 +162,8 @@ void TDiag::Protected_Send(int question, int success, bool (*send)(int ms)) {
 }
 
 void TDiag::Button29Click() {
-    Protected_Send(tOverwriteSensorCal, tSensorCalStored, [](int ms) { return RAD.send_sensor_calibration(ms); });
+    Protected_Send(tOverwriteSensorCal, tSensorCalStored,
+                   [](int ms) { return RAD.send_sensor_calibration(ms); });
 }
 
 void TDiag::butStoreConfClick() {
@@ -171,7 +172,8 @@ void TDiag::butStoreConfClick() {
 }
 
 void TDiag::butStoreShiftsClick() {
-    Protected_Send(tOverwriteShifts, tShiftsStored, [](int ms) { return RAD.send_radiometer_frequ_shifts(ms); });
+    Protected_Send(tOverwriteShifts, tShiftsStored,
+                   [](int ms) { return RAD.send_radiometer_frequ_shifts(ms); });
 }
 
 void TDiag::CustCodeButClick() {
@@ -207,7 +209,8 @@ void TDiag::FormClose() {
         }
     }
     Quiet_ = true;
-    for (plat::CheckBox* b : {&MADiagNDRec1, &MADiagNDRec2, &SLDiagNDRec1, &SLDiagNDRec2}) b->SetChecked(false);
+    for (plat::CheckBox* b : {&MADiagNDRec1, &MADiagNDRec2, &SLDiagNDRec1, &SLDiagNDRec2})
+        b->SetChecked(false);
     Quiet_ = false;
     Store_Password_Needed = 1;
 }

@@ -4,7 +4,7 @@
 #include "platform/Form.h"
 
 class TSelFileList : public plat::Form {
-public:
+  public:
     TSelFileList();
     // The conversion the main window asked for (1 = asked); the window and its worker clear the
     // flag when the list has been converted.

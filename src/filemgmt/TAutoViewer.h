@@ -8,7 +8,7 @@
 #include "platform/Form.h"
 
 class TAutoViewer : public plat::Form {
-public:
+  public:
     TAutoViewer();
 
     std::string SourceDir;

@@ -8,7 +8,7 @@
 #include "platform/Form.h"
 
 class TContFileGeneration : public plat::Form {
-public:
+  public:
     TContFileGeneration();
 
     // Settings of the current-sample files, mirrored from the window's controls.
@@ -21,7 +21,7 @@ public:
     std::int32_t GenNetCDF = 0;
     std::int32_t GenBUFR = 0;
     std::int32_t AppendRH = 0;
-    std::int32_t SplineLowLimit = 1200;   // m
+    std::int32_t SplineLowLimit = 1200;  // m
     std::int32_t StationAltitude = 500;  // m
     std::string StationName = "Observatory Site";
     std::int32_t ConcatArchived = 0;

@@ -5,7 +5,7 @@
 #include "platform/Form.h"
 
 class TDefDatDir : public plat::Form {
-public:
+  public:
     TDefDatDir();
 
     // "QL Period:": the quicklook period, the number of minutes first.

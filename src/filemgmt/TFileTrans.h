@@ -9,7 +9,7 @@
 #include "platform/Form.h"
 
 class TFileTrans : public plat::Form {
-public:
+  public:
     TFileTrans();
 
     plat::DriveComboBox ThisPCDrives{this};

@@ -7,7 +7,7 @@
 #include "platform/Form.h"
 
 class TQLDiagramList : public plat::Form {
-public:
+  public:
     TQLDiagramList();
 
     // 1 = the quicklook image of list entry (diagram code) i is exported.

@@ -6,7 +6,7 @@
 #include "platform/Form.h"
 
 class TRS : public plat::Form {
-public:
+  public:
     TRS();
 
     // Entry of the radiosonde format database selected in CurrentEntry (from 0).

@@ -4,7 +4,7 @@
 #include "platform/Form.h"
 
 class TRenFile : public plat::Form {
-public:
+  public:
     TRenFile();
 };
 

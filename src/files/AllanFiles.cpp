@@ -5,8 +5,8 @@
 //   record: time, n brightness temperatures, ambient target 1 temperature (R = 8 + 4n); no flag
 // The Allan-variance window creates "ALN.TMP" with its header when a run starts; the writer only
 // appends to it.
-#include "files/Files.h"
 #include "files/DataFileSupport.h"
+#include "files/Files.h"
 
 using namespace datafile;
 

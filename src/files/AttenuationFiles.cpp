@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "files/Files.h"
 #include "files/DataFileSupport.h"
+#include "files/Files.h"
 
 using namespace datafile;
 

@@ -8,8 +8,8 @@
 //           (R = 5 + 4n(m + 1))
 #include <algorithm>
 
-#include "files/Files.h"
 #include "files/DataFileSupport.h"
+#include "files/Files.h"
 
 using namespace datafile;
 

@@ -259,7 +259,8 @@ class Files {
     // Relative-humidity profiles of the humidity samples, staged in "RHP.TMP" (one record per
     // sample, no header) while the period's HPC file grows; TMPStarted[TMP_RHP] marks them
     // waiting. rh_profile has one value per humidity level.
-    void stage_relative_humidity(Sample_Time sample_time, std::uint8_t rain_flag, std::span<const float> rh_profile);
+    void stage_relative_humidity(Sample_Time sample_time, std::uint8_t rain_flag,
+                                 std::span<const float> rh_profile);
     // Appends the waiting profiles to the finished HPC file as its relative-humidity block and
     // then marks the file with the block's code; a staging file that does not cover the HPC
     // samples from its first one to the last leaves the HPC file as it was. The staged profiles

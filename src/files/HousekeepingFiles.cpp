@@ -8,8 +8,8 @@
 //         (R = 32 + 16n + 4p, 8 more with a slave)
 //   TRK:  code, N, n, n frequencies (H = 12 + 4n); record type, number, rain flag, time,
 //         elevation, azimuth, wet delay, LWP, n attenuations (R = 23 + 4n)
-#include "files/Files.h"
 #include "files/DataFileSupport.h"
+#include "files/Files.h"
 
 using namespace datafile;
 

@@ -5,8 +5,8 @@
 // CBH: code, N, minimum, maximum, time reference (H = 20); records of time, flag, height (R = 9).
 #include <algorithm>
 
-#include "files/Files.h"
 #include "files/DataFileSupport.h"
+#include "files/Files.h"
 
 using namespace datafile;
 

@@ -4,8 +4,8 @@
 // reference, retrieval method, k, k altitudes as int32 metres (H = 28 + 4k); records of time,
 // rain flag and one float per level (R = 5 + 4k). An HPC file may carry a relative-humidity
 // block after its records (see RelativeHumidityBlock.cpp).
-#include "files/Files.h"
 #include "files/DataFileSupport.h"
+#include "files/Files.h"
 
 using namespace datafile;
 

@@ -13,8 +13,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "files/Files.h"
 #include "files/DataFileSupport.h"
+#include "files/Files.h"
 #include "platform/Sync.h"
 
 using namespace datafile;

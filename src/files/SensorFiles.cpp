@@ -9,8 +9,8 @@
 //                temperature (R = 9)
 #include <algorithm>
 
-#include "files/Files.h"
 #include "files/DataFileSupport.h"
+#include "files/Files.h"
 
 using namespace datafile;
 

@@ -3,8 +3,8 @@
 //   header: code, N, minimum, maximum, time reference, n, n frequencies   (H = 24 + 4n)
 //   record: as in BRT files                                              (R = 9 + 4n)
 // Their records are read with read_BRT_records.
-#include "files/Files.h"
 #include "files/DataFileSupport.h"
+#include "files/Files.h"
 
 using namespace datafile;
 

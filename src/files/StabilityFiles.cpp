@@ -1,8 +1,8 @@
 // Stability-index files: code, N, minimum, maximum over all recorded indices, six index-enable
 // flags (LI, KOI, TTI, KI, SI, CAPE), time reference (H = 44); records of time, rain flag and the
 // values of the enabled indices in that order (R = 5 + 4e). The live writer records all six.
-#include "files/Files.h"
 #include "files/DataFileSupport.h"
+#include "files/Files.h"
 
 using namespace datafile;
 

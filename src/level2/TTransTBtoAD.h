@@ -8,7 +8,7 @@
 
 // Evaluates the measurement definition window's retrieval set (Transform_Retrievals).
 class TTransTBtoAD : public plat::Form, public Transform_Retrievals {
-public:
+  public:
     TTransTBtoAD();
 
     // 1 while the automatic level-1 to level-2 transformation runs.

@@ -256,8 +256,8 @@ class Radiometer {
     // ---- Measurement: what the data packages and the measurement-status block report, the
     //      batch, the satellites and the calibration results (written by the acquisition
     //      threads; single words and bytes read by the windows without a lock). Values the link
-    //      already keeps are not repeated (nor the batch members): sample time Sample_Time, status Operation_Mode,
-    //      trigger time Measurement_Info, receiver and met values, GPS state, angles,
+    //      already keeps are not repeated (nor the batch members): sample time Sample_Time, status
+    //      Operation_Mode, trigger time Measurement_Info, receiver and met values, GPS state, angles,
     //      IRT_Temperature, ProductMode, MeasRetrievalNames and RetrievalReloadRequest.
     std::array<std::uint8_t, 2> Package_Busy{};
     std::atomic<std::uint8_t> A4_Request{0};

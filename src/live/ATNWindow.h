@@ -1,11 +1,10 @@
 // The live attenuation object ATNWin: for now its spectrum sample store.
 #pragma once
 
-#include "live/LiveSampleFields.h"
-
 #include <cstdint>
 #include <memory>
 
+#include "live/LiveSampleFields.h"
 #include "platform/Sync.h"
 
 class ATNWindow : public File_Period_Markers, public Product_Averaging {
@@ -20,8 +19,8 @@ class ATNWindow : public File_Period_Markers, public Product_Averaging {
     // Channel panels of the time series: factors of the "Attenuation" page set by the layout.
     float ScaleX = 1, ScaleY = 1;
     std::int32_t SampleCount = 0;
-    std::uint8_t ShowOpticalDepth = 0;     // the charts show optical depth instead of dB
-    float DbToTau = 0.2302585f;            // ln 10 / 10
+    std::uint8_t ShowOpticalDepth = 0;  // the charts show optical depth instead of dB
+    float DbToTau = 0.2302585f;         // ln 10 / 10
 
     // Request byte of the display thread (0x01 redraw, 0x02 new sample, 0x04 re-layout and
     // redraw) and its wake event.

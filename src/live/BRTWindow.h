@@ -2,12 +2,11 @@
 // ordering of channel frequencies that the connection uses.
 #pragma once
 
-#include "live/LiveSampleFields.h"
-
 #include <array>
 #include <cstdint>
 #include <memory>
 
+#include "live/LiveSampleFields.h"
 #include "platform/Sync.h"
 
 class BRTWindow : public Latest_Sample_Stamp, public File_Period_Markers, public Product_Averaging {

@@ -7,5 +7,7 @@ HKDWindow HKDWin;
 
 void HKDWindow::draw_chart(int) {
     if (!Form1) return;
-    for (plat::Image* i : {&Form1->TempsHidden, &Form1->StabHidden, &Form1->DigFlagsHidden, &Form1->QualityHidden}) Clear_Chart(*i);
+    for (plat::Image* i :
+         {&Form1->TempsHidden, &Form1->StabHidden, &Form1->DigFlagsHidden, &Form1->QualityHidden})
+        Clear_Chart(*i);
 }

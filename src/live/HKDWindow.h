@@ -2,10 +2,9 @@
 // the samples, charts and display threads arrive with the live displays.
 #pragma once
 
-#include "live/LiveSampleFields.h"
-
 #include <cstdint>
 
+#include "live/LiveSampleFields.h"
 #include "platform/Sync.h"
 
 class HKDWindow : public Housekeeping_Sample, public File_Period_Markers {
@@ -14,6 +13,7 @@ class HKDWindow : public Housekeeping_Sample, public File_Period_Markers {
     float LV0_Env_Temp = 0, LV0_Pressure = 0, LV0_Humidity = 0;
     std::array<float, 2> LV0_IRR_Temp{};
     std::array<std::int32_t, 2> LV0_Period_Marker{-1, -1};
+
   public:
     // Current-sample file: interval in minutes, and whether the file is written.
     std::int32_t CSInterval = 10;

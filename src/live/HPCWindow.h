@@ -2,9 +2,9 @@
 // the samples, charts and display threads arrive with the live displays.
 #pragma once
 
-#include "live/LiveSampleFields.h"
-
 #include <cstdint>
+
+#include "live/LiveSampleFields.h"
 
 class HPCWindow : public File_Period_Markers, public Product_Averaging {
   public:

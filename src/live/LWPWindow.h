@@ -2,10 +2,9 @@
 // the samples, charts and display threads arrive with the live displays.
 #pragma once
 
-#include "live/LiveSampleFields.h"
-
 #include <cstdint>
 
+#include "live/LiveSampleFields.h"
 #include "platform/Sync.h"
 
 class LWPWindow : public File_Period_Markers, public Product_Averaging {

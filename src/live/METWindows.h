@@ -2,13 +2,15 @@
 // the samples, charts and display threads arrive with the live displays.
 #pragma once
 
-#include "live/LiveSampleFields.h"
-
 #include <cstdint>
 
+#include "live/LiveSampleFields.h"
 #include "platform/Sync.h"
 
-class METWindows : public Latest_Sample_Stamp, public Met_Sample, public File_Period_Markers, public Product_Averaging {
+class METWindows : public Latest_Sample_Stamp,
+                   public Met_Sample,
+                   public File_Period_Markers,
+                   public Product_Averaging {
   public:
     // Current-sample file: interval in minutes, and whether the file is written.
     std::int32_t CSInterval = 10;

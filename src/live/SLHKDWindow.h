@@ -3,7 +3,6 @@
 #pragma once
 
 #include "live/LiveSampleFields.h"
-
 #include "platform/Sync.h"
 #include "platform/Thread.h"
 

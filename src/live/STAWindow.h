@@ -2,10 +2,9 @@
 // empty chart; the samples, charts and display thread arrive with the live product displays.
 #pragma once
 
-#include "live/LiveSampleFields.h"
-
 #include <cstdint>
 
+#include "live/LiveSampleFields.h"
 #include "platform/Sync.h"
 
 class STAWindow : public File_Period_Markers {

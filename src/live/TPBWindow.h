@@ -1,10 +1,10 @@
-// The live boundary-layer temperature profile object TPBWin: for now the settings that the configuration file keeps;
-// the samples, charts and display threads arrive with the live displays.
+// The live boundary-layer temperature profile object TPBWin: for now the settings that the configuration file
+// keeps; the samples, charts and display threads arrive with the live displays.
 #pragma once
 
-#include "live/LiveSampleFields.h"
-
 #include <cstdint>
+
+#include "live/LiveSampleFields.h"
 
 class TPBWindow : public File_Period_Markers, public Product_Averaging {
   public:

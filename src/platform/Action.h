@@ -10,29 +10,48 @@ namespace plat {
 // A control that shows an action (menu item, tool button): told of every change of the action
 // and of its end, so that neither outlives the other unnoticed.
 class ActionClient {
-public:
+  public:
     virtual void ActionChanged() = 0;
     virtual void ActionDestroyed() = 0;
 
-protected:
+  protected:
     ~ActionClient() = default;
 };
 
 class Action {
-public:
-    explicit Action(const std::string& caption = "", const std::string& hint = "") : caption_(caption), hint_(hint) {}
+  public:
+    explicit Action(const std::string& caption = "", const std::string& hint = "")
+        : caption_(caption), hint_(hint) {}
 
-    void SetEnabled(bool on) { enabled_ = on; Changed(); }
+    void SetEnabled(bool on) {
+        enabled_ = on;
+        Changed();
+    }
     bool Enabled() const { return enabled_; }
-    void SetVisible(bool on) { visible_ = on; Changed(); }
+    void SetVisible(bool on) {
+        visible_ = on;
+        Changed();
+    }
     bool Visible() const { return visible_; }
-    void SetChecked(bool on) { checked_ = on; Changed(); }
+    void SetChecked(bool on) {
+        checked_ = on;
+        Changed();
+    }
     bool Checked() const { return checked_; }
-    void SetCaption(const std::string& c) { caption_ = c; Changed(); }
+    void SetCaption(const std::string& c) {
+        caption_ = c;
+        Changed();
+    }
     const std::string& Caption() const { return caption_; }
-    void SetHint(const std::string& h) { hint_ = h; Changed(); }
+    void SetHint(const std::string& h) {
+        hint_ = h;
+        Changed();
+    }
     const std::string& Hint() const { return hint_; }
-    void SetShortCut(const std::string& s) { shortcut_ = s; Changed(); }
+    void SetShortCut(const std::string& s) {
+        shortcut_ = s;
+        Changed();
+    }
     const std::string& ShortCut() const { return shortcut_; }
 
     // Runs the handler when enabled; true when it ran.
@@ -47,7 +66,7 @@ public:
     void Attach(ActionClient* c) { clients_.list.push_back(c); }
     void Detach(ActionClient* c) { std::erase(clients_.list, c); }
 
-private:
+  private:
     void Changed() {
         for (auto& f : listeners_) f();
         for (ActionClient* c : std::vector<ActionClient*>(clients_.list)) c->ActionChanged();

@@ -42,11 +42,14 @@ void Application::Initialize(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     MainThread::SetWakeNotifier([] {
         if (QCoreApplication* app = QCoreApplication::instance())
-            QMetaObject::invokeMethod(app, [] { MainThread::CheckSynchronize(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                app, [] { MainThread::CheckSynchronize(); }, Qt::QueuedConnection);
     });
 }
 
-bool Application::Initialized() const { return gQtApp != nullptr; }
+bool Application::Initialized() const {
+    return gQtApp != nullptr;
+}
 
 void Application::SetTitle(const std::string& title) {
     title_ = title;
@@ -59,7 +62,9 @@ void Application::Adopt(Form* form) {
     form->FormCreate();
 }
 
-void Application::Own(Form* form) { forms_.push_back(form); }
+void Application::Own(Form* form) {
+    forms_.push_back(form);
+}
 
 void Application::Release(Form* form) {
     auto it = std::find(forms_.begin(), forms_.end(), form);
@@ -103,12 +108,23 @@ void Application::SetScreenCursor(Cursor c) {
     if (cursor_ != Cursor::Default) QApplication::restoreOverrideCursor();
     cursor_ = c;
     switch (c) {
-        case Cursor::Default: break;
-        case Cursor::HourGlass: QApplication::setOverrideCursor(Qt::WaitCursor); break;
-        case Cursor::Cross: QApplication::setOverrideCursor(Qt::CrossCursor); break;
-        case Cursor::HandPoint: QApplication::setOverrideCursor(Qt::PointingHandCursor); break;
-        case Cursor::SizeWE: QApplication::setOverrideCursor(Qt::SizeHorCursor); break;
-        case Cursor::SizeNS: QApplication::setOverrideCursor(Qt::SizeVerCursor); break;
+        case Cursor::Default:
+            break;
+        case Cursor::HourGlass:
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            break;
+        case Cursor::Cross:
+            QApplication::setOverrideCursor(Qt::CrossCursor);
+            break;
+        case Cursor::HandPoint:
+            QApplication::setOverrideCursor(Qt::PointingHandCursor);
+            break;
+        case Cursor::SizeWE:
+            QApplication::setOverrideCursor(Qt::SizeHorCursor);
+            break;
+        case Cursor::SizeNS:
+            QApplication::setOverrideCursor(Qt::SizeVerCursor);
+            break;
     }
 }
 
@@ -126,7 +142,9 @@ void Application::ShowException(const std::string& message) {
     QMessageBox::critical(nullptr, ToQ(title_), ToQ(message));
 }
 
-void Application::Beep() { QApplication::beep(); }
+void Application::Beep() {
+    QApplication::beep();
+}
 
 int Application::ScreenWidth() const {
     QScreen* s = QGuiApplication::primaryScreen();

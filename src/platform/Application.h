@@ -14,7 +14,7 @@ class Form;
 enum class Cursor { Default, HourGlass, Cross, HandPoint, SizeWE, SizeNS };
 
 class Application {
-public:
+  public:
     // The one application object; created on first use. Initialize must run before any form.
     static Application& Instance();
 
@@ -69,7 +69,7 @@ public:
     // Destroys all forms (reverse creation order).
     void DestroyForms();
 
-private:
+  private:
     Application() = default;
     void Adopt(Form* form);
 

@@ -9,7 +9,7 @@
 namespace plat {
 
 class Bitmap {
-public:
+  public:
     Bitmap();
     Bitmap(int width, int height);
     Bitmap(const Bitmap&) = delete;
@@ -32,7 +32,7 @@ public:
     bool EncodeBMP(std::string& out) const;
     bool SaveToPNG(const std::string& path) const;  // for looking at charts in tests
 
-private:
+  private:
     Image32 image_;
     plat::Canvas canvas_;
 };

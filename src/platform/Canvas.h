@@ -35,7 +35,7 @@ struct Brush {
 
 // A canvas draws into an image it does not own. The image must outlive the canvas's use.
 class Canvas {
-public:
+  public:
     explicit Canvas(Image32* image = nullptr);
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
@@ -55,7 +55,7 @@ public:
     void LineTo(int x, int y);  // draws from the pen position, the end pixel left out
     Point PenPos() const { return penPos_; }
     void Polyline(const std::vector<Point>& points);
-    void Polygon(const std::vector<Point>& points);  // outline with the pen, filled with the brush
+    void Polygon(const std::vector<Point>& points);            // outline with the pen, filled with the brush
     void Rectangle(int left, int top, int right, int bottom);  // pen outline, brush inside
     void Rectangle(const Rect& r) { Rectangle(r.Left, r.Top, r.Right, r.Bottom); }
     void FillRect(const Rect& r);   // brush only
@@ -90,7 +90,7 @@ public:
     void Unlock();
     bool Locked() const { return locked_.load(); }
 
-private:
+  private:
     Image32* image_;
     Point penPos_;
     Rect clip_;
@@ -101,7 +101,7 @@ private:
 // A 32-bit image (0x00RRGGBB pixels in memory order, as the image library stores them).
 // Kept separate from the canvas so drawing threads can share surfaces by pointer.
 class Image32 {
-public:
+  public:
     Image32();
     Image32(int width, int height, Color fill = colors::White);
     ~Image32();
@@ -120,7 +120,7 @@ public:
     // Platform use: the native image object.
     void* Native() const;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

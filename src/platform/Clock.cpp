@@ -64,7 +64,9 @@ bool SetSystemUtc(const DateTimeParts& utc) {
     return clock_settime(CLOCK_REALTIME, &ts) == 0;
 }
 
-int SetRequestCount() { return gSetRequests.load(); }
+int SetRequestCount() {
+    return gSetRequests.load();
+}
 
 DateTimeParts LastSetRequest() {
     std::lock_guard<std::mutex> lock(gLastMutex);

@@ -87,21 +87,35 @@ MouseButton ButtonOf(Qt::MouseButton b) {
 
 int VirtualKeyOf(int qtKey) {
     switch (qtKey) {
-        case Qt::Key_Backspace: return keys::Back;
-        case Qt::Key_Tab: return keys::Tab;
+        case Qt::Key_Backspace:
+            return keys::Back;
+        case Qt::Key_Tab:
+            return keys::Tab;
         case Qt::Key_Return:
-        case Qt::Key_Enter: return keys::Return;
-        case Qt::Key_Escape: return keys::Escape;
-        case Qt::Key_Space: return keys::Space;
-        case Qt::Key_PageUp: return keys::PageUp;
-        case Qt::Key_PageDown: return keys::PageDown;
-        case Qt::Key_End: return keys::End;
-        case Qt::Key_Home: return keys::Home;
-        case Qt::Key_Left: return keys::Left;
-        case Qt::Key_Up: return keys::Up;
-        case Qt::Key_Right: return keys::Right;
-        case Qt::Key_Down: return keys::Down;
-        case Qt::Key_Delete: return keys::Delete;
+        case Qt::Key_Enter:
+            return keys::Return;
+        case Qt::Key_Escape:
+            return keys::Escape;
+        case Qt::Key_Space:
+            return keys::Space;
+        case Qt::Key_PageUp:
+            return keys::PageUp;
+        case Qt::Key_PageDown:
+            return keys::PageDown;
+        case Qt::Key_End:
+            return keys::End;
+        case Qt::Key_Home:
+            return keys::Home;
+        case Qt::Key_Left:
+            return keys::Left;
+        case Qt::Key_Up:
+            return keys::Up;
+        case Qt::Key_Right:
+            return keys::Right;
+        case Qt::Key_Down:
+            return keys::Down;
+        case Qt::Key_Delete:
+            return keys::Delete;
         default:
             if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return keys::F1 + (qtKey - Qt::Key_F1);
             if (qtKey >= 0x20 && qtKey < 0x80) return qtKey;
@@ -110,7 +124,7 @@ int VirtualKeyOf(int qtKey) {
 }
 
 class EventBridge : public QObject {
-public:
+  public:
     bool eventFilter(QObject* object, QEvent* event) override {
         auto* widget = static_cast<QWidget*>(object);
         auto* control = reinterpret_cast<Control*>(widget->property("platControl").value<quintptr>());
@@ -119,14 +133,16 @@ public:
             case QEvent::MouseButtonPress: {
                 auto* m = static_cast<QMouseEvent*>(event);
                 const QPoint p = m->position().toPoint();
-                control->MouseDown(ButtonOf(m->button()), ShiftOf(m->modifiers(), m->buttons()), p.x(), p.y());
+                control->MouseDown(ButtonOf(m->button()), ShiftOf(m->modifiers(), m->buttons()), p.x(),
+                                   p.y());
                 return false;
             }
             case QEvent::MouseButtonRelease: {
                 auto* m = static_cast<QMouseEvent*>(event);
                 const QPoint p = m->position().toPoint();
                 control->MouseUp(ButtonOf(m->button()), ShiftOf(m->modifiers(), m->buttons()), p.x(), p.y());
-                if (control->impl()->clickFromMouse && m->button() == Qt::LeftButton && widget->rect().contains(p))
+                if (control->impl()->clickFromMouse && m->button() == Qt::LeftButton &&
+                    widget->rect().contains(p))
                     control->Click();
                 return false;
             }
@@ -210,8 +226,12 @@ Control::~Control() {
     }
 }
 
-void Control::SetCaption(const std::string& caption) { impl_->caption = caption; }
-std::string Control::Caption() const { return impl_->caption; }
+void Control::SetCaption(const std::string& caption) {
+    impl_->caption = caption;
+}
+std::string Control::Caption() const {
+    return impl_->caption;
+}
 
 void Control::SetEnabled(bool enabled) {
     if (auto* w = WidgetOf(this)) w->setEnabled(enabled);
@@ -237,10 +257,18 @@ bool Control::Showing() const {
 void Control::SetBounds(int left, int top, int width, int height) {
     if (auto* w = WidgetOf(this)) w->setGeometry(left, top, std::max(0, width), std::max(0, height));
 }
-int Control::Left() const { return WidgetOf(this) ? WidgetOf(this)->x() : 0; }
-int Control::Top() const { return WidgetOf(this) ? WidgetOf(this)->y() : 0; }
-int Control::Width() const { return WidgetOf(this) ? WidgetOf(this)->width() : 0; }
-int Control::Height() const { return WidgetOf(this) ? WidgetOf(this)->height() : 0; }
+int Control::Left() const {
+    return WidgetOf(this) ? WidgetOf(this)->x() : 0;
+}
+int Control::Top() const {
+    return WidgetOf(this) ? WidgetOf(this)->y() : 0;
+}
+int Control::Width() const {
+    return WidgetOf(this) ? WidgetOf(this)->width() : 0;
+}
+int Control::Height() const {
+    return WidgetOf(this) ? WidgetOf(this)->height() : 0;
+}
 
 void Control::SetAlign(Align a) {
     align_ = a;
@@ -248,12 +276,23 @@ void Control::SetAlign(Align a) {
     QWidget* p = w ? w->parentWidget() : nullptr;
     if (!p || a == Align::None) return;
     switch (a) {
-        case Align::Top: SetBounds(0, 0, p->width(), Height()); break;
-        case Align::Bottom: SetBounds(0, p->height() - Height(), p->width(), Height()); break;
-        case Align::Left: SetBounds(0, 0, Width(), p->height()); break;
-        case Align::Right: SetBounds(p->width() - Width(), 0, Width(), p->height()); break;
-        case Align::Client: SetBounds(0, 0, p->width(), p->height()); break;
-        case Align::None: break;
+        case Align::Top:
+            SetBounds(0, 0, p->width(), Height());
+            break;
+        case Align::Bottom:
+            SetBounds(0, p->height() - Height(), p->width(), Height());
+            break;
+        case Align::Left:
+            SetBounds(0, 0, Width(), p->height());
+            break;
+        case Align::Right:
+            SetBounds(p->width() - Width(), 0, Width(), p->height());
+            break;
+        case Align::Client:
+            SetBounds(0, 0, p->width(), p->height());
+            break;
+        case Align::None:
+            break;
     }
 }
 
@@ -300,7 +339,9 @@ void Control::SendToBack() {
 void Control::SetFocus() {
     if (auto* w = WidgetOf(this)) w->setFocus();
 }
-bool Control::Focused() const { return WidgetOf(this) && WidgetOf(this)->hasFocus(); }
+bool Control::Focused() const {
+    return WidgetOf(this) && WidgetOf(this)->hasFocus();
+}
 void Control::Invalidate() {
     if (auto* w = WidgetOf(this)) w->update();
 }

@@ -48,7 +48,7 @@ constexpr int F1 = 0x70;
 }  // namespace keys
 
 class Control {
-public:
+  public:
     virtual ~Control();
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
@@ -132,12 +132,12 @@ public:
     struct Impl;
     Impl* impl() const { return impl_.get(); }
 
-protected:
+  protected:
     // Subclasses create their native widget and pass it in; parent may be null for windows.
     Control(Control* parent, std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;
 
-private:
+  private:
     Control* parent_;
     std::string name_;
     std::string hint_;

@@ -52,7 +52,8 @@ std::unique_ptr<Control::Impl> CaptionWidget(Control* parent) {
 
 // ---- Button
 
-Button::Button(Control* parent, const std::string& caption) : Control(parent, Native<QPushButton>(parent, false)) {
+Button::Button(Control* parent, const std::string& caption)
+    : Control(parent, Native<QPushButton>(parent, false)) {
     QObject::connect(As<QPushButton>(this), &QPushButton::clicked, [this] { Click(); });
     SetCaption(caption);
 }
@@ -62,9 +63,13 @@ void Button::SetCaption(const std::string& caption) {
     As<QPushButton>(this)->setText(ToQ(caption));
 }
 
-std::string Button::Caption() const { return impl_->caption; }
+std::string Button::Caption() const {
+    return impl_->caption;
+}
 
-void Button::SetDefault(bool on) { As<QPushButton>(this)->setDefault(on); }
+void Button::SetDefault(bool on) {
+    As<QPushButton>(this)->setDefault(on);
+}
 
 void Button::Click() {
     if (!Enabled()) return;
@@ -90,7 +95,9 @@ void Label::SetCaption(const std::string& caption) {
     Fit();
 }
 
-std::string Label::Caption() const { return impl_->caption; }
+std::string Label::Caption() const {
+    return impl_->caption;
+}
 
 void Label::SetAutoSize(bool on) {
     autoSize_ = on;
@@ -105,13 +112,19 @@ void Label::Fit() {
 }
 
 void Label::SetAlignment(Alignment a) {
-    Qt::Alignment al = a == Alignment::Center ? Qt::AlignHCenter : a == Alignment::Right ? Qt::AlignRight : Qt::AlignLeft;
+    Qt::Alignment al = a == Alignment::Center  ? Qt::AlignHCenter
+                       : a == Alignment::Right ? Qt::AlignRight
+                                               : Qt::AlignLeft;
     As<QLabel>(this)->setAlignment(al | Qt::AlignTop);
 }
 
-void Label::SetTransparent(bool on) { As<QLabel>(this)->setAutoFillBackground(!on); }
+void Label::SetTransparent(bool on) {
+    As<QLabel>(this)->setAutoFillBackground(!on);
+}
 
-void Label::SetWordWrap(bool on) { As<QLabel>(this)->setWordWrap(on); }
+void Label::SetWordWrap(bool on) {
+    As<QLabel>(this)->setWordWrap(on);
+}
 
 void Label::SetLayoutCentre(bool on) {
     auto* l = As<QLabel>(this);
@@ -148,10 +161,12 @@ void Panel::SetCaption(const std::string& caption) {
     Invalidate();
 }
 
-std::string Panel::Caption() const { return impl_->caption; }
+std::string Panel::Caption() const {
+    return impl_->caption;
+}
 
 void Panel::SetAlignment(Alignment a) {
-    const int al = a == Alignment::Center ? Qt::AlignCenter
+    const int al = a == Alignment::Center  ? Qt::AlignCenter
                    : a == Alignment::Right ? (Qt::AlignRight | Qt::AlignVCenter)
                                            : (Qt::AlignLeft | Qt::AlignVCenter);
     WidgetOf(this)->setProperty("platAlign", al);
@@ -165,7 +180,8 @@ void Panel::SetBevel(bool raised) {
 
 // ---- GroupBox
 
-GroupBox::GroupBox(Control* parent, const std::string& caption) : Control(parent, Native<QGroupBox>(parent, true)) {
+GroupBox::GroupBox(Control* parent, const std::string& caption)
+    : Control(parent, Native<QGroupBox>(parent, true)) {
     SetCaption(caption);
 }
 
@@ -174,11 +190,14 @@ void GroupBox::SetCaption(const std::string& caption) {
     As<QGroupBox>(this)->setTitle(ToQ(StripAccelerator(caption)));
 }
 
-std::string GroupBox::Caption() const { return impl_->caption; }
+std::string GroupBox::Caption() const {
+    return impl_->caption;
+}
 
 // ---- CheckBox
 
-CheckBox::CheckBox(Control* parent, const std::string& caption) : Control(parent, Native<QCheckBox>(parent, false)) {
+CheckBox::CheckBox(Control* parent, const std::string& caption)
+    : Control(parent, Native<QCheckBox>(parent, false)) {
     QObject::connect(As<QCheckBox>(this), &QCheckBox::clicked, [this] {
         if (OnClick) OnClick();
     });
@@ -190,7 +209,9 @@ void CheckBox::SetCaption(const std::string& caption) {
     As<QCheckBox>(this)->setText(ToQ(caption));
 }
 
-std::string CheckBox::Caption() const { return impl_->caption; }
+std::string CheckBox::Caption() const {
+    return impl_->caption;
+}
 
 void CheckBox::SetChecked(bool on) {
     if (Checked() == on) return;
@@ -198,7 +219,9 @@ void CheckBox::SetChecked(bool on) {
     if (OnClick) OnClick();
 }
 
-bool CheckBox::Checked() const { return As<QCheckBox>(this)->isChecked(); }
+bool CheckBox::Checked() const {
+    return As<QCheckBox>(this)->isChecked();
+}
 
 void CheckBox::Click() {
     if (Enabled()) SetChecked(!Checked());
@@ -234,7 +257,9 @@ void RadioButton::SetCaption(const std::string& caption) {
     As<QRadioButton>(this)->setText(ToQ(caption));
 }
 
-std::string RadioButton::Caption() const { return impl_->caption; }
+std::string RadioButton::Caption() const {
+    return impl_->caption;
+}
 
 void RadioButton::SetChecked(bool on) {
     if (Checked() == on) return;
@@ -249,7 +274,9 @@ void RadioButton::SetChecked(bool on) {
     if (OnClick) OnClick();
 }
 
-bool RadioButton::Checked() const { return As<QRadioButton>(this)->isChecked(); }
+bool RadioButton::Checked() const {
+    return As<QRadioButton>(this)->isChecked();
+}
 
 void RadioButton::Click() {
     if (Enabled()) SetChecked(true);
@@ -264,13 +291,21 @@ Edit::Edit(Control* parent, const std::string& text) : Control(parent, Native<QL
     As<QLineEdit>(this)->setText(ToQ(text));
 }
 
-void Edit::SetText(const std::string& text) { As<QLineEdit>(this)->setText(ToQ(text)); }
-std::string Edit::Text() const { return FromQ(As<QLineEdit>(this)->text()); }
-void Edit::SetReadOnly(bool on) { As<QLineEdit>(this)->setReadOnly(on); }
+void Edit::SetText(const std::string& text) {
+    As<QLineEdit>(this)->setText(ToQ(text));
+}
+std::string Edit::Text() const {
+    return FromQ(As<QLineEdit>(this)->text());
+}
+void Edit::SetReadOnly(bool on) {
+    As<QLineEdit>(this)->setReadOnly(on);
+}
 void Edit::SetPasswordChar(char c) {
     As<QLineEdit>(this)->setEchoMode(c ? QLineEdit::Password : QLineEdit::Normal);
 }
-void Edit::SetMaxLength(int n) { As<QLineEdit>(this)->setMaxLength(n > 0 ? n : 32767); }
+void Edit::SetMaxLength(int n) {
+    As<QLineEdit>(this)->setMaxLength(n > 0 ? n : 32767);
+}
 
 // ---- ComboBox
 
@@ -310,7 +345,9 @@ void ComboBox::ClearItems() {
     c->clear();
 }
 
-int ComboBox::ItemCount() const { return As<QComboBox>(this)->count(); }
+int ComboBox::ItemCount() const {
+    return As<QComboBox>(this)->count();
+}
 
 std::string ComboBox::Item(int index) const {
     auto* c = As<QComboBox>(this);
@@ -328,9 +365,13 @@ void ComboBox::SetItemIndex(int index) {
     c->setCurrentIndex(index >= 0 && index < c->count() ? index : -1);
 }
 
-int ComboBox::ItemIndex() const { return As<QComboBox>(this)->currentIndex(); }
+int ComboBox::ItemIndex() const {
+    return As<QComboBox>(this)->currentIndex();
+}
 
-std::string ComboBox::Text() const { return FromQ(As<QComboBox>(this)->currentText()); }
+std::string ComboBox::Text() const {
+    return FromQ(As<QComboBox>(this)->currentText());
+}
 
 void ComboBox::SetText(const std::string& text) {
     auto* c = As<QComboBox>(this);
@@ -387,7 +428,9 @@ void ListBox::ClearItems() {
     l->clear();
 }
 
-int ListBox::ItemCount() const { return As<QListWidget>(this)->count(); }
+int ListBox::ItemCount() const {
+    return As<QListWidget>(this)->count();
+}
 
 std::string ListBox::Item(int index) const {
     auto* l = As<QListWidget>(this);
@@ -400,7 +443,9 @@ void ListBox::SetItemIndex(int index) {
     l->setCurrentRow(index >= 0 && index < l->count() ? index : -1);
 }
 
-int ListBox::ItemIndex() const { return As<QListWidget>(this)->currentRow(); }
+int ListBox::ItemIndex() const {
+    return As<QListWidget>(this)->currentRow();
+}
 
 void ListBox::SetMultiSelect(bool on) {
     As<QListWidget>(this)->setSelectionMode(on ? QAbstractItemView::ExtendedSelection
@@ -428,7 +473,9 @@ Memo::Memo(Control* parent) : Control(parent, Native<QTextEdit>(parent, false)) 
     });
 }
 
-void Memo::Clear() { As<QTextEdit>(this)->clear(); }
+void Memo::Clear() {
+    As<QTextEdit>(this)->clear();
+}
 
 void Memo::AddLine(const std::string& line) {
     // Appended as plain text: a line with "<" or ">" must show as written.
@@ -447,19 +494,29 @@ std::vector<std::string> Memo::Lines() const {
     return lines;
 }
 
-int Memo::LineCount() const { return static_cast<int>(Lines().size()); }
+int Memo::LineCount() const {
+    return static_cast<int>(Lines().size());
+}
 
-void Memo::SetText(const std::string& text) { As<QTextEdit>(this)->setPlainText(ToQ(text)); }
+void Memo::SetText(const std::string& text) {
+    As<QTextEdit>(this)->setPlainText(ToQ(text));
+}
 
-std::string Memo::Text() const { return FromQ(As<QTextEdit>(this)->toPlainText()); }
+std::string Memo::Text() const {
+    return FromQ(As<QTextEdit>(this)->toPlainText());
+}
 
-void Memo::SetReadOnly(bool on) { As<QTextEdit>(this)->setReadOnly(on); }
+void Memo::SetReadOnly(bool on) {
+    As<QTextEdit>(this)->setReadOnly(on);
+}
 
 void Memo::SetWordWrap(bool on) {
     As<QTextEdit>(this)->setLineWrapMode(on ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
 }
 
-void Memo::SetHtml(const std::string& html) { As<QTextEdit>(this)->setHtml(ToQ(html)); }
+void Memo::SetHtml(const std::string& html) {
+    As<QTextEdit>(this)->setHtml(ToQ(html));
+}
 
 // ---- ProgressBar
 
@@ -468,11 +525,21 @@ ProgressBar::ProgressBar(Control* parent) : Control(parent, Native<QProgressBar>
     As<QProgressBar>(this)->setValue(0);
 }
 
-void ProgressBar::SetRange(int min, int max) { As<QProgressBar>(this)->setRange(min, max); }
-void ProgressBar::SetPosition(int pos) { As<QProgressBar>(this)->setValue(pos); }
-int ProgressBar::Position() const { return As<QProgressBar>(this)->value(); }
-int ProgressBar::Min() const { return As<QProgressBar>(this)->minimum(); }
-int ProgressBar::Max() const { return As<QProgressBar>(this)->maximum(); }
+void ProgressBar::SetRange(int min, int max) {
+    As<QProgressBar>(this)->setRange(min, max);
+}
+void ProgressBar::SetPosition(int pos) {
+    As<QProgressBar>(this)->setValue(pos);
+}
+int ProgressBar::Position() const {
+    return As<QProgressBar>(this)->value();
+}
+int ProgressBar::Min() const {
+    return As<QProgressBar>(this)->minimum();
+}
+int ProgressBar::Max() const {
+    return As<QProgressBar>(this)->maximum();
+}
 
 // ---- Image
 

@@ -14,7 +14,7 @@ namespace plat {
 enum class Alignment { Left, Right, Center };
 
 class Button : public Control {
-public:
+  public:
     explicit Button(Control* parent, const std::string& caption = "");
     void SetCaption(const std::string& caption) override;
     std::string Caption() const override;
@@ -24,12 +24,12 @@ public:
     void SetCancel(bool on) { cancel_ = on; }
     void Click() override;
 
-private:
+  private:
     bool cancel_ = false;
 };
 
 class Label : public Control {
-public:
+  public:
     explicit Label(Control* parent, const std::string& caption = "");
     void SetCaption(const std::string& caption) override;
     std::string Caption() const override;
@@ -40,13 +40,13 @@ public:
     void SetWordWrap(bool on);
     void SetLayoutCentre(bool on);
 
-private:
+  private:
     void Fit();
     bool autoSize_ = true;
 };
 
 class Panel : public Control {
-public:
+  public:
     explicit Panel(Control* parent, const std::string& caption = "");
     void SetCaption(const std::string& caption) override;
     std::string Caption() const override;
@@ -55,14 +55,14 @@ public:
 };
 
 class GroupBox : public Control {
-public:
+  public:
     explicit GroupBox(Control* parent, const std::string& caption = "");
     void SetCaption(const std::string& caption) override;
     std::string Caption() const override;
 };
 
 class CheckBox : public Control {
-public:
+  public:
     explicit CheckBox(Control* parent, const std::string& caption = "");
     void SetCaption(const std::string& caption) override;
     std::string Caption() const override;
@@ -73,7 +73,7 @@ public:
 };
 
 class RadioButton : public Control {
-public:
+  public:
     explicit RadioButton(Control* parent, const std::string& caption = "");
     void SetCaption(const std::string& caption) override;
     std::string Caption() const override;
@@ -84,7 +84,7 @@ public:
 };
 
 class Edit : public Control {
-public:
+  public:
     explicit Edit(Control* parent, const std::string& text = "");
     void SetText(const std::string& text);  // runs OnChange
     std::string Text() const;
@@ -97,7 +97,7 @@ public:
 };
 
 class ComboBox : public Control {
-public:
+  public:
     explicit ComboBox(Control* parent);
     void SetItems(const std::vector<std::string>& items);
     std::vector<std::string> Items() const;
@@ -117,7 +117,7 @@ public:
 };
 
 class ListBox : public Control {
-public:
+  public:
     explicit ListBox(Control* parent);
     void SetItems(const std::vector<std::string>& items);
     std::vector<std::string> Items() const;
@@ -134,7 +134,7 @@ public:
 
 // A multi-line text view (also used for rich-text pages).
 class Memo : public Control {
-public:
+  public:
     explicit Memo(Control* parent);
     void Clear();
     void AddLine(const std::string& line);
@@ -149,7 +149,7 @@ public:
 };
 
 class ProgressBar : public Control {
-public:
+  public:
     explicit ProgressBar(Control* parent);
     void SetRange(int min, int max);
     void SetPosition(int pos);
@@ -160,7 +160,7 @@ public:
 
 // A picture shown on a window. Its bitmap is shared so that a drawing thread keeps it alive.
 class Image : public Control {
-public:
+  public:
     explicit Image(Control* parent);
     BitmapPtr Picture() const { return picture_; }
     void SetPicture(BitmapPtr b);
@@ -169,14 +169,14 @@ public:
     bool Stretch() const { return stretch_; }
     void SetTransparent(bool) {}
 
-private:
+  private:
     BitmapPtr picture_;
     bool stretch_ = false;
 };
 
 // A control drawn by its OnPaint handler into the canvas.
 class PaintBox : public Control {
-public:
+  public:
     explicit PaintBox(Control* parent);
     plat::Canvas& Canvas();
     std::function<void()> OnPaint;
@@ -184,7 +184,7 @@ public:
     void PaintNow();
     const Image32& Backing() const { return backing_; }
 
-private:
+  private:
     Image32 backing_;
     plat::Canvas canvas_;
 };

@@ -47,7 +47,8 @@ class FileDialogAnswer {
         answered_ = true;
         answer_ = fileName;
         if (open_)
-            static_cast<QDialog*>(open_.data())->done(fileName.empty() ? QDialog::Rejected : QDialog::Accepted);
+            static_cast<QDialog*>(open_.data())
+                ->done(fileName.empty() ? QDialog::Rejected : QDialog::Accepted);
     }
 
   private:

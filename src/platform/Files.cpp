@@ -20,48 +20,77 @@ namespace plat {
 
 std::string ErrorText(int code) {
     switch (code) {
-        case err::Success: return "The operation completed successfully.";
-        case err::FileNotFound: return "The system cannot find the file specified.";
-        case err::PathNotFound: return "The system cannot find the path specified.";
-        case err::TooManyOpenFiles: return "The system cannot open the file.";
-        case err::AccessDenied: return "Access is denied.";
-        case err::InvalidHandle: return "The handle is invalid.";
-        case err::NotEnoughMemory: return "Not enough storage is available to process this command.";
+        case err::Success:
+            return "The operation completed successfully.";
+        case err::FileNotFound:
+            return "The system cannot find the file specified.";
+        case err::PathNotFound:
+            return "The system cannot find the path specified.";
+        case err::TooManyOpenFiles:
+            return "The system cannot open the file.";
+        case err::AccessDenied:
+            return "Access is denied.";
+        case err::InvalidHandle:
+            return "The handle is invalid.";
+        case err::NotEnoughMemory:
+            return "Not enough storage is available to process this command.";
         case err::SharingViolation:
             return "The process cannot access the file because it is being used by another process.";
-        case err::HandleEof: return "Reached the end of the file.";
-        case err::FileExists: return "The file exists.";
-        case err::InvalidParameter: return "The parameter is incorrect.";
-        case err::DiskFull: return "There is not enough space on the disk.";
-        case err::InvalidName: return "The filename, directory name, or volume label syntax is incorrect.";
-        case err::DirNotEmpty: return "The directory is not empty.";
-        case err::AlreadyExists: return "Cannot create a file when that file already exists.";
-        default: return "Unknown error " + std::to_string(code) + ".";
+        case err::HandleEof:
+            return "Reached the end of the file.";
+        case err::FileExists:
+            return "The file exists.";
+        case err::InvalidParameter:
+            return "The parameter is incorrect.";
+        case err::DiskFull:
+            return "There is not enough space on the disk.";
+        case err::InvalidName:
+            return "The filename, directory name, or volume label syntax is incorrect.";
+        case err::DirNotEmpty:
+            return "The directory is not empty.";
+        case err::AlreadyExists:
+            return "Cannot create a file when that file already exists.";
+        default:
+            return "Unknown error " + std::to_string(code) + ".";
     }
 }
 
 int ErrorFromErrno(int e) {
     switch (e) {
-        case 0: return err::Success;
-        case ENOENT: return err::FileNotFound;
-        case ENOTDIR: return err::PathNotFound;
+        case 0:
+            return err::Success;
+        case ENOENT:
+            return err::FileNotFound;
+        case ENOTDIR:
+            return err::PathNotFound;
         case EACCES:
         case EPERM:
         case EROFS:
         case EISDIR:
-        case ETXTBSY: return err::AccessDenied;
-        case EEXIST: return err::FileExists;
+        case ETXTBSY:
+            return err::AccessDenied;
+        case EEXIST:
+            return err::FileExists;
         case ENOSPC:
-        case EDQUOT: return err::DiskFull;
+        case EDQUOT:
+            return err::DiskFull;
         case EMFILE:
-        case ENFILE: return err::TooManyOpenFiles;
-        case EBADF: return err::InvalidHandle;
-        case ENOMEM: return err::NotEnoughMemory;
-        case EINVAL: return err::InvalidParameter;
-        case ENAMETOOLONG: return err::InvalidName;
-        case ENOTEMPTY: return err::DirNotEmpty;
-        case EWOULDBLOCK: return err::SharingViolation;
-        default: return err::Unknown;
+        case ENFILE:
+            return err::TooManyOpenFiles;
+        case EBADF:
+            return err::InvalidHandle;
+        case ENOMEM:
+            return err::NotEnoughMemory;
+        case EINVAL:
+            return err::InvalidParameter;
+        case ENAMETOOLONG:
+            return err::InvalidName;
+        case ENOTEMPTY:
+            return err::DirNotEmpty;
+        case EWOULDBLOCK:
+            return err::SharingViolation;
+        default:
+            return err::Unknown;
     }
 }
 
@@ -69,11 +98,16 @@ bool ParseOpenMode(const std::string& text, OpenMode& mode) {
     std::string t;
     for (char c : text)
         if (c != 'b' && c != 't') t += c;
-    if (t == "r") mode = OpenMode::Read;
-    else if (t == "r+") mode = OpenMode::ReadWrite;
-    else if (t == "w+" || t == "w") mode = OpenMode::Create;
-    else if (t == "a+" || t == "a") mode = OpenMode::Append;
-    else return false;
+    if (t == "r")
+        mode = OpenMode::Read;
+    else if (t == "r+")
+        mode = OpenMode::ReadWrite;
+    else if (t == "w+" || t == "w")
+        mode = OpenMode::Create;
+    else if (t == "a+" || t == "a")
+        mode = OpenMode::Append;
+    else
+        return false;
     return true;
 }
 
@@ -132,7 +166,9 @@ bool HeldElsewhere(const std::string& path) {
     return held;
 }
 
-bool InUse(const std::string& path) { return OpenHere(CanonicalPath(path)) || HeldElsewhere(path); }
+bool InUse(const std::string& path) {
+    return OpenHere(CanonicalPath(path)) || HeldElsewhere(path);
+}
 
 void SetError(int* error, int code) {
     if (error) *error = code;
@@ -145,10 +181,16 @@ namespace file {
 int Open(const std::string& path, OpenMode mode, int* error) {
     int flags = O_CLOEXEC;
     switch (mode) {
-        case OpenMode::Read: flags |= O_RDONLY; break;
-        case OpenMode::ReadWrite: flags |= O_RDWR; break;
+        case OpenMode::Read:
+            flags |= O_RDONLY;
+            break;
+        case OpenMode::ReadWrite:
+            flags |= O_RDWR;
+            break;
         case OpenMode::Create:
-        case OpenMode::Append: flags |= O_RDWR | O_CREAT; break;
+        case OpenMode::Append:
+            flags |= O_RDWR | O_CREAT;
+            break;
     }
     struct stat st;
     if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
@@ -244,7 +286,9 @@ std::int64_t Seek(int handle, std::int64_t distance, int origin) {
     return ::lseek(handle, distance, whence);
 }
 
-std::int64_t Position(int handle) { return ::lseek(handle, 0, SEEK_CUR); }
+std::int64_t Position(int handle) {
+    return ::lseek(handle, 0, SEEK_CUR);
+}
 
 std::int64_t Size(int handle) {
     struct stat st;
@@ -252,9 +296,13 @@ std::int64_t Size(int handle) {
     return st.st_size;
 }
 
-bool Flush(int handle) { return ::fsync(handle) == 0; }
+bool Flush(int handle) {
+    return ::fsync(handle) == 0;
+}
 
-bool Truncate(int handle, std::int64_t length) { return ::ftruncate(handle, length) == 0; }
+bool Truncate(int handle, std::int64_t length) {
+    return ::ftruncate(handle, length) == 0;
+}
 
 std::string PathOf(int handle) {
     std::lock_guard<std::mutex> lock(Table().mutex);
@@ -277,7 +325,9 @@ std::string CurrentDirectory() {
     return buffer;
 }
 
-bool SetCurrentDirectory(const std::string& path) { return ::chdir(path.c_str()) == 0; }
+bool SetCurrentDirectory(const std::string& path) {
+    return ::chdir(path.c_str()) == 0;
+}
 
 bool FileExists(const std::string& path) {
     struct stat st;
@@ -443,7 +493,8 @@ std::vector<FoundFile> FindFiles(const std::string& directory, const std::string
                          static_cast<std::int64_t>(st.st_mtime), static_cast<std::int64_t>(st.st_atime)});
     }
     ::closedir(dir);
-    std::sort(found.begin(), found.end(), [](const FoundFile& a, const FoundFile& b) { return a.Name < b.Name; });
+    std::sort(found.begin(), found.end(),
+              [](const FoundFile& a, const FoundFile& b) { return a.Name < b.Name; });
     return found;
 }
 

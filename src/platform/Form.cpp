@@ -22,7 +22,9 @@ std::unique_ptr<Control::Impl> NewWindow() {
     return impl;
 }
 
-HostWidget* HostOf(const Form* f) { return static_cast<HostWidget*>(WidgetOf(f)); }
+HostWidget* HostOf(const Form* f) {
+    return static_cast<HostWidget*>(WidgetOf(f));
+}
 
 // The nested loops of modally shown forms, innermost last.
 std::vector<std::pair<Form*, QEventLoop*>>& ModalLoops() {
@@ -59,7 +61,9 @@ void Form::SetCaption(const std::string& caption) {
     HostOf(this)->setWindowTitle(ToQ(caption));
 }
 
-std::string Form::Caption() const { return impl_->caption; }
+std::string Form::Caption() const {
+    return impl_->caption;
+}
 
 void Form::SetBounds(int left, int top, int width, int height) {
     HostWidget* w = HostOf(this);
@@ -71,16 +75,32 @@ void Form::SetBounds(int left, int top, int width, int height) {
     w->resize(std::max(0, width - dw), std::max(0, height - dh));
 }
 
-int Form::Left() const { return HostOf(this)->frameGeometry().x(); }
-int Form::Top() const { return HostOf(this)->frameGeometry().y(); }
-int Form::Width() const { return HostOf(this)->frameGeometry().width(); }
-int Form::Height() const { return HostOf(this)->frameGeometry().height(); }
+int Form::Left() const {
+    return HostOf(this)->frameGeometry().x();
+}
+int Form::Top() const {
+    return HostOf(this)->frameGeometry().y();
+}
+int Form::Width() const {
+    return HostOf(this)->frameGeometry().width();
+}
+int Form::Height() const {
+    return HostOf(this)->frameGeometry().height();
+}
 
-int Form::ClientWidth() const { return HostOf(this)->width(); }
-int Form::ClientHeight() const { return HostOf(this)->height(); }
+int Form::ClientWidth() const {
+    return HostOf(this)->width();
+}
+int Form::ClientHeight() const {
+    return HostOf(this)->height();
+}
 
-void Form::SetClientWidth(int w) { SetClientSize(w, ClientHeight()); }
-void Form::SetClientHeight(int h) { SetClientSize(ClientWidth(), h); }
+void Form::SetClientWidth(int w) {
+    SetClientSize(w, ClientHeight());
+}
+void Form::SetClientHeight(int h) {
+    SetClientSize(ClientWidth(), h);
+}
 
 void Form::SetClientSize(int w, int h) {
     HostWidget* widget = HostOf(this);
@@ -114,11 +134,19 @@ void Form::SetBorderStyle(BorderStyle b) {
     HostWidget* w = HostOf(this);
     Qt::WindowFlags flags = w->windowFlags() & Qt::WindowStaysOnTopHint;
     switch (b) {
-        case BorderStyle::None: flags |= Qt::Window | Qt::FramelessWindowHint; break;
-        case BorderStyle::Dialog: flags |= Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint; break;
+        case BorderStyle::None:
+            flags |= Qt::Window | Qt::FramelessWindowHint;
+            break;
+        case BorderStyle::Dialog:
+            flags |= Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
+            break;
         case BorderStyle::ToolWindow:
-        case BorderStyle::SizeToolWin: flags |= Qt::Tool; break;
-        default: flags |= Qt::Window; break;
+        case BorderStyle::SizeToolWin:
+            flags |= Qt::Tool;
+            break;
+        default:
+            flags |= Qt::Window;
+            break;
     }
     const bool visible = w->isVisible();
     w->setWindowFlags(flags);
@@ -158,7 +186,9 @@ void Form::ShowForm() {
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();
 }
 
-void Form::Close() { HandleCloseRequest(); }
+void Form::Close() {
+    HandleCloseRequest();
+}
 
 bool Form::HandleCloseRequest() {
     bool canClose = true;

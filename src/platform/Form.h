@@ -26,7 +26,7 @@ constexpr int No = 7;
 }  // namespace mr
 
 class Form : public Control {
-public:
+  public:
     Form();
     ~Form() override;
 
@@ -87,7 +87,7 @@ public:
     // Platform use: the window closed by the user or Close.
     bool HandleCloseRequest();
 
-private:
+  private:
     BorderStyle border_ = BorderStyle::Sizeable;
     FormPosition position_ = FormPosition::Designed;
     bool stayOnTop_ = false;

@@ -11,7 +11,9 @@ namespace plat {
 // Every holder keeps a shared lock on "<name>.lock"; a newcomer that can take an exclusive
 // lock knows nobody holds it. A second file serialises the test-and-take of two newcomers.
 
-NamedLock::~NamedLock() { Release(); }
+NamedLock::~NamedLock() {
+    Release();
+}
 
 std::string NamedLock::LockDirectory() {
     if (const char* dir = std::getenv("ORLENTA_LOCK_DIR"); dir && *dir) return dir;

@@ -7,7 +7,7 @@
 namespace plat {
 
 class NamedLock {
-public:
+  public:
     enum class Result { Created, AlreadyExists, Failed };
 
     NamedLock() = default;
@@ -24,7 +24,7 @@ public:
     // The folder of the lock files: $ORLENTA_LOCK_DIR, else $XDG_RUNTIME_DIR, else /tmp.
     static std::string LockDirectory();
 
-private:
+  private:
     int fd_ = -1;
 };
 

@@ -26,12 +26,17 @@ struct Kept {
 
 int VirtualKeyOf(int qtKey) {
     switch (qtKey) {
-        case Qt::Key_Escape: return keys::Escape;
+        case Qt::Key_Escape:
+            return keys::Escape;
         case Qt::Key_Return:
-        case Qt::Key_Enter: return keys::Return;
-        case Qt::Key_Space: return keys::Space;
-        case Qt::Key_Tab: return keys::Tab;
-        case Qt::Key_Backspace: return keys::Back;
+        case Qt::Key_Enter:
+            return keys::Return;
+        case Qt::Key_Space:
+            return keys::Space;
+        case Qt::Key_Tab:
+            return keys::Tab;
+        case Qt::Key_Backspace:
+            return keys::Back;
         default:
             if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return keys::F1 + (qtKey - Qt::Key_F1);
             return qtKey >= 0x20 && qtKey < 0x80 ? qtKey : 0;
@@ -40,11 +45,16 @@ int VirtualKeyOf(int qtKey) {
 
 int QtKeyOf(int vk) {
     switch (vk) {
-        case keys::Escape: return Qt::Key_Escape;
-        case keys::Return: return Qt::Key_Return;
-        case keys::Space: return Qt::Key_Space;
-        case keys::Tab: return Qt::Key_Tab;
-        case keys::Back: return Qt::Key_Backspace;
+        case keys::Escape:
+            return Qt::Key_Escape;
+        case keys::Return:
+            return Qt::Key_Return;
+        case keys::Space:
+            return Qt::Key_Space;
+        case keys::Tab:
+            return Qt::Key_Tab;
+        case keys::Back:
+            return Qt::Key_Backspace;
         default:
             if (vk >= keys::F1 && vk < keys::F1 + 12) return Qt::Key_F1 + (vk - keys::F1);
             return vk;
@@ -77,7 +87,9 @@ void Hold() {
     QCoreApplication::instance()->installEventFilter(TheHolder().get());
 }
 
-bool Holding() { return TheHolder() != nullptr; }
+bool Holding() {
+    return TheHolder() != nullptr;
+}
 
 KeyMessage TakeFirst() {
     KeyMessage first;
@@ -92,7 +104,8 @@ KeyMessage TakeFirst() {
             first.VirtualKey = VirtualKeyOf(k.key);
             continue;
         }
-        if (k.target) QCoreApplication::postEvent(k.target, new QKeyEvent(k.type, k.key, k.modifiers, k.text));
+        if (k.target)
+            QCoreApplication::postEvent(k.target, new QKeyEvent(k.type, k.key, k.modifiers, k.text));
     }
     return first;
 }
@@ -106,8 +119,8 @@ void PostKey(int virtualKey, bool down) {
     if (!target) return;
     const int key = QtKeyOf(virtualKey);
     const QString text = key == Qt::Key_Escape ? QString(QChar(0x1B)) : QString();
-    QCoreApplication::postEvent(target,
-                                new QKeyEvent(down ? QEvent::KeyPress : QEvent::KeyRelease, key, Qt::NoModifier, text));
+    QCoreApplication::postEvent(
+        target, new QKeyEvent(down ? QEvent::KeyPress : QEvent::KeyRelease, key, Qt::NoModifier, text));
 }
 
 }  // namespace plat::KeyQueue

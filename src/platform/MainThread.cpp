@@ -38,9 +38,13 @@ void Enqueue(Job job) {
 
 }  // namespace
 
-void Adopt() { S().mainId = std::this_thread::get_id(); }
+void Adopt() {
+    S().mainId = std::this_thread::get_id();
+}
 
-bool IsCurrent() { return std::this_thread::get_id() == S().mainId; }
+bool IsCurrent() {
+    return std::this_thread::get_id() == S().mainId;
+}
 
 void Send(std::function<void()> fn) {
     if (IsCurrent()) {
@@ -53,7 +57,9 @@ void Send(std::function<void()> fn) {
     S().done.wait(lock, [&] { return done; });
 }
 
-void Post(std::function<void()> fn) { Enqueue(Job{std::move(fn), nullptr}); }
+void Post(std::function<void()> fn) {
+    Enqueue(Job{std::move(fn), nullptr});
+}
 
 bool CheckSynchronize() {
     if (!IsCurrent()) return false;

@@ -16,7 +16,9 @@ std::unique_ptr<Control::Impl> PageHost(Control* parent) {
     return impl;
 }
 
-QTabBar* TabsOf(const PageControl* c) { return WidgetOf(c)->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly); }
+QTabBar* TabsOf(const PageControl* c) {
+    return WidgetOf(c)->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
+}
 
 }  // namespace
 
@@ -113,7 +115,8 @@ void PageControl::TabVisibilityChanged(TabSheet* page) {
 
 // ---- TabSheet
 
-TabSheet::TabSheet(PageControl* owner, const std::string& caption) : Control(owner, PageHost(owner)), owner_(owner) {
+TabSheet::TabSheet(PageControl* owner, const std::string& caption)
+    : Control(owner, PageHost(owner)), owner_(owner) {
     owner_->AddPage(this);
     SetCaption(caption);
 }
@@ -127,7 +130,9 @@ void TabSheet::SetCaption(const std::string& caption) {
     if (QTabBar* tabs = TabsOf(owner_)) tabs->setTabText(PageIndex(), ToQ(StripAccelerator(caption)));
 }
 
-std::string TabSheet::Caption() const { return impl_->caption; }
+std::string TabSheet::Caption() const {
+    return impl_->caption;
+}
 
 void TabSheet::SetTabVisible(bool on) {
     if (tabVisible_ == on) return;

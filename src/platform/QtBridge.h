@@ -16,7 +16,9 @@
 
 namespace plat {
 
-inline QString ToQ(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+inline QString ToQ(const std::string& s) {
+    return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
+}
 inline std::string FromQ(const QString& s) {
     const QByteArray b = s.toUtf8();
     return std::string(b.constData(), static_cast<std::size_t>(b.size()));
@@ -37,14 +39,14 @@ std::string StripAccelerator(const std::string& caption);
 
 // A plain widget whose painting, closing and showing are forwarded to hooks.
 class HostWidget : public QWidget {
-public:
+  public:
     explicit HostWidget(QWidget* parent = nullptr) : QWidget(parent) {}
     std::function<void(QWidget*)> paintHook;
     std::function<bool()> closeHook;  // false keeps the window open
     std::function<void()> showHook;
     std::function<void()> hideHook;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
@@ -63,6 +65,8 @@ struct Control::Impl {
 void InstallEventBridge(QWidget* widget, Control* control);
 
 // The native widget of a control, for parenting.
-inline QWidget* WidgetOf(const Control* c) { return c && c->impl() ? c->impl()->widget.data() : nullptr; }
+inline QWidget* WidgetOf(const Control* c) {
+    return c && c->impl() ? c->impl()->widget.data() : nullptr;
+}
 
 }  // namespace plat

@@ -45,10 +45,18 @@ void ScrollBox::SetBounds(int left, int top, int width, int height) {
     UpdateRange();
 }
 
-int ScrollBox::Left() const { return AreaOf(this) ? AreaOf(this)->x() : 0; }
-int ScrollBox::Top() const { return AreaOf(this) ? AreaOf(this)->y() : 0; }
-int ScrollBox::Width() const { return AreaOf(this) ? AreaOf(this)->width() : 0; }
-int ScrollBox::Height() const { return AreaOf(this) ? AreaOf(this)->height() : 0; }
+int ScrollBox::Left() const {
+    return AreaOf(this) ? AreaOf(this)->x() : 0;
+}
+int ScrollBox::Top() const {
+    return AreaOf(this) ? AreaOf(this)->y() : 0;
+}
+int ScrollBox::Width() const {
+    return AreaOf(this) ? AreaOf(this)->width() : 0;
+}
+int ScrollBox::Height() const {
+    return AreaOf(this) ? AreaOf(this)->height() : 0;
+}
 
 void ScrollBox::SetScrollBars(bool horizontal, bool vertical) {
     horizontal_ = horizontal;

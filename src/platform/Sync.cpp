@@ -40,7 +40,9 @@ bool Event::IsSet() const {
     return signaled_;
 }
 
-void Sleep(std::uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void Sleep(std::uint32_t ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
 
 std::uint64_t TickCount() {
     using namespace std::chrono;

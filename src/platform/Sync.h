@@ -15,7 +15,7 @@ enum class WaitResult { Signaled, Timeout };
 // An event object. A manual-reset event stays signalled until Reset; an auto-reset event
 // releases one waiter and resets itself.
 class Event {
-public:
+  public:
     Event(bool manualReset, bool initialState);
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
@@ -27,7 +27,7 @@ public:
     // True while signalled; does not consume an auto-reset signal.
     bool IsSet() const;
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::condition_variable cond_;
     bool manualReset_;
@@ -36,24 +36,24 @@ private:
 
 // A recursive lock: the owning thread may enter again.
 class CriticalSection {
-public:
+  public:
     void Enter() { mutex_.lock(); }
     void Leave() { mutex_.unlock(); }
     bool TryEnter() { return mutex_.try_lock(); }
 
-private:
+  private:
     std::recursive_mutex mutex_;
 };
 
 // Holds a critical section for the life of the scope.
 class Lock {
-public:
+  public:
     explicit Lock(CriticalSection& cs) : cs_(cs) { cs_.Enter(); }
     ~Lock() { cs_.Leave(); }
     Lock(const Lock&) = delete;
     Lock& operator=(const Lock&) = delete;
 
-private:
+  private:
     CriticalSection& cs_;
 };
 

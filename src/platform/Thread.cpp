@@ -102,9 +102,13 @@ void Thread::WaitFor() {
     if (impl_->thread.joinable()) impl_->thread.join();
 }
 
-void Thread::Synchronize(std::function<void()> fn) { MainThread::Send(std::move(fn)); }
+void Thread::Synchronize(std::function<void()> fn) {
+    MainThread::Send(std::move(fn));
+}
 
-void Thread::Queue(std::function<void()> fn) { MainThread::Post(std::move(fn)); }
+void Thread::Queue(std::function<void()> fn) {
+    MainThread::Post(std::move(fn));
+}
 
 namespace ThreadRegistry {
 

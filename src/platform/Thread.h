@@ -15,7 +15,7 @@ namespace plat {
 enum class ThreadPriority { Idle, Lowest, Lower, Normal, Higher, Highest, TimeCritical };
 
 class Thread {
-public:
+  public:
     Thread();
     virtual ~Thread();  // joins the thread when it was started
     Thread(const Thread&) = delete;
@@ -42,12 +42,12 @@ public:
     // Called by Terminate so that a thread sleeping on its own events wakes up to see it.
     virtual void WakeForTerminate() {}
 
-protected:
+  protected:
     virtual void Execute() = 0;
     void Synchronize(std::function<void()> fn);
     void Queue(std::function<void()> fn);
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     std::string name_;

@@ -8,13 +8,16 @@ struct Timer::Impl {
     QTimer timer;
 };
 
-Timer::Timer(int intervalMs, bool enabled) : impl_(std::make_unique<Impl>()), interval_(intervalMs), enabled_(false) {
+Timer::Timer(int intervalMs, bool enabled)
+    : impl_(std::make_unique<Impl>()), interval_(intervalMs), enabled_(false) {
     QObject::connect(&impl_->timer, &QTimer::timeout, [this] { Fire(); });
     impl_->timer.setInterval(intervalMs);
     SetEnabled(enabled);
 }
 
-Timer::~Timer() { impl_->timer.stop(); }
+Timer::~Timer() {
+    impl_->timer.stop();
+}
 
 void Timer::SetEnabled(bool on) {
     enabled_ = on;

@@ -7,7 +7,7 @@
 namespace plat {
 
 class Timer {
-public:
+  public:
     Timer(int intervalMs = 1000, bool enabled = true);
     ~Timer();
     Timer(const Timer&) = delete;
@@ -21,7 +21,7 @@ public:
     // Runs the handler once now (tests drive timers this way).
     void Fire();
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     int interval_;

@@ -22,7 +22,9 @@ void ChannelSurfaces::Set(int slot, plat::BitmapPtr surface) {
     // The old surface goes (unless a drawing thread still holds it) outside the lock.
 }
 
-void ChannelSurfaces::Release(int slot) { Set(slot, nullptr); }
+void ChannelSurfaces::Release(int slot) {
+    Set(slot, nullptr);
+}
 
 int ChannelSurfaces::Count() const {
     std::lock_guard<std::mutex> lock(lock_);
@@ -45,8 +47,8 @@ void Create_Group(TForm1& f, int group, int firstSlot, const std::vector<plat::I
     surfaces.reserve(images.size());
     for (plat::Image* image : images) {
         const plat::BitmapPtr picture = image->Picture();
-        surfaces.push_back(std::make_shared<plat::Bitmap>(picture ? picture->Width() : 0,
-                                                          picture ? picture->Height() : 0));
+        surfaces.push_back(
+            std::make_shared<plat::Bitmap>(picture ? picture->Width() : 0, picture ? picture->Height() : 0));
     }
     for (int k = 0; k < count; ++k) {
         plat::Canvas& c = surfaces[static_cast<std::size_t>(k)]->Canvas();
@@ -57,7 +59,8 @@ void Create_Group(TForm1& f, int group, int firstSlot, const std::vector<plat::I
     f.BitmapsCreated[static_cast<std::size_t>(group)] = 1;
 }
 
-std::vector<plat::Image*> Channel_Images(std::array<std::unique_ptr<plat::Image>, 28>& panels, plat::Image& rf) {
+std::vector<plat::Image*> Channel_Images(std::array<std::unique_ptr<plat::Image>, 28>& panels,
+                                         plat::Image& rf) {
     std::vector<plat::Image*> images;
     for (auto& p : panels) images.push_back(p.get());
     images.push_back(&rf);
@@ -67,9 +70,10 @@ std::vector<plat::Image*> Channel_Images(std::array<std::unique_ptr<plat::Image>
 }  // namespace
 
 void TForm1::Create_24h_Bitmaps() {
-    Create_Group(*this, SG_24H, ChannelSurfaces::First24h,
-                 {&AHHidden, &RHHidden, &TPHidden, &LPRHidden, &IWVMonHidden, &LWPMonHidden, &SENSMonHiddenA,
-                  &SENSMonHiddenB, &SENSMonHiddenC, &WSMonHidden, &WDMonHidden, &IWVMonRFHidden, &LWPMonRFHidden});
+    Create_Group(
+        *this, SG_24H, ChannelSurfaces::First24h,
+        {&AHHidden, &RHHidden, &TPHidden, &LPRHidden, &IWVMonHidden, &LWPMonHidden, &SENSMonHiddenA,
+         &SENSMonHiddenB, &SENSMonHiddenC, &WSMonHidden, &WDMonHidden, &IWVMonRFHidden, &LWPMonRFHidden});
 }
 
 void TForm1::Create_TimeSeries_Bitmaps() {
@@ -95,11 +99,13 @@ void TForm1::Create_STA_Bitmaps() {
 }
 
 void TForm1::Create_HKD_Bitmaps() {
-    Create_Group(*this, SG_HKD, ChannelSurfaces::FirstHKD, {&TempsHidden, &StabHidden, &DigFlagsHidden, &QualityHidden});
+    Create_Group(*this, SG_HKD, ChannelSurfaces::FirstHKD,
+                 {&TempsHidden, &StabHidden, &DigFlagsHidden, &QualityHidden});
 }
 
 void TForm1::Create_Hovmoeller_Bitmaps() {
-    Create_Group(*this, SG_HOVMOELLER, ChannelSurfaces::FirstHovmoeller, {&IWVHvHidden, &LWPHvHidden, &IRTHvHidden});
+    Create_Group(*this, SG_HOVMOELLER, ChannelSurfaces::FirstHovmoeller,
+                 {&IWVHvHidden, &LWPHvHidden, &IRTHvHidden});
 }
 
 void TForm1::Release_Surfaces() {

@@ -5,7 +5,9 @@
 namespace {
 
 // The design's place of a control that the layout rules leave where it is.
-void Design(plat::Control& c, int left, int top, int width, int height) { c.SetBounds(left, top, width, height); }
+void Design(plat::Control& c, int left, int top, int width, int height) {
+    c.SetBounds(left, top, width, height);
+}
 
 }  // namespace
 
@@ -282,7 +284,8 @@ MainWindowPanels::MainWindowPanels(plat::Form* form)
     }
     Design(LocTime, 0, 28, 95, 18);
     Design(LocDate, 0, 48, 95, 18);
-    for (plat::Panel* p : {&OnlineTransActive_M, &OnlineTransActive_S, &MeasTransActive_M, &MeasTransActive_S}) {
+    for (plat::Panel* p :
+         {&OnlineTransActive_M, &OnlineTransActive_S, &MeasTransActive_M, &MeasTransActive_S}) {
         p->SetCaption("");
         p->SetColor(plat::colors::Silver);
     }
@@ -304,8 +307,8 @@ MainWindowPanels::MainWindowPanels(plat::Form* form)
     for (plat::Edit* e : {&LowLimit1, &LowLimit2, &LowLimit3}) Design(*e, 36, 0, 70, 18);
     for (plat::Label* l : {&HighLimit1LB, &HighLimit2LB, &HighLimit3LB}) l->SetLeft(150);
     for (plat::Edit* e : {&HighLimit1, &HighLimit2, &HighLimit3}) Design(*e, 182, 0, 70, 18);
-    for (plat::Memo* m : {&RichTBW1, &RichTBW2, &RichTBW3, &RichBLB, &RichATN, &RichTPBMon, &RichTPMon, &RichTComp,
-                          &RichHPMon, &RichRHPMon, &RichLPRMon}) {
+    for (plat::Memo* m : {&RichTBW1, &RichTBW2, &RichTBW3, &RichBLB, &RichATN, &RichTPBMon, &RichTPMon,
+                          &RichTComp, &RichHPMon, &RichRHPMon, &RichLPRMon}) {
         m->SetReadOnly(true);
         m->Hide();  // the channel lists show only on request
     }
@@ -397,25 +400,63 @@ MainWindowPanels::MainWindowPanels(plat::Form* form)
 
     // Every chart shows its hidden image.
     const std::initializer_list<std::pair<plat::PaintBox*, plat::Image*>> charts = {
-        {&TBWin1PB, &TBWin1Hidden},       {&TBWin2PB, &TBWin2Hidden},     {&TBWin3PB, &TBWin3Hidden},
-        {&BRTRFPB, &BRTRFHidden},         {&BLBMonPB, &BLBMonHidden},     {&IRTMonPB, &IRTMonHidden},
-        {&IRTMonRFPB, &IRTMonRFHidden},   {&IWVMonPB, &IWVMonHidden},     {&IWVMonRFPB, &IWVMonRFHidden},
-        {&LWPMonPB, &LWPMonHidden},       {&LWPMonRFPB, &LWPMonRFHidden}, {&SENSMonPBA, &SENSMonHiddenA},
-        {&SENSMonPBB, &SENSMonHiddenB},   {&SENSMonPBC, &SENSMonHiddenC}, {&WSMonPB, &WSMonHidden},
-        {&WDMonPB, &WDMonHidden},         {&AHPB, &AHHidden},             {&TPPB, &TPHidden},
-        {&LPRPB, &LPRHidden},             {&HLegend, &HiddenHLegend},     {&TLegend, &HiddenTLegend},
-        {&LLegend, &HiddenLLegend},       {&IWVPB, &IWVHidden},           {&LWPPB, &LWPHidden},
-        {&CBHPB, &CBHHidden},             {&IWVRFPB, &IWVRFHidden},       {&LWPRFPB, &LWPRFHidden},
-        {&CBHRFPB, &CBHRFHidden},         {&SENSPBA, &SENSHiddenA},       {&SENSPBB, &SENSHiddenB},
-        {&SENSPBC, &SENSHiddenC},         {&WSPB, &WSHidden},             {&WDPB, &WDHidden},
-        {&TPBMonPB, &TPBMonHidden},       {&TPMonPB, &TPMonHidden},       {&TPCompPB, &TPCompHidden},
-        {&HPMonPB, &HPMonHidden},         {&RHPMonPB, &RHPMonHidden},     {&LPRMonPB, &LPRMonHidden},
-        {&SkewPB, &SkewHidden},           {&SkewYPB, &SkewYHidden},       {&SkewXPB, &SkewXHidden},
-        {&STAPB, &STAHidden},             {&STAAngPB, &STAAngHidden},     {&STARFPB, &STARFHidden},
-        {&ATNPB, &ATNHidden},             {&ATNRFPB, &ATNRFHidden},       {&IWV2DPB, &IWV2DHidden},
-        {&LWP2DPB, &LWP2DHidden},         {&IRT2DPB, &IRT2DHidden},       {&IWVHvPB, &IWVHvHidden},
-        {&LWPHvPB, &LWPHvHidden},         {&IRTHvPB, &IRTHvHidden},       {&TempsPB, &TempsHidden},
-        {&StabPB, &StabHidden},           {&DigFlagsPB, &DigFlagsHidden}, {&QualityPB, &QualityHidden}};
+        {&TBWin1PB, &TBWin1Hidden},
+        {&TBWin2PB, &TBWin2Hidden},
+        {&TBWin3PB, &TBWin3Hidden},
+        {&BRTRFPB, &BRTRFHidden},
+        {&BLBMonPB, &BLBMonHidden},
+        {&IRTMonPB, &IRTMonHidden},
+        {&IRTMonRFPB, &IRTMonRFHidden},
+        {&IWVMonPB, &IWVMonHidden},
+        {&IWVMonRFPB, &IWVMonRFHidden},
+        {&LWPMonPB, &LWPMonHidden},
+        {&LWPMonRFPB, &LWPMonRFHidden},
+        {&SENSMonPBA, &SENSMonHiddenA},
+        {&SENSMonPBB, &SENSMonHiddenB},
+        {&SENSMonPBC, &SENSMonHiddenC},
+        {&WSMonPB, &WSMonHidden},
+        {&WDMonPB, &WDMonHidden},
+        {&AHPB, &AHHidden},
+        {&TPPB, &TPHidden},
+        {&LPRPB, &LPRHidden},
+        {&HLegend, &HiddenHLegend},
+        {&TLegend, &HiddenTLegend},
+        {&LLegend, &HiddenLLegend},
+        {&IWVPB, &IWVHidden},
+        {&LWPPB, &LWPHidden},
+        {&CBHPB, &CBHHidden},
+        {&IWVRFPB, &IWVRFHidden},
+        {&LWPRFPB, &LWPRFHidden},
+        {&CBHRFPB, &CBHRFHidden},
+        {&SENSPBA, &SENSHiddenA},
+        {&SENSPBB, &SENSHiddenB},
+        {&SENSPBC, &SENSHiddenC},
+        {&WSPB, &WSHidden},
+        {&WDPB, &WDHidden},
+        {&TPBMonPB, &TPBMonHidden},
+        {&TPMonPB, &TPMonHidden},
+        {&TPCompPB, &TPCompHidden},
+        {&HPMonPB, &HPMonHidden},
+        {&RHPMonPB, &RHPMonHidden},
+        {&LPRMonPB, &LPRMonHidden},
+        {&SkewPB, &SkewHidden},
+        {&SkewYPB, &SkewYHidden},
+        {&SkewXPB, &SkewXHidden},
+        {&STAPB, &STAHidden},
+        {&STAAngPB, &STAAngHidden},
+        {&STARFPB, &STARFHidden},
+        {&ATNPB, &ATNHidden},
+        {&ATNRFPB, &ATNRFHidden},
+        {&IWV2DPB, &IWV2DHidden},
+        {&LWP2DPB, &LWP2DHidden},
+        {&IRT2DPB, &IRT2DHidden},
+        {&IWVHvPB, &IWVHvHidden},
+        {&LWPHvPB, &LWPHvHidden},
+        {&IRTHvPB, &IRTHvHidden},
+        {&TempsPB, &TempsHidden},
+        {&StabPB, &StabHidden},
+        {&DigFlagsPB, &DigFlagsHidden},
+        {&QualityPB, &QualityHidden}};
     for (const auto& [pb, hidden] : charts) Show_Hidden(*pb, *hidden);
     for (plat::Image* i : {&RHHidden, &SkewHidden2, &SkewHidden3, &SkewHidden4, &SkewHidden5}) i->Hide();
 }

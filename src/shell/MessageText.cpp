@@ -28,6 +28,6 @@ int Apply_Message_Text(plat::Form& box, plat::Label& first, plat::Label& second,
 
 void Centre_On_Main_Window(plat::Form& box) {
     if (!Form1) return;
-    box.SetBounds(Form1->Left() + (Form1->Width() - box.Width()) / 2, Form1->Top() + (Form1->Height() - box.Height()) / 2,
-                  box.Width(), box.Height());
+    box.SetBounds(Form1->Left() + (Form1->Width() - box.Width()) / 2,
+                  Form1->Top() + (Form1->Height() - box.Height()) / 2, box.Width(), box.Height());
 }

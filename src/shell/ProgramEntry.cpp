@@ -3,9 +3,6 @@
 #include <exception>
 #include <functional>
 
-#include "platform/Application.h"
-#include "platform/KeyQueue.h"
-#include "platform/Thread.h"
 #include "calibration/TAbsCal.h"
 #include "calibration/TAbsCalHis.h"
 #include "calibration/TCalRes.h"
@@ -36,18 +33,23 @@
 #include "measdef/TMeasDef.h"
 #include "measdef/TProcAutoMDF.h"
 #include "measdef/TSendMDB.h"
+#include "platform/Application.h"
+#include "platform/KeyQueue.h"
+#include "platform/Thread.h"
 #include "retrieval/TEditRetrievalFile.h"
 #include "retrieval/TMatrixFile.h"
 #include "shell/TAppSize.h"
 #include "shell/TAttention.h"
 #include "shell/TEditCFG.h"
 #include "shell/TEnterDateTime.h"
+#include "shell/TForm1.h"
 #include "shell/THelpWin.h"
 #include "shell/TInternetSite.h"
 #include "shell/TLocSet.h"
 #include "shell/TOKMess.h"
 #include "shell/TOKMess2.h"
 #include "shell/TProgressView.h"
+#include "shell/TVT9KAboutBox.h"
 #include "shell/TWarning.h"
 #include "shell/TYesNoDialog.h"
 #include "viewers/TATNSingle2.h"
@@ -100,8 +102,6 @@
 #include "viewers/TWVLSingle1.h"
 #include "viewers/TWVLSingle2.h"
 #include "viewers/TYAxis.h"
-#include "shell/TForm1.h"
-#include "shell/TVT9KAboutBox.h"
 
 std::function<void(int)> FormCreationHook;
 
@@ -137,7 +137,8 @@ const FormEntry kFormCreation[] = {
     {21, [] { plat::Application::Instance().CreateForm(AbsCal); }, [] { AbsCal = nullptr; }},
     {22, [] { plat::Application::Instance().CreateForm(CalRes); }, [] { CalRes = nullptr; }},
     {23, [] { plat::Application::Instance().CreateForm(AbsCalHis); }, [] { AbsCalHis = nullptr; }},
-    {24, [] { plat::Application::Instance().CreateForm(EditRetrievalFile); }, [] { EditRetrievalFile = nullptr; }},
+    {24, [] { plat::Application::Instance().CreateForm(EditRetrievalFile); },
+     [] { EditRetrievalFile = nullptr; }},
     {25, [] { plat::Application::Instance().CreateForm(MatrixFile); }, [] { MatrixFile = nullptr; }},
     {26, [] { plat::Application::Instance().CreateForm(SendMDB); }, [] { SendMDB = nullptr; }},
     {27, [] { plat::Application::Instance().CreateForm(DefDatDir); }, [] { DefDatDir = nullptr; }},
@@ -147,13 +148,15 @@ const FormEntry kFormCreation[] = {
     {31, [] { plat::Application::Instance().CreateForm(BLBSingle1); }, [] { BLBSingle1 = nullptr; }},
     {32, [] { plat::Application::Instance().CreateForm(BLBSingle2); }, [] { BLBSingle2 = nullptr; }},
     {33, [] { plat::Application::Instance().CreateForm(FrequencyShift); }, [] { FrequencyShift = nullptr; }},
-    {34, [] { plat::Application::Instance().CreateForm(CommunicationError); }, [] { CommunicationError = nullptr; }},
+    {34, [] { plat::Application::Instance().CreateForm(CommunicationError); },
+     [] { CommunicationError = nullptr; }},
     {35, [] { plat::Application::Instance().CreateForm(InspCals); }, [] { InspCals = nullptr; }},
     {36, [] { plat::Application::Instance().CreateForm(YAxis); }, [] { YAxis = nullptr; }},
     {37, [] { plat::Application::Instance().CreateForm(AutoViewer); }, [] { AutoViewer = nullptr; }},
     {38, [] { plat::Application::Instance().CreateForm(Filter); }, [] { Filter = nullptr; }},
     {39, [] { plat::Application::Instance().CreateForm(RS); }, [] { RS = nullptr; }},
-    {40, [] { plat::Application::Instance().CreateForm(ContFileGeneration); }, [] { ContFileGeneration = nullptr; }},
+    {40, [] { plat::Application::Instance().CreateForm(ContFileGeneration); },
+     [] { ContFileGeneration = nullptr; }},
     {41, [] { plat::Application::Instance().CreateForm(DispCBH); }, [] { DispCBH = nullptr; }},
     {42, [] { plat::Application::Instance().CreateForm(EnterDateTime); }, [] { EnterDateTime = nullptr; }},
     {43, [] { plat::Application::Instance().CreateForm(SkyDipFit); }, [] { SkyDipFit = nullptr; }},
@@ -185,7 +188,8 @@ const FormEntry kFormCreation[] = {
     {69, [] { plat::Application::Instance().CreateForm(LPRSingle1); }, [] { LPRSingle1 = nullptr; }},
     {70, [] { plat::Application::Instance().CreateForm(LPRSingle2); }, [] { LPRSingle2 = nullptr; }},
     {71, [] { plat::Application::Instance().CreateForm(ProgressView); }, [] { ProgressView = nullptr; }},
-    {72, [] { plat::Application::Instance().CreateForm(AzimuthAdjustment); }, [] { AzimuthAdjustment = nullptr; }},
+    {72, [] { plat::Application::Instance().CreateForm(AzimuthAdjustment); },
+     [] { AzimuthAdjustment = nullptr; }},
     {73, [] { plat::Application::Instance().CreateForm(Warning); }, [] { Warning = nullptr; }},
     {74, [] { plat::Application::Instance().CreateForm(Variation); }, [] { Variation = nullptr; }},
     {75, [] { plat::Application::Instance().CreateForm(SkewT); }, [] { SkewT = nullptr; }},

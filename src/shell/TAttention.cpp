@@ -8,7 +8,11 @@
 TAttention* Attention = nullptr;
 
 TAttention::TAttention()
-    : FirstLine(this), SecondLine(this), Image1(this), CloseBut(this, "&Close"), BreakBut(this, "Terminate Action") {
+    : FirstLine(this),
+      SecondLine(this),
+      Image1(this),
+      CloseBut(this, "&Close"),
+      BreakBut(this, "Terminate Action") {
     SetCaption("Attention");
     Style_Message_Box(*this);
     for (plat::Label* l : {&FirstLine, &SecondLine}) {
@@ -42,4 +46,6 @@ void TAttention::BreakButClick() {
     Close();
 }
 
-void TAttention::CloseButClick() { Close(); }
+void TAttention::CloseButClick() {
+    Close();
+}

@@ -7,7 +7,7 @@
 #include "platform/Form.h"
 
 class TAttention : public plat::Form {
-public:
+  public:
     TAttention();
 
     // Shows two plain lines without waiting.

@@ -15,12 +15,14 @@ constexpr int kClientHeight = 224;
 
 // Shows a cable mode: 0, 1 and 2 check their button; any other value checks none, so that OK
 // keeps the value unless the user picks a button.
-void Show_Cable(std::int32_t mode, plat::RadioButton& detect, plat::RadioButton& six, plat::RadioButton& two) {
+void Show_Cable(std::int32_t mode, plat::RadioButton& detect, plat::RadioButton& six,
+                plat::RadioButton& two) {
     plat::RadioButton* const buttons[] = {&detect, &six, &two};
     for (int m = 0; m < 3; ++m) buttons[m]->SetChecked(m == mode);
 }
 
-void Take_Cable(std::int32_t& mode, plat::RadioButton& detect, plat::RadioButton& six, plat::RadioButton& two) {
+void Take_Cable(std::int32_t& mode, plat::RadioButton& detect, plat::RadioButton& six,
+                plat::RadioButton& two) {
     if (detect.Checked())
         mode = 0;
     else if (six.Checked())
@@ -62,8 +64,8 @@ TEditCFG::TEditCFG() {
 
 void TEditCFG::FormShow() {
     if (Form1) {
-        SetBounds(Form1->Left() + (Form1->Width() - Width()) / 2, Form1->Top() + (Form1->Height() - Height()) / 2,
-                  Width(), Height());
+        SetBounds(Form1->Left() + (Form1->Width() - Width()) / 2,
+                  Form1->Top() + (Form1->Height() - Height()) / 2, Width(), Height());
     }
     SetConstraints(0, 0, 0, 0);
     SetClientSize(kClientWidth, kClientHeight);
@@ -84,8 +86,9 @@ void TEditCFG::QuitButClick() {
     RAD.AzimuthDriveEnabled = ActivateAzimuth.Checked() ? 1 : 0;
     if (Form1) {
         const char* const context = "EditCFG_ESC --> TEditCFG::QuitButClick";
-        const std::int32_t record[6] = {ScanForCOM.Checked() ? 1 : 0, RAD.LineModeSetting[0], RAD.LineModeSetting[1],
-                                        Form1->AutoConnect,           RAD.SlaveEnabled,        RAD.AzimuthDriveEnabled};
+        const std::int32_t record[6] = {
+            ScanForCOM.Checked() ? 1 : 0, RAD.LineModeSetting[0], RAD.LineModeSetting[1],
+            Form1->AutoConnect,           RAD.SlaveEnabled,       RAD.AzimuthDriveEnabled};
         const int handle = FileStore.safe_open(context, Form1->ProgramDir + "ESC.CFG", "w+b");
         // One write of the whole record: a failure leaves no record cut between its fields.
         FileStore.safe_write(context, record, sizeof record, 1, handle);

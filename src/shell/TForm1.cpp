@@ -27,28 +27,29 @@ namespace {
 const char* const kContext = "Unit1 --> TForm1::FormCreate";
 
 constexpr std::array<plat::Color, TForm1::PaletteSize> kPalette = {
-    0x110000, 0x420000, 0x6B0000, 0x860000, 0xAA0000, 0xC50000, 0xE10000, 0xFF0000, 0xFF2B00, 0xFF3D00, 0xFF4A00,
-    0xFF5E00, 0xFF7300, 0xFF8C00, 0xFFAC00, 0xFFC300, 0xFFDE00, 0xFFE900, 0xFFFF00, 0xBBFF00, 0x8FFF00, 0x5EFF00,
-    0x3AFF00, 0x00FF00, 0x00FF53, 0x00FF80, 0x00FFA2, 0x00FFC8, 0x00FFE4, 0x00FFFF, 0x00E4FF, 0x00D1FF, 0x00C5FF,
-    0x00B3FF, 0x00A2FF, 0x0091FF, 0x0083FF, 0x0074FF, 0x0063FF, 0x0052FF, 0x0044FF, 0x0034FF, 0x0022FF, 0x0000FF,
-    0x1F2CFF, 0x1F4CFF, 0x355CFF, 0x586EFF, 0x7983FF, 0x9D9DFF, 0xC5A5FF, 0xC5BEFF, 0xD5D5FF, 0xFFFFFF};
+    0x110000, 0x420000, 0x6B0000, 0x860000, 0xAA0000, 0xC50000, 0xE10000, 0xFF0000, 0xFF2B00,
+    0xFF3D00, 0xFF4A00, 0xFF5E00, 0xFF7300, 0xFF8C00, 0xFFAC00, 0xFFC300, 0xFFDE00, 0xFFE900,
+    0xFFFF00, 0xBBFF00, 0x8FFF00, 0x5EFF00, 0x3AFF00, 0x00FF00, 0x00FF53, 0x00FF80, 0x00FFA2,
+    0x00FFC8, 0x00FFE4, 0x00FFFF, 0x00E4FF, 0x00D1FF, 0x00C5FF, 0x00B3FF, 0x00A2FF, 0x0091FF,
+    0x0083FF, 0x0074FF, 0x0063FF, 0x0052FF, 0x0044FF, 0x0034FF, 0x0022FF, 0x0000FF, 0x1F2CFF,
+    0x1F4CFF, 0x355CFF, 0x586EFF, 0x7983FF, 0x9D9DFF, 0xC5A5FF, 0xC5BEFF, 0xD5D5FF, 0xFFFFFF};
 
 constexpr int kCommonYear[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 constexpr int kLeapYear[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 // Time spans of the monitor charts, padded so that the numbers line up.
-const std::vector<std::string> kTimeSpans = {"   100 s     ", "   200 s     ", "   500 s     ",
-                                             "  1000 s     ", "  2000 s     ", "  5000 s     ",
-                                             " 10000 s     ", " 20000 s     ", " 50000 s     ",
-                                             "100000 s  "};
+const std::vector<std::string> kTimeSpans = {
+    "   100 s     ", "   200 s     ", "   500 s     ", "  1000 s     ", "  2000 s     ",
+    "  5000 s     ", " 10000 s     ", " 20000 s     ", " 50000 s     ", "100000 s  "};
 const std::vector<std::string> kIntegrationTimes = {"1 sec",  "2 sec",  "3 sec",  "4 sec",  "5 sec",
                                                     "8 sec",  "10 sec", "15 sec", "20 sec", "25 sec",
                                                     "30 sec", "40 sec", "50 sec", "60 sec"};
 const std::vector<std::string> kCalPeriods = {"1 min",   "2 min",   "5 min",   "10 min",  "20 min",
                                               "30 min",  "60 min",  "120 min", "240 min", "360 min",
                                               "600 min", "720 min", "1440 min"};
-const std::vector<std::string> kTipPeriods = {"5 min",   "10 min",  "20 min",  "30 min",  "60 min",  "120 min",
-                                              "240 min", "360 min", "600 min", "720 min", "1440 min"};
+const std::vector<std::string> kTipPeriods = {"5 min",   "10 min",  "20 min",  "30 min",
+                                              "60 min",  "120 min", "240 min", "360 min",
+                                              "600 min", "720 min", "1440 min"};
 
 plat::Font MakeFont(const char* face, int height, int width, int escapement, int weight) {
     plat::Font f;
@@ -133,19 +134,20 @@ TForm1::TForm1()
     GCSetPeriod.SetItems(kCalPeriods);
     NCSetPeriod.SetItems(kCalPeriods);
     SCSetPeriod.SetItems(kTipPeriods);
-    for (plat::ComboBox* spans : {&IRTMonCB, &CBHCB, &SENSCB, &LWPCB, &IWVCB, &HKDTempsCB, &BRTCB, &ATNCB, &STACB})
+    for (plat::ComboBox* spans :
+         {&IRTMonCB, &CBHCB, &SENSCB, &LWPCB, &IWVCB, &HKDTempsCB, &BRTCB, &ATNCB, &STACB})
         spans->SetItems(kTimeSpans);
-    for (plat::ComboBox* c : {&CombMTemp, &GCSetIntTime, &GCSetPeriod, &NCSetPeriod, &SCSetPeriod, &IRTMonCB, &CBHCB,
-                              &SENSCB, &LWPCB, &IWVCB, &HKDTempsCB})
+    for (plat::ComboBox* c : {&CombMTemp, &GCSetIntTime, &GCSetPeriod, &NCSetPeriod, &SCSetPeriod, &IRTMonCB,
+                              &CBHCB, &SENSCB, &LWPCB, &IWVCB, &HKDTempsCB})
         c->Hide();
-    AHContours.SetItems({"   1 g/m^3", "   2 g/m^3", "   3 g/m^3", "   4 g/m^3", "   5 g/m^3", "   6 g/m^3",
-                         "   7 g/m^3", "   8 g/m^3", "  9.0 g/m^3", " 10.0 g/m^3", " 11.0 g/m^3", " 12.0 g/m^3",
-                         " 13.0 g/m^3", " 14.0 g/m^3", " 15.0 g/m^3", " 16.0 g/m^3", " 17.0 g/m^3", " 18.0 g/m^3",
-                         " 19.0 g/m^3", " 20.0 g/m^3"});
+    AHContours.SetItems({"   1 g/m^3",  "   2 g/m^3",  "   3 g/m^3",  "   4 g/m^3",  "   5 g/m^3",
+                         "   6 g/m^3",  "   7 g/m^3",  "   8 g/m^3",  "  9.0 g/m^3", " 10.0 g/m^3",
+                         " 11.0 g/m^3", " 12.0 g/m^3", " 13.0 g/m^3", " 14.0 g/m^3", " 15.0 g/m^3",
+                         " 16.0 g/m^3", " 17.0 g/m^3", " 18.0 g/m^3", " 19.0 g/m^3", " 20.0 g/m^3"});
     RHContours.SetItems({"  10%", "  20%", "  30%", "  40%", "  50%", "  60%", "  70%", "  80%", "  90%"});
     TPContours.SetItems({"  230 K", "  235 K", "  240 K", "  245 K", "  250 K", "  255.0 K", "  260.0 K",
-                         "  265.0 K", "  270.0 K", "  275.0 K", "  280.0 K", "  285.0 K", "  290.0 K", "  295.0 K",
-                         "  300.0 K", "  305.0 K", "  310.0 K"});
+                         "  265.0 K", "  270.0 K", "  275.0 K", "  280.0 K", "  285.0 K", "  290.0 K",
+                         "  295.0 K", "  300.0 K", "  305.0 K", "  310.0 K"});
     LPRContours.SetItems({"  0.05 g/m^3", "  0.05 g/m^3", "  0.10 g/m^3", "  0.15 g/m^3", "  0.20 g/m^3",
                           "  0.25 g/m^3", "  0.30 g/m^3", "  0.40 g/m^3", "  0.50 g/m^3", "  0.60 g/m^3",
                           "  0.70 g/m^3", "  0.80 g/m^3", "  0.90 g/m^3", "  1.00 g/m^3", "  1.20 g/m^3",
@@ -306,8 +308,9 @@ void TForm1::Build_Link_Controls() {
     SlaveHKD.SetEnabled(false);
     // Data formats, archiving and data directory.
     const std::pair<const char*, plat::Label*> formats[] = {
-        {"ASCII Files:", &ASCIIFileLB},     {"Suppress Binary:", &SuppBinary},   {"netCDF Files:", &NetCDFFileLB},
-        {"BUFR Files:", &BUFRFileLB},       {"Archiving:", &LBArchiveEna},       {"Archive Period:", &LBArchivePeriod},
+        {"ASCII Files:", &ASCIIFileLB},   {"Suppress Binary:", &SuppBinary},
+        {"netCDF Files:", &NetCDFFileLB}, {"BUFR Files:", &BUFRFileLB},
+        {"Archiving:", &LBArchiveEna},    {"Archive Period:", &LBArchivePeriod},
         {"Data Directory:", &LBDatDir}};
     y = 296;
     for (const auto& [caption, value] : formats) {
@@ -362,7 +365,8 @@ void TForm1::Build_Link_Controls() {
         {&QWVLWPFENDRA, &TForm1::QWVLWPFENDRAExecute},
         {&QWVLSUMRIX, &TForm1::QWVLSUMRIXExecute},
         {&QWVLSUM225_340, &TForm1::QWVLSUM225_340Execute}};
-    for (const auto& [action, handler] : models) action->OnExecute = [this, handler = handler] { (this->*handler)(); };
+    for (const auto& [action, handler] : models)
+        action->OnExecute = [this, handler = handler] { (this->*handler)(); };
     // The thermodynamic diagram choice: the radio buttons run their actions.
     const std::pair<plat::RadioButton*, plat::Action*> diagrams[] = {
         {&DTSkewT, &SelectSkewT}, {&DTTephi, &SelectTephi}, {&DTStueve, &SelectStueve}, {&DTEma, &SelectEma}};
@@ -372,7 +376,9 @@ void TForm1::Build_Link_Controls() {
     }
 }
 
-TForm1::~TForm1() { FormDestroy(); }
+TForm1::~TForm1() {
+    FormDestroy();
+}
 
 void TForm1::FormCreate() {
     Take_Instance_Lock();
@@ -502,7 +508,9 @@ void TForm1::Fill_Default_Texts() {
     }
 }
 
-void TForm1::Fill_Palette() { ColorPalette = kPalette; }
+void TForm1::Fill_Palette() {
+    ColorPalette = kPalette;
+}
 
 // ---- Connection display
 
@@ -532,11 +540,11 @@ void TForm1::Start_Connection() {
 
 void TForm1::Set_Slave_Controls() {
     if (Diag) {
-        for (plat::Control* c : std::initializer_list<plat::Control*>{&Diag->MEmbeddedGB, &Diag->MReceiversGB,
-                                                                      &Diag->MADiagPB})
+        for (plat::Control* c :
+             std::initializer_list<plat::Control*>{&Diag->MEmbeddedGB, &Diag->MReceiversGB, &Diag->MADiagPB})
             c->Show();
-        for (plat::Control* c : std::initializer_list<plat::Control*>{&Diag->SEmbeddedGB, &Diag->SReceiversGB,
-                                                                      &Diag->SLDiagPB})
+        for (plat::Control* c :
+             std::initializer_list<plat::Control*>{&Diag->SEmbeddedGB, &Diag->SReceiversGB, &Diag->SLDiagPB})
             c->Hide();
         Diag->Switch_To(0);
         Diag->MSBut.SetCaption("Slave");
@@ -740,7 +748,8 @@ void TForm1::Sec2001_to_DateTime(std::int32_t s, int& year, int& month, int& day
 std::int32_t TForm1::DateTime_to_Sec2001(int y, int month, int day, int hour, int minute, int second) {
     // Arithmetic in 64 bits, then cut to the 32-bit sample time: out-of-range fields must not
     // be undefined behaviour.
-    std::int64_t s = static_cast<std::int64_t>(y - 1) * 31536000 + static_cast<std::int64_t>((y - 1) / 4) * 86400;
+    std::int64_t s =
+        static_cast<std::int64_t>(y - 1) * 31536000 + static_cast<std::int64_t>((y - 1) / 4) * 86400;
     const int* length = y % 4 == 0 ? kLeapYear : kCommonYear;
     const int months = std::clamp(month, 1, 12);
     for (int i = 0; i <= months - 2; ++i) s += static_cast<std::int64_t>(length[i]) * 86400;

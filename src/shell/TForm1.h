@@ -26,7 +26,7 @@
 #include "shell/TextFormat.h"
 
 class TForm1 : public plat::Form, public MainWindowPanels, public MeasurementReadouts {
-public:
+  public:
     TForm1();
     ~TForm1() override;
 
@@ -107,8 +107,8 @@ public:
     void Layout_Panels(int width, int height);
     // Sets bit 0x04 in a display thread's request byte and wakes the thread.
     static void Request_Relayout(std::uint8_t& flags, plat::Event& wake);
-    float PageFactorX = 1;  // fx
-    float PageFactorY = 1;  // fy
+    float PageFactorX = 1;   // fx
+    float PageFactorY = 1;   // fy
     float ChartFactorZ = 1;  // hz of the "Time Series" page
 
     // ---- Off-screen drawing surfaces (ChannelBitmaps.cpp)
@@ -146,9 +146,9 @@ public:
     void QWVLWPFENDRAExecute();
     void QWVLSUMRIXExecute();
     void QWVLSUM225_340Execute();
-    plat::Action QWVFENDRA, QWVSUMRIX, QWVKOLVAR, QWV15U90, QWVLKOLVAR, QWV150U90, QWV36U90, QWVLWP, QWVLWPU90,
-        QWVBRINDO, QWVVESKKV, VESK183, VESK119, QWVTipping225, QWVTipping225_340, QWVLWPU7282, QWVLWPFENDRA,
-        QWVLSUMRIX, QWVLSUM225_340;
+    plat::Action QWVFENDRA, QWVSUMRIX, QWVKOLVAR, QWV15U90, QWVLKOLVAR, QWV150U90, QWV36U90, QWVLWP,
+        QWVLWPU90, QWVBRINDO, QWVVESKKV, VESK183, VESK119, QWVTipping225, QWVTipping225_340, QWVLWPU7282,
+        QWVLWPFENDRA, QWVLSUMRIX, QWVLSUM225_340;
     // The caption and enabled state of the "Configuration" menu, whose items are the model
     // actions (an edition locks it).
     plat::Action Configuration1;
@@ -397,13 +397,16 @@ public:
     plat::Label MNoiseCal{&MRadiometerStatus}, SNoiseCal{&SRadiometerStatus};
     plat::Label MTippingCal{&MRadiometerStatus}, STippingCal{&SRadiometerStatus};
     // Captions of the rows that the instrument model shows or hides.
-    plat::Label TRec1LB_M{&MRadiometerStatus, "Rec. 1 Temp.:"}, TRec1LB_S{&SRadiometerStatus, "Rec. 1 Temp.:"};
-    plat::Label TRec2LB_M{&MRadiometerStatus, "Rec. 2 Temp.:"}, TRec2LB_S{&SRadiometerStatus, "Rec. 2 Temp.:"};
+    plat::Label TRec1LB_M{&MRadiometerStatus, "Rec. 1 Temp.:"},
+        TRec1LB_S{&SRadiometerStatus, "Rec. 1 Temp.:"};
+    plat::Label TRec2LB_M{&MRadiometerStatus, "Rec. 2 Temp.:"},
+        TRec2LB_S{&SRadiometerStatus, "Rec. 2 Temp.:"};
     plat::Label Rec1StabLB_M{&MRadiometerStatus, "Rec. 1 Stability:"},
         Rec1StabLB_S{&SRadiometerStatus, "Rec. 1 Stability:"};
     plat::Label Rec2StabLB_M{&MRadiometerStatus, "Rec. 2 Stability:"},
         Rec2StabLB_S{&SRadiometerStatus, "Rec. 2 Stability:"};
-    plat::Label AmbTarLB_M{&MRadiometerStatus, "Amb. Target:"}, AmbTarLB_S{&SRadiometerStatus, "Amb. Target:"};
+    plat::Label AmbTarLB_M{&MRadiometerStatus, "Amb. Target:"},
+        AmbTarLB_S{&SRadiometerStatus, "Amb. Target:"};
     plat::Label ElevStepLB_M{&MRadiometerStatus, "Elev. Stepper:"},
         ElevStepLB_S{&SRadiometerStatus, "Elev. Stepper:"};
     plat::Label RelHumLB_M{&MRadiometerStatus, "Relative Humidity:"},
@@ -429,10 +432,12 @@ public:
     plat::Button MSBut{&TabSheet1, "Slave"};
     plat::Button SlaveHKD{&TabSheet1, "Slave HKD"};
     plat::ComboBox BRTCB{&TiSeGB}, ATNCB{&ATNTiSeGB};
-    plat::Button UpBut{&TiSeGB, "+"}, DownBut{&TiSeGB, "-"}, UpButATN{&ATNTiSeGB, "+"}, DownButATN{&ATNTiSeGB, "-"};
+    plat::Button UpBut{&TiSeGB, "+"}, DownBut{&TiSeGB, "-"}, UpButATN{&ATNTiSeGB, "+"},
+        DownButATN{&ATNTiSeGB, "-"};
     std::vector<std::unique_ptr<plat::Label>> StatusRowCaptions;
     // Data formats and directory of the status page, and its list of the products measured.
-    plat::Label ASCIIFileLB{&TabSheet1}, SuppBinary{&TabSheet1}, NetCDFFileLB{&TabSheet1}, BUFRFileLB{&TabSheet1};
+    plat::Label ASCIIFileLB{&TabSheet1}, SuppBinary{&TabSheet1}, NetCDFFileLB{&TabSheet1},
+        BUFRFileLB{&TabSheet1};
     plat::Label LBArchiveEna{&TabSheet1}, LBArchivePeriod{&TabSheet1}, LBDatDir{&TabSheet1};
     plat::ListBox Products{&TabSheet1};
     // Shown by the TCP client while this PC is a secondary client of a host PC.

@@ -156,4 +156,6 @@ void TForm1::ClearCursorTimer() {
 
 // The one way a shortcut runs its action: the menus only show the shortcuts, so that an action
 // in several menus still runs once.
-bool TForm1::Run_Shortcut(int key, const plat::ShiftState& shift) { return ActionList1.IsShortCut(key, shift); }
+bool TForm1::Run_Shortcut(int key, const plat::ShiftState& shift) {
+    return ActionList1.IsShortCut(key, shift);
+}

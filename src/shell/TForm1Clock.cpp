@@ -25,14 +25,14 @@ const char* const kClockContext = "Unit1 --> TForm1::LocTimeDateTimer";
 constexpr int kQuicklookCodes = 59;
 
 constexpr const char* kQuicklookNames[kQuicklookCodes] = {
-    "TB_CHX",   "TB_RF",    "TB1Window",  "TB2Window", "TB3Window", "BL_Scan",   "IRT",        "IRT_RF",
-    "IWV24",    "LWP24",    "Press24",    "Temp24",    "Hum24",     "IWV24_RF",  "LWP24_RF",   "H24Prof",
-    "T24Prof",  "LW24Prof", "H24_Leg",    "T24_Leg",   "LW24_Leg",  "IWV_TS",    "LWP_TS",     "CBH_TS",
-    "IWV_TSRF", "LWP_TSRF", "CBH_TSRF",   "Press_TS",  "Temp_TS",   "Hum_TS",    "BLTProf",    "TPCProf",
-    "CompProf", "AHProf",   "RHProf",     "LWProf",    "TDDiag",    "TDDiagX",   "TDDiagY",    "StabDiag",
-    "StabDiagRF", "StabCAPE", "ATN_CHX",  "ATN_RF",    "HKTemp",    "HKDigFlags", "RecStab",   "HKQualFlags",
-    "MainForm", "IWV2D",    "LWP2D",      "IWV2D_Leg", "LWP2D_Leg", "IWV2D",     "LWP2D",      "IRT2D",
-    "IWVHovm",  "LWPHovm",  "IRTHovm"};
+    "TB_CHX",     "TB_RF",    "TB1Window", "TB2Window", "TB3Window", "BL_Scan",    "IRT",      "IRT_RF",
+    "IWV24",      "LWP24",    "Press24",   "Temp24",    "Hum24",     "IWV24_RF",   "LWP24_RF", "H24Prof",
+    "T24Prof",    "LW24Prof", "H24_Leg",   "T24_Leg",   "LW24_Leg",  "IWV_TS",     "LWP_TS",   "CBH_TS",
+    "IWV_TSRF",   "LWP_TSRF", "CBH_TSRF",  "Press_TS",  "Temp_TS",   "Hum_TS",     "BLTProf",  "TPCProf",
+    "CompProf",   "AHProf",   "RHProf",    "LWProf",    "TDDiag",    "TDDiagX",    "TDDiagY",  "StabDiag",
+    "StabDiagRF", "StabCAPE", "ATN_CHX",   "ATN_RF",    "HKTemp",    "HKDigFlags", "RecStab",  "HKQualFlags",
+    "MainForm",   "IWV2D",    "LWP2D",     "IWV2D_Leg", "LWP2D_Leg", "IWV2D",      "LWP2D",    "IRT2D",
+    "IWVHovm",    "LWPHovm",  "IRTHovm"};
 
 // The number of minutes at the start of a period text ("  10 min"); 0 when there is none.
 int Period_Minutes(const std::string& text) {
@@ -46,66 +46,65 @@ const char* TForm1::Quicklook_Name(int code) {
 }
 
 plat::BitmapPtr TForm1::Quicklook_Picture(int code) {
-    plat::Image* const images[kQuicklookCodes] = {
-        BRTChannelHidden[0].get(),
-        &BRTRFHidden,
-        &TBWin1Hidden,
-        &TBWin2Hidden,
-        &TBWin3Hidden,
-        &BLBMonHidden,
-        &IRTMonHidden,
-        &IRTMonRFHidden,
-        &IWVMonHidden,
-        &LWPMonHidden,
-        &SENSMonHiddenA,
-        &SENSMonHiddenB,
-        &SENSMonHiddenC,
-        &IWVMonRFHidden,
-        &LWPMonRFHidden,
-        Profiles24Win.HumidityMode ? &RHHidden : &AHHidden,
-        &TPHidden,
-        &LPRHidden,
-        &HiddenHLegend,
-        &HiddenTLegend,
-        &HiddenLLegend,
-        &IWVHidden,
-        &LWPHidden,
-        &CBHHidden,
-        &IWVRFHidden,
-        &LWPRFHidden,
-        &CBHRFHidden,
-        &SENSHiddenA,
-        &SENSHiddenB,
-        &SENSHiddenC,
-        &TPBMonHidden,
-        &TPMonHidden,
-        &TPCompHidden,
-        &HPMonHidden,
-        &RHPMonHidden,
-        &LPRMonHidden,
-        &SkewHidden,
-        &SkewXHidden,
-        &SkewYHidden,
-        &STAHidden,
-        &STARFHidden,
-        &STAAngHidden,
-        ATNChannelHidden[0].get(),
-        &ATNRFHidden,
-        &TempsHidden,
-        &DigFlagsHidden,
-        &StabHidden,
-        &QualityHidden,
-        nullptr,  // the whole main window
-        IWV3D ? &IWV3D->IWV3DHidden : nullptr,
-        LWP3D ? &LWP3D->LWP3DHidden : nullptr,
-        IWV3D ? &IWV3D->HiddenLegend : nullptr,
-        LWP3D ? &LWP3D->HiddenLegend : nullptr,
-        &IWV2DHidden,
-        &LWP2DHidden,
-        &IRT2DHidden,
-        &IWVHvHidden,
-        &LWPHvHidden,
-        &IRTHvHidden};
+    plat::Image* const images[kQuicklookCodes] = {BRTChannelHidden[0].get(),
+                                                  &BRTRFHidden,
+                                                  &TBWin1Hidden,
+                                                  &TBWin2Hidden,
+                                                  &TBWin3Hidden,
+                                                  &BLBMonHidden,
+                                                  &IRTMonHidden,
+                                                  &IRTMonRFHidden,
+                                                  &IWVMonHidden,
+                                                  &LWPMonHidden,
+                                                  &SENSMonHiddenA,
+                                                  &SENSMonHiddenB,
+                                                  &SENSMonHiddenC,
+                                                  &IWVMonRFHidden,
+                                                  &LWPMonRFHidden,
+                                                  Profiles24Win.HumidityMode ? &RHHidden : &AHHidden,
+                                                  &TPHidden,
+                                                  &LPRHidden,
+                                                  &HiddenHLegend,
+                                                  &HiddenTLegend,
+                                                  &HiddenLLegend,
+                                                  &IWVHidden,
+                                                  &LWPHidden,
+                                                  &CBHHidden,
+                                                  &IWVRFHidden,
+                                                  &LWPRFHidden,
+                                                  &CBHRFHidden,
+                                                  &SENSHiddenA,
+                                                  &SENSHiddenB,
+                                                  &SENSHiddenC,
+                                                  &TPBMonHidden,
+                                                  &TPMonHidden,
+                                                  &TPCompHidden,
+                                                  &HPMonHidden,
+                                                  &RHPMonHidden,
+                                                  &LPRMonHidden,
+                                                  &SkewHidden,
+                                                  &SkewXHidden,
+                                                  &SkewYHidden,
+                                                  &STAHidden,
+                                                  &STARFHidden,
+                                                  &STAAngHidden,
+                                                  ATNChannelHidden[0].get(),
+                                                  &ATNRFHidden,
+                                                  &TempsHidden,
+                                                  &DigFlagsHidden,
+                                                  &StabHidden,
+                                                  &QualityHidden,
+                                                  nullptr,  // the whole main window
+                                                  IWV3D ? &IWV3D->IWV3DHidden : nullptr,
+                                                  LWP3D ? &LWP3D->LWP3DHidden : nullptr,
+                                                  IWV3D ? &IWV3D->HiddenLegend : nullptr,
+                                                  LWP3D ? &LWP3D->HiddenLegend : nullptr,
+                                                  &IWV2DHidden,
+                                                  &LWP2DHidden,
+                                                  &IRT2DHidden,
+                                                  &IWVHvHidden,
+                                                  &LWPHvHidden,
+                                                  &IRTHvHidden};
     if (code < 0 || code >= kQuicklookCodes) return nullptr;
     if (code == 48) {
         auto shot = std::make_shared<plat::Bitmap>();
@@ -150,8 +149,8 @@ void TForm1::LocTimeDateTimer() {
 void TForm1::Export_Quicklooks(const plat::DateTimeParts& t) {
     if (!QLDiagramList) return;
     const std::string time = QuicklookOverwrite ? std::string()
-                                                : Sprintf("_%02d%02d%02d_%02d%02d%02d", t.Year - 2000, t.Month,
-                                                          t.Day, t.Hour, t.Minute, t.Second);
+                                                : Sprintf("_%02d%02d%02d_%02d%02d%02d", t.Year - 2000,
+                                                          t.Month, t.Day, t.Hour, t.Minute, t.Second);
     const std::string extension = QuicklookJPEG ? ".JPG" : ".BMP";
     for (int code = 0; code < kQuicklookCodes; ++code) {
         if (!QLDiagramList->DiagramOn[static_cast<std::size_t>(code)]) continue;
@@ -159,7 +158,8 @@ void TForm1::Export_Quicklooks(const plat::DateTimeParts& t) {
         const plat::BitmapPtr picture = Quicklook_Picture(code);
         // A diagram whose image has no picture (never laid out) has nothing to show.
         if (!picture || picture->Image().Empty()) continue;
-        if (FileStore.safe_exists(kClockContext, file) && !FileStore.safe_delete(kClockContext, file)) continue;
+        if (FileStore.safe_exists(kClockContext, file) && !FileStore.safe_delete(kClockContext, file))
+            continue;
         // The display threads copy into the images only in calls on this thread; the lock keeps
         // out any other writer, and a picture in use is left for the next period.
         plat::Canvas& canvas = picture->Canvas();

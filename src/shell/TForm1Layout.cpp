@@ -35,8 +35,8 @@ namespace {
 constexpr int Keep = INT_MIN;
 
 void Place(plat::Control& c, int left, int top, int width, int height) {
-    c.SetBounds(left == Keep ? c.Left() : left, top == Keep ? c.Top() : top, width == Keep ? c.Width() : width,
-                height == Keep ? c.Height() : height);
+    c.SetBounds(left == Keep ? c.Left() : left, top == Keep ? c.Top() : top,
+                width == Keep ? c.Width() : width, height == Keep ? c.Height() : height);
 }
 
 // One pass of the rules: the initial placement or a re-layout. The two differ only in the
@@ -99,8 +99,8 @@ void Rules::Frame(int width, int height) {
     f.SetBounds(f.Left(), f.Top(), width, height);
     if (!initial_) {
         const plat::Application& app = plat::Application::Instance();
-        f.SetBounds(std::max(0, (app.ScreenWidth() - f.Width()) / 2), std::max(0, (app.ScreenHeight() - f.Height()) / 2),
-                    f.Width(), f.Height());
+        f.SetBounds(std::max(0, (app.ScreenWidth() - f.Width()) / 2),
+                    std::max(0, (app.ScreenHeight() - f.Height()) / 2), f.Width(), f.Height());
     }
     const int cw = f.ClientWidth(), ch = f.ClientHeight();
     f.ClientArea.SetBounds(0, 0, cw, ch);
@@ -109,10 +109,15 @@ void Rules::Frame(int width, int height) {
     f.PageFactorX = static_cast<float>(f.MainRegister.Width()) / 1260.0f;
     f.PageFactorY = static_cast<float>(f.MainRegister.Height() - 33) / 787.0f;
     f.SetConstraints(f.Width(), f.Height(), f.Width(), f.Height());
-    const std::pair<plat::Control*, int> header[] = {
-        {&f.LocTime, 100},           {&f.LocDate, 100},          {&f.OnlineTransActive_M, 76},
-        {&f.OnlineTransActive_S, 22}, {&f.MeasTransActive_M, 67}, {&f.MeasTransActive_S, 13},
-        {&f.PosDispIndicator, 58},   {&f.IndicatorLabel_M, 91},  {&f.IndicatorLabel_S, 34}};
+    const std::pair<plat::Control*, int> header[] = {{&f.LocTime, 100},
+                                                     {&f.LocDate, 100},
+                                                     {&f.OnlineTransActive_M, 76},
+                                                     {&f.OnlineTransActive_S, 22},
+                                                     {&f.MeasTransActive_M, 67},
+                                                     {&f.MeasTransActive_S, 13},
+                                                     {&f.PosDispIndicator, 58},
+                                                     {&f.IndicatorLabel_M, 91},
+                                                     {&f.IndicatorLabel_S, 34}};
     for (const auto& [control, d] : header) control->SetLeft(cw - d);
     f.SepLine.SetWidth(cw - 9);
 }
@@ -132,10 +137,12 @@ void Rules::BTs_Spectra() {
         plat::Image& hidden;
         plat::Memo& list;
     };
-    const Window windows[] = {
-        {f.TB1GB, f.LowLimit1LB, f.LowLimit1, f.HighLimit1LB, f.HighLimit1, f.TBWin1PB, f.TBWin1Hidden, f.RichTBW1},
-        {f.TB2GB, f.LowLimit2LB, f.LowLimit2, f.HighLimit2LB, f.HighLimit2, f.TBWin2PB, f.TBWin2Hidden, f.RichTBW2},
-        {f.TB3GB, f.LowLimit3LB, f.LowLimit3, f.HighLimit3LB, f.HighLimit3, f.TBWin3PB, f.TBWin3Hidden, f.RichTBW3}};
+    const Window windows[] = {{f.TB1GB, f.LowLimit1LB, f.LowLimit1, f.HighLimit1LB, f.HighLimit1, f.TBWin1PB,
+                               f.TBWin1Hidden, f.RichTBW1},
+                              {f.TB2GB, f.LowLimit2LB, f.LowLimit2, f.HighLimit2LB, f.HighLimit2, f.TBWin2PB,
+                               f.TBWin2Hidden, f.RichTBW2},
+                              {f.TB3GB, f.LowLimit3LB, f.LowLimit3, f.HighLimit3LB, f.HighLimit3, f.TBWin3PB,
+                               f.TBWin3Hidden, f.RichTBW3}};
     for (const Window& w : windows) {
         Place(w.box, S(9), top, S(303), boxHeight);
         top = w.box.Top() + w.box.Height() + 2;
@@ -272,14 +279,15 @@ void Rules::Profiles() {
 
 void Rules::Skew_Box() {
     Place(f.SkewTBox, S(8), V(8), S(800), f.SkewTab.Height() - (initial_ ? 20 : 8));
-    Chart(f.SkewPB, {&f.SkewHidden, &f.SkewHidden2, &f.SkewHidden3, &f.SkewHidden4, &f.SkewHidden5}, P(57), P(16),
-          f.SkewTBox.Width() - 65, f.SkewTBox.Height() - 73);
+    Chart(f.SkewPB, {&f.SkewHidden, &f.SkewHidden2, &f.SkewHidden3, &f.SkewHidden4, &f.SkewHidden5}, P(57),
+          P(16), f.SkewTBox.Width() - 65, f.SkewTBox.Height() - 73);
     Chart(f.SkewYPB, {&f.SkewYHidden}, P(7), P(16), P(50), f.SkewPB.Height());
     Chart(f.SkewXPB, {&f.SkewXHidden}, P(7), f.SkewTBox.Height() - 57, f.SkewTBox.Width() - 15, P(48));
 }
 
 void Rules::Skew_Stability() {
-    for (plat::Label* d : {&f.Desc1, &f.Desc2, &f.Desc3}) Place(*d, Keep, f.SkewTBox.Height() - 26, Keep, Keep);
+    for (plat::Label* d : {&f.Desc1, &f.Desc2, &f.Desc3})
+        Place(*d, Keep, f.SkewTBox.Height() - 26, Keep, Keep);
     Place(f.StabIndexGB, S(814), V(8), S(437), std::min(V(537), f.SkewTab.Height() - 160));
     Chart(f.STAPB, {&f.STAHidden}, P(6), P(16), f.StabIndexGB.Width() - 52, f.StabIndexGB.Height() - 103);
     Chart(f.STAAngPB, {&f.STAAngHidden}, f.StabIndexGB.Width() - 46, P(16), P(41), f.STAPB.Height());

@@ -30,25 +30,63 @@ void TForm1::Choose_Instrument_Model(int code) {
     Select_Instrument_Model();
 }
 
-void TForm1::QWVFENDRAExecute() { Choose_Instrument_Model(1); }
-void TForm1::QWVSUMRIXExecute() { Choose_Instrument_Model(2); }
-void TForm1::QWVKOLVARExecute() { Choose_Instrument_Model(3); }
-void TForm1::QWV15U90Execute() { Choose_Instrument_Model(4); }
-void TForm1::QWVLKOLVARExecute() { Choose_Instrument_Model(5); }
-void TForm1::QWV150U90Execute() { Choose_Instrument_Model(6); }
-void TForm1::QWV36U90Execute() { Choose_Instrument_Model(7); }
-void TForm1::QWVLWPExecute() { Choose_Instrument_Model(8); }
-void TForm1::QWVLWPU90Execute() { Choose_Instrument_Model(9); }
-void TForm1::QWVBRINDOExecute() { Choose_Instrument_Model(10); }
-void TForm1::QWVVESKKVExecute() { Choose_Instrument_Model(11); }
-void TForm1::VESK183Execute() { Choose_Instrument_Model(12); }
-void TForm1::VESK119Execute() { Choose_Instrument_Model(13); }
-void TForm1::QWVTipping225Execute() { Choose_Instrument_Model(14); }
-void TForm1::QWVTipping225_340Execute() { Choose_Instrument_Model(15); }
-void TForm1::QWVLWPU7282Execute() { Choose_Instrument_Model(16); }
-void TForm1::QWVLWPFENDRAExecute() { Choose_Instrument_Model(17); }
-void TForm1::QWVLSUMRIXExecute() { Choose_Instrument_Model(18); }
-void TForm1::QWVLSUM225_340Execute() { Choose_Instrument_Model(19); }
+void TForm1::QWVFENDRAExecute() {
+    Choose_Instrument_Model(1);
+}
+void TForm1::QWVSUMRIXExecute() {
+    Choose_Instrument_Model(2);
+}
+void TForm1::QWVKOLVARExecute() {
+    Choose_Instrument_Model(3);
+}
+void TForm1::QWV15U90Execute() {
+    Choose_Instrument_Model(4);
+}
+void TForm1::QWVLKOLVARExecute() {
+    Choose_Instrument_Model(5);
+}
+void TForm1::QWV150U90Execute() {
+    Choose_Instrument_Model(6);
+}
+void TForm1::QWV36U90Execute() {
+    Choose_Instrument_Model(7);
+}
+void TForm1::QWVLWPExecute() {
+    Choose_Instrument_Model(8);
+}
+void TForm1::QWVLWPU90Execute() {
+    Choose_Instrument_Model(9);
+}
+void TForm1::QWVBRINDOExecute() {
+    Choose_Instrument_Model(10);
+}
+void TForm1::QWVVESKKVExecute() {
+    Choose_Instrument_Model(11);
+}
+void TForm1::VESK183Execute() {
+    Choose_Instrument_Model(12);
+}
+void TForm1::VESK119Execute() {
+    Choose_Instrument_Model(13);
+}
+void TForm1::QWVTipping225Execute() {
+    Choose_Instrument_Model(14);
+}
+void TForm1::QWVTipping225_340Execute() {
+    Choose_Instrument_Model(15);
+}
+void TForm1::QWVLWPU7282Execute() {
+    Choose_Instrument_Model(16);
+}
+void TForm1::QWVLWPFENDRAExecute() {
+    Choose_Instrument_Model(17);
+}
+void TForm1::QWVLSUMRIXExecute() {
+    Choose_Instrument_Model(18);
+}
+void TForm1::QWVLSUM225_340Execute() {
+    Choose_Instrument_Model(19);
+}
 
 namespace {
 
@@ -87,8 +125,8 @@ Slot_Controls Controls_Of(TForm1& f, int slot) {
                 {&d.Dicke1, &d.Dicke2},
                 {&f.AmbTarLB_M, &f.MTempTarget, &f.ElevStepLB_M, &f.MStepperContr},
                 &f.IRRGB_M,
-                {&f.RelHumLB_M, &f.MHumidity, &f.WindSpLB_M, &f.WindSp, &f.WindDirLB_M, &f.WindD, &f.RainFLB_M,
-                 &f.MRain}};
+                {&f.RelHumLB_M, &f.MHumidity, &f.WindSpLB_M, &f.WindSp, &f.WindDirLB_M, &f.WindD,
+                 &f.RainFLB_M, &f.MRain}};
     return {{&m.F1SlaveCb, &m.F2SlaveCb},
             {&m.SLRec1ID, &m.SLRec2ID},
             {&d.DiagRec1Freq_S, &d.DiagRec2Freq_S},
@@ -100,12 +138,16 @@ Slot_Controls Controls_Of(TForm1& f, int slot) {
             {&d.Dicke1_S, &d.Dicke2_S},
             {&f.AmbTarLB_S, &f.STempTarget, &f.ElevStepLB_S, &f.SStepperContr},
             &f.IRRGB_S,
-            {&f.RelHumLB_S, &f.SHumidity, &f.WindSpLB_S, &f.WindSp_SL, &f.WindDirLB_S, &f.WindD_SL, &f.RainFLB_S,
-             &f.SRain}};
+            {&f.RelHumLB_S, &f.SHumidity, &f.WindSpLB_S, &f.WindSp_SL, &f.WindDirLB_S, &f.WindD_SL,
+             &f.RainFLB_S, &f.SRain}};
 }
 
-bool Any_Profile(int s) { return RAD.Product_HPC[s] || RAD.Product_TPC[s] || RAD.Product_TPB[s]; }
-bool Tracking_Capable(int s) { return RAD.Product_LWP[s] && RAD.Product_IWV[s] && RAD.Scan_Capable[s]; }
+bool Any_Profile(int s) {
+    return RAD.Product_HPC[s] || RAD.Product_TPC[s] || RAD.Product_TPB[s];
+}
+bool Tracking_Capable(int s) {
+    return RAD.Product_LWP[s] && RAD.Product_IWV[s] && RAD.Scan_Capable[s];
+}
 
 }  // namespace
 
@@ -150,17 +192,20 @@ void TForm1::Configure_For_Instrument(int slot) {
 
     if (slot == 0) {
         const std::string& name = RAD.Model_Name[static_cast<std::size_t>(RAD.Radiometer_Type[0])];
-        for (plat::Label* l : {&AbsCal->MAAbsCalID, &m.SkyMasterID, &m.CalMasterID, &m.InstComb}) l->SetCaption(name);
+        for (plat::Label* l : {&AbsCal->MAAbsCalID, &m.SkyMasterID, &m.CalMasterID, &m.InstComb})
+            l->SetCaption(name);
         MainRegister.SetActivePage(&TabSheet2);
         TiSeGB.Invalidate();
-        MainCaption = ShowSubVersion ? Sprintf(FormatTexts[20].c_str(), RAD.Model_Description[0].c_str(),
-                                               RAD.Title_Suffix.c_str(), HostVersion, HostSubVersion,
-                                               RAD.Customer_Code[0].c_str())
-                                     : Sprintf(FormatTexts[21].c_str(), RAD.Model_Description[0].c_str(),
-                                               RAD.Title_Suffix.c_str(), HostVersion, RAD.Customer_Code[0].c_str());
+        MainCaption =
+            ShowSubVersion
+                ? Sprintf(FormatTexts[20].c_str(), RAD.Model_Description[0].c_str(), RAD.Title_Suffix.c_str(),
+                          HostVersion, HostSubVersion, RAD.Customer_Code[0].c_str())
+                : Sprintf(FormatTexts[21].c_str(), RAD.Model_Description[0].c_str(), RAD.Title_Suffix.c_str(),
+                          HostVersion, RAD.Customer_Code[0].c_str());
         SetCaption(MainCaption);
 
-        const std::int32_t low[4] = {RAD.Rec1_Axis_Low[0], RAD.Rec2_Axis_Low[0], RAD.All_Axis_Low[0], RAD.ATN_Axis_Low};
+        const std::int32_t low[4] = {RAD.Rec1_Axis_Low[0], RAD.Rec2_Axis_Low[0], RAD.All_Axis_Low[0],
+                                     RAD.ATN_Axis_Low};
         const std::int32_t high[4] = {RAD.Rec1_Axis_High[0], RAD.Rec2_Axis_High[0], RAD.All_Axis_High[0],
                                       RAD.ATN_Axis_High};
         plat::Edit* const lowEdits[4] = {&LowLimit1, &LowLimit2, &LowLimit3, &ATNLowLimit};
@@ -217,7 +262,8 @@ void TForm1::Configure_For_Instrument(int slot) {
         }
     } else {
         const std::string name = "Slave:" + RAD.Model_Name[static_cast<std::size_t>(RAD.Radiometer_Type[1])];
-        for (plat::Label* l : {&m.SkyMasterID2, &m.CalMasterID2, &m.InstComb2, &AbsCal->SLAbsCalID}) l->SetCaption(name);
+        for (plat::Label* l : {&m.SkyMasterID2, &m.CalMasterID2, &m.InstComb2, &AbsCal->SLAbsCalID})
+            l->SetCaption(name);
         m.F1SlaveCb.Show();
         m.F2SlaveCb.Show();
         const bool masterTips = RAD.SkyTip_Capable[0][0] || RAD.SkyTip_Capable[0][1];
@@ -319,8 +365,8 @@ void TForm1::Fill_Frequency_Lists() {
         absCal[1][1] = &AbsCal->ACRec2FrqLB_S;
     }
     plat::Control* status[2][2] = {{&MAR1Freqs, &MAR2Freqs}, {&SLR1Freqs, &SLR2Freqs}};
-    for (plat::Control* c : {freqList, rec, allan, diag[0][0], diag[0][1], diag[1][0], diag[1][1], absCal[0][0],
-                             absCal[0][1], absCal[1][0], absCal[1][1]})
+    for (plat::Control* c : {freqList, rec, allan, diag[0][0], diag[0][1], diag[1][0], diag[1][1],
+                             absCal[0][0], absCal[0][1], absCal[1][0], absCal[1][1]})
         if (c) lists.push_back(c);
     for (plat::Control* c : lists) clear(c);
 
@@ -355,8 +401,8 @@ void TForm1::Fill_Frequency_Lists() {
                 const int to = r == 0 ? RAD.Spectrum_Split : RAD.Spectrum_Channels;
                 for (int i = std::max(0, from); i < to && i < 255; ++i) {
                     const std::string text = Sprintf("%-.2f GHz", RAD.Spectrum_Frequencies[i]);
-                    for (plat::Control* c : {absCal[0][r], status[0][r], static_cast<plat::Control*>(&BLFreqList), allan,
-                                             freqList})
+                    for (plat::Control* c : {absCal[0][r], status[0][r],
+                                             static_cast<plat::Control*>(&BLFreqList), allan, freqList})
                         add(c, text);
                 }
             }

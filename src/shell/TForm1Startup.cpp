@@ -42,10 +42,11 @@ const char* const kStartContext = "Unit1 --> TForm1::StartTimerTimer";
 // How long shut-down waits for the worker threads of the main window.
 constexpr std::uint32_t kThreadJoinMs = 10000;
 
-constexpr const char* kLanguageFiles[] = {"English/TranslationData_English.TXT", "German/TranslationData_German.TXT",
-                                          "Chinese/TranslationData_Chinese.TXT", "French/TranslationData_French.TXT",
-                                          "Spanish/TranslationData_Spanish.TXT", "Italian/TranslationData_Italian.TXT",
-                                          "Korean/TranslationData_Korean.TXT"};
+constexpr const char* kLanguageFiles[] = {
+    "English/TranslationData_English.TXT", "German/TranslationData_German.TXT",
+    "Chinese/TranslationData_Chinese.TXT", "French/TranslationData_French.TXT",
+    "Spanish/TranslationData_Spanish.TXT", "Italian/TranslationData_Italian.TXT",
+    "Korean/TranslationData_Korean.TXT"};
 
 }  // namespace
 
@@ -62,7 +63,8 @@ void TForm1::StartTimerTimer() {
     BitmapsCreated.fill(0);
     Layout_Panels(MainWidth, MainHeight);
 
-    for (plat::ComboBox* spans : {&BRTCB, &IRTMonCB, &IWVCB, &LWPCB, &CBHCB, &ATNCB, &STACB, &SENSCB, &HKDTempsCB})
+    for (plat::ComboBox* spans :
+         {&BRTCB, &IRTMonCB, &IWVCB, &LWPCB, &CBHCB, &ATNCB, &STACB, &SENSCB, &HKDTempsCB})
         spans->SetItemIndex(4);
 
     // Paths are case-sensitive here: the replay directories take the program directory as it is.
@@ -134,10 +136,10 @@ void TForm1::StartTimerTimer() {
 
 void TForm1::Start_Master_Threads() {
     // A thread left in a slot (a second start of the sequence) is ended before it is replaced.
-    plat::ThreadRegistry::TerminateAndJoin({static_cast<plat::Thread*>(RAD.GetDataPackage[0]),
-                                            static_cast<plat::Thread*>(RAD.Positioning[0]),
-                                            static_cast<plat::Thread*>(RAD.Level2Proc[0])},
-                                           kThreadJoinMs);
+    plat::ThreadRegistry::TerminateAndJoin(
+        {static_cast<plat::Thread*>(RAD.GetDataPackage[0]), static_cast<plat::Thread*>(RAD.Positioning[0]),
+         static_cast<plat::Thread*>(RAD.Level2Proc[0])},
+        kThreadJoinMs);
     auto* data = new TGetDataPackage(true, 0);
     data->SetFreeOnTerminate(true);
     data->SetPriority(plat::ThreadPriority::TimeCritical);
@@ -206,7 +208,8 @@ void TForm1::Read_Startup_Settings() {
     const int handle = FileStore.safe_open(kStartContext, ProgramDir + "ESC.CFG", "rb");
     if (handle < 0) return;
     std::int32_t v = 0;
-    if (FileStore.safe_read(kStartContext, &v, 4, 1, handle) && EditCFG) EditCFG->ScanForCOM.SetChecked(v != 0);
+    if (FileStore.safe_read(kStartContext, &v, 4, 1, handle) && EditCFG)
+        EditCFG->ScanForCOM.SetChecked(v != 0);
     // The two cable modes one by one, so that a file ending after the master's still gives it.
     if (FileStore.safe_read(kStartContext, &v, 4, 1, handle)) RAD.LineModeSetting[0] = v;
     if (FileStore.safe_read(kStartContext, &v, 4, 1, handle)) RAD.LineModeSetting[1] = v;

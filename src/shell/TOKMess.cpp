@@ -50,4 +50,6 @@ void TOKMess::PMess(const std::string& text) {
     ShowForm();
 }
 
-void TOKMess::Button1Click() { Close(); }
+void TOKMess::Button1Click() {
+    Close();
+}

@@ -8,7 +8,7 @@
 #include "platform/Form.h"
 
 class TOKMess : public plat::Form {
-public:
+  public:
     TOKMess();
 
     // Shows a message text ("first line|second line|caption") without waiting.
@@ -21,7 +21,7 @@ public:
     // Set by a caller that places the box itself.
     std::uint8_t NoCentre = 0;
 
-private:
+  private:
     void Button1Click();
 };
 

@@ -8,7 +8,7 @@
 #include "platform/Form.h"
 
 class TOKMess2 : public plat::Form {
-public:
+  public:
     TOKMess2();
 
     void PMess2(const std::string& text);
@@ -18,7 +18,7 @@ public:
     plat::Button Button1;
     std::int32_t ShownOnce = 0;
 
-private:
+  private:
     void FormShow();
 };
 

@@ -5,7 +5,7 @@
 #include "platform/Form.h"
 
 class TProgressView : public plat::Form {
-public:
+  public:
     TProgressView();
 
     plat::Label ProgLabel;
@@ -14,7 +14,7 @@ public:
 
     void BreakButClick();
 
-private:
+  private:
     void FormShow();
 };
 

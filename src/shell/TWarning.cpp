@@ -10,7 +10,8 @@ namespace {
 constexpr std::size_t kMaxLogLine = 2047;
 }
 
-TWarning::TWarning() : WarnMess(this), Button1(this, "&OK"), OpenLogFileBut(this, "Open LOG File"), BlinkTimer(300, false) {
+TWarning::TWarning()
+    : WarnMess(this), Button1(this, "&OK"), OpenLogFileBut(this, "Open LOG File"), BlinkTimer(300, false) {
     SetCaption("Warning Message!!");
     SetBorderStyle(plat::BorderStyle::Dialog);
     SetStayOnTop(true);

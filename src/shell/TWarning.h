@@ -9,7 +9,7 @@
 #include "platform/Timer.h"
 
 class TWarning : public plat::Form {
-public:
+  public:
     TWarning();
 
     // Shows one plain line, blinking until acknowledged.
@@ -26,7 +26,7 @@ public:
     void Button1Click();
     void OpenLogFileButClick();
 
-private:
+  private:
     void FormShow();
 };
 

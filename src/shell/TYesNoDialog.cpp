@@ -18,7 +18,8 @@ void Draw_Attention_Sign(plat::Image& image) {
     c.FillRect({15, 23, 18, 26});
 }
 
-TYesNoDialog::TYesNoDialog() : FirstLine(this), SecondLine(this), Attention(this), Yes(this, "&Yes"), No(this, "&No") {
+TYesNoDialog::TYesNoDialog()
+    : FirstLine(this), SecondLine(this), Attention(this), Yes(this, "&Yes"), No(this, "&No") {
     SetCaption("Decision");
     Style_Message_Box(*this);
     FirstLine.SetFont(Message_Font(12));

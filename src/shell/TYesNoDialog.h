@@ -8,7 +8,7 @@
 #include "platform/Form.h"
 
 class TYesNoDialog : public plat::Form {
-public:
+  public:
     TYesNoDialog();
 
     // Asks the question ("first line|second line|caption") and waits: true for Yes.
@@ -22,7 +22,7 @@ public:
     std::int32_t Answer = 0;
     std::uint8_t NoCentre = 0;
 
-private:
+  private:
     void YesClick();
     void NoClick();
 };

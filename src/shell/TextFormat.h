@@ -12,7 +12,7 @@ std::string VSprintf(const char* format, va_list args);
 // A format template held in a buffer of fixed capacity (characters, terminating zero included):
 // a longer text is cut to fit.
 class FormatText {
-public:
+  public:
     FormatText() = default;
     FormatText(int capacity, const std::string& text) : capacity_(capacity) { Set(text); }
 
@@ -22,7 +22,7 @@ public:
     int Capacity() const { return capacity_; }
     void SetCapacity(int capacity) { capacity_ = capacity; }
 
-private:
+  private:
     int capacity_ = 0;
     std::string text_;
 };

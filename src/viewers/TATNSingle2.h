@@ -4,7 +4,7 @@
 #include "platform/Form.h"
 
 class TATNSingle2 : public plat::Form {
-public:
+  public:
     TATNSingle2();
 };
 

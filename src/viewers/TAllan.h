@@ -5,7 +5,7 @@
 #include "platform/Form.h"
 
 class TAllan : public plat::Form {
-public:
+  public:
     TAllan();
 
     plat::ComboBox AllanFreqs{this};  // channel of the analysis

@@ -4,7 +4,7 @@
 #include "platform/Form.h"
 
 class TBLBDisplay : public plat::Form {
-public:
+  public:
     TBLBDisplay();
 };
 

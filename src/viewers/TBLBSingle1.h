@@ -4,7 +4,7 @@
 #include "platform/Form.h"
 
 class TBLBSingle1 : public plat::Form {
-public:
+  public:
     TBLBSingle1();
 };
 

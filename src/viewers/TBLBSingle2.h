@@ -4,7 +4,7 @@
 #include "platform/Form.h"
 
 class TBLBSingle2 : public plat::Form {
-public:
+  public:
     TBLBSingle2();
 };
 

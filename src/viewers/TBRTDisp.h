@@ -5,7 +5,7 @@
 #include "viewers/TFilter.h"
 
 class TBRTDisp : public plat::Form {
-public:
+  public:
     TBRTDisp();
 
     Filter_Settings Filter;

@@ -4,7 +4,7 @@
 #include "platform/Form.h"
 
 class TBRTSingle1 : public plat::Form {
-public:
+  public:
     TBRTSingle1();
 };
 

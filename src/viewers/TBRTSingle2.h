@@ -4,7 +4,7 @@
 #include "platform/Form.h"
 
 class TBRTSingle2 : public plat::Form {
-public:
+  public:
     TBRTSingle2();
 };
 

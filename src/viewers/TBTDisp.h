@@ -5,7 +5,7 @@
 #include "viewers/TFilter.h"
 
 class TBTDisp : public plat::Form {
-public:
+  public:
     TBTDisp();
 
     Filter_Settings Filter;

@@ -6,7 +6,7 @@
 #include "platform/Form.h"
 
 class TDLYDisp : public plat::Form {
-public:
+  public:
     TDLYDisp();
 
     float ColorMin = 0, ColorMax = 100;

@@ -4,7 +4,7 @@
 #include "platform/Form.h"
 
 class TDispCBH : public plat::Form {
-public:
+  public:
     TDispCBH();
 };
 

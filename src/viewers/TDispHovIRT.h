@@ -8,7 +8,7 @@
 #include "platform/Form.h"
 
 class TDispHovIRT : public plat::Form {
-public:
+  public:
     TDispHovIRT();
 
     // Obstacle azimuth ranges ("O. Ranges"): limits in degrees, and whether each range is applied

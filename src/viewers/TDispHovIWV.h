@@ -8,7 +8,7 @@
 #include "platform/Form.h"
 
 class TDispHovIWV : public plat::Form {
-public:
+  public:
     TDispHovIWV();
 
     // Obstacle azimuth ranges ("O. Ranges"): limits in degrees, and whether each range is applied

@@ -8,7 +8,7 @@
 #include "platform/Form.h"
 
 class TDispHovLWP : public plat::Form {
-public:
+  public:
     TDispHovLWP();
 
     // Obstacle azimuth ranges ("O. Ranges"): limits in degrees, and whether each range is applied

@@ -18,7 +18,7 @@ struct Filter_Settings {
 };
 
 class TFilter : public plat::Form {
-public:
+  public:
     TFilter();
 };
 

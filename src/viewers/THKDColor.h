@@ -4,7 +4,7 @@
 #include "platform/Form.h"
 
 class THKDColor : public plat::Form {
-public:
+  public:
     THKDColor();
 };
 

@@ -4,7 +4,7 @@
 #include "platform/Form.h"
 
 class THKDDisp : public plat::Form {
-public:
+  public:
     THKDDisp();
 };
 

@@ -6,7 +6,7 @@
 #include "platform/Form.h"
 
 class THKDetails : public plat::Form {
-public:
+  public:
     THKDetails();
 
     // Housekeeping details selected, one bit each: 0 GPS position, 1 system temperatures,

@@ -8,7 +8,7 @@
 #include "viewers/TFilter.h"
 
 class THPCDisp : public plat::Form {
-public:
+  public:
     THPCDisp();
 
     // Contour levels of absolute and relative humidity (kept in text order).

@@ -4,7 +4,7 @@
 #include "platform/Form.h"
 
 class THPCSingle1 : public plat::Form {
-public:
+  public:
     THPCSingle1();
 };
 

@@ -4,7 +4,7 @@
 #include "platform/Form.h"
 
 class THPCSingle2 : public plat::Form {
-public:
+  public:
     THPCSingle2();
 };
 

@@ -4,7 +4,7 @@
 #include "platform/Form.h"
 
 class THvDiag : public plat::Form {
-public:
+  public:
     THvDiag();
 };
 

@@ -4,7 +4,7 @@
 #include "platform/Form.h"
 
 class TIRT3D : public plat::Form {
-public:
+  public:
     TIRT3D();
 };
 

@@ -4,7 +4,7 @@
 #include "platform/Form.h"
 
 class TIRTDisp : public plat::Form {
-public:
+  public:
     TIRTDisp();
 };
 

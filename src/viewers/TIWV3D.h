@@ -9,7 +9,7 @@
 #include "platform/Form.h"
 
 class TIWV3D : public plat::Form {
-public:
+  public:
     TIWV3D();
 
     std::string RetrievalFile;

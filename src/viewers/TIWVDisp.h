@@ -4,7 +4,7 @@
 #include "platform/Form.h"
 
 class TIWVDisp : public plat::Form {
-public:
+  public:
     TIWVDisp();
 };
 

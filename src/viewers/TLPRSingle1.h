@@ -4,7 +4,7 @@
 #include "platform/Form.h"
 
 class TLPRSingle1 : public plat::Form {
-public:
+  public:
     TLPRSingle1();
 };
 

@@ -4,7 +4,7 @@
 #include "platform/Form.h"
 
 class TLPRSingle2 : public plat::Form {
-public:
+  public:
     TLPRSingle2();
 };
 

@@ -9,7 +9,7 @@
 #include "platform/Form.h"
 
 class TLWP3D : public plat::Form {
-public:
+  public:
     TLWP3D();
 
     std::string RetrievalFile;

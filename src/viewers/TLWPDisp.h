@@ -4,7 +4,7 @@
 #include "platform/Form.h"
 
 class TLWPDisp : public plat::Form {
-public:
+  public:
     TLWPDisp();
 };
 

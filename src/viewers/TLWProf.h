@@ -8,7 +8,7 @@
 #include "viewers/TFilter.h"
 
 class TLWProf : public plat::Form {
-public:
+  public:
     TLWProf();
 
     // Contour levels (kept in text order).

@@ -6,7 +6,7 @@
 #include "viewers/TFilter.h"
 
 class TO2LDisp : public plat::Form {
-public:
+  public:
     TO2LDisp();
 
     // Contour levels (kept in text order).

@@ -4,7 +4,7 @@
 #include "platform/Form.h"
 
 class TO2LSingle1 : public plat::Form {
-public:
+  public:
     TO2LSingle1();
 };
 

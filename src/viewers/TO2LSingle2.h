@@ -4,7 +4,7 @@
 #include "platform/Form.h"
 
 class TO2LSingle2 : public plat::Form {
-public:
+  public:
     TO2LSingle2();
 };
 

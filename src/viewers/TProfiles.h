@@ -4,7 +4,7 @@
 #include "platform/Form.h"
 
 class TProfiles : public plat::Form {
-public:
+  public:
     TProfiles();
 };
 

@@ -4,7 +4,7 @@
 #include "platform/Form.h"
 
 class TSENSDisp : public plat::Form {
-public:
+  public:
     TSENSDisp();
 };
 

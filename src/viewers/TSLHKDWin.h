@@ -4,7 +4,7 @@
 #include "platform/Form.h"
 
 class TSLHKDWin : public plat::Form {
-public:
+  public:
     TSLHKDWin();
 };
 

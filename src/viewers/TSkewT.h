@@ -6,7 +6,7 @@
 #include "platform/Form.h"
 
 class TSkewT : public plat::Form {
-public:
+  public:
     TSkewT();
 
     // 0 skew-T, 1 tephigram, 2 Stueve, 3 emagram.

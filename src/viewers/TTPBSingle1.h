@@ -4,7 +4,7 @@
 #include "platform/Form.h"
 
 class TTPBSingle1 : public plat::Form {
-public:
+  public:
     TTPBSingle1();
 };
 

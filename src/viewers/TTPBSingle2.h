@@ -4,7 +4,7 @@
 #include "platform/Form.h"
 
 class TTPBSingle2 : public plat::Form {
-public:
+  public:
     TTPBSingle2();
 };
 

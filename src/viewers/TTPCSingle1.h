@@ -4,7 +4,7 @@
 #include "platform/Form.h"
 
 class TTPCSingle1 : public plat::Form {
-public:
+  public:
     TTPCSingle1();
 };
 

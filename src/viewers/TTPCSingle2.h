@@ -4,7 +4,7 @@
 #include "platform/Form.h"
 
 class TTPCSingle2 : public plat::Form {
-public:
+  public:
     TTPCSingle2();
 };
 

@@ -8,7 +8,7 @@
 #include "viewers/TFilter.h"
 
 class TTempProf : public plat::Form {
-public:
+  public:
     TTempProf();
 
     // Contour levels (kept in text order).

@@ -8,7 +8,7 @@
 #include "viewers/TFilter.h"
 
 class TTempProfB : public plat::Form {
-public:
+  public:
     TTempProfB();
 
     // Contour levels (kept in text order).

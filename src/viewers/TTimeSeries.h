@@ -4,7 +4,7 @@
 #include "platform/Form.h"
 
 class TTimeSeries : public plat::Form {
-public:
+  public:
     TTimeSeries();
 };
 

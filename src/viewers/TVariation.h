@@ -4,7 +4,7 @@
 #include "platform/Form.h"
 
 class TVariation : public plat::Form {
-public:
+  public:
     TVariation();
 };
 

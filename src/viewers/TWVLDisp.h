@@ -8,7 +8,7 @@
 #include "viewers/TFilter.h"
 
 class TWVLDisp : public plat::Form {
-public:
+  public:
     TWVLDisp();
 
     // Contour levels (kept in text order).

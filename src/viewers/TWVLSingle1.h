@@ -4,7 +4,7 @@
 #include "platform/Form.h"
 
 class TWVLSingle1 : public plat::Form {
-public:
+  public:
     TWVLSingle1();
 };
 

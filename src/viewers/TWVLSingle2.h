@@ -4,7 +4,7 @@
 #include "platform/Form.h"
 
 class TWVLSingle2 : public plat::Form {
-public:
+  public:
     TWVLSingle2();
 };
 

@@ -4,7 +4,7 @@
 #include "platform/Form.h"
 
 class TYAxis : public plat::Form {
-public:
+  public:
     TYAxis();
 };
 

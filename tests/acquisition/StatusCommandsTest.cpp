@@ -44,7 +44,7 @@ TEST_F(StatusCommandsTest, TheOnlineTimerPollsTheStatusEachTickAndClearsTheCalib
     Form1->TimerOnline.SetEnabled(true);
     Form1->TimerOnline.Fire();
     EXPECT_TRUE(Form1->TimerOnline.Enabled());  // on again after the tick
-    Form1->TimerOnline.SetEnabled(false);         // no second tick while the replies are awaited
+    Form1->TimerOnline.SetEnabled(false);       // no second tick while the replies are awaited
     EXPECT_EQ(Form1->IGain.GetColor(), plat::colors::White);
     EXPECT_EQ(Form1->MGainCal.Caption(), "INACTIVE");
     EXPECT_EQ(Form1->MNoiseCal.Caption(), "INACTIVE");

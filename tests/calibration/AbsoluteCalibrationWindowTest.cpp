@@ -41,8 +41,12 @@ class AbsoluteCalibrationWindow : public OpenLink {
         AbsCal->MAAbsCalTimer.Fire();
     }
     static sim::Bytes Value(int code, float value) { return sim::Packer().u8(1).u16(code).f32(value).data; }
-    static sim::Bytes Param(int code, std::int32_t param) { return sim::Packer().u8(1).u16(code).i32(param).data; }
-    static sim::Bytes Text(const std::string& text) { return sim::Packer().u8(1).u16(1).text(text).u8(0).data; }
+    static sim::Bytes Param(int code, std::int32_t param) {
+        return sim::Packer().u8(1).u16(code).i32(param).data;
+    }
+    static sim::Bytes Text(const std::string& text) {
+        return sim::Packer().u8(1).u16(1).text(text).u8(0).data;
+    }
     sim::DiagnosticsState& State() { return sim->Inst().Diag; }
 };
 

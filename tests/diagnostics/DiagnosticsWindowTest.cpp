@@ -28,9 +28,9 @@ class DiagnosticsWindow : public OpenLink {
     void SetUp() override {
         OpenLink::SetUp();
         // Put the boxes back while no link is up, so that their handlers send nothing.
-        for (plat::CheckBox* b : {&Diag->Dicke1, &Diag->Dicke2, &Diag->Dicke1_S, &Diag->Dicke2_S,
-                                  &Diag->MADiagNDRec1, &Diag->MADiagNDRec2, &Diag->SLDiagNDRec1,
-                                  &Diag->SLDiagNDRec2})
+        for (plat::CheckBox* b :
+             {&Diag->Dicke1, &Diag->Dicke2, &Diag->Dicke1_S, &Diag->Dicke2_S, &Diag->MADiagNDRec1,
+              &Diag->MADiagNDRec2, &Diag->SLDiagNDRec1, &Diag->SLDiagNDRec2})
             b->SetChecked(false);
         for (int ms = 0; ms < 2; ++ms) {
             Diag->Received_Calibration[ms] = ::SensorCalibration{};
@@ -162,8 +162,10 @@ TEST_F(DiagnosticsWindow, AWrongPasswordStoresNothingAndTheRightOneIsAskedOncePe
         const char* letters;
         int message;
     } stores[] = {
-        {&Diag->Button29, "D9", 509},      {&Diag->butStoreConf, "DA", 510},
-        {&Diag->Button16, "DB", 511},      {&Diag->CustCodeBut_S, "DD", 576},
+        {&Diag->Button29, "D9", 509},
+        {&Diag->butStoreConf, "DA", 510},
+        {&Diag->Button16, "DB", 511},
+        {&Diag->CustCodeBut_S, "DD", 576},
     };
     for (const auto& s : stores) {
         OKMess->Close();

@@ -47,7 +47,8 @@ TEST(FileHandles, AnOpenFileIsHeldAgainstAnotherProcess) {
     ASSERT_GE(h, 0);
     const int childResult = InChild([&] {
         int e = 0;
-        const bool refused = file::Open(dir + "held.dat", OpenMode::Create, &e) == -1 && e == err::SharingViolation;
+        const bool refused =
+            file::Open(dir + "held.dat", OpenMode::Create, &e) == -1 && e == err::SharingViolation;
         return refused ? 0 : 1;
     });
     EXPECT_EQ(childResult, 0);

@@ -40,7 +40,7 @@ TEST(CriticalSection, TheOwnerMayEnterAgainOthersWait) {
 
 // A worker that sleeps on its wake event and reports to the main thread.
 class Worker : public plat::Thread {
-public:
+  public:
     plat::Event wake{false, false};
     std::atomic<int> rounds{0};
     std::thread::id syncThread;
@@ -50,7 +50,7 @@ public:
     }
     void WakeForTerminate() override { wake.Set(); }
 
-protected:
+  protected:
     void Execute() override {
         while (!Terminated()) {
             wake.Wait();
@@ -90,7 +90,7 @@ TEST(Thread, ShutDownWakesAndJoinsEveryRegisteredThread) {
 TEST(Thread, JoiningOnTheMainThreadKeepsSynchronizedCallsFlowing) {
     // A thread blocked in Synchronize must not dead-lock a main thread that waits for it.
     class SyncAtEnd : public plat::Thread {
-    protected:
+      protected:
         void Execute() override {
             plat::Sleep(20);
             Synchronize([] {});

@@ -13,7 +13,9 @@
 
 namespace {
 
-std::vector<std::string> Items(const plat::ComboBox& c) { return c.Items(); }
+std::vector<std::string> Items(const plat::ComboBox& c) {
+    return c.Items();
+}
 
 class InstrumentModel : public ::testing::Test {
   protected:
@@ -47,11 +49,13 @@ class InstrumentModel : public ::testing::Test {
 TEST_F(InstrumentModel, TheCaptionNamesModelVersionAndInstrumentWithOrWithoutTheBuildNumber) {
     Form1->ShowSubVersion = 1;
     Form1->QWVKOLVAR.Execute();
-    EXPECT_EQ(Form1->Caption(), "QWV-KOLVAR Humidity- and Temperature-Profiler  (Version 8.42-1), Radiometer: ");
+    EXPECT_EQ(Form1->Caption(),
+              "QWV-KOLVAR Humidity- and Temperature-Profiler  (Version 8.42-1), Radiometer: ");
     EXPECT_EQ(Form1->MainCaption, Form1->Caption());
     Form1->ShowSubVersion = 0;
     Form1->QWVKOLVAR.Execute();
-    EXPECT_EQ(Form1->Caption(), "QWV-KOLVAR Humidity- and Temperature-Profiler  (Version 8.42), Radiometer: ");
+    EXPECT_EQ(Form1->Caption(),
+              "QWV-KOLVAR Humidity- and Temperature-Profiler  (Version 8.42), Radiometer: ");
     EXPECT_EQ(Form1->MainRegister.ActivePage(), &Form1->TabSheet2);
 }
 
@@ -85,10 +89,11 @@ TEST_F(InstrumentModel, AMissingReceiverShowsDashesAndHidesItsStatusItems) {
         EXPECT_EQ((c.missing == 1 ? MeasDef->MARec1ID : MeasDef->MARec2ID).Caption(), "---");
         EXPECT_NE(other.Caption(), "---");
         const std::vector<plat::Control*> hidden =
-            c.missing == 1 ? std::vector<plat::Control*>{&f.TRec1LB_M, &f.MTempRec1, &f.TS1Panel, &f.TS1, &f.Rec1StabLB_M,
-                                                         &Diag->ThermSensRec1GB_M}
-                           : std::vector<plat::Control*>{&f.TRec2LB_M, &f.MTempRec2, &f.TS2Panel, &f.TS2, &f.Rec2StabLB_M,
-                                                         &Diag->ThermSensRec2GB_M};
+            c.missing == 1
+                ? std::vector<plat::Control*>{&f.TRec1LB_M, &f.MTempRec1,    &f.TS1Panel,
+                                              &f.TS1,       &f.Rec1StabLB_M, &Diag->ThermSensRec1GB_M}
+                : std::vector<plat::Control*>{&f.TRec2LB_M, &f.MTempRec2,    &f.TS2Panel,
+                                              &f.TS2,       &f.Rec2StabLB_M, &Diag->ThermSensRec2GB_M};
         for (plat::Control* item : hidden) EXPECT_FALSE(item->Visible());
         EXPECT_FALSE((c.missing == 1 ? Diag->DiagRec1Freq : Diag->DiagRec2Freq).Enabled());
     }
@@ -96,7 +101,7 @@ TEST_F(InstrumentModel, AMissingReceiverShowsDashesAndHidesItsStatusItems) {
     Form1->Choose_Instrument_Model(3);
     EXPECT_TRUE(Form1->TRec1LB_M.Visible());
     EXPECT_TRUE(Form1->TS2.Visible());
-    EXPECT_TRUE(MeasDef->F1MasterCb.Checked());  // receiver 1 can tip
+    EXPECT_TRUE(MeasDef->F1MasterCb.Checked());   // receiver 1 can tip
     EXPECT_FALSE(MeasDef->F2MasterCb.Enabled());  // receiver 2 cannot
 }
 
@@ -110,7 +115,8 @@ TEST_F(InstrumentModel, TheCombinedChannelListHoldsEachFrequencyOnceAndIsSorted)
     std::vector<std::string> list = Items(Form1->BLFreqList);
     for (const char* t : {"50.30 GHz", "51.76 GHz", "52.80 GHz", "53.75 GHz", "51.26 GHz"})
         EXPECT_NE(std::find(list.begin(), list.end(), t), list.end()) << t;
-    for (int i = 1; i < RAD.BRT_Channel_Count; ++i) EXPECT_LT(RAD.BRT_Frequencies[i - 1], RAD.BRT_Frequencies[i]);
+    for (int i = 1; i < RAD.BRT_Channel_Count; ++i)
+        EXPECT_LT(RAD.BRT_Frequencies[i - 1], RAD.BRT_Frequencies[i]);
     EXPECT_EQ(RAD.BLB_Channels, 18);
     // The list selects the highest frequency; each entry knows its place in the unsorted list.
     EXPECT_EQ(Form1->BLFreqList.ItemIndex(), 17);
@@ -121,7 +127,8 @@ TEST_F(InstrumentModel, TheCombinedChannelListHoldsEachFrequencyOnceAndIsSorted)
 TEST_F(InstrumentModel, ReceiverListsTakeTheirChannelsInTwoFormats) {
     Form1->Choose_Instrument_Model(10);
     EXPECT_EQ(Items(Form1->MAR1Freqs), (std::vector<std::string>{"90.00 GHz", "149.90 GHz", "150.10 GHz"}));
-    EXPECT_EQ(Items(Diag->DiagRec1Freq), (std::vector<std::string>{"90.000 GHz", "149.900 GHz", "150.100 GHz"}));
+    EXPECT_EQ(Items(Diag->DiagRec1Freq),
+              (std::vector<std::string>{"90.000 GHz", "149.900 GHz", "150.100 GHz"}));
     EXPECT_EQ(AbsCal->ACRec1FrqLB_M.ItemCount(), 3);
     EXPECT_EQ(Form1->MAR1Freqs.ItemIndex(), 0);
     EXPECT_EQ(Form1->MAR2Freqs.ItemCount(), 0);
@@ -138,7 +145,8 @@ TEST_F(InstrumentModel, NoModelForASlotOnlyDisablesItsCalibrationReceivers) {
     const int channels = RAD.BRT_Channel_Count;
     RAD.Radiometer_Type[1] = 0;
     Form1->Configure_For_Instrument(1);
-    for (plat::CheckBox* b : {&MeasDef->HumProfCB_S, &MeasDef->TempProfCB_S, &MeasDef->F1SlaveCb, &MeasDef->F2SlaveCb}) {
+    for (plat::CheckBox* b :
+         {&MeasDef->HumProfCB_S, &MeasDef->TempProfCB_S, &MeasDef->F1SlaveCb, &MeasDef->F2SlaveCb}) {
         EXPECT_FALSE(b->Checked());
         EXPECT_FALSE(b->Enabled());
     }
@@ -152,11 +160,11 @@ TEST_F(InstrumentModel, WithASlaveSomeChoicesNeedBothAndSomeEither) {
         int master, slave;
         bool averaging, profiles, tracking;
     } cases[] = {
-        {3, 3, true, true, true},     // both average; profilers that can track
-        {3, 11, false, true, true},   // the slave cannot average; the master tracks
-        {14, 11, false, true, false}, // only the slave has profiles
-        {14, 8, false, false, true},  // only the slave can track satellites
-        {8, 14, false, false, true},  // only the master can track
+        {3, 3, true, true, true},      // both average; profilers that can track
+        {3, 11, false, true, true},    // the slave cannot average; the master tracks
+        {14, 11, false, true, false},  // only the slave has profiles
+        {14, 8, false, false, true},   // only the slave can track satellites
+        {8, 14, false, false, true},   // only the master can track
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.master) + "+" + std::to_string(c.slave));

@@ -19,15 +19,22 @@
 
 namespace mainwindow {
 
-inline std::string Program_File(const std::string& name) { return testsupport::ProgramDir() + name; }
+inline std::string Program_File(const std::string& name) {
+    return testsupport::ProgramDir() + name;
+}
 
 // Writes "ESC.CFG": scan switch, master and slave cable, auto connect, slave, azimuth drive.
 inline void Write_Startup_Settings(std::int32_t scan, std::int32_t master = 0, std::int32_t slave = 0,
                                    std::int32_t autoConnect = 0, std::int32_t slaveOn = 0,
                                    std::int32_t azimuth = 0) {
-    testsupport::WriteFileBytes(
-        Program_File("ESC.CFG"),
-        testsupport::Bytes().i32(scan).i32(master).i32(slave).i32(autoConnect).i32(slaveOn).i32(azimuth).data);
+    testsupport::WriteFileBytes(Program_File("ESC.CFG"), testsupport::Bytes()
+                                                             .i32(scan)
+                                                             .i32(master)
+                                                             .i32(slave)
+                                                             .i32(autoConnect)
+                                                             .i32(slaveOn)
+                                                             .i32(azimuth)
+                                                             .data);
 }
 
 // The files a start reads, removed; a start from here uses the defaults and scans no port.
@@ -44,7 +51,9 @@ inline std::string Notice_Text() {
 }
 
 // The same for a text-table entry, to compare with.
-inline std::string Table_Text(int entry) { return Form1->TextTable[static_cast<std::size_t>(entry)]; }
+inline std::string Table_Text(int entry) {
+    return Form1->TextTable[static_cast<std::size_t>(entry)];
+}
 
 // Runs act once the form is shown modally. It polls with a timer, which fires only in a message
 // loop (the modal one), unlike work handed to the main thread, which may run while the code under

@@ -53,7 +53,7 @@ TEST(MessageText, SplitsIntoTwoLinesAndACaption) {
 }
 
 class MessageDialogs : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { testsupport::EnsureProgramWindows(); }
 };
 

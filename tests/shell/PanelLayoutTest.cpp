@@ -11,8 +11,12 @@ namespace {
 
 using Rect = plat::Rect;
 
-Rect Bounds(const plat::Control& c) { return c.BoundsRect(); }
-Rect R(int left, int top, int width, int height) { return {left, top, left + width, top + height}; }
+Rect Bounds(const plat::Control& c) {
+    return c.BoundsRect();
+}
+Rect R(int left, int top, int width, int height) {
+    return {left, top, left + width, top + height};
+}
 
 class PanelLayout : public ::testing::Test {
   protected:
@@ -34,13 +38,20 @@ class PanelLayout : public ::testing::Test {
     // Every chart's hidden images have the paint box's size.
     static void Expect_Charts_Match_Their_Images() {
         const std::pair<const plat::PaintBox*, const plat::Image*> charts[] = {
-            {&Form1->TBWin2PB, &Form1->TBWin2Hidden},   {&Form1->BLBMonPB, &Form1->BLBMonHidden},
-            {&Form1->IRTMonRFPB, &Form1->IRTMonRFHidden}, {&Form1->SENSMonPBC, &Form1->SENSMonHiddenC},
-            {&Form1->AHPB, &Form1->RHHidden},           {&Form1->LLegend, &Form1->HiddenLLegend},
-            {&Form1->CBHRFPB, &Form1->CBHRFHidden},     {&Form1->WDPB, &Form1->WDHidden},
-            {&Form1->LPRMonPB, &Form1->LPRMonHidden},   {&Form1->SkewPB, &Form1->SkewHidden5},
-            {&Form1->STAAngPB, &Form1->STAAngHidden},   {&Form1->ATNPB, &Form1->ATNHidden},
-            {&Form1->QualityPB, &Form1->QualityHidden}, {&Form1->IRT2DPB, &Form1->IRT2DHidden},
+            {&Form1->TBWin2PB, &Form1->TBWin2Hidden},
+            {&Form1->BLBMonPB, &Form1->BLBMonHidden},
+            {&Form1->IRTMonRFPB, &Form1->IRTMonRFHidden},
+            {&Form1->SENSMonPBC, &Form1->SENSMonHiddenC},
+            {&Form1->AHPB, &Form1->RHHidden},
+            {&Form1->LLegend, &Form1->HiddenLLegend},
+            {&Form1->CBHRFPB, &Form1->CBHRFHidden},
+            {&Form1->WDPB, &Form1->WDHidden},
+            {&Form1->LPRMonPB, &Form1->LPRMonHidden},
+            {&Form1->SkewPB, &Form1->SkewHidden5},
+            {&Form1->STAAngPB, &Form1->STAAngHidden},
+            {&Form1->ATNPB, &Form1->ATNHidden},
+            {&Form1->QualityPB, &Form1->QualityHidden},
+            {&Form1->IRT2DPB, &Form1->IRT2DHidden},
             {&Form1->LWPHvPB, &Form1->LWPHvHidden}};
         for (const auto& [pb, image] : charts) {
             EXPECT_EQ(image->Picture()->Width(), pb->Width()) << image->Name();
@@ -114,8 +125,11 @@ TEST_F(PanelLayout, OtherSizesScaleTheBoxesAndLockTheWindow) {
     const struct {
         int width, height;
         bool horizontalBar, verticalBar;
-    } sizes[] = {{1023, 768, true, false}, {1024, 719, false, true}, {1024, 720, false, false},
-                 {1920, 1080, false, false}, {800, 600, true, true}};
+    } sizes[] = {{1023, 768, true, false},
+                 {1024, 719, false, true},
+                 {1024, 720, false, false},
+                 {1920, 1080, false, false},
+                 {800, 600, true, true}};
     for (const auto& s : sizes) {
         Form1->Layout_Panels(s.width, s.height);
         TForm1& f = *Form1;

@@ -31,12 +31,18 @@ struct Request {
 };
 
 std::vector<Request> Requests() {
-    return {{"BRT", &BRTWin.DispFlags, &BRTWin.hStartDispBRT},     {"ATN", &ATNWin.DispFlags, &ATNWin.hStartDispATN},
-            {"STA", &STAWin.DispFlags, &STAWin.hStartDispSTA},     {"IRT", &IRTWin.DispFlags, &IRTWin.hStartDispIRT},
-            {"BLB", &BLBWin.DispFlags, &BLBWin.hStartDispBLB},     {"IWV", &IWVWin.DispFlags, &IWVWin.hStartDispIWV},
-            {"IWV24", &IWVWin.DispFlags24, &IWVWin.hStartDispIWV24}, {"LWP", &LWPWin.DispFlags, &LWPWin.hStartDispLWP},
-            {"LWP24", &LWPWin.DispFlags24, &LWPWin.hStartDispLWP24}, {"CBH", &CBHWin.DispFlags, &CBHWin.hStartDispCBH},
-            {"MET", &METWin.DispFlags, &METWin.hStartDispMET},     {"MET24", &METWin.DispFlags24, &METWin.hStartDispMET24},
+    return {{"BRT", &BRTWin.DispFlags, &BRTWin.hStartDispBRT},
+            {"ATN", &ATNWin.DispFlags, &ATNWin.hStartDispATN},
+            {"STA", &STAWin.DispFlags, &STAWin.hStartDispSTA},
+            {"IRT", &IRTWin.DispFlags, &IRTWin.hStartDispIRT},
+            {"BLB", &BLBWin.DispFlags, &BLBWin.hStartDispBLB},
+            {"IWV", &IWVWin.DispFlags, &IWVWin.hStartDispIWV},
+            {"IWV24", &IWVWin.DispFlags24, &IWVWin.hStartDispIWV24},
+            {"LWP", &LWPWin.DispFlags, &LWPWin.hStartDispLWP},
+            {"LWP24", &LWPWin.DispFlags24, &LWPWin.hStartDispLWP24},
+            {"CBH", &CBHWin.DispFlags, &CBHWin.hStartDispCBH},
+            {"MET", &METWin.DispFlags, &METWin.hStartDispMET},
+            {"MET24", &METWin.DispFlags24, &METWin.hStartDispMET24},
             {"HKD", &HKDWin.DispFlags, &HKDWin.hStartDispHKD}};
 }
 
@@ -61,7 +67,8 @@ class PanelRelayout : public ::testing::Test {
     }
     static std::vector<plat::BitmapPtr> Surfaces() {
         std::vector<plat::BitmapPtr> all;
-        for (int slot = 0; slot < ChannelSurfaces::Slots; ++slot) all.push_back(Form1->ChannelBitmaps.Get(slot));
+        for (int slot = 0; slot < ChannelSurfaces::Slots; ++slot)
+            all.push_back(Form1->ChannelBitmaps.Get(slot));
         return all;
     }
 };
@@ -72,10 +79,10 @@ TEST_F(PanelRelayout, EverySurfaceHasTheSizeOfItsImageAndTheUnusedSlotsStayEmpty
     for (int slot = ChannelSurfaces::Used; slot < ChannelSurfaces::Slots; ++slot)
         EXPECT_EQ(Form1->ChannelBitmaps.Get(slot), nullptr);
     const std::pair<int, const plat::Image*> samples[] = {
-        {0, &Form1->AHHidden},          {1, &Form1->RHHidden},        {12, &Form1->LWPMonRFHidden},
-        {13, &Form1->IWVHidden},        {23, &Form1->WDHidden},       {24, &Form1->IRTMonHidden},
-        {54, &Form1->BRTRFHidden},      {83, &Form1->ATNRFHidden},    {84, &Form1->STAHidden},
-        {89, &Form1->QualityHidden},    {92, &Form1->IRTHvHidden}};
+        {0, &Form1->AHHidden},       {1, &Form1->RHHidden},     {12, &Form1->LWPMonRFHidden},
+        {13, &Form1->IWVHidden},     {23, &Form1->WDHidden},    {24, &Form1->IRTMonHidden},
+        {54, &Form1->BRTRFHidden},   {83, &Form1->ATNRFHidden}, {84, &Form1->STAHidden},
+        {89, &Form1->QualityHidden}, {92, &Form1->IRTHvHidden}};
     for (const auto& [slot, image] : samples) {
         const plat::BitmapPtr s = Form1->ChannelBitmaps.Get(slot);
         ASSERT_NE(s, nullptr) << slot;
@@ -109,15 +116,16 @@ TEST_F(PanelRelayout, ReCreatingOneGroupLeavesTheOtherGroupsAlone) {
     const std::vector<plat::BitmapPtr> after = Surfaces();
     for (int slot = 0; slot < ChannelSurfaces::Used; ++slot) {
         const bool sta = slot == ChannelSurfaces::FirstSTA || slot == ChannelSurfaces::FirstSTA + 1;
-        EXPECT_EQ(after[static_cast<std::size_t>(slot)] != before[static_cast<std::size_t>(slot)], sta) << slot;
+        EXPECT_EQ(after[static_cast<std::size_t>(slot)] != before[static_cast<std::size_t>(slot)], sta)
+            << slot;
     }
 }
 
 TEST_F(PanelRelayout, EveryDisplayThreadIsAskedToReLayOutButThoseWithoutSamples) {
     Form1->Layout_Panels(1400, 1000);
     for (const Request& r : Requests()) {
-        const bool sampled = std::string(r.name) != "BRT" && std::string(r.name) != "ATN" &&
-                             std::string(r.name) != "STA";
+        const bool sampled =
+            std::string(r.name) != "BRT" && std::string(r.name) != "ATN" && std::string(r.name) != "STA";
         EXPECT_EQ((*r.flags & 0x04) != 0, sampled) << r.name;
         EXPECT_EQ(r.wake->IsSet(), sampled) << r.name;
     }

@@ -38,7 +38,8 @@ TEST(SampleTime, SplitsKnownMoments) {
 
 TEST(SampleTime, JoinsKnownMoments) {
     for (const Moment& m : kMoments)
-        EXPECT_EQ(TForm1::DateTime_to_Sec2001(m.year - 2000, m.month, m.day, m.hour, m.minute, m.second), m.seconds)
+        EXPECT_EQ(TForm1::DateTime_to_Sec2001(m.year - 2000, m.month, m.day, m.hour, m.minute, m.second),
+                  m.seconds)
             << m.year << "-" << m.month << "-" << m.day;
 }
 

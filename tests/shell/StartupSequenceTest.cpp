@@ -67,8 +67,9 @@ TEST_F(StartSequence, StartsTheMasterThreadsAndLeavesTheWindowReady) {
 
     // The panels are laid out and every drawing surface exists.
     EXPECT_EQ(Form1->ChannelBitmaps.Count(), ChannelSurfaces::Used);
-    for (plat::ComboBox* spans : {&Form1->BRTCB, &Form1->IRTMonCB, &Form1->IWVCB, &Form1->LWPCB, &Form1->CBHCB,
-                                  &Form1->ATNCB, &Form1->STACB, &Form1->SENSCB, &Form1->HKDTempsCB})
+    for (plat::ComboBox* spans :
+         {&Form1->BRTCB, &Form1->IRTMonCB, &Form1->IWVCB, &Form1->LWPCB, &Form1->CBHCB, &Form1->ATNCB,
+          &Form1->STACB, &Form1->SENSCB, &Form1->HKDTempsCB})
         EXPECT_NE(spans->Text().find("2000 s"), std::string::npos);
 
     EXPECT_EQ(Form1->StatusBar1.PanelText(1), "Master Mode: DISCONNECTED");
@@ -172,7 +173,8 @@ TEST_F(StartSequence, TheStartUpSettingsOverrideTheConfigurationAndTheScanSwitch
     EXPECT_EQ(Form1->StatusBarPrefix[0], "Master Message: ");
     // The scan finds no port here; it ends on its own.
     EXPECT_TRUE(plat::Application::Instance().ProcessUntil(
-        [] { return plat::ThreadRegistry::RunningNames().find("EstablishCOMs") == std::string::npos; }, 20000));
+        [] { return plat::ThreadRegistry::RunningNames().find("EstablishCOMs") == std::string::npos; },
+        20000));
 }
 
 TEST_F(StartSequence, AnEscapeKeyPendingAtStartOpensTheSettingsEditorAndOkWritesTheFile) {

@@ -36,8 +36,12 @@ class StartupSettings : public ::testing::Test {
         bool operator==(const Settings&) const = default;
     };
     static Settings Current() {
-        return {EditCFG->ScanForCOM.Checked(), RAD.LineModeSetting[0], RAD.LineModeSetting[1], Form1->AutoConnect,
-                RAD.SlaveEnabled, RAD.AzimuthDriveEnabled};
+        return {EditCFG->ScanForCOM.Checked(),
+                RAD.LineModeSetting[0],
+                RAD.LineModeSetting[1],
+                Form1->AutoConnect,
+                RAD.SlaveEnabled,
+                RAD.AzimuthDriveEnabled};
     }
     // Shows the editor modally, lets act change it, then presses a button.
     static int Edit(const std::function<void()>& act, bool ok) {
@@ -54,18 +58,17 @@ TEST_F(StartupSettings, FilesOfEveryLengthSetTheFieldsTheyHold) {
         int bytes;
         Settings expected;
     } cases[] = {
-        {0, {true, 0, 0, 0, 0, 0}},   // too short for the scan switch: scanning stays on
-        {3, {true, 0, 0, 0, 0, 0}},
-        {4, {false, 0, 0, 0, 0, 0}},
+        {0, {true, 0, 0, 0, 0, 0}},  // too short for the scan switch: scanning stays on
+        {3, {true, 0, 0, 0, 0, 0}},   {4, {false, 0, 0, 0, 0, 0}},
         {8, {false, 2, 0, 0, 0, 0}},  // the two cable modes are one read of two values
-        {12, {false, 2, 1, 0, 0, 0}},
-        {20, {false, 2, 1, 1, 1, 0}},
+        {12, {false, 2, 1, 0, 0, 0}}, {20, {false, 2, 1, 1, 1, 0}},
         {24, {false, 2, 1, 1, 1, 1}},
     };
     const std::string full = testsupport::Bytes().i32(0).i32(2).i32(1).i32(1).i32(1).i32(1).data;
     for (const auto& c : cases) {
         SetUp();
-        testsupport::WriteFileBytes(Program_File("ESC.CFG"), full.substr(0, static_cast<std::size_t>(c.bytes)));
+        testsupport::WriteFileBytes(Program_File("ESC.CFG"),
+                                    full.substr(0, static_cast<std::size_t>(c.bytes)));
         Form1->Read_Startup_Settings();
         EXPECT_EQ(Current(), c.expected) << c.bytes << " bytes";
     }
@@ -140,11 +143,13 @@ TEST_F(StartupSettings, AnUnknownCableModeShowsNoButtonAndStaysUnlessOneIsPicked
         true);
     EXPECT_FALSE(anyChecked);
     EXPECT_EQ(RAD.LineModeSetting[0], 5);
-    EXPECT_EQ(testsupport::ReadFileBytes(Program_File("ESC.CFG")).substr(4, 4), testsupport::Bytes().i32(5).data);
+    EXPECT_EQ(testsupport::ReadFileBytes(Program_File("ESC.CFG")).substr(4, 4),
+              testsupport::Bytes().i32(5).data);
 }
 
 TEST_F(StartupSettings, CancelWritesNothingButTheScanSwitchKeepsTheUsersChangeForThisStart) {
-    testsupport::WriteFileBytes(Program_File("ESC.CFG"), testsupport::Bytes().i32(1).i32(1).i32(1).i32(0).i32(0).i32(0).data);
+    testsupport::WriteFileBytes(Program_File("ESC.CFG"),
+                                testsupport::Bytes().i32(1).i32(1).i32(1).i32(0).i32(0).i32(0).data);
     const std::string before = testsupport::ReadFileBytes(Program_File("ESC.CFG"));
     const int result = Edit(
         [] {

@@ -23,8 +23,8 @@ using testsupport::ProgramDir;
 
 TEST(Startup, CreatesTheWorkingDirectoriesInTheProgramDirectory) {
     testsupport::EnsureProgramWindows();
-    for (const char* dir : {"DATA", "DATA/QUICKLOOKS", "DATA/OBSTACLES", "DATA/CS", "DATA/RS", "TEMP", "MDF_MBF",
-                            "RETRIEVALS", "RADIOMETER PC", "AutoMDF"})
+    for (const char* dir : {"DATA", "DATA/QUICKLOOKS", "DATA/OBSTACLES", "DATA/CS", "DATA/RS", "TEMP",
+                            "MDF_MBF", "RETRIEVALS", "RADIOMETER PC", "AutoMDF"})
         EXPECT_TRUE(plat::fs::DirectoryExists(ProgramDir() + dir)) << dir;
     EXPECT_EQ(Form1->ProgramDir, ProgramDir());
     EXPECT_EQ(Form1->DataDir, ProgramDir() + "DATA/");
@@ -86,9 +86,15 @@ TEST(Startup, MainWindowStateAfterCreation) {
 
 TEST(Startup, OnlyConnectManualControlAndViewerAreEnabled) {
     testsupport::EnsureProgramWindows();
-    const plat::Action* disabled[] = {&Form1->SendCFG,           &Form1->DataTrans,      &Form1->LaunchMeasurement,
-                                      &Form1->StopMeasurement,   &Form1->ContinueMeasurement, &Form1->EndMeasurement,
-                                      &Form1->Online,            &Form1->Offline,        &Form1->AbsolutCal};
+    const plat::Action* disabled[] = {&Form1->SendCFG,
+                                      &Form1->DataTrans,
+                                      &Form1->LaunchMeasurement,
+                                      &Form1->StopMeasurement,
+                                      &Form1->ContinueMeasurement,
+                                      &Form1->EndMeasurement,
+                                      &Form1->Online,
+                                      &Form1->Offline,
+                                      &Form1->AbsolutCal};
     for (const plat::Action* a : disabled) EXPECT_FALSE(a->Enabled()) << a->Caption();
     EXPECT_TRUE(Form1->ManualControl.Enabled());
     EXPECT_TRUE(Form1->Connect.Enabled());
@@ -101,7 +107,8 @@ TEST(Startup, MonitorListsStartAtTheirDesignedItems) {
     EXPECT_EQ(Form1->GCSetPeriod.Item(Form1->GCSetPeriod.ItemIndex()), "5 min");
     EXPECT_EQ(Form1->NCSetPeriod.Item(Form1->NCSetPeriod.ItemIndex()), "30 min");
     EXPECT_EQ(Form1->SCSetPeriod.Item(Form1->SCSetPeriod.ItemIndex()), "240 min");
-    for (plat::ComboBox* c : {&Form1->IRTMonCB, &Form1->CBHCB, &Form1->SENSCB, &Form1->LWPCB, &Form1->IWVCB}) {
+    for (plat::ComboBox* c :
+         {&Form1->IRTMonCB, &Form1->CBHCB, &Form1->SENSCB, &Form1->LWPCB, &Form1->IWVCB}) {
         EXPECT_EQ(c->ItemIndex(), 4);
         EXPECT_NE(c->Text().find("2000 s"), std::string::npos);
         EXPECT_FALSE(c->Enabled());
@@ -125,7 +132,8 @@ TEST(Startup, CreatesAllWindowsInOrderWithTheMainWindowFirst) {
 }
 
 TEST(Startup, WindowSizeComesFromTheSizeFile) {
-    testsupport::WriteFileBytes(ProgramDir() + "MainFormSize.DAT", testsupport::Bytes().i32(1).i32(1280).i32(1024).data);
+    testsupport::WriteFileBytes(ProgramDir() + "MainFormSize.DAT",
+                                testsupport::Bytes().i32(1).i32(1280).i32(1024).data);
     testsupport::FreshProgramWindows();
     EXPECT_EQ(Form1->MainSizeMode, 1);
     EXPECT_EQ(Form1->MainWidth, 1280);
