@@ -2,7 +2,8 @@
 # Installs the Debian packages the program and its tests need (skips the download when all are present).
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
-          libjpeg-dev libjpeg-turbo-progs libnetcdf-dev netcdf-bin libeccodes-tools fonts-dejavu-core)
+          libjpeg-dev libjpeg-turbo-progs libnetcdf-dev netcdf-bin libeccodes-tools fonts-dejavu-core
+          clang-format)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

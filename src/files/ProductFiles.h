@@ -51,7 +51,7 @@ constexpr float LWP_Display_Limit = 2000.0f;
 
 // LWP or IWV samples: LWPWindow / IWVWindow buffers.
 struct Column_Product_Samples {
-    std::span<const Sample_Time> Sample_Times;
+    std::span<const Sample_Time> Sample_Times{};
     std::span<const std::uint8_t> Rain_Flags;
     std::span<const float> Values;  // LWP in g/m2 or IWV in kg/m2
     std::span<const float> Angles;  // pointing angle of each sample, as its BRT record has it
@@ -76,7 +76,7 @@ struct Attenuation_Samples {
     std::span<const float> Frequencies;  // GHz, in the radiometer's channel order
     std::int32_t Time_Reference = 0;
     std::int32_t Retrieval_Method = 0;
-    std::span<const Sample_Time> Sample_Times;
+    std::span<const Sample_Time> Sample_Times{};
     std::span<const std::uint8_t> Rain_Flags;
     std::span<const float> Values;
     // The running extremes of this channel set, kept by the live object between batches
@@ -88,9 +88,9 @@ struct Attenuation_Samples {
 // Stability indices: STAWindow buffers, six values per sample in the order LI, KOI, TTI, KI,
 // SI, CAPE.
 struct Stability_Samples {
-    std::span<const Sample_Time> Sample_Times;
-    std::span<const std::uint8_t> Rain_Flags;
-    std::span<const std::array<float, STA_Index_Count>> Index_Values;
+    std::span<const Sample_Time> Sample_Times{};
+    std::span<const std::uint8_t> Rain_Flags{};
+    std::span<const std::array<float, STA_Index_Count>> Index_Values{};
     std::int32_t Time_Reference = 0;
     // The live object's index-enable flags; the writer sets all six, since it records all six.
     std::array<std::int32_t, STA_Index_Count>* Index_Enabled = nullptr;
@@ -104,7 +104,7 @@ struct Profile_Samples {
     std::span<const std::int32_t> Altitudes;  // metres
     std::int32_t Time_Reference = 0;
     std::int32_t Retrieval_Method = 0;  // for LPR the LWP retrieval's code
-    std::span<const Sample_Time> Sample_Times;
+    std::span<const Sample_Time> Sample_Times{};
     std::span<const std::uint8_t> Rain_Flags;
     std::span<const float> Values;
     std::int32_t Row_Length = Profile_Row_Length;

@@ -619,7 +619,9 @@ TEST_F(ProductFiles, EveryTypeIsWrittenByteForByteAndReadBack) {
             EXPECT_EQ(store.HeaderSize[r.viewer], HeaderSize(r));
             EXPECT_EQ(store.RecordSize[r.viewer], RecordSize(r));
             for (int v = 0; v < VFT_Count; ++v)
-                if (v != r.viewer) EXPECT_EQ(store.HeaderSize[v], sizesBefore[v]) << "viewer " << v;
+                if (v != r.viewer) {
+                    EXPECT_EQ(store.HeaderSize[v], sizesBefore[v]) << "viewer " << v;
+                }
             const Sample_Time first = all.front().time, last = all.back().time;
             const Sample_Time origin = r.lone == 0 ? first
                                        : n >= 2    ? 2 * first - all[1].time
@@ -635,7 +637,9 @@ TEST_F(ProductFiles, EveryTypeIsWrittenByteForByteAndReadBack) {
                 EXPECT_EQ(out.altitudes, altitudes);
                 EXPECT_EQ(out.retrieval, Retrieval);
             }
-            if (r.shape == Shape::Column) EXPECT_EQ(out.retrieval, Retrieval);
+            if (r.shape == Shape::Column) {
+                EXPECT_EQ(out.retrieval, Retrieval);
+            }
             if (r.shape == Shape::Attenuation) {
                 EXPECT_EQ(out.frequencies.size(), static_cast<std::size_t>(r.width));
                 EXPECT_EQ(out.frequencies.back(), Frequency(r.width - 1));
@@ -678,10 +682,12 @@ TEST_F(ProductFiles, OlderVersionsAndFilesWrittenElsewhereAreRead) {
         EXPECT_EQ(store.HeaderSize[r.viewer], HeaderSize(r));
         EXPECT_EQ(store.RecordSize[r.viewer], RecordSize(r));
         EXPECT_EQ(out.info.LastTime, samples.back().time);
-        if (r.shape == Shape::Column)
+        if (r.shape == Shape::Column) {
             EXPECT_EQ(r.reader == DT::LWP ? store.LWPFileCode : store.IWVFileCode, r.code);
-        if (r.shape == Shape::Stability)
+        }
+        if (r.shape == Shape::Stability) {
             EXPECT_EQ(out.enabled, (std::vector<std::int32_t>{1, 0, 0, 0, 0, 1}));
+        }
         ASSERT_TRUE(out.recordsRead);
         ExpectRecords(r, out.records, samples);
         if (r.rhBlock) {

@@ -69,8 +69,8 @@ TEST_F(TwoWire, FullExchangeOnTheWire) {
     // Instrument: the echo of the block count, 2 for the frame, then the 21-byte reply frame in
     // a first block of 16 (14 frame bytes and the length copy) and a last block of 7.
     const Bytes reply = sim::BuildFrame(e.reply);
-    Bytes expected = {0x06, 0x02};
-    expected.insert(expected.end(), reply.begin(), reply.begin() + 14);
+    Bytes expected(reply.begin(), reply.begin() + 14);
+    expected.insert(expected.begin(), {0x06, 0x02});
     expected.insert(expected.end(), {0x11, 0x00});
     expected.insert(expected.end(), reply.begin() + 14, reply.end());
     EXPECT_EQ(Hex(sim->Log().DeviceBytes()), Hex(expected));

@@ -291,7 +291,9 @@ TEST_F(MainMenu, EachShortcutRunsItsCommandOnce) {
     std::set<const plat::Action*> actions;
     for (const plat::Action* a : Form1->ActionList1.Actions()) {
         EXPECT_TRUE(actions.insert(a).second) << a->Caption();
-        if (!a->ShortCut().empty()) EXPECT_TRUE(keys.insert(a->ShortCut()).second) << a->ShortCut();
+        if (!a->ShortCut().empty()) {
+            EXPECT_TRUE(keys.insert(a->ShortCut()).second) << a->ShortCut();
+        }
     }
     // A key without a command, or with other modifiers, runs nothing.
     plat::ShiftState ctrlShift;

@@ -22,9 +22,9 @@ TEST(MessageText, SplitsIntoTwoLinesAndACaption) {
     const struct {
         const char* text;
         bool valid;
-        const char* first;
-        const char* second;
-        const char* caption;
+        const char* first = nullptr;
+        const char* second = nullptr;
+        const char* caption = nullptr;
     } cases[] = {
         {"A|B|C", true, "A", "B", "C"},
         {"A|B|C|D", true, "A", "B", "C|D"},  // further separators belong to the caption
