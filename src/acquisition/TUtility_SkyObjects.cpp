@@ -8,7 +8,6 @@
 #include "diagnostics/TAzimuthAdjustment.h"
 #include "files/Configuration.h"
 #include "link/Radiometer.h"
-#include "platform/Clock.h"
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
 #include "tcp/EthernetCom.h"
@@ -16,11 +15,6 @@
 namespace {
 
 constexpr int kObjects = 10, kFixedStar = 9;
-
-std::int32_t Host_Seconds2001() {
-    const plat::DateTimeParts t = plat::Clock::UtcNow();
-    return TForm1::DateTime_to_Sec2001(t.Year - 2000, t.Month, t.Day, t.Hour, t.Minute, t.Second);
-}
 
 // An edit's leading decimal number; a text without one (also "inf" or "nan") reads as 0.
 float Leading_Degrees(const plat::Edit& edit) {
@@ -37,9 +31,9 @@ void TUtility::Get_Sky_Object_Positions() {
     // the host's time is shown rather than a stale radiometer time.
     if (RAD.Connected || ETHCOM.Use_TCP[s]) {
         const bool read = Get_Radiometer_Time();
-        PositionTime = read || ETHCOM.Use_TCP[s] ? RAD.Radiometer_Time[s] : Host_Seconds2001();
+        PositionTime = read || ETHCOM.Use_TCP[s] ? RAD.Radiometer_Time[s] : Get_UTC_Seconds();
     } else {
-        PositionTime = Host_Seconds2001();
+        PositionTime = Get_UTC_Seconds();
     }
     Sun_Position(&ObjElevation[0], &ObjAzimuth[0]);
     Moon_Position(&ObjElevation[1], &ObjAzimuth[1]);

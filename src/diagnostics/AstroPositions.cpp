@@ -189,7 +189,8 @@ void Perturb_Giant(int k, double d, double& lon, double& lat) {
 }  // namespace
 
 int Day_Number(int year, int month, int day) {
-    return 367 * year - (7 * (year + (month + 9) / 12)) / 4 + (275 * month) / 9 + day - 730530;
+    // Day 0 is 1999-12-31, the origin of the mean elements.
+    return static_cast<int>(plat::DaysSince2001(year, month, day) - plat::DaysSince2001(1999, 12, 31));
 }
 
 double Day_Argument(const plat::DateTimeParts& utc) {

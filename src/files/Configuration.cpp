@@ -13,6 +13,7 @@
 
 #include "files/Files.h"
 #include "measdef/TMeasDef.h"
+#include "platform/Text1252.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess2.h"
 #include "shell/TextFormat.h"
@@ -54,7 +55,7 @@ class Writer {
     }
     void raw(const std::string& s) { bytes_.insert(bytes_.end(), s.begin(), s.end()); }
     void text(const std::string& utf8) {
-        const std::string s = Utf8_To_Cp1252(utf8);
+        const std::string s = plat::Utf8ToCp1252(utf8);
         i32(static_cast<std::int32_t>(
             std::min<std::size_t>(s.size() + 1, std::numeric_limits<std::int32_t>::max())));
         raw(s);
@@ -112,7 +113,7 @@ class Reader {
         const std::size_t kept = std::min<std::size_t>(static_cast<std::size_t>(length), TextBufferSize);
         const auto* begin = reinterpret_cast<const char*>(bytes_.data() + pos_);
         const std::size_t used = std::find(begin, begin + kept, '\0') - begin;
-        utf8 = Cp1252_To_Utf8(std::string(begin, used));
+        utf8 = plat::Cp1252ToUtf8(std::string(begin, used));
         pos_ += static_cast<std::size_t>(length);
         return true;
     }
@@ -164,14 +165,14 @@ void Encode(const Config_Field& f, void* target, Writer& w) {
                 w.text(target ? static_cast<const std::string*>(target)[i] : "");
             break;
         case Config_Kind::EditInteger:
-            w.i32(target ? Leading_Integer(Utf8_To_Cp1252(static_cast<plat::Edit*>(target)->Text())) : 0);
+            w.i32(target ? Leading_Integer(plat::Utf8ToCp1252(static_cast<plat::Edit*>(target)->Text())) : 0);
             break;
         case Config_Kind::FloatList: {
             const std::vector<std::string> items =
                 target ? static_cast<plat::ComboBox*>(target)->Items() : std::vector<std::string>{};
             w.i32(static_cast<std::int32_t>(items.size()));
             for (const std::string& item : items)
-                w.f32(static_cast<float>(Leading_Number(Utf8_To_Cp1252(item))));
+                w.f32(static_cast<float>(Leading_Number(plat::Utf8ToCp1252(item))));
             break;
         }
         case Config_Kind::CheckNonZero:
@@ -401,75 +402,4 @@ std::int32_t Leading_Integer(const std::string& text) {
     if (negative) v = -v;
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
                                                               std::numeric_limits<std::int32_t>::max()));
-}
-
-// ---- Windows-1252
-
-namespace {
-// Characters of the bytes 0x80 to 0x9F (0: unassigned).
-constexpr char32_t HighCp1252[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                                     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-void Append_Utf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-char To_Cp1252(char32_t c) {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
-    // The unassigned bytes stand for themselves, as the system's conversion has it.
-    if (c >= 0x80 && c < 0xA0 && HighCp1252[c - 0x80] == 0) return static_cast<char>(c);
-    for (int i = 0; i < 32; ++i)
-        if (HighCp1252[i] == c && c != 0) return static_cast<char>(0x80 + i);
-    return '?';
-}
-}  // namespace
-
-std::string Cp1252_To_Utf8(const std::string& bytes) {
-    std::string out;
-    for (unsigned char b : bytes) {
-        char32_t c = b;
-        if (b >= 0x80 && b < 0xA0) c = HighCp1252[b - 0x80] ? HighCp1252[b - 0x80] : b;
-        Append_Utf8(out, c);
-    }
-    return out;
-}
-
-std::string Utf8_To_Cp1252(const std::string& text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        int n = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
-        char32_t c = 0;
-        bool valid = n > 0 && i + n <= text.size();
-        if (valid) {
-            c = n == 1 ? b : b & (0x7F >> n);
-            for (int k = 1; k < n; ++k) {
-                const auto cont = static_cast<unsigned char>(text[i + k]);
-                if ((cont & 0xC0) != 0x80) {
-                    valid = false;
-                    break;
-                }
-                c = (c << 6) | (cont & 0x3F);
-            }
-        }
-        if (!valid) {
-            out += '?';
-            ++i;
-            continue;
-        }
-        out += To_Cp1252(c);
-        i += n;
-    }
-    return out;
 }

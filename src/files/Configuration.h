@@ -62,8 +62,3 @@ void Fill_Default_Contours(plat::ComboBox& list, Contour_Default which);
 double Leading_Number(const std::string& text);
 // The leading integer of a text as the C library's atoi takes it, limited to the int32 range.
 std::int32_t Leading_Integer(const std::string& text);
-
-// ---- Texts of the file: Windows-1252 there, UTF-8 in the program. A character the code page
-// lacks becomes '?'.
-std::string Utf8_To_Cp1252(const std::string& text);
-std::string Cp1252_To_Utf8(const std::string& bytes);

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "files/Files.h"
-#include "link/LinkText.h"
 #include "platform/Digest.h"
+#include "platform/Text1252.h"
 #include "shell/TForm1.h"
 
 namespace {
@@ -127,7 +127,7 @@ void Set_Access_Password(AccessSetting which, const std::string& text) {
 }
 
 std::string Upper_Password_Text(const std::string& entry) {
-    std::string text = Utf8_To_Latin1(entry);
+    std::string text = plat::Utf8ToCp1252(entry);
     if (text.size() > Password_Text_Limit) text.resize(Password_Text_Limit);
     for (char& ch : text) {
         const unsigned char c = static_cast<unsigned char>(ch);

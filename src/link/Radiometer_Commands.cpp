@@ -9,11 +9,11 @@
 
 #include "calibration/TAbsCal.h"
 #include "diagnostics/TDiag.h"
-#include "link/LinkText.h"
 #include "link/PayloadWriter.h"
 #include "link/Radiometer.h"
 #include "measdef/TMeasDef.h"
 #include "platform/MainThread.h"
+#include "platform/Text1252.h"
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
 #include "tcp/EthernetCom.h"
@@ -431,7 +431,8 @@ bool Radiometer::send_radiometer_frequ_shifts(int ms) {
 }
 
 bool Radiometer::Send_Customer_Code(int ms) {
-    std::string text = Diag ? Utf8_To_Latin1((ms == 0 ? Diag->CustomCode : Diag->CustomCode_S).Text()) : "";
+    std::string text =
+        Diag ? plat::Utf8ToCp1252((ms == 0 ? Diag->CustomCode : Diag->CustomCode_S).Text()) : "";
     if (text.empty()) text = " ";
     // The network field holds 99 characters and a zero; the serial line carries the same text.
     if (text.size() > 99) text.resize(99);

@@ -5,10 +5,10 @@
 
 #include "filemgmt/TTransData.h"
 #include "files/TemporaryFiles.h"
-#include "link/LinkText.h"
 #include "link/Radiometer.h"
 #include "live/ATNWindow.h"
 #include "live/BRTWindow.h"
+#include "platform/Text1252.h"
 #include "shell/TForm1.h"
 #include "tcp/EthernetCom.h"
 #include "viewers/Map2D.h"
@@ -201,7 +201,8 @@ bool Read_Record(RecordReader& r, ConfigRecord& c) {
     const int textLength = static_cast<int>(r.U8());
     if (const std::uint8_t* text = r.Bytes(textLength)) {
         const auto* chars = reinterpret_cast<const char*>(text);
-        c.customer = Latin1_To_Utf8(std::string(chars, strnlen(chars, static_cast<std::size_t>(textLength))));
+        c.customer =
+            plat::Cp1252ToUtf8(std::string_view(chars, strnlen(chars, static_cast<std::size_t>(textLength))));
     }
     c.version = static_cast<float>(r.U16()) * 0.01f;
     c.subVersion = static_cast<std::int32_t>(r.U8());

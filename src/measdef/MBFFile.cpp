@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "measdef/MDFRecord.h"
+#include "platform/Text1252.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ void Put_I32(std::string& out, std::int32_t v) {
 }
 
 void Put_Text(std::string& out, const std::string& utf8) {
-    const std::string t = To_File_Text(utf8);
+    const std::string t = plat::Utf8ToCp1252(utf8);
     Put_I32(out, static_cast<std::int32_t>(t.size()) + 1);
     out += t;
     out.push_back('\0');
@@ -31,7 +32,7 @@ class Cursor {
         if (!I32(n) || n < 1 || n > MBF_Batch::MaxTextBytes || pos_ + static_cast<std::size_t>(n) > b_.size())
             return false;
         const std::string raw = b_.substr(pos_, static_cast<std::size_t>(n) - 1);
-        utf8 = From_File_Text(raw.substr(0, raw.find('\0')));
+        utf8 = plat::Cp1252ToUtf8(raw.substr(0, raw.find('\0')));
         pos_ += static_cast<std::size_t>(n);
         return true;
     }

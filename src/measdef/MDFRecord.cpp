@@ -5,10 +5,10 @@
 #include <cstring>
 #include <type_traits>
 
-#include "files/Configuration.h"
 #include "files/Files.h"
 #include "platform/DirectoryEntries.h"
 #include "platform/Files.h"
+#include "platform/Text1252.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ class Writer {
     void I32(const std::int32_t& v) { Raw(&v, 4); }
     void F32(const float& v) { Raw(&v, 4); }
     void Text(const std::string& utf8) {
-        const std::string t = To_File_Text(utf8);
+        const std::string t = plat::Utf8ToCp1252(utf8);
         const std::int32_t n = static_cast<std::int32_t>(t.size()) + 1;
         I32(n);
         out += t;
@@ -58,7 +58,7 @@ class Reader {
         }
         const std::string bytes = in_.substr(pos_, static_cast<std::size_t>(n));
         pos_ += static_cast<std::size_t>(n);
-        utf8 = From_File_Text(std::string(bytes.c_str()));  // up to the first zero
+        utf8 = plat::Cp1252ToUtf8(bytes.c_str());  // up to the first zero
     }
     bool Count(std::int32_t& n, int limit) {
         I32(n);
@@ -323,13 +323,6 @@ void Decode_Position(float code, float& e, float& a) {
     const int k = static_cast<int>(code * 0.01f + 0.001f);
     a = std::fabs(static_cast<float>(k) * 0.1f);
     e = (code >= 0 ? 1.0f : -1.0f) * (std::fabs(code) - 1000.0f * a);
-}
-
-std::string To_File_Text(const std::string& utf8) {
-    return Utf8_To_Cp1252(utf8);
-}
-std::string From_File_Text(const std::string& bytes) {
-    return Cp1252_To_Utf8(bytes);
 }
 
 std::string Name_Of_Path(const std::string& path) {

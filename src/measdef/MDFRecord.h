@@ -107,9 +107,6 @@ MDF_Parse Parse_MDF(const std::string& bytes, int formatCode, MDF_Record& r);
 float Encode_Position(float elevation, float azimuth);
 void Decode_Position(float code, float& elevation, float& azimuth);
 
-// Texts of the program's binary files are Windows-1252; the windows hold UTF-8.
-std::string To_File_Text(const std::string& utf8);
-std::string From_File_Text(const std::string& bytes);
 // The part of a path behind its last separator ("/" or "\").
 std::string Name_Of_Path(const std::string& path);
 // The path of an existing file whose name differs from the given one only in case (the given

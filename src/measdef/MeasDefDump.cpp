@@ -7,6 +7,7 @@
 #include "measdef/MDFRecord.h"
 #include "measdef/TMeasDef.h"
 #include "platform/Clock.h"
+#include "platform/Text1252.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "shell/TextFormat.h"
@@ -244,7 +245,7 @@ void TMeasDef::store_MDF_ASCII(const std::string& path) {
 
     const int h = FileStore.safe_open(kContext, path, "w+b");
     if (h < 0) return;
-    const std::string bytes = To_File_Text(t);
+    const std::string bytes = plat::Utf8ToCp1252(t);
     FileStore.safe_write(kContext, bytes.data(), 1, bytes.size(), h);
     FileStore.safe_close(h);
 }

@@ -6,6 +6,7 @@
 #include "measdef/MDFRecord.h"
 #include "measdef/TMeasDef.h"
 #include "platform/DirectoryEntries.h"
+#include "platform/Text1252.h"
 #include "retrieval/TEditRetrievalFile.h"
 #include "retrieval/TMatrixFile.h"
 #include "shell/TForm1.h"
@@ -112,7 +113,7 @@ void TMeasDef::Show_Retrieval(int id) {
     // line end. Empty lines are left out; a line is cut at the buffer's 2159 characters.
     std::string line;
     auto flush = [&] {
-        if (!line.empty()) MatrixFile->MatrixEditor.AddLine(From_File_Text(line));
+        if (!line.empty()) MatrixFile->MatrixEditor.AddLine(plat::Cp1252ToUtf8(line));
         line.clear();
     };
     char c;

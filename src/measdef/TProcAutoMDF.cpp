@@ -1,15 +1,35 @@
 #include "measdef/TProcAutoMDF.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "link/Radiometer.h"
 #include "measdef/MDFRecord.h"
 #include "measdef/TSendMDB.h"
+#include "platform/CalendarTime.h"
 #include "platform/Files.h"
 #include "shell/TForm1.h"
 #include "tcp/EthernetCom.h"
 
 TProcAutoMDF* ProcAutoMDF = nullptr;
+
+namespace {
+
+// Where the two file-time scales begin on the program's time scale: Windows file times count
+// from 1601-01-01, the system's file times from 1970-01-01.
+constexpr std::int64_t kFileTimeOrigin = plat::SecondsSince2001({1601, 1, 1, 0, 0, 0});
+constexpr std::int64_t kSystemTimeOrigin = plat::SecondsSince2001({1970, 1, 1, 0, 0, 0});
+
+// A system file time (seconds since 1970) as a Windows file time (100 ns units since 1601);
+// times before 1601 are taken as 1601.
+std::uint64_t Windows_File_Time(std::int64_t systemSeconds) {
+    const std::int64_t since1601 =
+        std::max<std::int64_t>(0, systemSeconds + (kSystemTimeOrigin - kFileTimeOrigin));
+    return static_cast<std::uint64_t>(since1601) * 10000000ULL;
+}
+
+}  // namespace
 
 // ---- The window
 
@@ -80,7 +100,12 @@ void TProcessMDF::WakeForTerminate() {
 }
 
 std::int32_t TProcessMDF::FileTime_to_Sec2001(std::uint64_t fileTime) {
-    return static_cast<std::int32_t>(static_cast<double>(fileTime) * 1e-7 - 12622780800.0);
+    // Floating point as the file times have always been taken; a time beyond the 32-bit range
+    // gives its nearest end (converting it unclamped would be undefined).
+    const double seconds =
+        std::trunc(static_cast<double>(fileTime) * 1e-7 + static_cast<double>(kFileTimeOrigin));
+    return static_cast<std::int32_t>(std::clamp(seconds, double{std::numeric_limits<std::int32_t>::min()},
+                                                double{std::numeric_limits<std::int32_t>::max()}));
 }
 
 void TProcessMDF::Execute() {
@@ -102,10 +127,7 @@ void TProcessMDF::Cycle() {
         if (f.IsDirectory || f.Name.empty() || f.Name[0] == '.') continue;
         const std::string path = dir + f.Name;
         const std::string ending = path.size() >= 4 ? path.substr(path.size() - 4) : path;
-        // The access time in the Windows file-time scale (100 ns since 1601).
-        const std::uint64_t fileTime =
-            static_cast<std::uint64_t>(f.AccessedTime + 11644473600LL) * 10000000ULL;
-        const std::int32_t t = FileTime_to_Sec2001(fileTime);
+        const std::int32_t t = FileTime_to_Sec2001(Windows_File_Time(f.AccessedTime));
         if ((ending == ".MDF" || ending == ".MBF") && t > Newest_Time) {
             candidate = path;
             Is_Batch = ending == ".MBF" ? 1 : 0;
@@ -137,9 +159,7 @@ void TProcessMDF::Take_Own_Access(const std::string& path) {
     const std::string name = Name_Of_Path(path);
     for (const plat::FoundFile& f : plat::fs::FindFiles(Directory_Of(path), name)) {
         if (f.Name != name) continue;
-        const std::uint64_t fileTime =
-            static_cast<std::uint64_t>(f.AccessedTime + 11644473600LL) * 10000000ULL;
-        Newest_Time = std::max(Newest_Time, FileTime_to_Sec2001(fileTime));
+        Newest_Time = std::max(Newest_Time, FileTime_to_Sec2001(Windows_File_Time(f.AccessedTime)));
     }
 }
 

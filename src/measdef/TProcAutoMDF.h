@@ -20,7 +20,8 @@ class TProcessMDF : public plat::Thread {
     std::string Candidate_File;  // full path, file name in upper case
     std::uint8_t Is_Batch = 0;
     std::uint8_t Load_OK = 0;
-    // Seconds since 2001 of a Windows file time (100 ns units since 1601).
+    // Seconds since 2001 of a Windows file time (100 ns units since 1601), truncated; a time
+    // beyond the 32-bit range gives its nearest end.
     static std::int32_t FileTime_to_Sec2001(std::uint64_t fileTime);
     // Pauses of the loop: while the master calibrates, and after ending a measurement.
     int Calibration_Poll_ms = 1000;

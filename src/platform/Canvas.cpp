@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-#include <QStringDecoder>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -15,6 +14,8 @@
 #include <numbers>
 #include <span>
 #include <thread>
+
+#include "platform/QtText.h"
 
 namespace plat {
 namespace {
@@ -389,21 +390,6 @@ QPointF Center(const Point& p) {
     return QPointF(p.X + 0.5, p.Y + 0.5);
 }
 
-QString ToQString(const std::string& text) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString s = utf8(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
-    if (!utf8.hasError()) return s;
-    // Not UTF-8: the program's files and network texts are Windows-1252.
-    static constexpr char16_t k1252[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                           0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                           0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                           0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-    s.clear();
-    s.reserve(static_cast<qsizetype>(text.size()));
-    for (unsigned char ch : text) s.append(QChar(ch >= 0x80 && ch < 0xA0 ? k1252[ch - 0x80] : char16_t{ch}));
-    return s;
-}
-
 bool Contains(const QString& s, std::initializer_list<const char*> words) {
     for (const char* w : words)
         if (s.contains(QLatin1String(w), Qt::CaseInsensitive)) return true;
@@ -413,7 +399,7 @@ bool Contains(const QString& s, std::initializer_list<const char*> words) {
 // The faces the program names are not installed here: each name falls back to a fixed
 // installed face of the same kind, so text looks and measures the same on every machine.
 QFont ToQFont(const Font& f) {
-    const QString name = QString::fromStdString(f.Name);
+    const QString name = ToQ(f.Name);
     QString fallback = QStringLiteral("DejaVu Sans");
     QFont::StyleHint hint = QFont::SansSerif;
     if (Contains(name, {"courier", "mono", "consol", "fixed", "terminal", "console"})) {
@@ -723,7 +709,7 @@ void Canvas::FloodFill(int x, int y, Color color, FloodFillType type) {
 
 void Canvas::TextOut(int x, int y, const std::string& text) {
     Surface t = OpenSurface(image_, hasClip_, clip_);
-    if (t.Ok() && HaveFonts()) DrawText(*this, t, t.clip, false, x, y, ToQString(text));
+    if (t.Ok() && HaveFonts()) DrawText(*this, t, t.clip, false, x, y, ToQ(text));
     // The pen moves on past the text, so that text pieces can follow one another.
     penPos_ = {Sat(std::int64_t{x} + TextWidth(text)), y};
 }
@@ -731,12 +717,12 @@ void Canvas::TextOut(int x, int y, const std::string& text) {
 void Canvas::TextRect(const Rect& r, int x, int y, const std::string& text) {
     Surface t = OpenSurface(image_, hasClip_, clip_);
     if (!t.Ok() || !HaveFonts()) return;
-    DrawText(*this, t, Box{r.Left, r.Top, r.Right, r.Bottom}.Intersect(t.clip), true, x, y, ToQString(text));
+    DrawText(*this, t, Box{r.Left, r.Top, r.Right, r.Bottom}.Intersect(t.clip), true, x, y, ToQ(text));
 }
 
 int Canvas::TextWidth(const std::string& text) const {
     if (!HaveFonts()) return 0;
-    return QFontMetrics(ToQFont(Font)).horizontalAdvance(ToQString(text));
+    return QFontMetrics(ToQFont(Font)).horizontalAdvance(ToQ(text));
 }
 
 int Canvas::TextHeight(const std::string& text) const {

@@ -1,18 +1,9 @@
 // The host clock: UTC and local time with milliseconds, and setting the system clock.
 #pragma once
 
-namespace plat {
+#include "platform/CalendarTime.h"
 
-struct DateTimeParts {
-    int Year = 0;
-    int Month = 0;  // 1..12
-    int Day = 0;    // 1..31
-    int Hour = 0;
-    int Minute = 0;
-    int Second = 0;
-    int Millisecond = 0;
-    int DayOfWeek = 0;  // 0 Sunday .. 6 Saturday
-};
+namespace plat {
 
 namespace Clock {
 DateTimeParts UtcNow();

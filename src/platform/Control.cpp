@@ -169,7 +169,11 @@ class EventBridge : public QObject {
                     if (key == 0) return true;
                 }
                 if (control->OnKeyPress && !k->text().isEmpty()) {
-                    char c = k->text().at(0).toLatin1();
+                    // The typed character as the code page's byte ('?' for one it lacks), so
+                    // that a character such as the euro sign is not taken for a swallowed key.
+                    const std::string typed = FromQ(k->text());
+                    std::size_t pos = 0;
+                    char c = Cp1252Char(NextUtf8(typed, pos));
                     control->OnKeyPress(c);
                     if (c == 0) return true;
                 }

@@ -12,17 +12,10 @@
 
 #include "platform/Control.h"
 #include "platform/Font.h"
+#include "platform/QtText.h"
 #include "platform/Types.h"
 
 namespace plat {
-
-inline QString ToQ(const std::string& s) {
-    return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
-}
-inline std::string FromQ(const QString& s) {
-    const QByteArray b = s.toUtf8();
-    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
-}
 
 // A colour value 0x00BBGGRR (or a system colour) as a Qt colour.
 inline QColor ToQColor(Color c) {

@@ -7,7 +7,7 @@
 #include <set>
 
 #include "files/Files.h"
-#include "link/LinkText.h"
+#include "platform/Text1252.h"
 #include "retrieval/LineReader.h"
 #include "retrieval/RetrievalFiles.h"
 #include "retrieval/TEditRetrievalFile.h"
@@ -84,9 +84,9 @@ void TEditRetrievalFile::LoadRetFileButClick() {
     while (Next_Text_Line(bytes, pos, raw)) {
         if (raw.empty()) continue;
         const std::string line(raw);
-        text += (text.empty() ? "" : "\n") + Latin1_To_Utf8(line);
+        text += (text.empty() ? "" : "\n") + plat::Cp1252ToUtf8(line);
         if (line.size() < 4) continue;
-        const std::string key = Key_Of(line), rest = Latin1_To_Utf8(line.substr(3));
+        const std::string key = Key_Of(line), rest = plat::Cp1252ToUtf8(line.substr(3));
         const int v = Text_to_Int(rest);
         const std::vector<float> numbers = Parse_Numbers(line);
         const auto n = numbers.size();
@@ -320,7 +320,7 @@ void TEditRetrievalFile::SaveRetFileButClick() {
     const int handle = FileStore.safe_open(context, path, "w+b");
     if (handle < 0) return;
     std::string bytes;
-    for (const std::string& line : Editor.Lines()) bytes += Utf8_To_Latin1(line) + "\r\n";
+    for (const std::string& line : Editor.Lines()) bytes += plat::Utf8ToCp1252(line) + "\r\n";
     FileStore.safe_write(context, bytes.data(), 1, bytes.size(), handle);
     FileStore.safe_close(handle);
     Show_Message(kSaved);
@@ -341,7 +341,7 @@ void TEditRetrievalFile::LoadDataMatrixButClick() {
         std::size_t pos = 0;
         std::string_view raw;
         while (Next_Text_Line(bytes, pos, raw))
-            if (!raw.empty()) text += (text.empty() ? "" : "\n") + Latin1_To_Utf8(std::string(raw));
+            if (!raw.empty()) text += (text.empty() ? "" : "\n") + plat::Cp1252ToUtf8(raw);
         MatrixFile->MatrixEditor.SetText(text);
     }
     MatrixFile->SetCaption(Extract_File_Name(OpenMatrix.FileName));

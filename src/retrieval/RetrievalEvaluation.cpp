@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/CalendarTime.h"
 #include "shell/TForm1.h"
 
 struct Retrieval_Evaluator::Terms {
@@ -19,7 +20,6 @@ struct Retrieval_Evaluator::Terms {
 namespace {
 
 constexpr double kKelvin = 273.15;
-constexpr int kCommonYear[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 float Add(float acc, double term) {
     return static_cast<float>(static_cast<double>(acc) + term);
@@ -109,9 +109,8 @@ bool Is_Column(int slot) {
 void Retrieval_Evaluator::Day_Of_Year_Terms(std::int32_t time, float* terms) {
     int year = 0, month = 1, day = 1, hour = 0, minute = 0, second = 0;
     TForm1::Sec2001_to_DateTime(time, year, month, day, hour, minute, second);
-    const bool leap = year % 4 == 0;
-    int doy = day;
-    for (int m = 1; m < month && m <= 12; ++m) doy += kCommonYear[m - 1] + (m == 2 && leap ? 1 : 0);
+    const bool leap = plat::IsLeapYear(year);
+    const int doy = plat::DayOfYear(year, month, day);
     const float phase =
         static_cast<float>(doy * static_cast<double>(6.2831855f) * (leap ? 1.0 / 366.0 : 1.0 / 365.0));
     terms[0] = static_cast<float>(std::cos(static_cast<double>(phase)));

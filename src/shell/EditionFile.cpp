@@ -50,18 +50,4 @@ bool Value_Of(const std::string& line, const char* key, std::size_t maxChars, st
     return true;
 }
 
-std::string To_Utf8(const std::string& bytes) {
-    std::string out;
-    for (const char ch : bytes) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c < 0x80) {
-            out += ch;
-        } else {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
 }  // namespace edition

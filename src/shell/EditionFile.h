@@ -42,9 +42,7 @@ std::string Read_Line(ByteSource& source);
 
 // The value a line carries for its key: the characters from the second position after the key,
 // at most maxChars of them. False when the line does not begin with the key or holds no value.
+// The value is the file's bytes (Windows-1252); texts shown or kept go through plat::Cp1252ToUtf8.
 bool Value_Of(const std::string& line, const char* key, std::size_t maxChars, std::string& value);
-
-// An 8-bit text of the file as the program's UTF-8 (each byte is the character of that code).
-std::string To_Utf8(const std::string& bytes);
 
 }  // namespace edition

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/Text1252.h"
 #include "shell/TextFormat.h"
 
 namespace {
@@ -12,36 +13,6 @@ namespace {
 constexpr int kMaxDepth = 200;
 // A control word's parameter is at most this many digits; longer ones are cut (no overflow).
 constexpr int kMaxParamDigits = 9;
-
-// Windows-1252 characters 0x80 to 0x9F (0 = unassigned, shown as the replacement character).
-constexpr char16_t kCp1252High[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                                      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c == 0 || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-char32_t FromCp1252(unsigned char b) {
-    if (b >= 0x80 && b < 0xA0) return kCp1252High[b - 0x80] ? kCp1252High[b - 0x80] : 0xFFFD;
-    return b;
-}
 
 enum class Destination { Text, Skip, ColorTable };
 
@@ -202,7 +173,7 @@ class Reader {
             return;
         }
         if (Skipping()) return;
-        Emit(FromCp1252(static_cast<unsigned char>(value)));
+        Emit(plat::Cp1252CodePoint(static_cast<unsigned char>(value)));
     }
 
     void Control_Word() {
@@ -323,7 +294,7 @@ class Reader {
             return;
         }
         if (Skipping()) return;
-        Emit(FromCp1252(c));
+        Emit(plat::Cp1252CodePoint(c));
     }
 
     void Emit(char32_t c) {
@@ -339,7 +310,8 @@ class Reader {
         look.Color =
             l.ColorIndex > 0 && l.ColorIndex < static_cast<int>(colors_.size()) ? colors_[l.ColorIndex] : -1;
         if (current_.Runs.empty() || !current_.Runs.back().SameLook(look)) current_.Runs.push_back(look);
-        AppendUtf8(current_.Runs.back().Text, c);
+        // A zero character would end the text for the controls that show it.
+        plat::AppendUtf8(current_.Runs.back().Text, c == 0 ? plat::ReplacementCharacter : c);
     }
 
     // A paragraph mark ends the current paragraph even when it is empty; the end of the text

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/CalendarTime.h"
 #include "shell/FormLayout.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
@@ -19,8 +20,6 @@
 TEnterDateTime* EnterDateTime = nullptr;
 
 namespace {
-
-constexpr int kMonthLength[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 // Bounds of the fields other than the day, whose upper bound follows the month.
 struct FieldBounds {
@@ -141,10 +140,6 @@ int TEnterDateTime::Read_Field(const std::string& text) {
     return static_cast<int>(negative ? -v : v);
 }
 
-int TEnterDateTime::Month_Length(int month) {
-    return kMonthLength[std::clamp(month, 1, 12) - 1];
-}
-
 void TEnterDateTime::FormShow() {
     SetConstraints(0, 0, 0, 0);
     SetClientSize(243, 182);
@@ -162,15 +157,16 @@ void TEnterDateTime::FormShow() {
 }
 
 void TEnterDateTime::Check_Field(Field f) {
-    const int high = f == Day ? Month_Length(Value(Month)) : kBounds[f].high;
-    int v = std::clamp(Value(f), kBounds[f].low, high);
-    if (f == Day && v == 29 && Value(Month) == 2 && Value(Year) % 4 != 0) v = 28;
+    // The day's bound is the length of the month in the month field in the year of the year field
+    // (the 29th of February only in a leap year).
+    const int high = f == Day ? plat::DaysInMonth(Value(Year), Value(Month)) : kBounds[f].high;
+    const int v = std::clamp(Value(f), kBounds[f].low, high);
     Field_Edit(f).SetText(Sprintf(" %d", v));
     if (f == Month || f == Year) Leap_Year_Rule();
 }
 
 void TEnterDateTime::Leap_Year_Rule() {
-    if (Value(Month) == 2 && Value(Day) == 29 && Value(Year) % 4 != 0) EnterDay.SetText(" 28");
+    if (Value(Month) == 2 && Value(Day) == 29 && !plat::IsLeapYear(Value(Year))) EnterDay.SetText(" 28");
 }
 
 void TEnterDateTime::Key_Press(Field f, char& key) {
@@ -180,19 +176,11 @@ void TEnterDateTime::Key_Press(Field f, char& key) {
 }
 
 void TEnterDateTime::Button2Click() {
-    const int year = Value(Year);
-    // Years far outside the sample-time range would wrap the 32-bit time into the range; such
-    // an entry is out of range whatever the other fields say.
-    bool inRange = year >= 1933 && year <= 2068;
-    std::int64_t t = 0;
-    if (inRange) {
-        // A day beyond the month's length, or hours beyond the day, count on into the next ones.
-        t = std::int64_t{TForm1::DateTime_to_Sec2001(year - 2000, Value(Month), 1, 0, 0, 0)} +
-            (std::int64_t{Value(Day)} - 1) * 86400 + std::int64_t{Value(Hour)} * 3600 +
-            std::int64_t{Value(Minute)} * 60 + Value(Second);
-        inRange = t >= StartTime && t <= EndTime;
-    }
-    if (!inRange) {
+    // A day beyond the month's length, or hours beyond the day, count on into the next ones. The
+    // time is compared in 64 bits, so that an entry far outside the range cannot wrap into it.
+    const std::int64_t t = plat::SecondsSince2001(
+        {Value(Year), Value(Month), Value(Day), Value(Hour), Value(Minute), Value(Second)});
+    if (t < StartTime || t > EndTime) {
         if (OKMess && Form1) OKMess->PMess(Form1->TextTable[482]);
     } else if (Caller >= 1 && Caller <= 8) {
         EntryTime = static_cast<std::int32_t>(t);

@@ -30,8 +30,6 @@ class TEnterDateTime : public plat::Form {
     // A field's text as a decimal integer: leading blanks skipped, an optional sign, the digits
     // up to the first other character; no digits read as 0. Very long numbers saturate.
     static int Read_Field(const std::string& text);
-    // Days of a month 1..12 (February 29; the leap-year rule shortens it).
-    static int Month_Length(int month);
 
     void FormShow();
     void EnterDayExit() { Check_Field(Day); }
@@ -57,7 +55,7 @@ class TEnterDateTime : public plat::Form {
   private:
     int Value(Field f) { return Read_Field(Field_Edit(f).Text()); }
     void Check_Field(Field f);
-    // February 29 of a year not divisible by 4 becomes the 28th.
+    // February 29 outside a leap year becomes the 28th.
     void Leap_Year_Rule();
     void Key_Press(Field f, char& key);
 };

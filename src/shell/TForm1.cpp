@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "calibration/TAbsCal.h"
 #include "diagnostics/TDiag.h"
@@ -33,9 +34,6 @@ constexpr std::array<plat::Color, TForm1::PaletteSize> kPalette = {
     0x00FFC8, 0x00FFE4, 0x00FFFF, 0x00E4FF, 0x00D1FF, 0x00C5FF, 0x00B3FF, 0x00A2FF, 0x0091FF,
     0x0083FF, 0x0074FF, 0x0063FF, 0x0052FF, 0x0044FF, 0x0034FF, 0x0022FF, 0x0000FF, 0x1F2CFF,
     0x1F4CFF, 0x355CFF, 0x586EFF, 0x7983FF, 0x9D9DFF, 0xC5A5FF, 0xC5BEFF, 0xD5D5FF, 0xFFFFFF};
-
-constexpr int kCommonYear[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-constexpr int kLeapYear[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 // Time spans of the monitor charts, padded so that the numbers line up.
 const std::vector<std::string> kTimeSpans = {
@@ -717,45 +715,22 @@ void TForm1::Read_Main_Form_Size() {
 
 void TForm1::Sec2001_to_DateTime(std::int32_t s, int& year, int& month, int& day, int& hour, int& minute,
                                  int& second) {
-    // Times before 2001 lie outside the defined range; they are shown as its first moment
-    // rather than as garbage fields.
-    if (s < 0) s = 0;
-    const std::int32_t r = s % 86400;
-    const std::int32_t days = (s - r) / 86400 + 1;
-    hour = r / 3600;
-    minute = (r / 60) % 60;
-    second = r % 60;
-    std::int32_t n = days / 365;
-    std::int32_t d0 = n * 365 + n / 4;
-    if (d0 >= days) {
-        --n;
-        d0 = n * 365 + n / 4;
-    }
-    year = 2001 + n;
-    const std::int32_t q = days - d0;
-    const int* length = year % 4 == 0 ? kLeapYear : kCommonYear;
-    int c = length[0];
-    int m = 0;
-    while (c < q && m < 11) {
-        ++m;
-        c += length[m];
-    }
-    c -= length[m];
-    month = m + 1;
-    day = q - c;
+    const plat::DateTimeParts t = plat::DateTimeSince2001(s);
+    year = t.Year;
+    month = t.Month;
+    day = t.Day;
+    hour = t.Hour;
+    minute = t.Minute;
+    second = t.Second;
 }
 
-std::int32_t TForm1::DateTime_to_Sec2001(int y, int month, int day, int hour, int minute, int second) {
-    // Arithmetic in 64 bits, then cut to the 32-bit sample time: out-of-range fields must not
-    // be undefined behaviour.
-    std::int64_t s =
-        static_cast<std::int64_t>(y - 1) * 31536000 + static_cast<std::int64_t>((y - 1) / 4) * 86400;
-    const int* length = y % 4 == 0 ? kLeapYear : kCommonYear;
-    const int months = std::clamp(month, 1, 12);
-    for (int i = 0; i <= months - 2; ++i) s += static_cast<std::int64_t>(length[i]) * 86400;
-    s += static_cast<std::int64_t>(day - 1) * 86400 + static_cast<std::int64_t>(hour) * 3600 +
-         static_cast<std::int64_t>(minute) * 60 + second;
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(s));
+std::int32_t TForm1::DateTime_to_Sec2001(int yearFrom2000, int month, int day, int hour, int minute,
+                                         int second) {
+    // A moment beyond the 32-bit range gives the range's nearest end rather than wrapping into it.
+    const int year = std::clamp(yearFrom2000, -100000, 100000) + 2000;
+    const std::int64_t s = plat::SecondsSince2001({year, month, day, hour, minute, second});
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(s, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 void TForm1::Set_Host_Clock(int year, int month, int day, int hour, int minute, int second) {

@@ -32,10 +32,12 @@ class TForm1 : public plat::Form, public MainWindowPanels, public MeasurementRea
 
     void FormCreate() override;
 
-    // ---- Sample times: seconds since 2001-01-01 00:00:00 (no state; any thread may call).
+    // ---- Sample times: seconds since 2001-01-01 00:00:00 (no state; any thread may call). Times
+    // before 2001 (negative) convert too; the calendar arithmetic is plat::SecondsSince2001.
     static void Sec2001_to_DateTime(std::int32_t s, int& year, int& month, int& day, int& hour, int& minute,
                                     int& second);
-    // yearFrom2000 is the year minus 2000.
+    // yearFrom2000 is the year minus 2000 (-1 = 1999). The fields add up unchecked (minute 60 is
+    // the next hour); a moment beyond the 32-bit range gives the range's nearest end.
     static std::int32_t DateTime_to_Sec2001(int yearFrom2000, int month, int day, int hour, int minute,
                                             int second);
     // Sets the PC clock to the given UTC moment (full year); a refusal is ignored.

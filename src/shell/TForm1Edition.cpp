@@ -10,6 +10,7 @@
 #include "link/Radiometer.h"
 #include "platform/Application.h"
 #include "platform/Pictures.h"
+#include "platform/Text1252.h"
 #include "shell/EditionFile.h"
 #include "shell/TForm1.h"
 #include "shell/TInternetSite.h"
@@ -75,19 +76,19 @@ void TForm1::Analyze_Vendor_ID() {
     }
     get_new_line(line);
     if (edition::Value_Of(line, edition::KeyVendorURL, std::string::npos, value))
-        VendorURL = edition::To_Utf8(value);
+        VendorURL = plat::Cp1252ToUtf8(value);
     get_new_line(line);
     if (edition::Value_Of(line, edition::KeyRadiosondeURL, std::string::npos, value))
-        RadiosondeURL = edition::To_Utf8(value);
+        RadiosondeURL = plat::Cp1252ToUtf8(value);
     get_new_line(line);
     if (edition::Value_Of(line, edition::KeyModel, edition::MaxValue, value)) {
-        VendorModel = edition::To_Utf8(value);
+        VendorModel = plat::Cp1252ToUtf8(value);
         TextTable[224] = VendorModel + " Humidity- and Temperature-Profiler";
     }
     get_new_line(line);  // the start picture belongs to the about box
     get_new_line(line);
     if (edition::Value_Of(line, edition::KeyVendorName, edition::MaxValue, value)) {
-        VendorName = edition::To_Utf8(value);
+        VendorName = plat::Cp1252ToUtf8(value);
         if (InternetSite) InternetSite->QWVBut.SetCaption(VendorName);
     }
     // An edition offers English and Chinese only, and one instrument model.

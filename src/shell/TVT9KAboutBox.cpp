@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 #include "platform/Pictures.h"
+#include "platform/Text1252.h"
 #include "shell/EditionFile.h"
 #include "shell/FormLayout.h"
 
@@ -151,7 +152,7 @@ void TVT9KAboutBox::Apply_Edition() {
             get_new_line();
             get_new_line();
             if (edition::Value_Of(get_new_line(), edition::KeyModel, edition::MaxValue, value))
-                QWV.SetCaption(edition::To_Utf8(value));
+                QWV.SetCaption(plat::Cp1252ToUtf8(value));
             if (edition::Value_Of(get_new_line(), edition::KeyStartPicture, edition::MaxValue, value) &&
                 Can_Open(dir + value))
                 Load_Picture(FullPic, dir + value);

@@ -232,6 +232,8 @@ TEST(AstroPositions, ObservedAlignmentsAreReproduced) {
 
 TEST(AstroPositions, HorizontalConversionAndRefraction) {
     EXPECT_EQ(astro::Day_Number(2000, 1, 1), 1);
+    EXPECT_EQ(astro::Day_Number(1999, 12, 31), 0);
+    EXPECT_EQ(astro::Day_Number(2001, 1, 1), 367);                                 // 2000 had 366 days
     EXPECT_EQ(astro::Day_Number(2024, 3, 1) - astro::Day_Number(2024, 2, 28), 2);  // leap day
     // Refraction: none in the zenith, the 10-degree term below 10 degrees, also below the horizon.
     EXPECT_DOUBLE_EQ(astro::Refracted(90.0), 90.0);

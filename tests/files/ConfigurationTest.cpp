@@ -914,6 +914,30 @@ TEST_F(Configuration, TextsAreStoredInTheEightBitCodePage) {
     EXPECT_EQ(Form1->CalibrationDir, "");
 }
 
+TEST_F(Configuration, TextBytesOfTheFileAreWrittenBackUnchanged) {
+    // The degree sign, typographic bytes and the five bytes the code page leaves undefined, as
+    // another installation may have stored them: a load and a save must not alter one of them.
+    const std::string stored =
+        "12\xB0"
+        "C \x80\x81\x8D\x8F\x90\x9D\x9F\xFF";
+    RAD.Location_Name = "PLACE";
+    FileStore.Save_Configuration();
+    std::string file = ReadFileBytes(CfgPath());
+    const std::string placeholder = I32(6) + "PLACE" + '\0';
+    const std::size_t at = file.find(placeholder);
+    ASSERT_NE(at, std::string::npos);
+    const std::string field = I32(static_cast<std::int32_t>(stored.size() + 1)) + stored + '\0';
+    file.replace(at, placeholder.size(), field);
+    WriteFileBytes(CfgPath(), file);
+
+    FileStore.Load_Configuration();
+    EXPECT_EQ(RAD.Location_Name,
+              "12\xC2\xB0"
+              "C \xE2\x82\xAC\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D\xC5\xB8\xC3\xBF");
+    FileStore.Save_Configuration();
+    EXPECT_EQ(ReadFileBytes(CfgPath()).substr(at, field.size()), field);
+}
+
 // ---- Saving never destroys the last good file
 
 // Lets the process write files only up to a size while it lives.

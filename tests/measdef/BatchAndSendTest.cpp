@@ -342,4 +342,25 @@ TEST_F(SendDialog, ADefinitionDroppedIntoTheWatchedDirectoryIsCheckedAndSent) {
     Form1->AutoMDFEnabled = 0;
 }
 
+TEST(WatchedDirectory, FileTimesBecomeSampleTimesBeforeAndAfter2001) {
+    constexpr std::uint64_t second = 10000000;  // file times count 100 ns
+    constexpr std::uint64_t at2001 = 12622780800ULL * second;
+    const struct {
+        std::uint64_t fileTime;
+        std::int32_t seconds;
+    } cases[] = {
+        {at2001, 0},
+        {at2001 + second / 2, 0},
+        {at2001 + 730900800ULL * second, 730900800},  // 2024-02-29 12:00
+        {at2001 - 31622400ULL * second, -31622400},   // 2000-01-01
+        {at2001 + 2147483647ULL * second, 2147483647},
+        // Beyond the 32-bit range: its nearest end.
+        {at2001 + 2147483648ULL * second, 2147483647},
+        {~std::uint64_t{0}, 2147483647},
+        {0, -2147483647 - 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TProcessMDF::FileTime_to_Sec2001(c.fileTime), c.seconds) << c.fileTime;
+}
+
 }  // namespace

@@ -239,6 +239,12 @@ TEST_F(Regression, TheSeasonalTermsFollowTheDayOfTheYear) {
          static_cast<float>(std::sin(61 * 2 * kPi / 366))},
         {5, 3, 1, static_cast<float>(std::cos(60 * 2 * kPi / 365)),
          static_cast<float>(std::sin(60 * 2 * kPi / 365))},
+        // Before 2001: 2000 is a leap year, 1999 is not.
+        {0, 12, 31, 1.0f, 1.7484555e-07f},
+        {0, 3, 1, static_cast<float>(std::cos(61 * 2 * kPi / 366)),
+         static_cast<float>(std::sin(61 * 2 * kPi / 366))},
+        {-1, 3, 1, static_cast<float>(std::cos(60 * 2 * kPi / 365)),
+         static_cast<float>(std::sin(60 * 2 * kPi / 365))},
     };
     for (const auto& c : cases) {
         float terms[2];

@@ -176,6 +176,39 @@ TEST_F(DateTimeEntry, TheRangeIncludesBothEndsAndNothingBeyond) {
     }
 }
 
+TEST_F(DateTimeEntry, EntriesBefore2001NameTheirOwnMoment) {
+    // A file whose samples lie before 2001: its range starts with the first 32-bit moment.
+    std::vector<std::int32_t> delivered;
+    w->Deliver[8] = [&](std::int32_t t) { delivered.push_back(t); };
+    w->StartTime = -2147483647 - 1;
+    const struct {
+        const char* day;
+        const char* month;
+        const char* year;
+        std::int32_t time;
+    } cases[] = {
+        {"29", "2", "2000", -26524800 + 12 * 3600},  // a leap day of a century year
+        {"1", "1", "2000", -31622400 + 12 * 3600},
+        {"1", "1", "1933", -2145916800 + 12 * 3600},
+    };
+    for (const auto& c : cases) {
+        delivered.clear();
+        w->Close();
+        w->ShowForm();
+        EXPECT_EQ(w->StartDT.Caption(), "13-12-1932   20:45:52");
+        w->EnterDay.SetText(c.day);
+        w->EnterMonth.SetText(c.month);
+        w->EnterYear.SetText(c.year);
+        w->EnterHour.SetText("12");
+        w->EnterMinute.SetText("0");
+        w->EnterSecond.SetText("0");
+        w->EnterDayExit();  // the 29th stays: 2000 is a leap year
+        EXPECT_EQ(Text(F::Day), std::string(" ") + c.day);
+        w->Button2Click();
+        EXPECT_EQ(delivered, std::vector<std::int32_t>{c.time}) << c.year;
+    }
+}
+
 TEST_F(DateTimeEntry, AnUnknownCallerOnlyClosesTheWindow) {
     bool delivered = false;
     for (auto& d : w->Deliver) d = [&](std::int32_t) { delivered = true; };

@@ -79,6 +79,7 @@ TEST(HelpRichText, UnicodeEscapesSkipTheirStandInCharacters) {
         {"{\\rtf1 \\uc1\\u-10179?\\u-8704?}", "\xF0\x9F\x98\x80"},  // a surrogate pair
         {"{\\rtf1 \\u8364\\'80 x}", "\xE2\x82\xAC x"},              // the stand-in may be an escape
         {"{\\rtf1 \\'80\\'9f\\'e4}", "\xE2\x82\xAC\xC5\xB8\xC3\xA4"},
+        {"{\\rtf1 \\'81\\'9d}", "\xC2\x81\xC2\x9D"},  // bytes the code page leaves undefined
         {"{\\rtf1 \\bullet\\endash\\emdash\\~}", "\xE2\x80\xA2\xE2\x80\x93\xE2\x80\x94\xC2\xA0"},
     };
     for (const auto& c : cases) EXPECT_EQ(Read_Rtf(c.rtf).PlainText(), c.text) << c.rtf;

@@ -21,6 +21,13 @@ const Moment kMoments[] = {
     {126230400, 2005, 1, 1, 0, 0, 0},
     {730080000, 2024, 2, 20, 0, 0, 0},
     {2147483647, 2069, 1, 19, 3, 14, 7},
+    // Before 2001 (the year from 2000 is then 0 or negative).
+    {-1, 2000, 12, 31, 23, 59, 59},
+    {-26524800, 2000, 2, 29, 0, 0, 0},
+    {-31622400, 2000, 1, 1, 0, 0, 0},
+    {-31622401, 1999, 12, 31, 23, 59, 59},
+    {-2145916800, 1933, 1, 1, 0, 0, 0},
+    {-2147483647 - 1, 1932, 12, 13, 20, 45, 52},
 };
 
 TEST(SampleTime, SplitsKnownMoments) {
@@ -44,8 +51,8 @@ TEST(SampleTime, JoinsKnownMoments) {
 }
 
 TEST(SampleTime, RoundTripsAcrossTheWholeRange) {
-    // Every day boundary and a spread of odd seconds over 2001..2069.
-    for (std::int64_t t = 0; t <= 2147483647LL; t += 86400 - 7) {
+    // A spread of odd seconds over the whole 32-bit range, 1932..2069.
+    for (std::int64_t t = -2147483648LL; t <= 2147483647LL; t += 86400 - 7) {
         const auto s = static_cast<std::int32_t>(t);
         int y, mo, d, h, mi, sec;
         TForm1::Sec2001_to_DateTime(s, y, mo, d, h, mi, sec);
@@ -62,15 +69,15 @@ TEST(SampleTime, FieldsAddUpWithoutValidation) {
     EXPECT_EQ(TForm1::DateTime_to_Sec2001(1, 1, 1, 0, 60, 0), TForm1::DateTime_to_Sec2001(1, 1, 1, 1, 0, 0));
 }
 
-TEST(SampleTime, OutOfRangeInputIsHandledWithoutUndefinedBehaviour) {
-    // Negative times show the first moment of the range; absurd fields wrap instead of overflowing.
-    int y, mo, d, h, mi, s;
-    TForm1::Sec2001_to_DateTime(-5, y, mo, d, h, mi, s);
-    EXPECT_EQ(y, 2001);
-    EXPECT_EQ(mo, 1);
-    EXPECT_EQ(d, 1);
-    (void)TForm1::DateTime_to_Sec2001(200, 13, 40, 99, 99, 99);
-    (void)TForm1::DateTime_to_Sec2001(1, 0, 1, 0, 0, 0);
+TEST(SampleTime, MomentsBeyondTheRangeGiveItsNearestEnd) {
+    // A wrapped time would land inside the range, decades away from the moment meant.
+    EXPECT_EQ(TForm1::DateTime_to_Sec2001(69, 1, 19, 3, 14, 8), 2147483647);
+    EXPECT_EQ(TForm1::DateTime_to_Sec2001(200, 13, 40, 99, 99, 99), 2147483647);
+    EXPECT_EQ(TForm1::DateTime_to_Sec2001(-68, 12, 13, 20, 45, 51), -2147483647 - 1);
+    EXPECT_EQ(TForm1::DateTime_to_Sec2001(-2147483647 - 1, 1, 1, 0, 0, 0), -2147483647 - 1);
+    EXPECT_EQ(TForm1::DateTime_to_Sec2001(2147483647, 1, 1, 0, 0, 0), 2147483647);
+    // Month 13 is January of the next year.
+    EXPECT_EQ(TForm1::DateTime_to_Sec2001(1, 13, 1, 0, 0, 0), 31536000);
 }
 
 }  // namespace
