@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the program and its tests need (skips the download when all are present).
 set -euo pipefail
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
-          libjpeg-dev libjpeg-turbo-progs libnetcdf-dev netcdf-bin libeccodes-tools fonts-dejavu-core
+# libqt6gui6 carries Qt's JPEG image-format plugin (on libjpeg-turbo), which writes the quicklook
+# JPEG files, and the offscreen platform the tests run on; libcrypt-dev is libxcrypt (yescrypt
+# password hashes).
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev libqt6gui6 libcrypt-dev libgtest-dev libgmock-dev
+          libbenchmark-dev libnetcdf-dev netcdf-bin libeccodes-tools fonts-dejavu-core
           clang-format)
 missing=()
 for p in "${packages[@]}"; do

@@ -28,6 +28,7 @@ constexpr ErrorTextEntry ErrorTexts[] = {
     {4, "The system cannot open the file. Too many open files!"},
     {5, "Access is denied."},
     {6, "The handle is invalid."},
+    {13, "The data is invalid."},
     {15, "The system cannot find the drive specified."},
     {16, "The directory cannot be removed."},
     {17, "The system cannot move the file to a different disk drive."},

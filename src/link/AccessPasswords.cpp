@@ -1,129 +1,266 @@
 #include "link/AccessPasswords.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <vector>
+#include <charconv>
+#include <optional>
 
 #include "files/Files.h"
 #include "platform/Digest.h"
+#include "platform/Files.h"
 #include "platform/Text1252.h"
 #include "shell/TForm1.h"
+#include "shell/TOKMess.h"
 
 namespace {
 
 constexpr const char* kFileName = "ACCESS.CFG";
+constexpr const char* kNewFileName = "ACCESS.NEW";
 constexpr const char* kLoadContext = "AccessPasswords --> Load_Access_Passwords";
 constexpr const char* kSaveContext = "AccessPasswords --> Set_Access_Password";
+constexpr const char* kDamagedMessage =
+    "The access password file (ACCESS.CFG) is damaged or unreadable!|"
+    "Protected operations stay locked until it is restored...|Password File";
 // A password file is a few lines; anything larger is not one.
 constexpr std::int64_t kMaxFileBytes = 64 * 1024;
-// Rounds of the digest, so that trying guesses against a copied file is slow.
-constexpr int kDigestRounds = 1000;
 
-// The shipped defaults, as digests and code of the shipped texts.
-const AccessPasswords kDefaults = {
-    "7c2e91a04f5d3b68$aacf8fe5e6e39ddbd9f8acdf485f8c30a9e0483c6be3f0f19f89c4f5a33530e8",
-    "d94a06e1b35f7c20$514d45be11d7635a69ff5aa7eb6dd4bae88ee18cb0ec810c3c81cc384ebfd860",
-    -11712021,
+enum class Kept { Hash, Code };
+
+// One password setting: its name in the file, how it is kept and the text it is shipped with.
+struct PasswordSetting {
+    AccessSetting Which;
+    const char* Key;
+    Kept How;
+    const char* Shipped;
 };
 
-const char* const kKeys[] = {"User_Level_Password", "Master_Password", "Default_User_Password"};
+// The settings in the order of the file.
+constexpr PasswordSetting kSettings[] = {
+    {AccessSetting::UserLevel, "User_Level_Password", Kept::Hash, "MOBLEVADRUXPINKO"},
+    {AccessSetting::Master, "Master_Password", Kept::Hash, "KALDOFINVERQAB"},
+    {AccessSetting::DefaultUser, "Default_User_Password", Kept::Code, "MORBUSK"},
+};
 
-AccessPasswords& Settings() {
-    static AccessPasswords settings = kDefaults;
-    return settings;
+enum class FileState { Unread, Usable, Damaged };
+
+struct PasswordStore {
+    AccessPasswords Settings{};
+    FileState State = FileState::Unread;
+};
+
+PasswordStore& Store() {
+    static PasswordStore store;
+    return store;
 }
 
-bool& Loaded() {
-    static bool loaded = false;
-    return loaded;
+std::string File_Path(const char* name) {
+    return Program_Directory() + name;
 }
 
-std::string File_Path() {
-    return (Form1 ? Form1->ProgramDir : std::string()) + kFileName;
+// ---- Hashes of the earlier kind: 16 hex digits of salt, "$", 64 hex digits of 1000 rounds of
+// SHA-256. Only checked, never made any more.
+
+constexpr std::size_t kOldSaltDigits = 16;
+constexpr std::size_t kOldDigestDigits = 64;
+constexpr int kOldDigestRounds = 1000;
+
+bool Is_Lower_Hex(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
 }
 
-bool Is_Digest(const std::string& value) {
-    const std::size_t sep = value.find('$');
-    if (sep == std::string::npos || sep == 0 || value.size() - sep - 1 != 64) return false;
-    return std::all_of(value.begin(), value.end(),
-                       [](char c) { return c == '$' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+bool Is_Old_Digest(const std::string& value) {
+    if (value.size() != kOldSaltDigits + 1 + kOldDigestDigits || value[kOldSaltDigits] != '$') return false;
+    return std::all_of(value.begin(), value.begin() + kOldSaltDigits, Is_Lower_Hex) &&
+           std::all_of(value.begin() + kOldSaltDigits + 1, value.end(), Is_Lower_Hex);
 }
 
-// Takes one "key=value" line; a line that names no setting or holds no valid value is skipped.
-void Take_Line(const std::string& line, AccessPasswords& s) {
-    const std::size_t eq = line.find('=');
-    if (eq == std::string::npos) return;
-    const std::string key = line.substr(0, eq), value = line.substr(eq + 1);
-    if (key == kKeys[0] && Is_Digest(value)) s.User_Level_Password = value;
-    if (key == kKeys[1] && Is_Digest(value)) s.Master_Password = value;
-    if (key == kKeys[2] && !value.empty()) {
-        char* end = nullptr;
-        const long long code = std::strtoll(value.c_str(), &end, 10);
-        if (*end == 0 && code >= INT32_MIN && code <= INT32_MAX)
-            s.Default_User_Password = static_cast<std::int32_t>(code);
+bool Matches_Old_Digest(const std::string& digest, const std::string& upperText) {
+    const std::string salt = digest.substr(0, kOldSaltDigits);
+    std::string d = plat::Sha256Hex(salt + ":" + upperText);
+    for (int i = 1; i < kOldDigestRounds; ++i) d = plat::Sha256Hex(d + salt + upperText);
+    const std::string made = salt + "$" + d;
+    // Every character is compared, so the time taken tells nothing about where they differ.
+    unsigned diff = 0;
+    for (std::size_t i = 0; i < made.size(); ++i) diff |= static_cast<unsigned char>(made[i] ^ digest[i]);
+    return diff == 0;
+}
+
+// ---- Values of the settings
+
+// A decimal int32 and nothing else: no blanks, no "+", nothing out of range.
+std::optional<std::int32_t> Parse_Code(const std::string& value) {
+    std::int32_t code = 0;
+    const char* end = value.data() + value.size();
+    const auto [stop, error] = std::from_chars(value.data(), end, code);
+    if (value.empty() || error != std::errc() || stop != end) return std::nullopt;
+    return code;
+}
+
+std::string& Hash_Of(AccessPasswords& s, AccessSetting which) {
+    return which == AccessSetting::UserLevel ? s.User_Level_Password : s.Master_Password;
+}
+
+const std::string& Hash_Of(const AccessPasswords& s, AccessSetting which) {
+    return which == AccessSetting::UserLevel ? s.User_Level_Password : s.Master_Password;
+}
+
+// Takes a value as the file holds it; false when it is not one the setting can hold.
+bool Take_Value(AccessPasswords& s, const PasswordSetting& setting, const std::string& value) {
+    if (setting.How == Kept::Code) {
+        const std::optional<std::int32_t> code = Parse_Code(value);
+        if (code) s.Default_User_Password = *code;
+        return code.has_value();
     }
+    if (!plat::IsPasswordHash(value) && !Is_Old_Digest(value)) return false;
+    Hash_Of(s, setting.Which) = value;
+    return true;
+}
+
+std::string File_Value(const AccessPasswords& s, const PasswordSetting& setting) {
+    if (setting.How == Kept::Code) return std::to_string(s.Default_User_Password);
+    return Hash_Of(s, setting.Which);
+}
+
+// Keeps an upper-cased text as the setting keeps it; false when no hash could be made.
+bool Take_Text(AccessPasswords& s, const PasswordSetting& setting, const std::string& upperText) {
+    if (setting.How == Kept::Code) {
+        s.Default_User_Password = Password_Text_Code(upperText);
+        return true;
+    }
+    std::string hash = plat::PasswordHash(upperText);
+    if (hash.empty()) return false;
+    Hash_Of(s, setting.Which) = std::move(hash);
+    return true;
+}
+
+std::optional<AccessPasswords> Shipped_Defaults() {
+    // Made once a run: the hashes are slow on purpose, and the shipped texts never change.
+    static std::optional<AccessPasswords> made;
+    if (made) return made;
+    AccessPasswords s{};
+    for (const PasswordSetting& setting : kSettings)
+        if (!Take_Text(s, setting, Upper_Password_Text(setting.Shipped))) return std::nullopt;
+    made = s;
+    return made;
+}
+
+// ---- The file: one "key=value" line for each setting, each ended by CR LF.
+
+// The settings of a whole file; nothing when any line is not a setting, a setting is missing or
+// repeated, or the last line is cut.
+std::optional<AccessPasswords> Parse_File(const std::string& text) {
+    if (text.empty() || text.back() != '\n') return std::nullopt;
+    AccessPasswords s{};
+    bool seen[std::size(kSettings)] = {};
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        std::string line = text.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) continue;
+        const std::size_t eq = line.find('=');
+        if (eq == std::string::npos) return std::nullopt;
+        const std::string key = line.substr(0, eq);
+        const auto setting = std::find_if(std::begin(kSettings), std::end(kSettings),
+                                          [&](const PasswordSetting& p) { return key == p.Key; });
+        if (setting == std::end(kSettings)) return std::nullopt;
+        bool& once = seen[setting - std::begin(kSettings)];
+        if (once || !Take_Value(s, *setting, line.substr(eq + 1))) return std::nullopt;
+        once = true;
+    }
+    if (!std::all_of(std::begin(seen), std::end(seen), [](bool b) { return b; })) return std::nullopt;
+    return s;
 }
 
 std::string File_Text(const AccessPasswords& s) {
-    return std::string(kKeys[0]) + "=" + s.User_Level_Password + "\r\n" + kKeys[1] + "=" + s.Master_Password +
-           "\r\n" + kKeys[2] + "=" + std::to_string(s.Default_User_Password) + "\r\n";
+    std::string text;
+    for (const PasswordSetting& setting : kSettings)
+        text += std::string(setting.Key) + "=" + File_Value(s, setting) + "\r\n";
+    return text;
+}
+
+enum class ReadResult { Read, Missing, Damaged };
+
+// Reads the whole file; a file that cannot be opened is logged by the file layer, one of an
+// impossible size here.
+ReadResult Read_File(const std::string& path, std::string& text) {
+    const int access = FileStore.safe_access(path);
+    if (access == plat::err::FileNotFound || access == plat::err::PathNotFound) return ReadResult::Missing;
+    const int h = FileStore.safe_open(kLoadContext, path, "rb");
+    if (h < 0) return ReadResult::Damaged;
+    const std::int64_t size = FileStore.safe_size(h);
+    bool read = size > 0 && size <= kMaxFileBytes;
+    if (read) {
+        text.assign(static_cast<std::size_t>(size), '\0');
+        read = FileStore.safe_read(kLoadContext, text.data(), 1, text.size(), h);
+    }
+    FileStore.safe_close(h);
+    if (!read) FileStore.log_access_error(plat::err::InvalidData, path, FOP_READ, kLoadContext);
+    return read ? ReadResult::Read : ReadResult::Damaged;
+}
+
+void Report_Damaged_File() {
+    if (OKMess) OKMess->PMess(kDamagedMessage);
+}
+
+bool Write_File(const AccessPasswords& s) {
+    const std::string target = File_Path(kFileName);
+    const std::string fresh = File_Path(kNewFileName);
+    const std::string content = File_Text(s);
+    const int h = FileStore.safe_open(kSaveContext, fresh, "w+b");
+    if (h < 0) return false;
+    // The old file is replaced only by a new one that is complete on the disk: a cut password
+    // file would lock every guarded operation.
+    const bool written = FileStore.safe_write(kSaveContext, content.data(), 1, content.size(), h) &&
+                         FileStore.safe_flush(kSaveContext, h);
+    FileStore.safe_close(h);
+    if (written && FileStore.safe_move(fresh, target, kSaveContext, 0)) return true;
+    FileStore.safe_delete(kSaveContext, fresh);
+    return false;
 }
 
 }  // namespace
 
-AccessPasswords& Access_Passwords() {
-    if (!Loaded()) Load_Access_Passwords();
-    return Settings();
+const AccessPasswords* Access_Passwords() {
+    if (Store().State != FileState::Usable) Load_Access_Passwords();
+    return Store().State == FileState::Usable ? &Store().Settings : nullptr;
 }
 
 void Load_Access_Passwords() {
-    Loaded() = true;
-    AccessPasswords s = kDefaults;
-    const std::string path = File_Path();
-    if (FileStore.safe_exists(kLoadContext, path)) {
-        const int h = FileStore.safe_open(kLoadContext, path, "rb");
-        if (h >= 0) {
-            const std::int64_t size = FileStore.safe_size(h);
-            if (size > 0 && size <= kMaxFileBytes) {
-                std::vector<char> bytes(static_cast<std::size_t>(size));
-                if (FileStore.safe_read(kLoadContext, bytes.data(), 1, bytes.size(), h)) {
-                    std::string line;
-                    for (char c : bytes) {
-                        if (c == '\r' || c == '\n') {
-                            Take_Line(line, s);
-                            line.clear();
-                        } else {
-                            line += c;
-                        }
-                    }
-                    Take_Line(line, s);
-                }
-            }
-            FileStore.safe_close(h);
-        }
+    PasswordStore& store = Store();
+    const std::string path = File_Path(kFileName);
+    std::string text;
+    std::optional<AccessPasswords> settings;
+    switch (Read_File(path, text)) {
+        case ReadResult::Missing:
+            settings = Shipped_Defaults();
+            break;
+        case ReadResult::Read:
+            settings = Parse_File(text);
+            if (!settings) FileStore.log_access_error(plat::err::InvalidData, path, FOP_READ, kLoadContext);
+            break;
+        case ReadResult::Damaged:
+            break;
     }
-    Settings() = s;
+    if (settings) {
+        store.Settings = *settings;
+        store.State = FileState::Usable;
+    } else {
+        store.Settings = {};
+        store.State = FileState::Damaged;
+        Report_Damaged_File();
+    }
 }
 
-void Set_Access_Password(AccessSetting which, const std::string& text) {
-    AccessPasswords& s = Access_Passwords();
-    const std::string upper = Upper_Password_Text(text);
-    switch (which) {
-        case AccessSetting::UserLevel:
-            s.User_Level_Password = Password_Digest(upper, plat::RandomHex(8));
-            break;
-        case AccessSetting::Master:
-            s.Master_Password = Password_Digest(upper, plat::RandomHex(8));
-            break;
-        case AccessSetting::DefaultUser:
-            s.Default_User_Password = Password_Text_Code(upper);
-            break;
-    }
-    const int h = FileStore.safe_open(kSaveContext, File_Path(), "w+b");
-    if (h < 0) return;
-    const std::string content = File_Text(s);
-    FileStore.safe_write(kSaveContext, content.data(), 1, content.size(), h);
-    FileStore.safe_close(h);
+bool Set_Access_Password(AccessSetting which, const std::string& text) {
+    const AccessPasswords* current = Access_Passwords();
+    if (!current) return false;
+    AccessPasswords changed = *current;
+    const auto setting = std::find_if(std::begin(kSettings), std::end(kSettings),
+                                      [&](const PasswordSetting& p) { return p.Which == which; });
+    if (!Take_Text(changed, *setting, Upper_Password_Text(text)) || !Write_File(changed)) return false;
+    Store().Settings = changed;
+    return true;
 }
 
 std::string Upper_Password_Text(const std::string& entry) {
@@ -136,21 +273,9 @@ std::string Upper_Password_Text(const std::string& entry) {
     return text;
 }
 
-std::string Password_Digest(const std::string& upperText, const std::string& salt) {
-    std::string d = plat::Sha256Hex(salt + ":" + upperText);
-    for (int i = 1; i < kDigestRounds; ++i) d = plat::Sha256Hex(d + salt + upperText);
-    return salt + "$" + d;
-}
-
-bool Matches_Password(const std::string& digest, const std::string& upperText) {
-    const std::size_t sep = digest.find('$');
-    if (sep == std::string::npos) return false;
-    const std::string made = Password_Digest(upperText, digest.substr(0, sep));
-    if (made.size() != digest.size()) return false;
-    // Every character is compared, so the time taken tells nothing about where they differ.
-    unsigned diff = 0;
-    for (std::size_t i = 0; i < made.size(); ++i) diff |= static_cast<unsigned char>(made[i] ^ digest[i]);
-    return diff == 0;
+bool Matches_Password(const std::string& hash, const std::string& upperText) {
+    if (plat::IsPasswordHash(hash)) return plat::PasswordHashMatches(upperText, hash);
+    return Is_Old_Digest(hash) && Matches_Old_Digest(hash, upperText);
 }
 
 std::int32_t Password_Text_Code(const std::string& upperText) {

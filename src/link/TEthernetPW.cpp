@@ -83,7 +83,8 @@ TEthernetPW::TEthernetPW() {
 
 std::int32_t TEthernetPW::password_code(const std::string& text) {
     const std::string upper = Upper_Password_Text(text);
-    if (Matches_Password(Access_Passwords().Master_Password, upper)) return Master_Code;
+    const AccessPasswords* pw = Access_Passwords();
+    if (pw && Matches_Password(pw->Master_Password, upper)) return Master_Code;
     return Password_Text_Code(upper);
 }
 
@@ -151,7 +152,9 @@ void TEthernetPW::ChangeUserPWClick() {
         // as its code; the fields are emptied rather than filled with it.
         EnterNewUserPW.SetText("");
         EnterConfUserPW.SetText("");
-        code = Access_Passwords().Default_User_Password;
+        const AccessPasswords* pw = Access_Passwords();
+        if (!pw) return;  // the damaged password file has been reported
+        code = pw->Default_User_Password;
     }
     ETHCOM.User_Code = code;
     FileStore.Save_Configuration();

@@ -95,12 +95,13 @@ void TPassword::check_entry() {
     Granted = 0;
     const std::string text = Upper_Password_Text(PwCheck.Text());
     const std::int32_t code = Password_Text_Code(text);
-    const AccessPasswords& pw = Access_Passwords();
-    auto master = [&] { return Matches_Password(pw.Master_Password, text); };
+    // While the password file is damaged no stored password matches (the file reports itself).
+    const AccessPasswords* pw = Access_Passwords();
+    auto master = [&] { return pw && Matches_Password(pw->Master_Password, text); };
     bool granted = false;
     switch (Level) {
         case 0:
-            granted = Matches_Password(pw.User_Level_Password, text) || master();
+            granted = (pw && Matches_Password(pw->User_Level_Password, text)) || master();
             break;
         case 1:
             granted = (ETHCOM.User_Code != 0 && code == ETHCOM.User_Code) || master();

@@ -1,19 +1,11 @@
 #include "platform/Bitmap.h"
 
-// jpeglib.h needs <cstdio> first, jerror.h needs jpeglib.h.
-// clang-format off
-#include <cstdio>
-#include <jpeglib.h>
-#include <jerror.h>
-// clang-format on
-
+#include <QBuffer>
 #include <QImage>
+#include <QImageWriter>
 #include <algorithm>
-#include <csetjmp>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
-#include <vector>
+#include <utility>
 
 #include "platform/Files.h"
 
@@ -26,15 +18,6 @@ constexpr std::int32_t kPixelsPerMetre = 2835;  // 72 dots per inch
 // Larger files are refused rather than read into memory.
 constexpr std::int64_t kMaxBmpBytes = std::int64_t{1} << 30;
 constexpr std::int64_t kMaxPixels = std::int64_t{1} << 28;
-
-void Put16(std::string& s, std::uint16_t v) {
-    s.push_back(static_cast<char>(v & 0xFF));
-    s.push_back(static_cast<char>(v >> 8));
-}
-
-void Put32(std::string& s, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-}
 
 std::uint32_t Get32(const std::string& s, std::size_t at) {
     std::uint32_t v = 0;
@@ -76,89 +59,37 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
     return ok;
 }
 
-// libjpeg reports fatal errors through a callback that must not return.
-struct JpegError {
-    jpeg_error_mgr mgr;
-    std::jmp_buf jump;
-};
-
-void OnJpegError(j_common_ptr cinfo) {
-    std::longjmp(reinterpret_cast<JpegError*>(cinfo->err)->jump, 1);
-}
-
-void OnJpegMessage(j_common_ptr) {}  // warnings are not shown on the console
-
-// Compressed bytes collected in a growing malloc buffer that the caller frees on every path,
-// the error path included (the library's own memory target loses track of it there).
-struct JpegSink {
-    jpeg_destination_mgr pub;
-    unsigned char* data = nullptr;
-    std::size_t capacity = 0;
-};
-
-constexpr std::size_t kJpegChunk = 64 * 1024;
-
-void SinkInit(j_compress_ptr cinfo) {
-    auto* sink = reinterpret_cast<JpegSink*>(cinfo->dest);
-    sink->data = static_cast<unsigned char*>(std::malloc(kJpegChunk));
-    if (!sink->data) ERREXIT1(cinfo, JERR_OUT_OF_MEMORY, 0);
-    sink->capacity = kJpegChunk;
-    sink->pub.next_output_byte = sink->data;
-    sink->pub.free_in_buffer = sink->capacity;
-}
-
-boolean SinkGrow(j_compress_ptr cinfo) {
-    auto* sink = reinterpret_cast<JpegSink*>(cinfo->dest);
-    // Called when the buffer is full, whatever free_in_buffer says.
-    const std::size_t used = sink->capacity;
-    auto* grown = static_cast<unsigned char*>(std::realloc(sink->data, sink->capacity * 2));
-    if (!grown) ERREXIT1(cinfo, JERR_OUT_OF_MEMORY, 0);
-    sink->data = grown;
-    sink->capacity *= 2;
-    sink->pub.next_output_byte = sink->data + used;
-    sink->pub.free_in_buffer = sink->capacity - used;
-    return TRUE;
-}
-
-void SinkTerm(j_compress_ptr) {}
-
-// Kept free of objects with destructors: the error path leaves by longjmp.
-bool CompressJpeg(const QImage& img, int quality, JpegSink* sink, unsigned char* row) {
-    jpeg_compress_struct cinfo;
-    JpegError err;
-    cinfo.err = jpeg_std_error(&err.mgr);
-    err.mgr.error_exit = OnJpegError;
-    err.mgr.output_message = OnJpegMessage;
-    if (setjmp(err.jump)) {
-        jpeg_destroy_compress(&cinfo);
-        return false;
-    }
-    jpeg_create_compress(&cinfo);
-    sink->pub.init_destination = SinkInit;
-    sink->pub.empty_output_buffer = SinkGrow;
-    sink->pub.term_destination = SinkTerm;
-    cinfo.dest = &sink->pub;
-    cinfo.image_width = static_cast<JDIMENSION>(img.width());
-    cinfo.image_height = static_cast<JDIMENSION>(img.height());
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, quality, TRUE);
-    jpeg_start_compress(&cinfo, TRUE);
-    while (cinfo.next_scanline < cinfo.image_height) {
-        const QRgb* src =
-            reinterpret_cast<const QRgb*>(img.constScanLine(static_cast<int>(cinfo.next_scanline)));
-        for (int x = 0; x < img.width(); ++x) {
-            row[3 * x] = static_cast<unsigned char>(qRed(src[x]));
-            row[3 * x + 1] = static_cast<unsigned char>(qGreen(src[x]));
-            row[3 * x + 2] = static_cast<unsigned char>(qBlue(src[x]));
-        }
-        JSAMPROW rows[1] = {row};
-        jpeg_write_scanlines(&cinfo, rows, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
+// Writes an image through Qt's writer for a format (quality -1: the format has none), as the
+// program's picture files have always been: 24-bit colour at 72 dots per inch, and none of the
+// text, colour profile or pixel ratio that the image may have picked up where it came from.
+bool Write_Image(const QImage& img, const char* format, int quality, std::string& out) {
+    const QImage rgb = img.convertToFormat(QImage::Format_RGB32);  // shares the pixels when it is one
+    // A bare read-only view over the same pixels, so that nothing is copied.
+    QImage bare(rgb.constBits(), rgb.width(), rgb.height(), rgb.bytesPerLine(), QImage::Format_RGB32);
+    bare.setDotsPerMeterX(kPixelsPerMetre);
+    bare.setDotsPerMeterY(kPixelsPerMetre);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (quality >= 0) writer.setQuality(quality);
+    if (!writer.write(bare)) return false;
+    out.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     return true;
+}
+
+// Qt gives the pixel density in the JFIF header (dots per inch); the program's JPEG files have
+// always given only the pixel aspect ratio, 1:1, and keep doing so.
+void Keep_Aspect_Only_Density(std::string& jpeg) {
+    // SOI, the APP0 marker, its length 16 and "JFIF\0"; the version follows, then the units
+    // (0: aspect ratio only) and the horizontal and vertical density.
+    static constexpr char kJfifStart[] = "\xFF\xD8\xFF\xE0\x00\x10JFIF";
+    constexpr std::size_t kJfifStartSize = sizeof kJfifStart;  // with its zero byte
+    constexpr std::size_t kUnitsAt = kJfifStartSize + 2;
+    static constexpr char kAspectOnly[] = "\x00\x00\x01\x00\x01";
+    if (jpeg.size() < kUnitsAt + 5 || jpeg.compare(0, kJfifStartSize, kJfifStart, kJfifStartSize) != 0)
+        return;
+    jpeg.replace(kUnitsAt, 5, kAspectOnly, 5);
 }
 
 }  // namespace
@@ -173,42 +104,10 @@ void Bitmap::SetSize(int width, int height) {
 
 bool Bitmap::EncodeBMP(std::string& out) const {
     if (image_.Empty()) return false;
-    const QImage& img = QtImage(image_);
-    const std::uint32_t w = static_cast<std::uint32_t>(img.width());
-    const std::uint32_t h = static_cast<std::uint32_t>(img.height());
-    const std::uint64_t rowSize = (std::uint64_t{w} * 3 + 3) & ~std::uint64_t{3};
-    const std::uint64_t dataSize = rowSize * h;
-    const std::uint64_t fileSize = kFileHeaderSize + kInfoHeaderSize + dataSize;
-    if (fileSize > 0xFFFFFFFFu) return false;
-    std::string s;
-    s.reserve(static_cast<std::size_t>(fileSize));
-    s += "BM";
-    Put32(s, static_cast<std::uint32_t>(fileSize));
-    Put32(s, 0);  // two reserved words
-    Put32(s, kFileHeaderSize + kInfoHeaderSize);
-    Put32(s, kInfoHeaderSize);
-    Put32(s, w);
-    Put32(s, h);  // positive: bottom row first
-    Put16(s, 1);  // planes
-    Put16(s, 24);
-    Put32(s, 0);  // uncompressed
-    Put32(s, static_cast<std::uint32_t>(dataSize));
-    Put32(s, kPixelsPerMetre);
-    Put32(s, kPixelsPerMetre);
-    Put32(s, 0);  // colours used
-    Put32(s, 0);  // important colours
-    const std::size_t pad = static_cast<std::size_t>(rowSize - std::uint64_t{w} * 3);
-    for (int y = img.height() - 1; y >= 0; --y) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-        for (int x = 0; x < img.width(); ++x) {
-            s.push_back(static_cast<char>(qBlue(row[x])));
-            s.push_back(static_cast<char>(qGreen(row[x])));
-            s.push_back(static_cast<char>(qRed(row[x])));
-        }
-        s.append(pad, '\0');
-    }
-    out = std::move(s);
-    return true;
+    // The header's sizes are 32-bit.
+    const std::uint64_t rowSize = (std::uint64_t(Width()) * 3 + 3) & ~std::uint64_t{3};
+    if (kFileHeaderSize + kInfoHeaderSize + rowSize * std::uint64_t(Height()) > 0xFFFFFFFFu) return false;
+    return Write_Image(QtImage(image_), "BMP", -1, out);
 }
 
 bool Bitmap::SaveToBMP(const std::string& path) const {
@@ -254,13 +153,11 @@ bool Bitmap::LoadFromBMP(const std::string& path) {
 bool Bitmap::EncodeJPEG(std::string& out, int quality) const {
     // JPEG frames cannot be larger than this.
     if (image_.Empty() || Width() > 65500 || Height() > 65500) return false;
-    const QImage& img = QtImage(image_);
-    std::vector<unsigned char> row(static_cast<std::size_t>(img.width()) * 3);
-    JpegSink sink;
-    const bool ok = CompressJpeg(img, std::clamp(quality, 1, 100), &sink, row.data());
-    if (ok) out.assign(reinterpret_cast<const char*>(sink.data), sink.capacity - sink.pub.free_in_buffer);
-    std::free(sink.data);
-    return ok;
+    std::string jpeg;
+    if (!Write_Image(QtImage(image_), "JPEG", std::clamp(quality, 1, 100), jpeg)) return false;
+    Keep_Aspect_Only_Density(jpeg);
+    out = std::move(jpeg);
+    return true;
 }
 
 bool Bitmap::SaveToJPEG(const std::string& path, int quality) const {

@@ -22,10 +22,12 @@ class Bitmap {
     const Image32& Image() const { return image_; }
     plat::Canvas& Canvas() { return canvas_; }
 
-    // 24-bit uncompressed bottom-up Windows bitmap file. False when it cannot be written.
+    // 24-bit uncompressed bottom-up Windows bitmap file at 72 dots per inch. False when it cannot
+    // be written.
     bool SaveToBMP(const std::string& path) const;
     bool LoadFromBMP(const std::string& path);
-    // Baseline JPEG at the given quality (1..100).
+    // Baseline JFIF file at the given quality (1..100, others brought into range), 4:2:0, with a
+    // 1:1 pixel aspect and no stated density.
     bool SaveToJPEG(const std::string& path, int quality = 90) const;
     // Encodes to memory.
     bool EncodeJPEG(std::string& out, int quality = 90) const;

@@ -34,6 +34,8 @@ std::string ErrorText(int code) {
             return "The handle is invalid.";
         case err::NotEnoughMemory:
             return "Not enough storage is available to process this command.";
+        case err::InvalidData:
+            return "The data is invalid.";
         case err::SharingViolation:
             return "The process cannot access the file because it is being used by another process.";
         case err::HandleEof:

@@ -19,6 +19,7 @@ constexpr int TooManyOpenFiles = 4;
 constexpr int AccessDenied = 5;
 constexpr int InvalidHandle = 6;
 constexpr int NotEnoughMemory = 8;
+constexpr int InvalidData = 13;  // a file whose content is not what it must be
 constexpr int SharingViolation = 32;
 constexpr int HandleEof = 38;
 constexpr int FileExists = 80;

@@ -1,15 +1,15 @@
-// Bitmap files: BMP written byte by byte and read back, bad BMP files refused without reading
-// past their end, JPEG checked with the reference decoder.
+// Bitmap files: BMP written byte for byte as the program's files have always been and read back,
+// bad BMP files refused without reading past their end, JPEG files with the same header fields
+// and the same pixels as before, decoded with the picture reader.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdio>
-#include <functional>
-#include <sstream>
 #include <string>
 
 #include "platform/Bitmap.h"
 #include "platform/Files.h"
+#include "platform/Pictures.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -122,6 +122,26 @@ TEST_F(BitmapTest, BmpHeaderAndRowsAreLaidOutByteForByte) {
     std::string encoded;
     ASSERT_TRUE(b.EncodeBMP(encoded));
     EXPECT_EQ(encoded, f);
+}
+
+TEST_F(BitmapTest, BmpFilesAreTheBytesBuiltFieldByField) {
+    // Padded and unpadded rows, a single column and a single row.
+    for (const auto& [w, h] : {std::pair{5, 3}, {4, 4}, {1, 7}, {7, 1}, {33, 17}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Bitmap b(w, h);
+        Paint(b);
+        ASSERT_TRUE(b.SaveToBMP(dir + "f.bmp"));
+        EXPECT_EQ(ReadFileBytes(dir + "f.bmp"), MakeBmp(w, h, 24));
+    }
+    // A picture read from a file of another density is still written at 72 dots per inch.
+    Bitmap b(5, 3);
+    Paint(b);
+    ASSERT_TRUE(b.SaveToPNG(dir + "p.png"));
+    Bitmap loaded;
+    ASSERT_TRUE(plat::LoadPictureFile(dir + "p.png", loaded));
+    std::string encoded;
+    ASSERT_TRUE(loaded.EncodeBMP(encoded));
+    EXPECT_EQ(encoded, MakeBmp(5, 3, 24));
 }
 
 TEST_F(BitmapTest, BmpWrittenThenReadBackIsTheSamePicture) {
@@ -252,35 +272,9 @@ TEST_F(BitmapTest, PngIsWritten) {
 
 // ---- JPEG ----
 
-struct Ppm {
-    int width = 0, height = 0;
-    std::string pixels;
-    Color At(int x, int y) const {
-        const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 3;
-        return plat::Rgb(static_cast<unsigned char>(pixels.at(i)),
-                         static_cast<unsigned char>(pixels.at(i + 1)),
-                         static_cast<unsigned char>(pixels.at(i + 2)));
-    }
-};
-
-// Decodes with the reference decoder.
-Ppm Decode(const std::string& jpegPath) {
-    const std::string ppmPath = jpegPath + ".ppm";
-    std::string output;
-    const int rc = testsupport::RunCommand("djpeg -pnm '" + jpegPath + "' > '" + ppmPath + "'", &output);
-    EXPECT_EQ(rc, 0) << output;
-    const std::string data = ReadFileBytes(ppmPath);
-    std::istringstream in(data);
-    std::string magic;
-    int maxValue = 0;
-    Ppm p;
-    in >> magic >> p.width >> p.height >> maxValue;
-    in.get();
-    EXPECT_EQ(magic, "P6");
-    EXPECT_EQ(maxValue, 255);
-    p.pixels = data.substr(static_cast<std::size_t>(in.tellg()));
-    EXPECT_EQ(p.pixels.size(), static_cast<std::size_t>(p.width) * p.height * 3);
-    return p;
+// Decodes a JPEG file with the program's picture reader.
+void Decode(const std::string& jpegPath, Bitmap& decoded) {
+    EXPECT_TRUE(plat::LoadPictureFile(jpegPath, decoded)) << jpegPath;
 }
 
 void ExpectNear(Color actual, Color expected, int tolerance) {
@@ -300,12 +294,13 @@ TEST_F(BitmapTest, JpegDecodesToTheSameSizeAndColours) {
     c.FillRect({16, 8, 33, 17});
     ASSERT_TRUE(b.SaveToJPEG(dir + "a.jpg", 90));
 
-    const Ppm p = Decode(dir + "a.jpg");
-    ASSERT_EQ(p.width, 33);
-    ASSERT_EQ(p.height, 17);
-    ExpectNear(p.At(4, 8), colors::Red, 24);
-    ExpectNear(p.At(28, 3), colors::Blue, 24);
-    ExpectNear(p.At(28, 14), plat::Rgb(0x20, 0xC0, 0x40), 24);
+    Bitmap p;
+    Decode(dir + "a.jpg", p);
+    ASSERT_EQ(p.Width(), 33);
+    ASSERT_EQ(p.Height(), 17);
+    ExpectNear(p.Image().Pixel(4, 8), colors::Red, 24);
+    ExpectNear(p.Image().Pixel(28, 3), colors::Blue, 24);
+    ExpectNear(p.Image().Pixel(28, 14), plat::Rgb(0x20, 0xC0, 0x40), 24);
 
     std::string encoded;
     ASSERT_TRUE(b.EncodeJPEG(encoded, 90));
@@ -313,6 +308,43 @@ TEST_F(BitmapTest, JpegDecodesToTheSameSizeAndColours) {
     EXPECT_EQ(encoded.substr(0, 2), "\xFF\xD8");
     EXPECT_NE(encoded.find("\xFF\xC0"), std::string::npos);  // baseline frame
     EXPECT_EQ(encoded.find("\xFF\xC2"), std::string::npos);  // not progressive
+}
+
+// The 9 x 5 pattern at quality 90 as the program's JPEG files have always carried it: the file
+// size, the JFIF header (version 1.01, no density unit, 1:1 aspect, no thumbnail), the baseline
+// frame (9 x 5, three components, luminance sampled 2 x 2) and the pixels it decodes to.
+TEST_F(BitmapTest, JpegFileIsTheSameAsBefore) {
+    Bitmap b(9, 5);
+    Paint(b);
+    ASSERT_TRUE(b.SaveToJPEG(dir + "p.jpg", 90));
+    const std::string f = ReadFileBytes(dir + "p.jpg");
+    EXPECT_EQ(f.size(), 677u);
+    EXPECT_EQ(f.substr(0, 20),
+              std::string("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00", 20));
+    const std::size_t frame = f.find("\xFF\xC0");
+    ASSERT_NE(frame, std::string::npos);
+    EXPECT_EQ(
+        f.substr(frame, 19),
+        std::string("\xFF\xC0\x00\x11\x08\x00\x05\x00\x09\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01", 19));
+    EXPECT_EQ(f.substr(f.size() - 2), "\xFF\xD9");
+
+    const std::uint32_t before[5][9] = {
+        {0x1BBC0E, 0x30C217, 0x4FC21F, 0x6BC024, 0x8CC02D, 0xA9C032, 0xC5C13B, 0xE1C341, 0xFBC54B},
+        {0x119B0A, 0x25A012, 0x44A019, 0x619F20, 0x829F28, 0x9F9F2F, 0xBA9F34, 0xD7A13D, 0xF0A446},
+        {0x18721B, 0x2D7825, 0x4A792B, 0x677832, 0x877739, 0xA47740, 0xC07846, 0xDD7A50, 0xF77D58},
+        {0x124921, 0x274F2A, 0x455030, 0x614F37, 0x824E40, 0x9E4E45, 0xBB4F4C, 0xD85155, 0xF1545D},
+        {0x0B2A24, 0x20302D, 0x3F3035, 0x5B303A, 0x7C2F43, 0x992E48, 0xB5304F, 0xD23258, 0xEB3460},
+    };  // 0xRRGGBB
+    Bitmap p;
+    Decode(dir + "p.jpg", p);
+    ASSERT_EQ(p.Width(), 9);
+    ASSERT_EQ(p.Height(), 5);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 9; ++x) {
+            const std::uint32_t rgb = before[y][x];
+            EXPECT_EQ(p.Image().Pixel(x, y), plat::Rgb(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF))
+                << x << "," << y;
+        }
 }
 
 TEST_F(BitmapTest, LargeJpegIsWrittenWhole) {
@@ -325,11 +357,12 @@ TEST_F(BitmapTest, LargeJpegIsWrittenWhole) {
     const std::string bytes = ReadFileBytes(dir + "large.jpg");
     ASSERT_GT(bytes.size(), 200u * 1024);
     EXPECT_EQ(bytes.substr(bytes.size() - 2), "\xFF\xD9");
-    const Ppm p = Decode(dir + "large.jpg");
-    ASSERT_EQ(p.width, 640);
-    ASSERT_EQ(p.height, 480);
+    Bitmap p;
+    Decode(dir + "large.jpg", p);
+    ASSERT_EQ(p.Width(), 640);
+    ASSERT_EQ(p.Height(), 480);
     for (const auto& [x, y] : {std::pair{0, 0}, {639, 0}, {320, 240}, {5, 479}, {639, 479}})
-        ExpectNear(p.At(x, y), b.Image().Pixel(x, y), 40);
+        ExpectNear(p.Image().Pixel(x, y), b.Image().Pixel(x, y), 40);
 }
 
 TEST_F(BitmapTest, JpegQualityTradesSizeForFidelity) {

@@ -11,6 +11,7 @@
 #include "measdef/TProcAutoMDF.h"
 #include "platform/Bitmap.h"
 #include "platform/Files.h"
+#include "platform/Pictures.h"
 #include "shell/MainWindowTestSupport.h"
 #include "shell/TWarning.h"
 #include "tcp/EthernetCom.h"
@@ -189,13 +190,13 @@ TEST_F(ClockTimer, QuicklooksAreWrittenAtTheirPeriodWithTheirNamesAndDecode) {
     ASSERT_TRUE(plat::fs::FileExists(Quicklook("TDDiag_240315_120200.JPG")));
     EXPECT_EQ(plat::fs::FindFiles(Form1->QuicklooksDir, "*").size(), 2u);
 
-    std::string ppm;
-    ASSERT_EQ(testsupport::RunCommand("djpeg -pnm '" + jpeg + "'", &ppm), 0);
-    ASSERT_EQ(ppm.rfind("P6\n40 30\n255\n", 0), 0u) << ppm.substr(0, 20);
-    const std::size_t middle = 13 + (15 * 40 + 20) * 3;
-    ASSERT_GT(ppm.size(), middle + 2);
-    EXPECT_GT(static_cast<unsigned char>(ppm[middle]), 200);     // red
-    EXPECT_LT(static_cast<unsigned char>(ppm[middle + 2]), 60);  // no blue
+    plat::Bitmap decoded;
+    ASSERT_TRUE(plat::LoadPictureFile(jpeg, decoded));
+    ASSERT_EQ(decoded.Width(), 40);
+    ASSERT_EQ(decoded.Height(), 30);
+    const plat::Color middle = decoded.Image().Pixel(20, 15);
+    EXPECT_GT(plat::RedOf(middle), 200);
+    EXPECT_LT(plat::BlueOf(middle), 60);
 
     Set_Clock(2024, 3, 15, 12, 4, 0);
     Form1->LocTimeDate.Fire();
