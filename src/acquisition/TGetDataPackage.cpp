@@ -217,7 +217,8 @@ bool TGetDataPackage::Parse_SkyTip_Reply(int length) {
         for (int i = 0; i < n; ++i) r.Into(RAD.SkyTip_DeltaT[ms][base + i], r.U16() * 0.01f);
     }
     const int points = r.U8();
-    if (points > 20) r.Fail();  // more tip points than the tables hold
+    if (points > static_cast<int>(std::size(RAD.SkyTip_Point_Values[0])))
+        return false;  // more tip points than the tables hold
     r.Into(RAD.SkyTip_Points[ms], points);
     for (int k = 0; k < points; ++k) r.Into(RAD.SkyTip_Point_Values[ms][k], r.U16() * 0.001f);
     for (int e = 0; e < 14; ++e) r.Into(RAD.SkyTip_Channel_Flags[ms][e], r.I8());

@@ -117,7 +117,11 @@ bool TGetDataPackage::Parse_Activity(PayloadReader& r, bool& ends) {
         if (fetch) r.Into(RAD.Tracking_Files_Request, 1);
         if (fetch == 0) {
             const int count = r.U8();
-            if (count > Radiometer::MaxSatellites) r.Fail();
+            // A list longer than the satellite table is refused before any entry is indexed.
+            if (count > Radiometer::MaxSatellites) {
+                r.Fail();
+                return false;
+            }
             r.Into(RAD.GPS_Sat_Count, count);
             for (int i = 0; i < count; ++i) r.Into(RAD.GPS_Sat_Number[i], r.U8());
             for (int i = 0; i < count; ++i) r.Into(RAD.GPS_Sat_Elevation[i], r.I16() * 0.02f);

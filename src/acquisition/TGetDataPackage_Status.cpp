@@ -67,7 +67,7 @@ bool Produced(const std::array<std::uint8_t, 14>& mode, int p) {
 // Decides which product files the new measurement writes and starts their file periods.
 void Decide_Product_Files() {
     const auto& mode = RAD.ProductMode;
-    auto produced = [&mode](int p) { return Produced(mode, p); };
+    auto produced = [](int p) { return Produced(RAD.ProductMode, p); };
     auto& active = Form1->ProductActive;
     active.fill(0);
     FileStore.remove_all_temporaries();
@@ -240,7 +240,8 @@ bool TGetDataPackage::Parse_Measurement_Status(int position, int length) {
     r.Into(RAD.HPC_Angles_Flag, r.U8());
     r.Into(RAD.TPB_Angles_Flag, r.U8());
     const int profileAngles = r.U8();
-    if (profileAngles > static_cast<int>(std::size(RAD.Profile_Angles))) r.Fail();
+    // More angles than the table holds: refused before any entry is indexed.
+    if (profileAngles > static_cast<int>(std::size(RAD.Profile_Angles))) return false;
     r.Into(RAD.Profile_Angle_Count, profileAngles);
     for (int i = 0; i < profileAngles; ++i) r.Into(RAD.Profile_Angles[i], r.F32());
     if (!r.Ok()) return false;

@@ -2,7 +2,9 @@
 // the previous one only once it is complete on the disk, so that a full disk or a crash during
 // the save leaves the last good file in place. Reading takes the file into memory and walks the
 // same table with every length checked against what is left: a short or damaged file restores
-// what it holds intact, and everything after the damage keeps its default.
+// what it holds intact, and everything after the damage keeps its default. Since the next save
+// replaces a damaged file with a complete one, a copy of it is kept beside it ("VT9K.CFG.BAD"),
+// the damage is logged and the user is told.
 #include "files/Configuration.h"
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 
 #include "files/Files.h"
 #include "measdef/TMeasDef.h"
+#include "platform/Files.h"
 #include "platform/Text1252.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess2.h"
@@ -36,6 +39,14 @@ constexpr std::int32_t MaxListItems = 1000;
 // The file is a few kilobytes; anything beyond this cannot belong to any field.
 constexpr std::int64_t MaxFileBytes = 4 * 1024 * 1024;
 constexpr int MismatchText = 563;  // "VT9K.CFG configuration file not compatible with| ..."
+// The copy of a damaged file.
+constexpr const char* DamagedFileName = "VT9K.CFG.BAD";
+constexpr const char* DamagedText =
+    "VT9K.CFG configuration file is damaged! Settings from the|damage on keep their defaults. "
+    "Damaged file kept as VT9K.CFG.BAD!|VT9K.CFG File Damaged";
+constexpr const char* DamagedNotKeptText =
+    "VT9K.CFG configuration file is damaged! Settings from the|damage on keep their defaults. "
+    "See FileAccessErrors.LOG!|VT9K.CFG File Damaged";
 
 std::int32_t File_Code() {
     return Form1 ? Form1->MDFFileCode[0] : ConfigFileCode;
@@ -301,6 +312,16 @@ bool Decode(const Config_Field& f, void* target, Reader& r) {
     return false;
 }
 
+// A file that could not be read to its end: the next save replaces it, so it is copied beside
+// it first, logged and reported.
+void Keep_Damaged_File(Files& store, const std::string& name) {
+    const bool kept = store.safe_copy(name, Program_Directory() + DamagedFileName, LoadContext, 0);
+    store.log_access_error(plat::err::FileCorrupt, name, FOP_READ,
+                           kept ? std::string(LoadContext) + " (damaged file kept as " + DamagedFileName + ")"
+                                : std::string(LoadContext));
+    if (OKMess2) OKMess2->PMess2(kept ? DamagedText : DamagedNotKeptText);
+}
+
 }  // namespace
 
 void Files::Save_Configuration() {
@@ -338,10 +359,15 @@ void Files::Load_Configuration() {
         return;
     }
     const std::vector<Config_Field>& fields = Configuration_Fields();
+    bool whole = true;
     for (auto f = fields.begin() + 1; f != fields.end(); ++f) {
-        if (!Decode(*f, f->Target ? f->Target(*this) : nullptr, r)) break;
+        if (!Decode(*f, f->Target ? f->Target(*this) : nullptr, r)) {
+            whole = false;
+            break;
+        }
         if (f->AfterLoad) f->AfterLoad();
     }
+    if (!whole) Keep_Damaged_File(*this, name);
 
     if (MeasDef) {
         MeasDef->adapt_to_configuration();

@@ -50,6 +50,7 @@ constexpr ErrorTextEntry ErrorTexts[] = {
     {167, "Unable to lock a region of a file."},
     {183, "Cannot create a file when that file already exists."},
     {303, "The file cannot be opened because it is in the process of being deleted."},
+    {1392, "The file or directory is corrupted and unreadable."},
 };
 
 const char* Log_Error_Text(int code) {

@@ -266,7 +266,9 @@ bool Files::open_TRK_file(const std::string& fileName, TRK_File_Info* info) {
     }
     info->FirstTime = times[0];
     info->LastTime = times[1];
-    info->TimeSpan = times[1] - times[0];
+    // Taken as the frame's header reader takes it: the difference of two times of a damaged
+    // file may exceed 32 bits.
+    info->TimeSpan = static_cast<std::int32_t>(static_cast<std::int64_t>(times[1]) - times[0]);
     info->FirstDate = Sample_Time_To_Date(times[0]);
     info->LastDate = Sample_Time_To_Date(times[1]);
     return true;

@@ -241,6 +241,14 @@ void Walk_Up_To_Tail(IO& io, R& r) {
     Walk_Tail_Required(io, r);
 }
 
+// The largest position code the window writes: elevation 180.0 degrees at azimuth 360.0 degrees.
+constexpr float kMaxPositionCode = 1000.0f * 360.0f + 180.0f;
+
+// A code beyond what any angles give (or not a number at all) cannot be decoded into angles.
+bool Position_Code_Valid(float code) {
+    return std::isfinite(code) && std::fabs(code) <= kMaxPositionCode + 0.5f;
+}
+
 // The code decides first: a file of another format is recognised even when it is shorter than
 // a head (the caller has made sure that the code itself is there).
 MDF_Parse Read_Head(Reader& rd, int formatCode, MDF_Record& r) {
@@ -308,6 +316,7 @@ MDF_Parse Parse_MDF(const std::string& bytes, int formatCode, MDF_Record& r) {
     if (head != MDF_Parse::Ok) return head;
     Walk_Up_To_Tail(rd, r);
     if (!rd.Ok() || rd.Ended()) return MDF_Parse::Damaged;
+    if (r.ScanMode == 0 && !Position_Code_Valid(r.PositionCode)) return MDF_Parse::Damaged;
     Walk_Tail_Optional(rd, r);
     return rd.Ok() ? MDF_Parse::Ok : MDF_Parse::Damaged;
 }

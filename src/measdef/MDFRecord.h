@@ -100,7 +100,8 @@ std::string Serialize_MDF(const MDF_Record& r);
 
 enum class MDF_Parse { Ok, WrongCode, Damaged };
 // Reads a whole file image. WrongCode leaves only Code set; Damaged means the file is shorter
-// than its items up to E9 or holds a count or a text length beyond the limits.
+// than its items up to E9, holds a count or a text length beyond the limits, or a position code
+// that no observation angles give.
 MDF_Parse Parse_MDF(const std::string& bytes, int formatCode, MDF_Record& r);
 
 // The constant observation angles in one number: sign(e) * (|e| + 1000 a), 0.1 degree steps.

@@ -52,6 +52,8 @@ std::string ErrorText(int code) {
             return "The directory is not empty.";
         case err::AlreadyExists:
             return "Cannot create a file when that file already exists.";
+        case err::FileCorrupt:
+            return "The file or directory is corrupted and unreadable.";
         default:
             return "Unknown error " + std::to_string(code) + ".";
     }

@@ -28,6 +28,7 @@ constexpr int DiskFull = 112;
 constexpr int InvalidName = 123;
 constexpr int DirNotEmpty = 145;
 constexpr int AlreadyExists = 183;
+constexpr int FileCorrupt = 1392;
 constexpr int Unknown = 1000;
 }  // namespace err
 

@@ -136,8 +136,8 @@ class Ret_Reader {
     bool Numbers(std::string text, int expected) {
         Number_Line_Check check;
         count_ = Parse_Number_Line(text, values_.data(), static_cast<int>(values_.size()), &check);
-        if (!check.Clean()) return Error("a value that is not a number");
-        return count_ == expected || Error("wrong number of values on a line");
+        if (check.Foreign || check.Malformed) return Error("a value that is not a number");
+        return (!check.Overflow && count_ == expected) || Error("wrong number of values on a line");
     }
 
     // The rows of a section: the key line and rows - 1 further lines, each handed to store.
@@ -207,8 +207,8 @@ class Ret_Reader {
         std::string text = line_.substr(3);
         Number_Line_Check check;
         const int n = Parse_Number_Line(text, values_.data(), static_cast<int>(values_.size()), &check);
-        if (!check.Clean()) return Error("a list value that is not a number");
-        if (n > capacity) return Error("list longer than the tables");
+        if (check.Foreign || check.Malformed) return Error("a list value that is not a number");
+        if (check.Overflow || n > capacity) return Error("a list with more values than its table holds");
         std::copy(values_.begin(), values_.begin() + n, list);
         count = n;
         return true;
@@ -342,7 +342,8 @@ class Ret_Reader {
             }
             Number_Line_Check check;
             const int n = Parse_Number_Line(text, s_.NNScale[p_][block][r], rs::NNScaleValues, &check);
-            if (!check.Clean()) return Error("a scaling value that is not a number");
+            if (check.Foreign || check.Malformed) return Error("a scaling value that is not a number");
+            if (check.Overflow) return Error("a scaling line with more values than its table holds");
             lengths[static_cast<std::size_t>(r)] = n;
         }
         scaleLengths_.push_back(lengths);

@@ -105,8 +105,8 @@ class Tmr_Reader {
         std::string text = line_.substr(3);
         Number_Line_Check check;
         const int n = Parse_Number_Line(text, values_.data(), static_cast<int>(values_.size()), &check);
-        if (!check.Clean()) return Error("a list value that is not a number");
-        if (n > capacity) return Error("Tmr list longer than the table");
+        if (check.Foreign || check.Malformed) return Error("a list value that is not a number");
+        if (check.Overflow || n > capacity) return Error("a Tmr list with more values than its table holds");
         std::copy(values_.begin(), values_.begin() + n, list);
         count = n;
         return t_.NFreq * t_.NAng <= rs::TmrPairs || Error("more than 1000 Tmr angle-frequency pairs");
@@ -129,8 +129,8 @@ class Tmr_Reader {
             }
             Number_Line_Check check;
             const int got = Parse_Number_Line(text, values_.data(), static_cast<int>(values_.size()), &check);
-            if (!check.Clean()) return Error("a Tmr coefficient that is not a number");
-            if (got != values) return Error("wrong number of values on a Tmr line");
+            if (check.Foreign || check.Malformed) return Error("a Tmr coefficient that is not a number");
+            if (check.Overflow || got != values) return Error("wrong number of values on a Tmr line");
             if (k == S_OS) {
                 t_.Offset[i] = values_[0];
             } else {

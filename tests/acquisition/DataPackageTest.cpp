@@ -199,6 +199,23 @@ TEST_F(DataPackageTest, CalibrationResultsAreReadOnceAfterTheCalibrationEnds) {
     acquisition::Calibration_Log = nullptr;
 }
 
+TEST_F(DataPackageTest, SkyTippingResultsWithMoreTipPointsThanTheTablesAreRefused) {
+    auto& m = Inst().Meas;
+    m.Contents = 0x0020;
+    m.SkyTipPoints = 255;  // the tables hold 20
+    RAD.SkyTip_Points[0] = 7;
+    m.CalState = 0x04;  // sky tipping running
+    ASSERT_TRUE(Cycle());
+    m.CalState = 0x08;  // ended
+    ASSERT_TRUE(Cycle());
+    EXPECT_EQ(Inst().Received("C5").size(), 1u);
+    EXPECT_TRUE(PumpUntil([] { return !ErrorWindowRoutine().empty(); }));
+    EXPECT_EQ(RAD.SkyTip_Points[0], 7);
+    CommunicationError->Timer1.SetEnabled(false);
+    RAD.Com_Error_Countdown = 0;
+    CommunicationError->Close();
+}
+
 // A status block up to its retrieval count (a measurement without products, no name text).
 sim::Packer Status_Head(int retrievals) {
     sim::Packer p;
@@ -224,12 +241,14 @@ TEST_F(DataPackageTest, CountsBeyondTheirTablesAndShortRepliesAreFailedExchanges
     RAD.Sample_Time[0] = 123;
     sim::Packer names = Status_Head(21);  // the retrieval table holds 20 names
     for (int i = 0; i < 21; ++i) names.text("R" + std::to_string(i) + ".RET").u8(0);
+    // Counts far beyond the tables (not only one past their end), with all their entries sent:
+    // the refusal must come before any entry is indexed.
     sim::Packer angles = Status_Head(0);  // the profile-angle table holds 40 angles
-    angles.u8(0).u8(0).u8(41);
-    for (int i = 0; i < 41; ++i) angles.f32(1.0f);
+    angles.u8(0).u8(0).u8(255);
+    for (int i = 0; i < 255; ++i) angles.f32(1.0f);
     sim::Packer satellites;  // the satellite list holds 40
-    satellites.i32(0).u8(0).u8(10).u8(0).u8(41);
-    for (int i = 0; i < 41 * 5 + 1; ++i) satellites.u8(1);
+    satellites.i32(0).u8(0).u8(10).u8(0).u8(255);
+    for (int i = 0; i < 255 * 5 + 1; ++i) satellites.u8(1);
     sim::Packer unterminated = Status_Head(1);  // a retrieval name without its zero byte
     unterminated.u8('L').u8('W');
     sim::Packer axis;  // two moving axes announced, one position sent

@@ -69,6 +69,12 @@ std::string CfgPath() {
 std::string NewPath() {
     return testsupport::ProgramDir() + "VT9K.CFG.NEW";
 }
+std::string BadPath() {
+    return testsupport::ProgramDir() + "VT9K.CFG.BAD";
+}
+std::string LogPath() {
+    return testsupport::ProgramDir() + "FileAccessErrors.LOG";
+}
 
 std::string I32(std::int32_t v) {
     std::string b(4, '\0');
@@ -269,8 +275,8 @@ class Configuration : public ::testing::Test {
         RAD.Level2Proc[0] = level2_.get();
     }
     static void RemoveFiles() {
-        plat::fs::DeleteFile(CfgPath());
-        plat::fs::DeleteFile(NewPath());
+        for (const std::string& path : {CfgPath(), NewPath(), BadPath(), LogPath()})
+            plat::fs::DeleteFile(path);
     }
     // Saves the current settings and returns the file, which is removed again.
     static std::string SaveImage() {
@@ -748,9 +754,45 @@ TEST_F(Configuration, AFileCutAnywhereRestoresTheWholeFieldsBeforeTheCutAndDefau
                 ASSERT_EQ(state[k], defaultState[k]) << "cut at " << cut << ", field " << fields[k].Name;
             }
         }
-        EXPECT_EQ(OKMess2->Visible(), cut < 4) << "cut at " << cut;
+        // A cut code reads as another version; a cut anywhere after it is a damaged file.
+        EXPECT_TRUE(OKMess2->Visible()) << "cut at " << cut;
+        EXPECT_EQ(OKMess2->Caption(), cut < 4 ? "VT9K.CFG File Version Mismatch" : "VT9K.CFG File Damaged")
+            << "cut at " << cut;
         OKMess2->Hide();
     }
+}
+
+TEST_F(Configuration, ADamagedFileIsKeptBesideTheNewOneLoggedAndReported) {
+    PerturbAll(1);
+    const std::string full = SaveImage();
+    const std::string damaged = full.substr(0, full.size() / 2);
+    LoadImage(full);
+    EXPECT_FALSE(OKMess2->Visible());  // a whole file is no damage
+    EXPECT_FALSE(plat::fs::FileExists(BadPath()));
+    EXPECT_FALSE(plat::fs::FileExists(LogPath()));
+
+    Form1->AccessErrorPending = 0;
+    LoadImage(damaged);
+    EXPECT_EQ(ReadFileBytes(BadPath()), damaged);
+    ASSERT_TRUE(OKMess2->Visible());
+    EXPECT_EQ(OKMess2->Label1.Caption() + "|" + OKMess2->Label2.Caption() + "|" + OKMess2->Caption(),
+              "VT9K.CFG configuration file is damaged! Settings from the|damage on keep their defaults. "
+              "Damaged file kept as VT9K.CFG.BAD!|VT9K.CFG File Damaged");
+    const std::string log = ReadFileBytes(LogPath());
+    EXPECT_NE(log.find("File: " + CfgPath() + "\r\n"), std::string::npos) << log;
+    EXPECT_NE(
+        log.find("ReadFile Error Message (Code=1392): The file or directory is corrupted and unreadable."),
+        std::string::npos)
+        << log;
+    EXPECT_NE(log.find("Routine: Files --> Files::Load_Configuration (damaged file kept as VT9K.CFG.BAD)"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(Form1->AccessErrorPending, 1);
+
+    // The next save writes a whole file and leaves the damaged copy alone.
+    FileStore.Save_Configuration();
+    EXPECT_EQ(ReadFileBytes(CfgPath()).size(), full.size());
+    EXPECT_EQ(ReadFileBytes(BadPath()), damaged);
 }
 
 TEST_F(Configuration, AnImpossibleTextLengthOrListCountEndsTheReadingThere) {

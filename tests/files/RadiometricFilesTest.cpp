@@ -468,6 +468,47 @@ TEST_F(RadiometricFiles, CountsBeyondTheReadersArraysAreRefused) {
     }
 }
 
+// Found by fuzzing: the time span of a tracking file whose first and last times lie more than
+// 32 bits apart overflowed; it is taken as the other readers take it.
+TEST_F(RadiometricFiles, SampleTimesFarApartGiveATimeSpanAndNoFault) {
+    Files store;
+    BrightnessModel brt(DataFileType::BRT, 3);
+    TrackingModel trk;
+    const struct {
+        Model& model;
+        std::int64_t timeOffset;  // of the time inside a record
+        std::function<bool(const std::string&, Data_File_Info&)> open;
+    } cases[] = {
+        {brt, 0,
+         [&](const std::string& p, Data_File_Info& i) {
+             BRT_File_Info info;
+             const bool ok = store.open_BRT_file(p, &info);
+             i = info;
+             return ok;
+         }},
+        {trk, 3,
+         [&](const std::string& p, Data_File_Info& i) {
+             TRK_File_Info info;
+             const bool ok = store.open_TRK_file(p, &info);
+             i = info;
+             return ok;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.model.Name());
+        std::string bytes = Written(c.model, temp);
+        const std::int64_t last = c.model.H() + 2 * c.model.R() + c.timeOffset;
+        bytes.replace(static_cast<std::size_t>(c.model.H() + c.timeOffset), 4, Bytes().i32(-2059292181).data);
+        bytes.replace(static_cast<std::size_t>(last), 4, Bytes().i32(760000025).data);
+        const std::string path = temp + "FAR." + c.model.Name();
+        WriteFileBytes(path, bytes);
+        Data_File_Info info;
+        ASSERT_TRUE(c.open(path, info));
+        EXPECT_EQ(info.LastTime, 760000025);
+        EXPECT_EQ(info.TimeSpan, static_cast<std::int32_t>(760000025LL - info.FirstTime));
+    }
+}
+
 TEST_F(RadiometricFiles, ARecordReaderReadsOnlyRecordsTheFileHolds) {
     Files store;
     BrightnessModel model(DataFileType::BRT, 14);

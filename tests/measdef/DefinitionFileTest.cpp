@@ -1,6 +1,7 @@
 // The measurement definition file: written from the window byte for byte, read back into the
 // window, and refused without any change when it is short, of another format or out of bounds.
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "measdef/MDFRecord.h"
@@ -204,11 +205,26 @@ TEST_F(DefinitionFile, ABadFileIsRefusedAndTheWindowKeepsItsDefinition) {
         std::memcpy(b.data() + countAt, &n, 4);
         return b;
     };
+    // A constant-angle definition whose position code no angles give.
+    auto with_position = [&](float code) {
+        MDF_Record constant = r;
+        constant.ScanMode = 0;
+        constant.PositionCode = code;
+        return Serialize_MDF(constant);
+    };
     const struct {
         const char* what;
         std::string bytes;
         int result;
     } cases[] = {
+        {"a position code of 1e30", with_position(1e30f), TMeasDef::MDF_Damaged},
+        {"a position code of -3e9", with_position(-3e9f), TMeasDef::MDF_Damaged},
+        {"a position code beyond 360 degrees azimuth", with_position(Encode_Position(10.0f, 400.0f)),
+         TMeasDef::MDF_Damaged},
+        {"a position code that is not a number", with_position(std::numeric_limits<float>::quiet_NaN()),
+         TMeasDef::MDF_Damaged},
+        {"an infinite position code", with_position(-std::numeric_limits<float>::infinity()),
+         TMeasDef::MDF_Damaged},
         {"shorter than a code", std::string("\x3e\x03", 2), TMeasDef::MDF_Damaged},
         {"another format", Bytes().i32(820).i32(3).data, 820},
         {"only a head", good.substr(0, 76), TMeasDef::MDF_Damaged},
@@ -241,6 +257,10 @@ TEST_F(DefinitionFile, ABadFileIsRefusedAndTheWindowKeepsItsDefinition) {
     EXPECT_EQ(mdtest::Last_Message(),
               "File 'CUT.MDF' is not a|Measurement Definition File (MDF)!|File Identity");
     EXPECT_EQ(m->MeasFn.Text(), "kept");
+
+    // The largest angles the window takes still load.
+    testsupport::WriteFileBytes(dir + "EDGE.MDF", with_position(Encode_Position(180.0f, 360.0f)));
+    EXPECT_EQ(m->load_MDF(dir + "EDGE.MDF"), 0);
 }
 
 TEST_F(DefinitionFile, TheStoreActionNamesTheFileInUpperCaseWithItsExtension) {

@@ -176,10 +176,13 @@ TEST_F(RetrievalText, BadFilesAreRefusedAndLeaveTheSlotEmpty) {
         return t;
     };
     std::vector<float> manyFrequencies(31, 23.0f), manyAngles(101, 10.0f), manyLevels(101, 5.0f);
+    // More values than a line can carry at all, whatever the table.
+    std::vector<float> tooManyForALine(500, 23.0f);
     const struct {
         const char* what;
         int slot;
         Ret_Text text;
+        const char* reason = nullptr;  // the refusal, where the case pins it down
     } cases[] = {
         {"section ends at the end of the file", PS_LWP, lwp([](Ret_Text& t) { t.Section("OS=", {{1}}); })},
         {"a comment in place of a row", PS_LWP, lwp([](Ret_Text& t) {
@@ -204,7 +207,19 @@ TEST_F(RetrievalText, BadFilesAreRefusedAndLeaveTheSlotEmpty) {
              Ret_Text t;
              t.Line("RT=0").List("FR=", manyFrequencies).List("AG=", {90});
              return t;
-         }()},
+         }(),
+         "a list with more values than its table holds"},
+        {"a list longer than any line holds", PS_LWP,
+         [&] {
+             Ret_Text t;
+             t.Line("RT=0").List("FR=", tooManyForALine).List("AG=", {90});
+             return t;
+         }(),
+         "a list with more values than its table holds"},
+        {"a row longer than any line holds", PS_LWP, lwp([&](Ret_Text& t) {
+             t.Section("OS=", {{1}, tooManyForALine}).Section("TL=", Coefficients(2, 2, 1));
+         }),
+         "wrong number of values on a line"},
         {"more angles than coefficient rows", PS_LWP,
          [&] {
              Ret_Text t;
@@ -271,6 +286,9 @@ TEST_F(RetrievalText, BadFilesAreRefusedAndLeaveTheSlotEmpty) {
         }
         EXPECT_EQ(Load(c.slot, c.text), Retrieval_Load::Refused) << c.what;
         EXPECT_FALSE(owner->LastRefusal.empty()) << c.what;
+        if (c.reason) {
+            EXPECT_EQ(owner->LastRefusal, c.reason) << c.what;
+        }
         EXPECT_EQ(Set().RetType[c.slot], -1) << c.what;
         EXPECT_EQ(Set().NFreq[c.slot] + Set().NAng[c.slot] + Set().NAlt[c.slot], 0) << c.what;
     }
@@ -406,10 +424,11 @@ TEST_F(RetrievalText, TmrRowsRunOverAnglesOutermostAndAFileChangesOnlyWhatItName
 }
 
 TEST_F(RetrievalText, BadTmrFilesAreRefusedAndLeaveTheTableAsItWas) {
-    std::vector<float> many(101, 30.0f);
+    std::vector<float> many(101, 30.0f), tooManyForALine(500, 30.0f);
     const struct {
         const char* what;
         Ret_Text text;
+        const char* reason = nullptr;  // the refusal, where the case pins it down
     } cases[] = {
         {"quadratic without its block",
          [] {
@@ -436,7 +455,15 @@ TEST_F(RetrievalText, BadTmrFilesAreRefusedAndLeaveTheTableAsItWas) {
              Ret_Text t;
              t.Line("RT=0").List("FR=", {22.24f}).List("AG=", many);
              return t;
-         }()},
+         }(),
+         "a Tmr list with more values than its table holds"},
+        {"more angles than any line holds",
+         [&] {
+             Ret_Text t;
+             t.Line("RT=0").List("FR=", {22.24f}).List("AG=", tooManyForALine);
+             return t;
+         }(),
+         "a Tmr list with more values than its table holds"},
         {"more than 1000 pairs",
          [&] {
              std::vector<float> f(20, 22.0f), a(60, 10.0f);
@@ -450,6 +477,9 @@ TEST_F(RetrievalText, BadTmrFilesAreRefusedAndLeaveTheTableAsItWas) {
         EXPECT_EQ(owner->Load_Tmr_Retrieval_ASCII(Write_Retrieval("TMR/TMR_X.RET", c.text.Text())),
                   Retrieval_Load::Refused)
             << c.what;
+        if (c.reason) {
+            EXPECT_EQ(owner->LastRefusal, c.reason) << c.what;
+        }
         EXPECT_EQ(Set().TmrNFreq, 11) << c.what;
         EXPECT_EQ(Set().TmrNAng, 1) << c.what;
         EXPECT_EQ(Set().TmrFreq[1], 22.23f) << c.what;

@@ -39,7 +39,8 @@ inline void Write_Startup_Settings(std::int32_t scan, std::int32_t master = 0, s
 
 // The files a start reads, removed; a start from here uses the defaults and scans no port.
 inline void Clean_Start_Files() {
-    for (const char* name : {"VT9K.CFG", "ESC.CFG", "TELVOR.ID", "PELVO.ID", "FileAccessErrors.LOG"})
+    for (const char* name :
+         {"VT9K.CFG", "VT9K.CFG.BAD", "ESC.CFG", "TELVOR.ID", "PELVO.ID", "FileAccessErrors.LOG"})
         plat::fs::DeleteFile(Program_File(name));
     plat::fs::RemoveTree(Program_File("Translation"));
     Write_Startup_Settings(0);

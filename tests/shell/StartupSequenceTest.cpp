@@ -14,6 +14,7 @@
 #include "shell/MainWindowTestSupport.h"
 #include "shell/TAttention.h"
 #include "shell/TEditCFG.h"
+#include "shell/TOKMess2.h"
 #include "shell/TVT9KAboutBox.h"
 #include "viewers/TAllan.h"
 
@@ -117,6 +118,27 @@ TEST_F(StartSequence, TheConfigurationFileIsLoadedOverTheCreationValues) {
     EXPECT_EQ(Form1->SkewTBox.Caption(), "Stüve Diagram");
     Form1->GenASCII = 0;
     Form1->ThermoDiagramType = 0;
+}
+
+TEST_F(StartSequence, ADamagedConfigurationFileIsKeptAndReportedAtStart) {
+    Form1->GenASCII = 1;
+    FileStore.Save_Configuration();
+    const std::string whole = testsupport::ReadFileBytes(Program_File("VT9K.CFG"));
+    const std::string damaged = whole.substr(0, whole.size() - 3);  // cut inside the last field
+    testsupport::WriteFileBytes(Program_File("VT9K.CFG"), damaged);
+    Form1->GenASCII = 0;
+    Form1->AccessErrorPending = 0;
+    Form1->StartTimerTimer();
+    EXPECT_EQ(Form1->GenASCII, 1);  // what lies before the damage is taken
+    EXPECT_TRUE(OKMess2->Visible());
+    EXPECT_EQ(OKMess2->Caption(), "VT9K.CFG File Damaged");
+    EXPECT_EQ(testsupport::ReadFileBytes(Program_File("VT9K.CFG.BAD")), damaged);
+    EXPECT_NE(testsupport::ReadFileBytes(Program_File("FileAccessErrors.LOG")).find("VT9K.CFG.BAD"),
+              std::string::npos);
+    EXPECT_EQ(Form1->AccessErrorPending, 1);  // the warning with the log button follows
+    OKMess2->Hide();
+    Form1->AccessErrorPending = 0;
+    Form1->GenASCII = 0;
 }
 
 TEST_F(StartSequence, AMissingLanguageFileKeepsEnglishWithItsMessage) {

@@ -269,7 +269,8 @@ static Bytes Calibration_Reply(const Instrument& in, const std::string& cmd) {
             for (int part = 0; part < 2; ++part)
                 for (int i = 0; i < n; ++i)
                     p.u16(part == 0 ? 6000 + static_cast<unsigned>(i) : 8000 + static_cast<unsigned>(i));
-    } else {  // "C5": both receivers valid, two tip points, flags set on even channels
+    } else {  // "C5": both receivers valid, the tip points, flags set on even channels
+        const unsigned points = in.Meas.SkyTipPoints;
         p.u8(1).u8(1);
         for (int n : {c1, c2}) {
             if (n == 0) continue;
@@ -279,13 +280,17 @@ static Bytes Calibration_Reply(const Instrument& in, const std::string& cmd) {
             for (int i = 0; i < n; ++i) p.f32(0.01f * static_cast<float>(i));
             for (int i = 0; i < n; ++i) p.u16(150);
         }
-        p.u8(2).u16(1000).u16(2000);
+        p.u8(points);
+        for (unsigned k = 0; k < points; ++k) p.u16(1000 * (k + 1));
         for (int e = 0; e < 14; ++e) p.u8(e % 2 == 0 ? 1 : 0);
         for (int base : {0, 7}) {
             const int n = base == 0 ? c1 : c2;
             for (int i = 0; i < n; ++i) {
-                p.u16(100).u16(200);
-                if ((base + i) % 2 == 0) p.u16(300).u16(400).f32(0.999f).f32(0.05f);
+                for (unsigned k = 0; k < points; ++k) p.u16(100 + 100 * k);
+                if ((base + i) % 2 == 0) {
+                    for (unsigned k = 0; k < points; ++k) p.u16(300 + 100 * k);
+                    p.f32(0.999f).f32(0.05f);
+                }
             }
         }
     }

@@ -49,6 +49,7 @@ struct MeasurementState {
     std::vector<float> ProfileAngles;
     std::uint8_t SensorFlags = 0x03;  // receiver and environment blocks in each sample header
     std::uint8_t CalState = 0;        // calibration-state byte of each sample
+    std::uint8_t SkyTipPoints = 2;    // tip points of the sky-tipping results ("C5")
     std::uint8_t CalTimesFlags = 0;
     std::uint8_t InfraredCount = 2;
     std::deque<Bytes> Scripted;             // packages sent before any generated one
