@@ -57,7 +57,22 @@ void PassOnEndSignal(int signo) {
     errno = savedErrno;
 }
 
+sigset_t AllEndSignals() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int signo : kEndSignals) sigaddset(&set, signo);
+    return set;
+}
+
 }  // namespace
+
+void StartWithoutEndSignals(const std::function<void()>& start) {
+    const sigset_t ends = AllEndSignals();
+    sigset_t previous;
+    ::pthread_sigmask(SIG_BLOCK, &ends, &previous);
+    start();
+    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+}
 
 void WithEndSignalsUnblocked(const std::function<void()>& fn) {
     if (!gCatching) {

@@ -6,6 +6,12 @@
 
 namespace plat {
 
+// Runs start (which creates a thread) with the end signals blocked in the calling thread: the
+// new thread inherits the block, also when it starts before the program catches the signals
+// (the global objects start theirs before the program's entry), and leaves them to the thread
+// that waits for them.
+void StartWithoutEndSignals(const std::function<void()>& start);
+
 // Runs fn with the end signals unblocked in the calling thread. A program started meanwhile
 // inherits that, so that it can itself be ended; a signal that comes meanwhile is passed on to
 // the thread that waits for them.

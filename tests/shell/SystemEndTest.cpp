@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -20,7 +21,7 @@
 #include "link/TCommunicationError.h"
 #include "platform/Application.h"
 #include "platform/InstanceLock.h"
-#include "platform/MainThread.h"
+#include "platform/Timer.h"
 #include "shell/MainWindowTestSupport.h"
 #include "shell/ProgramEntry.h"
 #include "shell/TYesNoDialog.h"
@@ -256,6 +257,16 @@ class SystemEndRequest : public ::testing::Test {
     }
     void TearDown() override { Form1->SystemEndRequested = 0; }
     static plat::Application& App() { return plat::Application::Instance(); }
+    // Runs act once inside the running message loop (a timer fires nowhere else).
+    static std::unique_ptr<plat::Timer> In_Message_Loop(std::function<void()> act) {
+        auto timer = std::make_unique<plat::Timer>(5, false);
+        timer->OnTimer = [t = timer.get(), act] {
+            t->SetEnabled(false);
+            act();
+        };
+        timer->SetEnabled(true);
+        return timer;
+    }
 };
 
 // The user is asked whether to leave when the system ends the program: the question is left
@@ -263,7 +274,7 @@ class SystemEndRequest : public ::testing::Test {
 TEST_F(SystemEndRequest, ARequestDuringTheQuestionLeavesItAndEndsTheProgram) {
     Form1->StartTimerTimer();
     const auto end = mainwindow::When_Modal(*YesNoDialog, [] { App().EndRequested(); });
-    plat::MainThread::Post([] { Form1->Close(); });
+    const auto close = In_Message_Loop([] { Form1->Close(); });
     EXPECT_EQ(App().Run(), 0);
     EXPECT_TRUE(App().Terminated());
     EXPECT_FALSE(YesNoDialog->Modal());
@@ -278,7 +289,7 @@ TEST_F(SystemEndRequest, AWindowThatRefusesToCloseDoesNotKeepTheProgramRunning) 
     Form1->StartTimerTimer();
     CommunicationError->ShowForm();
     RAD.Com_Error_Countdown = 1000;
-    plat::MainThread::Post([] { App().EndRequested(); });
+    const auto end = In_Message_Loop([] { App().EndRequested(); });
     EXPECT_EQ(App().Run(), 0);
     EXPECT_TRUE(CommunicationError->Visible());
     EXPECT_TRUE(plat::fs::FileExists(mainwindow::Program_File("VT9K.CFG")));
