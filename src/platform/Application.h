@@ -67,9 +67,8 @@ class Application {
     // terminal (INT), the terminal closed (HUP). From this call on each request reaches
     // onEndRequest on the main thread while Run runs (in a modal loop too; a request that comes
     // before waits for Run); without a handler it calls Terminate. A second request ends the
-    // process at once. Call on the main thread before any other thread
-    // starts (before Initialize): the threads started later leave the signals to one that waits
-    // for them.
+    // process at once. Call on the main thread before Initialize, so that every thread started
+    // later leaves the signals to the one that waits for them.
     void CatchEndSignals(std::function<void()> onEndRequest);
     // One end request, as the system's signal brings it to the main thread.
     void EndRequested();
