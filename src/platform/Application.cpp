@@ -76,16 +76,32 @@ void Application::Release(Form* form) {
 
 int Application::Run() {
     terminated_ = false;
+    running_ = true;
+    if (endRequestWaiting_) {
+        endRequestWaiting_ = false;
+        MainThread::Post([this] { DeliverEndRequest(); });
+    }
     if (mainForm_) mainForm_->ShowForm();
     MainThread::CheckSynchronize();
-    if (!terminated_) QApplication::exec();
+    if (!terminated_) {
+        inExec_ = true;
+        QApplication::exec();
+        inExec_ = false;
+    }
+    running_ = false;
     MainThread::CheckSynchronize();
     return 0;
 }
 
 void Application::Terminate() {
     terminated_ = true;
-    QCoreApplication::quit();
+    // A dialog shown modally returns as cancelled.
+    Form::CancelModalLoops();
+    // exit, not quit: quit first offers every open window the close, and one that refuses (a
+    // box waiting for its count-down) would keep the program running with its main window gone.
+    // Outside the loop there is nothing more to end (and exit would make the next loop return
+    // at once).
+    if (inExec_) QCoreApplication::exit(0);
 }
 
 void Application::ProcessMessages() {

@@ -41,6 +41,7 @@ class Application {
 
     // Runs the message loop until the main form closes or Terminate is called.
     int Run();
+    // Ends the message loop and every modal showing (as cancelled); nothing can refuse.
     void Terminate();
     bool Terminated() const { return terminated_; }
     // Handles pending window events and handed-over work, then returns.
@@ -62,6 +63,16 @@ class Application {
 
     void Beep();
 
+    // The system's requests to end the program: a shut-down or kill (TERM), Ctrl+C in the
+    // terminal (INT), the terminal closed (HUP). From this call on each request reaches
+    // onEndRequest on the main thread while Run runs (in a modal loop too; a request that comes
+    // before waits for Run); without a handler it calls Terminate. A second request ends the
+    // process at once. Call on the main thread before Initialize, so that every thread started
+    // later leaves the signals to the one that waits for them.
+    void CatchEndSignals(std::function<void()> onEndRequest);
+    // One end request, as the system's signal brings it to the main thread.
+    void EndRequested();
+
     // Screen size in pixels.
     int ScreenWidth() const;
     int ScreenHeight() const;
@@ -72,10 +83,15 @@ class Application {
   private:
     Application() = default;
     void Adopt(Form* form);
+    void DeliverEndRequest();
 
     std::string title_;
     bool mainFormOnTaskBar_ = false;
     bool terminated_ = false;
+    bool running_ = false;  // inside Run
+    bool inExec_ = false;   // inside Run's message loop
+    std::function<void()> onEndRequest_;
+    bool endRequestWaiting_ = false;  // came before the message loop ran
     Form* mainForm_ = nullptr;
     std::vector<Form*> forms_;
     Cursor cursor_ = Cursor::Default;

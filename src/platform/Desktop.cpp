@@ -4,6 +4,7 @@
 #include <QUrl>
 #include <mutex>
 
+#include "platform/EndSignals.h"
 #include "platform/QtBridge.h"
 
 namespace plat::desktop {
@@ -43,7 +44,11 @@ bool OpenUrl(const std::string& url) {
         opener = Opener();
     }
     if (opener) return opener(FromQ(u.toString(QUrl::FullyEncoded)));
-    return QDesktopServices::openUrl(u);
+    // The browser is a program of its own: it must be able to receive the end signals that
+    // this program keeps from its threads.
+    bool opened = false;
+    WithEndSignalsUnblocked([&] { opened = QDesktopServices::openUrl(u); });
+    return opened;
 }
 
 void SetUrlOpener(std::function<bool(const std::string&)> opener) {

@@ -227,6 +227,13 @@ int Form::ShowModal() {
     return modalResult_;
 }
 
+void Form::CancelModalLoops() {
+    for (auto& [form, loop] : ModalLoops()) {
+        if (form->modalResult_ == mr::None) form->modalResult_ = mr::Cancel;
+        loop->quit();
+    }
+}
+
 void Form::SetModalResult(int r) {
     modalResult_ = r;
     if (modal_ && r != mr::None) HandleCloseRequest();

@@ -70,6 +70,9 @@ class Form : public Control {
     void SetModalResult(int r);
     int ModalResult() const { return modalResult_; }
     bool Modal() const { return modal_; }
+    // Ends every modal showing as if cancelled, without asking the forms (their ShowModal returns
+    // Cancel once the loops inside them have ended).
+    static void CancelModalLoops();
 
     // Centres on the desktop.
     void CenterOnScreen();

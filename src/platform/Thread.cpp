@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/EndSignals.h"
 #include "platform/MainThread.h"
 #include "platform/Sync.h"
 
@@ -84,7 +85,7 @@ void Thread::Start() {
     started_ = true;
     Register(this);
     std::lock_guard<std::mutex> launching(impl_->launch);
-    impl_->thread = std::thread(&ThreadRunner::Run, this);
+    StartWithoutEndSignals([this] { impl_->thread = std::thread(&ThreadRunner::Run, this); });
 }
 
 void Thread::Terminate() {

@@ -257,8 +257,22 @@ void Shut_Down_Program() {
     Destroy_Program_Windows();
 }
 
+void Catch_System_End_Requests() {
+    plat::Application& app = plat::Application::Instance();
+    app.CatchEndSignals([&app] {
+        if (Form1) {
+            Form1->End_By_System();
+        } else {
+            app.Terminate();
+        }
+    });
+}
+
 int Program_Entry(int argc, char** argv) {
     plat::Application& app = plat::Application::Instance();
+    // First of all, so that every thread started from here on leaves the signals to the one
+    // that waits for them.
+    Catch_System_End_Requests();
     app.Initialize(argc, argv);
     app.SetMainFormOnTaskBar(true);
     app.SetTitle("Orlenta");

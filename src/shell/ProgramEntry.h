@@ -14,6 +14,10 @@ bool Create_Program_Windows(bool showSplash);
 // Destroys every window and clears the form variables.
 void Destroy_Program_Windows();
 
+// From now on the system's requests to end the program (a shut-down, a closed terminal, Ctrl+C)
+// close the main window as the user does, without the question. Called first at program start.
+void Catch_System_End_Requests();
+
 // Ends the program after the message loop: stops and joins every worker thread, then destroys
 // the windows.
 void Shut_Down_Program();

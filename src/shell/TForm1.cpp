@@ -446,6 +446,7 @@ void TForm1::Reset_Program_State() {
     CombMTemp.SetItemIndex(RAD.Temperature_Unit);
     EndByInstrument = 0;
     StartupDone = 0;
+    SystemEndRequested = 0;
 
     // An unconnected program offers only connecting, manual control and the viewers.
     for (plat::Action* a : {&SendCFG, &DataTrans, &LaunchMeasurement, &StopMeasurement, &ContinueMeasurement,

@@ -91,6 +91,9 @@ class TForm1 : public plat::Form, public MainWindowPanels, public MeasurementRea
     std::string Translation_File() const;
     void FormCloseQuery(bool& canClose);
     void FormClose(plat::CloseAction& action);
+    // The system asks the program to end (a shut-down, a closed terminal, Ctrl+C): the window
+    // closes without the question; before the start-up sequence is through it closes at its end.
+    void End_By_System();
     // Asks the worker threads of the main window to end (slave, azimuth drive, master, in this
     // order), waits for them and clears their slots; then releases the drawing surfaces.
     void FormDestroy();
@@ -256,6 +259,7 @@ class TForm1 : public plat::Form, public MainWindowPanels, public MeasurementRea
     // ---- Start-up and error flags
     std::uint8_t FormCreated = 0;
     std::uint8_t StartupDone = 0;
+    std::uint8_t SystemEndRequested = 0;  // the system asked the program to end
     std::uint8_t AccessErrorPending = 0;
 
     // ---- Synchronisation mirrors: 1 while the event is set, 0 while reset

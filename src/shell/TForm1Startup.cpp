@@ -132,6 +132,7 @@ void TForm1::StartTimerTimer() {
         Allan->Draw_PSD_Axis(20000.0f, 200.0f);
     }
     Fill_Drive_Table();
+    if (SystemEndRequested) Close();
 }
 
 void TForm1::Start_Master_Threads() {
@@ -275,6 +276,12 @@ bool TForm1::Block_Screen_Saver(unsigned message, std::uintptr_t wParam) {
 // ---- Shut-down
 
 void TForm1::FormCloseQuery(bool& canClose) {
+    // Nobody is there to answer when the system ends the program, and a refusal would only let
+    // it kill the program later with nothing saved: the running work is stopped by the shut-down.
+    if (SystemEndRequested) {
+        canClose = true;
+        return;
+    }
     bool busy = false;
     int message = 0;
     if (HiddenVT9K) HiddenVT9K->Jobs_Active(busy);
@@ -304,6 +311,18 @@ void TForm1::FormClose(plat::CloseAction&) {
     if (MeasDef) MeasDef->remember_Retrieval_Selection();
     FileStore.Save_Configuration();
     if (FirstInstance) hMutex.Release();
+}
+
+// Before the start-up sequence is through, a close would write settings not yet loaded over the
+// stored ones: the sequence closes the window at its end instead, and a dialog it waits on (the
+// start-up settings editor) is cancelled so that it gets there.
+void TForm1::End_By_System() {
+    SystemEndRequested = 1;
+    if (StartupDone) {
+        Close();
+    } else {
+        plat::Form::CancelModalLoops();
+    }
 }
 
 void TForm1::FormDestroy() {
