@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the program and its tests need (skips the download when all are present).
+# Installs the Debian packages the program, its tests and its benchmarks need (numpy: the data-file
+# read benchmark compares the reader with it); skips the download when all are present.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
-          libjpeg-dev libjpeg-turbo-progs libnetcdf-dev netcdf-bin libeccodes-tools fonts-dejavu-core)
+          libjpeg-dev libjpeg-turbo-progs libnetcdf-dev netcdf-bin libeccodes-tools fonts-dejavu-core
+          python3-numpy)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
