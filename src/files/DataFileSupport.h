@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -90,7 +91,8 @@ class Record_Blocks {
     std::int64_t left_;  // records still to read
     int handle_ = -1;
     bool ok_ = false;
-    std::vector<unsigned char> block_;
+    std::int64_t perBlock_ = 0;  // records per block
+    std::unique_ptr<unsigned char[]> block_;
 };
 
 // Empties the table of a read refused before the file was looked at; false.
