@@ -56,7 +56,7 @@ class Record_View {
             ok_ = false;
             return;
         }
-        if (!take(4 * n)) return;
+        if (!take(4 * n) || n == 0) return;
         const unsigned char* b = at_ - 4 * n;
         if constexpr (std::endian::native == std::endian::little) {
             std::memcpy(dst, b, 4 * n);
