@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the program and its tests need (skips the download when all are present).
+# Installs the Debian packages the program, its tests and its benchmarks need (numpy: the data-file
+# read benchmark compares the reader with it); skips the download when all are present.
 set -euo pipefail
 # libqt6gui6 carries Qt's JPEG image-format plugin (on libjpeg-turbo), which writes the quicklook
 # JPEG files, and the offscreen platform the tests run on; libcrypt-dev is libxcrypt (yescrypt
 # password hashes).
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libqt6gui6 libcrypt-dev libgtest-dev libgmock-dev
           libbenchmark-dev libnetcdf-dev netcdf-bin libeccodes-tools fonts-dejavu-core
-          clang-format)
+          clang-format python3-numpy)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -102,14 +102,13 @@ bool Files::open_ALN_file(const std::string& fileName, ALN_File_Info* info) {
 }
 
 bool Files::read_ALN_records(const std::string& fileName, const ALN_File_Info& info, std::int64_t first,
-                             std::int64_t count, std::vector<ALN_Record>& records) {
+                             std::int64_t count, Record_Table<ALN_Record>& records) {
     const std::int64_t n = info.ChannelCount;
-    if (!Count_Fits(n, Viewer_Channels)) return false;
-    return Read_Records(*this, Files_Routine("read_ALN_records"), fileName, info.Geometry, first, count,
-                        records, [n](Record_View& v, ALN_Record& r) {
+    if (!Count_Fits(n, Viewer_Channels)) return No_Records(records);
+    return Read_Records(*this, Files_Routine("read_ALN_records"), fileName, info.Geometry, first, count, n,
+                        records, [](Record_View& v, ALN_Record& r, std::span<float> channels) {
                             r.Time = v.i32();
-                            r.Values.resize(static_cast<std::size_t>(n));
-                            v.f32_list(r.Values.data(), r.Values.size());
+                            r.Values = v.f32_list(channels);
                             r.Ambient = v.f32();
                         });
 }

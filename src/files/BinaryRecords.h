@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 
@@ -46,23 +47,37 @@ class Record_View {
   public:
     Record_View(const unsigned char* bytes, std::size_t size) : at_(bytes), left_(size) {}
 
-    std::int32_t i32() {
-        if (!take(4)) return 0;
-        const unsigned char* b = at_ - 4;
-        return static_cast<std::int32_t>(
-            static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
-            static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24);
-    }
+    std::int32_t i32() { return take(4) ? static_cast<std::int32_t>(Little_Endian_U32(at_ - 4)) : 0; }
     float f32() { return std::bit_cast<float>(i32()); }
     std::uint8_t u8() { return take(1) ? at_[-1] : 0; }
+    // Reads n float32 values into dst; on failure dst is left alone.
     void f32_list(float* dst, std::size_t n) {
-        for (std::size_t i = 0; i < n; ++i) dst[i] = f32();
+        if (n > left_ / 4) {
+            ok_ = false;
+            return;
+        }
+        if (!take(4 * n) || n == 0) return;
+        const unsigned char* b = at_ - 4 * n;
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(dst, b, 4 * n);
+        } else {
+            for (std::size_t i = 0; i < n; ++i) dst[i] = std::bit_cast<float>(Little_Endian_U32(b + 4 * i));
+        }
+    }
+    // Reads dst.size() values into dst and returns them.
+    std::span<const float> f32_list(std::span<float> dst) {
+        f32_list(dst.data(), dst.size());
+        return dst;
     }
     bool ok() const { return ok_; }
     // True when every byte was read and nothing more was asked for.
     bool consumed() const { return ok_ && left_ == 0; }
 
   private:
+    static std::uint32_t Little_Endian_U32(const unsigned char* b) {
+        return static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
+               static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24;
+    }
     bool take(std::size_t n) {
         if (!ok_ || left_ < n) {
             ok_ = false;

@@ -92,15 +92,14 @@ bool Files::open_BLB_file(const std::string& fileName, BLB_File_Info* info) {
 }
 
 bool Files::read_BLB_records(const std::string& fileName, const BLB_File_Info& info, std::int64_t first,
-                             std::int64_t count, std::vector<BLB_Record>& records) {
+                             std::int64_t count, Record_Table<BLB_Record>& records) {
     if (!Count_Fits(info.ChannelCount, Viewer_Channels) || !Count_Fits(info.AngleCount, Viewer_Angles))
-        return false;
-    const auto values = static_cast<std::size_t>(info.ChannelCount) * (info.AngleCount + 1);
+        return No_Records(records);
+    const std::int64_t values = std::int64_t{info.ChannelCount} * (info.AngleCount + 1);
     return Read_Records(*this, Files_Routine("read_BLB_records"), fileName, info.Geometry, first, count,
-                        records, [values](Record_View& v, BLB_Record& r) {
+                        values, records, [](Record_View& v, BLB_Record& r, std::span<float> scan) {
                             r.Time = v.i32();
                             r.Flag = v.u8();
-                            r.Values.resize(values);
-                            v.f32_list(r.Values.data(), values);
+                            r.Values = v.f32_list(scan);
                         });
 }

@@ -107,15 +107,14 @@ bool Files::open_BRT_file(const std::string& fileName, BRT_File_Info* info) {
 }
 
 bool Files::read_BRT_records(const std::string& fileName, const BRT_File_Info& info, std::int64_t first,
-                             std::int64_t count, std::vector<BRT_Record>& records) {
+                             std::int64_t count, Record_Table<BRT_Record>& records) {
     const std::int64_t n = info.ChannelCount;
-    if (!Count_Fits(n, Viewer_Channels)) return false;
-    return Read_Records(*this, Files_Routine("read_BRT_records"), fileName, info.Geometry, first, count,
-                        records, [n](Record_View& v, BRT_Record& r) {
+    if (!Count_Fits(n, Viewer_Channels)) return No_Records(records);
+    return Read_Records(*this, Files_Routine("read_BRT_records"), fileName, info.Geometry, first, count, n,
+                        records, [](Record_View& v, BRT_Record& r, std::span<float> channels) {
                             r.Time = v.i32();
                             r.RainFlag = v.u8();
-                            r.Values.resize(static_cast<std::size_t>(n));
-                            v.f32_list(r.Values.data(), r.Values.size());
+                            r.Values = v.f32_list(channels);
                             r.Pointing = v.f32();
                         });
 }

@@ -2,8 +2,10 @@
 // tests and header readers.
 #include "files/DataFileFrame.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "files/Files.h"
 #include "shell/TForm1.h"
@@ -39,6 +41,9 @@ constexpr DataFileKind Kinds[static_cast<int>(DT::Count)] = {
     {DT::LPR, "LPR", DL::Profile, FileCode::LPR, 0, TMP_LPR, true},
     {DT::STA, "STA", DL::Stability, FileCode::STA, 0, TMP_STA, true},
 };
+
+// Bytes a header reader reads ahead: a header with a few hundred channels in one read.
+constexpr std::int64_t FieldWindowBytes = 4096;
 
 std::int32_t Little_Endian_I32(const unsigned char* b) {
     return static_cast<std::int32_t>(
@@ -84,17 +89,31 @@ void FieldReader::fail(DataFileStatus why) {
     if (status_ == DataFileStatus::Ok) status_ = why;
 }
 
+bool FieldReader::in_window(std::int64_t bytes) const {
+    const auto size = static_cast<std::int64_t>(window_.size());
+    return position_ >= windowStart_ && position_ - windowStart_ <= size - bytes;
+}
+
 bool FieldReader::fetch(void* dst, std::int64_t bytes) {
     if (!ok()) return false;
     if (bytes < 0 || position_ < 0 || position_ > length_ - bytes) {
         fail(DataFileStatus::TooShort);
         return false;
     }
-    if (store_.safe_seek(handle_, position_, 0) != position_ ||
-        !store_.safe_read(routine_, dst, 1, static_cast<std::size_t>(bytes), handle_)) {
-        fail(DataFileStatus::TooShort);
-        return false;
+    if (!in_window(bytes)) {
+        // The field and what follows it, up to the end of the file.
+        const std::int64_t size = std::min(std::max(bytes, FieldWindowBytes), length_ - position_);
+        window_.resize(static_cast<std::size_t>(size));
+        windowStart_ = position_;
+        if (store_.safe_seek(handle_, position_, 0) != position_ ||
+            !store_.safe_read(routine_, window_.data(), 1, window_.size(), handle_)) {
+            window_.clear();
+            fail(DataFileStatus::TooShort);
+            return false;
+        }
     }
+    if (bytes > 0)
+        std::memcpy(dst, window_.data() + (position_ - windowStart_), static_cast<std::size_t>(bytes));
     position_ += bytes;
     return true;
 }
@@ -214,20 +233,22 @@ DataFileStatus Files::read_data_file_header(const std::string& context, const st
     if (readFields) readFields(code, reader);
     if (!reader.ok()) return finish(reader.status());
 
-    FieldReader sizes(*this, context, handle, FRAME_TYPE_HEADER_OFFSET);
-    if (!Layout_Geometry(kind.Layout, code, sizes, geometry))
-        return finish(sizes.ok() ? DataFileStatus::UnknownCode : sizes.status());
+    // One reader throughout: its window holds the header and the first records.
+    reader.seek(FRAME_TYPE_HEADER_OFFSET);
+    if (!Layout_Geometry(kind.Layout, code, reader, geometry))
+        return finish(reader.ok() ? DataFileStatus::UnknownCode : reader.status());
     const std::int64_t n = info.SampleCount;
     if (n <= 0) return finish(DataFileStatus::NoRecords);
     // A humidity-profile file with its relative-humidity block holds a second set of N records
     // and the block's two bounds.
     const bool rhBlock = code == FileCode::HPC_RH;
-    if (!Frame_Length_Is(geometry, n, sizes.length(), rhBlock ? 2 : 1, rhBlock ? 8 : 0))
+    if (!Frame_Length_Is(geometry, n, reader.length(), rhBlock ? 2 : 1, rhBlock ? 8 : 0))
         return finish(DataFileStatus::LengthMismatch);
 
     const std::int64_t h = geometry.HeaderSize;
     const std::int64_t r = geometry.RecordSize;
-    FieldReader times(*this, context, handle, h);
+    FieldReader& times = reader;
+    times.seek(h);
     const std::int64_t t0 = times.i32();
     std::int64_t first = t0;
     if (defaultInterval > 0) {

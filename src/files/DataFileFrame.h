@@ -145,6 +145,9 @@ enum class DataFileStatus : int {
 // Bounded reading of header fields from an open file: a field that would end beyond the file's
 // length, or a list longer than the caller's capacity, makes the reader fail and every later
 // read return 0. Nothing is read out of bounds and nothing is allocated from a count.
+// The fields are taken from a window of the file read ahead in one go, so that a header costs
+// a read or two rather than one per field: the file must not be written through the handle
+// while the reader is in use, and the handle's position afterwards is the window's end.
 class FieldReader {
   public:
     FieldReader(Files& store, const std::string& routine, int handle, std::int64_t position = 0);
@@ -170,6 +173,7 @@ class FieldReader {
 
   private:
     bool fetch(void* dst, std::int64_t bytes);
+    bool in_window(std::int64_t bytes) const;
 
     Files& store_;
     std::string routine_;
@@ -177,6 +181,8 @@ class FieldReader {
     std::int64_t length_;
     std::int64_t position_;
     DataFileStatus status_ = DataFileStatus::Ok;
+    std::vector<unsigned char> window_;
+    std::int64_t windowStart_ = 0;
 };
 
 // H and R of a layout, from the header fields that follow File_Code and Sample_Count (the reader

@@ -10,9 +10,9 @@ namespace datafile {
 
 namespace {
 
-// Records read per block: large enough that a day of samples takes a few reads, small enough
-// that a viewer asking for a window of records does not read the whole file.
-constexpr std::int64_t BlockBytes = 1 << 20;
+// Bytes read per block: small enough that a block is still in the processor's cache while its
+// records are decoded, large enough that a day of samples takes a few dozen reads.
+constexpr std::int64_t BlockBytes = 256 << 10;
 
 }  // namespace
 
@@ -54,34 +54,41 @@ bool Open_Data_File(Files& store, const std::string& routine, const std::string&
     return true;
 }
 
-bool Read_Record_Blocks(Files& store, const std::string& routine, const std::string& fileName,
-                        const FrameGeometry& g, std::int64_t first, std::int64_t count,
-                        const std::function<bool(Record_View&)>& decode) {
+Record_Blocks::Record_Blocks(Files& store, const std::string& routine, const std::string& fileName,
+                             const FrameGeometry& g, std::int64_t first, std::int64_t count)
+    : store_(store), routine_(routine), recordSize_(g.RecordSize), left_(count) {
     const std::int64_t r = g.RecordSize;
-    if (r <= 0 || g.HeaderSize < FRAME_TYPE_HEADER_OFFSET || first < 0 || count < 0) return false;
-    if (count == 0) return true;
-    if (!store.safe_exists(routine, fileName)) return false;
-    const int handle = store.safe_open(routine, fileName, "rb");
-    if (handle < 0) return false;
-    const std::int64_t length = store.safe_size(handle);
+    if (r <= 0 || g.HeaderSize < FRAME_TYPE_HEADER_OFFSET || first < 0 || count < 0) return;
+    if (count == 0) {
+        ok_ = true;
+        return;
+    }
+    if (!store.safe_exists(routine, fileName)) return;
+    handle_ = store.safe_open(routine, fileName, "rb");
+    if (handle_ < 0) return;
+    const std::int64_t length = store.safe_size(handle_);
     // The last record asked for must lie wholly inside the file (checked without overflow).
     const bool inside = length >= g.HeaderSize && first <= (length - g.HeaderSize) / r &&
                         count <= (length - g.HeaderSize) / r - first;
-    bool ok = inside && store.safe_seek(handle, g.HeaderSize + first * r, 0) == g.HeaderSize + first * r;
-    const std::int64_t perBlock = std::max<std::int64_t>(1, BlockBytes / r);
-    std::vector<unsigned char> block;
-    for (std::int64_t done = 0; ok && done < count;) {
-        const std::int64_t n = std::min(perBlock, count - done);
-        block.resize(static_cast<std::size_t>(n * r));
-        ok = store.safe_read(routine, block.data(), 1, block.size(), handle);
-        for (std::int64_t i = 0; ok && i < n; ++i) {
-            Record_View view(block.data() + i * r, static_cast<std::size_t>(r));
-            ok = decode(view);
-        }
-        done += n;
-    }
-    store.safe_close(handle);
-    return ok;
+    ok_ = inside && store.safe_seek(handle_, g.HeaderSize + first * r, 0) == g.HeaderSize + first * r;
+    if (!ok_) return;
+    // Left uninitialised: each block is read in full before its records are decoded.
+    perBlock_ = std::min(std::max<std::int64_t>(1, BlockBytes / r), count);
+    block_ = std::make_unique_for_overwrite<unsigned char[]>(static_cast<std::size_t>(perBlock_ * r));
+}
+
+Record_Blocks::~Record_Blocks() {
+    store_.safe_close(handle_);
+}
+
+std::span<const unsigned char> Record_Blocks::Next() {
+    if (!ok_ || left_ == 0) return {};
+    const std::int64_t n = std::min(perBlock_, left_);
+    const std::span<const unsigned char> block(block_.get(), static_cast<std::size_t>(n * recordSize_));
+    ok_ = store_.safe_read(routine_, block_.get(), 1, block.size(), handle_);
+    if (!ok_) return {};
+    left_ -= n;
+    return block;
 }
 
 }  // namespace datafile

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "files/BinaryRecords.h"
 #include "files/DataFileFrame.h"
 #include "files/RadiometricFiles.h"
+#include "files/RecordTable.h"
 
 class Files;
 
@@ -65,29 +67,68 @@ bool Open_Data_File(Files& store, const std::string& routine, const std::string&
                     Data_File_Info& info, Read_Outcome& outcome, const Header_Field_Reader& fields,
                     std::int32_t defaultInterval, int viewerType, bool firstDateAtOrigin = true);
 
-// Reads records first .. first + count - 1 of a file laid out as geometry says, in blocks, and
-// hands each to decode (false from decode stops with failure). False when the file is missing,
-// cannot be opened or ends before the last record asked for.
-bool Read_Record_Blocks(Files& store, const std::string& routine, const std::string& fileName,
-                        const FrameGeometry& geometry, std::int64_t first, std::int64_t count,
-                        const std::function<bool(Record_View&)>& decode);
+// Records first .. first + count - 1 of a file laid out as geometry says, read block by block
+// into one buffer. The range is checked against the file's length before anything is read or
+// allocated; a count of 0 asks for nothing and touches no file.
+class Record_Blocks {
+  public:
+    Record_Blocks(Files& store, const std::string& routine, const std::string& fileName,
+                  const FrameGeometry& geometry, std::int64_t first, std::int64_t count);
+    ~Record_Blocks();
+    Record_Blocks(const Record_Blocks&) = delete;
+    Record_Blocks& operator=(const Record_Blocks&) = delete;
 
-// Decodes count records into out (replacing its contents) with decode(view, record).
+    // False when the range is not one of the geometry's, the file is missing, cannot be opened
+    // or ends before the last record asked for, or a read failed.
+    bool Ok() const { return ok_; }
+    // The next block of whole records, empty at the end of the range or after a failed read.
+    std::span<const unsigned char> Next();
+
+  private:
+    Files& store_;
+    std::string routine_;
+    std::int64_t recordSize_;
+    std::int64_t left_;  // records still to read
+    int handle_ = -1;
+    bool ok_ = false;
+    std::int64_t perBlock_ = 0;  // records per block
+    std::unique_ptr<unsigned char[]> block_;
+};
+
+// Empties the table of a read refused before the file was looked at; false.
+template <class Record>
+bool No_Records(Record_Table<Record>& out) {
+    out.clear();
+    return false;
+}
+
+// Decodes records first .. first + count - 1 into out (replacing its contents): each record is
+// decoded by decode(view, record, slots) from its bytes, with valuesPerRecord value slots of its
+// own in the table's flat array, and must use its bytes exactly. False, with out empty, when the
+// range cannot be read or a record does not match the layout decode reads.
 template <class Record, class Decode>
 bool Read_Records(Files& store, const std::string& routine, const std::string& fileName,
                   const FrameGeometry& geometry, std::int64_t first, std::int64_t count,
-                  std::vector<Record>& out, Decode decode) {
+                  std::int64_t valuesPerRecord, Record_Table<Record>& out, Decode decode) {
     out.clear();
-    // Reserved for what a viewer usually asks; the count is checked against the file before use.
-    out.reserve(static_cast<std::size_t>(std::clamp<std::int64_t>(count, 0, 1 << 16)));
-    const bool ok = Read_Record_Blocks(store, routine, fileName, geometry, first, count, [&](Record_View& v) {
-        Record r;
-        decode(v, r);
-        const bool whole = v.consumed();
-        if (whole) out.push_back(std::move(r));
-        return whole;
-    });
-    if (!ok) out.clear();
+    // Every value comes from the record's bytes, so the table never outgrows the file.
+    if (valuesPerRecord < 0 || valuesPerRecord > geometry.RecordSize / 4) return false;
+    Record_Blocks blocks(store, routine, fileName, geometry, first, count);
+    if (!blocks.Ok()) return false;
+    const auto n = static_cast<std::size_t>(count);
+    out.Prepare(n, static_cast<std::size_t>(valuesPerRecord));
+    const auto r = static_cast<std::size_t>(geometry.RecordSize);
+    std::size_t k = 0;
+    bool ok = true;
+    for (auto block = blocks.Next(); ok && !block.empty(); block = blocks.Next()) {
+        for (std::size_t at = 0; ok && at < block.size(); at += r, ++k) {
+            Record_View view(block.data() + at, r);
+            decode(view, out.Create(k), out.Slots_Of(k));
+            ok = view.consumed();
+        }
+    }
+    ok = ok && blocks.Ok() && k == n;
+    if (ok) out.Commit(n);
     return ok;
 }
 

@@ -182,21 +182,21 @@ class Files {
     // Record readers: records first .. first + count - 1 of a file whose header reader filled
     // info; false (and no records) when the file does not hold them all.
     bool read_BRT_records(const std::string& fileName, const BRT_File_Info& info, std::int64_t first,
-                          std::int64_t count, std::vector<BRT_Record>& records);  // BRT, SPC, WVL, OLC
+                          std::int64_t count, Record_Table<BRT_Record>& records);  // BRT, SPC, WVL, OLC
     bool read_BLB_records(const std::string& fileName, const BLB_File_Info& info, std::int64_t first,
-                          std::int64_t count, std::vector<BLB_Record>& records);
+                          std::int64_t count, Record_Table<BLB_Record>& records);
     bool read_MET_records(const std::string& fileName, const MET_File_Info& info, std::int64_t first,
-                          std::int64_t count, std::vector<MET_Record>& records);
+                          std::int64_t count, Record_Table<MET_Record>& records);
     bool read_IRT_records(const std::string& fileName, const IRT_File_Info& info, std::int64_t first,
-                          std::int64_t count, std::vector<IRT_Record>& records);
+                          std::int64_t count, Record_Table<IRT_Record>& records);
     bool read_HKD_records(const std::string& fileName, const HKD_File_Info& info, std::int64_t first,
-                          std::int64_t count, std::vector<HKD_Record>& records);
+                          std::int64_t count, Record_Table<HKD_Record>& records);
     bool read_LV0_records(const std::string& fileName, const LV0_File_Info& info, std::int64_t first,
-                          std::int64_t count, std::vector<LV0_Record>& records);
+                          std::int64_t count, Record_Table<LV0_Record>& records);
     bool read_TRK_records(const std::string& fileName, const TRK_File_Info& info, std::int64_t first,
-                          std::int64_t count, std::vector<TRK_Record>& records);
+                          std::int64_t count, Record_Table<TRK_Record>& records);
     bool read_ALN_records(const std::string& fileName, const ALN_File_Info& info, std::int64_t first,
-                          std::int64_t count, std::vector<ALN_Record>& records);
+                          std::int64_t count, Record_Table<ALN_Record>& records);
     // Running extremes of the BRT and SPC writers (those of BLB, MET and IRT are further below).
     std::array<float, BRT_Extreme_Channels> BRTMin{}, BRTMax{};
     std::array<float, SPC_Extreme_Channels> SPCMin{}, SPCMax{};
@@ -246,16 +246,16 @@ class Files {
     // Record readers: records first .. first + count - 1 of a file that its header reader has
     // accepted into info. False (and no records) when the file no longer holds them.
     bool read_LWP_records(const std::string& fileName, const Product_File_Info& info, std::int64_t first,
-                          std::int64_t count, std::vector<Column_Record>& records);  // LWP, IWV, CBH
+                          std::int64_t count, Record_Table<Column_Record>& records);  // LWP, IWV, CBH
     bool read_ATN_records(const std::string& fileName, const Attenuation_File_Info& info, std::int64_t first,
-                          std::int64_t count, std::vector<Attenuation_Record>& records);  // ATN, ATS
+                          std::int64_t count, Record_Table<Attenuation_Record>& records);  // ATN, ATS
     bool read_STA_records(const std::string& fileName, const Stability_File_Info& info, std::int64_t first,
-                          std::int64_t count, std::vector<Stability_Record>& records);
+                          std::int64_t count, Record_Table<Stability_Record>& records);
     bool read_profile_records(const std::string& fileName, const Product_File_Info& info, std::int64_t first,
-                              std::int64_t count, std::vector<Profile_Record>& records);  // TPC ... HPC
+                              std::int64_t count, Record_Table<Profile_Record>& records);  // TPC ... HPC
     // The relative-humidity profiles of an HPC file whose info says it has the block.
     bool read_RH_records(const std::string& fileName, const HPC_File_Info& info, std::int64_t first,
-                         std::int64_t count, std::vector<Profile_Record>& records);
+                         std::int64_t count, Record_Table<Profile_Record>& records);
     // Relative-humidity profiles of the humidity samples, staged in "RHP.TMP" (one record per
     // sample, no header) while the period's HPC file grows; TMPStarted[TMP_RHP] marks them
     // waiting. rh_profile has one value per humidity level.

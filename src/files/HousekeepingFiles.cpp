@@ -253,13 +253,12 @@ bool Files::open_TRK_file(const std::string& fileName, TRK_File_Info* info) {
     Sample_Time times[2] = {};
     const std::int64_t at[2] = {0, info->SampleCount - 1};
     for (int k = 0; k < 2; ++k) {
-        const bool read =
-            Read_Record_Blocks(*this, routine, fileName, info->Geometry, at[k], 1, [&](Record_View& v) {
-                for (std::int64_t b = 0; b < TrackingTimeOffset; ++b) v.u8();
-                times[k] = v.i32();
-                return v.ok();
-            });
-        if (!read) {
+        Record_Blocks record(*this, routine, fileName, info->Geometry, at[k], 1);
+        const std::span<const unsigned char> bytes = record.Next();
+        Record_View v(bytes.data(), bytes.size());
+        for (std::int64_t b = 0; b < TrackingTimeOffset; ++b) v.u8();
+        times[k] = v.i32();
+        if (!v.ok()) {
             info->Status = DataFileStatus::TooShort;
             return false;
         }
@@ -275,10 +274,10 @@ bool Files::open_TRK_file(const std::string& fileName, TRK_File_Info* info) {
 }
 
 bool Files::read_HKD_records(const std::string& fileName, const HKD_File_Info& info, std::int64_t first,
-                             std::int64_t count, std::vector<HKD_Record>& records) {
+                             std::int64_t count, Record_Table<HKD_Record>& records) {
     const std::int32_t word = info.ContentWord;
-    return Read_Records(*this, Files_Routine("read_HKD_records"), fileName, info.Geometry, first, count,
-                        records, [word](Record_View& v, HKD_Record& r) {
+    return Read_Records(*this, Files_Routine("read_HKD_records"), fileName, info.Geometry, first, count, 0,
+                        records, [word](Record_View& v, HKD_Record& r, std::span<float>) {
                             r.Time = v.i32();
                             r.AlarmFlag = v.u8();
                             if (Has_Group(word, 0)) v.f32_list(r.GPS.data(), r.GPS.size());
@@ -291,19 +290,19 @@ bool Files::read_HKD_records(const std::string& fileName, const HKD_File_Info& i
 }
 
 bool Files::read_LV0_records(const std::string& fileName, const LV0_File_Info& info, std::int64_t first,
-                             std::int64_t count, std::vector<LV0_Record>& records) {
+                             std::int64_t count, Record_Table<LV0_Record>& records) {
     const std::int64_t n = info.ChannelCount;
     const std::int64_t p = info.IRChannelCount;
-    if (!Count_Fits(n, Viewer_Channels) || !Count_Fits(p, Viewer_IR_Channels)) return false;
+    if (!Count_Fits(n, Viewer_Channels) || !Count_Fits(p, Viewer_IR_Channels)) return No_Records(records);
     const bool slave = info.SlaveType != 0;
-    auto list = [](Record_View& v, std::vector<float>& values, std::int64_t size) {
-        values.resize(static_cast<std::size_t>(size));
-        v.f32_list(values.data(), values.size());
-    };
+    const auto channels = static_cast<std::size_t>(n);
+    const auto irChannels = static_cast<std::size_t>(p);
+    // Four lists of n channel values and one of p infrared temperatures.
     return Read_Records(*this, Files_Routine("read_LV0_records"), fileName, info.Geometry, first, count,
-                        records, [&](Record_View& v, LV0_Record& r) {
+                        4 * n + p, records, [&](Record_View& v, LV0_Record& r, std::span<float> values) {
+                            Value_Slots slots(values);
                             r.Time = v.i32();
-                            list(v, r.DetectorVoltages, n);
+                            r.DetectorVoltages = v.f32_list(slots.Take(channels));
                             r.Elevation = v.f32();
                             r.Azimuth = v.f32();
                             r.Ambient1 = v.f32();
@@ -312,22 +311,22 @@ bool Files::read_LV0_records(const std::string& fileName, const LV0_File_Info& i
                                 r.Ambient2 = v.f32();
                                 r.Status2 = v.i32();
                             }
-                            list(v, r.Gains, n);
-                            list(v, r.SystemTemperatures, n);
-                            list(v, r.NoiseDiodeTemperatures, n);
+                            r.Gains = v.f32_list(slots.Take(channels));
+                            r.SystemTemperatures = v.f32_list(slots.Take(channels));
+                            r.NoiseDiodeTemperatures = v.f32_list(slots.Take(channels));
                             r.EnvironmentTemperature = v.f32();
                             r.Pressure = v.f32();
                             r.Humidity = v.f32();
-                            list(v, r.IRTemperatures, p);
+                            r.IRTemperatures = v.f32_list(slots.Take(irChannels));
                         });
 }
 
 bool Files::read_TRK_records(const std::string& fileName, const TRK_File_Info& info, std::int64_t first,
-                             std::int64_t count, std::vector<TRK_Record>& records) {
+                             std::int64_t count, Record_Table<TRK_Record>& records) {
     const std::int64_t n = info.ChannelCount;
-    if (!Count_Fits(n, Viewer_Channels)) return false;
-    return Read_Records(*this, Files_Routine("read_TRK_records"), fileName, info.Geometry, first, count,
-                        records, [n](Record_View& v, TRK_Record& r) {
+    if (!Count_Fits(n, Viewer_Channels)) return No_Records(records);
+    return Read_Records(*this, Files_Routine("read_TRK_records"), fileName, info.Geometry, first, count, n,
+                        records, [](Record_View& v, TRK_Record& r, std::span<float> channels) {
                             r.Type = v.u8();
                             r.Number = v.u8();
                             r.RainFlag = v.u8();
@@ -336,7 +335,6 @@ bool Files::read_TRK_records(const std::string& fileName, const TRK_File_Info& i
                             r.Azimuth = v.f32();
                             r.WetDelay = v.f32();
                             r.LWP = v.f32();
-                            r.Attenuations.resize(static_cast<std::size_t>(n));
-                            v.f32_list(r.Attenuations.data(), r.Attenuations.size());
+                            r.Attenuations = v.f32_list(channels);
                         });
 }

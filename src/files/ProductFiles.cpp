@@ -149,11 +149,11 @@ bool Files::open_CBH_file(const std::string& fileName, Product_File_Info* info) 
 }
 
 bool Files::read_LWP_records(const std::string& fileName, const Product_File_Info& info, std::int64_t first,
-                             std::int64_t count, std::vector<Column_Record>& records) {
+                             std::int64_t count, Record_Table<Column_Record>& records) {
     // The record size says whether the file carries the angle.
     const bool angle = info.Geometry.RecordSize == Column_Record_Size;
-    return Read_Records(*this, Files_Routine("read_LWP_records"), fileName, info.Geometry, first, count,
-                        records, [angle](Record_View& v, Column_Record& r) {
+    return Read_Records(*this, Files_Routine("read_LWP_records"), fileName, info.Geometry, first, count, 0,
+                        records, [angle](Record_View& v, Column_Record& r, std::span<float>) {
                             r.Time = v.i32();
                             r.RainFlag = v.u8();
                             r.Value = v.f32();

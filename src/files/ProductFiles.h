@@ -14,7 +14,6 @@
 #include <cmath>
 #include <cstdint>
 #include <span>
-#include <vector>
 
 #include "files/DataFileFrame.h"
 #include "files/RadiometricFiles.h"
@@ -168,7 +167,7 @@ struct Column_Record {
 struct Attenuation_Record {
     Sample_Time Time = 0;
     std::uint8_t RainFlag = 0;
-    std::vector<float> Values;  // dB, one per channel
+    std::span<const float> Values;  // dB, one per channel
     float Pointing = 0;
 };
 
@@ -183,5 +182,5 @@ struct Stability_Record {
 struct Profile_Record {
     Sample_Time Time = 0;
     std::uint8_t RainFlag = 0;
-    std::vector<float> Values;  // one per level
+    std::span<const float> Values;  // one per level
 };

@@ -99,14 +99,13 @@ bool Open_Profile(Files& store, const Profile_Kind& kind, const std::string& fil
 
 bool Read_Profiles(Files& store, const std::string& routine, const std::string& fileName,
                    const FrameGeometry& g, std::int64_t k, std::int64_t first, std::int64_t count,
-                   std::vector<Profile_Record>& records) {
-    if (!Count_Fits(k, Viewer_Max_Levels)) return false;
-    return Read_Records(store, routine, fileName, g, first, count, records,
-                        [k](Record_View& v, Profile_Record& r) {
+                   Record_Table<Profile_Record>& records) {
+    if (!Count_Fits(k, Viewer_Max_Levels)) return No_Records(records);
+    return Read_Records(store, routine, fileName, g, first, count, k, records,
+                        [](Record_View& v, Profile_Record& r, std::span<float> levels) {
                             r.Time = v.i32();
                             r.RainFlag = v.u8();
-                            r.Values.resize(static_cast<std::size_t>(k));
-                            v.f32_list(r.Values.data(), r.Values.size());
+                            r.Values = v.f32_list(levels);
                         });
 }
 
@@ -190,14 +189,14 @@ bool Files::open_HPC_file(const std::string& fileName, HPC_File_Info* info) {
 
 bool Files::read_profile_records(const std::string& fileName, const Product_File_Info& info,
                                  std::int64_t first, std::int64_t count,
-                                 std::vector<Profile_Record>& records) {
+                                 Record_Table<Profile_Record>& records) {
     return Read_Profiles(*this, Files_Routine("read_profile_records"), fileName, info.Geometry,
                          info.LevelCount, first, count, records);
 }
 
 bool Files::read_RH_records(const std::string& fileName, const HPC_File_Info& info, std::int64_t first,
-                            std::int64_t count, std::vector<Profile_Record>& records) {
-    if (!info.RHAvailable) return false;
+                            std::int64_t count, Record_Table<Profile_Record>& records) {
+    if (!info.RHAvailable) return No_Records(records);
     // The block's records follow its two bounds, in the layout of the humidity records.
     FrameGeometry block = info.Geometry;
     block.HeaderSize = info.RHBlockOffset + 8;

@@ -14,9 +14,9 @@
 #include <cstdint>
 #include <span>
 #include <string>
-#include <vector>
 
 #include "files/DataFileFrame.h"
+#include "files/RecordTable.h"
 
 // Capacities of the arrays that header counts fill.
 constexpr int BRT_Extreme_Channels = 30;   // running extremes of the BRT writer
@@ -247,19 +247,21 @@ struct ALN_File_Info : Data_File_Info, Read_Outcome {
 };
 
 // ---- Decoded records
+// The readers hand them over in a Record_Table: the value lists are spans into the table's flat
+// array of values, valid while the table lives and is not read into again.
 
 // BRT, SPC, WVL, OLC.
 struct BRT_Record {
     Sample_Time Time = 0;
     std::uint8_t RainFlag = 0;
-    std::vector<float> Values;  // one per channel
+    std::span<const float> Values;  // one per channel
     float Pointing = 0;
 };
 
 struct BLB_Record {
     Sample_Time Time = 0;
-    std::uint8_t Flag = 0;      // bit 0 rain; Flag >> 1 the scan mode
-    std::vector<float> Values;  // grouped by channel: m angle values and the 0-degree value
+    std::uint8_t Flag = 0;          // bit 0 rain; Flag >> 1 the scan mode
+    std::span<const float> Values;  // grouped by channel: m angle values and the 0-degree value
 };
 
 struct MET_Record {
@@ -289,26 +291,26 @@ struct HKD_Record {
 
 struct LV0_Record {
     Sample_Time Time = 0;
-    std::vector<float> DetectorVoltages;
+    std::span<const float> DetectorVoltages;
     float Elevation = 0, Azimuth = 0;
     float Ambient1 = 0;
     std::int32_t Status1 = 0;
     float Ambient2 = NAN;  // only with a slave
     std::int32_t Status2 = 0;
-    std::vector<float> Gains, SystemTemperatures, NoiseDiodeTemperatures;
+    std::span<const float> Gains, SystemTemperatures, NoiseDiodeTemperatures;
     float EnvironmentTemperature = 0, Pressure = 0, Humidity = 0;
-    std::vector<float> IRTemperatures;
+    std::span<const float> IRTemperatures;
 };
 
 struct TRK_Record {
     std::uint8_t Type = 0, Number = 0, RainFlag = 0;
     Sample_Time Time = 0;
     float Elevation = 0, Azimuth = 0, WetDelay = 0, LWP = 0;
-    std::vector<float> Attenuations;
+    std::span<const float> Attenuations;
 };
 
 struct ALN_Record {
     Sample_Time Time = 0;
-    std::vector<float> Values;
+    std::span<const float> Values;
     float Ambient = 0;
 };

@@ -152,11 +152,11 @@ bool Files::open_IRT_file(const std::string& fileName, IRT_File_Info* info) {
 }
 
 bool Files::read_MET_records(const std::string& fileName, const MET_File_Info& info, std::int64_t first,
-                             std::int64_t count, std::vector<MET_Record>& records) {
+                             std::int64_t count, Record_Table<MET_Record>& records) {
     const std::int32_t q = info.QuantityCount;
-    if (!Count_Fits(q, MET_Quantities)) return false;
-    return Read_Records(*this, Files_Routine("read_MET_records"), fileName, info.Geometry, first, count,
-                        records, [q](Record_View& v, MET_Record& r) {
+    if (!Count_Fits(q, MET_Quantities)) return No_Records(records);
+    return Read_Records(*this, Files_Routine("read_MET_records"), fileName, info.Geometry, first, count, 0,
+                        records, [q](Record_View& v, MET_Record& r, std::span<float>) {
                             r.Time = v.i32();
                             r.RainFlag = v.u8();
                             r.Values.fill(NAN);
@@ -165,12 +165,12 @@ bool Files::read_MET_records(const std::string& fileName, const MET_File_Info& i
 }
 
 bool Files::read_IRT_records(const std::string& fileName, const IRT_File_Info& info, std::int64_t first,
-                             std::int64_t count, std::vector<IRT_Record>& records) {
+                             std::int64_t count, Record_Table<IRT_Record>& records) {
     const std::int32_t p = info.IRChannelCount;
-    if (!Count_Fits(p, Viewer_IR_Channels)) return false;
+    if (!Count_Fits(p, Viewer_IR_Channels)) return No_Records(records);
     const bool older = info.FileCode == FileCode::IRT_V1;
-    return Read_Records(*this, Files_Routine("read_IRT_records"), fileName, info.Geometry, first, count,
-                        records, [p, older](Record_View& v, IRT_Record& r) {
+    return Read_Records(*this, Files_Routine("read_IRT_records"), fileName, info.Geometry, first, count, 0,
+                        records, [p, older](Record_View& v, IRT_Record& r, std::span<float>) {
                             r.Time = v.i32();
                             r.RainFlag = v.u8();
                             r.IR.fill(NAN);

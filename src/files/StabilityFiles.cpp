@@ -55,10 +55,10 @@ bool Files::open_BT_file(const std::string& fileName, Stability_File_Info* info)
 }
 
 bool Files::read_STA_records(const std::string& fileName, const Stability_File_Info& info, std::int64_t first,
-                             std::int64_t count, std::vector<Stability_Record>& records) {
+                             std::int64_t count, Record_Table<Stability_Record>& records) {
     const auto enabled = info.IndexEnabled;
-    return Read_Records(*this, Files_Routine("read_STA_records"), fileName, info.Geometry, first, count,
-                        records, [&enabled](Record_View& v, Stability_Record& r) {
+    return Read_Records(*this, Files_Routine("read_STA_records"), fileName, info.Geometry, first, count, 0,
+                        records, [&enabled](Record_View& v, Stability_Record& r, std::span<float>) {
                             r.Time = v.i32();
                             r.RainFlag = v.u8();
                             for (int j = 0; j < STA_Index_Count; ++j)

@@ -240,6 +240,40 @@ Header_Field_Reader BrtFields(BrtInfo& info) {
     };
 }
 
+// Header fields come from a window read ahead of them: a field is read whole wherever the window
+// ends, after a seek back and forth, and a field beyond the file fails the reader for good.
+TEST_F(Frame, TheFieldReaderReadsEachFieldWhereverItsWindowEnds) {
+    constexpr std::int64_t Length = 3 * 4096 + 2;
+    std::string bytes(Length, '\0');
+    for (std::int64_t i = 0; i < Length; ++i) bytes[i] = static_cast<char>((i * 37 + 11) & 0xFF);
+    const auto fieldAt = [&](std::int64_t p) {
+        std::uint32_t v = 0;
+        for (int b = 3; b >= 0; --b) v = v << 8 | static_cast<unsigned char>(bytes[p + b]);
+        return static_cast<std::int32_t>(v);
+    };
+    const std::string path = temp + "fields.bin";
+    WriteFileBytes(path, bytes);
+    const int handle = store.safe_open("test", path, "rb");
+    ASSERT_GE(handle, 0);
+    FieldReader r(store, "test", handle, 1);
+    for (std::int64_t p = 1; p + 4 <= Length; p += 4) ASSERT_EQ(r.i32(), fieldAt(p)) << p;
+    const std::int64_t backAndForth[] = {4094, 4092, 8190, 2, Length - 4};
+    for (const std::int64_t p : backAndForth) {
+        r.seek(p);
+        EXPECT_EQ(r.i32(), fieldAt(p)) << p;
+    }
+    r.seek(Length - 1);
+    EXPECT_EQ(r.u8(), static_cast<unsigned char>(bytes[Length - 1]));
+    EXPECT_TRUE(r.ok());
+    r.seek(Length - 3);
+    EXPECT_EQ(r.i32(), 0);
+    EXPECT_EQ(r.status(), DataFileStatus::TooShort);
+    r.seek(0);
+    EXPECT_EQ(r.i32(), 0);
+    EXPECT_EQ(r.status(), DataFileStatus::TooShort);
+    store.safe_close(handle);
+}
+
 TEST_F(Frame, TheHeaderReaderAcceptsExactlyHPlusNRecords) {
     const std::string dir = testsupport::FreshDir("headers");
     const std::string one = BrtFile(writer, 1, {1000}, {{1, 2, 3}});

@@ -391,9 +391,10 @@ void Profile(Readout& out, const Product_File_Info& info) {
                          info.Altitudes.begin() + std::clamp(info.LevelCount, 0, 200));
 }
 
-std::vector<Sample> Decoded(const std::vector<Profile_Record>& records) {
+std::vector<Sample> Decoded(const Record_Table<Profile_Record>& records) {
     std::vector<Sample> out;
-    for (const auto& r : records) out.push_back({r.Time, r.RainFlag, r.Values, NAN});
+    for (const auto& r : records)
+        out.push_back({r.Time, r.RainFlag, {r.Values.begin(), r.Values.end()}, NAN});
     return out;
 }
 
@@ -409,11 +410,12 @@ Readout Read(Files& store, const Row& r, const std::string& path) {
             out.frequencies.assign(info.Frequencies.begin(), info.Frequencies.begin() + n);
             out.minima.assign(info.Minima.begin(), info.Minima.begin() + n);
             out.maxima.assign(info.Maxima.begin(), info.Maxima.begin() + n);
-            std::vector<Attenuation_Record> records;
+            Record_Table<Attenuation_Record> records;
             if (out.accepted)
                 out.recordsRead = store.read_ATN_records(path, info, 0, info.SampleCount, records);
             for (const auto& rec : records)
-                out.records.push_back({rec.Time, rec.RainFlag, rec.Values, rec.Pointing});
+                out.records.push_back(
+                    {rec.Time, rec.RainFlag, {rec.Values.begin(), rec.Values.end()}, rec.Pointing});
             break;
         }
         case DT::STA: {
@@ -423,7 +425,7 @@ Readout Read(Files& store, const Row& r, const std::string& path) {
             out.minimum = info.Minimum;
             out.maximum = info.Maximum;
             out.enabled.assign(info.IndexEnabled.begin(), info.IndexEnabled.end());
-            std::vector<Stability_Record> records;
+            Record_Table<Stability_Record> records;
             if (out.accepted)
                 out.recordsRead = store.read_STA_records(path, info, 0, info.SampleCount, records);
             for (const auto& rec : records) {
@@ -447,7 +449,7 @@ Readout Read(Files& store, const Row& r, const std::string& path) {
             out.rhMin = info.RHMin;
             out.rhMax = info.RHMax;
             out.rhButton = info.RHButtonEnabled;
-            std::vector<Profile_Record> records;
+            Record_Table<Profile_Record> records;
             if (out.accepted)
                 out.recordsRead = store.read_profile_records(path, info, 0, info.SampleCount, records);
             out.records = Decoded(records);
@@ -487,7 +489,7 @@ Readout Read(Files& store, const Row& r, const std::string& path) {
                 EXPECT_EQ(info.TimeAxisStart, info.FirstTime);
                 EXPECT_EQ(info.WindowStart, info.FirstTime);
                 EXPECT_EQ(info.WindowEnd, info.LastTime);
-                std::vector<Profile_Record> records;
+                Record_Table<Profile_Record> records;
                 if (ok)
                     out.recordsRead = store.read_profile_records(path, info, 0, info.SampleCount, records);
                 out.records = Decoded(records);
@@ -497,7 +499,7 @@ Readout Read(Files& store, const Row& r, const std::string& path) {
                 EXPECT_EQ(info.StartTime, info.FirstTime);
                 EXPECT_EQ(info.EndTime, info.LastTime);
             }
-            std::vector<Column_Record> records;
+            Record_Table<Column_Record> records;
             if (ok) out.recordsRead = store.read_LWP_records(path, info, 0, info.SampleCount, records);
             for (const auto& rec : records)
                 out.records.push_back({rec.Time, rec.RainFlag, {rec.Value}, rec.Pointing});
@@ -618,10 +620,11 @@ TEST_F(ProductFiles, EveryTypeIsWrittenByteForByteAndReadBack) {
             EXPECT_EQ(out.info.TimeReference, TimeRef);
             EXPECT_EQ(store.HeaderSize[r.viewer], HeaderSize(r));
             EXPECT_EQ(store.RecordSize[r.viewer], RecordSize(r));
-            for (int v = 0; v < VFT_Count; ++v)
+            for (int v = 0; v < VFT_Count; ++v) {
                 if (v != r.viewer) {
                     EXPECT_EQ(store.HeaderSize[v], sizesBefore[v]) << "viewer " << v;
                 }
+            }
             const Sample_Time first = all.front().time, last = all.back().time;
             const Sample_Time origin = r.lone == 0 ? first
                                        : n >= 2    ? 2 * first - all[1].time
@@ -802,7 +805,7 @@ TEST_F(ProductFiles, RecordReadersReadOnlyWhatTheFileStillHolds) {
     WriteFileBytes(path, ExpectedFile(r, MakeSamples(r, 0, 3)));
     Product_File_Info info;
     ASSERT_TRUE(store.open_TPC_file(path, &info));
-    std::vector<Profile_Record> records;
+    Record_Table<Profile_Record> records;
     EXPECT_TRUE(store.read_profile_records(path, info, 2, 1, records));
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].Time, T0 + 2 * Step);
@@ -1003,7 +1006,9 @@ TEST_F(ProductFiles, TheStabilityWriterMarksAllSixIndicesRecorded) {
     const Row& r = RowNamed("STA");
     live.staEnabled = {0, 1, 0, 0, 5, 0};
     std::int32_t none = -1;
-    store.store_STA_temporary(&none, {.Index_Enabled = &live.staEnabled});
+    Stability_Samples nothing;
+    nothing.Index_Enabled = &live.staEnabled;
+    store.store_STA_temporary(&none, nothing);
     EXPECT_EQ(live.staEnabled, (std::array<std::int32_t, 6>{0, 1, 0, 0, 5, 0}));
     auto samples = MakeSamples(r, 0, 2);
     samples[1].values[5] = 1500.0f;  // CAPE in J/kg: the range spans all six indices

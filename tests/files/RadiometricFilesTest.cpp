@@ -115,7 +115,7 @@ TEST_F(RadiometricFiles, OlderVersionsAreReadWithTheirOwnLayouts) {
         EXPECT_FLOAT_EQ(info.Maxima[0], 300.0f);
         EXPECT_FLOAT_EQ(info.Angles[1], 15.0f);
         EXPECT_EQ(info.TimeReference, 1);
-        std::vector<BLB_Record> records;
+        Record_Table<BLB_Record> records;
         ASSERT_TRUE(store.read_BLB_records(path, info, 1, 1, records));
         EXPECT_EQ(records[0].Flag & 1, 1);   // rain
         EXPECT_EQ(records[0].Flag >> 1, 2);  // averaged over both quadrants
@@ -134,7 +134,7 @@ TEST_F(RadiometricFiles, OlderVersionsAreReadWithTheirOwnLayouts) {
         EXPECT_FLOAT_EQ(info.PressureMax, 1010.0f);
         EXPECT_FLOAT_EQ(info.HumidityMin, 40.0f);
         EXPECT_EQ(info.TimeSpan, TimeOf(2) - TimeOf(0));
-        std::vector<MET_Record> records;
+        Record_Table<MET_Record> records;
         ASSERT_TRUE(store.read_MET_records(path, info, 0, 3, records));
         EXPECT_FLOAT_EQ(records[2].Values[0], 1002.0f);
         EXPECT_TRUE(std::isnan(records[2].Values[3]));
@@ -152,7 +152,7 @@ TEST_F(RadiometricFiles, OlderVersionsAreReadWithTheirOwnLayouts) {
         EXPECT_FLOAT_EQ(info.IRWavelengths[0], 10.5f);
         EXPECT_EQ(store.IRTFileCode, FileCode::IRT_V1);
         EXPECT_EQ(info.TimeSpan, 0);
-        std::vector<IRT_Record> records;
+        Record_Table<IRT_Record> records;
         ASSERT_TRUE(store.read_IRT_records(path, info, 0, 1, records));
         EXPECT_FLOAT_EQ(records[0].IR[0], -12.5f);
         EXPECT_TRUE(std::isnan(records[0].Pointing));
@@ -171,7 +171,7 @@ TEST_F(RadiometricFiles, OlderVersionsAreReadWithTheirOwnLayouts) {
         ASSERT_TRUE(store.open_LV0_file(path, &info));
         EXPECT_EQ(info.IRChannelCount, 1);
         EXPECT_FLOAT_EQ(info.DelT[1], 2.5f);
-        std::vector<LV0_Record> records;
+        Record_Table<LV0_Record> records;
         ASSERT_TRUE(store.read_LV0_records(path, info, 0, 1, records));
         EXPECT_EQ(records[0].Status1, 7);
         EXPECT_FLOAT_EQ(records[0].IRTemperatures[0], -30.0f);
@@ -223,7 +223,7 @@ TEST_F(RadiometricFiles, SpectralLineFilesDateTheirFirstSampleAsTheirViewersDo) 
             EXPECT_FLOAT_EQ(info.Minimum, 270.5f);
             EXPECT_FLOAT_EQ(info.Maximum, 295.0f);
             EXPECT_EQ(info.ChannelCount, static_cast<std::int32_t>(c.freq.size()));
-            std::vector<BRT_Record> records;
+            Record_Table<BRT_Record> records;
             ASSERT_TRUE(store.read_BRT_records(path, info, n - 1, 1, records));
             EXPECT_FLOAT_EQ(records[0].Values.back(), 280.0f + c.freq.size() - 1 + n - 1);
             EXPECT_TRUE(Same(records[0].Pointing, PointingOf(n - 1)));
@@ -320,7 +320,7 @@ TEST_F(RadiometricFiles, AllanFilesAreAppendedToAndNeverCreatedByTheWriter) {
     EXPECT_EQ(info.Geometry.RecordSize, 64);
     EXPECT_EQ(info.Target, 1);
     EXPECT_EQ(info.RadiometerName, "ORLENTA-9");
-    std::vector<ALN_Record> records;
+    Record_Table<ALN_Record> records;
     ASSERT_TRUE(store.read_ALN_records(temp + "ALN.TMP", info, 90, 5, records));
     EXPECT_EQ(records[4].Time, TimeOf(94));
     EXPECT_TRUE(Same(records[4].Values[13], ValueOf(94, 13)));
@@ -516,7 +516,7 @@ TEST_F(RadiometricFiles, ARecordReaderReadsOnlyRecordsTheFileHolds) {
     const std::string path = temp + "BRT.TMP";
     BRT_File_Info info;
     ASSERT_TRUE(store.open_BRT_file(path, &info));
-    std::vector<BRT_Record> records;
+    Record_Table<BRT_Record> records;
     EXPECT_TRUE(store.read_BRT_records(path, info, 3, 1, records));
     EXPECT_EQ(records.size(), 1u);
     EXPECT_FALSE(store.read_BRT_records(path, info, 3, 2, records));
@@ -528,6 +528,50 @@ TEST_F(RadiometricFiles, ARecordReaderReadsOnlyRecordsTheFileHolds) {
     WriteFileBytes(path, bytes.substr(0, bytes.size() - 3));
     EXPECT_FALSE(store.read_BRT_records(path, info, 0, 4, records));
     EXPECT_TRUE(store.read_BRT_records(path, info, 0, 3, records));
+}
+
+// A viewer reads one range after another into the same table: each read leaves exactly its own
+// records, through every block of a long range, and a moved table keeps its values.
+TEST_F(RadiometricFiles, ATableReadIntoAgainHoldsExactlyTheRecordsOfEachRead) {
+    Files store;
+    // 200 channels: a few hundred records fill a read block, so the day spans several blocks.
+    constexpr int Channels = 200;
+    constexpr int Count = 1000;
+    BrightnessModel model(DataFileType::BRT, Channels);
+    const std::string path = temp + "BRT.TMP";
+    WriteFileBytes(path, model.Expected(Count));
+    BRT_File_Info info;
+    ASSERT_TRUE(store.open_BRT_file(path, &info));
+    const auto expect = [&](const Record_Table<BRT_Record>& records, int first, int count) {
+        ASSERT_EQ(records.size(), static_cast<std::size_t>(count));
+        ASSERT_EQ(records.Stride(), static_cast<std::size_t>(Channels));
+        ASSERT_EQ(records.Values().size(), static_cast<std::size_t>(count) * Channels);
+        for (int i = 0; i < count; ++i) {
+            const int k = first + i;
+            SCOPED_TRACE("record " + std::to_string(k));
+            EXPECT_EQ(records[i].Time, TimeOf(k));
+            EXPECT_EQ(records[i].RainFlag, FlagOf(k));
+            ASSERT_EQ(records[i].Values.size(), static_cast<std::size_t>(Channels));
+            for (int j = 0; j < Channels; ++j) {
+                ASSERT_TRUE(Same(records[i].Values[j], model.Tb(k, j))) << j;
+                ASSERT_TRUE(Same(records.Values()[i * Channels + j], model.Tb(k, j))) << j;
+            }
+            EXPECT_TRUE(Same(records[i].Pointing, PointingOf(k)));
+        }
+    };
+    Record_Table<BRT_Record> records;
+    ASSERT_TRUE(store.read_BRT_records(path, info, 0, Count, records));
+    expect(records, 0, Count);
+    ASSERT_TRUE(store.read_BRT_records(path, info, 700, 3, records));
+    expect(records, 700, 3);
+    Record_Table<BRT_Record> moved = std::move(records);
+    expect(moved, 700, 3);
+    ASSERT_TRUE(store.read_BRT_records(path, info, 1, Count - 1, records));
+    expect(records, 1, Count - 1);
+    expect(moved, 700, 3);
+    EXPECT_FALSE(store.read_BRT_records(path, info, 1, Count, records));
+    EXPECT_TRUE(records.empty());
+    EXPECT_TRUE(records.Values().empty());
 }
 
 // ---- Writer input that does not fit its buffers

@@ -182,7 +182,7 @@ class BrightnessModel : public Model {
         EXPECT_EQ(store.HeaderSize[VFT_BRT], H());
         EXPECT_EQ(store.RecordSize[VFT_BRT], R());
 
-        std::vector<BRT_Record> records;
+        Record_Table<BRT_Record> records;
         ASSERT_TRUE(store.read_BRT_records(path, info, 0, n, records));
         ASSERT_EQ(records.size(), static_cast<std::size_t>(n));
         for (int k = 0; k < n; ++k) {
@@ -282,7 +282,7 @@ class ScanModel : public Model {
             EXPECT_EQ(info.Maxima[j], ranges[j].max);
         }
         EXPECT_EQ(store.HeaderSize[VFT_BLB], H());
-        std::vector<BLB_Record> records;
+        Record_Table<BLB_Record> records;
         ASSERT_TRUE(store.read_BLB_records(path, info, 0, count, records));
         for (int k = 0; k < count; ++k) {
             EXPECT_EQ(records[k].Flag, ScanFlag(k));
@@ -359,7 +359,7 @@ class MeteoModel : public Model {
         EXPECT_EQ(info.HumidityMin, r[2].min);
         EXPECT_EQ(info.WindDirectionMax, q_ == 5 ? r[4].max : 0.0f);
         EXPECT_EQ(store.HeaderSize[VFT_MET], H());
-        std::vector<MET_Record> records;
+        Record_Table<MET_Record> records;
         ASSERT_TRUE(store.read_MET_records(path, info, 0, n, records));
         for (int k = 0; k < n; ++k)
             for (int j = 0; j < q_; ++j) EXPECT_TRUE(Same(records[k].Values[j], Value(k, j)));
@@ -445,7 +445,7 @@ class InfraredModel : public Model {
         EXPECT_FLOAT_EQ(info.IRWavelengths[p_ - 1], wavelengths_[p_ - 1]);
         EXPECT_EQ(info.Minimum, Extremes(n).min);
         EXPECT_EQ(info.Maximum, Extremes(n).max);
-        std::vector<IRT_Record> records;
+        Record_Table<IRT_Record> records;
         ASSERT_TRUE(store.read_IRT_records(path, info, 0, n, records));
         for (int k = 0; k < n; ++k) {
             EXPECT_EQ(records[k].RainFlag, FileFlag(k));
@@ -537,7 +537,7 @@ class HousekeepingModel : public Model {
         ExpectTimeExtent(info, n, TimeOf(0));
         EXPECT_EQ(info.ContentWord, word_);
         EXPECT_EQ(store.RecordSize[VFT_HKD], R());
-        std::vector<HKD_Record> records;
+        Record_Table<HKD_Record> records;
         ASSERT_TRUE(store.read_HKD_records(path, info, 0, n, records));
         for (int k = 0; k < n; ++k) {
             EXPECT_EQ(records[k].AlarmFlag, Alarm(k));
@@ -627,7 +627,7 @@ class Level0Model : public Model {
         EXPECT_EQ(info.IRChannelCount, p);
         EXPECT_FLOAT_EQ(info.DelT[n - 1], delT_[n - 1]);
         EXPECT_FLOAT_EQ(info.GPSLatitude, 50.5f);
-        std::vector<LV0_Record> records;
+        Record_Table<LV0_Record> records;
         ASSERT_TRUE(store.read_LV0_records(path, info, 0, count, records));
         for (int k = 0; k < count; ++k) {
             EXPECT_TRUE(Same(records[k].DetectorVoltages[n - 1], ValueOf(k, n - 1, 0.1f)));
@@ -707,7 +707,7 @@ class TrackingModel : public Model {
         // The time follows the record's three leading bytes.
         ExpectTimeExtent(info, count, TimeOf(0));
         EXPECT_EQ(info.ChannelCount, n);
-        std::vector<TRK_Record> records;
+        Record_Table<TRK_Record> records;
         ASSERT_TRUE(store.read_TRK_records(path, info, 0, count, records));
         for (int k = 0; k < count; ++k) {
             EXPECT_EQ(records[k].Number, k);
