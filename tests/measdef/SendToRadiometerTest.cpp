@@ -152,7 +152,7 @@ TEST_F(SendToRadiometer, ADefinitionMadeInTheWindowIsSentInABatchAndTheMeasureme
         EXPECT_EQ(Inst().Meas.DefinitionNames, std::vector<std::string>{"ZENITH.MDF"});
         frames = Inst().Meas.TransferFrames;
     }
-    EXPECT_EQ(RAD.Running_Batch_Name.Get(), "ZENITH.MDF");
+    EXPECT_EQ(RAD.Running_Batch_Name.Get(), "NIGHTLY.MBF");  // the batch the radiometer was sent
     // The host takes the packages of the running measurement; the radiometer reports the
     // definition it was sent.
     EXPECT_TRUE(PumpUntil([&] { return Requests(*sim) > 0; }));
