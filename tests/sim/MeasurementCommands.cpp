@@ -104,10 +104,18 @@ int Interval(const MeasurementState& m) {
     return std::max(1, m.SampleInterval);
 }
 
-// Times the samples from now on: the next one falls due one interval from now.
+// The instrument's time of a moment of its clock.
+std::int32_t Instrument_Time(const Instrument& in, std::int64_t clockMs) {
+    return static_cast<std::int32_t>(clockMs / 1000 + in.ClockOffset);
+}
+
+// Times the samples from now on: the next one falls due one interval from now. Before the first
+// sample of a measurement, the status block dates its calibrations from that one.
 void Start_Pace(Instrument& in) {
-    in.Meas.Pacing = true;
-    in.Meas.NextSampleMs = in.Clock->NowMs() + 1000LL * Interval(in.Meas);
+    MeasurementState& m = in.Meas;
+    m.Pacing = true;
+    m.NextSampleMs = in.Clock->NowMs() + 1000LL * Interval(m);
+    if (!m.FastSamples && m.SampleIndex == 0) m.FirstSampleTime = Instrument_Time(in, m.NextSampleMs);
 }
 
 // The time of the sample the instrument hands out now; nullopt when it has no new one. A host
@@ -121,7 +129,7 @@ std::optional<std::int32_t> Take_Due_Sample(Instrument& in) {
     const std::int64_t step = 1000LL * Interval(m);
     const std::int64_t due = m.NextSampleMs + (now - m.NextSampleMs) / step * step;
     m.NextSampleMs = due + step;
-    const auto time = static_cast<std::int32_t>(due / 1000 + in.ClockOffset);
+    const std::int32_t time = Instrument_Time(in, due);
     if (m.SampleIndex == 0) m.FirstSampleTime = time;
     return time;
 }

@@ -51,7 +51,7 @@ struct MeasurementState {
     int SampleInterval = 1;                    // s, the running definition's
     bool Pacing = false;                       // the running measurement's samples are timed
     std::int64_t NextSampleMs = 0;             // when the next sample falls due (the clock's time)
-    std::int32_t FirstSampleTime = 760000000;  // time of sample 0 (paced: set when it is taken)
+    std::int32_t FirstSampleTime = 760000000;  // time of sample 0 (paced: set by the clock)
     std::int32_t LastSampleTime = 0;           // time of the newest sample sent; 0: none yet
 
     // ---- The running definition as the status block and the samples report it: the one the
