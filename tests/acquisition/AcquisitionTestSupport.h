@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "acquisition/TGetDataPackage.h"
@@ -13,6 +14,7 @@
 #include "link/TCommunicationError.h"
 #include "platform/Sync.h"
 #include "shell/TForm1.h"
+#include "sim/SimClock.h"
 #include "support/LinkTestSupport.h"
 
 namespace acqtest {
@@ -64,6 +66,19 @@ class AcquisitionTest : public linktest::OpenLink {
     }
 
     sim::Instrument& Inst() { return sim->Inst(); }
+
+    // The instrument hands out a new sample for every data-package request.
+    static void FastSamples(sim::RadiometerSim& s) {
+        std::lock_guard<std::recursive_mutex> lock(s.Inst().Mutex);
+        s.Inst().Meas.FastSamples = true;
+    }
+    void FastSamples() { FastSamples(*sim); }
+    // The instrument keeps time by a clock that stands still until the test moves it.
+    static std::shared_ptr<sim::ManualClock> ManualClock(sim::RadiometerSim& s) {
+        auto clock = std::make_shared<sim::ManualClock>();
+        s.Inst().UseClock(clock);
+        return clock;
+    }
 
     // Data-package requests the instrument has answered so far.
     static std::size_t Requests(sim::RadiometerSim& s) {

@@ -25,6 +25,8 @@ struct Definition {
     std::int32_t utc = 0, timeShiftIndex = 2;
     std::int32_t skyTip = 0;
     std::int32_t tmrFlag = 0;
+    std::int32_t brtIntegrationItem = 3;  // 1, 2, 5, 10 ... s; every other product takes item 3
+    std::int32_t duration = -1;           // limited to this many seconds; -1: unlimited
 };
 
 struct Writer {
@@ -53,19 +55,26 @@ void Write_Definition(const std::string& path, const Definition& d) {
         if (d.flags[k] == 3) w.Text("RETRIEVALS\\X\\R" + std::to_string(k) + ".RET");
     if (d.flags[8] >= 3) w.Text("RETRIEVALS\\TPB\\R8.RET");
     w.Text(d.measFile);
-    // Integration-time item indexes: item 3 of each list.
+    // Integration-time item indexes.
     for (int k = 0; k < 13; ++k) {
         if (k == 5) continue;
-        if (k == 3 ? (d.flags[3] & 0x10000000) != 0 : d.flags[k] >= 3) w.I32(3);
+        if (k == 3 ? (d.flags[3] & 0x10000000) != 0 : d.flags[k] >= 3)
+            w.I32(k == 12 ? d.brtIntegrationItem : 3);
     }
     w.I32(d.utc);
     if (d.utc == 0) w.I32(d.timeShiftIndex);
     w.I32(0);  // start immediately
     w.I32(1);  // temperature smoothing
     w.I32(4);  // humidity threshold item: 50 %
-    w.I32(1);  // unlimited
-    w.I32(6);  // new file every 12 h
-    w.I32(9);  // file-name convention
+    if (d.duration >= 0) {
+        w.I32(0);  // limited
+        w.I32(0);  // by a duration
+        w.I32(d.duration);
+    } else {
+        w.I32(1);  // unlimited
+        w.I32(6);  // new file every 12 h
+        w.I32(9);  // file-name convention
+    }
     w.I32(3);  // file backup, no host needed
     w.Text("My measurement");
     w.I32(0);  // constant angles
@@ -297,12 +306,12 @@ std::string Commands_Without_Packages(const sim::Instrument& inst) {
 }
 
 TEST_F(BatchTransferTest, OperatorSendsABatchAndRunsItFromTheMainWindow) {
+    const auto clock = ManualClock(*sim);
     Definition d;
     Write_Definition(Path("A.MDF"), d);
     Batch(Path("DAY.MBF"), {{Path("A.MDF"), 1}});
     Inst().Meas.DefinitionNames.clear();
-    Inst().Meas.RunningBatch = "DAY.MBF";
-    const std::int32_t t0 = Inst().Meas.FirstSampleTime;
+    const std::int32_t start = Inst().ClockSeconds();
 
     // "Send Configuration" opens the send dialog, which hands the batch to the utility thread;
     // with "Auto Go" the measurement is launched as soon as the batch is on the radiometer.
@@ -318,10 +327,17 @@ TEST_F(BatchTransferTest, OperatorSendsABatchAndRunsItFromTheMainWindow) {
     EXPECT_TRUE(Form1->StopMeasurement.Enabled());
     EXPECT_EQ(Inst().Meas.DefinitionNames, std::vector<std::string>{"A.MDF"});
 
-    // The measurement timer paces the packages: the status block, then the samples.
-    ASSERT_TRUE(PumpUntil([t0] { return RAD.Sample_Time[0] >= t0 + 2; }));
+    // The measurement timer asks for the packages: the status block, then a sample whenever the
+    // radiometer has one, every 10 s (the definition's shortest integration time).
+    ASSERT_TRUE(PumpUntil([this] { return !Inst().Received("A4").empty() && RAD.A4_Request == 0; }));
+    for (int k = 1; k <= 2; ++k) {
+        clock->AdvanceSeconds(10);
+        ASSERT_TRUE(PumpUntil([start, k] {
+            return RAD.Sample_Time[0] == start + 10 * k && RAD.hPackageAcqReady[0].IsSet();
+        })) << k;
+    }
     EXPECT_EQ(RAD.Batch_Repetitions, 4);
-    EXPECT_EQ(RAD.Meas_Name_Text, "MEASTEST");
+    EXPECT_EQ(RAD.Meas_Name_Text, "CLOUDS");
     EXPECT_EQ(RAD.Running_Batch_Name.Get(), "DAY.MBF");
     EXPECT_EQ(Form1->BatchName.Caption(), "DAY.MBF");
     EXPECT_EQ(Form1->Reps.Caption(), "1 / 4");
@@ -336,14 +352,17 @@ TEST_F(BatchTransferTest, OperatorSendsABatchAndRunsItFromTheMainWindow) {
     const std::int32_t halted = RAD.Sample_Time[0];
     // The last sample before the halt, whole: the halted radiometer sends none.
     const int k = Inst().Meas.SampleIndex - 1;
-    ASSERT_GE(k, 2);
+    ASSERT_GE(k, 1);
     for (int c = 0; c < 14; ++c)
         EXPECT_FLOAT_EQ(RAD.BRT_Sample[0][c], 250.0f + static_cast<float>(c) + 0.1f * static_cast<float>(k))
             << c;
 
-    // Continue: samples come again.
+    // Continue: samples come again, the next one an interval later.
     ASSERT_TRUE(Form1->ContinueMeasurement.Execute());
-    ASSERT_TRUE(PumpUntil([halted] { return RAD.Sample_Time[0] > halted; }));
+    ASSERT_TRUE(PumpUntil([this] { return Inst().Received("K2").size() == 1; }));
+    clock->AdvanceSeconds(10);
+    ASSERT_TRUE(
+        PumpUntil([halted] { return RAD.Sample_Time[0] > halted && RAD.hPackageAcqReady[0].IsSet(); }));
     EXPECT_EQ(RAD.Operation_Mode[0], 1);
 
     // End, without the question: the timer stops and the window returns to the idle state.
@@ -366,6 +385,46 @@ TEST_F(BatchTransferTest, OperatorSendsABatchAndRunsItFromTheMainWindow) {
         EXPECT_NE(wire.find(seq), std::string::npos) << seq;
     EXPECT_EQ(ErrorWindowRoutine(), "");
     SendMDB->AutoGo.SetChecked(false);
+}
+
+TEST_F(BatchTransferTest, RadiometerReportsAndPacesTheDefinitionItWasSent) {
+    const auto clock = ManualClock(*sim);
+    Definition d;
+    d.measFile = "DRIZZLE";
+    d.brtIntegrationItem = 2;  // 5 s, the shortest integration time
+    d.duration = 3600;
+    Write_Definition(Path("D.MDF"), d);
+    Batch(Path("RAIN.MBF"), {{Path("D.MDF"), 1}});
+    ASSERT_TRUE(Run(33));
+    ASSERT_TRUE(Run(16));  // the launch: the definition list, then the start
+    EXPECT_EQ(Form1->BatchName.Caption(), "RAIN.MBF");
+    const std::int32_t start = Inst().ClockSeconds();
+
+    // The status block names the definition's file, time reference, retrievals and angles.
+    RAD.A4_Request = 1;
+    ASSERT_TRUE(Cycle());
+    EXPECT_EQ(RAD.Meas_Name_Text, "DRIZZLE");
+    EXPECT_EQ(RAD.Time_Reference, 0);  // local time
+    ASSERT_EQ(RAD.MeasRetrievalCount, 2);
+    EXPECT_EQ(RAD.MeasRetrievalNames[0], "R0.RET");
+    EXPECT_EQ(RAD.MeasRetrievalNames[1], "R1.RET");
+    EXPECT_EQ(RAD.Profile_Angle_Count, 6);  // the default angles of a boundary-layer scan
+    EXPECT_EQ(RAD.HPC_Angles_Flag, 0);
+
+    // Asked every second, the radiometer has a sample every 5 s; the first one opens the file of
+    // a measurement limited to an hour.
+    for (int k = 1; k <= 2; ++k) {
+        for (int second = 1; second <= 5; ++second) {
+            clock->AdvanceSeconds(1);
+            RAD.Sample_Contents[0] = 0;
+            ASSERT_TRUE(Cycle());
+            EXPECT_EQ(RAD.Sample_Contents[0] != 0, second == 5) << k << " " << second;
+        }
+        EXPECT_EQ(RAD.Sample_Time[0], start + 5 * k);
+    }
+    EXPECT_EQ(RAD.Meas_Duration, 3600);
+    EXPECT_EQ(RAD.Meas_Stop_Time, start + 5 + 3600);
+    EXPECT_EQ(ErrorWindowRoutine(), "");
 }
 
 }  // namespace

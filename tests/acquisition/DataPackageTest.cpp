@@ -24,6 +24,7 @@ class DataPackageTest : public AcquisitionTest {
     void SetUp() override {
         AcquisitionTest::SetUp();
         Attach(0, sim::LineMode::TwoWire);
+        FastSamples();  // the record is under test here, not the pace of the samples
         Inst().OperationMode = 1;
     }
     TGetDataPackage& Thread() { return *RAD.GetDataPackage[0]; }

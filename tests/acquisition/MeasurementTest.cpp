@@ -40,6 +40,7 @@ class MeasurementTest : public AcquisitionTest {
 };
 
 TEST_F(MeasurementTest, RunsFromStartThroughHaltAndContinueToTheEnd) {
+    const auto clock = ManualClock(*sim);
     Inst().Meas.DefinitionNames = {"CLOUDS.MDF"};
     Inst().Meas.Contents = 0x1020;  // brightness temperatures and meteorological sensors
 
@@ -64,8 +65,10 @@ TEST_F(MeasurementTest, RunsFromStartThroughHaltAndContinueToTheEnd) {
     EXPECT_EQ(Form1->TimeRef.Caption(), "UTC");
     EXPECT_EQ(Form1->Reps.Caption(), "1 / 1");
 
-    // Three samples, each handed to level 2 with its contents.
+    // Three samples, one a second on the instrument's clock, each handed to level 2 with its
+    // contents.
     for (int k = 0; k < 3; ++k) {
+        clock->AdvanceSeconds(1);
         ASSERT_TRUE(Cycle());
         ExpectSample(k);
         EXPECT_EQ(RAD.Sample_Contents[0], 0x1020);
@@ -88,8 +91,9 @@ TEST_F(MeasurementTest, RunsFromStartThroughHaltAndContinueToTheEnd) {
     EXPECT_EQ(RAD.Sample_Contents[0], 0);  // level 2 was not woken
     EXPECT_FLOAT_EQ(RAD.BRT_Sample[0][0], 250.2f);
 
-    // Continue: samples go on where they stopped.
+    // Continue: samples go on where they stopped, the next one a second later.
     ASSERT_TRUE(Run(12));
+    clock->AdvanceSeconds(1);
     ASSERT_TRUE(Cycle());
     ExpectSample(3);
 
@@ -153,6 +157,7 @@ TEST_F(MeasurementTest, StatusBlockSetsUpProductsNamesAndFilePeriods) {
 }
 
 TEST_F(MeasurementTest, RadiometerEndingByItselfIsConfirmed) {
+    FastSamples();
     Inst().Meas.EndAfterSamples = 2;
     Inst().OperationMode = 1;
     Form1->Set_Running_Controls(false);  // the window runs the measurement
@@ -177,6 +182,7 @@ TEST_F(MeasurementTest, RadiometerEndingByItselfIsConfirmed) {
 }
 
 TEST_F(MeasurementTest, CorruptedReplyIsRequestedAgainAndParsed) {
+    FastSamples();
     Inst().OperationMode = 1;
     sim->WithFaults([](sim::Faults& f) { f.CorruptReplies = 1; });
     const int before = RAD.ComCSErrCount;
@@ -187,6 +193,7 @@ TEST_F(MeasurementTest, CorruptedReplyIsRequestedAgainAndParsed) {
 }
 
 TEST_F(MeasurementTest, ShortPackageIsAFailedExchangeThatWritesNothing) {
+    FastSamples();
     Inst().OperationMode = 1;
     ASSERT_TRUE(Cycle());
     ExpectSample(0);
@@ -200,6 +207,7 @@ TEST_F(MeasurementTest, ShortPackageIsAFailedExchangeThatWritesNothing) {
 }
 
 TEST_F(MeasurementTest, TimeOutEndsTheCycleWithTheErrorWindowAndTheNextCycleWorks) {
+    FastSamples();
     Inst().OperationMode = 1;
     ASSERT_TRUE(Cycle());
     const std::int32_t time = RAD.Sample_Time[0];
@@ -227,6 +235,7 @@ TEST_F(MeasurementTest, TimeOutEndsTheCycleWithTheErrorWindowAndTheNextCycleWork
 }
 
 TEST_F(MeasurementTest, JoiningAMeasurementTheRadiometerRunsAsksForItsStatusFirst) {
+    const auto clock = ManualClock(*sim);
     // The radiometer was measuring (halted) when the program connected.
     Inst().OperationMode = 3;
     RAD.Operation_Mode[0] = 3;
@@ -240,7 +249,10 @@ TEST_F(MeasurementTest, JoiningAMeasurementTheRadiometerRunsAsksForItsStatusFirs
     EXPECT_EQ(Inst().Received("A4").size(), 1u);
     EXPECT_EQ(RAD.A4_Request, 0);
     EXPECT_EQ(RAD.Meas_Name_Text, "MEASTEST");
+    // Continued, the radiometer has its next sample a second later.
     ASSERT_TRUE(Form1->ContinueMeasurement.Execute());
+    ASSERT_TRUE(PumpUntil([this] { return Inst().Received("K2").size() == 1; }));
+    clock->AdvanceSeconds(1);
     ASSERT_TRUE(PumpUntil([] { return RAD.Sample_Contents[0] == 0x0020; }));
     Form1->SkipEndQuery = 1;
     ASSERT_TRUE(Form1->EndMeasurement.Execute());

@@ -47,6 +47,7 @@ class PairMeasurementTest : public AcquisitionTest {
 };
 
 TEST_F(PairMeasurementTest, SlaveFollowsEveryStepTheMasterAnnounces) {
+    const auto masterClock = ManualClock(*sim), slaveClock = ManualClock(*slave);
     auto& s = slave->Inst();
     s.Meas.NotReadyPolls = 1;  // the slave is busy at the first readiness poll
     Inst().Meas.RequestElevation = 12.34f;
@@ -76,7 +77,10 @@ TEST_F(PairMeasurementTest, SlaveFollowsEveryStepTheMasterAnnounces) {
     EXPECT_EQ(sim::I32(settings, 13 + 36), 0x01020304);
     EXPECT_EQ(settings[13 + 42], 10);  // gain-calibration integration time
 
-    // Samples of both radiometers, the slave's housekeeping under its own bit.
+    // Samples of both radiometers a second after the start, the slave's housekeeping under its
+    // own bit.
+    masterClock->AdvanceSeconds(1);
+    slaveClock->AdvanceSeconds(1);
     ASSERT_TRUE(PumpUntil([] { return RAD.Sample_Contents[1] == 0x10020; }));
     EXPECT_FLOAT_EQ(RAD.BRT_Sample[1][3],
                     253.0f + 0.1f * static_cast<float>(RAD.Sample_Time[1] - s.Meas.FirstSampleTime));

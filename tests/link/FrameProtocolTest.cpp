@@ -6,6 +6,7 @@
 
 #include "link/LinkTestSupport.h"
 #include "platform/Sync.h"
+#include "sim/SimClock.h"
 #include "sim/SimFrame.h"
 
 namespace {
@@ -105,6 +106,7 @@ TEST_F(TwoWire, BlockSizesFollowTheFrameLength) {
 }
 
 TEST_F(TwoWire, LongRepliesArriveWhole) {
+    sim->Inst().UseClock(std::make_shared<sim::ManualClock>());  // the record carries the clock
     sim->Inst().Config.Customer = std::string(120, 'x');
     const Exchange e = Transfer(0, Letters("B2"), true);
     ASSERT_TRUE(e.received);

@@ -101,6 +101,7 @@ void Make_Definition(TMeasDef& m) {
 }
 
 TEST_F(SendToRadiometer, ADefinitionMadeInTheWindowIsSentInABatchAndTheMeasurementStarts) {
+    ManualClock(*sim);  // no sample falls due: the status block is what this test looks at
     TMeasDef& m = *MeasDef;
     fixtures::Clear_Retrievals();
     const float channel = RAD.Rec1_Frequencies[0][0];
@@ -151,9 +152,15 @@ TEST_F(SendToRadiometer, ADefinitionMadeInTheWindowIsSentInABatchAndTheMeasureme
         EXPECT_EQ(Inst().Meas.DefinitionNames, std::vector<std::string>{"ZENITH.MDF"});
         frames = Inst().Meas.TransferFrames;
     }
-    EXPECT_EQ(RAD.Running_Batch_Name.Get(), "ZENITH.MDF");
-    // The host takes the packages of the running measurement.
+    EXPECT_EQ(RAD.Running_Batch_Name.Get(), "NIGHTLY.MBF");  // the batch the radiometer was sent
+    // The host takes the packages of the running measurement; the radiometer reports the
+    // definition it was sent.
     EXPECT_TRUE(PumpUntil([&] { return Requests(*sim) > 0; }));
+    ASSERT_TRUE(PumpUntil(
+        [&] { return !Inst().Received("A4").empty() && RAD.A4_Request == 0 && RAD.Package_Busy[0] == 0; }));
+    EXPECT_EQ(RAD.Meas_Name_Text, "ZENITH");
+    ASSERT_EQ(RAD.MeasRetrievalCount, 1);
+    EXPECT_EQ(RAD.MeasRetrievalNames[0], "LWP_ZEN.RET");
     ASSERT_EQ(frames.size(), 14u);  // the batch header and the thirteen frames of the definition
     EXPECT_EQ(Str(frames[0]), std::string("\x01\x0cNIGHTLY.MBF", 13) + '\0');
 

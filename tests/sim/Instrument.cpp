@@ -80,7 +80,12 @@ Instrument::Instrument(int model, LineMode mode) : Mode(mode) {
 
 std::int32_t Instrument::ClockSeconds() const {
     std::lock_guard<std::recursive_mutex> lock(Mutex);
-    return static_cast<std::int32_t>(HostSeconds2001() + ClockOffset);
+    return static_cast<std::int32_t>(Clock->NowMs() / 1000 + ClockOffset);
+}
+
+void Instrument::UseClock(std::shared_ptr<const SimClock> clock) {
+    std::lock_guard<std::recursive_mutex> lock(Mutex);
+    Clock = std::move(clock);
 }
 
 Bytes Instrument::ConfigurationRecord() const {
@@ -143,7 +148,7 @@ std::optional<Bytes> Instrument::Handle(const Bytes& payload) {
         const std::int32_t set = Seconds2001(2000 + static_cast<int>(byteAt(2)), static_cast<int>(byteAt(3)),
                                              static_cast<int>(byteAt(4)), static_cast<int>(byteAt(5)),
                                              static_cast<int>(byteAt(6)), static_cast<int>(byteAt(7)));
-        ClockOffset = static_cast<std::int64_t>(set) - HostSeconds2001();
+        ClockOffset = static_cast<std::int64_t>(set) - Clock->NowMs() / 1000;
         return std::nullopt;
     }
     if (cmd == "C9") return Bytes(GPSTime.begin(), GPSTime.end());

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "sim/CalibrationRecord.h"
 #include "sim/DiagnosticsState.h"
 #include "sim/MeasurementState.h"
+#include "sim/SimClock.h"
 #include "sim/SimFrame.h"
 
 namespace sim {
@@ -80,9 +82,11 @@ class Instrument {
     mutable std::recursive_mutex Mutex;
 
     LineMode Mode;
-    int PowerOnBaud = 9600;        // the six-wire line's rate until the host programs another
-    int ProgrammedBaud = 0;        // 0: not programmed since power-on
-    std::int64_t ClockOffset = 0;  // instrument clock minus host clock, seconds
+    int PowerOnBaud = 9600;  // the six-wire line's rate until the host programs another
+    int ProgrammedBaud = 0;  // 0: not programmed since power-on
+    // The clock the instrument keeps time by: the host's unless a test hands it its own.
+    std::shared_ptr<const SimClock> Clock = std::make_shared<SystemClock>();
+    std::int64_t ClockOffset = 0;  // instrument clock minus Clock, seconds
     ConfigReply Config;
     int OperationMode = 0;
     std::int32_t MeasurementInfo = 0;
@@ -109,6 +113,8 @@ class Instrument {
 
     // The instrument clock as seconds since 2001-01-01 00:00:00.
     std::int32_t ClockSeconds() const;
+    // Times the instrument by the clock (under Mutex).
+    void UseClock(std::shared_ptr<const SimClock> clock);
     // The configuration reply record as the instrument sends it.
     Bytes ConfigurationRecord() const;
     // Handles one received command payload; the reply payload when the command has one.

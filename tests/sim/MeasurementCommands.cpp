@@ -2,19 +2,18 @@
 // halt, continue, end and confirmation, data packages with their status block and samples,
 // calibration results, moving axes and the pair-mode commands.
 //
-// Sample k of a measurement is easy to check: it is taken at FirstSampleTime + k, and its
-// brightness temperature of channel c is 250 + c + 0.1 k.
+// Sample k of a measurement is easy to check: its brightness temperature of channel c is
+// 250 + c + 0.1 k. It is taken when it falls due on the instrument's clock (or, with fast
+// samples, at FirstSampleTime + k intervals).
 #include <algorithm>
 #include <cmath>
 
 #include "sim/Instrument.h"
+#include "sim/SentDefinition.h"
 
 namespace sim {
 
 namespace {
-
-// Frames of one definition in a batch transfer (products to profile angles).
-constexpr int kFramesPerDefinition = 13;
 
 int Raw(double value, double unit) {
     return static_cast<int>(std::lround(value / unit));
@@ -84,7 +83,9 @@ void Put_Status_Block(Packer& p, const MeasurementState& m) {
     if (m.ScanMode == 2) p.u8(0x02).u16(120).u8(12).u16(1000).u16(0).u16(35999).u16(0);
     p.u8(static_cast<unsigned>(m.Retrievals.size()));
     for (const auto& r : m.Retrievals) p.text(r).u8(0);
-    p.u8(m.ProfileAngles.empty() ? 0 : 1).u8(0).u8(static_cast<unsigned>(m.ProfileAngles.size()));
+    const bool angles = !m.ProfileAngles.empty();
+    p.u8(angles ? m.AngleFlags[0] : 0).u8(angles ? m.AngleFlags[1] : 0);
+    p.u8(static_cast<unsigned>(m.ProfileAngles.size()));
     for (float a : m.ProfileAngles) p.f32(a);
     // Averaging counts of the products produced: LWP, IWV, ATN, HPC, TPC, TPB, MET, IRT, BRT.
     const std::array<std::uint8_t, 14>& mode = m.ProductModes;
@@ -97,6 +98,69 @@ void Put_Status_Block(Packer& p, const MeasurementState& m) {
     if (Produced(mode, 9)) p.u8(8);
     if (Produced(mode, 10)) p.u8(9);
     if (Produced(mode, 12)) p.u8(10);
+}
+
+int Interval(const MeasurementState& m) {
+    return std::max(1, m.SampleInterval);
+}
+
+// The instrument's time of a moment of its clock.
+std::int32_t Instrument_Time(const Instrument& in, std::int64_t clockMs) {
+    return static_cast<std::int32_t>(clockMs / 1000 + in.ClockOffset);
+}
+
+// Times the samples from now on: the next one falls due one interval from now. Before the first
+// sample of a measurement, the status block dates its calibrations from that one.
+void Start_Pace(Instrument& in) {
+    MeasurementState& m = in.Meas;
+    m.Pacing = true;
+    m.NextSampleMs = in.Clock->NowMs() + 1000LL * Interval(m);
+    if (!m.FastSamples && m.SampleIndex == 0) m.FirstSampleTime = Instrument_Time(in, m.NextSampleMs);
+}
+
+// The time of the sample the instrument hands out now; nullopt when it has no new one. A host
+// that asks less often than the interval gets the newest sample: the ones it missed are not sent.
+std::optional<std::int32_t> Take_Due_Sample(Instrument& in) {
+    MeasurementState& m = in.Meas;
+    if (m.FastSamples) return m.FirstSampleTime + m.SampleIndex * Interval(m);
+    if (!m.Pacing) Start_Pace(in);  // found measuring (started before, or by a test)
+    const std::int64_t now = in.Clock->NowMs();
+    if (now < m.NextSampleMs) return std::nullopt;
+    const std::int64_t step = 1000LL * Interval(m);
+    const std::int64_t due = m.NextSampleMs + (now - m.NextSampleMs) / step * step;
+    m.NextSampleMs = due + step;
+    const std::int32_t time = Instrument_Time(in, due);
+    if (m.SampleIndex == 0) m.FirstSampleTime = time;
+    return time;
+}
+
+// Duration, start and stop time of the measurement file that starts with the sample at time.
+void Put_File_Timing(Packer& p, const MeasurementState& m, std::int32_t time) {
+    std::int32_t duration = -1, stop = -1;  // unlimited
+    if (m.LimitDuration >= 0) {
+        duration = m.LimitDuration;
+        stop = time + m.LimitDuration;
+    } else if (m.LimitStopTime >= 0) {
+        stop = m.LimitStopTime;
+        duration = std::max(1, stop - time);  // 1: not known
+    }
+    p.i32(duration).i32(time).i32(stop);
+}
+
+// A complete transfer: the batch and its first definition (the one that runs first) are what
+// the instrument reports from now on.
+void Run_Sent_Batch(MeasurementState& m) {
+    m.RunningBatch = m.TransferBatchName.empty() ? kNoBatchName : m.TransferBatchName;
+    const std::optional<SentDefinition> d = Read_Sent_Definition(m.TransferFrames, 1);
+    if (!d) return;
+    m.MeasName = d->MeasName;
+    m.SampleInterval = d->SampleInterval;
+    m.SettingsFlags = static_cast<std::uint8_t>(d->Utc ? m.SettingsFlags | 0x10 : m.SettingsFlags & ~0x10);
+    m.LimitDuration = d->Limited && !d->StopByTime ? d->Duration : -1;
+    m.LimitStopTime = d->Limited && d->StopByTime ? d->StopTime : -1;
+    m.Retrievals = d->Retrievals;
+    m.AngleFlags = d->AngleFlags;
+    m.ProfileAngles = d->ProfileAngles;
 }
 
 }  // namespace
@@ -136,10 +200,11 @@ static Bytes Data_Package(Instrument& in, bool a4) {
         p.u8(0);
     }
 
-    // The sample header.
+    // The sample header. Without a new sample it describes the newest one.
+    const std::optional<std::int32_t> due = running && m.Contents != 0 ? Take_Due_Sample(in) : std::nullopt;
+    const std::int32_t time = due ? *due : m.LastSampleTime != 0 ? m.LastSampleTime : in.ClockSeconds();
     const ConfigReply& c = in.Config;
     const int k = m.SampleIndex;
-    const std::int32_t time = m.FirstSampleTime + k;
     p.i32(time).u8(c.GPSStatus).i32(c.SyncTime).i32(c.GPSFixTime);
     if (c.GPSFixTime) p.f32(c.Longitude).f32(c.Latitude);
     p.u8(m.SensorFlags);
@@ -164,14 +229,14 @@ static Bytes Data_Package(Instrument& in, bool a4) {
         p.i32(in.MeasurementInfo);
     }
     p.u8(in.OperationMode).u8(m.Termination);
-    const std::uint16_t mask = running ? m.Contents : 0;
+    const std::uint16_t mask = due ? m.Contents : 0;
     p.u16(mask);
     if (mask == 0) return p.data;
     if (!m.Slave) {
         const bool fresh = m.NewFilePending;
         m.NewFilePending = false;
         p.u16(fresh ? 0xFFFF : 0).u16(fresh ? 0xFFFF : 0);
-        if (fresh) p.i32(-1).i32(time).i32(-1);
+        if (fresh) Put_File_Timing(p, m, time);
     }
 
     // The data blocks, in their fixed order.
@@ -235,10 +300,12 @@ static Bytes Data_Package(Instrument& in, bool a4) {
     }
     if (!m.Slave && (mask & 0x0010) && m.ScanMode == 2) p.u8(1).u8(12).i16(4567).i16(6000);
 
+    m.LastSampleTime = time;
     ++m.SampleIndex;
     if (m.EndAfterSamples >= 0 && m.SampleIndex >= m.EndAfterSamples) {
         // The radiometer ends the measurement by itself and waits for the host's confirmation.
         in.OperationMode = 0;
+        m.Pacing = false;
         m.Termination = 123;
         m.EndAfterSamples = -1;
     }
@@ -256,6 +323,7 @@ static void Take_Transfer_Frame(MeasurementState& m, const Bytes& frame) {
         m.TransferBatchName = nameLength ? TextAt(frame, at) : std::string();
         m.FramesExpected = kFramesPerDefinition * m.DefinitionsAnnounced;
     }
+    if (m.FramesExpected == 0 && m.DefinitionsAnnounced > 0) Run_Sent_Batch(m);
 }
 
 static Bytes Calibration_Reply(const Instrument& in, const std::string& cmd) {
@@ -333,12 +401,17 @@ std::optional<Bytes> Instrument::HandleMeasurement(const std::string& cmd, const
         m.Termination = 0;
         m.SampleIndex = 0;
         m.StatusBlockPending = !m.Slave;
+        Start_Pace(*this);
     } else if (cmd == "K1") {
         if (OperationMode == 1) OperationMode = 3;
     } else if (cmd == "K2") {
-        if (OperationMode == 3) OperationMode = 1;
+        if (OperationMode == 3) {
+            OperationMode = 1;
+            Start_Pace(*this);
+        }
     } else if (cmd == "K3") {
         OperationMode = 0;
+        m.Pacing = false;
     } else if (cmd == "K4") {
         m.Termination = 0;
     } else if (cmd == "A2" || cmd == "A4") {

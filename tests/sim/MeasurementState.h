@@ -17,6 +17,9 @@ namespace sim {
 // [2] infrared elevation (0.01 degree), [3] azimuth (0.02 degree).
 enum Axis { AxInternal = 0, AxExternal, AxInfrared, AxAzimuth };
 
+// The batch name the instrument reports for a single definition.
+inline constexpr const char* kNoBatchName = "No Batch (single MDF)";
+
 struct MeasurementState {
     // ---- Definitions ("E9", "J9", "J7" with its bare frames, "F7")
     int RemoveCount = 0;
@@ -25,8 +28,8 @@ struct MeasurementState {
     int FramesExpected = 0;             // bare frames the instrument still waits for
     int DefinitionsAnnounced = 0;
     std::string TransferBatchName;
-    std::vector<std::string> DefinitionNames;            // the list of "F7"
-    std::string RunningBatch = "No Batch (single MDF)";  // batch name of the "F8" reply
+    std::vector<std::string> DefinitionNames;  // the list of "F7"
+    std::string RunningBatch = kNoBatchName;   // batch name of the "F8" reply: the one sent last
 
     // ---- The measurement
     bool Slave = false;     // answers data packages as the slave of a pair
@@ -34,19 +37,38 @@ struct MeasurementState {
     std::uint8_t Termination = 0;
     bool StatusBlockPending = false;
     bool NewFilePending = false;
-    int SampleIndex = 0;                       // samples sent since the start
-    std::int32_t FirstSampleTime = 760000000;  // sample k is taken at FirstSampleTime + k
-    std::uint16_t Contents = 0x0020;           // data blocks of every sample
-    int EndAfterSamples = -1;  // the radiometer ends the measurement by itself after this many
+    int SampleIndex = 0;              // samples sent since the start
+    std::uint16_t Contents = 0x0020;  // data blocks of every sample
+    int EndAfterSamples = -1;         // the radiometer ends the measurement by itself after this many
     std::array<std::uint8_t, 14> ProductModes{3, 3, 0, 1, 0, 0, 0, 0, 0, 3, 0, 0, 3, 0};
-    std::string MeasName = "MEASTEST";
+
+    // ---- The pace of the samples
+    // A sample falls due one interval after the start (or the continue), then every interval,
+    // timed by the instrument's clock; a request before that gets a package without a sample.
+    // With FastSamples every request gets the next sample, taken at FirstSampleTime + k
+    // intervals, however fast the requests come.
+    bool FastSamples = false;
+    int SampleInterval = 1;                    // s, the running definition's
+    bool Pacing = false;                       // the running measurement's samples are timed
+    std::int64_t NextSampleMs = 0;             // when the next sample falls due (the clock's time)
+    std::int32_t FirstSampleTime = 760000000;  // time of sample 0 (paced: set by the clock)
+    std::int32_t LastSampleTime = 0;           // time of the newest sample sent; 0: none yet
+
+    // ---- The running definition as the status block and the samples report it: the one the
+    // host sent last (taken from the transfer), these fixed values while none was sent
+    std::string MeasName = "MEASTEST";  // the measurement file name
+    std::uint8_t SettingsFlags = 0x10;  // UTC
+    std::vector<std::string> Retrievals{"LWP_TEST.RET", "IWV_TEST.RET"};
+    std::array<std::uint8_t, 2> AngleFlags{1, 0};  // humidity-profile and boundary-layer angles
+    std::vector<float> ProfileAngles;
+    std::int32_t LimitDuration = -1;  // s; -1: not limited by a duration
+    std::int32_t LimitStopTime = -1;  // seconds since 2001; -1: not limited by a stop time
+
+    // ---- The rest of the status block and of each sample
     std::int32_t CurrentRepetition = 1;
     std::uint8_t CurrentDefinition = 0;
-    std::uint8_t SettingsFlags = 0x10;  // UTC
     std::uint8_t ScanMode = 0;
     std::vector<float> SkyTipAngles{90.0f, 30.0f};
-    std::vector<std::string> Retrievals{"LWP_TEST.RET", "IWV_TEST.RET"};
-    std::vector<float> ProfileAngles;
     std::uint8_t SensorFlags = 0x03;  // receiver and environment blocks in each sample header
     std::uint8_t CalState = 0;        // calibration-state byte of each sample
     std::uint8_t SkyTipPoints = 2;    // tip points of the sky-tipping results ("C5")

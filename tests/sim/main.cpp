@@ -21,13 +21,16 @@ void OnSignal(int) {
 void Usage() {
     std::puts(
         "usage: radiometer-sim [--model N] [--link PATH] [--customer TEXT] [--gps] [--measuring] "
-        "[--verbose]\n"
+        "[--fast] [--verbose]\n"
         "  Serves a simulated radiometer (two-wire line) on a new pseudo-terminal and prints its path.\n"
         "  --model N      instrument model code 1..19 (default 3)\n"
         "  --link PATH    also make PATH a symbolic link to the pseudo-terminal\n"
         "  --customer T   customer text of the configuration reply\n"
         "  --gps          the instrument reports an active GPS receiver and a position\n"
         "  --measuring    the instrument reports a running measurement\n"
+        "  --fast         a new sample for every data-package request, however fast they come (sample\n"
+        "                 times then run ahead of the clock); without it a sample falls due once per\n"
+        "                 sample interval of the running definition (1 s when none was sent)\n"
         "  --verbose      print every command and block answer as it happens");
 }
 
@@ -36,7 +39,7 @@ void Usage() {
 int main(int argc, char** argv) {
     int model = 3;
     std::string link, customer;
-    bool verbose = false, gps = false, measuring = false;
+    bool verbose = false, gps = false, measuring = false, fast = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--model" && i + 1 < argc) {
@@ -49,6 +52,8 @@ int main(int argc, char** argv) {
             gps = true;
         } else if (a == "--measuring") {
             measuring = true;
+        } else if (a == "--fast") {
+            fast = true;
         } else if (a == "--verbose") {
             verbose = true;
         } else {
@@ -81,6 +86,7 @@ int main(int argc, char** argv) {
             inst.Config.SyncTime = sim::HostSeconds2001() - 60;
         }
         if (measuring) inst.OperationMode = 1;
+        inst.Meas.FastSamples = fast;
     }
     io->SetLog(&radiometer.Log());
     radiometer.Serve(std::move(io));

@@ -1,0 +1,116 @@
+#include "sim/SentDefinition.h"
+
+#include <algorithm>
+
+namespace sim {
+
+namespace {
+
+// Frames of a definition, counted from its products frame.
+enum DefinitionFrame { kProducts = 0, kMeasFile = 2, kTiming = 3, kRetrievalNames = 11, kProfileAngles = 12 };
+
+constexpr int kProductSlots = 13;
+
+// Reads little-endian fields of one frame; a field beyond the frame fails the reader for good.
+class FieldReader {
+  public:
+    explicit FieldReader(const Bytes& frame) : frame_(frame) {}
+    bool Ok() const { return ok_; }
+    bool AtEnd() const { return at_ >= frame_.size(); }
+    std::uint8_t U8() { return Has(1) ? frame_[at_++] : 0; }
+    std::int32_t I32() {
+        if (!Has(4)) return 0;
+        const std::int32_t v = sim::I32(frame_, at_);
+        at_ += 4;
+        return v;
+    }
+    float F32() {
+        if (!Has(4)) return 0.0f;
+        const float v = sim::F32(frame_, at_);
+        at_ += 4;
+        return v;
+    }
+    // Characters up to the terminating zero, which must be there.
+    std::string Text() {
+        const auto end = std::find(frame_.begin() + static_cast<long>(std::min(at_, frame_.size())),
+                                   frame_.end(), std::uint8_t{0});
+        if (!ok_ || end == frame_.end()) {
+            ok_ = false;
+            return {};
+        }
+        std::string s(frame_.begin() + static_cast<long>(at_), end);
+        at_ += s.size() + 1;
+        return s;
+    }
+
+  private:
+    bool Has(std::size_t n) {
+        if (ok_ && frame_.size() - std::min(at_, frame_.size()) >= n) return true;
+        ok_ = false;
+        return false;
+    }
+    const Bytes& frame_;
+    std::size_t at_ = 0;
+    bool ok_ = true;
+};
+
+// The product flags, then one integration time per product selected.
+bool Read_Products(FieldReader r, SentDefinition& d) {
+    for (int slot = 0; slot < kProductSlots; ++slot) r.I32();
+    int shortest = 0;
+    while (r.Ok() && !r.AtEnd()) {
+        const std::int32_t seconds = r.I32();
+        if (seconds > 0 && (shortest == 0 || seconds < shortest)) shortest = seconds;
+    }
+    d.SampleInterval = shortest > 0 ? shortest : 1;
+    return r.Ok();
+}
+
+// Time reference, start, smoothing, blower threshold and termination.
+bool Read_Timing(FieldReader r, SentDefinition& d) {
+    d.Utc = r.I32() != 0;
+    if (!d.Utc) r.I32();        // local time shift
+    if (r.I32() == 1) r.I32();  // triggered start: its time
+    r.I32();                    // temperature smoothing
+    r.F32();                    // humidity threshold
+    d.Limited = r.I32() == 0;
+    if (d.Limited) {
+        d.StopByTime = r.I32() != 0;
+        if (d.StopByTime)
+            d.StopTime = r.I32();
+        else
+            d.Duration = r.I32();
+    }
+    return r.Ok();
+}
+
+bool Read_Retrieval_Names(FieldReader r, SentDefinition& d) {
+    const int count = r.U8();
+    for (int i = 0; i < count && r.Ok(); ++i) d.Retrievals.push_back(r.Text());
+    return r.Ok();
+}
+
+bool Read_Profile_Angles(FieldReader r, SentDefinition& d) {
+    d.AngleFlags[0] = r.U8();
+    d.AngleFlags[1] = r.U8();
+    const int count = r.U8();
+    for (int i = 0; i < count && r.Ok(); ++i) d.ProfileAngles.push_back(r.F32());
+    return r.Ok();
+}
+
+}  // namespace
+
+std::optional<SentDefinition> Read_Sent_Definition(const std::vector<Bytes>& frames, std::size_t first) {
+    if (frames.size() < first + kFramesPerDefinition) return std::nullopt;
+    auto frame = [&](int k) { return FieldReader(frames[first + static_cast<std::size_t>(k)]); };
+    SentDefinition d;
+    FieldReader name = frame(kMeasFile);
+    d.MeasName = name.Text();
+    const bool ok = name.Ok() && Read_Products(frame(kProducts), d) && Read_Timing(frame(kTiming), d) &&
+                    Read_Retrieval_Names(frame(kRetrievalNames), d) &&
+                    Read_Profile_Angles(frame(kProfileAngles), d);
+    if (!ok) return std::nullopt;
+    return d;
+}
+
+}  // namespace sim

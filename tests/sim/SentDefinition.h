@@ -1,0 +1,37 @@
+// What the instrument takes from a definition the host transferred ("J7" and its bare frames)
+// to report while it runs it: the measurement file name, the sample interval, the time
+// reference and termination, the retrieval names and the profile angles.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sim/SimFrame.h"
+
+namespace sim {
+
+// Bare frames of one definition in a batch transfer (products to profile angles).
+constexpr int kFramesPerDefinition = 13;
+
+struct SentDefinition {
+    std::string MeasName;
+    int SampleInterval = 1;  // s: the shortest integration time of the products, 1 s without any
+    bool Utc = true;
+    // Termination: unlimited, or limited by a duration or by a stop time.
+    bool Limited = false;
+    bool StopByTime = false;
+    std::int32_t Duration = 0;  // s, when limited by duration
+    std::int32_t StopTime = 0;  // seconds since 2001, when limited by a stop time
+    std::vector<std::string> Retrievals;
+    std::array<std::uint8_t, 2> AngleFlags{};  // humidity-profile and boundary-layer angles
+    std::vector<float> ProfileAngles;
+};
+
+// The definition whose thirteen frames start at frames[first]; nullopt when they are missing or
+// shorter than their fields announce.
+std::optional<SentDefinition> Read_Sent_Definition(const std::vector<Bytes>& frames, std::size_t first);
+
+}  // namespace sim
