@@ -80,7 +80,7 @@ Instrument::Instrument(int model, LineMode mode) : Mode(mode) {
 
 std::int32_t Instrument::ClockSeconds() const {
     std::lock_guard<std::recursive_mutex> lock(Mutex);
-    return static_cast<std::int32_t>(HostSeconds2001() + ClockOffset);
+    return static_cast<std::int32_t>(HostClock() + ClockOffset);
 }
 
 Bytes Instrument::ConfigurationRecord() const {
@@ -143,7 +143,7 @@ std::optional<Bytes> Instrument::Handle(const Bytes& payload) {
         const std::int32_t set = Seconds2001(2000 + static_cast<int>(byteAt(2)), static_cast<int>(byteAt(3)),
                                              static_cast<int>(byteAt(4)), static_cast<int>(byteAt(5)),
                                              static_cast<int>(byteAt(6)), static_cast<int>(byteAt(7)));
-        ClockOffset = static_cast<std::int64_t>(set) - HostSeconds2001();
+        ClockOffset = static_cast<std::int64_t>(set) - HostClock();
         return std::nullopt;
     }
     if (cmd == "C9") return Bytes(GPSTime.begin(), GPSTime.end());

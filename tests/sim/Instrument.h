@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -66,6 +67,9 @@ void ModelChannels(int model, std::vector<double>& rec1, std::vector<double>& re
 // Models with a second, external elevation drive report their calibration stepper too.
 bool HasExternalElevation(int model);
 
+// Seconds since 2001-01-01 00:00:00 of the host's UTC clock.
+std::int32_t HostSeconds2001();
+
 // A command the instrument received, with the time it arrived.
 struct ReceivedCommand {
     std::string Letters;
@@ -83,6 +87,8 @@ class Instrument {
     int PowerOnBaud = 9600;        // the six-wire line's rate until the host programs another
     int ProgrammedBaud = 0;        // 0: not programmed since power-on
     std::int64_t ClockOffset = 0;  // instrument clock minus host clock, seconds
+    // The host clock the instrument's clock runs on, seconds since 2001 (a test may stop it).
+    std::function<std::int32_t()> HostClock = [] { return HostSeconds2001(); };
     ConfigReply Config;
     int OperationMode = 0;
     std::int32_t MeasurementInfo = 0;
@@ -128,8 +134,5 @@ class Instrument {
     // A power cycle: clock, programmed rate, pending messages and roles are lost.
     void Restart();
 };
-
-// Seconds since 2001-01-01 00:00:00 of the host's UTC clock.
-std::int32_t HostSeconds2001();
 
 }  // namespace sim
