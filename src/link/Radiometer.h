@@ -8,12 +8,13 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
-#include <ctime>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "link/LinkClock.h"
 #include "platform/SerialPort.h"
 #include "platform/Sync.h"
 
@@ -125,7 +126,9 @@ class Radiometer {
     std::array<std::int32_t, 2> ComPortNumber{-1, -1};
     std::int32_t AzimuthPortNumber = -1;
     std::array<std::int32_t, 3> PortOpen{};
-    std::array<std::int32_t, 3> HandshakeCount{};
+    // The time each handshake-line wait may take, ms: 20 s on a six-wire line, 50 ms on a
+    // two-wire one; set when the port is opened.
+    std::array<std::int32_t, 3> HandshakeTimeOut{};
     std::atomic<std::int32_t> ComErrCount{0};
     std::atomic<std::int32_t> ComTOutCount{0};
     std::atomic<std::int32_t> ComCSErrCount{0};
@@ -221,8 +224,8 @@ class Radiometer {
     std::array<float, 2> Station_Longitude{-85.7319f, -85.7319f};
     std::string Location_Name;
     std::array<std::uint8_t, 2> TcpClientReady{};
-    // The host's one-second clock that the poll budget is measured on (tests may speed it up).
-    std::time_t (*Seconds_Clock)(std::time_t*) = &std::time;
+    // The time source of the link's time-outs, waits and pauses.
+    std::atomic<LinkClock*> Link_Clock{&Steady_Link_Clock()};
 
     // ---- Values of individual commands
     std::array<std::uint8_t, 2> Local_Azimuth_Status{};
@@ -370,10 +373,26 @@ class Radiometer {
     bool Receive_Frame(int ms, std::uint8_t* payload_out, int& length_out);
     bool Send_Frame_2Wire(int ms, const std::uint8_t* payload, int length);
     bool Receive_Frame_2Wire(int ms, std::uint8_t* payload_out, int& length_out);
-    static std::int32_t Get_Time_ms();
-    static bool Time_Out(std::int32_t start_ms, std::int32_t timeout_ms);
+    // The link's time base: milliseconds counted around a day (0 .. 86,399,999) on the link clock.
+    std::int32_t Get_Time_ms();
+    // Whether more than timeout_ms have passed since start_ms (also across the turn of the day).
+    bool Time_Out(std::int32_t start_ms, std::int32_t timeout_ms);
     // The same test at a given moment of the day.
     static bool Time_Out_At(std::int32_t now_ms, std::int32_t start_ms, std::int32_t timeout_ms);
+    // Milliseconds until Time_Out(start_ms, timeout_ms) holds (0 when it does).
+    std::int32_t Time_Left(std::int32_t start_ms, std::int32_t timeout_ms);
+    // Let the port wait, until the time-out counted from start_ms has passed at most, for input
+    // (bytes or an error flag) or for room in its output queue.
+    void Wait_For_Input(plat::SerialPort& port, std::int32_t start_ms, std::int32_t timeout_ms);
+    void Wait_For_Output_Room(plat::SerialPort& port, std::int32_t start_ms, std::int32_t timeout_ms);
+    // Waits up to budget_ms for the modem-status lines of slot ms to satisfy done; a budget of 0
+    // never succeeds. lines_out, when given, receives the lines that did.
+    bool Wait_For_Lines(int ms, std::int32_t budget_ms, const std::function<bool(std::uint32_t)>& done,
+                        std::uint32_t* lines_out = nullptr);
+    // Waits up to budget_ms for one modem-status line (plat::modem bit) of slot ms to be on or off.
+    bool Wait_For_Line(int ms, std::uint32_t line, bool on, std::int32_t budget_ms);
+    // A pause on the link clock.
+    void Link_Pause(int pause_ms);
 
     // ---- Ports and lines (slot 2 is the port being probed)
     void Set_RTS(int ms, int on);

@@ -1,10 +1,11 @@
 // The serial frame protocol: the frame with its two check bytes, the six-wire handshake mode and
-// the two-wire block mode, and the millisecond time base of their time-outs.
+// the two-wire block mode, and the millisecond time base of their time-outs. Every wait blocks
+// on the port (input, output room or a modem line) until something happens or its time-out
+// has passed; none polls the port in a loop.
 #include <algorithm>
 #include <cstring>
 
 #include "link/Radiometer.h"
-#include "platform/Clock.h"
 
 namespace {
 
@@ -14,9 +15,15 @@ constexpr std::uint32_t kLineErrors =
     plat::comerr::RxOver | plat::comerr::RxParity | plat::comerr::Frame | plat::comerr::IOE;
 constexpr std::int32_t kFirstTimeOut = 5000;
 constexpr std::int32_t kNextTimeOut = 100;
+constexpr std::int32_t kSixWireReadTimeOut = 5000;  // the bytes of a six-wire frame
 constexpr std::int32_t kDayMs = 86400000;
 constexpr int kMaxRepetitions = 5;
-constexpr int kRejectBudget = 1000000;
+// Pauses after a line error, before the port is purged, so that the rest of the spoilt transfer
+// has arrived.
+constexpr int kSixWireErrorPauseMs = 50;
+constexpr int kTwoWireErrorPauseMs = 5;
+// The pause before a six-wire frame is sent again: a 5000th of the handshake time-out.
+constexpr int kRepeatPauseDivisor = 5000;
 
 void Check_Bytes(const std::uint8_t* data, int n, std::uint8_t& c1, std::uint8_t& c2) {
     unsigned a = 0, b = 0;
@@ -45,11 +52,12 @@ bool Check_Bytes_Match(const std::uint8_t* frame, int total) {
 
 }  // namespace
 
-// ---- Time base
+// ---- Time base and waits
 
 std::int32_t Radiometer::Get_Time_ms() {
-    const plat::DateTimeParts t = plat::Clock::UtcNow();
-    return (t.Hour * 3600 + t.Minute * 60 + t.Second) * 1000 + t.Millisecond;
+    // Counted around the day as the protocol's time base is, but on the link's steady clock: the
+    // program sets the system clock itself, which must not cut a time-out short or stretch it.
+    return static_cast<std::int32_t>(Link_Clock.load()->Now_ms() % kDayMs);
 }
 
 bool Radiometer::Time_Out_At(std::int32_t now, std::int32_t start, std::int32_t timeout) {
@@ -59,6 +67,47 @@ bool Radiometer::Time_Out_At(std::int32_t now, std::int32_t start, std::int32_t 
 
 bool Radiometer::Time_Out(std::int32_t start, std::int32_t timeout) {
     return Time_Out_At(Get_Time_ms(), start, timeout);
+}
+
+std::int32_t Radiometer::Time_Left(std::int32_t start, std::int32_t timeout) {
+    std::int32_t elapsed = Get_Time_ms() - start;
+    if (elapsed < 0) elapsed += kDayMs;
+    return std::max(0, timeout + 1 - elapsed);
+}
+
+void Radiometer::Wait_For_Input(plat::SerialPort& port, std::int32_t start, std::int32_t timeout) {
+    Link_Clock.load()->Wait(Time_Left(start, timeout), [&port](int ms) { return port.WaitForInput(ms); });
+}
+
+void Radiometer::Wait_For_Output_Room(plat::SerialPort& port, std::int32_t start, std::int32_t timeout) {
+    Link_Clock.load()->Wait(Time_Left(start, timeout),
+                            [&port](int ms) { return port.WaitForOutputRoom(ms); });
+}
+
+bool Radiometer::Wait_For_Lines(int ms, std::int32_t budget, const std::function<bool(std::uint32_t)>& done,
+                                std::uint32_t* lines_out) {
+    plat::SerialPort* port = ms >= 0 && ms <= 2 ? hComPort[static_cast<std::size_t>(ms)].get() : nullptr;
+    if (!port || budget <= 0) return false;
+    const std::int32_t start = Get_Time_ms();
+    for (;;) {
+        const std::uint32_t lines = port->ModemStatus();
+        if (done(lines)) {
+            if (lines_out) *lines_out = lines;
+            return true;
+        }
+        if (Time_Out(start, budget)) return false;
+        Link_Clock.load()->Wait(Time_Left(start, budget),
+                                [port, lines](int t) { return port->WaitForModemChange(lines, t); });
+    }
+}
+
+bool Radiometer::Wait_For_Line(int ms, std::uint32_t line, bool on, std::int32_t budget) {
+    return Wait_For_Lines(ms, budget,
+                          [line, on](std::uint32_t lines) { return ((lines & line) != 0) == on; });
+}
+
+void Radiometer::Link_Pause(int pause_ms) {
+    Link_Clock.load()->Pause(pause_ms);
 }
 
 // ---- Either protocol
@@ -76,20 +125,9 @@ bool Radiometer::Receive_Frame(int ms, std::uint8_t* payload_out, int& length_ou
 
 // ---- Six-wire handshake protocol
 
-namespace {
-// Polls a modem line up to budget times, one poll after another.
-template <class Line>
-bool Poll_Until(Line line, bool on, std::int64_t budget) {
-    for (std::int64_t i = 0; i < budget; ++i)
-        if ((line() != 0) == on) return true;
-    return false;
-}
-}  // namespace
-
 bool Radiometer::Send_Frame_6Wire(int ms, const std::uint8_t* payload, int length) {
-    const std::int64_t budget = HandshakeCount[ms];
-    auto cts = [this, ms] { return Get_CTS(ms); };
-    auto ri = [this, ms] { return Get_RI(ms); };
+    const std::int32_t budget = HandshakeTimeOut[ms];
+    auto cts = [this, ms, budget](bool on) { return Wait_For_Line(ms, plat::modem::CTS, on, budget); };
     auto fail = [this](char) {
         S6W = '#';
         return false;
@@ -102,13 +140,13 @@ bool Radiometer::Send_Frame_6Wire(int ms, const std::uint8_t* payload, int lengt
         Purge_Port(ms);
         Set_RTS(ms, 1);
         S6W = 'B';
-        if (!Poll_Until(cts, true, budget)) {
+        if (!cts(true)) {
             Set_RTS(ms, 0);
             return fail('B');
         }
         Set_DTR(ms, 1);
         S6W = 'C';
-        if (!Poll_Until(cts, false, budget)) {
+        if (!cts(false)) {
             Set_DTR(ms, 0);
             return fail('C');
         }
@@ -119,7 +157,7 @@ bool Radiometer::Send_Frame_6Wire(int ms, const std::uint8_t* payload, int lengt
             Write_Byte(ms, frame[i]);
             const bool odd = i % 2 == 0;  // the 1st, 3rd, 5th ... byte
             S6W = odd ? 'E' : 'F';
-            if (!Poll_Until(cts, odd, budget)) {
+            if (!cts(odd)) {
                 Set_RTS(ms, 0);
                 Set_DTR(ms, 0);
                 return fail(S6W);
@@ -127,43 +165,42 @@ bool Radiometer::Send_Frame_6Wire(int ms, const std::uint8_t* payload, int lengt
         }
         Set_RTS(ms, 1);
         S6W = 'G';
-        if (!Poll_Until(cts, false, budget)) {
+        if (!cts(false)) {
             Set_RTS(ms, 0);
             return fail('G');
         }
         Set_RTS(ms, 0);
         Set_DTR(ms, 0);
         S6W = 'H';
-        bool accepted = false, repeat = false;
-        for (std::int64_t i = 0; i < budget / 2 && !accepted && !repeat; ++i) {
-            accepted = Get_CTS(ms) != 0;
-            if (!accepted) repeat = Get_RI(ms) != 0;
-        }
-        if (accepted) {
+        // The verdict: CTS accepts the frame, RI asks for it again (CTS counts first).
+        std::uint32_t verdict = 0;
+        if (!Wait_For_Lines(
+                ms, budget, [](std::uint32_t l) { return (l & (plat::modem::CTS | plat::modem::RI)) != 0; },
+                &verdict))
+            return fail('H');
+        if (verdict & plat::modem::CTS) {
             Set_DTR(ms, 1);
             S6W = 'I';
-            const bool done = Poll_Until(cts, false, budget);
+            const bool done = cts(false);
             Set_DTR(ms, 0);
             S6W = '#';
             return done;
         }
-        if (!repeat) return fail('H');
         // The radiometer asks for the frame again.
         Set_DTR(ms, 1);
         S6W = 'J';
-        if (!Poll_Until(ri, false, budget)) {
+        if (!Wait_For_Line(ms, plat::modem::RI, false, budget)) {
             Set_DTR(ms, 0);
             return fail('J');
         }
         Set_DTR(ms, 0);
-        for (std::int64_t i = 0; i < budget / 5000; ++i) Get_RI(ms);
+        Link_Pause(budget / kRepeatPauseDivisor);
     }
 }
 
 bool Radiometer::Receive_Frame_6Wire(int ms, std::uint8_t* payload_out, int& length_out) {
-    const std::int64_t budget = HandshakeCount[ms];
-    auto cts = [this, ms] { return Get_CTS(ms); };
-    auto ri = [this, ms] { return Get_RI(ms); };
+    const std::int32_t budget = HandshakeTimeOut[ms];
+    auto ri = [this, ms, budget](bool on) { return Wait_For_Line(ms, plat::modem::RI, on, budget); };
     auto fail = [this] {
         R6W = '#';
         return false;
@@ -176,10 +213,10 @@ bool Radiometer::Receive_Frame_6Wire(int ms, std::uint8_t* payload_out, int& len
     for (;;) {
         Purge_Port(ms);
         R6W = 'B';
-        if (!Poll_Until(cts, true, budget)) return fail();
+        if (!Wait_For_Line(ms, plat::modem::CTS, true, budget)) return fail();
         Set_RTS(ms, 1);
         R6W = 'C';
-        if (!Poll_Until(ri, true, budget)) {
+        if (!ri(true)) {
             Set_RTS(ms, 0);
             return fail();
         }
@@ -204,29 +241,31 @@ bool Radiometer::Receive_Frame_6Wire(int ms, std::uint8_t* payload_out, int& len
                     if (announced > MaxPayload) return fail();
                     expected = announced + 4;
                 }
-            } else if (Time_Out(start, 5000)) {
+            } else if (Time_Out(start, kSixWireReadTimeOut)) {
                 return fail();
+            } else {
+                Wait_For_Input(port, start, kSixWireReadTimeOut);
             }
         }
         bool good = false;
         if (lineError) {
-            if (!Poll_Until(ri, false, budget)) return fail();
-            plat::Sleep(50);
+            if (!ri(false)) return fail();
+            Link_Pause(kSixWireErrorPauseMs);
         } else {
             // A frame of fewer than four bytes cannot be complete; it is rejected.
             good = expected >= 4 && Check_Bytes_Match(frame, expected);
-            if (!Poll_Until(ri, false, budget)) return fail();
+            if (!ri(false)) return fail();
         }
         if (good) {
             R6W = 'G';
             Set_RTS(ms, 1);
-            if (!Poll_Until(ri, true, budget)) {
+            if (!ri(true)) {
                 Set_RTS(ms, 0);
                 return fail();
             }
             Set_RTS(ms, 0);
             R6W = 'H';
-            if (!Poll_Until(ri, false, budget)) return fail();
+            if (!ri(false)) return fail();
             length_out = expected - 4;
             std::memcpy(payload_out, frame + 2, static_cast<std::size_t>(length_out));
             R6W = '#';
@@ -235,13 +274,13 @@ bool Radiometer::Receive_Frame_6Wire(int ms, std::uint8_t* payload_out, int& len
         // Rejection: the radiometer sends the frame again.
         Set_DTR(ms, 1);
         R6W = 'I';
-        if (!Poll_Until(ri, true, kRejectBudget)) {
+        if (!ri(true)) {
             Set_DTR(ms, 0);
             return fail();
         }
         Set_DTR(ms, 0);
         R6W = 'J';
-        if (!Poll_Until(ri, false, kRejectBudget)) return fail();
+        if (!ri(false)) return fail();
         port.TakeErrors();
         Purge_Port(ms);
     }
@@ -266,6 +305,7 @@ bool Radiometer::Send_Frame_2Wire(int ms, const std::uint8_t* payload, int lengt
             Purge_Port(ms);
             return false;
         }
+        Wait_For_Output_Room(port, start, timeout);
     }
     ++ComByteCount;
     for (;;) {
@@ -283,6 +323,7 @@ bool Radiometer::Send_Frame_2Wire(int ms, const std::uint8_t* payload, int lengt
             Purge_Port(ms);
             return false;
         }
+        Wait_For_Input(port, start, timeout);
     }
     ++ComByteCount;
 
@@ -316,6 +357,7 @@ bool Radiometer::Send_Frame_2Wire(int ms, const std::uint8_t* payload, int lengt
                 ++ComTOutCount;
                 return false;
             }
+            Wait_For_Output_Room(port, start, timeout);
         }
         ComByteCount += blockLength;
 
@@ -330,6 +372,8 @@ bool Radiometer::Send_Frame_2Wire(int ms, const std::uint8_t* payload, int lengt
                 answer = b;
             else if (Time_Out(start, timeout))
                 answer = 0;
+            else
+                Wait_For_Input(port, start, timeout);
         }
         ++ComByteCount;
         timeout = kNextTimeOut;
@@ -377,7 +421,7 @@ enum class Outcome { Received, Failed, RequestAgain };
 // Receives the current block into r.buf; the answer it earns (14 while nothing is wrong yet),
 // or -1 when a break before the first answer asks for the frame again.
 int Receive_Block(Radiometer& rad, int ms, Reception& r) {
-    const std::int32_t start = Radiometer::Get_Time_ms();
+    const std::int32_t start = rad.Get_Time_ms();
     const bool last = r.block > 1 && r.block == r.blocks;
     int expected = r.block == 1 ? kBlock + 2
                    : !last      ? kBlock
@@ -391,8 +435,10 @@ int Receive_Block(Radiometer& rad, int ms, Reception& r) {
             // asked for again, afterwards the previous answer is repeated.
             std::uint8_t junk;
             bool dropped = false;
-            while (!(dropped = r.port.InputQueue() > 0 && r.port.Read(&junk, 1) == 1))
-                if (Radiometer::Time_Out(start, r.timeout)) break;
+            while (!(dropped = r.port.InputQueue() > 0 && r.port.Read(&junk, 1) == 1)) {
+                if (rad.Time_Out(start, r.timeout)) break;
+                rad.Wait_For_Input(r.port, start, r.timeout);
+            }
             if (!dropped) {
                 ++rad.ComTOutCount;
                 return 0;
@@ -407,7 +453,7 @@ int Receive_Block(Radiometer& rad, int ms, Reception& r) {
         if (errors & kLineErrors) {
             ++rad.ComErrCount;
             rad.ComByteCount += expected;
-            plat::Sleep(5);
+            rad.Link_Pause(kTwoWireErrorPauseMs);
             rad.Purge_Port(ms);
             return 1;
         }
@@ -421,10 +467,12 @@ int Receive_Block(Radiometer& rad, int ms, Reception& r) {
                 r.blocks = (r.total + kBlock - 1) / kBlock;
                 if (r.total < kBlock) expected = r.total + 2;
             }
-        } else if (Radiometer::Time_Out(start, r.timeout)) {
+        } else if (rad.Time_Out(start, r.timeout)) {
             ++rad.ComTOutCount;
             rad.ComByteCount += expected;
             return 0;
+        } else {
+            rad.Wait_For_Input(r.port, start, r.timeout);
         }
     }
     rad.ComByteCount += expected;
@@ -446,14 +494,15 @@ int Send_Answer(Radiometer& rad, int ms, Reception& r, int answer) {
     r.timeout = kNextTimeOut;
     r.answered = true;
     rad.Purge_Port(ms);
-    const std::int32_t start = Radiometer::Get_Time_ms();
+    const std::int32_t start = rad.Get_Time_ms();
     const std::uint8_t reply = static_cast<std::uint8_t>(answer);
     while (r.port.Write(&reply, 1) != 1) {
-        if (Radiometer::Time_Out(start, r.timeout)) {
+        if (rad.Time_Out(start, r.timeout)) {
             ++rad.ComTOutCount;
             answer = 0;
             break;
         }
+        rad.Wait_For_Output_Room(r.port, start, r.timeout);
     }
     ++rad.ComByteCount;
     r.previous = answer;
@@ -515,6 +564,7 @@ bool Radiometer::Receive_Frame_2Wire(int ms, std::uint8_t* payload_out, int& len
                 Purge_Port(ms);
                 return false;
             }
+            Wait_For_Output_Room(r.port, start, r.timeout);
         }
         ++ComByteCount;
         const Outcome o = Receive_Blocks(*this, ms, r);

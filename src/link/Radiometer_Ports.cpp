@@ -43,9 +43,10 @@ void Radiometer::Write_Byte(int ms, std::uint8_t byte) {
     auto* p = Port(*this, ms);
     if (!p) return;
     // A port that takes no byte for a second is given up on; the handshake that follows fails.
-    const std::uint64_t end = plat::TickCount() + 1000;
-    while (p->Write(&byte, 1) != 1 && plat::TickCount() < end) {
-    }
+    constexpr std::int32_t kWriteTimeOut = 1000;
+    const std::int32_t start = Get_Time_ms();
+    while (p->Write(&byte, 1) != 1 && !Time_Out(start, kWriteTimeOut))
+        Wait_For_Output_Room(*p, start, kWriteTimeOut);
 }
 
 void Radiometer::Close_Ports() {
@@ -96,7 +97,12 @@ void Radiometer::Open_Azimuth_Drive_Port(int port_number, int baud) {
     AzimuthPortOpen = 1;  // marked open whatever the result; a missing device fails later
     if (!hAzimuthPort) return;
     hAzimuthPort->SetRTS(false);
-    hAzimuthPort->Configure({baud, true});
+    // A rate the port cannot run at would talk to the drive at another: such a port counts as
+    // missing, and the drive's exchanges fail as for a missing device.
+    if (!hAzimuthPort->Configure({baud, true})) {
+        hAzimuthPort.reset();
+        return;
+    }
     hAzimuthPort->Purge();
 }
 
@@ -104,5 +110,5 @@ void Radiometer::Set_Azimuth_Drive_Baud_Rate(int baud) {
     if (!hAzimuthPort) return;
     plat::SerialSettings s = hAzimuthPort->Settings();
     s.BaudRate = baud;
-    hAzimuthPort->Configure(s);
+    hAzimuthPort->Configure(s);  // a rate the port cannot run at leaves it at its rate
 }

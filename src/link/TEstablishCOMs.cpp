@@ -1,9 +1,5 @@
 #include "link/TEstablishCOMs.h"
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
-
 #include "calibration/TAbsCal.h"
 #include "diagnostics/TDiag.h"
 #include "diagnostics/THostAzimuth.h"
@@ -22,6 +18,9 @@ constexpr int kScanPort = 2;  // the slot index through which the line operation
 // Without a TCP client a probe would wait for ever; the client bounds its own attempts well
 // below this.
 constexpr std::uint32_t kTcpProbeWaitMs = 30000;
+// How long each handshake-line wait of a slot may last.
+constexpr std::int32_t kSixWireHandshakeMs = 20000;
+constexpr std::int32_t kTwoWireHandshakeMs = 50;
 
 bool Valid_Port(int n) {
     return n >= 1 && n <= 4;
@@ -238,37 +237,18 @@ void TEstablishCOMs::Open_Radiometer_Port(int ms, int com, int baud) {
     RAD.PortOpen[ms] = 1;
     const int mode = RAD.Test_6Wire_Lines(ms, baud);
     if (RAD.hComPort[ms]) {
-        RAD.hComPort[ms]->Configure({baud, mode == 2});
-        RAD.Purge_Port(ms);
+        // A rate the port cannot run at would talk to the radiometer at another: the port then
+        // counts as one that could not be opened, and connecting fails with the link's own
+        // message.
+        if (RAD.hComPort[ms]->Configure({baud, mode == 2}))
+            RAD.Purge_Port(ms);
+        else
+            RAD.hComPort[ms].reset();
     }
-    Measure_Poll_Budget(ms, mode == 2);
+    // A time, not a count of status reads measured on this host: a busy host must not make the
+    // handshake fail.
+    RAD.HandshakeTimeOut[ms] = mode == 2 ? kTwoWireHandshakeMs : kSixWireHandshakeMs;
     Progress_Dot();
-}
-
-// The number of CTS reads that fit into 50 ms (two-wire) or 20 s (six-wire) on this host,
-// measured on the one-second clock: loop passes with a CTS read in one second, bare clock
-// reads in the next.
-void TEstablishCOMs::Measure_Poll_Budget(int ms, bool twoWire) {
-    auto clock = RAD.Seconds_Clock;
-    const std::time_t t0 = clock(nullptr);
-    std::time_t t1;
-    while ((t1 = clock(nullptr)) == t0) {
-    }
-    double c = 0;
-    std::time_t t2;
-    while ((t2 = clock(nullptr)) == t1) {
-        ++c;
-        RAD.Get_CTS(ms);
-    }
-    double n = 0;
-    while (clock(nullptr) == t2) ++n;
-    double d = c > 0 && n > 0 ? 1.0 / c - 1.0 / n : 0;
-    // Equal counts (a coarse clock) would divide by zero: the whole pass then counts as one read.
-    if (!(d > 0) && c > 0) d = 1.0 / c;
-    const double seconds = twoWire ? 0.05 : 20.0;
-    const double budget = d > 0 ? seconds / d : 1.0;
-    RAD.HandshakeCount[ms] = static_cast<std::int32_t>(
-        std::clamp(budget, 1.0, static_cast<double>(std::numeric_limits<std::int32_t>::max())));
 }
 
 // ---- Main-thread parts

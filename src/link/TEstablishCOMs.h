@@ -1,5 +1,5 @@
 // The port scan: finds which of COM1..COM4 exist and carry a radiometer data cable, fixes and
-// opens the master and slave ports (line mode, baud rate, poll budget), reports the outcome and,
+// opens the master and slave ports (line mode, baud rate, handshake time-out), reports the outcome and,
 // when connecting was asked for, starts the connections. Over TCP/IP it probes the network
 // links instead.
 #pragma once
@@ -38,7 +38,6 @@ class TEstablishCOMs : public plat::Thread {
     void Survey_Ports(int found[4]);
     void Assign_Ports(const int found[4]);
     void Start_Connections();
-    void Measure_Poll_Budget(int ms, bool twoWire);
     void Progress_Dot();
     bool Has_Cable(int com) const;
 

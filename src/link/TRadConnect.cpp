@@ -78,12 +78,9 @@ bool TRadConnect::Probe_Line(int baud) {
 
 bool TRadConnect::Program_Baud_Rate(std::uint32_t value) {
     const int ms = Slot;
-    const std::int64_t budget = RAD.HandshakeCount[ms] / 5;
-    auto seen = [ms, budget](int (Radiometer::*line)(int)) {
-        for (std::int64_t i = 0; i < budget; ++i)
-            if ((RAD.*line)(ms)) return true;
-        return false;
-    };
+    // Each line gets a fifth of the handshake time-out to come on.
+    const std::int32_t budget = RAD.HandshakeTimeOut[ms] / 5;
+    auto seen = [ms, budget](std::uint32_t line) { return RAD.Wait_For_Line(ms, line, true, budget); };
     auto give_up = [ms] {
         RAD.Set_RTS(ms, 0);
         RAD.Set_DTR(ms, 0);
@@ -92,21 +89,21 @@ bool TRadConnect::Program_Baud_Rate(std::uint32_t value) {
     plat::Lock lock(RAD.csSerial[ms]);
     RAD.Set_DTR(ms, 1);
     RAD.Set_RTS(ms, 1);
-    if (!seen(&Radiometer::Get_RI)) return give_up();
+    if (!seen(plat::modem::RI)) return give_up();
     RAD.Set_RTS(ms, 0);
     RAD.Set_DTR(ms, 0);
     // The rate goes out least significant bit first: DTR carries the bit, RTS strobes it and
     // CTS acknowledges it.
     for (int bit = 0; bit < 32; ++bit) {
-        plat::Sleep(1);
+        RAD.Link_Pause(1);
         RAD.Set_DTR(ms, (value >> bit) & 1);
         RAD.Set_RTS(ms, 1);
-        if (!seen(&Radiometer::Get_CTS)) return give_up();
+        if (!seen(plat::modem::CTS)) return give_up();
         RAD.Set_RTS(ms, 0);
     }
     RAD.Set_RTS(ms, 0);
     RAD.Set_DTR(ms, 0);
-    plat::Sleep(500);
+    RAD.Link_Pause(500);  // the radiometer switches to the new rate
     return true;
 }
 

@@ -4,15 +4,18 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <linux/serial.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace plat {
 
@@ -20,27 +23,31 @@ std::unique_ptr<SerialPort> OpenSimPort(int number, bool* found);  // SimSerial.
 
 namespace {
 
-speed_t SpeedOf(int baud) {
-    switch (baud) {
-        case 1200:
-            return B1200;
-        case 2400:
-            return B2400;
-        case 4800:
-            return B4800;
-        case 9600:
-            return B9600;
-        case 19200:
-            return B19200;
-        case 38400:
-            return B38400;
-        case 57600:
-            return B57600;
-        case 230400:
-            return B230400;
-        default:
-            return B115200;
-    }
+struct BaudSpeed {
+    int baud;
+    speed_t speed;
+};
+constexpr BaudSpeed kBaudSpeeds[] = {
+    {110, B110},       {300, B300},       {600, B600},       {1200, B1200},     {2400, B2400},
+    {4800, B4800},     {9600, B9600},     {19200, B19200},   {38400, B38400},   {57600, B57600},
+    {115200, B115200}, {230400, B230400}, {460800, B460800}, {921600, B921600},
+};
+
+// The termios speed of a baud rate; false when termios has none for it.
+bool SpeedOf(int baud, speed_t& speed) {
+    for (const BaudSpeed& b : kBaudSpeeds)
+        if (b.baud == baud) {
+            speed = b.speed;
+            return true;
+        }
+    return false;
+}
+
+using SteadyClock = std::chrono::steady_clock;
+
+int MsUntil(SteadyClock::time_point end) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - SteadyClock::now()).count();
+    return left > 0 ? static_cast<int>(left) : 0;
 }
 
 std::string Trim(const std::string& s) {
@@ -89,6 +96,8 @@ class TermiosPort : public SerialPort {
     }
 
     bool Configure(const SerialSettings& s) override {
+        speed_t speed;
+        if (!SpeedOf(s.BaudRate, speed)) return false;
         struct termios t {};
         if (tcgetattr(fd_, &t) != 0) return false;
         cfmakeraw(&t);
@@ -98,10 +107,11 @@ class TermiosPort : public SerialPort {
         t.c_iflag &= ~(IXON | IXOFF | IXANY);
         t.c_cc[VMIN] = 0;
         t.c_cc[VTIME] = 0;
-        cfsetispeed(&t, SpeedOf(s.BaudRate));
-        cfsetospeed(&t, SpeedOf(s.BaudRate));
+        cfsetispeed(&t, speed);
+        cfsetospeed(&t, speed);
+        if (tcsetattr(fd_, TCSANOW, &t) != 0) return false;
         settings_ = s;
-        return tcsetattr(fd_, TCSANOW, &t) == 0;
+        return true;
     }
     SerialSettings Settings() const override { return settings_; }
 
@@ -143,18 +153,56 @@ class TermiosPort : public SerialPort {
         dtr_ = on;
         SetBit(TIOCM_DTR, on);
     }
-    bool CTS() override { return loopback_ ? dtr_ : Bit(TIOCM_CTS); }
-    bool DSR() override { return loopback_ ? dtr_ : Bit(TIOCM_DSR); }
-    bool RI() override { return loopback_ ? false : Bit(TIOCM_RNG); }
+    bool CTS() override { return (ModemStatus() & modem::CTS) != 0; }
+    bool DSR() override { return (ModemStatus() & modem::DSR) != 0; }
+    bool RI() override { return (ModemStatus() & modem::RI) != 0; }
+    std::uint32_t ModemStatus() override {
+        if (loopback_) return dtr_ ? modem::CTS | modem::DSR : 0u;
+        int bits = 0;
+        if (ioctl(fd_, TIOCMGET, &bits) != 0) return 0;
+        return ((bits & TIOCM_CTS) ? modem::CTS : 0u) | ((bits & TIOCM_DSR) ? modem::DSR : 0u) |
+               ((bits & TIOCM_RNG) ? modem::RI : 0u);
+    }
+
+    bool WaitForInput(int timeoutMs) override { return WaitForEvent(POLLIN, timeoutMs); }
+    bool WaitForOutputRoom(int timeoutMs) override { return WaitForEvent(POLLOUT, timeoutMs); }
+
+    bool WaitForModemChange(std::uint32_t seen, int timeoutMs) override {
+        // TIOCMIWAIT has no time-out, so the status is read once a millisecond instead; the
+        // handshakes it serves last milliseconds, and nothing else waits on these lines.
+        const auto end = SteadyClock::now() + std::chrono::milliseconds(timeoutMs);
+        for (;;) {
+            if (ModemStatus() != seen) return true;
+            if (MsUntil(end) <= 0) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
 
   private:
     void SetBit(int bit, bool on) {
         if (loopback_) return;
         ioctl(fd_, on ? TIOCMBIS : TIOCMBIC, &bit);
     }
-    bool Bit(int bit) {
-        int bits = 0;
-        return ioctl(fd_, TIOCMGET, &bits) == 0 && (bits & bit) != 0;
+
+    // Waits for the poll event (POLLIN or POLLOUT) on the device.
+    bool WaitForEvent(short event, int timeoutMs) {
+        const auto end = SteadyClock::now() + std::chrono::milliseconds(timeoutMs);
+        for (;;) {
+            struct pollfd p {
+                fd_, event, 0
+            };
+            const int r = ::poll(&p, 1, MsUntil(end));
+            if (r < 0 && errno == EINTR) continue;
+            if (r <= 0) return false;
+            if (p.revents & (POLLHUP | POLLERR | POLLNVAL)) {
+                // A device whose other side is gone reports this at once and for ever: bytes
+                // still queued count, otherwise the wait lasts its time, as on a silent line.
+                if (event == POLLIN && InputQueue() > 0) return true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(MsUntil(end)));
+                return false;
+            }
+            if (p.revents & event) return true;
+        }
     }
 
     int fd_;
@@ -166,6 +214,11 @@ class TermiosPort : public SerialPort {
 };
 
 }  // namespace
+
+bool BaudRateSupported(int baud) {
+    speed_t speed;
+    return SpeedOf(baud, speed);
+}
 
 std::string ComPortDevicePath(int number) {
     if (const char* env = std::getenv("ORLENTA_COMPORTS")) {

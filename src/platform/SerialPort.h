@@ -1,7 +1,9 @@
 // Serial ports: the COM ports of the host ("COM1".."COMn"). A port is either a termios device
 // (the number is mapped to a device path outside the program's configuration file) or one end
 // of an in-process simulated line that carries the modem-control lines, which a
-// pseudo-terminal cannot. Every operation is non-blocking: reads return what has arrived.
+// pseudo-terminal cannot. Reads and writes never block (a read returns what has arrived); the
+// WaitFor calls block until what they wait for is there or their time-out has passed, so that a
+// link waiting for its instrument costs no processor time.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +24,16 @@ constexpr std::uint32_t Break = 0x0010;     // break condition
 constexpr std::uint32_t IOE = 0x0400;       // device I/O error
 }  // namespace comerr
 
+// The modem-status lines as one word.
+namespace modem {
+constexpr std::uint32_t CTS = 0x1;
+constexpr std::uint32_t DSR = 0x2;
+constexpr std::uint32_t RI = 0x4;
+}  // namespace modem
+
+// Whether the serial layer can set this baud rate (one of the standard rates from 110 to 921600).
+bool BaudRateSupported(int baud);
+
 struct SerialSettings {
     int BaudRate = 115200;
     // 8 data bits, no parity, one stop bit and no flow control are the only line format in use.
@@ -32,6 +44,8 @@ class SerialPort {
   public:
     virtual ~SerialPort() = default;
 
+    // Applies the settings; false, with the port left as it was, when the baud rate is not one
+    // the layer supports or the device refuses them.
     virtual bool Configure(const SerialSettings& s) = 0;
     virtual SerialSettings Settings() const = 0;
     // Writes up to n bytes without waiting; the count written, or -1 when the write failed.
@@ -52,6 +66,17 @@ class SerialPort {
     virtual bool CTS() = 0;
     virtual bool DSR() = 0;
     virtual bool RI() = 0;
+    // CTS, DSR and RI read together (modem:: bits).
+    virtual std::uint32_t ModemStatus() = 0;
+
+    // Blocking waits of at most timeoutMs (0: only look); true as soon as what they wait for is
+    // there, false when the time passed without it.
+    // Input bytes are queued or an error flag is raised.
+    virtual bool WaitForInput(int timeoutMs) = 0;
+    // The output queue takes bytes.
+    virtual bool WaitForOutputRoom(int timeoutMs) = 0;
+    // The modem-status lines differ from seen (a ModemStatus word).
+    virtual bool WaitForModemChange(std::uint32_t seen, int timeoutMs) = 0;
 };
 
 // Opens "COM<number>" for reading and writing, not shared: null when the port does not exist
@@ -94,8 +119,13 @@ class SimDeviceEnd {
   public:
     explicit SimDeviceEnd(std::shared_ptr<SimWire> wire) : wire_(std::move(wire)) {}
 
-    // Waits up to timeoutMs for the next host event; false when none came.
+    // Waits up to timeoutMs for the next host event and takes it; false when none came.
     bool Next(SimHostEvent& e, int timeoutMs);
+    // Waits up to timeoutMs until a host event is there to take, without taking it; false when
+    // none came (or Interrupt ended the wait).
+    bool WaitForHostEvent(int timeoutMs);
+    // Whether host events wait to be taken.
+    bool HostEventsWaiting() const;
     // Sends bytes to the host's input queue (garbled when the two baud rates differ), raising
     // the error flags at the same moment (a break or a line error that comes with the bytes).
     void Write(const std::uint8_t* data, int n, std::uint32_t errors = 0);

@@ -1,6 +1,7 @@
 // The in-process simulated serial line: a host end opened as a COM port and a device end driven
 // by a simulated instrument. Bytes and line changes from the host reach the device as one
-// ordered stream of events, so that an engine never misses a short pulse on a line.
+// ordered stream of events, so that an engine never misses a short pulse on a line. Whatever
+// reaches the host (bytes, error flags, line changes) wakes the host's waits.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -17,7 +18,8 @@ class SimWire {
     explicit SimWire(SimCable c) : cable(c) {}
 
     mutable std::mutex mutex;
-    std::condition_variable changed;
+    std::condition_variable changed;  // host to device: a new event
+    std::condition_variable toHost;   // device to host: bytes, error flags or lines changed
     std::deque<SimHostEvent> events;  // host to device
     std::deque<std::uint8_t> hostRx;  // device to host
     std::atomic<bool> rts{false}, dtr{false};
@@ -46,9 +48,20 @@ class SimWire {
         changed.notify_all();
     }
 
+    // Changes a value the host's waits test, under the lock, and wakes them; false when the
+    // value was already so.
+    bool ChangeForHost(std::atomic<bool>& state, bool on) {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (state.exchange(on) == on) return false;
+        }
+        toHost.notify_all();
+        return true;
+    }
+
     void HostLineChange(SimLine line, bool on) {
-        std::atomic<bool>& state = line == SimLine::RTS ? rts : dtr;
-        if (state.exchange(on) == on) return;
+        // DTR comes back on CTS and DSR through the adapters, so the host's own waits see it.
+        if (!ChangeForHost(line == SimLine::RTS ? rts : dtr, on)) return;
         if (observer.OnLine) observer.OnLine(line, on);
         if (cable.load() != SimCable::SixWire) return;  // only the six-wire cable carries them
         SimHostEvent e;
@@ -72,6 +85,7 @@ class SimHostPort : public SerialPort {
     }
 
     bool Configure(const SerialSettings& s) override {
+        if (!BaudRateSupported(s.BaudRate)) return false;
         settings_ = s;
         wire_->hostBaud = s.BaudRate;
         return true;
@@ -132,6 +146,22 @@ class SimHostPort : public SerialPort {
     }
     bool DSR() override { return wire_->cable.load() != SimCable::None && wire_->dtr.load(); }
     bool RI() override { return wire_->cable.load() == SimCable::SixWire && wire_->ri.load(); }
+    std::uint32_t ModemStatus() override {
+        return (CTS() ? modem::CTS : 0u) | (DSR() ? modem::DSR : 0u) | (RI() ? modem::RI : 0u);
+    }
+
+    bool WaitForInput(int timeoutMs) override {
+        std::unique_lock<std::mutex> lock(wire_->mutex);
+        return wire_->toHost.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] {
+            return !wire_->hostRx.empty() || wire_->hostErrors.load() != 0;
+        });
+    }
+    bool WaitForOutputRoom(int) override { return true; }  // the line takes every byte at once
+    bool WaitForModemChange(std::uint32_t seen, int timeoutMs) override {
+        std::unique_lock<std::mutex> lock(wire_->mutex);
+        return wire_->toHost.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                      [this, seen] { return ModemStatus() != seen; });
+    }
 
   private:
     std::shared_ptr<SimWire> wire_;
@@ -151,7 +181,7 @@ std::map<int, std::shared_ptr<SimWire>>& Registry() {
 
 // ---- Device end
 
-bool SimDeviceEnd::Next(SimHostEvent& e, int timeoutMs) {
+bool SimDeviceEnd::WaitForHostEvent(int timeoutMs) {
     std::unique_lock<std::mutex> lock(wire_->mutex);
     const auto ready = [this] { return !wire_->events.empty() || wire_->interrupted; };
     if (!wire_->changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), ready)) return false;
@@ -159,26 +189,41 @@ bool SimDeviceEnd::Next(SimHostEvent& e, int timeoutMs) {
         wire_->interrupted = false;
         return false;
     }
+    return true;
+}
+
+bool SimDeviceEnd::Next(SimHostEvent& e, int timeoutMs) {
+    if (!WaitForHostEvent(timeoutMs)) return false;
+    std::lock_guard<std::mutex> lock(wire_->mutex);
+    if (wire_->events.empty()) return false;
     e = std::move(wire_->events.front());
     wire_->events.pop_front();
     return true;
+}
+
+bool SimDeviceEnd::HostEventsWaiting() const {
+    std::lock_guard<std::mutex> lock(wire_->mutex);
+    return !wire_->events.empty();
 }
 
 void SimDeviceEnd::Write(const std::uint8_t* data, int n, std::uint32_t errors) {
     if (n <= 0 || wire_->cable.load() == SimCable::None) return;
     if (wire_->observer.OnData) wire_->observer.OnData(false, data, n);
     const bool garbled = wire_->Garbled();
-    std::lock_guard<std::mutex> lock(wire_->mutex);
-    for (int i = 0; i < n; ++i)
-        wire_->hostRx.push_back(garbled ? static_cast<std::uint8_t>(data[i] ^ 0x5A) : data[i]);
-    wire_->hostErrors |= errors | (garbled ? comerr::Frame : 0u);
+    {
+        std::lock_guard<std::mutex> lock(wire_->mutex);
+        for (int i = 0; i < n; ++i)
+            wire_->hostRx.push_back(garbled ? static_cast<std::uint8_t>(data[i] ^ 0x5A) : data[i]);
+        wire_->hostErrors |= errors | (garbled ? comerr::Frame : 0u);
+    }
+    wire_->toHost.notify_all();
 }
 
 void SimDeviceEnd::SetLine(SimLine line, bool on) {
-    std::atomic<bool>* state = line == SimLine::CTS   ? &wire_->cts
-                               : line == SimLine::DSR ? &wire_->dsr
-                                                      : &wire_->ri;
-    if (state->exchange(on) == on) return;
+    std::atomic<bool>& state = line == SimLine::CTS   ? wire_->cts
+                               : line == SimLine::DSR ? wire_->dsr
+                                                      : wire_->ri;
+    if (!wire_->ChangeForHost(state, on)) return;
     if (wire_->observer.OnLine) wire_->observer.OnLine(line, on);
 }
 
@@ -187,11 +232,19 @@ bool SimDeviceEnd::HostLine(SimLine line) const {
 }
 
 void SimDeviceEnd::InjectHostErrors(std::uint32_t flags) {
-    wire_->hostErrors |= flags;
+    {
+        std::lock_guard<std::mutex> lock(wire_->mutex);
+        wire_->hostErrors |= flags;
+    }
+    wire_->toHost.notify_all();
 }
 
 void SimDeviceEnd::SetCable(SimCable c) {
-    wire_->cable = c;
+    {
+        std::lock_guard<std::mutex> lock(wire_->mutex);
+        wire_->cable = c;
+    }
+    wire_->toHost.notify_all();
 }
 SimCable SimDeviceEnd::Cable() const {
     return wire_->cable.load();

@@ -2,11 +2,15 @@
 // clock (or, without a link, the host's) as the moment shown.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "acquisition/AcquisitionTestSupport.h"
 #include "diagnostics/AstroPositions.h"
 #include "diagnostics/TAzimuthAdjustment.h"
+#include "platform/Clock.h"
 #include "shell/TextFormat.h"
 
 namespace {
@@ -52,16 +56,21 @@ class SkyObjectPositions : public AcquisitionTest {
         return {&w.SolarPos,   &w.MoonPos,   &w.MercuryPos, &w.VenusPos,   &w.MarsPos,
                 &w.JupiterPos, &w.SaturnPos, &w.UranusPos,  &w.NeptunePos, &w.FixedStarPos};
     }
-    // The panels show each object where the astronomy puts it now (a clock second apart at most),
-    // in the panel's format.
-    static void Expect_Panels_Show_Positions() {
-        astro::Observation now;
-        now.utc = plat::Clock::UtcNow();
-        now.longitude = 6.96;
-        now.latitude = 50.94;
-        std::vector<astro::Horizontal> expected = {astro::Sun_At(now), astro::Moon_At(now)};
-        for (int k = 0; k < astro::PlanetCount; ++k) expected.push_back(astro::Planet_At(k, now));
-        expected.push_back(astro::Sky_Object_At(100.0f, -20.5f, now));
+    // The panels show each object where the astronomy puts it at some moment between the two
+    // clock readings around the code's run, in the panel's format.
+    static void Expect_Panels_Show_Positions(const plat::DateTimeParts& before) {
+        const plat::DateTimeParts after = plat::Clock::UtcNow();
+        auto positions = [](const plat::DateTimeParts& t) {
+            astro::Observation o;
+            o.utc = t;
+            o.longitude = 6.96;
+            o.latitude = 50.94;
+            std::vector<astro::Horizontal> p = {astro::Sun_At(o), astro::Moon_At(o)};
+            for (int k = 0; k < astro::PlanetCount; ++k) p.push_back(astro::Planet_At(k, o));
+            p.push_back(astro::Sky_Object_At(100.0f, -20.5f, o));
+            return p;
+        };
+        const std::vector<astro::Horizontal> first = positions(before), last = positions(after);
         const std::vector<plat::Panel*> panels = Panels();
         const TUtility& u = *RAD.Utility[0];
         for (std::size_t i = 0; i < panels.size(); ++i) {
@@ -69,8 +78,16 @@ class SkyObjectPositions : public AcquisitionTest {
                 << i;
             float el = 0, az = 0;
             ASSERT_EQ(std::sscanf(panels[i]->Caption().c_str(), " %f\xC2\xB0 / %f", &el, &az), 2) << i;
-            EXPECT_NEAR(el, expected[i].elevation, 0.02) << i;
-            EXPECT_NEAR(az, expected[i].azimuth, 0.02) << i;
+            const auto between = [el](float a, float b) {
+                return el >= std::min(a, b) - 0.02f && el <= std::max(a, b) + 0.02f;
+            };
+            EXPECT_TRUE(between(first[i].elevation, last[i].elevation)) << i << ": " << el;
+            const float azFirst = first[i].azimuth, azLast = last[i].azimuth;
+            // Near north the azimuth may pass 360 between the readings.
+            if (std::abs(azFirst - azLast) < 180.0f)
+                EXPECT_TRUE(az >= std::min(azFirst, azLast) - 0.02f &&
+                            az <= std::max(azFirst, azLast) + 0.02f)
+                    << i << ": " << az;
         }
         EXPECT_TRUE(AzimuthAdjustment->SunPos.Enabled());
         EXPECT_EQ(AzimuthAdjustment->Sun_Elevation.load(), u.ObjElevation[0]);
@@ -80,35 +97,46 @@ class SkyObjectPositions : public AcquisitionTest {
 
 TEST_F(SkyObjectPositions, WithALinkTheRadiometersClockIsTheMomentShown) {
     Attach(0, sim::LineMode::TwoWire);
-    Inst().ClockOffset = -3 * 86400 - 3723;  // the radiometer's clock is days behind
+    {
+        std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
+        Inst().UseClock(std::make_shared<sim::ManualClock>());  // stands at 760000000 s
+        Inst().ClockOffset = -3 * 86400 - 3723;  // the radiometer's clock is days behind
+    }
+    const plat::DateTimeParts before = plat::Clock::UtcNow();
     ASSERT_TRUE(Run(3));
     EXPECT_EQ(Inst().CommandLetters(), "A3");
     const std::int32_t shown = RAD.Utility[0]->PositionTime;
     EXPECT_EQ(shown, RAD.Radiometer_Time[0]);
-    EXPECT_LT(std::abs(shown - Inst().ClockSeconds()), 3);
+    EXPECT_EQ(shown, 760000000 - 3 * 86400 - 3723);
     EXPECT_EQ(AzimuthAdjustment->Time.Caption(), Clock_Text(shown));
     EXPECT_EQ(AzimuthAdjustment->Date.Caption(), Date_Text(shown));
-    Expect_Panels_Show_Positions();
+    Expect_Panels_Show_Positions(before);
 }
 
 TEST_F(SkyObjectPositions, WithoutALinkTheHostsClockIsTheMomentShown) {
     RAD.Radiometer_Time[0] = 12345;  // a stale clock reading must not be shown
+    const plat::DateTimeParts before = plat::Clock::UtcNow();
+    const std::int32_t first = sim::HostSeconds2001();
     ASSERT_TRUE(Run(3));
     const std::int32_t shown = RAD.Utility[0]->PositionTime;
-    EXPECT_LT(std::abs(shown - sim::HostSeconds2001()), 3);
+    EXPECT_GE(shown, first);
+    EXPECT_LE(shown, sim::HostSeconds2001());
     EXPECT_EQ(AzimuthAdjustment->Time.Caption(), Clock_Text(shown));
     EXPECT_EQ(AzimuthAdjustment->Date.Caption(), Date_Text(shown));
-    Expect_Panels_Show_Positions();
+    Expect_Panels_Show_Positions(before);
 }
 
 TEST_F(SkyObjectPositions, AFailedClockReadShowsTheHostsClockAndTheComputedPositions) {
     Attach(0, sim::LineMode::TwoWire);
     RAD.Radiometer_Time[0] = 12345;
     sim->WithFaults([](sim::Faults& f) { f.ShortReply = 2; });  // half a clock reading
+    const plat::DateTimeParts before = plat::Clock::UtcNow();
+    const std::int32_t first = sim::HostSeconds2001();
     ASSERT_TRUE(Run(3));
     EXPECT_EQ(ErrorWindowRoutine(), "Get_Radiometer_Time()");
-    EXPECT_LT(std::abs(RAD.Utility[0]->PositionTime - sim::HostSeconds2001()), 3);
-    Expect_Panels_Show_Positions();
+    EXPECT_GE(RAD.Utility[0]->PositionTime, first);
+    EXPECT_LE(RAD.Utility[0]->PositionTime, sim::HostSeconds2001());
+    Expect_Panels_Show_Positions(before);
 }
 
 TEST_F(SkyObjectPositions, ACodeThatRunsAfterTheWindowClosedLeavesItsTimerOff) {

@@ -52,11 +52,18 @@ TEST_F(StatusCommandsTest, TheOnlineTimerPollsTheStatusEachTickAndClearsTheCalib
 }
 
 TEST_F(StatusCommandsTest, ClockIsSentAsUtcBytes) {
+    {
+        std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
+        Inst().UseClock(std::make_shared<sim::ManualClock>());  // stands at 760000000 s: the instrument's clock then shows what it was set to
+    }
+    const std::int32_t first = sim::HostSeconds2001();
     ASSERT_TRUE(Run(5));
+    const std::int32_t last = sim::HostSeconds2001();
     const auto sent = Inst().Received("C6");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].size(), 8u);
-    EXPECT_LT(std::abs(Inst().ClockSeconds() - sim::HostSeconds2001()), 3);
+    EXPECT_GE(Inst().ClockSeconds(), first);
+    EXPECT_LE(Inst().ClockSeconds(), last);
 }
 
 TEST_F(StatusCommandsTest, DetectorParametersFollowTheProgramsChannelOrder) {

@@ -117,7 +117,7 @@ TEST_F(AbsoluteCalibrationWindow, TheOfferToSaveFetchesTheResults) {
     EXPECT_EQ(AbsCal->ACMess.Caption(), "Calibration successfull! Save? (Continue / Cancel)");
     EXPECT_TRUE(linktest::PumpUntil([&] { return fetched.load() == 1; }));
     Poll(Text("Calibration saved!"));
-    linktest::PumpUntil([] { return RAD.UtilityIdle[0].load() != 0; }, 2000);
+    linktest::PumpUntil([] { return RAD.UtilityIdle[0].load() != 0; });
     EXPECT_EQ(fetched.load(), 1);
 }
 

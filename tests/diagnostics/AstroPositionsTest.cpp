@@ -263,10 +263,13 @@ TEST(AstroPositions, OnlyTheMastersStationCounts) {
     RAD.GPS_Longitude = {6.96f, -120.0f};
     RAD.GPS_Latitude = {50.94f, -45.0f};
     float el = 0, az = 0;
+    // The sun where it stood at some moment between the two clock readings around the call.
+    const astro::Horizontal before = astro::Sun_At(At(plat::Clock::UtcNow(), 50.94f, 6.96f));
     Sun_Position(&el, &az);
-    const astro::Horizontal expected = astro::Sun_At(At(plat::Clock::UtcNow(), 50.94f, 6.96f));
-    EXPECT_LT(Separation(el, az, expected.elevation, expected.azimuth),
-              0.02);  // a clock second apart at most
+    const astro::Horizontal after = astro::Sun_At(At(plat::Clock::UtcNow(), 50.94f, 6.96f));
+    const double moved = Separation(before.elevation, before.azimuth, after.elevation, after.azimuth);
+    EXPECT_LT(Separation(el, az, before.elevation, before.azimuth), moved + 0.01);
+    EXPECT_LT(Separation(el, az, after.elevation, after.azimuth), moved + 0.01);
     RAD.GPS_Longitude = lon;
     RAD.GPS_Latitude = lat;
 }

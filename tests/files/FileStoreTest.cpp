@@ -9,7 +9,8 @@
 
 namespace {
 
-bool WaitUntil(const std::function<bool()>& condition, int ms = 1000) {
+// Waits for the condition; the bound only ends a test that fails (a busy machine may be slow).
+bool WaitUntil(const std::function<bool()>& condition, int ms = 30000) {
     const std::uint64_t deadline = plat::TickCount() + static_cast<std::uint64_t>(ms);
     while (!condition()) {
         if (plat::TickCount() > deadline) return false;

@@ -45,7 +45,7 @@ class Connection : public LinkTest {
         DefComPorts->AutoConn.SetChecked(false);
         Form1->AutoConnect = connect ? 1 : 0;
         RAD.Start_Establish_COMs();
-        ASSERT_TRUE(WaitForLinkThreads(15000)) << plat::ThreadRegistry::RunningNames();
+        ASSERT_TRUE(WaitForLinkThreads()) << plat::ThreadRegistry::RunningNames();
     }
     std::string Bar(int bar, int panel) {
         return (bar == 1   ? Form1->StatusBar1
@@ -98,7 +98,7 @@ TEST_F(Connection, TheFirstPortWithACableBecomesTheMaster) {
     EXPECT_EQ(Form1->MACable.Caption(), "2 Lines");
     EXPECT_EQ(RAD.hComPort[0]->Settings().BaudRate, 115200);
     EXPECT_TRUE(RAD.hComPort[0]->Settings().AbortOnError);
-    EXPECT_GT(RAD.HandshakeCount[0], 0);
+    EXPECT_EQ(RAD.HandshakeTimeOut[0], 50);
     EXPECT_EQ(Bar(1, 0), "Message: Data cable connected to port");
     EXPECT_EQ(Bar(1, 1), "Mode: Communication not yet established");
     EXPECT_EQ(Bar(1, 2), "Rad. Port: COM3 [57600]");
@@ -181,6 +181,7 @@ TEST_F(Connection, ASixWireCableIsTestedByItsHandshakeLines) {
     EXPECT_EQ(Form1->MACable.Caption(), "6 Lines");
     EXPECT_EQ(RAD.hComPort[0]->Settings().BaudRate, 57600);
     EXPECT_FALSE(RAD.hComPort[0]->Settings().AbortOnError);
+    EXPECT_EQ(RAD.HandshakeTimeOut[0], 20000);  // twenty seconds for each handshake line
 }
 
 // ---- Connecting
@@ -340,6 +341,9 @@ TEST_F(Connection, AnInstrumentThatNeverRaisesRiFailsTheBaudProgramming) {
     s.WithFaults([](sim::Faults& f) { f.HoldRI = true; });
     RAD.ComPortNumber[0] = 2;
     Scan(true);
+    // RI was waited for a fifth of the handshake time-out.
+    EXPECT_GT(linktest::TestClock().Jumped_ms(), 4000);
+    EXPECT_LE(linktest::TestClock().Jumped_ms(), 4001);
     EXPECT_EQ(RAD.Connected, 0);
     EXPECT_EQ(RAD.Radiometer_Type[0], 0);
     EXPECT_EQ(ConnStatus->MasterMessage.Caption(),
@@ -351,6 +355,21 @@ TEST_F(Connection, AnInstrumentThatNeverRaisesRiFailsTheBaudProgramming) {
     EXPECT_EQ(Message(), "Master radiometer does not respond!| |Connection Failure");
     EXPECT_EQ(Bar(1, 0), "Master Message: Radiometer connection failed!");
     EXPECT_FALSE(Form1->DataTrans.Enabled());
+}
+
+TEST_F(Connection, ABaudRateThePortCannotRunAtFailsTheConnectionWithTheLinksMessage) {
+    sim::RadiometerSim& s = Put(2, 3, LineMode::SixWire, SimCable::SixWire);
+    RAD.ComPortNumber[0] = 2;
+    RAD.BaudRate[0] = 14400;  // from an old configuration file
+    Scan(true);
+    EXPECT_EQ(RAD.Connected, 0);
+    EXPECT_EQ(ConnStatus->MasterMessage.Caption(),
+              "Baudrate programming failed! Connection not established.");
+    EXPECT_EQ(Message(), "Master radiometer does not respond!| |Connection Failure");
+    // Nothing went out at another rate: the port was given up before any transfer.
+    EXPECT_EQ(s.Inst().ProgrammedBaud, 0);
+    EXPECT_EQ(s.Inst().CommandLetters(), "");
+    EXPECT_FALSE(RAD.hComPort[0]);
 }
 
 TEST_F(Connection, MasterAndSlaveAreFoundConnectedAndGivenTheirRoles) {
@@ -500,7 +519,7 @@ TEST_F(Connection, TheStartSequenceConnectsWhenTheStartSettingsAskForIt) {
     testsupport::WriteFileBytes(Form1->ProgramDir + "ESC.CFG", esc.data);
     Form1->StartTimerTimer();
     EXPECT_TRUE(Attention->Visible() || RAD.EstablishCOMs != nullptr);
-    ASSERT_TRUE(WaitForLinkThreads(15000));
+    ASSERT_TRUE(WaitForLinkThreads());
     std::remove((Form1->ProgramDir + "ESC.CFG").c_str());
     ASSERT_EQ(RAD.Connected, 1) << s.Log().Dump();
     EXPECT_FALSE(Attention->Visible());

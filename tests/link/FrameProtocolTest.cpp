@@ -144,7 +144,6 @@ TEST_F(TwoWire, SendingFollowsEveryBlockAnswer) {
         EXPECT_EQ(sim->Log().HostBytes()[0], 14);
         EXPECT_EQ(sim->Log().HostBytes().size(), c.hostBytes);
         sim->WithFaults([](sim::Faults& f) { f.BlockAnswers.clear(); });
-        plat::Sleep(30);  // the instrument drops what it waited for
     }
 }
 
@@ -182,11 +181,16 @@ TEST_F(TwoWire, ReceivingRepeatsWhatTheLineSpoilt) {
         sim->Log().Clear();
         sim->WithFaults(c.fault);
         const Exchange e = Transfer(0, Letters("HD"), true);
-        plat::Sleep(50);  // the instrument notes the host's last answer
         EXPECT_EQ(e.received, c.ok) << c.name << "\n" << sim->Log().Dump();
         if (c.ok) {
             EXPECT_EQ(Hex(e.reply), "29 E8 03 00 00 30 F8 FF FF 1E 00 00 00 D8 FF FF FF") << c.name;
         }
+        // The instrument notes the host's last answer once it has read it.
+        const std::string last = c.ok ? "host answer 2" : c.hostAnswers.back();
+        linktest::PumpUntil([&] {
+            const auto a = sim->Log().NotesStartingWith("host answer");
+            return !a.empty() && a.back() == last;
+        });
         if (!c.hostAnswers.empty()) {
             EXPECT_EQ(sim->Log().NotesStartingWith("host answer"), c.hostAnswers) << c.name;
         }
@@ -195,7 +199,10 @@ TEST_F(TwoWire, ReceivingRepeatsWhatTheLineSpoilt) {
     sim->Log().Clear();
     sim->WithFaults([](sim::Faults& f) { f.CorruptReplies = 6; });
     EXPECT_FALSE(Transfer(0, Letters("HD"), true).received);
-    plat::Sleep(50);
+    linktest::PumpUntil([&] {
+        const auto a = sim->Log().NotesStartingWith("host answer");
+        return !a.empty() && a.back() == "host answer 4";
+    });
     const auto answers = sim->Log().NotesStartingWith("host answer");
     ASSERT_FALSE(answers.empty());
     EXPECT_EQ(answers.back(), "host answer 4");
@@ -204,20 +211,27 @@ TEST_F(TwoWire, ReceivingRepeatsWhatTheLineSpoilt) {
 
 TEST_F(TwoWire, ALengthBeyondTheBufferIsAFailedReceptionNotAnOverrun) {
     sim->WithFaults([](sim::Faults& f) { f.OversizeReplies = 1; });
-    const std::uint64_t start = plat::TickCount();
+    const int t0 = RAD.ComTOutCount;
     EXPECT_FALSE(Transfer(0, Letters("HD"), true).received);
-    EXPECT_LT(plat::TickCount() - start, 1000u);
+    // Refused at the length field with the answer 0, not left to run into its time-out.
+    EXPECT_EQ(RAD.ComTOutCount - t0, 0);
+    linktest::PumpUntil([&] { return !sim->Log().NotesStartingWith("host answer").empty(); });
+    EXPECT_EQ(sim->Log().NotesStartingWith("host answer"), std::vector<std::string>{"host answer 0"});
 }
 
 TEST_F(TwoWire, ASilentInstrumentTimesOutAfterFiveSeconds) {
     sim->WithFaults([](sim::Faults& f) { f.Silent = true; });
-    const int t0 = RAD.ComTOutCount;
-    const std::uint64_t start = plat::TickCount();
-    EXPECT_FALSE(Transfer(0, Letters("HD"), true).sent);
-    const std::uint64_t took = plat::TickCount() - start;
-    EXPECT_GE(took, 4900u);
-    EXPECT_LT(took, 7000u);
-    EXPECT_EQ(RAD.ComTOutCount - t0, 1);
+    // Also when the link's day turns during the wait.
+    for (const std::int64_t startMs : {std::int64_t{1000000}, std::int64_t{86399000}}) {
+        linktest::PacedClock& clock = linktest::TestClock();
+        clock.Restart(startMs);
+        const int t0 = RAD.ComTOutCount;
+        EXPECT_FALSE(Transfer(0, Letters("HD"), true).sent);
+        const std::int64_t took = clock.Now_ms() - startMs;
+        EXPECT_GT(took, 5000) << startMs;
+        EXPECT_LE(took, 5001) << startMs;
+        EXPECT_EQ(RAD.ComTOutCount - t0, 1);
+    }
 }
 
 class SixWire : public OpenLink {
@@ -258,14 +272,15 @@ TEST_F(SixWire, ARejectedFrameIsSentAgainAndABadReplyIsReceivedAgain) {
     EXPECT_EQ(Hex(sim->Log().HostBytes()), "02 00 48 44 8E DC 02 00 48 44 8E DC 02 00 48 44 8E DC");
 }
 
-TEST_F(SixWire, NoHandshakeFailsWithinThePollBudget) {
+TEST_F(SixWire, NoHandshakeFailsAfterTheHandshakeTimeOut) {
     sim->WithFaults([](sim::Faults& f) { f.Silent = true; });
-    RAD.HandshakeCount[0] = linktest::PollsFor(200);
-    const std::uint64_t start = plat::TickCount();
     EXPECT_FALSE(Transfer(0, Letters("HD"), true).sent);
-    EXPECT_LT(plat::TickCount() - start, 3000u);
+    // RTS waited in vain for CTS for the twenty seconds of the handshake time-out.
+    EXPECT_GT(linktest::TestClock().Jumped_ms(), 20000);
+    EXPECT_LE(linktest::TestClock().Jumped_ms(), 20001);
     EXPECT_EQ(RAD.S6W, '#');
     EXPECT_EQ(sim->Log().HostBytes().size(), 0u);
+    EXPECT_EQ(sim->Log().HostLineEdges(), (std::vector<std::string>{"RTS=1", "RTS=0"}));
 }
 
 }  // namespace

@@ -260,7 +260,7 @@ TEST_F(LinkSettings, ScanningFindsTheRadiometerWithoutConnecting) {
     d->ShowForm();
     d->AutoConn.SetChecked(true);  // governs the scans at start and after "Connect" only
     d->ScanCOMBut.Click();
-    ASSERT_TRUE(WaitForLinkThreads(15000));
+    ASSERT_TRUE(WaitForLinkThreads());
     EXPECT_EQ(RAD.ComPortNumber[0], 3);
     EXPECT_EQ(RAD.Connected, 0);
     EXPECT_TRUE(sims.back()->Log().HostBytes().empty());
@@ -277,8 +277,8 @@ TEST_F(LinkSettings, ConnectLeavesTheDialogAndConnects) {
     d->AutoConn.SetChecked(false);
     d->ConnectBut.Click();
     EXPECT_FALSE(d->Visible());
-    ASSERT_TRUE(linktest::PumpUntil([] { return RAD.Connected != 0; }, 20000));
-    ASSERT_TRUE(WaitForLinkThreads(20000));
+    ASSERT_TRUE(linktest::PumpUntil([] { return RAD.Connected != 0; }));
+    ASSERT_TRUE(WaitForLinkThreads());
     EXPECT_EQ(RAD.ComPortNumber[0], 2);
     EXPECT_NE(sims.back()->Inst().CommandLetters().find("B2"), std::string::npos);
 }

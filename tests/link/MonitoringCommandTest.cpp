@@ -3,12 +3,13 @@
 // with it and what the replies leave in RAD.
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <atomic>
 #include <thread>
 
 #include "diagnostics/TDiag.h"
 #include "link/LinkTestSupport.h"
 #include "link/TCommunicationError.h"
+#include "platform/Sync.h"
 #include "sim/SimFrame.h"
 #include "tcp/EthernetCom.h"
 
@@ -115,30 +116,34 @@ TEST_F(Monitoring, OverTcpTheQueryReturnsOnlyAfterTheClientFilledTheValues) {
     ETHCOM.Use_TCP[0] = 1;
     RAD.Connected = 0;
     RAD.Pressure[0] = 0;
-    std::thread client([] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
-        RAD.Pressure[0] = 987.0f;  // as the TCP client does before it signals
-        ETHCOM.hTCPDiagReply[0].Set();
-    });
-    const auto start = std::chrono::steady_clock::now();
+    // The client answers the n-th request once it has been posted, as the TCP client does: it
+    // fills the values, then signals.
+    std::atomic<int> answered{0};
+    auto client = [&answered](int request, float pressure) {
+        return std::thread([&answered, request, pressure] {
+            int count = 0;
+            for (int i = 0; i < 5000 && (ETHCOM.Pending(0, count), count < request); ++i) plat::Sleep(1);
+            RAD.Pressure[0] = pressure;
+            answered = request;
+            ETHCOM.hTCPDiagReply[0].Set();
+        });
+    };
+    std::thread first = client(1, 987.0f);
     EXPECT_TRUE(RAD.Diagnostics_Monitoring(0));
-    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+    EXPECT_EQ(answered, 1);
     EXPECT_FLOAT_EQ(RAD.Pressure[0], 987.0f);
-    client.join();
+    first.join();
     int count = 0;
     const auto codes = ETHCOM.Pending(0, count);
     ASSERT_EQ(count, 1);
     EXPECT_EQ(codes[0], 49);
 
     // The event is reset before each request: a stale signal does not end the next wait early.
-    std::thread late([] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        ETHCOM.hTCPDiagReply[0].Set();
-    });
-    const auto again = std::chrono::steady_clock::now();
+    ETHCOM.hTCPDiagReply[0].Set();
+    std::thread second = client(2, 990.0f);
     EXPECT_TRUE(RAD.Diagnostics_Monitoring_No_Chan(0));
-    EXPECT_GE(std::chrono::steady_clock::now() - again, std::chrono::milliseconds(50));
-    late.join();
+    EXPECT_EQ(answered, 2);
+    second.join();
     ETHCOM.Pending(0, count);
     EXPECT_EQ(count, 2);
 }

@@ -9,6 +9,7 @@
 
 #include "acquisition/TUtility.h"
 #include "link/LinkTestSupport.h"
+#include "platform/Sync.h"
 #include "shell/TForm1.h"
 
 namespace {
@@ -33,17 +34,20 @@ class UtilityRing : public LinkTest {
   protected:
     void SetUp() override {
         LinkTest::SetUp();
-        // The worker runs each code slowly enough that codes can be posted while it is busy.
+        // The worker holds each code until the test releases it, so that codes can be posted
+        // while it is busy.
         RAD.Utility[0]->Code_Handler = [this](std::uint8_t code) {
             {
                 std::lock_guard<std::mutex> lock(mutex);
                 run.push_back(code);
             }
-            plat::Sleep(20);
+            started.Set();
+            release.Wait(5000);
         };
     }
     void TearDown() override {
-        PumpUntil([] { return RAD.UtilityIdle[0].load() != 0; }, 2000);
+        release.Set();
+        PumpUntil([] { return RAD.UtilityIdle[0].load() != 0; });
         RAD.Utility[0]->Code_Handler = nullptr;
         LinkTest::TearDown();
     }
@@ -53,30 +57,44 @@ class UtilityRing : public LinkTest {
     }
     std::mutex mutex;
     std::vector<int> run;
+    plat::Event started{false, false}, release{true, false};
 };
 
 TEST_F(UtilityRing, APendingCodeIsNotQueuedTwiceAndAllRunOnePerWakeUp) {
     RAD.hUtilityQueueEmpty[0].Reset();
     RAD.Post_Utility_Command(8, 0);
-    plat::Sleep(5);  // the worker is now running code 8
+    ASSERT_EQ(started.Wait(5000), plat::WaitResult::Signaled);  // the worker is running code 8
     EXPECT_FALSE(RAD.UtilityIdle[0]);
     RAD.Post_Utility_Command(8, 0);  // still counts as waiting
     RAD.Post_Utility_Command(5, 0);
     RAD.Post_Utility_Command(5, 0);
     RAD.Post_Utility_Command(1, 0);
-    EXPECT_EQ(RAD.hUtilityQueueEmpty[0].Wait(2000), plat::WaitResult::Signaled);
+    release.Set();
+    EXPECT_EQ(RAD.hUtilityQueueEmpty[0].Wait(5000), plat::WaitResult::Signaled);
     EXPECT_EQ(Run(), (std::vector<int>{8, 5, 1}));
     EXPECT_TRUE(RAD.UtilityIdle[0]);
     EXPECT_EQ(RAD.UtilityReadCount[0], RAD.UtilityWriteCount[0]);
 }
 
 TEST_F(UtilityRing, CodesForTheSlaveWaitUntilItsWorkerExists) {
-    if (RAD.Utility[1]) GTEST_SKIP() << "the slave's worker was started by an earlier test";
+    // As before the first slave connection: a worker that an earlier test started is ended.
+    if (TUtility* worker = RAD.Utility[1]) {
+        worker->Terminate();
+        worker->WaitFor();
+        delete worker;
+        RAD.Utility[1] = nullptr;
+        RAD.SlaveUtilityStarted = 0;
+    }
     const std::uint32_t before = RAD.UtilityWriteCount[1];
     RAD.Post_Utility_Command(13, 1);
     RAD.Post_Utility_Command(13, 1);
     EXPECT_EQ(RAD.UtilityWriteCount[1] - before, 1u);
     EXPECT_EQ(RAD.UtilityReadCount[1], before);
+    // The next test finds the slave's ring empty.
+    std::lock_guard<std::mutex> lock(RAD.UtilityLock[1]);
+    RAD.UtilityReadCount[1] = RAD.UtilityWriteCount[1];
+    RAD.UtilityIdle[1] = 1;
+    RAD.hUtility[1].Reset();
 }
 
 TEST_F(UtilityRing, CodesPostedFromManyThreadsAreNeitherLostNorLeftWaiting) {
@@ -92,7 +110,7 @@ TEST_F(UtilityRing, CodesPostedFromManyThreadsAreNeitherLostNorLeftWaiting) {
         });
     for (auto& p : posters) p.join();
     // A code posted just as the worker found its ring empty must still run.
-    EXPECT_TRUE(PumpUntil([] { return RAD.UtilityIdle[0].load() != 0; }, 5000));
+    EXPECT_TRUE(PumpUntil([] { return RAD.UtilityIdle[0].load() != 0; }));
     EXPECT_EQ(RAD.UtilityReadCount[0], RAD.UtilityWriteCount[0]);
     std::vector<int> r = Run();
     std::sort(r.begin(), r.end());

@@ -139,7 +139,7 @@ TEST_F(SendToRadiometer, ADefinitionMadeInTheWindowIsSentInABatchAndTheMeasureme
     SendMDB->OpenBatchFile.Answer(dir + "NIGHTLY.MBF");
     SendMDB->LoadMBFFileExecute();
     EXPECT_EQ(SendMDB->CheckLB.Items(), std::vector<std::string>{"<<== Status: OK"});
-    ASSERT_TRUE(PumpUntil([] { return RAD.hMeasStarted[0].IsSet(); }, 15000));
+    ASSERT_TRUE(PumpUntil([] { return RAD.hMeasStarted[0].IsSet(); }));
 
     std::vector<sim::Bytes> frames;
     {

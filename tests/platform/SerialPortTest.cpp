@@ -110,6 +110,38 @@ TEST(SimulatedLine, DifferentBaudRatesGarbleBytesAndFlagAFramingError) {
     EXPECT_EQ(got, x);
 }
 
+TEST(SimulatedLine, TheHostsWaitsEndWithWhatTheDeviceSends) {
+    SimPort p(SimCable::SixWire);
+    EXPECT_FALSE(p.host->WaitForInput(0));
+    EXPECT_FALSE(p.host->WaitForModemChange(p.host->ModemStatus(), 0));
+    EXPECT_TRUE(p.host->WaitForOutputRoom(0));
+    // The device answers the host's RTS with CTS and a byte.
+    std::thread device([&p] {
+        plat::SimHostEvent e;
+        while (p.device.Next(e, 5000))
+            if (e.kind == plat::SimHostEvent::Line && e.on) break;
+        p.device.SetLine(SimLine::CTS, true);
+        const std::uint8_t x = 0x5A;
+        p.device.Write(&x, 1);
+    });
+    const std::uint32_t before = p.host->ModemStatus();
+    p.host->SetRTS(true);
+    EXPECT_TRUE(p.host->WaitForModemChange(before, 5000));
+    EXPECT_EQ(p.host->ModemStatus() & plat::modem::CTS, plat::modem::CTS);
+    EXPECT_TRUE(p.host->WaitForInput(5000));
+    device.join();
+    EXPECT_EQ(p.host->InputQueue(), 1);
+    // An error flag alone ends an input wait too.
+    p.host->Purge();
+    p.device.InjectHostErrors(plat::comerr::Break);
+    EXPECT_TRUE(p.host->WaitForInput(0));
+    // With nothing to come a wait lasts its time.
+    p.host->TakeErrors();
+    const std::uint64_t start = plat::TickCount();
+    EXPECT_FALSE(p.host->WaitForInput(30));
+    EXPECT_GE(plat::TickCount() - start, 30u);
+}
+
 TEST(SimulatedLine, NoCableDropsBytesBothWays) {
     SimPort p(SimCable::None);
     const std::uint8_t x = 1;
@@ -155,12 +187,13 @@ TEST(TermiosPort, PseudoTerminalCarriesBytesAndActsAsATwoWireAdapter) {
     while (got.size() < 4 && pty.Next(e, 500)) got.insert(got.end(), e.bytes.begin(), e.bytes.end());
     EXPECT_EQ(got, sim::Bytes(out, out + 4));
 
+    EXPECT_FALSE(port->WaitForInput(0));
     const std::uint8_t back[2] = {0x8E, 0xDC};
     pty.Write(back, 2);
-    const auto until = plat::TickCount() + 1000;
-    while (port->InputQueue() < 2 && plat::TickCount() < until) plat::Sleep(1);
     std::uint8_t in[2] = {};
-    EXPECT_EQ(port->Read(in, 2), 2);
+    int read = 0;
+    while (read < 2 && port->WaitForInput(5000)) read += port->Read(in + read, 2 - read);
+    EXPECT_EQ(read, 2);
     EXPECT_EQ(in[1], 0xDC);
 
     // No modem-control lines on a pseudo-terminal: CTS and DSR follow DTR, RI stays off.
@@ -170,6 +203,25 @@ TEST(TermiosPort, PseudoTerminalCarriesBytesAndActsAsATwoWireAdapter) {
     port->SetDTR(false);
     EXPECT_FALSE(port->CTS());
     EXPECT_FALSE(port->RI());
+}
+
+TEST(SerialPorts, ABaudRateTheLayerDoesNotListIsRefusedAndLeavesThePortAsItWas) {
+    sim::PtyIo pty;
+    ASSERT_TRUE(pty.Ok());
+    SimPort simulated(SimCable::TwoWire);
+    std::unique_ptr<plat::SerialPort> device = plat::OpenSerialDevice(pty.SlavePath());
+    ASSERT_TRUE(device);
+    for (plat::SerialPort* port : {simulated.host.get(), device.get()}) {
+        ASSERT_TRUE(port->Configure({57600, false}));
+        for (int baud : {14400, 56000, 128000, 0, -9600}) {
+            EXPECT_FALSE(port->Configure({baud, true})) << baud;
+            EXPECT_EQ(port->Settings().BaudRate, 57600) << baud;
+            EXPECT_FALSE(port->Settings().AbortOnError) << baud;
+        }
+        EXPECT_TRUE(port->Configure({9600, true}));
+        EXPECT_EQ(port->Settings().BaudRate, 9600);
+    }
+    EXPECT_EQ(plat::SimDeviceEnd(simulated.wire).HostBaudRate(), 9600);
 }
 
 }  // namespace

@@ -79,8 +79,7 @@ TEST(Thread, ShutDownWakesAndJoinsEveryRegisteredThread) {
     b.SetName("B");
     a.Start();
     b.Start();
-    plat::Sleep(10);
-    EXPECT_GE(plat::ThreadRegistry::RunningCount(), 2);
+    EXPECT_GE(plat::ThreadRegistry::RunningCount(), 2);  // registered when started
     EXPECT_TRUE(plat::ThreadRegistry::TerminateAndJoinAll(2000));
     EXPECT_TRUE(a.Finished());
     EXPECT_TRUE(b.Finished());

@@ -50,8 +50,8 @@ TEST(TextTable, FormatEntriesKeepTheirCapacityAndTemplates) {
     EXPECT_EQ(f[20].Capacity(), 100);
     EXPECT_EQ(f[89].Text(), " (%d Channels)");
     EXPECT_EQ(f[89].Capacity(), 20);
-    EXPECT_EQ(Sprintf(f[21].c_str(), "Orlenta", " ", 8.42, " HATPRO"),
-              "Orlenta  (Version 8.42), Radiometer: HATPRO");
+    EXPECT_EQ(Sprintf(f[21].c_str(), "Orlenta", " ", 8.42, " QWV-KOLVAR"),
+              "Orlenta  (Version 8.42), Radiometer: QWV-KOLVAR");
 }
 
 TEST(TextTable, AFormatEntryCutsATextLongerThanItsCapacity) {

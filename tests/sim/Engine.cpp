@@ -39,9 +39,18 @@ void Engine::Run(const std::atomic<bool>& stop) {
 
 // ---- Helpers
 
+bool Engine::WaitingForHost() const {
+    // Pending first: the engine stops waiting before it takes anything, so whatever the host
+    // sent is either still pending here or the engine no longer counts as waiting.
+    return !io_.Pending() && waiting_.load();
+}
+
 bool Engine::Pump(int timeoutMs) {
     plat::SimHostEvent e;
-    if (!io_.Next(e, timeoutMs)) return false;
+    waiting_ = true;
+    const bool came = io_.WaitForHost(timeoutMs);
+    waiting_ = false;
+    if (!came || !io_.Take(e)) return false;
     if (e.kind == plat::SimHostEvent::Data) {
         rx_.insert(rx_.end(), e.bytes.begin(), e.bytes.end());
     } else if (e.line == plat::SimLine::RTS) {

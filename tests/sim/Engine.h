@@ -19,7 +19,14 @@ namespace sim {
 class DeviceIo {
   public:
     virtual ~DeviceIo() = default;
-    virtual bool Next(plat::SimHostEvent& e, int timeoutMs) = 0;
+    // Waits up to timeoutMs until something from the host is there to take, without taking it;
+    // false when nothing came (or Interrupt ended the wait).
+    virtual bool WaitForHost(int timeoutMs) = 0;
+    // Takes what the host sent; false when nothing is there.
+    virtual bool Take(plat::SimHostEvent& e) = 0;
+    // Whether something the host sent waits to be taken.
+    virtual bool Pending() = 0;
+    bool Next(plat::SimHostEvent& e, int timeoutMs) { return WaitForHost(timeoutMs) && Take(e); }
     virtual void Write(const std::uint8_t* data, int n, std::uint32_t hostErrors = 0) = 0;
     virtual void SetLine(plat::SimLine, bool) {}
     virtual void InjectHostErrors(std::uint32_t) {}
@@ -30,7 +37,9 @@ class DeviceIo {
 class SimPairIo : public DeviceIo {
   public:
     explicit SimPairIo(std::shared_ptr<plat::SimWire> wire) : end_(std::move(wire)) {}
-    bool Next(plat::SimHostEvent& e, int timeoutMs) override { return end_.Next(e, timeoutMs); }
+    bool WaitForHost(int timeoutMs) override { return end_.WaitForHostEvent(timeoutMs); }
+    bool Take(plat::SimHostEvent& e) override { return end_.Next(e, 0); }
+    bool Pending() override { return end_.HostEventsWaiting(); }
     void Write(const std::uint8_t* data, int n, std::uint32_t hostErrors = 0) override {
         end_.Write(data, n, hostErrors);
     }
@@ -68,6 +77,9 @@ class Engine {
     Engine(Instrument& instrument, Faults& faults, std::mutex& faultMutex, WireLog& log, DeviceIo& io);
     // Serves the line until stop is set.
     void Run(const std::atomic<bool>& stop);
+    // Whether the engine waits for the host with nothing of the host's left to take: whatever
+    // comes next on the line comes from the host (or from a time-out of the engine's own).
+    bool WaitingForHost() const;
 
   private:
     // Takes the next event; data goes to the byte queue, line changes to the tracked state.
@@ -103,6 +115,7 @@ class Engine {
     bool rts_ = false, dtr_ = false;
     bool rtsRose_ = false;
     std::optional<Bytes> pending_;
+    std::atomic<bool> waiting_{false};  // waiting for the host, nothing taken yet
 };
 
 }  // namespace sim

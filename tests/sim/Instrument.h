@@ -68,6 +68,9 @@ void ModelChannels(int model, std::vector<double>& rec1, std::vector<double>& re
 // Models with a second, external elevation drive report their calibration stepper too.
 bool HasExternalElevation(int model);
 
+// Seconds since 2001-01-01 00:00:00 of the host's UTC clock.
+std::int32_t HostSeconds2001();
+
 // A command the instrument received, with the time it arrived.
 struct ReceivedCommand {
     std::string Letters;
@@ -134,8 +137,5 @@ class Instrument {
     // A power cycle: clock, programmed rate, pending messages and roles are lost.
     void Restart();
 };
-
-// Seconds since 2001-01-01 00:00:00 of the host's UTC clock.
-std::int32_t HostSeconds2001();
 
 }  // namespace sim

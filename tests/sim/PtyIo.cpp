@@ -34,7 +34,7 @@ PtyIo::~PtyIo() {
         if (fd >= 0) close(fd);
 }
 
-bool PtyIo::Next(plat::SimHostEvent& e, int timeoutMs) {
+bool PtyIo::WaitForHost(int timeoutMs) {
     struct pollfd fds[2] = {{master_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
     if (poll(fds, 2, timeoutMs) <= 0) return false;
     if (fds[1].revents & POLLIN) {
@@ -42,6 +42,10 @@ bool PtyIo::Next(plat::SimHostEvent& e, int timeoutMs) {
         if (read(wake_[0], &c, 1) < 0) return false;
         return false;
     }
+    return (fds[0].revents & POLLIN) != 0;
+}
+
+bool PtyIo::Take(plat::SimHostEvent& e) {
     std::uint8_t buf[4096];
     const ssize_t n = read(master_, buf, sizeof buf);
     if (n <= 0) {
@@ -52,6 +56,15 @@ bool PtyIo::Next(plat::SimHostEvent& e, int timeoutMs) {
     e.bytes.assign(buf, buf + n);
     if (log_) log_->Add(WireEntry::HostBytes, e.bytes);
     return true;
+}
+
+bool PtyIo::Pending() {
+    // poll, not FIONREAD: it first moves what the host wrote across the pseudo-terminal, which
+    // FIONREAD would not yet count.
+    struct pollfd p {
+        master_, POLLIN, 0
+    };
+    return poll(&p, 1, 0) > 0 && (p.revents & POLLIN) != 0;
 }
 
 void PtyIo::Write(const std::uint8_t* data, int n, std::uint32_t) {

@@ -18,7 +18,9 @@ class PtyIo : public DeviceIo {
     // Records the bytes of both directions in the log.
     void SetLog(WireLog* log) { log_ = log; }
 
-    bool Next(plat::SimHostEvent& e, int timeoutMs) override;
+    bool WaitForHost(int timeoutMs) override;
+    bool Take(plat::SimHostEvent& e) override;
+    bool Pending() override;
     void Write(const std::uint8_t* data, int n, std::uint32_t hostErrors = 0) override;
     void Interrupt() override;
 

@@ -1,8 +1,21 @@
 #include "sim/RadiometerSim.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace sim {
 
 namespace {
+// The engines that run, for AllInstrumentsWaitingForHost.
+std::mutex& RunningMutex() {
+    static std::mutex m;
+    return m;
+}
+std::vector<const Engine*>& Running() {
+    static std::vector<const Engine*> r;
+    return r;
+}
+
 const char* LineName(plat::SimLine l) {
     switch (l) {
         case plat::SimLine::RTS:
@@ -63,13 +76,28 @@ void RadiometerSim::Serve(std::unique_ptr<DeviceIo> io) {
     StartEngine();
 }
 
+bool AllInstrumentsWaitingForHost() {
+    std::lock_guard<std::mutex> lock(RunningMutex());
+    return std::all_of(Running().begin(), Running().end(),
+                       [](const Engine* e) { return e->WaitingForHost(); });
+}
+
 void RadiometerSim::StartEngine() {
     stop_ = false;
     engine_ = std::make_unique<Engine>(instrument_, faults_, faultMutex_, log_, *io_);
+    {
+        std::lock_guard<std::mutex> lock(RunningMutex());
+        Running().push_back(engine_.get());
+    }
     thread_ = std::thread([this] { engine_->Run(stop_); });
 }
 
 void RadiometerSim::Stop() {
+    if (engine_) {
+        std::lock_guard<std::mutex> lock(RunningMutex());
+        auto& r = Running();
+        r.erase(std::remove(r.begin(), r.end(), engine_.get()), r.end());
+    }
     if (thread_.joinable()) {
         stop_ = true;
         io_->Interrupt();

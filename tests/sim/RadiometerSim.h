@@ -15,6 +15,10 @@
 
 namespace sim {
 
+// Whether every simulated instrument whose engine runs waits for its host, with nothing the host
+// sent left to take (true when none runs). The tests' link clock lets time pass only then.
+bool AllInstrumentsWaitingForHost();
+
 class RadiometerSim {
   public:
     explicit RadiometerSim(int model = 3, LineMode mode = LineMode::TwoWire);

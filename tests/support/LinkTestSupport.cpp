@@ -1,5 +1,7 @@
 #include "support/LinkTestSupport.h"
 
+#include <algorithm>
+
 #include "calibration/TAbsCal.h"
 #include "diagnostics/TDiag.h"
 #include "link/TCommunicationError.h"
@@ -30,21 +32,46 @@ bool WaitForLinkThreads(int timeoutMs) {
         timeoutMs);
 }
 
-std::time_t FastClock(std::time_t*) {
-    return static_cast<std::time_t>(plat::TickCount() / 20);
+namespace {
+// While an instrument works, a waiting link looks at its line again after this much real time.
+constexpr int kWorkingSliceMs = 10;
+}  // namespace
+
+std::int64_t& PacedClock::Own() {
+    return passed_[std::this_thread::get_id()];
 }
 
-std::int32_t PollsFor(int ms) {
-    auto wire = plat::MakeSimWire(plat::SimCable::SixWire);
-    plat::RegisterSimPort(99, wire);
-    auto port = plat::OpenComPort(99);
-    std::int64_t n = 0;
-    const std::uint64_t end = plat::TickCount() + 20;
-    while (plat::TickCount() < end)
-        for (int i = 0; i < 1000; ++i, ++n) port->CTS();
-    port.reset();
-    plat::UnregisterSimPort(99);
-    return static_cast<std::int32_t>(n * ms / 20);
+std::int64_t PacedClock::Now_ms() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return start_ + Own();
+}
+
+bool PacedClock::Wait(int ms, const std::function<bool(int)>& wait) {
+    for (;;) {
+        // Whether the instruments all wait is asked before the line is looked at: what an
+        // instrument sent before it began to wait is then on the line.
+        const bool instrumentsWait = sim::AllInstrumentsWaitingForHost();
+        if (wait(0)) return true;
+        if (instrumentsWait || ms <= 0) break;
+        if (wait(kWorkingSliceMs)) return true;
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    Own() += std::max(ms, 0);
+    jumped_ += std::max(ms, 0);
+    return false;
+}
+
+void PacedClock::Restart(std::int64_t startMs) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    start_ = startMs;
+    passed_.clear();
+    jumped_ = 0;
+}
+
+PacedClock& TestClock() {
+    // Never destroyed: a link thread still inside a wait when a test ends must find it.
+    static PacedClock* clock = new PacedClock;
+    return *clock;
 }
 
 std::vector<sim::Bytes> Received(sim::RadiometerSim& s, const std::string& letters) {
@@ -57,7 +84,7 @@ void ResetLink() {
     // A pair measurement joined by a test ends before the next test begins.
     if (r.MS_Thread_Running) {
         r.Pair_Meas_State = 3;
-        PumpUntil([] { return RAD.MS_Thread_Running == 0; }, 5000);
+        PumpUntil([] { return RAD.MS_Thread_Running == 0; });
     }
     r.Close_Ports();
     r.hComPort[2].reset();
@@ -82,9 +109,10 @@ void ResetLink() {
     r.Azimuth_Positioner_Type = {2, 2};
     r.GPS_Status = {-1, -1};
     r.Azimuth_Drive_Found = 0;
-    r.HandshakeCount = {0, 0, 0};
+    r.HandshakeTimeOut = {0, 0, 0};
     r.Temperature_Unit = 1;
-    r.Seconds_Clock = &FastClock;
+    TestClock().Restart();
+    r.Link_Clock = &TestClock();
     for (auto& e : r.hConnectDone) e.Reset();
     ETHCOM.Use_TCP = {0, 0};
     ETHCOM.TCP_Selected = {0, 0};
@@ -141,7 +169,7 @@ void OpenLink::Attach(int ms, sim::LineMode mode, int model, int port) {
     RAD.Is2Wire[ms] = mode == sim::LineMode::TwoWire;
     const int baud = mode == sim::LineMode::TwoWire ? 115200 : 9600;
     RAD.hComPort[ms]->Configure({baud, mode == sim::LineMode::TwoWire});
-    if (mode == sim::LineMode::SixWire) RAD.HandshakeCount[ms] = PollsFor(1000);
+    RAD.HandshakeTimeOut[ms] = mode == sim::LineMode::TwoWire ? 50 : 20000;
     RAD.Connected = 1;
 }
 

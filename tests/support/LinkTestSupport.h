@@ -4,25 +4,50 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 
+#include "link/LinkClock.h"
 #include "link/Radiometer.h"
 #include "sim/RadiometerSim.h"
 
 namespace linktest {
 
-// Runs the main thread's work until pred holds or timeoutMs passed; pred's last value.
-bool PumpUntil(const std::function<bool()>& pred, int timeoutMs = 5000);
+// Runs the main thread's work until pred holds or timeoutMs passed; pred's last value. The
+// default bounds only a test that fails: a busy machine may take long for what it waits for.
+bool PumpUntil(const std::function<bool()>& pred, int timeoutMs = 30000);
 // Waits until no port-scan, connection or post-connection thread runs.
-bool WaitForLinkThreads(int timeoutMs = 10000);
+bool WaitForLinkThreads(int timeoutMs = 60000);
 // Puts RAD, ETHCOM and the link windows back into the state of a fresh start.
 void ResetLink();
-// A one-second clock that ticks every 20 ms, so that the poll budget is measured in 60 ms.
-std::time_t FastClock(std::time_t*);
-// Polls of a modem line that take about ms milliseconds on this host (for six-wire budgets).
-std::int32_t PollsFor(int ms);
+// The link's clock in the tests: simulated time, paced by the simulated instruments. It stands
+// while an instrument works, however long the machine takes for it, and jumps over the rest of
+// a wait once every instrument waits for the host: a time-out then means that the instrument had
+// nothing more to say, never that the machine was busy, and it costs no real time. Each thread
+// of the link has a time of its own, so that one thread's time-out does not move another's.
+class PacedClock : public LinkClock {
+  public:
+    std::int64_t Now_ms() override;
+    bool Wait(int ms, const std::function<bool(int)>& wait) override;
+    // Starts every thread's time anew at startMs.
+    void Restart(std::int64_t startMs = 0);
+    // The time jumped over so far, by all threads.
+    std::int64_t Jumped_ms() const { return jumped_.load(); }
+
+  private:
+    std::int64_t& Own();
+    std::mutex mutex_;
+    std::int64_t start_ = 0;
+    std::map<std::thread::id, std::int64_t> passed_;
+    std::atomic<std::int64_t> jumped_{0};
+};
+// The clock ResetLink gives the link.
+PacedClock& TestClock();
 // Payloads of the commands the instrument received with the letters.
 std::vector<sim::Bytes> Received(sim::RadiometerSim& s, const std::string& letters);
 
@@ -33,7 +58,8 @@ class LinkTest : public ::testing::Test {
     void TearDown() override;
 };
 
-// A radiometer simulated on COM<port> whose port is open as slot ms of RAD, as after a scan.
+// A radiometer simulated on COM<port> whose port is open as slot ms of RAD, as after a scan
+// (with the scan's handshake time-out).
 class OpenLink : public LinkTest {
   protected:
     void Attach(int ms, sim::LineMode mode, int model = 3, int port = 7);
