@@ -84,10 +84,11 @@ class SkyObjectPositions : public AcquisitionTest {
             EXPECT_TRUE(between(first[i].elevation, last[i].elevation)) << i << ": " << el;
             const float azFirst = first[i].azimuth, azLast = last[i].azimuth;
             // Near north the azimuth may pass 360 between the readings.
-            if (std::abs(azFirst - azLast) < 180.0f)
+            if (std::abs(azFirst - azLast) < 180.0f) {
                 EXPECT_TRUE(az >= std::min(azFirst, azLast) - 0.02f &&
                             az <= std::max(azFirst, azLast) + 0.02f)
                     << i << ": " << az;
+            }
         }
         EXPECT_TRUE(AzimuthAdjustment->SunPos.Enabled());
         EXPECT_EQ(AzimuthAdjustment->Sun_Elevation.load(), u.ObjElevation[0]);
@@ -100,7 +101,7 @@ TEST_F(SkyObjectPositions, WithALinkTheRadiometersClockIsTheMomentShown) {
     {
         std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
         Inst().UseClock(std::make_shared<sim::ManualClock>());  // stands at 760000000 s
-        Inst().ClockOffset = -3 * 86400 - 3723;  // the radiometer's clock is days behind
+        Inst().ClockOffset = -3 * 86400 - 3723;                 // the radiometer's clock is days behind
     }
     const plat::DateTimeParts before = plat::Clock::UtcNow();
     ASSERT_TRUE(Run(3));

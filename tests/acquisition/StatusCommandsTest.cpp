@@ -54,7 +54,8 @@ TEST_F(StatusCommandsTest, TheOnlineTimerPollsTheStatusEachTickAndClearsTheCalib
 TEST_F(StatusCommandsTest, ClockIsSentAsUtcBytes) {
     {
         std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
-        Inst().UseClock(std::make_shared<sim::ManualClock>());  // stands at 760000000 s: the instrument's clock then shows what it was set to
+        Inst().UseClock(std::make_shared<sim::ManualClock>());  // stands at 760000000 s: the instrument's
+                                                                // clock then shows what it was set to
     }
     const std::int32_t first = sim::HostSeconds2001();
     ASSERT_TRUE(Run(5));
