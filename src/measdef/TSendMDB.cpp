@@ -67,7 +67,7 @@ TSendMDB::TSendMDB() {
     namespace dd = plat::dragdrop;
     dd::SetAutomatic(&MDF_MBF_Dir, true);
     dd::OnStartDrag(&MDF_MBF_Dir, [this] { MDF_MBF_DirStartDrag(); });
-    dd::OnDragOver(&MDF_MBF_Dir, [this](plat::Control* s, int, int) {
+    dd::OnDragOver(&MDF_MBF_Dir, [](plat::Control* s, int, int) {
         auto* l = dynamic_cast<plat::ListBox*>(s);
         const std::string item = l ? l->Item(l->ItemIndex()) : std::string();
         return l && !item.empty() && item[0] != ' ';
