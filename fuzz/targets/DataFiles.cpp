@@ -21,12 +21,12 @@ template <class Info, class Record>
 std::function<void(const std::string&)> Reader(bool (Files::*open)(const std::string&, Info*),
                                                bool (Files::*read)(const std::string&, const Info&,
                                                                    std::int64_t, std::int64_t,
-                                                                   std::vector<Record>&)) {
+                                                                   Record_Table<Record>&)) {
     return [open, read](const std::string& path) {
         Info info;
         if (!(FileStore.*open)(path, &info)) return;
         const std::int64_t n = info.SampleCount;
-        std::vector<Record> records;
+        Record_Table<Record> records;
         (FileStore.*read)(path, info, 0, std::min<std::int64_t>(n, 64), records);
         (FileStore.*read)(path, info, n - 1, 1, records);
         (FileStore.*read)(path, info, n - 2, 5, records);
@@ -69,7 +69,7 @@ const std::vector<Kind_Reader>& Readers() {
              HPC_File_Info info;
              if (!FileStore.open_HPC_file(path, &info)) return;
              const std::int64_t n = info.SampleCount;
-             std::vector<Profile_Record> records;
+             Record_Table<Profile_Record> records;
              FileStore.read_profile_records(path, info, 0, std::min<std::int64_t>(n, 64), records);
              FileStore.read_RH_records(path, info, 0, std::min<std::int64_t>(n, 64), records);
              FileStore.read_RH_records(path, info, n - 2, 5, records);

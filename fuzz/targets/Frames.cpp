@@ -8,9 +8,9 @@
 // the chunk before, as soon as the host finds its input queue empty (the first chunk arrives
 // either way).
 //
-// Time: the receiver's time-outs run on the clock and its pauses on Sleep; this program links
-// both to a virtual clock that moves 20 ms at each reading, so a time-out costs no real time
-// (the linker wraps plat::Clock::UtcNow and plat::Sleep, see CMakeLists.txt).
+// Time: the receiver's time-outs, waits and pauses run on the link's clock; this program gives
+// the link a virtual clock that moves 20 ms at each reading and jumps over every wait that the
+// port does not end at once, so a time-out costs no real time.
 //
 // Seeds: frames built by the program's own two-wire sender, as its blocks reach the receiver.
 #include <cstring>
@@ -19,36 +19,30 @@
 #include <vector>
 
 #include "FuzzTarget.h"
+#include "link/LinkClock.h"
 #include "link/Radiometer.h"
-#include "platform/Clock.h"
 #include "platform/SerialPort.h"
 
 // ---- The virtual clock
 
 namespace {
-std::int64_t gVirtualMs = 0;
-constexpr std::int64_t kStepMs = 20;
-constexpr std::int64_t kDayMs = 86400000;
+
+class Virtual_Link_Clock : public LinkClock {
+  public:
+    std::int64_t Now_ms() override { return now_ms_ += kStepMs; }
+    // The port is only asked whether the awaited thing is there; if not, the time passes.
+    bool Wait(int ms, const std::function<bool(int)>& wait) override {
+        if (wait(0)) return true;
+        now_ms_ += ms > 0 ? ms : 0;
+        return false;
+    }
+
+  private:
+    static constexpr std::int64_t kStepMs = 20;
+    std::int64_t now_ms_ = 0;
+};
+
 }  // namespace
-
-plat::DateTimeParts Virtual_UtcNow() asm("__wrap__ZN4plat5Clock6UtcNowEv");
-plat::DateTimeParts Virtual_UtcNow() {
-    gVirtualMs = (gVirtualMs + kStepMs) % kDayMs;
-    plat::DateTimeParts t;
-    t.Year = 2024;
-    t.Month = 6;
-    t.Day = 1;
-    t.Hour = static_cast<int>(gVirtualMs / 3600000);
-    t.Minute = static_cast<int>(gVirtualMs / 60000 % 60);
-    t.Second = static_cast<int>(gVirtualMs / 1000 % 60);
-    t.Millisecond = static_cast<int>(gVirtualMs % 1000);
-    return t;
-}
-
-void Virtual_Sleep(std::uint32_t ms) asm("__wrap__ZN4plat5SleepEj");
-void Virtual_Sleep(std::uint32_t ms) {
-    gVirtualMs = (gVirtualMs + ms) % kDayMs;
-}
 
 namespace {
 
@@ -95,6 +89,19 @@ class Scripted_Port : public plat::SerialPort {
     bool CTS() override { return Next_Line_Bit(); }
     bool DSR() override { return Next_Line_Bit(); }
     bool RI() override { return Next_Line_Bit(); }
+    std::uint32_t ModemStatus() override {
+        std::uint32_t lines = 0;
+        if (CTS()) lines |= plat::modem::CTS;
+        if (DSR()) lines |= plat::modem::DSR;
+        if (RI()) lines |= plat::modem::RI;
+        return lines;
+    }
+    bool WaitForInput(int) override {
+        Release_When_Dry();
+        return !queue_.empty() || errors_ != 0;
+    }
+    bool WaitForOutputRoom(int) override { return true; }
+    bool WaitForModemChange(std::uint32_t seen, int) override { return ModemStatus() != seen; }
 
   private:
     void Release() {
@@ -131,7 +138,9 @@ class Scripted_Port : public plat::SerialPort {
 void Run(const std::uint8_t* data, std::size_t size) {
     if (size < 1 + kLineBytes) return;
     RAD.Is2Wire[0] = (data[0] & 1) ? 0 : 1;
-    RAD.HandshakeCount[0] = 64;
+    static Virtual_Link_Clock clock;
+    RAD.Link_Clock = &clock;
+    RAD.HandshakeTimeOut[0] = 1280;  // 64 polls of 20 ms
     RAD.hComPort[0] = std::make_unique<Scripted_Port>(data + 1, data + 1 + kLineBytes, size - 1 - kLineBytes);
     static std::uint8_t payload[FrameBufferSize];
     int length = 0;
@@ -177,6 +186,10 @@ class Capture_Port : public plat::SerialPort {
     bool CTS() override { return false; }
     bool DSR() override { return false; }
     bool RI() override { return false; }
+    std::uint32_t ModemStatus() override { return 0; }
+    bool WaitForInput(int) override { return answer_ >= 0; }
+    bool WaitForOutputRoom(int) override { return true; }
+    bool WaitForModemChange(std::uint32_t, int) override { return false; }
 
   private:
     bool announced_ = false;
