@@ -149,6 +149,10 @@ void Decide_Product_Files() {
         IWVWin.TRK_Period_Marker = {-1, -1};
         flag(TMP_TRK);
     }
+    // The radiosonde-style export of each file period needs the whole profile set (humidity and
+    // temperature profiles and the surface sensors) and is written only with ASCII output on.
+    FileStore.RAOB_Enabled =
+        produced(pHPC) && produced(pTPC) && produced(pMET) && Form1->GenASCII != 0 ? 1 : 0;
 }
 
 }  // namespace

@@ -268,6 +268,15 @@ class Files {
     void append_relative_humidity(const std::string& finalHPCName);
     float RHMin = RH_Start_Min, RHMax = RH_Start_Max;  // running extremes of the staged profiles
 
+    // ---- Calibration logs: "CAL.LOG" of the master and "S_CAL.LOG" of the slave, in the program
+    //      directory (CalibrationLog.cpp)
+    // Appends the slot's latest calibration results in RAD as one entry: kind 0 gain calibration,
+    // 1 noise calibration, 3 sky tipping (tipStatus: its status word; 0 for the others); time is
+    // the sample time that reported the end of the calibration. A missing log is created; a log
+    // past its size limit, or of an older layout, is first moved to a name carrying the dates of
+    // its first and last entry. Failures are logged by the file layer; nothing is reported.
+    void update_log_file(int kind, std::int32_t tipStatus, std::int32_t time, int ms);
+
     // ---- Configuration file
     // Writes "VT9K.CFG" in the program directory from the current settings; the previous file is
     // replaced only by a complete new one.
@@ -317,6 +326,8 @@ class Files {
     std::string RAOBBaseName;  // base name of the pending export
     std::array<std::uint8_t, 30> TMPStarted{};  // the type's ".TMP" was created and not yet completed
     std::atomic<std::uint8_t> RAOBBusy{0};
+    // The profile set is complete: the measurement produces humidity and temperature profiles
+    // and surface sensor data with ASCII output on, so each finished set is exported.
     std::uint8_t RAOB_Enabled = 0;
     std::uint8_t MetSwissFormat = 0;
     std::uint8_t RAOBSource = 0;

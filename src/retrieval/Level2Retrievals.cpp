@@ -10,9 +10,6 @@
 #include "shell/TOKMess.h"
 #include "shell/TextFormat.h"
 
-std::function<void(const std::string&)> Level2_Retrievals::Retrieval_Name_Shown;
-std::function<void(int, bool)> Level2_Retrievals::SPC_Source_Changed;
-
 namespace {
 
 constexpr Retrieval_Owner::Owner_Names kNames{"Level2Processing", "TLevel2Process",
@@ -59,7 +56,9 @@ std::int32_t Level2_Retrievals::Sample_Time() const {
 void Level2_Retrievals::Show_Retrieval_Name() {
     const std::string text = RetrievalText;
     plat::MainThread::Send([text] {
-        if (Retrieval_Name_Shown) Retrieval_Name_Shown(text);
+        if (!Form1) return;
+        Form1->RetrievalList.AddItem(text);
+        Form1->RetrievalList.SetItemIndex(0);
     });
 }
 
@@ -74,8 +73,9 @@ void Level2_Retrievals::Disable_SPC_Source() {
     const int product = CallbackSlot;
     if (product != PS_LWP && product != PS_IWV) return;
     plat::MainThread::Send([product] {
-        if (Form1) Form1->RetrievalSource[static_cast<std::size_t>(product)] = 0;
-        if (SPC_Source_Changed) SPC_Source_Changed(product, false);
+        if (!Form1) return;
+        Form1->Set_Retrieval_Source(product, false);
+        Form1->Retrieval_Source_Button(product)->SetEnabled(false);
     });
 }
 
@@ -83,7 +83,7 @@ void Level2_Retrievals::Enable_SPC_Source() {
     const int product = CallbackSlot;
     if (product != PS_LWP && product != PS_IWV) return;
     plat::MainThread::Send([product] {
-        if (SPC_Source_Changed) SPC_Source_Changed(product, true);
+        if (Form1) Form1->Retrieval_Source_Button(product)->SetEnabled(true);
     });
 }
 

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "retrieval/ThreadRetrievals.h"
@@ -19,15 +18,12 @@ class Level2_Retrievals : public Thread_Retrievals {
     void Load_Retrievals();
 
     // ---- Main-thread steps of the loading (each waits until the main thread has run it)
-    void Show_Retrieval_Name();     // RetrievalText into the list of loaded retrievals
+    // RetrievalText into the main window's list of loaded retrievals, whose first entry is shown.
+    void Show_Retrieval_Name();
     void Show_Missing_Retrieval();  // the missing-retrieval message for RetrievalText
-    void Disable_SPC_Source();      // LWP or IWV (CallbackSlot) back to the sample's temperatures
-    void Enable_SPC_Source();
-
-    // The main window connects these to its list of loaded retrievals and to the SPC buttons of
-    // the LWP and IWV products.
-    static std::function<void(const std::string&)> Retrieval_Name_Shown;
-    static std::function<void(int product, bool enabled)> SPC_Source_Changed;
+    // LWP or IWV (CallbackSlot) back to the sample's temperatures, its source button disabled.
+    void Disable_SPC_Source();
+    void Enable_SPC_Source();  // the source button of LWP or IWV (CallbackSlot) enabled
 
     std::string RetrievalText;
     int CallbackSlot = 0;

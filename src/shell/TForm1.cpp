@@ -157,6 +157,17 @@ TForm1::TForm1()
         c->Hide();
     for (plat::Panel* p : {&ObstRang1Max_ON_OFF, &ObstRang2Max_ON_OFF, &ObstRang3Max_ON_OFF})
         p->SetColor(plat::colors::Gray);
+    for (int product : {0, 1}) {
+        plat::Button* b = Retrieval_Source_Button(product);
+        b->SetBounds(8, 14, 36, 18);
+        b->SetEnabled(false);
+        b->OnClick = [this, product] {
+            Set_Retrieval_Source(product, RetrievalSource[static_cast<std::size_t>(product)] == 0);
+        };
+    }
+    GCExecute.OnClick = [this] { Start_Calibration_Now(20); };
+    NCExecute.OnClick = [this] { Start_Calibration_Now(21); };
+    SCExecute.OnClick = [this] { Start_Calibration_Now(22); };
     Build_Link_Controls();
     Bind_Readouts();
     Wire_Shell_Commands();

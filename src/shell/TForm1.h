@@ -330,7 +330,20 @@ class TForm1 : public plat::Form, public MainWindowPanels, public MeasurementRea
     plat::Font hFontBodoni;
     plat::Font hFontArial;
 
+    // ---- The Execute buttons of the automatic calibrations: start code 20 (gain), 21 (noise) or
+    // 22 (sky tipping) to the master and to a connected slave; the three buttons stay grey until a
+    // data package reports no calibration in progress.
+    void Start_Calibration_Now(std::uint8_t code);
+
+    // ---- Retrieval source of the LWP and IWV products (0 LWP, 1 IWV): set, the product's
+    // retrieval takes its brightness temperatures from the spectrum; clear, from the sample. The
+    // button of the product shows "BRT" while it is set and "SPC" while it is clear; the level-2
+    // thread enables it once the product's retrieval channels are all found in the spectrum.
+    void Set_Retrieval_Source(int product, bool fromSpectrum);
+    plat::Button* Retrieval_Source_Button(int product);
+
     // ---- Controls
+    plat::Button LWPSPCbut{&LWPGB, "SPC"}, IWVSPCbut{&IWVGB, "SPC"};
     plat::Panel MutexMessage;
     plat::Timer StartTimer;
     plat::ComboBox CombMTemp;

@@ -212,3 +212,19 @@ void TForm1::LocalSettingsExecute() {
 void TForm1::ScreenSizeExecute() {
     if (AppSize) AppSize->ShowForm();
 }
+
+plat::Button* TForm1::Retrieval_Source_Button(int product) {
+    return product == 0 ? &LWPSPCbut : product == 1 ? &IWVSPCbut : nullptr;
+}
+
+void TForm1::Set_Retrieval_Source(int product, bool fromSpectrum) {
+    if (product < 0 || product >= static_cast<int>(RetrievalSource.size())) return;
+    RetrievalSource[static_cast<std::size_t>(product)] = fromSpectrum ? 1 : 0;
+    if (plat::Button* b = Retrieval_Source_Button(product)) b->SetCaption(fromSpectrum ? "BRT" : "SPC");
+}
+
+void TForm1::Start_Calibration_Now(std::uint8_t code) {
+    for (plat::Button* b : {&GCExecute, &NCExecute, &SCExecute}) b->SetEnabled(false);
+    RAD.Post_Utility_Command(code, 0);
+    if (RAD.Slave_Connected) RAD.Post_Utility_Command(code, 1);
+}

@@ -5,13 +5,14 @@
 #include <functional>
 
 #include "acquisition/AcquisitionTestSupport.h"
-#include "acquisition/MeasurementServices.h"
 #include "diagnostics/TDiag.h"
 #include "live/BLBWindow.h"
 #include "live/HKDWindow.h"
 #include "live/IRTWindow.h"
 #include "live/METWindows.h"
+#include "platform/Files.h"
 #include "sim/SimFrame.h"
+#include "support/TempDir.h"
 #include "viewers/Map2D.h"
 
 namespace {
@@ -173,10 +174,7 @@ TEST_F(DataPackageTest, SectionsThatEndAPackage) {
 }
 
 TEST_F(DataPackageTest, CalibrationResultsAreReadOnceAfterTheCalibrationEnds) {
-    std::vector<int> logged;
-    acquisition::Calibration_Log = [&logged](int kind, int sub, std::int32_t, int) {
-        logged.push_back(kind * 1000 + sub);
-    };
+    plat::fs::DeleteFile(testsupport::ProgramDir() + "CAL.LOG");
     auto& m = Inst().Meas;
     m.Contents = 0x0020;
     m.CalState = 0x01 | 0x04;  // gain calibration and sky tipping running
@@ -189,7 +187,10 @@ TEST_F(DataPackageTest, CalibrationResultsAreReadOnceAfterTheCalibrationEnds) {
     EXPECT_EQ(Inst().Received("C3").size(), 1u);
     EXPECT_EQ(Inst().Received("C5").size(), 1u);
     EXPECT_TRUE(Inst().Received("C4").empty());
-    EXPECT_EQ(logged, (std::vector<int>{0, 3002}));
+    // One gain calibration and one sky tipping logged (the header's three counters).
+    const std::string log = testsupport::ReadFileBytes(testsupport::ProgramDir() + "CAL.LOG");
+    ASSERT_GE(log.size(), 24u);
+    EXPECT_EQ(log.substr(12, 12), std::string("\x01\0\0\0\0\0\0\0\x01\0\0\0", 12));
     EXPECT_NEAR(RAD.Cal_Gain[0][13], 5000 * 2e-7f, 1e-9);  // the sky tipping read last
     EXPECT_EQ(RAD.SkyTip_Points[0], 2);
     EXPECT_NEAR(RAD.SkyTip_Curve2[0][7 + 1][1], 0.04f, 1e-6);  // receiver 2 from entry 7
@@ -197,13 +198,14 @@ TEST_F(DataPackageTest, CalibrationResultsAreReadOnceAfterTheCalibrationEnds) {
     EXPECT_NEAR(RAD.SkyTip_LinCor[0][0], 0.999f, 1e-6);
     EXPECT_EQ(Form1->MTippingCal.Caption(), "SUCCESS");
     EXPECT_EQ(Form1->SkyTipSuccess[0], 1);
-    acquisition::Calibration_Log = nullptr;
+    plat::fs::DeleteFile(testsupport::ProgramDir() + "CAL.LOG");
 }
 
 TEST_F(DataPackageTest, SkyTippingResultsWithMoreTipPointsThanTheTablesAreRefused) {
     auto& m = Inst().Meas;
     m.Contents = 0x0020;
     m.SkyTipPoints = 255;  // the tables hold 20
+    plat::fs::DeleteFile(testsupport::ProgramDir() + "CAL.LOG");
     RAD.SkyTip_Points[0] = 7;
     m.CalState = 0x04;  // sky tipping running
     ASSERT_TRUE(Cycle());
@@ -212,6 +214,7 @@ TEST_F(DataPackageTest, SkyTippingResultsWithMoreTipPointsThanTheTablesAreRefuse
     EXPECT_EQ(Inst().Received("C5").size(), 1u);
     EXPECT_TRUE(PumpUntil([] { return !ErrorWindowRoutine().empty(); }));
     EXPECT_EQ(RAD.SkyTip_Points[0], 7);
+    EXPECT_FALSE(plat::fs::FileExists(testsupport::ProgramDir() + "CAL.LOG"));  // nothing logged
     CommunicationError->Timer1.SetEnabled(false);
     RAD.Com_Error_Countdown = 0;
     CommunicationError->Close();

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "acquisition/AcquisitionTestSupport.h"
+#include "files/Files.h"
 #include "files/TemporaryFiles.h"
 #include "live/BRTWindow.h"
 #include "live/IWVWindow.h"
@@ -154,6 +155,34 @@ TEST_F(MeasurementTest, StatusBlockSetsUpProductsNamesAndFilePeriods) {
                                                                  "TPB", "MET", "IRT", "CBH", "BRT", "LPR"}));
     EXPECT_EQ(Form1->TimeRef.Caption(), "LOCAL");
     EXPECT_EQ(Form1->SKDAngles.Items(), (std::vector<std::string>{"90.0°", "30.0°"}));
+}
+
+TEST_F(MeasurementTest, TheProfileSetIsExportedOnlyWhenBothProfilesAndTheSensorsAreMadeWithASCIIOutput) {
+    struct Case {
+        const char* what;
+        std::array<std::uint8_t, 14> modes;
+        std::int32_t ascii;
+        std::uint8_t exported;
+    };
+    const Case cases[] = {
+        {"profiles, sensors, ASCII", {0, 0, 0, 0, 0, 0, 3, 3, 0, 3, 0, 0, 0, 0}, 1, 1},
+        {"no ASCII output", {0, 0, 0, 0, 0, 0, 3, 3, 0, 3, 0, 0, 0, 0}, 0, 0},
+        {"no surface sensors", {0, 0, 0, 0, 0, 0, 3, 3, 0, 0, 0, 0, 0, 0}, 1, 0},
+        {"temperature profile mode 4", {0, 0, 0, 0, 0, 0, 3, 4, 0, 3, 0, 0, 0, 0}, 1, 0},
+        {"no humidity profile", {0, 0, 0, 0, 0, 0, 0, 3, 3, 3, 0, 0, 0, 0}, 1, 0},
+    };
+    Inst().OperationMode = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Inst().Meas.ProductModes = c.modes;
+        Form1->GenASCII = c.ascii;
+        FileStore.RAOB_Enabled = c.exported ? 0 : 1;  // every status block decides anew
+        RAD.A4_Request = 1;
+        ASSERT_TRUE(Cycle());
+        EXPECT_EQ(FileStore.RAOB_Enabled, c.exported);
+    }
+    Form1->GenASCII = 0;
+    FileStore.RAOB_Enabled = 0;
 }
 
 TEST_F(MeasurementTest, RadiometerEndingByItselfIsConfirmed) {

@@ -11,6 +11,7 @@
 #include "measdef/TMeasDef.h"
 #include "platform/Application.h"
 #include "retrieval/RetrievalFixtures.h"
+#include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "support/ProgramWindows.h"
 
@@ -51,10 +52,7 @@ class Loading : public ::testing::Test {
     void SetUp() override {
         testsupport::EnsureProgramWindows();
         Clear_Retrievals();
-        Level2_Retrievals::Retrieval_Name_Shown = [this](const std::string& s) { listed.push_back(s); };
-        Level2_Retrievals::SPC_Source_Changed = [this](int product, bool on) {
-            sources.push_back({product, on});
-        };
+        Form1->RetrievalList.ClearItems();
         RAD.MeasRetrievalCount = 0;
         RAD.ProductMode.fill(0);
         RAD.SPCRetrievalActive = 0;
@@ -64,8 +62,10 @@ class Loading : public ::testing::Test {
         OKMess->Close();
     }
     void TearDown() override {
-        Level2_Retrievals::Retrieval_Name_Shown = nullptr;
-        Level2_Retrievals::SPC_Source_Changed = nullptr;
+        for (int product : {0, 1}) {
+            Form1->Set_Retrieval_Source(product, false);
+            Form1->Retrieval_Source_Button(product)->SetEnabled(false);
+        }
         SetUp_Names({});
         RAD.SPC_Channel_Count = 0;
         OKMess->Close();
@@ -74,9 +74,6 @@ class Loading : public ::testing::Test {
         RAD.MeasRetrievalCount = static_cast<std::int32_t>(names.size());
         for (std::size_t i = 0; i < names.size(); ++i) RAD.MeasRetrievalNames[i] = names[i];
     }
-
-    std::vector<std::string> listed;
-    std::vector<std::pair<int, bool>> sources;
 };
 
 TEST_F(Loading, TheInterfaceSetLoadsOneSlotFromAFullPath) {
@@ -145,8 +142,11 @@ TEST_F(Loading, TheOnlineThreadListsWhatItLoadsAndReportsWhatItCannot) {
         {"lwp_x.ret", "IWV_A.RET", "TMR_C.RET", "XYZ_A.RET", "LWP_BAD.RET", "HPT_E.RET", "RHA_A.RET"});
     TLevel2Process level2(true, 0);
     level2.Load_Retrievals();
-    EXPECT_EQ(listed, (std::vector<std::string>{"??? lwp_x.ret ???", "IWV_A.RET", "TMR_C.RET",
-                                                "??? LWP_BAD.RET ???", "HPT_E.RET", "??? RHA_A.RET ???"}));
+    // The main window's list of loaded retrievals, showing its first entry.
+    EXPECT_EQ(Form1->RetrievalList.Items(),
+              (std::vector<std::string>{"??? lwp_x.ret ???", "IWV_A.RET", "TMR_C.RET", "??? LWP_BAD.RET ???",
+                                        "HPT_E.RET", "??? RHA_A.RET ???"}));
+    EXPECT_EQ(Form1->RetrievalList.ItemIndex(), 0);
     EXPECT_EQ(level2.RetrievalSet->Offset[1][0], 3);
     EXPECT_EQ(level2.RetrievalSet->TmrOffset[0], 260);
     EXPECT_EQ(level2.RetrievalSet->RetType[PS_LWP], -1);  // the refused file leaves its slot empty
@@ -168,15 +168,28 @@ TEST_F(Loading, SpectrumChannelsAreMatchedWithinAMegahertz) {
     RAD.SPC_Frequencies[1] = 22.24f;
     RAD.SPC_Frequencies[2] = 23.1f;
     SetUp_Names({"LWP_S.RET", "IWV_S.RET"});
-    Form1->RetrievalSource[1] = 1;
+    Form1->Set_Retrieval_Source(1, true);
+    Form1->IWVSPCbut.SetEnabled(true);
     TLevel2Process level2(true, 0);
     level2.Load_Retrievals();
     EXPECT_EQ(level2.SPCChannelIndex[0][0], 1);
     EXPECT_EQ(level2.SPCChannelIndex[0][1], 0);
     EXPECT_EQ(level2.SPCChannelIndex[1][0], -1);  // 23.04 GHz is not in the spectrum
     EXPECT_EQ(level2.SPCChannelIndex[2][0], -1);
-    EXPECT_EQ(sources, (std::vector<std::pair<int, bool>>{{0, true}, {1, false}}));
+    // LWP may take the spectrum; IWV goes back to the sample and its button is locked.
+    EXPECT_TRUE(Form1->LWPSPCbut.Enabled());
+    EXPECT_EQ(Form1->RetrievalSource[0], 0);
+    EXPECT_FALSE(Form1->IWVSPCbut.Enabled());
     EXPECT_EQ(Form1->RetrievalSource[1], 0);
+    EXPECT_EQ(Form1->IWVSPCbut.Caption(), "SPC");
+    // The enabled button switches its product to the spectrum and back.
+    Form1->LWPSPCbut.Click();
+    EXPECT_EQ(Form1->RetrievalSource[0], 1);
+    EXPECT_EQ(Form1->LWPSPCbut.Caption(), "BRT");
+    EXPECT_EQ(Form1->IWVSPCbut.Caption(), "SPC");
+    Form1->LWPSPCbut.Click();
+    EXPECT_EQ(Form1->RetrievalSource[0], 0);
+    EXPECT_EQ(Form1->LWPSPCbut.Caption(), "SPC");
 }
 
 TEST_F(Loading, ASpectrumRetrievalPublishesItsFrequenciesUnlessTheInstrumentGaveItsOwn) {

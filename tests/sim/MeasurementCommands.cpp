@@ -165,6 +165,25 @@ void Run_Sent_Batch(MeasurementState& m) {
 
 }  // namespace
 
+// A calibration the host started: running for its samples, then ended with the next one.
+static void Start_Calibration(MeasurementState& m, std::uint8_t bit) {
+    m.CalibrationBit = bit;
+    m.CalibrationLeft = m.CalibrationSamples + 1;
+    if (bit == 0x04) m.CalState = static_cast<std::uint8_t>(m.CalState & ~0x3C);  // a new sky tipping
+    m.CalState = static_cast<std::uint8_t>(m.CalState | bit);
+}
+
+static void Advance_Calibration(MeasurementState& m) {
+    if (m.AutoCalibrationSamples > 0 && m.CalibrationLeft == 0 && m.SampleIndex > 0 &&
+        m.SampleIndex % m.AutoCalibrationSamples == 0) {
+        const std::uint8_t bits[] = {0x01, 0x02, 0x04};
+        Start_Calibration(m, bits[m.AutoCalibrationsRun++ % 3]);
+    }
+    if (m.CalibrationLeft == 0 || --m.CalibrationLeft > 0) return;
+    m.CalState = static_cast<std::uint8_t>(m.CalState & ~m.CalibrationBit);
+    if (m.CalibrationBit == 0x04) m.CalState = static_cast<std::uint8_t>(m.CalState | 0x08);
+}
+
 // The data package of the next sample (or of whatever comes before it).
 static Bytes Data_Package(Instrument& in, bool a4) {
     MeasurementState& m = in.Meas;
@@ -221,6 +240,7 @@ static Bytes Data_Package(Instrument& in, bool a4) {
         p.u16(Raw(c.WindSpeed, 0.01)).u16(Raw(c.WindDirection, 0.01)).i32(c.FlashFree);
     }
     p.i16(Raw(c.Elevation, 0.01)).i16(Raw(c.IRRElevation, 0.01)).i16(Raw(c.Azimuth, 0.02));
+    if (due) Advance_Calibration(m);
     p.u8(m.CalState);
     if (!m.Slave) {
         p.u8(m.CalTimesFlags);
@@ -418,7 +438,10 @@ std::optional<Bytes> Instrument::HandleMeasurement(const std::string& cmd, const
         return Data_Package(*this, cmd == "A4");
     }
     // ---- Calibrations
-    else if (cmd == "C3" || cmd == "C4" || cmd == "C5") {
+    else if (cmd == "F4" || cmd == "F5" || cmd == "F6") {
+        const std::uint8_t bits[] = {0x01, 0x02, 0x04};
+        Start_Calibration(m, bits[cmd[1] - '4']);
+    } else if (cmd == "C3" || cmd == "C4" || cmd == "C5") {
         return Calibration_Reply(*this, cmd);
     } else if (cmd == "L5" || cmd == "L6") {
         return Calibration_Data_Reply(*this, cmd == "L5");

@@ -71,7 +71,17 @@ struct MeasurementState {
     std::vector<float> SkyTipAngles{90.0f, 30.0f};
     std::uint8_t SensorFlags = 0x03;  // receiver and environment blocks in each sample header
     std::uint8_t CalState = 0;        // calibration-state byte of each sample
-    std::uint8_t SkyTipPoints = 2;    // tip points of the sky-tipping results ("C5")
+    // A calibration the host starts ("F4" gain, "F5" noise, "F6" sky tipping) shows its running
+    // bit in this many samples; the next sample reports it ended (a sky tipping with receiver 1
+    // succeeded).
+    int CalibrationSamples = 2;
+    int CalibrationLeft = 0;  // samples the started calibration still runs
+    // The instrument's own calibrations: every this many samples it starts the next of gain,
+    // noise and sky tipping by itself (0: only when the host asks).
+    int AutoCalibrationSamples = 0;
+    int AutoCalibrationsRun = 0;
+    std::uint8_t CalibrationBit = 0;
+    std::uint8_t SkyTipPoints = 2;  // tip points of the sky-tipping results ("C5")
     std::uint8_t CalTimesFlags = 0;
     std::uint8_t InfraredCount = 2;
     std::deque<Bytes> Scripted;             // packages sent before any generated one

@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,7 +22,7 @@ void OnSignal(int) {
 void Usage() {
     std::puts(
         "usage: radiometer-sim [--model N] [--link PATH] [--customer TEXT] [--gps] [--measuring] "
-        "[--fast] [--verbose]\n"
+        "[--fast] [--calibrate N] [--verbose]\n"
         "  Serves a simulated radiometer (two-wire line) on a new pseudo-terminal and prints its path.\n"
         "  --model N      instrument model code 1..19 (default 3)\n"
         "  --link PATH    also make PATH a symbolic link to the pseudo-terminal\n"
@@ -31,6 +32,8 @@ void Usage() {
         "  --fast         a new sample for every data-package request, however fast they come (sample\n"
         "                 times then run ahead of the clock); without it a sample falls due once per\n"
         "                 sample interval of the running definition (1 s when none was sent)\n"
+        "  --calibrate N  every N samples the instrument runs its next calibration by itself (gain,\n"
+        "                 noise, sky tipping in turn)\n"
         "  --verbose      print every command and block answer as it happens");
 }
 
@@ -40,6 +43,7 @@ int main(int argc, char** argv) {
     int model = 3;
     std::string link, customer;
     bool verbose = false, gps = false, measuring = false, fast = false;
+    int calibrateEvery = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--model" && i + 1 < argc) {
@@ -52,6 +56,8 @@ int main(int argc, char** argv) {
             gps = true;
         } else if (a == "--measuring") {
             measuring = true;
+        } else if (a == "--calibrate" && i + 1 < argc) {
+            calibrateEvery = std::atoi(argv[++i]);
         } else if (a == "--fast") {
             fast = true;
         } else if (a == "--verbose") {
@@ -87,6 +93,7 @@ int main(int argc, char** argv) {
         }
         if (measuring) inst.OperationMode = 1;
         inst.Meas.FastSamples = fast;
+        inst.Meas.AutoCalibrationSamples = std::max(0, calibrateEvery);
     }
     io->SetLog(&radiometer.Log());
     radiometer.Serve(std::move(io));

@@ -1,0 +1,427 @@
+// The calibration logs. Every calibration that a radiometer ends by itself (gain, noise or sky
+// tipping) is appended as one entry to its slot's log, "CAL.LOG" for the master and "S_CAL.LOG"
+// for the slave, which the calibration-history window reads back. A log is a header (file code
+// 657645, times of its first and last entry, one entry counter per kind, the channel set)
+// followed by the entries; a log that grows past its limit, or one of an older layout, is moved
+// to a name that carries the dates of its first and last entry and a new one is started.
+//
+// While the instrument delivers a spectrum channel set the per-channel results are written at
+// the spectrum frequencies: interpolated with the same spline as the calibration read-out.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "acquisition/TUtility.h"
+#include "files/BinaryRecords.h"
+#include "files/Files.h"
+#include "link/Radiometer.h"
+#include "platform/Files.h"
+#include "shell/TForm1.h"
+#include "shell/TextFormat.h"
+#include "viewers/TBLines.h"
+
+namespace {
+
+constexpr std::int32_t kLogCode = 657645;     // with the times of the first and last entry
+constexpr std::int32_t kOldLogCode = 657644;  // without them: they stand in the times file
+constexpr std::int64_t kNormalLimit = 256000;
+constexpr std::int64_t kSpectralLimit = 1000000;
+constexpr int kMaxChannels = 100;
+constexpr int kMaxReceiverChannels = 20;  // the frequency lists of a receiver
+constexpr int kTipRows = 7;               // receiver 2 starts at row 7 of the sky-tipping tables
+constexpr int kMaxTipPoints = 20;
+constexpr std::int64_t kLastTimeOffset = 8;
+const std::string kContext = "Files --> Files::update_log_file";
+
+using Channel_Values = std::array<float, kMaxChannels>;
+
+// The entry counter of a kind in the header: gain, noise, sky tipping.
+std::int64_t Counter_Offset(int kind) {
+    return kind == 0 ? 12 : kind == 1 ? 16 : 20;
+}
+
+// The slot's instrument channels: receiver 1, then receiver 2.
+struct Instrument_Channels {
+    int c1 = 0, c2 = 0;
+    const float* f1 = nullptr;
+    const float* f2 = nullptr;
+};
+
+Instrument_Channels Channels_Of(int ms) {
+    Instrument_Channels ch;
+    ch.c1 = std::clamp(RAD.Rec1_Channels[ms], 0, kMaxReceiverChannels);
+    ch.c2 = std::clamp(RAD.Rec2_Channels[ms], 0, kMaxReceiverChannels);
+    ch.f1 = RAD.Rec1_Frequencies[ms];
+    ch.f2 = RAD.Rec2_Frequencies[ms];
+    return ch;
+}
+
+// The channels an entry is written for, as the header describes them.
+struct Log_Channels {
+    bool spectral = false;
+    int n1 = 0, n2 = 0;  // receiver 1 and receiver 2 channels of the header
+    int n = 0;           // values of every per-channel array (n1 + n2, or the spectrum's count)
+    std::vector<float> frequencies;
+    std::int64_t sizeLimit = kNormalLimit;
+};
+
+Log_Channels Log_Channels_Of(int ms) {
+    Log_Channels lc;
+    // The spline needs the master's seven receiver-1 channels as knots; with any other set the
+    // results stay per instrument channel.
+    lc.spectral = TBLinesWin.Spectrum_Available != 0 && TUtility::Calib_On_Spectrum();
+    if (lc.spectral) {
+        lc.n = std::min(RAD.Spectrum_Channels, kMaxChannels);
+        // An odd channel gives receiver 2 the larger half: the header's two counts must add up
+        // to the values of every array, or the log's readers lose step at the first entry.
+        lc.n1 = lc.n / 2;
+        lc.n2 = lc.n - lc.n1;
+        lc.frequencies.assign(RAD.Spectrum_Frequencies, RAD.Spectrum_Frequencies + lc.n1 + lc.n2);
+        lc.sizeLimit = kSpectralLimit;
+    } else {
+        const Instrument_Channels ch = Channels_Of(ms);
+        lc.n1 = ch.c1;
+        lc.n2 = ch.c2;
+        lc.n = ch.c1 + ch.c2;
+        lc.frequencies.assign(ch.f1, ch.f1 + ch.c1);
+        lc.frequencies.insert(lc.frequencies.end(), ch.f2, ch.f2 + ch.c2);
+    }
+    return lc;
+}
+
+// Row of a receiver's channel in the sky-tipping tables; -1 beyond the seven rows a receiver has.
+int Tip_Row(int receiver, int channel) {
+    if (channel < 0 || channel >= kTipRows) return -1;
+    return receiver == 0 ? channel : kTipRows + channel;
+}
+
+// A per-row fit figure of the sky tipping in instrument channel order.
+Channel_Values By_Channel(const float* rows, const Instrument_Channels& ch) {
+    Channel_Values v{};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < (r == 0 ? ch.c1 : ch.c2); ++c) {
+            const int row = Tip_Row(r, c);
+            if (row >= 0) v[static_cast<std::size_t>((r == 0 ? 0 : ch.c1) + c)] = rows[row];
+        }
+    return v;
+}
+
+// ---- Sky-tipping results of one receiver channel, as the entry's tipping block holds them.
+struct Tip_Channel {
+    std::vector<float> curve;  // m + 1 tipping-curve values
+    std::int32_t status = 0;   // 0: the channel's tipping failed
+    std::vector<float> fit;    // m fitted values
+    float offset = 0, slope = 0;
+};
+struct Tip_Results {
+    int m = 0;
+    std::vector<float> angles;
+    std::array<std::int32_t, 2> valid{};
+    std::array<std::vector<Tip_Channel>, 2> receivers;
+};
+
+// The straight line through the fitted tipping-curve values over the tipping-angle values; the
+// fitted values lie on it, so a least-squares line gives back its offset and slope.
+void Fit_Line(Tip_Channel& t, const std::vector<float>& angles) {
+    const std::size_t m = std::min(angles.size(), t.fit.size());
+    if (m == 0) return;
+    double mx = 0, my = 0;
+    for (std::size_t i = 0; i < m; ++i) {
+        mx += angles[i];
+        my += t.fit[i];
+    }
+    mx /= static_cast<double>(m);
+    my /= static_cast<double>(m);
+    double sxx = 0, sxy = 0;
+    for (std::size_t i = 0; i < m; ++i) {
+        sxx += (angles[i] - mx) * (angles[i] - mx);
+        sxy += (angles[i] - mx) * (t.fit[i] - my);
+    }
+    const double slope = sxx > 0 ? sxy / sxx : 0.0;
+    t.slope = static_cast<float>(slope);
+    t.offset = static_cast<float>(my - slope * mx);
+}
+
+Tip_Channel Instrument_Tip_Channel(int ms, int row, int m, const std::vector<float>& angles) {
+    Tip_Channel t;
+    t.curve.assign(static_cast<std::size_t>(m) + 1, 0.0f);
+    t.fit.assign(static_cast<std::size_t>(m), 0.0f);
+    if (row < 0) return t;
+    std::copy_n(RAD.SkyTip_Curve1[ms][row], m + 1, t.curve.begin());
+    t.status = RAD.SkyTip_Channel_Flags[ms][row];
+    std::copy_n(RAD.SkyTip_Curve2[ms][row], m, t.fit.begin());
+    Fit_Line(t, angles);
+    return t;
+}
+
+Tip_Results Instrument_Tip_Results(int ms, const Instrument_Channels& ch) {
+    Tip_Results tr;
+    tr.m = std::clamp(RAD.SkyTip_Points[ms], 0, kMaxTipPoints);
+    tr.angles.assign(RAD.SkyTip_Point_Values[ms], RAD.SkyTip_Point_Values[ms] + tr.m);
+    tr.valid = {RAD.SkyTip_Rec1_Valid[ms], RAD.SkyTip_Rec2_Valid[ms]};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < (r == 0 ? ch.c1 : ch.c2); ++c)
+            tr.receivers[static_cast<std::size_t>(r)].push_back(
+                Instrument_Tip_Channel(ms, Tip_Row(r, c), tr.m, tr.angles));
+    return tr;
+}
+
+// ---- Conversion onto the spectrum channels
+
+// The instrument's values of every channel (receiver 1 first) at the spectrum frequencies.
+Channel_Values To_Spectrum(const Channel_Values& in) {
+    Channel_Values out{};
+    TUtility::Interpolate_Calib_Spectrum(in.data(), out.data());
+    return out;
+}
+
+// Status of each spectrum channel of a half: that of the instrument channel the walk over the
+// receiver's frequencies has reached.
+std::vector<std::int32_t> Spectrum_Status(const std::vector<Tip_Channel>& instrument, const float* freqs,
+                                          const float* spectrum, int count) {
+    std::vector<std::int32_t> status(static_cast<std::size_t>(count), 0);
+    if (instrument.empty()) return status;
+    const int last = static_cast<int>(instrument.size()) - 1;
+    int d = 0;
+    for (int c = 0; c < count; ++c) {
+        if (spectrum[c] > freqs[d] && d < last) ++d;
+        status[static_cast<std::size_t>(c)] = instrument[static_cast<std::size_t>(d)].status;
+    }
+    return status;
+}
+
+// Fit values of a spectrum frequency s, interpolated linearly between the two instrument
+// channels of the receiver around it (the first or last pair outside the receiver's range).
+void Interpolate_Fit(Tip_Channel& t, const std::vector<Tip_Channel>& instrument, const float* freqs, float s,
+                     int m) {
+    const int count = static_cast<int>(instrument.size());
+    t.fit.assign(static_cast<std::size_t>(m), 0.0f);
+    if (count == 0) return;
+    int d = 0;
+    while (d < count - 2 && s >= freqs[d + 1]) ++d;
+    const int e = std::min(d + 1, count - 1);
+    const float span = freqs[e] - freqs[d];
+    const float w = span != 0 ? (s - freqs[d]) / span : 0.0f;
+    const Tip_Channel& a = instrument[static_cast<std::size_t>(d)];
+    const Tip_Channel& b = instrument[static_cast<std::size_t>(e)];
+    for (int i = 0; i < m; ++i) {
+        const std::size_t k = static_cast<std::size_t>(i);
+        t.fit[k] = a.fit[k] + w * (b.fit[k] - a.fit[k]);
+    }
+    t.offset = a.offset + w * (b.offset - a.offset);
+    t.slope = a.slope + w * (b.slope - a.slope);
+}
+
+Tip_Results Spectrum_Tip_Results(const Tip_Results& inst, int ms, const Instrument_Channels& ch,
+                                 const Log_Channels& lc) {
+    Tip_Results tr;
+    tr.m = inst.m;
+    tr.angles = inst.angles;
+    tr.valid = inst.valid;
+    // The tipping curves, one angle index at a time across the instrument channels.
+    const int split = RAD.Rec1_Channels[ms];
+    std::vector<Channel_Values> rows;
+    for (int a = 0; a <= inst.m; ++a) {
+        Channel_Values in{};
+        for (int r = 0; r < 2; ++r) {
+            if (!inst.valid[static_cast<std::size_t>(r)]) continue;
+            const auto& channels = inst.receivers[static_cast<std::size_t>(r)];
+            for (std::size_t c = 0; c < channels.size(); ++c) {
+                const std::size_t column = (r == 0 ? 0 : static_cast<std::size_t>(split)) + c;
+                if (column < in.size()) in[column] = channels[c].curve[static_cast<std::size_t>(a)];
+            }
+        }
+        rows.push_back(To_Spectrum(in));
+    }
+    // The first frequency of each half is taken as the receiver's first channel, so that the fit
+    // of the lowest spectrum channel starts on the instrument's own.
+    std::vector<float> s = lc.frequencies;
+    if (inst.valid[0] && lc.n1 > 0) s[0] = ch.f1[0];
+    if (inst.valid[1] && lc.n2 > 0) s[static_cast<std::size_t>(lc.n1)] = ch.f2[0];
+    for (int r = 0; r < 2; ++r) {
+        const int count = r == 0 ? lc.n1 : lc.n2;
+        const int first = r == 0 ? 0 : lc.n1;
+        const auto& instrument = inst.receivers[static_cast<std::size_t>(r)];
+        const float* freqs = r == 0 ? ch.f1 : ch.f2;
+        const std::vector<std::int32_t> status =
+            Spectrum_Status(instrument, freqs, lc.frequencies.data() + first, count);
+        for (int c = 0; c < count; ++c) {
+            Tip_Channel t;
+            for (int a = 0; a <= inst.m; ++a)
+                t.curve.push_back(rows[static_cast<std::size_t>(a)][static_cast<std::size_t>(first + c)]);
+            t.status = status[static_cast<std::size_t>(c)];
+            if (t.status != 0)
+                Interpolate_Fit(t, instrument, freqs, s[static_cast<std::size_t>(first + c)], inst.m);
+            tr.receivers[static_cast<std::size_t>(r)].push_back(std::move(t));
+        }
+    }
+    return tr;
+}
+
+// ---- The entry
+
+void Put_Values(Record_Builder& b, const Channel_Values& v, int n) {
+    b.f32_list(std::span<const float>(v.data(), static_cast<std::size_t>(n)));
+}
+
+void Put_Tip_Block(Record_Builder& b, const Tip_Results& tr) {
+    b.i32(tr.m).f32_list(tr.angles).i32(tr.valid[0]).i32(tr.valid[1]);
+    for (int r = 0; r < 2; ++r)
+        if (tr.valid[static_cast<std::size_t>(r)])
+            for (const Tip_Channel& t : tr.receivers[static_cast<std::size_t>(r)]) b.f32_list(t.curve);
+    for (int r = 0; r < 2; ++r)
+        if (tr.valid[static_cast<std::size_t>(r)])
+            for (const Tip_Channel& t : tr.receivers[static_cast<std::size_t>(r)]) b.i32(t.status);
+    for (int r = 0; r < 2; ++r)
+        if (tr.valid[static_cast<std::size_t>(r)])
+            for (const Tip_Channel& t : tr.receivers[static_cast<std::size_t>(r)])
+                if (t.status != 0) b.f32_list(t.fit).f32(t.offset).f32(t.slope);
+}
+
+std::string Entry_Bytes(int kind, std::int32_t tipStatus, std::int32_t time, int ms, const Log_Channels& lc) {
+    const Instrument_Channels ch = Channels_Of(ms);
+    Channel_Values gain{}, tsys{}, tnoise{};
+    std::copy_n(RAD.Cal_Gain[ms], kMaxChannels, gain.begin());
+    std::copy_n(RAD.Cal_Tsys[ms], kMaxChannels, tsys.begin());
+    std::copy_n(RAD.SkyTip_Tn[ms], kMaxChannels, tnoise.begin());
+    Channel_Values correlation = By_Channel(RAD.SkyTip_LinCor[ms], ch);
+    Channel_Values chi2 = By_Channel(RAD.SkyTip_ChiQ[ms], ch);
+    Tip_Results tips;
+    if (kind == 3) tips = Instrument_Tip_Results(ms, ch);
+    if (lc.spectral) {
+        const float chi2Fallback = (chi2[0] + chi2[1]) / 2;
+        for (Channel_Values* v : {&gain, &tsys, &tnoise, &correlation, &chi2}) *v = To_Spectrum(*v);
+        for (int c = 0; c < lc.n; ++c)
+            if (chi2[static_cast<std::size_t>(c)] <= 0) chi2[static_cast<std::size_t>(c)] = chi2Fallback;
+        if (kind == 3) tips = Spectrum_Tip_Results(tips, ms, ch, lc);
+    }
+
+    Record_Builder b;
+    b.i32(kind).i32(time);
+    if (kind == 3) b.i32(tipStatus);
+    Put_Values(b, gain, lc.n);
+    if (kind != 0) Put_Values(b, tsys, lc.n);
+    if (kind == 3) {
+        Put_Values(b, correlation, lc.n);
+        Put_Values(b, chi2, lc.n);
+        Put_Values(b, tnoise, lc.n);
+        Put_Tip_Block(b, tips);
+    }
+    return b.take();
+}
+
+std::string Header_Bytes(int kind, std::int32_t time, const Log_Channels& lc) {
+    Record_Builder b;
+    b.i32(kLogCode).i32(time).i32(time);
+    for (int k : {0, 1, 3}) b.i32(k == kind ? 1 : 0);
+    b.i32(lc.n1).i32(lc.n2).f32_list(lc.frequencies);
+    return b.take();
+}
+
+std::string Date_Text(std::int32_t time) {
+    int year, month, day, hour, minute, second;
+    TForm1::Sec2001_to_DateTime(time, year, month, day, hour, minute, second);
+    return Sprintf("%04d-%02d-%02d", year, month, day);
+}
+
+}  // namespace
+
+void Files::update_log_file(int kind, std::int32_t tipStatus, std::int32_t time, int ms) {
+    if ((kind != 0 && kind != 1 && kind != 3) || (ms != 0 && ms != 1)) return;
+    const Log_Channels lc = Log_Channels_Of(ms);
+    const std::string entry = Entry_Bytes(kind, tipStatus, time, ms, lc);
+    const std::string prefix = Program_Directory() + (ms == 0 ? "CAL" : "S_CAL");
+    const std::string logName = prefix + ".LOG";
+
+    // One retirement at most: when the move fails, an entry for a log of this layout is still
+    // appended (nothing is lost, the log only grows), one for another layout is dropped.
+    for (bool retired = false;; retired = true) {
+        if (!safe_exists(kContext, logName)) {
+            const int why = safe_access(logName);
+            // A log that is there but cannot be read is never emptied by a new header.
+            if (why != plat::err::FileNotFound && why != plat::err::PathNotFound) return;
+            const int h = safe_open(kContext, logName, "w+b");
+            if (h < 0) return;
+            const std::string bytes = Header_Bytes(kind, time, lc) + entry;
+            safe_write(kContext, bytes.data(), 1, bytes.size(), h);
+            safe_close(h);
+            return;
+        }
+
+        // The code, the times of the first and last entry and the size of the log. A log too
+        // short for its times is taken as starting and ending in 2001.
+        unsigned char head[12] = {};
+        std::int64_t size = 0;
+        const int h = safe_open(kContext, logName, "rb");
+        if (h < 0) return;
+        size = safe_size(h);
+        const bool headRead = safe_read(kContext, head, 1, sizeof head, h) ||
+                              (size >= 4 && safe_seek(h, 0, 0) == 0 && safe_read(kContext, head, 1, 4, h));
+        safe_close(h);
+        Record_View view(head, sizeof head);  // zeros where nothing could be read
+        const std::int32_t code = headRead ? view.i32() : 0;
+        std::int32_t first = 0, last = 0;
+        if (headRead) {
+            first = view.i32();
+            last = view.i32();
+        }
+        const bool ownLayout = code == kLogCode;
+        if (ownLayout && size <= lc.sizeLimit) break;
+
+        if (!retired) {
+            const std::string timesName = prefix + "_TIMES.LOG";
+            bool timesRead = false;
+            if (!ownLayout) {
+                // The older layouts keep no times in the log; 657644 keeps them in a file of its own.
+                first = last = 0;
+                if (code == kOldLogCode && safe_exists(kContext, timesName)) {
+                    const int t = safe_open(kContext, timesName, "rb");
+                    unsigned char times[8] = {};
+                    if (t >= 0) {
+                        timesRead = safe_read(kContext, times, 1, sizeof times, t);
+                        safe_close(t);
+                    }
+                    Record_View tv(times, sizeof times);
+                    if (timesRead) {
+                        first = tv.i32();
+                        last = tv.i32();
+                    }
+                }
+            }
+            // "CAL", a blank, then " 2019-03-01 to 2019-06-30.LOG": two blanks after the prefix.
+            const std::string retiredName =
+                prefix + "  " + Date_Text(first) + " to " + Date_Text(last) + ".LOG";
+            if (safe_move(logName, retiredName, kContext, 0)) {
+                if (timesRead) safe_delete(kContext, timesName);
+                continue;
+            }
+        }
+        if (!ownLayout) return;
+        break;
+    }
+
+    const int a = safe_open(kContext, logName, "a+b");
+    if (a < 0) return;
+    const bool written = safe_write(kContext, entry.data(), 1, entry.size(), a);
+    safe_close(a);
+    if (!written) return;
+
+    // The header: the time of the last entry and the counter of the entry's kind.
+    const int u = safe_open(kContext, logName, "r+b");
+    if (u < 0) return;
+    Record_Builder lastTime;
+    lastTime.i32(time);
+    if (safe_seek(u, kLastTimeOffset, 0) == kLastTimeOffset)
+        safe_write(kContext, lastTime.data().data(), 1, 4, u);
+    unsigned char counter[4] = {};
+    const std::int64_t at = Counter_Offset(kind);
+    if (safe_seek(u, at, 0) == at && safe_read(kContext, counter, 1, sizeof counter, u)) {
+        Record_View cv(counter, sizeof counter);
+        Record_Builder next;
+        next.i32(cv.i32() + 1);
+        if (safe_seek(u, at, 0) == at) safe_write(kContext, next.data().data(), 1, 4, u);
+    }
+    safe_close(u);
+}
