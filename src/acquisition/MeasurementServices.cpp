@@ -6,7 +6,6 @@
 namespace acquisition {
 
 std::function<void(int, int, std::int32_t, int)> Calibration_Log;
-Navigation_Table* Navigation = nullptr;
 
 void Store_Temporary_Files() {
     if (!Form1) return;

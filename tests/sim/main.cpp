@@ -31,7 +31,10 @@ void Usage() {
         "  --fast         a new sample for every data-package request, however fast they come (sample\n"
         "                 times then run ahead of the clock); without it a sample falls due once per\n"
         "                 sample interval of the running definition (1 s when none was sent)\n"
-        "  --verbose      print every command and block answer as it happens");
+        "  --verbose      print every command and block answer as it happens\n"
+        "  A satellite-tracking definition sent by the program asks for the tracking data after its\n"
+        "  first sample (and again every tracking period), follows the first satellite of the list\n"
+        "  it is sent, and ends when the program has no navigation data for it.");
 }
 
 }  // namespace
