@@ -5,8 +5,6 @@
 
 namespace acquisition {
 
-Navigation_Table* Navigation = nullptr;
-
 void Store_Temporary_Files() {
     if (!Form1) return;
     for (std::size_t type = 0; type < Form1->ProductActive.size(); ++type)

@@ -3,10 +3,10 @@
 // parameters of the level-0 files.
 #include <algorithm>
 
-#include "acquisition/MeasurementServices.h"
 #include "acquisition/PayloadReader.h"
 #include "acquisition/SampleMoment.h"
 #include "acquisition/TUtility.h"
+#include "files/Files.h"
 #include "link/Radiometer.h"
 #include "platform/Clock.h"
 #include "retrieval/TMatrixFile.h"
@@ -229,13 +229,12 @@ void TUtility::get_GPS_satellite_positions() {
     if (o != Outcome::Done) return;
     Synchronize([this] { Show_GPS_Satellites(); });
     // Asked for by the diagnostics panel: the positions computed from a navigation file too.
-    acquisition::Navigation_Table* table = acquisition::Navigation;
     const std::string name = RAD.GPS_Vectors_Requested ? Find_Navigation_File() : std::string();
-    if (!name.empty() && table) {
+    if (!name.empty()) {
         Get_Radiometer_Time();
         const std::int32_t time = RAD.Radiometer_Time[static_cast<std::size_t>(ms)];
-        table->read_RINEX(Navigation_File_Path(name), time);
-        if (table->Count() != 0) {
+        FileStore.read_RINEX(Navigation_File_Path(name), time);
+        if (RAD.Nav_Record_Count != 0) {
             RAD.Track_All_Satellites = 1;
             RAD.Track_Min_Elevation = 0.0f;
             RAD.Track_Azimuth_Min = 0.0f;

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "acquisition/MeasurementServices.h"
 #include "acquisition/TUtility.h"
+#include "files/Files.h"
 #include "link/PayloadWriter.h"
 #include "link/Radiometer.h"
 #include "platform/DirectoryEntries.h"
@@ -76,8 +76,7 @@ void TUtility::Get_Tracking_Data() {
 }
 
 bool TUtility::Load_Navigation_Data(std::int32_t time) {
-    acquisition::Navigation_Table* table = acquisition::Navigation;
-    if (RAD.Nav_Load_Time == 0 && table) table->Clear();
+    if (RAD.Nav_Load_Time == 0) RAD.Nav_Record_Count = 0;
     const std::string name = Find_Navigation_File();
     Synchronize([this] { Clear_Navigation_File(); });
     if (name.empty()) {
@@ -87,8 +86,8 @@ bool TUtility::Load_Navigation_Data(std::int32_t time) {
     }
     NavFileName = name.substr(0, 100);
     Synchronize([this] { Show_Navigation_File(); });
-    if (table) table->read_RINEX(Navigation_File_Path(name), time);
-    if (!table || table->Count() == 0) {
+    FileStore.read_RINEX(Navigation_File_Path(name), time);
+    if (RAD.Nav_Record_Count == 0) {
         Synchronize([this] { Invalid_RINEX_Message(); });
         Terminate_MDF();
         return false;
@@ -99,11 +98,11 @@ bool TUtility::Load_Navigation_Data(std::int32_t time) {
 
 void TUtility::Calculate_Satellite_Positions(std::int32_t time) {
     RAD.GPS_Sat_Count = 0;
-    const acquisition::Navigation_Table* table = acquisition::Navigation;
-    if (!table) return;
+    const std::vector<Navigation_Record>& table = FileStore.Navigation_Table;
+    const int records = std::clamp(RAD.Nav_Record_Count, 0, static_cast<int>(table.size()));
     bool known[kSatelliteNumbers] = {};
-    for (int r = 0; r < table->Count(); ++r) {
-        const std::int32_t s = table->Satellite(r);
+    for (int r = 0; r < records; ++r) {
+        const std::int32_t s = table[static_cast<std::size_t>(r)].Nav_PRN;
         if (s >= 0 && s < kSatelliteNumbers) known[s] = true;
     }
     std::vector<int> candidates;
@@ -120,9 +119,10 @@ void TUtility::Calculate_Satellite_Positions(std::int32_t time) {
         // The record of the satellite nearest in time; the first of equally near ones.
         int best = -1;
         std::int64_t bound = 2000000000;
-        for (int r = 0; r < table->Count(); ++r) {
-            if (table->Satellite(r) != s) continue;
-            const std::int64_t d = std::llabs(static_cast<std::int64_t>(time) - table->Reference_Time(r));
+        for (int r = 0; r < records; ++r) {
+            const Navigation_Record& record = table[static_cast<std::size_t>(r)];
+            if (record.Nav_PRN != s) continue;
+            const std::int64_t d = std::llabs(static_cast<std::int64_t>(time) - record.Epoch());
             if (d < bound) {
                 bound = d;
                 best = r;
@@ -130,7 +130,7 @@ void TUtility::Calculate_Satellite_Positions(std::int32_t time) {
         }
         if (best < 0) continue;
         float elevation = 0, azimuth = 0;
-        table->Satellite_Position(best, elevation, azimuth, time);
+        FileStore.Satellite_Position(best, elevation, azimuth, time);
         if (!(elevation >= RAD.Track_Min_Elevation && azimuth >= RAD.Track_Azimuth_Min &&
               azimuth <= RAD.Track_Azimuth_Max))
             continue;

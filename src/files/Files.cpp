@@ -9,7 +9,7 @@ Files FileStore;
 
 namespace {
 constexpr std::size_t BUFRBufferSize = 10000;
-constexpr std::size_t GPSRecords = 2000;
+constexpr std::size_t NavigationRecords = 2000;
 }  // namespace
 
 std::string Program_Directory() {
@@ -32,8 +32,7 @@ Files::Files() {
     RAOBThread = std::make_unique<TRAOBs>(*this);
     RAOBThread->Start();
     BUFRBuffer.assign(BUFRBufferSize, 0);
-    for (auto& block : GPSSatArrays) block.assign(GPSRecords, 0);
-    for (auto& block : GPSEphemeris) block.assign(GPSRecords, 0.0);
+    Navigation_Table.assign(NavigationRecords, Navigation_Record{});
 }
 
 Files::~Files() {

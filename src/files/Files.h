@@ -53,6 +53,33 @@ enum Viewer_File_Type : int {
     VFT_Count
 };
 
+// One broadcast ephemeris of a GPS satellite, in the units of the navigation file (metres,
+// radians, seconds).
+struct Navigation_Record {
+    std::int32_t Nav_PRN = 0;         // satellite number
+    std::int32_t Nav_Toe = 0;         // time of ephemeris, seconds of the GPS week
+    std::int32_t Nav_Week_Start = 0;  // start of the record's GPS week, seconds since 2001 (UTC)
+    double Nav_Crs = 0, Nav_Crc = 0;  // radius corrections
+    double Nav_Delta_n = 0;           // mean motion difference
+    double Nav_M0 = 0;                // mean anomaly at the reference time
+    double Nav_Cuc = 0, Nav_Cus = 0;  // argument-of-latitude corrections
+    double Nav_e = 0;                 // eccentricity
+    double Nav_A = 0;                 // semi-major axis
+    double Nav_Cic = 0, Nav_Cis = 0;  // inclination corrections
+    double Nav_Omega0 = 0;            // longitude of the ascending node at the weekly epoch
+    double Nav_omega = 0;             // argument of perigee
+    double Nav_Omega_Dot = 0;         // rate of right ascension
+    double Nav_i0 = 0;                // inclination at the reference time
+    double Nav_IDOT = 0;              // rate of inclination
+    // Reference epoch of the record, seconds since 2001.
+    std::int64_t Epoch() const { return static_cast<std::int64_t>(Nav_Week_Start) + Nav_Toe; }
+};
+
+// Elevation and azimuth (clockwise from north, 0 to 360) in degrees of the record's satellite at
+// time (seconds since 2001), seen from a station at height 0 on the WGS-84 ellipsoid.
+void Satellite_Direction(const Navigation_Record& r, double latitudeDeg, double longitudeDeg,
+                         std::int32_t time, float& elevation, float& azimuth);
+
 class Files {
   public:
     Files();
@@ -290,13 +317,30 @@ class Files {
     // type is taken from the last three letters of the name. Reads only the header; changes nothing.
     bool check_file_for_consistency(const std::string& fileName);
 
+    // ---- GPS navigation files (RINEX navigation messages) and satellite positions.
+    // Merges the GPS records of the file into the navigation table: per satellite the record
+    // whose reference epoch lies nearest to time (seconds since 2001) is kept. A missing file
+    // changes nothing.
+    void read_RINEX(const std::string& fileName, std::int32_t time);
+    // The numbers of a line of the navigation file, whose fixed-width fields may touch
+    // ("-1.5D-04-2.0D-01"); the line is changed in place. Returns how many were found; values
+    // beyond capacity are counted but not stored.
+    static int parse_RINEX_numbers(std::string& line, double* values, int capacity);
+    // Elevation above the horizon and azimuth clockwise from north (degrees) of the satellite of
+    // the record, at time (seconds since 2001), seen from the station of radiometer slot 0.
+    void Satellite_Position(int record, float& elevation, float& azimuth, std::int32_t time) const;
+    // Keeps the record in the table: a satellite's record is replaced only by one strictly nearer
+    // in time; a new satellite is appended while there is room.
+    void Merge_Navigation_Record(const Navigation_Record& record, std::int32_t time);
+
     // ---- Members
     std::unique_ptr<TRAOBs> RAOBThread;  // the radiosonde-style export thread
     std::string CopyTarget;              // target of the last failed move or copy, for the log
     std::string RAOBCopyName;            // copy of the finished HPC file made for the export
     std::array<std::uint8_t, RAOB_PartCount> RAOBReady{};  // finished TPC, HPC, MET, LPR, IRT
     std::vector<std::uint8_t> BUFRBuffer;                  // the BUFR writer's message buffer
-    std::int32_t LeapSeconds = 0;
+    // GPS-UTC difference of the last navigation file whose header gave it; kept between files.
+    std::int32_t Leap_Seconds = 0;
     // Running extremes of the growing temporary files, written into their headers.
     float TPCMin = 0, TPCMax = 0;
     float HPCMin = 0, HPCMax = 0;
@@ -309,7 +353,9 @@ class Files {
     float STAMin = 0, STAMax = 0;
     std::array<float, 10> METMin{}, METMax{};
     float LPRMin = 0, LPRMax = 0;
-    std::array<std::vector<double>, 15> GPSEphemeris;  // 2000 navigation records per parameter
+    // The navigation table: per satellite the broadcast ephemeris nearest to the time it was read
+    // for, in the order the satellites first appeared; RAD.Nav_Record_Count records are valid.
+    std::vector<Navigation_Record> Navigation_Table;
     // Lock order: FileLock, then LogLock; LogLock is never taken alone.
     plat::CriticalSection LogLock;
     plat::CriticalSection FileLock;
@@ -331,7 +377,6 @@ class Files {
     std::uint8_t RAOB_Enabled = 0;
     std::uint8_t MetSwissFormat = 0;
     std::uint8_t RAOBSource = 0;
-    std::array<std::vector<std::int32_t>, 3> GPSSatArrays;
     std::int32_t VoltageFileCount = 0;
     std::int32_t OpenCount = 0;
     std::array<std::int64_t, VFT_Count> HeaderSize{};

@@ -333,7 +333,8 @@ class Radiometer {
     std::int32_t GPS_Sat_Number[MaxSatellites]{};
     float GPS_Sat_Elevation[MaxSatellites]{}, GPS_Sat_Azimuth[MaxSatellites]{};
     std::int32_t GPS_Sat_Valid = 0;
-    std::int32_t Nav_Load_Time = 0;
+    std::int32_t Nav_Load_Time = 0;     // sample time of the last load of the navigation file; 0 never
+    std::int32_t Nav_Record_Count = 0;  // valid records of FileStore's navigation table
     std::uint8_t GPS_Vectors_Requested = 0;
     float Manual_Elevation_Target = 0;
     // Calibration results of the latest gain, noise or sky-tipping calibration.

@@ -12,6 +12,21 @@ namespace {
 std::atomic<int> gSetRequests{0};
 std::mutex gLastMutex;
 DateTimeParts gLastRequest;
+// A held clock: its moment, and whether it is held.
+std::atomic<bool> gHeld{false};
+std::atomic<std::int64_t> gHeldSeconds{0};
+std::atomic<int> gHeldMillisecond{0};
+
+struct timespec Now() {
+    struct timespec ts;
+    if (gHeld.load()) {
+        ts.tv_sec = static_cast<time_t>(gHeldSeconds.load());
+        ts.tv_nsec = static_cast<long>(gHeldMillisecond.load()) * 1000000L;
+        return ts;
+    }
+    clock_gettime(CLOCK_REALTIME, &ts);
+    return ts;
+}
 
 DateTimeParts FromTm(const struct tm& t, long nanos) {
     DateTimeParts p;
@@ -29,16 +44,14 @@ DateTimeParts FromTm(const struct tm& t, long nanos) {
 }  // namespace
 
 DateTimeParts UtcNow() {
-    struct timespec ts;
-    clock_gettime(CLOCK_REALTIME, &ts);
+    const struct timespec ts = Now();
     struct tm t;
     gmtime_r(&ts.tv_sec, &t);
     return FromTm(t, ts.tv_nsec);
 }
 
 DateTimeParts LocalNow() {
-    struct timespec ts;
-    clock_gettime(CLOCK_REALTIME, &ts);
+    const struct timespec ts = Now();
     struct tm t;
     localtime_r(&ts.tv_sec, &t);
     return FromTm(t, ts.tv_nsec);
@@ -62,6 +75,16 @@ bool SetSystemUtc(const DateTimeParts& utc) {
     if (secs == static_cast<time_t>(-1)) return false;
     struct timespec ts = {secs, static_cast<long>(utc.Millisecond) * 1000000L};
     return clock_settime(CLOCK_REALTIME, &ts) == 0;
+}
+
+void HoldAt(std::int64_t unixSeconds, int millisecond) {
+    gHeldSeconds = unixSeconds;
+    gHeldMillisecond = millisecond;
+    gHeld = true;
+}
+
+void ReleaseHold() {
+    gHeld = false;
 }
 
 int SetRequestCount() {

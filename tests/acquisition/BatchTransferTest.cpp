@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -10,6 +11,7 @@
 #include "measdef/TSendMDB.h"
 #include "shell/TOKMess.h"
 #include "sim/SimFrame.h"
+#include "support/NavigationFileFixture.h"
 
 namespace {
 
@@ -27,6 +29,8 @@ struct Definition {
     std::int32_t tmrFlag = 0;
     std::int32_t brtIntegrationItem = 3;  // 1, 2, 5, 10 ... s; every other product takes item 3
     std::int32_t duration = -1;           // limited to this many seconds; -1: unlimited
+    bool tracking = false;                // satellite tracking (all satellites) instead of constant angles
+    float trackMinElevation = 5.0f;
 };
 
 struct Writer {
@@ -77,8 +81,21 @@ void Write_Definition(const std::string& path, const Definition& d) {
     }
     w.I32(3);  // file backup, no host needed
     w.Text("My measurement");
-    w.I32(0);  // constant angles
-    w.F32(90.1f);
+    if (d.tracking) {
+        w.I32(2);    // satellite tracking
+        w.I32(120);  // period
+        w.I32(1);    // first track at the start
+        w.I32(12);   // satellite number
+        w.I32(1);    // all visible satellites
+        w.F32(d.trackMinElevation);
+        w.F32(0.0f);    // azimuth range
+        w.F32(359.0f);  //
+        w.F32(120.0f);  // altitude
+        w.I32(1);       // positions from navigation files
+    } else {
+        w.I32(0);  // constant angles
+        w.F32(90.1f);
+    }
     w.I32(1);  // relative calibration: period item 4 (10 min), trigger 1, integration item 2 (3 s)
     w.I32(4);
     w.I32(1);
@@ -425,6 +442,104 @@ TEST_F(BatchTransferTest, RadiometerReportsAndPacesTheDefinitionItWasSent) {
     EXPECT_EQ(RAD.Meas_Duration, 3600);
     EXPECT_EQ(RAD.Meas_Stop_Time, start + 5 + 3600);
     EXPECT_EQ(ErrorWindowRoutine(), "");
+}
+
+// A satellite-tracking definition on the radiometer: after its first sample the radiometer asks
+// for the tracking data, the program answers with the satellites of the navigation file inside
+// the definition's window, and the radiometer follows the first of them.
+TEST_F(BatchTransferTest, RadiometerTracksTheSatellitesOfTheNavigationFile) {
+    const auto clock = ManualClock(*sim);
+    const std::int32_t start = Inst().ClockSeconds();
+    RAD.Nav_Load_Time = 0;
+    RAD.Nav_Record_Count = 0;
+    Inst().Config.GPSFixTime = start - 100;  // the samples carry the station position
+    const double lat = Inst().Config.Latitude, lon = Inst().Config.Longitude;
+    const std::string tracking = Form1->ProgramDir + "Tracking/";
+    std::filesystem::remove_all(tracking);
+    std::filesystem::create_directories(tracking);
+    auto seen = [&](int satellite, double elevation, double azimuth) {
+        return navtest::Record(navtest::Seen_At(satellite, lat, lon, elevation, azimuth, start + 10, 18));
+    };
+    std::ofstream(tracking + "SITE0310.25N") << navtest::Header(18) + seen(3, 60.0, 200.0) +
+                                                    seen(8, 20.0, 45.0) + seen(14, 3.0, 90.0) +
+                                                    seen(22, -10.0, 100.0);
+    Definition d;
+    d.measFile = "GPSTRACK";
+    d.tracking = true;
+    Write_Definition(Path("T.MDF"), d);
+    Batch(Path("T.MDF"), {{Path("T.MDF"), 1}});
+    ASSERT_TRUE(Run(33));
+    ASSERT_TRUE(Run(16));
+
+    // The status block sets up the tracking window of the definition.
+    RAD.A4_Request = 1;
+    ASSERT_TRUE(Cycle());
+    EXPECT_EQ(RAD.Tracking_Mode, 1);
+    EXPECT_EQ(RAD.Track_All_Satellites, 1);
+    EXPECT_FLOAT_EQ(RAD.Track_Min_Elevation, 5.0f);
+    EXPECT_FLOAT_EQ(RAD.Track_Azimuth_Max, 359.0f);
+    clock->AdvanceSeconds(10);
+    ASSERT_TRUE(Cycle());  // the first sample, with the station position
+    EXPECT_EQ(RAD.Sample_Time[0], start + 10);
+    EXPECT_EQ(RAD.TRK_State, 0);  // nothing to track yet
+
+    // The satellite notice: the program sends the satellites above 5 degrees, by azimuth.
+    ASSERT_TRUE(Cycle());
+    ASSERT_TRUE(PumpUntil([this] { return Inst().Received("L7").size() == 1; }));
+    std::vector<sim::MeasurementState::TrackedSatellite> list;
+    {
+        std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
+        list = Inst().Meas.TrackList;
+    }
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].Number, 8);
+    EXPECT_NEAR(list[0].Elevation, 20.0f, 0.021f);
+    EXPECT_NEAR(list[0].Azimuth, 45.0f, 0.021f);
+    EXPECT_EQ(list[1].Number, 3);
+    EXPECT_NEAR(list[1].Elevation, 60.0f, 0.021f);
+    EXPECT_NEAR(list[1].Azimuth, 200.0f, 0.021f);
+    ASSERT_TRUE(PumpUntil([] { return Form1->SatInfo.Items().size() == 3u; }));
+    EXPECT_EQ(Form1->SatInfo.Items()[1], "#08  El:20.0°   Az: 45.0°");
+    EXPECT_EQ(Form1->NavigationFile.Caption(), "SITE0310.25N");
+    EXPECT_EQ(Form1->Activity.Caption(), "Tracking...");
+
+    // The next sample reports the satellite the antenna follows.
+    clock->AdvanceSeconds(10);
+    ASSERT_TRUE(Cycle());
+    EXPECT_EQ(RAD.TRK_State, 1);
+    EXPECT_EQ(RAD.TRK_Satellite, 8);
+    EXPECT_NEAR(RAD.TRK_Elevation, 20.0f, 0.03f);
+    EXPECT_NEAR(RAD.TRK_Azimuth, 45.0f, 0.03f);
+    EXPECT_TRUE(Inst().Received("O5").empty());
+    EXPECT_EQ(Inst().OperationMode, 1);
+    EXPECT_EQ(ErrorWindowRoutine(), "");
+    std::filesystem::remove_all(tracking);
+}
+
+// Without a navigation file the program ends the tracking definition on the radiometer.
+TEST_F(BatchTransferTest, TrackingWithoutNavigationFileIsEndedOnTheRadiometer) {
+    const auto clock = ManualClock(*sim);
+    RAD.Nav_Load_Time = 0;
+    std::filesystem::remove_all(Form1->ProgramDir + "Tracking/");
+    Definition d;
+    d.tracking = true;
+    Write_Definition(Path("T.MDF"), d);
+    Batch(Path("T.MDF"), {{Path("T.MDF"), 1}});
+    ASSERT_TRUE(Run(33));
+    ASSERT_TRUE(Run(16));
+    RAD.A4_Request = 1;
+    ASSERT_TRUE(Cycle());
+    clock->AdvanceSeconds(10);
+    ASSERT_TRUE(Cycle());
+    ASSERT_TRUE(Cycle());  // the satellite notice
+    ASSERT_TRUE(PumpUntil([this] { return Inst().Received("O5").size() == 1; }));
+    EXPECT_TRUE(Inst().Received("L7").empty());
+    EXPECT_EQ(OKMess->Label1.Caption(), "Satellite tracking RINEX file not found!");
+    OKMess->Close();
+    // The radiometer has ended the definition and reports it with its next package.
+    ASSERT_TRUE(Cycle());
+    EXPECT_EQ(RAD.Operation_Mode[0], 0);
+    EXPECT_EQ(Inst().OperationMode, 0);
 }
 
 }  // namespace

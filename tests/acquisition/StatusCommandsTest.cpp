@@ -2,8 +2,14 @@
 // radiometer.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <string>
+
 #include "acquisition/AcquisitionTestSupport.h"
 #include "acquisition/TPositioning.h"
+#include "platform/Clock.h"
 #include "retrieval/TMatrixFile.h"
 #include "sim/SimFrame.h"
 #include "tcp/EthernetCom.h"
@@ -52,19 +58,34 @@ TEST_F(StatusCommandsTest, TheOnlineTimerPollsTheStatusEachTickAndClearsTheCalib
 }
 
 TEST_F(StatusCommandsTest, ClockIsSentAsUtcBytes) {
+    // The host's clock held at 2025-12-31 20:30:15 UTC, in a time zone 5:45 h ahead, where it is
+    // already 02:15:15 on New Year's Day: every date byte of the local time would differ.
+    const std::string zone = std::getenv("TZ") ? std::getenv("TZ") : "";
+    const bool hadZone = std::getenv("TZ") != nullptr;
+    setenv("TZ", "UTC-5:45", 1);
+    tzset();
+    plat::Clock::HoldAt(1767213015);
     {
         std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
-        Inst().UseClock(std::make_shared<sim::ManualClock>());  // stands at 760000000 s: the instrument's
-                                                                // clock then shows what it was set to
+        Inst().UseClock(std::make_shared<sim::ManualClock>());
     }
-    const std::int32_t first = sim::HostSeconds2001();
-    ASSERT_TRUE(Run(5));
-    const std::int32_t last = sim::HostSeconds2001();
+    const plat::DateTimeParts local = plat::Clock::LocalNow();
+    const bool ran = Run(5);
+    plat::Clock::ReleaseHold();
+    if (hadZone)
+        setenv("TZ", zone.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(local.Day, 1);  // the zone took effect
+
+    // "C6", then year - 2000, month, day, hour, minute, second of the UTC moment.
     const auto sent = Inst().Received("C6");
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].size(), 8u);
-    EXPECT_GE(Inst().ClockSeconds(), first);
-    EXPECT_LE(Inst().ClockSeconds(), last);
+    EXPECT_EQ(sim::Hex(sent[0]), sim::Hex(sim::Bytes{'C', '6', 25, 12, 31, 20, 30, 15}));
+    // The radiometer's clock now shows that moment (seconds since 2001).
+    EXPECT_EQ(Inst().ClockSeconds(), 788905815);
 }
 
 TEST_F(StatusCommandsTest, DetectorParametersFollowTheProgramsChannelOrder) {

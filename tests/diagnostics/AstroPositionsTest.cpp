@@ -17,11 +17,12 @@
 
 #include "diagnostics/AstroPositions.h"
 #include "link/Radiometer.h"
+#include "platform/Clock.h"
+#include "support/AstroReference.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDeg = kPi / 180.0;
+using namespace astroref;
 
 plat::DateTimeParts Utc(int y, int mo, int d, int h, int mi, int s) {
     plat::DateTimeParts t;
@@ -42,110 +43,7 @@ astro::Observation At(const plat::DateTimeParts& t, double lat, double lon) {
     return o;
 }
 
-// ---- Reference: days since J2000.0 from the proleptic Gregorian calendar.
-long Days_From_Civil(int y, int m, int d) {
-    y -= m <= 2;
-    const long era = (y >= 0 ? y : y - 399) / 400;
-    const long yoe = y - era * 400;
-    const long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-double Days_J2000(const plat::DateTimeParts& t) {
-    return static_cast<double>(Days_From_Civil(t.Year, t.Month, t.Day) - Days_From_Civil(2000, 1, 1)) - 0.5 +
-           (t.Hour + t.Minute / 60.0 + t.Second / 3600.0) / 24.0;
-}
-
-struct Direction {
-    double elevation, azimuthCcw;
-};
-
-// Ecliptic longitude and latitude of the date (degrees) to elevation and azimuth counted
-// counter-clockwise from north, with the Bennett refraction.
-Direction Reference_Horizontal(double lambda, double beta, const plat::DateTimeParts& t, double lat,
-                               double lon) {
-    const double D = Days_J2000(t), T = D / 36525.0;
-    const double eps = (23.439291 - 0.0130042 * T) * kDeg;
-    const double l = lambda * kDeg, b = beta * kDeg;
-    const double ra = std::atan2(std::sin(l) * std::cos(eps) - std::tan(b) * std::sin(eps), std::cos(l));
-    const double dec = std::asin(std::sin(b) * std::cos(eps) + std::cos(b) * std::sin(eps) * std::sin(l));
-    const double gmst = 280.46061837 + 360.98564736629 * D + 0.000387933 * T * T;
-    const double H = (gmst + lon) * kDeg - ra, phi = lat * kDeg;
-    const double east = -std::cos(dec) * std::sin(H);
-    const double north = std::cos(phi) * std::sin(dec) - std::sin(phi) * std::cos(dec) * std::cos(H);
-    const double up = std::sin(phi) * std::sin(dec) + std::cos(phi) * std::cos(dec) * std::cos(H);
-    double h = std::atan2(up, std::hypot(east, north)) / kDeg;
-    h += 1.0 / std::tan((h + 7.31 / (h + 4.4)) * kDeg) / 60.0;
-    double az = std::atan2(east, north) / kDeg;  // clockwise from north
-    return {h, std::fmod(720.0 - az, 360.0)};
-}
-
-// The Sun's apparent ecliptic longitude (almanac low-accuracy formulae).
-double Reference_Sun_Longitude(const plat::DateTimeParts& t) {
-    const double T = Days_J2000(t) / 36525.0;
-    const double L0 = 280.46646 + 36000.76983 * T + 0.0003032 * T * T;
-    const double M = (357.52911 + 35999.05029 * T - 0.0001537 * T * T) * kDeg;
-    const double C = (1.914602 - 0.004817 * T - 0.000014 * T * T) * std::sin(M) +
-                     (0.019993 - 0.000101 * T) * std::sin(2 * M) + 0.000289 * std::sin(3 * M);
-    const double omega = (125.04 - 1934.136 * T) * kDeg;
-    return L0 + C - 0.00569 - 0.00478 * std::sin(omega);
-}
-
-// J2000 mean elements and rates per century: a, e, I, L, longitude of perihelion, node.
-struct MeanElements {
-    double a, e, I, L, peri, node;
-    double da, de, dI, dL, dperi, dnode;
-};
-const MeanElements kPlanets[7] = {
-    {0.38709927, 0.20563593, 7.00497902, 252.25032350, 77.45779628, 48.33076593, 0.00000037, 0.00001906,
-     -0.00594749, 149472.67411175, 0.16047689, -0.12534081},
-    {0.72333566, 0.00677672, 3.39467605, 181.97909950, 131.60246718, 76.67984255, 0.00000390, -0.00004107,
-     -0.00078890, 58517.81538729, 0.00268329, -0.27769418},
-    {1.52371034, 0.09339410, 1.84969142, -4.55343205, -23.94362959, 49.55953891, 0.00001847, 0.00007882,
-     -0.00813131, 19140.30268499, 0.44441088, -0.29257343},
-    {5.20288700, 0.04838624, 1.30439695, 34.39644051, 14.72847983, 100.47390909, -0.00011607, -0.00013253,
-     -0.00183714, 3034.74612775, 0.21252668, 0.20469106},
-    {9.53667594, 0.05386179, 2.48599187, 49.95424423, 92.59887831, 113.66242448, -0.00125060, -0.00050991,
-     0.00193609, 1222.49362201, -0.41897216, -0.28867794},
-    {19.18916464, 0.04725744, 0.77263783, 313.23810451, 170.95427630, 74.01692503, -0.00196176, -0.00004397,
-     -0.00242939, 428.48202785, 0.40805281, 0.04240589},
-    {30.06992276, 0.00859048, 1.77004347, -55.12002969, 44.96476227, 131.78422574, 0.00026291, 0.00005105,
-     0.00035372, 218.45945325, -0.32241464, -0.00508664}};
-const MeanElements kEarthMoon = {1.00000261, 0.01671123,  -0.00001531, 100.46457166,   102.93768193, 0.0,
-                                 0.00000562, -0.00004392, -0.01294668, 35999.37244981, 0.32327364,   0.0};
-
-struct Vec {
-    double x, y, z;
-};
-Vec Heliocentric(const MeanElements& m, double T) {
-    const double a = m.a + m.da * T, e = m.e + m.de * T, I = (m.I + m.dI * T) * kDeg;
-    const double L = m.L + m.dL * T, peri = m.peri + m.dperi * T, node = m.node + m.dnode * T;
-    const double w = (peri - node) * kDeg, N = node * kDeg;
-    const double M = std::remainder(L - peri, 360.0) * kDeg;
-    double E = M;
-    for (int k = 0; k < 30; ++k) E -= (E - e * std::sin(E) - M) / (1 - e * std::cos(E));
-    const double xp = a * (std::cos(E) - e), yp = a * std::sqrt(1 - e * e) * std::sin(E);
-    const double cw = std::cos(w), sw = std::sin(w), cN = std::cos(N), sN = std::sin(N), cI = std::cos(I);
-    return {(cw * cN - sw * sN * cI) * xp + (-sw * cN - cw * sN * cI) * yp,
-            (cw * sN + sw * cN * cI) * xp + (-sw * sN + cw * cN * cI) * yp,
-            sw * std::sin(I) * xp + cw * std::sin(I) * yp};
-}
-
-Direction Reference_Planet(int k, const plat::DateTimeParts& t, double lat, double lon) {
-    const double T = Days_J2000(t) / 36525.0;
-    const Vec p = Heliocentric(kPlanets[k], T), e = Heliocentric(kEarthMoon, T);
-    const Vec g{p.x - e.x, p.y - e.y, p.z - e.z};
-    const double lambda = std::atan2(g.y, g.x) / kDeg + 1.396971 * T;  // J2000 to the equinox of date
-    const double beta = std::atan2(g.z, std::hypot(g.x, g.y)) / kDeg;
-    return Reference_Horizontal(lambda, beta, t, lat, lon);
-}
-
-// Angle between two directions, degrees.
-double Separation(double el1, double az1, double el2, double az2) {
-    const double a = std::sin((el2 - el1) * kDeg / 2), b = std::sin((az2 - az1) * kDeg / 2);
-    const double h = a * a + std::cos(el1 * kDeg) * std::cos(el2 * kDeg) * b * b;
-    return 2 * std::asin(std::sqrt(h)) / kDeg;
-}
+using astroref::Separation;
 double Separation(const astro::Horizontal& p, const Direction& r) {
     return Separation(p.elevation, p.azimuth, r.elevation, r.azimuthCcw);
 }
@@ -258,18 +156,22 @@ TEST(AstroPositions, HorizontalConversionAndRefraction) {
     EXPECT_EQ(astro::Planet_At(7, At(c.utc, c.lat, c.lon)).elevation, -90.0f);
 }
 
-TEST(AstroPositions, OnlyTheMastersStationCounts) {
+TEST(AstroPositions, TheHostsClockAndOnlyTheMastersStationCount) {
     const std::array<float, 2> lon = RAD.GPS_Longitude, lat = RAD.GPS_Latitude;
-    RAD.GPS_Longitude = {6.96f, -120.0f};
-    RAD.GPS_Latitude = {50.94f, -45.0f};
-    float el = 0, az = 0;
-    // The sun where it stood at some moment between the two clock readings around the call.
-    const astro::Horizontal before = astro::Sun_At(At(plat::Clock::UtcNow(), 50.94f, 6.96f));
+    // The host's clock held at the greatest eclipse of 2017-08-21 (18:25:32 UTC); the master
+    // stands at the eclipse point, the slave far away.
+    RAD.GPS_Longitude = {-87.67f, 151.21f};
+    RAD.GPS_Latitude = {36.97f, -33.87f};
+    plat::Clock::HoldAt(1503339932);
+    float el = 0, az = 0, moonEl = 0, moonAz = 0;
     Sun_Position(&el, &az);
-    const astro::Horizontal after = astro::Sun_At(At(plat::Clock::UtcNow(), 50.94f, 6.96f));
-    const double moved = Separation(before.elevation, before.azimuth, after.elevation, after.azimuth);
-    EXPECT_LT(Separation(el, az, before.elevation, before.azimuth), moved + 0.01);
-    EXPECT_LT(Separation(el, az, after.elevation, after.azimuth), moved + 0.01);
+    Moon_Position(&moonEl, &moonAz);
+    plat::Clock::ReleaseHold();
     RAD.GPS_Longitude = lon;
     RAD.GPS_Latitude = lat;
+    const plat::DateTimeParts t = Utc(2017, 8, 21, 18, 25, 32);
+    const Direction ref = Reference_Horizontal(Reference_Sun_Longitude(t), 0.0, t, 36.97, -87.67);
+    EXPECT_LT(Separation(el, az, ref.elevation, ref.azimuthCcw), 0.02);
+    EXPECT_NEAR(el, 63.9, 0.1);                           // the Sun's height published for the eclipse
+    EXPECT_LT(Separation(el, az, moonEl, moonAz), 0.08);  // the Moon covers it
 }

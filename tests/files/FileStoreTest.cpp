@@ -33,8 +33,7 @@ TEST(FileStoreObject, StartsWithNoFinalNamesNoOpenFilesAndAnIdleExportThread) {
     for (std::uint8_t started : store.TMPStarted) EXPECT_EQ(started, 0);
     EXPECT_EQ(store.RAOBBusy.load(), 0);
     EXPECT_EQ(store.BUFRBuffer.size(), 10000u);
-    for (const auto& block : store.GPSEphemeris) EXPECT_EQ(block.size(), 2000u);
-    for (const auto& block : store.GPSSatArrays) EXPECT_EQ(block.size(), 2000u);
+    EXPECT_EQ(store.Navigation_Table.size(), 2000u);
     EXPECT_EQ(store.RAOBThread->Name(), "RAOB_File_Thread");
     plat::Sleep(30);
     EXPECT_FALSE(store.RAOBThread->Finished());

@@ -80,7 +80,13 @@ void Put_Status_Block(Packer& p, const MeasurementState& m) {
         for (int i = 0; i < 32; ++i) p.u8(static_cast<unsigned>(i + 1));
         p.u8(0x21).u8(0x22).i32(0x01020304).u8(0x23).u8(0x24).i32(0x05060708).u8(0x25);
     }
-    if (m.ScanMode == 2) p.u8(0x02).u16(120).u8(12).u16(1000).u16(0).u16(35999).u16(0);
+    if (m.ScanMode == 2) {
+        p.u8(m.TrackFlags).u16(m.TrackPeriod).u8(m.TrackSatellite);
+        p.u16(Raw(m.TrackMinElevation, 0.01))
+            .u16(Raw(m.TrackAzimuthMin, 0.01))
+            .u16(Raw(m.TrackAzimuthMax, 0.01));
+        p.u16(0);
+    }
     p.u8(static_cast<unsigned>(m.Retrievals.size()));
     for (const auto& r : m.Retrievals) p.text(r).u8(0);
     const bool angles = !m.ProfileAngles.empty();
@@ -161,6 +167,51 @@ void Run_Sent_Batch(MeasurementState& m) {
     m.Retrievals = d->Retrievals;
     m.AngleFlags = d->AngleFlags;
     m.ProfileAngles = d->ProfileAngles;
+    m.ScanMode = static_cast<std::uint8_t>(d->ScanMode);
+    m.TrackingByHost = d->ScanMode == 2;
+    if (m.TrackingByHost) {
+        m.TrackFlags =
+            static_cast<std::uint8_t>((d->TrackAll ? 0x02 : 0) | (d->TrackFromNavigationFiles ? 0x04 : 0));
+        m.TrackPeriod = static_cast<std::uint16_t>(std::clamp(d->TrackPeriod, 0, 0xFFFF));
+        m.TrackSatellite = static_cast<std::uint8_t>(d->TrackSatellite);
+        m.TrackMinElevation = d->TrackMinElevation;
+        m.TrackAzimuthMin = d->TrackAzimuthMin;
+        m.TrackAzimuthMax = d->TrackAzimuthMax;
+    }
+    // The samples of a tracking definition carry the tracking block.
+    m.Contents = static_cast<std::uint16_t>(m.TrackingByHost ? m.Contents | 0x0010 : m.Contents & ~0x0010);
+}
+
+// A tracking definition the host sent asks for the satellite list after its first sample and
+// again once a tracking period (at least a minute) of samples has passed since the last request.
+bool Tracking_Data_Wanted(const MeasurementState& m) {
+    if (!m.TrackingByHost || m.ScanMode != 2) return false;
+    if (m.AskForTracking) return m.SampleIndex > 0;  // once the first sample dates the request
+    const std::int32_t period = std::max<std::int32_t>(60, m.TrackPeriod);
+    return m.LastSampleTime != 0 && m.LastSampleTime - m.TrackListTime >= period;
+}
+
+// The satellite the antenna follows: the first of the host's list; without a list a host-driven
+// tracking is idle, and a scripted one reports a fixed satellite.
+void Put_Tracking_Block(Packer& p, const MeasurementState& m) {
+    if (!m.TrackList.empty()) {
+        const auto& s = m.TrackList.front();
+        p.u8(1).u8(static_cast<unsigned>(s.Number)).i16(Raw(s.Elevation, 0.01)).i16(Raw(s.Azimuth, 0.02));
+    } else if (m.TrackingByHost) {
+        p.u8(0).u8(0).i16(0).i16(0);
+    } else {
+        p.u8(1).u8(12).i16(4567).i16(6000);
+    }
+}
+
+// "L7": count c, c satellite numbers, c elevations and c azimuths (int16, degrees x 50).
+void Take_Tracking_Data(MeasurementState& m, const Bytes& payload) {
+    const std::size_t c = payload.size() > 2 ? payload[2] : 0;
+    if (payload.size() < 3 + 5 * c) return;
+    m.TrackList.clear();
+    for (std::size_t i = 0; i < c; ++i)
+        m.TrackList.push_back({payload[3 + i], static_cast<float>(I16(payload, 3 + c + 2 * i)) / 50.0f,
+                               static_cast<float>(I16(payload, 3 + 3 * c + 2 * i)) / 50.0f});
 }
 
 }  // namespace
@@ -208,8 +259,15 @@ static Bytes Data_Package(Instrument& in, bool a4) {
     }
     const bool running = in.OperationMode == 1;
     if (!m.Slave) {
+        const bool statusBlock = m.StatusBlockPending || (a4 && in.OperationMode != 0);
+        if (!statusBlock && running && Tracking_Data_Wanted(m)) {
+            // The satellite notice that asks for the tracking data ends the package.
+            m.AskForTracking = false;
+            m.TrackListTime = m.LastSampleTime != 0 ? m.LastSampleTime : in.ClockSeconds();
+            return p.u8(10).u8(1).data;
+        }
         p.u8(0);  // no activity message
-        if (m.StatusBlockPending || (a4 && in.OperationMode != 0)) {
+        if (statusBlock) {
             m.StatusBlockPending = false;
             m.NewFilePending = true;
             p.u8(1);
@@ -318,7 +376,7 @@ static Bytes Data_Package(Instrument& in, bool a4) {
         for (int g = 0; g < 4; ++g) p.i16(50 * (g + 1));
         p.u8(0x04).i16(5);
     }
-    if (!m.Slave && (mask & 0x0010) && m.ScanMode == 2) p.u8(1).u8(12).i16(4567).i16(6000);
+    if (!m.Slave && (mask & 0x0010) && m.ScanMode == 2) Put_Tracking_Block(p, m);
 
     m.LastSampleTime = time;
     ++m.SampleIndex;
@@ -421,7 +479,18 @@ std::optional<Bytes> Instrument::HandleMeasurement(const std::string& cmd, const
         m.Termination = 0;
         m.SampleIndex = 0;
         m.StatusBlockPending = !m.Slave;
+        m.AskForTracking = m.TrackingByHost;
+        m.TrackList.clear();
         Start_Pace(*this);
+    } else if (cmd == "L7") {
+        Take_Tracking_Data(m, payload);
+    } else if (cmd == "O5") {
+        // The host has no navigation data: the tracking definition ends, and the radiometer
+        // waits for the host's confirmation.
+        if (OperationMode != 0) m.Termination = 123;
+        OperationMode = 0;
+        m.Pacing = false;
+        m.TrackList.clear();
     } else if (cmd == "K1") {
         if (OperationMode == 1) OperationMode = 3;
     } else if (cmd == "K2") {

@@ -84,8 +84,22 @@ struct MeasurementState {
     std::uint8_t SkyTipPoints = 2;  // tip points of the sky-tipping results ("C5")
     std::uint8_t CalTimesFlags = 0;
     std::uint8_t InfraredCount = 2;
-    std::deque<Bytes> Scripted;             // packages sent before any generated one
-    std::deque<std::int32_t> RequestWords;  // master request words, one per package
+    // ---- Satellite tracking (scan mode 2): the tracking window the status block reports, and,
+    // for a tracking definition the host sent, the satellite list it asks the host for
+    std::uint8_t TrackFlags = 0x02;   // bit 1 all visible satellites, bit 2 positions from navigation files
+    std::uint16_t TrackPeriod = 120;  // s
+    std::uint8_t TrackSatellite = 12;
+    float TrackMinElevation = 10.0f, TrackAzimuthMin = 0.0f, TrackAzimuthMax = 359.99f;
+    bool TrackingByHost = false;     // the running definition is a sent tracking definition
+    bool AskForTracking = false;     // the next package asks the host for the tracking data
+    std::int32_t TrackListTime = 0;  // sample time of the last request for the tracking data
+    struct TrackedSatellite {
+        int Number;
+        float Elevation, Azimuth;  // degrees
+    };
+    std::vector<TrackedSatellite> TrackList;  // the list of the last "L7"
+    std::deque<Bytes> Scripted;               // packages sent before any generated one
+    std::deque<std::int32_t> RequestWords;    // master request words, one per package
     float RequestElevation = 0, RequestAzimuth = 0;
 
     // ---- Axes

@@ -7,7 +7,14 @@ namespace sim {
 namespace {
 
 // Frames of a definition, counted from its products frame.
-enum DefinitionFrame { kProducts = 0, kMeasFile = 2, kTiming = 3, kRetrievalNames = 11, kProfileAngles = 12 };
+enum DefinitionFrame {
+    kProducts = 0,
+    kMeasFile = 2,
+    kTiming = 3,
+    kScanning = 4,
+    kRetrievalNames = 11,
+    kProfileAngles = 12
+};
 
 constexpr int kProductSlots = 13;
 
@@ -84,6 +91,23 @@ bool Read_Timing(FieldReader r, SentDefinition& d) {
     return r.Ok();
 }
 
+// The scan mode; for satellite tracking its nine items (period, first-track rule, satellite,
+// all satellites, lowest elevation, azimuth range, altitude, navigation source).
+bool Read_Scanning(FieldReader r, SentDefinition& d) {
+    d.ScanMode = r.I32();
+    if (d.ScanMode != 2) return r.Ok();
+    d.TrackPeriod = r.I32();
+    r.I32();  // first track at the start or relative to midnight
+    d.TrackSatellite = r.I32();
+    d.TrackAll = r.I32() != 0;
+    d.TrackMinElevation = r.F32();
+    d.TrackAzimuthMin = r.F32();
+    d.TrackAzimuthMax = r.F32();
+    r.F32();  // altitude
+    d.TrackFromNavigationFiles = r.I32() != 0;
+    return r.Ok();
+}
+
 bool Read_Retrieval_Names(FieldReader r, SentDefinition& d) {
     const int count = r.U8();
     for (int i = 0; i < count && r.Ok(); ++i) d.Retrievals.push_back(r.Text());
@@ -107,7 +131,7 @@ std::optional<SentDefinition> Read_Sent_Definition(const std::vector<Bytes>& fra
     FieldReader name = frame(kMeasFile);
     d.MeasName = name.Text();
     const bool ok = name.Ok() && Read_Products(frame(kProducts), d) && Read_Timing(frame(kTiming), d) &&
-                    Read_Retrieval_Names(frame(kRetrievalNames), d) &&
+                    Read_Scanning(frame(kScanning), d) && Read_Retrieval_Names(frame(kRetrievalNames), d) &&
                     Read_Profile_Angles(frame(kProfileAngles), d);
     if (!ok) return std::nullopt;
     return d;

@@ -28,6 +28,13 @@ struct SentDefinition {
     std::vector<std::string> Retrievals;
     std::array<std::uint8_t, 2> AngleFlags{};  // humidity-profile and boundary-layer angles
     std::vector<float> ProfileAngles;
+    // Scanning: the mode (2 satellite tracking) and the tracking settings of a tracking definition.
+    int ScanMode = 0;
+    std::int32_t TrackPeriod = 0;  // s, 0 continuous
+    std::int32_t TrackSatellite = 0;
+    bool TrackAll = true;
+    float TrackMinElevation = 0, TrackAzimuthMin = 0, TrackAzimuthMax = 0;
+    bool TrackFromNavigationFiles = false;
 };
 
 // The definition whose thirteen frames start at frames[first]; nullopt when they are missing or

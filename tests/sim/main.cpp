@@ -34,7 +34,10 @@ void Usage() {
         "                 sample interval of the running definition (1 s when none was sent)\n"
         "  --calibrate N  every N samples the instrument runs its next calibration by itself (gain,\n"
         "                 noise, sky tipping in turn)\n"
-        "  --verbose      print every command and block answer as it happens");
+        "  --verbose      print every command and block answer as it happens\n"
+        "  A satellite-tracking definition sent by the program asks for the tracking data after its\n"
+        "  first sample (and again every tracking period), follows the first satellite of the list\n"
+        "  it is sent, and ends when the program has no navigation data for it.");
 }
 
 }  // namespace
