@@ -21,7 +21,7 @@ void OnSignal(int) {
 void Usage() {
     std::puts(
         "usage: radiometer-sim [--model N] [--link PATH] [--customer TEXT] [--gps] [--measuring] "
-        "[--fast] [--verbose]\n"
+        "[--fast] [--end-after N] [--verbose]\n"
         "  Serves a simulated radiometer (two-wire line) on a new pseudo-terminal and prints its path.\n"
         "  --model N      instrument model code 1..19 (default 3)\n"
         "  --link PATH    also make PATH a symbolic link to the pseudo-terminal\n"
@@ -31,6 +31,8 @@ void Usage() {
         "  --fast         a new sample for every data-package request, however fast they come (sample\n"
         "                 times then run ahead of the clock); without it a sample falls due once per\n"
         "                 sample interval of the running definition (1 s when none was sent)\n"
+        "  --end-after N  the instrument ends its measurement by itself after N samples and waits\n"
+        "                 for the host's confirmation\n"
         "  --verbose      print every command and block answer as it happens");
 }
 
@@ -40,6 +42,7 @@ int main(int argc, char** argv) {
     int model = 3;
     std::string link, customer;
     bool verbose = false, gps = false, measuring = false, fast = false;
+    int endAfter = -1;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--model" && i + 1 < argc) {
@@ -54,6 +57,8 @@ int main(int argc, char** argv) {
             measuring = true;
         } else if (a == "--fast") {
             fast = true;
+        } else if (a == "--end-after" && i + 1 < argc) {
+            endAfter = std::atoi(argv[++i]);
         } else if (a == "--verbose") {
             verbose = true;
         } else {
@@ -87,6 +92,7 @@ int main(int argc, char** argv) {
         }
         if (measuring) inst.OperationMode = 1;
         inst.Meas.FastSamples = fast;
+        inst.Meas.EndAfterSamples = endAfter;
     }
     io->SetLog(&radiometer.Log());
     radiometer.Serve(std::move(io));
