@@ -403,6 +403,8 @@ class Radiometer {
     int Get_DSR(int ms);
     int Get_RI(int ms);
     void Write_Byte(int ms, std::uint8_t byte);
+    // Closes the radiometers' serial ports (Close_Ports also the azimuth drive's).
+    void Close_Radiometer_Ports();
     void Close_Ports();
     int Test_6Wire_Lines(int ms, int& baud_out);
     void Open_Azimuth_Drive_Port(int port_number, int baud);

@@ -49,7 +49,7 @@ void Radiometer::Write_Byte(int ms, std::uint8_t byte) {
         Wait_For_Output_Room(*p, start, kWriteTimeOut);
 }
 
-void Radiometer::Close_Ports() {
+void Radiometer::Close_Radiometer_Ports() {
     for (int ms = 0; ms < 2; ++ms) {
         if (PortOpen[ms]) {
             // A worker thread may be inside an exchange on the port: it is closed between two.
@@ -58,6 +58,10 @@ void Radiometer::Close_Ports() {
             PortOpen[ms] = 0;
         }
     }
+}
+
+void Radiometer::Close_Ports() {
+    Close_Radiometer_Ports();
     if (AzimuthPortOpen) {
         hAzimuthPort.reset();
         AzimuthPortOpen = 0;

@@ -79,7 +79,9 @@ void TCollectResults::Execute() {
     if (master) Query_Measurement_Status();
     Synchronize([this] { Show_Results(); });
     RAD.CollectStarted = 0;
-    Terminate();
+    // The thread ends by returning: asking itself to terminate would set the connection-done
+    // events (its wake-up for a shut-down), and the next connection's collector would then go
+    // ahead before its radiometers were connected.
 }
 
 int TCollectResults::Exchange(int slot, const std::uint8_t* payload, int length, bool reply,

@@ -94,6 +94,7 @@ void TCommunicationError::Timer1Timer() {
         Form1->TimerOnline.SetEnabled(false);
         Form1->MeasurementTimer.SetEnabled(false);
         Form1->Reset_Measurement_Controls();
+        Form1->CutConnection.SetEnabled(false);  // the link is down already
         Form1->Reset_File_Periods();
         Form1->StatusBar1.SetPanelText(1, Form1->TextTable[257] + Form1->TextTable[259]);
         Form1->StatusBar1.SetPanelText(0, Form1->TextTable[256] + Form1->TextTable[269]);

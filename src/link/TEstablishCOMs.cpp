@@ -27,6 +27,8 @@ bool Valid_Port(int n) {
 }
 
 void Start_Collect_Results() {
+    // The new collector waits for this connection's threads only.
+    for (plat::Event& done : RAD.hConnectDone) done.Reset();
     auto* t = new TCollectResults(true);
     t->SetFreeOnTerminate(true);
     RAD.CollectResults = t;

@@ -265,7 +265,8 @@ void TRadConnect::Show_Connection_Established() {
         const bool channels = r.Rec1_Channels[0] != 0 || r.Rec2_Channels[0] != 0;
         f.AbsolutCal.SetEnabled(channels);
         if (Diag) Diag->ButDiagStart.SetEnabled(channels);
-        for (plat::Action* a : {&f.SendCFG, &f.ManualControl, &f.DataTrans, &f.Viewer, &f.AdjustAzimuth})
+        for (plat::Action* a :
+             {&f.SendCFG, &f.ManualControl, &f.DataTrans, &f.Viewer, &f.AdjustAzimuth, &f.CutConnection})
             a->SetEnabled(true);
         if (r.Main_Controller_Status[0] == 0) {
             for (plat::Action* a : {&f.Online, &f.AbsolutCal, &f.AdjustAzimuth, &f.SendCFG})

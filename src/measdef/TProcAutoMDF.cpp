@@ -171,11 +171,11 @@ void TProcessMDF::End_Running_Measurement() {
     if (!Form1) return;
     Form1->Reset_Measurement_Controls();
     Form1->SkipEndQuery = 1;
-    Form1->EndByInstrument = 1;  // reported as finished, not terminated
-    Form1->NoEndCommand = 0;     // the end command goes to the radiometer
+    Form1->MeasFinished = 1;    // reported as finished, not terminated
+    Form1->SkipEndCommand = 0;  // the end command goes to the radiometer
     Form1->EndMeasurement.SetEnabled(true);
     Form1->EndMeasurement.Execute();
-    Form1->NoEndCommand = 0;
+    Form1->SkipEndCommand = 0;
 }
 
 void TProcessMDF::Load_And_Send() {

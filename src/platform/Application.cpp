@@ -9,10 +9,12 @@
 #include <algorithm>
 #include <clocale>
 #include <cstdio>
+#include <utility>
 
 #include "platform/Form.h"
 #include "platform/MainThread.h"
 #include "platform/QtBridge.h"
+#include "platform/ScreenSaver.h"
 
 namespace plat {
 
@@ -49,6 +51,17 @@ void Application::Initialize(int argc, char** argv) {
 
 bool Application::Initialized() const {
     return gQtApp != nullptr;
+}
+
+void Application::SetMessageHook(MessageHook hook) {
+    messageHook_ = std::move(hook);
+    // The desktop's screen saver asks nobody before it starts: it is asked here, once for the
+    // hook, what the system would ask, and the answer is held for it.
+    screensaver::Hold(DeliverSystemMessage(SysCommandMessage, ScreenSaveCommand));
+}
+
+bool Application::DeliverSystemMessage(unsigned message, std::uintptr_t wParam) {
+    return messageHook_ && messageHook_(message, wParam);
 }
 
 void Application::SetTitle(const std::string& title) {

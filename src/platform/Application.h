@@ -2,6 +2,7 @@
 // exception display and the default beep.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -73,6 +74,17 @@ class Application {
     // One end request, as the system's signal brings it to the main thread.
     void EndRequested();
 
+    // The application's message hook: the system's messages to the program pass it first, and
+    // one it handles (true) gets no action of the system's. The system message routed here is
+    // the command that starts the screen saver; while the hook holds it back, the screen saver
+    // of the desktop is inhibited.
+    using MessageHook = std::function<bool(unsigned message, std::uintptr_t wParam)>;
+    void SetMessageHook(MessageHook hook);
+    // Hands a system message to the hook; true when the hook handled it.
+    bool DeliverSystemMessage(unsigned message, std::uintptr_t wParam);
+    static constexpr unsigned SysCommandMessage = 0x0112;
+    static constexpr std::uintptr_t ScreenSaveCommand = 0xF140;
+
     // Screen size in pixels.
     int ScreenWidth() const;
     int ScreenHeight() const;
@@ -91,6 +103,7 @@ class Application {
     bool running_ = false;  // inside Run
     bool inExec_ = false;   // inside Run's message loop
     std::function<void()> onEndRequest_;
+    MessageHook messageHook_;
     bool endRequestWaiting_ = false;  // came before the message loop ran
     Form* mainForm_ = nullptr;
     std::vector<Form*> forms_;

@@ -382,6 +382,12 @@ bool ToolButton::Visible() const {
     return impl_->action && impl_->action->isVisible();
 }
 
+void ToolButton::SetHighlighted(bool on) {
+    highlighted_ = on;
+    if (!impl_->action || !impl_->bar) return;
+    if (auto* b = qobject_cast<QToolButton*>(impl_->bar->widgetForAction(impl_->action))) b->setDown(on);
+}
+
 bool ToolButton::Click() {
     if (!impl_->action || !impl_->action->isEnabled()) return false;
     if (dropDown_) {

@@ -151,6 +151,10 @@ class ToolButton {
     void SetHint(const std::string& hint);
     bool Enabled() const;
     bool Visible() const;
+    // Shows the button pressed in (the bar shows captions, not images: a button that switches
+    // to another image shows the switch this way).
+    void SetHighlighted(bool on);
+    bool Highlighted() const { return highlighted_; }
     // A press: drops the menu down, or else runs the action; true when the action ran.
     bool Click();
 
@@ -163,6 +167,7 @@ class ToolButton {
     PopupMenu* dropDown_;
     std::string name_;
     std::string hint_;
+    bool highlighted_ = false;
     std::unique_ptr<Impl> impl_;
 };
 

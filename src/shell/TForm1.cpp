@@ -170,6 +170,8 @@ TForm1::TForm1()
     SCExecute.OnClick = [this] { Start_Calibration_Now(22); };
     Build_Link_Controls();
     Bind_Readouts();
+    // The screen saver would hide the live displays of a running measurement.
+    plat::Application::Instance().SetMessageHook(&TForm1::Block_Screen_Saver);
     Wire_Shell_Commands();
     Wire_Measurement_Commands();
     Build_Menus();
@@ -447,7 +449,7 @@ void TForm1::Reset_Program_State() {
     ProductActive.fill(0);
     std::fill(CursorShown.begin(), CursorShown.begin() + 20, 0);
     SyncEventState.fill(1);
-    NoEndCommand = 0;
+    SkipEndCommand = 0;
     AcqThreadsStarted = 0;
     AzimuthThreadStarted = 0;
     AccessErrorPending = 0;
@@ -455,13 +457,13 @@ void TForm1::Reset_Program_State() {
     CursorCount = 0;
     LastClockSync = 0;
     CombMTemp.SetItemIndex(RAD.Temperature_Unit);
-    EndByInstrument = 0;
+    MeasFinished = 0;
     StartupDone = 0;
     SystemEndRequested = 0;
 
     // An unconnected program offers only connecting, manual control and the viewers.
     for (plat::Action* a : {&SendCFG, &DataTrans, &LaunchMeasurement, &StopMeasurement, &ContinueMeasurement,
-                            &EndMeasurement, &Online, &Offline, &AbsolutCal})
+                            &EndMeasurement, &Online, &Offline, &AbsolutCal, &CutConnection})
         a->SetEnabled(false);
     for (plat::Action* a : {&ManualControl, &Connect, &Viewer}) a->SetEnabled(true);
     AutoMDFEnabled = 0;
@@ -628,47 +630,6 @@ void TForm1::Check_Flash_Memory(std::int32_t flashFree) {
         OKMess->SetColor(plat::colors::BtnFace);
     }
     ++FlashCheckCount;
-}
-
-namespace {
-// The status-bar word of an operation mode.
-int Mode_Text(int mode) {
-    static const int texts[] = {272, 271, 273, 274, 275};
-    return mode >= 0 && mode <= 4 ? texts[mode] : 88;
-}
-}  // namespace
-
-void TForm1::Update_Measurement_Status(int operationMode) {
-    // The radiometer has ended the measurement by itself and waits for the confirmation: the
-    // window ends its measurement once, without the question and without an end command, and
-    // the confirmation is queued.
-    if (operationMode == 0 && RAD.Termination_Code == 123) {
-        if (EndMeasurement.Enabled() || MeasurementTimer.Enabled()) {
-            SkipEndQuery = 1;
-            EndByInstrument = 1;
-            NoEndCommand = 1;
-            EndMeasurement.SetEnabled(true);
-            EndMeasurement.Execute();
-            NoEndCommand = 0;
-        } else {
-            Reset_Measurement_Controls();
-        }
-        RAD.Post_Utility_Command(31, 0);
-    }
-    if (operationMode == LastMeasStatus) return;
-    LastMeasStatus = operationMode;
-    StatusBar1.SetPanelText(1, StatusBarPrefix[2] + TextTable[Mode_Text(operationMode)]);
-}
-
-void TForm1::Show_Operation_Mode() {
-    StatusBar2.SetPanelText(1, StatusBarPrefix[3] + TextTable[Mode_Text(RAD.Operation_Mode[1])]);
-}
-
-void TForm1::Reset_Measurement_Controls() {
-    for (plat::Action* a : {&Connect, &SendCFG, &DataTrans, &AbsolutCal, &Viewer, &Offline})
-        a->SetEnabled(true);
-    for (plat::Action* a : {&LaunchMeasurement, &StopMeasurement, &ContinueMeasurement, &EndMeasurement})
-        a->SetEnabled(false);
 }
 
 void TForm1::Reset_File_Periods() {}

@@ -63,7 +63,11 @@ class TForm1 : public plat::Form, public MainWindowPanels, public MeasurementRea
     // Fills the channel lists of the windows from RAD (the lists arrive with the live displays).
     void Fill_Frequency_Lists();
     void Redraw_All_Displays();
+    // The master's reported operation mode: status word, measurement state, the halt and end
+    // commands, and the end of a measurement the radiometer finished by itself.
     void Update_Measurement_Status(int operationMode);
+    // The mode words of the status bars from RAD.Operation_Mode (master, slave).
+    void Show_Master_Operation_Mode();
     void Show_Operation_Mode();
     // Joins a measurement the master runs already (after connecting); counts its calls.
     void Resume_Running_Measurement();
@@ -244,8 +248,8 @@ class TForm1 : public plat::Form, public MainWindowPanels, public MeasurementRea
     std::int32_t MeasState = 0;
     std::int32_t LastMeasStatus = 0;
     std::uint8_t SkipEndQuery = 0;
-    std::uint8_t EndByInstrument = 0;
-    std::uint8_t NoEndCommand = 0;
+    std::uint8_t MeasFinished = 0;    // the end is reported as finished, not terminated
+    std::uint8_t SkipEndCommand = 0;  // the end sends no end command to the master
     std::array<std::uint8_t, 30> ProductActive{};
     std::int32_t DetVoltsRecorded = 0;
     std::int32_t AutoViewerActive = 0;
@@ -316,7 +320,11 @@ class TForm1 : public plat::Form, public MainWindowPanels, public MeasurementRea
     plat::Action Lang_English{"Lang_English"}, Lang_Chinese{"Lang_Chinese"};
     plat::Timer Blink{250, false};
     plat::Timer ClearCursor{50, false};
-    std::int32_t ContButtonImage = 10;  // image index of the Continue tool button
+    // The Continue tool button and its two images, between which it blinks.
+    static constexpr std::int32_t ContinueImage = 10, ContinueBlinkImage = 72;
+    plat::ToolButton* ContButton = nullptr;
+    std::int32_t ContButtonImage = ContinueImage;
+    void Show_Continue_Image(std::int32_t image);
 
     // ---- Colour palette of the time-height fields (0x00BBGGRR)
     static constexpr int PaletteSize = 54;
@@ -474,10 +482,14 @@ class TForm1 : public plat::Form, public MainWindowPanels, public MeasurementRea
     void StopMeasurementNPExecute();
     void ContinueMeasurementExecute();
     void EndMeasurementExecute();
+    void CutConnectionExecute();
     void MeasurementTimerTimer();
     void TimerOnlineTimer();
     // Commands offered while a measurement runs (halted: continue instead of halt).
     void Set_Running_Controls(bool halted);
+    void Prepare_Measurement_Start();
+    // Ends the blinking of the Continue button and leaves it with its own image.
+    void Stop_Blinking();
 
     // ---- The shell's own commands, their shortcuts, the help buttons and the diagram read-outs
     // (TForm1Actions.cpp)

@@ -73,7 +73,12 @@ void TForm1::test_directory(std::string& directory) {
 // ---- Continue button and version caption
 
 void TForm1::BlinkTimer() {
-    ContButtonImage = ContButtonImage == 10 ? 72 : 10;
+    Show_Continue_Image(ContButtonImage == ContinueImage ? ContinueBlinkImage : ContinueImage);
+}
+
+void TForm1::Show_Continue_Image(std::int32_t image) {
+    ContButtonImage = image;
+    if (ContButton) ContButton->SetHighlighted(image == ContinueBlinkImage);
 }
 
 void TForm1::ToggleSubVersExecute() {
@@ -119,8 +124,7 @@ constexpr const char* kRule = "________________________________";
 
 void TForm1::ListEventStatusExecute() {
     if (!MatrixFile) return;
-    // The TCP client's step counter arrives with the TCP client; until then it reads 0.
-    const std::int32_t packageStep = 0;
+    const std::int32_t packageStep = ETHCOM.Package_Step;
     std::vector<std::string> lines = {"List of Events and their Status:", kRule};
     for (const EventLine& e : kEventLines) {
         std::string line = std::string(e.label) + (SyncEventState[e.mirror] ? "signaled" : "not signaled");

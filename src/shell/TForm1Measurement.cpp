@@ -1,13 +1,18 @@
 // The main window's measurement control: the send dialog, launching a measurement, halting,
-// continuing and ending it, joining one the radiometer runs already, the radiometer's own end
-// of a measurement, and the measurement timer that paces a single radiometer's data packages.
+// continuing and ending it, joining one the radiometer runs already, cutting the connection,
+// the radiometer's own end of a measurement with the status words it reports, and the
+// measurement timer that paces a single radiometer's data packages.
 // Everything that talks to a radiometer is queued as a utility code; in pair mode the
 // master/slave measurement thread paces the packages of both radiometers instead of the timer.
+#include <utility>
+
 #include "acquisition/MeasurementServices.h"
 #include "link/Radiometer.h"
 #include "measdef/TSendMDB.h"
 #include "shell/TForm1.h"
+#include "shell/TOKMess.h"
 #include "shell/TYesNoDialog.h"
+#include "tcp/EthernetCom.h"
 
 namespace {
 
@@ -22,18 +27,51 @@ constexpr std::uint8_t kReceiveListAndStart = 16;
 constexpr std::uint8_t kConfirmTermination = 31;
 constexpr std::uint8_t kDetectorParameters = 32;
 
+// The termination byte of a status reply after the radiometer ended its measurement by itself;
+// it stays until the confirmation has gone out.
+constexpr std::uint8_t kEndedByRadiometer = 123;
+
 // Pair measurement states.
 constexpr std::uint8_t kPairRunning = 1, kPairHalted = 2, kPairEnded = 3;
 
 // Texts of the main window's text table.
 constexpr int kInactiveText = 71;
-constexpr int kMasterMessagePrefix = 252;
+constexpr int kDisconnectedWord = 259;
+constexpr int kDisconnectedByUser = 269;
+constexpr int kStandbyWord = 272;
 constexpr int kMeasurementFinished = 280;
 constexpr int kMeasurementTerminated = 281;
+constexpr int kFinishedMessage = 535;
+constexpr int kTerminatedMessage = 536;
 constexpr int kTerminateQuestion = 667;
+constexpr int kCutQuestion = 668;
+
+// The status-bar word of each operation mode the radiometer reports, with the measurement state
+// it stands for (-1: the state stays) and whether halting and ending may be chosen in it (-1:
+// they stay as they are).
+struct OperationModeWord {
+    int mode;
+    int word;
+    int measState;
+    int haltAndEnd;
+};
+constexpr OperationModeWord kModeWords[] = {
+    {0, kStandbyWord, -1, -1}, {1, 271, 1, 1},  {2, 273, 2, 0},   {3, 274, 3, -1},
+    {4, 275, -1, -1},          {14, 276, 4, 1}, {15, 277, -1, 1}, {100, 82, 5, -1},
+};
+
+const OperationModeWord* Mode_Word(int mode) {
+    for (const OperationModeWord& m : kModeWords)
+        if (m.mode == mode) return &m;
+    return nullptr;
+}
 
 bool Pair_Mode() {
     return RAD.Slave_Connected != 0;
+}
+
+void Message(const std::string& text) {
+    if (OKMess) OKMess->PMess(text);
 }
 
 }  // namespace
@@ -44,16 +82,19 @@ void TForm1::Wire_Measurement_Commands() {
     StopMeasurement.OnExecute = [this] { StopMeasurementNPExecute(); };
     ContinueMeasurement.OnExecute = [this] { ContinueMeasurementExecute(); };
     EndMeasurement.OnExecute = [this] { EndMeasurementExecute(); };
+    CutConnection.OnExecute = [this] { CutConnectionExecute(); };
     MeasurementTimer.OnTimer = [this] { MeasurementTimerTimer(); };
     TimerOnline.OnTimer = [this] { TimerOnlineTimer(); };
 }
 
-// While online and no measurement runs, the monitor panels are refreshed each second from the
-// group and measurement status; the calibration indicators are cleared, since only a running
-// measurement reports calibrations.
+// While online and no measurement runs, the monitor panels and the mode words are refreshed
+// each second from the group and measurement status; the calibration indicators are cleared,
+// since only a running measurement reports calibrations. The timer is off during its own tick,
+// so that a slow tick never overlaps the next.
 void TForm1::TimerOnlineTimer() {
     TimerOnline.SetEnabled(false);
     RAD.Post_Utility_Command(kGroupAndMeasurementStatus, 0);
+    Show_Master_Operation_Mode();
     const std::string& inactive = TextTable[kInactiveText];
     MGainCal.SetCaption(inactive);
     MNoiseCal.SetCaption(inactive);
@@ -72,25 +113,50 @@ void TForm1::SendCFGExecute() {
 }
 
 void TForm1::Set_Running_Controls(bool halted) {
-    for (plat::Action* a : {&Connect, &SendCFG, &DataTrans, &AbsolutCal, &LaunchMeasurement})
+    for (plat::Action* a :
+         {&Connect, &SerConf, &CutConnection, &SendCFG, &DataTrans, &AbsolutCal, &LaunchMeasurement})
         a->SetEnabled(false);
     StopMeasurement.SetEnabled(!halted);
     ContinueMeasurement.SetEnabled(halted);
     EndMeasurement.SetEnabled(true);
 }
 
-void TForm1::LaunchMeasurementExecute() {
-    Stop_Detector_Voltage_Monitoring(false);
-    // Alpha and delta-T of the detectors go into the level-0 files of the new measurement.
+void TForm1::Reset_Measurement_Controls() {
+    AutoCalibTiming.Hide();
+    for (plat::Action* a :
+         {&CutConnection, &SerConf, &Connect, &SendCFG, &DataTrans, &AbsolutCal, &Viewer, &Offline})
+        a->SetEnabled(true);
+    for (plat::Action* a : {&LaunchMeasurement, &StopMeasurement, &ContinueMeasurement, &EndMeasurement})
+        a->SetEnabled(false);
+    StatusBar1.SetPanelText(1, StatusBarPrefix[2] + TextTable[kStandbyWord]);
+    MeasState = 0;
+    IBL.SetColor(plat::colors::White);
+    RAD.Operation_Mode[0] = 0;
+    if (Pair_Mode()) RAD.Operation_Mode[1] = 0;
+}
+
+// What a launch and the joining of a running measurement share: the detector parameters for
+// the level-0 files, no status polling while packages are asked, the start events cleared.
+void TForm1::Prepare_Measurement_Start() {
     RAD.Post_Utility_Command(kDetectorParameters, 0);
+    TimerOnline.SetEnabled(false);
+    Set_Control_States(true);
+    Online.SetEnabled(false);
+    Offline.SetEnabled(false);
     RAD.hMeasStarted[0].Reset();
     RAD.hMeasStarted[1].Reset();
-    // The master is asked with "A4" until its measurement-status block has arrived.
-    RAD.A4_Request = 1;
+}
+
+void TForm1::LaunchMeasurementExecute() {
+    Stop_Detector_Voltage_Monitoring(false);
+    Prepare_Measurement_Start();
     if (Pair_Mode()) RAD.Post_Utility_Command(kStartMeasurement, 1);
     RAD.Post_Utility_Command(kReceiveListAndStart, 0);
-    EndByInstrument = 0;
+    MeasFinished = 0;
     Set_Running_Controls(false);
+    Redraw_All_Displays();
+    // The master is asked with "A4" until its measurement-status block has arrived.
+    RAD.A4_Request = 1;
     if (Pair_Mode()) {
         RAD.Pair_Meas_State = kPairRunning;
         RAD.Start_Master_Slave_Measurement();
@@ -99,15 +165,19 @@ void TForm1::LaunchMeasurementExecute() {
     }
 }
 
+// The radiometer measures already: it gets no start command, only the question for its list of
+// definitions. A halted radiometer is joined halted, so that it can be continued.
 void TForm1::Resume_Running_Measurement() {
     ++ResumeCount;
+    Prepare_Measurement_Start();
+    if (Pair_Mode()) RAD.Post_Utility_Command(kStartMeasurement, 1);
+    RAD.Post_Utility_Command(kReceiveList, 0);
+    const bool halted = RAD.Operation_Mode[0] == 3;
+    Set_Running_Controls(halted);
+    Blink.SetEnabled(halted);
+    Redraw_All_Displays();
     RAD.A4_Request = 1;
-    Set_Running_Controls(RAD.Operation_Mode[0] == 3);
     if (Pair_Mode()) {
-        RAD.hMeasStarted[0].Reset();
-        RAD.hMeasStarted[1].Reset();
-        RAD.Post_Utility_Command(kStartMeasurement, 1);
-        RAD.Post_Utility_Command(kReceiveList, 0);
         RAD.Pair_Meas_State = kPairRunning;
         // The master measures already: the pair thread need not wait for a start command.
         RAD.hMeasStarted[0].Set();
@@ -119,40 +189,138 @@ void TForm1::Resume_Running_Measurement() {
 }
 
 void TForm1::StopMeasurementNPExecute() {
+    if (Pair_Mode())
+        RAD.Pair_Meas_State = kPairHalted;
+    else
+        MeasurementTimer.SetEnabled(false);
     RAD.Post_Utility_Command(kStopMeasurement, 0);
-    if (Pair_Mode()) RAD.Pair_Meas_State = kPairHalted;
+    if (Pair_Mode()) RAD.Post_Utility_Command(kStopMeasurement, 1);
     Set_Running_Controls(true);
+    // The Continue button blinks, and the status is polled, while the measurement is halted.
+    Blink.SetEnabled(true);
+    TimerOnline.SetEnabled(true);
 }
 
 void TForm1::ContinueMeasurementExecute() {
     RAD.Post_Utility_Command(kContinueMeasurement, 0);
-    if (Pair_Mode()) RAD.Pair_Meas_State = kPairRunning;
+    if (Pair_Mode()) RAD.Post_Utility_Command(kContinueMeasurement, 1);
     Set_Running_Controls(false);
+    TimerOnline.SetEnabled(false);
+    Stop_Blinking();
+    if (Pair_Mode())
+        RAD.Pair_Meas_State = kPairRunning;
+    else
+        MeasurementTimer.SetEnabled(true);
 }
 
 void TForm1::EndMeasurementExecute() {
-    if (SkipEndQuery) {
-        SkipEndQuery = 0;
-    } else if (!YesNoDialog || !YesNoDialog->decide(TextTable[kTerminateQuestion])) {
-        return;
+    if (!SkipEndQuery) SkipEndQuery = YesNoDialog && YesNoDialog->decide(TextTable[kTerminateQuestion]);
+    if (!SkipEndQuery) return;
+    SkipEndQuery = 0;
+    if (Pair_Mode())
+        RAD.Pair_Meas_State = kPairEnded;
+    else
+        MeasurementTimer.SetEnabled(false);
+    Stop_Blinking();
+    // A radiometer that ended by itself gets no end command; the slave always gets one.
+    if (!SkipEndCommand) RAD.Post_Utility_Command(kEndMeasurement, 0);
+    RAD.Operation_Mode[0] = 0;
+    if (Pair_Mode()) {
+        RAD.Post_Utility_Command(kEndMeasurement, 1);
+        RAD.Operation_Mode[1] = 0;
     }
-    if (!NoEndCommand) {
-        RAD.Post_Utility_Command(kEndMeasurement, 0);
-        if (Pair_Mode()) RAD.Post_Utility_Command(kEndMeasurement, 1);
-    }
-    if (Pair_Mode()) RAD.Pair_Meas_State = kPairEnded;
-    MeasurementTimer.SetEnabled(false);
     Reset_Measurement_Controls();
     // The samples of the open file periods are stored and the files get their dated names.
     acquisition::Store_Temporary_Files();
-    StatusBar1.SetPanelText(0,
-                            TextTable[kMasterMessagePrefix] +
-                                TextTable[EndByInstrument ? kMeasurementFinished : kMeasurementTerminated]);
-    EndByInstrument = 0;
-    // The next status report is shown whatever it is.
-    LastMeasStatus = -1;
+    Reset_File_Periods();
+    // Status polling takes over from the data packages.
+    Online.SetEnabled(true);
+    Online.Execute();
+    const bool finished = MeasFinished != 0;
+    MessagePanel.SetCaption(TextTable[finished ? kMeasurementFinished : kMeasurementTerminated]);
+    StatusBar1.SetPanelText(
+        0, StatusBarPrefix[0] + TextTable[finished ? kMeasurementFinished : kMeasurementTerminated]);
+    Message(TextTable[finished ? kFinishedMessage : kTerminatedMessage]);
+    MeasFinished = 0;
+}
+
+// Only the host lets go: the radiometer gets no command and keeps measuring, and no data file
+// is closed. The host's pacing stops first, then the link counts as down and the radiometer
+// ports are given back, so that no exchange is left half done on them.
+void TForm1::CutConnectionExecute() {
+    if (!SkipEndQuery) SkipEndQuery = YesNoDialog && YesNoDialog->decide(TextTable[kCutQuestion]);
+    if (!SkipEndQuery) return;
+    SkipEndQuery = 0;
+    for (plat::Action* a : {&SendCFG, &Online, &AbsolutCal}) a->SetEnabled(false);
+    StatusBar1.SetPanelText(1, StatusBarPrefix[2] + TextTable[kDisconnectedWord]);
+    StatusBar1.SetPanelText(0, StatusBarPrefix[0] + TextTable[kDisconnectedByUser]);
+    AutoCalibTiming.Hide();
+    TimerOnline.SetEnabled(false);
+    Offline.SetEnabled(false);
+    MeasurementTimer.SetEnabled(false);
+    Stop_Blinking();
+    RAD.Pair_Meas_State = kPairEnded;
+    RAD.Connected = 0;
+    ETHCOM.Use_TCP[0] = ETHCOM.Use_TCP[1] = 0;
+    RAD.Close_Radiometer_Ports();
+    // Without a link only connecting again is offered.
+    CutConnection.SetEnabled(false);
+    for (plat::Action* a : {&StopMeasurement, &ContinueMeasurement, &EndMeasurement, &LaunchMeasurement})
+        a->SetEnabled(false);
+    for (plat::Action* a : {&Connect, &SerConf}) a->SetEnabled(true);
+    MessagePanel.SetCaption(TextTable[kDisconnectedByUser]);
 }
 
 void TForm1::MeasurementTimerTimer() {
     if (RAD.Package_Busy[0] == 0) RAD.hAcquirePackage[0].Set();
+}
+
+void TForm1::Stop_Blinking() {
+    Blink.SetEnabled(false);
+    Show_Continue_Image(ContinueImage);
+}
+
+// ---- The operation mode the radiometer reports
+
+void TForm1::Update_Measurement_Status(int operationMode) {
+    // Acts on changes only: a repeated report does nothing, so that the end below runs once per
+    // termination even while the radiometer repeats it until the confirmation has gone out.
+    if (operationMode == LastMeasStatus) return;
+    if (operationMode == 0 && RAD.Termination_Code == kEndedByRadiometer) {
+        // The radiometer ended the measurement by itself: the window ends its part without the
+        // question and without an end command to the master, then confirms the end.
+        Reset_Measurement_Controls();
+        MessagePanel.SetCaption(TextTable[kMeasurementFinished]);
+        Message(TextTable[kFinishedMessage]);
+        SkipEndQuery = 1;
+        MeasFinished = 1;
+        SkipEndCommand = 1;
+        EndMeasurement.SetEnabled(true);
+        EndMeasurement.Execute();
+        SkipEndCommand = 0;
+        RAD.Post_Utility_Command(kConfirmTermination, 0);
+    }
+    const OperationModeWord* m = Mode_Word(operationMode);
+    if (m && operationMode != 0) {
+        StatusBar1.SetPanelText(1, StatusBarPrefix[2] + TextTable[static_cast<std::size_t>(m->word)]);
+        if (m->measState >= 0) MeasState = m->measState;
+        if (m->haltAndEnd >= 0) {
+            StopMeasurement.SetEnabled(m->haltAndEnd != 0);
+            EndMeasurement.SetEnabled(m->haltAndEnd != 0);
+        }
+    }
+    LastMeasStatus = operationMode;
+}
+
+void TForm1::Show_Master_Operation_Mode() {
+    if (const OperationModeWord* m = Mode_Word(RAD.Operation_Mode[0]))
+        StatusBar1.SetPanelText(1, StatusBarPrefix[2] + TextTable[static_cast<std::size_t>(m->word)]);
+}
+
+void TForm1::Show_Operation_Mode() {
+    const int mode = RAD.Operation_Mode[1];
+    // The slave never waits for an object and reports no break of its own.
+    if (mode == 14 || mode == 100) return;
+    if (const OperationModeWord* m = Mode_Word(mode))
+        StatusBar2.SetPanelText(1, StatusBarPrefix[3] + TextTable[static_cast<std::size_t>(m->word)]);
 }

@@ -340,6 +340,8 @@ void TForm1::Build_Menus() {
         } else if (button == &TForm1::OpenDataFiles) {
             ToolButton20 = &ShortCuts.Add(OpenDataFiles, &OpenPopUp, "ToolButton20");
             ToolButton20->SetHint("Open Data Files");
+        } else if (button == &TForm1::ContinueMeasurement) {
+            ContButton = &ShortCuts.Add(ContinueMeasurement, nullptr, "ContButton");
         } else {
             ShortCuts.Add(this->*button, button == &TForm1::ChangeInstr ? &ChangeInstPopUp : nullptr);
         }

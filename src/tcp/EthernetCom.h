@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 
@@ -56,6 +57,9 @@ class EthernetCom {
     // Parameters of the calibration-period requests 66 to 68, and the axes of request 40.
     std::int32_t TCP_Param1 = 0, TCP_Param2 = 0;
     std::array<std::uint8_t, 2> TCP_Axes_Request{};
+    // The last step the client's data-package handler reached (the event status list shows it,
+    // so that a handler stuck in a step can be told).
+    std::atomic<std::int32_t> Package_Step{0};
 
     // Set by the client after it handled a monitoring reply (codes 49, 56) / any request.
     plat::Event hTCPDiagReply[2]{{true, false}, {true, false}};

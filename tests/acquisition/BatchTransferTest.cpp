@@ -395,10 +395,13 @@ TEST_F(BatchTransferTest, OperatorSendsABatchAndRunsItFromTheMainWindow) {
     // The wire: the batch, the detector voltages stopped before the launch, the detector
     // parameters, the definition list and the start, halt, continue and end; after the start the
     // master is asked with "A4" until the status block came, and samples were asked for after
-    // each step.
-    EXPECT_EQ(Commands_Without_Packages(Inst()), "E9 J9 J7 F7 I2 V1 F8 J8 K1 K2 K3");
+    // the start and the continue. While halted no package is asked: the status polling (group
+    // and measurement status) brought the halted state.
+    // (After the end the status polling goes on.)
+    const std::string commands = Commands_Without_Packages(Inst());
+    EXPECT_EQ(commands.rfind("E9 J9 J7 F7 I2 V1 F8 J8 K1 M2 V3 K2 K3", 0), 0u) << commands;
     const std::string wire = Collapsed_Commands(Inst());
-    for (const char* seq : {"J8 A4 A2", "K1 A2", "K2 A2"})
+    for (const char* seq : {"J8 A4 A2", "K1 M2 V3 K2", "K2 A2"})
         EXPECT_NE(wire.find(seq), std::string::npos) << seq;
     EXPECT_EQ(ErrorWindowRoutine(), "");
     SendMDB->AutoGo.SetChecked(false);

@@ -198,6 +198,7 @@ class EventStatus : public SharedHelpers {
         RAD.S2W = RAD.S6W = RAD.R2W = RAD.R6W = '#';
         RAD.ComErrCount = RAD.ComTOutCount = RAD.ComCSErrCount = RAD.ComByteCount = 0;
         Form1->MathLocation = Form1->PowLocation = 0;
+        ETHCOM.Package_Step = 0;
         MatrixFile->Close();
         SharedHelpers::TearDown();
     }
@@ -218,6 +219,7 @@ TEST_F(EventStatus, ListsTheEventMirrorsLinkFlagsAndCallSites) {
     RAD.ComByteCount = 123456;
     Form1->MathLocation = 17;
     Form1->PowLocation = -2;
+    ETHCOM.Package_Step = 12;  // the TCP client's data-package handler stands in its step 12
     MatrixFile->MatrixEditor.SetText("an earlier list");
     Form1->ListEventStatusExecute();
     EXPECT_TRUE(MatrixFile->Visible());
@@ -238,7 +240,7 @@ TEST_F(EventStatus, ListsTheEventMirrorsLinkFlagsAndCallSites) {
         "HiddenVT9K->hFileListProcActive:not signaled",
         "Master RAD.hSyncLevel2         :signaled",
         "Slave RAD.hSyncLevel2          :signaled",
-        "Master RAD.hPackageAcqReady    :not signaled (0)",
+        "Master RAD.hPackageAcqReady    :not signaled (12)",
         "Slave RAD.hPackageAcqReady     :signaled",
         "________________________________",
         "List of Serial Interface Status Flags:",

@@ -94,7 +94,8 @@ TEST(Startup, OnlyConnectManualControlAndViewerAreEnabled) {
                                       &Form1->EndMeasurement,
                                       &Form1->Online,
                                       &Form1->Offline,
-                                      &Form1->AbsolutCal};
+                                      &Form1->AbsolutCal,
+                                      &Form1->CutConnection};
     for (const plat::Action* a : disabled) EXPECT_FALSE(a->Enabled()) << a->Caption();
     EXPECT_TRUE(Form1->ManualControl.Enabled());
     EXPECT_TRUE(Form1->Connect.Enabled());

@@ -9,6 +9,7 @@
 #include "diagnostics/TDiag.h"
 #include "link/TConnStatus.h"
 #include "platform/Application.h"
+#include "platform/ScreenSaver.h"
 #include "platform/Thread.h"
 #include "shell/MainWindowTestSupport.h"
 #include "tcp/EthernetCom.h"
@@ -187,10 +188,14 @@ TEST_F(StatusDisplay, TheTcpConnectingAnimationCountsUpToNineteenArrows) {
     EXPECT_EQ(Form1->StatusBar3.PanelText(3), "Slave TCP / IP:  ");
 }
 
-TEST(ScreenSaverBlock, OnlyTheExactScreenSaveCommandIsHeldBack) {
-    EXPECT_TRUE(TForm1::Block_Screen_Saver(0x0112, 0xF140));
-    EXPECT_FALSE(TForm1::Block_Screen_Saver(0x0112, 0xF141));
-    EXPECT_FALSE(TForm1::Block_Screen_Saver(0x0111, 0xF140));
+// The main window's construction installs the hook: the system's messages reach it through the
+// application, and the desktop's screen saver is held back for the program.
+TEST_F(StatusDisplay, OnlyTheExactScreenSaveCommandIsHeldBack) {
+    plat::Application& app = plat::Application::Instance();
+    EXPECT_TRUE(app.DeliverSystemMessage(0x0112, 0xF140));
+    EXPECT_FALSE(app.DeliverSystemMessage(0x0112, 0xF141));  // extra low bits
+    EXPECT_FALSE(app.DeliverSystemMessage(0x0111, 0xF140));
+    EXPECT_TRUE(plat::screensaver::Held());
 }
 
 TEST_F(StatusDisplay, ADoubleClickHidesTheAlreadyRunningNotice) {

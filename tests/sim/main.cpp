@@ -22,7 +22,7 @@ void OnSignal(int) {
 void Usage() {
     std::puts(
         "usage: radiometer-sim [--model N] [--link PATH] [--customer TEXT] [--gps] [--measuring] "
-        "[--fast] [--calibrate N] [--verbose]\n"
+        "[--fast] [--calibrate N] [--end-after N] [--verbose]\n"
         "  Serves a simulated radiometer (two-wire line) on a new pseudo-terminal and prints its path.\n"
         "  --model N      instrument model code 1..19 (default 3)\n"
         "  --link PATH    also make PATH a symbolic link to the pseudo-terminal\n"
@@ -34,6 +34,8 @@ void Usage() {
         "                 sample interval of the running definition (1 s when none was sent)\n"
         "  --calibrate N  every N samples the instrument runs its next calibration by itself (gain,\n"
         "                 noise, sky tipping in turn)\n"
+        "  --end-after N  the instrument ends its measurement by itself after N samples and waits\n"
+        "                 for the host's confirmation\n"
         "  --verbose      print every command and block answer as it happens\n"
         "  A satellite-tracking definition sent by the program asks for the tracking data after its\n"
         "  first sample (and again every tracking period), follows the first satellite of the list\n"
@@ -46,7 +48,7 @@ int main(int argc, char** argv) {
     int model = 3;
     std::string link, customer;
     bool verbose = false, gps = false, measuring = false, fast = false;
-    int calibrateEvery = 0;
+    int calibrateEvery = 0, endAfter = -1;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--model" && i + 1 < argc) {
@@ -63,6 +65,8 @@ int main(int argc, char** argv) {
             calibrateEvery = std::atoi(argv[++i]);
         } else if (a == "--fast") {
             fast = true;
+        } else if (a == "--end-after" && i + 1 < argc) {
+            endAfter = std::atoi(argv[++i]);
         } else if (a == "--verbose") {
             verbose = true;
         } else {
@@ -97,6 +101,7 @@ int main(int argc, char** argv) {
         if (measuring) inst.OperationMode = 1;
         inst.Meas.FastSamples = fast;
         inst.Meas.AutoCalibrationSamples = std::max(0, calibrateEvery);
+        inst.Meas.EndAfterSamples = endAfter;
     }
     io->SetLog(&radiometer.Log());
     radiometer.Serve(std::move(io));

@@ -135,6 +135,7 @@ void ResetLink() {
         Form1->ResumeCount = 0;
         Form1->TimerOnline.SetEnabled(false);
         Form1->MeasurementTimer.SetEnabled(false);
+        Form1->Stop_Blinking();
         // A start sequence run by a test leaves the clock running, whose hourly step would send
         // its own clock commands into the next test's exchanges.
         Form1->LocTimeDate.SetEnabled(false);
