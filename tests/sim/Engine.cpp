@@ -134,13 +134,15 @@ Bytes Engine::ReplyFrame() {
 
 // ---- Two-wire block protocol
 
+bool Engine::Silent() {
+    std::lock_guard<std::mutex> lock(faultMutex_);
+    return faults_.Silent;
+}
+
 void Engine::TwoWireStep() {
     std::uint8_t b;
     if (!ReadByte(b, kIdlePollMs)) return;
-    {
-        std::lock_guard<std::mutex> lock(faultMutex_);
-        if (faults_.Silent) return;
-    }
+    if (Silent()) return;
     if (b == '+') {
         if (pending_)
             SendTwoWire();
@@ -296,12 +298,7 @@ void Engine::SendTwoWire() {
 // ---- Six-wire handshake protocol
 
 void Engine::SixWireStep() {
-    bool silent;
-    {
-        std::lock_guard<std::mutex> lock(faultMutex_);
-        silent = faults_.Silent;
-    }
-    if (pending_ && !silent) {
+    if (pending_ && !Silent()) {
         SendSixWire();
         return;
     }
@@ -311,7 +308,8 @@ void Engine::SixWireStep() {
         return;
     }
     rtsRose_ = false;
-    if (silent) return;
+    // Asked again after the wait: a test may have silenced the instrument meanwhile.
+    if (Silent()) return;
     if (dtr_)
         ProgramBaud();
     else

@@ -95,6 +95,7 @@ class Engine {
     void Accept(const Bytes& frame);
     Bytes ReplyFrame();
 
+    bool Silent();  // the fault that the instrument answers nothing, as it stands now
     void TwoWireStep();
     void ReceiveTwoWire(int n1);
     void SendTwoWire();
