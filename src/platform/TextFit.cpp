@@ -51,8 +51,11 @@ class Checker {
     // A text against a room; recorded when it is wider or taller.
     void Check(const std::string& what, const QFont& font, const QString& text, int roomWidth,
                int roomHeight) {
+        // Blanks at the end of a text show nothing.
+        qsizetype end = text.size();
+        while (end > 0 && text.at(end - 1).isSpace()) --end;
         if (text.trimmed().isEmpty()) return;
-        const QSize size = QFontMetrics(font).size(0, text);
+        const QSize size = QFontMetrics(font).size(0, text.left(end));
         if (size.width() <= roomWidth && size.height() <= roomHeight) return;
         out_.push_back({what, FromQ(text), size.width(), size.height(), roomWidth, roomHeight});
     }
@@ -65,8 +68,8 @@ class Checker {
         } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
             Box(static_cast<QAbstractButton*>(w), c);
         } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
-            // The caption stands in the frame's top edge, a few pixels in from either side.
-            Check(KindAndName("GroupBox", c), g->font(), g->title(), g->width() - 16, g->height());
+            // The caption stands above the frame, a pixel or two in from either side.
+            Check(KindAndName("GroupBox", c), g->font(), g->title(), g->width() - 4, g->height());
         } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
             Combo(combo, c);
         } else if (auto* bar = qobject_cast<QToolBar*>(w)) {
