@@ -146,8 +146,7 @@ void Label::SetAlignment(Alignment a) {
     Qt::Alignment al = a == Alignment::Center  ? Qt::AlignHCenter
                        : a == Alignment::Right ? Qt::AlignRight
                                                : Qt::AlignLeft;
-    auto* l = As<QLabel>(this);
-    l->setAlignment(al | (l->alignment() & Qt::AlignVertical_Mask));
+    As<QLabel>(this)->setAlignment(al | Qt::AlignTop);
 }
 
 void Label::SetTransparent(bool on) {

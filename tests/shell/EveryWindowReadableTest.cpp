@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "platform/Application.h"
+#include "platform/CalendarTime.h"
+#include "platform/Clock.h"
 #include "platform/Form.h"
 #include "platform/Menu.h"
 #include "platform/TextFit.h"
@@ -20,6 +22,18 @@
 #include "support/ProgramWindows.h"
 
 namespace {
+
+// A clock reading of wide digits, away from the seconds on which the clock starts other work.
+plat::DateTimeParts Wide_Clock() {
+    plat::DateTimeParts t;
+    t.Year = 2026;
+    t.Month = 12;
+    t.Day = 28;
+    t.Hour = 23;
+    t.Minute = 58;
+    t.Second = 7;
+    return t;
+}
 
 std::string ClassName(const plat::Form& form) {
     const char* mangled = typeid(form).name();
@@ -45,6 +59,11 @@ TEST(EveryWindow, ShowsEveryTextOfItsControlsWhole) {
     // The main window takes the screen's size: that of the screen the windows were found cut on.
     const int mainWidth = Form1->Width(), mainHeight = Form1->Height();
     Form1->Layout_Panels(1600, 1000);
+    // The clock at the top right shows its time and date.
+    Form1->Local_Clock = &Wide_Clock;
+    Form1->LocTimeDate.Fire();
+    Form1->Local_Clock = &plat::Clock::LocalNow;
+    ASSERT_NE(Form1->LocDate.Caption().find("28-12-2026"), std::string::npos);
     // A copy: a window's showing may create or free others.
     const std::vector<plat::Form*> forms = plat::Application::Instance().Forms();
     for (plat::Form* form : forms) {
