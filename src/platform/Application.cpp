@@ -42,6 +42,7 @@ void Application::Initialize(int argc, char** argv) {
     // Numbers are written and parsed with a decimal point whatever the user's locale.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setQuitOnLastWindowClosed(false);
+    LoadDesignFaces();
     MainThread::SetWakeNotifier([] {
         if (QCoreApplication* app = QCoreApplication::instance())
             QMetaObject::invokeMethod(

@@ -15,6 +15,7 @@
 #include <span>
 #include <thread>
 
+#include "platform/QtBridge.h"
 #include "platform/QtText.h"
 
 namespace plat {
@@ -388,47 +389,6 @@ QRectF PathRect(const Box& box) {
 
 QPointF Center(const Point& p) {
     return QPointF(p.X + 0.5, p.Y + 0.5);
-}
-
-bool Contains(const QString& s, std::initializer_list<const char*> words) {
-    for (const char* w : words)
-        if (s.contains(QLatin1String(w), Qt::CaseInsensitive)) return true;
-    return false;
-}
-
-// The faces the program names are not installed here: each name falls back to a fixed
-// installed face of the same kind, so text looks and measures the same on every machine.
-QFont ToQFont(const Font& f) {
-    const QString name = ToQ(f.Name);
-    QString fallback = QStringLiteral("DejaVu Sans");
-    QFont::StyleHint hint = QFont::SansSerif;
-    if (Contains(name, {"courier", "mono", "consol", "fixed", "terminal", "console"})) {
-        fallback = QStringLiteral("DejaVu Sans Mono");
-        hint = QFont::TypeWriter;
-    } else if (Contains(name, {"times", "georgia", "garamond", "roman"}) ||
-               (name.contains(QLatin1String("serif"), Qt::CaseInsensitive) &&
-                !name.contains(QLatin1String("sans"), Qt::CaseInsensitive))) {
-        fallback = QStringLiteral("DejaVu Serif");
-        hint = QFont::Serif;
-    }
-    QFont q;
-    q.setFamilies({name, fallback});
-    q.setStyleHint(hint);
-    q.setStyleStrategy(QFont::NoAntialias);
-    q.setHintingPreference(QFont::PreferFullHinting);
-    q.setKerning(false);
-    const int px = f.PixelHeight();
-    q.setPixelSize(px == 0 ? 11 : std::min(px, 4096));
-    q.setWeight(static_cast<QFont::Weight>(std::clamp(f.Weight == 0 ? 400 : f.Weight, 1, 1000)));
-    q.setItalic(f.Italic);
-    q.setUnderline(f.Underline);
-    q.setStrikeOut(f.StrikeOut);
-    if (f.Width > 0) {
-        const qreal natural = QFontMetricsF(q).averageCharWidth();
-        if (natural > 0)
-            q.setStretch(std::clamp(static_cast<int>(std::lround(100.0 * f.Width / natural)), 1, 4000));
-    }
-    return q;
 }
 
 bool HaveFonts() {

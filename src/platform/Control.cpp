@@ -4,28 +4,17 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QEvent>
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
 #include <QToolTip>
 
 #include "platform/QtBridge.h"
 
 namespace plat {
-
-QFont ToQFont(const Font& f) {
-    QFont q(ToQ(f.Name));
-    q.setStyleHint(QFont::SansSerif, QFont::NoAntialias);
-    q.setStyleStrategy(QFont::NoAntialias);
-    q.setHintingPreference(QFont::PreferFullHinting);
-    q.setPixelSize(f.PixelHeight() > 0 ? f.PixelHeight() : 11);
-    q.setWeight(f.Weight >= 600 ? QFont::Bold : QFont::Normal);
-    q.setItalic(f.Italic);
-    q.setUnderline(f.Underline);
-    q.setStrikeOut(f.StrikeOut);
-    return q;
-}
 
 std::string StripAccelerator(const std::string& caption) {
     std::string out;
@@ -123,6 +112,27 @@ int VirtualKeyOf(int qtKey) {
     }
 }
 
+// Enter and Escape as a window's dialog keys: Enter clicks the button that has the focus or else
+// the window's default button, Escape the cancel button. A multi-line text keeps its Enter.
+// True when a button took the key.
+bool ClickDialogButton(QWidget* widget, int key) {
+    if (key == keys::Return) {
+        if (qobject_cast<QTextEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget)) return false;
+        if (auto* focused = qobject_cast<QPushButton*>(widget); focused && focused->isEnabled()) {
+            focused->click();
+            return true;
+        }
+    }
+    for (QPushButton* b : widget->window()->findChildren<QPushButton*>()) {
+        if (!b->isVisible() || !b->isEnabled()) continue;
+        if (key == keys::Return ? b->isDefault() : b->property(kCancelButtonProperty).toBool()) {
+            b->click();
+            return true;
+        }
+    }
+    return false;
+}
+
 class EventBridge : public QObject {
   public:
     bool eventFilter(QObject* object, QEvent* event) override {
@@ -168,6 +178,8 @@ class EventBridge : public QObject {
                     control->OnKeyDown(key, ShiftOf(k->modifiers(), Qt::NoButton));
                     if (key == 0) return true;
                 }
+                if ((key == keys::Return || key == keys::Escape) && ClickDialogButton(widget, key))
+                    return true;
                 if (control->OnKeyPress && !k->text().isEmpty()) {
                     // The typed character as the code page's byte ('?' for one it lacks), so
                     // that a character such as the euro sign is not taken for a swallowed key.
@@ -323,6 +335,7 @@ void Control::SetFont(const plat::Font& f) {
                 pal.setColor(g, r, ToQColor(f.Color));
         w->setPalette(pal);
     }
+    FontChanged();
 }
 
 void Control::SetHint(const std::string& hint) {
@@ -355,6 +368,51 @@ void Control::Repaint() {
 
 void Control::Click() {
     if (OnClick) OnClick();
+}
+
+void Control::PressKey(int virtualKey, ShiftState shift) {
+    QWidget* w = WidgetOf(this);
+    if (!w) return;
+    int qtKey = 0;
+    QString text;
+    switch (virtualKey) {
+        case keys::Return:
+            qtKey = Qt::Key_Return;
+            text = QStringLiteral("\r");
+            break;
+        case keys::Escape:
+            qtKey = Qt::Key_Escape;
+            text = QString(QChar(0x1B));
+            break;
+        case keys::Tab:
+            qtKey = Qt::Key_Tab;
+            text = QStringLiteral("\t");
+            break;
+        case keys::Space:
+            qtKey = Qt::Key_Space;
+            text = QStringLiteral(" ");
+            break;
+        default:
+            if (virtualKey >= keys::F1 && virtualKey < keys::F1 + 12) {
+                qtKey = Qt::Key_F1 + (virtualKey - keys::F1);
+            } else if (virtualKey > 0x20 && virtualKey < 0x80) {
+                qtKey = QChar(virtualKey).toUpper().unicode();
+                text =
+                    QString(QChar(shift.Shift ? QChar(virtualKey).toUpper() : QChar(virtualKey).toLower()));
+            }
+            break;
+    }
+    if (qtKey == 0) return;
+    Qt::KeyboardModifiers mods;
+    if (shift.Shift) mods |= Qt::ShiftModifier;
+    if (shift.Ctrl) mods |= Qt::ControlModifier;
+    if (shift.Alt) mods |= Qt::AltModifier;
+    const QPointer<QWidget> target(w);
+    QKeyEvent press(QEvent::KeyPress, qtKey, mods, text);
+    QApplication::sendEvent(w, &press);
+    if (!target) return;  // the key closed and freed the window
+    QKeyEvent release(QEvent::KeyRelease, qtKey, mods, text);
+    QApplication::sendEvent(target, &release);
 }
 void Control::DblClick() {
     if (OnDblClick) OnDblClick();

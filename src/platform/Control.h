@@ -124,6 +124,10 @@ class Control {
     void MouseDown(MouseButton b, ShiftState s, int x, int y);
     void MouseMove(ShiftState s, int x, int y);
     void MouseUp(MouseButton b, ShiftState s, int x, int y);
+    // A key pressed and released on the control (its virtual key code; a letter or digit as its
+    // character), delivered as the window system delivers a key: to the control's handlers, the
+    // window's dialog keys and the native control, and on to the parents when unhandled.
+    void PressKey(int virtualKey, ShiftState shift = {});
 
     // Renders the control as it looks now into an image (for checks and screenshots).
     bool Grab(const std::string& pngPath);
@@ -135,6 +139,8 @@ class Control {
   protected:
     // Subclasses create their native widget and pass it in; parent may be null for windows.
     Control(Control* parent, std::unique_ptr<Impl> impl);
+    // Runs after the font changed (controls that size themselves to their text fit again).
+    virtual void FontChanged() {}
     std::unique_ptr<Impl> impl_;
 
   private:

@@ -71,6 +71,18 @@ void Button::SetDefault(bool on) {
     As<QPushButton>(this)->setDefault(on);
 }
 
+bool Button::Default() const {
+    return As<QPushButton>(this)->isDefault();
+}
+
+void Button::SetCancel(bool on) {
+    WidgetOf(this)->setProperty(kCancelButtonProperty, on);
+}
+
+bool Button::Cancel() const {
+    return WidgetOf(this)->property(kCancelButtonProperty).toBool();
+}
+
 void Button::Click() {
     if (!Enabled()) return;
     if (OnClick) OnClick();
@@ -104,14 +116,33 @@ void Label::SetAutoSize(bool on) {
     Fit();
 }
 
+void Label::SetBounds(int left, int top, int width, int height) {
+    Control::SetBounds(left, top, width, height);
+    Fit();
+}
+
+// The size the platform's labels take for their text: the text's extent in the label's font,
+// an empty caption measuring as one blank.
 void Label::Fit() {
     if (!autoSize_) return;
     auto* l = As<QLabel>(this);
     const QFontMetrics fm(l->font());
-    l->resize(fm.horizontalAdvance(l->text()), fm.height());
+    const QString text = l->text().isEmpty() ? QStringLiteral(" ") : l->text();
+    const QRect old = l->geometry();
+    QSize size;
+    if (wordWrap_) {
+        const int width = std::max(old.width(), 1);
+        size = QSize(width, fm.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text).height());
+    } else {
+        size = fm.size(0, text);
+    }
+    const int left =
+        alignment_ == Alignment::Right && !wordWrap_ ? old.right() + 1 - size.width() : old.left();
+    l->setGeometry(left, old.top(), size.width(), size.height());
 }
 
 void Label::SetAlignment(Alignment a) {
+    alignment_ = a;
     Qt::Alignment al = a == Alignment::Center  ? Qt::AlignHCenter
                        : a == Alignment::Right ? Qt::AlignRight
                                                : Qt::AlignLeft;
@@ -123,7 +154,9 @@ void Label::SetTransparent(bool on) {
 }
 
 void Label::SetWordWrap(bool on) {
+    wordWrap_ = on;
     As<QLabel>(this)->setWordWrap(on);
+    Fit();
 }
 
 void Label::SetLayoutCentre(bool on) {

@@ -20,12 +20,13 @@ class Button : public Control {
     std::string Caption() const override;
     // A non-zero modal result closes a modally shown form with that result.
     int ModalResult = 0;
+    // Enter anywhere on the window clicks its visible, enabled default button (a button that
+    // has the focus takes Enter itself); Escape clicks its cancel button.
     void SetDefault(bool on);
-    void SetCancel(bool on) { cancel_ = on; }
+    bool Default() const;
+    void SetCancel(bool on);
+    bool Cancel() const;
     void Click() override;
-
-  private:
-    bool cancel_ = false;
 };
 
 class Label : public Control {
@@ -33,16 +34,25 @@ class Label : public Control {
     explicit Label(Control* parent, const std::string& caption = "");
     void SetCaption(const std::string& caption) override;
     std::string Caption() const override;
-    // With auto size on (the default), the width and height follow the text.
+    // With auto size on (the default), the size follows the text in the label's font whatever
+    // the bounds set: the width and height of the text (the height of the wrapped text at the
+    // set width when words wrap). A right-aligned label keeps its right edge, others their left.
     void SetAutoSize(bool on);
+    bool AutoSize() const { return autoSize_; }
+    void SetBounds(int left, int top, int width, int height) override;
     void SetAlignment(Alignment a);
     void SetTransparent(bool on);
     void SetWordWrap(bool on);
     void SetLayoutCentre(bool on);
 
+  protected:
+    void FontChanged() override { Fit(); }
+
   private:
     void Fit();
     bool autoSize_ = true;
+    bool wordWrap_ = false;
+    Alignment alignment_ = Alignment::Left;
 };
 
 class Panel : public Control {

@@ -1,11 +1,14 @@
 #include "platform/Menu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <functional>
@@ -320,7 +323,9 @@ struct ToolButton::Impl : ActionClient {
     void Refresh() {
         if (!action) return;
         Action* a = button->action_;
-        const std::string caption = a ? a->Caption() : std::string();
+        const std::string caption = !button->caption_.empty() ? button->caption_
+                                    : a                       ? a->Caption()
+                                                              : std::string();
         action->setText(ToQ(caption));
         action->setIconText(ToQ(StripAccelerator(caption)));
         action->setEnabled(a ? a->Enabled() : false);
@@ -334,6 +339,34 @@ struct ToolButton::Impl : ActionClient {
     }
 };
 
+namespace {
+
+// Tool buttons as tight as their captions allow: the designs' buttons show small pictures, and a
+// caption with the usual button margins would push half of them into the bar's overflow.
+class CompactToolButtons : public QProxyStyle {
+  public:
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override {
+        QSize s = QProxyStyle::sizeFromContents(type, option, size, widget);
+        if (type == CT_ToolButton) s.setWidth(std::max(size.width(), s.width() - kSavedMargin));
+        return s;
+    }
+
+  private:
+    static constexpr int kSavedMargin = 8;
+};
+
+QStyle* CompactStyle() {
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new CompactToolButtons();
+        style->setParent(QCoreApplication::instance());  // lives as long as the application
+    }
+    return style;
+}
+
+}  // namespace
+
 ToolButton::ToolButton(ToolBar* bar, Action* action, PopupMenu* dropDown, const std::string& name)
     : action_(action), dropDown_(dropDown), name_(name), impl_(std::make_unique<Impl>()) {
     impl_->button = this;
@@ -344,6 +377,7 @@ ToolButton::ToolButton(ToolBar* bar, Action* action, PopupMenu* dropDown, const 
         impl_->Refresh();
     });
     impl_->bar->addAction(impl_->action);
+    if (QWidget* b = impl_->bar->widgetForAction(impl_->action)) b->setStyle(CompactStyle());
     if (dropDown_) {
         if (auto* b = qobject_cast<QToolButton*>(impl_->bar->widgetForAction(impl_->action))) {
             b->setMenu(dropDown_->impl()->menu.get());
@@ -361,6 +395,11 @@ ToolButton::~ToolButton() {
 
 std::string ToolButton::Caption() const {
     return impl_->action ? FromQ(impl_->action->iconText()) : std::string();
+}
+
+void ToolButton::SetCaption(const std::string& caption) {
+    caption_ = caption;
+    impl_->Refresh();
 }
 
 std::string ToolButton::Hint() const {

@@ -145,7 +145,9 @@ class ToolButton {
     Action* GetAction() const { return action_; }
     PopupMenu* DropDownMenu() const { return dropDown_; }
     const std::string& Name() const { return name_; }
+    // What the button shows: its own caption, or the action's when it has none.
     std::string Caption() const;
+    void SetCaption(const std::string& caption);
     // The hint shows as the button's tip; the action's hint unless the button has its own.
     std::string Hint() const;
     void SetHint(const std::string& hint);
@@ -166,6 +168,7 @@ class ToolButton {
     Action* action_;
     PopupMenu* dropDown_;
     std::string name_;
+    std::string caption_;
     std::string hint_;
     bool highlighted_ = false;
     std::unique_ptr<Impl> impl_;

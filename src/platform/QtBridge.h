@@ -23,9 +23,13 @@ inline QColor ToQColor(Color c) {
     return QColor(RedOf(r), GreenOf(r), BlueOf(r));
 }
 
-// The Qt font for a font description: faces missing here fall back to a sans-serif face,
-// sizes are in pixels.
+// The Qt font for a font description: a design face is drawn in its installed stand-in with the
+// same metrics, a face missing here in one of its kind; sizes are in pixels.
 QFont ToQFont(const Font& f);
+
+// Loads the stand-in faces that fontconfig does not see and makes the designs' default font the
+// controls' default. Runs once, when the window system starts.
+void LoadDesignFaces();
 
 // Removes the accelerator marks of a caption ("&&" stays as one "&").
 std::string StripAccelerator(const std::string& caption);
@@ -53,6 +57,9 @@ struct Control::Impl {
     bool clickFromMouse = true;
     std::string caption;
 };
+
+// The property that marks a window's cancel button (the one Escape clicks).
+inline constexpr const char* kCancelButtonProperty = "platCancel";
 
 // Forwards mouse, keyboard, focus and size events of a widget to its control.
 void InstallEventBridge(QWidget* widget, Control* control);

@@ -1,12 +1,17 @@
 #include "platform/StatusBar.h"
 
+#include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 
 #include "platform/QtBridge.h"
 
 namespace plat {
 
 namespace {
+// Blank pixels between a panel's edges and its text.
+constexpr int kTextMargin = 3;
+
 std::unique_ptr<Control::Impl> BarWidget(Control* parent) {
     auto impl = std::make_unique<Control::Impl>();
     impl->widget = new HostWidget(WidgetOf(parent));
@@ -20,14 +25,14 @@ StatusBar::StatusBar(Control* parent) : Control(parent, BarWidget(parent)) {
         QPainter p(widget);
         p.setFont(widget->font());
         int left = 0;
-        for (std::size_t i = 0; i < texts_.size(); ++i) {
-            // The last panel takes the rest of the bar.
-            const int width = i + 1 == texts_.size() ? widget->width() - left : widths_[i];
+        for (int i = 0; i < PanelCount(); ++i) {
+            const int width = PanelWidth(i);
             const QRect r(left, 0, width, widget->height());
             p.setPen(QColor(160, 160, 160));
             p.drawRect(r.adjusted(0, 0, -1, -1));
             p.setPen(widget->palette().color(QPalette::WindowText));
-            p.drawText(r.adjusted(3, 0, -3, 0), Qt::AlignLeft | Qt::AlignVCenter, ToQ(texts_[i]));
+            p.drawText(r.adjusted(kTextMargin, 0, -kTextMargin, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                       ToQ(texts_[static_cast<std::size_t>(i)]));
             left += width;
         }
     };
@@ -48,6 +53,21 @@ void StatusBar::SetPanelText(int index, const std::string& text) {
 std::string StatusBar::PanelText(int index) const {
     if (index < 0 || index >= PanelCount()) return {};
     return texts_[static_cast<std::size_t>(index)];
+}
+
+// A panel is as wide as set, or wider when its text needs it (a longer text or a translation
+// pushes the panels on its right along); the last panel takes the rest of the bar.
+int StatusBar::PanelWidth(int index) const {
+    if (index < 0 || index >= PanelCount()) return 0;
+    const QFontMetrics fm(WidgetOf(this)->font());
+    const auto width = [&](int i) {
+        const auto k = static_cast<std::size_t>(i);
+        return std::max(widths_[k], fm.horizontalAdvance(ToQ(texts_[k])) + 2 * kTextMargin);
+    };
+    if (index + 1 < PanelCount()) return width(index);
+    int left = 0;
+    for (int i = 0; i < index; ++i) left += width(i);
+    return std::max(0, Width() - left);
 }
 
 }  // namespace plat

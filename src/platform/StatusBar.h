@@ -1,4 +1,4 @@
-// A status bar: a row of panels of fixed widths, each showing one line of text.
+// A status bar: a row of panels of set widths, each showing one line of text.
 #pragma once
 
 #include <string>
@@ -17,6 +17,9 @@ class StatusBar : public Control {
     // Texts of panels that do not exist are ignored and read as empty.
     void SetPanelText(int index, const std::string& text);
     std::string PanelText(int index) const;
+    // A panel's width on the bar: the width set, or its text's width when that is more; the last
+    // panel takes the rest of the bar. 0 for a panel that does not exist.
+    int PanelWidth(int index) const;
 
   private:
     std::vector<int> widths_;

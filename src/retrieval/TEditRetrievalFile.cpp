@@ -78,15 +78,15 @@ TEditRetrievalFile::TEditRetrievalFile() {
 // definitions are stacked on the right above the command buttons.
 void TEditRetrievalFile::Build_Layout() {
     Label1.SetBounds(8, 4, 52, 14);
-    RetFileName.SetBounds(62, 4, 380, 14);
+    RetFileName.SetBounds(62, 4, 350, 14);
     RetFileName.SetFont(Styled(plat::colors::Green, true));
-    Editor.SetBounds(8, 22, 440, 300);
+    Editor.SetBounds(8, 22, 390, 300);
 
     const plat::Font normal = kArial, green = Styled(plat::colors::Green), red = Styled(plat::colors::Red);
     for (plat::GroupBox* g : {&Category, &GroupBox1, &GroupBox2, &GroupBox3, &FrqGB, &AltGB, &AngGB, &NNGB})
         g->SetFont(Styled(plat::colors::WindowText, true));
 
-    GroupBox3.SetBounds(8, 326, 440, 132);
+    GroupBox3.SetBounds(8, 326, 390, 132);
     plat::Label* commentLabels[] = {&CloudAnaLabel, &CustIDLabel, &RadiosondsLabel, &RetValLabel,
                                     &OtherTopicsLabel};
     plat::Edit* comments[] = {&CloudAna, &CustID, &Radiosonds, &RetVal, &OtherTopics};
@@ -94,27 +94,28 @@ void TEditRetrievalFile::Build_Layout() {
         commentLabels[i]->SetFont(normal);
         commentLabels[i]->SetBounds(8, 18 + 22 * i, 96, 14);
         comments[i]->SetFont(red);
-        comments[i]->SetBounds(106, 16 + 22 * i, 326, 20);
+        comments[i]->SetBounds(106, 16 + 22 * i, 276, 20);
     }
 
-    Category.SetBounds(456, 4, 252, 130);
+    // The right column is wide enough for the longest product name in its list.
+    Category.SetBounds(406, 4, 302, 130);
     plat::Label* categoryLabels[] = {&TypeLabel, &ProductLabel, &CustomLabel, &DataBaseLabel, &VersionLabel};
     plat::Control* categoryInputs[] = {&TypeRetCB, &ProductRetCB, &CustomCode, &DataBase, &VersionNumber};
     for (int i = 0; i < 5; ++i) {
         categoryLabels[i]->SetFont(normal);
         categoryLabels[i]->SetBounds(8, 20 + 22 * i, 84, 14);
         categoryInputs[i]->SetFont(green);
-        categoryInputs[i]->SetBounds(94, 16 + 22 * i, 150, 20);
+        categoryInputs[i]->SetBounds(94, 16 + 22 * i, 200, 20);
     }
 
-    GroupBox1.SetBounds(456, 138, 252, 54);
+    GroupBox1.SetBounds(406, 138, 302, 54);
     plat::CheckBox* sensors[] = {&SensHumCB, &SensTempCB, &SensPressCB, &IRRCB};
     for (int i = 0; i < 4; ++i) {
         sensors[i]->SetFont(Styled(plat::colors::Blue));
-        sensors[i]->SetBounds(8 + 120 * (i % 2), 16 + 18 * (i / 2), 118, 16);
+        sensors[i]->SetBounds(8 + 146 * (i % 2), 16 + 18 * (i / 2), 144, 16);
     }
 
-    GroupBox2.SetBounds(456, 196, 252, 192);
+    GroupBox2.SetBounds(406, 196, 302, 192);
     struct ListGroup {
         plat::GroupBox* group;
         plat::ComboBox* list;
@@ -122,8 +123,8 @@ void TEditRetrievalFile::Build_Layout() {
         plat::Button* del;
         int left, top;
     };
-    const ListGroup groups[] = {{&FrqGB, &FreqCB, &AddFreqBut, &DelFreqBut, 128, 14},
-                                {&AngGB, &AngCB, &AddAngBut, &DelAngBut, 128, 80},
+    const ListGroup groups[] = {{&FrqGB, &FreqCB, &AddFreqBut, &DelFreqBut, 178, 14},
+                                {&AngGB, &AngCB, &AddAngBut, &DelAngBut, 178, 80},
                                 {&AltGB, &AltCB, &AddAltBut, &DelAltBut, 4, 14}};
     for (const ListGroup& g : groups) {
         g.group->SetBounds(g.left, g.top, 120, 62);
@@ -135,9 +136,9 @@ void TEditRetrievalFile::Build_Layout() {
         g.del->SetBounds(64, 38, 50, 20);
     }
     AngEditLabel.SetFont(Styled(plat::colors::Blue, true));
-    AngEditLabel.SetBounds(134, 86, 108, 14);
+    AngEditLabel.SetBounds(184, 86, 108, 14);
     AngEdit.SetFont(Styled(plat::colors::Red, true));
-    AngEdit.SetBounds(134, 104, 108, 20);
+    AngEdit.SetBounds(184, 104, 108, 20);
     NNGB.SetBounds(4, 80, 120, 62);
     KnotLabel1.SetFont(normal);
     KnotLabel1.SetBounds(6, 16, 80, 14);
@@ -148,14 +149,14 @@ void TEditRetrievalFile::Build_Layout() {
     BasisLabel.SetFont(normal);
     BasisLabel.SetBounds(8, 152, 100, 14);
     RetBasisCB.SetFont(green);
-    RetBasisCB.SetBounds(110, 148, 134, 20);
+    RetBasisCB.SetBounds(110, 148, 184, 20);
 
-    LoadRetFileBut.SetBounds(456, 394, 124, 20);
-    TemplateRet.SetBounds(584, 394, 124, 20);
-    SaveRetFileBut.SetBounds(456, 416, 124, 20);
-    LoadDataMatrixBut.SetBounds(584, 416, 124, 20);
-    PrintTextBut.SetBounds(456, 438, 124, 20);
-    Button1.SetBounds(584, 438, 90, 20);
+    LoadRetFileBut.SetBounds(406, 394, 149, 20);
+    TemplateRet.SetBounds(559, 394, 149, 20);
+    SaveRetFileBut.SetBounds(406, 416, 149, 20);
+    LoadDataMatrixBut.SetBounds(559, 416, 149, 20);
+    PrintTextBut.SetBounds(406, 438, 149, 20);
+    Button1.SetBounds(559, 438, 115, 20);
     BitBtn7.SetBounds(678, 438, 30, 20);
 }
 

@@ -28,6 +28,8 @@ TAttention::TAttention()
     BreakBut.SetBounds(208, 72, 135, 20);
     BreakBut.Hide();
     CloseBut.OnClick = [this] { CloseButClick(); };
+    CloseBut.SetDefault(true);
+    CloseBut.SetCancel(true);
     BreakBut.OnClick = [this] { BreakButClick(); };
     SetClientSize(352, 102);
 }

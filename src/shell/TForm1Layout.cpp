@@ -119,6 +119,8 @@ void Rules::Frame(int width, int height) {
                                                      {&f.IndicatorLabel_M, 91},
                                                      {&f.IndicatorLabel_S, 34}};
     for (const auto& [control, d] : header) control->SetLeft(cw - d);
+    // The tool bar reaches to the clock.
+    f.ShortCuts.SetWidth(f.LocTime.Left() - 4 - f.ShortCuts.Left());
     f.SepLine.SetWidth(cw - 9);
 }
 

@@ -165,45 +165,51 @@ const Entry kContextTools[] = {{&TForm1::ScreenSize, "Screen Size", "N7"},
                                {&TForm1::AllenVar, "Allan Variance", "AllenVar1"}};
 
 // The tool bar, left to right (a row without an action separates groups); OpenDataFiles is
-// ToolButton20, which drops the viewers down.
-const ActionMember kToolButtons[] = {&TForm1::LocalSettings,
-                                     &TForm1::DataDirectory,
-                                     &TForm1::TransLev2,
-                                     &TForm1::SaveConfiguration,
-                                     &TForm1::ConcatFiles,
-                                     &TForm1::OpenDataFiles,
-                                     nullptr,
-                                     &TForm1::ASCII,
-                                     &TForm1::ConvNetCDF,
-                                     &TForm1::ConvBUFR,
-                                     &TForm1::ConvBRT,
-                                     &TForm1::FreqShift,
-                                     nullptr,
-                                     &TForm1::CutConnection,
-                                     &TForm1::SerConf,
-                                     &TForm1::Connect,
-                                     &TForm1::DataTrans,
-                                     nullptr,
-                                     &TForm1::AbsolutCal,
-                                     &TForm1::CalHistory,
-                                     &TForm1::AdjustAzimuth,
-                                     nullptr,
-                                     &TForm1::MeasureDef,
-                                     &TForm1::SendCFG,
-                                     &TForm1::LaunchMeasurement,
-                                     &TForm1::StopMeasurement,
-                                     &TForm1::ContinueMeasurement,
-                                     &TForm1::EndMeasurement,
-                                     nullptr,
-                                     &TForm1::Online,
-                                     &TForm1::Offline,
-                                     &TForm1::ManualControl,
-                                     &TForm1::Viewer,
-                                     &TForm1::ActualSamples,
-                                     nullptr,
-                                     &TForm1::ChangeInstr,
-                                     &TForm1::InterSite,
-                                     &TForm1::ScreenSize};
+// ToolButton20, which drops the viewers down. The designs show a picture on each button and the
+// action's hint as its tip; without the pictures a button shows a short caption of its own (the
+// actions' captions are the designers' names for them, not words for the user).
+struct ToolEntry {
+    ActionMember action;
+    const char* caption;
+};
+const ToolEntry kToolButtons[] = {{&TForm1::LocalSettings, "Local"},
+                                  {&TForm1::DataDirectory, "Folders"},
+                                  {&TForm1::TransLev2, "Level 2"},
+                                  {&TForm1::SaveConfiguration, "Save"},
+                                  {&TForm1::ConcatFiles, "Concat."},
+                                  {&TForm1::OpenDataFiles, "Open"},
+                                  {nullptr, ""},
+                                  {&TForm1::ASCII, "ASCII"},
+                                  {&TForm1::ConvNetCDF, "netCDF"},
+                                  {&TForm1::ConvBUFR, "BUFR"},
+                                  {&TForm1::ConvBRT, "WVL/OLC"},
+                                  {&TForm1::FreqShift, "Shifts"},
+                                  {nullptr, ""},
+                                  {&TForm1::CutConnection, "Disconnect"},
+                                  {&TForm1::SerConf, "Serial"},
+                                  {&TForm1::Connect, "Connect"},
+                                  {&TForm1::DataTrans, "Transfer"},
+                                  {nullptr, ""},
+                                  {&TForm1::AbsolutCal, "Abs. Cal."},
+                                  {&TForm1::CalHistory, "Cal. History"},
+                                  {&TForm1::AdjustAzimuth, "Azimuth"},
+                                  {nullptr, ""},
+                                  {&TForm1::MeasureDef, "Define"},
+                                  {&TForm1::SendCFG, "Send"},
+                                  {&TForm1::LaunchMeasurement, "Start"},
+                                  {&TForm1::StopMeasurement, "Halt"},
+                                  {&TForm1::ContinueMeasurement, "Continue"},
+                                  {&TForm1::EndMeasurement, "Terminate"},
+                                  {nullptr, ""},
+                                  {&TForm1::Online, "Status"},
+                                  {&TForm1::Offline, "Hide Status"},
+                                  {&TForm1::ManualControl, "Diagnostics"},
+                                  {&TForm1::Viewer, "Viewer"},
+                                  {&TForm1::ActualSamples, "Samples"},
+                                  {nullptr, ""},
+                                  {&TForm1::ChangeInstr, "Instrument"},
+                                  {&TForm1::InterSite, "Web"},
+                                  {&TForm1::ScreenSize, "Size"}};
 
 // Every action of the window with its own caption (an action without one of its own is called
 // by its name), its hint and its shortcut. The action list runs the shortcuts, so this is the
@@ -334,19 +340,24 @@ void TForm1::Build_Menus() {
     Add_Entries(*this, context, std::begin(kContextTools), std::end(kContextTools));
 
     Add_Models(*this, ChangeInstPopUp.Items());
-    for (ActionMember button : kToolButtons) {
-        if (!button) {
+    for (const ToolEntry& tool : kToolButtons) {
+        if (!tool.action) {
             ShortCuts.AddSeparator();
-        } else if (button == &TForm1::OpenDataFiles) {
+        } else if (tool.action == &TForm1::OpenDataFiles) {
             ToolButton20 = &ShortCuts.Add(OpenDataFiles, &OpenPopUp, "ToolButton20");
             ToolButton20->SetHint("Open Data Files");
-        } else if (button == &TForm1::ContinueMeasurement) {
+            ToolButton20->SetCaption(tool.caption);
+        } else if (tool.action == &TForm1::ContinueMeasurement) {
             ContButton = &ShortCuts.Add(ContinueMeasurement, nullptr, "ContButton");
+            ContButton->SetCaption(tool.caption);
         } else {
-            ShortCuts.Add(this->*button, button == &TForm1::ChangeInstr ? &ChangeInstPopUp : nullptr);
+            ShortCuts
+                .Add(this->*tool.action, tool.action == &TForm1::ChangeInstr ? &ChangeInstPopUp : nullptr)
+                .SetCaption(tool.caption);
         }
     }
-    // Below the menu bar, left of the clock and transfer indicators of the header strip.
+    // Below the menu bar, left of the clock and transfer indicators of the header strip (the
+    // layout widens it to them).
     ShortCuts.SetBounds(4, MainMenu1.Height() + 2, 880, 30);
 
     for (const ActionFacts& a : kFacts) ActionList1.Add(this->*a.action);

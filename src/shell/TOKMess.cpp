@@ -29,6 +29,9 @@ TOKMess::TOKMess() : Label1(this), Label2(this), Button1(this, "&OK") {
     Label2.SetAlignment(plat::Alignment::Center);
     Button1.SetBounds(8, 59, 46, 20);
     Button1.OnClick = [this] { Button1Click(); };
+    // Enter and Escape close the box as its button does.
+    Button1.SetDefault(true);
+    Button1.SetCancel(true);
     SetClientSize(200, 89);
 }
 

@@ -18,6 +18,8 @@ TOKMess2::TOKMess2() : Label1(this), Label2(this), Button1(this, "&OK") {
     Label2.SetBounds(8, 30, 426, 16);
     Button1.SetBounds(198, 60, 46, 20);
     Button1.OnClick = [this] { Close(); };
+    Button1.SetDefault(true);
+    Button1.SetCancel(true);
     OnShow = [this] { FormShow(); };
     SetClientSize(442, 90);
 }

@@ -29,6 +29,8 @@ TWarning::TWarning()
     OpenLogFileBut.SetBounds(300, 68, 100, 22);
     OpenLogFileBut.Hide();
     Button1.OnClick = [this] { Button1Click(); };
+    Button1.SetDefault(true);
+    Button1.SetCancel(true);
     OpenLogFileBut.OnClick = [this] { OpenLogFileButClick(); };
     BlinkTimer.OnTimer = [this] { BlinkTimerTimer(); };
     OnShow = [this] { FormShow(); };

@@ -32,6 +32,10 @@ TYesNoDialog::TYesNoDialog()
     No.SetBounds(106, 58, 46, 19);
     Yes.OnClick = [this] { YesClick(); };
     No.OnClick = [this] { NoClick(); };
+    // Enter answers as the button with the focus does, Yes when none has it (as the first
+    // button has when the question opens); Escape answers No.
+    Yes.SetDefault(true);
+    No.SetCancel(true);
     SetClientSize(200, 85);
 }
 

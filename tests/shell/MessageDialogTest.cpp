@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "export/THiddenVT9K.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
 #include "platform/MainThread.h"
 #include "retrieval/TMatrixFile.h"
+#include "shell/MainWindowTestSupport.h"
 #include "shell/MessageText.h"
 #include "shell/TAttention.h"
 #include "shell/TForm1.h"
@@ -207,6 +211,36 @@ TEST_F(MessageDialogs, BreakButtonsRequestTheRunningJobToStop) {
     ProgressView->BreakBut.Click();
     EXPECT_EQ(HiddenVT9K->BreakRequested, 1);
     EXPECT_FALSE(ProgressView->Visible());
+}
+
+// Enter and Escape close each box as its button does; the question takes Enter as "Yes" and
+// Escape as "No".
+TEST_F(MessageDialogs, EnterAndEscapePressTheBoxesButtons) {
+    for (const int key : {plat::keys::Return, plat::keys::Escape}) {
+        const struct {
+            plat::Form& box;
+            std::function<void()> show;
+        } boxes[] = {
+            {*OKMess, [] { OKMess->PMess("Saved.| |Done"); }},
+            {*OKMess2, [] { OKMess2->PMess2("Configuration checked.| |Check"); }},
+            {*Warning, [] { Warning->show_Warning("Master azimuth drive timeout!"); }},
+            {*Attention, [] { Attention->show_Attention("Connecting", "please wait"); }},
+        };
+        for (const auto& b : boxes) {
+            b.show();
+            ASSERT_TRUE(b.box.Visible()) << b.box.Caption();
+            b.box.PressKey(key);
+            EXPECT_FALSE(b.box.Visible()) << b.box.Caption() << " key " << key;
+        }
+    }
+    EXPECT_FALSE(Warning->BlinkTimer.Enabled());
+
+    for (const auto& [key, answer] :
+         {std::pair{plat::keys::Return, true}, std::pair{plat::keys::Escape, false}}) {
+        const auto press = mainwindow::When_Modal(*YesNoDialog, [key = key] { YesNoDialog->PressKey(key); });
+        EXPECT_EQ(YesNoDialog->decide("Delete it?|Really?|Confirm"), answer);
+        EXPECT_FALSE(YesNoDialog->Visible());
+    }
 }
 
 }  // namespace

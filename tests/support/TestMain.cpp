@@ -21,7 +21,9 @@ int main(int argc, char** argv) {
     testsupport::ProgramDir();
 
     ::testing::InitGoogleTest(&argc, argv);
-    plat::Application::Instance().Initialize(argc, argv);
+    // Listing the tests (as the build does, without the leak suppressions of a test run) needs
+    // no window system, whose font set-up keeps memory to the end.
+    if (!::testing::GTEST_FLAG(list_tests)) plat::Application::Instance().Initialize(argc, argv);
     const int rc = RUN_ALL_TESTS();
     // Worker threads wait on events of global objects: they end before those objects do.
     plat::ThreadRegistry::TerminateAndJoinAll(10000);

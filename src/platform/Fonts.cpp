@@ -1,0 +1,126 @@
+// The faces the windows were designed with, and the installed faces that stand in for them.
+//
+// The designs name Windows faces ("MS Sans Serif", Tahoma, Arial, "Courier New" ...) and size
+// their controls to those faces' metrics: a check box is just wide enough for its caption in
+// 11-pixel Tahoma. A stand-in with wider letters cuts the captions short, so each design face
+// maps to a free face with the same advance widths (Debian's fonts-liberation and fonts-wine),
+// and the controls' default font is the designs' default, 11-pixel Tahoma. The same table serves
+// the controls and the canvases, so that a text measured in code measures the same on the screen.
+#include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/QtBridge.h"
+
+namespace plat {
+
+namespace {
+
+// fonts-wine installs its faces outside fontconfig's folders: the program loads them itself.
+constexpr const char* kPrivateFaceFiles[] = {"/usr/share/wine/fonts/tahoma.ttf",
+                                             "/usr/share/wine/fonts/tahomabd.ttf"};
+
+// A design face (lower case) and the installed faces with its metrics, best first.
+struct FaceMap {
+    const char* design;
+    const char* installed;
+};
+constexpr FaceMap kFaces[] = {
+    {"tahoma", "Tahoma"},
+    // The faces of the older dialog designs: Tahoma was made to their metrics.
+    {"ms sans serif", "Tahoma"},
+    {"ms shell dlg", "Tahoma"},
+    {"ms shell dlg 2", "Tahoma"},
+    {"arial", "Liberation Sans"},
+    {"helvetica", "Liberation Sans"},
+    // Narrow text comes from the font's average width, which stretches the face.
+    {"arial narrow", "Liberation Sans"},
+    {"courier new", "Liberation Mono"},
+    {"courier", "Liberation Mono"},
+    {"times new roman", "Liberation Serif"},
+    {"times", "Liberation Serif"},
+};
+
+bool Contains(const QString& s, std::initializer_list<const char*> words) {
+    for (const char* w : words)
+        if (s.contains(QLatin1String(w), Qt::CaseInsensitive)) return true;
+    return false;
+}
+
+enum class Kind { Sans, Mono, Serif };
+
+Kind KindOf(const QString& name) {
+    if (Contains(name, {"courier", "mono", "consol", "fixed", "terminal", "console"})) return Kind::Mono;
+    if (Contains(name, {"times", "georgia", "garamond", "roman", "bodoni"}) ||
+        (name.contains(QLatin1String("serif"), Qt::CaseInsensitive) &&
+         !name.contains(QLatin1String("sans"), Qt::CaseInsensitive)))
+        return Kind::Serif;
+    return Kind::Sans;
+}
+
+// The faces to try for a design face: its stand-in, then an installed face of its kind with the
+// widely used metrics, then one that every installation has.
+QStringList FamiliesFor(const QString& design) {
+    QStringList families;
+    const QString key = design.trimmed().toLower();
+    for (const FaceMap& m : kFaces)
+        if (key == QLatin1String(m.design)) families << QString::fromLatin1(m.installed);
+    if (!key.isEmpty() && families.isEmpty()) families << design;
+    switch (KindOf(design)) {
+        case Kind::Mono:
+            families << QStringLiteral("Liberation Mono") << QStringLiteral("DejaVu Sans Mono");
+            break;
+        case Kind::Serif:
+            families << QStringLiteral("Liberation Serif") << QStringLiteral("DejaVu Serif");
+            break;
+        case Kind::Sans:
+            if (key.isEmpty()) families << QStringLiteral("Tahoma");
+            families << QStringLiteral("Liberation Sans") << QStringLiteral("DejaVu Sans");
+            break;
+    }
+    families.removeDuplicates();
+    return families;
+}
+
+}  // namespace
+
+void LoadDesignFaces() {
+    static bool loaded = false;
+    if (loaded) return;
+    loaded = true;
+    for (const char* file : kPrivateFaceFiles)
+        if (QFile::exists(QString::fromLatin1(file)))
+            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+    QApplication::setFont(ToQFont(Font{}));
+}
+
+QFont ToQFont(const Font& f) {
+    const QString name = ToQ(f.Name);
+    QFont q;
+    q.setFamilies(FamiliesFor(name));
+    const Kind kind = KindOf(name);
+    q.setStyleHint(kind == Kind::Mono    ? QFont::TypeWriter
+                   : kind == Kind::Serif ? QFont::Serif
+                                         : QFont::SansSerif);
+    // Text as the designs drew it: no smoothing, no kerning, hinted to the pixel grid.
+    q.setStyleStrategy(QFont::NoAntialias);
+    q.setHintingPreference(QFont::PreferFullHinting);
+    q.setKerning(false);
+    const int px = f.PixelHeight();
+    q.setPixelSize(px == 0 ? 11 : std::min(px, 4096));
+    q.setWeight(static_cast<QFont::Weight>(std::clamp(f.Weight == 0 ? 400 : f.Weight, 1, 1000)));
+    q.setItalic(f.Italic);
+    q.setUnderline(f.Underline);
+    q.setStrikeOut(f.StrikeOut);
+    if (f.Width > 0) {
+        const qreal natural = QFontMetricsF(q).averageCharWidth();
+        if (natural > 0)
+            q.setStretch(std::clamp(static_cast<int>(std::lround(100.0 * f.Width / natural)), 1, 4000));
+    }
+    return q;
+}
+
+}  // namespace plat

@@ -1,0 +1,32 @@
+// Whether the texts of a window fit their controls: the captions a person would see cut short.
+// Measured in each control's own font, against the room the control's look leaves for its text.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Control.h"
+
+namespace plat {
+
+struct CutText {
+    std::string Control;  // the control's kind, and its name when it has one ("CheckBox FileBackup")
+    std::string Text;     // as shown (accelerator marks removed)
+    int TextWidth = 0;
+    int TextHeight = 0;
+    int RoomWidth = 0;  // what the control leaves for the text
+    int RoomHeight = 0;
+};
+
+// The texts of the window's controls that do not fit: captions of labels (not of word-wrapped
+// ones), buttons, check boxes, radio buttons, group boxes, panels and status-bar panels, the
+// shown text of drop-down lists, and tool buttons that do not fit their tool bar.
+std::vector<CutText> CutTexts(const Control& window);
+
+// The width of a text in a font, as the controls draw it.
+int TextWidth(const Font& font, const std::string& text);
+
+// The installed face that draws a font (the stand-in of the face the font names).
+std::string DrawingFace(const Font& font);
+
+}  // namespace plat

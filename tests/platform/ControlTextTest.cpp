@@ -1,0 +1,201 @@
+// The texts of the controls as a person reads them: the designs' faces drawn by stand-ins with
+// their metrics, labels that size themselves to their text, status-bar panels that make room
+// for theirs, the check that finds a text cut short, and Enter and Escape as dialog keys.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Application.h"
+#include "platform/Controls.h"
+#include "platform/Form.h"
+#include "platform/StatusBar.h"
+#include "platform/TextFit.h"
+#include "platform/Timer.h"
+
+namespace {
+
+plat::Font FontOf(const char* name, int pixels = 11) {
+    plat::Font f;
+    f.Name = name;
+    f.Height = -pixels;
+    return f;
+}
+
+TEST(DesignFaces, EachIsDrawnByItsMetricStandIn) {
+    const struct {
+        const char* design;
+        const char* installed;
+    } faces[] = {
+        {"Tahoma", "Tahoma"},
+        {"MS Sans Serif", "Tahoma"},
+        {"Arial", "Liberation Sans"},
+        {"Courier New", "Liberation Mono"},
+        {"Times New Roman", "Liberation Serif"},
+    };
+    for (const auto& f : faces) EXPECT_EQ(plat::DrawingFace(FontOf(f.design)), f.installed) << f.design;
+    // The controls' default font is the designs' default.
+    EXPECT_EQ(plat::DrawingFace(plat::Font{}), "Tahoma");
+    // Liberation Sans has Arial's advance widths: at 2048 units per em, "a" is 1139 units and
+    // "W" 1933, that is 8.9 and 15.1 pixels at 16 pixels.
+    EXPECT_NEAR(plat::TextWidth(FontOf("Arial", 16), "aaaaaaaaaa"), 89, 10);
+    EXPECT_NEAR(plat::TextWidth(FontOf("Arial", 16), "WWWWWWWWWW"), 151, 10);
+}
+
+struct LabelWindow {
+    plat::Form form;
+    plat::Label label{&form, "Short"};
+};
+
+TEST(AutoSizeLabel, TakesTheSizeOfItsTextWhateverTheBoundsSet) {
+    LabelWindow w;
+    const std::string text = "Enable zenith threshold for the scan";
+    w.label.SetCaption(text);
+    w.label.SetBounds(10, 20, 40, 40);
+    const int width = plat::TextWidth(plat::Font{}, text);
+    EXPECT_EQ(w.label.Left(), 10);
+    EXPECT_EQ(w.label.Width(), width);
+    EXPECT_LT(w.label.Height(), 20);
+
+    // A bigger font makes it grow again; an empty caption measures as one blank.
+    w.label.SetFont(FontOf("Arial", 20));
+    EXPECT_EQ(w.label.Width(), plat::TextWidth(FontOf("Arial", 20), text));
+    w.label.SetCaption("");
+    EXPECT_EQ(w.label.Width(), plat::TextWidth(FontOf("Arial", 20), " "));
+}
+
+TEST(AutoSizeLabel, RightAlignedKeepsItsRightEdge) {
+    LabelWindow w;
+    w.label.SetAlignment(plat::Alignment::Right);
+    w.label.SetBounds(100, 0, 50, 14);  // right edge at 150
+    const int right = w.label.Left() + w.label.Width();
+    w.label.SetCaption("A much longer caption");
+    EXPECT_EQ(w.label.Left() + w.label.Width(), right);
+    EXPECT_EQ(w.label.Width(), plat::TextWidth(plat::Font{}, "A much longer caption"));
+}
+
+TEST(AutoSizeLabel, FixedOrWrappingLabelsKeepTheirWidth) {
+    LabelWindow w;
+    w.label.SetAutoSize(false);
+    w.label.SetBounds(0, 0, 30, 14);
+    w.label.SetCaption("A much longer caption");
+    EXPECT_EQ(w.label.Width(), 30);
+
+    plat::Label wrapped(&w.form, "one two three four five six seven eight nine ten");
+    wrapped.SetWordWrap(true);
+    wrapped.SetBounds(0, 0, 60, 10);
+    EXPECT_EQ(wrapped.Width(), 60);
+    EXPECT_GT(wrapped.Height(), 3 * 11);  // several lines
+}
+
+TEST(StatusBarPanel, GrowsToItsTextAndPushesTheOthersAlong) {
+    plat::Form form;
+    plat::StatusBar bar(&form);
+    bar.SetBounds(0, 0, 900, 19);
+    bar.SetPanelWidths({100, 80, 60});
+    bar.SetPanelText(1, "Master Mode: Communication not yet established");
+    EXPECT_EQ(bar.PanelWidth(0), 100);
+    EXPECT_GT(bar.PanelWidth(1), plat::TextWidth(plat::Font{}, bar.PanelText(1)));
+    EXPECT_EQ(bar.PanelWidth(2), 900 - 100 - bar.PanelWidth(1));  // the last takes the rest
+    EXPECT_TRUE(plat::CutTexts(form).empty());
+}
+
+TEST(CutTexts, NameTheControlsWhoseTextDoesNotFit) {
+    plat::Form form;
+    form.SetClientSize(400, 300);
+    plat::CheckBox fits(&form, "Scan");
+    fits.SetBounds(0, 0, 120, 17);
+    plat::CheckBox cut(&form, "Enable zenith threshold");
+    cut.SetBounds(0, 20, 60, 17);
+    plat::Button button(&form, "&Send Definition to Radiometer");
+    button.SetBounds(0, 40, 75, 25);
+    plat::Label fixed(&form, "Customer Code");
+    fixed.SetAutoSize(false);
+    fixed.SetBounds(0, 70, 40, 14);
+    plat::Label grows(&form, "Customer Code");
+    grows.SetBounds(0, 90, 40, 14);
+    plat::Panel clock(&form, " Date: 16-12-2026");
+    clock.SetBounds(0, 110, 50, 18);
+    plat::Panel hidden(&form, "A caption far too long for its panel");
+    hidden.SetBounds(0, 130, 50, 18);
+    hidden.Hide();
+
+    std::vector<std::string> found;
+    for (const plat::CutText& c : plat::CutTexts(form)) {
+        found.push_back(c.Control + ": " + c.Text);
+        EXPECT_GT(c.TextWidth, c.RoomWidth) << c.Text;
+    }
+    EXPECT_EQ(found, (std::vector<std::string>{"CheckBox: Enable zenith threshold",
+                                               "Button: Send Definition to Radiometer",
+                                               "Label: Customer Code", "Panel:  Date: 16-12-2026"}));
+}
+
+// A dialog with an edit, a multi-line text, a default and a cancel button.
+struct Dialog {
+    plat::Form form;
+    plat::Edit edit{&form};
+    plat::Memo memo{&form};
+    plat::Button ok{&form, "&OK"};
+    plat::Button cancel{&form, "&Cancel"};
+    plat::Button other{&form, "&Other"};
+    int oks = 0, cancels = 0, others = 0, typedReturns = 0;
+
+    Dialog() {
+        ok.SetDefault(true);
+        cancel.SetCancel(true);
+        ok.OnClick = [this] { ++oks; };
+        cancel.OnClick = [this] { ++cancels; };
+        other.OnClick = [this] { ++others; };
+        edit.OnKeyPress = [this](char& key) {
+            if (key == '\r') ++typedReturns;
+        };
+        form.ShowForm();
+    }
+};
+
+TEST(DialogKeys, EnterClicksTheDefaultButtonAndEscapeTheCancelButton) {
+    Dialog d;
+    d.edit.PressKey(plat::keys::Return);
+    EXPECT_EQ(d.oks, 1);
+    EXPECT_EQ(d.typedReturns, 0);  // the default button took the key
+    d.edit.PressKey(plat::keys::Escape);
+    EXPECT_EQ(d.cancels, 1);
+    d.form.PressKey(plat::keys::Return);
+    EXPECT_EQ(d.oks, 2);
+    // A button with the focus takes Enter itself; a multi-line text keeps its Enter.
+    d.other.PressKey(plat::keys::Return);
+    EXPECT_EQ(d.others, 1);
+    d.memo.PressKey(plat::keys::Return);
+    EXPECT_EQ(d.oks, 2);
+    // A disabled default button is not clicked, and the key reaches the edit.
+    d.ok.SetEnabled(false);
+    d.edit.PressKey(plat::keys::Return);
+    EXPECT_EQ(d.oks, 2);
+    EXPECT_EQ(d.typedReturns, 1);
+    EXPECT_EQ(d.cancels, 1);
+}
+
+TEST(DialogKeys, EndAModalShowingWithTheModalResultOfTheirButton) {
+    plat::Form form;
+    plat::Button ok(&form, "&OK");
+    ok.SetDefault(true);
+    ok.ModalResult = plat::mr::Ok;
+    plat::Button cancel(&form, "&Cancel");
+    cancel.SetCancel(true);
+    cancel.ModalResult = plat::mr::Cancel;
+    for (const auto& [key, result] :
+         {std::pair{plat::keys::Escape, plat::mr::Cancel}, std::pair{plat::keys::Return, plat::mr::Ok}}) {
+        // The key comes once the modal loop runs (a timer fires only in a message loop).
+        plat::Timer press(5, true);
+        press.OnTimer = [&form, &press, key = key] {
+            if (!form.Modal() || !form.Visible()) return;
+            press.SetEnabled(false);
+            form.PressKey(key);
+        };
+        EXPECT_EQ(form.ShowModal(), result);
+        EXPECT_FALSE(form.Visible());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+// Every window of the program, opened at its design size, shows every text of its controls
+// whole: no caption, label or list entry cut short by its box. Set ORLENTA_WINDOW_SHOTS to a
+// folder to get a picture of each window there, to look at.
+#include <cxxabi.h>
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <memory>
+#include <set>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "platform/Application.h"
+#include "platform/CalendarTime.h"
+#include "platform/Clock.h"
+#include "platform/Form.h"
+#include "platform/Menu.h"
+#include "platform/TextFit.h"
+#include "shell/TForm1.h"
+#include "support/ProgramWindows.h"
+
+namespace {
+
+// A clock reading of wide digits, away from the seconds on which the clock starts other work.
+plat::DateTimeParts Wide_Clock() {
+    plat::DateTimeParts t;
+    t.Year = 2026;
+    t.Month = 12;
+    t.Day = 28;
+    t.Hour = 23;
+    t.Minute = 58;
+    t.Second = 7;
+    return t;
+}
+
+std::string ClassName(const plat::Form& form) {
+    const char* mangled = typeid(form).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                std::free);
+    return status == 0 && name ? name.get() : mangled;
+}
+
+// Windows whose layout is being reworked (their controls are placed too tight or not at all,
+// whatever the font); each entry goes once its window is laid out.
+const std::set<std::string> kKnownLayoutFaults = {
+    "TMeasDef",    // check boxes and buttons of the calibration and scan pages
+    "TDiag",       // the azimuth drive's flags and the IRR coupling box have no width
+    "TTransData",  // the master and slave panels are never placed
+};
+
+TEST(EveryWindow, ShowsEveryTextOfItsControlsWhole) {
+    testsupport::EnsureProgramWindows();
+    const char* shots = std::getenv("ORLENTA_WINDOW_SHOTS");
+    std::vector<std::string> cut;
+    std::size_t windows = 0;
+    // The main window takes the screen's size: that of the screen the windows were found cut on.
+    const int mainWidth = Form1->Width(), mainHeight = Form1->Height();
+    Form1->Layout_Panels(1600, 1000);
+    // The clock at the top right shows its time and date.
+    Form1->Local_Clock = &Wide_Clock;
+    Form1->LocTimeDate.Fire();
+    Form1->Local_Clock = &plat::Clock::LocalNow;
+    ASSERT_NE(Form1->LocDate.Caption().find("28-12-2026"), std::string::npos);
+    // A copy: a window's showing may create or free others.
+    const std::vector<plat::Form*> forms = plat::Application::Instance().Forms();
+    for (plat::Form* form : forms) {
+        const std::string name = ClassName(*form);
+        const bool wasVisible = form->Visible();
+        form->ShowForm();
+        testsupport::Pump(20);
+        ++windows;
+        if (shots) form->Grab(std::string(shots) + "/" + name + ".png");
+        if (!kKnownLayoutFaults.count(name))
+            for (const plat::CutText& c : plat::CutTexts(*form))
+                cut.push_back(name + " / " + c.Control + " \"" + c.Text +
+                              "\": " + std::to_string(c.TextWidth) + " x " + std::to_string(c.TextHeight) +
+                              " in " + std::to_string(c.RoomWidth) + " x " + std::to_string(c.RoomHeight));
+        if (!wasVisible) form->Hide();
+    }
+    Form1->Layout_Panels(mainWidth, mainHeight);
+    EXPECT_GE(windows, 95u);
+    std::string list;
+    for (const std::string& c : cut) list += "\n  " + c;
+    EXPECT_TRUE(cut.empty()) << cut.size() << " texts cut short:" << list;
+}
+
+// The tool bar's buttons show words for the user, with the action's hint as their tip, and all
+// of them stand on the bar of a main window 1600 pixels wide.
+TEST(MainWindowToolBar, ShowsEveryButtonWithACaptionForTheUser) {
+    testsupport::EnsureProgramWindows();
+    const int width = Form1->Width(), height = Form1->Height();
+    Form1->Layout_Panels(1600, 1000);
+    Form1->ShowForm();
+    testsupport::Pump(20);
+    for (const plat::CutText& c : plat::CutTexts(*Form1))
+        ADD_FAILURE() << c.Control << " \"" << c.Text << "\"";
+    const plat::ToolButton* netCDF = nullptr;
+    for (int b = 0; b < Form1->ShortCuts.ButtonCount(); ++b) {
+        const plat::ToolButton& button = Form1->ShortCuts.Button(b);
+        if (button.GetAction() == &Form1->ConvNetCDF) netCDF = &button;
+        // No designer's name of an action on a button: a name such as "ConvNetCDF" or
+        // "CutConnection", with a capital letter inside a word.
+        ASSERT_NE(button.GetAction(), nullptr);
+        const std::string name = button.GetAction()->Caption();
+        bool designerName = name.find(' ') == std::string::npos;
+        bool capitalInside = false;
+        for (std::size_t i = 1; i < name.size(); ++i)
+            capitalInside = capitalInside || (std::islower(static_cast<unsigned char>(name[i - 1])) &&
+                                              std::isupper(static_cast<unsigned char>(name[i])));
+        designerName = designerName && capitalInside;
+        if (designerName) {
+            EXPECT_NE(button.Caption(), name);
+        }
+    }
+    ASSERT_NE(netCDF, nullptr);
+    EXPECT_EQ(netCDF->Caption(), "netCDF");
+    EXPECT_EQ(netCDF->Hint(), "Convert Binary to netCDF Format");
+    Form1->Hide();
+    Form1->Layout_Panels(width, height);
+}
+
+}  // namespace
