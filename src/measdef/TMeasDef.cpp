@@ -2,8 +2,11 @@
 
 #include <cstdlib>
 #include <initializer_list>
+#include <tuple>
+#include <utility>
 
 #include "link/Radiometer.h"
+#include "measdef/MeasDefPictures.h"
 #include "platform/Clock.h"
 #include "shell/TForm1.h"
 #include "shell/THelpWin.h"
@@ -59,6 +62,7 @@ TMeasDef::TMeasDef() {
     Connect_Handlers();
     Place_Controls();
     InvisibleLB.SetVisible(false);
+    DirLabel.SetCaption(BatchDirLB.Directory());
     F1SlaveCb.SetVisible(false);
     F2SlaveCb.SetVisible(false);
     for (plat::Control* c :
@@ -133,6 +137,8 @@ void TMeasDef::Build_Item_Lists() {
     BatchDriveCB.SetDirList(&BatchDirLB);
     BatchFileLB.SetMask("*.MDF");
     Trash.SetHint("Drop MDFs here which you want to delete from list");
+    Trash.SetShowHint(true);
+    Trash.SetPicture(measdef_pictures::Waste_Bin(48, 48));
     OpenMDF.Title = "Open Measurement Definition File";
     OpenMDF.Filter = "Meas. Def. Files (*.MDF)|*.MDF";
     SaveBatch.Title = "Save Measurement Definition Batch File";
@@ -446,6 +452,7 @@ int TMeasDef::get_ComboBox_Item_Value(const plat::ComboBox& box, int index) {
 
 void TMeasDef::Place_Controls() {
     MeasPages.SetBounds(4, 4, 684, 550);
+    MeasPages.SetButtonStyle(true);
     DefOKBut.SetBounds(596, 562, 90, 26);
     const int w = 670;
 
@@ -510,121 +517,8 @@ void TMeasDef::Place_Controls() {
     StdCalDefault.SetBounds(4, 312, 130, 26);
     BitBtn4.SetBounds(140, 312, 60, 26);
 
-    Flow prod(4, 4, w);
-    prod.Put(InstComb, 200).Put(InstComb2, 200);
-    ProductGB.SetBounds(4, 30, 250, 380);
-    {
-        Flow f(8, 18, 240);
-        for (plat::Control* c : std::initializer_list<plat::Control*>{&DetVoltCB, &BRTCB, &BLBCB, &IRRCB,
-                                                                      &SPCCB, &LWPCB, &IWVCB})
-            f.Put(*c, 230).Break();
-        f.Put(AttenCB, 150).Put(ViaTmr, 70).Break();
-        for (plat::Control* c :
-             std::initializer_list<plat::Control*>{&HumCB, &TPTCB, &TPBCB, &TmrCB, &MeteoCB})
-            f.Put(*c, 230).Break();
-        f.Put(HKDCB, 150).Put(SpecifyBut, 70, 24);
-    }
-    RetrievalGB.SetBounds(260, 30, 260, 300);
-    {
-        Flow f(8, 18, 250);
-        f.Put(RetDisplayHint, 240).Break();
-        const std::array<plat::ComboBox*, 8> lists{&SPCRetCB,       &LWPRetCB,      &IWVRetCB,
-                                                   &AttenRetCB,     &HumidityRetCB, &TempTProfRetCB,
-                                                   &TempBProfRetCB, &TmrRetCB};
-        const std::array<plat::Image*, 8> icons{&Image8, &Image1, &Image2, &Image3,
-                                                &Image4, &Image5, &Image6, &Image7};
-        for (std::size_t i = 0; i < 8; ++i) f.Put(*icons[i], 20, 20).Put(*lists[i], 210).Break();
-    }
-    IntegrationGB.SetBounds(526, 30, 150, 330);
-    {
-        Flow f(8, 18, 140);
-        for (plat::ComboBox* c : {&IntBRT, &IntBLB, &IntIRR, &IntSPC, &IntLWP, &IntIWV, &IntAtten, &IntHum,
-                                  &IntTPT, &IntTPB, &IntMeteo, &IntHKD})
-            f.Put(*c, 130).Break();
-    }
-    TPBLRepLb.SetBounds(260, 340, 110, 20);
-    DefMeasTPBLRep.SetBounds(370, 340, 120, 21);
-    BLScanModeGB.SetBounds(260, 370, 260, 80);
-    MainQuad.SetBounds(8, 18, 120, 20);
-    Quad2.SetBounds(130, 18, 120, 20);
-    AverageBilat.SetBounds(8, 44, 120, 20);
-    TwoScanBilat.SetBounds(130, 44, 125, 20);
-    DefineRet.SetBounds(4, 420, 160, 26);
-    BitBtn5.SetBounds(170, 420, 60, 26);
-
-    ScanTypeGB.SetBounds(4, 4, w, 50);
-    {
-        Flow f(8, 18, w - 10);
-        f.Put(ConstAngRB, 110)
-            .Put(GeneralScanRB, 110)
-            .Put(SatTrackRB, 110)
-            .Put(AstroTrackRB, 120)
-            .Put(EnaIRRCoupling, 190);
-    }
-    ConstAngGB.SetBounds(4, 58, 200, 100);
-    {
-        Flow f(8, 18, 190);
-        f.Put(Label42, 110).Put(EditConstAng, 70).Break().Put(Label4, 110).Put(ConstAziAng, 70).Break();
-        f.Put(Label63, 110).Put(ConstIRRAng, 70);
-    }
-    SatTrackGB.SetBounds(4, 162, 200, 54);
-    DefTrackingDetails.SetBounds(8, 18, 110, 26);
-    BitBtn2.SetBounds(124, 18, 60, 26);
-    AstroGB.SetBounds(4, 220, 200, 320);
-    {
-        Flow f(8, 18, 190);
-        f.Put(Label1, 60).Put(ScanObject, 110).Break();
-        f.Put(Label39, 110).Put(AstroRA, 70).Break().Put(RAh, 50).Put(RAm, 50).Put(RAs, 60).Break();
-        f.Put(Label40, 110).Put(AstroDecl, 70).Break().Put(DECd, 50).Put(DECm, 50).Put(DECs, 60).Break();
-        f.Put(Label68, 180).Break().Put(LowElevStartAng, 60).Put(StartByElev, 120).Break();
-        f.Put(Label71, 180).Break().Put(LowElevStopAng, 60).Put(StopByElev, 120).Break();
-        f.Put(Label72, 80).Put(TrackCalInt, 90).Break();
-        f.Put(OnOffSwitching, 120).Put(Label73, 60).Break().Put(OnOffOffset, 60).Put(BitBtn8, 60, 26);
-    }
-    GeneralScanGB.SetBounds(210, 58, 466, 450);
-    {
-        Flow f(8, 18, 456);
-        f.Put(Label2, 440).Break();
-        f.Put(ScanLB, 110, 120)
-            .Put(Label41, 40)
-            .Put(ScanStartAng, 70)
-            .Put(Label45, 40)
-            .Put(ScanStopAng, 70)
-            .Break();
-        f.Put(Label47, 60).Put(ScanDelAng, 70).Put(ElevStepResLb, 150).Break();
-        f.Put(Label56, 100).Put(Label57, 140).Put(Label58, 160).Break();
-        f.Put(Label53, 40).Put(ScanStartAng2, 70).Put(Label54, 40).Put(ScanStopAng2, 70).Put(Label67, 60);
-        f.Put(ScanDelAng2, 70).Break();
-        f.Put(Label49, 100).Put(Label52, 180).Put(Label18, 140).Break();
-        f.Put(Label55, 90)
-            .Put(SamplesAtAngle, 50)
-            .Put(NoiseSourceEnable, 160)
-            .Put(Scan3D, 70)
-            .Put(Multi90, 160)
-            .Break();
-        f.Put(AddScanBut, 80, 24)
-            .Put(InsScanBut, 80, 24)
-            .Put(EditScanBut, 80, 24)
-            .Put(DelScanBut, 80, 24)
-            .Break();
-        f.Put(FrameLB, 110, 100)
-            .Put(Label34, 70)
-            .Put(StartScanLB, 70, 100)
-            .Put(Label19, 70)
-            .Put(StopScanLB, 70, 100);
-        f.Break()
-            .Put(Label22, 20)
-            .Put(Repetitions, 50)
-            .Put(Label36, 110)
-            .Put(RepTrig, 80)
-            .Put(RepTrigPeriod, 100);
-        f.Break()
-            .Put(AddFrameBut, 80, 24)
-            .Put(InsFrameBut, 80, 24)
-            .Put(EditFrameBut, 80, 24)
-            .Put(DelFrameBut, 80, 24);
-    }
-    BitBtn1.SetBounds(610, 514, 60, 26);
+    Place_Product_Rows();
+    Place_Scanning_Tab();
 
     TimeRefGB.SetBounds(4, 4, 330, 80);
     UTCRB.SetBounds(8, 18, 80, 20);
@@ -639,7 +533,7 @@ void TMeasDef::Place_Controls() {
         f.Put(StartTime, 80).Put(EditStartTime, 80).Put(StartTimeMask, 90).Break();
         f.Put(IgnoreDate, 100).Put(IgnoreHour, 100).Break().Put(RasterCB, 80).Put(RasterPeriod, 100);
     }
-    TerminationGB.SetBounds(340, 4, 336, 330);
+    TerminationGB.SetBounds(340, 4, 336, 356);
     {
         Flow f(8, 18, 326);
         f.Put(TermNote, 150).Break().Put(TermLimit, 100).Put(TermUnlimit, 110);
@@ -661,21 +555,21 @@ void TMeasDef::Place_Controls() {
     SelfSustainGB.SetBounds(4, 262, 330, 50);
     FileBackup.SetBounds(8, 18, 150, 20);
     RunNoHost.SetBounds(160, 18, 160, 20);
-    QualityGB.SetBounds(4, 316, 330, 100);
-    {
-        Flow f(8, 18, 320);
-        f.Put(EnaQualCheck, 180).Break().Put(FlagQuality, 190).Put(RemMedLowQual, 120).Break();
-        f.Put(RemLowQual, 150).Put(RemInterference, 150);
-    }
-    SmoothingGB.SetBounds(340, 338, 336, 50);
+    QualityGB.SetBounds(4, 316, 330, 114);
+    EnaQualCheck.SetBounds(8, 18, 220, 20);
+    FlagQuality.SetBounds(8, 41, 260, 20);
+    RemMedLowQual.SetBounds(8, 64, 220, 20);
+    RemLowQual.SetBounds(8, 87, 156, 20);
+    RemInterference.SetBounds(168, 87, 156, 20);
+    SmoothingGB.SetBounds(340, 364, 336, 50);
     SmoothTS.SetBounds(8, 18, 150, 20);
     SmoothHS.SetBounds(160, 18, 150, 20);
-    BlowerGB.SetBounds(340, 392, 336, 50);
+    BlowerGB.SetBounds(340, 418, 336, 50);
     HumidThresh.SetBounds(8, 18, 120, 21);
     BlowerAlways.SetBounds(140, 18, 150, 20);
-    SunGB.SetBounds(4, 420, 330, 50);
+    SunGB.SetBounds(4, 434, 330, 50);
     AvoidSun.SetBounds(8, 18, 200, 20);
-    BitBtn6.SetBounds(610, 470, 60, 26);
+    BitBtn6.SetBounds(606, 476, 70, 26);
 
     MDFStorageGB.SetBounds(4, 4, w, 90);
     {
@@ -695,9 +589,193 @@ void TMeasDef::Place_Controls() {
     BatchGB.SetBounds(230, 100, 446, 410);
     {
         Flow f(8, 18, 436);
-        f.Put(BatchListLb, 200).Break().Put(BatchFileLB2, 340, 260).Put(Trash, 40, 40).Break();
+        f.Put(BatchListLb, 200).Break().Put(BatchFileLB2, 340, 260).Put(Trash, 48, 48).Break();
         f.Put(BatchFileLb, 70).Put(BatchFileName, 340, 22).Break();
         f.Put(BatchRepLb, 110).Put(BatchRepFac, 70).Break();
         f.Put(SaveBatchFileBut, 140, 26).Put(LoadBatchFileBut, 140, 26);
+    }
+}
+
+// The "Products + Integration" tab is a table: each product's check box, its retrieval list (or
+// the note that it needs none) and its integration-time list stand on one line across the three
+// groups, so that the time chosen beside a product is the time of that product.
+void TMeasDef::Place_Product_Rows() {
+    struct Line {
+        plat::Label* heading;
+        plat::CheckBox* product;
+        plat::Control* beside;  // a second control in the product column
+        plat::ComboBox* retrieval;
+        plat::Image* icon;
+        plat::Label* noRetrieval;
+        plat::ComboBox* integration;
+    };
+    const Line lines[] = {
+        {&Level0Lb, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+        {nullptr, &DetVoltCB, nullptr, nullptr, nullptr, nullptr, nullptr},
+        {&Level1Lb, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+        {nullptr, &BRTCB, nullptr, nullptr, nullptr, &NoRetBRT, &IntBRT},
+        {nullptr, &BLBCB, nullptr, nullptr, nullptr, &NoRetBLB, &IntBLB},
+        {nullptr, &IRRCB, nullptr, nullptr, nullptr, &NoRetIRR, &IntIRR},
+        {&Level2Lb, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+        {nullptr, &SPCCB, nullptr, &SPCRetCB, &Image8, nullptr, &IntSPC},
+        {nullptr, &LWPCB, nullptr, &LWPRetCB, &Image1, nullptr, &IntLWP},
+        {nullptr, &IWVCB, nullptr, &IWVRetCB, &Image2, nullptr, &IntIWV},
+        {nullptr, &AttenCB, &ViaTmr, &AttenRetCB, &Image3, nullptr, &IntAtten},
+        {nullptr, &HumCB, nullptr, &HumidityRetCB, &Image4, nullptr, &IntHum},
+        {nullptr, &TPTCB, nullptr, &TempTProfRetCB, &Image5, nullptr, &IntTPT},
+        {nullptr, &TPBCB, nullptr, &TempBProfRetCB, &Image6, nullptr, &IntTPB},
+        {&OthersLb, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+        {nullptr, &TmrCB, nullptr, &TmrRetCB, &Image7, nullptr, nullptr},
+        {nullptr, &MeteoCB, nullptr, nullptr, nullptr, &NoRetMeteo, &IntMeteo},
+        {nullptr, &HKDCB, &SpecifyBut, nullptr, nullptr, &NoRetHKD, &IntHKD},
+    };
+    constexpr int kHeadingHeight = 16, kRowHeight = 23, kFirstRow = 20;
+    constexpr int kTop = 26, kProductWidth = 262, kRetrievalWidth = 262, kIntegrationWidth = 140;
+    InstComb.SetBounds(4, 4, 330, 18);
+    InstComb2.SetBounds(340, 4, 330, 18);
+    RetDisplayHint.SetBounds(8, kFirstRow - 2, kRetrievalWidth - 12, kHeadingHeight);
+    int y = kFirstRow;
+    for (const Line& l : lines) {
+        if (l.heading) {
+            l.heading->SetBounds(8, y - 1, 120, kHeadingHeight);
+            y += kHeadingHeight;
+            continue;
+        }
+        const int wide = kProductWidth - 26;
+        l.product->SetBounds(16, y, l.beside ? wide - 84 : wide, 21);
+        if (l.beside) l.beside->SetBounds(16 + wide - 80, l.beside == &SpecifyBut ? y - 1 : y, 80, 23);
+        if (l.icon) {
+            l.icon->SetBounds(8, y + 1, 16, 19);
+            l.icon->SetPicture(measdef_pictures::Retrieval_Sheet(16, 19));
+        }
+        if (l.retrieval) l.retrieval->SetBounds(28, y, kRetrievalWidth - 38, 21);
+        if (l.noRetrieval) l.noRetrieval->SetBounds(28, y + 2, kRetrievalWidth - 38, 18);
+        if (l.integration) l.integration->SetBounds(10, y, kIntegrationWidth - 20, 21);
+        y += kRowHeight;
+    }
+    const int groupHeight = y + 4;
+    ProductGB.SetBounds(4, kTop, kProductWidth, groupHeight);
+    RetrievalGB.SetBounds(4 + kProductWidth + 4, kTop, kRetrievalWidth, groupHeight);
+    IntegrationGB.SetBounds(4 + kProductWidth + 4 + kRetrievalWidth + 4, kTop, kIntegrationWidth,
+                            groupHeight);
+
+    const int below = kTop + groupHeight + 6;
+    DefineRet.SetBounds(4, below + 4, 170, 26);
+    BitBtn5.SetBounds(180, below + 4, 70, 26);
+    TPBLRepLb.SetBounds(4, below + 42, 120, 20);
+    DefMeasTPBLRep.SetBounds(126, below + 40, 130, 21);
+    BLScanModeGB.SetBounds(4 + kProductWidth + 4, below, 676 - (4 + kProductWidth + 4), 72);
+    MainQuad.SetBounds(8, 20, 190, 20);
+    Quad2.SetBounds(204, 20, 190, 20);
+    AverageBilat.SetBounds(8, 44, 190, 20);
+    TwoScanBilat.SetBounds(204, 44, 190, 20);
+}
+
+// The "Scanning" tab: the scan types over the general scan on the right; constant angles,
+// satellite tracking and astronomical tracking in a column on the left.
+void TMeasDef::Place_Scanning_Tab() {
+    constexpr int kLeftWidth = 232, kRight = 240, kRightWidth = 436, kRow = 22;
+    ScanTypeGB.SetBounds(kRight, 4, kRightWidth, 68);
+    ConstAngRB.SetBounds(8, 20, 130, 20);
+    GeneralScanRB.SetBounds(144, 20, 130, 20);
+    SatTrackRB.SetBounds(280, 20, 130, 20);
+    AstroTrackRB.SetBounds(8, 43, 130, 20);
+    EnaIRRCoupling.SetBounds(144, 43, 280, 20);
+
+    ConstAngGB.SetBounds(4, 4, kLeftWidth, 90);
+    for (auto [label, edit, row] : {std::tuple<plat::Label*, plat::Edit*, int>{&Label42, &EditConstAng, 0},
+                                    {&Label4, &ConstAziAng, 1},
+                                    {&Label63, &ConstIRRAng, 2}}) {
+        label->SetBounds(8, 20 + row * 23, 130, 20);
+        edit->SetBounds(142, 18 + row * 23, 80, 21);
+    }
+    SatTrackGB.SetBounds(4, 98, kLeftWidth, 52);
+    DefTrackingDetails.SetBounds(8, 18, 130, 26);
+    BitBtn2.SetBounds(144, 18, 70, 26);
+
+    AstroGB.SetBounds(4, 154, kLeftWidth, 334);
+    {
+        int y = 18;
+        auto next = [&y] { return std::exchange(y, y + kRow); };
+        int r = next();
+        Label1.SetBounds(8, r + 2, 60, 18);
+        ScanObject.SetBounds(72, r, 130, 21);
+        r = next();
+        Label39.SetBounds(8, r + 2, 120, 18);
+        AstroRA.SetBounds(130, r, 80, 21);
+        r = next();
+        RAh.SetBounds(8, r, 50, 21);
+        RAm.SetBounds(62, r, 50, 21);
+        RAs.SetBounds(116, r, 60, 21);
+        r = next();
+        Label40.SetBounds(8, r + 2, 120, 18);
+        AstroDecl.SetBounds(130, r, 80, 21);
+        r = next();
+        DECd.SetBounds(8, r, 50, 21);
+        DECm.SetBounds(62, r, 50, 21);
+        DECs.SetBounds(116, r, 60, 21);
+        for (auto [label, edit, check] : {std::tuple<plat::Label*, plat::Edit*, plat::CheckBox*>{
+                                              &Label68, &LowElevStartAng, &StartByElev},
+                                          {&Label71, &LowElevStopAng, &StopByElev}}) {
+            label->SetBounds(8, next() + 2, kLeftWidth - 16, 18);
+            edit->SetBounds(8, next(), 60, 21);
+            check->SetBounds(8, next(), kLeftWidth - 16, 20);
+        }
+        r = next();
+        Label72.SetBounds(8, r + 2, 90, 18);
+        TrackCalInt.SetBounds(100, r, 100, 21);
+        OnOffSwitching.SetBounds(8, next(), kLeftWidth - 16, 20);
+        r = next();
+        Label73.SetBounds(8, r + 2, 80, 18);
+        OnOffOffset.SetBounds(90, r, 60, 21);
+        BitBtn8.SetBounds(156, r - 2, 60, 26);
+    }
+    BitBtn1.SetBounds(4, 492, 70, 26);
+
+    GeneralScanGB.SetBounds(kRight, 76, kRightWidth, 426);
+    Label2.SetBounds(8, 18, kRightWidth - 16, 18);
+    ScanLB.SetBounds(8, 40, 110, 158);
+    constexpr int x = 124;  // the angle edits beside the scan list
+    Label56.SetBounds(x, 40, 110, 18);
+    Label57.SetBounds(x + 112, 40, 190, 18);
+    Label58.SetBounds(x + 112, 60, 190, 18);
+    auto range = [&](int y, plat::Label& startLb, plat::Edit& start, plat::Label& stopLb, plat::Edit& stop,
+                     plat::Label& incrLb, plat::Edit& incr, plat::Label& resolution) {
+        startLb.SetBounds(x, y + 2, 42, 18);
+        start.SetBounds(x + 44, y, 66, 21);
+        stopLb.SetBounds(x + 118, y + 2, 38, 18);
+        stop.SetBounds(x + 158, y, 66, 21);
+        incrLb.SetBounds(x, y + 25, 70, 18);
+        incr.SetBounds(x + 72, y + 23, 66, 21);
+        resolution.SetBounds(x + 144, y + 25, 160, 18);
+    };
+    range(82, Label41, ScanStartAng, Label45, ScanStopAng, Label47, ScanDelAng, ElevStepResLb);
+    Label49.SetBounds(x, 130, 110, 18);
+    Label52.SetBounds(x + 112, 130, 190, 18);
+    range(152, Label53, ScanStartAng2, Label54, ScanStopAng2, Label67, ScanDelAng2, Label18);
+    Label55.SetBounds(8, 206, 100, 18);
+    SamplesAtAngle.SetBounds(110, 204, 44, 21);
+    NoiseSourceEnable.SetBounds(162, 204, 180, 20);
+    Scan3D.SetBounds(346, 204, 80, 20);
+    Multi90.SetBounds(8, 228, 220, 20);
+    int bx = 8;
+    for (plat::Button* b : {&AddScanBut, &InsScanBut, &EditScanBut, &DelScanBut}) {
+        b->SetBounds(bx, 252, 90, 26);
+        bx += 96;
+    }
+    FrameLB.SetBounds(8, 286, 110, 100);
+    Label34.SetBounds(124, 286, 84, 18);
+    StartScanLB.SetBounds(124, 304, 84, 82);
+    Label19.SetBounds(214, 286, 84, 18);
+    StopScanLB.SetBounds(214, 304, 84, 82);
+    Label36.SetBounds(306, 286, 122, 18);
+    Label22.SetBounds(306, 308, 20, 18);
+    Repetitions.SetBounds(328, 306, 50, 21);
+    RepTrig.SetBounds(306, 332, 120, 20);
+    RepTrigPeriod.SetBounds(306, 356, 120, 21);
+    bx = 8;
+    for (plat::Button* b : {&AddFrameBut, &InsFrameBut, &EditFrameBut, &DelFrameBut}) {
+        b->SetBounds(bx, 392, 90, 26);
+        bx += 96;
     }
 }

@@ -135,8 +135,13 @@ class TMeasDef : public plat::Form, public MeasDef_Retrievals {
     plat::CheckBox MeteoCB{&ProductGB, "Meteorological Sensors"};
     plat::CheckBox HKDCB{&ProductGB, "Housekeeping Data"};
     plat::Button SpecifyBut{&ProductGB, "&Specify"};
+    plat::Label Level0Lb{&ProductGB, "Level 0:"}, Level1Lb{&ProductGB, "Level 1:"},
+        Level2Lb{&ProductGB, "Level 2:"}, OthersLb{&ProductGB, "Others:"};
     plat::GroupBox RetrievalGB{&Retrievals, "Corresponding Retrievals"};
     plat::Label RetDisplayHint{&RetrievalGB, "(press <return> for retrieval display)"};
+    plat::Label NoRetBRT{&RetrievalGB, "no retrieval required"},
+        NoRetBLB{&RetrievalGB, "no retrieval required"}, NoRetIRR{&RetrievalGB, "no retrieval required"},
+        NoRetMeteo{&RetrievalGB, "no retrieval required"}, NoRetHKD{&RetrievalGB, "no retrieval required"};
     plat::ComboBox SPCRetCB{&RetrievalGB}, LWPRetCB{&RetrievalGB}, IWVRetCB{&RetrievalGB},
         AttenRetCB{&RetrievalGB}, HumidityRetCB{&RetrievalGB}, TempTProfRetCB{&RetrievalGB},
         TempBProfRetCB{&RetrievalGB}, TmrRetCB{&RetrievalGB};
@@ -489,6 +494,8 @@ class TMeasDef : public plat::Form, public MeasDef_Retrievals {
     void Connect_Handlers();
     void Set_Creation_Defaults();
     void Place_Controls();
+    void Place_Product_Rows();
+    void Place_Scanning_Tab();
 };
 
 extern TMeasDef* MeasDef;

@@ -6,6 +6,7 @@
 #include "link/Radiometer.h"
 #include "measdef/MBFFile.h"
 #include "measdef/MDFRecord.h"
+#include "measdef/MeasDefPictures.h"
 #include "measdef/TMeasDef.h"
 #include "platform/DirectoryEntries.h"
 #include "platform/DragDrop.h"
@@ -102,10 +103,11 @@ void TSendMDB::Place_Controls() {
     DirLb.SetBounds(8, 256, 130, 18);
     MdfMbfDirectory.SetBounds(140, 256, 420, 18);
     MDF_MBF_Dir.SetBounds(8, 278, 300, 136);
-    ToRadiometer.SetBounds(320, 290, 64, 64);
-    DragLb.SetBounds(312, 360, 90, 18);
-    FreqGB.SetBounds(410, 278, 154, 110);
-    FreqList.SetBounds(418, 296, 138, 86);
+    ToRadiometer.SetBounds(328, 282, 64, 64);
+    ToRadiometer.SetPicture(measdef_pictures::Radiometer(64, 64));
+    DragLb.SetBounds(312, 350, 100, 18);
+    FreqGB.SetBounds(416, 278, 148, 110);
+    FreqList.SetBounds(424, 296, 132, 86);
     AutoSend.SetBounds(320, 384, 90, 20);
     AutoGo.SetBounds(320, 402, 90, 20);
     BitBtn7.SetBounds(420, 392, 60, 26);

@@ -1,5 +1,6 @@
 #include "platform/PageControl.h"
 
+#include <QProxyStyle>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <algorithm>
@@ -16,6 +17,15 @@ std::unique_ptr<Control::Impl> PageHost(Control* parent) {
     return impl;
 }
 
+// The platform style with a narrow margin beside the tab captions, for button-style tabs.
+class ButtonTabStyle : public QProxyStyle {
+  public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_TabBarTabHSpace) return 10;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
 QTabBar* TabsOf(const PageControl* c) {
     return WidgetOf(c)->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
 }
@@ -27,6 +37,7 @@ QTabBar* TabsOf(const PageControl* c) {
 PageControl::PageControl(Control* parent) : Control(parent, PageHost(parent)) {
     auto* tabs = new QTabBar(WidgetOf(this));
     tabs->setDrawBase(true);
+    tabs->setElideMode(Qt::ElideNone);
     tabs->setExpanding(false);
     tabs->setGeometry(0, 0, 0, TabHeight);
     tabs->show();
@@ -39,6 +50,29 @@ PageControl::PageControl(Control* parent) : Control(parent, PageHost(parent)) {
 void PageControl::SetBounds(int left, int top, int width, int height) {
     Control::SetBounds(left, top, width, height);
     PlacePages();
+}
+
+void PageControl::SetButtonStyle(bool on) {
+    QTabBar* tabs = TabsOf(this);
+    if (!tabs) return;
+    auto* current = tabs->findChild<ButtonTabStyle*>(QString(), Qt::FindDirectChildrenOnly);
+    if (on == (current != nullptr)) return;
+    if (on) {
+        auto* style = new ButtonTabStyle;
+        style->setParent(tabs);
+        tabs->setStyle(style);
+    } else {
+        tabs->setStyle(nullptr);
+        delete current;
+    }
+}
+
+Rect PageControl::TabRect(int index) const {
+    const QTabBar* tabs = TabsOf(this);
+    if (!tabs || index < 0 || index >= tabs->count()) return {};
+    const QRect r = tabs->tabRect(index);
+    const QPoint at = tabs->mapTo(WidgetOf(this), r.topLeft());
+    return {at.x(), at.y(), at.x() + r.width(), at.y() + r.height()};
 }
 
 TabSheet* PageControl::Page(int index) const {

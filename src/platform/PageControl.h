@@ -24,6 +24,11 @@ class PageControl : public Control {
     // Shows a page (its tab must be visible; otherwise nothing changes).
     void SetActivePage(TabSheet* page);
     TabSheet* ActivePage() const { return active_; }
+    // Button style: a narrow margin beside each tab's caption, so that a row of long captions
+    // fits the control's width.
+    void SetButtonStyle(bool on);
+    // Where a tab stands in the control (an empty rectangle for no such tab).
+    Rect TabRect(int index) const;
     // Height of the tab row; the pages fill the rest less a two-pixel border.
     static constexpr int TabHeight = 24;
     static constexpr int Border = 2;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "acquisition/AcquisitionTestSupport.h"
+#include "measdef/ProductRowsFixture.h"
 #include "measdef/TMeasDef.h"
 #include "measdef/TSendMDB.h"
 #include "platform/DragDrop.h"
@@ -186,6 +187,59 @@ TEST_F(SendToRadiometer, ADefinitionMadeInTheWindowIsSentInABatchAndTheMeasureme
     EXPECT_EQ(Str(frames[11]), stored.substr(end - 36));     // E7, E9 to E17
     EXPECT_EQ(Str(frames[12]), std::string("\x01LWP_ZEN.RET", 12) + '\0');
     EXPECT_EQ(Str(frames[13]), std::string(3, '\0'));
+}
+
+// The operator chooses each product's time in the list beside it; the radiometer is sent that
+// time for that product. The products that need no retrieval file, and LWP with one.
+TEST_F(SendToRadiometer, TheTimeChosenBesideEachProductIsTheTimeSentForIt) {
+    ManualClock(*sim);
+    TMeasDef& m = *MeasDef;
+    fixtures::Clear_Retrievals();
+    fixtures::Write_Retrieval("LWP/LWP_ROW.RET", fixtures::Ret_Text()
+                                                     .Line("RT=0")
+                                                     .List("FR=", {RAD.Rec1_Frequencies[0][0]})
+                                                     .List("AG=", {90})
+                                                     .Section("OS=", {{0.1f}})
+                                                     .Section("TL=", {{0}})
+                                                     .Text());
+    Make_Definition(m);
+    RAD.IRR_Fitted = {1, 0};  // the infrared product needs the master's infrared radiometer
+    std::vector<mdtest::Product_Row> rows;
+    for (const mdtest::Product_Row& row : mdtest::Product_Rows(m))
+        if (!row.retrieval || row.slot == MP_LWP) rows.push_back(row);
+    for (const mdtest::Product_Row& row : rows) {
+        SCOPED_TRACE(row.product->Caption());
+        mdtest::Choose_Beside(m, row);
+    }
+    plat::ComboBox* lwpList = mdtest::Retrieval_Beside(m, m.LWPCB);
+    ASSERT_EQ(lwpList, &m.LWPRetCB);
+    ASSERT_EQ(lwpList->Items(), std::vector<std::string>{"LWP_ROW.RET"});
+    lwpList->SetItemIndex(0);
+    m.SaveMDF.Answer(dir + "rows");
+    m.StoreMDFFileExecute();
+
+    SendMDB->AutoSend.SetChecked(true);
+    SendMDB->AutoGo.SetChecked(false);
+    SendMDB->OpenBatchFile.Answer(dir + "ROWS.MDF");
+    SendMDB->LoadMBFFileExecute();
+    ASSERT_EQ(SendMDB->CheckLB.Items(), std::vector<std::string>{"<<== Status: OK"});
+    ASSERT_TRUE(PumpUntil([&] {
+        std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
+        return Inst().Meas.TransferFrames.size() >= 2 && !Inst().Received("F7").empty();
+    }));
+    std::string products;
+    {
+        std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
+        products = Str(Inst().Meas.TransferFrames[1]);
+    }
+    // Behind the 13 product flags, the seconds of each selected product in slot order.
+    std::vector<std::int32_t> expected(MP_Count, -1);
+    for (const mdtest::Product_Row& row : rows) expected[static_cast<std::size_t>(row.slot)] = row.seconds;
+    std::vector<std::int32_t> wanted, sent;
+    for (std::int32_t s : expected)
+        if (s >= 0) wanted.push_back(s);
+    for (std::size_t at = 52; at + 4 <= products.size(); at += 4) sent.push_back(I32At(products, at));
+    EXPECT_EQ(sent, wanted);
 }
 
 }  // namespace
