@@ -19,6 +19,7 @@ class TAzimuthAdjustment : public plat::Form {
     plat::Panel Elev{this};
     plat::Label AziLb{this, "Azimuth:"};
     plat::Panel Azi{this};
+    plat::Label RecLb{this, "Receiver:"};
     plat::ComboBox Rec{this};  // channel used for the sun and star scans
 
     // Object positions, elevation / azimuth (counted counter-clockwise from north).

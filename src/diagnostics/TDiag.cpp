@@ -46,6 +46,24 @@ const char* const kSensorPanels[9][3] = {
     {"HuV", "HuRes", "CBH"},       {"IR1V", "IR1Res", "CBIRR1"},  {"IR2V", "IR2Res", "CBIRR2"},
 };
 
+// The labels of the 22 settings, in block order.
+constexpr const char* kSettingLabels[22] = {
+    "Inclination Sensor:", "Rain Sensor:",          "Humidity Sensor:",
+    "Noise Switching 1:",  "Noise Switching 2:",    "Elevation Encoder:",
+    "IRR Interface:",      "Amb. T. Sensors:",      "VERIFY LCA:",
+    "GPS Clock:",          "Full Dicke Switch:",    "Switch Delay [ms]:",
+    "Second IR Radiom.:",  "Invert Noise Inject.:", "Rec.1 T. Readout:",
+    "Rec.2 T. Readout:",   "IRR El. Positioner:",   "Overhead [%]:",
+    "Filter Depth:",       "No. of Com. Lines:",    "Embedded PC:",
+    "Elev.  Resolution:"};
+
+// The sensors of the calibration table, in panel order.
+constexpr const char* kSensorLabels[9] = {
+    "Temperature:", "Temperature:", "Amb. Target 1:", "Amb. Target 2:", "Environment:",
+    "Pressure:",    "Humidity:",    "IRR 1:",         "Temperature:"};
+
+constexpr int kRow = 22;
+
 }  // namespace
 
 TDiag::TDiag() {
@@ -53,29 +71,35 @@ TDiag::TDiag() {
     SetClientSize(1010, 695);
     plat::Edit* shifts[2][7] = {{&F1, &F2, &F3, &F4, &F5, &F6, &F7},
                                 {&F1_S, &F2_S, &F3_S, &F4_S, &F5_S, &F6_S, &F7_S}};
+    plat::GroupBox* embedded[2] = {&MEmbeddedGB, &SEmbeddedGB};
     for (int ms = 0; ms < 2; ++ms) {
         const std::string suffix = ms == 0 ? "" : "_S";
         for (int b = 0; b < 22; ++b) {
-            auto box = std::make_unique<plat::ComboBox>(this);
+            auto box = std::make_unique<plat::ComboBox>(embedded[ms]);
             box->SetItems(Setting_Items()[static_cast<std::size_t>(b)]);
-            box->SetBounds(10 + 500 * ms, 10 + 24 * b, 220, 22);
             SystemSettings[ms][b] = box.get();
             owned_.push_back(std::move(box));
         }
-        for (int i = 0; i < 7; ++i) {
-            Shift_Fields[ms][i] = shifts[ms][i];
-            shifts[ms][i]->SetBounds(240 + 500 * ms, 10 + 24 * i, 100, 22);
-        }
+        for (int i = 0; i < 7; ++i) Shift_Fields[ms][i] = shifts[ms][i];
+        // The receivers' and the second infrared radiometer's rows stand in their own groups,
+        // which the instrument model shows or hides.
+        plat::Control* sensors = ms == 0 ? &VoltGB_M : &VoltGB_S;
+        plat::Control* rowParent[9] = {ms == 0 ? &ThermSensRec1GB_M : &ThermSensRec1GB_S,
+                                       ms == 0 ? &ThermSensRec2GB_M : &ThermSensRec2GB_S,
+                                       sensors,
+                                       sensors,
+                                       sensors,
+                                       sensors,
+                                       sensors,
+                                       sensors,
+                                       ms == 0 ? &IRR2SensGB_M : &IRR2SensGB_S};
         for (int k = 0; k < 9; ++k) {
-            auto volt = std::make_unique<plat::Panel>(this);
-            auto result = std::make_unique<plat::Panel>(this);
-            auto use = std::make_unique<plat::CheckBox>(this, "");
+            auto volt = std::make_unique<plat::Panel>(rowParent[k]);
+            auto result = std::make_unique<plat::Panel>(rowParent[k]);
+            auto use = std::make_unique<plat::CheckBox>(rowParent[k], "");
             volt->SetName(kSensorPanels[k][0] + suffix);
             result->SetName(kSensorPanels[k][1] + suffix);
             use->SetName(kSensorPanels[k][2] + suffix);
-            volt->SetBounds(240 + 500 * ms, 200 + 22 * k, 80, 20);
-            result->SetBounds(330 + 500 * ms, 200 + 22 * k, 80, 20);
-            use->SetBounds(420 + 500 * ms, 200 + 22 * k, 20, 20);
             Voltage_Panels[ms][k] = volt.get();
             Result_Panels[ms][k] = result.get();
             Use_Boxes[ms][k] = use.get();
@@ -84,15 +108,167 @@ TDiag::TDiag() {
             owned_.push_back(std::move(use));
         }
     }
-    ElResLb_M.SetBounds(240, 180, 200, 18);
-    ElResLb_S.SetBounds(740, 180, 200, 18);
+    Place_Controls();
     MSBut.Hide();
     SlaveStatus.Hide();
+    TPC1.SetActivePage(&PCDetVolt);
+    ButDiagLeave.OnClick = [this] { ButDiagLeaveClick(); };
     Build_Command_Controls();
+    Switch_To(0);
+}
+
+plat::Label& TDiag::Caption(plat::Control* parent, const std::string& text, int left, int top, int width) {
+    Captions.push_back(std::make_unique<plat::Label>(parent, text));
+    Captions.back()->SetBounds(left, top, width, 16);
+    return *Captions.back();
+}
+
+void TDiag::Place_Controls() {
+    TPC1.SetBounds(4, 4, 1002, 648);
+    SlaveStatus.SetBounds(4, 654, 200, 38);
+    MSBut.SetBounds(212, 662, 80, 25);
+    ButDiagLeave.SetBounds(922, 662, 80, 25);
+    for (int ms = 0; ms < 2; ++ms) {
+        const bool m = ms == 0;
+        // "Elevation / Azimuth": positions and states beside their captions, then the buttons.
+        plat::GroupBox& elevation = m ? ElevationGB_M : ElevationGB_S;
+        elevation.SetBounds(4, 4, 490, 230);
+        const std::pair<const char*, plat::Control*> elevationRows[] = {
+            {"Position:", m ? &StepPosition_M : &StepPosition_S},
+            {"Status:", m ? &StepStat_M : &StepStat_S},
+            {"IRR Position:", m ? &IRPos_M : &IRPos_S},
+            {"IRR Status:", m ? &IRStatus_M : &IRStatus_S},
+            {"Radiometer Date:", m ? &RadDate : &RadDate_S},
+            {"Radiometer Time:", m ? &RadTime : &RadTime_S}};
+        int y = 22;
+        for (const auto& [text, value] : elevationRows) {
+            Caption(&elevation, text, 8, y, 110);
+            value->SetBounds(122, y, 200, 16);
+            y += kRow;
+        }
+        plat::Button* elevationButtons[] = {m ? &ButStepMove : &ButStepMove_S,
+                                            m ? &ButStepGoto : &ButStepGoto_S, m ? &ButRef : &ButRef_S};
+        for (int i = 0; i < 3; ++i) elevationButtons[i]->SetBounds(8 + 78 * i, y + 4, 70, 25);
+        (m ? IRCouplingEna_M : IRCouplingEna_S).SetBounds(8, y + 38, 200, 20);
+
+        plat::GroupBox& azimuth = m ? AzimuthGB_M : AzimuthGB_S;
+        azimuth.SetBounds(500, 4, 494, 330);
+        const std::pair<const char*, plat::Control*> azimuthRows[] = {
+            {"Position:", m ? &AzPos_M : &AzPos_S}, {"Status:", m ? &AzStatus_M : &AzStatus_S},
+            {"Pos. Z:", m ? &PosZ_M : &PosZ_S},     {"Pos. N:", m ? &PosN_M : &PosN_S},
+            {"Vel. Z:", m ? &VelZ_M : &VelZ_S},     {"Vel. N:", m ? &VelN_M : &VelN_S}};
+        y = 22;
+        for (const auto& [text, value] : azimuthRows) {
+            Caption(&azimuth, text, 8, y, 110);
+            value->SetBounds(122, y, 200, 16);
+            y += kRow;
+        }
+        plat::CheckBox* states[] = {m ? &PosReach : &PosReach_S,   m ? &Driver : &Driver_S,
+                                    m ? &Operating : &Operating_S, m ? &PosRef : &PosRef_S,
+                                    m ? &NegLimSW : &NegLimSW_S,   m ? &PosLimSW : &PosLimSW_S};
+        for (int i = 0; i < 6; ++i) states[i]->SetBounds(8 + 180 * (i % 2), y + 22 * (i / 2), 170, 20);
+        y += 3 * 22 + 4;
+        (m ? IgnoreAzi : IgnoreAzi_S).SetBounds(8, y, 170, 20);
+        y += 28;
+        plat::Button* azimuthButtons[] = {m ? &AziMovBut : &AziMovBut_S, m ? &AziGoToBut : &AziGoToBut_S,
+                                          m ? &AziGetStat : &AziGetStat_S, m ? &AziReset : &AziReset_S,
+                                          m ? &RandMovBut_M : &RandMovBut_S};
+        for (int i = 0; i < 5; ++i) azimuthButtons[i]->SetBounds(8 + 78 * i, y, 70, 25);
+
+        // "Channel Voltages": the receivers' channels and switches beside the chart.
+        plat::GroupBox& receivers = m ? MReceiversGB : SReceiversGB;
+        receivers.SetBounds(4, 4, 300, 160);
+        Caption(&receivers, "Rec. 1 Channel:", 8, 24, 100);
+        (m ? DiagRec1Freq : DiagRec1Freq_S).SetBounds(112, 20, 176, 22);
+        Caption(&receivers, "Rec. 2 Channel:", 8, 50, 100);
+        (m ? DiagRec2Freq : DiagRec2Freq_S).SetBounds(112, 46, 176, 22);
+        (m ? MADiagNDRec1 : SLDiagNDRec1).SetBounds(8, 76, 70, 20);
+        (m ? MADiagNDRec2 : SLDiagNDRec2).SetBounds(86, 76, 70, 20);
+        (m ? Dicke1 : Dicke1_S).SetBounds(8, 100, 240, 20);
+        (m ? Dicke2 : Dicke2_S).SetBounds(8, 124, 240, 20);
+        (m ? MADiagPB : SLDiagPB).SetBounds(312, 4, 680, 610);
+
+        // "Sensor Calibration": one row per sensor: caption, voltage, result, use. A row in a
+        // group of its own takes the group's height.
+        plat::GroupBox& sensors = m ? VoltGB_M : VoltGB_S;
+        Caption(&sensors, "Voltage", 140, 20, 90);
+        Caption(&sensors, "Result", 236, 20, 90);
+        Caption(&sensors, "Use", 332, 20, 40);
+        y = 40;
+        for (int k = 0; k < 9; ++k) {
+            plat::Control* parent = Voltage_Panels[ms][k]->Parent();
+            const bool grouped = parent != &sensors;
+            int rowTop = y + 2, left = 140;
+            if (grouped) {
+                parent->SetBounds(4, y, 482, 46);
+                rowTop = 20;
+                left = 136;
+                y += 50;
+            } else {
+                y += 26;
+            }
+            Caption(parent, kSensorLabels[k], grouped ? 8 : 12, rowTop + 2, 120);
+            Voltage_Panels[ms][k]->SetBounds(left, rowTop, 90, 20);
+            Result_Panels[ms][k]->SetBounds(left + 96, rowTop, 90, 20);
+            Use_Boxes[ms][k]->SetBounds(left + 192, rowTop, 20, 20);
+        }
+        sensors.SetBounds(4, 4, 490, y + 8);
+
+        // "Radiometer System": the 22 settings in two columns, the frequency shifts and the
+        // customer code beside them, the stores below.
+        plat::GroupBox& system = m ? MEmbeddedGB : SEmbeddedGB;
+        system.SetBounds(4, 4, 990, 612);
+        for (int b = 0; b < 22; ++b) {
+            const int left = 8 + 372 * (b / 11), top = 24 + 26 * (b % 11);
+            Caption(&system, kSettingLabels[b], left, top + 3, 134);
+            SystemSettings[ms][b]->SetBounds(left + 138, top, 220, 22);
+        }
+        Caption(&system, "Frequency Shifts:", 756, 24, 200);
+        for (int i = 0; i < 7; ++i) {
+            Caption(&system, "F" + std::to_string(i + 1) + " :", 756, 49 + 26 * i, 30);
+            Shift_Fields[ms][i]->SetBounds(790, 46 + 26 * i, 120, 22);
+        }
+        Caption(&system, "Customer Code:", 756, 236, 200);
+        (m ? CustomCode : CustomCode_S).SetBounds(756, 254, 154, 22);
+        (m ? butStoreConf : Button1).SetBounds(8, 320, 220, 25);
+        (m ? butStoreShifts : Button16).SetBounds(236, 320, 220, 25);
+        (m ? CustCodeBut : CustCodeBut_S).SetBounds(464, 320, 270, 25);
+        (m ? ElResLb_M : ElResLb_S).SetBounds(8, 360, 300, 16);
+        Caption(&system, "Recovery Mode:", 8, 390, 134);
+        (m ? RecoveryStatus : RecoveryStatus_S).SetBounds(146, 388, 160, 20);
+        if (m) {
+            Caption(&system, "GPS Position:", 8, 416, 134);
+            GPSPos.SetBounds(146, 414, 400, 20);
+        }
+        (m ? DewBlowerGB_M : DewBlowerGB_S).SetBounds(560, 356, 200, 64);
+        (m ? MAHeaterStatus : SLHeaterStatus).SetBounds(8, 28, 50, 24);
+        (m ? MAHeaterToggle : SLHeaterToggle).SetBounds(66, 28, 120, 24);
+    }
+    ExtElevGB.SetBounds(4, 240, 490, 70);
+    Caption(&ExtElevGB, "Position:", 8, 22, 110);
+    ExtElevPos.SetBounds(122, 22, 200, 16);
+    Caption(&ExtElevGB, "Status:", 8, 44, 110);
+    ExtElevStatus.SetBounds(122, 44, 200, 16);
+    ButDiagStart.SetBounds(4, 172, 80, 25);
+    LoadCalibRad.SetBounds(4, 560, 230, 25);
+    Button29.SetBounds(242, 560, 230, 25);
+    ReloadCalib.SetBounds(480, 560, 240, 25);
+}
+
+std::vector<plat::Control*> TDiag::Slot_Groups(int ms) {
+    if (ms == 0) return {&ElevationGB_M, &AzimuthGB_M, &MReceiversGB, &MADiagPB, &VoltGB_M, &MEmbeddedGB};
+    return {&ElevationGB_S, &AzimuthGB_S, &SReceiversGB, &SLDiagPB, &VoltGB_S, &SEmbeddedGB};
 }
 
 void TDiag::Switch_To(int slot) {
     Selected_Radiometer = slot;
+    for (plat::Control* c : Slot_Groups(slot == 0 ? 1 : 0)) c->Hide();
+    for (plat::Control* c : Slot_Groups(slot == 0 ? 0 : 1)) c->Show();
+}
+
+void TDiag::ButDiagLeaveClick() {
+    DiagTimerMA.SetEnabled(false);
+    Close();
 }
 
 void TDiag::Take_Acquired(int handler) {

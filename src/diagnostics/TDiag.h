@@ -1,6 +1,7 @@
-// The "Diagnostics and Manual Control" window: for now the controls and fields that the link's
-// commands and the connection read and write, per radiometer slot (the slave's controls carry
-// the suffix _S). Its pages and their handlers arrive with the diagnostics subsystem.
+// The "Diagnostics and Manual Control" window: its four pages with the controls and fields that
+// the link's commands and the connection read and write, per radiometer slot (the slave's
+// controls carry the suffix _S). Most handlers of the pages arrive with the diagnostics
+// subsystem.
 #pragma once
 
 #include <array>
@@ -10,6 +11,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/PageControl.h"
 #include "platform/Timer.h"
 
 // A sensor calibration as the radiometer keeps it: offsets A and gains G of the five
@@ -99,63 +101,91 @@ class TDiag : public plat::Form {
     // target, 4 environment, 5/6 receiver 1/2 temperature, 7 pressure, 8 humidity.
     std::array<std::int32_t, 4> ChannelSource{1, 2, 5, 6};
 
+    // ---- The frame: four pages, the master/slave switch and the close button. Each page holds
+    // one group per radiometer at the same place; the shown radiometer's group is visible.
+    plat::PageControl TPC1{this};
+    plat::TabSheet TabSheet2{&TPC1, "Elevation / Azimuth"};
+    plat::TabSheet PCDetVolt{&TPC1, "Channel Voltages"};
+    plat::TabSheet PCSensCal{&TPC1, "Sensor Calibration"};
+    plat::TabSheet TabSheet3{&TPC1, "Radiometer System"};
+    plat::Button MSBut{this, "Slave"};
+    plat::Button ButDiagLeave{this, "&Close"};
+    plat::GroupBox SlaveStatus{this, "Slave"};
+    plat::GroupBox ElevationGB_M{&TabSheet2, "Elevation"}, ElevationGB_S{&TabSheet2, "Elevation (Slave)"};
+    plat::GroupBox AzimuthGB_M{&TabSheet2, "Azimuth"}, AzimuthGB_S{&TabSheet2, "Azimuth (Slave)"};
+    plat::GroupBox ExtElevGB{&TabSheet2, "External Elevation Axis"};
+    plat::GroupBox MReceiversGB{&PCDetVolt, "Receivers"}, SReceiversGB{&PCDetVolt, "Receivers (Slave)"};
+    plat::PaintBox MADiagPB{&PCDetVolt}, SLDiagPB{&PCDetVolt};
+    plat::GroupBox VoltGB_M{&PCSensCal, "Sensors"}, VoltGB_S{&PCSensCal, "Sensors (Slave)"};
+    plat::GroupBox MEmbeddedGB{&TabSheet3, "Embedded Master Radiometer PC"},
+        SEmbeddedGB{&TabSheet3, "Embedded Slave Radiometer PC"};
+
     // ---- "Radiometer System" page: the 22 settings of the configuration block per slot
     plat::ComboBox* SystemSettings[2][22]{};
-    plat::Edit F1{this}, F2{this}, F3{this}, F4{this}, F5{this}, F6{this}, F7{this};
-    plat::Edit F1_S{this}, F2_S{this}, F3_S{this}, F4_S{this}, F5_S{this}, F6_S{this}, F7_S{this};
+    plat::Edit F1{&MEmbeddedGB}, F2{&MEmbeddedGB}, F3{&MEmbeddedGB}, F4{&MEmbeddedGB}, F5{&MEmbeddedGB},
+        F6{&MEmbeddedGB}, F7{&MEmbeddedGB};
+    plat::Edit F1_S{&SEmbeddedGB}, F2_S{&SEmbeddedGB}, F3_S{&SEmbeddedGB}, F4_S{&SEmbeddedGB},
+        F5_S{&SEmbeddedGB}, F6_S{&SEmbeddedGB}, F7_S{&SEmbeddedGB};
     plat::Edit* Shift_Fields[2][7]{};
-    plat::Label ElResLb_M{this}, ElResLb_S{this};
-    plat::Edit CustomCode{this}, CustomCode_S{this};
+    plat::Label ElResLb_M{&MEmbeddedGB}, ElResLb_S{&SEmbeddedGB};
+    plat::Edit CustomCode{&MEmbeddedGB}, CustomCode_S{&SEmbeddedGB};
 
     // ---- Receivers, noise switching, steppers and positioners
-    plat::CheckBox IRCouplingEna_M{this, "Enable IRR Coupling"}, IRCouplingEna_S{this, "Enable IRR Coupling"};
-    plat::CheckBox MADiagNDRec1{this, "ND1"}, SLDiagNDRec1{this, "ND1"};
-    plat::CheckBox MADiagNDRec2{this, "ND2"}, SLDiagNDRec2{this, "ND2"};
-    plat::CheckBox Dicke1{this, "Noise Switching (Rec.1)"}, Dicke1_S{this, "Noise Switching (Rec.1)"};
-    plat::CheckBox Dicke2{this, "Noise Switching (Rec.2)"}, Dicke2_S{this, "Noise Switching (Rec.2)"};
-    plat::Label StepPosition_M{this}, StepPosition_S{this}, StepStat_M{this}, StepStat_S{this};
-    plat::Label IRPos_M{this}, IRPos_S{this}, IRStatus_M{this}, IRStatus_S{this};
-    plat::Label AzPos_M{this}, AzPos_S{this}, AzStatus_M{this}, AzStatus_S{this};
+    plat::CheckBox IRCouplingEna_M{&ElevationGB_M, "Enable IRR Coupling"},
+        IRCouplingEna_S{&ElevationGB_S, "Enable IRR Coupling"};
+    plat::CheckBox MADiagNDRec1{&MReceiversGB, "ND1"}, SLDiagNDRec1{&SReceiversGB, "ND1"};
+    plat::CheckBox MADiagNDRec2{&MReceiversGB, "ND2"}, SLDiagNDRec2{&SReceiversGB, "ND2"};
+    plat::CheckBox Dicke1{&MReceiversGB, "Noise Switching (Rec.1)"},
+        Dicke1_S{&SReceiversGB, "Noise Switching (Rec.1)"};
+    plat::CheckBox Dicke2{&MReceiversGB, "Noise Switching (Rec.2)"},
+        Dicke2_S{&SReceiversGB, "Noise Switching (Rec.2)"};
+    plat::Label StepPosition_M{&ElevationGB_M}, StepPosition_S{&ElevationGB_S}, StepStat_M{&ElevationGB_M},
+        StepStat_S{&ElevationGB_S};
+    plat::Label IRPos_M{&ElevationGB_M}, IRPos_S{&ElevationGB_S}, IRStatus_M{&ElevationGB_M},
+        IRStatus_S{&ElevationGB_S};
+    plat::Label AzPos_M{&AzimuthGB_M}, AzPos_S{&AzimuthGB_S}, AzStatus_M{&AzimuthGB_M},
+        AzStatus_S{&AzimuthGB_S};
     // External elevation axis (one pair for both radiometers) and the latest sample's date and time.
-    plat::Label ExtElevPos{this}, ExtElevStatus{this};
-    plat::Label RadDate{this}, RadDate_S{this}, RadTime{this}, RadTime_S{this};
+    plat::Label ExtElevPos{&ExtElevGB}, ExtElevStatus{&ExtElevGB};
+    plat::Label RadDate{&ElevationGB_M}, RadDate_S{&ElevationGB_S}, RadTime{&ElevationGB_M},
+        RadTime_S{&ElevationGB_S};
     // Movement buttons of the elevation and azimuth axes per radiometer (disabled while an axis
     // moves; the position watcher enables them again), and the flag of a running reference run.
-    plat::Button ButStepMove{this, "Move"}, ButStepGoto{this, "Go To"}, ButRef{this, "Ref."};
-    plat::Button ButStepMove_S{this, "Move"}, ButStepGoto_S{this, "Go To"}, ButRef_S{this, "Ref."};
-    plat::Button AziMovBut{this, "Move"}, AziGoToBut{this, "Go To"}, AziGetStat{this, "Status"},
-        AziReset{this, "Reset"}, RandMovBut_M{this, "Random"};
-    plat::Button AziMovBut_S{this, "Move"}, AziGoToBut_S{this, "Go To"}, AziGetStat_S{this, "Status"},
-        AziReset_S{this, "Reset"}, RandMovBut_S{this, "Random"};
+    plat::Button ButStepMove{&ElevationGB_M, "Move"}, ButStepGoto{&ElevationGB_M, "Go To"},
+        ButRef{&ElevationGB_M, "Ref."};
+    plat::Button ButStepMove_S{&ElevationGB_S, "Move"}, ButStepGoto_S{&ElevationGB_S, "Go To"},
+        ButRef_S{&ElevationGB_S, "Ref."};
+    plat::Button AziMovBut{&AzimuthGB_M, "Move"}, AziGoToBut{&AzimuthGB_M, "Go To"},
+        AziGetStat{&AzimuthGB_M, "Status"}, AziReset{&AzimuthGB_M, "Reset"},
+        RandMovBut_M{&AzimuthGB_M, "Random"};
+    plat::Button AziMovBut_S{&AzimuthGB_S, "Move"}, AziGoToBut_S{&AzimuthGB_S, "Go To"},
+        AziGetStat_S{&AzimuthGB_S, "Status"}, AziReset_S{&AzimuthGB_S, "Reset"},
+        RandMovBut_S{&AzimuthGB_S, "Random"};
     std::uint8_t Reference_Run = 0;
-    plat::CheckBox IgnoreAzi{this, "Ignore Azim."}, IgnoreAzi_S{this, "Ignore Azim."};
-    plat::ComboBox DiagRec1Freq{this}, DiagRec1Freq_S{this}, DiagRec2Freq{this}, DiagRec2Freq_S{this};
-    plat::GroupBox IRR2SensGB_M{this, "IR Radiometer 2"}, IRR2SensGB_S{this, "IR Radiometer 2"};
-    plat::Button ButDiagStart{this, "Start"};
-    plat::Button MSBut{this, "Slave"};
-    plat::GroupBox SlaveStatus{this, "Slave"};
-    // Per radiometer: the embedded-PC and receiver groups, the voltage chart, and the receivers'
-    // thermal sensor groups.
-    plat::GroupBox MEmbeddedGB{this, "Embedded PC"}, SEmbeddedGB{this, "Embedded PC"};
-    plat::GroupBox MReceiversGB{this, "Receivers"}, SReceiversGB{this, "Receivers"};
-    plat::PaintBox MADiagPB{this}, SLDiagPB{this};
-    plat::GroupBox ThermSensRec1GB_M{this, "Receiver 1"}, ThermSensRec1GB_S{this, "Receiver 1"};
-    plat::GroupBox ThermSensRec2GB_M{this, "Receiver 2"}, ThermSensRec2GB_S{this, "Receiver 2"};
+    plat::CheckBox IgnoreAzi{&AzimuthGB_M, "Ignore Azim."}, IgnoreAzi_S{&AzimuthGB_S, "Ignore Azim."};
+    plat::ComboBox DiagRec1Freq{&MReceiversGB}, DiagRec1Freq_S{&SReceiversGB}, DiagRec2Freq{&MReceiversGB},
+        DiagRec2Freq_S{&SReceiversGB};
+    plat::Button ButDiagStart{&PCDetVolt, "Start"};
+    // Per radiometer: the receivers' thermal sensors and the second infrared radiometer, each
+    // a row of the sensor table that the instrument model shows or hides.
+    plat::GroupBox ThermSensRec1GB_M{&VoltGB_M, "Receiver 1"}, ThermSensRec1GB_S{&VoltGB_S, "Receiver 1"};
+    plat::GroupBox ThermSensRec2GB_M{&VoltGB_M, "Receiver 2"}, ThermSensRec2GB_S{&VoltGB_S, "Receiver 2"};
+    plat::GroupBox IRR2SensGB_M{&VoltGB_M, "IR Radiometer 2"}, IRR2SensGB_S{&VoltGB_S, "IR Radiometer 2"};
     plat::Timer DiagTimerMA{1000, false};
 
     // ---- Azimuth status ("Status" group)
-    plat::CheckBox PosReach{this, "position reached"}, Driver{this, "driver turned on"};
-    plat::CheckBox Operating{this, "operating"}, PosRef{this, "position referenced"};
-    plat::CheckBox NegLimSW{this, "neg. LS"}, PosLimSW{this, "pos. LS"};
-    plat::CheckBox PosReach_S{this, "position reached"}, Driver_S{this, "driver turned on"};
-    plat::CheckBox Operating_S{this, "operating"}, PosRef_S{this, "position referenced"};
-    plat::CheckBox NegLimSW_S{this, "neg. LS"}, PosLimSW_S{this, "pos. LS"};
-    plat::Label PosZ_M{this}, PosN_M{this}, VelZ_M{this}, VelN_M{this};
-    plat::Label PosZ_S{this}, PosN_S{this}, VelZ_S{this}, VelN_S{this};
+    plat::CheckBox PosReach{&AzimuthGB_M, "position reached"}, Driver{&AzimuthGB_M, "driver turned on"};
+    plat::CheckBox Operating{&AzimuthGB_M, "operating"}, PosRef{&AzimuthGB_M, "position referenced"};
+    plat::CheckBox NegLimSW{&AzimuthGB_M, "neg. LS"}, PosLimSW{&AzimuthGB_M, "pos. LS"};
+    plat::CheckBox PosReach_S{&AzimuthGB_S, "position reached"}, Driver_S{&AzimuthGB_S, "driver turned on"};
+    plat::CheckBox Operating_S{&AzimuthGB_S, "operating"}, PosRef_S{&AzimuthGB_S, "position referenced"};
+    plat::CheckBox NegLimSW_S{&AzimuthGB_S, "neg. LS"}, PosLimSW_S{&AzimuthGB_S, "pos. LS"};
+    plat::Label PosZ_M{&AzimuthGB_M}, PosN_M{&AzimuthGB_M}, VelZ_M{&AzimuthGB_M}, VelN_M{&AzimuthGB_M};
+    plat::Label PosZ_S{&AzimuthGB_S}, PosN_S{&AzimuthGB_S}, VelZ_S{&AzimuthGB_S}, VelN_S{&AzimuthGB_S};
 
     // ---- System page
-    plat::Panel GPSPos{this};
-    plat::Panel RecoveryStatus{this}, RecoveryStatus_S{this};
+    plat::Panel GPSPos{&MEmbeddedGB};
+    plat::Panel RecoveryStatus{&MEmbeddedGB}, RecoveryStatus_S{&SEmbeddedGB};
 
     // ---- Sensor-calibration page: per slot the voltage and result panels of the nine sensors
     // (receiver 1, receiver 2, ambient target 1 and 2, environment, pressure, humidity, IRR1,
@@ -163,27 +193,39 @@ class TDiag : public plat::Form {
     plat::Panel* Voltage_Panels[2][9]{};
     plat::Panel* Result_Panels[2][9]{};
     plat::CheckBox* Use_Boxes[2][9]{};
-    plat::Button LoadCalibRad{this, "Load Parameters from Radiometer"};
-    plat::Button Button29{this, "Send Parameters to Radiometer"};
-    plat::Button ReloadCalib{this, "Reload Calib. File on Radiometer"};
+    plat::Button LoadCalibRad{&PCSensCal, "Load Parameters from Radiometer"};
+    plat::Button Button29{&PCSensCal, "Send Parameters to Radiometer"};
+    plat::Button ReloadCalib{&PCSensCal, "Reload Calib. File on Radiometer"};
     plat::Timer GetVoltage{500, false};
 
     // ---- Stores on the radiometer (the slave group's buttons act on the shown radiometer too)
-    plat::Button butStoreConf{this, "&Store Config. on Radiometer"},
-        Button1{this, "&Store Config. on Radiometer"};
-    plat::Button butStoreShifts{this, "&Store Shifts on Radiometer"},
-        Button16{this, "&Store Shifts on Radiometer"};
-    plat::Button CustCodeBut{this, "&Send Customer Code to Radiometer"};
-    plat::Button CustCodeBut_S{this, "&Send Customer Code to Radiometer"};
+    plat::Button butStoreConf{&MEmbeddedGB, "&Store Config. on Radiometer"},
+        Button1{&SEmbeddedGB, "&Store Config. on Radiometer"};
+    plat::Button butStoreShifts{&MEmbeddedGB, "&Store Shifts on Radiometer"},
+        Button16{&SEmbeddedGB, "&Store Shifts on Radiometer"};
+    plat::Button CustCodeBut{&MEmbeddedGB, "&Send Customer Code to Radiometer"};
+    plat::Button CustCodeBut_S{&SEmbeddedGB, "&Send Customer Code to Radiometer"};
 
     // ---- Dew blower per radiometer
-    plat::GroupBox DewBlowerGB_M{this, "Dew Blower Speed"}, DewBlowerGB_S{this, "Dew Blower Speed"};
+    plat::GroupBox DewBlowerGB_M{&MEmbeddedGB, "Dew Blower Speed"},
+        DewBlowerGB_S{&SEmbeddedGB, "Dew Blower Speed"};
     plat::Panel MAHeaterStatus{&DewBlowerGB_M, "OFF"}, SLHeaterStatus{&DewBlowerGB_S, "OFF"};
     plat::Button MAHeaterToggle{&DewBlowerGB_M, "&Speed Toggle"},
         SLHeaterToggle{&DewBlowerGB_S, "&Speed Toggle"};
 
+    // The captions of the values and boxes of the pages, each left of or above its control.
+    std::vector<std::unique_ptr<plat::Label>> Captions;
+
+    // Closes the window (the close runs FormClose).
+    void ButDiagLeaveClick();
+
   private:
     void Take_Acquired(int handler);
+    // Every control in its place, each value beside its caption.
+    void Place_Controls();
+    // The groups of one radiometer, shown together.
+    std::vector<plat::Control*> Slot_Groups(int ms);
+    plat::Label& Caption(plat::Control* parent, const std::string& text, int left, int top, int width);
     void Build_Command_Controls();
     // Guard, password gate, question, send and success message of a store on the radiometer.
     void Protected_Send(int question, int success, bool (*send)(int ms));

@@ -50,8 +50,6 @@ void TDiag::Build_Command_Controls() {
         for (int r = 0; r < 2; ++r) {
             dicke[ms][r]->OnClick = [this, ms, r] { Noise_Switching_Click(ms, r + 1); };
             diodes[ms][r]->OnClick = [this, ms, r] { Noise_Diode_Click(ms, r + 1); };
-            dicke[ms][r]->SetBounds(10 + 500 * ms, 560 + 22 * r, 200, 20);
-            diodes[ms][r]->SetBounds(220 + 500 * ms, 560 + 22 * r, 60, 20);
         }
         for (int k = 0; k < 9; ++k) Use_Boxes[ms][k]->OnClick = [this, ms, k] { Use_Box_Click(ms, k); };
     }
@@ -65,20 +63,6 @@ void TDiag::Build_Command_Controls() {
     MAHeaterToggle.OnClick = [this] { Heater_Toggle_Click(0); };
     SLHeaterToggle.OnClick = [this] { Heater_Toggle_Click(1); };
     OnClose = [this](plat::CloseAction&) { FormClose(); };
-
-    LoadCalibRad.SetBounds(10, 610, 220, 25);
-    Button29.SetBounds(240, 610, 220, 25);
-    ReloadCalib.SetBounds(470, 610, 220, 25);
-    butStoreConf.SetBounds(10, 640, 220, 25);
-    Button1.SetBounds(510, 640, 220, 25);
-    butStoreShifts.SetBounds(240, 640, 220, 25);
-    Button16.SetBounds(740, 640, 220, 25);
-    CustCodeBut.SetBounds(10, 668, 220, 25);
-    CustCodeBut_S.SetBounds(510, 668, 220, 25);
-    DewBlowerGB_M.SetBounds(300, 550, 180, 55);
-    DewBlowerGB_S.SetBounds(800, 550, 180, 55);
-    for (plat::Panel* p : {&MAHeaterStatus, &SLHeaterStatus}) p->SetBounds(8, 20, 50, 24);
-    for (plat::Button* b : {&MAHeaterToggle, &SLHeaterToggle}) b->SetBounds(66, 20, 100, 24);
 }
 
 bool TDiag::Reachable(int ms) const {

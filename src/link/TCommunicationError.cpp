@@ -1,5 +1,7 @@
 #include "link/TCommunicationError.h"
 
+#include <algorithm>
+
 #include "diagnostics/TDiag.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
@@ -11,32 +13,27 @@ TCommunicationError* CommunicationError = nullptr;
 
 namespace {
 const char* const kContext = "CommError --> TCommunicationError::FormShow";
-}
+constexpr int kDesignWidth = 353, kDesignHeight = 143;
+constexpr int kMargin = 8;
+}  // namespace
 
 TCommunicationError::TCommunicationError() {
     SetCaption("Radiometer Communication Error");
     SetSystemMenu(false);
     SetStayOnTop(true);
-    SetClientSize(353, 143);
-    plat::Font red = Label1.GetFont();
+    // Every text in the window's own font, stated, so that the lines are measured in the font
+    // they are drawn with.
+    const plat::Font plain;
+    plat::Font red = plain;
     red.Color = plat::colors::Red;
-    Label1.SetFont(red);
-    BreakTime.SetFont(red);
-    plat::Font green = Label1.GetFont();
+    plat::Font green = plain;
     green.Color = plat::colors::Green;
     green.SetBold(true);
-    RoutineName.SetFont(green);
-    Seconds.SetFont(green);
-    Label1.SetBounds(40, 8, 280, 16);
-    BreakTime.SetBounds(40, 26, 280, 16);
-    Label3.SetBounds(40, 48, 280, 16);
-    RoutineName.SetBounds(40, 66, 280, 16);
-    Label2.SetAutoSize(false);
-    Label2.SetAlignment(plat::Alignment::Right);
-    Label2.SetBounds(20, 88, 180, 16);
-    Seconds.SetBounds(204, 88, 120, 16);
-    Button1.SetBounds(40, 110, 130, 25);
-    Button2.SetBounds(180, 110, 140, 25);
+    for (plat::Label* l : {&Label1, &BreakTime}) l->SetFont(red);
+    for (plat::Label* l : {&Label3, &Label2}) l->SetFont(plain);
+    for (plat::Label* l : {&RoutineName, &Seconds}) l->SetFont(green);
+    Seconds.SetCaption("1 Seconds");
+    Place_Controls();
     OnShow = [this] { FormShow(); };
     OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
     Timer1.OnTimer = [this] { Timer1Timer(); };
@@ -44,9 +41,42 @@ TCommunicationError::TCommunicationError() {
     Button2.OnClick = [this] { Button2Click(); };
 }
 
+// The lines stand centred one below the other, each as wide as its text; the countdown line
+// joins its label and the seconds. The window keeps its designed size unless a line (a long
+// routine name) needs more, so that no text is cut.
+void TCommunicationError::Place_Controls() {
+    for (plat::Label* l : {&Label1, &BreakTime, &Label3, &RoutineName, &Label2, &Seconds})
+        l->SetAutoSize(true);  // measured again in the label's own font
+    const int countdownWidth = Label2.Width() + Seconds.Width();
+    int widest = countdownWidth;
+    for (plat::Label* l : {&Label1, &BreakTime, &Label3, &RoutineName}) widest = std::max(widest, l->Width());
+    const int width = std::max(kDesignWidth, widest + 2 * kMargin);
+    auto centre = [width](int w) { return (width - w) / 2; };
+    int top = kMargin;
+    auto line = [&](plat::Label& l, int gapAfter) {
+        l.SetLeft(centre(l.Width()));
+        l.SetTop(top);
+        top += l.Height() + gapAfter;
+    };
+    line(Label1, 2);
+    line(BreakTime, 6);
+    line(Label3, 2);
+    line(RoutineName, 6);
+    const int countdownLeft = centre(countdownWidth);
+    Label2.SetLeft(countdownLeft);
+    Label2.SetTop(top);
+    Seconds.SetLeft(countdownLeft + Label2.Width());
+    Seconds.SetTop(top);
+    top += std::max(Label2.Height(), Seconds.Height()) + 6;
+    const int buttonsTop = std::max(top, 110);
+    Button1.SetBounds(centre(280), buttonsTop, 130, 25);
+    Button2.SetBounds(Button1.Left() + 140, buttonsTop, 140, 25);
+    const int height = std::max(kDesignHeight, buttonsTop + 25 + kMargin);
+    SetConstraints(0, 0, 0, 0);
+    SetClientSize(width, height);
+}
+
 void TCommunicationError::FormShow() {
-    SetClientSize(353, 143);
-    SetConstraints(Width(), Height(), Width(), Height());
     SavedTimerOnline = false;
     SavedDiagTimer = false;
     if (Form1 && Form1->TimerOnline.Enabled()) {
@@ -65,6 +95,8 @@ void TCommunicationError::FormShow() {
     const std::string text = Sprintf("(Break detected on %02d-%02d-%04d, %02d:%02d:%02d)", t.Day, t.Month,
                                      t.Year, t.Hour, t.Minute, t.Second);
     BreakTime.SetCaption(text);
+    Place_Controls();
+    SetConstraints(Width(), Height(), Width(), Height());
     const std::string dir = Form1 ? Form1->ProgramDir : std::string();
     const int handle = FileStore.safe_open(kContext, dir + "COMM.ERR", "w+b");
     if (handle >= 0) {

@@ -30,6 +30,9 @@ class TCommunicationError : public plat::Form {
     bool SavedTimerOnline = false;
     bool SavedDiagTimer = false;
     bool GoOffline = false;
+
+  private:
+    void Place_Controls();
 };
 
 extern TCommunicationError* CommunicationError;

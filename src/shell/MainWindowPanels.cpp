@@ -50,6 +50,7 @@ MainWindowPanels::MainWindowPanels(plat::Form* form)
       TabSheet6(&MainRegister, "2D-Maps"),
       TabSheet8(&MainRegister, "Sat. Tracking"),
       TabSheet9(&MainRegister, "Housekeeping"),
+      StatusArea(&TabSheet1),
       // "BTs"
       TiSeGB(&TabSheet2, "Brightness Temperatures"),
       LiProGB(&TabSheet2, "Spectra"),

@@ -52,6 +52,9 @@ class MainWindowPanels {
     plat::TabSheet TabSheet6;  // "2D-Maps"
     plat::TabSheet TabSheet8;  // "Sat. Tracking"
     plat::TabSheet TabSheet9;  // "Housekeeping"
+    // The contents of the status page: they reach lower than the page on a small screen, so
+    // the page scrolls them.
+    plat::ScrollBox StatusArea;
 
     // ---- "BTs": brightness-temperature time series, spectra, infrared and scan charts
     plat::GroupBox TiSeGB, LiProGB;

@@ -87,53 +87,83 @@ void Place_All(std::initializer_list<Place> places) {
     for (const Place& p : places) p.control->SetBounds(p.left, p.top, p.width, p.height);
 }
 
+// A read-out row: a caption and one value, or two caption-and-value pairs side by side. A value
+// that may be long (a quality level, a file name, a date and time) takes a row of its own.
+struct Row {
+    const char* caption;
+    plat::Control* value;
+    const char* caption2 = nullptr;
+    plat::Control* value2 = nullptr;
+};
+
 }  // namespace
 
 // The status page has the product list of the host configuration in its middle column down to
-// y 550; the measurement read-outs take the column below it, the calibration timing group the
-// bottom of that column. The tracking read-outs stand at the top of their own page.
+// y 550; the measurement read-outs take the column below it, each right of its caption, the
+// calibration timing group the bottom of the right column. The tracking read-outs stand at the
+// top of their own page.
 void MeasurementReadouts::Place_Readouts() {
-    constexpr int x = 414, right = 612, top = 558, row = 16, w = 190;
-    Place_All({{&MessagePanel, x, top, 396, 20},
-               {&InfoPanel, x, top, 396, 20},
-               {&IRF, 300, 2, 16, 16},
+    constexpr int x = 414, top = 558, row = 16, columnWidth = 396, captionWidth = 90, half = 198;
+    MessagePanel.SetBounds(x, top, columnWidth, 20);
+    InfoPanel.SetBounds(x, top, columnWidth, 20);
+    Place_All({{&IRF, 300, 2, 16, 16},
                {&IGain, 318, 2, 16, 16},
                {&INoise, 336, 2, 16, 16},
                {&ISKT, 354, 2, 16, 16},
-               {&IBL, 372, 2, 16, 16},
-               {&RadDate2, x, top + 24, w, row},
-               {&RadTime2, x, top + 24 + row, w, row},
-               {&MeasDate, x, top + 24 + 2 * row, w, row},
-               {&MeasTime, x, top + 24 + 3 * row, w, row},
-               {&MeasDuration, x, top + 24 + 4 * row, w, row},
-               {&MeasStartTi, x, top + 24 + 5 * row, w, row},
-               {&MeasStopTi, x, top + 24 + 6 * row, w, row},
-               {&MeasFn, x, top + 24 + 7 * row, w, row},
-               {&CurFile, right, top + 24, w, row},
-               {&BatchName, right, top + 24 + row, w, row},
-               {&CurMDF, right, top + 24 + 2 * row, w, row},
-               {&Repetitions, right, top + 24 + 3 * row, 94, row},
-               {&Reps, right + 96, top + 24 + 3 * row, 94, row},
-               {&TimeRef, right, top + 24 + 4 * row, 94, row},
-               {&DetVolts, right + 96, top + 24 + 4 * row, 94, row},
-               {&FileBackupStatus, right, top + 24 + 5 * row, w, row},
-               {&QualMan, right, top + 24 + 6 * row, 94, row},
-               {&RemInt, right + 96, top + 24 + 6 * row, 94, row},
-               {&SKTRes, right, top + 24 + 7 * row, 94, row},
-               {&ElAz, right + 96, top + 24 + 7 * row, 94, row},
-               {&MDFList, x, top + 156, 130, 22},
-               {&RetrievalList, x + 134, top + 156, 130, 22},
-               {&MDFs, x + 268, top + 156, 128, 22},
-               {&SKDAngles, x, top + 182, 96, 22},
-               {&AngCB, x + 100, top + 182, 96, 22},
-               {&BLBAziAng, x + 200, top + 184, 196, row},
-               {&HKDLongitude, x, top + 208, 130, row},
-               {&HKDLatitude, x + 134, top + 208, 130, row},
-               {&Time2D, x, top + 224, 96, row},
-               {&Date2D, x + 100, top + 224, 96, row},
-               {&TimeHv, x + 200, top + 224, 96, row},
-               {&DateHv, x + 300, top + 224, 96, row},
-               {&AutoCalibTiming, 818, top - 8, 400, 186}});
+               {&IBL, 372, 2, 16, 16}});
+    const Row rows[] = {
+        {"Sample Date:", &RadDate2, "Sample Time:", &RadTime2},
+        {"Meas. Date:", &MeasDate, "Meas. Time:", &MeasTime},
+        {"Duration:", &MeasDuration, "Time Ref.:", &TimeRef},
+        {"Meas. Start:", &MeasStartTi},
+        {"Meas. Stop:", &MeasStopTi},
+        {"Meas. File:", &MeasFn},
+        {"Current File:", &CurFile},
+        {"Batch:", &BatchName},
+        {"Definition:", &CurMDF},
+        {"Repetitions:", &Repetitions, "Repetition:", &Reps},
+        {"Det. Voltages:", &DetVolts, "File Backup:", &FileBackupStatus},
+        {"Quality:", &QualMan},
+        {"Interferences:", &RemInt},
+        {"Sky Tipping:", &SKTRes},
+        {"Elev. / Azi.:", &ElAz},
+        {"Longitude:", &HKDLongitude, "Latitude:", &HKDLatitude},
+        {"2D Map Time:", &Time2D, "2D Map Date:", &Date2D},
+        {"Hovm. Time:", &TimeHv, "Hovm. Date:", &DateHv},
+        {"BL Azimuth:", &BLBAziAng},
+    };
+    plat::Control* page = MessagePanel.Parent();
+    auto caption = [&](const char* text, int left, int y) {
+        ReadoutCaptions.push_back(std::make_unique<plat::Label>(page, text));
+        ReadoutCaptions.back()->SetBounds(left, y, captionWidth - 4, row);
+    };
+    int y = top + 24;
+    for (const Row& r : rows) {
+        caption(r.caption, x, y);
+        if (r.value2) {
+            r.value->SetBounds(x + captionWidth, y, half - captionWidth - 4, row);
+            caption(r.caption2, x + half, y);
+            r.value2->SetBounds(x + half + captionWidth, y, columnWidth - half - captionWidth, row);
+        } else {
+            r.value->SetBounds(x + captionWidth, y, columnWidth - captionWidth, row);
+        }
+        y += row + 1;
+    }
+    // The lists of the running definitions and retrievals and the sky-tipping angles, each with
+    // its caption above it.
+    y += 4;
+    const std::pair<const char*, plat::ComboBox*> lists[] = {
+        {"Running MDFs:", &MDFList}, {"Retrievals:", &RetrievalList}, {"MDFs of Batch:", &MDFs}};
+    for (int i = 0; i < 3; ++i) {
+        caption(lists[i].first, x + 134 * i, y);
+        lists[i].second->SetBounds(x + 134 * i, y + row, 128, 22);
+    }
+    y += row + 26;
+    caption("Sky Tip Angles:", x, y);
+    SKDAngles.SetBounds(x, y + row, 128, 22);
+    caption("Angles:", x + 134, y);
+    AngCB.SetBounds(x + 134, y + row, 128, 22);
+    AutoCalibTiming.SetBounds(818, top - 8, 400, 186);
 
     // Inside the group: gain, noise and sky-tipping calibration side by side.
     Place_All({{&GCIntTime, 8, 18, 120, row},

@@ -4,6 +4,9 @@
 // through synchronised calls; TForm1 inherits them so that they are reached as members of Form1.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "platform/Action.h"
 #include "platform/Controls.h"
 
@@ -53,6 +56,8 @@ class MeasurementReadouts {
     // ---- The sky-tipping thresholds that the calibration period command sends
     plat::Edit R1LinCorEdit, R2LinCorEdit, R1ChiQEdit, R2ChiQEdit;
     plat::CheckBox SetSKDNotAtDaytime;
+    // The captions of the read-outs, each left of its value.
+    std::vector<std::unique_ptr<plat::Label>> ReadoutCaptions;
 
   private:
     // Every read-out in its place: none may stay at the page's corner, where it would cover the

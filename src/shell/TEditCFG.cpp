@@ -1,10 +1,14 @@
 #include "shell/TEditCFG.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "files/Files.h"
 #include "link/Radiometer.h"
+#include "platform/Application.h"
 #include "shell/TForm1.h"
+#include "shell/TOKMess.h"
+#include "shell/TOKMess2.h"
 
 TEditCFG* EditCFG = nullptr;
 
@@ -31,7 +35,32 @@ void Take_Cable(std::int32_t& mode, plat::RadioButton& detect, plat::RadioButton
         mode = 2;
 }
 
+bool Overlap(const plat::Rect& a, const plat::Rect& b) {
+    return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+}
+
 }  // namespace
+
+// The editor opens while the start-up sequence runs, when a message of that sequence (a missing
+// translation file, a damaged configuration) may be showing: it stands below such a message box,
+// or above it when the screen has no room below, so that the message stays readable while the
+// editor waits for its answer.
+void TEditCFG::Keep_Clear_Of_Messages() {
+    bool covers = false;
+    int highest = 1 << 30, lowest = 0;
+    for (plat::Form* box : {static_cast<plat::Form*>(OKMess), static_cast<plat::Form*>(OKMess2)}) {
+        if (!box || !box->Visible()) continue;
+        const plat::Rect message = box->BoundsRect();
+        covers = covers || Overlap(BoundsRect(), message);
+        highest = std::min(highest, message.Top);
+        lowest = std::max(lowest, message.Bottom);
+    }
+    if (!covers) return;
+    const int below = lowest + 8, above = highest - 8 - Height();
+    const int top =
+        below + Height() <= plat::Application::Instance().ScreenHeight() || above < 0 ? below : above;
+    SetBounds(Left(), top, Width(), Height());
+}
 
 TEditCFG::TEditCFG() {
     SetCaption("Edit CFG Settings Before Launch");
@@ -71,6 +100,7 @@ void TEditCFG::FormShow() {
     SetClientSize(kClientWidth, kClientHeight);
     FixHeight();
     FixWidth();
+    Keep_Clear_Of_Messages();
     Show_Cable(RAD.LineModeSetting[0], AutoDetect, Enforce6Wire, Enforce2Wire);
     Show_Cable(RAD.LineModeSetting[1], AutoDetect_S, Enforce6Wire_S, Enforce2Wire_S);
     AutoConn.SetChecked(Form1 && Form1->AutoConnect != 0);

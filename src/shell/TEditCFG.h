@@ -32,6 +32,9 @@ class TEditCFG : public plat::Form {
     plat::CheckBox ActivateAzimuth{this, "Activate Azimuth"};
     plat::Button QuitBut{this, "&OK"};
     plat::Button CancelBut{this, "&Cancel"};
+
+  private:
+    void Keep_Clear_Of_Messages();
 };
 
 extern TEditCFG* EditCFG;

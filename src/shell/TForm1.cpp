@@ -63,7 +63,7 @@ plat::Font MakeFont(const char* face, int height, int width, int escapement, int
 
 TForm1::TForm1()
     : MainWindowPanels(this),
-      MeasurementReadouts(&TabSheet1, &TabSheet8),
+      MeasurementReadouts(&StatusArea, &TabSheet8),
       QWVFENDRA("QWV-&FENDRA"),
       QWVSUMRIX("QWV-&SUMRIX"),
       QWVKOLVAR("QWV-&KOLVAR"),
@@ -295,16 +295,27 @@ void TForm1::Build_Link_Controls() {
     TS1_S.SetBounds(360, TS1Panel_S.Top(), 24, kRowHeight - 2);
     TS2_S.SetBounds(360, TS2Panel_S.Top(), 24, kRowHeight - 2);
     MetPanel.SetBounds(414, 4, 396, 200);
+    // The surface-sensor values of the master, each right of its caption. The second infrared
+    // wavelength has the caption "IRT 2", which is shown and hidden with it.
+    const std::pair<const char*, plat::Label*> met[] = {{"Air Temperature:", &MTempEnv2},
+                                                        {"Air Pressure:", &MBaro2},
+                                                        {"Rel. Humidity:", &MHumidity2},
+                                                        {"Amb. Target:", &MTempTarget2},
+                                                        {"Elevation:", &IElev},
+                                                        {"Azimuth:", &IAzi},
+                                                        {"IRT 1", &IRR1WL},
+                                                        {nullptr, &IRR2WL}};
     int y = 24;
-    for (plat::Control* c :
-         {static_cast<plat::Control*>(&MTempEnv2), static_cast<plat::Control*>(&MBaro2),
-          static_cast<plat::Control*>(&MHumidity2), static_cast<plat::Control*>(&MTempTarget2),
-          static_cast<plat::Control*>(&IElev), static_cast<plat::Control*>(&IAzi),
-          static_cast<plat::Control*>(&IRR1WL), static_cast<plat::Control*>(&IRR2WL)}) {
-        c->SetBounds(10, y, 200, 18);
+    for (const auto& [caption, value] : met) {
+        plat::Label* captionLabel = &IRTMonitorIRT2;
+        if (caption) {
+            StatusRowCaptions.push_back(std::make_unique<plat::Label>(&MetPanel, caption));
+            captionLabel = StatusRowCaptions.back().get();
+        }
+        captionLabel->SetBounds(10, y, 110, 18);
+        value->SetBounds(124, y, 90, 18);
         y += 20;
     }
-    IRTMonitorIRT2.SetBounds(220, 164, 100, 18);
     ITS1.SetBounds(220, 24, 24, 16);
     ITS2.SetBounds(250, 24, 24, 16);
     ITS1.SetCaption("");
@@ -325,7 +336,7 @@ void TForm1::Build_Link_Controls() {
         {"Data Directory:", &LBDatDir}};
     y = 296;
     for (const auto& [caption, value] : formats) {
-        StatusRowCaptions.push_back(std::make_unique<plat::Label>(&TabSheet1, caption));
+        StatusRowCaptions.push_back(std::make_unique<plat::Label>(&StatusArea, caption));
         StatusRowCaptions.back()->SetBounds(414, y, 110, 16);
         value->SetBounds(530, y, 280, 16);
         y += 18;
@@ -394,6 +405,7 @@ TForm1::~TForm1() {
 void TForm1::FormCreate() {
     Take_Instance_Lock();
     Language = 0;
+    LoadedLanguage = 0;
     HostVersion = 8.42f;
     HostSubVersion = 1;
     RadSoftwareVersion = 8.42f;

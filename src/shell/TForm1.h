@@ -195,6 +195,10 @@ class TForm1 : public plat::Form, public MainWindowPanels, public MeasurementRea
 
     // ---- Language and edition
     std::int32_t Language = 0;
+    // The language whose texts are in force (English, 0, until a translation file was read). A
+    // choice whose file is missing falls back to it, so the configuration never stores a
+    // language that cannot be loaded.
+    std::int32_t LoadedLanguage = 0;
     std::int32_t VendorIDFound = 0;
     std::string VendorName;
     std::string VendorModel;
@@ -381,8 +385,8 @@ class TForm1 : public plat::Form, public MainWindowPanels, public MeasurementRea
     plat::StatusBar StatusBar3{this};
     std::int32_t StatusDisplayOff = 1;
     std::int32_t ResumeCount = 0;
-    plat::GroupBox MRadiometerStatus{&TabSheet1, "Master Radiometer"};
-    plat::GroupBox SRadiometerStatus{&TabSheet1, "Slave Radiometer"};
+    plat::GroupBox MRadiometerStatus{&StatusArea, "Master Radiometer"};
+    plat::GroupBox SRadiometerStatus{&StatusArea, "Slave Radiometer"};
     plat::Label M_ID_L1{&MRadiometerStatus}, S_ID_L1{&SRadiometerStatus};
     plat::Label MAVersion{&MRadiometerStatus}, SLVersion{&SRadiometerStatus};
     plat::Label MACable{&MRadiometerStatus}, SLCable{&SRadiometerStatus};
@@ -449,24 +453,24 @@ class TForm1 : public plat::Form, public MainWindowPanels, public MeasurementRea
         IRRGB_S{&SRadiometerStatus, "Infrared Radiometer(s)"};
     plat::Label IRTemp{&IRRGB_M}, IRTemp_S{&IRRGB_S};
     plat::Label IR2Temp_M{&IRRGB_M}, IR2Temp_S{&IRRGB_S};
-    plat::GroupBox MetPanel{&TabSheet1, "Surface Sensors"};
+    plat::GroupBox MetPanel{&StatusArea, "Surface Sensors"};
     plat::Label MTempEnv2{&MetPanel}, MBaro2{&MetPanel}, MHumidity2{&MetPanel}, MTempTarget2{&MetPanel};
     plat::Panel ITS1{&MetPanel}, ITS2{&MetPanel};
     plat::Label IElev{&MetPanel}, IAzi{&MetPanel};
     plat::Label IRR1WL{&MetPanel}, IRR2WL{&MetPanel};
     plat::Label IRTMonitorIRT2{&MetPanel, "IRT 2"};
-    plat::Label HostIPLb{&TabSheet1, "Host IP:"}, HostIP{&TabSheet1};
-    plat::Button MSBut{&TabSheet1, "Slave"};
-    plat::Button SlaveHKD{&TabSheet1, "Slave HKD"};
+    plat::Label HostIPLb{&StatusArea, "Host IP:"}, HostIP{&StatusArea};
+    plat::Button MSBut{&StatusArea, "Slave"};
+    plat::Button SlaveHKD{&StatusArea, "Slave HKD"};
     plat::ComboBox BRTCB{&TiSeGB}, ATNCB{&ATNTiSeGB};
     plat::Button UpBut{&TiSeGB, "+"}, DownBut{&TiSeGB, "-"}, UpButATN{&ATNTiSeGB, "+"},
         DownButATN{&ATNTiSeGB, "-"};
     std::vector<std::unique_ptr<plat::Label>> StatusRowCaptions;
     // Data formats and directory of the status page, and its list of the products measured.
-    plat::Label ASCIIFileLB{&TabSheet1}, SuppBinary{&TabSheet1}, NetCDFFileLB{&TabSheet1},
-        BUFRFileLB{&TabSheet1};
-    plat::Label LBArchiveEna{&TabSheet1}, LBArchivePeriod{&TabSheet1}, LBDatDir{&TabSheet1};
-    plat::ListBox Products{&TabSheet1};
+    plat::Label ASCIIFileLB{&StatusArea}, SuppBinary{&StatusArea}, NetCDFFileLB{&StatusArea},
+        BUFRFileLB{&StatusArea};
+    plat::Label LBArchiveEna{&StatusArea}, LBArchivePeriod{&StatusArea}, LBDatDir{&StatusArea};
+    plat::ListBox Products{&StatusArea};
     // Shown by the TCP client while this PC is a secondary client of a host PC.
     plat::Button TryAccessRadBut{&ClientArea, "&Try to Access Rad."};
     plat::Timer MaConnecting{100, false};
@@ -508,7 +512,7 @@ class TForm1 : public plat::Form, public MainWindowPanels, public MeasurementRea
     // Help buttons of the status page (status group, host configuration) and the housekeeping
     // page (in the margin left of the temperature chart).
     plat::Button ButDiagVert{&MRadiometerStatus, "?"};
-    plat::Button BitBtn1{&TabSheet1, "?"};
+    plat::Button BitBtn1{&StatusArea, "?"};
     plat::Button InfoHKD{&HKDTGB, "?"};
     // Read-out labels beside the pointer: profile monitors, spectrum windows, 24-hour contour
     // panels, and the time labels of the brightness-temperature and attenuation channel charts.

@@ -108,6 +108,8 @@ void Rules::Frame(int width, int height) {
     f.MainRegister.SetBounds(3, 87, initial_ ? width - 15 : width - 16, ch - 136);
     f.PageFactorX = static_cast<float>(f.MainRegister.Width()) / 1260.0f;
     f.PageFactorY = static_cast<float>(f.MainRegister.Height() - 33) / 787.0f;
+    f.StatusArea.SetBounds(0, 0, f.TabSheet1.Width(), f.TabSheet1.Height());
+    f.StatusArea.SetScrollBars(true, true);
     f.SetConstraints(f.Width(), f.Height(), f.Width(), f.Height());
     const std::pair<plat::Control*, int> header[] = {{&f.LocTime, 100},
                                                      {&f.LocDate, 100},
@@ -424,6 +426,7 @@ void TForm1::Initial_Layout(int width, int height) {
     for (int n = 1; n <= 3; ++n) Map2DWin.draw_frame(n);
     r.Hovmoeller();
     ClientArea.UpdateRange();
+    StatusArea.UpdateRange();
     TabSheet2.Invalidate();
     for (plat::GroupBox* box : {&Hum24Box, &Temp24Box, &L24Box}) box->Invalidate();
 }
@@ -543,6 +546,7 @@ void TForm1::Layout_Panels(int width, int height) {
     Create_Hovmoeller_Bitmaps();
     for (int n = 1; n <= 3; ++n) Map2DWin.trigger_hovmoeller(n);
     ClientArea.UpdateRange();
+    StatusArea.UpdateRange();
 }
 
 void TForm1::Redraw_All_Displays() {

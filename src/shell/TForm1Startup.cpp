@@ -197,8 +197,10 @@ void TForm1::Language_File_Parser() {
     const std::string file = Translation_File();
     if (file.empty() || !FileStore.safe_exists("Unit1 --> TForm1::Language_File_Parser", file)) {
         if (OKMess) OKMess->PMess(TextTable[550]);
+        Language = LoadedLanguage;
         return;
     }
+    LoadedLanguage = Language;
     // The sections of the translation file are applied by the localisation, which arrives with
     // its own subsystem; until then the English texts stay.
 }

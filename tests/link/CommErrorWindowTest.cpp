@@ -7,6 +7,7 @@
 #include "link/TCommunicationError.h"
 #include "link/TConnStatus.h"
 #include "shell/TForm1.h"
+#include "support/LayoutChecks.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -52,6 +53,22 @@ TEST_F(CommError, ABreakSuspendsTheLinkStopsThePollingAndRecordsTheMoment) {
     EXPECT_TRUE(Form1->MeasurementTimer.Enabled());
     EXPECT_TRUE(Diag->DiagTimerMA.Enabled());
     EXPECT_FALSE(W().Timer1.Enabled());
+}
+
+// The longest routine name a break reports, in the window's default font: every line whole,
+// inside the window, none on another.
+TEST_F(CommError, EveryLineIsShownWholeInsideTheWindow) {
+    Break("get_complete_MASTER_data_package");
+    const std::vector<const plat::Control*> controls = {&W().Label1,      &W().BreakTime, &W().Label3,
+                                                        &W().RoutineName, &W().Label2,    &W().Seconds,
+                                                        &W().Button1,     &W().Button2};
+    for (const plat::Label* l :
+         {&W().Label1, &W().BreakTime, &W().Label3, &W().RoutineName, &W().Label2, &W().Seconds})
+        layout::Expect_Whole_Text(*l);
+    for (const plat::Control* c : controls) layout::Expect_Within(*c, W().ClientWidth(), W().ClientHeight());
+    layout::Expect_Apart(controls);
+    RAD.Com_Error_Countdown = 0;
+    W().Close();
 }
 
 TEST_F(CommError, TheWindowCannotBeClosedWhileTheCountdownRuns) {

@@ -5,6 +5,7 @@
 
 #include "live/BRTWindow.h"
 #include "shell/MainWindowTestSupport.h"
+#include "support/LayoutChecks.h"
 #include "viewers/Map2D.h"
 
 namespace {
@@ -248,6 +249,68 @@ TEST_F(PanelLayout, TheMeasurementReadoutsKeepOffTheStatusGroups) {
     }
     EXPECT_FALSE(Form1->AutoCalibTiming.Visible());
     EXPECT_EQ(Form1->GCExecute.Parent(), &Form1->AutoCalibTiming);
+}
+
+// Every value of the surface sensors and of the running measurement stands right of its
+// caption, and no read-out lies on another (a long quality text once ran into the interference
+// text beside it).
+TEST_F(PanelLayout, TheStatusReadoutsHaveCaptionsAndKeepApart) {
+    TForm1& f = *Form1;
+    f.QualMan.SetCaption("low and medium quality levels ignored");
+    f.RemInt.SetCaption("interferences not removed");
+    std::vector<const plat::Label*> captions;
+    for (const auto& c : f.ReadoutCaptions) captions.push_back(c.get());
+    for (const auto& c : f.StatusRowCaptions) captions.push_back(c.get());
+    captions.push_back(&f.IRTMonitorIRT2);
+    const plat::Control* metValues[] = {&f.MTempEnv2, &f.MBaro2, &f.MHumidity2, &f.MTempTarget2,
+                                        &f.IElev,     &f.IAzi,   &f.IRR1WL,     &f.IRR2WL};
+    for (const plat::Control* v : metValues) layout::Expect_Captioned(*v, captions);
+    const plat::Control* measurementValues[] = {
+        &f.RadDate2,    &f.RadTime2,   &f.MeasDate,     &f.MeasTime,         &f.MeasDuration, &f.TimeRef,
+        &f.MeasStartTi, &f.MeasStopTi, &f.MeasFn,       &f.CurFile,          &f.BatchName,    &f.CurMDF,
+        &f.Repetitions, &f.Reps,       &f.DetVolts,     &f.FileBackupStatus, &f.QualMan,      &f.RemInt,
+        &f.SKTRes,      &f.ElAz,       &f.HKDLongitude, &f.HKDLatitude,      &f.Time2D,       &f.Date2D,
+        &f.TimeHv,      &f.DateHv,     &f.BLBAziAng};
+    for (const plat::Control* v : measurementValues) layout::Expect_Captioned(*v, captions);
+    layout::Expect_Whole_Text(f.QualMan);
+    layout::Expect_Whole_Text(f.RemInt);
+
+    std::vector<const plat::Control*> page(std::begin(measurementValues), std::end(measurementValues));
+    for (const plat::Label* c : captions)
+        if (c->Parent() == &f.StatusArea) page.push_back(c);
+    for (const plat::Control* c :
+         {static_cast<const plat::Control*>(&f.MRadiometerStatus),
+          static_cast<const plat::Control*>(&f.MetPanel), static_cast<const plat::Control*>(&f.Products),
+          static_cast<const plat::Control*>(&f.MessagePanel), static_cast<const plat::Control*>(&f.MDFList),
+          static_cast<const plat::Control*>(&f.RetrievalList), static_cast<const plat::Control*>(&f.MDFs),
+          static_cast<const plat::Control*>(&f.SKDAngles), static_cast<const plat::Control*>(&f.AngCB),
+          static_cast<const plat::Control*>(&f.AutoCalibTiming)})
+        page.push_back(c);
+    layout::Expect_Apart(page);
+    std::vector<const plat::Control*> met(std::begin(metValues), std::end(metValues));
+    for (const plat::Label* c : captions)
+        if (c->Parent() == &f.MetPanel) met.push_back(c);
+    layout::Expect_Apart(met);
+}
+
+// On a 1024 x 768 screen the status page is lower than its contents: the page scrolls, so
+// that the lowest read-outs can be reached.
+TEST_F(PanelLayout, TheStatusPageScrollsToItsLowestReadoutOnASmallScreen) {
+    TForm1& f = *Form1;
+    f.Layout_Panels(1024, 768);
+    f.MainRegister.SetActivePage(&f.TabSheet1);
+    testsupport::Pump();
+    EXPECT_EQ(f.StatusArea.Parent(), &f.TabSheet1);
+    layout::Expect_Within(f.StatusArea, f.TabSheet1.Width(), f.TabSheet1.Height());
+    int lowest = 0;
+    for (const plat::Control* c : {static_cast<const plat::Control*>(&f.MRadiometerStatus),
+                                   static_cast<const plat::Control*>(&f.AngCB),
+                                   static_cast<const plat::Control*>(&f.AutoCalibTiming)}) {
+        EXPECT_EQ(c->Parent(), &f.StatusArea);
+        lowest = std::max(lowest, c->Top() + c->Height());
+    }
+    ASSERT_GT(lowest, f.StatusArea.Height());  // more than the page shows at once
+    EXPECT_TRUE(f.StatusArea.VertScrollBarShowing());
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ class StartSequence : public ::testing::Test {
         testsupport::EnsureProgramWindows();
         mainwindow::Clean_Start_Files();
         Form1->Language = 0;
+        Form1->LoadedLanguage = 0;
         Form1->VendorIDFound = 0;
         Form1->StartupDone = 0;
         RAD.Radiometer_Type = {3, 0};
@@ -146,6 +147,9 @@ TEST_F(StartSequence, AMissingLanguageFileKeepsEnglishWithItsMessage) {
     Form1->StartTimerTimer();
     EXPECT_EQ(mainwindow::Notice_Text(), Table_Text(550));
     EXPECT_TRUE(OKMess->Visible());
+    // English is in force, and English is what the next close stores: the message does not
+    // come back at every start.
+    EXPECT_EQ(Form1->Language, 0);
     // The status bars take the table's prefixes, still English.
     EXPECT_EQ(Form1->StatusBar1.PanelText(0), "Master Message: ");
     EXPECT_EQ(Form1->StatusBar2.PanelText(0), "Slave Message: ");
@@ -165,6 +169,26 @@ TEST_F(StartSequence, APresentLanguageFileGivesNoMessageAndEnglishReadsNoFile) {
     Form1->StartTimerTimer();
     EXPECT_EQ(OKMess->Label1.Caption(), "");
     EXPECT_EQ(Form1->StatusBar1.PanelText(0), "Master Message:");  // the designed text stays
+}
+
+// Choosing a language whose file is missing keeps the language that was loaded, in the window
+// and in the configuration file.
+TEST_F(StartSequence, ALanguageChoiceWithoutItsFileKeepsTheLoadedLanguage) {
+    plat::fs::ForceDirectories(Program_File("Translation/German"));
+    testsupport::WriteFileBytes(Program_File("Translation/German/TranslationData_German.TXT"), "x");
+    Form1->Lang_German.Execute();
+    EXPECT_EQ(Form1->Language, 1);
+    EXPECT_EQ(OKMess->Label1.Caption(), "");
+
+    Form1->Lang_French.Execute();
+    EXPECT_EQ(mainwindow::Notice_Text(), Table_Text(550));
+    EXPECT_EQ(Form1->Language, 1);
+    FileStore.Save_Configuration();
+    Form1->Language = 5;
+    FileStore.Load_Configuration();
+    EXPECT_EQ(Form1->Language, 1);
+    Form1->Language = 0;
+    FileStore.Save_Configuration();
 }
 
 TEST_F(StartSequence, BothEditionFilesGiveEditionTwoAndFixTheModel) {
@@ -216,6 +240,31 @@ TEST_F(StartSequence, AnEscapeKeyPendingAtStartOpensTheSettingsEditorAndOkWrites
     EXPECT_EQ(testsupport::ReadFileBytes(Program_File("ESC.CFG")),
               testsupport::Bytes().i32(0).i32(0).i32(0).i32(0).i32(0).i32(0).data);
     EXPECT_FALSE(plat::KeyQueue::Holding());
+}
+
+// The language message of the start stays in view while the settings editor waits, and the
+// rest of the start leaves it as it is.
+TEST_F(StartSequence, TheSettingsEditorLeavesTheStartMessageReadable) {
+    Form1->Language = 2;  // no translation file: its message shows before the editor opens
+    plat::KeyQueue::Hold();
+    plat::KeyQueue::PostKey(plat::keys::Escape, true);
+    testsupport::Pump();
+    bool shown = false;
+    const auto answer = mainwindow::When_Modal(*EditCFG, [&] {
+        shown = true;
+        const plat::Rect editor = EditCFG->BoundsRect(), message = OKMess->BoundsRect();
+        EXPECT_TRUE(OKMess->Visible());
+        EXPECT_FALSE(editor.Left < message.Right && message.Left < editor.Right &&
+                     editor.Top < message.Bottom && message.Top < editor.Bottom);
+        EXPECT_GE(editor.Top, 0);
+        EXPECT_LE(editor.Bottom, plat::Application::Instance().ScreenHeight());
+        EditCFG->ScanForCOM.SetChecked(false);
+        EditCFG->QuitBut.Click();
+    });
+    Form1->StartTimerTimer();
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(OKMess->Visible());
+    EXPECT_EQ(mainwindow::Notice_Text(), Table_Text(550));
 }
 
 TEST_F(StartSequence, AnotherKeyPendingAtStartOpensNoEditor) {

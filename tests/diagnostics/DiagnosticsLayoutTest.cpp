@@ -1,0 +1,163 @@
+// What a person sees of the diagnostics and azimuth adjustment windows: the four pages of the
+// diagnostics window with each value beside its caption and nothing on anything else, one
+// radiometer's groups at a time, a close button; the azimuth adjustment's channel box beside its
+// caption and clear of the positions group.
+#include <gtest/gtest.h>
+
+#include "diagnostics/TAzimuthAdjustment.h"
+#include "diagnostics/TDiag.h"
+#include "support/LayoutChecks.h"
+#include "support/ProgramWindows.h"
+
+namespace {
+
+std::vector<const plat::Label*> Captions_Of(const TDiag& d) {
+    std::vector<const plat::Label*> captions;
+    for (const auto& c : d.Captions) captions.push_back(c.get());
+    return captions;
+}
+
+// The controls of the list and the captions that stand in the same parent lie inside it and
+// apart from each other.
+void Expect_Tidy(const plat::Control& parent, std::vector<const plat::Control*> controls,
+                 const std::vector<const plat::Label*>& captions) {
+    for (const plat::Label* c : captions)
+        if (c->Parent() == &parent) controls.push_back(c);
+    for (const plat::Control* c : controls) {
+        EXPECT_EQ(c->Parent(), &parent) << layout::Describe(*c);
+        layout::Expect_Within(*c, parent.Width(), parent.Height());
+    }
+    layout::Expect_Apart(controls);
+}
+
+class DiagnosticsLayout : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testsupport::EnsureProgramWindows();
+        Diag->Switch_To(0);
+        Diag->ShowForm();
+        testsupport::Pump();
+    }
+    void TearDown() override { Diag->Close(); }
+};
+
+TEST_F(DiagnosticsLayout, FourPagesOpenOnTheChannelVoltagesAndTheCloseButtonHidesTheWindow) {
+    ASSERT_EQ(Diag->TPC1.PageCount(), 4);
+    const char* const pages[] = {"Elevation / Azimuth", "Channel Voltages", "Sensor Calibration",
+                                 "Radiometer System"};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(Diag->TPC1.Page(i)->Caption(), pages[i]);
+    EXPECT_EQ(Diag->TPC1.ActivePage(), &Diag->PCDetVolt);
+    for (const plat::Control* c : {static_cast<const plat::Control*>(&Diag->TPC1),
+                                   static_cast<const plat::Control*>(&Diag->ButDiagLeave),
+                                   static_cast<const plat::Control*>(&Diag->MSBut)})
+        layout::Expect_Within(*c, Diag->ClientWidth(), Diag->ClientHeight());
+    layout::Expect_Apart({&Diag->TPC1, &Diag->ButDiagLeave, &Diag->MSBut, &Diag->SlaveStatus});
+
+    EXPECT_TRUE(Diag->Visible());
+    Diag->ButDiagLeave.Click();
+    EXPECT_FALSE(Diag->Visible());
+}
+
+// The 22 settings, the frequency shifts and the customer code each have their caption; the
+// configuration boxes no longer cover the window.
+TEST_F(DiagnosticsLayout, EverySettingOfTheRadiometerSystemPageHasItsCaption) {
+    const auto captions = Captions_Of(*Diag);
+    for (int ms = 0; ms < 2; ++ms) {
+        const plat::GroupBox& group = ms == 0 ? Diag->MEmbeddedGB : Diag->SEmbeddedGB;
+        std::vector<const plat::Control*> controls;
+        for (plat::ComboBox* box : Diag->SystemSettings[ms]) {
+            layout::Expect_Captioned(*box, captions);
+            controls.push_back(box);
+        }
+        for (plat::Edit* shift : Diag->Shift_Fields[ms]) {
+            layout::Expect_Captioned(*shift, captions);
+            controls.push_back(shift);
+        }
+        const plat::Control* rest[] = {
+            ms == 0 ? &Diag->CustomCode : &Diag->CustomCode_S,
+            ms == 0 ? &Diag->butStoreConf : &Diag->Button1,
+            ms == 0 ? &Diag->butStoreShifts : &Diag->Button16,
+            ms == 0 ? &Diag->CustCodeBut : &Diag->CustCodeBut_S,
+            ms == 0 ? &Diag->ElResLb_M : &Diag->ElResLb_S,
+            ms == 0 ? &Diag->RecoveryStatus : &Diag->RecoveryStatus_S,
+            ms == 0 ? &Diag->DewBlowerGB_M : &Diag->DewBlowerGB_S,
+        };
+        controls.insert(controls.end(), std::begin(rest), std::end(rest));
+        if (ms == 0) controls.push_back(&Diag->GPSPos);
+        Expect_Tidy(group, controls, captions);
+        const plat::GroupBox& blower = ms == 0 ? Diag->DewBlowerGB_M : Diag->DewBlowerGB_S;
+        Expect_Tidy(blower,
+                    {ms == 0 ? &Diag->MAHeaterStatus : &Diag->SLHeaterStatus,
+                     ms == 0 ? &Diag->MAHeaterToggle : &Diag->SLHeaterToggle},
+                    {});
+        layout::Expect_Within(group, Diag->TabSheet3.Width(), Diag->TabSheet3.Height());
+    }
+}
+
+TEST_F(DiagnosticsLayout, ThePositionerReceiverAndSensorValuesStandBesideTheirCaptions) {
+    const auto captions = Captions_Of(*Diag);
+    TDiag& d = *Diag;
+    for (const plat::Control* v :
+         {&d.StepPosition_M, &d.StepStat_M, &d.IRPos_M, &d.IRStatus_M, &d.RadDate, &d.RadTime, &d.AzPos_M,
+          &d.AzStatus_M, &d.PosZ_M, &d.VelN_M, &d.ExtElevPos})
+        layout::Expect_Captioned(*v, captions);
+    Expect_Tidy(d.ElevationGB_M,
+                {&d.StepPosition_M, &d.StepStat_M, &d.IRPos_M, &d.IRStatus_M, &d.RadDate, &d.RadTime,
+                 &d.ButStepMove, &d.ButStepGoto, &d.ButRef, &d.IRCouplingEna_M},
+                captions);
+    Expect_Tidy(d.AzimuthGB_M,
+                {&d.AzPos_M, &d.AzStatus_M, &d.PosZ_M, &d.PosN_M, &d.VelZ_M, &d.VelN_M, &d.PosReach,
+                 &d.Driver, &d.Operating, &d.PosRef, &d.NegLimSW, &d.PosLimSW, &d.IgnoreAzi, &d.AziMovBut,
+                 &d.AziGoToBut, &d.AziGetStat, &d.AziReset, &d.RandMovBut_M},
+                captions);
+    Expect_Tidy(d.TabSheet2, {&d.ElevationGB_M, &d.AzimuthGB_M, &d.ExtElevGB}, {});
+
+    layout::Expect_Captioned(d.DiagRec1Freq, captions);
+    layout::Expect_Captioned(d.DiagRec2Freq, captions);
+    Expect_Tidy(d.MReceiversGB,
+                {&d.DiagRec1Freq, &d.DiagRec2Freq, &d.MADiagNDRec1, &d.MADiagNDRec2, &d.Dicke1, &d.Dicke2},
+                captions);
+    Expect_Tidy(d.PCDetVolt, {&d.MReceiversGB, &d.MADiagPB, &d.ButDiagStart}, {});
+
+    for (int k = 0; k < 9; ++k) {
+        layout::Expect_Captioned(*d.Voltage_Panels[0][k], captions);
+        layout::Expect_Apart({d.Voltage_Panels[0][k], d.Result_Panels[0][k], d.Use_Boxes[0][k]});
+        const plat::Control* row = d.Voltage_Panels[0][k]->Parent();
+        layout::Expect_Within(*d.Use_Boxes[0][k], row->Width(), row->Height());
+    }
+    Expect_Tidy(d.VoltGB_M, {&d.ThermSensRec1GB_M, &d.ThermSensRec2GB_M, &d.IRR2SensGB_M}, {});
+    Expect_Tidy(d.PCSensCal, {&d.VoltGB_M, &d.LoadCalibRad, &d.Button29, &d.ReloadCalib}, {});
+}
+
+// One radiometer's groups at a time: the slave's take the master's places.
+TEST_F(DiagnosticsLayout, TheSwitchShowsOneRadiometersGroups) {
+    TDiag& d = *Diag;
+    const plat::Control* master[] = {&d.ElevationGB_M, &d.AzimuthGB_M, &d.MReceiversGB, &d.VoltGB_M,
+                                     &d.MEmbeddedGB};
+    const plat::Control* slave[] = {&d.ElevationGB_S, &d.AzimuthGB_S, &d.SReceiversGB, &d.VoltGB_S,
+                                    &d.SEmbeddedGB};
+    d.Switch_To(1);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_FALSE(master[i]->Visible());
+        EXPECT_TRUE(slave[i]->Visible());
+        EXPECT_EQ(slave[i]->BoundsRect(), master[i]->BoundsRect());
+    }
+    d.Switch_To(0);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_TRUE(master[i]->Visible());
+        EXPECT_FALSE(slave[i]->Visible());
+    }
+}
+
+TEST(AzimuthAdjustmentLayout, TheChannelBoxStandsBesideItsCaptionClearOfThePositionsGroup) {
+    testsupport::EnsureProgramWindows();
+    TAzimuthAdjustment& w = *AzimuthAdjustment;
+    layout::Expect_Captioned(w.Rec, {&w.RecLb});
+    const std::vector<const plat::Control*> controls = {&w.ElevLb, &w.Elev,   &w.AziLb,     &w.Azi,
+                                                        &w.RecLb,  &w.Rec,    &w.GroupBox1, &w.DateLb,
+                                                        &w.Date,   &w.TimeLb, &w.Time};
+    for (const plat::Control* c : controls) layout::Expect_Within(*c, w.ClientWidth(), w.ClientHeight());
+    layout::Expect_Apart(controls);
+}
+
+}  // namespace
