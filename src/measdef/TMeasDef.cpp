@@ -482,14 +482,15 @@ void TMeasDef::Place_Controls() {
     HistoryGB.SetBounds(210, sky2.Bottom(), 460, 70);
     {
         Flow f(8, 18, 450);
-        f.Put(RecordCHICB, 150).Put(RecordZenithCB, 170).Put(RecordCorrCB, 120).Break();
+        f.Put(RecordCHICB, 140).Put(RecordZenithCB, 150).Put(RecordCorrCB, 148).Break();
         f.Put(FailedCalibCB, 150).Put(AppendHistRB, 150).Put(ReplaceHistRB, 140);
     }
     ThresholdGB.SetBounds(4, sky2.Bottom() + 76, 460, 150);
     {
-        Flow f(8, 18, 450);
-        f.Put(MAEnableZenithCB, 150).Put(MAEnableCHICB, 140).Put(MAEnableCorrCB, 150).Break();
-        f.Put(MAZenithThrBut, 105).Put(SKTBilatBut, 105).Put(MAChiThrBut, 105).Put(MACorrThrBut, 105).Break();
+        // The correlation check box takes a row of its own: its caption is the longest.
+        Flow f(6, 18, 454);
+        f.Put(MAEnableZenithCB, 150).Put(MAEnableCHICB, 140).Break().Put(MAEnableCorrCB, 200).Break();
+        f.Put(MAZenithThrBut, 109).Put(SKTBilatBut, 109).Put(MAChiThrBut, 109).Put(MACorrThrBut, 109).Break();
         f.Put(MAThr1, 70).Put(MAR1ThrType, 80).Put(MAR1Thr, 80).Put(SLR1Thr, 80).Break();
         f.Put(MAThr2, 70).Put(MAR2ThrType, 80).Put(MAR2Thr, 80).Put(SLR2Thr, 80);
     }

@@ -7,7 +7,6 @@
 #include <cctype>
 #include <cstdlib>
 #include <memory>
-#include <set>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -43,14 +42,6 @@ std::string ClassName(const plat::Form& form) {
     return status == 0 && name ? name.get() : mangled;
 }
 
-// Windows whose layout is being reworked (their controls are placed too tight or not at all,
-// whatever the font); each entry goes once its window is laid out.
-const std::set<std::string> kKnownLayoutFaults = {
-    "TMeasDef",    // check boxes and buttons of the calibration and scan pages
-    "TDiag",       // the azimuth drive's flags and the IRR coupling box have no width
-    "TTransData",  // the master and slave panels are never placed
-};
-
 TEST(EveryWindow, ShowsEveryTextOfItsControlsWhole) {
     testsupport::EnsureProgramWindows();
     const char* shots = std::getenv("ORLENTA_WINDOW_SHOTS");
@@ -73,11 +64,10 @@ TEST(EveryWindow, ShowsEveryTextOfItsControlsWhole) {
         testsupport::Pump(20);
         ++windows;
         if (shots) form->Grab(std::string(shots) + "/" + name + ".png");
-        if (!kKnownLayoutFaults.count(name))
-            for (const plat::CutText& c : plat::CutTexts(*form))
-                cut.push_back(name + " / " + c.Control + " \"" + c.Text +
-                              "\": " + std::to_string(c.TextWidth) + " x " + std::to_string(c.TextHeight) +
-                              " in " + std::to_string(c.RoomWidth) + " x " + std::to_string(c.RoomHeight));
+        for (const plat::CutText& c : plat::CutTexts(*form))
+            cut.push_back(name + " / " + c.Control + " \"" + c.Text + "\": " + std::to_string(c.TextWidth) +
+                          " x " + std::to_string(c.TextHeight) + " in " + std::to_string(c.RoomWidth) +
+                          " x " + std::to_string(c.RoomHeight));
         if (!wasVisible) form->Hide();
     }
     Form1->Layout_Panels(mainWidth, mainHeight);
