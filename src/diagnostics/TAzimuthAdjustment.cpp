@@ -37,6 +37,7 @@ TAzimuthAdjustment::TAzimuthAdjustment() {
     Elev.SetBounds(352, 72, 110, 22);
     AziLb.SetBounds(280, 102, 70, 17);
     Azi.SetBounds(352, 98, 110, 22);
+    RecLb.SetAlignment(plat::Alignment::Right);
     RecLb.SetBounds(280, 132, 70, 17);
     Rec.SetBounds(352, 128, 110, 22);
     for (plat::Panel* p : {&Date, &Time, &Elev, &Azi}) p->SetBevel(false);

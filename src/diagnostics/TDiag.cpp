@@ -119,6 +119,7 @@ TDiag::TDiag() {
 
 plat::Label& TDiag::Caption(plat::Control* parent, const std::string& text, int left, int top, int width) {
     Captions.push_back(std::make_unique<plat::Label>(parent, text));
+    Captions.back()->SetAlignment(plat::Alignment::Right);  // flush against its value
     Captions.back()->SetBounds(left, top, width, 16);
     return *Captions.back();
 }

@@ -135,6 +135,7 @@ void MeasurementReadouts::Place_Readouts() {
     plat::Control* page = MessagePanel.Parent();
     auto caption = [&](const char* text, int left, int y) {
         ReadoutCaptions.push_back(std::make_unique<plat::Label>(page, text));
+        ReadoutCaptions.back()->SetAlignment(plat::Alignment::Right);
         ReadoutCaptions.back()->SetBounds(left, y, captionWidth - 4, row);
     };
     int y = top + 24;

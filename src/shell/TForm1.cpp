@@ -276,6 +276,7 @@ void TForm1::Build_Link_Controls() {
                 caption = StatusRowCaptions.back().get();
             }
             caption->SetFont(font);
+            caption->SetAlignment(plat::Alignment::Right);  // flush against its value
             caption->SetBounds(10, top, 150, kRowHeight - 1);
         }
         r.master->SetBounds(170, top, 220, kRowHeight - 1);
@@ -312,6 +313,7 @@ void TForm1::Build_Link_Controls() {
             StatusRowCaptions.push_back(std::make_unique<plat::Label>(&MetPanel, caption));
             captionLabel = StatusRowCaptions.back().get();
         }
+        captionLabel->SetAlignment(plat::Alignment::Right);
         captionLabel->SetBounds(10, y, 110, 18);
         value->SetBounds(124, y, 90, 18);
         y += 20;
@@ -337,6 +339,7 @@ void TForm1::Build_Link_Controls() {
     y = 296;
     for (const auto& [caption, value] : formats) {
         StatusRowCaptions.push_back(std::make_unique<plat::Label>(&StatusArea, caption));
+        StatusRowCaptions.back()->SetAlignment(plat::Alignment::Right);
         StatusRowCaptions.back()->SetBounds(414, y, 110, 16);
         value->SetBounds(530, y, 280, 16);
         y += 18;
