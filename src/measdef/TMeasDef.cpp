@@ -460,9 +460,10 @@ void TMeasDef::Place_Controls() {
     sky.Put(SkyDipEnaMA, 160).Put(SkyMasterID, 200).Put(SkyMasterID2, 200).Break();
     BandGB.SetBounds(4, sky.Bottom(), 330, 80);
     {
+        // Both rows of four within the group's 320 pixels: a wider row would wrap below it.
         Flow f(8, 18, 320);
-        f.Put(MARec1ID, 80).Put(F1MasterCb, 90).Put(SLRec1ID, 60).Put(F1SlaveCb, 80).Break();
-        f.Put(MARec2ID, 80).Put(F2MasterCb, 90).Put(SLRec2ID, 60).Put(F2SlaveCb, 80);
+        f.Put(MARec1ID, 74).Put(F1MasterCb, 90).Put(SLRec1ID, 56).Put(F1SlaveCb, 80).Break();
+        f.Put(MARec2ID, 74).Put(F2MasterCb, 90).Put(SLRec2ID, 56).Put(F2SlaveCb, 80);
     }
     MASktLB.SetBounds(340, sky.Bottom(), 100, 110);
     MASktAng.SetBounds(446, sky.Bottom(), 70, 21);
