@@ -59,7 +59,10 @@ class Record_View {
         if (!take(4 * n) || n == 0) return;
         const unsigned char* b = at_ - 4 * n;
         if constexpr (std::endian::native == std::endian::little) {
-            std::memcpy(dst, b, 4 * n);
+            // Value by value rather than one memcpy call: the lists are short (channels, levels),
+            // and the loop stays inline and vectorised where a call would spill the caller's
+            // registers once per record.
+            for (std::size_t i = 0; i < n; ++i) std::memcpy(dst + i, b + 4 * i, 4);
         } else {
             for (std::size_t i = 0; i < n; ++i) dst[i] = std::bit_cast<float>(Little_Endian_U32(b + 4 * i));
         }

@@ -12,7 +12,7 @@ namespace {
 
 // Bytes read per block: small enough that a block is still in the processor's cache while its
 // records are decoded, large enough that a day of samples takes a few dozen reads.
-constexpr std::int64_t BlockBytes = 256 << 10;
+constexpr std::int64_t BlockBytes = 1 << 20;
 
 }  // namespace
 

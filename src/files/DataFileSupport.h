@@ -123,7 +123,11 @@ bool Read_Records(Files& store, const std::string& routine, const std::string& f
     for (auto block = blocks.Next(); ok && !block.empty(); block = blocks.Next()) {
         for (std::size_t at = 0; ok && at < block.size(); at += r, ++k) {
             Record_View view(block.data() + at, r);
-            decode(view, out.Create(k), out.Slots_Of(k));
+            // Decoded in a local first: the fields stay in registers, and the table's record is
+            // written once.
+            Record record{};
+            decode(view, record, out.Slots_Of(k));
+            out.Create(k, record);
             ok = view.consumed();
         }
     }

@@ -51,7 +51,7 @@ class Record_Table {
     void clear() { size_ = 0; }
 
     // For the readers: room for count records with stride value slots each; the table stays
-    // empty until Commit. Record k is created by Create(k) and its slots are Slots_Of(k).
+    // empty until Commit. Record k is created by Create(k, record) and its slots are Slots_Of(k).
     void Prepare(std::size_t count, std::size_t stride) {
         size_ = 0;
         stride_ = stride;
@@ -67,7 +67,7 @@ class Record_Table {
             valueCapacity_ = count * stride;
         }
     }
-    Record& Create(std::size_t k) { return *std::construct_at(records_ + k); }
+    Record& Create(std::size_t k, const Record& record) { return *std::construct_at(records_ + k, record); }
     std::span<float> Slots_Of(std::size_t k) { return {values_.get() + k * stride_, stride_}; }
     // The first count records have been created and their slots written.
     void Commit(std::size_t count) { size_ = count; }
