@@ -94,7 +94,9 @@ std::string Position_Text(float latitude, float longitude, int part = 0) {
     return lat + ", " + lon;
 }
 
+// Most read-outs show the same text sample after sample; only a change is painted.
 void Set(plat::Control& c, const std::string& text) {
+    if (c.Caption() == text) return;
     c.SetCaption(text);
     c.Repaint();
 }

@@ -313,8 +313,11 @@ void Control::SetAlign(Align a) {
 }
 
 void Control::SetColor(Color c) {
+    // Status lamps are set to their colour again with every package; a palette change repaints.
+    if (colorApplied_ && c == color_) return;
     color_ = c;
     if (auto* w = WidgetOf(this)) {
+        colorApplied_ = true;
         QPalette pal = w->palette();
         pal.setColor(QPalette::Window, ToQColor(c));
         pal.setColor(QPalette::Base, ToQColor(c));

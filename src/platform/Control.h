@@ -149,6 +149,7 @@ class Control {
     std::string hint_;
     bool showHint_ = false;
     Color color_ = colors::BtnFace;
+    bool colorApplied_ = false;  // the control paints its own background in color_
     plat::Font font_;
     Align align_ = Align::None;
 };

@@ -98,10 +98,18 @@ Label::Label(Control* parent, const std::string& caption) : Control(parent, Nati
     l->setMargin(0);
     l->setIndent(0);
     l->setContentsMargins(0, 0, 0, 0);
-    SetCaption(caption);
+    Show_Caption(caption);
 }
 
 void Label::SetCaption(const std::string& caption) {
+    // Read-outs are set again with every sample, mostly to the text they show already; measuring
+    // that text again would cost more than everything else the sample does on the main thread.
+    // A font inherited from the parent since the last fit still refits.
+    if (caption == impl_->caption && fittedFont_ == qHash(As<QLabel>(this)->font())) return;
+    Show_Caption(caption);
+}
+
+void Label::Show_Caption(const std::string& caption) {
     impl_->caption = caption;
     As<QLabel>(this)->setText(ToQ(StripAccelerator(caption)));
     Fit();
@@ -124,8 +132,9 @@ void Label::SetBounds(int left, int top, int width, int height) {
 // The size the platform's labels take for their text: the text's extent in the label's font,
 // an empty caption measuring as one blank.
 void Label::Fit() {
-    if (!autoSize_) return;
     auto* l = As<QLabel>(this);
+    fittedFont_ = qHash(l->font());
+    if (!autoSize_) return;
     const QFontMetrics fm(l->font());
     const QString text = l->text().isEmpty() ? QStringLiteral(" ") : l->text();
     const QRect old = l->geometry();

@@ -1,6 +1,7 @@
 // The standard controls the windows are made of.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -49,7 +50,9 @@ class Label : public Control {
     void FontChanged() override { Fit(); }
 
   private:
+    void Show_Caption(const std::string& caption);
     void Fit();
+    std::size_t fittedFont_ = 0;  // the hash of the font the size was last fitted for
     bool autoSize_ = true;
     bool wordWrap_ = false;
     Alignment alignment_ = Alignment::Left;
