@@ -91,6 +91,7 @@ struct Leftover {
     std::int64_t Records = 0;  // whole records after the header
     ExtremesLayout Extremes;
     Sample_Time FirstTime = 0;
+    Sample_Time LastTime = 0;  // of the last whole record
 
     std::int64_t WholeLength() const { return Geometry.HeaderSize + Records * Geometry.RecordSize; }
 };
@@ -126,9 +127,14 @@ Leftover Inspect_Leftover(Files& store, const DataFileKind* kind, const std::str
         // A count beyond what the header's count field can hold is cut there.
         l.Records = std::min<std::int64_t>((l.Length - l.Geometry.HeaderSize) / l.Geometry.RecordSize,
                                            std::numeric_limits<std::int32_t>::max());
-        reader.seek(l.Geometry.HeaderSize + Record_Time_Offset(kind->Layout));
-        l.FirstTime = l.Records > 0 ? reader.i32() : 0;
-        l.Framed = reader.ok();
+        if (l.Records > 0) {
+            const std::int64_t time = l.Geometry.HeaderSize + Record_Time_Offset(kind->Layout);
+            reader.seek(time);
+            l.FirstTime = reader.i32();
+            reader.seek(time + (l.Records - 1) * l.Geometry.RecordSize);
+            l.LastTime = reader.i32();
+            l.Framed = reader.ok();
+        }
     }
     store.safe_close(handle);
     return l;
@@ -207,8 +213,63 @@ std::string Recovery_Text(const Leftover& l) {
 
 constexpr const char* DiscardedText =
     "Discarded: a temporary file left by an earlier measurement holds no readable samples";
+constexpr const char* UnmatchedProfilesText =
+    "Discarded: staged relative-humidity profiles that do not cover the recovered humidity file";
 constexpr const char* KeptText =
     "Kept: a temporary file left by an earlier measurement could not be completed into a data file";
+
+// Appends the relative-humidity profiles staged for a recovered humidity file (whose last record
+// holds lastSample) to it.
+void Recover_Relative_Humidity(Files& store, const std::string& hpcName, std::int64_t recordSize,
+                               Sample_Time lastSample) {
+    const std::string staging = store.temporary_path(TMP_RHP);
+    plat::Lock lock(store.TypeLocks[TMP_RHP]);
+    if (!store.safe_exists(RemovalRoutine, staging)) return;
+    const int handle = store.safe_open(RemovalRoutine, staging, "r+b");
+    if (handle < 0) return;
+    // The staged profiles have the humidity file's record layout, one for each humidity sample
+    // from their first one on; those of samples the humidity file does not hold, and a cut-off
+    // last one, are cut off. Their bounds were kept only in memory and are taken again from the
+    // profiles that stay.
+    float minimum = RH_Start_Min, maximum = RH_Start_Max;
+    std::int64_t kept = 0;
+    bool ok = true;
+    {
+        FieldReader staged(store, RemovalRoutine, handle);
+        const std::int64_t whole = staged.length() / recordSize;
+        const std::int64_t levels = (recordSize - 5) / 4;
+        for (; kept < whole && staged.ok(); ++kept) {
+            staged.seek(kept * recordSize);
+            if (staged.i32() > lastSample) break;
+            staged.skip(1);
+            for (std::int64_t j = 0; j < levels; ++j) Update_Extremes(staged.f32(), minimum, maximum);
+        }
+        ok = staged.ok() && kept > 0 &&
+             (staged.length() == kept * recordSize ||
+              store.safe_truncate(RemovalRoutine, handle, kept * recordSize));
+    }
+    store.safe_close(handle);
+    // Profiles that cannot be appended are discarded with the other leftovers.
+    if (!ok || !store.Links.AppendRelativeHumidity) return;
+    store.RHMin = minimum;
+    store.RHMax = maximum;
+    store.TMPStarted[TMP_RHP] = 1;
+    store.Links.AppendRelativeHumidity(hpcName);
+    bool appended = false;
+    const int hpc = store.safe_open(RemovalRoutine, hpcName, "rb");
+    if (hpc >= 0) {
+        FieldReader header(store, RemovalRoutine, hpc);
+        appended = header.i32() == FileCode::HPC_RH && header.ok();
+        store.safe_close(hpc);
+    }
+    store.log_file_event(staging, hpcName,
+                         appended
+                             ? Sprintf("Recovered: %lld staged relative-humidity profiles appended to the "
+                                       "recovered humidity file",
+                                       static_cast<long long>(kept))
+                             : std::string(UnmatchedProfilesText),
+                         RemovalRoutine);
+}
 
 }  // namespace
 
@@ -289,6 +350,7 @@ void Files::recover_temporary(int type) {
     if (!name.empty() && Recompute_Extremes(*this, path, l, minima, maxima) &&
         Repair_Header(*this, path, l, minima, maxima) && safe_move(path, name, RemovalRoutine, 0)) {
         log_file_event(path, name, Recovery_Text(l), RemovalRoutine);
+        if (type == TMP_HPC) Recover_Relative_Humidity(*this, name, l.Geometry.RecordSize, l.LastTime);
         queue_conversion_jobs(name);
         return;
     }

@@ -341,6 +341,45 @@ TEST_F(LeftFromEarlierRun, OnlyWhatHoldsNoReadableSampleIsDiscardedAndTheLossIsL
     EXPECT_EQ(filetest::LogEntries().size(), 4u);
 }
 
+TEST_F(LeftFromEarlierRun, TheStagedHumidityProfilesFollowTheirRecoveredHumidityFile) {
+    product_test::Live live;
+    const product_test::Row& row = product_test::RowNamed("HPC");
+    const Product hpc = Product::Of(row, live);
+    hpc.Write(store, 0, 4);
+    // The humidity handler staged a profile for each sample, and one for a fifth sample whose
+    // humidity record never reached the file before the run ended.
+    const auto samples = product_test::MakeSamples(row, 0, 5);
+    float lowest = RH_Start_Min, highest = RH_Start_Max;
+    Bytes block;
+    for (int i = 0; i < 5; ++i) {
+        std::vector<float> rh;
+        for (float v : samples[i].values) rh.push_back(v - 200.0f + 3.0f * static_cast<float>(i % 2));
+        store.stage_relative_humidity(samples[i].time, samples[i].flag, rh);
+        if (i == 4) continue;
+        block.i32(samples[i].time).u8(samples[i].flag);
+        for (float v : rh) {
+            block.f32(v);
+            lowest = std::min(lowest, v);
+            highest = std::max(highest, v);
+        }
+    }
+    // What the run kept in memory is gone.
+    store.RHMin = store.RHMax = 0;
+    store.TMPStarted.fill(0);
+
+    store.remove_all_temporaries();
+
+    std::string expected = hpc.expected(4);
+    expected.replace(0, 4, Bytes().i32(FileCode::HPC_RH).data);
+    expected += Bytes().f32(lowest).f32(highest).data + block.data;
+    const std::string dated = data + FirstHour + ".HPC";
+    EXPECT_TRUE(SameBytes(ReadFileBytes(dated), expected));
+    EXPECT_EQ(FilesIn(temp), 0u);
+    const std::string entry = EntryFor(temp + "RHP.TMP");
+    EXPECT_TRUE(filetest::Contains(entry, "Files: " + temp + "RHP.TMP -->> " + dated + "\r\n")) << entry;
+    EXPECT_TRUE(filetest::Contains(entry, "Recovered: 4 staged relative-humidity profiles")) << entry;
+}
+
 TEST_F(LeftFromEarlierRun, ARecoveredFileNeverReplacesADataFileAndIsKeptWhenItCannotBeCompleted) {
     BrightnessModel brt(DataFileType::BRT, 14);
     const std::string hourly = data + FirstHour + ".BRT";
