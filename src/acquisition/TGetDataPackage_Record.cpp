@@ -4,6 +4,7 @@
 
 #include "acquisition/PayloadReader.h"
 #include "acquisition/TGetDataPackage.h"
+#include "files/DataFileFrame.h"
 #include "link/Radiometer.h"
 #include "live/BLBWindow.h"
 #include "live/BRTWindow.h"
@@ -34,12 +35,6 @@ constexpr int kSlaveHousekeeping = 0x10000;
 constexpr int kMaxDetectorChannels = 20;
 constexpr int kMaxBrightness = 100;
 constexpr int kMaxScanValues = 2500;
-
-std::string Stamp_Text(const char* format, std::int32_t seconds) {
-    int y, mo, d, h, mi, s;
-    TForm1::Sec2001_to_DateTime(seconds, y, mo, d, h, mi, s);
-    return Sprintf(format, y - 2000, mo, d, h, mi, s);
-}
 
 }  // namespace
 
@@ -136,7 +131,7 @@ bool TGetDataPackage::Parse_Activity(PayloadReader& r, bool& ends) {
 bool TGetDataPackage::Parse_Sample_Header(PayloadReader& r) {
     const std::int32_t time = r.I32();
     r.Into(RAD.Sample_Time[ms], time);
-    if (ms == 0 && r.Ok()) RAD.Sample_Time_Text = Stamp_Text("_%02d%02d%02d_%02d%02d%02d", time);
+    if (ms == 0 && r.Ok()) RAD.Sample_Time_Text = Period_Time_Suffix(time);
     r.Into(RAD.GPS_Status[ms], r.U8());
     r.Into(RAD.Time_Sync_Time[ms], r.I32());
     const std::int32_t fix = r.I32();
@@ -222,9 +217,8 @@ bool TGetDataPackage::Parse_New_Measurement(PayloadReader& r) {
     r.Into(Meas_Start_Time, r.I32());
     r.Into(RAD.Meas_Stop_Time, r.I32());
     if (!r.Ok()) return false;
-    RAD.Meas_File_Stamp = (Form1 && Form1->AutoViewerActive)
-                              ? Stamp_Text("%02d%02d%02d%02d", RAD.Sample_Time[0]).substr(0, 8)
-                              : RAD.Meas_Name_Text;
+    RAD.Meas_File_Stamp =
+        (Form1 && Form1->AutoViewerActive) ? Period_Base_Name(RAD.Sample_Time[0]) : RAD.Meas_Name_Text;
     New_File_Info = 1;
     return true;
 }

@@ -9,6 +9,7 @@
 
 #include "files/Files.h"
 #include "shell/TForm1.h"
+#include "shell/TextFormat.h"
 
 namespace {
 
@@ -178,6 +179,22 @@ std::array<std::uint8_t, 6> Sample_Time_To_Date(Sample_Time t) {
             static_cast<std::uint8_t>(hour),
             static_cast<std::uint8_t>(minute),
             static_cast<std::uint8_t>(second)};
+}
+
+namespace {
+std::string Sample_Time_Text(const char* format, Sample_Time t) {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    TForm1::Sec2001_to_DateTime(t, year, month, day, hour, minute, second);
+    return Sprintf(format, year - 2000, month, day, hour, minute, second);
+}
+}  // namespace
+
+std::string Period_Base_Name(Sample_Time t) {
+    return Sample_Time_Text("%02d%02d%02d%02d", t).substr(0, 8);
+}
+
+std::string Period_Time_Suffix(Sample_Time t) {
+    return Sample_Time_Text("_%02d%02d%02d_%02d%02d%02d", t);
 }
 
 float Encode_Pointing_Angle(float elevation, float azimuth) {

@@ -188,6 +188,32 @@ class FieldReader {
 // H and R of a layout, from the header fields that follow File_Code and Sample_Count (the reader
 // stands at offset 8). False for a code the layout does not know or a header that cannot be read.
 bool Layout_Geometry(DataLayout layout, std::int32_t code, FieldReader& reader, FrameGeometry& geometry);
+// Offset of the sample time inside a record: 3 in tracking records, which begin with their type,
+// number and flag bytes, 0 in all others.
+std::int64_t Record_Time_Offset(DataLayout layout);
+
+// Where the running extremes of a growing data file stand in its header, and which record values
+// move them: bound b (0 .. Bounds - 1) has its minimum at MinimumAt + 4 * b * BoundStride and
+// its maximum at MaximumAt + 4 * b * BoundStride, and is moved by PerBound consecutive float32
+// values of each record from record offset FirstValue + 4 * b * ValueStride on. A new file starts
+// its bounds at StartMin and StartMax.
+struct ExtremesLayout {
+    std::int64_t Bounds = 0;  // 0: the header keeps no extremes
+    std::int64_t MinimumAt = 0;
+    std::int64_t MaximumAt = 0;
+    std::int64_t BoundStride = 1;
+    std::int64_t FirstValue = 5;
+    std::int64_t PerBound = 1;
+    std::int64_t ValueStride = 1;
+    float StartMin = 0;
+    float StartMax = 0;
+};
+// The extremes of a file of a type grown live, written with the type's current code and laid out
+// as geometry says (the reader stands at offset 8, as for Layout_Geometry). False for another
+// code or a header that cannot be read.
+bool Growing_File_Extremes(DataFileType type, std::int32_t code, FieldReader& reader,
+                           const FrameGeometry& geometry, ExtremesLayout& extremes);
+
 // True when H + factor * N * R + extra equals length (computed without overflow).
 bool Frame_Length_Is(const FrameGeometry& g, std::int64_t n, std::int64_t length, std::int64_t factor = 1,
                      std::int64_t extra = 0);
@@ -210,6 +236,14 @@ using Header_Field_Reader = std::function<void(std::int32_t code, FieldReader& r
 
 // Year - 2000 (taken as (year + 48) mod 256), month, day, hour, minute, second of a sample time.
 std::array<std::uint8_t, 6> Sample_Time_To_Date(Sample_Time t);
+
+// The names of data-file periods taken from a sample time (in the time base of the header's time
+// reference, no conversion): the base name of a period named by its sample time alone,
+// "%02d%02d%02d%02d" of year - 2000, month, day and hour (8 characters), and the time suffix a
+// live period adds to the measurement's name, "_%02d%02d%02d_%02d%02d%02d" of year - 2000,
+// month, day, hour, minute and second.
+std::string Period_Base_Name(Sample_Time t);
+std::string Period_Time_Suffix(Sample_Time t);
 
 // The float that carries a sample's elevation and azimuth: v = +-(1000 * azimuth + |elevation|)
 // with the sign of the elevation and the azimuth in steps of 0.1 degree.

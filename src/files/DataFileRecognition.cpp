@@ -206,3 +206,70 @@ bool Files::check_file_for_consistency(const std::string& fileName) {
     return Frame_Length_Is(g, n, length) ||
            (kind->Type == DataFileType::HPC && Frame_Length_Is(g, n, length, 2, 8));
 }
+
+std::int64_t Record_Time_Offset(DataLayout layout) {
+    return layout == DataLayout::Tracking ? 3 : 0;
+}
+
+bool Growing_File_Extremes(DataFileType type, std::int32_t code, FieldReader& reader, const FrameGeometry& g,
+                           ExtremesLayout& e) {
+    const DataFileKind& kind = Data_File_Kind(type);
+    if (kind.TmpType < 0 || code != kind.WrittenCode) return false;
+    const std::int64_t r = g.RecordSize;
+    // One pair at offset 8 moved by `values` record values from offset 5 on.
+    auto one_pair = [&e](std::int64_t values, float startMin, float startMax) {
+        e = {1, 8, 12, 1, 5, values, 1, startMin, startMax};
+    };
+    // n minima at `at`, then n maxima, channel j moved by record value j.
+    auto per_channel = [&e](std::int64_t n, std::int64_t at, float startMin, float startMax) {
+        e = {n, at, at + 4 * n, 1, 5, 1, 1, startMin, startMax};
+    };
+    e = {};
+    switch (type) {
+        case DataFileType::BRT:
+        case DataFileType::SPC: {  // n frequencies, then the bounds
+            const std::int64_t n = (r - 9) / 4;
+            per_channel(n, 16 + 4 * n, Extreme_Start_Min, Extreme_Start_Max);
+            break;
+        }
+        case DataFileType::ATN:
+        case DataFileType::ATS: {
+            const std::int64_t n = (r - 9) / 4;
+            per_channel(n, 20 + 4 * n, ATN_Start_Min, ATN_Start_Max);
+            break;
+        }
+        case DataFileType::BLB: {  // n minima and n maxima after n; channel j moved by its group
+            const std::int64_t n = reader.count();
+            if (!reader.ok()) return false;
+            const std::int64_t group = n > 0 ? (r - 5) / (4 * n) : 0;
+            e = {n, 12, 12 + 4 * n, 1, 5, group, group, Extreme_Start_Min, Extreme_Start_Max};
+            break;
+        }
+        case DataFileType::MET:  // (minimum, maximum) pairs after the configuration byte
+            e = {(r - 5) / 4, 9, 13, 2, 5, 1, 1, Extreme_Start_Min, Extreme_Start_Max};
+            break;
+        case DataFileType::IRT:  // the IR temperatures, not the pointing after them
+            one_pair((r - 9) / 4, Extreme_Start_Min, IRT_Start_Max);
+            break;
+        case DataFileType::IWV:
+        case DataFileType::LWP:
+        case DataFileType::CBH:
+            one_pair(1, Column_Start_Min, Column_Start_Max);
+            break;
+        case DataFileType::STA:
+            one_pair((r - 5) / 4, STA_Start_Min, STA_Start_Max);
+            break;
+        case DataFileType::TPC:
+        case DataFileType::TPB:
+        case DataFileType::HPC:
+            one_pair((r - 5) / 4, Profile_Start_Min, Profile_Start_Max);
+            break;
+        case DataFileType::LPR:
+        case DataFileType::CMP_TPC:
+            one_pair((r - 5) / 4, LPR_Start_Min, LPR_Start_Max);
+            break;
+        default:  // housekeeping, level 0 and tracking files keep no extremes
+            break;
+    }
+    return true;
+}

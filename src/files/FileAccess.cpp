@@ -280,18 +280,32 @@ bool Files::transfer_file(const std::string& source, const std::string& target, 
 void Files::log_access_error(int errorCode, const std::string& fileName, int operation,
                              const std::string& context, std::uint8_t quiet) {
     plat::Lock fileLock(FileLock);
-    plat::Lock logLock(LogLock);
     if (quiet) return;
+    const std::string files = operation == FOP_MOVE || operation == FOP_COPY
+                                  ? "Files: " + fileName + " -->> " + CopyTarget
+                                  : "File: " + fileName;
+    append_log_entry(files,
+                     std::string(Operation_Word(operation)) +
+                         Sprintf("Error Message (Code=%d): ", errorCode) + Log_Error_Text(errorCode),
+                     context);
+}
+
+void Files::log_file_event(const std::string& fileName, const std::string& target, const std::string& message,
+                           const std::string& context) {
+    plat::Lock fileLock(FileLock);
+    append_log_entry(target.empty() ? "File: " + fileName : "Files: " + fileName + " -->> " + target, message,
+                     context);
+}
+
+void Files::append_log_entry(const std::string& files, const std::string& message,
+                             const std::string& context) {
+    plat::Lock logLock(LogLock);
     const plat::DateTimeParts t = plat::Clock::UtcNow();
     std::string entry = std::string(76, '_') + "\r\n";
     entry += Sprintf("Entry Time / Date: %02d:%02d:%02d / %02d.%02d.%04d\r\n", t.Hour, t.Minute, t.Second,
                      t.Day, t.Month, t.Year);
-    if (operation == FOP_MOVE || operation == FOP_COPY)
-        entry += "Files: " + fileName + " -->> " + CopyTarget + "\r\n";
-    else
-        entry += "File: " + fileName + "\r\n";
-    entry += std::string(Operation_Word(operation)) + Sprintf("Error Message (Code=%d): ", errorCode) +
-             Log_Error_Text(errorCode) + "\r\n";
+    entry += files + "\r\n";
+    entry += message + "\r\n";
     entry += "Routine: " + context + "\r\n";
     entry += "Open Files:\r\n";
     entry += std::string(46, '-') + "\r\n";

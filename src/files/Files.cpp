@@ -22,6 +22,11 @@ std::string Temp_Directory() {
     return Program_Directory() + "TEMP/";
 }
 
+std::string Data_Directory() {
+    if (Form1 && !Form1->DataDir.empty()) return Form1->DataDir;
+    return Program_Directory() + "DATA/";
+}
+
 Files::Files() {
     FinalNames.fill("#");
     // Completing an HPC period appends the relative-humidity profiles staged during it.

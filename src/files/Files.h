@@ -118,6 +118,10 @@ class Files {
     // Appends one entry to "FileAccessErrors.LOG" in the program directory (nothing when quiet).
     void log_access_error(int errorCode, const std::string& fileName, int operation,
                           const std::string& context, std::uint8_t quiet = 0);
+    // Appends one entry that reports no failure to the same log: what was done with a file (and
+    // where it went, when target is not empty), in the form of the error entries.
+    void log_file_event(const std::string& fileName, const std::string& target, const std::string& message,
+                        const std::string& context);
 
     // ---- Temporary data files
     // Completes the current file period of one TMP_File_Type: the temporary file goes to its
@@ -405,6 +409,10 @@ class Files {
     bool transfer_file(const std::string& source, const std::string& target, const std::string& context,
                        std::uint8_t quiet, int operation);
     void remove_temporary(int type);
+    // Completes a temporary file left by an earlier run into a dated data file, or discards it
+    // when it holds no readable records (TemporaryFiles.cpp).
+    void recover_temporary(int type);
+    void append_log_entry(const std::string& files, const std::string& message, const std::string& context);
     void queue_conversion_jobs(const std::string& fileName);
     void mark_RAOB_part(int type, const std::string& finalName, const std::string& tmp);
     void trigger_RAOB_export();
@@ -417,3 +425,4 @@ extern Files FileStore;
 std::string Program_Directory();
 // The temporary and data directories, likewise.
 std::string Temp_Directory();
+std::string Data_Directory();

@@ -1,13 +1,21 @@
 // Samples that must survive trouble with the temporary files: a batch whose file cannot be opened
 // or written waits and goes to the disk first with the next batch or with the completion of its
-// period, and a new measurement sets aside the temporary files that still hold samples instead
-// of deleting them.
+// period, and a new measurement completes the temporary files an earlier run left into dated data
+// files from their whole records, discarding only what cannot be read.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
 #include "files/FileTestSupport.h"
 #include "files/Files.h"
+#include "files/ProductModels.h"
 #include "files/RadiometricModels.h"
 #include "platform/Files.h"
 #include "shell/TForm1.h"
@@ -145,38 +153,252 @@ TEST_F(Recovery, TheFirstBatchOfAFileWaitsWithFreshExtremes) {
     EXPECT_EQ(store.TMPStarted[TMP_SPC], 1);
 }
 
-TEST_F(Recovery, ANewMeasurementSetsAsideTheTemporaryFilesThatHoldSamples) {
-    BrightnessModel brt(DataFileType::BRT, 14);
-    brt.Store(store, 0, 5);
-    const std::string withSamples = ReadFileBytes(temp + "BRT.TMP");
-    // A batch of the slave's housekeeping still waits in memory.
-    HousekeepingModel slave(DataFileType::SLHKD, 0x0306);
-    {
-        FileSizeLimit limit(10);
-        slave.Store(store, 0, 2);
-    }
-    ASSERT_EQ(store.PendingBatches[TMP_SLHKD].Count, 2);
-    plat::fs::DeleteFile(filetest::LogPath());  // the refused write was logged
+// ---- What a new measurement finds left from an earlier run
 
-    const std::string headerOnly = Bytes().i32(FileCode::MET).i32(0).u8(3).data + std::string(40 + 4, '\0');
-    WriteFileBytes(temp + "MET.TMP", headerOnly);                // H = 53, no record
-    WriteFileBytes(temp + "IRT.TMP", "");                        // empty
-    WriteFileBytes(temp + "HKD.TMP", withSamples.substr(0, 6));  // ends inside the frame
-    WriteFileBytes(temp + "RHP.TMP", std::string(13, '\x01'));   // staged profiles
-    WriteFileBytes(temp + "LV0.TMP", Bytes().i32(4242).i32(1).data + std::string(92, 'x'));  // unknown code
+// One product's temporary file as its own writer grows it, whichever family of test models
+// describes the product.
+struct Product {
+    int tmpType;
+    int capacity;  // samples per batch the live buffer holds
+    std::int64_t h, r;
+    std::function<void(Files&, int first, int count)> store;
+    std::function<std::string(int n)> expected;
+
+    static Product Of(Model& m) {
+        return {Data_File_Kind(m.Type()).TmpType,
+                m.Capacity(),
+                m.H(),
+                m.R(),
+                [&m](Files& store, int first, int count) { m.Store(store, first, count); },
+                [&m](int n) { return m.Expected(n); }};
+    }
+    static Product Of(const product_test::Row& row, product_test::Live& live) {
+        return {
+            row.tmpType,
+            row.batchLimit,
+            product_test::HeaderSize(row),
+            product_test::RecordSize(row),
+            [&row, &live](Files& store, int first, int count) {
+                product_test::Store(store, row, live, product_test::MakeSamples(row, first, count));
+            },
+            [&row](int n) { return product_test::ExpectedFile(row, product_test::MakeSamples(row, 0, n)); }};
+    }
+
+    std::string TmpName() const { return Temporary_File_Entry(tmpType).TemporaryName; }
+    std::string Extension() const { return Temporary_File_Entry(tmpType).FinalExtension; }
+    // Samples first .. first + count - 1 through the writer, a full live buffer at a time.
+    void Write(Files& files, int first, int count) const {
+        for (int k = first; k < first + count; k += capacity)
+            store(files, k, std::min(capacity, first + count - k));
+    }
+    // Record k of the file, as its writer lays it out.
+    std::string Record(int k) const { return expected(k + 1).substr(h + k * r, r); }
+};
+
+// Every product grown live, through the writers the display threads and the level-2 thread use.
+class EveryProduct {
+  public:
+    EveryProduct() {
+        for (Model* m :
+             std::initializer_list<Model*>{&brt_, &spc_, &blb_, &met_, &irt_, &hkd_, &slhkd_, &lv0_, &trk_})
+            products_.push_back(Product::Of(*m));
+        for (const product_test::Row& row : product_test::Rows)
+            if (row.tmpType >= 0) products_.push_back(Product::Of(row, live_));
+    }
+    const std::vector<Product>& All() const { return products_; }
+
+  private:
+    BrightnessModel brt_{DataFileType::BRT, 14};
+    BrightnessModel spc_{DataFileType::SPC, 100};
+    ScanModel blb_;
+    MeteoModel met_{7};
+    InfraredModel irt_{2};
+    HousekeepingModel hkd_{DataFileType::HKD, 0x033F};
+    HousekeepingModel slhkd_{DataFileType::SLHKD, 0x0306};
+    Level0Model lv0_{1};
+    TrackingModel trk_;
+    product_test::Live live_;
+    std::vector<Product> products_;
+};
+
+// The first sample of every model is taken at 2025-01-31 07:06:40.
+const std::string FirstHour = "25013107";
+
+class LeftFromEarlierRun : public Recovery {
+  protected:
+    void SetUp() override {
+        Recovery::SetUp();
+        savedDataDir = Form1->DataDir;
+        Form1->DataDir = data;
+        Form1->GenASCII = 1;
+        Form1->GenBUFR = Form1->GenNetCDF = 0;
+        store.Links.QueueFileJob = [this](const std::string& name, int kind) {
+            jobs.emplace_back(name, kind);
+            return std::uint8_t{0};
+        };
+    }
+    void TearDown() override {
+        Form1->DataDir = savedDataDir;
+        Recovery::TearDown();
+    }
+    std::size_t FilesIn(const std::string& dir) { return plat::fs::FindFiles(dir, "*").size(); }
+    // The last log entry that names the file, empty when there is none.
+    static std::string EntryFor(const std::string& path) {
+        std::string found;
+        for (const std::string& e : filetest::LogEntries())
+            if (filetest::Contains(e, path + "\r\n") || filetest::Contains(e, path + " -->> ")) found = e;
+        return found;
+    }
+
+    std::string savedDataDir;
+    std::vector<std::pair<std::string, int>> jobs;
+};
+
+TEST_F(LeftFromEarlierRun, EveryProductsTemporaryFileIsCompletedIntoADatedDataFileFromItsWholeRecords) {
+    EveryProduct products;
+    enum class Left { Complete, StaleWithCutOffRecord, WaitingInMemory };
+    std::vector<Left> how;
+    for (const Product& p : products.All()) {
+        SCOPED_TRACE(p.TmpName());
+        const Left left = p.tmpType == TMP_SLHKD ? Left::WaitingInMemory
+                          : how.size() % 2 == 1  ? Left::StaleWithCutOffRecord
+                                                 : Left::Complete;
+        how.push_back(left);
+        if (left == Left::WaitingInMemory) {
+            FileSizeLimit limit(10);
+            p.Write(store, 0, 3);
+            ASSERT_EQ(store.PendingBatches[p.tmpType].Count, 3);
+            continue;
+        }
+        p.Write(store, 0, 3);
+        if (left == Left::StaleWithCutOffRecord) {
+            // The run ended after three more records were written but before the header was
+            // rewritten, and in the middle of the record after them.
+            std::string bytes = ReadFileBytes(temp + p.TmpName());
+            ASSERT_TRUE(SameBytes(bytes, p.expected(3)));
+            bytes += p.Record(3) + p.Record(4) + p.Record(5) + p.Record(6).substr(0, p.r / 2 + 1);
+            WriteFileBytes(temp + p.TmpName(), bytes);
+        }
+    }
+    plat::fs::DeleteFile(filetest::LogPath());  // the refused write was logged
     store.TMPStarted.fill(1);
 
     store.remove_all_temporaries();
-    EXPECT_EQ(Kept("BRT_KEPT_*.BRT"), withSamples);
-    EXPECT_TRUE(SameBytes(Kept("SLHKD_KEPT_*.SL.HKD"), slave.Expected(2)));
-    EXPECT_EQ(Kept("RHP_KEPT_*.RHP"), std::string(13, '\x01'));
-    EXPECT_EQ(Kept("LV0_KEPT_*.LV0").size(), 100u);
-    for (int type = 0; type < TMP_TypeCount; ++type) {
-        EXPECT_FALSE(plat::fs::FileExists(store.temporary_path(type))) << type;
-        EXPECT_EQ(store.TMPStarted[type], 0) << type;
+
+    for (std::size_t i = 0; i < products.All().size(); ++i) {
+        const Product& p = products.All()[i];
+        SCOPED_TRACE(p.TmpName());
+        const int n = how[i] == Left::StaleWithCutOffRecord ? 6 : 3;
+        const std::string dated = data + FirstHour + p.Extension();
+        EXPECT_TRUE(SameBytes(ReadFileBytes(dated), p.expected(n)));
+        EXPECT_TRUE(store.check_file_for_consistency(dated));
+        const std::string entry = EntryFor(temp + p.TmpName());
+        EXPECT_TRUE(filetest::Contains(entry, "Files: " + temp + p.TmpName() + " -->> " + dated + "\r\n"))
+            << entry;
+        EXPECT_TRUE(filetest::Contains(entry, "Recovered: " + std::to_string(n) + " samples")) << entry;
+        EXPECT_TRUE(filetest::Contains(entry, "Routine: Files --> Files::remove_all_temporaries")) << entry;
+        const bool stale = how[i] == Left::StaleWithCutOffRecord;
+        EXPECT_EQ(filetest::Contains(entry, "an incomplete last record dropped"), stale) << entry;
+        EXPECT_EQ(filetest::Contains(entry, "header sample count 3 corrected"), stale) << entry;
+        EXPECT_NE(std::find(jobs.begin(), jobs.end(), std::pair{dated, int{JOB_ASCII_BUFR}}), jobs.end());
     }
-    EXPECT_EQ(plat::fs::FindFiles(temp, "*").size(), 4u);
-    EXPECT_FALSE(plat::fs::FileExists(filetest::LogPath()));
+    EXPECT_EQ(FilesIn(data), products.All().size());
+    EXPECT_EQ(jobs.size(), products.All().size());
+    EXPECT_EQ(FilesIn(temp), 0u);
+    for (int type = 0; type < TMP_TypeCount; ++type) {
+        EXPECT_EQ(store.TMPStarted[type], 0) << type;
+        EXPECT_EQ(store.PendingBatches[type].Count, 0) << type;
+    }
 }
 
+TEST_F(LeftFromEarlierRun, OnlyWhatHoldsNoReadableSampleIsDiscardedAndTheLossIsLogged) {
+    EveryProduct products;
+    auto product = [&](int type) {
+        for (const Product& p : products.All())
+            if (p.tmpType == type) return p;
+        throw std::logic_error("no product");
+    };
+    const Product brt = product(TMP_BRT), trk = product(TMP_TRK), met = product(TMP_MET);
+    // Damaged frames: an unknown code, a header cut short, and a first record cut short.
+    WriteFileBytes(temp + "LV0.TMP", Bytes().i32(4242).i32(1).data + std::string(92, 'x'));
+    WriteFileBytes(temp + "TRK.TMP", trk.expected(2).substr(0, trk.h - 3));
+    WriteFileBytes(temp + "BRT.TMP", brt.expected(1).substr(0, brt.h + brt.r - 1));
+    // Staged humidity profiles of a humidity period that is not there any more.
+    WriteFileBytes(temp + "RHP.TMP", std::string(13, '\x01'));
+    // No sample was lost in these: a header without records, an empty file.
+    WriteFileBytes(temp + "MET.TMP", met.expected(1).substr(0, met.h));
+    WriteFileBytes(temp + "IRT.TMP", "");
+
+    store.remove_all_temporaries();
+
+    EXPECT_EQ(FilesIn(temp), 0u);
+    EXPECT_EQ(FilesIn(data), 0u);
+    EXPECT_TRUE(jobs.empty());
+    for (const char* lost : {"LV0.TMP", "TRK.TMP", "BRT.TMP", "RHP.TMP"}) {
+        const std::string entry = EntryFor(temp + lost);
+        EXPECT_TRUE(filetest::Contains(entry, "File: " + temp + lost + "\r\nDiscarded: ")) << lost << entry;
+    }
+    EXPECT_EQ(filetest::LogEntries().size(), 4u);
+}
+
+TEST_F(LeftFromEarlierRun, TheStagedHumidityProfilesFollowTheirRecoveredHumidityFile) {
+    product_test::Live live;
+    const product_test::Row& row = product_test::RowNamed("HPC");
+    const Product hpc = Product::Of(row, live);
+    hpc.Write(store, 0, 4);
+    // The humidity handler staged a profile for each sample, and one for a fifth sample whose
+    // humidity record never reached the file before the run ended.
+    const auto samples = product_test::MakeSamples(row, 0, 5);
+    float lowest = RH_Start_Min, highest = RH_Start_Max;
+    Bytes block;
+    for (int i = 0; i < 5; ++i) {
+        std::vector<float> rh;
+        for (float v : samples[i].values) rh.push_back(v - 200.0f + 3.0f * static_cast<float>(i % 2));
+        store.stage_relative_humidity(samples[i].time, samples[i].flag, rh);
+        if (i == 4) continue;
+        block.i32(samples[i].time).u8(samples[i].flag);
+        for (float v : rh) {
+            block.f32(v);
+            lowest = std::min(lowest, v);
+            highest = std::max(highest, v);
+        }
+    }
+    // What the run kept in memory is gone.
+    store.RHMin = store.RHMax = 0;
+    store.TMPStarted.fill(0);
+
+    store.remove_all_temporaries();
+
+    std::string expected = hpc.expected(4);
+    expected.replace(0, 4, Bytes().i32(FileCode::HPC_RH).data);
+    expected += Bytes().f32(lowest).f32(highest).data + block.data;
+    const std::string dated = data + FirstHour + ".HPC";
+    EXPECT_TRUE(SameBytes(ReadFileBytes(dated), expected));
+    EXPECT_EQ(FilesIn(temp), 0u);
+    const std::string entry = EntryFor(temp + "RHP.TMP");
+    EXPECT_TRUE(filetest::Contains(entry, "Files: " + temp + "RHP.TMP -->> " + dated + "\r\n")) << entry;
+    EXPECT_TRUE(filetest::Contains(entry, "Recovered: 4 staged relative-humidity profiles")) << entry;
+}
+
+TEST_F(LeftFromEarlierRun, ARecoveredFileNeverReplacesADataFileAndIsKeptWhenItCannotBeCompleted) {
+    BrightnessModel brt(DataFileType::BRT, 14);
+    const std::string hourly = data + FirstHour + ".BRT";
+    const std::string dated = data + FirstHour + "_250131_070640.BRT";
+    WriteFileBytes(hourly, "a file of the same hour");
+    for (const std::string& name : {dated, data + FirstHour + "_250131_070640_2.BRT"}) {
+        brt.Store(store, 0, 4);
+        store.remove_all_temporaries();
+        EXPECT_TRUE(SameBytes(ReadFileBytes(name), brt.Expected(4)));
+    }
+    EXPECT_EQ(ReadFileBytes(hourly), "a file of the same hour");
+
+    // Without a data directory the samples stay where a new measurement neither continues nor
+    // deletes them.
+    Form1->DataDir = data + "missing/";
+    brt.Store(store, 0, 4);
+    store.remove_all_temporaries();
+    EXPECT_FALSE(plat::fs::FileExists(temp + "BRT.TMP"));
+    EXPECT_TRUE(SameBytes(Kept("BRT_KEPT_*.BRT"), brt.Expected(4)));
+    EXPECT_TRUE(filetest::Contains(EntryFor(temp + "BRT.TMP"), "Kept: "));
+}
 }  // namespace

@@ -228,8 +228,8 @@ TEST_F(Completion, AnExportStartsOnceItsSetOfFilesIsComplete) {
     }
 }
 
-TEST_F(Completion, RemovingAllTemporariesDeletesEveryTypeQuietly) {
-    for (int type = 0; type < TMP_TypeCount; ++type) Prepare(type, "x");
+TEST_F(Completion, RemovingAllTemporariesDeletesEveryTypeThatHeldNoSampleQuietly) {
+    for (int type = 0; type < TMP_TypeCount; ++type) Prepare(type, "");
     WriteFileBytes(temp + "ALN.TMP", "allan");
     store.remove_all_temporaries();
     for (int type = 0; type < TMP_TypeCount; ++type) {
