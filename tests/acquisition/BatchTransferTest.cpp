@@ -9,6 +9,7 @@
 
 #include "acquisition/AcquisitionTestSupport.h"
 #include "measdef/TSendMDB.h"
+#include "shell/MainWindowTestSupport.h"
 #include "shell/TOKMess.h"
 #include "sim/SimFrame.h"
 #include "support/NavigationFileFixture.h"
@@ -362,7 +363,7 @@ TEST_F(BatchTransferTest, OperatorSendsABatchAndRunsItFromTheMainWindow) {
     EXPECT_EQ(RAD.Sample_Contents[0], 0x0020);
 
     // Halt: the radiometer reports the halted state, and only "continue" and "end" are offered.
-    ASSERT_TRUE(Form1->StopMeasurement.Execute());
+    ASSERT_TRUE(mainwindow::Answered(Form1->StopMeasurement, true));
     ASSERT_TRUE(PumpUntil([] { return RAD.Operation_Mode[0] == 3; }));
     EXPECT_TRUE(Form1->ContinueMeasurement.Enabled());
     EXPECT_FALSE(Form1->StopMeasurement.Enabled());
