@@ -47,6 +47,7 @@ struct StateRow {
     Set idle, running, halted;
 };
 
+// The states, in the order of the table's columns.
 enum class MeasurementControls { Idle, Running, Halted };
 
 // The state word of the Status label for each measurement state ("STANDBY" first).
@@ -58,66 +59,29 @@ constexpr int kStandbyWord = 272;
 // The value fields of the status pages are live while the radiometer is polled or measures,
 // greyed otherwise; the slave's page only when a slave is connected.
 void TForm1::Set_Control_States(bool enable) {
-    for (plat::Control* c : {&GPSStatus, &GPSStatus_S}) c->SetEnabled(enable);
-    for (plat::Control* c : std::initializer_list<plat::Control*>{&IRTemp,
-                                                                  &IR2Temp_M,
-                                                                  &MTempEnv,
-                                                                  &MTempTarget,
-                                                                  &MTempRec1,
-                                                                  &MTempRec2,
-                                                                  &MBaro,
-                                                                  &MHumidity,
-                                                                  &WindSp,
-                                                                  &WindD,
-                                                                  &MRain,
-                                                                  &MGainCal,
-                                                                  &MNoiseCal,
-                                                                  &MTippingCal,
-                                                                  &MElev,
-                                                                  &MElevIR,
-                                                                  &MAzi,
-                                                                  &BLScan_M,
-                                                                  &MADOMCap,
-                                                                  &TimeRef,
-                                                                  &MeasDate,
-                                                                  &MeasTime,
-                                                                  &FileBackupStatus,
-                                                                  &Repetitions,
-                                                                  &MeasDuration,
-                                                                  &MeasStartTi,
-                                                                  &MeasStopTi,
-                                                                  &MeasFn,
-                                                                  &GPSPos_M,
-                                                                  &UpdatePos_M,
-                                                                  &UpdateSync_M,
-                                                                  &RadDate,
-                                                                  &MIRRStatus,
-                                                                  &IRR2Status_M,
-                                                                  &MMainContr,
-                                                                  &MStepperContr,
-                                                                  &TS1,
-                                                                  &TS2,
-                                                                  &MCalMirContr,
-                                                                  &TS1Panel,
-                                                                  &TS2Panel,
-                                                                  &RetrievalList,
-                                                                  &MDFList,
-                                                                  &BatchName,
-                                                                  &DetVolts,
-                                                                  &MRadAzi,
-                                                                  &MMetStat,
-                                                                  &RTCStatus_M,
-                                                                  &MRecStatus})
-        c->SetEnabled(enable);
+    plat::Control* const master[] = {
+        &GPSStatus,    &GPSStatus_S,  &IRTemp,        &IR2Temp_M,     &MTempEnv,
+        &MTempTarget,  &MTempRec1,    &MTempRec2,     &MBaro,         &MHumidity,
+        &WindSp,       &WindD,        &MRain,         &MGainCal,      &MNoiseCal,
+        &MTippingCal,  &MElev,        &MElevIR,       &MAzi,          &BLScan_M,
+        &MADOMCap,     &TimeRef,      &MeasDate,      &MeasTime,      &FileBackupStatus,
+        &Repetitions,  &MeasDuration, &MeasStartTi,   &MeasStopTi,    &MeasFn,
+        &GPSPos_M,     &UpdatePos_M,  &UpdateSync_M,  &RadDate,       &MIRRStatus,
+        &IRR2Status_M, &MMainContr,   &MStepperContr, &TS1,           &TS2,
+        &MCalMirContr, &TS1Panel,     &TS2Panel,      &RetrievalList, &MDFList,
+        &BatchName,    &DetVolts,     &MRadAzi,       &MMetStat,      &RTCStatus_M,
+        &MRecStatus};
+    plat::Control* const slave[] = {
+        &IRTemp_S,      &STempEnv,    &STempTarget,  &STempRec1,    &STempRec2,  &SBaro,
+        &SHumidity,     &WindSp_SL,   &WindD_SL,     &SRain,        &SGainCal,   &SNoiseCal,
+        &STippingCal,   &SElev,       &SElevIR,      &SAzi,         &BLScan_S,   &SLDOMCap,
+        &GPSPos_S,      &UpdatePos_S, &UpdateSync_S, &RadDate_S,    &SIRRStatus, &SMainContr,
+        &SStepperContr, &TS1_S,       &TS2_S,        &SCalMirContr, &TS1Panel_S, &TS2Panel_S,
+        &SMetStat,      &RTCStatus_S, &SRadAzi,      &IRR2Status_S, &SRecStatus, &IR2Temp_S};
+    // Both GPS labels lead the master's list: they follow the status display whatever the pair.
+    for (plat::Control* c : master) c->SetEnabled(enable);
     if (RAD.Slave_Connected == 0) return;
-    for (plat::Control* c : std::initializer_list<plat::Control*>{
-             &IRTemp_S,      &STempEnv,    &STempTarget,  &STempRec1,    &STempRec2,  &SBaro,
-             &SHumidity,     &WindSp_SL,   &WindD_SL,     &SRain,        &SGainCal,   &SNoiseCal,
-             &STippingCal,   &SElev,       &SElevIR,      &SAzi,         &BLScan_S,   &SLDOMCap,
-             &GPSPos_S,      &UpdatePos_S, &UpdateSync_S, &RadDate_S,    &SIRRStatus, &SMainContr,
-             &SStepperContr, &TS1_S,       &TS2_S,        &SCalMirContr, &TS1Panel_S, &TS2Panel_S,
-             &SMetStat,      &RTCStatus_S, &SRadAzi,      &IRR2Status_S, &SRecStatus, &IR2Temp_S})
-        c->SetEnabled(enable);
+    for (plat::Control* c : slave) c->SetEnabled(enable);
 }
 
 void TForm1::Apply_Measurement_Controls(int state) {
@@ -145,19 +109,9 @@ void TForm1::Apply_Measurement_Controls(int state) {
         {Target(&TDiag::PCSensCal), V, H, V},
         {Target(&TDiag::PCDetVolt), V, H, V},
     };
-    for (const StateRow& r : rows) {
-        switch (static_cast<MeasurementControls>(state)) {
-            case MeasurementControls::Idle:
-                r.target.Apply(r.idle);
-                break;
-            case MeasurementControls::Running:
-                r.target.Apply(r.running);
-                break;
-            case MeasurementControls::Halted:
-                r.target.Apply(r.halted);
-                break;
-        }
-    }
+    constexpr Set StateRow::*columns[] = {&StateRow::idle, &StateRow::running, &StateRow::halted};
+    const Set StateRow::*column = columns[static_cast<std::size_t>(state)];
+    for (const StateRow& r : rows) r.target.Apply(r.*column);
 }
 
 void TForm1::Set_Running_Controls() {
@@ -179,7 +133,8 @@ void TForm1::Reset_Measurement_Controls() {
     if (RAD.Slave_Connected) RAD.Operation_Mode[1] = 0;
 }
 
-// The Status label names the measurement state; a language change sets it again from MeasState.
+// The Status label names the measurement state kept in MeasState, so that the word can be set
+// again from it (in another language) without a new report.
 void TForm1::Show_Measurement_State(plat::Color colour) {
     Show_Status_Label(TextTable[static_cast<std::size_t>(kStateWords + std::clamp(MeasState, 0, 5))], colour);
 }

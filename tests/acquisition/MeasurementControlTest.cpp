@@ -57,6 +57,11 @@ class MeasurementControl : public AcquisitionTest {
     static std::string Message() {
         return OKMess->Visible() ? OKMess->Label1.Caption() + "|" + OKMess->Label2.Caption() : std::string();
     }
+    // No message of an earlier step stays on the screen.
+    static void Forget_Messages() {
+        OKMess->Hide();
+        Form1->StatusBar1.SetPanelText(0, "");
+    }
     std::unique_ptr<sim::RadiometerSim> slave;
 };
 
@@ -184,6 +189,7 @@ TEST_F(MeasurementControl, EndingWithYesTerminatesAndPollsUntilTheStandbyIsRepor
     EXPECT_TRUE(Form1->EndMeasurement.Enabled());
     EXPECT_EQ(Form1->SkipEndQuery, 0);
 
+    Forget_Messages();
     EXPECT_TRUE(Answered(Form1->EndMeasurement, true));
     EXPECT_EQ(Form1->SkipEndQuery, 0);
     EXPECT_FALSE(Form1->MeasurementTimer.Enabled());
@@ -216,6 +222,7 @@ TEST_F(MeasurementControl, AnEndTheRadiometerNeverTookIsNotReportedAsTerminated)
         PumpUntil([] { return Form1->StatusBar1.PanelText(1) == "Master Mode: MEASUREMENT RUNNING"; }));
     sim->WithFaults([](sim::Faults& f) { f.GiveUpCommand = "K3"; });
 
+    Forget_Messages();
     EXPECT_TRUE(Answered(Form1->EndMeasurement, true));
     ASSERT_TRUE(PumpUntil([] { return ErrorWindowRoutine().find("End_Measurement") != std::string::npos; }))
         << ErrorWindowRoutine();
@@ -224,8 +231,8 @@ TEST_F(MeasurementControl, AnEndTheRadiometerNeverTookIsNotReportedAsTerminated)
     EXPECT_EQ(Inst().OperationMode, 1);
     EXPECT_EQ(Form1->EndReportPending, 0);
     EXPECT_NE(Form1->MessagePanel.Caption(), "Measurement terminated!");
-    EXPECT_NE(Message(), "Measurement terminated!| ");
-    EXPECT_NE(Bar(0), "Master Message: Measurement terminated!");
+    EXPECT_EQ(Message(), "");
+    EXPECT_EQ(Bar(0), "");
 }
 
 // ---- Halt and continue

@@ -122,6 +122,8 @@ TEST_F(PairMeasurementTest, SlaveFollowsEveryStepTheMasterAnnounces) {
     EXPECT_TRUE(PumpUntil([] { return RAD.MS_Thread_Running == 0; }));
     EXPECT_TRUE(
         PumpUntil([&s, this] { return Inst().Received("K3").size() == 1 && s.Received("K3").size() == 1; }));
+    // Reported once both radiometers took the end command.
+    EXPECT_TRUE(PumpUntil([] { return Form1->MessagePanel.Caption() == "Measurement terminated!"; }));
     EXPECT_EQ(ErrorWindowRoutine(), "");
 }
 
