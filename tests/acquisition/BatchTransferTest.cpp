@@ -390,7 +390,9 @@ TEST_F(BatchTransferTest, OperatorSendsABatchAndRunsItFromTheMainWindow) {
     EXPECT_FALSE(Form1->MeasurementTimer.Enabled());
     EXPECT_FALSE(Form1->EndMeasurement.Enabled());
     EXPECT_TRUE(Form1->SendCFG.Enabled());
-    EXPECT_EQ(Form1->StatusBar1.PanelText(0), "Master Message: Measurement terminated!");
+    // Reported once the radiometer's answer to the end command is in.
+    EXPECT_TRUE(PumpUntil(
+        [] { return Form1->StatusBar1.PanelText(0) == "Master Message: Measurement terminated!"; }));
     EXPECT_TRUE(PumpUntil([] { return RAD.Package_Busy[0] == 0; }));
 
     // The wire: the batch, the detector voltages stopped before the launch, the detector
