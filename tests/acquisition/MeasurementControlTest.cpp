@@ -229,7 +229,8 @@ TEST_F(MeasurementControl, AnEndTheRadiometerNeverTookIsNotReportedAsTerminated)
     // The host's side is ended, but the radiometer measures on and no one says otherwise.
     EXPECT_TRUE(Inst().Received("K3").empty());
     EXPECT_EQ(Inst().OperationMode, 1);
-    EXPECT_EQ(Form1->EndReportPending, 0);
+    // The failed answer closes the end's report without a word.
+    EXPECT_TRUE(PumpUntil([] { return Form1->EndReportPending == 0; }));
     EXPECT_NE(Form1->MessagePanel.Caption(), "Measurement terminated!");
     EXPECT_EQ(Message(), "");
     EXPECT_EQ(Bar(0), "");
