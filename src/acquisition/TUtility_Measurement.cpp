@@ -82,8 +82,16 @@ void TUtility::Start_measurement() {
         RAD.hMeasStarted[ms].Set();
 }
 
+// The main window reports the end only once the radiometer took the command. Over TCP the
+// request is only posted here; its answer is the TCP client's to report.
 void TUtility::End_Measurement() {
-    Exchange({"TUtility::End_Measurement", 78, Tcp::Posts}, Payload("K3"));
+    const Outcome o = Exchange({"TUtility::End_Measurement", 78, Tcp::Posts}, Payload("K3"));
+    if (o == Outcome::Posted) return;
+    const int slot = ms;
+    const bool confirmed = o == Outcome::Done;
+    Synchronize([slot, confirmed] {
+        if (Form1) Form1->Measurement_End_Confirmed(slot, confirmed);
+    });
 }
 
 void TUtility::Confirm_Termination() {

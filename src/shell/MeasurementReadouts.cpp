@@ -14,6 +14,7 @@ MeasurementReadouts::MeasurementReadouts(plat::Control* page, plat::Control* tra
       INoise(&InfoPanel),
       ISKT(&InfoPanel),
       IBL(&InfoPanel),
+      Status(&InfoPanel, "STANDBY"),
       SKTRes(page),
       GCExecute(&AutoCalibTiming, "Execute"),
       NCExecute(&AutoCalibTiming, "Execute"),
@@ -74,6 +75,9 @@ MeasurementReadouts::MeasurementReadouts(plat::Control* page, plat::Control* tra
     // The idle state: no measurement, so no calibration timing and no indicator panel.
     AutoCalibTiming.Hide();
     InfoPanel.Hide();
+    plat::Font green = Status.GetFont();
+    green.Color = plat::colors::Green;
+    Status.SetFont(green);
 }
 
 namespace {
@@ -110,7 +114,8 @@ void MeasurementReadouts::Place_Readouts() {
                {&IGain, 318, 2, 16, 16},
                {&INoise, 336, 2, 16, 16},
                {&ISKT, 354, 2, 16, 16},
-               {&IBL, 372, 2, 16, 16}});
+               {&IBL, 372, 2, 16, 16},
+               {&Status, 6, 3, 280, 14}});
     const Row rows[] = {
         {"Sample Date:", &RadDate2, "Sample Time:", &RadTime2},
         {"Meas. Date:", &MeasDate, "Meas. Time:", &MeasTime},

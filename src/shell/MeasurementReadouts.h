@@ -30,6 +30,8 @@ class MeasurementReadouts {
     // ---- Indicator panels of the master (inside InfoPanel): rain, gain, noise, sky tipping,
     // boundary-layer scan
     plat::Panel IRF, IGain, INoise, ISKT, IBL;
+    // The measurement state in words (inside InfoPanel, left of the indicators).
+    plat::Label Status;
     plat::Label SKTRes;
     plat::Button GCExecute, NCExecute, SCExecute;
     // ---- Tracking and activity

@@ -649,14 +649,13 @@ void TForm1::Check_Flash_Memory(std::int32_t flashFree) {
 
 void TForm1::Reset_File_Periods() {}
 
-void TForm1::Set_Control_States(bool) {}
-
 void TForm1::OfflineExecute() {
     StatusDisplayOff = 1;
     OfflineMode = 1;
     TimerOnline.SetEnabled(false);
     Offline.SetEnabled(false);
     Online.SetEnabled(true);
+    Set_Control_States(false);
 }
 
 void TForm1::OnlineExecute() {
@@ -665,6 +664,7 @@ void TForm1::OnlineExecute() {
     TimerOnline.SetEnabled(true);
     Offline.SetEnabled(true);
     Online.SetEnabled(false);
+    Set_Control_States(true);
 }
 
 void TForm1::DecDeg_to_DegMinSec(float latitude, float longitude, int& latDeg, int& latMin, int& latSec,

@@ -483,15 +483,34 @@ class TForm1 : public plat::Form, public MainWindowPanels, public MeasurementRea
     void Wire_Measurement_Commands();
     void SendCFGExecute();
     void LaunchMeasurementExecute();
+    void StopMeasurementExecute();
     void StopMeasurementNPExecute();
     void ContinueMeasurementExecute();
     void EndMeasurementExecute();
     void CutConnectionExecute();
     void MeasurementTimerTimer();
     void TimerOnlineTimer();
-    // Commands offered while a measurement runs (halted: continue instead of halt).
-    void Set_Running_Controls(bool halted);
     void Prepare_Measurement_Start();
+    // The utility thread's answer to an end command: confirmed when the radiometer took it.
+    // Once every end command of the last end has its answer, the end is reported, and only
+    // when each was confirmed (a failed one shows the communication-error window instead).
+    void Measurement_End_Confirmed(int slot, bool confirmed);
+    void Report_Measurement_End();
+    // End commands sent and not answered yet, per radiometer; the end's report waits for them.
+    std::array<std::uint8_t, 2> EndCommandAwaited{};
+    std::uint8_t EndReportPending = 0;   // an end waits for its answers before it is reported
+    std::uint8_t EndReportFailed = 0;    // one of them failed: the end is not reported
+    std::uint8_t EndReportFinished = 0;  // reported as finished, not terminated
+
+    // ---- Control states of the connection and of a measurement (ControlStateSets.cpp)
+    // Commands, panels and pages of a running and of a halted measurement.
+    void Set_Running_Controls();
+    void Set_Halted_Controls();
+    // state: 0 idle, 1 running, 2 halted.
+    void Apply_Measurement_Controls(int state);
+    // The Status label: the word of MeasState, or any text, in the colour given.
+    void Show_Measurement_State(plat::Color colour);
+    void Show_Status_Label(const std::string& text, plat::Color colour);
     // Ends the blinking of the Continue button and leaves it with its own image.
     void Stop_Blinking();
 
@@ -529,6 +548,7 @@ class TForm1 : public plat::Form, public MainWindowPanels, public MeasurementRea
     plat::Action DataTrans;
     plat::Action LaunchMeasurement;
     plat::Action StopMeasurement;
+    plat::Action StopMeasurementNP;  // halting without the question; on no menu
     plat::Action ContinueMeasurement;
     plat::Action EndMeasurement;
     plat::Action Online;

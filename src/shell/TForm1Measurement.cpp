@@ -36,6 +36,7 @@ constexpr std::uint8_t kPairRunning = 1, kPairHalted = 2, kPairEnded = 3;
 
 // Texts of the main window's text table.
 constexpr int kInactiveText = 71;
+constexpr int kHaltQuestion = 666;
 constexpr int kDisconnectedWord = 259;
 constexpr int kDisconnectedByUser = 269;
 constexpr int kStandbyWord = 272;
@@ -46,24 +47,41 @@ constexpr int kTerminatedMessage = 536;
 constexpr int kTerminateQuestion = 667;
 constexpr int kCutQuestion = 668;
 
+// What the Status label shows for an operation mode.
+enum class StatusLabel {
+    Keep,         // its text and colour stay
+    StateWord,    // the word of the measurement state, in green
+    TriggerTime,  // the moment of the awaited trigger, in red
+};
+
 // The status-bar word of each operation mode the radiometer reports, with the measurement state
-// it stands for (-1: the state stays) and whether halting and ending may be chosen in it (-1:
-// they stay as they are).
+// it stands for (-1: the state stays), whether halting and ending may be chosen in it (-1: they
+// stay as they are) and what the Status label shows.
 struct OperationModeWord {
     int mode;
     int word;
     int measState;
     int haltAndEnd;
+    StatusLabel label;
 };
 constexpr OperationModeWord kModeWords[] = {
-    {0, kStandbyWord, -1, -1}, {1, 271, 1, 1},  {2, 273, 2, 0},   {3, 274, 3, -1},
-    {4, 275, -1, -1},          {14, 276, 4, 1}, {15, 277, -1, 1}, {100, 82, 5, -1},
+    {0, kStandbyWord, -1, -1, StatusLabel::Keep}, {1, 271, 1, 1, StatusLabel::StateWord},
+    {2, 273, 2, 0, StatusLabel::StateWord},       {3, 274, 3, -1, StatusLabel::StateWord},
+    {4, 275, -1, -1, StatusLabel::Keep},          {14, 276, 4, 1, StatusLabel::StateWord},
+    {15, 277, -1, 1, StatusLabel::TriggerTime},   {100, 82, 5, -1, StatusLabel::StateWord},
 };
 
 const OperationModeWord* Mode_Word(int mode) {
     for (const OperationModeWord& m : kModeWords)
         if (m.mode == mode) return &m;
     return nullptr;
+}
+
+// The moment of the trigger the radiometer waits for: time first, then the date.
+std::string Trigger_Text(std::int32_t trigger) {
+    int year, month, day, hour, minute, second;
+    TForm1::Sec2001_to_DateTime(trigger, year, month, day, hour, minute, second);
+    return Sprintf("T:%02d:%02d:%02d,%02d-%02d-%d", hour, minute, second, day, month, year);
 }
 
 bool Pair_Mode() {
@@ -79,7 +97,8 @@ void Message(const std::string& text) {
 void TForm1::Wire_Measurement_Commands() {
     SendCFG.OnExecute = [this] { SendCFGExecute(); };
     LaunchMeasurement.OnExecute = [this] { LaunchMeasurementExecute(); };
-    StopMeasurement.OnExecute = [this] { StopMeasurementNPExecute(); };
+    StopMeasurement.OnExecute = [this] { StopMeasurementExecute(); };
+    StopMeasurementNP.OnExecute = [this] { StopMeasurementNPExecute(); };
     ContinueMeasurement.OnExecute = [this] { ContinueMeasurementExecute(); };
     EndMeasurement.OnExecute = [this] { EndMeasurementExecute(); };
     CutConnection.OnExecute = [this] { CutConnectionExecute(); };
@@ -112,29 +131,6 @@ void TForm1::SendCFGExecute() {
     if (SendMDB) SendMDB->Show();
 }
 
-void TForm1::Set_Running_Controls(bool halted) {
-    for (plat::Action* a :
-         {&Connect, &SerConf, &CutConnection, &SendCFG, &DataTrans, &AbsolutCal, &LaunchMeasurement})
-        a->SetEnabled(false);
-    StopMeasurement.SetEnabled(!halted);
-    ContinueMeasurement.SetEnabled(halted);
-    EndMeasurement.SetEnabled(true);
-}
-
-void TForm1::Reset_Measurement_Controls() {
-    AutoCalibTiming.Hide();
-    for (plat::Action* a :
-         {&CutConnection, &SerConf, &Connect, &SendCFG, &DataTrans, &AbsolutCal, &Viewer, &Offline})
-        a->SetEnabled(true);
-    for (plat::Action* a : {&LaunchMeasurement, &StopMeasurement, &ContinueMeasurement, &EndMeasurement})
-        a->SetEnabled(false);
-    StatusBar1.SetPanelText(1, StatusBarPrefix[2] + TextTable[kStandbyWord]);
-    MeasState = 0;
-    IBL.SetColor(plat::colors::White);
-    RAD.Operation_Mode[0] = 0;
-    if (Pair_Mode()) RAD.Operation_Mode[1] = 0;
-}
-
 // What a launch and the joining of a running measurement share: the detector parameters for
 // the level-0 files, no status polling while packages are asked, the start events cleared.
 void TForm1::Prepare_Measurement_Start() {
@@ -145,6 +141,9 @@ void TForm1::Prepare_Measurement_Start() {
     Offline.SetEnabled(false);
     RAD.hMeasStarted[0].Reset();
     RAD.hMeasStarted[1].Reset();
+    // A late answer to the end of an earlier measurement is no report of this one.
+    EndCommandAwaited = {0, 0};
+    EndReportPending = 0;
 }
 
 void TForm1::LaunchMeasurementExecute() {
@@ -153,7 +152,7 @@ void TForm1::LaunchMeasurementExecute() {
     if (Pair_Mode()) RAD.Post_Utility_Command(kStartMeasurement, 1);
     RAD.Post_Utility_Command(kReceiveListAndStart, 0);
     MeasFinished = 0;
-    Set_Running_Controls(false);
+    Set_Running_Controls();
     Redraw_All_Displays();
     // The master is asked with "A4" until its measurement-status block has arrived.
     RAD.A4_Request = 1;
@@ -173,7 +172,10 @@ void TForm1::Resume_Running_Measurement() {
     if (Pair_Mode()) RAD.Post_Utility_Command(kStartMeasurement, 1);
     RAD.Post_Utility_Command(kReceiveList, 0);
     const bool halted = RAD.Operation_Mode[0] == 3;
-    Set_Running_Controls(halted);
+    if (halted)
+        Set_Halted_Controls();
+    else
+        Set_Running_Controls();
     Blink.SetEnabled(halted);
     Redraw_All_Displays();
     RAD.A4_Request = 1;
@@ -188,6 +190,10 @@ void TForm1::Resume_Running_Measurement() {
     }
 }
 
+void TForm1::StopMeasurementExecute() {
+    if (YesNoDialog && YesNoDialog->decide(TextTable[kHaltQuestion])) StopMeasurementNP.Execute();
+}
+
 void TForm1::StopMeasurementNPExecute() {
     if (Pair_Mode())
         RAD.Pair_Meas_State = kPairHalted;
@@ -195,7 +201,7 @@ void TForm1::StopMeasurementNPExecute() {
         MeasurementTimer.SetEnabled(false);
     RAD.Post_Utility_Command(kStopMeasurement, 0);
     if (Pair_Mode()) RAD.Post_Utility_Command(kStopMeasurement, 1);
-    Set_Running_Controls(true);
+    Set_Halted_Controls();
     // The Continue button blinks, and the status is polled, while the measurement is halted.
     Blink.SetEnabled(true);
     TimerOnline.SetEnabled(true);
@@ -204,7 +210,7 @@ void TForm1::StopMeasurementNPExecute() {
 void TForm1::ContinueMeasurementExecute() {
     RAD.Post_Utility_Command(kContinueMeasurement, 0);
     if (Pair_Mode()) RAD.Post_Utility_Command(kContinueMeasurement, 1);
-    Set_Running_Controls(false);
+    Set_Running_Controls();
     TimerOnline.SetEnabled(false);
     Stop_Blinking();
     if (Pair_Mode())
@@ -222,10 +228,16 @@ void TForm1::EndMeasurementExecute() {
     else
         MeasurementTimer.SetEnabled(false);
     Stop_Blinking();
-    // A radiometer that ended by itself gets no end command; the slave always gets one.
-    if (!SkipEndCommand) RAD.Post_Utility_Command(kEndMeasurement, 0);
+    // A radiometer that ended by itself gets no end command; the slave always gets one. The end
+    // is reported once each radiometer that got the command has taken it.
+    EndCommandAwaited = {0, 0};
+    if (!SkipEndCommand) {
+        EndCommandAwaited[0] = 1;
+        RAD.Post_Utility_Command(kEndMeasurement, 0);
+    }
     RAD.Operation_Mode[0] = 0;
     if (Pair_Mode()) {
+        EndCommandAwaited[1] = 1;
         RAD.Post_Utility_Command(kEndMeasurement, 1);
         RAD.Operation_Mode[1] = 0;
     }
@@ -236,12 +248,34 @@ void TForm1::EndMeasurementExecute() {
     // Status polling takes over from the data packages.
     Online.SetEnabled(true);
     Online.Execute();
-    const bool finished = MeasFinished != 0;
+    EndReportFinished = MeasFinished;
+    EndReportFailed = 0;
+    EndReportPending = 1;
+    MeasFinished = 0;
+    // Until the radiometer has answered, the panel claims nothing.
+    MessagePanel.SetCaption("");
+    Report_Measurement_End();
+}
+
+void TForm1::Measurement_End_Confirmed(int slot, bool confirmed) {
+    if (slot < 0 || slot > 1 || !EndCommandAwaited[static_cast<std::size_t>(slot)]) return;
+    EndCommandAwaited[static_cast<std::size_t>(slot)] = 0;
+    if (!confirmed) EndReportFailed = 1;
+    Report_Measurement_End();
+}
+
+// "Measurement terminated!" (or "finished!") only once the radiometers took the end: an end
+// command that was queued but never reached the radiometer leaves it measuring, and the
+// communication-error window says so instead.
+void TForm1::Report_Measurement_End() {
+    if (!EndReportPending || EndCommandAwaited[0] || EndCommandAwaited[1]) return;
+    EndReportPending = 0;
+    if (EndReportFailed) return;
+    const bool finished = EndReportFinished != 0;
     MessagePanel.SetCaption(TextTable[finished ? kMeasurementFinished : kMeasurementTerminated]);
     StatusBar1.SetPanelText(
         0, StatusBarPrefix[0] + TextTable[finished ? kMeasurementFinished : kMeasurementTerminated]);
     Message(TextTable[finished ? kFinishedMessage : kTerminatedMessage]);
-    MeasFinished = 0;
 }
 
 // Only the host lets go: the radiometer gets no command and keeps measuring, and no data file
@@ -263,6 +297,9 @@ void TForm1::CutConnectionExecute() {
     RAD.Connected = 0;
     ETHCOM.Use_TCP[0] = ETHCOM.Use_TCP[1] = 0;
     RAD.Close_Radiometer_Ports();
+    // Answers to an end still awaited can no longer come.
+    EndCommandAwaited = {0, 0};
+    EndReportPending = 0;
     // Without a link only connecting again is offered.
     CutConnection.SetEnabled(false);
     for (plat::Action* a : {&StopMeasurement, &ContinueMeasurement, &EndMeasurement, &LaunchMeasurement})
@@ -304,6 +341,9 @@ void TForm1::Update_Measurement_Status(int operationMode) {
     if (m && operationMode != 0) {
         StatusBar1.SetPanelText(1, StatusBarPrefix[2] + TextTable[static_cast<std::size_t>(m->word)]);
         if (m->measState >= 0) MeasState = m->measState;
+        if (m->label == StatusLabel::StateWord) Show_Measurement_State(plat::colors::Green);
+        if (m->label == StatusLabel::TriggerTime)
+            Show_Status_Label(Trigger_Text(RAD.Measurement_Info), plat::colors::Red);
         if (m->haltAndEnd >= 0) {
             StopMeasurement.SetEnabled(m->haltAndEnd != 0);
             EndMeasurement.SetEnabled(m->haltAndEnd != 0);

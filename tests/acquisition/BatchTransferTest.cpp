@@ -9,6 +9,7 @@
 
 #include "acquisition/AcquisitionTestSupport.h"
 #include "measdef/TSendMDB.h"
+#include "shell/MainWindowTestSupport.h"
 #include "shell/TOKMess.h"
 #include "sim/SimFrame.h"
 #include "support/NavigationFileFixture.h"
@@ -362,7 +363,7 @@ TEST_F(BatchTransferTest, OperatorSendsABatchAndRunsItFromTheMainWindow) {
     EXPECT_EQ(RAD.Sample_Contents[0], 0x0020);
 
     // Halt: the radiometer reports the halted state, and only "continue" and "end" are offered.
-    ASSERT_TRUE(Form1->StopMeasurement.Execute());
+    ASSERT_TRUE(mainwindow::Answered(Form1->StopMeasurement, true));
     ASSERT_TRUE(PumpUntil([] { return RAD.Operation_Mode[0] == 3; }));
     EXPECT_TRUE(Form1->ContinueMeasurement.Enabled());
     EXPECT_FALSE(Form1->StopMeasurement.Enabled());
@@ -389,7 +390,9 @@ TEST_F(BatchTransferTest, OperatorSendsABatchAndRunsItFromTheMainWindow) {
     EXPECT_FALSE(Form1->MeasurementTimer.Enabled());
     EXPECT_FALSE(Form1->EndMeasurement.Enabled());
     EXPECT_TRUE(Form1->SendCFG.Enabled());
-    EXPECT_EQ(Form1->StatusBar1.PanelText(0), "Master Message: Measurement terminated!");
+    // Reported once the radiometer's answer to the end command is in.
+    EXPECT_TRUE(PumpUntil(
+        [] { return Form1->StatusBar1.PanelText(0) == "Master Message: Measurement terminated!"; }));
     EXPECT_TRUE(PumpUntil([] { return RAD.Package_Busy[0] == 0; }));
 
     // The wire: the batch, the detector voltages stopped before the launch, the detector

@@ -15,6 +15,7 @@ namespace {
 using acqtest::AcquisitionTest;
 using linktest::PumpUntil;
 using linktest::WaitForLinkThreads;
+using mainwindow::Answered;
 
 class MeasurementControl : public AcquisitionTest {
   protected:
@@ -37,12 +38,6 @@ class MeasurementControl : public AcquisitionTest {
         ASSERT_TRUE(WaitForLinkThreads()) << plat::ThreadRegistry::RunningNames();
         ASSERT_EQ(RAD.Connected, 1);
     }
-    // Runs an action whose yes/no question gets the answer.
-    static bool Answered(plat::Action& action, bool yes) {
-        const auto answer = mainwindow::When_Modal(
-            *YesNoDialog, [yes] { (yes ? YesNoDialog->Yes : YesNoDialog->No).Click(); });
-        return action.Execute();
-    }
     // A measurement launched from the main window on the radiometer attached as the master.
     void Launch() {
         FastSamples();
@@ -61,6 +56,11 @@ class MeasurementControl : public AcquisitionTest {
     static std::string ModeWord() { return Unprefixed(1); }
     static std::string Message() {
         return OKMess->Visible() ? OKMess->Label1.Caption() + "|" + OKMess->Label2.Caption() : std::string();
+    }
+    // No message of an earlier step stays on the screen.
+    static void Forget_Messages() {
+        OKMess->Hide();
+        Form1->StatusBar1.SetPanelText(0, "");
     }
     std::unique_ptr<sim::RadiometerSim> slave;
 };
@@ -189,16 +189,22 @@ TEST_F(MeasurementControl, EndingWithYesTerminatesAndPollsUntilTheStandbyIsRepor
     EXPECT_TRUE(Form1->EndMeasurement.Enabled());
     EXPECT_EQ(Form1->SkipEndQuery, 0);
 
+    Forget_Messages();
     EXPECT_TRUE(Answered(Form1->EndMeasurement, true));
     EXPECT_EQ(Form1->SkipEndQuery, 0);
     EXPECT_FALSE(Form1->MeasurementTimer.Enabled());
     EXPECT_EQ(Bar(1), "Master Mode: STANDBY");
-    EXPECT_EQ(Bar(0), "Master Message: Measurement terminated!");
-    EXPECT_EQ(Form1->MessagePanel.Caption(), "Measurement terminated!");
-    EXPECT_EQ(Message(), "Measurement terminated!| ");
     EXPECT_TRUE(Form1->TimerOnline.Enabled());
     EXPECT_TRUE(Form1->CutConnection.Enabled());
-    ASSERT_TRUE(PumpUntil([this] { return Inst().Received("K3").size() == 1; }));
+    // The end command is only queued: nothing claims the end yet.
+    EXPECT_EQ(Form1->MessagePanel.Caption(), "");
+    EXPECT_EQ(Message(), "");
+    EXPECT_NE(Bar(0), "Master Message: Measurement terminated!");
+    // Reported once the radiometer has taken the end command.
+    ASSERT_TRUE(PumpUntil([] { return Message() == "Measurement terminated!| "; }));
+    EXPECT_EQ(Inst().Received("K3").size(), 1u);
+    EXPECT_EQ(Bar(0), "Master Message: Measurement terminated!");
+    EXPECT_EQ(Form1->MessagePanel.Caption(), "Measurement terminated!");
     // The first status poll after the end finds the radiometer in standby.
     const std::size_t polled = Inst().Received("V3").size();
     ASSERT_TRUE(PumpUntil([this, polled] { return Inst().Received("V3").size() > polled; }));
@@ -209,13 +215,39 @@ TEST_F(MeasurementControl, EndingWithYesTerminatesAndPollsUntilTheStandbyIsRepor
     EXPECT_EQ(ErrorWindowRoutine(), "");
 }
 
+TEST_F(MeasurementControl, AnEndTheRadiometerNeverTookIsNotReportedAsTerminated) {
+    Attach(0, sim::LineMode::TwoWire);
+    Launch();
+    ASSERT_TRUE(
+        PumpUntil([] { return Form1->StatusBar1.PanelText(1) == "Master Mode: MEASUREMENT RUNNING"; }));
+    sim->WithFaults([](sim::Faults& f) { f.GiveUpCommand = "K3"; });
+
+    Forget_Messages();
+    EXPECT_TRUE(Answered(Form1->EndMeasurement, true));
+    ASSERT_TRUE(PumpUntil([] { return ErrorWindowRoutine().find("End_Measurement") != std::string::npos; }))
+        << ErrorWindowRoutine();
+    // The host's side is ended, but the radiometer measures on and no one says otherwise.
+    EXPECT_TRUE(Inst().Received("K3").empty());
+    EXPECT_EQ(Inst().OperationMode, 1);
+    // The failed answer closes the end's report without a word.
+    EXPECT_TRUE(PumpUntil([] { return Form1->EndReportPending == 0; }));
+    EXPECT_NE(Form1->MessagePanel.Caption(), "Measurement terminated!");
+    EXPECT_EQ(Message(), "");
+    EXPECT_EQ(Bar(0), "");
+}
+
 // ---- Halt and continue
 
 TEST_F(MeasurementControl, TheContinueButtonBlinksWhileTheMeasurementIsHalted) {
     Attach(0, sim::LineMode::TwoWire);
     Launch();
     ASSERT_NE(Form1->ContButton, nullptr);
-    ASSERT_TRUE(Form1->StopMeasurement.Execute());
+    // No keeps the measurement running and paced.
+    ASSERT_TRUE(Answered(Form1->StopMeasurement, false));
+    EXPECT_TRUE(Form1->MeasurementTimer.Enabled());
+    EXPECT_TRUE(Form1->StopMeasurement.Enabled());
+    EXPECT_FALSE(Form1->Blink.Enabled());
+    ASSERT_TRUE(Answered(Form1->StopMeasurement, true));
     EXPECT_FALSE(Form1->MeasurementTimer.Enabled());
     EXPECT_TRUE(Form1->TimerOnline.Enabled());  // the status is polled while halted
     EXPECT_TRUE(Form1->ContinueMeasurement.Enabled());

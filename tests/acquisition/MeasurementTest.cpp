@@ -189,7 +189,7 @@ TEST_F(MeasurementTest, RadiometerEndingByItselfIsConfirmed) {
     FastSamples();
     Inst().Meas.EndAfterSamples = 2;
     Inst().OperationMode = 1;
-    Form1->Set_Running_Controls(false);  // the window runs the measurement
+    Form1->Set_Running_Controls();  // the window runs the measurement
     ASSERT_TRUE(Cycle());
     ASSERT_TRUE(Cycle());
     EXPECT_EQ(RAD.Termination_Code, 0);

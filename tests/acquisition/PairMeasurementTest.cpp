@@ -9,6 +9,7 @@
 #include "acquisition/TMeasMS.h"
 #include "live/SLHKDWindow.h"
 #include "platform/SerialPort.h"
+#include "shell/MainWindowTestSupport.h"
 #include "sim/SimFrame.h"
 
 namespace {
@@ -108,7 +109,7 @@ TEST_F(PairMeasurementTest, SlaveFollowsEveryStepTheMasterAnnounces) {
     EXPECT_TRUE(PumpUntil([] { return (RAD.Host_Request_Word & 0x3E) == 0; }));  // the steps are cleared
 
     // Halting stops the packages of both radiometers; ending ends the thread.
-    ASSERT_TRUE(Form1->StopMeasurement.Execute());
+    ASSERT_TRUE(mainwindow::Answered(Form1->StopMeasurement, true));
     EXPECT_EQ(RAD.Pair_Meas_State, 2);
     ASSERT_TRUE(PumpUntil([this] { return Inst().Received("K1").size() == 1; }));
     plat::Sleep(300);
@@ -121,6 +122,8 @@ TEST_F(PairMeasurementTest, SlaveFollowsEveryStepTheMasterAnnounces) {
     EXPECT_TRUE(PumpUntil([] { return RAD.MS_Thread_Running == 0; }));
     EXPECT_TRUE(
         PumpUntil([&s, this] { return Inst().Received("K3").size() == 1 && s.Received("K3").size() == 1; }));
+    // Reported once both radiometers took the end command.
+    EXPECT_TRUE(PumpUntil([] { return Form1->MessagePanel.Caption() == "Measurement terminated!"; }));
     EXPECT_EQ(ErrorWindowRoutine(), "");
 }
 

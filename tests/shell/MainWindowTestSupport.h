@@ -14,6 +14,7 @@
 #include "platform/Timer.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
+#include "shell/TYesNoDialog.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
 
@@ -69,6 +70,13 @@ inline std::shared_ptr<plat::Timer> When_Modal(plat::Form& form, std::function<v
     };
     timer->SetEnabled(true);
     return timer;
+}
+
+// Runs an action whose yes/no question gets the answer.
+inline bool Answered(plat::Action& action, bool yes) {
+    const auto answer =
+        When_Modal(*YesNoDialog, [yes] { (yes ? YesNoDialog->Yes : YesNoDialog->No).Click(); });
+    return action.Execute();
 }
 
 }  // namespace mainwindow

@@ -94,6 +94,12 @@ bool Engine::Take(int& counter) {
     return true;
 }
 
+bool Engine::GivenUp(const Bytes& frame) {
+    std::lock_guard<std::mutex> lock(faultMutex_);
+    return !faults_.GiveUpCommand.empty() && frame.size() >= 4 &&
+           std::string(frame.begin() + 2, frame.begin() + 4) == faults_.GiveUpCommand;
+}
+
 void Engine::Note(const std::string& text) {
     log_.Add(WireEntry::Note, {}, text);
 }
@@ -209,7 +215,7 @@ void Engine::ReceiveTwoWire(int n1) {
             whole.insert(whole.end(), part.begin(), part.end());
             normal = FrameValid(whole) ? 2 : 3;
             if (normal == 2 && Take(faults_.RejectFrames)) normal = 3;
-            if (Take(faults_.GiveUpFrames)) normal = 4;
+            if (Take(faults_.GiveUpFrames) || (normal == 2 && GivenUp(whole))) normal = 4;
         }
         if (Take(faults_.LineErrorBlocks)) normal = 1;
         const int answer = ScriptedAnswer(normal);

@@ -55,8 +55,9 @@ class SimPairIo : public DeviceIo {
 
 // Faults to inject; counters count down as each fault is applied.
 struct Faults {
-    int RejectFrames = 0;  // frames from the host reported with wrong check bytes (2-wire 3, 6-wire RI)
-    int GiveUpFrames = 0;  // frames from the host answered 4 on the two-wire line
+    int RejectFrames = 0;       // frames from the host reported with wrong check bytes (2-wire 3, 6-wire RI)
+    int GiveUpFrames = 0;       // frames from the host answered 4 on the two-wire line
+    std::string GiveUpCommand;  // two-wire: every frame with these letters answered 4, never taken
     int LineErrorBlocks =
         0;  // two-wire blocks from the host answered 1 (a line error seen by the instrument)
     std::vector<int> BlockAnswers;  // scripted answers to the host's next blocks (-1: the normal answer)
@@ -89,6 +90,7 @@ class Engine {
     // Waits until the host line has the value (checked after every single change).
     bool WaitHostLine(plat::SimLine line, bool on, int timeoutMs);
     bool Take(int& counter);
+    bool GivenUp(const Bytes& frame);  // the frame's command is one the host is told to give up
     void Note(const std::string& text);
     void Send(const Bytes& b, std::uint32_t hostErrors = 0);
     void SetLine(plat::SimLine line, bool on);
