@@ -285,6 +285,8 @@ class Radiometer {
     // package that marks them; each product takes its own bit.
     std::atomic<std::int32_t> New_Meas_Flags{0}, New_File_Flags{0};
     std::uint8_t Level2_Reset_Request = 0;
+    // 1 while the file periods of all products are being closed at once.
+    std::atomic<std::uint8_t> StoringTemporaries{0};
     std::int32_t Meas_Duration = 0, Meas_Stop_Time = 0;
     std::string Meas_File_Stamp;
     float BLB_Sample[2][2500]{};

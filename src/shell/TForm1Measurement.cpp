@@ -263,6 +263,9 @@ void TForm1::CutConnectionExecute() {
     RAD.Connected = 0;
     ETHCOM.Use_TCP[0] = ETHCOM.Use_TCP[1] = 0;
     RAD.Close_Radiometer_Ports();
+    // The samples of the running measurement end up in dated data files, not in temporary
+    // files that the next launch would have to discard.
+    acquisition::Close_Periods_After_Link_End(5000);
     // Without a link only connecting again is offered.
     CutConnection.SetEnabled(false);
     for (plat::Action* a : {&StopMeasurement, &ContinueMeasurement, &EndMeasurement, &LaunchMeasurement})
