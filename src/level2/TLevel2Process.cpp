@@ -50,10 +50,10 @@ void TLevel2Process::Execute() {
                 Reset_Processing();
                 Find_Line_Channels();
             }
-            // New retrieval names of the running measurement: the first level-2 thread to see
-            // them reloads.
-            if (RAD.RetrievalReloadRequest.exchange(0)) Load_Retrievals();
         }
+        // New retrieval names of the running measurement: the first level-2 thread to see them
+        // reloads.
+        if (RAD.RetrievalReloadRequest.exchange(0)) Load_Retrievals();
         const std::int32_t contents = std::atomic_ref<std::int32_t>(RAD.Sample_Contents[Slot]).load();
         if (contents & Contents_Brightness) {
             if (Slot == 0) {

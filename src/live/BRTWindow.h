@@ -174,6 +174,9 @@ class BRTWindow : public Latest_Sample_Stamp, public File_Period_Markers, public
     // Restarts the shifting average and the current-sample accumulation (measurement launch,
     // replay start).
     void reset_file_counters();
+    // A new measurement: the current-sample interval and shifting-average length chosen in the
+    // settings take effect, and the accumulation restarts.
+    void Restart_Current_Samples();
     // Writes the accumulated samples to the current-sample file of the given name.
     void CS_write(const std::string& fileName);
     // Boxcar mean over the last ShiftLength samples of count channel values.

@@ -56,6 +56,7 @@ void TDispBRT::Store_Sample(std::uint8_t requests) {
     if (requests & BRTWindow::Take_Restart) {
         w.HistCount = -1;
         w.SampleCount = 0;
+        w.Restart_Current_Samples();
     }
     if (w.TmpCount >= brt::Batch - 1) w.Append_Staged();
 

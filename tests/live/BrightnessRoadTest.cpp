@@ -105,9 +105,10 @@ class BrightnessRoadTest : public acqtest::AcquisitionTest {
         }
         Form1->ProductActive[TMP_BRT] = 1;
         BRTWin.Avg_Samples = 1;
-        BRTWin.reset_file_counters();
-        BRTWin.CS_Interval_Used = 1;
-        BRTWin.ShiftLength = 1;
+        // One-minute current-sample files of the samples themselves (a shifting average of one);
+        // the measurement's start puts them into effect.
+        BRTWin.CSInterval = 1;
+        ContFileGeneration->ShiftSamples[3] = 1;
         ContFileGeneration->CSEnabled = 0;
         ContFileGeneration->FileOverwrite = 1;
         stored0_ = BRTWin.Samples_Stored.load();
@@ -117,6 +118,8 @@ class BrightnessRoadTest : public acqtest::AcquisitionTest {
         RAD.Spectrum_Active = 0;
         RAD.SPC_Channel_Count = 0;
         ContFileGeneration->CSEnabled = 0;
+        BRTWin.CSInterval = 10;
+        ContFileGeneration->ShiftSamples[3] = 5;
         AcquisitionTest::TearDown();
     }
 
