@@ -1,14 +1,53 @@
 #include "acquisition/MeasurementServices.h"
 
 #include "files/Files.h"
+#include "files/TemporaryFiles.h"
+#include "link/Radiometer.h"
+#include "live/BRTWindow.h"
+#include "platform/MainThread.h"
+#include "platform/Sync.h"
 #include "shell/TForm1.h"
 
 namespace acquisition {
 
+namespace {
+
+// Products whose live object keeps its own period and staging; the others' temporary files are
+// completed by type alone.
+bool Has_Live_Period(std::size_t type) {
+    return type == TMP_BRT || type == TMP_SPC;
+}
+
+}  // namespace
+
 void Store_Temporary_Files() {
-    if (!Form1) return;
-    for (std::size_t type = 0; type < Form1->ProductActive.size(); ++type)
-        if (Form1->ProductActive[type]) FileStore.Rename_TMP_Files(static_cast<int>(type));
+    RAD.StoringTemporaries = 1;
+    if (Form1)
+        for (std::size_t type = 0; type < TMP_TypeCount && type < Form1->ProductActive.size(); ++type)
+            if (Form1->ProductActive[type] && !Has_Live_Period(type))
+                FileStore.Rename_TMP_Files(static_cast<int>(type));
+    // Brightness temperatures with their spectrum: the live object appends what it staged and
+    // renames under its period lock, so its display thread neither stages nor appends meanwhile.
+    BRTWin.Close_File_Period();
+    RAD.StoringTemporaries = 0;
+}
+
+void Close_Periods_After_Link_End(std::uint32_t timeout_ms) {
+    const std::uint64_t end = plat::TickCount() + timeout_ms;
+    auto settled = [] {
+        return RAD.Package_Busy[0] == 0 && RAD.hSyncLevel2[0].IsSet() && BRTWin.hSyncDispBRT.IsSet() &&
+               (std::atomic_ref<std::uint8_t>(BRTWin.DispFlags).load() & brt::Request_New_Sample) == 0;
+    };
+    while (!settled() && plat::TickCount() < end) {
+        if (plat::MainThread::IsCurrent()) plat::MainThread::CheckSynchronize();
+        plat::Sleep(1);
+    }
+    Store_Temporary_Files();
+}
+
+void Reset_File_Periods() {
+    BRTWin.Close_File_Period();
+    BRTWin.New_File_Period();
 }
 
 }  // namespace acquisition

@@ -1,5 +1,6 @@
-// Services of neighbouring parts of the program that the acquisition threads call at the
-// start of a measurement.
+// Services of neighbouring parts of the program that the acquisition threads and the main window
+// call at the start and end of a measurement: closing and dropping the file periods of all live
+// products at once.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +9,20 @@
 namespace acquisition {
 
 // Closes the current file period of every product whose file is written: the pending samples
-// are appended and the temporary files get their dated names.
+// are appended and the temporary files get their dated names. RAD.StoringTemporaries is set
+// meanwhile. A sample that reaches a live object during the sweep waits at its idle gate and
+// begins the next period; a product whose period is closed already is left alone, so a second
+// sweep destroys nothing.
 void Store_Temporary_Files();
+
+// Marks every file period closed so that the next sample of each product opens a new one.
+// Samples still staged are stored and their file completed first: a reset never drops them.
+void Reset_File_Periods();
+
+// After the link to the radiometer has been given up during a measurement: lets the sample
+// already taken from the link reach its live object (waiting up to timeout_ms, keeping the main
+// thread's handed-over work flowing), then closes every open file period, so that no temporary
+// file is left behind.
+void Close_Periods_After_Link_End(std::uint32_t timeout_ms);
 
 }  // namespace acquisition

@@ -11,6 +11,7 @@
 #include "diagnostics/TDiag.h"
 #include "link/Radiometer.h"
 #include "link/TCommunicationError.h"
+#include "live/BRTWindow.h"
 #include "live/HKDWindow.h"
 #include "live/LPRWindow.h"
 #include "live/SLHKDWindow.h"
@@ -482,10 +483,10 @@ void TGetDataPackage::Show_Data_Package() {
             Set(f.CurFile, name.size() > 17 ? name.substr(0, 15) + "." : name);
             New_File_Info = 0;
         }
-        // Each live display clears its bit when it begins the new file; until the displays take
-        // the samples over, the file is begun once it is shown, so that the next package is not
-        // read as carrying the file information again.
-        RAD.New_File_Flags = 0;
+        // Each live display takes its bit when it begins the new file; the bits of products
+        // without a live display yet are cleared once the file is shown, so that the next package
+        // is not read as carrying the file information again.
+        RAD.New_File_Flags &= brt::Product_Bit;
     }
 
     // The station position from the housekeeping block.

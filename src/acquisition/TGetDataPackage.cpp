@@ -119,6 +119,10 @@ void TGetDataPackage::get_complete_data_package() {
             Set_Package_Ready();
             if (Blocks_Parsed) {
                 RAD.Sample_Contents[ms] = Contents_Mask;
+                Handed_Contents = Contents_Mask;
+                // Closed here, not only by the level-2 thread when it wakes: the next package
+                // must find the gate closed until this sample has been taken.
+                RAD.hSyncLevel2[ms].Reset();
                 RAD.hStartLevel2[ms].Set();
             }
             RAD.Package_Busy[ms] = 0;

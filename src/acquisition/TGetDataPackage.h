@@ -4,6 +4,7 @@
 // has just ended, shows the package on the main window and hands the sample to level 2.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "platform/Thread.h"
@@ -64,6 +65,9 @@ class TGetDataPackage : public plat::Thread {
     std::int32_t Repetition_No = 0;
     std::int32_t Track_Period = 0;
     std::int32_t Contents_Mask = 0;
+    // The contents word of the last sample handed to the level-2 thread (which clears the bits
+    // of RAD.Sample_Contents as it consumes them).
+    std::atomic<std::int32_t> Handed_Contents{0};
     std::uint8_t Rx_Payload[10000]{};
     std::int32_t ms;
     const std::int32_t& Slot = ms;  // the slot, as the start-up code names it

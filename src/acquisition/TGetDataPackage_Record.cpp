@@ -61,9 +61,10 @@ TGetDataPackage::Package_Kind TGetDataPackage::Parse_Package(int length) {
     }
     if (!Parse_Sample_Header(r)) return Package_Kind::Failed;
     if (Contents_Mask == 0) return Package_Kind::Sample;
-    if (ms == 0 && !Parse_New_Measurement(r)) return Package_Kind::Failed;
-    // The sample's blocks are written only while the slot's level-2 thread is idle.
+    // The sample's blocks and its new-file and new-measurement marks are written only while the
+    // slot's level-2 thread is idle: a mark must not reach the sample the thread still hands on.
     RAD.hSyncLevel2[ms].Wait();
+    if (ms == 0 && !Parse_New_Measurement(r)) return Package_Kind::Failed;
     return Parse_Blocks(r) ? Package_Kind::Sample : Package_Kind::Failed;
 }
 

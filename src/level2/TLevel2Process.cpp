@@ -1,9 +1,21 @@
 #include "level2/TLevel2Process.h"
 
 #include "link/Radiometer.h"
+#include "live/LiveDisplayScheme.h"
+#include "shell/TForm1.h"
+
+namespace {
+
+// Indexes of the master's and slave's level-2 gates among the main window's gate mirrors.
+constexpr int Level2_Gate_Mirror[2] = {10, 11};
+// Content bits of a package that this cycle serves.
+constexpr std::int32_t Contents_Brightness = 0x20;
+
+}  // namespace
 
 TLevel2Process::TLevel2Process(bool createSuspended, int slot) : Slot(slot) {
     SetName(slot == 0 ? "MASTER_Level2_Thread" : "SLAVE_Level2_Thread");
+    Reset_Processing();
     if (!createSuspended) Start();
 }
 
@@ -11,12 +23,52 @@ void TLevel2Process::WakeForTerminate() {
     RAD.hStartLevel2[Slot].Set();
 }
 
+void TLevel2Process::Set_Gate_Mirror(std::uint8_t value) {
+    if (Form1) std::atomic_ref<std::uint8_t>(Form1->SyncEventState[Level2_Gate_Mirror[Slot]]).store(value);
+}
+
+void TLevel2Process::Reset_Processing() {
+    Count_BRT = 0;
+    Sum_BRT.fill(0.0f);
+    Sum_SPC_TB.fill(0.0f);
+    Rain_BRT = 0;
+    Quality_Base = 0;
+    for (int p = 0; p < 10; ++p) Worst_Level[static_cast<std::size_t>(p)] = 1;
+    for (int p = 0; p < 8; ++p) Reset_Quality(p);
+}
+
 void TLevel2Process::Execute() {
+    plat::Event& start = RAD.hStartLevel2[Slot];
+    plat::Event& gate = RAD.hSyncLevel2[Slot];
     while (!Terminated()) {
-        RAD.hStartLevel2[Slot].Wait();
+        if (start.Wait(live::Wait_Slice_Ms) != plat::WaitResult::Signaled) continue;
+        gate.Reset();
+        Set_Gate_Mirror(0);
+        if (Slot == 0) {
+            if (RAD.Level2_Reset_Request) {
+                RAD.Level2_Reset_Request = 0;
+                Reset_Processing();
+                Find_Line_Channels();
+            }
+        }
         // New retrieval names of the running measurement: the first level-2 thread to see them
         // reloads.
         if (RAD.RetrievalReloadRequest.exchange(0)) Load_Retrievals();
-        RAD.hSyncLevel2[Slot].Set();
+        const std::int32_t contents = std::atomic_ref<std::int32_t>(RAD.Sample_Contents[Slot]).load();
+        if (contents & Contents_Brightness) {
+            if (Slot == 0) {
+                // A slave's half of the sample comes first.
+                if (RAD.Slave_Connected)
+                    live::Wait_For_Gate(RAD.hSlaveLevel2Done[1], [this] { return Terminated(); });
+                Build_TB_Vector();
+                Process_BRT();
+            } else {
+                RAD.hSlaveLevel2Done[1].Set();
+            }
+        }
+        gate.Set();
+        Set_Gate_Mirror(1);
     }
+    // The acquisition side never waits for a thread that is gone.
+    gate.Set();
 }

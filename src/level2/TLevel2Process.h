@@ -1,7 +1,11 @@
-// The level-2 processing thread of a slot, woken by hStartLevel2; the processing arrives with the
-// level-2 subsystem, until then a wake-up only opens the cycle gate again.
+// The level-2 processing thread of a slot, woken by hStartLevel2 once the acquisition side has
+// written a data package into RAD. One cycle closes the slot's level-2 gate, turns the package's
+// brightness temperatures into the combined channel vector, grades it by the spectral quality
+// tests, averages it and hands the average with its spectrum to BRTWin, then opens the gate.
 #pragma once
 
+#include <array>
+#include <atomic>
 #include <cstdint>
 
 #include "platform/Thread.h"
@@ -15,6 +19,60 @@ class TLevel2Process : public plat::Thread, public Level2_Retrievals {
     int Slot;
     std::uint8_t LWPOffsetOn = 1;  // the LWP offset correction is on
 
+    // ---- Brightness temperatures of the current sample and their averaging
+    static constexpr int Vector_Size = 30;     // at most 29 channels, then the angle word
+    static constexpr int Spectrum_Size = 200;  // spectrum channels
+    std::array<float, Vector_Size> TB_Vector{};
+    std::array<float, Spectrum_Size> Spectrum_TB{};
+    std::array<float, Vector_Size> Sum_BRT{};
+    std::array<float, Spectrum_Size> Sum_SPC_TB{};
+    std::int32_t Count_BRT = 0;
+    std::uint8_t Rain_BRT = 0;
+    float Elevation = 0, Azimuth = 0;
+    // Averages handed to BRTWin, and cycles that found its gate closed for longer than a slice.
+    std::atomic<std::int32_t> BRT_Delivered{0};
+    std::atomic<std::int32_t> BRT_Gate_Waits{0};
+    // Samples whose channel count does not fit the vector (counted, not processed).
+    std::atomic<std::int32_t> BRT_Refused{0};
+
+    // ---- Spectral quality state
+    std::int32_t WV_Start = -1, O2_Start = -1;
+    std::int32_t Quality_Base = 0, Quality_Products = 0, Quality_Word = 0, Quality_Done = 0;
+    std::array<std::int32_t, 10> Worst_Level{};
+    std::array<std::int32_t, 8> Worst_Nibble{};
+    std::array<float, 7> WV_TB{}, O2_TB{}, WV_Freq{}, O2_Freq{};
+
+    // ---- Steps of the cycle
+    void Reset_Processing();
+    void Build_TB_Vector();
+    void Process_BRT();
+    void Decode_Angles(float word);
+    // Fills the inputs of product slot p from TB_Vector by frequency; unmatched inputs stay.
+    void Select_TB_Inputs(int slot, float* inputs) const;
+    // Natural cubic spline through the n channel values (with a guard knot 1 GHz above the
+    // seventh channel), evaluated at the m spectrum frequencies.
+    static void Spline_Spectrum(const float* frequencies, const float* values, int n, const float* spectrum,
+                                int m, float* out);
+    void Compute_Spectrum(const float* values, float* out);
+
+    // ---- Spectral quality flags
+    void Find_Line_Channels();
+    void Check_WV_Spectrum();
+    void Check_O2_Spectrum();
+    void Track_Quality(int slot, bool water_vapour);
+    int Apply_Quality(int slot, std::uint8_t& flag, bool water_vapour);
+    void Reset_Quality(int slot);
+
   protected:
     void Execute() override;
+
+  private:
+    void Set_Gate_Mirror(std::uint8_t value);
+    bool Uses_Channel(int slot, float frequency) const;
+    void Set_WV_Nibble(std::int32_t value, bool skip_done, bool mark_done);
+    bool WV_Test_Saturation_And_Interference();
+    bool WV_Test_Rising();
+    bool WV_Test_Flat_And_Dip();
+    bool WV_Test_Decreasing() const;
+    bool WV_Test_Zero();
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "acquisition/MeasurementServices.h"
 #include "calibration/TAbsCal.h"
 #include "diagnostics/TDiag.h"
 #include "filemgmt/TTransData.h"
@@ -647,7 +648,9 @@ void TForm1::Check_Flash_Memory(std::int32_t flashFree) {
     ++FlashCheckCount;
 }
 
-void TForm1::Reset_File_Periods() {}
+void TForm1::Reset_File_Periods() {
+    acquisition::Reset_File_Periods();
+}
 
 void TForm1::OfflineExecute() {
     StatusDisplayOff = 1;

@@ -4,6 +4,7 @@
 // window is created; Layout_Panels applies the same rules at the end of start-up and after each
 // new size, and adds the bitmaps of the hidden images, the drawing surfaces, the empty chart
 // frames and the re-layout requests to the display threads.
+#include <atomic>
 #include <climits>
 
 #include "link/Radiometer.h"
@@ -389,7 +390,8 @@ void Rules::Hovmoeller() {
 }  // namespace
 
 void TForm1::Request_Relayout(std::uint8_t& flags, plat::Event& wake) {
-    flags |= 0x04;
+    // One indivisible OR: the display thread clears its bits concurrently.
+    std::atomic_ref<std::uint8_t>(flags).fetch_or(0x04);
     wake.Set();
 }
 

@@ -300,6 +300,9 @@ void TForm1::CutConnectionExecute() {
     // Answers to an end still awaited can no longer come.
     EndCommandAwaited = {0, 0};
     EndReportPending = 0;
+    // The samples of the running measurement end up in dated data files, not in temporary
+    // files that the next launch would have to discard.
+    acquisition::Close_Periods_After_Link_End(5000);
     // Without a link only connecting again is offered.
     CutConnection.SetEnabled(false);
     for (plat::Action* a : {&StopMeasurement, &ContinueMeasurement, &EndMeasurement, &LaunchMeasurement})

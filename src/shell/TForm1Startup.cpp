@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "acquisition/MeasurementServices.h"
 #include "acquisition/TGetDataPackage.h"
 #include "acquisition/TPositioning.h"
 #include "diagnostics/THostAzimuth.h"
@@ -22,6 +23,7 @@
 #include "live/LWPWindow.h"
 #include "live/METWindows.h"
 #include "live/SLHKDWindow.h"
+#include "live/TDispBRT.h"
 #include "measdef/TMeasDef.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
@@ -139,8 +141,9 @@ void TForm1::Start_Master_Threads() {
     // A thread left in a slot (a second start of the sequence) is ended before it is replaced.
     plat::ThreadRegistry::TerminateAndJoin(
         {static_cast<plat::Thread*>(RAD.GetDataPackage[0]), static_cast<plat::Thread*>(RAD.Positioning[0]),
-         static_cast<plat::Thread*>(RAD.Level2Proc[0])},
+         static_cast<plat::Thread*>(RAD.Level2Proc[0]), static_cast<plat::Thread*>(BRTWin.DispBRT)},
         kThreadJoinMs);
+    BRTWin.DispBRT = nullptr;
     auto* data = new TGetDataPackage(true, 0);
     data->SetFreeOnTerminate(true);
     data->SetPriority(plat::ThreadPriority::TimeCritical);
@@ -154,6 +157,7 @@ void TForm1::Start_Master_Threads() {
     level2->SetFreeOnTerminate(true);
     RAD.Level2Proc[0] = level2;
     level2->Start();
+    BRTWin.Start_Display();
 }
 
 void TForm1::Show_Data_Format_Labels() {
@@ -349,7 +353,12 @@ void TForm1::Stop_Worker_Threads() {
     add(RAD.GetDataPackage[0]);
     add(RAD.Positioning[0]);
     add(RAD.Level2Proc[0]);
+    add(BRTWin.DispBRT);
     plat::ThreadRegistry::TerminateAndJoin(threads, kThreadJoinMs);
+    BRTWin.DispBRT = nullptr;
+    // A measurement still running keeps nothing in a temporary file: the next launch finds its
+    // samples in dated data files.
+    acquisition::Store_Temporary_Files();
     if (AcqThreadsStarted) {
         RAD.GetDataPackage[1] = nullptr;
         RAD.Positioning[1] = nullptr;

@@ -31,6 +31,8 @@ inline void ResetMeasurement() {
     RAD.New_File_Flags = 0;
     RAD.New_Meas_Flags = 0;
     RAD.Sample_Contents = {0, 0};
+    for (TGetDataPackage* t : RAD.GetDataPackage)
+        if (t) t->Handed_Contents = 0;
     RAD.Package_Busy = {0, 0};
     RAD.Slave_Connected = 0;
     RAD.Slave_Command = 0;
@@ -66,6 +68,9 @@ class AcquisitionTest : public linktest::OpenLink {
     }
 
     sim::Instrument& Inst() { return sim->Inst(); }
+    // The contents word of the last sample the slot's package thread handed to level 2.
+    static std::int32_t Handed(int ms = 0) { return RAD.GetDataPackage[ms]->Handed_Contents.load(); }
+    static void Forget_Handed(int ms = 0) { RAD.GetDataPackage[ms]->Handed_Contents = 0; }
 
     // The instrument hands out a new sample for every data-package request.
     static void FastSamples(sim::RadiometerSim& s) {

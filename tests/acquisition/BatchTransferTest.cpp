@@ -360,7 +360,7 @@ TEST_F(BatchTransferTest, OperatorSendsABatchAndRunsItFromTheMainWindow) {
     EXPECT_EQ(Form1->BatchName.Caption(), "DAY.MBF");
     EXPECT_EQ(Form1->Reps.Caption(), "1 / 4");
     EXPECT_EQ(Form1->CurMDF.Caption(), "A.MDF");
-    EXPECT_EQ(RAD.Sample_Contents[0], 0x0020);
+    EXPECT_EQ(Handed(), 0x0020);
 
     // Halt: the radiometer reports the halted state, and only "continue" and "end" are offered.
     ASSERT_TRUE(mainwindow::Answered(Form1->StopMeasurement, true));
@@ -439,9 +439,9 @@ TEST_F(BatchTransferTest, RadiometerReportsAndPacesTheDefinitionItWasSent) {
     for (int k = 1; k <= 2; ++k) {
         for (int second = 1; second <= 5; ++second) {
             clock->AdvanceSeconds(1);
-            RAD.Sample_Contents[0] = 0;
+            Forget_Handed();
             ASSERT_TRUE(Cycle());
-            EXPECT_EQ(RAD.Sample_Contents[0] != 0, second == 5) << k << " " << second;
+            EXPECT_EQ(Handed() != 0, second == 5) << k << " " << second;
         }
         EXPECT_EQ(RAD.Sample_Time[0], start + 5 * k);
     }

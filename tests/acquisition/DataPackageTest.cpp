@@ -104,9 +104,9 @@ TEST_F(DataPackageTest, EachContentKindIsStoredWhereItBelongs) {
         SCOPED_TRACE(k.name);
         Inst().Meas.Contents = k.mask;
         Inst().Meas.SampleIndex = 0;
-        RAD.Sample_Contents[0] = 0;
+        Forget_Handed();
         ASSERT_TRUE(Cycle());
-        EXPECT_EQ(RAD.Sample_Contents[0], k.mask);
+        EXPECT_EQ(Handed(), k.mask);
         k.check();
     }
 }
@@ -125,7 +125,7 @@ TEST_F(DataPackageTest, SatelliteTrackingBlockAndTheTrackingPanel) {
     ASSERT_TRUE(Cycle());
     EXPECT_EQ(RAD.TRK_Satellite, 12);
     EXPECT_FLOAT_EQ(RAD.TRK_Elevation, 45.67f);
-    EXPECT_EQ(RAD.Sample_Contents[0], 0x0010);
+    EXPECT_EQ(Handed(), 0x0010);
     EXPECT_NE(std::find(Form1->Products.Items().begin(), Form1->Products.Items().end(), "TRK"),
               Form1->Products.Items().end());
 }
@@ -273,12 +273,12 @@ TEST_F(DataPackageTest, CountsBeyondTheirTablesAndShortRepliesAreFailedExchanges
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Inst().Meas.Scripted = {c.payload};
-        RAD.Sample_Contents[0] = 0;
+        Forget_Handed();
         ASSERT_TRUE(Cycle());
         EXPECT_TRUE(PumpUntil([] { return !ErrorWindowRoutine().empty(); }));
         EXPECT_EQ(ErrorWindowRoutine(), "get_complete_MASTER_data_package()");
         c.unchanged();
-        EXPECT_EQ(RAD.Sample_Contents[0], 0);  // level 2 was not woken
+        EXPECT_EQ(Handed(), 0);  // level 2 was not woken
         // The reconnect countdown has run out before the next package.
         CommunicationError->Timer1.SetEnabled(false);
         RAD.Com_Error_Countdown = 0;

@@ -72,7 +72,7 @@ TEST_F(MeasurementTest, RunsFromStartThroughHaltAndContinueToTheEnd) {
         clock->AdvanceSeconds(1);
         ASSERT_TRUE(Cycle());
         ExpectSample(k);
-        EXPECT_EQ(RAD.Sample_Contents[0], 0x1020);
+        EXPECT_EQ(Handed(), 0x1020);
     }
     EXPECT_EQ(RAD.Operation_Mode[0], 1);
     EXPECT_EQ(RAD.Meas_Duration, -1);
@@ -86,10 +86,10 @@ TEST_F(MeasurementTest, RunsFromStartThroughHaltAndContinueToTheEnd) {
 
     // Halt: the radiometer reports the halted state and no sample.
     ASSERT_TRUE(Run(11));
-    RAD.Sample_Contents[0] = 0;
+    Forget_Handed();
     ASSERT_TRUE(Cycle());
     EXPECT_EQ(RAD.Operation_Mode[0], 3);
-    EXPECT_EQ(RAD.Sample_Contents[0], 0);  // level 2 was not woken
+    EXPECT_EQ(Handed(), 0);  // level 2 was not woken
     EXPECT_FLOAT_EQ(RAD.BRT_Sample[0][0], 250.2f);
 
     // Continue: samples go on where they stopped, the next one a second later.
@@ -232,7 +232,7 @@ TEST_F(MeasurementTest, ShortPackageIsAFailedExchangeThatWritesNothing) {
     EXPECT_TRUE(PumpUntil([] { return !ErrorWindowRoutine().empty(); }));
     EXPECT_EQ(ErrorWindowRoutine(), "get_complete_MASTER_data_package()");
     for (int c = 0; c < 14; ++c) EXPECT_FLOAT_EQ(RAD.BRT_Sample[0][c], 250.0f + static_cast<float>(c)) << c;
-    EXPECT_EQ(RAD.Sample_Contents[0], 0x0020);
+    EXPECT_EQ(Handed(), 0x0020);
 }
 
 TEST_F(MeasurementTest, TimeOutEndsTheCycleWithTheErrorWindowAndTheNextCycleWorks) {
@@ -282,7 +282,7 @@ TEST_F(MeasurementTest, JoiningAMeasurementTheRadiometerRunsAsksForItsStatusFirs
     ASSERT_TRUE(Form1->ContinueMeasurement.Execute());
     ASSERT_TRUE(PumpUntil([this] { return Inst().Received("K2").size() == 1; }));
     clock->AdvanceSeconds(1);
-    ASSERT_TRUE(PumpUntil([] { return RAD.Sample_Contents[0] == 0x0020; }));
+    ASSERT_TRUE(PumpUntil([] { return Handed() == 0x0020; }));
     Form1->SkipEndQuery = 1;
     ASSERT_TRUE(Form1->EndMeasurement.Execute());
     EXPECT_FALSE(Form1->MeasurementTimer.Enabled());

@@ -19,9 +19,9 @@ class SamplePaceTest : public AcquisitionTest {
     }
     // One package cycle; whether it handed a sample to level 2.
     bool Sample_Polled() {
-        RAD.Sample_Contents[0] = 0;
+        Forget_Handed();
         EXPECT_TRUE(Cycle());
-        return RAD.Sample_Contents[0] != 0;
+        return Handed() != 0;
     }
     // The measurement started from the main window, with its status block taken.
     void Start() {
