@@ -281,12 +281,18 @@ class Radiometer {
     std::array<std::int32_t, 2> Azi_Drive_Timeout{}, Gain_Cal_Running{}, Noise_Cal_Running{}, SkyTip_State{},
         BL_Scan_Running{};
     std::atomic<std::uint8_t> Termination_Code{0};  // 123: the radiometer ended the measurement
-    std::int32_t New_Meas_Flags = 0, New_File_Flags = 0;
+    // Request words of the live products (display restart, new file period): all bits set by a
+    // package that marks them; each product takes its own bit.
+    std::atomic<std::int32_t> New_Meas_Flags{0}, New_File_Flags{0};
     std::uint8_t Level2_Reset_Request = 0;
     std::int32_t Meas_Duration = 0, Meas_Stop_Time = 0;
     std::string Meas_File_Stamp;
     float BLB_Sample[2][2500]{};
     float BRT_Sample[2][100]{};  // n temperatures, then the sample's angle word bit for bit
+    // The averaged brightness temperatures (n values, then the angle word of the last sample of
+    // the interval) and spectrum that the level-2 thread delivers to BRTWin.
+    float Avg_TB[100]{};
+    float Avg_Spectrum[255]{};
     std::array<std::int32_t, 2> LV0_Time{};
     float Detector_Voltage[2][20]{};
     std::array<float, 2> LV0_Elevation{}, LV0_Azimuth{}, LV0_Ambient_Temp{};

@@ -2,14 +2,271 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numeric>
+#include <span>
+#include <vector>
 
+#include "export/THiddenVT9K.h"
+#include "filemgmt/TContFileGeneration.h"
+#include "files/Files.h"
+#include "files/RadiometricFiles.h"
+#include "files/TemporaryFiles.h"
 #include "link/Radiometer.h"
 #include "live/ChartFrame.h"
+#include "live/TDispBRT.h"
+#include "platform/Thread.h"
 #include "shell/TForm1.h"
 
 BRTWindow BRTWin;
 
+namespace {
+template <class T>
+std::unique_ptr<T[]> Zeroed(std::size_t count) {
+    return std::make_unique<T[]>(count);  // value-initialised: zero-filled
+}
+}  // namespace
+
+// All rings, staging and current-sample arrays are allocated once, here: a sample allocates
+// nothing.
+BRTWindow::BRTWindow()
+    : TimeTmp(Zeroed<std::int32_t>(brt::Batch)),
+      FlagTmp(Zeroed<std::uint8_t>(brt::Batch)),
+      TBTmp(Zeroed<float>(static_cast<std::size_t>(brt::Value_Rows) * brt::Batch)),
+      SpcTmp(Zeroed<float>(static_cast<std::size_t>(brt::Spectrum_Rows) * brt::Batch)),
+      TargetTempTmp(Zeroed<float>(brt::Batch)),
+      TimeHist(Zeroed<std::int32_t>(brt::History_Size)),
+      FlagHist(Zeroed<std::uint8_t>(brt::History_Size)),
+      TBHist(Zeroed<float>(static_cast<std::size_t>(brt::Value_Rows) * brt::History_Size)),
+      SpcHist(
+          Zeroed<float>(static_cast<std::size_t>(brt::Spectrum_History_Rows) * brt::Spectrum_History_Size)),
+      CS_Time(Zeroed<std::int32_t>(brt::CS_Capacity)),
+      CS_Flags(Zeroed<std::uint8_t>(brt::CS_Capacity)),
+      CS_TB(Zeroed<float>(static_cast<std::size_t>(brt::CS_Rows) * brt::CS_Capacity)),
+      ShiftSum(Zeroed<float>(brt::CS_Rows)),
+      ShiftHist(Zeroed<float>(static_cast<std::size_t>(brt::CS_Rows) * brt::Shift_Capacity)) {
+    PanelMax.fill(50.0f);
+}
+
+BRTWindow::~BRTWindow() = default;
+
+void BRTWindow::reset_file_counters() {
+    ShiftPos = 0;
+    ShiftWarmUp = 1;
+    std::fill_n(ShiftSum.get(), brt::CS_Rows, 0.0f);
+    CS_Count = 0;
+    CS_Next_Time = 0;
+}
+
+void BRTWindow::shifting_average(const float* input, float* output, int count) {
+    // Lengths outside 1 .. 600 (the settings not applied yet) average over one sample.
+    const int length = std::clamp(ShiftLength, 1, brt::Shift_Capacity);
+    const int n = std::clamp(count, 0, brt::CS_Rows);
+    if (ShiftPos >= length) {
+        ShiftPos = 0;
+        ShiftWarmUp = 0;
+    }
+    for (int c = 0; c < n; ++c) {
+        float& sum = ShiftSum[static_cast<std::size_t>(c)];
+        float& slot =
+            ShiftHist[static_cast<std::size_t>(c) * brt::Shift_Capacity + static_cast<std::size_t>(ShiftPos)];
+        sum += input[c];
+        if (ShiftWarmUp) {
+            slot = input[c];
+            output[c] = sum / static_cast<float>(ShiftPos + 1);
+        } else {
+            sum -= slot;
+            slot = input[c];
+            output[c] = sum / static_cast<float>(length);
+        }
+    }
+    ++ShiftPos;
+}
+
+int BRTWindow::Spectrum_Count() {
+    const int m = RAD.SPC_Channel_Count;
+    return RAD.Spectrum_Active && m > 0 && m <= brt::Max_Spectrum ? m : 0;
+}
+
+float BRTWindow::Angle_Elevation(float code) {
+    const float azimuth = std::fabs(std::trunc(code * 0.01f) * 0.1f);
+    float elevation = code >= 0.0f ? code - azimuth * 1000.0f : code + azimuth * 1000.0f;
+    if (std::fabs(azimuth - 180.0f) < 0.001f) elevation = 180.0f - elevation;
+    return elevation;
+}
+
+void BRTWindow::Begin_File_Period() {
+    BRTFileName = File_Base;
+    // A replay keeps the names of the replayed files; a measurement's periods are dated by the
+    // sample that opens them, so that no period takes the name of an earlier one.
+    if (!(Form1 && Form1->AutoViewerActive)) {
+        int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+        TForm1::Sec2001_to_DateTime(SampleTime, year, month, day, hour, minute, second);
+        char suffix[40];
+        std::snprintf(suffix, sizeof suffix, "_%02d%02d%02d_%02d%02d%02d", year - 2000, month, day, hour,
+                      minute, second);
+        BRTFileName += suffix;
+    }
+    const std::string dir = Form1 ? Form1->DataDir : std::string();
+    FileStore.FinalNames[TMP_BRT] = dir + BRTFileName + ".BRT";
+    FileStore.FinalNames[TMP_SPC] = dir + BRTFileName + ".SPC";
+    FileSamples = TmpCount = SpcTmpCount = -1;
+    File_Name_Set = 1;
+}
+
+void BRTWindow::Append_Staged() {
+    const int n = RAD.BRT_Channel_Count;
+    if (TmpCount >= 0 && n >= 1 && n <= brt::Max_Channels) {
+        const std::size_t rows = brt::Batch;
+        const std::span<const float> values(TBTmp.get(), static_cast<std::size_t>(brt::Value_Rows) * rows);
+        const std::span<const std::int32_t> times(TimeTmp.get(), rows);
+        if (FileStore.Links.AllanRunActive && FileStore.Links.AllanRunActive()) {
+            ALN_Samples aln{n, times, values, std::span<const float>(TargetTempTmp.get(), rows), brt::Batch};
+            FileStore.store_ALN_temporary(TmpCount, aln);
+        }
+        BRT_Samples samples{RAD.Time_Reference,
+                            n,
+                            std::span<const float>(RAD.BRT_Frequencies, static_cast<std::size_t>(n)),
+                            times,
+                            std::span<const std::uint8_t>(FlagTmp.get(), rows),
+                            values,
+                            brt::Batch};
+        FileStore.store_BRT_temporary(&TmpCount, samples);
+    }
+    const int m = Spectrum_Count();
+    if (SpcTmpCount >= 0 && m > 0) {
+        const std::size_t rows = brt::Batch;
+        BRT_Samples spectrum{
+            RAD.Time_Reference,
+            m,
+            std::span<const float>(RAD.SPC_Frequencies, static_cast<std::size_t>(m)),
+            std::span<const std::int32_t>(TimeTmp.get(), rows),
+            std::span<const std::uint8_t>(FlagTmp.get(), rows),
+            std::span<const float>(SpcTmp.get(), static_cast<std::size_t>(brt::Spectrum_Rows) * rows),
+            brt::Batch};
+        FileStore.store_SPC_temporary(&SpcTmpCount, spectrum);
+    }
+    // Whatever the writers refused is not kept for the next batch: its slots are reused.
+    TmpCount = SpcTmpCount = -1;
+}
+
+void BRTWindow::Close_File_Period() {
+    plat::Lock lock(Period_Lock);
+    File_Name_Set = 0;
+    if (FileSamples < 0) return;
+    FileSamples = -1;
+    const bool spectrum = Spectrum_Count() > 0;
+    Append_Staged();
+    FileStore.Rename_TMP_Files(TMP_BRT);
+    if (spectrum) FileStore.Rename_TMP_Files(TMP_SPC);
+}
+
+void BRTWindow::Current_Sample_Interval(std::int32_t sample_time) {
+    const std::int32_t interval = std::clamp(CS_Interval_Used, 1, 24 * 60) * 60;
+    if (CS_Next_Time == 0) CS_Next_Time = (sample_time / interval + 1) * interval;
+    if (sample_time < CS_Next_Time) return;
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    TForm1::Sec2001_to_DateTime(CS_Next_Time - interval / 2, year, month, day, hour, minute, second);
+    char name[40];
+    if (FileStore.MetSwissFormat)
+        std::snprintf(name, sizeof name, "CS%02d%02d%02d%02d%02d.BRT", year - 2000, month, day, hour, minute);
+    else
+        std::snprintf(name, sizeof name, "CS_%02d%02d%02d_%02d%02d%02d.BRT", year - 2000, month, day, hour,
+                      minute, second);
+    CS_write(name);
+    while (CS_Next_Time <= sample_time) CS_Next_Time += interval;
+}
+
+namespace {
+
+// Offers a finished current-sample file to the conversion queue until a slot takes it; a queue
+// that stays busy for the whole budget loses this one job, not the thread.
+void Queue_Conversion(const std::string& file, std::uint8_t kind) {
+    if (!HiddenVT9K) return;
+    for (int attempt = 0; attempt < 500; ++attempt) {
+        std::uint8_t flags = 0;
+        HiddenVT9K->Queue_File_Job(file, kind, flags);
+        if (flags == 0) return;
+        plat::Sleep(10);
+    }
+}
+
+void Put_I32(std::vector<std::uint8_t>& b, std::int32_t v) {
+    const auto* p = reinterpret_cast<const std::uint8_t*>(&v);
+    b.insert(b.end(), p, p + 4);
+}
+
+void Put_F32(std::vector<std::uint8_t>& b, float v) {
+    const auto* p = reinterpret_cast<const std::uint8_t*>(&v);
+    b.insert(b.end(), p, p + 4);
+}
+
+}  // namespace
+
+void BRTWindow::CS_write(const std::string& fileName) {
+    const std::string context = "BRTWindow --> BRTWindow::CS_write";
+    if (CS_Count <= 0 || !Form1) return;
+    const int m = Spectrum_Count();
+    const bool spectral = SpectralMode && m > 0;
+    const int n = spectral ? m : RAD.BRT_Channel_Count;
+    if (n < 1 || n >= brt::CS_Rows) return;
+    const float* frequencies = spectral ? RAD.SPC_Frequencies : RAD.BRT_Frequencies;
+    const bool overwrite = ContFileGeneration && ContFileGeneration->FileOverwrite;
+    const bool oneSample = ContFileGeneration && ContFileGeneration->OneSamplePerFile;
+    const std::string target = Form1->CSDir + (overwrite ? std::string("CS.BRT") : fileName);
+    const std::string temporary = Form1->TempDir + "CS.BRT.TMP";
+
+    const int handle = FileStore.safe_open(context, temporary, "w+b");
+    if (handle < 0) return;  // the samples stay for the next interval
+
+    const std::size_t count = static_cast<std::size_t>(CS_Count);
+    std::vector<std::uint8_t> b;
+    b.reserve(16 + 12 * static_cast<std::size_t>(n) + count * (9 + 4 * static_cast<std::size_t>(n)));
+    Put_I32(b, spectral ? 666667 : 666666);
+    Put_I32(b, oneSample ? 1 : CS_Count);
+    Put_I32(b, RAD.Time_Reference);
+    Put_I32(b, n);
+    for (int c = 0; c < n; ++c) Put_F32(b, frequencies[c]);
+    for (bool minimum : {true, false}) {
+        for (int c = 0; c < n; ++c) {
+            float extreme = minimum ? 100000.0f : 0.0f;
+            const float* row = CS_TB.get() + static_cast<std::size_t>(c) * brt::CS_Capacity;
+            for (std::size_t i = 0; i < count; ++i)
+                extreme = minimum ? std::min(extreme, row[i]) : std::max(extreme, row[i]);
+            Put_F32(b, extreme);
+        }
+    }
+    for (std::size_t i = oneSample ? count - 1 : 0; i < count; ++i) {
+        Put_I32(b, CS_Time[i]);
+        b.push_back(CS_Flags[i]);
+        for (int c = 0; c <= n; ++c) Put_F32(b, CS_TB[static_cast<std::size_t>(c) * brt::CS_Capacity + i]);
+    }
+    FileStore.safe_write(context, b.data(), 1, b.size(), handle);
+    FileStore.safe_flush(context, handle);
+    FileStore.safe_close(handle);
+    FileStore.safe_move(temporary, target, context, 0);
+    ++CS_Files_Written;
+    if (ContFileGeneration) {
+        if (ContFileGeneration->GenASCII) Queue_Conversion(target, 2);
+        if (ContFileGeneration->GenBUFR) Queue_Conversion(target, 8);
+        if (ContFileGeneration->GenNetCDF) Queue_Conversion(target, 4);
+    }
+    CS_Count = 0;
+}
+
+void BRTWindow::Start_Display() {
+    if (DispBRT) return;
+    auto* thread = new TDispBRT();
+    thread->SetFreeOnTerminate(true);
+    DispBRT = thread;
+    thread->Start();
+}
+
+void BRTWindow::Stop_Display(std::uint32_t timeout_ms) {
+    if (!DispBRT) return;
+    plat::ThreadRegistry::TerminateAndJoin({DispBRT}, timeout_ms);
+    DispBRT = nullptr;
+}
 void BRTWindow::sort_unique_frequencies(const float* frequencies, std::int32_t* order, std::int32_t* count) {
     const int n = std::max(0, *count);
     std::iota(order, order + n, 0);

@@ -1,0 +1,67 @@
+#include "live/LiveDisplayScheme.h"
+
+#include "shell/TForm1.h"
+
+namespace live {
+
+void Post_Request(std::uint8_t& flags, std::uint8_t bit, plat::Event& wake) {
+    std::atomic_ref<std::uint8_t>(flags).fetch_or(bit);
+    wake.Set();
+}
+
+bool Take_Request(std::uint8_t& flags, std::uint8_t bit) {
+    return (std::atomic_ref<std::uint8_t>(flags).fetch_and(static_cast<std::uint8_t>(~bit)) & bit) != 0;
+}
+
+bool Wait_For_Gate(plat::Event& gate, const std::function<bool()>& stop,
+                   std::atomic<std::int32_t>* slow_waits) {
+    bool counted = false;
+    for (;;) {
+        if (gate.Wait(Wait_Slice_Ms) == plat::WaitResult::Signaled) return true;
+        if (stop && stop()) return false;
+        if (slow_waits && !counted) {
+            ++*slow_waits;
+            counted = true;
+        }
+    }
+}
+
+Live_Display_Thread::Live_Display_Thread(const std::string& name, std::uint8_t& flags, plat::Event& wake,
+                                         plat::Event& gate, int mirror_index)
+    : flags_(flags), wake_(wake), gate_(gate), mirror_(mirror_index) {
+    SetName(name);
+}
+
+void Live_Display_Thread::WakeForTerminate() {
+    wake_.Set();
+}
+
+void Live_Display_Thread::Set_Mirror(std::uint8_t value) {
+    if (Form1 && mirror_ >= 0 && static_cast<std::size_t>(mirror_) < Form1->SyncEventState.size())
+        std::atomic_ref<std::uint8_t>(Form1->SyncEventState[static_cast<std::size_t>(mirror_)]).store(value);
+}
+
+void Live_Display_Thread::Run_New_Sample() {
+    gate_.Reset();
+    Set_Mirror(0);
+    New_Sample();
+    ++Steps_Run;
+    gate_.Set();
+    Set_Mirror(1);
+}
+
+void Live_Display_Thread::Execute() {
+    while (!Terminated()) {
+        if (wake_.Wait(Wait_Slice_Ms) != plat::WaitResult::Signaled) continue;
+        if (Terminated()) break;
+        Read_Geometry();
+        if (Take_Request(flags_, 0x02)) Run_New_Sample();
+        if (Take_Request(flags_, 0x01)) Redraw_Panel();
+        if (Take_Request(flags_, 0x08)) Redraw_Charts();
+        if (Take_Request(flags_, 0x04)) Relayout();
+    }
+    // A sample handed over just before the end is still stored: its producer saw the gate open.
+    if (Take_Request(flags_, 0x02)) Run_New_Sample();
+}
+
+}  // namespace live

@@ -1,0 +1,141 @@
+#include "live/TDispBRT.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <span>
+
+#include "filemgmt/TContFileGeneration.h"
+#include "files/Files.h"
+#include "files/RadiometricFiles.h"
+#include "files/TemporaryFiles.h"
+#include "link/Radiometer.h"
+#include "live/HKDWindow.h"
+
+namespace {
+
+// Index of BRTWin's idle gate among the main window's gate mirrors.
+constexpr int Gate_Mirror = 1;
+
+}  // namespace
+
+TDispBRT::TDispBRT()
+    : Live_Display_Thread("Display_BRT_Samples_Thread", BRTWin.DispFlags, BRTWin.hStartDispBRT,
+                          BRTWin.hSyncDispBRT, Gate_Mirror) {}
+
+bool TDispBRT::Sample_Valid(std::int32_t time, std::int8_t rain, float* values, int channels) {
+    if (time < 200000000 || time > 2000000000) return false;
+    if (rain < 0 || rain > 1) return false;
+    for (int c = 0; c < channels; ++c) {
+        if (!(values[c] <= 10000.0f)) return false;  // also a value that is not a number
+        if (values[c] < 0.0f) values[c] = 0.0f;
+    }
+    return true;
+}
+
+void TDispBRT::New_Sample() {
+    const std::uint8_t requests = std::atomic_ref<std::uint8_t>(BRTWin.Sample_Requests).exchange(0);
+    {
+        plat::Lock lock(BRTWin.Period_Lock);
+        Store_Sample(requests);
+    }
+    Synchronize([this, requests] { Show_Sample(requests); });
+    if (BRTWin.SampleValid) Draw_Sample();
+}
+
+void TDispBRT::Store_Sample(std::uint8_t requests) {
+    BRTWindow& w = BRTWin;
+    const int n = RAD.BRT_Channel_Count;
+    const int m = w.Spectrum_Count();
+    w.SampleValid = 0;
+
+    if (requests & BRTWindow::Take_New_File) {
+        w.Close_File_Period();
+        w.Begin_File_Period();
+    }
+    if (requests & BRTWindow::Take_Restart) {
+        w.HistCount = -1;
+        w.SampleCount = 0;
+    }
+    if (w.TmpCount >= brt::Batch - 1) w.Append_Staged();
+
+    if (n < 1 || n > brt::Max_Channels) {
+        ++w.Samples_Rejected;
+        return;
+    }
+    if (!Sample_Valid(w.SampleTime, w.RainFlag, RAD.Avg_TB, n)) {
+        ++w.Samples_Rejected;
+        return;
+    }
+    w.SampleValid = 1;
+    if (w.FileSamples < 0 && !w.File_Name_Set) w.Begin_File_Period();
+
+    const int t = ++w.TmpCount;
+    ++w.FileSamples;
+    ++w.HistCount;
+    const std::size_t k = static_cast<std::size_t>(w.HistCount % brt::History_Size);
+    const std::size_t ts = static_cast<std::size_t>(t);
+    w.TimeTmp[ts] = w.SampleTime;
+    w.TimeHist[k] = w.SampleTime;
+    w.TargetTempTmp[ts] = HKDWin.HK_Target1_Temp;
+    for (int c = 0; c <= n; ++c) {
+        const float v = RAD.Avg_TB[c];
+        w.TB[static_cast<std::size_t>(c)] = v;
+        w.TBTmp[static_cast<std::size_t>(c) * brt::Batch + ts] = v;
+        w.TBHist[static_cast<std::size_t>(c) * brt::History_Size + k] = v;
+    }
+    if (m > 0) {
+        const std::size_t s = static_cast<std::size_t>(++w.SpcTmpCount);
+        const std::size_t ks = static_cast<std::size_t>(w.HistCount % brt::Spectrum_History_Size);
+        for (int j = 0; j < m; ++j) {
+            const float v = RAD.Avg_Spectrum[j];
+            w.Spc[static_cast<std::size_t>(j)] = v;
+            w.SpcTmp[static_cast<std::size_t>(j) * brt::Batch + s] = v;
+            if (j < brt::Spectrum_History_Rows)
+                w.SpcHist[static_cast<std::size_t>(j) * brt::Spectrum_History_Size + ks] = v;
+        }
+        w.Spc[static_cast<std::size_t>(m)] = w.TB[static_cast<std::size_t>(n)];
+        w.SpcTmp[static_cast<std::size_t>(m) * brt::Batch + s] = w.TB[static_cast<std::size_t>(n)];
+    }
+    w.FlagTmp[ts] = static_cast<std::uint8_t>(w.RainFlag);
+    w.FlagHist[k] = static_cast<std::uint8_t>(w.RainFlag);
+    w.Elevation = BRTWindow::Angle_Elevation(w.TB[static_cast<std::size_t>(n)]);
+    w.SampleCount = std::min(w.HistCount + 1, brt::History_Size);
+    ++w.Samples_Stored;
+    Accumulate_Current_Sample(n);
+}
+
+void TDispBRT::Accumulate_Current_Sample(int n) {
+    BRTWindow& w = BRTWin;
+    if (!ContFileGeneration || !ContFileGeneration->CSEnabled || !w.CSEnabled) return;
+    const int m = w.Spectrum_Count();
+    const bool spectral = w.SpectralMode && m > 0;
+    const int rows = spectral ? m : n;
+    const float* values = spectral ? w.Spc.data() : w.TB.data();
+    std::array<float, brt::CS_Rows> average{};
+    w.shifting_average(values, average.data(), rows);
+    if (w.CS_Count >= brt::CS_Capacity) {
+        ++w.CS_Dropped;
+    } else {
+        const std::size_t i = static_cast<std::size_t>(w.CS_Count);
+        for (int c = 0; c < rows; ++c)
+            w.CS_TB[static_cast<std::size_t>(c) * brt::CS_Capacity + i] =
+                average[static_cast<std::size_t>(c)];
+        // The angle code is not averaged: the sample's own.
+        w.CS_TB[static_cast<std::size_t>(rows) * brt::CS_Capacity + i] = w.TB[static_cast<std::size_t>(n)];
+        w.CS_Time[i] = w.SampleTime;
+        w.CS_Flags[i] = static_cast<std::uint8_t>(w.RainFlag);
+        ++w.CS_Count;
+    }
+    w.Current_Sample_Interval(w.SampleTime);
+}
+
+void TDispBRT::Show_Sample(std::uint8_t) {
+    BRTWindow& w = BRTWin;
+    if (!w.SampleValid) return;
+    // Each elevation is listed once, in the order of its first sample.
+    const float e = w.Elevation;
+    const auto end = w.Angles.begin() + w.AngleCount;
+    const bool listed = std::any_of(w.Angles.begin(), end, [e](float a) { return std::fabs(a - e) < 0.01f; });
+    if (!listed && w.AngleCount < brt::Max_Angles) w.Angles[static_cast<std::size_t>(w.AngleCount++)] = e;
+}

@@ -1,0 +1,50 @@
+// The display thread of BRTWin ("Display_BRT_Samples_Thread"): for every new sample it stores the
+// record in the staging of the growing BRT, SPC and ALN files, keeps the history, accumulates the
+// current-sample file CS.BRT, shows the sample's panels and draws it. The drawing steps
+// (Read_Geometry, Draw_Sample, Redraw_Panel, Redraw_Charts) live with the panel drawing in
+// TDispBRTDrawing.cpp.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "live/BRTWindow.h"
+#include "live/LiveDisplayScheme.h"
+
+class TDispBRT : public live::Live_Display_Thread {
+  public:
+    TDispBRT();
+
+    // Geometry of the panels copied from the main window's controls, so that drawing on this
+    // thread never reads a control.
+    std::uint8_t NDOnly = 0;
+    std::array<std::uint8_t, 30> Rescale{};
+    std::int32_t ChartHeight = 0, ChartWidth = 0;
+    std::array<std::int32_t, 30> PanelLeft{}, PanelTop{};
+    std::int32_t RFWidth = 0, RFHeight = 0;
+    std::int32_t Channel = 0;
+    std::int32_t AngleIndex = 0;
+    std::array<std::int32_t, 30> X0{}, Y0{}, X1{}, Y1{};
+    float SelectedAngle = 0;
+    std::array<float, 30> AngleCode{}, Value{};
+
+    // The plausibility test of the current sample: time within 200,000,000 .. 2,000,000,000 s,
+    // rain flag 0 or 1, no channel above 10,000 K; negative channel values become 0.
+    static bool Sample_Valid(std::int32_t time, std::int8_t rain, float* values, int channels);
+
+  protected:
+    void New_Sample() override;
+    void Read_Geometry() override;
+    void Redraw_Panel() override;
+    void Redraw_Charts() override;
+    void Relayout() override;
+
+  private:
+    // Stores the sample (file period, staging, history, current sample); runs on this thread.
+    void Store_Sample(std::uint8_t requests);
+    // Synchronised into the main thread: sample panel colour, angle list.
+    void Show_Sample(std::uint8_t requests);
+    // Draws the new sample into the panels (the drawing of the "BTs" page).
+    void Draw_Sample();
+    void Accumulate_Current_Sample(int channels);
+};
