@@ -1,4 +1,4 @@
-// Shared pieces of the "BTs" page drawing: the main thread's panel routines (BRTPanels.cpp) and
+// Shared helpers of the "BTs" page drawing: the main thread's panel routines (BRTPanels.cpp) and
 // the display thread's steps (TDispBRTDrawing.cpp) read BRTWin's history and the page through
 // these.
 #pragma once
