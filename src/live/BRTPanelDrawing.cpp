@@ -17,6 +17,13 @@ constexpr std::array<float, 15> kValueSteps{0.01f, 0.02f, 0.05f, 0.1f, 0.2f, 0.5
 constexpr std::array<std::int32_t, 17> kTimeSteps{1,   2,    5,    10,   20,   30,    60,    120,  300,
                                                   600, 1200, 1800, 3600, 7200, 18000, 36000, 86400};
 
+// A pixel coordinate computed in floating point, kept far inside the integer range so that a
+// sample far outside the window still converts safely (it is clipped when drawn).
+int To_Pixel(double v) {
+    if (std::isnan(v)) return 0;
+    return static_cast<int>(std::clamp(v, -1.0e6, 1.0e6));
+}
+
 void Fill(plat::Canvas& c, plat::Color colour, const plat::Rect& r) {
     c.Brush.Color = colour;
     c.Brush.Style = plat::BrushStyle::Solid;
@@ -152,19 +159,19 @@ void Clear_Plot_Area(plat::Canvas& c, int width, int chartHeight, bool frameAll)
 int Panel_X(std::int32_t t, std::int32_t winStart, std::int32_t winEnd, int width) {
     const double span = static_cast<double>(winEnd) - winStart;
     if (span <= 0) return AxisWidth;
-    return static_cast<int>((static_cast<double>(t) - winStart) * (width - AxisWidth) / span + AxisWidth);
+    return To_Pixel((static_cast<double>(t) - winStart) * (width - AxisWidth) / span + AxisWidth);
 }
 
 int Strip_X(std::int32_t t, std::int32_t winStart, std::int32_t winEnd, int width) {
     const double span = static_cast<double>(winEnd) - winStart;
     if (span <= 0) return 0;
-    return static_cast<int>((static_cast<double>(t) - winStart) * width / span);
+    return To_Pixel((static_cast<double>(t) - winStart) * width / span);
 }
 
 int Panel_Y(float v, float min, float max, int chartHeight) {
     const double span = static_cast<double>(max) - min;
     if (span == 0) return chartHeight;
-    return static_cast<int>(chartHeight - (static_cast<double>(v) - min) * chartHeight / span);
+    return To_Pixel(chartHeight - (static_cast<double>(v) - min) * chartHeight / span);
 }
 
 float Angle_Code_Azimuth(float code) {
