@@ -286,14 +286,6 @@ void BRTWindow::sort_unique_frequencies(const float* frequencies, std::int32_t* 
     *count = kept;
 }
 
-void BRTWindow::layout_panels(int) {
-    if (!Form1) return;
-    TForm1& f = *Form1;
-    Place_Channel_Panels(f.TiSeGB, ScaleX, ScaleY, RAD.BRT_Channel_Count, f.BRTChannelHidden, f.BRTChannelPB,
-                         f.BRTChannelCursor, f.BRTRFPB, f.BRTRFHidden, f.UpBut, f.DownBut);
-    f.Create_BRT_Bitmaps();
-}
-
 void BRTWindow::draw_spectra() {
     if (!Form1) return;
     for (plat::Image* i : {&Form1->TBWin1Hidden, &Form1->TBWin2Hidden, &Form1->TBWin3Hidden}) Clear_Chart(*i);

@@ -16,6 +16,12 @@
 #include "platform/Sync.h"
 
 class TDispBRT;
+namespace plat {
+class Image;
+class Label;
+class PaintBox;
+class Panel;
+}  // namespace plat
 
 // Table sizes of the object; every count that indexes them is checked against them.
 namespace brt {
@@ -164,10 +170,30 @@ class BRTWindow : public Latest_Sample_Stamp, public File_Period_Markers, public
     void Start_Display();
     void Stop_Display(std::uint32_t timeout_ms);
 
-    // Places, sizes and shows the channel panels inside TiSeGB, column by column (at most seven a
-    // column) for the channel count of the connected receivers, places the rain-flag strip and
-    // the paging buttons below them, and re-creates the panels' drawing surfaces.
-    void layout_panels(int flag);
+    // ---- Channel panels of the "BTs" page (BRTPanels.cpp), bound by layout_panels: panel k of
+    //      the form (A1 = 0 .. D7 = 27), except that the last channel takes the bottom panel of
+    //      its column (ChartSlot gives the panel, and so its off-screen surface 26 + ChartSlot).
+    std::int32_t PanelColumns = 0;  // columns holding channels (1 .. 4)
+    std::array<plat::PaintBox*, brt::Max_Channels> PB{};
+    std::array<plat::Image*, brt::Max_Channels> Hidden{};
+    std::array<plat::Label*, brt::Max_Channels> Cur{};
+    std::array<plat::Panel*, brt::Max_Channels> Val{};
+    std::array<std::int32_t, brt::Max_Channels> ChartSlot{};
+
+    // Lays out the "BTs" page for the channel count of the connected receivers (up to four
+    // columns of seven panels, the rain-flag strip under the first column, the paging buttons),
+    // binds the panels, clears the charts (reset 1 also restores the start ranges and window),
+    // resets the angle filter and re-creates the panels' drawing surfaces.
+    void layout_panels(int reset);
+    // Main thread: clears every channel's chart and draws its value axis; with reset, the window
+    // becomes 0 .. the chosen span and every range 0 .. 50 first.
+    void clear_charts(std::uint8_t reset);
+    // Main thread: the time axis under the bottom panel of each column in use; an invalid span
+    // (not above 0 or above 100,000 s) becomes the window 0 .. 1,000 s.
+    void draw_time_axis(std::int32_t start, std::int32_t end);
+    // Main thread: a panel's value axis and channel label; a range of 10 K or less is widened
+    // (20 K with one channel) and kept as the panel's range.
+    void draw_value_axis(float min, float max, int panel);
     // Draws the three spectrum windows that have channels.
     void draw_spectra();
 

@@ -1,15 +1,313 @@
 // The drawing steps of the brightness-temperature display thread: the panel geometry, the new
 // sample's segments and the full redraws of the "BTs" page. They draw from BRTWin's history
-// (TimeHist, FlagHist, TBHist up to HistCount) and its window WinStart .. WinEnd.
+// (TimeHist, FlagHist, TBHist up to HistCount) and its window WinStart .. WinEnd. Full redraws
+// are rendered here, on the thread, into the panels' off-screen surfaces; everything touching a
+// control or a hidden image runs in calls synchronised into the main thread.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "live/BRTPanelDrawing.h"
+#include "live/BRTPanelLayout.h"
+#include "live/BRTPanels.h"
 #include "live/TDispBRT.h"
+#include "platform/MainThread.h"
+#include "shell/TForm1.h"
+#include "shell/TextFormat.h"
 
-void TDispBRT::Read_Geometry() {}
+namespace {
 
-void TDispBRT::Draw_Sample() {}
+using namespace brt_drawing;
+using namespace brt_panels;
 
-void TDispBRT::Redraw_Panel() {}
+constexpr int kRainFlagSlot = ChannelSurfaces::FirstBRT + BRT_Panel_Layout::Panels;
 
-void TDispBRT::Redraw_Charts() {}
+Sample_Filter Filter_Of(const TDispBRT& d) {
+    return {d.AngleIndex != 0, d.SelectedAngle, d.NDOnly != 0};
+}
+
+// The panel's value range over samples a to b: the data extent of the samples that count (a
+// selected elevation within 0.01°, the noise-diode rule within 0.001° of -90°), 0 to 30 when none
+// does, and at least 10 wide; the value axis then applies its own minimum span.
+void Auto_Range(const TDispBRT& d, int c, std::int32_t a, std::int32_t b) {
+    BRTWindow& w = BRTWin;
+    float min = 10000, max = -10000;
+    bool found = false;
+    for (std::int32_t i = a; i <= b; ++i) {
+        const float v = History_Value(w, c, i);
+        if (d.AngleIndex != 0) {
+            const float elevation = Angle_Code_Elevation(History_Angle_Code(w, i), true);
+            if (std::fabs(elevation - d.SelectedAngle) > 0.01f) continue;
+            if (std::fabs(elevation + 90) <= 0.001f &&
+                (d.NDOnly ? v <= NoiseDiodeLevel : v > NoiseDiodeLevel))
+                continue;
+        }
+        min = std::min(min, v);
+        max = std::max(max, v);
+        found = true;
+    }
+    if (!found) {
+        min = 0;
+        max = 30;
+    } else if (std::fabs(max - min) < 10) {
+        min = std::max(0.0f, (min + max) / 2 - 5);
+        max = min + 10;
+    }
+    w.PanelMin[static_cast<std::size_t>(c)] = min;
+    w.PanelMax[static_cast<std::size_t>(c)] = max;
+}
+
+// Copies a finished off-screen picture into a hidden image, waiting for its lock.
+void Copy_Into(plat::Image& hidden, const plat::Bitmap& surface, const plat::Rect& area) {
+    plat::Canvas& canvas = hidden.Canvas();
+    Wait_For_Lock(canvas);
+    canvas.CopyFrom(area.Left, area.Top, surface.Image(), area);
+    canvas.Unlock();
+}
+
+// ---- Main-thread sub-steps (run inside synchronised calls)
+
+void Read_Options(TDispBRT& d) {
+    TForm1& f = *Form1;
+    d.AngleIndex = f.AngCB.ItemIndex();
+    if (d.AngleIndex > 0) d.SelectedAngle = std::strtof(f.AngCB.Text().c_str(), nullptr);
+    d.NDOnly = f.ND.Checked() ? 1 : 0;
+}
+
+void Init_Panel(const TDispBRT& d, int c) {
+    TForm1& f = *Form1;
+    BRTWindow& w = BRTWin;
+    const auto i = static_cast<std::size_t>(c);
+    if (w.Hidden[i]) {
+        plat::Canvas& canvas = w.Hidden[i]->Canvas();
+        if (canvas.TryLock()) {
+            Clear_Plot_Area(canvas, d.ChartWidth, d.ChartHeight, false);
+            canvas.Unlock();
+        }
+    }
+    if (c == 0) {
+        plat::Canvas& strip = f.BRTRFHidden.Canvas();
+        if (strip.TryLock()) {
+            strip.Brush.Color = NoSampleColour;
+            strip.FillRect({0, 0, f.BRTRFPB.Width(), f.BRTRFPB.Height()});
+            strip.Unlock();
+        }
+        w.draw_time_axis(w.WinStart, w.WinEnd);
+    }
+    w.draw_value_axis(w.PanelMin[i], w.PanelMax[i], c);
+}
+
+void Draw_Segment(const TDispBRT& d, int c) {
+    BRTWindow& w = BRTWin;
+    const auto i = static_cast<std::size_t>(c);
+    if (!w.Hidden[i] || !Filter_Of(d).Passes(d.AngleCode[i], d.Value[i])) return;
+    plat::Canvas& canvas = w.Hidden[i]->Canvas();
+    if (!canvas.TryLock()) return;  // a busy chart skips this segment; its next redraw restores it
+    canvas.SetClipRect({AxisWidth + 1, 1, d.ChartWidth - 1, d.ChartHeight - 1});
+    canvas.Pen.Color = CurveColour;
+    canvas.Pen.Width = 1;
+    canvas.MoveTo(d.X0[i], d.Y0[i]);
+    canvas.LineTo(d.X1[i], d.Y1[i]);
+    canvas.ClearClip();
+    canvas.Unlock();
+    if (w.PB[i]) w.PB[i]->Repaint();
+}
+
+void Draw_RF_Segment(const TDispBRT& d) {
+    BRTWindow& w = BRTWin;
+    if (w.HistCount <= 0) return;
+    TForm1& f = *Form1;
+    const bool rain = (w.FlagHist[static_cast<std::size_t>(History_Slot(w.HistCount - 1))] & 1) != 0;
+    plat::Canvas& canvas = f.BRTRFHidden.Canvas();
+    if (!canvas.TryLock()) return;
+    canvas.Brush.Color = rain ? RainColour : DryColour;
+    canvas.FillRect({d.X0[0] - AxisWidth, 0, d.X1[0] - AxisWidth, f.BRTRFPB.Height()});
+    canvas.Unlock();
+    f.BRTRFPB.Repaint();
+}
+
+void Show_Values() {
+    TForm1& f = *Form1;
+    BRTWindow& w = BRTWin;
+    const int n = Channels();
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    TForm1::Sec2001_to_DateTime(w.TimeHist[static_cast<std::size_t>(History_Slot(w.HistCount))], year, month,
+                                day, hour, minute, second);
+    f.Time.SetCaption(Sprintf("%02d-%02d-%d  %02d:%02d:%02d", day, month, year, hour, minute, second));
+    f.Samp.SetCaption(Sprintf("%d", w.FileSamples + 1));
+    const float code = w.TB[static_cast<std::size_t>(n)];
+    f.Elev.SetCaption(Sprintf(" %5.1f°", static_cast<double>(Angle_Code_Elevation(code, false))));
+    f.Azi.SetCaption(Sprintf(" %5.1f°", static_cast<double>(Angle_Code_Azimuth(code))));
+    for (int c = 0; c < n; ++c)
+        if (plat::Panel* value = w.Val[static_cast<std::size_t>(c)])
+            value->SetCaption(Sprintf("%6.2f", static_cast<double>(Current_Value(w, c))));
+    w.draw_spectra();
+    if (w.HistCount == 0)
+        for (plat::Edit* e :
+             {&f.LowLimit1, &f.LowLimit2, &f.LowLimit3, &f.HighLimit1, &f.HighLimit2, &f.HighLimit3})
+            e->SetEnabled(true);
+}
+
+// ---- Thread-side renderings
+
+// Redraws the whole rain-flag strip of the window off screen and copies it in.
+void Redraw_RF_Strip(const TDispBRT& d) {
+    BRTWindow& w = BRTWin;
+    if (!Form1) return;
+    const std::int32_t newest = w.HistCount;
+    if (newest <= 0) return;
+    const plat::BitmapPtr surface = Form1->ChannelBitmaps.Get(kRainFlagSlot);
+    if (!surface || surface->Image().Empty()) return;
+    plat::Canvas& canvas = surface->Canvas();
+    canvas.Brush.Color = NoSampleColour;
+    canvas.FillRect({0, 0, d.RFWidth, d.RFHeight});
+    for (std::int32_t k = Oldest_In_Window(w, newest) + 1; k <= newest; ++k) {
+        const auto before = static_cast<std::size_t>(History_Slot(k - 1));
+        const int x0 = Strip_X(w.TimeHist[before], w.WinStart, w.WinEnd, d.RFWidth);
+        const int x1 =
+            Strip_X(w.TimeHist[static_cast<std::size_t>(History_Slot(k))], w.WinStart, w.WinEnd, d.RFWidth);
+        canvas.Brush.Color = (w.FlagHist[before] & 1) != 0 ? RainColour : DryColour;
+        canvas.FillRect({x0, 0, x1, d.RFHeight});
+    }
+    plat::MainThread::Send([surface] {
+        TForm1& f = *Form1;
+        Copy_Into(f.BRTRFHidden, *surface, {0, 0, surface->Width(), surface->Height()});
+        f.BRTRFPB.Repaint();
+    });
+}
+
+}  // namespace
+
+void TDispBRT::Read_Geometry() {
+    Synchronize([this] {
+        if (!Form1) return;
+        const TForm1& f = *Form1;
+        const BRTWindow& w = BRTWin;
+        for (int k = 0; k < Channels(); ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            if (!w.PB[i]) continue;
+            PanelLeft[i] = w.PB[i]->Left();
+            PanelTop[i] = w.PB[i]->Top();
+        }
+        ChartWidth = f.BRTChannelPB[0]->Width();
+        ChartHeight = Chart_Height(f);
+        RFWidth = f.BRTRFPB.Width();
+        RFHeight = f.BRTRFPB.Height();
+    });
+}
+
+void TDispBRT::Draw_Sample() {
+    BRTWindow& w = BRTWin;
+    if (!Form1 || w.HistCount < 0) return;
+    Synchronize([this] { Read_Options(*this); });
+    const int n = Channels();
+    const std::int32_t span = w.WinEnd - w.WinStart;
+    const bool advance = w.SampleTime >= w.WinEnd;
+    if (advance) {
+        w.WinEnd = w.SampleTime + span / 10;
+        w.WinStart = w.WinEnd - span;
+    }
+    const std::int32_t now = w.TimeHist[static_cast<std::size_t>(History_Slot(w.HistCount))];
+    for (int c = 0; c < n; ++c) {
+        const auto i = static_cast<std::size_t>(c);
+        const float v = Current_Value(w, c);
+        Rescale[i] = (v >= w.PanelMax[i] || v <= w.PanelMin[i]) ? 1 : 0;
+        if (w.HistCount == 0) {
+            w.PanelMin[i] = std::max(0.0f, v - 5);
+            w.PanelMax[i] = w.PanelMin[i] + 5;
+            w.WinStart = w.TimeHist[0];
+            w.WinEnd = w.WinStart + span;
+            Synchronize([this, c] { Init_Panel(*this, c); });
+        } else if (!Rescale[i] && !advance) {
+            const std::int32_t before = w.HistCount - 1;
+            const auto slot = static_cast<std::size_t>(History_Slot(before));
+            X0[i] = Panel_X(w.TimeHist[slot], w.WinStart, w.WinEnd, ChartWidth);
+            Y0[i] = Panel_Y(History_Value(w, c, before), w.PanelMin[i], w.PanelMax[i], ChartHeight);
+            X1[i] = Panel_X(now, w.WinStart, w.WinEnd, ChartWidth);
+            Y1[i] = Panel_Y(v, w.PanelMin[i], w.PanelMax[i], ChartHeight);
+            AngleCode[i] = w.TB[static_cast<std::size_t>(n)];
+            Value[i] = v;
+        }
+    }
+    if (w.HistCount == 0) Redraw_RF_Strip(*this);
+    if (advance) {
+        for (int c = 0; c < n; ++c) {
+            Channel = c;
+            Redraw_Panel();
+        }
+        Synchronize([&w] { w.draw_time_axis(w.WinStart, w.WinEnd); });
+        Redraw_RF_Strip(*this);
+    } else {
+        for (int c = 0; c < n; ++c) {
+            if (Rescale[static_cast<std::size_t>(c)]) {
+                Channel = c;
+                Redraw_Panel();
+                Redraw_RF_Strip(*this);
+            } else {
+                Synchronize([this, c] { Draw_Segment(*this, c); });
+            }
+        }
+        Synchronize([this] { Draw_RF_Segment(*this); });
+    }
+    Synchronize([] { Show_Values(); });
+}
+
+// The full redraw of the panel in Channel from the history of the window: its value range from
+// the samples shown, its curve rendered off screen (a filtered-out sample leaves no gap: the
+// line runs on to the next one drawn), then copied into the hidden image with its value axis.
+void TDispBRT::Redraw_Panel() {
+    BRTWindow& w = BRTWin;
+    const int c = Channel;
+    if (!Form1 || c < 0 || c >= brt::Max_Channels) return;
+    const std::int32_t newest = w.HistCount;
+    if (newest <= 0) return;
+    const auto i = static_cast<std::size_t>(c);
+    const plat::BitmapPtr surface = Form1->ChannelBitmaps.Get(ChannelSurfaces::FirstBRT + w.ChartSlot[i]);
+    if (!surface || surface->Image().Empty()) return;
+    const std::int32_t first = Oldest_In_Window(w, newest);
+    if (newest - first + 1 <= 1) return;  // fewer than two samples: the picture stays
+    Auto_Range(*this, c, first, newest);
+    const float min = w.PanelMin[i], max = w.PanelMax[i];
+    const int W = ChartWidth, H = ChartHeight;
+
+    plat::Canvas& canvas = surface->Canvas();
+    canvas.Brush.Color = plat::colors::White;
+    canvas.FillRect({AxisWidth, 0, W, H});
+    canvas.Pen.Color = CurveColour;
+    canvas.Pen.Width = 1;
+    const Sample_Filter filter = Filter_Of(*this);
+    bool started = false;
+    for (std::int32_t k = first; k <= newest; ++k) {
+        const float v = History_Value(w, c, k);
+        if (!filter.Passes(History_Angle_Code(w, k), v)) continue;
+        const int x = Panel_X(w.TimeHist[static_cast<std::size_t>(History_Slot(k))], w.WinStart, w.WinEnd, W);
+        const int y = Panel_Y(v, min, max, H);
+        if (started) {
+            canvas.LineTo(x, y);
+        } else {
+            canvas.MoveTo(x, y);
+            started = true;
+        }
+    }
+    Synchronize([&w, surface, c, W, H] {
+        const auto p = static_cast<std::size_t>(c);
+        if (!w.Hidden[p]) return;
+        Copy_Into(*w.Hidden[p], *surface, {AxisWidth + 1, 1, W - 1, H - 1});
+        w.draw_value_axis(w.PanelMin[p], w.PanelMax[p], c);
+    });
+}
+
+void TDispBRT::Redraw_Charts() {
+    BRTWindow& w = BRTWin;
+    if (!Form1 || w.HistCount < 0) return;
+    Synchronize([this] { Read_Options(*this); });
+    for (int c = 0; c < Channels(); ++c) {
+        Channel = c;
+        Redraw_Panel();
+    }
+    Redraw_RF_Strip(*this);
+    Synchronize([&w] { w.draw_time_axis(w.WinStart, w.WinEnd); });
+}
 
 void TDispBRT::Relayout() {
     if (BRTWin.HistCount < 0) return;

@@ -2,6 +2,9 @@
 
 #include <initializer_list>
 
+#include "shell/MonitorPainting.h"
+#include "viewers/Profiles24.h"
+
 namespace {
 
 // The design's place of a control that the layout rules leave where it is.
@@ -17,14 +20,7 @@ std::string MainWindowPanels::Panel_Name(int index) {
 
 void MainWindowPanels::Show_Hidden(plat::PaintBox& pb, plat::Image& hidden) {
     hidden.Hide();
-    pb.OnPaint = [&pb, &hidden] {
-        const plat::BitmapPtr picture = hidden.Picture();
-        plat::Canvas& c = pb.Canvas();
-        c.Brush.Color = plat::colors::White;
-        c.FillRect({0, 0, pb.Width(), pb.Height()});
-        if (picture && !picture->Image().Empty())
-            c.CopyFrom(0, 0, picture->Image(), {0, 0, picture->Width(), picture->Height()});
-    };
+    pb.OnPaint = [&pb, &hidden] { Paint_From_Hidden(pb, hidden); };
 }
 
 MainWindowPanels::MainWindowPanels(plat::Form* form)
@@ -79,8 +75,14 @@ MainWindowPanels::MainWindowPanels(plat::Form* form)
       RichTBW2(&TB2GB),
       RichTBW3(&TB3GB),
       TiSeCurPar(&TiSeGB),
+      Time(&TiSeCurPar),
+      Samp(&TiSeCurPar),
+      Elev(&TiSeCurPar),
+      Azi(&TiSeCurPar),
+      ND(&TiSeCurPar, "ND"),
       BRTRFHidden(&TiSeGB),
       BRTRFPB(&TiSeGB),
+      TiSeRFLB(&TiSeGB, "RF:"),
       IRRGB(&TiSeGB, "Infrared Radiometer"),
       BLScaGB(&TiSeGB, "Boundary Layer Scan"),
       BLBMonHidden(&BLScaGB),
@@ -316,6 +318,12 @@ MainWindowPanels::MainWindowPanels(plat::Form* form)
     TiSeCurPar.SetCaption("");
     ATNTiSeCurPar.SetCaption("");
     Design(TiSeCurPar, 6, 474, 897, 34);
+    for (plat::Panel* p : {&Time, &Samp, &Elev, &Azi}) p->SetCaption("");
+    Design(Time, 330, 8, 140, 18);
+    Design(Samp, 476, 8, 60, 18);
+    Design(Elev, 542, 8, 60, 18);
+    Design(Azi, 608, 8, 60, 18);
+    Design(ND, 676, 8, 44, 18);
     Design(ATNTiSeCurPar, 6, 474, 897, 39);
     Design(BLFreqList, 8, 40, 66, 22);
     IRTRFLB.SetLeft(104);
@@ -333,6 +341,18 @@ MainWindowPanels::MainWindowPanels(plat::Form* form)
         ATNChannelHidden[i]->SetName("AHidden" + n);
         ATNChannelPB[i]->SetName("APB" + n);
         ATNChannelCursor[i]->SetName("ACur" + n);
+        BRTChannelValue[i] = std::make_unique<plat::Panel>(&TiSeGB);
+        BRTChannelValue[i]->SetName(n);
+        BRTChannelValue[i]->SetCaption("");
+        BRTChannelValue[i]->Hide();
+        if (i % 7 != 0) {
+            BRTRowSeparator[i] = std::make_unique<plat::Shape>(&TiSeGB);
+            BRTRowSeparator[i]->SetName("S" + n);
+            BRTRowSeparator[i]->SetPenColor(plat::colors::Gray);
+            BRTRowSeparator[i]->SetBrushColor(plat::colors::Gray);
+            Design(*BRTRowSeparator[i], 2, 0, 0, 1);
+            BRTRowSeparator[i]->Hide();
+        }
         Show_Hidden(*BRTChannelPB[i], *BRTChannelHidden[i]);
         Show_Hidden(*ATNChannelPB[i], *ATNChannelHidden[i]);
         // The channel-panel layouts show the panels of the channels in use.
@@ -417,7 +437,6 @@ MainWindowPanels::MainWindowPanels(plat::Form* form)
         {&SENSMonPBC, &SENSMonHiddenC},
         {&WSMonPB, &WSMonHidden},
         {&WDMonPB, &WDMonHidden},
-        {&AHPB, &AHHidden},
         {&TPPB, &TPHidden},
         {&LPRPB, &LPRHidden},
         {&HLegend, &HiddenHLegend},
@@ -459,5 +478,10 @@ MainWindowPanels::MainWindowPanels(plat::Form* form)
         {&DigFlagsPB, &DigFlagsHidden},
         {&QualityPB, &QualityHidden}};
     for (const auto& [pb, hidden] : charts) Show_Hidden(*pb, *hidden);
+    // The humidity panel shows one of two back buffers, chosen by the humidity mode at each paint.
+    AHHidden.Hide();
+    AHPB.OnPaint = [this] {
+        Paint_From_Hidden(AHPB, Humidity_Back_Buffer(Profiles24Win.HumidityMode, AHHidden, RHHidden));
+    };
     for (plat::Image* i : {&RHHidden, &SkewHidden2, &SkewHidden3, &SkewHidden4, &SkewHidden5}) i->Hide();
 }

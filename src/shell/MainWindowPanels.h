@@ -65,11 +65,19 @@ class MainWindowPanels {
     plat::PaintBox TBWin1PB, TBWin2PB, TBWin3PB;
     plat::Memo RichTBW1, RichTBW2, RichTBW3;
     plat::Panel TiSeCurPar;
+    // In the cursor bar: time, number, elevation and azimuth of the newest sample, and the
+    // noise-diode filter of the charts.
+    plat::Panel Time, Samp, Elev, Azi;
+    plat::CheckBox ND;
     std::array<std::unique_ptr<plat::Image>, ChannelPanels> BRTChannelHidden;  // HiddenA1 ..
     std::array<std::unique_ptr<plat::PaintBox>, ChannelPanels> BRTChannelPB;   // PBA1 ..
     std::array<std::unique_ptr<plat::Label>, ChannelPanels> BRTChannelCursor;  // CurA1 ..
+    std::array<std::unique_ptr<plat::Panel>, ChannelPanels> BRTChannelValue;   // A1 .. (newest value)
+    // The line above each panel of rows 2 to 7 (SA2 .. SD7); none above the first row.
+    std::array<std::unique_ptr<plat::Shape>, ChannelPanels> BRTRowSeparator;
     plat::Image BRTRFHidden;
     plat::PaintBox BRTRFPB;
+    plat::Label TiSeRFLB;
     plat::GroupBox IRRGB, BLScaGB;
     plat::Image BLBMonHidden;
     plat::PaintBox BLBMonPB;

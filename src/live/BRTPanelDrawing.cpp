@@ -1,0 +1,198 @@
+#include "live/BRTPanelDrawing.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+#include "shell/TForm1.h"
+#include "shell/TextFormat.h"
+
+namespace brt_drawing {
+
+namespace {
+
+constexpr std::array<float, 15> kValueSteps{0.01f, 0.02f, 0.05f, 0.1f, 0.2f, 0.5f, 1,  2,
+                                            5,     10,    20,    50,   100,  200,  500};
+constexpr std::array<std::int32_t, 17> kTimeSteps{1,   2,    5,    10,   20,   30,    60,    120,  300,
+                                                  600, 1200, 1800, 3600, 7200, 18000, 36000, 86400};
+
+// A pixel coordinate computed in floating point, kept far inside the integer range so that a
+// sample far outside the window still converts safely (it is clipped when drawn).
+int To_Pixel(double v) {
+    if (std::isnan(v)) return 0;
+    return static_cast<int>(std::clamp(v, -1.0e6, 1.0e6));
+}
+
+void Fill(plat::Canvas& c, plat::Color colour, const plat::Rect& r) {
+    c.Brush.Color = colour;
+    c.Brush.Style = plat::BrushStyle::Solid;
+    c.FillRect(r);
+}
+
+void Frame(plat::Canvas& c, const plat::Rect& r) {
+    c.Brush.Color = plat::colors::Black;
+    c.FrameRect(r);
+}
+
+void Line(plat::Canvas& c, int x0, int y0, int x1, int y1) {
+    c.Pen.Color = plat::colors::Black;
+    c.Pen.Width = 1;
+    c.Pen.Style = plat::PenStyle::Solid;
+    c.Pen.Mode = plat::PenMode::Copy;
+    c.MoveTo(x0, y0);
+    c.LineTo(x1, y1);
+}
+
+// Text on the axis colour, its cell's top-left corner at (x, y).
+void Axis_Text(plat::Canvas& c, int x, int y, const std::string& text) {
+    c.Brush.Color = AxisColour;
+    c.Font.Color = plat::colors::Black;
+    c.TextOut(x, y, text);
+}
+
+}  // namespace
+
+Value_Range Widen_Value_Range(float min, float max, int channels) {
+    Value_Range r{min, max, false};
+    if (std::fabs(max - min) > 10) return r;
+    const float half = channels > 1 ? 5.0f : 10.0f;
+    r.Min = (min + max) / 2 - half;
+    if (r.Min <= 0) r.Min = 0;
+    r.Max = r.Min + 2 * half;
+    r.Changed = true;
+    return r;
+}
+
+float Value_Tick_Step(float span) {
+    for (float step : kValueSteps)
+        if (step >= span / 4) return step;
+    return kValueSteps.back();
+}
+
+float First_Value_Tick(float min, float step) {
+    if (min == 0) return 0;
+    const float below = std::trunc(min / step) * step;
+    return min - below <= 0.01f * step ? below : below + step;
+}
+
+std::string Value_Tick_Label(float tick) {
+    if (tick < 10) return Sprintf("%5.3f", static_cast<double>(tick));
+    if (tick < 100) return Sprintf("%5.2f", static_cast<double>(tick));
+    return Sprintf("%5.1f", static_cast<double>(tick));
+}
+
+std::int32_t Time_Tick_Step(std::int32_t span, std::int32_t divisor) {
+    const std::int32_t wanted = std::max<std::int32_t>(1, span / divisor);
+    for (std::int32_t step : kTimeSteps)
+        if (step >= wanted) return step;
+    return kTimeSteps.back();
+}
+
+std::int32_t First_Time_Tick(std::int32_t start, std::int32_t step) {
+    if (start == 0 || start % step == 0) return start;
+    // The next multiple above the start (toward zero division, so a negative start works too).
+    const std::int32_t below = start / step * step;
+    return below > start ? below : below + step;
+}
+
+void Draw_Value_Axis(plat::Canvas& c, const Value_Axis& a) {
+    const float span = a.Max - a.Min;
+    const int H = a.ChartHeight;
+    Fill(c, AxisColour, {0, 0, AxisWidth, a.Height == H ? a.Height : a.Height - AxisCornerHeight});
+    c.Font = a.TickFont;
+    if (span > 0) {
+        const float step = Value_Tick_Step(span);
+        const float first = First_Value_Tick(a.Min, step);
+        for (int i = 0;; ++i) {
+            const float tick = first + static_cast<float>(i) * step;
+            if (tick > a.Max + 0.001f * step) break;
+            const int y =
+                static_cast<int>(static_cast<float>(H) - (tick - a.Min) * static_cast<float>(H) / span - 1);
+            Line(c, 49, y, 44, y);
+            const std::string label = Value_Tick_Label(tick);
+            Axis_Text(c, 44 - c.TextWidth(label), y - 6, label);
+        }
+    }
+    // The channel's frequency written upwards along the axis, with its unit when it fits.
+    c.Font = a.LabelFont;
+    std::string label = Sprintf("%5.2f [K]", static_cast<double>(a.Frequency));
+    if (c.TextWidth(label) >= H) label = Sprintf("%5.2f", static_cast<double>(a.Frequency));
+    const int width = c.TextWidth(label);
+    c.Font.Escapement = 900;
+    Axis_Text(c, 0, (H + width) / 2, label);
+    c.Font = a.TickFont;
+    Frame(c, {0, 0, a.Width, a.Height});
+}
+
+void Draw_Time_Axis(plat::Canvas& c, const Time_Axis& a) {
+    const std::int32_t span = a.End - a.Start;
+    const int y = a.Height - TimeAxisHeight;
+    Fill(c, AxisColour, {AxisWidth, y, a.Width, a.Height});
+    Fill(c, AxisColour, {0, a.Height - AxisCornerHeight, AxisWidth, a.Height});
+    c.Font = a.Font;
+    Axis_Text(c, AxisWidth + (a.Width - AxisWidth - c.TextWidth(a.Title)) / 2, a.Height - 14, a.Title);
+    Line(c, AxisWidth, y, a.Width, y);
+    if (span > 0) {
+        const std::int32_t step = Time_Tick_Step(span, 5);
+        for (std::int64_t tick = First_Time_Tick(a.Start, step); tick <= a.End; tick += step) {
+            const int x = Panel_X(static_cast<std::int32_t>(tick), a.Start, a.End, a.Width);
+            Line(c, x, y, x, y + 5);
+            int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+            TForm1::Sec2001_to_DateTime(static_cast<std::int32_t>(tick), year, month, day, hour, minute,
+                                        second);
+            const std::string label = Sprintf("%02d:%02d:%02d", hour, minute, second);
+            Axis_Text(c, x - c.TextWidth(label) / 2, y + 5, label);
+        }
+    }
+    Frame(c, {0, 0, a.Width, a.Height});
+}
+
+void Clear_Plot_Area(plat::Canvas& c, int width, int chartHeight, bool frameAll) {
+    const plat::Rect plot{AxisWidth, 0, width, chartHeight};
+    const plat::Rect all{0, 0, c.Width(), c.Height()};
+    Fill(c, plat::colors::White, plot);
+    Frame(c, plot);
+    if (frameAll) Frame(c, all);
+}
+
+int Panel_X(std::int32_t t, std::int32_t winStart, std::int32_t winEnd, int width) {
+    const double span = static_cast<double>(winEnd) - winStart;
+    if (span <= 0) return AxisWidth;
+    return To_Pixel((static_cast<double>(t) - winStart) * (width - AxisWidth) / span + AxisWidth);
+}
+
+int Strip_X(std::int32_t t, std::int32_t winStart, std::int32_t winEnd, int width) {
+    const double span = static_cast<double>(winEnd) - winStart;
+    if (span <= 0) return 0;
+    return To_Pixel((static_cast<double>(t) - winStart) * width / span);
+}
+
+int Panel_Y(float v, float min, float max, int chartHeight) {
+    const double span = static_cast<double>(max) - min;
+    if (span == 0) return chartHeight;
+    return To_Pixel(chartHeight - (static_cast<double>(v) - min) * chartHeight / span);
+}
+
+float Angle_Code_Azimuth(float code) {
+    const float a = std::trunc(code * 0.01f);
+    return std::fabs(a * 0.1f);
+}
+
+float Angle_Code_Elevation(float code, bool mirror) {
+    const float azimuth = Angle_Code_Azimuth(code);
+    float elevation = code >= 0 ? code - azimuth * 1000 : code + azimuth * 1000;
+    if (mirror && std::fabs(azimuth - 180) < 0.001f) elevation = 180 - elevation;
+    return elevation;
+}
+
+bool Sample_Filter::Passes(float angleCode, float value) const {
+    if (!AngleSelected) return true;
+    const float elevation = Angle_Code_Elevation(angleCode, true);
+    if (std::fabs(elevation - SelectedAngle) > 0.5f) return false;
+    if (std::fabs(elevation + 90) <= 0.5f)
+        return NoiseDiodeOnly ? value > NoiseDiodeLevel : value <= NoiseDiodeLevel;
+    return true;
+}
+
+}  // namespace brt_drawing

@@ -1,0 +1,200 @@
+// The "BTs" page of BRTWin on the main thread: laying out the channel panels, clearing their
+// charts, and drawing their value and time axes into the hidden images under the canvas lock.
+#include "live/BRTPanels.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "link/Radiometer.h"
+#include "live/BRTPanelDrawing.h"
+#include "live/BRTPanelLayout.h"
+#include "live/BRTWindow.h"
+#include "shell/TForm1.h"
+
+namespace brt_panels {
+
+int Channels() {
+    return std::clamp(RAD.BRT_Channel_Count, 0, brt::Max_Channels);
+}
+
+int History_Slot(std::int32_t i) {
+    return static_cast<int>(i % brt::History_Size);
+}
+
+int Chart_Height(const TForm1& f) {
+    return f.BRTChannelPB[0]->Height() - (Channels() == 1 ? 30 : 0);
+}
+
+float History_Value(const BRTWindow& w, int c, std::int32_t i) {
+    if (w.SpcPage <= 0) return w.TBHist[static_cast<std::size_t>(c) * brt::History_Size + History_Slot(i)];
+    const int j = (w.SpcPage - 1) * Channels() + c;
+    if (!w.SpcHist || j < 0 || j >= brt::Spectrum_History_Rows) return 0;
+    return w.SpcHist[static_cast<std::size_t>(j) * brt::Spectrum_History_Size +
+                     static_cast<std::size_t>(i % brt::Spectrum_History_Size)];
+}
+
+float Current_Value(const BRTWindow& w, int c) {
+    if (w.SpcPage <= 0) return w.TB[static_cast<std::size_t>(c)];
+    const int j = (w.SpcPage - 1) * Channels() + c;
+    return j >= 0 && j < brt::Max_Spectrum ? w.Spc[static_cast<std::size_t>(j)] : 0;
+}
+
+float History_Angle_Code(const BRTWindow& w, std::int32_t i) {
+    return w.TBHist[static_cast<std::size_t>(Channels()) * brt::History_Size + History_Slot(i)];
+}
+
+float Panel_Frequency(const BRTWindow& w, int c) {
+    if (w.SpcPage <= 0) return RAD.BRT_Frequencies[static_cast<std::size_t>(c)];
+    const int j = (w.SpcPage - 1) * Channels() + c;
+    return j >= 0 && j < 255 ? RAD.SPC_Frequencies[static_cast<std::size_t>(j)] : 0;
+}
+
+std::int32_t Oldest_In_Window(const BRTWindow& w, std::int32_t newest) {
+    const std::int32_t oldest = std::max<std::int32_t>(0, newest - (brt::History_Size - 1));
+    std::int32_t j = newest;
+    while (j > oldest && w.TimeHist[static_cast<std::size_t>(History_Slot(j))] > w.WinStart) --j;
+    return j;
+}
+
+void Wait_For_Lock(plat::Canvas& c) {
+    while (!c.TryLock()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+}  // namespace brt_panels
+
+namespace {
+
+using namespace brt_drawing;
+using namespace brt_panels;
+
+constexpr int kTextAll = 118;   // " All": the angle filter's first entry
+constexpr int kTextTime = 702;  // "Time": title of the time axis
+
+}  // namespace
+
+// ---- Layout
+
+void BRTWindow::layout_panels(int reset) {
+    if (!Form1) return;
+    TForm1& f = *Form1;
+    const BRT_Panel_Layout g = Compute_BRT_Panel_Layout(RAD.BRT_Channel_Count, ScaleX, ScaleY);
+    for (int k = 0; k < BRT_Panel_Layout::Panels; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        PB[i] = f.BRTChannelPB[i].get();
+        Hidden[i] = f.BRTChannelHidden[i].get();
+        Cur[i] = f.BRTChannelCursor[i].get();
+        Val[i] = f.BRTChannelValue[i].get();
+        ChartSlot[i] = k;
+    }
+    Apply_BRT_Panel_Layout(f, g);
+    if (g.Channels > 0) {
+        plat::Canvas& strip = f.BRTRFHidden.Canvas();
+        if (strip.TryLock()) {
+            strip.Brush.Color = NoSampleColour;
+            strip.FillRect({0, 0, f.BRTRFPB.Width(), f.BRTRFPB.Height()});
+            strip.Unlock();
+            f.BRTRFPB.Repaint();
+        }
+        // The last channel draws into the bottom panel of its column.
+        const int last = g.Channels - 1;
+        const auto b = static_cast<std::size_t>(g.ChannelPanel[static_cast<std::size_t>(last)]);
+        const auto l = static_cast<std::size_t>(last);
+        PB[l] = PB[b];
+        Hidden[l] = Hidden[b];
+        Cur[l] = Cur[b];
+        Val[l] = Val[b];
+        ChartSlot[l] = static_cast<std::int32_t>(b);
+        PanelColumns = g.PanelColumns;
+        clear_charts(static_cast<std::uint8_t>(reset));
+        draw_time_axis(WinStart, WinEnd);
+        f.AngCB.ClearItems();
+        f.AngCB.AddItem(f.TextTable[kTextAll]);
+        f.AngCB.SetItemIndex(0);
+        AngleCount = 0;
+    }
+    f.Create_BRT_Bitmaps();
+}
+
+// ---- Axes and clearing (main thread)
+
+void BRTWindow::clear_charts(std::uint8_t reset) {
+    if (!Form1) return;
+    const int n = Channels();
+    if (reset) {
+        WinStart = 0;
+        WinEnd = std::atoi(Form1->BRTCB.Text().c_str());
+        for (int c = 0; c < n; ++c) {
+            PanelMin[static_cast<std::size_t>(c)] = 0;
+            PanelMax[static_cast<std::size_t>(c)] = 50;
+        }
+    }
+    const int H = Chart_Height(*Form1);
+    for (int c = 0; c < n; ++c) {
+        const auto i = static_cast<std::size_t>(c);
+        if (!Hidden[i] || !PB[i]) continue;
+        plat::Canvas& canvas = Hidden[i]->Canvas();
+        if (!canvas.TryLock()) continue;
+        Clear_Plot_Area(canvas, PB[i]->Width(), H, true);
+        canvas.Unlock();
+    }
+    for (int c = 0; c < n; ++c) {
+        const auto i = static_cast<std::size_t>(c);
+        if (reset)
+            draw_value_axis(0, 50, c);
+        else
+            draw_value_axis(PanelMin[i], PanelMax[i], c);
+    }
+}
+
+void BRTWindow::draw_value_axis(float min, float max, int panel) {
+    if (!Form1 || panel < 0 || panel >= brt::Max_Channels) return;
+    const auto i = static_cast<std::size_t>(panel);
+    if (!Hidden[i] || !PB[i]) return;
+    const Value_Range range = Widen_Value_Range(min, max, Channels());
+    if (range.Changed) {
+        PanelMin[i] = range.Min;
+        PanelMax[i] = range.Max;
+    }
+    plat::Canvas& canvas = Hidden[i]->Canvas();
+    if (!canvas.TryLock()) return;
+    Value_Axis axis;
+    axis.Width = PB[i]->Width();
+    axis.Height = PB[i]->Height();
+    axis.ChartHeight = Chart_Height(*Form1);
+    axis.Min = range.Min;
+    axis.Max = range.Max;
+    axis.Frequency = Panel_Frequency(*this, panel);
+    axis.TickFont = PB[i]->GetFont();
+    axis.LabelFont = Form1->hFontNarrow;
+    axis.LabelFont.Escapement = 0;
+    Draw_Value_Axis(canvas, axis);
+    canvas.Unlock();
+    PB[i]->Repaint();
+}
+
+void BRTWindow::draw_time_axis(std::int32_t start, std::int32_t end) {
+    if (!Form1) return;
+    const std::int64_t span = std::int64_t{end} - start;
+    if (span <= 0 || span > 100000) {
+        WinStart = start = 0;
+        WinEnd = end = 1000;
+    }
+    for (int r = 1; r <= PanelColumns; ++r) {
+        const auto i = static_cast<std::size_t>(7 * r - 1);
+        if (!Hidden[i] || !PB[i]) continue;
+        plat::Canvas& canvas = Hidden[i]->Canvas();
+        if (!canvas.TryLock()) continue;
+        Time_Axis axis;
+        axis.Width = PB[i]->Width();
+        axis.Height = PB[i]->Height();
+        axis.Start = start;
+        axis.End = end;
+        axis.Title = Form1->TextTable[kTextTime];
+        axis.Font = PB[i]->GetFont();
+        Draw_Time_Axis(canvas, axis);
+        canvas.Unlock();
+        PB[i]->Repaint();
+    }
+}

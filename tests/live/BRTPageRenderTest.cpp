@@ -1,0 +1,177 @@
+// The "BTs" page drawn from a known short history, compared with a reference picture made
+// once from this test and looked at: value axes with their channel labels, the time axis under
+// the bottom panel of each column, one curve per channel and the rain-flag strip. The picture
+// is written next to the test's output as well ("BTsPage.png"), for looking at after a change.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "link/Radiometer.h"
+#include "live/BRTPanelDrawing.h"
+#include "live/BRTWindow.h"
+#include "live/TDispBRT.h"
+#include "platform/Files.h"
+#include "platform/Pictures.h"
+#include "shell/TForm1.h"
+#include "support/ProgramWindows.h"
+
+#ifndef ORLENTA_LIVE_TEST_DIR
+#error "the test needs the folder of its reference pictures"
+#endif
+
+namespace {
+
+using namespace brt_drawing;
+
+// The display thread's drawing steps, run here on the main thread (its synchronised calls then
+// run at once); the thread itself is never started.
+class Display_Steps : public TDispBRT {
+  public:
+    using TDispBRT::Read_Geometry;
+    using TDispBRT::Redraw_Charts;
+};
+
+constexpr int kChannels = 8;            // a full first column and one channel in the second
+constexpr int kSamples = 90;            // every 10 s from 12:00:00
+constexpr std::int32_t kStart = 43200;  // 2001-01-01 12:00:00
+constexpr std::int32_t kStep = 10;
+
+float Sample_Value(int channel, int i) {
+    // A slow rise with a bump in the middle; channels 20 K apart.
+    return 250.0f + 20.0f * static_cast<float>(channel) + static_cast<float>(i) * 0.2f +
+           (i >= 30 && i < 45 ? 6.0f : 0.0f);
+}
+
+bool Raining(int i) {
+    return i >= 50 && i < 70;
+}
+
+class BRTPageRender : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testsupport::EnsureProgramWindows();
+        saved = {Form1->MainWidth, Form1->MainHeight};
+        savedChannels = RAD.BRT_Channel_Count;
+        savedFrequencies.assign(RAD.BRT_Frequencies, RAD.BRT_Frequencies + kChannels);
+        Form1->Layout_Panels(1276, 956);
+        RAD.BRT_Channel_Count = kChannels;
+        const float frequencies[kChannels] = {22.24f, 23.04f, 23.84f, 25.44f, 26.24f, 27.84f, 31.40f, 51.26f};
+        std::copy(frequencies, frequencies + kChannels, RAD.BRT_Frequencies);
+        BRTWin.SpcPage = 0;
+        BRTWin.layout_panels(1);
+        for (int i = 0; i < kSamples; ++i) {
+            BRTWin.TimeHist[static_cast<std::size_t>(i)] = kStart + i * kStep;
+            BRTWin.FlagHist[static_cast<std::size_t>(i)] = Raining(i) ? 1 : 0;
+            for (int c = 0; c < kChannels; ++c)
+                BRTWin.TBHist[static_cast<std::size_t>(c) * brt::History_Size + static_cast<std::size_t>(i)] =
+                    Sample_Value(c, i);
+            BRTWin.TBHist[static_cast<std::size_t>(kChannels) * brt::History_Size +
+                          static_cast<std::size_t>(i)] = 90;  // zenith
+        }
+        BRTWin.HistCount = kSamples - 1;
+        BRTWin.WinStart = kStart;
+        BRTWin.WinEnd = kStart + 1000;
+    }
+    void TearDown() override {
+        BRTWin.HistCount = -1;
+        RAD.BRT_Channel_Count = savedChannels;
+        std::copy(savedFrequencies.begin(), savedFrequencies.end(), RAD.BRT_Frequencies);
+        Form1->Layout_Panels(saved[0], saved[1]);
+    }
+
+    // The charts of the page as they lie in their group box, on the form's grey.
+    static std::unique_ptr<plat::Bitmap> Page() {
+        TForm1& f = *Form1;
+        int right = f.BRTRFPB.Left() + f.BRTRFPB.Width();
+        for (const auto& pb : f.BRTChannelPB)
+            if (pb->Visible()) right = std::max(right, pb->Left() + pb->Width());
+        auto picture = std::make_unique<plat::Bitmap>(right + 4, f.BRTRFPB.Top() + f.BRTRFPB.Height() + 4);
+        plat::Bitmap& page = *picture;
+        page.Image().Fill(plat::colors::Silver);
+        for (int k = 0; k < 28; ++k) {
+            const plat::PaintBox& pb = *f.BRTChannelPB[static_cast<std::size_t>(k)];
+            if (!pb.Visible()) continue;
+            const plat::Image32& image = f.BRTChannelHidden[static_cast<std::size_t>(k)]->Picture()->Image();
+            page.Canvas().CopyFrom(pb.Left(), pb.Top(), image, {0, 0, image.Width(), image.Height()});
+        }
+        const plat::Image32& strip = f.BRTRFHidden.Picture()->Image();
+        page.Canvas().CopyFrom(f.BRTRFPB.Left(), f.BRTRFPB.Top(), strip,
+                               {0, 0, strip.Width(), strip.Height()});
+        return picture;
+    }
+
+    std::array<int, 2> saved{};
+    int savedChannels = 0;
+    std::vector<float> savedFrequencies;
+};
+
+TEST_F(BRTPageRender, TheBTsPageDrawnFromAShortHistoryMatchesItsReference) {
+    Display_Steps s;
+    s.Read_Geometry();
+    s.Redraw_Charts();
+    TForm1& f = *Form1;
+
+    // Structure, from the drawing rules themselves.
+    const int W = s.ChartWidth, H = s.ChartHeight;
+    for (int c = 0; c < kChannels; ++c) {
+        SCOPED_TRACE(c);
+        const plat::Image32& image = BRTWin.Hidden[static_cast<std::size_t>(c)]->Picture()->Image();
+        // Ranges are the data extent widened to the minimum span (each channel spans 17.8 K).
+        EXPECT_FLOAT_EQ(BRTWin.PanelMin[static_cast<std::size_t>(c)], Sample_Value(c, 0));
+        EXPECT_FLOAT_EQ(BRTWin.PanelMax[static_cast<std::size_t>(c)], Sample_Value(c, kSamples - 1));
+        int axisPixels = 0;  // the axis column between its tick marks
+        for (int yy = 0; yy < H; ++yy) axisPixels += image.Pixel(46, yy) == AxisColour ? 1 : 0;
+        EXPECT_GT(axisPixels, H / 2);
+        EXPECT_EQ(image.Pixel(0, 0), plat::colors::Black);      // the frame
+        EXPECT_EQ(image.Pixel(W - 5, 3), plat::colors::White);  // plot area above the curve
+        // The curve passes through the sample in the middle of the bump.
+        const int x = Panel_X(kStart + 40 * kStep, kStart, kStart + 1000, W);
+        const int y = Panel_Y(Sample_Value(c, 40), BRTWin.PanelMin[static_cast<std::size_t>(c)],
+                              BRTWin.PanelMax[static_cast<std::size_t>(c)], H);
+        EXPECT_EQ(image.Pixel(x, std::clamp(y, 1, H - 2)), CurveColour);
+        // No curve right of the newest sample.
+        const int beyond = Panel_X(kStart + kSamples * kStep, kStart, kStart + 1000, W) + 3;
+        for (int yy = 1; yy < H - 1; ++yy) EXPECT_EQ(image.Pixel(beyond, yy), plat::colors::White) << yy;
+    }
+    // The eighth channel is drawn in B7, which moved up to the first row.
+    EXPECT_EQ(BRTWin.Hidden[7], f.BRTChannelHidden[13].get());
+    // The time axis lies under both bottom panels (A7 and B7).
+    for (int panel : {6, 13}) {
+        const plat::Image32& image = f.BRTChannelHidden[static_cast<std::size_t>(panel)]->Picture()->Image();
+        EXPECT_EQ(image.Pixel(W / 2, image.Height() - TimeAxisHeight), plat::colors::Black) << panel;
+        EXPECT_EQ(image.Pixel(W - 3, image.Height() - 3), AxisColour) << panel;
+    }
+    // The strip: grey while dry, blue while it rained, black after the newest sample.
+    const plat::Image32& strip = f.BRTRFHidden.Picture()->Image();
+    const int rw = strip.Width(), rh = strip.Height() / 2;
+    EXPECT_EQ(strip.Pixel(Strip_X(kStart + 20 * kStep, kStart, kStart + 1000, rw), rh), DryColour);
+    EXPECT_EQ(strip.Pixel(Strip_X(kStart + 60 * kStep, kStart, kStart + 1000, rw), rh), RainColour);
+    EXPECT_EQ(strip.Pixel(Strip_X(kStart + 95 * kStep, kStart, kStart + 1000, rw), rh), NoSampleColour);
+
+    // The whole page against the reference picture.
+    const std::unique_ptr<plat::Bitmap> picture = Page();
+    const plat::Bitmap& page = *picture;
+    const std::string out = plat::fs::CurrentDirectory() + "/BTsPage.png";
+    ASSERT_TRUE(page.SaveToPNG(out)) << out;
+    const std::string referencePath = std::string(ORLENTA_LIVE_TEST_DIR) + "/BTsPage.png";
+    if (std::getenv("ORLENTA_WRITE_REFERENCE")) {
+        ASSERT_TRUE(page.SaveToPNG(referencePath));
+    }
+    plat::Bitmap reference;
+    ASSERT_TRUE(plat::LoadPictureFile(referencePath, reference)) << referencePath;
+    ASSERT_EQ(reference.Width(), page.Width());
+    ASSERT_EQ(reference.Height(), page.Height());
+    int differing = 0;
+    for (int y = 0; y < page.Height(); ++y)
+        for (int x = 0; x < page.Width(); ++x)
+            if (page.Image().Pixel(x, y) != reference.Image().Pixel(x, y)) ++differing;
+    // Text may come out a few pixels different with other font versions; lines, fills and curves
+    // may not.
+    EXPECT_LT(differing, page.Width() * page.Height() / 500) << "see " << out;
+}
+
+}  // namespace
