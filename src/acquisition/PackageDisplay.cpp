@@ -95,11 +95,13 @@ std::string Position_Text(float latitude, float longitude, int part = 0) {
     return lat + ", " + lon;
 }
 
-// Most read-outs show the same text sample after sample; only a change is painted.
+// Most read-outs show the same text sample after sample; only a change is painted, and the
+// changes of one package are painted together when the main thread next goes idle (a repaint per
+// label cost more than the rest of the package display together).
 void Set(plat::Control& c, const std::string& text) {
     if (c.Caption() == text) return;
     c.SetCaption(text);
-    c.Repaint();
+    c.Invalidate();
 }
 
 void Set_Activity(plat::Color back, plat::Color font, const std::string& caption) {
@@ -133,18 +135,20 @@ C& Pick(int ms, C& master, C& slave) {
 
 }  // namespace
 
-void TGetDataPackage::Show_Request_Busy() {
+void TGetDataPackage::Show_Request_Lamp(int ms, bool busy) {
     if (!Form1) return;
-    plat::Panel& p = Pick(ms, Form1->MeasTransActive_M, Form1->MeasTransActive_S);
-    p.SetColor(plat::colors::Red);
-    p.Repaint();
+    // The colour change schedules its own paint; the main thread is idle while the reply is
+    // awaited, so the lamp shows red for the time of the request.
+    Pick(ms, Form1->MeasTransActive_M, Form1->MeasTransActive_S)
+        .SetColor(busy ? plat::colors::Red : plat::colors::Black);
+}
+
+void TGetDataPackage::Show_Request_Busy() {
+    Show_Request_Lamp(ms, true);
 }
 
 void TGetDataPackage::Show_Request_Idle() {
-    if (!Form1) return;
-    plat::Panel& p = Pick(ms, Form1->MeasTransActive_M, Form1->MeasTransActive_S);
-    p.SetColor(plat::colors::Black);
-    p.Repaint();
+    Show_Request_Lamp(ms, false);
 }
 
 void TGetDataPackage::Show_Package_Error() {
@@ -404,7 +408,6 @@ void TGetDataPackage::Show_Data_Package() {
     Set(Pick(ms, f.MRain, f.SRain), T(RAD.Rain_Flag[ms] ? tRaining : tNoRain));
     if (ms == 0) {
         f.IRF.SetColor(RAD.Rain_Flag[0] ? plat::colors::Blue : plat::colors::White);
-        f.IRF.Repaint();
     }
     if (RAD.Azi_Drive_Timeout[ms] && Warning) {
         Warning->OpenLogFileBut.Hide();

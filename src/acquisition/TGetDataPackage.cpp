@@ -69,7 +69,8 @@ void TGetDataPackage::get_complete_data_package() {
     RAD.hPackageAcqReady[ms].Reset();
     Set_Mirror(ms, 0);
     RAD.Package_Busy[ms] = 1;
-    Synchronize([this] { Show_Request_Busy(); });
+    // The lamp is only shown: nothing here waits for the main thread to paint it.
+    Queue([slot = ms] { Show_Request_Lamp(slot, true); });
 
     bool ok;
     int length = 0;
@@ -89,7 +90,7 @@ void TGetDataPackage::get_complete_data_package() {
             RAD.Package_Busy[ms] = 0;
             return;
         case Package_Kind::Request_Word:
-            Synchronize([this] { Show_Request_Idle(); });
+            Queue([slot = ms] { Show_Request_Lamp(slot, false); });
             break;
         case Package_Kind::Positions:
             Synchronize([this] {

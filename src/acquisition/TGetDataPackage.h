@@ -45,6 +45,8 @@ class TGetDataPackage : public plat::Thread {
     // Main-thread displays (run through synchronised calls).
     void Show_Request_Busy();
     void Show_Request_Idle();
+    // The request lamp of slot ms; queued without waiting, it holds no reference to the thread.
+    static void Show_Request_Lamp(int ms, bool busy);
     void Show_Package_Error();
     void Show_Positions();
     void Show_Activity();

@@ -95,7 +95,7 @@ void BRTWindow::layout_panels(int reset) {
             strip.Brush.Color = NoSampleColour;
             strip.FillRect({0, 0, f.BRTRFPB.Width(), f.BRTRFPB.Height()});
             strip.Unlock();
-            f.BRTRFPB.Repaint();
+            f.BRTRFPB.Invalidate();
         }
         // The last channel draws into the bottom panel of its column.
         const int last = g.Channels - 1;
@@ -171,7 +171,7 @@ void BRTWindow::draw_value_axis(float min, float max, int panel) {
     axis.LabelFont.Escapement = 0;
     Draw_Value_Axis(canvas, axis);
     canvas.Unlock();
-    PB[i]->Repaint();
+    PB[i]->Invalidate();
 }
 
 void BRTWindow::draw_time_axis(std::int32_t start, std::int32_t end) {
@@ -195,6 +195,6 @@ void BRTWindow::draw_time_axis(std::int32_t start, std::int32_t end) {
         axis.Font = PB[i]->GetFont();
         Draw_Time_Axis(canvas, axis);
         canvas.Unlock();
-        PB[i]->Repaint();
+        PB[i]->Invalidate();
     }
 }

@@ -4,6 +4,7 @@
 // are rendered here, on the thread, into the panels' off-screen surfaces; everything touching a
 // control or a hidden image runs in calls synchronised into the main thread.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -110,7 +111,8 @@ void Draw_Segment(const TDispBRT& d, int c) {
     canvas.LineTo(d.X1[i], d.Y1[i]);
     canvas.ClearClip();
     canvas.Unlock();
-    if (w.PB[i]) w.PB[i]->Repaint();
+    // Painted with the other panels of this sample when the main thread goes idle.
+    if (w.PB[i]) w.PB[i]->Invalidate();
 }
 
 void Draw_RF_Segment(const TDispBRT& d) {
@@ -123,7 +125,7 @@ void Draw_RF_Segment(const TDispBRT& d) {
     canvas.Brush.Color = rain ? RainColour : DryColour;
     canvas.FillRect({d.X0[0] - AxisWidth, 0, d.X1[0] - AxisWidth, f.BRTRFPB.Height()});
     canvas.Unlock();
-    f.BRTRFPB.Repaint();
+    f.BRTRFPB.Invalidate();
 }
 
 void Show_Values() {
@@ -172,7 +174,7 @@ void Redraw_RF_Strip(const TDispBRT& d) {
     plat::MainThread::Send([surface] {
         TForm1& f = *Form1;
         Copy_Into(f.BRTRFHidden, *surface, {0, 0, surface->Width(), surface->Height()});
-        f.BRTRFPB.Repaint();
+        f.BRTRFPB.Invalidate();
     });
 }
 
@@ -237,19 +239,27 @@ void TDispBRT::Draw_Sample() {
         }
         Synchronize([&w] { w.draw_time_axis(w.WinStart, w.WinEnd); });
         Redraw_RF_Strip(*this);
-    } else {
-        for (int c = 0; c < n; ++c) {
-            if (Rescale[static_cast<std::size_t>(c)]) {
-                Channel = c;
-                Redraw_Panel();
-                Redraw_RF_Strip(*this);
-            } else {
-                Synchronize([this, c] { Draw_Segment(*this, c); });
-            }
-        }
-        Synchronize([this] { Draw_RF_Segment(*this); });
+        Synchronize([] { Show_Values(); });
+        return;
     }
-    Synchronize([] { Show_Values(); });
+    // The segments of every panel that keeps its scale, the rain flag and the read-outs go to the
+    // main thread in one call: a call per panel cost more than the drawing itself.
+    std::array<bool, brt::Max_Channels> segment{};
+    for (int c = 0; c < n; ++c) {
+        if (Rescale[static_cast<std::size_t>(c)]) {
+            Channel = c;
+            Redraw_Panel();
+            Redraw_RF_Strip(*this);
+        } else {
+            segment[static_cast<std::size_t>(c)] = true;
+        }
+    }
+    Synchronize([this, &segment, n] {
+        for (int c = 0; c < n; ++c)
+            if (segment[static_cast<std::size_t>(c)]) Draw_Segment(*this, c);
+        Draw_RF_Segment(*this);
+        Show_Values();
+    });
 }
 
 // The full redraw of the panel in Channel from the history of the window: its value range from

@@ -615,6 +615,10 @@ PaintBox::PaintBox(Control* parent) : Control(parent, CaptionWidget(parent)), ca
     };
 }
 
+void PaintBox::SetOpaque(bool opaque) {
+    if (auto* w = WidgetOf(this)) w->setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+}
+
 plat::Canvas& PaintBox::Canvas() {
     if (backing_.Width() != Width() || backing_.Height() != Height()) backing_.SetSize(Width(), Height());
     return canvas_;

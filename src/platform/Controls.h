@@ -193,6 +193,9 @@ class PaintBox : public Control {
     explicit PaintBox(Control* parent);
     plat::Canvas& Canvas();
     std::function<void()> OnPaint;
+    // A box whose OnPaint always covers its whole area (or leaves the previous picture) hides what
+    // lies beneath: painting it then costs no repaint of its parent.
+    void SetOpaque(bool opaque);
     // Platform use: runs OnPaint into the backing image.
     void PaintNow();
     const Image32& Backing() const { return backing_; }

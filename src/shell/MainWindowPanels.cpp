@@ -20,6 +20,8 @@ std::string MainWindowPanels::Panel_Name(int index) {
 
 void MainWindowPanels::Show_Hidden(plat::PaintBox& pb, plat::Image& hidden) {
     hidden.Hide();
+    // The box shows the whole hidden image, or keeps its last picture while that image is busy.
+    pb.SetOpaque(true);
     pb.OnPaint = [&pb, &hidden] { Paint_From_Hidden(pb, hidden); };
 }
 

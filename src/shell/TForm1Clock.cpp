@@ -122,10 +122,10 @@ void TForm1::LocTimeDateTimer() {
         }
     }
     const plat::DateTimeParts t = Local_Clock();
+    // A caption change schedules the paint; the date is painted only when it changes.
     LocTime.SetCaption(Sprintf(FormatTexts[1].c_str(), t.Hour, t.Minute, t.Second));
-    LocDate.SetCaption(Sprintf(FormatTexts[2].c_str(), t.Day, t.Month, t.Year));
-    LocTime.Repaint();
-    LocDate.Repaint();
+    const std::string date = Sprintf(FormatTexts[2].c_str(), t.Day, t.Month, t.Year);
+    if (LocDate.Caption() != date) LocDate.SetCaption(date);
     const std::int32_t now = DateTime_to_Sec2001(t.Year - 2000, t.Month, t.Day, t.Hour, t.Minute, t.Second);
 
     if ((RAD.Connected || ETHCOM.TCP_Connected[0]) && now - LastClockSync > 3600) {
