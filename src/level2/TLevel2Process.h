@@ -44,6 +44,9 @@ class TLevel2Process : public plat::Thread, public Level2_Retrievals {
 
     // ---- Steps of the cycle
     void Reset_Processing();
+    // The surface sensors and the infrared temperature of the newest package: the sensor inputs
+    // of this cycle's retrievals.
+    void Take_Sensor_Inputs();
     void Build_TB_Vector();
     void Process_BRT();
     void Decode_Angles(float word);

@@ -36,13 +36,18 @@ constexpr float Level_Frequencies[Levels] = {50.0f, 53.0f, 56.0f, 59.0f};
 float Offset(int angle, int level) {
     return 100.0f * static_cast<float>(angle) + static_cast<float>(level);
 }
+// The coefficient of the surface air temperature.
+float Sensor_Weight(int angle, int level) {
+    return 0.01f * static_cast<float>(angle + 1) + 0.001f * static_cast<float>(level);
+}
 float Weight(int angle, int level, int input) {
     return 0.25f * static_cast<float>(angle + 1) - 0.125f * static_cast<float>(input) +
            0.0625f * static_cast<float>(level);
 }
-// Level l of the retrieval at angle index a for sample k, worked out from the coefficients.
-double Expected(int a, int l, int k) {
-    double v = Offset(a, l);
+// Level l of the retrieval at angle index a for sample k at a surface air temperature (K),
+// worked out from the coefficients.
+double Expected(int a, int l, int k, float airTemperature) {
+    double v = Offset(a, l) + static_cast<double>(Sensor_Weight(a, l)) * airTemperature;
     for (int i = 0; i < 3; ++i)
         v += static_cast<double>(Weight(a, l, i)) *
              (250.0f + static_cast<float>(Input_Channels[i]) + 0.1f * static_cast<float>(k));
@@ -103,18 +108,20 @@ class SpectrumRoadTest : public acqtest::AcquisitionTest {
     static void Write_Spectrum_Retrieval() {
         fixtures::Ret_Text t;
         t.Line("RT=0")
+            .Line("TS=1")
             .List("FR=", {Frequencies[Input_Channels[0]], Frequencies[Input_Channels[1]],
                           Frequencies[Input_Channels[2]]})
             .List("AG=", {90.0f, 30.0f})
             .List("AL=",
                   {Level_Frequencies[0], Level_Frequencies[1], Level_Frequencies[2], Level_Frequencies[3]});
         for (int a = 0; a < 2; ++a) {
-            fixtures::Rows offsets, weights;
+            fixtures::Rows offsets, sensors, weights;
             for (int l = 0; l < Levels; ++l) {
                 offsets.push_back({Offset(a, l)});
+                sensors.push_back({Sensor_Weight(a, l)});
                 weights.push_back({Weight(a, l, 0), Weight(a, l, 1), Weight(a, l, 2)});
             }
-            t.Section("OS=", offsets).Section("TL=", weights);
+            t.Section("OS=", offsets).Section("SL=", sensors).Section("TL=", weights);
         }
         fixtures::Write_Retrieval("SPC/SPC_ROAD.RET", t.Text());
     }
@@ -134,6 +141,9 @@ TEST_F(SpectrumRoadTest, TheSpectrumRetrievalNamedByTheMeasurementFillsItsSpcFil
     Form1->SkipEndQuery = 1;
     Form1->EndMeasurementExecute();
 
+    // The surface air temperature the link reported is a sensor input of the retrieval.
+    const float airTemperature = RAD.Env_Temperature[0];
+    ASSERT_GT(airTemperature, 200.0f);
     const std::vector<std::string> spc = Files_With(Form1->DataDir, ".SPC");
     ASSERT_EQ(spc.size(), 1u);
     const std::string b = testsupport::ReadFileBytes(spc[0]);
@@ -150,7 +160,8 @@ TEST_F(SpectrumRoadTest, TheSpectrumRetrievalNamedByTheMeasurementFillsItsSpcFil
         // The simulator's angle word decodes to an elevation just above 0, below the lower
         // retrieval angle: that angle's coefficients alone.
         for (int l = 0; l < Levels; ++l)
-            EXPECT_NEAR(Read_At<float>(b, at + 5 + 4 * static_cast<std::size_t>(l)), Expected(1, l, k), 2e-3);
+            EXPECT_NEAR(Read_At<float>(b, at + 5 + 4 * static_cast<std::size_t>(l)),
+                        Expected(1, l, k, airTemperature), 2e-3);
     }
     EXPECT_FALSE(fs::exists(Form1->TempDir + "SPC.TMP"));
 }
