@@ -33,7 +33,8 @@ bool Fits(const Attenuation_Kind& kind, const Attenuation_Samples& s, std::int32
 void Store_Attenuation(Files& store, const Attenuation_Kind& kind, std::int32_t* last_index,
                        const Attenuation_Samples& s) {
     const std::int32_t count = Take_Batch(last_index);
-    if (count == 0 || !Fits(kind, s, count)) return;
+    if (count == 0) return;
+    if (!Fits(kind, s, count)) return Refuse_Batch(store, kind.Type, kind.Store, count, Buffers_Misfit);
     const std::int32_t n = s.Channel_Count;
     Batch_Plan plan(kind.Type, kind.Store, count, 9 + 4 * std::int64_t{n});
     plan.Running = {{Frequencies_Offset + 4 * std::int64_t{n}, 8 * std::int64_t{n}}};

@@ -32,7 +32,9 @@ void Files::store_BLB_temporary(std::int32_t* last_index, const BLB_Samples& s) 
     const std::int64_t n = s.Channel_Count;
     const std::int64_t m = s.Angle_Count;
     const std::int64_t perSample = n * (m + 1);
-    if (count == 0 || !Batch_Fits(s, count, perSample)) return;
+    if (count == 0) return;
+    if (!Batch_Fits(s, count, perSample))
+        return Refuse_Batch(*this, DataFileType::BLB, "store_BLB_temporary", count, Buffers_Misfit);
     Batch_Plan plan(DataFileType::BLB, "store_BLB_temporary", count, 5 + 4 * perSample);
     plan.Running = {{12, 8 * n}};
     plan.Header = [&] {

@@ -7,6 +7,7 @@
 
 #include "files/DataFileSupport.h"
 #include "files/Files.h"
+#include "shell/TextFormat.h"
 
 using namespace datafile;
 
@@ -16,17 +17,28 @@ std::int64_t Brightness_Record_Size(std::int64_t n) {
     return 9 + 4 * n;
 }
 
-bool Batch_Fits(const BRT_Samples& s, std::int32_t count, std::size_t extremeEntries) {
+bool Batch_Fits(const BRT_Samples& s, std::int32_t count) {
     const std::int64_t n = s.Channel_Count;
-    return Count_Fits(n, static_cast<std::int64_t>(extremeEntries)) && Holds(s.Frequencies, n) && s.Row > 0 &&
-           count <= s.Row && Holds(s.Sample_Times, count) && Holds(s.Rain_Flags, count) &&
-           Holds(s.Values, (n + 1) * s.Row);
+    return Holds(s.Frequencies, n) && s.Row > 0 && count <= s.Row && Holds(s.Sample_Times, count) &&
+           Holds(s.Rain_Flags, count) && Holds(s.Values, (n + 1) * s.Row);
 }
 
 void Store_Brightness(Files& store, DataFileType type, const char* method, const BRT_Samples& s,
                       std::span<float> minima, std::span<float> maxima, std::int32_t* last_index) {
     const std::int32_t count = Take_Batch(last_index);
-    if (count == 0 || !Batch_Fits(s, count, minima.size())) return;
+    if (count == 0) return;
+    const auto extremes = static_cast<std::int64_t>(minima.size());
+    if (s.Channel_Count > extremes) {
+        Refuse_Batch(store, type, method, count,
+                     Sprintf("its %d channels are more than the %lld a file's running extremes hold",
+                             s.Channel_Count, static_cast<long long>(extremes)));
+        return;
+    }
+    // A negative channel count fits no buffer.
+    if (!Batch_Fits(s, count)) {
+        Refuse_Batch(store, type, method, count, Buffers_Misfit);
+        return;
+    }
     const std::int64_t n = s.Channel_Count;
     const std::int32_t code = Data_File_Kind(type).WrittenCode;
     Batch_Plan plan(type, method, count, Brightness_Record_Size(n));

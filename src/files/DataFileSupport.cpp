@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "files/Files.h"
+#include "shell/TextFormat.h"
 
 namespace datafile {
 
@@ -28,6 +29,13 @@ bool Store_Batch(Files& store, const Batch_Plan& plan) {
     records.reserve(static_cast<std::size_t>(plan.Count * plan.Record_Size));
     plan.Records(records);
     return w.Append(records.data(), plan.Count, plan.Header());
+}
+
+void Refuse_Batch(Files& store, DataFileType type, const char* method, std::int32_t count,
+                  const std::string& reason) {
+    store.log_file_event(Temp_Directory() + Temporary_Name_Of(type), "",
+                         Sprintf("Not stored: a batch of %d samples, because %s", count, reason.c_str()),
+                         Files_Routine(method));
 }
 
 void Write_Extremes(Record_Builder& b, std::span<const float> minima, std::span<const float> maxima,

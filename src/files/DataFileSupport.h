@@ -53,6 +53,13 @@ struct Batch_Plan {
 // written now waits in memory for the type's next batch. True when it is on the disk.
 bool Store_Batch(Files& store, const Batch_Plan& plan);
 
+// A batch whose counts do not fit what the writer reads or the header's arrays hold is not
+// written; its samples are lost, and the log says so with the reason (never silently).
+void Refuse_Batch(Files& store, DataFileType type, const char* method, std::int32_t count,
+                  const std::string& reason);
+// The reason of a refused batch when nothing more particular is known.
+inline constexpr const char* Buffers_Misfit = "its counts do not fit the buffers the writer reads";
+
 // Writes the first n minima, then the first n maxima.
 void Write_Extremes(Record_Builder& b, std::span<const float> minima, std::span<const float> maxima,
                     std::int64_t n);

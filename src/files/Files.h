@@ -412,6 +412,9 @@ class Files {
     // Completes a temporary file left by an earlier run into a dated data file, or discards it
     // when it holds no readable records (TemporaryFiles.cpp).
     void recover_temporary(int type);
+    // Completes, or discards when unreadable, the files earlier runs set aside in the temporary
+    // directory; a readable file that cannot be completed stays there (TemporaryFiles.cpp).
+    void recover_set_aside_files();
     void append_log_entry(const std::string& files, const std::string& message, const std::string& context);
     void queue_conversion_jobs(const std::string& fileName);
     void mark_RAOB_part(int type, const std::string& finalName, const std::string& tmp);

@@ -78,7 +78,9 @@ void Store_Housekeeping(Files& store, DataFileType type, const char* method, con
     const std::int32_t count = Take_Batch(last_index);
     // The slave's records carry no alarm flag: their flag byte is always 0.
     const bool alarmFlags = type == DataFileType::HKD;
-    if (count == 0 || !HKD_Batch_Fits(s, count, alarmFlags)) return;
+    if (count == 0) return;
+    if (!HKD_Batch_Fits(s, count, alarmFlags))
+        return Refuse_Batch(store, type, method, count, Buffers_Misfit);
     Batch_Plan plan(type, method, count, Housekeeping_Record_Size(s.Content_Word));
     plan.Header = [&] {
         Record_Builder b;
@@ -158,7 +160,9 @@ void Files::store_SLHKD_temporary(std::int32_t* last_index, const HKD_Samples& s
 
 void Files::store_LV0_temporary(std::int32_t* last_index, const LV0_Samples& s) {
     const std::int32_t count = Take_Batch(last_index);
-    if (count == 0 || !LV0_Batch_Fits(s, count)) return;
+    if (count == 0) return;
+    if (!LV0_Batch_Fits(s, count))
+        return Refuse_Batch(*this, DataFileType::LV0, "store_LV0_temporary", count, Buffers_Misfit);
     const auto n = static_cast<std::size_t>(s.Channel_Count);
     Batch_Plan plan(DataFileType::LV0, "store_LV0_temporary", count, s.Raw_Record_Size);
     plan.Header = [&] {
@@ -179,7 +183,9 @@ void Files::store_LV0_temporary(std::int32_t* last_index, const LV0_Samples& s) 
 
 void Files::store_TRK_temporary(std::int32_t* last_index, const TRK_Samples& s) {
     const std::int32_t count = Take_Batch(last_index);
-    if (count == 0 || !TRK_Batch_Fits(s, count)) return;
+    if (count == 0) return;
+    if (!TRK_Batch_Fits(s, count))
+        return Refuse_Batch(*this, DataFileType::TRK, "store_TRK_temporary", count, Buffers_Misfit);
     const auto n = static_cast<std::size_t>(s.Channel_Count);
     Batch_Plan plan(DataFileType::TRK, "store_TRK_temporary", count, 23 + 4 * static_cast<std::int64_t>(n));
     plan.Header = [&] {

@@ -36,9 +36,10 @@ constexpr Column_Kind IWV_Kind{DataFileType::IWV, "store_IWV_temporary", "open_I
 void Store_Column(Files& store, const Column_Kind& kind, std::int32_t* last_index,
                   const Column_Product_Samples& s) {
     const std::int32_t count = Take_Batch(last_index);
-    if (count == 0 || !Holds(s.Sample_Times, count) || !Holds(s.Rain_Flags, count) ||
-        !Holds(s.Values, count) || !Holds(s.Angles, count))
-        return;
+    if (count == 0) return;
+    if (!Holds(s.Sample_Times, count) || !Holds(s.Rain_Flags, count) || !Holds(s.Values, count) ||
+        !Holds(s.Angles, count))
+        return Refuse_Batch(store, kind.Type, kind.Store, count, Buffers_Misfit);
     float& minimum = store.*kind.Min;
     float& maximum = store.*kind.Max;
     Batch_Plan plan(kind.Type, kind.Store, count, Column_Record_Size);
@@ -95,8 +96,9 @@ void Files::store_IWV_temporary(std::int32_t* last_index, const Column_Product_S
 
 void Files::store_CBH_temporary(std::int32_t* last_index, const Cloud_Base_Samples& s) {
     const std::int32_t count = Take_Batch(last_index);
-    if (count == 0 || !Holds(s.Sample_Times, count) || !Holds(s.Flags, count) || !Holds(s.Values, count))
-        return;
+    if (count == 0) return;
+    if (!Holds(s.Sample_Times, count) || !Holds(s.Flags, count) || !Holds(s.Values, count))
+        return Refuse_Batch(*this, DataFileType::CBH, "store_CBH_temporary", count, Buffers_Misfit);
     Batch_Plan plan(DataFileType::CBH, "store_CBH_temporary", count, CBH_Record_Size);
     plan.Running = {Extremes_Range};
     plan.Header = [&] {

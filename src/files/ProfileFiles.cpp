@@ -44,7 +44,8 @@ bool Fits(const Profile_Samples& s, std::int32_t count) {
 void Store_Profile(Files& store, const Profile_Kind& kind, std::int32_t* last_index, const Profile_Samples& s,
                    float& minimum, float& maximum) {
     const std::int32_t count = Take_Batch(last_index);
-    if (count == 0 || !Fits(s, count)) return;
+    if (count == 0) return;
+    if (!Fits(s, count)) return Refuse_Batch(store, kind.Type, kind.Store, count, Buffers_Misfit);
     const std::int32_t k = s.Level_Count;
     Batch_Plan plan(kind.Type, kind.Store, count, 5 + 4 * std::int64_t{k});
     plan.Running = {Extremes_Range};

@@ -20,15 +20,17 @@
 
 // Capacities of the arrays that header counts fill.
 constexpr int BRT_Extreme_Channels = 30;   // running extremes of the BRT writer
-constexpr int SPC_Extreme_Channels = 100;  // running extremes of the SPC writer
 constexpr int BLB_Extreme_Channels = 100;  // running extremes of the BLB writer
 constexpr int Viewer_Channels = 200;       // channel arrays of the viewer records
-constexpr int Viewer_Angles = 20;          // scan-angle array of the BLB viewer record
-constexpr int Viewer_IR_Channels = 3;      // IR channels a reader accepts
-constexpr int IRT_Buffer_Channels = 2;     // IR channels the live infrared buffer holds
-constexpr int MET_Quantities = 5;          // pressure, temperature, humidity, wind speed, direction
-constexpr int HKD_Groups = 6;              // column groups of a housekeeping record
-constexpr int ALN_Name_Limit = 1024;       // longest radiometer name an ALN reader accepts
+// Running extremes of the SPC writer: as many channels as the viewer reads back, so that every
+// spectrum channel set of the instrument (up to 199 channels) is stored.
+constexpr int SPC_Extreme_Channels = Viewer_Channels;
+constexpr int Viewer_Angles = 20;       // scan-angle array of the BLB viewer record
+constexpr int Viewer_IR_Channels = 3;   // IR channels a reader accepts
+constexpr int IRT_Buffer_Channels = 2;  // IR channels the live infrared buffer holds
+constexpr int MET_Quantities = 5;       // pressure, temperature, humidity, wind speed, direction
+constexpr int HKD_Groups = 6;           // column groups of a housekeeping record
+constexpr int ALN_Name_Limit = 1024;    // longest radiometer name an ALN reader accepts
 
 // Rows of the live buffers: samples per row.
 constexpr std::int32_t BRT_Row = 30;  // BRT, SPC, ALN, HKD, SLHKD

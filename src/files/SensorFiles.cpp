@@ -41,7 +41,9 @@ bool IRT_Batch_Fits(const IRT_Samples& s, std::int32_t count, std::int32_t p) {
 void Files::store_MET_temporary(std::int32_t* last_index, const MET_Samples& s) {
     const std::int32_t count = Take_Batch(last_index);
     const std::int32_t q = Quantities_Of(s.Sensor_Config);
-    if (count == 0 || !MET_Batch_Fits(s, count, q)) return;
+    if (count == 0) return;
+    if (!MET_Batch_Fits(s, count, q))
+        return Refuse_Batch(*this, DataFileType::MET, "store_MET_temporary", count, Buffers_Misfit);
     Batch_Plan plan(DataFileType::MET, "store_MET_temporary", count, 5 + 4 * q);
     plan.Running = {{9, 8 * q}};
     plan.Header = [&] {
@@ -72,7 +74,9 @@ void Files::store_IRT_temporary(std::int32_t* last_index, const IRT_Samples& s) 
     const std::int32_t count = Take_Batch(last_index);
     // The live buffer has rows for two IR channels: a file never announces more than it holds.
     const std::int32_t p = std::min(s.IR_Channel_Count, IRT_Buffer_Channels);
-    if (count == 0 || !IRT_Batch_Fits(s, count, p)) return;
+    if (count == 0) return;
+    if (!IRT_Batch_Fits(s, count, p))
+        return Refuse_Batch(*this, DataFileType::IRT, "store_IRT_temporary", count, Buffers_Misfit);
     Batch_Plan plan(DataFileType::IRT, "store_IRT_temporary", count, 9 + 4 * p);
     plan.Running = {{8, 8}};
     plan.Header = [&] {

@@ -16,7 +16,8 @@ void Files::store_STA_temporary(std::int32_t* last_index, const Stability_Sample
     if (count == 0) return;
     // Every index is written, so the live object's flags say so from the first batch on.
     if (s.Index_Enabled) s.Index_Enabled->fill(1);
-    if (!Holds(s.Sample_Times, count) || !Holds(s.Rain_Flags, count) || !Holds(s.Index_Values, count)) return;
+    if (!Holds(s.Sample_Times, count) || !Holds(s.Rain_Flags, count) || !Holds(s.Index_Values, count))
+        return Refuse_Batch(*this, DataFileType::STA, "store_STA_temporary", count, Buffers_Misfit);
     Batch_Plan plan(DataFileType::STA, "store_STA_temporary", count, STA_Record_Size);
     plan.Running = {Extremes_Range};
     plan.Header = [&] {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "files/BinaryRecords.h"
@@ -11,6 +12,7 @@
 #include "files/DataFileSupport.h"
 #include "files/Files.h"
 #include "platform/Clock.h"
+#include "platform/Files.h"
 #include "platform/Sync.h"
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
@@ -43,6 +45,8 @@ constexpr const char* RemovalRoutine = "Files --> Files::remove_all_temporaries"
 // Attempts at a free name for a file set aside before giving up.
 constexpr int KeptNameAttempts = 100;
 constexpr const char* NoFinalName = "#";
+// What the name of a set-aside file carries after its product.
+constexpr const char* KeptMarker = "_KEPT_";
 constexpr std::size_t MaxCopyNameLength = 100;
 // Pause between offers of a job while the conversion queue is full or busy with the same file.
 constexpr int JobRetryMs = 10;
@@ -189,9 +193,8 @@ bool Repair_Header(Files& store, const std::string& path, const Leftover& l, con
 
 // A free dated name in the data directory: the period named from its first sample time, or, when
 // a file of that hour is there already, with the time suffix of a live period (and a number).
-std::string Recovered_Name(Files& store, int type, Sample_Time firstTime) {
+std::string Recovered_Name(Files& store, const std::string& extension, Sample_Time firstTime) {
     const std::string base = Data_Directory() + Period_Base_Name(firstTime);
-    const std::string extension = Entries[type].FinalExtension;
     const std::string dated = base + Period_Time_Suffix(firstTime);
     for (int i = 0; i < KeptNameAttempts; ++i) {
         std::string name = i == 0 ? base : dated;
@@ -271,6 +274,69 @@ void Recover_Relative_Humidity(Files& store, const std::string& hpcName, std::in
                          RemovalRoutine);
 }
 
+enum class Leftover_Outcome { Completed, Unreadable, Not_Completed };
+
+struct Leftover_Result {
+    Leftover_Outcome Outcome = Leftover_Outcome::Unreadable;
+    Leftover Found;
+    std::string Name;  // the dated data file it became
+};
+
+// A file that ends within its header (or is empty) held no sample.
+bool Held_Samples(const Leftover& l) {
+    return !l.Opened || l.Length > (l.Framed ? l.Geometry.HeaderSize : 0);
+}
+
+// Completes a file an earlier run left, of kind (nullptr: no frame of its own), into a dated
+// data file with the extension, and logs it. The file is moved only under a free name (a move
+// replaces its target) and only once its header tells the truth. Unreadable: no whole record of
+// the kind could be read, and the caller discards the file.
+Leftover_Result Complete_Leftover(Files& store, const DataFileKind* kind, const std::string& extension,
+                                  const std::string& path) {
+    Leftover_Result r;
+    r.Found = Inspect_Leftover(store, kind, path);
+    const Leftover& l = r.Found;
+    if (!l.Framed || l.Records == 0) return r;
+    r.Outcome = Leftover_Outcome::Not_Completed;
+    std::vector<float> minima, maxima;
+    const std::string name = Recovered_Name(store, extension, l.FirstTime);
+    if (name.empty() || !Recompute_Extremes(store, path, l, minima, maxima) ||
+        !Repair_Header(store, path, l, minima, maxima) || !store.safe_move(path, name, RemovalRoutine, 0))
+        return r;
+    store.log_file_event(path, name, Recovery_Text(l), RemovalRoutine);
+    r.Outcome = Leftover_Outcome::Completed;
+    r.Name = name;
+    return r;
+}
+
+// The file code in the first four bytes of a file.
+bool Leading_Code(Files& store, const std::string& path, std::int32_t& code) {
+    const int handle = store.safe_open(RemovalRoutine, path, "rb");
+    if (handle < 0) return false;
+    FieldReader reader(store, RemovalRoutine, handle);
+    code = reader.i32();
+    const bool ok = reader.ok();
+    store.safe_close(handle);
+    return ok;
+}
+
+// The kind of growing file a set-aside file is: the product its name gives, unless its code says
+// another kind's current version (a file of another channel set may carry the other code of its
+// layout). nullptr when no kind grows files of this code in the temporary directory.
+const DataFileKind* Set_Aside_Kind(const std::string& fileName, std::int32_t code) {
+    const std::string stem = fileName.substr(0, fileName.find(KeptMarker));
+    const DataFileKind* byCode = nullptr;
+    for (int t = 0; t < static_cast<int>(DataFileType::Count); ++t) {
+        const DataFileKind& k = Data_File_Kind(static_cast<DataFileType>(t));
+        if (k.TmpType < 0 || k.WrittenCode != code) continue;
+        std::string product = k.Name;
+        std::replace(product.begin(), product.end(), '.', '_');
+        if (product == stem) return &k;
+        if (!byCode) byCode = &k;
+    }
+    return byCode;
+}
+
 }  // namespace
 
 const TemporaryFileEntry& Temporary_File_Entry(int type) {
@@ -290,9 +356,9 @@ std::string Set_Aside_Temporary(Files& store, const std::string& routine, const 
     const plat::DateTimeParts t = plat::Clock::UtcNow();
     std::string stem = product;
     std::replace(stem.begin(), stem.end(), '.', '_');
-    const std::string base =
-        Temp_Directory() + stem +
-        Sprintf("_KEPT_%04d%02d%02d_%02d%02d%02d", t.Year, t.Month, t.Day, t.Hour, t.Minute, t.Second);
+    const std::string base = Temp_Directory() + stem +
+                             Sprintf("%s%04d%02d%02d_%02d%02d%02d", KeptMarker, t.Year, t.Month, t.Day,
+                                     t.Hour, t.Minute, t.Second);
     for (int i = 0; i < KeptNameAttempts; ++i) {
         const std::string name = base + (i == 0 ? std::string() : Sprintf("_%d", i)) + extension;
         if (store.safe_exists(routine, name)) continue;
@@ -318,7 +384,9 @@ void Files::remove_all_temporaries() {
     // A new measurement starts with no temporary files. What an earlier run left (one that ended
     // without completing its periods, was killed or lost its power) still holds samples: each
     // file whose frame can be read is completed into a dated data file first. What still waits
-    // in memory goes into its file before.
+    // in memory goes into its file before. Files set aside by an earlier run come first, so that
+    // one set aside now is not tried twice.
+    recover_set_aside_files();
     for (int type : RemovalOrder) {
         plat::Lock lock(TypeLocks[type]);
         TemporaryFileWriter::Store_Pending(*this, type, RemovalRoutine);
@@ -332,32 +400,65 @@ void Files::recover_temporary(int type) {
     if (!safe_exists(RemovalRoutine, path)) return;
     // The staged relative-humidity profiles have no frame of their own: they are read only
     // together with the humidity period they were staged for, and are discarded here.
-    const Leftover l = Inspect_Leftover(*this, Data_File_Kind_Of_Temporary(type), path);
-    if (!l.Framed || l.Records == 0) {
-        const std::int64_t headerOnly = l.Framed ? l.Geometry.HeaderSize : 0;
-        remove_temporary(type);
-        // A file that ends within its header (or is empty) held no sample; anything else is lost
-        // here and said so.
-        const bool lost = !l.Opened || l.Length > headerOnly;
-        if (lost && !safe_exists(RemovalRoutine, path))
-            log_file_event(path, "", DiscardedText, RemovalRoutine);
-        return;
-    }
-    std::vector<float> minima, maxima;
-    const std::string name = Recovered_Name(*this, type, l.FirstTime);
-    // The file is moved only under a free name (a move replaces its target) and only once its
-    // header tells the truth.
-    if (!name.empty() && Recompute_Extremes(*this, path, l, minima, maxima) &&
-        Repair_Header(*this, path, l, minima, maxima) && safe_move(path, name, RemovalRoutine, 0)) {
-        log_file_event(path, name, Recovery_Text(l), RemovalRoutine);
-        if (type == TMP_HPC) Recover_Relative_Humidity(*this, name, l.Geometry.RecordSize, l.LastTime);
-        queue_conversion_jobs(name);
-        return;
+    const Leftover_Result r =
+        Complete_Leftover(*this, Data_File_Kind_Of_Temporary(type), Entries[type].FinalExtension, path);
+    switch (r.Outcome) {
+        case Leftover_Outcome::Completed:
+            if (type == TMP_HPC)
+                Recover_Relative_Humidity(*this, r.Name, r.Found.Geometry.RecordSize, r.Found.LastTime);
+            queue_conversion_jobs(r.Name);
+            return;
+        case Leftover_Outcome::Unreadable:
+            remove_temporary(type);
+            if (Held_Samples(r.Found) && !safe_exists(RemovalRoutine, path))
+                log_file_event(path, "", DiscardedText, RemovalRoutine);
+            return;
+        case Leftover_Outcome::Not_Completed:
+            break;
     }
     // Neither continued by the new measurement nor deleted.
     const std::string kept =
         Set_Aside_Temporary(*this, RemovalRoutine, path, Entries[type].Product, Kept_Extension(type));
     if (!kept.empty()) log_file_event(path, kept, KeptText, RemovalRoutine);
+}
+
+void Files::recover_set_aside_files() {
+    // Files set aside by an earlier run (a period that could not be completed, or a temporary
+    // file that a batch of another channel set could not continue) are leftovers like the
+    // temporary files themselves.
+    const std::string temp = Temp_Directory();
+    for (const plat::FoundFile& found : plat::fs::FindFiles(temp, Sprintf("*%s*", KeptMarker))) {
+        if (found.IsDirectory) continue;
+        const std::string path = temp + found.Name;
+        std::int32_t code = 0;
+        const bool coded = Leading_Code(*this, path, code);
+        const DataFileKind* kind = coded ? Set_Aside_Kind(found.Name, code) : nullptr;
+        // A data file that is never grown here (an older version, an Allan file) is readable as
+        // it is, only not completed: it stays.
+        if (coded && !kind && Kind_For_Code(code)) {
+            log_file_event(path, "", KeptText, RemovalRoutine);
+            continue;
+        }
+        std::optional<plat::Lock> lock;
+        if (kind) lock.emplace(TypeLocks[kind->TmpType]);
+        const std::string extension = kind ? Entries[kind->TmpType].FinalExtension : "";
+        const Leftover_Result r = Complete_Leftover(*this, kind, extension, path);
+        switch (r.Outcome) {
+            case Leftover_Outcome::Completed:
+                // Staged relative-humidity profiles belong to the humidity file of the last run,
+                // never to one set aside before it.
+                queue_conversion_jobs(r.Name);
+                break;
+            case Leftover_Outcome::Unreadable:
+                // What could not even be opened is not judged.
+                if (r.Found.Opened && safe_delete(RemovalRoutine, path) && Held_Samples(r.Found))
+                    log_file_event(path, "", DiscardedText, RemovalRoutine);
+                break;
+            case Leftover_Outcome::Not_Completed:
+                log_file_event(path, "", KeptText, RemovalRoutine);
+                break;
+        }
+    }
 }
 
 void Files::start_RAOB_export(std::uint8_t source, std::int32_t offset, const std::string& baseName) {

@@ -51,7 +51,8 @@ const DataFileKind* Data_File_Kind_Of_Temporary(int type);
 // Moves a temporary file that must neither be continued nor deleted to a free recoverable name
 // in the temporary directory: product ('.' made '_') + "_KEPT_" + UTC date and time (+ "_i") +
 // extension, e.g. "BRT_KEPT_20240315_123045.BRT". Returns that name, empty when it could not be
-// moved (the file then stays where it was).
+// moved (the file then stays where it was). The next measurement completes such files into dated
+// data files like the temporary files themselves (Files::remove_all_temporaries).
 std::string Set_Aside_Temporary(Files& store, const std::string& routine, const std::string& path,
                                 const std::string& product, const std::string& extension);
 

@@ -1,6 +1,7 @@
 // The brightness-temperature group of the level-2 cycle: the combined channel vector of the
 // sample, its spectrum, and the averaging and hand-over of both to BRTWin.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "level2/TLevel2Process.h"
@@ -124,10 +125,19 @@ void TLevel2Process::Spline_Spectrum(const float* frequencies, const float* y, i
 }
 
 void TLevel2Process::Compute_Spectrum(const float* values, float* out) {
-    // The spectrum is the spline through the channels; a spectrum retrieval evaluated per angle
-    // is not available to the online thread, so its frequency set is served the same way.
     const int m = BRTWindow::Spectrum_Count();
-    Spline_Spectrum(RAD.BRT_Frequencies, values, RAD.BRT_Channel_Count, RAD.SPC_Frequencies, m, out);
+    // An instrument with its own spectrum channel set: the spline through its channels.
+    if (TBLinesWin.Spectrum_Available) {
+        Spline_Spectrum(RAD.BRT_Frequencies, values, RAD.BRT_Channel_Count, RAD.SPC_Frequencies, m, out);
+        return;
+    }
+    // Otherwise the spectrum retrieval at the sample's elevation: evaluated at the one or two
+    // retrieval angles around it and interpolated in air mass between them; beyond the first or
+    // the last angle that angle alone. Levels the retrieval does not give stay 0.
+    std::array<float, rs::AngLevels + 1> spectrum{};
+    SampleElevation = Elevation;
+    Apply_SPC_Retrieval(spectrum.data(), values);
+    std::copy_n(spectrum.begin(), std::clamp(m, 0, rs::AngLevels), out);
 }
 
 void TLevel2Process::Process_BRT() {
@@ -144,7 +154,14 @@ void TLevel2Process::Process_BRT() {
     Decode_Angles(TB_Vector[static_cast<std::size_t>(n)]);
     const int m = BRTWindow::Spectrum_Count();
     if (m > 0) {
-        Compute_Spectrum(TB_Vector.data(), Spectrum_TB.data());
+        // The spline takes every channel; the retrieval its own inputs, picked by frequency.
+        std::array<float, rs::MaxFreq> inputs{};
+        const float* values = TB_Vector.data();
+        if (!TBLinesWin.Spectrum_Available) {
+            Select_TB_Inputs(PS_SPC, inputs.data());
+            values = inputs.data();
+        }
+        Compute_Spectrum(values, Spectrum_TB.data());
         for (int k = 0; k < m; ++k)
             Sum_SPC_TB[static_cast<std::size_t>(k)] += Spectrum_TB[static_cast<std::size_t>(k)];
     }

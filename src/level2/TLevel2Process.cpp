@@ -37,6 +37,13 @@ void TLevel2Process::Reset_Processing() {
     for (int p = 0; p < 8; ++p) Reset_Quality(p);
 }
 
+void TLevel2Process::Take_Sensor_Inputs() {
+    SensorT = RAD.Env_Temperature[0];
+    SensorRH = RAD.Rel_Humidity[0];
+    SensorP = RAD.Pressure[0];
+    SensorIRT1 = RAD.IRT_Temperature[0];
+}
+
 void TLevel2Process::Execute() {
     plat::Event& start = RAD.hStartLevel2[Slot];
     plat::Event& gate = RAD.hSyncLevel2[Slot];
@@ -45,6 +52,7 @@ void TLevel2Process::Execute() {
         gate.Reset();
         Set_Gate_Mirror(0);
         if (Slot == 0) {
+            Take_Sensor_Inputs();
             if (RAD.Level2_Reset_Request) {
                 RAD.Level2_Reset_Request = 0;
                 Reset_Processing();

@@ -44,6 +44,9 @@ class TLevel2Process : public plat::Thread, public Level2_Retrievals {
 
     // ---- Steps of the cycle
     void Reset_Processing();
+    // The surface sensors and the infrared temperature of the newest package: the sensor inputs
+    // of this cycle's retrievals.
+    void Take_Sensor_Inputs();
     void Build_TB_Vector();
     void Process_BRT();
     void Decode_Angles(float word);
@@ -53,6 +56,9 @@ class TLevel2Process : public plat::Thread, public Level2_Retrievals {
     // seventh channel), evaluated at the m spectrum frequencies.
     static void Spline_Spectrum(const float* frequencies, const float* values, int n, const float* spectrum,
                                 int m, float* out);
+    // The spectrum of the sample at the spectrum frequencies: the spline through all n channel
+    // values while the instrument reports its own spectrum channel set, else the spectrum
+    // retrieval of the inputs picked for it, at the sample's Elevation.
     void Compute_Spectrum(const float* values, float* out);
 
     // ---- Spectral quality flags

@@ -595,12 +595,19 @@ TEST_F(ProductFiles, ABatchBeyondItsBuffersIsDroppedWithoutReadingThem) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        plat::fs::DeleteFile(filetest::LogPath());
         std::int32_t last = c.last;
         c.store(&last);
         EXPECT_EQ(last, -1);
         EXPECT_FALSE(plat::fs::FileExists(temp + c.tmp));
+        // The samples are lost, and the log says so.
+        const std::string log = plat::fs::FileExists(filetest::LogPath()) ? filetest::ReadLog() : "";
+        EXPECT_TRUE(filetest::Contains(log, "File: " + temp + c.tmp + "\r\nNot stored: a batch of " +
+                                                std::to_string(c.last + 1) + " samples, because "))
+            << log;
     }
-    // An empty buffer writes nothing either.
+    // An empty buffer writes nothing either, and logs nothing.
+    plat::fs::DeleteFile(filetest::LogPath());
     std::int32_t last = -1;
     store.store_TPC_temporary(&last, profile);
     EXPECT_EQ(last, -1);

@@ -579,8 +579,8 @@ TEST_F(RadiometricFiles, ATableReadIntoAgainHoldsExactlyTheRecordsOfEachRead) {
 TEST_F(RadiometricFiles, ABatchWhoseCountsDoNotFitItsBuffersIsNotWritten) {
     std::vector<Sample_Time> times(BRT_Row, T0);
     std::vector<std::uint8_t> flags(BRT_Row, 0);
-    std::vector<float> freq = Frequencies(101);
-    std::vector<float> values(102 * BRT_Row, 280.0f);
+    std::vector<float> freq = Frequencies(201);
+    std::vector<float> values(202 * BRT_Row, 280.0f);
     auto brt = [&](std::int32_t n) {
         BRT_Samples s;
         s.Channel_Count = n;
@@ -628,8 +628,10 @@ TEST_F(RadiometricFiles, ABatchWhoseCountsDoNotFitItsBuffersIsNotWritten) {
          [&](Files& f, std::int32_t* l) { f.store_BRT_temporary(l, brt(31)); }, false},
         {"100 spectrum channels", "SPC.TMP", 0,
          [&](Files& f, std::int32_t* l) { f.store_SPC_temporary(l, brt(100)); }, true},
-        {"101 spectrum channels", "SPC.TMP", 0,
-         [&](Files& f, std::int32_t* l) { f.store_SPC_temporary(l, brt(101)); }, false},
+        {"199 spectrum channels", "SPC.TMP", 0,
+         [&](Files& f, std::int32_t* l) { f.store_SPC_temporary(l, brt(199)); }, true},
+        {"201 spectrum channels", "SPC.TMP", 0,
+         [&](Files& f, std::int32_t* l) { f.store_SPC_temporary(l, brt(201)); }, false},
         {"negative channel count", "BRT.TMP", 0,
          [&](Files& f, std::int32_t* l) { f.store_BRT_temporary(l, brt(-1)); }, false},
         {"last index beyond the row", "BRT.TMP", 30,
@@ -653,11 +655,27 @@ TEST_F(RadiometricFiles, ABatchWhoseCountsDoNotFitItsBuffersIsNotWritten) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         testsupport::FreshDir("TEMP");
+        plat::fs::DeleteFile(filetest::LogPath());
         Files store;
         std::int32_t last = c.last;
         c.store(store, &last);
         EXPECT_EQ(last, -1);
         EXPECT_EQ(plat::fs::FileExists(temp + c.tmp), c.written);
+        // A refused batch is never dropped unseen: its loss is logged.
+        const std::string log = plat::fs::FileExists(filetest::LogPath()) ? filetest::ReadLog() : "";
+        EXPECT_EQ(filetest::Contains(log, "File: " + temp + c.tmp + "\r\nNot stored: a batch of " +
+                                              std::to_string(c.last + 1) + " samples, because "),
+                  !c.written)
+            << log;
+    }
+    {
+        Files store;
+        std::int32_t last = 29;
+        store.store_SPC_temporary(&last, brt(201));
+        EXPECT_TRUE(filetest::Contains(filetest::ReadLog(),
+                                       "Not stored: a batch of 30 samples, because its 201 channels are more "
+                                       "than the 200 a file's running extremes hold\r\n"
+                                       "Routine: Files --> Files::store_SPC_temporary"));
     }
     // Nothing buffered: nothing touched.
     Files store;

@@ -724,8 +724,10 @@ inline std::vector<std::unique_ptr<Model>> Models() {
     std::vector<std::unique_ptr<Model>> m;
     m.push_back(std::make_unique<BrightnessModel>(DataFileType::BRT, 14));
     m.push_back(std::make_unique<BrightnessModel>(DataFileType::BRT, 30));
-    // A spectrum file of 100 channels: more than the 30 of the regular channel set.
+    // Spectrum files of 100 channels (more than the 30 of the regular channel set) and of 199,
+    // the largest spectrum channel set an instrument reports.
     m.push_back(std::make_unique<BrightnessModel>(DataFileType::SPC, 100));
+    m.push_back(std::make_unique<BrightnessModel>(DataFileType::SPC, 199));
     m.push_back(std::make_unique<ScanModel>());
     for (std::uint8_t config : {3, 1, 7}) m.push_back(std::make_unique<MeteoModel>(config));
     m.push_back(std::make_unique<InfraredModel>(1));

@@ -401,4 +401,56 @@ TEST_F(LeftFromEarlierRun, ARecoveredFileNeverReplacesADataFileAndIsKeptWhenItCa
     EXPECT_TRUE(SameBytes(Kept("BRT_KEPT_*.BRT"), brt.Expected(4)));
     EXPECT_TRUE(filetest::Contains(EntryFor(temp + "BRT.TMP"), "Kept: "));
 }
+TEST_F(LeftFromEarlierRun, FilesSetAsideByAnEarlierRunAreCompletedAndTheTemporaryDirectoryEndsEmpty) {
+    const std::string hourly = data + FirstHour + ".BRT";
+    WriteFileBytes(hourly, "a file of the same hour");
+    // A three-channel period that a four-channel batch could not continue was set aside; the
+    // four-channel period was still open when the run ended.
+    BrightnessModel three(DataFileType::BRT, 3), four(DataFileType::BRT, 4);
+    three.Store(store, 0, 4);
+    four.Store(store, 0, 3);
+    const auto setAside = plat::fs::FindFiles(temp, "BRT_KEPT_*.BRT");
+    ASSERT_EQ(setAside.size(), 1u);
+    const std::string threeKept = temp + setAside[0].Name;
+    // A spectrum period set aside under the product name of the file it stood in (its code says
+    // what it is), with a cut-off last record; and a set-aside file that holds nothing readable.
+    BrightnessModel spc(DataFileType::SPC, 5);
+    const std::string spcKept = temp + "BRT_KEPT_20250101_000000_1.BRT";
+    WriteFileBytes(spcKept, spc.Expected(2) + std::string(7, '\x01'));
+    const std::string garbage = temp + "MET_KEPT_20250101_000000.MET";
+    WriteFileBytes(garbage, Bytes().i32(4242).i32(3).data + std::string(40, 'x'));
+    plat::fs::DeleteFile(filetest::LogPath());
+
+    // Without a data directory nothing readable can be completed: it all stays, and says so.
+    Form1->DataDir = data + "missing/";
+    store.remove_all_temporaries();
+    EXPECT_TRUE(SameBytes(ReadFileBytes(threeKept), three.Expected(4)));
+    // (its cut-off record already dropped and its header made true)
+    EXPECT_TRUE(SameBytes(ReadFileBytes(spcKept), spc.Expected(2)));
+    EXPECT_FALSE(plat::fs::FileExists(garbage));
+    EXPECT_TRUE(filetest::Contains(EntryFor(garbage), "Discarded: ")) << EntryFor(garbage);
+    EXPECT_TRUE(filetest::Contains(EntryFor(threeKept), "Kept: ")) << EntryFor(threeKept);
+    EXPECT_EQ(FilesIn(temp), 3u) << "the four-channel period set aside as well";
+
+    // The next measurement completes every one of them; the older file of the hour stays.
+    Form1->DataDir = data;
+    store.remove_all_temporaries();
+    EXPECT_EQ(FilesIn(temp), 0u);
+    EXPECT_EQ(ReadFileBytes(hourly), "a file of the same hour");
+    const std::string spcDated = data + FirstHour + ".SPC";
+    EXPECT_TRUE(SameBytes(ReadFileBytes(spcDated), spc.Expected(2)));
+    EXPECT_TRUE(filetest::Contains(EntryFor(spcKept), "Files: " + spcKept + " -->> " + spcDated + "\r\n"));
+    EXPECT_TRUE(filetest::Contains(EntryFor(spcKept), "Recovered: 2 samples"));
+    // Both brightness-temperature periods, each under a name of its own.
+    std::vector<std::string> periods;
+    for (const plat::FoundFile& f : plat::fs::FindFiles(data, FirstHour + "_*.BRT"))
+        periods.push_back(ReadFileBytes(data + f.Name));
+    ASSERT_EQ(periods.size(), 2u);
+    std::sort(periods.begin(), periods.end(),
+              [](const std::string& a, const std::string& b) { return a.size() < b.size(); });
+    EXPECT_TRUE(SameBytes(periods[0], three.Expected(4)));
+    EXPECT_TRUE(SameBytes(periods[1], four.Expected(3)));
+    EXPECT_TRUE(filetest::Contains(EntryFor(threeKept), "Recovered: 4 samples")) << EntryFor(threeKept);
+    EXPECT_EQ(jobs.size(), 3u);
+}
 }  // namespace

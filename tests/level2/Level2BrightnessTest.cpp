@@ -1,14 +1,18 @@
 // The brightness-temperature group of the level-2 cycle, run on a level-2 thread object of the
 // master without its loop: the channel vector, the averaging and hand-over to BRTWin, the
-// spectrum spline and the spectral quality flags.
+// spectrum (spline or spectrum retrieval per elevation) and the spectral quality flags.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "level2/TLevel2Process.h"
 #include "link/Radiometer.h"
 #include "live/BRTWindow.h"
+#include "retrieval/RetrievalFixtures.h"
+#include "support/ProgramWindows.h"
+#include "viewers/TBLines.h"
 
 namespace {
 
@@ -83,6 +87,108 @@ TEST_F(Level2BrightnessTest, SpectrumSplinePassesThroughTheChannelsAndFollowsALi
     float out[5] = {};
     TLevel2Process::Spline_Spectrum(Frequencies, values, Channels, at, 5, out);
     for (int k = 0; k < 5; ++k) EXPECT_NEAR(out[k], 2.0f * at[k] + 1.0f, 2e-3) << at[k];
+}
+
+// A spectrum retrieval of three levels at four angles, loaded as the running measurement names
+// it; each sample's spectrum comes from the angles around its elevation.
+class Level2SpectrumTest : public Level2BrightnessTest {
+  protected:
+    static constexpr int Levels = 3;
+    static constexpr float Angles[4] = {60.0f, 30.0f, 10.0f, -10.0f};
+    static constexpr float Inputs[2] = {23.84f, 51.26f};  // channels 2 and 7
+
+    void SetUp() override {
+        testsupport::EnsureProgramWindows();
+        Level2BrightnessTest::SetUp();
+        fixtures::Clear_Retrievals();
+        fixtures::Ret_Text t;
+        t.Line("RT=0")
+            .List("FR=", {Inputs[0], Inputs[1]})
+            .List("AG=", {Angles[0], Angles[1], Angles[2], Angles[3]})
+            .List("AL=", {50.0f, 52.0f, 54.0f});
+        for (int a = 0; a < 4; ++a) {
+            fixtures::Rows offsets, weights;
+            for (int l = 0; l < Levels; ++l) {
+                offsets.push_back({Offset(a, l)});
+                weights.push_back({Weight(a, l, 0), Weight(a, l, 1)});
+            }
+            t.Section("OS=", offsets).Section("TL=", weights);
+        }
+        fixtures::Write_Retrieval("SPC/SPC_T.RET", t.Text());
+        RAD.Spectrum_Present = 0;
+        RAD.MeasRetrievalNames[0] = "SPC_T.RET";
+        RAD.MeasRetrievalCount = 1;
+        level2.Load_Retrievals();
+        RAD.Spectrum_Active = 1;
+        BRTWin.Avg_Samples = 1;
+        level2.Reset_Processing();
+    }
+    void TearDown() override {
+        RAD.MeasRetrievalCount = 0;
+        RAD.SPC_Channel_Count = 0;
+        RAD.SPCRetrievalActive = 0;
+        RAD.Spectrum_Active = 0;
+        TBLinesWin.Spectrum_Available = 0;
+        Form1->RetrievalList.ClearItems();
+        Level2BrightnessTest::TearDown();
+    }
+    static float Offset(int a, int l) { return 10.0f * static_cast<float>(a) + static_cast<float>(l); }
+    static float Weight(int a, int l, int i) {
+        return 0.25f * static_cast<float>(a + 1) + 0.125f * static_cast<float>(l - i);
+    }
+    static float Tb(float frequency) { return 2.0f * frequency + 1.0f; }
+    // Level l of the retrieval at angle index a, worked out from the coefficients.
+    static double At_Angle(int a, int l) {
+        return Offset(a, l) + Weight(a, l, 0) * Tb(Inputs[0]) + Weight(a, l, 1) * Tb(Inputs[1]);
+    }
+    static double Air_Mass(double elevation) {
+        return elevation > 0 ? 1.0 / std::sin(elevation * M_PI / 180.0) : 35.0;
+    }
+    // One sample through the channel vector and the brightness-temperature step; the spectrum
+    // handed over with its average.
+    std::vector<float> Spectrum_Of_Sample(float elevation) {
+        float values[Channels];
+        for (int c = 0; c < Channels; ++c) values[c] = Tb(Frequencies[c]);
+        Package(values, elevation);  // azimuth 0: the angle word is the elevation
+        BRTWin.hSyncDispBRT.Set();
+        RAD.Sample_Contents[0] = 0x20;
+        level2.Build_TB_Vector();
+        level2.Process_BRT();
+        return {RAD.Avg_Spectrum, RAD.Avg_Spectrum + Levels};
+    }
+};
+
+TEST_F(Level2SpectrumTest, TheSpectrumRetrievalIsInterpolatedInAirMassBetweenTheAnglesAroundTheElevation) {
+    ASSERT_EQ(RAD.SPC_Channel_Count, Levels);
+    const struct {
+        const char* what;
+        float elevation;
+        int from, to;  // retrieval angles around the elevation (equal: that angle alone)
+    } cases[] = {
+        {"above the first angle", 90.0f, 0, 0},      {"exactly a retrieval angle", 30.0f, 0, 1},
+        {"between the first two", 45.0f, 0, 1},      {"between two inner angles", 20.0f, 1, 2},
+        {"at the horizon: air mass 35", 0.0f, 2, 3}, {"below the last angle", -20.0f, 3, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<float> spectrum = Spectrum_Of_Sample(c.elevation);
+        const double weight = c.from == c.to ? 0.0
+                                             : (Air_Mass(c.elevation) - Air_Mass(Angles[c.from])) /
+                                                   (Air_Mass(Angles[c.to]) - Air_Mass(Angles[c.from]));
+        for (int l = 0; l < Levels; ++l) {
+            const double expected = At_Angle(c.from, l) + weight * (At_Angle(c.to, l) - At_Angle(c.from, l));
+            EXPECT_NEAR(spectrum[static_cast<std::size_t>(l)], expected, 2e-3) << "level " << l;
+        }
+    }
+    // An elevation on a retrieval angle gives that angle's own spectrum.
+    EXPECT_NEAR(Spectrum_Of_Sample(30.0f)[0], At_Angle(1, 0), 2e-3);
+}
+
+TEST_F(Level2SpectrumTest, AnInstrumentWithItsOwnSpectrumChannelsTakesTheSplineThroughAllChannels) {
+    TBLinesWin.Spectrum_Available = 1;
+    const std::vector<float> spectrum = Spectrum_Of_Sample(45.0f);
+    for (int k = 0; k < Levels; ++k)
+        EXPECT_NEAR(spectrum[static_cast<std::size_t>(k)], Tb(RAD.SPC_Frequencies[k]), 2e-3) << k;
 }
 
 // The water-vapour channels' shape graded for the LWP and IWV slots (0 and 1).

@@ -117,6 +117,7 @@ class BrightnessRoadTest : public acqtest::AcquisitionTest {
         acquisition::Store_Temporary_Files();
         RAD.Spectrum_Active = 0;
         RAD.SPC_Channel_Count = 0;
+        TBLinesWin.Spectrum_Available = 0;
         ContFileGeneration->CSEnabled = 0;
         BRTWin.CSInterval = 10;
         ContFileGeneration->ShiftSamples[3] = 5;
@@ -214,7 +215,6 @@ TEST_F(BrightnessRoadTest, SpectrumGoesToItsOwnFileWithTheSamePeriods) {
     RAD.SPC_Channel_Count = m;
     for (int j = 0; j < m; ++j) RAD.SPC_Frequencies[j] = spectrum[j];
     Launch();
-    TBLinesWin.Spectrum_Available = 0;
     ASSERT_EQ(RAD.Spectrum_Active, 1);
     const int n = 45;
     for (int k = 0; k < n; ++k) Sample();

@@ -1,0 +1,169 @@
+// The spectrum of a measurement whose instrument reports no spectrum channel set: the measurement
+// status names a spectrum retrieval, the level-2 thread loads it, evaluates it for every
+// brightness-temperature sample at the sample's elevation, and the display thread stores the
+// spectra in the SPC file of the measurement. Driven against the simulated radiometer, whose
+// channel c holds 250 + c + 0.1 k at sample k.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "acquisition/AcquisitionTestSupport.h"
+#include "acquisition/MeasurementServices.h"
+#include "files/TemporaryFiles.h"
+#include "link/Radiometer.h"
+#include "live/BRTWindow.h"
+#include "retrieval/RetrievalFixtures.h"
+#include "support/TempDir.h"
+#include "viewers/TBLines.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using linktest::PumpUntil;
+
+constexpr int Channels = 14;
+constexpr float Frequencies[Channels] = {22.24f, 23.04f, 23.84f, 25.44f, 26.24f, 27.84f, 31.40f,
+                                         51.26f, 52.28f, 53.86f, 54.94f, 56.66f, 57.30f, 58.00f};
+// The retrieval's inputs, by the instrument channel that carries each.
+constexpr int Input_Channels[3] = {0, 6, 7};
+constexpr int Levels = 4;
+constexpr float Level_Frequencies[Levels] = {50.0f, 53.0f, 56.0f, 59.0f};
+
+float Offset(int angle, int level) {
+    return 100.0f * static_cast<float>(angle) + static_cast<float>(level);
+}
+// The coefficient of the surface air temperature.
+float Sensor_Weight(int angle, int level) {
+    return 0.01f * static_cast<float>(angle + 1) + 0.001f * static_cast<float>(level);
+}
+float Weight(int angle, int level, int input) {
+    return 0.25f * static_cast<float>(angle + 1) - 0.125f * static_cast<float>(input) +
+           0.0625f * static_cast<float>(level);
+}
+// Level l of the retrieval at angle index a for sample k at a surface air temperature (K),
+// worked out from the coefficients.
+double Expected(int a, int l, int k, float airTemperature) {
+    double v = Offset(a, l) + static_cast<double>(Sensor_Weight(a, l)) * airTemperature;
+    for (int i = 0; i < 3; ++i)
+        v += static_cast<double>(Weight(a, l, i)) *
+             (250.0f + static_cast<float>(Input_Channels[i]) + 0.1f * static_cast<float>(k));
+    return v;
+}
+
+template <class T>
+T Read_At(const std::string& bytes, std::size_t offset) {
+    T v{};
+    if (offset + sizeof v <= bytes.size()) std::memcpy(&v, bytes.data() + offset, sizeof v);
+    return v;
+}
+
+std::vector<std::string> Files_With(const std::string& dir, const std::string& extension) {
+    std::vector<std::string> found;
+    if (!fs::exists(dir)) return found;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().extension() == extension) found.push_back(e.path().string());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+class SpectrumRoadTest : public acqtest::AcquisitionTest {
+  protected:
+    void SetUp() override {
+        AcquisitionTest::SetUp();
+        Attach(0, sim::LineMode::TwoWire);
+        FastSamples();
+        {
+            std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
+            Inst().Meas.Contents = 0x0020;
+            // Brightness temperatures and the spectrum by retrieval, nothing else derived.
+            Inst().Meas.ProductModes = {0, 0, 0, 1, 3, 0, 0, 0, 0, 0, 0, 0, 3, 0};
+            Inst().Meas.Retrievals = {"SPC_ROAD.RET"};
+        }
+        RAD.Rec1_Channels[0] = RAD.Rec2_Channels[0] = 7;
+        RAD.BRT_Channel_Count = Channels;
+        for (int c = 0; c < Channels; ++c) {
+            RAD.BRT_Frequencies[c] = Frequencies[c];
+            RAD.Channel_Order[c] = c;
+        }
+        RAD.Spectrum_Present = 0;
+        TBLinesWin.Spectrum_Available = 0;
+        for (const std::string& dir : {Form1->DataDir, Form1->TempDir})
+            for (const char* extension : {".BRT", ".SPC", ".TMP"})
+                for (const std::string& path : Files_With(dir, extension)) fs::remove(path);
+        Write_Spectrum_Retrieval();
+        BRTWin.Avg_Samples = 1;
+    }
+    void TearDown() override {
+        acquisition::Store_Temporary_Files();
+        RAD.Spectrum_Active = 0;
+        RAD.SPC_Channel_Count = 0;
+        RAD.SPCRetrievalActive = 0;
+        AcquisitionTest::TearDown();
+    }
+    // Two angles, zenith and 30 degrees, each with its own coefficients.
+    static void Write_Spectrum_Retrieval() {
+        fixtures::Ret_Text t;
+        t.Line("RT=0")
+            .Line("TS=1")
+            .List("FR=", {Frequencies[Input_Channels[0]], Frequencies[Input_Channels[1]],
+                          Frequencies[Input_Channels[2]]})
+            .List("AG=", {90.0f, 30.0f})
+            .List("AL=",
+                  {Level_Frequencies[0], Level_Frequencies[1], Level_Frequencies[2], Level_Frequencies[3]});
+        for (int a = 0; a < 2; ++a) {
+            fixtures::Rows offsets, sensors, weights;
+            for (int l = 0; l < Levels; ++l) {
+                offsets.push_back({Offset(a, l)});
+                sensors.push_back({Sensor_Weight(a, l)});
+                weights.push_back({Weight(a, l, 0), Weight(a, l, 1), Weight(a, l, 2)});
+            }
+            t.Section("OS=", offsets).Section("SL=", sensors).Section("TL=", weights);
+        }
+        fixtures::Write_Retrieval("SPC/SPC_ROAD.RET", t.Text());
+    }
+};
+
+TEST_F(SpectrumRoadTest, TheSpectrumRetrievalNamedByTheMeasurementFillsItsSpcFile) {
+    const std::int32_t stored0 = BRTWin.Samples_Stored.load();
+    ASSERT_TRUE(Run(16));
+    RAD.A4_Request = 1;
+    ASSERT_TRUE(Cycle());
+    BRTWin.Avg_Samples = 1;
+    const std::int32_t first = Inst().Meas.FirstSampleTime;
+    ASSERT_EQ(RAD.Spectrum_Active, 1);
+    const int n = 35;  // one batch of 30 and a part batch
+    for (int k = 0; k < n; ++k) ASSERT_TRUE(Cycle());
+    ASSERT_TRUE(PumpUntil([&] { return BRTWin.Samples_Stored.load() - stored0 >= n; }));
+    Form1->SkipEndQuery = 1;
+    Form1->EndMeasurementExecute();
+
+    // The surface air temperature the link reported is a sensor input of the retrieval.
+    const float airTemperature = RAD.Env_Temperature[0];
+    ASSERT_GT(airTemperature, 200.0f);
+    const std::vector<std::string> spc = Files_With(Form1->DataDir, ".SPC");
+    ASSERT_EQ(spc.size(), 1u);
+    const std::string b = testsupport::ReadFileBytes(spc[0]);
+    ASSERT_EQ(Read_At<std::int32_t>(b, 0), 666667);
+    ASSERT_EQ(Read_At<std::int32_t>(b, 12), Levels);
+    for (int l = 0; l < Levels; ++l) EXPECT_EQ(Read_At<float>(b, 16 + 4 * l), Level_Frequencies[l]);
+    const std::int32_t count = Read_At<std::int32_t>(b, 4);
+    ASSERT_GE(count, n);
+    EXPECT_EQ(static_cast<std::int64_t>(b.size()), 16 + 12 * Levels + count * (9 + 4 * Levels));
+    for (std::int32_t i = 0; i < count; ++i) {
+        const std::size_t at = 16 + 12 * Levels + static_cast<std::size_t>(i) * (9 + 4 * Levels);
+        const int k = Read_At<std::int32_t>(b, at) - first;
+        SCOPED_TRACE("sample " + std::to_string(k));
+        // The simulator's angle word decodes to an elevation just above 0, below the lower
+        // retrieval angle: that angle's coefficients alone.
+        for (int l = 0; l < Levels; ++l)
+            EXPECT_NEAR(Read_At<float>(b, at + 5 + 4 * static_cast<std::size_t>(l)),
+                        Expected(1, l, k, airTemperature), 2e-3);
+    }
+    EXPECT_FALSE(fs::exists(Form1->TempDir + "SPC.TMP"));
+}
+
+}  // namespace
