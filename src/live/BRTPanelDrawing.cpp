@@ -151,7 +151,9 @@ void Draw_Time_Axis(plat::Canvas& c, const Time_Axis& a) {
             TForm1::Sec2001_to_DateTime(static_cast<std::int32_t>(tick), year, month, day, hour, minute,
                                         second);
             const std::string label = Sprintf("%02d:%02d:%02d", hour, minute, second);
-            Axis_Text(c, x - c.TextWidth(label) / 2, y + 5, label);
+            // Centred on its tick; the label of a tick at the window's end stays inside the frame.
+            const int width = c.TextWidth(label);
+            Axis_Text(c, std::clamp(x - width / 2, 1, std::max(1, a.Width - 1 - width)), y + 5, label);
         }
     }
     Frame(c, {0, 0, a.Width, a.Height});

@@ -120,12 +120,6 @@ void BRTWindow::layout_panels(int reset) {
 
 // ---- View options (main thread)
 
-namespace {
-void Request_Redraw_From_History() {
-    live::Post_Request(BRTWin.DispFlags, brt::Request_Redraw, BRTWin.hStartDispBRT);
-}
-}  // namespace
-
 void BRTWindow::options_changed() {
     if (!Form1 || HistCount <= 0) return;
     const std::int32_t span = std::atoi(Form1->BRTCB.Text().c_str());
@@ -138,15 +132,15 @@ void BRTWindow::options_changed() {
         WinStart = oldest;
         WinEnd = WinStart + span;
     }
-    Request_Redraw_From_History();
+    live::Post_Request(DispFlags, brt::Request_Redraw, hStartDispBRT);
 }
 
 void BRTWindow::angle_filter_changed() {
-    if (HistCount > 0) Request_Redraw_From_History();
+    if (HistCount > 0) live::Post_Request(DispFlags, brt::Request_Redraw, hStartDispBRT);
 }
 
 void BRTWindow::ND_filter_changed() {
-    if (HistCount > 0) Request_Redraw_From_History();
+    if (HistCount > 0) live::Post_Request(DispFlags, brt::Request_Redraw, hStartDispBRT);
 }
 
 void BRTWindow::scroll_up() {
@@ -155,7 +149,7 @@ void BRTWindow::scroll_up() {
     --SpcPage;
     if (SpcPage == 0) Form1->UpBut.SetEnabled(false);
     if (n > 0 && Spectrum_Count() / n > SpcPage) Form1->DownBut.SetEnabled(true);
-    Request_Redraw_From_History();
+    live::Post_Request(DispFlags, brt::Request_Redraw, hStartDispBRT);
 }
 
 void BRTWindow::scroll_down() {
@@ -164,7 +158,7 @@ void BRTWindow::scroll_down() {
     ++SpcPage;
     if (Spectrum_Count() / n == SpcPage) Form1->DownBut.SetEnabled(false);
     if (SpcPage > 0) Form1->UpBut.SetEnabled(true);
-    Request_Redraw_From_History();
+    live::Post_Request(DispFlags, brt::Request_Redraw, hStartDispBRT);
 }
 
 // ---- Axes and clearing (main thread)

@@ -219,4 +219,77 @@ TEST_F(BRTPageRender, EachSampleColoursTheSamplePanelAndOffersItsElevationOnce) 
     EXPECT_EQ(BRTWin.AngleCount, 2);
 }
 
+// ---- The view options of the page: each changes the view and asks the display thread for a
+//      redraw (an object of its own here, so that no display thread takes the request).
+
+TEST(BRTViewOptions, TheTimeSpanPutsTheNewestSampleAtNineTenthsUnlessTheHistoryIsShorter) {
+    testsupport::EnsureProgramWindows();
+    TForm1& f = *Form1;
+    auto w = std::make_unique<BRTWindow>();
+    constexpr std::int32_t t0 = 760000000;
+    for (int i = 0; i < 90; ++i) w->TimeHist[static_cast<std::size_t>(i)] = t0 + 10 * i;
+    w->SampleTime = t0 + 890;
+    const struct {
+        int span;  // item of BRTCB
+        std::int32_t histCount, start, end;
+    } cases[] = {
+        {0, 89, t0 + 800, t0 + 900},     // 100 s: the newest sample at nine tenths
+        {6, 89, t0, t0 + 10000},         // 10000 s: from the oldest sample kept
+        {0, 50005, t0 + 840, t0 + 940},  // the ring wrapped: the oldest is the slot after the newest
+    };
+    w->TimeHist[6] = t0 + 840;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.histCount);
+        f.BRTCB.SetItemIndex(c.span);
+        w->HistCount = c.histCount;
+        w->DispFlags = 0;
+        w->options_changed();
+        EXPECT_EQ(w->WinStart, c.start);
+        EXPECT_EQ(w->WinEnd, c.end);
+        EXPECT_EQ(w->DispFlags, brt::Request_Redraw);
+        EXPECT_TRUE(w->hStartDispBRT.IsSet());
+        w->hStartDispBRT.Reset();
+    }
+    // A single sample is no history to redraw.
+    w->HistCount = 0;
+    w->DispFlags = 0;
+    w->options_changed();
+    w->angle_filter_changed();
+    w->ND_filter_changed();
+    EXPECT_EQ(w->DispFlags, 0);
+    EXPECT_EQ(w->WinEnd, t0 + 940);
+    f.BRTCB.SetItemIndex(4);
+}
+
+TEST(BRTViewOptions, FourteenChannelsAndFortyTwoSpectralChannelsGiveThreeSpectralPages) {
+    testsupport::EnsureProgramWindows();
+    TForm1& f = *Form1;
+    const int channels = RAD.BRT_Channel_Count, spectral = RAD.SPC_Channel_Count;
+    const auto active = RAD.Spectrum_Active;
+    RAD.BRT_Channel_Count = 14;
+    RAD.SPC_Channel_Count = 42;
+    RAD.Spectrum_Active = 1;
+    auto w = std::make_unique<BRTWindow>();
+    f.UpBut.SetEnabled(false);
+    f.DownBut.SetEnabled(true);
+    for (int page = 1; page <= 3; ++page) {
+        w->scroll_down();
+        EXPECT_EQ(w->SpcPage, page);
+        EXPECT_TRUE(f.UpBut.Enabled());
+        EXPECT_EQ(f.DownBut.Enabled(), page < 3);
+    }
+    w->scroll_down();  // no page beyond the last
+    EXPECT_EQ(w->SpcPage, 3);
+    for (int page = 2; page >= 0; --page) {
+        w->scroll_up();
+        EXPECT_EQ(w->SpcPage, page);
+        EXPECT_TRUE(f.DownBut.Enabled());
+        EXPECT_EQ(f.UpBut.Enabled(), page > 0);
+    }
+    EXPECT_EQ(w->DispFlags, brt::Request_Redraw);
+    RAD.BRT_Channel_Count = channels;
+    RAD.SPC_Channel_Count = spectral;
+    RAD.Spectrum_Active = active;
+}
+
 }  // namespace
