@@ -29,6 +29,12 @@ class TContFileGeneration : public plat::Form {
     // Samples of the shifting average per product: 0 LWP, 1 IWV, 2 ATN, 3 BRT, 4 spare, 5 HPC,
     // 6 TPB, 7 TPC, 8 spare, 9 BLB, 10 MET, 11 IRT.
     std::array<std::int32_t, 12> ShiftSamples{1, 5, 5, 5, 1, 60, 20, 60, 3, 1, 1, 1};
+
+    // Restarts the current-sample accumulation of the live products (measurement launch, replay
+    // start).
+    void Reset_CS_Files();
+    // Puts the chosen intervals and shifting-average lengths into effect in the live products.
+    void Apply_CS_Settings();
 };
 
 extern TContFileGeneration* ContFileGeneration;

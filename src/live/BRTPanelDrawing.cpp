@@ -99,11 +99,16 @@ std::int32_t First_Time_Tick(std::int32_t start, std::int32_t step) {
 void Draw_Value_Axis(plat::Canvas& c, const Value_Axis& a) {
     const float span = a.Max - a.Min;
     const int H = a.ChartHeight;
-    Fill(c, AxisColour, {0, 0, AxisWidth, a.Height == H ? a.Height : a.Height - AxisCornerHeight});
+    // A bottom panel keeps the band of its time axis: the labels of the time axis reach up to
+    // its axis line and would lose their tops under the value axis's colour.
+    Fill(c, AxisColour, {0, 0, AxisWidth, a.Height == H ? a.Height : a.Height - TimeAxisHeight});
     c.Font = a.TickFont;
     if (span > 0) {
         const float step = Value_Tick_Step(span);
         const float first = First_Value_Tick(a.Min, step);
+        // Labels stay whole inside the plot's height (those of the lowest and the highest tick
+        // move inwards), and a label that would then lie on the one below it is left out.
+        int labelAbove = H;  // top of the last label written, going upwards
         for (int i = 0;; ++i) {
             const float tick = first + static_cast<float>(i) * step;
             if (tick > a.Max + 0.001f * step) break;
@@ -111,7 +116,11 @@ void Draw_Value_Axis(plat::Canvas& c, const Value_Axis& a) {
                 static_cast<int>(static_cast<float>(H) - (tick - a.Min) * static_cast<float>(H) / span - 1);
             Line(c, 49, y, 44, y);
             const std::string label = Value_Tick_Label(tick);
-            Axis_Text(c, 44 - c.TextWidth(label), y - 6, label);
+            const int height = c.TextHeight(label);
+            const int top = std::clamp(y - 6, 0, std::max(0, H - height));
+            if (top + height > labelAbove) continue;
+            Axis_Text(c, 44 - c.TextWidth(label), top, label);
+            labelAbove = top;
         }
     }
     // The channel's frequency written upwards along the axis, with its unit when it fits.
@@ -129,7 +138,7 @@ void Draw_Time_Axis(plat::Canvas& c, const Time_Axis& a) {
     const std::int32_t span = a.End - a.Start;
     const int y = a.Height - TimeAxisHeight;
     Fill(c, AxisColour, {AxisWidth, y, a.Width, a.Height});
-    Fill(c, AxisColour, {0, a.Height - AxisCornerHeight, AxisWidth, a.Height});
+    Fill(c, AxisColour, {0, y, AxisWidth, a.Height});
     c.Font = a.Font;
     Axis_Text(c, AxisWidth + (a.Width - AxisWidth - c.TextWidth(a.Title)) / 2, a.Height - 14, a.Title);
     Line(c, AxisWidth, y, a.Width, y);
@@ -142,7 +151,9 @@ void Draw_Time_Axis(plat::Canvas& c, const Time_Axis& a) {
             TForm1::Sec2001_to_DateTime(static_cast<std::int32_t>(tick), year, month, day, hour, minute,
                                         second);
             const std::string label = Sprintf("%02d:%02d:%02d", hour, minute, second);
-            Axis_Text(c, x - c.TextWidth(label) / 2, y + 5, label);
+            // Centred on its tick; the label of a tick at the window's end stays inside the frame.
+            const int width = c.TextWidth(label);
+            Axis_Text(c, std::clamp(x - width / 2, 1, std::max(1, a.Width - 1 - width)), y + 5, label);
         }
     }
     Frame(c, {0, 0, a.Width, a.Height});

@@ -13,7 +13,6 @@ namespace brt_drawing {
 
 constexpr int AxisWidth = 50;           // the value axis takes x 0 to 49 of a panel
 constexpr int TimeAxisHeight = 29;      // the time axis line lies this far above a bottom panel's end
-constexpr int AxisCornerHeight = 22;    // band left of the time axis filled with the axis colour
 constexpr float NoiseDiodeLevel = 400;  // K: the noise-diode filter's border
 
 constexpr plat::Color AxisColour = plat::colors::Aqua;
@@ -45,7 +44,7 @@ std::int32_t First_Time_Tick(std::int32_t start, std::int32_t step);
 
 // Value axis of a panel of the given size whose plot area is chartHeight high (its range
 // already widened): axis column, ticks and labels, the vertical channel label, the frame.
-// A bottom panel (taller than the plot area) keeps its lowest 22 rows for the time axis.
+// A bottom panel (taller than the plot area) keeps the band below its time axis line.
 struct Value_Axis {
     int Width = 0, Height = 0, ChartHeight = 0;
     float Min = 0, Max = 0;

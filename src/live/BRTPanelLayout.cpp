@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "live/ChartFrame.h"
+#include "platform/TextFit.h"
 #include "shell/TForm1.h"
 
 namespace {
@@ -74,6 +75,16 @@ void Place_Column(BRT_Panel_Layout& g, int column, int rows, int y0) {
     g.Chart[b].Height = g.RowHeight + kTimeAxisHeight;
     g.CursorTop[b] = y;
     g.ValueTop[b] = y + 18;
+}
+
+// The read-outs beside a chart narrow with the page; on a small window their font shrinks with
+// them (to 7 pixels at least), so that the newest value ("%6.2f" K) still shows whole.
+plat::Font Readout_Font(const plat::Font& design, int width) {
+    constexpr int kBevels = 4;
+    plat::Font font = design;
+    while (font.PixelHeight() > 7 && plat::TextWidth(font, "000.00") > width - kBevels)
+        font.Height = -(font.PixelHeight() - 1);
+    return font;
 }
 
 }  // namespace
@@ -177,6 +188,9 @@ void Apply_BRT_Panel_Layout(TForm1& f, const BRT_Panel_Layout& g) {
             f.BRTChannelPB[i]->SetBounds(r.Left, r.Top, r.Width, r.Height);
             f.BRTChannelCursor[i]->SetBounds(g.ReadoutLeft[i], g.CursorTop[i], g.ReadoutWidth[i], 16);
             f.BRTChannelValue[i]->SetBounds(g.ReadoutLeft[i], g.ValueTop[i], g.ReadoutWidth[i], 16);
+            const plat::Font readout = Readout_Font(f.TiSeGB.GetFont(), g.ReadoutWidth[i]);
+            f.BRTChannelCursor[i]->SetFont(readout);
+            f.BRTChannelValue[i]->SetFont(readout);
             for (plat::Control* c : {static_cast<plat::Control*>(f.BRTChannelPB[i].get()),
                                      static_cast<plat::Control*>(f.BRTChannelCursor[i].get()),
                                      static_cast<plat::Control*>(f.BRTChannelValue[i].get())})

@@ -11,6 +11,7 @@
 #include "live/BRTPanelDrawing.h"
 #include "live/BRTPanelLayout.h"
 #include "live/BRTWindow.h"
+#include "live/LiveDisplayScheme.h"
 #include "shell/TForm1.h"
 
 namespace brt_panels {
@@ -115,6 +116,49 @@ void BRTWindow::layout_panels(int reset) {
         AngleCount = 0;
     }
     f.Create_BRT_Bitmaps();
+}
+
+// ---- View options (main thread)
+
+void BRTWindow::options_changed() {
+    if (!Form1 || HistCount <= 0) return;
+    const std::int32_t span = std::atoi(Form1->BRTCB.Text().c_str());
+    const std::int32_t oldest = HistCount < brt::History_Size
+                                    ? TimeHist[0]
+                                    : TimeHist[static_cast<std::size_t>(History_Slot(HistCount + 1))];
+    WinEnd = static_cast<std::int32_t>(static_cast<double>(SampleTime) + 0.1 * span);
+    WinStart = WinEnd - span;
+    if (oldest > WinStart) {
+        WinStart = oldest;
+        WinEnd = WinStart + span;
+    }
+    live::Post_Request(DispFlags, brt::Request_Redraw, hStartDispBRT);
+}
+
+void BRTWindow::angle_filter_changed() {
+    if (HistCount > 0) live::Post_Request(DispFlags, brt::Request_Redraw, hStartDispBRT);
+}
+
+void BRTWindow::ND_filter_changed() {
+    if (HistCount > 0) live::Post_Request(DispFlags, brt::Request_Redraw, hStartDispBRT);
+}
+
+void BRTWindow::scroll_up() {
+    if (!Form1 || SpcPage <= 0) return;
+    const int n = Channels();
+    --SpcPage;
+    if (SpcPage == 0) Form1->UpBut.SetEnabled(false);
+    if (n > 0 && Spectrum_Count() / n > SpcPage) Form1->DownBut.SetEnabled(true);
+    live::Post_Request(DispFlags, brt::Request_Redraw, hStartDispBRT);
+}
+
+void BRTWindow::scroll_down() {
+    const int n = Channels();
+    if (!Form1 || n <= 0 || SpcPage >= Spectrum_Count() / n) return;
+    ++SpcPage;
+    if (Spectrum_Count() / n == SpcPage) Form1->DownBut.SetEnabled(false);
+    if (SpcPage > 0) Form1->UpBut.SetEnabled(true);
+    live::Post_Request(DispFlags, brt::Request_Redraw, hStartDispBRT);
 }
 
 // ---- Axes and clearing (main thread)

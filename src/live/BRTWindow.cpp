@@ -58,12 +58,6 @@ void BRTWindow::reset_file_counters() {
     CS_Next_Time = 0;
 }
 
-void BRTWindow::Restart_Current_Samples() {
-    CS_Interval_Used = CSInterval;
-    if (ContFileGeneration) ShiftLength = ContFileGeneration->ShiftSamples[3];
-    reset_file_counters();
-}
-
 void BRTWindow::shifting_average(const float* input, float* output, int count) {
     // Lengths outside 1 .. 600 (the settings not applied yet) average over one sample.
     const int length = std::clamp(ShiftLength, 1, brt::Shift_Capacity);

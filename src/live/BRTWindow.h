@@ -197,12 +197,22 @@ class BRTWindow : public Latest_Sample_Stamp, public File_Period_Markers, public
     // Draws the three spectrum windows that have channels.
     void draw_spectra();
 
+    // View options of the page (main thread). Each changes the view and asks the display thread
+    // for a redraw from the history; none draws itself, and none acts before two samples exist.
+    // The time span chosen in BRTCB: the window ends a tenth of the span after the newest sample,
+    // or starts at the oldest sample kept when that lies later.
+    void options_changed();
+    // The elevation chosen in AngCB, or the noise-diode box ND, changed.
+    void angle_filter_changed();
+    void ND_filter_changed();
+    // The previous and the next page of panels (page 0 the channels, then the spectral channels
+    // n at a time); the paging buttons are enabled where a page lies beyond.
+    void scroll_up();
+    void scroll_down();
+
     // Restarts the shifting average and the current-sample accumulation (measurement launch,
     // replay start).
     void reset_file_counters();
-    // A new measurement: the current-sample interval and shifting-average length chosen in the
-    // settings take effect, and the accumulation restarts.
-    void Restart_Current_Samples();
     // Writes the accumulated samples to the current-sample file of the given name.
     void CS_write(const std::string& fileName);
     // Boxcar mean over the last ShiftLength samples of count channel values.

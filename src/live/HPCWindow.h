@@ -8,6 +8,7 @@
 
 class HPCWindow : public File_Period_Markers, public Product_Averaging {
   public:
+    std::uint8_t ProfileValid = 0;  // a profile of this measurement has been taken
     // Current-sample file: interval in minutes, and whether the file is written.
     std::int32_t CSInterval = 10;
     std::int32_t CSEnabled = 1;

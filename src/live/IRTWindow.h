@@ -10,6 +10,10 @@
 class IRTWindow : public Latest_Sample_Stamp, public File_Period_Markers, public Product_Averaging {
   public:
     std::array<std::int32_t, 2> Period_Marker2{-1, -1};  // the second file period
+    // Where the temperature profile for the cloud base height comes from: 0 none yet in this
+    // measurement, 1 a single profile, 2 the composite profile.
+    std::int32_t ProfileSource = 0;
+
   public:
     // Current-sample file: interval in minutes, and whether the file is written.
     std::int32_t CSInterval = 10;

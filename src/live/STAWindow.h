@@ -9,7 +9,8 @@
 
 class STAWindow : public File_Period_Markers {
   public:
-    std::int32_t SampleCount = 0;  // samples received so far
+    std::int32_t SampleCount = 0;   // samples received so far
+    std::int32_t SampleStored = 0;  // a stability-index sample is stored for the current-sample file
     // Request byte of the display thread (0x01 redraw, 0x02 new sample, 0x04 re-layout and
     // redraw) and its wake event.
     std::uint8_t DispFlags = 0;

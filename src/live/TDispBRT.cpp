@@ -11,11 +11,16 @@
 #include "files/TemporaryFiles.h"
 #include "link/Radiometer.h"
 #include "live/HKDWindow.h"
+#include "shell/TForm1.h"
+#include "shell/TextFormat.h"
+#include "viewers/TBLines.h"
 
 namespace {
 
 // Index of BRTWin's idle gate among the main window's gate mirrors.
 constexpr int Gate_Mirror = 1;
+// The time span chosen for the panels when none is: " 1000 s".
+constexpr int kDefaultSpanEntry = 3;
 
 }  // namespace
 
@@ -56,7 +61,6 @@ void TDispBRT::Store_Sample(std::uint8_t requests) {
     if (requests & BRTWindow::Take_Restart) {
         w.HistCount = -1;
         w.SampleCount = 0;
-        w.Restart_Current_Samples();
     }
     if (w.TmpCount >= brt::Batch - 1) w.Append_Staged();
 
@@ -131,12 +135,32 @@ void TDispBRT::Accumulate_Current_Sample(int n) {
     w.Current_Sample_Interval(w.SampleTime);
 }
 
-void TDispBRT::Show_Sample(std::uint8_t) {
+void TDispBRT::Show_Sample(std::uint8_t requests) {
     BRTWindow& w = BRTWin;
-    if (!w.SampleValid) return;
-    // Each elevation is listed once, in the order of its first sample.
+    if (!Form1) return;
+    TForm1& f = *Form1;
+    if (requests & BRTWindow::Take_Restart) {
+        // A restarted history starts from clean panels and spectrum windows.
+        w.clear_charts(1);
+        TBLinesWin.ForceAxisRedraw = 1;
+        TBLinesWin.Init_BT_Spectrum_Chart(1);
+        TBLinesWin.Init_ATN_Spectrum_Chart(1);
+        TBLinesWin.ForceAxisRedraw = 0;
+    }
+    if (!w.SampleValid) {
+        f.Samp.SetColor(plat::colors::Red);
+        return;
+    }
+    f.Samp.SetColor(plat::colors::HighlightText);
+    // Each elevation is offered once in the angle filter, in the order of its first sample.
     const float e = w.Elevation;
-    const auto end = w.Angles.begin() + w.AngleCount;
-    const bool listed = std::any_of(w.Angles.begin(), end, [e](float a) { return std::fabs(a - e) < 0.01f; });
-    if (!listed && w.AngleCount < brt::Max_Angles) w.Angles[static_cast<std::size_t>(w.AngleCount++)] = e;
+    const int listed = std::clamp(w.AngleCount, 0, brt::Max_Angles);
+    const auto end = w.Angles.begin() + listed;
+    const bool known = std::any_of(w.Angles.begin(), end, [e](float a) { return std::fabs(a - e) < 0.01f; });
+    if (!known && listed < brt::Max_Angles) {
+        w.Angles[static_cast<std::size_t>(listed)] = e;
+        w.AngleCount = listed + 1;
+        f.AngCB.AddItem(Sprintf(" %5.1f°", static_cast<double>(e)));
+    }
+    if (w.HistCount == 0 && f.BRTCB.ItemIndex() < 0) f.BRTCB.SetItemIndex(kDefaultSpanEntry);
 }

@@ -42,7 +42,8 @@ class TDispBRT : public live::Live_Display_Thread {
   private:
     // Stores the sample (file period, staging, history, current sample); runs on this thread.
     void Store_Sample(std::uint8_t requests);
-    // Synchronised into the main thread: sample panel colour, angle list.
+    // Synchronised into the main thread: clean panels after a display restart, the sample
+    // panel's colour (red for an implausible sample), the new elevation in the angle filter.
     void Show_Sample(std::uint8_t requests);
     // Draws the new sample into the panels (the drawing of the "BTs" page).
     void Draw_Sample();

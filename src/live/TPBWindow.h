@@ -8,7 +8,8 @@
 
 class TPBWindow : public File_Period_Markers, public Product_Averaging {
   public:
-    std::int32_t SampleCount = 0;  // samples of the current measurement
+    std::int32_t SampleCount = 0;   // samples of the current measurement
+    std::uint8_t ProfileValid = 0;  // a profile of this measurement has been taken
   public:
     // Current-sample file: interval in minutes, and whether the file is written.
     std::int32_t CSInterval = 10;

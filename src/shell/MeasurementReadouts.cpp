@@ -1,6 +1,7 @@
 #include "shell/MeasurementReadouts.h"
 
-MeasurementReadouts::MeasurementReadouts(plat::Control* page, plat::Control* tracking)
+MeasurementReadouts::MeasurementReadouts(plat::Control* page, plat::Control* tracking,
+                                         plat::Control* btsParameters)
     : AutoCalibTiming(page, "Automatic Calibration Timing"),
       InfoPanel(page),
       MessagePanel(page),
@@ -50,7 +51,7 @@ MeasurementReadouts::MeasurementReadouts(plat::Control* page, plat::Control* tra
       QualMan(page),
       RemInt(page),
       BLBAziAng(page),
-      AngCB(page),
+      AngCB(btsParameters),
       GCIntTime(&AutoCalibTiming),
       GCPeriod(&AutoCalibTiming),
       NCPeriod(&AutoCalibTiming),
@@ -167,8 +168,8 @@ void MeasurementReadouts::Place_Readouts() {
     y += row + 26;
     caption("Sky Tip Angles:", x, y);
     SKDAngles.SetBounds(x, y + row, 128, 22);
-    caption("Angles:", x + 134, y);
-    AngCB.SetBounds(x + 134, y + row, 128, 22);
+    AngCB.SetBounds(200, 6, 120, 22);
+    AngCB.SetHint("only display BTs of this elevation angle");
     AutoCalibTiming.SetBounds(818, top - 8, 400, 186);
 
     // Inside the group: gain, noise and sky-tipping calibration side by side.

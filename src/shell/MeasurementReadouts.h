@@ -14,7 +14,9 @@ class MeasurementReadouts {
   public:
     // page: the control the read-outs are placed on (below the product list of the status page);
     // tracking: the satellite-tracking page.
-    MeasurementReadouts(plat::Control* page, plat::Control* tracking);
+    // page: the status page; tracking: the satellite-tracking page; btsParameters: the row of
+    // the current sample's parameters on the "BTs" page, which holds the elevation filter.
+    MeasurementReadouts(plat::Control* page, plat::Control* tracking, plat::Control* btsParameters);
     MeasurementReadouts(const MeasurementReadouts&) = delete;
     MeasurementReadouts& operator=(const MeasurementReadouts&) = delete;
 
@@ -48,6 +50,8 @@ class MeasurementReadouts {
     plat::Label TimeRef, DetVolts, FileBackupStatus;
     plat::ComboBox SKDAngles;
     plat::Label QualMan, RemInt, BLBAziAng;
+    // The elevation filter of the brightness-temperature charts: " All", then each elevation of
+    // the running measurement.
     plat::ComboBox AngCB;
     // ---- Calibration settings of the running definition
     plat::Label GCIntTime, GCPeriod, NCPeriod, SCPeriod;

@@ -64,7 +64,7 @@ plat::Font MakeFont(const char* face, int height, int width, int escapement, int
 
 TForm1::TForm1()
     : MainWindowPanels(this),
-      MeasurementReadouts(&StatusArea, &TabSheet8),
+      MeasurementReadouts(&StatusArea, &TabSheet8, &TiSeCurPar),
       QWVFENDRA("QWV-&FENDRA"),
       QWVSUMRIX("QWV-&SUMRIX"),
       QWVKOLVAR("QWV-&KOLVAR"),
@@ -368,6 +368,11 @@ void TForm1::Build_Link_Controls() {
     MaConnecting.OnTimer = [this] { MaConnectingTimer(); };
     SlConnecting.OnTimer = [this] { SlConnectingTimer(); };
     TryAccessRadBut.OnClick = [this] { TryAccessRadButClick(); };
+    BRTCB.OnChange = [this] { BRTCBChange(); };
+    AngCB.OnChange = [this] { AngCBChange(); };
+    ND.OnClick = [this] { NDClick(); };
+    UpBut.OnClick = [this] { UpButClick(); };
+    DownBut.OnClick = [this] { DownButClick(); };
     OnDblClick = [this] { FormDblClick(); };
     OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
     OnClose = [this](plat::CloseAction& action) { FormClose(action); };

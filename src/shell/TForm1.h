@@ -107,6 +107,12 @@ class TForm1 : public plat::Form, public MainWindowPanels, public MeasurementRea
     void Check_AbsCal_File();
     void FormDblClick();
     void TryAccessRadButClick();
+    // View options of the "BTs" page, handed to BRTWin.
+    void BRTCBChange();
+    void AngCBChange();
+    void NDClick();
+    void UpButClick();
+    void DownButClick();
     void MaConnectingTimer();
     void SlConnectingTimer();
     // The application's message hook: true (handled) for the screen saver's system command.

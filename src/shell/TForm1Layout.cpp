@@ -551,19 +551,53 @@ void TForm1::Layout_Panels(int width, int height) {
     StatusArea.UpdateRange();
 }
 
+void TForm1::BRTCBChange() {
+    BRTWin.options_changed();
+}
+
+void TForm1::AngCBChange() {
+    BRTWin.angle_filter_changed();
+}
+
+void TForm1::NDClick() {
+    BRTWin.ND_filter_changed();
+}
+
+void TForm1::UpButClick() {
+    BRTWin.scroll_up();
+}
+
+void TForm1::DownButClick() {
+    BRTWin.scroll_down();
+}
+
+// Every live display starts clean, its axis ranges and time window back at their start values.
 void TForm1::Redraw_All_Displays() {
-    BRTWin.layout_panels(0);
+    constexpr int kReset = 1;
+    BRTWin.layout_panels(kReset);
+    ATNWin.layout_panels(kReset);
+    TBLinesWin.Init_BT_Spectrum_Chart(kReset);
+    IRTWin.draw_chart(kReset);
+    BLBWin.draw_chart(kReset);
+    TPCWin.clear_Profile(kReset);
+    // A diagram type outside the four known ones keeps its picture.
+    if (ThermoDiagramType >= 0 && ThermoDiagramType <= 3) {
+        Build_Thermodynamic_Diagrams();
+        SkewPB.Repaint();
+    }
+    TPBWin.clear_Profile(kReset);
+    HPCWin.clear_Profile(kReset);
+    RHPWin.clear_Profile(kReset);
+    LPRWin.clear_Profile(kReset);
+    IWVWin.draw_chart(kReset);
+    LWPWin.draw_chart(kReset);
+    CBHWin.draw_chart(kReset);
+    METWin.draw_chart(kReset);
+    HKDWin.draw_chart(kReset);
+    STAWin.draw_chart(kReset);
+    Profiles24Win.Draw_24h_Charts();
+    TBLinesWin.Init_ATN_Spectrum_Chart(kReset);
     BRTWin.draw_spectra();
-    ATNWin.layout_panels(0);
-    IRTWin.draw_chart(0);
-    BLBWin.draw_chart(0);
-    IWVWin.draw_chart(0);
-    LWPWin.draw_chart(0);
-    CBHWin.draw_chart(0);
-    METWin.draw_chart(0);
-    STAWin.draw_chart(0);
-    HKDWin.draw_chart(0);
-    Build_Thermodynamic_Diagrams();
 }
 
 void TForm1::Build_Thermodynamic_Diagrams() {

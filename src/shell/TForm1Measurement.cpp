@@ -7,7 +7,14 @@
 #include <utility>
 
 #include "acquisition/MeasurementServices.h"
+#include "filemgmt/TContFileGeneration.h"
+#include "filemgmt/TDefDatDir.h"
 #include "link/Radiometer.h"
+#include "live/HPCWindow.h"
+#include "live/IRTWindow.h"
+#include "live/STAWindow.h"
+#include "live/TPBWindow.h"
+#include "live/TPCWindow.h"
 #include "measdef/TSendMDB.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
@@ -131,10 +138,23 @@ void TForm1::SendCFGExecute() {
     if (SendMDB) SendMDB->Show();
 }
 
-// What a launch and the joining of a running measurement share: the detector parameters for
-// the level-0 files, no status polling while packages are asked, the start events cleared.
+// What a launch and the joining of a running measurement share: the current-sample files start
+// afresh with the chosen settings, the detector parameters for the level-0 files are asked, the
+// data directory stays as it is while the measurement runs, the products derived from profiles
+// wait for this measurement's first profiles, no status polling while packages are asked, the
+// start events cleared.
 void TForm1::Prepare_Measurement_Start() {
+    if (ContFileGeneration && ContFileGeneration->CSEnabled) {
+        ContFileGeneration->Reset_CS_Files();
+        ContFileGeneration->Apply_CS_Settings();
+    }
     RAD.Post_Utility_Command(kDetectorParameters, 0);
+    if (DefDatDir) DefDatDir->Enable_Data_Directory(false);
+    TPBWin.ProfileValid = 0;
+    HPCWin.ProfileValid = 0;
+    TPCWin.TPC_Available = 0;
+    IRTWin.ProfileSource = 0;
+    STAWin.SampleStored = 0;
     TimerOnline.SetEnabled(false);
     Set_Control_States(true);
     Online.SetEnabled(false);
@@ -255,6 +275,7 @@ void TForm1::EndMeasurementExecute() {
     // Until the radiometer has answered, the panel claims nothing.
     MessagePanel.SetCaption("");
     Report_Measurement_End();
+    if (DefDatDir) DefDatDir->Enable_Data_Directory(true);
 }
 
 void TForm1::Measurement_End_Confirmed(int slot, bool confirmed) {

@@ -8,8 +8,9 @@
 
 class Profiles24 {
   public:
-    // 0: the humidity panel shows absolute humidity (AHHidden), otherwise relative (RHHidden).
-    std::int32_t HumidityMode = 0;
+    // 0: the humidity panel shows absolute humidity (AHHidden), otherwise relative (RHHidden);
+    // the panel starts with relative humidity.
+    std::int32_t HumidityMode = 1;
     // Per panel (0 humidity, 1 temperature, 2 liquid water): time axis ends as sample times and
     // height axis ends in metres.
     std::array<std::int32_t, 3> TimeStart{}, TimeEnd{}, HeightMin{}, HeightMax{};

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "link/Radiometer.h"
 #include "live/BRTPanelDrawing.h"
@@ -31,6 +32,7 @@ using namespace brt_drawing;
 // run at once); the thread itself is never started.
 class Display_Steps : public TDispBRT {
   public:
+    using TDispBRT::New_Sample;
     using TDispBRT::Read_Geometry;
     using TDispBRT::Redraw_Charts;
 };
@@ -78,6 +80,10 @@ class BRTPageRender : public ::testing::Test {
     }
     void TearDown() override {
         BRTWin.HistCount = -1;
+        BRTWin.FileSamples = BRTWin.TmpCount = BRTWin.SpcTmpCount = -1;
+        BRTWin.File_Name_Set = 0;
+        BRTWin.AngleCount = 0;
+        Form1->BRTCB.SetItemIndex(4);
         RAD.BRT_Channel_Count = savedChannels;
         std::copy(savedFrequencies.begin(), savedFrequencies.end(), RAD.BRT_Frequencies);
         Form1->Layout_Panels(saved[0], saved[1]);
@@ -172,6 +178,118 @@ TEST_F(BRTPageRender, TheBTsPageDrawnFromAShortHistoryMatchesItsReference) {
     // Text may come out a few pixels different with other font versions; lines, fills and curves
     // may not.
     EXPECT_LT(differing, page.Width() * page.Height() / 500) << "see " << out;
+}
+
+// The show step of each new sample through the display thread's own new-sample step: the sample
+// panel white for a stored sample and red for an implausible one, each elevation offered once in
+// the angle filter (an azimuth of 180° mirrors it), and the time span chosen at the first sample
+// when none is.
+TEST_F(BRTPageRender, EachSampleColoursTheSamplePanelAndOffersItsElevationOnce) {
+    TForm1& f = *Form1;
+    Display_Steps s;
+    s.Read_Geometry();
+    BRTWin.HistCount = -1;
+    f.BRTCB.SetItemIndex(-1);
+    struct Sample {
+        float angleCode;
+        std::int8_t rain;
+        plat::Color panel;
+    } const samples[] = {
+        {90.0f, 0, plat::colors::HighlightText},      // zenith
+        {90.004f, 1, plat::colors::HighlightText},    // the same elevation
+        {180030.0f, 0, plat::colors::HighlightText},  // 30° at azimuth 180°: listed as 150°
+        {45.0f, 2, plat::colors::Red},                // implausible rain flag: neither stored nor listed
+        {90.0f, 0, plat::colors::HighlightText},
+    };
+    std::int32_t time = 760000000;  // a plausible sample time (2025)
+    for (const Sample& sample : samples) {
+        SCOPED_TRACE(sample.angleCode);
+        for (int c = 0; c < kChannels; ++c) RAD.Avg_TB[c] = Sample_Value(c, 0);
+        RAD.Avg_TB[kChannels] = sample.angleCode;
+        BRTWin.SampleTime = time += kStep;
+        BRTWin.RainFlag = sample.rain;
+        s.New_Sample();
+        EXPECT_EQ(f.Samp.GetColor(), sample.panel);
+        if (BRTWin.HistCount == 0) {
+            EXPECT_EQ(f.BRTCB.ItemIndex(), 3);  // " 1000 s"
+        }
+    }
+    EXPECT_EQ(BRTWin.HistCount, 3);
+    EXPECT_EQ(f.AngCB.Items(), (std::vector<std::string>{f.TextTable[118], "  90.0°", " 150.0°"}));
+    EXPECT_EQ(BRTWin.AngleCount, 2);
+}
+
+// ---- The view options of the page: each changes the view and asks the display thread for a
+//      redraw (an object of its own here, so that no display thread takes the request).
+
+TEST(BRTViewOptions, TheTimeSpanPutsTheNewestSampleAtNineTenthsUnlessTheHistoryIsShorter) {
+    testsupport::EnsureProgramWindows();
+    TForm1& f = *Form1;
+    auto w = std::make_unique<BRTWindow>();
+    constexpr std::int32_t t0 = 760000000;
+    for (int i = 0; i < 90; ++i) w->TimeHist[static_cast<std::size_t>(i)] = t0 + 10 * i;
+    w->SampleTime = t0 + 890;
+    const struct {
+        int span;  // item of BRTCB
+        std::int32_t histCount, start, end;
+    } cases[] = {
+        {0, 89, t0 + 800, t0 + 900},     // 100 s: the newest sample at nine tenths
+        {6, 89, t0, t0 + 10000},         // 10000 s: from the oldest sample kept
+        {0, 50005, t0 + 840, t0 + 940},  // the ring wrapped: the oldest is the slot after the newest
+    };
+    w->TimeHist[6] = t0 + 840;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.histCount);
+        f.BRTCB.SetItemIndex(c.span);
+        w->HistCount = c.histCount;
+        w->DispFlags = 0;
+        w->options_changed();
+        EXPECT_EQ(w->WinStart, c.start);
+        EXPECT_EQ(w->WinEnd, c.end);
+        EXPECT_EQ(w->DispFlags, brt::Request_Redraw);
+        EXPECT_TRUE(w->hStartDispBRT.IsSet());
+        w->hStartDispBRT.Reset();
+    }
+    // A single sample is no history to redraw.
+    w->HistCount = 0;
+    w->DispFlags = 0;
+    w->options_changed();
+    w->angle_filter_changed();
+    w->ND_filter_changed();
+    EXPECT_EQ(w->DispFlags, 0);
+    EXPECT_EQ(w->WinEnd, t0 + 940);
+    f.BRTCB.SetItemIndex(4);
+}
+
+TEST(BRTViewOptions, FourteenChannelsAndFortyTwoSpectralChannelsGiveThreeSpectralPages) {
+    testsupport::EnsureProgramWindows();
+    TForm1& f = *Form1;
+    const int channels = RAD.BRT_Channel_Count, spectral = RAD.SPC_Channel_Count;
+    const auto active = RAD.Spectrum_Active;
+    RAD.BRT_Channel_Count = 14;
+    RAD.SPC_Channel_Count = 42;
+    RAD.Spectrum_Active = 1;
+    auto w = std::make_unique<BRTWindow>();
+    f.UpBut.SetEnabled(false);
+    f.DownBut.SetEnabled(true);
+    for (int page = 1; page <= 3; ++page) {
+        w->scroll_down();
+        EXPECT_EQ(w->SpcPage, page);
+        EXPECT_TRUE(f.UpBut.Enabled());
+        EXPECT_EQ(f.DownBut.Enabled(), page < 3);
+    }
+    w->scroll_down();  // no page beyond the last
+    EXPECT_EQ(w->SpcPage, 3);
+    for (int page = 2; page >= 0; --page) {
+        w->scroll_up();
+        EXPECT_EQ(w->SpcPage, page);
+        EXPECT_TRUE(f.DownBut.Enabled());
+        EXPECT_EQ(f.UpBut.Enabled(), page > 0);
+    }
+    EXPECT_EQ(w->DispFlags, brt::Request_Redraw);
+    RAD.BRT_Channel_Count = channels;
+    RAD.SPC_Channel_Count = spectral;
+    RAD.Spectrum_Active = active;
 }
 
 }  // namespace

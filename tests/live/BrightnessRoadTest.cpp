@@ -18,11 +18,16 @@
 #include "acquisition/AcquisitionTestSupport.h"
 #include "acquisition/MeasurementServices.h"
 #include "filemgmt/TContFileGeneration.h"
+#include "filemgmt/TDefDatDir.h"
 #include "files/Files.h"
 #include "files/TemporaryFiles.h"
 #include "level2/TLevel2Process.h"
 #include "live/BRTWindow.h"
+#include "live/HPCWindow.h"
+#include "live/IRTWindow.h"
+#include "live/STAWindow.h"
 #include "live/TDispBRT.h"
+#include "live/TPBWindow.h"
 #include "support/TempDir.h"
 #include "viewers/TBLines.h"
 
@@ -124,11 +129,16 @@ class BrightnessRoadTest : public acqtest::AcquisitionTest {
         AcquisitionTest::TearDown();
     }
 
-    // The launch and the first package, which carries the measurement status and opens the first
-    // file period.
+    // The program's launch (its pulse stopped: the test asks for each package itself) and the
+    // first package, which carries the measurement status and opens the first file period.
     void Launch() {
-        ASSERT_TRUE(Run(16));
-        RAD.A4_Request = 1;
+        Form1->LaunchMeasurementExecute();
+        Form1->MeasurementTimer.SetEnabled(false);
+        ASSERT_TRUE(PumpUntil([] {
+            std::lock_guard<std::mutex> lock(RAD.UtilityLock[0]);
+            return RAD.UtilityIdle[0] && RAD.UtilityReadCount[0] == RAD.UtilityWriteCount[0];
+        }));
+        ASSERT_EQ(RAD.A4_Request, 1);
         ASSERT_TRUE(Cycle());
         BRTWin.Avg_Samples = 1;
         first_ = Inst().Meas.FirstSampleTime;
@@ -262,6 +272,25 @@ TEST_F(BrightnessRoadTest, CurrentSampleFileIsOverwrittenAtEachIntervalWithTheIn
     EXPECT_NEAR(cs.Samples.back().Values[3], 253.0f + 8.0f, 1e-3);
     EXPECT_EQ(BRTWin.CS_Count, 4);
     EXPECT_FALSE(fs::exists(Form1->TempDir + "CS.BRT.TMP"));
+}
+
+TEST_F(BrightnessRoadTest, ALaunchFixesTheDataDirectoryUntilTheEndAndForgetsEarlierProfiles) {
+    ASSERT_NE(DefDatDir, nullptr);
+    TPBWin.ProfileValid = HPCWin.ProfileValid = 1;
+    IRTWin.ProfileSource = 2;
+    STAWin.SampleStored = 1;
+    Launch();
+    EXPECT_FALSE(DefDatDir->DirectoryListBox1.Enabled());
+    EXPECT_FALSE(DefDatDir->DriveComboBox1.Enabled());
+    EXPECT_EQ(TPBWin.ProfileValid + HPCWin.ProfileValid, 0);
+    EXPECT_EQ(IRTWin.ProfileSource, 0);
+    EXPECT_EQ(STAWin.SampleStored, 0);
+    Sample();
+    ASSERT_TRUE(Stored(1));
+    Form1->SkipEndQuery = 1;
+    Form1->EndMeasurementExecute();
+    EXPECT_TRUE(DefDatDir->DirectoryListBox1.Enabled());
+    EXPECT_TRUE(DefDatDir->DriveComboBox1.Enabled());
 }
 
 TEST_F(BrightnessRoadTest, SamplesArrivingWhileAllPeriodsAreStoredAreNotLost) {

@@ -68,7 +68,8 @@ TEST_F(MonitorPainting, TheHumidityPanelShowsTheImageOfItsMode) {
     f.AHPB.SetBounds(0, 0, 20, 20);
     Fill(f.AHHidden, 20, 20, plat::colors::Yellow);
     Fill(f.RHHidden, 20, 20, plat::colors::Aqua);
-    for (int mode : {1, 0, 7}) {
+    // The panel starts with relative humidity.
+    for (int mode : {Profiles24().HumidityMode, 0, 7}) {
         Profiles24Win.HumidityMode = mode;
         f.AHPB.PaintNow();
         EXPECT_EQ(f.AHPB.Backing().Pixel(5, 5), mode == 0 ? plat::colors::Yellow : plat::colors::Aqua)

@@ -3,7 +3,9 @@
 
 #include <cstdlib>
 
+#include "link/Radiometer.h"
 #include "live/BRTWindow.h"
+#include "platform/TextFit.h"
 #include "shell/MainWindowTestSupport.h"
 #include "support/LayoutChecks.h"
 #include "viewers/Map2D.h"
@@ -237,6 +239,21 @@ TEST_F(PanelLayout, TheChannelPanelsFollowTheModelsChannelCount) {
     Form1->Choose_Instrument_Model(3);
 }
 
+// On a small screen the read-outs beside the channel charts narrow with the page; the newest
+// value still shows whole. The elevation filter sits in the row of the sample's parameters.
+TEST_F(PanelLayout, TheBTsReadoutsShowTheirValuesWholeOnASmallScreen) {
+    TForm1& f = *Form1;
+    f.Choose_Instrument_Model(3);
+    f.Layout_Panels(1024, 768);
+    ASSERT_EQ(RAD.BRT_Channel_Count, 14);
+    for (const auto& value : f.BRTChannelValue)
+        if (value->Visible()) value->SetCaption("288.88");
+    for (const plat::CutText& cut : plat::CutTexts(f.TiSeGB)) EXPECT_NE(cut.Text, "288.88") << cut.Control;
+    for (const auto& value : f.BRTChannelValue) value->SetCaption("");
+    EXPECT_EQ(f.AngCB.Parent(), &f.TiSeCurPar);
+    layout::Expect_Apart({&f.AngCB, &f.Time, &f.Samp, &f.Elev, &f.Azi, &f.ND});
+}
+
 // The read-outs of a running measurement have places of their own on the status page: none sits
 // on the status groups or the host configuration, and the calibration timing waits hidden for a
 // measurement.
@@ -247,7 +264,7 @@ TEST_F(PanelLayout, TheMeasurementReadoutsKeepOffTheStatusGroups) {
     const plat::Control* readouts[] = {&Form1->MessagePanel, &Form1->InfoPanel, &Form1->RadDate2,
                                        &Form1->MeasDate,     &Form1->MeasFn,    &Form1->CurFile,
                                        &Form1->ElAz,         &Form1->MDFList,   &Form1->RetrievalList,
-                                       &Form1->AngCB,        &Form1->DateHv};
+                                       &Form1->SKDAngles,    &Form1->DateHv};
     const plat::Control* groups[] = {&Form1->MRadiometerStatus, &Form1->Products, &Form1->LBDatDir};
     for (const plat::Control* r : readouts) {
         EXPECT_GT(r->Left(), 0);
@@ -289,7 +306,7 @@ TEST_F(PanelLayout, TheStatusReadoutsHaveCaptionsAndKeepApart) {
           static_cast<const plat::Control*>(&f.MetPanel), static_cast<const plat::Control*>(&f.Products),
           static_cast<const plat::Control*>(&f.MessagePanel), static_cast<const plat::Control*>(&f.MDFList),
           static_cast<const plat::Control*>(&f.RetrievalList), static_cast<const plat::Control*>(&f.MDFs),
-          static_cast<const plat::Control*>(&f.SKDAngles), static_cast<const plat::Control*>(&f.AngCB),
+          static_cast<const plat::Control*>(&f.SKDAngles),
           static_cast<const plat::Control*>(&f.AutoCalibTiming)})
         page.push_back(c);
     layout::Expect_Apart(page);
@@ -310,7 +327,7 @@ TEST_F(PanelLayout, TheStatusPageScrollsToItsLowestReadoutOnASmallScreen) {
     layout::Expect_Within(f.StatusArea, f.TabSheet1.Width(), f.TabSheet1.Height());
     int lowest = 0;
     for (const plat::Control* c : {static_cast<const plat::Control*>(&f.MRadiometerStatus),
-                                   static_cast<const plat::Control*>(&f.AngCB),
+                                   static_cast<const plat::Control*>(&f.SKDAngles),
                                    static_cast<const plat::Control*>(&f.AutoCalibTiming)}) {
         EXPECT_EQ(c->Parent(), &f.StatusArea);
         lowest = std::max(lowest, c->Top() + c->Height());

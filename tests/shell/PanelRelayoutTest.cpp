@@ -52,10 +52,11 @@ class PanelRelayout : public ::testing::Test {
         testsupport::EnsureProgramWindows();
         Clear_Requests();
         BRTWin.SampleCount = ATNWin.SampleCount = STAWin.SampleCount = 0;
+        savedHumidityMode = Profiles24Win.HumidityMode;
     }
     void TearDown() override {
         BRTWin.SampleCount = ATNWin.SampleCount = STAWin.SampleCount = 0;
-        Profiles24Win.HumidityMode = 0;
+        Profiles24Win.HumidityMode = savedHumidityMode;
         Clear_Requests();
     }
     static void Clear_Requests() {
@@ -71,6 +72,7 @@ class PanelRelayout : public ::testing::Test {
             all.push_back(Form1->ChannelBitmaps.Get(slot));
         return all;
     }
+    std::int32_t savedHumidityMode = 1;
 };
 
 TEST_F(PanelRelayout, EverySurfaceHasTheSizeOfItsImageAndTheUnusedSlotsStayEmpty) {
