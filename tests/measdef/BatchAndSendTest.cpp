@@ -1,6 +1,7 @@
 // The batch file and its editor, the send dialog's checks against the connected instruments,
 // and the automatic processing of a definition dropped into the watched directory.
 #include <atomic>
+#include <mutex>
 #include <string>
 
 #include "acquisition/TUtility.h"
@@ -10,6 +11,7 @@
 #include "platform/DragDrop.h"
 #include "platform/Files.h"
 #include "retrieval/RetrievalFixtures.h"
+#include "support/LinkTestSupport.h"
 
 using mdtest::MeasDefTest;
 using testsupport::Bytes;
@@ -50,9 +52,13 @@ class Batch : public MeasDefTest {
             if (code == 33) ++Sent();
         };
     }
+    // What was posted once the worker has taken every queued code (the queue-empty event stays
+    // set from an earlier drain, so the counts themselves are watched).
     static int Posted() {
-        RAD.hUtilityQueueEmpty[0].Wait(2000);
-        testsupport::Pump(50);
+        EXPECT_TRUE(linktest::PumpUntil([] {
+            std::lock_guard<std::mutex> lock(RAD.UtilityLock[0]);
+            return RAD.UtilityReadCount[0] == RAD.UtilityWriteCount[0];
+        }));
         return Sent().load();
     }
 };
