@@ -129,7 +129,6 @@ class BrightnessRoadTest : public acqtest::AcquisitionTest {
         ASSERT_TRUE(Run(16));
         RAD.A4_Request = 1;
         ASSERT_TRUE(Cycle());
-        BRTWin.Avg_Samples = 1;
         first_ = Inst().Meas.FirstSampleTime;
     }
     // Fetches one sample package.
