@@ -4,9 +4,8 @@
 //
 // Sample k of a measurement is easy to check: its brightness temperature of channel c is
 // 250 + c + 0.1 (k mod 10,000) (the step 0.1 K unless set otherwise), which stays below 1,300 K
-// however long the measurement runs.
-// It is taken when it falls due on the instrument's clock (or, with fast samples, at
-// FirstSampleTime + k intervals).
+// however long the measurement runs. It is taken when it falls due on the instrument's clock (or,
+// with fast samples, at FirstSampleTime + k intervals).
 #include <algorithm>
 #include <cmath>
 
