@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "acquisition/AcquisitionTestSupport.h"
+#include "live/BRTWindow.h"
 #include "measdef/TSendMDB.h"
 #include "shell/MainWindowTestSupport.h"
 #include "shell/TOKMess.h"
@@ -448,6 +449,33 @@ TEST_F(BatchTransferTest, RadiometerReportsAndPacesTheDefinitionItWasSent) {
     EXPECT_EQ(RAD.Meas_Duration, 3600);
     EXPECT_EQ(RAD.Meas_Stop_Time, start + 5 + 3600);
     EXPECT_EQ(ErrorWindowRoutine(), "");
+}
+
+// The status block's brightness-temperature averaging is the definition's integration time of
+// the brightness temperatures in sample intervals (the shortest integration time, here 10 s).
+TEST_F(BatchTransferTest, RadiometerAveragesTheBrightnessTemperaturesAsTheDefinitionAsks) {
+    struct Case {
+        std::int32_t brtFlag, brtItem;  // item 2: 5 s, 6: 30 s
+        int averaging;
+    } cases[] = {{3, 2, 1}, {3, 6, 3}, {2, 6, 1}};
+    for (const Case& c : cases) {
+        Definition d;
+        d.flags[12] = c.brtFlag;
+        d.brtIntegrationItem = c.brtItem;
+        Write_Definition(Path("D.MDF"), d);
+        Batch(Path("D.MBF"), {{Path("D.MDF"), 1}});
+        ASSERT_TRUE(Run(33));
+        {
+            std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
+            Inst().OperationMode = 1;
+        }
+        BRTWin.Avg_Samples = 0;
+        RAD.A4_Request = 1;
+        ASSERT_TRUE(Cycle());
+        EXPECT_EQ(BRTWin.Avg_Samples, c.averaging) << c.brtFlag << " " << c.brtItem;
+        std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
+        Inst().OperationMode = 0;
+    }
 }
 
 // A satellite-tracking definition on the radiometer: after its first sample the radiometer asks

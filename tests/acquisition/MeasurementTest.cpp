@@ -148,7 +148,7 @@ TEST_F(MeasurementTest, StatusBlockSetsUpProductsNamesAndFilePeriods) {
     EXPECT_EQ(RAD.Quality_Mode, 0);
     EXPECT_FLOAT_EQ(RAD.SkyTip_Thresholds[3], 0.2f);
     EXPECT_EQ(RAD.Gain_Cal_Period, 3600);
-    EXPECT_EQ(BRTWin.Avg_Samples, 10);
+    EXPECT_EQ(BRTWin.Avg_Samples, 1);  // no definition sent: no averaging
     EXPECT_EQ(METWin.Avg_Samples, 8);
     // The main window's list of recorded products.
     EXPECT_EQ(Form1->Products.Items(), (std::vector<std::string>{"LWP", "ATN", "HKD", "STA", "HPC", "TPC",

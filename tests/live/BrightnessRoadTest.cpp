@@ -140,7 +140,6 @@ class BrightnessRoadTest : public acqtest::AcquisitionTest {
         }));
         ASSERT_EQ(RAD.A4_Request, 1);
         ASSERT_TRUE(Cycle());
-        BRTWin.Avg_Samples = 1;
         first_ = Inst().Meas.FirstSampleTime;
     }
     // Fetches one sample package.

@@ -139,7 +139,7 @@ std::optional<Bytes> Instrument::Handle(const Bytes& payload) {
     if (Meas.FramesExpected > 0) return HandleMeasurement("", payload);  // bare frames of a transfer
     if (payload.size() < 2) return std::nullopt;
     const std::string cmd(payload.begin(), payload.begin() + 2);
-    Commands.push_back({cmd, payload});
+    if (KeepCommands) Commands.push_back({cmd, payload});
     auto byteAt = [&](std::size_t i) -> unsigned { return i < payload.size() ? payload[i] : 0; };
     Packer p;
     if (cmd == "B2") return ConfigurationRecord();

@@ -108,8 +108,9 @@ class Instrument {
     std::array<float, 10> SensorVolts{0, 1.5f, 2.0f, 2.5f, 0.5f, 3.0f, 0.01f, 2.75f, 1.25f, 0.75f};
     std::deque<Bytes> Spooler;  // pending "I8" messages (reply payloads)
     std::vector<ReceivedCommand> Commands;
-    MeasurementState Meas;  // the measurement side (MeasurementCommands.cpp)
-    DiagnosticsState Diag;  // diagnostics and calibration commands (DiagnosticsCommands.cpp)
+    bool KeepCommands = true;  // off: Commands stays empty (a long run keeps no record)
+    MeasurementState Meas;     // the measurement side (MeasurementCommands.cpp)
+    DiagnosticsState Diag;     // diagnostics and calibration commands (DiagnosticsCommands.cpp)
     // The calibration file ("L5", sent when Config.CalibrationState is 1) and the latest results
     // ("L6"), CalibrationRecord.cpp.
     CalibrationRecord StoredCalibration, NewCalibration;

@@ -3,8 +3,9 @@
 // calibration results, moving axes and the pair-mode commands.
 //
 // Sample k of a measurement is easy to check: its brightness temperature of channel c is
-// 250 + c + 0.1 k. It is taken when it falls due on the instrument's clock (or, with fast
-// samples, at FirstSampleTime + k intervals).
+// 250 + c + 0.1 (k mod 10,000) (the step 0.1 K unless set otherwise), which stays below 1,300 K
+// however long the measurement runs. It is taken when it falls due on the instrument's clock (or,
+// with fast samples, at FirstSampleTime + k intervals).
 #include <algorithm>
 #include <cmath>
 
@@ -14,6 +15,9 @@
 namespace sim {
 
 namespace {
+
+// Samples after which the brightness temperatures start again from 250 K + channel.
+constexpr int kValuePeriod = 10000;
 
 int Raw(double value, double unit) {
     return static_cast<int>(std::lround(value / unit));
@@ -103,7 +107,7 @@ void Put_Status_Block(Packer& p, const MeasurementState& m) {
     if (Produced(mode, 8)) p.u16(7);
     if (Produced(mode, 9)) p.u8(8);
     if (Produced(mode, 10)) p.u8(9);
-    if (Produced(mode, 12)) p.u8(10);
+    if (Produced(mode, 12)) p.u8(m.BrtAveraging);
 }
 
 int Interval(const MeasurementState& m) {
@@ -161,6 +165,8 @@ void Run_Sent_Batch(MeasurementState& m) {
     if (!d) return;
     m.MeasName = d->MeasName;
     m.SampleInterval = d->SampleInterval;
+    m.BrtAveraging = static_cast<std::uint8_t>(
+        d->BrtIntegration > 0 ? std::clamp(d->BrtIntegration / d->SampleInterval, 1, 255) : 1);
     m.SettingsFlags = static_cast<std::uint8_t>(d->Utc ? m.SettingsFlags | 0x10 : m.SettingsFlags & ~0x10);
     m.LimitDuration = d->Limited && !d->StopByTime ? d->Duration : -1;
     m.LimitStopTime = d->Limited && d->StopByTime ? d->StopTime : -1;
@@ -335,7 +341,8 @@ static Bytes Data_Package(Instrument& in, bool a4) {
     }
     if (mask & 0x0020) {
         p.i32(time).u8(0);
-        for (int ch = 0; ch < n; ++ch) p.f32(250.0f + static_cast<float>(ch) + 0.1f * static_cast<float>(k));
+        const float step = m.ValueStep * static_cast<float>(k % kValuePeriod);
+        for (int ch = 0; ch < n; ++ch) p.f32(250.0f + static_cast<float>(ch) + step);
         p.i32(0x01020304 + k);  // the angle word
     }
     if (mask & 0x8000) {

@@ -39,6 +39,7 @@ struct MeasurementState {
     bool NewFilePending = false;
     int SampleIndex = 0;              // samples sent since the start
     std::uint16_t Contents = 0x0020;  // data blocks of every sample
+    float ValueStep = 0.1f;           // K the brightness temperatures rise from one sample to the next
     int EndAfterSamples = -1;         // the radiometer ends the measurement by itself after this many
     std::array<std::uint8_t, 14> ProductModes{3, 3, 0, 1, 0, 0, 0, 0, 0, 3, 0, 0, 3, 0};
 
@@ -63,6 +64,9 @@ struct MeasurementState {
     std::vector<float> ProfileAngles;
     std::int32_t LimitDuration = -1;  // s; -1: not limited by a duration
     std::int32_t LimitStopTime = -1;  // seconds since 2001; -1: not limited by a stop time
+    // Samples the host averages into one brightness-temperature value: the definition's integration
+    // time of the brightness temperatures in sample intervals; 1 when it asks for none.
+    std::uint8_t BrtAveraging = 1;
 
     // ---- The rest of the status block and of each sample
     std::int32_t CurrentRepetition = 1;

@@ -1,5 +1,8 @@
 #include "sim/RadiometerSim.h"
 
+#include <pthread.h>
+#include <time.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -105,6 +108,15 @@ void RadiometerSim::Stop() {
     }
     if (port_) plat::UnregisterSimPort(port_);
     port_ = 0;
+}
+
+double RadiometerSim::EngineCpuSeconds() {
+    clockid_t clock;
+    timespec t{};
+    if (!thread_.joinable() || pthread_getcpuclockid(thread_.native_handle(), &clock) != 0 ||
+        clock_gettime(clock, &t) != 0)
+        return 0;
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
 void RadiometerSim::SetCable(plat::SimCable cable) {

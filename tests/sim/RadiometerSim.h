@@ -48,6 +48,9 @@ class RadiometerSim {
     // A power cycle of the instrument.
     void Restart();
     std::shared_ptr<plat::SimWire> Wire() const { return wire_; }
+    // CPU time the engine's thread has used so far, s (0 while it does not run): a benchmark
+    // counts the instrument apart from the program.
+    double EngineCpuSeconds();
     int Port() const { return port_; }
 
   private:

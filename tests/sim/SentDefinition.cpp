@@ -1,6 +1,7 @@
 #include "sim/SentDefinition.h"
 
 #include <algorithm>
+#include <array>
 
 namespace sim {
 
@@ -17,6 +18,14 @@ enum DefinitionFrame {
 };
 
 constexpr int kProductSlots = 13;
+constexpr int kHousekeepingSlot = 3, kReservedSlot = 5, kBrightnessSlot = 12;
+
+// Whether the products frame carries an integration time for the slot: a product selected with
+// its values (flag 3 or more), housekeeping with a selection, never the reserved slot.
+bool Has_Integration_Time(int slot, std::int32_t flag) {
+    if (slot == kReservedSlot) return false;
+    return slot == kHousekeepingSlot ? flag != 0 : flag >= 3;
+}
 
 // Reads little-endian fields of one frame; a field beyond the frame fails the reader for good.
 class FieldReader {
@@ -61,13 +70,16 @@ class FieldReader {
     bool ok_ = true;
 };
 
-// The product flags, then one integration time per product selected.
+// The product flags, then one integration time per product selected, in slot order.
 bool Read_Products(FieldReader r, SentDefinition& d) {
-    for (int slot = 0; slot < kProductSlots; ++slot) r.I32();
+    std::array<std::int32_t, kProductSlots> flags{};
+    for (std::int32_t& flag : flags) flag = r.I32();
     int shortest = 0;
-    while (r.Ok() && !r.AtEnd()) {
+    for (int slot = 0; slot < kProductSlots && r.Ok(); ++slot) {
+        if (!Has_Integration_Time(slot, flags[static_cast<std::size_t>(slot)])) continue;
         const std::int32_t seconds = r.I32();
         if (seconds > 0 && (shortest == 0 || seconds < shortest)) shortest = seconds;
+        if (slot == kBrightnessSlot) d.BrtIntegration = std::max(0, seconds);
     }
     d.SampleInterval = shortest > 0 ? shortest : 1;
     return r.Ok();

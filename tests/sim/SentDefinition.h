@@ -1,6 +1,7 @@
 // What the instrument takes from a definition the host transferred ("J7" and its bare frames)
-// to report while it runs it: the measurement file name, the sample interval, the time
-// reference and termination, the retrieval names and the profile angles.
+// to report while it runs it: the measurement file name, the sample interval, the averaging of
+// the brightness temperatures, the time reference and termination, the retrieval names and the
+// profile angles.
 #pragma once
 
 #include <array>
@@ -19,6 +20,7 @@ constexpr int kFramesPerDefinition = 13;
 struct SentDefinition {
     std::string MeasName;
     int SampleInterval = 1;  // s: the shortest integration time of the products, 1 s without any
+    int BrtIntegration = 0;  // s: the integration time of the brightness temperatures, 0 not selected
     bool Utc = true;
     // Termination: unlimited, or limited by a duration or by a stop time.
     bool Limited = false;

@@ -18,6 +18,7 @@ void CheckBytes(const std::uint8_t* data, std::size_t n, std::uint8_t& c1, std::
 
 Bytes BuildFrame(const Bytes& payload) {
     Bytes f;
+    f.reserve(payload.size() + 4);  // length, payload, check bytes
     f.push_back(static_cast<std::uint8_t>(payload.size() & 0xFF));
     f.push_back(static_cast<std::uint8_t>((payload.size() >> 8) & 0xFF));
     f.insert(f.end(), payload.begin(), payload.end());

@@ -1,6 +1,7 @@
 #include "sim/WireLog.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace sim {
 
@@ -8,6 +9,7 @@ WireLog::WireLog() : start_(std::chrono::steady_clock::now()) {}
 
 void WireLog::Add(WireEntry::Kind kind, const Bytes& data, const std::string& text) {
     std::lock_guard<std::mutex> lock(mutex_);
+    if (!recording_) return;
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
     entries_.push_back({ms, kind, data, text});
@@ -21,6 +23,16 @@ void WireLog::Clear() {
 std::vector<WireEntry> WireLog::Entries() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return entries_;
+}
+
+std::vector<WireEntry> WireLog::Take() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return std::exchange(entries_, {});
+}
+
+void WireLog::SetRecording(bool on) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    recording_ = on;
 }
 
 Bytes WireLog::HostBytes() const {

@@ -25,6 +25,10 @@ class WireLog {
     void Add(WireEntry::Kind kind, const Bytes& data, const std::string& text = {});
     void Clear();
     std::vector<WireEntry> Entries() const;
+    // The entries so far, taken out of the log (a long run that prints them keeps it small).
+    std::vector<WireEntry> Take();
+    // Whether Add records anything (on at the start); a long run that needs no log turns it off.
+    void SetRecording(bool on);
 
     // Every byte the host sent, in order.
     Bytes HostBytes() const;
@@ -43,6 +47,7 @@ class WireLog {
     mutable std::mutex mutex_;
     std::chrono::steady_clock::time_point start_;
     std::vector<WireEntry> entries_;
+    bool recording_ = true;
 };
 
 }  // namespace sim

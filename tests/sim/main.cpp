@@ -102,7 +102,10 @@ int main(int argc, char** argv) {
         inst.Meas.FastSamples = fast;
         inst.Meas.AutoCalibrationSamples = std::max(0, calibrateEvery);
         inst.Meas.EndAfterSamples = endAfter;
+        // Nobody asks for the commands later; kept, they would grow for as long as it runs.
+        inst.KeepCommands = false;
     }
+    radiometer.Log().SetRecording(verbose);
     io->SetLog(&radiometer.Log());
     radiometer.Serve(std::move(io));
     std::printf("radiometer-sim: model %d, two-wire line on %s\n", model, path.c_str());
@@ -112,14 +115,12 @@ int main(int argc, char** argv) {
 
     signal(SIGINT, OnSignal);
     signal(SIGTERM, OnSignal);
-    std::size_t shown = 0;
     while (!gStop) {
         usleep(100000);
         if (!verbose) continue;
-        const auto entries = radiometer.Log().Entries();
-        for (; shown < entries.size(); ++shown)
-            if (entries[shown].What == sim::WireEntry::Note)
-                std::printf("%10.1f ms  %s\n", entries[shown].Ms, entries[shown].Text.c_str());
+        // Printed entries leave the log, so that a long run keeps it small.
+        for (const sim::WireEntry& e : radiometer.Log().Take())
+            if (e.What == sim::WireEntry::Note) std::printf("%10.1f ms  %s\n", e.Ms, e.Text.c_str());
         std::fflush(stdout);
     }
     radiometer.Stop();
