@@ -24,6 +24,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using linktest::PumpUntil;
+using testsupport::FilesWith;
+using testsupport::ReadAt;
 
 constexpr int Channels = 14;
 constexpr float Frequencies[Channels] = {22.24f, 23.04f, 23.84f, 25.44f, 26.24f, 27.84f, 31.40f,
@@ -54,22 +56,6 @@ double Expected(int a, int l, int k, float airTemperature) {
     return v;
 }
 
-template <class T>
-T Read_At(const std::string& bytes, std::size_t offset) {
-    T v{};
-    if (offset + sizeof v <= bytes.size()) std::memcpy(&v, bytes.data() + offset, sizeof v);
-    return v;
-}
-
-std::vector<std::string> Files_With(const std::string& dir, const std::string& extension) {
-    std::vector<std::string> found;
-    if (!fs::exists(dir)) return found;
-    for (const auto& e : fs::directory_iterator(dir))
-        if (e.path().extension() == extension) found.push_back(e.path().string());
-    std::sort(found.begin(), found.end());
-    return found;
-}
-
 class SpectrumRoadTest : public acqtest::AcquisitionTest {
   protected:
     void SetUp() override {
@@ -93,7 +79,7 @@ class SpectrumRoadTest : public acqtest::AcquisitionTest {
         TBLinesWin.Spectrum_Available = 0;
         for (const std::string& dir : {Form1->DataDir, Form1->TempDir})
             for (const char* extension : {".BRT", ".SPC", ".TMP"})
-                for (const std::string& path : Files_With(dir, extension)) fs::remove(path);
+                for (const std::string& path : FilesWith(dir, extension)) fs::remove(path);
         Write_Spectrum_Retrieval();
         BRTWin.Avg_Samples = 1;
     }
@@ -144,23 +130,23 @@ TEST_F(SpectrumRoadTest, TheSpectrumRetrievalNamedByTheMeasurementFillsItsSpcFil
     // The surface air temperature the link reported is a sensor input of the retrieval.
     const float airTemperature = RAD.Env_Temperature[0];
     ASSERT_GT(airTemperature, 200.0f);
-    const std::vector<std::string> spc = Files_With(Form1->DataDir, ".SPC");
+    const std::vector<std::string> spc = FilesWith(Form1->DataDir, ".SPC");
     ASSERT_EQ(spc.size(), 1u);
     const std::string b = testsupport::ReadFileBytes(spc[0]);
-    ASSERT_EQ(Read_At<std::int32_t>(b, 0), 666667);
-    ASSERT_EQ(Read_At<std::int32_t>(b, 12), Levels);
-    for (int l = 0; l < Levels; ++l) EXPECT_EQ(Read_At<float>(b, 16 + 4 * l), Level_Frequencies[l]);
-    const std::int32_t count = Read_At<std::int32_t>(b, 4);
+    ASSERT_EQ(ReadAt<std::int32_t>(b, 0), 666667);
+    ASSERT_EQ(ReadAt<std::int32_t>(b, 12), Levels);
+    for (int l = 0; l < Levels; ++l) EXPECT_EQ(ReadAt<float>(b, 16 + 4 * l), Level_Frequencies[l]);
+    const std::int32_t count = ReadAt<std::int32_t>(b, 4);
     ASSERT_GE(count, n);
     EXPECT_EQ(static_cast<std::int64_t>(b.size()), 16 + 12 * Levels + count * (9 + 4 * Levels));
     for (std::int32_t i = 0; i < count; ++i) {
         const std::size_t at = 16 + 12 * Levels + static_cast<std::size_t>(i) * (9 + 4 * Levels);
-        const int k = Read_At<std::int32_t>(b, at) - first;
+        const int k = ReadAt<std::int32_t>(b, at) - first;
         SCOPED_TRACE("sample " + std::to_string(k));
         // The simulator's angle word decodes to an elevation just above 0, below the lower
         // retrieval angle: that angle's coefficients alone.
         for (int l = 0; l < Levels; ++l)
-            EXPECT_NEAR(Read_At<float>(b, at + 5 + 4 * static_cast<std::size_t>(l)),
+            EXPECT_NEAR(ReadAt<float>(b, at + 5 + 4 * static_cast<std::size_t>(l)),
                         Expected(1, l, k, airTemperature), 2e-3);
     }
     EXPECT_FALSE(fs::exists(Form1->TempDir + "SPC.TMP"));

@@ -35,6 +35,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using linktest::PumpUntil;
+using testsupport::FilesWith;
+using testsupport::ReadAt;
 
 constexpr int Channels = 14;
 constexpr std::int64_t Header = 16 + 12 * Channels;  // code, N, time reference, n, 3 n floats
@@ -53,38 +55,22 @@ struct Stored_File {
     std::vector<Stored_Sample> Samples;
 };
 
-template <class T>
-T Read_At(const std::string& bytes, std::size_t offset) {
-    T v{};
-    if (offset + sizeof v <= bytes.size()) std::memcpy(&v, bytes.data() + offset, sizeof v);
-    return v;
-}
-
 Stored_File Read_Brightness_File(const std::string& path) {
     Stored_File f;
     const std::string b = testsupport::ReadFileBytes(path);
     f.Size = static_cast<std::int64_t>(b.size());
-    f.Code = Read_At<std::int32_t>(b, 0);
-    f.Count = Read_At<std::int32_t>(b, 4);
-    f.Channels = Read_At<std::int32_t>(b, 12);
+    f.Code = ReadAt<std::int32_t>(b, 0);
+    f.Count = ReadAt<std::int32_t>(b, 4);
+    f.Channels = ReadAt<std::int32_t>(b, 12);
     const std::size_t n = static_cast<std::size_t>(std::clamp(f.Channels, 0, 300));
     std::size_t at = 16 + 12 * n;
     for (std::int32_t i = 0; i < f.Count && at + 9 + 4 * n <= b.size(); ++i) {
-        Stored_Sample s{Read_At<std::int32_t>(b, at), Read_At<std::uint8_t>(b, at + 4), {}};
-        for (std::size_t c = 0; c <= n; ++c) s.Values.push_back(Read_At<float>(b, at + 5 + 4 * c));
+        Stored_Sample s{ReadAt<std::int32_t>(b, at), ReadAt<std::uint8_t>(b, at + 4), {}};
+        for (std::size_t c = 0; c <= n; ++c) s.Values.push_back(ReadAt<float>(b, at + 5 + 4 * c));
         f.Samples.push_back(s);
         at += 9 + 4 * n;
     }
     return f;
-}
-
-std::vector<std::string> Files_With(const std::string& dir, const std::string& extension) {
-    std::vector<std::string> found;
-    if (!fs::exists(dir)) return found;
-    for (const auto& e : fs::directory_iterator(dir))
-        if (e.path().extension() == extension) found.push_back(e.path().string());
-    std::sort(found.begin(), found.end());
-    return found;
 }
 
 class BrightnessRoadTest : public acqtest::AcquisitionTest {
@@ -106,7 +92,7 @@ class BrightnessRoadTest : public acqtest::AcquisitionTest {
         for (const std::string& dir : {Form1->DataDir, Form1->TempDir, Form1->CSDir}) {
             fs::create_directories(dir);
             for (const char* extension : {".BRT", ".SPC", ".TMP"})
-                for (const std::string& path : Files_With(dir, extension)) fs::remove(path);
+                for (const std::string& path : FilesWith(dir, extension)) fs::remove(path);
         }
         Form1->ProductActive[TMP_BRT] = 1;
         BRTWin.Avg_Samples = 1;
@@ -155,7 +141,7 @@ class BrightnessRoadTest : public acqtest::AcquisitionTest {
     // Every sample 0 .. count - 1 is in exactly one of the BRT files of DATA, with its values.
     void Expect_All_Samples_Once(int count) {
         std::map<std::int32_t, int> seen;
-        for (const std::string& path : Files_With(Form1->DataDir, ".BRT")) {
+        for (const std::string& path : FilesWith(Form1->DataDir, ".BRT")) {
             const Stored_File f = Read_Brightness_File(path);
             EXPECT_EQ(f.Code, 666666) << path;
             EXPECT_EQ(f.Channels, Channels) << path;
@@ -202,7 +188,7 @@ TEST_F(BrightnessRoadTest, MeasurementAcrossAFilePeriodStoresEverySampleOnceUnde
     Form1->SkipEndQuery = 1;
     Form1->EndMeasurementExecute();
 
-    const std::vector<std::string> files = Files_With(Form1->DataDir, ".BRT");
+    const std::vector<std::string> files = FilesWith(Form1->DataDir, ".BRT");
     ASSERT_EQ(files.size(), 2u);
     // Each period is named after the measurement and the time of its first sample.
     EXPECT_EQ(fs::path(files[0]).filename().string(), "MEASTEST_250131_070640.BRT");
@@ -213,7 +199,7 @@ TEST_F(BrightnessRoadTest, MeasurementAcrossAFilePeriodStoresEverySampleOnceUnde
     Expect_No_Temporary();
     // Ending twice (the end and the reset of the periods) completed nothing twice.
     acquisition::Store_Temporary_Files();
-    EXPECT_EQ(Files_With(Form1->DataDir, ".BRT").size(), 2u);
+    EXPECT_EQ(FilesWith(Form1->DataDir, ".BRT").size(), 2u);
     Expect_All_Samples_Once(n);
 }
 
@@ -231,7 +217,7 @@ TEST_F(BrightnessRoadTest, SpectrumGoesToItsOwnFileWithTheSamePeriods) {
     Form1->SkipEndQuery = 1;
     Form1->EndMeasurementExecute();
 
-    const std::vector<std::string> spc = Files_With(Form1->DataDir, ".SPC");
+    const std::vector<std::string> spc = FilesWith(Form1->DataDir, ".SPC");
     ASSERT_EQ(spc.size(), 1u);
     const Stored_File f = Read_Brightness_File(spc[0]);
     EXPECT_EQ(f.Code, 666667);
@@ -260,7 +246,7 @@ TEST_F(BrightnessRoadTest, CurrentSampleFileIsOverwrittenAtEachIntervalWithTheIn
     const int n = 85;
     for (int k = 0; k < n; ++k) Sample();
     ASSERT_TRUE(Stored(n));
-    EXPECT_EQ(Files_With(Form1->CSDir, ".BRT"), std::vector<std::string>{Form1->CSDir + "CS.BRT"});
+    EXPECT_EQ(FilesWith(Form1->CSDir, ".BRT"), std::vector<std::string>{Form1->CSDir + "CS.BRT"});
     const Stored_File cs = Read_Brightness_File(Form1->CSDir + "CS.BRT");
     EXPECT_EQ(cs.Code, 666666);
     ASSERT_EQ(cs.Count, 60);

@@ -2,8 +2,10 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -28,6 +30,15 @@ std::string ReadFileBytes(const std::string& path) {
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+std::vector<std::string> FilesWith(const std::string& dir, const std::string& extension) {
+    std::vector<std::string> found;
+    if (!std::filesystem::exists(dir)) return found;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        if (e.path().extension() == extension) found.push_back(e.path().string());
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
 void WriteFileBytes(const std::string& path, const std::string& bytes) {

@@ -2,7 +2,9 @@
 // utilities for fixtures.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,16 @@ std::string FreshDir(const std::string& name);
 
 std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
+// The files of dir whose extension is extension (".BRT"), sorted; none when dir is missing.
+std::vector<std::string> FilesWith(const std::string& dir, const std::string& extension);
+
+// The little-endian value of type T at offset of a file's bytes; 0 past the end.
+template <class T>
+T ReadAt(const std::string& bytes, std::size_t offset) {
+    T v{};
+    if (offset + sizeof v <= bytes.size()) std::memcpy(&v, bytes.data() + offset, sizeof v);
+    return v;
+}
 
 // Little-endian packing for building binary fixtures.
 struct Bytes {
