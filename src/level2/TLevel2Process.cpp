@@ -9,7 +9,13 @@ namespace {
 // Indexes of the master's and slave's level-2 gates among the main window's gate mirrors.
 constexpr int Level2_Gate_Mirror[2] = {10, 11};
 // Content bits of a package that this cycle serves.
+constexpr std::int32_t Contents_Housekeeping = 0x08;
 constexpr std::int32_t Contents_Brightness = 0x20;
+constexpr std::int32_t Contents_Infrared = 0x40;
+constexpr std::int32_t Contents_Scan = 0x800;
+constexpr std::int32_t Contents_Meteorology = 0x1000;
+constexpr std::int32_t Contents_Voltages = 0x8000;
+constexpr std::int32_t Contents_Slave_Housekeeping = 0x10000;
 
 }  // namespace
 
@@ -37,6 +43,10 @@ void TLevel2Process::Reset_Processing() {
     for (int p = 0; p < 8; ++p) Reset_Quality(p);
 }
 
+void TLevel2Process::Consume_Contents(std::int32_t bits) {
+    std::atomic_ref<std::int32_t>(RAD.Sample_Contents[Slot]).fetch_and(~bits);
+}
+
 void TLevel2Process::Take_Sensor_Inputs() {
     SensorT = RAD.Env_Temperature[0];
     SensorRH = RAD.Rel_Humidity[0];
@@ -62,8 +72,21 @@ void TLevel2Process::Execute() {
         // New retrieval names of the running measurement: the first level-2 thread to see them
         // reloads.
         if (RAD.RetrievalReloadRequest.exchange(0)) Load_Retrievals();
-        const std::int32_t contents = std::atomic_ref<std::int32_t>(RAD.Sample_Contents[Slot]).load();
-        if (contents & Contents_Brightness) {
+        auto contents = [this] { return std::atomic_ref<std::int32_t>(RAD.Sample_Contents[Slot]).load(); };
+        if (Slot == 0 && (contents() & Contents_Meteorology)) Process_MET();
+        if (contents() & (Contents_Housekeeping | Contents_Slave_Housekeeping)) Process_HKD();
+        if (contents() & Contents_Scan) {
+            if (Slot == 0) {
+                // The slave's half of the scan comes first.
+                if (RAD.Slave_Connected)
+                    live::Wait_For_Gate(RAD.hSlaveLevel2Done[0], [this] { return Terminated(); });
+                Merge_BLB_Scan();
+                Process_BLB();
+            } else {
+                RAD.hSlaveLevel2Done[0].Set();
+            }
+        }
+        if (contents() & Contents_Brightness) {
             if (Slot == 0) {
                 // A slave's half of the sample comes first.
                 if (RAD.Slave_Connected)
@@ -73,6 +96,10 @@ void TLevel2Process::Execute() {
             } else {
                 RAD.hSlaveLevel2Done[1].Set();
             }
+        }
+        if (Slot == 0) {
+            if (contents() & Contents_Infrared) Process_IRT();
+            if (contents() & Contents_Voltages) Process_LV0();
         }
         gate.Set();
         Set_Gate_Mirror(1);

@@ -61,6 +61,22 @@ class TLevel2Process : public plat::Thread, public Level2_Retrievals {
     // retrieval of the inputs picked for it, at the sample's Elevation.
     void Compute_Spectrum(const float* values, float* out);
 
+    // ---- Sensor hand-over steps of the cycle
+    // Clears content bits of this slot's package that a step has consumed, so that a replay,
+    // which adds bits into the word, does not repeat them.
+    void Consume_Contents(std::int32_t bits);
+    // Surface meteorology: averaged over METWin's count and handed to METWin (master).
+    void Process_MET();
+    // Housekeeping: signals HKDWin (master) or SlaveHKDWin (slave) that a sample is waiting.
+    void Process_HKD();
+    // Boundary-layer scan: the combined scan array in RAD, then a signal to BLBWin (master).
+    void Merge_BLB_Scan();
+    void Process_BLB();
+    // Infrared radiometer: averaged and handed to IRTWin with its cloud base height (master).
+    void Process_IRT();
+    // Detector voltages: merged into the combined channel order and handed to HKDWin (master).
+    void Process_LV0();
+
     // ---- Spectral quality flags
     void Find_Line_Channels();
     void Check_WV_Spectrum();
