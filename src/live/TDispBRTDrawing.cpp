@@ -152,14 +152,14 @@ void Show_Values() {
 
 // ---- Thread-side renderings
 
-// Redraws the whole rain-flag strip of the window off screen and copies it in.
-void Redraw_RF_Strip(const TDispBRT& d) {
+// Renders the whole rain-flag strip of the window off screen; null when there is nothing to show.
+plat::BitmapPtr Render_RF_Strip(const TDispBRT& d) {
     BRTWindow& w = BRTWin;
-    if (!Form1) return;
+    if (!Form1) return nullptr;
     const std::int32_t newest = w.HistCount;
-    if (newest <= 0) return;
-    const plat::BitmapPtr surface = Form1->ChannelBitmaps.Get(kRainFlagSlot);
-    if (!surface || surface->Image().Empty()) return;
+    if (newest <= 0) return nullptr;
+    plat::BitmapPtr surface = Form1->ChannelBitmaps.Get(kRainFlagSlot);
+    if (!surface || surface->Image().Empty()) return nullptr;
     plat::Canvas& canvas = surface->Canvas();
     canvas.Brush.Color = NoSampleColour;
     canvas.FillRect({0, 0, d.RFWidth, d.RFHeight});
@@ -171,12 +171,77 @@ void Redraw_RF_Strip(const TDispBRT& d) {
         canvas.Brush.Color = (w.FlagHist[before] & 1) != 0 ? RainColour : DryColour;
         canvas.FillRect({x0, 0, x1, d.RFHeight});
     }
-    plat::MainThread::Send([surface] {
-        TForm1& f = *Form1;
-        Copy_Into(f.BRTRFHidden, *surface, {0, 0, surface->Width(), surface->Height()});
-        f.BRTRFPB.Invalidate();
-    });
+    return surface;
 }
+
+// Main thread: copies a rendered rain-flag strip into its hidden image.
+void Show_RF_Strip(const plat::Bitmap& surface) {
+    TForm1& f = *Form1;
+    Copy_Into(f.BRTRFHidden, surface, {0, 0, surface.Width(), surface.Height()});
+    f.BRTRFPB.Invalidate();
+}
+
+// Main thread: copies a rendered panel into its hidden image and draws its value axis.
+void Show_Panel(int c, const plat::Bitmap& surface, int width, int height) {
+    BRTWindow& w = BRTWin;
+    const auto i = static_cast<std::size_t>(c);
+    if (!w.Hidden[i]) return;
+    Copy_Into(*w.Hidden[i], surface, {AxisWidth + 1, 1, width - 1, height - 1});
+    w.draw_value_axis(w.PanelMin[i], w.PanelMax[i], c);
+}
+
+// Renders the full redraw of panel c from the history of the window off screen: its value range
+// from the samples shown, its curve (a filtered-out sample leaves no gap: the line runs on to the
+// next one drawn). Null when there is nothing to show: the picture then stays.
+plat::BitmapPtr Render_Panel(const TDispBRT& d, int c) {
+    BRTWindow& w = BRTWin;
+    if (!Form1 || c < 0 || c >= brt::Max_Channels) return nullptr;
+    const std::int32_t newest = w.HistCount;
+    if (newest <= 0) return nullptr;
+    const auto i = static_cast<std::size_t>(c);
+    plat::BitmapPtr surface = Form1->ChannelBitmaps.Get(ChannelSurfaces::FirstBRT + w.ChartSlot[i]);
+    if (!surface || surface->Image().Empty()) return nullptr;
+    const std::int32_t first = Oldest_In_Window(w, newest);
+    if (newest - first + 1 <= 1) return nullptr;  // fewer than two samples
+    Auto_Range(d, c, first, newest);
+    const float min = w.PanelMin[i], max = w.PanelMax[i];
+    const int W = d.ChartWidth, H = d.ChartHeight;
+
+    plat::Canvas& canvas = surface->Canvas();
+    canvas.Brush.Color = plat::colors::White;
+    canvas.FillRect({AxisWidth, 0, W, H});
+    canvas.Pen.Color = CurveColour;
+    canvas.Pen.Width = 1;
+    const Sample_Filter filter = Filter_Of(d);
+    bool started = false;
+    for (std::int32_t k = first; k <= newest; ++k) {
+        const float v = History_Value(w, c, k);
+        if (!filter.Passes(History_Angle_Code(w, k), v)) continue;
+        const int x = Panel_X(w.TimeHist[static_cast<std::size_t>(History_Slot(k))], w.WinStart, w.WinEnd, W);
+        const int y = Panel_Y(v, min, max, H);
+        if (started) {
+            canvas.LineTo(x, y);
+        } else {
+            canvas.MoveTo(x, y);
+            started = true;
+        }
+    }
+    return surface;
+}
+
+// Full redraws rendered on the thread, shown together in one main-thread call: a call per panel
+// woke the main thread once per channel whenever the window moved or a range grew.
+struct Redrawn {
+    std::array<plat::BitmapPtr, brt::Max_Channels> panels{};
+    plat::BitmapPtr strip;
+
+    void Show(int width, int height) const {
+        for (int c = 0; c < brt::Max_Channels; ++c)
+            if (const plat::BitmapPtr& p = panels[static_cast<std::size_t>(c)])
+                Show_Panel(c, *p, width, height);
+        if (strip) Show_RF_Strip(*strip);
+    }
+};
 
 }  // namespace
 
@@ -231,30 +296,31 @@ void TDispBRT::Draw_Sample() {
             Value[i] = v;
         }
     }
-    if (w.HistCount == 0) Redraw_RF_Strip(*this);
+    Redrawn redrawn;
     if (advance) {
-        for (int c = 0; c < n; ++c) {
-            Channel = c;
-            Redraw_Panel();
-        }
-        Synchronize([&w] { w.draw_time_axis(w.WinStart, w.WinEnd); });
-        Redraw_RF_Strip(*this);
-        Synchronize([] { Show_Values(); });
+        for (int c = 0; c < n; ++c) redrawn.panels[static_cast<std::size_t>(c)] = Render_Panel(*this, c);
+        redrawn.strip = Render_RF_Strip(*this);
+        Synchronize([this, &w, &redrawn] {
+            redrawn.Show(ChartWidth, ChartHeight);
+            w.draw_time_axis(w.WinStart, w.WinEnd);
+            Show_Values();
+        });
         return;
     }
-    // The segments of every panel that keeps its scale, the rain flag and the read-outs go to the
-    // main thread in one call: a call per panel cost more than the drawing itself.
+    // A panel that keeps its scale gets its segment; one whose value reached its range limits is
+    // redrawn whole, with the rain-flag strip.
     std::array<bool, brt::Max_Channels> segment{};
     for (int c = 0; c < n; ++c) {
-        if (Rescale[static_cast<std::size_t>(c)]) {
-            Channel = c;
-            Redraw_Panel();
-            Redraw_RF_Strip(*this);
+        const auto i = static_cast<std::size_t>(c);
+        if (Rescale[i]) {
+            redrawn.panels[i] = Render_Panel(*this, c);
+            if (!redrawn.strip) redrawn.strip = Render_RF_Strip(*this);
         } else {
-            segment[static_cast<std::size_t>(c)] = true;
+            segment[i] = true;
         }
     }
-    Synchronize([this, &segment, n] {
+    Synchronize([this, &segment, &redrawn, n] {
+        redrawn.Show(ChartWidth, ChartHeight);
         for (int c = 0; c < n; ++c)
             if (segment[static_cast<std::size_t>(c)]) Draw_Segment(*this, c);
         Draw_RF_Segment(*this);
@@ -262,61 +328,24 @@ void TDispBRT::Draw_Sample() {
     });
 }
 
-// The full redraw of the panel in Channel from the history of the window: its value range from
-// the samples shown, its curve rendered off screen (a filtered-out sample leaves no gap: the
-// line runs on to the next one drawn), then copied into the hidden image with its value axis.
 void TDispBRT::Redraw_Panel() {
-    BRTWindow& w = BRTWin;
-    const int c = Channel;
-    if (!Form1 || c < 0 || c >= brt::Max_Channels) return;
-    const std::int32_t newest = w.HistCount;
-    if (newest <= 0) return;
-    const auto i = static_cast<std::size_t>(c);
-    const plat::BitmapPtr surface = Form1->ChannelBitmaps.Get(ChannelSurfaces::FirstBRT + w.ChartSlot[i]);
-    if (!surface || surface->Image().Empty()) return;
-    const std::int32_t first = Oldest_In_Window(w, newest);
-    if (newest - first + 1 <= 1) return;  // fewer than two samples: the picture stays
-    Auto_Range(*this, c, first, newest);
-    const float min = w.PanelMin[i], max = w.PanelMax[i];
-    const int W = ChartWidth, H = ChartHeight;
-
-    plat::Canvas& canvas = surface->Canvas();
-    canvas.Brush.Color = plat::colors::White;
-    canvas.FillRect({AxisWidth, 0, W, H});
-    canvas.Pen.Color = CurveColour;
-    canvas.Pen.Width = 1;
-    const Sample_Filter filter = Filter_Of(*this);
-    bool started = false;
-    for (std::int32_t k = first; k <= newest; ++k) {
-        const float v = History_Value(w, c, k);
-        if (!filter.Passes(History_Angle_Code(w, k), v)) continue;
-        const int x = Panel_X(w.TimeHist[static_cast<std::size_t>(History_Slot(k))], w.WinStart, w.WinEnd, W);
-        const int y = Panel_Y(v, min, max, H);
-        if (started) {
-            canvas.LineTo(x, y);
-        } else {
-            canvas.MoveTo(x, y);
-            started = true;
-        }
-    }
-    Synchronize([&w, surface, c, W, H] {
-        const auto p = static_cast<std::size_t>(c);
-        if (!w.Hidden[p]) return;
-        Copy_Into(*w.Hidden[p], *surface, {AxisWidth + 1, 1, W - 1, H - 1});
-        w.draw_value_axis(w.PanelMin[p], w.PanelMax[p], c);
-    });
+    Redrawn redrawn;
+    redrawn.panels[static_cast<std::size_t>(std::clamp(Channel, 0, brt::Max_Channels - 1))] =
+        Render_Panel(*this, Channel);
+    Synchronize([this, &redrawn] { redrawn.Show(ChartWidth, ChartHeight); });
 }
 
 void TDispBRT::Redraw_Charts() {
     BRTWindow& w = BRTWin;
     if (!Form1 || w.HistCount < 0) return;
     Synchronize([this] { Read_Options(*this); });
-    for (int c = 0; c < Channels(); ++c) {
-        Channel = c;
-        Redraw_Panel();
-    }
-    Redraw_RF_Strip(*this);
-    Synchronize([&w] { w.draw_time_axis(w.WinStart, w.WinEnd); });
+    Redrawn redrawn;
+    for (int c = 0; c < Channels(); ++c) redrawn.panels[static_cast<std::size_t>(c)] = Render_Panel(*this, c);
+    redrawn.strip = Render_RF_Strip(*this);
+    Synchronize([this, &w, &redrawn] {
+        redrawn.Show(ChartWidth, ChartHeight);
+        w.draw_time_axis(w.WinStart, w.WinEnd);
+    });
 }
 
 void TDispBRT::Relayout() {
