@@ -44,7 +44,11 @@ void TDispBRT::New_Sample() {
         plat::Lock lock(BRTWin.Period_Lock);
         Store_Sample(requests);
     }
-    Synchronize([this, requests] { Show_Sample(requests); });
+    // One main-thread call shows the sample and reads the chart options its drawing needs.
+    Synchronize([this, requests] {
+        Show_Sample(requests);
+        if (BRTWin.SampleValid) Read_Chart_Options();
+    });
     if (BRTWin.SampleValid) Draw_Sample();
 }
 

@@ -45,7 +45,9 @@ class TDispBRT : public live::Live_Display_Thread {
     // Synchronised into the main thread: clean panels after a display restart, the sample
     // panel's colour (red for an implausible sample), the new elevation in the angle filter.
     void Show_Sample(std::uint8_t requests);
-    // Draws the new sample into the panels (the drawing of the "BTs" page).
+    // Main thread: the angle filter and noise-diode choice of the "BTs" page, for the drawing.
+    void Read_Chart_Options();
+    // Draws the new sample into the panels (the drawing of the "BTs" page), with the options read.
     void Draw_Sample();
     void Accumulate_Current_Sample(int channels);
 };

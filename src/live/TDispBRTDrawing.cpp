@@ -68,13 +68,6 @@ void Copy_Into(plat::Image& hidden, const plat::Bitmap& surface, const plat::Rec
 
 // ---- Main-thread sub-steps (run inside synchronised calls)
 
-void Read_Options(TDispBRT& d) {
-    TForm1& f = *Form1;
-    d.AngleIndex = f.AngCB.ItemIndex();
-    if (d.AngleIndex > 0) d.SelectedAngle = std::strtof(f.AngCB.Text().c_str(), nullptr);
-    d.NDOnly = f.ND.Checked() ? 1 : 0;
-}
-
 void Init_Panel(const TDispBRT& d, int c) {
     TForm1& f = *Form1;
     BRTWindow& w = BRTWin;
@@ -263,10 +256,17 @@ void TDispBRT::Read_Geometry() {
     });
 }
 
+void TDispBRT::Read_Chart_Options() {
+    if (!Form1) return;
+    TForm1& f = *Form1;
+    AngleIndex = f.AngCB.ItemIndex();
+    if (AngleIndex > 0) SelectedAngle = std::strtof(f.AngCB.Text().c_str(), nullptr);
+    NDOnly = f.ND.Checked() ? 1 : 0;
+}
+
 void TDispBRT::Draw_Sample() {
     BRTWindow& w = BRTWin;
     if (!Form1 || w.HistCount < 0) return;
-    Synchronize([this] { Read_Options(*this); });
     const int n = Channels();
     const std::int32_t span = w.WinEnd - w.WinStart;
     const bool advance = w.SampleTime >= w.WinEnd;
@@ -338,7 +338,7 @@ void TDispBRT::Redraw_Panel() {
 void TDispBRT::Redraw_Charts() {
     BRTWindow& w = BRTWin;
     if (!Form1 || w.HistCount < 0) return;
-    Synchronize([this] { Read_Options(*this); });
+    Synchronize([this] { Read_Chart_Options(); });
     Redrawn redrawn;
     for (int c = 0; c < Channels(); ++c) redrawn.panels[static_cast<std::size_t>(c)] = Render_Panel(*this, c);
     redrawn.strip = Render_RF_Strip(*this);

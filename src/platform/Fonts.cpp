@@ -10,8 +10,10 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QThread>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/QtBridge.h"
 
@@ -97,7 +99,14 @@ void LoadDesignFaces() {
     QApplication::setFont(ToQFont(Font{}));
 }
 
-QFont ToQFont(const Font& f) {
+namespace {
+
+bool SameFace(const Font& a, const Font& b) {
+    return a.Name == b.Name && a.Height == b.Height && a.Width == b.Width && a.Weight == b.Weight &&
+           a.Italic == b.Italic && a.Underline == b.Underline && a.StrikeOut == b.StrikeOut;
+}
+
+QFont BuildQFont(const Font& f) {
     const QString name = ToQ(f.Name);
     QFont q;
     q.setFamilies(FamiliesFor(name));
@@ -121,6 +130,41 @@ QFont ToQFont(const Font& f) {
             q.setStretch(std::clamp(static_cast<int>(std::lround(100.0 * f.Width / natural)), 1, 4000));
     }
     return q;
+}
+
+}  // namespace
+
+namespace {
+
+// The face last built on this thread. Charts draw every label with the same few fonts, and
+// building the face anew (with its engine lookup) for each text cost more than drawing it.
+struct Face_Cache {
+    Font key;
+    std::optional<QFont> font;
+};
+
+Face_Cache& Thread_Face_Cache() {
+    thread_local Face_Cache cache;
+    return cache;
+}
+
+bool On_Application_Thread() {
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+}  // namespace
+
+QFont ToQFont(const Font& f) {
+    // Without an application nothing is kept: a font must not outlive the font system.
+    if (!QCoreApplication::instance()) return BuildQFont(f);
+    Face_Cache& cache = Thread_Face_Cache();
+    if (cache.font && SameFace(cache.key, f)) return *cache.font;
+    // The main thread's face is dropped while the application ends; other threads end before it.
+    if (!cache.font && On_Application_Thread()) qAddPostRoutine([] { Thread_Face_Cache().font.reset(); });
+    cache.font = BuildQFont(f);
+    cache.key = f;
+    return *cache.font;
 }
 
 }  // namespace plat
