@@ -226,6 +226,36 @@ TEST_F(MeteorologyRoadTest, ABlockThatCannotBeAppendedWaitsAndGoesIntoTheFileWit
     EXPECT_FALSE(fs::exists(tmp));
 }
 
+TEST_F(MeteorologyRoadTest, TheDisplayGetsTheMeanOfEachAveragingCountAndEverySampleForACountOfZero) {
+    for (const int averaging : {4, 0}) {
+        SCOPED_TRACE(averaging);
+        {
+            std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
+            Inst().Meas.MetAveraging = static_cast<std::uint8_t>(averaging);
+        }
+        const std::int32_t before = METWin.Ring24.Last.load();
+        Launch();
+        ASSERT_EQ(METWin.Avg_Samples, averaging);
+        const int n = 8, per = std::max(1, averaging);
+        for (int k = 0; k < n; ++k) Sample();
+        ASSERT_TRUE(PumpUntil([&] { return METWin.Ring24.Last.load() - before >= n / per; }));
+        End();
+        EXPECT_EQ(METWin.Ring24.Last.load() - before, n / per);
+        for (int j = 0; j < n / per; ++j) {
+            const std::int32_t k = before + 1 + j;
+            // The mean carries the time of the last raw sample it takes, one second apart each.
+            const std::int32_t last = METWin.Ring24.Time[METWin.Ring24.Slot(k)];
+            if (j > 0) {
+                EXPECT_EQ(last - METWin.Ring24.Time[METWin.Ring24.Slot(k - 1)], per);
+            }
+            float sum = 0;
+            for (int i = 0; i < per; ++i) sum += Wire_Values(last - i)[2];
+            EXPECT_NEAR(METWin.Ring24.Value_At(2, k), sum / static_cast<float>(per), 1e-3);
+        }
+        stored0_ = METWin.Samples_Stored.load();
+    }
+}
+
 // ---- Rules of the object
 
 TEST(MeteorologySample, PlausibilityBoundsAreInclusive) {
