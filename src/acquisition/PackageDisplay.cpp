@@ -14,6 +14,7 @@
 #include "live/BRTWindow.h"
 #include "live/HKDWindow.h"
 #include "live/LPRWindow.h"
+#include "live/METWindows.h"
 #include "live/SLHKDWindow.h"
 #include "shell/Diagrams.h"
 #include "shell/TForm1.h"
@@ -489,7 +490,7 @@ void TGetDataPackage::Show_Data_Package() {
         // Each live display takes its bit when it begins the new file; the bits of products
         // without a live display yet are cleared once the file is shown, so that the next package
         // is not read as carrying the file information again.
-        RAD.New_File_Flags &= brt::Product_Bit;
+        RAD.New_File_Flags &= brt::Product_Bit | met::Product_Bit;
     }
 
     // The station position from the housekeeping block.

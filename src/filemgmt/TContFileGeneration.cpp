@@ -1,12 +1,14 @@
 #include "filemgmt/TContFileGeneration.h"
 
 #include "live/BRTWindow.h"
+#include "live/METWindows.h"
 
 TContFileGeneration* ContFileGeneration = nullptr;
 
 namespace {
 // The brightness temperatures' entry among the shifting-average lengths.
 constexpr std::size_t kBRTShift = 3;
+constexpr std::size_t kMETShift = 10;
 }  // namespace
 
 TContFileGeneration::TContFileGeneration() {
@@ -14,13 +16,16 @@ TContFileGeneration::TContFileGeneration() {
     SetClientSize(650, 357);
 }
 
-// Only the brightness temperatures accumulate current samples so far; the other products join
-// here when their current-sample files arrive.
+// The brightness temperatures and the surface sensors accumulate current samples so far; the
+// other products join here when their current-sample files arrive.
 void TContFileGeneration::Reset_CS_Files() {
     BRTWin.reset_file_counters();
+    METWin.reset_file_counters();
 }
 
 void TContFileGeneration::Apply_CS_Settings() {
     BRTWin.CS_Interval_Used = BRTWin.CSInterval;
     BRTWin.ShiftLength = ShiftSamples[kBRTShift];
+    METWin.CSPeriod = METWin.CSInterval;
+    METWin.AvgWindow = ShiftSamples[kMETShift];
 }

@@ -35,6 +35,9 @@ void TLevel2Process::Set_Gate_Mirror(std::uint8_t value) {
 
 void TLevel2Process::Reset_Processing() {
     Count_BRT = 0;
+    Count_MET = 0;
+    Sum_MET.fill(0.0f);
+    Rain_MET = 0;
     Sum_BRT.fill(0.0f);
     Sum_SPC_TB.fill(0.0f);
     Rain_BRT = 0;

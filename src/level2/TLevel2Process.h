@@ -67,6 +67,11 @@ class TLevel2Process : public plat::Thread, public Level2_Retrievals {
     void Consume_Contents(std::int32_t bits);
     // Surface meteorology: averaged over METWin's count and handed to METWin (master).
     void Process_MET();
+    std::array<float, 5> Sum_MET{};
+    std::int32_t Count_MET = 0;
+    std::uint8_t Rain_MET = 0;
+    std::atomic<std::int32_t> MET_Delivered{0};
+    std::atomic<std::int32_t> MET_Gate_Waits{0};
     // Housekeeping: signals HKDWin (master) or SlaveHKDWin (slave) that a sample is waiting.
     void Process_HKD();
     // Boundary-layer scan: the combined scan array in RAD, then a signal to BLBWin (master).

@@ -12,6 +12,7 @@
 #include "link/Radiometer.h"
 #include "link/TConnStatus.h"
 #include "link/TDefComPorts.h"
+#include "live/METWindows.h"
 #include "measdef/TMeasDef.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
@@ -369,6 +370,7 @@ void TForm1::Build_Link_Controls() {
     SlConnecting.OnTimer = [this] { SlConnectingTimer(); };
     TryAccessRadBut.OnClick = [this] { TryAccessRadButClick(); };
     BRTCB.OnChange = [this] { BRTCBChange(); };
+    SENSCB.OnChange = [] { METWin.options_changed(); };
     AngCB.OnChange = [this] { AngCBChange(); };
     ND.OnClick = [this] { NDClick(); };
     UpBut.OnClick = [this] { UpButClick(); };

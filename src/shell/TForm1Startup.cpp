@@ -158,6 +158,7 @@ void TForm1::Start_Master_Threads() {
     RAD.Level2Proc[0] = level2;
     level2->Start();
     BRTWin.Start_Display();
+    METWin.Start_Display();
 }
 
 void TForm1::Show_Data_Format_Labels() {

@@ -5,11 +5,13 @@
 // Sample k of a measurement is easy to check: its brightness temperature of channel c is
 // 250 + c + 0.1 (k mod 10,000) (the step 0.1 K unless set otherwise), which stays below 1,300 K
 // however long the measurement runs. It is taken when it falls due on the instrument's clock (or,
-// with fast samples, at FirstSampleTime + k intervals).
+// with fast samples, at FirstSampleTime + k intervals). The sensor blocks carry fixed values,
+// or with VaryingSensors the slowly changing scene of SensorScene.h at the sample's time.
 #include <algorithm>
 #include <cmath>
 
 #include "sim/Instrument.h"
+#include "sim/SensorScene.h"
 #include "sim/SentDefinition.h"
 
 namespace sim {
@@ -105,7 +107,7 @@ void Put_Status_Block(Packer& p, const MeasurementState& m) {
     if (Produced(mode, 6)) p.u16(5);
     if (Produced(mode, 7)) p.u16(6);
     if (Produced(mode, 8)) p.u16(7);
-    if (Produced(mode, 9)) p.u8(8);
+    if (Produced(mode, 9)) p.u8(m.MetAveraging);
     if (Produced(mode, 10)) p.u8(9);
     if (Produced(mode, 12)) p.u8(m.BrtAveraging);
 }
@@ -286,7 +288,20 @@ static Bytes Data_Package(Instrument& in, bool a4) {
     // The sample header. Without a new sample it describes the newest one.
     const std::optional<std::int32_t> due = running && m.Contents != 0 ? Take_Due_Sample(in) : std::nullopt;
     const std::int32_t time = due ? *due : m.LastSampleTime != 0 ? m.LastSampleTime : in.ClockSeconds();
-    const ConfigReply& c = in.Config;
+    ConfigReply scene_config;
+    const bool varying = m.VaryingSensors;
+    const Sensor_Scene scene = Scene_At(time);
+    if (varying) {
+        scene_config = in.Config;
+        Apply_Scene(scene, scene_config);
+    }
+    const ConfigReply& c = varying ? scene_config : in.Config;
+    // Infrared sky temperature of channel i in 0.01 °C.
+    auto sky = [&](int i) {
+        return varying ? static_cast<std::int16_t>(std::lround(scene.SkyTemp * 100.0) - 50 * i)
+                       : static_cast<std::int16_t>(-2050 - 50 * i);
+    };
+    const double drift = varying ? scene.Drift : 0.0;
     const int k = m.SampleIndex;
     p.i32(time).u8(c.GPSStatus).i32(c.SyncTime).i32(c.GPSFixTime);
     if (c.GPSFixTime) p.f32(c.Longitude).f32(c.Latitude);
@@ -337,7 +352,7 @@ static Bytes Data_Package(Instrument& in, bool a4) {
     if (mask & 0x0800) {
         p.i32(time).u8(0);
         for (int ch = 0; ch < n; ++ch)
-            for (int a = 0; a <= angles; ++a) p.u16(Raw(260.0 + ch + 0.5 * a, 0.01));
+            for (int a = 0; a <= angles; ++a) p.u16(Raw(260.0 + ch + 0.5 * a + 2.0 * drift, 0.01));
     }
     if (mask & 0x0020) {
         p.i32(time).u8(0);
@@ -347,7 +362,8 @@ static Bytes Data_Package(Instrument& in, bool a4) {
     }
     if (mask & 0x8000) {
         p.i32(time);
-        for (int ch = 0; ch < n; ++ch) p.u16(10000 + 100 * static_cast<unsigned>(ch));
+        for (int ch = 0; ch < n; ++ch)
+            p.u16(static_cast<std::uint16_t>(10000 + 100 * ch + std::lround(40.0 * drift)));
         p.i16(900).i16(1800).u16(Raw(c.TargetTemp, 0.01)).i32(0x5A);
         const std::uint8_t sub = m.Slave ? 0x07 : 0x1F;
         p.u8(sub);
@@ -356,21 +372,21 @@ static Bytes Data_Package(Instrument& in, bool a4) {
         for (int ch = 0; ch < n; ++ch) p.u16(2000);
         if (sub & 0x08) p.u16(Raw(c.AirTemp, 0.01)).u16(Raw(c.Pressure, 0.02)).u16(Raw(c.Humidity, 0.1));
         if (sub & 0x10)
-            for (int i = 0; i < std::min<int>(m.InfraredCount, 2); ++i) p.i16(-2050 - 50 * i);
+            for (int i = 0; i < std::min<int>(m.InfraredCount, 2); ++i) p.i16(sky(i));
     }
     if (!m.Slave && (mask & 0x1000)) {
-        p.u8(0x03)
+        p.u8(m.MetSensorConfig)
             .i32(time)
             .u8(0)
             .u16(Raw(c.Pressure, 0.02))
             .u16(Raw(c.AirTemp, 0.01))
             .u16(Raw(c.Humidity, 0.01));
-        p.u16(Raw(c.WindSpeed, 0.01)).u16(Raw(c.WindDirection, 0.1));
+        if ((m.MetSensorConfig & 0x03) == 0x03) p.u16(Raw(c.WindSpeed, 0.01)).u16(Raw(c.WindDirection, 0.1));
     }
     if (!m.Slave && (mask & 0x0040)) {
         p.i32(time).u8(0).u8(m.InfraredCount);
         const int shown = m.InfraredCount > 2 ? 1 : m.InfraredCount;
-        for (int i = 0; i < shown; ++i) p.i16(-2050 - 50 * i);
+        for (int i = 0; i < shown; ++i) p.i16(sky(i));
         p.i32(0x0A0B0C0D);
     }
     if (!m.Slave && (mask & 0x2000)) {

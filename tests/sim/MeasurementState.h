@@ -40,7 +40,12 @@ struct MeasurementState {
     int SampleIndex = 0;              // samples sent since the start
     std::uint16_t Contents = 0x0020;  // data blocks of every sample
     float ValueStep = 0.1f;           // K the brightness temperatures rise from one sample to the next
-    int EndAfterSamples = -1;         // the radiometer ends the measurement by itself after this many
+    // The sensor blocks (housekeeping, surface sensors, infrared, detector voltages, scan values)
+    // follow a slowly changing scene instead of their fixed values.
+    bool VaryingSensors = false;
+    // Configuration byte of the surface-sensor block: bits 0 and 1 set, wind sensors present.
+    std::uint8_t MetSensorConfig = 0x03;
+    int EndAfterSamples = -1;  // the radiometer ends the measurement by itself after this many
     std::array<std::uint8_t, 14> ProductModes{3, 3, 0, 1, 0, 0, 0, 0, 0, 3, 0, 0, 3, 0};
 
     // ---- The pace of the samples
@@ -67,6 +72,8 @@ struct MeasurementState {
     // Samples the host averages into one brightness-temperature value: the definition's integration
     // time of the brightness temperatures in sample intervals; 1 when it asks for none.
     std::uint8_t BrtAveraging = 1;
+    // Raw samples the host averages into one surface-sensor value.
+    std::uint8_t MetAveraging = 8;
 
     // ---- The rest of the status block and of each sample
     std::int32_t CurrentRepetition = 1;

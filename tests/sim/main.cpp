@@ -22,7 +22,8 @@ void OnSignal(int) {
 void Usage() {
     std::puts(
         "usage: radiometer-sim [--model N] [--link PATH] [--customer TEXT] [--gps] [--measuring] "
-        "[--fast] [--calibrate N] [--end-after N] [--verbose]\n"
+        "[--fast] [--calibrate N] [--end-after N] [--sensors] [--contents HEX] [--varying] [--no-wind] "
+        "[--verbose]\n"
         "  Serves a simulated radiometer (two-wire line) on a new pseudo-terminal and prints its path.\n"
         "  --model N      instrument model code 1..19 (default 3)\n"
         "  --link PATH    also make PATH a symbolic link to the pseudo-terminal\n"
@@ -36,6 +37,16 @@ void Usage() {
         "                 noise, sky tipping in turn)\n"
         "  --end-after N  the instrument ends its measurement by itself after N samples and waits\n"
         "                 for the host's confirmation\n"
+        "  --sensors      every sample carries all sensor blocks besides the brightness temperatures:\n"
+        "                 housekeeping, surface meteorology with wind, infrared, boundary-layer scan\n"
+        "                 and detector voltages (contents 0x9868), with values that vary (--varying)\n"
+        "  --contents HEX the data blocks of every sample as the contents word (default 0x20, the\n"
+        "                 brightness temperatures): 0x08 housekeeping, 0x40 infrared, 0x800\n"
+        "                 boundary-layer scan, 0x1000 surface meteorology, 0x8000 detector voltages\n"
+        "  --varying      sensor values follow a slowly changing day (pressure, temperature,\n"
+        "                 humidity, wind, sky temperature, receiver and target temperatures,\n"
+        "                 voltages) instead of staying constant\n"
+        "  --no-wind      the surface-sensor block reports no wind sensors (configuration byte 0)\n"
         "  --verbose      print every command and block answer as it happens\n"
         "  A satellite-tracking definition sent by the program asks for the tracking data after its\n"
         "  first sample (and again every tracking period), follows the first satellite of the list\n"
@@ -49,6 +60,8 @@ int main(int argc, char** argv) {
     std::string link, customer;
     bool verbose = false, gps = false, measuring = false, fast = false;
     int calibrateEvery = 0, endAfter = -1;
+    bool varying = false, noWind = false;
+    long contents = -1;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--model" && i + 1 < argc) {
@@ -67,6 +80,15 @@ int main(int argc, char** argv) {
             fast = true;
         } else if (a == "--end-after" && i + 1 < argc) {
             endAfter = std::atoi(argv[++i]);
+        } else if (a == "--sensors") {
+            contents = 0x9868;
+            varying = true;
+        } else if (a == "--contents" && i + 1 < argc) {
+            contents = std::strtol(argv[++i], nullptr, 16);
+        } else if (a == "--varying") {
+            varying = true;
+        } else if (a == "--no-wind") {
+            noWind = true;
         } else if (a == "--verbose") {
             verbose = true;
         } else {
@@ -102,6 +124,9 @@ int main(int argc, char** argv) {
         inst.Meas.FastSamples = fast;
         inst.Meas.AutoCalibrationSamples = std::max(0, calibrateEvery);
         inst.Meas.EndAfterSamples = endAfter;
+        if (contents >= 0) inst.Meas.Contents = static_cast<std::uint16_t>(contents & 0xFFFF);
+        inst.Meas.VaryingSensors = varying;
+        if (noWind) inst.Meas.MetSensorConfig = 0;
         // Nobody asks for the commands later; kept, they would grow for as long as it runs.
         inst.KeepCommands = false;
     }

@@ -1,0 +1,51 @@
+#include "sim/SensorScene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "sim/Instrument.h"
+
+namespace sim {
+
+namespace {
+
+constexpr double Day = 86400.0;
+
+// A sine wave of the given period (s) and amplitude, shifted by phase seconds.
+double Wave(std::int32_t t, double period, double amplitude, double phase = 0) {
+    constexpr double TwoPi = 6.283185307179586;
+    return amplitude * std::sin(TwoPi * (static_cast<double>(t) - phase) / period);
+}
+
+}  // namespace
+
+Sensor_Scene Scene_At(std::int32_t t) {
+    Sensor_Scene s;
+    // The day is warmest at 15:00 and most humid at dawn; pressure follows a slow wave.
+    const double daily = Wave(t, Day, 1.0, 9 * 3600.0);
+    s.Pressure = 1005.0 + Wave(t, 2 * Day, 8.0) + Wave(t, 1800, 0.4);
+    s.AirTemp = 283.65 + 6.0 * daily + Wave(t, 900, 0.3) + Wave(t, 97, 0.05);
+    s.Humidity = std::clamp(65.0 - 20.0 * daily + Wave(t, 1200, 3.0) + Wave(t, 61, 0.4), 5.0, 100.0);
+    s.WindSpeed = std::max(0.0, 12.0 + Wave(t, 3600, 8.0) + Wave(t, 300, 2.0) + Wave(t, 23, 0.8));
+    s.WindDirection = std::fmod(200.0 + Wave(t, 5400, 70.0) + Wave(t, 120, 10.0) + 360.0, 360.0);
+    s.SkyTemp = -30.0 + Wave(t, 7200, 15.0) + Wave(t, 240, 3.0);
+    s.Drift = Wave(t, 1800, 1.0);
+    return s;
+}
+
+void Apply_Scene(const Sensor_Scene& s, ConfigReply& c) {
+    c.Pressure = s.Pressure;
+    c.AirTemp = s.AirTemp;
+    c.Humidity = s.Humidity;
+    c.WindSpeed = s.WindSpeed;
+    c.WindDirection = s.WindDirection;
+    // The receivers are stabilised within a few millikelvin; the ambient target follows the air.
+    c.Rec1Temp = 303.15 + 0.004 * s.Drift;
+    c.Rec2Temp = 303.25 - 0.003 * s.Drift;
+    c.Rec1Stability = 0.012 + 0.004 * std::fabs(s.Drift);
+    c.Rec2Stability = 0.034 + 0.006 * std::fabs(s.Drift);
+    c.TargetTemp = s.AirTemp + 7.0;
+    c.Target2Temp = s.AirTemp + 7.5;
+}
+
+}  // namespace sim
