@@ -71,6 +71,19 @@ bool Produced(const std::array<std::uint8_t, 14>& mode, int p) {
     return mode[static_cast<std::size_t>(p)] == 3;
 }
 
+// A brightness temperature of the changing scene: the channel's level follows the air temperature
+// (as the opaque channels do) with the receiver's noise of about ±0.25 K on top, the same for the
+// same time and channel.
+float Varying_Brightness(const Sensor_Scene& scene, std::int32_t time, int channel) {
+    std::uint32_t h =
+        static_cast<std::uint32_t>(time) * 2654435761u ^ static_cast<std::uint32_t>(channel + 1) * 40503u;
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    h ^= h >> 15;
+    const double noise = (static_cast<double>(h & 0xFFFF) / 65535.0 - 0.5) * 0.5;
+    return static_cast<float>(250.0 + channel + 0.5 * (scene.AirTemp - 283.0) + noise);
+}
+
 void Put_Status_Block(Packer& p, const MeasurementState& m) {
     for (auto mode : m.ProductModes) p.u8(mode);
     p.u8(0).text(m.MeasName).u8(0);
@@ -357,7 +370,8 @@ static Bytes Data_Package(Instrument& in, bool a4) {
     if (mask & 0x0020) {
         p.i32(time).u8(0);
         const float step = m.ValueStep * static_cast<float>(k % kValuePeriod);
-        for (int ch = 0; ch < n; ++ch) p.f32(250.0f + static_cast<float>(ch) + step);
+        for (int ch = 0; ch < n; ++ch)
+            p.f32(varying ? Varying_Brightness(scene, time, ch) : 250.0f + static_cast<float>(ch) + step);
         p.i32(0x01020304 + k);  // the angle word
     }
     if (mask & 0x8000) {
