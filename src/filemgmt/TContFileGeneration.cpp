@@ -1,12 +1,15 @@
 #include "filemgmt/TContFileGeneration.h"
 
+#include "live/BLBWindow.h"
 #include "live/BRTWindow.h"
+#include "live/IRTWindow.h"
 
 TContFileGeneration* ContFileGeneration = nullptr;
 
 namespace {
 // The brightness temperatures' entry among the shifting-average lengths.
 constexpr std::size_t kBRTShift = 3;
+constexpr std::size_t kIRTShift = 11;
 }  // namespace
 
 TContFileGeneration::TContFileGeneration() {
@@ -18,9 +21,15 @@ TContFileGeneration::TContFileGeneration() {
 // here when their current-sample files arrive.
 void TContFileGeneration::Reset_CS_Files() {
     BRTWin.reset_file_counters();
+    IRTWin.reset_file_counters();
+    BLBWin.CS_Count = 0;
+    BLBWin.CS_Next_Time = 0;
 }
 
 void TContFileGeneration::Apply_CS_Settings() {
     BRTWin.CS_Interval_Used = BRTWin.CSInterval;
     BRTWin.ShiftLength = ShiftSamples[kBRTShift];
+    IRTWin.CS_Interval_Used = IRTWin.CSInterval;
+    IRTWin.CS_Shift_Length = ShiftSamples[kIRTShift];
+    BLBWin.CS_Interval_Used = BLBWin.CSInterval;
 }
