@@ -111,3 +111,7 @@ void BLBWindow::draw_chart(int flag) {
     sensor_charts::Render_BLB_Chart(chart.Canvas(), View_Of(*this, width, height), {});
     Show_Picture(chart);
 }
+
+void BLBWindow::frequency_changed() {
+    if (FileSamples >= 0) live::Post_Request(DispFlags, blb::Request_Redraw, hStartDispBLB);
+}

@@ -112,6 +112,8 @@ class BLBWindow : public Latest_Sample_Stamp, public File_Period_Markers {
 
     // ---- Chart (main thread)
     void draw_chart(int flag);
+    // Another frequency chosen in BLFreqList: the newest scan is redrawn for it.
+    void frequency_changed();
 };
 
 extern BLBWindow BLBWin;

@@ -4,6 +4,7 @@
 // copied into the hidden images in one main-thread call.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "live/ChartFrame.h"
 #include "live/SensorChartDrawing.h"
@@ -144,4 +145,37 @@ void IRTWindow::draw_time_axis(std::int32_t start, std::int32_t end) {
     WinStart = start;
     WinEnd = end;
     draw_chart(0);
+}
+
+void IRTWindow::options_changed() {
+    if (!Form1 || HistCount < 0) return;
+    const std::int32_t span = std::clamp(std::atoi(Form1->IRTMonCB.Text().c_str()), 100, 100000);
+    if (HistCount == 0) {
+        WinStart = TimeHist[0];
+        WinEnd = WinStart + span;
+        draw_chart(0);
+        return;
+    }
+    const std::int32_t oldest =
+        HistCount < irt::History_Size
+            ? TimeHist[0]
+            : TimeHist[static_cast<std::size_t>((HistCount - (irt::History_Size - 1)) % irt::History_Size)];
+    WinEnd = SampleTime + span / 10;
+    WinStart = WinEnd - span;
+    if (oldest > WinStart) {
+        WinStart = oldest;
+        WinEnd = WinStart + span;
+    }
+    live::Post_Request(DispFlags, irt::Request_Redraw, hStartDispIRT);
+}
+
+void TDispIRT::Show_Sample(std::uint8_t requests) {
+    if (!Form1) return;
+    TForm1& f = *Form1;
+    // The span can be chosen once the restarted history has its first sample.
+    if (requests & IRTWindow::Take_Restart) {
+        f.IRTMonCB.SetEnabled(true);
+        f.CBHCB.SetEnabled(true);
+    }
+    if (IRTWin.SampleValid && IRTWin.HistCount == 0 && f.IRTMonCB.ItemIndex() < 0) f.IRTMonCB.SetItemIndex(3);
 }

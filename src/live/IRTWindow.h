@@ -160,6 +160,9 @@ class IRTWindow : public Latest_Sample_Stamp, public File_Period_Markers, public
     void draw_chart(int flag);
     void draw_value_axis(std::int32_t min, std::int32_t max);
     void draw_time_axis(std::int32_t start, std::int32_t end);
+    // The span chosen in IRTMonCB: the window ends a tenth of the span after the newest sample,
+    // or starts at the oldest sample kept when that lies later; redrawn by the display thread.
+    void options_changed();
 };
 
 extern IRTWindow IRTWin;

@@ -22,6 +22,7 @@ void TDispIRT::New_Sample() {
         plat::Lock lock(IRTWin.Period_Lock);
         Store_Sample(requests);
     }
+    Synchronize([this, requests] { Show_Sample(requests); });
     if (IRTWin.SampleValid && IRTWin.CBH_Valid)
         live::Post_Request(CBHWin.DispFlags, 0x02, CBHWin.hStartDispCBH);
     if (IRTWin.SampleValid) Draw_Sample();

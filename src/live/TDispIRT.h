@@ -23,6 +23,9 @@ class TDispIRT : public live::Live_Display_Thread {
 
   private:
     void Store_Sample(std::uint8_t requests);
+    // Synchronised into the main thread: the span combo enabled after a display restart, its
+    // default span chosen at the first sample when none is.
+    void Show_Sample(std::uint8_t requests);
     // Widens the value range and moves the window for the stored sample, then redraws.
     void Draw_Sample();
     // Renders the chart and the strip from the history on this thread and copies them into the

@@ -369,6 +369,8 @@ void TForm1::Build_Link_Controls() {
     SlConnecting.OnTimer = [this] { SlConnectingTimer(); };
     TryAccessRadBut.OnClick = [this] { TryAccessRadButClick(); };
     BRTCB.OnChange = [this] { BRTCBChange(); };
+    IRTMonCB.OnChange = [this] { IRTMonCBChange(); };
+    BLFreqList.OnChange = [this] { BLFreqListChange(); };
     AngCB.OnChange = [this] { AngCBChange(); };
     ND.OnClick = [this] { NDClick(); };
     UpBut.OnClick = [this] { UpButClick(); };
