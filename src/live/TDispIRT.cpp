@@ -47,6 +47,8 @@ void TDispIRT::Store_Sample(std::uint8_t requests) {
     w.SampleValid = 1;
     if (w.FileSamples < 0 && !w.File_Name_Set) w.Begin_File_Period();
 
+    // The wavelengths that the connection reported go into the file headers.
+    for (std::size_t i = 0; i < irt::Max_Channels; ++i) w.Wavelengths[i] = RAD.IR_Wavelengths[0][i];
     const std::size_t t = static_cast<std::size_t>(++w.TmpCount);
     ++w.FileSamples;
     ++w.HistCount;

@@ -83,6 +83,8 @@ class InfraredScanRoadTest : public acqtest::AcquisitionTest {
             m.InfraredStep = Rise;
             m.InfraredAveraging = 2;
         }
+        RAD.IR_Wavelengths[0][0] = 10.5f;
+        RAD.IR_Wavelengths[0][1] = 9.6f;
         RAD.Rec1_Channels[0] = RAD.Rec2_Channels[0] = 7;
         RAD.BRT_Channel_Count = Channels;
         for (int c = 0; c < Channels; ++c) {
@@ -166,6 +168,8 @@ TEST_F(InfraredScanRoadTest, AMeasurementAcrossAFilePeriodStoresEveryProductOnce
         const std::int32_t n = f.I32(4);
         EXPECT_EQ(n, expectedCount[p]);
         EXPECT_EQ(f.I32(20), 2);
+        EXPECT_FLOAT_EQ(f.F32(24), 10.5f);
+        EXPECT_FLOAT_EQ(f.F32(28), 9.6f);
         ASSERT_EQ(f.Size(), IRT_Header + n * IRT_Record);
         float lo = 1e9f, hi = -1e9f;
         for (std::int32_t i = 0; i < n; ++i) {
@@ -262,6 +266,7 @@ TEST_F(InfraredScanRoadTest, CurrentSampleFilesHoldTheirIntervalsSamplesWithinTh
     const File_Bytes irt = Read(Form1->CSDir + "CS.IRT");
     EXPECT_EQ(irt.I32(0), 671112496);
     ASSERT_EQ(irt.I32(4), 60);
+    EXPECT_FLOAT_EQ(irt.F32(28), 9.6f);
     EXPECT_EQ(irt.Size(), IRT_Header + 60 * IRT_Record);
     EXPECT_EQ(irt.I32(IRT_Header), first_ + 21);
     EXPECT_NEAR(irt.F32(8), -20.5f + Rise * 21, 1e-3);  // the channel-1 extremes
