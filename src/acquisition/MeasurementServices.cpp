@@ -3,7 +3,9 @@
 #include "files/Files.h"
 #include "files/TemporaryFiles.h"
 #include "link/Radiometer.h"
+#include "live/BLBWindow.h"
 #include "live/BRTWindow.h"
+#include "live/IRTWindow.h"
 #include "live/METWindows.h"
 #include "platform/MainThread.h"
 #include "platform/Sync.h"
@@ -16,7 +18,8 @@ namespace {
 // Products whose live object keeps its own period and staging; the others' temporary files are
 // completed by type alone.
 bool Has_Live_Period(std::size_t type) {
-    return type == TMP_BRT || type == TMP_SPC || type == TMP_MET;
+    return type == TMP_BRT || type == TMP_SPC || type == TMP_MET ||  //
+           type == TMP_IRT || type == TMP_CBH || type == TMP_BLB;
 }
 
 }  // namespace
@@ -31,16 +34,22 @@ void Store_Temporary_Files() {
     // renames under its period lock, so its display thread neither stages nor appends meanwhile.
     BRTWin.Close_File_Period();
     METWin.Close_File_Period();
+    // Infrared with its cloud base heights, and the boundary-layer scans: the same, each under
+    // its own period lock.
+    IRTWin.Close_File_Period();
+    BLBWin.Close_File_Period();
     RAD.StoringTemporaries = 0;
 }
 
 void Close_Periods_After_Link_End(std::uint32_t timeout_ms) {
     const std::uint64_t end = plat::TickCount() + timeout_ms;
     auto settled = [] {
-        return RAD.Package_Busy[0] == 0 && RAD.hSyncLevel2[0].IsSet() && BRTWin.hSyncDispBRT.IsSet() &&
-               (std::atomic_ref<std::uint8_t>(BRTWin.DispFlags).load() & brt::Request_New_Sample) == 0 &&
-               METWin.hSyncDispMET.IsSet() &&
-               (std::atomic_ref<std::uint8_t>(METWin.DispFlags).load() & met::Request_New_Sample) == 0;
+        auto idle = [](plat::Event& gate, std::uint8_t& flags) {
+            return gate.IsSet() && (std::atomic_ref<std::uint8_t>(flags).load() & 0x02) == 0;
+        };
+        return RAD.Package_Busy[0] == 0 && RAD.hSyncLevel2[0].IsSet() &&
+               idle(BRTWin.hSyncDispBRT, BRTWin.DispFlags) && idle(METWin.hSyncDispMET, METWin.DispFlags) &&
+               idle(IRTWin.hSyncDispIRT, IRTWin.DispFlags) && idle(BLBWin.hSyncDispBLB, BLBWin.DispFlags);
     };
     while (!settled() && plat::TickCount() < end) {
         if (plat::MainThread::IsCurrent()) plat::MainThread::CheckSynchronize();
@@ -54,6 +63,8 @@ void Reset_File_Periods() {
     BRTWin.New_File_Period();
     METWin.Close_File_Period();
     METWin.New_File_Period();
+    IRTWin.Close_File_Period();
+    BLBWin.Close_File_Period();
 }
 
 }  // namespace acquisition

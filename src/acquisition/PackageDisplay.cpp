@@ -11,8 +11,10 @@
 #include "diagnostics/TDiag.h"
 #include "link/Radiometer.h"
 #include "link/TCommunicationError.h"
+#include "live/BLBWindow.h"
 #include "live/BRTWindow.h"
 #include "live/HKDWindow.h"
+#include "live/IRTWindow.h"
 #include "live/LPRWindow.h"
 #include "live/METWindows.h"
 #include "live/SLHKDWindow.h"
@@ -490,7 +492,7 @@ void TGetDataPackage::Show_Data_Package() {
         // Each live display takes its bit when it begins the new file; the bits of products
         // without a live display yet are cleared once the file is shown, so that the next package
         // is not read as carrying the file information again.
-        RAD.New_File_Flags &= brt::Product_Bit | met::Product_Bit;
+        RAD.New_File_Flags &= brt::Product_Bit | met::Product_Bit | irt::Product_Bit | blb::Product_Bit;
     }
 
     // The station position from the housekeeping block.

@@ -1,6 +1,8 @@
 #include "filemgmt/TContFileGeneration.h"
 
+#include "live/BLBWindow.h"
 #include "live/BRTWindow.h"
+#include "live/IRTWindow.h"
 #include "live/METWindows.h"
 
 TContFileGeneration* ContFileGeneration = nullptr;
@@ -9,6 +11,7 @@ namespace {
 // The brightness temperatures' entry among the shifting-average lengths.
 constexpr std::size_t kBRTShift = 3;
 constexpr std::size_t kMETShift = 10;
+constexpr std::size_t kIRTShift = 11;
 }  // namespace
 
 TContFileGeneration::TContFileGeneration() {
@@ -21,6 +24,9 @@ TContFileGeneration::TContFileGeneration() {
 void TContFileGeneration::Reset_CS_Files() {
     BRTWin.reset_file_counters();
     METWin.reset_file_counters();
+    IRTWin.reset_file_counters();
+    BLBWin.CS_Count = 0;
+    BLBWin.CS_Next_Time = 0;
 }
 
 void TContFileGeneration::Apply_CS_Settings() {
@@ -28,4 +34,7 @@ void TContFileGeneration::Apply_CS_Settings() {
     BRTWin.ShiftLength = ShiftSamples[kBRTShift];
     METWin.CSPeriod = METWin.CSInterval;
     METWin.AvgWindow = ShiftSamples[kMETShift];
+    IRTWin.CS_Interval_Used = IRTWin.CSInterval;
+    IRTWin.CS_Shift_Length = ShiftSamples[kIRTShift];
+    BLBWin.CS_Interval_Used = BLBWin.CSInterval;
 }

@@ -1,6 +1,114 @@
-#include "level2/TLevel2Process.h"
+// The infrared step of the level-2 cycle: the infrared sky temperatures of the master averaged
+// over IRTWin's count, with the cloud base height of each sample while a temperature profile has
+// been copied into IRTWin, and the average handed to IRTWin's display thread.
+#include <algorithm>
+#include <bit>
+#include <cmath>
 
-// The infrared averaging arrives with the live infrared display.
+#include "level2/TLevel2Process.h"
+#include "link/Radiometer.h"
+#include "live/IRTWindow.h"
+#include "live/LiveDisplayScheme.h"
+
+namespace {
+
+constexpr float No_Cloud_Base = 10000.0f;
+
+// Whole metres of a height, made odd or even to tell which rule found it, plus a millimetre.
+float Marked_Height(float z, bool odd) {
+    auto k = static_cast<std::int32_t>(z);
+    if (odd ? k % 2 == 0 : k % 2 == 1) ++k;
+    return static_cast<float>(k) + 0.001f;
+}
+
+bool Take_Bit(std::atomic<std::int32_t>& word, std::int32_t bit) {
+    return (word.fetch_and(~bit) & bit) != 0;
+}
+
+}  // namespace
+
+float TLevel2Process::Calc_Cloud_Base_Height(float irt, const float* t, const float* h, int n) {
+    if (irt < -80.5f || n < 2) return No_Cloud_Base;
+    const float tb = irt + 273.15f;
+    float tmin = 1000.0f, tmax = 0.0f, warmest = h[0];
+    for (int i = 0; i < n; ++i) {
+        if (t[i] > tmax) {
+            tmax = t[i];
+            warmest = h[i];
+        }
+        tmin = std::min(tmin, t[i]);
+    }
+    if (tb < tmin) return No_Cloud_Base;
+    if (tb >= tmax) return warmest;
+    // The first inversion top above the ground, and the coldest level below it.
+    float below = 10000.0f;
+    int top = -1;
+    for (int i = 1; i < n - 2; ++i) {
+        below = std::min(below, t[i - 1]);
+        if (t[i] > t[i - 1] && t[i] > t[i + 1]) {
+            top = i;
+            break;
+        }
+    }
+    if (top >= 0 && t[top] > tb && below < tb) {
+        int j = top;
+        while (tb < t[j] && j > 0) --j;
+        const float d = t[j + 1] - t[j];
+        const float z = d == 0.0f ? h[j] : h[j] + (tb - t[j]) * (h[j + 1] - h[j]) / d;
+        return Marked_Height(z, false);
+    }
+    int i = 0;
+    while (i <= n - 3 && !(std::min(t[i], t[i + 1]) <= tb && std::max(t[i], t[i + 1]) >= tb)) ++i;
+    if (i > n - 3) i = std::max(0, n - 2);
+    const float d = t[i + 1] - t[i];
+    if (d == 0.0f) return h[i];
+    return Marked_Height(h[i] + (tb - t[i]) * (h[i + 1] - h[i]) / d, true);
+}
+
 void TLevel2Process::Process_IRT() {
-    Consume_Contents(0x40);
+    IRTWindow& w = IRTWin;
+    const int n = std::clamp(RAD.IRR_Count[0], 0, irt::Max_Channels);
+    for (int i = 0; i < n; ++i)
+        Sum_IRT[static_cast<std::size_t>(i)] += RAD.IRT_Temperature[static_cast<std::size_t>(i)];
+    const int levels = std::clamp(w.ProfileLevels, 0, irt::Max_Profile_Levels);
+    if (w.ProfileSource != 0 && n > 0 && levels >= 2) {
+        Sum_CBH += Calc_Cloud_Base_Height(RAD.IRT_Temperature[0], w.ProfileTemps.data(),
+                                          w.ProfileHeights.data(), levels);
+        ++Count_CBH;
+    }
+    if (w.Rain_Flag & 0x01) Rain_IRT = 1;
+    ++Count_IRT;
+    // A count of 0 from the measurement status averages nothing: every sample is delivered.
+    const int count = std::max(1, w.Avg_Samples);
+    if (Count_IRT >= count) {
+        Count_IRT = 0;
+        if (!live::Wait_For_Gate(w.hSyncDispIRT, [this] { return Terminated(); })) {
+            Consume_Contents(irt::Product_Bit);
+            return;
+        }
+        w.hSyncDispIRT.Reset();
+        w.Channels = n;
+        for (int i = 0; i < irt::Max_Channels; ++i) {
+            const auto s = static_cast<std::size_t>(i);
+            w.Values[s] = i < n ? Sum_IRT[s] / static_cast<float>(count) : 0.0f;
+        }
+        Sum_IRT.fill(0.0f);
+        // The angle word as the instrument sent it, bit for bit.
+        w.Angle = std::bit_cast<float>(RAD.IRR_Angle_Word);
+        // The cloud base of the samples that had a profile; none when no sample had one.
+        w.CBH_Valid = Count_CBH > 0 ? 1 : 0;
+        w.Latest_CBH = Count_CBH > 0 ? Sum_CBH / static_cast<float>(Count_CBH) : 0.0f;
+        Sum_CBH = 0;
+        Count_CBH = 0;
+        w.SampleRain = Rain_IRT;
+        Rain_IRT = 0;
+        w.SampleTime = w.Sample_Time;
+        if (w.File_Base != RAD.Meas_File_Stamp) w.File_Base = RAD.Meas_File_Stamp;
+        std::uint8_t requests = 0;
+        if (Take_Bit(RAD.New_File_Flags, irt::Product_Bit)) requests |= IRTWindow::Take_New_File;
+        if (Take_Bit(RAD.New_Meas_Flags, irt::Product_Bit)) requests |= IRTWindow::Take_Restart;
+        std::atomic_ref<std::uint8_t>(w.Sample_Requests).fetch_or(requests);
+        live::Post_Request(w.DispFlags, irt::Request_New_Sample, w.hStartDispIRT);
+    }
+    Consume_Contents(irt::Product_Bit);
 }

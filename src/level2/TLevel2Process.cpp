@@ -41,6 +41,10 @@ void TLevel2Process::Reset_Processing() {
     Sum_BRT.fill(0.0f);
     Sum_SPC_TB.fill(0.0f);
     Rain_BRT = 0;
+    Sum_IRT.fill(0.0f);
+    Sum_CBH = 0;
+    Count_IRT = Count_CBH = 0;
+    Rain_IRT = 0;
     Quality_Base = 0;
     for (int p = 0; p < 10; ++p) Worst_Level[static_cast<std::size_t>(p)] = 1;
     for (int p = 0; p < 8; ++p) Reset_Quality(p);

@@ -77,8 +77,19 @@ class TLevel2Process : public plat::Thread, public Level2_Retrievals {
     // Boundary-layer scan: the combined scan array in RAD, then a signal to BLBWin (master).
     void Merge_BLB_Scan();
     void Process_BLB();
+    std::uint8_t BLB_Gate_Held = 0;  // the merge closed BLBWin's gate for this scan
     // Infrared radiometer: averaged and handed to IRTWin with its cloud base height (master).
     void Process_IRT();
+    // Cloud base height (m) of an infrared sky temperature (°C) under a temperature profile (K at
+    // ascending heights in m, n levels): the height where the profile reaches the infrared
+    // brightness temperature, below an inversion when one lies above it. 10000 when no cloud
+    // base can be found. Odd whole metres: found crossing from the ground; even: below an
+    // inversion.
+    static float Calc_Cloud_Base_Height(float irt, const float* temperatures, const float* heights, int n);
+    std::array<float, 2> Sum_IRT{};
+    float Sum_CBH = 0;
+    std::int32_t Count_IRT = 0, Count_CBH = 0;
+    std::uint8_t Rain_IRT = 0;
     // Detector voltages: merged into the combined channel order and handed to HKDWin (master).
     void Process_LV0();
 

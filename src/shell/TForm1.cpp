@@ -371,6 +371,8 @@ void TForm1::Build_Link_Controls() {
     TryAccessRadBut.OnClick = [this] { TryAccessRadButClick(); };
     BRTCB.OnChange = [this] { BRTCBChange(); };
     SENSCB.OnChange = [] { METWin.options_changed(); };
+    IRTMonCB.OnChange = [this] { IRTMonCBChange(); };
+    BLFreqList.OnChange = [this] { BLFreqListChange(); };
     AngCB.OnChange = [this] { AngCBChange(); };
     ND.OnClick = [this] { NDClick(); };
     UpBut.OnClick = [this] { UpButClick(); };

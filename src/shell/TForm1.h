@@ -109,6 +109,8 @@ class TForm1 : public plat::Form, public MainWindowPanels, public MeasurementRea
     void TryAccessRadButClick();
     // View options of the "BTs" page, handed to BRTWin.
     void BRTCBChange();
+    void IRTMonCBChange();
+    void BLFreqListChange();
     void AngCBChange();
     void NDClick();
     void UpButClick();

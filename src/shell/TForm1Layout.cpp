@@ -555,6 +555,14 @@ void TForm1::BRTCBChange() {
     BRTWin.options_changed();
 }
 
+void TForm1::IRTMonCBChange() {
+    IRTWin.options_changed();
+}
+
+void TForm1::BLFreqListChange() {
+    BLBWin.frequency_changed();
+}
+
 void TForm1::AngCBChange() {
     BRTWin.angle_filter_changed();
 }

@@ -23,7 +23,9 @@
 #include "live/LWPWindow.h"
 #include "live/METWindows.h"
 #include "live/SLHKDWindow.h"
+#include "live/TDispBLB.h"
 #include "live/TDispBRT.h"
+#include "live/TDispIRT.h"
 #include "measdef/TMeasDef.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
@@ -141,9 +143,12 @@ void TForm1::Start_Master_Threads() {
     // A thread left in a slot (a second start of the sequence) is ended before it is replaced.
     plat::ThreadRegistry::TerminateAndJoin(
         {static_cast<plat::Thread*>(RAD.GetDataPackage[0]), static_cast<plat::Thread*>(RAD.Positioning[0]),
-         static_cast<plat::Thread*>(RAD.Level2Proc[0]), static_cast<plat::Thread*>(BRTWin.DispBRT)},
+         static_cast<plat::Thread*>(RAD.Level2Proc[0]), static_cast<plat::Thread*>(BRTWin.DispBRT),
+         static_cast<plat::Thread*>(IRTWin.DispIRT), static_cast<plat::Thread*>(BLBWin.DispBLB)},
         kThreadJoinMs);
     BRTWin.DispBRT = nullptr;
+    IRTWin.DispIRT = nullptr;
+    BLBWin.DispBLB = nullptr;
     auto* data = new TGetDataPackage(true, 0);
     data->SetFreeOnTerminate(true);
     data->SetPriority(plat::ThreadPriority::TimeCritical);
@@ -159,6 +164,8 @@ void TForm1::Start_Master_Threads() {
     level2->Start();
     BRTWin.Start_Display();
     METWin.Start_Display();
+    IRTWin.Start_Display();
+    BLBWin.Start_Display();
 }
 
 void TForm1::Show_Data_Format_Labels() {
@@ -355,8 +362,12 @@ void TForm1::Stop_Worker_Threads() {
     add(RAD.Positioning[0]);
     add(RAD.Level2Proc[0]);
     add(BRTWin.DispBRT);
+    add(IRTWin.DispIRT);
+    add(BLBWin.DispBLB);
     plat::ThreadRegistry::TerminateAndJoin(threads, kThreadJoinMs);
     BRTWin.DispBRT = nullptr;
+    IRTWin.DispIRT = nullptr;
+    BLBWin.DispBLB = nullptr;
     // A measurement still running keeps nothing in a temporary file: the next launch finds its
     // samples in dated data files.
     acquisition::Store_Temporary_Files();

@@ -121,7 +121,7 @@ void Put_Status_Block(Packer& p, const MeasurementState& m) {
     if (Produced(mode, 7)) p.u16(6);
     if (Produced(mode, 8)) p.u16(7);
     if (Produced(mode, 9)) p.u8(m.MetAveraging);
-    if (Produced(mode, 10)) p.u8(9);
+    if (Produced(mode, 10)) p.u8(m.InfraredAveraging);
     if (Produced(mode, 12)) p.u8(m.BrtAveraging);
 }
 
@@ -400,7 +400,9 @@ static Bytes Data_Package(Instrument& in, bool a4) {
     if (!m.Slave && (mask & 0x0040)) {
         p.i32(time).u8(0).u8(m.InfraredCount);
         const int shown = m.InfraredCount > 2 ? 1 : m.InfraredCount;
-        for (int i = 0; i < shown; ++i) p.i16(sky(i));
+        // A test's rising sky temperature (InfraredStep K a sample) on top of the scene's.
+        const double rise = m.InfraredStep * static_cast<double>(k % kValuePeriod);
+        for (int i = 0; i < shown; ++i) p.i16(static_cast<std::int16_t>(sky(i) + std::lround(rise * 100.0)));
         p.i32(0x0A0B0C0D);
     }
     if (!m.Slave && (mask & 0x2000)) {

@@ -95,6 +95,10 @@ struct MeasurementState {
     std::uint8_t SkyTipPoints = 2;  // tip points of the sky-tipping results ("C5")
     std::uint8_t CalTimesFlags = 0;
     std::uint8_t InfraredCount = 2;
+    // °C the infrared temperatures rise from one sample to the next (0: constant), and the
+    // infrared averaging count of the status block.
+    float InfraredStep = 0;
+    std::uint8_t InfraredAveraging = 9;
     // ---- Satellite tracking (scan mode 2): the tracking window the status block reports, and,
     // for a tracking definition the host sent, the satellite list it asks the host for
     std::uint8_t TrackFlags = 0x02;   // bit 1 all visible satellites, bit 2 positions from navigation files

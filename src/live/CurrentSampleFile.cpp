@@ -1,0 +1,85 @@
+#include "live/CurrentSampleFile.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "export/THiddenVT9K.h"
+#include "filemgmt/TContFileGeneration.h"
+#include "files/Files.h"
+#include "platform/Thread.h"
+#include "shell/TForm1.h"
+
+namespace cs_file {
+
+std::string Interval_Boundary(std::int32_t& next_time, std::int32_t interval_minutes,
+                              std::int32_t sample_time, const char* extension) {
+    const std::int32_t interval = std::clamp(interval_minutes, 1, 24 * 60) * 60;
+    if (next_time == 0) next_time = (sample_time / interval + 1) * interval;
+    if (sample_time < next_time) return {};
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    TForm1::Sec2001_to_DateTime(next_time - interval / 2, year, month, day, hour, minute, second);
+    char name[48];
+    if (FileStore.MetSwissFormat)
+        std::snprintf(name, sizeof name, "CS%02d%02d%02d%02d%02d%s", year - 2000, month, day, hour, minute,
+                      extension);
+    else
+        std::snprintf(name, sizeof name, "CS_%02d%02d%02d_%02d%02d%02d%s", year - 2000, month, day, hour,
+                      minute, second, extension);
+    while (next_time <= sample_time) next_time += interval;
+    return name;
+}
+
+Bytes& Bytes::i32(std::int32_t v) {
+    std::uint8_t raw[4];
+    std::memcpy(raw, &v, 4);
+    b.insert(b.end(), raw, raw + 4);
+    return *this;
+}
+
+Bytes& Bytes::f32(float v) {
+    std::uint8_t raw[4];
+    std::memcpy(raw, &v, 4);
+    b.insert(b.end(), raw, raw + 4);
+    return *this;
+}
+
+bool Write_And_Move(const std::string& context, const std::string& work, const std::string& target,
+                    const Bytes& bytes) {
+    const int handle = FileStore.safe_open(context, work, "w+b");
+    if (handle < 0) return false;
+    FileStore.safe_write(context, bytes.b.data(), 1, bytes.b.size(), handle);
+    FileStore.safe_flush(context, handle);
+    FileStore.safe_close(handle);
+    FileStore.safe_move(work, target, context, 0);
+    return true;
+}
+
+namespace {
+
+// Offers the file until a queue slot takes it; a queue that stays busy for the whole budget
+// loses this one job, not the display thread.
+void Queue(const std::string& file, std::uint8_t kind) {
+    if (!HiddenVT9K) return;
+    for (int attempt = 0; attempt < 500; ++attempt) {
+        std::uint8_t flags = 0;
+        HiddenVT9K->Queue_File_Job(file, kind, flags);
+        if (flags == 0) return;
+        plat::Sleep(10);
+    }
+}
+
+}  // namespace
+
+void Queue_Conversions(const std::string& file, bool bufr) {
+    if (!ContFileGeneration) return;
+    if (ContFileGeneration->GenASCII) Queue(file, 2);
+    if (bufr && ContFileGeneration->GenBUFR) Queue(file, 8);
+    if (ContFileGeneration->GenNetCDF) Queue(file, 4);
+}
+
+bool Generation_Enabled(std::int32_t product_enabled) {
+    return ContFileGeneration && ContFileGeneration->CSEnabled && product_enabled;
+}
+
+}  // namespace cs_file

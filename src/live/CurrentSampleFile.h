@@ -1,0 +1,42 @@
+// Helpers that the current-sample files of the sensor products share: the interval boundary and
+// the dated file name, the little-endian record bytes, and the hand-over of a finished file to the
+// conversion queue.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace cs_file {
+
+// The interval boundary of a current-sample file. On the first sample the end of its interval is
+// set; when a sample reaches the end, the file name of the interval (dated by its middle, with the
+// given extension) is returned and the end moves on past the sample. Otherwise "" is returned.
+std::string Interval_Boundary(std::int32_t& next_time, std::int32_t interval_minutes,
+                              std::int32_t sample_time, const char* extension);
+
+// Little-endian record bytes of a file being built in memory.
+struct Bytes {
+    std::vector<std::uint8_t> b;
+    Bytes& i32(std::int32_t v);
+    Bytes& f32(float v);
+    Bytes& u8(std::uint8_t v) {
+        b.push_back(v);
+        return *this;
+    }
+};
+
+// Writes the bytes to the work file in the temporary directory, then moves it onto the target in
+// the current-sample directory. False when the work file cannot be opened (logged by the file
+// service).
+bool Write_And_Move(const std::string& context, const std::string& work, const std::string& target,
+                    const Bytes& bytes);
+
+// Offers a finished file to the conversion queue for every format that is switched on (BUFR only
+// when the product has one).
+void Queue_Conversions(const std::string& file, bool bufr);
+
+// Whether the accumulation of current samples runs for a product with this switch.
+bool Generation_Enabled(std::int32_t product_enabled);
+
+}  // namespace cs_file

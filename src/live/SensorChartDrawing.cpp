@@ -1,0 +1,246 @@
+#include "live/SensorChartDrawing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "live/BRTPanelDrawing.h"
+#include "shell/TForm1.h"
+
+namespace sensor_charts {
+
+namespace {
+
+constexpr int Axis_Width = 50;   // value axis strip at the left
+constexpr int Axis_Height = 30;  // time or elevation axis strip at the bottom
+
+// First labelled value: the minimum when it is 0 or a multiple of the step, else the multiple
+// toward zero (infrared) or the next multiple above (scan).
+std::int32_t First_Label(std::int32_t min, std::int32_t step, bool above) {
+    if (min == 0 || min % step == 0) return min;
+    return above ? (min / step + 1) * step : min / step * step;
+}
+
+void Set_Font(plat::Canvas& c, int escapement) {
+    c.Font.Name = "Arial";
+    c.Font.Height = -11;
+    c.Font.Color = plat::colors::Black;
+    c.Font.Escapement = escapement;
+}
+
+void Vertical_Title(plat::Canvas& c, int height, const std::string& title) {
+    Set_Font(c, 900);
+    c.Brush.Style = plat::BrushStyle::Clear;
+    c.TextOut(5, height - ((height - Axis_Height - c.TextWidth(title)) / 2 + Axis_Height), title);
+    c.Brush.Style = plat::BrushStyle::Solid;
+    Set_Font(c, 0);
+}
+
+// Ticks and labels of a value axis from min to max over a plot area of the chart's height.
+void Value_Ticks(plat::Canvas& c, int height, std::int32_t min, std::int32_t max, std::int32_t step,
+                 bool above) {
+    const double span = max - min;
+    Set_Font(c, 0);
+    c.Pen.Color = plat::colors::Black;
+    c.Brush.Style = plat::BrushStyle::Clear;
+    for (std::int32_t v = First_Label(min, step, above); v <= max; v += step) {
+        const int y = static_cast<int>(height - (v - min) * (height - Axis_Height) / span - 31);
+        c.MoveTo(49, y);
+        c.LineTo(44, y);
+        char label[16];
+        std::snprintf(label, sizeof label, "%d", v);
+        c.TextOut(44 - c.TextWidth(label), y - 6, label);
+    }
+    c.Brush.Style = plat::BrushStyle::Solid;
+}
+
+void Frame(plat::Canvas& c, const plat::Rect& r) {
+    c.Brush.Color = plat::colors::Black;
+    c.FrameRect(r);
+}
+
+std::int32_t First_Step_At_Least(std::int32_t target, std::initializer_list<std::int32_t> steps,
+                                 std::int32_t fallback) {
+    for (std::int32_t s : steps)
+        if (s >= target) return s;
+    return fallback;
+}
+
+}  // namespace
+
+std::int32_t IRT_Value_Step(std::int32_t span, bool tall) {
+    std::int32_t target = tall ? span / 6 : span / 4;
+    if (target == 0) target = 1;
+    return First_Step_At_Least(target, {1, 2, 5, 10, 15, 20, 25}, 500);
+}
+
+void Render_IRT_Chart(plat::Canvas& c, const IRT_View& v, const std::vector<IRT_Point>& points) {
+    const int w = v.Width, h = v.Height;
+    const int plotBottom = h - Axis_Height;
+    c.Brush.Color = plat::colors::Yellow;
+    c.FillRect({0, 0, w, h});
+    c.Brush.Color = plat::colors::Aqua;
+    c.FillRect({0, plotBottom, w, h});
+    c.FillRect({0, 0, Axis_Width, h});
+
+    // Value axis.
+    std::int32_t min = v.Min, max = v.Max;
+    if (max - min <= 0) {
+        min = -50;
+        max = 20;
+    }
+    Value_Ticks(c, h, min, max, IRT_Value_Step(max - min, v.Tall), false);
+    Vertical_Title(c, h, v.Title);
+
+    // Time axis: the common tick rule with divisor 4; an invalid window is 0 .. 100 s.
+    std::int32_t start = v.WinStart, end = v.WinEnd;
+    if (end - start < 10) {
+        start = 0;
+        end = 100;
+    }
+    const std::int32_t step = brt_drawing::Time_Tick_Step(end - start, 4);
+    Set_Font(c, 0);
+    c.Brush.Style = plat::BrushStyle::Clear;
+    c.TextOut((w - Axis_Width - c.TextWidth(v.TimeTitle)) / 2 + Axis_Width, h - 14, v.TimeTitle);
+    for (std::int32_t t = brt_drawing::First_Time_Tick(start, step); t <= end; t += step) {
+        const int x =
+            static_cast<int>(static_cast<double>(t - start) * (w - Axis_Width) / (end - start) + Axis_Width);
+        c.Pen.Color = plat::colors::Black;
+        c.MoveTo(x, plotBottom);
+        c.LineTo(x, plotBottom + 4);
+        int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+        TForm1::Sec2001_to_DateTime(t, year, month, day, hour, minute, second);
+        char label[16];
+        std::snprintf(label, sizeof label, "%02d:%02d:%02d", hour, minute, second);
+        c.TextOut(x - c.TextWidth(label) / 2, plotBottom + 4, label);
+    }
+    c.Brush.Style = plat::BrushStyle::Solid;
+
+    // Curves, clipped to the plot area.
+    const double span = max - min;
+    auto x_of = [&](std::int32_t t) {
+        return static_cast<int>(static_cast<double>(t - start) * (w - Axis_Width) / (end - start) +
+                                Axis_Width);
+    };
+    auto y_of = [&](float value) { return static_cast<int>(plotBottom - (value - min) * plotBottom / span); };
+    c.SetClipRect({Axis_Width + 1, 1, w - 1, plotBottom - 1});
+    for (int channel = 0; channel < std::min(v.Channels, 2); ++channel) {
+        if (points.size() < 2) break;
+        std::vector<plat::Point> line;
+        line.reserve(points.size());
+        for (const IRT_Point& p : points)
+            line.push_back({x_of(p.Time), y_of(channel == 0 ? p.Value1 : p.Value2)});
+        c.Pen.Color = channel == 0 ? plat::colors::Blue : plat::colors::Red;
+        c.Polyline(line);
+    }
+    c.ClearClip();
+    c.Pen.Color = plat::colors::Black;
+    Frame(c, {Axis_Width, 0, w, plotBottom});
+    Frame(c, {0, 0, w, h});
+}
+
+void Render_IRT_Strip(plat::Canvas& c, int width, int height, const IRT_View& v,
+                      const std::vector<IRT_Point>& points) {
+    c.Brush.Color = plat::colors::Black;
+    c.FillRect({0, 0, width, height});
+    std::int32_t start = v.WinStart, end = v.WinEnd;
+    if (end - start < 10) {
+        start = 0;
+        end = 100;
+    }
+    auto x_of = [&](std::int32_t t) {
+        return static_cast<int>(static_cast<double>(t - start) * (v.Width - Axis_Width) / (end - start));
+    };
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        c.Brush.Color = points[i - 1].Rain ? plat::colors::Blue : plat::colors::Gray;
+        c.FillRect({x_of(points[i - 1].Time), 0, x_of(points[i].Time), height});
+    }
+}
+
+std::vector<BLB_Point> Scan_Points(const float* scan, const float* angles, int m, int c) {
+    std::vector<BLB_Point> points;
+    for (int a = 0; a <= m; ++a) {
+        float elevation = 0;
+        if (a < m) elevation = angles[a] - 100.0f * std::trunc(angles[a] / 100.0f);
+        points.push_back({elevation, scan[c * (m + 1) + a]});
+    }
+    return points;
+}
+
+void Scan_Range(const std::vector<BLB_Point>& points, std::int32_t& min, std::int32_t& max) {
+    std::int32_t hi = 0, lo = 1000;
+    for (const BLB_Point& p : points) {
+        hi = std::max(hi, static_cast<std::int32_t>(p.Value + 0.99f));
+        lo = std::min(lo, static_cast<std::int32_t>(p.Value));
+    }
+    const std::int32_t r = std::max(2, hi - lo);
+    max = hi + r / 2;
+    min = std::max(0, lo - r / 2);
+}
+
+std::int32_t BLB_Value_Step(std::int32_t span, bool tall) {
+    std::int32_t target = tall ? span / 5 : span / 3;
+    if (target == 0) target = 1;
+    return First_Step_At_Least(target, {1, 2, 4, 5, 8, 10, 15, 20, 50}, 50);
+}
+
+void Render_BLB_Chart(plat::Canvas& c, const BLB_View& v, const std::vector<BLB_Point>& points) {
+    const int w = v.Width, h = v.Height;
+    const int plotBottom = h - Axis_Height;
+    c.Brush.Color = plat::colors::White;
+    c.FillRect({0, 0, w, h});
+    c.Brush.Color = plat::colors::Aqua;
+    c.FillRect({0, plotBottom, w, h});
+    c.FillRect({0, 0, Axis_Width, h});
+
+    std::int32_t min = v.BTMin, max = v.BTMax;
+    if (max - min <= 0) {
+        min = 280;
+        max = 290;
+    }
+    Value_Ticks(c, h, min, max, BLB_Value_Step(max - min, v.Tall), true);
+    Vertical_Title(c, h, v.Title);
+
+    // Elevation axis.
+    std::int32_t emin = v.ElevMin, emax = v.ElevMax;
+    if (emax - emin <= 0) {
+        emin = 0;
+        emax = 90;
+    }
+    std::int32_t target = (emax - emin) / 6;
+    if (target == 0) target = 1;
+    const std::int32_t step = First_Step_At_Least(target, {1, 2, 3, 4, 5, 8, 10, 15, 20}, 20);
+    Set_Font(c, 0);
+    c.Brush.Style = plat::BrushStyle::Clear;
+    c.TextOut((w - Axis_Width - c.TextWidth(v.ElevationTitle)) / 2 + Axis_Width, h - 15, v.ElevationTitle);
+    for (std::int32_t e = First_Label(emin, step, true); e <= emax; e += step) {
+        const int x =
+            static_cast<int>(static_cast<double>(e - emin) * (w - Axis_Width) / (emax - emin)) + Axis_Width;
+        c.Pen.Color = plat::colors::Black;
+        c.MoveTo(x, plotBottom);
+        c.LineTo(x, plotBottom + 4);
+        char label[16];
+        std::snprintf(label, sizeof label, "%d", e);
+        c.TextOut(x - c.TextWidth(label) / 2, plotBottom + 4, label);
+    }
+    c.Brush.Style = plat::BrushStyle::Solid;
+
+    // The scan on a fixed 0 .. 90 degree scale.
+    if (points.size() >= 2) {
+        std::vector<plat::Point> line;
+        for (const BLB_Point& p : points)
+            line.push_back(
+                {static_cast<int>(p.Elevation * (w - Axis_Width) / 90 + Axis_Width),
+                 static_cast<int>(h - 31 - (p.Value - min) * plotBottom / static_cast<float>(max - min))});
+        c.SetClipRect({Axis_Width + 1, 1, w - 1, plotBottom - 1});
+        c.Pen.Color = plat::colors::Black;
+        c.Pen.Width = 2;
+        c.Polyline(line);
+        c.Pen.Width = 1;
+        c.ClearClip();
+    }
+    Frame(c, {Axis_Width, 0, w, plotBottom});
+    Frame(c, {0, 0, w, h});
+}
+
+}  // namespace sensor_charts

@@ -1,0 +1,79 @@
+#include "live/TDispIRT.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "link/Radiometer.h"
+#include "live/CBHWindow.h"
+#include "shell/TForm1.h"
+
+namespace {
+// Index of IRTWin's idle gate among the main window's gate mirrors.
+constexpr int Gate_Mirror = 5;
+}  // namespace
+
+TDispIRT::TDispIRT()
+    : Live_Display_Thread("Display_IRR_Samples_Thread", IRTWin.DispFlags, IRTWin.hStartDispIRT,
+                          IRTWin.hSyncDispIRT, Gate_Mirror) {}
+
+void TDispIRT::New_Sample() {
+    const std::uint8_t requests = std::atomic_ref<std::uint8_t>(IRTWin.Sample_Requests).exchange(0);
+    {
+        plat::Lock lock(IRTWin.Period_Lock);
+        Store_Sample(requests);
+    }
+    Synchronize([this, requests] { Show_Sample(requests); });
+    if (IRTWin.SampleValid && IRTWin.CBH_Valid)
+        live::Post_Request(CBHWin.DispFlags, 0x02, CBHWin.hStartDispCBH);
+    if (IRTWin.SampleValid) Draw_Sample();
+}
+
+void TDispIRT::Store_Sample(std::uint8_t requests) {
+    IRTWindow& w = IRTWin;
+    CBHWindow& c = CBHWin;
+    w.SampleValid = 0;
+    if (requests & IRTWindow::Take_New_File) {
+        w.Close_File_Period();
+        w.Begin_File_Period();
+    }
+    if (requests & IRTWindow::Take_Restart) w.HistCount = c.HistCount = -1;
+    if (w.TmpCount >= irt::Batch - 1) w.Append_Staged();
+
+    const int n = w.Channels;
+    if (n < 1 || n > irt::Max_Channels || !IRTWindow::Sample_Valid(w.SampleTime, w.Values.data(), n)) {
+        ++w.Samples_Rejected;
+        return;
+    }
+    w.SampleValid = 1;
+    if (w.FileSamples < 0 && !w.File_Name_Set) w.Begin_File_Period();
+
+    // The wavelengths that the connection reported go into the file headers.
+    for (std::size_t i = 0; i < irt::Max_Channels; ++i) w.Wavelengths[i] = RAD.IR_Wavelengths[0][i];
+    const std::size_t t = static_cast<std::size_t>(++w.TmpCount);
+    ++w.FileSamples;
+    ++w.HistCount;
+    const std::size_t k = static_cast<std::size_t>(w.HistCount % irt::History_Size);
+    w.TimeTmp[t] = w.TimeHist[k] = w.SampleTime;
+    w.RainTmp[t] = w.RainHist[k] = w.SampleRain;
+    for (std::size_t i = 0; i < irt::Max_Channels; ++i) {
+        const float v = static_cast<int>(i) < n ? w.Values[i] : 0.0f;
+        w.IRTTmp[i * irt::Batch + t] = v;
+        w.IRTHist[i * irt::History_Size + k] = v;
+    }
+    w.IRTTmp[2 * irt::Batch + t] = w.Angle;
+    w.IRTHist[2 * static_cast<std::size_t>(irt::History_Size) + k] = w.Angle;
+    if (w.CBH_Valid) {
+        // The cloud-base staging fills with the infrared one and is emptied with it, so its index
+        // never runs ahead of the infrared index.
+        const std::size_t s = static_cast<std::size_t>(++c.TmpCount);
+        c.TimeTmp[s] = w.SampleTime;
+        c.RainTmp[s] = w.SampleRain;
+        c.CBHTmp[s] = w.Latest_CBH;
+        c.HistCount = w.HistCount;
+        c.CBHHist[k] = w.Latest_CBH;
+        ++c.SampleCount;
+        w.CBH_Period = 1;
+    }
+    ++w.Samples_Stored;
+    w.Accumulate_Current_Sample();
+}
