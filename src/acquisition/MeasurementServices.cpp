@@ -4,6 +4,8 @@
 #include "files/TemporaryFiles.h"
 #include "link/Radiometer.h"
 #include "live/BRTWindow.h"
+#include "live/HKDWindow.h"
+#include "live/SLHKDWindow.h"
 #include "platform/MainThread.h"
 #include "platform/Sync.h"
 #include "shell/TForm1.h"
@@ -15,7 +17,7 @@ namespace {
 // Products whose live object keeps its own period and staging; the others' temporary files are
 // completed by type alone.
 bool Has_Live_Period(std::size_t type) {
-    return type == TMP_BRT || type == TMP_SPC;
+    return type == TMP_BRT || type == TMP_SPC || type == TMP_HKD || type == TMP_SLHKD || type == TMP_LV0;
 }
 
 }  // namespace
@@ -29,6 +31,9 @@ void Store_Temporary_Files() {
     // Brightness temperatures with their spectrum: the live object appends what it staged and
     // renames under its period lock, so its display thread neither stages nor appends meanwhile.
     BRTWin.Close_File_Period();
+    HKDWin.Close_File_Period();
+    HKDWin.Close_LV0_Period();
+    SlaveHKDWin.Close_File_Period();
     RAD.StoringTemporaries = 0;
 }
 
@@ -36,7 +41,10 @@ void Close_Periods_After_Link_End(std::uint32_t timeout_ms) {
     const std::uint64_t end = plat::TickCount() + timeout_ms;
     auto settled = [] {
         return RAD.Package_Busy[0] == 0 && RAD.hSyncLevel2[0].IsSet() && BRTWin.hSyncDispBRT.IsSet() &&
-               (std::atomic_ref<std::uint8_t>(BRTWin.DispFlags).load() & brt::Request_New_Sample) == 0;
+               (std::atomic_ref<std::uint8_t>(BRTWin.DispFlags).load() & brt::Request_New_Sample) == 0 &&
+               HKDWin.hSyncDispHKD.IsSet() && HKDWin.hSyncDispLV0.IsSet() &&
+               (std::atomic_ref<std::uint8_t>(HKDWin.DispFlags).load() & hkd::Request_New_Sample) == 0 &&
+               (std::atomic_ref<std::uint8_t>(HKDWin.DispFlagsLV0).load() & hkd::Request_New_Sample) == 0;
     };
     while (!settled() && plat::TickCount() < end) {
         if (plat::MainThread::IsCurrent()) plat::MainThread::CheckSynchronize();
@@ -48,6 +56,9 @@ void Close_Periods_After_Link_End(std::uint32_t timeout_ms) {
 void Reset_File_Periods() {
     BRTWin.Close_File_Period();
     BRTWin.New_File_Period();
+    HKDWin.Close_File_Period();
+    HKDWin.Close_LV0_Period();
+    SlaveHKDWin.Close_File_Period();
 }
 
 }  // namespace acquisition

@@ -1,6 +1,7 @@
 #include "filemgmt/TContFileGeneration.h"
 
 #include "live/BRTWindow.h"
+#include "live/HKDWindow.h"
 
 TContFileGeneration* ContFileGeneration = nullptr;
 
@@ -18,9 +19,11 @@ TContFileGeneration::TContFileGeneration() {
 // here when their current-sample files arrive.
 void TContFileGeneration::Reset_CS_Files() {
     BRTWin.reset_file_counters();
+    HKDWin.reset_file_counters();
 }
 
 void TContFileGeneration::Apply_CS_Settings() {
     BRTWin.CS_Interval_Used = BRTWin.CSInterval;
     BRTWin.ShiftLength = ShiftSamples[kBRTShift];
+    HKDWin.CS_Interval_Used = HKDWin.CSInterval;
 }

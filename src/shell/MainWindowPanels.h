@@ -160,6 +160,13 @@ class MainWindowPanels {
     plat::GroupBox HKDTGB, HKDSGB, HKDDFGB, HKDQFGB;
     plat::Image TempsHidden, StabHidden, DigFlagsHidden, QualityHidden;
     plat::PaintBox TempsPB, StabPB, DigFlagsPB, QualityPB;
+    // The newest sample as text, and the alarm lamp (the position panels of this page; the labels
+    // HKDLatitude and HKDLongitude of the status page show the package's position).
+    plat::GroupBox HKDCurGB;
+    plat::Panel HKDTimeDate, HKD_Samples, HKDAlarm, HKDFDCap, HKDAmb1, HKDAmb2, HKDRec1, HKDRec2, HKDStab1,
+        HKDStab2, HKDLatitudePanel, HKDLongitudePanel;
+    plat::Label HKDTimeDateLB, HKDSamplesLB, HKDAlarmLB, HKDFDCapLB, HKDAmb1LB, HKDAmb2LB, HKDRec1LB,
+        HKDRec2LB, HKDStab1LB, HKDStab2LB, HKDLatitudeLB, HKDLongitudeLB;
 
     // ---- Below the pages
     plat::Panel ClientInfo;

@@ -369,6 +369,7 @@ void TForm1::Build_Link_Controls() {
     SlConnecting.OnTimer = [this] { SlConnectingTimer(); };
     TryAccessRadBut.OnClick = [this] { TryAccessRadButClick(); };
     BRTCB.OnChange = [this] { BRTCBChange(); };
+    HKDTempsCB.OnChange = [this] { HKDTempsCBChange(); };
     AngCB.OnChange = [this] { AngCBChange(); };
     ND.OnClick = [this] { NDClick(); };
     UpBut.OnClick = [this] { UpButClick(); };

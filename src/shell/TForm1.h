@@ -110,6 +110,7 @@ class TForm1 : public plat::Form, public MainWindowPanels, public MeasurementRea
     // View options of the "BTs" page, handed to BRTWin.
     void BRTCBChange();
     void AngCBChange();
+    void HKDTempsCBChange();
     void NDClick();
     void UpButClick();
     void DownButClick();

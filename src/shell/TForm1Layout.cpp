@@ -339,6 +339,9 @@ void Rules::Housekeeping() {
     Chart(f.StabPB, {&f.StabHidden}, P(72), P(16), f.HKDTGB.Width() - 81, f.HKDTGB.Height() - 28);
     Chart(f.DigFlagsPB, {&f.DigFlagsHidden}, P(129), P(16), f.HKDDFGB.Width() - 138, P(202));
     Chart(f.QualityPB, {&f.QualityHidden}, P(122), P(16), f.HKDQFGB.Width() - 131, P(103));
+    // The current sample's panels fill the space above the shorter quality-flag box.
+    const int curTop = f.HKDSGB.Top() + f.HKDSGB.Height() + 2;
+    Place(f.HKDCurGB, f.HKDSGB.Left(), curTop, f.HKDSGB.Width(), std::max(78, f.HKDQFGB.Top() - curTop - 2));
 }
 
 void Rules::Bottom() {
@@ -553,6 +556,10 @@ void TForm1::Layout_Panels(int width, int height) {
 
 void TForm1::BRTCBChange() {
     BRTWin.options_changed();
+}
+
+void TForm1::HKDTempsCBChange() {
+    HKDWin.options_changed();
 }
 
 void TForm1::AngCBChange() {

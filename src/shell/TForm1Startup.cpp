@@ -24,6 +24,7 @@
 #include "live/METWindows.h"
 #include "live/SLHKDWindow.h"
 #include "live/TDispBRT.h"
+#include "live/TDispHKD.h"
 #include "measdef/TMeasDef.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
@@ -158,6 +159,7 @@ void TForm1::Start_Master_Threads() {
     RAD.Level2Proc[0] = level2;
     level2->Start();
     BRTWin.Start_Display();
+    HKDWin.Start_Display();
 }
 
 void TForm1::Show_Data_Format_Labels() {
@@ -354,8 +356,12 @@ void TForm1::Stop_Worker_Threads() {
     add(RAD.Positioning[0]);
     add(RAD.Level2Proc[0]);
     add(BRTWin.DispBRT);
+    add(HKDWin.DispHKD);
+    add(HKDWin.DispLV0);
     plat::ThreadRegistry::TerminateAndJoin(threads, kThreadJoinMs);
     BRTWin.DispBRT = nullptr;
+    HKDWin.DispHKD = nullptr;
+    HKDWin.DispLV0 = nullptr;
     // A measurement still running keeps nothing in a temporary file: the next launch finds its
     // samples in dated data files.
     acquisition::Store_Temporary_Files();

@@ -40,7 +40,13 @@ struct MeasurementState {
     int SampleIndex = 0;              // samples sent since the start
     std::uint16_t Contents = 0x0020;  // data blocks of every sample
     float ValueStep = 0.1f;           // K the brightness temperatures rise from one sample to the next
-    int EndAfterSamples = -1;         // the radiometer ends the measurement by itself after this many
+    // The housekeeping block: its column groups (bit 0x10, the quality flags, is never sent), the
+    // K its temperatures rise from one sample to the next over a period of 60 samples, and status
+    // bits that flip every 10 samples.
+    std::uint16_t HKDColumns = 0x2F;
+    double HKDTempStep = 0.0;
+    std::uint32_t HKDStatusToggle = 0;
+    int EndAfterSamples = -1;  // the radiometer ends the measurement by itself after this many
     std::array<std::uint8_t, 14> ProductModes{3, 3, 0, 1, 0, 0, 0, 0, 0, 3, 0, 0, 3, 0};
 
     // ---- The pace of the samples
