@@ -156,8 +156,10 @@ void Redraw_Value_Chart(HKDWindow& w, const Value_Chart& ch) {
 
 struct Flag_Row {
     int Y;
-    int Bit;   // lower bit of the row's code
-    int Kind;  // 0 set/clear aqua/grey, 1 set/clear green/red, 2 set/clear red/green, 3 two-bit code
+    int Bit;  // lower bit of the row's code
+    // 0 set/clear aqua/grey, 1 set/clear green/red, 2 set/clear red/green, 3 two-bit quality
+    // code, 4 two-bit stability code
+    int Kind;
 };
 
 plat::Color Row_Colour(const Flag_Row& r, std::int32_t word, bool alwaysGood) {
@@ -169,9 +171,13 @@ plat::Color Row_Colour(const Flag_Row& r, std::int32_t word, bool alwaysGood) {
             return low ? kGreen : kRed;
         case 2:
             return alwaysGood ? kGreen : low ? kRed : kGreen;
-        default: {
+        case 3: {
             const bool high = (word >> (r.Bit + 1)) & 1;
             return low ? (high ? kRed : kGreen) : (high ? kYellow : kGrey);
+        }
+        default: {
+            const bool high = (word >> (r.Bit + 1)) & 1;
+            return low ? kGreen : (high ? kRed : kYellow);
         }
     }
 }
@@ -195,8 +201,8 @@ std::vector<Flag_Row> Digital_Rows() {
     rows.push_back({118, 21, 0});
     if (RAD.NoiseCal_Rec1[0]) rows.push_back({130, 22, 1});
     if (RAD.NoiseCal_Rec2[0]) rows.push_back({142, 23, 1});
-    if (Has_Rec1()) rows.push_back({154, 24, 3});
-    if (Has_Rec2()) rows.push_back({166, 26, 3});
+    if (Has_Rec1()) rows.push_back({154, 24, 4});
+    if (Has_Rec2()) rows.push_back({166, 26, 4});
     rows.push_back({178, 28, 2});
     rows.push_back({190, 29, 2});
     return rows;
@@ -204,7 +210,7 @@ std::vector<Flag_Row> Digital_Rows() {
 
 std::vector<Flag_Row> Quality_Rows() {
     std::vector<Flag_Row> rows;
-    for (int k = 0; k < 8; ++k) rows.push_back({10 + 12 * k, 4 * k, 3});
+    for (int k = 0; k < Quality_Flag_Row_Count; ++k) rows.push_back({Quality_Flag_Rows[k].Y, 4 * k, 3});
     return rows;
 }
 
@@ -383,8 +389,9 @@ void Draw_Value_Axis(plat::Image& hidden, plat::PaintBox& box, float min, float 
     plat::Canvas& c = hkd_charts::Locked(hidden);
     const int width = c.Width(), height = c.Height();
     const int plotHeight = height - Axis_Height;
+    // The axis band runs down to the bottom edge, under the time axis's start.
     c.Brush.Color = hkd_charts::kAqua;
-    c.FillRect({1, 1, Axis_Width, plotHeight});
+    c.FillRect({1, 1, Axis_Width, height - 1});
     c.Font = plat::Font{};
     c.Font.Name = "Arial";
     c.Font.Height = -11;

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "live/HKDCharts.h"
 #include "shell/MonitorPainting.h"
 #include "viewers/Profiles24.h"
 
@@ -332,7 +333,12 @@ MainWindowPanels::MainWindowPanels(plat::Form* form)
     Design(SepLine, 4, 82, 1240, 2);
     Design(MainRegister, 3, 87, 1260, 820);
 
-    // "Housekeeping": three rows of label and panel pairs in the current-sample box.
+    // "Housekeeping": the flag charts' row names, placed by the layout.
+    for (const hkd_charts::Row_Label& r : hkd_charts::Digital_Flag_Rows)
+        HKDDigFlagLB.push_back(std::make_unique<plat::Label>(&HKDDFGB, r.Caption));
+    for (const hkd_charts::Row_Label& r : hkd_charts::Quality_Flag_Rows)
+        HKDQualFlagLB.push_back(std::make_unique<plat::Label>(&HKDQFGB, r.Caption));
+    // Three rows of label and panel pairs in the current-sample box.
     {
         struct Pair {
             plat::Label* label;

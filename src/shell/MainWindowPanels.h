@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Action.h"
 #include "platform/Controls.h"
@@ -160,6 +161,8 @@ class MainWindowPanels {
     plat::GroupBox HKDTGB, HKDSGB, HKDDFGB, HKDQFGB;
     plat::Image TempsHidden, StabHidden, DigFlagsHidden, QualityHidden;
     plat::PaintBox TempsPB, StabPB, DigFlagsPB, QualityPB;
+    // Row names beside the flag charts.
+    std::vector<std::unique_ptr<plat::Label>> HKDDigFlagLB, HKDQualFlagLB;
     // The newest sample as text, and the alarm lamp (the position panels of this page; the labels
     // HKDLatitude and HKDLongitude of the status page show the package's position).
     plat::GroupBox HKDCurGB;

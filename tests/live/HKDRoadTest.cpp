@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -17,8 +20,18 @@
 #include "filemgmt/TContFileGeneration.h"
 #include "files/Files.h"
 #include "files/TemporaryFiles.h"
+#include "live/HKDCharts.h"
 #include "live/HKDWindow.h"
+#include "platform/Files.h"
+#include "platform/PageControl.h"
+#include "platform/Pictures.h"
+#include "platform/Snapshot.h"
+#include "shell/TForm1.h"
 #include "support/TempDir.h"
+
+#ifndef ORLENTA_LIVE_TEST_DIR
+#error "the test needs the folder of its reference pictures"
+#endif
 
 namespace {
 
@@ -312,6 +325,124 @@ TEST_F(HKDRoadTest, ARecordLayoutChangeMidBatchBeginsANewFile) {
         Expect_Each_Once(Samples_In(".HKD", Read_HKD), n, "HKD");
         Expect_Each_Once(Samples_In(".LV0", Read_LV0), n, "LV0");
         RAD.BRT_Channel_Count = Channels;
+    }
+}
+
+// The "Housekeeping" page after 90 samples of a measurement whose temperatures rise 0.1 K a
+// sample (over a 60-sample period) and whose rain flag, first two receiver-1 channel bits and
+// receiver-1 stability bit flip every 10 samples: four curves, the two stability lines, the flag
+// bands and the current sample's panels, compared with a reference picture made once from this
+// test and looked at. The picture is written next to the test's output as well
+// ("HousekeepingPage.png").
+TEST_F(HKDRoadTest, TheHousekeepingPageOfAMeasurementMatchesItsReference) {
+    TForm1& f = *Form1;
+    const std::array<int, 2> saved{f.MainWidth, f.MainHeight};
+    f.Layout_Panels(1276, 956);
+    RAD.Rec1_Present[0] = RAD.Rec2_Present[0] = 1;
+    RAD.Second_Target[0] = 1;
+    RAD.NoiseCal_Rec1[0] = 1;
+    RAD.Time_Reference = 1;
+    {
+        std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
+        Inst().Meas.Contents = 0x0008;
+        Inst().Meas.HKDTempStep = 0.1;
+        Inst().Meas.HKDStatusToggle = 0x01010003;
+    }
+    const int n = 90;
+    Launch();
+    for (int k = 0; k < n; ++k) Sample();
+    ASSERT_TRUE(PumpUntil([&] { return HKDWin.Samples_Stored.load() - stored0_ >= n; }));
+    ASSERT_TRUE(PumpUntil([] { return HKDWin.hSyncDispHKD.IsSet(); }));
+
+    // The window starts at the first sample and spans 2,000 s; the range is the data's plus 2 K.
+    EXPECT_EQ(HKDWin.WinStart, first_);
+    EXPECT_EQ(HKDWin.WinEnd, first_ + 2000);
+    EXPECT_NEAR(HKDWin.TempMin, 295.5f - 2.0f, 0.01f);
+    EXPECT_NEAR(HKDWin.TempMax, 303.15f + 5.9f + 2.0f, 0.02f);
+    // A span of 100 s: the window starts at the oldest sample, and the thread redraws the charts.
+    f.HKDTempsCB.SetItemIndex(0);
+    f.HKDTempsCBChange();
+    EXPECT_EQ(HKDWin.WinStart, first_);
+    EXPECT_EQ(HKDWin.WinEnd, first_ + 100);
+    const plat::Image32& flags = f.DigFlagsHidden.Picture()->Image();
+    auto band_x = [&](int k) { return static_cast<int>((k - 0.5) * flags.Width() / 100.0); };
+    // The rain-flag band: aqua for samples 10 .. 19 (drawn by the redraw), grey for 1 .. 9,
+    // white after the newest.
+    ASSERT_TRUE(PumpUntil([&] { return flags.Pixel(band_x(15), 58) == plat::Color(0xFFFF00); }));
+    EXPECT_EQ(flags.Pixel(band_x(5), 58), plat::Color(0x808080));
+    EXPECT_EQ(flags.Pixel(band_x(95), 58), plat::colors::White);
+    // Receiver-1 channel 1 (bit 0): green while set, red while clear; channel 3 (bit 2) never set.
+    EXPECT_EQ(flags.Pixel(band_x(5), 4), plat::Color(0x0000FF));
+    EXPECT_EQ(flags.Pixel(band_x(15), 4), plat::Color(0x008000));
+    EXPECT_EQ(flags.Pixel(band_x(15), 10), plat::Color(0x0000FF));
+    // The receiver-1 curve (red) passes through sample 45.
+    ASSERT_TRUE(PumpUntil([] { return HKDWin.hSyncDispHKD.IsSet() && HKDWin.DispFlags == 0; }));
+    const plat::Image32& temps = f.TempsHidden.Picture()->Image();
+    const int w = temps.Width(), h = temps.Height() - hkd_charts::Axis_Height;
+    const double x45 = hkd_charts::Axis_Width + 45.0 * (w - hkd_charts::Axis_Width) / 100.0;
+    const double y45 = h - (303.15 + 4.5 - HKDWin.TempMin) * h / (HKDWin.TempMax - HKDWin.TempMin);
+    bool red = false;
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            red = red || temps.Pixel(static_cast<int>(x45) + dx, static_cast<int>(y45) + dy) ==
+                             plat::Color(0x0000FF);
+    EXPECT_TRUE(red);
+    // The panels show the newest sample.
+    EXPECT_EQ(f.HKD_Samples.Caption(), " 90");
+    EXPECT_EQ(f.HKDLatitudePanel.Caption(), " 50°30'00\" N");
+    EXPECT_EQ(f.HKDLongitudePanel.Caption(), " 07°15'00\" E");
+    EXPECT_EQ(f.HKDStab1.Caption(), " 0.012 K");
+    EXPECT_EQ(f.HKDTimeDate.Caption(), "31|01|2025 -- 07:08:09 (U)");
+
+    // The whole page against the reference picture.
+    f.MainRegister.SetActivePage(&f.TabSheet9);
+    plat::Bitmap page;
+    ASSERT_TRUE(plat::GrabToBitmap(f.TabSheet9, page));
+    const std::string out = plat::fs::CurrentDirectory() + "/HousekeepingPage.png";
+    ASSERT_TRUE(page.SaveToPNG(out)) << out;
+    const std::string referencePath = std::string(ORLENTA_LIVE_TEST_DIR) + "/HousekeepingPage.png";
+    if (std::getenv("ORLENTA_WRITE_REFERENCE")) {
+        ASSERT_TRUE(page.SaveToPNG(referencePath));
+    }
+    plat::Bitmap reference;
+    ASSERT_TRUE(plat::LoadPictureFile(referencePath, reference)) << referencePath;
+    ASSERT_EQ(reference.Width(), page.Width());
+    ASSERT_EQ(reference.Height(), page.Height());
+    int differing = 0;
+    for (int y = 0; y < page.Height(); ++y)
+        for (int x = 0; x < page.Width(); ++x)
+            if (page.Image().Pixel(x, y) != reference.Image().Pixel(x, y)) ++differing;
+    // Text may come out a few pixels different with other font versions; lines, fills and curves
+    // may not.
+    EXPECT_LT(differing, page.Width() * page.Height() / 500) << "see " << out;
+    f.Layout_Panels(saved[0], saved[1]);
+    RAD.Rec1_Present[0] = RAD.Rec2_Present[0] = 0;
+    RAD.Second_Target[0] = 0;
+    RAD.NoiseCal_Rec1[0] = 0;
+}
+
+// The plausibility bounds of a housekeeping sample are valid themselves; a group the sample does
+// not carry is not tested.
+TEST(HousekeepingPlausibility, BoundsAreInclusiveAndOnlyCarriedGroupsAreTested) {
+    struct Case {
+        std::int32_t time, alarm, columns;
+        float temp, stab;
+        bool valid;
+    } const cases[] = {
+        {200000000, 0, 0x06, -10.0f, -1.0f, true},    {199999999, 0, 0x06, 290.0f, 0.0f, false},
+        {2000000001, 0, 0x06, 290.0f, 0.0f, false},   {760000000, 2, 0x06, 290.0f, 0.0f, false},
+        {760000000, 1, 0x06, 2000.0f, 2000.0f, true}, {760000000, 0, 0x06, 2000.5f, 0.0f, false},
+        {760000000, 0, 0x06, 290.0f, -1.5f, false},   {760000000, 0, 0x04, 2000.5f, 0.0f, true},
+        {760000000, 0, 0x02, 290.0f, NAN, true},      {760000000, 0, 0x02, NAN, 0.0f, false},
+    };
+    for (const Case& c : cases) {
+        HKD_Values v;
+        v.Time = c.time;
+        v.Alarm = c.alarm;
+        v.Columns = c.columns;
+        v.Temps = {290.0f, 290.0f, c.temp, 290.0f};
+        v.Stab = {0.01f, c.stab};
+        EXPECT_EQ(v.Valid(), c.valid) << c.time << " " << c.alarm << " " << c.temp << " " << c.stab;
     }
 }
 
