@@ -5,8 +5,10 @@
 #include "link/Radiometer.h"
 #include "live/BLBWindow.h"
 #include "live/BRTWindow.h"
+#include "live/HKDWindow.h"
 #include "live/IRTWindow.h"
 #include "live/METWindows.h"
+#include "live/SLHKDWindow.h"
 #include "platform/MainThread.h"
 #include "platform/Sync.h"
 #include "shell/TForm1.h"
@@ -19,7 +21,8 @@ namespace {
 // completed by type alone.
 bool Has_Live_Period(std::size_t type) {
     return type == TMP_BRT || type == TMP_SPC || type == TMP_MET ||  //
-           type == TMP_IRT || type == TMP_CBH || type == TMP_BLB;
+           type == TMP_IRT || type == TMP_CBH || type == TMP_BLB ||  //
+           type == TMP_HKD || type == TMP_SLHKD || type == TMP_LV0;
 }
 
 }  // namespace
@@ -38,6 +41,9 @@ void Store_Temporary_Files() {
     // its own period lock.
     IRTWin.Close_File_Period();
     BLBWin.Close_File_Period();
+    HKDWin.Close_File_Period();
+    HKDWin.Close_LV0_Period();
+    SlaveHKDWin.Close_File_Period();
     RAD.StoringTemporaries = 0;
 }
 
@@ -49,7 +55,8 @@ void Close_Periods_After_Link_End(std::uint32_t timeout_ms) {
         };
         return RAD.Package_Busy[0] == 0 && RAD.hSyncLevel2[0].IsSet() &&
                idle(BRTWin.hSyncDispBRT, BRTWin.DispFlags) && idle(METWin.hSyncDispMET, METWin.DispFlags) &&
-               idle(IRTWin.hSyncDispIRT, IRTWin.DispFlags) && idle(BLBWin.hSyncDispBLB, BLBWin.DispFlags);
+               idle(IRTWin.hSyncDispIRT, IRTWin.DispFlags) && idle(BLBWin.hSyncDispBLB, BLBWin.DispFlags) &&
+               idle(HKDWin.hSyncDispHKD, HKDWin.DispFlags) && idle(HKDWin.hSyncDispLV0, HKDWin.DispFlagsLV0);
     };
     while (!settled() && plat::TickCount() < end) {
         if (plat::MainThread::IsCurrent()) plat::MainThread::CheckSynchronize();
@@ -65,6 +72,9 @@ void Reset_File_Periods() {
     METWin.New_File_Period();
     IRTWin.Close_File_Period();
     BLBWin.Close_File_Period();
+    HKDWin.Close_File_Period();
+    HKDWin.Close_LV0_Period();
+    SlaveHKDWin.Close_File_Period();
 }
 
 }  // namespace acquisition

@@ -492,7 +492,8 @@ void TGetDataPackage::Show_Data_Package() {
         // Each live display takes its bit when it begins the new file; the bits of products
         // without a live display yet are cleared once the file is shown, so that the next package
         // is not read as carrying the file information again.
-        RAD.New_File_Flags &= brt::Product_Bit | met::Product_Bit | irt::Product_Bit | blb::Product_Bit;
+        RAD.New_File_Flags &= brt::Product_Bit | met::Product_Bit | irt::Product_Bit | blb::Product_Bit |
+                              hkd::Live_Product_Bits;
     }
 
     // The station position from the housekeeping block.

@@ -2,6 +2,7 @@
 
 #include "live/BLBWindow.h"
 #include "live/BRTWindow.h"
+#include "live/HKDWindow.h"
 #include "live/IRTWindow.h"
 #include "live/METWindows.h"
 
@@ -27,6 +28,7 @@ void TContFileGeneration::Reset_CS_Files() {
     IRTWin.reset_file_counters();
     BLBWin.CS_Count = 0;
     BLBWin.CS_Next_Time = 0;
+    HKDWin.reset_file_counters();
 }
 
 void TContFileGeneration::Apply_CS_Settings() {
@@ -37,4 +39,5 @@ void TContFileGeneration::Apply_CS_Settings() {
     IRTWin.CS_Interval_Used = IRTWin.CSInterval;
     IRTWin.CS_Shift_Length = ShiftSamples[kIRTShift];
     BLBWin.CS_Interval_Used = BLBWin.CSInterval;
+    HKDWin.CS_Interval_Used = HKDWin.CSInterval;
 }

@@ -1,13 +1,328 @@
 #include "live/HKDWindow.h"
 
-#include "live/ChartFrame.h"
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <span>
+#include <vector>
+
+#include "export/THiddenVT9K.h"
+#include "filemgmt/TContFileGeneration.h"
+#include "files/Files.h"
+#include "files/RadiometricFiles.h"
+#include "files/TemporaryFiles.h"
+#include "link/Radiometer.h"
+#include "live/TDispHKD.h"
+#include "platform/Thread.h"
 #include "shell/TForm1.h"
 
 HKDWindow HKDWin;
 
-void HKDWindow::draw_chart(int) {
-    if (!Form1) return;
-    for (plat::Image* i :
-         {&Form1->TempsHidden, &Form1->StabHidden, &Form1->DigFlagsHidden, &Form1->QualityHidden})
-        Clear_Chart(*i);
+namespace {
+template <class T>
+std::unique_ptr<T[]> Zeroed(std::size_t count) {
+    return std::make_unique<T[]>(count);  // value-initialised: zero-filled
+}
+constexpr std::size_t H = hkd::History_Size;
+constexpr std::size_t C = hkd::CS_Capacity;
+}  // namespace
+
+// All rings, staging and current-sample arrays are allocated once, here: a sample allocates
+// nothing.
+HKDWindow::HKDWindow()
+    : Housekeeping_Store(TMP_HKD, ".HKD"),
+      CS_Time(Zeroed<std::int32_t>(C)),
+      CS_Flash(Zeroed<std::int32_t>(C)),
+      CS_QualFlags(Zeroed<std::int32_t>(C)),
+      CS_StatFlags(Zeroed<std::int32_t>(C)),
+      CS_Alarm(Zeroed<std::uint8_t>(C)),
+      CS_GPS(Zeroed<float>(2 * C)),
+      CS_Temps(Zeroed<float>(4 * C)),
+      CS_Stab(Zeroed<float>(2 * C)),
+      TimeHist(Zeroed<std::int32_t>(H)),
+      FlashHist(Zeroed<std::int32_t>(H)),
+      QualFlagsHist(Zeroed<std::int32_t>(H)),
+      StatFlagsHist(Zeroed<std::int32_t>(H)),
+      AlarmHist(Zeroed<std::uint8_t>(H)),
+      GPSHist(Zeroed<float>(2 * H)),
+      TempsHist(Zeroed<float>(4 * H)),
+      StabHist(Zeroed<float>(2 * H)),
+      LV0Buffer(Zeroed<std::uint8_t>(lv0::Buffer_Size)) {}
+
+HKDWindow::~HKDWindow() = default;
+
+void HKDWindow::Start_Display() {
+    if (!DispLV0) {
+        auto* lv0 = new TDispLV0();
+        lv0->SetFreeOnTerminate(true);
+        DispLV0 = lv0;
+        lv0->Start();
+    }
+    if (!DispHKD) {
+        auto* thread = new TDispHKD();
+        thread->SetFreeOnTerminate(true);
+        DispHKD = thread;
+        thread->Start();
+    }
+}
+
+void HKDWindow::Stop_Display(std::uint32_t timeout_ms) {
+    std::vector<plat::Thread*> threads;
+    if (DispHKD) threads.push_back(DispHKD);
+    if (DispLV0) threads.push_back(DispLV0);
+    if (!threads.empty()) plat::ThreadRegistry::TerminateAndJoin(threads, timeout_ms);
+    DispHKD = nullptr;
+    DispLV0 = nullptr;
+}
+
+// ---- Housekeeping samples
+
+void HKDWindow::Store_Sample(const HKD_Values& v, std::uint8_t requests) {
+    plat::Lock lock(Period_Lock);
+    SampleValid = 0;
+    if (requests & hkd::Take_New_File) {
+        Close_File_Period();
+        Begin_File_Period(v.Time);
+    }
+    if (requests & hkd::Take_Restart) HistCount = -1;
+    if (!v.Valid()) {
+        ++Samples_Rejected;
+        return;
+    }
+    SampleValid = 1;
+    Stage(v);
+    ++HistCount;
+    const std::size_t h = static_cast<std::size_t>(HistCount % hkd::History_Size);
+    TimeHist[h] = v.Time;
+    AlarmHist[h] = static_cast<std::uint8_t>(v.Alarm);
+    if (v.Columns & 0x01) {
+        GPSHist[h] = v.Longitude;
+        GPSHist[h + H] = v.Latitude;
+    }
+    if (v.Columns & 0x02)
+        for (std::size_t k = 0; k < 4; ++k) TempsHist[h + k * H] = v.Temps[k];
+    if (v.Columns & 0x04)
+        for (std::size_t k = 0; k < 2; ++k) StabHist[h + k * H] = v.Stab[k];
+    if (v.Columns & 0x08) FlashHist[h] = v.FlashFree;
+    if (v.Columns & 0x10) QualFlagsHist[h] = v.QualFlags;
+    if (v.Columns & 0x20) StatFlagsHist[h] = v.StatFlags;
+    Current = v;
+    Accumulate_Current_Sample(v);
+}
+
+void HKDWindow::Accumulate_Current_Sample(const HKD_Values& v) {
+    if (!ContFileGeneration || !ContFileGeneration->CSEnabled || !CSEnabled) return;
+    if (CS_Count >= hkd::CS_Capacity) {
+        ++CS_Dropped;  // the interval holds no more; the file keeps the first 4,000
+    } else {
+        const std::size_t i = static_cast<std::size_t>(CS_Count);
+        CS_Time[i] = v.Time;
+        CS_Alarm[i] = static_cast<std::uint8_t>(v.Alarm);
+        if (v.Columns & 0x01) {
+            CS_GPS[i] = v.Longitude;
+            CS_GPS[i + C] = v.Latitude;
+        }
+        if (v.Columns & 0x02)
+            for (std::size_t k = 0; k < 4; ++k) CS_Temps[i + k * C] = v.Temps[k];
+        if (v.Columns & 0x04)
+            for (std::size_t k = 0; k < 2; ++k) CS_Stab[i + k * C] = v.Stab[k];
+        if (v.Columns & 0x08) CS_Flash[i] = v.FlashFree;
+        if (v.Columns & 0x10) CS_QualFlags[i] = v.QualFlags;
+        if (v.Columns & 0x20) CS_StatFlags[i] = v.StatFlags;
+        ++CS_Count;
+    }
+    CS_Columns = v.Columns;
+    Current_Sample_Interval(v.Time);
+}
+
+void HKDWindow::Current_Sample_Interval(std::int32_t sample_time) {
+    const std::int32_t interval = std::clamp(CS_Interval_Used, 1, 24 * 60) * 60;
+    if (CS_Next_Time == 0) CS_Next_Time = (sample_time / interval + 1) * interval;
+    if (sample_time < CS_Next_Time) return;
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    TForm1::Sec2001_to_DateTime(CS_Next_Time - interval / 2, year, month, day, hour, minute, second);
+    char name[40];
+    if (FileStore.MetSwissFormat)
+        std::snprintf(name, sizeof name, "CS%02d%02d%02d%02d%02d.HKD", year - 2000, month, day, hour, minute);
+    else
+        std::snprintf(name, sizeof name, "CS_%02d%02d%02d_%02d%02d%02d.HKD", year - 2000, month, day, hour,
+                      minute, second);
+    CS_write(name);
+    while (CS_Next_Time <= sample_time) CS_Next_Time += interval;
+}
+
+void HKDWindow::reset_file_counters() {
+    CS_Count = 0;
+    CS_Next_Time = 0;
+}
+
+namespace {
+
+// Offers a finished current-sample file to the conversion queue until a slot takes it; a queue
+// that stays busy for the whole budget loses this one job, not the thread.
+void Queue_Conversion(const std::string& file, std::uint8_t kind) {
+    if (!HiddenVT9K) return;
+    for (int attempt = 0; attempt < 500; ++attempt) {
+        std::uint8_t flags = 0;
+        HiddenVT9K->Queue_File_Job(file, kind, flags);
+        if (flags == 0) return;
+        plat::Sleep(10);
+    }
+}
+
+template <class T>
+void Put(std::vector<std::uint8_t>& b, T v) {
+    const auto* p = reinterpret_cast<const std::uint8_t*>(&v);
+    b.insert(b.end(), p, p + sizeof v);
+}
+
+}  // namespace
+
+void HKDWindow::CS_write(const std::string& fileName) {
+    const std::string context = "HKDWindow --> HKDWindow::CS_write";
+    if (CS_Count <= 0 || !Form1) return;
+    const bool overwrite = ContFileGeneration && ContFileGeneration->FileOverwrite;
+    const std::string target = Form1->CSDir + (overwrite ? std::string("CS.HKD") : fileName);
+    const std::string temporary = Form1->TempDir + "CS.HKD.TMP";
+    const int handle = FileStore.safe_open(context, temporary, "w+b");
+    if (handle < 0) return;  // the samples stay for the next interval
+
+    // Every record is written with the groups of the newest sample's column word.
+    const std::int32_t columns = CS_Columns;
+    const std::size_t count = static_cast<std::size_t>(std::min(CS_Count, hkd::CS_Capacity));
+    std::vector<std::uint8_t> b;
+    b.reserve(16 + count * 49);
+    Put<std::int32_t>(b, 837854832);
+    Put<std::int32_t>(b, static_cast<std::int32_t>(count));
+    Put<std::int32_t>(b, RAD.Time_Reference);
+    Put<std::int32_t>(b, columns);
+    for (std::size_t i = 0; i < count; ++i) {
+        Put(b, CS_Time[i]);
+        b.push_back(CS_Alarm[i]);
+        if (columns & 0x01) {
+            Put(b, CS_GPS[i]);
+            Put(b, CS_GPS[i + C]);
+        }
+        if (columns & 0x02)
+            for (std::size_t k = 0; k < 4; ++k) Put(b, CS_Temps[i + k * C]);
+        if (columns & 0x04)
+            for (std::size_t k = 0; k < 2; ++k) Put(b, CS_Stab[i + k * C]);
+        if (columns & 0x08) Put(b, CS_Flash[i]);
+        if (columns & 0x10) Put(b, CS_QualFlags[i]);
+        if (columns & 0x20) Put(b, CS_StatFlags[i]);
+    }
+    FileStore.safe_write(context, b.data(), 1, b.size(), handle);
+    FileStore.safe_flush(context, handle);
+    FileStore.safe_close(handle);
+    FileStore.safe_move(temporary, target, context, 0);
+    ++CS_Files_Written;
+    if (ContFileGeneration) {
+        if (ContFileGeneration->GenASCII) Queue_Conversion(target, 2);
+        if (ContFileGeneration->GenBUFR) Queue_Conversion(target, 8);
+        if (ContFileGeneration->GenNetCDF) Queue_Conversion(target, 4);
+    }
+    CS_Count = 0;
+}
+
+// ---- Level-0 samples
+
+void HKDWindow::Begin_LV0_Period(std::int32_t sample_time) {
+    LV0FileName = Period_File_Name(LV0_File_Base, sample_time);
+    const std::string dir = Form1 ? Form1->DataDir : std::string();
+    FileStore.FinalNames[TMP_LV0] = dir + LV0FileName + ".LV0";
+    LV0FileSamples = LV0TmpCount = -1;
+    LV0_File_Name_Set = 1;
+}
+
+void HKDWindow::Append_LV0_Staged() {
+    if (LV0TmpCount < 0) return;
+    const lv0::Layout& l = LV0_Staged_Layout;
+    const auto n = static_cast<std::size_t>(l.Channels);
+    LV0_Samples samples;
+    samples.Master_Type = RAD.Radiometer_Type[0];
+    // A slave of unknown model still marks the records as carrying the slave's fields.
+    samples.Slave_Type = l.Slave ? std::max(1, RAD.Radiometer_Type[1]) : 0;
+    samples.Time_Reference = RAD.Time_Reference;
+    samples.Channel_Count = l.Channels;
+    samples.Frequencies = std::span<const float>(RAD.BRT_Frequencies, n);
+    samples.IR_Channel_Count = l.IR;
+    samples.IR_Wavelengths = std::span<const float>(RAD.IR_Wavelengths[0], static_cast<std::size_t>(l.IR));
+    samples.GPS_Longitude = RAD.GPS_Longitude[0];
+    samples.GPS_Latitude = RAD.GPS_Latitude[0];
+    samples.Alpha = std::span<const float>(RAD.Alpha, n);
+    samples.DelT = std::span<const float>(RAD.DeltaT, n);
+    samples.Raw = std::span<const std::uint8_t>(LV0Buffer.get(), lv0::Buffer_Size);
+    samples.Raw_Record_Size = l.Record_Size();
+    FileStore.store_LV0_temporary(&LV0TmpCount, samples);
+    LV0TmpCount = -1;
+}
+
+void HKDWindow::Close_LV0_Period() {
+    plat::Lock lock(LV0_Period_Lock);
+    LV0_File_Name_Set = 0;
+    if (LV0FileSamples < 0) return;
+    LV0FileSamples = -1;
+    Append_LV0_Staged();
+    FileStore.Rename_TMP_Files(TMP_LV0);
+}
+
+namespace {
+
+class Raw_Writer {
+  public:
+    explicit Raw_Writer(std::uint8_t* at) : at_(at) {}
+    template <class T>
+    void Put(T v) {
+        std::memcpy(at_, &v, sizeof v);
+        at_ += sizeof v;
+    }
+    void Put(std::span<const float> values) {
+        for (float v : values) Put(v);
+    }
+
+  private:
+    std::uint8_t* at_;
+};
+
+}  // namespace
+
+void HKDWindow::Store_LV0(const LV0_Values& v, std::uint8_t requests) {
+    plat::Lock lock(LV0_Period_Lock);
+    if (requests & hkd::Take_New_File) {
+        Close_LV0_Period();
+        Begin_LV0_Period(v.Time);
+    }
+    const lv0::Layout& l = v.Layout;
+    if (l.Channels < 1 || l.Channels > lv0::Max_Channels || l.IR < 0 || l.IR > lv0::Max_IR) {
+        ++LV0_Refused;
+        return;
+    }
+    // The file's header describes one record layout: a sample of another layout than the
+    // records of the open period begins a period of its own.
+    if (LV0FileSamples >= 0 && !(l == LV0_Staged_Layout)) Close_LV0_Period();
+    if (LV0TmpCount >= lv0::Batch - 1) Append_LV0_Staged();
+    if (LV0FileSamples < 0 && !LV0_File_Name_Set) Begin_LV0_Period(v.Time);
+    LV0_Staged_Layout = l;
+    const int t = ++LV0TmpCount;
+    ++LV0FileSamples;
+    const auto n = static_cast<std::size_t>(l.Channels);
+    Raw_Writer w(LV0Buffer.get() + static_cast<std::size_t>(t) * static_cast<std::size_t>(l.Record_Size()));
+    w.Put(v.Time);
+    w.Put(std::span<const float>(v.Ud.data(), n));
+    w.Put(v.Elevation);
+    w.Put(v.Azimuth);
+    w.Put(v.Tamb);
+    w.Put(v.Flags);
+    if (l.Slave) {
+        w.Put(v.TambSlave);
+        w.Put(v.FlagsSlave);
+    }
+    w.Put(std::span<const float>(v.Gain.data(), n));
+    w.Put(std::span<const float>(v.Tsys.data(), n));
+    w.Put(std::span<const float>(v.Tn.data(), n));
+    w.Put(v.EnvTemp);
+    w.Put(v.Pressure);
+    w.Put(v.Humidity);
+    w.Put(std::span<const float>(v.IRT.data(), static_cast<std::size_t>(l.IR)));
+    ++LV0_Samples_Stored;
 }

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "live/HKDCharts.h"
 #include "shell/MonitorPainting.h"
 #include "viewers/Profiles24.h"
 
@@ -277,6 +278,31 @@ MainWindowPanels::MainWindowPanels(plat::Form* form)
       StabPB(&HKDSGB),
       DigFlagsPB(&HKDDFGB),
       QualityPB(&HKDQFGB),
+      HKDCurGB(&TabSheet9, "Current Sample"),
+      HKDTimeDate(&HKDCurGB),
+      HKD_Samples(&HKDCurGB),
+      HKDAlarm(&HKDCurGB),
+      HKDFDCap(&HKDCurGB),
+      HKDAmb1(&HKDCurGB),
+      HKDAmb2(&HKDCurGB),
+      HKDRec1(&HKDCurGB),
+      HKDRec2(&HKDCurGB),
+      HKDStab1(&HKDCurGB),
+      HKDStab2(&HKDCurGB),
+      HKDLatitudePanel(&HKDCurGB),
+      HKDLongitudePanel(&HKDCurGB),
+      HKDTimeDateLB(&HKDCurGB, "Time:"),
+      HKDSamplesLB(&HKDCurGB, "Samples:"),
+      HKDAlarmLB(&HKDCurGB, "Alarm:"),
+      HKDFDCapLB(&HKDCurGB, "Flash Disk:"),
+      HKDAmb1LB(&HKDCurGB, "Amb. 1:"),
+      HKDAmb2LB(&HKDCurGB, "Amb. 2:"),
+      HKDRec1LB(&HKDCurGB, "Rec. 1:"),
+      HKDRec2LB(&HKDCurGB, "Rec. 2:"),
+      HKDStab1LB(&HKDCurGB, "Stab. 1:"),
+      HKDStab2LB(&HKDCurGB, "Stab. 2:"),
+      HKDLatitudeLB(&HKDCurGB, "Latitude:"),
+      HKDLongitudeLB(&HKDCurGB, "Longitude:"),
       ClientInfo(&ClientArea),
       SelectSkewT("Skew-T"),
       SelectTephi("Tephigram"),
@@ -306,6 +332,41 @@ MainWindowPanels::MainWindowPanels(plat::Form* form)
     SepLine.SetBrushColor(plat::colors::Gray);
     Design(SepLine, 4, 82, 1240, 2);
     Design(MainRegister, 3, 87, 1260, 820);
+
+    // "Housekeeping": the flag charts' row names, placed by the layout.
+    for (const hkd_charts::Row_Label& r : hkd_charts::Digital_Flag_Rows)
+        HKDDigFlagLB.push_back(std::make_unique<plat::Label>(&HKDDFGB, r.Caption));
+    for (const hkd_charts::Row_Label& r : hkd_charts::Quality_Flag_Rows)
+        HKDQualFlagLB.push_back(std::make_unique<plat::Label>(&HKDQFGB, r.Caption));
+    // Three rows of label and panel pairs in the current-sample box.
+    {
+        struct Pair {
+            plat::Label* label;
+            plat::Panel* panel;
+            int width;
+        };
+        const Pair rows[3][4] = {{{&HKDTimeDateLB, &HKDTimeDate, 160},
+                                  {&HKDSamplesLB, &HKD_Samples, 56},
+                                  {&HKDFDCapLB, &HKDFDCap, 84},
+                                  {&HKDAlarmLB, &HKDAlarm, 16}},
+                                 {{&HKDAmb1LB, &HKDAmb1, 62},
+                                  {&HKDAmb2LB, &HKDAmb2, 62},
+                                  {&HKDRec1LB, &HKDRec1, 62},
+                                  {&HKDRec2LB, &HKDRec2, 62}},
+                                 {{&HKDStab1LB, &HKDStab1, 62},
+                                  {&HKDStab2LB, &HKDStab2, 62},
+                                  {&HKDLatitudeLB, &HKDLatitudePanel, 90},
+                                  {&HKDLongitudeLB, &HKDLongitudePanel, 90}}};
+        for (int r = 0; r < 3; ++r) {
+            int left = 8;
+            for (const Pair& p : rows[r]) {
+                Design(*p.label, left, 17 + 20 * r, 64, 14);
+                p.panel->SetCaption("");
+                Design(*p.panel, left + 66, 15 + 20 * r, p.width, 18);
+                left += 66 + p.width + 6;
+            }
+        }
+    }
 
     // "BTs"
     for (plat::Label* l : {&LowLimit1LB, &LowLimit2LB, &LowLimit3LB}) l->SetLeft(8);

@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Action.h"
 #include "platform/Controls.h"
@@ -160,6 +161,15 @@ class MainWindowPanels {
     plat::GroupBox HKDTGB, HKDSGB, HKDDFGB, HKDQFGB;
     plat::Image TempsHidden, StabHidden, DigFlagsHidden, QualityHidden;
     plat::PaintBox TempsPB, StabPB, DigFlagsPB, QualityPB;
+    // Row names beside the flag charts.
+    std::vector<std::unique_ptr<plat::Label>> HKDDigFlagLB, HKDQualFlagLB;
+    // The newest sample as text, and the alarm lamp (the position panels of this page; the labels
+    // HKDLatitude and HKDLongitude of the status page show the package's position).
+    plat::GroupBox HKDCurGB;
+    plat::Panel HKDTimeDate, HKD_Samples, HKDAlarm, HKDFDCap, HKDAmb1, HKDAmb2, HKDRec1, HKDRec2, HKDStab1,
+        HKDStab2, HKDLatitudePanel, HKDLongitudePanel;
+    plat::Label HKDTimeDateLB, HKDSamplesLB, HKDAlarmLB, HKDFDCapLB, HKDAmb1LB, HKDAmb2LB, HKDRec1LB,
+        HKDRec2LB, HKDStab1LB, HKDStab2LB, HKDLatitudeLB, HKDLongitudeLB;
 
     // ---- Below the pages
     plat::Panel ClientInfo;

@@ -373,6 +373,7 @@ void TForm1::Build_Link_Controls() {
     SENSCB.OnChange = [] { METWin.options_changed(); };
     IRTMonCB.OnChange = [this] { IRTMonCBChange(); };
     BLFreqList.OnChange = [this] { BLFreqListChange(); };
+    HKDTempsCB.OnChange = [this] { HKDTempsCBChange(); };
     AngCB.OnChange = [this] { AngCBChange(); };
     ND.OnClick = [this] { NDClick(); };
     UpBut.OnClick = [this] { UpButClick(); };

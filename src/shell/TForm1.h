@@ -112,6 +112,7 @@ class TForm1 : public plat::Form, public MainWindowPanels, public MeasurementRea
     void IRTMonCBChange();
     void BLFreqListChange();
     void AngCBChange();
+    void HKDTempsCBChange();
     void NDClick();
     void UpButClick();
     void DownButClick();

@@ -13,6 +13,7 @@
 #include "live/BRTWindow.h"
 #include "live/CBHWindow.h"
 #include "live/ChartFrame.h"
+#include "live/HKDCharts.h"
 #include "live/HKDWindow.h"
 #include "live/HPCWindow.h"
 #include "live/IRTWindow.h"
@@ -339,6 +340,18 @@ void Rules::Housekeeping() {
     Chart(f.StabPB, {&f.StabHidden}, P(72), P(16), f.HKDTGB.Width() - 81, f.HKDTGB.Height() - 28);
     Chart(f.DigFlagsPB, {&f.DigFlagsHidden}, P(129), P(16), f.HKDDFGB.Width() - 138, P(202));
     Chart(f.QualityPB, {&f.QualityHidden}, P(122), P(16), f.HKDQFGB.Width() - 131, P(103));
+    // The row names end 4 pixels left of their chart, centred on their rows.
+    auto name_rows = [](const std::vector<std::unique_ptr<plat::Label>>& labels,
+                        const hkd_charts::Row_Label* rows, const plat::PaintBox& chart) {
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            labels[i]->SetBounds(chart.Left() - 4 - labels[i]->Width(), chart.Top() + rows[i].Y - 7,
+                                 labels[i]->Width(), labels[i]->Height());
+    };
+    name_rows(f.HKDDigFlagLB, hkd_charts::Digital_Flag_Rows, f.DigFlagsPB);
+    name_rows(f.HKDQualFlagLB, hkd_charts::Quality_Flag_Rows, f.QualityPB);
+    // The current sample's panels fill the space above the shorter quality-flag box.
+    const int curTop = f.HKDSGB.Top() + f.HKDSGB.Height() + 2;
+    Place(f.HKDCurGB, f.HKDSGB.Left(), curTop, f.HKDSGB.Width(), std::max(78, f.HKDQFGB.Top() - curTop - 2));
 }
 
 void Rules::Bottom() {
@@ -561,6 +574,10 @@ void TForm1::IRTMonCBChange() {
 
 void TForm1::BLFreqListChange() {
     BLBWin.frequency_changed();
+}
+
+void TForm1::HKDTempsCBChange() {
+    HKDWin.options_changed();
 }
 
 void TForm1::AngCBChange() {

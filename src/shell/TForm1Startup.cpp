@@ -25,6 +25,7 @@
 #include "live/SLHKDWindow.h"
 #include "live/TDispBLB.h"
 #include "live/TDispBRT.h"
+#include "live/TDispHKD.h"
 #include "live/TDispIRT.h"
 #include "measdef/TMeasDef.h"
 #include "platform/Application.h"
@@ -166,6 +167,7 @@ void TForm1::Start_Master_Threads() {
     METWin.Start_Display();
     IRTWin.Start_Display();
     BLBWin.Start_Display();
+    HKDWin.Start_Display();
 }
 
 void TForm1::Show_Data_Format_Labels() {
@@ -364,10 +366,15 @@ void TForm1::Stop_Worker_Threads() {
     add(BRTWin.DispBRT);
     add(IRTWin.DispIRT);
     add(BLBWin.DispBLB);
+    add(HKDWin.DispHKD);
+    add(HKDWin.DispLV0);
     plat::ThreadRegistry::TerminateAndJoin(threads, kThreadJoinMs);
     BRTWin.DispBRT = nullptr;
     IRTWin.DispIRT = nullptr;
     BLBWin.DispBLB = nullptr;
+    HKDWin.DispHKD = nullptr;
+    HKDWin.DispLV0 = nullptr;
+    METWin.Stop_Display(kThreadJoinMs);
     // A measurement still running keeps nothing in a temporary file: the next launch finds its
     // samples in dated data files.
     acquisition::Store_Temporary_Files();

@@ -82,7 +82,9 @@ TEST_F(PairMeasurementTest, SlaveFollowsEveryStepTheMasterAnnounces) {
     // own bit.
     masterClock->AdvanceSeconds(1);
     slaveClock->AdvanceSeconds(1);
-    ASSERT_TRUE(PumpUntil([] { return RAD.Sample_Contents[1] == 0x10020; }));
+    // (The contents word handed to level 2: the slave's level-2 step consumes the housekeeping
+    // bit as soon as it has handed the sample on.)
+    ASSERT_TRUE(PumpUntil([] { return Handed(1) == 0x10020; }));
     EXPECT_FLOAT_EQ(RAD.BRT_Sample[1][3],
                     253.0f + 0.1f * static_cast<float>(RAD.Sample_Time[1] - s.Meas.FirstSampleTime));
     EXPECT_FLOAT_EQ(SlaveHKDWin.HK_Latitude, 50.5f);

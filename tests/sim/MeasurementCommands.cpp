@@ -355,12 +355,18 @@ static Bytes Data_Package(Instrument& in, bool a4) {
     const int n = ChannelCount(c);
     const int angles = static_cast<int>(m.ProfileAngles.size());
     if (mask & 0x0008) {
-        p.i32(time).u8(0).u16(0x2F);
-        p.f32(c.Longitude).f32(c.Latitude);
-        p.f32(static_cast<float>(c.TargetTemp)).f32(static_cast<float>(c.Target2Temp));
-        p.u16(Raw(c.Rec1Temp, 0.01)).u16(Raw(c.Rec2Temp, 0.01));
-        p.i16(Raw(c.Rec1Stability, 0.001)).i16(Raw(c.Rec2Stability, 0.001));
-        p.i32(c.FlashFree).i32(static_cast<std::int32_t>(c.HKDStatus));
+        const std::uint16_t columns = m.HKDColumns & ~0x10;
+        const double rise = m.HKDTempStep * (k % 60);
+        const std::uint32_t status = c.HKDStatus ^ ((k / 10) % 2 ? m.HKDStatusToggle : 0u);
+        p.i32(time).u8(0).u16(columns);
+        if (columns & 0x01) p.f32(c.Longitude).f32(c.Latitude);
+        if (columns & 0x02) {
+            p.f32(static_cast<float>(c.TargetTemp + rise)).f32(static_cast<float>(c.Target2Temp + rise));
+            p.u16(Raw(c.Rec1Temp + rise, 0.01)).u16(Raw(c.Rec2Temp - rise, 0.01));
+        }
+        if (columns & 0x04) p.i16(Raw(c.Rec1Stability, 0.001)).i16(Raw(c.Rec2Stability, 0.001));
+        if (columns & 0x08) p.i32(c.FlashFree);
+        if (columns & 0x20) p.i32(static_cast<std::int32_t>(status));
     }
     if (mask & 0x0800) {
         p.i32(time).u8(0);

@@ -45,6 +45,12 @@ struct MeasurementState {
     bool VaryingSensors = false;
     // Configuration byte of the surface-sensor block: bits 0 and 1 set, wind sensors present.
     std::uint8_t MetSensorConfig = 0x03;
+    // The housekeeping block: its column groups (bit 0x10, the quality flags, is never sent), the
+    // K its temperatures rise from one sample to the next over a period of 60 samples, and status
+    // bits that flip every 10 samples.
+    std::uint16_t HKDColumns = 0x2F;
+    double HKDTempStep = 0.0;
+    std::uint32_t HKDStatusToggle = 0;
     int EndAfterSamples = -1;  // the radiometer ends the measurement by itself after this many
     std::array<std::uint8_t, 14> ProductModes{3, 3, 0, 1, 0, 0, 0, 0, 0, 3, 0, 0, 3, 0};
 

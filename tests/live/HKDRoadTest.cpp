@@ -1,0 +1,449 @@
+// The road of a housekeeping and a level-0 sample against the simulated radiometer: data package,
+// level-2 thread, HKDWin's two display threads, the growing HKD and LV0 files, their dated names
+// at each file period and at the end, and the current-sample file CS.HKD. Every sample the
+// instrument sent (one second apart) must be found exactly once in the data files, each file must
+// be as long as its header says, and a record layout that changes mid-period begins a new file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "acquisition/AcquisitionTestSupport.h"
+#include "acquisition/MeasurementServices.h"
+#include "filemgmt/TContFileGeneration.h"
+#include "files/Files.h"
+#include "files/TemporaryFiles.h"
+#include "live/HKDCharts.h"
+#include "live/HKDWindow.h"
+#include "platform/Files.h"
+#include "platform/PageControl.h"
+#include "platform/Pictures.h"
+#include "platform/Snapshot.h"
+#include "shell/TForm1.h"
+#include "support/TempDir.h"
+
+#ifndef ORLENTA_LIVE_TEST_DIR
+#error "the test needs the folder of its reference pictures"
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+using linktest::PumpUntil;
+using testsupport::FilesWith;
+using testsupport::ReadAt;
+
+constexpr int Channels = 14;
+
+// Record length of a housekeeping file (and CS.HKD) for a content word.
+std::int64_t HKD_Record(std::int32_t columns) {
+    const int group[6] = {8, 16, 8, 4, 4, 4};
+    std::int64_t r = 5;
+    for (int g = 0; g < 6; ++g)
+        if (columns & (1 << g)) r += group[g];
+    return r;
+}
+
+struct HKD_File {
+    std::int32_t Code = 0, Count = 0, TimeReference = 0, Columns = 0;
+    std::int64_t Size = 0;
+    std::vector<std::int32_t> Times;
+    std::vector<float> Rec1Temps;  // receiver 1 temperature of each record (with column 0x02)
+};
+
+HKD_File Read_HKD(const std::string& path) {
+    HKD_File f;
+    const std::string b = testsupport::ReadFileBytes(path);
+    f.Size = static_cast<std::int64_t>(b.size());
+    f.Code = ReadAt<std::int32_t>(b, 0);
+    f.Count = ReadAt<std::int32_t>(b, 4);
+    f.TimeReference = ReadAt<std::int32_t>(b, 8);
+    f.Columns = ReadAt<std::int32_t>(b, 12);
+    const auto r = static_cast<std::size_t>(HKD_Record(f.Columns));
+    const std::size_t rec1 = 5 + ((f.Columns & 0x01) ? 8 : 0) + 8;
+    for (std::size_t at = 16; at + r <= b.size(); at += r) {
+        f.Times.push_back(ReadAt<std::int32_t>(b, at));
+        if (f.Columns & 0x02) f.Rec1Temps.push_back(ReadAt<float>(b, at + rec1));
+    }
+    return f;
+}
+
+struct LV0_File {
+    std::int32_t Code = 0, Count = 0, Channels = 0, IR = 0, SlaveType = 0;
+    std::int64_t Size = 0, Header = 0, Record = 0;
+    std::vector<std::int32_t> Times;
+    std::vector<float> FirstVoltages, LastIRTs;
+};
+
+LV0_File Read_LV0(const std::string& path) {
+    LV0_File f;
+    const std::string b = testsupport::ReadFileBytes(path);
+    f.Size = static_cast<std::int64_t>(b.size());
+    f.Code = ReadAt<std::int32_t>(b, 0);
+    f.Count = ReadAt<std::int32_t>(b, 4);
+    f.SlaveType = ReadAt<std::int32_t>(b, 12);
+    f.Channels = ReadAt<std::int32_t>(b, 20);
+    const auto n = static_cast<std::size_t>(std::clamp(f.Channels, 0, 40));
+    f.IR = ReadAt<std::int32_t>(b, 24 + 4 * n);
+    const auto m = static_cast<std::size_t>(std::clamp(f.IR, 0, 3));
+    f.Header = static_cast<std::int64_t>(36 + 12 * n + 4 * m);
+    f.Record = static_cast<std::int64_t>(32 + 16 * n + 4 * m + (f.SlaveType ? 8 : 0));
+    for (auto at = static_cast<std::size_t>(f.Header); at + static_cast<std::size_t>(f.Record) <= b.size();
+         at += static_cast<std::size_t>(f.Record)) {
+        f.Times.push_back(ReadAt<std::int32_t>(b, at));
+        f.FirstVoltages.push_back(ReadAt<float>(b, at + 4));
+        if (m > 0) f.LastIRTs.push_back(ReadAt<float>(b, at + static_cast<std::size_t>(f.Record) - 4));
+    }
+    return f;
+}
+
+class HKDRoadTest : public acqtest::AcquisitionTest {
+  protected:
+    void SetUp() override {
+        AcquisitionTest::SetUp();
+        Attach(0, sim::LineMode::TwoWire);
+        FastSamples();
+        {
+            std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
+            Inst().Meas.Contents = 0x0008 | 0x8000;
+            Inst().Meas.InfraredCount = 1;
+        }
+        RAD.Rec1_Channels[0] = RAD.Rec2_Channels[0] = 7;
+        RAD.BRT_Channel_Count = Channels;
+        RAD.IRR_Count[0] = 1;
+        for (int c = 0; c < Channels; ++c) {
+            RAD.BRT_Frequencies[c] = 22.0f + static_cast<float>(c);
+            RAD.Channel_Order[c] = c;
+        }
+        for (const std::string& dir : {Form1->DataDir, Form1->TempDir, Form1->CSDir}) {
+            fs::create_directories(dir);
+            for (const char* extension : {".HKD", ".LV0", ".TMP"})
+                for (const std::string& path : FilesWith(dir, extension)) fs::remove(path);
+        }
+        Form1->ProductActive[TMP_HKD] = Form1->ProductActive[TMP_LV0] = 1;
+        HKDWin.CSInterval = 1;
+        HKDWin.CSEnabled = 1;
+        ContFileGeneration->CSEnabled = 0;
+        ContFileGeneration->FileOverwrite = 0;
+        stored0_ = HKDWin.Samples_Stored.load();
+        lv0Stored0_ = HKDWin.LV0_Samples_Stored.load();
+    }
+    void TearDown() override {
+        acquisition::Store_Temporary_Files();
+        ContFileGeneration->CSEnabled = 0;
+        ContFileGeneration->FileOverwrite = 1;
+        HKDWin.CSInterval = 10;
+        HKDWin.CSEnabled = 0;
+        RAD.IRR_Count[0] = 0;
+        AcquisitionTest::TearDown();
+    }
+
+    // The program's launch (its pulse stopped: the test asks for each package itself) and the
+    // first package, which carries the measurement status and opens the first file period.
+    void Launch() {
+        Form1->LaunchMeasurementExecute();
+        Form1->MeasurementTimer.SetEnabled(false);
+        ASSERT_TRUE(PumpUntil([] {
+            std::lock_guard<std::mutex> lock(RAD.UtilityLock[0]);
+            return RAD.UtilityIdle[0] && RAD.UtilityReadCount[0] == RAD.UtilityWriteCount[0];
+        }));
+        ASSERT_TRUE(Cycle());
+        first_ = Inst().Meas.FirstSampleTime;
+    }
+    void Sample() { ASSERT_TRUE(Cycle()); }
+    // Waits until both display threads have stored count samples of this test.
+    bool Stored(int count) {
+        return PumpUntil([&] {
+            return HKDWin.Samples_Stored.load() - stored0_ >= count &&
+                   HKDWin.LV0_Samples_Stored.load() - lv0Stored0_ >= count;
+        });
+    }
+    void End() {
+        Form1->SkipEndQuery = 1;
+        Form1->EndMeasurementExecute();
+    }
+    void Mark_New_File() {
+        std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
+        Inst().Meas.NewFilePending = true;
+    }
+    // Times of the records of every file of an extension, as sample numbers, counted.
+    template <class Reader>
+    std::map<int, int> Samples_In(const std::string& extension, Reader read) {
+        std::map<int, int> seen;
+        for (const std::string& path : FilesWith(Form1->DataDir, extension))
+            for (std::int32_t t : read(path).Times) ++seen[t - first_];
+        return seen;
+    }
+    static void Expect_Each_Once(const std::map<int, int>& seen, int count, const char* what) {
+        EXPECT_EQ(static_cast<int>(seen.size()), count) << what;
+        for (int k = 0; k < count; ++k) {
+            auto it = seen.find(k);
+            EXPECT_TRUE(it != seen.end() && it->second == 1) << what << " sample " << k;
+        }
+    }
+
+    std::int32_t first_ = 0;
+    std::int32_t stored0_ = 0, lv0Stored0_ = 0;
+};
+
+TEST_F(HKDRoadTest, MeasurementAcrossAFilePeriodStoresHousekeepingAndVoltagesOnceWithCurrentSampleFiles) {
+    ContFileGeneration->CSEnabled = 1;
+    {
+        std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
+        Inst().Meas.HKDTempStep = 0.5;
+    }
+    const int n = 100, newPeriodAt = 40;
+    Launch();
+    for (int k = 0; k < n; ++k) {
+        if (k == newPeriodAt) Mark_New_File();
+        Sample();
+        if (k == 30) {
+            // The 31st sample appends the batch of 30 to each growing file.
+            ASSERT_TRUE(Stored(31));
+            EXPECT_EQ(static_cast<std::int64_t>(fs::file_size(Form1->TempDir + "HKD.TMP")),
+                      16 + 30 * HKD_Record(0x2F));
+            EXPECT_EQ(static_cast<std::int64_t>(fs::file_size(Form1->TempDir + "LV0.TMP")),
+                      36 + 12 * Channels + 4 + 30 * (32 + 16 * Channels + 4));
+        }
+    }
+    ASSERT_TRUE(Stored(n));
+    End();
+
+    // Housekeeping: two dated files of 40 and 60 records, as long as their headers say.
+    const std::vector<std::string> hkd = FilesWith(Form1->DataDir, ".HKD");
+    ASSERT_EQ(hkd.size(), 2u);
+    EXPECT_EQ(fs::path(hkd[0]).filename().string(), "MEASTEST_250131_070640.HKD");
+    const int counts[2] = {newPeriodAt, n - newPeriodAt};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const HKD_File f = Read_HKD(hkd[i]);
+        EXPECT_EQ(f.Code, 837854832);
+        EXPECT_EQ(f.Columns, 0x2F);
+        EXPECT_EQ(f.TimeReference, RAD.Time_Reference);
+        ASSERT_EQ(f.Count, counts[i]);
+        EXPECT_EQ(f.Size, 16 + f.Count * HKD_Record(f.Columns));
+        // The receiver-1 temperature rises 0.5 K a sample (within the package's 0.01 K steps).
+        for (std::size_t r = 0; r < f.Times.size(); ++r)
+            EXPECT_NEAR(f.Rec1Temps[r], 303.15f + 0.5f * static_cast<float>((f.Times[r] - first_) % 60),
+                        0.006f);
+    }
+    Expect_Each_Once(Samples_In(".HKD", Read_HKD), n, "HKD");
+
+    // Level 0: the same periods; records of 14 voltages and one infrared temperature.
+    const std::vector<std::string> lv0 = FilesWith(Form1->DataDir, ".LV0");
+    ASSERT_EQ(lv0.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const LV0_File f = Read_LV0(lv0[i]);
+        EXPECT_EQ(f.Code, 111112);
+        EXPECT_EQ(f.Channels, Channels);
+        EXPECT_EQ(f.IR, 1);
+        ASSERT_EQ(f.Count, counts[i]);
+        EXPECT_EQ(f.Record, 260);
+        EXPECT_EQ(f.Size, f.Header + f.Count * f.Record);
+        EXPECT_NEAR(f.FirstVoltages.front(), 1.0f, 1e-4);
+        EXPECT_NEAR(f.LastIRTs.front(), -20.5f, 1e-4);
+    }
+    Expect_Each_Once(Samples_In(".LV0", Read_LV0), n, "LV0");
+    for (const char* tmp : {"HKD.TMP", "LV0.TMP", "CS.HKD.TMP"})
+        EXPECT_FALSE(fs::exists(Form1->TempDir + tmp));
+
+    // CS.HKD every minute: samples 0 .. 20 in the file of 07:06:30 (the middle of its interval),
+    // samples 21 .. 80 in that of 07:07:30; 81 .. 99 wait for the next boundary.
+    const std::vector<std::string> cs = FilesWith(Form1->CSDir, ".HKD");
+    ASSERT_EQ(cs.size(), 2u);
+    EXPECT_EQ(fs::path(cs[0]).filename().string(), "CS_250131_070630.HKD");
+    const int from[2] = {0, 21}, to[2] = {20, 80};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const HKD_File f = Read_HKD(cs[i]);
+        EXPECT_EQ(f.Code, 837854832);
+        EXPECT_EQ(f.Columns, 0x2F);
+        ASSERT_EQ(f.Count, to[i] - from[i] + 1);
+        EXPECT_EQ(f.Size, 16 + f.Count * HKD_Record(0x2F));
+        EXPECT_EQ(f.Times.front(), first_ + from[i]);
+        EXPECT_EQ(f.Times.back(), first_ + to[i]);
+    }
+    EXPECT_EQ(HKDWin.CS_Count, n - 81);
+}
+
+// A record layout that changes inside a batch (the housekeeping column groups, the level-0
+// channel or infrared count) closes the period with the records of the old layout and begins a
+// new file: no file ever holds records of two lengths.
+TEST_F(HKDRoadTest, ARecordLayoutChangeMidBatchBeginsANewFile) {
+    struct Case {
+        const char* name;
+        const char* extension;
+        std::function<void(sim::MeasurementState&)> change;
+    };
+    const Case cases[] = {
+        {"infrared count", ".LV0",
+         [](sim::MeasurementState& m) {
+             m.InfraredCount = 2;
+             RAD.IRR_Count[0] = 2;
+         }},
+        {"channel count", ".LV0", [](sim::MeasurementState&) { RAD.BRT_Channel_Count = 12; }},
+        {"column groups", ".HKD", [](sim::MeasurementState& m) { m.HKDColumns = 0x23; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        const int n = 25, changeAt = 10;
+        Launch();
+        for (int k = 0; k < n; ++k) {
+            if (k == changeAt) {
+                ASSERT_TRUE(Stored(changeAt));
+                std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
+                c.change(Inst().Meas);
+            }
+            Sample();
+        }
+        ASSERT_TRUE(Stored(n));
+        End();
+        const std::vector<std::string> files = FilesWith(Form1->DataDir, c.extension);
+        ASSERT_EQ(files.size(), 2u);
+        std::vector<std::int64_t> records;
+        for (const std::string& path : files) {
+            if (std::string(c.extension) == ".LV0") {
+                const LV0_File f = Read_LV0(path);
+                EXPECT_EQ(f.Size, f.Header + f.Count * f.Record) << path;
+                records.push_back(f.Record);
+                EXPECT_EQ(f.Count, path == files[0] ? changeAt : n - changeAt);
+            } else {
+                const HKD_File f = Read_HKD(path);
+                EXPECT_EQ(f.Size, 16 + f.Count * HKD_Record(f.Columns)) << path;
+                records.push_back(HKD_Record(f.Columns));
+                EXPECT_EQ(f.Count, path == files[0] ? changeAt : n - changeAt);
+            }
+        }
+        EXPECT_NE(records[0], records[1]);
+        Expect_Each_Once(Samples_In(".HKD", Read_HKD), n, "HKD");
+        Expect_Each_Once(Samples_In(".LV0", Read_LV0), n, "LV0");
+        RAD.BRT_Channel_Count = Channels;
+    }
+}
+
+// The "Housekeeping" page after 90 samples of a measurement whose temperatures rise 0.1 K a
+// sample (over a 60-sample period) and whose rain flag, first two receiver-1 channel bits and
+// receiver-1 stability bit flip every 10 samples: four curves, the two stability lines, the flag
+// bands and the current sample's panels, compared with a reference picture made once from this
+// test and looked at. The picture is written next to the test's output as well
+// ("HousekeepingPage.png").
+TEST_F(HKDRoadTest, TheHousekeepingPageOfAMeasurementMatchesItsReference) {
+    TForm1& f = *Form1;
+    const std::array<int, 2> saved{f.MainWidth, f.MainHeight};
+    f.Layout_Panels(1276, 956);
+    RAD.Rec1_Present[0] = RAD.Rec2_Present[0] = 1;
+    RAD.Second_Target[0] = 1;
+    RAD.NoiseCal_Rec1[0] = 1;
+    RAD.Time_Reference = 1;
+    {
+        std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
+        Inst().Meas.Contents = 0x0008;
+        Inst().Meas.HKDTempStep = 0.1;
+        Inst().Meas.HKDStatusToggle = 0x01010003;
+    }
+    const int n = 90;
+    Launch();
+    for (int k = 0; k < n; ++k) Sample();
+    ASSERT_TRUE(PumpUntil([&] { return HKDWin.Samples_Stored.load() - stored0_ >= n; }));
+    ASSERT_TRUE(PumpUntil([] { return HKDWin.hSyncDispHKD.IsSet(); }));
+
+    // The window starts at the first sample and spans 2,000 s; the range is the data's plus 2 K.
+    EXPECT_EQ(HKDWin.WinStart, first_);
+    EXPECT_EQ(HKDWin.WinEnd, first_ + 2000);
+    EXPECT_NEAR(HKDWin.TempMin, 295.5f - 2.0f, 0.01f);
+    EXPECT_NEAR(HKDWin.TempMax, 303.15f + 5.9f + 2.0f, 0.02f);
+    // A span of 100 s: the window starts at the oldest sample, and the thread redraws the charts.
+    f.HKDTempsCB.SetItemIndex(0);
+    f.HKDTempsCBChange();
+    EXPECT_EQ(HKDWin.WinStart, first_);
+    EXPECT_EQ(HKDWin.WinEnd, first_ + 100);
+    const plat::Image32& flags = f.DigFlagsHidden.Picture()->Image();
+    auto band_x = [&](int k) { return static_cast<int>((k - 0.5) * flags.Width() / 100.0); };
+    // The rain-flag band: aqua for samples 10 .. 19 (drawn by the redraw), grey for 1 .. 9,
+    // white after the newest.
+    ASSERT_TRUE(PumpUntil([&] { return flags.Pixel(band_x(15), 58) == plat::Color(0xFFFF00); }));
+    EXPECT_EQ(flags.Pixel(band_x(5), 58), plat::Color(0x808080));
+    EXPECT_EQ(flags.Pixel(band_x(95), 58), plat::colors::White);
+    // Receiver-1 channel 1 (bit 0): green while set, red while clear; channel 3 (bit 2) never set.
+    EXPECT_EQ(flags.Pixel(band_x(5), 4), plat::Color(0x0000FF));
+    EXPECT_EQ(flags.Pixel(band_x(15), 4), plat::Color(0x008000));
+    EXPECT_EQ(flags.Pixel(band_x(15), 10), plat::Color(0x0000FF));
+    // The receiver-1 curve (red) passes through sample 45.
+    ASSERT_TRUE(PumpUntil([] { return HKDWin.hSyncDispHKD.IsSet() && HKDWin.DispFlags == 0; }));
+    const plat::Image32& temps = f.TempsHidden.Picture()->Image();
+    const int w = temps.Width(), h = temps.Height() - hkd_charts::Axis_Height;
+    const double x45 = hkd_charts::Axis_Width + 45.0 * (w - hkd_charts::Axis_Width) / 100.0;
+    const double y45 = h - (303.15 + 4.5 - HKDWin.TempMin) * h / (HKDWin.TempMax - HKDWin.TempMin);
+    bool red = false;
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            red = red || temps.Pixel(static_cast<int>(x45) + dx, static_cast<int>(y45) + dy) ==
+                             plat::Color(0x0000FF);
+    EXPECT_TRUE(red);
+    // The panels show the newest sample.
+    EXPECT_EQ(f.HKD_Samples.Caption(), " 90");
+    EXPECT_EQ(f.HKDLatitudePanel.Caption(), " 50°30'00\" N");
+    EXPECT_EQ(f.HKDLongitudePanel.Caption(), " 07°15'00\" E");
+    EXPECT_EQ(f.HKDStab1.Caption(), " 0.012 K");
+    EXPECT_EQ(f.HKDTimeDate.Caption(), "31|01|2025 -- 07:08:09 (U)");
+
+    // The whole page against the reference picture.
+    f.MainRegister.SetActivePage(&f.TabSheet9);
+    plat::Bitmap page;
+    ASSERT_TRUE(plat::GrabToBitmap(f.TabSheet9, page));
+    const std::string out = plat::fs::CurrentDirectory() + "/HousekeepingPage.png";
+    ASSERT_TRUE(page.SaveToPNG(out)) << out;
+    const std::string referencePath = std::string(ORLENTA_LIVE_TEST_DIR) + "/HousekeepingPage.png";
+    if (std::getenv("ORLENTA_WRITE_REFERENCE")) {
+        ASSERT_TRUE(page.SaveToPNG(referencePath));
+    }
+    plat::Bitmap reference;
+    ASSERT_TRUE(plat::LoadPictureFile(referencePath, reference)) << referencePath;
+    ASSERT_EQ(reference.Width(), page.Width());
+    ASSERT_EQ(reference.Height(), page.Height());
+    int differing = 0;
+    for (int y = 0; y < page.Height(); ++y)
+        for (int x = 0; x < page.Width(); ++x)
+            if (page.Image().Pixel(x, y) != reference.Image().Pixel(x, y)) ++differing;
+    // Text may come out a few pixels different with other font versions; lines, fills and curves
+    // may not.
+    EXPECT_LT(differing, page.Width() * page.Height() / 500) << "see " << out;
+    f.Layout_Panels(saved[0], saved[1]);
+    RAD.Rec1_Present[0] = RAD.Rec2_Present[0] = 0;
+    RAD.Second_Target[0] = 0;
+    RAD.NoiseCal_Rec1[0] = 0;
+}
+
+// The plausibility bounds of a housekeeping sample are valid themselves; a group the sample does
+// not carry is not tested.
+TEST(HousekeepingPlausibility, BoundsAreInclusiveAndOnlyCarriedGroupsAreTested) {
+    struct Case {
+        std::int32_t time, alarm, columns;
+        float temp, stab;
+        bool valid;
+    } const cases[] = {
+        {200000000, 0, 0x06, -10.0f, -1.0f, true},    {199999999, 0, 0x06, 290.0f, 0.0f, false},
+        {2000000001, 0, 0x06, 290.0f, 0.0f, false},   {760000000, 2, 0x06, 290.0f, 0.0f, false},
+        {760000000, 1, 0x06, 2000.0f, 2000.0f, true}, {760000000, 0, 0x06, 2000.5f, 0.0f, false},
+        {760000000, 0, 0x06, 290.0f, -1.5f, false},   {760000000, 0, 0x04, 2000.5f, 0.0f, true},
+        {760000000, 0, 0x02, 290.0f, NAN, true},      {760000000, 0, 0x02, NAN, 0.0f, false},
+    };
+    for (const Case& c : cases) {
+        HKD_Values v;
+        v.Time = c.time;
+        v.Alarm = c.alarm;
+        v.Columns = c.columns;
+        v.Temps = {290.0f, 290.0f, c.temp, 290.0f};
+        v.Stab = {0.01f, c.stab};
+        EXPECT_EQ(v.Valid(), c.valid) << c.time << " " << c.alarm << " " << c.temp << " " << c.stab;
+    }
+}
+
+}  // namespace
