@@ -65,7 +65,8 @@ void TLevel2Process::Execute() {
     plat::Event& start = RAD.hStartLevel2[Slot];
     plat::Event& gate = RAD.hSyncLevel2[Slot];
     while (!Terminated()) {
-        if (start.Wait(live::Wait_Slice_Ms) != plat::WaitResult::Signaled) continue;
+        // No time-out: the end sets the start event too.
+        start.Wait();
         gate.Reset();
         Set_Gate_Mirror(0);
         if (Slot == 0) {

@@ -52,7 +52,9 @@ void Live_Display_Thread::Run_New_Sample() {
 
 void Live_Display_Thread::Execute() {
     while (!Terminated()) {
-        if (wake_.Wait(Wait_Slice_Ms) != plat::WaitResult::Signaled) continue;
+        // No time-out: the end sets the wake event too, and a thread per live object that woke
+        // five times a second to look for it kept the processor from resting.
+        wake_.Wait();
         if (Terminated()) break;
         Read_Geometry();
         if (Take_Request(flags_, 0x02)) Run_New_Sample();
