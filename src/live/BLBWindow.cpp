@@ -41,15 +41,7 @@ bool BLBWindow::Sample_Valid() {
 }
 
 void BLBWindow::Begin_File_Period() {
-    BLBFileName = File_Base;
-    if (!(Form1 && Form1->AutoViewerActive)) {
-        int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-        TForm1::Sec2001_to_DateTime(SampleTime, year, month, day, hour, minute, second);
-        char suffix[40];
-        std::snprintf(suffix, sizeof suffix, "_%02d%02d%02d_%02d%02d%02d", year - 2000, month, day, hour,
-                      minute, second);
-        BLBFileName += suffix;
-    }
+    BLBFileName = Period_File_Name(File_Base, SampleTime);
     const std::string dir = Form1 ? Form1->DataDir : std::string();
     FileStore.FinalNames[TMP_BLB] = dir + BLBFileName + ".BLB";
     FileSamples = TmpCount = -1;

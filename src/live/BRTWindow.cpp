@@ -96,17 +96,9 @@ float BRTWindow::Angle_Elevation(float code) {
 }
 
 void BRTWindow::Begin_File_Period() {
-    BRTFileName = File_Base;
     // A replay keeps the names of the replayed files; a measurement's periods are dated by the
     // sample that opens them, so that no period takes the name of an earlier one.
-    if (!(Form1 && Form1->AutoViewerActive)) {
-        int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-        TForm1::Sec2001_to_DateTime(SampleTime, year, month, day, hour, minute, second);
-        char suffix[40];
-        std::snprintf(suffix, sizeof suffix, "_%02d%02d%02d_%02d%02d%02d", year - 2000, month, day, hour,
-                      minute, second);
-        BRTFileName += suffix;
-    }
+    BRTFileName = Period_File_Name(File_Base, SampleTime);
     const std::string dir = Form1 ? Form1->DataDir : std::string();
     FileStore.FinalNames[TMP_BRT] = dir + BRTFileName + ".BRT";
     FileStore.FinalNames[TMP_SPC] = dir + BRTFileName + ".SPC";

@@ -100,7 +100,3 @@ class Housekeeping_Store : public Housekeeping_Sample {
     int tmp_type_;
     const char* extension_;
 };
-
-// The base name of a file period: RAD's file-name base, dated by the sample that opens the period
-// unless a replay keeps the replayed names.
-std::string Period_File_Name(const std::string& base, std::int32_t sample_time);

@@ -1,6 +1,18 @@
 #include "live/LiveDisplayScheme.h"
 
+#include <cstdio>
+
 #include "shell/TForm1.h"
+
+std::string Period_File_Name(const std::string& base, std::int32_t sample_time) {
+    if (Form1 && Form1->AutoViewerActive) return base;
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    TForm1::Sec2001_to_DateTime(sample_time, year, month, day, hour, minute, second);
+    char suffix[40];
+    std::snprintf(suffix, sizeof suffix, "_%02d%02d%02d_%02d%02d%02d", year - 2000, month, day, hour, minute,
+                  second);
+    return base + suffix;
+}
 
 namespace live {
 

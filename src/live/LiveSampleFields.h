@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 // Two markers of the current file period; -1 makes the next sample begin a new period.
 struct File_Period_Markers {
@@ -42,3 +43,7 @@ struct Met_Sample {
     float MET_Pressure = 0, MET_Temperature = 0, MET_Humidity = 0;
     float MET_Wind_Speed = 0, MET_Wind_Direction = 0;
 };
+
+// The base name of a file period: RAD's file-name base, dated by the sample that opens the period
+// unless a replay keeps the replayed names.
+std::string Period_File_Name(const std::string& base, std::int32_t sample_time);

@@ -107,14 +107,9 @@ void METWindows::Store_Sample(std::uint8_t requests) {
 }
 
 void METWindows::Begin_File_Period() {
-    METFileName = File_Base;
     // A replay keeps the names of the replayed files; a measurement's periods are dated by the
     // sample that opens them, so that no period takes the name of an earlier one.
-    if (!(Form1 && Form1->AutoViewerActive)) {
-        int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-        TForm1::Sec2001_to_DateTime(SampleTime, year, month, day, hour, minute, second);
-        METFileName += Sprintf("_%02d%02d%02d_%02d%02d%02d", year - 2000, month, day, hour, minute, second);
-    }
+    METFileName = Period_File_Name(File_Base, SampleTime);
     FileStore.FinalNames[TMP_MET] = (Form1 ? Form1->DataDir : std::string()) + METFileName + ".MET";
     FileLast = -1;
     File_Name_Set = 1;
