@@ -7,6 +7,7 @@
 #include "acquisition/AcquisitionTestSupport.h"
 #include "diagnostics/TDiag.h"
 #include "live/BLBWindow.h"
+#include "live/BRTWindow.h"
 #include "live/HKDWindow.h"
 #include "live/IRTWindow.h"
 #include "live/METWindows.h"
@@ -109,6 +110,27 @@ TEST_F(DataPackageTest, EachContentKindIsStoredWhereItBelongs) {
         EXPECT_EQ(Handed(), k.mask);
         k.check();
     }
+}
+
+// The detector-voltage block comes before the infrared block but counts its infrared values by
+// the infrared block before it: from the first package of a connection on, every block after it
+// must still be read at its place.
+TEST_F(DataPackageTest, EverySensorBlockOfOnePackageIsReadFromTheFirstPackageOn) {
+    RAD.IRR_Count[0] = 0;  // a fresh connection: no infrared block received yet
+    RAD.Profile_Angle_Count = 3;
+    Inst().Meas.ProfileAngles = {90.0f, 30.0f, 19.2f};
+    Inst().Meas.Contents = 0x0008 | 0x0800 | 0x0020 | 0x8000 | 0x1000 | 0x0040;
+    for (const int package : {1, 2}) {
+        SCOPED_TRACE(package);
+        ASSERT_TRUE(Cycle());
+        EXPECT_EQ(IRTWin.Sample_Time, BRTWin.Sample_Time);
+        EXPECT_EQ(METWin.Sample_Time, BRTWin.Sample_Time);
+        EXPECT_NEAR(METWin.MET_Temperature, 288.15f, 1e-3);
+        EXPECT_FLOAT_EQ(RAD.IRT_Temperature[1], -21.0f);
+        EXPECT_EQ(RAD.IRR_Angle_Word, 0x0A0B0C0D);
+    }
+    EXPECT_EQ(RAD.LV0_Contents[0], 0x1F);  // the second package carries the infrared values
+    EXPECT_NEAR(HKDWin.LV0_IRR_Temp[1], -21.0f, 1e-4);
 }
 
 TEST_F(DataPackageTest, SatelliteTrackingBlockAndTheTrackingPanel) {

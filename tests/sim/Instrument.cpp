@@ -142,7 +142,10 @@ std::optional<Bytes> Instrument::Handle(const Bytes& payload) {
     if (KeepCommands) Commands.push_back({cmd, payload});
     auto byteAt = [&](std::size_t i) -> unsigned { return i < payload.size() ? payload[i] : 0; };
     Packer p;
-    if (cmd == "B2") return ConfigurationRecord();
+    if (cmd == "B2") {
+        Meas.InfraredCountSent = 0;
+        return ConfigurationRecord();
+    }
     if (cmd == "V3") return p.u8(OperationMode).i32(MeasurementInfo).u8(Meas.Termination).data;
     if (cmd == "C6") {
         const std::int32_t set = Seconds2001(2000 + static_cast<int>(byteAt(2)), static_cast<int>(byteAt(3)),

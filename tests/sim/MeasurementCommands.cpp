@@ -385,14 +385,14 @@ static Bytes Data_Package(Instrument& in, bool a4) {
         for (int ch = 0; ch < n; ++ch)
             p.u16(static_cast<std::uint16_t>(10000 + 100 * ch + std::lround(40.0 * drift)));
         p.i16(900).i16(1800).u16(Raw(c.TargetTemp, 0.01)).i32(0x5A);
-        const std::uint8_t sub = m.Slave ? 0x07 : 0x1F;
+        const std::uint8_t sub = m.Slave ? 0x07 : m.InfraredCountSent > 0 ? 0x1F : 0x0F;
         p.u8(sub);
         for (int ch = 0; ch < n; ++ch) p.u16(5000);
         for (int ch = 0; ch < n; ++ch) p.u16(600);
         for (int ch = 0; ch < n; ++ch) p.u16(2000);
         if (sub & 0x08) p.u16(Raw(c.AirTemp, 0.01)).u16(Raw(c.Pressure, 0.02)).u16(Raw(c.Humidity, 0.1));
         if (sub & 0x10)
-            for (int i = 0; i < std::min<int>(m.InfraredCount, 2); ++i) p.i16(sky(i));
+            for (int i = 0; i < m.InfraredCountSent; ++i) p.i16(sky(i));
     }
     if (!m.Slave && (mask & 0x1000)) {
         p.u8(m.MetSensorConfig)
@@ -410,6 +410,7 @@ static Bytes Data_Package(Instrument& in, bool a4) {
         const double rise = m.InfraredStep * static_cast<double>(k % kValuePeriod);
         for (int i = 0; i < shown; ++i) p.i16(static_cast<std::int16_t>(sky(i) + std::lround(rise * 100.0)));
         p.i32(0x0A0B0C0D);
+        m.InfraredCountSent = shown;
     }
     if (!m.Slave && (mask & 0x2000)) {
         p.i32(time);

@@ -101,6 +101,10 @@ struct MeasurementState {
     std::uint8_t SkyTipPoints = 2;  // tip points of the sky-tipping results ("C5")
     std::uint8_t CalTimesFlags = 0;
     std::uint8_t InfraredCount = 2;
+    // The host reads the infrared temperatures of the detector-voltage block with the count of
+    // the last infrared block it received, so they are sent only once one has gone out since the
+    // host connected (asked for the configuration), and in that block's count.
+    int InfraredCountSent = 0;
     // °C the infrared temperatures rise from one sample to the next (0: constant), and the
     // infrared averaging count of the status block.
     float InfraredStep = 0;

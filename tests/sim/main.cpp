@@ -39,7 +39,8 @@ void Usage() {
         "                 for the host's confirmation\n"
         "  --sensors      every sample carries all sensor blocks besides the brightness temperatures:\n"
         "                 housekeeping, surface meteorology with wind, infrared, boundary-layer scan\n"
-        "                 and detector voltages (contents 0x9868), with values that vary (--varying)\n"
+        "                 and detector voltages (contents 0x9868), with values that vary (--varying);\n"
+        "                 a boundary-layer scan runs over ten elevation angles from 90 to 4.2 degrees\n"
         "  --contents HEX the data blocks of every sample as the contents word (default 0x20, the\n"
         "                 brightness temperatures): 0x08 housekeeping, 0x40 infrared, 0x800\n"
         "                 boundary-layer scan, 0x1000 surface meteorology, 0x8000 detector voltages\n"
@@ -126,6 +127,11 @@ int main(int argc, char** argv) {
         inst.Meas.AutoCalibrationSamples = std::max(0, calibrateEvery);
         inst.Meas.EndAfterSamples = endAfter;
         if (contents >= 0) inst.Meas.Contents = static_cast<std::uint16_t>(contents & 0xFFFF);
+        if (inst.Meas.Contents & 0x0800) {
+            // A boundary-layer scan needs its elevation angles, which the status block reports.
+            inst.Meas.ProfileAngles = {90.0f, 30.0f, 19.2f, 14.4f, 11.4f, 8.4f, 6.6f, 5.4f, 4.8f, 4.2f};
+            inst.Meas.AngleFlags = {1, 1};
+        }
         inst.Meas.VaryingSensors = varying;
         if (noWind) inst.Meas.MetSensorConfig = 0;
         // Nobody asks for the commands later; kept, they would grow for as long as it runs.
