@@ -132,6 +132,8 @@ int main(int argc, char** argv) {
             inst.Meas.ProfileAngles = {90.0f, 30.0f, 19.2f, 14.4f, 11.4f, 8.4f, 6.6f, 5.4f, 4.8f, 4.2f};
             inst.Meas.AngleFlags = {1, 1};
         }
+        // The configuration names a wavelength for each infrared channel the samples carry.
+        if (inst.Meas.Contents & 0x0040) inst.Config.IRWavelengths = {10.5, 9.6};
         inst.Meas.VaryingSensors = varying;
         if (noWind) inst.Meas.MetSensorConfig = 0;
         // Nobody asks for the commands later; kept, they would grow for as long as it runs.
