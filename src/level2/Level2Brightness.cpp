@@ -10,14 +10,7 @@
 #include "live/LiveDisplayScheme.h"
 #include "viewers/TBLines.h"
 
-namespace {
-
-// Takes a product's bit out of a request word; true when it was set.
-bool Take_Bit(std::atomic<std::int32_t>& word, std::int32_t bit) {
-    return (word.fetch_and(~bit) & bit) != 0;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void TLevel2Process::Build_TB_Vector() {
     const int n = RAD.BRT_Channel_Count;
@@ -172,12 +165,11 @@ void TLevel2Process::Process_BRT() {
         // The display thread opens its gate when it has stored the previous average; this thread
         // closes it again with the hand-over, so that no average is written over one not yet
         // stored.
-        if (!live::Wait_For_Gate(
+        if (!live::Hand_Over_Gate(
                 BRTWin.hSyncDispBRT, [this] { return Terminated(); }, &BRT_Gate_Waits)) {
             consumed();
             return;
         }
-        BRTWin.hSyncDispBRT.Reset();
         const float count = static_cast<float>(BRTWin.Avg_Samples);
         for (int c = 0; c < n; ++c) RAD.Avg_TB[c] = Sum_BRT[static_cast<std::size_t>(c)] / count;
         RAD.Avg_TB[n] = TB_Vector[static_cast<std::size_t>(n)];
@@ -192,8 +184,9 @@ void TLevel2Process::Process_BRT() {
         if (BRTWin.File_Base != RAD.Meas_File_Stamp) BRTWin.File_Base = RAD.Meas_File_Stamp;
         // The package's requests travel with this average: the next package may mark its own.
         std::uint8_t requests = 0;
-        if (Take_Bit(RAD.New_File_Flags, brt::Product_Bit)) requests |= BRTWindow::Take_New_File;
-        if (Take_Bit(RAD.New_Meas_Flags, brt::Product_Bit)) requests |= BRTWindow::Take_Restart;
+        if (live::Take_Product_Bit(RAD.New_File_Flags, brt::Product_Bit))
+            requests |= BRTWindow::Take_New_File;
+        if (live::Take_Product_Bit(RAD.New_Meas_Flags, brt::Product_Bit)) requests |= BRTWindow::Take_Restart;
         std::atomic_ref<std::uint8_t>(BRTWin.Sample_Requests).fetch_or(requests);
         ++BRT_Delivered;
         live::Post_Request(BRTWin.DispFlags, brt::Request_New_Sample, BRTWin.hStartDispBRT);

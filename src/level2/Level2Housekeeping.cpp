@@ -12,11 +12,6 @@
 
 namespace {
 
-// Takes a product's bit out of a request word; true when it was set.
-bool Take_Bit(std::atomic<std::int32_t>& word, std::int32_t bit) {
-    return (word.fetch_and(~bit) & bit) != 0;
-}
-
 // Copies the n values of the master's list followed by the slave's into out, in the program's
 // channel order; channels the order does not name stay as they were.
 void Merge_Channels(const float* master, int nm, const float* slave, int ns, int n, float* out) {
@@ -36,13 +31,12 @@ void TLevel2Process::Process_HKD() {
     const std::int32_t bit = Slot == 0 ? hkd::Product_Bit : hkd::Slave_Product_Bit;
     // The display thread opens its gate when it has stored the previous sample; the hand-over
     // closes it again, so that the next package never overwrites a sample not yet stored.
-    if (live::Wait_For_Gate(target.hSyncDispHKD, [this] { return Terminated(); })) {
-        target.hSyncDispHKD.Reset();
+    if (live::Hand_Over_Gate(target.hSyncDispHKD, [this] { return Terminated(); })) {
         target.Delivered = HKD_Values::From(target);
         if (target.File_Base != RAD.Meas_File_Stamp) target.File_Base = RAD.Meas_File_Stamp;
         std::uint8_t requests = 0;
-        if (Take_Bit(RAD.New_File_Flags, bit)) requests |= hkd::Take_New_File;
-        if (Take_Bit(RAD.New_Meas_Flags, bit)) requests |= hkd::Take_Restart;
+        if (live::Take_Product_Bit(RAD.New_File_Flags, bit)) requests |= hkd::Take_New_File;
+        if (live::Take_Product_Bit(RAD.New_Meas_Flags, bit)) requests |= hkd::Take_Restart;
         std::atomic_ref<std::uint8_t>(target.Sample_Requests).fetch_or(requests);
         live::Post_Request(target.DispFlags, hkd::Request_New_Sample, target.hStartDispHKD);
     }
@@ -62,8 +56,7 @@ void TLevel2Process::Process_LV0() {
         Consume_Contents(hkd::LV0_Product_Bit);
         return;
     }
-    if (live::Wait_For_Gate(w.hSyncDispLV0, [this] { return Terminated(); })) {
-        w.hSyncDispLV0.Reset();
+    if (live::Hand_Over_Gate(w.hSyncDispLV0, [this] { return Terminated(); })) {
         LV0_Values& v = w.LV0;
         v.Layout = {n, std::clamp(RAD.IRR_Count[0], 0, lv0::Max_IR), slave ? 1 : 0};
         v.Time = RAD.LV0_Time[0];
@@ -88,8 +81,8 @@ void TLevel2Process::Process_LV0() {
         v.IRT = w.LV0_IRR_Temp;
         if (w.LV0_File_Base != RAD.Meas_File_Stamp) w.LV0_File_Base = RAD.Meas_File_Stamp;
         std::uint8_t requests = 0;
-        if (Take_Bit(RAD.New_File_Flags, hkd::LV0_Product_Bit)) requests |= hkd::Take_New_File;
-        Take_Bit(RAD.New_Meas_Flags, hkd::LV0_Product_Bit);
+        if (live::Take_Product_Bit(RAD.New_File_Flags, hkd::LV0_Product_Bit)) requests |= hkd::Take_New_File;
+        live::Take_Product_Bit(RAD.New_Meas_Flags, hkd::LV0_Product_Bit);
         std::atomic_ref<std::uint8_t>(w.LV0_Requests).fetch_or(requests);
         live::Post_Request(w.DispFlagsLV0, hkd::Request_New_Sample, w.hStartDispLV0);
     }

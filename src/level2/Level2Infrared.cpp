@@ -21,10 +21,6 @@ float Marked_Height(float z, bool odd) {
     return static_cast<float>(k) + 0.001f;
 }
 
-bool Take_Bit(std::atomic<std::int32_t>& word, std::int32_t bit) {
-    return (word.fetch_and(~bit) & bit) != 0;
-}
-
 }  // namespace
 
 float TLevel2Process::Calc_Cloud_Base_Height(float irt, const float* t, const float* h, int n) {
@@ -82,11 +78,10 @@ void TLevel2Process::Process_IRT() {
     const int count = std::max(1, w.Avg_Samples);
     if (Count_IRT >= count) {
         Count_IRT = 0;
-        if (!live::Wait_For_Gate(w.hSyncDispIRT, [this] { return Terminated(); })) {
+        if (!live::Hand_Over_Gate(w.hSyncDispIRT, [this] { return Terminated(); })) {
             Consume_Contents(irt::Product_Bit);
             return;
         }
-        w.hSyncDispIRT.Reset();
         w.Channels = n;
         for (int i = 0; i < irt::Max_Channels; ++i) {
             const auto s = static_cast<std::size_t>(i);
@@ -105,8 +100,9 @@ void TLevel2Process::Process_IRT() {
         w.SampleTime = w.Sample_Time;
         if (w.File_Base != RAD.Meas_File_Stamp) w.File_Base = RAD.Meas_File_Stamp;
         std::uint8_t requests = 0;
-        if (Take_Bit(RAD.New_File_Flags, irt::Product_Bit)) requests |= IRTWindow::Take_New_File;
-        if (Take_Bit(RAD.New_Meas_Flags, irt::Product_Bit)) requests |= IRTWindow::Take_Restart;
+        if (live::Take_Product_Bit(RAD.New_File_Flags, irt::Product_Bit))
+            requests |= IRTWindow::Take_New_File;
+        if (live::Take_Product_Bit(RAD.New_Meas_Flags, irt::Product_Bit)) requests |= IRTWindow::Take_Restart;
         std::atomic_ref<std::uint8_t>(w.Sample_Requests).fetch_or(requests);
         live::Post_Request(w.DispFlags, irt::Request_New_Sample, w.hStartDispIRT);
     }

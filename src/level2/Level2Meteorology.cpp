@@ -19,9 +19,8 @@ void TLevel2Process::Process_MET() {
     if (Count_MET >= average) {
         // The display thread opens its gate when it has stored the previous mean; this thread
         // closes it again with the hand-over, so that no mean is written over one not yet stored.
-        if (live::Wait_For_Gate(
+        if (live::Hand_Over_Gate(
                 w.hSyncDispMET, [this] { return Terminated(); }, &MET_Gate_Waits)) {
-            w.hSyncDispMET.Reset();
             const float count = static_cast<float>(Count_MET);
             for (int q = 0; q < met::Quantities; ++q)
                 w.SampleValue[static_cast<std::size_t>(q)] = Sum_MET[static_cast<std::size_t>(q)] / count;

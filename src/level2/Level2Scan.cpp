@@ -34,9 +34,8 @@ void TLevel2Process::Merge_BLB_Scan() {
     BLBWindow& b = BLBWin;
     // The scan is arranged into the object only once its display thread has stored the previous
     // one: the gate stays closed from here to the hand-over.
-    BLB_Gate_Held = live::Wait_For_Gate(b.hSyncDispBLB, [this] { return Terminated(); }) ? 1 : 0;
+    BLB_Gate_Held = live::Hand_Over_Gate(b.hSyncDispBLB, [this] { return Terminated(); }) ? 1 : 0;
     if (!BLB_Gate_Held) return;
-    b.hSyncDispBLB.Reset();
     const int n = RAD.BRT_Channel_Count;
     const int m = RAD.Profile_Angle_Count;
     const int nm = RAD.AutoViewer_Running ? n : RAD.Rec1_Channels[0] + RAD.Rec2_Channels[0];

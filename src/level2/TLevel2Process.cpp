@@ -16,12 +16,14 @@ constexpr std::int32_t Contents_Scan = 0x800;
 constexpr std::int32_t Contents_Meteorology = 0x1000;
 constexpr std::int32_t Contents_Voltages = 0x8000;
 constexpr std::int32_t Contents_Slave_Housekeeping = 0x10000;
+// Entries of the products' mode bytes; 3: derived online with a retrieval (attenuation also 4).
+constexpr std::size_t Mode_LWP = 0, Mode_IWV = 1, Mode_ATN = 2;
 
 }  // namespace
 
 TLevel2Process::TLevel2Process(bool createSuspended, int slot) : Slot(slot) {
     SetName(slot == 0 ? "MASTER_Level2_Thread" : "SLAVE_Level2_Thread");
-    Reset_Processing();
+    Reset_Counters();
     if (!createSuspended) Start();
 }
 
@@ -33,21 +35,31 @@ void TLevel2Process::Set_Gate_Mirror(std::uint8_t value) {
     if (Form1) std::atomic_ref<std::uint8_t>(Form1->SyncEventState[Level2_Gate_Mirror[Slot]]).store(value);
 }
 
-void TLevel2Process::Reset_Processing() {
-    Count_BRT = 0;
-    Count_MET = 0;
+void TLevel2Process::Reset_Counters() {
+    Count_BRT = Count_MET = Count_IRT = Count_CBH = Count_LWP = Count_IWV = Count_ATN = 0;
     Sum_MET.fill(0.0f);
-    Rain_MET = 0;
     Sum_BRT.fill(0.0f);
     Sum_SPC_TB.fill(0.0f);
-    Rain_BRT = 0;
     Sum_IRT.fill(0.0f);
-    Sum_CBH = 0;
-    Count_IRT = Count_CBH = 0;
-    Rain_IRT = 0;
+    Sum_ATN.fill(0.0f);
+    Sum_SPC_ATN.fill(0.0f);
+    Sum_CBH = Sum_LWP = Sum_LWM = Sum_IWV = 0;
+    Rain_MET = Rain_BRT = Rain_IRT = 0;
     Quality_Base = 0;
     for (int p = 0; p < 10; ++p) Worst_Level[static_cast<std::size_t>(p)] = 1;
     for (int p = 0; p < 8; ++p) Reset_Quality(p);
+    Product_Started.fill(0);
+}
+
+void TLevel2Process::Reset_Processing() {
+    Reset_Counters();
+    // A learnt offset is kept for the next run; otherwise the stored one is taken up.
+    if (LWP_Offset_Changed && RAD.ProductMode[Mode_LWP] == 3)
+        Write_LWP_Offset(LWP_Offset);
+    else
+        Get_LWP_Offset();
+    Set_Default_Tmr();
+    LWP_Noise_Limit = RAD.Radiometer_Type[0] == 9 ? 4.0f : 8.0f;
 }
 
 void TLevel2Process::Consume_Contents(std::int32_t bits) {
@@ -59,6 +71,24 @@ void TLevel2Process::Take_Sensor_Inputs() {
     SensorRH = RAD.Rel_Humidity[0];
     SensorP = RAD.Pressure[0];
     SensorIRT1 = RAD.IRT_Temperature[0];
+}
+
+bool TLevel2Process::Slave_Half_Arrived(int half) {
+    if (!RAD.Slave_Connected) return true;
+    if (live::Wait_For_Gate(
+            RAD.hSlaveLevel2Done[half], [this] { return Terminated(); }, nullptr, Slave_Limit_Ms))
+        return true;
+    ++Slave_Halves_Missed;
+    return false;
+}
+
+// The products of a brightness-temperature sample, in the cycle's order: attenuation, then
+// liquid water path before water vapour.
+void TLevel2Process::Process_Products() {
+    const auto& mode = RAD.ProductMode;
+    if (mode[Mode_ATN] == 3 || mode[Mode_ATN] == 4) Process_ATN();
+    if (mode[Mode_LWP] == 3) Process_LWP();
+    if (mode[Mode_IWV] == 3) Process_IWV();
 }
 
 void TLevel2Process::Execute() {
@@ -85,22 +115,26 @@ void TLevel2Process::Execute() {
         if (contents() & (Contents_Housekeeping | Contents_Slave_Housekeeping)) Process_HKD();
         if (contents() & Contents_Scan) {
             if (Slot == 0) {
-                // The slave's half of the scan comes first.
-                if (RAD.Slave_Connected)
-                    live::Wait_For_Gate(RAD.hSlaveLevel2Done[0], [this] { return Terminated(); });
-                Merge_BLB_Scan();
-                Process_BLB();
+                // The slave's half of the scan comes first; without it the scan is left out.
+                if (Slave_Half_Arrived(0)) {
+                    Merge_BLB_Scan();
+                    Process_BLB();
+                } else {
+                    Consume_Contents(Contents_Scan);
+                }
             } else {
                 RAD.hSlaveLevel2Done[0].Set();
             }
         }
         if (contents() & Contents_Brightness) {
             if (Slot == 0) {
-                // A slave's half of the sample comes first.
-                if (RAD.Slave_Connected)
-                    live::Wait_For_Gate(RAD.hSlaveLevel2Done[1], [this] { return Terminated(); });
-                Build_TB_Vector();
-                Process_BRT();
+                // A slave's half of the sample comes first; without it the sample is left out.
+                if (Slave_Half_Arrived(1)) {
+                    Build_TB_Vector();
+                    Process_BRT();
+                } else {
+                    Consume_Contents(Contents_Brightness);
+                }
             } else {
                 RAD.hSlaveLevel2Done[1].Set();
             }

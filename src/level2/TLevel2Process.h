@@ -43,7 +43,16 @@ class TLevel2Process : public plat::Thread, public Level2_Retrievals {
     std::array<float, 7> WV_TB{}, O2_TB{}, WV_Freq{}, O2_Freq{};
 
     // ---- Steps of the cycle
+    // The start of a measurement: the counters and sums, the LWP offset written when it was
+    // learnt, else read, and the offset's noise limit.
     void Reset_Processing();
+    void Reset_Counters();
+    // Waits for the slave's half (0 scan, 1 brightness temperatures) of a pair's sample while a
+    // slave is connected; false when it has not come within the limit (counted).
+    bool Slave_Half_Arrived(int half);
+    static constexpr std::uint32_t Slave_Limit_Ms = 30000;
+    std::atomic<std::int32_t> Slave_Halves_Missed{0};
+    void Process_Products();
     // The surface sensors and the infrared temperature of the newest package: the sensor inputs
     // of this cycle's retrievals.
     void Take_Sensor_Inputs();
@@ -92,6 +101,49 @@ class TLevel2Process : public plat::Thread, public Level2_Retrievals {
     std::uint8_t Rain_IRT = 0;
     // Detector voltages: merged into the combined channel order and handed to HKDWin (master).
     void Process_LV0();
+
+    // ---- Column products: liquid water path and integrated water vapour, retrieved from every
+    //      sample, averaged over their objects' counts and handed to LWPWin and IWVWin
+    void Process_LWP();
+    void Process_IWV();
+    // The inputs of product slot p: from the spectrum when the product's source switch asks for
+    // it and every input frequency has a spectrum channel, else from the channels.
+    void Select_Column_Inputs(int slot, float* inputs) const;
+    // Enters one zenith clear-sky LWP into the ring; the ring's mean once 600 values in a row lie
+    // within the noise limit of it, else -1000.
+    float Clear_Sky_LWP_Offset(float lwp);
+    // The quality decision of a finished average of slot p; the quality nibble goes into flag.
+    bool Keeps_Average(int slot, std::uint8_t& flag);
+    void Get_LWP_Offset();
+    void Write_LWP_Offset(float offset);
+    float Sum_LWP = 0, Sum_LWM = 0, Sum_IWV = 0;
+    std::int32_t Count_LWP = 0, Count_IWV = 0;
+    std::uint8_t Rain_LWP = 0, Rain_IWV = 0;
+    std::array<std::uint8_t, 10> Product_Started{};  // per product slot: a value delivered since the reset
+    float LWM_Average = 0;
+    // The learnt clear-sky offset (g/m2); applied while LWPOffsetOn is set, and kept (also in
+    // LWP.OFF) while it is not.
+    float LWP_Offset = 0;
+    std::uint8_t LWP_Offset_Changed = 0;  // learnt during a run: written at the next reset
+    std::array<float, 600> LWP_Ring{};
+    std::int32_t LWP_Ring_Count = 0;
+    float LWP_Noise_Limit = 0;
+    // Retrieval results that were not finite numbers: left out of their averages.
+    std::atomic<std::int32_t> Column_Values_Refused{0};
+
+    // ---- Attenuation of every channel (and of the spectrum), averaged over the brightness
+    //      temperatures' count and handed to ATNWin
+    void Process_ATN();
+    std::array<float, Vector_Size> Sum_ATN{};
+    std::array<float, Spectrum_Size> Sum_SPC_ATN{};
+    std::int32_t Count_ATN = 0;
+    std::uint8_t Rain_ATN = 0;
+    std::uint8_t ATS_Mode = 0;  // the attenuation runs in mode 4
+
+    // ---- Satellite tracking and the finished map scans
+    void Process_TRK();
+    void Process_2D_Map();
+    void Process_Hovmoeller();
 
     // ---- Spectral quality flags
     void Find_Line_Channels();

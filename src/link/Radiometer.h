@@ -295,6 +295,11 @@ class Radiometer {
     // the interval) and spectrum that the level-2 thread delivers to BRTWin.
     float Avg_TB[100]{};
     float Avg_Spectrum[255]{};
+    // The attenuation average of the spectrum (m values, then the angle word), and the column
+    // products' averages with the angle word of the last sample of their interval, delivered by
+    // the level-2 thread.
+    float Avg_Spectrum_Attenuation[256]{};
+    float LWP_Value = 0, LWP_Angle = 0, IWV_Value = 0, IWV_Angle = 0;
     std::array<std::int32_t, 2> LV0_Time{};
     float Detector_Voltage[2][20]{};
     std::array<float, 2> LV0_Elevation{}, LV0_Azimuth{}, LV0_Ambient_Temp{};

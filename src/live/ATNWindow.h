@@ -1,6 +1,7 @@
 // The live attenuation object ATNWin: for now its spectrum sample store.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -26,6 +27,12 @@ class ATNWindow : public File_Period_Markers, public Product_Averaging {
     // redraw) and its wake event.
     std::uint8_t DispFlags = 0;
     plat::Event hStartDispATN{false, false};
+    // The hand-over from the level-2 thread: n attenuations (dB) then the angle word, with the
+    // sample's time and flag byte; the display thread keeps its idle gate closed while it stores.
+    plat::Event hSyncDispATN{true, true};
+    std::array<float, 31> CurrentSample{};
+    std::int32_t CurrentTime = 0;
+    std::uint8_t CurrentRain = 0;
     // The attenuation page's twin of BRTWindow::layout_panels (inside ATNTiSeGB).
     void layout_panels(int flag);
 };

@@ -21,6 +21,11 @@ class IWVWindow : public File_Period_Markers, public Product_Averaging {
     // redraw) and its wake event.
     std::uint8_t DispFlags = 0;
     plat::Event hStartDispIWV{false, false};
+    // The hand-over from the level-2 thread (the value and angle word are in RAD): the display
+    // thread keeps its idle gate closed while it stores a sample.
+    plat::Event hSyncDispIWV{true, true};
+    std::int32_t CurrentTime = 0;
+    std::uint8_t CurrentRain = 0;
     // Clears the chart images and draws their frames at the images' current size; flag 0 keeps
     // the time and value ranges.
     void draw_chart(int flag);

@@ -17,6 +17,11 @@ class LWPWindow : public File_Period_Markers, public Product_Averaging {
     // redraw) and its wake event.
     std::uint8_t DispFlags = 0;
     plat::Event hStartDispLWP{false, false};
+    // The hand-over from the level-2 thread (the value and angle word are in RAD): the display
+    // thread keeps its idle gate closed while it stores a sample.
+    plat::Event hSyncDispLWP{true, true};
+    std::int32_t CurrentTime = 0;
+    std::uint8_t CurrentRain = 0;
     // Clears the chart images and draws their frames at the images' current size; flag 0 keeps
     // the time and value ranges.
     void draw_chart(int flag);

@@ -1,5 +1,6 @@
 #include "live/LiveDisplayScheme.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "shell/TForm1.h"
@@ -25,17 +26,39 @@ bool Take_Request(std::uint8_t& flags, std::uint8_t bit) {
     return (std::atomic_ref<std::uint8_t>(flags).fetch_and(static_cast<std::uint8_t>(~bit)) & bit) != 0;
 }
 
+std::atomic<std::int32_t>& Skipped_Hand_Overs() {
+    static std::atomic<std::int32_t> skipped{0};
+    return skipped;
+}
+
 bool Wait_For_Gate(plat::Event& gate, const std::function<bool()>& stop,
-                   std::atomic<std::int32_t>* slow_waits) {
+                   std::atomic<std::int32_t>* slow_waits, std::uint32_t limit_ms) {
     bool counted = false;
-    for (;;) {
-        if (gate.Wait(Wait_Slice_Ms) == plat::WaitResult::Signaled) return true;
+    for (std::uint32_t waited = 0;; waited += Wait_Slice_Ms) {
+        if (gate.Wait(std::min(Wait_Slice_Ms, limit_ms - std::min(waited, limit_ms))) ==
+            plat::WaitResult::Signaled)
+            return true;
         if (stop && stop()) return false;
+        if (waited + Wait_Slice_Ms >= limit_ms) {
+            ++Skipped_Hand_Overs();
+            return false;
+        }
         if (slow_waits && !counted) {
             ++*slow_waits;
             counted = true;
         }
     }
+}
+
+bool Hand_Over_Gate(plat::Event& gate, const std::function<bool()>& stop,
+                    std::atomic<std::int32_t>* slow_waits) {
+    if (!Wait_For_Gate(gate, stop, slow_waits)) return false;
+    gate.Reset();
+    return true;
+}
+
+bool Take_Product_Bit(std::atomic<std::int32_t>& word, std::int32_t bit) {
+    return (word.fetch_and(~bit) & bit) != 0;
 }
 
 Live_Display_Thread::Live_Display_Thread(const std::string& name, std::uint8_t& flags, plat::Event& wake,

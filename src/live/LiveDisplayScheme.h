@@ -5,8 +5,8 @@
 // sample into the object, so no sample is overwritten while it is being stored and none is
 // dropped: a slow display thread paces the level-2 thread instead.
 //
-// Every wait here has a time-out: the waits go in slices, and a waiter that is asked to stop
-// (program end) gives up instead of hanging.
+// Every wait here has a time-out: the waits go in slices, a waiter that is asked to stop (program
+// end) gives up instead of hanging, and a producer gives a hand-over up after a limit.
 #pragma once
 
 #include <atomic>
@@ -26,11 +26,24 @@ bool Take_Request(std::uint8_t& flags, std::uint8_t bit);
 
 // Length of one wait slice (ms) of the gate and wake waits.
 constexpr std::uint32_t Wait_Slice_Ms = 200;
+// How long a producer waits at a display's idle gate before it gives that hand-over up (ms): a
+// display that hangs must not stop the level-2 thread, and with it the acquisition.
+constexpr std::uint32_t Gate_Limit_Ms = 10000;
 
-// Waits until the idle gate is open, slice by slice, until stop() holds. True when the gate was
-// seen open; waits longer than one slice are counted in *slow_waits (when given).
+// Hand-overs given up since the start because a display stayed busy beyond the limit.
+std::atomic<std::int32_t>& Skipped_Hand_Overs();
+
+// Waits until the gate is open, slice by slice, until stop() holds or limit_ms have passed (the
+// latter counted in Skipped_Hand_Overs). True when the gate was seen open; waits longer than one
+// slice are counted in *slow_waits (when given).
 bool Wait_For_Gate(plat::Event& gate, const std::function<bool()>& stop,
-                   std::atomic<std::int32_t>* slow_waits = nullptr);
+                   std::atomic<std::int32_t>* slow_waits = nullptr, std::uint32_t limit_ms = Gate_Limit_Ms);
+// Waits at a display's idle gate and closes it for the hand-over that follows, so that the next
+// one waits until the display has stored this sample. False when the hand-over is given up.
+bool Hand_Over_Gate(plat::Event& gate, const std::function<bool()>& stop,
+                    std::atomic<std::int32_t>* slow_waits = nullptr);
+// Takes a product's bit out of a request word; true when it was set.
+bool Take_Product_Bit(std::atomic<std::int32_t>& word, std::int32_t bit);
 
 // The display thread of a live chart object: waits for its wake event and serves the request
 // bits in the scheme's order, each bit cleared before its step runs:

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "files/Files.h"
+#include "level2/TLevel2Process.h"
 #include "link/Radiometer.h"
+#include "live/LiveDisplayScheme.h"
 #include "retrieval/TMatrixFile.h"
 #include "shell/TAppSize.h"
 #include "shell/TForm1.h"
@@ -139,6 +141,13 @@ void TForm1::ListEventStatusExecute() {
     lines.push_back(Sprintf("ComErrCount: %d,  ComTOutCount: %d,  ComCSErrCount: %d", RAD.ComErrCount.load(),
                             RAD.ComTOutCount.load(), RAD.ComCSErrCount.load()));
     lines.push_back(Sprintf("ComByteCount: %d", RAD.ComByteCount.load()));
+    lines.push_back(kRule);
+    // What the level-2 thread gave up rather than wait without end for a busy display or a
+    // silent slave.
+    lines.push_back(Sprintf("Hand-overs skipped (display busy): %d", live::Skipped_Hand_Overs().load()));
+    const TLevel2Process* level2 = RAD.Level2Proc[0];
+    lines.push_back(
+        Sprintf("Samples without the slave's half: %d", level2 ? level2->Slave_Halves_Missed.load() : 0));
     lines.push_back(kRule);
     lines.push_back("Position Flags:");
     lines.push_back(Sprintf("LOGlog: %d", MathLocation));

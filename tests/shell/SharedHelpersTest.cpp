@@ -251,6 +251,9 @@ TEST_F(EventStatus, ListsTheEventMirrorsLinkFlagsAndCallSites) {
         "ComErrCount: 3,  ComTOutCount: 4,  ComCSErrCount: 5",
         "ComByteCount: 123456",
         "________________________________",
+        "Hand-overs skipped (display busy): 0",
+        "Samples without the slave's half: 0",
+        "________________________________",
         "Position Flags:",
         "LOGlog: 17",
         "LOGpow: -2",
@@ -266,7 +269,7 @@ TEST_F(EventStatus, EachEventHasItsOwnMirrorAndASecondListReplacesTheFirst) {
         Form1->SyncEventState[mirrors[line]] = 0;
         Form1->ListEventStatusExecute();
         const auto lines = MatrixFile->MatrixEditor.Lines();
-        ASSERT_EQ(lines.size(), 30u);
+        ASSERT_EQ(lines.size(), 33u);
         for (int k = 0; k < 16; ++k)
             EXPECT_EQ(lines[2 + k].find("not signaled") != std::string::npos, k == line) << line << " " << k;
     }

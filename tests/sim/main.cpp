@@ -11,6 +11,7 @@
 
 #include "sim/PtyIo.h"
 #include "sim/RadiometerSim.h"
+#include "sim/RetrievalWriter.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ void Usage() {
     std::puts(
         "usage: radiometer-sim [--model N] [--link PATH] [--customer TEXT] [--gps] [--measuring] "
         "[--fast] [--calibrate N] [--end-after N] [--sensors] [--contents HEX] [--varying] [--no-wind] "
-        "[--verbose]\n"
+        "[--write-retrievals DIR] [--verbose]\n"
         "  Serves a simulated radiometer (two-wire line) on a new pseudo-terminal and prints its path.\n"
         "  --model N      instrument model code 1..19 (default 3)\n"
         "  --link PATH    also make PATH a symbolic link to the pseudo-terminal\n"
@@ -49,6 +50,11 @@ void Usage() {
         "                 brightness temperatures follow the air temperature with a receiver's\n"
         "                 noise) instead of staying constant or rising by 0.1 K a sample\n"
         "  --no-wind      the surface-sensor block reports no wind sensors (configuration byte 0)\n"
+        "  --write-retrievals DIR\n"
+        "                 first writes linear water-vapour and liquid-water-path retrievals for the\n"
+        "                 model's channels into DIR (the program's RETRIEVALS folder) under the names\n"
+        "                 the measurement status reports (IWV/IWV_TEST.RET, LWP/LWP_TEST.RET), and\n"
+        "                 has its measurements derive the attenuation as well\n"
         "  --verbose      print every command and block answer as it happens\n"
         "  A satellite-tracking definition sent by the program asks for the tracking data after its\n"
         "  first sample (and again every tracking period), follows the first satellite of the list\n"
@@ -59,7 +65,8 @@ void Usage() {
 
 int main(int argc, char** argv) {
     int model = 3;
-    std::string link, customer;
+    std::string link, customer, retrievalDir;
+    bool radiometerDerivesAttenuation = false;
     bool verbose = false, gps = false, measuring = false, fast = false;
     int calibrateEvery = 0, endAfter = -1;
     bool varying = false, noWind = false;
@@ -70,6 +77,8 @@ int main(int argc, char** argv) {
             model = std::atoi(argv[++i]);
         } else if (a == "--link" && i + 1 < argc) {
             link = argv[++i];
+        } else if (a == "--write-retrievals" && i + 1 < argc) {
+            retrievalDir = argv[++i];
         } else if (a == "--customer" && i + 1 < argc) {
             customer = argv[++i];
         } else if (a == "--gps") {
@@ -101,6 +110,19 @@ int main(int argc, char** argv) {
     if (model < 1 || model > 19) {
         std::fprintf(stderr, "radiometer-sim: model must be 1..19\n");
         return 2;
+    }
+    if (!retrievalDir.empty()) {
+        std::vector<double> rec1, rec2;
+        sim::ModelChannels(model, rec1, rec2);
+        rec1.insert(rec1.end(), rec2.begin(), rec2.end());
+        std::string error;
+        if (!sim::Write_Column_Retrievals(retrievalDir, rec1, error)) {
+            std::fprintf(stderr, "radiometer-sim: %s\n", error.c_str());
+            return 1;
+        }
+        std::printf("radiometer-sim: retrievals written below %s\n", retrievalDir.c_str());
+        // With them the program derives water vapour, liquid water and the attenuation.
+        radiometerDerivesAttenuation = true;
     }
     auto io = std::make_unique<sim::PtyIo>();
     if (!io->Ok()) {
@@ -136,6 +158,7 @@ int main(int argc, char** argv) {
         if (inst.Meas.Contents & 0x0040) inst.Config.IRWavelengths = {10.5, 9.6};
         inst.Meas.VaryingSensors = varying;
         if (noWind) inst.Meas.MetSensorConfig = 0;
+        if (radiometerDerivesAttenuation) inst.Meas.ProductModes[2] = 3;
         // Nobody asks for the commands later; kept, they would grow for as long as it runs.
         inst.KeepCommands = false;
     }

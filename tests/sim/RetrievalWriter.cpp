@@ -1,0 +1,103 @@
+#include "sim/RetrievalWriter.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace sim {
+
+namespace {
+
+constexpr double Wanted[2] = {23.84, 31.40};
+
+std::string Format(const char* format, double v) {
+    char s[64];
+    std::snprintf(s, sizeof s, format, v);
+    return s;
+}
+
+// The text of one linear retrieval at the zenith, laid out as the retrieval editor's template.
+std::string Retrieval_Text(const Column_Retrieval& r, int productCode, const std::vector<double>& f) {
+    std::string t;
+    auto line = [&t](const std::string& s) { t += s + "\r\n"; };
+    line("6795005     # Retrieval File ID-Code");
+    line("#");
+    line(std::string("# Retrieval Product :   ") + r.Product + " (simulated instrument)");
+    line("RP=" + std::to_string(productCode));
+    line("# Retrieval Type    :   Linear Regression");
+    line("RT=0");
+    line("# Retrieval based on:   Brightness Temperatures");
+    line("RB=0");
+    line("# Customer ID       :   SIM");
+    line("CC=SIM");
+    line("# Data Base");
+    line("DB=SIMULATED");
+    line("# Version Number");
+    line("VN=1");
+    line("#");
+    line("# >>>>>>>>>>>>>>>>>>>Meteorological Sensors<<<<<<<<<<<<<<<<<<<<<<");
+    for (const char* key : {"TS=0", "HS=0", "PS=0", "IS=0"}) line(key);
+    line("#");
+    line("# >>>>>>>>Brightness Temp. at following Frequencies [GHz]:<<<<<<<");
+    line("FR=" + Format(" %6.3f   ", f[0]) + Format(" %6.3f   ", f[1]));
+    line("# >>>>>>>>Measurements are performed at following Angles [\xC2\xB0]:<<<<<<");
+    line("AG= 90.0   ");
+    line("#");
+    line("# ---------------------Retrieval Coefficients--------------------");
+    line("#");
+    line("# >>>>>>>>>>>>>>>>>>Offset<<<<<<<<<<<<<<<<<");
+    line("OS=" + Format("%-12.6e  ", r.Offset) + "# Ang= 90.0 degree");
+    line("# >>>>>>>>Brightness Temp. Coefficients<<<<<<");
+    line("TL=" + Format("%-12.6e  ", r.Weight[0]) + Format("%-12.6e  ", r.Weight[1]) + "# Ang= 90.0 degree");
+    return t;
+}
+
+}  // namespace
+
+const std::vector<Column_Retrieval>& Column_Retrievals() {
+    // Fitted to the simulator's brightness temperatures (about 252 K at 23.84 GHz and 256 K at
+    // 31.4 GHz, following the air temperature): about 15 kg/m2 of water vapour and 50 g/m2 of
+    // liquid water that move with the simulated day.
+    static const std::vector<Column_Retrieval> r = {
+        {"IWV", -489.0, {2.0, 0.0}},
+        {"LWP", -0.974, {0.0, 0.004}},
+    };
+    return r;
+}
+
+std::vector<double> Column_Frequencies(const std::vector<double>& frequencies) {
+    std::vector<double> chosen;
+    for (double wanted : Wanted) {
+        double best = 0;
+        for (double f : frequencies)
+            if (best == 0 || std::fabs(f - wanted) < std::fabs(best - wanted)) best = f;
+        chosen.push_back(best);
+    }
+    return chosen;
+}
+
+bool Write_Column_Retrievals(const std::string& root, const std::vector<double>& frequencies,
+                             std::string& error) {
+    const std::vector<double> f = Column_Frequencies(frequencies);
+    if (f[0] == 0 || f[0] == f[1]) {
+        error = "the instrument has no two channels for the column retrievals";
+        return false;
+    }
+    for (const Column_Retrieval& r : Column_Retrievals()) {
+        const std::string product = r.Product;
+        const std::filesystem::path dir = std::filesystem::path(root) / product;
+        std::error_code ec;
+        std::filesystem::create_directories(dir, ec);
+        const std::filesystem::path file = dir / (product + "_TEST.RET");
+        std::ofstream out(file, std::ios::binary);
+        out << Retrieval_Text(r, product == "LWP" ? 0 : 1, f);
+        if (!out.flush()) {
+            error = "cannot write " + file.string();
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace sim
