@@ -11,6 +11,7 @@
 #include "live/HKDWindow.h"
 #include "live/LiveDisplayScheme.h"
 #include "platform/Thread.h"
+#include "shell/ChannelBitmaps.h"
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
 
@@ -81,20 +82,94 @@ void Frame(plat::Canvas& c, int width, int height, bool axes) {
     if (axes) c.FrameRect({Axis_Width, 0, width, height - Axis_Height + 1});
 }
 
+// ---- Geometry and controls
+
+bool Is_Value_Chart(int chart) {
+    return chart == Temps_Chart || chart == Stab_Chart;
+}
+
+// The area a chart's drawing may change: the plot area inside its frame for the two value charts
+// (the axes lie outside it), the inside of the frame for the flag charts.
+plat::Rect Plot_Interior(int chart, int width, int height) {
+    if (Is_Value_Chart(chart)) return {Axis_Width + 1, 1, width - 1, height - Axis_Height};
+    return {1, 1, width - 1, height - 1};
+}
+
+// The column group that a chart shows.
+constexpr std::array<std::int32_t, Chart_Count> kChartColumn{0x02, 0x04, 0x20, 0x10};
+
+plat::Image& Hidden(TForm1& f, int chart) {
+    switch (chart) {
+        case Temps_Chart:
+            return f.TempsHidden;
+        case Stab_Chart:
+            return f.StabHidden;
+        case Digital_Chart:
+            return f.DigFlagsHidden;
+        default:
+            return f.QualityHidden;
+    }
+}
+
+plat::PaintBox& Box(TForm1& f, int chart) {
+    switch (chart) {
+        case Temps_Chart:
+            return f.TempsPB;
+        case Stab_Chart:
+            return f.StabPB;
+        case Digital_Chart:
+            return f.DigFlagsPB;
+        default:
+            return f.QualityPB;
+    }
+}
+
+// The chart's off-screen surface, as large as its hidden image (re-created with the page layout).
+plat::BitmapPtr Surface(int chart) {
+    if (!Form1) return nullptr;
+    plat::BitmapPtr surface = Form1->ChannelBitmaps.Get(ChannelSurfaces::FirstHKD + chart);
+    if (!surface || surface->Width() <= Axis_Width + 2 || surface->Height() <= Axis_Height + 2)
+        return nullptr;
+    return surface;
+}
+
 // ---- Value charts
 
 struct Value_Chart {
-    plat::Image* Hidden;
-    plat::PaintBox* Box;
+    int Id;
     const float* Ring;  // blocks of History_Size
     std::size_t Curves;
     const plat::Color* Colours;
     bool Stabilities;
 };
 
+Value_Chart Value_Chart_Of(const HKDWindow& w, int chart) {
+    if (chart == Stab_Chart) return {Stab_Chart, w.StabHist.get(), 2, kStabColours.data(), true};
+    return {Temps_Chart, w.TempsHist.get(), 4, kTempColours.data(), false};
+}
+
 bool Curve_Shown(const Value_Chart& ch, std::size_t k) {
     if (!ch.Stabilities) return Temperature_Shown(k);
     return k == 0 ? Has_Rec1() : Has_Rec2();
+}
+
+int Y_Of(float v, float min, float max, int height) {
+    const int plotHeight = height - Axis_Height;
+    const float range = max - min > 0 ? max - min : 1.0f;
+    const double y = plotHeight - std::round(static_cast<double>(v - min) * plotHeight / range);
+    return static_cast<int>(std::clamp(y, -1e6, 1e6));
+}
+
+// Whether a present value of the newest sample lies outside the chart's range.
+bool Out_Of_Range(const HKDWindow& w, const Value_Chart& ch) {
+    const float min = ch.Stabilities ? w.StabMin : w.TempMin;
+    const float max = ch.Stabilities ? w.StabMax : w.TempMax;
+    for (std::size_t k = 0; k < ch.Curves; ++k) {
+        if (!Curve_Shown(ch, k)) continue;
+        const float v = ch.Stabilities ? w.Current.Stab[k] : w.Current.Temps[k];
+        if (v < min || v > max) return true;
+    }
+    return false;
 }
 
 void Autoscale(HKDWindow& w, const Value_Chart& ch, std::int32_t first) {
@@ -113,43 +188,64 @@ void Autoscale(HKDWindow& w, const Value_Chart& ch, std::int32_t first) {
     (ch.Stabilities ? w.StabMax : w.TempMax) = max;
 }
 
-void Redraw_Value_Chart(HKDWindow& w, const Value_Chart& ch) {
-    if (w.HistCount < 0) return;
+// Renders the chart's curves over the window, with its range fitted to them. Null when fewer
+// than two samples fall into the window.
+plat::BitmapPtr Render_Value_Chart(HKDWindow& w, const Value_Chart& ch) {
+    if (w.HistCount < 0) return nullptr;
+    plat::BitmapPtr surface = Surface(ch.Id);
+    if (!surface) return nullptr;
     const std::int32_t first = First_In_Window(w);
-    if (w.HistCount - first + 1 < 2) return;
+    if (w.HistCount - first + 1 < 2) return nullptr;
     Autoscale(w, ch, first);
     const float min = ch.Stabilities ? w.StabMin : w.TempMin;
     const float max = ch.Stabilities ? w.StabMax : w.TempMax;
-    plat::Canvas& c = Locked(*ch.Hidden);
-    const int width = c.Width(), height = c.Height();
-    const int plotHeight = height - Axis_Height;
+    plat::Canvas& c = surface->Canvas();
+    const int width = surface->Width(), height = surface->Height();
+    const plat::Rect area = Plot_Interior(ch.Id, width, height);
     c.Brush.Color = plat::colors::White;
-    c.FillRect({Axis_Width + 1, 1, width - 1, plotHeight});
-    c.SetClipRect({Axis_Width + 1, 1, width - 1, plotHeight});
-    const float range = max - min > 0 ? max - min : 1.0f;
+    c.FillRect(area);
+    c.SetClipRect(area);
+    std::vector<plat::Point> points;
+    points.reserve(static_cast<std::size_t>(w.HistCount - first + 1));
     for (std::size_t k = 0; k < ch.Curves; ++k) {
         if (!Curve_Shown(ch, k)) continue;
-        std::vector<plat::Point> points;
-        points.reserve(static_cast<std::size_t>(w.HistCount - first + 1));
-        for (std::int32_t i = first; i <= w.HistCount; ++i) {
-            const float v = ch.Ring[k * H + Slot(i)];
-            const int y = plotHeight - static_cast<int>(std::lround((v - min) * plotHeight / range));
-            points.push_back({X_Of(w, w.TimeHist[Slot(i)], width, Axis_Width), y});
-        }
+        points.clear();
+        for (std::int32_t i = first; i <= w.HistCount; ++i)
+            points.push_back({X_Of(w, w.TimeHist[Slot(i)], width, Axis_Width),
+                              Y_Of(ch.Ring[k * H + Slot(i)], min, max, height)});
         c.Pen.Color = ch.Colours[k];
         c.Pen.Width = 1;
+        c.Pen.Style = plat::PenStyle::Solid;
         c.Polyline(points);
     }
     c.ClearClip();
-    c.Unlock();
-    if (ch.Stabilities) {
-        w.draw_Stab_value_axis(min, max);
-        w.draw_Stab_time_axis(w.WinStart, w.WinEnd);
-    } else {
-        w.draw_Temps_value_axis(min, max);
-        w.draw_Temps_time_axis(w.WinStart, w.WinEnd);
+    return surface;
+}
+
+// Main thread: the segment of every present curve from the previous sample to the newest, drawn
+// into the hidden image; skipped when the image is busy (its next redraw restores it).
+void Draw_Segments(HKDWindow& w, TForm1& f, const Value_Chart& ch) {
+    if (w.HistCount < 1) return;
+    plat::Canvas& c = Hidden(f, ch.Id).Canvas();
+    if (!c.TryLock()) return;
+    const int width = c.Width(), height = c.Height();
+    const float min = ch.Stabilities ? w.StabMin : w.TempMin;
+    const float max = ch.Stabilities ? w.StabMax : w.TempMax;
+    const std::size_t before = Slot(w.HistCount - 1), now = Slot(w.HistCount);
+    const int x0 = X_Of(w, w.TimeHist[before], width, Axis_Width);
+    const int x1 = X_Of(w, w.TimeHist[now], width, Axis_Width);
+    c.SetClipRect(Plot_Interior(ch.Id, width, height));
+    c.Pen.Width = 1;
+    c.Pen.Style = plat::PenStyle::Solid;
+    for (std::size_t k = 0; k < ch.Curves; ++k) {
+        if (!Curve_Shown(ch, k)) continue;
+        c.Pen.Color = ch.Colours[k];
+        c.MoveTo(x0, Y_Of(ch.Ring[k * H + before], min, max, height));
+        c.LineTo(x1, Y_Of(ch.Ring[k * H + now], min, max, height));
     }
-    ch.Box->Invalidate();
+    c.ClearClip();
+    c.Unlock();
+    Box(f, ch.Id).Invalidate();
 }
 
 // ---- Flag charts
@@ -214,30 +310,62 @@ std::vector<Flag_Row> Quality_Rows() {
     return rows;
 }
 
-void Redraw_Flag_Chart(HKDWindow& w, plat::Image& hidden, plat::PaintBox& box,
-                       const std::vector<Flag_Row>& rows, const std::int32_t* ring, bool digital) {
-    if (w.HistCount < 0) return;
-    const std::int32_t first = First_In_Window(w);
+struct Flag_Chart {
+    int Id;
+    std::vector<Flag_Row> Rows;
+    const std::int32_t* Ring;
+    bool Digital;
+};
+
+Flag_Chart Flag_Chart_Of(const HKDWindow& w, int chart) {
+    if (chart == Digital_Chart) return {Digital_Chart, Digital_Rows(), w.StatFlagsHist.get(), true};
+    return {Quality_Chart, Quality_Rows(), w.QualFlagsHist.get(), false};
+}
+
+// The bands of sample i (from the previous sample's x to its own) in every row of the chart.
+void Draw_Bands(const HKDWindow& w, plat::Canvas& c, const Flag_Chart& ch, std::int32_t i) {
+    const int width = c.Width();
+    const int x0 = X_Of(w, w.TimeHist[Slot(i - 1)], width, 0);
+    const int x1 = std::max(x0 + 1, X_Of(w, w.TimeHist[Slot(i)], width, 0));
+    const std::int32_t word = ch.Ring[Slot(i)];
     const bool model4 = ((w.Current.Columns >> 8) & 0xFF) == 4;
-    plat::Canvas& c = Locked(hidden);
-    const int width = c.Width(), height = c.Height();
-    c.Brush.Color = plat::colors::White;
-    c.FillRect({1, 1, width - 1, height - 1});
-    c.SetClipRect({1, 1, width - 1, height - 1});
-    for (std::int32_t i = first + 1; i <= w.HistCount; ++i) {
-        const int x0 = X_Of(w, w.TimeHist[Slot(i - 1)], width, 0);
-        const int x1 = std::max(x0 + 1, X_Of(w, w.TimeHist[Slot(i)], width, 0));
-        const std::int32_t word = ring[Slot(i)];
-        for (const Flag_Row& r : rows) {
-            c.Brush.Color = Row_Colour(r, word, digital && r.Bit == 29 && model4);
-            const bool line = digital && r.Y < 58;
-            c.FillRect({x0, r.Y - (line ? 0 : 2), x1, r.Y + (line ? 2 : 3)});
-        }
+    for (const Flag_Row& r : ch.Rows) {
+        c.Brush.Color = Row_Colour(r, word, ch.Digital && r.Bit == 29 && model4);
+        const bool line = ch.Digital && r.Y < 58;
+        c.FillRect({x0, r.Y - (line ? 0 : 2), x1, r.Y + (line ? 2 : 3)});
     }
+}
+
+plat::BitmapPtr Render_Flag_Chart(const HKDWindow& w, const Flag_Chart& ch) {
+    if (w.HistCount < 0) return nullptr;
+    plat::BitmapPtr surface = Surface(ch.Id);
+    if (!surface) return nullptr;
+    const std::int32_t first = First_In_Window(w);
+    plat::Canvas& c = surface->Canvas();
+    const plat::Rect area = Plot_Interior(ch.Id, surface->Width(), surface->Height());
+    c.Brush.Color = plat::colors::White;
+    c.FillRect(area);
+    c.SetClipRect(area);
+    for (std::int32_t i = first + 1; i <= w.HistCount; ++i) Draw_Bands(w, c, ch, i);
     c.ClearClip();
-    Frame(c, width, height, false);
+    return surface;
+}
+
+// Main thread: the newest sample's bands, drawn into the hidden image; skipped when it is busy.
+void Draw_Newest_Bands(const HKDWindow& w, TForm1& f, const Flag_Chart& ch) {
+    if (w.HistCount < 1) return;
+    plat::Canvas& c = Hidden(f, ch.Id).Canvas();
+    if (!c.TryLock()) return;
+    c.SetClipRect(Plot_Interior(ch.Id, c.Width(), c.Height()));
+    Draw_Bands(w, c, ch, w.HistCount);
+    c.ClearClip();
     c.Unlock();
-    box.Invalidate();
+    Box(f, ch.Id).Invalidate();
+}
+
+plat::BitmapPtr Render_Chart(HKDWindow& w, int chart) {
+    if (Is_Value_Chart(chart)) return Render_Value_Chart(w, Value_Chart_Of(w, chart));
+    return Render_Flag_Chart(w, Flag_Chart_Of(w, chart));
 }
 
 }  // namespace
@@ -256,26 +384,24 @@ float Value_Step(float range, bool stabilities) {
     return kValueSteps[entries - 1];
 }
 
-void Redraw_Charts(HKDWindow& w) {
-    if (!Form1 || w.HistCount < 0) return;
-    TForm1& f = *Form1;
-    const std::int32_t columns = w.Current.Columns;
-    if (columns & 0x02)
-        Redraw_Value_Chart(w, {&f.TempsHidden, &f.TempsPB, w.TempsHist.get(), 4, kTempColours.data(), false});
-    if (columns & 0x04)
-        Redraw_Value_Chart(w, {&f.StabHidden, &f.StabPB, w.StabHist.get(), 2, kStabColours.data(), true});
-    if (columns & 0x10)
-        Redraw_Flag_Chart(w, f.QualityHidden, f.QualityPB, Quality_Rows(), w.QualFlagsHist.get(), false);
-    if (columns & 0x20)
-        Redraw_Flag_Chart(w, f.DigFlagsHidden, f.DigFlagsPB, Digital_Rows(), w.StatFlagsHist.get(), true);
+Rendered Render_Charts(HKDWindow& w) {
+    Rendered r;
+    if (w.HistCount < 0) return r;
+    for (int chart = 0; chart < Chart_Count; ++chart)
+        if (w.Current.Columns & kChartColumn[static_cast<std::size_t>(chart)])
+            r.Surfaces[static_cast<std::size_t>(chart)] = Render_Chart(w, chart);
+    return r;
 }
 
-void Draw_Sample(HKDWindow& w) {
-    if (w.HistCount < 0) return;
+Sample_Step Prepare_Sample(HKDWindow& w) {
+    Sample_Step step;
+    if (w.HistCount < 0) return step;
+    step.Drawn = true;
     const HKD_Values& v = w.Current;
     std::int32_t span = w.WinEnd - w.WinStart;
     if (span < 10) span = 2000;
     if (w.HistCount == 0) {
+        step.First = true;
         w.WinStart = v.Time;
         w.WinEnd = v.Time + span;
         if (v.Columns & 0x02) {
@@ -286,15 +412,70 @@ void Draw_Sample(HKDWindow& w) {
             w.StabMin = 0.0f;
             w.StabMax = 0.02f;
         }
-        w.draw_chart(0);
-        Show_Panels(w);
-        return;
+        return step;
     }
     if (v.Time >= w.WinEnd) {
         w.WinEnd = v.Time + span / 10;
         w.WinStart = w.WinEnd - span;
+        step.Window_Moved = true;
     }
-    Redraw_Charts(w);
+    step.Temp_Out_Of_Range = (v.Columns & 0x02) && Out_Of_Range(w, Value_Chart_Of(w, Temps_Chart));
+    step.Stab_Out_Of_Range = (v.Columns & 0x04) && Out_Of_Range(w, Value_Chart_Of(w, Stab_Chart));
+    for (int chart = 0; chart < Chart_Count; ++chart) {
+        const auto i = static_cast<std::size_t>(chart);
+        if (!(v.Columns & kChartColumn[i])) continue;
+        const bool rescale = (chart == Temps_Chart && step.Temp_Out_Of_Range) ||
+                             (chart == Stab_Chart && step.Stab_Out_Of_Range);
+        if (step.Window_Moved || rescale)
+            step.Redrawn.Surfaces[i] = Render_Chart(w, chart);
+        else
+            step.Incremental[i] = true;
+    }
+    return step;
+}
+
+void Show_Rendered(HKDWindow& w, const Rendered& r) {
+    if (!Form1) return;
+    TForm1& f = *Form1;
+    for (int chart = 0; chart < Chart_Count; ++chart) {
+        const plat::BitmapPtr& surface = r.Surfaces[static_cast<std::size_t>(chart)];
+        if (!surface) continue;
+        plat::Canvas& c = Locked(Hidden(f, chart));
+        // A picture rendered before a re-layout no longer fits; the re-layout's redraw follows.
+        const bool fits = c.Width() == surface->Width() && c.Height() == surface->Height();
+        if (fits) {
+            const plat::Rect area = Plot_Interior(chart, c.Width(), c.Height());
+            c.CopyFrom(area.Left, area.Top, surface->Image(), area);
+        }
+        c.Unlock();
+        if (!fits) continue;
+        if (chart == Temps_Chart) {
+            w.draw_Temps_value_axis(w.TempMin, w.TempMax);
+            w.draw_Temps_time_axis(w.WinStart, w.WinEnd);
+        } else if (chart == Stab_Chart) {
+            w.draw_Stab_value_axis(w.StabMin, w.StabMax);
+            w.draw_Stab_time_axis(w.WinStart, w.WinEnd);
+        }
+        Box(f, chart).Invalidate();
+    }
+}
+
+void Show_Sample(HKDWindow& w, const Sample_Step& step) {
+    if (!Form1 || !step.Drawn) return;
+    TForm1& f = *Form1;
+    if (step.First) {
+        Clear_Charts(w);
+        Show_Panels(w);
+        return;
+    }
+    Show_Rendered(w, step.Redrawn);
+    for (int chart = 0; chart < Chart_Count; ++chart) {
+        if (!step.Incremental[static_cast<std::size_t>(chart)]) continue;
+        if (Is_Value_Chart(chart))
+            Draw_Segments(w, f, Value_Chart_Of(w, chart));
+        else
+            Draw_Newest_Bands(w, f, Flag_Chart_Of(w, chart));
+    }
     Show_Panels(w);
 }
 
@@ -442,9 +623,25 @@ void HKDWindow::draw_Stab_value_axis(float min, float max) {
     if (Form1) Draw_Value_Axis(Form1->StabHidden, Form1->StabPB, min, max, true);
 }
 
-void HKDWindow::draw_chart(int reset) {
+void hkd_charts::Clear_Charts(HKDWindow& w) {
     if (!Form1) return;
     TForm1& f = *Form1;
+    for (int chart = 0; chart < Chart_Count; ++chart) {
+        plat::Canvas& c = Locked(Hidden(f, chart));
+        c.Brush.Color = plat::colors::White;
+        c.FillRect({0, 0, c.Width(), c.Height()});
+        Frame(c, c.Width(), c.Height(), Is_Value_Chart(chart));
+        c.Unlock();
+    }
+    w.draw_Temps_time_axis(w.WinStart, w.WinEnd);
+    w.draw_Stab_time_axis(w.WinStart, w.WinEnd);
+    w.draw_Temps_value_axis(w.TempMin, w.TempMax);
+    w.draw_Stab_value_axis(w.StabMin, w.StabMax);
+    for (int chart = 0; chart < Chart_Count; ++chart) Box(f, chart).Invalidate();
+}
+
+void HKDWindow::draw_chart(int reset) {
+    if (!Form1) return;
     if (reset) {
         WinStart = 0;
         WinEnd = 2000;
@@ -453,19 +650,8 @@ void HKDWindow::draw_chart(int reset) {
         StabMin = 0;
         StabMax = 0.02f;
     }
-    for (plat::Image* image : {&f.TempsHidden, &f.StabHidden, &f.DigFlagsHidden, &f.QualityHidden}) {
-        plat::Canvas& c = hkd_charts::Locked(*image);
-        c.Brush.Color = plat::colors::White;
-        c.FillRect({0, 0, c.Width(), c.Height()});
-        hkd_charts::Frame(c, c.Width(), c.Height(), image == &f.TempsHidden || image == &f.StabHidden);
-        c.Unlock();
-    }
-    draw_Temps_time_axis(WinStart, WinEnd);
-    draw_Stab_time_axis(WinStart, WinEnd);
-    draw_Temps_value_axis(TempMin, TempMax);
-    draw_Stab_value_axis(StabMin, StabMax);
-    f.HKDTempsCB.SetItemIndex(4);
-    for (plat::PaintBox* box : {&f.TempsPB, &f.StabPB, &f.DigFlagsPB, &f.QualityPB}) box->Invalidate();
+    hkd_charts::Clear_Charts(*this);
+    Form1->HKDTempsCB.SetItemIndex(4);
 }
 
 void HKDWindow::options_changed() {

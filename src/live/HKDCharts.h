@@ -1,10 +1,14 @@
 // The four charts and the status panels of the "Housekeeping" page: temperatures and receiver
 // stabilities as curves over the common time window of HKDWin, the digital status flags and the
-// product quality flags as coloured bands, and the newest sample as text. Every step runs on the
-// main thread and draws into the charts' hidden images under their canvas locks.
+// product quality flags as coloured bands, and the newest sample as text. Full redraws are
+// rendered by the display thread into the charts' off-screen surfaces; everything that touches a
+// hidden image or a control runs on the main thread, under the image's canvas lock.
 #pragma once
 
+#include <array>
 #include <cstdint>
+
+#include "platform/Bitmap.h"
 
 class HKDWindow;
 
@@ -52,11 +56,43 @@ std::int32_t Time_Step(std::int32_t span);
 // entries 0.001 .. 100, stabilities: the first 12).
 float Value_Step(float range, bool stabilities);
 
-// After a valid sample was stored: the window moves on when the sample reaches its right edge,
-// the first sample sets the ranges, then the charts are redrawn and the panels updated.
-void Draw_Sample(HKDWindow& w);
-// Redraws every chart whose column group the newest sample carries, from the history.
-void Redraw_Charts(HKDWindow& w);
+// The four charts, in the order of their off-screen surfaces.
+enum Chart : int { Temps_Chart, Stab_Chart, Digital_Chart, Quality_Chart, Chart_Count };
+
+// Full redraws that the display thread rendered off screen, waiting to be shown (null: the chart
+// keeps its picture).
+struct Rendered {
+    std::array<plat::BitmapPtr, Chart_Count> Surfaces{};
+};
+
+// What the charts do with a new sample: decided, and its full redraws rendered, on the display
+// thread; shown in one call on the main thread.
+struct Sample_Step {
+    bool Drawn = false;         // a valid sample with a history: the charts take part
+    bool First = false;         // the first sample: window and ranges set, charts cleared
+    bool Window_Moved = false;  // the sample reached the window's right edge
+    bool Temp_Out_Of_Range = false, Stab_Out_Of_Range = false;
+    std::array<bool, Chart_Count> Incremental{};  // charts that get the new segment or band only
+    Rendered Redrawn;
+};
+
+// ---- Display thread
+// After a valid sample was stored: the window moves on by a tenth of its span when the sample
+// reaches its right edge, the first sample sets window and ranges; a window move redraws every
+// chart of the sample's groups, a value leaving its range redraws its chart with autoscale, and
+// every other chart gets only the new sample's segment or band.
+Sample_Step Prepare_Sample(HKDWindow& w);
+// Full redraws of every chart whose column group the newest sample carries, from the history.
+Rendered Render_Charts(HKDWindow& w);
+
+// ---- Main thread
+// Shows a prepared step: the redrawn charts copied in with their axes, the segments and bands of
+// the others, the status panels.
+void Show_Sample(HKDWindow& w, const Sample_Step& step);
+// Copies rendered charts into their hidden images and redraws their axes.
+void Show_Rendered(HKDWindow& w, const Rendered& r);
+// Clears the four chart images and draws their frames and axes.
+void Clear_Charts(HKDWindow& w);
 // Writes the newest sample into the status panels.
 void Show_Panels(HKDWindow& w);
 

@@ -1,17 +1,16 @@
 #include "live/HKDWindow.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <span>
 #include <vector>
 
-#include "export/THiddenVT9K.h"
 #include "filemgmt/TContFileGeneration.h"
 #include "files/Files.h"
 #include "files/RadiometricFiles.h"
 #include "files/TemporaryFiles.h"
 #include "link/Radiometer.h"
+#include "live/CurrentSampleFile.h"
 #include "live/TDispHKD.h"
 #include "platform/Thread.h"
 #include "shell/TForm1.h"
@@ -111,7 +110,7 @@ void HKDWindow::Store_Sample(const HKD_Values& v, std::uint8_t requests) {
 }
 
 void HKDWindow::Accumulate_Current_Sample(const HKD_Values& v) {
-    if (!ContFileGeneration || !ContFileGeneration->CSEnabled || !CSEnabled) return;
+    if (!cs_file::Generation_Enabled(CSEnabled)) return;
     if (CS_Count >= hkd::CS_Capacity) {
         ++CS_Dropped;  // the interval holds no more; the file keeps the first 4,000
     } else {
@@ -136,19 +135,8 @@ void HKDWindow::Accumulate_Current_Sample(const HKD_Values& v) {
 }
 
 void HKDWindow::Current_Sample_Interval(std::int32_t sample_time) {
-    const std::int32_t interval = std::clamp(CS_Interval_Used, 1, 24 * 60) * 60;
-    if (CS_Next_Time == 0) CS_Next_Time = (sample_time / interval + 1) * interval;
-    if (sample_time < CS_Next_Time) return;
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    TForm1::Sec2001_to_DateTime(CS_Next_Time - interval / 2, year, month, day, hour, minute, second);
-    char name[40];
-    if (FileStore.MetSwissFormat)
-        std::snprintf(name, sizeof name, "CS%02d%02d%02d%02d%02d.HKD", year - 2000, month, day, hour, minute);
-    else
-        std::snprintf(name, sizeof name, "CS_%02d%02d%02d_%02d%02d%02d.HKD", year - 2000, month, day, hour,
-                      minute, second);
-    CS_write(name);
-    while (CS_Next_Time <= sample_time) CS_Next_Time += interval;
+    const std::string name = cs_file::Interval_Boundary(CS_Next_Time, CS_Interval_Used, sample_time, ".HKD");
+    if (!name.empty()) CS_write(name);
 }
 
 void HKDWindow::reset_file_counters() {
@@ -156,71 +144,33 @@ void HKDWindow::reset_file_counters() {
     CS_Next_Time = 0;
 }
 
-namespace {
-
-// Offers a finished current-sample file to the conversion queue until a slot takes it; a queue
-// that stays busy for the whole budget loses this one job, not the thread.
-void Queue_Conversion(const std::string& file, std::uint8_t kind) {
-    if (!HiddenVT9K) return;
-    for (int attempt = 0; attempt < 500; ++attempt) {
-        std::uint8_t flags = 0;
-        HiddenVT9K->Queue_File_Job(file, kind, flags);
-        if (flags == 0) return;
-        plat::Sleep(10);
-    }
-}
-
-template <class T>
-void Put(std::vector<std::uint8_t>& b, T v) {
-    const auto* p = reinterpret_cast<const std::uint8_t*>(&v);
-    b.insert(b.end(), p, p + sizeof v);
-}
-
-}  // namespace
-
 void HKDWindow::CS_write(const std::string& fileName) {
     const std::string context = "HKDWindow --> HKDWindow::CS_write";
     if (CS_Count <= 0 || !Form1) return;
     const bool overwrite = ContFileGeneration && ContFileGeneration->FileOverwrite;
     const std::string target = Form1->CSDir + (overwrite ? std::string("CS.HKD") : fileName);
     const std::string temporary = Form1->TempDir + "CS.HKD.TMP";
-    const int handle = FileStore.safe_open(context, temporary, "w+b");
-    if (handle < 0) return;  // the samples stay for the next interval
 
     // Every record is written with the groups of the newest sample's column word.
     const std::int32_t columns = CS_Columns;
     const std::size_t count = static_cast<std::size_t>(std::min(CS_Count, hkd::CS_Capacity));
-    std::vector<std::uint8_t> b;
-    b.reserve(16 + count * 49);
-    Put<std::int32_t>(b, 837854832);
-    Put<std::int32_t>(b, static_cast<std::int32_t>(count));
-    Put<std::int32_t>(b, RAD.Time_Reference);
-    Put<std::int32_t>(b, columns);
+    cs_file::Bytes b;
+    b.b.reserve(16 + count * 49);
+    b.i32(837854832).i32(static_cast<std::int32_t>(count)).i32(RAD.Time_Reference).i32(columns);
     for (std::size_t i = 0; i < count; ++i) {
-        Put(b, CS_Time[i]);
-        b.push_back(CS_Alarm[i]);
-        if (columns & 0x01) {
-            Put(b, CS_GPS[i]);
-            Put(b, CS_GPS[i + C]);
-        }
+        b.i32(CS_Time[i]).u8(CS_Alarm[i]);
+        if (columns & 0x01) b.f32(CS_GPS[i]).f32(CS_GPS[i + C]);
         if (columns & 0x02)
-            for (std::size_t k = 0; k < 4; ++k) Put(b, CS_Temps[i + k * C]);
+            for (std::size_t k = 0; k < 4; ++k) b.f32(CS_Temps[i + k * C]);
         if (columns & 0x04)
-            for (std::size_t k = 0; k < 2; ++k) Put(b, CS_Stab[i + k * C]);
-        if (columns & 0x08) Put(b, CS_Flash[i]);
-        if (columns & 0x10) Put(b, CS_QualFlags[i]);
-        if (columns & 0x20) Put(b, CS_StatFlags[i]);
+            for (std::size_t k = 0; k < 2; ++k) b.f32(CS_Stab[i + k * C]);
+        if (columns & 0x08) b.i32(CS_Flash[i]);
+        if (columns & 0x10) b.i32(CS_QualFlags[i]);
+        if (columns & 0x20) b.i32(CS_StatFlags[i]);
     }
-    FileStore.safe_write(context, b.data(), 1, b.size(), handle);
-    FileStore.safe_flush(context, handle);
-    FileStore.safe_close(handle);
-    FileStore.safe_move(temporary, target, context, 0);
+    if (!cs_file::Write_And_Move(context, temporary, target, b)) return;  // kept for the next interval
     ++CS_Files_Written;
-    if (ContFileGeneration) {
-        if (ContFileGeneration->GenASCII) Queue_Conversion(target, 2);
-        if (ContFileGeneration->GenBUFR) Queue_Conversion(target, 8);
-        if (ContFileGeneration->GenNetCDF) Queue_Conversion(target, 4);
-    }
+    cs_file::Queue_Conversions(target, true);
     CS_Count = 0;
 }
 

@@ -16,27 +16,37 @@ TDispHKD::TDispHKD()
                           HKDWin.hSyncDispHKD, HKD_Gate_Mirror) {}
 
 void TDispHKD::New_Sample() {
-    const std::uint8_t requests = std::atomic_ref<std::uint8_t>(HKDWin.Sample_Requests).exchange(0);
-    HKDWin.Store_Sample(HKDWin.Delivered, requests);
-    if (requests & hkd::Take_Restart) Synchronize([] { HKDWin.draw_chart(0); });
-    Synchronize([this] { Show_Sample(); });
+    HKDWindow& w = HKDWin;
+    const std::uint8_t requests = std::atomic_ref<std::uint8_t>(w.Sample_Requests).exchange(0);
+    w.Store_Sample(w.Delivered, requests);
+    const bool restart = (requests & hkd::Take_Restart) != 0;
+    hkd_charts::Sample_Step step;
+    if (w.SampleValid) step = hkd_charts::Prepare_Sample(w);
+    if (Stopping()) return;
+    Synchronize([&w, &step, restart] {
+        if (!Form1) return;
+        if (restart) w.draw_chart(0);
+        plat::Panel& samples = Form1->HKD_Samples;
+        samples.SetColor(w.SampleValid ? plat::colors::HighlightText : plat::colors::Red);
+        if (w.SampleValid) hkd_charts::Show_Sample(w, step);
+        samples.Repaint();
+    });
 }
 
-void TDispHKD::Show_Sample() {
-    if (!Form1) return;
-    plat::Panel& samples = Form1->HKD_Samples;
-    samples.SetColor(HKDWin.SampleValid ? plat::colors::HighlightText : plat::colors::Red);
-    if (HKDWin.SampleValid) hkd_charts::Draw_Sample(HKDWin);
-    samples.Repaint();
+void TDispHKD::Redraw_All() {
+    if (HKDWin.HistCount < 0) return;
+    const hkd_charts::Rendered rendered = hkd_charts::Render_Charts(HKDWin);
+    if (!Stopping()) Synchronize([&rendered] { hkd_charts::Show_Rendered(HKDWin, rendered); });
 }
 
 void TDispHKD::Redraw_Panel() {
-    if (HKDWin.HistCount < 0) return;
-    Synchronize([] { hkd_charts::Redraw_Charts(HKDWin); });
+    Redraw_All();
 }
 
+// The page's layout re-creates the surfaces at the new size before it asks: one redraw at the
+// new geometry serves.
 void TDispHKD::Relayout() {
-    Redraw_Panel();
+    Redraw_All();
 }
 
 TDispLV0::TDispLV0()

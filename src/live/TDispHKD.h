@@ -1,6 +1,9 @@
 // The display threads of the live housekeeping objects: TDispHKD ("Display_HKD_Samples_Thread")
 // stores every housekeeping sample of the master in HKD.TMP, its history and CS.HKD and shows it
-// on the "Housekeeping" page; TDispLV0 ("Display_LV0_Samples_Thread") stores the raw level-0
+// on the "Housekeeping" page: it renders the full redraws of the charts off screen and reaches
+// the main thread once per sample, for the copies, the new segments and bands and the panels
+// together (the program runs for months; a call per chart would wake the main thread four
+// times a sample); TDispLV0 ("Display_LV0_Samples_Thread") stores the raw level-0
 // samples in LV0.TMP, without any display.
 #pragma once
 
@@ -19,9 +22,8 @@ class TDispHKD : public live::Live_Display_Thread {
     void Relayout() override;
 
   private:
-    // Synchronised into the main thread: the sample panel's colour (red for an implausible
-    // sample), the charts' new sample and the status panels.
-    void Show_Sample();
+    // Full redraw of every chart from the history: rendered here, shown in one main-thread call.
+    void Redraw_All();
 };
 
 class TDispLV0 : public live::Live_Display_Thread {

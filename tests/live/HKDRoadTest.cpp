@@ -3,6 +3,8 @@
 // at each file period and at the end, and the current-sample file CS.HKD. Every sample the
 // instrument sent (one second apart) must be found exactly once in the data files, each file must
 // be as long as its header says, and a record layout that changes mid-period begins a new file.
+// The charts of the "Housekeeping" page: a sample draws only its own segment and band, a value
+// out of range or a sample at the window's edge redraws.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -124,7 +126,7 @@ class HKDRoadTest : public acqtest::AcquisitionTest {
         }
         for (const std::string& dir : {Form1->DataDir, Form1->TempDir, Form1->CSDir}) {
             fs::create_directories(dir);
-            for (const char* extension : {".HKD", ".LV0", ".TMP"})
+            for (const char* extension : {".HKD", ".LV0", ".IRT", ".CBH", ".TMP"})
                 for (const std::string& path : FilesWith(dir, extension)) fs::remove(path);
         }
         Form1->ProductActive[TMP_HKD] = Form1->ProductActive[TMP_LV0] = 1;
@@ -198,6 +200,9 @@ TEST_F(HKDRoadTest, MeasurementAcrossAFilePeriodStoresHousekeepingAndVoltagesOnc
     {
         std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
         Inst().Meas.HKDTempStep = 0.5;
+        // With infrared blocks: the instrument sends the detector-voltage block's infrared
+        // values in the count of an infrared block the host has received.
+        Inst().Meas.Contents |= 0x0040;
     }
     const int n = 100, newPeriodAt = 40;
     Launch();
@@ -247,7 +252,7 @@ TEST_F(HKDRoadTest, MeasurementAcrossAFilePeriodStoresHousekeepingAndVoltagesOnc
         EXPECT_EQ(f.Record, 260);
         EXPECT_EQ(f.Size, f.Header + f.Count * f.Record);
         EXPECT_NEAR(f.FirstVoltages.front(), 1.0f, 1e-4);
-        EXPECT_NEAR(f.LastIRTs.front(), -20.5f, 1e-4);
+        EXPECT_NEAR(f.LastIRTs.back(), -20.5f, 1e-4);
     }
     Expect_Each_Once(Samples_In(".LV0", Read_LV0), n, "LV0");
     for (const char* tmp : {"HKD.TMP", "LV0.TMP", "CS.HKD.TMP"})
@@ -339,11 +344,11 @@ TEST_F(HKDRoadTest, TheHousekeepingPageOfAMeasurementMatchesItsReference) {
     const std::array<int, 2> saved{f.MainWidth, f.MainHeight};
     f.Layout_Panels(1276, 956);
     RAD.Rec1_Present[0] = RAD.Rec2_Present[0] = 1;
-    RAD.Second_Target[0] = 1;
     RAD.NoiseCal_Rec1[0] = 1;
     RAD.Time_Reference = 1;
     {
         std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
+        Inst().Config.SecondTarget = 1;  // reported with every sample: RAD's flag follows it
         Inst().Meas.Contents = 0x0008;
         Inst().Meas.HKDTempStep = 0.1;
         Inst().Meas.HKDStatusToggle = 0x01010003;
@@ -354,11 +359,12 @@ TEST_F(HKDRoadTest, TheHousekeepingPageOfAMeasurementMatchesItsReference) {
     ASSERT_TRUE(PumpUntil([&] { return HKDWin.Samples_Stored.load() - stored0_ >= n; }));
     ASSERT_TRUE(PumpUntil([] { return HKDWin.hSyncDispHKD.IsSet(); }));
 
-    // The window starts at the first sample and spans 2,000 s; the range is the data's plus 2 K.
+    // The window starts at the first sample and spans 2,000 s; the range was last widened to the
+    // data's plus 2 K when receiver 1 left it, at sample 43.
     EXPECT_EQ(HKDWin.WinStart, first_);
     EXPECT_EQ(HKDWin.WinEnd, first_ + 2000);
     EXPECT_NEAR(HKDWin.TempMin, 295.5f - 2.0f, 0.01f);
-    EXPECT_NEAR(HKDWin.TempMax, 303.15f + 5.9f + 2.0f, 0.02f);
+    EXPECT_NEAR(HKDWin.TempMax, 303.15f + 4.3f + 2.0f, 0.02f);
     // A span of 100 s: the window starts at the oldest sample, and the thread redraws the charts.
     f.HKDTempsCB.SetItemIndex(0);
     f.HKDTempsCBChange();
@@ -392,6 +398,7 @@ TEST_F(HKDRoadTest, TheHousekeepingPageOfAMeasurementMatchesItsReference) {
     EXPECT_EQ(f.HKDLatitudePanel.Caption(), " 50°30'00\" N");
     EXPECT_EQ(f.HKDLongitudePanel.Caption(), " 07°15'00\" E");
     EXPECT_EQ(f.HKDStab1.Caption(), " 0.012 K");
+    EXPECT_EQ(f.HKDAmb2.Caption(), " 298.9 K");  // the instrument reports its second target
     EXPECT_EQ(f.HKDTimeDate.Caption(), "31|01|2025 -- 07:08:09 (U)");
 
     // The whole page against the reference picture.
@@ -419,6 +426,162 @@ TEST_F(HKDRoadTest, TheHousekeepingPageOfAMeasurementMatchesItsReference) {
     RAD.Rec1_Present[0] = RAD.Rec2_Present[0] = 0;
     RAD.Second_Target[0] = 0;
     RAD.NoiseCal_Rec1[0] = 0;
+}
+
+// The charts of the "Housekeeping" page after each sample of a measurement whose four
+// temperatures and two stabilities stay constant and whose flags flip every 10 samples.
+class HKDChartStepTest : public HKDRoadTest {
+  protected:
+    void SetUp() override {
+        HKDRoadTest::SetUp();
+        saved_ = {Form1->MainWidth, Form1->MainHeight};
+        Form1->Layout_Panels(1276, 956);
+        RAD.Rec1_Present[0] = RAD.Rec2_Present[0] = 1;
+        std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
+        Inst().Config.SecondTarget = 1;
+        Inst().Meas.Contents = 0x0008;
+        Inst().Meas.HKDStatusToggle = 0x01010003;
+    }
+    void TearDown() override {
+        Form1->Layout_Panels(saved_[0], saved_[1]);
+        RAD.Rec1_Present[0] = RAD.Rec2_Present[0] = 0;
+        RAD.Second_Target[0] = 0;
+        HKDRoadTest::TearDown();
+    }
+    // Waits until the display thread has drawn count samples of this test and has nothing left.
+    bool Drawn(int count) {
+        return PumpUntil([&] {
+            return HKDWin.Samples_Stored.load() - stored0_ >= count && HKDWin.hSyncDispHKD.IsSet() &&
+                   HKDWin.DispFlags == 0;
+        });
+    }
+    void Run_To(int count) {
+        for (int k = drawn_; k < count; ++k) Sample();
+        ASSERT_TRUE(Drawn(count));
+        drawn_ = count;
+    }
+    struct Pictures {
+        std::array<plat::Image32, 3> charts;  // temperatures, stabilities, digital flags
+    };
+    static Pictures Grab() {
+        TForm1& f = *Form1;
+        return {{f.TempsHidden.Picture()->Image(), f.StabHidden.Picture()->Image(),
+                 f.DigFlagsHidden.Picture()->Image()}};
+    }
+    // x of sample k (counted from the measurement's first) in a chart image.
+    int X_Of(int k, int width, int left) const {
+        const double span = HKDWin.WinEnd - HKDWin.WinStart;
+        return left + static_cast<int>(std::lround((first_ + k - HKDWin.WinStart) * (width - left) / span));
+    }
+    // The columns in which two pictures differ ({width, -1} when they do not).
+    static std::pair<int, int> Changed_Columns(const plat::Image32& a, const plat::Image32& b) {
+        std::pair<int, int> columns{a.Width(), -1};
+        for (int y = 0; y < a.Height(); ++y)
+            for (int x = 0; x < a.Width(); ++x)
+                if (a.Pixel(x, y) != b.Pixel(x, y)) {
+                    columns.first = std::min(columns.first, x);
+                    columns.second = std::max(columns.second, x);
+                }
+        return columns;
+    }
+    std::array<int, 2> saved_{};
+    int drawn_ = 0;
+};
+
+// A sample inside the window and the ranges changes only the columns from the previous sample to
+// its own: its curve segments and its flag bands, no axis and no other part of the charts; what
+// the steps drew is what a full redraw from the history draws. A temperature that leaves the
+// range redraws the chart with the range widened to the data plus 2 K.
+TEST_F(HKDChartStepTest, ASampleInsideWindowAndRangeDrawsOnlyItsSegmentAndBand) {
+    Launch();
+    Run_To(12);
+    // A span of 100 s: a sample is some pixels wide.
+    Form1->HKDTempsCB.SetItemIndex(0);
+    Form1->HKDTempsCBChange();
+    ASSERT_TRUE(Drawn(12));
+    ASSERT_EQ(HKDWin.WinEnd, first_ + 100);
+    Run_To(15);
+    const float tempMin = HKDWin.TempMin, tempMax = HKDWin.TempMax;
+    const Pictures before = Grab();
+    Run_To(16);
+    const Pictures after = Grab();
+    EXPECT_EQ(HKDWin.TempMin, tempMin);
+    EXPECT_EQ(HKDWin.TempMax, tempMax);
+    const char* names[3] = {"temperatures", "stabilities", "digital flags"};
+    for (std::size_t c = 0; c < 3; ++c) {
+        SCOPED_TRACE(names[c]);
+        const int width = after.charts[c].Width(), left = c < 2 ? hkd_charts::Axis_Width : 0;
+        const auto [from, to] = Changed_Columns(before.charts[c], after.charts[c]);
+        ASSERT_LE(from, to) << "nothing drawn";
+        EXPECT_GE(from, X_Of(14, width, left));
+        EXPECT_LE(to, X_Of(15, width, left));
+    }
+
+    // The same span asked again: the thread redraws the charts from the history, pixel for pixel
+    // what the steps drew.
+    Form1->HKDTempsCBChange();
+    ASSERT_TRUE(PumpUntil([] { return HKDWin.hSyncDispHKD.IsSet() && HKDWin.DispFlags == 0; }));
+    const Pictures redrawn = Grab();
+    for (std::size_t c = 0; c < 3; ++c)
+        EXPECT_EQ(Changed_Columns(after.charts[c], redrawn.charts[c]).second, -1) << names[c];
+
+    // Receiver 1 rises 48 K and receiver 2 falls 48 K with the next sample (the 17th).
+    {
+        std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
+        Inst().Meas.HKDTempStep = 3.0;
+    }
+    Run_To(17);
+    EXPECT_NEAR(HKDWin.TempMax, 303.15f + 48.0f + 2.0f, 0.02f);
+    EXPECT_NEAR(HKDWin.TempMin, 303.25f - 48.0f - 2.0f, 0.02f);
+    // The value axis was redrawn with its new labels.
+    const auto [from, to] = Changed_Columns(redrawn.charts[0], Grab().charts[0]);
+    EXPECT_LT(from, hkd_charts::Axis_Width);
+}
+
+// A sample that reaches the window's right edge moves the window on by a tenth of its span and
+// redraws the charts: the curves and bands end at the newest sample, at 90 % of the width. An
+// instrument without a second ambient target (as RAD reports it) has no "Amb. 2" curve or value,
+// though the temperature group carries its field.
+TEST_F(HKDChartStepTest, ASampleAtTheWindowsEdgeMovesTheWindowAndRedrawsTheCharts) {
+    {
+        std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
+        Inst().Config.SecondTarget = 0;
+    }
+    Form1->HKDAmb2.SetCaption("");
+    Launch();
+    Run_To(12);
+    Form1->HKDTempsCB.SetItemIndex(0);  // 100 s
+    Form1->HKDTempsCBChange();
+    ASSERT_TRUE(Drawn(12));
+    ASSERT_EQ(HKDWin.WinEnd, first_ + 100);
+    Run_To(100);
+    EXPECT_EQ(HKDWin.WinEnd, first_ + 100);
+    Run_To(101);
+    EXPECT_EQ(HKDWin.WinEnd, first_ + 110);
+    EXPECT_EQ(HKDWin.WinStart, first_ + 10);
+    const Pictures after = Grab();
+    for (std::size_t c : {std::size_t{0}, std::size_t{2}}) {
+        SCOPED_TRACE(c == 0 ? "temperatures" : "digital flags");
+        const plat::Image32& image = after.charts[c];
+        const int left = c == 0 ? hkd_charts::Axis_Width : 0;
+        const int bottom = c == 0 ? image.Height() - hkd_charts::Axis_Height : image.Height() - 1;
+        const int newest = X_Of(100, image.Width(), left);
+        EXPECT_NEAR(newest, left + 0.9 * (image.Width() - left), 1.0);
+        auto drawn_in = [&](int x) {
+            for (int y = 1; y < bottom; ++y)
+                if (image.Pixel(x, y) != plat::colors::White) return true;
+            return false;
+        };
+        // The drawing starts at the left edge and nothing is left right of the newest sample.
+        for (int x = left + 1; x < newest; ++x) ASSERT_TRUE(drawn_in(x)) << x;
+        for (int x = newest + 1; x < image.Width() - 1; ++x) ASSERT_FALSE(drawn_in(x)) << x;
+    }
+    EXPECT_EQ(Form1->HKDAmb1.Caption(), " 295.5 K");
+    EXPECT_EQ(Form1->HKDAmb2.Caption(), "");
+    const plat::Image32& temps = after.charts[0];
+    for (int y = 1; y < temps.Height() - hkd_charts::Axis_Height; ++y)
+        for (int x = hkd_charts::Axis_Width + 1; x < temps.Width() - 1; ++x)
+            ASSERT_NE(temps.Pixel(x, y), plat::Color(0x008000)) << x << "," << y;
 }
 
 // The plausibility bounds of a housekeeping sample are valid themselves; a group the sample does
