@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "live/METWindows.h"
 #include "platform/Types.h"
@@ -60,5 +61,26 @@ void Refit_Axis(Met_Ring& ring, int chart, std::int32_t first, std::int32_t last
 // Draws the plot area of chart i (white, the curve or the wind-sector bars of the samples up to
 // last) into a canvas of the chart's size.
 void Render_Curve(plat::Canvas& canvas, int chart, Chart_Size size, const Met_Ring& ring, std::int32_t last);
+
+// The inside of the plot area's frame, to which every curve is clipped.
+plat::Rect Plot_Interior(int chart, Chart_Size size);
+// One piece of a curve between the pixels of two neighbouring samples: the line to the newer one
+// with its end pixel (a line leaves out its end), or for the wind direction the sector bar of the
+// newer sample from the older one's x. A full rendering is these pieces one after the other, so
+// a chart grown piece by piece is the same picture as one rendered whole.
+void Draw_Piece(plat::Canvas& canvas, int chart, Chart_Size size, plat::Point from, plat::Point to);
+
+// The value label of a chart's newest sample: "%5.1f mbar", the temperature in the unit (1 K,
+// 2 °C, 3 °F), "%5.1f%", "%-.1f km/h", "%-.0f°".
+std::string Sample_Text(int chart, float value, int temp_unit);
+
+// What the pointer at (x, y) of a chart of the given size reads: whether it lies in the plot
+// area, the value text (the temperature in the unit; the wind direction as a compass name, empty
+// in the bottom rows below the north mark) and the time "hh:mm:ss".
+struct Cursor_Readout {
+    bool Inside = false;
+    std::string Value, Time;
+};
+Cursor_Readout Cursor_At(const Met_Ring& ring, int chart, int x, int y, Chart_Size size, int temp_unit);
 
 }  // namespace met_charts

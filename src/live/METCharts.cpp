@@ -8,11 +8,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "link/Radiometer.h"
 #include "live/LiveDisplayScheme.h"
 #include "live/METChartDrawing.h"
 #include "live/METWindows.h"
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
+#include "shell/Diagrams.h"
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
 
@@ -80,36 +82,87 @@ void Refit_Axis(Met_Ring& ring, int chart, std::int32_t first, std::int32_t last
     if (ring.AxisMax[i] <= ring.AxisMin[i]) ring.AxisMax[i] = ring.AxisMin[i] + 1;
 }
 
+plat::Rect Plot_Interior(int chart, Chart_Size size) {
+    return {AxisWidth + 1, 1, size.Width - 1, Plot_Height(chart, size.Height) - 1};
+}
+
+void Draw_Piece(plat::Canvas& c, int chart, Chart_Size size, plat::Point from, plat::Point to) {
+    const plat::Color colour = Colour[static_cast<std::size_t>(chart)];
+    if (chart == Wind_Direction) {
+        const int half = std::max(1, (size.Height - 16) / 30);
+        c.Brush.Color = colour;
+        c.FillRect({from.X, to.Y - half, std::max(to.X, from.X + 1), to.Y + half});
+        return;
+    }
+    c.Pen.Color = colour;
+    c.Pen.Width = 1;
+    c.MoveTo(from.X, from.Y);
+    c.LineTo(to.X, to.Y);
+    c.SetPixel(to.X, to.Y, colour);
+}
+
 void Render_Curve(plat::Canvas& c, int chart, Chart_Size size, const Met_Ring& ring, std::int32_t last) {
     const int h = Plot_Height(chart, size.Height);
     c.Brush.Color = plat::colors::White;
     c.FillRect({AxisWidth, 0, size.Width, h});
     if (last < 1) return;
     const std::int32_t first = First_Drawn(ring, last);
-    const plat::Color colour = Colour[static_cast<std::size_t>(chart)];
-    c.SetClipRect({AxisWidth + 1, 1, size.Width - 1, h - 1});
-    if (chart == Wind_Direction) {
-        const int half = std::max(1, (size.Height - 16) / 30);
-        c.Brush.Color = colour;
-        for (std::int32_t k = first + 1; k <= last; ++k) {
-            const int x0 = Sample_X(ring, ring.Time[ring.Slot(k - 1)], size.Width);
-            const int x1 = Sample_X(ring, ring.Time[ring.Slot(k)], size.Width);
-            const int y = Sample_Y(ring, chart, ring.Value_At(chart, k), size.Height);
-            c.FillRect({x0, y - half, std::max(x1, x0 + 1), y + half});
-        }
-    } else {
-        c.Pen.Color = colour;
-        c.Pen.Width = 1;
-        c.MoveTo(Sample_X(ring, ring.Time[ring.Slot(first)], size.Width),
-                 Sample_Y(ring, chart, ring.Value_At(chart, first), size.Height));
-        for (std::int32_t k = first + 1; k <= last; ++k) {
-            const int x = Sample_X(ring, ring.Time[ring.Slot(k)], size.Width);
-            const int y = Sample_Y(ring, chart, ring.Value_At(chart, k), size.Height);
-            c.LineTo(x, y);
-            c.SetPixel(x, y, colour);  // the line leaves out its end point
-        }
+    auto pixel = [&](std::int32_t k) {
+        return plat::Point{Sample_X(ring, ring.Time[ring.Slot(k)], size.Width),
+                           Sample_Y(ring, chart, ring.Value_At(chart, k), size.Height)};
+    };
+    c.SetClipRect(Plot_Interior(chart, size));
+    plat::Point from = pixel(first);
+    for (std::int32_t k = first + 1; k <= last; ++k) {
+        const plat::Point to = pixel(k);
+        Draw_Piece(c, chart, size, from, to);
+        from = to;
     }
     c.ClearClip();
+}
+
+std::string Sample_Text(int chart, float value, int temp_unit) {
+    switch (chart) {
+        case 0:
+            return Sprintf("%5.1f mbar", value);
+        case 1:
+            if (temp_unit == 1) return Sprintf("%5.1f K", value);
+            if (temp_unit == 3) return Sprintf("%5.1f °F", (value - 273.15) * 1.8 + 32);
+            return Sprintf("%5.1f °C", value - 273.15);
+        case 2:
+            return Sprintf("%5.1f", value) + "%";
+        case 3:
+            return Sprintf("%-.1f km/h", value);
+        default:
+            return Sprintf("%-.0f°", value);
+    }
+}
+
+Cursor_Readout Cursor_At(const Met_Ring& ring, int chart, int x, int y, Chart_Size size, int temp_unit) {
+    Cursor_Readout r;
+    const int hp = Plot_Height(chart, size.Height);
+    if (x < AxisWidth || x >= size.Width || y < 0 || y >= hp) return r;
+    r.Inside = true;
+    const auto i = static_cast<std::size_t>(chart);
+    // In double: a time of 2025 in single precision is only good to a minute.
+    const double span = std::max(1, ring.WinEnd - ring.WinStart);
+    const double t = ring.WinStart + (x - AxisWidth) / ((size.Width - AxisWidth) / span);
+    const double range = std::max(1, ring.AxisMax[i] - ring.AxisMin[i]);
+    const double v = ring.AxisMin[i] + (hp - y) / (hp / range);
+    if (chart == Wind_Direction) {
+        // The north mark sits 8 pixels above the bottom; the rows below it read nothing.
+        if (y <= hp - 8 && hp > 16) {
+            const double d = (hp - y - 8) / ((hp - 16) * 0.002962962962963);
+            Radiometer::Wind_Direction_Text(static_cast<float>(d), r.Value);
+        }
+    } else {
+        r.Value = Sample_Text(chart, static_cast<float>(v), temp_unit);
+    }
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    TForm1::Sec2001_to_DateTime(static_cast<std::int32_t>(std::trunc(t)), year, month, day, hour, minute,
+                                second);
+    r.Time = Sprintf("%02d:%02d:%02d", hour, minute, second);
+    return r;
 }
 
 }  // namespace met_charts
@@ -416,7 +469,12 @@ void METWindows::options_changed() {
 }
 
 void METWindows::set_time_range(int hours) {
-    if (Form1) Form1->SENSTSGB.SetCaption(Sprintf("Met. Surface Sensors (Last %d Hours)", hours));
+    // Texts 15, 16, 17 and 19 of the text table name 3, 6, 12 and 24 hours.
+    if (Form1) {
+        Form1->METDisplayHours = hours;
+        Form1->SENSTSGB.SetCaption(
+            Form1->TextTable[static_cast<std::size_t>(15 + std::clamp(hours, 0, 24) / 6)]);
+    }
     const std::int32_t span = hours * 3600;
     const std::int32_t last = Ring24.Last.load();
     if (last <= 0) return;
@@ -432,6 +490,10 @@ void METWindows::set_time_range(int hours) {
 
 void METWindows::change_temperature_unit(std::int32_t keep) {
     if (keep == 0) TempUnit = TempUnit % 3 + 1;
+    TempUnit = std::clamp(TempUnit, 1, 3);
+    // The button names the unit its next click selects.
+    static const char* const Next_Unit[4] = {"", "C", "F", "K"};
+    if (Form1) Form1->Temp_Unit.SetCaption(Next_Unit[TempUnit]);
     draw_value_axes(1, Ring.AxisMin[1], Ring.AxisMax[1]);
 }
 
@@ -449,10 +511,49 @@ void Show_Pair(bool monitor, std::uint8_t mode) {
 
 void METWindows::toggle_wind_display(std::uint8_t mode) {
     WindDisplay = mode == 1 ? 1 : 2;
+    if (Form1) Form1->TogWindBut.SetCaption(WindDisplay == 1 ? "P / T" : "WS / WD");
     Show_Pair(false, WindDisplay);
 }
 
 void METWindows::toggle_monitor_wind_display(std::uint8_t mode) {
     WindDisplay24 = mode == 1 ? 1 : 2;
+    // The monitor's switch is narrow: a letter for the wind pair, two for the other.
+    if (Form1) Form1->Tog24WindBut.SetCaption(WindDisplay24 == 1 ? "PT" : "W");
     Show_Pair(true, WindDisplay24);
+}
+
+void METWindows::show_cursor_value(int chart, int x, int y) {
+    if (!Form1 || chart < 0 || chart >= met::Quantities || (x == LastMouseX && y == LastMouseY)) return;
+    TForm1& f = *Form1;
+    const Chart_Controls ctl = Controls(false)[static_cast<std::size_t>(chart)];
+    const Cursor_Readout r = Cursor_At(Ring, chart, x, y, {ctl.Box->Width(), ctl.Box->Height()}, TempUnit);
+    if (!r.Inside) return;
+    f.TSCursor.SetCaption(r.Value);
+    f.TSCursor2.SetCaption(r.Time);
+    readout::Place_Pair(f.TSCursor, f.TSCursor2, ctl.Box, x, y, false);
+    f.TSCursor.BringToFront();
+    f.TSCursor2.BringToFront();
+    readout::Mark_Shown(TForm1::MainCursorSlot + chart % 3);
+    LastMouseX = x;
+    LastMouseY = y;
+}
+
+void METWindows::show_monitor_cursor_value(int chart, int x, int y) {
+    if (!Form1 || chart < 0 || chart >= met::Quantities || (x == LastMouseX && y == LastMouseY)) return;
+    TForm1& f = *Form1;
+    const Chart_Controls ctl = Controls(true)[static_cast<std::size_t>(chart)];
+    const Cursor_Readout r = Cursor_At(Ring24, chart, x, y, {ctl.Box->Width(), ctl.Box->Height()}, 1);
+    if (!r.Inside) return;
+    plat::Label* const pairs[3][2] = {
+        {&f.PCursor, &f.PCursor2}, {&f.TempCursor, &f.TempCursor2}, {&f.HCursor, &f.HCursor2}};
+    plat::Label& first = *pairs[chart % 3][0];
+    plat::Label& second = *pairs[chart % 3][1];
+    first.SetCaption(r.Value);
+    second.SetCaption(r.Time);
+    readout::Place_Pair(first, second, ctl.Box, x, y, true);
+    first.BringToFront();
+    second.BringToFront();
+    readout::Mark_Shown(TForm1::MonitorCursorSlot + chart % 3);
+    LastMouseX = x;
+    LastMouseY = y;
 }

@@ -5,20 +5,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <span>
 #include <vector>
 
-#include "export/THiddenVT9K.h"
 #include "filemgmt/TContFileGeneration.h"
 #include "files/Files.h"
 #include "files/RadiometricFiles.h"
 #include "files/TemporaryFiles.h"
 #include "link/Radiometer.h"
+#include "live/CurrentSampleFile.h"
 #include "live/TDispMET.h"
 #include "platform/Thread.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 
 METWindows METWin;
 
@@ -103,7 +101,7 @@ void METWindows::Store_Sample(std::uint8_t requests) {
     Ring24.Push(SampleTime, SampleRain, SampleValue.data());
     ++FileLast;
     ++Samples_Stored;
-    if (ContFileGeneration && ContFileGeneration->CSEnabled && CSEnabled) Current_Sample_Step();
+    if (cs_file::Generation_Enabled(CSEnabled)) Current_Sample_Step();
 }
 
 void METWindows::Begin_File_Period() {
@@ -192,39 +190,9 @@ void METWindows::Current_Sample_Step() {
         CSRain[k] = SampleRain;
         ++CSCount;
     }
-    const std::int32_t period = std::clamp(CSPeriod, 1, 24 * 60) * 60;
-    if (CSNextTime == 0) CSNextTime = (SampleTime / period + 1) * period;
-    if (SampleTime < CSNextTime) return;
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    TForm1::Sec2001_to_DateTime(CSNextTime - period / 2, year, month, day, hour, minute, second);
-    CS_write(
-        FileStore.MetSwissFormat
-            ? Sprintf("CS%02d%02d%02d%02d%02d.MET", year - 2000, month, day, hour, minute)
-            : Sprintf("CS_%02d%02d%02d_%02d%02d%02d.MET", year - 2000, month, day, hour, minute, second));
-    while (CSNextTime <= SampleTime) CSNextTime += period;
+    const std::string name = cs_file::Interval_Boundary(CSNextTime, CSPeriod, SampleTime, ".MET");
+    if (!name.empty()) CS_write(name);
 }
-
-namespace {
-
-// Offers a finished current-sample file to the conversion queue until a slot takes it; a queue
-// that stays busy for the whole budget loses this one job, not the thread.
-void Queue_Conversion(const std::string& file, std::uint8_t kind) {
-    if (!HiddenVT9K) return;
-    for (int attempt = 0; attempt < 500; ++attempt) {
-        std::uint8_t flags = 0;
-        HiddenVT9K->Queue_File_Job(file, kind, flags);
-        if (flags == 0) return;
-        plat::Sleep(10);
-    }
-}
-
-template <class T>
-void Put(std::vector<std::uint8_t>& b, T v) {
-    const auto* p = reinterpret_cast<const std::uint8_t*>(&v);
-    b.insert(b.end(), p, p + sizeof v);
-}
-
-}  // namespace
 
 void METWindows::CS_write(const std::string& fileName) {
     const std::string context = "METWindows --> METWindows::CS_write";
@@ -232,18 +200,12 @@ void METWindows::CS_write(const std::string& fileName) {
     const bool overwrite = ContFileGeneration && ContFileGeneration->FileOverwrite;
     const bool oneSample = ContFileGeneration && ContFileGeneration->OneSamplePerFile;
     const std::string target = Form1->CSDir + (overwrite ? std::string("CS.MET") : fileName);
-    const std::string temporary = Form1->TempDir + "CS.MET.TMP";
-
-    const int handle = FileStore.safe_open(context, temporary, "w+b");
-    if (handle < 0) return;  // the samples stay for the next period
 
     const int n = met::Quantities_Of(SensorConfig);
     const std::size_t count = static_cast<std::size_t>(std::min(CSCount, met::CS_Capacity));
-    std::vector<std::uint8_t> b;
-    b.reserve(13 + 8 * static_cast<std::size_t>(n) + count * (5 + 4 * static_cast<std::size_t>(n)));
-    Put<std::int32_t>(b, 599658944);
-    Put<std::int32_t>(b, oneSample ? 1 : static_cast<std::int32_t>(count));
-    Put<std::uint8_t>(b, SensorConfig);
+    cs_file::Bytes b;
+    b.b.reserve(13 + 8 * static_cast<std::size_t>(n) + count * (5 + 4 * static_cast<std::size_t>(n)));
+    b.i32(599658944).i32(oneSample ? 1 : static_cast<std::int32_t>(count)).u8(SensorConfig);
     for (int q = 0; q < n; ++q) {
         const float* row = CSValue.get() + static_cast<std::size_t>(q) * met::CS_Capacity;
         float minimum = 100000.0f, maximum = 0.0f;
@@ -251,25 +213,17 @@ void METWindows::CS_write(const std::string& fileName) {
             minimum = std::min(minimum, row[i]);
             maximum = std::max(maximum, row[i]);
         }
-        Put(b, minimum);
-        Put(b, maximum);
+        b.f32(minimum).f32(maximum);
     }
-    Put<std::int32_t>(b, RAD.Time_Reference);
+    b.i32(RAD.Time_Reference);
     for (std::size_t i = oneSample ? count - 1 : 0; i < count; ++i) {
-        Put(b, CSTime[i]);
-        Put(b, CSRain[i]);
-        for (int q = 0; q < n; ++q) Put(b, CSValue[static_cast<std::size_t>(q) * met::CS_Capacity + i]);
+        b.i32(CSTime[i]).u8(CSRain[i]);
+        for (int q = 0; q < n; ++q) b.f32(CSValue[static_cast<std::size_t>(q) * met::CS_Capacity + i]);
     }
-    FileStore.safe_write(context, b.data(), 1, b.size(), handle);
-    FileStore.safe_flush(context, handle);
-    FileStore.safe_close(handle);
-    FileStore.safe_move(temporary, target, context, 0);
+    // A work file that cannot be opened keeps the samples for the next period.
+    if (!cs_file::Write_And_Move(context, Form1->TempDir + "CS.MET.TMP", target, b)) return;
     ++CS_Files_Written;
-    if (ContFileGeneration) {
-        if (ContFileGeneration->GenASCII) Queue_Conversion(target, 2);
-        if (ContFileGeneration->GenBUFR) Queue_Conversion(target, 8);
-        if (ContFileGeneration->GenNetCDF) Queue_Conversion(target, 4);
-    }
+    cs_file::Queue_Conversions(target, true);
     CSCount = 0;
 }
 

@@ -116,6 +116,8 @@ class METWindows : public Latest_Sample_Stamp,
     std::uint8_t WindDisplay = 2;    // 1 wind charts in the upper places, 2 pressure and temperature
     std::uint8_t WindDisplay24 = 2;  // the same for the monitor
     std::int32_t TempUnit = 2;       // 1 K, 2 °C, 3 °F
+    // Pointer position of the last read-out, shared by the ten charts.
+    std::int32_t LastMouseX = -100, LastMouseY = -100;
 
     // ---- Data-file period and the block not yet appended to MET.TMP
     std::string File_Base;    // RAD's file-name base, copied by the level-2 thread
@@ -188,6 +190,10 @@ class METWindows : public Latest_Sample_Stamp,
     void change_temperature_unit(std::int32_t keep);
     void toggle_wind_display(std::uint8_t mode);
     void toggle_monitor_wind_display(std::uint8_t mode);
+    // The value and time under the pointer of a main chart (TSCursor, left of the pointer) or a
+    // monitor chart (the pair of its place, right of the pointer; temperatures in kelvin).
+    void show_cursor_value(int chart, int x, int y);
+    void show_monitor_cursor_value(int chart, int x, int y);
 };
 
 extern METWindows METWin;

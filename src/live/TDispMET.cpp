@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "link/Radiometer.h"
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
 #include "shell/TForm1.h"
+#include "shell/TextFormat.h"
 
 namespace {
 
@@ -32,8 +34,15 @@ void Met_Display_Thread::Read_Geometry() {
         const auto controls = met_charts::Controls(monitor_);
         for (std::size_t i = 0; i < controls.size(); ++i)
             if (controls[i].Box) Size[i] = {controls[i].Box->Width(), controls[i].Box->Height()};
+        if (monitor_ || !Form1) return;
         // Without a known sensor set the pressure and temperature charts stay on view.
-        if (!monitor_ && METWin.SensorConfig == 0 && METWin.WindDisplay != 2) METWin.toggle_wind_display(2);
+        const bool wind = METWin.SensorConfig != 0;
+        if (!wind) {
+            if (METWin.WindDisplay != 2) METWin.toggle_wind_display(2);
+            if (METWin.WindDisplay24 != 2) METWin.toggle_monitor_wind_display(2);
+        }
+        Form1->TogWindBut.SetEnabled(wind);
+        Form1->Tog24WindBut.SetEnabled(wind);
     });
 }
 
@@ -50,13 +59,14 @@ void Met_Display_Thread::Redraw_All() {
     Redraw(charts, charts);
 }
 
-void Met_Display_Thread::Draw_New_Sample() {
+Sample_Drawing Met_Display_Thread::Plan_New_Sample() {
+    Sample_Drawing d;
     const std::int32_t last = ring_.Last.load();
-    if (last < 0) return;
+    if (last < 0) return d;
+    d.Newest = last;
     const int n = Charts_In_Use();
     const std::int32_t t = ring_.Time[ring_.Slot(last)];
     const std::int32_t span = std::max(Shortest_Span, ring_.WinEnd - ring_.WinStart);
-    std::array<bool, met::Quantities> charts{}, refit{};
     if (last == 0) {
         // The first sample: the window starts at it, each range is one margin wide above it.
         for (int i = 0; i < n && i < met_charts::Wind_Direction; ++i) {
@@ -68,9 +78,8 @@ void Met_Display_Thread::Draw_New_Sample() {
         }
         ring_.WinStart = t;
         ring_.WinEnd = t + span;
-        for (int i = 0; i < n; ++i) charts[static_cast<std::size_t>(i)] = true;
-        Redraw(charts, refit);
-        return;
+        for (int i = 0; i < n; ++i) d.Step[static_cast<std::size_t>(i)] = Chart_Step::Clear;
+        return d;
     }
     const bool scroll = t >= ring_.WinEnd;
     if (scroll) {
@@ -79,7 +88,6 @@ void Met_Display_Thread::Draw_New_Sample() {
     }
     for (int i = 0; i < n; ++i) {
         const auto q = static_cast<std::size_t>(i);
-        charts[q] = true;
         bool rescale = false;
         const float v = ring_.Value_At(i, last);
         if (i < met_charts::Wind_Direction && std::isfinite(v)) {
@@ -93,29 +101,83 @@ void Met_Display_Thread::Draw_New_Sample() {
                 rescale = true;
             }
         }
-        refit[q] = rescale || scroll;
+        const met_charts::Chart_Size size = Size[q];
+        if (size.Width <= met_charts::AxisWidth || size.Height <= met_charts::TimeAxisHeight) continue;
+        if (rescale || scroll) {
+            Render(i, true, last);
+            d.Step[q] = Chart_Step::Redraw;
+            continue;
+        }
+        for (int end = 0; end < 2; ++end) {
+            const std::int32_t k = last - 1 + end;
+            d.Segment[q][static_cast<std::size_t>(end)] = {
+                met_charts::Sample_X(ring_, ring_.Time[ring_.Slot(k)], size.Width),
+                met_charts::Sample_Y(ring_, i, ring_.Value_At(i, k), size.Height)};
+        }
+        d.Step[q] = Chart_Step::Segment;
     }
-    Redraw(charts, refit);
+    return d;
+}
+
+void Met_Display_Thread::Show_New_Sample(const Sample_Drawing& d) {
+    if (d.Newest < 0) return;
+    bool axes = false;
+    std::array<bool, met::Quantities> copies{};
+    for (std::size_t i = 0; i < d.Step.size(); ++i) {
+        const int chart = static_cast<int>(i);
+        switch (d.Step[i]) {
+            case Chart_Step::Clear:
+                Clear_Chart(chart);
+                axes = true;
+                break;
+            case Chart_Step::Redraw:
+                copies[i] = true;
+                break;
+            case Chart_Step::Segment:
+                Draw_Segment(chart, d.Segment[i]);
+                break;
+            case Chart_Step::None:
+                break;
+        }
+    }
+    if (std::find(copies.begin(), copies.end(), true) != copies.end()) {
+        Copy_Charts(copies);  // draws the time axis as well
+    } else if (axes) {
+        Draw_Time_Axis();
+    }
+}
+
+void Met_Display_Thread::Draw_New_Sample() {
+    const Sample_Drawing d = Plan_New_Sample();
+    if (d.Newest >= 0 && !Stopping()) Synchronize([this, &d] { Show_New_Sample(d); });
+}
+
+void Met_Display_Thread::Render(int chart, bool refit, std::int32_t last) {
+    const auto i = static_cast<std::size_t>(chart);
+    const met_charts::Chart_Size size = Size[i];
+    // The monitor keeps a wind-speed range that new samples widened until its ring is reset.
+    if (refit && !(monitor_ && chart == 3))
+        met_charts::Refit_Axis(ring_, chart, met_charts::First_Drawn(ring_, last), last);
+    plat::Bitmap& surface = surfaces_[i];
+    if (surface.Width() != size.Width || surface.Height() != size.Height)
+        surface.SetSize(size.Width, size.Height);
+    met_charts::Render_Curve(surface.Canvas(), chart, size, ring_, last);
+    ++Full_Redraws;
 }
 
 void Met_Display_Thread::Redraw(const std::array<bool, met::Quantities>& charts,
                                 const std::array<bool, met::Quantities>& refit) {
     const std::int32_t last = ring_.Last.load();
     if (last < 0) return;
+    std::array<bool, met::Quantities> rendered{};
     for (std::size_t i = 0; i < charts.size(); ++i) {
-        if (!charts[i]) continue;
         const met_charts::Chart_Size size = Size[i];
-        if (size.Width <= met_charts::AxisWidth || size.Height <= met_charts::TimeAxisHeight) continue;
-        const int chart = static_cast<int>(i);
-        // The monitor keeps a wind-speed range that new samples widened until its ring is reset.
-        if (refit[i] && !(monitor_ && chart == 3))
-            met_charts::Refit_Axis(ring_, chart, met_charts::First_Drawn(ring_, last), last);
-        plat::Bitmap& surface = surfaces_[i];
-        if (surface.Width() != size.Width || surface.Height() != size.Height)
-            surface.SetSize(size.Width, size.Height);
-        met_charts::Render_Curve(surface.Canvas(), chart, size, ring_, last);
+        if (!charts[i] || size.Width <= met_charts::AxisWidth || size.Height <= met_charts::TimeAxisHeight)
+            continue;
+        Render(static_cast<int>(i), refit[i], last);
+        rendered[i] = true;
     }
-    if (!Stopping()) Synchronize([this, charts] { Copy_Charts(charts); });
+    if (!Stopping()) Synchronize([this, rendered] { Copy_Charts(rendered); });
 }
 
 void Met_Display_Thread::Copy_Charts(const std::array<bool, met::Quantities>& charts) {
@@ -131,11 +193,58 @@ void Met_Display_Thread::Copy_Charts(const std::array<bool, met::Quantities>& ch
         canvas.CopyFrom(met_charts::AxisWidth + 1, 1, surface.Image(),
                         {met_charts::AxisWidth + 1, 1, w - 1, h - 1});
         canvas.Unlock();
-        if (monitor_)
-            METWin.draw_monitor_value_axes(chart, ring_.AxisMin[i], ring_.AxisMax[i]);
-        else
-            METWin.draw_value_axes(chart, ring_.AxisMin[i], ring_.AxisMax[i]);
+        Draw_Axes(chart);
     }
+    Draw_Time_Axis();
+}
+
+void Met_Display_Thread::Clear_Chart(int chart) {
+    const met_charts::Chart_Controls ctl = met_charts::Controls(monitor_)[static_cast<std::size_t>(chart)];
+    if (!ctl.Hidden) return;
+    plat::Canvas& c = ctl.Hidden->Canvas();
+    if (c.TryLock()) {
+        const plat::Rect plot{met_charts::AxisWidth, 0, ctl.Box->Width(),
+                              met_charts::Plot_Height(chart, ctl.Box->Height())};
+        c.Brush.Color = plat::colors::White;
+        c.FillRect(plot);
+        c.Brush.Color = plat::colors::Black;
+        c.FrameRect(plot);
+        c.Unlock();
+    }
+    Draw_Axes(chart);
+}
+
+void Met_Display_Thread::Draw_Segment(int chart, const std::array<plat::Point, 2>& segment) {
+    const auto i = static_cast<std::size_t>(chart);
+    const met_charts::Chart_Controls ctl = met_charts::Controls(monitor_)[i];
+    if (!ctl.Hidden) return;
+    // A busy image goes without this piece until the chart's next full redraw.
+    plat::Canvas& c = ctl.Hidden->Canvas();
+    if (!c.TryLock()) return;
+    c.SetClipRect(met_charts::Plot_Interior(chart, Size[i]));
+    met_charts::Draw_Piece(c, chart, Size[i], segment[0], segment[1]);
+    c.ClearClip();
+    c.Unlock();
+    ++Segments_Drawn;
+    // The box shows its hidden image when it paints; the repaints of one sample's charts merge.
+    if (On_View(chart)) ctl.Box->Invalidate();
+}
+
+bool Met_Display_Thread::On_View(int chart) const {
+    const std::uint8_t mode = monitor_ ? METWin.WindDisplay24 : METWin.WindDisplay;
+    if (chart == 2) return true;
+    return chart <= 1 ? mode != 1 : mode == 1;
+}
+
+void Met_Display_Thread::Draw_Axes(int chart) {
+    const auto i = static_cast<std::size_t>(chart);
+    if (monitor_)
+        METWin.draw_monitor_value_axes(chart, ring_.AxisMin[i], ring_.AxisMax[i]);
+    else
+        METWin.draw_value_axes(chart, ring_.AxisMin[i], ring_.AxisMax[i]);
+}
+
+void Met_Display_Thread::Draw_Time_Axis() {
     if (monitor_)
         METWin.draw_monitor_time_axis(ring_.WinStart, ring_.WinEnd);
     else
@@ -151,14 +260,43 @@ void TDispMET::New_Sample() {
         plat::Lock lock(w.Period_Lock);
         w.Store_Sample(requests);
     }
-    if (w.SampleAccepted) {
-        Draw_New_Sample();
-        live::Post_Request(w.DispFlags24, met::Request_New_Sample, w.hStartDispMET24);
-    }
-    if ((requests & METWindows::Take_Restart) && !Stopping())
-        Synchronize([] {
-            if (Form1) Form1->SENSCB.SetEnabled(true);
+    const bool accepted = w.SampleAccepted != 0;
+    const bool restart = (requests & METWindows::Take_Restart) != 0;
+    Sample_Drawing d;
+    if (accepted) d = Plan_New_Sample();
+    const int charts = Charts_In_Use();
+    // One main-thread call per sample: the pieces of all charts, the labels and the indicator.
+    if (!Stopping())
+        Synchronize([this, &d, accepted, restart, charts] {
+            if (d.Newest >= 0) {
+                Show_New_Sample(d);
+                show_sample_values(d.Newest, charts);
+            }
+            show_sample_state(accepted, restart);
         });
+    if (accepted) live::Post_Request(w.DispFlags24, met::Request_New_Sample, w.hStartDispMET24);
+}
+
+void TDispMET::show_sample_values(std::int32_t newest, int charts) {
+    if (!Form1) return;
+    TForm1& f = *Form1;
+    const Met_Ring& ring = METWin.Ring;
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    TForm1::Sec2001_to_DateTime(ring.Time[ring.Slot(newest)], year, month, day, hour, minute, second);
+    f.SENS_Time.SetCaption(
+        Sprintf("%02d:%02d:%02d%s", hour, minute, second, RAD.Time_Reference == 0 ? " (L)" : " (U)"));
+    f.SENSDate.SetCaption(Sprintf("%02d-%02d-%d", day, month, year));
+    f.SENSSamp.SetCaption(Sprintf("%d", METWin.FileLast + 1));
+    plat::Control* const labels[met::Quantities] = {&f.SENSPress, &f.SENSTemp, &f.SENSHum, &f.SENSWS,
+                                                    &f.SENSWD};
+    for (int i = 0; i < charts && i < met::Quantities; ++i)
+        labels[i]->SetCaption(met_charts::Sample_Text(i, ring.Value_At(i, newest), METWin.TempUnit));
+}
+
+void TDispMET::show_sample_state(bool accepted, bool restart) {
+    if (!Form1) return;
+    if (restart) Form1->SENSCB.SetEnabled(true);
+    Form1->SENSSamp.SetColor(accepted ? plat::colors::HighlightText : plat::colors::Red);
 }
 
 TDispMET24::TDispMET24() : Met_Display_Thread("Display_MET24_Samples_Thread", true) {}

@@ -84,5 +84,17 @@ class Diagrams {
     static void format_Temperature_Difference(int unit, float kelvin, std::string& text);
 };
 
+// The floating read-out pairs that every chart of the main window shares.
+namespace readout {
+// Shows a pair of read-out labels next to the pointer at (x, y) of a box, the second 15 pixels
+// below the first: right of the pointer, or left of it with the first label's right edge 3
+// pixels off.
+void Place_Pair(plat::Label& first, plat::Label& second, const plat::Control* box, int x, int y,
+                bool rightOfPointer);
+// Marks entry slot of TForm1::CursorShown so that the clearing timer hides the pair once the
+// pointer has left its chart.
+void Mark_Shown(int slot);
+}  // namespace readout
+
 extern Diagrams DiagramsObj;
 extern DiagramReadoutBindings DiagramBindings;

@@ -1,6 +1,7 @@
 #include "shell/MainWindowPanels.h"
 
 #include <initializer_list>
+#include <utility>
 
 #include "live/HKDCharts.h"
 #include "shell/MonitorPainting.h"
@@ -128,6 +129,18 @@ MainWindowPanels::MainWindowPanels(plat::Form* form)
       WDMonPB(&SENSTSGB),
       Shape1(&SENSTSGB),
       Shape2(&SENSTSGB),
+      SENS24(&SENSTSGB, "24"),
+      SENS12(&SENSTSGB, "12"),
+      SENS6(&SENSTSGB, "6"),
+      SENS3(&SENSTSGB, "3"),
+      METReset(&SENSTSGB, "R"),
+      Tog24WindBut(&SENSTSGB, "W"),
+      PCursor(&TabSheet3),
+      PCursor2(&TabSheet3),
+      TempCursor(&TabSheet3),
+      TempCursor2(&TabSheet3),
+      HCursor(&TabSheet3),
+      HCursor2(&TabSheet3),
       AHHidden(&Hum24Box),
       RHHidden(&Hum24Box),
       TPHidden(&Temp24Box),
@@ -173,6 +186,18 @@ MainWindowPanels::MainWindowPanels(plat::Form* form)
       WDPB(&METGB),
       Shape3(&METGB),
       Shape4(&METGB),
+      TogWindBut(&METGB, "WS / WD"),
+      Temp_Unit(&METGB, "&C"),
+      SENSPress(&METGB, "---"),
+      SENSWS(&METGB, "---"),
+      SENSTemp(&METGB, "---"),
+      SENSWD(&METGB, "---"),
+      SENSHum(&METGB, "---"),
+      SENS_Time(&METGB, "--:--:--"),
+      SENSDate(&METGB, "--"),
+      SENSSamp(&METGB, "0"),
+      TSCursor(&TabSheet4),
+      TSCursor2(&TabSheet4),
       // " Profiles"
       TPBGB(&TabSheet5, "Boundary Layer Temperature"),
       TPCGB(&TabSheet5, "Tropospheric Temperature"),
@@ -437,6 +462,20 @@ MainWindowPanels::MainWindowPanels(plat::Form* form)
     }
     Design(Shape1, 32, 0, 371, 1);
     Design(Shape2, 32, 0, 371, 1);
+    const std::pair<plat::Button*, const char*> monitorButtons[] = {
+        {&SENS24, "select 24 hour time axis"},
+        {&SENS12, "select 12 hour time axis"},
+        {&SENS6, "select 6 hour time axis"},
+        {&SENS3, "select 3 hour time axis"},
+        {&METReset, "reset surface sensor 24 hour displays"},
+        {&Tog24WindBut, "toggle P/T and wind info displays"}};
+    for (const auto& [button, hint] : monitorButtons) button->SetHint(hint);
+    TogWindBut.SetHint("toggle P/T and wind info displays");
+    Temp_Unit.SetHint("change temperature unit");
+    SENSSamp.SetHint("samples in the current data file");
+    // The wind switches wait for a sample that reports wind sensors.
+    TogWindBut.SetEnabled(false);
+    Tog24WindBut.SetEnabled(false);
     // The wind charts lie over the first two sensor charts; the display shows one of each pair.
     WSMonPB.Hide();
     WDMonPB.Hide();

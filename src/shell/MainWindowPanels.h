@@ -97,6 +97,10 @@ class MainWindowPanels {
     plat::Image SENSMonHiddenA, SENSMonHiddenB, SENSMonHiddenC, WSMonHidden, WDMonHidden;
     plat::PaintBox SENSMonPBA, SENSMonPBB, SENSMonPBC, WSMonPB, WDMonPB;
     plat::Shape Shape1, Shape2;
+    // Left of the surface-sensor monitor: its hours, its reset and the wind switch; the read-out
+    // pairs of its pressure (and wind speed), temperature (and wind direction) and humidity places.
+    plat::Button SENS24, SENS12, SENS6, SENS3, METReset, Tog24WindBut;
+    plat::Label PCursor, PCursor2, TempCursor, TempCursor2, HCursor, HCursor2;
     plat::Image AHHidden, RHHidden, TPHidden, LPRHidden;
     plat::PaintBox AHPB, TPPB, LPRPB;
     plat::Image HiddenHLegend, HiddenTLegend, HiddenLLegend;
@@ -110,6 +114,13 @@ class MainWindowPanels {
     plat::Image SENSHiddenA, SENSHiddenB, SENSHiddenC, WSHidden, WDHidden;
     plat::PaintBox SENSPBA, SENSPBB, SENSPBC, WSPB, WDPB;
     plat::Shape Shape3, Shape4;
+    // Left of the surface-sensor charts: the wind and temperature-unit switches, the newest
+    // sample (values, time, date, samples of the file period; the panel turns red for a refused
+    // sample) and the span choice (SENSCB, a member of the form); the read-out pair of the page.
+    plat::Button TogWindBut, Temp_Unit;
+    plat::Label SENSPress, SENSWS, SENSTemp, SENSWD, SENSHum, SENS_Time, SENSDate;
+    plat::Panel SENSSamp;
+    plat::Label TSCursor, TSCursor2;
 
     // ---- " Profiles"
     plat::GroupBox TPBGB, TPCGB, CompGB, HPCGB, RHPGB, LPRGB;

@@ -95,7 +95,7 @@ TForm1::TForm1()
       SCSetPeriod(this),
       IRTMonCB(this),
       CBHCB(this),
-      SENSCB(this),
+      SENSCB(&METGB),
       LWPCB(this),
       IWVCB(this),
       HKDTempsCB(this),
@@ -138,7 +138,7 @@ TForm1::TForm1()
          {&IRTMonCB, &CBHCB, &SENSCB, &LWPCB, &IWVCB, &HKDTempsCB, &BRTCB, &ATNCB, &STACB})
         spans->SetItems(kTimeSpans);
     for (plat::ComboBox* c : {&CombMTemp, &GCSetIntTime, &GCSetPeriod, &NCSetPeriod, &SCSetPeriod, &IRTMonCB,
-                              &CBHCB, &SENSCB, &LWPCB, &IWVCB, &HKDTempsCB})
+                              &CBHCB, &LWPCB, &IWVCB, &HKDTempsCB})
         c->Hide();
     AHContours.SetItems({"   1 g/m^3",  "   2 g/m^3",  "   3 g/m^3",  "   4 g/m^3",  "   5 g/m^3",
                          "   6 g/m^3",  "   7 g/m^3",  "   8 g/m^3",  "  9.0 g/m^3", " 10.0 g/m^3",

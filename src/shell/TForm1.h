@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -292,6 +293,11 @@ class TForm1 : public plat::Form, public MainWindowPanels, public MeasurementRea
     std::array<std::int32_t, 2> ContourCursor{};
     std::array<std::int32_t, 33> CursorShown{};
     std::int32_t CursorCount = 0;
+    // The surface-sensor read-outs' entries of CursorShown, one per chart place (chart mod 3; the
+    // wind charts share the places of pressure and temperature).
+    static constexpr int MonitorCursorSlot = 2, MainCursorSlot = 17;
+    std::span<std::int32_t, 3> MonitorCursorShown{CursorShown.data() + MonitorCursorSlot, 3};
+    std::span<std::int32_t, 3> MainCursorShown{CursorShown.data() + MainCursorSlot, 3};
     std::int32_t MathLocation = 0;
     std::int32_t PowLocation = 0;
 
@@ -529,6 +535,12 @@ class TForm1 : public plat::Form, public MainWindowPanels, public MeasurementRea
     void ConcatFilesExecute();
     // Hides the read-outs of the diagrams the pointer has left; stops itself when none is left.
     void ClearCursorTimer();
+    // The surface-sensor switches: the monitor's hours, its reset (after the question), the two
+    // wind switches and the temperature unit.
+    void Wire_Met_Controls();
+    void METResetClick();
+    void TogWindButClick();
+    void Tog24WindButClick();
     // Runs the enabled action whose shortcut the key is; true when one ran.
     bool Run_Shortcut(int key, const plat::ShiftState& shift);
     plat::Action ConcatFiles{"&Concatenate Files", "Concatenate Data Files"};

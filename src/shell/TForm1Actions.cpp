@@ -3,6 +3,7 @@
 // sub-version caption and the language choice, the help buttons, the blinking Continue button,
 // and the read-outs that follow the mouse pointer over the monitor diagrams. The keys of the
 // commands are bound in one place, the action list of the menus.
+#include <array>
 #include <functional>
 #include <string>
 #include <utility>
@@ -10,11 +11,13 @@
 
 #include "files/TConcatFil.h"
 #include "live/ATNWindow.h"
+#include "live/METWindows.h"
 #include "live/TPCWindow.h"
 #include "shell/Diagrams.h"
 #include "shell/TAppSize.h"
 #include "shell/TForm1.h"
 #include "shell/TLocSet.h"
+#include "shell/TYesNoDialog.h"
 #include "viewers/Profiles24.h"
 
 namespace {
@@ -55,6 +58,7 @@ void TForm1::Wire_Shell_Commands() {
 
     Blink.OnTimer = [this] { BlinkTimer(); };
     ClearCursor.OnTimer = [this] { ClearCursorTimer(); };
+    Wire_Met_Controls();
 
     ButDiagVert.SetBounds(MRadiometerStatus.Width() - 30, 0, 22, 22);
     ButDiagVert.OnClick = [this] { ButDiagVertClick(); };
@@ -64,10 +68,12 @@ void TForm1::Wire_Shell_Commands() {
     InfoHKD.OnClick = [this] { InfoHKDClick(); };
     for (plat::Button* help : {&ButDiagVert, &BitBtn1, &InfoHKD}) help->SetHint("Help");
 
-    for (plat::Label* l :
-         {&ProfCursor, &ProfCursor2, &TBCursor, &TBCursor2, &ACursor, &ACursor2, &CurTime, &ACurTime})
+    plat::Label* const floating[] = {&ProfCursor, &ProfCursor2, &TBCursor,  &TBCursor2, &ACursor,
+                                     &ACursor2,   &TSCursor,    &TSCursor2, &PCursor,   &PCursor2,
+                                     &TempCursor, &TempCursor2, &HCursor,   &HCursor2};
+    for (plat::Label* l : {&CurTime, &ACurTime}) l->Hide();
+    for (plat::Label* l : floating) {
         l->Hide();
-    for (plat::Label* l : {&ProfCursor, &ProfCursor2, &TBCursor, &TBCursor2, &ACursor, &ACursor2}) {
         l->SetColor(plat::colors::Yellow);
         l->BringToFront();
     }
@@ -107,6 +113,17 @@ void TForm1::Wire_Shell_Commands() {
     for (int p = 0; p < 3; ++p)
         diagrams.push_back({contours[p], Diagrams::ContourSlot + p,
                             [p](int x, int y) { DiagramsObj.show_Contour_Cursor(x, y, p); }});
+    // The surface-sensor charts; a wind chart takes the read-out entry of the place it shares.
+    const std::array<plat::PaintBox*, 5> metMain{&SENSPBA, &SENSPBB, &SENSPBC, &WSPB, &WDPB};
+    const std::array<plat::PaintBox*, 5> metMonitor{&SENSMonPBA, &SENSMonPBB, &SENSMonPBC, &WSMonPB,
+                                                    &WDMonPB};
+    for (int i = 0; i < 5; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        diagrams.push_back(
+            {metMain[k], MainCursorSlot + i % 3, [i](int x, int y) { METWin.show_cursor_value(i, x, y); }});
+        diagrams.push_back({metMonitor[k], MonitorCursorSlot + i % 3,
+                            [i](int x, int y) { METWin.show_monitor_cursor_value(i, x, y); }});
+    }
     for (int c = 0; c < ChannelPanels; ++c) {
         const auto k = static_cast<std::size_t>(c);
         diagrams.push_back(
@@ -137,21 +154,57 @@ void TForm1::ClearCursorTimer() {
     };
     const SlotLabels groups[] = {{Diagrams::ContourSlot, 3, &ACursor, &ACursor2},
                                  {Diagrams::LineSlot, 3, &TBCursor, &TBCursor2},
-                                 {Diagrams::ProfileSlot, 6, &ProfCursor, &ProfCursor2}};
+                                 {Diagrams::ProfileSlot, 6, &ProfCursor, &ProfCursor2},
+                                 {MainCursorSlot, 3, &TSCursor, &TSCursor2},
+                                 {MonitorCursorSlot, 1, &PCursor, &PCursor2},
+                                 {MonitorCursorSlot + 1, 1, &TempCursor, &TempCursor2},
+                                 {MonitorCursorSlot + 2, 1, &HCursor, &HCursor2}};
     for (const SlotLabels& g : groups) {
+        bool left = false, stillShown = false;
         for (int s = g.first; s < g.first + g.count; ++s) {
             const auto slot = static_cast<std::size_t>(s);
-            if (!CursorShown[slot] || PointerInside[slot]) continue;
-            g.label->Hide();
-            g.label2->Hide();
+            if (!CursorShown[slot]) continue;
+            if (PointerInside[slot]) {
+                stillShown = true;
+                continue;
+            }
             CursorShown[slot] = 0;
             --CursorCount;
+            left = true;
+        }
+        // Diagrams that share a pair keep it while the pointer is over one of them.
+        if (left && !stillShown) {
+            g.label->Hide();
+            g.label2->Hide();
         }
     }
     if (CursorCount <= 0) {
         CursorCount = 0;
         ClearCursor.SetEnabled(false);
     }
+}
+
+void TForm1::Wire_Met_Controls() {
+    const std::pair<plat::Button*, int> hours[] = {{&SENS24, 24}, {&SENS12, 12}, {&SENS6, 6}, {&SENS3, 3}};
+    for (const auto& [button, h] : hours) button->OnClick = [h = h] { METWin.set_time_range(h); };
+    METReset.OnClick = [this] { METResetClick(); };
+    TogWindBut.OnClick = [this] { TogWindButClick(); };
+    Tog24WindBut.OnClick = [this] { Tog24WindButClick(); };
+    Temp_Unit.OnClick = [] { METWin.change_temperature_unit(0); };
+}
+
+void TForm1::METResetClick() {
+    if (!YesNoDialog || !YesNoDialog->decide(TextTable[675])) return;
+    METWin.Ring24.Last.store(-1);
+    METWin.draw_monitor();
+}
+
+void TForm1::TogWindButClick() {
+    METWin.toggle_wind_display(METWin.WindDisplay == 1 ? 2 : 1);
+}
+
+void TForm1::Tog24WindButClick() {
+    METWin.toggle_monitor_wind_display(METWin.WindDisplay24 == 1 ? 2 : 1);
 }
 
 // The one way a shortcut runs its action: the menus only show the shortcuts, so that an action

@@ -41,6 +41,32 @@ void Place(plat::Control& c, int left, int top, int width, int height) {
                 width == Keep ? c.Width() : width, height == Keep ? c.Height() : height);
 }
 
+// The switches and the newest sample left of the surface-sensor charts, row by row beside the
+// chart places they belong to.
+void Place_Met_Controls(TForm1& f) {
+    const int a = f.SENSPBA.Top(), b = f.SENSPBB.Top(), c = f.SENSPBC.Top();
+    Place(f.TogWindBut, 4, a + 2, 68, 20);
+    Place(f.SENSPress, 4, a + 26, Keep, Keep);
+    Place(f.SENSWS, 4, a + 42, Keep, Keep);
+    Place(f.Temp_Unit, 4, b + 2, 30, 20);
+    Place(f.SENSTemp, 4, b + 26, Keep, Keep);
+    Place(f.SENSWD, 4, b + 42, Keep, Keep);
+    Place(f.SENSHum, 4, c + 2, Keep, Keep);
+    Place(f.SENS_Time, 4, c + 20, Keep, Keep);
+    Place(f.SENSDate, 4, c + 36, Keep, Keep);
+    Place(f.SENSSamp, 4, c + 54, 68, 18);
+    Place(f.SENSCB, 4, c + 76, 68, 22);
+}
+
+// The hour buttons, the reset and the wind switch left of the surface-sensor monitor.
+void Place_Met_Monitor_Controls(TForm1& f) {
+    int top = f.SENSMonPBA.Top();
+    for (plat::Button* b : {&f.SENS24, &f.SENS12, &f.SENS6, &f.SENS3, &f.METReset, &f.Tog24WindBut}) {
+        Place(*b, 4, top, 25, 19);
+        top += b == &f.SENS3 ? 27 : 21;
+    }
+}
+
 // One pass of the rules: the initial placement or a re-layout. The two differ only in the
 // points that Initial_Layout lists (see there).
 class Rules {
@@ -221,6 +247,7 @@ void Rules::History_Charts() {
     Chart(f.WDMonPB, {&f.WDMonHidden}, P(32), f.SENSMonPBA.Top() + h + 1, w, h);
     Place(f.Shape2, Keep, f.SENSMonPBB.Top() + h, Keep, Keep);
     Chart(f.SENSMonPBC, {&f.SENSMonHiddenC}, P(32), f.SENSMonPBB.Top() + h + 1, w, h + 30);
+    Place_Met_Monitor_Controls(f);
 
     const int chartWidth = f.Hum24Box.Width() - 202;
     Chart(f.AHPB, {&f.AHHidden, &f.RHHidden}, P(6), P(13), chartWidth, f.Hum24Box.Height() - 18);
@@ -264,6 +291,7 @@ void Rules::TimeSeries() {
     Chart(f.WDPB, {&f.WDHidden}, P(75), f.SENSPBA.Top() + m + 1, w, m);
     Place(f.Shape4, P(75), f.SENSPBB.Top() + m, w, P(1));
     Chart(f.SENSPBC, {&f.SENSHiddenC}, P(75), f.SENSPBB.Top() + m + 1, w, m + 30);
+    Place_Met_Controls(f);
 }
 
 void Rules::Profiles() {

@@ -147,6 +147,13 @@ TEST_F(METPageRender, TheSurfaceSensorChartsDrawnFromAHistoryMatchTheirReference
             EXPECT_EQ(image.Pixel(beyond, yy), plat::colors::White) << yy;
     }
 
+    // The groups as the window shows them, with their switches and labels, for looking at.
+    // (ORLENTA_PICTURE_DIR keeps them beyond the test's temporary program folder.)
+    const char* pictures = std::getenv("ORLENTA_PICTURE_DIR");
+    const std::string folder = pictures ? pictures : plat::fs::CurrentDirectory();
+    Form1->METGB.Grab(folder + "/METGroup.png");
+    Form1->SENSTSGB.Grab(folder + "/METMonitorGroup.png");
+
     const std::unique_ptr<plat::Bitmap> picture = Page();
     const plat::Bitmap& page = *picture;
     const std::string out = plat::fs::CurrentDirectory() + "/METPage.png";
