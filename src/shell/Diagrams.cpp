@@ -36,26 +36,6 @@ plat::Point Origin_In(const plat::Control* box, const plat::Control* labelParent
     return p;
 }
 
-// Shows a pair of read-out labels, the second 15 pixels below the first. Left of the pointer
-// the first label's right edge is 3 pixels off it; right of the pointer its left edge is.
-void Place_Pair(plat::Label& first, plat::Label& second, const plat::Control* box, int x, int y,
-                bool rightOfPointer) {
-    const plat::Point o = Origin_In(box, first.Parent());
-    const int left = rightOfPointer ? o.X + x + 3 : o.X + x - 3 - first.Width();
-    const int top = o.Y + y + 3;
-    first.SetBounds(left, top, first.Width(), first.Height());
-    second.SetBounds(left, top + 15, second.Width(), second.Height());
-    first.Show();
-    second.Show();
-}
-
-// Marks a read-out as shown so that the clearing timer hides it once the pointer has left.
-void Mark_Shown(int slot) {
-    if (Form1->CursorShown[slot] == 0) ++Form1->CursorCount;
-    Form1->CursorShown[slot] = 1;
-    Form1->ClearCursor.SetEnabled(true);
-}
-
 std::string Clock_Text(double sampleTime, const char* format) {
     int year, month, day, hour, minute, second;
     TForm1::Sec2001_to_DateTime(Trunc(sampleTime), year, month, day, hour, minute, second);
@@ -90,6 +70,25 @@ std::string Fixed(double v, int decimals) {
 }
 
 }  // namespace
+
+void Diagrams::Place_Pair(plat::Label& first, plat::Label& second, const plat::Control* box, int x, int y,
+                          bool rightOfPointer) {
+    const plat::Point o = Origin_In(box, first.Parent());
+    const int left = rightOfPointer ? o.X + x + 3 : o.X + x - 3 - first.Width();
+    const int top = o.Y + y + 3;
+    first.SetBounds(left, top, first.Width(), first.Height());
+    second.SetBounds(left, top + 15, second.Width(), second.Height());
+    first.Show();
+    second.Show();
+}
+
+void Diagrams::Mark_Shown(int slot) {
+    if (!Form1 || slot < 0 || slot >= static_cast<int>(Form1->CursorShown.size())) return;
+    const auto i = static_cast<std::size_t>(slot);
+    if (Form1->CursorShown[i] == 0) ++Form1->CursorCount;
+    Form1->CursorShown[i] = 1;
+    Form1->ClearCursor.SetEnabled(true);
+}
 
 bool Diagrams::pointer_to_values(int x, int y, int w, int h, int left, int bottom, const DiagramAxes& axes,
                                  double& horizontal, double& vertical) {

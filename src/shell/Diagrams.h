@@ -61,6 +61,8 @@ class Diagrams {
     static constexpr int ChartBottom = 30;
     // Slots of TForm1::CursorShown.
     static constexpr int ContourSlot = 5;
+    static constexpr int BLBSlot = 9;   // the boundary-layer scan chart
+    static constexpr int IRTSlot = 10;  // the infrared chart
     static constexpr int LineSlot = 11;
     static constexpr int ProfileSlot = 20;
     // dB of attenuation to optical depth (ln 10 / 10).
@@ -71,6 +73,15 @@ class Diagrams {
     // False outside the plot area and for an axis whose ends are equal.
     static bool pointer_to_values(int x, int y, int w, int h, int left, int bottom, const DiagramAxes& axes,
                                   double& horizontal, double& vertical);
+
+    // Shows a pair of read-out labels beside the pointer at x, y of a paint box, the second 15
+    // pixels below the first: the first label's left edge 3 pixels right of the pointer, or its
+    // right edge 3 pixels left of it.
+    static void Place_Pair(plat::Label& first, plat::Label& second, const plat::Control* box, int x, int y,
+                           bool rightOfPointer);
+    // Marks the read-out of a CursorShown slot as shown, so that the clearing timer hides it once
+    // the pointer has left its diagram.
+    static void Mark_Shown(int slot);
 
     // The read-outs (nothing before the start-up has finished or outside the plot area).
     void show_Profile_Cursor(int x, int y, int diagram);

@@ -10,6 +10,8 @@
 
 #include "files/TConcatFil.h"
 #include "live/ATNWindow.h"
+#include "live/BLBWindow.h"
+#include "live/IRTWindow.h"
 #include "live/TPCWindow.h"
 #include "shell/Diagrams.h"
 #include "shell/TAppSize.h"
@@ -107,6 +109,8 @@ void TForm1::Wire_Shell_Commands() {
     for (int p = 0; p < 3; ++p)
         diagrams.push_back({contours[p], Diagrams::ContourSlot + p,
                             [p](int x, int y) { DiagramsObj.show_Contour_Cursor(x, y, p); }});
+    diagrams.push_back({&BLBMonPB, Diagrams::BLBSlot, [](int x, int y) { BLBWin.show_cursor_value(x, y); }});
+    diagrams.push_back({&IRTMonPB, Diagrams::IRTSlot, [](int x, int y) { IRTWin.show_cursor_value(x, y); }});
     for (int c = 0; c < ChannelPanels; ++c) {
         const auto k = static_cast<std::size_t>(c);
         diagrams.push_back(
@@ -136,6 +140,7 @@ void TForm1::ClearCursorTimer() {
         plat::Label *label, *label2;
     };
     const SlotLabels groups[] = {{Diagrams::ContourSlot, 3, &ACursor, &ACursor2},
+                                 {Diagrams::BLBSlot, 2, &TBCursor, &TBCursor2},
                                  {Diagrams::LineSlot, 3, &TBCursor, &TBCursor2},
                                  {Diagrams::ProfileSlot, 6, &ProfCursor, &ProfCursor2}};
     for (const SlotLabels& g : groups) {
