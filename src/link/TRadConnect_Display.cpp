@@ -108,6 +108,7 @@ void TRadConnect::Show_Configuration() {
         const bool second = r.IR_Channel_Count[0] > 1;
         if (second) f.IRR2WL.SetCaption(Sprintf("%-.1f µm", r.IR_Wavelengths[0][1]));
         f.IRR2WL.SetVisible(second);
+        f.IRR2WLLB.SetVisible(second);
         f.IRTMonitorIRT2.SetVisible(second);
     }
     if (Diag) Pick(s, Diag->CustomCode, Diag->CustomCode_S).SetText(r.Customer_Code[s]);

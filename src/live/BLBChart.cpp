@@ -6,11 +6,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "link/Radiometer.h"
 #include "live/ChartFrame.h"
 #include "live/SensorChartDrawing.h"
 #include "live/TDispBLB.h"
 #include "platform/Bitmap.h"
+#include "shell/Diagrams.h"
 #include "shell/TForm1.h"
+#include "shell/TextFormat.h"
 
 namespace {
 
@@ -61,9 +64,9 @@ void TDispBLB::Read_Geometry() {
         }
 }
 
-void TDispBLB::Draw_Scan() {
+bool TDispBLB::Draw_Scan(bool showSample) {
     BLBWindow& w = BLBWin;
-    if (w.FileSamples < 0 || w.Scan_Values() == 0 || ChartWidth <= 50 || ChartHeight <= 30) return;
+    if (w.FileSamples < 0 || w.Scan_Values() == 0 || ChartWidth <= 50 || ChartHeight <= 30) return false;
     const int channel = std::clamp(Channel, 0, w.Channels - 1);
     const std::vector<sensor_charts::BLB_Point> points =
         sensor_charts::Scan_Points(w.Scan.data(), w.Angles.data(), w.Angle_Count, channel);
@@ -85,16 +88,35 @@ void TDispBLB::Draw_Scan() {
                           static_cast<double>(p.Value));
             list.AddLine(line);
         }
+        Show_Scan_Panels();
+        if (showSample) Show_Sample();
     });
+    return true;
+}
+
+void TDispBLB::Show_Scan_Panels() {
+    TForm1& f = *Form1;
+    const BLBWindow& w = BLBWin;
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    TForm1::Sec2001_to_DateTime(w.SampleTime, year, month, day, hour, minute, second);
+    f.BLBMonTime.SetCaption(
+        Sprintf("%02d:%02d:%02d%s", hour, minute, second, RAD.Time_Reference != 0 ? " (U)" : " (L)"));
+    f.BLBMonDate.SetCaption(Sprintf("%02d-%02d-%d", day, month, year));
+    f.BLBMonSamp.SetCaption(Sprintf("%d", w.FileSamples + 1));
+    f.BLBMonitorRF.SetColor((w.SampleRain & 1) != 0 ? plat::colors::Navy : plat::colors::Gray);
+}
+
+void TDispBLB::Show_Sample() {
+    Form1->BLBMonSamp.SetColor(BLBWin.SampleValid ? plat::colors::HighlightText : plat::colors::Red);
 }
 
 void TDispBLB::Redraw_Panel() {
-    Draw_Scan();
+    Draw_Scan(false);
 }
 
 void TDispBLB::Relayout() {
     Read_Geometry();
-    Draw_Scan();
+    Draw_Scan(false);
 }
 
 void BLBWindow::draw_chart(int flag) {
@@ -110,8 +132,27 @@ void BLBWindow::draw_chart(int flag) {
     plat::Bitmap chart(width, height);
     sensor_charts::Render_BLB_Chart(chart.Canvas(), View_Of(*this, width, height), {});
     Show_Picture(chart);
+    Form1->BLBMonitorRF.SetColor(plat::colors::Gray);
 }
 
 void BLBWindow::frequency_changed() {
     if (FileSamples >= 0) live::Post_Request(DispFlags, blb::Request_Redraw, hStartDispBLB);
+}
+
+void BLBWindow::show_cursor_value(int x, int y) {
+    if (!Form1 || !Form1->StartupDone) return;
+    const DiagramReadoutBindings& b = DiagramBindings;
+    if (!b.TBCursor || !b.TBCursor2) return;
+    const plat::PaintBox& box = Form1->BLBMonPB;
+    // The curve's elevation scale is fixed at 0 .. 90°, whatever the axis shows.
+    const std::int32_t range = BTMax - BTMin != 0 ? BTMax - BTMin : 10;
+    const DiagramAxes axes{0.0, 90.0, static_cast<double>(BTMin), static_cast<double>(BTMin + range)};
+    double elevation = 0, temperature = 0;
+    if (!Diagrams::pointer_to_values(x, y, box.Width(), box.Height(), Diagrams::ChartLeft,
+                                     Diagrams::ChartBottom, axes, elevation, temperature))
+        return;
+    b.TBCursor->SetCaption(Sprintf("%6.2f K", temperature));
+    b.TBCursor2->SetCaption(Sprintf("%5.2f°", elevation));
+    readout::Place_Pair(*b.TBCursor, *b.TBCursor2, &box, x, y, true);
+    readout::Mark_Shown(Diagrams::BLBSlot);
 }

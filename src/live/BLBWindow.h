@@ -114,6 +114,9 @@ class BLBWindow : public Latest_Sample_Stamp, public File_Period_Markers {
     void draw_chart(int flag);
     // Another frequency chosen in BLFreqList: the newest scan is redrawn for it.
     void frequency_changed();
+    // The brightness temperature and elevation under the pointer at x, y of BLBMonPB, in TBCursor
+    // and TBCursor2 beside it (nothing before the start-up has finished or outside the plot area).
+    void show_cursor_value(int x, int y);
 };
 
 extern BLBWindow BLBWin;

@@ -156,13 +156,18 @@ class IRTWindow : public Latest_Sample_Stamp, public File_Period_Markers, public
 
     // ---- Chart (main thread)
     // Clears the chart and the rain strip and draws both axes; with the flag the value range
-    // and the window go back to their start values first.
+    // and the window go back to their start values first (the window as long as the span shown
+    // in IRTMonCB), and the span list is set to 2000 s and disabled until the first sample after
+    // the next display restart.
     void draw_chart(int flag);
     void draw_value_axis(std::int32_t min, std::int32_t max);
     void draw_time_axis(std::int32_t start, std::int32_t end);
     // The span chosen in IRTMonCB: the window ends a tenth of the span after the newest sample,
     // or starts at the oldest sample kept when that lies later; redrawn by the display thread.
     void options_changed();
+    // The value and time under the pointer at x, y of IRTMonPB, in TBCursor and TBCursor2 beside
+    // it (nothing before the start-up has finished or outside the plot area).
+    void show_cursor_value(int x, int y);
 };
 
 extern IRTWindow IRTWin;

@@ -66,7 +66,40 @@ std::int32_t First_Step_At_Least(std::int32_t target, std::initializer_list<std:
     return fallback;
 }
 
+// The window and the value range that the infrared chart draws with.
+void IRT_Window(const IRT_View& v, std::int32_t& start, std::int32_t& end) {
+    start = v.WinStart;
+    end = v.WinEnd;
+    if (end - start < 10) {
+        start = 0;
+        end = 100;
+    }
+}
+void IRT_Range(const IRT_View& v, std::int32_t& min, std::int32_t& max) {
+    min = v.Min;
+    max = v.Max;
+    if (max - min <= 0) {
+        min = -50;
+        max = 20;
+    }
+}
+
 }  // namespace
+
+int IRT_X(const IRT_View& v, std::int32_t t) {
+    std::int32_t start = 0, end = 0;
+    IRT_Window(v, start, end);
+    return static_cast<int>(static_cast<double>(t - start) * (v.Width - Axis_Width) / (end - start) +
+                            Axis_Width);
+}
+
+int IRT_Y(const IRT_View& v, float value) {
+    std::int32_t min = 0, max = 0;
+    IRT_Range(v, min, max);
+    const int plotBottom = v.Height - Axis_Height;
+    return static_cast<int>(plotBottom - (value - static_cast<float>(min)) * static_cast<float>(plotBottom) /
+                                             static_cast<double>(max - min));
+}
 
 std::int32_t IRT_Value_Step(std::int32_t span, bool tall) {
     std::int32_t target = tall ? span / 6 : span / 4;
@@ -84,27 +117,20 @@ void Render_IRT_Chart(plat::Canvas& c, const IRT_View& v, const std::vector<IRT_
     c.FillRect({0, 0, Axis_Width, h});
 
     // Value axis.
-    std::int32_t min = v.Min, max = v.Max;
-    if (max - min <= 0) {
-        min = -50;
-        max = 20;
-    }
+    std::int32_t min = 0, max = 0;
+    IRT_Range(v, min, max);
     Value_Ticks(c, h, min, max, IRT_Value_Step(max - min, v.Tall), false);
     Vertical_Title(c, h, v.Title);
 
-    // Time axis: the common tick rule with divisor 4; an invalid window is 0 .. 100 s.
-    std::int32_t start = v.WinStart, end = v.WinEnd;
-    if (end - start < 10) {
-        start = 0;
-        end = 100;
-    }
+    // Time axis: the common tick rule with divisor 4.
+    std::int32_t start = 0, end = 0;
+    IRT_Window(v, start, end);
     const std::int32_t step = brt_drawing::Time_Tick_Step(end - start, 4);
     Set_Font(c, 0);
     c.Brush.Style = plat::BrushStyle::Clear;
     c.TextOut((w - Axis_Width - c.TextWidth(v.TimeTitle)) / 2 + Axis_Width, h - 14, v.TimeTitle);
     for (std::int32_t t = brt_drawing::First_Time_Tick(start, step); t <= end; t += step) {
-        const int x =
-            static_cast<int>(static_cast<double>(t - start) * (w - Axis_Width) / (end - start) + Axis_Width);
+        const int x = IRT_X(v, t);
         c.Pen.Color = plat::colors::Black;
         c.MoveTo(x, plotBottom);
         c.LineTo(x, plotBottom + 4);
@@ -117,19 +143,13 @@ void Render_IRT_Chart(plat::Canvas& c, const IRT_View& v, const std::vector<IRT_
     c.Brush.Style = plat::BrushStyle::Solid;
 
     // Curves, clipped to the plot area.
-    const double span = max - min;
-    auto x_of = [&](std::int32_t t) {
-        return static_cast<int>(static_cast<double>(t - start) * (w - Axis_Width) / (end - start) +
-                                Axis_Width);
-    };
-    auto y_of = [&](float value) { return static_cast<int>(plotBottom - (value - min) * plotBottom / span); };
     c.SetClipRect({Axis_Width + 1, 1, w - 1, plotBottom - 1});
     for (int channel = 0; channel < std::min(v.Channels, 2); ++channel) {
         if (points.size() < 2) break;
         std::vector<plat::Point> line;
         line.reserve(points.size());
         for (const IRT_Point& p : points)
-            line.push_back({x_of(p.Time), y_of(channel == 0 ? p.Value1 : p.Value2)});
+            line.push_back({IRT_X(v, p.Time), IRT_Y(v, channel == 0 ? p.Value1 : p.Value2)});
         c.Pen.Color = channel == 0 ? plat::colors::Blue : plat::colors::Red;
         c.Polyline(line);
     }
@@ -143,14 +163,7 @@ void Render_IRT_Strip(plat::Canvas& c, int width, int height, const IRT_View& v,
                       const std::vector<IRT_Point>& points) {
     c.Brush.Color = plat::colors::Black;
     c.FillRect({0, 0, width, height});
-    std::int32_t start = v.WinStart, end = v.WinEnd;
-    if (end - start < 10) {
-        start = 0;
-        end = 100;
-    }
-    auto x_of = [&](std::int32_t t) {
-        return static_cast<int>(static_cast<double>(t - start) * (v.Width - Axis_Width) / (end - start));
-    };
+    auto x_of = [&](std::int32_t t) { return IRT_X(v, t) - Axis_Width; };
     for (std::size_t i = 1; i < points.size(); ++i) {
         c.Brush.Color = points[i - 1].Rain ? plat::colors::Blue : plat::colors::Gray;
         c.FillRect({x_of(points[i - 1].Time), 0, x_of(points[i].Time), height});

@@ -30,6 +30,10 @@ struct IRT_View {
     std::string TimeTitle = "Time";
 };
 
+// Pixel column of a time and pixel row of a value on the infrared chart of the view. A window
+// shorter than 10 s counts as 0 .. 100 s, an empty value range as -50 .. 20 °C.
+int IRT_X(const IRT_View& v, std::int32_t t);
+int IRT_Y(const IRT_View& v, float value);
 // Value axis tick step for a span: the first of 1, 2, 5, 10, 15, 20, 25 at or above span / 6 (a
 // tall window) or span / 4; 500 when none is.
 std::int32_t IRT_Value_Step(std::int32_t span, bool tall);

@@ -20,7 +20,12 @@ void TDispBLB::New_Sample() {
         plat::Lock lock(BLBWin.Period_Lock);
         Store_Sample(requests);
     }
-    if (BLBWin.SampleValid) Draw_Scan();
+    // One main-thread call per scan: the drawing's, which colours the scan panel as well, or this
+    // one for a scan that is not drawn.
+    if (BLBWin.SampleValid && Draw_Scan(true)) return;
+    Synchronize([this] {
+        if (Form1) Show_Sample();
+    });
 }
 
 void TDispBLB::Store_Sample(std::uint8_t requests) {

@@ -23,5 +23,12 @@ class TDispBLB : public live::Live_Display_Thread {
 
   private:
     void Store_Sample(std::uint8_t requests);
-    void Draw_Scan();
+    // Draws the newest scan of the selected channel, lists its points and shows its time, date,
+    // number and rain flag; with showSample also colours the scan panel for the delivered scan.
+    // False when there is nothing to draw (no scan in the open period, no room for the chart).
+    bool Draw_Scan(bool showSample);
+    // Main thread: the scan panel in the highlight colour after a stored scan, red after a
+    // dropped one.
+    void Show_Sample();
+    void Show_Scan_Panels();
 };

@@ -22,10 +22,30 @@ void TDispIRT::New_Sample() {
         plat::Lock lock(IRTWin.Period_Lock);
         Store_Sample(requests);
     }
-    Synchronize([this, requests] { Show_Sample(requests); });
-    if (IRTWin.SampleValid && IRTWin.CBH_Valid)
-        live::Post_Request(CBHWin.DispFlags, 0x02, CBHWin.hStartDispCBH);
-    if (IRTWin.SampleValid) Draw_Sample();
+    const bool stored = IRTWin.SampleValid != 0;
+    Chart_Step step = Chart_Step::None;
+    if (stored) {
+        if (IRTWin.CBH_Valid) live::Post_Request(CBHWin.DispFlags, 0x02, CBHWin.hStartDispCBH);
+        step = Draw_Sample();
+    }
+    Synchronize([this, requests, stored, step] {
+        if (!Form1) return;
+        switch (step) {
+            case Chart_Step::Clear:
+                IRTWin.draw_chart(0);
+                break;
+            case Chart_Step::Segment:
+                Draw_Segment();
+                break;
+            case Chart_Step::Copy:
+                Copy_Chart();
+                break;
+            case Chart_Step::None:
+                break;
+        }
+        if (stored) Show_Values();
+        Show_Sample(requests);
+    });
 }
 
 void TDispIRT::Store_Sample(std::uint8_t requests) {

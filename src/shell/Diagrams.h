@@ -61,6 +61,8 @@ class Diagrams {
     static constexpr int ChartBottom = 30;
     // Slots of TForm1::CursorShown.
     static constexpr int ContourSlot = 5;
+    static constexpr int BLBSlot = 9;   // the boundary-layer scan chart
+    static constexpr int IRTSlot = 10;  // the infrared chart
     static constexpr int LineSlot = 11;
     static constexpr int ProfileSlot = 20;
     // dB of attenuation to optical depth (ln 10 / 10).

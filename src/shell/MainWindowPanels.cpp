@@ -87,8 +87,8 @@ MainWindowPanels::MainWindowPanels(plat::Form* form)
       BRTRFHidden(&TiSeGB),
       BRTRFPB(&TiSeGB),
       TiSeRFLB(&TiSeGB, "RF:"),
-      IRRGB(&TiSeGB, "Infrared Radiometer"),
-      BLScaGB(&TiSeGB, "Boundary Layer Scan"),
+      IRRGB(&TiSeGB, "Infrared Radiometer(s)"),
+      BLScaGB(&TiSeGB, "Boundary Layer Scans"),
       BLBMonHidden(&BLScaGB),
       BLBMonPB(&BLScaGB),
       RichBLB(&BLScaGB),
@@ -98,6 +98,15 @@ MainWindowPanels::MainWindowPanels(plat::Form* form)
       IRTMonPB(&IRRGB),
       IRTMonRFPB(&IRRGB),
       IRTRFLB(&IRRGB, "RF"),
+      IRTMonTime(&IRRGB),
+      IRTMonDate(&IRRGB),
+      IRTMonSamp(&IRRGB),
+      IRTMonitorIRT(&IRRGB),
+      IRTMonitorIRT2(&IRRGB),
+      BLBMonTime(&BLScaGB),
+      BLBMonDate(&BLScaGB),
+      BLBMonSamp(&BLScaGB),
+      BLBMonitorRF(&BLScaGB),
       // "24 Hour History"
       Hum24Box(&TabSheet3, "Humidity Profiles"),
       Temp24Box(&TabSheet3, "Temperature Profiles"),
@@ -415,6 +424,24 @@ MainWindowPanels::MainWindowPanels(plat::Form* form)
     Design(ATNTiSeCurPar, 6, 474, 897, 39);
     Design(BLFreqList, 8, 40, 66, 22);
     IRTRFLB.SetLeft(104);
+    // The value column left of the infrared chart (under its span list) and of the scan chart
+    // (under its frequency list).
+    for (plat::Panel* p : {&IRTMonTime, &IRTMonDate, &IRTMonSamp, &IRTMonitorIRT, &IRTMonitorIRT2,
+                           &BLBMonTime, &BLBMonDate, &BLBMonSamp, &BLBMonitorRF})
+        p->SetCaption("");
+    int valueTop = 66;
+    for (plat::Panel* p : {&IRTMonTime, &IRTMonDate, &IRTMonSamp, &IRTMonitorIRT, &IRTMonitorIRT2}) {
+        Design(*p, 8, valueTop, 70, 18);
+        valueTop += 20;
+    }
+    IRTMonitorIRT2.Hide();  // shown while the radiometer reports a second infrared channel
+    valueTop = 66;
+    for (plat::Panel* p : {&BLBMonTime, &BLBMonDate, &BLBMonSamp}) {
+        Design(*p, 8, valueTop, 70, 18);
+        valueTop += 20;
+    }
+    Design(BLBMonitorRF, 8, valueTop, 20, 12);
+    BLBMonitorRF.SetColor(plat::colors::Gray);
     for (int i = 0; i < ChannelPanels; ++i) {
         BRTChannelHidden[i] = std::make_unique<plat::Image>(&TiSeGB);
         BRTChannelPB[i] = std::make_unique<plat::PaintBox>(&TiSeGB);

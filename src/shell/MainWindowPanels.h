@@ -87,6 +87,10 @@ class MainWindowPanels {
     plat::Image IRTMonHidden, IRTMonRFHidden;
     plat::PaintBox IRTMonPB, IRTMonRFPB;
     plat::Label IRTRFLB;
+    // The newest infrared sample and the newest scan as text, in the column left of their charts;
+    // BLBMonitorRF is the scan's rain lamp.
+    plat::Panel IRTMonTime, IRTMonDate, IRTMonSamp, IRTMonitorIRT, IRTMonitorIRT2;
+    plat::Panel BLBMonTime, BLBMonDate, BLBMonSamp, BLBMonitorRF;
 
     // ---- "24 Hour History"
     plat::GroupBox Hum24Box, Temp24Box, L24Box;

@@ -93,7 +93,7 @@ TForm1::TForm1()
       GCSetPeriod(this),
       NCSetPeriod(this),
       SCSetPeriod(this),
-      IRTMonCB(this),
+      IRTMonCB(&IRRGB),
       CBHCB(this),
       SENSCB(&METGB),
       LWPCB(this),
@@ -310,7 +310,7 @@ void TForm1::Build_Link_Controls() {
                                                         {nullptr, &IRR2WL}};
     int y = 24;
     for (const auto& [caption, value] : met) {
-        plat::Label* captionLabel = &IRTMonitorIRT2;
+        plat::Label* captionLabel = &IRR2WLLB;
         if (caption) {
             StatusRowCaptions.push_back(std::make_unique<plat::Label>(&MetPanel, caption));
             captionLabel = StatusRowCaptions.back().get();
@@ -350,6 +350,11 @@ void TForm1::Build_Link_Controls() {
     // Channel-panel controls of the time series (the channel layouts place them).
     BRTCB.SetBounds(830, 16, 74, 20);
     ATNCB.SetBounds(830, 16, 74, 20);
+    // The infrared chart's span list heads the value column left of the chart, as the frequency
+    // list does beside the scan chart.
+    IRTMonCB.SetBounds(8, 40, 70, 22);
+    IRTMonCB.SetHint("time axis span");
+    IRTMonCB.Show();
     for (plat::Button* b : {&UpBut, &DownBut, &UpButATN, &DownButATN}) b->SetBounds(0, 0, 22, 18);
     TryAccessRadBut.SetBounds(700, 4, 140, 22);
     TryAccessRadBut.Hide();
@@ -373,6 +378,8 @@ void TForm1::Build_Link_Controls() {
     SENSCB.OnChange = [] { METWin.options_changed(); };
     IRTMonCB.OnChange = [this] { IRTMonCBChange(); };
     BLFreqList.OnChange = [this] { BLFreqListChange(); };
+    BLBMonPB.OnDblClick = [this] { BLBMonPBDblClick(); };
+    RichBLB.OnDblClick = [this] { RichBLBDblClick(); };
     HKDTempsCB.OnChange = [this] { HKDTempsCBChange(); };
     AngCB.OnChange = [this] { AngCBChange(); };
     ND.OnClick = [this] { NDClick(); };

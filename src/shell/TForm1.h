@@ -112,6 +112,9 @@ class TForm1 : public plat::Form, public MainWindowPanels, public MeasurementRea
     void BRTCBChange();
     void IRTMonCBChange();
     void BLFreqListChange();
+    // The scan chart and its list of plotted points take each other's place.
+    void BLBMonPBDblClick();
+    void RichBLBDblClick();
     void AngCBChange();
     void HKDTempsCBChange();
     void NDClick();
@@ -473,7 +476,7 @@ class TForm1 : public plat::Form, public MainWindowPanels, public MeasurementRea
     plat::Panel ITS1{&MetPanel}, ITS2{&MetPanel};
     plat::Label IElev{&MetPanel}, IAzi{&MetPanel};
     plat::Label IRR1WL{&MetPanel}, IRR2WL{&MetPanel};
-    plat::Label IRTMonitorIRT2{&MetPanel, "IRT 2"};
+    plat::Label IRR2WLLB{&MetPanel, "IRT 2"};  // caption of IRR2WL
     plat::Label HostIPLb{&StatusArea, "Host IP:"}, HostIP{&StatusArea};
     plat::Button MSBut{&StatusArea, "Slave"};
     plat::Button SlaveHKD{&StatusArea, "Slave HKD"};

@@ -12,6 +12,8 @@
 #include "files/TConcatFil.h"
 #include "live/ATNWindow.h"
 #include "live/METWindows.h"
+#include "live/BLBWindow.h"
+#include "live/IRTWindow.h"
 #include "live/TPCWindow.h"
 #include "shell/Diagrams.h"
 #include "shell/TAppSize.h"
@@ -124,6 +126,8 @@ void TForm1::Wire_Shell_Commands() {
         diagrams.push_back({metMonitor[k], MonitorCursorSlot + i % 3,
                             [i](int x, int y) { METWin.show_monitor_cursor_value(i, x, y); }});
     }
+    diagrams.push_back({&BLBMonPB, Diagrams::BLBSlot, [](int x, int y) { BLBWin.show_cursor_value(x, y); }});
+    diagrams.push_back({&IRTMonPB, Diagrams::IRTSlot, [](int x, int y) { IRTWin.show_cursor_value(x, y); }});
     for (int c = 0; c < ChannelPanels; ++c) {
         const auto k = static_cast<std::size_t>(c);
         diagrams.push_back(
@@ -153,6 +157,7 @@ void TForm1::ClearCursorTimer() {
         plat::Label *label, *label2;
     };
     const SlotLabels groups[] = {{Diagrams::ContourSlot, 3, &ACursor, &ACursor2},
+                                 {Diagrams::BLBSlot, 2, &TBCursor, &TBCursor2},
                                  {Diagrams::LineSlot, 3, &TBCursor, &TBCursor2},
                                  {Diagrams::ProfileSlot, 6, &ProfCursor, &ProfCursor2},
                                  {MainCursorSlot, 3, &TSCursor, &TSCursor2},

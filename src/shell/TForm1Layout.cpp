@@ -26,6 +26,7 @@
 #include "live/TPBWindow.h"
 #include "live/TPCWindow.h"
 #include "platform/Application.h"
+#include "shell/Diagrams.h"
 #include "shell/TForm1.h"
 #include "viewers/Map2D.h"
 #include "viewers/Profiles24.h"
@@ -602,6 +603,25 @@ void TForm1::IRTMonCBChange() {
 
 void TForm1::BLFreqListChange() {
     BLBWin.frequency_changed();
+}
+
+void TForm1::BLBMonPBDblClick() {
+    BLBMonPB.Hide();
+    // The chart's read-out goes with it.
+    ClearCursor.SetEnabled(false);
+    TBCursor.Hide();
+    TBCursor2.Hide();
+    auto& shown = CursorShown[static_cast<std::size_t>(Diagrams::BLBSlot)];
+    if (shown) {
+        shown = 0;
+        --CursorCount;
+    }
+    RichBLB.Show();
+}
+
+void TForm1::RichBLBDblClick() {
+    RichBLB.Hide();
+    BLBMonPB.Show();
 }
 
 void TForm1::HKDTempsCBChange() {

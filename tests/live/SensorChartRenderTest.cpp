@@ -117,8 +117,11 @@ TEST_F(SensorChartRender, TheInfraredChartDrawnFromAShortHistoryMatchesItsRefere
     const plat::Image32& strip = f.IRTMonRFHidden.Picture()->Image();
     const int W = chart.Width(), H = chart.Height();
     ASSERT_EQ(W, f.IRTMonPB.Width());
+    // The range fitted to the samples shown, 5 °C beyond their extremes (-28.0 and -7.3).
+    EXPECT_EQ(w.IRTMin, -33);
+    EXPECT_EQ(w.IRTMax, -2);
     auto x_of = [&](std::int32_t t) { return (t - kStart) * (W - 50) / 1000 + 50; };
-    auto y_of = [&](float v) { return static_cast<int>((H - 30) - (v + 40.0f) * (H - 30) / 40.0f); };
+    auto y_of = [&](float v) { return static_cast<int>((H - 30) - (v + 33.0f) * (H - 30) / 31.0); };
     EXPECT_EQ(chart.Pixel(W - 5, 3), plat::colors::Yellow);    // plot area
     EXPECT_EQ(chart.Pixel(20, H / 2), plat::colors::Aqua);     // value axis strip
     EXPECT_EQ(chart.Pixel(W - 5, H - 3), plat::colors::Aqua);  // time axis strip

@@ -284,7 +284,7 @@ TEST_F(PanelLayout, TheStatusReadoutsHaveCaptionsAndKeepApart) {
     std::vector<const plat::Label*> captions;
     for (const auto& c : f.ReadoutCaptions) captions.push_back(c.get());
     for (const auto& c : f.StatusRowCaptions) captions.push_back(c.get());
-    captions.push_back(&f.IRTMonitorIRT2);
+    captions.push_back(&f.IRR2WLLB);
     const plat::Control* metValues[] = {&f.MTempEnv2, &f.MBaro2, &f.MHumidity2, &f.MTempTarget2,
                                         &f.IElev,     &f.IAzi,   &f.IRR1WL,     &f.IRR2WL};
     for (const plat::Control* v : metValues) layout::Expect_Captioned(*v, captions);
