@@ -3,6 +3,8 @@
 // sub-version caption and the language choice, the help buttons, the blinking Continue button,
 // and the read-outs that follow the mouse pointer over the monitor diagrams. The keys of the
 // commands are bound in one place, the action list of the menus.
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <utility>
@@ -10,6 +12,7 @@
 
 #include "files/TConcatFil.h"
 #include "live/ATNWindow.h"
+#include "live/BRTWindow.h"
 #include "live/TPCWindow.h"
 #include "shell/Diagrams.h"
 #include "shell/TAppSize.h"
@@ -87,6 +90,26 @@ void TForm1::Wire_Shell_Commands() {
     b.ChannelTime = {&ACurTime, &CurTime};
     b.ProfileTempUnit = [] { return TPCWin.TempUnit; };
     b.ShowOpticalDepth = [] { return ATNWin.ShowOpticalDepth != 0; };
+    // The channel charts' axes: kind 0 the attenuation page, 1 the "BTs" page.
+    b.ChannelAxes = [](int kind, int channel) {
+        const auto c = static_cast<std::size_t>(std::clamp(channel, 0, 27));
+        if (kind == 0)
+            return DiagramAxes{static_cast<double>(ATNWin.WindowStart), static_cast<double>(ATNWin.WindowEnd),
+                               static_cast<double>(ATNWin.ValueMin[c]),
+                               static_cast<double>(ATNWin.ValueMax[c])};
+        return DiagramAxes{static_cast<double>(BRTWin.WinStart), static_cast<double>(BRTWin.WinEnd),
+                           static_cast<double>(BRTWin.PanelMin[c]), static_cast<double>(BRTWin.PanelMax[c])};
+    };
+    b.AttenuationSpectrumBox = &ATNPB;
+    b.ATSCursor = &ATSCursor;
+    b.ATSCursor2 = &ATSCursor2;
+    b.AttenuationSpectrumAxes = [this] {
+        constexpr std::size_t kAttenuationWindow = 3;
+        const double top = std::atof(ATNYMax.Text().c_str());
+        return DiagramAxes{static_cast<double>(BRTWin.SpecFreqMin[kAttenuationWindow]),
+                           static_cast<double>(BRTWin.SpecFreqMax[kAttenuationWindow]), 0,
+                           top > 0 ? top : 10.0};
+    };
     b.ContourAxes = [](int p) {
         const Profiles24& w = Profiles24Win;
         const auto i = static_cast<std::size_t>(p);
@@ -114,6 +137,8 @@ void TForm1::Wire_Shell_Commands() {
         diagrams.push_back(
             {ATNChannelPB[k].get(), -1, [c](int x, int y) { DiagramsObj.show_Channel_Cursor(x, y, c, 0); }});
     }
+    diagrams.push_back(
+        {&ATNPB, Diagrams::AttenuationSpectrumSlot, [](int x, int y) { ATNWin.show_cursor_value(x, y); }});
     for (const ReadoutDiagram& d : diagrams) {
         d.box->OnMouseMove = [this, d](plat::ShiftState, int x, int y) {
             if (d.slot >= 0) PointerInside[static_cast<std::size_t>(d.slot)] = 1;
@@ -137,7 +162,8 @@ void TForm1::ClearCursorTimer() {
     };
     const SlotLabels groups[] = {{Diagrams::ContourSlot, 3, &ACursor, &ACursor2},
                                  {Diagrams::LineSlot, 3, &TBCursor, &TBCursor2},
-                                 {Diagrams::ProfileSlot, 6, &ProfCursor, &ProfCursor2}};
+                                 {Diagrams::ProfileSlot, 6, &ProfCursor, &ProfCursor2},
+                                 {Diagrams::AttenuationSpectrumSlot, 1, &ATSCursor, &ATSCursor2}};
     for (const SlotLabels& g : groups) {
         for (int s = g.first; s < g.first + g.count; ++s) {
             const auto slot = static_cast<std::size_t>(s);
