@@ -18,6 +18,8 @@
 #include "live/ATNWindow.h"
 #include "live/LiveDisplayScheme.h"
 #include "live/TDispATN.h"
+#include "platform/Bitmap.h"
+#include "platform/Files.h"
 #include "shell/TForm1.h"
 #include "support/LinkTestSupport.h"
 #include "support/ProgramWindows.h"
@@ -246,4 +248,41 @@ TEST(AttenuationLayout, LastChannelTakesTheBottomPanelOfItsColumn) {
               Form1->ATNChannelPB[8]->Top() + Form1->ATNChannelPB[8]->Height() + 1);
     RAD.BRT_Channel_Count = 0;
     ATNWin.layout_panels(1);
+}
+
+// The page drawn live: every panel gets its curve segment by segment, a jump out of a panel's
+// range redraws that panel with the new range, and the rain-flag strip shows the rain of the
+// samples. The picture is written as "AttenuationPage.png" for looking at.
+TEST_F(AttenuationRoadTest, ThePageIsDrawnLive) {
+    Form1->ATNCB.SetItemIndex(2);  // 500 s
+    for (int i = 0; i < 60; ++i) {
+        const bool jump = i >= 40 && i < 45;
+        Hand_Over(T0 + 5 * i, i, i == 0, jump ? 3.0f : 0, jump ? 2 : -1);
+    }
+    TForm1& f = *Form1;
+    int right = f.ATNRFPB.Left() + f.ATNRFPB.Width();
+    for (const auto& pb : f.ATNChannelPB)
+        if (pb->Visible()) right = std::max(right, pb->Left() + pb->Width());
+    plat::Bitmap page(right + 4, f.ATNRFPB.Top() + f.ATNRFPB.Height() + 4);
+    page.Image().Fill(plat::colors::Silver);
+    for (std::size_t k = 0; k < 28; ++k) {
+        if (!f.ATNChannelPB[k]->Visible()) continue;
+        const plat::Image32& image = f.ATNChannelHidden[k]->Picture()->Image();
+        page.Canvas().CopyFrom(f.ATNChannelPB[k]->Left(), f.ATNChannelPB[k]->Top(), image,
+                               {0, 0, image.Width(), image.Height()});
+    }
+    const plat::Image32& strip = f.ATNRFHidden.Picture()->Image();
+    page.Canvas().CopyFrom(f.ATNRFPB.Left(), f.ATNRFPB.Top(), strip, {0, 0, strip.Width(), strip.Height()});
+    EXPECT_TRUE(page.SaveToPNG(plat::fs::CurrentDirectory() + "/AttenuationPage.png"));
+
+    // The jumping channel's range holds the jump; the others keep theirs.
+    EXPECT_GE(ATNWin.ValueMax[2], 3.0f);
+    EXPECT_LT(ATNWin.ValueMax[5], 3.0f);
+    int blue = 0, grey = 0;
+    for (int x = 0; x < strip.Width(); ++x) {
+        blue += strip.Pixel(x, strip.Height() / 2) == plat::colors::Blue;
+        grey += strip.Pixel(x, strip.Height() / 2) == plat::colors::Gray;
+    }
+    EXPECT_GT(blue, 0);
+    EXPECT_GT(grey, 0);
 }
