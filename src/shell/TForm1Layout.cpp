@@ -542,7 +542,7 @@ void TForm1::Layout_Panels(int width, int height) {
     r.Attenuation_Scale();
     ATNWin.layout_panels(0);
     r.Attenuation_Limits();
-    if (ATNWin.LastIndex > 0) Request_Relayout(ATNWin.DispFlags, ATNWin.hStartDispATN);
+    if (ATNWin.SampleCount > 0) Request_Relayout(ATNWin.DispFlags, ATNWin.hStartDispATN);
     TBLinesWin.ForceAxisRedraw = 1;
     TBLinesWin.Init_ATN_Spectrum_Chart(0);
     TBLinesWin.ForceAxisRedraw = 0;
