@@ -3,10 +3,12 @@
 #include "files/Files.h"
 #include "files/TemporaryFiles.h"
 #include "link/Radiometer.h"
+#include "live/ATNWindow.h"
 #include "live/BLBWindow.h"
 #include "live/BRTWindow.h"
 #include "live/HKDWindow.h"
 #include "live/IRTWindow.h"
+#include "live/IWVWindow.h"
 #include "live/METWindows.h"
 #include "live/SLHKDWindow.h"
 #include "platform/MainThread.h"
@@ -20,9 +22,10 @@ namespace {
 // Products whose live object keeps its own period and staging; the others' temporary files are
 // completed by type alone.
 bool Has_Live_Period(std::size_t type) {
-    return type == TMP_BRT || type == TMP_SPC || type == TMP_MET ||  //
-           type == TMP_IRT || type == TMP_CBH || type == TMP_BLB ||  //
-           type == TMP_HKD || type == TMP_SLHKD || type == TMP_LV0;
+    return type == TMP_BRT || type == TMP_SPC || type == TMP_MET ||    //
+           type == TMP_IRT || type == TMP_CBH || type == TMP_BLB ||    //
+           type == TMP_HKD || type == TMP_SLHKD || type == TMP_LV0 ||  //
+           type == TMP_ATN || type == TMP_ATS || type == TMP_TRK;
 }
 
 }  // namespace
@@ -44,6 +47,9 @@ void Store_Temporary_Files() {
     HKDWin.Close_File_Period();
     HKDWin.Close_LV0_Period();
     SlaveHKDWin.Close_File_Period();
+    // Attenuation with its spectrum set, and the satellite tracking samples.
+    ATNWin.Close_File_Period();
+    IWVWin.Close_Tracking_Period();
     RAD.StoringTemporaries = 0;
 }
 
@@ -56,7 +62,9 @@ void Close_Periods_After_Link_End(std::uint32_t timeout_ms) {
         return RAD.Package_Busy[0] == 0 && RAD.hSyncLevel2[0].IsSet() &&
                idle(BRTWin.hSyncDispBRT, BRTWin.DispFlags) && idle(METWin.hSyncDispMET, METWin.DispFlags) &&
                idle(IRTWin.hSyncDispIRT, IRTWin.DispFlags) && idle(BLBWin.hSyncDispBLB, BLBWin.DispFlags) &&
-               idle(HKDWin.hSyncDispHKD, HKDWin.DispFlags) && idle(HKDWin.hSyncDispLV0, HKDWin.DispFlagsLV0);
+               idle(HKDWin.hSyncDispHKD, HKDWin.DispFlags) &&
+               idle(HKDWin.hSyncDispLV0, HKDWin.DispFlagsLV0) &&
+               idle(ATNWin.hSyncDispATN, ATNWin.DispFlags) && idle(IWVWin.hSyncDispTRK, IWVWin.DispFlagsTRK);
     };
     while (!settled() && plat::TickCount() < end) {
         if (plat::MainThread::IsCurrent()) plat::MainThread::CheckSynchronize();
@@ -75,6 +83,8 @@ void Reset_File_Periods() {
     HKDWin.Close_File_Period();
     HKDWin.Close_LV0_Period();
     SlaveHKDWin.Close_File_Period();
+    ATNWin.Close_File_Period();
+    IWVWin.Close_Tracking_Period();
 }
 
 }  // namespace acquisition

@@ -146,7 +146,7 @@ void Decide_Product_Files() {
         flag(TMP_LPR);
     }
     if (RAD.Scan_Mode == 2) {
-        IWVWin.TRK_Period_Marker = {-1, -1};
+        IWVWin.New_Tracking_Period();
         flag(TMP_TRK);
     }
     // The radiosonde-style export of each file period needs the whole profile set (humidity and

@@ -1,5 +1,6 @@
 #include "filemgmt/TContFileGeneration.h"
 
+#include "live/ATNWindow.h"
 #include "live/BLBWindow.h"
 #include "live/BRTWindow.h"
 #include "live/HKDWindow.h"
@@ -10,6 +11,7 @@ TContFileGeneration* ContFileGeneration = nullptr;
 
 namespace {
 // The brightness temperatures' entry among the shifting-average lengths.
+constexpr std::size_t kATNShift = 2;
 constexpr std::size_t kBRTShift = 3;
 constexpr std::size_t kMETShift = 10;
 constexpr std::size_t kIRTShift = 11;
@@ -29,6 +31,7 @@ void TContFileGeneration::Reset_CS_Files() {
     BLBWin.CS_Count = 0;
     BLBWin.CS_Next_Time = 0;
     HKDWin.reset_file_counters();
+    ATNWin.reset_file_counters();
 }
 
 void TContFileGeneration::Apply_CS_Settings() {
@@ -40,4 +43,6 @@ void TContFileGeneration::Apply_CS_Settings() {
     IRTWin.CS_Shift_Length = ShiftSamples[kIRTShift];
     BLBWin.CS_Interval_Used = BLBWin.CSInterval;
     HKDWin.CS_Interval_Used = HKDWin.CSInterval;
+    ATNWin.CS_Interval_Used = ATNWin.CSInterval;
+    ATNWin.MeanLength = ShiftSamples[kATNShift];
 }

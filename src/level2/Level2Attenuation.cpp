@@ -27,8 +27,10 @@ bool Add_Finite(const float* values, int count, float* sums) {
 void TLevel2Process::Process_ATN() {
     ATS_Mode = RAD.ProductMode[Mode_ATN] == 4 ? 1 : 0;
     const int n = RAD.BRT_Channel_Count;
-    if (n < 1 || n >= Vector_Size) return;
-    const int m = std::clamp(BRTWindow::Spectrum_Count(), 0, Spectrum_Size);
+    // More channels than the object's sample holds are refused whole.
+    if (n < 1 || n > atn::Max_Channels || n >= Vector_Size) return;
+    const int m =
+        std::clamp(BRTWindow::Spectrum_Count(), 0, std::min<int>(Spectrum_Size, atn::Spectrum_Rows - 1));
     std::array<float, Vector_Size> channels{};
     // A sample whose attenuation fails or is not a number is left out of the average.
     if (!Retrieve_Attenuation(n, RAD.BRT_Frequencies, TB_Vector.data(), channels.data()) ||

@@ -295,11 +295,12 @@ class Radiometer {
     // the interval) and spectrum that the level-2 thread delivers to BRTWin.
     float Avg_TB[100]{};
     float Avg_Spectrum[255]{};
-    // The attenuation average of the spectrum (m values, then the angle word), and the column
-    // products' averages with the angle word of the last sample of their interval, delivered by
-    // the level-2 thread.
+    // The spectrum's attenuation (dB, one value per spectrum channel, then the angle word) that
+    // the level-2 thread delivers to ATNWin with each attenuation sample.
     float Avg_Spectrum_Attenuation[256]{};
-    float LWP_Value = 0, LWP_Angle = 0, IWV_Value = 0, IWV_Angle = 0;
+    // The delivered IWV (kg/m²) and LWP (g/m²) averages with their angle words, written by the
+    // level-2 thread while the chart's idle gate is open (also read by the tracking table).
+    float IWV_Value = 0, IWV_Angle = 0, LWP_Value = 0, LWP_Angle = 0;
     std::array<std::int32_t, 2> LV0_Time{};
     float Detector_Voltage[2][20]{};
     std::array<float, 2> LV0_Elevation{}, LV0_Azimuth{}, LV0_Ambient_Temp{};

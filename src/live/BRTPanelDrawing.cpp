@@ -64,9 +64,11 @@ Value_Range Widen_Value_Range(float min, float max, int channels) {
     return r;
 }
 
-float Value_Tick_Step(float span) {
-    for (float step : kValueSteps)
+float Value_Tick_Step(float span, float limit) {
+    for (float step : kValueSteps) {
+        if (step >= limit) return limit;
         if (step >= span / 4) return step;
+    }
     return kValueSteps.back();
 }
 
@@ -104,7 +106,7 @@ void Draw_Value_Axis(plat::Canvas& c, const Value_Axis& a) {
     Fill(c, AxisColour, {0, 0, AxisWidth, a.Height == H ? a.Height : a.Height - TimeAxisHeight});
     c.Font = a.TickFont;
     if (span > 0) {
-        const float step = Value_Tick_Step(span);
+        const float step = Value_Tick_Step(span, a.StepLimit);
         const float first = First_Value_Tick(a.Min, step);
         // Labels stay whole inside the plot's height (those of the lowest and the highest tick
         // move inwards), and a label that would then lie on the one below it is left out.
@@ -125,8 +127,8 @@ void Draw_Value_Axis(plat::Canvas& c, const Value_Axis& a) {
     }
     // The channel's frequency written upwards along the axis, with its unit when it fits.
     c.Font = a.LabelFont;
-    std::string label = Sprintf("%5.2f [K]", static_cast<double>(a.Frequency));
-    if (c.TextWidth(label) >= H) label = Sprintf("%5.2f", static_cast<double>(a.Frequency));
+    std::string label = Sprintf("%5.2f", static_cast<double>(a.Frequency));
+    if (!a.Unit.empty() && c.TextWidth(label + " " + a.Unit) < H) label += " " + a.Unit;
     const int width = c.TextWidth(label);
     c.Font.Escapement = 900;
     Axis_Text(c, 0, (H + width) / 2, label);

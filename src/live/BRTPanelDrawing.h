@@ -29,8 +29,9 @@ struct Value_Range {
 };
 Value_Range Widen_Value_Range(float min, float max, int channels);
 
-// Smallest of 0.01, 0.02, 0.05 ... 500 at or above span / 4 (500 when none is).
-float Value_Tick_Step(float span);
+// Smallest of 0.01, 0.02, 0.05 ... limit (at most 500) at or above span / 4 (the limit when none
+// is).
+float Value_Tick_Step(float span, float limit = 500);
 // The first tick: the minimum when it is 0, else the multiple of the step at or just above it
 // (a minimum within 1 % of a step above a multiple takes that multiple).
 float First_Value_Tick(float min, float step);
@@ -50,6 +51,10 @@ struct Value_Axis {
     float Min = 0, Max = 0;
     float Frequency = 0;             // GHz, for the channel label
     plat::Font TickFont, LabelFont;  // tick labels; the label's upright font is LabelFont rotated
+    // What differs between the pages: the unit after the frequency ("" for none) and the
+    // largest tick step.
+    std::string Unit = "[K]";
+    float StepLimit = 500;
 };
 void Draw_Value_Axis(plat::Canvas& c, const Value_Axis& axis);
 

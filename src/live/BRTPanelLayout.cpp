@@ -166,51 +166,90 @@ BRT_Panel_Layout Compute_BRT_Panel_Layout(int channels, float sx, float sy) {
     return g;
 }
 
-void Apply_BRT_Panel_Layout(TForm1& f, const BRT_Panel_Layout& g) {
-    for (int k = 0; k < BRT_Panel_Layout::Panels; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        if (f.BRTRowSeparator[i]) f.BRTRowSeparator[i]->Hide();
-        f.BRTChannelCursor[i]->Hide();
-        f.BRTChannelValue[i]->Hide();
-        f.BRTChannelPB[i]->Hide();
+Channel_Page_Controls BRT_Page_Controls(TForm1& f) {
+    Channel_Page_Controls p;
+    for (std::size_t i = 0; i < BRT_Panel_Layout::Panels; ++i) {
+        p.Box[i] = f.BRTChannelPB[i].get();
+        p.Hidden[i] = f.BRTChannelHidden[i].get();
+        p.Cursor[i] = f.BRTChannelCursor[i].get();
+        p.Value[i] = f.BRTChannelValue[i].get();
+        p.Separator[i] = f.BRTRowSeparator[i].get();
     }
-    f.BRTRFPB.Hide();
-    f.TiSeRFLB.Hide();
+    p.Strip = &f.BRTRFPB;
+    p.StripHidden = &f.BRTRFHidden;
+    p.StripLabel = &f.TiSeRFLB;
+    p.Up = &f.UpBut;
+    p.Down = &f.DownBut;
+    p.FontSource = &f.TiSeGB;
+    return p;
+}
+
+Channel_Page_Controls ATN_Page_Controls(TForm1& f) {
+    Channel_Page_Controls p;
+    for (std::size_t i = 0; i < BRT_Panel_Layout::Panels; ++i) {
+        p.Box[i] = f.ATNChannelPB[i].get();
+        p.Hidden[i] = f.ATNChannelHidden[i].get();
+        p.Cursor[i] = f.ATNChannelCursor[i].get();
+        p.Value[i] = f.ATNChannelValue[i].get();
+        p.Separator[i] = f.ATNRowSeparator[i].get();
+    }
+    p.Strip = &f.ATNRFPB;
+    p.StripHidden = &f.ATNRFHidden;
+    p.StripLabel = &f.ATNTiSeRFLB;
+    p.Up = &f.UpButATN;
+    p.Down = &f.DownButATN;
+    p.FontSource = &f.ATNTiSeGB;
+    return p;
+}
+
+void Apply_Channel_Page_Layout(const Channel_Page_Controls& p, const BRT_Panel_Layout& g) {
+    for (std::size_t i = 0; i < BRT_Panel_Layout::Panels; ++i) {
+        if (p.Separator[i]) p.Separator[i]->Hide();
+        p.Cursor[i]->Hide();
+        p.Value[i]->Hide();
+        p.Box[i]->Hide();
+    }
+    p.Strip->Hide();
+    p.StripLabel->Hide();
     if (g.Channels > 0) {
         for (int k = 0; k < BRT_Panel_Layout::Panels; ++k) {
             const auto i = static_cast<std::size_t>(k);
             const bool sized = g.Shown[i] || (k == 0 && g.FirstPanelMirrorsBottom);
             const BRT_Bounds& r = g.Chart[i];
-            plat::Image& hidden = *f.BRTChannelHidden[i];
+            plat::Image& hidden = *p.Hidden[i];
             hidden.SetBounds(r.Left, r.Top, hidden.Width(), hidden.Height());
             Size_Hidden(hidden, sized ? r.Width : 0, sized ? r.Height : 0);
             if (!g.Shown[i]) continue;
-            f.BRTChannelPB[i]->SetBounds(r.Left, r.Top, r.Width, r.Height);
-            f.BRTChannelCursor[i]->SetBounds(g.ReadoutLeft[i], g.CursorTop[i], g.ReadoutWidth[i], 16);
-            f.BRTChannelValue[i]->SetBounds(g.ReadoutLeft[i], g.ValueTop[i], g.ReadoutWidth[i], 16);
-            const plat::Font readout = Readout_Font(f.TiSeGB.GetFont(), g.ReadoutWidth[i]);
-            f.BRTChannelCursor[i]->SetFont(readout);
-            f.BRTChannelValue[i]->SetFont(readout);
-            for (plat::Control* c : {static_cast<plat::Control*>(f.BRTChannelPB[i].get()),
-                                     static_cast<plat::Control*>(f.BRTChannelCursor[i].get()),
-                                     static_cast<plat::Control*>(f.BRTChannelValue[i].get())})
+            p.Box[i]->SetBounds(r.Left, r.Top, r.Width, r.Height);
+            p.Cursor[i]->SetBounds(g.ReadoutLeft[i], g.CursorTop[i], g.ReadoutWidth[i], 16);
+            p.Value[i]->SetBounds(g.ReadoutLeft[i], g.ValueTop[i], g.ReadoutWidth[i], 16);
+            const plat::Font readout = Readout_Font(p.FontSource->GetFont(), g.ReadoutWidth[i]);
+            p.Cursor[i]->SetFont(readout);
+            p.Value[i]->SetFont(readout);
+            for (plat::Control* c :
+                 {static_cast<plat::Control*>(p.Box[i]), static_cast<plat::Control*>(p.Cursor[i]),
+                  static_cast<plat::Control*>(p.Value[i])})
                 c->Show();
         }
-        for (int k = 0; k < BRT_Panel_Layout::Panels; ++k) {
-            const auto i = static_cast<std::size_t>(k);
-            if (!f.BRTRowSeparator[i]) continue;
+        for (std::size_t i = 0; i < BRT_Panel_Layout::Panels; ++i) {
+            if (!p.Separator[i]) continue;
             const BRT_Bounds& s = g.Separator[i];
-            f.BRTRowSeparator[i]->SetBounds(s.Left, s.Top, s.Width, 1);
-            if (g.SeparatorShown[i]) f.BRTRowSeparator[i]->Show();
+            p.Separator[i]->SetBounds(s.Left, s.Top, s.Width, 1);
+            if (g.SeparatorShown[i]) p.Separator[i]->Show();
         }
         const BRT_Bounds& s = g.Strip;
-        f.BRTRFHidden.SetBounds(s.Left, s.Top, f.BRTRFHidden.Width(), f.BRTRFHidden.Height());
-        Size_Hidden(f.BRTRFHidden, s.Width, s.Height);
-        f.BRTRFPB.SetBounds(s.Left, s.Top, s.Width, s.Height);
-        f.TiSeRFLB.SetBounds(g.StripLabelLeft, g.StripLabelTop, f.TiSeRFLB.Width(), f.TiSeRFLB.Height());
-        f.BRTRFPB.Show();
-        f.TiSeRFLB.Show();
+        p.StripHidden->SetBounds(s.Left, s.Top, p.StripHidden->Width(), p.StripHidden->Height());
+        Size_Hidden(*p.StripHidden, s.Width, s.Height);
+        p.Strip->SetBounds(s.Left, s.Top, s.Width, s.Height);
+        p.StripLabel->SetBounds(g.StripLabelLeft, g.StripLabelTop, p.StripLabel->Width(),
+                                p.StripLabel->Height());
+        p.Strip->Show();
+        p.StripLabel->Show();
     }
-    f.UpBut.SetTop(f.BRTRFPB.Top() - 33);
-    f.DownBut.SetTop(f.BRTRFPB.Top() - 11);
+    p.Up->SetTop(p.Strip->Top() - 33);
+    p.Down->SetTop(p.Strip->Top() - 11);
+}
+
+void Apply_BRT_Panel_Layout(TForm1& f, const BRT_Panel_Layout& g) {
+    Apply_Channel_Page_Layout(BRT_Page_Controls(f), g);
 }

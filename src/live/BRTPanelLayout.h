@@ -44,10 +44,38 @@ struct BRT_Panel_Layout {
 BRT_Panel_Layout Compute_BRT_Panel_Layout(int channels, float sx, float sy);
 
 class TForm1;
+namespace plat {
+class Button;
+class Control;
+class Image;
+class Label;
+class PaintBox;
+class Panel;
+class Shape;
+}  // namespace plat
 
-// Places and shows the controls of the "BTs" page as the layout says (steps that touch no chart
+// The controls of one channel-panel page: the "BTs" page and the "Attenuation" page share the
+// geometry and differ only in these.
+struct Channel_Page_Controls {
+    std::array<plat::PaintBox*, BRT_Panel_Layout::Panels> Box{};
+    std::array<plat::Image*, BRT_Panel_Layout::Panels> Hidden{};
+    std::array<plat::Label*, BRT_Panel_Layout::Panels> Cursor{};
+    std::array<plat::Panel*, BRT_Panel_Layout::Panels> Value{};
+    std::array<plat::Shape*, BRT_Panel_Layout::Panels> Separator{};  // none above row 1
+    plat::PaintBox* Strip = nullptr;
+    plat::Image* StripHidden = nullptr;
+    plat::Label* StripLabel = nullptr;
+    plat::Button* Up = nullptr;
+    plat::Button* Down = nullptr;
+    plat::Control* FontSource = nullptr;  // the page's group box: the read-outs' design font
+};
+Channel_Page_Controls BRT_Page_Controls(TForm1& form);
+Channel_Page_Controls ATN_Page_Controls(TForm1& form);
+
+// Places and shows the controls of a channel page as the layout says (steps that touch no chart
 // content): hides every panel, read-out, separator and the strip first, then shows and places
 // those in use, gives every hidden image in use a bitmap of its chart's size (the others an
 // empty one) and places the paging buttons above the strip's place. With no channel only the
 // buttons move, relative to where the strip already is.
+void Apply_Channel_Page_Layout(const Channel_Page_Controls& page, const BRT_Panel_Layout& layout);
 void Apply_BRT_Panel_Layout(TForm1& form, const BRT_Panel_Layout& layout);

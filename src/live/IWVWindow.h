@@ -5,11 +5,16 @@
 #include <cstdint>
 
 #include "live/LiveSampleFields.h"
+#include "live/TrackingTable.h"
 #include "platform/Sync.h"
 
-class IWVWindow : public File_Period_Markers, public Product_Averaging {
+class IWVWindow : public File_Period_Markers, public Product_Averaging, public Satellite_Tracking {
   public:
-    std::array<std::int32_t, 2> TRK_Period_Marker{-1, -1};  // the tracking table's file period
+    // ---- Satellite tracking (the fields and the thread TDispTRK: TrackingTable.h) reads the
+    //      latest IWV hand-over: its time and flag byte.
+    std::int32_t CurrentTime = 0;
+    std::uint8_t CurrentRain = 0;
+
   public:
     // Current-sample file: interval in minutes, and whether the file is written.
     std::int32_t CSInterval = 10;

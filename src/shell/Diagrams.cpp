@@ -197,6 +197,21 @@ void Diagrams::show_Contour_Cursor(int x, int y, int panel) {
     Form1->ContourCursor = {x, y};
 }
 
+void Diagrams::show_Attenuation_Spectrum_Cursor(int x, int y) {
+    const DiagramReadoutBindings& b = DiagramBindings;
+    if (!ReadoutsActive()) return;
+    const plat::Control* box = b.AttenuationSpectrumBox;
+    if (!box || !b.ATSCursor || !b.ATSCursor2 || !b.AttenuationSpectrumAxes) return;
+    double frequency, value;
+    if (!pointer_to_values(x, y, box->Width(), box->Height(), ChartLeft, ChartBottom,
+                           b.AttenuationSpectrumAxes(), frequency, value))
+        return;
+    b.ATSCursor->SetCaption(Sprintf("%7.3f dB", value));
+    b.ATSCursor2->SetCaption(Sprintf("F:%6.3f", frequency));
+    Place_Pair(*b.ATSCursor, *b.ATSCursor2, box, x, y, false);
+    Mark_Shown(AttenuationSpectrumSlot);
+}
+
 void Diagrams::format_Temperature(int unit, float t, std::string& text) {
     double v;
     if (In_Unit(unit, t, 273.15, v)) text = Fixed(v, 1) + kUnitSuffix[unit];

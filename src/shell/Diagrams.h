@@ -51,6 +51,12 @@ struct DiagramReadoutBindings {
     std::function<DiagramAxes(int kind, int channel)> ChannelAxes;
     // True while the attenuation charts show optical depth instead of dB.
     std::function<bool()> ShowOpticalDepth;
+    // The attenuation spectrum window: paint box, its two read-out labels and its axes
+    // (frequency in GHz, attenuation in dB).
+    const plat::Control* AttenuationSpectrumBox = nullptr;
+    plat::Label* ATSCursor = nullptr;
+    plat::Label* ATSCursor2 = nullptr;
+    std::function<DiagramAxes()> AttenuationSpectrumAxes;
 };
 
 class Diagrams {
@@ -65,6 +71,7 @@ class Diagrams {
     static constexpr int IRTSlot = 10;  // the infrared chart
     static constexpr int LineSlot = 11;
     static constexpr int ProfileSlot = 20;
+    static constexpr int AttenuationSpectrumSlot = 26;
     // dB of attenuation to optical depth (ln 10 / 10).
     static constexpr float DbToTau = 0.2302585f;
 
@@ -79,6 +86,7 @@ class Diagrams {
     void show_Line_Profile_Cursor(int x, int y, int window);
     void show_Channel_Cursor(int x, int y, int channel, std::uint8_t kind);
     void show_Contour_Cursor(int x, int y, int panel);
+    void show_Attenuation_Spectrum_Cursor(int x, int y);
 
     // Temperature texts; a unit other than 0, 1, 2 leaves the text unchanged.
     static void format_Temperature(int unit, float kelvin, std::string& text);

@@ -275,6 +275,15 @@ MainWindowPanels::MainWindowPanels(plat::Form* form)
       ATNTiSeCurPar(&ATNTiSeGB),
       ATNRFHidden(&ATNTiSeGB),
       ATNRFPB(&ATNTiSeGB),
+      ATNTiSeRFLB(&ATNTiSeGB, "RF:"),
+      ATNTime(&ATNTiSeCurPar),
+      ATNSamp(&ATNTiSeCurPar),
+      ATNElev(&ATNTiSeCurPar),
+      ATNAzi(&ATNTiSeCurPar),
+      ATNRet(&ATNTiSeCurPar),
+      butSwitchDbTau(&ATNTiSeCurPar, "dB / Tau"),
+      ATSCursor(&TabSheet7),
+      ATSCursor2(&TabSheet7),
       // "2D-Maps"
       Scan2DGB(&TabSheet6, "Sky Scans"),
       ScIWVGB(&Scan2DGB, "IWV"),
@@ -299,6 +308,7 @@ MainWindowPanels::MainWindowPanels(plat::Form* form)
       // "Sat. Tracking"
       Activity(&TabSheet8),
       ActivityLb(&TabSheet8, "Activity:"),
+      Editor(&TabSheet8),
       // "Housekeeping"
       HKDTGB(&TabSheet9, "Temperatures"),
       HKDSGB(&TabSheet9, "Receiver Stability"),
@@ -422,6 +432,17 @@ MainWindowPanels::MainWindowPanels(plat::Form* form)
     Design(Azi, 608, 8, 60, 18);
     Design(ND, 676, 8, 44, 18);
     Design(ATNTiSeCurPar, 6, 474, 897, 39);
+    for (plat::Panel* p : {&ATNTime, &ATNSamp, &ATNElev, &ATNAzi, &ATNRet}) p->SetCaption("");
+    Design(ATNTime, 330, 10, 140, 18);
+    Design(ATNSamp, 476, 10, 60, 18);
+    Design(ATNElev, 542, 10, 60, 18);
+    Design(ATNAzi, 608, 10, 60, 18);
+    Design(ATNRet, 674, 10, 40, 18);
+    Design(butSwitchDbTau, 722, 9, 64, 20);
+    for (plat::Label* l : {&ATSCursor, &ATSCursor2}) {
+        l->SetColor(plat::colors::Yellow);
+        l->Hide();
+    }
     Design(BLFreqList, 8, 40, 66, 22);
     IRTRFLB.SetLeft(104);
     // The value column left of the infrared chart (under its span list) and of the scan chart
@@ -458,15 +479,23 @@ MainWindowPanels::MainWindowPanels(plat::Form* form)
         ATNChannelCursor[i]->SetName("ACur" + n);
         BRTChannelValue[i] = std::make_unique<plat::Panel>(&TiSeGB);
         BRTChannelValue[i]->SetName(n);
-        BRTChannelValue[i]->SetCaption("");
-        BRTChannelValue[i]->Hide();
+        ATNChannelValue[i] = std::make_unique<plat::Panel>(&ATNTiSeGB);
+        ATNChannelValue[i]->SetName("A" + n);
+        for (plat::Panel* p : {BRTChannelValue[i].get(), ATNChannelValue[i].get()}) {
+            p->SetCaption("");
+            p->Hide();
+        }
         if (i % 7 != 0) {
             BRTRowSeparator[i] = std::make_unique<plat::Shape>(&TiSeGB);
             BRTRowSeparator[i]->SetName("S" + n);
-            BRTRowSeparator[i]->SetPenColor(plat::colors::Gray);
-            BRTRowSeparator[i]->SetBrushColor(plat::colors::Gray);
-            Design(*BRTRowSeparator[i], 2, 0, 0, 1);
-            BRTRowSeparator[i]->Hide();
+            ATNRowSeparator[i] = std::make_unique<plat::Shape>(&ATNTiSeGB);
+            ATNRowSeparator[i]->SetName("AS" + n);
+            for (plat::Shape* s : {BRTRowSeparator[i].get(), ATNRowSeparator[i].get()}) {
+                s->SetPenColor(plat::colors::Gray);
+                s->SetBrushColor(plat::colors::Gray);
+                Design(*s, 2, 0, 0, 1);
+                s->Hide();
+            }
         }
         Show_Hidden(*BRTChannelPB[i], *BRTChannelHidden[i]);
         Show_Hidden(*ATNChannelPB[i], *ATNChannelHidden[i]);
@@ -545,6 +574,10 @@ MainWindowPanels::MainWindowPanels(plat::Form* form)
     Activity.SetCaption("");
     Design(Activity, 0, 8, 90, 18);
     ActivityLb.SetTop(10);
+    Editor.SetFont(plat::Font{"Courier New", -12});
+    Editor.SetColors(plat::colors::Aqua, plat::colors::Blue);
+    Editor.SetWordWrap(false);
+    Editor.SetReadOnly(true);
 
     ClientInfo.Hide();
 

@@ -16,6 +16,7 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/PageControl.h"
+#include "platform/RichEdit.h"
 #include "platform/ScrollBox.h"
 #include "platform/Shape.h"
 
@@ -159,6 +160,15 @@ class MainWindowPanels {
     std::array<std::unique_ptr<plat::Label>, ChannelPanels> ATNChannelCursor;  // ACurA1 ..
     plat::Image ATNRFHidden;
     plat::PaintBox ATNRFPB;
+    std::array<std::unique_ptr<plat::Panel>, ChannelPanels> ATNChannelValue;  // AA1 .. (newest value)
+    std::array<std::unique_ptr<plat::Shape>, ChannelPanels> ATNRowSeparator;  // ASA2 .. ASD7
+    plat::Label ATNTiSeRFLB;
+    // In the cursor bar: time, samples of the file period, elevation, azimuth and retrieval of
+    // the newest sample, and the switch between dB and optical depth.
+    plat::Panel ATNTime, ATNSamp, ATNElev, ATNAzi, ATNRet;
+    plat::Button butSwitchDbTau;
+    // Read-out of the spectrum window beside the pointer.
+    plat::Label ATSCursor, ATSCursor2;
 
     // ---- "2D-Maps": live sky maps and Hovmoeller diagrams
     plat::GroupBox Scan2DGB, ScIWVGB, ScLWPGB, ScIRTGB;
@@ -171,6 +181,8 @@ class MainWindowPanels {
     // ---- "Sat. Tracking"
     plat::Panel Activity;
     plat::Label ActivityLb;
+    // The table of the tracked samples.
+    plat::RichEdit Editor;
 
     // ---- "Housekeeping"
     plat::GroupBox HKDTGB, HKDSGB, HKDDFGB, HKDQFGB;

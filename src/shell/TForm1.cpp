@@ -385,6 +385,13 @@ void TForm1::Build_Link_Controls() {
     ND.OnClick = [this] { NDClick(); };
     UpBut.OnClick = [this] { UpButClick(); };
     DownBut.OnClick = [this] { DownButClick(); };
+    ATNCB.OnChange = [this] { ATNCBChange(); };
+    UpButATN.OnClick = [this] { UpButATNClick(); };
+    DownButATN.OnClick = [this] { DownButATNClick(); };
+    butSwitchDbTau.OnClick = [this] { butSwitchDbTauClick(); };
+    // Paging starts at the channels; a spectrum page is offered once a measurement has one.
+    UpButATN.SetEnabled(false);
+    DownButATN.SetEnabled(false);
     OnDblClick = [this] { FormDblClick(); };
     OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
     OnClose = [this](plat::CloseAction& action) { FormClose(action); };

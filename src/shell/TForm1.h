@@ -120,6 +120,11 @@ class TForm1 : public plat::Form, public MainWindowPanels, public MeasurementRea
     void NDClick();
     void UpButClick();
     void DownButClick();
+    // View options of the "Attenuation" page, handed to ATNWin.
+    void ATNCBChange();
+    void UpButATNClick();
+    void DownButATNClick();
+    void butSwitchDbTauClick();
     void MaConnectingTimer();
     void SlConnectingTimer();
     // The application's message hook: true (handled) for the screen saver's system command.

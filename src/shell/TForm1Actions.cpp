@@ -3,7 +3,9 @@
 // sub-version caption and the language choice, the help buttons, the blinking Continue button,
 // and the read-outs that follow the mouse pointer over the monitor diagrams. The keys of the
 // commands are bound in one place, the action list of the menus.
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <utility>
@@ -11,9 +13,10 @@
 
 #include "files/TConcatFil.h"
 #include "live/ATNWindow.h"
-#include "live/METWindows.h"
 #include "live/BLBWindow.h"
+#include "live/BRTWindow.h"
 #include "live/IRTWindow.h"
+#include "live/METWindows.h"
 #include "live/TPCWindow.h"
 #include "shell/Diagrams.h"
 #include "shell/TAppSize.h"
@@ -95,6 +98,26 @@ void TForm1::Wire_Shell_Commands() {
     b.ChannelTime = {&ACurTime, &CurTime};
     b.ProfileTempUnit = [] { return TPCWin.TempUnit; };
     b.ShowOpticalDepth = [] { return ATNWin.ShowOpticalDepth != 0; };
+    // The channel charts' axes: kind 0 the attenuation page, 1 the "BTs" page.
+    b.ChannelAxes = [](int kind, int channel) {
+        const auto c = static_cast<std::size_t>(std::clamp(channel, 0, 27));
+        if (kind == 0)
+            return DiagramAxes{static_cast<double>(ATNWin.WindowStart), static_cast<double>(ATNWin.WindowEnd),
+                               static_cast<double>(ATNWin.ValueMin[c]),
+                               static_cast<double>(ATNWin.ValueMax[c])};
+        return DiagramAxes{static_cast<double>(BRTWin.WinStart), static_cast<double>(BRTWin.WinEnd),
+                           static_cast<double>(BRTWin.PanelMin[c]), static_cast<double>(BRTWin.PanelMax[c])};
+    };
+    b.AttenuationSpectrumBox = &ATNPB;
+    b.ATSCursor = &ATSCursor;
+    b.ATSCursor2 = &ATSCursor2;
+    b.AttenuationSpectrumAxes = [this] {
+        constexpr std::size_t kAttenuationWindow = 3;
+        const double top = std::atof(ATNYMax.Text().c_str());
+        return DiagramAxes{static_cast<double>(BRTWin.SpecFreqMin[kAttenuationWindow]),
+                           static_cast<double>(BRTWin.SpecFreqMax[kAttenuationWindow]), 0,
+                           top > 0 ? top : 10.0};
+    };
     b.ContourAxes = [](int p) {
         const Profiles24& w = Profiles24Win;
         const auto i = static_cast<std::size_t>(p);
@@ -135,6 +158,8 @@ void TForm1::Wire_Shell_Commands() {
         diagrams.push_back(
             {ATNChannelPB[k].get(), -1, [c](int x, int y) { DiagramsObj.show_Channel_Cursor(x, y, c, 0); }});
     }
+    diagrams.push_back(
+        {&ATNPB, Diagrams::AttenuationSpectrumSlot, [](int x, int y) { ATNWin.show_cursor_value(x, y); }});
     for (const ReadoutDiagram& d : diagrams) {
         d.box->OnMouseMove = [this, d](plat::ShiftState, int x, int y) {
             if (d.slot >= 0) PointerInside[static_cast<std::size_t>(d.slot)] = 1;
@@ -164,29 +189,31 @@ void TForm1::ClearCursorTimer() {
                                  {MonitorCursorSlot, 1, &PCursor, &PCursor2},
                                  {MonitorCursorSlot + 1, 1, &TempCursor, &TempCursor2},
                                  {MonitorCursorSlot + 2, 1, &HCursor, &HCursor2}};
-    for (const SlotLabels& g : groups) {
-        bool left = false, stillShown = false;
-        for (int s = g.first; s < g.first + g.count; ++s) {
-            const auto slot = static_cast<std::size_t>(s);
-            if (!CursorShown[slot]) continue;
-            if (PointerInside[slot]) {
-                stillShown = true;
-                continue;
-            }
-            CursorShown[slot] = 0;
-            --CursorCount;
-            left = true;
+    { Diagrams::AttenuationSpectrumSlot, 1, &ATSCursor, &ATSCursor2 }
+};
+for (const SlotLabels& g : groups) {
+    bool left = false, stillShown = false;
+    for (int s = g.first; s < g.first + g.count; ++s) {
+        const auto slot = static_cast<std::size_t>(s);
+        if (!CursorShown[slot]) continue;
+        if (PointerInside[slot]) {
+            stillShown = true;
+            continue;
         }
-        // Diagrams that share a pair keep it while the pointer is over one of them.
-        if (left && !stillShown) {
-            g.label->Hide();
-            g.label2->Hide();
-        }
+        CursorShown[slot] = 0;
+        --CursorCount;
+        left = true;
     }
-    if (CursorCount <= 0) {
-        CursorCount = 0;
-        ClearCursor.SetEnabled(false);
+    // Diagrams that share a pair keep it while the pointer is over one of them.
+    if (left && !stillShown) {
+        g.label->Hide();
+        g.label2->Hide();
     }
+}
+if (CursorCount <= 0) {
+    CursorCount = 0;
+    ClearCursor.SetEnabled(false);
+}
 }
 
 void TForm1::Wire_Met_Controls() {

@@ -356,6 +356,8 @@ void Rules::Attenuation_Limits() {
 void Rules::Tracking() {
     f.Activity.SetLeft(f.ClientWidth() - 103);
     f.ActivityLb.SetLeft(f.ClientWidth() - 147);
+    // The table fills the page between the satellite read-outs and the activity panel.
+    Place(f.Editor, 256, 8, f.ClientWidth() - 160 - 256, f.TabSheet8.Height() - 16);
 }
 
 void Rules::Housekeeping() {
@@ -642,6 +644,25 @@ void TForm1::UpButClick() {
 
 void TForm1::DownButClick() {
     BRTWin.scroll_down();
+}
+
+void TForm1::ATNCBChange() {
+    ATNWin.options_changed();
+}
+
+void TForm1::UpButATNClick() {
+    ATNWin.scroll_up();
+}
+
+void TForm1::DownButATNClick() {
+    ATNWin.scroll_down();
+}
+
+void TForm1::butSwitchDbTauClick() {
+    constexpr int kDbCaption = 28, kTauCaption = 29;
+    ATNWin.ShowOpticalDepth = ATNWin.ShowOpticalDepth ? 0 : 1;
+    ATNTiSeGB.SetCaption(TextTable[ATNWin.ShowOpticalDepth ? kTauCaption : kDbCaption]);
+    ATNWin.options_changed();
 }
 
 // Every live display starts clean, its axis ranges and time window back at their start values.

@@ -19,6 +19,7 @@
 #include "link/Radiometer.h"
 #include "link/TConnStatus.h"
 #include "link/TDefComPorts.h"
+#include "live/ATNWindow.h"
 #include "live/IWVWindow.h"
 #include "live/LWPWindow.h"
 #include "live/METWindows.h"
@@ -147,6 +148,8 @@ void TForm1::Start_Master_Threads() {
          static_cast<plat::Thread*>(RAD.Level2Proc[0]), static_cast<plat::Thread*>(BRTWin.DispBRT),
          static_cast<plat::Thread*>(IRTWin.DispIRT), static_cast<plat::Thread*>(BLBWin.DispBLB)},
         kThreadJoinMs);
+    ATNWin.Stop_Display(kThreadJoinMs);
+    IWVWin.Stop_Tracking_Display(kThreadJoinMs);
     BRTWin.DispBRT = nullptr;
     IRTWin.DispIRT = nullptr;
     BLBWin.DispBLB = nullptr;
@@ -168,6 +171,8 @@ void TForm1::Start_Master_Threads() {
     IRTWin.Start_Display();
     BLBWin.Start_Display();
     HKDWin.Start_Display();
+    ATNWin.Start_Display();
+    IWVWin.Start_Tracking_Display();
 }
 
 void TForm1::Show_Data_Format_Labels() {
@@ -375,6 +380,8 @@ void TForm1::Stop_Worker_Threads() {
     HKDWin.DispHKD = nullptr;
     HKDWin.DispLV0 = nullptr;
     METWin.Stop_Display(kThreadJoinMs);
+    ATNWin.Stop_Display(kThreadJoinMs);
+    IWVWin.Stop_Tracking_Display(kThreadJoinMs);
     // A measurement still running keeps nothing in a temporary file: the next launch finds its
     // samples in dated data files.
     acquisition::Store_Temporary_Files();

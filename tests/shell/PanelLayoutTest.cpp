@@ -192,15 +192,11 @@ TEST_F(PanelLayout, TheChannelPanelsFollowTheModelsChannelCount) {
     const struct {
         int model;
         int channels;
-        std::vector<int> panels;  // indexes of the brightness-temperature panels in use (A1 = 0, B1 = 7)
-        std::vector<int> attenuation;
-    } models[] = {{3,
-                   14,
-                   {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13},
-                   {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},
-                  {10, 3, {0, 1, 6}, {0, 1, 2}},
-                  {13, 5, {0, 1, 2, 3, 6}, {0, 1, 2, 3, 4}},
-                  {19, 8, {0, 1, 2, 3, 4, 5, 6, 13}, {0, 1, 2, 3, 7, 8, 9, 10}}};
+        std::vector<int> panels;  // indexes of the channel panels in use (A1 = 0, B1 = 7)
+    } models[] = {{3, 14, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},
+                  {10, 3, {0, 1, 6}},
+                  {13, 5, {0, 1, 2, 3, 6}},
+                  {19, 8, {0, 1, 2, 3, 4, 5, 6, 13}}};
     Form1->Layout_Panels(1600, 1200);
     for (const auto& m : models) {
         SCOPED_TRACE(m.model);
@@ -211,9 +207,8 @@ TEST_F(PanelLayout, TheChannelPanelsFollowTheModelsChannelCount) {
             const plat::PaintBox& pb = *Form1->BRTChannelPB[static_cast<std::size_t>(p)];
             const plat::Image& hidden = *Form1->BRTChannelHidden[static_cast<std::size_t>(p)];
             EXPECT_EQ(pb.Visible(), used) << MainWindowPanels::Panel_Name(p);
-            const bool attenuation =
-                std::find(m.attenuation.begin(), m.attenuation.end(), p) != m.attenuation.end();
-            EXPECT_EQ(Form1->ATNChannelPB[static_cast<std::size_t>(p)]->Visible(), attenuation);
+            // The attenuation page is laid out as the "BTs" page.
+            EXPECT_EQ(Form1->ATNChannelPB[static_cast<std::size_t>(p)]->Visible(), used);
             const plat::BitmapPtr surface = Form1->ChannelBitmaps.Get(ChannelSurfaces::FirstBRT + p);
             ASSERT_NE(surface, nullptr);
             if (used) {

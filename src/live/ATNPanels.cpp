@@ -1,0 +1,165 @@
+// The "Attenuation" page of ATNWin on the main thread: laying out the channel panels (the same
+// geometry and controls table as the "BTs" page), framing them, and drawing their value and time
+// axes into the hidden images under the canvas lock; the spectrum window's set-up and read-out.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "link/Radiometer.h"
+#include "live/ATNWindow.h"
+#include "live/BRTPanelDrawing.h"
+#include "live/BRTPanelLayout.h"
+#include "live/BRTWindow.h"
+#include "shell/Diagrams.h"
+#include "shell/TForm1.h"
+
+namespace {
+
+using namespace brt_drawing;
+
+constexpr int kTextTime = 702;      // "Time": title of the time axis
+constexpr int kSpectrumWindow = 3;  // the attenuation spectrum among BRTWin's spectrum windows
+
+}  // namespace
+
+void ATNWindow::layout_panels(int reset) {
+    if (!Form1) return;
+    TForm1& f = *Form1;
+    const BRT_Panel_Layout g = Compute_BRT_Panel_Layout(Channels(), ScaleX, ScaleY);
+    const Channel_Page_Controls page = ATN_Page_Controls(f);
+    for (std::size_t i = 0; i < atn::Max_Channels; ++i) {
+        ChannelPB[i] = page.Box[i];
+        ChannelImage[i] = page.Hidden[i];
+        CursorPanel[i] = page.Cursor[i];
+        ValuePanel[i] = page.Value[i];
+        PanelPosition[i] = static_cast<std::int32_t>(i);
+    }
+    Apply_Channel_Page_Layout(page, g);
+    if (g.Channels > 0) {
+        plat::Canvas& strip = f.ATNRFHidden.Canvas();
+        if (strip.TryLock()) {
+            strip.Brush.Color = NoSampleColour;
+            strip.FillRect({0, 0, f.ATNRFPB.Width(), f.ATNRFPB.Height()});
+            strip.Unlock();
+            f.ATNRFPB.Invalidate();
+        }
+        // The last channel draws into the bottom panel of its column.
+        const auto l = static_cast<std::size_t>(g.Channels - 1);
+        const auto b = static_cast<std::size_t>(g.ChannelPanel[l]);
+        ChannelPB[l] = ChannelPB[b];
+        ChannelImage[l] = ChannelImage[b];
+        CursorPanel[l] = CursorPanel[b];
+        ValuePanel[l] = ValuePanel[b];
+        PanelPosition[l] = static_cast<std::int32_t>(b);
+        ColumnsUsed = g.PanelColumns;
+        if (reset) {
+            WindowStart = 0;
+            WindowEnd = std::atoi(f.ATNCB.Text().c_str());
+            for (int k = 0; k < g.Channels; ++k) {
+                ValueMin[static_cast<std::size_t>(k)] = 0;
+                ValueMax[static_cast<std::size_t>(k)] = 50;
+            }
+        }
+        for (int k = 0; k < g.Channels; ++k) draw_panel_frame(k, reset);
+        draw_time_axis(WindowStart, WindowEnd);
+    }
+    f.Create_ATN_Bitmaps();
+}
+
+void ATNWindow::draw_panel_frame(int k, int reset) {
+    if (k < 0 || k >= atn::Max_Channels) return;
+    const auto i = static_cast<std::size_t>(k);
+    if (!ChannelImage[i] || !ChannelPB[i]) return;
+    plat::Canvas& canvas = ChannelImage[i]->Canvas();
+    if (canvas.TryLock()) {
+        Clear_Plot_Area(canvas, ChannelPB[i]->Width(), Plot_Height(), true);
+        canvas.Unlock();
+    }
+    if (reset)
+        draw_value_axis(0, 1, k);
+    else
+        draw_value_axis(ValueMin[i], ValueMax[i], k);
+}
+
+void ATNWindow::draw_value_axis(float lo, float hi, int k) {
+    if (!Form1 || k < 0 || k >= atn::Max_Channels) return;
+    const auto i = static_cast<std::size_t>(k);
+    if (!ChannelImage[i] || !ChannelPB[i]) return;
+    // Values stay in dB; optical depth relabels the axis only.
+    const float factor = ShowOpticalDepth ? DbToTau : 1.0f;
+    plat::Canvas& canvas = ChannelImage[i]->Canvas();
+    if (!canvas.TryLock()) return;
+    Value_Axis axis;
+    axis.Width = ChannelPB[i]->Width();
+    axis.Height = ChannelPB[i]->Height();
+    axis.ChartHeight = Plot_Height();
+    axis.Min = lo * factor;
+    axis.Max = hi * factor;
+    axis.Frequency = Panel_Frequency(k);
+    axis.TickFont = ChannelPB[i]->GetFont();
+    axis.LabelFont = Form1->hFontNarrow;
+    axis.LabelFont.Escapement = 0;
+    axis.Unit = "";
+    axis.StepLimit = 100;
+    Draw_Value_Axis(canvas, axis);
+    canvas.Unlock();
+    ChannelPB[i]->Invalidate();
+}
+
+void ATNWindow::draw_time_axis(std::int32_t start, std::int32_t end) {
+    if (!Form1) return;
+    const std::int64_t span = std::int64_t{end} - start;
+    if (span <= 0 || span > 100000) {
+        WindowStart = start = 0;
+        WindowEnd = end = 1000;
+    }
+    for (int c = 1; c <= ColumnsUsed; ++c) {
+        const auto b = static_cast<std::size_t>(7 * c - 1);
+        plat::Image* image = Form1->ATNChannelHidden[b].get();
+        plat::PaintBox* box = Form1->ATNChannelPB[b].get();
+        plat::Canvas& canvas = image->Canvas();
+        if (!canvas.TryLock()) continue;
+        Time_Axis axis;
+        axis.Width = box->Width();
+        axis.Height = box->Height();
+        axis.Start = start;
+        axis.End = end;
+        axis.Title = Form1->TextTable[kTextTime];
+        axis.Font = box->GetFont();
+        Draw_Time_Axis(canvas, axis);
+        canvas.Unlock();
+        box->Invalidate();
+    }
+}
+
+// ---- Spectrum window
+
+void ATNWindow::setup_spectrum_window() {
+    if (!Form1) return;
+    const int n = Channels();
+    if (n < 1) return;
+    std::int32_t& fmin = BRTWin.SpecFreqMin[kSpectrumWindow];
+    std::int32_t& fmax = BRTWin.SpecFreqMax[kSpectrumWindow];
+    const auto fit = [&fmin, &fmax](const float* f, int count) {
+        if (static_cast<float>(fmin) >= f[count - 1]) fmin = static_cast<std::int32_t>(f[0] - 1);
+        if (static_cast<float>(fmax) <= f[0]) fmax = static_cast<std::int32_t>(f[count - 1] + 1);
+    };
+    fit(RAD.BRT_Frequencies, n);
+    const int m = Spectrum_Needed() ? Spectrum_Count() : 0;
+    if (m > 0) fit(RAD.SPC_Frequencies, m);
+    const auto inside = [&fmin, &fmax](float f) {
+        return static_cast<float>(fmin) <= f && f <= static_cast<float>(fmax);
+    };
+    SpecATNCount = 0;
+    for (int i = 0; i < n; ++i)
+        if (inside(RAD.BRT_Frequencies[i])) SpecATNChannel[static_cast<std::size_t>(SpecATNCount++)] = i;
+    SpecATSCount = 0;
+    for (int i = 0; i < m; ++i)
+        if (inside(RAD.SPC_Frequencies[i])) SpecATSChannel[static_cast<std::size_t>(SpecATSCount++)] = i;
+    Form1->ATNLowLimit.SetText(std::to_string(fmin) + " GHz");
+    Form1->ATNHighLimit.SetText(std::to_string(fmax) + " GHz");
+}
+
+void ATNWindow::show_cursor_value(int x, int y) {
+    DiagramsObj.show_Attenuation_Spectrum_Cursor(x, y);
+}
