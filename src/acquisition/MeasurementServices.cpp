@@ -7,6 +7,8 @@
 #include "live/BRTWindow.h"
 #include "live/HKDWindow.h"
 #include "live/IRTWindow.h"
+#include "live/IWVWindow.h"
+#include "live/LWPWindow.h"
 #include "live/METWindows.h"
 #include "live/SLHKDWindow.h"
 #include "platform/MainThread.h"
@@ -20,9 +22,10 @@ namespace {
 // Products whose live object keeps its own period and staging; the others' temporary files are
 // completed by type alone.
 bool Has_Live_Period(std::size_t type) {
-    return type == TMP_BRT || type == TMP_SPC || type == TMP_MET ||  //
-           type == TMP_IRT || type == TMP_CBH || type == TMP_BLB ||  //
-           type == TMP_HKD || type == TMP_SLHKD || type == TMP_LV0;
+    return type == TMP_BRT || type == TMP_SPC || type == TMP_MET ||    //
+           type == TMP_IRT || type == TMP_CBH || type == TMP_BLB ||    //
+           type == TMP_HKD || type == TMP_SLHKD || type == TMP_LV0 ||  //
+           type == TMP_IWV || type == TMP_LWP;
 }
 
 }  // namespace
@@ -44,6 +47,8 @@ void Store_Temporary_Files() {
     HKDWin.Close_File_Period();
     HKDWin.Close_LV0_Period();
     SlaveHKDWin.Close_File_Period();
+    IWVWin.Close_File_Period();
+    LWPWin.Close_File_Period();
     RAD.StoringTemporaries = 0;
 }
 
@@ -56,7 +61,9 @@ void Close_Periods_After_Link_End(std::uint32_t timeout_ms) {
         return RAD.Package_Busy[0] == 0 && RAD.hSyncLevel2[0].IsSet() &&
                idle(BRTWin.hSyncDispBRT, BRTWin.DispFlags) && idle(METWin.hSyncDispMET, METWin.DispFlags) &&
                idle(IRTWin.hSyncDispIRT, IRTWin.DispFlags) && idle(BLBWin.hSyncDispBLB, BLBWin.DispFlags) &&
-               idle(HKDWin.hSyncDispHKD, HKDWin.DispFlags) && idle(HKDWin.hSyncDispLV0, HKDWin.DispFlagsLV0);
+               idle(HKDWin.hSyncDispHKD, HKDWin.DispFlags) &&
+               idle(HKDWin.hSyncDispLV0, HKDWin.DispFlagsLV0) &&
+               idle(IWVWin.hSyncDispIWV, IWVWin.DispFlags) && idle(LWPWin.hSyncDispLWP, LWPWin.DispFlags);
     };
     while (!settled() && plat::TickCount() < end) {
         if (plat::MainThread::IsCurrent()) plat::MainThread::CheckSynchronize();
@@ -75,6 +82,8 @@ void Reset_File_Periods() {
     HKDWin.Close_File_Period();
     HKDWin.Close_LV0_Period();
     SlaveHKDWin.Close_File_Period();
+    IWVWin.Close_File_Period();
+    LWPWin.Close_File_Period();
 }
 
 }  // namespace acquisition

@@ -4,6 +4,8 @@
 #include "live/BRTWindow.h"
 #include "live/HKDWindow.h"
 #include "live/IRTWindow.h"
+#include "live/IWVWindow.h"
+#include "live/LWPWindow.h"
 #include "live/METWindows.h"
 
 TContFileGeneration* ContFileGeneration = nullptr;
@@ -29,6 +31,8 @@ void TContFileGeneration::Reset_CS_Files() {
     BLBWin.CS_Count = 0;
     BLBWin.CS_Next_Time = 0;
     HKDWin.reset_file_counters();
+    IWVWin.reset_file_counters();
+    LWPWin.reset_file_counters();
 }
 
 void TContFileGeneration::Apply_CS_Settings() {
@@ -40,4 +44,8 @@ void TContFileGeneration::Apply_CS_Settings() {
     IRTWin.CS_Shift_Length = ShiftSamples[kIRTShift];
     BLBWin.CS_Interval_Used = BLBWin.CSInterval;
     HKDWin.CS_Interval_Used = HKDWin.CSInterval;
+    for (Scalar_Chart* chart : {static_cast<Scalar_Chart*>(&IWVWin), static_cast<Scalar_Chart*>(&LWPWin)}) {
+        chart->CSIntervalInUse = chart->CSInterval;
+        chart->MeanLength = ShiftSamples[static_cast<std::size_t>(chart->Kind.Shift_Index)];
+    }
 }

@@ -18,6 +18,7 @@ class TLevel2Process : public plat::Thread, public Level2_Retrievals {
     void WakeForTerminate() override;
     int Slot;
     std::uint8_t LWPOffsetOn = 1;  // the LWP offset correction is on
+    float LWP_Offset = 0;          // g/m2 subtracted from each LWP value while the correction is on
 
     // ---- Brightness temperatures of the current sample and their averaging
     static constexpr int Vector_Size = 30;     // at most 29 channels, then the angle word

@@ -295,6 +295,9 @@ class Radiometer {
     // the interval) and spectrum that the level-2 thread delivers to BRTWin.
     float Avg_TB[100]{};
     float Avg_Spectrum[255]{};
+    // The IWV (kg/m2) and LWP (g/m2) averages with their angle words that the level-2 thread
+    // hands to IWVWin and LWPWin while their idle gates are open.
+    float IWV_Value = 0, IWV_Angle = 0, LWP_Value = 0, LWP_Angle = 0;
     std::array<std::int32_t, 2> LV0_Time{};
     float Detector_Voltage[2][20]{};
     std::array<float, 2> LV0_Elevation{}, LV0_Azimuth{}, LV0_Ambient_Temp{};

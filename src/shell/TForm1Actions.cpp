@@ -10,6 +10,8 @@
 
 #include "files/TConcatFil.h"
 #include "live/ATNWindow.h"
+#include "live/IWVWindow.h"
+#include "live/LWPWindow.h"
 #include "live/TPCWindow.h"
 #include "shell/Diagrams.h"
 #include "shell/TAppSize.h"
@@ -107,6 +109,12 @@ void TForm1::Wire_Shell_Commands() {
     for (int p = 0; p < 3; ++p)
         diagrams.push_back({contours[p], Diagrams::ContourSlot + p,
                             [p](int x, int y) { DiagramsObj.show_Contour_Cursor(x, y, p); }});
+    // The IWV and LWP charts and their 24-hour strips.
+    diagrams.push_back({&IWVPB, 0, [](int x, int y) { IWVWin.show_cursor_value(x, y); }});
+    diagrams.push_back({&IWVMonPB, 1, [](int x, int y) { IWVWin.show_monitor_cursor_value(x, y); }});
+    diagrams.push_back({&LWPPB, 2, [](int x, int y) { LWPWin.show_cursor_value(x, y); }});
+    diagrams.push_back({&LWPMonPB, 3, [](int x, int y) { LWPWin.show_monitor_cursor_value(x, y); }});
+    Wire_Scalar_Chart_Controls();
     for (int c = 0; c < ChannelPanels; ++c) {
         const auto k = static_cast<std::size_t>(c);
         diagrams.push_back(
@@ -135,7 +143,11 @@ void TForm1::ClearCursorTimer() {
         int first, count;
         plat::Label *label, *label2;
     };
-    const SlotLabels groups[] = {{Diagrams::ContourSlot, 3, &ACursor, &ACursor2},
+    const SlotLabels groups[] = {{0, 1, &TSCursor, &TSCursor2},
+                                 {1, 1, &IWVCursor, &IWVCursor2},
+                                 {2, 1, &TSCursor, &TSCursor2},
+                                 {3, 1, &LWPCursor, &LWPCursor2},
+                                 {Diagrams::ContourSlot, 3, &ACursor, &ACursor2},
                                  {Diagrams::LineSlot, 3, &TBCursor, &TBCursor2},
                                  {Diagrams::ProfileSlot, 6, &ProfCursor, &ProfCursor2}};
     for (const SlotLabels& g : groups) {

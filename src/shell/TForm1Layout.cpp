@@ -496,6 +496,7 @@ void TForm1::Layout_Panels(int width, int height) {
 
     // "Time Series"
     r.TimeSeries();
+    Place_Scalar_Chart_Controls();
     Create_TimeSeries_Bitmaps();
     IWVWin.draw_chart(0);
     Request_Relayout(IWVWin.DispFlags, IWVWin.hStartDispIWV);

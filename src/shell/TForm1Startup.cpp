@@ -168,6 +168,8 @@ void TForm1::Start_Master_Threads() {
     IRTWin.Start_Display();
     BLBWin.Start_Display();
     HKDWin.Start_Display();
+    IWVWin.Start_Display();
+    LWPWin.Start_Display();
 }
 
 void TForm1::Show_Data_Format_Labels() {
@@ -375,6 +377,8 @@ void TForm1::Stop_Worker_Threads() {
     HKDWin.DispHKD = nullptr;
     HKDWin.DispLV0 = nullptr;
     METWin.Stop_Display(kThreadJoinMs);
+    IWVWin.Stop_Display(kThreadJoinMs);
+    LWPWin.Stop_Display(kThreadJoinMs);
     // A measurement still running keeps nothing in a temporary file: the next launch finds its
     // samples in dated data files.
     acquisition::Store_Temporary_Files();
