@@ -10,8 +10,7 @@
 
 namespace {
 
-Scalar_Controls IWV_Controls() {
-    TForm1& f = *Form1;
+Scalar_Controls IWV_Controls(TForm1& f) {
     Scalar_Controls k;
     k.Group = &f.IWVGB;
     k.Chart = &f.IWVPB;

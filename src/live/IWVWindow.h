@@ -34,8 +34,8 @@ class IWVWindow : public Scalar_Chart {
     void Start_Display() override;
     // Flips between IWV and wet delay (keep 0), sets the captions and redraws the value axis.
     void toggle_wet_delay(std::int32_t keep);
-    // Sets the captions that name the display mode.
-    void Show_Mode_Captions();
+    // The captions that name the display mode (IWV or wet delay).
+    void Show_Mode_Captions() override;
 
     float Display_Factor() const override { return ViewerWetDelay ? 6.5f : 1.0f; }
     std::string Value_Title() const override;

@@ -11,8 +11,7 @@
 
 namespace {
 
-Scalar_Controls LWP_Controls() {
-    TForm1& f = *Form1;
+Scalar_Controls LWP_Controls(TForm1& f) {
     Scalar_Controls k;
     k.Group = &f.LWPGB;
     k.Chart = &f.LWPPB;

@@ -109,7 +109,7 @@ struct Scalar_Product_Kind {
     // Slot of TForm1::CursorShown of the main chart's read-out; the strip's is the next.
     int Cursor_Slot;
     std::int32_t TForm1::*Strip_Hours;  // the main window's span of the strip
-    Scalar_Controls (*Controls)();
+    Scalar_Controls (*Controls)(TForm1& form);
 };
 
 class Scalar_Chart {
@@ -220,6 +220,8 @@ class Scalar_Chart {
 
     // The factor of the main value axis labels and read-out (IWV's wet delay: 6.5).
     virtual float Display_Factor() const { return 1.0f; }
+    // Captions that follow the chart's display mode, set with each frame of the main chart.
+    virtual void Show_Mode_Captions() {}
     // The main chart's value-axis title.
     virtual std::string Value_Title() const;
     virtual void Cursor_Text(float value, std::string& text) const;
@@ -283,8 +285,8 @@ void Show_LWP_Offset(plat::Panel& panel, TLevel2Process& level2);
 
 // The main window's controls of the IWV and LWP charts: their handlers, and the places of the
 // read-out panels (after each layout of the "Time Series" page).
-void Wire_Scalar_Chart_Controls();
-void Place_Scalar_Chart_Controls();
+void Wire_Scalar_Chart_Controls(TForm1& form);
+void Place_Scalar_Chart_Controls(TForm1& form);
 
 // Starts a chart object's two display threads (once each).
 template <class Main, class Monitor>

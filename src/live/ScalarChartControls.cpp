@@ -51,13 +51,11 @@ void Place_Readouts(plat::GroupBox& box, std::initializer_list<std::pair<plat::L
 
 }  // namespace
 
-void Wire_Scalar_Chart_Controls() {
-    if (!Form1) return;
-    TForm1& f = *Form1;
-    Wire_Product(IWVWin, IWVWin.Kind.Controls(), {{&f.IWV24, 24}, {&f.IWV12, 12}, {&f.IWV6, 6}, {&f.IWV3, 3}},
-                 f.IWVReset);
-    Wire_Product(LWPWin, LWPWin.Kind.Controls(), {{&f.LWP24, 24}, {&f.LWP12, 12}, {&f.LWP6, 6}, {&f.LWP3, 3}},
-                 f.LWPReset);
+void Wire_Scalar_Chart_Controls(TForm1& f) {
+    Wire_Product(IWVWin, IWVWin.Kind.Controls(f),
+                 {{&f.IWV24, 24}, {&f.IWV12, 12}, {&f.IWV6, 6}, {&f.IWV3, 3}}, f.IWVReset);
+    Wire_Product(LWPWin, LWPWin.Kind.Controls(f),
+                 {{&f.LWP24, 24}, {&f.LWP12, 12}, {&f.LWP6, 6}, {&f.LWP3, 3}}, f.LWPReset);
     f.IWV_DLY.OnClick = [] { IWVWin.toggle_wet_delay(0); };
     f.LWPOffs.OnDblClick = [&f] { f.LWPOffsDblClick(); };
     f.IWV_DLY.SetHint("toggle IWV and Wet Delay diplay");
@@ -73,9 +71,7 @@ void Wire_Scalar_Chart_Controls() {
     }
 }
 
-void Place_Scalar_Chart_Controls() {
-    if (!Form1) return;
-    TForm1& f = *Form1;
+void Place_Scalar_Chart_Controls(TForm1& f) {
     Place_Readouts(f.IWVGB,
                    {{&f.IWVTimeLb, &f.IWV_Time},
                     {&f.IWVTimeLb, &f.IWVDate},

@@ -191,7 +191,7 @@ void Scalar_Chart::Monitor_Cursor_Text(float value, std::string& text) const {
 
 void Scalar_Chart::draw_chart(int reset) {
     if (!Form1) return;
-    const Scalar_Controls k = Kind.Controls();
+    const Scalar_Controls k = Kind.Controls(*Form1);
     if (plat::Canvas* c = Try_Canvas(k.Hidden)) {
         const int w = c->Width(), h = c->Height();
         c->Brush.Color = plat::colors::White;
@@ -227,11 +227,12 @@ void Scalar_Chart::draw_chart(int reset) {
     if (k.Chart) k.Chart->Invalidate();
     for (plat::Panel* p : {k.Qual, k.Reas})
         if (p) p->SetCaption("");
+    Show_Mode_Captions();
 }
 
 void Scalar_Chart::draw_monitor() {
     if (!Form1) return;
-    const Scalar_Controls k = Kind.Controls();
+    const Scalar_Controls k = Kind.Controls(*Form1);
     if (plat::Canvas* c = Try_Canvas(k.Hidden24)) {
         const int w = c->Width(), h = c->Height();
         c->Brush.Color = plat::colors::White;
@@ -273,7 +274,7 @@ void Scalar_Chart::draw_time_axis(std::int32_t start, std::int32_t end) {
             step = Time_Steps[i];
             break;
         }
-    const Scalar_Controls k = Kind.Controls();
+    const Scalar_Controls k = Kind.Controls(*Form1);
     plat::Canvas* c = Try_Canvas(k.Hidden);
     if (!c) return;
     const int w = c->Width(), h = c->Height();
@@ -307,7 +308,7 @@ void Scalar_Chart::draw_monitor_time_axis(std::int32_t start, std::int32_t end) 
             step = e;
             break;
         }
-    const Scalar_Controls k = Kind.Controls();
+    const Scalar_Controls k = Kind.Controls(*Form1);
     plat::Canvas* c = Try_Canvas(k.Hidden24);
     if (!c) return;
     const int w = c->Width(), h = c->Height();
@@ -343,7 +344,7 @@ void Scalar_Chart::draw_value_axis(float min, float max) {
         max = ValueMax = static_cast<float>(Trunc(max) + 20);
     }
     if (!Form1) return;
-    const Scalar_Controls k = Kind.Controls();
+    const Scalar_Controls k = Kind.Controls(*Form1);
     plat::Canvas* c = Try_Canvas(k.Hidden);
     if (!c) return;
     const int w = c->Width(), h = c->Height();
@@ -372,7 +373,7 @@ void Scalar_Chart::draw_value_axis(float min, float max) {
 void Scalar_Chart::draw_monitor_value_axis(float min, float max) {
     if (!Form1) return;
     if (max - min == 0.0f) max = min + 1.0f;
-    const Scalar_Controls k = Kind.Controls();
+    const Scalar_Controls k = Kind.Controls(*Form1);
     plat::Canvas* c = Try_Canvas(k.Hidden24);
     if (!c) return;
     const int w = c->Width(), h = c->Height();
@@ -403,7 +404,7 @@ void Scalar_Chart::draw_monitor_value_axis(float min, float max) {
 
 void Scalar_Chart::options_changed() {
     if (!Form1) return;
-    const Scalar_Controls k = Kind.Controls();
+    const Scalar_Controls k = Kind.Controls(*Form1);
     const std::int32_t last = LastIndex.load();
     if (last < 0 || !k.Span) return;
     const std::int32_t span = std::clamp(std::atoi(k.Span->Text().c_str()), 100, 100000);
@@ -438,7 +439,7 @@ void Scalar_Chart::options_changed() {
 
 void Scalar_Chart::set_time_range(int hours) {
     if (hours > 0 && Form1) {
-        const Scalar_Controls k = Kind.Controls();
+        const Scalar_Controls k = Kind.Controls(*Form1);
         Form1->*Kind.Strip_Hours = hours;
         if (k.Group24) k.Group24->SetCaption(Text_Of(Kind.Span_Texts + hours / 6, ""));
         const std::int32_t span = hours * 3600;
@@ -458,7 +459,7 @@ void Scalar_Chart::set_time_range(int hours) {
 
 void Scalar_Chart::show_cursor_value(int x, int y) {
     if (!Form1) return;
-    const Scalar_Controls k = Kind.Controls();
+    const Scalar_Controls k = Kind.Controls(*Form1);
     if (!k.Chart) return;
     const int w = k.Chart->Width(), h = k.Chart->Height();
     if (x < Axis || x >= w || y < 0 || y >= h - Bottom) return;
@@ -487,7 +488,7 @@ void Scalar_Chart::show_monitor_cursor_value(int x, int y) {
     if (!Form1 || (x == MonitorMouseX && y == MonitorMouseY)) return;
     MonitorMouseX = x;
     MonitorMouseY = y;
-    const Scalar_Controls k = Kind.Controls();
+    const Scalar_Controls k = Kind.Controls(*Form1);
     if (!k.Chart24 || !k.Cursor24 || !k.Cursor24b) return;
     const int w = k.Chart24->Width(), h = k.Chart24->Height();
     if (x < Axis || x >= w || y < 0 || y >= h - Bottom) return;
@@ -514,7 +515,7 @@ void Scalar_Chart::show_monitor_cursor_value(int x, int y) {
 
 void Scalar_Chart::open_YAxis_scaling(int x, int y) {
     if (x >= Axis || !YAxis || !Form1) return;
-    const Scalar_Controls k = Kind.Controls();
+    const Scalar_Controls k = Kind.Controls(*Form1);
     // Beside the pointer: the chart's place on the screen is that of the main window plus the
     // lefts and tops of the controls around it.
     int left = x + 10, top = y + 10;
@@ -592,7 +593,7 @@ void Scalar_Display_Thread::get_chart_geometry() {
     if (Stopping()) return;
     Synchronize([this] {
         if (!Form1) return;
-        const Scalar_Controls k = c_.Kind.Controls();
+        const Scalar_Controls k = c_.Kind.Controls(*Form1);
         plat::PaintBox* chart = monitor_ ? k.Chart24 : k.Chart;
         plat::PaintBox* strip = monitor_ ? k.Strip24 : k.Strip;
         plat::CheckBox* box = monitor_ ? k.Normalize24 : k.Normalize;
@@ -750,7 +751,7 @@ void Scalar_Display_Thread::redraw_window() {
 
 void Scalar_Display_Thread::copy_chart_image() {
     if (!Form1) return;
-    const Scalar_Controls k = c_.Kind.Controls();
+    const Scalar_Controls k = c_.Kind.Controls(*Form1);
     plat::Image* hidden = monitor_ ? k.Hidden24 : k.Hidden;
     plat::Image* stripHidden = monitor_ ? k.StripHidden24 : k.StripHidden;
     if (hidden && hidden->Picture()) {
@@ -780,7 +781,7 @@ void Scalar_Display_Thread::copy_chart_image() {
 
 void Scalar_Display_Thread::draw_segment(std::uint8_t rain, std::uint8_t previous_flags) {
     if (!Form1) return;
-    const Scalar_Controls k = c_.Kind.Controls();
+    const Scalar_Controls k = c_.Kind.Controls(*Form1);
     plat::Image* hidden = monitor_ ? k.Hidden24 : k.Hidden;
     plat::Image* stripHidden = monitor_ ? k.StripHidden24 : k.StripHidden;
     if (plat::Canvas* c = Try_Canvas(hidden)) {
@@ -808,7 +809,7 @@ void Scalar_Display_Thread::draw_segment(std::uint8_t rain, std::uint8_t previou
 
 void Scalar_Display_Thread::clear_chart() {
     if (!Form1) return;
-    const Scalar_Controls k = c_.Kind.Controls();
+    const Scalar_Controls k = c_.Kind.Controls(*Form1);
     plat::Image* hidden = monitor_ ? k.Hidden24 : k.Hidden;
     plat::Image* stripHidden = monitor_ ? k.StripHidden24 : k.StripHidden;
     if (plat::Canvas* c = Try_Canvas(hidden)) {
@@ -836,7 +837,7 @@ void Scalar_Display_Thread::clear_chart() {
 
 void Scalar_Display_Thread::show_current_values() {
     if (!Form1) return;
-    const Scalar_Controls k = c_.Kind.Controls();
+    const Scalar_Controls k = c_.Kind.Controls(*Form1);
     const std::int32_t last = c_.LastIndex.load();
     if (last < 0) return;
     const std::int32_t t = c_.TimeRing[static_cast<std::size_t>(last % scalar::Ring_Size)];
@@ -861,7 +862,7 @@ void Scalar_Display_Thread::show_current_values() {
 
 void Scalar_Display_Thread::after_store(bool restart) {
     if (!Form1) return;
-    const Scalar_Controls k = c_.Kind.Controls();
+    const Scalar_Controls k = c_.Kind.Controls(*Form1);
     if (restart && k.Span) k.Span->SetEnabled(true);
     if (k.Samp) {
         plat::Font f = k.Samp->GetFont();
