@@ -89,6 +89,8 @@ class ScalarProductRoad : public ::testing::Test {
     }
     void TearDown() override {
         acquisition::Store_Temporary_Files();
+        RAD.New_File_Flags.fetch_and(~Bits);
+        RAD.New_Meas_Flags.fetch_and(~Bits);
         ContFileGeneration->CSEnabled = 0;
         Form1->ProductActive[TMP_IWV] = Form1->ProductActive[TMP_LWP] = 0;
     }
@@ -103,9 +105,14 @@ class ScalarProductRoad : public ::testing::Test {
         c.CurrentTime = time;
         c.CurrentRain = flags;
         live::Post_Request(c.DispFlags, scalar::Request_New_Sample, c.hStartDisp);
+        // The display thread has taken the sample once it counted it, and is done with it once its
+        // gate is open again.
         ASSERT_TRUE(Pump_Until([&c, seen] { return c.Samples_Stored + c.Samples_Rejected > seen; }));
+        ASSERT_TRUE(Pump_Until([&c] { return c.hSyncDisp.IsSet(); }));
     }
-    static void New_Period() { RAD.New_File_Flags = -1; }
+    // The package's marks of a new file period and a new measurement, for these two products.
+    static constexpr std::int32_t Bits = 0x03;
+    static void New_Period() { RAD.New_File_Flags.fetch_or(Bits); }
     static float IWV_At(int k) { return 10.0f + 0.01f * static_cast<float>(k); }
 };
 
@@ -191,7 +198,7 @@ TEST_F(ScalarProductRoad, LWPSamplesOutsideTheirLimitsAreNeitherStoredNorDrawn) 
 TEST_F(ScalarProductRoad, ANewMeasurementEmptiesTheMainChartButNotTheStrip) {
     New_Period();
     for (int k = 0; k < 3; ++k) Hand_Over(LWPWin, T0 + k, 20.0f, 90.0f);
-    RAD.New_Meas_Flags = -1;
+    RAD.New_Meas_Flags.fetch_or(Bits);
     New_Period();
     Hand_Over(LWPWin, T0 + 10, 30.0f, 90.0f);
     EXPECT_EQ(LWPWin.LastIndex.load(), 0);
