@@ -133,7 +133,9 @@ TEST_F(MeasurementTest, StatusBlockSetsUpProductsNamesAndFilePeriods) {
     EXPECT_EQ(active[TMP_BLB], 0);
     EXPECT_EQ(active[TMP_TRK], 0);
     EXPECT_EQ(LWPWin.PeriodIndex, -1);
-    EXPECT_EQ(IWVWin.PeriodIndex, 5);  // not produced: its period goes on
+    // Not produced, IWV starts no new period; its open one was closed (and stored) by the sweep of
+    // all open periods that comes before the new product set.
+    EXPECT_EQ(IWVWin.PeriodIndex, -1);
     // Names: only the upper-case "LWM_" marks a liquid-water profile retrieval.
     EXPECT_EQ(RAD.LPR_Active, 1);
     EXPECT_EQ(LPRWin.LPR_Produced, 1);

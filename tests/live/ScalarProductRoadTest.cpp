@@ -22,9 +22,11 @@
 #include "live/IWVWindow.h"
 #include "live/LWPWindow.h"
 #include "platform/Application.h"
+#include "platform/Controls.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
+#include "viewers/TYAxis.h"
 
 namespace {
 
@@ -299,6 +301,55 @@ TEST(ScalarAxes, LWPIntegerTicksAndFirstRanges) {
     IWVWin.Value_Ticks(0.7f, 1.3f, true, first, step);
     EXPECT_FLOAT_EQ(step, 0.2f);
     EXPECT_FLOAT_EQ(first, 0.6f);
+}
+
+}  // namespace
+
+namespace {
+
+// The main window's operations on the LWP chart: the span list with one sample stored, the
+// strip's hour buttons with an empty strip, and the y-axis dialog's limits.
+TEST(ScalarChartOperations, SpanHoursAndYAxisDialogOfTheLWPChart) {
+    testsupport::EnsureProgramWindows();
+    TForm1& f = *Form1;
+    LWPWin.draw_chart(0);
+    LWPWin.TimeRing[0] = T0;
+    LWPWin.LastIndex = 0;
+    f.LWPCB.SetItemIndex(3);  // 1000 s
+    LWPWin.options_changed();
+    EXPECT_EQ(LWPWin.WindowStart, T0);
+    EXPECT_EQ(LWPWin.WindowEnd, T0 + 1000);
+    const plat::Image32& chart = f.LWPHidden.Picture()->Image();
+    EXPECT_EQ(chart.Pixel(60, 10), plat::colors::Yellow);
+
+    // An empty strip: only the caption and the main window's hours change.
+    LWPWin.LastIndex24 = -1;
+    const std::int32_t end24 = LWPWin.WindowEnd24;
+    f.LWP12.Click();
+    EXPECT_EQ(f.LWPTSGB.Caption(), "LWP Time Series [g/m^2](Last 12 Hours)");
+    EXPECT_EQ(f.LWPDisplayHours, 12);
+    EXPECT_EQ(LWPWin.WindowEnd24, end24);
+
+    // The dialog opens left of the value axis only; OK writes the limits it accepted.
+    ASSERT_NE(YAxis, nullptr);
+    LWPWin.open_YAxis_scaling(60, 10);
+    EXPECT_FALSE(YAxis->Visible());
+    LWPWin.open_YAxis_scaling(10, 10);
+    EXPECT_TRUE(YAxis->Visible());
+    EXPECT_EQ(YAxis->Caption(), "LWP Y-Axis");
+    EXPECT_EQ(YAxis->Minimum.Text(), " -10.0 g/m^2");
+    YAxis->Minimum.SetText("-600");  // below the lowest permitted value: the previous one stays
+    YAxis->MinimumExit();
+    YAxis->Maximum.SetText("250");
+    YAxis->MaximumExit();
+    YAxis->AutoScaling.SetChecked(false);
+    YAxis->Button1Click();
+    EXPECT_EQ(LWPWin.FixedMin, -10.0f);
+    EXPECT_EQ(LWPWin.FixedMax, 250.0f);
+    EXPECT_EQ(LWPWin.AutoScale, 0);
+    LWPWin.AutoScale = 1;
+    LWPWin.FixedMax = 100.0f;
+    LWPWin.LastIndex = -1;
 }
 
 }  // namespace
