@@ -312,6 +312,8 @@ namespace {
 TEST(ScalarChartOperations, SpanHoursAndYAxisDialogOfTheLWPChart) {
     testsupport::EnsureProgramWindows();
     TForm1& f = *Form1;
+    const int width = f.MainWidth, height = f.MainHeight;
+    f.Layout_Panels(1276, 956);
     LWPWin.draw_chart(0);
     LWPWin.TimeRing[0] = T0;
     LWPWin.LastIndex = 0;
@@ -350,6 +352,7 @@ TEST(ScalarChartOperations, SpanHoursAndYAxisDialogOfTheLWPChart) {
     LWPWin.AutoScale = 1;
     LWPWin.FixedMax = 100.0f;
     LWPWin.LastIndex = -1;
+    f.Layout_Panels(width, height);
 }
 
 }  // namespace
