@@ -9,6 +9,7 @@
 #include "live/HKDWindow.h"
 #include "live/IRTWindow.h"
 #include "live/IWVWindow.h"
+#include "live/LWPWindow.h"
 #include "live/METWindows.h"
 #include "live/SLHKDWindow.h"
 #include "platform/MainThread.h"
@@ -25,7 +26,8 @@ bool Has_Live_Period(std::size_t type) {
     return type == TMP_BRT || type == TMP_SPC || type == TMP_MET ||    //
            type == TMP_IRT || type == TMP_CBH || type == TMP_BLB ||    //
            type == TMP_HKD || type == TMP_SLHKD || type == TMP_LV0 ||  //
-           type == TMP_ATN || type == TMP_ATS || type == TMP_TRK;
+           type == TMP_ATN || type == TMP_ATS || type == TMP_TRK ||    //
+           type == TMP_IWV || type == TMP_LWP;
 }
 
 }  // namespace
@@ -50,6 +52,8 @@ void Store_Temporary_Files() {
     // Attenuation with its spectrum set, and the satellite tracking samples.
     ATNWin.Close_File_Period();
     IWVWin.Close_Tracking_Period();
+    IWVWin.Close_File_Period();
+    LWPWin.Close_File_Period();
     RAD.StoringTemporaries = 0;
 }
 
@@ -64,7 +68,9 @@ void Close_Periods_After_Link_End(std::uint32_t timeout_ms) {
                idle(IRTWin.hSyncDispIRT, IRTWin.DispFlags) && idle(BLBWin.hSyncDispBLB, BLBWin.DispFlags) &&
                idle(HKDWin.hSyncDispHKD, HKDWin.DispFlags) &&
                idle(HKDWin.hSyncDispLV0, HKDWin.DispFlagsLV0) &&
-               idle(ATNWin.hSyncDispATN, ATNWin.DispFlags) && idle(IWVWin.hSyncDispTRK, IWVWin.DispFlagsTRK);
+               idle(ATNWin.hSyncDispATN, ATNWin.DispFlags) &&
+               idle(IWVWin.hSyncDispTRK, IWVWin.DispFlagsTRK) &&
+               idle(IWVWin.hSyncDispIWV, IWVWin.DispFlags) && idle(LWPWin.hSyncDispLWP, LWPWin.DispFlags);
     };
     while (!settled() && plat::TickCount() < end) {
         if (plat::MainThread::IsCurrent()) plat::MainThread::CheckSynchronize();
@@ -85,6 +91,8 @@ void Reset_File_Periods() {
     SlaveHKDWin.Close_File_Period();
     ATNWin.Close_File_Period();
     IWVWin.Close_Tracking_Period();
+    IWVWin.Close_File_Period();
+    LWPWin.Close_File_Period();
 }
 
 }  // namespace acquisition

@@ -15,7 +15,9 @@
 #include "live/BRTWindow.h"
 #include "live/HKDWindow.h"
 #include "live/IRTWindow.h"
+#include "live/IWVWindow.h"
 #include "live/LPRWindow.h"
+#include "live/LWPWindow.h"
 #include "live/METWindows.h"
 #include "live/SLHKDWindow.h"
 #include "shell/Diagrams.h"
@@ -493,7 +495,7 @@ void TGetDataPackage::Show_Data_Package() {
         // without a live display yet are cleared once the file is shown, so that the next package
         // is not read as carrying the file information again.
         RAD.New_File_Flags &= brt::Product_Bit | met::Product_Bit | irt::Product_Bit | blb::Product_Bit |
-                              hkd::Live_Product_Bits;
+                              hkd::Live_Product_Bits | IWVWin.Kind.Product_Bit | LWPWin.Kind.Product_Bit;
     }
 
     // The station position from the housekeeping block.

@@ -259,10 +259,10 @@ bool TGetDataPackage::Parse_Measurement_Status(int position, int length) {
         std::int32_t& target;
     };
     const Averaging counts[] = {
-        {pLWP, false, LWPWin.Avg_Samples}, {pIWV, false, IWVWin.Avg_Samples},
-        {pATN, true, ATNWin.Avg_Samples},  {pHPC, true, HPCWin.Avg_Samples},
-        {pTPC, true, TPCWin.Avg_Samples},  {pTPB, true, TPBWin.Avg_Samples},
-        {pMET, false, METWin.Avg_Samples}, {pIRT, false, IRTWin.Avg_Samples},
+        {pLWP, false, LWPWin.AveragingCount}, {pIWV, false, IWVWin.AveragingCount},
+        {pATN, true, ATNWin.Avg_Samples},     {pHPC, true, HPCWin.Avg_Samples},
+        {pTPC, true, TPCWin.Avg_Samples},     {pTPB, true, TPBWin.Avg_Samples},
+        {pMET, false, METWin.Avg_Samples},    {pIRT, false, IRTWin.Avg_Samples},
         {pBRT, false, BRTWin.Avg_Samples},
     };
     for (const Averaging& a : counts)

@@ -5,6 +5,8 @@
 #include "live/BRTWindow.h"
 #include "live/HKDWindow.h"
 #include "live/IRTWindow.h"
+#include "live/IWVWindow.h"
+#include "live/LWPWindow.h"
 #include "live/METWindows.h"
 
 TContFileGeneration* ContFileGeneration = nullptr;
@@ -32,6 +34,8 @@ void TContFileGeneration::Reset_CS_Files() {
     BLBWin.CS_Next_Time = 0;
     HKDWin.reset_file_counters();
     ATNWin.reset_file_counters();
+    IWVWin.reset_file_counters();
+    LWPWin.reset_file_counters();
 }
 
 void TContFileGeneration::Apply_CS_Settings() {
@@ -45,4 +49,8 @@ void TContFileGeneration::Apply_CS_Settings() {
     HKDWin.CS_Interval_Used = HKDWin.CSInterval;
     ATNWin.CS_Interval_Used = ATNWin.CSInterval;
     ATNWin.MeanLength = ShiftSamples[kATNShift];
+    for (Scalar_Chart* chart : {static_cast<Scalar_Chart*>(&IWVWin), static_cast<Scalar_Chart*>(&LWPWin)}) {
+        chart->CSIntervalInUse = chart->CSInterval;
+        chart->MeanLength = ShiftSamples[static_cast<std::size_t>(chart->Kind.Shift_Index)];
+    }
 }

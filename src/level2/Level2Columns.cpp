@@ -85,9 +85,9 @@ void TLevel2Process::Process_LWP() {
     }
     ++Count_LWP;
     Track_Quality(PS_LWP, true);
-    if (Count_LWP != LWPWin.Avg_Samples) return;
+    if (Count_LWP != LWPWin.AveragingCount) return;
     Count_LWP = 0;
-    const float count = static_cast<float>(LWPWin.Avg_Samples);
+    const float count = static_cast<float>(LWPWin.AveragingCount);
     if (!live::Hand_Over_Gate(LWPWin.hSyncDispLWP, [this] { return Terminated(); })) {
         Sum_LWP = Sum_LWM = 0;
         Rain_LWP = 0;
@@ -124,14 +124,14 @@ void TLevel2Process::Process_IWV() {
     if (BRTWin.Rain_Flag & 0x01) Rain_IWV = 1;
     ++Count_IWV;
     Track_Quality(PS_IWV, true);
-    if (Count_IWV != IWVWin.Avg_Samples) return;
+    if (Count_IWV != IWVWin.AveragingCount) return;
     Count_IWV = 0;
     if (!live::Hand_Over_Gate(IWVWin.hSyncDispIWV, [this] { return Terminated(); })) {
         Sum_IWV = 0;
         Rain_IWV = 0;
         return;
     }
-    if (Keeps_Average(PS_IWV, Rain_IWV)) RAD.IWV_Value = Sum_IWV / static_cast<float>(IWVWin.Avg_Samples);
+    if (Keeps_Average(PS_IWV, Rain_IWV)) RAD.IWV_Value = Sum_IWV / static_cast<float>(IWVWin.AveragingCount);
     Sum_IWV = 0;
     IWVWin.CurrentTime = BRTWin.Sample_Time;
     RAD.IWV_Angle =

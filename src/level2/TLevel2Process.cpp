@@ -10,6 +10,7 @@ namespace {
 constexpr int Level2_Gate_Mirror[2] = {10, 11};
 // Content bits of a package that this cycle serves.
 constexpr std::int32_t Contents_Housekeeping = 0x08;
+constexpr std::int32_t Contents_Tracking = 0x10;
 constexpr std::int32_t Contents_Brightness = 0x20;
 constexpr std::int32_t Contents_Infrared = 0x40;
 constexpr std::int32_t Contents_Scan = 0x800;
@@ -132,6 +133,7 @@ void TLevel2Process::Execute() {
                 if (Slave_Half_Arrived(1)) {
                     Build_TB_Vector();
                     Process_BRT();
+                    Process_Products();
                 } else {
                     Consume_Contents(Contents_Brightness);
                 }
@@ -141,6 +143,7 @@ void TLevel2Process::Execute() {
         }
         if (Slot == 0) {
             if (contents() & Contents_Infrared) Process_IRT();
+            if (contents() & Contents_Tracking) Process_TRK();
             if (contents() & Contents_Voltages) Process_LV0();
         }
         gate.Set();

@@ -3,6 +3,7 @@
 // conversion queue.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,8 +34,12 @@ bool Write_And_Move(const std::string& context, const std::string& work, const s
                     const Bytes& bytes);
 
 // Offers a finished file to the conversion queue for every format that is switched on (BUFR only
-// when the product has one).
+// when the product has one). A job the queue refuses waits in a pending list, offered again (in
+// order, before new jobs) at the next call; nothing waits for a free worker.
 void Queue_Conversions(const std::string& file, bool bufr);
+void Retry_Pending_Conversions();
+// Jobs waiting for the queue.
+std::size_t Pending_Conversions();
 
 // Whether the accumulation of current samples runs for a product with this switch.
 bool Generation_Enabled(std::int32_t product_enabled);

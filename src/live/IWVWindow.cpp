@@ -1,16 +1,114 @@
 #include "live/IWVWindow.h"
 
-#include "live/ChartFrame.h"
+#include "files/Files.h"
+#include "files/ProductFiles.h"
+#include "files/TemporaryFiles.h"
+#include "link/Radiometer.h"
+#include "platform/Controls.h"
 #include "shell/TForm1.h"
+#include "shell/TextFormat.h"
+
+namespace {
+
+Scalar_Controls IWV_Controls(TForm1& f) {
+    Scalar_Controls k;
+    k.Group = &f.IWVGB;
+    k.Chart = &f.IWVPB;
+    k.Hidden = &f.IWVHidden;
+    k.Strip = &f.IWVRFPB;
+    k.StripHidden = &f.IWVRFHidden;
+    k.Span = &f.IWVCB;
+    k.Normalize = &f.TSIWVNorm;
+    k.Time = &f.IWV_Time;
+    k.Date = &f.IWVDate;
+    k.Samp = &f.IWVSamp;
+    k.Value = &f.IWV_IWV;
+    k.Ret = &f.IWVRet;
+    k.Elev = &f.IWVElev;
+    k.Azi = &f.IWVAzi;
+    k.Qual = &f.IWVQual;
+    k.Reas = &f.IWVReas;
+    k.Group24 = &f.IWVTSGB;
+    k.Chart24 = &f.IWVMonPB;
+    k.Hidden24 = &f.IWVMonHidden;
+    k.Strip24 = &f.IWVMonRFPB;
+    k.StripHidden24 = &f.IWVMonRFHidden;
+    k.Normalize24 = &f.IWV24Norm;
+    k.Actual = &f.ActIWV;
+    k.Cursor24 = &f.IWVCursor;
+    k.Cursor24b = &f.IWVCursor2;
+    return k;
+}
+
+constexpr Scalar_Product_Kind IWV_Kind{"IWV",
+                                       "IWVWindow --> IWVWindow::CS_write",
+                                       0x02,
+                                       TMP_IWV,
+                                       ".IWV",
+                                       594811068,
+                                       0.0f,
+                                       1000.0f,
+                                       6,
+                                       1,
+                                       &Files::store_IWV_temporary,
+                                       &Radiometer::IWV_Value,
+                                       &Radiometer::IWV_Angle,
+                                       false,
+                                       plat::colors::Blue,
+                                       "IWV [kg/m^2]",
+                                       "IWV",
+                                       5,
+                                       673,
+                                       289,
+                                       "%-.2f kg/m^2",
+                                       -1.0f,
+                                       100.0f,
+                                       2.0f,
+                                       2,
+                                       0,
+                                       &TForm1::IWVDisplayHours,
+                                       IWV_Controls};
+
+constexpr int Text_IWV_Caption = 22;  // the group's caption in IWV mode; the next in wet-delay mode
+
+}  // namespace
 
 IWVWindow IWVWin;
 
-void IWVWindow::draw_chart(int) {
-    if (!Form1) return;
-    for (plat::Image* i : {&Form1->IWVHidden, &Form1->IWVRFHidden}) Clear_Chart(*i);
+IWVWindow::IWVWindow() : Scalar_Chart(IWV_Kind) {}
+
+IWVWindow::~IWVWindow() = default;
+
+TDispIWV::TDispIWV() : Scalar_Display_Thread(IWVWin, false, "Display_IWV_Samples_Thread") {}
+
+TDispIWV24::TDispIWV24() : Scalar_Display_Thread(IWVWin, true, "Display_IWV24_Samples_Thread") {}
+
+void IWVWindow::Start_Display() {
+    Start_Scalar_Threads<TDispIWV, TDispIWV24>(*this);
 }
 
-void IWVWindow::draw_monitor() {
+std::string IWVWindow::Value_Title() const {
+    return ViewerWetDelay ? "Wet Delay [mm]" : "IWV [kg/m^2]";
+}
+
+void IWVWindow::Cursor_Text(float value, std::string& text) const {
+    text = ViewerWetDelay ? Sprintf("%7.3f mm", value * 6.5f) : Sprintf("%7.3f kg/m2", value);
+}
+
+void IWVWindow::Show_Mode_Captions() {
     if (!Form1) return;
-    for (plat::Image* i : {&Form1->IWVMonHidden, &Form1->IWVMonRFHidden}) Clear_Chart(*i);
+    // The button names the mode that a click selects.
+    Form1->IWV_DLY.SetCaption(ViewerWetDelay ? "IWV" : "WDY");
+    Form1->IWVLb.SetCaption(ViewerWetDelay ? "WDY:" : "IWV:");
+    const std::string& caption =
+        Form1->TextTable[static_cast<std::size_t>(Text_IWV_Caption + (ViewerWetDelay ? 1 : 0))];
+    Form1->IWVGB.SetCaption(
+        caption.empty() ? (ViewerWetDelay ? "Wet Delay [mm]" : "Integrated Water Vapour (IWV) [kg/m^2]")
+                        : caption);
+}
+
+void IWVWindow::toggle_wet_delay(std::int32_t keep) {
+    if (keep == 0) ViewerWetDelay = ViewerWetDelay ? 0 : 1;
+    Show_Mode_Captions();
+    draw_value_axis(ValueMin, ValueMax);
 }

@@ -1,43 +1,53 @@
-// The live integrated water vapour object IWVWin: for now the settings that the configuration file keeps;
-// the samples, charts and display threads arrive with the live displays.
+// The live integrated water vapour object IWVWin (kg/m2, shown also as wet delay in mm): the
+// scalar-product chart of the "Time Series" page and its 24-hour strip, with the IWV data file and
+// CS.IWV. The level-2 thread hands each average over in RAD.IWV_Value and RAD.IWV_Angle with
+// CurrentTime and CurrentRain, at the open gate hSyncDispIWV; TDispIWV stores and draws it and
+// wakes TDispIWV24 for the strip. The satellite tracking table shares the object (its own thread,
+// gate and buffers).
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
 
-#include "live/LiveSampleFields.h"
+#include "live/ScalarChart.h"
 #include "live/TrackingTable.h"
-#include "platform/Sync.h"
 
-class IWVWindow : public File_Period_Markers, public Product_Averaging, public Satellite_Tracking {
+class IWVWindow : public Scalar_Chart, public Satellite_Tracking {
   public:
-    // ---- Satellite tracking (the fields and the thread TDispTRK: TrackingTable.h) reads the
-    //      latest IWV hand-over: its time and flag byte.
-    std::int32_t CurrentTime = 0;
-    std::uint8_t CurrentRain = 0;
+    IWVWindow();
+    ~IWVWindow() override;
 
-  public:
-    // Current-sample file: interval in minutes, and whether the file is written.
-    std::int32_t CSInterval = 10;
-    std::int32_t CSEnabled = 1;
-    // 1 = the IWV file viewer shows the wet delay instead of IWV.
+    // The names that the level-2 thread and the main window use.
+    plat::Event& hStartDispIWV = hStartDisp;
+    plat::Event& hStartDispIWV24 = hStartDisp24;
+    plat::Event& hSyncDispIWV = hSyncDisp;
+    std::unique_ptr<float[]>& IWVRing = ValueRing;
+    std::unique_ptr<float[]>& IWVRing24 = ValueRing24;
+    std::int32_t& TmpIndexIWV = TmpIndex;
+
+    // 1 = the chart's axis and read-out, and the IWV file viewer, show the wet delay.
     std::int32_t ViewerWetDelay = 0;
 
-    // Request byte of the display thread (0x01 redraw, 0x02 new sample, 0x04 re-layout and
-    // redraw) and its wake event.
-    std::uint8_t DispFlags = 0;
-    plat::Event hStartDispIWV{false, false};
-    // The hand-over from the level-2 thread (the value and angle word are in RAD): the display
-    // thread keeps its idle gate closed while it stores a sample.
-    plat::Event hSyncDispIWV{true, true};
-    std::int32_t CurrentTime = 0;
-    std::uint8_t CurrentRain = 0;
-    // Clears the chart images and draws their frames at the images' current size; flag 0 keeps
-    // the time and value ranges.
-    void draw_chart(int flag);
-    std::uint8_t DispFlags24 = 0;  // the same for the 24-hour monitor thread
-    plat::Event hStartDispIWV24{false, false};
-    // Clears and redraws the 24-hour monitor strips with their axes.
-    void draw_monitor();
+    void Start_Display() override;
+    // Flips between IWV and wet delay (keep 0), sets the captions and redraws the value axis.
+    void toggle_wet_delay(std::int32_t keep);
+    // The captions that name the display mode (IWV or wet delay).
+    void Show_Mode_Captions() override;
+
+    float Display_Factor() const override { return ViewerWetDelay ? 6.5f : 1.0f; }
+    std::string Value_Title() const override;
+    void Cursor_Text(float value, std::string& text) const override;
+};
+
+class TDispIWV : public Scalar_Display_Thread {
+  public:
+    TDispIWV();
+};
+
+class TDispIWV24 : public Scalar_Display_Thread {
+  public:
+    TDispIWV24();
 };
 
 extern IWVWindow IWVWin;

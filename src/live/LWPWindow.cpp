@@ -1,16 +1,110 @@
 #include "live/LWPWindow.h"
 
-#include "live/ChartFrame.h"
+#include "files/Files.h"
+#include "files/ProductFiles.h"
+#include "files/TemporaryFiles.h"
+#include "level2/TLevel2Process.h"
+#include "link/Radiometer.h"
+#include "platform/Controls.h"
 #include "shell/TForm1.h"
+#include "shell/TextFormat.h"
+
+namespace {
+
+Scalar_Controls LWP_Controls(TForm1& f) {
+    Scalar_Controls k;
+    k.Group = &f.LWPGB;
+    k.Chart = &f.LWPPB;
+    k.Hidden = &f.LWPHidden;
+    k.Strip = &f.LWPRFPB;
+    k.StripHidden = &f.LWPRFHidden;
+    k.Span = &f.LWPCB;
+    k.Normalize = &f.TSLWPNorm;
+    k.Time = &f.LWP_Time;
+    k.Date = &f.LWPDate;
+    k.Samp = &f.LWPSamp;
+    k.Value = &f.LWP_LWP;
+    k.Ret = &f.LWPRet;
+    k.Elev = &f.LWPElev;
+    k.Azi = &f.LWPAzi;
+    k.Qual = &f.LWPQual;
+    k.Reas = &f.LWPReas;
+    k.Offset = &f.LWPOffs;
+    k.Group24 = &f.LWPTSGB;
+    k.Chart24 = &f.LWPMonPB;
+    k.Hidden24 = &f.LWPMonHidden;
+    k.Strip24 = &f.LWPMonRFPB;
+    k.StripHidden24 = &f.LWPMonRFHidden;
+    k.Normalize24 = &f.LWP24Norm;
+    k.Actual = &f.ActLWP;
+    k.Cursor24 = &f.LWPCursor;
+    k.Cursor24b = &f.LWPCursor2;
+    return k;
+}
+
+constexpr Scalar_Product_Kind LWP_Kind{"LWP",
+                                       "LWPWindow --> LWPWindow::CS_write",
+                                       0x01,
+                                       TMP_LWP,
+                                       ".LWP",
+                                       934501978,
+                                       -1000.0f,
+                                       10000.0f,
+                                       7,
+                                       0,
+                                       &Files::store_LWP_temporary,
+                                       &Radiometer::LWP_Value,
+                                       &Radiometer::LWP_Angle,
+                                       true,
+                                       plat::colors::Green,
+                                       "LWP [g/m^2]",
+                                       "LWP",
+                                       10,
+                                       674,
+                                       290,
+                                       "%6.1f g/m^2",
+                                       -500.0f,
+                                       3000.0f,
+                                       20.0f,
+                                       1,
+                                       2,
+                                       &TForm1::LWPDisplayHours,
+                                       LWP_Controls};
+
+}  // namespace
 
 LWPWindow LWPWin;
 
-void LWPWindow::draw_chart(int) {
-    if (!Form1) return;
-    for (plat::Image* i : {&Form1->LWPHidden, &Form1->LWPRFHidden}) Clear_Chart(*i);
+LWPWindow::LWPWindow() : Scalar_Chart(LWP_Kind) {
+    ValueMin = ValueMin24 = FixedMin = -10;
+    ValueMax = ValueMax24 = FixedMax = 100;
 }
 
-void LWPWindow::draw_monitor() {
-    if (!Form1) return;
-    for (plat::Image* i : {&Form1->LWPMonHidden, &Form1->LWPMonRFHidden}) Clear_Chart(*i);
+LWPWindow::~LWPWindow() = default;
+
+TDispLWP::TDispLWP() : Scalar_Display_Thread(LWPWin, false, "Display_LWP_Samples_Thread") {}
+
+TDispLWP24::TDispLWP24() : Scalar_Display_Thread(LWPWin, true, "Display_LWP24_Samples_Thread") {}
+
+void LWPWindow::Start_Display() {
+    Start_Scalar_Threads<TDispLWP, TDispLWP24>(*this);
+}
+
+void Show_LWP_Offset(plat::Panel& panel, TLevel2Process& level2) {
+    const bool on = std::atomic_ref<std::uint8_t>(level2.LWPOffsetOn).load() != 0;
+    panel.SetCaption(Sprintf("%5.2f", std::atomic_ref<float>(level2.LWP_Offset).load()));
+    plat::Font f = panel.GetFont();
+    f.Color = on ? plat::colors::Blue : plat::colors::Gray;
+    panel.SetFont(f);
+}
+
+void TForm1::LWPOffsDblClick() {
+    TLevel2Process* level2 = RAD.Level2Proc[0];
+    if (!level2) return;
+    std::atomic_ref<std::uint8_t> on(level2->LWPOffsetOn);
+    const bool now_on = on.load() == 0;
+    on.store(now_on ? 1 : 0);
+    // Off, the level-2 thread subtracts nothing; on again, it learns the offset anew.
+    if (!now_on) std::atomic_ref<float>(level2->LWP_Offset).store(0.0f);
+    Show_LWP_Offset(LWPOffs, *level2);
 }

@@ -1,34 +1,38 @@
-// The live liquid water path object LWPWin: for now the settings that the configuration file keeps;
-// the samples, charts and display threads arrive with the live displays.
+// The live liquid water path object LWPWin (g/m2): the scalar-product chart of the "Time Series"
+// page and its 24-hour strip, with the LWP data file and CS.LWP. The level-2 thread hands each
+// average over in RAD.LWP_Value and RAD.LWP_Angle with CurrentTime and CurrentRain, at the open
+// gate hSyncDispLWP; TDispLWP stores and draws it and wakes TDispLWP24 for the strip. Its limits
+// are whole g/m2 with a margin of 20 and no floor at zero.
 #pragma once
 
 #include <cstdint>
 
-#include "live/LiveSampleFields.h"
-#include "platform/Sync.h"
+#include "live/ScalarChart.h"
 
-class LWPWindow : public File_Period_Markers, public Product_Averaging {
+class LWPWindow : public Scalar_Chart {
   public:
-    // Current-sample file: interval in minutes, and whether the file is written.
-    std::int32_t CSInterval = 10;
-    std::int32_t CSEnabled = 1;
+    LWPWindow();
+    ~LWPWindow() override;
 
-    // Request byte of the display thread (0x01 redraw, 0x02 new sample, 0x04 re-layout and
-    // redraw) and its wake event.
-    std::uint8_t DispFlags = 0;
-    plat::Event hStartDispLWP{false, false};
-    // The hand-over from the level-2 thread (the value and angle word are in RAD): the display
-    // thread keeps its idle gate closed while it stores a sample.
-    plat::Event hSyncDispLWP{true, true};
-    std::int32_t CurrentTime = 0;
-    std::uint8_t CurrentRain = 0;
-    // Clears the chart images and draws their frames at the images' current size; flag 0 keeps
-    // the time and value ranges.
-    void draw_chart(int flag);
-    std::uint8_t DispFlags24 = 0;  // the same for the 24-hour monitor thread
-    plat::Event hStartDispLWP24{false, false};
-    // Clears and redraws the 24-hour monitor strips with their axes.
-    void draw_monitor();
+    // The names that the level-2 thread and the main window use.
+    plat::Event& hStartDispLWP = hStartDisp;
+    plat::Event& hStartDispLWP24 = hStartDisp24;
+    plat::Event& hSyncDispLWP = hSyncDisp;
+    std::unique_ptr<float[]>& LWPRing = ValueRing;
+    std::unique_ptr<float[]>& LWPRing24 = ValueRing24;
+    std::int32_t& TmpIndexLWP = TmpIndex;
+
+    void Start_Display() override;
+};
+
+class TDispLWP : public Scalar_Display_Thread {
+  public:
+    TDispLWP();
+};
+
+class TDispLWP24 : public Scalar_Display_Thread {
+  public:
+    TDispLWP24();
 };
 
 extern LWPWindow LWPWin;

@@ -99,6 +99,13 @@ class MainWindowPanels {
     plat::Image IWVMonHidden, IWVMonRFHidden, LWPMonHidden, LWPMonRFHidden;
     plat::PaintBox IWVMonPB, IWVMonRFPB, LWPMonPB, LWPMonRFPB;
     plat::Label IWVTSRFLB, LWPTSRFLB, ActIWV, ActLWP;
+    // Span buttons (hours), reset and normalisation of the IWV and LWP strips.
+    plat::Button IWV24{&IWVTSGB, "24"}, IWV12{&IWVTSGB, "12"}, IWV6{&IWVTSGB, "6"}, IWV3{&IWVTSGB, "3"};
+    plat::Button IWVReset{&IWVTSGB, "R"};
+    plat::CheckBox IWV24Norm{&IWVTSGB, "N"};
+    plat::Button LWP24{&LWPTSGB, "24"}, LWP12{&LWPTSGB, "12"}, LWP6{&LWPTSGB, "6"}, LWP3{&LWPTSGB, "3"};
+    plat::Button LWPReset{&LWPTSGB, "R"};
+    plat::CheckBox LWP24Norm{&LWPTSGB, "N"};
     plat::Image SENSMonHiddenA, SENSMonHiddenB, SENSMonHiddenC, WSMonHidden, WDMonHidden;
     plat::PaintBox SENSMonPBA, SENSMonPBB, SENSMonPBC, WSMonPB, WDMonPB;
     plat::Shape Shape1, Shape2;
@@ -116,6 +123,20 @@ class MainWindowPanels {
     plat::Image IWVHidden, LWPHidden, CBHHidden, IWVRFHidden, LWPRFHidden, CBHRFHidden;
     plat::PaintBox IWVPB, LWPPB, CBHPB, IWVRFPB, LWPRFPB, CBHRFPB;
     plat::Label IWVRFLB, LWPRFLB, CBHRFLB;
+    // Read-outs of the newest IWV and LWP samples beside their charts, with their captions, the
+    // normalisation boxes, the wet-delay switch and the LWP offset.
+    plat::CheckBox TSIWVNorm{&IWVGB, "Normalize"}, TSLWPNorm{&LWPGB, "Normalize"};
+    plat::Button IWV_DLY{&IWVGB, "WDY"};
+    plat::Panel IWV_Time{&IWVGB}, IWVDate{&IWVGB}, IWVSamp{&IWVGB}, IWV_IWV{&IWVGB}, IWVRet{&IWVGB},
+        IWVElev{&IWVGB}, IWVAzi{&IWVGB}, IWVQual{&IWVGB}, IWVReas{&IWVGB};
+    plat::Label IWVTimeLb{&IWVGB, "Time / Date:"}, IWVSampLb{&IWVGB, "#:"}, IWVLb{&IWVGB, "IWV:"},
+        IWVRetLb{&IWVGB, "Ret.:"}, IWVElevLb{&IWVGB, "El.:"}, IWVAziLb{&IWVGB, "Az.:"},
+        IWVQualLb{&IWVGB, "Quality:"}, IWVReasLb{&IWVGB, "Reason:"};
+    plat::Panel LWP_Time{&LWPGB}, LWPDate{&LWPGB}, LWPSamp{&LWPGB}, LWP_LWP{&LWPGB}, LWPRet{&LWPGB},
+        LWPElev{&LWPGB}, LWPAzi{&LWPGB}, LWPQual{&LWPGB}, LWPReas{&LWPGB}, LWPOffs{&LWPGB};
+    plat::Label LWPTimeLb{&LWPGB, "Time / Date:"}, LWPSampLb{&LWPGB, "#:"}, LWPLb{&LWPGB, "LWP:"},
+        LWPRetLb{&LWPGB, "Ret.:"}, LWPElevLb{&LWPGB, "El.:"}, LWPAziLb{&LWPGB, "Az.:"},
+        LWPQualLb{&LWPGB, "Quality:"}, LWPReasLb{&LWPGB, "Reason:"}, LWPOffsLb{&LWPGB, "Offset:"};
     plat::Image SENSHiddenA, SENSHiddenB, SENSHiddenC, WSHidden, WDHidden;
     plat::PaintBox SENSPBA, SENSPBB, SENSPBC, WSPB, WDPB;
     plat::Shape Shape3, Shape4;

@@ -303,7 +303,7 @@ class TForm1 : public plat::Form, public MainWindowPanels, public MeasurementRea
     std::int32_t CursorCount = 0;
     // The surface-sensor read-outs' entries of CursorShown, one per chart place (chart mod 3; the
     // wind charts share the places of pressure and temperature).
-    static constexpr int MonitorCursorSlot = 2, MainCursorSlot = 17;
+    static constexpr int MonitorCursorSlot = 27, MainCursorSlot = 17;
     std::span<std::int32_t, 3> MonitorCursorShown{CursorShown.data() + MonitorCursorSlot, 3};
     std::span<std::int32_t, 3> MainCursorShown{CursorShown.data() + MainCursorSlot, 3};
     std::int32_t MathLocation = 0;
@@ -549,6 +549,8 @@ class TForm1 : public plat::Form, public MainWindowPanels, public MeasurementRea
     void METResetClick();
     void TogWindButClick();
     void Tog24WindButClick();
+    // Switches the LWP offset correction of the master's level-2 thread and shows the offset.
+    void LWPOffsDblClick();
     // Runs the enabled action whose shortcut the key is; true when one ran.
     bool Run_Shortcut(int key, const plat::ShiftState& shift);
     plat::Action ConcatFiles{"&Concatenate Files", "Concatenate Data Files"};
@@ -568,6 +570,11 @@ class TForm1 : public plat::Form, public MainWindowPanels, public MeasurementRea
     plat::Label TBCursor{&TabSheet2}, TBCursor2{&TabSheet2};
     plat::Label ACursor{&TabSheet3}, ACursor2{&TabSheet3};
     plat::Label CurTime{&TiSeGB}, ACurTime{&ATNTiSeGB};
+    // The IWV and LWP charts of the "Time Series" page share one pair; each 24-hour strip has its
+    // own.
+    plat::Label TSCursor{&TabSheet4}, TSCursor2{&TabSheet4};
+    plat::Label IWVCursor{&TabSheet3}, IWVCursor2{&TabSheet3};
+    plat::Label LWPCursor{&TabSheet3}, LWPCursor2{&TabSheet3};
     // Whether the pointer is over the diagram of a read-out slot of CursorShown.
     std::array<std::uint8_t, 33> PointerInside{};
 

@@ -16,6 +16,8 @@
 #include "live/BLBWindow.h"
 #include "live/BRTWindow.h"
 #include "live/IRTWindow.h"
+#include "live/IWVWindow.h"
+#include "live/LWPWindow.h"
 #include "live/METWindows.h"
 #include "live/TPCWindow.h"
 #include "shell/Diagrams.h"
@@ -151,6 +153,12 @@ void TForm1::Wire_Shell_Commands() {
     }
     diagrams.push_back({&BLBMonPB, Diagrams::BLBSlot, [](int x, int y) { BLBWin.show_cursor_value(x, y); }});
     diagrams.push_back({&IRTMonPB, Diagrams::IRTSlot, [](int x, int y) { IRTWin.show_cursor_value(x, y); }});
+    // The IWV and LWP charts and their 24-hour strips.
+    diagrams.push_back({&IWVPB, 0, [](int x, int y) { IWVWin.show_cursor_value(x, y); }});
+    diagrams.push_back({&IWVMonPB, 1, [](int x, int y) { IWVWin.show_monitor_cursor_value(x, y); }});
+    diagrams.push_back({&LWPPB, 2, [](int x, int y) { LWPWin.show_cursor_value(x, y); }});
+    diagrams.push_back({&LWPMonPB, 3, [](int x, int y) { LWPWin.show_monitor_cursor_value(x, y); }});
+    Wire_Scalar_Chart_Controls(*this);
     for (int c = 0; c < ChannelPanels; ++c) {
         const auto k = static_cast<std::size_t>(c);
         diagrams.push_back(
@@ -181,39 +189,42 @@ void TForm1::ClearCursorTimer() {
         int first, count;
         plat::Label *label, *label2;
     };
-    const SlotLabels groups[] = {{Diagrams::ContourSlot, 3, &ACursor, &ACursor2},
+    const SlotLabels groups[] = {{0, 1, &TSCursor, &TSCursor2},
+                                 {1, 1, &IWVCursor, &IWVCursor2},
+                                 {2, 1, &TSCursor, &TSCursor2},
+                                 {3, 1, &LWPCursor, &LWPCursor2},
+                                 {Diagrams::ContourSlot, 3, &ACursor, &ACursor2},
                                  {Diagrams::BLBSlot, 2, &TBCursor, &TBCursor2},
                                  {Diagrams::LineSlot, 3, &TBCursor, &TBCursor2},
                                  {Diagrams::ProfileSlot, 6, &ProfCursor, &ProfCursor2},
                                  {MainCursorSlot, 3, &TSCursor, &TSCursor2},
                                  {MonitorCursorSlot, 1, &PCursor, &PCursor2},
                                  {MonitorCursorSlot + 1, 1, &TempCursor, &TempCursor2},
-                                 {MonitorCursorSlot + 2, 1, &HCursor, &HCursor2}};
-    { Diagrams::AttenuationSpectrumSlot, 1, &ATSCursor, &ATSCursor2 }
-};
-for (const SlotLabels& g : groups) {
-    bool left = false, stillShown = false;
-    for (int s = g.first; s < g.first + g.count; ++s) {
-        const auto slot = static_cast<std::size_t>(s);
-        if (!CursorShown[slot]) continue;
-        if (PointerInside[slot]) {
-            stillShown = true;
-            continue;
+                                 {MonitorCursorSlot + 2, 1, &HCursor, &HCursor2},
+                                 {Diagrams::AttenuationSpectrumSlot, 1, &ATSCursor, &ATSCursor2}};
+    for (const SlotLabels& g : groups) {
+        bool left = false, stillShown = false;
+        for (int s = g.first; s < g.first + g.count; ++s) {
+            const auto slot = static_cast<std::size_t>(s);
+            if (!CursorShown[slot]) continue;
+            if (PointerInside[slot]) {
+                stillShown = true;
+                continue;
+            }
+            CursorShown[slot] = 0;
+            --CursorCount;
+            left = true;
         }
-        CursorShown[slot] = 0;
-        --CursorCount;
-        left = true;
+        // Diagrams that share a pair keep it while the pointer is over one of them.
+        if (left && !stillShown) {
+            g.label->Hide();
+            g.label2->Hide();
+        }
     }
-    // Diagrams that share a pair keep it while the pointer is over one of them.
-    if (left && !stillShown) {
-        g.label->Hide();
-        g.label2->Hide();
+    if (CursorCount <= 0) {
+        CursorCount = 0;
+        ClearCursor.SetEnabled(false);
     }
-}
-if (CursorCount <= 0) {
-    CursorCount = 0;
-    ClearCursor.SetEnabled(false);
-}
 }
 
 void TForm1::Wire_Met_Controls() {

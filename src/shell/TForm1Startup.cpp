@@ -173,6 +173,8 @@ void TForm1::Start_Master_Threads() {
     HKDWin.Start_Display();
     ATNWin.Start_Display();
     IWVWin.Start_Tracking_Display();
+    IWVWin.Start_Display();
+    LWPWin.Start_Display();
 }
 
 void TForm1::Show_Data_Format_Labels() {
@@ -382,6 +384,8 @@ void TForm1::Stop_Worker_Threads() {
     METWin.Stop_Display(kThreadJoinMs);
     ATNWin.Stop_Display(kThreadJoinMs);
     IWVWin.Stop_Tracking_Display(kThreadJoinMs);
+    IWVWin.Stop_Display(kThreadJoinMs);
+    LWPWin.Stop_Display(kThreadJoinMs);
     // A measurement still running keeps nothing in a temporary file: the next launch finds its
     // samples in dated data files.
     acquisition::Store_Temporary_Files();

@@ -1,11 +1,42 @@
-// The "YAxis" window.
+// The y-axis dialog of the live product charts: the chart's fixed lower and upper limit and its
+// automatic-range switch. The opener fills the edits, gives the addresses of its three fields,
+// the permitted range, the least span between the limits and its selector (1 the LWP chart, 2 the
+// IWV chart), and shows it without waiting; OK writes the accepted values and asks the chart for a
+// redraw.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "platform/Controls.h"
 #include "platform/Form.h"
 
 class TYAxis : public plat::Form {
   public:
     TYAxis();
+
+    plat::Label MinimumLb, MaximumLb;
+    plat::Edit Minimum, Maximum;
+    plat::CheckBox AutoScaling;
+    plat::Button Button1, Button2;
+
+    float* MinTarget = nullptr;
+    float* MaxTarget = nullptr;
+    std::int32_t* AutoTarget = nullptr;
+    float LowestValue = 0, HighestValue = 0, LeastSpan = 0;
+    std::int32_t Selector = 0;
+
+    // Fills the dialog for a chart and shows it without waiting.
+    void Open(const std::string& caption, const char* format, float* min, float* max, std::int32_t* automatic,
+              float lowest, float highest, float leastSpan, std::int32_t selector, int left, int top);
+    // Leaving an edit: a value outside the permitted range, or closer to the other limit than
+    // the least span, is replaced by the previous one.
+    void MinimumExit();
+    void MaximumExit();
+    void Button1Click();
+
+  private:
+    float min_ = 0, max_ = 0;  // the accepted limits
 };
 
 extern TYAxis* YAxis;

@@ -111,7 +111,7 @@ TEST_F(MeasurementTest, StatusBlockSetsUpProductsNamesAndFilePeriods) {
     m.Retrievals = {"LWM_CLOUD.RET", "lwm_other.RET", "HPC_TEST.RET"};
     m.ProfileAngles = {90.0f, 30.0f, 19.2f};
     m.SettingsFlags = 0x2F;  // local time, detector voltages, options 0x0F
-    LWPWin.Period_Marker = IWVWin.Period_Marker = {5, 5};
+    LWPWin.PeriodIndex = IWVWin.PeriodIndex = 5;
     BRTWin.Avg_Samples = 0;
 
     Inst().OperationMode = 1;
@@ -132,8 +132,10 @@ TEST_F(MeasurementTest, StatusBlockSetsUpProductsNamesAndFilePeriods) {
     EXPECT_EQ(active[TMP_LPR], 1);
     EXPECT_EQ(active[TMP_BLB], 0);
     EXPECT_EQ(active[TMP_TRK], 0);
-    EXPECT_EQ(LWPWin.Period_Marker[0], -1);
-    EXPECT_EQ(IWVWin.Period_Marker[0], 5);  // not produced: its period goes on
+    EXPECT_EQ(LWPWin.PeriodIndex, -1);
+    // Not produced, IWV starts no new period; its open one was closed (and stored) by the sweep of
+    // all open periods that comes before the new product set.
+    EXPECT_EQ(IWVWin.PeriodIndex, -1);
     // Names: only the upper-case "LWM_" marks a liquid-water profile retrieval.
     EXPECT_EQ(RAD.LPR_Active, 1);
     EXPECT_EQ(LPRWin.LPR_Produced, 1);

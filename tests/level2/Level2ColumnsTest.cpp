@@ -57,7 +57,7 @@ class Level2ColumnsTest : public ::testing::Test {
         RAD.Quality_Mode = -1;
         plat::fs::DeleteFile(Offset_File());
         level2.Load_Retrievals();
-        BRTWin.Avg_Samples = IWVWin.Avg_Samples = LWPWin.Avg_Samples = 1;
+        BRTWin.Avg_Samples = IWVWin.AveragingCount = LWPWin.AveragingCount = 1;
         level2.Reset_Processing();
     }
     void TearDown() override {
@@ -66,7 +66,7 @@ class Level2ColumnsTest : public ::testing::Test {
             gate->Set();
         BRTWin.DispFlags = IWVWin.DispFlags = LWPWin.DispFlags = ATNWin.DispFlags = 0;
         BRTWin.Sample_Requests = 0;
-        BRTWin.Avg_Samples = IWVWin.Avg_Samples = LWPWin.Avg_Samples = 1;
+        BRTWin.Avg_Samples = IWVWin.AveragingCount = LWPWin.AveragingCount = 1;
         RAD.MeasRetrievalCount = 0;
         RAD.ProductMode.fill(0);
         RAD.Sample_Contents[0] = 0;
@@ -108,8 +108,8 @@ class Level2ColumnsTest : public ::testing::Test {
 };
 
 TEST_F(Level2ColumnsTest, IwvAndLwpAreTheRetrievalsOfTheSamplesAveragedOverTheirCounts) {
-    IWVWin.Avg_Samples = 3;
-    LWPWin.Avg_Samples = 2;
+    IWVWin.AveragingCount = 3;
+    LWPWin.AveragingCount = 2;
     level2.LWPOffsetOn = 0;
     const float tb23[] = {30.0f, 36.0f, 42.0f, 48.0f};
     const float tb31[] = {20.0f, 22.0f, 27.0f, 25.0f};
@@ -135,7 +135,7 @@ TEST_F(Level2ColumnsTest, IwvAndLwpAreTheRetrievalsOfTheSamplesAveragedOverTheir
 }
 
 TEST_F(Level2ColumnsTest, ANonFiniteRetrievalResultStaysOutOfTheAverage) {
-    IWVWin.Avg_Samples = 2;
+    IWVWin.AveragingCount = 2;
     Sample(30.0f, 20.0f, 45.0f);
     Sample(std::numeric_limits<float>::quiet_NaN(), 20.0f, 45.0f);
     EXPECT_EQ(IWVWin.DispFlags & 0x02, 0);  // the refused value did not count

@@ -1,0 +1,115 @@
+// The main window's controls of the IWV and LWP charts: their handlers (span lists, normalise
+// boxes, the wet-delay switch, the strips' hour buttons and reset, the y-axis dialog, the LWP
+// offset switch) and the places of the read-out panels beside each chart.
+#include <string>
+
+#include "live/IWVWindow.h"
+#include "live/LWPWindow.h"
+#include "platform/Controls.h"
+#include "shell/TForm1.h"
+#include "shell/TYesNoDialog.h"
+
+namespace {
+
+struct Hour_Button {
+    plat::Button* button;
+    int hours;
+};
+
+void Wire_Product(Scalar_Chart& chart, const Scalar_Controls& k, std::initializer_list<Hour_Button> hours,
+                  plat::Button& reset) {
+    if (k.Span) k.Span->OnChange = [&chart] { chart.options_changed(); };
+    if (k.Normalize) k.Normalize->OnClick = [&chart] { chart.options_changed(); };
+    if (k.Chart)
+        k.Chart->OnMouseDown = [&chart](plat::MouseButton, plat::ShiftState, int x, int y) {
+            chart.open_YAxis_scaling(x, y);
+        };
+    for (const Hour_Button& h : hours) h.button->OnClick = [&chart, n = h.hours] { chart.set_time_range(n); };
+    if (k.Normalize24) k.Normalize24->OnClick = [&chart] { chart.set_time_range(0); };
+    reset.OnClick = [&chart] {
+        if (YesNoDialog && Form1 &&
+            YesNoDialog->decide(Form1->TextTable[static_cast<std::size_t>(chart.Kind.Reset_Text)]))
+            chart.reset_monitor();
+    };
+}
+
+// The read-out panels in the column left of the chart, each under its caption.
+void Place_Readouts(plat::GroupBox& box, std::initializer_list<std::pair<plat::Label*, plat::Panel*>> rows,
+                    plat::CheckBox& normalize, plat::ComboBox& span) {
+    int top = 14;
+    for (const auto& [label, panel] : rows) {
+        label->SetBounds(4, top, 70, 13);
+        panel->SetBounds(4, top + 13, 70, 17);
+        panel->SetCaption("");
+        top += 33;
+        if (top + 30 > box.Height() - 60) break;
+    }
+    span.SetBounds(4, box.Height() - 50, 70, 20);
+    span.Show();
+    normalize.SetBounds(4, box.Height() - 26, 72, 17);
+}
+
+}  // namespace
+
+void Wire_Scalar_Chart_Controls(TForm1& f) {
+    Wire_Product(IWVWin, IWVWin.Kind.Controls(f),
+                 {{&f.IWV24, 24}, {&f.IWV12, 12}, {&f.IWV6, 6}, {&f.IWV3, 3}}, f.IWVReset);
+    Wire_Product(LWPWin, LWPWin.Kind.Controls(f),
+                 {{&f.LWP24, 24}, {&f.LWP12, 12}, {&f.LWP6, 6}, {&f.LWP3, 3}}, f.LWPReset);
+    f.IWV_DLY.OnClick = [] { IWVWin.toggle_wet_delay(0); };
+    f.LWPOffs.OnDblClick = [&f] { f.LWPOffsDblClick(); };
+    f.IWV_DLY.SetHint("toggle IWV and Wet Delay diplay");
+    f.TSIWVNorm.SetHint("normalized IWV (zenith IWV)");
+    f.IWV24Norm.SetHint("normalized IWV (zenith IWV)");
+    f.IWVReset.SetHint("reset IWV 24 hour display");
+    f.LWPReset.SetHint("reset LWP 24 hour display");
+    for (plat::Label* l :
+         {&f.TSCursor, &f.TSCursor2, &f.IWVCursor, &f.IWVCursor2, &f.LWPCursor, &f.LWPCursor2}) {
+        l->Hide();
+        l->SetColor(plat::colors::Yellow);
+        l->BringToFront();
+    }
+}
+
+void Place_Scalar_Chart_Controls(TForm1& f) {
+    Place_Readouts(f.IWVGB,
+                   {{&f.IWVTimeLb, &f.IWV_Time},
+                    {&f.IWVTimeLb, &f.IWVDate},
+                    {&f.IWVSampLb, &f.IWVSamp},
+                    {&f.IWVLb, &f.IWV_IWV},
+                    {&f.IWVRetLb, &f.IWVRet},
+                    {&f.IWVElevLb, &f.IWVElev},
+                    {&f.IWVAziLb, &f.IWVAzi},
+                    {&f.IWVQualLb, &f.IWVQual},
+                    {&f.IWVReasLb, &f.IWVReas}},
+                   f.TSIWVNorm, f.IWVCB);
+    f.IWV_DLY.SetBounds(f.IWVGB.Width() - 50, 0, 40, 16);
+    Place_Readouts(f.LWPGB,
+                   {{&f.LWPTimeLb, &f.LWP_Time},
+                    {&f.LWPTimeLb, &f.LWPDate},
+                    {&f.LWPSampLb, &f.LWPSamp},
+                    {&f.LWPLb, &f.LWP_LWP},
+                    {&f.LWPRetLb, &f.LWPRet},
+                    {&f.LWPElevLb, &f.LWPElev},
+                    {&f.LWPAziLb, &f.LWPAzi},
+                    {&f.LWPQualLb, &f.LWPQual},
+                    {&f.LWPReasLb, &f.LWPReas},
+                    {&f.LWPOffsLb, &f.LWPOffs}},
+                   f.TSLWPNorm, f.LWPCB);
+    // The strips' buttons in a column left of the strip.
+    struct Row {
+        plat::GroupBox& box;
+        plat::Button *b24, *b12, *b6, *b3, *reset;
+        plat::CheckBox& norm;
+    };
+    const Row rows[] = {{f.IWVTSGB, &f.IWV24, &f.IWV12, &f.IWV6, &f.IWV3, &f.IWVReset, f.IWV24Norm},
+                        {f.LWPTSGB, &f.LWP24, &f.LWP12, &f.LWP6, &f.LWP3, &f.LWPReset, f.LWP24Norm}};
+    for (const Row& r : rows) {
+        int top = 16;
+        for (plat::Button* b : {r.b24, r.b12, r.b6, r.b3, r.reset}) {
+            b->SetBounds(4, top, 26, 18);
+            top += 20;
+        }
+        r.norm.SetBounds(4, top, 28, 17);
+    }
+}

@@ -1,0 +1,872 @@
+// The drawing of the scalar-product charts: the display threads' steps (a new sample as one
+// segment and one strip piece, a full redraw rendered off-screen and copied in one main-thread
+// call), and the chart objects' main-thread operations (frames, axes, span changes, read-outs).
+//
+// Geometry of a chart of width W and height H: value axis x 0 .. 50, time axis y H - 30 .. H,
+// plot area x 50 .. W, y 0 .. H - 30; the rain-flag strip starts at the plot's left edge.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "level2/TLevel2Process.h"
+#include "link/Radiometer.h"
+#include "live/ScalarChart.h"
+#include "platform/Canvas.h"
+#include "platform/Controls.h"
+#include "shell/TForm1.h"
+#include "shell/TextFormat.h"
+#include "viewers/TYAxis.h"
+
+namespace {
+
+constexpr int Axis = 50;
+constexpr int Bottom = 30;
+constexpr plat::Color Rain_Colour = plat::colors::Blue;
+constexpr plat::Color Dry_Colour = plat::colors::Gray;
+
+const std::int32_t Time_Steps[] = {1,     2,     5,     10,     20,     30,     60,
+                                   120,   300,   600,   1200,   1800,   3600,   7200,
+                                   18000, 36000, 86400, 172800, 432000, 864000, 1728000};
+constexpr int Main_Time_Steps = 17;
+const float IWV_Steps[] = {0.01f, 0.02f, 0.04f, 0.06f, 0.1f,  0.2f,  0.4f,  0.6f,  1.0f,  1.5f,
+                           2.0f,  4.0f,  6.0f,  10.0f, 20.0f, 40.0f, 50.0f, 60.0f, 80.0f, 100.0f};
+constexpr int IWV_Strip_Steps = 16;  // the strip's table ends at 40
+const std::int32_t LWP_Steps[] = {5, 10, 20, 40, 50, 100, 200, 500, 1000, 2000};
+
+std::int32_t Trunc(float v) {
+    if (!std::isfinite(v)) return 0;
+    return static_cast<std::int32_t>(std::clamp(v, -2e9f, 2e9f));
+}
+
+void Set_Chart_Font(plat::Canvas& c) {
+    c.Font.Name = "Arial";
+    c.Font.Color = plat::colors::Black;
+    c.Font.Height = -11;
+    c.Font.Escapement = 0;
+    c.OpaqueText = false;
+}
+
+// The title written upwards in the value-axis strip, centred on the plot height.
+void Vertical_Title(plat::Canvas& c, const std::string& title, int height) {
+    Set_Chart_Font(c);
+    const int width = c.TextWidth(title);
+    c.Font.Escapement = 900;
+    c.TextOut(0, (height + width - Bottom) / 2, title);
+    c.Font.Escapement = 0;
+}
+
+void Frames(plat::Canvas& c, int w, int h, int plotBottom) {
+    c.Brush.Color = plat::colors::Black;
+    c.FrameRect({Axis, 0, w, plotBottom});
+    c.FrameRect({0, 0, w, h});
+}
+
+std::string Clock_Text(std::int32_t t, bool date) {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    TForm1::Sec2001_to_DateTime(t, year, month, day, hour, minute, second);
+    return date ? Sprintf("%02d|%02d|%04d", day, month, year)
+                : Sprintf("%02d:%02d:%02d", hour, minute, second);
+}
+
+std::string Text_Of(int number, const char* fallback) {
+    if (Form1 && number > 0 && number < static_cast<int>(Form1->TextTable.size()) &&
+        !Form1->TextTable[static_cast<std::size_t>(number)].empty())
+        return Form1->TextTable[static_cast<std::size_t>(number)];
+    return fallback;
+}
+
+constexpr int Text_Time = 702;
+constexpr int Text_High = 297;
+constexpr int Text_Interference = 301;
+
+std::string Quality_Text(std::uint8_t flags) {
+    const int q = (flags >> 1) & 3;
+    static const char* const Levels[] = {"HIGH", "MEDIUM", "LOW"};
+    return q == 0 ? "----" : Text_Of(Text_High + q - 1, Levels[q - 1]);
+}
+
+std::string Reason_Text(std::uint8_t flags) {
+    const int r = (flags >> 3) & 3;
+    static const char* const Reasons[] = {"external interference", "LWP too high", "channel failure"};
+    return r == 0 ? "----" : Text_Of(Text_Interference + r - 1, Reasons[r - 1]);
+}
+
+// The hidden image's canvas, with the lock taken at the first attempt; null when it is busy.
+plat::Canvas* Try_Canvas(plat::Image* image) {
+    if (!image || !image->Picture() || image->Picture()->Image().Empty()) return nullptr;
+    plat::Canvas& c = image->Canvas();
+    return c.TryLock() ? &c : nullptr;
+}
+
+std::int32_t Oldest_Index(std::int32_t last, int size) {
+    return last >= size ? last - size + 1 : 0;
+}
+
+}  // namespace
+
+// ---- Ranges and ticks of the two value-axis families
+
+void Scalar_Chart::Auto_Range(float lo, float hi, float& min, float& max) const {
+    if (Kind.Integer_Limits) {
+        min = static_cast<float>(Trunc(lo - 20.0f));
+        max = static_cast<float>(Trunc(hi + 20.0f));
+    } else {
+        min = std::max(0.0f, lo - 2.0f);
+        max = hi + 2.0f;
+    }
+}
+
+void Scalar_Chart::First_Range(float v, bool monitor, float& min, float& max) const {
+    if (Kind.Integer_Limits) {
+        min = static_cast<float>(Trunc(v - 20.0f));
+        max = monitor ? min + 20.0f : static_cast<float>(Trunc(v + 20.0f));
+    } else {
+        min = std::max(0.0f, v - 1.0f);
+        max = min + 1.0f;
+    }
+}
+
+void Scalar_Chart::Value_Ticks(float min, float max, bool monitor, float& first, float& step) const {
+    const bool tall = Form1 && Form1->Height() > 1000;
+    if (Kind.Integer_Limits) {
+        const std::int32_t range = Trunc(max) - Trunc(min);
+        const std::int32_t target = std::max(1, monitor ? range / (tall ? 10 : 5) : range / 10);
+        std::int32_t s = 2000;
+        for (std::int32_t e : LWP_Steps)
+            if (e >= target) {
+                s = e;
+                break;
+            }
+        const std::int32_t lo = Trunc(min);
+        std::int32_t f = 0;
+        if (lo > 0) f = lo % s == 0 ? lo : (lo / s + 1) * s;
+        if (lo < 0) f = lo % s == 0 ? lo : (lo / s) * s;
+        first = static_cast<float>(f);
+        step = static_cast<float>(s);
+        return;
+    }
+    const float span = max - min;
+    const float target = monitor ? (tall ? span * 0.2f : span / 3.0f) : span / 8.0f;
+    const int entries = monitor ? IWV_Strip_Steps : static_cast<int>(std::size(IWV_Steps));
+    step = IWV_Steps[entries - 1];
+    for (int i = 0; i < entries; ++i)
+        if (IWV_Steps[i] >= target) {
+            step = IWV_Steps[i];
+            break;
+        }
+    if (min == 0.0f) {
+        first = 0;
+        return;
+    }
+    const float t = std::trunc(min / step) * step;
+    first = monitor || std::fabs(min - t) < 0.02f * step ? t : t + step;
+}
+
+std::string Scalar_Chart::Value_Label(float tick, bool monitor) const {
+    if (Kind.Integer_Limits) return Sprintf("%d", Trunc(tick));
+    if (monitor) {
+        if (tick < 1.0f) return Sprintf("%4.2f", tick);
+        return Sprintf(tick < 50.0f ? "%3.1f" : "%3.0f", tick);
+    }
+    const float v = tick * Display_Factor();
+    if (v < 1.0f) return Sprintf("%4.2f", v);
+    return Sprintf(v < 100.0f ? "%4.1f" : "%5.1f", v);
+}
+
+std::string Scalar_Chart::Value_Title() const {
+    return Kind.Value_Title;
+}
+
+void Scalar_Chart::Cursor_Text(float value, std::string& text) const {
+    text = Kind.Integer_Limits ? Sprintf("%d g/m2", Trunc(value)) : Sprintf("%7.3f kg/m2", value);
+}
+
+void Scalar_Chart::Monitor_Cursor_Text(float value, std::string& text) const {
+    text = Kind.Integer_Limits ? Sprintf("%4d g/m2", static_cast<int>(std::lround(value)))
+                               : Sprintf("%5.1f mm", value);
+}
+
+// ---- Chart frames and axes (main thread)
+
+void Scalar_Chart::draw_chart(int reset) {
+    if (!Form1) return;
+    const Scalar_Controls k = Kind.Controls(*Form1);
+    if (plat::Canvas* c = Try_Canvas(k.Hidden)) {
+        const int w = c->Width(), h = c->Height();
+        c->Brush.Color = plat::colors::White;
+        c->FillRect({0, 0, w, h});
+        c->Brush.Color = plat::colors::Aqua;
+        c->FillRect({0, h - Bottom, w, h});
+        c->FillRect({0, 0, Axis, h});
+        Set_Chart_Font(*c);
+        c->TextOut((w - 10) / 2 - 10, h - 14, Text_Of(Text_Time, "Time"));
+        Vertical_Title(*c, Value_Title(), h);
+        c->Brush.Color = plat::colors::Black;
+        c->FrameRect({0, 0, w, h - Bottom});
+        c->Unlock();
+    }
+    if (reset) {
+        WindowStart = 0;
+        WindowEnd = k.Span ? std::max(100, std::atoi(k.Span->Text().c_str())) : 2000;
+        ValueMin = Kind.Integer_Limits ? -10.0f : 0.0f;
+        ValueMax = Kind.Integer_Limits ? 100.0f : 50.0f;
+        if (k.Span) {
+            k.Span->SetItemIndex(4);
+            k.Span->SetEnabled(false);
+        }
+    }
+    draw_value_axis(ValueMin, ValueMax);
+    draw_time_axis(WindowStart, WindowEnd);
+    if (plat::Canvas* c = Try_Canvas(k.StripHidden)) {
+        c->Brush.Color = plat::colors::Black;
+        c->FillRect({0, 0, c->Width(), c->Height()});
+        c->Unlock();
+    }
+    if (k.Strip) k.Strip->Invalidate();
+    if (k.Chart) k.Chart->Invalidate();
+    for (plat::Panel* p : {k.Qual, k.Reas})
+        if (p) p->SetCaption("");
+    Show_Mode_Captions();
+}
+
+void Scalar_Chart::draw_monitor() {
+    if (!Form1) return;
+    const Scalar_Controls k = Kind.Controls(*Form1);
+    if (plat::Canvas* c = Try_Canvas(k.Hidden24)) {
+        const int w = c->Width(), h = c->Height();
+        c->Brush.Color = plat::colors::White;
+        c->FillRect({0, 0, w, h});
+        c->Brush.Color = plat::colors::Aqua;
+        c->FillRect({0, h - Bottom, w, h});
+        c->FillRect({0, 0, Axis, h});
+        Vertical_Title(*c, Kind.Strip_Title, h);
+        Frames(*c, w, h, h - Bottom);
+        c->Unlock();
+    }
+    if (Form1->FormCreated) {
+        WindowStart24 = 20000000;
+        WindowEnd24 = 20020000;
+        ValueMin24 = 0;
+        ValueMax24 = Kind.Integer_Limits ? 200.0f : 25.0f;
+    }
+    draw_monitor_value_axis(ValueMin24, ValueMax24);
+    draw_monitor_time_axis(WindowStart24, WindowEnd24);
+    if (plat::Canvas* c = Try_Canvas(k.StripHidden24)) {
+        c->Brush.Color = plat::colors::Black;
+        c->FillRect({0, 0, c->Width(), c->Height()});
+        c->Unlock();
+    }
+    if (k.Strip24) k.Strip24->Invalidate();
+}
+
+void Scalar_Chart::draw_time_axis(std::int32_t start, std::int32_t end) {
+    if (!Form1) return;
+    if (end - start < 100) {
+        start = WindowStart = 0;
+        end = WindowEnd = 100;
+    }
+    const std::int32_t span = end - start;
+    const std::int32_t target = std::max(1, span / 4);
+    std::int32_t step = Time_Steps[Main_Time_Steps - 1];
+    for (int i = 0; i < Main_Time_Steps; ++i)
+        if (Time_Steps[i] >= target) {
+            step = Time_Steps[i];
+            break;
+        }
+    const Scalar_Controls k = Kind.Controls(*Form1);
+    plat::Canvas* c = Try_Canvas(k.Hidden);
+    if (!c) return;
+    const int w = c->Width(), h = c->Height();
+    c->Brush.Color = plat::colors::Aqua;
+    c->FillRect({Axis, h - Bottom, w, h});
+    c->FillRect({0, h - 22, Axis, h});
+    Set_Chart_Font(*c);
+    const std::string title = Text_Of(Text_Time, "Time");
+    c->TextOut(Axis + (w - Axis - c->TextWidth(title)) / 2, h - 14, title);
+    c->Pen.Color = plat::colors::Black;
+    std::int64_t tick = start % step == 0 ? start : (static_cast<std::int64_t>(start) / step + 1) * step;
+    for (; tick <= end; tick += step) {
+        const int x = static_cast<int>((tick - start) * (w - Axis) / span + Axis);
+        c->MoveTo(x, h - Bottom);
+        c->LineTo(x, h - 25);
+        const std::string label = Clock_Text(static_cast<std::int32_t>(tick), false);
+        c->TextOut(x - c->TextWidth(label) / 2, h - 25, label);
+    }
+    Frames(*c, w, h, h - Bottom);
+    c->Unlock();
+    if (k.Chart) k.Chart->Invalidate();
+}
+
+void Scalar_Chart::draw_monitor_time_axis(std::int32_t start, std::int32_t end) {
+    if (!Form1) return;
+    const std::int32_t span = std::max(1, end - start);
+    const std::int32_t target = std::max(1, Form1->Width() > 1100 ? span / 5 : span / 3);
+    std::int32_t step = Time_Steps[std::size(Time_Steps) - 1];
+    for (std::int32_t e : Time_Steps)
+        if (e >= target) {
+            step = e;
+            break;
+        }
+    const Scalar_Controls k = Kind.Controls(*Form1);
+    plat::Canvas* c = Try_Canvas(k.Hidden24);
+    if (!c) return;
+    const int w = c->Width(), h = c->Height();
+    c->Brush.Color = plat::colors::Aqua;
+    c->FillRect({Axis, h - Bottom, w, h - 24});
+    c->FillRect({0, h - 24, w, h});
+    Set_Chart_Font(*c);
+    c->Pen.Color = plat::colors::Black;
+    std::int64_t tick = start % step == 0 ? start : (static_cast<std::int64_t>(start) / step + 1) * step;
+    for (; tick <= end; tick += step) {
+        const int x = static_cast<int>((tick - start) * (w - Axis) / span + Axis);
+        c->MoveTo(x, h - Bottom);
+        c->LineTo(x, h - 25);
+        for (bool date : {false, true}) {
+            const std::string label = Clock_Text(static_cast<std::int32_t>(tick), date);
+            c->TextOut(x - c->TextWidth(label) / 2, date ? h - 13 : h - 25, label);
+        }
+    }
+    Frames(*c, w, h, h - Bottom);
+    c->Unlock();
+    if (k.Chart24) k.Chart24->Invalidate();
+}
+
+void Scalar_Chart::draw_value_axis(float min, float max) {
+    if (!Kind.Integer_Limits) {
+        // The fixed limits follow the last drawn axis: switching the automatic range off keeps
+        // the present view.
+        FixedMin = min;
+        FixedMax = max;
+        if (max - min == 0.0f) max = ValueMax = min + 1.0f;
+    } else if (Trunc(max) - Trunc(min) < 2) {
+        min = ValueMin = static_cast<float>(Trunc(min) - 20);
+        max = ValueMax = static_cast<float>(Trunc(max) + 20);
+    }
+    if (!Form1) return;
+    const Scalar_Controls k = Kind.Controls(*Form1);
+    plat::Canvas* c = Try_Canvas(k.Hidden);
+    if (!c) return;
+    const int w = c->Width(), h = c->Height();
+    c->Brush.Color = plat::colors::Aqua;
+    c->FillRect({0, 0, Axis, h});
+    Vertical_Title(*c, Value_Title(), h);
+    float first = 0, step = 1;
+    Value_Ticks(min, max, false, first, step);
+    const float span = max - min;
+    c->Pen.Color = plat::colors::Black;
+    for (int i = 0; i < 1000; ++i) {
+        const float tick = first + static_cast<float>(i) * step;
+        if (tick > max + step * 1e-4f) break;
+        const int y =
+            Trunc(static_cast<float>(h) - (tick - min) * static_cast<float>(h - Bottom) / span - 31);
+        c->MoveTo(49, y);
+        c->LineTo(44, y);
+        const std::string label = Value_Label(tick, false);
+        c->TextOut(44 - c->TextWidth(label), y - 6, label);
+    }
+    Frames(*c, w, h, h - Bottom);
+    c->Unlock();
+    if (k.Chart) k.Chart->Invalidate();
+}
+
+void Scalar_Chart::draw_monitor_value_axis(float min, float max) {
+    if (!Form1) return;
+    if (max - min == 0.0f) max = min + 1.0f;
+    const Scalar_Controls k = Kind.Controls(*Form1);
+    plat::Canvas* c = Try_Canvas(k.Hidden24);
+    if (!c) return;
+    const int w = c->Width(), h = c->Height();
+    c->Brush.Color = plat::colors::Aqua;
+    c->FillRect({13, 0, Axis, h - (Kind.Integer_Limits ? 26 : 25)});
+    Set_Chart_Font(*c);
+    float first = 0, step = 1;
+    Value_Ticks(min, max, true, first, step);
+    const float span = max - min;
+    c->Pen.Color = plat::colors::Black;
+    for (int i = 0; i < 1000; ++i) {
+        const float tick = first + static_cast<float>(i) * step;
+        if (tick > max + step * 1e-4f) break;
+        const int y =
+            Trunc(static_cast<float>(h) - (tick - min) * static_cast<float>(h - Bottom) / span - 31);
+        if (y >= h - Bottom) continue;  // below the plot
+        c->MoveTo(49, y);
+        c->LineTo(44, y);
+        const std::string label = Value_Label(tick, true);
+        c->TextOut(44 - c->TextWidth(label), y - 6, label);
+    }
+    Frames(*c, w, h, h - Bottom);
+    c->Unlock();
+    if (k.Chart24) k.Chart24->Invalidate();
+}
+
+// ---- Span changes and read-outs (main thread)
+
+void Scalar_Chart::options_changed() {
+    if (!Form1) return;
+    const Scalar_Controls k = Kind.Controls(*Form1);
+    const std::int32_t last = LastIndex.load();
+    if (last < 0 || !k.Span) return;
+    const std::int32_t span = std::clamp(std::atoi(k.Span->Text().c_str()), 100, 100000);
+    if (last == 0) {
+        WindowStart = TimeRing[0];
+        WindowEnd = WindowStart + span;
+        if (plat::Canvas* c = Try_Canvas(k.Hidden)) {
+            c->Brush.Color = plat::colors::Yellow;
+            c->FillRect({Axis, 0, c->Width(), c->Height() - Bottom});
+            c->Brush.Color = plat::colors::Black;
+            c->FrameRect({Axis, 0, c->Width(), c->Height() - Bottom});
+            c->Unlock();
+        }
+        if (plat::Canvas* c = Try_Canvas(k.StripHidden)) {
+            c->Brush.Color = plat::colors::Black;
+            c->FillRect({0, 0, c->Width(), c->Height()});
+            c->Unlock();
+        }
+        draw_time_axis(WindowStart, WindowEnd);
+        return;
+    }
+    const std::int32_t oldest =
+        TimeRing[static_cast<std::size_t>(Oldest_Index(last, scalar::Ring_Size) % scalar::Ring_Size)];
+    WindowEnd = TimeRing[static_cast<std::size_t>(last % scalar::Ring_Size)] + span / 10;
+    WindowStart = WindowEnd - span;
+    if (oldest > WindowStart) {
+        WindowStart = oldest;
+        WindowEnd = WindowStart + span;
+    }
+    live::Post_Request(DispFlags, scalar::Request_Redraw, hStartDisp);
+}
+
+void Scalar_Chart::set_time_range(int hours) {
+    if (hours > 0 && Form1) {
+        const Scalar_Controls k = Kind.Controls(*Form1);
+        Form1->*Kind.Strip_Hours = hours;
+        if (k.Group24) k.Group24->SetCaption(Text_Of(Kind.Span_Texts + hours / 6, ""));
+        const std::int32_t span = hours * 3600;
+        const std::int32_t last = LastIndex24.load();
+        if (last <= 0) return;
+        const std::int32_t oldest = TimeRing24[static_cast<std::size_t>(
+            Oldest_Index(last, scalar::Ring24_Size) % scalar::Ring24_Size)];
+        WindowEnd24 = TimeRing24[static_cast<std::size_t>(last % scalar::Ring24_Size)] + span / 10;
+        WindowStart24 = WindowEnd24 - span;
+        if (oldest > WindowStart24) {
+            WindowStart24 = oldest;
+            WindowEnd24 = oldest + span;
+        }
+    }
+    live::Post_Request(DispFlags24, scalar::Request_Redraw, hStartDisp24);
+}
+
+void Scalar_Chart::show_cursor_value(int x, int y) {
+    if (!Form1) return;
+    const Scalar_Controls k = Kind.Controls(*Form1);
+    if (!k.Chart) return;
+    const int w = k.Chart->Width(), h = k.Chart->Height();
+    if (x < Axis || x >= w || y < 0 || y >= h - Bottom) return;
+    const float t = static_cast<float>(WindowStart) + static_cast<float>(x - Axis) *
+                                                          static_cast<float>(WindowEnd - WindowStart) /
+                                                          static_cast<float>(w - Axis);
+    const float v = ValueMin + static_cast<float>(h - y - Bottom) * (ValueMax - ValueMin) /
+                                   static_cast<float>(h - Bottom);
+    std::string text;
+    Cursor_Text(v, text);
+    Form1->TSCursor.SetCaption(text);
+    Form1->TSCursor2.SetCaption(Clock_Text(Trunc(t), false));
+    const int left = (k.Group ? k.Group->Left() : 0) + k.Chart->Left() + x - 3 - Form1->TSCursor.Width();
+    const int top = (k.Group ? k.Group->Top() : 0) + k.Chart->Top() + y + 3;
+    Form1->TSCursor.SetBounds(left, top, Form1->TSCursor.Width(), Form1->TSCursor.Height());
+    Form1->TSCursor2.SetBounds(left, top + 15, Form1->TSCursor2.Width(), Form1->TSCursor2.Height());
+    Form1->TSCursor.Show();
+    Form1->TSCursor2.Show();
+    const int slot = Kind.Cursor_Slot;
+    if (Form1->CursorShown[static_cast<std::size_t>(slot)] == 0) ++Form1->CursorCount;
+    Form1->CursorShown[static_cast<std::size_t>(slot)] = 1;
+    Form1->ClearCursor.SetEnabled(true);
+}
+
+void Scalar_Chart::show_monitor_cursor_value(int x, int y) {
+    if (!Form1 || (x == MonitorMouseX && y == MonitorMouseY)) return;
+    MonitorMouseX = x;
+    MonitorMouseY = y;
+    const Scalar_Controls k = Kind.Controls(*Form1);
+    if (!k.Chart24 || !k.Cursor24 || !k.Cursor24b) return;
+    const int w = k.Chart24->Width(), h = k.Chart24->Height();
+    if (x < Axis || x >= w || y < 0 || y >= h - Bottom) return;
+    const float t = static_cast<float>(WindowStart24) + static_cast<float>(x - Axis) *
+                                                            static_cast<float>(WindowEnd24 - WindowStart24) /
+                                                            static_cast<float>(w - Axis);
+    const float v = ValueMin24 + static_cast<float>(h - y - Bottom) * (ValueMax24 - ValueMin24) /
+                                     static_cast<float>(h - Bottom);
+    std::string text;
+    Monitor_Cursor_Text(v, text);
+    k.Cursor24->SetCaption(text);
+    k.Cursor24b->SetCaption(Clock_Text(Trunc(t), false));
+    const int left = (k.Group24 ? k.Group24->Left() : 0) + k.Chart24->Left() + x + 3;
+    const int top = (k.Group24 ? k.Group24->Top() : 0) + k.Chart24->Top() + y + 3;
+    k.Cursor24->SetBounds(left, top, k.Cursor24->Width(), k.Cursor24->Height());
+    k.Cursor24b->SetBounds(left, top + 15, k.Cursor24b->Width(), k.Cursor24b->Height());
+    k.Cursor24->Show();
+    k.Cursor24b->Show();
+    const int slot = Kind.Cursor_Slot + 1;
+    if (Form1->CursorShown[static_cast<std::size_t>(slot)] == 0) ++Form1->CursorCount;
+    Form1->CursorShown[static_cast<std::size_t>(slot)] = 1;
+    Form1->ClearCursor.SetEnabled(true);
+}
+
+void Scalar_Chart::open_YAxis_scaling(int x, int y) {
+    if (x >= Axis || !YAxis || !Form1) return;
+    const Scalar_Controls k = Kind.Controls(*Form1);
+    // Beside the pointer: the chart's place on the screen is that of the main window plus the
+    // lefts and tops of the controls around it.
+    int left = x + 10, top = y + 10;
+    for (const plat::Control* c = k.Chart; c; c = c->Parent()) {
+        left += c->Left();
+        top += c->Top();
+    }
+    YAxis->Open(Text_Of(Kind.YAxis_Text, ""), Kind.YAxis_Format, &FixedMin, &FixedMax, &AutoScale,
+                Kind.YAxis_Lowest, Kind.YAxis_Highest, Kind.YAxis_Span, Kind.YAxis_Selector, left, top);
+}
+
+void Scalar_Chart::reset_monitor() {
+    LastIndex24.store(-1);
+    draw_monitor();
+}
+
+// ---- Display threads
+
+Scalar_Display_Thread::Scalar_Display_Thread(Scalar_Chart& chart, bool monitor, const std::string& name)
+    : Live_Display_Thread(name, monitor ? chart.DispFlags24 : chart.DispFlags,
+                          monitor ? chart.hStartDisp24 : chart.hStartDisp,
+                          monitor ? chart.hSyncDisp24 : chart.hSyncDisp,
+                          monitor ? -1 : chart.Kind.Gate_Mirror),
+      c_(chart),
+      monitor_(monitor) {}
+
+std::int32_t Scalar_Display_Thread::Last() const {
+    return monitor_ ? c_.LastIndex24.load() : c_.LastIndex.load();
+}
+
+std::int32_t Scalar_Display_Thread::Time_At(std::int32_t i) const {
+    return monitor_ ? c_.TimeRing24[static_cast<std::size_t>(i % scalar::Ring24_Size)]
+                    : c_.TimeRing[static_cast<std::size_t>(i % scalar::Ring_Size)];
+}
+
+std::uint8_t Scalar_Display_Thread::Flags_At(std::int32_t i) const {
+    return monitor_ ? c_.RainRing24[static_cast<std::size_t>(i % scalar::Ring24_Size)]
+                    : c_.RainRing[static_cast<std::size_t>(i % scalar::Ring_Size)];
+}
+
+float Scalar_Display_Thread::Shown(std::int32_t i) const {
+    if (monitor_) {
+        const std::size_t s = static_cast<std::size_t>(i % scalar::Ring24_Size);
+        return NormalizeShown ? c_.ValueRing24[s] * c_.SinElevRing24[s] : c_.ValueRing24[s];
+    }
+    const std::size_t s = static_cast<std::size_t>(i % scalar::Ring_Size);
+    return NormalizeShown ? c_.ValueRing[s] * c_.SinElevRing[s] : c_.ValueRing[s];
+}
+
+std::int32_t Scalar_Display_Thread::X_Of(std::int32_t t) const {
+    const std::int32_t start = monitor_ ? c_.WindowStart24 : c_.WindowStart;
+    const std::int32_t end = monitor_ ? c_.WindowEnd24 : c_.WindowEnd;
+    const double span = end - start != 0 ? end - start : 100;
+    return static_cast<std::int32_t>(std::trunc((t - start) * (PanelWidth - Axis) / span + Axis));
+}
+
+std::int32_t Scalar_Display_Thread::Y_Of(float v) const {
+    const float min = monitor_ ? c_.ValueMin24 : c_.ValueMin;
+    const float max = monitor_ ? c_.ValueMax24 : c_.ValueMax;
+    const float range = max - min != 0.0f ? max - min : 1.0f;
+    return Trunc(static_cast<float>(PanelHeight - Bottom) -
+                 (v - min) * static_cast<float>(PanelHeight - Bottom) / range);
+}
+
+void Scalar_Display_Thread::Read_Geometry() {
+    // The geometry changes only with a re-layout, and the boxes only with a redraw request: a
+    // wake for a new sample alone reads nothing on the main thread.
+    const std::uint8_t pending =
+        std::atomic_ref<std::uint8_t>(monitor_ ? c_.DispFlags24 : c_.DispFlags).load();
+    if (geometry_ && (pending & (scalar::Request_Redraw | scalar::Request_Relayout)) == 0) return;
+    get_chart_geometry();
+}
+
+void Scalar_Display_Thread::get_chart_geometry() {
+    if (Stopping()) return;
+    Synchronize([this] {
+        if (!Form1) return;
+        const Scalar_Controls k = c_.Kind.Controls(*Form1);
+        plat::PaintBox* chart = monitor_ ? k.Chart24 : k.Chart;
+        plat::PaintBox* strip = monitor_ ? k.Strip24 : k.Strip;
+        plat::CheckBox* box = monitor_ ? k.Normalize24 : k.Normalize;
+        if (chart) {
+            PanelWidth = chart->Width();
+            PanelHeight = chart->Height();
+        }
+        if (strip) {
+            StripWidth = strip->Width();
+            StripHeight = strip->Height();
+        }
+        NormalizeShown = box && box->Checked() ? 1 : 0;
+        geometry_ = true;
+    });
+}
+
+void Scalar_Display_Thread::New_Sample() {
+    if (monitor_) {
+        draw_new_sample();
+        return;
+    }
+    bool restart = false;
+    {
+        plat::Lock lock(c_.Period_Lock);
+        restart = c_.Store_Sample();
+    }
+    pending_restart_ = restart;
+    pending_state_ = true;
+    if (c_.SampleValid) {
+        draw_new_sample();
+        live::Post_Request(c_.DispFlags24, scalar::Request_New_Sample, c_.hStartDisp24);
+    }
+    // The state controls go with the drawing's one main-thread call; a sample that drew nothing
+    // shows them on its own.
+    if (pending_state_ && !Stopping()) Synchronize([this] { Show_State(); });
+}
+
+void Scalar_Display_Thread::Show_State() {
+    if (monitor_) return;
+    show_current_values();
+    if (pending_state_) after_store(pending_restart_);
+    pending_state_ = false;
+    pending_restart_ = false;
+}
+
+void Scalar_Display_Thread::Redraw_Panel() {
+    redraw_window();
+}
+
+void Scalar_Display_Thread::Relayout() {
+    redraw_window();
+    get_chart_geometry();
+    redraw_window();
+}
+
+void Scalar_Display_Thread::draw_new_sample() {
+    const std::int32_t last = Last();
+    if (last < 0 || PanelWidth <= Axis || PanelHeight <= Bottom) return;
+    const bool automatic = monitor_ || c_.AutoScale != 0;
+    float& min = monitor_ ? c_.ValueMin24 : c_.ValueMin;
+    float& max = monitor_ ? c_.ValueMax24 : c_.ValueMax;
+    std::int32_t& start = monitor_ ? c_.WindowStart24 : c_.WindowStart;
+    std::int32_t& end = monitor_ ? c_.WindowEnd24 : c_.WindowEnd;
+    const std::int32_t span = end - start;
+    const float v = Shown(last);
+    const std::int32_t t = Time_At(last);
+    if (last == 0) {
+        // The first sample of a series: the window starts at it, the range lies just around it;
+        // the curve begins with the second sample.
+        if (automatic) {
+            const std::size_t s0 = 0;
+            const float raw = monitor_ ? c_.ValueRing24[s0] : c_.ValueRing[s0];
+            c_.First_Range(monitor_ && !c_.Kind.Integer_Limits ? v : raw, monitor_, min, max);
+        } else {
+            min = c_.Kind.Integer_Limits ? static_cast<float>(Trunc(c_.FixedMin)) : c_.FixedMin;
+            max = c_.Kind.Integer_Limits ? static_cast<float>(Trunc(c_.FixedMax)) : c_.FixedMax;
+        }
+        start = t;
+        end = start + span;
+        if (!Stopping())
+            Synchronize([this] {
+                clear_chart();
+                Show_State();
+            });
+        return;
+    }
+    bool full = automatic && (v >= max || v <= min);
+    if (t >= end) {
+        end = t + span / 10;
+        start = end - span;
+        full = true;
+    }
+    if (full) {
+        redraw_window();
+        return;
+    }
+    SegX = {X_Of(Time_At(last - 1)), X_Of(t)};
+    SegY = {Y_Of(Shown(last - 1)), Y_Of(v)};
+    const std::uint8_t previous = Flags_At(last - 1);
+    if (!Stopping()) Synchronize([this, previous] { draw_segment(previous & 1, previous); });
+}
+
+void Scalar_Display_Thread::redraw_window() {
+    const std::int32_t last = Last();
+    if (last < 1 || PanelWidth <= Axis || PanelHeight <= Bottom) return;
+    const std::int32_t oldest = Oldest_Index(last, monitor_ ? scalar::Ring24_Size : scalar::Ring_Size);
+    const std::int32_t start = monitor_ ? c_.WindowStart24 : c_.WindowStart;
+    std::int32_t k = last;
+    while (k > oldest && Time_At(k) > start) --k;
+    if (last - k + 1 < 2) return;
+    float& min = monitor_ ? c_.ValueMin24 : c_.ValueMin;
+    float& max = monitor_ ? c_.ValueMax24 : c_.ValueMax;
+    if (monitor_ || c_.AutoScale) {
+        float lo = 100000.0f, hi = -100000.0f;
+        for (std::int32_t i = k; i <= last; ++i) {
+            const float v = Shown(i);
+            if (!std::isfinite(v)) continue;
+            lo = std::min(lo, v);
+            hi = std::max(hi, v);
+        }
+        c_.Auto_Range(lo, hi, min, max);
+    } else {
+        min = c_.Kind.Integer_Limits ? static_cast<float>(Trunc(c_.FixedMin)) : c_.FixedMin;
+        max = c_.Kind.Integer_Limits ? static_cast<float>(Trunc(c_.FixedMax)) : c_.FixedMax;
+    }
+    // The curve and the strip, rendered here; the main thread only copies them.
+    if (chart_.Width() != PanelWidth || chart_.Height() != PanelHeight)
+        chart_.SetSize(PanelWidth, PanelHeight);
+    const int sw = std::max(1, StripWidth), sh = std::max(1, StripHeight);
+    if (strip_.Width() != sw || strip_.Height() != sh) strip_.SetSize(sw, sh);
+    plat::Canvas& c = chart_.Canvas();
+    c.Brush.Color = plat::colors::White;
+    c.FillRect({Axis, 0, PanelWidth, PanelHeight - Bottom});
+    std::vector<plat::Point> points;
+    points.reserve(static_cast<std::size_t>(last - k + 1));
+    for (std::int32_t i = k; i <= last; ++i) points.push_back({X_Of(Time_At(i)), Y_Of(Shown(i))});
+    c.Pen.Color = c_.Kind.Curve;
+    c.Pen.Width = 1;
+    c.SetClipRect({Axis + 1, 1, PanelWidth - 1, PanelHeight - Bottom - 1});
+    c.Polyline(points);
+    c.ClearClip();
+    plat::Canvas& s = strip_.Canvas();
+    s.Brush.Color = plat::colors::Black;
+    s.FillRect({0, 0, sw, sh});
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        s.Brush.Color = Flags_At(k + static_cast<std::int32_t>(i) - 1) & 1 ? Rain_Colour : Dry_Colour;
+        s.FillRect({points[i - 1].X - Axis, 0, points[i].X - Axis, sh});
+    }
+    if (!Stopping())
+        Synchronize([this] {
+            copy_chart_image();
+            Show_State();
+        });
+}
+
+void Scalar_Display_Thread::copy_chart_image() {
+    if (!Form1) return;
+    const Scalar_Controls k = c_.Kind.Controls(*Form1);
+    plat::Image* hidden = monitor_ ? k.Hidden24 : k.Hidden;
+    plat::Image* stripHidden = monitor_ ? k.StripHidden24 : k.StripHidden;
+    if (hidden && hidden->Picture()) {
+        plat::Canvas& c = hidden->Canvas();
+        const int w = std::min(PanelWidth, c.Width()), h = std::min(PanelHeight, c.Height());
+        c.Lock();
+        c.CopyFrom(Axis + 1, 1, chart_.Image(), {Axis + 1, 1, w - 1, h - Bottom - 1});
+        c.Unlock();
+    }
+    if (stripHidden && stripHidden->Picture()) {
+        plat::Canvas& c = stripHidden->Canvas();
+        c.Lock();
+        c.CopyFrom(0, 0, strip_.Image(),
+                   {0, 0, std::min(strip_.Width(), c.Width()), std::min(strip_.Height(), c.Height())});
+        c.Unlock();
+    }
+    if (monitor_) {
+        c_.draw_monitor_value_axis(c_.ValueMin24, c_.ValueMax24);
+        c_.draw_monitor_time_axis(c_.WindowStart24, c_.WindowEnd24);
+        if (k.Strip24) k.Strip24->Invalidate();
+    } else {
+        c_.draw_value_axis(c_.ValueMin, c_.ValueMax);
+        c_.draw_time_axis(c_.WindowStart, c_.WindowEnd);
+        if (k.Strip) k.Strip->Invalidate();
+    }
+}
+
+void Scalar_Display_Thread::draw_segment(std::uint8_t rain, std::uint8_t previous_flags) {
+    if (!Form1) return;
+    const Scalar_Controls k = c_.Kind.Controls(*Form1);
+    plat::Image* hidden = monitor_ ? k.Hidden24 : k.Hidden;
+    plat::Image* stripHidden = monitor_ ? k.StripHidden24 : k.StripHidden;
+    if (plat::Canvas* c = Try_Canvas(hidden)) {
+        c->SetClipRect({Axis + 1, 1, PanelWidth - 1, PanelHeight - Bottom - 1});
+        c->Pen.Color = c_.Kind.Curve;
+        c->Pen.Width = 1;
+        c->MoveTo(SegX[0], SegY[0]);
+        c->LineTo(SegX[1], SegY[1]);
+        c->ClearClip();
+        c->Unlock();
+        if (plat::PaintBox* pb = monitor_ ? k.Chart24 : k.Chart) pb->Invalidate();
+    }
+    if (plat::Canvas* c = Try_Canvas(stripHidden)) {
+        c->Brush.Color = rain ? Rain_Colour : Dry_Colour;
+        c->FillRect({SegX[0] - Axis, 0, SegX[1] - Axis, c->Height()});
+        c->Unlock();
+        if (plat::PaintBox* pb = monitor_ ? k.Strip24 : k.Strip) pb->Invalidate();
+    }
+    if (monitor_) return;
+    // The flags of the sample that starts the drawn segment.
+    if (k.Qual) k.Qual->SetCaption(Quality_Text(previous_flags));
+    if (k.Reas) k.Reas->SetCaption(Reason_Text(previous_flags));
+    Show_State();
+}
+
+void Scalar_Display_Thread::clear_chart() {
+    if (!Form1) return;
+    const Scalar_Controls k = c_.Kind.Controls(*Form1);
+    plat::Image* hidden = monitor_ ? k.Hidden24 : k.Hidden;
+    plat::Image* stripHidden = monitor_ ? k.StripHidden24 : k.StripHidden;
+    if (plat::Canvas* c = Try_Canvas(hidden)) {
+        c->Brush.Color = plat::colors::White;
+        c->FillRect({Axis, 0, c->Width(), c->Height() - Bottom});
+        c->Brush.Color = plat::colors::Black;
+        c->FrameRect({Axis, 0, c->Width(), c->Height() - Bottom});
+        c->Unlock();
+    }
+    if (plat::Canvas* c = Try_Canvas(stripHidden)) {
+        c->Brush.Color = plat::colors::Black;
+        c->FillRect({0, 0, c->Width(), c->Height()});
+        c->Unlock();
+    }
+    if (monitor_) {
+        c_.draw_monitor_value_axis(c_.ValueMin24, c_.ValueMax24);
+        c_.draw_monitor_time_axis(c_.WindowStart24, c_.WindowEnd24);
+        if (k.Strip24) k.Strip24->Invalidate();
+    } else {
+        c_.draw_value_axis(c_.ValueMin, c_.ValueMax);
+        c_.draw_time_axis(c_.WindowStart, c_.WindowEnd);
+        if (k.Strip) k.Strip->Invalidate();
+    }
+}
+
+void Scalar_Display_Thread::show_current_values() {
+    if (!Form1) return;
+    const Scalar_Controls k = c_.Kind.Controls(*Form1);
+    const std::int32_t last = c_.LastIndex.load();
+    if (last < 0) return;
+    const std::int32_t t = c_.TimeRing[static_cast<std::size_t>(last % scalar::Ring_Size)];
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    TForm1::Sec2001_to_DateTime(t, year, month, day, hour, minute, second);
+    auto set = [](plat::Control* p, const std::string& text) {
+        if (p) p->SetCaption(text);
+    };
+    set(k.Time, Sprintf("%02d:%02d:%02d%s", hour, minute, second, RAD.Time_Reference == 0 ? " (L)" : " (U)"));
+    set(k.Date, Sprintf("%02d-%02d-%d", day, month, year));
+    set(k.Samp, Sprintf("%d", c_.PeriodIndex + 1));
+    const std::string value = Sprintf("%5.2f", Shown(last));
+    set(k.Value, value);
+    set(k.Actual, value);
+    const float angle = RAD.*c_.Kind.Angle;
+    set(k.Elev, Sprintf("%6.2f", scalar::Elevation_Of(angle)));
+    set(k.Azi, Sprintf("%6.2f", scalar::Azimuth_Of(angle)));
+    static const char* const Types[] = {"LR", "QR", "NN"};
+    if (c_.RetrievalType >= 0 && c_.RetrievalType <= 2) set(k.Ret, Types[c_.RetrievalType]);
+    if (k.Offset && RAD.Level2Proc[0]) Show_LWP_Offset(*k.Offset, *RAD.Level2Proc[0]);
+}
+
+void Scalar_Display_Thread::after_store(bool restart) {
+    if (!Form1) return;
+    const Scalar_Controls k = c_.Kind.Controls(*Form1);
+    if (restart && k.Span) k.Span->SetEnabled(true);
+    if (k.Samp) {
+        plat::Font f = k.Samp->GetFont();
+        f.Color = c_.SampleValid ? plat::colors::HighlightText : plat::colors::Red;
+        k.Samp->SetFont(f);
+    }
+}
