@@ -303,7 +303,8 @@ TEST_F(InfraredScanRoadTest, AScanBeyondTheTablesIsRefusedAndTheRoadGoesOn) {
     Packages(5);
     ASSERT_TRUE(Stored(5, 0));
     ASSERT_TRUE(PumpUntil([&] { return BLBWin.Samples_Rejected.load() - blbRejected0_ >= 5; }));
-    EXPECT_TRUE(BLBWin.hSyncDispBLB.IsSet());
+    // The display thread opens its gate once it has finished with the refused scan.
+    EXPECT_TRUE(PumpUntil([] { return BLBWin.hSyncDispBLB.IsSet(); }));
     End();
     EXPECT_TRUE(FilesWith(Form1->DataDir, ".BLB").empty());
     EXPECT_EQ(FilesWith(Form1->DataDir, ".IRT").size(), 1u);

@@ -80,13 +80,12 @@ TEST_F(PanelRelayout, EverySurfaceHasTheSizeOfItsImageAndTheUnusedSlotsStayEmpty
     EXPECT_EQ(Form1->ChannelBitmaps.Count(), ChannelSurfaces::Used);
     for (int slot = ChannelSurfaces::Used; slot < ChannelSurfaces::Slots; ++slot)
         EXPECT_EQ(Form1->ChannelBitmaps.Get(slot), nullptr);
-    // (The brightness-temperature strip, slot 54, has no size before a receiver's channels are
-    // known: with no channel the "BTs" page shows no panel at all.)
+    // (The brightness-temperature and attenuation strips, slots 54 and 83, have no size before a
+    // receiver's channels are known: with no channel their pages show no panel at all.)
     const std::pair<int, const plat::Image*> samples[] = {
-        {0, &Form1->AHHidden},     {1, &Form1->RHHidden},   {12, &Form1->LWPMonRFHidden},
-        {13, &Form1->IWVHidden},   {23, &Form1->WDHidden},  {24, &Form1->IRTMonHidden},
-        {83, &Form1->ATNRFHidden}, {84, &Form1->STAHidden}, {89, &Form1->QualityHidden},
-        {92, &Form1->IRTHvHidden}};
+        {0, &Form1->AHHidden},   {1, &Form1->RHHidden},       {12, &Form1->LWPMonRFHidden},
+        {13, &Form1->IWVHidden}, {23, &Form1->WDHidden},      {24, &Form1->IRTMonHidden},
+        {84, &Form1->STAHidden}, {89, &Form1->QualityHidden}, {92, &Form1->IRTHvHidden}};
     for (const auto& [slot, image] : samples) {
         const plat::BitmapPtr s = Form1->ChannelBitmaps.Get(slot);
         ASSERT_NE(s, nullptr) << slot;
