@@ -46,9 +46,12 @@ class ChildProcess {
 class KilledMeasurement : public acqtest::AcquisitionTest {
   protected:
     void SetUp() override {
+        // The killed program runs before this process starts its link and acquisition threads:
+        // a child forked while another thread holds an allocator lock would wait for it forever.
+        temp = testsupport::FreshDir("TEMP");
+        ASSERT_NO_FATAL_FAILURE(StoreInAProgramThatIsKilled());
         AcquisitionTest::SetUp();
         Attach(0, sim::LineMode::TwoWire);
-        temp = testsupport::FreshDir("TEMP");
         data = testsupport::FreshDir("DATA-after-kill");
         savedDataDir = Form1->DataDir;
         Form1->DataDir = data;
@@ -61,39 +64,42 @@ class KilledMeasurement : public acqtest::AcquisitionTest {
         AcquisitionTest::TearDown();
     }
 
+    // The measuring program: its display threads store their batches through the file service
+    // (a full BRT batch of 30 samples, then 5 more; the sensors twice), and it is still
+    // measuring when it is killed.
+    void StoreInAProgramThatIsKilled() {
+        int stored[2];
+        ASSERT_EQ(::pipe(stored), 0);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(stored[0]);
+            brt.Store(FileStore, 0, 30);
+            met.Store(FileStore, 0, 4);
+            brt.Store(FileStore, 30, 5);
+            met.Store(FileStore, 4, 3);
+            const char done = 1;
+            if (::write(stored[1], &done, 1) != 1) ::_exit(1);
+            for (;;) ::pause();
+        }
+        ChildProcess child(pid);
+        ::close(stored[1]);
+        pollfd wait{stored[0], POLLIN, 0};
+        ASSERT_EQ(::poll(&wait, 1, 60000), 1);
+        char done = 0;
+        ASSERT_EQ(::read(stored[0], &done, 1), 1);
+        ::close(stored[0]);
+        const int status = child.Kill();
+        ASSERT_TRUE(WIFSIGNALED(status));
+        EXPECT_EQ(WTERMSIG(status), SIGKILL);
+    }
+
+    BrightnessModel brt{DataFileType::BRT, 14};
+    MeteoModel met{3};
     std::string temp, data, savedDataDir;
 };
 
 TEST_F(KilledMeasurement, TheSamplesStoredBeforeTheKillAreInTheDataDirectoryWhenTheNextMeasurementStarts) {
-    BrightnessModel brt(DataFileType::BRT, 14);
-    MeteoModel met(3);
-    int stored[2];
-    ASSERT_EQ(::pipe(stored), 0);
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        // The measuring program: its display threads store their batches through the file
-        // service (a full BRT batch of 30 samples, then 5 more; the sensors twice), and it is
-        // still measuring when it is killed.
-        ::close(stored[0]);
-        brt.Store(FileStore, 0, 30);
-        met.Store(FileStore, 0, 4);
-        brt.Store(FileStore, 30, 5);
-        met.Store(FileStore, 4, 3);
-        const char done = 1;
-        if (::write(stored[1], &done, 1) != 1) ::_exit(1);
-        for (;;) ::pause();
-    }
-    ChildProcess child(pid);
-    ::close(stored[1]);
-    pollfd wait{stored[0], POLLIN, 0};
-    ASSERT_EQ(::poll(&wait, 1, 60000), 1);
-    char done = 0;
-    ASSERT_EQ(::read(stored[0], &done, 1), 1);
-    ::close(stored[0]);
-    const int status = child.Kill();
-    ASSERT_TRUE(WIFSIGNALED(status));
-    EXPECT_EQ(WTERMSIG(status), SIGKILL);
     // Nothing completed the periods.
     ASSERT_TRUE(SameBytes(ReadFileBytes(temp + "BRT.TMP"), brt.Expected(35)));
     EXPECT_EQ(plat::fs::FindFiles(data, "*").size(), 0u);
