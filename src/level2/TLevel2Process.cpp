@@ -88,8 +88,10 @@ bool TLevel2Process::Slave_Half_Arrived(int half) {
 void TLevel2Process::Process_Products() {
     const auto& mode = RAD.ProductMode;
     if (mode[Mode_ATN] == 3 || mode[Mode_ATN] == 4) Process_ATN();
-    if (mode[Mode_LWP] == 3) Process_LWP();
-    if (mode[Mode_IWV] == 3) Process_IWV();
+    // A column product whose retrieval did not load has nothing to retrieve with: no value is
+    // made up and stored for it.
+    if (mode[Mode_LWP] == 3 && Slot_Loaded(*RetrievalSet, PS_LWP)) Process_LWP();
+    if (mode[Mode_IWV] == 3 && Slot_Loaded(*RetrievalSet, PS_IWV)) Process_IWV();
 }
 
 void TLevel2Process::Execute() {

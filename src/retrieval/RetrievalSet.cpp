@@ -1,5 +1,6 @@
 #include "retrieval/RetrievalSet.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -17,7 +18,10 @@ void Retrieval_Set_Free::operator()(Retrieval_Set* s) const {
 RetrievalSetPtr Make_Retrieval_Set() {
     void* storage = std::calloc(1, sizeof(Retrieval_Set));
     if (!storage) throw std::bad_alloc();
-    return RetrievalSetPtr(static_cast<Retrieval_Set*>(storage));
+    RetrievalSetPtr set(static_cast<Retrieval_Set*>(storage));
+    // A new set holds no retrieval: no slot may look like a linear one with zero coefficients.
+    std::fill(std::begin(set->RetType), std::end(set->RetType), std::int8_t{-1});
+    return set;
 }
 
 namespace {

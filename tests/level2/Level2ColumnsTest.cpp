@@ -134,6 +134,29 @@ TEST_F(Level2ColumnsTest, IwvAndLwpAreTheRetrievalsOfTheSamplesAveragedOverTheir
     EXPECT_TRUE(IWVWin.DispFlags & 0x02);
 }
 
+// A measurement that asks for the column products while their retrievals are missing stores
+// nothing for them, instead of values evaluated from empty coefficients.
+TEST_F(Level2ColumnsTest, WithoutLoadedRetrievalsNoColumnValueIsDelivered) {
+    TLevel2Process without{true, 0};
+    RAD.MeasRetrievalCount = 0;
+    without.Load_Retrievals();
+    without.Reset_Processing();
+    RAD.IWV_Value = RAD.LWP_Value = -1.0f;
+    for (int k = 0; k < 3; ++k) {
+        for (plat::Event* gate : {&BRTWin.hSyncDispBRT, &IWVWin.hSyncDispIWV, &LWPWin.hSyncDispLWP})
+            gate->Set();
+        for (int c = 0; c <= Channels; ++c) RAD.BRT_Sample[0][c] = c < Channels ? 250.0f : 90.0f;
+        RAD.Sample_Contents[0] = 0x20;
+        without.Build_TB_Vector();
+        without.Process_BRT();
+        without.Process_Products();
+    }
+    EXPECT_FALSE(IWVWin.DispFlags & 0x02);
+    EXPECT_FALSE(LWPWin.DispFlags & 0x02);
+    EXPECT_EQ(RAD.IWV_Value, -1.0f);
+    EXPECT_EQ(RAD.LWP_Value, -1.0f);
+}
+
 TEST_F(Level2ColumnsTest, ANonFiniteRetrievalResultStaysOutOfTheAverage) {
     IWVWin.AveragingCount = 2;
     Sample(30.0f, 20.0f, 45.0f);
