@@ -26,6 +26,9 @@ bool Add_Finite(const float* values, int count, float* sums) {
 
 void TLevel2Process::Process_ATN() {
     ATS_Mode = RAD.ProductMode[Mode_ATN] == 4 ? 1 : 0;
+    // The online cycle applies no attenuation retrieval: in either mode the attenuation comes from
+    // the mean radiating temperature. With the switch off every channel would be stored as 0 dB.
+    TmrAttenuationOn = 1;
     const int n = RAD.BRT_Channel_Count;
     // More channels than the object's sample holds are refused whole.
     if (n < 1 || n > atn::Max_Channels || n >= Vector_Size) return;

@@ -308,24 +308,40 @@ TEST_F(Level2ColumnsTest, TheSimulatorsRetrievalFilesGiveTheValuesOfTheirCoeffic
     }
 }
 
+// The attenuation of a channel in dB from its brightness temperature and the mean radiating
+// temperature, evaluated here in double precision: 10 log10((J(Tmr) - J(2.7)) / (J(Tmr) - J(TB)))
+// with the Planck-equivalent brightness J(T) = x / (exp(x / T) - 1), x = 0.048 K/GHz times f.
+double Expected_Attenuation(double f, double tmr, double tb) {
+    const double x = 0.048 * f;
+    auto J = [x](double t) { return x / (std::exp(x / t) - 1.0); };
+    return 10.0 * std::log10((J(tmr) - J(2.7)) / (J(tmr) - J(tb)));
+}
+
 TEST_F(Level2ColumnsTest, AttenuationIsAveragedWithTheBrightnessTemperaturesCount) {
     RAD.ProductMode[2] = 3;
     BRTWin.Avg_Samples = 2;
-    std::array<float, Channels> sum{};
+    // The surface sensors of the cycle, as its start takes them from the package.
+    level2.SensorT = 283.0f;
+    level2.SensorRH = 70.0f;
+    level2.SensorP = 1000.0f;
+    std::array<double, Channels> sum{};
     for (int k = 0; k < 2; ++k) {
         ATNWin.hSyncDispATN.Set();
-        Sample(30.0f + 5.0f * static_cast<float>(k), 40.0f, 45.0f, k == 0 ? 1 : 0, 3000 + k);
-        std::array<float, Channels> atn{};
-        ASSERT_TRUE(
-            level2.Retrieve_Attenuation(Channels, RAD.BRT_Frequencies, level2.TB_Vector.data(), atn.data()));
-        for (int c = 0; c < Channels; ++c)
-            sum[static_cast<std::size_t>(c)] += atn[static_cast<std::size_t>(c)];
+        const float tb23 = 30.0f + 5.0f * static_cast<float>(k);
+        Sample(tb23, 40.0f, 45.0f, k == 0 ? 1 : 0, 3000 + k);
+        for (int c = 0; c < Channels; ++c) {
+            const float tb = c == K23 ? tb23 : c == K31 ? 40.0f : 250.0f + static_cast<float>(c);
+            const double tmr = level2.Interpolate_Tmr(Frequencies[c]);
+            ASSERT_GT(tmr, tb) << c;  // every test temperature lies below the atmosphere's
+            sum[static_cast<std::size_t>(c)] += Expected_Attenuation(Frequencies[c], tmr, tb);
+        }
     }
     ASSERT_TRUE(ATNWin.DispFlags & 0x02);
-    for (int c = 0; c < Channels; ++c)
-        EXPECT_NEAR(ATNWin.CurrentSample[static_cast<std::size_t>(c)],
-                    sum[static_cast<std::size_t>(c)] / 2.0f, 1e-4)
-            << c;
+    for (int c = 0; c < Channels; ++c) {
+        const double expected = sum[static_cast<std::size_t>(c)] / 2.0;
+        EXPECT_GT(expected, 0.01) << c;
+        EXPECT_NEAR(ATNWin.CurrentSample[static_cast<std::size_t>(c)], expected, 1e-3 + 1e-4 * expected) << c;
+    }
     EXPECT_FLOAT_EQ(ATNWin.CurrentSample[Channels], 45.0f);  // the angle word
     EXPECT_EQ(ATNWin.CurrentRain, 1);
     EXPECT_EQ(ATNWin.CurrentTime, 3001);
