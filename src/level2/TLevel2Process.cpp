@@ -15,6 +15,8 @@ constexpr std::int32_t Contents_Brightness = 0x20;
 constexpr std::int32_t Contents_Infrared = 0x40;
 constexpr std::int32_t Contents_Scan = 0x800;
 constexpr std::int32_t Contents_Meteorology = 0x1000;
+constexpr std::int32_t Contents_Sky_Map = 0x2000;
+constexpr std::int32_t Contents_Azimuth_Scan = 0x4000;
 constexpr std::int32_t Contents_Voltages = 0x8000;
 constexpr std::int32_t Contents_Slave_Housekeeping = 0x10000;
 // Entries of the products' mode bytes; 3: derived online with a retrieval (attenuation also 4).
@@ -146,6 +148,8 @@ void TLevel2Process::Execute() {
         if (Slot == 0) {
             if (contents() & Contents_Infrared) Process_IRT();
             if (contents() & Contents_Tracking) Process_TRK();
+            if (contents() & Contents_Sky_Map) Process_2D_Map();
+            if (contents() & Contents_Azimuth_Scan) Process_Hovmoeller();
             if (contents() & Contents_Voltages) Process_LV0();
         }
         gate.Set();

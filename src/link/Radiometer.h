@@ -316,6 +316,11 @@ class Radiometer {
     std::int32_t Hovm_Scan_Time = 0;
     float Hovm_Grid[4]{};
     std::int16_t Hovm_Cell_Index = 0;
+    // The samples of the finished sky-map scan and azimuth scan (the point counts above), one
+    // block per shown product (IWV, LWP, infrared), filled by the master's level-2 thread.
+    static constexpr int Scan_Buffer_Size = 10000;
+    float Map_Buffer[Scan_Buffer_Size]{};
+    float Hovm_Buffer[Scan_Buffer_Size]{};
     std::uint8_t TRK_State = 0;
     std::int32_t TRK_Satellite = 0;
     float TRK_Elevation = 0, TRK_Azimuth = 0;
