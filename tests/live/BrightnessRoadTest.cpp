@@ -25,9 +25,13 @@
 #include "live/BRTWindow.h"
 #include "live/HPCWindow.h"
 #include "live/IRTWindow.h"
+#include "live/IWVWindow.h"
+#include "live/LWPWindow.h"
 #include "live/STAWindow.h"
 #include "live/TDispBRT.h"
 #include "live/TPBWindow.h"
+#include "retrieval/RetrievalFixtures.h"
+#include "sim/RetrievalWriter.h"
 #include "support/TempDir.h"
 #include "viewers/TBLines.h"
 
@@ -311,6 +315,72 @@ TEST_F(BrightnessRoadTest, CuttingTheConnectionMidMeasurementClosesTheOpenPeriod
     ASSERT_TRUE(Stored(n));
     Expect_No_Temporary();
     Expect_All_Samples_Once(n);
+}
+
+// The column products of the same measurement, retrieved on the level-2 thread with the
+// retrieval files the simulated radiometer writes for its channels (the ones its measurement
+// status names), averaged over the counts the status reports (IWV 3, LWP 2) and stored by their
+// display threads: every record is the independent evaluation of the coefficients on the
+// brightness temperatures of its interval.
+TEST_F(BrightnessRoadTest, WaterVapourAndLiquidWaterAreRetrievedWithTheSimulatorsRetrievalFiles) {
+    fixtures::Clear_Retrievals();
+    const std::vector<double> frequencies(RAD.BRT_Frequencies, RAD.BRT_Frequencies + Channels);
+    std::string error;
+    ASSERT_TRUE(sim::Write_Column_Retrievals(fixtures::Retrieval_Dir(), frequencies, error)) << error;
+    const std::vector<double> used = sim::Column_Frequencies(frequencies);
+    auto channel_of = [&](double f) {
+        return static_cast<int>(std::find(frequencies.begin(), frequencies.end(), f) - frequencies.begin());
+    };
+    for (const char* extension : {".IWV", ".LWP"})
+        for (const std::string& path : FilesWith(Form1->DataDir, extension)) fs::remove(path);
+    const std::int32_t iwv0 = IWVWin.Samples_Stored.load(), lwp0 = LWPWin.Samples_Stored.load();
+    Launch();
+    const int n = 30;
+    for (int k = 0; k < n; ++k) {
+        // The instrument's new file starts a new measurement for the level-2 cycle, whose
+        // averages start again; at sample 18 both averages have just been delivered.
+        if (k == 18) Mark_New_File();
+        Sample();
+    }
+    ASSERT_TRUE(Stored(n));
+    ASSERT_TRUE(PumpUntil([&] {
+        return IWVWin.Samples_Stored.load() - iwv0 >= n / 3 && LWPWin.Samples_Stored.load() - lwp0 >= n / 2;
+    }));
+    Form1->SkipEndQuery = 1;
+    Form1->EndMeasurementExecute();
+
+    struct Product {
+        const char* Name;
+        const char* Extension;
+        int Averaged;
+        double Unit;  // file value per kg/m2
+    };
+    for (const Product& p : {Product{"IWV", ".IWV", 3, 1.0}, Product{"LWP", ".LWP", 2, 1000.0}}) {
+        SCOPED_TRACE(p.Name);
+        const sim::Column_Retrieval& r =
+            *std::find_if(sim::Column_Retrievals().begin(), sim::Column_Retrievals().end(),
+                          [&p](const sim::Column_Retrieval& c) { return std::string(c.Product) == p.Name; });
+        int records = 0;
+        for (const std::string& path : FilesWith(Form1->DataDir, p.Extension)) {
+            const std::string b = testsupport::ReadFileBytes(path);
+            const std::int32_t count = ReadAt<std::int32_t>(b, 4);
+            EXPECT_EQ(static_cast<std::int64_t>(b.size()), 24 + 13 * count) << path;
+            for (std::int32_t i = 0; i < count; ++i) {
+                const std::size_t at = 24 + 13 * static_cast<std::size_t>(i);
+                // The average carries the time of its interval's last sample.
+                const double k = ReadAt<std::int32_t>(b, at) - first_ - (p.Averaged - 1) / 2.0;
+                double expected = r.Offset;
+                for (int j = 0; j < 2; ++j) {
+                    const int c = channel_of(used[static_cast<std::size_t>(j)]);
+                    expected += r.Weight[j] * (250.0 + c + 0.1 * k);
+                }
+                EXPECT_NEAR(ReadAt<float>(b, at + 5), expected * p.Unit, 2e-3 * p.Unit) << path << " " << i;
+            }
+            records += count;
+        }
+        EXPECT_EQ(records, n / p.Averaged);
+    }
+    EXPECT_EQ(FilesWith(Form1->DataDir, ".IWV").size(), 2u);
 }
 
 // ---- The level-2 steps and the display thread's own rules
