@@ -30,23 +30,36 @@ void Map2D::trigger_hovmoeller(int n) {
     if (n >= 1 && n <= 3) hStartHovmoeller[n - 1].Set();
 }
 
+namespace {
+
+// Takes the blocks of count values the level-2 thread filled into buffer, one per shown product
+// in the order IWV, LWP, infrared, into values; calls taken(p) for each product taken.
+template <typename Taken>
+void Take_Blocks(const std::array<std::int32_t, 3>& shown, std::int32_t count, const float* buffer,
+                 std::array<std::vector<float>, 3>& values, Taken taken) {
+    std::size_t offset = 0;
+    for (std::size_t p = 0; p < shown.size(); ++p) {
+        if (!shown[p]) continue;
+        const std::size_t end = std::min(offset + static_cast<std::size_t>(count),
+                                         static_cast<std::size_t>(Radiometer::Scan_Buffer_Size));
+        values[p].assign(buffer + offset, buffer + end);
+        offset = end;
+        taken(p);
+    }
+}
+
+}  // namespace
+
 void Map2D::new_scan() {
     if (!Scan_Ready) return;
     std::copy(std::begin(RAD.Map_Grid), std::end(RAD.Map_Grid), Scan_Grid.begin());
     Cell_Count = std::clamp<std::int32_t>(RAD.Map_Cell_Index, 0, Radiometer::Scan_Buffer_Size);
-    std::size_t offset = 0;
-    for (std::size_t p = 0; p < 3; ++p) {
-        if (!Map_Has_Sample[p]) continue;
-        // The level-2 thread filled one block of Cell_Count values per shown map.
-        const std::size_t end = std::min(offset + static_cast<std::size_t>(Cell_Count),
-                                         static_cast<std::size_t>(Radiometer::Scan_Buffer_Size));
-        Scan_Values[p].assign(RAD.Map_Buffer + offset, RAD.Map_Buffer + end);
-        offset = end;
+    Take_Blocks(Map_Has_Sample, Cell_Count, RAD.Map_Buffer, Scan_Values, [this](std::size_t p) {
         Map_Min[p] = 100000.0f;
         Map_Max[p] = -100000.0f;
         draw_frame(static_cast<int>(p) + 1);
         draw_map(static_cast<int>(p) + 1);
-    }
+    });
 }
 
 void Map2D::set_hovmoeller_title() {
@@ -55,13 +68,6 @@ void Map2D::set_hovmoeller_title() {
     Hovm_Title = Sprintf("Hovmöller-Diagrams (Elevation: %4.1f°)", static_cast<double>(Hovm_Grid[0]));
     if (Form1) Form1->HovmGB.SetCaption(Hovm_Title);
     Hovm_Count = std::clamp<std::int32_t>(RAD.Hovm_Cell_Index, 0, Radiometer::Scan_Buffer_Size);
-    std::size_t offset = 0;
-    for (std::size_t p = 0; p < 3; ++p) {
-        if (!Azimuth_Diagram_Sample[p]) continue;
-        const std::size_t end = std::min(offset + static_cast<std::size_t>(Hovm_Count),
-                                         static_cast<std::size_t>(Radiometer::Scan_Buffer_Size));
-        Hovm_Values[p].assign(RAD.Hovm_Buffer + offset, RAD.Hovm_Buffer + end);
-        offset = end;
-        trigger_hovmoeller(static_cast<int>(p) + 1);
-    }
+    Take_Blocks(Azimuth_Diagram_Sample, Hovm_Count, RAD.Hovm_Buffer, Hovm_Values,
+                [this](std::size_t p) { trigger_hovmoeller(static_cast<int>(p) + 1); });
 }
