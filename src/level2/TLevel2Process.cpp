@@ -78,11 +78,10 @@ void TLevel2Process::Take_Sensor_Inputs() {
 
 bool TLevel2Process::Slave_Half_Arrived(int half) {
     if (!RAD.Slave_Connected) return true;
-    if (live::Wait_For_Gate(
-            RAD.hSlaveLevel2Done[half], [this] { return Terminated(); }, nullptr, Slave_Limit_Ms))
-        return true;
-    ++Slave_Halves_Missed;
-    return false;
+    const live::Wait_End end = live::Wait_Bounded(
+        RAD.hSlaveLevel2Done[half], [this] { return Terminated(); }, Slave_Limit_Ms);
+    if (end == live::Wait_End::Timed_Out) ++Slave_Halves_Missed;
+    return end == live::Wait_End::Set;
 }
 
 // The products of a brightness-temperature sample, in the cycle's order: attenuation, then

@@ -50,7 +50,7 @@ class TLevel2Process : public plat::Thread, public Level2_Retrievals {
     // Waits for the slave's half (0 scan, 1 brightness temperatures) of a pair's sample while a
     // slave is connected; false when it has not come within the limit (counted).
     bool Slave_Half_Arrived(int half);
-    static constexpr std::uint32_t Slave_Limit_Ms = 30000;
+    std::uint32_t Slave_Limit_Ms = 30000;
     std::atomic<std::int32_t> Slave_Halves_Missed{0};
     void Process_Products();
     // The surface sensors and the infrared temperature of the newest package: the sensor inputs

@@ -31,23 +31,27 @@ std::atomic<std::int32_t>& Skipped_Hand_Overs() {
     return skipped;
 }
 
-bool Wait_For_Gate(plat::Event& gate, const std::function<bool()>& stop,
-                   std::atomic<std::int32_t>* slow_waits, std::uint32_t limit_ms) {
+Wait_End Wait_Bounded(plat::Event& event, const std::function<bool()>& stop, std::uint32_t limit_ms,
+                      std::atomic<std::int32_t>* slow_waits) {
     bool counted = false;
     for (std::uint32_t waited = 0;; waited += Wait_Slice_Ms) {
-        if (gate.Wait(std::min(Wait_Slice_Ms, limit_ms - std::min(waited, limit_ms))) ==
+        if (event.Wait(std::min(Wait_Slice_Ms, limit_ms - std::min(waited, limit_ms))) ==
             plat::WaitResult::Signaled)
-            return true;
-        if (stop && stop()) return false;
-        if (waited + Wait_Slice_Ms >= limit_ms) {
-            ++Skipped_Hand_Overs();
-            return false;
-        }
+            return Wait_End::Set;
+        if (stop && stop()) return Wait_End::Stopped;
+        if (waited + Wait_Slice_Ms >= limit_ms) return Wait_End::Timed_Out;
         if (slow_waits && !counted) {
             ++*slow_waits;
             counted = true;
         }
     }
+}
+
+bool Wait_For_Gate(plat::Event& gate, const std::function<bool()>& stop,
+                   std::atomic<std::int32_t>* slow_waits, std::uint32_t limit_ms) {
+    const Wait_End end = Wait_Bounded(gate, stop, limit_ms, slow_waits);
+    if (end == Wait_End::Timed_Out) ++Skipped_Hand_Overs();
+    return end == Wait_End::Set;
 }
 
 bool Hand_Over_Gate(plat::Event& gate, const std::function<bool()>& stop,

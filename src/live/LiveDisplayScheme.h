@@ -33,9 +33,14 @@ constexpr std::uint32_t Gate_Limit_Ms = 10000;
 // Hand-overs given up since the start because a display stayed busy beyond the limit.
 std::atomic<std::int32_t>& Skipped_Hand_Overs();
 
-// Waits until the gate is open, slice by slice, until stop() holds or limit_ms have passed (the
-// latter counted in Skipped_Hand_Overs). True when the gate was seen open; waits longer than one
-// slice are counted in *slow_waits (when given).
+// How a bounded wait ended.
+enum class Wait_End { Set, Stopped, Timed_Out };
+// Waits until the event is set, slice by slice, until stop() holds or limit_ms have passed. Waits
+// longer than one slice are counted in *slow_waits (when given).
+Wait_End Wait_Bounded(plat::Event& event, const std::function<bool()>& stop, std::uint32_t limit_ms,
+                      std::atomic<std::int32_t>* slow_waits = nullptr);
+// Waits until the gate is open as Wait_Bounded does, a time-out counted in Skipped_Hand_Overs.
+// True when the gate was seen open.
 bool Wait_For_Gate(plat::Event& gate, const std::function<bool()>& stop,
                    std::atomic<std::int32_t>* slow_waits = nullptr, std::uint32_t limit_ms = Gate_Limit_Ms);
 // Waits at a display's idle gate and closes it for the hand-over that follows, so that the next

@@ -358,4 +358,20 @@ TEST_F(Level2ColumnsTest, ADisplayThatStaysBusyCostsTheHandOverNotTheCycle) {
     EXPECT_EQ(gate.Wait(0), plat::WaitResult::Timeout);  // closed for the hand-over
 }
 
+// A slave that stays silent costs the pair's sample, counted, not the level-2 thread.
+TEST_F(Level2ColumnsTest, ASilentSlaveCostsThePairsSampleNotTheCycle) {
+    level2.Slave_Limit_Ms = 300;
+    RAD.Slave_Connected = 1;
+    RAD.hSlaveLevel2Done[1].Reset();
+    const std::int32_t skipped = live::Skipped_Hand_Overs().load();
+    EXPECT_FALSE(level2.Slave_Half_Arrived(1));
+    EXPECT_EQ(level2.Slave_Halves_Missed.load(), 1);
+    EXPECT_EQ(live::Skipped_Hand_Overs().load(), skipped);  // no display hand-over was given up
+    RAD.hSlaveLevel2Done[1].Set();
+    EXPECT_TRUE(level2.Slave_Half_Arrived(1));
+    EXPECT_EQ(level2.Slave_Halves_Missed.load(), 1);
+    RAD.Slave_Connected = 0;
+    EXPECT_TRUE(level2.Slave_Half_Arrived(0));  // without a slave nothing is awaited
+}
+
 }  // namespace
