@@ -10,6 +10,8 @@
 #include "live/BRTWindow.h"
 #include "live/HKDWindow.h"
 #include "live/IRTWindow.h"
+#include "live/IWVWindow.h"
+#include "live/LWPWindow.h"
 #include "live/METWindows.h"
 #include "platform/Files.h"
 #include "sim/SimFrame.h"
@@ -91,14 +93,22 @@ TEST_F(DataPackageTest, EachContentKindIsStoredWhereItBelongs) {
              EXPECT_EQ(RAD.Map_Scan_End, 1);
              EXPECT_EQ(RAD.Map_Cell_Index, 17);
              EXPECT_FALSE(Form1->Time2D.Caption().empty());
+             // The level-2 cycle hands the scan's 17 newest IWV and LWP samples to the maps.
+             EXPECT_TRUE(PumpUntil([] { return Map2DWin.Scan_Ready == 1 && Map2DWin.Cell_Count == 17; }));
+             EXPECT_EQ(Map2DWin.Scan_Values[1].size(), 17u);
          }},
         {"azimuth scan", 0x4000,
          [] {
              EXPECT_FLOAT_EQ(RAD.Hovm_Grid[3], 20.0f);
              EXPECT_EQ(Map2DWin.Azimuth_Diagram_Sample, (std::array<std::int32_t, 3>{0, 0, 1}));
              EXPECT_EQ(RAD.Hovm_Cell_Index, 5);
+             EXPECT_TRUE(PumpUntil([] { return Map2DWin.Hovm_Ready == 1 && Map2DWin.Hovm_Count == 5; }));
          }},
     };
+    // The live rings hold samples enough for the scans, as their display threads leave them: the
+    // level-2 cycle keeps the maps' flags.
+    IWVWin.LastIndex = LWPWin.LastIndex = 99;
+    IRTWin.HistCount = 99;
     RAD.Profile_Angle_Count = 3;
     Inst().Meas.ProfileAngles = {90.0f, 30.0f, 19.2f};
     for (const ContentKind& k : kinds) {
@@ -110,6 +120,8 @@ TEST_F(DataPackageTest, EachContentKindIsStoredWhereItBelongs) {
         EXPECT_EQ(Handed(), k.mask);
         k.check();
     }
+    IWVWin.LastIndex = LWPWin.LastIndex = -1;
+    IRTWin.HistCount = -1;
 }
 
 // The detector-voltage block comes before the infrared block but counts its infrared values by
