@@ -214,14 +214,10 @@ void Scalar_Chart::CS_write(const std::string& fileName) {
     const bool overwrite = ContFileGeneration && ContFileGeneration->FileOverwrite;
     const bool oneSample = ContFileGeneration && ContFileGeneration->OneSamplePerFile;
     const std::size_t count = static_cast<std::size_t>(std::min(CSCount, scalar::CS_Capacity));
-    float min = 100000.0f, max = 0.0f;
-    for (std::size_t i = 0; i < count; ++i) {
-        min = std::min(min, CSValue[i]);
-        max = std::max(max, CSValue[i]);
-    }
+    const cs_file::Header_Range range = cs_file::Range_Of(CSValue.get(), count);
     cs_file::Bytes b;
     b.i32(Kind.File_Code).i32(oneSample ? 1 : static_cast<std::int32_t>(count));
-    b.f32(min).f32(max).i32(RAD.Time_Reference).i32(RetrievalType);
+    b.f32(range.Min).f32(range.Max).i32(RAD.Time_Reference).i32(RetrievalType);
     for (std::size_t i = oneSample ? count - 1 : 0; i < count; ++i)
         b.i32(CSTime[i]).u8(CSRain[i]).f32(CSValue[i]).f32(CSAngle[i]);
     const std::string fixed = std::string("CS") + Kind.Extension;

@@ -11,6 +11,7 @@
 
 #include "level2/TLevel2Process.h"
 #include "link/Radiometer.h"
+#include "live/ChartFrame.h"
 #include "live/ScalarChart.h"
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
@@ -37,14 +38,6 @@ const std::int32_t LWP_Steps[] = {5, 10, 20, 40, 50, 100, 200, 500, 1000, 2000};
 std::int32_t Trunc(float v) {
     if (!std::isfinite(v)) return 0;
     return static_cast<std::int32_t>(std::clamp(v, -2e9f, 2e9f));
-}
-
-void Set_Chart_Font(plat::Canvas& c) {
-    c.Font.Name = "Arial";
-    c.Font.Color = plat::colors::Black;
-    c.Font.Height = -11;
-    c.Font.Escapement = 0;
-    c.OpaqueText = false;
 }
 
 // The title written upwards in the value-axis strip, centred on the plot height.
@@ -101,6 +94,19 @@ plat::Canvas* Try_Canvas(plat::Image* image) {
 
 std::int32_t Oldest_Index(std::int32_t last, int size) {
     return last >= size ? last - size + 1 : 0;
+}
+
+// The window of one span that ends a tenth of the span after the newest sample of a ring, moved
+// to begin no earlier than the oldest sample the ring still holds.
+void Window_At_Newest(const std::int32_t* times, int size, std::int32_t last, std::int32_t span,
+                      std::int32_t& start, std::int32_t& end) {
+    const std::int32_t oldest = times[static_cast<std::size_t>(Oldest_Index(last, size) % size)];
+    end = times[static_cast<std::size_t>(last % size)] + span / 10;
+    start = end - span;
+    if (oldest > start) {
+        start = oldest;
+        end = oldest + span;
+    }
 }
 
 // A chart's empty picture: the white plot with the aqua axis strips below and to the left.
@@ -434,14 +440,7 @@ void Scalar_Chart::options_changed() {
         draw_time_axis(WindowStart, WindowEnd);
         return;
     }
-    const std::int32_t oldest =
-        TimeRing[static_cast<std::size_t>(Oldest_Index(last, scalar::Ring_Size) % scalar::Ring_Size)];
-    WindowEnd = TimeRing[static_cast<std::size_t>(last % scalar::Ring_Size)] + span / 10;
-    WindowStart = WindowEnd - span;
-    if (oldest > WindowStart) {
-        WindowStart = oldest;
-        WindowEnd = WindowStart + span;
-    }
+    Window_At_Newest(TimeRing.get(), scalar::Ring_Size, last, span, WindowStart, WindowEnd);
     live::Post_Request(DispFlags, scalar::Request_Redraw, hStartDisp);
 }
 
@@ -453,14 +452,7 @@ void Scalar_Chart::set_time_range(int hours) {
         const std::int32_t span = hours * 3600;
         const std::int32_t last = LastIndex24.load();
         if (last <= 0) return;
-        const std::int32_t oldest = TimeRing24[static_cast<std::size_t>(
-            Oldest_Index(last, scalar::Ring24_Size) % scalar::Ring24_Size)];
-        WindowEnd24 = TimeRing24[static_cast<std::size_t>(last % scalar::Ring24_Size)] + span / 10;
-        WindowStart24 = WindowEnd24 - span;
-        if (oldest > WindowStart24) {
-            WindowStart24 = oldest;
-            WindowEnd24 = oldest + span;
-        }
+        Window_At_Newest(TimeRing24.get(), scalar::Ring24_Size, last, span, WindowStart24, WindowEnd24);
     }
     live::Post_Request(DispFlags24, scalar::Request_Redraw, hStartDisp24);
 }
