@@ -17,12 +17,14 @@
 
 #include "acquisition/AcquisitionTestSupport.h"
 #include "acquisition/MeasurementServices.h"
+#include "export/THiddenVT9K.h"
 #include "filemgmt/TContFileGeneration.h"
 #include "filemgmt/TDefDatDir.h"
 #include "files/Files.h"
 #include "files/TemporaryFiles.h"
 #include "level2/TLevel2Process.h"
 #include "live/BRTWindow.h"
+#include "live/CurrentSampleFile.h"
 #include "live/HPCWindow.h"
 #include "live/IRTWindow.h"
 #include "live/STAWindow.h"
@@ -257,6 +259,21 @@ TEST_F(BrightnessRoadTest, CurrentSampleFileIsOverwrittenAtEachIntervalWithTheIn
     EXPECT_NEAR(cs.Samples.back().Values[3], 253.0f + 8.0f, 1e-3);
     EXPECT_EQ(BRTWin.CS_Count, 4);
     EXPECT_FALSE(fs::exists(Form1->TempDir + "CS.BRT.TMP"));
+}
+
+TEST_F(BrightnessRoadTest, AConversionTheQueueRefusesWaitsInThePendingListAndTheFileIsWritten) {
+    ContFileGeneration->CSEnabled = 1;
+    ContFileGeneration->GenASCII = 1;  // the conversion queue takes no job yet
+    const std::size_t pending = cs_file::Pending_Conversions();
+    Launch();
+    const int n = 25;  // the one-minute boundary at sample 20 writes the file
+    for (int k = 0; k < n; ++k) Sample();
+    ASSERT_TRUE(Stored(n));
+    ContFileGeneration->GenASCII = 0;
+    EXPECT_EQ(FilesWith(Form1->CSDir, ".BRT"), std::vector<std::string>{Form1->CSDir + "CS.BRT"});
+    EXPECT_EQ(BRTWin.CS_Count, 4);  // samples 21 .. 24
+    ASSERT_NE(HiddenVT9K, nullptr);
+    EXPECT_EQ(cs_file::Pending_Conversions(), pending + 1);
 }
 
 TEST_F(BrightnessRoadTest, ALaunchFixesTheDataDirectoryUntilTheEndAndForgetsEarlierProfiles) {
