@@ -14,6 +14,7 @@
 #include "link/Radiometer.h"
 #include "live/BRTPanelDrawing.h"
 #include "live/BRTWindow.h"
+#include "live/ReferencePictures.h"
 #include "live/TDispBRT.h"
 #include "platform/Files.h"
 #include "platform/Pictures.h"
@@ -160,24 +161,7 @@ TEST_F(BRTPageRender, TheBTsPageDrawnFromAShortHistoryMatchesItsReference) {
 
     // The whole page against the reference picture.
     const std::unique_ptr<plat::Bitmap> picture = Page();
-    const plat::Bitmap& page = *picture;
-    const std::string out = plat::fs::CurrentDirectory() + "/BTsPage.png";
-    ASSERT_TRUE(page.SaveToPNG(out)) << out;
-    const std::string referencePath = std::string(ORLENTA_LIVE_TEST_DIR) + "/BTsPage.png";
-    if (std::getenv("ORLENTA_WRITE_REFERENCE")) {
-        ASSERT_TRUE(page.SaveToPNG(referencePath));
-    }
-    plat::Bitmap reference;
-    ASSERT_TRUE(plat::LoadPictureFile(referencePath, reference)) << referencePath;
-    ASSERT_EQ(reference.Width(), page.Width());
-    ASSERT_EQ(reference.Height(), page.Height());
-    int differing = 0;
-    for (int y = 0; y < page.Height(); ++y)
-        for (int x = 0; x < page.Width(); ++x)
-            if (page.Image().Pixel(x, y) != reference.Image().Pixel(x, y)) ++differing;
-    // Text may come out a few pixels different with other font versions; lines, fills and curves
-    // may not.
-    EXPECT_LT(differing, page.Width() * page.Height() / 500) << "see " << out;
+    livetest::Expect_Matches_Reference(*picture, "BTsPage.png");
 }
 
 // The show step of each new sample through the display thread's own new-sample step: the sample

@@ -24,6 +24,7 @@
 #include "files/TemporaryFiles.h"
 #include "live/HKDCharts.h"
 #include "live/HKDWindow.h"
+#include "live/ReferencePictures.h"
 #include "platform/Files.h"
 #include "platform/PageControl.h"
 #include "platform/Pictures.h"
@@ -405,23 +406,7 @@ TEST_F(HKDRoadTest, TheHousekeepingPageOfAMeasurementMatchesItsReference) {
     f.MainRegister.SetActivePage(&f.TabSheet9);
     plat::Bitmap page;
     ASSERT_TRUE(plat::GrabToBitmap(f.TabSheet9, page));
-    const std::string out = plat::fs::CurrentDirectory() + "/HousekeepingPage.png";
-    ASSERT_TRUE(page.SaveToPNG(out)) << out;
-    const std::string referencePath = std::string(ORLENTA_LIVE_TEST_DIR) + "/HousekeepingPage.png";
-    if (std::getenv("ORLENTA_WRITE_REFERENCE")) {
-        ASSERT_TRUE(page.SaveToPNG(referencePath));
-    }
-    plat::Bitmap reference;
-    ASSERT_TRUE(plat::LoadPictureFile(referencePath, reference)) << referencePath;
-    ASSERT_EQ(reference.Width(), page.Width());
-    ASSERT_EQ(reference.Height(), page.Height());
-    int differing = 0;
-    for (int y = 0; y < page.Height(); ++y)
-        for (int x = 0; x < page.Width(); ++x)
-            if (page.Image().Pixel(x, y) != reference.Image().Pixel(x, y)) ++differing;
-    // Text may come out a few pixels different with other font versions; lines, fills and curves
-    // may not.
-    EXPECT_LT(differing, page.Width() * page.Height() / 500) << "see " << out;
+    livetest::Expect_Matches_Reference(page, "HousekeepingPage.png");
     f.Layout_Panels(saved[0], saved[1]);
     RAD.Rec1_Present[0] = RAD.Rec2_Present[0] = 0;
     RAD.Second_Target[0] = 0;

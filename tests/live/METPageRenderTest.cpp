@@ -12,6 +12,7 @@
 
 #include "live/METChartDrawing.h"
 #include "live/METWindows.h"
+#include "live/ReferencePictures.h"
 #include "live/TDispMET.h"
 #include "platform/Controls.h"
 #include "platform/Files.h"
@@ -155,24 +156,7 @@ TEST_F(METPageRender, TheSurfaceSensorChartsDrawnFromAHistoryMatchTheirReference
     Form1->SENSTSGB.Grab(folder + "/METMonitorGroup.png");
 
     const std::unique_ptr<plat::Bitmap> picture = Page();
-    const plat::Bitmap& page = *picture;
-    const std::string out = plat::fs::CurrentDirectory() + "/METPage.png";
-    ASSERT_TRUE(page.SaveToPNG(out)) << out;
-    const std::string referencePath = std::string(ORLENTA_LIVE_TEST_DIR) + "/METPage.png";
-    if (std::getenv("ORLENTA_WRITE_REFERENCE")) {
-        ASSERT_TRUE(page.SaveToPNG(referencePath));
-    }
-    plat::Bitmap reference;
-    ASSERT_TRUE(plat::LoadPictureFile(referencePath, reference)) << referencePath;
-    ASSERT_EQ(reference.Width(), page.Width());
-    ASSERT_EQ(reference.Height(), page.Height());
-    int differing = 0;
-    for (int y = 0; y < page.Height(); ++y)
-        for (int x = 0; x < page.Width(); ++x)
-            if (page.Image().Pixel(x, y) != reference.Image().Pixel(x, y)) ++differing;
-    // Text may come out a few pixels different with other font versions; lines, fills and curves
-    // may not.
-    EXPECT_LT(differing, page.Width() * page.Height() / 500) << "see " << out;
+    livetest::Expect_Matches_Reference(*picture, "METPage.png");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "live/IWVWindow.h"
+#include "live/ReferencePictures.h"
 #include "platform/Controls.h"
 #include "platform/Files.h"
 #include "platform/Pictures.h"
@@ -138,22 +139,7 @@ TEST_F(ScalarChartRender, TheIWVChartAndItsStripsMatchTheirReference) {
     Put(*page, W + 16, 4, f.IWVMonHidden);
     Put(*page, W + 66, mh + 10, f.IWVMonRFHidden);
 
-    const std::string out = plat::fs::CurrentDirectory() + "/IWVCharts.png";
-    ASSERT_TRUE(page->SaveToPNG(out)) << out;
-    const std::string referencePath = std::string(ORLENTA_LIVE_TEST_DIR) + "/IWVCharts.png";
-    if (std::getenv("ORLENTA_WRITE_REFERENCE")) {
-        ASSERT_TRUE(page->SaveToPNG(referencePath));
-    }
-    plat::Bitmap reference;
-    ASSERT_TRUE(plat::LoadPictureFile(referencePath, reference)) << referencePath;
-    ASSERT_EQ(reference.Width(), page->Width());
-    ASSERT_EQ(reference.Height(), page->Height());
-    int differing = 0;
-    for (int y = 0; y < page->Height(); ++y)
-        for (int x = 0; x < page->Width(); ++x)
-            if (page->Image().Pixel(x, y) != reference.Image().Pixel(x, y)) ++differing;
-    // Text may come out a few pixels different with other font versions; lines and fills may not.
-    EXPECT_LT(differing, page->Width() * page->Height() / 500) << "see " << out;
+    livetest::Expect_Matches_Reference(*page, "IWVCharts.png");
 }
 
 }  // namespace
