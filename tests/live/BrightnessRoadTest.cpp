@@ -30,6 +30,8 @@
 #include "live/STAWindow.h"
 #include "live/TDispBRT.h"
 #include "live/TPBWindow.h"
+#include "support/ProgramWindows.h"
+#include "support/RoadTest.h"
 #include "support/TempDir.h"
 #include "viewers/TBLines.h"
 
@@ -75,27 +77,16 @@ Stored_File Read_Brightness_File(const std::string& path) {
     return f;
 }
 
-class BrightnessRoadTest : public acqtest::AcquisitionTest {
+class BrightnessRoadTest : public roadtest::Road_Test {
   protected:
     void SetUp() override {
-        AcquisitionTest::SetUp();
-        Attach(0, sim::LineMode::TwoWire);
-        FastSamples();
-        Inst().Meas.Contents = 0x0020;
+        Road_Test::SetUp();
+        Attach_Instrument(0x0020);
         // A 14-channel instrument: seven water-vapour and seven oxygen channels.
         const float frequencies[Channels] = {22.24f, 23.04f, 23.84f, 25.44f, 26.24f, 27.84f, 31.40f,
                                              51.26f, 52.28f, 53.86f, 54.94f, 56.66f, 57.30f, 58.00f};
-        RAD.Rec1_Channels[0] = RAD.Rec2_Channels[0] = 7;
-        RAD.BRT_Channel_Count = Channels;
-        for (int c = 0; c < Channels; ++c) {
-            RAD.BRT_Frequencies[c] = frequencies[c];
-            RAD.Channel_Order[c] = c;
-        }
-        for (const std::string& dir : {Form1->DataDir, Form1->TempDir, Form1->CSDir}) {
-            fs::create_directories(dir);
-            for (const char* extension : {".BRT", ".SPC", ".TMP"})
-                for (const std::string& path : FilesWith(dir, extension)) fs::remove(path);
-        }
+        roadtest::Set_Channels(frequencies, Channels);
+        testsupport::Remove_Product_Files({".BRT", ".SPC", ".TMP"});
         Form1->ProductActive[TMP_BRT] = 1;
         BRTWin.Avg_Samples = 1;
         // One-minute current-sample files of the samples themselves (a shifting average of one);
@@ -114,31 +105,19 @@ class BrightnessRoadTest : public acqtest::AcquisitionTest {
         ContFileGeneration->CSEnabled = 0;
         BRTWin.CSInterval = 10;
         ContFileGeneration->ShiftSamples[3] = 5;
-        AcquisitionTest::TearDown();
+        Road_Test::TearDown();
     }
 
     // The program's launch (its pulse stopped: the test asks for each package itself) and the
     // first package, which carries the measurement status and opens the first file period.
     void Launch() {
-        Form1->LaunchMeasurementExecute();
-        Form1->MeasurementTimer.SetEnabled(false);
-        ASSERT_TRUE(PumpUntil([] {
-            std::lock_guard<std::mutex> lock(RAD.UtilityLock[0]);
-            return RAD.UtilityIdle[0] && RAD.UtilityReadCount[0] == RAD.UtilityWriteCount[0];
-        }));
+        ASSERT_NO_FATAL_FAILURE(Start_Measurement());
         ASSERT_EQ(RAD.A4_Request, 1);
-        ASSERT_TRUE(Cycle());
-        first_ = Inst().Meas.FirstSampleTime;
+        ASSERT_NO_FATAL_FAILURE(First_Package());
     }
-    // Fetches one sample package.
-    void Sample() { ASSERT_TRUE(Cycle()); }
     // Waits until the display thread has stored count samples of this test.
     bool Stored(int count) {
         return PumpUntil([&] { return BRTWin.Samples_Stored.load() - stored0_ >= count; });
-    }
-    void Mark_New_File() {
-        std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
-        Inst().Meas.NewFilePending = true;
     }
     // Every sample 0 .. count - 1 is in exactly one of the BRT files of DATA, with its values.
     void Expect_All_Samples_Once(int count) {
@@ -164,7 +143,6 @@ class BrightnessRoadTest : public acqtest::AcquisitionTest {
         EXPECT_FALSE(fs::exists(Form1->TempDir + "SPC.TMP"));
     }
 
-    std::int32_t first_ = 0;
     std::int32_t stored0_ = 0;
 };
 
@@ -187,8 +165,7 @@ TEST_F(BrightnessRoadTest, MeasurementAcrossAFilePeriodStoresEverySampleOnceUnde
         }
     }
     ASSERT_TRUE(Stored(n));
-    Form1->SkipEndQuery = 1;
-    Form1->EndMeasurementExecute();
+    End();
 
     const std::vector<std::string> files = FilesWith(Form1->DataDir, ".BRT");
     ASSERT_EQ(files.size(), 2u);
@@ -216,8 +193,7 @@ TEST_F(BrightnessRoadTest, SpectrumGoesToItsOwnFileWithTheSamePeriods) {
     const int n = 45;
     for (int k = 0; k < n; ++k) Sample();
     ASSERT_TRUE(Stored(n));
-    Form1->SkipEndQuery = 1;
-    Form1->EndMeasurementExecute();
+    End();
 
     const std::vector<std::string> spc = FilesWith(Form1->DataDir, ".SPC");
     ASSERT_EQ(spc.size(), 1u);
@@ -289,8 +265,7 @@ TEST_F(BrightnessRoadTest, ALaunchFixesTheDataDirectoryUntilTheEndAndForgetsEarl
     EXPECT_EQ(STAWin.SampleStored, 0);
     Sample();
     ASSERT_TRUE(Stored(1));
-    Form1->SkipEndQuery = 1;
-    Form1->EndMeasurementExecute();
+    End();
     EXPECT_TRUE(DefDatDir->DirectoryListBox1.Enabled());
     EXPECT_TRUE(DefDatDir->DriveComboBox1.Enabled());
 }
