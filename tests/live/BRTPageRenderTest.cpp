@@ -8,13 +8,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "link/Radiometer.h"
 #include "live/BRTPanelDrawing.h"
 #include "live/BRTWindow.h"
-#include "live/ReferencePictures.h"
+#include "live/LiveTestSupport.h"
 #include "live/TDispBRT.h"
 #include "platform/Files.h"
 #include "platform/Pictures.h"
@@ -56,11 +57,9 @@ bool Raining(int i) {
 class BRTPageRender : public ::testing::Test {
   protected:
     void SetUp() override {
-        testsupport::EnsureProgramWindows();
-        saved = {Form1->MainWidth, Form1->MainHeight};
+        layout_.emplace();
         savedChannels = RAD.BRT_Channel_Count;
         savedFrequencies.assign(RAD.BRT_Frequencies, RAD.BRT_Frequencies + kChannels);
-        Form1->Layout_Panels(1276, 956);
         RAD.BRT_Channel_Count = kChannels;
         const float frequencies[kChannels] = {22.24f, 23.04f, 23.84f, 25.44f, 26.24f, 27.84f, 31.40f, 51.26f};
         std::copy(frequencies, frequencies + kChannels, RAD.BRT_Frequencies);
@@ -87,7 +86,7 @@ class BRTPageRender : public ::testing::Test {
         Form1->BRTCB.SetItemIndex(4);
         RAD.BRT_Channel_Count = savedChannels;
         std::copy(savedFrequencies.begin(), savedFrequencies.end(), RAD.BRT_Frequencies);
-        Form1->Layout_Panels(saved[0], saved[1]);
+        layout_.reset();
     }
 
     // The charts of the page as they lie in their group box, on the form's grey.
@@ -111,7 +110,7 @@ class BRTPageRender : public ::testing::Test {
         return picture;
     }
 
-    std::array<int, 2> saved{};
+    std::optional<livetest::Reference_Layout> layout_;
     int savedChannels = 0;
     std::vector<float> savedFrequencies;
 };

@@ -24,7 +24,7 @@
 #include "files/TemporaryFiles.h"
 #include "live/HKDCharts.h"
 #include "live/HKDWindow.h"
-#include "live/ReferencePictures.h"
+#include "live/LiveTestSupport.h"
 #include "platform/Files.h"
 #include "platform/PageControl.h"
 #include "platform/Pictures.h"

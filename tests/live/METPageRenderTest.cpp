@@ -8,11 +8,12 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "live/LiveTestSupport.h"
 #include "live/METChartDrawing.h"
 #include "live/METWindows.h"
-#include "live/ReferencePictures.h"
 #include "live/TDispMET.h"
 #include "platform/Controls.h"
 #include "platform/Files.h"
@@ -56,9 +57,7 @@ void Fill(Met_Ring& ring) {
 class METPageRender : public ::testing::Test {
   protected:
     void SetUp() override {
-        testsupport::EnsureProgramWindows();
-        saved = {Form1->MainWidth, Form1->MainHeight};
-        Form1->Layout_Panels(1276, 956);
+        layout_.emplace();
         METWin.SensorConfig = 0x03;
         METWin.TempUnit = 2;
         Fill(METWin.Ring);
@@ -68,7 +67,7 @@ class METPageRender : public ::testing::Test {
         METWin.Ring.Last = -1;
         METWin.Ring24.Last = -1;
         METWin.SensorConfig = 0;
-        Form1->Layout_Panels(saved[0], saved[1]);
+        layout_.reset();
     }
 
     // The ten charts side by side: the main group on the left (pressure, temperature, wind speed,
@@ -100,7 +99,7 @@ class METPageRender : public ::testing::Test {
         return picture;
     }
 
-    std::array<int, 2> saved{};
+    std::optional<livetest::Reference_Layout> layout_;
 };
 
 TEST_F(METPageRender, TheSurfaceSensorChartsDrawnFromAHistoryMatchTheirReference) {

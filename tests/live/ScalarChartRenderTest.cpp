@@ -8,10 +8,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "live/IWVWindow.h"
-#include "live/ReferencePictures.h"
+#include "live/LiveTestSupport.h"
 #include "platform/Controls.h"
 #include "platform/Files.h"
 #include "platform/Pictures.h"
@@ -52,16 +53,14 @@ void Fill(Scalar_Chart& c) {
 class ScalarChartRender : public ::testing::Test {
   protected:
     void SetUp() override {
-        testsupport::EnsureProgramWindows();
-        saved = {Form1->MainWidth, Form1->MainHeight};
-        Form1->Layout_Panels(1276, 956);
+        layout_.emplace();
         Fill(IWVWin);
     }
     void TearDown() override {
         IWVWin.LastIndex = IWVWin.LastIndex24 = -1;
-        Form1->Layout_Panels(saved[0], saved[1]);
+        layout_.reset();
     }
-    std::array<int, 2> saved{};
+    std::optional<livetest::Reference_Layout> layout_;
 };
 
 void Put(plat::Bitmap& page, int x, int y, const plat::Image& image) {

@@ -7,12 +7,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "live/BLBWindow.h"
 #include "live/IRTWindow.h"
-#include "live/ReferencePictures.h"
+#include "live/LiveTestSupport.h"
 #include "live/TDispBLB.h"
 #include "live/TDispIRT.h"
 #include "platform/Files.h"
@@ -55,20 +56,16 @@ bool Raining(int i) {
 
 class SensorChartRender : public ::testing::Test {
   protected:
-    void SetUp() override {
-        testsupport::EnsureProgramWindows();
-        saved = {Form1->MainWidth, Form1->MainHeight};
-        Form1->Layout_Panels(1276, 956);
-    }
+    void SetUp() override { layout_.emplace(); }
     void TearDown() override {
         IRTWin.HistCount = -1;
         IRTWin.Channels = 0;
         BLBWin.FileSamples = -1;
         BLBWin.Channels = BLBWin.Angle_Count = 0;
         Form1->BLFreqList.SetItems(savedFrequencies);
-        Form1->Layout_Panels(saved[0], saved[1]);
+        layout_.reset();
     }
-    std::array<int, 2> saved{};
+    std::optional<livetest::Reference_Layout> layout_;
     std::vector<std::string> savedFrequencies =
         Form1 ? Form1->BLFreqList.Items() : std::vector<std::string>{};
 };

@@ -1,4 +1,4 @@
-#include "live/ReferencePictures.h"
+#include "live/LiveTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,8 @@
 
 #include "platform/Files.h"
 #include "platform/Pictures.h"
+#include "shell/TForm1.h"
+#include "support/ProgramWindows.h"
 
 #ifndef ORLENTA_LIVE_TEST_DIR
 #error "the test needs the folder of its reference pictures"
@@ -29,6 +31,16 @@ void Expect_Matches_Reference(const plat::Bitmap& picture, const std::string& na
         for (int x = 0; x < picture.Width(); ++x)
             if (picture.Image().Pixel(x, y) != reference.Image().Pixel(x, y)) ++differing;
     EXPECT_LT(differing, picture.Width() * picture.Height() / 500) << "see " << out;
+}
+
+Reference_Layout::Reference_Layout() {
+    testsupport::EnsureProgramWindows();
+    saved_ = {Form1->MainWidth, Form1->MainHeight};
+    Form1->Layout_Panels(1276, 956);
+}
+
+Reference_Layout::~Reference_Layout() {
+    Form1->Layout_Panels(saved_[0], saved_[1]);
 }
 
 }  // namespace livetest
