@@ -30,6 +30,25 @@ bool Has_Live_Period(std::size_t type) {
            type == TMP_IWV || type == TMP_LWP;
 }
 
+// The live objects' file periods closed: each appends what it staged and renames its temporary
+// files under its own period lock, so its display thread neither stages nor appends meanwhile.
+// An object with two files closes both: brightness temperatures with their spectrum, infrared
+// with its cloud base heights, attenuation with its spectrum set; IWVWin also has the satellite
+// tracking samples.
+void Close_Live_Periods() {
+    BRTWin.Close_File_Period();
+    METWin.Close_File_Period();
+    IRTWin.Close_File_Period();
+    BLBWin.Close_File_Period();
+    HKDWin.Close_File_Period();
+    HKDWin.Close_LV0_Period();
+    SlaveHKDWin.Close_File_Period();
+    ATNWin.Close_File_Period();
+    IWVWin.Close_Tracking_Period();
+    IWVWin.Close_File_Period();
+    LWPWin.Close_File_Period();
+}
+
 }  // namespace
 
 void Store_Temporary_Files() {
@@ -40,20 +59,7 @@ void Store_Temporary_Files() {
                 FileStore.Rename_TMP_Files(static_cast<int>(type));
     // Brightness temperatures with their spectrum: the live object appends what it staged and
     // renames under its period lock, so its display thread neither stages nor appends meanwhile.
-    BRTWin.Close_File_Period();
-    METWin.Close_File_Period();
-    // Infrared with its cloud base heights, and the boundary-layer scans: the same, each under
-    // its own period lock.
-    IRTWin.Close_File_Period();
-    BLBWin.Close_File_Period();
-    HKDWin.Close_File_Period();
-    HKDWin.Close_LV0_Period();
-    SlaveHKDWin.Close_File_Period();
-    // Attenuation with its spectrum set, and the satellite tracking samples.
-    ATNWin.Close_File_Period();
-    IWVWin.Close_Tracking_Period();
-    IWVWin.Close_File_Period();
-    LWPWin.Close_File_Period();
+    Close_Live_Periods();
     RAD.StoringTemporaries = 0;
 }
 
@@ -80,19 +86,9 @@ void Close_Periods_After_Link_End(std::uint32_t timeout_ms) {
 }
 
 void Reset_File_Periods() {
-    BRTWin.Close_File_Period();
+    Close_Live_Periods();
     BRTWin.New_File_Period();
-    METWin.Close_File_Period();
     METWin.New_File_Period();
-    IRTWin.Close_File_Period();
-    BLBWin.Close_File_Period();
-    HKDWin.Close_File_Period();
-    HKDWin.Close_LV0_Period();
-    SlaveHKDWin.Close_File_Period();
-    ATNWin.Close_File_Period();
-    IWVWin.Close_Tracking_Period();
-    IWVWin.Close_File_Period();
-    LWPWin.Close_File_Period();
 }
 
 }  // namespace acquisition

@@ -30,9 +30,9 @@ void TLevel2Process::Process_MET() {
             if (w.File_Base != RAD.Meas_File_Stamp) w.File_Base = RAD.Meas_File_Stamp;
             // The package's requests travel with this mean: the next package may mark its own.
             std::uint8_t requests = 0;
-            if (RAD.New_File_Flags.fetch_and(~met::Product_Bit) & met::Product_Bit)
+            if (live::Take_Product_Bit(RAD.New_File_Flags, met::Product_Bit))
                 requests |= METWindows::Take_New_File;
-            if (RAD.New_Meas_Flags.fetch_and(~met::Product_Bit) & met::Product_Bit)
+            if (live::Take_Product_Bit(RAD.New_Meas_Flags, met::Product_Bit))
                 requests |= METWindows::Take_Restart;
             std::atomic_ref<std::uint8_t>(w.Sample_Requests).fetch_or(requests);
             ++MET_Delivered;

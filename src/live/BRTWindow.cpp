@@ -2,18 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <numeric>
 #include <span>
 #include <vector>
 
-#include "export/THiddenVT9K.h"
 #include "filemgmt/TContFileGeneration.h"
 #include "files/Files.h"
 #include "files/RadiometricFiles.h"
 #include "files/TemporaryFiles.h"
 #include "link/Radiometer.h"
 #include "live/ChartFrame.h"
+#include "live/CurrentSampleFile.h"
 #include "live/TDispBRT.h"
 #include "platform/Thread.h"
 #include "shell/TForm1.h"
@@ -154,46 +153,9 @@ void BRTWindow::Close_File_Period() {
 }
 
 void BRTWindow::Current_Sample_Interval(std::int32_t sample_time) {
-    const std::int32_t interval = std::clamp(CS_Interval_Used, 1, 24 * 60) * 60;
-    if (CS_Next_Time == 0) CS_Next_Time = (sample_time / interval + 1) * interval;
-    if (sample_time < CS_Next_Time) return;
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    TForm1::Sec2001_to_DateTime(CS_Next_Time - interval / 2, year, month, day, hour, minute, second);
-    char name[40];
-    if (FileStore.MetSwissFormat)
-        std::snprintf(name, sizeof name, "CS%02d%02d%02d%02d%02d.BRT", year - 2000, month, day, hour, minute);
-    else
-        std::snprintf(name, sizeof name, "CS_%02d%02d%02d_%02d%02d%02d.BRT", year - 2000, month, day, hour,
-                      minute, second);
-    CS_write(name);
-    while (CS_Next_Time <= sample_time) CS_Next_Time += interval;
+    const std::string name = cs_file::Interval_Boundary(CS_Next_Time, CS_Interval_Used, sample_time, ".BRT");
+    if (!name.empty()) CS_write(name);
 }
-
-namespace {
-
-// Offers a finished current-sample file to the conversion queue until a slot takes it; a queue
-// that stays busy for the whole budget loses this one job, not the thread.
-void Queue_Conversion(const std::string& file, std::uint8_t kind) {
-    if (!HiddenVT9K) return;
-    for (int attempt = 0; attempt < 500; ++attempt) {
-        std::uint8_t flags = 0;
-        HiddenVT9K->Queue_File_Job(file, kind, flags);
-        if (flags == 0) return;
-        plat::Sleep(10);
-    }
-}
-
-void Put_I32(std::vector<std::uint8_t>& b, std::int32_t v) {
-    const auto* p = reinterpret_cast<const std::uint8_t*>(&v);
-    b.insert(b.end(), p, p + 4);
-}
-
-void Put_F32(std::vector<std::uint8_t>& b, float v) {
-    const auto* p = reinterpret_cast<const std::uint8_t*>(&v);
-    b.insert(b.end(), p, p + 4);
-}
-
-}  // namespace
 
 void BRTWindow::CS_write(const std::string& fileName) {
     const std::string context = "BRTWindow --> BRTWindow::CS_write";
@@ -205,44 +167,28 @@ void BRTWindow::CS_write(const std::string& fileName) {
     const float* frequencies = spectral ? RAD.SPC_Frequencies : RAD.BRT_Frequencies;
     const bool overwrite = ContFileGeneration && ContFileGeneration->FileOverwrite;
     const bool oneSample = ContFileGeneration && ContFileGeneration->OneSamplePerFile;
-    const std::string target = Form1->CSDir + (overwrite ? std::string("CS.BRT") : fileName);
-    const std::string temporary = Form1->TempDir + "CS.BRT.TMP";
-
-    const int handle = FileStore.safe_open(context, temporary, "w+b");
-    if (handle < 0) return;  // the samples stay for the next interval
-
     const std::size_t count = static_cast<std::size_t>(CS_Count);
-    std::vector<std::uint8_t> b;
-    b.reserve(16 + 12 * static_cast<std::size_t>(n) + count * (9 + 4 * static_cast<std::size_t>(n)));
-    Put_I32(b, spectral ? 666667 : 666666);
-    Put_I32(b, oneSample ? 1 : CS_Count);
-    Put_I32(b, RAD.Time_Reference);
-    Put_I32(b, n);
-    for (int c = 0; c < n; ++c) Put_F32(b, frequencies[c]);
-    for (bool minimum : {true, false}) {
-        for (int c = 0; c < n; ++c) {
-            float extreme = minimum ? 100000.0f : 0.0f;
-            const float* row = CS_TB.get() + static_cast<std::size_t>(c) * brt::CS_Capacity;
-            for (std::size_t i = 0; i < count; ++i)
-                extreme = minimum ? std::min(extreme, row[i]) : std::max(extreme, row[i]);
-            Put_F32(b, extreme);
-        }
-    }
+
+    cs_file::Bytes b;
+    b.b.reserve(16 + 12 * static_cast<std::size_t>(n) + count * (9 + 4 * static_cast<std::size_t>(n)));
+    b.i32(spectral ? 666667 : 666666).i32(oneSample ? 1 : CS_Count).i32(RAD.Time_Reference).i32(n);
+    for (int c = 0; c < n; ++c) b.f32(frequencies[c]);
+    // The minima of all channels, then their maxima.
+    std::vector<cs_file::Header_Range> ranges;
+    for (int c = 0; c < n; ++c)
+        ranges.push_back(
+            cs_file::Range_Of(CS_TB.get() + static_cast<std::size_t>(c) * brt::CS_Capacity, count));
+    for (const cs_file::Header_Range& r : ranges) b.f32(r.Min);
+    for (const cs_file::Header_Range& r : ranges) b.f32(r.Max);
     for (std::size_t i = oneSample ? count - 1 : 0; i < count; ++i) {
-        Put_I32(b, CS_Time[i]);
-        b.push_back(CS_Flags[i]);
-        for (int c = 0; c <= n; ++c) Put_F32(b, CS_TB[static_cast<std::size_t>(c) * brt::CS_Capacity + i]);
+        b.i32(CS_Time[i]).u8(CS_Flags[i]);
+        for (int c = 0; c <= n; ++c) b.f32(CS_TB[static_cast<std::size_t>(c) * brt::CS_Capacity + i]);
     }
-    FileStore.safe_write(context, b.data(), 1, b.size(), handle);
-    FileStore.safe_flush(context, handle);
-    FileStore.safe_close(handle);
-    FileStore.safe_move(temporary, target, context, 0);
+    const std::string target = Form1->CSDir + (overwrite ? std::string("CS.BRT") : fileName);
+    // A file that cannot be opened keeps the samples for the next interval's file.
+    if (!cs_file::Write_And_Move(context, Form1->TempDir + "CS.BRT.TMP", target, b)) return;
     ++CS_Files_Written;
-    if (ContFileGeneration) {
-        if (ContFileGeneration->GenASCII) Queue_Conversion(target, 2);
-        if (ContFileGeneration->GenBUFR) Queue_Conversion(target, 8);
-        if (ContFileGeneration->GenNetCDF) Queue_Conversion(target, 4);
-    }
+    cs_file::Queue_Conversions(target, true);
     CS_Count = 0;
 }
 

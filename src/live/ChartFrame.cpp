@@ -16,6 +16,14 @@ void Clear_Chart(plat::Image& image) {
     image.Invalidate();
 }
 
+void Set_Chart_Font(plat::Canvas& c) {
+    c.Font.Name = "Arial";
+    c.Font.Color = plat::colors::Black;
+    c.Font.Height = -11;
+    c.Font.Escapement = 0;
+    c.OpaqueText = false;
+}
+
 void Size_Hidden(plat::Image& image, int width, int height) {
     width = std::max(0, width);
     height = std::max(0, height);

@@ -10,5 +10,8 @@
 // is locked by a copy in progress, nothing is drawn.
 void Clear_Chart(plat::Image& image);
 
+// The charts' text: black 11-pixel Arial, horizontal, written over what is there.
+void Set_Chart_Font(plat::Canvas& c);
+
 // Sizes a hidden image to a width and height: its bitmap first, then the control follows.
 void Size_Hidden(plat::Image& image, int width, int height);

@@ -109,6 +109,15 @@ std::size_t Pending_Conversions() {
     return Pending.size();
 }
 
+Header_Range Range_Of(const float* values, std::size_t count) {
+    Header_Range r;
+    for (std::size_t i = 0; i < count; ++i) {
+        r.Min = std::min(r.Min, values[i]);
+        r.Max = std::max(r.Max, values[i]);
+    }
+    return r;
+}
+
 bool Generation_Enabled(std::int32_t product_enabled) {
     return ContFileGeneration && ContFileGeneration->CSEnabled && product_enabled;
 }

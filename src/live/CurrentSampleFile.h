@@ -27,6 +27,13 @@ struct Bytes {
     }
 };
 
+// The least and the greatest value of a file's header, over its first `count` samples. The least
+// starts from 100,000 and the greatest from 0: a file of values all below zero has the greatest 0.
+struct Header_Range {
+    float Min = 100000.0f, Max = 0.0f;
+};
+Header_Range Range_Of(const float* values, std::size_t count);
+
 // Writes the bytes to the work file in the temporary directory, then moves it onto the target in
 // the current-sample directory. False when the work file cannot be opened (logged by the file
 // service).

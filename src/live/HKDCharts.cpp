@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "link/Radiometer.h"
+#include "live/ChartFrame.h"
 #include "live/HKDWindow.h"
 #include "live/LiveDisplayScheme.h"
 #include "platform/Thread.h"
@@ -98,30 +99,27 @@ plat::Rect Plot_Interior(int chart, int width, int height) {
 // The column group that a chart shows.
 constexpr std::array<std::int32_t, Chart_Count> kChartColumn{0x02, 0x04, 0x20, 0x10};
 
+// The hidden image and the paint box of each chart.
+struct Chart_Controls {
+    plat::Image TForm1::*Hidden;
+    plat::PaintBox TForm1::*Box;
+};
+const std::array<Chart_Controls, Chart_Count> kChartControls{{{&TForm1::TempsHidden, &TForm1::TempsPB},
+                                                              {&TForm1::StabHidden, &TForm1::StabPB},
+                                                              {&TForm1::DigFlagsHidden, &TForm1::DigFlagsPB},
+                                                              {&TForm1::QualityHidden, &TForm1::QualityPB}}};
+
+const Chart_Controls& Controls_Of(int chart) {
+    return kChartControls[static_cast<std::size_t>(chart >= 0 && chart < Chart_Count ? chart
+                                                                                     : Quality_Chart)];
+}
+
 plat::Image& Hidden(TForm1& f, int chart) {
-    switch (chart) {
-        case Temps_Chart:
-            return f.TempsHidden;
-        case Stab_Chart:
-            return f.StabHidden;
-        case Digital_Chart:
-            return f.DigFlagsHidden;
-        default:
-            return f.QualityHidden;
-    }
+    return f.*Controls_Of(chart).Hidden;
 }
 
 plat::PaintBox& Box(TForm1& f, int chart) {
-    switch (chart) {
-        case Temps_Chart:
-            return f.TempsPB;
-        case Stab_Chart:
-            return f.StabPB;
-        case Digital_Chart:
-            return f.DigFlagsPB;
-        default:
-            return f.QualityPB;
-    }
+    return f.*Controls_Of(chart).Box;
 }
 
 // The chart's off-screen surface, as large as its hidden image (re-created with the page layout).
@@ -545,10 +543,7 @@ void Draw_Time_Axis(plat::Image& hidden, plat::PaintBox& box, std::int32_t& winS
     c.Brush.Color = hkd_charts::kAqua;
     c.FillRect({Axis_Width + 1, top + 1, width - 1, height - 1});
     c.Font = plat::Font{};
-    c.Font.Name = "Arial";
-    c.Font.Height = -11;
-    c.Font.Color = plat::colors::Black;
-    c.OpaqueText = false;
+    Set_Chart_Font(c);
     c.Pen.Color = plat::colors::Black;
     const std::int32_t step = hkd_charts::Time_Step(end - start);
     const double scale = static_cast<double>(width - Axis_Width) / (end - start);
@@ -574,10 +569,7 @@ void Draw_Value_Axis(plat::Image& hidden, plat::PaintBox& box, float min, float 
     c.Brush.Color = hkd_charts::kAqua;
     c.FillRect({1, 1, Axis_Width, height - 1});
     c.Font = plat::Font{};
-    c.Font.Name = "Arial";
-    c.Font.Height = -11;
-    c.Font.Color = plat::colors::Black;
-    c.OpaqueText = false;
+    Set_Chart_Font(c);
     c.Pen.Color = plat::colors::Black;
     if (max > min) {
         const float step = hkd_charts::Value_Step(max - min, stabilities);

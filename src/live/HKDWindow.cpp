@@ -24,6 +24,33 @@ std::unique_ptr<T[]> Zeroed(std::size_t count) {
 }
 constexpr std::size_t H = hkd::History_Size;
 constexpr std::size_t C = hkd::CS_Capacity;
+
+// One set of housekeeping columns, the history's or the current-sample collection's; a group of
+// several values is that many blocks of `Stride` slots.
+struct Column_Arrays {
+    std::int32_t* Time;
+    std::uint8_t* Alarm;
+    float *GPS, *Temps, *Stab;
+    std::int32_t *Flash, *QualFlags, *StatFlags;
+    std::size_t Stride;
+};
+
+// Writes the sample into slot i; the groups it does not carry keep what the slot held.
+void Put_Sample(const Column_Arrays& a, std::size_t i, const HKD_Values& v) {
+    a.Time[i] = v.Time;
+    a.Alarm[i] = static_cast<std::uint8_t>(v.Alarm);
+    if (v.Columns & 0x01) {
+        a.GPS[i] = v.Longitude;
+        a.GPS[i + a.Stride] = v.Latitude;
+    }
+    if (v.Columns & 0x02)
+        for (std::size_t k = 0; k < 4; ++k) a.Temps[i + k * a.Stride] = v.Temps[k];
+    if (v.Columns & 0x04)
+        for (std::size_t k = 0; k < 2; ++k) a.Stab[i + k * a.Stride] = v.Stab[k];
+    if (v.Columns & 0x08) a.Flash[i] = v.FlashFree;
+    if (v.Columns & 0x10) a.QualFlags[i] = v.QualFlags;
+    if (v.Columns & 0x20) a.StatFlags[i] = v.StatFlags;
+}
 }  // namespace
 
 // All rings, staging and current-sample arrays are allocated once, here: a sample allocates
@@ -91,20 +118,9 @@ void HKDWindow::Store_Sample(const HKD_Values& v, std::uint8_t requests) {
     SampleValid = 1;
     Stage(v);
     ++HistCount;
-    const std::size_t h = static_cast<std::size_t>(HistCount % hkd::History_Size);
-    TimeHist[h] = v.Time;
-    AlarmHist[h] = static_cast<std::uint8_t>(v.Alarm);
-    if (v.Columns & 0x01) {
-        GPSHist[h] = v.Longitude;
-        GPSHist[h + H] = v.Latitude;
-    }
-    if (v.Columns & 0x02)
-        for (std::size_t k = 0; k < 4; ++k) TempsHist[h + k * H] = v.Temps[k];
-    if (v.Columns & 0x04)
-        for (std::size_t k = 0; k < 2; ++k) StabHist[h + k * H] = v.Stab[k];
-    if (v.Columns & 0x08) FlashHist[h] = v.FlashFree;
-    if (v.Columns & 0x10) QualFlagsHist[h] = v.QualFlags;
-    if (v.Columns & 0x20) StatFlagsHist[h] = v.StatFlags;
+    Put_Sample({TimeHist.get(), AlarmHist.get(), GPSHist.get(), TempsHist.get(), StabHist.get(),
+                FlashHist.get(), QualFlagsHist.get(), StatFlagsHist.get(), H},
+               static_cast<std::size_t>(HistCount % hkd::History_Size), v);
     Current = v;
     Accumulate_Current_Sample(v);
 }
@@ -114,20 +130,9 @@ void HKDWindow::Accumulate_Current_Sample(const HKD_Values& v) {
     if (CS_Count >= hkd::CS_Capacity) {
         ++CS_Dropped;  // the interval holds no more; the file keeps the first 4,000
     } else {
-        const std::size_t i = static_cast<std::size_t>(CS_Count);
-        CS_Time[i] = v.Time;
-        CS_Alarm[i] = static_cast<std::uint8_t>(v.Alarm);
-        if (v.Columns & 0x01) {
-            CS_GPS[i] = v.Longitude;
-            CS_GPS[i + C] = v.Latitude;
-        }
-        if (v.Columns & 0x02)
-            for (std::size_t k = 0; k < 4; ++k) CS_Temps[i + k * C] = v.Temps[k];
-        if (v.Columns & 0x04)
-            for (std::size_t k = 0; k < 2; ++k) CS_Stab[i + k * C] = v.Stab[k];
-        if (v.Columns & 0x08) CS_Flash[i] = v.FlashFree;
-        if (v.Columns & 0x10) CS_QualFlags[i] = v.QualFlags;
-        if (v.Columns & 0x20) CS_StatFlags[i] = v.StatFlags;
+        Put_Sample({CS_Time.get(), CS_Alarm.get(), CS_GPS.get(), CS_Temps.get(), CS_Stab.get(),
+                    CS_Flash.get(), CS_QualFlags.get(), CS_StatFlags.get(), C},
+                   static_cast<std::size_t>(CS_Count), v);
         ++CS_Count;
     }
     CS_Columns = v.Columns;

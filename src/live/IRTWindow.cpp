@@ -158,13 +158,9 @@ void IRTWindow::CS_write(const std::string& fileName) {
     const std::size_t first = oneSample ? count - 1 : 0;
 
     cs_file::Bytes b;
-    float min = 100000.0f, max = 0.0f;
-    for (std::size_t i = 0; i < count; ++i) {
-        min = std::min(min, CS_IRT[i]);
-        max = std::max(max, CS_IRT[i]);
-    }
+    const cs_file::Header_Range range = cs_file::Range_Of(CS_IRT.get(), count);
     b.i32(671112496).i32(oneSample ? 1 : static_cast<std::int32_t>(count));
-    b.f32(min).f32(max).i32(RAD.Time_Reference).i32(n);
+    b.f32(range.Min).f32(range.Max).i32(RAD.Time_Reference).i32(n);
     for (int c = 0; c < n; ++c) b.f32(Wavelengths[static_cast<std::size_t>(c)]);
     for (std::size_t i = first; i < count; ++i) {
         b.i32(CS_Time[i]).u8(CS_Rain[i]).f32(CS_IRT[i]);
@@ -182,13 +178,9 @@ void IRTWindow::CS_write(const std::string& fileName) {
                                  ? static_cast<float>(ContFileGeneration->StationAltitude)
                                  : 0.0f;
         cs_file::Bytes c;
-        float cmin = 100000.0f, cmax = 0.0f;
-        for (std::size_t i = 0; i < count; ++i) {
-            cmin = std::min(cmin, CS_CBH[i]);
-            cmax = std::max(cmax, CS_CBH[i]);
-        }
+        const cs_file::Header_Range heights = cs_file::Range_Of(CS_CBH.get(), count);
         c.i32(67777499).i32(oneSample ? 1 : static_cast<std::int32_t>(count));
-        c.f32(cmin + offset).f32(cmax + offset).i32(RAD.Time_Reference);
+        c.f32(heights.Min + offset).f32(heights.Max + offset).i32(RAD.Time_Reference);
         for (std::size_t i = first; i < count; ++i) c.i32(CS_Time[i]).u8(CS_Rain[i]).f32(CS_CBH[i] + offset);
         std::string cbhName = fileName;
         if (cbhName.size() >= 3) cbhName.replace(cbhName.size() - 3, 3, "CBH");

@@ -12,13 +12,8 @@ namespace {
 
 Scalar_Controls IWV_Controls(TForm1& f) {
     Scalar_Controls k;
-    k.Group = &f.IWVGB;
-    k.Chart = &f.IWVPB;
-    k.Hidden = &f.IWVHidden;
-    k.Strip = &f.IWVRFPB;
-    k.StripHidden = &f.IWVRFHidden;
+    k.Main = {&f.IWVGB, &f.IWVPB, &f.IWVHidden, &f.IWVRFPB, &f.IWVRFHidden, &f.TSIWVNorm};
     k.Span = &f.IWVCB;
-    k.Normalize = &f.TSIWVNorm;
     k.Time = &f.IWV_Time;
     k.Date = &f.IWVDate;
     k.Samp = &f.IWVSamp;
@@ -28,12 +23,7 @@ Scalar_Controls IWV_Controls(TForm1& f) {
     k.Azi = &f.IWVAzi;
     k.Qual = &f.IWVQual;
     k.Reas = &f.IWVReas;
-    k.Group24 = &f.IWVTSGB;
-    k.Chart24 = &f.IWVMonPB;
-    k.Hidden24 = &f.IWVMonHidden;
-    k.Strip24 = &f.IWVMonRFPB;
-    k.StripHidden24 = &f.IWVMonRFHidden;
-    k.Normalize24 = &f.IWV24Norm;
+    k.Monitor = {&f.IWVTSGB, &f.IWVMonPB, &f.IWVMonHidden, &f.IWVMonRFPB, &f.IWVMonRFHidden, &f.IWV24Norm};
     k.Actual = &f.ActIWV;
     k.Cursor24 = &f.IWVCursor;
     k.Cursor24b = &f.IWVCursor2;
@@ -78,14 +68,6 @@ IWVWindow IWVWin;
 IWVWindow::IWVWindow() : Scalar_Chart(IWV_Kind) {}
 
 IWVWindow::~IWVWindow() = default;
-
-TDispIWV::TDispIWV() : Scalar_Display_Thread(IWVWin, false, "Display_IWV_Samples_Thread") {}
-
-TDispIWV24::TDispIWV24() : Scalar_Display_Thread(IWVWin, true, "Display_IWV24_Samples_Thread") {}
-
-void IWVWindow::Start_Display() {
-    Start_Scalar_Threads<TDispIWV, TDispIWV24>(*this);
-}
 
 std::string IWVWindow::Value_Title() const {
     return ViewerWetDelay ? "Wet Delay [mm]" : "IWV [kg/m^2]";

@@ -29,7 +29,6 @@ class IWVWindow : public Scalar_Chart, public Satellite_Tracking {
     // 1 = the chart's axis and read-out, and the IWV file viewer, show the wet delay.
     std::int32_t ViewerWetDelay = 0;
 
-    void Start_Display() override;
     // Flips between IWV and wet delay (keep 0), sets the captions and redraws the value axis.
     void toggle_wet_delay(std::int32_t keep);
     // The captions that name the display mode (IWV or wet delay).
@@ -40,14 +39,7 @@ class IWVWindow : public Scalar_Chart, public Satellite_Tracking {
     void Cursor_Text(float value, std::string& text) const override;
 };
 
-class TDispIWV : public Scalar_Display_Thread {
-  public:
-    TDispIWV();
-};
-
-class TDispIWV24 : public Scalar_Display_Thread {
-  public:
-    TDispIWV24();
-};
-
 extern IWVWindow IWVWin;
+
+using TDispIWV = Scalar_Thread_Of<IWVWin, false>;
+using TDispIWV24 = Scalar_Thread_Of<IWVWin, true>;

@@ -13,13 +13,8 @@ namespace {
 
 Scalar_Controls LWP_Controls(TForm1& f) {
     Scalar_Controls k;
-    k.Group = &f.LWPGB;
-    k.Chart = &f.LWPPB;
-    k.Hidden = &f.LWPHidden;
-    k.Strip = &f.LWPRFPB;
-    k.StripHidden = &f.LWPRFHidden;
+    k.Main = {&f.LWPGB, &f.LWPPB, &f.LWPHidden, &f.LWPRFPB, &f.LWPRFHidden, &f.TSLWPNorm};
     k.Span = &f.LWPCB;
-    k.Normalize = &f.TSLWPNorm;
     k.Time = &f.LWP_Time;
     k.Date = &f.LWPDate;
     k.Samp = &f.LWPSamp;
@@ -30,12 +25,7 @@ Scalar_Controls LWP_Controls(TForm1& f) {
     k.Qual = &f.LWPQual;
     k.Reas = &f.LWPReas;
     k.Offset = &f.LWPOffs;
-    k.Group24 = &f.LWPTSGB;
-    k.Chart24 = &f.LWPMonPB;
-    k.Hidden24 = &f.LWPMonHidden;
-    k.Strip24 = &f.LWPMonRFPB;
-    k.StripHidden24 = &f.LWPMonRFHidden;
-    k.Normalize24 = &f.LWP24Norm;
+    k.Monitor = {&f.LWPTSGB, &f.LWPMonPB, &f.LWPMonHidden, &f.LWPMonRFPB, &f.LWPMonRFHidden, &f.LWP24Norm};
     k.Actual = &f.ActLWP;
     k.Cursor24 = &f.LWPCursor;
     k.Cursor24b = &f.LWPCursor2;
@@ -81,14 +71,6 @@ LWPWindow::LWPWindow() : Scalar_Chart(LWP_Kind) {
 }
 
 LWPWindow::~LWPWindow() = default;
-
-TDispLWP::TDispLWP() : Scalar_Display_Thread(LWPWin, false, "Display_LWP_Samples_Thread") {}
-
-TDispLWP24::TDispLWP24() : Scalar_Display_Thread(LWPWin, true, "Display_LWP24_Samples_Thread") {}
-
-void LWPWindow::Start_Display() {
-    Start_Scalar_Threads<TDispLWP, TDispLWP24>(*this);
-}
 
 void Show_LWP_Offset(plat::Panel& panel, TLevel2Process& level2) {
     const bool on = std::atomic_ref<std::uint8_t>(level2.LWPOffsetOn).load() != 0;

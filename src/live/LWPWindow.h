@@ -21,18 +21,9 @@ class LWPWindow : public Scalar_Chart {
     std::unique_ptr<float[]>& LWPRing = ValueRing;
     std::unique_ptr<float[]>& LWPRing24 = ValueRing24;
     std::int32_t& TmpIndexLWP = TmpIndex;
-
-    void Start_Display() override;
-};
-
-class TDispLWP : public Scalar_Display_Thread {
-  public:
-    TDispLWP();
-};
-
-class TDispLWP24 : public Scalar_Display_Thread {
-  public:
-    TDispLWP24();
 };
 
 extern LWPWindow LWPWin;
+
+using TDispLWP = Scalar_Thread_Of<LWPWin, false>;
+using TDispLWP24 = Scalar_Thread_Of<LWPWin, true>;

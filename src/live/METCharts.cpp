@@ -9,6 +9,7 @@
 #include <string>
 
 #include "link/Radiometer.h"
+#include "live/ChartFrame.h"
 #include "live/LiveDisplayScheme.h"
 #include "live/METChartDrawing.h"
 #include "live/METWindows.h"
@@ -196,14 +197,6 @@ const char* const Titles[met::Quantities] = {"P [mbar]", "Temp.", "Rel.Hum. [%]"
                                              "Wind Dir."};
 const char* const Unit_Texts[4] = {"", "[K]", "[°C]", "[°F]"};
 
-void Set_Chart_Font(plat::Canvas& c) {
-    c.Font.Name = "Arial";
-    c.Font.Color = plat::colors::Black;
-    c.Font.Height = -11;
-    c.Font.Escapement = 0;
-    c.OpaqueText = false;
-}
-
 // The title written upwards in the axis strip, centred on the plot height.
 void Vertical_Title(plat::Canvas& c, const std::string& title, int plotHeight) {
     Set_Chart_Font(c);
@@ -218,6 +211,13 @@ std::string Title_Of(int chart, int unit) {
     return std::string(Titles[1]) + Unit_Texts[std::clamp(unit, 1, 3)];
 }
 
+// The black frames of the plot area and of the whole chart.
+void Frames(plat::Canvas& c, int width, int height, int plotHeight) {
+    c.Brush.Color = plat::colors::Black;
+    c.FrameRect({AxisWidth, 0, width, plotHeight});
+    c.FrameRect({0, 0, width, height});
+}
+
 // Empties a chart: white, the aqua axis strip (and time strip under chart 2), its title, the
 // frame of the plot area.
 void Clear_One(plat::Image& hidden, int chart, int width, int height) {
@@ -230,9 +230,7 @@ void Clear_One(plat::Image& hidden, int chart, int width, int height) {
     c.FillRect({0, 0, AxisWidth, height});
     if (chart == 2) c.FillRect({0, h, width, height});
     Vertical_Title(c, Title_Of(chart, 1), h);
-    c.Brush.Color = plat::colors::Black;
-    c.FrameRect({AxisWidth, 0, width, h});
-    c.FrameRect({0, 0, width, height});
+    Frames(c, width, height, h);
     c.Unlock();
 }
 
@@ -314,9 +312,29 @@ void Draw_Value_Axis(plat::Image& hidden, plat::PaintBox& box, const Value_Axis&
             c.TextOut(44 - c.TextWidth(label), y - 6, label);
         }
     }
-    c.Brush.Color = plat::colors::Black;
-    c.FrameRect({AxisWidth, 0, W, hp});
-    c.FrameRect({0, 0, W, H});
+    Frames(c, W, H, hp);
+    c.Unlock();
+    box.Invalidate();
+}
+
+// The time axis under chart 2 or, with the dates under the times, under the 24-hour chart.
+void Draw_Time_Axis(plat::Image& hidden, plat::PaintBox& box, std::int32_t s0, std::int32_t s1, int step,
+                    bool monitor) {
+    plat::Canvas& c = hidden.Canvas();
+    if (!c.TryLock()) return;
+    const int W = box.Width(), H = box.Height();
+    c.Brush.Color = AxisColour;
+    if (monitor) {
+        c.FillRect({AxisWidth, H - TimeAxisHeight, W, H - 24});
+        c.FillRect({0, H - 24, W, H});
+    } else {
+        c.FillRect({AxisWidth, H - TimeAxisHeight, W, H});
+        c.FillRect({0, H - 22, AxisWidth, H});
+    }
+    Set_Chart_Font(c);
+    if (!monitor) c.TextOut((W - AxisWidth - c.TextWidth("Time")) / 2 + AxisWidth, H - 14, "Time");
+    Time_Ticks(c, s0, s1, step, W, H - TimeAxisHeight, monitor);
+    Frames(c, W, H, H - TimeAxisHeight);
     c.Unlock();
     box.Invalidate();
 }
@@ -351,20 +369,7 @@ void METWindows::draw_time_axis(std::int32_t s0, std::int32_t s1) {
         Ring.WinEnd = 100;
     }
     const int step = Step_For(Main_Time_Steps, std::max<int>(1, static_cast<int>(span / 6)));
-    plat::Canvas& c = f.SENSHiddenC.Canvas();
-    if (!c.TryLock()) return;
-    const int W = f.SENSPBC.Width(), H = f.SENSPBC.Height();
-    c.Brush.Color = AxisColour;
-    c.FillRect({AxisWidth, H - TimeAxisHeight, W, H});
-    c.FillRect({0, H - 22, AxisWidth, H});
-    Set_Chart_Font(c);
-    c.TextOut((W - AxisWidth - c.TextWidth("Time")) / 2 + AxisWidth, H - 14, "Time");
-    Time_Ticks(c, s0, s1, step, W, H - TimeAxisHeight, false);
-    c.Brush.Color = plat::colors::Black;
-    c.FrameRect({AxisWidth, 0, W, H - TimeAxisHeight});
-    c.FrameRect({0, 0, W, H});
-    c.Unlock();
-    f.SENSPBC.Invalidate();
+    Draw_Time_Axis(f.SENSHiddenC, f.SENSPBC, s0, s1, step, false);
 }
 
 void METWindows::draw_monitor_time_axis(std::int32_t s0, std::int32_t s1) {
@@ -373,19 +378,7 @@ void METWindows::draw_monitor_time_axis(std::int32_t s0, std::int32_t s1) {
     const std::int64_t span = std::max<std::int64_t>(1, static_cast<std::int64_t>(s1) - s0);
     const int target = static_cast<int>(std::min<std::int64_t>(span / (f.MainWidth > 1100 ? 5 : 3), 1 << 30));
     const int step = Step_For(Monitor_Time_Steps, std::max(1, target));
-    plat::Canvas& c = f.SENSMonHiddenC.Canvas();
-    if (!c.TryLock()) return;
-    const int W = f.SENSMonPBC.Width(), H = f.SENSMonPBC.Height();
-    c.Brush.Color = AxisColour;
-    c.FillRect({AxisWidth, H - TimeAxisHeight, W, H - 24});
-    c.FillRect({0, H - 24, W, H});
-    Set_Chart_Font(c);
-    Time_Ticks(c, s0, s1, step, W, H - TimeAxisHeight, true);
-    c.Brush.Color = plat::colors::Black;
-    c.FrameRect({AxisWidth, 0, W, H - TimeAxisHeight});
-    c.FrameRect({0, 0, W, H});
-    c.Unlock();
-    f.SENSMonPBC.Invalidate();
+    Draw_Time_Axis(f.SENSMonHiddenC, f.SENSMonPBC, s0, s1, step, true);
 }
 
 void METWindows::draw_value_axes(int chart, std::int32_t min, std::int32_t max) {

@@ -37,6 +37,15 @@ template <class T>
 std::unique_ptr<T[]> Zeroed(std::size_t count) {
     return std::make_unique<T[]>(count);  // value-initialised: zero-filled
 }
+
+// Fills the next slot of a ring, then publishes it: the slot is complete before a reader can see
+// it.
+template <class Fill>
+void Push_Ring_Slot(std::atomic<std::int32_t>& last, int size, Fill fill) {
+    const std::int32_t k = last.load() + 1;
+    fill(static_cast<std::size_t>(k % size));
+    last.store(k);
+}
 }  // namespace
 
 // Every ring, block and current-sample array is allocated once, here: a sample allocates nothing.
@@ -97,22 +106,19 @@ bool Scalar_Chart::Store_Sample() {
     TmpAngle[b] = angle;
     TmpRain[b] = CurrentRain;
 
-    const std::int32_t k = LastIndex.load() + 1;
-    const std::size_t s = static_cast<std::size_t>(k % scalar::Ring_Size);
-    TimeRing[s] = CurrentTime;
-    ValueRing[s] = value;
-    AngleRing[s] = angle;
-    SinElevRing[s] = sinElev;
-    RainRing[s] = CurrentRain;
-    LastIndex.store(k);  // the slot is complete before a reader can see it
-
-    const std::int32_t k24 = LastIndex24.load() + 1;
-    const std::size_t r = static_cast<std::size_t>(k24 % scalar::Ring24_Size);
-    TimeRing24[r] = CurrentTime;
-    ValueRing24[r] = value;
-    SinElevRing24[r] = sinElev;
-    RainRing24[r] = CurrentRain;
-    LastIndex24.store(k24);
+    Push_Ring_Slot(LastIndex, scalar::Ring_Size, [&](std::size_t s) {
+        TimeRing[s] = CurrentTime;
+        ValueRing[s] = value;
+        AngleRing[s] = angle;
+        SinElevRing[s] = sinElev;
+        RainRing[s] = CurrentRain;
+    });
+    Push_Ring_Slot(LastIndex24, scalar::Ring24_Size, [&](std::size_t s) {
+        TimeRing24[s] = CurrentTime;
+        ValueRing24[s] = value;
+        SinElevRing24[s] = sinElev;
+        RainRing24[s] = CurrentRain;
+    });
     ++Samples_Stored;
 
     if (cs_file::Generation_Enabled(CSEnabled)) {
@@ -208,14 +214,10 @@ void Scalar_Chart::CS_write(const std::string& fileName) {
     const bool overwrite = ContFileGeneration && ContFileGeneration->FileOverwrite;
     const bool oneSample = ContFileGeneration && ContFileGeneration->OneSamplePerFile;
     const std::size_t count = static_cast<std::size_t>(std::min(CSCount, scalar::CS_Capacity));
-    float min = 100000.0f, max = 0.0f;
-    for (std::size_t i = 0; i < count; ++i) {
-        min = std::min(min, CSValue[i]);
-        max = std::max(max, CSValue[i]);
-    }
+    const cs_file::Header_Range range = cs_file::Range_Of(CSValue.get(), count);
     cs_file::Bytes b;
     b.i32(Kind.File_Code).i32(oneSample ? 1 : static_cast<std::int32_t>(count));
-    b.f32(min).f32(max).i32(RAD.Time_Reference).i32(RetrievalType);
+    b.f32(range.Min).f32(range.Max).i32(RAD.Time_Reference).i32(RetrievalType);
     for (std::size_t i = oneSample ? count - 1 : 0; i < count; ++i)
         b.i32(CSTime[i]).u8(CSRain[i]).f32(CSValue[i]).f32(CSAngle[i]);
     const std::string fixed = std::string("CS") + Kind.Extension;
@@ -225,6 +227,17 @@ void Scalar_Chart::CS_write(const std::string& fileName) {
     ++CS_Files_Written;
     cs_file::Queue_Conversions(target, true);
     CSCount = 0;
+}
+
+void Scalar_Chart::Start_Display() {
+    auto start = [this](Scalar_Display_Thread*& thread, bool monitor) {
+        if (thread) return;
+        thread = new Scalar_Display_Thread(*this, monitor);
+        thread->SetFreeOnTerminate(true);
+        thread->Start();
+    };
+    start(DispThread, false);
+    start(MonitorThread, true);
 }
 
 void Scalar_Chart::Stop_Display(std::uint32_t timeout_ms) {

@@ -25,6 +25,7 @@
 
 namespace plat {
 class Button;
+class Canvas;
 class CheckBox;
 class ComboBox;
 class Control;
@@ -57,24 +58,25 @@ float Azimuth_Of(float angle);
 float Elevation_Of(float angle);
 }  // namespace scalar
 
-// The controls of one product on the main window: the main chart with its read-outs and the
-// 24-hour strip. Entries a product lacks are null.
-struct Scalar_Controls {
+// One chart of a product on the main window (the main chart or the 24-hour chart): its group,
+// its paint box and hidden image, its rain-flag strip and its "Normalize" box.
+struct Scalar_Pane {
     plat::GroupBox* Group = nullptr;
     plat::PaintBox* Chart = nullptr;
     plat::Image* Hidden = nullptr;
     plat::PaintBox* Strip = nullptr;
     plat::Image* StripHidden = nullptr;
-    plat::ComboBox* Span = nullptr;
     plat::CheckBox* Normalize = nullptr;
+};
+
+// The controls of one product on the main window: the main chart with its read-outs and the
+// 24-hour strip. Entries a product lacks are null.
+struct Scalar_Controls {
+    Scalar_Pane Main;
+    Scalar_Pane Monitor;  // the 24-hour chart
+    plat::ComboBox* Span = nullptr;
     plat::Panel *Time = nullptr, *Date = nullptr, *Samp = nullptr, *Value = nullptr, *Ret = nullptr,
                 *Elev = nullptr, *Azi = nullptr, *Qual = nullptr, *Reas = nullptr, *Offset = nullptr;
-    plat::GroupBox* Group24 = nullptr;
-    plat::PaintBox* Chart24 = nullptr;
-    plat::Image* Hidden24 = nullptr;
-    plat::PaintBox* Strip24 = nullptr;
-    plat::Image* StripHidden24 = nullptr;
-    plat::CheckBox* Normalize24 = nullptr;
     plat::Label* Actual = nullptr;
     plat::Label *Cursor24 = nullptr, *Cursor24b = nullptr;
 };
@@ -199,8 +201,8 @@ class Scalar_Chart {
     float running_mean(float value);
     void CS_write(const std::string& fileName);
 
-    // Starts both display threads (once); ending waits for them.
-    virtual void Start_Display() = 0;
+    // Starts both display threads (once each); ending waits for them.
+    virtual void Start_Display();
     void Stop_Display(std::uint32_t timeout_ms);
 
     // ---- Charts (main thread)
@@ -208,6 +210,8 @@ class Scalar_Chart {
     void draw_monitor();
     void draw_time_axis(std::int32_t start, std::int32_t end);
     void draw_value_axis(float min, float max);
+    // The value axis's ticks and labels on the main chart's or the strip's hidden canvas.
+    void draw_value_ticks(plat::Canvas& c, float min, float max, bool monitor) const;
     void draw_monitor_time_axis(std::int32_t start, std::int32_t end);
     void draw_monitor_value_axis(float min, float max);
     void options_changed();
@@ -238,7 +242,8 @@ class Scalar_Chart {
 // The display thread of one chart of a scalar product (main chart or 24-hour strip).
 class Scalar_Display_Thread : public live::Live_Display_Thread {
   public:
-    Scalar_Display_Thread(Scalar_Chart& chart, bool monitor, const std::string& name);
+    // Named after the product: "Display_IWV_Samples_Thread", "Display_IWV24_Samples_Thread".
+    Scalar_Display_Thread(Scalar_Chart& chart, bool monitor);
 
     // Copies of the chart's and strip's geometry and of its "Normalize" box.
     std::int32_t PanelWidth = 0, PanelHeight = 0, StripWidth = 0, StripHeight = 0;
@@ -257,6 +262,9 @@ class Scalar_Display_Thread : public live::Live_Display_Thread {
     void Relayout() override;
 
   private:
+    const Scalar_Pane& Pane(const Scalar_Controls& k) const { return monitor_ ? k.Monitor : k.Main; }
+    // The axes of this thread's chart, redrawn around a copied or cleared plot, and its strip shown.
+    void draw_axes(const Scalar_Controls& k);
     float Shown(std::int32_t index) const;
     std::int32_t X_Of(std::int32_t t) const;
     std::int32_t Y_Of(float v) const;
@@ -288,19 +296,9 @@ void Show_LWP_Offset(plat::Panel& panel, TLevel2Process& level2);
 void Wire_Scalar_Chart_Controls(TForm1& form);
 void Place_Scalar_Chart_Controls(TForm1& form);
 
-// Starts a chart object's two display threads (once each).
-template <class Main, class Monitor>
-void Start_Scalar_Threads(Scalar_Chart& chart) {
-    if (!chart.DispThread) {
-        auto* thread = new Main();
-        thread->SetFreeOnTerminate(true);
-        chart.DispThread = thread;
-        thread->Start();
-    }
-    if (!chart.MonitorThread) {
-        auto* thread = new Monitor();
-        thread->SetFreeOnTerminate(true);
-        chart.MonitorThread = thread;
-        thread->Start();
-    }
-}
+// The display thread of one product object's main chart or, with Monitor, its 24-hour strip.
+template <auto& Chart, bool Monitor>
+class Scalar_Thread_Of : public Scalar_Display_Thread {
+  public:
+    Scalar_Thread_Of() : Scalar_Display_Thread(Chart, Monitor) {}
+};

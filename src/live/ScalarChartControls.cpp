@@ -19,13 +19,13 @@ struct Hour_Button {
 void Wire_Product(Scalar_Chart& chart, const Scalar_Controls& k, std::initializer_list<Hour_Button> hours,
                   plat::Button& reset) {
     if (k.Span) k.Span->OnChange = [&chart] { chart.options_changed(); };
-    if (k.Normalize) k.Normalize->OnClick = [&chart] { chart.options_changed(); };
-    if (k.Chart)
-        k.Chart->OnMouseDown = [&chart](plat::MouseButton, plat::ShiftState, int x, int y) {
+    if (k.Main.Normalize) k.Main.Normalize->OnClick = [&chart] { chart.options_changed(); };
+    if (k.Main.Chart)
+        k.Main.Chart->OnMouseDown = [&chart](plat::MouseButton, plat::ShiftState, int x, int y) {
             chart.open_YAxis_scaling(x, y);
         };
     for (const Hour_Button& h : hours) h.button->OnClick = [&chart, n = h.hours] { chart.set_time_range(n); };
-    if (k.Normalize24) k.Normalize24->OnClick = [&chart] { chart.set_time_range(0); };
+    if (k.Monitor.Normalize) k.Monitor.Normalize->OnClick = [&chart] { chart.set_time_range(0); };
     reset.OnClick = [&chart] {
         if (YesNoDialog && Form1 &&
             YesNoDialog->decide(Form1->TextTable[static_cast<std::size_t>(chart.Kind.Reset_Text)]))

@@ -11,6 +11,7 @@
 
 #include "level2/TLevel2Process.h"
 #include "link/Radiometer.h"
+#include "live/ChartFrame.h"
 #include "live/ScalarChart.h"
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
@@ -37,14 +38,6 @@ const std::int32_t LWP_Steps[] = {5, 10, 20, 40, 50, 100, 200, 500, 1000, 2000};
 std::int32_t Trunc(float v) {
     if (!std::isfinite(v)) return 0;
     return static_cast<std::int32_t>(std::clamp(v, -2e9f, 2e9f));
-}
-
-void Set_Chart_Font(plat::Canvas& c) {
-    c.Font.Name = "Arial";
-    c.Font.Color = plat::colors::Black;
-    c.Font.Height = -11;
-    c.Font.Escapement = 0;
-    c.OpaqueText = false;
 }
 
 // The title written upwards in the value-axis strip, centred on the plot height.
@@ -101,6 +94,90 @@ plat::Canvas* Try_Canvas(plat::Image* image) {
 
 std::int32_t Oldest_Index(std::int32_t last, int size) {
     return last >= size ? last - size + 1 : 0;
+}
+
+// The window of one span that ends a tenth of the span after the newest sample of a ring, moved
+// to begin no earlier than the oldest sample the ring still holds.
+void Window_At_Newest(const std::int32_t* times, int size, std::int32_t last, std::int32_t span,
+                      std::int32_t& start, std::int32_t& end) {
+    const std::int32_t oldest = times[static_cast<std::size_t>(Oldest_Index(last, size) % size)];
+    end = times[static_cast<std::size_t>(last % size)] + span / 10;
+    start = end - span;
+    if (oldest > start) {
+        start = oldest;
+        end = oldest + span;
+    }
+}
+
+// A chart's empty picture: the white plot with the aqua axis strips below and to the left.
+void Paint_Background(plat::Canvas& c, int w, int h) {
+    c.Brush.Color = plat::colors::White;
+    c.FillRect({0, 0, w, h});
+    c.Brush.Color = plat::colors::Aqua;
+    c.FillRect({0, h - Bottom, w, h});
+    c.FillRect({0, 0, Axis, h});
+}
+
+// The plot area filled with one colour and framed.
+void Fill_Plot(plat::Image* image, plat::Color colour) {
+    if (plat::Canvas* c = Try_Canvas(image)) {
+        c->Brush.Color = colour;
+        c->FillRect({Axis, 0, c->Width(), c->Height() - Bottom});
+        c->Brush.Color = plat::colors::Black;
+        c->FrameRect({Axis, 0, c->Width(), c->Height() - Bottom});
+        c->Unlock();
+    }
+}
+
+void Clear_Strip(plat::Image* image) {
+    if (plat::Canvas* c = Try_Canvas(image)) {
+        c->Brush.Color = plat::colors::Black;
+        c->FillRect({0, 0, c->Width(), c->Height()});
+        c->Unlock();
+    }
+}
+
+// The first step of the time-step table (its first `count` entries) that reaches the target.
+std::int32_t Time_Step(std::int32_t target, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i)
+        if (Time_Steps[i] >= target) return Time_Steps[i];
+    return Time_Steps[count - 1];
+}
+
+// The ticks of a time axis from start to end, labelled with the clock time and, on the 24-hour
+// chart, the date below it.
+void Time_Ticks(plat::Canvas& c, std::int32_t start, std::int32_t end, std::int32_t span, std::int32_t step,
+                bool dates) {
+    const int w = c.Width(), h = c.Height();
+    c.Pen.Color = plat::colors::Black;
+    std::int64_t tick = start % step == 0 ? start : (static_cast<std::int64_t>(start) / step + 1) * step;
+    for (; tick <= end; tick += step) {
+        const int x = static_cast<int>((tick - start) * (w - Axis) / span + Axis);
+        c.MoveTo(x, h - Bottom);
+        c.LineTo(x, h - 25);
+        for (bool date : {false, true}) {
+            if (date && !dates) break;
+            const std::string label = Clock_Text(static_cast<std::int32_t>(tick), date);
+            c.TextOut(x - c.TextWidth(label) / 2, date ? h - 13 : h - 25, label);
+        }
+    }
+}
+
+// The time and the value under the pointer at x, y of a chart w by h.
+float Time_Under(int x, int w, std::int32_t start, std::int32_t end) {
+    return static_cast<float>(start) +
+           static_cast<float>(x - Axis) * static_cast<float>(end - start) / static_cast<float>(w - Axis);
+}
+
+float Value_Under(int y, int h, float min, float max) {
+    return min + static_cast<float>(h - y - Bottom) * (max - min) / static_cast<float>(h - Bottom);
+}
+
+// Counts a cursor read-out as shown, for the main window's "clear cursors" button.
+void Mark_Cursor_Shown(int slot) {
+    if (Form1->CursorShown[static_cast<std::size_t>(slot)] == 0) ++Form1->CursorCount;
+    Form1->CursorShown[static_cast<std::size_t>(slot)] = 1;
+    Form1->ClearCursor.SetEnabled(true);
 }
 
 }  // namespace
@@ -192,13 +269,9 @@ void Scalar_Chart::Monitor_Cursor_Text(float value, std::string& text) const {
 void Scalar_Chart::draw_chart(int reset) {
     if (!Form1) return;
     const Scalar_Controls k = Kind.Controls(*Form1);
-    if (plat::Canvas* c = Try_Canvas(k.Hidden)) {
+    if (plat::Canvas* c = Try_Canvas(k.Main.Hidden)) {
         const int w = c->Width(), h = c->Height();
-        c->Brush.Color = plat::colors::White;
-        c->FillRect({0, 0, w, h});
-        c->Brush.Color = plat::colors::Aqua;
-        c->FillRect({0, h - Bottom, w, h});
-        c->FillRect({0, 0, Axis, h});
+        Paint_Background(*c, w, h);
         Set_Chart_Font(*c);
         c->TextOut((w - 10) / 2 - 10, h - 14, Text_Of(Text_Time, "Time"));
         Vertical_Title(*c, Value_Title(), h);
@@ -218,13 +291,9 @@ void Scalar_Chart::draw_chart(int reset) {
     }
     draw_value_axis(ValueMin, ValueMax);
     draw_time_axis(WindowStart, WindowEnd);
-    if (plat::Canvas* c = Try_Canvas(k.StripHidden)) {
-        c->Brush.Color = plat::colors::Black;
-        c->FillRect({0, 0, c->Width(), c->Height()});
-        c->Unlock();
-    }
-    if (k.Strip) k.Strip->Invalidate();
-    if (k.Chart) k.Chart->Invalidate();
+    Clear_Strip(k.Main.StripHidden);
+    if (k.Main.Strip) k.Main.Strip->Invalidate();
+    if (k.Main.Chart) k.Main.Chart->Invalidate();
     for (plat::Panel* p : {k.Qual, k.Reas})
         if (p) p->SetCaption("");
     Show_Mode_Captions();
@@ -233,13 +302,9 @@ void Scalar_Chart::draw_chart(int reset) {
 void Scalar_Chart::draw_monitor() {
     if (!Form1) return;
     const Scalar_Controls k = Kind.Controls(*Form1);
-    if (plat::Canvas* c = Try_Canvas(k.Hidden24)) {
+    if (plat::Canvas* c = Try_Canvas(k.Monitor.Hidden)) {
         const int w = c->Width(), h = c->Height();
-        c->Brush.Color = plat::colors::White;
-        c->FillRect({0, 0, w, h});
-        c->Brush.Color = plat::colors::Aqua;
-        c->FillRect({0, h - Bottom, w, h});
-        c->FillRect({0, 0, Axis, h});
+        Paint_Background(*c, w, h);
         Vertical_Title(*c, Kind.Strip_Title, h);
         Frames(*c, w, h, h - Bottom);
         c->Unlock();
@@ -252,12 +317,8 @@ void Scalar_Chart::draw_monitor() {
     }
     draw_monitor_value_axis(ValueMin24, ValueMax24);
     draw_monitor_time_axis(WindowStart24, WindowEnd24);
-    if (plat::Canvas* c = Try_Canvas(k.StripHidden24)) {
-        c->Brush.Color = plat::colors::Black;
-        c->FillRect({0, 0, c->Width(), c->Height()});
-        c->Unlock();
-    }
-    if (k.Strip24) k.Strip24->Invalidate();
+    Clear_Strip(k.Monitor.StripHidden);
+    if (k.Monitor.Strip) k.Monitor.Strip->Invalidate();
 }
 
 void Scalar_Chart::draw_time_axis(std::int32_t start, std::int32_t end) {
@@ -267,15 +328,9 @@ void Scalar_Chart::draw_time_axis(std::int32_t start, std::int32_t end) {
         end = WindowEnd = 100;
     }
     const std::int32_t span = end - start;
-    const std::int32_t target = std::max(1, span / 4);
-    std::int32_t step = Time_Steps[Main_Time_Steps - 1];
-    for (int i = 0; i < Main_Time_Steps; ++i)
-        if (Time_Steps[i] >= target) {
-            step = Time_Steps[i];
-            break;
-        }
+    const std::int32_t step = Time_Step(std::max(1, span / 4), Main_Time_Steps);
     const Scalar_Controls k = Kind.Controls(*Form1);
-    plat::Canvas* c = Try_Canvas(k.Hidden);
+    plat::Canvas* c = Try_Canvas(k.Main.Hidden);
     if (!c) return;
     const int w = c->Width(), h = c->Height();
     c->Brush.Color = plat::colors::Aqua;
@@ -284,52 +339,48 @@ void Scalar_Chart::draw_time_axis(std::int32_t start, std::int32_t end) {
     Set_Chart_Font(*c);
     const std::string title = Text_Of(Text_Time, "Time");
     c->TextOut(Axis + (w - Axis - c->TextWidth(title)) / 2, h - 14, title);
-    c->Pen.Color = plat::colors::Black;
-    std::int64_t tick = start % step == 0 ? start : (static_cast<std::int64_t>(start) / step + 1) * step;
-    for (; tick <= end; tick += step) {
-        const int x = static_cast<int>((tick - start) * (w - Axis) / span + Axis);
-        c->MoveTo(x, h - Bottom);
-        c->LineTo(x, h - 25);
-        const std::string label = Clock_Text(static_cast<std::int32_t>(tick), false);
-        c->TextOut(x - c->TextWidth(label) / 2, h - 25, label);
-    }
+    Time_Ticks(*c, start, end, span, step, false);
     Frames(*c, w, h, h - Bottom);
     c->Unlock();
-    if (k.Chart) k.Chart->Invalidate();
+    if (k.Main.Chart) k.Main.Chart->Invalidate();
 }
 
 void Scalar_Chart::draw_monitor_time_axis(std::int32_t start, std::int32_t end) {
     if (!Form1) return;
     const std::int32_t span = std::max(1, end - start);
     const std::int32_t target = std::max(1, Form1->Width() > 1100 ? span / 5 : span / 3);
-    std::int32_t step = Time_Steps[std::size(Time_Steps) - 1];
-    for (std::int32_t e : Time_Steps)
-        if (e >= target) {
-            step = e;
-            break;
-        }
+    const std::int32_t step = Time_Step(target, std::size(Time_Steps));
     const Scalar_Controls k = Kind.Controls(*Form1);
-    plat::Canvas* c = Try_Canvas(k.Hidden24);
+    plat::Canvas* c = Try_Canvas(k.Monitor.Hidden);
     if (!c) return;
     const int w = c->Width(), h = c->Height();
     c->Brush.Color = plat::colors::Aqua;
     c->FillRect({Axis, h - Bottom, w, h - 24});
     c->FillRect({0, h - 24, w, h});
     Set_Chart_Font(*c);
-    c->Pen.Color = plat::colors::Black;
-    std::int64_t tick = start % step == 0 ? start : (static_cast<std::int64_t>(start) / step + 1) * step;
-    for (; tick <= end; tick += step) {
-        const int x = static_cast<int>((tick - start) * (w - Axis) / span + Axis);
-        c->MoveTo(x, h - Bottom);
-        c->LineTo(x, h - 25);
-        for (bool date : {false, true}) {
-            const std::string label = Clock_Text(static_cast<std::int32_t>(tick), date);
-            c->TextOut(x - c->TextWidth(label) / 2, date ? h - 13 : h - 25, label);
-        }
-    }
+    Time_Ticks(*c, start, end, span, step, true);
     Frames(*c, w, h, h - Bottom);
     c->Unlock();
-    if (k.Chart24) k.Chart24->Invalidate();
+    if (k.Monitor.Chart) k.Monitor.Chart->Invalidate();
+}
+
+void Scalar_Chart::draw_value_ticks(plat::Canvas& c, float min, float max, bool monitor) const {
+    const int h = c.Height();
+    float first = 0, step = 1;
+    Value_Ticks(min, max, monitor, first, step);
+    const float span = max - min;
+    c.Pen.Color = plat::colors::Black;
+    for (int i = 0; i < 1000; ++i) {
+        const float tick = first + static_cast<float>(i) * step;
+        if (tick > max + step * 1e-4f) break;
+        const int y =
+            Trunc(static_cast<float>(h) - (tick - min) * static_cast<float>(h - Bottom) / span - 31);
+        if (monitor && y >= h - Bottom) continue;  // the strip's labels stop at the plot
+        c.MoveTo(49, y);
+        c.LineTo(44, y);
+        const std::string label = Value_Label(tick, monitor);
+        c.TextOut(44 - c.TextWidth(label), y - 6, label);
+    }
 }
 
 void Scalar_Chart::draw_value_axis(float min, float max) {
@@ -345,59 +396,32 @@ void Scalar_Chart::draw_value_axis(float min, float max) {
     }
     if (!Form1) return;
     const Scalar_Controls k = Kind.Controls(*Form1);
-    plat::Canvas* c = Try_Canvas(k.Hidden);
+    plat::Canvas* c = Try_Canvas(k.Main.Hidden);
     if (!c) return;
     const int w = c->Width(), h = c->Height();
     c->Brush.Color = plat::colors::Aqua;
     c->FillRect({0, 0, Axis, h});
     Vertical_Title(*c, Value_Title(), h);
-    float first = 0, step = 1;
-    Value_Ticks(min, max, false, first, step);
-    const float span = max - min;
-    c->Pen.Color = plat::colors::Black;
-    for (int i = 0; i < 1000; ++i) {
-        const float tick = first + static_cast<float>(i) * step;
-        if (tick > max + step * 1e-4f) break;
-        const int y =
-            Trunc(static_cast<float>(h) - (tick - min) * static_cast<float>(h - Bottom) / span - 31);
-        c->MoveTo(49, y);
-        c->LineTo(44, y);
-        const std::string label = Value_Label(tick, false);
-        c->TextOut(44 - c->TextWidth(label), y - 6, label);
-    }
+    draw_value_ticks(*c, min, max, false);
     Frames(*c, w, h, h - Bottom);
     c->Unlock();
-    if (k.Chart) k.Chart->Invalidate();
+    if (k.Main.Chart) k.Main.Chart->Invalidate();
 }
 
 void Scalar_Chart::draw_monitor_value_axis(float min, float max) {
     if (!Form1) return;
     if (max - min == 0.0f) max = min + 1.0f;
     const Scalar_Controls k = Kind.Controls(*Form1);
-    plat::Canvas* c = Try_Canvas(k.Hidden24);
+    plat::Canvas* c = Try_Canvas(k.Monitor.Hidden);
     if (!c) return;
     const int w = c->Width(), h = c->Height();
     c->Brush.Color = plat::colors::Aqua;
     c->FillRect({13, 0, Axis, h - (Kind.Integer_Limits ? 26 : 25)});
     Set_Chart_Font(*c);
-    float first = 0, step = 1;
-    Value_Ticks(min, max, true, first, step);
-    const float span = max - min;
-    c->Pen.Color = plat::colors::Black;
-    for (int i = 0; i < 1000; ++i) {
-        const float tick = first + static_cast<float>(i) * step;
-        if (tick > max + step * 1e-4f) break;
-        const int y =
-            Trunc(static_cast<float>(h) - (tick - min) * static_cast<float>(h - Bottom) / span - 31);
-        if (y >= h - Bottom) continue;  // below the plot
-        c->MoveTo(49, y);
-        c->LineTo(44, y);
-        const std::string label = Value_Label(tick, true);
-        c->TextOut(44 - c->TextWidth(label), y - 6, label);
-    }
+    draw_value_ticks(*c, min, max, true);
     Frames(*c, w, h, h - Bottom);
     c->Unlock();
-    if (k.Chart24) k.Chart24->Invalidate();
+    if (k.Monitor.Chart) k.Monitor.Chart->Invalidate();
 }
 
 // ---- Span changes and read-outs (main thread)
@@ -411,29 +435,12 @@ void Scalar_Chart::options_changed() {
     if (last == 0) {
         WindowStart = TimeRing[0];
         WindowEnd = WindowStart + span;
-        if (plat::Canvas* c = Try_Canvas(k.Hidden)) {
-            c->Brush.Color = plat::colors::Yellow;
-            c->FillRect({Axis, 0, c->Width(), c->Height() - Bottom});
-            c->Brush.Color = plat::colors::Black;
-            c->FrameRect({Axis, 0, c->Width(), c->Height() - Bottom});
-            c->Unlock();
-        }
-        if (plat::Canvas* c = Try_Canvas(k.StripHidden)) {
-            c->Brush.Color = plat::colors::Black;
-            c->FillRect({0, 0, c->Width(), c->Height()});
-            c->Unlock();
-        }
+        Fill_Plot(k.Main.Hidden, plat::colors::Yellow);
+        Clear_Strip(k.Main.StripHidden);
         draw_time_axis(WindowStart, WindowEnd);
         return;
     }
-    const std::int32_t oldest =
-        TimeRing[static_cast<std::size_t>(Oldest_Index(last, scalar::Ring_Size) % scalar::Ring_Size)];
-    WindowEnd = TimeRing[static_cast<std::size_t>(last % scalar::Ring_Size)] + span / 10;
-    WindowStart = WindowEnd - span;
-    if (oldest > WindowStart) {
-        WindowStart = oldest;
-        WindowEnd = WindowStart + span;
-    }
+    Window_At_Newest(TimeRing.get(), scalar::Ring_Size, last, span, WindowStart, WindowEnd);
     live::Post_Request(DispFlags, scalar::Request_Redraw, hStartDisp);
 }
 
@@ -441,18 +448,11 @@ void Scalar_Chart::set_time_range(int hours) {
     if (hours > 0 && Form1) {
         const Scalar_Controls k = Kind.Controls(*Form1);
         Form1->*Kind.Strip_Hours = hours;
-        if (k.Group24) k.Group24->SetCaption(Text_Of(Kind.Span_Texts + hours / 6, ""));
+        if (k.Monitor.Group) k.Monitor.Group->SetCaption(Text_Of(Kind.Span_Texts + hours / 6, ""));
         const std::int32_t span = hours * 3600;
         const std::int32_t last = LastIndex24.load();
         if (last <= 0) return;
-        const std::int32_t oldest = TimeRing24[static_cast<std::size_t>(
-            Oldest_Index(last, scalar::Ring24_Size) % scalar::Ring24_Size)];
-        WindowEnd24 = TimeRing24[static_cast<std::size_t>(last % scalar::Ring24_Size)] + span / 10;
-        WindowStart24 = WindowEnd24 - span;
-        if (oldest > WindowStart24) {
-            WindowStart24 = oldest;
-            WindowEnd24 = oldest + span;
-        }
+        Window_At_Newest(TimeRing24.get(), scalar::Ring24_Size, last, span, WindowStart24, WindowEnd24);
     }
     live::Post_Request(DispFlags24, scalar::Request_Redraw, hStartDisp24);
 }
@@ -460,28 +460,23 @@ void Scalar_Chart::set_time_range(int hours) {
 void Scalar_Chart::show_cursor_value(int x, int y) {
     if (!Form1) return;
     const Scalar_Controls k = Kind.Controls(*Form1);
-    if (!k.Chart) return;
-    const int w = k.Chart->Width(), h = k.Chart->Height();
+    const plat::PaintBox* chart = k.Main.Chart;
+    if (!chart) return;
+    const int w = chart->Width(), h = chart->Height();
     if (x < Axis || x >= w || y < 0 || y >= h - Bottom) return;
-    const float t = static_cast<float>(WindowStart) + static_cast<float>(x - Axis) *
-                                                          static_cast<float>(WindowEnd - WindowStart) /
-                                                          static_cast<float>(w - Axis);
-    const float v = ValueMin + static_cast<float>(h - y - Bottom) * (ValueMax - ValueMin) /
-                                   static_cast<float>(h - Bottom);
+    const float t = Time_Under(x, w, WindowStart, WindowEnd);
     std::string text;
-    Cursor_Text(v, text);
+    Cursor_Text(Value_Under(y, h, ValueMin, ValueMax), text);
     Form1->TSCursor.SetCaption(text);
     Form1->TSCursor2.SetCaption(Clock_Text(Trunc(t), false));
-    const int left = (k.Group ? k.Group->Left() : 0) + k.Chart->Left() + x - 3 - Form1->TSCursor.Width();
-    const int top = (k.Group ? k.Group->Top() : 0) + k.Chart->Top() + y + 3;
+    const int left =
+        (k.Main.Group ? k.Main.Group->Left() : 0) + chart->Left() + x - 3 - Form1->TSCursor.Width();
+    const int top = (k.Main.Group ? k.Main.Group->Top() : 0) + chart->Top() + y + 3;
     Form1->TSCursor.SetBounds(left, top, Form1->TSCursor.Width(), Form1->TSCursor.Height());
     Form1->TSCursor2.SetBounds(left, top + 15, Form1->TSCursor2.Width(), Form1->TSCursor2.Height());
     Form1->TSCursor.Show();
     Form1->TSCursor2.Show();
-    const int slot = Kind.Cursor_Slot;
-    if (Form1->CursorShown[static_cast<std::size_t>(slot)] == 0) ++Form1->CursorCount;
-    Form1->CursorShown[static_cast<std::size_t>(slot)] = 1;
-    Form1->ClearCursor.SetEnabled(true);
+    Mark_Cursor_Shown(Kind.Cursor_Slot);
 }
 
 void Scalar_Chart::show_monitor_cursor_value(int x, int y) {
@@ -489,28 +484,22 @@ void Scalar_Chart::show_monitor_cursor_value(int x, int y) {
     MonitorMouseX = x;
     MonitorMouseY = y;
     const Scalar_Controls k = Kind.Controls(*Form1);
-    if (!k.Chart24 || !k.Cursor24 || !k.Cursor24b) return;
-    const int w = k.Chart24->Width(), h = k.Chart24->Height();
+    const plat::PaintBox* chart = k.Monitor.Chart;
+    if (!chart || !k.Cursor24 || !k.Cursor24b) return;
+    const int w = chart->Width(), h = chart->Height();
     if (x < Axis || x >= w || y < 0 || y >= h - Bottom) return;
-    const float t = static_cast<float>(WindowStart24) + static_cast<float>(x - Axis) *
-                                                            static_cast<float>(WindowEnd24 - WindowStart24) /
-                                                            static_cast<float>(w - Axis);
-    const float v = ValueMin24 + static_cast<float>(h - y - Bottom) * (ValueMax24 - ValueMin24) /
-                                     static_cast<float>(h - Bottom);
+    const float t = Time_Under(x, w, WindowStart24, WindowEnd24);
     std::string text;
-    Monitor_Cursor_Text(v, text);
+    Monitor_Cursor_Text(Value_Under(y, h, ValueMin24, ValueMax24), text);
     k.Cursor24->SetCaption(text);
     k.Cursor24b->SetCaption(Clock_Text(Trunc(t), false));
-    const int left = (k.Group24 ? k.Group24->Left() : 0) + k.Chart24->Left() + x + 3;
-    const int top = (k.Group24 ? k.Group24->Top() : 0) + k.Chart24->Top() + y + 3;
+    const int left = (k.Monitor.Group ? k.Monitor.Group->Left() : 0) + chart->Left() + x + 3;
+    const int top = (k.Monitor.Group ? k.Monitor.Group->Top() : 0) + chart->Top() + y + 3;
     k.Cursor24->SetBounds(left, top, k.Cursor24->Width(), k.Cursor24->Height());
     k.Cursor24b->SetBounds(left, top + 15, k.Cursor24b->Width(), k.Cursor24b->Height());
     k.Cursor24->Show();
     k.Cursor24b->Show();
-    const int slot = Kind.Cursor_Slot + 1;
-    if (Form1->CursorShown[static_cast<std::size_t>(slot)] == 0) ++Form1->CursorCount;
-    Form1->CursorShown[static_cast<std::size_t>(slot)] = 1;
-    Form1->ClearCursor.SetEnabled(true);
+    Mark_Cursor_Shown(Kind.Cursor_Slot + 1);
 }
 
 void Scalar_Chart::open_YAxis_scaling(int x, int y) {
@@ -519,7 +508,7 @@ void Scalar_Chart::open_YAxis_scaling(int x, int y) {
     // Beside the pointer: the chart's place on the screen is that of the main window plus the
     // lefts and tops of the controls around it.
     int left = x + 10, top = y + 10;
-    for (const plat::Control* c = k.Chart; c; c = c->Parent()) {
+    for (const plat::Control* c = k.Main.Chart; c; c = c->Parent()) {
         left += c->Left();
         top += c->Top();
     }
@@ -534,11 +523,11 @@ void Scalar_Chart::reset_monitor() {
 
 // ---- Display threads
 
-Scalar_Display_Thread::Scalar_Display_Thread(Scalar_Chart& chart, bool monitor, const std::string& name)
-    : Live_Display_Thread(name, monitor ? chart.DispFlags24 : chart.DispFlags,
-                          monitor ? chart.hStartDisp24 : chart.hStartDisp,
-                          monitor ? chart.hSyncDisp24 : chart.hSyncDisp,
-                          monitor ? -1 : chart.Kind.Gate_Mirror),
+Scalar_Display_Thread::Scalar_Display_Thread(Scalar_Chart& chart, bool monitor)
+    : Live_Display_Thread(
+          std::string("Display_") + chart.Kind.Name + (monitor ? "24" : "") + "_Samples_Thread",
+          monitor ? chart.DispFlags24 : chart.DispFlags, monitor ? chart.hStartDisp24 : chart.hStartDisp,
+          monitor ? chart.hSyncDisp24 : chart.hSyncDisp, monitor ? -1 : chart.Kind.Gate_Mirror),
       c_(chart),
       monitor_(monitor) {}
 
@@ -594,9 +583,10 @@ void Scalar_Display_Thread::get_chart_geometry() {
     Synchronize([this] {
         if (!Form1) return;
         const Scalar_Controls k = c_.Kind.Controls(*Form1);
-        plat::PaintBox* chart = monitor_ ? k.Chart24 : k.Chart;
-        plat::PaintBox* strip = monitor_ ? k.Strip24 : k.Strip;
-        plat::CheckBox* box = monitor_ ? k.Normalize24 : k.Normalize;
+        const Scalar_Pane& pane = Pane(k);
+        const plat::PaintBox* chart = pane.Chart;
+        const plat::PaintBox* strip = pane.Strip;
+        const plat::CheckBox* box = pane.Normalize;
         if (chart) {
             PanelWidth = chart->Width();
             PanelHeight = chart->Height();
@@ -752,8 +742,8 @@ void Scalar_Display_Thread::redraw_window() {
 void Scalar_Display_Thread::copy_chart_image() {
     if (!Form1) return;
     const Scalar_Controls k = c_.Kind.Controls(*Form1);
-    plat::Image* hidden = monitor_ ? k.Hidden24 : k.Hidden;
-    plat::Image* stripHidden = monitor_ ? k.StripHidden24 : k.StripHidden;
+    plat::Image* hidden = Pane(k).Hidden;
+    plat::Image* stripHidden = Pane(k).StripHidden;
     if (hidden && hidden->Picture()) {
         plat::Canvas& c = hidden->Canvas();
         const int w = std::min(PanelWidth, c.Width()), h = std::min(PanelHeight, c.Height());
@@ -768,23 +758,25 @@ void Scalar_Display_Thread::copy_chart_image() {
                    {0, 0, std::min(strip_.Width(), c.Width()), std::min(strip_.Height(), c.Height())});
         c.Unlock();
     }
+    draw_axes(k);
+}
+
+void Scalar_Display_Thread::draw_axes(const Scalar_Controls& k) {
     if (monitor_) {
         c_.draw_monitor_value_axis(c_.ValueMin24, c_.ValueMax24);
         c_.draw_monitor_time_axis(c_.WindowStart24, c_.WindowEnd24);
-        if (k.Strip24) k.Strip24->Invalidate();
     } else {
         c_.draw_value_axis(c_.ValueMin, c_.ValueMax);
         c_.draw_time_axis(c_.WindowStart, c_.WindowEnd);
-        if (k.Strip) k.Strip->Invalidate();
     }
+    if (Pane(k).Strip) Pane(k).Strip->Invalidate();
 }
 
 void Scalar_Display_Thread::draw_segment(std::uint8_t rain, std::uint8_t previous_flags) {
     if (!Form1) return;
     const Scalar_Controls k = c_.Kind.Controls(*Form1);
-    plat::Image* hidden = monitor_ ? k.Hidden24 : k.Hidden;
-    plat::Image* stripHidden = monitor_ ? k.StripHidden24 : k.StripHidden;
-    if (plat::Canvas* c = Try_Canvas(hidden)) {
+    const Scalar_Pane& pane = Pane(k);
+    if (plat::Canvas* c = Try_Canvas(pane.Hidden)) {
         c->SetClipRect({Axis + 1, 1, PanelWidth - 1, PanelHeight - Bottom - 1});
         c->Pen.Color = c_.Kind.Curve;
         c->Pen.Width = 1;
@@ -792,13 +784,13 @@ void Scalar_Display_Thread::draw_segment(std::uint8_t rain, std::uint8_t previou
         c->LineTo(SegX[1], SegY[1]);
         c->ClearClip();
         c->Unlock();
-        if (plat::PaintBox* pb = monitor_ ? k.Chart24 : k.Chart) pb->Invalidate();
+        if (pane.Chart) pane.Chart->Invalidate();
     }
-    if (plat::Canvas* c = Try_Canvas(stripHidden)) {
+    if (plat::Canvas* c = Try_Canvas(pane.StripHidden)) {
         c->Brush.Color = rain ? Rain_Colour : Dry_Colour;
         c->FillRect({SegX[0] - Axis, 0, SegX[1] - Axis, c->Height()});
         c->Unlock();
-        if (plat::PaintBox* pb = monitor_ ? k.Strip24 : k.Strip) pb->Invalidate();
+        if (pane.Strip) pane.Strip->Invalidate();
     }
     if (monitor_) return;
     // The flags of the sample that starts the drawn segment.
@@ -810,29 +802,9 @@ void Scalar_Display_Thread::draw_segment(std::uint8_t rain, std::uint8_t previou
 void Scalar_Display_Thread::clear_chart() {
     if (!Form1) return;
     const Scalar_Controls k = c_.Kind.Controls(*Form1);
-    plat::Image* hidden = monitor_ ? k.Hidden24 : k.Hidden;
-    plat::Image* stripHidden = monitor_ ? k.StripHidden24 : k.StripHidden;
-    if (plat::Canvas* c = Try_Canvas(hidden)) {
-        c->Brush.Color = plat::colors::White;
-        c->FillRect({Axis, 0, c->Width(), c->Height() - Bottom});
-        c->Brush.Color = plat::colors::Black;
-        c->FrameRect({Axis, 0, c->Width(), c->Height() - Bottom});
-        c->Unlock();
-    }
-    if (plat::Canvas* c = Try_Canvas(stripHidden)) {
-        c->Brush.Color = plat::colors::Black;
-        c->FillRect({0, 0, c->Width(), c->Height()});
-        c->Unlock();
-    }
-    if (monitor_) {
-        c_.draw_monitor_value_axis(c_.ValueMin24, c_.ValueMax24);
-        c_.draw_monitor_time_axis(c_.WindowStart24, c_.WindowEnd24);
-        if (k.Strip24) k.Strip24->Invalidate();
-    } else {
-        c_.draw_value_axis(c_.ValueMin, c_.ValueMax);
-        c_.draw_time_axis(c_.WindowStart, c_.WindowEnd);
-        if (k.Strip) k.Strip->Invalidate();
-    }
+    Fill_Plot(Pane(k).Hidden, plat::colors::White);
+    Clear_Strip(Pane(k).StripHidden);
+    draw_axes(k);
 }
 
 void Scalar_Display_Thread::show_current_values() {

@@ -21,6 +21,15 @@ std::int32_t First_Label(std::int32_t min, std::int32_t step, bool above) {
     return above ? (min / step + 1) * step : min / step * step;
 }
 
+// The plot area in its colour, the axis strips below and to the left aqua.
+void Paint_Background(plat::Canvas& c, int w, int h, plat::Color plot) {
+    c.Brush.Color = plot;
+    c.FillRect({0, 0, w, h});
+    c.Brush.Color = plat::colors::Aqua;
+    c.FillRect({0, h - Axis_Height, w, h});
+    c.FillRect({0, 0, Axis_Width, h});
+}
+
 void Set_Font(plat::Canvas& c, int escapement) {
     c.Font.Name = "Arial";
     c.Font.Height = -11;
@@ -110,11 +119,7 @@ std::int32_t IRT_Value_Step(std::int32_t span, bool tall) {
 void Render_IRT_Chart(plat::Canvas& c, const IRT_View& v, const std::vector<IRT_Point>& points) {
     const int w = v.Width, h = v.Height;
     const int plotBottom = h - Axis_Height;
-    c.Brush.Color = plat::colors::Yellow;
-    c.FillRect({0, 0, w, h});
-    c.Brush.Color = plat::colors::Aqua;
-    c.FillRect({0, plotBottom, w, h});
-    c.FillRect({0, 0, Axis_Width, h});
+    Paint_Background(c, w, h, plat::colors::Yellow);
 
     // Value axis.
     std::int32_t min = 0, max = 0;
@@ -200,11 +205,7 @@ std::int32_t BLB_Value_Step(std::int32_t span, bool tall) {
 void Render_BLB_Chart(plat::Canvas& c, const BLB_View& v, const std::vector<BLB_Point>& points) {
     const int w = v.Width, h = v.Height;
     const int plotBottom = h - Axis_Height;
-    c.Brush.Color = plat::colors::White;
-    c.FillRect({0, 0, w, h});
-    c.Brush.Color = plat::colors::Aqua;
-    c.FillRect({0, plotBottom, w, h});
-    c.FillRect({0, 0, Axis_Width, h});
+    Paint_Background(c, w, h, plat::colors::White);
 
     std::int32_t min = v.BTMin, max = v.BTMax;
     if (max - min <= 0) {

@@ -17,6 +17,8 @@
 #include "link/Radiometer.h"
 #include "live/BRTWindow.h"
 #include "retrieval/RetrievalFixtures.h"
+#include "support/ProgramWindows.h"
+#include "support/RoadTest.h"
 #include "support/TempDir.h"
 #include "viewers/TBLines.h"
 
@@ -56,30 +58,21 @@ double Expected(int a, int l, int k, float airTemperature) {
     return v;
 }
 
-class SpectrumRoadTest : public acqtest::AcquisitionTest {
+class SpectrumRoadTest : public roadtest::Road_Test {
   protected:
     void SetUp() override {
-        AcquisitionTest::SetUp();
-        Attach(0, sim::LineMode::TwoWire);
-        FastSamples();
+        Road_Test::SetUp();
+        Attach_Instrument(0x0020);
         {
             std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
-            Inst().Meas.Contents = 0x0020;
             // Brightness temperatures and the spectrum by retrieval, nothing else derived.
             Inst().Meas.ProductModes = {0, 0, 0, 1, 3, 0, 0, 0, 0, 0, 0, 0, 3, 0};
             Inst().Meas.Retrievals = {"SPC_ROAD.RET"};
         }
-        RAD.Rec1_Channels[0] = RAD.Rec2_Channels[0] = 7;
-        RAD.BRT_Channel_Count = Channels;
-        for (int c = 0; c < Channels; ++c) {
-            RAD.BRT_Frequencies[c] = Frequencies[c];
-            RAD.Channel_Order[c] = c;
-        }
+        roadtest::Set_Channels(Frequencies, Channels);
         RAD.Spectrum_Present = 0;
         TBLinesWin.Spectrum_Available = 0;
-        for (const std::string& dir : {Form1->DataDir, Form1->TempDir})
-            for (const char* extension : {".BRT", ".SPC", ".TMP"})
-                for (const std::string& path : FilesWith(dir, extension)) fs::remove(path);
+        testsupport::Remove_Product_Files({".BRT", ".SPC", ".TMP"});
         Write_Spectrum_Retrieval();
         BRTWin.Avg_Samples = 1;
     }
@@ -88,7 +81,7 @@ class SpectrumRoadTest : public acqtest::AcquisitionTest {
         RAD.Spectrum_Active = 0;
         RAD.SPC_Channel_Count = 0;
         RAD.SPCRetrievalActive = 0;
-        AcquisitionTest::TearDown();
+        Road_Test::TearDown();
     }
     // Two angles, zenith and 30 degrees, each with its own coefficients.
     static void Write_Spectrum_Retrieval() {
@@ -124,8 +117,7 @@ TEST_F(SpectrumRoadTest, TheSpectrumRetrievalNamedByTheMeasurementFillsItsSpcFil
     const int n = 35;  // one batch of 30 and a part batch
     for (int k = 0; k < n; ++k) ASSERT_TRUE(Cycle());
     ASSERT_TRUE(PumpUntil([&] { return BRTWin.Samples_Stored.load() - stored0 >= n; }));
-    Form1->SkipEndQuery = 1;
-    Form1->EndMeasurementExecute();
+    End();
 
     // The surface air temperature the link reported is a sensor input of the retrieval.
     const float airTemperature = RAD.Env_Temperature[0];

@@ -52,11 +52,7 @@ class AttenuationRoadTest : public ::testing::Test {
         RAD.Meas_File_Stamp = "ROADATN";
         RAD.New_File_Flags = 0;
         RAD.New_Meas_Flags = 0;
-        for (const std::string& dir : {Form1->DataDir, Form1->TempDir, Form1->CSDir}) {
-            fs::create_directories(dir);
-            for (const char* extension : {".ATN", ".ATS", ".TMP"})
-                for (const std::string& path : FilesWith(dir, extension)) fs::remove(path);
-        }
+        testsupport::Remove_Product_Files({".ATN", ".ATS", ".TMP"});
         Form1->ProductActive[TMP_ATN] = 1;
         ContFileGeneration->CSEnabled = 0;
         ATNWin.New_File_Period();

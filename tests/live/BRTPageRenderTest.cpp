@@ -8,12 +8,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "link/Radiometer.h"
 #include "live/BRTPanelDrawing.h"
 #include "live/BRTWindow.h"
+#include "live/LiveTestSupport.h"
 #include "live/TDispBRT.h"
 #include "platform/Files.h"
 #include "platform/Pictures.h"
@@ -55,11 +57,9 @@ bool Raining(int i) {
 class BRTPageRender : public ::testing::Test {
   protected:
     void SetUp() override {
-        testsupport::EnsureProgramWindows();
-        saved = {Form1->MainWidth, Form1->MainHeight};
+        layout_.emplace();
         savedChannels = RAD.BRT_Channel_Count;
         savedFrequencies.assign(RAD.BRT_Frequencies, RAD.BRT_Frequencies + kChannels);
-        Form1->Layout_Panels(1276, 956);
         RAD.BRT_Channel_Count = kChannels;
         const float frequencies[kChannels] = {22.24f, 23.04f, 23.84f, 25.44f, 26.24f, 27.84f, 31.40f, 51.26f};
         std::copy(frequencies, frequencies + kChannels, RAD.BRT_Frequencies);
@@ -86,7 +86,7 @@ class BRTPageRender : public ::testing::Test {
         Form1->BRTCB.SetItemIndex(4);
         RAD.BRT_Channel_Count = savedChannels;
         std::copy(savedFrequencies.begin(), savedFrequencies.end(), RAD.BRT_Frequencies);
-        Form1->Layout_Panels(saved[0], saved[1]);
+        layout_.reset();
     }
 
     // The charts of the page as they lie in their group box, on the form's grey.
@@ -110,7 +110,7 @@ class BRTPageRender : public ::testing::Test {
         return picture;
     }
 
-    std::array<int, 2> saved{};
+    std::optional<livetest::Reference_Layout> layout_;
     int savedChannels = 0;
     std::vector<float> savedFrequencies;
 };
@@ -160,24 +160,7 @@ TEST_F(BRTPageRender, TheBTsPageDrawnFromAShortHistoryMatchesItsReference) {
 
     // The whole page against the reference picture.
     const std::unique_ptr<plat::Bitmap> picture = Page();
-    const plat::Bitmap& page = *picture;
-    const std::string out = plat::fs::CurrentDirectory() + "/BTsPage.png";
-    ASSERT_TRUE(page.SaveToPNG(out)) << out;
-    const std::string referencePath = std::string(ORLENTA_LIVE_TEST_DIR) + "/BTsPage.png";
-    if (std::getenv("ORLENTA_WRITE_REFERENCE")) {
-        ASSERT_TRUE(page.SaveToPNG(referencePath));
-    }
-    plat::Bitmap reference;
-    ASSERT_TRUE(plat::LoadPictureFile(referencePath, reference)) << referencePath;
-    ASSERT_EQ(reference.Width(), page.Width());
-    ASSERT_EQ(reference.Height(), page.Height());
-    int differing = 0;
-    for (int y = 0; y < page.Height(); ++y)
-        for (int x = 0; x < page.Width(); ++x)
-            if (page.Image().Pixel(x, y) != reference.Image().Pixel(x, y)) ++differing;
-    // Text may come out a few pixels different with other font versions; lines, fills and curves
-    // may not.
-    EXPECT_LT(differing, page.Width() * page.Height() / 500) << "see " << out;
+    livetest::Expect_Matches_Reference(*picture, "BTsPage.png");
 }
 
 // The show step of each new sample through the display thread's own new-sample step: the sample

@@ -17,12 +17,14 @@
 
 #include "acquisition/AcquisitionTestSupport.h"
 #include "acquisition/MeasurementServices.h"
+#include "export/THiddenVT9K.h"
 #include "filemgmt/TContFileGeneration.h"
 #include "filemgmt/TDefDatDir.h"
 #include "files/Files.h"
 #include "files/TemporaryFiles.h"
 #include "level2/TLevel2Process.h"
 #include "live/BRTWindow.h"
+#include "live/CurrentSampleFile.h"
 #include "live/HPCWindow.h"
 #include "live/IRTWindow.h"
 #include "live/IWVWindow.h"
@@ -32,6 +34,8 @@
 #include "live/TPBWindow.h"
 #include "retrieval/RetrievalFixtures.h"
 #include "sim/RetrievalWriter.h"
+#include "support/ProgramWindows.h"
+#include "support/RoadTest.h"
 #include "support/TempDir.h"
 #include "viewers/TBLines.h"
 
@@ -77,27 +81,16 @@ Stored_File Read_Brightness_File(const std::string& path) {
     return f;
 }
 
-class BrightnessRoadTest : public acqtest::AcquisitionTest {
+class BrightnessRoadTest : public roadtest::Road_Test {
   protected:
     void SetUp() override {
-        AcquisitionTest::SetUp();
-        Attach(0, sim::LineMode::TwoWire);
-        FastSamples();
-        Inst().Meas.Contents = 0x0020;
+        Road_Test::SetUp();
+        Attach_Instrument(0x0020);
         // A 14-channel instrument: seven water-vapour and seven oxygen channels.
         const float frequencies[Channels] = {22.24f, 23.04f, 23.84f, 25.44f, 26.24f, 27.84f, 31.40f,
                                              51.26f, 52.28f, 53.86f, 54.94f, 56.66f, 57.30f, 58.00f};
-        RAD.Rec1_Channels[0] = RAD.Rec2_Channels[0] = 7;
-        RAD.BRT_Channel_Count = Channels;
-        for (int c = 0; c < Channels; ++c) {
-            RAD.BRT_Frequencies[c] = frequencies[c];
-            RAD.Channel_Order[c] = c;
-        }
-        for (const std::string& dir : {Form1->DataDir, Form1->TempDir, Form1->CSDir}) {
-            fs::create_directories(dir);
-            for (const char* extension : {".BRT", ".SPC", ".TMP"})
-                for (const std::string& path : FilesWith(dir, extension)) fs::remove(path);
-        }
+        roadtest::Set_Channels(frequencies, Channels);
+        testsupport::Remove_Product_Files({".BRT", ".SPC", ".TMP"});
         Form1->ProductActive[TMP_BRT] = 1;
         BRTWin.Avg_Samples = 1;
         // One-minute current-sample files of the samples themselves (a shifting average of one);
@@ -116,31 +109,19 @@ class BrightnessRoadTest : public acqtest::AcquisitionTest {
         ContFileGeneration->CSEnabled = 0;
         BRTWin.CSInterval = 10;
         ContFileGeneration->ShiftSamples[3] = 5;
-        AcquisitionTest::TearDown();
+        Road_Test::TearDown();
     }
 
     // The program's launch (its pulse stopped: the test asks for each package itself) and the
     // first package, which carries the measurement status and opens the first file period.
     void Launch() {
-        Form1->LaunchMeasurementExecute();
-        Form1->MeasurementTimer.SetEnabled(false);
-        ASSERT_TRUE(PumpUntil([] {
-            std::lock_guard<std::mutex> lock(RAD.UtilityLock[0]);
-            return RAD.UtilityIdle[0] && RAD.UtilityReadCount[0] == RAD.UtilityWriteCount[0];
-        }));
+        ASSERT_NO_FATAL_FAILURE(Start_Measurement());
         ASSERT_EQ(RAD.A4_Request, 1);
-        ASSERT_TRUE(Cycle());
-        first_ = Inst().Meas.FirstSampleTime;
+        ASSERT_NO_FATAL_FAILURE(First_Package());
     }
-    // Fetches one sample package.
-    void Sample() { ASSERT_TRUE(Cycle()); }
     // Waits until the display thread has stored count samples of this test.
     bool Stored(int count) {
         return PumpUntil([&] { return BRTWin.Samples_Stored.load() - stored0_ >= count; });
-    }
-    void Mark_New_File() {
-        std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
-        Inst().Meas.NewFilePending = true;
     }
     // Every sample 0 .. count - 1 is in exactly one of the BRT files of DATA, with its values.
     void Expect_All_Samples_Once(int count) {
@@ -166,7 +147,6 @@ class BrightnessRoadTest : public acqtest::AcquisitionTest {
         EXPECT_FALSE(fs::exists(Form1->TempDir + "SPC.TMP"));
     }
 
-    std::int32_t first_ = 0;
     std::int32_t stored0_ = 0;
 };
 
@@ -189,8 +169,7 @@ TEST_F(BrightnessRoadTest, MeasurementAcrossAFilePeriodStoresEverySampleOnceUnde
         }
     }
     ASSERT_TRUE(Stored(n));
-    Form1->SkipEndQuery = 1;
-    Form1->EndMeasurementExecute();
+    End();
 
     const std::vector<std::string> files = FilesWith(Form1->DataDir, ".BRT");
     ASSERT_EQ(files.size(), 2u);
@@ -218,8 +197,7 @@ TEST_F(BrightnessRoadTest, SpectrumGoesToItsOwnFileWithTheSamePeriods) {
     const int n = 45;
     for (int k = 0; k < n; ++k) Sample();
     ASSERT_TRUE(Stored(n));
-    Form1->SkipEndQuery = 1;
-    Form1->EndMeasurementExecute();
+    End();
 
     const std::vector<std::string> spc = FilesWith(Form1->DataDir, ".SPC");
     ASSERT_EQ(spc.size(), 1u);
@@ -263,6 +241,21 @@ TEST_F(BrightnessRoadTest, CurrentSampleFileIsOverwrittenAtEachIntervalWithTheIn
     EXPECT_FALSE(fs::exists(Form1->TempDir + "CS.BRT.TMP"));
 }
 
+TEST_F(BrightnessRoadTest, AConversionTheQueueRefusesWaitsInThePendingListAndTheFileIsWritten) {
+    ContFileGeneration->CSEnabled = 1;
+    ContFileGeneration->GenASCII = 1;  // the conversion queue takes no job yet
+    const std::size_t pending = cs_file::Pending_Conversions();
+    Launch();
+    const int n = 25;  // the one-minute boundary at sample 20 writes the file
+    for (int k = 0; k < n; ++k) Sample();
+    ASSERT_TRUE(Stored(n));
+    ContFileGeneration->GenASCII = 0;
+    EXPECT_EQ(FilesWith(Form1->CSDir, ".BRT"), std::vector<std::string>{Form1->CSDir + "CS.BRT"});
+    EXPECT_EQ(BRTWin.CS_Count, 4);  // samples 21 .. 24
+    ASSERT_NE(HiddenVT9K, nullptr);
+    EXPECT_EQ(cs_file::Pending_Conversions(), pending + 1);
+}
+
 TEST_F(BrightnessRoadTest, ALaunchFixesTheDataDirectoryUntilTheEndAndForgetsEarlierProfiles) {
     ASSERT_NE(DefDatDir, nullptr);
     TPBWin.ProfileValid = HPCWin.ProfileValid = 1;
@@ -276,8 +269,7 @@ TEST_F(BrightnessRoadTest, ALaunchFixesTheDataDirectoryUntilTheEndAndForgetsEarl
     EXPECT_EQ(STAWin.SampleStored, 0);
     Sample();
     ASSERT_TRUE(Stored(1));
-    Form1->SkipEndQuery = 1;
-    Form1->EndMeasurementExecute();
+    End();
     EXPECT_TRUE(DefDatDir->DirectoryListBox1.Enabled());
     EXPECT_TRUE(DefDatDir->DriveComboBox1.Enabled());
 }
@@ -331,8 +323,7 @@ TEST_F(BrightnessRoadTest, WaterVapourAndLiquidWaterAreRetrievedWithTheSimulator
     auto channel_of = [&](double f) {
         return static_cast<int>(std::find(frequencies.begin(), frequencies.end(), f) - frequencies.begin());
     };
-    for (const char* extension : {".IWV", ".LWP"})
-        for (const std::string& path : FilesWith(Form1->DataDir, extension)) fs::remove(path);
+    testsupport::Remove_Product_Files({".IWV", ".LWP"});
     const std::int32_t iwv0 = IWVWin.Samples_Stored.load(), lwp0 = LWPWin.Samples_Stored.load();
     Launch();
     const int n = 30;
@@ -346,8 +337,7 @@ TEST_F(BrightnessRoadTest, WaterVapourAndLiquidWaterAreRetrievedWithTheSimulator
     ASSERT_TRUE(PumpUntil([&] {
         return IWVWin.Samples_Stored.load() - iwv0 >= n / 3 && LWPWin.Samples_Stored.load() - lwp0 >= n / 2;
     }));
-    Form1->SkipEndQuery = 1;
-    Form1->EndMeasurementExecute();
+    End();
 
     struct Product {
         const char* Name;

@@ -24,11 +24,14 @@
 #include "files/TemporaryFiles.h"
 #include "live/HKDCharts.h"
 #include "live/HKDWindow.h"
+#include "live/LiveTestSupport.h"
 #include "platform/Files.h"
 #include "platform/PageControl.h"
 #include "platform/Pictures.h"
 #include "platform/Snapshot.h"
 #include "shell/TForm1.h"
+#include "support/ProgramWindows.h"
+#include "support/RoadTest.h"
 #include "support/TempDir.h"
 
 #ifndef ORLENTA_LIVE_TEST_DIR
@@ -106,29 +109,18 @@ LV0_File Read_LV0(const std::string& path) {
     return f;
 }
 
-class HKDRoadTest : public acqtest::AcquisitionTest {
+class HKDRoadTest : public roadtest::Road_Test {
   protected:
     void SetUp() override {
-        AcquisitionTest::SetUp();
-        Attach(0, sim::LineMode::TwoWire);
-        FastSamples();
+        Road_Test::SetUp();
+        Attach_Instrument(0x0008 | 0x8000);
         {
             std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
-            Inst().Meas.Contents = 0x0008 | 0x8000;
             Inst().Meas.InfraredCount = 1;
         }
-        RAD.Rec1_Channels[0] = RAD.Rec2_Channels[0] = 7;
-        RAD.BRT_Channel_Count = Channels;
+        roadtest::Set_Channel_Ladder(Channels);
         RAD.IRR_Count[0] = 1;
-        for (int c = 0; c < Channels; ++c) {
-            RAD.BRT_Frequencies[c] = 22.0f + static_cast<float>(c);
-            RAD.Channel_Order[c] = c;
-        }
-        for (const std::string& dir : {Form1->DataDir, Form1->TempDir, Form1->CSDir}) {
-            fs::create_directories(dir);
-            for (const char* extension : {".HKD", ".LV0", ".IRT", ".CBH", ".TMP"})
-                for (const std::string& path : FilesWith(dir, extension)) fs::remove(path);
-        }
+        testsupport::Remove_Product_Files({".HKD", ".LV0", ".IRT", ".CBH", ".TMP"});
         Form1->ProductActive[TMP_HKD] = Form1->ProductActive[TMP_LV0] = 1;
         HKDWin.CSInterval = 1;
         HKDWin.CSEnabled = 1;
@@ -144,36 +136,15 @@ class HKDRoadTest : public acqtest::AcquisitionTest {
         HKDWin.CSInterval = 10;
         HKDWin.CSEnabled = 0;
         RAD.IRR_Count[0] = 0;
-        AcquisitionTest::TearDown();
+        Road_Test::TearDown();
     }
 
-    // The program's launch (its pulse stopped: the test asks for each package itself) and the
-    // first package, which carries the measurement status and opens the first file period.
-    void Launch() {
-        Form1->LaunchMeasurementExecute();
-        Form1->MeasurementTimer.SetEnabled(false);
-        ASSERT_TRUE(PumpUntil([] {
-            std::lock_guard<std::mutex> lock(RAD.UtilityLock[0]);
-            return RAD.UtilityIdle[0] && RAD.UtilityReadCount[0] == RAD.UtilityWriteCount[0];
-        }));
-        ASSERT_TRUE(Cycle());
-        first_ = Inst().Meas.FirstSampleTime;
-    }
-    void Sample() { ASSERT_TRUE(Cycle()); }
     // Waits until both display threads have stored count samples of this test.
     bool Stored(int count) {
         return PumpUntil([&] {
             return HKDWin.Samples_Stored.load() - stored0_ >= count &&
                    HKDWin.LV0_Samples_Stored.load() - lv0Stored0_ >= count;
         });
-    }
-    void End() {
-        Form1->SkipEndQuery = 1;
-        Form1->EndMeasurementExecute();
-    }
-    void Mark_New_File() {
-        std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
-        Inst().Meas.NewFilePending = true;
     }
     // Times of the records of every file of an extension, as sample numbers, counted.
     template <class Reader>
@@ -191,7 +162,6 @@ class HKDRoadTest : public acqtest::AcquisitionTest {
         }
     }
 
-    std::int32_t first_ = 0;
     std::int32_t stored0_ = 0, lv0Stored0_ = 0;
 };
 
@@ -405,23 +375,7 @@ TEST_F(HKDRoadTest, TheHousekeepingPageOfAMeasurementMatchesItsReference) {
     f.MainRegister.SetActivePage(&f.TabSheet9);
     plat::Bitmap page;
     ASSERT_TRUE(plat::GrabToBitmap(f.TabSheet9, page));
-    const std::string out = plat::fs::CurrentDirectory() + "/HousekeepingPage.png";
-    ASSERT_TRUE(page.SaveToPNG(out)) << out;
-    const std::string referencePath = std::string(ORLENTA_LIVE_TEST_DIR) + "/HousekeepingPage.png";
-    if (std::getenv("ORLENTA_WRITE_REFERENCE")) {
-        ASSERT_TRUE(page.SaveToPNG(referencePath));
-    }
-    plat::Bitmap reference;
-    ASSERT_TRUE(plat::LoadPictureFile(referencePath, reference)) << referencePath;
-    ASSERT_EQ(reference.Width(), page.Width());
-    ASSERT_EQ(reference.Height(), page.Height());
-    int differing = 0;
-    for (int y = 0; y < page.Height(); ++y)
-        for (int x = 0; x < page.Width(); ++x)
-            if (page.Image().Pixel(x, y) != reference.Image().Pixel(x, y)) ++differing;
-    // Text may come out a few pixels different with other font versions; lines, fills and curves
-    // may not.
-    EXPECT_LT(differing, page.Width() * page.Height() / 500) << "see " << out;
+    livetest::Expect_Matches_Reference(page, "HousekeepingPage.png");
     f.Layout_Panels(saved[0], saved[1]);
     RAD.Rec1_Present[0] = RAD.Rec2_Present[0] = 0;
     RAD.Second_Target[0] = 0;

@@ -22,6 +22,8 @@
 #include "live/CBHWindow.h"
 #include "live/IRTWindow.h"
 #include "live/SensorChartDrawing.h"
+#include "support/ProgramWindows.h"
+#include "support/RoadTest.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -68,16 +70,14 @@ File_Bytes Read(const std::string& path) {
     return {testsupport::ReadFileBytes(path)};
 }
 
-class InfraredScanRoadTest : public acqtest::AcquisitionTest {
+class InfraredScanRoadTest : public roadtest::Road_Test {
   protected:
     void SetUp() override {
-        AcquisitionTest::SetUp();
-        Attach(0, sim::LineMode::TwoWire);
-        FastSamples();
+        Road_Test::SetUp();
+        Attach_Instrument(0x0840);  // infrared and boundary-layer scan blocks
         {
             std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
             sim::MeasurementState& m = Inst().Meas;
-            m.Contents = 0x0840;  // infrared and boundary-layer scan blocks
             m.ProductModes = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 3, 0, 0};
             m.ProfileAngles = Scan_Angles;
             m.InfraredStep = Rise;
@@ -85,17 +85,8 @@ class InfraredScanRoadTest : public acqtest::AcquisitionTest {
         }
         RAD.IR_Wavelengths[0][0] = 10.5f;
         RAD.IR_Wavelengths[0][1] = 9.6f;
-        RAD.Rec1_Channels[0] = RAD.Rec2_Channels[0] = 7;
-        RAD.BRT_Channel_Count = Channels;
-        for (int c = 0; c < Channels; ++c) {
-            RAD.BRT_Frequencies[c] = 22.0f + static_cast<float>(c);
-            RAD.Channel_Order[c] = c;
-        }
-        for (const std::string& dir : {Form1->DataDir, Form1->TempDir, Form1->CSDir}) {
-            fs::create_directories(dir);
-            for (const char* extension : {".IRT", ".CBH", ".BLB", ".TMP"})
-                for (const std::string& path : FilesWith(dir, extension)) fs::remove(path);
-        }
+        roadtest::Set_Channel_Ladder(Channels);
+        testsupport::Remove_Product_Files({".IRT", ".CBH", ".BLB", ".TMP"});
         ContFileGeneration->CSEnabled = 0;
         irt0_ = IRTWin.Samples_Stored.load();
         blb0_ = BLBWin.Samples_Stored.load();
@@ -107,25 +98,12 @@ class InfraredScanRoadTest : public acqtest::AcquisitionTest {
         IRTWin.CSEnabled = 0;
         IRTWin.CSInterval = BLBWin.CSInterval = 10;
         IRTWin.ProfileSource = 0;
-        AcquisitionTest::TearDown();
+        Road_Test::TearDown();
     }
 
-    void Launch() {
-        Form1->LaunchMeasurementExecute();
-        Form1->MeasurementTimer.SetEnabled(false);
-        ASSERT_TRUE(PumpUntil([] {
-            std::lock_guard<std::mutex> lock(RAD.UtilityLock[0]);
-            return RAD.UtilityIdle[0] && RAD.UtilityReadCount[0] == RAD.UtilityWriteCount[0];
-        }));
-        ASSERT_TRUE(Cycle());
-        first_ = Inst().Meas.FirstSampleTime;
-    }
     void Packages(int count, int newPeriodAt = -1) {
         for (int k = 0; k < count; ++k) {
-            if (k == newPeriodAt) {
-                std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
-                Inst().Meas.NewFilePending = true;
-            }
+            if (k == newPeriodAt) Mark_New_File();
             ASSERT_TRUE(Cycle());
         }
     }
@@ -135,14 +113,9 @@ class InfraredScanRoadTest : public acqtest::AcquisitionTest {
                    BLBWin.Samples_Stored.load() - blb0_ >= scans;
         });
     }
-    void End() {
-        Form1->SkipEndQuery = 1;
-        Form1->EndMeasurementExecute();
-    }
     // Channel 1 of the average of packages k and k + 1.
     float Channel1(int k) const { return -20.5f + Rise * (static_cast<float>(k) + 0.5f); }
 
-    std::int32_t first_ = 0;
     std::int32_t irt0_ = 0, blb0_ = 0, blbRejected0_ = 0;
 };
 

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "live/LiveTestSupport.h"
 #include "live/METChartDrawing.h"
 #include "live/METWindows.h"
 #include "live/TDispMET.h"
@@ -49,9 +51,7 @@ void Push(Met_Ring& ring, const Sample& s) {
 class METChartStep : public ::testing::TestWithParam<bool> {
   protected:
     void SetUp() override {
-        testsupport::EnsureProgramWindows();
-        saved = {Form1->MainWidth, Form1->MainHeight};
-        Form1->Layout_Panels(1276, 956);
+        layout_.emplace();
         METWin.SensorConfig = 0x03;
         METWin.Ring.Last = -1;
         METWin.Ring24.Last = -1;
@@ -71,7 +71,7 @@ class METChartStep : public ::testing::TestWithParam<bool> {
         METWin.Ring.Last = -1;
         METWin.Ring24.Last = -1;
         METWin.SensorConfig = 0;
-        Form1->Layout_Panels(saved[0], saved[1]);
+        layout_.reset();
     }
 
     bool Monitor() const { return GetParam(); }
@@ -104,7 +104,7 @@ class METChartStep : public ::testing::TestWithParam<bool> {
         return Controls(Monitor())[static_cast<std::size_t>(chart)].Hidden->Picture()->Image();
     }
 
-    std::array<int, 2> saved{};
+    std::optional<livetest::Reference_Layout> layout_;
     std::unique_ptr<Display_Steps<TDispMET>> main_;
     std::unique_ptr<Display_Steps<TDispMET24>> monitor_;
 };
@@ -200,9 +200,7 @@ INSTANTIATE_TEST_SUITE_P(MainAndMonitor, METChartStep, ::testing::Values(false, 
 class METReadouts : public ::testing::Test {
   protected:
     void SetUp() override {
-        testsupport::EnsureProgramWindows();
-        saved = {Form1->MainWidth, Form1->MainHeight};
-        Form1->Layout_Panels(1276, 956);
+        layout_.emplace();
         ring.WinStart = kStart;
         ring.WinEnd = kStart + 100;
         ring.AxisMin = {990, 295, 45, 0, 0};
@@ -213,10 +211,10 @@ class METReadouts : public ::testing::Test {
         METWin.toggle_wind_display(2);
         METWin.toggle_monitor_wind_display(2);
         METWin.LastMouseX = METWin.LastMouseY = -100;
-        Form1->Layout_Panels(saved[0], saved[1]);
+        layout_.reset();
     }
     Met_Ring ring{16};
-    std::array<int, 2> saved{};
+    std::optional<livetest::Reference_Layout> layout_;
 };
 
 TEST_F(METReadouts, TheTextUnderThePointerFollowsChartPositionAndUnit) {

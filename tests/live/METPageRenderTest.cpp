@@ -8,8 +8,10 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "live/LiveTestSupport.h"
 #include "live/METChartDrawing.h"
 #include "live/METWindows.h"
 #include "live/TDispMET.h"
@@ -55,9 +57,7 @@ void Fill(Met_Ring& ring) {
 class METPageRender : public ::testing::Test {
   protected:
     void SetUp() override {
-        testsupport::EnsureProgramWindows();
-        saved = {Form1->MainWidth, Form1->MainHeight};
-        Form1->Layout_Panels(1276, 956);
+        layout_.emplace();
         METWin.SensorConfig = 0x03;
         METWin.TempUnit = 2;
         Fill(METWin.Ring);
@@ -67,7 +67,7 @@ class METPageRender : public ::testing::Test {
         METWin.Ring.Last = -1;
         METWin.Ring24.Last = -1;
         METWin.SensorConfig = 0;
-        Form1->Layout_Panels(saved[0], saved[1]);
+        layout_.reset();
     }
 
     // The ten charts side by side: the main group on the left (pressure, temperature, wind speed,
@@ -99,7 +99,7 @@ class METPageRender : public ::testing::Test {
         return picture;
     }
 
-    std::array<int, 2> saved{};
+    std::optional<livetest::Reference_Layout> layout_;
 };
 
 TEST_F(METPageRender, TheSurfaceSensorChartsDrawnFromAHistoryMatchTheirReference) {
@@ -155,24 +155,7 @@ TEST_F(METPageRender, TheSurfaceSensorChartsDrawnFromAHistoryMatchTheirReference
     Form1->SENSTSGB.Grab(folder + "/METMonitorGroup.png");
 
     const std::unique_ptr<plat::Bitmap> picture = Page();
-    const plat::Bitmap& page = *picture;
-    const std::string out = plat::fs::CurrentDirectory() + "/METPage.png";
-    ASSERT_TRUE(page.SaveToPNG(out)) << out;
-    const std::string referencePath = std::string(ORLENTA_LIVE_TEST_DIR) + "/METPage.png";
-    if (std::getenv("ORLENTA_WRITE_REFERENCE")) {
-        ASSERT_TRUE(page.SaveToPNG(referencePath));
-    }
-    plat::Bitmap reference;
-    ASSERT_TRUE(plat::LoadPictureFile(referencePath, reference)) << referencePath;
-    ASSERT_EQ(reference.Width(), page.Width());
-    ASSERT_EQ(reference.Height(), page.Height());
-    int differing = 0;
-    for (int y = 0; y < page.Height(); ++y)
-        for (int x = 0; x < page.Width(); ++x)
-            if (page.Image().Pixel(x, y) != reference.Image().Pixel(x, y)) ++differing;
-    // Text may come out a few pixels different with other font versions; lines, fills and curves
-    // may not.
-    EXPECT_LT(differing, page.Width() * page.Height() / 500) << "see " << out;
+    livetest::Expect_Matches_Reference(*picture, "METPage.png");
 }
 
 }  // namespace

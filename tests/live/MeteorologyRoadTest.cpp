@@ -20,6 +20,8 @@
 #include "level2/TLevel2Process.h"
 #include "live/METWindows.h"
 #include "sim/SensorScene.h"
+#include "support/ProgramWindows.h"
+#include "support/RoadTest.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -69,23 +71,17 @@ std::array<float, 5> Wire_Values(std::int32_t t) {
             raw(s.WindSpeed, 0.01) * 0.01f, raw(s.WindDirection, 0.1) * 0.1f};
 }
 
-class MeteorologyRoadTest : public acqtest::AcquisitionTest {
+class MeteorologyRoadTest : public roadtest::Road_Test {
   protected:
     void SetUp() override {
-        AcquisitionTest::SetUp();
-        Attach(0, sim::LineMode::TwoWire);
-        FastSamples();
+        Road_Test::SetUp();
+        Attach_Instrument(0x1000);
         {
             std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
-            Inst().Meas.Contents = 0x1000;
             Inst().Meas.VaryingSensors = true;
             Inst().Meas.MetAveraging = 1;
         }
-        for (const std::string& dir : {Form1->DataDir, Form1->TempDir, Form1->CSDir}) {
-            fs::create_directories(dir);
-            for (const char* extension : {".MET", ".TMP"})
-                for (const std::string& path : FilesWith(dir, extension)) fs::remove(path);
-        }
+        testsupport::Remove_Product_Files({".MET", ".TMP"});
         Form1->ProductActive[TMP_MET] = 1;
         METWin.Avg_Samples = 1;
         // One-minute current-sample files of the samples themselves; the launch applies them.
@@ -100,30 +96,11 @@ class MeteorologyRoadTest : public acqtest::AcquisitionTest {
         acquisition::Store_Temporary_Files();
         ContFileGeneration->CSEnabled = 0;
         METWin.CSInterval = 10;
-        AcquisitionTest::TearDown();
+        Road_Test::TearDown();
     }
 
-    void Launch() {
-        Form1->LaunchMeasurementExecute();
-        Form1->MeasurementTimer.SetEnabled(false);
-        ASSERT_TRUE(PumpUntil([] {
-            std::lock_guard<std::mutex> lock(RAD.UtilityLock[0]);
-            return RAD.UtilityIdle[0] && RAD.UtilityReadCount[0] == RAD.UtilityWriteCount[0];
-        }));
-        ASSERT_TRUE(Cycle());
-        first_ = Inst().Meas.FirstSampleTime;
-    }
-    void Sample() { ASSERT_TRUE(Cycle()); }
     bool Stored(int count) {
         return PumpUntil([&] { return METWin.Samples_Stored.load() - stored0_ >= count; });
-    }
-    void Mark_New_File() {
-        std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
-        Inst().Meas.NewFilePending = true;
-    }
-    void End() {
-        Form1->SkipEndQuery = 1;
-        Form1->EndMeasurementExecute();
     }
     // Each MET file of DATA is whole (H + N R, its header's extremes those of its records) and
     // every sample 0 .. count - 1 is in exactly one of them with the scene's values.
@@ -155,7 +132,6 @@ class MeteorologyRoadTest : public acqtest::AcquisitionTest {
         EXPECT_EQ(static_cast<int>(seen.size()), count);
     }
 
-    std::int32_t first_ = 0;
     std::int32_t stored0_ = 0, waiting0_ = 0;
 };
 

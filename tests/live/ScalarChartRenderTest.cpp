@@ -8,9 +8,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "live/IWVWindow.h"
+#include "live/LiveTestSupport.h"
 #include "platform/Controls.h"
 #include "platform/Files.h"
 #include "platform/Pictures.h"
@@ -51,16 +53,14 @@ void Fill(Scalar_Chart& c) {
 class ScalarChartRender : public ::testing::Test {
   protected:
     void SetUp() override {
-        testsupport::EnsureProgramWindows();
-        saved = {Form1->MainWidth, Form1->MainHeight};
-        Form1->Layout_Panels(1276, 956);
+        layout_.emplace();
         Fill(IWVWin);
     }
     void TearDown() override {
         IWVWin.LastIndex = IWVWin.LastIndex24 = -1;
-        Form1->Layout_Panels(saved[0], saved[1]);
+        layout_.reset();
     }
-    std::array<int, 2> saved{};
+    std::optional<livetest::Reference_Layout> layout_;
 };
 
 void Put(plat::Bitmap& page, int x, int y, const plat::Image& image) {
@@ -138,22 +138,7 @@ TEST_F(ScalarChartRender, TheIWVChartAndItsStripsMatchTheirReference) {
     Put(*page, W + 16, 4, f.IWVMonHidden);
     Put(*page, W + 66, mh + 10, f.IWVMonRFHidden);
 
-    const std::string out = plat::fs::CurrentDirectory() + "/IWVCharts.png";
-    ASSERT_TRUE(page->SaveToPNG(out)) << out;
-    const std::string referencePath = std::string(ORLENTA_LIVE_TEST_DIR) + "/IWVCharts.png";
-    if (std::getenv("ORLENTA_WRITE_REFERENCE")) {
-        ASSERT_TRUE(page->SaveToPNG(referencePath));
-    }
-    plat::Bitmap reference;
-    ASSERT_TRUE(plat::LoadPictureFile(referencePath, reference)) << referencePath;
-    ASSERT_EQ(reference.Width(), page->Width());
-    ASSERT_EQ(reference.Height(), page->Height());
-    int differing = 0;
-    for (int y = 0; y < page->Height(); ++y)
-        for (int x = 0; x < page->Width(); ++x)
-            if (page->Image().Pixel(x, y) != reference.Image().Pixel(x, y)) ++differing;
-    // Text may come out a few pixels different with other font versions; lines and fills may not.
-    EXPECT_LT(differing, page->Width() * page->Height() / 500) << "see " << out;
+    livetest::Expect_Matches_Reference(*page, "IWVCharts.png");
 }
 
 }  // namespace

@@ -74,11 +74,7 @@ class ScalarProductRoad : public ::testing::Test {
   protected:
     void SetUp() override {
         testsupport::EnsureProgramWindows();
-        for (const std::string& dir : {Form1->DataDir, Form1->TempDir, Form1->CSDir}) {
-            fs::create_directories(dir);
-            for (const char* extension : {".IWV", ".LWP", ".TMP"})
-                for (const std::string& path : FilesWith(dir, extension)) fs::remove(path);
-        }
+        testsupport::Remove_Product_Files({".IWV", ".LWP", ".TMP"});
         RAD.Meas_File_Stamp = "ROAD";
         RAD.Time_Reference = 1;
         for (Scalar_Chart* c : {static_cast<Scalar_Chart*>(&IWVWin), static_cast<Scalar_Chart*>(&LWPWin)}) {

@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "live/BLBWindow.h"
 #include "live/IRTWindow.h"
+#include "live/LiveTestSupport.h"
 #include "live/TDispBLB.h"
 #include "live/TDispIRT.h"
 #include "platform/Files.h"
@@ -52,43 +54,18 @@ bool Raining(int i) {
     return i >= 40 && i < 50;
 }
 
-// Compares a picture with its reference (written first when ORLENTA_WRITE_REFERENCE is set).
-void Expect_Matches_Reference(const plat::Bitmap& picture, const std::string& name) {
-    const std::string out = plat::fs::CurrentDirectory() + "/" + name;
-    ASSERT_TRUE(picture.SaveToPNG(out)) << out;
-    const std::string referencePath = std::string(ORLENTA_LIVE_TEST_DIR) + "/" + name;
-    if (std::getenv("ORLENTA_WRITE_REFERENCE")) {
-        ASSERT_TRUE(picture.SaveToPNG(referencePath));
-    }
-    plat::Bitmap reference;
-    ASSERT_TRUE(plat::LoadPictureFile(referencePath, reference)) << referencePath;
-    ASSERT_EQ(reference.Width(), picture.Width());
-    ASSERT_EQ(reference.Height(), picture.Height());
-    int differing = 0;
-    for (int y = 0; y < picture.Height(); ++y)
-        for (int x = 0; x < picture.Width(); ++x)
-            if (picture.Image().Pixel(x, y) != reference.Image().Pixel(x, y)) ++differing;
-    // Text may come out a few pixels different with other font versions; lines, fills and curves
-    // may not.
-    EXPECT_LT(differing, picture.Width() * picture.Height() / 500) << "see " << out;
-}
-
 class SensorChartRender : public ::testing::Test {
   protected:
-    void SetUp() override {
-        testsupport::EnsureProgramWindows();
-        saved = {Form1->MainWidth, Form1->MainHeight};
-        Form1->Layout_Panels(1276, 956);
-    }
+    void SetUp() override { layout_.emplace(); }
     void TearDown() override {
         IRTWin.HistCount = -1;
         IRTWin.Channels = 0;
         BLBWin.FileSamples = -1;
         BLBWin.Channels = BLBWin.Angle_Count = 0;
         Form1->BLFreqList.SetItems(savedFrequencies);
-        Form1->Layout_Panels(saved[0], saved[1]);
+        layout_.reset();
     }
-    std::array<int, 2> saved{};
+    std::optional<livetest::Reference_Layout> layout_;
     std::vector<std::string> savedFrequencies =
         Form1 ? Form1->BLFreqList.Items() : std::vector<std::string>{};
 };
@@ -142,7 +119,7 @@ TEST_F(SensorChartRender, TheInfraredChartDrawnFromAShortHistoryMatchesItsRefere
     page.Canvas().CopyFrom(0, 0, chart, {0, 0, W, H});
     page.Canvas().CopyFrom(f.IRTMonRFPB.Left() - f.IRTMonPB.Left(), f.IRTMonRFPB.Top() - f.IRTMonPB.Top(),
                            strip, {0, 0, strip.Width(), strip.Height()});
-    Expect_Matches_Reference(page, "IRTChart.png");
+    livetest::Expect_Matches_Reference(page, "IRTChart.png");
 }
 
 TEST_F(SensorChartRender, TheNewestScanOfTheSelectedFrequencyMatchesItsReference) {
@@ -185,7 +162,7 @@ TEST_F(SensorChartRender, TheNewestScanOfTheSelectedFrequencyMatchesItsReference
 
     plat::Bitmap page(W, H);
     page.Canvas().CopyFrom(0, 0, chart, {0, 0, W, H});
-    Expect_Matches_Reference(page, "BLBScan.png");
+    livetest::Expect_Matches_Reference(page, "BLBScan.png");
 
     // A frequency that no channel has: the search ends at the channel count and takes the first.
     f.BLFreqList.SetItems({"89.000"});

@@ -1,8 +1,12 @@
 #include "support/ProgramWindows.h"
 
+#include <filesystem>
+#include <string>
+
 #include "platform/Application.h"
 #include "shell/ProgramEntry.h"
 #include "shell/TForm1.h"
+#include "support/TempDir.h"
 
 namespace testsupport {
 
@@ -18,6 +22,15 @@ void FreshProgramWindows() {
 
 void Pump(int ms) {
     plat::Application::Instance().ProcessUntil([] { return false; }, ms);
+}
+
+void Remove_Product_Files(std::initializer_list<const char*> extensions) {
+    namespace fs = std::filesystem;
+    for (const std::string& dir : {Form1->DataDir, Form1->TempDir, Form1->CSDir}) {
+        fs::create_directories(dir);
+        for (const char* extension : extensions)
+            for (const std::string& path : FilesWith(dir, extension)) fs::remove(path);
+    }
 }
 
 }  // namespace testsupport

@@ -1,6 +1,8 @@
 // Creates the program's windows once per test process, as the program entry does.
 #pragma once
 
+#include <initializer_list>
+
 namespace testsupport {
 // Creates the about box, the main window and every other window (no splash shown).
 void EnsureProgramWindows();
@@ -8,4 +10,7 @@ void EnsureProgramWindows();
 void FreshProgramWindows();
 // Runs pending window events and handed-over work for a while.
 void Pump(int ms = 20);
+// Removes the files with these extensions, left by earlier tests, from the program's data,
+// temporary and current-sample directories, creating the directories when missing.
+void Remove_Product_Files(std::initializer_list<const char*> extensions);
 }  // namespace testsupport
