@@ -134,8 +134,9 @@ std::vector<std::string> Channel_Lines(int i) {
 }
 
 // Each sample is drawn as it arrives: navy crosses on the channels joined by a blue line, listed
-// in dB, and the next sample leaves no trace of the one before: the window then looks exactly as
-// if it had been wiped and drawn with the newest sample alone.
+// in dB (also while the list is shown over the chart), and the next sample leaves no trace of the
+// one before: the window then looks exactly as if it had been wiped and drawn with the newest
+// sample alone.
 TEST_F(AttenuationSpectrumTest, EachSampleReplacesThePreviousCurve) {
     Hand_Over(0);
     ASSERT_EQ(ATNWin.SpecATNCount, N);
@@ -153,8 +154,13 @@ TEST_F(AttenuationSpectrumTest, EachSampleReplacesThePreviousCurve) {
     for (int y = 1; y < Form1->ATNPB.Height() - 31; ++y) blue += first.Pixel(xm, y) == plat::colors::Blue;
     EXPECT_GE(blue, 1);
 
+    // The list shown over the chart by a double click keeps up with the samples.
+    Form1->ATNPBDblClick();
+    ASSERT_TRUE(Form1->RichATN.Visible());
     Hand_Over(1);
     EXPECT_EQ(Form1->RichATN.Lines(), Channel_Lines(1));
+    Form1->RichATNDblClick();
+    EXPECT_FALSE(Form1->RichATN.Visible());
     const plat::Image32 drawnLive = Window();
     for (int k = 0; k < N; ++k)
         EXPECT_NE(drawnLive.Pixel(X(kFrequency[k]), Y(Attenuation(k, 0))), plat::colors::Navy);
