@@ -1,6 +1,7 @@
 // The "Attenuation" page of ATNWin on the main thread: laying out the channel panels (the same
 // geometry and controls table as the "BTs" page), framing them, and drawing their value and time
-// axes into the hidden images under the canvas lock; the spectrum window's set-up and read-out.
+// axes into the hidden images under the canvas lock; the attenuation spectrum window's limits,
+// channel lists and points, and its read-out.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -12,6 +13,8 @@
 #include "live/BRTWindow.h"
 #include "shell/Diagrams.h"
 #include "shell/TForm1.h"
+#include "shell/TextFormat.h"
+#include "viewers/TBLines.h"
 
 namespace {
 
@@ -19,6 +22,7 @@ using namespace brt_drawing;
 
 constexpr int kTextTime = 702;      // "Time": title of the time axis
 constexpr int kSpectrumWindow = 3;  // the attenuation spectrum among BRTWin's spectrum windows
+constexpr int kSpectrumWindowNumber = kSpectrumWindow + 1;  // and among TBLinesWin's
 
 }  // namespace
 
@@ -134,12 +138,12 @@ void ATNWindow::draw_time_axis(std::int32_t start, std::int32_t end) {
 
 // ---- Spectrum window
 
-void ATNWindow::setup_spectrum_window() {
-    if (!Form1) return;
+void ATNWindow::fit_spectrum_window() {
     const int n = Channels();
-    if (n < 1) return;
+    if (!Form1 || n < 1) return;
     std::int32_t& fmin = BRTWin.SpecFreqMin[kSpectrumWindow];
     std::int32_t& fmax = BRTWin.SpecFreqMax[kSpectrumWindow];
+    // Limits that hold no channel at all move to the channels' side.
     const auto fit = [&fmin, &fmax](const float* f, int count) {
         if (static_cast<float>(fmin) >= f[count - 1]) fmin = static_cast<std::int32_t>(f[0] - 1);
         if (static_cast<float>(fmax) <= f[0]) fmax = static_cast<std::int32_t>(f[count - 1] + 1);
@@ -150,14 +154,51 @@ void ATNWindow::setup_spectrum_window() {
     const auto inside = [&fmin, &fmax](float f) {
         return static_cast<float>(fmin) <= f && f <= static_cast<float>(fmax);
     };
+    // The lists are bounded by their tables (n and m already are by the channel tables).
     SpecATNCount = 0;
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n && SpecATNCount < static_cast<int>(SpecATNChannel.size()); ++i)
         if (inside(RAD.BRT_Frequencies[i])) SpecATNChannel[static_cast<std::size_t>(SpecATNCount++)] = i;
     SpecATSCount = 0;
-    for (int i = 0; i < m; ++i)
+    for (int i = 0; i < m && SpecATSCount < static_cast<int>(SpecATSChannel.size()); ++i)
         if (inside(RAD.SPC_Frequencies[i])) SpecATSChannel[static_cast<std::size_t>(SpecATSCount++)] = i;
-    Form1->ATNLowLimit.SetText(std::to_string(fmin) + " GHz");
-    Form1->ATNHighLimit.SetText(std::to_string(fmax) + " GHz");
+    TBLinesWin.Draw_Spectrum_Frequency_Axis(kSpectrumWindowNumber, fmin, fmax);
+}
+
+void ATNWindow::setup_spectrum_window() {
+    if (!Form1 || Channels() < 1) return;
+    fit_spectrum_window();
+    Form1->ATNLowLimit.SetText(Sprintf("%d GHz", BRTWin.SpecFreqMin[kSpectrumWindow]));
+    Form1->ATNHighLimit.SetText(Sprintf("%d GHz", BRTWin.SpecFreqMax[kSpectrumWindow]));
+}
+
+void ATNWindow::fill_spectrum_points() {
+    const int channels = std::clamp<int>(SpecATNCount, 0, static_cast<int>(SpecATNChannel.size()));
+    const int spectrum = std::clamp<int>(SpecATSCount, 0, static_cast<int>(SpecATSChannel.size()));
+    for (int j = 0; j < channels; ++j) {
+        const auto i = static_cast<std::size_t>(j);
+        const int c = std::clamp(SpecATNChannel[i], 0, atn::Max_Channels - 1);
+        SpecATNValue[i] = ShownATN[static_cast<std::size_t>(c)];
+        SpecATNFreq[i] = RAD.BRT_Frequencies[c];
+    }
+    if (!Spectrum_Needed()) return;
+    for (int j = 0; j < spectrum; ++j) {
+        const auto i = static_cast<std::size_t>(j);
+        const int c = std::clamp(SpecATSChannel[i], 0, atn::Max_Spectrum - 1);
+        SpecATSValue[i] = ShownATS[static_cast<std::size_t>(c)];
+        SpecATSFreq[i] = RAD.SPC_Frequencies[c];
+    }
+}
+
+void ATNWindow::rescale_spectrum() {
+    fit_spectrum_window();
+    if (SpecATNCount == 0) return;
+    // The value limits stay as they are; only the maximum edit changes them.
+    TBLinesWin.Draw_Spectrum_Value_Axis(kSpectrumWindowNumber, BRTWin.SpecTBMin[kSpectrumWindow],
+                                        BRTWin.SpecTBMax[kSpectrumWindow]);
+    // Before the first sample of a measurement there are no values to show.
+    if (LastIndex < 0) return;
+    fill_spectrum_points();
+    TBLinesWin.Draw_Spectrum(kSpectrumWindowNumber);
 }
 
 void ATNWindow::show_cursor_value(int x, int y) {

@@ -201,8 +201,17 @@ class ATNWindow : public File_Period_Markers, public Product_Averaging {
     void scroll_down();
     // Read-out of the spectrum window under the pointer.
     void show_cursor_value(int x, int y);
-    // Frequency limits and channel lists of the spectrum window for the running measurement.
+    // The spectrum window's frequency limits fitted to the channel frequencies (limits holding no
+    // channel move to them), its channel lists rebuilt and its frequency axis drawn.
+    void fit_spectrum_window();
+    // The same for the running measurement, with the limits written into their edits.
     void setup_spectrum_window();
+    // The current values and frequencies of the listed channels (and spectrum channels) into the
+    // spectrum window's points.
+    void fill_spectrum_points();
+    // After new limits of the spectrum window: fitted limits and lists, the value axis and the
+    // current sample drawn again (nothing without channels in the window or before a sample).
+    void rescale_spectrum();
     // Plot height of every panel: that of the first, less the time-axis band that the single
     // panel of one channel holds inside its height.
     int Plot_Height() const;

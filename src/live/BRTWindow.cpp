@@ -11,6 +11,7 @@
 #include "files/RadiometricFiles.h"
 #include "files/TemporaryFiles.h"
 #include "link/Radiometer.h"
+#include "live/ATNWindow.h"
 #include "live/ChartFrame.h"
 #include "live/CurrentSampleFile.h"
 #include "live/TDispBRT.h"
@@ -219,6 +220,11 @@ void BRTWindow::sort_unique_frequencies(const float* frequencies, std::int32_t* 
 }
 
 void BRTWindow::draw_spectra() {
-    if (!Form1) return;
-    for (plat::Image* i : {&Form1->TBWin1Hidden, &Form1->TBWin2Hidden, &Form1->TBWin3Hidden}) Clear_Chart(*i);
+    // The three windows keep the frames and axes that TBLinesWin drew until the brightness-
+    // temperature spectra are fed to them.
+}
+
+void BRTWindow::rescale_spectrum(int w) {
+    constexpr int kAttenuationWindow = 3;
+    if (w == kAttenuationWindow) ATNWin.rescale_spectrum();
 }

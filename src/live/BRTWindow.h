@@ -72,6 +72,16 @@ class BRTWindow : public Latest_Sample_Stamp, public File_Period_Markers, public
     // (attenuation).
     std::array<std::int32_t, 4> SpecFreqMin{22, 51, 20, 85};
     std::array<std::int32_t, 4> SpecFreqMax{32, 59, 60, 195};
+    // Value-axis ends of the same windows (K, dB for the attenuation window).
+    std::array<std::int32_t, 4> SpecTBMin{0, 0, 0, 0};
+    std::array<std::int32_t, 4> SpecTBMax{50, 50, 50, 10};
+    // What the brightness-temperature spectrum windows draw: the channels inside window w's
+    // limits (count SpecCount[w], at most 30) and the spectrum points (SpecSpcCount[w], at most
+    // 200), their values and frequencies put into the work arrays just before the drawing. The
+    // attenuation window takes its points from ATNWin's spectrum lists.
+    std::array<std::int32_t, 4> SpecCount{}, SpecSpcCount{};
+    std::array<float, 30> SpecTB{}, SpecFreq{};
+    std::array<float, 200> SpecSpc{}, SpecSpcFreq{};
 
     // Channel panels of the time series: factors of the "BTs" page set by the main window layout.
     float ScaleX = 1, ScaleY = 1;
@@ -196,6 +206,10 @@ class BRTWindow : public Latest_Sample_Stamp, public File_Period_Markers, public
     void draw_value_axis(float min, float max, int panel);
     // Draws the three spectrum windows that have channels.
     void draw_spectra();
+    // After new frequency or value limits of spectrum window w (0 to 3): the limits fitted to the
+    // channel frequencies, the window's channel lists rebuilt, its axes and the current sample
+    // drawn again. Only the attenuation window (3) is served yet.
+    void rescale_spectrum(int w);
 
     // View options of the page (main thread). Each changes the view and asks the display thread
     // for a redraw from the history; none draws itself, and none acts before two samples exist.

@@ -10,6 +10,7 @@
 #include "shell/ChannelBitmaps.h"
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
+#include "viewers/TBLines.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ constexpr int Gate_Mirror = 2;
 constexpr int kDefaultSpanEntry = 3;
 constexpr int kRainFlagSlot = ChannelSurfaces::FirstATN + BRT_Panel_Layout::Panels;
 const char* const kRetrievalNames[] = {"LR", "QR", "NN", "TMR"};
+constexpr int kSpectrumWindowNumber = 4;  // the attenuation spectrum among the spectrum windows
 
 std::size_t Slot(std::int32_t i) {
     return static_cast<std::size_t>(i % atn::History_Size);
@@ -192,22 +194,11 @@ void Show_Current_Values() {
         const double v = static_cast<double>(w.Current_Value(k) * factor);
         panel->SetCaption(Sprintf(v < 100 ? "%6.3f" : "%6.2f", v));
     }
-    // The spectrum window's share: the values of its channel lists (drawn by the spectrum
-    // window itself).
+    // The spectrum window's share: the current values of its channels, drawn in the same call.
+    // A window without attenuation channels keeps what it shows.
     if (w.SpecATNCount > 0) {
-        for (int j = 0; j < w.SpecATNCount; ++j) {
-            const auto i = static_cast<std::size_t>(j);
-            const int c = std::clamp(w.SpecATNChannel[i], 0, atn::Max_Channels - 1);
-            w.SpecATNValue[i] = w.ShownATN[static_cast<std::size_t>(c)];
-            w.SpecATNFreq[i] = RAD.BRT_Frequencies[c];
-        }
-        if (ATNWindow::Spectrum_Needed())
-            for (int j = 0; j < w.SpecATSCount; ++j) {
-                const auto i = static_cast<std::size_t>(j);
-                const int c = std::clamp(w.SpecATSChannel[i], 0, atn::Max_Spectrum - 1);
-                w.SpecATSValue[i] = w.ShownATS[static_cast<std::size_t>(c)];
-                w.SpecATSFreq[i] = RAD.SPC_Frequencies[c];
-            }
+        w.fill_spectrum_points();
+        TBLinesWin.Draw_Spectrum(kSpectrumWindowNumber);
     }
 }
 

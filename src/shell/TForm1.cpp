@@ -389,6 +389,11 @@ void TForm1::Build_Link_Controls() {
     UpButATN.OnClick = [this] { UpButATNClick(); };
     DownButATN.OnClick = [this] { DownButATNClick(); };
     butSwitchDbTau.OnClick = [this] { butSwitchDbTauClick(); };
+    ATNLowLimit.OnExit = [this] { ATNLowLimitExit(); };
+    ATNHighLimit.OnExit = [this] { ATNHighLimitExit(); };
+    ATNYMax.OnExit = [this] { ATNYMaxExit(); };
+    ATNPB.OnDblClick = [this] { ATNPBDblClick(); };
+    RichATN.OnDblClick = [this] { RichATNDblClick(); };
     // Paging starts at the channels; a spectrum page is offered once a measurement has one.
     UpButATN.SetEnabled(false);
     DownButATN.SetEnabled(false);

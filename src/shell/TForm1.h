@@ -125,6 +125,14 @@ class TForm1 : public plat::Form, public MainWindowPanels, public MeasurementRea
     void UpButATNClick();
     void DownButATNClick();
     void butSwitchDbTauClick();
+    // The attenuation spectrum window's limits: frequency ends (GHz) and the top of the value
+    // axis (dB), checked, written back and applied on leaving the edit.
+    void ATNLowLimitExit();
+    void ATNHighLimitExit();
+    void ATNYMaxExit();
+    // The attenuation spectrum's channel list shown over the chart, and hidden again.
+    void ATNPBDblClick();
+    void RichATNDblClick();
     void MaConnectingTimer();
     void SlConnectingTimer();
     // The application's message hook: true (handled) for the screen saver's system command.

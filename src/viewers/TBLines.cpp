@@ -1,18 +1,405 @@
 #include "viewers/TBLines.h"
 
-#include "live/ChartFrame.h"
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "link/Radiometer.h"
+#include "live/ATNWindow.h"
+#include "live/BRTWindow.h"
 #include "shell/TForm1.h"
+#include "shell/TextFormat.h"
 
 TBLines TBLinesWin;
 
-void TBLines::Init_BT_Spectrum_Chart(int) {
-    if (!Form1) return;
-    for (plat::Image* i : {&Form1->TBWin1Hidden, &Form1->TBWin2Hidden, &Form1->TBWin3Hidden}) Clear_Chart(*i);
-    for (plat::PaintBox* pb : {&Form1->TBWin1PB, &Form1->TBWin2PB, &Form1->TBWin3PB}) pb->Invalidate();
+namespace {
+
+constexpr int kAttenuationWindow = 3;    // index of window 4
+constexpr int kTextFrequency = 701;      // "Frequency [GHz]"
+constexpr int kFormatBTAxisTitle = 83;   // "Brightness Temp. [K]"
+constexpr int kFormatATNAxisTitle = 85;  // "Attenuation [dB]"
+constexpr std::int32_t kFallbackFreqMin = 22, kFallbackFreqMax = 32;
+constexpr int kAxisStrip = TBLines::Value_Axis_Width;
+constexpr int kFreqStrip = TBLines::Frequency_Axis_Height;
+const std::string kRule(36, '-');
+
+constexpr plat::Color kAxisColour = plat::colors::Aqua;
+constexpr plat::Color kRetrievedColour = plat::colors::Red;
+constexpr plat::Color kMeasuredColour = plat::colors::Blue;
+constexpr plat::Color kCrossColour = plat::colors::Navy;
+
+// The controls of one window.
+struct Window_Controls {
+    plat::PaintBox* Box = nullptr;
+    plat::Image* Hidden = nullptr;
+    plat::Memo* List = nullptr;
+};
+
+Window_Controls Controls(int w) {
+    TForm1& f = *Form1;
+    switch (w) {
+        case 0:
+            return {&f.TBWin1PB, &f.TBWin1Hidden, &f.RichTBW1};
+        case 1:
+            return {&f.TBWin2PB, &f.TBWin2Hidden, &f.RichTBW2};
+        case 2:
+            return {&f.TBWin3PB, &f.TBWin3Hidden, &f.RichTBW3};
+        default:
+            return {&f.ATNPB, &f.ATNHidden, &f.RichATN};
+    }
 }
 
-void TBLines::Init_ATN_Spectrum_Chart(int) {
+// The points window w is to draw. The counts are brought into the tables they index.
+struct Window_Points {
+    int MeasCount = 0, SpecCount = 0;
+    const float* MeasFreq = nullptr;
+    const float* MeasValue = nullptr;
+    const float* SpecFreq = nullptr;
+    const float* SpecValue = nullptr;
+    bool Decibel = false;  // the attenuation window lists dB, the others K
+};
+
+std::string List_Line(const Window_Points& p, float frequency, float value) {
+    const auto f = static_cast<double>(frequency), v = static_cast<double>(value);
+    return p.Decibel ? Sprintf(" %7.3f GHz: %7.3f dB", f, v) : Sprintf(" %7.3f GHz: %7.2f K", f, v);
+}
+
+template <std::size_t M, std::size_t S>
+Window_Points Points_Of(std::int32_t measCount, const std::array<float, M>& measFreq,
+                        const std::array<float, M>& measValue, std::int32_t specCount,
+                        const std::array<float, S>& specFreq, const std::array<float, S>& specValue) {
+    constexpr int measLimit = std::min<int>(static_cast<int>(M), TBLines::Max_Measured);
+    constexpr int specLimit = std::min<int>(static_cast<int>(S), TBLines::Max_Points);
+    Window_Points p;
+    p.MeasCount = std::clamp<int>(measCount, 0, measLimit);
+    p.SpecCount = std::clamp<int>(specCount, 0, specLimit);
+    p.MeasFreq = measFreq.data();
+    p.MeasValue = measValue.data();
+    p.SpecFreq = specFreq.data();
+    p.SpecValue = specValue.data();
+    return p;
+}
+
+Window_Points Points_Of(int w) {
+    if (w == kAttenuationWindow) {
+        const ATNWindow& a = ATNWin;
+        Window_Points p = Points_Of(a.SpecATNCount, a.SpecATNFreq, a.SpecATNValue, a.SpecATSCount,
+                                    a.SpecATSFreq, a.SpecATSValue);
+        p.Decibel = true;
+        return p;
+    }
+    const BRTWindow& b = BRTWin;
+    const auto i = static_cast<std::size_t>(w);
+    return Points_Of(b.SpecCount[i], b.SpecFreq, b.SpecTB, b.SpecSpcCount[i], b.SpecSpcFreq, b.SpecSpc);
+}
+
+// Pixel placement of a window's points: x from the frequency range over the plot width, y from
+// the value range over the plot height (bottom row H - 31).
+struct Placement {
+    double FreqMin = 0, PerGHz = 0, ValueMin = 0, PerUnit = 0;
+    int Height = 0;
+
+    static int To_Pixel(double v) {
+        // Far outside the window (or not a number) still converts safely; it is clipped.
+        if (std::isnan(v)) return -100000;
+        return static_cast<int>(std::clamp(std::trunc(v), -100000.0, 100000.0));
+    }
+    int X(float f) const { return To_Pixel((static_cast<double>(f) - FreqMin) * PerGHz) + kAxisStrip; }
+    int Y(float v) const {
+        return (Height - kFreqStrip - 1) - To_Pixel((static_cast<double>(v) - ValueMin) * PerUnit);
+    }
+};
+
+void Set_Pen(plat::Canvas& c, plat::Color colour) {
+    c.Pen.Color = colour;
+    c.Pen.Width = 1;
+    c.Pen.Style = plat::PenStyle::Solid;
+    c.Pen.Mode = plat::PenMode::Copy;
+}
+
+void Line(plat::Canvas& c, int x0, int y0, int x1, int y1) {
+    c.MoveTo(x0, y0);
+    c.LineTo(x1, y1);
+}
+
+// A 7-pixel plus sign with a 3 x 3 centre.
+void Cross(plat::Canvas& c, int x, int y) {
+    Line(c, x - 1, y + 1, x + 2, y + 1);
+    Line(c, x - 3, y, x + 4, y);
+    Line(c, x - 1, y - 1, x + 2, y - 1);
+    Line(c, x, y - 3, x, y + 4);
+}
+
+// A filled 3 x 3 square.
+void Square(plat::Canvas& c, int x, int y) {
+    for (int dy = -1; dy <= 1; ++dy) Line(c, x - 1, y + dy, x + 2, y + dy);
+}
+
+void Curve(plat::Canvas& c, const std::int32_t* xs, const std::int32_t* ys, int count, bool joined,
+           void (*marker)(plat::Canvas&, int, int)) {
+    if (joined && count >= 2) {
+        std::vector<plat::Point> line;
+        line.reserve(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) line.push_back({xs[i], ys[i]});
+        c.Polyline(line);
+    }
+    if (marker)
+        for (int i = 0; i < count; ++i) marker(c, xs[i], ys[i]);
+}
+
+void Frame(plat::Canvas& c, const plat::Rect& r) {
+    c.Brush.Color = plat::colors::Black;
+    c.Brush.Style = plat::BrushStyle::Solid;
+    c.FrameRect(r);
+}
+
+void Fill(plat::Canvas& c, plat::Color colour, const plat::Rect& r) {
+    c.Brush.Color = colour;
+    c.Brush.Style = plat::BrushStyle::Solid;
+    c.FillRect(r);
+}
+
+// The first entry of a step table at or above the target, or the fallback when none is.
+template <std::size_t N>
+std::int32_t Step_For(std::int32_t target, const std::array<std::int32_t, N>& steps, std::int32_t fallback) {
+    for (std::int32_t s : steps)
+        if (s >= target) return s;
+    return fallback;
+}
+
+// The first label: 0 or the minimum when that is a multiple of the step, else the next multiple.
+std::int32_t First_Label(std::int32_t minimum, std::int32_t step) {
+    if (minimum == 0 || minimum % step == 0) return minimum;
+    return (minimum / step + 1) * step;
+}
+
+}  // namespace
+
+TBLines::TBLines() {
+    Window_Cleared.fill(1);
+    Axis_Min.fill(10000);
+    Axis_Max.fill(0);
+}
+
+void TBLines::Draw_Spectrum(int n) {
+    if (!Form1 || n < 1 || n > Windows) return;
+    const int w = n - 1;
+    const auto wi = static_cast<std::size_t>(w);
+    const Window_Controls ctl = Controls(w);
+    const int W = ctl.Box->Width(), H = ctl.Box->Height();
+    const BRTWindow& b = BRTWin;
+    const std::int32_t freqSpan = b.SpecFreqMax[wi] - b.SpecFreqMin[wi];
+    const std::int32_t valueSpan = b.SpecTBMax[wi] - b.SpecTBMin[wi];
+    // A range of zero width places nothing; what was drawn stays until a usable range arrives.
+    if (freqSpan == 0 || valueSpan == 0) return;
+    Placement at;
+    at.FreqMin = b.SpecFreqMin[wi];
+    at.PerGHz = static_cast<double>(W - kAxisStrip) / freqSpan;
+    at.ValueMin = b.SpecTBMin[wi];
+    at.PerUnit = static_cast<double>(H - kFreqStrip) / valueSpan;
+    at.Height = H;
+
+    plat::Canvas& c = ctl.Hidden->Canvas();
+    if (!c.TryLock()) return;  // a copy in progress: the next sample draws again
+    c.SetClipRect({kAxisStrip + 1, 1, W, H - kFreqStrip - 1});
+    // A list shown in place of the chart keeps the lines of the last drawing.
+    const bool listed = ctl.Box->Visible();
+    std::vector<std::string> lines;
+    const bool measured = Spectrum_Available != 0;
+    const bool spectrum = RAD.Spectrum_Active != 0;
+
+    // Erase whatever the last drawing left, whichever kind of curve it was.
+    if (!Window_Cleared[wi]) {
+        Set_Pen(c, plat::colors::White);
+        Curve(c, Meas_X[wi].data(), Meas_Y[wi].data(), Meas_Count[wi], true, Cross);
+        Curve(c, Spec_X[wi].data(), Spec_Y[wi].data(), Spec_Count[wi], true, Square);
+    }
+    Window_Cleared[wi] = 0;
+
+    const Window_Points p = Points_Of(w);
+    const auto header = [&lines](const char* title) {
+        lines.push_back(kRule);
+        lines.push_back(std::string("         ") + title);
+        lines.push_back(kRule);
+    };
+    const auto place = [&](const float* freq, const float* value, int count, Points& xs, Points& ys) {
+        for (int i = 0; i < count; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            xs[wi][k] = at.X(freq[i]);
+            ys[wi][k] = at.Y(value[i]);
+            if (listed) lines.push_back(List_Line(p, freq[i], value[i]));
+        }
+    };
+
+    Spec_Count[wi] = 0;
+    if (spectrum) {
+        Set_Pen(c, measured ? kMeasuredColour : kRetrievedColour);
+        header(measured ? "Measured Channels" : "Retrieved Channels");
+        place(p.SpecFreq, p.SpecValue, p.SpecCount, Spec_X, Spec_Y);
+        Curve(c, Spec_X[wi].data(), Spec_Y[wi].data(), p.SpecCount, true, Square);
+        Spec_Count[wi] = p.SpecCount;
+        if (!measured) header("Measured Channels");
+    }
+
+    Set_Pen(c, kMeasuredColour);
+    place(p.MeasFreq, p.MeasValue, p.MeasCount, Meas_X, Meas_Y);
+    Curve(c, Meas_X[wi].data(), Meas_Y[wi].data(), p.MeasCount, !spectrum, nullptr);
+    if (!measured) {
+        Set_Pen(c, kCrossColour);
+        Curve(c, Meas_X[wi].data(), Meas_Y[wi].data(), p.MeasCount, false, Cross);
+    }
+    Meas_Count[wi] = p.MeasCount;
+
+    c.ClearClip();
+    Frame(c, {kAxisStrip, 0, W, H - kFreqStrip});
+    Frame(c, {0, 0, W, H});
+    c.Unlock();
+    ctl.Box->Invalidate();
+    if (listed) {
+        ctl.List->Clear();
+        plat::Font font = ctl.List->GetFont();
+        font.Color = plat::colors::Black;
+        ctl.List->SetFont(font);
+        for (const std::string& line : lines) ctl.List->AddLine(line);
+    }
+}
+
+void TBLines::Draw_Spectrum_Value_Axis(int n, std::int32_t minimum, std::int32_t maximum) {
+    if (!Form1 || n < 1 || n > Windows) return;
+    const int w = n - 1;
+    const auto wi = static_cast<std::size_t>(w);
+    if (minimum == Axis_Min[wi] && maximum == Axis_Max[wi] && !ForceAxisRedraw) return;
+    if (minimum == maximum) return;
+    std::int64_t span = std::int64_t{maximum} - minimum;
+    if (span < 2) {
+        maximum = minimum + 2;
+        span = 2;
+        BRTWin.SpecTBMax[wi] = maximum;
+    }
+    Axis_Min[wi] = minimum;
+    Axis_Max[wi] = maximum;
+    constexpr std::array<std::int32_t, 9> steps{1, 2, 4, 5, 8, 10, 15, 20, 50};
+    const std::int32_t target = std::max<std::int32_t>(1, static_cast<std::int32_t>(span / 6));
+    const std::int32_t step = Step_For(target, steps, 50);
+
+    const Window_Controls ctl = Controls(w);
+    const int W = ctl.Box->Width(), H = ctl.Box->Height();
+    plat::Canvas& c = ctl.Hidden->Canvas();
+    if (!c.TryLock()) return;
+    Fill(c, kAxisColour, {0, 0, kAxisStrip, H - 24});
+    Set_Pen(c, plat::colors::Black);
+    c.Font = ctl.Box->GetFont();
+    c.Font.Color = plat::colors::Black;
+    // A range far wider than the axis is high would put several labels on each row: the rows
+    // bound the labels written.
+    int rowsLeft = std::max(1, H);
+    for (std::int64_t v = First_Label(minimum, step); v <= maximum && rowsLeft-- > 0; v += step) {
+        const int y = static_cast<int>(std::trunc(
+            H - static_cast<double>(v - minimum) * (H - kFreqStrip) / static_cast<double>(span) - 31));
+        Line(c, 49, y, 44, y);
+        // The label stays whole inside the axis strip (the top one moves down into it).
+        const std::string label = Sprintf("%d", static_cast<int>(v));
+        c.TextOut(44 - c.TextWidth(label), std::clamp(y - 6, 1, std::max(1, H - 24 - c.TextHeight(label))),
+                  label);
+    }
+    // The title written upwards, centred on the plot height by its width in the box's font.
+    const std::string& title =
+        Form1->FormatTexts[w == kAttenuationWindow ? kFormatATNAxisTitle : kFormatBTAxisTitle].Text();
+    const int t = c.TextWidth(title);
+    c.Font = Form1->hFontNarrow2;
+    c.Font.Color = plat::colors::Black;
+    c.TextOut(5, H - ((H - kFreqStrip - t) / 2 + kFreqStrip), title);
+    c.Font = ctl.Box->GetFont();
+    Frame(c, {0, 0, kAxisStrip, H - 24});
+    Frame(c, {0, 0, W, H});
+    c.Unlock();
+    ctl.Box->Invalidate();
+}
+
+void TBLines::Draw_Spectrum_Frequency_Axis(int n, std::int32_t minimum, std::int32_t maximum) {
+    if (!Form1 || n < 1 || n > Windows) return;
+    const Window_Controls ctl = Controls(n - 1);
+    const int W = ctl.Box->Width(), H = ctl.Box->Height();
+    std::int64_t span = std::int64_t{maximum} - minimum;
+    if (span == 0) {
+        minimum = kFallbackFreqMin;
+        maximum = kFallbackFreqMax;
+        span = kFallbackFreqMax - kFallbackFreqMin;
+    }
+    constexpr std::array<std::int32_t, 9> steps{1, 2, 3, 4, 5, 8, 10, 15, 20};
+    // A box narrower than one label's room still gets one.
+    const std::int64_t labelsRoom = std::max(1, W / 35);
+    const std::int32_t target = std::max<std::int32_t>(1, static_cast<std::int32_t>(span / labelsRoom));
+    const std::int32_t step = Step_For(target, steps, 40);
+    const double perGHz = static_cast<double>(W - kAxisStrip) / static_cast<double>(span);
+
+    plat::Canvas& c = ctl.Hidden->Canvas();
+    if (!c.TryLock()) return;
+    Fill(c, kAxisColour, {kAxisStrip, H - kFreqStrip, W, H});
+    Fill(c, kAxisColour, {0, H - 24, kAxisStrip + 1, H});
+    c.Font = ctl.Box->GetFont();
+    c.Font.Color = plat::colors::Black;
+    const std::string& caption = Form1->TextTable[kTextFrequency];
+    c.TextOut((W - kAxisStrip - c.TextWidth(caption)) / 2 + kAxisStrip, H - 15, caption);
+    Set_Pen(c, plat::colors::Black);
+    for (std::int64_t f = First_Label(minimum, step); f <= maximum; f += step) {
+        const int x = static_cast<int>(std::trunc(static_cast<double>(f - minimum) * perGHz)) + kAxisStrip;
+        Line(c, x, H - kFreqStrip, x, H - 26);
+        // Centred on its tick, but whole inside the window (the last one moves left).
+        const std::string label = Sprintf("%d", static_cast<int>(f));
+        const int width = c.TextWidth(label);
+        c.TextOut(std::clamp(x - width / 2, 1, std::max(1, W - 1 - width)), H - 26, label);
+    }
+    Frame(c, {0, 0, W, H});
+    c.Unlock();
+    ctl.Box->Invalidate();
+}
+
+void TBLines::Wipe_Window(int n) {
+    const int w = n - 1;
+    const Window_Controls ctl = Controls(w);
+    const int W = ctl.Box->Width(), H = ctl.Box->Height();
+    plat::Canvas& c = ctl.Hidden->Canvas();
+    if (c.TryLock()) {
+        Fill(c, plat::colors::White, {kAxisStrip, 0, W, H - kFreqStrip});
+        Frame(c, {kAxisStrip, 0, W, H - kFreqStrip});
+        c.Unlock();
+        ctl.Box->Invalidate();
+    }
+    ctl.List->Clear();
+    Window_Cleared[static_cast<std::size_t>(w)] = 1;
+}
+
+void TBLines::Init_BT_Spectrum_Chart(int reset) {
     if (!Form1) return;
-    Clear_Chart(Form1->ATNHidden);
-    Form1->ATNPB.Invalidate();
+    BRTWindow& b = BRTWin;
+    for (int n = 1; n <= kAttenuationWindow; ++n) {
+        const auto w = static_cast<std::size_t>(n - 1);
+        Wipe_Window(n);
+        Draw_Spectrum_Frequency_Axis(n, b.SpecFreqMin[w], b.SpecFreqMax[w]);
+        if (reset) {
+            b.SpecTBMin[w] = 0;
+            b.SpecTBMax[w] = 50;
+        }
+        Draw_Spectrum_Value_Axis(n, b.SpecTBMin[w], b.SpecTBMax[w]);
+    }
+}
+
+void TBLines::Init_ATN_Spectrum_Chart(int reset) {
+    if (!Form1) return;
+    constexpr int n = kAttenuationWindow + 1;
+    constexpr auto w = static_cast<std::size_t>(kAttenuationWindow);
+    BRTWindow& b = BRTWin;
+    Wipe_Window(n);
+    Draw_Spectrum_Frequency_Axis(n, b.SpecFreqMin[w], b.SpecFreqMax[w]);
+    if (reset) {
+        // The curves follow the axis they are drawn on: the reset range is the window's range too.
+        b.SpecTBMin[w] = 0;
+        b.SpecTBMax[w] = 10;
+        Form1->ATNYMax.SetText(" 10 dB");
+        Draw_Spectrum_Value_Axis(n, 0, 10);
+    } else {
+        Draw_Spectrum_Value_Axis(n, 0, b.SpecTBMax[w]);
+    }
 }

@@ -1,21 +1,56 @@
-// The spectrum windows object TBLinesWin: for now the flag that the instrument has spectrometer
-// channels.
+// The spectrum windows object TBLinesWin: the three brightness-temperature spectrum windows of the
+// "BTs" page (windows 1 to 3) and the attenuation spectrum window (window 4) of the main window.
+// Each plots value over frequency: the measured channels as crosses and, while a spectrum channel
+// set is shown, the spectrum as a line with squares, with a value axis, a frequency axis and a
+// channel list in the same place. The object holds no data of its own: the callers put the points
+// and the axis ranges into BRTWin (and ATNWin for window 4) and call it on the main thread. It
+// remembers the pixels it drew last, so that the next sample erases exactly those in white
+// instead of repainting the window.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 class TBLines {
   public:
-    // Set while the instrument reports a spectrum channel list (the channel lists then show the
-    // spectrum's channels).
+    static constexpr int Windows = 4;
+    static constexpr int Max_Points = 200;            // spectrum points of a window
+    static constexpr int Max_Measured = 30;           // measured channels of a window
+    static constexpr int Value_Axis_Width = 50;       // the value axis takes x 0 to 49
+    static constexpr int Frequency_Axis_Height = 30;  // and the frequency axis the bottom 30 rows
+
+    TBLines();
+
+    // Pixels of the points last drawn in window w (index = window number - 1), to be erased.
+    using Points = std::array<std::array<std::int32_t, Max_Points>, Windows>;
+    Points Meas_X{}, Meas_Y{}, Spec_X{}, Spec_Y{};
+    // 1 while window w was wiped since its last curves (nothing to erase).
+    std::array<std::int32_t, Windows> Window_Cleared{};
+    std::array<std::int32_t, Windows> Meas_Count{}, Spec_Count{};
+    // The value-axis range last drawn in window w.
+    std::array<std::int32_t, Windows> Axis_Min{}, Axis_Max{};
+
+    // Set while the instrument measures the spectrum channel set itself (the spectrum is then the
+    // measured one, drawn in blue, and the measured channels lose their crosses).
     std::uint8_t Spectrum_Available = 0;
     // While 1, the value axes are redrawn even when their range has not changed.
     std::uint8_t ForceAxisRedraw = 0;
-    // Clears the three brightness-temperature spectrum windows (the attenuation window) and draws
-    // their empty frames; flag 0 keeps the value ranges. The axes and curves arrive with the
-    // analysis charts.
-    void Init_BT_Spectrum_Chart(int flag);
-    void Init_ATN_Spectrum_Chart(int flag);
+
+    // Window n (1 to 4): erases the curves drawn last, draws the measured channels and the
+    // spectrum from BRTWin's (ATNWin's) points, rebuilds the channel list and keeps the pixels.
+    void Draw_Spectrum(int n);
+    // Value axis of window n with its title; skipped when the range is the one drawn last (unless
+    // ForceAxisRedraw) or empty. A range narrower than 2 is widened to 2, and BRTWin keeps it.
+    void Draw_Spectrum_Value_Axis(int n, std::int32_t minimum, std::int32_t maximum);
+    // Frequency axis of window n (GHz) with its caption; an empty range shows 22 to 32 GHz.
+    void Draw_Spectrum_Frequency_Axis(int n, std::int32_t minimum, std::int32_t maximum);
+    // Wipe windows 1 to 3 (the attenuation window) and draw their axes; with reset, the value
+    // axes start again at 0 to 50 K (0 to 10 dB, shown in ATNYMax).
+    void Init_BT_Spectrum_Chart(int reset);
+    void Init_ATN_Spectrum_Chart(int reset);
+
+  private:
+    void Wipe_Window(int n);
 };
 
 extern TBLines TBLinesWin;
