@@ -48,6 +48,14 @@ std::vector<std::string> Logged_For(const std::string& file) {
     return messages;
 }
 
+TEST(DataFileName, OnlyTheDataFileExtensionsInCapitalsCount) {
+    const std::pair<const char*, bool> cases[] = {
+        {"/data/X.HKD", true},  {"/data/X.RAOB", true},    {"/data/X.OLC", true}, {"/data/x.hkd", false},
+        {"/data/X.ASC", false}, {"/data/X.BRT.NC", false}, {"/data/BRT", false},  {"", false},
+    };
+    for (const auto& [path, data] : cases) EXPECT_EQ(THiddenVT9K::Is_Data_File(path), data) << path;
+}
+
 class ConversionJobs : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -85,9 +93,10 @@ class ConversionJobs : public ::testing::Test {
         on.Jobs_Active(active);
         return active;
     }
-    // Every job finished, its names gone and no refused job left waiting.
+    // Every job finished, its names gone and no refused job left waiting. The refused list is
+    // looked at first: a job leaves it only into a slot, never the other way.
     static bool Idle(THiddenVT9K& on) {
-        return Eventually([&on] { return on.Queue_Empty() && !Busy(on) && on.Refused_Jobs_Waiting() == 0; });
+        return Eventually([&on] { return on.Refused_Jobs_Waiting() == 0 && !Busy(on) && on.Queue_Empty(); });
     }
 
     THiddenVT9K hub;
