@@ -4,12 +4,11 @@
 #include <cctype>
 
 #include "export/TConcatFile.h"
+#include "export/TConvert.h"
 #include "export/THiddenVT9K.h"
 
 namespace {
 
-constexpr std::uint8_t ArchiveMode = 1;
-constexpr std::uint8_t MultiFileMode = 2;
 // The date part "YYMMDD_HHMMSS" behind the first '_' of a long base name, with its inner '_'.
 constexpr std::size_t StampLength = 13;
 constexpr std::size_t StampSeparator = 7;
@@ -26,15 +25,18 @@ std::string Capitals(const std::string& s) {
 }  // namespace
 
 THiddenVT9K::~THiddenVT9K() {
-    Stop_Concat_Workers();
+    Stop_Workers();
 }
 
-void THiddenVT9K::Stop_Concat_Workers() {
+void THiddenVT9K::Stop_Workers() {
     // All are asked first so that they end side by side; a worker busy with a job finishes it
-    // first. The events outlive the workers.
+    // first (a wait for a file held elsewhere gives up). The events outlive the workers.
     for (auto& worker : ConcatThread)
         if (worker) worker->Terminate();
+    for (auto& worker : ConvertThread)
+        if (worker) worker->Terminate();
     for (auto& worker : ConcatThread) worker.reset();
+    for (auto& worker : ConvertThread) worker.reset();
 }
 
 bool THiddenVT9K::Get_Concat_File_Name(const std::string& source, std::string& target) {
@@ -56,44 +58,99 @@ bool THiddenVT9K::Get_Concat_File_Name(const std::string& source, std::string& t
     return true;
 }
 
+bool THiddenVT9K::Is_Data_File(const std::string& path) {
+    static constexpr const char* Extensions[] = {".BRT", ".SPC", ".TPC", ".TPB", ".HPC", ".LPR", ".IRT",
+                                                 ".BLB", ".CBH", ".MET", ".HKD", ".STA", ".LWP", ".IWV",
+                                                 ".ATN", ".ATS", ".LV0", ".TRK", ".WVL", ".OLC", ".RAOB"};
+    for (const char* extension : Extensions) {
+        const std::string e = extension;
+        if (path.size() >= e.size() && path.compare(path.size() - e.size(), e.size(), e) == 0) return true;
+    }
+    return false;
+}
+
 void THiddenVT9K::Queue_File_Job(const std::string& fileName, std::uint8_t kind, std::uint8_t& flags) {
     plat::Lock lock(JobLock);
+    const bool concat = Is_Concat_Job(kind);
+    // A concatenation works on two names: the hourly source and its daily target (the source
+    // again when the name has no daily form).
+    std::string daily = fileName;
+    if (concat) Get_Concat_File_Name(fileName, daily);
+    const bool refused =
+        In_Queue(daily) || (concat && In_Queue(fileName)) || (kind == JOB_NETCDF && NetCDFJobActive);
+    int slot = concat ? Find_Free_Concat_Slot() : Find_Free_Convert_Slot();
+    const int none = concat ? ConcatSlots : ConvertSlots;
+    // A worker that ended with the program takes no more jobs; nor does a full list of names.
+    const bool ended = slot < none && (concat ? ConcatCreated[slot] && ConcatThread[slot]->Finished()
+                                              : ConvertCreated[slot] && ConvertThread[slot]->Finished());
+    const std::size_t names = concat ? 2 : 1;
+    if (ended || JobQueue.size() + names > JobQueueCapacity) slot = none;
+    if (!refused && slot < none) {
+        if (concat)
+            Hand_To_Concat_Worker(slot, fileName, daily, kind);
+        else
+            Hand_To_Convert_Worker(slot, fileName, kind);
+    }
     flags = 0;
-    if (kind != JOB_ARCHIVE_CONCAT && kind != JOB_MULTI_CONCAT) {
-        // The conversion workers come with the export writers; until then no slot takes them.
-        flags = 1;
-        return;
-    }
-    std::string daily;
-    Get_Concat_File_Name(fileName, daily);
-    const bool refused = In_Queue(daily) || In_Queue(fileName);
-    int slot = Find_Free_Concat_Slot();
-    // A worker that ended with the program takes no more jobs.
-    if (slot < ConcatSlots && ConcatCreated[slot] && ConcatThread[slot]->Finished()) slot = ConcatSlots;
-    if (!refused && slot < ConcatSlots) {
-        ConcatBusy[slot] = true;
-        JobQueue.push_back(Capitals(fileName));
-        JobQueue.push_back(Capitals(daily));
-        if (!ConcatCreated[slot]) Start_Concat_Worker(slot);
-        ConcatThread[slot]->Take_Job(fileName, kind == JOB_ARCHIVE_CONCAT ? ArchiveMode : MultiFileMode);
-        ConcatEvent[slot]->Set();
-    }
-    if (slot >= ConcatSlots) flags |= 1;
+    if (slot >= none) flags |= 1;
     if (refused) flags |= 2;
 }
 
-void THiddenVT9K::Start_Concat_Worker(int slot) {
-    ConcatCreated[slot] = true;
-    ConcatEvent[slot] = std::make_unique<plat::Event>(false, false);
-    ConcatThread[slot] = std::make_unique<TConcatFile>(*this, slot, *ConcatEvent[slot]);
-    ConcatThread[slot]->Start();
+// The caller holds JobLock; the slot is free.
+void THiddenVT9K::Hand_To_Convert_Worker(int slot, const std::string& fileName, std::uint8_t kind) {
+    ConvertBusy[slot] = true;
+    JobQueue.push_back(Capitals(fileName));
+    if (kind == JOB_NETCDF) NetCDFJobActive = true;
+    if (!ConvertCreated[slot]) {
+        ConvertCreated[slot] = true;
+        ConvertEvent[slot] = std::make_unique<plat::Event>(false, false);
+        ConvertThread[slot] = std::make_unique<TConvert>(*this, slot, *ConvertEvent[slot]);
+        ConvertThread[slot]->Start();
+    }
+    ConvertThread[slot]->Take_Job(fileName, kind);
+    ConvertEvent[slot]->Set();
+}
+
+// The caller holds JobLock; the slot is free.
+void THiddenVT9K::Hand_To_Concat_Worker(int slot, const std::string& hourly, const std::string& daily,
+                                        std::uint8_t kind) {
+    ConcatBusy[slot] = true;
+    JobQueue.push_back(Capitals(hourly));
+    JobQueue.push_back(Capitals(daily));
+    if (!ConcatCreated[slot]) {
+        ConcatCreated[slot] = true;
+        ConcatEvent[slot] = std::make_unique<plat::Event>(false, false);
+        ConcatThread[slot] = std::make_unique<TConcatFile>(*this, slot, *ConcatEvent[slot]);
+        ConcatThread[slot]->Start();
+    }
+    ConcatThread[slot]->Take_Job(hourly, kind);
+    ConcatEvent[slot]->Set();
+}
+
+namespace {
+
+// The lowest slot whose busy flag is clear; the slot count when none is.
+template <std::size_t N>
+int Lowest_Free(const std::array<bool, N>& busy) {
+    const auto free = std::find(busy.begin(), busy.end(), false);
+    return static_cast<int>(free - busy.begin());
+}
+
+}  // namespace
+
+int THiddenVT9K::Find_Free_Convert_Slot() {
+    plat::Lock lock(JobLock);
+    return Lowest_Free(ConvertBusy);
 }
 
 int THiddenVT9K::Find_Free_Concat_Slot() {
     plat::Lock lock(JobLock);
-    for (int slot = 0; slot < ConcatSlots; ++slot)
-        if (!ConcatBusy[slot]) return slot;
-    return ConcatSlots;
+    return Lowest_Free(ConcatBusy);
+}
+
+void THiddenVT9K::Release_Convert_Slot(int slot) {
+    plat::Lock lock(JobLock);
+    if (slot >= 0 && slot < ConvertSlots) ConvertBusy[slot] = false;
 }
 
 void THiddenVT9K::Release_Concat_Slot(int slot) {
@@ -120,5 +177,6 @@ bool THiddenVT9K::Queue_Empty() {
 
 void THiddenVT9K::Jobs_Active(bool& active) {
     plat::Lock lock(JobLock);
-    active = std::any_of(ConcatBusy.begin(), ConcatBusy.end(), [](bool busy) { return busy; });
+    const auto any = [](const auto& busy) { return std::find(busy.begin(), busy.end(), true) != busy.end(); };
+    active = any(ConvertBusy) || any(ConcatBusy);
 }

@@ -1,21 +1,23 @@
-// The hidden job window of the background file jobs.
+// The hidden job window of the background file jobs: 16 conversion and 16 concatenation slots,
+// each with a long-lived worker, the list of the names that running jobs work on, and the jobs
+// its callers could not hand over yet.
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
+#include "export/FileJobKind.h"
 #include "platform/Form.h"
 #include "platform/Sync.h"
 
 class TConcatFile;
-
-// Job kinds of the concatenation workers.
-constexpr std::uint8_t JOB_ARCHIVE_CONCAT = 32;  // an archived hourly file into its daily file
-constexpr std::uint8_t JOB_MULTI_CONCAT =
-    64;  // an hourly file into its daily file, for the concatenation window
+class TConvert;
 
 class THiddenVT9K : public plat::Form {
   public:
@@ -27,12 +29,14 @@ class THiddenVT9K : public plat::Form {
 
     // ---- Background file jobs (FileJobQueue.cpp). Callable from any thread.
     // Hands a job to a free slot at once or refuses it: flags 0 = accepted, +1 = every slot of
-    // the kind is busy, +2 = the file, or for a concatenation its daily file, is in work already.
-    // Nothing waits in a queue: callers offer the job again until it is accepted.
+    // the kind is busy, +2 = the file, or for a concatenation its hourly or daily file, is in work
+    // already, or a netCDF job while another one runs. Nothing waits here.
     void Queue_File_Job(const std::string& fileName, std::uint8_t kind, std::uint8_t& flags);
     // The daily file of an hourly data file: the hour ("YYMMDDHH") or the "_HHMMSS" part in front
     // of the extension removed. target is the source name when the name has neither form.
     static bool Get_Concat_File_Name(const std::string& source, std::string& target);
+    // Whether the path ends in the extension of a data file (letter case counts).
+    static bool Is_Data_File(const std::string& path);
     // True when any job slot is busy.
     void Jobs_Active(bool& active);
     // True while a conversion of a file list runs (the list conversions arrive with the export
@@ -43,26 +47,66 @@ class THiddenVT9K : public plat::Form {
     // arrives with the file management; until then a start is only counted.
     void Start_Archiving() { ++ArchivingStarts; }
     std::int32_t ArchivingStarts = 0;
+    // True when no job works on any file.
     bool Queue_Empty();
     // Removes one entry for the name (any letter case) from the list of names in work.
     void Remove_From_Queue(const std::string& fileName);
+    void Release_Convert_Slot(int slot);
     void Release_Concat_Slot(int slot);
 
+    // ---- Jobs the hub refused (RefusedFileJobs.cpp). Callable from any thread.
+    // The one way for callers that must not wait: the job is handed to the hub, and when the hub
+    // refuses it, it waits here, in order, to be offered again whenever a worker frees its slot
+    // and before each new job. Never blocks on a busy hub.
+    void Offer_File_Job(const std::string& fileName, std::uint8_t kind);
+    void Retry_Refused_Jobs();
+    std::size_t Refused_Jobs_Waiting();
+    // Refused jobs given up because the list was full (each is logged).
+    std::size_t Refused_Jobs_Dropped();
+    static constexpr std::size_t RefusedJobLimit = 300;
+
+    static constexpr int ConvertSlots = 16;
     static constexpr int ConcatSlots = 16;
+    // Room for the names of every slot at once (a concatenation enters two), so that the list
+    // never runs out of room while a slot is free.
+    static constexpr std::size_t JobQueueCapacity = ConvertSlots + 2 * ConcatSlots;
+
     plat::CriticalSection JobLock;  // guards the slots, the list of names in work, the workers
+    std::array<std::unique_ptr<TConvert>, ConvertSlots> ConvertThread;
+    std::array<std::unique_ptr<plat::Event>, ConvertSlots> ConvertEvent;  // wakes the slot's worker
+    std::array<bool, ConvertSlots> ConvertCreated{};
+    std::array<bool, ConvertSlots> ConvertBusy{};
     std::array<std::unique_ptr<TConcatFile>, ConcatSlots> ConcatThread;
-    std::array<std::unique_ptr<plat::Event>, ConcatSlots> ConcatEvent;  // wakes the slot's worker
+    std::array<std::unique_ptr<plat::Event>, ConcatSlots> ConcatEvent;
     std::array<bool, ConcatSlots> ConcatCreated{};
     std::array<bool, ConcatSlots> ConcatBusy{};
-    // Names of the files that running jobs work on, in capitals: a concatenation enters its
-    // hourly file and its daily file.
+    // A netCDF job holds a conversion slot: the netCDF export runs one file at a time.
+    std::atomic<bool> NetCDFJobActive{false};
+    // Names of the files that running jobs work on, in capitals: a conversion enters its file, a
+    // concatenation its hourly file and its daily file.
     std::vector<std::string> JobQueue;
+    // How long a worker waits for a file that another opener holds before it gives the job up.
+    std::atomic<std::uint32_t> FileInUseLimitMs{5 * 60 * 1000};
 
   private:
+    struct Refused_Job {
+        std::string File;
+        std::uint8_t Kind = 0;
+    };
+
+    int Find_Free_Convert_Slot();
     int Find_Free_Concat_Slot();
     bool In_Queue(const std::string& fileName) const;
-    void Start_Concat_Worker(int slot);
-    void Stop_Concat_Workers();
+    void Hand_To_Convert_Worker(int slot, const std::string& fileName, std::uint8_t kind);
+    void Hand_To_Concat_Worker(int slot, const std::string& hourly, const std::string& daily,
+                               std::uint8_t kind);
+    void Stop_Workers();
+    // Offers every waiting job once, in order; those refused again stay. Holds RefusedLock.
+    void Offer_Refused_Jobs();
+
+    std::mutex RefusedLock;  // taken before JobLock, never after it
+    std::deque<Refused_Job> RefusedJobs;
+    std::size_t RefusedDropped = 0;
 };
 
 extern THiddenVT9K* HiddenVT9K;

@@ -1,5 +1,6 @@
 #include "files/Files.h"
 
+#include "export/THiddenVT9K.h"
 #include "files/TRAOBs.h"
 #include "platform/Files.h"
 #include "shell/TForm1.h"
@@ -8,7 +9,6 @@
 Files FileStore;
 
 namespace {
-constexpr std::size_t BUFRBufferSize = 10000;
 constexpr std::size_t NavigationRecords = 2000;
 }  // namespace
 
@@ -33,10 +33,14 @@ Files::Files() {
     Links.AppendRelativeHumidity = [this](const std::string& finalHPCName) {
         append_relative_humidity(finalHPCName);
     };
+    // A finished data file goes to the conversion hub; a job the hub refuses waits in its list of
+    // refused jobs, so the completion of a period never waits for a busy hub.
+    Links.QueueFileJob = [](const std::string& fileName, int kind) {
+        if (HiddenVT9K) HiddenVT9K->Offer_File_Job(fileName, static_cast<std::uint8_t>(kind));
+    };
     // The export thread waits on hRAOBEvent from now on.
     RAOBThread = std::make_unique<TRAOBs>(*this);
     RAOBThread->Start();
-    BUFRBuffer.assign(BUFRBufferSize, 0);
     Navigation_Table.assign(NavigationRecords, Navigation_Record{});
 }
 

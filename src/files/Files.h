@@ -154,6 +154,17 @@ class Files {
     // Full path of a type's temporary file.
     std::string temporary_path(int type) const;
 
+    // ---- Format exports of one data file, called by the conversion workers of the job hub
+    //      (FormatExports.cpp). Several may run at once on different files, so each keeps its
+    //      state in the call (the BUFR message buffer too); the netCDF export runs one at a time.
+    //      They write NAME.EXT.ASC, NAME.EXT.BUF and NAME.EXT.NC, and the WVL and OLC files.
+    // currentSample: 1 for a current-sample file.
+    void Transform_to_ASCII(const std::string& fileName, std::uint8_t currentSample);
+    void Transform_to_BUFR(const std::string& fileName, std::uint8_t showMessage);
+    void Transform_to_netCDF(const std::string& fileName, std::uint8_t showMessage);
+    // Splits a brightness-temperature file into water-vapour-line and oxygen-line files.
+    void TransformBRT(const std::string& fileName);
+
     // ---- Data-file frame: the common steps of the format tests and header readers.
     // True when the file exists and its File_Code is one of the type's codes.
     bool test_for_data_file(const std::string& context, const std::string& fileName, DataFileType type);
@@ -342,7 +353,6 @@ class Files {
     std::string CopyTarget;              // target of the last failed move or copy, for the log
     std::string RAOBCopyName;            // copy of the finished HPC file made for the export
     std::array<std::uint8_t, RAOB_PartCount> RAOBReady{};  // finished TPC, HPC, MET, LPR, IRT
-    std::vector<std::uint8_t> BUFRBuffer;                  // the BUFR writer's message buffer
     // GPS-UTC difference of the last navigation file whose header gave it; kept between files.
     std::int32_t Leap_Seconds = 0;
     // Running extremes of the growing temporary files, written into their headers.

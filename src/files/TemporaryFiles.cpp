@@ -49,7 +49,6 @@ constexpr const char* NoFinalName = "#";
 constexpr const char* KeptMarker = "_KEPT_";
 constexpr std::size_t MaxCopyNameLength = 100;
 // Pause between offers of a job while the conversion queue is full or busy with the same file.
-constexpr int JobRetryMs = 10;
 
 // The export part a completed type supplies, or -1.
 int RAOB_Part_Of(int type) {
@@ -495,13 +494,8 @@ void Files::trigger_RAOB_export() {
 
 void Files::queue_conversion_jobs(const std::string& fileName) {
     if (!Links.QueueFileJob || !Form1) return;
-    auto offer = [&](int kind) {
-        // The queue refuses while all its slots are busy or the same file is still queued; the
-        // job is offered again until it is taken.
-        while (Links.QueueFileJob(fileName, kind) != 0) plat::Sleep(JobRetryMs);
-    };
-    if (Form1->GenASCII || Form1->GenBUFR) offer(JOB_ASCII_BUFR);
-    if (Form1->GenNetCDF) offer(JOB_NETCDF);
+    if (Form1->GenASCII || Form1->GenBUFR) Links.QueueFileJob(fileName, JOB_ASCII_BUFR);
+    if (Form1->GenNetCDF) Links.QueueFileJob(fileName, JOB_NETCDF);
 }
 
 void Files::Rename_TMP_Files(int type) {

@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "export/FileJobKind.h"
+
 // Index of each product's temporary data file; also the index of Files::FinalNames,
 // Files::TMPStarted and of the first 21 bytes of TForm1::ProductActive.
 enum TMP_File_Type : int {
@@ -56,9 +58,6 @@ const DataFileKind* Data_File_Kind_Of_Temporary(int type);
 std::string Set_Aside_Temporary(Files& store, const std::string& routine, const std::string& path,
                                 const std::string& product, const std::string& extension);
 
-// Kinds of background file jobs that a completed data file is queued for.
-enum File_Job_Kind : int { JOB_ASCII_BUFR = 1, JOB_NETCDF = 4 };
-
 // Sources of a radiosonde-style export request.
 constexpr std::uint8_t RAOB_FROM_LEVEL2 = 1;
 constexpr std::uint8_t RAOB_FROM_COMPLETION = 2;
@@ -85,9 +84,9 @@ struct CompletionLinks {
     // Called for every completed HPC period with a final name: when relative-humidity profiles
     // are waiting, appends them to the finished HPC file and clears their pending mark.
     std::function<void(const std::string& finalHPCName)> AppendRelativeHumidity;
-    // Queues a background job for a completed data file; returns 0 when accepted, 1 when every
-    // job slot is busy, 2 when a job for the same file is already queued or running.
-    std::function<std::uint8_t(const std::string& fileName, int kind)> QueueFileJob;
+    // Hands a background job for a completed data file to the job hub. It returns at once: a job
+    // the hub refuses waits in the hub's list of refused jobs and is offered again from there.
+    std::function<void(const std::string& fileName, int kind)> QueueFileJob;
 };
 
 // 1 while the instrument has a spectrum channel set: the spectrum files are then stored under

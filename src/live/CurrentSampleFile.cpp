@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <deque>
-#include <mutex>
 
 #include "export/THiddenVT9K.h"
 #include "filemgmt/TContFileGeneration.h"
@@ -56,57 +54,19 @@ bool Write_And_Move(const std::string& context, const std::string& work, const s
     return true;
 }
 
-namespace {
-
-// Jobs the conversion queue refused (every worker busy, or the same file still queued), oldest
-// first. They are offered again at the next chance, before any new job, instead of holding the
-// display thread (and the producer waiting at its gate) in a loop; the oldest go beyond the limit.
-struct Pending_Job {
-    std::string File;
-    std::uint8_t Kind = 0;
-};
-std::mutex Pending_Lock;
-std::deque<Pending_Job> Pending;
-constexpr std::size_t Pending_Limit = 300;
-
-bool Offer(const Pending_Job& job) {
-    std::uint8_t flags = 0;
-    HiddenVT9K->Queue_File_Job(job.File, job.Kind, flags);
-    return flags == 0;
-}
-
-void Offer_Pending() {
-    while (!Pending.empty() && Offer(Pending.front())) Pending.pop_front();
-}
-
-void Queue(const std::string& file, std::uint8_t kind) {
-    std::lock_guard<std::mutex> lock(Pending_Lock);
-    Offer_Pending();
-    const Pending_Job job{file, kind};
-    if (!Pending.empty() || !Offer(job)) {
-        Pending.push_back(job);
-        if (Pending.size() > Pending_Limit) Pending.pop_front();
-    }
-}
-
-}  // namespace
-
 void Queue_Conversions(const std::string& file, bool bufr) {
     if (!ContFileGeneration || !HiddenVT9K) return;
-    if (ContFileGeneration->GenASCII) Queue(file, 2);
-    if (bufr && ContFileGeneration->GenBUFR) Queue(file, 8);
-    if (ContFileGeneration->GenNetCDF) Queue(file, 4);
+    if (ContFileGeneration->GenASCII) HiddenVT9K->Offer_File_Job(file, JOB_ASCII);
+    if (bufr && ContFileGeneration->GenBUFR) HiddenVT9K->Offer_File_Job(file, JOB_BUFR);
+    if (ContFileGeneration->GenNetCDF) HiddenVT9K->Offer_File_Job(file, JOB_NETCDF);
 }
 
 void Retry_Pending_Conversions() {
-    if (!HiddenVT9K) return;
-    std::lock_guard<std::mutex> lock(Pending_Lock);
-    Offer_Pending();
+    if (HiddenVT9K) HiddenVT9K->Retry_Refused_Jobs();
 }
 
 std::size_t Pending_Conversions() {
-    std::lock_guard<std::mutex> lock(Pending_Lock);
-    return Pending.size();
+    return HiddenVT9K ? HiddenVT9K->Refused_Jobs_Waiting() : 0;
 }
 
 Header_Range Range_Of(const float* values, std::size_t count) {

@@ -40,12 +40,12 @@ Header_Range Range_Of(const float* values, std::size_t count);
 bool Write_And_Move(const std::string& context, const std::string& work, const std::string& target,
                     const Bytes& bytes);
 
-// Offers a finished file to the conversion queue for every format that is switched on (BUFR only
-// when the product has one). A job the queue refuses waits in a pending list, offered again (in
-// order, before new jobs) at the next call; nothing waits for a free worker.
+// Offers a finished file to the conversion hub for every format that is switched on (BUFR only
+// when the product has one). A job the hub refuses waits in the hub's list of refused jobs,
+// offered again (in order, before new jobs) when a worker frees its slot; nothing waits here.
 void Queue_Conversions(const std::string& file, bool bufr);
 void Retry_Pending_Conversions();
-// Jobs waiting for the queue.
+// Refused jobs waiting for the hub (of all its callers).
 std::size_t Pending_Conversions();
 
 // Whether the accumulation of current samples runs for a product with this switch.

@@ -32,7 +32,6 @@ TEST(FileStoreObject, StartsWithNoFinalNamesNoOpenFilesAndAnIdleExportThread) {
     EXPECT_EQ(store.OpenCount, 0);
     for (std::uint8_t started : store.TMPStarted) EXPECT_EQ(started, 0);
     EXPECT_EQ(store.RAOBBusy.load(), 0);
-    EXPECT_EQ(store.BUFRBuffer.size(), 10000u);
     EXPECT_EQ(store.Navigation_Table.size(), 2000u);
     EXPECT_EQ(store.RAOBThread->Name(), "RAOB_File_Thread");
     plat::Sleep(30);

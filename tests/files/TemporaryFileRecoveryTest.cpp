@@ -234,7 +234,6 @@ class LeftFromEarlierRun : public Recovery {
         Form1->GenBUFR = Form1->GenNetCDF = 0;
         store.Links.QueueFileJob = [this](const std::string& name, int kind) {
             jobs.emplace_back(name, kind);
-            return std::uint8_t{0};
         };
     }
     void TearDown() override {

@@ -33,7 +33,6 @@ class Completion : public ::testing::Test {
         SPC_Channels_Present = 0;
         store.Links.QueueFileJob = [this](const std::string& name, int kind) {
             jobs.emplace_back(name, kind);
-            return std::uint8_t{0};
         };
     }
     void TearDown() override { SPC_Channels_Present = 0; }
@@ -87,17 +86,6 @@ TEST_F(Completion, TheDataFormatSettingsDecideTheJobs) {
         for (int kind : c.kinds) expected.emplace_back(final, kind);
         EXPECT_EQ(jobs, expected);
     }
-}
-
-TEST_F(Completion, AJobRefusedByABusyQueueIsOfferedAgainUntilTaken) {
-    int refusals = 2;
-    store.Links.QueueFileJob = [&](const std::string& name, int kind) {
-        jobs.emplace_back(name, kind);
-        return std::uint8_t(refusals-- > 0 ? 1 : 0);
-    };
-    const std::string final = Prepare(TMP_MET, "met");
-    store.Rename_TMP_Files(TMP_MET);
-    EXPECT_EQ(jobs, (std::vector<Job>(3, {final, JOB_ASCII_BUFR})));
 }
 
 TEST_F(Completion, WithoutAFinalNameTheTemporaryFileIsDiscardedAndNothingQueued) {

@@ -213,8 +213,7 @@ TEST_F(ScalarProductRoad, CurrentSampleFileHoldsTheRunningMeansOfItsInterval) {
     ContFileGeneration->Reset_CS_Files();
     ContFileGeneration->Apply_CS_Settings();
     IWVWin.RetrievalType = 2;
-    // The conversion queue takes no ASCII job yet: it waits in the pending list, the display
-    // thread goes on.
+    // The finished file's ASCII job goes to the conversion hub; the display thread goes on.
     ContFileGeneration->GenASCII = 1;
     const std::size_t pending = cs_file::Pending_Conversions();
     New_Period();
@@ -233,7 +232,9 @@ TEST_F(ScalarProductRoad, CurrentSampleFileHoldsTheRunningMeansOfItsInterval) {
     EXPECT_EQ(f.Max, 5.5f);
     EXPECT_EQ(IWVWin.CSCount, 0);
     if (HiddenVT9K) {
-        EXPECT_EQ(cs_file::Pending_Conversions(), pending + 1);
+        EXPECT_EQ(cs_file::Pending_Conversions(), pending);
+        EXPECT_TRUE(
+            plat::Application::Instance().ProcessUntil([] { return HiddenVT9K->Queue_Empty(); }, 10000));
     }
     ContFileGeneration->GenASCII = 0;
     IWVWin.CSInterval = 10;

@@ -1,0 +1,44 @@
+// What the workers of the hidden job window's slots share: a long-lived thread that sleeps on its
+// slot's event, takes the job the hub has handed over, runs it and sleeps again. After each job
+// the refused jobs of the hub's callers are offered again, since a slot has just become free.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/Sync.h"
+#include "platform/Thread.h"
+
+class THiddenVT9K;
+
+class File_Job_Worker : public plat::Thread {
+  public:
+    // The thread is named namePrefix + "-NN-Thread" with the slot number.
+    File_Job_Worker(THiddenVT9K& hub, int slot, plat::Event& wake, const char* namePrefix);
+
+    // Hands a job over; the hub calls it under its lock, then wakes the worker.
+    void Take_Job(const std::string& fileName, std::uint8_t kind);
+    void WakeForTerminate() override { wake_.Set(); }
+
+    const int Slot;
+
+  protected:
+    void Execute() override;
+    // Runs one job to its end, its names removed from the hub's list and its slot freed.
+    virtual void Run_Job(const std::string& fileName, std::uint8_t kind) = 0;
+    // Ends the thread after the job in hand. Each worker class calls it in its destructor, while
+    // its Run_Job can still be called.
+    void Stop();
+    // Waits while another opener holds the file, testing every 100 ms. False when the hub's
+    // limit for a file in use has passed (logged under routine) or the program ends meanwhile.
+    bool Wait_Until_Free(const std::string& fileName, const char* routine);
+
+    THiddenVT9K& hub_;
+
+  private:
+    plat::Event& wake_;
+    // Written by the hub under its lock, taken by the worker under the same lock.
+    std::string fileName_;
+    std::uint8_t kind_ = 0;
+    bool pending_ = false;
+};

@@ -1,0 +1,52 @@
+#include "export/TConvert.h"
+
+#include <cctype>
+
+#include "export/FileJobKind.h"
+#include "export/THiddenVT9K.h"
+#include "files/Files.h"
+#include "shell/TForm1.h"
+
+namespace {
+
+constexpr const char* Routine = "HiddenForm --> TConvert::Execute";
+
+bool Setting_On(std::int32_t TForm1::*setting) {
+    return Form1 && Form1->*setting != 0;
+}
+
+}  // namespace
+
+TConvert::TConvert(THiddenVT9K& hub, int slot, plat::Event& wake)
+    : File_Job_Worker(hub, slot, wake, "Convert_Format") {}
+
+TConvert::~TConvert() {
+    Stop();
+}
+
+std::uint8_t TConvert::Current_Sample_Flag(const std::string& fileName) {
+    const std::size_t slash = fileName.find_last_of("/\\");
+    const std::string file = fileName.substr(slash == std::string::npos ? 0 : slash + 1);
+    if (file.size() < 3) return 0;
+    const auto upper = [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); };
+    return upper(file[0]) == 'C' && upper(file[1]) == 'S' && file[2] == '_' ? 1 : 0;
+}
+
+void TConvert::Run_Job(const std::string& fileName, std::uint8_t kind) {
+    if (Wait_Until_Free(fileName, Routine)) Run_Exports(fileName, kind);
+    hub_.Remove_From_Queue(fileName);
+    hub_.Release_Convert_Slot(Slot);
+    // Only now may the next netCDF job start: the netCDF export keeps its state between calls.
+    if (kind == JOB_NETCDF) hub_.NetCDFJobActive = false;
+}
+
+void TConvert::Run_Exports(const std::string& fileName, std::uint8_t kind) {
+    // An automatic job gives ASCII before BUFR, and never netCDF, which comes as a job of its own.
+    const bool automatic = kind == JOB_ASCII_BUFR;
+    if (kind == JOB_ASCII || (automatic && Setting_On(&TForm1::GenASCII)))
+        FileStore.Transform_to_ASCII(fileName, Current_Sample_Flag(fileName));
+    if (kind == JOB_BUFR || (automatic && Setting_On(&TForm1::GenBUFR)))
+        FileStore.Transform_to_BUFR(fileName, 0);
+    if (kind == JOB_SPLIT_BRT) FileStore.TransformBRT(fileName);
+    if (kind == JOB_NETCDF) FileStore.Transform_to_netCDF(fileName, 0);
+}
