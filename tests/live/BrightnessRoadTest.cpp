@@ -241,19 +241,22 @@ TEST_F(BrightnessRoadTest, CurrentSampleFileIsOverwrittenAtEachIntervalWithTheIn
     EXPECT_FALSE(fs::exists(Form1->TempDir + "CS.BRT.TMP"));
 }
 
-TEST_F(BrightnessRoadTest, AConversionTheQueueRefusesWaitsInThePendingListAndTheFileIsWritten) {
+// The finished current-sample file's ASCII job goes to the conversion hub, and the display
+// thread goes on with the next interval.
+TEST_F(BrightnessRoadTest, TheCurrentSampleFileIsWrittenAndHandedToTheConversionHub) {
     ContFileGeneration->CSEnabled = 1;
-    ContFileGeneration->GenASCII = 1;  // the conversion queue takes no job yet
+    ContFileGeneration->GenASCII = 1;
     const std::size_t pending = cs_file::Pending_Conversions();
     Launch();
     const int n = 25;  // the one-minute boundary at sample 20 writes the file
     for (int k = 0; k < n; ++k) Sample();
     ASSERT_TRUE(Stored(n));
-    ContFileGeneration->GenASCII = 0;
     EXPECT_EQ(FilesWith(Form1->CSDir, ".BRT"), std::vector<std::string>{Form1->CSDir + "CS.BRT"});
     EXPECT_EQ(BRTWin.CS_Count, 4);  // samples 21 .. 24
     ASSERT_NE(HiddenVT9K, nullptr);
-    EXPECT_EQ(cs_file::Pending_Conversions(), pending + 1);
+    EXPECT_EQ(cs_file::Pending_Conversions(), pending);
+    EXPECT_TRUE(PumpUntil([] { return HiddenVT9K->Queue_Empty(); }));
+    ContFileGeneration->GenASCII = 0;
 }
 
 TEST_F(BrightnessRoadTest, ALaunchFixesTheDataDirectoryUntilTheEndAndForgetsEarlierProfiles) {
