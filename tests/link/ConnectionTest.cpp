@@ -56,7 +56,14 @@ class Connection : public LinkTest {
     std::string Message() {
         return OKMess->Label1.Caption() + "|" + OKMess->Label2.Caption() + "|" + OKMess->Caption();
     }
+    // The clock tick's hourly step would ask a connected radiometer for its time whenever the
+    // wall clock crosses a second during a scan; its own tests fire it by hand.
+    void SetUp() override {
+        LinkTest::SetUp();
+        Form1->LocTimeDate.SetEnabled(false);
+    }
     void TearDown() override {
+        Form1->LocTimeDate.SetEnabled(true);
         LinkTest::TearDown();
         sims.clear();
     }
