@@ -6,7 +6,6 @@
 // the previous sample, the limit edits and the bounds of the window's tables.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -14,10 +13,9 @@
 #include "live/ATNWindow.h"
 #include "live/BRTWindow.h"
 #include "live/LiveDisplayScheme.h"
+#include "live/LiveTestSupport.h"
 #include "live/TDispATN.h"
 #include "platform/Bitmap.h"
-#include "platform/Files.h"
-#include "platform/Pictures.h"
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
 #include "support/LinkTestSupport.h"
@@ -198,22 +196,7 @@ TEST_F(AttenuationSpectrumTest, TheRetrievedSpectrumMatchesTheReferencePicture) 
 
     plat::Bitmap picture(image.Width(), image.Height());
     picture.Canvas().CopyFrom(0, 0, image, {0, 0, image.Width(), image.Height()});
-    const std::string out = plat::fs::CurrentDirectory() + "/AttenuationSpectrum.png";
-    ASSERT_TRUE(picture.SaveToPNG(out)) << out;
-    const std::string referencePath = std::string(ORLENTA_LIVE_TEST_DIR) + "/AttenuationSpectrum.png";
-    if (std::getenv("ORLENTA_WRITE_REFERENCE")) {
-        ASSERT_TRUE(picture.SaveToPNG(referencePath));
-    }
-    plat::Bitmap reference;
-    ASSERT_TRUE(plat::LoadPictureFile(referencePath, reference)) << referencePath;
-    ASSERT_EQ(reference.Width(), picture.Width());
-    ASSERT_EQ(reference.Height(), picture.Height());
-    int differing = 0;
-    for (int y = 0; y < picture.Height(); ++y)
-        for (int x = 0; x < picture.Width(); ++x)
-            differing += picture.Image().Pixel(x, y) != reference.Image().Pixel(x, y);
-    // Text may come out a few pixels different with other font versions; lines and markers may not.
-    EXPECT_LT(differing, picture.Width() * picture.Height() / 500) << "see " << out;
+    livetest::Expect_Matches_Reference(picture, "AttenuationSpectrum.png");
 }
 
 // The limit edits: an entry outside its rule is refused and the limit in force shown again; an
