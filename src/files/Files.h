@@ -155,7 +155,8 @@ class Files {
     std::string temporary_path(int type) const;
 
     // ---- Format exports of one data file, called by the conversion workers of the job hub
-    //      (FormatExports.cpp). Several may run at once on different files, so each keeps its
+    //      (src/export: AsciiExport, NetCDFExport, BufrExport, BrightnessSplit). Several may run
+    //      at once on different files, so each keeps its
     //      state in the call (the BUFR message buffer too); the netCDF export runs one at a time.
     //      They write NAME.EXT.ASC, NAME.EXT.BUF and NAME.EXT.NC, and the WVL and OLC files.
     // currentSample: 1 for a current-sample file.
