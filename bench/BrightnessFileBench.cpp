@@ -20,59 +20,27 @@
 #include <string>
 #include <vector>
 
+#include "OneDay.h"
 #include "files/Files.h"
 #include "platform/Files.h"
 
 namespace {
 
-constexpr int Channels = 14;
-constexpr int SamplesPerDay = 86400;
-constexpr Sample_Time DayStart = 757382400;  // 2025-01-01 00:00:00
+using bench_day::Channels;
+using bench_day::SamplesPerDay;
 constexpr std::int64_t HeaderSize = 16 + 12 * Channels;
 constexpr std::int64_t RecordSize = 9 + 4 * Channels;
 constexpr int Repetitions = 20;  // reads per round
 constexpr int Rounds = 5;
 constexpr double Infinity = std::numeric_limits<double>::infinity();
 
-// The live buffers of one batch of the day.
-struct Day_Batches {
-    std::vector<float> frequencies = std::vector<float>(Channels);
-    std::vector<Sample_Time> times = std::vector<Sample_Time>(BRT_Row);
-    std::vector<std::uint8_t> flags = std::vector<std::uint8_t>(BRT_Row);
-    std::vector<float> values = std::vector<float>((Channels + 1) * BRT_Row);
-
-    Day_Batches() {
-        for (int j = 0; j < Channels; ++j) frequencies[j] = 22.24f + 2.0f * j;
-    }
-    BRT_Samples Fill(int first) {
-        for (int i = 0; i < BRT_Row; ++i) {
-            const int k = first + i;
-            times[i] = DayStart + k;
-            flags[i] = k % 600 == 0 ? 1 : 0;
-            for (int j = 0; j < Channels; ++j) values[j * BRT_Row + i] = 250.0f + j + 0.001f * (k % 1000);
-            values[Channels * BRT_Row + i] = 90.0f;
-        }
-        BRT_Samples s;
-        s.Time_Reference = 1;
-        s.Channel_Count = Channels;
-        s.Frequencies = frequencies;
-        s.Sample_Times = times;
-        s.Rain_Flags = flags;
-        s.Values = values;
-        return s;
-    }
-};
-
 std::string Day_File() {
     return Temp_Directory() + "BRT.TMP";
 }
 
-void Write_Day(Files& store, Day_Batches& day) {
+void Write_Day(Files& store) {
     plat::fs::DeleteFile(Day_File());
-    for (int first = 0; first < SamplesPerDay; first += BRT_Row) {
-        std::int32_t last = BRT_Row - 1;
-        store.store_BRT_temporary(&last, day.Fill(first));
-    }
+    bench_day::Store_Brightness_Day(store);
 }
 
 // Header and records of the day, as a viewer loads it.
@@ -91,8 +59,7 @@ void Count_Samples(benchmark::State& state) {
 
 void BM_AppendOneDayOfBRT(benchmark::State& state) {
     Files store;
-    Day_Batches day;
-    for (auto _ : state) Write_Day(store, day);
+    for (auto _ : state) Write_Day(store);
     if (plat::fs::FileSize(Day_File()) != HeaderSize + SamplesPerDay * RecordSize)
         state.SkipWithError("the day's file has not the expected size");
     Count_Samples(state);
@@ -101,8 +68,7 @@ void BM_AppendOneDayOfBRT(benchmark::State& state) {
 // The table is read into again, as a viewer that loads one day after another.
 void BM_ReadBackOneDayOfBRT(benchmark::State& state) {
     Files store;
-    Day_Batches day;
-    Write_Day(store, day);
+    Write_Day(store);
     Record_Table<BRT_Record> records;
     for (auto _ : state) {
         if (!Read_Day(store, records)) {
@@ -201,8 +167,7 @@ struct Read_Times {
 
 int Compare_With_Numpy_And_Cat() {
     Files store;
-    Day_Batches day;
-    Write_Day(store, day);
+    Write_Day(store);
     Record_Table<BRT_Record> records;
     if (!Read_Day(store, records)) {  // also brings the file into the page cache
         std::fprintf(stderr, "the day could not be read back\n");
