@@ -3,8 +3,28 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "live/LiveSampleFields.h"
+
+// The six convective indices of one temperature and dew-point profile pair.
+struct Stability_Indices {
+    float LI = 0;    // lifted index, K
+    float SI = 0;    // Showalter index, K
+    float KI = 0;    // K index, K (Celsius scale)
+    float TTI = 0;   // total totals index, K
+    float KOI = 0;   // KO index, K
+    float CAPE = 0;  // convective available potential energy, J/kg
+};
+
+// The texts of the last stability computation for its display target (1 the main window's
+// stability panels, 2 the thermodynamic-diagram window); empty where the computation left the
+// panel empty. The panels show them as they stand.
+struct Stability_Texts {
+    std::string LCL, LCL2, LFC, LFC2;
+    std::string TTI, KI, KOI, LI, SI, CAPE;
+    bool TppEnabled = false;  // the main window's Tpp button
+};
 
 class TPCWindow : public File_Period_Markers, public Product_Averaging {
   public:
@@ -23,6 +43,47 @@ class TPCWindow : public File_Period_Markers, public Product_Averaging {
     // live profile handlers).
     void draw_Profile() {}
     void draw_Composite_Profile() {}
+
+    // ---- Moist thermodynamics (TPCThermodynamics.cpp). Heights in m above the instrument,
+    //      temperatures in K, pressures in hPa; a profile is a level count, strictly rising heights
+    //      and values. A floating-point fault is reported with the routine's message and answered
+    //      with its fallback value.
+    // Factor C of e_s = C exp(-5423 / T), hPa, and eps L^2 / R_d of the moist-adiabatic lapse rate.
+    const float EsFactor = 2556828672.0f;
+    const float MoistFactor = 13545299968.0f;
+    // Environment temperature and pressure at the LCL and LFC of the last stability computation;
+    // the temperature is -1 when none was found (the pressure then stays as it was).
+    float LCLTemperature = -1.0f, LCLPressure = 0;
+    float LFCTemperature = -1.0f, LFCPressure = 0;
+    // The current stability values, copied from a computation's record by its callers.
+    float CurKI = 0, CurTTI = 0, CurKOI = 0, CurLI = 0, CurSI = 0, CurCAPE = 0;
+    // The texts of display targets 1 and 2 (index 0 unused).
+    Stability_Texts StabilityTexts[3];
+
+    // Saturation vapour pressure over water above 273.15 K, over ice at or below it; 0 at or
+    // below 36 K. Fallback 10.
+    float Es_of_T(float T);
+    // Dew point (frost point below 273.15 K) of a vapour pressure; 10 for e <= 0. Fallback 10.
+    float T_of_Es(float e);
+    // Profile value at height h: linear between levels, the end values beyond. Fallback 10.
+    float get_T(float h, std::int32_t n, const std::int32_t* heights, const float* values);
+    // The same interpolation without a fault handler; callable from any thread.
+    static float get_Value_at_Altitude(float z, std::int32_t n, const std::int32_t* heights,
+                                       const float* values);
+    // Profile value at pressure p over ground pressure p0 (barometric rule, 18,400 m scale); 100
+    // when either pressure is not positive.
+    static float get_Temp_at_Pressure(float p0, float p, std::int32_t n, const std::int32_t* heights,
+                                      const float* values);
+    // Pseudo-potential temperature of a level; specificHeat is the dry air's (1005, or 1004.7 for
+    // the KO index's near-surface level).
+    float Pseudo_Potential_Temperature(float T, float Td, float p, float specificHeat = 1005.0f);
+    // Lifted, Showalter, K, total totals and KO indices and CAPE of a temperature and a dew-point
+    // profile over surface pressure psfc, with the LCL and LFC; target 0 writes no text, 1 and 2
+    // the texts of StabilityTexts[target]. False when the input is refused (nothing changed) or a
+    // floating-point fault ended the computation (the record is then incomplete).
+    bool Calculate_Stability_Indices(Stability_Indices* result, float psfc, std::int32_t nT,
+                                     const std::int32_t* heightsT, const float* T, std::int32_t nD,
+                                     const std::int32_t* heightsD, const float* Td, std::int32_t target);
 };
 
 extern TPCWindow TPCWin;
