@@ -7,58 +7,12 @@
 
 #include "level2/TLevel2Process.h"
 #include "link/Radiometer.h"
+#include "live/CloudBaseRule.h"
 #include "live/IRTWindow.h"
 #include "live/LiveDisplayScheme.h"
 
-namespace {
-
-constexpr float No_Cloud_Base = 10000.0f;
-
-// Whole metres of a height, made odd or even to tell which rule found it, plus a millimetre.
-float Marked_Height(float z, bool odd) {
-    auto k = static_cast<std::int32_t>(z);
-    if (odd ? k % 2 == 0 : k % 2 == 1) ++k;
-    return static_cast<float>(k) + 0.001f;
-}
-
-}  // namespace
-
 float TLevel2Process::Calc_Cloud_Base_Height(float irt, const float* t, const float* h, int n) {
-    if (irt < -80.5f || n < 2) return No_Cloud_Base;
-    const float tb = irt + 273.15f;
-    float tmin = 1000.0f, tmax = 0.0f, warmest = h[0];
-    for (int i = 0; i < n; ++i) {
-        if (t[i] > tmax) {
-            tmax = t[i];
-            warmest = h[i];
-        }
-        tmin = std::min(tmin, t[i]);
-    }
-    if (tb < tmin) return No_Cloud_Base;
-    if (tb >= tmax) return warmest;
-    // The first inversion top above the ground, and the coldest level below it.
-    float below = 10000.0f;
-    int top = -1;
-    for (int i = 1; i < n - 2; ++i) {
-        below = std::min(below, t[i - 1]);
-        if (t[i] > t[i - 1] && t[i] > t[i + 1]) {
-            top = i;
-            break;
-        }
-    }
-    if (top >= 0 && t[top] > tb && below < tb) {
-        int j = top;
-        while (tb < t[j] && j > 0) --j;
-        const float d = t[j + 1] - t[j];
-        const float z = d == 0.0f ? h[j] : h[j] + (tb - t[j]) * (h[j + 1] - h[j]) / d;
-        return Marked_Height(z, false);
-    }
-    int i = 0;
-    while (i <= n - 3 && !(std::min(t[i], t[i + 1]) <= tb && std::max(t[i], t[i + 1]) >= tb)) ++i;
-    if (i > n - 3) i = std::max(0, n - 2);
-    const float d = t[i + 1] - t[i];
-    if (d == 0.0f) return h[i];
-    return Marked_Height(h[i] + (tb - t[i]) * (h[i + 1] - h[i]) / d, true);
+    return Cloud_Base_From_Profile(irt, t, h, n, Cloud_Base_Variant::Level2);
 }
 
 void TLevel2Process::Process_IRT() {

@@ -1,8 +1,18 @@
 #include "live/CBHWindow.h"
 
+#include <cmath>
+
 #include "live/ChartFrame.h"
+#include "live/CloudBaseRule.h"
 #include "live/IRTWindow.h"
+#include "retrieval/ThreadRetrievals.h"
 #include "shell/TForm1.h"
+
+namespace {
+
+constexpr int Cloud_Base_Fault_Text = 453;  // "Floating point error in 'Calc_Cloud_Base_Height'!..."
+
+}  // namespace
 
 CBHWindow CBHWin;
 
@@ -15,4 +25,11 @@ CBHWindow::CBHWindow()
 void CBHWindow::draw_chart(int) {
     if (!Form1) return;
     for (plat::Image* i : {&Form1->CBHHidden, &Form1->CBHRFHidden}) Clear_Chart(*i);
+}
+
+float CBHWindow::Calc_Cloud_Base_Height(float irt, const float* T, const std::int32_t* H, std::int32_t n) {
+    const float height = Cloud_Base_From_Profile(irt, T, H, n, Cloud_Base_Variant::Chart);
+    if (std::isfinite(height)) return height;
+    if (Form1) Post_Message(Form1->TextTable[Cloud_Base_Fault_Text]);
+    return 0;
 }

@@ -31,6 +31,10 @@ class CBHWindow : public File_Period_Markers {
     // Clears the chart images and draws their frames at the images' current size; flag 0 keeps
     // the time and value ranges.
     void draw_chart(int flag);
+
+    // Cloud base in m from an infrared temperature (°C) and a temperature profile (K over m, n
+    // levels): 10,000 when there is none; 0, with the fault message, after an arithmetic fault.
+    float Calc_Cloud_Base_Height(float irt, const float* T, const std::int32_t* H, std::int32_t n);
 };
 
 extern CBHWindow CBHWin;
