@@ -24,8 +24,10 @@ namespace {
 
 using testsupport::WriteFileBytes;
 
-constexpr const char* ASCII = "ASCII export: not yet converted";
-constexpr const char* CurrentASCII = "ASCII export of a current-sample file: not yet converted";
+// The ASCII export refuses the stand-in files, which hold no data file's code, with this entry.
+constexpr const char* ASCII = "ASCII export: not converted, its file code is not that of a data file";
+constexpr const char* CurrentASCII =
+    "ASCII export of a current-sample file: not converted, its file code is not that of a data file";
 constexpr const char* BUFR = "BUFR export: not yet converted";
 constexpr const char* NetCDF = "netCDF export: not yet converted";
 constexpr const char* Split = "Water-vapour-line and oxygen-line split: not yet converted";

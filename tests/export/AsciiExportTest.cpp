@@ -1,0 +1,764 @@
+// The ASCII export of the data files: small files written by the program's own writers (or
+// composed byte by byte where no writer makes them: older versions, the line files, a stability
+// file with some indices off) converted and compared line by line with the text a user's tools
+// read; the output name, the current-sample station lines, zero-sample files, damaged files
+// refused without a half file, and the number formatting against the C library's printf.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <random>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "export/AsciiFixtures.h"
+#include "export/AsciiOutput.h"
+#include "export/FileJobKind.h"
+#include "export/THiddenVT9K.h"
+#include "filemgmt/TContFileGeneration.h"
+#include "files/FileTestSupport.h"
+#include "files/Files.h"
+#include "live/ATNWindow.h"
+#include "live/LWPWindow.h"
+#include "platform/Application.h"
+#include "platform/Files.h"
+#include "shell/TForm1.h"
+#include "support/ProgramWindows.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using namespace ascii_fixture;
+using testsupport::Bytes;
+using testsupport::ReadFileBytes;
+using testsupport::WriteFileBytes;
+
+// Lines of an expected text, each ending in CR LF.
+std::string Lines(std::initializer_list<std::string> lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+}
+
+// Each line of a text on its own, for failure messages that point at the line that differs.
+std::vector<std::string> Split(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    if (start < text.size()) lines.push_back(text.substr(start) + "<no CR LF>");
+    return lines;
+}
+
+std::string Ascii_Name(const std::string& path) {
+    return path + ".ASC";
+}
+
+class AsciiExport : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = testsupport::FreshDir("ascii");
+        plat::fs::DeleteFile(filetest::LogPath());
+    }
+    // Converts the file and returns the text written (empty when there is none).
+    std::string Convert(const std::string& path, std::uint8_t currentSample = 0) {
+        store.Transform_to_ASCII(path, currentSample);
+        // Whatever happened, the data file is free again and no partial export is left.
+        EXPECT_EQ(store.safe_access(path), 0) << "the data file is still held";
+        EXPECT_FALSE(plat::fs::FileExists(Ascii_Name(path) + "~"));
+        return plat::fs::FileExists(Ascii_Name(path)) ? ReadFileBytes(Ascii_Name(path)) : std::string();
+    }
+    void Expect_Text(const std::string& path, const std::string& expected, std::uint8_t currentSample = 0) {
+        EXPECT_EQ(Split(Convert(path, currentSample)), Split(expected)) << path;
+    }
+
+    Files store;
+    std::string dir;
+};
+
+// ---- Number and date formatting
+
+// The output's pieces, written through the file layer into a file and read back.
+std::string Formatted(const std::function<void(ascii::Output&)>& write) {
+    const std::string path = testsupport::FreshDir("formatted") + "out.txt";
+    Files store;
+    const int handle = store.safe_open("test", path, "w+b");
+    {
+        ascii::Output out(store, "test", handle);
+        write(out);
+        EXPECT_TRUE(out.Flush());
+    }
+    store.safe_close(handle);
+    return ReadFileBytes(path);
+}
+
+std::string Printf_Fixed(float v, int width, int precision) {
+    char text[512];
+    std::snprintf(text, sizeof text, "%*.*f", width, precision, static_cast<double>(v));
+    return text;
+}
+
+std::string Fixed(float v, int width, int precision) {
+    char text[ascii::Fixed_Capacity];
+    return std::string(text, ascii::Format_Fixed(text, v, width, precision));
+}
+
+// The widths and precisions the layouts use.
+constexpr std::pair<int, int> Formats[] = {{6, 2}, {5, 1},  {4, 1},  {5, 2}, {6, 1},
+                                           {7, 1}, {11, 4}, {10, 4}, {5, 3}};
+
+TEST(AsciiFormatting, ValuesReadAsPrintfWritesThem) {
+    const float cases[] = {0.0f,    -0.0f,   0.125f, 0.375f,   150.125f,  120.25f,
+                           -0.001f, -0.004f, 9.999f, 1013.25f, 65.25f,    -20.25f,
+                           0.005f,  2.675f,  1e11f,  1e12f,    -3.4e38f,  3.4028235e38f,
+                           1e-30f,  NAN,     -NAN,   INFINITY, -INFINITY, 999999.94f};
+    for (const auto& [width, precision] : Formats)
+        for (float v : cases)
+            EXPECT_EQ(Fixed(v, width, precision), Printf_Fixed(v, width, precision))
+                << v << " as %" << width << "." << precision << "f";
+    // Floats of every magnitude, drawn from their bit patterns.
+    std::mt19937 random(20);
+    for (int i = 0; i < 200000; ++i) {
+        float v;
+        const std::uint32_t bits = random();
+        std::memcpy(&v, &bits, sizeof v);
+        const auto& [width, precision] = Formats[i % std::size(Formats)];
+        ASSERT_EQ(Fixed(v, width, precision), Printf_Fixed(v, width, precision)) << v;
+    }
+}
+
+TEST(AsciiFormatting, IntegerPiecesReadAsPrintfWritesThem) {
+    const std::string text = Formatted([](ascii::Output& out) {
+        out.Int(-127).Text("|").Int(0).Text("|").Zero_Padded(3, 2).Text("|").Zero_Padded(-5, 2).Text("|");
+        out.Zero_Padded(123456, 7).Text("|").Zero_Padded(12345678, 7).Text("|").Zero_Padded(100, 2).Text("|");
+        out.Hex8(0x1F).Text("|").Hex8(0xDEADBEEF);
+    });
+    EXPECT_EQ(text, "-127|0|03|-5|0123456|12345678|100|0000001F|DEADBEEF");
+}
+
+TEST(AsciiFormatting, DateColumnsFollowEachSampleAcrossDaysAndBackwards) {
+    const std::pair<Sample_Time, const char*> cases[] = {
+        {0, "01 , 01 , 01 , 00 , 00 , 00"},          {86399, "01 , 01 , 01 , 23 , 59 , 59"},
+        {86400, "01 , 01 , 02 , 00 , 00 , 00"},      {-1, "00 , 12 , 31 , 23 , 59 , 59"},
+        {0, "01 , 01 , 01 , 00 , 00 , 00"},          {T0, "25 , 01 , 31 , 07 , 06 , 40"},
+        {T0 + 60800, "25 , 02 , 01 , 00 , 00 , 00"}, {5097600, "01 , 03 , 01 , 00 , 00 , 00"},
+    };
+    std::string expected;
+    const std::string text = Formatted([&](ascii::Output& out) {
+        for (const auto& [time, columns] : cases) {
+            out.Date_Columns(time).Text("\n");
+            expected += std::string(columns) + "\n";
+        }
+    });
+    EXPECT_EQ(text, expected);
+}
+
+// ---- The frame: names, current-sample lines, refused files
+
+const std::vector<float> BRT_Frequencies{22.24f, 23.04f, 31.4f};
+const std::vector<Channel_Sample> BRT_Samples_Of_Test{
+    {T0, 0, {280.5f, 275.25f, 150.125f}, Encode_Pointing_Angle(45.5f, 180.0f)},
+    {T0 + 10, 3, {281.0f, 276.0f, 151.0f}, Encode_Pointing_Angle(-30.0f, 45.0f)},
+};
+
+const std::string BRT_Text = Lines({
+    "# BRT File",
+    "2   # Number of Samples",
+    "1   # Time Reference (1=UTC, 0=Local)",
+    "3   # Number of Frequencies",
+    " 22.24 ,  23.04 ,  31.40   # Frequencies",
+    "280.50 , 275.25 , 150.12   # Minimum BRT Values in File [K]",
+    "281.00 , 276.00 , 151.00   # Maximum BRT Values in File [K]",
+    "# Ye , Mo , Da , Ho , Mi , Se , Rain Flag , TB(F1) [K] , ... , TB(F3) [K] , Elev. Ang [\xB0] , Azi. Ang "
+    "[\xB0]",
+    "25 , 01 , 31 , 07 , 06 , 40 , 0 , 280.50 , 275.25 , 150.12 ,  45.50 , 180.00",
+    "25 , 01 , 31 , 07 , 06 , 50 , 1 , 281.00 , 276.00 , 151.00 , -30.00 ,  45.00",
+});
+
+TEST_F(AsciiExport, TheExportLiesBesideTheFileUnderItsUpperCaseNameAndReplacesAnOlderOne) {
+    const std::string path = dir + "x.brt";
+    Write_Brightness(store, DataFileType::BRT, path, BRT_Frequencies, BRT_Samples_Of_Test);
+    EXPECT_EQ(Convert(path), "");  // the export has its own name, not the data file's + ".ASC"
+    EXPECT_EQ(ReadFileBytes(dir + "X.BRT.ASC"), BRT_Text);
+    // Converted again after the file changed: the new text replaces the old one whole.
+    Write_Brightness(store, DataFileType::BRT, path, BRT_Frequencies, {BRT_Samples_Of_Test[0]});
+    store.Transform_to_ASCII(path, 0);
+    const std::string again = ReadFileBytes(dir + "X.BRT.ASC");
+    EXPECT_EQ(Split(again).at(1), "1   # Number of Samples");
+    EXPECT_EQ(Split(again).size(), 9u);
+}
+
+TEST_F(AsciiExport, RadiosondeFilesArePassedOverAndANameWithoutExtensionIsConverted) {
+    for (const char* name : {"profile.raob", "PROFILE.RaOb"}) {
+        Write_Brightness(store, DataFileType::BRT, dir + name, BRT_Frequencies, BRT_Samples_Of_Test);
+        store.Transform_to_ASCII(dir + name, 0);
+        EXPECT_TRUE(testsupport::FilesWith(dir, ".ASC").empty()) << name;
+    }
+    Write_Brightness(store, DataFileType::BRT, dir + "NOPOINT", BRT_Frequencies, BRT_Samples_Of_Test);
+    Expect_Text(dir + "NOPOINT", BRT_Text);
+}
+
+TEST_F(AsciiExport, ACurrentSampleFileShowsTheStationAndTheAveragedSamplesOfItsProduct) {
+    testsupport::EnsureProgramWindows();
+    const std::string savedName = ContFileGeneration->StationName;
+    const std::int32_t savedAltitude = ContFileGeneration->StationAltitude;
+    const std::int32_t savedATN = ATNWin.MeanLength, savedLWP = LWPWin.MeanLength;
+    ContFileGeneration->StationName = "Z\xC3\xBCrich Hill";  // UTF-8, written in the file's code page
+    ContFileGeneration->StationAltitude = 512;
+    ATNWin.MeanLength = 7;  // the brightness temperatures are averaged as the attenuations are
+    LWPWin.MeanLength = 3;
+
+    const std::string brt = dir + "CS_250131_070640.BRT";
+    Write_Brightness(store, DataFileType::BRT, brt, BRT_Frequencies, BRT_Samples_Of_Test);
+    std::vector<std::string> lines = Split(Convert(brt, 1));
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 5),
+              (std::vector<std::string>{"# BRT File", "Z\xFCrich Hill   # Station Name",
+                                        "512   # Station Altitude [m]", "7   # Averaged Samples",
+                                        "2   # Number of Samples"}));
+    // Without the current-sample flag the same file has no station lines.
+    EXPECT_EQ(Convert(brt, 0), BRT_Text);
+
+    const std::string lwp = dir + "CS_250131_070640.LWP";
+    Write_Column(store, DataFileType::LWP, lwp, {{T0, 0, {1.0f}, 90.0f}});
+    EXPECT_EQ(Split(Convert(lwp, 1)).at(3), "3   # Averaged Samples");
+    const std::string sta = dir + "CS_250131_070640.STA";
+    Write_Stability(store, sta, {{T0, 0, {1, 2, 3, 4, 5, 6}, 0}});
+    EXPECT_EQ(Split(Convert(sta, 1)).at(3), "1   # Averaged Samples");
+
+    ContFileGeneration->StationName = savedName;
+    ContFileGeneration->StationAltitude = savedAltitude;
+    ATNWin.MeanLength = savedATN;
+    LWPWin.MeanLength = savedLWP;
+}
+
+// The BRT header of n channels with N samples, as bytes.
+Bytes Brightness_Header(std::int32_t samples, std::int32_t channels) {
+    Bytes b;
+    b.i32(FileCode::BRT).i32(samples).i32(1).i32(channels);
+    for (int k = 0; k < 3 * channels; ++k) b.f32(22.0f + static_cast<float>(k));
+    return b;
+}
+
+TEST_F(AsciiExport, AZeroSampleFileGivesItsHeaderLinesOnly) {
+    const std::string brt = dir + "EMPTY.BRT";
+    WriteFileBytes(brt, Brightness_Header(0, 1).data);
+    Expect_Text(brt,
+                Lines({
+                    "# BRT File",
+                    "0   # Number of Samples",
+                    "1   # Time Reference (1=UTC, 0=Local)",
+                    "1   # Number of Frequencies",
+                    " 22.00   # Frequencies",
+                    " 23.00   # Minimum BRT Values in File [K]",
+                    " 24.00   # Maximum BRT Values in File [K]",
+                    "# Ye , Mo , Da , Ho , Mi , Se , Rain Flag , TB(F1) [K] , ... , TB(F1) [K] , Elev. Ang "
+                    "[\xB0] , Azi. Ang [\xB0]",
+                }));
+    // A scan file writes its column names ahead of each sample: with none, it ends with the
+    // header's scan columns.
+    const std::string blb = dir + "EMPTY.BLB";
+    Bytes scan;
+    scan.i32(FileCode::BLB).i32(0).i32(1).f32(250.0f).f32(260.0f).i32(1).f32(22.24f).i32(1).f32(90.0f);
+    WriteFileBytes(blb, scan.data);
+    const std::vector<std::string> lines = Split(Convert(blb));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "# F [GHz] , TB[90.0\xB0] , TB[0\xB0]");
+    EXPECT_EQ(lines.size(), 11u);
+}
+
+TEST_F(AsciiExport, ADamagedFileIsRefusedWithItsReasonAndLeavesNoExport) {
+    Write_Brightness(store, DataFileType::BRT, dir + "GOOD.BRT", BRT_Frequencies, BRT_Samples_Of_Test);
+    const std::string good = ReadFileBytes(dir + "GOOD.BRT");
+    Bytes negative = Brightness_Header(-5, 1);
+    Bytes huge = Brightness_Header(1, 1);
+    std::memcpy(huge.data.data() + 12, "\x00\xE1\xF5\x05", 4);  // 100,000,000 channels
+    Bytes unknown;
+    unknown.i32(1234567).i32(1).i32(0);
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* reason;
+    } cases[] = {
+        {"CUT.BRT", good.substr(0, good.size() - 1),
+         "its length of 93 bytes is not that of its header and 2 samples"},
+        {"GROWN.BRT", good + '\0', "its length of 95 bytes is not that of its header and 2 samples"},
+        {"NEGATIVE.BRT", negative.data, "its sample count -5 is negative"},
+        {"HUGE.BRT", huge.data + std::string(13, '\0'), "is not that of its header and 1 samples"},
+        {"HEADERONLY.BRT", good.substr(0, 20), "is not that of its header and 2 samples"},
+        {"TINY.BRT", "abc", "the file is too short to hold a file code"},
+        {"UNKNOWN.BRT", unknown.data, "its file code is not that of a data file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFileBytes(dir + c.name, c.bytes);
+        EXPECT_EQ(Convert(dir + c.name), "");
+        const std::string log = filetest::ReadLog();
+        EXPECT_TRUE(filetest::Contains(log, "File: " + dir + c.name + "\r\nASCII export: not converted, "))
+            << log;
+        EXPECT_TRUE(filetest::Contains(log, c.reason)) << log;
+        EXPECT_TRUE(filetest::Contains(log, "Routine: Files --> Files::Transform_to_ASCII"));
+    }
+    // An earlier export of a file that is damaged now is not replaced by a half one.
+    WriteFileBytes(dir + "CUT.BRT.ASC", "earlier");
+    store.Transform_to_ASCII(dir + "CUT.BRT", 0);
+    EXPECT_EQ(ReadFileBytes(dir + "CUT.BRT.ASC"), "earlier");
+}
+
+TEST_F(AsciiExport, LongChannelListsAndScansAreConvertedWhole) {
+    // A spectrum of 100 channels and a scan of 40 angles: the counts are bounded by the file,
+    // not by a fixed table.
+    std::vector<float> frequencies(100);
+    std::vector<float> values(100);
+    for (int j = 0; j < 100; ++j) {
+        frequencies[j] = 20.0f + 0.25f * static_cast<float>(j);
+        values[j] = 200.0f + static_cast<float>(j);
+    }
+    const std::string spc = dir + "WIDE.SPC";
+    Write_Brightness(store, DataFileType::SPC, spc, frequencies, {{T0, 0, values, 90.0f}});
+    const std::vector<std::string> spectrum = Split(Convert(spc));
+    ASSERT_EQ(spectrum.size(), 9u);
+    EXPECT_TRUE(spectrum[4].ends_with(",  44.50 ,  44.75   # Frequencies")) << spectrum[4];
+    EXPECT_TRUE(spectrum[8].ends_with(", 298.00 , 299.00 ,  90.00 ,   0.00")) << spectrum[8];
+
+    std::vector<float> angles(40);
+    std::vector<float> scan(2 * 41);
+    for (int k = 0; k < 40; ++k)
+        angles[k] = Encode_Pointing_Angle(90.0f - 2.0f * static_cast<float>(k), 0.0f);
+    for (int k = 0; k < 82; ++k) scan[k] = 250.0f + static_cast<float>(k);
+    const std::string blb = dir + "LONG.BLB";
+    Write_Scan(store, blb, {22.24f, 58.0f}, angles, {{T0, 0, scan, 0}});
+    const std::vector<std::string> lines = Split(Convert(blb));
+    ASSERT_EQ(lines.size(), 16u);
+    EXPECT_EQ(lines[15].substr(0, 16), "58.00 , 291.00 ,");
+    EXPECT_EQ(lines[15].substr(lines[15].size() - 9), ", 331.00 ");
+}
+
+TEST_F(AsciiExport, TypesWithoutTheirLinesYetLeaveNoFileBehind) {
+    Bytes profile;
+    profile.i32(FileCode::TPC).i32(1).f32(250.0f).f32(290.0f).i32(1).i32(0).i32(1).i32(100);
+    profile.i32(T0).u8(0).f32(280.0f);
+    WriteFileBytes(dir + "P.TPC", profile.data);
+    EXPECT_EQ(Convert(dir + "P.TPC"), "");
+    EXPECT_FALSE(filetest::Contains(filetest::ReadLog(), "ASCII export"));
+}
+
+TEST_F(AsciiExport, AFinishedFileHandedToTheHubGetsItsExport) {
+    testsupport::EnsureProgramWindows();
+    const std::string path = dir + "25013107.BRT";
+    Write_Brightness(store, DataFileType::BRT, path, BRT_Frequencies, BRT_Samples_Of_Test);
+    THiddenVT9K hub;
+    std::uint8_t flags = 0xFF;
+    hub.Queue_File_Job(path, JOB_ASCII, flags);
+    EXPECT_EQ(flags, 0);
+    ASSERT_TRUE(plat::Application::Instance().ProcessUntil(
+        [&] {
+            bool active = true;
+            hub.Jobs_Active(active);
+            return !active && hub.Queue_Empty();
+        },
+        10000));
+    EXPECT_EQ(ReadFileBytes(Ascii_Name(path)), BRT_Text);
+}
+
+// ---- Layouts of the per-channel files
+
+TEST_F(AsciiExport, BrightnessTemperaturesAndSpectraShareTheirLayout) {
+    for (const DataFileType type : {DataFileType::BRT, DataFileType::SPC}) {
+        const std::string path = dir + (type == DataFileType::BRT ? "B.BRT" : "B.SPC");
+        Write_Brightness(store, type, path, BRT_Frequencies, BRT_Samples_Of_Test);
+        Expect_Text(path, BRT_Text);
+    }
+}
+
+TEST_F(AsciiExport, AttenuationsOfBothChannelSetsShareTheirLayout) {
+    const std::string text = Lines({
+        "# ATN File",
+        "1   # Number of Samples",
+        "0   # Time Reference (1=UTC, 0=Local)",
+        "2   # Retrieval Algorithm (0=LR, 1=QR, 2=NN, 3=Tmr)",
+        "2   # Number of Frequencies",
+        "23.84 , 31.40   # Frequencies",
+        "  0.50 ,   1.25   # Minimum ATN Values in File [dB]",
+        "  0.50 ,   1.25   # Maximum ATN Values in File [dB]",
+        "# Ye , Mo , Da , Ho , Mi , Se , Rain Flag , Attn F1 [dB] , ... , Attn F2 [dB] , Elev. Ang [\xB0] , "
+        "Azi. Ang "
+        "[\xB0]",
+        "25 , 01 , 31 , 07 , 06 , 40 , 1 ,   0.50 ,   1.25 ,  90.00 ,   0.00",
+    });
+    for (const DataFileType type : {DataFileType::ATN, DataFileType::ATS}) {
+        const std::string path = dir + (type == DataFileType::ATN ? "A.ATN" : "A.ATS");
+        Write_Attenuation(store, type, path, {23.84f, 31.4f}, {{T0, 0x81, {0.5f, 1.25f}, 90.0f}}, 0, 2);
+        Expect_Text(path, text);
+    }
+}
+
+// A water-vapour-line or oxygen-line file as its format gives it: code, N, minimum, maximum,
+// time reference, m, m frequencies; records of time, flag, m values and the angle field.
+std::string Line_File(std::int32_t code) {
+    Bytes b;
+    b.i32(code).i32(1).f32(150.0f).f32(290.5f).i32(1).i32(2).f32(22.24f).f32(23.04f);
+    b.i32(T0).u8(1).f32(200.25f).f32(210.75f).f32(Encode_Pointing_Angle(90.0f, 0.0f));
+    return b.data;
+}
+
+TEST_F(AsciiExport, LineFilesEndTheirRecordLinesWithABlank) {
+    for (const auto& [code, name, title] : {std::tuple{FileCode::WVL, "L.WVL", "# WVL File"},
+                                            std::tuple{FileCode::OLC, "L.OLC", "# OLC File"}}) {
+        WriteFileBytes(dir + name, Line_File(code));
+        Expect_Text(
+            dir + name,
+            Lines({
+                title,
+                "1   # Number of Samples",
+                "150.0   # Minimum Brightness Temp. in File",
+                "290.5   # Maximum Brightness Temp. in File",
+                "1   # Time Reference (1=UTC, 0=Local)",
+                "2   # Number of Frequencies",
+                "22.24 , 23.04   # Frequencies",
+                "# Ye , Mo , Da , Ho , Mi , Se , Rain Flag , BT(F1) [K] , BT(F2) [K] , ... , BT(Fn) , Elev. "
+                "Ang [\xB0], Azi. Ang [\xB0]",
+                "25 , 01 , 31 , 07 , 06 , 40 , 1 , 200.25 , 210.75 ,  90.00 ,   0.00 ",
+            }));
+    }
+}
+
+TEST_F(AsciiExport, AScanShowsEachSampleAsABlockOfChannelLines) {
+    const std::vector<float> angles{Encode_Pointing_Angle(90.0f, 270.5f),
+                                    Encode_Pointing_Angle(42.0f, 270.5f),
+                                    Encode_Pointing_Angle(30.0f, 270.5f)};
+    Write_Scan(store, dir + "S.BLB", {22.24f, 58.0f}, angles,
+               {{T0, 5, {290, 280, 270, 260, 250.5f, 251.5f, 252.5f, 253.5f}, 0},
+                {T0 + 600, 2, {291, 281, 271, 261, 251.5f, 252.5f, 253.5f, 254.5f}, 0}});
+    const std::string sampleHeader =
+        "# Ye , Mo , Da , Ho , Mi , Se , Rain Flag , BLB Mode   # BLBMode: 0=1st quadrant, 1=2nd quadrant, "
+        "2=Averaged over both quadrants";
+    Expect_Text(dir + "S.BLB", Lines({
+                                   "# BLB File",
+                                   "2   # Number of Samples",
+                                   "260.00 250.50  # Minimum Temperatures in File",
+                                   "291.00 254.50  # Maximum Temperatures in File",
+                                   "1   # Time Reference (1=UTC, 0=Local)",
+                                   "2   # Number of Frequencies",
+                                   "22.24 58.00   # Frequencies [GHz]",
+                                   "3   # Number of Elevation Angles",
+                                   "90.0 42.0 30.0   # Elevation Angles [\xB0]",
+                                   "270.5   # Azimuth Angle [\xB0]",
+                                   "# F [GHz] , TB[90.0\xB0] , TB[42.0\xB0] , TB[30.0\xB0] , TB[0\xB0]",
+                                   sampleHeader,
+                                   "25 , 01 , 31 , 07 , 06 , 40 , 1 , 2 ",
+                                   "# F [GHz] , TB(90\xB0) , ... , TB(0\xB0)",
+                                   "22.24 , 290.00 , 280.00 , 270.00 , 260.00 ",
+                                   "58.00 , 250.50 , 251.50 , 252.50 , 253.50 ",
+                                   sampleHeader,
+                                   "25 , 01 , 31 , 07 , 16 , 40 , 0 , 1 ",
+                                   "# F [GHz] , TB(90\xB0) , ... , TB(0\xB0)",
+                                   "22.24 , 291.00 , 281.00 , 271.00 , 261.00 ",
+                                   "58.00 , 251.50 , 252.50 , 253.50 , 254.50 ",
+                               }));
+}
+
+TEST_F(AsciiExport, AnOlderScanFileShowsItsFourteenExtremesOfEachKind) {
+    Bytes b;
+    b.i32(FileCode::BLB_V1).i32(1);
+    std::string minima, maxima;
+    for (int i = 0; i < 14; ++i) {
+        b.f32(200.0f + static_cast<float>(i));
+        minima += std::to_string(200 + i) + ".00" + (i < 13 ? " " : "");
+        maxima += std::to_string(300 + i) + ".00" + (i < 13 ? " " : "");
+    }
+    for (int i = 0; i < 14; ++i) b.f32(300.0f + static_cast<float>(i));
+    b.i32(0).i32(1).f32(22.24f).i32(1).f32(Encode_Pointing_Angle(45.0f, 0.0f));
+    b.i32(T0).u8(0).f32(280.0f).f32(270.0f);
+    WriteFileBytes(dir + "OLD.BLB", b.data);
+    Expect_Text(dir + "OLD.BLB",
+                Lines({
+                    "# BLB File",
+                    "1   # Number of Samples",
+                    minima + "  # Minimum Temperatures in File",
+                    maxima + "  # Maximum Temperatures in File",
+                    "0   # Time Reference (1=UTC, 0=Local)",
+                    "1   # Number of Frequencies",
+                    "22.24   # Frequencies [GHz]",
+                    "1   # Number of Elevation Angles",
+                    "45.0   # Elevation Angles [\xB0]",
+                    " 0.0   # Azimuth Angle [\xB0]",
+                    "# F [GHz] , TB[45.0\xB0] , TB[0\xB0]",
+                    "# Ye , Mo , Da , Ho , Mi , Se , Rain Flag , BLB Mode   # BLBMode: 0=1st "
+                    "quadrant, 1=2nd quadrant, 2=Averaged over both quadrants",
+                    "25 , 01 , 31 , 07 , 06 , 40 , 0 , 0 ",
+                    "# F [GHz] , TB(90\xB0) , ... , TB(0\xB0)",
+                    "22.24 , 280.00 , 270.00 ",
+                }));
+}
+
+TEST_F(AsciiExport, TrackingIsATableWithBars) {
+    Write_Tracking(store, dir + "T.TRK", {23.84f, 31.4f},
+                   {'S', 3, 0, T0, 30.5f, 120.25f, 150.5f, 85.25f, {0.25f, 0.75f}});
+    Expect_Text(dir + "T.TRK",
+                Lines({
+                    "# TRK File",
+                    "1   # Number of Samples",
+                    "2   # Number of Frequencies",
+                    " 23.84 ,  31.40   # Frequencies",
+                    "Type|No|Ye Mo Da Ho Mi Se|Elev.|Azim.|RF|W.Del.|  LWP  | 23.84 | 31.40 |",
+                    "    |  |                 | [\xB0] | [\xB0] |  | [mm] |[g/m^2]|Atn[dB]|Atn[dB]|",
+                    std::string(80, '-'),
+                    " S   03 25 01 31 07 06 40  30.5 120.2 0   150.5    85.2   0.25    0.75  ",
+                }));
+}
+
+// ---- Layouts of the single-value files
+
+TEST_F(AsciiExport, LiquidWaterPathAndWaterVapourShowTheirValueAndDirection) {
+    Write_Column(store, DataFileType::LWP, dir + "C.LWP",
+                 {{T0, 3, {125.25f}, Encode_Pointing_Angle(45.5f, 180.0f)}, {T0 + 10, 0, {0.5f}, 90.0f}});
+    Expect_Text(dir + "C.LWP",
+                Lines({
+                    "# LWP File",
+                    "2   # Number of Samples",
+                    "  0.5   # Minimum LWP in File",
+                    "125.2   # Maximum LWP in File",
+                    "1   # Time Reference (1=UTC, 0=Local)",
+                    "2   # Retrieval Algorithm (0=LR, 1=QR, 2=NN)",
+                    "# Ye , Mo , Da , Ho , Mi , Se , Rain Flag , LWP [g/m^2] , Elev. Ang [\xB0], Azi. "
+                    "Ang [\xB0]",
+                    "25 , 01 , 31 , 07 , 06 , 40 , 1 , 125.2 ,  45.50 , 180.00 ",
+                    "25 , 01 , 31 , 07 , 06 , 50 , 0 ,   0.5 ,  90.00 ,   0.00 ",
+                }));
+    Write_Column(store, DataFileType::IWV, dir + "C.IWV",
+                 {{T0, 0x81, {12.345f}, Encode_Pointing_Angle(45.5f, 180.0f)}});
+    Expect_Text(dir + "C.IWV",
+                Lines({
+                    "# IWV File",
+                    "1   # Number of Samples",
+                    " 12.35   # Minimum IWV in File",
+                    " 12.35   # Maximum IWV in File",
+                    "1   # Time Reference (1=UTC, 0=Local)",
+                    "2   # Retrieval Algorithm (0=LR, 1=QR, 2=NN)",
+                    "# Ye , Mo , Da , Ho , Mi , Se , Rain Flag , IWV [kg/m^2] , Elev. Ang [\xB0], Azi. "
+                    "Ang [\xB0]",
+                    "25 , 01 , 31 , 07 , 06 , 40 , 1 ,  12.35 ,  45.50 , 180.00 ",
+                }));
+}
+
+TEST_F(AsciiExport, OlderColumnFilesShowTheWholeFlagByteAndNoDirection) {
+    struct Case {
+        std::int32_t code;
+        const char* name;
+        std::uint8_t flag;
+        std::vector<std::string> lines;  // from the minimum line on
+    };
+    const Case cases[] = {
+        {FileCode::LWP_V1,
+         "O.LWP",
+         3,
+         {"  1.0   # Minimum LWP in File", "  2.0   # Maximum LWP in File",
+          "0   # Time Reference (1=UTC, 0=Local)", "1   # Retrieval Algorithm (0=LR, 1=QR, 2=NN)",
+          "# Ye , Mo , Da , Ho , Mi , Se , Rain Flag , LWP [g/m^2]",
+          "25 , 01 , 31 , 07 , 06 , 40 , 3 ,  10.0"}},
+        {FileCode::IWV_V1,
+         "O.IWV",
+         0x81,
+         {"  1.00   # Minimum IWV in File", "  2.00   # Maximum IWV in File",
+          "0   # Time Reference (1=UTC, 0=Local)", "1   # Retrieval Algorithm (0=LR, 1=QR, 2=NN)",
+          "# Ye , Mo , Da , Ho , Mi , Se , Rain Flag , IWV [kg/m^2]",
+          "25 , 01 , 31 , 07 , 06 , 40 , -127 ,  10.00"}},
+    };
+    for (const Case& c : cases) {
+        Bytes b;
+        b.i32(c.code).i32(1).f32(1.0f).f32(2.0f).i32(0).i32(1).i32(T0).u8(c.flag).f32(10.0f);
+        WriteFileBytes(dir + c.name, b.data);
+        const std::vector<std::string> lines = Split(Convert(dir + c.name));
+        ASSERT_EQ(lines.size(), 8u) << c.name;
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.end()), c.lines) << c.name;
+    }
+}
+
+TEST_F(AsciiExport, InfraredFilesShowOneColumnPerChannel) {
+    const std::string header =
+        "# Ye , Mo , Da , Ho , Mi , Se , Rain Flag , IRT1 , IRT2 , Elev. Ang [\xB0], Azi. Ang [\xB0]";
+    Write_Infrared(store, dir + "TWO.IRT", {10.5f, 12.0f}, {{T0, 1, {-20.25f, -18.5f}, 90.0f}});
+    Expect_Text(dir + "TWO.IRT", Lines({
+                                     "# IRT File",
+                                     "1   # Number of Samples",
+                                     "-20.25   # Minimum IRT in File",
+                                     "-18.50   # Maximum IRT in File",
+                                     "0   # Time Reference (1=UTC, 0=Local)",
+                                     "2   # Number of IRRs",
+                                     "10.50 12.00   # Wavelengths [um]",
+                                     header,
+                                     "25 , 01 , 31 , 07 , 06 , 40 , 1 , -20.25 , -18.50 ,  90.00 ,   0.00 ",
+                                 }));
+    Write_Infrared(store, dir + "ONE.IRT", {10.5f},
+                   {{T0, 0, {-20.25f}, Encode_Pointing_Angle(60.0f, 90.0f)}});
+    const std::vector<std::string> one = Split(Convert(dir + "ONE.IRT"));
+    ASSERT_EQ(one.size(), 9u);
+    EXPECT_EQ(one[5], "1   # Number of IRRs");
+    EXPECT_EQ(one[7], header);
+    EXPECT_EQ(one[8], "25 , 01 , 31 , 07 , 06 , 40 , 0 , -20.25 ,  60.00 ,  90.00 ");
+
+    Bytes older;
+    older.i32(FileCode::IRT_V1).i32(1).f32(-5.5f).f32(-5.5f).i32(1).i32(T0).u8(3).f32(-5.5f);
+    WriteFileBytes(dir + "OLD.IRT", older.data);
+    Expect_Text(dir + "OLD.IRT", Lines({
+                                     "# IRT File",
+                                     "1   # Number of Samples",
+                                     " -5.50   # Minimum IRT in File",
+                                     " -5.50   # Maximum IRT in File",
+                                     "1   # Time Reference (1=UTC, 0=Local)",
+                                     "# Ye , Mo , Da , Ho , Mi , Se , Rain Flag , IRT [\xB0"
+                                     "C]",
+                                     "25 , 01 , 31 , 07 , 06 , 40 , 1 ,  -5.50",
+                                 }));
+}
+
+TEST_F(AsciiExport, CloudBaseHeightsShowTheRainBitOfTheirFlagByte) {
+    Write_Cloud_Base(store, dir + "H.CBH", {{T0, 0x81, {1250.5f}, 0}});
+    Expect_Text(dir + "H.CBH", Lines({
+                                   "# CBH (Cloud Base Height) File",
+                                   "1   # Number of Samples",
+                                   "1250.5   # Minimum CBH in File",
+                                   "1250.5   # Maximum CBH in File",
+                                   "1   # Time Reference (1=UTC, 0=Local)",
+                                   "# Ye , Mo , Da , Ho , Mi , Se , Rain Flag , CBH [m]",
+                                   "25 , 01 , 31 , 07 , 06 , 40 , 1 , 1250.5",
+                               }));
+}
+
+TEST_F(AsciiExport, SurfaceSensorFilesShowWindOnlyWithBothWindSensors) {
+    Write_Meteo(store, dir + "WIND.MET", 3, {{T0, 0, {1013.25f, 280.5f, 65.25f, 12.5f, 270.0f}, 0}});
+    Expect_Text(dir + "WIND.MET",
+                Lines({
+                    "# MET File",
+                    "1   # Number of Samples",
+                    "2    #Number of additional Sensors (Wind Speed and Direction)",
+                    "1013.2   # Minimum Pressure Value in File [mbar]",
+                    "1013.2   # Maximum Pressure Value in File [mbar]",
+                    "280.5   # Minimum Temperature Value in File [K]",
+                    "280.5   # Maximum Temperature Value in File [K]",
+                    " 65.2   # Minimum Rel. Humidity in File",
+                    " 65.2   # Maximum Rel. Humidity in File",
+                    "12.5   # Minimum Wind Speed in File",
+                    "12.5   # Maximum Wind Speed in File",
+                    "270.0   # Minimum Wind Direction in File",
+                    "270.0   # Maximum Wind Direction in File",
+                    "0   # Time Reference (1=UTC, 0=Local)",
+                    "# Ye , Mo , Da , Ho , Mi , Se , Rain Flag , P[mbar] , T [K] , RH , WS[km/h] , "
+                    "WD[\xB0]",
+                    "25 , 01 , 31 , 07 , 06 , 40 , 0 , 1013.2 , 280.5 ,  65.2 ,  12.5 , 270.0",
+                }));
+    const std::vector<std::string> withoutWind{
+        "1013.2   # Minimum Pressure Value in File [mbar]",
+        "1013.2   # Maximum Pressure Value in File [mbar]",
+        "280.5   # Minimum Temperature Value in File [K]",
+        "280.5   # Maximum Temperature Value in File [K]",
+        " 65.2   # Minimum Rel. Humidity in File",
+        " 65.2   # Maximum Rel. Humidity in File",
+        "0   # Time Reference (1=UTC, 0=Local)",
+        "# Ye , Mo , Da , Ho , Mi , Se , Rain Flag , P [mbar] , T [K] , RH",
+        "25 , 01 , 31 , 07 , 06 , 40 , 1 , 1013.2 , 280.5 ,  65.2",
+    };
+    for (const std::uint8_t configuration : {0, 1, 2}) {
+        const std::string path = dir + "C" + std::to_string(configuration) + ".MET";
+        Write_Meteo(store, path, configuration, {{T0, 1, {1013.25f, 280.5f, 65.25f}, 0}});
+        const std::vector<std::string> lines = Split(Convert(path));
+        ASSERT_EQ(lines.size(), 12u);
+        EXPECT_EQ(lines[2], "0    #Number of additional Sensors (in addition to P, T, H)");
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + 3, lines.end()), withoutWind);
+    }
+    Bytes older;
+    older.i32(FileCode::MET_V1)
+        .i32(1)
+        .f32(1013.25f)
+        .f32(1013.25f)
+        .f32(280.5f)
+        .f32(280.5f)
+        .f32(65.25f)
+        .f32(65.25f);
+    older.i32(0).i32(T0).u8(1).f32(1013.25f).f32(280.5f).f32(65.25f);
+    WriteFileBytes(dir + "OLD.MET", older.data);
+    const std::vector<std::string> lines = Split(Convert(dir + "OLD.MET"));
+    ASSERT_EQ(lines.size(), 11u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.end()), withoutWind);
+}
+
+TEST_F(AsciiExport, StabilityFilesShowTheIndicesTheirHeaderEnables) {
+    // LI and CAPE only: each record holds those two values, nothing for the other four.
+    Bytes b;
+    b.i32(FileCode::STA).i32(2).f32(-2.5f).f32(1200.25f).i32(1).i32(0).i32(0).i32(0).i32(0).i32(1).i32(1);
+    b.i32(T0).u8(0).f32(-2.5f).f32(1200.25f);
+    b.i32(T0 + 10).u8(1).f32(0.0f).f32(300.0f);
+    WriteFileBytes(dir + "SOME.STA", b.data);
+    Expect_Text(dir + "SOME.STA", Lines({
+                                      "# Stability Indices File",
+                                      "2   # Number of Samples",
+                                      " -2.5   # Minimum Index in File",
+                                      "1200.2   # Maximum Index in File",
+                                      "1   # LI Flag (1=available, 0=not available)",
+                                      "0   # KOI Flag (1=available, 0=not available)",
+                                      "0   # TTI Flag (1=available, 0=not available)",
+                                      "0   # KI Flag (1=available, 0=not available)",
+                                      "0   # SI Flag (1=available, 0=not available)",
+                                      "1   # CAPE Flag (1=available, 0=not available)",
+                                      "1   # Time Reference (1=UTC, 0=Local)",
+                                      "# Ye , Mo , Da , Ho , Mi , Se , Rain Flag , LI [K] , CAPE [J/kg]",
+                                      "25 , 01 , 31 , 07 , 06 , 40 , 0 ,  -2.5 , 1200.2 ,",
+                                      "25 , 01 , 31 , 07 , 06 , 50 , 1 ,   0.0 , 300.0 ,",
+                                  }));
+    // The live writer records all six.
+    Write_Stability(store, dir + "ALL.STA", {{T0, 0, {-2.5f, 20, 45.5f, 30, 1.5f, 800}, 0}});
+    const std::vector<std::string> lines = Split(Convert(dir + "ALL.STA"));
+    ASSERT_EQ(lines.size(), 13u);
+    EXPECT_EQ(lines[11],
+              "# Ye , Mo , Da , Ho , Mi , Se , Rain Flag , LI [K] , KOI [K] , TTI [K] , KI [K] , SI [K] , "
+              "CAPE [J/kg]");
+    EXPECT_EQ(lines[12], "25 , 01 , 31 , 07 , 06 , 40 , 0 ,  -2.5 ,  20.0 ,  45.5 ,  30.0 ,   1.5 , 800.0 ,");
+}
+
+TEST_F(AsciiExport, HousekeepingShowsEveryColumnWithZerosForGroupsNotRecorded) {
+    const std::string columns =
+        "#Ye,Mo,Da,Ho,Mi,Se,AF, GPS Long. , GPS Lat. ,TAmb1,TAmb2,TRec1,TRec2,SRec1,SRec2,Flash D,Quality "
+        "Flags,"
+        "Status Flags";
+    const char* groups[] = {"GPS position",       "receiver / ambient temperatures",
+                            "receiver stability", "Flash Disk capacity",
+                            "quality flags",      "instrument status flags"};
+    const auto header = [&](char bit) {
+        std::vector<std::string> lines{"# HKD File", "1   # Number of Samples",
+                                       "1   # Time Reference (1=UTC, 0=Local)"};
+        for (const char* g : groups)
+            lines.push_back(std::string(1, bit) + "   # 0=" + g + " not recorded, 1=" + g + " recorded");
+        lines.push_back(columns);
+        return lines;
+    };
+    Housekeeping_Values sample;
+    sample.Alarm = 2;
+    Write_Housekeeping(store, dir + "NONE.HKD", 0, sample);
+    std::vector<std::string> expected = header('0');
+    expected.push_back(
+        " 25,01,31,07,06,40,1 ,     0.0000,    0.0000,  0.0,  0.0,  0.0,  0.0,0.000,0.000,0000000,00000000,"
+        "00000000");
+    EXPECT_EQ(Split(Convert(dir + "NONE.HKD")), expected);
+
+    sample = {T0,
+              0,
+              {-12.5f, 48.25f},
+              {300.25f, 301.5f, 305.0f, 306.75f},
+              {0.012f, 12.5f},
+              123456,
+              0x1F,
+              static_cast<std::int32_t>(0xDEADBEEF)};
+    // The model code in the bits above the groups changes nothing here.
+    Write_Housekeeping(store, dir + "ALL.HKD", 0x0300 | 0x3F, sample);
+    expected = header('1');
+    expected.push_back(
+        " 25,01,31,07,06,40,0 ,   -12.5000,   48.2500,300.2,301.5,305.0,306.8,0.012,9.999,0123456,0000001F,"
+        "DEADBEEF");
+    EXPECT_EQ(Split(Convert(dir + "ALL.HKD")), expected);
+}
+
+}  // namespace
