@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <tuple>
 
+#include "files/Configuration.h"
 #include "files/Files.h"
 #include "live/ATNWindow.h"
 #include "live/BLBWindow.h"
@@ -58,10 +59,13 @@ const std::vector<std::string> kAveragingR = {kOneSample,           "    2 sampl
                                               "    5 samples     ", "   10 samples     ",
                                               "   20 samples     ", "   50 samples     "};
 
+// The number of a list entry or an edit's text is its leading integer: blanks skipped, an optional
+// sign, the digits up to the first non-digit; 0 without digits.
+
 // Selects the first entry whose number is the value; without one the selection stays.
 void Select_Number(plat::ComboBox& list, std::int32_t value) {
     for (int i = 0; i < list.ItemCount(); ++i) {
-        if (Leading_Number(list.Item(i)) == value) {
+        if (Leading_Integer(list.Item(i)) == value) {
             list.SetItemIndex(i);
             return;
         }
@@ -69,19 +73,6 @@ void Select_Number(plat::ComboBox& list, std::int32_t value) {
 }
 
 }  // namespace
-
-std::int32_t Leading_Number(const std::string& text) {
-    std::size_t at = 0;
-    while (at < text.size() && text[at] == ' ') ++at;
-    bool negative = false;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
-    // Digits beyond the range of a number stop counting: such a value lies outside every limit.
-    constexpr std::int64_t kCap = 0x7FFFFFFF;
-    std::int64_t value = 0;
-    for (; at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])); ++at)
-        value = std::min(kCap, value * 10 + (text[at] - '0'));
-    return static_cast<std::int32_t>(negative ? -value : value);
-}
 
 TContFileGeneration::TContFileGeneration() {
     SetCaption("Continuous File Generation of Current Samples");
@@ -210,18 +201,18 @@ void TContFileGeneration::Connect_Handlers() {
         plat::ComboBox& interval = *row.Interval;
         std::int32_t& chosenInterval = *row.ChosenInterval;
         interval.OnChange = [&interval, &chosenInterval] {
-            if (interval.ItemIndex() >= 0) chosenInterval = Leading_Number(interval.Text());
+            if (interval.ItemIndex() >= 0) chosenInterval = Leading_Integer(interval.Text());
         };
         if (!row.ChosenAveraging) continue;
         plat::ComboBox& averaging = *row.Averaging;
         std::int32_t& chosenAveraging = *row.ChosenAveraging;
         averaging.OnChange = [&averaging, &chosenAveraging] {
-            if (averaging.ItemIndex() >= 0) chosenAveraging = Leading_Number(averaging.Text());
+            if (averaging.ItemIndex() >= 0) chosenAveraging = Leading_Integer(averaging.Text());
         };
     }
     // The boundary-layer list is disabled and only ever shows its first entry; the housekeeping
     // list has no handler.
-    ShiftBLB.OnChange = [this] { ShiftSamples[kBLBShift] = Leading_Number(ShiftBLB.Text()); };
+    ShiftBLB.OnChange = [this] { ShiftSamples[kBLBShift] = Leading_Integer(ShiftBLB.Text()); };
     DirectoryListBox1.OnChange = [this] { DirectoryListBox1Change(); };
     DriveComboBox1.SetDirList(&DirectoryListBox1);
 
@@ -247,7 +238,11 @@ std::string TContFileGeneration::Station_Name() const {
 }
 
 void TContFileGeneration::Set_Station_Name(const std::string& name) {
-    std::string kept = name.substr(0, StationNameLimit);
+    // The limit counts characters: each becomes one byte of the configuration file's code page.
+    std::size_t end = 0;
+    for (std::size_t characters = 0; end < name.size() && characters < StationNameLimit; ++characters)
+        plat::NextUtf8(name, end);
+    std::string kept = name.substr(0, end);
     plat::Lock lock(StationLock);
     StationName.swap(kept);
 }
@@ -287,7 +282,7 @@ void TContFileGeneration::FormShow() {
 
 void TContFileGeneration::Number_Edit_Exit(plat::Edit& edit, std::int32_t& member, std::int32_t low,
                                            std::int32_t high, const char* rewriteFormat) {
-    const std::int32_t typed = Leading_Number(edit.Text());
+    const std::int32_t typed = Leading_Integer(edit.Text());
     if (typed >= low && typed <= high) member = typed;
     edit.SetText(Sprintf(rewriteFormat, member));
 }
@@ -351,7 +346,7 @@ void TContFileGeneration::Button2Click() {
         if (!row.Box->Checked()) continue;
         put(std::string(row.ReportLabel) +
             Sprintf("File Interval: %d minutes       Averaging: %d samples\r\n",
-                    Leading_Number(row.Interval->Text()), Leading_Number(row.Averaging->Text())));
+                    Leading_Integer(row.Interval->Text()), Leading_Integer(row.Averaging->Text())));
     }
     FileStore.safe_close(handle);
     if (OKMess) OKMess->PMess(Form1->TextTable[415]);

@@ -133,7 +133,3 @@ class TContFileGeneration : public plat::Form {
 };
 
 extern TContFileGeneration* ContFileGeneration;
-
-// The number of a list entry or an edit's text: leading blanks skipped, an optional sign, the
-// digits up to the first non-digit; 0 without digits.
-std::int32_t Leading_Number(const std::string& text);

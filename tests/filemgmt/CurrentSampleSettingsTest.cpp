@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -429,6 +430,11 @@ class CurrentSampleRoad : public roadtest::Road_Test {
     void SetUp() override {
         Road_Test::SetUp();
         Attach_Instrument(0x1000);
+        {
+            std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
+            Inst().Meas.VaryingSensors = true;
+            Inst().Meas.MetAveraging = 1;  // a sample each cycle
+        }
         testsupport::Remove_Product_Files({".MET", ".TMP"});
         Form1->ProductActive[TMP_MET] = 1;
         METWin.Avg_Samples = 1;
@@ -460,7 +466,7 @@ TEST_F(CurrentSampleRoad, AProductSwitchedOnInTheWindowWritesItsFileAtTheNextBou
     // The launch puts the interval in use.
     Launch();
     const std::string file = Form1->CSDir + "CS.MET";
-    for (int k = 1; k <= 30; ++k) Sample();
+    for (int k = 0; k <= 30; ++k) Sample();  // sample k at first_ + k
     ASSERT_TRUE(Stored(31));
     EXPECT_FALSE(plat::fs::FileExists(file));  // a minute has ended, the product was off
 
