@@ -12,6 +12,9 @@ class HPCWindow : public File_Period_Markers, public Product_Averaging {
     // Current-sample file: interval in minutes, and whether the file is written.
     std::int32_t CSInterval = 10;
     std::int32_t CSEnabled = 1;
+    // The interval and shifting-average length in use, put in use when a run starts.
+    std::int32_t CSIntervalInUse = 10;
+    std::int32_t CSAveraging = 0;
 
     // Clears the profile diagram and draws its frame; flag 0 keeps the axis ranges.
     void clear_Profile(int flag);

@@ -33,6 +33,9 @@ class TPCWindow : public File_Period_Markers, public Product_Averaging {
     // Current-sample file: interval in minutes, and whether the file is written.
     std::int32_t CSInterval = 10;
     std::int32_t CSEnabled = 1;
+    // The interval and shifting-average length in use, put in use when a run starts.
+    std::int32_t CSIntervalInUse = 10;
+    std::int32_t CSAveraging = 0;
     // Unit of the tropospheric and composite profiles and of the single temperature-profile
     // windows: 1 K, 2 °C, 3 °F.
     std::int32_t TempUnit = 1;

@@ -78,7 +78,7 @@ void TForm1::StartTimerTimer() {
     RetrievalSource.fill(0);
 
     FileStore.Load_Configuration();
-    if (DefDatDir) DefDatDir->QuicklookPer.SetItemIndex(QuicklookPeriod);
+    if (DefDatDir) DefDatDir->Show_Quicklook_Period(QuicklookPeriod);
     // The close stores the list's index as the status temperature scale: the list must show the
     // loaded scale, or the next close would put the creation default back into the file.
     CombMTemp.SetItemIndex(RAD.Temperature_Unit);
