@@ -24,18 +24,15 @@ class Dataset;
 // behind.
 using Layout = bool (*)(Files& store, const std::string& fileName, DataFileType type, std::int32_t code);
 
-bool Brightness_Layout(Files& store, const std::string& fileName, DataFileType type,
-                       std::int32_t code);  // BRT, SPC
-bool Attenuation_Layout(Files& store, const std::string& fileName, DataFileType type,
-                        std::int32_t code);  // ATN, ATS
-bool Spectral_Line_Layout(Files& store, const std::string& fileName, DataFileType type,
-                          std::int32_t code);  // WVL, OLC
-bool Scan_Layout(Files& store, const std::string& fileName, DataFileType type, std::int32_t code);  // BLB
-bool Column_Product_Layout(Files& store, const std::string& fileName, DataFileType type,
-                           std::int32_t code);  // IWV, LWP
-bool Infrared_Layout(Files& store, const std::string& fileName, DataFileType type, std::int32_t code);  // IRT
-bool Cloud_Base_Layout(Files& store, const std::string& fileName, DataFileType type,
-                       std::int32_t code);  // CBH
+// BRT and SPC; ATN and ATS; WVL and OLC; BLB (both versions).
+bool Brightness_Layout(Files& store, const std::string& fileName, DataFileType type, std::int32_t code);
+bool Attenuation_Layout(Files& store, const std::string& fileName, DataFileType type, std::int32_t code);
+bool Spectral_Line_Layout(Files& store, const std::string& fileName, DataFileType type, std::int32_t code);
+bool Scan_Layout(Files& store, const std::string& fileName, DataFileType type, std::int32_t code);
+// IWV and LWP, IRT (both versions each); CBH.
+bool Column_Product_Layout(Files& store, const std::string& fileName, DataFileType type, std::int32_t code);
+bool Infrared_Layout(Files& store, const std::string& fileName, DataFileType type, std::int32_t code);
+bool Cloud_Base_Layout(Files& store, const std::string& fileName, DataFileType type, std::int32_t code);
 
 // One block of records, field by field: time, the rain flag of the flag byte, the values of each
 // record back to back and, for records that carry it, the decoded viewing direction.

@@ -18,6 +18,8 @@
 #include "live/IWVWindow.h"
 #include "live/LWPWindow.h"
 #include "platform/Text1252.h"
+#include "shell/MainWindowTestSupport.h"
+#include "shell/TOKMess.h"
 #include "support/ProgramWindows.h"
 
 namespace {
@@ -379,6 +381,19 @@ TEST_F(NetCDFExport, TheExportIsNamedInCapitalsBesideItsFileAndReplacedByANewCon
     Brightness_File(store, {22.24f}, 2, input);
     Convert(input);
     EXPECT_EQ(Nc_Reader(dir + "X.BRT.NC").Dim("time"), 2u);
+}
+
+TEST_F(NetCDFExport, TheConfirmationAskedForIsShownOnlyForAStoredFile) {
+    const std::string ats = Product("ATS", 2, "C.ATS");
+    const std::string bytes = testsupport::ReadFileBytes(ats);
+    testsupport::WriteFileBytes(dir + "D.ATS", bytes.substr(0, bytes.size() - 1));
+    OKMess->Label1.SetCaption("");
+    store.Transform_to_netCDF(dir + "D.ATS", 1);
+    EXPECT_EQ(OKMess->Label1.Caption(), "");
+    // The attenuation spectrum is confirmed with the attenuation word.
+    store.Transform_to_netCDF(ats, 1);
+    EXPECT_EQ(mainwindow::Notice_Text(), "xxx.ATN.NC successfully stored to disk!| |Save netCDF File");
+    OKMess->Close();
 }
 
 TEST_F(NetCDFExport, ADamagedFileGivesNoNetCDFFileAndItsReasonInTheLog) {
