@@ -1,7 +1,95 @@
 // The netCDF export: one binary data file to a classic-format netCDF file NAME.EXT.NC beside it.
-// Not written yet: the entry point says so in the file log and writes no file.
-#include "files/Files.h"
+// The file code alone says which layout converts a file. The file is written under a temporary
+// name and published only when complete; a damaged input or a failing library call is logged
+// against the data file and leaves no netCDF file.
+#include <algorithm>
+#include <cctype>
+#include <iterator>
 
-void Files::Transform_to_netCDF(const std::string& fileName, std::uint8_t) {
-    log_file_event(fileName, "", "netCDF export: not yet converted", "Files --> Files::Transform_to_netCDF");
+#include "export/ExportInput.h"
+#include "export/NetCDFDataset.h"
+#include "export/NetCDFLayouts.h"
+#include "files/Files.h"
+#include "shell/TForm1.h"
+#include "shell/TOKMess.h"
+
+namespace {
+
+using namespace netcdf_export;
+
+// One file code: the type whose header layout the file has, the layout that converts it (none
+// yet for the types still waiting for theirs) and the confirmation text of the main window's
+// table ("xxx.BRT.NC successfully stored to disk!| |Save netCDF File" and the like).
+struct Code_Entry {
+    std::int32_t Code;
+    DataFileType Type;
+    Layout Convert;
+    int Confirmation_Text;
+};
+
+constexpr Code_Entry Code_Table[] = {
+    {FileCode::LV0_V1, DataFileType::LV0, nullptr, 514},
+    {FileCode::LV0, DataFileType::LV0, nullptr, 514},
+    {FileCode::STA, DataFileType::STA, nullptr, 515},
+    {FileCode::HKD, DataFileType::HKD, nullptr, 516},
+    {FileCode::MET_V1, DataFileType::MET, nullptr, 517},
+    {FileCode::MET, DataFileType::MET, nullptr, 517},
+    {FileCode::BLB_V1, DataFileType::BLB, Scan_Layout, 518},
+    {FileCode::BLB, DataFileType::BLB, Scan_Layout, 518},
+    {FileCode::TPC, DataFileType::TPC, nullptr, 519},
+    {FileCode::TPB, DataFileType::TPB, nullptr, 520},
+    {FileCode::HPC, DataFileType::HPC, nullptr, 521},
+    {FileCode::HPC_RH, DataFileType::HPC, nullptr, 521},
+    {FileCode::LPR, DataFileType::LPR, nullptr, 522},
+    {FileCode::ATN, DataFileType::ATN, Attenuation_Layout, 523},
+    {FileCode::ATS, DataFileType::ATS, Attenuation_Layout, 523},
+    {FileCode::BRT, DataFileType::BRT, Brightness_Layout, 524},
+    {FileCode::SPC, DataFileType::SPC, Brightness_Layout, 524},
+    {FileCode::IWV_V1, DataFileType::IWV, Column_Product_Layout, 525},
+    {FileCode::IWV, DataFileType::IWV, Column_Product_Layout, 525},
+    {FileCode::LWP_V1, DataFileType::LWP, Column_Product_Layout, 526},
+    {FileCode::LWP, DataFileType::LWP, Column_Product_Layout, 526},
+    {FileCode::IRT_V1, DataFileType::IRT, Infrared_Layout, 527},
+    {FileCode::IRT, DataFileType::IRT, Infrared_Layout, 527},
+    {FileCode::CBH, DataFileType::CBH, Cloud_Base_Layout, 528},
+    {FileCode::WVL, DataFileType::WVL, Spectral_Line_Layout, 529},
+    {FileCode::OLC, DataFileType::OLC, Spectral_Line_Layout, 530},
+};
+
+const Code_Entry* Entry_For(std::int32_t code) {
+    const auto at = std::find_if(std::begin(Code_Table), std::end(Code_Table),
+                                 [code](const Code_Entry& e) { return e.Code == code; });
+    return at == std::end(Code_Table) ? nullptr : at;
+}
+
+// The extension of a path: the text behind the first point of its file part.
+std::string Extension_Of(const std::string& path) {
+    const std::size_t slash = path.find_last_of("/\\");
+    const std::size_t point = path.find('.', slash == std::string::npos ? 0 : slash + 1);
+    std::string extension = point == std::string::npos ? "" : path.substr(point + 1);
+    for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return extension;
+}
+
+}  // namespace
+
+void Files::Transform_to_netCDF(const std::string& fileName, std::uint8_t showMessage) {
+    if (!safe_exists(Routine, fileName)) return;
+    // Radiosonde-style text files are exports themselves.
+    if (Extension_Of(fileName) == "RAOB") return;
+    const std::int32_t code = export_input::Read_File_Code(*this, Routine, fileName);
+    const Code_Entry* entry = Entry_For(code);
+    if (!entry) {
+        log_file_event(fileName, "",
+                       code == -1 ? "netCDF export: not converted, its file code cannot be read"
+                                  : "netCDF export: not converted, its file code has no netCDF layout",
+                       Routine);
+        return;
+    }
+    if (!entry->Convert) {
+        log_file_event(fileName, "", "netCDF export: not yet converted", Routine);
+        return;
+    }
+    if (entry->Convert(*this, fileName, entry->Type, code) && showMessage && Form1 && OKMess)
+        OKMess->PMess(Form1->TextTable[static_cast<std::size_t>(entry->Confirmation_Text)]);
 }

@@ -1,9 +1,9 @@
 // The conversion jobs of the hidden job window: which exports a job of each kind runs, the names
 // in work and the slots that refuse a second job, the jobs that wait for a free slot in the list
 // of refused jobs, a file held elsewhere, the close of the main window while jobs run, and the
-// jobs that the end of a file period asks for. The format writers are not there yet: each export
-// leaves its "not yet converted" entry in the file log, which tells what ran, on which file and
-// in which order.
+// jobs that the end of a file period asks for. The job files are no data files, so each export
+// leaves an entry in the file log (its refusal, or "not yet converted" where its writer is not
+// there yet), which tells what ran, on which file and in which order.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -29,8 +29,9 @@ constexpr const char* ASCII = "ASCII export: not converted, its file code is not
 constexpr const char* CurrentASCII =
     "ASCII export of a current-sample file: not converted, its file code is not that of a data file";
 constexpr const char* BUFR = "BUFR export: not yet converted";
-constexpr const char* NetCDF = "netCDF export: not yet converted";
-constexpr const char* Split = "Water-vapour-line and oxygen-line split: not yet converted";
+constexpr const char* NetCDF = "netCDF export: not converted, its file code has no netCDF layout";
+constexpr const char* Split =
+    "Water-vapour-line and oxygen-line split: not split, the file ends inside its header";
 constexpr const char* GivenUp = "the job on this file was given up";
 
 bool Eventually(const std::function<bool()>& condition, int timeoutMs = 10000) {

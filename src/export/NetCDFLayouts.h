@@ -1,0 +1,61 @@
+// The layouts of the netCDF export: each converts one accepted type of data file into its netCDF
+// file, and the columns its records are decoded into, a block of records at a time, so that
+// every record variable is written with one call per block.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "export/ExportInput.h"
+#include "files/DataFileFrame.h"
+
+class Files;
+
+namespace netcdf_export {
+
+class Dataset;
+
+// Converts fileName, a file of type's layout whose file code is code, into its netCDF file. True
+// when the file was stored; otherwise the reason is in the file log and no netCDF file was left
+// behind.
+using Layout = bool (*)(Files& store, const std::string& fileName, DataFileType type, std::int32_t code);
+
+// BRT and SPC; ATN and ATS; WVL and OLC; BLB (both versions).
+bool Brightness_Layout(Files& store, const std::string& fileName, DataFileType type, std::int32_t code);
+bool Attenuation_Layout(Files& store, const std::string& fileName, DataFileType type, std::int32_t code);
+bool Spectral_Line_Layout(Files& store, const std::string& fileName, DataFileType type, std::int32_t code);
+bool Scan_Layout(Files& store, const std::string& fileName, DataFileType type, std::int32_t code);
+// IWV and LWP, IRT (both versions each); CBH.
+bool Column_Product_Layout(Files& store, const std::string& fileName, DataFileType type, std::int32_t code);
+bool Infrared_Layout(Files& store, const std::string& fileName, DataFileType type, std::int32_t code);
+bool Cloud_Base_Layout(Files& store, const std::string& fileName, DataFileType type, std::int32_t code);
+
+// One block of records, field by field: time, the rain flag of the flag byte, the values of each
+// record back to back and, for records that carry it, the decoded viewing direction.
+struct Record_Columns {
+    std::vector<std::int32_t> Time, Rain;
+    std::vector<float> Values, Elevation, Azimuth;
+
+    // Decodes count records of recordSize bytes: time, flag byte, valuesPerRecord float32 and,
+    // when withAngle, the packed angle field.
+    void Decode(std::span<const unsigned char> bytes, std::size_t count, std::size_t recordSize,
+                std::size_t valuesPerRecord, bool withAngle);
+};
+
+// Header of a layout that has been read: nothing to convert when Ok is false, the reason then
+// logged against fileName.
+bool Header_Accepted(Files& store, const std::string& fileName, DataFileStatus status);
+
+// Decodes the records of an accepted input block by block and hands each block to
+// write(first, count, columns), then finishes the dataset: published when every record was
+// written, otherwise the reason logged and no file left. True when the export is stored.
+using Block_Writer = std::function<void(std::size_t first, std::size_t count, const Record_Columns& columns)>;
+bool Write_Records_And_Finish(Files& store, const std::string& fileName,
+                              const export_input::Input_Frame& frame, Dataset& nc,
+                              std::size_t valuesPerRecord, bool withAngle, const Block_Writer& write);
+
+}  // namespace netcdf_export

@@ -1,0 +1,468 @@
+// The netCDF export of the brightness-temperature, attenuation, spectral-line, scan and
+// single-value product files: each layout's file as ncdump shows it (dimensions, variables in
+// their order, every attribute) against its reference, the values read back through the library
+// against the samples written, the packed angles and rain flags, files of no samples, long
+// channel and scan lists, damaged inputs and failing library calls, which leave no netCDF file.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "export/ExportFile.h"
+#include "export/NetCDFFixtures.h"
+#include "export/NetCDFReferenceHeaders.h"
+#include "files/FileTestSupport.h"
+#include "link/Radiometer.h"
+#include "live/ATNWindow.h"
+#include "live/IRTWindow.h"
+#include "live/IWVWindow.h"
+#include "live/LWPWindow.h"
+#include "platform/Text1252.h"
+#include "shell/MainWindowTestSupport.h"
+#include "shell/TOKMess.h"
+#include "support/ProgramWindows.h"
+
+namespace {
+
+using namespace netcdf_test;
+using testsupport::Bytes;
+
+// ncdump's header without its first line (which names the file), in the program's own text.
+std::string Header_Of(const std::string& ncFile) {
+    const std::string header = Ncdump("-h", ncFile);
+    const std::size_t newline = header.find('\n');
+    return plat::Cp1252ToUtf8(newline == std::string::npos ? header : header.substr(newline + 1));
+}
+
+// The log's messages about one file.
+std::vector<std::string> Logged_For(const std::string& file) {
+    std::vector<std::string> messages;
+    const std::string head = "File: " + file + "\r\n";
+    for (const std::string& entry : filetest::LogEntries()) {
+        const std::size_t at = entry.find(head);
+        if (at == std::string::npos) continue;
+        const std::size_t start = at + head.size();
+        messages.push_back(entry.substr(start, entry.find("\r\n", start) - start));
+    }
+    return messages;
+}
+
+bool Exists(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::exists(path, error);
+}
+
+std::vector<int> Times(Sample_Time (*time)(int), int n) {
+    std::vector<int> t;
+    for (int k = 0; k < n; ++k) t.push_back(time(k));
+    return t;
+}
+
+Sample_Time Product_Time(int k) {
+    return product_test::T0 + product_test::Step * k;
+}
+
+class NetCDFExport : public ::testing::Test {
+  public:
+    void SetUp() override {
+        testsupport::EnsureProgramWindows();
+        std::filesystem::create_directories(Temp_Directory());
+        dir = testsupport::FreshDir("netcdf");
+        plat::fs::DeleteFile(filetest::LogPath());
+        const char* texts[8] = {" Test Site",       " QWV-KOLVAR",       " R-0042", " 200",
+                                " 85°43'55'' West", " 43°22'42'' North", " CF-1.0", " "};
+        for (std::size_t k = 0; k < 8; ++k) store.NetCDFTexts[k] = texts[k];
+        saved = {RAD.Slave_Connected, RAD.Firmware_Version};
+        RAD.Slave_Connected = 0;
+        RAD.Firmware_Version = {5.17f, 4.05f};
+        ATNWin.Avg_Samples = 7;
+        IWVWin.AveragingCount = 3;
+        LWPWin.AveragingCount = 4;
+        IRTWin.Avg_Samples = 5;
+    }
+    void TearDown() override {
+        RAD.Slave_Connected = saved.slave;
+        RAD.Firmware_Version = saved.versions;
+    }
+
+    // Converts and returns the netCDF file's name.
+    std::string Convert(const std::string& dataFile) {
+        store.Transform_to_netCDF(dataFile, 0);
+        return export_file::Export_Name(dataFile, "NC");
+    }
+    std::string Product(const char* row, int n, const char* name) {
+        return Product_File(store, product_test::RowNamed(row), n, dir + name);
+    }
+    // No netCDF file, complete or partial, and the log says why.
+    void Expect_Refused(const std::string& dataFile, const std::string& message) {
+        const std::string nc = export_file::Export_Name(dataFile, "NC");
+        EXPECT_FALSE(Exists(nc));
+        EXPECT_FALSE(Exists(export_file::Partial_Name(nc)));
+        EXPECT_EQ(Logged_For(dataFile), std::vector<std::string>{message});
+    }
+
+    Files store;
+    std::string dir;
+    struct {
+        std::int32_t slave;
+        std::array<float, 2> versions;
+    } saved{};
+};
+
+// ---- Each layout, as ncdump shows it and as the library reads it back
+
+struct Layout_Case {
+    const char* name;
+    std::string reference;
+    std::function<std::string(NetCDFExport&)> write;
+    std::vector<int> times;
+    const char* dataVar;  // the variable of the records' values, and those of the first record
+    std::vector<float> firstValues;
+    const char* countVar;  // the scalar with the integrated-sample count, and its value
+    int count;
+    int timeReference = 1;
+};
+
+TEST_F(NetCDFExport, EachLayoutHoldsItsDimensionsVariablesAttributesAndRecords) {
+    using datafile_test::InfraredModel;
+    const auto atn = product_test::MakeSamples(product_test::RowNamed("ATN"), 0, 1)[0].values;
+    const std::vector<float> lines = {22.24f, 23.04f, 51.26f};
+    const Layout_Case cases[] = {
+        {"BRT",
+         reference::BRT,
+         [&](NetCDFExport& t) { return Brightness_File(t.store, lines, 35, t.dir + "X.BRT"); },
+         Times(datafile_test::TimeOf, 35),
+         "TBs",
+         {250.0f, 251.0f, 252.0f},
+         "integration_time_per_sample",
+         7},
+        {"ATN", reference::ATN, [](NetCDFExport& t) { return t.Product("ATN", 33, "X.ATN"); },
+         Times(Product_Time, 33), "TBs", atn, "integration_time_per_sample", 7},
+        {"WVL",
+         reference::WVL,
+         [&](NetCDFExport& t) {
+             t.store.TransformBRT(Brightness_File(t.store, lines, 4, t.dir + "X.BRT"));
+             return t.dir + "X.WVL";
+         },
+         Times(datafile_test::TimeOf, 4),
+         "TBs",
+         {250.0f, 251.0f},
+         "number_integrated_samples",
+         1},
+        {"BLB",
+         reference::BLB,
+         [](NetCDFExport& t) {
+             datafile_test::ScanModel model;
+             return Written_By(t.store, model, 5, t.dir + "X.BLB");
+         },
+         Times(datafile_test::TimeOf, 5),
+         "TBs",
+         {datafile_test::ScanModel().Tb(0, 0, 0)},
+         nullptr,
+         0,
+         0},
+        {"IWV",
+         reference::IWV,
+         [](NetCDFExport& t) { return t.Product("IWV", 3, "X.IWV"); },
+         Times(Product_Time, 3),
+         "IWV_data",
+         {120.5f, 122.0f},
+         "number_integrated_samples",
+         3},
+        {"IWV older",
+         reference::IWV_Older,
+         [](NetCDFExport& t) { return t.Product("IWV old", 3, "X.IWV"); },
+         Times(Product_Time, 3),
+         "IWV_data",
+         {120.5f, 122.0f},
+         "number_integrated_samples",
+         3},
+        {"LWP",
+         reference::LWP,
+         [](NetCDFExport& t) { return t.Product("LWP", 3, "X.LWP"); },
+         Times(Product_Time, 3),
+         "LWP_data",
+         {120.5f},
+         "number_integrated_samples",
+         4},
+        {"LWP older",
+         reference::LWP_Older,
+         [](NetCDFExport& t) { return t.Product("LWP old", 3, "X.LWP"); },
+         Times(Product_Time, 3),
+         "LWP_data",
+         {120.5f},
+         "number_integrated_samples",
+         4},
+        {"CBH",
+         reference::CBH,
+         [](NetCDFExport& t) { return t.Product("CBH", 3, "X.CBH"); },
+         Times(Product_Time, 3),
+         "CBH_data",
+         {850.0f},
+         "number_integrated_samples",
+         5},
+        {"IRT",
+         reference::IRT,
+         [](NetCDFExport& t) {
+             InfraredModel model(2);
+             return Written_By(t.store, model, 4, t.dir + "X.IRT");
+         },
+         Times(datafile_test::TimeOf, 4),
+         "IRR_data",
+         {InfraredModel(2).Channel(0, 0), InfraredModel(2).Channel(0, 1)},
+         "number_integrated_samples",
+         5},
+        {"IRT older",
+         reference::IRT_Older,
+         [](NetCDFExport& t) {
+             Bytes b;
+             b.i32(FileCode::IRT_V1).i32(2).f32(-31.5f).f32(-30.0f).i32(1);
+             b.i32(Product_Time(0)).u8(0).f32(-31.5f).i32(Product_Time(1)).u8(1).f32(-30.0f);
+             testsupport::WriteFileBytes(t.dir + "X.IRT", b.data);
+             return t.dir + "X.IRT";
+         },
+         Times(Product_Time, 2),
+         "IRR_data",
+         {-31.5f, -30.0f},
+         "number_integrated_samples",
+         5},
+    };
+    for (const Layout_Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir = testsupport::FreshDir("netcdf");
+        const std::string nc = Convert(c.write(*this));
+        EXPECT_EQ(Header_Of(nc), c.reference + reference::Global_Attributes);
+        Nc_Reader file(nc);
+        ASSERT_TRUE(file.Ok());
+        EXPECT_EQ(file.Format(), NC_FORMAT_CLASSIC);
+        EXPECT_EQ(file.Ints("time"), c.times);
+        EXPECT_EQ(file.Ints("time_reference"), std::vector<int>{c.timeReference});
+        if (c.countVar) {
+            EXPECT_EQ(file.Ints(c.countVar), std::vector<int>{c.count});
+        }
+        const std::vector<float> values = file.Floats(c.dataVar);
+        ASSERT_GE(values.size(), c.firstValues.size());
+        EXPECT_EQ(
+            std::vector<float>(values.begin(), values.begin() + static_cast<long>(c.firstValues.size())),
+            c.firstValues);
+        EXPECT_FALSE(Exists(export_file::Partial_Name(nc)));
+    }
+    EXPECT_FALSE(Exists(filetest::LogPath())) << filetest::ReadLog();
+}
+
+TEST_F(NetCDFExport, TheTimeAxisIsTheRecordTimesAsNcdumpShowsThem) {
+    const std::string nc = Convert(Brightness_File(store, {22.24f}, 3, dir + "T.BRT"));
+    const std::string dump = Ncdump("-v time", nc);
+    EXPECT_TRUE(filetest::Contains(dump, "time = UNLIMITED ; // (3 currently)")) << dump;
+    EXPECT_TRUE(filetest::Contains(dump, "time = 760000000, 760000015, 760000025 ;")) << dump;
+}
+
+TEST_F(NetCDFExport, HeaderVariablesHoldTheHeadersListsAndExtremes) {
+    const std::string brt = Brightness_File(store, {22.24f, 183.31f}, 30, dir + "H.BRT");
+    Nc_Reader file(Convert(brt));
+    EXPECT_EQ(file.Floats("frequencies"), (std::vector<float>{22.24f, 183.31f}));
+    EXPECT_EQ(file.Floats("minimum TBs"), (std::vector<float>{Brightness_Of(0, 0), Brightness_Of(0, 1)}));
+    EXPECT_EQ(file.Floats("maximum TBs"), (std::vector<float>{Brightness_Of(29, 0), Brightness_Of(29, 1)}));
+
+    // The scan file: the angle list closed by 0 degrees, each record's block channel by channel.
+    datafile_test::ScanModel scan;
+    Nc_Reader blb(Convert(Written_By(store, scan, 3, dir + "S.BLB")));
+    const std::vector<float> angles = blb.Floats("elevation_scan_angles");
+    ASSERT_EQ(angles.size(), 4u);
+    EXPECT_EQ(angles[3], 0.0f);
+    const std::vector<float> tbs = blb.Floats("TBs");
+    ASSERT_EQ(tbs.size(), 3u * 2 * 4);
+    EXPECT_EQ(tbs[1 * 8 + 1 * 4 + 3], scan.Tb(1, 1, 3));  // TBs[1, 1, 3]
+    EXPECT_EQ(tbs[2 * 8 + 0 * 4 + 2], scan.Tb(2, 0, 2));
+}
+
+TEST_F(NetCDFExport, PackedAnglesAndFlagBytesAreDecoded) {
+    const struct {
+        float packed;
+        float elevation, azimuth;
+        std::uint8_t flag;
+        int rain;
+    } cases[] = {
+        {270045.0f, 45.0f, 270.0f, 3, 1}, {-45030.0f, -30.0f, 45.0f, 0x81, 1}, {45090.0f, 90.0f, 45.0f, 2, 0},
+        {90.0f, 90.0f, 0.0f, 0, 0},       {180045.5f, 45.5f, 180.0f, 1, 1},
+    };
+    std::vector<float> pointings;
+    std::vector<std::uint8_t> flags;
+    for (const auto& c : cases) {
+        pointings.push_back(c.packed);
+        flags.push_back(c.flag);
+    }
+    pointings.push_back(NAN);
+    flags.push_back(0xFE);
+    Nc_Reader file(Convert(Brightness_File(store, {22.24f}, static_cast<int>(pointings.size()), dir + "A.BRT",
+                                           DataFileType::BRT, pointings, flags)));
+    const auto elevation = file.Floats("elevation_angle");
+    const auto azimuth = file.Floats("azimuth_angle");
+    const auto rain = file.Ints("rain_flag");
+    ASSERT_EQ(elevation.size(), pointings.size());
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        SCOPED_TRACE(cases[k].packed);
+        EXPECT_FLOAT_EQ(elevation[k], cases[k].elevation);
+        EXPECT_FLOAT_EQ(azimuth[k], cases[k].azimuth);
+        EXPECT_EQ(rain[k], cases[k].rain);
+    }
+    EXPECT_TRUE(std::isnan(elevation.back()));
+    EXPECT_TRUE(std::isnan(azimuth.back()));
+    EXPECT_EQ(rain.back(), 0);
+
+    // A scan's direction is the azimuth of the packed angle of its block's first value.
+    Bytes blb;
+    blb.i32(FileCode::BLB).i32(1).i32(1).f32(280).f32(290).i32(0).f32(22.24f).i32(1).f32(30.0f);
+    blb.i32(760000000).u8(5).f32(2345.6f).f32(281.0f);
+    testsupport::WriteFileBytes(dir + "A.BLB", blb.data);
+    Nc_Reader scan(Convert(dir + "A.BLB"));
+    EXPECT_FLOAT_EQ(scan.Floats("azimuth_angle").at(0), 2.3f);
+    EXPECT_EQ(scan.Ints("rain_flag"), std::vector<int>{1});
+}
+
+TEST_F(NetCDFExport, TheSoftwareVersionsFollowTheSlaveRadiometer) {
+    RAD.Slave_Connected = 1;
+    Nc_Reader dual(Convert(Product("IWV", 2, "D.IWV")));
+    EXPECT_EQ(dual.Attribute(nullptr, "Master_radiometer_software_version"), "V5.17");
+    EXPECT_EQ(dual.Attribute(nullptr, "Slave_radiometer_software_version"), "V4.05");
+    EXPECT_EQ(dual.Attribute(nullptr, "radiometer_software_version"), "<no attribute>");
+    EXPECT_EQ(dual.Attribute(nullptr, "host_PC_software_version"), "V8.42");
+    // The station texts go out in the files' 8-bit code page.
+    EXPECT_EQ(dual.Attribute(nullptr, "station_longitude"),
+              " 85\xB0"
+              "43'55'' West");
+}
+
+TEST_F(NetCDFExport, LongChannelAndScanListsAreConvertedWhole) {
+    std::vector<float> spectrum;
+    for (int j = 0; j < 100; ++j) spectrum.push_back(20.0f + 0.1f * static_cast<float>(j));
+    Nc_Reader spc(Convert(Brightness_File(store, spectrum, 3, dir + "L.SPC", DataFileType::SPC)));
+    EXPECT_EQ(spc.Dim("number_frequencies"), 100u);
+    const auto tbs = spc.Floats("TBs");
+    ASSERT_EQ(tbs.size(), 300u);
+    EXPECT_EQ(tbs[2 * 100 + 99], Brightness_Of(2, 99));
+
+    // 14 channels over 150 scan angles and the zenith: a block of 2,114 values.
+    const int n = 14, m = 150, values = n * (m + 1);
+    Bytes b;
+    b.i32(FileCode::BLB).i32(2).i32(n);
+    for (int j = 0; j < 2 * n; ++j) b.f32(280.0f);
+    b.i32(1);
+    for (int j = 0; j < n; ++j) b.f32(50.0f + static_cast<float>(j));
+    b.i32(m);
+    for (int a = 0; a < m; ++a) b.f32(5.0f + 0.5f * static_cast<float>(a));
+    for (int k = 0; k < 2; ++k) {
+        b.i32(760000000 + 600 * k).u8(0);
+        for (int v = 0; v < values; ++v) b.f32(static_cast<float>(k * values + v));
+    }
+    testsupport::WriteFileBytes(dir + "L.BLB", b.data);
+    Nc_Reader blb(Convert(dir + "L.BLB"));
+    EXPECT_EQ(blb.Dim("number_scan_angles"), 151u);
+    const auto scans = blb.Floats("TBs");
+    ASSERT_EQ(scans.size(), 2u * values);
+    EXPECT_EQ(scans.back(), static_cast<float>(2 * values - 1));
+}
+
+TEST_F(NetCDFExport, AFileOfNoSamplesGivesACompleteFileWithItsHeaderVariables) {
+    Bytes b;
+    b.i32(FileCode::BRT).i32(0).i32(1).i32(2).f32(22.24f).f32(23.04f);
+    b.f32(100000.0f).f32(100000.0f).f32(0.0f).f32(0.0f);
+    testsupport::WriteFileBytes(dir + "Z.BRT", b.data);
+    const std::string nc = Convert(dir + "Z.BRT");
+    EXPECT_TRUE(filetest::Contains(Ncdump("-h", nc), "time = UNLIMITED ; // (0 currently)"));
+    Nc_Reader file(nc);
+    EXPECT_EQ(file.Floats("frequencies"), (std::vector<float>{22.24f, 23.04f}));
+    EXPECT_TRUE(file.Ints("time").empty());
+}
+
+TEST_F(NetCDFExport, TheExportIsNamedInCapitalsBesideItsFileAndReplacedByANewConversion) {
+    const std::string input = Brightness_File(store, {22.24f}, 3, dir + "x.brt");
+    EXPECT_EQ(Convert(input), dir + "X.BRT.NC");
+    Brightness_File(store, {22.24f}, 2, input);
+    Convert(input);
+    EXPECT_EQ(Nc_Reader(dir + "X.BRT.NC").Dim("time"), 2u);
+}
+
+TEST_F(NetCDFExport, TheConfirmationAskedForIsShownOnlyForAStoredFile) {
+    const std::string ats = Product("ATS", 2, "C.ATS");
+    const std::string bytes = testsupport::ReadFileBytes(ats);
+    testsupport::WriteFileBytes(dir + "D.ATS", bytes.substr(0, bytes.size() - 1));
+    OKMess->Label1.SetCaption("");
+    store.Transform_to_netCDF(dir + "D.ATS", 1);
+    EXPECT_EQ(OKMess->Label1.Caption(), "");
+    // The attenuation spectrum is confirmed with the attenuation word.
+    store.Transform_to_netCDF(ats, 1);
+    EXPECT_EQ(mainwindow::Notice_Text(), "xxx.ATN.NC successfully stored to disk!| |Save netCDF File");
+    OKMess->Close();
+}
+
+TEST_F(NetCDFExport, ADamagedFileGivesNoNetCDFFileAndItsReasonInTheLog) {
+    const std::string good =
+        testsupport::ReadFileBytes(Brightness_File(store, {22.24f, 51.26f}, 4, dir + "G.BRT"));
+    const std::string prefix = "netCDF export: not converted, ";
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string message;
+    } cases[] = {
+        {"CUT.BRT", good.substr(0, good.size() - 1),
+         prefix + "its length does not match its header and sample count"},
+        {"LONG.BRT", good + "x", prefix + "its length does not match its header and sample count"},
+        {"HEAD.BRT", good.substr(0, 30), prefix + "the file ends inside its header"},
+        {"MANY.BRT", Bytes().i32(FileCode::SPC).i32(1).i32(1).i32(201).data,
+         prefix + "a count of its header exceeds what the export takes"},
+        {"LESS.IWV", Bytes().i32(FileCode::IWV).i32(-1).f32(0).f32(0).i32(1).i32(0).data,
+         prefix + "its sample count is negative"},
+        {"ANGLES.BLB", Bytes().i32(FileCode::BLB).i32(0).i32(1).f32(0).f32(0).i32(1).f32(22.0f).i32(201).data,
+         prefix + "a count of its header exceeds what the export takes"},
+        {"CODE.TRK", Bytes().i32(FileCode::TRK).i32(0).i32(0).data,
+         prefix + "its file code has no netCDF layout"},
+        {"EMPTY.BRT", "", prefix + "its file code cannot be read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::WriteFileBytes(dir + c.name, c.bytes);
+        Convert(dir + c.name);
+        Expect_Refused(dir + c.name, c.message);
+    }
+}
+
+TEST_F(NetCDFExport, AFailedConversionKeepsTheEarlierExport) {
+    const std::string input = Brightness_File(store, {22.24f}, 3, dir + "K.BRT");
+    const std::string nc = Convert(input);
+    const std::string earlier = testsupport::ReadFileBytes(nc);
+    testsupport::WriteFileBytes(input, testsupport::ReadFileBytes(input) + "x");
+    Convert(input);
+    EXPECT_EQ(testsupport::ReadFileBytes(nc), earlier);
+}
+
+TEST_F(NetCDFExport, ALibraryFailureIsLoggedWithTheLibrarysTextAndLeavesNoFile) {
+    // The temporary name of this export is one character longer than a file name may be.
+    const std::string longName = dir + std::string(248, 'N') + ".BRT";
+    const std::string input = Brightness_File(store, {22.24f}, 2, longName);
+    Convert(input);
+    const std::string partial = export_file::Partial_Name(export_file::Export_Name(input, "NC"));
+    Expect_Refused(input,
+                   "netCDF export: not converted, nc_create (" + partial + ") failed: File name too long");
+
+    // A spectral-line file without channels cannot be held by a classic file: the dataset
+    // created for it is removed again.
+    store.TransformBRT(Brightness_File(store, {51.26f}, 2, dir + "O.BRT"));
+    Convert(dir + "O.WVL");
+    Expect_Refused(dir + "O.WVL",
+                   "netCDF export: not converted, the file has no entries along number_frequencies");
+}
+
+TEST_F(NetCDFExport, TypesWithoutTheirLayoutYetAndRadiosondeFilesAreLeftAlone) {
+    const std::string met = Bytes().i32(FileCode::MET).i32(0).data;
+    testsupport::WriteFileBytes(dir + "W.MET", met);
+    Convert(dir + "W.MET");
+    Expect_Refused(dir + "W.MET", "netCDF export: not yet converted");
+
+    const std::string raob = Brightness_File(store, {22.24f}, 2, dir + "PROFILE.raob");
+    Convert(raob);
+    EXPECT_FALSE(Exists(dir + "PROFILE.RAOB.NC"));
+    EXPECT_TRUE(Logged_For(raob).empty());
+}
+
+}  // namespace
