@@ -26,7 +26,8 @@ using testsupport::WriteFileBytes;
 
 constexpr const char* ASCII = "ASCII export: not yet converted";
 constexpr const char* CurrentASCII = "ASCII export of a current-sample file: not yet converted";
-constexpr const char* BUFR = "BUFR export: not yet converted";
+// The fixtures hold the four octets "data", which carry no data-file code.
+constexpr const char* BUFR = "BUFR export: not converted, it carries no data-file code (1635017060)";
 constexpr const char* NetCDF = "netCDF export: not yet converted";
 constexpr const char* Split = "Water-vapour-line and oxygen-line split: not yet converted";
 constexpr const char* GivenUp = "the job on this file was given up";
@@ -262,7 +263,7 @@ TEST_F(ConversionJobs, TheEndOfAFilePeriodOffersOneJobPerAskedFormat) {
         Form1->GenNetCDF = c.netcdf;
         const std::string final = dir + "250131" + std::to_string(hour++) + ".MET";
         SCOPED_TRACE(final);
-        WriteFileBytes(FileStore.temporary_path(TMP_MET), "period");
+        WriteFileBytes(FileStore.temporary_path(TMP_MET), "data");
         FileStore.TMPStarted[TMP_MET] = 1;
         FileStore.FinalNames[TMP_MET] = final;
         FileStore.Rename_TMP_Files(TMP_MET);
