@@ -5,7 +5,7 @@
 // After the Google Benchmark runs, bench/bufr_python_encoder.py (ecCodes' Python encoder, from
 // Debian's python3-eccodes and python3-numpy) encodes the same messages from the same files; its
 // times and the ratio to the program's best times are printed, and its check that both messages
-// decode to the same values decides the exit code.
+// decode to the same values decides the exit code. The Python encoder takes minutes for the day.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -113,10 +113,11 @@ int Compare_With_Python() {
     Write_Day_Files();
     const double iwv = Best_Conversion(store, IWV_File());
     const double brt = Best_Conversion(store, BRT_File());
-    const std::string script = std::string(__FILE__).substr(0, std::string(__FILE__).find_last_of('/') + 1) +
-                               "bufr_python_encoder.py";
-    const std::string command = "/usr/bin/python3 '" + script + "' --iwv '" + IWV_File() + "' --brt '" +
-                                BRT_File() + "' --out '" + Folder() + "' --compare 2>&1";
+    const std::string script = std::string(ORLENTA_BENCH_DIR) + "/bufr_python_encoder.py";
+    // ecCodes recurses deeply on a day of samples: with the default stack it crashes.
+    const std::string command = "ulimit -s unlimited 2>/dev/null; /usr/bin/python3 '" + script + "' --iwv '" +
+                                IWV_File() + "' --brt '" + BRT_File() + "' --out '" + Folder() +
+                                "' --compare 2>&1";
     std::string output;
     int status = -1;
     if (FILE* pipe = ::popen(command.c_str(), "r")) {

@@ -12,7 +12,9 @@ file is not counted). With --compare it then decodes its own message and the pro
 has the same values, within one unit of the element's last digit (ecCodes rounds where the
 program truncates).
 
-Run it with Debian's python3, which has python3-eccodes and python3-numpy:
+Run it with Debian's python3, which has python3-eccodes and python3-numpy, and a stack without
+limit (ecCodes recurses deeply on a day of samples and crashes with the default stack):
+    ulimit -s unlimited
     /usr/bin/python3 bench/bufr_python_encoder.py --iwv DAY.IWV --brt DAY.BRT --out DIR [--compare]
 """
 
@@ -229,12 +231,15 @@ def main():
     parser.add_argument("--out", default=".", help="folder of the messages written here")
     parser.add_argument("--station", default="Test Site", help="station name, as the program's setting")
     parser.add_argument("--compare", action="store_true", help="compare with the program's NAME.BUF")
+    parser.add_argument("--samples", type=int, help="encode only the first SAMPLES records (no --compare)")
     args = parser.parse_args()
     failed = False
     for path, read, encode in ((args.iwv, read_iwv, encode_iwv), (args.brt, read_brt, encode_brt)):
         if not path:
             continue
         data = read(path)
+        if args.samples is not None:
+            data["records"] = data["records"][: args.samples]
         target = os.path.join(args.out, os.path.basename(path) + ".py.BUF")
         start = time.perf_counter()
         encode(data, args.station, target)

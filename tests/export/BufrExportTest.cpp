@@ -62,6 +62,10 @@ TEST_F(BufrExport, ValuesComeBackFromTheStandardDecoderWithTheirTimesAnglesAndMi
         {At(2025, 1, 31, 23, 59, 58), 1, {-0.3f}, Encode_Pointing_Angle(45, 270)},
         {At(2025, 12, 31, 0, 0, 1), 2, {15.67f}, Encode_Pointing_Angle(-30, 45)},
         {At(2024, 2, 29, 12, 30, 0), 3, {NAN}, Up},
+        // Float products just below a whole number: 0.29f * 100 is 28.9999992, an azimuth of 0.7
+        // is 69.999999.
+        {At(2024, 3, 1, 0, 0, 0), 0, {0.29f}, Encode_Pointing_Angle(10, 0.7f)},
+        {At(2046, 12, 31, 23, 59, 59), 1, {60.0f}, Up},
     };
     const std::string path = Write_Column(store, true, samples, dir + "25013123.IWV");
     const Decoded d = Convert(path);
@@ -74,27 +78,27 @@ TEST_F(BufrExport, ValuesComeBackFromTheStandardDecoderWithTheirTimesAnglesAndMi
     EXPECT_EQ(d.Text("longStationName"), "Test Site");
     EXPECT_TRUE(Values_Are(d, "timeDifferenceQualifier", {0}));  // UTC
     EXPECT_TRUE(Values_Are(d, "timeDifference", {0}));
-    EXPECT_TRUE(Values_Are(d, "year", {2025, 2025, 2024}));
-    EXPECT_TRUE(Values_Are(d, "month", {1, 12, 2}));
-    EXPECT_TRUE(Values_Are(d, "day", {31, 31, 29}));
-    EXPECT_TRUE(Values_Are(d, "hour", {23, 0, 12}));
-    EXPECT_TRUE(Values_Are(d, "minute", {59, 0, 30}));
-    EXPECT_TRUE(Values_Are(d, "second", {58, 1, 0}));
-    EXPECT_TRUE(Values_Are(d, "rainFlag", {1, 0, 1}));  // bit 0 of the flag byte
-    EXPECT_TRUE(Values_Are(d, "mwrWaterVapourContent", {-0.3, 15.67, NAN}));
-    EXPECT_TRUE(Values_Are(d, "antennaElevation", {45, -30, 90}));
-    EXPECT_TRUE(Values_Are(d, "antennaBeamAzimuth", {270, 45, 0}));
+    EXPECT_TRUE(Values_Are(d, "year", {2025, 2025, 2024, 2024, 2046}));
+    EXPECT_TRUE(Values_Are(d, "month", {1, 12, 2, 3, 12}));
+    EXPECT_TRUE(Values_Are(d, "day", {31, 31, 29, 1, 31}));
+    EXPECT_TRUE(Values_Are(d, "hour", {23, 0, 12, 0, 23}));
+    EXPECT_TRUE(Values_Are(d, "minute", {59, 0, 30, 0, 59}));
+    EXPECT_TRUE(Values_Are(d, "second", {58, 1, 0, 0, 59}));
+    EXPECT_TRUE(Values_Are(d, "rainFlag", {1, 0, 1, 0, 1}));  // bit 0 of the flag byte
+    EXPECT_TRUE(Values_Are(d, "mwrWaterVapourContent", {-0.3, 15.67, NAN, 0.29, 60}));
+    EXPECT_TRUE(Values_Are(d, "antennaElevation", {45, -30, 90, 10, 90}));
+    EXPECT_TRUE(Values_Are(d, "antennaBeamAzimuth", {270, 45, 0, 0.7, 0}));
 
     // Sections of the lengths the counts give: 3 of 20 + 36 per block, 4 of 40 + 2 per block +
     // 11 per sample and a fill octet to make it even; the conversion time in section 1.
     const std::string m = ReadFileBytes(path + ".BUF");
-    ASSERT_EQ(m.size(), 26u + 56 + 76 + 4);
+    ASSERT_EQ(m.size(), 26u + 56 + 98 + 4);
     EXPECT_EQ(m.substr(0, 4), "BUFR");
     EXPECT_EQ(Big_Endian24(m, 4), m.size());
     EXPECT_EQ(m[7], 3);
     EXPECT_EQ(m.substr(8 + 12, 5), std::string("\x1A\x03\x04\x05\x06", 5));
     EXPECT_EQ(Big_Endian24(m, 26), 56u);
-    EXPECT_EQ(Big_Endian24(m, 26 + 56), 76u);
+    EXPECT_EQ(Big_Endian24(m, 26 + 56), 98u);
     EXPECT_EQ(m.substr(m.size() - 4), "7777");
     EXPECT_EQ(Log(), "");
 }
