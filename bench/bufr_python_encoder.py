@@ -110,6 +110,13 @@ def angles(packed):
     return elevation, azimuth
 
 
+def whole(x):
+    """The program's code of a product: truncated, unless it lies within the float's precision of
+    a whole number (22.24f * 100 is 2223.99998, which is 2224)."""
+    nearest = np.round(x)
+    return np.where(np.abs(x - nearest) <= np.abs(x) * 2.0**-21 + 1e-9, nearest, np.trunc(x)).astype(np.int64)
+
+
 def or_missing(values):
     values = np.asarray(values, dtype=np.float64)
     return np.where(np.isfinite(values), values, MISSING)
@@ -171,8 +178,7 @@ def encode_brt(data, station, target):
     n = len(data["frequencies"])
     h = new_message(len(records), [102000 + n, 206016, 13193], [101000 + n, 12163] + ANGLES, station,
                     data["reference"])
-    eccodes.codes_set_array(h, "channelFrequency",
-                            np.trunc(data["frequencies"].astype(np.float64) * 100 + 1e-6).astype(np.int64))
+    eccodes.codes_set_array(h, "channelFrequency", whole(data["frequencies"].astype(np.float64) * 100))
     set_samples(h, records)
     eccodes.codes_set_array(h, "brightnessTemperature", or_missing(records["value"].reshape(-1)))
     finish(h, target)
