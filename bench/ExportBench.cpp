@@ -43,21 +43,26 @@ double Megabytes(const std::string& file) {
     return static_cast<double>(plat::fs::FileSize(file)) / 1e6;
 }
 
-// The Python encoder times its own encoding (the interpreter's start is not counted) and prints
-// the seconds; the best of the repetitions is taken.
-double Python_Encoder_Seconds(const std::string& script, const char* kind, const std::string& dataFile) {
-    double best = std::numeric_limits<double>::infinity();
-    for (int i = 0; i < Repetitions; ++i) {
-        const std::string result = "python-result.txt";
-        const std::string command =
-            "python3 '" + script + "' " + kind + " '" + dataFile + "' '" + dataFile + ".PY.BUF' > " + result;
-        if (!Shell(command)) return -1;
-        double seconds = -1;
-        std::ifstream in(result);
-        if (!(in >> seconds)) return -1;
-        best = std::min(best, seconds);
+// The Python encoder times its own encoding (reading the file and the interpreter's start are not
+// counted), once: it takes minutes for a day. It then checks that its message and the program's
+// decode to the same values. ecCodes recurses deeply on a day of samples, hence the stack limit.
+double Python_Encoder_Seconds(const std::string& script, const char* kind, const std::string& dataFile,
+                              const std::string& station, bool& sameValues) {
+    const std::string result = "python-result.txt";
+    // Debian's python3, which python3-eccodes serves, before whichever comes first on the path.
+    const std::string python = plat::fs::FileExists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+    const std::string command = "ulimit -s unlimited; " + python + " '" + script + "' --" + kind + " '" +
+                                dataFile + "' --out . --compare --station '" + station + "' > " + result;
+    sameValues = Shell(command);
+    std::ifstream in(result);
+    std::string line;
+    double seconds = -1;
+    while (std::getline(in, line)) {
+        const std::size_t at = line.find(" encoded in ");
+        if (at != std::string::npos) seconds = std::atof(line.c_str() + at + 12);
+        std::printf("  python: %s\n", line.c_str());
     }
-    return best;
+    return seconds;
 }
 
 void Line(const char* what, double seconds, const char* extra = "", double value = 0) {
@@ -92,7 +97,9 @@ int Convert_Day(Files& store, const std::string& dataFile, const char* kind,
         store.Transform_to_BUFR(dataFile, 0);
         return plat::fs::FileExists(buf);
     });
-    const double python = Python_Encoder_Seconds(pythonScript, kind, dataFile);
+    bool sameValues = false;
+    const double python =
+        Python_Encoder_Seconds(pythonScript, kind, dataFile, store.NetCDFTexts[0], sameValues);
 
     Line("ASCII export", ascii, "MB/s", Megabytes(asc) / ascii);
     Line("cat of the ASCII file", cat, "MB/s", Megabytes(asc) / cat);
@@ -100,7 +107,8 @@ int Convert_Day(Files& store, const std::string& dataFile, const char* kind,
     Line("nccopy of the netCDF file", nccopy, "MB/s", Megabytes(nc) / nccopy);
     Line("BUFR export", bufr, "msg/s", 1.0 / bufr);
     Line("ecCodes Python encoder, same message", python, "msg/s", 1.0 / python);
-    const bool measured = ascii > 0 && cat > 0 && netcdf > 0 && nccopy > 0 && bufr > 0 && python > 0;
+    const bool measured =
+        ascii > 0 && cat > 0 && netcdf > 0 && nccopy > 0 && bufr > 0 && python > 0 && sameValues;
     if (!measured) return 1;
     std::printf(
         "  ASCII %.0f MB/s (aim >= 50); netCDF / nccopy throughput %.2f (aim >= 0.5); "

@@ -28,7 +28,8 @@ using testsupport::WriteFileBytes;
 constexpr const char* ASCII = "ASCII export: not converted, its file code is not that of a data file";
 constexpr const char* CurrentASCII =
     "ASCII export of a current-sample file: not converted, its file code is not that of a data file";
-constexpr const char* BUFR = "BUFR export: not yet converted";
+// The fixtures hold the four octets "data", which carry no data-file code.
+constexpr const char* BUFR = "BUFR export: not converted, it carries no data-file code (1635017060)";
 constexpr const char* NetCDF = "netCDF export: not converted, its file code has no netCDF layout";
 constexpr const char* Split =
     "Water-vapour-line and oxygen-line split: not split, the file ends inside its header";
@@ -265,7 +266,7 @@ TEST_F(ConversionJobs, TheEndOfAFilePeriodOffersOneJobPerAskedFormat) {
         Form1->GenNetCDF = c.netcdf;
         const std::string final = dir + "250131" + std::to_string(hour++) + ".MET";
         SCOPED_TRACE(final);
-        WriteFileBytes(FileStore.temporary_path(TMP_MET), "period");
+        WriteFileBytes(FileStore.temporary_path(TMP_MET), "data");
         FileStore.TMPStarted[TMP_MET] = 1;
         FileStore.FinalNames[TMP_MET] = final;
         FileStore.Rename_TMP_Files(TMP_MET);
