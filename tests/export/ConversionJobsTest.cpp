@@ -2,8 +2,7 @@
 // in work and the slots that refuse a second job, the jobs that wait for a free slot in the list
 // of refused jobs, a file held elsewhere, the close of the main window while jobs run, and the
 // jobs that the end of a file period asks for. The job files are no data files, so each export
-// leaves an entry in the file log (its refusal, or "not yet converted" where its writer is not
-// there yet), which tells what ran, on which file and in which order.
+// leaves its refusal in the file log, which tells what ran, on which file and in which order.
 #include <gtest/gtest.h>
 
 #include <functional>
