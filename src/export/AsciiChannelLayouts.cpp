@@ -60,46 +60,53 @@ void Angle_Pair(Output& out, float angle) {
     out.Fixed(elevation, 6, 2).Text(" , ").Fixed(azimuth, 6, 2);
 }
 
-bool Brightness_Layout(Input& in, Output& out) {
+namespace {
+
+// What tells brightness temperatures and attenuations apart in their common layout.
+struct Per_Channel_Text {
+    bool Retrieval;  // the header carries the retrieval method
+    int Frequency_Width;
+    const char* Minimum_Line;
+    const char* Maximum_Line;
+    const char* Column_Header;  // %d: the channel count
+};
+
+constexpr Per_Channel_Text Brightness_Text{
+    false, 6, "  # Minimum BRT Values in File [K]\r\n", "  # Maximum BRT Values in File [K]\r\n",
+    "# Ye , Mo , Da , Ho , Mi , Se , Rain Flag , TB(F1) [K] , ... , TB(F%d) [K] , Elev. Ang [\xB0] , "
+    "Azi. Ang [\xB0]\r\n"};
+constexpr Per_Channel_Text Attenuation_Text{
+    true, 5, "  # Minimum ATN Values in File [dB]\r\n", "  # Maximum ATN Values in File [dB]\r\n",
+    "# Ye , Mo , Da , Ho , Mi , Se , Rain Flag , Attn F1 [dB] , ... , Attn F%d [dB] , Elev. Ang [\xB0] , "
+    "Azi. Ang [\xB0]\r\n"};
+
+bool Per_Channel_Layout(Input& in, Output& out, const Per_Channel_Text& text) {
     FieldReader& h = in.Header();
     const std::int32_t timeReference = h.i32();
+    const std::int32_t retrieval = text.Retrieval ? h.i32() : 0;
     const std::int64_t n = h.count();
     const std::vector<float> frequencies = in.Floats(n);
     const std::vector<float> minima = in.Floats(n);
     const std::vector<float> maxima = in.Floats(n);
     if (!in.Header_Ok()) return false;
     out.Printf(TimeReferenceLine, timeReference);
+    if (text.Retrieval) out.Printf("%d   # Retrieval Algorithm (0=LR, 1=QR, 2=NN, 3=Tmr)\r\n", retrieval);
     out.Printf(FrequencyCountLine, static_cast<int>(n));
-    out.Value_List(frequencies, 6, 2, "  # Frequencies\r\n");
-    out.Value_List(minima, 6, 2, "  # Minimum BRT Values in File [K]\r\n");
-    out.Value_List(maxima, 6, 2, "  # Maximum BRT Values in File [K]\r\n");
-    out.Printf(
-        "# Ye , Mo , Da , Ho , Mi , Se , Rain Flag , TB(F1) [K] , ... , TB(F%d) [K] , Elev. Ang [\xB0] , "
-        "Azi. Ang [\xB0]\r\n",
-        static_cast<int>(n));
+    out.Value_List(frequencies, text.Frequency_Width, 2, "  # Frequencies\r\n");
+    out.Value_List(minima, 6, 2, text.Minimum_Line);
+    out.Value_List(maxima, 6, 2, text.Maximum_Line);
+    out.Printf(text.Column_Header, static_cast<int>(n));
     return Channel_Records(in, out, n, "\r\n");
 }
 
+}  // namespace
+
+bool Brightness_Layout(Input& in, Output& out) {
+    return Per_Channel_Layout(in, out, Brightness_Text);
+}
+
 bool Attenuation_Layout(Input& in, Output& out) {
-    FieldReader& h = in.Header();
-    const std::int32_t timeReference = h.i32();
-    const std::int32_t retrieval = h.i32();
-    const std::int64_t n = h.count();
-    const std::vector<float> frequencies = in.Floats(n);
-    const std::vector<float> minima = in.Floats(n);
-    const std::vector<float> maxima = in.Floats(n);
-    if (!in.Header_Ok()) return false;
-    out.Printf(TimeReferenceLine, timeReference);
-    out.Printf("%d   # Retrieval Algorithm (0=LR, 1=QR, 2=NN, 3=Tmr)\r\n", retrieval);
-    out.Printf(FrequencyCountLine, static_cast<int>(n));
-    out.Value_List(frequencies, 5, 2, "  # Frequencies\r\n");
-    out.Value_List(minima, 6, 2, "  # Minimum ATN Values in File [dB]\r\n");
-    out.Value_List(maxima, 6, 2, "  # Maximum ATN Values in File [dB]\r\n");
-    out.Printf(
-        "# Ye , Mo , Da , Ho , Mi , Se , Rain Flag , Attn F1 [dB] , ... , Attn F%d [dB] , Elev. Ang [\xB0] , "
-        "Azi. Ang [\xB0]\r\n",
-        static_cast<int>(n));
-    return Channel_Records(in, out, n, "\r\n");
+    return Per_Channel_Layout(in, out, Attenuation_Text);
 }
 
 bool Spectral_Line_Layout(Input& in, Output& out) {

@@ -13,17 +13,19 @@
 #include <cstdint>
 #include <string>
 
-#include "export/AsciiInput.h"
 #include "export/AsciiLayouts.h"
 #include "export/AsciiOutput.h"
 #include "export/ExportFile.h"
 #include "filemgmt/TContFileGeneration.h"
 #include "files/Files.h"
 #include "live/ATNWindow.h"
+#include "live/HPCWindow.h"
 #include "live/IRTWindow.h"
 #include "live/IWVWindow.h"
 #include "live/LWPWindow.h"
 #include "live/METWindows.h"
+#include "live/TPBWindow.h"
+#include "live/TPCWindow.h"
 #include "platform/Text1252.h"
 
 namespace {
@@ -45,15 +47,19 @@ enum class Station_Lines {
     IRT_Average,
     MET_Average,
     ATN_Average,
+    TPC_Average,
+    TPB_Average,
+    HPC_Average,
 };
 
 struct Ascii_Type {
     std::int32_t Code;
     const char* Title;
-    // Null for a type whose lines this program does not write yet: its files are recognised and
-    // passed over, leaving no file behind.
     ascii::Layout Layout;
     Station_Lines Station;
+    // The file has a sample count and records of its header's size (false: the calibration
+    // files, whose layouts read everything behind the file code).
+    bool Counted = true;
 };
 
 constexpr Ascii_Type Types[] = {
@@ -78,18 +84,19 @@ constexpr Ascii_Type Types[] = {
     {FileCode::SPC, "# BRT File\r\n", ascii::Brightness_Layout, Station_Lines::ATN_Average},
     {FileCode::STA, "# Stability Indices File\r\n", ascii::Stability_Layout, Station_Lines::Single},
     {FileCode::TRK, "# TRK File\r\n", ascii::Tracking_Layout, Station_Lines::ATN_Average},
-    // Profiles, level-0 data and the calibration files: recognised, not written yet.
-    {FileCode::TPC, "# TPC File\r\n", nullptr, Station_Lines::None},
-    {FileCode::TPB, "# TPB File\r\n", nullptr, Station_Lines::None},
-    {FileCode::LPR, "# LPR File (Liquid Water Profiles)\r\n", nullptr, Station_Lines::None},
-    {FileCode::HPC, "# HPC File\r\n", nullptr, Station_Lines::None},
-    {FileCode::HPC_RH, "# HPC File\r\n", nullptr, Station_Lines::None},
-    {FileCode::LV0_V1, "# LV0 File\r\n", nullptr, Station_Lines::No_Average},
-    {FileCode::LV0, "# LV0 File\r\n", nullptr, Station_Lines::No_Average},
-    {Calibration_History_Code, "# Absolute Calibration History (HIS) File\r\n", nullptr, Station_Lines::None},
-    {Calibration_History_Code_2, "# Absolute Calibration History (HIS) File\r\n", nullptr,
-     Station_Lines::None},
-    {Sky_Dip_Average_Code, "# Skydip AVG File\r\n", nullptr, Station_Lines::None},
+    {FileCode::TPC, "# TPC File\r\n", ascii::Profile_Layout, Station_Lines::TPC_Average},
+    {FileCode::TPB, "# TPB File\r\n", ascii::Profile_Layout, Station_Lines::TPB_Average},
+    {FileCode::LPR, "# LPR File (Liquid Water Profiles)\r\n", ascii::Profile_Layout,
+     Station_Lines::TPB_Average},
+    {FileCode::HPC, "# HPC File\r\n", ascii::Profile_Layout, Station_Lines::HPC_Average},
+    {FileCode::HPC_RH, "# HPC File\r\n", ascii::Profile_Layout, Station_Lines::HPC_Average},
+    {FileCode::LV0_V1, "# LV0 File\r\n", ascii::Level0_Layout, Station_Lines::No_Average},
+    {FileCode::LV0, "# LV0 File\r\n", ascii::Level0_Layout, Station_Lines::No_Average},
+    {Calibration_History_Code, "# Absolute Calibration History (HIS) File\r\n", ascii::History_Layout,
+     Station_Lines::None, false},
+    {Calibration_History_Code_2, "# Absolute Calibration History (HIS) File\r\n", ascii::History_Layout,
+     Station_Lines::None, false},
+    {Sky_Dip_Average_Code, "# Skydip AVG File\r\n", ascii::Sky_Dip_Layout, Station_Lines::None, false},
 };
 
 const Ascii_Type* Type_Of(std::int32_t code) {
@@ -122,6 +129,12 @@ int Averaged_Samples(Station_Lines lines) {
             return METWin.AvgWindow;
         case Station_Lines::ATN_Average:
             return ATNWin.MeanLength;
+        case Station_Lines::TPC_Average:
+            return TPCWin.CSAveraging;
+        case Station_Lines::TPB_Average:
+            return TPBWin.CSAveraging;
+        case Station_Lines::HPC_Average:
+            return HPCWin.CSAveraging;
         default:
             return 1;
     }
@@ -150,7 +163,7 @@ void Report_Not_Converted(Files& store, const std::string& fileName, bool curren
 
 void Files::Transform_to_ASCII(const std::string& fileName, std::uint8_t currentSample) {
     if (!safe_exists(Routine, fileName) || Is_Radiosonde_Export(fileName)) return;
-    ascii::Input input(*this, Routine, fileName);
+    export_input::Input input(*this, Routine, fileName);
     const auto refuse = [&] {
         if (!input.Failure().empty())
             Report_Not_Converted(*this, fileName, currentSample != 0, input.Failure());
@@ -161,8 +174,7 @@ void Files::Transform_to_ASCII(const std::string& fileName, std::uint8_t current
         input.Fail("its file code is not that of a data file");
         return refuse();
     }
-    if (!type->Layout) return;
-    if (!input.Read_Frame(Kind_For_Code(type->Code)->Layout)) return refuse();
+    if (type->Counted && !input.Read_Frame(Kind_For_Code(type->Code)->Layout)) return refuse();
 
     const std::string exportName = export_file::Export_Name(fileName, "ASC");
     const int handle = safe_open(Routine, export_file::Partial_Name(exportName), "w+b");
@@ -172,7 +184,7 @@ void Files::Transform_to_ASCII(const std::string& fileName, std::uint8_t current
         ascii::Output out(*this, Routine, handle);
         out.Text(type->Title);
         if (currentSample) Write_Station_Lines(out, type->Station);
-        out.Printf("%d   # Number of Samples\r\n", static_cast<int>(input.Count()));
+        if (type->Counted) out.Printf("%d   # Number of Samples\r\n", static_cast<int>(input.Count()));
         complete = type->Layout(input, out);
         complete = out.Flush() && complete;
     }

@@ -5,10 +5,12 @@
 // converted whole; the caller then throws the partial output away.
 #pragma once
 
-#include "export/AsciiInput.h"
 #include "export/AsciiOutput.h"
+#include "export/ExportInput.h"
 
 namespace ascii {
+
+using export_input::Input;
 
 using Layout = bool (*)(Input& input, Output& output);
 
@@ -26,6 +28,16 @@ bool Cloud_Base_Layout(Input& input, Output& output);    // CBH
 bool Meteo_Layout(Input& input, Output& output);         // MET, both versions
 bool Stability_Layout(Input& input, Output& output);     // STA
 bool Housekeeping_Layout(Input& input, Output& output);  // HKD, SLHKD
+
+// A profile per sample (AsciiProfileLayouts.cpp): TPC (and CMP.TPC), TPB, LPR, HPC with and
+// without its relative-humidity block.
+bool Profile_Layout(Input& input, Output& output);
+
+// Instrument files (AsciiInstrumentLayouts.cpp): level-0 data, and the two files without a sample
+// count, which read their input from behind the file code and write every line after the title.
+bool Level0_Layout(Input& input, Output& output);   // LV0, both versions
+bool History_Layout(Input& input, Output& output);  // absolute-calibration history
+bool Sky_Dip_Layout(Input& input, Output& output);  // sky-dip averages
 
 // Pieces shared by the layouts.
 // "%02d , %02d , %02d , %02d , %02d , %02d , %d " (date, time and a flag column).

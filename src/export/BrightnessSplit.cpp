@@ -131,7 +131,6 @@ class Line_File {
 void Files::TransformBRT(const std::string& fileName) {
     if (!safe_exists(Routine, fileName)) return;
     Input_Header in;
-    export_input::Input_Frame frame;
     const auto fields = [&](std::int32_t, FieldReader& r) {
         in.Time_Reference = r.i32();
         in.Channel_Count = r.count();
@@ -140,15 +139,11 @@ void Files::TransformBRT(const std::string& fileName) {
         r.f32_list(in.Maxima.data(), in.Channel_Count, Max_Channels);
     };
     // Brightness temperatures of either channel set (BRT and SPC share the layout).
-    const DataFileStatus status =
-        export_input::Read_Input_Header(*this, Routine, fileName, DataFileType::BRT, fields, frame);
-    if (status != DataFileStatus::Ok) {
-        if (status == DataFileStatus::Missing) return;
-        log_file_event(fileName, "",
-                       std::string(Log_Prefix) + "not split, " +
-                           (status == DataFileStatus::UnknownCode ? "not a brightness-temperature file"
-                                                                  : export_input::Refusal_Text(status)),
-                       Routine);
+    export_input::Input source(*this, Routine, fileName);
+    if (!source.Read_Header(Data_File_Kind(DataFileType::BRT).Layout, fields)) {
+        // An empty reason: the file layer has logged why the file could not be opened.
+        if (!source.Failure().empty())
+            log_file_event(fileName, "", std::string(Log_Prefix) + "not split, " + source.Failure(), Routine);
         return;
     }
     // A brightness-temperature file named like one of its outputs would be replaced by it.
@@ -159,14 +154,15 @@ void Files::TransformBRT(const std::string& fileName) {
             return;
         }
     }
+    const auto samples = static_cast<std::int32_t>(source.Count());
     std::array<std::unique_ptr<Line_File>, 2> outputs = {
-        std::make_unique<Line_File>(*this, Water_Vapour_Lines, fileName, in, frame.Sample_Count),
-        std::make_unique<Line_File>(*this, Oxygen_Lines, fileName, in, frame.Sample_Count)};
-    const auto recordSize = static_cast<std::size_t>(frame.Geometry.RecordSize);
-    const bool inputRead = export_input::Read_Record_Blocks(
-        *this, Routine, fileName, frame,
-        [&](std::size_t, std::size_t count, std::span<const unsigned char> block) {
+        std::make_unique<Line_File>(*this, Water_Vapour_Lines, fileName, in, samples),
+        std::make_unique<Line_File>(*this, Oxygen_Lines, fileName, in, samples)};
+    const auto recordSize = static_cast<std::size_t>(source.Geometry().RecordSize);
+    const bool inputRead =
+        source.Each_Block([&](std::size_t, std::size_t count, std::span<const unsigned char> block) {
             for (auto& out : outputs) out->Append(block, count, recordSize);
+            return true;
         });
     for (auto& out : outputs) out->Finish(inputRead);
 }

@@ -28,6 +28,20 @@ void Append(std::vector<std::uint16_t>& to, std::initializer_list<std::uint16_t>
     to.insert(to.end(), descriptors);
 }
 
+// Four twelve-bit values in six octets, most significant bit first.
+void Put_Twelve_Bit_Pairs(const std::array<std::uint32_t, 4>& values, unsigned char* out) {
+    for (std::size_t j = 0; j < values.size(); j += 2) {
+        out = Put8(out, values[j] >> 4);
+        out = Put8(out, (values[j] & 0xF) << 4 | values[j + 1] >> 8);
+        out = Put8(out, values[j + 1] & 0xFF);
+    }
+}
+void Put_Twelve_Bit_Pairs(const std::array<std::uint32_t, 4>& values, std::vector<unsigned char>& out) {
+    std::array<unsigned char, 6> octets{};
+    Put_Twelve_Bit_Pairs(values, octets.data());
+    out.insert(out.end(), octets.begin(), octets.end());
+}
+
 }  // namespace
 
 bool Read_Column_Layout(FieldReader& h, Source& source, File_Frame& frame, Layout& layout, std::string&) {
@@ -151,24 +165,35 @@ bool Read_Stability_Layout(FieldReader& h, Source& source, File_Frame& frame, La
     for (int j = 0; j < Indices; ++j) offset[j] = h.i32() != 0 ? static_cast<int>(4 * enabled++) : -1;
     source.Time_Reference = h.i32();
     frame = {44, 5 + 4 * enabled};
+    // The indices in tenths of a kelvin, twelve bits each: once per message the four elements get
+    // reference values in tenths (operator 2 03 012, sign in the leftmost bit), and each record
+    // raises their scale by one (2 02 129) and widens them to twelve bits (2 01).
+    Append(layout.Fixed_Descriptors,
+           {D(2, 3, 12), D(0, 13, 42), D(0, 13, 44), D(0, 13, 45), D(0, 13, 47), D(2, 3, 255)});
+    constexpr std::uint32_t Negative = 0x800;
+    const std::array<std::uint32_t, 4> references = {Negative | 200, Negative | 300, Negative | 300,
+                                                     Negative | 600};
+    Put_Twelve_Bit_Pairs(references, layout.Fixed_Data);
     Series s;
-    Append(s.Values, {D(2, 1, 130), D(0, 13, 42), D(2, 1, 0), D(0, 13, 44), D(0, 13, 45), D(2, 1, 130),
-                      D(0, 13, 47), D(2, 1, 0)});
+    Append(s.Values, {D(2, 2, 129), D(2, 1, 134), D(0, 13, 42), D(2, 1, 132), D(0, 13, 44), D(0, 13, 45),
+                      D(2, 1, 134), D(0, 13, 47), D(2, 1, 0), D(2, 2, 0)});
     s.First_Record = frame.Header_Size;
     s.Record_Size = frame.Record_Size;
-    s.Value_Octets = 4;
+    s.Value_Octets = 6;
     s.Encode = [offset](const unsigned char* fields, unsigned char* out) {
-        // Whole kelvin above each element's reference value; an index not recorded is missing.
+        // An index not recorded is missing.
         struct Index_Element {
             int index;
             Element element;
         };
         constexpr Index_Element Written[] = {
-            {LI, {0, -20, 8}}, {KI, {0, -30, 8}}, {KOI, {0, -30, 8}}, {SI, {0, -60, 8}}};
-        for (const Index_Element& w : Written) {
-            const int at = offset[w.index];
-            out = Put8(out, Code(at >= 0 ? Record_F32(fields + at) : NAN, w.element));
+            {LI, {1, -200, 12}}, {KI, {1, -300, 12}}, {KOI, {1, -300, 12}}, {SI, {1, -600, 12}}};
+        std::array<std::uint32_t, 4> code{};
+        for (std::size_t j = 0; j < code.size(); ++j) {
+            const int at = offset[Written[j].index];
+            code[j] = Code(at >= 0 ? Record_F32(fields + at) : NAN, Written[j].element);
         }
+        Put_Twelve_Bit_Pairs(code, out);
     };
     layout.Series_List.push_back(std::move(s));
     return true;

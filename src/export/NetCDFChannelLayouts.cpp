@@ -14,7 +14,7 @@ namespace netcdf_export {
 
 namespace {
 
-using export_input::Input_Frame;
+using export_input::Input;
 
 // Channel and scan-angle lists the export takes; a header that counts more is refused.
 constexpr std::int64_t Max_Channels = Viewer_Channels;
@@ -51,9 +51,8 @@ struct Pointed_Records {
     }
 };
 
-bool Convert_Pointed_Records(Files& store, const std::string& fileName, const Input_Frame& frame, Dataset& nc,
-                             const Pointed_Records& vars, std::size_t channels) {
-    return Write_Records_And_Finish(store, fileName, frame, nc, channels, true,
+bool Convert_Pointed_Records(Input& in, Dataset& nc, const Pointed_Records& vars, std::size_t channels) {
+    return Write_Records_And_Finish(in, nc, channels, true,
                                     [&](std::size_t first, std::size_t count, const Record_Columns& c) {
                                         vars.Write(nc, first, count, c, channels);
                                     });
@@ -79,7 +78,7 @@ bool Per_Channel_Layout(Files& store, const std::string& fileName, DataFileType 
                         const Per_Channel_Kind& kind) {
     std::int32_t timeReference = 0, retrieval = 0;
     Channels ch;
-    Input_Frame frame;
+    Input in(store, Routine, fileName);
     const auto fields = [&](std::int32_t, FieldReader& r) {
         timeReference = r.i32();
         if (kind.Retrieval) retrieval = r.i32();
@@ -88,9 +87,7 @@ bool Per_Channel_Layout(Files& store, const std::string& fileName, DataFileType 
         r.f32_list(ch.Minima.data(), ch.Count, Max_Channels);
         r.f32_list(ch.Maxima.data(), ch.Count, Max_Channels);
     };
-    if (!Header_Accepted(store, fileName,
-                         export_input::Read_Input_Header(store, Routine, fileName, type, fields, frame)))
-        return false;
+    if (!Header_Accepted(store, fileName, in, type, fields)) return false;
 
     Dataset nc(store, fileName);
     const int time = nc.Record_Dim("time");
@@ -127,7 +124,7 @@ bool Per_Channel_Layout(Files& store, const std::string& fileName, DataFileType 
     nc.Put(frequencies, ch.Frequency_List());
     nc.Put(minima, ch.Minimum_List());
     nc.Put(maxima, ch.Maximum_List());
-    return Convert_Pointed_Records(store, fileName, frame, nc, rec, ch.Size());
+    return Convert_Pointed_Records(in, nc, rec, ch.Size());
 }
 
 }  // namespace
@@ -144,7 +141,7 @@ bool Spectral_Line_Layout(Files& store, const std::string& fileName, DataFileTyp
     float minimum = 0, maximum = 0;
     std::int32_t timeReference = 0;
     Channels ch;
-    Input_Frame frame;
+    Input in(store, Routine, fileName);
     const auto fields = [&](std::int32_t, FieldReader& r) {
         minimum = r.f32();
         maximum = r.f32();
@@ -152,9 +149,7 @@ bool Spectral_Line_Layout(Files& store, const std::string& fileName, DataFileTyp
         ch.Count = r.count();
         r.f32_list(ch.Frequencies.data(), ch.Count, Max_Channels);
     };
-    if (!Header_Accepted(store, fileName,
-                         export_input::Read_Input_Header(store, Routine, fileName, type, fields, frame)))
-        return false;
+    if (!Header_Accepted(store, fileName, in, type, fields)) return false;
 
     Dataset nc(store, fileName);
     const int time = nc.Record_Dim("time");
@@ -186,7 +181,7 @@ bool Spectral_Line_Layout(Files& store, const std::string& fileName, DataFileTyp
     nc.Put(minimumVar, minimum);
     nc.Put(maximumVar, maximum);
     nc.Put(frequencies, ch.Frequency_List());
-    return Convert_Pointed_Records(store, fileName, frame, nc, rec, ch.Size());
+    return Convert_Pointed_Records(in, nc, rec, ch.Size());
 }
 
 bool Scan_Layout(Files& store, const std::string& fileName, DataFileType type, std::int32_t) {
@@ -194,7 +189,7 @@ bool Scan_Layout(Files& store, const std::string& fileName, DataFileType type, s
     Channels ch;
     std::int64_t angleCount = 0;
     std::vector<float> angles(Max_Scan_Angles + 1);
-    Input_Frame frame;
+    Input in(store, Routine, fileName);
     const auto fields = [&](std::int32_t code, FieldReader& r) {
         if (code == FileCode::BLB_V1) {
             // Extremes beyond the 14 the older header stores are not known.
@@ -214,9 +209,7 @@ bool Scan_Layout(Files& store, const std::string& fileName, DataFileType type, s
         angleCount = r.count();
         r.f32_list(angles.data(), angleCount, Max_Scan_Angles);
     };
-    if (!Header_Accepted(store, fileName,
-                         export_input::Read_Input_Header(store, Routine, fileName, type, fields, frame)))
-        return false;
+    if (!Header_Accepted(store, fileName, in, type, fields)) return false;
     // Each channel's group closes with its value at 0 degrees elevation.
     const auto positions = static_cast<std::size_t>(angleCount + 1);
     angles[positions - 1] = 0.0f;
@@ -254,21 +247,20 @@ bool Scan_Layout(Files& store, const std::string& fileName, DataFileType type, s
 
     const std::size_t perScan = ch.Size() * positions;
     std::vector<float> azimuths;
-    return Write_Records_And_Finish(store, fileName, frame, nc, perScan, false,
-                                    [&](std::size_t first, std::size_t count, const Record_Columns& c) {
-                                        // The scan's direction is the azimuth of the packed angle its first
-                                        // value stands in.
-                                        azimuths.resize(count);
-                                        for (std::size_t k = 0; k < count; ++k) {
-                                            float elevation = 0;
-                                            Decode_Pointing_Angle(c.Values[k * perScan], elevation,
-                                                                  azimuths[k]);
-                                        }
-                                        nc.Put_Records(tbs, first, count, c.Values, {ch.Size(), positions});
-                                        nc.Put_Records(timeVar, first, count, c.Time);
-                                        nc.Put_Records(rain, first, count, c.Rain);
-                                        nc.Put_Records(azimuth, first, count, azimuths);
-                                    });
+    return Write_Records_And_Finish(
+        in, nc, perScan, false, [&](std::size_t first, std::size_t count, const Record_Columns& c) {
+            // The scan's direction is the azimuth of the packed angle its first
+            // value stands in.
+            azimuths.resize(count);
+            for (std::size_t k = 0; k < count; ++k) {
+                float elevation = 0;
+                Decode_Pointing_Angle(c.Values[k * perScan], elevation, azimuths[k]);
+            }
+            nc.Put_Records(tbs, first, count, c.Values, {ch.Size(), positions});
+            nc.Put_Records(timeVar, first, count, c.Time);
+            nc.Put_Records(rain, first, count, c.Rain);
+            nc.Put_Records(azimuth, first, count, azimuths);
+        });
 }
 
 }  // namespace netcdf_export

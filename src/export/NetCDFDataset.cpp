@@ -158,7 +158,7 @@ bool Dataset::Finish() {
 
 // ---- Attributes every layout shares
 
-void Global_Attributes(Dataset& nc) {
+void Global_Attributes(Dataset& nc, int dual) {
     static constexpr std::array<const char*, 8> Names = {
         "netCDF_convention", "radiometer_location", "radiometer_system", "serial_number",
         "station_altitude",  "station_longitude",   "station_latitude",  "comments"};
@@ -167,7 +167,7 @@ void Global_Attributes(Dataset& nc) {
     for (std::size_t k = 0; k < Names.size(); ++k)
         nc.Text(NC_GLOBAL, Names[k], nc.Store().NetCDFTexts[static_cast<std::size_t>(Texts[k])]);
     const std::string master = Version_Text(RAD.Firmware_Version[0]);
-    if (RAD.Slave_Connected != 0) {
+    if (dual < 0 ? RAD.Slave_Connected != 0 : dual != 0) {
         nc.Text(NC_GLOBAL, "Master_radiometer_software_version", master);
         nc.Text(NC_GLOBAL, "Slave_radiometer_software_version", Version_Text(RAD.Firmware_Version[1]));
     } else {

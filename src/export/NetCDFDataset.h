@@ -87,8 +87,9 @@ class Dataset {
 
 // The global attributes in the order every layout writes them: the station and software texts
 // of the file store's settings, the radiometer software versions (master and slave while a slave radiometer
-// is connected) and the host software version.
-void Global_Attributes(Dataset& nc);
+// is connected, or when dual says so: 0 single, 1 dual, -1 as the link reports) and the host
+// software version.
+void Global_Attributes(Dataset& nc, int dual = -1);
 
 // The attribute sets several layouts share.
 void Time_Reference_Attributes(Dataset& nc, int var);

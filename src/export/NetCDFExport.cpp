@@ -17,8 +17,8 @@ namespace {
 
 using namespace netcdf_export;
 
-// One file code: the type whose header layout the file has, the layout that converts it (none
-// yet for the types still waiting for theirs) and the confirmation text of the main window's
+// One file code: the type whose header layout the file has, the layout that converts it and the
+// confirmation text of the main window's
 // table ("xxx.BRT.NC successfully stored to disk!| |Save netCDF File" and the like).
 struct Code_Entry {
     std::int32_t Code;
@@ -28,19 +28,19 @@ struct Code_Entry {
 };
 
 constexpr Code_Entry Code_Table[] = {
-    {FileCode::LV0_V1, DataFileType::LV0, nullptr, 514},
-    {FileCode::LV0, DataFileType::LV0, nullptr, 514},
-    {FileCode::STA, DataFileType::STA, nullptr, 515},
-    {FileCode::HKD, DataFileType::HKD, nullptr, 516},
-    {FileCode::MET_V1, DataFileType::MET, nullptr, 517},
-    {FileCode::MET, DataFileType::MET, nullptr, 517},
+    {FileCode::LV0_V1, DataFileType::LV0, Level0_Layout, 514},
+    {FileCode::LV0, DataFileType::LV0, Level0_Layout, 514},
+    {FileCode::STA, DataFileType::STA, Stability_Layout, 515},
+    {FileCode::HKD, DataFileType::HKD, Housekeeping_Layout, 516},
+    {FileCode::MET_V1, DataFileType::MET, Meteo_Layout, 517},
+    {FileCode::MET, DataFileType::MET, Meteo_Layout, 517},
     {FileCode::BLB_V1, DataFileType::BLB, Scan_Layout, 518},
     {FileCode::BLB, DataFileType::BLB, Scan_Layout, 518},
-    {FileCode::TPC, DataFileType::TPC, nullptr, 519},
-    {FileCode::TPB, DataFileType::TPB, nullptr, 520},
-    {FileCode::HPC, DataFileType::HPC, nullptr, 521},
-    {FileCode::HPC_RH, DataFileType::HPC, nullptr, 521},
-    {FileCode::LPR, DataFileType::LPR, nullptr, 522},
+    {FileCode::TPC, DataFileType::TPC, Profile_Layout, 519},
+    {FileCode::TPB, DataFileType::TPB, Profile_Layout, 520},
+    {FileCode::HPC, DataFileType::HPC, Profile_Layout, 521},
+    {FileCode::HPC_RH, DataFileType::HPC, Profile_Layout, 521},
+    {FileCode::LPR, DataFileType::LPR, Profile_Layout, 522},
     {FileCode::ATN, DataFileType::ATN, Attenuation_Layout, 523},
     {FileCode::ATS, DataFileType::ATS, Attenuation_Layout, 523},
     {FileCode::BRT, DataFileType::BRT, Brightness_Layout, 524},
@@ -84,10 +84,6 @@ void Files::Transform_to_netCDF(const std::string& fileName, std::uint8_t showMe
                        code == -1 ? "netCDF export: not converted, its file code cannot be read"
                                   : "netCDF export: not converted, its file code has no netCDF layout",
                        Routine);
-        return;
-    }
-    if (!entry->Convert) {
-        log_file_event(fileName, "", "netCDF export: not yet converted", Routine);
         return;
     }
     if (entry->Convert(*this, fileName, entry->Type, code) && showMessage && Form1 && OKMess)

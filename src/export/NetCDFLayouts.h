@@ -33,6 +33,14 @@ bool Scan_Layout(Files& store, const std::string& fileName, DataFileType type, s
 bool Column_Product_Layout(Files& store, const std::string& fileName, DataFileType type, std::int32_t code);
 bool Infrared_Layout(Files& store, const std::string& fileName, DataFileType type, std::int32_t code);
 bool Cloud_Base_Layout(Files& store, const std::string& fileName, DataFileType type, std::int32_t code);
+// LV0 (both versions).
+bool Level0_Layout(Files& store, const std::string& fileName, DataFileType type, std::int32_t code);
+// HKD (and the slave's), MET (both versions), STA.
+bool Housekeeping_Layout(Files& store, const std::string& fileName, DataFileType type, std::int32_t code);
+bool Meteo_Layout(Files& store, const std::string& fileName, DataFileType type, std::int32_t code);
+bool Stability_Layout(Files& store, const std::string& fileName, DataFileType type, std::int32_t code);
+// TPC (and CMP.TPC), TPB, HPC (both codes), LPR.
+bool Profile_Layout(Files& store, const std::string& fileName, DataFileType type, std::int32_t code);
 
 // One block of records, field by field: time, the rain flag of the flag byte, the values of each
 // record back to back and, for records that carry it, the decoded viewing direction.
@@ -46,16 +54,22 @@ struct Record_Columns {
                 std::size_t valuesPerRecord, bool withAngle);
 };
 
-// Header of a layout that has been read: nothing to convert when Ok is false, the reason then
-// logged against fileName.
-bool Header_Accepted(Files& store, const std::string& fileName, DataFileStatus status);
+// Reads the header of a file of type's layout, the type's own fields through fields: true when
+// it was read whole; otherwise nothing is converted and the reason is logged against fileName.
+bool Header_Accepted(Files& store, const std::string& fileName, export_input::Input& in, DataFileType type,
+                     const Header_Field_Reader& fields);
+
+// Logs why a file is not converted.
+void Log_Refusal(Files& store, const std::string& fileName, const std::string& why);
 
 // Decodes the records of an accepted input block by block and hands each block to
 // write(first, count, columns), then finishes the dataset: published when every record was
 // written, otherwise the reason logged and no file left. True when the export is stored.
+// Write_Records alone leaves the dataset open for what follows the records.
 using Block_Writer = std::function<void(std::size_t first, std::size_t count, const Record_Columns& columns)>;
-bool Write_Records_And_Finish(Files& store, const std::string& fileName,
-                              const export_input::Input_Frame& frame, Dataset& nc,
-                              std::size_t valuesPerRecord, bool withAngle, const Block_Writer& write);
+bool Write_Records(export_input::Input& in, Dataset& nc, std::size_t valuesPerRecord, bool withAngle,
+                   const Block_Writer& write);
+bool Write_Records_And_Finish(export_input::Input& in, Dataset& nc, std::size_t valuesPerRecord,
+                              bool withAngle, const Block_Writer& write);
 
 }  // namespace netcdf_export

@@ -23,29 +23,35 @@ void Record_Columns::Decode(std::span<const unsigned char> bytes, std::size_t co
     }
 }
 
-bool Header_Accepted(Files& store, const std::string& fileName, DataFileStatus status) {
-    if (status == DataFileStatus::Ok) return true;
-    // A missing file is no failure: it was moved or deleted since the job was queued.
-    if (status != DataFileStatus::Missing)
-        store.log_file_event(fileName, "",
-                             "netCDF export: not converted, " + export_input::Refusal_Text(status), Routine);
+bool Header_Accepted(Files& store, const std::string& fileName, export_input::Input& in, DataFileType type,
+                     const Header_Field_Reader& fields) {
+    if (in.Read_Header(Data_File_Kind(type).Layout, fields)) return true;
+    // An empty reason: the file layer has logged why the file could not be opened.
+    if (!in.Failure().empty()) Log_Refusal(store, fileName, in.Failure());
     return false;
 }
 
-bool Write_Records_And_Finish(Files& store, const std::string& fileName,
-                              const export_input::Input_Frame& frame, Dataset& nc,
-                              std::size_t valuesPerRecord, bool withAngle, const Block_Writer& write) {
+void Log_Refusal(Files& store, const std::string& fileName, const std::string& why) {
+    store.log_file_event(fileName, "", "netCDF export: not converted, " + why, Routine);
+}
+
+bool Write_Records(export_input::Input& in, Dataset& nc, std::size_t valuesPerRecord, bool withAngle,
+                   const Block_Writer& write) {
     Record_Columns columns;
-    const auto recordSize = static_cast<std::size_t>(frame.Geometry.RecordSize);
-    const bool complete =
-        nc.Ok() && export_input::Read_Record_Blocks(
-                       store, Routine, fileName, frame,
-                       [&](std::size_t first, std::size_t count, std::span<const unsigned char> bytes) {
-                           if (!nc.Ok()) return;
-                           columns.Decode(bytes, count, recordSize, valuesPerRecord, withAngle);
-                           write(first, count, columns);
-                       });
+    const auto recordSize = static_cast<std::size_t>(in.Geometry().RecordSize);
+    const bool complete = nc.Ok() && in.Each_Block([&](std::size_t first, std::size_t count,
+                                                       std::span<const unsigned char> bytes) {
+        columns.Decode(bytes, count, recordSize, valuesPerRecord, withAngle);
+        write(first, count, columns);
+        return nc.Ok();
+    });
     if (!complete) nc.Fail("the records could not all be read");
+    return complete;
+}
+
+bool Write_Records_And_Finish(export_input::Input& in, Dataset& nc, std::size_t valuesPerRecord,
+                              bool withAngle, const Block_Writer& write) {
+    Write_Records(in, nc, valuesPerRecord, withAngle, write);
     return nc.Finish();
 }
 

@@ -15,7 +15,7 @@ namespace netcdf_export {
 
 namespace {
 
-using export_input::Input_Frame;
+using export_input::Input;
 
 // Infrared channels the export takes; a header that counts more is refused.
 constexpr std::int64_t Max_IR_Channels = Viewer_Channels;
@@ -83,20 +83,21 @@ void Put_Scalars(Dataset& nc, const Product& p, const Scalars& s, const Single_H
     nc.Put(s.Maximum, h.Maximum);
 }
 
-// The older files: time, flag and value per record, no angle.
-bool Unpointed_Layout(Files& store, const std::string& fileName, DataFileType type, const Product& p) {
+// One value per record: time, flag and value, and in the newer water-vapour and liquid-water
+// files (pointed) the packed angle field.
+bool Single_Value_Layout(Files& store, const std::string& fileName, DataFileType type, const Product& p,
+                         bool pointed) {
     Single_Header h;
-    Input_Frame frame;
-    if (!Header_Accepted(
-            store, fileName,
-            export_input::Read_Input_Header(store, Routine, fileName, type, Single_Fields(p, h), frame)))
-        return false;
+    Input in(store, Routine, fileName);
+    if (!Header_Accepted(store, fileName, in, type, Single_Fields(p, h))) return false;
 
     Dataset nc(store, fileName);
     const int time = nc.Record_Dim("time");
     const Scalars s = Define_Scalars(nc);
     const int timeVar = nc.Int_Var("time", {time});
     const int rain = nc.Int_Var("rain_flag", {time});
+    const int elevation = pointed ? nc.Float_Var("elevation_angle", {time}) : -1;
+    const int azimuth = pointed ? nc.Float_Var("azimuth_angle", {time}) : -1;
     int retrieval = -1;
     const int data = Define_Data_And_Retrieval(nc, p, time, retrieval);
 
@@ -106,51 +107,16 @@ bool Unpointed_Layout(Files& store, const std::string& fileName, DataFileType ty
     if (p.Retrieval) nc.Text(retrieval, "Info", Retrieval_Info);
     Sample_Time_Attributes(nc, timeVar);
     Rain_Flag_Attributes(nc, rain);
+    if (pointed) Angle_Attributes(nc, elevation, azimuth);
     nc.End_Define();
 
     Put_Scalars(nc, p, s, h, retrieval);
-    return Write_Records_And_Finish(store, fileName, frame, nc, 1, false,
+    return Write_Records_And_Finish(in, nc, 1, pointed,
                                     [&](std::size_t first, std::size_t count, const Record_Columns& c) {
                                         nc.Put_Records(timeVar, first, count, c.Time);
                                         nc.Put_Records(rain, first, count, c.Rain);
                                         nc.Put_Records(data, first, count, c.Values);
-                                    });
-}
-
-// The newer water-vapour and liquid-water files: time, flag, value and packed angle per record.
-bool Pointed_Column_Layout(Files& store, const std::string& fileName, DataFileType type, const Product& p) {
-    Single_Header h;
-    Input_Frame frame;
-    if (!Header_Accepted(
-            store, fileName,
-            export_input::Read_Input_Header(store, Routine, fileName, type, Single_Fields(p, h), frame)))
-        return false;
-
-    Dataset nc(store, fileName);
-    const int time = nc.Record_Dim("time");
-    const Scalars s = Define_Scalars(nc);
-    const int timeVar = nc.Int_Var("time", {time});
-    const int rain = nc.Int_Var("rain_flag", {time});
-    const int elevation = nc.Float_Var("elevation_angle", {time});
-    const int azimuth = nc.Float_Var("azimuth_angle", {time});
-    int retrieval = -1;
-    const int data = Define_Data_And_Retrieval(nc, p, time, retrieval);
-
-    for (int var : {s.Minimum, s.Maximum, data}) Units(nc, var, p.Units);
-    Global_Attributes(nc);
-    Time_Reference_Attributes(nc, s.Time_Reference);
-    nc.Text(retrieval, "Info", Retrieval_Info);
-    Sample_Time_Attributes(nc, timeVar);
-    Rain_Flag_Attributes(nc, rain);
-    Angle_Attributes(nc, elevation, azimuth);
-    nc.End_Define();
-
-    Put_Scalars(nc, p, s, h, retrieval);
-    return Write_Records_And_Finish(store, fileName, frame, nc, 1, true,
-                                    [&](std::size_t first, std::size_t count, const Record_Columns& c) {
-                                        nc.Put_Records(timeVar, first, count, c.Time);
-                                        nc.Put_Records(rain, first, count, c.Rain);
-                                        nc.Put_Records(data, first, count, c.Values);
+                                        if (!pointed) return;
                                         nc.Put_Records(elevation, first, count, c.Elevation);
                                         nc.Put_Records(azimuth, first, count, c.Azimuth);
                                     });
@@ -161,7 +127,7 @@ bool Multi_Channel_Infrared_Layout(Files& store, const std::string& fileName, Da
     Single_Header h;
     std::int64_t channels = 0;
     std::vector<float> wavelengths(Max_IR_Channels);
-    Input_Frame frame;
+    Input in(store, Routine, fileName);
     const auto fields = [&](std::int32_t, FieldReader& r) {
         h.Minimum = r.f32();
         h.Maximum = r.f32();
@@ -169,9 +135,7 @@ bool Multi_Channel_Infrared_Layout(Files& store, const std::string& fileName, Da
         channels = r.count();
         r.f32_list(wavelengths.data(), channels, Max_IR_Channels);
     };
-    if (!Header_Accepted(store, fileName,
-                         export_input::Read_Input_Header(store, Routine, fileName, type, fields, frame)))
-        return false;
+    if (!Header_Accepted(store, fileName, in, type, fields)) return false;
     const auto n = static_cast<std::size_t>(channels);
 
     Dataset nc(store, fileName);
@@ -197,7 +161,7 @@ bool Multi_Channel_Infrared_Layout(Files& store, const std::string& fileName, Da
 
     Put_Scalars(nc, IRT_Product, s, h, -1);
     nc.Put(frequencies, std::span<const float>(wavelengths.data(), n));
-    return Write_Records_And_Finish(store, fileName, frame, nc, n, true,
+    return Write_Records_And_Finish(in, nc, n, true,
                                     [&](std::size_t first, std::size_t count, const Record_Columns& c) {
                                         nc.Put_Records(timeVar, first, count, c.Time);
                                         nc.Put_Records(rain, first, count, c.Rain);
@@ -211,18 +175,16 @@ bool Multi_Channel_Infrared_Layout(Files& store, const std::string& fileName, Da
 
 bool Column_Product_Layout(Files& store, const std::string& fileName, DataFileType type, std::int32_t code) {
     const Product& p = type == DataFileType::IWV ? IWV_Product : LWP_Product;
-    const bool pointed = code == FileCode::IWV || code == FileCode::LWP;
-    return pointed ? Pointed_Column_Layout(store, fileName, type, p)
-                   : Unpointed_Layout(store, fileName, type, p);
+    return Single_Value_Layout(store, fileName, type, p, code == FileCode::IWV || code == FileCode::LWP);
 }
 
 bool Infrared_Layout(Files& store, const std::string& fileName, DataFileType type, std::int32_t code) {
     if (code == FileCode::IRT) return Multi_Channel_Infrared_Layout(store, fileName, type);
-    return Unpointed_Layout(store, fileName, type, IRT_Product);
+    return Single_Value_Layout(store, fileName, type, IRT_Product, false);
 }
 
 bool Cloud_Base_Layout(Files& store, const std::string& fileName, DataFileType type, std::int32_t) {
-    return Unpointed_Layout(store, fileName, type, CBH_Product);
+    return Single_Value_Layout(store, fileName, type, CBH_Product, false);
 }
 
 }  // namespace netcdf_export

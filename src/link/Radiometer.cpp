@@ -45,6 +45,7 @@ Radiometer::Radiometer() {
     for (int ms = 0; ms < 2; ++ms) Reply_Buffer[ms] = std::make_unique<std::uint8_t[]>(ReplyBufferSize);
     Scan_Buffer = std::make_unique<float[]>(10000);
     Scan_Buffer2 = std::make_unique<float[]>(3000);
+    Fill_Model_Table();
 
     // The utility workers belong to the object (they wait on its events), so that tear-down can
     // end them before the events go.

@@ -442,6 +442,9 @@ class Radiometer {
 
     // ---- Model table
     void Set_Radiometer_Type(int ms);
+    // The model names and channel counts of the model table, known before any radiometer is
+    // connected (files name their instruments by code).
+    void Fill_Model_Table();
     // Whether a model code (1..19) has the second, external elevation drive.
     static bool Model_Has_External_Elevation(int code);
 

@@ -261,13 +261,7 @@ void Radiometer::Set_Radiometer_Type(int ms) {
         SkyTip_Chi2_Default[ms][0] = m.skyTip[2];
         SkyTip_Chi2_Default[ms][1] = m.skyTip[3];
     }
-    Model_Name[0] = Form1 ? Form1->TextTable[245] : DefaultTexts::Texts[245];
-    for (int k = 1; k <= 19; ++k) {
-        Model_Name[k] = kModels[k].name;
-        Model_Rec1_Channels[k] = kModels[k].n1;
-        Model_Rec2_Channels[k] = kModels[k].n2;
-    }
-    if (Form1 && Form1->VendorIDFound) Model_Name[3] = Form1->VendorModel;
+    Fill_Model_Table();
     if (Receiver_Mask[ms] % 2 == 0) {
         Rec1_Present[ms] = 0;
         Rec1_Channels[ms] = 0;
@@ -280,4 +274,14 @@ void Radiometer::Set_Radiometer_Type(int ms) {
 
 bool Radiometer::Model_Has_External_Elevation(int code) {
     return code >= 1 && code <= 19 && kModels[code].flags[18];
+}
+
+void Radiometer::Fill_Model_Table() {
+    Model_Name[0] = Form1 ? Form1->TextTable[245] : DefaultTexts::Texts[245];
+    for (int k = 1; k <= 19; ++k) {
+        Model_Name[k] = kModels[k].name;
+        Model_Rec1_Channels[k] = kModels[k].n1;
+        Model_Rec2_Channels[k] = kModels[k].n2;
+    }
+    if (Form1 && Form1->VendorIDFound) Model_Name[3] = Form1->VendorModel;
 }

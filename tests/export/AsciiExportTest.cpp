@@ -21,10 +21,12 @@
 #include "filemgmt/TContFileGeneration.h"
 #include "files/FileTestSupport.h"
 #include "files/Files.h"
+#include "link/Radiometer.h"
 #include "live/ATNWindow.h"
 #include "live/LWPWindow.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
+#include "platform/Text1252.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
@@ -335,15 +337,6 @@ TEST_F(AsciiExport, LongChannelListsAndScansAreConvertedWhole) {
     ASSERT_EQ(lines.size(), 16u);
     EXPECT_EQ(lines[15].substr(0, 16), "58.00 , 291.00 ,");
     EXPECT_EQ(lines[15].substr(lines[15].size() - 9), ", 331.00 ");
-}
-
-TEST_F(AsciiExport, TypesWithoutTheirLinesYetLeaveNoFileBehind) {
-    Bytes profile;
-    profile.i32(FileCode::TPC).i32(1).f32(250.0f).f32(290.0f).i32(1).i32(0).i32(1).i32(100);
-    profile.i32(T0).u8(0).f32(280.0f);
-    WriteFileBytes(dir + "P.TPC", profile.data);
-    EXPECT_EQ(Convert(dir + "P.TPC"), "");
-    EXPECT_FALSE(filetest::Contains(filetest::ReadLog(), "ASCII export"));
 }
 
 TEST_F(AsciiExport, AFinishedFileHandedToTheHubGetsItsExport) {
@@ -759,6 +752,245 @@ TEST_F(AsciiExport, HousekeepingShowsEveryColumnWithZerosForGroupsNotRecorded) {
         " 25,01,31,07,06,40,0 ,   -12.5000,   48.2500,300.2,301.5,305.0,306.8,0.012,9.999,0123456,0000001F,"
         "DEADBEEF");
     EXPECT_EQ(Split(Convert(dir + "ALL.HKD")), expected);
+}
+
+// ---- Layouts of the profile files
+
+TEST_F(AsciiExport, ProfilesShowTheirAltitudeLevelsAndOneLinePerSample) {
+    const std::vector<std::int32_t> levels = {0, 50, 100};
+    const struct {
+        int tmpType;
+        const char* name;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {TMP_TPC,
+         "CMP.TPC",
+         {"# TPC File", "2   # Number of Samples", "270.0   # Minimum Temperature in File",
+          "290.1   # Maximum Temperature in File", "1   # Time Reference (1=UTC, 0=Local)",
+          "2   # Retrieval Algorithm (0=LR, 1=QR, 2=NN)", "3   # Number of Altitude Levels",
+          "0, 50, 100  # Altitude Levels",
+          "# Ye , Mo , Da , Ho , Mi , Se , Rain Flag , T(H1) [K] , T(H2) [K] , ... , T(Hn) [K]",
+          "25 , 01 , 31 , 07 , 06 , 40 , 1 , 290.1 , 285.0 , 280.0 ",
+          "25 , 01 , 31 , 07 , 07 , 40 , 0 , 280.0 , 275.0 , 270.0 "}},
+        {TMP_LPR,
+         "X.LPR",
+         {"# LPR File (Liquid Water Profiles)", "2   # Number of Samples",
+          "  0.0   # Minimum LW-Density in File [g/m^3]", "  0.2   # Maximum LW-Density in File [g/m^3]",
+          "1   # Time Reference (1=UTC, 0=Local)", "2   # Retrieval Algorithm (0=LR, 1=QR, 2=NN)",
+          "3   # Number of Altitude Levels", "0, 50, 100  # Altitude Levels",
+          "# Ye , Mo , Da , Ho , Mi , Se , Rain Flag , L(H1) [g/m^3] , L(H2) [g/m^3] , ... , L(Hn) [g/m^3]",
+          "25 , 01 , 31 , 07 , 06 , 40 , 1 , 0.012 , 0.250 , 0.000 ",
+          "25 , 01 , 31 , 07 , 07 , 40 , 0 , 0.000 , 0.000 , 0.000 "}},
+        {TMP_HPC,
+         "X.HPC",
+         {"# HPC File", "2   # Number of Samples", "  0.00 g/m^3   # Minimum absolute Humidity in File",
+          " 12.34 g/m^3  # Maximum absolute Humidity in File", "1   # Time Reference (1=UTC, 0=Local)",
+          "2   # Retrieval Algorithm (0=LR, 1=QR, 2=NN)", "3   # Number of Altitude Levels",
+          "0, 50, 100  # Altitude Levels",
+          "# Ye , Mo , Da , Ho , Mi , Se , Rain Flag , H(H1) [g/m^3] , H(H2) [g/m^3] , ... , H(Hn) [g/m^3]",
+          "25 , 01 , 31 , 07 , 06 , 40 , 1 ,  12.34 ,   8.00 ,   0.00 ",
+          "25 , 01 , 31 , 07 , 07 , 40 , 0 ,   0.00 ,   0.00 ,   0.00 "}},
+    };
+    std::vector<float> first = {290.1f, 285.0f, 280.0f}, second = {280.0f, 275.0f, 270.0f};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.tmpType == TMP_LPR) first = {0.0123f, 0.25f, 0.0f}, second = {0, 0, 0};
+        if (c.tmpType == TMP_HPC) first = {12.34f, 8.0f, 0.0f}, second = {0, 0, 0};
+        Write_Profile(store, c.tmpType, dir + c.name, levels,
+                      {{T0, 0x81, first, 0}, {T0 + 60, 0x02, second, 0}});
+        std::string expected;
+        for (const std::string& line : c.lines) expected += line + "\r\n";
+        Expect_Text(dir + c.name, expected);
+    }
+}
+
+TEST_F(AsciiExport, AHumidityFileWithItsRelativeHumidityBlockShowsBothBlocks) {
+    Bytes b;
+    b.i32(FileCode::HPC_RH).i32(2).f32(1.5f).f32(9.25f).i32(1).i32(0).i32(2).i32(0).i32(500);
+    b.i32(T0).u8(1).f32(9.25f).f32(4.0f).i32(T0 + 60).u8(0).f32(1.5f).f32(2.0f);
+    b.f32(40.0f).f32(95.5f);
+    b.i32(T0).u8(1).f32(95.5f).f32(60.0f).i32(T0 + 60).u8(0).f32(40.0f).f32(50.25f);
+    WriteFileBytes(dir + "RH.HPC", b.data);
+    Expect_Text(
+        dir + "RH.HPC",
+        Lines({"# HPC File", "2   # Number of Samples", "  1.50 g/m^3   # Minimum absolute Humidity in File",
+               "  9.25 g/m^3  # Maximum absolute Humidity in File", "1   # Time Reference (1=UTC, 0=Local)",
+               "0   # Retrieval Algorithm (0=LR, 1=QR, 2=NN)", "2   # Number of Altitude Levels",
+               "0, 500  # Altitude Levels",
+               "# Ye , Mo , Da , Ho , Mi , Se , Rain Flag , H(H1) [g/m^3] , H(H2) [g/m^3] , ... , "
+               "H(Hn) [g/m^3]",
+               "25 , 01 , 31 , 07 , 06 , 40 , 1 ,   9.25 ,   4.00 ",
+               "25 , 01 , 31 , 07 , 07 , 40 , 0 ,   1.50 ,   2.00 ",
+               " 40.0   # Minimum relative Humidity in File", " 95.5   # Maximum relative Humidity in File",
+               "# Ye , Mo , Da , Ho , Mi , Se , Rain Flag , H(H1) , H(H2) , ... , H(Hn)",
+               "25 , 01 , 31 , 07 , 06 , 40 , 1 ,  95.5 ,  60.0 ",
+               "25 , 01 , 31 , 07 , 07 , 40 , 0 ,  40.0 ,  50.2 "}));
+
+    // A block cut short: no export, and why.
+    WriteFileBytes(dir + "CUT.HPC", b.data.substr(0, b.data.size() - 1));
+    EXPECT_EQ(Convert(dir + "CUT.HPC"), "");
+    EXPECT_TRUE(filetest::Contains(filetest::ReadLog(), "is not that of its header and 2 samples"));
+}
+
+// ---- Instrument files
+
+TEST_F(AsciiExport, Level0FilesShowEachSampleWithItsChannelLines) {
+    // Slave 0, two infrared channels: the IRT1/IRT2 forms with one flags column.
+    Bytes b;
+    b.i32(FileCode::LV0).i32(1).i32(3).i32(0).i32(1).i32(2).f32(22.24f).f32(31.4f);
+    b.i32(2).f32(10.5f).f32(12.0f).f32(-12.5f).f32(48.25f);
+    b.f32(0.5f).f32(0.25f).f32(-1.0f).f32(1.5f);
+    b.i32(T0).f32(1.2345f).f32(0.5f).f32(90.0f).f32(180.5f).f32(290.25f).i32(17);
+    b.f32(0.00245f).f32(0.001f).f32(400.0f).f32(410.5f).f32(150.0f).f32(160.0f);
+    b.f32(288.0f).f32(1013.25f).f32(55.5f).f32(-25.0f).f32(-26.5f);
+    WriteFileBytes(dir + "X.LV0", b.data);
+    Expect_Text(
+        dir + "X.LV0",
+        Lines({"# LV0 File", "1   # Number of Samples", "3   # Master ID: " + RAD.Model_Name[3],
+               "0   # Slave ID: NO INSTRUMENT", "1   # Time Reference (1=UTC, 0=Local)",
+               "2   # Number of Frequencies", "22.24 , 31.40   # Frequencies [GHz]",
+               "2   # Number of IR Channels", "10.5 , 12.0   # IR Wavelengths [um]",
+               "-12.500000   # GPS Longitude: 12\xB0"
+               "30'00\" W",
+               "48.250000   # GPS Latitude: 48\xB0"
+               "15'00\" N",
+               "0.5000 , 0.2500   # Alpha[]: Nonlinearity Factors or Dicke Switch Leakage",
+               "-1.00 ,  1.50   # DelT[]: Difference [K] of Dicke Switch Physical and Radiometric "
+               "Temperature (Tr-Tp)",
+               "# Ye , Mo , Da , Ho , Mi , Se , Elev[\xB0] , Azi[\xB0] , Tamb[K] , Tenv[K] , P[mbar] , "
+               "RH[%] , IRT1[\xB0"
+               "C] , IRT2[\xB0"
+               "C] , Dig.Flags ",
+               "25 , 01 , 31 , 07 , 06 , 40 ,  90.0 , 180.5 , 290.25 , 288.00 , 1013.2 ,  55.5 ,  -25.0 , "
+               " -26.5 , 17 ",
+               "1.2345 , 0.5000   # Detector Voltages Ud[V]", "2.4500 , 1.0000   # Channel Gain G[mV/K]",
+               " 400.0 ,  410.5   # Channel System Noise Temp. Tsys[K]",
+               " 150.0 ,  160.0   # Channel Noise Diode Temp. Tn[K]"}));
+
+    // The older version with a slave: no infrared list, one IRT column, two flags columns.
+    Bytes older;
+    older.i32(FileCode::LV0_V1).i32(1).i32(3).i32(2).i32(1).i32(1).f32(22.24f).f32(7.0f).f32(50.0f);
+    older.f32(0.5f).f32(-1.0f);
+    older.i32(T0).f32(1.0f).f32(45.0f).f32(0.0f).f32(290.0f).i32(1).f32(291.0f).i32(2);
+    older.f32(0.002f).f32(400.0f).f32(150.0f).f32(288.0f).f32(1000.0f).f32(50.0f).f32(-30.5f);
+    WriteFileBytes(dir + "OLD.LV0", older.data);
+    const std::vector<std::string> lines = Split(Convert(dir + "OLD.LV0"));
+    ASSERT_EQ(lines.size(), 17u);
+    EXPECT_EQ(lines[7],
+              "7.000000   # GPS Longitude: 07\xB0"
+              "00'00\" E");
+    EXPECT_EQ(lines[11],
+              "# Ye , Mo , Da , Ho , Mi , Se , Elev[\xB0] , Azi[\xB0] , Tamb1[K] , Tamb2[K] , Tenv[K] , "
+              "P[mbar] , RH[%] , IRT[\xB0"
+              "C] , Dig.Flags1 , Dig.Flags2 ");
+    EXPECT_EQ(lines[12],
+              "25 , 01 , 31 , 07 , 06 , 40 ,  45.0 ,   0.0 , 290.00 , 291.00 , 288.00 , 1000.0 ,  50.0 , "
+              " -30.5 , 1 , 2");
+
+    // An instrument code outside the model table names no instrument: refused.
+    older.data.replace(8, 4, Bytes().i32(99).data);
+    WriteFileBytes(dir + "BAD.LV0", older.data);
+    EXPECT_EQ(Convert(dir + "BAD.LV0"), "");
+    EXPECT_TRUE(filetest::Contains(filetest::ReadLog(), "its instrument code 99 is not in the model table"));
+}
+
+// One calibration history entry of c1 receiver-1 and c2 receiver-2 channels.
+Bytes& History_Entry(Bytes& b, std::int32_t id, const std::vector<float>& f1, const std::vector<float>& f2) {
+    b.i32(0).i32(id).i32(1).i32(2).i32(T0).i32(T0 + 3600);
+    for (float v : {290.5f, 291.0f, 1013.25f, 1000.0f, 300.0f, 301.0f, 77.5f, 78.0f}) b.f32(v);
+    for (int k = 0; k < 5; ++k) b.i32(0);  // not shown
+    b.i32(static_cast<std::int32_t>(f1.size()));
+    for (float v : f1) b.f32(v);
+    b.i32(static_cast<std::int32_t>(f2.size()));
+    for (float v : f2) b.f32(v);
+    for (int k = 0; k < 14; ++k) b.i32(k % 2);
+    for (int k = 0; k < 14; ++k) b.f32(2.5f);
+    for (int k = 0; k < 14; ++k) b.f32(150.25f);
+    for (int k = 0; k < 14; ++k) b.f32(400.5f);
+    for (int k = 0; k < 14; ++k) b.f32(0.0125f);
+    return b;
+}
+
+TEST_F(AsciiExport, ACalibrationHistoryShowsEveryEntryAndTheirCount) {
+    Bytes b;
+    b.i32(39583209).i32(0);
+    History_Entry(b, 3, {22.24f, 23.04f}, {});
+    History_Entry(b, 3, {}, {51.26f});
+    History_Entry(b, 3, {}, {});
+    WriteFileBytes(dir + "CAL.HIS", b.data);
+    const std::vector<std::string> lines = Split(Convert(dir + "CAL.HIS"));
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "# Absolute Calibration History (HIS) File");
+    EXPECT_EQ(lines[1], "0003   # Number of Entries");
+    ASSERT_EQ(lines.size(), 2u + 23 + 23 + 22);  // entry 3 has no frequency list
+    const auto repeated = [](const std::string& value) {
+        std::string line = value;
+        for (int k = 1; k < 14; ++k) line += " , " + value;
+        return line;
+    };
+    const std::vector<std::string> first(lines.begin() + 2, lines.begin() + 25);
+    EXPECT_EQ(first,
+              (std::vector<std::string>{
+                  "# Calibration Number: 1",
+                  "3   # Radiometer ID: " + plat::Utf8ToCp1252(RAD.Model_Name[3]),
+                  "1   # Calibration Type Receiver 1",
+                  "2   # Calibration Type Receiver 2",
+                  "760000000   # Calibration Time Receiver 1, no. of seconds since 1.1.2001, 07:06:40 -- "
+                  "31.01.2025",
+                  "760003600   # Calibration Time Receiver 2, no. of seconds since 1.1.2001, 08:06:40 -- "
+                  "31.01.2025",
+                  "290.5   # Environmental Temperature Receiver 1 Calibration [K]",
+                  "291.0   # Environmental Temperature Receiver 2 Calibration [K]",
+                  "1013.2   # Barometric Pressure Receiver 1 Calibration [mbar]",
+                  "1000.0   # Barometric Pressure Receiver 2 Calibration [mbar]",
+                  "300.0   # Hot Load Temperature Receiver 1 Calibration [K]",
+                  "301.0   # Hot Load Temperature Receiver 2 Calibration [K]",
+                  " 77.5   # Cold Load Temperature Receiver 1 Calibration [K]",
+                  " 78.0   # Cold Load Temperature Receiver 2 Calibration [K]",
+                  "2   # Number of Receiver 1 Channels",
+                  "22.24 , 23.04   # Receiver 1 Frequencies",
+                  "0   # Number of Receiver 2 Channels",
+                  "0 , 1 , 0 , 1 , 0 , 1 , 0 , 1 , 0 , 1 , 0 , 1 , 0 , 1   # calibration flags",
+                  repeated("2.5000") + "   # Channel Gains [mV/K]",
+                  repeated(" 150.25") + "   # Channel Noise Diode Temperatures [K]",
+                  repeated(" 400.50") + "   # Channel System Noise Temperatures [K]",
+                  repeated("0.0125") + "   # Channel Alpha Factors",
+                  ""}));
+    EXPECT_EQ(lines[25], "# Calibration Number: 2");
+    EXPECT_EQ(lines[39], "0   # Number of Receiver 1 Channels");
+    EXPECT_EQ(lines[40], "1   # Number of Receiver 2 Channels");
+    EXPECT_EQ(lines[41], "51.26   # Receiver 2 Frequencies");
+    EXPECT_EQ(lines.back(), "");
+
+    // A last entry cut short is refused, not converted from what lies behind the file's end.
+    WriteFileBytes(dir + "CUT.HIS", b.data.substr(0, b.data.size() - 4));
+    EXPECT_EQ(Convert(dir + "CUT.HIS"), "");
+    EXPECT_TRUE(filetest::Contains(filetest::ReadLog(), "its calibration entry 3 is cut short"));
+}
+
+TEST_F(AsciiExport, ASkyDipFileShowsTheChannelsItsFlagsName) {
+    Bytes b;
+    b.i32(12345).i32(2);
+    for (int c = 1; c <= 14; ++c) b.i32(c == 2 || c == 5 ? 1 : 0);
+    for (int channel = 0; channel < 2; ++channel) {
+        b.i32(T0).i32(T0 + 60);
+        b.f32(150.25f).f32(151.0f);
+        b.f32(150.25f).f32(150.625f);
+    }
+    WriteFileBytes(dir + "DIP.AVG", b.data);
+    Expect_Text(dir + "DIP.AVG",
+                Lines({"# Skydip AVG File", "2   # Averager Depth",
+                       "0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0  # Entry Flags", "#", "", " Channel #2",
+                       "# Ye , Mo , Da , Ho , Mi , Se , Tnd [K] , Averaged Tnd [K] ",
+                       "25 , 01 , 31 , 07 , 06 , 40 ,  150.2 ,  150.2 ",
+                       "25 , 01 , 31 , 07 , 07 , 40 ,  151.0 ,  150.6 ", "#", "", " Channel #5",
+                       "# Ye , Mo , Da , Ho , Mi , Se , Tnd [K] , Averaged Tnd [K] ",
+                       "25 , 01 , 31 , 07 , 06 , 40 ,  150.2 ,  150.2 ",
+                       "25 , 01 , 31 , 07 , 07 , 40 ,  151.0 ,  150.6 "}));
+    WriteFileBytes(dir + "SHORT.AVG", b.data.substr(0, b.data.size() - 4));
+    EXPECT_EQ(Convert(dir + "SHORT.AVG"), "");
+    EXPECT_TRUE(
+        filetest::Contains(filetest::ReadLog(), "is not that of its header and an averager depth of 2"));
 }
 
 }  // namespace

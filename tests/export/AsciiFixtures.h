@@ -228,6 +228,33 @@ inline void Write_Stability(Files& store, const std::string& path,
     Written(store, TMP_STA, path, [&] { store.store_STA_temporary(&last, s); });
 }
 
+// A profile file (TMP_TPC, TMP_TPB, TMP_LPR or TMP_HPC): one value per altitude level per sample.
+inline void Write_Profile(Files& store, int tmpType, const std::string& path,
+                          const std::vector<std::int32_t>& altitudes,
+                          const std::vector<Channel_Sample>& samples) {
+    const std::size_t row = samples.size();
+    std::vector<float> values(altitudes.size() * row);
+    for (std::size_t i = 0; i < row; ++i)
+        for (std::size_t j = 0; j < altitudes.size(); ++j) values[j * row + i] = samples[i].Values.at(j);
+    const std::vector<Sample_Time> times = Times_Of(samples);
+    const std::vector<std::uint8_t> flags = Flags_Of(samples);
+    const Profile_Samples s{.Level_Count = static_cast<std::int32_t>(altitudes.size()),
+                            .Altitudes = altitudes,
+                            .Time_Reference = 1,
+                            .Retrieval_Method = 2,
+                            .Sample_Times = times,
+                            .Rain_Flags = flags,
+                            .Values = values,
+                            .Row_Length = static_cast<std::int32_t>(row)};
+    std::int32_t last = static_cast<std::int32_t>(row) - 1;
+    Written(store, tmpType, path, [&] {
+        if (tmpType == TMP_TPC) store.store_TPC_temporary(&last, s);
+        if (tmpType == TMP_TPB) store.store_TPB_temporary(&last, s);
+        if (tmpType == TMP_LPR) store.store_LPR_temporary(&last, s);
+        if (tmpType == TMP_HPC) store.store_HPC_temporary(&last, s);
+    });
+}
+
 // HKD: one sample with every group's values (only those of the groups in the content word are
 // written).
 struct Housekeeping_Values {

@@ -345,14 +345,14 @@ TEST_F(BufrExport, CloudBaseInfraredAndSensorFilesDecodeToTheirElements) {
 
 TEST_F(BufrExport, StabilityIndicesKeepTheirSignAndIndicesNotRecordedAreMissing) {
     const Sample_Time t = At(2025, 7, 15, 13, 45, 30);
-    // LI, KOI, TTI, KI, SI, CAPE; written are LI, KI, KOI, SI in whole kelvin.
+    // LI, KOI, TTI, KI, SI, CAPE; written are LI, KI, KOI, SI in tenths of a kelvin.
     Decoded d =
         Convert(Write_STA(store, {{t, 0, {-2.7f, 3.0f, 44.0f, 31.2f, -1.5f, 500.0f}}}, dir + "X.STA"));
     ASSERT_EQ(d.exitCode, 0) << d.output;
-    EXPECT_TRUE(Values_Are(d, "parcelLiftedIndexTo500Hpa", {-3}));
-    EXPECT_TRUE(Values_Are(d, "kIndex", {31}));
+    EXPECT_TRUE(Values_Are(d, "parcelLiftedIndexTo500Hpa", {-2.7}));
+    EXPECT_TRUE(Values_Are(d, "kIndex", {31.2}));
     EXPECT_TRUE(Values_Are(d, "koIndex", {3}));
-    EXPECT_TRUE(Values_Are(d, "modifiedShowalterStabilityIndex", {-2}));
+    EXPECT_TRUE(Values_Are(d, "modifiedShowalterStabilityIndex", {-1.5}));
 
     // A file recording LI and CAPE only: records of two values.
     Bytes partial;
@@ -361,7 +361,7 @@ TEST_F(BufrExport, StabilityIndicesKeepTheirSignAndIndicesNotRecordedAreMissing)
     WriteFileBytes(dir + "PART.STA", partial.data);
     d = Convert(dir + "PART.STA");
     ASSERT_EQ(d.exitCode, 0) << d.output;
-    EXPECT_TRUE(Values_Are(d, "parcelLiftedIndexTo500Hpa", {-3, 4}));
+    EXPECT_TRUE(Values_Are(d, "parcelLiftedIndexTo500Hpa", {-2.7, 4}));
     EXPECT_TRUE(Values_Are(d, "kIndex", {NAN, NAN}));
     EXPECT_TRUE(Values_Are(d, "modifiedShowalterStabilityIndex", {NAN, NAN}));
 }

@@ -31,7 +31,7 @@ constexpr const char* CurrentASCII =
 constexpr const char* BUFR = "BUFR export: not converted, it carries no data-file code (1635017060)";
 constexpr const char* NetCDF = "netCDF export: not converted, its file code has no netCDF layout";
 constexpr const char* Split =
-    "Water-vapour-line and oxygen-line split: not split, the file ends inside its header";
+    "Water-vapour-line and oxygen-line split: not split, its file code is not one of the layout's";
 constexpr const char* GivenUp = "the job on this file was given up";
 
 bool Eventually(const std::function<bool()>& condition, int timeoutMs = 10000) {

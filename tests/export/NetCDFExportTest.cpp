@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <tuple>
 
 #include "export/ExportFile.h"
 #include "export/NetCDFFixtures.h"
@@ -14,9 +15,11 @@
 #include "files/FileTestSupport.h"
 #include "link/Radiometer.h"
 #include "live/ATNWindow.h"
+#include "live/HPCWindow.h"
 #include "live/IRTWindow.h"
 #include "live/IWVWindow.h"
 #include "live/LWPWindow.h"
+#include "live/TPCWindow.h"
 #include "platform/Text1252.h"
 #include "shell/MainWindowTestSupport.h"
 #include "shell/TOKMess.h"
@@ -79,6 +82,8 @@ class NetCDFExport : public ::testing::Test {
         IWVWin.AveragingCount = 3;
         LWPWin.AveragingCount = 4;
         IRTWin.Avg_Samples = 5;
+        TPCWin.Avg_Samples = 6;
+        HPCWin.Avg_Samples = 8;
     }
     void TearDown() override {
         RAD.Slave_Connected = saved.slave;
@@ -127,6 +132,9 @@ TEST_F(NetCDFExport, EachLayoutHoldsItsDimensionsVariablesAttributesAndRecords) 
     using datafile_test::InfraredModel;
     const auto atn = product_test::MakeSamples(product_test::RowNamed("ATN"), 0, 1)[0].values;
     const std::vector<float> lines = {22.24f, 23.04f, 51.26f};
+    const auto first = [](const char* row) {
+        return product_test::MakeSamples(product_test::RowNamed(row), 0, 1)[0].values;
+    };
     const Layout_Case cases[] = {
         {"BRT",
          reference::BRT,
@@ -226,6 +234,14 @@ TEST_F(NetCDFExport, EachLayoutHoldsItsDimensionsVariablesAttributesAndRecords) 
          {-31.5f, -30.0f},
          "number_integrated_samples",
          5},
+        {"TPC", reference::TPC, [](NetCDFExport& t) { return t.Product("TPC", 3, "X.TPC"); },
+         Times(Product_Time, 3), "temperature_profiles", first("TPC"), "number_integrated_samples", 6},
+        // The liquid water profiles count the liquid water path's samples.
+        {"LPR", reference::LPR, [](NetCDFExport& t) { return t.Product("LPR", 2, "X.LPR"); },
+         Times(Product_Time, 2), "liquid_water_profiles", first("LPR"), "number_integrated_samples", 4},
+        {"HPC with RH", reference::HPC_RH,
+         [](NetCDFExport& t) { return t.Product("HPC with RH", 2, "X.HPC"); }, Times(Product_Time, 2),
+         "Absolute_Humidity_Profiles", first("HPC with RH"), "number_integrated_samples", 8},
     };
     for (const Layout_Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -406,14 +422,17 @@ TEST_F(NetCDFExport, ADamagedFileGivesNoNetCDFFileAndItsReasonInTheLog) {
         std::string message;
     } cases[] = {
         {"CUT.BRT", good.substr(0, good.size() - 1),
-         prefix + "its length does not match its header and sample count"},
-        {"LONG.BRT", good + "x", prefix + "its length does not match its header and sample count"},
-        {"HEAD.BRT", good.substr(0, 30), prefix + "the file ends inside its header"},
-        {"MANY.BRT", Bytes().i32(FileCode::SPC).i32(1).i32(1).i32(201).data,
+         prefix + "its length of 107 bytes is not that of its header and 4 samples"},
+        {"LONG.BRT", good + "x", prefix + "its length of 109 bytes is not that of its header and 4 samples"},
+        {"HEAD.BRT", good.substr(0, 30),
+         prefix + "its length of 30 bytes is not that of its header and 4 samples"},
+        {"MANY.BRT", Bytes().i32(FileCode::SPC).i32(0).i32(1).i32(201).data + std::string(201 * 12, '\0'),
          prefix + "a count of its header exceeds what the export takes"},
         {"LESS.IWV", Bytes().i32(FileCode::IWV).i32(-1).f32(0).f32(0).i32(1).i32(0).data,
-         prefix + "its sample count is negative"},
-        {"ANGLES.BLB", Bytes().i32(FileCode::BLB).i32(0).i32(1).f32(0).f32(0).i32(1).f32(22.0f).i32(201).data,
+         prefix + "its sample count -1 is negative"},
+        {"ANGLES.BLB",
+         Bytes().i32(FileCode::BLB).i32(0).i32(1).f32(0).f32(0).i32(1).f32(22.0f).i32(201).data +
+             std::string(201 * 4, '\0'),
          prefix + "a count of its header exceeds what the export takes"},
         {"CODE.TRK", Bytes().i32(FileCode::TRK).i32(0).i32(0).data,
          prefix + "its file code has no netCDF layout"},
@@ -453,16 +472,182 @@ TEST_F(NetCDFExport, ALibraryFailureIsLoggedWithTheLibrarysTextAndLeavesNoFile) 
                    "netCDF export: not converted, the file has no entries along number_frequencies");
 }
 
-TEST_F(NetCDFExport, TypesWithoutTheirLayoutYetAndRadiosondeFilesAreLeftAlone) {
-    const std::string met = Bytes().i32(FileCode::MET).i32(0).data;
-    testsupport::WriteFileBytes(dir + "W.MET", met);
-    Convert(dir + "W.MET");
-    Expect_Refused(dir + "W.MET", "netCDF export: not yet converted");
-
+TEST_F(NetCDFExport, RadiosondeFilesAreLeftAlone) {
     const std::string raob = Brightness_File(store, {22.24f}, 2, dir + "PROFILE.raob");
     Convert(raob);
     EXPECT_FALSE(Exists(dir + "PROFILE.RAOB.NC"));
     EXPECT_TRUE(Logged_For(raob).empty());
+}
+
+// ---- Layouts whose variables follow the header's switches
+
+TEST_F(NetCDFExport, HousekeepingHasTheVariablesOfItsColumnMask) {
+    const Sample_Time t = Product_Time(0);
+    // Mask 0x21: GPS position and status flags; records of 5 + 8 + 4 bytes.
+    Bytes b;
+    b.i32(FileCode::HKD).i32(2).i32(1).i32(0x21);
+    b.i32(t).u8(0xFF).f32(1130.25f).f32(4807.5f).i32(0x1234);
+    b.i32(t + 1).u8(0).f32(1130.5f).f32(4807.75f).i32(7);
+    testsupport::WriteFileBytes(dir + "X.HKD", b.data);
+    const std::string nc = Convert(dir + "X.HKD");
+    EXPECT_EQ(Header_Of(nc), std::string(reference::HKD) + reference::Global_Attributes);
+    Nc_Reader file(nc);
+    ASSERT_TRUE(file.Ok());
+    EXPECT_EQ(file.Ints("enable_flags"), std::vector<int>{33});
+    EXPECT_EQ(file.Ints("alarm_flag"), (std::vector<int>{-1, 0}));
+    EXPECT_EQ(file.Floats("latitude"), (std::vector<float>{4807.5f, 4807.75f}));
+    EXPECT_EQ(file.Ints("status_flags"), (std::vector<int>{0x1234, 7}));
+
+    // Mask 0: time and alarm only.
+    Bytes bare;
+    bare.i32(FileCode::HKD).i32(1).i32(1).i32(0).i32(t).u8(1);
+    testsupport::WriteFileBytes(dir + "BARE.HKD", bare.data);
+    Nc_Reader plain(Convert(dir + "BARE.HKD"));
+    ASSERT_TRUE(plain.Ok());
+    for (const char* name : {"longitude", "receiver1_temperature", "stability_rec1", "free_flash_memory",
+                             "quality_flags", "status_flags"})
+        EXPECT_FALSE(plain.Has(name)) << name;
+    EXPECT_EQ(plain.Ints("alarm_flag"), std::vector<int>{1});
+    EXPECT_FALSE(Exists(filetest::LogPath())) << filetest::ReadLog();
+}
+
+TEST_F(NetCDFExport, SurfaceSensorsHaveWindOnlyWithBothWindSensors) {
+    const Sample_Time t = Product_Time(0);
+    const auto met = [&](std::int32_t code, int configuration, int quantities, const char* name) {
+        Bytes b;
+        b.i32(code).i32(2);
+        if (configuration >= 0) b.u8(static_cast<std::uint8_t>(configuration));
+        for (int q = 0; q < quantities; ++q) b.f32(10.0f * q).f32(10.0f * q + 5);  // minimum, maximum
+        b.i32(1);
+        for (int k = 0; k < 2; ++k) {
+            b.i32(t + k).u8(static_cast<std::uint8_t>(k));
+            for (int q = 0; q < quantities; ++q) b.f32(100.0f * q + static_cast<float>(k));
+        }
+        testsupport::WriteFileBytes(dir + name, b.data);
+        return Convert(dir + name);
+    };
+    const std::string wind = met(FileCode::MET, 0x03, 5, "WIND.MET");
+    EXPECT_EQ(Header_Of(wind), std::string(reference::MET_Wind) + reference::Global_Attributes);
+    Nc_Reader file(wind);
+    ASSERT_TRUE(file.Ok());
+    EXPECT_EQ(file.Floats("maximum_P"), std::vector<float>{5.0f});
+    EXPECT_EQ(file.Floats("minimum_WD"), std::vector<float>{40.0f});
+    EXPECT_EQ(file.Floats("env_temperature"), (std::vector<float>{100.0f, 101.0f}));
+    EXPECT_EQ(file.Floats("surface_wind_direction"), (std::vector<float>{400.0f, 401.0f}));
+    EXPECT_EQ(file.Ints("rain_flag"), (std::vector<int>{0, 1}));
+
+    for (const auto& [code, configuration, name] :
+         {std::tuple{FileCode::MET, 0x01, "ONE.MET"}, std::tuple{FileCode::MET_V1, -1, "OLD.MET"}}) {
+        SCOPED_TRACE(name);
+        Nc_Reader older(met(code, configuration, 3, name));
+        ASSERT_TRUE(older.Ok());
+        EXPECT_FALSE(older.Has("surface_wind_speed"));
+        EXPECT_FALSE(older.Has("minimum_WS"));
+        EXPECT_EQ(older.Floats("env_relative_humidity"), (std::vector<float>{200.0f, 201.0f}));
+    }
+    EXPECT_FALSE(Exists(filetest::LogPath())) << filetest::ReadLog();
+}
+
+TEST_F(NetCDFExport, StabilityFilesHaveAVariableForEachEnabledIndex) {
+    const Sample_Time t = Product_Time(0);
+    // Flags {1, 0, 1, 0, 0, 1}: records of 5 + 12 bytes with LI, TTI and CAPE.
+    Bytes b;
+    b.i32(FileCode::STA).i32(2).f32(-2.5f).f32(812.0f).i32(1).i32(0).i32(1).i32(0).i32(0).i32(1).i32(1);
+    b.i32(t).u8(1).f32(-2.5f).f32(44.0f).f32(812.0f);
+    b.i32(t + 1).u8(0).f32(3.0f).f32(40.5f).f32(NAN);
+    testsupport::WriteFileBytes(dir + "X.STA", b.data);
+    const std::string nc = Convert(dir + "X.STA");
+    EXPECT_EQ(Header_Of(nc), std::string(reference::STA) + reference::Global_Attributes);
+    Nc_Reader file(nc);
+    ASSERT_TRUE(file.Ok());
+    EXPECT_EQ(file.Ints("enable_flags"), std::vector<int>{37});
+    EXPECT_EQ(file.Ints("integrated_samples"), std::vector<int>{6});
+    EXPECT_EQ(file.Floats("Lifted_Index"), (std::vector<float>{-2.5f, 3.0f}));
+    EXPECT_EQ(file.Floats("TotalTotals_Index"), (std::vector<float>{44.0f, 40.5f}));
+    const std::vector<float> cape = file.Floats("CAPE_Index");
+    ASSERT_EQ(cape.size(), 2u);
+    EXPECT_EQ(cape[0], 812.0f);
+    EXPECT_TRUE(std::isnan(cape[1]));
+    EXPECT_FALSE(file.Has("KO_Index"));
+    EXPECT_EQ(file.Attribute("CAPE_Index", "units"), "K");
+    EXPECT_FALSE(Exists(filetest::LogPath())) << filetest::ReadLog();
+}
+
+TEST_F(NetCDFExport, AHumidityFileKeepsItsRelativeHumidityBlock) {
+    const Sample_Time t = Product_Time(0);
+    Bytes b;
+    b.i32(FileCode::HPC).i32(2).f32(1.5f).f32(9.25f).i32(1).i32(2).i32(2).i32(0).i32(250);
+    b.i32(t).u8(1).f32(9.25f).f32(4.0f).i32(t + 60).u8(0).f32(1.5f).f32(2.0f);
+    testsupport::WriteFileBytes(dir + "ABS.HPC", b.data);
+    Nc_Reader absolute(Convert(dir + "ABS.HPC"));
+    ASSERT_TRUE(absolute.Ok());
+    EXPECT_FALSE(absolute.Has("relative_humidity_profiles"));
+    EXPECT_EQ(absolute.Ints("altitude_layers"), (std::vector<int>{0, 250}));
+    EXPECT_EQ(absolute.Floats("Absolute_Humidity_Profiles"), (std::vector<float>{9.25f, 4.0f, 1.5f, 2.0f}));
+
+    b.data.replace(0, 4, Bytes().i32(FileCode::HPC_RH).data);
+    b.f32(40.0f).f32(95.5f);
+    b.i32(t).u8(1).f32(95.5f).f32(60.0f).i32(t + 60).u8(0).f32(40.0f).f32(50.25f);
+    testsupport::WriteFileBytes(dir + "RH.HPC", b.data);
+    Nc_Reader both(Convert(dir + "RH.HPC"));
+    ASSERT_TRUE(both.Ok());
+    EXPECT_EQ(both.Floats("Absolute_Humidity_Profiles"), (std::vector<float>{9.25f, 4.0f, 1.5f, 2.0f}));
+    EXPECT_EQ(both.Floats("relative_humidity_profiles"), (std::vector<float>{95.5f, 60.0f, 40.0f, 50.25f}));
+    EXPECT_EQ(both.Floats("maximum_rel_humidity"), std::vector<float>{95.5f});
+    EXPECT_EQ(both.Ints("time"), (std::vector<int>{t, t + 60}));
+    EXPECT_FALSE(Exists(filetest::LogPath())) << filetest::ReadLog();
+}
+
+// ---- Level-0 files
+
+TEST_F(NetCDFExport, Level0FilesHoldEveryCalibrationQuantityOfOneOrTwoRadiometers) {
+    using datafile_test::Level0Model;
+    Level0Model single(0);
+    const std::string nc = Convert(Written_By(store, single, 3, dir + "X.LV0"));
+    EXPECT_EQ(Header_Of(nc), std::string(reference::LV0) + reference::Global_Attributes);
+    Nc_Reader file(nc);
+    ASSERT_TRUE(file.Ok());
+    EXPECT_EQ(file.Ints("Master_ID"), std::vector<int>{3});
+    EXPECT_EQ(file.Attribute("Slave_ID", "comment"), "NO INSTRUMENT");
+    EXPECT_EQ(file.Ints("status_flags"), (std::vector<int>{0x10, 0x11, 0x12}));
+    EXPECT_EQ(file.Floats("elevation_angle"), (std::vector<float>{30.0f, 31.0f, 32.0f}));
+    EXPECT_EQ(file.Floats("IR_temperatures"), (std::vector<float>{-25.0f, -26.0f, -27.0f}));
+    EXPECT_EQ(file.Floats("noise_diode_temperature")[Level0Model::n + 13], 163.0f);
+    EXPECT_EQ(file.Floats("alt"), std::vector<float>{NC_FILL_FLOAT});
+    EXPECT_EQ(file.Attribute(nullptr, "radiometer_software_version").empty(), false);
+
+    // A master and a slave: both blackbodies and status words, 8 more bytes per record.
+    RAD.Slave_Connected = 0;
+    Level0Model dual(2);
+    Nc_Reader pair(Convert(Written_By(store, dual, 2, dir + "D.LV0")));
+    ASSERT_TRUE(pair.Ok());
+    EXPECT_FALSE(pair.Has("bb_temperature"));
+    EXPECT_EQ(pair.Ints("Slave_status_flags"), (std::vector<int>{0x20, 0x21}));
+    EXPECT_EQ(pair.Floats("Slave_bb_temperature"), (std::vector<float>{291.5f, 291.5f}));
+    EXPECT_EQ(pair.Floats("env_relative_humidity"), (std::vector<float>{55.5f, 55.5f}));
+    EXPECT_EQ(pair.Attribute(nullptr, "Slave_radiometer_software_version"), "V4.05");
+    EXPECT_EQ(pair.Attribute("Slave_ID", "comment"), RAD.Model_Name[2]);
+
+    // The older version: one infrared channel at 11.7 µm.
+    Bytes older;
+    older.i32(FileCode::LV0_V1).i32(1).i32(3).i32(0).i32(1).i32(1).f32(22.24f).f32(7.25f).f32(50.5f);
+    older.f32(0.5f).f32(-1.0f);
+    older.i32(Product_Time(0)).f32(1.5f).f32(90.0f).f32(0.0f).f32(290.0f).i32(4);
+    older.f32(5.0f).f32(400.0f).f32(150.0f).f32(288.0f).f32(1000.0f).f32(50.0f).f32(-30.5f);
+    testsupport::WriteFileBytes(dir + "OLD.LV0", older.data);
+    Nc_Reader old(Convert(dir + "OLD.LV0"));
+    ASSERT_TRUE(old.Ok());
+    EXPECT_EQ(old.Dim("IR_radiometers"), 1u);
+    EXPECT_EQ(old.Floats("IR_wavelengths"), std::vector<float>{11.7f});
+    EXPECT_EQ(old.Floats("IR_temperatures"), std::vector<float>{-30.5f});
+    EXPECT_EQ(old.Floats("detector_voltages"), std::vector<float>{1.5f});
+
+    // An instrument code outside the model table names no instrument: refused.
+    older.data.replace(8, 4, Bytes().i32(77).data);
+    testsupport::WriteFileBytes(dir + "BAD.LV0", older.data);
+    Convert(dir + "BAD.LV0");
+    Expect_Refused(dir + "BAD.LV0",
+                   "netCDF export: not converted, its instrument code 77 is not in the model table");
 }
 
 }  // namespace

@@ -106,12 +106,13 @@ TEST_F(Split, AFileThatIsNoCompleteBrightnessFileGivesNoOutputAndSaysWhy) {
         std::string bytes;
         const char* reason;
     } cases[] = {
-        {"CUT.BRT", good.substr(0, good.size() - 1), "its length does not match its header and sample count"},
-        {"HEAD.BRT", good.substr(0, 20), "the file ends inside its header"},
-        {"MANY.BRT", Bytes().i32(FileCode::BRT).i32(1).i32(1).i32(5000).data,
+        {"CUT.BRT", good.substr(0, good.size() - 1),
+         "its length of 107 bytes is not that of its header and 4 samples"},
+        {"HEAD.BRT", good.substr(0, 20), "its length of 20 bytes is not that of its header and 4 samples"},
+        {"MANY.BRT", Bytes().i32(FileCode::BRT).i32(0).i32(1).i32(5000).data + std::string(5000 * 12, '\0'),
          "a count of its header exceeds what the export takes"},
         {"IWV.BRT", Bytes().i32(FileCode::IWV).i32(0).f32(0).f32(0).i32(1).i32(0).data,
-         "not a brightness-temperature file"},
+         "its file code is not one of the layout's"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
