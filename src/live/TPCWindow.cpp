@@ -39,6 +39,23 @@ void TPCWindow::clear_Profile(int) {
     for (plat::Image* i : {&Form1->TPMonHidden, &Form1->TPCompHidden}) Clear_Chart(*i);
 }
 
+void TPCWindow::change_Temperature_Unit() {
+    // A unit outside the three (a damaged configuration) comes back to kelvin.
+    TempUnit = TempUnit == 1 ? 2 : TempUnit == 2 ? 3 : 1;
+    TPBWin.TempUnit = TempUnit;
+}
+
+const char* TPCWindow::Unit_Button_Caption(std::int32_t unit) {
+    switch (unit) {
+        case 2:
+            return "F";
+        case 3:
+            return "K";
+        default:
+            return "C";
+    }
+}
+
 bool TPCWindow::Composite_Made() {
     return TPBWin.ProfileValid != 0;
 }

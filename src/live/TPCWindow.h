@@ -84,6 +84,11 @@ class TPCWindow : public Profile_Handler, public Product_Averaging {
     // Unit of the tropospheric and composite profiles and of the single temperature-profile
     // windows: 1 K, 2 °C, 3 °F.
     std::int32_t TempUnit = 1;
+    // The action of the "change temperature unit" buttons: K -> °C -> °F -> K, also for the
+    // boundary-layer monitor. The monitors take the new unit at their next drawing.
+    void change_Temperature_Unit();
+    // A unit button's caption: the letter of the unit a press switches to ("C" while in K).
+    static const char* Unit_Button_Caption(std::int32_t unit);
 
     // Clears the profile diagram and draws its frame; flag 0 keeps the axis ranges.
     void clear_Profile(int flag);

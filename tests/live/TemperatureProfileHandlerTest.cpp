@@ -251,6 +251,21 @@ TEST_F(TemperatureHandlerTest, TheCurrentSampleBufferIsBoundedAndAnUnusableShift
     }
 }
 
+TEST_F(TemperatureHandlerTest, ThreePressesOfTheUnitButtonReturnToKelvin) {
+    w.TempUnit = 1;
+    const char* captions[3] = {"F", "K", "C"};
+    for (int press = 0; press < 3; ++press) {
+        w.change_Temperature_Unit();
+        EXPECT_EQ(TPBWin.TempUnit, w.TempUnit);
+        EXPECT_STREQ(TPCWindow::Unit_Button_Caption(w.TempUnit), captions[press]);
+    }
+    EXPECT_EQ(w.TempUnit, 1);
+    // A unit outside the three (a damaged configuration) comes back to kelvin.
+    w.TempUnit = 7;
+    w.change_Temperature_Unit();
+    EXPECT_EQ(w.TempUnit, 1);
+}
+
 // ---- The composite profile
 
 std::vector<float> Line(const std::vector<std::int32_t>& h, float t0, float lapse) {
