@@ -117,7 +117,7 @@ TEST_F(Level2ProfilesTest, TheTemperatureProfileIsTheSimulatorsRetrievalAveraged
     EXPECT_EQ(IRTWin.ProfileLevels, TPCWin.Levels);
 }
 
-TEST(RelativeHumidity, ConversionAndItsLimits) {
+TEST(RelativeHumidityConversion, ValuesAndTheirLimits) {
     struct Case {
         float T, AH, RH;
     };
