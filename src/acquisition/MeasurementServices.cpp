@@ -12,6 +12,7 @@
 #include "live/LWPWindow.h"
 #include "live/METWindows.h"
 #include "live/SLHKDWindow.h"
+#include "live/TPCWindow.h"
 #include "platform/MainThread.h"
 #include "platform/Sync.h"
 #include "shell/TForm1.h"
@@ -27,14 +28,15 @@ bool Has_Live_Period(std::size_t type) {
            type == TMP_IRT || type == TMP_CBH || type == TMP_BLB ||    //
            type == TMP_HKD || type == TMP_SLHKD || type == TMP_LV0 ||  //
            type == TMP_ATN || type == TMP_ATS || type == TMP_TRK ||    //
-           type == TMP_IWV || type == TMP_LWP;
+           type == TMP_IWV || type == TMP_LWP ||                       //
+           type == TMP_TPC || type == TMP_CMP_TPC;
 }
 
 // The live objects' file periods closed: each appends what it staged and renames its temporary
 // files under its own period lock, so its display thread neither stages nor appends meanwhile.
 // An object with two files closes both: brightness temperatures with their spectrum, infrared
-// with its cloud base heights, attenuation with its spectrum set; IWVWin also has the satellite
-// tracking samples.
+// with its cloud base heights, attenuation with its spectrum set, the temperature profiles with
+// the composite profiles; IWVWin also has the satellite tracking samples.
 void Close_Live_Periods() {
     BRTWin.Close_File_Period();
     METWin.Close_File_Period();
@@ -47,6 +49,8 @@ void Close_Live_Periods() {
     IWVWin.Close_Tracking_Period();
     IWVWin.Close_File_Period();
     LWPWin.Close_File_Period();
+    // The temperature profiles append their pending samples first; the composite follows them.
+    TPCWin.Close_File_Period();
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "live/LWPWindow.h"
 #include "live/METWindows.h"
 #include "live/SLHKDWindow.h"
+#include "live/TPCWindow.h"
 #include "shell/Diagrams.h"
 #include "shell/TForm1.h"
 #include "shell/TWarning.h"
@@ -495,7 +496,8 @@ void TGetDataPackage::Show_Data_Package() {
         // without a live display yet are cleared once the file is shown, so that the next package
         // is not read as carrying the file information again.
         RAD.New_File_Flags &= brt::Product_Bit | met::Product_Bit | irt::Product_Bit | blb::Product_Bit |
-                              hkd::Live_Product_Bits | IWVWin.Kind.Product_Bit | LWPWin.Kind.Product_Bit;
+                              hkd::Live_Product_Bits | IWVWin.Kind.Product_Bit | LWPWin.Kind.Product_Bit |
+                              TPCWin.Kind.Product_Bit;
     }
 
     // The station position from the housekeeping block.

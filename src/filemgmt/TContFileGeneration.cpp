@@ -364,6 +364,7 @@ void TContFileGeneration::Reset_CS_Files() {
     HKDWin.reset_file_counters();
     BLBWin.CS_Count = 0;
     BLBWin.CS_Next_Time = 0;
+    TPCWin.reset_file_counters();
 }
 
 void TContFileGeneration::Apply_CS_Settings() {

@@ -20,7 +20,7 @@ constexpr std::int32_t Contents_Azimuth_Scan = 0x4000;
 constexpr std::int32_t Contents_Voltages = 0x8000;
 constexpr std::int32_t Contents_Slave_Housekeeping = 0x10000;
 // Entries of the products' mode bytes; 3: derived online with a retrieval (attenuation also 4).
-constexpr std::size_t Mode_LWP = 0, Mode_IWV = 1, Mode_ATN = 2;
+constexpr std::size_t Mode_LWP = 0, Mode_IWV = 1, Mode_ATN = 2, Mode_HPC = 6, Mode_TPC = 7, Mode_TPB = 8;
 
 }  // namespace
 
@@ -40,6 +40,11 @@ void TLevel2Process::Set_Gate_Mirror(std::uint8_t value) {
 
 void TLevel2Process::Reset_Counters() {
     Count_BRT = Count_MET = Count_IRT = Count_CBH = Count_LWP = Count_IWV = Count_ATN = 0;
+    Count_TPC = Count_HPC = 0;
+    Sum_TPC.fill(0.0f);
+    Sum_HPC.fill(0.0f);
+    Sum_RHP.fill(0.0f);
+    Rain_TPC = Rain_HPC = 0;
     Sum_MET.fill(0.0f);
     Sum_BRT.fill(0.0f);
     Sum_SPC_TB.fill(0.0f);
@@ -84,15 +89,27 @@ bool TLevel2Process::Slave_Half_Arrived(int half) {
     return end == live::Wait_End::Set;
 }
 
-// The products of a brightness-temperature sample, in the cycle's order: attenuation, then
+// The products of a brightness-temperature sample, in the cycle's order: attenuation, the
+// temperature profile before the humidity profile (whose relative humidity takes it), then
 // liquid water path before water vapour.
 void TLevel2Process::Process_Products() {
     const auto& mode = RAD.ProductMode;
     if (mode[Mode_ATN] == 3 || mode[Mode_ATN] == 4) Process_ATN();
+    if (mode[Mode_TPC] == 3 && Slot_Loaded(*RetrievalSet, PS_TPT)) Process_TPC();
+    if (mode[Mode_HPC] == 3 && !RAD.HumidityScanRetrieval && Slot_Loaded(*RetrievalSet, PS_HPT))
+        Process_HPC();
     // A column product whose retrieval did not load has nothing to retrieve with: no value is
     // made up and stored for it.
     if (mode[Mode_LWP] == 3 && Slot_Loaded(*RetrievalSet, PS_LWP)) Process_LWP();
     if (mode[Mode_IWV] == 3 && Slot_Loaded(*RetrievalSet, PS_IWV)) Process_IWV();
+}
+
+// The profiles of a merged elevation scan: boundary-layer temperature, and the humidity when its
+// retrieval takes scans.
+void TLevel2Process::Process_Scan_Profiles() {
+    const auto& mode = RAD.ProductMode;
+    if (mode[Mode_TPB] >= 3 && Slot_Loaded(*RetrievalSet, PS_TPB)) Process_TPB();
+    if (mode[Mode_HPC] == 3 && RAD.HumidityScanRetrieval && Slot_Loaded(*RetrievalSet, PS_HPT)) Process_HPC();
 }
 
 void TLevel2Process::Execute() {
@@ -122,7 +139,9 @@ void TLevel2Process::Execute() {
                 // The slave's half of the scan comes first; without it the scan is left out.
                 if (Slave_Half_Arrived(0)) {
                     Merge_BLB_Scan();
+                    const bool merged = BLB_Gate_Held != 0;
                     Process_BLB();
+                    if (merged) Process_Scan_Profiles();
                 } else {
                     Consume_Contents(Contents_Scan);
                 }

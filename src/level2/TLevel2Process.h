@@ -140,6 +140,25 @@ class TLevel2Process : public plat::Thread, public Level2_Retrievals {
     std::uint8_t Rain_ATN = 0;
     std::uint8_t ATS_Mode = 0;  // the attenuation runs in mode 4
 
+    // ---- Profile steps: the tropospheric temperature profile (averaged) to TPCWin, the
+    //      boundary-layer temperature profile of each scan to TPBWin, and the humidity profile
+    //      (averaged from the zenith, or of each scan) with its relative humidity to RAD and HPCWin
+    void Process_TPC();
+    void Process_TPB();
+    void Process_HPC();
+    void Process_Scan_Profiles();
+    // The relative-humidity profile from the humidity profile and the newest temperature profile,
+    // unless a relative-humidity retrieval gave it; kept within 0 .. 100 %.
+    void Derive_Relative_Humidity();
+    // Relative humidity (%) of absolute humidity AH (g/m3) at temperature T (K); 0 outside
+    // 100 < T < 340 K or for AH < 0.
+    static float Calc_Relative_Humidity(float T, float AH);
+    // The inputs of a scan product slot from the combined scan, channel by frequency and angle.
+    void Select_Scan_Inputs(int slot, float* inputs) const;
+    std::array<float, 100> Sum_TPC{}, Sum_HPC{}, Sum_RHP{};
+    std::int32_t Count_TPC = 0, Count_HPC = 0;
+    std::uint8_t Rain_TPC = 0, Rain_HPC = 0;
+
     // ---- Satellite tracking and the finished map scans
     void Process_TRK();
     void Process_2D_Map();

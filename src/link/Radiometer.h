@@ -255,6 +255,13 @@ class Radiometer {
     std::int32_t HPCLevelCount = 0;
     std::int32_t TPBLevels[200]{};
     std::int32_t TPBLevelCount = 0;
+    // Profiles of the latest sample, written by the level-2 profile steps: the boundary-layer
+    // temperature (K), the absolute (g/m3) and relative humidity (%) at the HPCLevels, and
+    // whether RH_Profile holds a relative-humidity profile for it.
+    float TPB_Profile[200]{};
+    float HPC_Profile[200]{};
+    float RH_Profile[200]{};
+    std::uint8_t RHValid = 0;
 
     // ---- Measurement: what the data packages and the measurement-status block report, the
     //      batch, the satellites and the calibration results (written by the acquisition

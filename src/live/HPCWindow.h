@@ -21,6 +21,14 @@ class HPCWindow : public File_Period_Markers, public Product_Averaging {
     // Draws the latest stored profile into the cleared diagram (the profiles arrive with the
     // live profile handlers).
     void draw_Profile() {}
+
+    // ---- Hand-over from the level-2 humidity step (the profiles themselves are in RAD). Its
+    //      file and display steps arrive with the humidity handler; until then they store and
+    //      draw nothing.
+    std::int32_t SampleTime = 0;
+    std::uint8_t SampleFlags = 0;
+    void Handle_Files() {}
+    void update_Display() {}
 };
 
 extern HPCWindow HPCWin;

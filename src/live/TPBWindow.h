@@ -25,6 +25,18 @@ class TPBWindow : public File_Period_Markers, public Product_Averaging {
     // Draws the latest stored profile into the cleared diagram (the profiles arrive with the
     // live profile handlers).
     void draw_Profile() {}
+
+    // ---- Hand-over from the level-2 boundary-layer step. Its file and display steps arrive
+    //      with the boundary-layer handler; until then they store and draw nothing, and the
+    //      composite profile is not made (ProfileValid stays 0).
+    std::int32_t SampleTime = 0;
+    std::uint8_t SampleFlags = 0;
+    // The boundary-layer copy for the composite profile, written under TPCWindow::Profile_CS.
+    std::int32_t LockedLevels = 0;
+    std::int32_t LockedHeights[200]{};
+    float LockedProfile[200]{};
+    void Handle_Files() {}
+    void update_Display() {}
 };
 
 extern TPBWindow TPBWin;

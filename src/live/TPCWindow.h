@@ -1,11 +1,18 @@
-// The live temperature profile object TPCWin: for now the settings that the configuration file keeps;
-// the samples, charts and display threads arrive with the live displays.
+// The live temperature profile handler TPCWin: the tropospheric temperature profiles (TPC) and the
+// composite profile (CMP.TPC) that joins the boundary-layer profile below 2000 m with them. It
+// follows the profile handlers' scheme (ProfileHandler.h) and adds the composite with its own
+// temporary data file and CS file, the hand-over of the newest profile to the infrared object for
+// the cloud base height, and the moist thermodynamics around the temperature profile.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "live/LiveSampleFields.h"
+#include "live/ProfileHandler.h"
+#include "platform/Sync.h"
 
 // The six convective indices of one temperature and dew-point profile pair.
 struct Stability_Indices {
@@ -26,19 +33,62 @@ struct Stability_Texts {
     bool TppEnabled = false;  // the main window's Tpp button
 };
 
-class TPCWindow : public File_Period_Markers, public Product_Averaging {
+class TPCWindow : public Profile_Handler, public Product_Averaging {
   public:
+    TPCWindow();
     std::uint8_t TPC_Available = 0;  // a tropospheric temperature profile is produced
+    // A tropospheric profile has been accepted (not cleared again during the run).
+    std::uint8_t NewProfile = 0;
+
+    // ---- Profiles that cross products and threads, guarded by Profile_CS: the level-2 step's
+    //      copy of the newest profile, and the composite made from it and TPBWin's copy.
+    plat::CriticalSection Profile_CS;
+    std::int32_t LockedLevels = 0;
+    std::int32_t LockedHeights[profile::Room]{};
+    float LockedProfile[profile::Room]{};
+    std::int32_t CmpLevels = 0;
+    std::int32_t CmpHeights[profile::Room]{};
+    float CmpProfile[profile::Room]{};
+    // The composite temporary file of the period: its running extremes, and whether it holds
+    // (or will hold) the period's composite samples.
+    float CmpMin = 0, CmpMax = 0;
+    std::int32_t CmpFileOpen = 0;
+    // Composite profiles of the CS samples: level x profile::CS_Capacity + sample, 200 levels.
+    std::unique_ptr<float[]> CSCmpProfiles;
+    std::atomic<std::int32_t> Composite_Samples_Stored{0};
+
+    // The display step of a sample (main thread, after Handle_Files).
+    void update_Display();
+    // Whether the composite profile is made: the boundary-layer monitor has shown a sample.
+    static bool Composite_Made();
+    // Joins a boundary-layer profile (below 2000 m) and a tropospheric profile (from 2000 m up),
+    // with a natural cubic spline across 1200 .. 2000 m. Outputs of 200 levels; an input of no
+    // levels or more than 100 leaves them as they were. Uses no field of the object.
+    static void merge_TPB_TPC_Profile(const float* T, const std::int32_t* H, std::int32_t n, const float* Tb,
+                                      const std::int32_t* Hb, std::int32_t nb, float* Tout,
+                                      std::int32_t* Hout, std::int32_t& nout);
+
+  protected:
+    void Name_Second_Product(const std::string& stem) override;
+    void Close_Second_Product() override;
+    void Member_Hand_Overs() override;
+    void Buffer_Second_CS(const float* mean, int index) override;
+    bool Write_Second_CS(const std::string& tpcTarget) override;
+
+  private:
+    void Merge_Under_Lock(const float* profile, const std::int32_t* heights, std::int32_t levels);
+    void Hand_To_Infrared(int source, std::int32_t levels, const std::int32_t* heights, const float* temps);
+    void Store_Composite();
+
   public:
-    // Current-sample file: interval in minutes, and whether the file is written.
-    std::int32_t CSInterval = 10;
-    std::int32_t CSEnabled = 1;
-    // The interval and shifting-average length in use, put in use when a run starts.
-    std::int32_t CSIntervalInUse = 10;
-    std::int32_t CSAveraging = 0;
     // Unit of the tropospheric and composite profiles and of the single temperature-profile
     // windows: 1 K, 2 °C, 3 °F.
     std::int32_t TempUnit = 1;
+    // The action of the "change temperature unit" buttons: K -> °C -> °F -> K, also for the
+    // boundary-layer monitor. The monitors take the new unit at their next drawing.
+    void change_Temperature_Unit();
+    // A unit button's caption: the letter of the unit a press switches to ("C" while in K).
+    static const char* Unit_Button_Caption(std::int32_t unit);
 
     // Clears the profile diagram and draws its frame; flag 0 keeps the axis ranges.
     void clear_Profile(int flag);

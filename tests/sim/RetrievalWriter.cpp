@@ -53,7 +53,74 @@ std::string Retrieval_Text(const Column_Retrieval& r, int productCode, const std
     return t;
 }
 
+// The temperature retrieval's text: one angle, one input channel, one offset and one
+// coefficient row per level.
+std::string Temperature_Text(const Temperature_Retrieval& r) {
+    std::string t;
+    auto line = [&t](const std::string& s) { t += s + "\r\n"; };
+    line("6795005     # Retrieval File ID-Code");
+    line("#");
+    line("# Retrieval Product :   TPT (simulated instrument)");
+    line("RP=3");
+    line("# Retrieval Type    :   Linear Regression");
+    line("RT=0");
+    line("RB=0");
+    line("CC=SIM");
+    line("DB=SIMULATED");
+    line("VN=1");
+    for (const char* key : {"TS=0", "HS=0", "PS=0", "IS=0"}) line(key);
+    line("FR=" + Format(" %6.3f   ", r.Frequency));
+    line("AG= 90.0   ");
+    std::string altitudes = "AL=";
+    for (double a : r.Altitudes) altitudes += Format(" %7.1f", a);
+    line(altitudes);
+    line("# >>>>>>>>>>>>>>>>>>Offset<<<<<<<<<<<<<<<<<");
+    for (std::size_t i = 0; i < r.Offsets.size(); ++i)
+        line((i == 0 ? "OS=" : "   ") + Format("%-12.6e", r.Offsets[i]));
+    line("# >>>>>>>>Brightness Temp. Coefficients<<<<<<");
+    for (std::size_t i = 0; i < r.Offsets.size(); ++i)
+        line((i == 0 ? "TL=" : "   ") + Format("%-12.6e", r.Weight));
+    return t;
+}
+
 }  // namespace
+
+Temperature_Retrieval Temperature_Profile_Retrieval(const std::vector<double>& frequencies) {
+    Temperature_Retrieval r;
+    for (double f : frequencies)
+        if (f > 50.0 && f < 60.0 && (r.Frequency == 0 || std::fabs(f - 58.0) < std::fabs(r.Frequency - 58.0)))
+            r.Frequency = f;
+    // Levels every 50 m in the lowest 250 m, then widening to 1 km steps up to 10 km.
+    for (double h : {0.0,    50.0,   100.0,  150.0,  200.0,  250.0,  325.0,  400.0,  475.0,  550.0,
+                     625.0,  700.0,  800.0,  900.0,  1000.0, 1150.0, 1300.0, 1450.0, 1600.0, 1800.0,
+                     2000.0, 2250.0, 2500.0, 2750.0, 3000.0, 3250.0, 3500.0, 3750.0, 4000.0, 4500.0,
+                     5000.0, 5500.0, 6000.0, 7000.0, 8000.0, 9000.0, 10000.0}) {
+        r.Altitudes.push_back(h);
+        // 288 K at the ground for a channel at 255 K, 6.5 K less per km.
+        r.Offsets.push_back(288.0 - 0.0065 * h - r.Weight * 255.0);
+    }
+    return r;
+}
+
+bool Write_Temperature_Retrieval(const std::string& root, const std::vector<double>& frequencies,
+                                 std::string& error) {
+    const Temperature_Retrieval r = Temperature_Profile_Retrieval(frequencies);
+    if (r.Frequency == 0) {
+        error = "the instrument has no oxygen-band channel for a temperature profile";
+        return false;
+    }
+    const std::filesystem::path dir = std::filesystem::path(root) / "TPROFILE_TROP";
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    const std::filesystem::path file = dir / Temperature_Retrieval_Name;
+    std::ofstream out(file, std::ios::binary);
+    out << Temperature_Text(r);
+    if (!out.flush()) {
+        error = "cannot write " + file.string();
+        return false;
+    }
+    return true;
+}
 
 const std::vector<Column_Retrieval>& Column_Retrievals() {
     // Fitted to the simulator's brightness temperatures (about 252 K at 23.84 GHz and 256 K at

@@ -25,4 +25,21 @@ const std::vector<Column_Retrieval>& Column_Retrievals();
 // The two channels the retrievals take: the ones nearest 23.84 and 31.4 GHz.
 std::vector<double> Column_Frequencies(const std::vector<double>& frequencies);
 
+// A linear temperature-profile retrieval for a profiler (an instrument with an oxygen-band
+// channel): temperature (K) at level h = Offset(h) + Weight x TB of the channel at Frequency,
+// a standard lapse rate that follows the channel. The program loads it for the tropospheric
+// temperature profile from <root>/TPROFILE_TROP/TPT_TEST.RET.
+struct Temperature_Retrieval {
+    double Frequency = 0;           // GHz, 0 when the instrument has no oxygen-band channel
+    std::vector<double> Altitudes;  // m
+    std::vector<double> Offsets;    // K, one per altitude
+    double Weight = 0.5;
+};
+Temperature_Retrieval Temperature_Profile_Retrieval(const std::vector<double>& frequencies);
+// The file's name as the measurement status reports it.
+constexpr const char* Temperature_Retrieval_Name = "TPT_TEST.RET";
+// Writes the file; false with a reason when it cannot be written or no channel fits.
+bool Write_Temperature_Retrieval(const std::string& root, const std::vector<double>& frequencies,
+                                 std::string& error);
+
 }  // namespace sim
