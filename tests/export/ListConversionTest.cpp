@@ -1,5 +1,5 @@
 // The conversions of a file list, driven through the program's own windows as the user drives
-// them: a directory tree converted to ASCII and netCDF at once by the walk, with its end message;
+// them: a directory tree converted to ASCII, netCDF and BUFR at once by the walk, with its end message;
 // marked files of one directory, one of which has its export already; and the break button of
 // the progress window while the list waits for a running netCDF job.
 #include <gtest/gtest.h>
@@ -67,13 +67,14 @@ class ListConversion : public ::testing::Test {
     std::vector<int> held;
 };
 
-TEST_F(ListConversion, ADirectoryTreeIsConvertedToBothFormatsWithItsEndMessage) {
+TEST_F(ListConversion, ADirectoryTreeIsConvertedToTheThreeFormatsWithItsEndMessage) {
     const std::vector<std::string> converted = {
         Brightness(root + "24031512.BRT"), Brightness(root + "A/24031513.BRT"),
         Brightness(root + "A/B/24031514.BRT"), Brightness(root + "C/24031515.BRT")};
     const std::string hidden = Brightness(root + ".old/24031516.BRT");
 
     Form1->ASCII.Execute();
+    Form1->ConvBUFR.Execute();
     Form1->ConvNetCDF.Execute();
     ASSERT_TRUE(SelFileList->Visible());
     EXPECT_EQ(SelFileList->Caption(), "Convert Binary to netCDF Format");
@@ -88,14 +89,19 @@ TEST_F(ListConversion, ADirectoryTreeIsConvertedToBothFormatsWithItsEndMessage) 
     for (const std::string& file : converted) {
         EXPECT_TRUE(plat::fs::FileExists(file + ".ASC")) << file;
         EXPECT_TRUE(plat::fs::FileExists(file + ".NC")) << file;
+        EXPECT_TRUE(plat::fs::FileExists(file + ".BUF")) << file;
     }
     EXPECT_FALSE(plat::fs::FileExists(hidden + ".ASC"));
     EXPECT_FALSE(plat::fs::FileExists(hidden + ".NC"));
+    EXPECT_FALSE(plat::fs::FileExists(hidden + ".BUF"));
     // The walk ends with the done message of each kind, ASCII last; a conversion that ends after
     // the walk shows its own.
     const std::string notice = mainwindow::Notice_Text();
-    EXPECT_TRUE(notice == mainwindow::Table_Text(558) || notice == mainwindow::Table_Text(555)) << notice;
+    EXPECT_TRUE(notice == mainwindow::Table_Text(558) || notice == mainwindow::Table_Text(555) ||
+                notice == mainwindow::Table_Text(556))
+        << notice;
     EXPECT_EQ(SelFileList->ReqASCII, 0);
+    EXPECT_EQ(SelFileList->ReqBUFR, 0);
     EXPECT_EQ(SelFileList->ReqNetCDF, 0);
     EXPECT_EQ(Form1->SyncEventState[THiddenVT9K::FileListEventMirror], 1);
     EXPECT_FALSE(plat::fs::FileExists(filetest::LogPath())) << filetest::ReadLog();
