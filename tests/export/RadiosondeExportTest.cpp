@@ -1,9 +1,13 @@
 // The radiosonde-style export: a period of two temperature samples on two levels, with humidity,
-// surface sensors with wind and liquid water, becomes two soundings checked line by line; the
+// surface sensors with wind and liquid water, becomes two soundings checked line by line; a
+// humidity file with its relative-humidity block and sensors without wind give their columns; the
 // hand-over of two periods in a row exports both (the second waits for the first); and profile
 // files with no level, more levels than a profile holds, or fewer records than their count give
 // the file log's entry and no file.
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <tuple>
 
 #include "export/BufrFixtures.h"
 #include "export/RadiosondeExport.h"
@@ -13,6 +17,7 @@
 #include "platform/Files.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
+#include "viewers/TTempProf.h"
 
 namespace {
 
@@ -118,6 +123,29 @@ TEST_F(RadiosondeExport, ATwoSamplePeriodGivesTwoSoundingsOnTheHeightGrid) {
     for (const char* extension : {".TPC", ".HPC", ".MET", ".LPR"})
         EXPECT_TRUE(plat::fs::FileExists(base + extension)) << extension;
     EXPECT_FALSE(plat::fs::FileExists(filetest::LogPath()));
+}
+
+TEST_F(RadiosondeExport, RelativeHumidityBlockAndSensorsWithoutWind) {
+    const std::string base = dir + "24031512";
+    Write_Profile(store, TMP_TPC, {0, 20}, {{T0, 0, {280, 278}}}, base + ".CMP.TPC");
+    Write_MET(store, 0, {{T0, 0, {1000, 280, 70, 36, 90}}}, base + ".MET");  // no wind fields
+    // An HPC file with its relative-humidity block: absolute humidities, the block's extremes,
+    // then the relative humidities, which the export reads.
+    testsupport::Bytes hpc;
+    hpc.i32(FileCode::HPC_RH).i32(1).f32(0).f32(10).i32(1).i32(1).i32(2).i32(0).i32(20);
+    hpc.i32(T0).u8(0).f32(99).f32(99).f32(0).f32(100).i32(T0).u8(0).f32(50).f32(40);
+    testsupport::WriteFileBytes(base + ".HPC", hpc.data);
+    Write_Radiosonde_File(store, {RAOB_FROM_LEVEL2, 0, base + ".HPC", ""});
+
+    const std::vector<std::string> lines = Lines(testsupport::ReadFileBytes(base + ".RAOB"));
+    ASSERT_EQ(lines.size(), 13 + 2u);
+    char row[128];
+    for (const auto& [line, kelvin, rh] : {std::tuple{13, 280.0f, 50.0f}, std::tuple{14, 278.0f, 40.0f}}) {
+        std::snprintf(row, sizeof row, "%6.1f,%6.1f,%6.1f,  -999, -999.0, -999.0,%7.3f,-999.000",
+                      line == 13 ? 1000.0f : 1000.0f / std::pow(10.0f, 20.0f / 18400.0f), kelvin, rh,
+                      TTempProf::calc_Absolute_Humidity(kelvin, rh) * 1000.0f);
+        EXPECT_EQ(lines[static_cast<std::size_t>(line)], row);
+    }
 }
 
 TEST_F(RadiosondeExport, ASecondHandOverWhileOneRunsIsExportedAfterIt) {
