@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "export/ListConversion.h"
 #include "export/TConcatFile.h"
 #include "export/TConvert.h"
 #include "export/THiddenVT9K.h"
@@ -25,6 +26,8 @@ std::string Capitals(const std::string& s) {
 }  // namespace
 
 THiddenVT9K::~THiddenVT9K() {
+    // The list conversions hand jobs to the workers: they end first.
+    Stop_List_Threads();
     Stop_Workers();
 }
 

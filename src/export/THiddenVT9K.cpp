@@ -1,5 +1,6 @@
 #include "export/THiddenVT9K.h"
 
+#include "export/ListConversion.h"
 #include "export/TConcatFile.h"
 #include "export/TConvert.h"
 

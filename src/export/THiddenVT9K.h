@@ -16,8 +16,10 @@
 #include "platform/Form.h"
 #include "platform/Sync.h"
 
+class TBrowseDir;
 class TConcatFile;
 class TConvert;
+class TConvFileList;
 
 class THiddenVT9K : public plat::Form {
   public:
@@ -39,10 +41,8 @@ class THiddenVT9K : public plat::Form {
     static bool Is_Data_File(const std::string& path);
     // True when any job slot is busy.
     void Jobs_Active(bool& active);
-    // True while a conversion of a file list runs (the list conversions arrive with the export
-    // subsystem and set ListConversionRunning meanwhile).
-    void List_Conversion_Active(bool& active) { active = ListConversionRunning != 0; }
-    std::uint8_t ListConversionRunning = 0;
+    // True while a list conversion or a directory walk runs.
+    void List_Conversion_Active(bool& active);
     // Starts the archiving of finished data files unless it runs already. The archiving itself
     // arrives with the file management; until then a start is only counted.
     void Start_Archiving() { ++ArchivingStarts; }
@@ -53,6 +53,33 @@ class THiddenVT9K : public plat::Form {
     void Remove_From_Queue(const std::string& fileName);
     void Release_Convert_Slot(int slot);
     void Release_Concat_Slot(int slot);
+
+    // ---- Conversions of a file list and the directory walk (ListConversion.cpp). Started from
+    //      the main thread (the selection window) or from the walk; a start while the same kind
+    //      runs does nothing.
+    void Start_ASCII_List_Conversion();
+    void Start_NetCDF_List_Conversion();
+    void Start_BUFR_List_Conversion();
+    void Start_BRT_List_Conversion();
+    // root: the directory to convert, ending in "/".
+    void Start_Directory_Browse(const std::string& root);
+    // Called by a list conversion as its last step: its flag goes down, and with the last one
+    // running hFileListProcActive is set.
+    void List_Conversion_Ended(std::atomic<bool>& activeFlag);
+
+    // The files a list conversion works on: written by the selection window or the walk only
+    // while no list conversion runs, read by the list conversions. Grows as needed.
+    std::vector<std::string> FileList;
+    std::atomic<std::int32_t> FileListCount{0};
+    std::atomic<bool> ASCIIListActive{false};
+    std::atomic<bool> NetCDFListActive{false};
+    std::atomic<bool> BUFRListActive{false};
+    std::atomic<bool> BRTListActive{false};
+    std::atomic<bool> BrowseActive{false};
+    // Signalled while no list conversion runs (manual reset); the main window's event list
+    // shows it from this byte of TForm1::SyncEventState.
+    plat::Event hFileListProcActive{true, true};
+    static constexpr int FileListEventMirror = 9;
 
     // ---- Jobs the hub refused (RefusedFileJobs.cpp). Callable from any thread.
     // The one way for callers that must not wait: the job is handed to the hub, and when the hub
@@ -89,6 +116,19 @@ class THiddenVT9K : public plat::Form {
     std::atomic<std::uint32_t> FileInUseLimitMs{5 * 60 * 1000};
 
   private:
+    // Starts one kind of list conversion (its flag, thread slot and thread class).
+    template <class List>
+    void Start_List(std::atomic<bool>& activeFlag, std::unique_ptr<TConvFileList>& thread);
+    void Set_List_Event(bool signalled);
+    void Stop_List_Threads();
+
+    std::unique_ptr<TConvFileList> ASCIIListThread, NetCDFListThread, BUFRListThread, BRTListThread;
+    std::unique_ptr<TBrowseDir> BrowseThread;
+    // Guards the starts and ends of the list conversions and their count, so that the event
+    // goes up only when the last of several kinds has ended.
+    std::mutex ListLock;
+    int ListsRunning = 0;
+
     struct Refused_Job {
         std::string File;
         std::uint8_t Kind = 0;

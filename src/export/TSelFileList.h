@@ -1,17 +1,54 @@
-// The "Select File List" window.
+// The "Select File List" window: the files, the directory or the directory tree that an on-demand
+// list conversion works on. The main window's four conversion actions open it with their request
+// flag set; Convert fills the job hub's file list and starts the requested list conversions, or
+// starts the directory walk, which reads the flags for every directory and clears them at its end.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
+#include "platform/Controls.h"
+#include "platform/FileControls.h"
 #include "platform/Form.h"
 
 class TSelFileList : public plat::Form {
   public:
     TSelFileList();
-    // The conversion the main window asked for (1 = asked); the window and its worker clear the
-    // flag when the list has been converted.
-    std::uint8_t ConvASCIIRequest = 0;
-    std::uint8_t ConvNetCDFRequest = 0;
-    std::uint8_t ConvBUFRRequest = 0;
-    std::uint8_t ConvBRTRequest = 0;
+
+    void FormCreate() override;
+    void FormShow();
+    void butConvertClick();
+    void Button2Click();
+    void cbConvDirClick();
+    void cbConvDirPlusSubClick();
+
+    plat::GroupBox GroupBox2;
+    plat::GroupBox GroupBox4;
+    plat::DirectoryListBox DirectoryListBox1;
+    plat::DriveComboBox DriveComboBox1;
+    plat::GroupBox GroupBox5;
+    plat::FileListBox FileListBox1;
+    plat::FilterComboBox FilterComboBox1;
+    plat::Button butConvert;
+    plat::Button Button2;
+    plat::CheckBox cbConvDir;
+    plat::CheckBox cbConvDirPlusSub;
+
+    // The conversions asked for (1 = asked), set by the main window's actions. Read by the walk
+    // on its own thread.
+    std::int32_t ReqNetCDF = 0;
+    std::int32_t ReqBUFR = 0;
+    std::int32_t ReqWVLOLC = 0;
+    std::int32_t ReqASCII = 0;
+    // The four flags in the order their conversions start.
+    std::array<std::int32_t*, 4> Requests() { return {&ReqNetCDF, &ReqBUFR, &ReqWVLOLC, &ReqASCII}; }
+
+  private:
+    void Place_Controls();
+    void Convert_Selected_Files();
+    void Convert_Directory();
+
+    bool shownOnce_ = false;
 };
 
 extern TSelFileList* SelFileList;

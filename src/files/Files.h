@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <span>
 #include <string>
@@ -149,8 +150,11 @@ class Files {
     void remove_TRK_temporary() { remove_temporary(TMP_TRK); }
     void remove_LPR_temporary() { remove_temporary(TMP_LPR); }
     void remove_STA_temporary() { remove_temporary(TMP_STA); }
-    // Hands one radiosonde-style export to its thread; dropped while an export runs.
+    // Hands one radiosonde-style export to its thread; one arriving while an export runs waits
+    // for it in order.
     void start_RAOB_export(std::uint8_t source, std::int32_t offset, const std::string& baseName);
+    // The export thread's side: the next waiting request; false (and RAOBBusy cleared) when none.
+    bool take_RAOB_request(RAOB_Request& request);
     // Full path of a type's temporary file.
     std::string temporary_path(int type) const;
 
@@ -410,6 +414,9 @@ class Files {
     // Guards the export set (RAOBReady, RAOBCopyName, RHFileName), which completions of
     // different products update from different threads.
     plat::CriticalSection RAOBLock;
+    // The radiosonde-style exports waiting for the thread, oldest first; guarded by RAOBQueueLock.
+    std::deque<RAOB_Request> RAOBRequests;
+    plat::CriticalSection RAOBQueueLock;
     CompletionLinks Links;
 
   private:

@@ -1,5 +1,6 @@
 #include "files/TRAOBs.h"
 
+#include "export/RadiosondeExport.h"
 #include "files/Files.h"
 #include "platform/Sync.h"
 
@@ -22,13 +23,26 @@ void TRAOBs::Execute() {
     for (;;) {
         store_.hRAOBEvent.Wait(plat::Infinite);
         if (Terminated()) return;
-        ++requests_;
         Export_Pending();
-        store_.RAOBBusy.store(0);
     }
 }
 
 void TRAOBs::Export_Pending() {
-    // The export file itself is written by the format conversion; until it is built, a request
-    // is only taken and released.
+    RAOB_Request request;
+    while (!Terminated() && store_.take_RAOB_request(request)) {
+        ++requests_;
+        Write_Radiosonde_File(store_, request, [this] { return Terminated(); });
+    }
+}
+
+float TRAOBs::interpolate_Profile(std::int32_t h, std::int32_t n, const std::int32_t* alt, const float* val) {
+    if (n <= 0) return 0;
+    if (h <= alt[0]) return val[0];
+    if (h >= alt[n - 1]) return val[n - 1];
+    std::int32_t i = 0;
+    while (i < n - 1 && h > alt[i]) ++i;
+    if (i > 0) --i;
+    const std::int32_t step = alt[i + 1] - alt[i];
+    if (step == 0) return val[i];
+    return val[i] + static_cast<float>(h - alt[i]) * (val[i + 1] - val[i]) / static_cast<float>(step);
 }

@@ -1,8 +1,9 @@
-// The radiosonde-style export thread: sleeps until the file store hands it an export, performs
-// it and frees the hand-over for the next one.
+// The radiosonde-style export thread: sleeps until the file store hands it exports and performs
+// them one after another, in the order they came.
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 
 #include "platform/Thread.h"
 
@@ -19,11 +20,16 @@ class TRAOBs : public plat::Thread {
     // Number of export requests taken so far.
     int Requests_Taken() const { return requests_.load(); }
 
+    // The value of a profile at height h (metres) by linear interpolation between its n levels
+    // (altitudes alt ascending), held constant beyond both ends.
+    static float interpolate_Profile(std::int32_t h, std::int32_t n, const std::int32_t* alt,
+                                     const float* val);
+
   protected:
     void Execute() override;
 
   private:
-    // Writes the export file of the pending request.
+    // Writes the export files of the waiting requests.
     void Export_Pending();
 
     Files& store_;

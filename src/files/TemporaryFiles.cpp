@@ -461,12 +461,38 @@ void Files::recover_set_aside_files() {
 }
 
 void Files::start_RAOB_export(std::uint8_t source, std::int32_t offset, const std::string& baseName) {
-    std::uint8_t idle = 0;
-    if (!RAOBBusy.compare_exchange_strong(idle, 1)) return;
-    RAOBBaseName = baseName;
-    RAOBLength = offset;
-    RAOBSource = source;
+    // RAOBLock before RAOBQueueLock, never the other way: the completion calls in holding it.
+    std::string target;
+    {
+        plat::Lock setLock(RAOBLock);
+        target = RHFileName;
+    }
+    {
+        plat::Lock lock(RAOBQueueLock);
+        if (RAOBRequests.size() >= RAOB_Queue_Limit) {
+            log_file_event(baseName, "",
+                           "Radiosonde-style export: not written, too many exports wait already",
+                           "Files --> Files::start_RAOB_export");
+            return;
+        }
+        RAOBRequests.push_back({source, offset, baseName, target});
+        RAOBBaseName = baseName;
+        RAOBLength = offset;
+        RAOBSource = source;
+        RAOBBusy = 1;
+    }
     hRAOBEvent.Set();
+}
+
+bool Files::take_RAOB_request(RAOB_Request& request) {
+    plat::Lock lock(RAOBQueueLock);
+    if (RAOBRequests.empty()) {
+        RAOBBusy = 0;
+        return false;
+    }
+    request = std::move(RAOBRequests.front());
+    RAOBRequests.pop_front();
+    return true;
 }
 
 void Files::mark_RAOB_part(int type, const std::string& finalName, const std::string& tmp) {

@@ -3,6 +3,7 @@
 // store.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -61,6 +62,17 @@ std::string Set_Aside_Temporary(Files& store, const std::string& routine, const 
 // Sources of a radiosonde-style export request.
 constexpr std::uint8_t RAOB_FROM_LEVEL2 = 1;
 constexpr std::uint8_t RAOB_FROM_COMPLETION = 2;
+
+// One radiosonde-style export handed to its thread.
+struct RAOB_Request {
+    std::uint8_t Source = 0;       // RAOB_FROM_LEVEL2 or RAOB_FROM_COMPLETION
+    std::int32_t Name_Offset = 0;  // leading characters dropped from the MET file's name
+    std::string Base_Name;         // a file of the set; its extension is dropped
+    std::string Target_Name;       // where a completion's export goes
+};
+// Requests waiting for the export thread beyond this are dropped (and logged): a day of hourly
+// periods.
+constexpr std::size_t RAOB_Queue_Limit = 24;
 
 // Members of a radiosonde-style export set (index of Files::RAOBReady).
 enum RAOB_Part : int {

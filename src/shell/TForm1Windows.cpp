@@ -104,13 +104,13 @@ const ShowCommand kShowCommands[] = {
 // The list conversions: the request flag of the file-list window and the window caption (text).
 struct ListConversion {
     plat::Action TForm1::*action;
-    std::uint8_t TSelFileList::*request;
+    std::int32_t TSelFileList::*request;
     int caption;
 };
-const ListConversion kListConversions[] = {{&TForm1::ASCII, &TSelFileList::ConvASCIIRequest, 282},
-                                           {&TForm1::ConvNetCDF, &TSelFileList::ConvNetCDFRequest, 283},
-                                           {&TForm1::ConvBUFR, &TSelFileList::ConvBUFRRequest, 284},
-                                           {&TForm1::ConvBRT, &TSelFileList::ConvBRTRequest, 285}};
+const ListConversion kListConversions[] = {{&TForm1::ASCII, &TSelFileList::ReqASCII, 282},
+                                           {&TForm1::ConvNetCDF, &TSelFileList::ReqNetCDF, 283},
+                                           {&TForm1::ConvBUFR, &TSelFileList::ReqBUFR, 284},
+                                           {&TForm1::ConvBRT, &TSelFileList::ReqWVLOLC, 285}};
 
 void Show_Window(plat::Form* window) {
     if (window) window->ShowForm();

@@ -11,6 +11,11 @@ class TTempProf : public plat::Form {
   public:
     TTempProf();
 
+    // Absolute humidity in kg/m^3 of air at kelvin with relative humidity rh (%), by the Magnus
+    // formula over water or ice; 0 outside 100 .. 340 K or for a negative humidity. Touches no
+    // window, so that export threads may call it.
+    static float calc_Absolute_Humidity(float kelvin, float rh);
+
     // Contour levels (kept in text order).
     plat::ComboBox AngCB{this};
     // Colour scale of the legend: automatic (1) or between the two limits.

@@ -39,21 +39,16 @@ TEST(FileStoreObject, StartsWithNoFinalNamesNoOpenFilesAndAnIdleExportThread) {
     EXPECT_EQ(store.RAOBThread->Requests_Taken(), 0);
 }
 
-TEST(FileStoreObject, AnExportIsHandedOverOnceAndRefusedWhileOneRuns) {
+TEST(FileStoreObject, AnExportHandedOverWhileOneRunsWaitsForItsTurn) {
     Files store;
-    store.RAOBBusy = 1;  // an export is running
-    store.start_RAOB_export(RAOB_FROM_COMPLETION, 0, "refused");
-    plat::Sleep(30);
-    EXPECT_EQ(store.RAOBBaseName, "");
-    EXPECT_EQ(store.RAOBThread->Requests_Taken(), 0);
-
-    store.RAOBBusy = 0;
-    store.start_RAOB_export(RAOB_FROM_LEVEL2, 7, "TEMP/20240101.HPC");
-    EXPECT_EQ(store.RAOBBaseName, "TEMP/20240101.HPC");
+    store.start_RAOB_export(RAOB_FROM_COMPLETION, 0, "TEMP/20240101.HPC");
+    store.start_RAOB_export(RAOB_FROM_LEVEL2, 7, "TEMP/20240102.HPC");
+    EXPECT_EQ(store.RAOBBaseName, "TEMP/20240102.HPC");
     EXPECT_EQ(store.RAOBLength, 7);
     EXPECT_EQ(store.RAOBSource, RAOB_FROM_LEVEL2);
+    // Neither set exists, so each export ends without a file; both are taken.
     EXPECT_TRUE(
-        WaitUntil([&] { return store.RAOBThread->Requests_Taken() == 1 && store.RAOBBusy.load() == 0; }));
+        WaitUntil([&] { return store.RAOBThread->Requests_Taken() == 2 && store.RAOBBusy.load() == 0; }));
 }
 
 TEST(FileStoreObject, DestroyingTheObjectStopsAndJoinsItsExportThread) {

@@ -331,20 +331,20 @@ TEST_F(WindowCommand, TheCalibrationHistoryNeedsALogBesidesTheListOfCalibrationT
 }
 
 TEST_F(WindowCommand, AListConversionWaitsForTheRunningOne) {
-    SelFileList->ConvASCIIRequest = SelFileList->ConvBUFRRequest = 0;
-    HiddenVT9K->ListConversionRunning = 1;
+    SelFileList->ReqASCII = SelFileList->ReqBUFR = 0;
+    HiddenVT9K->BrowseActive = true;
     Form1->ASCII.Execute();
-    HiddenVT9K->ListConversionRunning = 0;
+    HiddenVT9K->BrowseActive = false;
     EXPECT_EQ(mainwindow::Notice_Text(), mainwindow::Table_Text(547));
-    EXPECT_EQ(SelFileList->ConvASCIIRequest, 0);
+    EXPECT_EQ(SelFileList->ReqASCII, 0);
     EXPECT_FALSE(SelFileList->Visible());
 
     Form1->ConvBUFR.Execute();
-    EXPECT_EQ(SelFileList->ConvBUFRRequest, 1);
-    EXPECT_EQ(SelFileList->ConvASCIIRequest, 0);
+    EXPECT_EQ(SelFileList->ReqBUFR, 1);
+    EXPECT_EQ(SelFileList->ReqASCII, 0);
     EXPECT_EQ(SelFileList->Caption(), "Convert Binary to BUFR Format");
     EXPECT_TRUE(SelFileList->Visible());
-    SelFileList->ConvBUFRRequest = 0;
+    SelFileList->ReqBUFR = 0;
 }
 
 TEST_F(WindowCommand, TheFileTransferNeedsALink) {

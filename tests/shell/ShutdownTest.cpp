@@ -45,7 +45,7 @@ TEST_F(Shutdown, RunningBackgroundWorkRefusesTheCloseWithItsMessage) {
     const Case cases[] = {
         {"conversion", [](bool on) { HiddenVT9K->ConcatBusy[3] = on; }, 539},
         {"transfer", [](bool on) { TransData->TransferRunning = on; }, 540},
-        {"list conversion", [](bool on) { HiddenVT9K->ListConversionRunning = on; }, 541},
+        {"list conversion", [](bool on) { HiddenVT9K->BrowseActive = on; }, 541},
         {"auto transformation", [](bool on) { TransTBtoAD->AutoTransRunning = on; }, 542},
         {"replay viewer", [](bool on) { RAD.AutoViewer_Running = on; }, 543},
     };

@@ -1,0 +1,291 @@
+#include "export/ListConversion.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "export/ExportFile.h"
+#include "export/THiddenVT9K.h"
+#include "export/TSelFileList.h"
+#include "files/Files.h"
+#include "platform/DirectoryEntries.h"
+#include "platform/Sync.h"
+#include "shell/TForm1.h"
+#include "shell/TOKMess.h"
+#include "shell/TProgressView.h"
+
+// Text-table entries: progress label, break-button caption, done and stopped messages.
+const List_Kind ASCII_List = {"Convert_List_To_ASCII_Thread",
+                              JOB_ASCII,
+                              "ASC",
+                              "HiddenForm ==> TConvASCIIList::Execute",
+                              628,
+                              36,
+                              558,
+                              559};
+const List_Kind NetCDF_List = {"Convert_List_To_NetCDF_Thread",
+                               JOB_NETCDF,
+                               "NC",
+                               "HiddenForm ==> TConvNetCDFList::Execute",
+                               629,
+                               37,
+                               555,
+                               560};
+const List_Kind BUFR_List = {"Convert_List_To_BUFR_Thread",
+                             JOB_BUFR,
+                             "BUF",
+                             "HiddenForm ==> TConvBUFRList::Execute",
+                             630,
+                             38,
+                             556,
+                             561};
+const List_Kind BRT_List = {"Convert_List_To_WVL/OLC_Thread", JOB_SPLIT_BRT, nullptr, "", 631, 39, 557, 562};
+
+namespace {
+
+// Pause before a file is offered again while every conversion slot is busy.
+constexpr std::uint32_t SlotRetryMs = 50;
+// Pause between passes over files the hub refused because they are in work: without it a
+// refused netCDF list would spin until the running netCDF job ends.
+constexpr std::uint32_t PassPauseMs = 20;
+// How often the walk looks at its termination while it waits for the list conversions.
+constexpr std::uint32_t WalkPollMs = 100;
+// "File conversion terminated by user.| |Terminate Conversion"
+constexpr int WalkStoppedMessage = 554;
+// The progress window stands this far right of and below the main window's corner.
+constexpr int ProgressOffset = 200;
+
+std::string Text(int index) {
+    return Form1 ? Form1->TextTable[static_cast<std::size_t>(index)] : std::string();
+}
+
+void Message(int index) {
+    if (OKMess) OKMess->PMess(Text(index));
+}
+
+bool Break_Set(THiddenVT9K& hub) {
+    return std::atomic_ref<std::uint8_t>(hub.BreakRequested).load() != 0;
+}
+
+}  // namespace
+
+// ---- Starting and ending (the hub's side)
+
+void THiddenVT9K::Set_List_Event(bool signalled) {
+    if (signalled)
+        hFileListProcActive.Set();
+    else
+        hFileListProcActive.Reset();
+    if (Form1)
+        std::atomic_ref<std::uint8_t>(Form1->SyncEventState[FileListEventMirror]).store(signalled ? 1 : 0);
+}
+
+template <class List>
+void THiddenVT9K::Start_List(std::atomic<bool>& activeFlag, std::unique_ptr<TConvFileList>& thread) {
+    std::lock_guard<std::mutex> lock(ListLock);
+    if (activeFlag) return;
+    // The previous run of this kind has cleared its flag as its last step: it ends at once.
+    thread.reset();
+    Set_List_Event(false);
+    ++ListsRunning;
+    activeFlag = true;
+    if (!BrowseActive) std::atomic_ref<std::uint8_t>(BreakRequested).store(0);
+    thread = std::make_unique<List>(*this, activeFlag);
+    thread->SetPriority(plat::ThreadPriority::Lower);
+    thread->Start();
+}
+
+void THiddenVT9K::Start_ASCII_List_Conversion() {
+    Start_List<TConvASCIIList>(ASCIIListActive, ASCIIListThread);
+}
+void THiddenVT9K::Start_NetCDF_List_Conversion() {
+    Start_List<TConvNetCDFList>(NetCDFListActive, NetCDFListThread);
+}
+void THiddenVT9K::Start_BUFR_List_Conversion() {
+    Start_List<TConvBUFRList>(BUFRListActive, BUFRListThread);
+}
+void THiddenVT9K::Start_BRT_List_Conversion() {
+    Start_List<TConvBRTList>(BRTListActive, BRTListThread);
+}
+
+void THiddenVT9K::List_Conversion_Ended(std::atomic<bool>& activeFlag) {
+    std::lock_guard<std::mutex> lock(ListLock);
+    activeFlag = false;
+    if (--ListsRunning == 0) Set_List_Event(true);
+}
+
+void THiddenVT9K::Start_Directory_Browse(const std::string& root) {
+    if (BrowseActive) return;
+    // The previous walk cleared its flag as its last step.
+    BrowseThread.reset();
+    BrowseActive = true;
+    std::atomic_ref<std::uint8_t>(BreakRequested).store(0);
+    BrowseThread = std::make_unique<TBrowseDir>(*this, root);
+    BrowseThread->SetPriority(plat::ThreadPriority::Lower);
+    BrowseThread->Start();
+}
+
+void THiddenVT9K::List_Conversion_Active(bool& active) {
+    active = ASCIIListActive || NetCDFListActive || BUFRListActive || BRTListActive || BrowseActive;
+}
+
+void THiddenVT9K::Stop_List_Threads() {
+    // The walk first: it would start further list conversions.
+    std::atomic_ref<std::uint8_t>(BreakRequested).store(1);
+    BrowseThread.reset();
+    for (auto* thread : {&ASCIIListThread, &NetCDFListThread, &BUFRListThread, &BRTListThread})
+        thread->reset();
+}
+
+// ---- A list conversion
+
+TConvFileList::TConvFileList(THiddenVT9K& hub, const List_Kind& kind, std::atomic<bool>& activeFlag)
+    : hub_(hub), kind_(kind), active_(activeFlag) {
+    SetName(kind.ThreadName);
+}
+
+TConvFileList::~TConvFileList() {
+    Terminate();
+    WaitFor();
+}
+
+bool TConvFileList::Break_Requested() const {
+    return Break_Set(hub_) || Terminated();
+}
+
+void TConvFileList::Execute() {
+    const std::int32_t count = hub_.FileListCount;
+    if (count > 0) {
+        Synchronize([this] { Begin_Progress(); });
+        // Files the hub refused (in work, or a netCDF job runs) wait for the next pass, in order.
+        std::vector<std::int32_t> pending(static_cast<std::size_t>(count));
+        for (std::int32_t i = 0; i < count; ++i) pending[static_cast<std::size_t>(i)] = i;
+        std::vector<std::int32_t> refused;
+        Done = 0;
+        while (!pending.empty() && !Break_Requested()) {
+            refused.clear();
+            for (std::size_t i = 0; i < pending.size(); ++i) {
+                if (Break_Requested() || !Offer(hub_.FileList[static_cast<std::size_t>(pending[i])])) {
+                    refused.push_back(pending[i]);
+                    continue;
+                }
+                ++Done;
+                Synchronize([this] { Step_Progress(); });
+            }
+            pending.swap(refused);
+            if (!pending.empty()) plat::Sleep(PassPauseMs);
+        }
+        if (!hub_.BrowseActive && !Terminated()) Synchronize([this] { End_Progress(); });
+    }
+    hub_.List_Conversion_Ended(active_);
+}
+
+bool TConvFileList::Offer(const std::string& fileName) {
+    if (kind_.ExportExtension &&
+        FileStore.safe_exists(kind_.Routine, export_file::Export_Name(fileName, kind_.ExportExtension)))
+        return true;
+    for (;;) {
+        std::uint8_t flags = 0;
+        hub_.Queue_File_Job(fileName, kind_.JobKind, flags);
+        if (flags == 0) return true;
+        if (flags != 1 || Break_Requested()) return false;
+        plat::Sleep(SlotRetryMs);
+    }
+}
+
+void TConvFileList::Begin_Progress() {
+    if (!ProgressView) return;
+    ProgressView->BreakBut.SetCaption(Text(kind_.BreakCaption));
+    ProgressView->BreakBut.Show();
+    if (Form1)
+        ProgressView->SetBounds(Form1->Left() + ProgressOffset, Form1->Top() + ProgressOffset,
+                                ProgressView->Width(), ProgressView->Height());
+    ProgressView->ProgLabel.SetCaption(Text(kind_.ProgressLabel));
+    ProgressView->Bar.SetRange(0, hub_.FileListCount);
+    ProgressView->ShowForm();
+    ProgressView->Bar.SetPosition(0);
+}
+
+void TConvFileList::Step_Progress() {
+    if (!ProgressView) return;
+    ProgressView->Bar.SetPosition(Done);
+    ProgressView->Bar.Repaint();
+}
+
+void TConvFileList::End_Progress() {
+    if (ProgressView) {
+        ProgressView->BreakBut.Hide();
+        ProgressView->Close();
+    }
+    Message(Break_Set(hub_) ? kind_.StoppedMessage : kind_.DoneMessage);
+}
+
+// ---- The directory walk
+
+TBrowseDir::TBrowseDir(THiddenVT9K& hub, std::string root) : RootDir(std::move(root)), hub_(hub) {
+    SetName("BrowseDirectoryTreeThread");
+}
+
+TBrowseDir::~TBrowseDir() {
+    Terminate();
+    WaitFor();
+}
+
+bool TBrowseDir::Break_Requested() const {
+    return Break_Set(hub_) || Terminated();
+}
+
+void TBrowseDir::Execute() {
+    Synchronize([this] { includeSubDirs_ = SelFileList && SelFileList->cbConvDirPlusSub.Checked(); });
+    Browse_Directory(RootDir);
+    // The list conversions of the last directory may still run; the message is the walk's own.
+    if (!Terminated()) Synchronize([this] { Show_End_Message(); });
+    if (SelFileList)
+        for (std::int32_t* request : SelFileList->Requests())
+            std::atomic_ref<std::int32_t>(*request).store(0);
+    hub_.BrowseActive = false;
+}
+
+bool TBrowseDir::Wait_For_Lists() {
+    while (hub_.hFileListProcActive.Wait(WalkPollMs) != plat::WaitResult::Signaled)
+        if (Terminated()) return false;
+    return true;
+}
+
+void TBrowseDir::Browse_Directory(const std::string& dir) {
+    if (Break_Requested() || !Wait_For_Lists()) return;
+    // No list conversion runs now: the list is the walk's to rewrite.
+    std::vector<std::string>& list = hub_.FileList;
+    list.clear();
+    for (const plat::fs::DirectoryEntry& e : plat::fs::ListEntries(dir, "*"))
+        if (e.PlainFile()) list.push_back(dir + e.Name);
+    hub_.FileListCount = static_cast<std::int32_t>(list.size());
+    Start_Requested_Lists();
+    if (!includeSubDirs_) return;
+    // Hidden directories and links are not entered: a link could lead out of the tree or back
+    // into it, and its files would then be converted twice.
+    for (const plat::fs::DirectoryEntry& e : plat::fs::ListEntries(dir, "*"))
+        if (e.WalkableDirectory()) Browse_Directory(dir + e.Name + "/");
+}
+
+void TBrowseDir::Start_Requested_Lists() {
+    if (!SelFileList) return;
+    const auto requested = [](std::int32_t& flag) { return std::atomic_ref<std::int32_t>(flag).load() == 1; };
+    if (requested(SelFileList->ReqNetCDF)) hub_.Start_NetCDF_List_Conversion();
+    if (requested(SelFileList->ReqBUFR)) hub_.Start_BUFR_List_Conversion();
+    if (requested(SelFileList->ReqWVLOLC)) hub_.Start_BRT_List_Conversion();
+    if (requested(SelFileList->ReqASCII)) hub_.Start_ASCII_List_Conversion();
+}
+
+void TBrowseDir::Show_End_Message() {
+    if (Break_Set(hub_)) {
+        Message(WalkStoppedMessage);
+        return;
+    }
+    if (!SelFileList) return;
+    const std::pair<std::int32_t, const List_Kind*> kinds[] = {{SelFileList->ReqNetCDF, &NetCDF_List},
+                                                               {SelFileList->ReqBUFR, &BUFR_List},
+                                                               {SelFileList->ReqWVLOLC, &BRT_List},
+                                                               {SelFileList->ReqASCII, &ASCII_List}};
+    for (const auto& [flag, kind] : kinds)
+        if (flag == 1) Message(kind->DoneMessage);
+}

@@ -1,0 +1,95 @@
+// Conversions of a list of files on demand: one thread per kind (ASCII, netCDF, BUFR, the split
+// of brightness-temperature files) offers every file of the hub's file list to the hub as a job,
+// skips files whose export exists already, keeps offering the refused ones and shows its progress
+// in the progress window; and the directory walk, which fills the list directory by directory
+// and starts the requested list conversions for each.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+#include "platform/Thread.h"
+
+class THiddenVT9K;
+
+// What tells the four list conversions apart.
+struct List_Kind {
+    const char* ThreadName;
+    std::uint8_t JobKind;
+    const char* ExportExtension;  // the export whose presence skips a file; nullptr: none
+    const char* Routine;          // routine text of the export test
+    int ProgressLabel;            // texts of the main window's text table
+    int BreakCaption;
+    int DoneMessage;
+    int StoppedMessage;
+};
+
+extern const List_Kind ASCII_List, NetCDF_List, BUFR_List, BRT_List;
+
+// One list conversion run over the hub's file list.
+class TConvFileList : public plat::Thread {
+  public:
+    TConvFileList(THiddenVT9K& hub, const List_Kind& kind, std::atomic<bool>& activeFlag);
+    ~TConvFileList() override;
+
+    // Files handled so far: accepted by the hub, or skipped because their export exists.
+    std::int32_t Done = 0;
+
+  protected:
+    void Execute() override;
+
+  private:
+    // Offers one file until the hub accepts or refuses it; true when it is handled.
+    bool Offer(const std::string& fileName);
+    bool Break_Requested() const;
+    void Begin_Progress();
+    void Step_Progress();
+    void End_Progress();
+
+    THiddenVT9K& hub_;
+    const List_Kind& kind_;
+    std::atomic<bool>& active_;
+};
+
+class TConvASCIIList : public TConvFileList {
+  public:
+    TConvASCIIList(THiddenVT9K& hub, std::atomic<bool>& flag) : TConvFileList(hub, ASCII_List, flag) {}
+};
+class TConvNetCDFList : public TConvFileList {
+  public:
+    TConvNetCDFList(THiddenVT9K& hub, std::atomic<bool>& flag) : TConvFileList(hub, NetCDF_List, flag) {}
+};
+class TConvBUFRList : public TConvFileList {
+  public:
+    TConvBUFRList(THiddenVT9K& hub, std::atomic<bool>& flag) : TConvFileList(hub, BUFR_List, flag) {}
+};
+class TConvBRTList : public TConvFileList {
+  public:
+    TConvBRTList(THiddenVT9K& hub, std::atomic<bool>& flag) : TConvFileList(hub, BRT_List, flag) {}
+};
+
+// The walk of a directory (and, when the selection window asks, its sub-directories).
+class TBrowseDir : public plat::Thread {
+  public:
+    // root: in capitals, ending in "/".
+    TBrowseDir(THiddenVT9K& hub, std::string root);
+    ~TBrowseDir() override;
+
+    const std::string RootDir;
+
+  protected:
+    void Execute() override;
+
+  private:
+    void Browse_Directory(const std::string& dir);
+    // Waits until the list conversions of the previous directory have all ended; false when the
+    // thread is to end meanwhile.
+    bool Wait_For_Lists();
+    void Start_Requested_Lists();
+    void Show_End_Message();
+    bool Break_Requested() const;
+
+    THiddenVT9K& hub_;
+    bool includeSubDirs_ = false;
+};
