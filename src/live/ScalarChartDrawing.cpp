@@ -557,8 +557,11 @@ float Scalar_Display_Thread::Shown(std::int32_t i) const {
 std::int32_t Scalar_Display_Thread::X_Of(std::int32_t t) const {
     const std::int32_t start = monitor_ ? c_.WindowStart24 : c_.WindowStart;
     const std::int32_t end = monitor_ ? c_.WindowEnd24 : c_.WindowEnd;
-    const double span = end - start != 0 ? end - start : 100;
-    return static_cast<std::int32_t>(std::trunc((t - start) * (PanelWidth - Axis) / span + Axis));
+    // In double throughout: a sample far outside the window (a window not yet set starts at 0)
+    // must not overflow the integer product.
+    const double span = end != start ? static_cast<double>(end) - start : 100.0;
+    const double x = (static_cast<double>(t) - start) * (PanelWidth - Axis) / span + Axis;
+    return Trunc(static_cast<float>(std::trunc(x)));
 }
 
 std::int32_t Scalar_Display_Thread::Y_Of(float v) const {
