@@ -12,6 +12,7 @@
 #include "live/LWPWindow.h"
 #include "live/METWindows.h"
 #include "live/SLHKDWindow.h"
+#include "live/STAWindow.h"
 #include "platform/MainThread.h"
 #include "platform/Sync.h"
 #include "shell/TForm1.h"
@@ -27,7 +28,7 @@ bool Has_Live_Period(std::size_t type) {
            type == TMP_IRT || type == TMP_CBH || type == TMP_BLB ||    //
            type == TMP_HKD || type == TMP_SLHKD || type == TMP_LV0 ||  //
            type == TMP_ATN || type == TMP_ATS || type == TMP_TRK ||    //
-           type == TMP_IWV || type == TMP_LWP;
+           type == TMP_IWV || type == TMP_LWP || type == TMP_STA;
 }
 
 // The live objects' file periods closed: each appends what it staged and renames its temporary
@@ -47,6 +48,7 @@ void Close_Live_Periods() {
     IWVWin.Close_Tracking_Period();
     IWVWin.Close_File_Period();
     LWPWin.Close_File_Period();
+    STAWin.Close_File_Period();
 }
 
 }  // namespace
