@@ -95,15 +95,35 @@ void CAPE_Title_Text(plat::Canvas& c) {
     Vertical_Text(c, c.Width() - 14, c.Height() / 2 + 12, CAPE_Title);
 }
 
-// The first tick of a value axis: 0 or the minimum when it is a multiple of the step, else the
-// multiple below (index axis) or above (CAPE axis) the minimum, by truncating division.
-int First_Tick(int min, int step, bool above) {
-    if (min == 0 || min % step == 0) return min;
-    const int truncated = min / step * step;
-    return above && truncated < min ? truncated + step : truncated;
+}  // namespace
+
+namespace sta {
+
+int Index_Step(int range) {
+    return Step_Of(Index_Steps, range / 10);
 }
 
-}  // namespace
+int CAPE_Step(int range) {
+    return Step_Of(CAPE_Steps, range / 10);
+}
+
+// The index axis takes the truncated multiple, which for a positive minimum lies below it.
+int First_Index_Tick(int min, int step) {
+    if (min == 0 || min % step == 0) return min;
+    return min / step * step;
+}
+
+int First_CAPE_Tick(int min, int step) {
+    if (min == 0 || min % step == 0) return min;
+    const int truncated = min / step * step;
+    return truncated < min ? truncated + step : truncated;
+}
+
+std::int32_t Time_Step(std::int32_t span) {
+    return Step_Of(Time_Steps, span / 4);
+}
+
+}  // namespace sta
 
 void STAWindow::draw_chart(bool reset) {
     if (!Form1) return;
@@ -149,7 +169,7 @@ void STAWindow::draw_value_axis(int min, int max) {
         ValueMax = max;
     }
     const int range = max - min;
-    const int step = Step_Of(Index_Steps, range / 10);
+    const int step = sta::Index_Step(range);
     plat::Canvas* c = Try_Canvas(Form1->STAHidden);
     if (!c) return;
     const int W = c->Width(), H = c->Height();
@@ -157,7 +177,7 @@ void STAWindow::draw_value_axis(int min, int max) {
     Fill(*c, plat::colors::Aqua, {0, 0, Axis, H});
     Index_Title(*c, H);
     if (range > 0) {
-        for (std::int64_t v = First_Tick(min, step, false); v <= max; v += step) {
+        for (std::int64_t v = sta::First_Index_Tick(min, step); v <= max; v += step) {
             const int y = H - static_cast<int>(static_cast<float>(v - min) * scale) - 31;
             Tick(*c, 49, y, 44, y);
             const std::string label = Sprintf("%d", static_cast<int>(v));
@@ -177,7 +197,7 @@ void STAWindow::draw_CAPE_axis(int min, int max) {
         max = 5;
     }
     const int range = max - min;
-    const int step = Step_Of(CAPE_Steps, range / 10);
+    const int step = sta::CAPE_Step(range);
     plat::Canvas* c = Try_Canvas(Form1->STAAngHidden);
     if (!c) return;
     const int SW = c->Width(), SH = c->Height();
@@ -185,7 +205,7 @@ void STAWindow::draw_CAPE_axis(int min, int max) {
     Fill(*c, plat::colors::Aqua, {0, 0, Axis, SH});
     CAPE_Title_Text(*c);
     Set_Chart_Font(*c);
-    for (std::int64_t v = First_Tick(min, step, true); v <= max; v += step) {
+    for (std::int64_t v = sta::First_CAPE_Tick(min, step); v <= max; v += step) {
         const int y = SH - static_cast<int>(static_cast<float>(v - min) * scale) - 31;
         Tick(*c, 0, y, 2, y);
         c->TextOut(3, y - 6, Sprintf("%d", static_cast<int>(v)));
@@ -202,7 +222,7 @@ void STAWindow::draw_time_axis(int start, int end) {
         WindowEnd = end = 100;
     }
     const std::int32_t span = end - start;
-    const std::int32_t step = Step_Of(Time_Steps, span / 4);
+    const std::int32_t step = sta::Time_Step(span);
     plat::Canvas* c = Try_Canvas(Form1->STAHidden);
     if (!c) return;
     const int W = c->Width(), H = c->Height();

@@ -144,18 +144,29 @@ const Explanation& Text_Of(sta::Stability_Index index) {
 // Shows the explanation without waiting; a second call replaces what the viewer shows.
 void Show(sta::Stability_Index index) {
     if (!MatrixFile) return;
-    const Explanation& e = Text_Of(index);
-    MatrixFile->SetCaption(e.Caption);
+    MatrixFile->SetCaption(sta::Explanation_Caption(index));
     plat::Memo& editor = MatrixFile->MatrixEditor;
     editor.Clear();
-    editor.AddLine(e.Title);
-    editor.AddLine(Dashes(e.Separator) + Gap);
-    for (const auto* part : {&e.Definition, &e.Condition, &e.Notes})
-        for (const std::string& line : *part) editor.AddLine(line);
+    for (const std::string& line : sta::Explanation_Lines(index)) editor.AddLine(line);
     MatrixFile->ShowForm();
 }
 
 }  // namespace
+
+namespace sta {
+
+std::string Explanation_Caption(Stability_Index index) {
+    return Text_Of(index).Caption;
+}
+
+std::vector<std::string> Explanation_Lines(Stability_Index index) {
+    const Explanation& e = Text_Of(index);
+    std::vector<std::string> lines{e.Title, Dashes(e.Separator) + Gap};
+    for (const auto* part : {&e.Definition, &e.Condition, &e.Notes}) lines.insert(lines.end(), part->begin(), part->end());
+    return lines;
+}
+
+}  // namespace sta
 
 void STAWindow::show_LI_info() {
     Show(sta::LI);

@@ -47,6 +47,19 @@ constexpr std::uint8_t Request_Relayout = 0x04;
 using Index_Values = std::array<float, Index_Count>;
 // The six values in chart order from a stability computation's record; all missing without one.
 Index_Values Values_Of(const Stability_Indices* computed);
+
+// Axis rules: the step of the index axis (K) and of the CAPE axis (J/kg) for a range, the first
+// tick of each (0 or the minimum when it is a multiple of the step, else the multiple below the
+// minimum on the index axis and above it on the CAPE axis), and the step of the time axis (s).
+int Index_Step(int range);
+int CAPE_Step(int range);
+int First_Index_Tick(int min, int step);
+int First_CAPE_Tick(int min, int step);
+std::int32_t Time_Step(std::int32_t span);
+
+// The explanation window's caption and lines for an index.
+std::string Explanation_Caption(Stability_Index index);
+std::vector<std::string> Explanation_Lines(Stability_Index index);
 }  // namespace sta
 
 // One stability sample as the humidity profile handler hands it over.
