@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "files/DataFileFrame.h"
 #include "filemgmt/TContFileGeneration.h"
+#include "files/DataFileFrame.h"
 #include "link/Radiometer.h"
 #include "live/CurrentSampleFile.h"
 #include "live/STAWindow.h"
@@ -36,8 +36,8 @@ void STAWindow::CS_write(const std::string& name) {
     }
     const std::string target = Form1->CSDir + (overwrite ? std::string("CS.STA") : name);
     // A file that cannot be opened keeps the samples for the next interval's file.
-    if (!cs_file::Write_And_Move("STAWindow.cpp --> STAWindow::CS_write", Form1->TempDir + "CS.STA.TMP", target,
-                                 b))
+    if (!cs_file::Write_And_Move("STAWindow.cpp --> STAWindow::CS_write", Form1->TempDir + "CS.STA.TMP",
+                                 target, b))
         return;
     ++CS_Files_Written;
     cs_file::Queue_Conversions(target, true);

@@ -22,9 +22,9 @@ constexpr int Axis = 50;
 constexpr int Bottom = 30;
 constexpr plat::Color Rain_Colour = plat::colors::Blue;
 constexpr plat::Color Dry_Colour = plat::colors::Gray;
-constexpr std::array<plat::Color, sta::Index_Count> Curve_Colours{
-    plat::colors::Black, plat::colors::Red, plat::colors::Green,
-    plat::colors::Blue,  plat::colors::Aqua, plat::colors::Gray};
+constexpr std::array<plat::Color, sta::Index_Count> Curve_Colours{plat::colors::Black, plat::colors::Red,
+                                                                  plat::colors::Green, plat::colors::Blue,
+                                                                  plat::colors::Aqua,  plat::colors::Gray};
 
 // The display thread's idle gate: the object has none, and nobody waits on this one.
 plat::Event& Unused_Gate() {
@@ -141,7 +141,8 @@ void TDisplaySTA::new_sample() {
     // fixed axis, and a missing value reaches no limit.
     for (int i = 0; i < sta::K_Indices; ++i) {
         const float v = w.Value(i, last);
-        if (v >= static_cast<float>(w.ValueMax.load()) || v <= static_cast<float>(w.ValueMin.load())) full = true;
+        if (v >= static_cast<float>(w.ValueMax.load()) || v <= static_cast<float>(w.ValueMin.load()))
+            full = true;
     }
     if (last == 0) {
         w.WindowStart = w.Time_At(0);

@@ -57,8 +57,7 @@ const Explanation& Text_Of(sta::Stability_Index index) {
           "Values of zero or below indicate that general thunderstorms are possible; values around",
           "-4 point to severe thunderstorms.",
           "The lower the index, the stronger the updrafts that can develop: values of -12 to -14",
-          "have been observed in the surroundings of tornadic super-",
-          "cells."}},
+          "have been observed in the surroundings of tornadic super-", "cells."}},
         {"Konvective Index (KOI)",
          "Convective Index (KO-Index)",
          86,
@@ -87,10 +86,12 @@ const Explanation& Text_Of(sta::Stability_Index index) {
          "K Index (KI)",
          86,
          {"Definition: KI = (T850 - T500) + Td850 - (T700 -Td700)  , (Td850 = 850 mb dewpoint)"},
-         Table("Condition for severe weather:   KI              Thunderstorm Potential", 32, 50,
-               {"0 to 15         0%", "16 to 19        20% unlikely", "20 to 25        35% isolated thunderstorms",
-                "26 to 29        50% widely scattered thunderstorms", "30 to 35        85% numerous thunderstorms",
-                ">36             100% chance for thunderstorms"}),
+         Table(
+             "Condition for severe weather:   KI              Thunderstorm Potential", 32, 50,
+             {"0 to 15         0%", "16 to 19        20% unlikely",
+              "20 to 25        35% isolated thunderstorms",
+              "26 to 29        50% widely scattered thunderstorms",
+              "30 to 35        85% numerous thunderstorms", ">36             100% chance for thunderstorms"}),
          {"The K index expresses the potential for thunderstorms from the lapse rate between 850 and",
           "500 mb, the dew point at 850 mb and the depth of the moist layer, measured by the dew-",
           "point depression at 700 mb.",
@@ -104,18 +105,21 @@ const Explanation& Text_Of(sta::Stability_Index index) {
          "Showalter Index (SI)",
          88,
          {"Definition: SI = T500 - Tp500  , (Tp500 = temperature of parcel lifted dry adiabatically",
-          Indented(34, "from 850 mb to its condensation level and moist adia-"), Indented(34, "batically to 500 mb)")},
-         Table("Condition for severe weather:   SI           Thunderstorm Potential", 32, 55,
-               {">3           no activity expected", "0 to 2       showers an isolated thunderstorms possible",
-                "-2 to 0      thunderstorms probable", "-4 to -2     severe storms possible",
-                "<-4          severe storms likely as well as tornadoes"}),
+          Indented(34, "from 850 mb to its condensation level and moist adia-"),
+          Indented(34, "batically to 500 mb)")},
+         Table(
+             "Condition for severe weather:   SI           Thunderstorm Potential", 32, 55,
+             {">3           no activity expected", "0 to 2       showers an isolated thunderstorms possible",
+              "-2 to 0      thunderstorms probable", "-4 to -2     severe storms possible",
+              "<-4          severe storms likely as well as tornadoes"}),
          {"The Showalter index is another measure of the instability of a lifted air parcel."}},
         {"CAPE",
          "CAPE (Convective Available Potential Energy)",
          88,
          {"Definition: amount of energy an air parcel might have when lifted"},
          Table("Degree of Convection:   CAPE [J/kg]           Convectivity", 24, 55,
-               {"800-1500              weak", "1501-2500             moderate", ">2501                 strong"}),
+               {"800-1500              weak", "1501-2500             moderate",
+                ">2501                 strong"}),
          {"CAPE measures the energy that is available to the updraft of a convective cloud: it is the",
           "potential energy that a rising air parcel gains above its level of free convection (LFC),",
           "where it becomes warmer than the surrounding air and rises without further lifting.",
@@ -162,7 +166,8 @@ std::string Explanation_Caption(Stability_Index index) {
 std::vector<std::string> Explanation_Lines(Stability_Index index) {
     const Explanation& e = Text_Of(index);
     std::vector<std::string> lines{e.Title, Dashes(e.Separator) + Gap};
-    for (const auto* part : {&e.Definition, &e.Condition, &e.Notes}) lines.insert(lines.end(), part->begin(), part->end());
+    for (const auto* part : {&e.Definition, &e.Condition, &e.Notes})
+        lines.insert(lines.end(), part->begin(), part->end());
     return lines;
 }
 

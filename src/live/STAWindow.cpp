@@ -113,7 +113,8 @@ void STAWindow::Store_Sample(const Stability_Sample& sample) {
     TimeRing[s] = sample.Time;
     RainRing[s] = sample.Flags;
     for (int i = 0; i < sta::Index_Count; ++i)
-        ValueRing[static_cast<std::size_t>(i) * sta::Ring_Size + s] = sample.Values[static_cast<std::size_t>(i)];
+        ValueRing[static_cast<std::size_t>(i) * sta::Ring_Size + s] =
+            sample.Values[static_cast<std::size_t>(i)];
     LastIndex = running;
     SampleCount = std::min(running + 1, sta::Ring_Size);
     SamplesStored = 1;
@@ -128,7 +129,8 @@ void STAWindow::Store_Sample(const Stability_Sample& sample) {
     CSTime[k] = sample.CS_Time;
     CSRain[k] = sample.CS_Flags;
     for (int i = 0; i < sta::Index_Count; ++i)
-        CSValues[k * sta::Index_Count + static_cast<std::size_t>(i)] = sample.Values[static_cast<std::size_t>(i)];
+        CSValues[k * sta::Index_Count + static_cast<std::size_t>(i)] =
+            sample.Values[static_cast<std::size_t>(i)];
 }
 
 void STAWindow::CS_Interval_End(const std::string& datedName) {

@@ -32,11 +32,11 @@ struct Stability_Indices;
 namespace sta {
 // Index order of the chart, the STA files and the current-sample file.
 enum Stability_Index : int { LI, KOI, TTI, KI, SI, CAPE, Index_Count };
-constexpr int K_Indices = 5;            // LI .. SI share the index axis in K
-constexpr int Ring_Size = 50000;        // samples of the chart's ring
-constexpr int Batch = 10;               // samples appended to STA.TMP at once
-constexpr int CS_Capacity = 200;        // samples of one current-sample interval
-constexpr int CAPE_Axis_Min = -100;     // J/kg, the fixed CAPE axis
+constexpr int K_Indices = 5;         // LI .. SI share the index axis in K
+constexpr int Ring_Size = 50000;     // samples of the chart's ring
+constexpr int Batch = 10;            // samples appended to STA.TMP at once
+constexpr int CS_Capacity = 200;     // samples of one current-sample interval
+constexpr int CAPE_Axis_Min = -100;  // J/kg, the fixed CAPE axis
 constexpr int CAPE_Axis_Max = 2000;
 constexpr std::size_t Product_Entry = 20;  // STA in TForm1::ProductActive and the file types
 
@@ -210,7 +210,7 @@ class TDisplaySTA : public live::Live_Display_Thread {
     void show_current_values();
     std::int32_t X_Of(std::int32_t t) const;
     std::int32_t Y_Of(int index, float v) const;
-    std::int32_t drawn_ = -1;       // the newest sample on the chart
+    std::int32_t drawn_ = -1;  // the newest sample on the chart
 };
 
 // The main window's stability controls: the span list, the pointer read-out, the double-click

@@ -172,8 +172,8 @@ class MainWindowPanels {
     plat::Panel STA_Time{&StabIndexGB}, STADate{&StabIndexGB}, STASamp{&StabIndexGB};
     plat::Label STASampLb{&StabIndexGB, "#:"};
     plat::GroupBox STAIndicesGB{&StabIndexGB, "Indices"};
-    plat::Panel LI{&STAIndicesGB}, KOI{&STAIndicesGB}, TTI{&STAIndicesGB}, KI{&STAIndicesGB}, SI{&STAIndicesGB},
-        CAPE{&STAIndicesGB}, CurK{&STAIndicesGB}, CurJ{&STAIndicesGB};
+    plat::Panel LI{&STAIndicesGB}, KOI{&STAIndicesGB}, TTI{&STAIndicesGB}, KI{&STAIndicesGB},
+        SI{&STAIndicesGB}, CAPE{&STAIndicesGB}, CurK{&STAIndicesGB}, CurJ{&STAIndicesGB};
     plat::Label LILb{&STAIndicesGB, "LI :"}, KOILb{&STAIndicesGB, "KOI :"}, TTILb{&STAIndicesGB, "TTI :"},
         KILb{&STAIndicesGB, "KI :"}, SILb{&STAIndicesGB, "SI :"}, CAPELb{&STAIndicesGB, "CAPE:"},
         CurKLb{&STAIndicesGB, " [K]:"}, CurJLb{&STAIndicesGB, " [J/kg]:"};

@@ -39,7 +39,11 @@ void Put(std::int32_t k, std::int32_t time, const sta::Index_Values& v, std::uin
 sta::Index_Values History(int k) {
     const float t = static_cast<float>(k) / 12.0f;
     const float li = 3.0f - 2.5f * std::sin(t);
-    return {li, li + 2.0f, 44.0f + 3.0f * std::sin(t), 22.0f + 6.0f * std::sin(t), li + 1.5f,
+    return {li,
+            li + 2.0f,
+            44.0f + 3.0f * std::sin(t),
+            22.0f + 6.0f * std::sin(t),
+            li + 1.5f,
             600.0f + 500.0f * std::sin(t)};
 }
 
@@ -200,7 +204,8 @@ TEST_F(StabilityChartTest, TheGroupMatchesItsReference) {
 
     const int W = f.STAPB.Width(), H = f.STAPB.Height();
     auto x_of = [&](std::int32_t t) {
-        return static_cast<int>(50.0f + static_cast<float>(t - STAWin.WindowStart) * static_cast<float>(W - 50) /
+        return static_cast<int>(50.0f + static_cast<float>(t - STAWin.WindowStart) *
+                                            static_cast<float>(W - 50) /
                                             static_cast<float>(STAWin.WindowEnd - STAWin.WindowStart));
     };
     auto y_of = [&](float v) {

@@ -63,7 +63,9 @@ struct STA_File {
     std::int32_t Count() const { return ReadAt<std::int32_t>(Bytes, 4); }
     float Min() const { return ReadAt<float>(Bytes, 8); }
     float Max() const { return ReadAt<float>(Bytes, 12); }
-    std::int32_t Enabled(int i) const { return ReadAt<std::int32_t>(Bytes, 16 + 4 * static_cast<std::size_t>(i)); }
+    std::int32_t Enabled(int i) const {
+        return ReadAt<std::int32_t>(Bytes, 16 + 4 * static_cast<std::size_t>(i));
+    }
     std::int32_t Time(int r) const { return ReadAt<std::int32_t>(Bytes, Header + Record * r); }
     std::uint8_t Flags(int r) const { return ReadAt<std::uint8_t>(Bytes, Header + Record * r + 4); }
     float Value(int r, int i) const { return ReadAt<float>(Bytes, Header + Record * r + 5 + 4 * i); }
