@@ -17,6 +17,7 @@
 #include "live/IWVWindow.h"
 #include "live/LWPWindow.h"
 #include "live/METWindows.h"
+#include "live/STAWindow.h"
 #include "live/TPBWindow.h"
 #include "live/TPCWindow.h"
 #include "platform/Clock.h"
@@ -362,6 +363,7 @@ void TContFileGeneration::Reset_CS_Files() {
     BRTWin.reset_file_counters();
     ATNWin.reset_file_counters();
     HKDWin.reset_file_counters();
+    STAWin.reset_file_counters();
     BLBWin.CS_Count = 0;
     BLBWin.CS_Next_Time = 0;
     TPCWin.reset_file_counters();

@@ -167,6 +167,16 @@ class MainWindowPanels {
     plat::PaintBox STAPB, STAAngPB, STARFPB;
     plat::Label STARFLB;
     plat::ComboBox STACB;  // time span of the stability chart
+    // Read-outs of the stability chart: the newest sample's time, date and samples in the file
+    // period, its indices in the group "Indices" with the pointer's values in K and J/kg.
+    plat::Panel STA_Time{&StabIndexGB}, STADate{&StabIndexGB}, STASamp{&StabIndexGB};
+    plat::Label STASampLb{&StabIndexGB, "#:"};
+    plat::GroupBox STAIndicesGB{&StabIndexGB, "Indices"};
+    plat::Panel LI{&STAIndicesGB}, KOI{&STAIndicesGB}, TTI{&STAIndicesGB}, KI{&STAIndicesGB},
+        SI{&STAIndicesGB}, CAPE{&STAIndicesGB}, CurK{&STAIndicesGB}, CurJ{&STAIndicesGB};
+    plat::Label LILb{&STAIndicesGB, "LI :"}, KOILb{&STAIndicesGB, "KOI :"}, TTILb{&STAIndicesGB, "TTI :"},
+        KILb{&STAIndicesGB, "KI :"}, SILb{&STAIndicesGB, "SI :"}, CAPELb{&STAIndicesGB, "CAPE:"},
+        CurKLb{&STAIndicesGB, " [K]:"}, CurJLb{&STAIndicesGB, " [J/kg]:"};
 
     // ---- "Attenuation"
     plat::GroupBox ATNTiSeGB, ATNLiProGB;

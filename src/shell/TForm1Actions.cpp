@@ -19,6 +19,7 @@
 #include "live/IWVWindow.h"
 #include "live/LWPWindow.h"
 #include "live/METWindows.h"
+#include "live/STAWindow.h"
 #include "live/TPCWindow.h"
 #include "shell/Diagrams.h"
 #include "shell/TAppSize.h"
@@ -159,6 +160,7 @@ void TForm1::Wire_Shell_Commands() {
     diagrams.push_back({&LWPPB, 2, [](int x, int y) { LWPWin.show_cursor_value(x, y); }});
     diagrams.push_back({&LWPMonPB, 3, [](int x, int y) { LWPWin.show_monitor_cursor_value(x, y); }});
     Wire_Scalar_Chart_Controls(*this);
+    Wire_STA_Controls(*this);
     for (int c = 0; c < ChannelPanels; ++c) {
         const auto k = static_cast<std::size_t>(c);
         diagrams.push_back(

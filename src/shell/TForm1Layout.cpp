@@ -463,6 +463,7 @@ void TForm1::Initial_Layout(int width, int height) {
     r.Profiles();
     r.Skew_Box();
     r.Skew_Stability();
+    Place_STA_Controls(*this);
     r.Attenuation_Boxes();
     r.Attenuation_Scale();
     r.Attenuation_Limits();
@@ -563,6 +564,7 @@ void TForm1::Layout_Panels(int width, int height) {
     for (const auto& [button, action] : diagrams)
         if (button->Checked()) action->Execute();
     r.Skew_Stability();
+    Place_STA_Controls(*this);
     Create_STA_Bitmaps();
     STAWin.draw_chart(0);
     if (STAWin.SampleCount > 0) Request_Relayout(STAWin.DispFlags, STAWin.hStartDispSTA);

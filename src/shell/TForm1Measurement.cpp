@@ -154,7 +154,7 @@ void TForm1::Prepare_Measurement_Start() {
     HPCWin.ProfileValid = 0;
     TPCWin.TPC_Available = 0;
     IRTWin.ProfileSource = 0;
-    STAWin.SampleStored = 0;
+    STAWin.SamplesStored = 0;
     TimerOnline.SetEnabled(false);
     Set_Control_States(true);
     Online.SetEnabled(false);

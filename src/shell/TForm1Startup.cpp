@@ -24,6 +24,7 @@
 #include "live/LWPWindow.h"
 #include "live/METWindows.h"
 #include "live/SLHKDWindow.h"
+#include "live/STAWindow.h"
 #include "live/TDispBLB.h"
 #include "live/TDispBRT.h"
 #include "live/TDispHKD.h"
@@ -149,6 +150,7 @@ void TForm1::Start_Master_Threads() {
          static_cast<plat::Thread*>(IRTWin.DispIRT), static_cast<plat::Thread*>(BLBWin.DispBLB)},
         kThreadJoinMs);
     ATNWin.Stop_Display(kThreadJoinMs);
+    STAWin.Stop_Display(kThreadJoinMs);
     IWVWin.Stop_Tracking_Display(kThreadJoinMs);
     BRTWin.DispBRT = nullptr;
     IRTWin.DispIRT = nullptr;
@@ -175,6 +177,7 @@ void TForm1::Start_Master_Threads() {
     IWVWin.Start_Tracking_Display();
     IWVWin.Start_Display();
     LWPWin.Start_Display();
+    STAWin.Start_Display();
 }
 
 void TForm1::Show_Data_Format_Labels() {
@@ -386,6 +389,7 @@ void TForm1::Stop_Worker_Threads() {
     IWVWin.Stop_Tracking_Display(kThreadJoinMs);
     IWVWin.Stop_Display(kThreadJoinMs);
     LWPWin.Stop_Display(kThreadJoinMs);
+    STAWin.Stop_Display(kThreadJoinMs);
     // A measurement still running keeps nothing in a temporary file: the next launch finds its
     // samples in dated data files.
     acquisition::Store_Temporary_Files();

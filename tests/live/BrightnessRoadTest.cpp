@@ -263,13 +263,13 @@ TEST_F(BrightnessRoadTest, ALaunchFixesTheDataDirectoryUntilTheEndAndForgetsEarl
     ASSERT_NE(DefDatDir, nullptr);
     TPBWin.ProfileValid = HPCWin.ProfileValid = 1;
     IRTWin.ProfileSource = 2;
-    STAWin.SampleStored = 1;
+    STAWin.SamplesStored = 1;
     Launch();
     EXPECT_FALSE(DefDatDir->DirectoryListBox1.Enabled());
     EXPECT_FALSE(DefDatDir->DriveComboBox1.Enabled());
     EXPECT_EQ(TPBWin.ProfileValid + HPCWin.ProfileValid, 0);
     EXPECT_EQ(IRTWin.ProfileSource, 0);
-    EXPECT_EQ(STAWin.SampleStored, 0);
+    EXPECT_EQ(STAWin.SamplesStored, 0);
     Sample();
     ASSERT_TRUE(Stored(1));
     End();

@@ -1,0 +1,338 @@
+// The stability chart's display thread: for each stored sample one segment per index and one
+// rain-strip piece drawn in a main-thread call, a full redraw rendered off screen (on this thread)
+// and copied in one main-thread call when a value reaches the index axis's limits, the window
+// advances or samples were stored that the chart has not drawn; the read-outs of the newest
+// sample. A missing index value leaves a gap in its curve.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "link/Radiometer.h"
+#include "live/STAWindow.h"
+#include "platform/Canvas.h"
+#include "platform/Controls.h"
+#include "shell/ChannelBitmaps.h"
+#include "shell/TForm1.h"
+#include "shell/TextFormat.h"
+
+namespace {
+
+constexpr int Axis = 50;
+constexpr int Bottom = 30;
+constexpr plat::Color Rain_Colour = plat::colors::Blue;
+constexpr plat::Color Dry_Colour = plat::colors::Gray;
+constexpr std::array<plat::Color, sta::Index_Count> Curve_Colours{plat::colors::Black, plat::colors::Red,
+                                                                  plat::colors::Green, plat::colors::Blue,
+                                                                  plat::colors::Aqua,  plat::colors::Gray};
+
+// The display thread's idle gate: the object has none, and nobody waits on this one.
+plat::Event& Unused_Gate() {
+    static plat::Event gate{true, true};
+    return gate;
+}
+
+// A pixel coordinate kept far inside the integer range, so that a value far off the axis still
+// converts safely (the drawing clips it).
+std::int32_t Pixel(float v) {
+    return static_cast<std::int32_t>(std::clamp(v, -1.0e6f, 1.0e6f));
+}
+
+plat::Color Strip_Colour(std::uint8_t flags) {
+    return (flags & 1) != 0 ? Rain_Colour : Dry_Colour;
+}
+
+void Wait_For_Lock(plat::Canvas& c) {
+    while (!c.TryLock()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+// One index's curve through its points, broken where a value is missing.
+void Draw_Curve(plat::Canvas& c, const std::vector<std::int32_t>& x,
+                const std::vector<std::array<std::int32_t, sta::Index_Count>>& y, int index) {
+    std::vector<plat::Point> run;
+    auto flush = [&] {
+        if (run.size() >= 2) c.Polyline(run);
+        run.clear();
+    };
+    for (std::size_t p = 0; p < x.size(); ++p) {
+        const std::int32_t py = y[p][static_cast<std::size_t>(index)];
+        if (py == TDisplaySTA::Missing_Y) {
+            flush();
+            continue;
+        }
+        run.push_back({x[p], py});
+    }
+    flush();
+}
+
+std::string Index_Text(float v) {
+    return std::isfinite(v) ? Sprintf("%5.1f K", static_cast<double>(v)) : std::string("  --- K");
+}
+
+std::string CAPE_Text(float v) {
+    return std::isfinite(v) ? Sprintf("%4.0f J/kg", static_cast<double>(v)) : std::string(" --- J/kg");
+}
+
+}  // namespace
+
+TDisplaySTA::TDisplaySTA()
+    : Live_Display_Thread("Display_STA_Samples_Thread", STAWin.DispFlags, STAWin.hStartDispSTA, Unused_Gate(),
+                          -1) {}
+
+std::int32_t TDisplaySTA::X_Of(std::int32_t t) const {
+    const STAWindow& w = STAWin;
+    const std::int32_t start = w.WindowStart, end = w.WindowEnd;
+    if (end <= start) return Axis;
+    const float xs = static_cast<float>(PanelWidth - Axis) / static_cast<float>(end - start);
+    return Pixel(static_cast<float>(Axis) + static_cast<float>(t - start) * xs);
+}
+
+std::int32_t TDisplaySTA::Y_Of(int index, float v) const {
+    if (!std::isfinite(v)) return Missing_Y;
+    const float plot = static_cast<float>(PanelHeight - Bottom);
+    if (index == sta::CAPE) {
+        const float cs = plot / static_cast<float>(sta::CAPE_Axis_Max - sta::CAPE_Axis_Min);
+        return Pixel(plot - (v - static_cast<float>(sta::CAPE_Axis_Min)) * cs);
+    }
+    const STAWindow& w = STAWin;
+    const std::int32_t min = w.ValueMin, max = w.ValueMax;
+    if (max <= min) return Missing_Y;
+    const float ys = plot / static_cast<float>(max - min);
+    return Pixel(plot - (v - static_cast<float>(min)) * ys);
+}
+
+// ---- Thread steps
+
+void TDisplaySTA::Read_Geometry() {
+    get_chart_geometry();
+}
+
+void TDisplaySTA::get_chart_geometry() {
+    auto take = [this] {
+        if (!Form1) return;
+        PanelHeight = Form1->STAPB.Height();
+        PanelWidth = Form1->STAPB.Width();
+        PanelTop = Form1->STAPB.Top();
+        PanelLeft = Form1->STAPB.Left();
+        StripHeight = Form1->STARFPB.Height();
+        StripWidth = Form1->STARFPB.Width();
+    };
+    Synchronize(take);  // runs at once when called in the main thread
+}
+
+void TDisplaySTA::Redraw_Panel() {
+    if (STAWin.LastIndex >= 0) redraw_window();
+}
+
+void TDisplaySTA::Relayout() {
+    if (STAWin.LastIndex < 0) return;
+    redraw_window();
+    get_chart_geometry();
+    redraw_window();
+}
+
+void TDisplaySTA::new_sample() {
+    STAWindow& w = STAWin;
+    const std::int32_t last = w.LastIndex;
+    if (last < 0 || !Form1) return;
+    const std::int32_t span = w.WindowEnd - w.WindowStart;
+    bool full = false;
+    // A value of LI .. SI on or beyond the axis limits asks for a new range; CAPE has its own
+    // fixed axis, and a missing value reaches no limit.
+    for (int i = 0; i < sta::K_Indices; ++i) {
+        const float v = w.Value(i, last);
+        if (v >= static_cast<float>(w.ValueMax.load()) || v <= static_cast<float>(w.ValueMin.load()))
+            full = true;
+    }
+    if (last == 0) {
+        w.WindowStart = w.Time_At(0);
+        w.WindowEnd = w.Time_At(0) + span;
+        drawn_ = 0;
+        Synchronize([this] {
+            clear_chart();
+            show_current_values();
+        });
+        return;
+    }
+    const std::int32_t newest = w.Time_At(last);
+    if (newest >= w.WindowEnd) {
+        w.WindowEnd = newest + span / 10;
+        w.WindowStart = w.WindowEnd - span;
+        full = true;
+    }
+    // Samples stored faster than they were drawn would leave gaps between single segments.
+    if (drawn_ != last - 1) full = true;
+    if (full) {
+        redraw_window();
+    } else {
+        SegX = {X_Of(w.Time_At(last - 1)), X_Of(newest)};
+        for (int i = 0; i < sta::Index_Count; ++i)
+            SegY[static_cast<std::size_t>(i)] = {Y_Of(i, w.Value(i, last - 1)), Y_Of(i, w.Value(i, last))};
+        Synchronize([this] { draw_segment(); });
+    }
+    drawn_ = last;
+    Synchronize([this] { show_current_values(); });
+}
+
+void TDisplaySTA::redraw_window() {
+    STAWindow& w = STAWin;
+    const std::int32_t last = w.LastIndex;
+    if (last <= 0 || !Form1) return;
+    const std::int32_t lowest = w.Oldest_Held();
+    const std::int32_t start = w.WindowStart;
+    std::int32_t j = last;
+    while (j > lowest && w.Time_At(j) > start) --j;
+    const std::int32_t n = last - j + 1;
+    if (n <= 1) return;
+
+    // The index range: 2 K around the values of LI .. SI shown, whole kelvin toward zero. A
+    // window whose values are all missing keeps its range.
+    float lo = 100000.0f, hi = -100000.0f;
+    for (std::int32_t k = j; k <= last; ++k)
+        for (int i = 0; i < sta::K_Indices; ++i) {
+            const float v = w.Value(i, k);
+            if (v < lo) lo = v;
+            if (v > hi) hi = v;
+        }
+    if (lo <= hi) {
+        w.ValueMin = static_cast<std::int32_t>(std::clamp(lo, -100000.0f, 100000.0f) - 2.0f);
+        w.ValueMax = static_cast<std::int32_t>(std::clamp(hi, -100000.0f, 100000.0f) + 2.0f);
+    }
+
+    Points p;
+    p.Rain.reserve(static_cast<std::size_t>(n));
+    p.X.reserve(static_cast<std::size_t>(n));
+    p.Y.reserve(static_cast<std::size_t>(n));
+    for (std::int32_t k = j; k <= last; ++k) {
+        p.Rain.push_back(w.Flags_At(k));
+        p.X.push_back(X_Of(w.Time_At(k)));
+        std::array<std::int32_t, sta::Index_Count> y{};
+        for (int i = 0; i < sta::Index_Count; ++i) y[static_cast<std::size_t>(i)] = Y_Of(i, w.Value(i, k));
+        p.Y.push_back(y);
+    }
+    draw_polylines(p);
+    drawn_ = last;
+    Synchronize([this] { copy_chart_image(); });
+}
+
+void TDisplaySTA::draw_polylines(const Points& p) {
+    const plat::BitmapPtr chart = Form1->ChannelBitmaps.Get(ChannelSurfaces::FirstSTA);
+    const plat::BitmapPtr strip = Form1->ChannelBitmaps.Get(ChannelSurfaces::FirstSTA + 1);
+    if (chart && !chart->Image().Empty()) {
+        plat::Canvas& c = chart->Canvas();
+        c.Brush.Color = plat::colors::White;
+        c.Brush.Style = plat::BrushStyle::Solid;
+        c.FillRect({Axis, 0, PanelWidth, PanelHeight - Bottom});
+        c.Pen.Width = 1;
+        c.Pen.Style = plat::PenStyle::Solid;
+        for (int i = 0; i < sta::Index_Count; ++i) {
+            c.Pen.Color = Curve_Colours[static_cast<std::size_t>(i)];
+            Draw_Curve(c, p.X, p.Y, i);
+        }
+    }
+    if (strip && !strip->Image().Empty()) {
+        plat::Canvas& c = strip->Canvas();
+        c.Brush.Color = plat::colors::Black;
+        c.Brush.Style = plat::BrushStyle::Solid;
+        c.FillRect({0, 0, StripWidth, StripHeight});
+        for (std::size_t k = 1; k < p.X.size(); ++k) {
+            c.Brush.Color = Strip_Colour(p.Rain[k - 1]);
+            c.FillRect({p.X[k - 1] - Axis, 0, p.X[k] - Axis, StripHeight});
+        }
+    }
+}
+
+// ---- Main-thread steps
+
+void TDisplaySTA::copy_chart_image() {
+    STAWindow& w = STAWin;
+    TForm1& f = *Form1;
+    const plat::BitmapPtr chart = f.ChannelBitmaps.Get(ChannelSurfaces::FirstSTA);
+    const plat::BitmapPtr strip = f.ChannelBitmaps.Get(ChannelSurfaces::FirstSTA + 1);
+    if (chart && !chart->Image().Empty()) {
+        plat::Canvas& c = f.STAHidden.Canvas();
+        Wait_For_Lock(c);
+        c.CopyFrom(Axis + 1, 1, chart->Image(), {Axis + 1, 1, PanelWidth - 1, PanelHeight - Bottom - 1});
+        c.Unlock();
+    }
+    if (strip && !strip->Image().Empty()) {
+        plat::Canvas& c = f.STARFHidden.Canvas();
+        Wait_For_Lock(c);
+        c.CopyFrom(0, 0, strip->Image(), {0, 0, StripWidth, StripHeight});
+        c.Unlock();
+    }
+    w.draw_value_axis(w.ValueMin, w.ValueMax);
+    w.draw_time_axis(w.WindowStart, w.WindowEnd);
+    f.STARFPB.Invalidate();
+}
+
+void TDisplaySTA::draw_segment() {
+    STAWindow& w = STAWin;
+    TForm1& f = *Form1;
+    // The hidden image is what the paint box shows: the segment is drawn there, and the paint
+    // box repaints from it.
+    plat::Canvas& c = f.STAHidden.Canvas();
+    if (c.TryLock()) {
+        c.SetClipRect({Axis + 1, 1, PanelWidth - 1, PanelHeight - Bottom - 1});
+        c.Brush.Color = plat::colors::White;
+        c.Pen.Width = 1;
+        c.Pen.Style = plat::PenStyle::Solid;
+        for (int i = 0; i < sta::Index_Count; ++i) {
+            const auto& y = SegY[static_cast<std::size_t>(i)];
+            if (y[0] == Missing_Y || y[1] == Missing_Y) continue;
+            c.Pen.Color = Curve_Colours[static_cast<std::size_t>(i)];
+            c.MoveTo(SegX[0], y[0]);
+            c.LineTo(SegX[1], y[1]);
+        }
+        c.ClearClip();
+        c.Unlock();
+        f.STAPB.Invalidate();
+    }
+    const std::int32_t last = w.LastIndex;
+    if (last <= 0) return;
+    plat::Canvas& s = f.STARFHidden.Canvas();
+    if (!s.TryLock()) return;
+    s.Brush.Color = Strip_Colour(w.Flags_At(last - 1));
+    s.FillRect({SegX[0] - Axis, 0, SegX[1] - Axis, StripHeight});
+    s.Unlock();
+    f.STARFPB.Invalidate();
+}
+
+void TDisplaySTA::clear_chart() {
+    STAWindow& w = STAWin;
+    TForm1& f = *Form1;
+    plat::Canvas& c = f.STAHidden.Canvas();
+    if (c.TryLock()) {
+        c.Brush.Color = plat::colors::White;
+        c.FillRect({Axis, 0, PanelWidth, PanelHeight - Bottom});
+        c.Brush.Color = plat::colors::Black;
+        c.FrameRect({Axis, 0, PanelWidth, PanelHeight - Bottom});
+        c.Unlock();
+    }
+    plat::Canvas& s = f.STARFHidden.Canvas();
+    if (s.TryLock()) {
+        s.Brush.Color = plat::colors::Black;
+        s.FillRect({0, 0, s.Width(), s.Height()});
+        s.Unlock();
+    }
+    f.STARFPB.Invalidate();
+    w.draw_value_axis(w.ValueMin, w.ValueMax);
+    w.draw_time_axis(w.WindowStart, w.WindowEnd);
+}
+
+void TDisplaySTA::show_current_values() {
+    STAWindow& w = STAWin;
+    TForm1& f = *Form1;
+    const std::int32_t last = w.LastIndex;
+    if (last < 0) return;
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    TForm1::Sec2001_to_DateTime(w.Time_At(last), year, month, day, hour, minute, second);
+    f.STA_Time.SetCaption(
+        Sprintf("%02d:%02d:%02d%s", hour, minute, second, RAD.Time_Reference != 0 ? " (U)" : " (L)"));
+    f.STADate.SetCaption(Sprintf("%02d-%02d-%d", day, month, year));
+    f.STASamp.SetCaption(Sprintf("%d", w.PeriodIndex.load() + 1));
+    plat::Panel* const panels[] = {&f.LI, &f.KOI, &f.TTI, &f.KI, &f.SI};
+    for (int i = 0; i < sta::K_Indices; ++i) panels[i]->SetCaption(Index_Text(w.Value(i, last)));
+    f.CAPE.SetCaption(CAPE_Text(w.Value(sta::CAPE, last)));
+    for (plat::Panel* p : {&f.STA_Time, &f.STADate, &f.STASamp}) p->Repaint();
+}
