@@ -558,7 +558,10 @@ std::int32_t Scalar_Display_Thread::X_Of(std::int32_t t) const {
     const std::int32_t start = monitor_ ? c_.WindowStart24 : c_.WindowStart;
     const std::int32_t end = monitor_ ? c_.WindowEnd24 : c_.WindowEnd;
     const double span = end - start != 0 ? end - start : 100;
-    return static_cast<std::int32_t>(std::trunc((t - start) * (PanelWidth - Axis) / span + Axis));
+    // In double: a sample far outside the window (a window reset to 0 over dated samples) must
+    // not overflow the product.
+    const double x = static_cast<double>(t - start) * (PanelWidth - Axis) / span + Axis;
+    return static_cast<std::int32_t>(std::trunc(std::clamp(x, -2e9, 2e9)));
 }
 
 std::int32_t Scalar_Display_Thread::Y_Of(float v) const {
