@@ -99,6 +99,26 @@ class TLevel2Process : public plat::Thread, public Level2_Retrievals {
     float Sum_CBH = 0;
     std::int32_t Count_IRT = 0, Count_CBH = 0;
     std::uint8_t Rain_IRT = 0;
+    // ---- Cloud base by the infrared cloud model and the liquid-water profile of the infrared
+    //      step (Level2Infrared.cpp)
+    // Cloud base (m, at most 10000) where the infrared brightness temperature of a cloud seen
+    // through the water vapour below it (IWV in kg/m2) matches the sky temperature (°C), from 34
+    // model levels up to 10 km with the temperatures of the profile (K over m); -1 when the model
+    // does not apply (IWV above 200).
+    static std::int32_t Calc_CBH_IR_Model(int n, const std::int32_t* heights, const float* temperatures,
+                                          float iwv, float irt);
+    static float IR_Radiance(float t);
+    static float IR_Brightness_Temperature(float r);
+    // Liquid-water content on the height grid: the cloud's fixed shape scaled to the content lwm
+    // (g/m3), stretched so that its integral is the liquid water path lwp (g/m2), from the cloud
+    // base up; 0 below and above the cloud, and everywhere when the shape cannot be stretched.
+    static void Liquid_Water_Profile(float lwm, float lwp, float cloudBase, int levels,
+                                     const std::int32_t* heights, float* content);
+    // The cloud base of one infrared sample under the profile copied into IRTWin (n levels).
+    float Sample_Cloud_Base(float irt, int n) const;
+    // The end of an infrared interval with a cloud base: the liquid-water profile for LPRWin.
+    void Hand_Over_Liquid_Profile(float cloudBase, std::int32_t time);
+    float Previous_CBH = 0;  // cloud base of the previous interval, m
     // Detector voltages: merged into the combined channel order and handed to HKDWin (master).
     void Process_LV0();
 

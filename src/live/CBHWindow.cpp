@@ -2,29 +2,44 @@
 
 #include <cmath>
 
-#include "live/ChartFrame.h"
 #include "live/CloudBaseRule.h"
-#include "live/IRTWindow.h"
+#include "live/TDisplayCBH.h"
+#include "platform/Thread.h"
 #include "retrieval/ThreadRetrievals.h"
 #include "shell/TForm1.h"
 
 namespace {
 
 constexpr int Cloud_Base_Fault_Text = 453;  // "Floating point error in 'Calc_Cloud_Base_Height'!..."
+constexpr float Freezing_Temperature = 273.17f;
 
 }  // namespace
 
 CBHWindow CBHWin;
 
+// Every ring and staging array is allocated once, zero-filled: a value allocates nothing.
 CBHWindow::CBHWindow()
-    : TimeTmp(std::make_unique<std::int32_t[]>(irt::Batch)),
-      RainTmp(std::make_unique<std::uint8_t[]>(irt::Batch)),
-      CBHTmp(std::make_unique<float[]>(irt::Batch)),
-      CBHHist(std::make_unique<float[]>(irt::History_Size)) {}
+    : TimeTmp(std::make_unique<std::int32_t[]>(cbh::Tmp_Size)),
+      RainTmp(std::make_unique<std::uint8_t[]>(cbh::Tmp_Size)),
+      TmpValues(std::make_unique<float[]>(cbh::Tmp_Size)),
+      ValueRing(std::make_unique<float[]>(cbh::Ring_Size)),
+      FreezingRing(std::make_unique<float[]>(cbh::Ring_Size)) {}
 
-void CBHWindow::draw_chart(int) {
-    if (!Form1) return;
-    for (plat::Image* i : {&Form1->CBHHidden, &Form1->CBHRFHidden}) Clear_Chart(*i);
+// The thread is ended by the main window's shut-down (Stop_Display) before the rings go.
+CBHWindow::~CBHWindow() = default;
+
+void CBHWindow::Start_Display() {
+    if (DispThread) return;
+    auto* thread = new TDisplayCBH();
+    thread->SetFreeOnTerminate(true);
+    DispThread = thread;
+    thread->Start();
+}
+
+void CBHWindow::Stop_Display(std::uint32_t timeout_ms) {
+    if (!DispThread) return;
+    plat::ThreadRegistry::TerminateAndJoin({DispThread}, timeout_ms);
+    DispThread = nullptr;
 }
 
 float CBHWindow::Calc_Cloud_Base_Height(float irt, const float* T, const std::int32_t* H, std::int32_t n) {
@@ -32,4 +47,15 @@ float CBHWindow::Calc_Cloud_Base_Height(float irt, const float* T, const std::in
     if (std::isfinite(height)) return height;
     if (Form1) Post_Message(Form1->TextTable[Cloud_Base_Fault_Text]);
     return 0;
+}
+
+float Freezing_Level(const float* temperatures, const float* heights, int n) {
+    float level = 0;
+    for (int i = 1; i < n; ++i) {
+        const float t0 = temperatures[i - 1], t1 = temperatures[i];
+        if (!(t1 <= Freezing_Temperature && t0 >= Freezing_Temperature)) continue;
+        const float h0 = heights[i - 1], h1 = heights[i];
+        level = std::fabs(t1 - t0) > 0.001f ? h0 + (Freezing_Temperature - t0) * (h1 - h0) / (t1 - t0) : h0;
+    }
+    return level;
 }

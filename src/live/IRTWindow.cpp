@@ -79,7 +79,7 @@ void IRTWindow::Begin_File_Period() {
     FileStore.FinalNames[TMP_IRT] = dir + IRTFileName + ".IRT";
     FileStore.FinalNames[TMP_CBH] = dir + IRTFileName + ".CBH";
     FileSamples = TmpCount = -1;
-    CBHWin.TmpCount = -1;
+    CBHWin.TmpIndexCBH = -1;
     CBH_Period = 0;
     File_Name_Set = 1;
 }
@@ -96,14 +96,14 @@ void IRTWindow::Append_Staged() {
                             irt::Batch};
         FileStore.store_IRT_temporary(&TmpCount, samples);
     }
-    if (CBHWin.TmpCount >= 0) {
+    if (CBHWin.TmpIndexCBH >= 0) {
         Cloud_Base_Samples cbh{std::span<const std::int32_t>(CBHWin.TimeTmp.get(), rows),
                                std::span<const std::uint8_t>(CBHWin.RainTmp.get(), rows),
-                               std::span<const float>(CBHWin.CBHTmp.get(), rows), RAD.Time_Reference};
-        FileStore.store_CBH_temporary(&CBHWin.TmpCount, cbh);
+                               std::span<const float>(CBHWin.TmpValues.get(), rows), RAD.Time_Reference};
+        FileStore.store_CBH_temporary(&CBHWin.TmpIndexCBH, cbh);
     }
     // Whatever the writers refused is not kept for the next batch: its slots are reused.
-    TmpCount = CBHWin.TmpCount = -1;
+    TmpCount = CBHWin.TmpIndexCBH = -1;
 }
 
 void IRTWindow::Close_File_Period() {

@@ -1,6 +1,7 @@
 #include "live/TDispIRT.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 
 #include "link/Radiometer.h"
@@ -56,7 +57,11 @@ void TDispIRT::Store_Sample(std::uint8_t requests) {
         w.Close_File_Period();
         w.Begin_File_Period();
     }
-    if (requests & IRTWindow::Take_Restart) w.HistCount = c.HistCount = -1;
+    if (requests & IRTWindow::Take_Restart) {
+        // The cloud-base chart reads both indexes on its own thread.
+        std::atomic_ref<std::int32_t>(w.HistCount).store(-1);
+        std::atomic_ref<std::int32_t>(c.LastIndex).store(-1);
+    }
     if (w.TmpCount >= irt::Batch - 1) w.Append_Staged();
 
     const int n = w.Channels;
@@ -71,8 +76,10 @@ void TDispIRT::Store_Sample(std::uint8_t requests) {
     for (std::size_t i = 0; i < irt::Max_Channels; ++i) w.Wavelengths[i] = RAD.IR_Wavelengths[0][i];
     const std::size_t t = static_cast<std::size_t>(++w.TmpCount);
     ++w.FileSamples;
-    ++w.HistCount;
-    const std::size_t k = static_cast<std::size_t>(w.HistCount % irt::History_Size);
+    // The new index is published after its slot is written: the cloud-base chart reads the
+    // newest slot on its own thread.
+    const std::int32_t index = w.HistCount + 1;
+    const std::size_t k = static_cast<std::size_t>(index % irt::History_Size);
     w.TimeTmp[t] = w.TimeHist[k] = w.SampleTime;
     w.RainTmp[t] = w.RainHist[k] = w.SampleRain;
     for (std::size_t i = 0; i < irt::Max_Channels; ++i) {
@@ -82,15 +89,18 @@ void TDispIRT::Store_Sample(std::uint8_t requests) {
     }
     w.IRTTmp[2 * irt::Batch + t] = w.Angle;
     w.IRTHist[2 * static_cast<std::size_t>(irt::History_Size) + k] = w.Angle;
+    std::atomic_ref<std::int32_t>(w.HistCount).store(index);
     if (w.CBH_Valid) {
         // The cloud-base staging fills with the infrared one and is emptied with it, so its index
         // never runs ahead of the infrared index.
-        const std::size_t s = static_cast<std::size_t>(++c.TmpCount);
+        const std::size_t s = static_cast<std::size_t>(++c.TmpIndexCBH);
         c.TimeTmp[s] = w.SampleTime;
         c.RainTmp[s] = w.SampleRain;
-        c.CBHTmp[s] = w.Latest_CBH;
-        c.HistCount = w.HistCount;
-        c.CBHHist[k] = w.Latest_CBH;
+        c.TmpValues[s] = w.Latest_CBH;
+        // The value is complete in the rings before the chart's thread is woken for it.
+        c.ValueRing[k] = w.Latest_CBH;
+        c.FreezingRing[k] = w.Latest_Freezing_Level;
+        std::atomic_ref<std::int32_t>(c.LastIndex).fetch_add(1);
         ++c.SampleCount;
         w.CBH_Period = 1;
     }

@@ -137,6 +137,12 @@ class MainWindowPanels {
     plat::Label LWPTimeLb{&LWPGB, "Time / Date:"}, LWPSampLb{&LWPGB, "#:"}, LWPLb{&LWPGB, "LWP:"},
         LWPRetLb{&LWPGB, "Ret.:"}, LWPElevLb{&LWPGB, "El.:"}, LWPAziLb{&LWPGB, "Az.:"},
         LWPQualLb{&LWPGB, "Quality:"}, LWPReasLb{&LWPGB, "Reason:"}, LWPOffsLb{&LWPGB, "Offset:"};
+    // Read-outs of the newest cloud base beside its chart, with their captions and the legend of
+    // the freezing-level line (placed by Place_CBH_Chart_Controls).
+    plat::Panel CBHTime{&CBHGB}, CBHDate{&CBHGB}, CBHSamp{&CBHGB}, CBH_CBH{&CBHGB}, CBHQual{&CBHGB},
+        CBHReas{&CBHGB};
+    plat::Label CBHTimeLb{&CBHGB, "Time / Date:"}, CBHSampLb{&CBHGB, "#:"}, CBHLb{&CBHGB, "CB Height:"},
+        CBHFreezLb{&CBHGB, "Freez. Level"}, CBHQualLb{&CBHGB, "Quality:"}, CBHReasLb{&CBHGB, "Reason:"};
     plat::Image SENSHiddenA, SENSHiddenB, SENSHiddenC, WSHidden, WDHidden;
     plat::PaintBox SENSPBA, SENSPBB, SENSPBC, WSPB, WDPB;
     plat::Shape Shape3, Shape4;

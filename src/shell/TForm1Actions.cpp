@@ -15,6 +15,7 @@
 #include "live/ATNWindow.h"
 #include "live/BLBWindow.h"
 #include "live/BRTWindow.h"
+#include "live/CBHWindow.h"
 #include "live/IRTWindow.h"
 #include "live/IWVWindow.h"
 #include "live/LWPWindow.h"
@@ -161,6 +162,8 @@ void TForm1::Wire_Shell_Commands() {
     diagrams.push_back({&LWPMonPB, 3, [](int x, int y) { LWPWin.show_monitor_cursor_value(x, y); }});
     Wire_Scalar_Chart_Controls(*this);
     Wire_STA_Controls(*this);
+    diagrams.push_back({&CBHPB, cbh::Cursor_Slot, [](int x, int y) { CBHWin.show_cursor_value(x, y); }});
+    Wire_CBH_Chart_Controls(*this);
     for (int c = 0; c < ChannelPanels; ++c) {
         const auto k = static_cast<std::size_t>(c);
         diagrams.push_back(

@@ -460,6 +460,7 @@ void TForm1::Initial_Layout(int width, int height) {
     r.History_Charts();
     r.TimeSeries();
     Place_Scalar_Chart_Controls(*this);
+    Place_CBH_Chart_Controls(*this);
     r.Profiles();
     r.Skew_Box();
     r.Skew_Stability();
@@ -530,6 +531,7 @@ void TForm1::Layout_Panels(int width, int height) {
     // "Time Series"
     r.TimeSeries();
     Place_Scalar_Chart_Controls(*this);
+    Place_CBH_Chart_Controls(*this);
     Create_TimeSeries_Bitmaps();
     IWVWin.draw_chart(0);
     Request_Relayout(IWVWin.DispFlags, IWVWin.hStartDispIWV);

@@ -20,6 +20,7 @@
 #include "link/TConnStatus.h"
 #include "link/TDefComPorts.h"
 #include "live/ATNWindow.h"
+#include "live/CBHWindow.h"
 #include "live/IWVWindow.h"
 #include "live/LWPWindow.h"
 #include "live/METWindows.h"
@@ -152,6 +153,7 @@ void TForm1::Start_Master_Threads() {
     ATNWin.Stop_Display(kThreadJoinMs);
     STAWin.Stop_Display(kThreadJoinMs);
     IWVWin.Stop_Tracking_Display(kThreadJoinMs);
+    CBHWin.Stop_Display(kThreadJoinMs);
     BRTWin.DispBRT = nullptr;
     IRTWin.DispIRT = nullptr;
     BLBWin.DispBLB = nullptr;
@@ -171,6 +173,7 @@ void TForm1::Start_Master_Threads() {
     BRTWin.Start_Display();
     METWin.Start_Display();
     IRTWin.Start_Display();
+    CBHWin.Start_Display();
     BLBWin.Start_Display();
     HKDWin.Start_Display();
     ATNWin.Start_Display();
@@ -390,6 +393,7 @@ void TForm1::Stop_Worker_Threads() {
     IWVWin.Stop_Display(kThreadJoinMs);
     LWPWin.Stop_Display(kThreadJoinMs);
     STAWin.Stop_Display(kThreadJoinMs);
+    CBHWin.Stop_Display(kThreadJoinMs);
     // A measurement still running keeps nothing in a temporary file: the next launch finds its
     // samples in dated data files.
     acquisition::Store_Temporary_Files();

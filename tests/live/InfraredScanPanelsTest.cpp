@@ -62,7 +62,7 @@ class InfraredScanPanels : public ::testing::Test {
         IRTWin.HistCount = IRTWin.FileSamples = IRTWin.TmpCount = -1;
         IRTWin.File_Name_Set = 0;
         IRTWin.Channels = 0;
-        CBHWin.TmpCount = CBHWin.HistCount = -1;
+        CBHWin.TmpIndexCBH = CBHWin.LastIndex = -1;
         BLBWin.FileSamples = BLBWin.TmpCount = -1;
         BLBWin.File_Name_Set = 0;
         BLBWin.Channels = BLBWin.Angle_Count = 0;

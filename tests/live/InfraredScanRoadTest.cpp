@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -125,6 +126,14 @@ TEST_F(InfraredScanRoadTest, AMeasurementAcrossAFilePeriodStoresEveryProductOnce
     Copy_Profile();
     Packages(packages, newPeriodAt);
     ASSERT_TRUE(Stored(packages / 2, packages));
+    // The cloud-base chart's thread, woken by the infrared display thread, shows the newest value.
+    const float newest = Expected_Cloud_Base(Channel1(packages - 2));
+    EXPECT_TRUE(PumpUntil([newest] {
+        const std::string shown = Form1->CBH_CBH.Caption();
+        return !shown.empty() && std::fabs(static_cast<float>(std::atoi(shown.c_str())) - newest) < 3.0f;
+    })) << Form1->CBH_CBH.Caption();
+    // Every infrared sample since the last display restart came with a cloud base.
+    EXPECT_EQ(CBHWin.LastIndex, IRTWin.HistCount);
     End();
 
     // Infrared: two periods of 220 and 10 averaged samples (the first appended once at its 201st

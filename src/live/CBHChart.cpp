@@ -1,0 +1,315 @@
+// The cloud-base chart of the "Time Series" page, main-thread side: the blue frame with its aqua
+// axis strips, the altitude axis (km) and the time axis, the span selector, the pointer read-out
+// and the read-outs of the newest value. Every drawing step that finds the hidden image busy is
+// skipped; the next axis or chart drawing restores it.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "link/Radiometer.h"
+#include "live/CBHWindow.h"
+#include "live/ChartFrame.h"
+#include "live/IRTWindow.h"
+#include "live/LiveDisplayScheme.h"
+#include "live/TDisplayCBH.h"
+#include "platform/Canvas.h"
+#include "platform/Controls.h"
+#include "shell/Diagrams.h"
+#include "shell/TForm1.h"
+#include "shell/TextFormat.h"
+
+namespace {
+
+constexpr int Axis = cbh::Axis;
+constexpr int Bottom = cbh::Bottom;
+constexpr int Reset_Span_Entry = 4;  // "2000 s"
+constexpr int Text_Time = 702;
+constexpr int Text_High = 297;             // "HIGH", "MEDIUM", "LOW"
+constexpr int Text_Interference = 301;     // "external interference", "LWP too high", "channel failure"
+constexpr int Format_Altitude_Title = 86;  // "Altitude [km]"
+
+const int Altitude_Steps[] = {100, 200, 500, 1000, 2000, 3000, 4000, 5000};
+const int Time_Steps[] = {1,   2,    5,    10,   20,   30,    60,    120,  300,
+                          600, 1200, 1800, 3600, 7200, 18000, 36000, 86400};
+
+// The first step not smaller than the raw step; the last one caps.
+template <std::size_t N>
+int Step_For(const int (&steps)[N], int raw) {
+    for (int s : steps)
+        if (s >= raw) return s;
+    return steps[N - 1];
+}
+
+int First_Tick(int start, int step) {
+    if (start == 0 || start % step == 0) return start;
+    return (start / step + 1) * step;
+}
+
+std::string Text_Of(int number, const char* fallback) {
+    if (Form1 && number > 0 && number < static_cast<int>(Form1->TextTable.size()) &&
+        !Form1->TextTable[static_cast<std::size_t>(number)].empty())
+        return Form1->TextTable[static_cast<std::size_t>(number)];
+    return fallback;
+}
+
+std::string Altitude_Title() {
+    if (Form1 && !Form1->FormatTexts[Format_Altitude_Title].Text().empty())
+        return Form1->FormatTexts[Format_Altitude_Title].Text();
+    return "Altitude [km]";
+}
+
+std::string Quality_Text(std::uint8_t flags) {
+    static const char* const Levels[] = {"HIGH", "MEDIUM", "LOW"};
+    const int q = (flags >> 1) & 3;
+    return q == 0 ? "----" : Text_Of(Text_High + q - 1, Levels[q - 1]);
+}
+
+std::string Reason_Text(std::uint8_t flags) {
+    static const char* const Reasons[] = {"external interference", "LWP too high", "channel failure"};
+    const int r = (flags >> 3) & 3;
+    return r == 0 ? "----" : Text_Of(Text_Interference + r - 1, Reasons[r - 1]);
+}
+
+// The hidden image's canvas with its lock taken at the first attempt; null while it is busy.
+plat::Canvas* Try_Canvas(plat::Image& image) {
+    if (!image.Picture() || image.Picture()->Image().Empty()) return nullptr;
+    plat::Canvas& c = image.Canvas();
+    return c.TryLock() ? &c : nullptr;
+}
+
+void Frames(plat::Canvas& c) {
+    c.Brush.Color = plat::colors::Black;
+    c.FrameRect({Axis, 0, c.Width(), c.Height() - Bottom});
+    c.FrameRect({0, 0, c.Width(), c.Height()});
+}
+
+std::string Clock_Text(std::int32_t t) {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    TForm1::Sec2001_to_DateTime(t, year, month, day, hour, minute, second);
+    return Sprintf("%02d:%02d:%02d", hour, minute, second);
+}
+
+std::int32_t Span_Chosen() {
+    return Form1 ? std::atoi(Form1->CBHCB.Text().c_str()) : 0;
+}
+
+}  // namespace
+
+void CBHWindow::draw_chart(bool reset) {
+    if (!Form1) return;
+    if (plat::Canvas* c = Try_Canvas(Form1->CBHHidden)) {
+        const int w = c->Width(), h = c->Height();
+        c->Brush.Color = plat::colors::Blue;
+        c->FillRect({0, 0, w, h});
+        c->Brush.Color = plat::colors::Aqua;
+        c->FillRect({0, h - Bottom, w, h});
+        c->FillRect({0, 0, Axis, h});
+        Set_Chart_Font(*c);
+        c->Brush.Color = plat::colors::Black;
+        c->FrameRect({Axis, 0, w, h - Bottom});
+        c->Unlock();
+    }
+    if (reset) {
+        WindowStart = 0;
+        WindowEnd = Span_Chosen();
+        ValueMin = 0;
+        ValueMax = 1000;
+        Form1->CBHCB.SetItemIndex(Reset_Span_Entry);
+        Form1->CBHCB.SetEnabled(false);
+    }
+    draw_value_axis(ValueMin, ValueMax);
+    draw_time_axis(WindowStart, WindowEnd);
+    if (plat::Canvas* c = Try_Canvas(Form1->CBHRFHidden)) {
+        c->Brush.Color = plat::colors::Black;
+        c->FillRect({0, 0, c->Width(), c->Height()});
+        c->Unlock();
+    }
+    Form1->CBHRFPB.Invalidate();
+    Form1->CBHQual.SetCaption("");
+    Form1->CBHReas.SetCaption("");
+}
+
+void CBHWindow::draw_value_axis(int min, int max) {
+    if (!Form1) return;
+    if (max - min < 1) {
+        min = ValueMin = 0;
+        max = ValueMax = 10000;
+    }
+    const int step = Step_For(Altitude_Steps, std::max(1, (max - min) / 6));
+    const int first = First_Tick(min, step);
+    plat::Canvas* c = Try_Canvas(Form1->CBHHidden);
+    if (!c) return;
+    const int h = c->Height();
+    const float ys = static_cast<float>(h - Bottom) / static_cast<float>(max - min);
+    c->Brush.Color = plat::colors::Aqua;
+    c->FillRect({0, 0, Axis, h});
+    // The title reads bottom-up, centred on the plot height.
+    Set_Chart_Font(*c);
+    const std::string title = Altitude_Title();
+    const int tw = c->TextWidth(title);
+    c->Font.Escapement = 900;
+    c->TextOut(1, h - ((h - Bottom - tw) / 2 + Bottom), title);
+    c->Font.Escapement = 0;
+    c->Pen.Color = plat::colors::Black;
+    c->Pen.Width = 1;
+    c->Pen.Style = plat::PenStyle::Solid;
+    for (long long v = first; v <= max; v += step) {
+        const int y = static_cast<int>(static_cast<float>(h) - static_cast<float>(v - min) * ys - 31.0f);
+        c->MoveTo(49, y);
+        c->LineTo(44, y);
+        const std::string label = Sprintf("%4.1f", static_cast<double>(v) * 0.001);
+        c->TextOut(44 - c->TextWidth(label), y - 6, label);
+    }
+    Frames(*c);
+    c->Unlock();
+    Form1->CBHPB.Invalidate();
+}
+
+void CBHWindow::draw_time_axis(int start, int end) {
+    if (!Form1) return;
+    if (end - start < 100) {
+        start = WindowStart = 0;
+        end = WindowEnd = 100;
+    }
+    const int step = Step_For(Time_Steps, std::max(1, (end - start) / 4));
+    const int first = First_Tick(start, step);
+    plat::Canvas* c = Try_Canvas(Form1->CBHHidden);
+    if (!c) return;
+    const int w = c->Width(), h = c->Height();
+    const float xs = static_cast<float>(w - Axis) / static_cast<float>(end - start);
+    c->Brush.Color = plat::colors::Aqua;
+    c->FillRect({Axis, h - Bottom, w, h});
+    c->FillRect({0, h - 22, Axis, h});
+    Set_Chart_Font(*c);
+    const std::string title = Text_Of(Text_Time, "Time");
+    c->TextOut(((w - Axis) - c->TextWidth(title)) / 2 + Axis, h - 14, title);
+    c->Pen.Color = plat::colors::Black;
+    c->Pen.Width = 1;
+    c->Pen.Style = plat::PenStyle::Solid;
+    for (long long t = first; t <= end; t += step) {
+        const int x = static_cast<int>(static_cast<float>(t - start) * xs + Axis);
+        c->MoveTo(x, h - Bottom);
+        c->LineTo(x, h - 25);
+        const std::string label = Clock_Text(static_cast<std::int32_t>(t));
+        c->TextOut(x - c->TextWidth(label) / 2, h - 25, label);
+    }
+    Frames(*c);
+    c->Unlock();
+    Form1->CBHPB.Invalidate();
+}
+
+void CBHWindow::show_cursor_value(int x, int y) {
+    if (!Form1) return;
+    const plat::PaintBox& box = Form1->CBHPB;
+    const int w = box.Width(), h = box.Height();
+    if (x < Axis || x >= w || y < 0 || y >= h - Bottom) return;
+    const std::int32_t span = WindowEnd - WindowStart;
+    if (span == 0) return;
+    const float xs = static_cast<float>(w - Axis) / static_cast<float>(span);
+    const float ys = static_cast<float>(h - Bottom) / static_cast<float>(std::max(500, ValueMax - ValueMin));
+    const float t = static_cast<float>(x - Axis) / xs + static_cast<float>(WindowStart);
+    const float altitude = static_cast<float>(h - y - Bottom) / ys + static_cast<float>(ValueMin);
+    Form1->TSCursor.SetCaption(Sprintf("%d m", static_cast<int>(altitude)));
+    Form1->TSCursor2.SetCaption(Clock_Text(static_cast<std::int32_t>(t)));
+    readout::Place_Pair(Form1->TSCursor, Form1->TSCursor2, &box, x, y, false);
+    Form1->TSCursor.Repaint();
+    Form1->TSCursor2.Repaint();
+    readout::Mark_Shown(cbh::Cursor_Slot);
+}
+
+void CBHWindow::options_changed() {
+    if (!Form1) return;
+    const IRTWindow& w = IRTWin;
+    const std::int32_t i = std::atomic_ref<std::int32_t>(IRTWin.HistCount).load();
+    if (i < 0) return;  // the next span change after the first sample applies it
+    const std::int32_t span = Span_Chosen();
+    if (i == 0) {
+        WindowStart = w.TimeHist[0];
+        WindowEnd = WindowStart + span;
+        if (plat::Canvas* c = Try_Canvas(Form1->CBHHidden)) {
+            const plat::Rect plot{Axis, 0, c->Width(), c->Height() - Bottom};
+            c->Brush.Color = plat::colors::Yellow;
+            c->FillRect(plot);
+            c->Brush.Color = plat::colors::Black;
+            c->FrameRect(plot);
+            c->Unlock();
+        }
+        if (plat::Canvas* c = Try_Canvas(Form1->CBHRFHidden)) {
+            c->Brush.Color = plat::colors::Black;
+            c->FillRect({0, 0, c->Width(), c->Height()});
+            c->Unlock();
+        }
+        draw_time_axis(WindowStart, WindowEnd);
+        return;
+    }
+    const std::int32_t oldest = w.TimeHist[static_cast<std::size_t>(
+        i < cbh::Ring_Size ? 0 : (i - (cbh::Ring_Size - 1)) % cbh::Ring_Size)];
+    WindowEnd = w.TimeHist[static_cast<std::size_t>(i % cbh::Ring_Size)] + span / 10;
+    WindowStart = WindowEnd - span;
+    if (oldest > WindowStart) {
+        WindowStart = oldest;
+        WindowEnd = oldest + span;
+    }
+    live::Post_Request(DispFlags, cbh::Request_Redraw, hStartDispCBH);
+}
+
+void TDisplayCBH::show_current_values() {
+    if (!Form1) return;
+    TForm1& f = *Form1;
+    const IRTWindow& w = IRTWin;
+    const std::int32_t i = std::atomic_ref<std::int32_t>(IRTWin.HistCount).load();
+    if (i < 0) return;
+    const std::size_t s = static_cast<std::size_t>(i % cbh::Ring_Size);
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    TForm1::Sec2001_to_DateTime(w.TimeHist[s], year, month, day, hour, minute, second);
+    f.CBHTime.SetCaption(
+        Sprintf("%02d:%02d:%02d%s", hour, minute, second, RAD.Time_Reference ? " (U)" : " (L)"));
+    f.CBHDate.SetCaption(Sprintf("%02d-%02d-%d", day, month, year));
+    f.CBHSamp.SetCaption(Sprintf("%d", w.FileSamples + 1));
+    const float value = CBHWin.ValueRing[s];
+    f.CBH_CBH.SetCaption(Sprintf("%d m", std::isfinite(value) ? static_cast<int>(value) : 0));
+    f.CBHQual.SetCaption(Quality_Text(w.RainHist[s]));
+    f.CBHReas.SetCaption(Reason_Text(w.RainHist[s]));
+    for (plat::Panel* p : {&f.CBHTime, &f.CBHDate, &f.CBHSamp, &f.CBH_CBH}) p->Repaint();
+}
+
+void Wire_CBH_Chart_Controls(TForm1& f) {
+    f.CBHCB.OnChange = [] { CBHWin.options_changed(); };
+    f.CBHCB.SetHint("time axis span");
+    for (plat::Panel* p : {&f.CBHTime, &f.CBHDate, &f.CBHSamp, &f.CBH_CBH, &f.CBHQual, &f.CBHReas}) {
+        plat::Font font = p->GetFont();
+        font.Color = plat::colors::Green;
+        p->SetFont(font);
+        p->SetCaption("");
+    }
+    f.CBHFreezLb.SetColor(plat::colors::Blue);
+    plat::Font legend = f.CBHFreezLb.GetFont();
+    legend.Color = plat::colors::Aqua;
+    f.CBHFreezLb.SetFont(legend);
+}
+
+// Left of the chart, top to bottom: time and date, samples, the cloud base, the span selector
+// and the freezing-level legend; the quality and its reason in a row under the rain strip.
+void Place_CBH_Chart_Controls(TForm1& f) {
+    int top = 14;
+    auto row = [&top](plat::Label* label, plat::Panel& panel) {
+        if (label) label->SetBounds(4, top, 70, 13);
+        panel.SetBounds(4, top + (label ? 13 : 0), 70, 17);
+        top += label ? 33 : 20;
+    };
+    row(&f.CBHTimeLb, f.CBHTime);
+    row(nullptr, f.CBHDate);
+    f.CBHSampLb.SetBounds(4, top + 2, 14, 13);
+    f.CBHSamp.SetBounds(20, top, 54, 17);
+    top += 24;
+    row(&f.CBHLb, f.CBH_CBH);
+    f.CBHCB.SetBounds(4, top + 6, 70, 20);
+    f.CBHCB.Show();
+    f.CBHFreezLb.SetBounds(4, top + 32, 70, 13);
+    const int below = f.CBHRFPB.Top() + f.CBHRFPB.Height() + 3;
+    const int left = f.CBHRFPB.Left();
+    f.CBHQualLb.SetBounds(left, below + 2, 46, 13);
+    f.CBHQual.SetBounds(left + 48, below, 90, 17);
+    f.CBHReasLb.SetBounds(left + 150, below + 2, 46, 13);
+    f.CBHReas.SetBounds(left + 198, below, 160, 17);
+}
