@@ -167,6 +167,12 @@ class MainWindowPanels {
     plat::PaintBox STAPB, STAAngPB, STARFPB;
     plat::Label STARFLB;
     plat::ComboBox STACB;  // time span of the stability chart
+    // Thermodynamic diagram: the button of the pseudo-potential temperature curve, the "Cursor"
+    // group with the fixed read-out panels, and the read-out pair that follows the pointer.
+    plat::Button TppBut{&SkewTab, "Tpp"};
+    plat::GroupBox SkewCursorGB{&SkewTab, "Cursor"};
+    plat::Panel CurTemp{&SkewCursorGB}, CurPress{&SkewCursorGB}, CurAlt{&SkewCursorGB};
+    plat::Label SkewCursor{&SkewTab}, SkewCursor2{&SkewTab};
 
     // ---- "Attenuation"
     plat::GroupBox ATNTiSeGB, ATNLiProGB;
