@@ -46,15 +46,20 @@ class ThermoDiagram : public ::testing::Test {
     void SetUp() override {
         layout_.emplace();
         RAD.Pressure[0] = Surface_Pressure;
-        TPCWin.DiagramTLevels = TPCWin.DiagramTdLevels = -1;
-        TPCWin.LCLTemperature = TPCWin.LFCTemperature = -1.0f;
-        TPCWin.CursorLastX = TPCWin.CursorLastY = -100;
+        Forget_Diagram();
         Form1->Select_Diagram_Projection(thermo::SkewT);
     }
     void TearDown() override {
         RAD.Pressure[0] = 1000.0f;
+        Forget_Diagram();
         Form1->Select_Diagram_Projection(thermo::SkewT);
         layout_.reset();
+    }
+    static void Forget_Diagram() {
+        TPCWin.DiagramTLevels = TPCWin.DiagramTdLevels = -1;
+        TPCWin.LCLTemperature = TPCWin.LFCTemperature = -1.0f;
+        TPCWin.CursorLastX = TPCWin.CursorLastY = -100;
+        TPCWin.StabilityTexts[1] = {};
     }
 
     // Stores both profiles as the temperature monitor does after a humidity sample.
