@@ -71,6 +71,14 @@ double Mixing_Ratio(double e, double p) {
     return 0.622 * e / (p - e);
 }
 
+// Temperature change per hPa of a saturated parcel at (Tp, p).
+double Moist_Lapse_At(TPCWindow& w, double Tp, double p) {
+    const double e = w.Es_of_T(static_cast<float>(Tp));
+    const double r = Mixing_Ratio(e, p);
+    const double c = (1.0 + 0.84 * r) * 1004.67;
+    return (287.0 * Tp + 2.5e6 * r) / (w.MoistFactor * r / Tp / Tp + c) / p;
+}
+
 // The stability computation: one call's state, so the steps read as the recipe does.
 class Stability_Run {
   public:
@@ -149,12 +157,7 @@ class Stability_Run {
     static double Saturation_T(double X, double p) { return 5423.0 / (X - std::log(p)); }
 
     // Temperature change per hPa of a saturated parcel at (Tp, p).
-    double Moist_Lapse(double Tp, double p) {
-        const double e = w_.Es_of_T(static_cast<float>(Tp));
-        const double w = Mixing_Ratio(e, p);
-        const double c = (1.0 + 0.84 * w) * 1004.67;
-        return (287.0 * Tp + 2.5e6 * w) / (w_.MoistFactor * w / Tp / Tp + c) / p;
-    }
+    double Moist_Lapse(double Tp, double p) { return Moist_Lapse_At(w_, Tp, p); }
 
     double Moist_Ascent_To_500(double p0, double T0) {
         double Tp = T0 > 0 ? T0 : 250.0;
@@ -419,6 +422,10 @@ float TPCWindow::get_Temp_at_Pressure(float p0, float p, std::int32_t n, const s
                                       const float* values) {
     if (!(p > 0) || !(p0 > 0)) return 100.0f;
     return get_Value_at_Altitude(static_cast<float>(Height_At(p0, p)), n, heights, values);
+}
+
+float TPCWindow::Moist_Lapse_Rate(float T, float p) {
+    return static_cast<float>(Moist_Lapse_At(*this, T, p));
 }
 
 float TPCWindow::Pseudo_Potential_Temperature(float T, float Td, float p, float specificHeat) {

@@ -14,6 +14,12 @@
 #include "live/ProfileHandler.h"
 #include "platform/Sync.h"
 
+namespace plat {
+class Image;
+class PaintBox;
+struct ShiftState;
+}  // namespace plat
+
 // The six convective indices of one temperature and dew-point profile pair.
 struct Stability_Indices {
     float LI = 0;    // lifted index, K
@@ -137,6 +143,63 @@ class TPCWindow : public Profile_Handler, public Product_Averaging {
     bool Calculate_Stability_Indices(Stability_Indices* result, float psfc, std::int32_t nT,
                                      const std::int32_t* heightsT, const float* T, std::int32_t nD,
                                      const std::int32_t* heightsD, const float* Td, std::int32_t target);
+
+    // ---- Thermodynamic diagrams (ThermoDiagram*.cpp): the main window's skew-T, tephigram,
+    //      Stueve diagram and emagram with their axis strips, the stored profiles drawn on them,
+    //      the LCL/LFC markers, the pseudo-potential temperature curve and the cursor read-out.
+    //      Everything here runs on the main thread.
+    // Gas constant and specific heat of dry air, and the skew-T's scales: SkewSlope x ln 1050 =
+    // -223.17, SkewBase = RDryAir ln 1050, SkewThetaFactor = (1050/1000)^(RDryAir/CpDryAir),
+    // SkewSpan = RDryAir ln(1050/100).
+    static constexpr float RDryAir = 287.053f;
+    static constexpr float CpDryAir = 1004.67f;
+    static constexpr float SkewSlope = -32.0806f;
+    static constexpr float SkewBase = 1996.8972f;
+    static constexpr float SkewThetaFactor = 1.014038f;
+    static constexpr float SkewSpan = 674.9693f;
+    // Levels the stored diagram profiles hold.
+    static constexpr int DiagramMaxLevels = 200;
+    // The profiles last passed with the store flag (counts -1 until the first one), m and K.
+    std::int32_t DiagramTLevels = -1;
+    std::int32_t DiagramTHeights[DiagramMaxLevels]{};
+    float DiagramTemperatures[DiagramMaxLevels]{};
+    std::int32_t DiagramTdLevels = -1;
+    std::int32_t DiagramTdHeights[DiagramMaxLevels]{};
+    float DiagramDewPoints[DiagramMaxLevels]{};
+    // The last cursor position on the diagram.
+    std::int32_t CursorLastX = -100, CursorLastY = -100;
+
+    // The four backgrounds, each into its hidden image (SkewHidden2 .. SkewHidden5).
+    void draw_SkewT_Background();
+    void draw_Tephi_Background();
+    void draw_Stueve_Background();
+    void draw_Ema_Background();
+    // The pressure strip SkewYPB (skew-T and emagram share one) and the temperature strip SkewXPB.
+    void draw_SkewT_Ema_Pressure_Axis();
+    void draw_Tephi_Pressure_Axis();
+    void draw_Stueve_Pressure_Axis();
+    void draw_SkewT_Tephi_Temperature_Axis();
+    void draw_Stueve_Ema_Temperature_Axis();
+    // Pressure (hPa) on the tephigram's left edge, row pixels above its bottom. Fallback 10.
+    float get_P_from_Y(std::int32_t row);
+    // Temperature, pressure and height at the pointer into the read-out panels.
+    bool MoveMouse_Skew_T(std::int32_t x, std::int32_t y, const plat::ShiftState& shift);
+    // A marker with its label at (T, p) on an image, in the projection of the image's window.
+    bool draw_level_TDD(plat::Image& target, float T, float p, const char* label);
+    // The pseudo-potential temperature of a temperature profile with its dew points, less 60 K
+    // (skew-T, tephigram) or 30 K (Stueve diagram, emagram), as a red curve; refreshes box.
+    bool draw_Tpp(plat::Image& target, plat::PaintBox& box, float psfc, std::int32_t nT,
+                  const std::int32_t* heightsT, const float* T, std::int32_t nD, const std::int32_t* heightsD,
+                  const float* Td);
+    // The Tpp curve of the profiles on the main window's diagram (its Tpp button).
+    void show_Tpp_Curve();
+    // Stores the profiles (store flag non-zero; a count of 0 or less keeps the stored one) and
+    // draws the diagram of the main window's projection: background, axes, curves, markers.
+    // False when the surface pressure lies outside 850 to 1300 hPa (nothing stored or drawn).
+    bool Draw_TDD(std::int32_t nT, const std::int32_t* heightsT, const float* T, std::int32_t nD,
+                  const std::int32_t* heightsD, const float* Td, std::int32_t store);
+    // Temperature change per hPa of a saturated parcel at (T, p), as the moist ascents use it.
+    float Moist_Lapse_Rate(float T, float p);
 };
 
 extern TPCWindow TPCWin;

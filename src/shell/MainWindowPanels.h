@@ -183,6 +183,12 @@ class MainWindowPanels {
     plat::Label LILb{&STAIndicesGB, "LI :"}, KOILb{&STAIndicesGB, "KOI :"}, TTILb{&STAIndicesGB, "TTI :"},
         KILb{&STAIndicesGB, "KI :"}, SILb{&STAIndicesGB, "SI :"}, CAPELb{&STAIndicesGB, "CAPE:"},
         CurKLb{&STAIndicesGB, " [K]:"}, CurJLb{&STAIndicesGB, " [J/kg]:"};
+    // Thermodynamic diagram: the button of the pseudo-potential temperature curve, the "Cursor"
+    // group with the fixed read-out panels, and the read-out pair that follows the pointer.
+    plat::Button TppBut{&SkewTab, "Tpp"};
+    plat::GroupBox SkewCursorGB{&SkewTab, "Cursor"};
+    plat::Panel CurTemp{&SkewCursorGB}, CurPress{&SkewCursorGB}, CurAlt{&SkewCursorGB};
+    plat::Label SkewCursor{&SkewTab}, SkewCursor2{&SkewTab};
 
     // ---- "Attenuation"
     plat::GroupBox ATNTiSeGB, ATNLiProGB;

@@ -426,7 +426,7 @@ void TForm1::Build_Link_Controls() {
     const std::pair<plat::RadioButton*, plat::Action*> diagrams[] = {
         {&DTSkewT, &SelectSkewT}, {&DTTephi, &SelectTephi}, {&DTStueve, &SelectStueve}, {&DTEma, &SelectEma}};
     for (int type = 0; type < 4; ++type) {
-        diagrams[type].second->OnExecute = [this, type] { ThermoDiagramType = type; };
+        diagrams[type].second->OnExecute = [this, type] { Select_Diagram_Projection(type); };
         diagrams[type].first->OnClick = [action = diagrams[type].second] { action->Execute(); };
     }
 }

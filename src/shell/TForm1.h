@@ -105,6 +105,23 @@ class TForm1 : public plat::Form, public MainWindowPanels, public MeasurementRea
     void Stop_Worker_Threads();
     void Release_Surfaces();
     void Build_Thermodynamic_Diagrams();
+    // ---- Thermodynamic diagram page (TForm1ThermoDiagram.cpp): the set-up of each projection
+    //      (its background copied into SkewHidden, its two axis strips, the captions), the
+    //      projection selectors, the Tpp button and the pointer read-out, whose CursorShown entry
+    //      is SkewCursorSlot.
+    static constexpr int SkewCursorSlot = 8;
+    void Setup_SkewT_Diagram();
+    void Setup_Tephigram();
+    void Setup_Stueve_Diagram();
+    void Setup_Emagram();
+    // The set-up routine of projection type 0 .. 3 (others: nothing).
+    void Setup_Diagram_Projection(std::int32_t type);
+    void Select_Diagram_Projection(std::int32_t type);
+    void TppButClick();
+    void SkewPBMouseMove(const plat::ShiftState& shift, int x, int y);
+    void SkewCursorMouseMove(int x, int y);
+    void SkewCursor2MouseMove(int x, int y);
+    void Wire_Thermodynamic_Diagram();
     void Check_AbsCal_File();
     void FormDblClick();
     void TryAccessRadButClick();

@@ -68,6 +68,7 @@ void TForm1::Wire_Shell_Commands() {
     Blink.OnTimer = [this] { BlinkTimer(); };
     ClearCursor.OnTimer = [this] { ClearCursorTimer(); };
     Wire_Met_Controls();
+    Wire_Thermodynamic_Diagram();
 
     ButDiagVert.SetBounds(MRadiometerStatus.Width() - 30, 0, 22, 22);
     ButDiagVert.OnClick = [this] { ButDiagVertClick(); };
@@ -206,7 +207,8 @@ void TForm1::ClearCursorTimer() {
                                  {MonitorCursorSlot, 1, &PCursor, &PCursor2},
                                  {MonitorCursorSlot + 1, 1, &TempCursor, &TempCursor2},
                                  {MonitorCursorSlot + 2, 1, &HCursor, &HCursor2},
-                                 {Diagrams::AttenuationSpectrumSlot, 1, &ATSCursor, &ATSCursor2}};
+                                 {Diagrams::AttenuationSpectrumSlot, 1, &ATSCursor, &ATSCursor2},
+                                 {SkewCursorSlot, 1, &SkewCursor, &SkewCursor2}};
     for (const SlotLabels& g : groups) {
         bool left = false, stillShown = false;
         for (int s = g.first; s < g.first + g.count; ++s) {

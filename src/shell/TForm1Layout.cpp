@@ -700,8 +700,11 @@ void TForm1::Redraw_All_Displays() {
     BRTWin.draw_spectra();
 }
 
+// The four backgrounds are drawn once per layout; the diagram then shows the current one.
 void TForm1::Build_Thermodynamic_Diagrams() {
-    for (plat::Image* i :
-         {&SkewHidden, &SkewHidden2, &SkewHidden3, &SkewHidden4, &SkewHidden5, &SkewXHidden, &SkewYHidden})
-        Clear_Chart(*i);
+    TPCWin.draw_SkewT_Background();
+    TPCWin.draw_Tephi_Background();
+    TPCWin.draw_Stueve_Background();
+    TPCWin.draw_Ema_Background();
+    Setup_Diagram_Projection(ThermoDiagramType);
 }

@@ -1,0 +1,53 @@
+#include "live/ThermoDiagramDrawing.h"
+
+#include "retrieval/ThreadRetrievals.h"
+#include "shell/TForm1.h"
+
+namespace thermo {
+
+void Mark_Log(int place) {
+    if (Form1) Form1->MathLocation = place;
+}
+
+void Mark_Pow(int place) {
+    if (Form1) Form1->PowLocation = place;
+}
+
+void Report_Fault(int text) {
+    if (Form1) Post_Message(Form1->TextTable[text]);
+}
+
+bool Fault(int text) {
+    Report_Fault(text);
+    return false;
+}
+
+std::int32_t Projection_Of(const plat::Image&) {
+    // The diagram window draws its own pictures; every image drawn here is the main window's.
+    return Form1 ? Form1->ThermoDiagramType : SkewT;
+}
+
+Size Size_Of(plat::Image& image) {
+    const plat::BitmapPtr picture = image.Picture();
+    if (!picture) return {};
+    return {picture->Width(), picture->Height()};
+}
+
+void Set_Pen(plat::Canvas& c, plat::Color color, int width, plat::PenStyle style) {
+    c.Pen.Color = color;
+    c.Pen.Width = width;
+    c.Pen.Style = style;
+    c.Pen.Mode = plat::PenMode::Copy;
+}
+
+void Set_Label_Font(plat::Canvas& c, plat::Color color, int height, int width, int escapement) {
+    c.Font.Name = "Arial";
+    c.Font.Height = height;
+    c.Font.Width = width;
+    c.Font.Weight = 400;
+    c.Font.Escapement = escapement;
+    c.Font.Color = color;
+    c.OpaqueText = false;
+}
+
+}  // namespace thermo

@@ -1,0 +1,127 @@
+// The main window's thermodynamic-diagram page: each projection's set-up (its background copied
+// into the composing image SkewHidden, its two axis strips and the captions), the projection
+// selectors, the Tpp button and the read-out that follows the pointer over the diagram. The
+// drawing itself is the temperature-profile object's (TPCWin).
+#include "live/TPCWindow.h"
+#include "shell/TForm1.h"
+
+namespace {
+
+struct Projection_Setup {
+    plat::Image TForm1::*background;
+    void (TPCWindow::*pressureAxis)();
+    void (TPCWindow::*temperatureAxis)();
+};
+
+// Skew-T, tephigram, Stueve diagram, emagram.
+const Projection_Setup Setups[4] = {{&TForm1::SkewHidden2, &TPCWindow::draw_SkewT_Ema_Pressure_Axis,
+                                     &TPCWindow::draw_SkewT_Tephi_Temperature_Axis},
+                                    {&TForm1::SkewHidden3, &TPCWindow::draw_Tephi_Pressure_Axis,
+                                     &TPCWindow::draw_SkewT_Tephi_Temperature_Axis},
+                                    {&TForm1::SkewHidden4, &TPCWindow::draw_Stueve_Pressure_Axis,
+                                     &TPCWindow::draw_Stueve_Ema_Temperature_Axis},
+                                    {&TForm1::SkewHidden5, &TPCWindow::draw_SkewT_Ema_Pressure_Axis,
+                                     &TPCWindow::draw_Stueve_Ema_Temperature_Axis}};
+
+// Captions of the page (T1 .. T4) and of the diagram's group box (T24 .. T27).
+constexpr int Page_Caption_Text = 1, Box_Caption_Text = 24;
+
+}  // namespace
+
+void TForm1::Setup_Diagram_Projection(std::int32_t type) {
+    if (type < 0 || type > 3) return;
+    const Projection_Setup& s = Setups[type];
+    plat::Image& background = this->*s.background;
+    plat::Canvas& c = SkewHidden.Canvas();
+    if (c.TryLock()) {
+        const plat::Rect box{0, 0, SkewPB.Width(), SkewPB.Height()};
+        c.CopyFrom(0, 0, background.Picture()->Image(), box);
+        c.Unlock();
+    }
+    (TPCWin.*s.pressureAxis)();
+    (TPCWin.*s.temperatureAxis)();
+    SkewTab.SetCaption(TextTable[Page_Caption_Text + type]);
+    SkewTBox.SetCaption(TextTable[Box_Caption_Text + type]);
+}
+
+void TForm1::Setup_SkewT_Diagram() {
+    Setup_Diagram_Projection(0);
+}
+
+void TForm1::Setup_Tephigram() {
+    Setup_Diagram_Projection(1);
+}
+
+void TForm1::Setup_Stueve_Diagram() {
+    Setup_Diagram_Projection(2);
+}
+
+void TForm1::Setup_Emagram() {
+    Setup_Diagram_Projection(3);
+}
+
+void TForm1::Select_Diagram_Projection(std::int32_t type) {
+    ThermoDiagramType = type;
+    if (TPCWin.Draw_TDD(0, nullptr, nullptr, 0, nullptr, nullptr, 0)) return;
+    // Without a usable surface pressure no profile can be placed; the chosen projection still
+    // shows its background and axes rather than the previous one's.
+    Setup_Diagram_Projection(type);
+    SkewPB.Repaint();
+}
+
+void TForm1::TppButClick() {
+    TPCWin.show_Tpp_Curve();
+}
+
+void TForm1::SkewPBMouseMove(const plat::ShiftState& shift, int x, int y) {
+    TPCWin.MoveMouse_Skew_T(x, y, shift);
+}
+
+// The pointer on a read-out panel moves the pair out of its way.
+void TForm1::SkewCursorMouseMove(int x, int y) {
+    SkewCursor.SetTop(SkewCursor.Top() + y + 3);
+    SkewCursor.SetLeft(SkewCursor.Left() + x + 3);
+    SkewCursor.Repaint();
+    SkewCursor2.SetTop(SkewCursor2.Top() + y + 16);
+    SkewCursor2.SetLeft(SkewCursor2.Left() + x + 3);
+    SkewCursor2.Repaint();
+}
+
+void TForm1::SkewCursor2MouseMove(int x, int y) {
+    SkewCursor.SetTop(SkewCursor.Top() + y + 16);
+    SkewCursor.SetLeft(SkewCursor.Left() + x + 3);
+    SkewCursor.Repaint();
+    SkewCursor2.SetTop(SkewCursor2.Top() + y + 29);
+    SkewCursor2.SetLeft(SkewCursor2.Left() + x + 3);
+    SkewCursor2.Repaint();
+}
+
+void TForm1::Wire_Thermodynamic_Diagram() {
+    TppBut.SetBounds(1030, 560, 41, 20);
+    TppBut.SetEnabled(false);
+    TppBut.OnClick = [this] { TppButClick(); };
+    SkewCursorGB.SetBounds(822, 604, 200, 72);
+    const plat::Font readout{"Arial", -11};
+    for (int i = 0; plat::Panel * p : {&CurTemp, &CurPress, &CurAlt}) {
+        p->SetBounds(17, 14 + 17 * i++, 110, 15);
+        p->SetColor(plat::colors::White);
+        p->SetFont(readout);
+        p->SetCaption("");
+    }
+    const std::pair<plat::Label*, int> pair[] = {{&SkewCursor, 110}, {&SkewCursor2, 168}};
+    for (const auto& [label, width] : pair) {
+        label->SetBounds(0, 0, width, 15);
+        label->SetColor(plat::colors::Yellow);
+        label->Hide();
+        label->BringToFront();
+    }
+    SkewCursor.OnMouseMove = [this](plat::ShiftState, int x, int y) { SkewCursorMouseMove(x, y); };
+    SkewCursor2.OnMouseMove = [this](plat::ShiftState, int x, int y) { SkewCursor2MouseMove(x, y); };
+    constexpr auto slot = static_cast<std::size_t>(SkewCursorSlot);
+    SkewPB.OnMouseMove = [this](plat::ShiftState shift, int x, int y) {
+        PointerInside[slot] = 1;
+        SkewPBMouseMove(shift, x, y);
+    };
+    SkewPB.OnMouseEnter = [this] { PointerInside[slot] = 1; };
+    SkewPB.OnMouseLeave = [this] { PointerInside[slot] = 0; };
+}
