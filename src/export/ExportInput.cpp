@@ -62,27 +62,25 @@ bool Input::Read_Header(DataLayout layout, const Header_Field_Reader& fields) {
     return Header_Ok();
 }
 
-std::vector<float> Input::Floats(std::int64_t n) {
+bool Input::List_Fits(std::int64_t n) {
     FieldReader& r = *header_;
-    if (!r.ok()) return {};
-    if (n < 0 || n > (r.length() - r.position()) / 4) {
-        r.fail(DataFileStatus::TooShort);
-        return {};
-    }
+    if (!r.ok()) return false;
+    if (n >= 0 && n <= (r.length() - r.position()) / 4) return true;
+    r.fail(DataFileStatus::TooShort);
+    return false;
+}
+
+std::vector<float> Input::Floats(std::int64_t n) {
+    if (!List_Fits(n)) return {};
     std::vector<float> values(static_cast<std::size_t>(n));
-    r.f32_list(values.data(), n, n);
+    header_->f32_list(values.data(), n, n);
     return values;
 }
 
 std::vector<std::int32_t> Input::Ints(std::int64_t n) {
-    FieldReader& r = *header_;
-    if (!r.ok()) return {};
-    if (n < 0 || n > (r.length() - r.position()) / 4) {
-        r.fail(DataFileStatus::TooShort);
-        return {};
-    }
+    if (!List_Fits(n)) return {};
     std::vector<std::int32_t> values(static_cast<std::size_t>(n));
-    r.i32_list(values.data(), n, n);
+    header_->i32_list(values.data(), n, n);
     return values;
 }
 

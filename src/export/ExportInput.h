@@ -76,6 +76,8 @@ class Input {
 
   private:
     void Close();
+    // n four-byte values fit in what is left of the file; else the header reader fails.
+    bool List_Fits(std::int64_t n);
 
     Files& store_;
     std::string routine_;

@@ -65,6 +65,13 @@ void Log_Refusal(Files& store, const std::string& fileName, const std::string& w
 // Decodes the records of an accepted input block by block and hands each block to
 // write(first, count, columns), then finishes the dataset: published when every record was
 // written, otherwise the reason logged and no file left. True when the export is stored.
+// Hands the records of an accepted input to write(first, count, bytes) a block of whole records
+// at a time while the dataset is sound; a file that no longer holds them all fails the dataset.
+// True when every record was handed over. The dataset stays open.
+using Raw_Block_Writer =
+    std::function<void(std::size_t first, std::size_t count, std::span<const unsigned char> bytes)>;
+bool Write_Blocks(export_input::Input& in, Dataset& nc, const Raw_Block_Writer& write);
+
 // Write_Records alone leaves the dataset open for what follows the records.
 using Block_Writer = std::function<void(std::size_t first, std::size_t count, const Record_Columns& columns)>;
 bool Write_Records(export_input::Input& in, Dataset& nc, std::size_t valuesPerRecord, bool withAngle,

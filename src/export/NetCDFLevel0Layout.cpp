@@ -76,17 +76,22 @@ void Long_Name_And_Units(Dataset& nc, int var, const char* longName, const char*
     nc.Text(var, "units", units);
 }
 
+// The long names of the blackbody temperature and the status flags: one radiometer, or master
+// and slave of a dual file.
+struct Unit_Names {
+    const char* Blackbody;
+    const char* Status;
+};
+constexpr Unit_Names Single_Unit{"temperature of ambient blackbody target", "radiometer status flags"};
+constexpr Unit_Names Dual_Units[2] = {
+    {"temperature of Master radiometer ambient blackbody target", "Master radiometer status flags"},
+    {"temperature of Slave radiometer ambient blackbody target", "Slave radiometer status flags"}};
+
 void Blackbody_Attributes(Dataset& nc, const Level0_Vars& v, bool dual) {
-    const char* const units[2] = {"Master", "Slave"};
     for (int unit = 0; unit < (dual ? 2 : 1); ++unit) {
-        const std::string who = dual ? std::string(units[unit]) + " radiometer" : "radiometer";
-        Long_Name_And_Units(
-            nc, v.Blackbody[unit],
-            (dual ? "temperature of " + std::string(units[unit]) + " radiometer ambient blackbody target"
-                  : std::string("temperature of ambient blackbody target"))
-                .c_str(),
-            "K");
-        Long_Name_And_Units(nc, v.Status[unit], (who + " status flags").c_str(), "unitless");
+        const Unit_Names& names = dual ? Dual_Units[unit] : Single_Unit;
+        Long_Name_And_Units(nc, v.Blackbody[unit], names.Blackbody, "K");
+        Long_Name_And_Units(nc, v.Status[unit], names.Status, "unitless");
         nc.Text(v.Status[unit], "comment", Status_Comment);
     }
 }
@@ -207,8 +212,7 @@ bool Level0_Layout(Files& store, const std::string& fileName, DataFileType type,
 
     Level0_Columns c;
     const auto recordSize = static_cast<std::size_t>(in.Geometry().RecordSize);
-    const bool complete = nc.Ok() && in.Each_Block([&](std::size_t first, std::size_t count,
-                                                       std::span<const unsigned char> bytes) {
+    Write_Blocks(in, nc, [&](std::size_t first, std::size_t count, std::span<const unsigned char> bytes) {
         c.Decode(bytes, count, recordSize, n, k, dual);
         nc.Put_Records(v.Time, first, count, c.Time);
         nc.Put_Records(v.Voltages, first, count, c.Voltages, {n});
@@ -225,9 +229,7 @@ bool Level0_Layout(Files& store, const std::string& fileName, DataFileType type,
         nc.Put_Records(v.Env_P, first, count, c.Env_P);
         nc.Put_Records(v.Env_H, first, count, c.Env_H);
         nc.Put_Records(v.Infrared, first, count, c.Infrared, {k});
-        return nc.Ok();
     });
-    if (!complete) nc.Fail("the records could not all be read");
     return nc.Finish();
 }
 

@@ -35,18 +35,25 @@ void Log_Refusal(Files& store, const std::string& fileName, const std::string& w
     store.log_file_event(fileName, "", "netCDF export: not converted, " + why, Routine);
 }
 
-bool Write_Records(export_input::Input& in, Dataset& nc, std::size_t valuesPerRecord, bool withAngle,
-                   const Block_Writer& write) {
-    Record_Columns columns;
-    const auto recordSize = static_cast<std::size_t>(in.Geometry().RecordSize);
+bool Write_Blocks(export_input::Input& in, Dataset& nc, const Raw_Block_Writer& write) {
     const bool complete = nc.Ok() && in.Each_Block([&](std::size_t first, std::size_t count,
                                                        std::span<const unsigned char> bytes) {
-        columns.Decode(bytes, count, recordSize, valuesPerRecord, withAngle);
-        write(first, count, columns);
+        write(first, count, bytes);
         return nc.Ok();
     });
     if (!complete) nc.Fail("the records could not all be read");
     return complete;
+}
+
+bool Write_Records(export_input::Input& in, Dataset& nc, std::size_t valuesPerRecord, bool withAngle,
+                   const Block_Writer& write) {
+    Record_Columns columns;
+    const auto recordSize = static_cast<std::size_t>(in.Geometry().RecordSize);
+    return Write_Blocks(in, nc,
+                        [&](std::size_t first, std::size_t count, std::span<const unsigned char> bytes) {
+                            columns.Decode(bytes, count, recordSize, valuesPerRecord, withAngle);
+                            write(first, count, columns);
+                        });
 }
 
 bool Write_Records_And_Finish(export_input::Input& in, Dataset& nc, std::size_t valuesPerRecord,

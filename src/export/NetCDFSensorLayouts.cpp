@@ -34,8 +34,7 @@ bool Write_Columns_And_Finish(Input& in, Dataset& nc, const std::vector<Column>&
     const auto recordSize = static_cast<std::size_t>(in.Geometry().RecordSize);
     std::vector<float> floats;
     std::vector<std::int32_t> ints;
-    const bool complete = nc.Ok() && in.Each_Block([&](std::size_t first, std::size_t count,
-                                                       std::span<const unsigned char> bytes) {
+    Write_Blocks(in, nc, [&](std::size_t first, std::size_t count, std::span<const unsigned char> bytes) {
         for (const Column& c : columns) {
             const unsigned char* field = bytes.data() + c.Offset;
             if (c.Type == Column::Float) {
@@ -54,9 +53,7 @@ bool Write_Columns_And_Finish(Input& in, Dataset& nc, const std::vector<Column>&
             }
             nc.Put_Records(c.Var, first, count, ints);
         }
-        return nc.Ok();
     });
-    if (!complete) nc.Fail("the records could not all be read");
     return nc.Finish();
 }
 
