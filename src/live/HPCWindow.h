@@ -8,7 +8,9 @@
 
 class HPCWindow : public File_Period_Markers, public Product_Averaging {
   public:
-    std::uint8_t ProfileValid = 0;  // a profile of this measurement has been taken
+    // A humidity sample has been accepted since launch or resume (so a dew-point profile exists);
+    // read by the temperature monitors and the thermodynamic diagram.
+    std::uint8_t NewProfile = 0;
     // Current-sample file: interval in minutes, and whether the file is written.
     std::int32_t CSInterval = 10;
     std::int32_t CSEnabled = 1;

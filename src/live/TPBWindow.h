@@ -9,7 +9,16 @@
 class TPBWindow : public File_Period_Markers, public Product_Averaging {
   public:
     std::int32_t SampleCount = 0;   // samples of the current measurement
-    std::uint8_t ProfileValid = 0;  // a profile of this measurement has been taken
+    // ---- Read by the temperature and humidity handlers: a boundary-layer profile has been shown
+    //      (cleared at measurement launch and resume), the flag byte of the last accepted sample,
+    //      the dew points at the humidity levels (K) that the last dew-point drawing computed, and
+    //      the monitor's display range.
+    std::uint8_t NewProfile = 0;
+    std::uint8_t AcceptedFlags = 0;
+    float DewPointProfile[200]{};
+    std::int32_t TAxisMax = 305, TAxisMin = 245;
+    std::int32_t HAxisMin = 0, HAxisMax = 2000;
+
   public:
     // Current-sample file: interval in minutes, and whether the file is written.
     std::int32_t CSInterval = 10;
@@ -28,7 +37,7 @@ class TPBWindow : public File_Period_Markers, public Product_Averaging {
 
     // ---- Hand-over from the level-2 boundary-layer step. Its file and display steps arrive
     //      with the boundary-layer handler; until then they store and draw nothing, and the
-    //      composite profile is not made (ProfileValid stays 0).
+    //      composite profile is not made (NewProfile stays 0).
     std::int32_t SampleTime = 0;
     std::uint8_t SampleFlags = 0;
     // The boundary-layer copy for the composite profile, written under TPCWindow::Profile_CS.

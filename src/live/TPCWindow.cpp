@@ -57,7 +57,7 @@ const char* TPCWindow::Unit_Button_Caption(std::int32_t unit) {
 }
 
 bool TPCWindow::Composite_Made() {
-    return TPBWin.ProfileValid != 0;
+    return TPBWin.NewProfile != 0;
 }
 
 void TPCWindow::update_Display() {

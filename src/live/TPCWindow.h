@@ -96,6 +96,17 @@ class TPCWindow : public Profile_Handler, public Product_Averaging {
     // A unit button's caption: the letter of the unit a press switches to ("C" while in K).
     static const char* Unit_Button_Caption(std::int32_t unit);
 
+    // ---- Display ranges of the tropospheric and composite monitors (integer K and m), and the
+    //      height (m) of the 273.17 K crossing of the drawn profile, 0 when there is none; the
+    //      humidity, liquid-water and infrared displays read it.
+    std::int32_t ProfileMax = 0, ProfileMin = 1000;
+    std::int32_t TAxisMax = 305, TAxisMin = 245;
+    std::int32_t HAxisMin = 0, HAxisMax = 10000;
+    std::int32_t CmpProfileMax = 0, CmpProfileMin = 1000;
+    std::int32_t CmpTAxisMin = 245, CmpTAxisMax = 305;
+    std::int32_t CmpHAxisMin = 0, CmpHAxisMax = 0;
+    float FreezingLevel = 15000.0f;
+
     // Clears the profile diagram and draws its frame; flag 0 keeps the axis ranges.
     void clear_Profile(int flag);
     // Draws the latest stored profile into the cleared diagram (the profiles arrive with the

@@ -150,8 +150,8 @@ void TForm1::Prepare_Measurement_Start() {
     }
     RAD.Post_Utility_Command(kDetectorParameters, 0);
     if (DefDatDir) DefDatDir->Enable_Data_Directory(false);
-    TPBWin.ProfileValid = 0;
-    HPCWin.ProfileValid = 0;
+    TPBWin.NewProfile = 0;
+    HPCWin.NewProfile = 0;
     TPCWin.TPC_Available = 0;
     IRTWin.ProfileSource = 0;
     STAWin.SamplesStored = 0;

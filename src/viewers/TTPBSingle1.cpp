@@ -1,8 +1,66 @@
 #include "viewers/TTPBSingle1.h"
 
+#include <cmath>
+
+#include "retrieval/ThreadRetrievals.h"
+#include "shell/TForm1.h"
+
 TTPBSingle1* TPBSingle1 = nullptr;
+
+namespace {
+
+constexpr float Invalid_Dew_Point = 100.0f;
+constexpr int Dew_Point_Message = 394;
+// Where the last logarithm was taken, for the floating-point fault report.
+constexpr std::int32_t Absolute_Humidity_Branch = 39, Relative_Humidity_Branch = 40;
+
+float Temperature_At(std::int32_t height, std::int32_t n, const std::int32_t* heights, const float* temps) {
+    if (heights[0] >= height) return temps[0];
+    if (heights[n - 1] <= height) return temps[n - 1];
+    std::int32_t i = 0;
+    while (i < n - 1 && heights[i] < height) ++i;
+    if (i > 0) --i;
+    const float slope = (temps[i + 1] - temps[i]) / static_cast<float>(heights[i + 1] - heights[i]);
+    return temps[i] + static_cast<float>(height - heights[i]) * slope;
+}
+
+void Note_Logarithm(std::int32_t place) {
+    if (Form1) Form1->MathLocation = place;
+}
+
+}  // namespace
 
 TTPBSingle1::TTPBSingle1() {
     SetCaption("Temperature Profile (Boundary Layer)");
     SetClientSize(536, 300);
+}
+
+float TTPBSingle1::calc_DewPoint(std::int32_t kind, std::int32_t height, float humidity, std::int32_t n,
+                                 const std::int32_t* heights, const float* temperatures) {
+    if (n < 1 || !heights || !temperatures) return Invalid_Dew_Point;
+    const float T = Temperature_At(height, n, heights, temperatures);
+    if (!(T >= 100.0f) || T > 340.0f || !(humidity >= 0.0f)) return Invalid_Dew_Point;
+    // Magnus constants over water above the melting point, over ice at or below it.
+    const bool warm = T > 273.15f;
+    const float a = warm ? 17.27f : 17.5f;
+    const float b = warm ? 35.85f : 32.46f;
+    float x = 0;
+    if (kind != 0) {
+        const float fraction = humidity * 0.01f;
+        if (!(fraction > 0.0f)) return Invalid_Dew_Point;
+        Note_Logarithm(Relative_Humidity_Branch);
+        x = std::log(fraction) / a + (T - 273.16f) / (T - b);
+    } else {
+        if (!(humidity > 0.0f)) return Invalid_Dew_Point;
+        const float density = humidity * 0.001f;  // kg/m^3
+        Note_Logarithm(Absolute_Humidity_Branch);
+        x = std::log(0.756279f * density * T) / a;
+    }
+    if (x == 1.0f) return T;
+    const float dewPoint = (273.16f - x * b) / (1.0f - x);
+    if (!std::isfinite(dewPoint)) {
+        if (Form1) Post_Message(Form1->TextTable[Dew_Point_Message]);
+        return Invalid_Dew_Point;
+    }
+    return dewPoint;
 }

@@ -47,7 +47,7 @@ class Level2ProfilesTest : public ::testing::Test {
         RAD.New_File_Flags = 0;
         RAD.Meas_File_Stamp = "L2PROF";
         BRTWin.Avg_Samples = 1;
-        TPBWin.ProfileValid = 0;
+        TPBWin.NewProfile = 0;
         TPCWin.New_File_Period();
         TPCWin.NewProfile = 0;
     }

@@ -261,13 +261,13 @@ TEST_F(BrightnessRoadTest, TheCurrentSampleFileIsWrittenAndHandedToTheConversion
 
 TEST_F(BrightnessRoadTest, ALaunchFixesTheDataDirectoryUntilTheEndAndForgetsEarlierProfiles) {
     ASSERT_NE(DefDatDir, nullptr);
-    TPBWin.ProfileValid = HPCWin.ProfileValid = 1;
+    TPBWin.NewProfile = HPCWin.NewProfile = 1;
     IRTWin.ProfileSource = 2;
     STAWin.SamplesStored = 1;
     Launch();
     EXPECT_FALSE(DefDatDir->DirectoryListBox1.Enabled());
     EXPECT_FALSE(DefDatDir->DriveComboBox1.Enabled());
-    EXPECT_EQ(TPBWin.ProfileValid + HPCWin.ProfileValid, 0);
+    EXPECT_EQ(TPBWin.NewProfile + HPCWin.NewProfile, 0);
     EXPECT_EQ(IRTWin.ProfileSource, 0);
     EXPECT_EQ(STAWin.SamplesStored, 0);
     Sample();

@@ -74,7 +74,7 @@ class TemperatureHandlerTest : public ::testing::Test {
         RAD.New_Meas_Flags = 0;
         RAD.StoringTemporaries = 0;
         Form1->AutoViewerActive = 0;
-        TPBWin.ProfileValid = 0;
+        TPBWin.NewProfile = 0;
         w.New_File_Period();
         w.reset_file_counters();
         w.CmpFileOpen = 0;
@@ -92,7 +92,7 @@ class TemperatureHandlerTest : public ::testing::Test {
     }
     void TearDown() override {
         w.Close_File_Period();
-        TPBWin.ProfileValid = 0;
+        TPBWin.NewProfile = 0;
         TPBWin.LockedLevels = 0;
         ContFileGeneration->CSEnabled = 0;
         ContFileGeneration->FileOverwrite = 1;
@@ -349,7 +349,7 @@ TEST_F(TemperatureHandlerTest, TheCompositeOf200LevelsFillsItsDataFileAndItsCurr
     const std::vector<float> tb = Line(hb, 290.0f, 0.006f);
     std::copy(hb.begin(), hb.end(), TPBWin.LockedHeights);
     std::copy(tb.begin(), tb.end(), TPBWin.LockedProfile);
-    TPBWin.ProfileValid = 1;
+    TPBWin.NewProfile = 1;
     auto& cs = *ContFileGeneration;
     cs.CSEnabled = 1;
     cs.FileOverwrite = 1;

@@ -1,0 +1,81 @@
+// The shared humidity conversions: dew point from a temperature profile and a humidity value,
+// absolute humidity from relative humidity.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "viewers/TTPBSingle1.h"
+#include "viewers/TTempProf.h"
+
+namespace {
+
+// Dew point by the inverted Magnus formula, evaluated here in double precision.
+double Magnus_Dew_Point(double T, double fraction) {
+    const bool warm = T > 273.15;
+    const double a = warm ? 17.27 : 17.5, b = warm ? 35.85 : 32.46;
+    const double x = std::log(fraction) / a + (T - 273.16) / (T - b);
+    return (273.16 - x * b) / (1 - x);
+}
+
+const std::int32_t Heights[] = {0, 1000, 2000};
+const float Temps[] = {290.0f, 280.0f, 270.0f};
+
+float Dew(std::int32_t kind, std::int32_t h, float humidity) {
+    return TTPBSingle1::calc_DewPoint(kind, h, humidity, 3, Heights, Temps);
+}
+
+TEST(DewPoint, WorkedValuesAt290K) {
+    EXPECT_NEAR(Dew(1, 0, 50.0f), 279.526, 0.001);
+    EXPECT_NEAR(Dew(0, 0, 10.0f), 284.466, 0.001);
+    EXPECT_FLOAT_EQ(Dew(2, 0, 50.0f), Dew(1, 0, 50.0f));  // any non-zero kind is relative humidity
+}
+
+TEST(DewPoint, FollowsTheProfileAndTheMagnusFormula) {
+    struct Case {
+        std::int32_t height;
+        float humidity;
+        double T;  // temperature the profile gives at the height
+    };
+    const Case cases[] = {{-50, 70.0f, 290.0}, {500, 70.0f, 285.0}, {1000, 40.0f, 280.0},
+                          {1800, 90.0f, 272.0}, {5000, 60.0f, 270.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.height);
+        EXPECT_NEAR(Dew(1, c.height, c.humidity), Magnus_Dew_Point(c.T, c.humidity / 100.0), 0.01);
+    }
+    // Saturated air: the dew point is the temperature itself.
+    EXPECT_NEAR(Dew(1, 500, 100.0f), 285.0, 0.001);
+}
+
+TEST(DewPoint, InvalidInputGives100) {
+    const std::int32_t h[] = {0};
+    const float hot[] = {340.01f}, edge[] = {340.0f}, nan[] = {NAN};
+    EXPECT_FLOAT_EQ(TTPBSingle1::calc_DewPoint(1, 0, 50.0f, 1, h, hot), 100.0f);
+    EXPECT_NE(TTPBSingle1::calc_DewPoint(1, 0, 50.0f, 1, h, edge), 100.0f);
+    EXPECT_FLOAT_EQ(TTPBSingle1::calc_DewPoint(1, 0, 50.0f, 1, h, nan), 100.0f);
+    EXPECT_FLOAT_EQ(Dew(1, 0, 0.0f), 100.0f);
+    EXPECT_FLOAT_EQ(Dew(0, 0, 0.0f), 100.0f);
+    EXPECT_FLOAT_EQ(Dew(1, 0, -5.0f), 100.0f);
+    EXPECT_FLOAT_EQ(Dew(1, 0, NAN), 100.0f);
+    EXPECT_FLOAT_EQ(TTPBSingle1::calc_DewPoint(1, 0, 50.0f, 0, h, edge), 100.0f);
+}
+
+TEST(AbsoluteHumidity, MagnusOverWaterAndIce) {
+    // 20 °C saturated: about 17.3 g/m^3 (published tables); below the melting point the ice
+    // constants, evaluated here.
+    EXPECT_NEAR(TTempProf::calc_Absolute_Humidity(293.15f, 100.0f) * 1000.0f, 17.3, 0.1);
+    const double T = 263.15, ice = 610.78 * std::exp(17.5 * (T - 273.16) / (T - 32.46)) / 461.92 / T;
+    EXPECT_NEAR(TTempProf::calc_Absolute_Humidity(263.15f, 50.0f), 0.5 * ice, 1e-6);
+    EXPECT_FLOAT_EQ(TTempProf::calc_Absolute_Humidity(293.15f, 150.0f),
+                    TTempProf::calc_Absolute_Humidity(293.15f, 100.0f));
+    EXPECT_FLOAT_EQ(TTempProf::calc_Absolute_Humidity(340.0f, 50.0f), 0.0f);
+    EXPECT_FLOAT_EQ(TTempProf::calc_Absolute_Humidity(100.0f, 50.0f), 0.0f);
+    EXPECT_FLOAT_EQ(TTempProf::calc_Absolute_Humidity(293.15f, 0.0f), 0.0f);
+}
+
+// The dew point inverts the absolute humidity of the same air.
+TEST(DewPoint, InvertsAbsoluteHumidity) {
+    const float saturated = TTempProf::calc_Absolute_Humidity(285.0f, 100.0f) * 1000.0f;
+    EXPECT_NEAR(Dew(0, 500, saturated), 285.0, 0.05);
+}
+
+}  // namespace
