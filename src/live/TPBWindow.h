@@ -8,7 +8,7 @@
 
 class TPBWindow : public File_Period_Markers, public Product_Averaging {
   public:
-    std::int32_t SampleCount = 0;   // samples of the current measurement
+    std::int32_t SampleCount = 0;  // samples of the current measurement
     // ---- Read by the temperature and humidity handlers: a boundary-layer profile has been shown
     //      (cleared at measurement launch and resume), the flag byte of the last accepted sample,
     //      the dew points at the humidity levels (K) that the last dew-point drawing computed, and
