@@ -70,13 +70,6 @@ std::string Reason_Text(std::uint8_t flags) {
     return r == 0 ? "----" : Text_Of(Text_Interference + r - 1, Reasons[r - 1]);
 }
 
-// The hidden image's canvas with its lock taken at the first attempt; null while it is busy.
-plat::Canvas* Try_Canvas(plat::Image& image) {
-    if (!image.Picture() || image.Picture()->Image().Empty()) return nullptr;
-    plat::Canvas& c = image.Canvas();
-    return c.TryLock() ? &c : nullptr;
-}
-
 void Frames(plat::Canvas& c) {
     c.Brush.Color = plat::colors::Black;
     c.FrameRect({Axis, 0, c.Width(), c.Height() - Bottom});

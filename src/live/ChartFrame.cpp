@@ -30,3 +30,21 @@ void Size_Hidden(plat::Image& image, int width, int height) {
     image.Picture()->SetSize(width, height);
     image.SetBounds(image.Left(), image.Top(), width, height);
 }
+
+plat::Canvas* Try_Canvas(plat::Image& image) {
+    if (!image.Picture() || image.Picture()->Image().Empty()) return nullptr;
+    plat::Canvas& c = image.Canvas();
+    return c.TryLock() ? &c : nullptr;
+}
+
+void Fill_Area(plat::Canvas& c, plat::Color colour, const plat::Rect& r) {
+    c.Brush.Color = colour;
+    c.Brush.Style = plat::BrushStyle::Solid;
+    c.FillRect(r);
+}
+
+void Frame_Area(plat::Canvas& c, const plat::Rect& r) {
+    c.Brush.Color = plat::colors::Black;
+    c.Brush.Style = plat::BrushStyle::Solid;
+    c.FrameRect(r);
+}

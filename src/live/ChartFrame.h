@@ -15,3 +15,11 @@ void Set_Chart_Font(plat::Canvas& c);
 
 // Sizes a hidden image to a width and height: its bitmap first, then the control follows.
 void Size_Hidden(plat::Image& image, int width, int height);
+
+// The image's canvas with its lock taken at the first attempt; null while it is busy or the
+// image has no picture. The caller unlocks it.
+plat::Canvas* Try_Canvas(plat::Image& image);
+
+// A solid rectangle in a colour, and a one-pixel black frame around a rectangle.
+void Fill_Area(plat::Canvas& c, plat::Color colour, const plat::Rect& r);
+void Frame_Area(plat::Canvas& c, const plat::Rect& r);

@@ -46,24 +46,6 @@ std::string Text_Of(int number, const char* fallback) {
     return fallback;
 }
 
-// The image's canvas with its lock taken at the first attempt; null when it is busy or empty.
-plat::Canvas* Try_Canvas(plat::Image& image) {
-    if (!image.Picture() || image.Picture()->Image().Empty()) return nullptr;
-    plat::Canvas& c = image.Canvas();
-    return c.TryLock() ? &c : nullptr;
-}
-
-void Fill(plat::Canvas& c, plat::Color colour, const plat::Rect& r) {
-    c.Brush.Color = colour;
-    c.Brush.Style = plat::BrushStyle::Solid;
-    c.FillRect(r);
-}
-
-void Frame(plat::Canvas& c, const plat::Rect& r) {
-    c.Brush.Color = plat::colors::Black;
-    c.FrameRect(r);
-}
-
 void Tick(plat::Canvas& c, int x0, int y0, int x1, int y1) {
     c.Pen.Color = plat::colors::Black;
     c.Pen.Width = 1;
@@ -130,14 +112,14 @@ void STAWindow::draw_chart(bool reset) {
     TForm1& f = *Form1;
     if (plat::Canvas* c = Try_Canvas(f.STAHidden)) {
         const int W = c->Width(), H = c->Height();
-        Fill(*c, plat::colors::White, {0, 0, W, H});
-        Fill(*c, plat::colors::Aqua, {0, H - Bottom, W, H});
-        Fill(*c, plat::colors::Aqua, {0, 0, Axis, H});
+        Fill_Area(*c, plat::colors::White, {0, 0, W, H});
+        Fill_Area(*c, plat::colors::Aqua, {0, H - Bottom, W, H});
+        Fill_Area(*c, plat::colors::Aqua, {0, 0, Axis, H});
         Set_Chart_Font(*c);
         const std::string title = Text_Of(Text_Time, "Time");
         c->TextOut((W - Axis - c->TextWidth(title)) / 2 + Axis, H - 14, title);
         Index_Title(*c, H);
-        Frame(*c, {Axis, 0, W, H - Bottom});
+        Frame_Area(*c, {Axis, 0, W, H - Bottom});
         c->Unlock();
     }
     if (reset) {
@@ -156,7 +138,7 @@ void STAWindow::draw_chart(bool reset) {
     }
     draw_CAPE_axis(sta::CAPE_Axis_Min, sta::CAPE_Axis_Max);
     if (plat::Canvas* c = Try_Canvas(f.STARFHidden)) {
-        Fill(*c, plat::colors::Black, {0, 0, c->Width(), c->Height()});
+        Fill_Area(*c, plat::colors::Black, {0, 0, c->Width(), c->Height()});
         c->Unlock();
     }
     f.STARFPB.Invalidate();
@@ -174,7 +156,7 @@ void STAWindow::draw_value_axis(int min, int max) {
     if (!c) return;
     const int W = c->Width(), H = c->Height();
     const float scale = static_cast<float>(H - Bottom) / static_cast<float>(range);
-    Fill(*c, plat::colors::Aqua, {0, 0, Axis, H});
+    Fill_Area(*c, plat::colors::Aqua, {0, 0, Axis, H});
     Index_Title(*c, H);
     if (range > 0) {
         for (std::int64_t v = sta::First_Index_Tick(min, step); v <= max; v += step) {
@@ -184,8 +166,8 @@ void STAWindow::draw_value_axis(int min, int max) {
             c->TextOut(44 - c->TextWidth(label), y - 6, label);
         }
     }
-    Frame(*c, {Axis, 0, W, H - Bottom});
-    Frame(*c, {0, 0, W, H});
+    Frame_Area(*c, {Axis, 0, W, H - Bottom});
+    Frame_Area(*c, {0, 0, W, H});
     c->Unlock();
     Form1->STAPB.Invalidate();
 }
@@ -202,7 +184,7 @@ void STAWindow::draw_CAPE_axis(int min, int max) {
     if (!c) return;
     const int SW = c->Width(), SH = c->Height();
     const float scale = static_cast<float>(SH - Bottom) / static_cast<float>(range);
-    Fill(*c, plat::colors::Aqua, {0, 0, Axis, SH});
+    Fill_Area(*c, plat::colors::Aqua, {0, 0, Axis, SH});
     CAPE_Title_Text(*c);
     Set_Chart_Font(*c);
     for (std::int64_t v = sta::First_CAPE_Tick(min, step); v <= max; v += step) {
@@ -210,7 +192,7 @@ void STAWindow::draw_CAPE_axis(int min, int max) {
         Tick(*c, 0, y, 2, y);
         c->TextOut(3, y - 6, Sprintf("%d", static_cast<int>(v)));
     }
-    Frame(*c, {0, 0, SW, SH});
+    Frame_Area(*c, {0, 0, SW, SH});
     c->Unlock();
     Form1->STAAngPB.Invalidate();
 }
@@ -226,8 +208,8 @@ void STAWindow::draw_time_axis(int start, int end) {
     plat::Canvas* c = Try_Canvas(Form1->STAHidden);
     if (!c) return;
     const int W = c->Width(), H = c->Height();
-    Fill(*c, plat::colors::Aqua, {Axis, H - Bottom, W, H});
-    Fill(*c, plat::colors::Aqua, {0, H - 22, Axis, H});
+    Fill_Area(*c, plat::colors::Aqua, {Axis, H - Bottom, W, H});
+    Fill_Area(*c, plat::colors::Aqua, {0, H - 22, Axis, H});
     Set_Chart_Font(*c);
     const std::string title = Text_Of(Text_Time, "Time");
     c->TextOut(Axis + (W - Axis - c->TextWidth(title)) / 2, H - 14, title);
@@ -242,8 +224,8 @@ void STAWindow::draw_time_axis(int start, int end) {
         const std::string label = Sprintf("%02d:%02d:%02d", hour, minute, second);
         c->TextOut(x - c->TextWidth(label) / 2, H - 25, label);
     }
-    Frame(*c, {Axis, 0, W, H - Bottom});
-    Frame(*c, {0, 0, W, H});
+    Frame_Area(*c, {Axis, 0, W, H - Bottom});
+    Frame_Area(*c, {0, 0, W, H});
     c->Unlock();
     Form1->STAPB.Invalidate();
 }

@@ -87,9 +87,7 @@ std::string Reason_Text(std::uint8_t flags) {
 
 // The hidden image's canvas, with the lock taken at the first attempt; null when it is busy.
 plat::Canvas* Try_Canvas(plat::Image* image) {
-    if (!image || !image->Picture() || image->Picture()->Image().Empty()) return nullptr;
-    plat::Canvas& c = image->Canvas();
-    return c.TryLock() ? &c : nullptr;
+    return image ? ::Try_Canvas(*image) : nullptr;
 }
 
 std::int32_t Oldest_Index(std::int32_t last, int size) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "live/BRTPanelDrawing.h"
+#include "live/ChartFrame.h"
 #include "shell/TForm1.h"
 
 namespace sensor_charts {
@@ -61,11 +62,6 @@ void Value_Ticks(plat::Canvas& c, int height, std::int32_t min, std::int32_t max
         c.TextOut(44 - c.TextWidth(label), y - 6, label);
     }
     c.Brush.Style = plat::BrushStyle::Solid;
-}
-
-void Frame(plat::Canvas& c, const plat::Rect& r) {
-    c.Brush.Color = plat::colors::Black;
-    c.FrameRect(r);
 }
 
 std::int32_t First_Step_At_Least(std::int32_t target, std::initializer_list<std::int32_t> steps,
@@ -160,8 +156,8 @@ void Render_IRT_Chart(plat::Canvas& c, const IRT_View& v, const std::vector<IRT_
     }
     c.ClearClip();
     c.Pen.Color = plat::colors::Black;
-    Frame(c, {Axis_Width, 0, w, plotBottom});
-    Frame(c, {0, 0, w, h});
+    Frame_Area(c, {Axis_Width, 0, w, plotBottom});
+    Frame_Area(c, {0, 0, w, h});
 }
 
 void Render_IRT_Strip(plat::Canvas& c, int width, int height, const IRT_View& v,
@@ -253,8 +249,8 @@ void Render_BLB_Chart(plat::Canvas& c, const BLB_View& v, const std::vector<BLB_
         c.Pen.Width = 1;
         c.ClearClip();
     }
-    Frame(c, {Axis_Width, 0, w, plotBottom});
-    Frame(c, {0, 0, w, h});
+    Frame_Area(c, {Axis_Width, 0, w, plotBottom});
+    Frame_Area(c, {0, 0, w, h});
 }
 
 }  // namespace sensor_charts

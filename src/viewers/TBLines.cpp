@@ -8,6 +8,7 @@
 #include "link/Radiometer.h"
 #include "live/ATNWindow.h"
 #include "live/BRTWindow.h"
+#include "live/ChartFrame.h"
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
 
@@ -148,18 +149,6 @@ void Curve(plat::Canvas& c, const std::int32_t* xs, const std::int32_t* ys, int 
         for (int i = 0; i < count; ++i) marker(c, xs[i], ys[i]);
 }
 
-void Frame(plat::Canvas& c, const plat::Rect& r) {
-    c.Brush.Color = plat::colors::Black;
-    c.Brush.Style = plat::BrushStyle::Solid;
-    c.FrameRect(r);
-}
-
-void Fill(plat::Canvas& c, plat::Color colour, const plat::Rect& r) {
-    c.Brush.Color = colour;
-    c.Brush.Style = plat::BrushStyle::Solid;
-    c.FillRect(r);
-}
-
 // The first entry of a step table at or above the target, or the fallback when none is.
 template <std::size_t N>
 std::int32_t Step_For(std::int32_t target, const std::array<std::int32_t, N>& steps, std::int32_t fallback) {
@@ -252,8 +241,8 @@ void TBLines::Draw_Spectrum(int n) {
     Meas_Count[wi] = p.MeasCount;
 
     c.ClearClip();
-    Frame(c, {kAxisStrip, 0, W, H - kFreqStrip});
-    Frame(c, {0, 0, W, H});
+    Frame_Area(c, {kAxisStrip, 0, W, H - kFreqStrip});
+    Frame_Area(c, {0, 0, W, H});
     c.Unlock();
     ctl.Box->Invalidate();
     if (listed) {
@@ -287,7 +276,7 @@ void TBLines::Draw_Spectrum_Value_Axis(int n, std::int32_t minimum, std::int32_t
     const int W = ctl.Box->Width(), H = ctl.Box->Height();
     plat::Canvas& c = ctl.Hidden->Canvas();
     if (!c.TryLock()) return;
-    Fill(c, kAxisColour, {0, 0, kAxisStrip, H - 24});
+    Fill_Area(c, kAxisColour, {0, 0, kAxisStrip, H - 24});
     Set_Pen(c, plat::colors::Black);
     c.Font = ctl.Box->GetFont();
     c.Font.Color = plat::colors::Black;
@@ -311,8 +300,8 @@ void TBLines::Draw_Spectrum_Value_Axis(int n, std::int32_t minimum, std::int32_t
     c.Font.Color = plat::colors::Black;
     c.TextOut(5, H - ((H - kFreqStrip - t) / 2 + kFreqStrip), title);
     c.Font = ctl.Box->GetFont();
-    Frame(c, {0, 0, kAxisStrip, H - 24});
-    Frame(c, {0, 0, W, H});
+    Frame_Area(c, {0, 0, kAxisStrip, H - 24});
+    Frame_Area(c, {0, 0, W, H});
     c.Unlock();
     ctl.Box->Invalidate();
 }
@@ -336,8 +325,8 @@ void TBLines::Draw_Spectrum_Frequency_Axis(int n, std::int32_t minimum, std::int
 
     plat::Canvas& c = ctl.Hidden->Canvas();
     if (!c.TryLock()) return;
-    Fill(c, kAxisColour, {kAxisStrip, H - kFreqStrip, W, H});
-    Fill(c, kAxisColour, {0, H - 24, kAxisStrip + 1, H});
+    Fill_Area(c, kAxisColour, {kAxisStrip, H - kFreqStrip, W, H});
+    Fill_Area(c, kAxisColour, {0, H - 24, kAxisStrip + 1, H});
     c.Font = ctl.Box->GetFont();
     c.Font.Color = plat::colors::Black;
     const std::string& caption = Form1->TextTable[kTextFrequency];
@@ -351,7 +340,7 @@ void TBLines::Draw_Spectrum_Frequency_Axis(int n, std::int32_t minimum, std::int
         const int width = c.TextWidth(label);
         c.TextOut(std::clamp(x - width / 2, 1, std::max(1, W - 1 - width)), H - 26, label);
     }
-    Frame(c, {0, 0, W, H});
+    Frame_Area(c, {0, 0, W, H});
     c.Unlock();
     ctl.Box->Invalidate();
 }
@@ -362,8 +351,8 @@ void TBLines::Wipe_Window(int n) {
     const int W = ctl.Box->Width(), H = ctl.Box->Height();
     plat::Canvas& c = ctl.Hidden->Canvas();
     if (c.TryLock()) {
-        Fill(c, plat::colors::White, {kAxisStrip, 0, W, H - kFreqStrip});
-        Frame(c, {kAxisStrip, 0, W, H - kFreqStrip});
+        Fill_Area(c, plat::colors::White, {kAxisStrip, 0, W, H - kFreqStrip});
+        Frame_Area(c, {kAxisStrip, 0, W, H - kFreqStrip});
         c.Unlock();
         ctl.Box->Invalidate();
     }

@@ -36,8 +36,11 @@ TEST(DewPoint, FollowsTheProfileAndTheMagnusFormula) {
         float humidity;
         double T;  // temperature the profile gives at the height
     };
-    const Case cases[] = {{-50, 70.0f, 290.0}, {500, 70.0f, 285.0}, {1000, 40.0f, 280.0},
-                          {1800, 90.0f, 272.0}, {5000, 60.0f, 270.0}};
+    const Case cases[] = {{-50, 70.0f, 290.0},
+                          {500, 70.0f, 285.0},
+                          {1000, 40.0f, 280.0},
+                          {1800, 90.0f, 272.0},
+                          {5000, 60.0f, 270.0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.height);
         EXPECT_NEAR(Dew(1, c.height, c.humidity), Magnus_Dew_Point(c.T, c.humidity / 100.0), 0.01);
