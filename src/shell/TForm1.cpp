@@ -94,7 +94,7 @@ TForm1::TForm1()
       NCSetPeriod(this),
       SCSetPeriod(this),
       IRTMonCB(&IRRGB),
-      CBHCB(this),
+      CBHCB(&CBHGB),
       SENSCB(&METGB),
       LWPCB(&LWPGB),
       IWVCB(&IWVGB),

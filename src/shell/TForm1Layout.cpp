@@ -313,7 +313,7 @@ void Rules::Profiles() {
 }
 
 void Rules::Skew_Box() {
-    Place(f.SkewTBox, S(8), V(8), S(800), f.SkewTab.Height() - (initial_ ? 20 : 8));
+    Place(f.SkewTBox, S(8), V(8), S(800), f.SkewTab.Height() - V(8) - (initial_ ? 12 : 0));
     Chart(f.SkewPB, {&f.SkewHidden, &f.SkewHidden2, &f.SkewHidden3, &f.SkewHidden4, &f.SkewHidden5}, P(57),
           P(16), f.SkewTBox.Width() - 65, f.SkewTBox.Height() - 73);
     Chart(f.SkewYPB, {&f.SkewYHidden}, P(7), P(16), P(50), f.SkewPB.Height());
@@ -328,6 +328,15 @@ void Rules::Skew_Stability() {
     Chart(f.STAAngPB, {&f.STAAngHidden}, f.StabIndexGB.Width() - 46, P(16), P(41), f.STAPB.Height());
     Chart(f.STARFPB, {&f.STARFHidden}, P(56), f.STAPB.Height() + 18, f.StabIndexGB.Width() - 102, P(10));
     Place(f.STARFLB, Keep, f.STARFPB.Top() - 2, Keep, Keep);
+    // The projection choice, the Tpp button and the cursor read-outs follow the stability box
+    // down as the page grows.
+    const int left = f.StabIndexGB.Left() + 8, below = f.StabIndexGB.Top() + f.StabIndexGB.Height();
+    Place(f.DTSkewT, left, below + 15, Keep, Keep);
+    Place(f.DTTephi, left + 100, below + 15, Keep, Keep);
+    Place(f.DTStueve, left, below + 35, Keep, Keep);
+    Place(f.DTEma, left + 100, below + 35, Keep, Keep);
+    Place(f.TppBut, left + 208, below + 15, Keep, Keep);
+    Place(f.SkewCursorGB, left, below + 59, Keep, Keep);
 }
 
 void Rules::Attenuation_Boxes() {
