@@ -341,10 +341,12 @@ TEST_F(PanelLayout, TheDiagramControlsKeepBelowTheGrownStabilityBox) {
     for (const auto& [width, height] : {std::pair{1280, 1024}, std::pair{1600, 1200}}) {
         SCOPED_TRACE(height);
         f.Layout_Panels(width, height);
-        const std::vector<const plat::Control*> page = {&f.StabIndexGB, &f.SkewTBox, &f.DTSkewT, &f.DTTephi,
-                                                        &f.DTStueve,    &f.DTEma,    &f.TppBut,  &f.SkewCursorGB};
+        const std::vector<const plat::Control*> page = {&f.StabIndexGB, &f.SkewTBox,    &f.DTSkewT,
+                                                        &f.DTTephi,     &f.DTStueve,    &f.DTEma,
+                                                        &f.TppBut,      &f.SkewCursorGB};
         layout::Expect_Apart(page);
-        for (const plat::Control* c : page) EXPECT_LE(c->Top() + c->Height(), f.SkewTab.Height()) << c->Name();
+        for (const plat::Control* c : page)
+            EXPECT_LE(c->Top() + c->Height(), f.SkewTab.Height()) << c->Name();
     }
     EXPECT_EQ(f.CBHCB.Parent(), &f.CBHGB);
     EXPECT_EQ(f.STACB.Parent(), &f.StabIndexGB);
