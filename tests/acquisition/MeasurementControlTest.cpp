@@ -41,6 +41,9 @@ class MeasurementControl : public AcquisitionTest {
     // A measurement launched from the main window on the radiometer attached as the master.
     void Launch() {
         FastSamples();
+        // No retrievals named: their "not found" message would arrive at any time and hide the
+        // messages these tests look for.
+        Inst().Meas.Retrievals.clear();
         Form1->LaunchMeasurement.SetEnabled(true);  // as the end of a batch transfer does
         ASSERT_TRUE(Form1->LaunchMeasurement.Execute());
         ASSERT_TRUE(PumpUntil([this] { return Inst().Received("A2").size() >= 2; }))
