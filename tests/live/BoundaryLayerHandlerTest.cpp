@@ -241,13 +241,16 @@ class BoundaryLayerMonitorTest : public BoundaryLayerHandlerTest {
     void SetUp() override {
         BoundaryLayerHandlerTest::SetUp();
         layout_.emplace();
+        caption_ = Form1->TPBGB.Caption();
         w.clear_Profile(1);
     }
     void TearDown() override {
         BoundaryLayerHandlerTest::TearDown();
         Form1->TPBMaxHeight = 2000;
+        Form1->TPBGB.SetCaption(caption_);
         layout_.reset();
     }
+    std::string caption_;
     static plat::Color Pixel(int x, int y) { return Form1->TPBMonHidden.Picture()->Image().Pixel(x, y); }
     std::optional<livetest::Reference_Layout> layout_;
 };
@@ -347,6 +350,7 @@ TEST_F(BoundaryLayerMonitorTest, TheDewPointCurveAndThePanelsOfOneProfile) {
     HPCWin.NewProfile = 1;
     New_Period();
     for (int k = 0; k < 3; ++k) Give(T0 + 600 * k, 280.0f);
+    RAD.New_Meas_Flags.fetch_or(TPB_Bit);  // the group names its height range
     Give(T0 + 1800, {283.0f, 282.5f, 283.5f, 284.5f, 285.0f, 284.0f, 282.5f, 280.5f, 278.5f, 276.5f, 274.0f},
          0x0D);
     w.update_Display();
