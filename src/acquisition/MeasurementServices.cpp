@@ -13,6 +13,7 @@
 #include "live/METWindows.h"
 #include "live/SLHKDWindow.h"
 #include "live/STAWindow.h"
+#include "live/TPBWindow.h"
 #include "live/TPCWindow.h"
 #include "platform/MainThread.h"
 #include "platform/Sync.h"
@@ -30,7 +31,7 @@ bool Has_Live_Period(std::size_t type) {
            type == TMP_HKD || type == TMP_SLHKD || type == TMP_LV0 ||  //
            type == TMP_ATN || type == TMP_ATS || type == TMP_TRK ||    //
            type == TMP_IWV || type == TMP_LWP || type == TMP_STA ||    //
-           type == TMP_TPC || type == TMP_CMP_TPC;
+           type == TMP_TPC || type == TMP_CMP_TPC || type == TMP_TPB;
 }
 
 // The live objects' file periods closed: each appends what it staged and renames its temporary
@@ -52,6 +53,7 @@ void Close_Live_Periods() {
     LWPWin.Close_File_Period();
     // The temperature profiles append their pending samples first; the composite follows them.
     TPCWin.Close_File_Period();
+    TPBWin.Close_File_Period();
     STAWin.Close_File_Period();
 }
 

@@ -20,6 +20,7 @@
 #include "live/LWPWindow.h"
 #include "live/METWindows.h"
 #include "live/SLHKDWindow.h"
+#include "live/TPBWindow.h"
 #include "live/TPCWindow.h"
 #include "shell/Diagrams.h"
 #include "shell/TForm1.h"
@@ -497,7 +498,7 @@ void TGetDataPackage::Show_Data_Package() {
         // is not read as carrying the file information again.
         RAD.New_File_Flags &= brt::Product_Bit | met::Product_Bit | irt::Product_Bit | blb::Product_Bit |
                               hkd::Live_Product_Bits | IWVWin.Kind.Product_Bit | LWPWin.Kind.Product_Bit |
-                              TPCWin.Kind.Product_Bit;
+                              TPCWin.Kind.Product_Bit | TPBWin.Kind.Product_Bit;
     }
 
     // The station position from the housekeeping block.

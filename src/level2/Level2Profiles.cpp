@@ -110,9 +110,16 @@ void TLevel2Process::Process_TPB() {
         std::copy_n(RAD.TPB_Profile, levels, w.LockedProfile);
         for (int k = 0; k < levels; ++k) w.LockedHeights[k] = Level_Metres(set.Alt[PS_TPB][k]);
     }
+    // The handler's sample: the profile with the retrieval's levels and type.
+    w.Levels = levels;
+    std::copy_n(w.LockedHeights, levels, w.Heights);
+    std::copy_n(RAD.TPB_Profile, levels, w.Profile);
+    w.RetrievalType = set.RetType[PS_TPB];
     w.SampleTime = BLBWin.SampleTime;
     w.SampleFlags = BLBWin.SampleRain;
     w.Handle_Files();
+    // The sample test clamps negative temperatures; the profile in RAD is the one shown.
+    std::copy_n(w.Profile, levels, RAD.TPB_Profile);
     plat::MainThread::Send([] { TPBWin.update_Display(); });
 }
 

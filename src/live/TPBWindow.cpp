@@ -1,11 +1,84 @@
 #include "live/TPBWindow.h"
 
-#include "live/ChartFrame.h"
+#include <algorithm>
+
+#include "files/Files.h"
+#include "live/IRTWindow.h"
+#include "live/TPCWindow.h"
 #include "shell/TForm1.h"
+
+namespace {
+
+// clang-format off
+const Profile_Kind TPB_Kind{
+    "TPB", ".TPB", TMP_TPB, 0x200, 459769847,
+    /*Pending_Slots*/ 10, /*Append_At*/ 3, /*Shift_Slots*/ 50,
+    /*Value_Limit*/ 10000.0f, /*Clamp_Negative*/ true,
+    "TPBWindow --> TPBWindow::Handle_Files", "TPBWindow --> TPBWindow::CS_write",
+    &Files::store_TPB_temporary};
+// clang-format on
+
+}  // namespace
 
 TPBWindow TPBWin;
 
-void TPBWindow::clear_Profile(int) {
+TPBWindow::TPBWindow() : Profile_Handler(TPB_Kind) {}
+
+void TPBWindow::Member_Hand_Overs() {
+    // The composite copy was made by the level-2 step before the file step.
+    AcceptedFlags = SampleFlags;
+}
+
+void TPBWindow::update_Display() {
     if (!Form1) return;
-    for (plat::Image* i : {&Form1->TPBMonHidden}) Clear_Chart(*i);
+    if (Display_Reset) {
+        Display_Reset = 0;
+        Display_Restart();
+    }
+    if (!SampleValid) {
+        Form1->TPBMonSamp.SetColor(plat::colors::Red);
+    } else {
+        Form1->TPBMonSamp.SetColor(plat::colors::HighlightText);
+        NewProfile = 1;
+        ShownLevels = std::clamp(Levels, 0, profile::Max_Levels);
+        std::copy_n(Heights, ShownLevels, ShownHeights);
+        std::copy_n(Profile, ShownLevels, ShownProfile);
+        // Without a tropospheric profile the boundary-layer profile gives the cloud base height.
+        if (!TPCWin.TPC_Available) Hand_To_Infrared();
+        draw_Profile();
+    }
+    Form1->TPBMonSamp.Repaint();
+}
+
+void TPBWindow::Hand_To_Infrared() {
+    const int n = std::clamp(ShownLevels, 0, irt::Max_Profile_Levels);
+    for (int i = 0; i < n; ++i) {
+        IRTWin.ProfileTemps[static_cast<std::size_t>(i)] = ShownProfile[i];
+        IRTWin.ProfileHeights[static_cast<std::size_t>(i)] = static_cast<float>(ShownHeights[i]);
+    }
+    IRTWin.ProfileLevels = n;
+    IRTWin.ProfileSource = 1;
+}
+
+void TPBWindow::Display_Restart() {
+    // The height range reaches no higher than the retrieval's top level.
+    const int n = std::clamp(Levels, 0, profile::Max_Levels);
+    if (n > 0 && Form1->TPBMaxHeight > Heights[n - 1]) Form1->TPBMaxHeight = Heights[n - 1];
+    HAxisMin = 0;
+    HAxisMax = Form1->TPBMaxHeight;
+    draw_Height_Axis(HAxisMin, HAxisMax);
+    Set_Caption();
+}
+
+void TPBWindow::rescale() {
+    if (!SampleValid || !Form1) return;
+    Display_Restart();
+    draw_Profile();
+}
+
+void TPBWindow::temperature_Unit_Changed() {
+    if (!Form1) return;
+    Form1->ButTPBMonPr.SetCaption(TPCWindow::Unit_Button_Caption(TempUnit));
+    draw_Profile();
+    draw_Value_Axis(TAxisMin, TAxisMax);
 }

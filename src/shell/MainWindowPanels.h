@@ -159,6 +159,14 @@ class MainWindowPanels {
     plat::Image TPBMonHidden, TPMonHidden, TPCompHidden, HPMonHidden, RHPMonHidden, LPRMonHidden;
     plat::PaintBox TPBMonPB, TPMonPB, TPCompPB, HPMonPB, RHPMonPB, LPRMonPB;
     plat::Memo RichTPBMon, RichTPMon, RichTComp, RichHPMon, RichRHPMon, RichLPRMon;
+    // Boundary-layer monitor (placed by Place_TPB_Monitor_Controls): the unit button, the newest
+    // sample's time, date, samples of the file period (red for a refused sample), rain lamp and
+    // retrieval left of the chart, its quality and reason below it.
+    plat::Button ButTPBMonPr{&TPBGB, "C"};
+    plat::Panel TPBMonTime{&TPBGB}, TPBMonDate{&TPBGB}, TPBMonSamp{&TPBGB}, TPBMonitorRF{&TPBGB},
+        TPBMonRet{&TPBGB}, TPBQual{&TPBGB}, TPBReas{&TPBGB};
+    plat::Label TPBTimeLb{&TPBGB, "Time / Date:"}, TPBSampLb{&TPBGB, "#:"}, TPBRainLb{&TPBGB, "Rain"},
+        TPBRetLb{&TPBGB, "Ret.:"}, TPBQualLb{&TPBGB, "Quality:"}, TPBReasLb{&TPBGB, "Reason:"};
 
     // ---- Thermodynamic diagram and stability
     plat::GroupBox SkewTBox;

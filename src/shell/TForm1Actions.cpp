@@ -21,6 +21,7 @@
 #include "live/LWPWindow.h"
 #include "live/METWindows.h"
 #include "live/STAWindow.h"
+#include "live/TPBWindow.h"
 #include "live/TPCWindow.h"
 #include "shell/Diagrams.h"
 #include "shell/TAppSize.h"
@@ -69,6 +70,12 @@ void TForm1::Wire_Shell_Commands() {
     ClearCursor.OnTimer = [this] { ClearCursorTimer(); };
     Wire_Met_Controls();
     Wire_Thermodynamic_Diagram();
+    // The boundary-layer monitor's unit button steps the unit of all three temperature monitors.
+    ButTPBMonPr.SetHint("change temperature unit");
+    ButTPBMonPr.OnClick = [] {
+        TPCWin.change_Temperature_Unit();
+        TPBWin.temperature_Unit_Changed();
+    };
 
     ButDiagVert.SetBounds(MRadiometerStatus.Width() - 30, 0, 22, 22);
     ButDiagVert.OnClick = [this] { ButDiagVertClick(); };

@@ -42,4 +42,21 @@ constexpr const char* Temperature_Retrieval_Name = "TPT_TEST.RET";
 bool Write_Temperature_Retrieval(const std::string& root, const std::vector<double>& frequencies,
                                  std::string& error);
 
+// A linear boundary-layer temperature retrieval for a scanning profiler: temperature (K) at level
+// h = Offset(h) + the sum over the angles of Weights[h][angle] x TB of the channel at Frequency at
+// that elevation; the lowest levels follow the low elevations, the upper ones the zenith. The
+// program loads it for the boundary-layer profile from <root>/TPROFILE_BL/TPB_TEST.RET; the
+// scan must hold the angles in this order.
+struct Boundary_Retrieval {
+    double Frequency = 0;                      // GHz, 0 when there is no oxygen-band channel
+    std::vector<double> Angles;                // degrees of elevation, in the scan's order
+    std::vector<double> Altitudes;             // m
+    std::vector<double> Offsets;               // K, one per altitude
+    std::vector<std::vector<double>> Weights;  // per altitude, one per angle
+};
+Boundary_Retrieval Boundary_Profile_Retrieval(const std::vector<double>& frequencies);
+constexpr const char* Boundary_Retrieval_Name = "TPB_TEST.RET";
+bool Write_Boundary_Retrieval(const std::string& root, const std::vector<double>& frequencies,
+                              std::string& error);
+
 }  // namespace sim

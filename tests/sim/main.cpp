@@ -56,7 +56,9 @@ void Usage() {
         "                 the measurement status reports (IWV/IWV_TEST.RET, LWP/LWP_TEST.RET), and\n"
         "                 has its measurements derive the attenuation as well; for a profiler also\n"
         "                 a temperature-profile retrieval (TPROFILE_TROP/TPT_TEST.RET), and its\n"
-        "                 measurements then make tropospheric temperature profiles\n"
+        "                 measurements then make tropospheric temperature profiles; with scans\n"
+        "                 (--sensors) also a boundary-layer retrieval (TPROFILE_BL/TPB_TEST.RET)\n"
+        "                 and boundary-layer temperature profiles\n"
         "  --verbose      print every command and block answer as it happens\n"
         "  A satellite-tracking definition sent by the program asks for the tracking data after its\n"
         "  first sample (and again every tracking period), follows the first satellite of the list\n"
@@ -70,6 +72,7 @@ int main(int argc, char** argv) {
     std::string link, customer, retrievalDir;
     bool radiometerDerivesAttenuation = false;
     bool makesTemperatureProfiles = false;
+    bool makesBoundaryProfiles = false;
     bool verbose = false, gps = false, measuring = false, fast = false;
     int calibrateEvery = 0, endAfter = -1;
     bool varying = false, noWind = false;
@@ -128,6 +131,7 @@ int main(int argc, char** argv) {
         radiometerDerivesAttenuation = true;
         // A profiler (a model with an oxygen-band channel) also makes temperature profiles.
         makesTemperatureProfiles = sim::Write_Temperature_Retrieval(retrievalDir, rec1, error);
+        makesBoundaryProfiles = sim::Write_Boundary_Retrieval(retrievalDir, rec1, error);
     }
     auto io = std::make_unique<sim::PtyIo>();
     if (!io->Ok()) {
@@ -167,6 +171,11 @@ int main(int argc, char** argv) {
         if (makesTemperatureProfiles) {
             inst.Meas.ProductModes[7] = 3;
             inst.Meas.Retrievals.push_back(sim::Temperature_Retrieval_Name);
+        }
+        // Its elevation scans give boundary-layer temperature profiles.
+        if (makesBoundaryProfiles && (inst.Meas.Contents & 0x0800)) {
+            inst.Meas.ProductModes[8] = 3;
+            inst.Meas.Retrievals.push_back(sim::Boundary_Retrieval_Name);
         }
         // Nobody asks for the commands later; kept, they would grow for as long as it runs.
         inst.KeepCommands = false;

@@ -1,0 +1,96 @@
+// The simulated profiler's boundary-layer temperature retrieval: one oxygen-band channel seen at
+// three elevations of the scan, in the retrieval editor's scan layout (per frequency one section
+// of levels by angles).
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "sim/RetrievalWriter.h"
+
+namespace sim {
+
+namespace {
+
+// The scan's brightness temperature the offsets are fitted to.
+constexpr double Nominal_TB = 270.0;
+
+std::string Number(const char* format, double v) {
+    char s[64];
+    std::snprintf(s, sizeof s, format, v);
+    return s;
+}
+
+std::string Boundary_Text(const Boundary_Retrieval& r) {
+    std::string t;
+    auto line = [&t](const std::string& s) { t += s + "\r\n"; };
+    auto list = [](const std::vector<double>& values, const char* format) {
+        std::string s;
+        for (double v : values) s += Number(format, v);
+        return s;
+    };
+    line("6795005     # Retrieval File ID-Code");
+    line("#");
+    line("# Retrieval Product :   TPB (simulated instrument)");
+    line("RP=5");
+    line("# Retrieval Type    :   Linear Regression");
+    line("RT=0");
+    line("RB=0");
+    line("CC=SIM");
+    line("DB=SIMULATED");
+    line("VN=1");
+    for (const char* key : {"TS=0", "HS=0", "PS=0", "IS=0"}) line(key);
+    line("FR=" + Number(" %6.3f   ", r.Frequency));
+    line("AG=" + list(r.Angles, " %5.1f"));
+    line("AL=" + list(r.Altitudes, " %7.1f"));
+    line("# >>>>>>>>>>>>>>>>>>Offset<<<<<<<<<<<<<<<<<");
+    for (std::size_t i = 0; i < r.Offsets.size(); ++i)
+        line((i == 0 ? "OS=" : "   ") + Number("%-14.7e", r.Offsets[i]));
+    line("# >>>>>>>>Brightness Temp. Coefficients<<<<<<");
+    for (std::size_t i = 0; i < r.Weights.size(); ++i)
+        line((i == 0 ? "TL=" : "   ") + list(r.Weights[i], " %-14.7e"));
+    return t;
+}
+
+}  // namespace
+
+Boundary_Retrieval Boundary_Profile_Retrieval(const std::vector<double>& frequencies) {
+    Boundary_Retrieval r;
+    for (double f : frequencies)
+        if (f > 50.0 && f < 60.0 && (r.Frequency == 0 || std::fabs(f - 58.0) < std::fabs(r.Frequency - 58.0)))
+            r.Frequency = f;
+    r.Angles = {90.0, 19.2, 5.4};
+    for (double h : {0.0, 50.0, 100.0, 150.0, 200.0, 250.0, 300.0, 400.0, 500.0, 600.0, 700.0, 800.0, 900.0,
+                     1000.0, 1200.0, 1400.0, 1600.0, 1800.0, 2000.0}) {
+        r.Altitudes.push_back(h);
+        // The low elevations carry the ground, the zenith the top; the weights add up to 0.5.
+        const double top = h / 2000.0;
+        r.Weights.push_back({0.5 * top, 0.0, 0.5 * (1.0 - top)});
+        // 286 K at the ground, 6.5 K less per km, and a 2 K inversion around 400 m.
+        const double inversion = 2.0 * std::fmax(0.0, 1.0 - std::fabs(h - 400.0) / 300.0);
+        r.Offsets.push_back(286.0 - 0.0065 * h + inversion - 0.5 * Nominal_TB);
+    }
+    return r;
+}
+
+bool Write_Boundary_Retrieval(const std::string& root, const std::vector<double>& frequencies,
+                              std::string& error) {
+    const Boundary_Retrieval r = Boundary_Profile_Retrieval(frequencies);
+    if (r.Frequency == 0) {
+        error = "the instrument has no oxygen-band channel for a boundary-layer profile";
+        return false;
+    }
+    const std::filesystem::path dir = std::filesystem::path(root) / "TPROFILE_BL";
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    const std::filesystem::path file = dir / Boundary_Retrieval_Name;
+    std::ofstream out(file, std::ios::binary);
+    out << Boundary_Text(r);
+    if (!out.flush()) {
+        error = "cannot write " + file.string();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace sim
