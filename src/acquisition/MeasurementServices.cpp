@@ -9,6 +9,7 @@
 #include "live/HKDWindow.h"
 #include "live/IRTWindow.h"
 #include "live/IWVWindow.h"
+#include "live/LPRWindow.h"
 #include "live/LWPWindow.h"
 #include "live/METWindows.h"
 #include "live/SLHKDWindow.h"
@@ -30,7 +31,7 @@ bool Has_Live_Period(std::size_t type) {
            type == TMP_HKD || type == TMP_SLHKD || type == TMP_LV0 ||  //
            type == TMP_ATN || type == TMP_ATS || type == TMP_TRK ||    //
            type == TMP_IWV || type == TMP_LWP || type == TMP_STA ||    //
-           type == TMP_TPC || type == TMP_CMP_TPC;
+           type == TMP_TPC || type == TMP_CMP_TPC || type == TMP_LPR;
 }
 
 // The live objects' file periods closed: each appends what it staged and renames its temporary
@@ -53,6 +54,7 @@ void Close_Live_Periods() {
     // The temperature profiles append their pending samples first; the composite follows them.
     TPCWin.Close_File_Period();
     STAWin.Close_File_Period();
+    LPRWin.Close_File_Period();
 }
 
 }  // namespace

@@ -305,7 +305,7 @@ void TGetDataPackage::Show_Measurement_Status() {
         f.AngCB.SetItemIndex(0);
     }
     add("LV0", p[13] != 0);
-    add("LPR", LPRWin.LPR_Produced != 0);
+    add("LPR", LPRWin.LPRPresent != 0);
     if (RAD.Tracking_Mode) {
         f.Products.AddItem("TRK");
         if (RAD.Track_Use_RINEX)
