@@ -127,8 +127,10 @@ float LPRWindow::Value_Axis_For(float largest) {
 }
 
 float LPRWindow::Value_Step(float maximum) {
+    // A step equal to a fifth of the end counts, also where the product rounds above it.
+    const float least = 0.2f * maximum * (1.0f - 1e-6f);
     for (float step : Value_Steps)
-        if (step >= 0.2f * maximum) return step;
+        if (step >= least) return step;
     return 40.0f;
 }
 
@@ -172,7 +174,6 @@ void LPRWindow::update_Display() {
     if (SampleValid) {
         Set_Sample_Colour(f.LPRMonSamp, plat::colors::HighlightText);
         draw_Profile();
-        ++ContourPending;
     } else {
         Set_Sample_Colour(f.LPRMonSamp, plat::colors::Red);
     }

@@ -74,8 +74,6 @@ class LPRWindow : public Profile_Handler {
     float DrawnValueMax = 0;
     std::int32_t HAxisMin = 0, HAxisMax = 10000;  // m
     float ValueAxisMax = 10.0f;                   // g/m3
-    // Set when the 24-hour display takes a sample, read by its contour thread.
-    std::int32_t ContourPending = 0;
 
     // ---- Steps
     // The file step of one sample (level-2 thread): the scheme's period and temporary file, then

@@ -47,6 +47,7 @@ class LiquidWaterProfileRoad : public roadtest::Road_Test {
         ASSERT_TRUE(sim::Write_Liquid_Retrieval(fixtures::Retrieval_Dir(), f, error)) << error;
         std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
         Inst().Meas.ProductModes[7] = 3;
+        Inst().Meas.ProductModes[10] = 3;  // the infrared product
         Inst().Meas.InfraredAveraging = 2;
         Inst().Meas.Retrievals.push_back(sim::Temperature_Retrieval_Name);
         Inst().Meas.Retrievals.push_back(sim::Liquid_Retrieval_Name);

@@ -170,7 +170,11 @@ int main(int argc, char** argv) {
         if (makesTemperatureProfiles) {
             inst.Meas.ProductModes[7] = 3;
             inst.Meas.Retrievals.push_back(sim::Temperature_Retrieval_Name);
-            if (makesLiquidProfiles) inst.Meas.Retrievals.push_back(sim::Liquid_Retrieval_Name);
+            // The liquid-water profiles come with the infrared product's windows.
+            if (makesLiquidProfiles && (inst.Meas.Contents & 0x0040)) {
+                inst.Meas.ProductModes[10] = 3;
+                inst.Meas.Retrievals.push_back(sim::Liquid_Retrieval_Name);
+            }
         }
         // Nobody asks for the commands later; kept, they would grow for as long as it runs.
         inst.KeepCommands = false;
