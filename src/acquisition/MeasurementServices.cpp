@@ -9,6 +9,7 @@
 #include "live/HKDWindow.h"
 #include "live/IRTWindow.h"
 #include "live/IWVWindow.h"
+#include "live/LPRWindow.h"
 #include "live/LWPWindow.h"
 #include "live/METWindows.h"
 #include "live/SLHKDWindow.h"
@@ -31,7 +32,7 @@ bool Has_Live_Period(std::size_t type) {
            type == TMP_HKD || type == TMP_SLHKD || type == TMP_LV0 ||  //
            type == TMP_ATN || type == TMP_ATS || type == TMP_TRK ||    //
            type == TMP_IWV || type == TMP_LWP || type == TMP_STA ||    //
-           type == TMP_TPC || type == TMP_CMP_TPC || type == TMP_TPB;
+           type == TMP_TPC || type == TMP_CMP_TPC || type == TMP_TPB || type == TMP_LPR;
 }
 
 // The live objects' file periods closed: each appends what it staged and renames its temporary
@@ -55,6 +56,7 @@ void Close_Live_Periods() {
     TPCWin.Close_File_Period();
     TPBWin.Close_File_Period();
     STAWin.Close_File_Period();
+    LPRWin.Close_File_Period();
 }
 
 }  // namespace

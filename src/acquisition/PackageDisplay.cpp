@@ -306,7 +306,7 @@ void TGetDataPackage::Show_Measurement_Status() {
         f.AngCB.SetItemIndex(0);
     }
     add("LV0", p[13] != 0);
-    add("LPR", LPRWin.LPR_Produced != 0);
+    add("LPR", LPRWin.LPRPresent != 0);
     if (RAD.Tracking_Mode) {
         f.Products.AddItem("TRK");
         if (RAD.Track_Use_RINEX)
@@ -498,7 +498,7 @@ void TGetDataPackage::Show_Data_Package() {
         // is not read as carrying the file information again.
         RAD.New_File_Flags &= brt::Product_Bit | met::Product_Bit | irt::Product_Bit | blb::Product_Bit |
                               hkd::Live_Product_Bits | IWVWin.Kind.Product_Bit | LWPWin.Kind.Product_Bit |
-                              TPCWin.Kind.Product_Bit | TPBWin.Kind.Product_Bit;
+                              TPCWin.Kind.Product_Bit | TPBWin.Kind.Product_Bit | LPRWin.Kind.Product_Bit;
     }
 
     // The station position from the housekeeping block.

@@ -141,7 +141,7 @@ void Decide_Product_Files() {
         Form1->DetVoltsRecorded = 1;
     }
     if (RAD.LPR_Active && produced(pIRT) && active[TMP_CBH]) {
-        LPRWin.LPR_Produced = 1;
+        LPRWin.LPRPresent = 1;
         LPRWin.New_File_Period();
         flag(TMP_LPR);
     }
@@ -230,7 +230,7 @@ bool TGetDataPackage::Parse_Measurement_Status(int position, int length) {
     if (r.Ok()) {
         RAD.RetrievalReloadRequest = 0;
         RAD.LPR_Active = 0;
-        LPRWin.LPR_Produced = 0;
+        LPRWin.LPRPresent = 0;
         RAD.Level2_Ready_1 = RAD.Level2_Ready_2 = 0;
         RAD.MeasRetrievalCount = count;
     }

@@ -15,6 +15,7 @@
 #include "live/HPCWindow.h"
 #include "live/IRTWindow.h"
 #include "live/IWVWindow.h"
+#include "live/LPRWindow.h"
 #include "live/LWPWindow.h"
 #include "live/METWindows.h"
 #include "live/STAWindow.h"
@@ -368,6 +369,7 @@ void TContFileGeneration::Reset_CS_Files() {
     BLBWin.CS_Next_Time = 0;
     TPCWin.reset_file_counters();
     TPBWin.reset_file_counters();
+    LPRWin.Reset_CS_Buffer();
 }
 
 void TContFileGeneration::Apply_CS_Settings() {

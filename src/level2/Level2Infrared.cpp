@@ -19,6 +19,7 @@
 #include "live/LWPWindow.h"
 #include "live/LiveDisplayScheme.h"
 #include "live/TPCWindow.h"
+#include "platform/MainThread.h"
 
 namespace {
 
@@ -58,6 +59,12 @@ constexpr float Least_Path = 40.0f;
 constexpr float Least_Content = 0.02f, Least_Used_Content = 0.3f;
 constexpr float Largest_Base_Jump = 200.0f;
 constexpr float Highest_Base = 8000.0f;
+
+// The liquid-water profile's file step here, its display step on the main thread (waited for).
+void Store_Liquid_Profile() {
+    LPRWin.Handle_Files();
+    plat::MainThread::Send([] { LPRWin.update_Display(); });
+}
 
 }  // namespace
 
@@ -159,7 +166,7 @@ void TLevel2Process::Hand_Over_Liquid_Profile(float cloudBase, std::int32_t time
         if (RAD.LWP_Value >= Least_Path && LWM_Average >= Least_Content && jump < Largest_Base_Jump &&
             cloudBase < Highest_Base) {
             LWM_Average = std::max(LWM_Average, Least_Used_Content);
-            Liquid_Water_Profile(LWM_Average, RAD.LWP_Value, cloudBase, l.Levels, l.Heights.data(),
+            Liquid_Water_Profile(LWM_Average, RAD.LWP_Value, cloudBase, l.Levels, l.Heights,
                                  l.LPR_Profile.data());
         } else {
             l.LPR_Profile.fill(0.0f);
@@ -206,10 +213,12 @@ void TLevel2Process::Process_IRT() {
         w.Latest_CBH = Count_CBH > 0 ? Sum_CBH / static_cast<float>(Count_CBH) : 0.0f;
         Sum_CBH = 0;
         Count_CBH = 0;
+        bool liquidProfile = false;
         if (w.CBH_Valid) {
             w.Latest_Freezing_Level = Freezing_Level(w.ProfileTemps.data(), w.ProfileHeights.data(), levels);
             LPRWin.CloudBase = w.Latest_CBH;
-            if (RAD.LWMRetrievalLoaded) Hand_Over_Liquid_Profile(w.Latest_CBH, w.Sample_Time);
+            liquidProfile = RAD.LWMRetrievalLoaded != 0;
+            if (liquidProfile) Hand_Over_Liquid_Profile(w.Latest_CBH, w.Sample_Time);
         }
         w.SampleRain = Rain_IRT;
         Rain_IRT = 0;
@@ -221,6 +230,9 @@ void TLevel2Process::Process_IRT() {
         if (live::Take_Product_Bit(RAD.New_Meas_Flags, irt::Product_Bit)) requests |= IRTWindow::Take_Restart;
         std::atomic_ref<std::uint8_t>(w.Sample_Requests).fetch_or(requests);
         live::Post_Request(w.DispFlags, irt::Request_New_Sample, w.hStartDispIRT);
+        // After the infrared display thread is woken: the window's liquid-water profile lands in
+        // the CS file of this infrared interval or of the next.
+        if (liquidProfile) Store_Liquid_Profile();
     }
     Consume_Contents(irt::Product_Bit);
 }

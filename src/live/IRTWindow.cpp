@@ -13,6 +13,7 @@
 #include "link/Radiometer.h"
 #include "live/CBHWindow.h"
 #include "live/CurrentSampleFile.h"
+#include "live/LPRWindow.h"
 #include "live/TDispIRT.h"
 #include "platform/Thread.h"
 #include "shell/TForm1.h"
@@ -145,7 +146,10 @@ void IRTWindow::Accumulate_Current_Sample() {
         ++CS_Count;
     }
     const std::string name = cs_file::Interval_Boundary(CS_Next_Time, CS_Interval_Used, SampleTime, ".IRT");
-    if (!name.empty()) CS_write(name);
+    if (name.empty()) return;
+    CS_write(name);
+    // The liquid-water profiles of the same interval, under the same stamp.
+    if (LPRWin.LPRPresent) LPRWin.CS_write(name.substr(0, name.size() - 3) + "LPR");
 }
 
 void IRTWindow::CS_write(const std::string& fileName) {

@@ -167,6 +167,13 @@ class MainWindowPanels {
         TPBMonRet{&TPBGB}, TPBQual{&TPBGB}, TPBReas{&TPBGB};
     plat::Label TPBTimeLb{&TPBGB, "Time / Date:"}, TPBSampLb{&TPBGB, "#:"}, TPBRainLb{&TPBGB, "Rain"},
         TPBRetLb{&TPBGB, "Ret.:"}, TPBQualLb{&TPBGB, "Quality:"}, TPBReasLb{&TPBGB, "Reason:"};
+    // Liquid-water monitor read-outs, left of its diagram (placed by Place_LPR_Monitor_Controls):
+    // time and date, samples of the file period, cloud base, retrieval, rain, quality and reason.
+    plat::Panel LPRMonTime{&LPRGB}, LPRMonDate{&LPRGB}, LPRMonSamp{&LPRGB}, LPRCBH{&LPRGB}, LPRMonRet{&LPRGB},
+        LPRMonRainF{&LPRGB}, LPRQual{&LPRGB}, LPRReas{&LPRGB};
+    plat::Label LPRTimeLb{&LPRGB, "Time / Date:"}, LPRSampLb{&LPRGB, "#:"}, LPRCBHLb{&LPRGB, "CB Height:"},
+        LPRRetLb{&LPRGB, "Ret.:"}, LPRRainLb{&LPRGB, "Rain:"}, LPRQualLb{&LPRGB, "Quality:"},
+        LPRReasLb{&LPRGB, "Reason:"};
 
     // ---- Thermodynamic diagram and stability
     plat::GroupBox SkewTBox;

@@ -310,6 +310,7 @@ void Rules::Profiles() {
         Chart(*pb, {hidden}, P(72), P(14), f.TPBGB.Width() - 80, f.TPBGB.Height() - 37);
         Place(*list, Keep, Keep, pb->Width() - 2, pb->Height() - 2);
     }
+    Place_LPR_Monitor_Controls(f);
 }
 
 void Rules::Skew_Box() {

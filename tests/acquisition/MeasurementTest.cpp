@@ -138,7 +138,7 @@ TEST_F(MeasurementTest, StatusBlockSetsUpProductsNamesAndFilePeriods) {
     EXPECT_EQ(IWVWin.PeriodIndex, -1);
     // Names: only the upper-case "LWM_" marks a liquid-water profile retrieval.
     EXPECT_EQ(RAD.LPR_Active, 1);
-    EXPECT_EQ(LPRWin.LPR_Produced, 1);
+    EXPECT_EQ(LPRWin.LPRPresent, 1);
     EXPECT_EQ(RAD.MeasRetrievalNames[1], "lwm_other.RET");
     // Settings, angles and averaging.
     EXPECT_EQ(RAD.Meas_Options, 0x0F);

@@ -40,8 +40,8 @@ float Sky_At(float height) {
 }
 
 int Level_Of(std::int32_t height) {
-    const auto& h = LPRWin.Heights;
-    return static_cast<int>(std::find(h.begin(), h.end(), height) - h.begin());
+    const std::int32_t* h = LPRWin.Heights;
+    return static_cast<int>(std::find(h, h + LPRWin.Levels, height) - h);
 }
 
 class Level2InfraredTest : public ::testing::Test {
@@ -98,8 +98,7 @@ TEST_F(Level2InfraredTest, TheLiquidWaterProfileStretchesTheCloudToThePath) {
     } cases[] = {{Shape_Path * 0.5f, 1700, 2000, 1900}, {Shape_Path, 2400, 3000, 2900}};
     for (const auto& k : cases) {
         SCOPED_TRACE(k.path);
-        TLevel2Process::Liquid_Water_Profile(0.5f, k.path, base, LPRWin.Levels, LPRWin.Heights.data(),
-                                             c.data());
+        TLevel2Process::Liquid_Water_Profile(0.5f, k.path, base, LPRWin.Levels, LPRWin.Heights, c.data());
         EXPECT_FLOAT_EQ(c[static_cast<std::size_t>(Level_Of(k.peak))], 0.5f);
         EXPECT_GT(c[static_cast<std::size_t>(Level_Of(k.inside))], 0.0f);
         EXPECT_EQ(c[static_cast<std::size_t>(Level_Of(k.top))], 0.0f);
@@ -120,8 +119,7 @@ TEST_F(Level2InfraredTest, ACloudWithoutThicknessOrContentGivesAnEmptyProfile) {
     std::array<float, LPRWindow::Max_Levels> c{};
     for (const auto& [lwm, lwp] : {std::pair{0.5f, 0.0f}, std::pair{0.0f, 100.0f}}) {
         c.fill(9.0f);
-        TLevel2Process::Liquid_Water_Profile(lwm, lwp, 1000.0f, LPRWin.Levels, LPRWin.Heights.data(),
-                                             c.data());
+        TLevel2Process::Liquid_Water_Profile(lwm, lwp, 1000.0f, LPRWin.Levels, LPRWin.Heights, c.data());
         for (float v : c) EXPECT_EQ(v, 0.0f);
     }
 }

@@ -60,3 +60,18 @@ bool Write_Boundary_Retrieval(const std::string& root, const std::vector<double>
                               std::string& error);
 
 }  // namespace sim
+
+namespace sim {
+
+// A linear liquid-water-profile retrieval (the largest liquid-water content of a cloud, g/m3,
+// unscaled) on the liquid-water-path channel: content = Offset + Weight x TB of the channel nearest
+// 31.4 GHz, about 0.5 g/m3. The program loads it for the liquid-water profile from
+// <root>/LWP/LWM_TEST.RET when the measurement status names it.
+constexpr const char* Liquid_Retrieval_Name = "LWM_TEST.RET";
+constexpr double Liquid_Retrieval_Offset = 0.244;
+constexpr double Liquid_Retrieval_Weight = 0.001;
+// Writes the file; false with a reason when it cannot be written or no channel fits.
+bool Write_Liquid_Retrieval(const std::string& root, const std::vector<double>& frequencies,
+                            std::string& error);
+
+}  // namespace sim

@@ -56,9 +56,10 @@ void Usage() {
         "                 the measurement status reports (IWV/IWV_TEST.RET, LWP/LWP_TEST.RET), and\n"
         "                 has its measurements derive the attenuation as well; for a profiler also\n"
         "                 a temperature-profile retrieval (TPROFILE_TROP/TPT_TEST.RET), and its\n"
-        "                 measurements then make tropospheric temperature profiles; with scans\n"
-        "                 (--sensors) also a boundary-layer retrieval (TPROFILE_BL/TPB_TEST.RET)\n"
-        "                 and boundary-layer temperature profiles\n"
+        "                 measurements then make tropospheric temperature profiles, with a\n"
+        "                 liquid-water-profile retrieval (LWP/LWM_TEST.RET) liquid-water profiles;\n"
+        "                 with scans (--sensors) also a boundary-layer retrieval\n"
+        "                 (TPROFILE_BL/TPB_TEST.RET) and boundary-layer temperature profiles\n"
         "  --verbose      print every command and block answer as it happens\n"
         "  A satellite-tracking definition sent by the program asks for the tracking data after its\n"
         "  first sample (and again every tracking period), follows the first satellite of the list\n"
@@ -71,7 +72,7 @@ int main(int argc, char** argv) {
     int model = 3;
     std::string link, customer, retrievalDir;
     bool radiometerDerivesAttenuation = false;
-    bool makesTemperatureProfiles = false;
+    bool makesTemperatureProfiles = false, makesLiquidProfiles = false;
     bool makesBoundaryProfiles = false;
     bool verbose = false, gps = false, measuring = false, fast = false;
     int calibrateEvery = 0, endAfter = -1;
@@ -132,6 +133,8 @@ int main(int argc, char** argv) {
         // A profiler (a model with an oxygen-band channel) also makes temperature profiles.
         makesTemperatureProfiles = sim::Write_Temperature_Retrieval(retrievalDir, rec1, error);
         makesBoundaryProfiles = sim::Write_Boundary_Retrieval(retrievalDir, rec1, error);
+        makesLiquidProfiles =
+            makesTemperatureProfiles && sim::Write_Liquid_Retrieval(retrievalDir, rec1, error);
     }
     auto io = std::make_unique<sim::PtyIo>();
     if (!io->Ok()) {
@@ -171,6 +174,11 @@ int main(int argc, char** argv) {
         if (makesTemperatureProfiles) {
             inst.Meas.ProductModes[7] = 3;
             inst.Meas.Retrievals.push_back(sim::Temperature_Retrieval_Name);
+            // The liquid-water profiles come with the infrared product's windows.
+            if (makesLiquidProfiles && (inst.Meas.Contents & 0x0040)) {
+                inst.Meas.ProductModes[10] = 3;
+                inst.Meas.Retrievals.push_back(sim::Liquid_Retrieval_Name);
+            }
         }
         // Its elevation scans give boundary-layer temperature profiles.
         if (makesBoundaryProfiles && (inst.Meas.Contents & 0x0800)) {

@@ -1,0 +1,403 @@
+// The liquid-water monitor on the main window's profile page: a blue plot field with the profile
+// in white, a height strip on the left and a value strip at the bottom, the read-out list and the
+// panels beside it. A new sample erases the previous profile and freezing-level line by drawing
+// them again in the background colour and draws the new ones; the axes are redrawn only when
+// their ranges change. Everything here runs on the main thread.
+#include <algorithm>
+#include <cmath>
+
+#include "link/Radiometer.h"
+#include "live/LPRWindow.h"
+#include "live/TPCWindow.h"
+#include "platform/Canvas.h"
+#include "platform/Controls.h"
+#include "shell/TForm1.h"
+#include "shell/TextFormat.h"
+
+namespace {
+
+constexpr int Strip = 40;   // width of the height strip
+constexpr int Bottom = 30;  // height of the value strip
+constexpr int Freeze_Line_Left = 50;
+constexpr int Text_Value_Title = 710;      // "LW-Density [g/m^3]"
+constexpr int Text_High = 297;             // "HIGH", "MEDIUM", "LOW"
+constexpr int Text_Interference = 301;     // "external interference", "LWP too high", "channel failure"
+constexpr int Format_Altitude_Title = 86;  // "Altitude [km]"
+constexpr float Highest_Level = 10000.0f;  // m, the top of the grid and of the freezing line
+
+const int Height_Steps[] = {10, 20, 50, 100, 200, 500, 1000, 2000, 3000, 4000, 5000};
+const float Value_Steps[] = {0.01f, 0.02f, 0.04f, 0.06f, 0.1f,  0.2f,  0.4f,  0.6f, 1.0f,
+                             1.5f,  2.0f,  4.0f,  6.0f,  10.0f, 20.0f, 25.0f, 40.0f};
+const float Value_Ends[] = {1, 5, 10, 50, 100, 500};
+
+std::string Text_Of(int number, const char* fallback) {
+    if (Form1 && number > 0 && number < static_cast<int>(Form1->TextTable.size()) &&
+        !Form1->TextTable[static_cast<std::size_t>(number)].empty())
+        return Form1->TextTable[static_cast<std::size_t>(number)];
+    return fallback;
+}
+
+std::string Value_Title() {
+    return Text_Of(Text_Value_Title, "LW-Density [g/m^3]");
+}
+
+std::string Altitude_Title() {
+    if (Form1 && !Form1->FormatTexts[Format_Altitude_Title].Text().empty())
+        return Form1->FormatTexts[Format_Altitude_Title].Text();
+    return "Altitude [km]";
+}
+
+std::string Quality_Text(std::uint8_t flags) {
+    static const char* const Levels[] = {"HIGH", "MEDIUM", "LOW"};
+    const int q = (flags >> 1) & 3;
+    return q == 0 ? "----" : Text_Of(Text_High + q - 1, Levels[q - 1]);
+}
+
+std::string Reason_Text(std::uint8_t flags) {
+    static const char* const Reasons[] = {"external interference", "LWP too high", "channel failure"};
+    const int r = (flags >> 3) & 3;
+    return r == 0 ? "----" : Text_Of(Text_Interference + r - 1, Reasons[r - 1]);
+}
+
+// The hidden image's canvas with its lock taken at the first attempt; null while it is busy.
+plat::Canvas* Try_Canvas(plat::Image& image) {
+    if (!image.Picture() || image.Picture()->Image().Empty()) return nullptr;
+    plat::Canvas& c = image.Canvas();
+    return c.TryLock() ? &c : nullptr;
+}
+
+void Set_Pen(plat::Canvas& c, plat::Color color, int width, plat::PenStyle style) {
+    c.Pen.Color = color;
+    c.Pen.Width = width;
+    c.Pen.Style = style;
+    c.Pen.Mode = plat::PenMode::Copy;
+}
+
+void Set_Axis_Font(plat::Canvas& c) {
+    c.Font.Name = "Arial";
+    c.Font.Color = plat::colors::Black;
+    c.Font.Height = -11;
+    c.Font.Escapement = 0;
+    c.OpaqueText = false;
+}
+
+void Frame_Plot(plat::Canvas& c) {
+    c.Brush.Color = plat::colors::Black;
+    c.FrameRect({Strip, 0, c.Width(), c.Height() - Bottom});
+}
+
+void Draw_Run(plat::Canvas& c, const std::vector<plat::Point>& run) {
+    if (run.size() < 2) return;
+    c.MoveTo(run[0].X, run[0].Y);
+    for (std::size_t i = 1; i < run.size(); ++i) c.LineTo(run[i].X, run[i].Y);
+}
+
+void Draw_Freeze_Line(plat::Canvas& c, int y) {
+    c.MoveTo(Freeze_Line_Left, y);
+    c.LineTo(c.Width(), y);
+}
+
+// The height title reads bottom-up, centred on the plot height.
+void Draw_Height_Title(plat::Canvas& c) {
+    const std::string title = Altitude_Title();
+    const int tw = c.TextWidth(title);
+    c.Font.Escapement = 900;
+    c.TextOut(1, c.Height() - ((c.Height() - Bottom - tw) / 2 + Bottom), title);
+    c.Font.Escapement = 0;
+}
+
+void Draw_Value_Title(plat::Canvas& c) {
+    const std::string title = Value_Title();
+    c.TextOut(50 + (c.Width() - 50 - c.TextWidth(title)) / 2, c.Height() - 14, title);
+}
+
+void Set_Sample_Colour(plat::Panel& panel, plat::Color color) {
+    plat::Font f = panel.GetFont();
+    f.Color = color;
+    panel.SetFont(f);
+}
+
+}  // namespace
+
+float LPRWindow::Value_Axis_For(float largest) {
+    const float m = 1.2f * largest;
+    for (float end : Value_Ends)
+        if (end >= m) return end;
+    return 500.0f;
+}
+
+float LPRWindow::Value_Step(float maximum) {
+    // A step equal to a fifth of the end counts, also where the product rounds above it.
+    const float least = 0.2f * maximum * (1.0f - 1e-6f);
+    for (float step : Value_Steps)
+        if (step >= least) return step;
+    return 40.0f;
+}
+
+std::int32_t LPRWindow::Cloud_Base_Of(const float* content, const std::int32_t* heights, int levels) {
+    for (int i = 0; i < levels; ++i)
+        if (content[i] > 0) return i == 0 ? 0 : heights[i - 1];
+    return 10000;
+}
+
+std::vector<plat::Point> LPRWindow::Profile_Run(const std::int32_t* x, const std::int32_t* y, int levels) {
+    std::vector<plat::Point> run;
+    int i = 1;
+    while (i < levels && x[i] <= Strip) ++i;
+    if (i >= levels) return run;
+    run.push_back({Strip + 1, y[i - 1]});
+    for (; i < levels; ++i) {
+        run.push_back({x[i] + 1, y[i]});
+        if (x[i] <= Strip) break;
+    }
+    return run;
+}
+
+void LPRWindow::update_Display() {
+    if (!Form1) return;
+    TForm1& f = *Form1;
+    if (Display_Reset) {
+        Display_Reset = 0;
+        if (plat::Canvas* c = Try_Canvas(f.LPRMonHidden)) {
+            c->Brush.Color = plat::colors::Blue;
+            c->FillRect({Strip, 0, c->Width(), c->Height() - Bottom});
+            ProfileDrawn = 0;
+            FreezeLineDrawn = 0;
+            Frame_Plot(*c);
+            c->Unlock();
+            f.LPRMonPB.Invalidate();
+        }
+        HAxisMin = 0;
+        HAxisMax = Heights[std::clamp(Levels, 1, Max_Levels) - 1];
+        draw_Height_Axis(HAxisMin, HAxisMax);
+    }
+    if (SampleValid) {
+        Set_Sample_Colour(f.LPRMonSamp, plat::colors::HighlightText);
+        draw_Profile();
+    } else {
+        Set_Sample_Colour(f.LPRMonSamp, plat::colors::Red);
+    }
+    f.LPRMonSamp.Repaint();
+}
+
+void LPRWindow::Erase_Previous() {
+    if (!ProfileDrawn || !Form1) return;
+    plat::Canvas* c = Try_Canvas(Form1->LPRMonHidden);
+    if (!c) return;
+    c->SetClipRect({Strip, 0, c->Width(), c->Height() - Bottom});
+    Set_Pen(*c, plat::colors::Blue, 2, plat::PenStyle::Solid);
+    Draw_Run(*c, Profile_Run(DrawnX.data(), DrawnY.data(), std::clamp(Levels, 0, Max_Levels)));
+    if (FreezeLineDrawn) {
+        Set_Pen(*c, plat::colors::Blue, 1, plat::PenStyle::Dash);
+        Draw_Freeze_Line(*c, FreezeLineY);
+    }
+    c->ClearClip();
+    c->Unlock();
+}
+
+void LPRWindow::draw_Profile() {
+    if (!Form1) return;
+    TForm1& f = *Form1;
+    Erase_Previous();
+    if (FileCount < 0) return;
+    std::array<float, Max_Levels> content{};
+    {
+        plat::Lock lock(Profile_Lock);
+        content = Shown_Profile;
+    }
+    const int n = std::clamp(Levels, 0, Max_Levels);
+    const int w = f.LPRMonPB.Width(), h = f.LPRMonPB.Height();
+    if (n < 1 || w <= Strip || h <= Bottom) return;
+
+    ValueAxisMax = Value_Axis_For(*std::max_element(content.begin(), content.begin() + n));
+    const float xs = static_cast<float>(w - Strip) / ValueAxisMax;
+    HAxisMin = 0;
+    if (HAxisMax <= HAxisMin) HAxisMax = 10000;
+    if (HAxisMin != DrawnHAxisMin || HAxisMax != DrawnHAxisMax || ValueAxisMax != DrawnValueMax) {
+        DrawnHAxisMin = HAxisMin;
+        DrawnHAxisMax = HAxisMax;
+        DrawnValueMax = ValueAxisMax;
+        draw_Height_Axis(HAxisMin, HAxisMax);
+        draw_Value_Axis(0, ValueAxisMax);
+    }
+    const float ys = static_cast<float>(h - Bottom) / static_cast<float>(HAxisMax - HAxisMin);
+
+    f.RichLPRMon.Clear();
+    f.RichLPRMon.AddLine("------------------------");
+    f.RichLPRMon.AddLine(Value_Title());
+    f.RichLPRMon.AddLine("------------------------");
+    for (int i = 0; i < n; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        DrawnX[k] = static_cast<std::int32_t>(static_cast<float>(Strip) + content[k] * xs);
+        DrawnY[k] = static_cast<std::int32_t>(static_cast<float>(h - 31) -
+                                              static_cast<float>(Heights[i] - HAxisMin) * ys);
+        f.RichLPRMon.AddLine(Sprintf(" %d m: %5.3f g/m^3", Heights[i], static_cast<double>(content[k])));
+    }
+    if (plat::Canvas* c = Try_Canvas(f.LPRMonHidden)) {
+        c->SetClipRect({Strip, 0, c->Width(), c->Height() - Bottom});
+        Set_Pen(*c, plat::colors::White, 2, plat::PenStyle::Solid);
+        Draw_Run(*c, Profile_Run(DrawnX.data(), DrawnY.data(), n));
+        const float freezing = TPCWin.FreezingLevel;
+        if (freezing > 0 && freezing < Highest_Level) {
+            FreezeLineY = static_cast<std::int32_t>(static_cast<float>(h - 31) -
+                                                    (freezing - static_cast<float>(HAxisMin)) * ys);
+            Set_Pen(*c, plat::colors::Aqua, 1, plat::PenStyle::Dash);
+            Draw_Freeze_Line(*c, FreezeLineY);
+        }
+        c->ClearClip();
+        Frame_Plot(*c);
+        c->Unlock();
+    }
+    ProfileDrawn = 1;
+    FreezeLineDrawn = 1;
+    f.LPRMonPB.Invalidate();
+    Show_Panels(content.data());
+}
+
+void LPRWindow::Show_Panels(const float* content) {
+    TForm1& f = *Form1;
+    std::int32_t time = 0;
+    std::uint8_t flags = 0;
+    {
+        plat::Lock lock(Profile_Lock);
+        time = Shown_Time;
+        flags = Shown_Flags;
+    }
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    TForm1::Sec2001_to_DateTime(time, year, month, day, hour, minute, second);
+    f.LPRCBH.SetCaption(Sprintf(" %d", Cloud_Base_Of(content, Heights, std::clamp(Levels, 0, Max_Levels))));
+    f.LPRMonTime.SetCaption(
+        Sprintf("%02d:%02d:%02d%s", hour, minute, second, RAD.Time_Reference == 0 ? " (L)" : " (U)"));
+    f.LPRMonDate.SetCaption(Sprintf("%02d-%02d-%d", day, month, year));
+    f.LPRMonSamp.SetCaption(Sprintf("%d", FileCount + 1));
+    for (plat::Panel* p : {&f.LPRMonTime, &f.LPRMonDate, &f.LPRMonSamp}) p->Repaint();
+    f.LPRMonRainF.SetColor((flags & 0x01) ? plat::colors::Navy : plat::colors::Gray);
+    f.LPRQual.SetCaption(Quality_Text(flags));
+    f.LPRReas.SetCaption(Reason_Text(flags));
+    static const char* const Types[] = {"LR", "QR", "NN"};
+    if (RetrievalType >= 0 && RetrievalType <= 2) f.LPRMonRet.SetCaption(Types[RetrievalType]);
+}
+
+void LPRWindow::draw_Height_Axis(std::int32_t minimum, std::int32_t maximum) {
+    if (!Form1) return;
+    // A range too small to label or beyond the troposphere falls back to the grid's.
+    if (maximum - minimum <= 100 || maximum - minimum > 20000) {
+        minimum = HAxisMin = 0;
+        maximum = HAxisMax = 10000;
+    }
+    plat::Canvas* c = Try_Canvas(Form1->LPRMonHidden);
+    if (!c) return;
+    const int w = c->Width(), h = c->Height();
+    const int range = maximum - minimum;
+    int step = Height_Steps[std::size(Height_Steps) - 1];
+    for (int s : Height_Steps)
+        if (s >= range / 10) {
+            step = s;
+            break;
+        }
+    const float ys = static_cast<float>(h - Bottom) / static_cast<float>(range);
+    c->Brush.Color = plat::colors::Aqua;
+    c->FillRect({0, 0, Strip, h});
+    Set_Axis_Font(*c);
+    Draw_Height_Title(*c);
+    Set_Pen(*c, plat::colors::Black, 1, plat::PenStyle::Solid);
+    const int first = minimum % step == 0 ? minimum : (minimum / step + 1) * step;
+    for (int v = first; v <= maximum; v += step) {
+        const int y = static_cast<int>(static_cast<float>(h - 31) - static_cast<float>(v - minimum) * ys);
+        c->MoveTo(Strip - 1, y);
+        c->LineTo(Strip - 6, y);
+        const std::string label = Sprintf("%4.1f", static_cast<double>(v) * 0.001);
+        c->TextOut(Strip - 6 - c->TextWidth(label), y - 6, label);
+    }
+    c->Brush.Color = plat::colors::Black;
+    c->FrameRect({0, 0, w, h});
+    c->Unlock();
+    Form1->LPRMonPB.Invalidate();
+}
+
+void LPRWindow::draw_Value_Axis(float, float maximum) {
+    if (!Form1) return;
+    if (!(maximum >= 0.1f)) maximum = ValueAxisMax = 0.3f;
+    const float step = Value_Step(maximum);
+    plat::Canvas* c = Try_Canvas(Form1->LPRMonHidden);
+    if (!c) return;
+    const int w = c->Width(), h = c->Height();
+    const float xs = static_cast<float>(w - Strip) / maximum;
+    c->Brush.Color = plat::colors::Aqua;
+    c->FillRect({Strip, h - Bottom, w, h});
+    c->FillRect({0, h - 24, w, h});
+    Set_Axis_Font(*c);
+    Set_Pen(*c, plat::colors::Black, 1, plat::PenStyle::Solid);
+    Draw_Value_Title(*c);
+    // Ticks counted rather than summed, so that a step of 0.1 reaches the end exactly.
+    for (int k = 0;; ++k) {
+        const float tick = static_cast<float>(k) * step;
+        if (tick > maximum * 1.0001f) break;
+        const int x = static_cast<int>(static_cast<float>(Strip) + tick * xs);
+        c->MoveTo(x, h - Bottom);
+        c->LineTo(x, h - Bottom + 4);
+        const std::string label = Sprintf("%5.3f", static_cast<double>(tick));
+        c->TextOut(x - c->TextWidth(label) / 2, h - Bottom + 4, label);
+    }
+    c->Brush.Color = plat::colors::Black;
+    c->FrameRect({0, 0, w, h});
+    c->Unlock();
+    Form1->LPRMonPB.Invalidate();
+}
+
+void LPRWindow::clear_Profile(int flag) {
+    if (!Form1) return;
+    TForm1& f = *Form1;
+    if (plat::Canvas* c = Try_Canvas(f.LPRMonHidden)) {
+        const int w = c->Width(), h = c->Height();
+        c->Brush.Color = plat::colors::Blue;
+        c->FillRect({0, 0, w, h});
+        c->Brush.Color = plat::colors::Aqua;
+        c->FillRect({0, h - Bottom, w, h});
+        c->FillRect({0, 0, Strip, h});
+        Set_Axis_Font(*c);
+        Draw_Value_Title(*c);
+        Draw_Height_Title(*c);
+        ProfileDrawn = 0;
+        FreezeLineDrawn = 0;
+        Frame_Plot(*c);
+        c->Unlock();
+    }
+    if (flag) {
+        ValueAxisMax = 10.0f;
+        HAxisMin = 0;
+        HAxisMax = 10000;
+    }
+    DrawnValueMax = ValueAxisMax;
+    draw_Height_Axis(HAxisMin, HAxisMax);
+    draw_Value_Axis(0, ValueAxisMax);
+    f.LPRMonPB.Invalidate();
+    f.LPRMonRainF.SetColor(plat::colors::Gray);
+    f.LPRQual.SetCaption("");
+    f.LPRReas.SetCaption("");
+}
+
+// Left of the diagram, top to bottom: time and date, samples, cloud base, retrieval and the rain
+// panel, then the quality and its reason.
+void Place_LPR_Monitor_Controls(TForm1& f) {
+    int top = 14;
+    auto row = [&top](plat::Label* label, plat::Panel& panel) {
+        if (label) label->SetBounds(4, top, 64, 13);
+        panel.SetBounds(4, top + (label ? 13 : 0), 64, 17);
+        top += label ? 33 : 20;
+    };
+    row(&f.LPRTimeLb, f.LPRMonTime);
+    row(nullptr, f.LPRMonDate);
+    f.LPRSampLb.SetBounds(4, top + 2, 14, 13);
+    f.LPRMonSamp.SetBounds(20, top, 48, 17);
+    top += 24;
+    row(&f.LPRCBHLb, f.LPRCBH);
+    f.LPRRetLb.SetBounds(4, top + 2, 30, 13);
+    f.LPRMonRet.SetBounds(36, top, 32, 17);
+    top += 24;
+    f.LPRRainLb.SetBounds(4, top + 2, 30, 13);
+    f.LPRMonRainF.SetBounds(36, top, 32, 17);
+    top += 24;
+    row(&f.LPRQualLb, f.LPRQual);
+    row(&f.LPRReasLb, f.LPRReas);
+}
