@@ -7,6 +7,7 @@
 #include "live/BLBWindow.h"
 #include "live/BRTWindow.h"
 #include "live/HKDWindow.h"
+#include "live/HPCWindow.h"
 #include "live/IRTWindow.h"
 #include "live/IWVWindow.h"
 #include "live/LWPWindow.h"
@@ -30,7 +31,7 @@ bool Has_Live_Period(std::size_t type) {
            type == TMP_HKD || type == TMP_SLHKD || type == TMP_LV0 ||  //
            type == TMP_ATN || type == TMP_ATS || type == TMP_TRK ||    //
            type == TMP_IWV || type == TMP_LWP || type == TMP_STA ||    //
-           type == TMP_TPC || type == TMP_CMP_TPC;
+           type == TMP_TPC || type == TMP_CMP_TPC || type == TMP_HPC;
 }
 
 // The live objects' file periods closed: each appends what it staged and renames its temporary
@@ -52,6 +53,9 @@ void Close_Live_Periods() {
     LWPWin.Close_File_Period();
     // The temperature profiles append their pending samples first; the composite follows them.
     TPCWin.Close_File_Period();
+    // The humidity profiles (their relative humidity appended), then the stability indices of
+    // their period.
+    HPCWin.Close_File_Period();
     STAWin.Close_File_Period();
 }
 

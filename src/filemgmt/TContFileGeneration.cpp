@@ -367,6 +367,7 @@ void TContFileGeneration::Reset_CS_Files() {
     BLBWin.CS_Count = 0;
     BLBWin.CS_Next_Time = 0;
     TPCWin.reset_file_counters();
+    HPCWin.reset_file_counters();
 }
 
 void TContFileGeneration::Apply_CS_Settings() {

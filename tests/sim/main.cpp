@@ -55,8 +55,9 @@ void Usage() {
         "                 model's channels into DIR (the program's RETRIEVALS folder) under the names\n"
         "                 the measurement status reports (IWV/IWV_TEST.RET, LWP/LWP_TEST.RET), and\n"
         "                 has its measurements derive the attenuation as well; for a profiler also\n"
-        "                 a temperature-profile retrieval (TPROFILE_TROP/TPT_TEST.RET), and its\n"
-        "                 measurements then make tropospheric temperature profiles\n"
+        "                 a temperature-profile retrieval (TPROFILE_TROP/TPT_TEST.RET) and a\n"
+        "                 humidity-profile retrieval (HPROFILE/HPT_TEST.RET), and its measurements\n"
+        "                 then make tropospheric temperature and humidity profiles\n"
         "  --verbose      print every command and block answer as it happens\n"
         "  A satellite-tracking definition sent by the program asks for the tracking data after its\n"
         "  first sample (and again every tracking period), follows the first satellite of the list\n"
@@ -69,7 +70,7 @@ int main(int argc, char** argv) {
     int model = 3;
     std::string link, customer, retrievalDir;
     bool radiometerDerivesAttenuation = false;
-    bool makesTemperatureProfiles = false;
+    bool makesTemperatureProfiles = false, makesHumidityProfiles = false;
     bool verbose = false, gps = false, measuring = false, fast = false;
     int calibrateEvery = 0, endAfter = -1;
     bool varying = false, noWind = false;
@@ -128,6 +129,7 @@ int main(int argc, char** argv) {
         radiometerDerivesAttenuation = true;
         // A profiler (a model with an oxygen-band channel) also makes temperature profiles.
         makesTemperatureProfiles = sim::Write_Temperature_Retrieval(retrievalDir, rec1, error);
+        makesHumidityProfiles = sim::Write_Humidity_Retrieval(retrievalDir, rec1, error);
     }
     auto io = std::make_unique<sim::PtyIo>();
     if (!io->Ok()) {
@@ -167,6 +169,10 @@ int main(int argc, char** argv) {
         if (makesTemperatureProfiles) {
             inst.Meas.ProductModes[7] = 3;
             inst.Meas.Retrievals.push_back(sim::Temperature_Retrieval_Name);
+        }
+        if (makesHumidityProfiles) {
+            inst.Meas.ProductModes[6] = 3;
+            inst.Meas.Retrievals.push_back(sim::Humidity_Retrieval_Name);
         }
         // Nobody asks for the commands later; kept, they would grow for as long as it runs.
         inst.KeepCommands = false;
