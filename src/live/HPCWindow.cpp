@@ -180,7 +180,9 @@ void HPCWindow::Store_Stability_Sample(const Stability_Indices* computed) {
     // yet, a profile the computation refuses, a floating-point fault) they are stored as missing,
     // never as another sample's values.
     Stability_Sample s;
-    s.Time = TPCWin.SampleTime;
+    // Before the first temperature profile there is no temperature time: the humidity sample's
+    // own time keeps the record in its file's time order.
+    s.Time = TPCWin.NewProfile ? TPCWin.SampleTime : SampleTime;
     s.Flags = RAD.Rain_Flag[0];
     s.CS_Time = SampleTime;
     s.CS_Flags = SampleFlags;

@@ -1,9 +1,9 @@
 // The absolute- and relative-humidity monitors of the " Profiles" page drawn for one humidity
 // sample through the handler's display step: their axes fitted to the profile, the profile curve
 // with the freezing level, the read-out lines and sample panels, and the dew points drawn on the
-// tropospheric temperature monitor. The two group boxes are compared with reference pictures
-// that were looked at ("HumidityMonitor.png", "RelativeHumidityMonitor.png",
-// "DewPointOnTemperatureMonitor.png").
+// tropospheric temperature monitor (checked by its pixels: the rest of that monitor belongs to the
+// temperature handler). The two humidity group boxes are compared with reference pictures that
+// were looked at ("HumidityMonitor.png", "RelativeHumidityMonitor.png").
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -137,13 +137,12 @@ TEST_F(HumidityMonitorTest, OneSampleOnBothMonitorsWithItsDewPointsOnTheTemperat
     livetest::Expect_Matches_Reference(group, "HumidityMonitor.png");
     ASSERT_TRUE(plat::GrabToBitmap(f.RHPGB, group));
     livetest::Expect_Matches_Reference(group, "RelativeHumidityMonitor.png");
-    ASSERT_TRUE(plat::GrabToBitmap(f.TPCGB, group));
-    livetest::Expect_Matches_Reference(group, "DewPointOnTemperatureMonitor.png");
 }
 
 // The ranges the monitors fall back to, the axis tops of other profiles, and the freezing level's
 // limits.
 TEST_F(HumidityMonitorTest, AxisRangesAndTheFreezingLevelFollowTheirRules) {
+    livetest::Reference_Layout layout;
     struct Range {
         std::int32_t min, max, wantMin, wantMax;
     };

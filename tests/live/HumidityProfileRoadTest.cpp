@@ -129,6 +129,8 @@ TEST_F(HumidityProfileRoad, HumidityAndStabilityFilesFollowTheFilePeriodsWithThe
     const std::string first = testsupport::ReadFileBytes(sta[0]);
     ASSERT_EQ(ReadAt<std::int32_t>(first, 4), 3);
     for (int i = 0; i < 6; ++i) EXPECT_TRUE(std::isnan(ReadAt<float>(first, 44 + 5 + 4 * i))) << i;
+    // Dated by the humidity sample, there being no temperature profile yet.
+    EXPECT_GT(ReadAt<std::int32_t>(first, 44), first_);
     EXPECT_TRUE(std::isfinite(ReadAt<float>(first, 44 + 29 + 5 + 4 * 2)));  // TTI of the second
     EXPECT_EQ(ReadAt<std::int32_t>(testsupport::ReadFileBytes(sta[1]), 4), 2);
     EXPECT_EQ(HPCWin.Stability_Missing, 1);
