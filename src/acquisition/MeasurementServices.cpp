@@ -7,6 +7,7 @@
 #include "live/BLBWindow.h"
 #include "live/BRTWindow.h"
 #include "live/HKDWindow.h"
+#include "live/HPCWindow.h"
 #include "live/IRTWindow.h"
 #include "live/IWVWindow.h"
 #include "live/LPRWindow.h"
@@ -27,12 +28,13 @@ namespace {
 // Products whose live object keeps its own period and staging; the others' temporary files are
 // completed by type alone.
 bool Has_Live_Period(std::size_t type) {
-    return type == TMP_BRT || type == TMP_SPC || type == TMP_MET ||    //
-           type == TMP_IRT || type == TMP_CBH || type == TMP_BLB ||    //
-           type == TMP_HKD || type == TMP_SLHKD || type == TMP_LV0 ||  //
-           type == TMP_ATN || type == TMP_ATS || type == TMP_TRK ||    //
-           type == TMP_IWV || type == TMP_LWP || type == TMP_STA ||    //
-           type == TMP_TPC || type == TMP_CMP_TPC || type == TMP_TPB || type == TMP_LPR;
+    return type == TMP_BRT || type == TMP_SPC || type == TMP_MET ||                         //
+           type == TMP_IRT || type == TMP_CBH || type == TMP_BLB ||                         //
+           type == TMP_HKD || type == TMP_SLHKD || type == TMP_LV0 ||                       //
+           type == TMP_ATN || type == TMP_ATS || type == TMP_TRK ||                         //
+           type == TMP_IWV || type == TMP_LWP || type == TMP_STA ||                         //
+           type == TMP_TPC || type == TMP_CMP_TPC || type == TMP_TPB || type == TMP_LPR ||  //
+           type == TMP_HPC;
 }
 
 // The live objects' file periods closed: each appends what it staged and renames its temporary
@@ -55,6 +57,9 @@ void Close_Live_Periods() {
     // The temperature profiles append their pending samples first; the composite follows them.
     TPCWin.Close_File_Period();
     TPBWin.Close_File_Period();
+    // The humidity profiles (their relative humidity appended), then the stability indices of
+    // their period.
+    HPCWin.Close_File_Period();
     STAWin.Close_File_Period();
     LPRWin.Close_File_Period();
 }

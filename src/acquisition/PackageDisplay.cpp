@@ -14,6 +14,7 @@
 #include "live/BLBWindow.h"
 #include "live/BRTWindow.h"
 #include "live/HKDWindow.h"
+#include "live/HPCWindow.h"
 #include "live/IRTWindow.h"
 #include "live/IWVWindow.h"
 #include "live/LPRWindow.h"
@@ -498,7 +499,8 @@ void TGetDataPackage::Show_Data_Package() {
         // is not read as carrying the file information again.
         RAD.New_File_Flags &= brt::Product_Bit | met::Product_Bit | irt::Product_Bit | blb::Product_Bit |
                               hkd::Live_Product_Bits | IWVWin.Kind.Product_Bit | LWPWin.Kind.Product_Bit |
-                              TPCWin.Kind.Product_Bit | TPBWin.Kind.Product_Bit | LPRWin.Kind.Product_Bit;
+                              TPCWin.Kind.Product_Bit | TPBWin.Kind.Product_Bit | LPRWin.Kind.Product_Bit |
+                              HPCWin.Kind.Product_Bit;
     }
 
     // The station position from the housekeeping block.

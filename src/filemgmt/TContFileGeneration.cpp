@@ -370,6 +370,7 @@ void TContFileGeneration::Reset_CS_Files() {
     TPCWin.reset_file_counters();
     TPBWin.reset_file_counters();
     LPRWin.Reset_CS_Buffer();
+    HPCWin.reset_file_counters();
 }
 
 void TContFileGeneration::Apply_CS_Settings() {

@@ -126,6 +126,7 @@ void TLevel2Process::Process_TPB() {
 void TLevel2Process::Process_HPC() {
     HPCWindow& w = HPCWin;
     const int levels = std::clamp(RAD.HPCLevelCount, 0, profile::Max_Levels);
+    w.RetrievalType = RetrievalSet->RetType[PS_HPT];
     if (RAD.HumidityScanRetrieval) {
         std::array<float, rs::ScanFreq * rs::ScanAngles> inputs{};
         Select_Scan_Inputs(PS_HPT, inputs.data());

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "link/Radiometer.h"
+#include "live/ChartFrame.h"
 #include "live/LPRWindow.h"
 #include "live/TPCWindow.h"
 #include "platform/Canvas.h"
@@ -57,13 +58,6 @@ std::string Reason_Text(std::uint8_t flags) {
     static const char* const Reasons[] = {"external interference", "LWP too high", "channel failure"};
     const int r = (flags >> 3) & 3;
     return r == 0 ? "----" : Text_Of(Text_Interference + r - 1, Reasons[r - 1]);
-}
-
-// The hidden image's canvas with its lock taken at the first attempt; null while it is busy.
-plat::Canvas* Try_Canvas(plat::Image& image) {
-    if (!image.Picture() || image.Picture()->Image().Empty()) return nullptr;
-    plat::Canvas& c = image.Canvas();
-    return c.TryLock() ? &c : nullptr;
 }
 
 void Set_Pen(plat::Canvas& c, plat::Color color, int width, plat::PenStyle style) {

@@ -192,7 +192,8 @@ void Profile_Handler::CS_write(const std::string& datedName) {
     if (levels < 1) return;
     const std::string fixed = std::string("CS") + Kind.Extension;
     const std::string target = Form1->CSDir + (overwrite ? fixed : datedName);
-    const cs_file::Bytes bytes = Build_CS_File(levels, Heights, offset, CSProfiles.get());
+    cs_file::Bytes bytes = Build_CS_File(levels, Heights, offset, CSProfiles.get());
+    Extend_CS_File(bytes, Written_Levels(levels, Heights, offset));
     // A file that cannot be created keeps the samples for the next interval's file.
     if (!cs_file::Write_And_Move(Kind.CS_Context, Form1->TempDir + fixed + ".TMP", target, bytes)) return;
     cs_file::Queue_Conversions(target, true);

@@ -98,11 +98,13 @@ class Profile_Handler {
     // ---- Steps
     // The file step of one sample (level-2 thread).
     void Handle_Files();
-    // The sample test: the time in range, each level tested against the kind's limits.
-    bool check_Sample();
+    // The sample test: the time in range, each level tested against the kind's limits. A member
+    // with a second profile per sample tests that as well.
+    virtual bool check_Sample();
     // Running mean of the first Levels values of in (the mean of the samples so far until N have
-    // come). A length of 0 or above the ring passes each profile through.
-    void shift_Average(const float* in, float* out);
+    // come). A length of 0 or above the ring passes each profile through. A member with a second
+    // profile per sample advances its mean with the same position.
+    virtual void shift_Average(const float* in, float* out);
     // Writes the CS file(s) of the buffered samples under the dated name.
     void CS_write(const std::string& datedName);
     // Restarts the running mean and the CS accumulation (measurement launch, replay start).
@@ -120,6 +122,8 @@ class Profile_Handler {
     virtual void Buffer_Second_CS(const float*, int) {}
     // False when the second CS file could not be written (the samples then stay buffered).
     virtual bool Write_Second_CS(const std::string&) { return true; }
+    // Adds a member's own block to the CS file's bytes (writtenLevels: the levels each record has).
+    virtual void Extend_CS_File(cs_file::Bytes&, std::int32_t /*writtenLevels*/) const {}
 
     // The CS file bytes of buffered values (level x CS_Capacity + sample) at these heights.
     cs_file::Bytes Build_CS_File(std::int32_t levels, const std::int32_t* heights, std::int32_t offset,

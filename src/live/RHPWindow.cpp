@@ -1,10 +1,134 @@
 #include "live/RHPWindow.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "link/Radiometer.h"
 #include "live/ChartFrame.h"
+#include "live/HPCWindow.h"
+#include "live/HumidityMonitor.h"
+#include "live/TPCWindow.h"
+#include "platform/Canvas.h"
 #include "shell/TForm1.h"
+#include "shell/TextFormat.h"
+
+namespace hm = humidity_monitor;
 
 RHPWindow RHPWin;
 
-void RHPWindow::clear_Profile(int) {
-    if (Form1) Clear_Chart(Form1->RHPMonHidden);
+namespace {
+
+constexpr int Text_RH_Title = 707;                // "Relative Humidity [%]"
+constexpr plat::Color Profile_Colour = 0x9900FF;  // red 255, green 0, blue 153
+const std::vector<int> Height_Steps = {2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000, 3000, 4000, 5000};
+const std::vector<float> Value_Steps = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 15, 18, 20, 25, 30, 40};
+// The tops the value axis takes for the largest value drawn.
+const std::vector<float> Axis_Tops = {0.5f, 1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 12, 15, 18,
+                                      20,   22, 25, 30, 32, 35, 40, 50, 60, 70, 80, 90, 100};
+
+std::string RH_Title() {
+    return hm::Text(Text_RH_Title, "Relative Humidity [%]");
+}
+
+std::string RH_Label(float tick, float) {
+    return Sprintf("%3.0f", static_cast<double>(tick));
+}
+
+hm::Sample_Panels RHP_Panels(TForm1& f) {
+    return {&f.RHPMonTime, &f.RHPMonDate, &f.RHPMonSamp, &f.RHPMonRF, &f.RHPMonRet, &f.RHPQual, &f.RHPReas};
+}
+
+}  // namespace
+
+void RHPWindow::draw_Height_Axis(std::int32_t minimum, std::int32_t maximum) {
+    if (!Form1) return;
+    if (hm::Fit_Height_Range(minimum, maximum)) {
+        HAxisMin = minimum;
+        HAxisMax = maximum;
+    }
+    hm::Draw_Height_Axis(Form1->RHPMonHidden, minimum, maximum, Height_Steps);
+}
+
+void RHPWindow::draw_Value_Axis(float minimum, float maximum) {
+    if (!Form1) return;
+    float range = maximum - minimum;
+    if (!(range >= 5.0f) || !std::isfinite(range)) {
+        maximum = minimum + 10.0f;
+        VAxisMax = maximum;
+        range = 10.0f;
+    }
+    hm::Value_Axis axis{minimum, maximum, hm::Step_Of(Value_Steps, 0.2f * range), RH_Title(), RH_Label};
+    hm::Draw_Value_Axis(Form1->RHPMonHidden, axis);
+}
+
+void RHPWindow::clear_Profile(int reset) {
+    if (!Form1) return;
+    TForm1& f = *Form1;
+    hm::Clear_Monitor(f.RHPMonHidden, RH_Title());
+    if (reset) {
+        VAxisMax = 100.0f;
+        HAxisMin = 0;
+        HAxisMax = 10000;
+    }
+    draw_Height_Axis(HAxisMin, HAxisMax);
+    draw_Value_Axis(0.0f, VAxisMax);
+    f.RHPMonPB.Repaint();
+    hm::Clear_Flags(RHP_Panels(f));
+}
+
+void RHPWindow::draw_Profile() {
+    if (!Form1) return;
+    TForm1& f = *Form1;
+    plat::Image& hidden = f.RHPMonHidden;
+    if (plat::Canvas* c = Try_Canvas(hidden)) {
+        c->Brush.Color = plat::colors::White;
+        c->FillRect({hm::Left_Strip, 0, c->Width(), c->Height() - hm::Bottom_Strip});
+        c->Unlock();
+    }
+    ProfileMax = -1000;
+    const HPCWindow& h = HPCWin;
+    if (h.FileCount < 0) {
+        f.RHPMonPB.Repaint();
+        return;
+    }
+    const int k = std::clamp(h.Levels, 0, profile::Max_Levels);
+    const float* rh = RAD.RH_Profile;
+    for (int i = 0; i < k; ++i)
+        if (std::isfinite(rh[i]))
+            ProfileMax = std::max(ProfileMax, static_cast<std::int32_t>(std::trunc(rh[i])));
+    VAxisMax = std::max(5.0f, hm::Step_Of(Axis_Tops, static_cast<float>(ProfileMax)));
+    if (HAxisMax <= HAxisMin) {
+        HAxisMin = 0;
+        HAxisMax = 10000;
+    }
+    f.RichRHPMon.Clear();
+    if (plat::Canvas* c = Try_Canvas(hidden)) {
+        const int W = c->Width(), H = c->Height();
+        const plat::Rect field{hm::Left_Strip, 0, W, H - hm::Bottom_Strip};
+        c->SetClipRect(field);
+        f.RichRHPMon.AddLine("------------------------");
+        f.RichRHPMon.AddLine(RH_Title());
+        f.RichRHPMon.AddLine("------------------------");
+        std::vector<plat::Point> points;
+        for (int i = 0; i < k; ++i) {
+            points.push_back(
+                {hm::X_Of(rh[i], 0.0, VAxisMax, W), hm::Y_Of(h.Heights[i], HAxisMin, HAxisMax, H)});
+            f.RichRHPMon.AddLine(Sprintf(" %d m: %-.1f", h.Heights[i], static_cast<double>(rh[i])) + "%");
+        }
+        c->Pen = plat::Pen{Profile_Colour, 2};
+        c->Polyline(points);
+        hm::Draw_Freezing_Level(*c, TPCWin.FreezingLevel, HAxisMin, HAxisMax);
+        c->ClearClip();
+        c->Pen = plat::Pen{};
+        c->Brush.Color = plat::colors::Black;
+        c->FrameRect(field);
+        c->Unlock();
+        hidden.Invalidate();
+    }
+    draw_Height_Axis(HAxisMin, HAxisMax);
+    draw_Value_Axis(0.0f, VAxisMax);
+    f.RHPMonPB.Repaint();
+    hm::Show_Sample(RHP_Panels(f), h.SampleTime, h.SampleFlags, h.FileCount, h.RetrievalType);
+    f.RHPMonPB.Repaint();
 }

@@ -62,13 +62,6 @@ std::string Reason_Text(std::uint8_t flags) {
     return r == 0 ? "----" : Text_Of(Text_Interference + r - 1, Reasons[r - 1]);
 }
 
-// The hidden image's canvas with its lock taken at the first attempt; null while it is busy.
-plat::Canvas* Try_Canvas(plat::Image& image) {
-    if (!image.Picture() || image.Picture()->Image().Empty()) return nullptr;
-    plat::Canvas& c = image.Canvas();
-    return c.TryLock() ? &c : nullptr;
-}
-
 // A temperature (K) in the monitor's unit: 1 K, 2 °C, 3 °F.
 double In_Unit(double kelvin, std::int32_t unit) {
     if (unit == 2) return kelvin - 273.15;

@@ -174,6 +174,17 @@ class MainWindowPanels {
     plat::Label LPRTimeLb{&LPRGB, "Time / Date:"}, LPRSampLb{&LPRGB, "#:"}, LPRCBHLb{&LPRGB, "CB Height:"},
         LPRRetLb{&LPRGB, "Ret.:"}, LPRRainLb{&LPRGB, "Rain:"}, LPRQualLb{&LPRGB, "Quality:"},
         LPRReasLb{&LPRGB, "Reason:"};
+    // Humidity monitors (placed by Place_Humidity_Monitor_Controls): the newest sample's time,
+    // date, samples of the file period (red for a refused sample), rain lamp and retrieval left
+    // of each chart, its quality and reason below it.
+    plat::Panel HPMonTime{&HPCGB}, HPMonDate{&HPCGB}, HPMonSamp{&HPCGB}, HPMonRF{&HPCGB}, HPMonRet{&HPCGB},
+        HPCQual{&HPCGB}, HPCReas{&HPCGB};
+    plat::Label HPCTimeLb{&HPCGB, "Time / Date:"}, HPCSampLb{&HPCGB, "#:"}, HPCRainLb{&HPCGB, "Rain"},
+        HPCRetLb{&HPCGB, "Ret.:"}, HPCQualLB{&HPCGB, "Quality:"}, HPCReasLB{&HPCGB, "Reason:"};
+    plat::Panel RHPMonTime{&RHPGB}, RHPMonDate{&RHPGB}, RHPMonSamp{&RHPGB}, RHPMonRF{&RHPGB},
+        RHPMonRet{&RHPGB}, RHPQual{&RHPGB}, RHPReas{&RHPGB};
+    plat::Label RHPTimeLb{&RHPGB, "Time / Date:"}, RHPSampLb{&RHPGB, "#:"}, RHPRainLb{&RHPGB, "Rain"},
+        RHPRetLb{&RHPGB, "Ret.:"}, RHPQualLB{&RHPGB, "Quality:"}, RHPReasLB{&RHPGB, "Reason:"};
 
     // ---- Thermodynamic diagram and stability
     plat::GroupBox SkewTBox;

@@ -473,6 +473,7 @@ void TForm1::Initial_Layout(int width, int height) {
     Place_CBH_Chart_Controls(*this);
     r.Profiles();
     Place_TPB_Monitor_Controls(*this);
+    Place_Humidity_Monitor_Controls(*this);
     r.Skew_Box();
     r.Skew_Stability();
     Place_STA_Controls(*this);
@@ -557,6 +558,7 @@ void TForm1::Layout_Panels(int width, int height) {
     // " Profiles"
     r.Profiles();
     Place_TPB_Monitor_Controls(*this);
+    Place_Humidity_Monitor_Controls(*this);
     TPBWin.clear_Profile(0);
     TPBWin.draw_Profile();
     TPCWin.clear_Profile(0);

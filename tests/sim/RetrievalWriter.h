@@ -75,3 +75,25 @@ bool Write_Liquid_Retrieval(const std::string& root, const std::vector<double>& 
                             std::string& error);
 
 }  // namespace sim
+
+namespace sim {
+
+// A linear absolute-humidity profile retrieval for a profiler (an instrument with a channel in
+// the 22 GHz water-vapour line): humidity (g/m3) at level h = Offset(h) + Weight(h) x TB of the
+// channel at Frequency, decreasing with height (scale height 1800 m, 7 g/m3 at the ground for a
+// channel at 252 K). The program loads it for the humidity profile from
+// <root>/HPROFILE/HPT_TEST.RET; with a temperature profile it derives the relative humidity.
+struct Humidity_Retrieval {
+    double Frequency = 0;           // GHz, 0 when the instrument has no water-vapour-line channel
+    std::vector<double> Altitudes;  // m
+    std::vector<double> Offsets;    // g/m3, one per altitude
+    std::vector<double> Weights;    // g/m3 per K, one per altitude
+};
+Humidity_Retrieval Humidity_Profile_Retrieval(const std::vector<double>& frequencies);
+// The file's name as the measurement status reports it.
+constexpr const char* Humidity_Retrieval_Name = "HPT_TEST.RET";
+// Writes the file; false with a reason when it cannot be written or no channel fits.
+bool Write_Humidity_Retrieval(const std::string& root, const std::vector<double>& frequencies,
+                              std::string& error);
+
+}  // namespace sim

@@ -55,8 +55,9 @@ void Usage() {
         "                 model's channels into DIR (the program's RETRIEVALS folder) under the names\n"
         "                 the measurement status reports (IWV/IWV_TEST.RET, LWP/LWP_TEST.RET), and\n"
         "                 has its measurements derive the attenuation as well; for a profiler also\n"
-        "                 a temperature-profile retrieval (TPROFILE_TROP/TPT_TEST.RET), and its\n"
-        "                 measurements then make tropospheric temperature profiles, with a\n"
+        "                 a temperature-profile retrieval (TPROFILE_TROP/TPT_TEST.RET) and a\n"
+        "                 humidity-profile retrieval (HPROFILE/HPT_TEST.RET), and its measurements\n"
+        "                 then make tropospheric temperature and humidity profiles, with a\n"
         "                 liquid-water-profile retrieval (LWP/LWM_TEST.RET) liquid-water profiles;\n"
         "                 with scans (--sensors) also a boundary-layer retrieval\n"
         "                 (TPROFILE_BL/TPB_TEST.RET) and boundary-layer temperature profiles\n"
@@ -73,7 +74,7 @@ int main(int argc, char** argv) {
     std::string link, customer, retrievalDir;
     bool radiometerDerivesAttenuation = false;
     bool makesTemperatureProfiles = false, makesLiquidProfiles = false;
-    bool makesBoundaryProfiles = false;
+    bool makesBoundaryProfiles = false, makesHumidityProfiles = false;
     bool verbose = false, gps = false, measuring = false, fast = false;
     int calibrateEvery = 0, endAfter = -1;
     bool varying = false, noWind = false;
@@ -135,6 +136,7 @@ int main(int argc, char** argv) {
         makesBoundaryProfiles = sim::Write_Boundary_Retrieval(retrievalDir, rec1, error);
         makesLiquidProfiles =
             makesTemperatureProfiles && sim::Write_Liquid_Retrieval(retrievalDir, rec1, error);
+        makesHumidityProfiles = sim::Write_Humidity_Retrieval(retrievalDir, rec1, error);
     }
     auto io = std::make_unique<sim::PtyIo>();
     if (!io->Ok()) {
@@ -184,6 +186,10 @@ int main(int argc, char** argv) {
         if (makesBoundaryProfiles && (inst.Meas.Contents & 0x0800)) {
             inst.Meas.ProductModes[8] = 3;
             inst.Meas.Retrievals.push_back(sim::Boundary_Retrieval_Name);
+        }
+        if (makesHumidityProfiles) {
+            inst.Meas.ProductModes[6] = 3;
+            inst.Meas.Retrievals.push_back(sim::Humidity_Retrieval_Name);
         }
         // Nobody asks for the commands later; kept, they would grow for as long as it runs.
         inst.KeepCommands = false;

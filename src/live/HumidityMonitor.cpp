@@ -1,0 +1,207 @@
+#include "live/HumidityMonitor.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "link/Radiometer.h"
+#include "live/ChartFrame.h"
+#include "platform/Canvas.h"
+#include "shell/TForm1.h"
+#include "shell/TextFormat.h"
+
+namespace humidity_monitor {
+
+namespace {
+
+constexpr int Text_High = 297;          // "HIGH", "MEDIUM", "LOW"
+constexpr int Text_Interference = 301;  // "external interference", "LWP too high", "channel failure"
+constexpr int Format_Altitude = 86;     // "Altitude [km]"
+constexpr double Far_Outside = 1.0e6;   // pixels; keeps wild values within int
+
+int Pixel(double v) {
+    if (!std::isfinite(v)) return static_cast<int>(-Far_Outside);
+    return static_cast<int>(std::clamp(v, -Far_Outside, Far_Outside));
+}
+
+// The vertical title of the height strip, centred on the plot height.
+void Height_Title(plat::Canvas& c) {
+    const int H = c.Height();
+    const std::string title = Altitude_Title();
+    Set_Chart_Font(c);
+    const int tw = c.TextWidth(title);
+    c.Font.Escapement = 900;
+    c.TextOut(1, H - ((H - Bottom_Strip - tw) / 2 + Bottom_Strip), title);
+    c.Font.Escapement = 0;
+}
+
+void Value_Title(plat::Canvas& c, const std::string& title) {
+    Set_Chart_Font(c);
+    const int W = c.Width(), H = c.Height();
+    c.TextOut(50 + (W - 50 - c.TextWidth(title)) / 2, H - 14, title);
+}
+
+}  // namespace
+
+int Y_Of(double height, double min, double max, int H) {
+    if (max <= min) return H - 31;
+    return H - 31 - Pixel(std::trunc((height - min) * (H - Bottom_Strip) / (max - min)));
+}
+
+int X_Of(double value, double min, double max, int W) {
+    if (max <= min) return Left_Strip;
+    return Left_Strip + Pixel(std::trunc((value - min) * (W - Left_Strip) / (max - min)));
+}
+
+int Step_Of(const std::vector<int>& steps, int wanted) {
+    for (int s : steps)
+        if (s >= wanted) return s;
+    return steps.back();
+}
+
+float Step_Of(const std::vector<float>& steps, float wanted) {
+    for (float s : steps)
+        if (s >= wanted) return s;
+    return steps.back();
+}
+
+bool Fit_Height_Range(std::int32_t& min, std::int32_t& max) {
+    const std::int64_t range = static_cast<std::int64_t>(max) - min;
+    if (range > 10 && std::llabs(range) <= 20000) return false;
+    min = 0;
+    max = 10000;
+    return true;
+}
+
+void Draw_Height_Axis(plat::Image& hidden, std::int32_t min, std::int32_t max,
+                      const std::vector<int>& steps) {
+    plat::Canvas* c = Try_Canvas(hidden);
+    if (!c) return;
+    const int H = c->Height();
+    const int step = Step_Of(steps, std::max(1, (max - min) / 10));
+    const int first = min == 0 || min % step == 0 ? min : (min / step + (min > 0 ? 1 : 0)) * step;
+    c->Brush.Color = plat::colors::Aqua;
+    c->FillRect({0, 0, Left_Strip, H});
+    Height_Title(*c);
+    c->Pen = plat::Pen{};
+    for (std::int64_t t = first; t <= max; t += step) {
+        const int y = Y_Of(static_cast<double>(t), min, max, H);
+        c->MoveTo(39, y);
+        c->LineTo(34, y);
+        const std::string label = Sprintf("%4.1f", static_cast<double>(t) * 0.001);
+        c->TextOut(34 - c->TextWidth(label), y - 6, label);
+    }
+    Frame_Area(*c, {0, 0, c->Width(), H});
+    c->Unlock();
+    hidden.Invalidate();
+}
+
+float First_Value_Tick(float min, float step) {
+    if (min == 0.0f) return 0.0f;
+    const float q = std::trunc(min / step);
+    return std::fabs(min - q * step) < 0.02f * step ? q * step : (q + 1.0f) * step;
+}
+
+void Draw_Value_Axis(plat::Image& hidden, const Value_Axis& axis) {
+    plat::Canvas* c = Try_Canvas(hidden);
+    if (!c) return;
+    const int W = c->Width(), H = c->Height();
+    c->Brush.Color = plat::colors::Aqua;
+    c->FillRect({Left_Strip, H - Bottom_Strip, W, H});
+    Value_Title(*c, axis.Title);
+    c->Pen = plat::Pen{};
+    const float first = First_Value_Tick(axis.Min, axis.Step);
+    // Ticks by count, so that a sum of steps cannot lose the last one.
+    const float top = axis.Max + axis.Step * 1e-4f;
+    for (int i = 0; i < 1000; ++i) {
+        const float t = first + static_cast<float>(i) * axis.Step;
+        if (t > top) break;
+        const int x = X_Of(t, axis.Min, axis.Max, W);
+        c->MoveTo(x, H - Bottom_Strip);
+        c->LineTo(x, H - 26);
+        const std::string label = axis.Label ? axis.Label(t, axis.Max) : std::string();
+        if (!label.empty()) c->TextOut(x - c->TextWidth(label) / 2, H - 26, label);
+    }
+    Frame_Area(*c, {0, 0, W, H});
+    c->Unlock();
+    hidden.Invalidate();
+}
+
+bool Clear_Monitor(plat::Image& hidden, const std::string& valueTitle) {
+    plat::Canvas* c = Try_Canvas(hidden);
+    if (!c) return false;
+    const int W = c->Width(), H = c->Height();
+    c->Brush.Color = plat::colors::White;
+    c->FillRect({0, 0, W, H});
+    c->Brush.Color = plat::colors::Aqua;
+    c->FillRect({0, H - Bottom_Strip, W, H});
+    c->FillRect({0, 0, Left_Strip, H});
+    Value_Title(*c, valueTitle);
+    Height_Title(*c);
+    Frame_Area(*c, {Left_Strip, 0, W, H - Bottom_Strip});
+    c->Unlock();
+    hidden.Invalidate();
+    return true;
+}
+
+void Draw_Freezing_Level(plat::Canvas& c, float level, std::int32_t min, std::int32_t max) {
+    if (!(level >= 0.0f && level <= 10000.0f)) return;
+    const plat::Pen saved = c.Pen;
+    c.Pen.Color = plat::colors::Aqua;
+    c.Pen.Width = 1;
+    c.Pen.Style = plat::PenStyle::Dash;
+    const int y = Y_Of(level, min, max, c.Height());
+    c.MoveTo(50, y);
+    c.LineTo(c.Width(), y);
+    c.Pen = saved;
+    c.Pen.Style = plat::PenStyle::Solid;
+}
+
+std::string Text(int number, const char* fallback) {
+    if (Form1 && number > 0 && number < static_cast<int>(Form1->TextTable.size()) &&
+        !Form1->TextTable[static_cast<std::size_t>(number)].empty())
+        return Form1->TextTable[static_cast<std::size_t>(number)];
+    return fallback;
+}
+
+std::string Altitude_Title() {
+    if (Form1 && !Form1->FormatTexts[Format_Altitude].Text().empty())
+        return Form1->FormatTexts[Format_Altitude].Text();
+    return "Altitude [km]";
+}
+
+std::string Quality_Text(std::uint8_t flags) {
+    static const char* const Levels[] = {"HIGH", "MEDIUM", "LOW"};
+    const int q = (flags >> 1) & 3;
+    return q == 0 ? "----" : Text(Text_High + q - 1, Levels[q - 1]);
+}
+
+std::string Reason_Text(std::uint8_t flags) {
+    static const char* const Reasons[] = {"external interference", "LWP too high", "channel failure"};
+    const int r = (flags >> 3) & 3;
+    return r == 0 ? "----" : Text(Text_Interference + r - 1, Reasons[r - 1]);
+}
+
+void Show_Sample(const Sample_Panels& p, std::int32_t time, std::uint8_t flags, std::int32_t fileCount,
+                 std::int32_t retrievalType) {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    TForm1::Sec2001_to_DateTime(time, year, month, day, hour, minute, second);
+    p.Time->SetCaption(
+        Sprintf("%02d:%02d:%02d%s", hour, minute, second, RAD.Time_Reference ? " (U)" : " (L)"));
+    p.Date->SetCaption(Sprintf("%02d-%02d-%d", day, month, year));
+    p.Samples->SetCaption(Sprintf("%d", fileCount + 1));
+    p.Rain->SetColor((flags & 0x01) ? plat::colors::Navy : plat::colors::Gray);
+    p.Quality->SetCaption(Quality_Text(flags));
+    p.Reason->SetCaption(Reason_Text(flags));
+    static const char* const Methods[] = {"LR", "QR", "NN"};
+    if (retrievalType >= 0 && retrievalType <= 2) p.Retrieval->SetCaption(Methods[retrievalType]);
+    for (plat::Panel* panel : {p.Time, p.Date, p.Samples}) panel->Repaint();
+}
+
+void Clear_Flags(const Sample_Panels& p) {
+    p.Rain->SetColor(plat::colors::Gray);
+    p.Quality->SetCaption("");
+    p.Reason->SetCaption("");
+}
+
+}  // namespace humidity_monitor
