@@ -207,7 +207,6 @@ void TLevel2Process::Process_IRT() {
         Sum_CBH = 0;
         Count_CBH = 0;
         if (w.CBH_Valid) {
-            w.Latest_Freezing_Level = Freezing_Level(w.ProfileTemps.data(), w.ProfileHeights.data(), levels);
             LPRWin.CloudBase = w.Latest_CBH;
             if (RAD.LWMRetrievalLoaded) Hand_Over_Liquid_Profile(w.Latest_CBH, w.Sample_Time);
         }

@@ -545,6 +545,7 @@ void TForm1::Layout_Panels(int width, int height) {
 
     // " Profiles"
     r.Profiles();
+    Place_TPC_Monitor_Controls(*this);
     TPBWin.clear_Profile(0);
     TPBWin.draw_Profile();
     TPCWin.clear_Profile(0);
