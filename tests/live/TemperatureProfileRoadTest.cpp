@@ -13,6 +13,7 @@
 #include "files/Files.h"
 #include "files/TemporaryFiles.h"
 #include "link/Radiometer.h"
+#include "live/LiveTestSupport.h"
 #include "live/TPCWindow.h"
 #include "platform/Controls.h"
 #include "retrieval/RetrievalFixtures.h"
@@ -104,6 +105,7 @@ TEST_F(TemperatureProfileRoad, TheMonitorAndTheDiagramShowTheNewestAverage) {
     const sim::Temperature_Retrieval r =
         sim::Temperature_Profile_Retrieval({Frequencies, Frequencies + Channels});
     const auto k = r.Altitudes.size();
+    const livetest::Reference_Layout layout;
     ASSERT_NO_FATAL_FAILURE(Launch());
     for (int i = 0; i < 2 * Averaged; ++i) ASSERT_NO_FATAL_FAILURE(Sample());
     ASSERT_TRUE(PumpUntil([] { return RAD.hSyncLevel2[0].IsSet() && TPCWin.FileCount == 1; }));
