@@ -215,7 +215,6 @@ void TLevel2Process::Process_IRT() {
         Count_CBH = 0;
         bool liquidProfile = false;
         if (w.CBH_Valid) {
-            w.Latest_Freezing_Level = Freezing_Level(w.ProfileTemps.data(), w.ProfileHeights.data(), levels);
             LPRWin.CloudBase = w.Latest_CBH;
             liquidProfile = RAD.LWMRetrievalLoaded != 0;
             if (liquidProfile) Hand_Over_Liquid_Profile(w.Latest_CBH, w.Sample_Time);

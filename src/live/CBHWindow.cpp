@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int Cloud_Base_Fault_Text = 453;  // "Floating point error in 'Calc_Cloud_Base_Height'!..."
-constexpr float Freezing_Temperature = 273.17f;
 
 }  // namespace
 
@@ -22,8 +21,7 @@ CBHWindow::CBHWindow()
     : TimeTmp(std::make_unique<std::int32_t[]>(cbh::Tmp_Size)),
       RainTmp(std::make_unique<std::uint8_t[]>(cbh::Tmp_Size)),
       TmpValues(std::make_unique<float[]>(cbh::Tmp_Size)),
-      ValueRing(std::make_unique<float[]>(cbh::Ring_Size)),
-      FreezingRing(std::make_unique<float[]>(cbh::Ring_Size)) {}
+      ValueRing(std::make_unique<float[]>(cbh::Ring_Size)) {}
 
 // The thread is ended by the main window's shut-down (Stop_Display) before the rings go.
 CBHWindow::~CBHWindow() = default;
@@ -47,15 +45,4 @@ float CBHWindow::Calc_Cloud_Base_Height(float irt, const float* T, const std::in
     if (std::isfinite(height)) return height;
     if (Form1) Post_Message(Form1->TextTable[Cloud_Base_Fault_Text]);
     return 0;
-}
-
-float Freezing_Level(const float* temperatures, const float* heights, int n) {
-    float level = 0;
-    for (int i = 1; i < n; ++i) {
-        const float t0 = temperatures[i - 1], t1 = temperatures[i];
-        if (!(t1 <= Freezing_Temperature && t0 >= Freezing_Temperature)) continue;
-        const float h0 = heights[i - 1], h1 = heights[i];
-        level = std::fabs(t1 - t0) > 0.001f ? h0 + (Freezing_Temperature - t0) * (h1 - h0) / (t1 - t0) : h0;
-    }
-    return level;
 }

@@ -65,11 +65,9 @@ class CBHWindow : public File_Period_Markers {
     std::unique_ptr<std::uint8_t[]> RainTmp;  // [Tmp_Size]
     std::unique_ptr<float[]> TmpValues;       // [Tmp_Size], m
 
-    // ---- Rings, slot = the infrared running index mod Ring_Size: the cloud base (m) and the
-    //      freezing level of the temperature profile it was found in (m; 0 when the profile has
-    //      no 0 °C crossing).
+    // ---- Ring of the cloud base (m), slot = the infrared running index mod Ring_Size; the
+    //      freezing level of the same slot is in TPCWin.FreezingLevelHistory.
     std::unique_ptr<float[]> ValueRing;
-    std::unique_ptr<float[]> FreezingRing;
 
     void Start_Display();
     void Stop_Display(std::uint32_t timeout_ms);
@@ -94,10 +92,6 @@ class CBHWindow : public File_Period_Markers {
     // levels): 10,000 when there is none; 0, with the fault message, after an arithmetic fault.
     float Calc_Cloud_Base_Height(float irt, const float* T, const std::int32_t* H, std::int32_t n);
 };
-
-// The freezing level of a temperature profile (K at ascending heights, m): the height of its
-// highest downward crossing of 273.17 K, linear between the two levels; 0 when it has none.
-float Freezing_Level(const float* temperatures, const float* heights, int n);
 
 // The main window's controls of the chart: the span selector's handler and the read-outs'
 // colours, and their places beside the chart (after each layout of the "Time Series" page).

@@ -89,8 +89,6 @@ class IRTWindow : public Latest_Sample_Stamp, public File_Period_Markers, public
     // there for at least one sample of the interval).
     float Latest_CBH = 0;
     std::uint8_t CBH_Valid = 0;
-    // The freezing level (m) of the temperature profile that the cloud base was found in.
-    float Latest_Freezing_Level = 0;
     std::uint8_t Sample_Requests = 0;
     std::uint8_t SampleValid = 0;
 

@@ -6,6 +6,7 @@
 
 #include "link/Radiometer.h"
 #include "live/CBHWindow.h"
+#include "live/TPCWindow.h"
 #include "shell/TForm1.h"
 
 namespace {
@@ -99,7 +100,10 @@ void TDispIRT::Store_Sample(std::uint8_t requests) {
         c.TmpValues[s] = w.Latest_CBH;
         // The value is complete in the rings before the chart's thread is woken for it.
         c.ValueRing[k] = w.Latest_CBH;
-        c.FreezingRing[k] = w.Latest_Freezing_Level;
+        // The freezing level of the newest drawn temperature profile, at the same slot.
+        static_assert(TPCWindow::FreezingHistorySize == irt::History_Size);
+        TPCWin.FreezingLevelHistory[k] =
+            std::atomic_ref<float>(TPCWin.FreezingLevel).load(std::memory_order_relaxed);
         std::atomic_ref<std::int32_t>(c.LastIndex).fetch_add(1);
         ++c.SampleCount;
         w.CBH_Period = 1;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "live/IRTWindow.h"
+#include "live/TPCWindow.h"
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
 #include "shell/TForm1.h"
@@ -138,8 +139,8 @@ void TDisplayCBH::new_sample() {
         x1_ = X_Of(newest, xs);
         y0_ = Y_Of(c.ValueRing[p], ys);
         y1_ = Y_Of(c.ValueRing[s], ys);
-        f0_ = Y_Of(c.FreezingRing[p], ys);
-        f1_ = Y_Of(c.FreezingRing[s], ys);
+        f0_ = Y_Of(TPCWin.FreezingLevelHistory[p], ys);
+        f1_ = Y_Of(TPCWin.FreezingLevelHistory[s], ys);
         segmentRain_ = (w.RainHist[p] & 1) != 0;
         segmentPending_ = true;
     }
@@ -175,7 +176,7 @@ void TDisplayCBH::redraw_window() {
         const std::size_t k = Slot(j + static_cast<std::int32_t>(p));
         pointX_[p] = X_Of(w.TimeHist[k], xs);
         pointY_[p] = Y_Of(c.ValueRing[k], ys);
-        pointFreezing_[p] = Y_Of(c.FreezingRing[k], ys);
+        pointFreezing_[p] = Y_Of(TPCWin.FreezingLevelHistory[k], ys);
         pointRain_[p] = w.RainHist[k] & 1;
     }
     draw_polyline();

@@ -4,7 +4,6 @@
 
 #include "files/Files.h"
 #include "link/Radiometer.h"
-#include "live/ChartFrame.h"
 #include "live/IRTWindow.h"
 #include "live/TPBWindow.h"
 #include "shell/TForm1.h"
@@ -32,17 +31,19 @@ TPCWindow TPCWin;
 TPCWindow::TPCWindow()
     : Profile_Handler(TPC_Kind),
       CSCmpProfiles(
-          std::make_unique<float[]>(static_cast<std::size_t>(profile::Room * profile::CS_Capacity))) {}
-
-void TPCWindow::clear_Profile(int) {
-    if (!Form1) return;
-    for (plat::Image* i : {&Form1->TPMonHidden, &Form1->TPCompHidden}) Clear_Chart(*i);
-}
+          std::make_unique<float[]>(static_cast<std::size_t>(profile::Room * profile::CS_Capacity))),
+      FreezingLevelHistory(std::make_unique<float[]>(FreezingHistorySize)) {}
 
 void TPCWindow::change_Temperature_Unit() {
     // A unit outside the three (a damaged configuration) comes back to kelvin.
     TempUnit = TempUnit == 1 ? 2 : TempUnit == 2 ? 3 : 1;
     TPBWin.TempUnit = TempUnit;
+    if (!Form1) return;
+    Form1->ButTPMonPr.SetCaption(Unit_Button_Caption(TempUnit));
+    Form1->ButTPMonPr2.SetCaption(Unit_Button_Caption(TempUnit));
+    set_Mon_Temperature_axis(TAxisMin, TAxisMax);
+    set_Comp_Temperature_axis(CmpTAxisMin, CmpTAxisMax);
+    TPBWin.temperature_Unit_Changed();
 }
 
 const char* TPCWindow::Unit_Button_Caption(std::int32_t unit) {
@@ -61,10 +62,20 @@ bool TPCWindow::Composite_Made() {
 }
 
 void TPCWindow::update_Display() {
-    // The monitors' reaction to a display restart (the height axis from the ground to the top
-    // level) belongs to their drawing.
+    const bool restart = Display_Reset != 0;
     Display_Reset = 0;
-    if (!SampleValid) return;
+    if (!Form1) return;
+    if (restart) {
+        // The height axis from the ground to the top level of the retrieval.
+        HAxisMin = 0;
+        HAxisMax = Levels >= 1 && Levels <= profile::Room ? Heights[Levels - 1] : 0;
+        set_Mon_altitude_axis(HAxisMin, HAxisMax);
+    }
+    if (!SampleValid) {
+        Form1->TPMonSamp.SetColor(plat::colors::Red);
+        return;
+    }
+    Form1->TPMonSamp.SetColor(plat::colors::HighlightText);
     draw_Profile();
     if (Composite_Made()) draw_Composite_Profile();
 }

@@ -14,6 +14,8 @@
 #include "live/ProfileHandler.h"
 #include "platform/Sync.h"
 
+class TForm1;
+
 namespace plat {
 class Image;
 class PaintBox;
@@ -91,7 +93,8 @@ class TPCWindow : public Profile_Handler, public Product_Averaging {
     // windows: 1 K, 2 °C, 3 °F.
     std::int32_t TempUnit = 1;
     // The action of the "change temperature unit" buttons: K -> °C -> °F -> K, also for the
-    // boundary-layer monitor. The monitors take the new unit at their next drawing.
+    // boundary-layer monitor; the buttons' captions and the temperature axes follow at once, the
+    // profiles and read-outs at their next drawing.
     void change_Temperature_Unit();
     // A unit button's caption: the letter of the unit a press switches to ("C" while in K).
     static const char* Unit_Button_Caption(std::int32_t unit);
@@ -106,13 +109,29 @@ class TPCWindow : public Profile_Handler, public Product_Averaging {
     std::int32_t CmpTAxisMin = 245, CmpTAxisMax = 305;
     std::int32_t CmpHAxisMin = 0, CmpHAxisMax = 0;
     float FreezingLevel = 15000.0f;
+    // The freezing level at each infrared sample with a cloud base (slot = the infrared running
+    // index mod its history size), written by the infrared display thread, drawn by the
+    // cloud-base chart.
+    static constexpr int FreezingHistorySize = 100000;
+    std::unique_ptr<float[]> FreezingLevelHistory;
 
-    // Clears the profile diagram and draws its frame; flag 0 keeps the axis ranges.
-    void clear_Profile(int flag);
-    // Draws the latest stored profile into the cleared diagram (the profiles arrive with the
-    // live profile handlers).
-    void draw_Profile() {}
-    void draw_Composite_Profile() {}
+    // ---- The tropospheric and composite monitors of the " Profiles" page (TPCMonitors.cpp),
+    //      main thread. Each draws into its hidden image under the non-waiting canvas lock.
+    // Empties both monitors: frame, titles, axes and flag panels; reset puts the tropospheric
+    // ranges back to 245 .. 305 K and 0 .. 10000 m.
+    void clear_Profile(int reset);
+    // The newest tropospheric profile (and the dew points of the newest humidity sample) with
+    // its read-outs and panels; hands the profiles to the thermodynamic diagram.
+    void draw_Profile();
+    // The same for the composite profile, once the boundary-layer monitor has shown a sample.
+    void draw_Composite_Profile();
+    // Height axes (m). A range below 50 m or above 20000 m is replaced by 0 .. 10000 m; the range
+    // drawn is kept as the monitor's height range, so that its curves follow its labels.
+    void set_Mon_altitude_axis(std::int32_t min, std::int32_t max);
+    void set_Comp_altitude_axis(std::int32_t min, std::int32_t max);
+    // Temperature axes (K), labelled in TempUnit; a range under 7 K is widened to 6 K.
+    void set_Mon_Temperature_axis(std::int32_t min, std::int32_t max);
+    void set_Comp_Temperature_axis(std::int32_t min, std::int32_t max);
 
     // ---- Moist thermodynamics (TPCThermodynamics.cpp). Heights in m above the instrument,
     //      temperatures in K, pressures in hPa; a profile is a level count, strictly rising heights
@@ -212,5 +231,10 @@ class TPCWindow : public Profile_Handler, public Product_Averaging {
     // Temperature change per hPa of a saturated parcel at (T, p), as the moist ascents use it.
     float Moist_Lapse_Rate(float T, float p);
 };
+
+// The main window's controls of the two monitors: the unit buttons' handler and hint, the panels'
+// start state, and their places beside the monitors (after each layout of the " Profiles" page).
+void Wire_TPC_Monitor_Controls(TForm1& form);
+void Place_TPC_Monitor_Controls(TForm1& form);
 
 extern TPCWindow TPCWin;

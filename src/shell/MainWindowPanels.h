@@ -185,6 +185,19 @@ class MainWindowPanels {
         RHPMonRet{&RHPGB}, RHPQual{&RHPGB}, RHPReas{&RHPGB};
     plat::Label RHPTimeLb{&RHPGB, "Time / Date:"}, RHPSampLb{&RHPGB, "#:"}, RHPRainLb{&RHPGB, "Rain"},
         RHPRetLb{&RHPGB, "Ret.:"}, RHPQualLB{&RHPGB, "Quality:"}, RHPReasLB{&RHPGB, "Reason:"};
+    // The tropospheric and composite temperature monitors' newest sample (time, date, samples of
+    // the file period, rain lamp, retrieval, quality and reason) and their unit buttons, with
+    // their captions (placed by Place_TPC_Monitor_Controls).
+    plat::Panel TPMonTime{&TPCGB}, TPMonDate{&TPCGB}, TPMonSamp{&TPCGB}, TPMonRF{&TPCGB}, TPMonRet{&TPCGB},
+        TPCQual{&TPCGB}, TPCReas{&TPCGB};
+    plat::Panel TPCompTime{&CompGB}, TPCompDate{&CompGB}, TPCompSamp{&CompGB}, TPCompRF{&CompGB},
+        TPCompRet{&CompGB}, CompQual{&CompGB}, CompReas{&CompGB};
+    plat::Button ButTPMonPr{&TPCGB, "&C"}, ButTPMonPr2{&CompGB, "&C"};
+    plat::Label TPMonTimeLb{&TPCGB, "Time / Date:"}, TPMonSampLb{&TPCGB, "#:"}, TPMonRFLb{&TPCGB, "RF:"},
+        TPMonRetLb{&TPCGB, "Ret.:"}, TPCQualLb{&TPCGB, "Quality:"}, TPCReasLb{&TPCGB, "Reason:"};
+    plat::Label TPCompTimeLb{&CompGB, "Time / Date:"}, TPCompSampLb{&CompGB, "#:"},
+        TPCompRFLb{&CompGB, "RF:"}, TPCompRetLb{&CompGB, "Ret.:"}, CompQualLb{&CompGB, "Quality:"},
+        CompReasLb{&CompGB, "Reason:"};
 
     // ---- Thermodynamic diagram and stability
     plat::GroupBox SkewTBox;

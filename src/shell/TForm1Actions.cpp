@@ -72,10 +72,7 @@ void TForm1::Wire_Shell_Commands() {
     Wire_Thermodynamic_Diagram();
     // The boundary-layer monitor's unit button steps the unit of all three temperature monitors.
     ButTPBMonPr.SetHint("change temperature unit");
-    ButTPBMonPr.OnClick = [] {
-        TPCWin.change_Temperature_Unit();
-        TPBWin.temperature_Unit_Changed();
-    };
+    ButTPBMonPr.OnClick = [] { TPCWin.change_Temperature_Unit(); };
 
     ButDiagVert.SetBounds(MRadiometerStatus.Width() - 30, 0, 22, 22);
     ButDiagVert.OnClick = [this] { ButDiagVertClick(); };
@@ -172,6 +169,7 @@ void TForm1::Wire_Shell_Commands() {
     Wire_STA_Controls(*this);
     diagrams.push_back({&CBHPB, cbh::Cursor_Slot, [](int x, int y) { CBHWin.show_cursor_value(x, y); }});
     Wire_CBH_Chart_Controls(*this);
+    Wire_TPC_Monitor_Controls(*this);
     for (int c = 0; c < ChannelPanels; ++c) {
         const auto k = static_cast<std::size_t>(c);
         diagrams.push_back(

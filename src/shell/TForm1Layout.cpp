@@ -474,6 +474,7 @@ void TForm1::Initial_Layout(int width, int height) {
     r.Profiles();
     Place_TPB_Monitor_Controls(*this);
     Place_Humidity_Monitor_Controls(*this);
+    Place_TPC_Monitor_Controls(*this);
     r.Skew_Box();
     r.Skew_Stability();
     Place_STA_Controls(*this);
@@ -559,6 +560,7 @@ void TForm1::Layout_Panels(int width, int height) {
     r.Profiles();
     Place_TPB_Monitor_Controls(*this);
     Place_Humidity_Monitor_Controls(*this);
+    Place_TPC_Monitor_Controls(*this);
     TPBWin.clear_Profile(0);
     TPBWin.draw_Profile();
     TPCWin.clear_Profile(0);

@@ -171,15 +171,14 @@ TEST_F(Level2InfraredTest, AnLwpSampleOfAnotherTimeLeavesThePreviousProfile) {
     EXPECT_TRUE(Has_Content());
 }
 
-// Without a liquid-water retrieval the cloud base still reaches LPRWin and the infrared sample,
-// with the freezing level of the profile; no liquid-water sample is made.
+// Without a liquid-water retrieval the cloud base still reaches LPRWin and the infrared sample;
+// no liquid-water sample is made.
 TEST_F(Level2InfraredTest, WithoutALiquidWaterRetrievalOnlyTheCloudBaseIsHandedOver) {
     RAD.LWMRetrievalLoaded = 0;
     Interval(Sky_At(2000.0f), 200.0f, 0.5f);
     EXPECT_NEAR(LPRWin.CloudBase, 2000.0f, 2.0f);
     EXPECT_EQ(IRTWin.CBH_Valid, 1);
     EXPECT_EQ(IRTWin.Latest_CBH, LPRWin.CloudBase);
-    EXPECT_NEAR(IRTWin.Latest_Freezing_Level, (288.0f - 273.17f) / 0.0065f, 1.0f);
     EXPECT_EQ(LPRWin.LPRPresent, 0);
     EXPECT_FALSE(Has_Content());
 }

@@ -16,6 +16,7 @@
 #include "live/IRTWindow.h"
 #include "live/LiveTestSupport.h"
 #include "live/TDisplayCBH.h"
+#include "live/TPCWindow.h"
 #include "platform/Controls.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
@@ -43,7 +44,7 @@ void Store(int k, std::int32_t time, float base, std::uint8_t flags = 0) {
     IRTWin.TimeHist[s] = time;
     IRTWin.RainHist[s] = flags;
     CBHWin.ValueRing[s] = base;
-    CBHWin.FreezingRing[s] = Freezing_At(k);
+    TPCWin.FreezingLevelHistory[s] = Freezing_At(k);
     IRTWin.HistCount = k;
     ++CBHWin.LastIndex;
 }

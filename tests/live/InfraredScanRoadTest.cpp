@@ -23,6 +23,7 @@
 #include "live/CBHWindow.h"
 #include "live/IRTWindow.h"
 #include "live/SensorChartDrawing.h"
+#include "live/TPCWindow.h"
 #include "support/ProgramWindows.h"
 #include "support/RoadTest.h"
 #include "support/TempDir.h"
@@ -99,6 +100,7 @@ class InfraredScanRoadTest : public roadtest::Road_Test {
         IRTWin.CSEnabled = 0;
         IRTWin.CSInterval = BLBWin.CSInterval = 10;
         IRTWin.ProfileSource = 0;
+        TPCWin.FreezingLevel = 15000.0f;
         Road_Test::TearDown();
     }
 
@@ -124,8 +126,12 @@ TEST_F(InfraredScanRoadTest, AMeasurementAcrossAFilePeriodStoresEveryProductOnce
     const int packages = 460, newPeriodAt = 440;
     Launch();
     Copy_Profile();
+    TPCWin.FreezingLevel = 1234.5f;  // as the temperature monitor drew it
     Packages(packages, newPeriodAt);
     ASSERT_TRUE(Stored(packages / 2, packages));
+    // Each cloud base is stored with the freezing level of the drawn temperature profile.
+    EXPECT_EQ(TPCWin.FreezingLevelHistory[static_cast<std::size_t>(IRTWin.HistCount % irt::History_Size)],
+              1234.5f);
     // The cloud-base chart's thread, woken by the infrared display thread, shows the newest value.
     const float newest = Expected_Cloud_Base(Channel1(packages - 2));
     EXPECT_TRUE(PumpUntil([newest] {

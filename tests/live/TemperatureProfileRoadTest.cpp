@@ -13,7 +13,9 @@
 #include "files/Files.h"
 #include "files/TemporaryFiles.h"
 #include "link/Radiometer.h"
+#include "live/LiveTestSupport.h"
 #include "live/TPCWindow.h"
+#include "platform/Controls.h"
 #include "retrieval/RetrievalFixtures.h"
 #include "shell/TForm1.h"
 #include "sim/RetrievalWriter.h"
@@ -95,6 +97,29 @@ TEST_F(TemperatureProfileRoad, TheProfilesOfAMeasurementFillDatedTPCFilesAcrossA
         records += info.SampleCount;
     }
     EXPECT_EQ(records, n / Averaged);
+}
+
+// The display step of each average: the tropospheric monitor shows the newest profile with one
+// read-out line per level and its freezing level, and the thermodynamic diagram receives it.
+TEST_F(TemperatureProfileRoad, TheMonitorAndTheDiagramShowTheNewestAverage) {
+    const sim::Temperature_Retrieval r =
+        sim::Temperature_Profile_Retrieval({Frequencies, Frequencies + Channels});
+    const auto k = r.Altitudes.size();
+    const livetest::Reference_Layout layout;
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    for (int i = 0; i < 2 * Averaged; ++i) ASSERT_NO_FATAL_FAILURE(Sample());
+    ASSERT_TRUE(PumpUntil([] { return RAD.hSyncLevel2[0].IsSet() && TPCWin.FileCount == 1; }));
+    TForm1& f = *Form1;
+    EXPECT_EQ(f.TPMonSamp.Caption(), "2");
+    EXPECT_EQ(f.TPMonRet.Caption(), "LR");
+    EXPECT_EQ(f.RichTPMon.Lines().size(), 3 + k);
+    ASSERT_EQ(TPCWin.DiagramTLevels, static_cast<std::int32_t>(k));
+    EXPECT_EQ(TPCWin.DiagramTHeights[k - 1], 10000);
+    // The profile falls 6.5 K per km from 288 K + the channel's rise since its reference.
+    const double mean_k = TPCWin.SampleTime - first_ - (Averaged - 1) / 2.0;
+    const double ground = 288.0 + r.Weight * (263.0 + 0.1 * mean_k - 255.0);
+    EXPECT_NEAR(TPCWin.DiagramTemperatures[0], ground, 2e-3);
+    EXPECT_NEAR(TPCWin.FreezingLevel, (ground - 273.17) / 0.0065, 0.5);
 }
 
 }  // namespace

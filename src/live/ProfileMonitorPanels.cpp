@@ -1,0 +1,58 @@
+#include "live/ProfileMonitorPanels.h"
+
+#include "link/Radiometer.h"
+#include "shell/TForm1.h"
+#include "shell/TextFormat.h"
+
+namespace {
+
+constexpr int Text_High = 297;          // "HIGH", "MEDIUM", "LOW"
+constexpr int Text_Interference = 301;  // "external interference", "LWP too high", "channel failure"
+
+std::string Text_Of(int number, const char* fallback) {
+    if (Form1 && number > 0 && number < static_cast<int>(Form1->TextTable.size()) &&
+        !Form1->TextTable[static_cast<std::size_t>(number)].empty())
+        return Form1->TextTable[static_cast<std::size_t>(number)];
+    return fallback;
+}
+
+}  // namespace
+
+std::string Profile_Quality_Text(std::uint8_t flags) {
+    static const char* const Classes[] = {"HIGH", "MEDIUM", "LOW"};
+    const int q = (flags >> 1) & 3;
+    return q == 0 ? "----" : Text_Of(Text_High + q - 1, Classes[q - 1]);
+}
+
+std::string Profile_Reason_Text(std::uint8_t flags) {
+    static const char* const Reasons[] = {"external interference", "LWP too high", "channel failure"};
+    const int r = (flags >> 3) & 3;
+    return r == 0 ? "----" : Text_Of(Text_Interference + r - 1, Reasons[r - 1]);
+}
+
+std::string Retrieval_Text(std::int32_t type) {
+    static const char* const Methods[] = {"LR", "QR", "NN"};
+    return type >= 0 && type <= 2 ? Methods[type] : "";
+}
+
+void Show_Profile_Sample(const Profile_Panels& p, std::int32_t time, std::uint8_t flags,
+                         std::int32_t fileCount, std::int32_t retrievalType) {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    TForm1::Sec2001_to_DateTime(time, year, month, day, hour, minute, second);
+    p.Time->SetCaption(
+        Sprintf("%02d:%02d:%02d%s", hour, minute, second, RAD.Time_Reference ? " (U)" : " (L)"));
+    p.Date->SetCaption(Sprintf("%02d-%02d-%d", day, month, year));
+    p.Samples->SetCaption(Sprintf("%d", fileCount + 1));
+    for (plat::Panel* shown : {p.Time, p.Date, p.Samples}) shown->Repaint();
+    p.Rain->SetColor((flags & 1) ? plat::colors::Navy : plat::colors::Gray);
+    p.Quality->SetCaption(Profile_Quality_Text(flags));
+    p.Reason->SetCaption(Profile_Reason_Text(flags));
+    const std::string method = Retrieval_Text(retrievalType);
+    if (!method.empty()) p.Retrieval->SetCaption(method);
+}
+
+void Clear_Profile_Flags(const Profile_Panels& p) {
+    p.Rain->SetColor(plat::colors::Gray);
+    p.Quality->SetCaption("");
+    p.Reason->SetCaption("");
+}
