@@ -11,6 +11,7 @@
 #include "live/ChartFrame.h"
 #include "live/IRTWindow.h"
 #include "live/LiveDisplayScheme.h"
+#include "live/ProfileMonitorPanels.h"
 #include "live/TDisplayCBH.h"
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
@@ -24,8 +25,6 @@ constexpr int Axis = cbh::Axis;
 constexpr int Bottom = cbh::Bottom;
 constexpr int Reset_Span_Entry = 4;  // "2000 s"
 constexpr int Text_Time = 702;
-constexpr int Text_High = 297;             // "HIGH", "MEDIUM", "LOW"
-constexpr int Text_Interference = 301;     // "external interference", "LWP too high", "channel failure"
 constexpr int Format_Altitude_Title = 86;  // "Altitude [km]"
 
 const int Altitude_Steps[] = {100, 200, 500, 1000, 2000, 3000, 4000, 5000};
@@ -56,18 +55,6 @@ std::string Altitude_Title() {
     if (Form1 && !Form1->FormatTexts[Format_Altitude_Title].Text().empty())
         return Form1->FormatTexts[Format_Altitude_Title].Text();
     return "Altitude [km]";
-}
-
-std::string Quality_Text(std::uint8_t flags) {
-    static const char* const Levels[] = {"HIGH", "MEDIUM", "LOW"};
-    const int q = (flags >> 1) & 3;
-    return q == 0 ? "----" : Text_Of(Text_High + q - 1, Levels[q - 1]);
-}
-
-std::string Reason_Text(std::uint8_t flags) {
-    static const char* const Reasons[] = {"external interference", "LWP too high", "channel failure"};
-    const int r = (flags >> 3) & 3;
-    return r == 0 ? "----" : Text_Of(Text_Interference + r - 1, Reasons[r - 1]);
 }
 
 void Frames(plat::Canvas& c) {
@@ -261,8 +248,8 @@ void TDisplayCBH::show_current_values() {
     f.CBHSamp.SetCaption(Sprintf("%d", w.FileSamples + 1));
     const float value = CBHWin.ValueRing[s];
     f.CBH_CBH.SetCaption(Sprintf("%d m", std::isfinite(value) ? static_cast<int>(value) : 0));
-    f.CBHQual.SetCaption(Quality_Text(w.RainHist[s]));
-    f.CBHReas.SetCaption(Reason_Text(w.RainHist[s]));
+    f.CBHQual.SetCaption(Sample_Quality_Text(w.RainHist[s]));
+    f.CBHReas.SetCaption(Sample_Reason_Text(w.RainHist[s]));
     for (plat::Panel* p : {&f.CBHTime, &f.CBHDate, &f.CBHSamp, &f.CBH_CBH}) p->Repaint();
 }
 

@@ -249,6 +249,9 @@ void HPCWindow::update_Display() {
     }
     if (SampleValid) {
         f.HPMonSamp.SetColor(plat::colors::HighlightText);
+        // With a humidity profile the diagram's pseudo-potential temperature curve can be drawn;
+        // the diagram's next drawing enables its button.
+        TPCWin.StabilityTexts[1].TppEnabled = true;
         {
             plat::Lock lock(TPCWin.Profile_CS);
             draw_Profile();

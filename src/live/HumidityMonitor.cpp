@@ -6,6 +6,7 @@
 
 #include "link/Radiometer.h"
 #include "live/ChartFrame.h"
+#include "live/ProfileMonitorPanels.h"
 #include "platform/Canvas.h"
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
@@ -14,10 +15,8 @@ namespace humidity_monitor {
 
 namespace {
 
-constexpr int Text_High = 297;          // "HIGH", "MEDIUM", "LOW"
-constexpr int Text_Interference = 301;  // "external interference", "LWP too high", "channel failure"
-constexpr int Format_Altitude = 86;     // "Altitude [km]"
-constexpr double Far_Outside = 1.0e6;   // pixels; keeps wild values within int
+constexpr int Format_Altitude = 86;    // "Altitude [km]"
+constexpr double Far_Outside = 1.0e6;  // pixels; keeps wild values within int
 
 int Pixel(double v) {
     if (!std::isfinite(v)) return static_cast<int>(-Far_Outside);
@@ -170,18 +169,6 @@ std::string Altitude_Title() {
     return "Altitude [km]";
 }
 
-std::string Quality_Text(std::uint8_t flags) {
-    static const char* const Levels[] = {"HIGH", "MEDIUM", "LOW"};
-    const int q = (flags >> 1) & 3;
-    return q == 0 ? "----" : Text(Text_High + q - 1, Levels[q - 1]);
-}
-
-std::string Reason_Text(std::uint8_t flags) {
-    static const char* const Reasons[] = {"external interference", "LWP too high", "channel failure"};
-    const int r = (flags >> 3) & 3;
-    return r == 0 ? "----" : Text(Text_Interference + r - 1, Reasons[r - 1]);
-}
-
 void Show_Sample(const Sample_Panels& p, std::int32_t time, std::uint8_t flags, std::int32_t fileCount,
                  std::int32_t retrievalType) {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
@@ -191,8 +178,8 @@ void Show_Sample(const Sample_Panels& p, std::int32_t time, std::uint8_t flags, 
     p.Date->SetCaption(Sprintf("%02d-%02d-%d", day, month, year));
     p.Samples->SetCaption(Sprintf("%d", fileCount + 1));
     p.Rain->SetColor((flags & 0x01) ? plat::colors::Navy : plat::colors::Gray);
-    p.Quality->SetCaption(Quality_Text(flags));
-    p.Reason->SetCaption(Reason_Text(flags));
+    p.Quality->SetCaption(Sample_Quality_Text(flags));
+    p.Reason->SetCaption(Sample_Reason_Text(flags));
     static const char* const Methods[] = {"LR", "QR", "NN"};
     if (retrievalType >= 0 && retrievalType <= 2) p.Retrieval->SetCaption(Methods[retrievalType]);
     for (plat::Panel* panel : {p.Time, p.Date, p.Samples}) panel->Repaint();

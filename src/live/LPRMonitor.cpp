@@ -9,6 +9,7 @@
 #include "link/Radiometer.h"
 #include "live/ChartFrame.h"
 #include "live/LPRWindow.h"
+#include "live/ProfileMonitorPanels.h"
 #include "live/TPCWindow.h"
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
@@ -21,8 +22,6 @@ constexpr int Strip = 40;   // width of the height strip
 constexpr int Bottom = 30;  // height of the value strip
 constexpr int Freeze_Line_Left = 50;
 constexpr int Text_Value_Title = 710;      // "LW-Density [g/m^3]"
-constexpr int Text_High = 297;             // "HIGH", "MEDIUM", "LOW"
-constexpr int Text_Interference = 301;     // "external interference", "LWP too high", "channel failure"
 constexpr int Format_Altitude_Title = 86;  // "Altitude [km]"
 constexpr float Highest_Level = 10000.0f;  // m, the top of the grid and of the freezing line
 
@@ -46,18 +45,6 @@ std::string Altitude_Title() {
     if (Form1 && !Form1->FormatTexts[Format_Altitude_Title].Text().empty())
         return Form1->FormatTexts[Format_Altitude_Title].Text();
     return "Altitude [km]";
-}
-
-std::string Quality_Text(std::uint8_t flags) {
-    static const char* const Levels[] = {"HIGH", "MEDIUM", "LOW"};
-    const int q = (flags >> 1) & 3;
-    return q == 0 ? "----" : Text_Of(Text_High + q - 1, Levels[q - 1]);
-}
-
-std::string Reason_Text(std::uint8_t flags) {
-    static const char* const Reasons[] = {"external interference", "LWP too high", "channel failure"};
-    const int r = (flags >> 3) & 3;
-    return r == 0 ? "----" : Text_Of(Text_Interference + r - 1, Reasons[r - 1]);
 }
 
 void Set_Pen(plat::Canvas& c, plat::Color color, int width, plat::PenStyle style) {
@@ -103,12 +90,6 @@ void Draw_Height_Title(plat::Canvas& c) {
 void Draw_Value_Title(plat::Canvas& c) {
     const std::string title = Value_Title();
     c.TextOut(50 + (c.Width() - 50 - c.TextWidth(title)) / 2, c.Height() - 14, title);
-}
-
-void Set_Sample_Colour(plat::Panel& panel, plat::Color color) {
-    plat::Font f = panel.GetFont();
-    f.Color = color;
-    panel.SetFont(f);
 }
 
 }  // namespace
@@ -166,10 +147,10 @@ void LPRWindow::update_Display() {
         draw_Height_Axis(HAxisMin, HAxisMax);
     }
     if (SampleValid) {
-        Set_Sample_Colour(f.LPRMonSamp, plat::colors::HighlightText);
+        f.LPRMonSamp.SetColor(plat::colors::HighlightText);
         draw_Profile();
     } else {
-        Set_Sample_Colour(f.LPRMonSamp, plat::colors::Red);
+        f.LPRMonSamp.SetColor(plat::colors::Red);
     }
     f.LPRMonSamp.Repaint();
 }
@@ -266,8 +247,8 @@ void LPRWindow::Show_Panels(const float* content) {
     f.LPRMonSamp.SetCaption(Sprintf("%d", FileCount + 1));
     for (plat::Panel* p : {&f.LPRMonTime, &f.LPRMonDate, &f.LPRMonSamp}) p->Repaint();
     f.LPRMonRainF.SetColor((flags & 0x01) ? plat::colors::Navy : plat::colors::Gray);
-    f.LPRQual.SetCaption(Quality_Text(flags));
-    f.LPRReas.SetCaption(Reason_Text(flags));
+    f.LPRQual.SetCaption(Sample_Quality_Text(flags));
+    f.LPRReas.SetCaption(Sample_Reason_Text(flags));
     static const char* const Types[] = {"LR", "QR", "NN"};
     if (RetrievalType >= 0 && RetrievalType <= 2) f.LPRMonRet.SetCaption(Types[RetrievalType]);
 }

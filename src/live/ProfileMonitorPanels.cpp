@@ -18,13 +18,13 @@ std::string Text_Of(int number, const char* fallback) {
 
 }  // namespace
 
-std::string Profile_Quality_Text(std::uint8_t flags) {
+std::string Sample_Quality_Text(std::uint8_t flags) {
     static const char* const Classes[] = {"HIGH", "MEDIUM", "LOW"};
     const int q = (flags >> 1) & 3;
     return q == 0 ? "----" : Text_Of(Text_High + q - 1, Classes[q - 1]);
 }
 
-std::string Profile_Reason_Text(std::uint8_t flags) {
+std::string Sample_Reason_Text(std::uint8_t flags) {
     static const char* const Reasons[] = {"external interference", "LWP too high", "channel failure"};
     const int r = (flags >> 3) & 3;
     return r == 0 ? "----" : Text_Of(Text_Interference + r - 1, Reasons[r - 1]);
@@ -45,8 +45,8 @@ void Show_Profile_Sample(const Profile_Panels& p, std::int32_t time, std::uint8_
     p.Samples->SetCaption(Sprintf("%d", fileCount + 1));
     for (plat::Panel* shown : {p.Time, p.Date, p.Samples}) shown->Repaint();
     p.Rain->SetColor((flags & 1) ? plat::colors::Navy : plat::colors::Gray);
-    p.Quality->SetCaption(Profile_Quality_Text(flags));
-    p.Reason->SetCaption(Profile_Reason_Text(flags));
+    p.Quality->SetCaption(Sample_Quality_Text(flags));
+    p.Reason->SetCaption(Sample_Reason_Text(flags));
     const std::string method = Retrieval_Text(retrievalType);
     if (!method.empty()) p.Retrieval->SetCaption(method);
 }

@@ -20,8 +20,8 @@ struct Profile_Panels {
 
 // "----" for quality class 0 (bits 1-2 of a sample flag byte), else the text table's "HIGH",
 // "MEDIUM" or "LOW"; the reason (bits 3-4) likewise.
-std::string Profile_Quality_Text(std::uint8_t flags);
-std::string Profile_Reason_Text(std::uint8_t flags);
+std::string Sample_Quality_Text(std::uint8_t flags);
+std::string Sample_Reason_Text(std::uint8_t flags);
 // "LR", "QR" or "NN"; empty for another method.
 std::string Retrieval_Text(std::int32_t type);
 

@@ -12,6 +12,7 @@
 #include "level2/TLevel2Process.h"
 #include "link/Radiometer.h"
 #include "live/ChartFrame.h"
+#include "live/ProfileMonitorPanels.h"
 #include "live/ScalarChart.h"
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
@@ -70,20 +71,6 @@ std::string Text_Of(int number, const char* fallback) {
 }
 
 constexpr int Text_Time = 702;
-constexpr int Text_High = 297;
-constexpr int Text_Interference = 301;
-
-std::string Quality_Text(std::uint8_t flags) {
-    const int q = (flags >> 1) & 3;
-    static const char* const Levels[] = {"HIGH", "MEDIUM", "LOW"};
-    return q == 0 ? "----" : Text_Of(Text_High + q - 1, Levels[q - 1]);
-}
-
-std::string Reason_Text(std::uint8_t flags) {
-    const int r = (flags >> 3) & 3;
-    static const char* const Reasons[] = {"external interference", "LWP too high", "channel failure"};
-    return r == 0 ? "----" : Text_Of(Text_Interference + r - 1, Reasons[r - 1]);
-}
 
 // The hidden image's canvas, with the lock taken at the first attempt; null when it is busy.
 plat::Canvas* Try_Canvas(plat::Image* image) {
@@ -795,8 +782,8 @@ void Scalar_Display_Thread::draw_segment(std::uint8_t rain, std::uint8_t previou
     }
     if (monitor_) return;
     // The flags of the sample that starts the drawn segment.
-    if (k.Qual) k.Qual->SetCaption(Quality_Text(previous_flags));
-    if (k.Reas) k.Reas->SetCaption(Reason_Text(previous_flags));
+    if (k.Qual) k.Qual->SetCaption(Sample_Quality_Text(previous_flags));
+    if (k.Reas) k.Reas->SetCaption(Sample_Reason_Text(previous_flags));
     Show_State();
 }
 

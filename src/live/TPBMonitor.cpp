@@ -14,6 +14,7 @@
 #include "link/Radiometer.h"
 #include "live/ChartFrame.h"
 #include "live/HPCWindow.h"
+#include "live/ProfileMonitorPanels.h"
 #include "live/TPBWindow.h"
 #include "live/TPCWindow.h"
 #include "platform/Sync.h"
@@ -23,10 +24,8 @@
 
 namespace {
 
-constexpr int Axis = 40;                // width of the height strip
-constexpr int Bottom = 30;              // height of the temperature strip
-constexpr int Text_High = 297;          // "HIGH", "MEDIUM", "LOW"
-constexpr int Text_Interference = 301;  // "external interference", "LWP too high", "channel failure"
+constexpr int Axis = 40;    // width of the height strip
+constexpr int Bottom = 30;  // height of the temperature strip
 constexpr int Text_Temperature = 708;
 constexpr int Text_Dewpoint = 709;
 constexpr int Format_Caption = 23;         // "Temperature Profiles (Boundary Layer)  <%s>"
@@ -48,18 +47,6 @@ std::string Text_Of(int number, const char* fallback) {
         !Form1->TextTable[static_cast<std::size_t>(number)].empty())
         return Form1->TextTable[static_cast<std::size_t>(number)];
     return fallback;
-}
-
-std::string Quality_Text(std::uint8_t flags) {
-    static const char* const Levels[] = {"HIGH", "MEDIUM", "LOW"};
-    const int q = (flags >> 1) & 3;
-    return q == 0 ? "----" : Text_Of(Text_High + q - 1, Levels[q - 1]);
-}
-
-std::string Reason_Text(std::uint8_t flags) {
-    static const char* const Reasons[] = {"external interference", "LWP too high", "channel failure"};
-    const int r = (flags >> 3) & 3;
-    return r == 0 ? "----" : Text_Of(Text_Interference + r - 1, Reasons[r - 1]);
 }
 
 // A temperature (K) in the monitor's unit: 1 K, 2 °C, 3 °F.
@@ -241,8 +228,8 @@ void TPBWindow::Show_Panels() {
     f.TPBMonDate.SetCaption(Sprintf("%02d-%02d-%d", day, month, year));
     f.TPBMonSamp.SetCaption(Sprintf("%d", FileCount + 1));
     f.TPBMonitorRF.SetColor((SampleFlags & 1) != 0 ? plat::colors::Navy : plat::colors::Gray);
-    f.TPBQual.SetCaption(Quality_Text(SampleFlags));
-    f.TPBReas.SetCaption(Reason_Text(SampleFlags));
+    f.TPBQual.SetCaption(Sample_Quality_Text(SampleFlags));
+    f.TPBReas.SetCaption(Sample_Reason_Text(SampleFlags));
     static const char* const Retrievals[] = {"LR", "QR", "NN"};
     if (RetrievalType >= 0 && RetrievalType <= 2) f.TPBMonRet.SetCaption(Retrievals[RetrievalType]);
     for (plat::Panel* p : {&f.TPBMonTime, &f.TPBMonDate, &f.TPBMonSamp}) p->Repaint();

@@ -59,14 +59,16 @@ class HumidityMonitorTest : public ::testing::Test {
             TPCWin.Heights[i] = 1000 * i;
             TPCWin.Profile[i] = 288.0f - 6.5f * static_cast<float>(i);
         }
-        TPCWin.TAxisMin = 215;
-        TPCWin.TAxisMax = 295;
+        // An axis the temperature monitor's autoscale keeps for this 223 .. 288 K profile.
+        TPCWin.TAxisMin = 221;
+        TPCWin.TAxisMax = 291;
         TPCWin.HAxisMin = 0;
         TPCWin.HAxisMax = 10000;
-        TPCWin.FreezingLevel = 2300.0f;
+        TPCWin.FileCount = 0;
     }
     void TearDown() override {
         TPCWin.NewProfile = 0;
+        TPCWin.FileCount = -1;
         TPCWin.FreezingLevel = 15000.0f;
         RAD.RHValid = 0;
         HPCWin.FileCount = -1;
@@ -100,17 +102,19 @@ TEST_F(HumidityMonitorTest, OneSampleOnBothMonitorsWithItsDewPointsOnTheTemperat
     const int W = ah.Width(), H = ah.Height();
     EXPECT_EQ(ah.Pixel(hm::X_Of(HPCWin.Profile[7], 0, HPCWin.AHAxisMax, W), hm::Y_Of(2000, 0, 10000, H)),
               Profile_Colour);
-    EXPECT_TRUE(Row_Has(ah, hm::Y_Of(2300, 0, 10000, H), 50, W, plat::colors::Aqua));
+    // The freezing level the temperature monitor found (275 K at 2 km, 268.5 K at 3 km).
+    EXPECT_NEAR(TPCWin.FreezingLevel, 2281.5f, 0.5f);
+    EXPECT_TRUE(Row_Has(ah, hm::Y_Of(TPCWin.FreezingLevel, 0, 10000, H), 50, W, plat::colors::Aqua));
     const plat::Image32& rh = f.RHPMonHidden.Picture()->Image();
     EXPECT_EQ(rh.Pixel(hm::X_Of(RAD.RH_Profile[9], 0, 90, rh.Width()), hm::Y_Of(4000, 0, 10000, rh.Height())),
               Profile_Colour);
 
     // The dew points (lime) beside the temperature profile (blue) on the tropospheric monitor.
     const plat::Image32& tp = f.TPMonHidden.Picture()->Image();
-    EXPECT_EQ(tp.Pixel(hm::X_Of(TPBWin.DewPointProfile[10], 215, 295, tp.Width()),
+    EXPECT_EQ(tp.Pixel(hm::X_Of(TPBWin.DewPointProfile[10], 221, 291, tp.Width()),
                        hm::Y_Of(5000, 0, 10000, tp.Height())),
               plat::colors::Lime);
-    EXPECT_EQ(tp.Pixel(hm::X_Of(255.5, 215, 295, tp.Width()), hm::Y_Of(5000, 0, 10000, tp.Height())),
+    EXPECT_EQ(tp.Pixel(hm::X_Of(255.5, 221, 291, tp.Width()), hm::Y_Of(5000, 0, 10000, tp.Height())),
               plat::colors::Blue);
     EXPECT_LT(TPBWin.DewPointProfile[0], 288.0f);
     EXPECT_EQ(TPCWin.DiagramTdLevels, static_cast<std::int32_t>(Heights.size()));

@@ -83,6 +83,8 @@ TEST_F(HumidityProfileRoad, HumidityAndStabilityFilesFollowTheFilePeriodsWithThe
         ASSERT_NO_FATAL_FAILURE(Sample());
     }
     ASSERT_TRUE(PumpUntil([] { return RAD.hSyncLevel2[0].IsSet(); }));
+    // With humidity profiles shown, the diagram's pseudo-potential temperature curve is offered.
+    EXPECT_TRUE(Form1->TppBut.Enabled());
     End();
     ASSERT_TRUE(PumpUntil([] { return !fs::exists(Form1->TempDir + "HPC.TMP"); }));
 

@@ -80,17 +80,7 @@ bool Write_Boundary_Retrieval(const std::string& root, const std::vector<double>
         error = "the instrument has no oxygen-band channel for a boundary-layer profile";
         return false;
     }
-    const std::filesystem::path dir = std::filesystem::path(root) / "TPROFILE_BL";
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    const std::filesystem::path file = dir / Boundary_Retrieval_Name;
-    std::ofstream out(file, std::ios::binary);
-    out << Boundary_Text(r);
-    if (!out.flush()) {
-        error = "cannot write " + file.string();
-        return false;
-    }
-    return true;
+    return Write_Retrieval_File(root, "TPROFILE_BL", Boundary_Retrieval_Name, Boundary_Text(r), error);
 }
 
 }  // namespace sim

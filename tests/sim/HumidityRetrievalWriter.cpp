@@ -77,17 +77,7 @@ bool Write_Humidity_Retrieval(const std::string& root, const std::vector<double>
         error = "the instrument has no water-vapour-line channel for a humidity profile";
         return false;
     }
-    const std::filesystem::path dir = std::filesystem::path(root) / "HPROFILE";
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    const std::filesystem::path file = dir / Humidity_Retrieval_Name;
-    std::ofstream out(file, std::ios::binary);
-    out << Humidity_Text(r);
-    if (!out.flush()) {
-        error = "cannot write " + file.string();
-        return false;
-    }
-    return true;
+    return Write_Retrieval_File(root, "HPROFILE", Humidity_Retrieval_Name, Humidity_Text(r), error);
 }
 
 }  // namespace sim

@@ -49,17 +49,7 @@ bool Write_Liquid_Retrieval(const std::string& root, const std::vector<double>& 
         error = "the instrument has no two channels for the liquid-water retrieval";
         return false;
     }
-    const std::filesystem::path dir = std::filesystem::path(root) / "LWP";
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    const std::filesystem::path file = dir / Liquid_Retrieval_Name;
-    std::ofstream out(file, std::ios::binary);
-    out << Liquid_Text(f);
-    if (!out.flush()) {
-        error = "cannot write " + file.string();
-        return false;
-    }
-    return true;
+    return Write_Retrieval_File(root, "LWP", Liquid_Retrieval_Name, Liquid_Text(f), error);
 }
 
 }  // namespace sim

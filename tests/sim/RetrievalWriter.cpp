@@ -109,17 +109,8 @@ bool Write_Temperature_Retrieval(const std::string& root, const std::vector<doub
         error = "the instrument has no oxygen-band channel for a temperature profile";
         return false;
     }
-    const std::filesystem::path dir = std::filesystem::path(root) / "TPROFILE_TROP";
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    const std::filesystem::path file = dir / Temperature_Retrieval_Name;
-    std::ofstream out(file, std::ios::binary);
-    out << Temperature_Text(r);
-    if (!out.flush()) {
-        error = "cannot write " + file.string();
-        return false;
-    }
-    return true;
+    return Write_Retrieval_File(root, "TPROFILE_TROP", Temperature_Retrieval_Name, Temperature_Text(r),
+                                error);
 }
 
 const std::vector<Column_Retrieval>& Column_Retrievals() {
@@ -153,16 +144,24 @@ bool Write_Column_Retrievals(const std::string& root, const std::vector<double>&
     }
     for (const Column_Retrieval& r : Column_Retrievals()) {
         const std::string product = r.Product;
-        const std::filesystem::path dir = std::filesystem::path(root) / product;
-        std::error_code ec;
-        std::filesystem::create_directories(dir, ec);
-        const std::filesystem::path file = dir / (product + "_TEST.RET");
-        std::ofstream out(file, std::ios::binary);
-        out << Retrieval_Text(r, product == "LWP" ? 0 : 1, f);
-        if (!out.flush()) {
-            error = "cannot write " + file.string();
+        if (!Write_Retrieval_File(root, product, product + "_TEST.RET",
+                                  Retrieval_Text(r, product == "LWP" ? 0 : 1, f), error))
             return false;
-        }
+    }
+    return true;
+}
+
+bool Write_Retrieval_File(const std::string& root, const std::string& folder, const std::string& name,
+                          const std::string& text, std::string& error) {
+    const std::filesystem::path dir = std::filesystem::path(root) / folder;
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    const std::filesystem::path file = dir / name;
+    std::ofstream out(file, std::ios::binary);
+    out << text;
+    if (!out.flush()) {
+        error = "cannot write " + file.string();
+        return false;
     }
     return true;
 }

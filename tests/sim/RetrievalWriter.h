@@ -9,6 +9,11 @@
 
 namespace sim {
 
+// Writes a retrieval's text to <root>/<folder>/<name>, making the folder; false with a reason
+// when the file cannot be written.
+bool Write_Retrieval_File(const std::string& root, const std::string& folder, const std::string& name,
+                          const std::string& text, std::string& error);
+
 // Writes <root>/IWV/IWV_TEST.RET and <root>/LWP/LWP_TEST.RET for an instrument with these channel
 // frequencies (GHz). False with a reason when a file cannot be written or no channel fits.
 bool Write_Column_Retrievals(const std::string& root, const std::vector<double>& frequencies,
