@@ -2,6 +2,8 @@
 
 #include "export/THiddenVT9K.h"
 #include "files/TRAOBs.h"
+#include "live/IRTWindow.h"
+#include "live/LPRWindow.h"
 #include "platform/Files.h"
 #include "shell/TForm1.h"
 
@@ -38,6 +40,9 @@ Files::Files() {
     Links.QueueFileJob = [](const std::string& fileName, int kind) {
         if (HiddenVT9K) HiddenVT9K->Offer_File_Job(fileName, static_cast<std::uint8_t>(kind));
     };
+    // While the infrared cloud base is derived from a temperature profile, the radiosonde-style
+    // set also waits for its infrared and liquid-water files (when liquid water is produced).
+    Links.CloudBaseSetNeeded = [] { return IRTWin.ProfileSource != 0 && LPRWin.LPRPresent != 0; };
     // The export thread waits on hRAOBEvent from now on.
     RAOBThread = std::make_unique<TRAOBs>(*this);
     RAOBThread->Start();

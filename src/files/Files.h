@@ -357,6 +357,9 @@ class Files {
     std::unique_ptr<TRAOBs> RAOBThread;  // the radiosonde-style export thread
     std::string CopyTarget;              // target of the last failed move or copy, for the log
     std::string RAOBCopyName;            // copy of the finished HPC file made for the export
+    // The set's other copies: each product names its files from its own first sample, so the
+    // export renames them to the humidity file's stem before it starts.
+    std::vector<std::string> RAOBCopies;
     std::array<std::uint8_t, RAOB_PartCount> RAOBReady{};  // finished TPC, HPC, MET, LPR, IRT
     // GPS-UTC difference of the last navigation file whose header gave it; kept between files.
     std::int32_t Leap_Seconds = 0;
@@ -437,6 +440,8 @@ class Files {
     void queue_conversion_jobs(const std::string& fileName);
     void mark_RAOB_part(int type, const std::string& finalName, const std::string& tmp);
     void trigger_RAOB_export();
+    // Renames the set's copies to the humidity copy's stem, where the export looks for them.
+    void Gather_RAOB_Copies();
 };
 
 extern Files FileStore;

@@ -500,6 +500,7 @@ void Files::mark_RAOB_part(int type, const std::string& finalName, const std::st
     // IRT only has to be finished; the export does not read it.
     if (type != TMP_IRT) safe_copy(tmp, copy, CompletionRoutine, 1);
     plat::Lock lock(RAOBLock);
+    if (type != TMP_IRT && type != TMP_HPC) RAOBCopies.push_back(copy);
     if (type == TMP_HPC) {
         RAOBCopyName = copy;
         RHFileName =
@@ -515,7 +516,24 @@ void Files::trigger_RAOB_export() {
         (!RAOBReady[RAOB_LPR] || !RAOBReady[RAOB_IRT]))
         return;
     RAOBReady.fill(0);
+    Gather_RAOB_Copies();
     start_RAOB_export(RAOB_FROM_COMPLETION, 0, RAOBCopyName);
+}
+
+void Files::Gather_RAOB_Copies() {
+    const auto stem_end = [](const std::string& name) {
+        const std::size_t slash = name.find_last_of("/\\");
+        return name.find('.', slash == std::string::npos ? 0 : slash + 1);
+    };
+    const std::size_t end = stem_end(RAOBCopyName);
+    if (end == std::string::npos) return;
+    for (const std::string& copy : RAOBCopies) {
+        const std::size_t point = stem_end(copy);
+        if (point == std::string::npos) continue;
+        const std::string target = RAOBCopyName.substr(0, end) + copy.substr(point);
+        if (target != copy) safe_move(copy, target, CompletionRoutine, 0);
+    }
+    RAOBCopies.clear();
 }
 
 void Files::queue_conversion_jobs(const std::string& fileName) {

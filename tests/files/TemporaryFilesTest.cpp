@@ -8,6 +8,8 @@
 #include "files/FileTestSupport.h"
 #include "files/Files.h"
 #include "files/TRAOBs.h"
+#include "live/IRTWindow.h"
+#include "live/LPRWindow.h"
 #include "platform/Files.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
@@ -214,6 +216,49 @@ TEST_F(Completion, AnExportStartsOnceItsSetOfFilesIsComplete) {
         EXPECT_TRUE(plat::fs::FileExists(temp + "24010112.MET"));
         EXPECT_FALSE(plat::fs::FileExists(temp + "24010112.IRT"));
     }
+}
+
+// Each product names its files from its own first sample, a second or two apart: the export
+// finds the set under the humidity file's stem all the same.
+TEST_F(Completion, TheExportSetIsGatheredUnderTheHumidityFilesStem) {
+    Files fresh;
+    fresh.RAOB_Enabled = 1;
+    const std::pair<int, const char*> parts[] = {{TMP_HPC, "24010112_000031"},
+                                                 {TMP_CMP_TPC, "24010112_000032"},
+                                                 {TMP_TPC, "24010112_000032"},
+                                                 {TMP_MET, "24010112_000034"}};
+    for (const auto& [type, stem] : parts) {
+        WriteFileBytes(temp + Temporary_File_Entry(type).TemporaryName, "x");
+        fresh.FinalNames[type] = data + stem + Temporary_File_Entry(type).FinalExtension;
+        fresh.Rename_TMP_Files(type);
+    }
+    EXPECT_EQ(fresh.RAOBBaseName, temp + "24010112_000031.HPC");
+    for (const char* part : {".HPC", ".CMP.TPC", ".TPC", ".MET"})
+        EXPECT_TRUE(plat::fs::FileExists(temp + "24010112_000031" + part)) << part;
+    EXPECT_FALSE(plat::fs::FileExists(temp + "24010112_000034.MET"));
+    // The data files themselves keep their names.
+    EXPECT_TRUE(plat::fs::FileExists(data + "24010112_000034.MET"));
+}
+
+// While the cloud base is derived from the temperature profile and liquid water is produced, the
+// set waits for the infrared and liquid-water files, so that their copies do not stay behind.
+TEST_F(Completion, WithTheCloudBaseDerivedTheSetWaitsForItsInfraredAndLiquidWaterFiles) {
+    IRTWin.ProfileSource = 1;
+    LPRWin.LPRPresent = 1;
+    Files fresh;
+    fresh.RAOB_Enabled = 1;
+    const auto finish = [&](int type) {
+        WriteFileBytes(temp + Temporary_File_Entry(type).TemporaryName, "x");
+        fresh.FinalNames[type] = data + "24010112" + Temporary_File_Entry(type).FinalExtension;
+        fresh.Rename_TMP_Files(type);
+    };
+    for (int type : {TMP_TPC, TMP_MET, TMP_HPC}) finish(type);
+    EXPECT_EQ(fresh.RAOBBaseName, "");
+    for (int type : {TMP_IRT, TMP_LPR}) finish(type);
+    EXPECT_EQ(fresh.RAOBBaseName, temp + "24010112.HPC");
+    EXPECT_TRUE(plat::fs::FileExists(temp + "24010112.LPR"));
+    IRTWin.ProfileSource = 0;
+    LPRWin.LPRPresent = 0;
 }
 
 TEST_F(Completion, RemovingAllTemporariesDeletesEveryTypeThatHeldNoSampleQuietly) {
