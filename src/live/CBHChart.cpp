@@ -25,7 +25,6 @@ constexpr int Axis = cbh::Axis;
 constexpr int Bottom = cbh::Bottom;
 constexpr int Reset_Span_Entry = 4;  // "2000 s"
 constexpr int Text_Time = 702;
-constexpr int Format_Altitude_Title = 86;  // "Altitude [km]"
 
 const int Altitude_Steps[] = {100, 200, 500, 1000, 2000, 3000, 4000, 5000};
 const int Time_Steps[] = {1,   2,    5,    10,   20,   30,    60,    120,  300,
@@ -42,19 +41,6 @@ int Step_For(const int (&steps)[N], int raw) {
 int First_Tick(int start, int step) {
     if (start == 0 || start % step == 0) return start;
     return (start / step + 1) * step;
-}
-
-std::string Text_Of(int number, const char* fallback) {
-    if (Form1 && number > 0 && number < static_cast<int>(Form1->TextTable.size()) &&
-        !Form1->TextTable[static_cast<std::size_t>(number)].empty())
-        return Form1->TextTable[static_cast<std::size_t>(number)];
-    return fallback;
-}
-
-std::string Altitude_Title() {
-    if (Form1 && !Form1->FormatTexts[Format_Altitude_Title].Text().empty())
-        return Form1->FormatTexts[Format_Altitude_Title].Text();
-    return "Altitude [km]";
 }
 
 void Frames(plat::Canvas& c) {
@@ -161,7 +147,7 @@ void CBHWindow::draw_time_axis(int start, int end) {
     c->FillRect({Axis, h - Bottom, w, h});
     c->FillRect({0, h - 22, Axis, h});
     Set_Chart_Font(*c);
-    const std::string title = Text_Of(Text_Time, "Time");
+    const std::string title = Chart_Text(Text_Time, "Time");
     c->TextOut(((w - Axis) - c->TextWidth(title)) / 2 + Axis, h - 14, title);
     c->Pen.Color = plat::colors::Black;
     c->Pen.Width = 1;

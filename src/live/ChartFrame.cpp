@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "shell/TForm1.h"
+
 void Clear_Chart(plat::Image& image) {
     const plat::BitmapPtr picture = image.Picture();
     if (!picture || picture->Image().Empty()) return;
@@ -47,4 +49,18 @@ void Frame_Area(plat::Canvas& c, const plat::Rect& r) {
     c.Brush.Color = plat::colors::Black;
     c.Brush.Style = plat::BrushStyle::Solid;
     c.FrameRect(r);
+}
+
+std::string Chart_Text(int number, const char* fallback) {
+    if (Form1 && number > 0 && number < static_cast<int>(Form1->TextTable.size()) &&
+        !Form1->TextTable[static_cast<std::size_t>(number)].empty())
+        return Form1->TextTable[static_cast<std::size_t>(number)];
+    return fallback;
+}
+
+std::string Altitude_Title() {
+    constexpr int Format_Altitude_Title = 86;
+    if (Form1 && !Form1->FormatTexts[Format_Altitude_Title].Text().empty())
+        return Form1->FormatTexts[Format_Altitude_Title].Text();
+    return "Altitude [km]";
 }

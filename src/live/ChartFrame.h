@@ -3,6 +3,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "platform/Controls.h"
 
@@ -23,3 +24,8 @@ plat::Canvas* Try_Canvas(plat::Image& image);
 // A solid rectangle in a colour, and a one-pixel black frame around a rectangle.
 void Fill_Area(plat::Canvas& c, plat::Color colour, const plat::Rect& r);
 void Frame_Area(plat::Canvas& c, const plat::Rect& r);
+
+// A text of the main window's text table, or its English default while the table has none.
+std::string Chart_Text(int number, const char* fallback);
+// The title of the charts' height axes: "Altitude [km]" or its translation.
+std::string Altitude_Title();

@@ -9,6 +9,7 @@
 #include "live/ChartFrame.h"
 #include "live/HPCWindow.h"
 #include "live/HumidityMonitor.h"
+#include "live/ProfileMonitorPanels.h"
 #include "live/RHPWindow.h"
 #include "live/TPBWindow.h"
 #include "live/TPCWindow.h"
@@ -20,15 +21,14 @@ namespace hm = humidity_monitor;
 
 namespace {
 
-constexpr int Text_AH_Title = 706;                // "Absolute Humidity [g/m^3]"
-constexpr plat::Color Profile_Colour = 0x9900FF;  // red 255, green 0, blue 153
+constexpr int Text_AH_Title = 706;  // "Absolute Humidity [g/m^3]"
 constexpr plat::Color Dew_Point_Colour = plat::colors::Lime;
 const std::vector<int> Height_Steps = {10, 20, 50, 100, 200, 500, 1000, 2000, 3000, 4000, 5000};
 const std::vector<float> Value_Steps = {0.01f, 0.02f, 0.04f, 0.06f, 0.1f, 0.2f,  0.4f,  0.6f,
                                         1.0f,  1.5f,  2.0f,  4.0f,  6.0f, 10.0f, 20.0f, 40.0f};
 
 std::string AH_Title() {
-    return hm::Text(Text_AH_Title, "Absolute Humidity [g/m^3]");
+    return Chart_Text(Text_AH_Title, "Absolute Humidity [g/m^3]");
 }
 
 std::string AH_Label(float tick, float axisMax) {
@@ -39,7 +39,7 @@ std::string AH_Label(float tick, float axisMax) {
     return Sprintf("%3.0f", static_cast<double>(tick));
 }
 
-hm::Sample_Panels HPC_Panels(TForm1& f) {
+Profile_Panels HPC_Panels(TForm1& f) {
     return {&f.HPMonTime, &f.HPMonDate, &f.HPMonSamp, &f.HPMonRF, &f.HPMonRet, &f.HPCQual, &f.HPCReas};
 }
 
@@ -82,6 +82,10 @@ void Draw_Dew_Point_Monitor(const Temperature_Monitor& m, const HPCWindow::Tempe
     m.Box->Repaint();
 }
 
+std::string AH_Readout(std::int32_t height, float value) {
+    return Sprintf(" %d m: %6.3f g/m^3", height, static_cast<double>(value));
+}
+
 }  // namespace
 
 void HPCWindow::draw_Height_Axis(std::int32_t minimum, std::int32_t maximum) {
@@ -117,18 +121,13 @@ void HPCWindow::clear_Profile(int reset) {
     draw_Height_Axis(HAxisMin, HAxisMax);
     draw_Value_Axis(0.0f, AHAxisMax);
     f.HPMonPB.Repaint();
-    hm::Clear_Flags(HPC_Panels(f));
+    Clear_Profile_Flags(HPC_Panels(f));
 }
 
 void HPCWindow::draw_Profile() {
     if (!Form1) return;
     TForm1& f = *Form1;
-    plat::Image& hidden = f.HPMonHidden;
-    if (plat::Canvas* c = Try_Canvas(hidden)) {
-        c->Brush.Color = plat::colors::White;
-        c->FillRect({hm::Left_Strip, 0, c->Width(), c->Height() - hm::Bottom_Strip});
-        c->Unlock();
-    }
+    hm::Clear_Plot_Field(f.HPMonHidden);
     if (FileCount < 0) {
         f.HPMonPB.Repaint();
         return;
@@ -141,30 +140,8 @@ void HPCWindow::draw_Profile() {
         HAxisMin = 0;
         HAxisMax = 10000;
     }
-    f.RichHPMon.Clear();
-    if (plat::Canvas* c = Try_Canvas(hidden)) {
-        const int W = c->Width(), H = c->Height();
-        const plat::Rect field{hm::Left_Strip, 0, W, H - hm::Bottom_Strip};
-        c->SetClipRect(field);
-        f.RichHPMon.AddLine("------------------------");
-        f.RichHPMon.AddLine(AH_Title());
-        f.RichHPMon.AddLine("------------------------");
-        std::vector<plat::Point> points;
-        for (int i = 0; i < k; ++i) {
-            points.push_back(
-                {hm::X_Of(Profile[i], 0.0, AHAxisMax, W), hm::Y_Of(Heights[i], HAxisMin, HAxisMax, H)});
-            f.RichHPMon.AddLine(Sprintf(" %d m: %6.3f g/m^3", Heights[i], static_cast<double>(Profile[i])));
-        }
-        c->Pen = plat::Pen{Profile_Colour, 2};
-        c->Polyline(points);
-        hm::Draw_Freezing_Level(*c, TPCWin.FreezingLevel, HAxisMin, HAxisMax);
-        c->ClearClip();
-        c->Pen = plat::Pen{};
-        c->Brush.Color = plat::colors::Black;
-        c->FrameRect(field);
-        c->Unlock();
-        hidden.Invalidate();
-    }
+    hm::Draw_Profile_Curve(f.HPMonHidden, f.RichHPMon,
+                           {k, Heights, Profile, AHAxisMax, HAxisMin, HAxisMax, AH_Title(), AH_Readout});
     Draw_Dew_Point_Curves();
     draw_Height_Axis(HAxisMin, HAxisMax);
     draw_Value_Axis(0.0f, AHAxisMax);
@@ -196,7 +173,7 @@ void HPCWindow::Draw_Dew_Point_Curves() {
 }
 
 void HPCWindow::Show_Panels() {
-    hm::Show_Sample(HPC_Panels(*Form1), SampleTime, SampleFlags, FileCount, RetrievalType);
+    Show_Profile_Sample(HPC_Panels(*Form1), SampleTime, SampleFlags, FileCount, RetrievalType);
 }
 
 // ---- Placement of both humidity monitors' panels
@@ -206,7 +183,7 @@ namespace {
 struct Monitor_Controls {
     plat::GroupBox* Box;
     plat::PaintBox* Chart;
-    hm::Sample_Panels Panels;
+    Profile_Panels Panels;
     plat::Label *TimeLb, *SampLb, *RainLb, *RetLb, *QualLb, *ReasLb;
 };
 

@@ -7,6 +7,7 @@
 #include "link/Radiometer.h"
 #include "live/ChartFrame.h"
 #include "live/ProfileMonitorPanels.h"
+#include "live/TPCWindow.h"
 #include "platform/Canvas.h"
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
@@ -15,7 +16,6 @@ namespace humidity_monitor {
 
 namespace {
 
-constexpr int Format_Altitude = 86;    // "Altitude [km]"
 constexpr double Far_Outside = 1.0e6;  // pixels; keeps wild values within int
 
 int Pixel(double v) {
@@ -143,6 +143,40 @@ bool Clear_Monitor(plat::Image& hidden, const std::string& valueTitle) {
     return true;
 }
 
+void Clear_Plot_Field(plat::Image& hidden) {
+    plat::Canvas* c = Try_Canvas(hidden);
+    if (!c) return;
+    Fill_Area(*c, plat::colors::White, {Left_Strip, 0, c->Width(), c->Height() - Bottom_Strip});
+    c->Unlock();
+}
+
+void Draw_Profile_Curve(plat::Image& hidden, plat::Memo& readouts, const Profile_Curve& p) {
+    constexpr plat::Color Profile_Colour = 0x9900FF;  // red 255, green 0, blue 153
+    readouts.Clear();
+    plat::Canvas* c = Try_Canvas(hidden);
+    if (!c) return;
+    const int W = c->Width(), H = c->Height();
+    const plat::Rect field{Left_Strip, 0, W, H - Bottom_Strip};
+    c->SetClipRect(field);
+    readouts.AddLine("------------------------");
+    readouts.AddLine(p.Title);
+    readouts.AddLine("------------------------");
+    std::vector<plat::Point> points;
+    for (int i = 0; i < p.Levels; ++i) {
+        points.push_back(
+            {X_Of(p.Values[i], 0.0, p.ValueMax, W), Y_Of(p.Heights[i], p.HeightMin, p.HeightMax, H)});
+        readouts.AddLine(p.Readout(p.Heights[i], p.Values[i]));
+    }
+    c->Pen = plat::Pen{Profile_Colour, 2};
+    c->Polyline(points);
+    Draw_Freezing_Level(*c, TPCWin.FreezingLevel, p.HeightMin, p.HeightMax);
+    c->ClearClip();
+    c->Pen = plat::Pen{};
+    Frame_Area(*c, field);
+    c->Unlock();
+    hidden.Invalidate();
+}
+
 void Draw_Freezing_Level(plat::Canvas& c, float level, std::int32_t min, std::int32_t max) {
     if (!(level >= 0.0f && level <= 10000.0f)) return;
     const plat::Pen saved = c.Pen;
@@ -154,41 +188,6 @@ void Draw_Freezing_Level(plat::Canvas& c, float level, std::int32_t min, std::in
     c.LineTo(c.Width(), y);
     c.Pen = saved;
     c.Pen.Style = plat::PenStyle::Solid;
-}
-
-std::string Text(int number, const char* fallback) {
-    if (Form1 && number > 0 && number < static_cast<int>(Form1->TextTable.size()) &&
-        !Form1->TextTable[static_cast<std::size_t>(number)].empty())
-        return Form1->TextTable[static_cast<std::size_t>(number)];
-    return fallback;
-}
-
-std::string Altitude_Title() {
-    if (Form1 && !Form1->FormatTexts[Format_Altitude].Text().empty())
-        return Form1->FormatTexts[Format_Altitude].Text();
-    return "Altitude [km]";
-}
-
-void Show_Sample(const Sample_Panels& p, std::int32_t time, std::uint8_t flags, std::int32_t fileCount,
-                 std::int32_t retrievalType) {
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    TForm1::Sec2001_to_DateTime(time, year, month, day, hour, minute, second);
-    p.Time->SetCaption(
-        Sprintf("%02d:%02d:%02d%s", hour, minute, second, RAD.Time_Reference ? " (U)" : " (L)"));
-    p.Date->SetCaption(Sprintf("%02d-%02d-%d", day, month, year));
-    p.Samples->SetCaption(Sprintf("%d", fileCount + 1));
-    p.Rain->SetColor((flags & 0x01) ? plat::colors::Navy : plat::colors::Gray);
-    p.Quality->SetCaption(Sample_Quality_Text(flags));
-    p.Reason->SetCaption(Sample_Reason_Text(flags));
-    static const char* const Methods[] = {"LR", "QR", "NN"};
-    if (retrievalType >= 0 && retrievalType <= 2) p.Retrieval->SetCaption(Methods[retrievalType]);
-    for (plat::Panel* panel : {p.Time, p.Date, p.Samples}) panel->Repaint();
-}
-
-void Clear_Flags(const Sample_Panels& p) {
-    p.Rain->SetColor(plat::colors::Gray);
-    p.Quality->SetCaption("");
-    p.Reason->SetCaption("");
 }
 
 }  // namespace humidity_monitor

@@ -48,30 +48,25 @@ void Draw_Value_Axis(plat::Image& hidden, const Value_Axis& axis);
 // drawn) while the canvas is busy.
 bool Clear_Monitor(plat::Image& hidden, const std::string& valueTitle);
 
+// The plot field emptied to white (skipped while the canvas is busy).
+void Clear_Plot_Field(plat::Image& hidden);
+
+// A humidity profile drawn over the plot field: its curve of width 2 in the monitors' colour (red
+// 255, blue 153), the freezing-level line and the field's frame; the read-out list gets a header
+// with the title and one line per level. The curve and the header are skipped while the canvas
+// is busy.
+struct Profile_Curve {
+    int Levels = 0;
+    const std::int32_t* Heights = nullptr;
+    const float* Values = nullptr;
+    double ValueMax = 1;
+    std::int32_t HeightMin = 0, HeightMax = 10000;
+    std::string Title;
+    std::string (*Readout)(std::int32_t height, float value) = nullptr;
+};
+void Draw_Profile_Curve(plat::Image& hidden, plat::Memo& readouts, const Profile_Curve& p);
+
 // The dashed aqua freezing-level line across the plot field, when 0 <= level <= 10000 m.
 void Draw_Freezing_Level(plat::Canvas& c, float level, std::int32_t min, std::int32_t max);
-
-// Texts of the text table (with their English defaults).
-std::string Text(int number, const char* fallback);
-std::string Altitude_Title();
-std::string Quality_Text(std::uint8_t flags);
-std::string Reason_Text(std::uint8_t flags);
-
-// The panels beside a monitor.
-struct Sample_Panels {
-    plat::Panel* Time;
-    plat::Panel* Date;
-    plat::Panel* Samples;
-    plat::Panel* Rain;
-    plat::Panel* Retrieval;
-    plat::Panel* Quality;
-    plat::Panel* Reason;
-};
-// The sample's time (with " (U)" or " (L)"), date, fileCount + 1 samples, the rain lamp navy for
-// rain (else grey), quality and reason, and "LR", "QR" or "NN" (another type leaves it).
-void Show_Sample(const Sample_Panels& p, std::int32_t time, std::uint8_t flags, std::int32_t fileCount,
-                 std::int32_t retrievalType);
-// No sample: a grey rain lamp and empty quality and reason panels.
-void Clear_Flags(const Sample_Panels& p);
 
 }  // namespace humidity_monitor

@@ -22,7 +22,6 @@ constexpr int Strip = 40;   // width of the height strip
 constexpr int Bottom = 30;  // height of the value strip
 constexpr int Freeze_Line_Left = 50;
 constexpr int Text_Value_Title = 710;      // "LW-Density [g/m^3]"
-constexpr int Format_Altitude_Title = 86;  // "Altitude [km]"
 constexpr float Highest_Level = 10000.0f;  // m, the top of the grid and of the freezing line
 
 const int Height_Steps[] = {10, 20, 50, 100, 200, 500, 1000, 2000, 3000, 4000, 5000};
@@ -30,21 +29,8 @@ const float Value_Steps[] = {0.01f, 0.02f, 0.04f, 0.06f, 0.1f,  0.2f,  0.4f,  0.
                              1.5f,  2.0f,  4.0f,  6.0f,  10.0f, 20.0f, 25.0f, 40.0f};
 const float Value_Ends[] = {1, 5, 10, 50, 100, 500};
 
-std::string Text_Of(int number, const char* fallback) {
-    if (Form1 && number > 0 && number < static_cast<int>(Form1->TextTable.size()) &&
-        !Form1->TextTable[static_cast<std::size_t>(number)].empty())
-        return Form1->TextTable[static_cast<std::size_t>(number)];
-    return fallback;
-}
-
 std::string Value_Title() {
-    return Text_Of(Text_Value_Title, "LW-Density [g/m^3]");
-}
-
-std::string Altitude_Title() {
-    if (Form1 && !Form1->FormatTexts[Format_Altitude_Title].Text().empty())
-        return Form1->FormatTexts[Format_Altitude_Title].Text();
-    return "Altitude [km]";
+    return Chart_Text(Text_Value_Title, "LW-Density [g/m^3]");
 }
 
 void Set_Pen(plat::Canvas& c, plat::Color color, int width, plat::PenStyle style) {
@@ -90,6 +76,11 @@ void Draw_Height_Title(plat::Canvas& c) {
 void Draw_Value_Title(plat::Canvas& c) {
     const std::string title = Value_Title();
     c.TextOut(50 + (c.Width() - 50 - c.TextWidth(title)) / 2, c.Height() - 14, title);
+}
+
+Profile_Panels LPR_Panels(TForm1& f) {
+    return {&f.LPRMonTime, &f.LPRMonDate, &f.LPRMonSamp, &f.LPRMonRainF,
+            &f.LPRMonRet,  &f.LPRQual,    &f.LPRReas};
 }
 
 }  // namespace
@@ -238,19 +229,8 @@ void LPRWindow::Show_Panels(const float* content) {
         time = Shown_Time;
         flags = Shown_Flags;
     }
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    TForm1::Sec2001_to_DateTime(time, year, month, day, hour, minute, second);
     f.LPRCBH.SetCaption(Sprintf(" %d", Cloud_Base_Of(content, Heights, std::clamp(Levels, 0, Max_Levels))));
-    f.LPRMonTime.SetCaption(
-        Sprintf("%02d:%02d:%02d%s", hour, minute, second, RAD.Time_Reference == 0 ? " (L)" : " (U)"));
-    f.LPRMonDate.SetCaption(Sprintf("%02d-%02d-%d", day, month, year));
-    f.LPRMonSamp.SetCaption(Sprintf("%d", FileCount + 1));
-    for (plat::Panel* p : {&f.LPRMonTime, &f.LPRMonDate, &f.LPRMonSamp}) p->Repaint();
-    f.LPRMonRainF.SetColor((flags & 0x01) ? plat::colors::Navy : plat::colors::Gray);
-    f.LPRQual.SetCaption(Sample_Quality_Text(flags));
-    f.LPRReas.SetCaption(Sample_Reason_Text(flags));
-    static const char* const Types[] = {"LR", "QR", "NN"};
-    if (RetrievalType >= 0 && RetrievalType <= 2) f.LPRMonRet.SetCaption(Types[RetrievalType]);
+    Show_Profile_Sample(LPR_Panels(f), time, flags, FileCount, RetrievalType);
 }
 
 void LPRWindow::draw_Height_Axis(std::int32_t minimum, std::int32_t maximum) {
@@ -347,9 +327,7 @@ void LPRWindow::clear_Profile(int flag) {
     draw_Height_Axis(HAxisMin, HAxisMax);
     draw_Value_Axis(0, ValueAxisMax);
     f.LPRMonPB.Invalidate();
-    f.LPRMonRainF.SetColor(plat::colors::Gray);
-    f.LPRQual.SetCaption("");
-    f.LPRReas.SetCaption("");
+    Clear_Profile_Flags(LPR_Panels(f));
 }
 
 // Left of the diagram, top to bottom: time and date, samples, cloud base, retrieval and the rain

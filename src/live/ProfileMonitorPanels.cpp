@@ -1,6 +1,7 @@
 #include "live/ProfileMonitorPanels.h"
 
 #include "link/Radiometer.h"
+#include "live/ChartFrame.h"
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
 
@@ -9,25 +10,18 @@ namespace {
 constexpr int Text_High = 297;          // "HIGH", "MEDIUM", "LOW"
 constexpr int Text_Interference = 301;  // "external interference", "LWP too high", "channel failure"
 
-std::string Text_Of(int number, const char* fallback) {
-    if (Form1 && number > 0 && number < static_cast<int>(Form1->TextTable.size()) &&
-        !Form1->TextTable[static_cast<std::size_t>(number)].empty())
-        return Form1->TextTable[static_cast<std::size_t>(number)];
-    return fallback;
-}
-
 }  // namespace
 
 std::string Sample_Quality_Text(std::uint8_t flags) {
     static const char* const Classes[] = {"HIGH", "MEDIUM", "LOW"};
     const int q = (flags >> 1) & 3;
-    return q == 0 ? "----" : Text_Of(Text_High + q - 1, Classes[q - 1]);
+    return q == 0 ? "----" : Chart_Text(Text_High + q - 1, Classes[q - 1]);
 }
 
 std::string Sample_Reason_Text(std::uint8_t flags) {
     static const char* const Reasons[] = {"external interference", "LWP too high", "channel failure"};
     const int r = (flags >> 3) & 3;
-    return r == 0 ? "----" : Text_Of(Text_Interference + r - 1, Reasons[r - 1]);
+    return r == 0 ? "----" : Chart_Text(Text_Interference + r - 1, Reasons[r - 1]);
 }
 
 std::string Retrieval_Text(std::int32_t type) {

@@ -8,6 +8,7 @@
 #include "live/ChartFrame.h"
 #include "live/HPCWindow.h"
 #include "live/HumidityMonitor.h"
+#include "live/ProfileMonitorPanels.h"
 #include "live/TPCWindow.h"
 #include "platform/Canvas.h"
 #include "shell/TForm1.h"
@@ -19,8 +20,7 @@ RHPWindow RHPWin;
 
 namespace {
 
-constexpr int Text_RH_Title = 707;                // "Relative Humidity [%]"
-constexpr plat::Color Profile_Colour = 0x9900FF;  // red 255, green 0, blue 153
+constexpr int Text_RH_Title = 707;  // "Relative Humidity [%]"
 const std::vector<int> Height_Steps = {2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000, 3000, 4000, 5000};
 const std::vector<float> Value_Steps = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 15, 18, 20, 25, 30, 40};
 // The tops the value axis takes for the largest value drawn.
@@ -28,15 +28,19 @@ const std::vector<float> Axis_Tops = {0.5f, 1,  2,  3,  4,  5,  6,  7,  8,  9,  
                                       20,   22, 25, 30, 32, 35, 40, 50, 60, 70, 80, 90, 100};
 
 std::string RH_Title() {
-    return hm::Text(Text_RH_Title, "Relative Humidity [%]");
+    return Chart_Text(Text_RH_Title, "Relative Humidity [%]");
 }
 
 std::string RH_Label(float tick, float) {
     return Sprintf("%3.0f", static_cast<double>(tick));
 }
 
-hm::Sample_Panels RHP_Panels(TForm1& f) {
+Profile_Panels RHP_Panels(TForm1& f) {
     return {&f.RHPMonTime, &f.RHPMonDate, &f.RHPMonSamp, &f.RHPMonRF, &f.RHPMonRet, &f.RHPQual, &f.RHPReas};
+}
+
+std::string RH_Readout(std::int32_t height, float value) {
+    return Sprintf(" %d m: %-.1f", height, static_cast<double>(value)) + "%";
 }
 
 }  // namespace
@@ -74,18 +78,13 @@ void RHPWindow::clear_Profile(int reset) {
     draw_Height_Axis(HAxisMin, HAxisMax);
     draw_Value_Axis(0.0f, VAxisMax);
     f.RHPMonPB.Repaint();
-    hm::Clear_Flags(RHP_Panels(f));
+    Clear_Profile_Flags(RHP_Panels(f));
 }
 
 void RHPWindow::draw_Profile() {
     if (!Form1) return;
     TForm1& f = *Form1;
-    plat::Image& hidden = f.RHPMonHidden;
-    if (plat::Canvas* c = Try_Canvas(hidden)) {
-        c->Brush.Color = plat::colors::White;
-        c->FillRect({hm::Left_Strip, 0, c->Width(), c->Height() - hm::Bottom_Strip});
-        c->Unlock();
-    }
+    hm::Clear_Plot_Field(f.RHPMonHidden);
     ProfileMax = -1000;
     const HPCWindow& h = HPCWin;
     if (h.FileCount < 0) {
@@ -102,33 +101,10 @@ void RHPWindow::draw_Profile() {
         HAxisMin = 0;
         HAxisMax = 10000;
     }
-    f.RichRHPMon.Clear();
-    if (plat::Canvas* c = Try_Canvas(hidden)) {
-        const int W = c->Width(), H = c->Height();
-        const plat::Rect field{hm::Left_Strip, 0, W, H - hm::Bottom_Strip};
-        c->SetClipRect(field);
-        f.RichRHPMon.AddLine("------------------------");
-        f.RichRHPMon.AddLine(RH_Title());
-        f.RichRHPMon.AddLine("------------------------");
-        std::vector<plat::Point> points;
-        for (int i = 0; i < k; ++i) {
-            points.push_back(
-                {hm::X_Of(rh[i], 0.0, VAxisMax, W), hm::Y_Of(h.Heights[i], HAxisMin, HAxisMax, H)});
-            f.RichRHPMon.AddLine(Sprintf(" %d m: %-.1f", h.Heights[i], static_cast<double>(rh[i])) + "%");
-        }
-        c->Pen = plat::Pen{Profile_Colour, 2};
-        c->Polyline(points);
-        hm::Draw_Freezing_Level(*c, TPCWin.FreezingLevel, HAxisMin, HAxisMax);
-        c->ClearClip();
-        c->Pen = plat::Pen{};
-        c->Brush.Color = plat::colors::Black;
-        c->FrameRect(field);
-        c->Unlock();
-        hidden.Invalidate();
-    }
+    hm::Draw_Profile_Curve(f.RHPMonHidden, f.RichRHPMon,
+                           {k, h.Heights, rh, VAxisMax, HAxisMin, HAxisMax, RH_Title(), RH_Readout});
     draw_Height_Axis(HAxisMin, HAxisMax);
     draw_Value_Axis(0.0f, VAxisMax);
-    f.RHPMonPB.Repaint();
-    hm::Show_Sample(RHP_Panels(f), h.SampleTime, h.SampleFlags, h.FileCount, h.RetrievalType);
+    Show_Profile_Sample(RHP_Panels(f), h.SampleTime, h.SampleFlags, h.FileCount, h.RetrievalType);
     f.RHPMonPB.Repaint();
 }

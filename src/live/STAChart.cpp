@@ -39,13 +39,6 @@ T Step_Of(const std::array<T, N>& steps, T rough) {
     return steps.back();
 }
 
-std::string Text_Of(int number, const char* fallback) {
-    if (Form1 && number > 0 && number < static_cast<int>(Form1->TextTable.size()) &&
-        !Form1->TextTable[static_cast<std::size_t>(number)].empty())
-        return Form1->TextTable[static_cast<std::size_t>(number)];
-    return fallback;
-}
-
 void Tick(plat::Canvas& c, int x0, int y0, int x1, int y1) {
     c.Pen.Color = plat::colors::Black;
     c.Pen.Width = 1;
@@ -68,7 +61,7 @@ void Vertical_Text(plat::Canvas& c, int x, int y, const std::string& title) {
 // The index title, centred on the plot height (the width measured with the image font).
 void Index_Title(plat::Canvas& c, int H) {
     Set_Chart_Font(c);
-    const std::string title = Text_Of(Text_Index, "Index [K]");
+    const std::string title = Chart_Text(Text_Index, "Index [K]");
     Vertical_Text(c, 5, H - ((H - Bottom - c.TextWidth(title)) / 2 + Bottom), title);
 }
 
@@ -116,7 +109,7 @@ void STAWindow::draw_chart(bool reset) {
         Fill_Area(*c, plat::colors::Aqua, {0, H - Bottom, W, H});
         Fill_Area(*c, plat::colors::Aqua, {0, 0, Axis, H});
         Set_Chart_Font(*c);
-        const std::string title = Text_Of(Text_Time, "Time");
+        const std::string title = Chart_Text(Text_Time, "Time");
         c->TextOut((W - Axis - c->TextWidth(title)) / 2 + Axis, H - 14, title);
         Index_Title(*c, H);
         Frame_Area(*c, {Axis, 0, W, H - Bottom});
@@ -211,7 +204,7 @@ void STAWindow::draw_time_axis(int start, int end) {
     Fill_Area(*c, plat::colors::Aqua, {Axis, H - Bottom, W, H});
     Fill_Area(*c, plat::colors::Aqua, {0, H - 22, Axis, H});
     Set_Chart_Font(*c);
-    const std::string title = Text_Of(Text_Time, "Time");
+    const std::string title = Chart_Text(Text_Time, "Time");
     c->TextOut(Axis + (W - Axis - c->TextWidth(title)) / 2, H - 14, title);
     std::int64_t first = start;
     if (start != 0 && start % step != 0) first = (static_cast<std::int64_t>(start) / step + 1) * step;

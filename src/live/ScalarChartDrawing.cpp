@@ -63,13 +63,6 @@ std::string Clock_Text(std::int32_t t, bool date) {
                 : Sprintf("%02d:%02d:%02d", hour, minute, second);
 }
 
-std::string Text_Of(int number, const char* fallback) {
-    if (Form1 && number > 0 && number < static_cast<int>(Form1->TextTable.size()) &&
-        !Form1->TextTable[static_cast<std::size_t>(number)].empty())
-        return Form1->TextTable[static_cast<std::size_t>(number)];
-    return fallback;
-}
-
 constexpr int Text_Time = 702;
 
 // The hidden image's canvas, with the lock taken at the first attempt; null when it is busy.
@@ -258,7 +251,7 @@ void Scalar_Chart::draw_chart(int reset) {
         const int w = c->Width(), h = c->Height();
         Paint_Background(*c, w, h);
         Set_Chart_Font(*c);
-        c->TextOut((w - 10) / 2 - 10, h - 14, Text_Of(Text_Time, "Time"));
+        c->TextOut((w - 10) / 2 - 10, h - 14, Chart_Text(Text_Time, "Time"));
         Vertical_Title(*c, Value_Title(), h);
         c->Brush.Color = plat::colors::Black;
         c->FrameRect({0, 0, w, h - Bottom});
@@ -322,7 +315,7 @@ void Scalar_Chart::draw_time_axis(std::int32_t start, std::int32_t end) {
     c->FillRect({Axis, h - Bottom, w, h});
     c->FillRect({0, h - 22, Axis, h});
     Set_Chart_Font(*c);
-    const std::string title = Text_Of(Text_Time, "Time");
+    const std::string title = Chart_Text(Text_Time, "Time");
     c->TextOut(Axis + (w - Axis - c->TextWidth(title)) / 2, h - 14, title);
     Time_Ticks(*c, start, end, span, step, false);
     Frames(*c, w, h, h - Bottom);
@@ -433,7 +426,7 @@ void Scalar_Chart::set_time_range(int hours) {
     if (hours > 0 && Form1) {
         const Scalar_Controls k = Kind.Controls(*Form1);
         Form1->*Kind.Strip_Hours = hours;
-        if (k.Monitor.Group) k.Monitor.Group->SetCaption(Text_Of(Kind.Span_Texts + hours / 6, ""));
+        if (k.Monitor.Group) k.Monitor.Group->SetCaption(Chart_Text(Kind.Span_Texts + hours / 6, ""));
         const std::int32_t span = hours * 3600;
         const std::int32_t last = LastIndex24.load();
         if (last <= 0) return;
@@ -497,7 +490,7 @@ void Scalar_Chart::open_YAxis_scaling(int x, int y) {
         left += c->Left();
         top += c->Top();
     }
-    YAxis->Open(Text_Of(Kind.YAxis_Text, ""), Kind.YAxis_Format, &FixedMin, &FixedMax, &AutoScale,
+    YAxis->Open(Chart_Text(Kind.YAxis_Text, ""), Kind.YAxis_Format, &FixedMin, &FixedMax, &AutoScale,
                 Kind.YAxis_Lowest, Kind.YAxis_Highest, Kind.YAxis_Span, Kind.YAxis_Selector, left, top);
 }
 

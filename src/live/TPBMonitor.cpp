@@ -28,8 +28,7 @@ constexpr int Axis = 40;    // width of the height strip
 constexpr int Bottom = 30;  // height of the temperature strip
 constexpr int Text_Temperature = 708;
 constexpr int Text_Dewpoint = 709;
-constexpr int Format_Caption = 23;         // "Temperature Profiles (Boundary Layer)  <%s>"
-constexpr int Format_Altitude_Title = 86;  // "Altitude [km]"
+constexpr int Format_Caption = 23;  // "Temperature Profiles (Boundary Layer)  <%s>"
 const char* const Header_Rule = "------------------------";
 
 const int Height_Steps[] = {10, 20, 50, 100, 200, 500, 1000, 2000, 3000, 4000, 5000};
@@ -40,13 +39,6 @@ int Step_For(const int (&steps)[N], int raw) {
     for (int s : steps)
         if (s >= raw) return s;
     return steps[N - 1];
-}
-
-std::string Text_Of(int number, const char* fallback) {
-    if (Form1 && number > 0 && number < static_cast<int>(Form1->TextTable.size()) &&
-        !Form1->TextTable[static_cast<std::size_t>(number)].empty())
-        return Form1->TextTable[static_cast<std::size_t>(number)];
-    return fallback;
 }
 
 // A temperature (K) in the monitor's unit: 1 K, 2 °C, 3 °F.
@@ -103,6 +95,11 @@ void Draw_Curve(plat::Canvas& c, const std::vector<plat::Point>& points, plat::C
     c.Pen.Style = plat::PenStyle::Solid;
     c.MoveTo(points.front().X, points.front().Y);
     for (std::size_t i = 1; i < points.size(); ++i) c.LineTo(points[i].X, points[i].Y);
+}
+
+Profile_Panels TPB_Panels(TForm1& f) {
+    return {&f.TPBMonTime, &f.TPBMonDate, &f.TPBMonSamp, &f.TPBMonitorRF,
+            &f.TPBMonRet,  &f.TPBQual,    &f.TPBReas};
 }
 
 }  // namespace
@@ -182,7 +179,7 @@ void TPBWindow::draw_Profile() {
     // The profile and its read-outs: every level is listed, also those outside the plot.
     plat::Memo& list = Form1->RichTPBMon;
     list.Clear();
-    Read_Out_Header(list, Text_Of(Text_Temperature, "Temperature"));
+    Read_Out_Header(list, Chart_Text(Text_Temperature, "Temperature"));
     const int n = std::clamp(ShownLevels, 0, profile::Max_Levels);
     std::vector<plat::Point> profile, dew;
     for (int i = 0; i < n; ++i) {
@@ -192,7 +189,7 @@ void TPBWindow::draw_Profile() {
     // The dew point at the humidity levels, from the latest humidity profile (relative humidity
     // when there is one). The dew-point profile is shared with the other monitors.
     if (HPCWin.NewProfile && n > 0) {
-        Read_Out_Header(list, Text_Of(Text_Dewpoint, "Dewpoint"));
+        Read_Out_Header(list, Chart_Text(Text_Dewpoint, "Dewpoint"));
         plat::Lock lock(TPCWin.Profile_CS);
         const int levels = std::clamp(RAD.HPCLevelCount, 0, profile::Room);
         const int kind = RAD.RHValid ? 1 : 0;
@@ -220,19 +217,7 @@ void TPBWindow::draw_Profile() {
 }
 
 void TPBWindow::Show_Panels() {
-    TForm1& f = *Form1;
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    TForm1::Sec2001_to_DateTime(SampleTime, year, month, day, hour, minute, second);
-    f.TPBMonTime.SetCaption(
-        Sprintf("%02d:%02d:%02d%s", hour, minute, second, RAD.Time_Reference != 0 ? " (U)" : " (L)"));
-    f.TPBMonDate.SetCaption(Sprintf("%02d-%02d-%d", day, month, year));
-    f.TPBMonSamp.SetCaption(Sprintf("%d", FileCount + 1));
-    f.TPBMonitorRF.SetColor((SampleFlags & 1) != 0 ? plat::colors::Navy : plat::colors::Gray);
-    f.TPBQual.SetCaption(Sample_Quality_Text(SampleFlags));
-    f.TPBReas.SetCaption(Sample_Reason_Text(SampleFlags));
-    static const char* const Retrievals[] = {"LR", "QR", "NN"};
-    if (RetrievalType >= 0 && RetrievalType <= 2) f.TPBMonRet.SetCaption(Retrievals[RetrievalType]);
-    for (plat::Panel* p : {&f.TPBMonTime, &f.TPBMonDate, &f.TPBMonSamp}) p->Repaint();
+    Show_Profile_Sample(TPB_Panels(*Form1), SampleTime, SampleFlags, FileCount, RetrievalType);
 }
 
 void TPBWindow::draw_Height_Axis(std::int32_t minimum, std::int32_t maximum) {
@@ -251,9 +236,7 @@ void TPBWindow::draw_Height_Axis(std::int32_t minimum, std::int32_t maximum) {
     c->Brush.Color = plat::colors::Aqua;
     c->FillRect({0, 0, Axis, h});
     Set_Chart_Font(*c);
-    const std::string title = Form1->FormatTexts[Format_Altitude_Title].Text().empty()
-                                  ? std::string("Altitude [km]")
-                                  : Form1->FormatTexts[Format_Altitude_Title].Text();
+    const std::string title = Altitude_Title();
     const plat::Font horizontal = c->Font;
     const int tw = c->TextWidth(title);
     c->Font = Form1->hFontNarrow;
@@ -304,9 +287,9 @@ void TPBWindow::draw_Value_Axis(std::int32_t minimum, std::int32_t maximum) {
                                  "C]",
                                  " [\xC2\xB0"
                                  "F]"};
-    const std::string title = Text_Of(Text_Temperature, "Temperature") + units[TempUnit == 2   ? 1
-                                                                               : TempUnit == 3 ? 2
-                                                                                               : 0];
+    const std::string title = Chart_Text(Text_Temperature, "Temperature") + units[TempUnit == 2   ? 1
+                                                                                  : TempUnit == 3 ? 2
+                                                                                                  : 0];
     c->TextOut(50 + (w - 50 - c->TextWidth(title)) / 2, h - 14, title);
     c->Pen.Color = plat::colors::Black;
     c->Pen.Width = 1;
@@ -348,9 +331,7 @@ void TPBWindow::clear_Profile(int flag) {
     // The axis strips write their titles.
     draw_Height_Axis(HAxisMin, HAxisMax);
     draw_Value_Axis(TAxisMin, TAxisMax);
-    Form1->TPBMonitorRF.SetColor(plat::colors::Gray);
-    Form1->TPBQual.SetCaption("");
-    Form1->TPBReas.SetCaption("");
+    Clear_Profile_Flags(TPB_Panels(*Form1));
 }
 
 void Place_TPB_Monitor_Controls(TForm1& f) {

@@ -29,9 +29,8 @@ namespace {
 constexpr int Strip = 40;   // width of the height strip
 constexpr int Bottom = 30;  // height of the temperature strip
 constexpr float Freezing_Temperature = 273.17f;
-constexpr int Text_Temperature = 708;      // "Temperature"
-constexpr int Text_Dewpoint = 709;         // "Dewpoint"
-constexpr int Format_Altitude_Title = 86;  // "Altitude [km]"
+constexpr int Text_Temperature = 708;  // "Temperature"
+constexpr int Text_Dewpoint = 709;     // "Dewpoint"
 constexpr int Fault_Mon_Altitude = 396, Fault_Comp_Altitude = 397, Fault_Mon_Temperature = 398,
               Fault_Comp_Temperature = 399;
 const char* const Rule = "------------------------";
@@ -177,7 +176,7 @@ void Height_Title(plat::Canvas& c, Size s) {
     const plat::Font saved = c.Font;
     c.Font = Form1->hFontNarrow2;
     c.Font.Color = plat::colors::Black;
-    const std::string title = Form1->FormatTexts[Format_Altitude_Title].Text();
+    const std::string title = Altitude_Title();
     c.TextOut(1, s.H - ((s.H - Bottom - c.TextWidth(title)) / 2 + Bottom), title);
     c.Font = saved;
 }
