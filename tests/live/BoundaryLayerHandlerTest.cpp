@@ -18,6 +18,7 @@
 #include "live/HPCWindow.h"
 #include "live/IRTWindow.h"
 #include "live/LiveTestSupport.h"
+#include "live/ProfileFileReading.h"
 #include "live/TPBWindow.h"
 #include "live/TPCWindow.h"
 #include "platform/Snapshot.h"
@@ -29,30 +30,14 @@
 namespace {
 
 namespace fs = std::filesystem;
+using livetest::Profile_File;
+using livetest::Read_Profile_File;
 using testsupport::FilesWith;
 using testsupport::ReadAt;
 
 constexpr std::int32_t T0 = 760003200;  // 2025-01-31 08:00:00
 constexpr std::int32_t TPB_Bit = 0x200;
 constexpr std::int32_t Code_TPB = 459769847;
-
-struct Profile_File {
-    Product_File_Info Info;
-    std::vector<std::int32_t> Times;
-    std::vector<std::vector<float>> Values;
-};
-
-Profile_File Read_TPB_File(const std::string& path) {
-    Profile_File f;
-    EXPECT_TRUE(FileStore.open_TPB_file(path, &f.Info)) << path;
-    Record_Table<Profile_Record> records;
-    EXPECT_TRUE(FileStore.read_profile_records(path, f.Info, 0, f.Info.SampleCount, records)) << path;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        f.Times.push_back(records[i].Time);
-        f.Values.emplace_back(records[i].Values.begin(), records[i].Values.end());
-    }
-    return f;
-}
 
 class BoundaryLayerHandlerTest : public ::testing::Test {
   protected:
@@ -146,7 +131,8 @@ TEST_F(BoundaryLayerHandlerTest, EachFilePeriodBecomesOneDatedTPBFileAppendedEve
     ASSERT_EQ(files.size(), 2u);
     EXPECT_EQ(fs::path(files[0]).filename(), "BLPROF_250131_080000.TPB");
     EXPECT_EQ(fs::path(files[1]).filename(), "BLPROF_250131_080005.TPB");
-    const Profile_File first = Read_TPB_File(files[0]), second = Read_TPB_File(files[1]);
+    const Profile_File first = Read_Profile_File(files[0], VFT_TPB),
+                       second = Read_Profile_File(files[1], VFT_TPB);
     EXPECT_EQ(first.Info.LevelCount, 5);
     EXPECT_EQ(first.Info.Altitudes[4], 2000);
     ASSERT_EQ(first.Times.size(), 5u);
@@ -183,7 +169,7 @@ TEST_F(BoundaryLayerHandlerTest, ARefusedSampleIsNotStoredAndTurnsTheSamplePanel
     w.Close_File_Period();
     std::vector<std::string> files = FilesWith(Form1->DataDir, ".TPB");
     ASSERT_EQ(files.size(), 1u);
-    EXPECT_EQ(Read_TPB_File(files[0]).Times.size(), 1u);
+    EXPECT_EQ(Read_Profile_File(files[0], VFT_TPB).Times.size(), 1u);
 }
 
 // Without a tropospheric profile the boundary-layer profile gives the infrared object its cloud
@@ -217,7 +203,7 @@ TEST_F(BoundaryLayerHandlerTest, TheCurrentSampleFileHoldsRunningMeansOfAtMostFi
     const std::string path = Form1->CSDir + "CS_250131_080500.TPB";
     ASSERT_TRUE(fs::exists(path));
     EXPECT_EQ(ReadAt<std::int32_t>(testsupport::ReadFileBytes(path), 0), Code_TPB);
-    const Profile_File f = Read_TPB_File(path);
+    const Profile_File f = Read_Profile_File(path, VFT_TPB);
     ASSERT_EQ(f.Times.size(), 8u);
     const float expected[8] = {200.0f, 200.5f, 201.0f, 201.5f, 202.0f, 203.0f, 204.0f, 205.0f};
     for (int k = 0; k < 8; ++k) EXPECT_FLOAT_EQ(f.Values[static_cast<std::size_t>(k)][0], expected[k]) << k;

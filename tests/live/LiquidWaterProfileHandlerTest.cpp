@@ -18,6 +18,7 @@
 #include "live/IRTWindow.h"
 #include "live/LPRWindow.h"
 #include "live/LWPWindow.h"
+#include "live/ProfileFileReading.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
@@ -25,6 +26,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using livetest::Profile_File;
+using livetest::Read_Profile_File;
 using testsupport::FilesWith;
 using testsupport::ReadAt;
 
@@ -32,28 +35,6 @@ constexpr std::int32_t T0 = 760003200;  // 2025-01-31 08:00:00
 constexpr std::int32_t LPR_Bit = 0x400;
 constexpr std::int32_t Code_LPR = 4567;
 constexpr int Levels = 92;
-
-struct Profile_File {
-    Product_File_Info Info;
-    std::vector<std::int32_t> Times;
-    std::vector<std::uint8_t> Flags;
-    std::vector<std::vector<float>> Values;
-};
-
-Profile_File Read_LPR_File(const std::string& path) {
-    Profile_File f;
-    EXPECT_TRUE(FileStore.open_LPR_file(path, &f.Info)) << path;
-    EXPECT_EQ(FileStore.HeaderSize[VFT_LPR], 28 + 4 * f.Info.LevelCount) << path;
-    EXPECT_EQ(FileStore.RecordSize[VFT_LPR], 5 + 4 * f.Info.LevelCount) << path;
-    Record_Table<Profile_Record> records;
-    EXPECT_TRUE(FileStore.read_profile_records(path, f.Info, 0, f.Info.SampleCount, records)) << path;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        f.Times.push_back(records[i].Time);
-        f.Flags.push_back(records[i].RainFlag);
-        f.Values.emplace_back(records[i].Values.begin(), records[i].Values.end());
-    }
-    return f;
-}
 
 std::vector<std::string> Data_Files() {
     std::vector<std::string> out = FilesWith(Form1->DataDir, ".LPR");
@@ -142,7 +123,7 @@ TEST_F(LiquidWaterHandlerTest, EachFilePeriodBecomesOneWholeDatedFileOnTheFixedG
     for (const std::string& path : files) {
         SCOPED_TRACE(path);
         EXPECT_EQ(ReadAt<std::int32_t>(testsupport::ReadFileBytes(path), 0), Code_LPR);
-        const Profile_File f = Read_LPR_File(path);
+        const Profile_File f = Read_Profile_File(path, VFT_LPR);
         ASSERT_EQ(f.Info.LevelCount, Levels);
         EXPECT_EQ(f.Info.RetrievalMethod, 2);  // the LWP product's retrieval type
         EXPECT_EQ(f.Info.Altitudes[16], 330);
@@ -220,7 +201,7 @@ TEST_F(LiquidWaterHandlerTest, TheInfraredCSStepWritesTheRawProfilesOfItsInterva
     ASSERT_TRUE(fs::exists(path));
     // Six profiles (08:00:00 .. 08:08:20) went into it; the seventh waits for the next interval.
     EXPECT_EQ(w.CSCount, 1);
-    const Profile_File f = Read_LPR_File(path);
+    const Profile_File f = Read_Profile_File(path, VFT_LPR);
     ASSERT_EQ(f.Info.SampleCount, 6);      // all of them, although "One Sample / File" is set
     ASSERT_EQ(f.Info.LevelCount, Levels);  // all levels, although "Max. Alt." is 1000 m
     EXPECT_EQ(f.Info.TimeReference, 1);
@@ -247,7 +228,7 @@ TEST_F(LiquidWaterHandlerTest, WithTheInfraredEntryOffProfilesAreStoredButNotBuf
     EXPECT_TRUE(FilesWith(Form1->CSDir, ".LPR").empty());
     w.Close_File_Period();
     ASSERT_EQ(Data_Files().size(), 1u);
-    EXPECT_EQ(Read_LPR_File(Data_Files()[0]).Info.SampleCount, 3);
+    EXPECT_EQ(Read_Profile_File(Data_Files()[0], VFT_LPR).Info.SampleCount, 3);
 }
 
 TEST_F(LiquidWaterHandlerTest, TheCSBufferHoldsFourThousandProfilesAndCountsTheRest) {
@@ -260,7 +241,7 @@ TEST_F(LiquidWaterHandlerTest, TheCSBufferHoldsFourThousandProfilesAndCountsTheR
     EXPECT_EQ(w.LPR_CS_Dropped.load() - dropped0, 3);
     w.CS_write("CS_unused.LPR");
     EXPECT_EQ(w.CSCount, 0);
-    const Profile_File f = Read_LPR_File(Form1->CSDir + "CS.LPR");
+    const Profile_File f = Read_Profile_File(Form1->CSDir + "CS.LPR", VFT_LPR);
     EXPECT_EQ(f.Info.SampleCount, LPRWindow::CS_Samples);
     EXPECT_EQ(f.Times.back(), T0 + 10 * (LPRWindow::CS_Samples - 1));
 }

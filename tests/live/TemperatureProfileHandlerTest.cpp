@@ -17,6 +17,7 @@
 #include "files/Files.h"
 #include "link/Radiometer.h"
 #include "live/IRTWindow.h"
+#include "live/ProfileFileReading.h"
 #include "live/TPBWindow.h"
 #include "live/TPCWindow.h"
 #include "shell/TForm1.h"
@@ -26,6 +27,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using livetest::Profile_File;
+using livetest::Read_Profile_File;
 using testsupport::FilesWith;
 using testsupport::ReadAt;
 
@@ -40,27 +43,6 @@ std::vector<std::string> Data_Files(bool composite) {
         if ((path.find(".CMP.TPC") != std::string::npos) == composite) out.push_back(path);
     std::sort(out.begin(), out.end());
     return out;
-}
-
-struct Profile_File {
-    Product_File_Info Info;
-    std::vector<std::int32_t> Times;
-    std::vector<std::vector<float>> Values;
-};
-
-// Reads a whole profile file through the program's reader; fails the test when it refuses it.
-Profile_File Read_Profile_File(const std::string& path) {
-    Profile_File f;
-    EXPECT_TRUE(FileStore.open_TPC_file(path, &f.Info)) << path;
-    EXPECT_EQ(FileStore.HeaderSize[VFT_TPC], 28 + 4 * f.Info.LevelCount) << path;
-    EXPECT_EQ(FileStore.RecordSize[VFT_TPC], 5 + 4 * f.Info.LevelCount) << path;
-    Record_Table<Profile_Record> records;
-    EXPECT_TRUE(FileStore.read_profile_records(path, f.Info, 0, f.Info.SampleCount, records)) << path;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        f.Times.push_back(records[i].Time);
-        f.Values.emplace_back(records[i].Values.begin(), records[i].Values.end());
-    }
-    return f;
 }
 
 class TemperatureHandlerTest : public ::testing::Test {
@@ -132,7 +114,7 @@ TEST_F(TemperatureHandlerTest, EachFilePeriodBecomesOneWholeDatedFileWithEverySa
     EXPECT_EQ(fs::path(files[1]).filename(), "PROF_250131_080013.TPC");
     int k = 0;
     for (const std::string& path : files) {
-        const Profile_File f = Read_Profile_File(path);
+        const Profile_File f = Read_Profile_File(path, VFT_TPC);
         EXPECT_EQ(f.Info.LevelCount, 5);
         EXPECT_EQ(f.Info.Altitudes[3], 2000);
         EXPECT_EQ(f.Info.TimeReference, 1);
@@ -372,7 +354,7 @@ TEST_F(TemperatureHandlerTest, TheCompositeOf200LevelsFillsItsDataFileAndItsCurr
     const std::vector<std::string> composite = Data_Files(true);
     ASSERT_EQ(composite.size(), 1u);
     EXPECT_EQ(fs::path(composite[0]).filename(), "PROF_250131_080000.CMP.TPC");
-    const Profile_File f = Read_Profile_File(composite[0]);
+    const Profile_File f = Read_Profile_File(composite[0], VFT_TPC);
     EXPECT_EQ(f.Info.LevelCount, 200);
     ASSERT_EQ(f.Times.size(), 3u);
     EXPECT_EQ(f.Times[2], T0 + 600);
