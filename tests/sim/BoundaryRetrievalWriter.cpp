@@ -2,10 +2,8 @@
 // three elevations of the scan, in the retrieval editor's scan layout (per frequency one section
 // of levels by angles).
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 
+#include "sim/RetrievalText.h"
 #include "sim/RetrievalWriter.h"
 
 namespace sim {
@@ -15,41 +13,19 @@ namespace {
 // The scan's brightness temperature the offsets are fitted to.
 constexpr double Nominal_TB = 270.0;
 
-std::string Number(const char* format, double v) {
-    char s[64];
-    std::snprintf(s, sizeof s, format, v);
-    return s;
-}
-
 std::string Boundary_Text(const Boundary_Retrieval& r) {
-    std::string t;
-    auto line = [&t](const std::string& s) { t += s + "\r\n"; };
-    auto list = [](const std::vector<double>& values, const char* format) {
-        std::string s;
-        for (double v : values) s += Number(format, v);
-        return s;
-    };
-    line("6795005     # Retrieval File ID-Code");
-    line("#");
-    line("# Retrieval Product :   TPB (simulated instrument)");
-    line("RP=5");
-    line("# Retrieval Type    :   Linear Regression");
-    line("RT=0");
-    line("RB=0");
-    line("CC=SIM");
-    line("DB=SIMULATED");
-    line("VN=1");
-    for (const char* key : {"TS=0", "HS=0", "PS=0", "IS=0"}) line(key);
-    line("FR=" + Number(" %6.3f   ", r.Frequency));
-    line("AG=" + list(r.Angles, " %5.1f"));
-    line("AL=" + list(r.Altitudes, " %7.1f"));
-    line("# >>>>>>>>>>>>>>>>>>Offset<<<<<<<<<<<<<<<<<");
-    for (std::size_t i = 0; i < r.Offsets.size(); ++i)
-        line((i == 0 ? "OS=" : "   ") + Number("%-14.7e", r.Offsets[i]));
-    line("# >>>>>>>>Brightness Temp. Coefficients<<<<<<");
-    for (std::size_t i = 0; i < r.Weights.size(); ++i)
-        line((i == 0 ? "TL=" : "   ") + list(r.Weights[i], " %-14.7e"));
-    return t;
+    Retrieval_Text t("TPB", 5);
+    t.Line("FR=" + Retrieval_Text::Number(" %6.3f   ", r.Frequency));
+    t.Line("AG=" + Retrieval_Text::Numbers(r.Angles, " %5.1f"));
+    t.Line("AL=" + Retrieval_Text::Numbers(r.Altitudes, " %7.1f"));
+    t.Line("# >>>>>>>>>>>>>>>>>>Offset<<<<<<<<<<<<<<<<<");
+    std::vector<std::string> offsets, weights;
+    for (double o : r.Offsets) offsets.push_back(Retrieval_Text::Number("%-14.7e", o));
+    for (const std::vector<double>& w : r.Weights) weights.push_back(Retrieval_Text::Numbers(w, " %-14.7e"));
+    t.Rows("OS=", offsets);
+    t.Line("# >>>>>>>>Brightness Temp. Coefficients<<<<<<");
+    t.Rows("TL=", weights);
+    return t.Text();
 }
 
 }  // namespace

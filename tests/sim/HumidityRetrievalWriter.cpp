@@ -2,10 +2,8 @@
 // retrieval editor's text layout: one angle, one input channel, one offset and one coefficient
 // row per level.
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 
+#include "sim/RetrievalText.h"
 #include "sim/RetrievalWriter.h"
 
 namespace sim {
@@ -17,38 +15,19 @@ constexpr double Ground_Humidity = 7.0;    // g/m3 at the reference temperature
 constexpr double Scale_Height = 1800.0;    // m
 constexpr double Weight_At_Ground = 0.05;  // g/m3 per K
 
-std::string Format(const char* format, double v) {
-    char s[64];
-    std::snprintf(s, sizeof s, format, v);
-    return s;
-}
-
 std::string Humidity_Text(const Humidity_Retrieval& r) {
-    std::string t;
-    auto line = [&t](const std::string& s) { t += s + "\r\n"; };
-    line("6795005     # Retrieval File ID-Code");
-    line("#");
-    line("# Retrieval Product :   HPT (simulated instrument)");
-    line("RP=5");
-    line("# Retrieval Type    :   Linear Regression");
-    line("RT=0");
-    line("RB=0");
-    line("CC=SIM");
-    line("DB=SIMULATED");
-    line("VN=1");
-    for (const char* key : {"TS=0", "HS=0", "PS=0", "IS=0"}) line(key);
-    line("FR=" + Format(" %6.3f   ", r.Frequency));
-    line("AG= 90.0   ");
-    std::string altitudes = "AL=";
-    for (double a : r.Altitudes) altitudes += Format(" %7.1f", a);
-    line(altitudes);
-    line("# >>>>>>>>>>>>>>>>>>Offset<<<<<<<<<<<<<<<<<");
-    for (std::size_t i = 0; i < r.Offsets.size(); ++i)
-        line((i == 0 ? "OS=" : "   ") + Format("%-12.6e", r.Offsets[i]));
-    line("# >>>>>>>>Brightness Temp. Coefficients<<<<<<");
-    for (std::size_t i = 0; i < r.Weights.size(); ++i)
-        line((i == 0 ? "TL=" : "   ") + Format("%-12.6e", r.Weights[i]));
-    return t;
+    Retrieval_Text t("HPT", 5);
+    t.Line("FR=" + Retrieval_Text::Number(" %6.3f   ", r.Frequency));
+    t.Line("AG= 90.0   ");
+    t.Line("AL=" + Retrieval_Text::Numbers(r.Altitudes, " %7.1f"));
+    t.Line("# >>>>>>>>>>>>>>>>>>Offset<<<<<<<<<<<<<<<<<");
+    std::vector<std::string> offsets, weights;
+    for (double o : r.Offsets) offsets.push_back(Retrieval_Text::Number("%-12.6e", o));
+    for (double w : r.Weights) weights.push_back(Retrieval_Text::Number("%-12.6e", w));
+    t.Rows("OS=", offsets);
+    t.Line("# >>>>>>>>Brightness Temp. Coefficients<<<<<<");
+    t.Rows("TL=", weights);
+    return t.Text();
 }
 
 }  // namespace

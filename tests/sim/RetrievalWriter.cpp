@@ -5,20 +5,18 @@
 #include <filesystem>
 #include <fstream>
 
+#include "sim/RetrievalText.h"
+
 namespace sim {
 
 namespace {
 
 constexpr double Wanted[2] = {23.84, 31.40};
 
-std::string Format(const char* format, double v) {
-    char s[64];
-    std::snprintf(s, sizeof s, format, v);
-    return s;
-}
+const auto Number = Retrieval_Text::Number;
 
 // The text of one linear retrieval at the zenith, laid out as the retrieval editor's template.
-std::string Retrieval_Text(const Column_Retrieval& r, int productCode, const std::vector<double>& f) {
+std::string Column_Text(const Column_Retrieval& r, int productCode, const std::vector<double>& f) {
     std::string t;
     auto line = [&t](const std::string& s) { t += s + "\r\n"; };
     line("6795005     # Retrieval File ID-Code");
@@ -40,47 +38,36 @@ std::string Retrieval_Text(const Column_Retrieval& r, int productCode, const std
     for (const char* key : {"TS=0", "HS=0", "PS=0", "IS=0"}) line(key);
     line("#");
     line("# >>>>>>>>Brightness Temp. at following Frequencies [GHz]:<<<<<<<");
-    line("FR=" + Format(" %6.3f   ", f[0]) + Format(" %6.3f   ", f[1]));
+    line("FR=" + Number(" %6.3f   ", f[0]) + Number(" %6.3f   ", f[1]));
     line("# >>>>>>>>Measurements are performed at following Angles [\xC2\xB0]:<<<<<<");
     line("AG= 90.0   ");
     line("#");
     line("# ---------------------Retrieval Coefficients--------------------");
     line("#");
     line("# >>>>>>>>>>>>>>>>>>Offset<<<<<<<<<<<<<<<<<");
-    line("OS=" + Format("%-12.6e  ", r.Offset) + "# Ang= 90.0 degree");
+    line("OS=" + Number("%-12.6e  ", r.Offset) + "# Ang= 90.0 degree");
     line("# >>>>>>>>Brightness Temp. Coefficients<<<<<<");
-    line("TL=" + Format("%-12.6e  ", r.Weight[0]) + Format("%-12.6e  ", r.Weight[1]) + "# Ang= 90.0 degree");
+    line("TL=" + Number("%-12.6e  ", r.Weight[0]) + Number("%-12.6e  ", r.Weight[1]) + "# Ang= 90.0 degree");
     return t;
 }
 
 // The temperature retrieval's text: one angle, one input channel, one offset and one
 // coefficient row per level.
 std::string Temperature_Text(const Temperature_Retrieval& r) {
-    std::string t;
-    auto line = [&t](const std::string& s) { t += s + "\r\n"; };
-    line("6795005     # Retrieval File ID-Code");
-    line("#");
-    line("# Retrieval Product :   TPT (simulated instrument)");
-    line("RP=3");
-    line("# Retrieval Type    :   Linear Regression");
-    line("RT=0");
-    line("RB=0");
-    line("CC=SIM");
-    line("DB=SIMULATED");
-    line("VN=1");
-    for (const char* key : {"TS=0", "HS=0", "PS=0", "IS=0"}) line(key);
-    line("FR=" + Format(" %6.3f   ", r.Frequency));
-    line("AG= 90.0   ");
-    std::string altitudes = "AL=";
-    for (double a : r.Altitudes) altitudes += Format(" %7.1f", a);
-    line(altitudes);
-    line("# >>>>>>>>>>>>>>>>>>Offset<<<<<<<<<<<<<<<<<");
-    for (std::size_t i = 0; i < r.Offsets.size(); ++i)
-        line((i == 0 ? "OS=" : "   ") + Format("%-12.6e", r.Offsets[i]));
-    line("# >>>>>>>>Brightness Temp. Coefficients<<<<<<");
-    for (std::size_t i = 0; i < r.Offsets.size(); ++i)
-        line((i == 0 ? "TL=" : "   ") + Format("%-12.6e", r.Weight));
-    return t;
+    Retrieval_Text t("TPT", 3);
+    t.Line("FR=" + Number(" %6.3f   ", r.Frequency));
+    t.Line("AG= 90.0   ");
+    t.Line("AL=" + Retrieval_Text::Numbers(r.Altitudes, " %7.1f"));
+    t.Line("# >>>>>>>>>>>>>>>>>>Offset<<<<<<<<<<<<<<<<<");
+    std::vector<std::string> offsets, weights;
+    for (double o : r.Offsets) {
+        offsets.push_back(Number("%-12.6e", o));
+        weights.push_back(Number("%-12.6e", r.Weight));
+    }
+    t.Rows("OS=", offsets);
+    t.Line("# >>>>>>>>Brightness Temp. Coefficients<<<<<<");
+    t.Rows("TL=", weights);
+    return t.Text();
 }
 
 }  // namespace
@@ -145,7 +132,7 @@ bool Write_Column_Retrievals(const std::string& root, const std::vector<double>&
     for (const Column_Retrieval& r : Column_Retrievals()) {
         const std::string product = r.Product;
         if (!Write_Retrieval_File(root, product, product + "_TEST.RET",
-                                  Retrieval_Text(r, product == "LWP" ? 0 : 1, f), error))
+                                  Column_Text(r, product == "LWP" ? 0 : 1, f), error))
             return false;
     }
     return true;
