@@ -30,14 +30,6 @@ const int Altitude_Steps[] = {100, 200, 500, 1000, 2000, 3000, 4000, 5000};
 const int Time_Steps[] = {1,   2,    5,    10,   20,   30,    60,    120,  300,
                           600, 1200, 1800, 3600, 7200, 18000, 36000, 86400};
 
-// The first step not smaller than the raw step; the last one caps.
-template <std::size_t N>
-int Step_For(const int (&steps)[N], int raw) {
-    for (int s : steps)
-        if (s >= raw) return s;
-    return steps[N - 1];
-}
-
 int First_Tick(int start, int step) {
     if (start == 0 || start % step == 0) return start;
     return (start / step + 1) * step;

@@ -51,6 +51,29 @@ void Frame_Area(plat::Canvas& c, const plat::Rect& r) {
     c.FrameRect(r);
 }
 
+void Paint_Empty_Monitor(plat::Canvas& c, plat::Color field) {
+    const int W = c.Width(), H = c.Height();
+    Fill_Area(c, field, {0, 0, W, H});
+    Fill_Area(c, plat::colors::Aqua, {0, H - Monitor_Bottom, W, H});
+    Fill_Area(c, plat::colors::Aqua, {0, 0, Monitor_Strip, H});
+    Frame_Area(c, {Monitor_Strip, 0, W, H - Monitor_Bottom});
+}
+
+void Monitor_Height_Title(plat::Canvas& c) {
+    const int H = c.Height();
+    const std::string title = Altitude_Title();
+    Set_Chart_Font(c);
+    const int tw = c.TextWidth(title);
+    c.Font.Escapement = 900;
+    c.TextOut(1, H - ((H - Monitor_Bottom - tw) / 2 + Monitor_Bottom), title);
+    c.Font.Escapement = 0;
+}
+
+void Monitor_Value_Title(plat::Canvas& c, const std::string& title) {
+    Set_Chart_Font(c);
+    c.TextOut(50 + (c.Width() - 50 - c.TextWidth(title)) / 2, c.Height() - 14, title);
+}
+
 std::string Chart_Text(int number, const char* fallback) {
     if (Form1 && number > 0 && number < static_cast<int>(Form1->TextTable.size()) &&
         !Form1->TextTable[static_cast<std::size_t>(number)].empty())

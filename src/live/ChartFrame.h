@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -25,7 +26,27 @@ plat::Canvas* Try_Canvas(plat::Image& image);
 void Fill_Area(plat::Canvas& c, plat::Color colour, const plat::Rect& r);
 void Frame_Area(plat::Canvas& c, const plat::Rect& r);
 
+// ---- The live profile monitors' layout: the plot field right of a 40-pixel height strip and
+//      above a 30-pixel value strip.
+constexpr int Monitor_Strip = 40;
+constexpr int Monitor_Bottom = 30;
+// The empty monitor: the picture in the field's colour, both strips aqua, the plot field framed.
+void Paint_Empty_Monitor(plat::Canvas& c, plat::Color field);
+// The strips' titles in the chart font: the height title read upward and centred on the plot
+// height, the value title centred right of x = 50.
+void Monitor_Height_Title(plat::Canvas& c);
+void Monitor_Value_Title(plat::Canvas& c, const std::string& title);
+
 // A text of the main window's text table, or its English default while the table has none.
 std::string Chart_Text(int number, const char* fallback);
 // The title of the charts' height axes: "Altitude [km]" or its translation.
 std::string Altitude_Title();
+
+// The first step of an ascending table that is not below the least step wanted; the table's
+// last step when none is.
+template <std::size_t N>
+int Step_For(const int (&steps)[N], double least) {
+    for (int step : steps)
+        if (step >= least) return step;
+    return steps[N - 1];
+}

@@ -23,23 +23,6 @@ int Pixel(double v) {
     return static_cast<int>(std::clamp(v, -Far_Outside, Far_Outside));
 }
 
-// The vertical title of the height strip, centred on the plot height.
-void Height_Title(plat::Canvas& c) {
-    const int H = c.Height();
-    const std::string title = Altitude_Title();
-    Set_Chart_Font(c);
-    const int tw = c.TextWidth(title);
-    c.Font.Escapement = 900;
-    c.TextOut(1, H - ((H - Bottom_Strip - tw) / 2 + Bottom_Strip), title);
-    c.Font.Escapement = 0;
-}
-
-void Value_Title(plat::Canvas& c, const std::string& title) {
-    Set_Chart_Font(c);
-    const int W = c.Width(), H = c.Height();
-    c.TextOut(50 + (W - 50 - c.TextWidth(title)) / 2, H - 14, title);
-}
-
 }  // namespace
 
 int Y_Of(double height, double min, double max, int H) {
@@ -81,7 +64,7 @@ void Draw_Height_Axis(plat::Image& hidden, std::int32_t min, std::int32_t max,
     const int first = min == 0 || min % step == 0 ? min : (min / step + (min > 0 ? 1 : 0)) * step;
     c->Brush.Color = plat::colors::Aqua;
     c->FillRect({0, 0, Left_Strip, H});
-    Height_Title(*c);
+    Monitor_Height_Title(*c);
     c->Pen = plat::Pen{};
     for (std::int64_t t = first; t <= max; t += step) {
         const int y = Y_Of(static_cast<double>(t), min, max, H);
@@ -107,7 +90,7 @@ void Draw_Value_Axis(plat::Image& hidden, const Value_Axis& axis) {
     const int W = c->Width(), H = c->Height();
     c->Brush.Color = plat::colors::Aqua;
     c->FillRect({Left_Strip, H - Bottom_Strip, W, H});
-    Value_Title(*c, axis.Title);
+    Monitor_Value_Title(*c, axis.Title);
     c->Pen = plat::Pen{};
     const float first = First_Value_Tick(axis.Min, axis.Step);
     // Ticks by count, so that a sum of steps cannot lose the last one.
@@ -129,15 +112,9 @@ void Draw_Value_Axis(plat::Image& hidden, const Value_Axis& axis) {
 bool Clear_Monitor(plat::Image& hidden, const std::string& valueTitle) {
     plat::Canvas* c = Try_Canvas(hidden);
     if (!c) return false;
-    const int W = c->Width(), H = c->Height();
-    c->Brush.Color = plat::colors::White;
-    c->FillRect({0, 0, W, H});
-    c->Brush.Color = plat::colors::Aqua;
-    c->FillRect({0, H - Bottom_Strip, W, H});
-    c->FillRect({0, 0, Left_Strip, H});
-    Value_Title(*c, valueTitle);
-    Height_Title(*c);
-    Frame_Area(*c, {Left_Strip, 0, W, H - Bottom_Strip});
+    Paint_Empty_Monitor(*c, plat::colors::White);
+    Monitor_Value_Title(*c, valueTitle);
+    Monitor_Height_Title(*c);
     c->Unlock();
     hidden.Invalidate();
     return true;
@@ -158,9 +135,7 @@ void Draw_Profile_Curve(plat::Image& hidden, plat::Memo& readouts, const Profile
     const int W = c->Width(), H = c->Height();
     const plat::Rect field{Left_Strip, 0, W, H - Bottom_Strip};
     c->SetClipRect(field);
-    readouts.AddLine("------------------------");
-    readouts.AddLine(p.Title);
-    readouts.AddLine("------------------------");
+    Readout_Header(readouts, p.Title);
     std::vector<plat::Point> points;
     for (int i = 0; i < p.Levels; ++i) {
         points.push_back(

@@ -9,12 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "live/ChartFrame.h"
 #include "platform/Controls.h"
 
 namespace humidity_monitor {
 
-constexpr int Left_Strip = 40;
-constexpr int Bottom_Strip = 30;
+constexpr int Left_Strip = Monitor_Strip;
+constexpr int Bottom_Strip = Monitor_Bottom;
 
 // Pixel of a height (m) in a monitor H pixels high showing min .. max; of a value in a monitor W
 // pixels wide whose value axis runs from min to max. Values far outside stay far outside.

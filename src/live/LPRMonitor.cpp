@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr int Strip = 40;   // width of the height strip
-constexpr int Bottom = 30;  // height of the value strip
+constexpr int Strip = Monitor_Strip;
+constexpr int Bottom = Monitor_Bottom;
 constexpr int Freeze_Line_Left = 50;
 constexpr int Text_Value_Title = 710;      // "LW-Density [g/m^3]"
 constexpr float Highest_Level = 10000.0f;  // m, the top of the grid and of the freezing line
@@ -40,14 +40,6 @@ void Set_Pen(plat::Canvas& c, plat::Color color, int width, plat::PenStyle style
     c.Pen.Mode = plat::PenMode::Copy;
 }
 
-void Set_Axis_Font(plat::Canvas& c) {
-    c.Font.Name = "Arial";
-    c.Font.Color = plat::colors::Black;
-    c.Font.Height = -11;
-    c.Font.Escapement = 0;
-    c.OpaqueText = false;
-}
-
 void Frame_Plot(plat::Canvas& c) {
     c.Brush.Color = plat::colors::Black;
     c.FrameRect({Strip, 0, c.Width(), c.Height() - Bottom});
@@ -62,20 +54,6 @@ void Draw_Run(plat::Canvas& c, const std::vector<plat::Point>& run) {
 void Draw_Freeze_Line(plat::Canvas& c, int y) {
     c.MoveTo(Freeze_Line_Left, y);
     c.LineTo(c.Width(), y);
-}
-
-// The height title reads bottom-up, centred on the plot height.
-void Draw_Height_Title(plat::Canvas& c) {
-    const std::string title = Altitude_Title();
-    const int tw = c.TextWidth(title);
-    c.Font.Escapement = 900;
-    c.TextOut(1, c.Height() - ((c.Height() - Bottom - tw) / 2 + Bottom), title);
-    c.Font.Escapement = 0;
-}
-
-void Draw_Value_Title(plat::Canvas& c) {
-    const std::string title = Value_Title();
-    c.TextOut(50 + (c.Width() - 50 - c.TextWidth(title)) / 2, c.Height() - 14, title);
 }
 
 Profile_Panels LPR_Panels(TForm1& f) {
@@ -189,9 +167,7 @@ void LPRWindow::draw_Profile() {
     const float ys = static_cast<float>(h - Bottom) / static_cast<float>(HAxisMax - HAxisMin);
 
     f.RichLPRMon.Clear();
-    f.RichLPRMon.AddLine("------------------------");
-    f.RichLPRMon.AddLine(Value_Title());
-    f.RichLPRMon.AddLine("------------------------");
+    Readout_Header(f.RichLPRMon, Value_Title());
     for (int i = 0; i < n; ++i) {
         const auto k = static_cast<std::size_t>(i);
         DrawnX[k] = static_cast<std::int32_t>(static_cast<float>(Strip) + content[k] * xs);
@@ -253,8 +229,8 @@ void LPRWindow::draw_Height_Axis(std::int32_t minimum, std::int32_t maximum) {
     const float ys = static_cast<float>(h - Bottom) / static_cast<float>(range);
     c->Brush.Color = plat::colors::Aqua;
     c->FillRect({0, 0, Strip, h});
-    Set_Axis_Font(*c);
-    Draw_Height_Title(*c);
+    Set_Chart_Font(*c);
+    Monitor_Height_Title(*c);
     Set_Pen(*c, plat::colors::Black, 1, plat::PenStyle::Solid);
     const int first = minimum % step == 0 ? minimum : (minimum / step + 1) * step;
     for (int v = first; v <= maximum; v += step) {
@@ -281,9 +257,9 @@ void LPRWindow::draw_Value_Axis(float, float maximum) {
     c->Brush.Color = plat::colors::Aqua;
     c->FillRect({Strip, h - Bottom, w, h});
     c->FillRect({0, h - 24, w, h});
-    Set_Axis_Font(*c);
+    Set_Chart_Font(*c);
     Set_Pen(*c, plat::colors::Black, 1, plat::PenStyle::Solid);
-    Draw_Value_Title(*c);
+    Monitor_Value_Title(*c, Value_Title());
     // Ticks counted rather than summed, so that a step of 0.1 reaches the end exactly.
     for (int k = 0;; ++k) {
         const float tick = static_cast<float>(k) * step;
@@ -304,18 +280,11 @@ void LPRWindow::clear_Profile(int flag) {
     if (!Form1) return;
     TForm1& f = *Form1;
     if (plat::Canvas* c = Try_Canvas(f.LPRMonHidden)) {
-        const int w = c->Width(), h = c->Height();
-        c->Brush.Color = plat::colors::Blue;
-        c->FillRect({0, 0, w, h});
-        c->Brush.Color = plat::colors::Aqua;
-        c->FillRect({0, h - Bottom, w, h});
-        c->FillRect({0, 0, Strip, h});
-        Set_Axis_Font(*c);
-        Draw_Value_Title(*c);
-        Draw_Height_Title(*c);
+        Paint_Empty_Monitor(*c, plat::colors::Blue);
+        Monitor_Value_Title(*c, Value_Title());
+        Monitor_Height_Title(*c);
         ProfileDrawn = 0;
         FreezeLineDrawn = 0;
-        Frame_Plot(*c);
         c->Unlock();
     }
     if (flag) {

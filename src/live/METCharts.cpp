@@ -13,6 +13,7 @@
 #include "live/LiveDisplayScheme.h"
 #include "live/METChartDrawing.h"
 #include "live/METWindows.h"
+#include "live/TemperatureUnit.h"
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
 #include "shell/Diagrams.h"
@@ -180,13 +181,6 @@ constexpr int Monitor_Time_Steps[] = {1,     2,     5,     10,     20,     30,  
 constexpr int Main_Value_Steps[] = {1, 2, 4, 5, 8, 10, 15, 20, 30, 40, 50, 100, 200};
 constexpr int Monitor_Value_Steps[] = {1, 2, 5, 8, 10, 15, 20, 30, 40, 50, 100, 200, 300};
 
-template <std::size_t N>
-int Step_For(const int (&table)[N], int target) {
-    for (int s : table)
-        if (s >= target) return s;
-    return table[N - 1];
-}
-
 // The first multiple of the step at or above a (a itself when it is one, 0 for 0).
 std::int64_t First_Tick(std::int64_t a, std::int64_t step) {
     if (a == 0 || a % step == 0) return a;
@@ -339,12 +333,6 @@ void Draw_Time_Axis(plat::Image& hidden, plat::PaintBox& box, std::int32_t s0, s
     box.Invalidate();
 }
 
-double Shown_Temperature(double kelvin, int unit) {
-    if (unit == 2) return kelvin - 273.15;
-    if (unit == 3) return (kelvin - 273.15) * 1.8 + 32;
-    return kelvin;
-}
-
 void Default_Ranges(Met_Ring& ring) {
     ring.AxisMin = {990, 295, 45, 0, 0};
     ring.AxisMax = {1000, 300, 50, 10, 315};
@@ -389,8 +377,8 @@ void METWindows::draw_value_axes(int chart, std::int32_t min, std::int32_t max) 
     a.Step = Step_For(Main_Value_Steps, std::max(1, range / (Form1->MainHeight > 900 ? 5 : 3)));
     if (chart == 1) {
         // The limits stay in kelvin; the axis shows them in the unit chosen.
-        a.Min = std::trunc(Shown_Temperature(min, TempUnit));
-        a.Max = std::trunc(Shown_Temperature(max, TempUnit));
+        a.Min = std::trunc(Temperature_In_Unit(min, TempUnit));
+        a.Max = std::trunc(Temperature_In_Unit(max, TempUnit));
     }
     Draw_Value_Axis(*ctl.Hidden, *ctl.Box, a);
 }

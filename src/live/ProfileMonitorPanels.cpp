@@ -50,3 +50,10 @@ void Clear_Profile_Flags(const Profile_Panels& p) {
     p.Quality->SetCaption("");
     p.Reason->SetCaption("");
 }
+
+void Readout_Header(plat::Memo& list, const std::string& title) {
+    static const char* const Rule = "------------------------";
+    list.AddLine(Rule);
+    list.AddLine(title);
+    list.AddLine(Rule);
+}

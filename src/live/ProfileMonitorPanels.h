@@ -32,3 +32,6 @@ void Show_Profile_Sample(const Profile_Panels& p, std::int32_t time, std::uint8_
                          std::int32_t fileCount, std::int32_t retrievalType);
 // No sample: a grey rain lamp and empty quality and reason panels.
 void Clear_Profile_Flags(const Profile_Panels& p);
+
+// The heading of a block in a monitor's read-out list: the title between two rules.
+void Readout_Header(plat::Memo& list, const std::string& title);

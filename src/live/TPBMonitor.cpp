@@ -17,6 +17,7 @@
 #include "live/ProfileMonitorPanels.h"
 #include "live/TPBWindow.h"
 #include "live/TPCWindow.h"
+#include "live/TemperatureUnit.h"
 #include "platform/Sync.h"
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
@@ -24,41 +25,14 @@
 
 namespace {
 
-constexpr int Axis = 40;    // width of the height strip
-constexpr int Bottom = 30;  // height of the temperature strip
+constexpr int Axis = Monitor_Strip;
+constexpr int Bottom = Monitor_Bottom;
 constexpr int Text_Temperature = 708;
 constexpr int Text_Dewpoint = 709;
 constexpr int Format_Caption = 23;  // "Temperature Profiles (Boundary Layer)  <%s>"
-const char* const Header_Rule = "------------------------";
 
 const int Height_Steps[] = {10, 20, 50, 100, 200, 500, 1000, 2000, 3000, 4000, 5000};
 const int Temperature_Steps[] = {1, 2, 5, 10, 15, 20, 25, 30, 40};
-
-template <std::size_t N>
-int Step_For(const int (&steps)[N], int raw) {
-    for (int s : steps)
-        if (s >= raw) return s;
-    return steps[N - 1];
-}
-
-// A temperature (K) in the monitor's unit: 1 K, 2 °C, 3 °F.
-double In_Unit(double kelvin, std::int32_t unit) {
-    if (unit == 2) return kelvin - 273.15;
-    if (unit == 3) return (kelvin - 273.15) * 1.8 + 32.0;
-    return kelvin;
-}
-
-const char* Unit_Suffix(std::int32_t unit) {
-    return unit == 2   ? "\xC2\xB0"
-                         "C"
-           : unit == 3 ? "\xC2\xB0"
-                         "F"
-                       : " K";
-}
-
-std::string Read_Out(std::int32_t height, float kelvin, std::int32_t unit) {
-    return Sprintf(" %d m: %6.2f%s", height, In_Unit(kelvin, unit), Unit_Suffix(unit));
-}
 
 // The first "%s" of a caption template filled with a text; the template comes from the language
 // file, so it is never handed to printf.
@@ -81,12 +55,6 @@ struct Plot_Scale {
                 Height - 31 - Pixels((static_cast<double>(height) - HMin) * Y)};
     }
 };
-
-void Read_Out_Header(plat::Memo& list, const std::string& word) {
-    list.AddLine(Header_Rule);
-    list.AddLine(word);
-    list.AddLine(Header_Rule);
-}
 
 void Draw_Curve(plat::Canvas& c, const std::vector<plat::Point>& points, plat::Color colour) {
     if (points.empty()) return;
@@ -179,17 +147,17 @@ void TPBWindow::draw_Profile() {
     // The profile and its read-outs: every level is listed, also those outside the plot.
     plat::Memo& list = Form1->RichTPBMon;
     list.Clear();
-    Read_Out_Header(list, Chart_Text(Text_Temperature, "Temperature"));
+    Readout_Header(list, Chart_Text(Text_Temperature, "Temperature"));
     const int n = std::clamp(ShownLevels, 0, profile::Max_Levels);
     std::vector<plat::Point> profile, dew;
     for (int i = 0; i < n; ++i) {
         if (std::isfinite(ShownProfile[i])) profile.push_back(s.At(ShownProfile[i], ShownHeights[i]));
-        list.AddLine(Read_Out(ShownHeights[i], ShownProfile[i], TempUnit));
+        list.AddLine(Temperature_Readout(ShownHeights[i], ShownProfile[i], TempUnit));
     }
     // The dew point at the humidity levels, from the latest humidity profile (relative humidity
     // when there is one). The dew-point profile is shared with the other monitors.
     if (HPCWin.NewProfile && n > 0) {
-        Read_Out_Header(list, Chart_Text(Text_Dewpoint, "Dewpoint"));
+        Readout_Header(list, Chart_Text(Text_Dewpoint, "Dewpoint"));
         plat::Lock lock(TPCWin.Profile_CS);
         const int levels = std::clamp(RAD.HPCLevelCount, 0, profile::Room);
         const int kind = RAD.RHValid ? 1 : 0;
@@ -199,7 +167,7 @@ void TPBWindow::draw_Profile() {
                 TTPBSingle1::calc_DewPoint(kind, RAD.HPCLevels[j], humidity, n, ShownHeights, ShownProfile);
             DewPointProfile[j] = td;
             if (std::isfinite(td)) dew.push_back(s.At(td, RAD.HPCLevels[j]));
-            list.AddLine(Read_Out(RAD.HPCLevels[j], td, TempUnit));
+            list.AddLine(Temperature_Readout(RAD.HPCLevels[j], td, TempUnit));
         }
     }
     if (plat::Canvas* c = Try_Canvas(image)) {
@@ -262,13 +230,13 @@ void TPBWindow::draw_Value_Axis(std::int32_t minimum, std::int32_t maximum) {
     if (!Form1) return;
     minimum = std::max(minimum, 180);
     maximum = std::min(maximum, 340);
-    double low = In_Unit(minimum, TempUnit), high = In_Unit(maximum, TempUnit);
+    double low = Temperature_In_Unit(minimum, TempUnit), high = Temperature_In_Unit(maximum, TempUnit);
     int span = static_cast<int>(std::trunc(high - low + 0.1));
     if (span <= 0 || std::abs(span) > 400) {
         TAxisMin = minimum = 270;
         TAxisMax = maximum = 310;
-        low = In_Unit(minimum, TempUnit);
-        high = In_Unit(maximum, TempUnit);
+        low = Temperature_In_Unit(minimum, TempUnit);
+        high = Temperature_In_Unit(maximum, TempUnit);
         span = static_cast<int>(std::trunc(high - low + 0.1));
     }
     const int lowest = static_cast<int>(std::trunc(low));
@@ -282,14 +250,7 @@ void TPBWindow::draw_Value_Axis(std::int32_t minimum, std::int32_t maximum) {
     c->Brush.Color = plat::colors::Aqua;
     c->FillRect({Axis, h - Bottom, w, h});
     Set_Chart_Font(*c);
-    const char* const units[] = {" [K]",
-                                 " [\xC2\xB0"
-                                 "C]",
-                                 " [\xC2\xB0"
-                                 "F]"};
-    const std::string title = Chart_Text(Text_Temperature, "Temperature") + units[TempUnit == 2   ? 1
-                                                                                  : TempUnit == 3 ? 2
-                                                                                                  : 0];
+    const std::string title = Chart_Text(Text_Temperature, "Temperature") + Temperature_Unit_Title(TempUnit);
     c->TextOut(50 + (w - 50 - c->TextWidth(title)) / 2, h - 14, title);
     c->Pen.Color = plat::colors::Black;
     c->Pen.Width = 1;
@@ -312,14 +273,7 @@ void TPBWindow::clear_Profile(int flag) {
     if (!Form1) return;
     Form1->ButTPBMonPr.SetCaption(TPCWindow::Unit_Button_Caption(TempUnit));
     if (plat::Canvas* c = Try_Canvas(Form1->TPBMonHidden)) {
-        const int w = c->Width(), h = c->Height();
-        c->Brush.Color = plat::colors::White;
-        c->FillRect({0, 0, w, h});
-        c->Brush.Color = plat::colors::Aqua;
-        c->FillRect({0, h - Bottom, w, h});
-        c->FillRect({0, 0, Axis, h});
-        c->Brush.Color = plat::colors::Black;
-        c->FrameRect({Axis, 0, w, h - Bottom});
+        Paint_Empty_Monitor(*c, plat::colors::White);
         c->Unlock();
     }
     if (flag) {

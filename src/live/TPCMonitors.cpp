@@ -17,6 +17,7 @@
 #include "live/ProfileMonitorPanels.h"
 #include "live/TPBWindow.h"
 #include "live/TPCWindow.h"
+#include "live/TemperatureUnit.h"
 #include "live/ThermoDiagramProjection.h"
 #include "platform/Canvas.h"
 #include "retrieval/ThreadRetrievals.h"
@@ -26,14 +27,13 @@
 
 namespace {
 
-constexpr int Strip = 40;   // width of the height strip
-constexpr int Bottom = 30;  // height of the temperature strip
+constexpr int Strip = Monitor_Strip;
+constexpr int Bottom = Monitor_Bottom;
 constexpr float Freezing_Temperature = 273.17f;
 constexpr int Text_Temperature = 708;  // "Temperature"
 constexpr int Text_Dewpoint = 709;     // "Dewpoint"
 constexpr int Fault_Mon_Altitude = 396, Fault_Comp_Altitude = 397, Fault_Mon_Temperature = 398,
               Fault_Comp_Temperature = 399;
-const char* const Rule = "------------------------";
 const int Height_Steps[] = {10, 20, 50, 100, 200, 500, 1000, 2000, 3000, 4000, 5000};
 const int Temperature_Steps[] = {1, 2, 5, 10, 15, 20, 25, 30, 40};
 
@@ -145,29 +145,10 @@ plat::Rect Plot_Field(Size s) {
     return {Strip, 0, s.W, s.H - Bottom};
 }
 
-// ---- Units: TempUnit 1 K, 2 °C, 3 °F
-
-double In_Unit(double kelvin, std::int32_t unit) {
-    if (unit == 2) return kelvin - 273.15;
-    if (unit == 3) return (kelvin - 273.15) * 1.8 + 32.0;
-    return kelvin;
-}
-
-const char* Unit_Suffix(std::int32_t unit) {
-    return unit == 2 ? " [°C]" : unit == 3 ? " [°F]" : " [K]";
-}
-
-std::string Readout_Line(std::int32_t height, float kelvin, std::int32_t unit) {
-    const double v = In_Unit(kelvin, unit);
-    if (unit == 2) return Sprintf(" %d m: %6.2f°C", height, v);
-    if (unit == 3) return Sprintf(" %d m: %6.2f°F", height, v);
-    return Sprintf(" %d m: %6.2f K", height, v);
-}
-
 // ---- Titles
 
 void Temperature_Title(plat::Canvas& c, Size s, std::int32_t unit) {
-    const std::string title = Form1->TextTable[Text_Temperature] + Unit_Suffix(unit);
+    const std::string title = Form1->TextTable[Text_Temperature] + Temperature_Unit_Title(unit);
     c.TextOut((s.W - 50 - c.TextWidth(title)) / 2 + 50, s.H - 14, title);
 }
 
@@ -186,25 +167,13 @@ void Prepare_Empty(const Monitor& m, std::int32_t unit) {
     Locked_Canvas c(m.Hidden);
     if (!c) return;
     const Size s = Size_Of(m.Hidden);
-    c->Brush.Color = plat::colors::White;
-    c->FillRect({0, 0, s.W, s.H});
-    c->Brush.Color = plat::colors::Aqua;
-    c->FillRect({0, s.H - Bottom, s.W, s.H});
-    c->FillRect({0, 0, Strip, s.H});
+    Paint_Empty_Monitor(*c, plat::colors::White);
     Set_Chart_Font(*c);
     Temperature_Title(*c, s, unit);
     Height_Title(*c, s);
-    Frame(*c, Plot_Field(s));
 }
 
 // ---- Axes
-
-template <std::size_t N>
-int Step_For(const int (&steps)[N], double least) {
-    for (int step : steps)
-        if (step >= least) return step;
-    return steps[N - 1];
-}
 
 // The first multiple of step at or above v.
 int First_Tick(int v, int step) {
@@ -258,13 +227,13 @@ void Temperature_Axis(const Monitor& m, std::int32_t min, std::int32_t max, std:
         }
         Set_Chart_Font(*c);
         Temperature_Title(*c, s, unit);
-        double a = In_Unit(min, unit), b = In_Unit(max, unit);
+        double a = Temperature_In_Unit(min, unit), b = Temperature_In_Unit(max, unit);
         if (b - a > 400) {
             // An axis this wide is no temperature profile's: back to the start range.
             m.TAxisMin = 200;
             m.TAxisMax = 310;
-            a = In_Unit(200, unit);
-            b = In_Unit(310, unit);
+            a = Temperature_In_Unit(200, unit);
+            b = Temperature_In_Unit(310, unit);
         }
         const double scale = (s.W - Strip) / (b - a);
         if (!std::isfinite(scale)) return Report_Fault(m.Temperature_Fault);
@@ -368,12 +337,6 @@ std::int32_t Dew_Points(const Profile_View& p) {
     return k;
 }
 
-void Readout_Header(plat::Memo& memo, int text) {
-    memo.AddLine(Rule);
-    memo.AddLine(Form1->TextTable[static_cast<std::size_t>(text)]);
-    memo.AddLine(Rule);
-}
-
 // The curve, read-outs, dew points and diagram hand-over of one monitor, under its canvas lock.
 // The diagram takes the tropospheric profile only while no composite is made.
 void Draw_Curves(TPCWindow& w, const Monitor& m, const Profile_View& p, bool handsDiagram) {
@@ -388,21 +351,21 @@ void Draw_Curves(TPCWindow& w, const Monitor& m, const Profile_View& p, bool han
     Locked_Canvas c(m.Hidden);
     if (!c) return;
     c->SetClipRect(Plot_Field(s));
-    Readout_Header(m.Readout, Text_Temperature);
+    Readout_Header(m.Readout, Form1->TextTable[Text_Temperature]);
     Set_Pen(*c, plat::colors::Blue, 2);
     Polyline(*c, map, p.Levels, p.Heights, p.Temps);
     for (std::int32_t i = 0; i < p.Levels; ++i)
-        m.Readout.AddLine(Readout_Line(p.Heights[i], p.Temps[i], w.TempUnit));
+        m.Readout.AddLine(Temperature_Readout(p.Heights[i], p.Temps[i], w.TempUnit));
     if (!HPCWin.NewProfile) {
         if (handsDiagram)
             w.Draw_TDD(p.Levels, p.Heights, p.Temps, -1, RAD.HPCLevels, TPBWin.DewPointProfile, 1);
     } else {
-        Readout_Header(m.Readout, Text_Dewpoint);
+        Readout_Header(m.Readout, Form1->TextTable[Text_Dewpoint]);
         const std::int32_t k = Dew_Points(p);
         Set_Pen(*c, plat::colors::Lime, 2);
         Polyline(*c, map, k, RAD.HPCLevels, TPBWin.DewPointProfile);
         for (std::int32_t j = 0; j < k; ++j)
-            m.Readout.AddLine(Readout_Line(RAD.HPCLevels[j], TPBWin.DewPointProfile[j], w.TempUnit));
+            m.Readout.AddLine(Temperature_Readout(RAD.HPCLevels[j], TPBWin.DewPointProfile[j], w.TempUnit));
         if (handsDiagram)
             w.Draw_TDD(p.Levels, p.Heights, p.Temps, k, RAD.HPCLevels, TPBWin.DewPointProfile, 1);
     }
