@@ -41,8 +41,7 @@ void Set_Pen(plat::Canvas& c, plat::Color color, int width, plat::PenStyle style
 }
 
 void Frame_Plot(plat::Canvas& c) {
-    c.Brush.Color = plat::colors::Black;
-    c.FrameRect({Strip, 0, c.Width(), c.Height() - Bottom});
+    Frame_Area(c, {Strip, 0, c.Width(), c.Height() - Bottom});
 }
 
 void Draw_Run(plat::Canvas& c, const std::vector<plat::Point>& run) {
@@ -103,8 +102,7 @@ void LPRWindow::update_Display() {
     if (Display_Reset) {
         Display_Reset = 0;
         if (plat::Canvas* c = Try_Canvas(f.LPRMonHidden)) {
-            c->Brush.Color = plat::colors::Blue;
-            c->FillRect({Strip, 0, c->Width(), c->Height() - Bottom});
+            Fill_Area(*c, plat::colors::Blue, {Strip, 0, c->Width(), c->Height() - Bottom});
             ProfileDrawn = 0;
             FreezeLineDrawn = 0;
             Frame_Plot(*c);
@@ -227,9 +225,7 @@ void LPRWindow::draw_Height_Axis(std::int32_t minimum, std::int32_t maximum) {
             break;
         }
     const float ys = static_cast<float>(h - Bottom) / static_cast<float>(range);
-    c->Brush.Color = plat::colors::Aqua;
-    c->FillRect({0, 0, Strip, h});
-    Set_Chart_Font(*c);
+    Fill_Area(*c, plat::colors::Aqua, {0, 0, Strip, h});
     Monitor_Height_Title(*c);
     Set_Pen(*c, plat::colors::Black, 1, plat::PenStyle::Solid);
     const int first = minimum % step == 0 ? minimum : (minimum / step + 1) * step;
@@ -240,8 +236,7 @@ void LPRWindow::draw_Height_Axis(std::int32_t minimum, std::int32_t maximum) {
         const std::string label = Sprintf("%4.1f", static_cast<double>(v) * 0.001);
         c->TextOut(Strip - 6 - c->TextWidth(label), y - 6, label);
     }
-    c->Brush.Color = plat::colors::Black;
-    c->FrameRect({0, 0, w, h});
+    Frame_Area(*c, {0, 0, w, h});
     c->Unlock();
     Form1->LPRMonPB.Invalidate();
 }
@@ -254,10 +249,8 @@ void LPRWindow::draw_Value_Axis(float, float maximum) {
     if (!c) return;
     const int w = c->Width(), h = c->Height();
     const float xs = static_cast<float>(w - Strip) / maximum;
-    c->Brush.Color = plat::colors::Aqua;
-    c->FillRect({Strip, h - Bottom, w, h});
-    c->FillRect({0, h - 24, w, h});
-    Set_Chart_Font(*c);
+    Fill_Area(*c, plat::colors::Aqua, {Strip, h - Bottom, w, h});
+    Fill_Area(*c, plat::colors::Aqua, {0, h - 24, w, h});
     Set_Pen(*c, plat::colors::Black, 1, plat::PenStyle::Solid);
     Monitor_Value_Title(*c, Value_Title());
     // Ticks counted rather than summed, so that a step of 0.1 reaches the end exactly.
@@ -270,8 +263,7 @@ void LPRWindow::draw_Value_Axis(float, float maximum) {
         const std::string label = Sprintf("%5.3f", static_cast<double>(tick));
         c->TextOut(x - c->TextWidth(label) / 2, h - Bottom + 4, label);
     }
-    c->Brush.Color = plat::colors::Black;
-    c->FrameRect({0, 0, w, h});
+    Frame_Area(*c, {0, 0, w, h});
     c->Unlock();
     Form1->LPRMonPB.Invalidate();
 }

@@ -122,8 +122,7 @@ void TPBWindow::draw_Profile() {
     if (!Form1) return;
     plat::Image& image = Form1->TPBMonHidden;
     if (plat::Canvas* c = Try_Canvas(image)) {
-        c->Brush.Color = plat::colors::White;
-        c->FillRect({Axis, 0, c->Width(), c->Height() - Bottom});
+        Fill_Area(*c, plat::colors::White, {Axis, 0, c->Width(), c->Height() - Bottom});
         c->Unlock();
     }
     if (FileCount < 0) {
@@ -175,8 +174,7 @@ void TPBWindow::draw_Profile() {
         Draw_Curve(*c, profile, plat::colors::Blue);
         Draw_Curve(*c, dew, plat::colors::Green);
         c->ClearClip();
-        c->Brush.Color = plat::colors::Black;
-        c->FrameRect({Axis, 0, s.Width, s.Height - Bottom});
+        Frame_Area(*c, {Axis, 0, s.Width, s.Height - Bottom});
         c->Unlock();
     }
     draw_Value_Axis(TAxisMin, TAxisMax);
@@ -201,8 +199,7 @@ void TPBWindow::draw_Height_Axis(std::int32_t minimum, std::int32_t maximum) {
     if (!c) return;
     const int w = c->Width(), h = c->Height();
     const double ys = static_cast<double>(h - Bottom) / static_cast<double>(maximum - minimum);
-    c->Brush.Color = plat::colors::Aqua;
-    c->FillRect({0, 0, Axis, h});
+    Fill_Area(*c, plat::colors::Aqua, {0, 0, Axis, h});
     Set_Chart_Font(*c);
     const std::string title = Altitude_Title();
     const plat::Font horizontal = c->Font;
@@ -221,8 +218,7 @@ void TPBWindow::draw_Height_Axis(std::int32_t minimum, std::int32_t maximum) {
         const std::string label = Sprintf("%4.1f", static_cast<double>(tick) * 0.001);
         c->TextOut(34 - c->TextWidth(label), y - 6, label);
     }
-    c->Brush.Color = plat::colors::Black;
-    c->FrameRect({0, 0, w, h});
+    Frame_Area(*c, {0, 0, w, h});
     c->Unlock();
 }
 
@@ -247,8 +243,7 @@ void TPBWindow::draw_Value_Axis(std::int32_t minimum, std::int32_t maximum) {
     if (!c) return;
     const int w = c->Width(), h = c->Height();
     const double xs = static_cast<double>(w - Axis) / (high - low);
-    c->Brush.Color = plat::colors::Aqua;
-    c->FillRect({Axis, h - Bottom, w, h});
+    Fill_Area(*c, plat::colors::Aqua, {Axis, h - Bottom, w, h});
     Set_Chart_Font(*c);
     const std::string title = Chart_Text(Text_Temperature, "Temperature") + Temperature_Unit_Title(TempUnit);
     c->TextOut(50 + (w - 50 - c->TextWidth(title)) / 2, h - 14, title);
@@ -263,8 +258,7 @@ void TPBWindow::draw_Value_Axis(std::int32_t minimum, std::int32_t maximum) {
         const std::string label = Sprintf("%4.0f", static_cast<double>(tick));
         c->TextOut(x - c->TextWidth(label) / 2, h - Bottom + 3, label);
     }
-    c->Brush.Color = plat::colors::Black;
-    c->FrameRect({0, 0, w, h});
+    Frame_Area(*c, {0, 0, w, h});
     c->Unlock();
     Form1->TPBMonPB.Invalidate();
 }

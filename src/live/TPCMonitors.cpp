@@ -136,11 +136,6 @@ void Set_Pen(plat::Canvas& c, plat::Color colour, int width) {
     c.Pen.Mode = plat::PenMode::Copy;
 }
 
-void Frame(plat::Canvas& c, const plat::Rect& r) {
-    c.Brush.Color = plat::colors::Black;
-    c.FrameRect(r);
-}
-
 plat::Rect Plot_Field(Size s) {
     return {Strip, 0, s.W, s.H - Bottom};
 }
@@ -197,8 +192,7 @@ void Height_Axis(const Monitor& m, std::int32_t min, std::int32_t max) {
     const int range = max - min;
     const double scale = static_cast<double>(s.H - Bottom) / range;
     if (!std::isfinite(scale)) return Report_Fault(m.Altitude_Fault);
-    c->Brush.Color = plat::colors::Aqua;
-    c->FillRect({0, 0, Strip, s.H});
+    Fill_Area(*c, plat::colors::Aqua, {0, 0, Strip, s.H});
     Set_Chart_Font(*c);
     Set_Pen(*c, plat::colors::Black, 1);
     const int step = Step_For(Height_Steps, range / 10);
@@ -210,7 +204,7 @@ void Height_Axis(const Monitor& m, std::int32_t min, std::int32_t max) {
         c->LineTo(34, y);
     }
     Height_Title(*c, s);
-    Frame(*c, {0, 0, s.W, s.H});
+    Frame_Area(*c, {0, 0, s.W, s.H});
 }
 
 void Temperature_Axis(const Monitor& m, std::int32_t min, std::int32_t max, std::int32_t unit) {
@@ -218,9 +212,8 @@ void Temperature_Axis(const Monitor& m, std::int32_t min, std::int32_t max, std:
         Locked_Canvas c(m.Hidden);
         if (!c) return;
         const Size s = Size_Of(m.Hidden);
-        c->Brush.Color = plat::colors::Aqua;
-        c->FillRect({Strip, s.H - Bottom, s.W, s.H});
-        c->FillRect({0, s.H - 22, Strip, s.H});
+        Fill_Area(*c, plat::colors::Aqua, {Strip, s.H - Bottom, s.W, s.H});
+        Fill_Area(*c, plat::colors::Aqua, {0, s.H - 22, Strip, s.H});
         if (static_cast<std::int64_t>(max) - min < 7) {
             max = min + 6;
             m.TAxisMax = max;
@@ -250,7 +243,7 @@ void Temperature_Axis(const Monitor& m, std::int32_t min, std::int32_t max, std:
             c->MoveTo(x, s.H - Bottom);
             c->LineTo(x, s.H - 26);
         }
-        Frame(*c, {0, 0, s.W, s.H});
+        Frame_Area(*c, {0, 0, s.W, s.H});
     }
     m.Box.Repaint();
 }
@@ -371,15 +364,14 @@ void Draw_Curves(TPCWindow& w, const Monitor& m, const Profile_View& p, bool han
     }
     c->ClearClip();
     Set_Pen(*c, plat::colors::Black, 1);
-    Frame(*c, Plot_Field(s));
+    Frame_Area(*c, Plot_Field(s));
 }
 
 void Draw_Monitor(TPCWindow& w, const Monitor& m, const Profile_View& p, bool shown, std::uint8_t flags) {
     {
         Locked_Canvas c(m.Hidden);
         if (c) {
-            c->Brush.Color = plat::colors::White;
-            c->FillRect(Plot_Field(Size_Of(m.Hidden)));
+            Fill_Area(*c, plat::colors::White, Plot_Field(Size_Of(m.Hidden)));
         }
     }
     // The freezing level does not depend on a free canvas: the cloud-base chart records it.
