@@ -2,6 +2,9 @@
 // repeat path, the six-wire handshake protocol, and the time-outs.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <thread>
 
 #include "link/LinkTestSupport.h"
@@ -112,6 +115,43 @@ TEST_F(TwoWire, LongRepliesArriveWhole) {
     ASSERT_TRUE(e.received);
     EXPECT_EQ(e.reply, sim->Inst().ConfigurationRecord());
     EXPECT_GT(e.reply.size(), 250u);
+}
+
+// The test clock, with the host's thread held up once, as a busy machine may hold it, right after
+// the first news from the line.
+class Held_Up_Host_Clock : public LinkClock {
+  public:
+    explicit Held_Up_Host_Clock(int holdMs) : holdMs_(holdMs) {}
+    std::int64_t Now_ms() override { return linktest::TestClock().Now_ms(); }
+    bool Wait(int ms, const std::function<bool(int)>& wait) override {
+        const bool news = linktest::TestClock().Wait(ms, wait);
+        if (news && !held_.exchange(true)) std::this_thread::sleep_for(std::chrono::milliseconds(holdMs_));
+        return news;
+    }
+
+  private:
+    int holdMs_;
+    std::atomic<bool> held_{false};
+};
+
+TEST_F(TwoWire, AHostHeldUpLongerThanTheInstrumentsTimeOutStillGetsItsReply) {
+    sim->Inst().UseClock(std::make_shared<sim::ManualClock>());
+    sim->Inst().Config.Customer = std::string(40, 'x');  // a reply of several blocks
+    ASSERT_TRUE(Transfer(0, Letters("B2"), false).sent);
+    // Held up for longer than the instrument waits for a block's answer: the host had not given
+    // up, so it was only slow, and the instrument goes on with the reply.
+    Held_Up_Host_Clock clock(900);
+    RAD.Link_Clock = &clock;
+    std::uint8_t buf[FrameBufferSize];
+    int length = 0;
+    bool received;
+    {
+        plat::Lock lock(RAD.csSerial[0]);
+        received = RAD.Receive_Frame(0, buf, length);
+    }
+    RAD.Link_Clock = &linktest::TestClock();
+    ASSERT_TRUE(received) << sim->Log().Dump();
+    EXPECT_EQ(Bytes(buf, buf + length), sim->Inst().ConfigurationRecord());
 }
 
 TEST_F(TwoWire, SendingFollowsEveryBlockAnswer) {

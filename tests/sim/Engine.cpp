@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
 
 namespace sim {
@@ -13,17 +14,52 @@ constexpr int kByteTimeoutMs = 300;    // two-wire: bytes of one block
 constexpr int kAnswerTimeoutMs = 600;  // two-wire: the host's answer to a block
 constexpr int kLineTimeoutMs = 3000;   // six-wire: each handshake step of the host
 
+// Beside a host on a paced clock, the longest real time a wait for that host may take.
+constexpr int kPatienceCapMs = 10000;
+constexpr int kPatienceSliceMs = 20;
+
 using Clock = std::chrono::steady_clock;
 int MsLeft(Clock::time_point end) {
     return static_cast<int>(std::max<long long>(
         0, std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count()));
 }
+
+std::atomic<std::int64_t (*)()> HostGiveUps{nullptr};
+
+// One wait of the engine for the host. Its time-out passes at its real end, unless the host
+// runs on a paced clock: then a host that has not given up a wait of its own since this one
+// began is only slow (a busy machine), and the wait goes on, up to a long real time.
+class HostWait {
+  public:
+    HostWait(int timeoutMs, bool patient)
+        : start_(Clock::now()),
+          end_(start_ + std::chrono::milliseconds(timeoutMs)),
+          giveUps_(patient ? HostGiveUps.load() : nullptr),
+          firstCount_(giveUps_ ? giveUps_() : 0) {}
+    // Real time to wait before the time-out is looked at again; 0 once it has passed.
+    int Left() const {
+        const int left = MsLeft(end_);
+        if (left > 0) return left;
+        if (!giveUps_ || giveUps_() != firstCount_) return 0;
+        return MsLeft(start_ + std::chrono::milliseconds(kPatienceCapMs)) > 0 ? kPatienceSliceMs : 0;
+    }
+
+  private:
+    Clock::time_point start_, end_;
+    std::int64_t (*giveUps_)();
+    std::int64_t firstCount_;
+};
 }  // namespace
+
+void SetHostGiveUpCount(std::int64_t (*count)()) {
+    HostGiveUps = count;
+}
 
 Engine::Engine(Instrument& instrument, Faults& faults, std::mutex& faultMutex, WireLog& log, DeviceIo& io)
     : inst_(instrument), faults_(faults), faultMutex_(faultMutex), log_(log), io_(io) {}
 
 void Engine::Run(const std::atomic<bool>& stop) {
+    stop_ = &stop;
     while (!stop.load()) {
         LineMode mode;
         {
@@ -62,29 +98,30 @@ bool Engine::Pump(int timeoutMs) {
     return true;
 }
 
-bool Engine::ReadBytes(std::size_t n, int timeoutMs) {
-    const auto end = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (rx_.size() < n) {
-        const int left = MsLeft(end);
-        if (left <= 0 || !Pump(left)) return rx_.size() >= n;
+bool Engine::PumpUntil(const std::function<bool()>& done, int timeoutMs, bool patient) {
+    const HostWait wait(timeoutMs, patient);
+    while (!done()) {
+        const int left = wait.Left();
+        if (left <= 0 || (stop_ && stop_->load())) return false;
+        // Nothing came in time, or the wait was interrupted: the time-out decides.
+        if (!Pump(left) && !patient) return done();
     }
     return true;
 }
 
-bool Engine::ReadByte(std::uint8_t& b, int timeoutMs) {
-    if (!ReadBytes(1, timeoutMs)) return false;
+bool Engine::ReadBytes(std::size_t n, int timeoutMs, bool patient) {
+    return PumpUntil([&] { return rx_.size() >= n; }, timeoutMs, patient);
+}
+
+bool Engine::ReadByte(std::uint8_t& b, int timeoutMs, bool patient) {
+    if (!ReadBytes(1, timeoutMs, patient)) return false;
     b = rx_.front();
     rx_.pop_front();
     return true;
 }
 
 bool Engine::WaitHostLine(plat::SimLine line, bool on, int timeoutMs) {
-    const auto end = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    for (;;) {
-        if ((line == plat::SimLine::RTS ? rts_ : dtr_) == on) return true;
-        const int left = MsLeft(end);
-        if (left <= 0 || !Pump(left)) return false;
-    }
+    return PumpUntil([&] { return (line == plat::SimLine::RTS ? rts_ : dtr_) == on; }, timeoutMs);
 }
 
 bool Engine::Take(int& counter) {
@@ -147,7 +184,7 @@ bool Engine::Silent() {
 
 void Engine::TwoWireStep() {
     std::uint8_t b;
-    if (!ReadByte(b, kIdlePollMs)) return;
+    if (!ReadByte(b, kIdlePollMs, false)) return;  // a poll: the host owes nothing yet
     if (Silent()) return;
     if (b == '+') {
         if (pending_)
@@ -384,12 +421,10 @@ void Engine::SendSixWire() {
         if (Take(faults_.TruncateReplies)) frame.resize(frame.size() / 2);
         Send(frame, Take(faults_.HostLineErrors) ? plat::comerr::Frame : 0u);
         SetLine(SimLine::RI, false);
-        const auto end = Clock::now() + std::chrono::milliseconds(kLineTimeoutMs);
-        while (!rts_ && !dtr_)
-            if (MsLeft(end) <= 0 || !Pump(MsLeft(end))) {
-                pending_.reset();
-                return Abort("reply verdict");
-            }
+        if (!PumpUntil([this] { return rts_ || dtr_; }, kLineTimeoutMs)) {
+            pending_.reset();
+            return Abort("reply verdict");
+        }
         const bool accepted = rts_;
         const SimLine ack = accepted ? SimLine::RTS : SimLine::DTR;
         Note(accepted ? "reply accepted" : "reply rejected");

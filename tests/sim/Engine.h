@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -73,6 +74,13 @@ struct Faults {
     bool HoldRI = false;            // six-wire: RI never rises for the baud programming
 };
 
+// Beside a host whose time-outs run on a paced clock (the tests), the count of the waits that
+// host has given up so far. An engine's time-out for the host then passes only once the host has
+// given up a wait since the engine began to wait (or after a long real time), so that a host
+// slowed by a busy machine is not taken for one that stopped talking. Without it, the engine
+// keeps the instrument's real time-outs.
+void SetHostGiveUpCount(std::int64_t (*count)());
+
 class Engine {
   public:
     Engine(Instrument& instrument, Faults& faults, std::mutex& faultMutex, WireLog& log, DeviceIo& io);
@@ -85,8 +93,11 @@ class Engine {
   private:
     // Takes the next event; data goes to the byte queue, line changes to the tracked state.
     bool Pump(int timeoutMs);
-    bool ReadBytes(std::size_t n, int timeoutMs);
-    bool ReadByte(std::uint8_t& b, int timeoutMs);
+    // Takes events until done holds; false when the time-out passed first (a patient wait: see
+    // SetHostGiveUpCount) or the engine stops.
+    bool PumpUntil(const std::function<bool()>& done, int timeoutMs, bool patient = true);
+    bool ReadBytes(std::size_t n, int timeoutMs, bool patient = true);
+    bool ReadByte(std::uint8_t& b, int timeoutMs, bool patient = true);
     // Waits until the host line has the value (checked after every single change).
     bool WaitHostLine(plat::SimLine line, bool on, int timeoutMs);
     bool Take(int& counter);
@@ -119,6 +130,7 @@ class Engine {
     bool rtsRose_ = false;
     std::optional<Bytes> pending_;
     std::atomic<bool> waiting_{false};  // waiting for the host, nothing taken yet
+    const std::atomic<bool>* stop_ = nullptr;
 };
 
 }  // namespace sim

@@ -58,6 +58,7 @@ bool PacedClock::Wait(int ms, const std::function<bool(int)>& wait) {
     std::lock_guard<std::mutex> lock(mutex_);
     Own() += std::max(ms, 0);
     jumped_ += std::max(ms, 0);
+    ++giveUps_;
     return false;
 }
 
@@ -113,6 +114,7 @@ void ResetLink() {
     r.Temperature_Unit = 1;
     TestClock().Restart();
     r.Link_Clock = &TestClock();
+    sim::SetHostGiveUpCount([] { return TestClock().Give_Ups(); });
     for (auto& e : r.hConnectDone) e.Reset();
     ETHCOM.Use_TCP = {0, 0};
     ETHCOM.TCP_Selected = {0, 0};

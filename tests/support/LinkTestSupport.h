@@ -29,7 +29,9 @@ void ResetLink();
 // while an instrument works, however long the machine takes for it, and jumps over the rest of
 // a wait once every instrument waits for the host: a time-out then means that the instrument had
 // nothing more to say, never that the machine was busy, and it costs no real time. Each thread
-// of the link has a time of its own, so that one thread's time-out does not move another's.
+// of the link has a time of its own, so that one thread's time-out does not move another's. The
+// simulated instruments wait for the link in the same way: their time-outs pass only once the
+// link has given up a wait of its own (see sim::SetHostGiveUpCount).
 class PacedClock : public LinkClock {
   public:
     std::int64_t Now_ms() override;
@@ -38,6 +40,8 @@ class PacedClock : public LinkClock {
     void Restart(std::int64_t startMs = 0);
     // The time jumped over so far, by all threads.
     std::int64_t Jumped_ms() const { return jumped_.load(); }
+    // The waits that ended without what they waited for, by all threads, since the program began.
+    std::int64_t Give_Ups() const { return giveUps_.load(); }
 
   private:
     std::int64_t& Own();
@@ -45,6 +49,7 @@ class PacedClock : public LinkClock {
     std::int64_t start_ = 0;
     std::map<std::thread::id, std::int64_t> passed_;
     std::atomic<std::int64_t> jumped_{0};
+    std::atomic<std::int64_t> giveUps_{0};
 };
 // The clock ResetLink gives the link.
 PacedClock& TestClock();
