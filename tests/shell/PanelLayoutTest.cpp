@@ -24,7 +24,9 @@ Rect R(int left, int top, int width, int height) {
 class PanelLayout : public ::testing::Test {
   protected:
     void SetUp() override {
-        testsupport::EnsureProgramWindows();
+        // Windows never shown: a window that has been shown has a frame that takes from its
+        // client area.
+        testsupport::FreshProgramWindows();
         saved = {Form1->MainWidth, Form1->MainHeight};
         RAD.Slave_Connected = 0;
     }

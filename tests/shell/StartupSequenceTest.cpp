@@ -26,7 +26,8 @@ using mainwindow::Table_Text;
 class StartSequence : public ::testing::Test {
   protected:
     void SetUp() override {
-        testsupport::EnsureProgramWindows();
+        // The windows as the program creates them, before any setting an earlier test made.
+        testsupport::FreshProgramWindows();
         mainwindow::Clean_Start_Files();
         Form1->Language = 0;
         Form1->LoadedLanguage = 0;

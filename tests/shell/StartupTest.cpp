@@ -35,7 +35,7 @@ TEST(Startup, CreatesTheWorkingDirectoriesInTheProgramDirectory) {
 }
 
 TEST(Startup, TakesTheInstanceLockAndASecondInstanceSeesIt) {
-    testsupport::EnsureProgramWindows();
+    testsupport::FreshProgramWindows();
     EXPECT_EQ(Form1->FirstInstance, 1);
     EXPECT_FALSE(Form1->MutexMessage.Visible());
     // A second program start (another holder of the same lock) is warned, not stopped.
@@ -48,7 +48,7 @@ TEST(Startup, TakesTheInstanceLockAndASecondInstanceSeesIt) {
 }
 
 TEST(Startup, ASecondMainWindowShowsTheRunningWarning) {
-    testsupport::EnsureProgramWindows();
+    testsupport::FreshProgramWindows();
     TForm1 second;
     TForm1* first = Form1;
     second.FormCreate();
@@ -61,7 +61,7 @@ TEST(Startup, ASecondMainWindowShowsTheRunningWarning) {
 }
 
 TEST(Startup, MainWindowStateAfterCreation) {
-    testsupport::EnsureProgramWindows();
+    testsupport::FreshProgramWindows();
     EXPECT_EQ(Form1->GenNetCDF + Form1->GenASCII + Form1->SuppressBinary + Form1->GenBUFR, 0);
     EXPECT_EQ(Form1->Language, 0);
     EXPECT_EQ(Form1->LastMeasStatus, -1);
@@ -176,10 +176,18 @@ TEST(Startup, AnExceptionDuringWindowCreationIsShownOnceAndStopsTheStart) {
 TEST(Startup, ClosingTheSplashNeitherEndsTheProgramNorChangesTheMainWindow) {
     testsupport::EnsureProgramWindows();
     plat::Application& app = plat::Application::Instance();
-    VT9KAboutBox->ShowForm();
-    VT9KAboutBox->Close();
-    testsupport::Pump();
-    EXPECT_FALSE(app.Terminated());
+    bool endedBySplash = true;
+    plat::MainThread::Post([] {
+        VT9KAboutBox->ShowForm();
+        VT9KAboutBox->Close();
+    });
+    plat::MainThread::Post([] { testsupport::Pump(); });
+    plat::MainThread::Post([&] {
+        endedBySplash = app.Terminated();
+        app.Terminate();
+    });
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_FALSE(endedBySplash);
     EXPECT_EQ(app.MainForm(), Form1);
 }
 
