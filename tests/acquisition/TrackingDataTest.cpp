@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "acquisition/AcquisitionTestSupport.h"
+#include "files/Files.h"
 #include "retrieval/TMatrixFile.h"
 #include "shell/TOKMess.h"
 #include "sim/SimFrame.h"
@@ -36,6 +37,9 @@ class TrackingDataTest : public AcquisitionTest {
         std::filesystem::create_directories(dir);
         RAD.Nav_Load_Time = 0;
         RAD.Nav_Record_Count = 0;
+        // A navigation file without leap seconds keeps those of the last one read, which an
+        // earlier test may have set.
+        FileStore.Leap_Seconds = 0;
         RAD.GPS_Latitude[0] = static_cast<float>(kLat);
         RAD.GPS_Longitude[0] = static_cast<float>(kLon);
         RAD.Track_All_Satellites = 1;
