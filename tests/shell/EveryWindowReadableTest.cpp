@@ -80,7 +80,8 @@ TEST(EveryWindow, ShowsEveryTextOfItsControlsWhole) {
 // The tool bar's buttons show words for the user, with the action's hint as their tip, and all
 // of them stand on the bar of a main window 1600 pixels wide.
 TEST(MainWindowToolBar, ShowsEveryButtonWithACaptionForTheUser) {
-    testsupport::EnsureProgramWindows();
+    // The main window as created, not as an earlier test laid it out for another model.
+    testsupport::FreshProgramWindows();
     const int width = Form1->Width(), height = Form1->Height();
     Form1->Layout_Panels(1600, 1000);
     Form1->ShowForm();

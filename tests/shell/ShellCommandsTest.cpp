@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "files/TConcatFil.h"
+#include "platform/Application.h"
 #include "platform/Desktop.h"
 #include "platform/Files.h"
 #include "platform/KeyQueue.h"
@@ -71,12 +72,11 @@ TEST_F(ShellCommands, F12PressedAnywhereTogglesTheSubVersionInTheCaption) {
     Form1->SetCaption("QWV (Version 8.42)");
     Form1->ShowSubVersion = 0;
     Form1->ShowForm();
-    plat::KeyQueue::PostKey(plat::keys::F1 + 11, true);
-    testsupport::Pump(50);
-    EXPECT_EQ(Form1->Caption(), "QWV (Version 8.42-1)");
-    plat::KeyQueue::PostKey(plat::keys::F1 + 11, true);
-    testsupport::Pump(50);
-    EXPECT_EQ(Form1->Caption(), "QWV (Version 8.42)");
+    for (const char* caption : {"QWV (Version 8.42-1)", "QWV (Version 8.42)"}) {
+        plat::KeyQueue::PostKey(plat::keys::F1 + 11, true);
+        plat::Application::Instance().ProcessUntil([caption] { return Form1->Caption() == caption; }, 10000);
+        EXPECT_EQ(Form1->Caption(), caption);
+    }
     Form1->Hide();
 }
 
