@@ -52,6 +52,7 @@ class MeasDefTest : public ::testing::Test {
         m->Rebuild_Scan_Lists();
         m->Rebuild_Frame_List();
         m->ConstAngRB.SetChecked(true);
+        m->Scan3D.SetChecked(false);  // scans in elevation only, their angles as typed
         m->EnableRelCal.SetChecked(false);
         m->EnableNoiseCal.SetChecked(false);
         m->SkyDipEnaMA.SetChecked(false);
