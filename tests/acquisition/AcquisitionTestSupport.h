@@ -31,6 +31,7 @@ inline void ResetMeasurement() {
     RAD.New_File_Flags = 0;
     RAD.New_Meas_Flags = 0;
     RAD.Sample_Contents = {0, 0};
+    RAD.Sample_Time = {0, 0};  // a test that waits for a sample time must not find an earlier one
     for (TGetDataPackage* t : RAD.GetDataPackage)
         if (t) t->Handed_Contents = 0;
     RAD.Package_Busy = {0, 0};
