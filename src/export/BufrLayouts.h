@@ -3,6 +3,9 @@
 // of each record. Series of single quantities (IWV, LWP, CBH, IRT, MET, STA) are in
 // BufrSeriesLayouts.cpp, profiles and spectra (TPC, TPB, LPR, HPC, BRT, SPC, ATN, ATS) in
 // BufrProfileLayouts.cpp.
+//
+// The local elements (Y of 192 and above, each behind 2 06 YYY) are described for decoders by the
+// ecCodes tables in share/eccodes-definitions: a local element changed here changes there too.
 #pragma once
 
 #include <cstdint>

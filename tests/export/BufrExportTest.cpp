@@ -1,14 +1,15 @@
 // The BUFR export: data files written by the program's own writers are converted and the
-// messages decoded by the standard decoder (bufr_dump), which must read back the written values
-// within each element's scale: negative values through their reference values, missing values
-// for NaN, the 31st day of a month, the replication blocks of long files. Damaged files, names
-// that are not converted, a message too long for its length field and a failed write leave the
-// file log's entry and no file.
+// messages decoded by the standard decoder (bufr_dump, with the local tables the project ships),
+// which must read back every layout's values within each element's scale: negative values
+// through their reference values, missing values for NaN, the 31st day of a month, the
+// replication blocks of long files. Damaged files, names that are not converted, a message too
+// long for its length field and a failed write leave the file log's entry and no file.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "export/BufrFixtures.h"
@@ -313,9 +314,8 @@ TEST_F(BufrExport, CloudBaseInfraredAndSensorFilesDecodeToTheirElements) {
     EXPECT_TRUE(Values_Are(d, "antennaElevation", {60}));
     EXPECT_TRUE(Values_Are(d, "antennaBeamAzimuth", {180}));
 
-    Bytes older;  // one channel, no angle: 11.5 µm, looking up
-    older.i32(FileCode::IRT_V1).i32(1).f32(0).f32(0).i32(1).i32(t).u8(0).f32(-5.0f);
-    WriteFileBytes(dir + "OLD.IRT", older.data);
+    // One channel, no angle: 11.5 µm, looking up.
+    WriteFileBytes(dir + "OLD.IRT", Older_IRT_Bytes({{t, 0, {-5.0f}}}));
     d = Convert(dir + "OLD.IRT");
     ASSERT_EQ(d.exitCode, 0) << d.output;
     EXPECT_TRUE(Values_Are(d, "infraredWavelength", {115}));
@@ -332,11 +332,7 @@ TEST_F(BufrExport, CloudBaseInfraredAndSensorFilesDecodeToTheirElements) {
     EXPECT_TRUE(Values_Are(d, "relativeHumidity", {45, NAN}));
     EXPECT_TRUE(Values_Are(d, "rainFlag", {0, 1}));
 
-    Bytes oldSensors;
-    oldSensors.i32(FileCode::MET_V1).i32(1);
-    for (int j = 0; j < 6; ++j) oldSensors.f32(0);
-    oldSensors.i32(1).i32(t).u8(0).f32(1000.0f).f32(270.5f).f32(80.0f);
-    WriteFileBytes(dir + "OLD.MET", oldSensors.data);
+    WriteFileBytes(dir + "OLD.MET", Older_MET_Bytes({{t, 0, {1000.0f, 270.5f, 80.0f}}}));
     d = Convert(dir + "OLD.MET");
     ASSERT_EQ(d.exitCode, 0) << d.output;
     EXPECT_TRUE(Values_Are(d, "nonCoordinatePressure", {100000}));
@@ -384,7 +380,7 @@ TEST_F(BufrExport, ProfilesCarryTheirLevelsOnceAndAValuePerLevel) {
         // g/m3, carried in kg/m3
         {TMP_HPC, "X.HPC", {7.5f, 0.01f, 12.34f, NAN}, "vapourDensity", {0.0075, 0.00001, 0.01234, NAN}},
         // local element: 0.001 g/m3; a negative content has no code
-        {TMP_LPR, "X.LPR", {0.25f, 0.0f, -0.1f, NAN}, "liquidWaterContentCode", {250, 0, NAN, NAN}},
+        {TMP_LPR, "X.LPR", {0.25f, 0.0f, -0.1f, NAN}, "liquidWaterContent", {250, 0, NAN, NAN}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -402,12 +398,9 @@ TEST_F(BufrExport, ProfilesCarryTheirLevelsOnceAndAValuePerLevel) {
 
 TEST_F(BufrExport, TheHumiditySeriesFollowsTheAbsoluteHumidityInWholePercent) {
     const Sample_Time t = At(2025, 7, 15, 13, 45, 30);
-    Bytes b;
-    b.i32(FileCode::HPC_RH).i32(2).f32(0).f32(0).i32(1).i32(1).i32(2).i32(0).i32(500);
-    b.i32(t).u8(0).f32(7.5f).f32(6.0f).i32(t + 60).u8(0).f32(7.0f).f32(NAN);
-    b.f32(40).f32(95);
-    b.i32(t).u8(0).f32(87.9f).f32(95.0f).i32(t + 60).u8(1).f32(-1.0f).f32(100.0f);
-    WriteFileBytes(dir + "RH.HPC", b.data);
+    WriteFileBytes(dir + "RH.HPC",
+                   Humidity_Series_Bytes({0, 500}, {{t, 0, {7.5f, 6.0f}}, {t + 60, 0, {7.0f, NAN}}},
+                                         {{t, 0, {87.9f, 95.0f}}, {t + 60, 1, {-1.0f, 100.0f}}}));
     const Decoded d = Convert(dir + "RH.HPC");
     ASSERT_EQ(d.exitCode, 0) << d.output;
     EXPECT_TRUE(filetest::Contains(d.descriptors, "115000, 031002")) << d.descriptors;
@@ -434,7 +427,7 @@ TEST_F(BufrExport, SpectraCarryTheirFrequenciesOnceAndAValuePerChannel) {
 
         d = Convert(Write_ATN(store, spectrum, frequencies, att, dir + (spectrum ? "X.ATS" : "X.ATN")));
         ASSERT_EQ(d.exitCode, 0) << d.output;
-        EXPECT_TRUE(Values_Are(d, "attenuationCode", {10050, 9875}));  // local: 0.01 dB above -100 dB
+        EXPECT_TRUE(Values_Are(d, "attenuationAboveMinus100dB", {10050, 9875}));  // local: 0.01 dB
         EXPECT_TRUE(Values_Are(d, "antennaElevation", {-30}));
         EXPECT_TRUE(Values_Are(d, "antennaBeamAzimuth", {45}));
     }
@@ -465,6 +458,201 @@ TEST_F(BufrExport, WithoutTheLocalTableTheStandardElementsStillDecode) {
     ASSERT_EQ(d.exitCode, 0) << d.output;
     EXPECT_TRUE(Values_Are(d, "brightnessTemperature", {150.25, 160.5}));
     EXPECT_TRUE(Values_Are(d, "antennaElevation", {90}));
+}
+
+// ---- Every layout, read with the shipped local tables
+
+// Two samples at the turn of a year, so that every field of the time group changes, with rain
+// flag octets whose bit 0 is 1 and 0, and two viewing directions.
+constexpr int Year_Turn[2][6] = {{2025, 12, 31, 23, 59, 30}, {2026, 1, 1, 0, 0, 31}};
+std::vector<Sample> Two(std::vector<float> first, std::vector<float> second) {
+    const auto at = [](const int(&p)[6]) { return At(p[0], p[1], p[2], p[3], p[4], p[5]); };
+    return {{at(Year_Turn[0]), 1, std::move(first), Encode_Pointing_Angle(45, 270)},
+            {at(Year_Turn[1]), 2, std::move(second), Encode_Pointing_Angle(-30, 45)}};
+}
+
+// A decoded key: its values are the source file's values * factor + offset, each less than one
+// step of the element away (the code is truncated); a missing source value (NaN) stays missing.
+struct Source_Key {
+    const char* key;
+    std::vector<double> source;
+    double factor, offset, step;
+};
+
+// The antenna angles of the samples of Two, or those of a file whose records have none (looking up).
+std::vector<Source_Key> With_Angles(std::vector<Source_Key> keys, bool fromRecords) {
+    keys.push_back({"antennaElevation",
+                    fromRecords ? std::vector<double>{45, -30} : std::vector<double>{90, 90}, 1, 0, 0.01});
+    keys.push_back({"antennaBeamAzimuth",
+                    fromRecords ? std::vector<double>{270, 45} : std::vector<double>{0, 0}, 1, 0, 0.01});
+    return keys;
+}
+
+struct Layout_Case {
+    const char* name;
+    std::function<std::string(Files&, const std::string& path)> write;
+    std::vector<Source_Key> keys;
+    int series = 1;  // the samples' times follow once per series
+};
+
+std::vector<Layout_Case> Every_Layout() {
+    const std::vector<std::int32_t> levels = {0, 55, 1000, 10000};
+    const Source_Key heights = {"nonCoordinateHeight", {0, 55, 1000, 10000}, 1, 0, 10};
+    const std::vector<float> frequencies = {23.04f, 58.0f, 183.31f};
+    const Source_Key channels = {"channelFrequency", {23.04, 58.0, 183.31}, 100, 0, 1};  // 10 MHz
+    const auto bytes = [](std::string data) {
+        return [data](Files&, const std::string& path) {
+            WriteFileBytes(path, data);
+            return path;
+        };
+    };
+    const auto profile = [&levels](int tmpType, std::vector<Sample> samples) {
+        return [=](Files& store, const std::string& path) {
+            return Write_Profile(store, tmpType, levels, samples, path);
+        };
+    };
+    const std::vector<Sample> tb = Two({150.25f, NAN, 290.0f}, {2.7f, 300.0f, 100.0f});
+    const Source_Key tbKey = {"brightnessTemperature", {150.25, NAN, 290, 2.7, 300, 100}, 1, 0, 0.01};
+    const std::vector<Sample> att = Two({0.5f, -1.25f, NAN}, {30.0f, 0.0f, -99.99f});
+    // 0.01 dB above -100 dB
+    const Source_Key attKey = {"attenuationAboveMinus100dB", {0.5, -1.25, NAN, 30, 0, -99.99}, 100, 10000, 1};
+    const std::vector<Sample> met =
+        Two({1013.2f, 288.25f, 45.7f, 12.0f, 270.0f}, {990.0f, 250.0f, NAN, 3.0f, 4.0f});
+    const std::vector<Source_Key> metKeys = {{"nonCoordinatePressure", {1013.2, 990}, 100, 0, 10},  // Pa
+                                             {"airTemperatureAt2M", {288.25, 250}, 1, 0, 0.01},
+                                             {"relativeHumidity", {45.7, NAN}, 1, 0, 1}};
+    const std::vector<Sample> temperatures =
+        Two({273.5f, 270.0f, 260.25f, NAN}, {250.0f, 240.5f, 230.0f, 220.0f});
+    const Source_Key temperatureKey = {
+        "airTemperature", {273.5, 270, 260.25, NAN, 250, 240.5, 230, 220}, 1, 0, 0.01};
+    const std::vector<Sample> absolute = Two({7.5f, 0.01f, 12.34f, NAN}, {20.0f, 5.0f, 1.0f, 0.5f});
+    // g/m3, carried in kg/m3
+    const Source_Key absoluteKey = {"vapourDensity", {7.5, 0.01, 12.34, NAN, 20, 5, 1, 0.5}, 0.001, 0, 1e-5};
+    return {
+        {"OLD.IWV", bytes(Column_Bytes(FileCode::IWV_V1, Two({12.5f}, {-0.3f}))),
+         With_Angles({{"mwrWaterVapourContent", {12.5, -0.3}, 1, 0, 0.01}}, false)},
+        {"X.IWV",
+         [](Files& store, const std::string& path) {
+             return Write_Column(store, true, Two({15.67f}, {NAN}), path);
+         },
+         With_Angles({{"mwrWaterVapourContent", {15.67, NAN}, 1, 0, 0.01}}, true)},
+        // g/m2, carried in kg/m2
+        {"OLD.LWP", bytes(Column_Bytes(FileCode::LWP_V1, Two({123.4f}, {-20.0f}))),
+         With_Angles({{"mwrLiquidWaterContent", {123.4, -20}, 0.001, 0, 0.01}}, false)},
+        {"X.LWP",
+         [](Files& store, const std::string& path) {
+             return Write_Column(store, false, Two({2000.0f}, {NAN}), path);
+         },
+         With_Angles({{"mwrLiquidWaterContent", {2000, NAN}, 0.001, 0, 0.01}}, true)},
+        {"X.CBH",
+         [](Files& store, const std::string& path) { return Write_CBH(store, Two({1234.5f}, {NAN}), path); },
+         {{"heightOfBaseOfCloud", {1234.5, NAN}, 1, 0, 10}}},
+        // °C, carried in K; the wavelengths in 0.1 µm
+        {"OLD.IRT", bytes(Older_IRT_Bytes(Two({-5.0f}, {30.25f}))),
+         With_Angles(
+             {{"infraredWavelength", {11.5}, 10, 0, 1}, {"airTemperature", {-5, 30.25}, 1, 273.15, 0.01}},
+             false)},
+        {"X.IRT",
+         [](Files& store, const std::string& path) {
+             return Write_IRT(store, {9.6f, 11.1f}, Two({-20.5f, 10.25f}, {NAN, 0.0f}), path);
+         },
+         With_Angles({{"infraredWavelength", {9.6, 11.1}, 10, 0, 1},
+                      {"airTemperature", {-20.5, 10.25, NAN, 0}, 1, 273.15, 0.01}},
+                     true)},
+        {"OLD.MET", bytes(Older_MET_Bytes(met)), metKeys},
+        {"X.MET", [met](Files& store, const std::string& path) { return Write_MET(store, 3, met, path); },
+         metKeys},
+        // LI, KOI, TTI, KI, SI, CAPE; written are LI, KI, KOI and SI
+        {"X.STA",
+         [](Files& store, const std::string& path) {
+             return Write_STA(
+                 store,
+                 Two({-2.7f, 3.0f, 44.0f, 31.2f, -1.5f, 500.0f}, {4.0f, -10.5f, 50.0f, -5.0f, 12.3f, 0.0f}),
+                 path);
+         },
+         {{"parcelLiftedIndexTo500Hpa", {-2.7, 4}, 1, 0, 0.1},
+          {"kIndex", {31.2, -5}, 1, 0, 0.1},
+          {"koIndex", {3, -10.5}, 1, 0, 0.1},
+          {"modifiedShowalterStabilityIndex", {-1.5, 12.3}, 1, 0, 0.1}}},
+        {"X.TPC", profile(TMP_TPC, temperatures), {heights, temperatureKey}},
+        {"X.TPB", profile(TMP_TPB, temperatures), {heights, temperatureKey}},
+        // 0.001 g/m3
+        {"X.LPR",
+         profile(TMP_LPR, Two({0.25f, 0.0f, 1.5f, NAN}, {0.001f, 0.1f, 0.0f, 65.0f})),
+         {heights, {"liquidWaterContent", {0.25, 0, 1.5, NAN, 0.001, 0.1, 0, 65}, 1000, 0, 1}}},
+        {"X.HPC", profile(TMP_HPC, absolute), {heights, absoluteKey}},
+        {"RH.HPC",
+         bytes(Humidity_Series_Bytes(levels, absolute,
+                                     Two({87.9f, 95.0f, 100.0f, NAN}, {0.0f, 12.5f, 50.0f, 99.9f}))),
+         {heights, absoluteKey, {"relativeHumidity", {87.9, 95, 100, NAN, 0, 12.5, 50, 99.9}, 1, 0, 1}},
+         2},
+        {"X.BRT",
+         [=](Files& store, const std::string& path) {
+             return Write_BRT(store, false, frequencies, tb, path);
+         },
+         With_Angles({channels, tbKey}, true)},
+        {"X.SPC",
+         [=](Files& store, const std::string& path) { return Write_BRT(store, true, frequencies, tb, path); },
+         With_Angles({channels, tbKey}, true)},
+        {"X.ATN",
+         [=](Files& store, const std::string& path) {
+             return Write_ATN(store, false, frequencies, att, path);
+         },
+         With_Angles({channels, attKey}, true)},
+        {"X.ATS",
+         [=](Files& store, const std::string& path) {
+             return Write_ATN(store, true, frequencies, att, path);
+         },
+         With_Angles({channels, attKey}, true)},
+    };
+}
+
+// Every local element of the message (Y of 192 and above) comes behind 2 06 YYY, so that a decoder
+// without the tables steps over it, and its shipped entry reads those YYY bits as ecCodes does
+// after that operator (scale 0, reference 0), so that a decoder that takes the entry reads the
+// same numbers.
+::testing::AssertionResult Local_Elements_Match_The_Shipped_Table(const Decoded& d) {
+    std::vector<std::string> descriptors;
+    for (std::size_t at = 0; at < d.descriptors.size(); at += 8)
+        descriptors.push_back(d.descriptors.substr(at, 6));
+    for (std::size_t i = 0; i < descriptors.size(); ++i) {
+        const std::string& x = descriptors[i];
+        if (x[0] != '0' || std::stoi(x.substr(3)) < 192) continue;
+        if (i == 0 || descriptors[i - 1].substr(0, 3) != "206")
+            return ::testing::AssertionFailure() << x << " without 2 06 in front: " << d.descriptors;
+        const std::vector<std::string> entry = Shipped_Element(x);
+        const std::string width = std::to_string(std::stoi(descriptors[i - 1].substr(3)));
+        if (entry.size() < 8 || entry[5] != "0" || entry[6] != "0" || entry[7] != width)
+            return ::testing::AssertionFailure() << x << " behind " << descriptors[i - 1]
+                                                 << " has no entry of scale 0, reference 0, width " << width;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(BufrExport, EveryLayoutDecodesWholeWithTheShippedLocalTablesToTheSourceValues) {
+    const char* const timeKeys[] = {"year", "month", "day", "hour", "minute", "second"};
+    for (const Layout_Case& c : Every_Layout()) {
+        SCOPED_TRACE(c.name);
+        const Decoded d = Convert(c.write(store, dir + c.name));
+        ASSERT_EQ(d.exitCode, 0) << d.output;
+        EXPECT_EQ(d.output.find("ECCODES"), std::string::npos) << d.output;  // no error, no warning
+        for (std::size_t f = 0; f < std::size(timeKeys); ++f) {
+            std::vector<double> expected;
+            for (int series = 0; series < c.series; ++series)
+                for (const auto& parts : Year_Turn) expected.push_back(parts[f]);
+            EXPECT_TRUE(Values_Are(d, timeKeys[f], expected));
+        }
+        std::vector<double> rain;
+        for (int series = 0; series < c.series; ++series) rain.insert(rain.end(), {1, 0});
+        EXPECT_TRUE(Values_Are(d, "rainFlag", rain));
+        for (const Source_Key& k : c.keys) {
+            std::vector<double> expected;
+            for (double v : k.source) expected.push_back(v * k.factor + k.offset);
+            EXPECT_TRUE(Values_Are(d, k.key, expected, k.step * 0.999));
+        }
+        EXPECT_TRUE(Local_Elements_Match_The_Shipped_Table(d));
+        EXPECT_EQ(Log(), "");
+    }
 }
 
 }  // namespace

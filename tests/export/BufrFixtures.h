@@ -1,7 +1,7 @@
 // Fixtures of the BUFR export tests: data files written through the program's own live writers
 // (or, for the older versions no writer produces any more, built byte by byte), and the message
-// as the standard decoder reads it back (bufr_dump, with a small table of the message's four
-// local elements so that their codes are shown too).
+// as the standard decoder reads it back (bufr_dump, with the local tables the project ships for
+// ecCodes in front of the installed definitions).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -228,39 +228,91 @@ inline std::string Write_ATN(Files& store, bool spectrum, const std::vector<floa
 
 // ---- Byte by byte: the older versions and files of any length.
 
-// An IWV file of either version: code, N, minimum, maximum, time reference, retrieval type.
-inline std::string IWV_Bytes(bool withAngle, const std::vector<Sample>& s, std::int32_t timeReference = 1) {
+// An IWV or LWP file of either version: code, N, minimum, maximum, time reference, retrieval type;
+// records with an angle for the newer codes.
+inline std::string Column_Bytes(std::int32_t code, const std::vector<Sample>& s,
+                                std::int32_t timeReference = 1) {
+    const bool withAngle = code == FileCode::IWV || code == FileCode::LWP;
     Bytes b;
-    b.i32(withAngle ? FileCode::IWV : FileCode::IWV_V1).i32(static_cast<std::int32_t>(s.size()));
-    b.f32(0).f32(50).i32(timeReference).i32(1);
+    b.i32(code).i32(static_cast<std::int32_t>(s.size())).f32(0).f32(50).i32(timeReference).i32(1);
     for (const Sample& x : s) {
         b.i32(x.time).u8(x.flag).f32(x.values[0]);
         if (withAngle) b.f32(x.angle);
     }
     return b.data;
 }
+inline std::string IWV_Bytes(bool withAngle, const std::vector<Sample>& s, std::int32_t timeReference = 1) {
+    return Column_Bytes(withAngle ? FileCode::IWV : FileCode::IWV_V1, s, timeReference);
+}
+
+// The older infrared file: one channel, no wavelength list, no angle.
+inline std::string Older_IRT_Bytes(const std::vector<Sample>& s) {
+    Bytes b;
+    b.i32(FileCode::IRT_V1).i32(static_cast<std::int32_t>(s.size())).f32(0).f32(0).i32(1);
+    for (const Sample& x : s) b.i32(x.time).u8(x.flag).f32(x.values[0]);
+    return b.data;
+}
+
+// The older sensor file: no configuration octet; pressure, temperature and humidity.
+inline std::string Older_MET_Bytes(const std::vector<Sample>& s) {
+    Bytes b;
+    b.i32(FileCode::MET_V1).i32(static_cast<std::int32_t>(s.size()));
+    for (int j = 0; j < 6; ++j) b.f32(0);  // minima and maxima
+    b.i32(1);
+    for (const Sample& x : s) b.i32(x.time).u8(x.flag).f32(x.values[0]).f32(x.values[1]).f32(x.values[2]);
+    return b.data;
+}
+
+// A humidity-profile file with its relative-humidity series: the records of absolute
+// humidities, two bounds, then as many records of relative humidities.
+inline std::string Humidity_Series_Bytes(const std::vector<std::int32_t>& altitudes,
+                                         const std::vector<Sample>& absolute,
+                                         const std::vector<Sample>& relative) {
+    Bytes b;
+    b.i32(FileCode::HPC_RH).i32(static_cast<std::int32_t>(absolute.size())).f32(0).f32(0).i32(1).i32(1);
+    b.i32(static_cast<std::int32_t>(altitudes.size()));
+    for (std::int32_t a : altitudes) b.i32(a);
+    const auto records = [&b](const std::vector<Sample>& samples) {
+        for (const Sample& x : samples) {
+            b.i32(x.time).u8(x.flag);
+            for (float v : x.values) b.f32(v);
+        }
+    };
+    records(absolute);
+    b.f32(40).f32(95);
+    records(relative);
+    return b.data;
+}
 
 // ---- The decoder's view
 
-// The local elements of the messages, for the decoder; with the width operator in front of them
-// it shows their codes as written.
-inline std::string Local_Table_Path() {
-    const std::string root = testsupport::ProgramDir() + "bufr-definitions/";
-    const std::string dir = root + "bufr/tables/0/local/1/0/0/";
-    static const bool written = [&] {
-        testsupport::RunCommand("mkdir -p '" + dir + "'");
-        testsupport::WriteFileBytes(
-            dir + "element.table",
-            "#code|abbreviation|type|name|unit|scale|reference|width|crex_unit|crex_scale|crex_width\n"
-            "013193|channelFrequency|long|CHANNEL FREQUENCY|10 MHz|0|0|16|Numeric|0|5\n"
-            "014192|infraredWavelength|long|INFRARED WAVELENGTH|0.1 um|0|0|8|Numeric|0|3\n"
-            "021192|liquidWaterContentCode|long|LIQUID WATER CONTENT|0.001 g m-3|0|0|16|Numeric|0|5\n"
-            "021193|attenuationCode|long|ATTENUATION|0.01 dB above -100 dB|0|0|16|Numeric|0|5\n");
-        testsupport::WriteFileBytes(dir + "sequence.def", "");
-        return true;
-    }();
-    (void)written;
-    return root;
+// The ecCodes definitions the project ships (the local tables of the messages), in front of the
+// installed ones, as a value for ECCODES_DEFINITION_PATH.
+inline std::string Definition_Path() {
+    return std::string("'") + ORLENTA_BUFR_DEFINITIONS + "':\"$(codes_info -d)\"";
+}
+
+// The fields of a local element's shipped entry (code, key, type, name, unit, scale, reference,
+// width, ...); none for an element the tables do not have.
+inline std::vector<std::string> Shipped_Element(const std::string& code) {
+    const std::string table = testsupport::ReadFileBytes(std::string(ORLENTA_BUFR_DEFINITIONS) +
+                                                         "/bufr/tables/0/local/1/0/0/element.table");
+    for (std::size_t at = 0; at < table.size();) {
+        std::size_t end = table.find('\n', at);
+        if (end == std::string::npos) end = table.size();
+        const std::string line = table.substr(at, end - at);
+        at = end + 1;
+        if (line.rfind(code + "|", 0) != 0) continue;
+        std::vector<std::string> fields;
+        for (std::size_t from = 0; from <= line.size();) {
+            std::size_t bar = line.find('|', from);
+            if (bar == std::string::npos) bar = line.size();
+            fields.push_back(line.substr(from, bar - from));
+            from = bar + 1;
+        }
+        return fields;
+    }
+    return {};
 }
 
 struct Decoded {
@@ -286,9 +338,8 @@ struct Decoded {
 // Decodes a message with the standard decoder's dump of keys and values.
 inline Decoded Dump(const std::string& path, bool withLocalTable = true) {
     Decoded d;
-    const std::string env = withLocalTable ? "ECCODES_DEFINITION_PATH='" + Local_Table_Path() +
-                                                 "':/usr/share/eccodes/definitions "
-                                           : std::string();
+    const std::string env =
+        withLocalTable ? "ECCODES_DEFINITION_PATH=" + Definition_Path() + " " : std::string();
     d.exitCode = testsupport::RunCommand(env + "bufr_dump -p '" + path + "'", &d.output);
     std::size_t at = 0;
     while (at < d.output.size()) {
