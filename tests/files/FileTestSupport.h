@@ -35,4 +35,13 @@ inline bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
+// The last log entry that names the file (alone or as the source or target of a move), empty when
+// there is none.
+inline std::string EntryFor(const std::string& path) {
+    std::string found;
+    for (const std::string& e : LogEntries())
+        if (Contains(e, path + "\r\n") || Contains(e, path + " -->> ")) found = e;
+    return found;
+}
+
 }  // namespace filetest
