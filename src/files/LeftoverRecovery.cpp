@@ -114,7 +114,7 @@ bool Read_Shape(const DataFileKind& kind, FieldReader& header, std::int64_t r, R
     return header.ok() && fits && s.TimeAt + 4 <= r;
 }
 
-bool Finite_Values(const unsigned char* record, const Record_Shape& s) {
+bool No_Infinite_Value(const unsigned char* record, const Record_Shape& s) {
     for (const Float_Run& f : s.Floats) {
         Record_View values(record + f.At, static_cast<std::size_t>(4 * f.Count));
         for (std::int64_t i = 0; i < f.Count; ++i)
@@ -229,7 +229,7 @@ bool For_Records(Files& store, const std::string& path, const Leftover& l, std::
 struct Selection {
     std::vector<std::int64_t> Kept;  // indices of the records taken, rising
     Sample_Time First = 0;           // time of the first record taken
-    bool Plausible_Any = false;      // some record has a plausible time and finite values
+    bool Plausible_Any = false;      // some record has a plausible time and no infinite value
     bool Fits = false;               // the records taken lie where the header says records are
     std::int64_t Dropped(const Leftover& l) const {
         return l.Records - static_cast<std::int64_t>(Kept.size());
@@ -296,7 +296,7 @@ Selection Select_Sound_Records(Files& store, const Leftover& l) {
     const bool read = For_Records(store, l.Path, l, l.Records, nullptr,
                                   [&](std::int64_t index, const unsigned char* record) {
                                       const Sample_Time t = Time_Of(record, l.Shape);
-                                      if (Plausible(t, latest) && Finite_Values(record, l.Shape))
+                                      if (Plausible(t, latest) && No_Infinite_Value(record, l.Shape))
                                           plausible.push_back({index, t});
                                   });
     if (!read) return s;
@@ -453,7 +453,8 @@ std::string Recovered_Text(const Leftover& l, const Selection& s, const std::str
                 static_cast<long long>(s.Kept.size()));
     if (l.Code_Damaged()) text += Sprintf("; file code %d corrected to %d", l.Code, l.Kind->WrittenCode);
     if (s.Dropped(l) > 0)
-        text += Sprintf("; %lld unsound records dropped", static_cast<long long>(s.Dropped(l)));
+        text += Sprintf("; %lld unsound record%s dropped", static_cast<long long>(s.Dropped(l)),
+                        s.Dropped(l) == 1 ? "" : "s");
     if (l.Length > l.Whole_Length())
         text += l.Length - l.Whole_Length() < l.Geometry.RecordSize
                     ? std::string("; an incomplete last record dropped")
@@ -466,7 +467,7 @@ std::string Recovered_Text(const Leftover& l, const Selection& s, const std::str
 }
 
 std::string Why_Not_Completed(const Leftover& l, const Selection& s) {
-    if (!l.Framed) return "its frame is not one of a data file it could be";
+    if (!l.Framed) return "its header does not describe a file of its type";
     if (!s.Plausible_Any) return "it holds no sound sample";
     return "its records do not lie where its header says";
 }
@@ -584,7 +585,7 @@ bool Match_Staged(Files& store, const std::string& path, std::int64_t r,
         const auto* bytes = reinterpret_cast<const unsigned char*>(record.data());
         const Sample_Time t = Time_Of(bytes, shape);
         while (next < times.size() && times[next] < t) ++next;
-        if (next == times.size() || times[next] != t || !Finite_Values(bytes, shape)) continue;
+        if (next == times.size() || times[next] != t || !No_Infinite_Value(bytes, shape)) continue;
         s.Matched[next++] = record;
         ++s.Taken;
         Record_View levels(bytes + 5, static_cast<std::size_t>(r - 5));
@@ -649,10 +650,8 @@ void Recover_Relative_Humidity(Files& store, const std::string& hpcName) {
         "humidity file %s",
         static_cast<long long>(s.Taken), hpcName.c_str());
     if (!whole)
-        text += Sprintf(
-            "; %lld staged profiles without a humidity record in it not taken; the staging file "
-            "kept as %s",
-            static_cast<long long>(s.Records - s.Taken), bad.c_str());
+        text += Sprintf("; %lld staged profiles had no humidity record in it; the staging file kept as %s",
+                        static_cast<long long>(s.Records - s.Taken), bad.c_str());
     store.log_file_event(staging, whole ? hpcName : bad, text, Routine);
 }
 

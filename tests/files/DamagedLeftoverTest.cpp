@@ -158,7 +158,7 @@ TEST_F(DamagedLeftovers, OnlySoundRecordsAreRecoveredAndTheOriginalIsKeptWhole) 
         EXPECT_TRUE(filetest::Contains(entry, "Files: " + temp + tmp + " -->> " + dated + "\r\n")) << entry;
         EXPECT_TRUE(filetest::Contains(entry, "Recovered: " + std::to_string(kept.size()) + " samples"))
             << entry;
-        EXPECT_EQ(filetest::Contains(entry, "1 unsound records dropped"), d.unsound) << entry;
+        EXPECT_EQ(filetest::Contains(entry, "1 unsound record dropped"), d.unsound) << entry;
         if (d.unsound) {
             EXPECT_EQ(ReadFileBytes(dated + ".BAD"), original);
             EXPECT_TRUE(filetest::Contains(entry, "the original kept as " + dated + ".BAD")) << entry;
@@ -202,7 +202,7 @@ const File_Damage FileDamages[] = {
          return Leftover{"CMP.TPC.TMP", product_test::ExpectedFile(row, samples), ".CMP.TPC",
                          FirstHour + ".CMP.TPC.BAD"};
      },
-     "Recovered: 5 samples left by an earlier measurement completed into a data file; 1 unsound records "
+     "Recovered: 5 samples left by an earlier measurement completed into a data file; 1 unsound record "
      "dropped; an incomplete last record dropped"},
     {"the level-0 channel count changed",
      [](DamagedLeftovers& t, Files& store) {
