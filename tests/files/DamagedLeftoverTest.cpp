@@ -311,6 +311,28 @@ TEST_F(DamagedLeftovers, AKeptFileNeverReplacesAnEarlierOne) {
     EXPECT_TRUE(datafile_test::SameBytes(ReadFileBytes(data + FirstHour + ".BRT"), brt.Expected(4)));
 }
 
+TEST_F(DamagedLeftovers, ADataFileThatCannotBeWrittenLeavesTheOriginalKept) {
+    datafile_test::BrightnessModel brt(DataFileType::BRT, 14);
+    brt.Store(store, 0, 30);
+    Damage(temp + "BRT.TMP", [](std::string& b) { b += "xy"; });
+    const std::string original = ReadFileBytes(temp + "BRT.TMP");
+    {
+        // The original is moved, not copied; the new data file is refused before its last record.
+        filetest::FileSizeLimit limit(1500);
+        store.remove_all_temporaries();
+    }
+    EXPECT_EQ(ReadFileBytes(data + FirstHour + ".BRT.BAD"), original);
+    EXPECT_EQ(Names(data), std::vector<std::string>{FirstHour + ".BRT.BAD"});
+    EXPECT_TRUE(Names(temp).empty());
+    const std::string entry = filetest::EntryFor(temp + "BRT.TMP");
+    EXPECT_TRUE(
+        filetest::Contains(entry, "Files: " + temp + "BRT.TMP -->> " + data + FirstHour +
+                                      ".BRT.BAD\r\n"
+                                      "Kept: a temporary file left by an earlier measurement could not be "
+                                      "completed into a data file (it could not be written)"))
+        << entry;
+}
+
 // The relative-humidity block of a recovered humidity file follows the humidity records that are
 // kept: a profile for each, a filler where none was staged, and the staged profiles it does not
 // take stay in a kept copy.

@@ -3,8 +3,6 @@
 // period, and a new measurement completes the temporary files an earlier run left into dated data
 // files from their sound records, keeping beside them what it cannot take whole.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <functional>
@@ -30,21 +28,7 @@ using testsupport::Bytes;
 using testsupport::ReadFileBytes;
 using testsupport::WriteFileBytes;
 
-// Lets the process write files only up to a size while it lives.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(std::size_t bytes) {
-        ::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit small = saved_;
-        small.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &saved_); }
-
-  private:
-    rlimit saved_{};
-};
+using filetest::FileSizeLimit;
 
 class Recovery : public ::testing::Test {
   protected:
