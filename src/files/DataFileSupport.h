@@ -102,6 +102,15 @@ class Record_Blocks {
     std::unique_ptr<unsigned char[]> block_;
 };
 
+// The relative-humidity record of a humidity sample that has no profile: its time, flag 0 and
+// levels zeros.
+std::string Relative_Humidity_Filler(Sample_Time time, std::int64_t levels);
+// Appends the relative-humidity block (its bounds, then records: one for each humidity record, in
+// the humidity records' layout) to an HPC file open for update whose records end at end, and only
+// then marks the file with the block's code. False, with the file as it was, when a write fails.
+bool Write_Relative_Humidity_Block(Files& store, const std::string& routine, int hpc, std::int64_t end,
+                                   float rhMin, float rhMax, const std::string& records);
+
 // Empties the table of a read refused before the file was looked at; false.
 template <class Record>
 bool No_Records(Record_Table<Record>& out) {

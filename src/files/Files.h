@@ -430,11 +430,12 @@ class Files {
     bool transfer_file(const std::string& source, const std::string& target, const std::string& context,
                        std::uint8_t quiet, int operation);
     void remove_temporary(int type);
-    // Completes a temporary file left by an earlier run into a dated data file, or discards it
-    // when it holds no readable records (TemporaryFiles.cpp).
+    // Completes a temporary file left by an earlier run into a dated data file from its sound
+    // records; what it cannot take whole is kept as NAME.BAD in the data directory, an empty file
+    // or a bare header is removed, and each is logged (LeftoverRecovery.cpp).
     void recover_temporary(int type);
-    // Completes, or discards when unreadable, the files earlier runs set aside in the temporary
-    // directory; a readable file that cannot be completed stays there (TemporaryFiles.cpp).
+    // The same for the files earlier runs set aside in the temporary directory; a readable data
+    // file of an older version stays there (LeftoverRecovery.cpp).
     void recover_set_aside_files();
     void append_log_entry(const std::string& files, const std::string& message, const std::string& context);
     void queue_conversion_jobs(const std::string& fileName);

@@ -60,13 +60,29 @@ bool Append_Block(Files& store, const std::string& routine, int hpc, int rhp, fl
         if (staged_time.i32() != times[fillers + i]) return false;
     }
 
+    std::string block;
+    block.reserve(static_cast<std::size_t>(n * r));
+    for (std::int64_t i = 0; i < fillers; ++i) block += Relative_Humidity_Filler(times[i], k);
+    block += records;
+    return Write_Relative_Humidity_Block(store, routine, hpc, h + n * r, rhMin, rhMax, block);
+}
+
+}  // namespace
+
+std::string datafile::Relative_Humidity_Filler(Sample_Time time, std::int64_t levels) {
+    Record_Builder filler;
+    filler.i32(time).u8(0);
+    const std::string zeros(static_cast<std::size_t>(4 * std::max<std::int64_t>(levels, 0)), '\0');
+    filler.raw(zeros.data(), zeros.size());
+    return filler.take();
+}
+
+bool datafile::Write_Relative_Humidity_Block(Files& store, const std::string& routine, int hpc,
+                                             std::int64_t end, float rhMin, float rhMax,
+                                             const std::string& records) {
     Record_Builder block;
-    block.reserve(static_cast<std::size_t>(8 + n * r));
-    block.f32(rhMin).f32(rhMax);
-    const std::string zeros(static_cast<std::size_t>(4 * k), '\0');
-    for (std::int64_t i = 0; i < fillers; ++i) block.i32(times[i]).u8(0).raw(zeros.data(), zeros.size());
-    block.raw(records.data(), records.size());
-    const std::int64_t end = h + n * r;
+    block.reserve(8 + records.size());
+    block.f32(rhMin).f32(rhMax).raw(records.data(), records.size());
     Record_Builder marked;
     marked.i32(FileCode::HPC_RH);
     bool ok = store.safe_seek(hpc, end, 0) == end &&
@@ -84,8 +100,6 @@ bool Append_Block(Files& store, const std::string& routine, int hpc, int rhp, fl
     store.safe_flush(routine, hpc);
     return false;
 }
-
-}  // namespace
 
 void Files::stage_relative_humidity(Sample_Time sample_time, std::uint8_t rain_flag,
                                     std::span<const float> rh_profile) {

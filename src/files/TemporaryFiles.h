@@ -51,6 +51,8 @@ struct DataFileKind;
 // The data-file type grown in a temporary file of this index; nullptr for the staging file of the
 // relative-humidity profiles, which has no frame of its own.
 const DataFileKind* Data_File_Kind_Of_Temporary(int type);
+// What the name of a set-aside file carries after its product.
+inline constexpr const char* Set_Aside_Marker = "_KEPT_";
 // Moves a temporary file that must neither be continued nor deleted to a free recoverable name
 // in the temporary directory: product ('.' made '_') + "_KEPT_" + UTC date and time (+ "_i") +
 // extension, e.g. "BRT_KEPT_20240315_123045.BRT". Returns that name, empty when it could not be

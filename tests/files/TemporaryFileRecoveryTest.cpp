@@ -1,10 +1,8 @@
 // Samples that must survive trouble with the temporary files: a batch whose file cannot be opened
 // or written waits and goes to the disk first with the next batch or with the completion of its
 // period, and a new measurement completes the temporary files an earlier run left into dated data
-// files from their whole records, discarding only what cannot be read.
+// files from their sound records, keeping beside them what it cannot take whole.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <functional>
@@ -17,6 +15,7 @@
 #include "files/Files.h"
 #include "files/ProductModels.h"
 #include "files/RadiometricModels.h"
+#include "platform/Clock.h"
 #include "platform/Files.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
@@ -29,21 +28,7 @@ using testsupport::Bytes;
 using testsupport::ReadFileBytes;
 using testsupport::WriteFileBytes;
 
-// Lets the process write files only up to a size while it lives.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(std::size_t bytes) {
-        ::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit small = saved_;
-        small.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &saved_); }
-
-  private:
-    rlimit saved_{};
-};
+using filetest::FileSizeLimit;
 
 class Recovery : public ::testing::Test {
   protected:
@@ -221,8 +206,11 @@ class EveryProduct {
     std::vector<Product> products_;
 };
 
-// The first sample of every model is taken at 2025-01-31 07:06:40.
+// The first sample of every model is taken at 2025-01-31 07:06:40; the clock that judges which
+// sample times are plausible stands three days later.
 const std::string FirstHour = "25013107";
+constexpr std::int64_t Unix_2001 = 978307200;
+constexpr std::int64_t HeldClock = Unix_2001 + T0 + 3 * 86400;
 
 class LeftFromEarlierRun : public Recovery {
   protected:
@@ -235,19 +223,15 @@ class LeftFromEarlierRun : public Recovery {
         store.Links.QueueFileJob = [this](const std::string& name, int kind) {
             jobs.emplace_back(name, kind);
         };
+        plat::Clock::HoldAt(HeldClock);
     }
     void TearDown() override {
+        plat::Clock::ReleaseHold();
         Form1->DataDir = savedDataDir;
         Recovery::TearDown();
     }
     std::size_t FilesIn(const std::string& dir) { return plat::fs::FindFiles(dir, "*").size(); }
-    // The last log entry that names the file, empty when there is none.
-    static std::string EntryFor(const std::string& path) {
-        std::string found;
-        for (const std::string& e : filetest::LogEntries())
-            if (filetest::Contains(e, path + "\r\n") || filetest::Contains(e, path + " -->> ")) found = e;
-        return found;
-    }
+    static std::string EntryFor(const std::string& path) { return filetest::EntryFor(path); }
 
     std::string savedDataDir;
     std::vector<std::pair<std::string, int>> jobs;
@@ -255,29 +239,30 @@ class LeftFromEarlierRun : public Recovery {
 
 TEST_F(LeftFromEarlierRun, EveryProductsTemporaryFileIsCompletedIntoADatedDataFileFromItsWholeRecords) {
     EveryProduct products;
-    enum class Left { Complete, StaleWithCutOffRecord, WaitingInMemory };
+    enum class Left { Complete, Stale, StaleWithCutOffRecord, WaitingInMemory };
+    constexpr Left Rotation[] = {Left::Complete, Left::Stale, Left::StaleWithCutOffRecord};
     std::vector<Left> how;
+    std::vector<std::string> left_bytes;
     for (const Product& p : products.All()) {
         SCOPED_TRACE(p.TmpName());
-        const Left left = p.tmpType == TMP_SLHKD ? Left::WaitingInMemory
-                          : how.size() % 2 == 1  ? Left::StaleWithCutOffRecord
-                                                 : Left::Complete;
+        const Left left = p.tmpType == TMP_SLHKD ? Left::WaitingInMemory : Rotation[how.size() % 3];
         how.push_back(left);
         if (left == Left::WaitingInMemory) {
             FileSizeLimit limit(10);
             p.Write(store, 0, 3);
             ASSERT_EQ(store.PendingBatches[p.tmpType].Count, 3);
+            left_bytes.emplace_back();
             continue;
         }
         p.Write(store, 0, 3);
-        if (left == Left::StaleWithCutOffRecord) {
-            // The run ended after three more records were written but before the header was
-            // rewritten, and in the middle of the record after them.
-            std::string bytes = ReadFileBytes(temp + p.TmpName());
-            ASSERT_TRUE(SameBytes(bytes, p.expected(3)));
-            bytes += p.Record(3) + p.Record(4) + p.Record(5) + p.Record(6).substr(0, p.r / 2 + 1);
-            WriteFileBytes(temp + p.TmpName(), bytes);
-        }
+        std::string bytes = ReadFileBytes(temp + p.TmpName());
+        ASSERT_TRUE(SameBytes(bytes, p.expected(3)));
+        // The run ended after three more records were written but before the header was
+        // rewritten, or in the middle of the record after them.
+        if (left != Left::Complete) bytes += p.Record(3) + p.Record(4) + p.Record(5);
+        if (left == Left::StaleWithCutOffRecord) bytes += p.Record(6).substr(0, p.r / 2 + 1);
+        WriteFileBytes(temp + p.TmpName(), bytes);
+        left_bytes.push_back(bytes);
     }
     plat::fs::DeleteFile(filetest::LogPath());  // the refused write was logged
     store.TMPStarted.fill(1);
@@ -287,7 +272,9 @@ TEST_F(LeftFromEarlierRun, EveryProductsTemporaryFileIsCompletedIntoADatedDataFi
     for (std::size_t i = 0; i < products.All().size(); ++i) {
         const Product& p = products.All()[i];
         SCOPED_TRACE(p.TmpName());
-        const int n = how[i] == Left::StaleWithCutOffRecord ? 6 : 3;
+        const bool stale = how[i] == Left::Stale || how[i] == Left::StaleWithCutOffRecord;
+        const bool cutOff = how[i] == Left::StaleWithCutOffRecord;
+        const int n = stale ? 6 : 3;
         const std::string dated = data + FirstHour + p.Extension();
         EXPECT_TRUE(SameBytes(ReadFileBytes(dated), p.expected(n)));
         EXPECT_TRUE(store.check_file_for_consistency(dated));
@@ -296,12 +283,18 @@ TEST_F(LeftFromEarlierRun, EveryProductsTemporaryFileIsCompletedIntoADatedDataFi
             << entry;
         EXPECT_TRUE(filetest::Contains(entry, "Recovered: " + std::to_string(n) + " samples")) << entry;
         EXPECT_TRUE(filetest::Contains(entry, "Routine: Files --> Files::remove_all_temporaries")) << entry;
-        const bool stale = how[i] == Left::StaleWithCutOffRecord;
-        EXPECT_EQ(filetest::Contains(entry, "an incomplete last record dropped"), stale) << entry;
         EXPECT_EQ(filetest::Contains(entry, "header sample count 3 corrected"), stale) << entry;
+        // The cut-off record's bytes are not lost: the file as it was is kept beside.
+        EXPECT_EQ(filetest::Contains(entry, "an incomplete last record dropped"), cutOff) << entry;
+        EXPECT_EQ(filetest::Contains(entry, "the original kept as " + dated + ".BAD"), cutOff) << entry;
+        if (cutOff) {
+            EXPECT_EQ(ReadFileBytes(dated + ".BAD"), left_bytes[i]);
+        }
         EXPECT_NE(std::find(jobs.begin(), jobs.end(), std::pair{dated, int{JOB_ASCII_BUFR}}), jobs.end());
     }
-    EXPECT_EQ(FilesIn(data), products.All().size());
+    const auto cutOffs =
+        static_cast<std::size_t>(std::count(how.begin(), how.end(), Left::StaleWithCutOffRecord));
+    EXPECT_EQ(FilesIn(data), products.All().size() + cutOffs);
     EXPECT_EQ(jobs.size(), products.All().size());
     EXPECT_EQ(FilesIn(temp), 0u);
     for (int type = 0; type < TMP_TypeCount; ++type) {
@@ -310,7 +303,7 @@ TEST_F(LeftFromEarlierRun, EveryProductsTemporaryFileIsCompletedIntoADatedDataFi
     }
 }
 
-TEST_F(LeftFromEarlierRun, OnlyWhatHoldsNoReadableSampleIsDiscardedAndTheLossIsLogged) {
+TEST_F(LeftFromEarlierRun, WhatHoldsNoSoundSampleIsKeptAndOnlyAnEmptyFileOrABareHeaderIsRemoved) {
     EveryProduct products;
     auto product = [&](int type) {
         for (const Product& p : products.All())
@@ -319,11 +312,12 @@ TEST_F(LeftFromEarlierRun, OnlyWhatHoldsNoReadableSampleIsDiscardedAndTheLossIsL
     };
     const Product brt = product(TMP_BRT), trk = product(TMP_TRK), met = product(TMP_MET);
     // Damaged frames: an unknown code, a header cut short, and a first record cut short.
-    WriteFileBytes(temp + "LV0.TMP", Bytes().i32(4242).i32(1).data + std::string(92, 'x'));
-    WriteFileBytes(temp + "TRK.TMP", trk.expected(2).substr(0, trk.h - 3));
-    WriteFileBytes(temp + "BRT.TMP", brt.expected(1).substr(0, brt.h + brt.r - 1));
-    // Staged humidity profiles of a humidity period that is not there any more.
-    WriteFileBytes(temp + "RHP.TMP", std::string(13, '\x01'));
+    const std::string lv0 = Bytes().i32(4242).i32(1).data + std::string(92, 'x');
+    const std::string cutHeader = trk.expected(2).substr(0, trk.h - 3);
+    const std::string cutRecord = brt.expected(1).substr(0, brt.h + brt.r - 1);
+    WriteFileBytes(temp + "LV0.TMP", lv0);
+    WriteFileBytes(temp + "TRK.TMP", cutHeader);
+    WriteFileBytes(temp + "BRT.TMP", cutRecord);
     // No sample was lost in these: a header without records, an empty file.
     WriteFileBytes(temp + "MET.TMP", met.expected(1).substr(0, met.h));
     WriteFileBytes(temp + "IRT.TMP", "");
@@ -331,13 +325,21 @@ TEST_F(LeftFromEarlierRun, OnlyWhatHoldsNoReadableSampleIsDiscardedAndTheLossIsL
     store.remove_all_temporaries();
 
     EXPECT_EQ(FilesIn(temp), 0u);
-    EXPECT_EQ(FilesIn(data), 0u);
     EXPECT_TRUE(jobs.empty());
-    for (const char* lost : {"LV0.TMP", "TRK.TMP", "BRT.TMP", "RHP.TMP"}) {
-        const std::string entry = EntryFor(temp + lost);
-        EXPECT_TRUE(filetest::Contains(entry, "File: " + temp + lost + "\r\nDiscarded: ")) << lost << entry;
+    // None of them has a date: each is kept under its name with the time of the recovery.
+    const std::pair<const char*, const std::string*> kept[] = {
+        {"LV0", &lv0}, {"TRK", &cutHeader}, {"BRT", &cutRecord}};
+    for (const auto& [product, bytes] : kept) {
+        const std::string tmp = temp + product + ".TMP";
+        const std::string bad = data + product + "_20250203_070640.TMP.BAD";
+        EXPECT_EQ(ReadFileBytes(bad), *bytes) << product;
+        EXPECT_TRUE(filetest::Contains(EntryFor(tmp), "Files: " + tmp + " -->> " + bad + "\r\nKept: "))
+            << EntryFor(tmp);
     }
-    EXPECT_EQ(filetest::LogEntries().size(), 4u);
+    EXPECT_EQ(FilesIn(data), 3u);
+    EXPECT_TRUE(filetest::Contains(EntryFor(temp + "MET.TMP"), "held its header only"));
+    EXPECT_TRUE(filetest::Contains(EntryFor(temp + "IRT.TMP"), "was empty"));
+    EXPECT_EQ(filetest::LogEntries().size(), 5u);
 }
 
 TEST_F(LeftFromEarlierRun, TheStagedHumidityProfilesFollowTheirRecoveredHumidityFile) {
@@ -345,16 +347,15 @@ TEST_F(LeftFromEarlierRun, TheStagedHumidityProfilesFollowTheirRecoveredHumidity
     const product_test::Row& row = product_test::RowNamed("HPC");
     const Product hpc = Product::Of(row, live);
     hpc.Write(store, 0, 4);
-    // The humidity handler staged a profile for each sample, and one for a fifth sample whose
-    // humidity record never reached the file before the run ended.
-    const auto samples = product_test::MakeSamples(row, 0, 5);
+    // The humidity handler staged a profile for each sample (those staged for samples whose
+    // humidity records were still in memory are in the damaged-leftover tests).
+    const auto samples = product_test::MakeSamples(row, 0, 4);
     float lowest = RH_Start_Min, highest = RH_Start_Max;
     Bytes block;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 4; ++i) {
         std::vector<float> rh;
         for (float v : samples[i].values) rh.push_back(v - 200.0f + 3.0f * static_cast<float>(i % 2));
         store.stage_relative_humidity(samples[i].time, samples[i].flag, rh);
-        if (i == 4) continue;
         block.i32(samples[i].time).u8(samples[i].flag);
         for (float v : rh) {
             block.f32(v);
@@ -377,6 +378,7 @@ TEST_F(LeftFromEarlierRun, TheStagedHumidityProfilesFollowTheirRecoveredHumidity
     const std::string entry = EntryFor(temp + "RHP.TMP");
     EXPECT_TRUE(filetest::Contains(entry, "Files: " + temp + "RHP.TMP -->> " + dated + "\r\n")) << entry;
     EXPECT_TRUE(filetest::Contains(entry, "Recovered: 4 staged relative-humidity profiles")) << entry;
+    EXPECT_EQ(FilesIn(data), 1u);
 }
 
 TEST_F(LeftFromEarlierRun, ARecoveredFileNeverReplacesADataFileAndIsKeptWhenItCannotBeCompleted) {
@@ -415,21 +417,23 @@ TEST_F(LeftFromEarlierRun, FilesSetAsideByAnEarlierRunAreCompletedAndTheTemporar
     // what it is), with a cut-off last record; and a set-aside file that holds nothing readable.
     BrightnessModel spc(DataFileType::SPC, 5);
     const std::string spcKept = temp + "BRT_KEPT_20250101_000000_1.BRT";
-    WriteFileBytes(spcKept, spc.Expected(2) + std::string(7, '\x01'));
+    const std::string spcBytes = spc.Expected(2) + std::string(7, '\x01');
+    WriteFileBytes(spcKept, spcBytes);
     const std::string garbage = temp + "MET_KEPT_20250101_000000.MET";
-    WriteFileBytes(garbage, Bytes().i32(4242).i32(3).data + std::string(40, 'x'));
+    const std::string garbageBytes = Bytes().i32(4242).i32(3).data + std::string(40, 'x');
+    WriteFileBytes(garbage, garbageBytes);
     plat::fs::DeleteFile(filetest::LogPath());
 
-    // Without a data directory nothing readable can be completed: it all stays, and says so.
+    // Without a data directory nothing can be completed or kept beside the data files: it all
+    // stays as it was, and says so.
     Form1->DataDir = data + "missing/";
     store.remove_all_temporaries();
     EXPECT_TRUE(SameBytes(ReadFileBytes(threeKept), three.Expected(4)));
-    // (its cut-off record already dropped and its header made true)
-    EXPECT_TRUE(SameBytes(ReadFileBytes(spcKept), spc.Expected(2)));
-    EXPECT_FALSE(plat::fs::FileExists(garbage));
-    EXPECT_TRUE(filetest::Contains(EntryFor(garbage), "Discarded: ")) << EntryFor(garbage);
-    EXPECT_TRUE(filetest::Contains(EntryFor(threeKept), "Kept: ")) << EntryFor(threeKept);
-    EXPECT_EQ(FilesIn(temp), 3u) << "the four-channel period set aside as well";
+    EXPECT_EQ(ReadFileBytes(spcKept), spcBytes);
+    EXPECT_EQ(ReadFileBytes(garbage), garbageBytes);
+    for (const std::string& kept : {threeKept, spcKept, garbage})
+        EXPECT_TRUE(filetest::Contains(EntryFor(kept), "Kept: ")) << EntryFor(kept);
+    EXPECT_EQ(FilesIn(temp), 4u) << "the four-channel period set aside as well";
 
     // The next measurement completes every one of them; the older file of the hour stays.
     Form1->DataDir = data;
@@ -440,6 +444,8 @@ TEST_F(LeftFromEarlierRun, FilesSetAsideByAnEarlierRunAreCompletedAndTheTemporar
     EXPECT_TRUE(SameBytes(ReadFileBytes(spcDated), spc.Expected(2)));
     EXPECT_TRUE(filetest::Contains(EntryFor(spcKept), "Files: " + spcKept + " -->> " + spcDated + "\r\n"));
     EXPECT_TRUE(filetest::Contains(EntryFor(spcKept), "Recovered: 2 samples"));
+    EXPECT_EQ(ReadFileBytes(spcDated + ".BAD"), spcBytes);
+    EXPECT_EQ(ReadFileBytes(data + "MET_KEPT_20250101_000000.MET.BAD"), garbageBytes);
     // Both brightness-temperature periods, each under a name of its own.
     std::vector<std::string> periods;
     for (const plat::FoundFile& f : plat::fs::FindFiles(data, FirstHour + "_*.BRT"))
@@ -451,5 +457,6 @@ TEST_F(LeftFromEarlierRun, FilesSetAsideByAnEarlierRunAreCompletedAndTheTemporar
     EXPECT_TRUE(SameBytes(periods[1], four.Expected(3)));
     EXPECT_TRUE(filetest::Contains(EntryFor(threeKept), "Recovered: 4 samples")) << EntryFor(threeKept);
     EXPECT_EQ(jobs.size(), 3u);
+    EXPECT_EQ(FilesIn(data), 6u);
 }
 }  // namespace

@@ -261,15 +261,19 @@ TEST_F(Completion, WithTheCloudBaseDerivedTheSetWaitsForItsInfraredAndLiquidWate
     LPRWin.LPRPresent = 0;
 }
 
-TEST_F(Completion, RemovingAllTemporariesDeletesEveryTypeThatHeldNoSampleQuietly) {
+TEST_F(Completion, RemovingAllTemporariesDeletesEveryEmptyTypeWithALogEntryAndAnEmptyDirectoryQuietly) {
     for (int type = 0; type < TMP_TypeCount; ++type) Prepare(type, "");
     WriteFileBytes(temp + "ALN.TMP", "allan");
+    plat::fs::DeleteFile(filetest::LogPath());
     store.remove_all_temporaries();
     for (int type = 0; type < TMP_TypeCount; ++type) {
         EXPECT_FALSE(TmpExists(type)) << type;
         EXPECT_EQ(store.TMPStarted[type], 0) << type;
+        EXPECT_TRUE(filetest::Contains(filetest::EntryFor(store.temporary_path(type)), "was empty")) << type;
     }
+    EXPECT_EQ(filetest::LogEntries().size(), static_cast<std::size_t>(TMP_TypeCount));
     EXPECT_TRUE(plat::fs::FileExists(temp + "ALN.TMP"));
+    plat::fs::DeleteFile(filetest::LogPath());
     store.remove_all_temporaries();  // nothing left to delete
     EXPECT_FALSE(plat::fs::FileExists(filetest::LogPath()));
 }
