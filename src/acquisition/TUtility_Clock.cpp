@@ -59,13 +59,10 @@ void TUtility::Send_UTC_Time() {
     }
     // The clock is sent even while the reconnect countdown runs.
     if (!RAD.Connected) return;
-    const plat::DateTimeParts t = plat::Clock::UtcNow();
-    std::vector<std::uint8_t> p = Payload("C6");
-    for (int v : {t.Year - 2000, t.Month, t.Day, t.Hour, t.Minute, t.Second})
-        p.push_back(static_cast<std::uint8_t>(v));
     bool ok;
     {
         plat::Lock lock(RAD.csSerial[ms]);
+        const auto p = RAD.Time_Setting_Payload();
         ok = RAD.Send_Frame(ms, p.data(), static_cast<int>(p.size()));
     }
     if (!ok) Fail("TUtility::Send_UTC_Time");

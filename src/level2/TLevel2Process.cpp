@@ -130,7 +130,12 @@ void TLevel2Process::Execute() {
         }
         // New retrieval names of the running measurement: the first level-2 thread to see them
         // reloads.
-        if (RAD.RetrievalReloadRequest.exchange(0)) Load_Retrievals();
+        if (RAD.RetrievalReloadRequest.exchange(0)) {
+            Load_Retrievals();
+            // The products the spectral quality tests grade are the ones retrieved here.
+            Quality_Products = static_cast<std::int32_t>(ActiveProducts);
+            Quality_Base = static_cast<std::int32_t>(ActiveProductDigits);
+        }
         auto contents = [this] { return std::atomic_ref<std::int32_t>(RAD.Sample_Contents[Slot]).load(); };
         if (Slot == 0 && (contents() & Contents_Meteorology)) Process_MET();
         if (contents() & (Contents_Housekeeping | Contents_Slave_Housekeeping)) Process_HKD();

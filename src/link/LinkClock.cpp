@@ -1,5 +1,6 @@
 #include "link/LinkClock.h"
 
+#include "platform/Clock.h"
 #include "platform/Sync.h"
 
 namespace {
@@ -17,6 +18,10 @@ void LinkClock::Pause(int ms) {
         if (t > 0) plat::Sleep(static_cast<std::uint32_t>(t));
         return false;
     });
+}
+
+plat::DateTimeParts LinkClock::Utc_Now() {
+    return plat::Clock::UtcNow();
 }
 
 LinkClock& Steady_Link_Clock() {

@@ -1,11 +1,13 @@
 // The time source of the serial link: the time base of its time-outs and the waits and pauses
-// between them. The program runs the link on the host's steady clock; a test may put in a clock
-// of its own (one whose time jumps over a wait that nothing ends), and the link's code stays
-// the same.
+// between them, and the calendar time it sets radiometer clocks to. The program runs the link on the host's
+// steady clock; a test may put in a clock of its own (one whose time jumps over a wait that nothing ends),
+// and the link's code stays the same.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+
+#include "platform/CalendarTime.h"
 
 class LinkClock {
   public:
@@ -18,6 +20,8 @@ class LinkClock {
     virtual bool Wait(int ms, const std::function<bool(int)>& wait) = 0;
     // A pause in which nothing is awaited.
     void Pause(int ms);
+    // The calendar time in UTC that the link sends to a radiometer (the host's clock).
+    virtual plat::DateTimeParts Utc_Now();
 };
 
 // The host's steady clock.

@@ -37,6 +37,13 @@ std::int32_t Get_UTC_Seconds() {
     return TForm1::DateTime_to_Sec2001(t.Year - 2000, t.Month, t.Day, t.Hour, t.Minute, t.Second);
 }
 
+std::array<std::uint8_t, 8> Radiometer::Time_Setting_Payload() {
+    const plat::DateTimeParts t = Link_Clock.load()->Utc_Now();
+    auto byte = [](int v) { return static_cast<std::uint8_t>(v); };
+    return {'C',         '6',          byte(t.Year - 2000), byte(t.Month),
+            byte(t.Day), byte(t.Hour), byte(t.Minute),      byte(t.Second)};
+}
+
 Radiometer::Radiometer() {
     Customer_Code = {" ", " "};
     Model_Description = {" ", " "};
@@ -92,6 +99,10 @@ void Radiometer::Post_Utility_Command(std::uint8_t code, int ms) {
 // ---- Threads of the link
 
 void Radiometer::Start_Rad_Connect(int ms) {
+    // A connection starts with no slave connected. The master's thread always starts first, so
+    // the flag is cleared here, before either thread runs: cleared by the master's thread itself,
+    // it could undo a slave that answered sooner.
+    if (ms == 0) Slave_Connected = 0;
     auto* t = new TRadConnect(true, ms);
     t->SetFreeOnTerminate(true);
     RadConnect[ms] = t;

@@ -406,6 +406,8 @@ class Radiometer {
     bool Time_Out(std::int32_t start_ms, std::int32_t timeout_ms);
     // The same test at a given moment of the day.
     static bool Time_Out_At(std::int32_t now_ms, std::int32_t start_ms, std::int32_t timeout_ms);
+    // Whether a wait on the port is over: its time-out has passed, or its device has vanished.
+    bool Wait_Over(plat::SerialPort& port, std::int32_t start_ms, std::int32_t timeout_ms);
     // Milliseconds until Time_Out(start_ms, timeout_ms) holds (0 when it does).
     std::int32_t Time_Left(std::int32_t start_ms, std::int32_t timeout_ms);
     // Let the port wait, until the time-out counted from start_ms has passed at most, for input
@@ -436,6 +438,28 @@ class Radiometer {
     void Open_Azimuth_Drive_Port(int port_number, int baud);
     void Set_Azimuth_Drive_Baud_Rate(int baud);
 
+    // ---- A vanished serial device (an adapter pulled out, the far end of a pseudo-terminal
+    //      closed): its port is closed and opened again by its path at the communication-error
+    //      window's pace, and the radiometers are connected again once every lost port is back.
+    //      Main thread.
+    std::atomic<std::uint8_t> Port_Lost[2]{{0}, {0}};
+    std::array<plat::SerialSettings, 2> Lost_Port_Settings{};
+    // Whether the device behind the slot's open port has vanished.
+    bool Port_Gone(int ms);
+    // Closes the slot's port and marks it lost (keeping its settings for the reopening); false
+    // when an exchange still holds the port (the next try will take it).
+    bool Close_Lost_Port(int ms);
+    // Closes every port whose device has vanished; true while any port is lost.
+    bool Close_Gone_Ports();
+    // Opens the lost ports again by their paths, with their settings; true when none is lost
+    // any more.
+    bool Reopen_Lost_Ports();
+    // Connects the radiometers on their ports again, without a port scan, followed by the
+    // connection results (which join a measurement the master runs).
+    void Start_Reconnection();
+    // Starts the connection-results thread for the connection threads about to start.
+    void Start_Collect_Results();
+
     // ---- Utility ring and link helpers
     void Post_Utility_Command(std::uint8_t code, int ms);
     void Start_Rad_Connect(int ms);
@@ -458,6 +482,11 @@ class Radiometer {
     // ---- Radiometer configuration block
     int send_radiometer_configuration(int ms);
     void Show_Radiometer_Configuration(int ms, const std::uint8_t* block, const float* shifts);
+
+    // The time-setting payload: "C6" and the link clock's UTC time (year - 2000, month, day,
+    // hour, minute, second), read at the call. Built with the slot's line taken: an exchange
+    // ahead of it may hold the line for a whole time-out, and the time would go out that old.
+    std::array<std::uint8_t, 8> Time_Setting_Payload();
 
     // ---- Command methods
     bool Start_Local_Azimuth_Movement(int ms, float azimuth);

@@ -69,6 +69,11 @@ bool Radiometer::Time_Out(std::int32_t start, std::int32_t timeout) {
     return Time_Out_At(Get_Time_ms(), start, timeout);
 }
 
+bool Radiometer::Wait_Over(plat::SerialPort& port, std::int32_t start, std::int32_t timeout) {
+    // A vanished device answers nothing more: waiting out the time-out would only hold the line.
+    return port.Gone() || Time_Out(start, timeout);
+}
+
 std::int32_t Radiometer::Time_Left(std::int32_t start, std::int32_t timeout) {
     std::int32_t elapsed = Get_Time_ms() - start;
     if (elapsed < 0) elapsed += kDayMs;
@@ -95,7 +100,7 @@ bool Radiometer::Wait_For_Lines(int ms, std::int32_t budget, const std::function
             if (lines_out) *lines_out = lines;
             return true;
         }
-        if (Time_Out(start, budget)) return false;
+        if (Wait_Over(*port, start, budget)) return false;
         Link_Clock.load()->Wait(Time_Left(start, budget),
                                 [port, lines](int t) { return port->WaitForModemChange(lines, t); });
     }
@@ -241,7 +246,7 @@ bool Radiometer::Receive_Frame_6Wire(int ms, std::uint8_t* payload_out, int& len
                     if (announced > MaxPayload) return fail();
                     expected = announced + 4;
                 }
-            } else if (Time_Out(start, kSixWireReadTimeOut)) {
+            } else if (Wait_Over(port, start, kSixWireReadTimeOut)) {
                 return fail();
             } else {
                 Wait_For_Input(port, start, kSixWireReadTimeOut);
@@ -300,7 +305,7 @@ bool Radiometer::Send_Frame_2Wire(int ms, const std::uint8_t* payload, int lengt
     const std::uint8_t announce = static_cast<std::uint8_t>(n1);
     while (port.Write(&announce, 1) != 1) {
         port.TakeErrors();
-        if (Time_Out(start, timeout)) {
+        if (Wait_Over(port, start, timeout)) {
             ++ComTOutCount;
             Purge_Port(ms);
             return false;
@@ -318,7 +323,7 @@ bool Radiometer::Send_Frame_2Wire(int ms, const std::uint8_t* payload, int lengt
         }
         std::uint8_t answer;
         if (queued > 0 && port.Read(&answer, 1) == 1) break;
-        if (Time_Out(start, timeout)) {
+        if (Wait_Over(port, start, timeout)) {
             ++ComTOutCount;
             Purge_Port(ms);
             return false;
@@ -353,7 +358,7 @@ bool Radiometer::Send_Frame_2Wire(int ms, const std::uint8_t* payload, int lengt
                 continue;
             }
             port.TakeErrors();
-            if (Time_Out(start, timeout)) {
+            if (Wait_Over(port, start, timeout)) {
                 ++ComTOutCount;
                 return false;
             }
@@ -370,7 +375,7 @@ bool Radiometer::Send_Frame_2Wire(int ms, const std::uint8_t* payload, int lengt
                 answer = 1;
             else if (queued > 0 && port.Read(&b, 1) == 1)
                 answer = b;
-            else if (Time_Out(start, timeout))
+            else if (Wait_Over(port, start, timeout))
                 answer = 0;
             else
                 Wait_For_Input(port, start, timeout);
@@ -436,7 +441,7 @@ int Receive_Block(Radiometer& rad, int ms, Reception& r) {
             std::uint8_t junk;
             bool dropped = false;
             while (!(dropped = r.port.InputQueue() > 0 && r.port.Read(&junk, 1) == 1)) {
-                if (rad.Time_Out(start, r.timeout)) break;
+                if (rad.Wait_Over(r.port, start, r.timeout)) break;
                 rad.Wait_For_Input(r.port, start, r.timeout);
             }
             if (!dropped) {
@@ -467,7 +472,7 @@ int Receive_Block(Radiometer& rad, int ms, Reception& r) {
                 r.blocks = (r.total + kBlock - 1) / kBlock;
                 if (r.total < kBlock) expected = r.total + 2;
             }
-        } else if (rad.Time_Out(start, r.timeout)) {
+        } else if (rad.Wait_Over(r.port, start, r.timeout)) {
             ++rad.ComTOutCount;
             rad.ComByteCount += expected;
             return 0;
@@ -497,7 +502,7 @@ int Send_Answer(Radiometer& rad, int ms, Reception& r, int answer) {
     const std::int32_t start = rad.Get_Time_ms();
     const std::uint8_t reply = static_cast<std::uint8_t>(answer);
     while (r.port.Write(&reply, 1) != 1) {
-        if (rad.Time_Out(start, r.timeout)) {
+        if (rad.Wait_Over(r.port, start, r.timeout)) {
             ++rad.ComTOutCount;
             answer = 0;
             break;
@@ -559,7 +564,7 @@ bool Radiometer::Receive_Frame_2Wire(int ms, std::uint8_t* payload_out, int& len
         const std::uint8_t request = kRequestByte;
         while (r.port.Write(&request, 1) != 1) {
             r.port.TakeErrors();
-            if (Time_Out(start, r.timeout)) {
+            if (Wait_Over(r.port, start, r.timeout)) {
                 ++ComTOutCount;
                 Purge_Port(ms);
                 return false;

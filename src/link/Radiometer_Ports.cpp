@@ -45,7 +45,7 @@ void Radiometer::Write_Byte(int ms, std::uint8_t byte) {
     // A port that takes no byte for a second is given up on; the handshake that follows fails.
     constexpr std::int32_t kWriteTimeOut = 1000;
     const std::int32_t start = Get_Time_ms();
-    while (p->Write(&byte, 1) != 1 && !Time_Out(start, kWriteTimeOut))
+    while (p->Write(&byte, 1) != 1 && !Wait_Over(*p, start, kWriteTimeOut))
         Wait_For_Output_Room(*p, start, kWriteTimeOut);
 }
 

@@ -7,7 +7,6 @@
 #include "link/TCommunicationError.h"
 #include "link/TConnStatus.h"
 #include "live/BRTWindow.h"
-#include "platform/Clock.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "tcp/EthernetCom.h"
@@ -86,10 +85,18 @@ void TCollectResults::Execute() {
 
 int TCollectResults::Exchange(int slot, const std::uint8_t* payload, int length, bool reply,
                               const char* name) {
+    return Exchange(
+        slot, [payload, length] { return std::vector<std::uint8_t>(payload, payload + length); }, reply,
+        name);
+}
+
+int TCollectResults::Exchange(int slot, const std::function<std::vector<std::uint8_t>()>& build, bool reply,
+                              const char* name) {
     bool ok;
     {
         plat::Lock lock(RAD.csSerial[slot]);
-        ok = RAD.Send_Frame(slot, payload, length);
+        const std::vector<std::uint8_t> payload = build();
+        ok = RAD.Send_Frame(slot, payload.data(), static_cast<int>(payload.size()));
         if (ok && reply) {
             int got = 0;
             // The status reply needs the mode byte, and the master's also the four bytes after it.
@@ -121,16 +128,14 @@ int TCollectResults::Send_UTC_Time(int slot) {
         ETHCOM.Post_Command(24, slot);
         return 1;
     }
-    const plat::DateTimeParts t = plat::Clock::UtcNow();
-    const std::uint8_t payload[8] = {'C',
-                                     '6',
-                                     static_cast<std::uint8_t>(t.Year - 2000),
-                                     static_cast<std::uint8_t>(t.Month),
-                                     static_cast<std::uint8_t>(t.Day),
-                                     static_cast<std::uint8_t>(t.Hour),
-                                     static_cast<std::uint8_t>(t.Minute),
-                                     static_cast<std::uint8_t>(t.Second)};
-    return Exchange(slot, payload, 8, false, "Send_UTC_Time");
+    // The clock is read once the line is taken.
+    return Exchange(
+        slot,
+        [] {
+            const auto p = RAD.Time_Setting_Payload();
+            return std::vector<std::uint8_t>(p.begin(), p.end());
+        },
+        false, "Send_UTC_Time");
 }
 
 int TCollectResults::Clear_Recovery(int slot) {
@@ -179,6 +184,10 @@ void TCollectResults::Show_Comm_Error() {
 }
 
 void TCollectResults::Show_Results() {
+    // A reconnection after a lost device belongs to the communication-error window: a
+    // radiometer that does not answer yet is tried again there, without a message each time.
+    if (CommunicationError && CommunicationError->Reconnecting && !CommunicationError->Reconnection_Done())
+        return;
     TForm1& f = *Form1;
     auto message = [](const std::string& text) {
         if (OKMess) OKMess->PMess(text);

@@ -4,7 +4,10 @@
 // reports calibration problems and missing radiometers and joins a running measurement.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/Thread.h"
 
@@ -35,4 +38,7 @@ class TCollectResults : public plat::Thread {
   private:
     // One command exchange; failures show the communication-error window with the name.
     int Exchange(int slot, const std::uint8_t* payload, int length, bool reply, const char* name);
+    // The same with a payload built once the slot's line is taken.
+    int Exchange(int slot, const std::function<std::vector<std::uint8_t>()>& build, bool reply,
+                 const char* name);
 };

@@ -15,6 +15,22 @@ namespace {
 const char* const kContext = "CommError --> TCommunicationError::FormShow";
 constexpr int kDesignWidth = 353, kDesignHeight = 143;
 constexpr int kMargin = 8;
+const char* const kResumeText = "Resuming new connection in ";
+// Ticks of the countdown: the pace of the resumption, and of the attempts to open a lost port.
+constexpr int kCountdown = 2;
+// Entries of the main window's text table.
+constexpr int kConnectionFailed = 260, kDisconnected = 259;
+
+// "COM3", or "COM1 and COM2", of the lost ports.
+std::string Lost_Port_Names() {
+    std::string names;
+    for (int ms = 0; ms < 2; ++ms) {
+        if (!RAD.Port_Lost[ms]) continue;
+        if (!names.empty()) names += " and ";
+        names += Sprintf("COM%d", RAD.ComPortNumber[static_cast<std::size_t>(ms)]);
+    }
+    return names;
+}
 }  // namespace
 
 TCommunicationError::TCommunicationError() {
@@ -76,6 +92,12 @@ void TCommunicationError::Place_Controls() {
     SetClientSize(width, height);
 }
 
+// Lays the lines out again after a text changed, keeping the window's size fixed.
+void TCommunicationError::Fit() {
+    Place_Controls();
+    SetConstraints(Width(), Height(), Width(), Height());
+}
+
 void TCommunicationError::FormShow() {
     SavedTimerOnline = false;
     SavedDiagTimer = false;
@@ -88,15 +110,20 @@ void TCommunicationError::FormShow() {
         SavedDiagTimer = true;
         Diag->DiagTimerMA.SetEnabled(false);
     }
-    RAD.Com_Error_Countdown = 2;
+    RAD.Com_Error_Countdown = kCountdown;
     Seconds.SetCaption("1 Seconds");
     GoOffline = false;
+    Reconnecting = false;
+    Button2.SetEnabled(true);
     const plat::DateTimeParts t = plat::Clock::UtcNow();
     const std::string text = Sprintf("(Break detected on %02d-%02d-%04d, %02d:%02d:%02d)", t.Day, t.Month,
                                      t.Year, t.Hour, t.Minute, t.Second);
     BreakTime.SetCaption(text);
-    Place_Controls();
-    SetConstraints(Width(), Height(), Width(), Height());
+    if (RAD.Close_Gone_Ports())
+        Show_Link_Lost(false);
+    else
+        Label2.SetCaption(kResumeText);
+    Fit();
     const std::string dir = Form1 ? Form1->ProgramDir : std::string();
     const int handle = FileStore.safe_open(kContext, dir + "COMM.ERR", "w+b");
     if (handle >= 0) {
@@ -109,19 +136,34 @@ void TCommunicationError::FormShow() {
 void TCommunicationError::Timer1Timer() {
     const int left = --RAD.Com_Error_Countdown;
     Seconds.SetCaption(Sprintf("%d Seconds", left));
-    if (left <= 0) {
-        RAD.Com_Error_Countdown = 0;
-        Timer1.SetEnabled(false);
-        if (Form1 && SavedTimerOnline) Form1->TimerOnline.SetEnabled(true);
-        if (Form1 && RAD.Operation_Mode[0] != 0 && RAD.Operation_Mode[0] != 4 && RAD.Slave_Connected == 0)
-            Form1->MeasurementTimer.SetEnabled(true);
-        if (Diag && SavedDiagTimer) Diag->DiagTimerMA.SetEnabled(true);
-        Close();
+    // A device that vanished during the countdown is noticed before the link resumes on it.
+    const bool lost = left <= 0 && RAD.Close_Gone_Ports();
+    if (left <= 0 && !lost) {
+        Resume();
         return;
     }
-    if (!GoOffline) return;
+    if (GoOffline) {
+        Go_Offline();
+        return;
+    }
+    if (lost) Retry_Lost_Link();
+}
+
+void TCommunicationError::Resume() {
+    RAD.Com_Error_Countdown = 0;
+    Timer1.SetEnabled(false);
+    if (Form1 && SavedTimerOnline) Form1->TimerOnline.SetEnabled(true);
+    if (Form1 && RAD.Operation_Mode[0] != 0 && RAD.Operation_Mode[0] != 4 && RAD.Slave_Connected == 0)
+        Form1->MeasurementTimer.SetEnabled(true);
+    if (Diag && SavedDiagTimer) Diag->DiagTimerMA.SetEnabled(true);
+    Close();
+}
+
+void TCommunicationError::Go_Offline() {
     Timer1.SetEnabled(false);
     RAD.Com_Error_Countdown = 0;
+    // A lost port is given up: it stays closed until the next connect.
+    RAD.Port_Lost[0] = RAD.Port_Lost[1] = 0;
     if (Form1) {
         Form1->TimerOnline.SetEnabled(false);
         Form1->MeasurementTimer.SetEnabled(false);
@@ -134,6 +176,70 @@ void TCommunicationError::Timer1Timer() {
     if (Diag) Diag->DiagTimerMA.SetEnabled(false);
     RAD.Connected = 0;
     Close();
+}
+
+void TCommunicationError::Show_Link_Lost(bool silent) {
+    // The link is down until the radiometers have been connected again: no command reaches a
+    // port meanwhile, and the operation mode is unknown until the radiometer reports it again.
+    RAD.Connected = 0;
+    const std::string ports = Lost_Port_Names();
+    const bool both = RAD.Port_Lost[0] && RAD.Port_Lost[1];
+    Label2.SetCaption(
+        silent ? "No answer on " + ports + "! Reconnecting in "
+               : ports + (both ? " are gone! Reopening the ports in " : " is gone! Reopening the port in "));
+    Seconds.SetCaption(Sprintf("%d Seconds", RAD.Com_Error_Countdown.load()));
+    Fit();
+    if (!Form1) return;
+    TForm1& f = *Form1;
+    f.LastMeasStatus = -1;
+    for (int ms = 0; ms < 2; ++ms) {
+        if (!RAD.Port_Lost[ms]) continue;
+        plat::StatusBar& bar = ms == 0 ? f.StatusBar1 : f.StatusBar2;
+        bar.SetPanelText(0, f.StatusBarPrefix[static_cast<std::size_t>(ms)] + f.TextTable[kConnectionFailed]);
+        bar.SetPanelText(1, f.StatusBarPrefix[static_cast<std::size_t>(2 + ms)] + f.TextTable[kDisconnected]);
+    }
+}
+
+void TCommunicationError::Count_Again() {
+    RAD.Com_Error_Countdown = kCountdown;
+    Seconds.SetCaption(Sprintf("%d Seconds", kCountdown));
+    Timer1.SetEnabled(true);
+}
+
+void TCommunicationError::Retry_Lost_Link() {
+    if (!RAD.Reopen_Lost_Ports()) {
+        Count_Again();
+        return;
+    }
+    // Every port is open again: the radiometers are connected as at a connect, which joins a
+    // measurement the master kept running. The countdown stays at 0 meanwhile, so that the
+    // connection's own commands go out.
+    Timer1.SetEnabled(false);
+    RAD.Com_Error_Countdown = 0;
+    Reconnecting = true;
+    Button2.SetEnabled(false);
+    Label2.SetCaption("Port open again. Connecting the radiometer...");
+    Seconds.SetCaption("");
+    Fit();
+    RAD.Start_Reconnection();
+}
+
+bool TCommunicationError::Reconnection_Done() {
+    Reconnecting = false;
+    Button2.SetEnabled(true);
+    // A command of the connection that failed has raised the countdown again.
+    if (RAD.Slot_Connected[0] && RAD.Com_Error_Countdown == 0) {
+        // The connection put the main window's status display off; it comes back as it was.
+        if (Form1 && SavedTimerOnline) Form1->OnlineExecute();
+        Resume();
+        return true;
+    }
+    // The port is open but nobody answers on it (or the device went again): it is closed and
+    // opened anew at the next attempt.
+    RAD.Close_Lost_Port(0);
+    Count_Again();
+    Show_Link_Lost(true);
+    return false;
 }
 
 void TCommunicationError::FormCloseQuery(bool& canClose) {

@@ -1,6 +1,9 @@
 // The "Radiometer Communication Error" window: shown when a serial command fails; it suspends
 // the link for a short countdown, stops the main window's polling, writes the moment of the
-// break into "COMM.ERR", and then resumes the link or, on request, goes offline.
+// break into "COMM.ERR", and then resumes the link or, on request, goes offline. When the serial
+// device itself has vanished, the window stays: each time its countdown runs out it opens the
+// port again by its path, and once the port is back it connects the radiometers again and
+// closes when they answer.
 #pragma once
 
 #include "platform/Controls.h"
@@ -30,9 +33,25 @@ class TCommunicationError : public plat::Form {
     bool SavedTimerOnline = false;
     bool SavedDiagTimer = false;
     bool GoOffline = false;
+    // The radiometers are being connected again after a lost device; the window waits for the
+    // outcome.
+    bool Reconnecting = false;
+
+    // Called with the connection results (main thread) while Reconnecting: resumes the link and
+    // closes the window when the master answered; otherwise the window goes on trying. False
+    // then, and the results are not to be shown.
+    bool Reconnection_Done();
 
   private:
     void Place_Controls();
+    void Fit();
+    void Resume();
+    void Go_Offline();
+    // A lost port (gone, or silent after reopening): the window and the status bar say so.
+    void Show_Link_Lost(bool silent);
+    // Opens the lost ports again; connects the radiometers again once all are back.
+    void Retry_Lost_Link();
+    void Count_Again();
 };
 
 extern TCommunicationError* CommunicationError;

@@ -4,7 +4,6 @@
 #include "diagnostics/TDiag.h"
 #include "diagnostics/THostAzimuth.h"
 #include "link/Radiometer.h"
-#include "link/TCollectResults.h"
 #include "link/TConnStatus.h"
 #include "link/TDefComPorts.h"
 #include "shell/TAttention.h"
@@ -24,16 +23,6 @@ constexpr std::int32_t kTwoWireHandshakeMs = 50;
 
 bool Valid_Port(int n) {
     return n >= 1 && n <= 4;
-}
-
-void Start_Collect_Results() {
-    // The new collector waits for this connection's threads only.
-    for (plat::Event& done : RAD.hConnectDone) done.Reset();
-    auto* t = new TCollectResults(true);
-    t->SetFreeOnTerminate(true);
-    RAD.CollectResults = t;
-    RAD.CollectStarted = 1;
-    t->Start();
 }
 }  // namespace
 
@@ -90,7 +79,7 @@ void TEstablishCOMs::Scan_TCP() {
     }
     Synchronize([this] { Show_Scan_Result(); });
     if (!RAD.CollectStarted && RAD.TcpClientReady[0] && ETHCOM.Direct_Connection == 1)
-        Start_Collect_Results();
+        RAD.Start_Collect_Results();
 }
 
 // ---- Serial lines
@@ -196,7 +185,7 @@ void TEstablishCOMs::Start_Connections() {
     const bool masterCable = Has_Cable(RAD.ComPortNumber[0]);
     const bool slaveCable = Has_Cable(RAD.ComPortNumber[1]);
     const bool connect = Form1->AutoConnect != 0 && RAD.ComPortNumber[0] > 0;
-    if (!RAD.CollectStarted && masterCable && Form1->AutoConnect) Start_Collect_Results();
+    if (!RAD.CollectStarted && masterCable && Form1->AutoConnect) RAD.Start_Collect_Results();
     const bool startConnections = connect && masterCable;
     if (connect) {
         Synchronize([this] { Show_Connecting_Status(); });

@@ -39,7 +39,8 @@ void TRadConnect::Connect() {
     Synchronize([this] { Show_Connecting(); });
     RAD.Radiometer_Type[slot] = 0;
     if (TransData) TransData->Directory_Loaded[slot] = 0;
-    RAD.Slave_Connected = 0;
+    // The master's connection cleared the flag before this thread started (Start_Rad_Connect).
+    if (slot == 1) RAD.Slave_Connected = 0;
     const bool tcp = ETHCOM.TCP_Selected[slot] != 0;
     bool ok = tcp || Probe_Line(RAD.BaudRate[slot]);
     if (ok) ok = tcp ? ETHCOM.TCP_Link_Up[slot] != 0 : Get_Configuration();

@@ -7,9 +7,11 @@
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
@@ -78,9 +80,14 @@ std::string FindInMap(const std::string& text, int number) {
     return {};
 }
 
+// Errors that say the device itself is gone, not that the line had a bad moment.
+bool DeviceGoneError(int error) {
+    return error == EIO || error == ENXIO || error == ENODEV;
+}
+
 class TermiosPort : public SerialPort {
   public:
-    explicit TermiosPort(int fd) : fd_(fd) {
+    TermiosPort(int fd, std::string path) : fd_(fd), path_(std::move(path)) {
         // A device without modem-control lines (a pseudo-terminal) answers TIOCMGET with an
         // error; it then behaves as the two-wire adapter does: CTS and DSR follow DTR.
         int bits = 0;
@@ -118,17 +125,23 @@ class TermiosPort : public SerialPort {
     int Write(const std::uint8_t* data, int n) override {
         const ssize_t w = ::write(fd_, data, static_cast<std::size_t>(n));
         if (w >= 0) return static_cast<int>(w);
-        return errno == EAGAIN || errno == EINTR ? 0 : -1;
+        if (errno == EAGAIN || errno == EINTR) return 0;
+        Note_Error(errno);
+        return -1;
     }
 
     int Read(std::uint8_t* data, int n) override {
         const ssize_t r = ::read(fd_, data, static_cast<std::size_t>(n));
-        return r > 0 ? static_cast<int>(r) : 0;
+        if (r > 0) return static_cast<int>(r);
+        if (r < 0) Note_Error(errno);
+        return 0;
     }
 
     int InputQueue() override {
         int n = 0;
-        return ioctl(fd_, FIONREAD, &n) == 0 ? n : 0;
+        if (ioctl(fd_, FIONREAD, &n) == 0) return n;
+        Note_Error(errno);
+        return 0;
     }
 
     std::uint32_t TakeErrors(int* queued) override {
@@ -146,7 +159,35 @@ class TermiosPort : public SerialPort {
         return flags;
     }
 
-    void Purge() override { tcflush(fd_, TCIOFLUSH); }
+    void Purge() override {
+        // Flushing the output too would throw away an answer byte the driver has not sent yet
+        // (a pseudo-terminal or an adapter with output latency holds it for a while), and the
+        // instrument would wait in vain for it.
+        while (tcdrain(fd_) != 0) {
+            if (errno != EINTR) {
+                Note_Error(errno);
+                break;
+            }
+        }
+        if (tcflush(fd_, TCIFLUSH) != 0) Note_Error(errno);
+    }
+
+    bool Gone() override {
+        if (gone_) return true;
+        // The path may name a new device by now (an adapter plugged in again, a new
+        // pseudo-terminal behind the same link): this descriptor would never reach it.
+        struct stat held {
+        }, named{};
+        if (fstat(fd_, &held) != 0) {
+            Note_Error(errno);
+        } else if (stat(path_.c_str(), &named) != 0) {
+            if (errno == ENOENT || errno == ENOTDIR) gone_ = true;
+        } else if (held.st_rdev != named.st_rdev || held.st_dev != named.st_dev ||
+                   held.st_ino != named.st_ino) {
+            gone_ = true;
+        }
+        return gone_;
+    }
 
     void SetRTS(bool on) override { SetBit(TIOCM_RTS, on); }
     void SetDTR(bool on) override {
@@ -159,7 +200,10 @@ class TermiosPort : public SerialPort {
     std::uint32_t ModemStatus() override {
         if (loopback_) return dtr_ ? modem::CTS | modem::DSR : 0u;
         int bits = 0;
-        if (ioctl(fd_, TIOCMGET, &bits) != 0) return 0;
+        if (ioctl(fd_, TIOCMGET, &bits) != 0) {
+            Note_Error(errno);
+            return 0;
+        }
         return ((bits & TIOCM_CTS) ? modem::CTS : 0u) | ((bits & TIOCM_DSR) ? modem::DSR : 0u) |
                ((bits & TIOCM_RNG) ? modem::RI : 0u);
     }
@@ -173,7 +217,7 @@ class TermiosPort : public SerialPort {
         const auto end = SteadyClock::now() + std::chrono::milliseconds(timeoutMs);
         for (;;) {
             if (ModemStatus() != seen) return true;
-            if (MsUntil(end) <= 0) return false;
+            if (gone_ || MsUntil(end) <= 0) return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
@@ -181,11 +225,16 @@ class TermiosPort : public SerialPort {
   private:
     void SetBit(int bit, bool on) {
         if (loopback_) return;
-        ioctl(fd_, on ? TIOCMBIS : TIOCMBIC, &bit);
+        if (ioctl(fd_, on ? TIOCMBIS : TIOCMBIC, &bit) != 0) Note_Error(errno);
+    }
+
+    void Note_Error(int error) {
+        if (DeviceGoneError(error)) gone_ = true;
     }
 
     // Waits for the poll event (POLLIN or POLLOUT) on the device.
     bool WaitForEvent(short event, int timeoutMs) {
+        if (gone_) return false;
         const auto end = SteadyClock::now() + std::chrono::milliseconds(timeoutMs);
         for (;;) {
             struct pollfd p {
@@ -195,10 +244,9 @@ class TermiosPort : public SerialPort {
             if (r < 0 && errno == EINTR) continue;
             if (r <= 0) return false;
             if (p.revents & (POLLHUP | POLLERR | POLLNVAL)) {
-                // A device whose other side is gone reports this at once and for ever: bytes
-                // still queued count, otherwise the wait lasts its time, as on a silent line.
-                if (event == POLLIN && InputQueue() > 0) return true;
-                std::this_thread::sleep_for(std::chrono::milliseconds(MsUntil(end)));
+                // A device that has been hung up (unplugged, or the far end of a
+                // pseudo-terminal closed) reports this at once and for ever.
+                gone_ = true;
                 return false;
             }
             if (p.revents & event) return true;
@@ -206,6 +254,8 @@ class TermiosPort : public SerialPort {
     }
 
     int fd_;
+    std::string path_;
+    std::atomic<bool> gone_{false};
     bool loopback_ = false;
     bool dtr_ = false;
     bool haveCounters_ = false;
@@ -241,7 +291,7 @@ std::unique_ptr<SerialPort> OpenSerialDevice(const std::string& path) {
         return nullptr;
     }
     ioctl(fd, TIOCEXCL);
-    auto port = std::make_unique<TermiosPort>(fd);
+    auto port = std::make_unique<TermiosPort>(fd, path);
     port->Configure(SerialSettings{});
     return port;
 }

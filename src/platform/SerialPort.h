@@ -58,8 +58,14 @@ class SerialPort {
     // the bytes waiting in the input queue at the same moment (a byte that arrives with an
     // error is never counted before its error is seen).
     virtual std::uint32_t TakeErrors(int* queued = nullptr) = 0;
-    // Discards both queues.
+    // Lets the bytes written leave the port, then discards the input queue. The output is never
+    // thrown away: the last byte of an answer may still be on its way to the instrument.
     virtual void Purge() = 0;
+    // Whether the device behind the port has vanished (an adapter unplugged, the far end of a
+    // pseudo-terminal closed, the device path now naming another device): the port then stays
+    // useless, and only opening the path again can reach a device that came back. Reads and
+    // writes on such a port fail at once and its waits return at once.
+    virtual bool Gone() { return false; }
 
     virtual void SetRTS(bool on) = 0;
     virtual void SetDTR(bool on) = 0;
@@ -141,6 +147,11 @@ class SimDeviceEnd {
     int HostBaudRate() const;
     // Wakes a Next that waits (used to stop an engine).
     void Interrupt();
+    // The device vanishes (an adapter pulled out): the host's open port is gone for good, and
+    // the port cannot be opened until the device returns; what was on the line is lost.
+    void Vanish();
+    // The device is back behind the same port number, to be opened anew.
+    void Return();
 
   private:
     std::shared_ptr<SimWire> wire_;

@@ -1,7 +1,9 @@
 // The in-process simulated serial line: a host end opened as a COM port and a device end driven
 // by a simulated instrument. Bytes and line changes from the host reach the device as one
 // ordered stream of events, so that an engine never misses a short pulse on a line. Whatever
-// reaches the host (bytes, error flags, line changes) wakes the host's waits.
+// reaches the host (bytes, error flags, line changes) wakes the host's waits. The device can
+// vanish and return: a host port opened before it vanished stays gone, as a descriptor of an
+// unplugged adapter does.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -29,6 +31,8 @@ class SimWire {
     std::atomic<int> hostBaud{0}, deviceBaud{0};
     bool hostOpen = false;
     bool interrupted = false;
+    bool present = true;             // the device is there (not vanished)
+    std::atomic<int> generation{0};  // counts the vanishings: a port of an older one is gone
     SimWireObserver observer;
 
     // A byte sent at one rate and read at another arrives as a different byte, with a framing
@@ -76,13 +80,19 @@ namespace {
 
 class SimHostPort : public SerialPort {
   public:
-    explicit SimHostPort(std::shared_ptr<SimWire> wire) : wire_(std::move(wire)) {}
+    SimHostPort(std::shared_ptr<SimWire> wire, int generation)
+        : wire_(std::move(wire)), generation_(generation) {}
     ~SimHostPort() override {
+        // A port of a device that vanished has nothing left to close: the lines and the open
+        // state belong to whoever opened the device since.
+        if (Gone()) return;
         wire_->HostLineChange(SimLine::RTS, false);
         wire_->HostLineChange(SimLine::DTR, false);
         std::lock_guard<std::mutex> lock(wire_->mutex);
-        wire_->hostOpen = false;
+        if (wire_->generation.load() == generation_) wire_->hostOpen = false;
     }
+
+    bool Gone() override { return wire_->generation.load() != generation_; }
 
     bool Configure(const SerialSettings& s) override {
         if (!BaudRateSupported(s.BaudRate)) return false;
@@ -93,6 +103,7 @@ class SimHostPort : public SerialPort {
     SerialSettings Settings() const override { return settings_; }
 
     int Write(const std::uint8_t* data, int n) override {
+        if (Gone()) return -1;
         if (n <= 0) return 0;
         if (wire_->cable.load() == SimCable::None) return n;  // the bytes leave and reach nobody
         if (wire_->observer.OnData) wire_->observer.OnData(true, data, n);
@@ -107,6 +118,7 @@ class SimHostPort : public SerialPort {
 
     int Read(std::uint8_t* data, int n) override {
         std::lock_guard<std::mutex> lock(wire_->mutex);
+        if (Gone()) return 0;
         int got = 0;
         while (got < n && !wire_->hostRx.empty()) {
             data[got++] = wire_->hostRx.front();
@@ -117,22 +129,32 @@ class SimHostPort : public SerialPort {
 
     int InputQueue() override {
         std::lock_guard<std::mutex> lock(wire_->mutex);
-        return static_cast<int>(wire_->hostRx.size());
+        return Gone() ? 0 : static_cast<int>(wire_->hostRx.size());
     }
 
     std::uint32_t TakeErrors(int* queued) override {
         std::lock_guard<std::mutex> lock(wire_->mutex);
+        if (Gone()) {
+            if (queued) *queued = 0;
+            return 0;
+        }
         if (queued) *queued = static_cast<int>(wire_->hostRx.size());
         return wire_->hostErrors.exchange(0);
     }
 
+    // What the host wrote has reached the device already (the line takes every byte at once):
+    // only the input is discarded.
     void Purge() override {
         std::lock_guard<std::mutex> lock(wire_->mutex);
-        wire_->hostRx.clear();
+        if (!Gone()) wire_->hostRx.clear();
     }
 
-    void SetRTS(bool on) override { wire_->HostLineChange(SimLine::RTS, on); }
-    void SetDTR(bool on) override { wire_->HostLineChange(SimLine::DTR, on); }
+    void SetRTS(bool on) override {
+        if (!Gone()) wire_->HostLineChange(SimLine::RTS, on);
+    }
+    void SetDTR(bool on) override {
+        if (!Gone()) wire_->HostLineChange(SimLine::DTR, on);
+    }
 
     bool CTS() override {
         switch (wire_->cable.load()) {
@@ -147,24 +169,29 @@ class SimHostPort : public SerialPort {
     bool DSR() override { return wire_->cable.load() != SimCable::None && wire_->dtr.load(); }
     bool RI() override { return wire_->cable.load() == SimCable::SixWire && wire_->ri.load(); }
     std::uint32_t ModemStatus() override {
+        if (Gone()) return 0;
         return (CTS() ? modem::CTS : 0u) | (DSR() ? modem::DSR : 0u) | (RI() ? modem::RI : 0u);
     }
 
+    // The waits end at once when the device has vanished, and end early when it vanishes.
     bool WaitForInput(int timeoutMs) override {
         std::unique_lock<std::mutex> lock(wire_->mutex);
-        return wire_->toHost.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] {
-            return !wire_->hostRx.empty() || wire_->hostErrors.load() != 0;
+        wire_->toHost.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] {
+            return Gone() || !wire_->hostRx.empty() || wire_->hostErrors.load() != 0;
         });
+        return !Gone() && (!wire_->hostRx.empty() || wire_->hostErrors.load() != 0);
     }
-    bool WaitForOutputRoom(int) override { return true; }  // the line takes every byte at once
+    bool WaitForOutputRoom(int) override { return !Gone(); }  // the line takes every byte at once
     bool WaitForModemChange(std::uint32_t seen, int timeoutMs) override {
         std::unique_lock<std::mutex> lock(wire_->mutex);
-        return wire_->toHost.wait_for(lock, std::chrono::milliseconds(timeoutMs),
-                                      [this, seen] { return ModemStatus() != seen; });
+        wire_->toHost.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                               [this, seen] { return Gone() || ModemStatus() != seen; });
+        return !Gone() && ModemStatus() != seen;
     }
 
   private:
     std::shared_ptr<SimWire> wire_;
+    const int generation_;
     SerialSettings settings_;
 };
 
@@ -212,6 +239,7 @@ void SimDeviceEnd::Write(const std::uint8_t* data, int n, std::uint32_t errors) 
     const bool garbled = wire_->Garbled();
     {
         std::lock_guard<std::mutex> lock(wire_->mutex);
+        if (!wire_->present) return;  // a vanished device reaches nobody
         for (int i = 0; i < n; ++i)
             wire_->hostRx.push_back(garbled ? static_cast<std::uint8_t>(data[i] ^ 0x5A) : data[i]);
         wire_->hostErrors |= errors | (garbled ? comerr::Frame : 0u);
@@ -254,6 +282,27 @@ void SimDeviceEnd::SetBaudRate(int baud) {
 }
 int SimDeviceEnd::HostBaudRate() const {
     return wire_->hostBaud.load();
+}
+
+void SimDeviceEnd::Vanish() {
+    {
+        std::lock_guard<std::mutex> lock(wire_->mutex);
+        wire_->present = false;
+        ++wire_->generation;
+        wire_->hostOpen = false;
+        wire_->events.clear();
+        wire_->hostRx.clear();
+        wire_->hostErrors = 0;
+        wire_->rts = false;
+        wire_->dtr = false;
+    }
+    wire_->toHost.notify_all();
+    wire_->changed.notify_all();
+}
+
+void SimDeviceEnd::Return() {
+    std::lock_guard<std::mutex> lock(wire_->mutex);
+    wire_->present = true;
 }
 
 void SimDeviceEnd::Interrupt() {
@@ -306,11 +355,11 @@ std::unique_ptr<SerialPort> OpenSimPort(int number, bool* found) {
         wire = it->second;
     }
     std::lock_guard<std::mutex> lock(wire->mutex);
-    if (wire->hostOpen) return nullptr;  // not shared
+    if (wire->hostOpen || !wire->present) return nullptr;  // not shared; a vanished device is absent
     wire->hostOpen = true;
     wire->hostRx.clear();
     wire->hostErrors = 0;
-    return std::make_unique<SimHostPort>(wire);
+    return std::make_unique<SimHostPort>(wire, wire->generation.load());
 }
 
 }  // namespace plat

@@ -149,6 +149,7 @@ void Level2_Retrievals::Match_Spectrum_Channels(const bool* loaded) {
 void Level2_Retrievals::Select_Products() {
     const auto& m = RAD.ProductMode;
     ActiveProducts = 0;
+    ActiveProductDigits = 0;
     auto add = [this](int k) {
         ActiveProducts |= 1u << k;
         ActiveProductDigits += kDigit[k];

@@ -2,6 +2,7 @@
 // short sections that end a package, and the calibration results read after a calibration ends.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 
 #include "acquisition/AcquisitionTestSupport.h"
@@ -22,6 +23,15 @@ namespace {
 
 using acqtest::AcquisitionTest;
 using linktest::PumpUntil;
+
+// The angle word of a sample at the zenith, the simulated instrument's azimuth 180 degrees, as
+// the infrared block carries it bit for bit.
+std::int32_t Zenith_Angle_Word() {
+    const float word = sim::Angle_Word(90.0, 180.0);
+    std::int32_t bits;
+    std::memcpy(&bits, &word, 4);
+    return bits;
+}
 
 class DataPackageTest : public AcquisitionTest {
   protected:
@@ -70,7 +80,7 @@ TEST_F(DataPackageTest, EachContentKindIsStoredWhereItBelongs) {
          [] {
              EXPECT_EQ(RAD.IRR_Count[0], 2);
              EXPECT_FLOAT_EQ(RAD.IRT_Temperature[1], -21.0f);
-             EXPECT_EQ(RAD.IRR_Angle_Word, 0x0A0B0C0D);
+             EXPECT_EQ(RAD.IRR_Angle_Word, Zenith_Angle_Word());
              EXPECT_EQ(Form1->IR2Temp_M.Caption(), "-21.0°C");
          }},
         // The level-0 infrared values count as many as the infrared block before reported.
@@ -139,7 +149,7 @@ TEST_F(DataPackageTest, EverySensorBlockOfOnePackageIsReadFromTheFirstPackageOn)
         EXPECT_EQ(METWin.Sample_Time, BRTWin.Sample_Time);
         EXPECT_NEAR(METWin.MET_Temperature, 288.15f, 1e-3);
         EXPECT_FLOAT_EQ(RAD.IRT_Temperature[1], -21.0f);
-        EXPECT_EQ(RAD.IRR_Angle_Word, 0x0A0B0C0D);
+        EXPECT_EQ(RAD.IRR_Angle_Word, Zenith_Angle_Word());
     }
     EXPECT_EQ(RAD.LV0_Contents[0], 0x1F);  // the second package carries the infrared values
     EXPECT_NEAR(HKDWin.LV0_IRR_Temp[1], -21.0f, 1e-4);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 #include "acquisition/AcquisitionTestSupport.h"
 #include "files/Files.h"
@@ -24,8 +25,11 @@ class MeasurementTest : public AcquisitionTest {
     void SetUp() override {
         AcquisitionTest::SetUp();
         Attach(0, sim::LineMode::TwoWire);
+        // An elevation scan, so that each sample's angle word tells which sample it closes.
+        Inst().Meas.ScanElevations.assign(std::begin(Scan), std::end(Scan));
     }
-    // The sample k that the instrument sent: its time and brightness temperatures.
+    static constexpr float Scan[3] = {90.0f, 45.0f, 19.2f};
+    // The sample k that the instrument sent: its time, brightness temperatures and angle word.
     void ExpectSample(int k) {
         const int n = RAD.Rec1_Channels[0] + RAD.Rec2_Channels[0];
         ASSERT_EQ(n, 14);
@@ -34,9 +38,9 @@ class MeasurementTest : public AcquisitionTest {
             EXPECT_FLOAT_EQ(RAD.BRT_Sample[0][c],
                             250.0f + static_cast<float>(c) + 0.1f * static_cast<float>(k))
                 << c;
-        std::int32_t angleWord;
-        std::memcpy(&angleWord, &RAD.BRT_Sample[0][n], 4);
-        EXPECT_EQ(angleWord, 0x01020304 + k);
+        // The word as the instrument encodes its pointing, bit for bit.
+        const float angleWord = sim::Angle_Word(Scan[k % 3], 180.0);
+        EXPECT_EQ(std::memcmp(&RAD.BRT_Sample[0][n], &angleWord, 4), 0) << RAD.BRT_Sample[0][n];
     }
 };
 

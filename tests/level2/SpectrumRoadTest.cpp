@@ -2,12 +2,14 @@
 // status names a spectrum retrieval, the level-2 thread loads it, evaluates it for every
 // brightness-temperature sample at the sample's elevation, and the display thread stores the
 // spectra in the SPC file of the measurement. Driven against the simulated radiometer, whose
-// channel c holds 250 + c + 0.1 k at sample k.
+// channel c holds 250 + c + 0.1 k at sample k, scanning in elevation.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,24 @@ double Expected(int a, int l, int k, float airTemperature) {
              (250.0f + static_cast<float>(Input_Channels[i]) + 0.1f * static_cast<float>(k));
     return v;
 }
+// The same at an elevation: at or above the zenith angle and at or below 30 degrees that
+// angle's coefficients alone, between them interpolated in air mass (1 / sin elevation).
+double Expected_At(float elevation, int l, int k, float airTemperature) {
+    if (elevation >= 90.0f) return Expected(0, l, k, airTemperature);
+    if (elevation <= 30.0f) return Expected(1, l, k, airTemperature);
+    const double pi = 3.14159265358979;
+    const double m = 1.0 / std::sin(elevation * pi / 180.0), mZenith = 1.0, m30 = 2.0;
+    const double a = Expected(0, l, k, airTemperature), b = Expected(1, l, k, airTemperature);
+    return a + (m - mZenith) * (b - a) / (m30 - mZenith);
+}
+// The elevation an angle word carries.
+float Elevation_Of(float word) {
+    const float azimuth = std::fabs(std::trunc(word * 0.01f) * 0.1f);
+    return word >= 0 ? word - 1000.0f * azimuth : word + 1000.0f * azimuth;
+}
+// The elevations the instrument scans, sample after sample: the two retrieval angles and one
+// between them.
+constexpr float Scan[3] = {90.0f, 30.0f, 45.0f};
 
 class SpectrumRoadTest : public roadtest::Road_Test {
   protected:
@@ -68,6 +88,7 @@ class SpectrumRoadTest : public roadtest::Road_Test {
             // Brightness temperatures and the spectrum by retrieval, nothing else derived.
             Inst().Meas.ProductModes = {0, 0, 0, 1, 3, 0, 0, 0, 0, 0, 0, 0, 3, 0};
             Inst().Meas.Retrievals = {"SPC_ROAD.RET"};
+            Inst().Meas.ScanElevations.assign(std::begin(Scan), std::end(Scan));
         }
         roadtest::Set_Channels(Frequencies, Channels);
         RAD.Spectrum_Present = 0;
@@ -135,11 +156,15 @@ TEST_F(SpectrumRoadTest, TheSpectrumRetrievalNamedByTheMeasurementFillsItsSpcFil
         const std::size_t at = 16 + 12 * Levels + static_cast<std::size_t>(i) * (9 + 4 * Levels);
         const int k = ReadAt<std::int32_t>(b, at) - first;
         SCOPED_TRACE("sample " + std::to_string(k));
-        // The simulator's angle word decodes to an elevation just above 0, below the lower
-        // retrieval angle: that angle's coefficients alone.
-        for (int l = 0; l < Levels; ++l)
-            EXPECT_NEAR(ReadAt<float>(b, at + 5 + 4 * static_cast<std::size_t>(l)),
-                        Expected(1, l, k, airTemperature), 2e-3);
+        // The record closes with the sample's angle word, whose elevation chose the retrieval's
+        // coefficients.
+        const float elevation = Elevation_Of(ReadAt<float>(b, at + 5 + 4 * Levels));
+        EXPECT_NEAR(elevation, Scan[k % 3], 0.01f);
+        for (int l = 0; l < Levels; ++l) {
+            const double expected = Expected_At(elevation, l, k, airTemperature);
+            EXPECT_NEAR(ReadAt<float>(b, at + 5 + 4 * static_cast<std::size_t>(l)), expected,
+                        2e-3 + 1e-5 * std::fabs(expected));
+        }
     }
     EXPECT_FALSE(fs::exists(Form1->TempDir + "SPC.TMP"));
 }

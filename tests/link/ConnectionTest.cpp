@@ -63,8 +63,10 @@ class Connection : public LinkTest {
         Form1->LocTimeDate.SetEnabled(false);
     }
     void TearDown() override {
-        Form1->LocTimeDate.SetEnabled(true);
+        // Back on only once the link is down: a tick while this test's radiometer is still
+        // connected would post a clock step that the next test's radiometer receives.
         LinkTest::TearDown();
+        Form1->LocTimeDate.SetEnabled(true);
         sims.clear();
     }
     std::map<int, std::unique_ptr<sim::RadiometerSim>> sims;

@@ -323,4 +323,25 @@ TEST_F(SixWire, NoHandshakeFailsAfterTheHandshakeTimeOut) {
     EXPECT_EQ(sim->Log().HostLineEdges(), (std::vector<std::string>{"RTS=1", "RTS=0"}));
 }
 
+// ---- A device that vanishes
+
+class VanishedDevice : public OpenLink {};
+
+TEST_F(VanishedDevice, AFrameFailsAtOnceInEitherLineModeAndThePortSaysItIsGone) {
+    for (sim::LineMode mode : {sim::LineMode::TwoWire, sim::LineMode::SixWire}) {
+        SCOPED_TRACE(mode == sim::LineMode::TwoWire ? "two-wire" : "six-wire");
+        Attach(0, mode);
+        ASSERT_TRUE(Transfer(0, Letters("HD"), true).received);
+        EXPECT_FALSE(RAD.Port_Gone(0));
+        sim->Vanish();
+        linktest::TestClock().Restart();
+        EXPECT_FALSE(Transfer(0, Letters("HD"), true).sent);
+        EXPECT_FALSE(Transfer(0, Letters("HD"), true).received);
+        // No time-out was waited for: a vanished device answers nothing more.
+        EXPECT_EQ(linktest::TestClock().Jumped_ms(), 0);
+        EXPECT_TRUE(RAD.Port_Gone(0));
+        linktest::ResetLink();
+    }
+}
+
 }  // namespace

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "platform/SerialPort.h"
 #include "platform/Sync.h"
 #include "sim/PtyIo.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -222,6 +225,139 @@ TEST(SerialPorts, ABaudRateTheLayerDoesNotListIsRefusedAndLeavesThePortAsItWas) 
         EXPECT_EQ(port->Settings().BaudRate, 9600);
     }
     EXPECT_EQ(plat::SimDeviceEnd(simulated.wire).HostBaudRate(), 9600);
+}
+
+// ---- What a purge keeps, and a device that vanishes
+
+// Everything the device end of a line has received so far (waiting up to a second for a byte).
+sim::Bytes Received(sim::PtyIo& pty) {
+    sim::Bytes got;
+    plat::SimHostEvent e;
+    while (pty.Next(e, got.empty() ? 1000 : 0)) got.insert(got.end(), e.bytes.begin(), e.bytes.end());
+    return got;
+}
+sim::Bytes Received(plat::SimDeviceEnd& device) {
+    sim::Bytes got;
+    plat::SimHostEvent e;
+    while (device.Next(e, got.empty() ? 1000 : 0))
+        if (e.kind == plat::SimHostEvent::Data) got.insert(got.end(), e.bytes.begin(), e.bytes.end());
+    return got;
+}
+
+TEST(SerialPorts, APurgeLetsTheLastByteWrittenLeaveAndDiscardsOnlyWhatCameIn) {
+    // A pseudo-terminal hands a written byte to its far end a moment later: a purge of both
+    // queues throws it away when it comes first, now and then. Many rounds make that certain.
+    sim::PtyIo pty;
+    ASSERT_TRUE(pty.Ok());
+    std::unique_ptr<plat::SerialPort> device = plat::OpenSerialDevice(pty.SlavePath());
+    ASSERT_TRUE(device);
+    SimPort simulated(SimCable::TwoWire);
+    const struct {
+        plat::SerialPort* port;
+        int rounds;
+        std::function<void(const std::uint8_t*, int)> deviceWrites;
+        std::function<sim::Bytes()> deviceReceived;
+    } cases[] = {
+        {device.get(), 3000, [&pty](const std::uint8_t* d, int n) { pty.Write(d, n); },
+         [&pty] { return Received(pty); }},
+        {simulated.host.get(), 1,
+         [&simulated](const std::uint8_t* d, int n) { simulated.device.Write(d, n); },
+         [&simulated] { return Received(simulated.device); }},
+    };
+    for (const auto& c : cases) {
+        const std::uint8_t incoming[3] = {7, 8, 9};
+        c.deviceWrites(incoming, 3);
+        ASSERT_TRUE(c.port->WaitForInput(5000));
+        int arrived = 0;
+        for (int round = 0; round < c.rounds; ++round) {
+            const std::uint8_t answer = static_cast<std::uint8_t>(round);
+            ASSERT_EQ(c.port->Write(&answer, 1), 1);
+            c.port->Purge();
+            if (c.deviceReceived() == sim::Bytes{answer}) ++arrived;
+        }
+        EXPECT_EQ(arrived, c.rounds);
+        EXPECT_EQ(c.port->InputQueue(), 0);
+        std::uint8_t got[4];
+        EXPECT_EQ(c.port->Read(got, 4), 0);
+    }
+}
+
+TEST(TermiosPort, AFarEndThatClosesLeavesThePortGoneAndItsWaitsShort) {
+    auto pty = std::make_unique<sim::PtyIo>();
+    ASSERT_TRUE(pty->Ok());
+    std::unique_ptr<plat::SerialPort> port = plat::OpenSerialDevice(pty->SlavePath());
+    ASSERT_TRUE(port);
+    EXPECT_FALSE(port->Gone());
+    EXPECT_FALSE(port->WaitForInput(0));
+    pty.reset();  // the adapter is pulled out
+    // The wait notices the hang-up at once instead of lasting its minute.
+    const std::uint64_t start = plat::TickCount();
+    EXPECT_FALSE(port->WaitForInput(60000));
+    EXPECT_LT(plat::TickCount() - start, 30000u);
+    EXPECT_TRUE(port->Gone());
+    const std::uint8_t x = 1;
+    EXPECT_EQ(port->Write(&x, 1), -1);
+    EXPECT_FALSE(port->WaitForOutputRoom(60000));
+}
+
+TEST(TermiosPort, ALinkThatNamesAnotherDeviceOrNoneLeavesThePortGone) {
+    const std::string dir = testsupport::FreshDir("serial-link");
+    const std::string link = dir + "radiometer";
+    sim::PtyIo first, second;
+    ASSERT_TRUE(first.Ok() && second.Ok());
+    ASSERT_EQ(::symlink(first.SlavePath().c_str(), link.c_str()), 0);
+    std::unique_ptr<plat::SerialPort> port = plat::OpenSerialDevice(link);
+    ASSERT_TRUE(port);
+    EXPECT_FALSE(port->Gone());
+    // A new pseudo-terminal behind the same link: this descriptor never reaches it.
+    ASSERT_EQ(::unlink(link.c_str()), 0);
+    ASSERT_EQ(::symlink(second.SlavePath().c_str(), link.c_str()), 0);
+    EXPECT_TRUE(port->Gone());
+    EXPECT_TRUE(plat::OpenSerialDevice(link)) << "the device behind the link now is free to open";
+
+    port = plat::OpenSerialDevice(link);
+    ASSERT_EQ(::unlink(link.c_str()), 0);  // nothing by that name any more
+    EXPECT_TRUE(port->Gone());
+}
+
+TEST(SimulatedLine, AVanishedDeviceIsAbsentUntilItReturnsAndItsOldPortStaysGone) {
+    SimPort p(SimCable::SixWire);
+    ASSERT_TRUE(p.host);
+    p.host->SetRTS(true);
+    const std::uint8_t x = 0x11;
+    p.device.Write(&x, 1);
+    std::uint32_t before = p.host->ModemStatus();
+    // A wait under way ends when the device vanishes.
+    std::thread pull([&p] {
+        plat::SimHostEvent e;
+        p.device.Next(e, 5000);  // the host's RTS edge
+        p.device.Vanish();
+    });
+    p.host->Purge();
+    EXPECT_FALSE(p.host->WaitForInput(60000));
+    pull.join();
+    EXPECT_TRUE(p.host->Gone());
+    EXPECT_EQ(p.host->Write(&x, 1), -1);
+    EXPECT_EQ(p.host->InputQueue(), 0);
+    EXPECT_FALSE(p.host->WaitForModemChange(before, 60000));
+    EXPECT_FALSE(plat::OpenComPort(p.n)) << "nothing to open while the device is away";
+    p.device.Write(&x, 1);  // reaches nobody
+
+    p.device.Return();
+    auto fresh = plat::OpenComPort(p.n);
+    ASSERT_TRUE(fresh);
+    EXPECT_FALSE(fresh->Gone());
+    EXPECT_TRUE(p.host->Gone());
+    EXPECT_EQ(fresh->InputQueue(), 0);
+    // The old port's last acts touch nothing of the new one.
+    p.host->SetDTR(true);
+    p.host.reset();
+    EXPECT_FALSE(p.device.HostLine(SimLine::DTR));
+    EXPECT_FALSE(plat::OpenComPort(p.n)) << "the returned device is open, and not shared";
+    fresh->SetRTS(true);
+    EXPECT_TRUE(p.device.HostLine(SimLine::RTS));
+    EXPECT_EQ(fresh->Write(&x, 1), 1);
+    EXPECT_EQ(Received(p.device), sim::Bytes{0x11});
 }
 
 }  // namespace

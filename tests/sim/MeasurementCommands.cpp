@@ -90,7 +90,7 @@ void Put_Status_Block(Packer& p, const MeasurementState& m) {
     p.i32(m.Repetitions).i32(m.CurrentRepetition).u8(m.CurrentDefinition).u8(m.SettingsFlags).u8(m.ScanMode);
     p.u8(static_cast<unsigned>(m.SkyTipAngles.size()));
     for (float a : m.SkyTipAngles) p.f32(a);
-    p.u8(0).u8(1);  // quality flagged, interferences removed
+    p.u8(m.QualityMode).u8(1);                                                       // interferences removed
     p.i32(m.FirstSampleTime - 600).i32(m.FirstSampleTime + 3000).i32(10).i32(3600);  // gain calibration
     p.i32(m.FirstSampleTime - 300).i32(m.FirstSampleTime + 1500).i32(1800);          // noise calibration
     p.i32(0).i32(m.FirstSampleTime + 7200).i32(7200);                                // sky tipping
@@ -316,6 +316,11 @@ static Bytes Data_Package(Instrument& in, bool a4) {
     };
     const double drift = varying ? scene.Drift : 0.0;
     const int k = m.SampleIndex;
+    // Where this sample points: the scan's elevation in turn, or the configuration's.
+    const double elevation = m.ScanElevations.empty()
+                                 ? c.Elevation
+                                 : m.ScanElevations[static_cast<std::size_t>(k) % m.ScanElevations.size()];
+    const float angle = Angle_Word(elevation, c.Azimuth);
     p.i32(time).u8(c.GPSStatus).i32(c.SyncTime).i32(c.GPSFixTime);
     if (c.GPSFixTime) p.f32(c.Longitude).f32(c.Latitude);
     p.u8(m.SensorFlags);
@@ -331,7 +336,7 @@ static Bytes Data_Package(Instrument& in, bool a4) {
         p.u16(Raw(c.AirTemp, 0.01)).u16(Raw(c.Pressure, 0.02)).u16(Raw(c.Humidity, 0.01));
         p.u16(Raw(c.WindSpeed, 0.01)).u16(Raw(c.WindDirection, 0.01)).i32(c.FlashFree);
     }
-    p.i16(Raw(c.Elevation, 0.01)).i16(Raw(c.IRRElevation, 0.01)).i16(Raw(c.Azimuth, 0.02));
+    p.i16(Raw(due ? elevation : c.Elevation, 0.01)).i16(Raw(c.IRRElevation, 0.01)).i16(Raw(c.Azimuth, 0.02));
     if (due) Advance_Calibration(m);
     p.u8(m.CalState);
     if (!m.Slave) {
@@ -378,7 +383,7 @@ static Bytes Data_Package(Instrument& in, bool a4) {
         const float step = m.ValueStep * static_cast<float>(k % kValuePeriod);
         for (int ch = 0; ch < n; ++ch)
             p.f32(varying ? Varying_Brightness(scene, time, ch) : 250.0f + static_cast<float>(ch) + step);
-        p.i32(0x01020304 + k);  // the angle word
+        p.f32(angle);
     }
     if (mask & 0x8000) {
         p.i32(time);
@@ -409,7 +414,7 @@ static Bytes Data_Package(Instrument& in, bool a4) {
         // A test's rising sky temperature (InfraredStep K a sample) on top of the scene's.
         const double rise = m.InfraredStep * static_cast<double>(k % kValuePeriod);
         for (int i = 0; i < shown; ++i) p.i16(static_cast<std::int16_t>(sky(i) + std::lround(rise * 100.0)));
-        p.i32(0x0A0B0C0D);
+        p.f32(angle);
         m.InfraredCountSent = shown;
     }
     if (!m.Slave && (mask & 0x2000)) {

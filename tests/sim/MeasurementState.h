@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -19,6 +20,13 @@ enum Axis { AxInternal = 0, AxExternal, AxInfrared, AxAzimuth };
 
 // The batch name the instrument reports for a single definition.
 inline constexpr const char* kNoBatchName = "No Batch (single MDF)";
+
+// The angle word of a sample, as the instrument encodes where it pointed: 1000 x the azimuth (in
+// steps of 0.1 degree) + the elevation, negated for an elevation below the horizon.
+inline float Angle_Word(double elevation, double azimuth) {
+    const double v = 1000.0 * (std::round(azimuth * 10.0) / 10.0) + std::fabs(elevation);
+    return static_cast<float>(elevation < 0 ? -v : v);
+}
 
 struct MeasurementState {
     // ---- Definitions ("E9", "J9", "J7" with its bare frames, "F7")
@@ -85,7 +93,13 @@ struct MeasurementState {
     std::int32_t CurrentRepetition = 1;
     std::uint8_t CurrentDefinition = 0;
     std::uint8_t ScanMode = 0;
+    // The elevations (degrees) the samples point at in turn, an elevation scan; empty: every
+    // sample at the configuration's elevation (the zenith). The azimuth is the configuration's.
+    std::vector<float> ScanElevations;
     std::vector<float> SkyTipAngles{90.0f, 30.0f};
+    // The quality mode of the status block: 0 flags the spectral quality only, 1 refuses low
+    // quality, 2 medium and low quality (at high elevations).
+    std::uint8_t QualityMode = 0;
     std::uint8_t SensorFlags = 0x03;  // receiver and environment blocks in each sample header
     std::uint8_t CalState = 0;        // calibration-state byte of each sample
     // A calibration the host starts ("F4" gain, "F5" noise, "F6" sky tipping) shows its running

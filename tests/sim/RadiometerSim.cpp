@@ -95,7 +95,7 @@ void RadiometerSim::StartEngine() {
     thread_ = std::thread([this] { engine_->Run(stop_); });
 }
 
-void RadiometerSim::Stop() {
+void RadiometerSim::StopEngine() {
     if (engine_) {
         std::lock_guard<std::mutex> lock(RunningMutex());
         auto& r = Running();
@@ -106,8 +106,34 @@ void RadiometerSim::Stop() {
         io_->Interrupt();
         thread_.join();
     }
+}
+
+void RadiometerSim::Stop() {
+    StopEngine();
     if (port_) plat::UnregisterSimPort(port_);
     port_ = 0;
+}
+
+void RadiometerSim::Vanish() {
+    StopEngine();
+    if (wire_) plat::SimDeviceEnd(wire_).Vanish();
+    io_.reset();
+}
+
+void RadiometerSim::Return() {
+    if (!wire_ || io_) return;
+    plat::SimDeviceEnd(wire_).Return();
+    auto io = std::make_unique<SimPairIo>(wire_);
+    {
+        std::lock_guard<std::recursive_mutex> lock(instrument_.Mutex);
+        if (instrument_.Mode == LineMode::SixWire)
+            io->SetBaudRate(instrument_.ProgrammedBaud ? instrument_.ProgrammedBaud
+                                                       : instrument_.PowerOnBaud);
+        else
+            io->SetBaudRate(115200);
+    }
+    io_ = std::move(io);
+    StartEngine();
 }
 
 double RadiometerSim::EngineCpuSeconds() {

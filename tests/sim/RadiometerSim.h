@@ -45,6 +45,13 @@ class RadiometerSim {
 
     // Pulls the cable (None) or plugs one in.
     void SetCable(plat::SimCable cable);
+    // The device vanishes (an adapter unplugged; a pseudo-terminal closed): the engine stops,
+    // what was on the line is lost, and the host's open port is gone for good. The instrument
+    // keeps its state, a running measurement included.
+    void Vanish();
+    // The simulated COM port's device returns, to be opened anew, and the engine serves it. (A
+    // pseudo-terminal returns as a new one, given to Serve.)
+    void Return();
     // A power cycle of the instrument.
     void Restart();
     std::shared_ptr<plat::SimWire> Wire() const { return wire_; }
@@ -55,6 +62,7 @@ class RadiometerSim {
 
   private:
     void StartEngine();
+    void StopEngine();
 
     Instrument instrument_;
     WireLog log_;

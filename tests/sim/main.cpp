@@ -4,10 +4,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "sim/PtyIo.h"
 #include "sim/RadiometerSim.h"
@@ -24,7 +26,7 @@ void Usage() {
     std::puts(
         "usage: radiometer-sim [--model N] [--link PATH] [--customer TEXT] [--gps] [--measuring] "
         "[--fast] [--calibrate N] [--end-after N] [--sensors] [--contents HEX] [--varying] [--no-wind] "
-        "[--write-retrievals DIR] [--verbose]\n"
+        "[--write-retrievals DIR] [--scan LIST] [--vanish-after S [--return-after S]] [--verbose]\n"
         "  Serves a simulated radiometer (two-wire line) on a new pseudo-terminal and prints its path.\n"
         "  --model N      instrument model code 1..19 (default 3)\n"
         "  --link PATH    also make PATH a symbolic link to the pseudo-terminal\n"
@@ -61,10 +63,44 @@ void Usage() {
         "                 liquid-water-profile retrieval (LWP/LWM_TEST.RET) liquid-water profiles;\n"
         "                 with scans (--sensors) also a boundary-layer retrieval\n"
         "                 (TPROFILE_BL/TPB_TEST.RET) and boundary-layer temperature profiles\n"
+        "  --scan LIST    the samples point at these elevations in turn (degrees, comma-separated,\n"
+        "                 e.g. 90,30,19.2), an elevation scan; without it every sample looks at the\n"
+        "                 zenith. The angle word of each sample carries its elevation and azimuth\n"
+        "  --vanish-after S\n"
+        "                 S seconds after the start the device vanishes, as an unplugged adapter does:\n"
+        "                 the pseudo-terminal is closed, and the program's port with it\n"
+        "  --return-after S\n"
+        "                 S seconds after vanishing (default 10) the device returns as a new\n"
+        "                 pseudo-terminal behind the same --link path (which the option needs); the\n"
+        "                 instrument's measurement ran on meanwhile\n"
         "  --verbose      print every command and block answer as it happens\n"
         "  A satellite-tracking definition sent by the program asks for the tracking data after its\n"
         "  first sample (and again every tracking period), follows the first satellite of the list\n"
         "  it is sent, and ends when the program has no navigation data for it.");
+}
+
+// "90,30,19.2": elevations in degrees; false when an item is no number in -90..90.
+bool Parse_Elevations(const std::string& text, std::vector<float>& out) {
+    std::size_t at = 0;
+    while (at <= text.size()) {
+        const std::size_t comma = std::min(text.find(',', at), text.size());
+        const std::string item = text.substr(at, comma - at);
+        char* end = nullptr;
+        const double v = std::strtod(item.c_str(), &end);
+        if (item.empty() || *end != '\0' || !(v >= -90.0 && v <= 90.0)) return false;
+        out.push_back(static_cast<float>(v));
+        at = comma + 1;
+    }
+    return !out.empty();
+}
+
+// Makes link a symbolic link to path, replacing the one there in a single step (a program that
+// opens the link meanwhile finds the old or the new device, never none).
+void Point_Link(const std::string& link, const std::string& path) {
+    const std::string fresh = link + ".new";
+    unlink(fresh.c_str());
+    if (symlink(path.c_str(), fresh.c_str()) != 0 || rename(fresh.c_str(), link.c_str()) != 0)
+        std::perror("radiometer-sim: link");
 }
 
 }  // namespace
@@ -79,6 +115,8 @@ int main(int argc, char** argv) {
     int calibrateEvery = 0, endAfter = -1;
     bool varying = false, noWind = false;
     long contents = -1;
+    double vanishAfter = -1, returnAfter = 10;
+    std::vector<float> scan;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--model" && i + 1 < argc) {
@@ -108,6 +146,16 @@ int main(int argc, char** argv) {
             varying = true;
         } else if (a == "--no-wind") {
             noWind = true;
+        } else if (a == "--scan" && i + 1 < argc) {
+            if (!Parse_Elevations(argv[++i], scan)) {
+                std::fprintf(stderr,
+                             "radiometer-sim: --scan wants elevations from -90 to 90, e.g. 90,30,19.2\n");
+                return 2;
+            }
+        } else if (a == "--vanish-after" && i + 1 < argc) {
+            vanishAfter = std::atof(argv[++i]);
+        } else if (a == "--return-after" && i + 1 < argc) {
+            returnAfter = std::atof(argv[++i]);
         } else if (a == "--verbose") {
             verbose = true;
         } else {
@@ -117,6 +165,11 @@ int main(int argc, char** argv) {
     }
     if (model < 1 || model > 19) {
         std::fprintf(stderr, "radiometer-sim: model must be 1..19\n");
+        return 2;
+    }
+    if (vanishAfter >= 0 && link.empty()) {
+        // The program finds the returned device only by a path that stays the same.
+        std::fprintf(stderr, "radiometer-sim: --vanish-after needs --link PATH\n");
         return 2;
     }
     if (!retrievalDir.empty()) {
@@ -144,10 +197,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::string path = io->SlavePath();
-    if (!link.empty()) {
-        unlink(link.c_str());
-        if (symlink(path.c_str(), link.c_str()) != 0) std::perror("radiometer-sim: link");
-    }
+    if (!link.empty()) Point_Link(link, path);
     sim::RadiometerSim radiometer(model, sim::LineMode::TwoWire);
     {
         sim::Instrument& inst = radiometer.Inst();
@@ -171,6 +221,7 @@ int main(int argc, char** argv) {
         // The configuration names a wavelength for each infrared channel the samples carry.
         if (inst.Meas.Contents & 0x0040) inst.Config.IRWavelengths = {10.5, 9.6};
         inst.Meas.VaryingSensors = varying;
+        inst.Meas.ScanElevations = scan;
         if (noWind) inst.Meas.MetSensorConfig = 0;
         if (radiometerDerivesAttenuation) inst.Meas.ProductModes[2] = 3;
         if (makesTemperatureProfiles) {
@@ -204,8 +255,36 @@ int main(int argc, char** argv) {
 
     signal(SIGINT, OnSignal);
     signal(SIGTERM, OnSignal);
+    // The device's life: present, vanished, present again (a new pseudo-terminal).
+    enum class Device { Present, Vanished, Returned } device = Device::Present;
+    const auto start = std::chrono::steady_clock::now();
+    auto seconds_since = [](std::chrono::steady_clock::time_point t) {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
+    };
+    auto vanished_at = start;
     while (!gStop) {
         usleep(100000);
+        if (device == Device::Present && vanishAfter >= 0 && seconds_since(start) >= vanishAfter) {
+            radiometer.Vanish();
+            device = Device::Vanished;
+            vanished_at = std::chrono::steady_clock::now();
+            std::printf("radiometer-sim: the device vanished (%s closed)\n", path.c_str());
+            std::fflush(stdout);
+        } else if (device == Device::Vanished && seconds_since(vanished_at) >= returnAfter) {
+            auto back = std::make_unique<sim::PtyIo>();
+            if (!back->Ok()) {
+                std::perror("radiometer-sim: pseudo-terminal");
+                break;
+            }
+            const std::string newPath = back->SlavePath();
+            back->SetLog(&radiometer.Log());
+            // Served before the link names it, so that the program finds it answering.
+            radiometer.Serve(std::move(back));
+            Point_Link(link, newPath);
+            device = Device::Returned;
+            std::printf("radiometer-sim: the device returned on %s (%s)\n", newPath.c_str(), link.c_str());
+            std::fflush(stdout);
+        }
         if (!verbose) continue;
         // Printed entries leave the log, so that a long run keeps it small.
         for (const sim::WireEntry& e : radiometer.Log().Take())

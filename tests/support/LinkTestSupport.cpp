@@ -91,6 +91,17 @@ void ResetLink() {
     r.hComPort[2].reset();
     r.PortOpen = {0, 0, 0};
     r.Connected = 0;
+    // What an earlier test left in the utility rings (a clock step, a status poll) runs out now,
+    // with the link down, instead of reaching the next test's radiometer once it is connected.
+    PumpUntil([] {
+        for (int ms = 0; ms < 2; ++ms) {
+            if (!RAD.Utility[ms]) continue;
+            std::lock_guard<std::mutex> lock(RAD.UtilityLock[ms]);
+            if (!RAD.UtilityIdle[ms] || RAD.UtilityReadCount[ms] != RAD.UtilityWriteCount[ms]) return false;
+        }
+        return true;
+    });
+    r.Port_Lost[0] = r.Port_Lost[1] = 0;
     r.Slave_Connected = 0;
     r.Slot_Connected[0] = r.Slot_Connected[1] = 0;
     r.CollectStarted = 0;
@@ -125,6 +136,7 @@ void ResetLink() {
     plat::UnregisterAllSimPorts();
     if (CommunicationError) {
         CommunicationError->Timer1.SetEnabled(false);
+        CommunicationError->Reconnecting = false;
         CommunicationError->Close();
         CommunicationError->RoutineName.SetCaption("");
     }
