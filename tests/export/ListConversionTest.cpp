@@ -5,6 +5,7 @@
 // files; and the break button of the progress window while the list waits for a running netCDF job.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <initializer_list>
 
 #include "export/BufrFixtures.h"
@@ -13,6 +14,7 @@
 #include "files/FileTestSupport.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
+#include "platform/Snapshot.h"
 #include "shell/MainWindowTestSupport.h"
 #include "shell/TOKMess.h"
 #include "shell/TProgressView.h"
@@ -162,6 +164,11 @@ TEST_F(ListConversion, TheEndMessageCountsConvertedSkippedAndRefusedFiles) {
     // The counts stand in the box's second part, one line each.
     EXPECT_EQ(OKMess->Caption(), "Type Conversion");
     EXPECT_NE(OKMess->Label2.Caption().find("1 refused\n"), std::string::npos);
+    EXPECT_LE(OKMess->Button1.Top() + OKMess->Button1.Height(), OKMess->ClientHeight());
+    if (const char* dir = std::getenv("ORLENTA_GRAB_DIR")) {
+        plat::Bitmap shot;
+        if (plat::GrabToBitmap(*OKMess, shot)) shot.SaveToPNG(std::string(dir) + "/conversion-counts.png");
+    }
 }
 
 // A directory holds the program's own exports and other files beside its data files: the walk

@@ -3,6 +3,7 @@
 // channel matching and product selection.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "files/FileTestSupport.h"
@@ -15,6 +16,7 @@
 #include "live/LWPWindow.h"
 #include "measdef/TMeasDef.h"
 #include "platform/Application.h"
+#include "platform/Snapshot.h"
 #include "retrieval/RetrievalFixtures.h"
 #include "shell/MainWindowTestSupport.h"
 #include "shell/TForm1.h"
@@ -147,6 +149,23 @@ TEST_F(Loading, TheBatchLoadsItsChoicesWithTheirCompanionsAndFillsTheUseTable) {
     EXPECT_TRUE(plat::fs::FileExists(Retrieval_Dir() + "BINARY/TMR_D.BIN"));
 }
 
+// The batch run shows no message, but a chosen file that is there and refused goes to the log; a
+// missing one (an LWP choice without its LWM companion) does not.
+TEST_F(Loading, TheBatchLogsTheFilesItRefuses) {
+    Write_Retrieval("LWP/LWP_A.RET", Column({23.84f, 31.4f}, 1).Text());
+    Write_Retrieval("IWV/IWV_CUT.RET", "RT=0\r\nFR= 23.84\r\nAG= 90\r\nOS= 1\r\nTL= 0.5 x\r\n");
+    TAutoTrans batch(true);
+    batch.AutoRetNames = {"LWP_A.RET", "IWV_CUT.RET", "NONE", "NONE", "NONE", "NONE", "NONE", "NONE"};
+    batch.Load_Retrievals();
+    EXPECT_EQ(batch.RetrievalUse[PS_IWV][0], -1);
+    const std::vector<std::string> entries = filetest::LogEntries();
+    ASSERT_EQ(entries.size(), 1u) << filetest::ReadLog();
+    EXPECT_TRUE(filetest::Contains(entries[0], "File: " + Retrieval_Dir() + "IWV/IWV_CUT.RET"));
+    EXPECT_TRUE(filetest::Contains(
+        entries[0], "Retrieval IWV_CUT.RET not loaded: damaged at line 5: a value that is not a number"));
+    EXPECT_TRUE(filetest::Contains(entries[0], "Routine: TransToAD --> TAutoTrans::Load_Retrievals"));
+}
+
 TEST_F(Loading, TheOnlineThreadListsWhatItLoadsAndReportsWhatItCannot) {
     Write_Retrieval("IWV/IWV_A.RET", Column({23.84f, 31.4f}, 3).Text());
     Write_Retrieval("TMR/TMR_C.RET", Tmr_Text().Text());
@@ -211,6 +230,10 @@ TEST_F(Loading, EveryFileThatCannotBeLoadedIsNamedWithItsReasonInOneMessageAndIn
     EXPECT_EQ(OKMess->Caption(), "Retrieval Files Not Loaded");
     // The box holds the list: its button stands below the last line.
     EXPECT_GE(OKMess->Button1.Top(), OKMess->Label2.Top() + OKMess->Label2.Height());
+    if (const char* dir = std::getenv("ORLENTA_GRAB_DIR")) {
+        plat::Bitmap shot;
+        if (plat::GrabToBitmap(*OKMess, shot)) shot.SaveToPNG(std::string(dir) + "/retrieval-failures.png");
+    }
 
     const std::vector<std::string> entries = filetest::LogEntries();
     ASSERT_EQ(entries.size(), reasons.size()) << filetest::ReadLog();
