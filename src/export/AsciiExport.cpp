@@ -161,12 +161,14 @@ void Report_Not_Converted(Files& store, const std::string& fileName, bool curren
 
 }  // namespace
 
-void Files::Transform_to_ASCII(const std::string& fileName, std::uint8_t currentSample) {
-    if (!safe_exists(Routine, fileName) || Is_Radiosonde_Export(fileName)) return;
+Export_Outcome Files::Transform_to_ASCII(const std::string& fileName, std::uint8_t currentSample) {
+    if (Is_Radiosonde_Export(fileName)) return Export_Outcome::Passed_Over;
+    if (!safe_exists(Routine, fileName)) return Export_Outcome::Refused;
     export_input::Input input(*this, Routine, fileName);
     const auto refuse = [&] {
         if (!input.Failure().empty())
             Report_Not_Converted(*this, fileName, currentSample != 0, input.Failure());
+        return Export_Outcome::Refused;
     };
     if (!input.Open()) return refuse();
     const Ascii_Type* type = Type_Of(input.Code());
@@ -178,7 +180,7 @@ void Files::Transform_to_ASCII(const std::string& fileName, std::uint8_t current
 
     const std::string exportName = export_file::Export_Name(fileName, "ASC");
     const int handle = safe_open(Routine, export_file::Partial_Name(exportName), "w+b");
-    if (handle < 0) return;
+    if (handle < 0) return Export_Outcome::Refused;
     bool complete = false;
     {
         ascii::Output out(*this, Routine, handle);
@@ -189,10 +191,9 @@ void Files::Transform_to_ASCII(const std::string& fileName, std::uint8_t current
         complete = out.Flush() && complete;
     }
     safe_close(handle);
-    if (complete) {
-        export_file::Publish(*this, exportName, Routine);
-    } else {
-        export_file::Discard(*this, exportName, Routine);
-        refuse();
-    }
+    if (complete)
+        return export_file::Publish(*this, exportName, Routine) ? Export_Outcome::Written
+                                                                : Export_Outcome::Refused;
+    export_file::Discard(*this, exportName, Routine);
+    return refuse();
 }

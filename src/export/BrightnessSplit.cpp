@@ -97,20 +97,18 @@ class Line_File {
         Write(records.data());
     }
 
-    // Publishes the complete file, or removes it and logs why when it is not.
-    void Finish(bool inputRead) {
+    // Publishes the complete file, or removes it and logs why when it is not. True when published.
+    bool Finish(bool inputRead) {
         store_.safe_close(handle_);
         handle_ = -1;
-        if (ok_ && inputRead) {
-            export_file::Publish(store_, name_, Routine);
-            return;
-        }
+        if (ok_ && inputRead) return export_file::Publish(store_, name_, Routine);
         export_file::Discard(store_, name_, Routine);
         store_.log_file_event(
             name_, "",
             std::string(Log_Prefix) + (inputRead ? "not written, the file could not be written"
                                                  : "not written, the input could not be read"),
             Routine);
+        return false;
     }
 
   private:
@@ -128,8 +126,8 @@ class Line_File {
 
 }  // namespace
 
-void Files::TransformBRT(const std::string& fileName) {
-    if (!safe_exists(Routine, fileName)) return;
+Export_Outcome Files::TransformBRT(const std::string& fileName) {
+    if (!safe_exists(Routine, fileName)) return Export_Outcome::Refused;
     Input_Header in;
     const auto fields = [&](std::int32_t, FieldReader& r) {
         in.Time_Reference = r.i32();
@@ -139,19 +137,22 @@ void Files::TransformBRT(const std::string& fileName) {
         r.f32_list(in.Maxima.data(), in.Channel_Count, Max_Channels);
     };
     // Brightness temperatures of either channel set (BRT and SPC share the layout).
+    const DataLayout layout = Data_File_Kind(DataFileType::BRT).Layout;
     export_input::Input source(*this, Routine, fileName);
-    if (!source.Read_Header(Data_File_Kind(DataFileType::BRT).Layout, fields)) {
+    if (!source.Read_Header(layout, fields)) {
+        // Another type of data file has no lines to split.
+        if (Kind_For_Code(source.Code()) && !source.Is_Of(layout)) return Export_Outcome::Passed_Over;
         // An empty reason: the file layer has logged why the file could not be opened.
         if (!source.Failure().empty())
             log_file_event(fileName, "", std::string(Log_Prefix) + "not split, " + source.Failure(), Routine);
-        return;
+        return Export_Outcome::Refused;
     }
     // A brightness-temperature file named like one of its outputs would be replaced by it.
     for (const char* extension : {Water_Vapour_Lines.Extension, Oxygen_Lines.Extension}) {
         if (Output_Name(fileName, extension) == fileName) {
             log_file_event(fileName, "",
                            std::string(Log_Prefix) + "not split, an output would replace the file", Routine);
-            return;
+            return Export_Outcome::Refused;
         }
     }
     const auto samples = static_cast<std::int32_t>(source.Count());
@@ -164,5 +165,7 @@ void Files::TransformBRT(const std::string& fileName) {
             for (auto& out : outputs) out->Append(block, count, recordSize);
             return true;
         });
-    for (auto& out : outputs) out->Finish(inputRead);
+    bool written = true;
+    for (auto& out : outputs) written = out->Finish(inputRead) && written;
+    return written ? Export_Outcome::Written : Export_Outcome::Refused;
 }

@@ -71,7 +71,7 @@ enum class Reading { Ready, Passed_Over, Refused };
 Reading Read_Data_File(Files& store, const std::string& fileName, bufr::Source& source, bufr::Layout& layout,
                        std::string& refusal) {
     const int handle = store.safe_open(Routine, fileName, "rb");
-    if (handle < 0) return Reading::Passed_Over;  // the file layer logged why
+    if (handle < 0) return Reading::Refused;  // the file layer logged why; refusal stays empty
     FieldReader header(store, Routine, handle);
     source.Code = header.i32();
     source.Samples = header.count();
@@ -127,26 +127,28 @@ std::string Failure_Text(bufr::Outcome outcome, const bufr::Source& source, cons
 
 }  // namespace
 
-void Files::Transform_to_BUFR(const std::string& fileName, std::uint8_t showMessage) {
+Export_Outcome Files::Transform_to_BUFR(const std::string& fileName, std::uint8_t showMessage) {
     // The conversion time of section 1: the moment of the call, not that of the data.
     const bufr::Stamp stamp = Conversion_Stamp(NetCDFTexts[0]);
-    if (!safe_exists(Routine, fileName) || Is_RAOB_Name(fileName)) return;
+    if (Is_RAOB_Name(fileName)) return Export_Outcome::Passed_Over;
+    if (!safe_exists(Routine, fileName)) return Export_Outcome::Refused;
     bufr::Source source;
     bufr::Layout layout;
     std::string refusal;
     const Reading reading = Read_Data_File(*this, fileName, source, layout, refusal);
-    if (reading == Reading::Passed_Over) return;
+    if (reading == Reading::Passed_Over) return Export_Outcome::Passed_Over;
     const std::string exportName = export_file::Export_Name(fileName, "BUF");
     if (reading == Reading::Ready) {
         const bufr::Outcome outcome = bufr::Write_Message(
             *this, Routine, fileName, export_file::Partial_Name(exportName), source, layout, stamp);
         if (outcome == bufr::Outcome::Written) {
-            if (export_file::Publish(*this, exportName, Routine) && showMessage && OKMess && Form1)
-                OKMess->PMess(Form1->TextTable[Stored_Message]);
-            return;
+            if (!export_file::Publish(*this, exportName, Routine)) return Export_Outcome::Refused;
+            if (showMessage && OKMess && Form1) OKMess->PMess(Form1->TextTable[Stored_Message]);
+            return Export_Outcome::Written;
         }
         refusal = Failure_Text(outcome, source, layout);
         export_file::Discard(*this, exportName, Routine);
     }
-    log_file_event(fileName, "", "BUFR export: not converted, " + refusal, Routine);
+    if (!refusal.empty()) log_file_event(fileName, "", "BUFR export: not converted, " + refusal, Routine);
+    return Export_Outcome::Refused;
 }

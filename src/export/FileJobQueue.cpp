@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "export/ConversionTally.h"
 #include "export/ListConversion.h"
 #include "export/TConcatFile.h"
 #include "export/TConvert.h"
@@ -72,7 +73,8 @@ bool THiddenVT9K::Is_Data_File(const std::string& path) {
     return false;
 }
 
-void THiddenVT9K::Queue_File_Job(const std::string& fileName, std::uint8_t kind, std::uint8_t& flags) {
+void THiddenVT9K::Queue_File_Job(const std::string& fileName, std::uint8_t kind, std::uint8_t& flags,
+                                 const std::shared_ptr<Conversion_Tally>& tally) {
     plat::Lock lock(JobLock);
     const bool concat = Is_Concat_Job(kind);
     // A concatenation works on two names: the hourly source and its daily target (the source
@@ -92,7 +94,7 @@ void THiddenVT9K::Queue_File_Job(const std::string& fileName, std::uint8_t kind,
         if (concat)
             Hand_To_Concat_Worker(slot, fileName, daily, kind);
         else
-            Hand_To_Convert_Worker(slot, fileName, kind);
+            Hand_To_Convert_Worker(slot, fileName, kind, tally);
     }
     flags = 0;
     if (slot >= none) flags |= 1;
@@ -100,8 +102,10 @@ void THiddenVT9K::Queue_File_Job(const std::string& fileName, std::uint8_t kind,
 }
 
 // The caller holds JobLock; the slot is free.
-void THiddenVT9K::Hand_To_Convert_Worker(int slot, const std::string& fileName, std::uint8_t kind) {
+void THiddenVT9K::Hand_To_Convert_Worker(int slot, const std::string& fileName, std::uint8_t kind,
+                                         const std::shared_ptr<Conversion_Tally>& tally) {
     ConvertBusy[slot] = true;
+    if (tally) tally->Job_Handed();
     JobQueue.push_back(Capitals(fileName));
     if (kind == JOB_NETCDF) NetCDFJobActive = true;
     if (!ConvertCreated[slot]) {
@@ -110,7 +114,7 @@ void THiddenVT9K::Hand_To_Convert_Worker(int slot, const std::string& fileName, 
         ConvertThread[slot] = std::make_unique<TConvert>(*this, slot, *ConvertEvent[slot]);
         ConvertThread[slot]->Start();
     }
-    ConvertThread[slot]->Take_Job(fileName, kind);
+    ConvertThread[slot]->Take_Job(fileName, kind, tally);
     ConvertEvent[slot]->Set();
 }
 

@@ -1,5 +1,6 @@
 #include "export/FileJobWorker.h"
 
+#include "export/ConversionTally.h"
 #include "export/THiddenVT9K.h"
 #include "files/Files.h"
 #include "platform/Files.h"
@@ -22,9 +23,11 @@ void File_Job_Worker::Stop() {
     WaitFor();
 }
 
-void File_Job_Worker::Take_Job(const std::string& fileName, std::uint8_t kind) {
+void File_Job_Worker::Take_Job(const std::string& fileName, std::uint8_t kind,
+                               std::shared_ptr<Conversion_Tally> tally) {
     fileName_ = fileName;
     kind_ = kind;
+    tally_ = std::move(tally);
     pending_ = true;
 }
 
@@ -35,16 +38,21 @@ void File_Job_Worker::Execute() {
         wake_.Wait();
         std::string fileName;
         std::uint8_t kind = 0;
+        std::shared_ptr<Conversion_Tally> tally;
         bool job = false;
         {
             plat::Lock lock(hub_.JobLock);
             job = pending_;
             fileName = fileName_;
             kind = kind_;
+            tally.swap(tally_);
             pending_ = false;
         }
         if (job) {
+            outcome_ = Export_Outcome::Refused;
             Run_Job(fileName, kind);
+            // Exactly once per job handed over: the list waits for its tally to settle.
+            if (tally) tally->Job_Ended(outcome_);
             hub_.Retry_Refused_Jobs();
         }
         if (Terminated()) return;

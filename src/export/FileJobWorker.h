@@ -4,11 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "files/Files.h"
 #include "platform/Sync.h"
 #include "platform/Thread.h"
 
+class Conversion_Tally;
 class THiddenVT9K;
 
 class File_Job_Worker : public plat::Thread {
@@ -16,8 +19,10 @@ class File_Job_Worker : public plat::Thread {
     // The thread is named namePrefix + "-NN-Thread" with the slot number.
     File_Job_Worker(THiddenVT9K& hub, int slot, plat::Event& wake, const char* namePrefix);
 
-    // Hands a job over; the hub calls it under its lock, then wakes the worker.
-    void Take_Job(const std::string& fileName, std::uint8_t kind);
+    // Hands a job over; the hub calls it under its lock, then wakes the worker. A job of a list
+    // conversion brings the list's tally, which learns the job's outcome when it has ended.
+    void Take_Job(const std::string& fileName, std::uint8_t kind,
+                  std::shared_ptr<Conversion_Tally> tally = nullptr);
     void WakeForTerminate() override { wake_.Set(); }
 
     const int Slot;
@@ -26,6 +31,9 @@ class File_Job_Worker : public plat::Thread {
     void Execute() override;
     // Runs one job to its end, its names removed from the hub's list and its slot freed.
     virtual void Run_Job(const std::string& fileName, std::uint8_t kind) = 0;
+    // What the job in hand made of its file, for the tally of a list conversion (a job that
+    // sets nothing counts as refused).
+    void Set_Outcome(Export_Outcome outcome) { outcome_ = outcome; }
     // Ends the thread after the job in hand. Each worker class calls it in its destructor, while
     // its Run_Job can still be called.
     void Stop();
@@ -40,5 +48,7 @@ class File_Job_Worker : public plat::Thread {
     // Written by the hub under its lock, taken by the worker under the same lock.
     std::string fileName_;
     std::uint8_t kind_ = 0;
+    std::shared_ptr<Conversion_Tally> tally_;
     bool pending_ = false;
+    Export_Outcome outcome_ = Export_Outcome::Refused;  // the worker's own, for the job in hand
 };

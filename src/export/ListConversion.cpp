@@ -1,9 +1,11 @@
 #include "export/ListConversion.h"
 
 #include <algorithm>
+#include <cctype>
 #include <initializer_list>
 
 #include "export/ExportFile.h"
+#include "export/ExportInput.h"
 #include "export/THiddenVT9K.h"
 #include "export/TSelFileList.h"
 #include "files/Files.h"
@@ -12,6 +14,7 @@
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "shell/TProgressView.h"
+#include "shell/TextFormat.h"
 
 // Text-table entries: progress label, break-button caption, done and stopped messages.
 const List_Kind ASCII_List = {"Convert_List_To_ASCII_Thread",
@@ -21,7 +24,9 @@ const List_Kind ASCII_List = {"Convert_List_To_ASCII_Thread",
                               628,
                               36,
                               558,
-                              559};
+                              559,
+                              "ASCII",
+                              0};
 const List_Kind NetCDF_List = {"Convert_List_To_NetCDF_Thread",
                                JOB_NETCDF,
                                "NC",
@@ -29,7 +34,9 @@ const List_Kind NetCDF_List = {"Convert_List_To_NetCDF_Thread",
                                629,
                                37,
                                555,
-                               560};
+                               560,
+                               "NetCDF",
+                               1};
 const List_Kind BUFR_List = {"Convert_List_To_BUFR_Thread",
                              JOB_BUFR,
                              "BUF",
@@ -37,8 +44,11 @@ const List_Kind BUFR_List = {"Convert_List_To_BUFR_Thread",
                              630,
                              38,
                              556,
-                             561};
-const List_Kind BRT_List = {"Convert_List_To_WVL/OLC_Thread", JOB_SPLIT_BRT, nullptr, "", 631, 39, 557, 562};
+                             561,
+                             "BUFR",
+                             2};
+const List_Kind BRT_List = {
+    "Convert_List_To_WVL/OLC_Thread", JOB_SPLIT_BRT, nullptr, "", 631, 39, 557, 562, "WVL/OLC", 3};
 
 namespace {
 
@@ -53,6 +63,18 @@ constexpr std::uint32_t WalkPollMs = 100;
 constexpr int WalkStoppedMessage = 554;
 // The progress window stands this far right of and below the main window's corner.
 constexpr int ProgressOffset = 200;
+constexpr const char* WalkRoutine = "HiddenForm ==> TBrowseDir::Execute";
+
+// The end message when not every file was converted (caption as the done messages').
+constexpr const char* SomeNotConverted = "Not all selected files converted to %s format.";
+constexpr const char* SomeNotConvertedInWalk = "Not all files converted.";
+constexpr const char* CountsLine = "%s: %d converted, %d skipped, %d refused";
+constexpr const char* CountsNote =
+    "Skipped: the export exists, or there is none for the file. Refused: see 'FileAccessErrors.LOG'.";
+constexpr const char* CountsCaption = "Type Conversion";
+
+// The program's exports, which a walk finds beside the data files.
+constexpr const char* ExportExtensions[] = {"ASC", "NC", "BUF", "RAOB"};
 
 std::string Text(int index) {
     return Form1 ? Form1->TextTable[static_cast<std::size_t>(index)] : std::string();
@@ -66,7 +88,41 @@ bool Break_Set(THiddenVT9K& hub) {
     return std::atomic_ref<std::uint8_t>(hub.BreakRequested).load() != 0;
 }
 
+// The text behind the last point of the file part of a path, in capitals.
+std::string Last_Extension(const std::string& path) {
+    const std::size_t slash = path.find_last_of("/\\");
+    const std::size_t point = path.rfind('.');
+    if (point == std::string::npos || (slash != std::string::npos && point < slash)) return {};
+    std::string extension = path.substr(point + 1);
+    for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return extension;
+}
+
 }  // namespace
+
+std::string Conversion_End_Message(
+    const std::vector<std::pair<const List_Kind*, Conversion_Counts>>& results) {
+    if (results.empty()) return {};
+    const bool all = std::all_of(results.begin(), results.end(), [](const auto& r) {
+        return r.second.Skipped == 0 && r.second.Refused == 0;
+    });
+    if (all) return Text(results.back().first->DoneMessage);
+    std::string lines;
+    for (const auto& [kind, counts] : results)
+        lines +=
+            Sprintf(CountsLine, kind->FormatName, counts.Converted, counts.Skipped, counts.Refused) + "\n";
+    const std::string first = results.size() == 1
+                                  ? Sprintf(SomeNotConverted, results.front().first->FormatName)
+                                  : SomeNotConvertedInWalk;
+    return first + "|" + lines + CountsNote + "|" + CountsCaption;
+}
+
+bool Walk_Takes_File(const std::string& path) {
+    const std::string extension = Last_Extension(path);
+    for (const char* e : ExportExtensions)
+        if (extension == e) return false;
+    return Kind_For_Code(export_input::Read_File_Code(FileStore, WalkRoutine, path)) != nullptr;
+}
 
 // ---- Starting and ending (the hub's side)
 
@@ -113,10 +169,22 @@ void THiddenVT9K::List_Conversion_Ended(std::atomic<bool>& activeFlag) {
     if (--ListsRunning == 0) Set_List_Event(true);
 }
 
+std::shared_ptr<Conversion_Tally> THiddenVT9K::List_Tally(int slot) {
+    std::lock_guard<std::mutex> lock(ListLock);
+    if (!BrowseActive || slot < 0 || slot >= ListKinds) return std::make_shared<Conversion_Tally>();
+    auto& tally = WalkTallies[static_cast<std::size_t>(slot)];
+    if (!tally) tally = std::make_shared<Conversion_Tally>();
+    return tally;
+}
+
 void THiddenVT9K::Start_Directory_Browse(const std::string& root) {
     if (BrowseActive) return;
     // The previous walk cleared its flag as its last step.
     BrowseThread.reset();
+    {
+        std::lock_guard<std::mutex> lock(ListLock);
+        WalkTallies = {};
+    }
     BrowseActive = true;
     std::atomic_ref<std::uint8_t>(BreakRequested).store(0);
     BrowseThread = std::make_unique<TBrowseDir>(*this, root);
@@ -153,6 +221,7 @@ bool TConvFileList::Break_Requested() const {
 }
 
 void TConvFileList::Execute() {
+    tally_ = hub_.List_Tally(kind_.Tally_Slot);
     const std::int32_t count = hub_.FileListCount;
     if (count > 0) {
         Synchronize([this] { Begin_Progress(); });
@@ -174,6 +243,8 @@ void TConvFileList::Execute() {
             pending.swap(refused);
             if (!pending.empty()) plat::Sleep(PassPauseMs);
         }
+        // The end message counts what the jobs made of their files: they must have ended.
+        while (!Break_Requested() && !tally_->Settled()) plat::Sleep(PassPauseMs);
         if (!hub_.BrowseActive && !Terminated()) Synchronize([this] { End_Progress(); });
     }
     hub_.List_Conversion_Ended(active_);
@@ -181,11 +252,13 @@ void TConvFileList::Execute() {
 
 bool TConvFileList::Offer(const std::string& fileName) {
     if (kind_.ExportExtension &&
-        FileStore.safe_exists(kind_.Routine, export_file::Export_Name(fileName, kind_.ExportExtension)))
+        FileStore.safe_exists(kind_.Routine, export_file::Export_Name(fileName, kind_.ExportExtension))) {
+        tally_->Add_Skipped(1);
         return true;
+    }
     for (;;) {
         std::uint8_t flags = 0;
-        hub_.Queue_File_Job(fileName, kind_.JobKind, flags);
+        hub_.Queue_File_Job(fileName, kind_.JobKind, flags, tally_);
         if (flags == 0) return true;
         if (flags != 1 || Break_Requested()) return false;
         plat::Sleep(SlotRetryMs);
@@ -216,7 +289,11 @@ void TConvFileList::End_Progress() {
         ProgressView->BreakBut.Hide();
         ProgressView->Close();
     }
-    Message(Break_Set(hub_) ? kind_.StoppedMessage : kind_.DoneMessage);
+    if (Break_Set(hub_)) {
+        Message(kind_.StoppedMessage);
+        return;
+    }
+    if (OKMess) OKMess->PMess(Conversion_End_Message({{&kind_, tally_->Counts()}}));
 }
 
 // ---- The directory walk
@@ -237,8 +314,9 @@ bool TBrowseDir::Break_Requested() const {
 void TBrowseDir::Execute() {
     Synchronize([this] { includeSubDirs_ = SelFileList && SelFileList->cbConvDirPlusSub.Checked(); });
     Browse_Directory(RootDir);
-    // The list conversions of the last directory may still run; the message is the walk's own.
-    if (!Terminated()) Synchronize([this] { Show_End_Message(); });
+    // The message is the walk's own and counts every directory: the list conversions of the last
+    // one must have ended.
+    if (Wait_For_Lists()) Synchronize([this] { Show_End_Message(); });
     if (SelFileList)
         for (std::int32_t* request : SelFileList->Requests())
             std::atomic_ref<std::int32_t>(*request).store(0);
@@ -256,8 +334,16 @@ void TBrowseDir::Browse_Directory(const std::string& dir) {
     // No list conversion runs now: the list is the walk's to rewrite.
     std::vector<std::string>& list = hub_.FileList;
     list.clear();
-    for (const plat::fs::DirectoryEntry& e : plat::fs::ListEntries(dir, "*"))
-        if (e.PlainFile()) list.push_back(dir + e.Name);
+    // The program's own exports and other files beside the data files are not offered.
+    std::int32_t skipped = 0;
+    for (const plat::fs::DirectoryEntry& e : plat::fs::ListEntries(dir, "*")) {
+        if (!e.PlainFile()) continue;
+        if (Walk_Takes_File(dir + e.Name))
+            list.push_back(dir + e.Name);
+        else
+            ++skipped;
+    }
+    Count_Skipped(skipped);
     hub_.FileListCount = static_cast<std::int32_t>(list.size());
     Start_Requested_Lists();
     if (!includeSubDirs_) return;
@@ -265,6 +351,24 @@ void TBrowseDir::Browse_Directory(const std::string& dir) {
     // into it, and its files would then be converted twice.
     for (const plat::fs::DirectoryEntry& e : plat::fs::ListEntries(dir, "*"))
         if (e.WalkableDirectory()) Browse_Directory(dir + e.Name + "/");
+}
+
+// The requested kinds, ASCII last: the order of the starts and of the end message.
+std::vector<const List_Kind*> TBrowseDir::Requested_Kinds() const {
+    std::vector<const List_Kind*> kinds;
+    if (!SelFileList) return kinds;
+    const std::pair<std::int32_t*, const List_Kind*> all[] = {{&SelFileList->ReqNetCDF, &NetCDF_List},
+                                                              {&SelFileList->ReqBUFR, &BUFR_List},
+                                                              {&SelFileList->ReqWVLOLC, &BRT_List},
+                                                              {&SelFileList->ReqASCII, &ASCII_List}};
+    for (const auto& [flag, kind] : all)
+        if (std::atomic_ref<std::int32_t>(*flag).load() == 1) kinds.push_back(kind);
+    return kinds;
+}
+
+void TBrowseDir::Count_Skipped(std::int32_t files) {
+    if (files == 0) return;
+    for (const List_Kind* kind : Requested_Kinds()) hub_.List_Tally(kind->Tally_Slot)->Add_Skipped(files);
 }
 
 void TBrowseDir::Start_Requested_Lists() {
@@ -281,11 +385,8 @@ void TBrowseDir::Show_End_Message() {
         Message(WalkStoppedMessage);
         return;
     }
-    if (!SelFileList) return;
-    const std::pair<std::int32_t, const List_Kind*> kinds[] = {{SelFileList->ReqNetCDF, &NetCDF_List},
-                                                               {SelFileList->ReqBUFR, &BUFR_List},
-                                                               {SelFileList->ReqWVLOLC, &BRT_List},
-                                                               {SelFileList->ReqASCII, &ASCII_List}};
-    for (const auto& [flag, kind] : kinds)
-        if (flag == 1) Message(kind->DoneMessage);
+    std::vector<std::pair<const List_Kind*, Conversion_Counts>> results;
+    for (const List_Kind* kind : Requested_Kinds())
+        results.emplace_back(kind, hub_.List_Tally(kind->Tally_Slot)->Counts());
+    if (OKMess && !results.empty()) OKMess->PMess(Conversion_End_Message(results));
 }

@@ -2,13 +2,18 @@
 // of brightness-temperature files) offers every file of the hub's file list to the hub as a job,
 // skips files whose export exists already, keeps offering the refused ones and shows its progress
 // in the progress window; and the directory walk, which fills the list directory by directory
-// and starts the requested list conversions for each.
+// with the data files it finds and starts the requested list conversions for each. Both end with
+// a message that says how many files were converted, skipped and refused.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "export/ConversionTally.h"
 #include "platform/Thread.h"
 
 class THiddenVT9K;
@@ -23,9 +28,20 @@ struct List_Kind {
     int BreakCaption;
     int DoneMessage;
     int StoppedMessage;
+    const char* FormatName;  // as the done message names the format
+    int Tally_Slot;          // 0 .. THiddenVT9K::ListKinds - 1
 };
 
 extern const List_Kind ASCII_List, NetCDF_List, BUFR_List, BRT_List;
+
+// The end message of conversions of one or more kinds: the kind's done message (the last one's)
+// when every file was converted, else the counts of every kind.
+std::string Conversion_End_Message(
+    const std::vector<std::pair<const List_Kind*, Conversion_Counts>>& results);
+
+// Whether a directory walk offers the file: a data file by its file code, and no export of the
+// program (".ASC", ".NC", ".BUF", ".RAOB") whatever it holds.
+bool Walk_Takes_File(const std::string& path);
 
 // One list conversion run over the hub's file list.
 class TConvFileList : public plat::Thread {
@@ -50,6 +66,7 @@ class TConvFileList : public plat::Thread {
     THiddenVT9K& hub_;
     const List_Kind& kind_;
     std::atomic<bool>& active_;
+    std::shared_ptr<Conversion_Tally> tally_;
 };
 
 class TConvASCIIList : public TConvFileList {
@@ -83,10 +100,13 @@ class TBrowseDir : public plat::Thread {
 
   private:
     void Browse_Directory(const std::string& dir);
+    // Counts files the walk does not offer as skipped by every requested kind.
+    void Count_Skipped(std::int32_t files);
     // Waits until the list conversions of the previous directory have all ended; false when the
     // thread is to end meanwhile.
     bool Wait_For_Lists();
     void Start_Requested_Lists();
+    std::vector<const List_Kind*> Requested_Kinds() const;
     void Show_End_Message();
     bool Break_Requested() const;
 

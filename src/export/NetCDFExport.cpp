@@ -73,19 +73,23 @@ std::string Extension_Of(const std::string& path) {
 
 }  // namespace
 
-void Files::Transform_to_netCDF(const std::string& fileName, std::uint8_t showMessage) {
-    if (!safe_exists(Routine, fileName)) return;
+Export_Outcome Files::Transform_to_netCDF(const std::string& fileName, std::uint8_t showMessage) {
     // Radiosonde-style text files are exports themselves.
-    if (Extension_Of(fileName) == "RAOB") return;
+    if (Extension_Of(fileName) == "RAOB") return Export_Outcome::Passed_Over;
+    if (!safe_exists(Routine, fileName)) return Export_Outcome::Refused;
     const std::int32_t code = export_input::Read_File_Code(*this, Routine, fileName);
     const Code_Entry* entry = Entry_For(code);
+    // A data file of a type without a netCDF layout (the tracking files) has no netCDF export.
+    if (!entry && Kind_For_Code(code)) return Export_Outcome::Passed_Over;
     if (!entry) {
         log_file_event(fileName, "",
                        code == -1 ? "netCDF export: not converted, its file code cannot be read"
                                   : "netCDF export: not converted, its file code has no netCDF layout",
                        Routine);
-        return;
+        return Export_Outcome::Refused;
     }
-    if (entry->Convert(*this, fileName, entry->Type, code) && showMessage && Form1 && OKMess)
+    if (!entry->Convert(*this, fileName, entry->Type, code)) return Export_Outcome::Refused;
+    if (showMessage && Form1 && OKMess)
         OKMess->PMess(Form1->TextTable[static_cast<std::size_t>(entry->Confirmation_Text)]);
+    return Export_Outcome::Written;
 }

@@ -33,20 +33,22 @@ std::uint8_t TConvert::Current_Sample_Flag(const std::string& fileName) {
 }
 
 void TConvert::Run_Job(const std::string& fileName, std::uint8_t kind) {
-    if (Wait_Until_Free(fileName, Routine)) Run_Exports(fileName, kind);
+    if (Wait_Until_Free(fileName, Routine)) Set_Outcome(Run_Exports(fileName, kind));
     hub_.Remove_From_Queue(fileName);
     hub_.Release_Convert_Slot(Slot);
     // Only now may the next netCDF job start: the netCDF export keeps its state between calls.
     if (kind == JOB_NETCDF) hub_.NetCDFJobActive = false;
 }
 
-void TConvert::Run_Exports(const std::string& fileName, std::uint8_t kind) {
+Export_Outcome TConvert::Run_Exports(const std::string& fileName, std::uint8_t kind) {
     // An automatic job gives ASCII before BUFR, and never netCDF, which comes as a job of its own.
     const bool automatic = kind == JOB_ASCII_BUFR;
+    Export_Outcome outcome = Export_Outcome::Passed_Over;
     if (kind == JOB_ASCII || (automatic && Setting_On(&TForm1::GenASCII)))
-        FileStore.Transform_to_ASCII(fileName, Current_Sample_Flag(fileName));
+        outcome = FileStore.Transform_to_ASCII(fileName, Current_Sample_Flag(fileName));
     if (kind == JOB_BUFR || (automatic && Setting_On(&TForm1::GenBUFR)))
-        FileStore.Transform_to_BUFR(fileName, 0);
-    if (kind == JOB_SPLIT_BRT) FileStore.TransformBRT(fileName);
-    if (kind == JOB_NETCDF) FileStore.Transform_to_netCDF(fileName, 0);
+        outcome = FileStore.Transform_to_BUFR(fileName, 0);
+    if (kind == JOB_SPLIT_BRT) outcome = FileStore.TransformBRT(fileName);
+    if (kind == JOB_NETCDF) outcome = FileStore.Transform_to_netCDF(fileName, 0);
+    return outcome;
 }

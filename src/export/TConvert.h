@@ -20,5 +20,6 @@ class TConvert : public File_Job_Worker {
     void Run_Job(const std::string& fileName, std::uint8_t kind) override;
 
   private:
-    void Run_Exports(const std::string& fileName, std::uint8_t kind);
+    // The outcome of the job's export (an automatic job, which may run two, gives its last).
+    Export_Outcome Run_Exports(const std::string& fileName, std::uint8_t kind);
 };

@@ -16,6 +16,7 @@
 #include "platform/Form.h"
 #include "platform/Sync.h"
 
+class Conversion_Tally;
 class TBrowseDir;
 class TConcatFile;
 class TConvert;
@@ -32,8 +33,10 @@ class THiddenVT9K : public plat::Form {
     // ---- Background file jobs (FileJobQueue.cpp). Callable from any thread.
     // Hands a job to a free slot at once or refuses it: flags 0 = accepted, +1 = every slot of
     // the kind is busy, +2 = the file, or for a concatenation its hourly or daily file, is in work
-    // already, or a netCDF job while another one runs. Nothing waits here.
-    void Queue_File_Job(const std::string& fileName, std::uint8_t kind, std::uint8_t& flags);
+    // already, or a netCDF job while another one runs. Nothing waits here. A list conversion
+    // hands its tally along, which counts the job from its start to its outcome.
+    void Queue_File_Job(const std::string& fileName, std::uint8_t kind, std::uint8_t& flags,
+                        const std::shared_ptr<Conversion_Tally>& tally = nullptr);
     // The daily file of an hourly data file: the hour ("YYMMDDHH") or the "_HHMMSS" part in front
     // of the extension removed. target is the source name when the name has neither form.
     static bool Get_Concat_File_Name(const std::string& source, std::string& target);
@@ -66,6 +69,11 @@ class THiddenVT9K : public plat::Form {
     // Called by a list conversion as its last step: its flag goes down, and with the last one
     // running hFileListProcActive is set.
     void List_Conversion_Ended(std::atomic<bool>& activeFlag);
+    // The tally a list conversion of this kind (List_Kind::Tally_Slot) counts into: a fresh one
+    // for a list of its own; during a directory walk the walk's, so that the walk's end message
+    // counts every directory.
+    std::shared_ptr<Conversion_Tally> List_Tally(int slot);
+    static constexpr int ListKinds = 4;
 
     // The files a list conversion works on: written by the selection window or the walk only
     // while no list conversion runs, read by the list conversions. Grows as needed.
@@ -124,6 +132,8 @@ class THiddenVT9K : public plat::Form {
 
     std::unique_ptr<TConvFileList> ASCIIListThread, NetCDFListThread, BUFRListThread, BRTListThread;
     std::unique_ptr<TBrowseDir> BrowseThread;
+    // The tallies of the running walk, one per kind (ListLock).
+    std::array<std::shared_ptr<Conversion_Tally>, ListKinds> WalkTallies;
     // Guards the starts and ends of the list conversions and their count, so that the event
     // goes up only when the last of several kinds has ended.
     std::mutex ListLock;
@@ -137,7 +147,8 @@ class THiddenVT9K : public plat::Form {
     int Find_Free_Convert_Slot();
     int Find_Free_Concat_Slot();
     bool In_Queue(const std::string& fileName) const;
-    void Hand_To_Convert_Worker(int slot, const std::string& fileName, std::uint8_t kind);
+    void Hand_To_Convert_Worker(int slot, const std::string& fileName, std::uint8_t kind,
+                                const std::shared_ptr<Conversion_Tally>& tally);
     void Hand_To_Concat_Worker(int slot, const std::string& hourly, const std::string& daily,
                                std::uint8_t kind);
     void Stop_Workers();

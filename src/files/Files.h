@@ -22,6 +22,11 @@
 
 class TRAOBs;
 
+// What a format export made of one file: the export written; the file passed over (an export
+// itself, or a data file of a type the format has no layout for); or refused, with the reason
+// in the file log (damaged, unreadable, not a data file, the export not writable).
+enum class Export_Outcome { Written, Passed_Over, Refused };
+
 // Operations named in the access-error log.
 enum File_Operation : int {
     FOP_OPEN = 1,
@@ -163,12 +168,13 @@ class Files {
     //      at once on different files, so each keeps its
     //      state in the call (the BUFR message buffer too); the netCDF export runs one at a time.
     //      They write NAME.EXT.ASC, NAME.EXT.BUF and NAME.EXT.NC, and the WVL and OLC files.
+    //      Each says what became of the file, so that a list conversion can count it.
     // currentSample: 1 for a current-sample file.
-    void Transform_to_ASCII(const std::string& fileName, std::uint8_t currentSample);
-    void Transform_to_BUFR(const std::string& fileName, std::uint8_t showMessage);
-    void Transform_to_netCDF(const std::string& fileName, std::uint8_t showMessage);
+    Export_Outcome Transform_to_ASCII(const std::string& fileName, std::uint8_t currentSample);
+    Export_Outcome Transform_to_BUFR(const std::string& fileName, std::uint8_t showMessage);
+    Export_Outcome Transform_to_netCDF(const std::string& fileName, std::uint8_t showMessage);
     // Splits a brightness-temperature file into water-vapour-line and oxygen-line files.
-    void TransformBRT(const std::string& fileName);
+    Export_Outcome TransformBRT(const std::string& fileName);
 
     // ---- Data-file frame: the common steps of the format tests and header readers.
     // True when the file exists and its File_Code is one of the type's codes.

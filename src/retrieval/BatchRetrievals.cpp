@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "files/Files.h"
+#include "retrieval/RetrievalFailures.h"
+
 namespace {
 
 constexpr Retrieval_Owner::Owner_Names kNames{"TransToAD", "TAutoTrans", "Load_Tmr_Retrieval_ASCII", true};
@@ -57,10 +60,21 @@ void Batch_Retrievals::Load_Retrievals() {
         const int slot = Slot_From_Name(name);
         const std::string directory = Slot_Info_Of(slot).Directory;
         if (slot < 0 || directory.empty()) continue;
-        if (Load_Retrieval_File(slot, Retrieval_Path(directory, name), name, "Load_Retrievals") ==
-            Retrieval_Load::Loaded)
-            Fill_Use(slot);
+        const std::string path = Retrieval_Path(directory, name);
+        const Retrieval_Load result = Load_Retrieval_File(slot, path, name, "Load_Retrievals");
+        if (result == Retrieval_Load::Loaded) Fill_Use(slot);
+        // A missing file is no fault here (a chosen LWP retrieval need not have an LWM companion);
+        // a file that is there and refused is.
+        if (result == Retrieval_Load::Refused) Log_Refusal(name, path);
     }
+}
+
+void Batch_Retrievals::Log_Refusal(const std::string& name, const std::string& path) {
+    Retrieval_Failure f;
+    f.Name = name;
+    f.Result = Retrieval_Load::Refused;
+    f.Refusal = LastRefusal;
+    FileStore.log_file_event(path, "", Failure_Log_Text(f), Context("Load_Retrievals"));
 }
 
 void Batch_Retrievals::Fill_Use(int slot) {

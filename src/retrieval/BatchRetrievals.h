@@ -46,4 +46,6 @@ class Batch_Retrievals : public Thread_Retrievals {
   private:
     void Add_Name(const std::string& name);
     void Fill_Use(int slot);
+    // A refused file into the file log with what was wrong.
+    void Log_Refusal(const std::string& name, const std::string& path);
 };

@@ -22,14 +22,24 @@ constexpr std::size_t Retrieval_Line_Limit = 9999;
 // Largest retrieval text or cache file the readers take.
 constexpr std::size_t Retrieval_File_Limit = 64u << 20;
 
+// Why a text was refused and where: the line the reader stood on when it found the fault
+// (counted from 1), so that the operator can open the file at that line. A fault that only the
+// end of the text shows (a section cut short, a header without its sections) names the last line
+// and is marked AtEnd; an empty text names line 0.
+struct Text_Failure {
+    std::string Reason;
+    int Line = 0;
+    bool AtEnd = false;
+};
+
 // Parses a retrieval definition text into one slot (0 to 10). A file with missing lines, wrong
 // counts, counts beyond the tables, foreign characters or an unknown type is refused: the slot
-// is then left empty and reason says why.
-bool Parse_Retrieval_Text(Retrieval_Set& s, int slot, std::string_view text, std::string& reason);
+// is then left empty and failure says why and where.
+bool Parse_Retrieval_Text(Retrieval_Set& s, int slot, std::string_view text, Text_Failure& failure);
 
 // Parses a Tmr text into the Tmr table. Fields whose keys the file lacks keep their values, but
 // the table must come out complete; a refused file leaves the table as it was.
-bool Parse_Tmr_Text(Retrieval_Set& s, std::string_view text, std::string& reason);
+bool Parse_Tmr_Text(Retrieval_Set& s, std::string_view text, Text_Failure& failure);
 
 // The cache image of a loaded slot, marked with the fingerprint of its text file.
 std::string Retrieval_Cache_Image(const Retrieval_Set& s, int slot, const Text_Fingerprint& source);

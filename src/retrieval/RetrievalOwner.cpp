@@ -7,6 +7,12 @@
 #include "retrieval/LineReader.h"
 #include "shell/TForm1.h"
 
+namespace {
+
+constexpr const char* kNoStorage = "no coefficient storage for this product";
+
+}  // namespace
+
 Retrieval_Owner::Retrieval_Owner(const Owner_Names& names)
     : RetrievalSet(Make_Retrieval_Set()), names_(names) {}
 
@@ -35,34 +41,40 @@ std::string Retrieval_Owner::Retrieval_Path(const std::string& directory, const 
     return folder + name;
 }
 
-Retrieval_Load Retrieval_Owner::Refuse(int slot, const std::string& reason) {
+Retrieval_Load Retrieval_Owner::Refuse(int slot, Refusal_Kind kind, const Text_Failure& failure) {
+    // A refused Tmr text leaves the table as it was; a refused slot is left empty.
     if (slot >= 0 && slot < rs::Slots) {
         Reset_Slot(*RetrievalSet, slot);
         Update_HPT_From_Scan(*RetrievalSet);
     }
-    LastRefusal = reason;
+    LastRefusal = {};
+    static_cast<Text_Failure&>(LastRefusal) = failure;
+    LastRefusal.Kind = kind;
     return Retrieval_Load::Refused;
 }
 
-Retrieval_Load Retrieval_Owner::Parse_Text(int slot, std::string_view text) {
+Retrieval_Load Retrieval_Owner::Install(int slot) {
     std::string reason;
-    if (slot == PS_TMR) {
-        if (!Parse_Tmr_Text(*RetrievalSet, text, reason)) return Refuse(slot, reason);
-    } else {
-        if (!Parse_Retrieval_Text(*RetrievalSet, slot, text, reason)) return Refuse(slot, reason);
-        Apply_Retrieval_Settings(slot);
-    }
-    LastRefusal.clear();
+    if (slot != PS_TMR && !Fits_Instrument(slot, reason)) return Refuse(slot, Refusal_Kind::Unfit, {reason});
+    if (slot != PS_TMR) Apply_Retrieval_Settings(slot);
+    LastRefusal = {};
     return Retrieval_Load::Loaded;
 }
 
+Retrieval_Load Retrieval_Owner::Parse_Text(int slot, std::string_view text) {
+    Text_Failure failure;
+    const bool parsed = slot == PS_TMR ? Parse_Tmr_Text(*RetrievalSet, text, failure)
+                                       : Parse_Retrieval_Text(*RetrievalSet, slot, text, failure);
+    return parsed ? Install(slot) : Refuse(slot, Refusal_Kind::Damaged, failure);
+}
+
 Retrieval_Load Retrieval_Owner::Load_Retrieval_ASCII(int slot, const std::string& path) {
-    if (slot < 0 || slot >= rs::CoefSlots) return Refuse(slot, "no coefficient storage for this product");
+    if (slot < 0 || slot >= rs::CoefSlots) return Refuse(slot, Refusal_Kind::Unsupported, {kNoStorage});
     const std::string context = Context("Load_Retrieval_ASCII");
     if (!FileStore.safe_exists(context, path)) return Retrieval_Load::Missing;
     std::string text;
     if (!Read_Text_File(context, path, text, Retrieval_File_Limit, &RetFile))
-        return Refuse(slot, "retrieval text cannot be read");
+        return Refuse(slot, Refusal_Kind::Unreadable, {"retrieval text cannot be read"});
     sources_[slot] = Fingerprint_Of(text);
     return Parse_Text(slot, text);
 }
@@ -72,7 +84,7 @@ Retrieval_Load Retrieval_Owner::Load_Tmr_Retrieval_ASCII(const std::string& path
     if (!FileStore.safe_exists(context, path)) return Retrieval_Load::Missing;
     std::string text;
     if (!Read_Text_File(context, path, text, Retrieval_File_Limit, &RetFile))
-        return Refuse(PS_TMR, "Tmr text cannot be read");
+        return Refuse(PS_TMR, Refusal_Kind::Unreadable, {"Tmr text cannot be read"});
     sources_[PS_TMR] = Fingerprint_Of(text);
     return Parse_Text(PS_TMR, text);
 }
@@ -82,27 +94,25 @@ Retrieval_Load Retrieval_Owner::Load_Cache(int slot, const std::string& cachePat
     const bool tmr = slot == PS_TMR;
     const std::string context = Context(tmr ? "Load_Tmr_Retrieval_Binary" : "Load_Retrieval_Binary");
     std::string image, reason;
+    // A refused cache leaves the slot as it was: the text is read next.
+    LastRefusal = {};
     if (!Read_Text_File(context, cachePath, image, Retrieval_File_Limit)) {
-        LastRefusal = "cache cannot be read";
+        LastRefusal.Kind = Refusal_Kind::Unreadable;
+        LastRefusal.Reason = "cache cannot be read";
         return Retrieval_Load::Refused;
     }
     const bool ok = tmr ? Load_Tmr_Cache_Image(*RetrievalSet, image, expected, reason)
                         : Load_Retrieval_Cache_Image(*RetrievalSet, slot, image, expected, reason);
     if (!ok) {
-        LastRefusal = reason;
+        LastRefusal.Reason = reason;
         return Retrieval_Load::Refused;
     }
     sources_[slot] = expected ? *expected : Text_Fingerprint{};
-    LastRefusal.clear();
-    if (!tmr) Apply_Retrieval_Settings(slot);
-    return Retrieval_Load::Loaded;
+    return Install(slot);
 }
 
 Retrieval_Load Retrieval_Owner::Load_Retrieval_Binary(int slot, const std::string& cachePath) {
-    if (slot < 0 || slot >= rs::CoefSlots) {
-        LastRefusal = "no coefficient storage for this product";
-        return Retrieval_Load::Refused;
-    }
+    if (slot < 0 || slot >= rs::CoefSlots) return Refuse(slot, Refusal_Kind::Unsupported, {kNoStorage});
     return Load_Cache(slot, cachePath, nullptr);
 }
 
@@ -141,19 +151,21 @@ Retrieval_Load Retrieval_Owner::Load_Retrieval_File(int slot, const std::string&
                                                     const std::string& name, const char* contextMethod) {
     const bool tmr = slot == PS_TMR;
     if (!tmr && (slot < 0 || slot >= rs::CoefSlots))
-        return Refuse(slot, "no coefficient storage for this product");
+        return Refuse(slot, Refusal_Kind::Unsupported, {kNoStorage});
     const std::string context = Context(contextMethod);
     if (!FileStore.safe_exists(context, path)) return Retrieval_Load::Missing;
     std::string text;
     const std::string readContext = Context(tmr ? names_.TmrTextMethod : "Load_Retrieval_ASCII");
     if (!Read_Text_File(readContext, path, text, Retrieval_File_Limit, &RetFile))
-        return Refuse(slot, "retrieval text cannot be read");
+        return Refuse(slot, Refusal_Kind::Unreadable, {"retrieval text cannot be read"});
     const Text_Fingerprint source = Fingerprint_Of(text);
     const std::string cache = Cache_Path(name);
     const bool useCache = !tmr || names_.KeepsCaches;
-    if (useCache && FileStore.safe_exists(context, cache) &&
-        Load_Cache(slot, cache, &source) == Retrieval_Load::Loaded)
-        return Retrieval_Load::Loaded;
+    if (useCache && FileStore.safe_exists(context, cache)) {
+        const Retrieval_Load cached = Load_Cache(slot, cache, &source);
+        // A cache of this very text that does not fit the instrument: its text fits no better.
+        if (cached == Retrieval_Load::Loaded || LastRefusal.Kind == Refusal_Kind::Unfit) return cached;
+    }
     sources_[slot] = source;
     const Retrieval_Load result = Parse_Text(slot, text);
     if (result == Retrieval_Load::Loaded && names_.KeepsCaches)

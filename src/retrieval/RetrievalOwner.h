@@ -13,6 +13,19 @@
 
 enum class Retrieval_Load { Loaded, Missing, Refused };
 
+// What made a loader refuse a retrieval file.
+enum class Refusal_Kind {
+    Damaged,      // the text (or its cache) is not a whole retrieval: Line says where
+    Unfit,        // its frequencies are not the instrument's channels
+    Unreadable,   // the file layer could not read it (and logged why)
+    Unsupported,  // a product without coefficient storage
+};
+
+// Why a file was refused: the kind, what was wrong and, for a damaged text, where.
+struct Retrieval_Refusal : Text_Failure {
+    Refusal_Kind Kind = Refusal_Kind::Damaged;
+};
+
 class Retrieval_Owner {
   public:
     Retrieval_Owner(const Retrieval_Owner&) = delete;
@@ -22,8 +35,8 @@ class Retrieval_Owner {
     // The retrieval text file being read; other readers of line-based files set their own handle
     // here before calling get_new_line.
     int RetFile = -1;
-    // Why the last refused file was refused (empty after a load that went well).
-    std::string LastRefusal;
+    // Why the last refused file was refused (an empty reason after a load that went well).
+    Retrieval_Refusal LastRefusal;
 
     // One retrieval text into a slot (0 to 10); a refused file leaves the slot empty.
     Retrieval_Load Load_Retrieval_ASCII(int slot, const std::string& path);
@@ -69,10 +82,16 @@ class Retrieval_Owner {
 
     // Installs a freshly loaded slot into the owner's product settings.
     virtual void Apply_Retrieval_Settings(int slot) {}
+    // Whether a freshly loaded slot can run on the connected instrument; else reason names what
+    // does not fit. Asked before the slot is installed; an owner without an instrument takes all.
+    virtual bool Fits_Instrument(int slot, std::string& reason) const { return true; }
     std::string Context(const char* method) const;
 
   private:
-    Retrieval_Load Refuse(int slot, const std::string& reason);
+    // Records why a file was refused; a refused slot is left empty.
+    Retrieval_Load Refuse(int slot, Refusal_Kind kind, const Text_Failure& failure);
+    // The fit test and the owner's settings for a slot just filled.
+    Retrieval_Load Install(int slot);
     Retrieval_Load Parse_Text(int slot, std::string_view text);
     Retrieval_Load Load_Cache(int slot, const std::string& cachePath, const Text_Fingerprint* expected);
     bool Write_Cache(const std::string& cachePath, const std::string& image, const char* method);

@@ -103,32 +103,53 @@ bool Starts(std::string_view line, const char* key) {
     return line.substr(0, std::char_traits<char>::length(key)) == key;
 }
 
+// Two capitals and "=" at the start: a key line, whether the engine reads the key or not.
+bool Is_Key_Line(std::string_view line) {
+    const auto capital = [](char c) { return c >= 'A' && c <= 'Z'; };
+    return line.size() >= 3 && capital(line[0]) && (capital(line[1]) || (line[1] >= '0' && line[1] <= '9')) &&
+           line[2] == '=';
+}
+
 class Ret_Reader {
   public:
     Ret_Reader(Retrieval_Set& s, int slot, std::string_view text) : s_(s), p_(slot), text_(text) {}
 
-    bool Run(std::string& reason) {
+    bool Run(Text_Failure& failure) {
         Reset_Slot(s_, p_);
         s_.RetType[p_] = 0;
         std::string_view raw;
-        while (pos_ < text_.size()) {
-            if (!Next(raw)) return Fail(reason, why_);
-            if (raw.size() <= 3) continue;
-            line_.assign(raw);
-            if (!Dispatch()) return Fail(reason, why_);
+        bool ok = true;
+        while (ok && pos_ < text_.size()) {
+            ok = Next(raw);
+            if (ok && raw.size() > 3) {
+                line_.assign(raw);
+                ok = Dispatch();
+            }
         }
-        return Validate(reason);
+        if (ok) ok = Validate();
+        if (!ok) failure = {why_, failLine_, atEnd_};
+        return ok;
     }
 
   private:
-    bool Error(const char* why) {
+    // A fault of the line the reader stands on.
+    bool Error(std::string_view why) {
         why_ = why;
+        failLine_ = lineNo_;
+        atEnd_ = false;
+        return false;
+    }
+    // A fault that only the end of the text shows.
+    bool Error_At_End(std::string_view why) {
+        Error(why);
+        atEnd_ = true;
         return false;
     }
 
     // The next line; false at the end of the text or for a line beyond the limit.
     bool Next(std::string_view& line) {
-        if (!Next_Text_Line(text_, pos_, line)) return Error("section ends before its last row");
+        if (!Next_Text_Line(text_, pos_, line)) return Error_At_End("section ends before its last row");
+        ++lineNo_;
         return line.size() <= Retrieval_Line_Limit || Error("line longer than 9999 characters");
     }
 
@@ -159,6 +180,7 @@ class Ret_Reader {
     }
 
     bool Dispatch() {
+        keySeen_ = keySeen_ || Is_Key_Line(line_);
         if (Starts(line_, "NV=1")) {
             s_.ScanCoefByAngle[p_] = 1;
         } else if (Starts(line_, "RT=")) {
@@ -352,11 +374,14 @@ class Ret_Reader {
     }
 
     // ---- The end of the pass
-    bool Validate(std::string& reason) {
+    bool Validate() {
+        if (!keySeen_) return Error_At_End("no key line in the text");
         const Slot_Dims d = Dims_Of(s_, p_);
-        if (!Check_Slot_Dims(p_, d, reason)) return false;
-        if (d.RetType < 2 ? !Regression_Complete(d) : !Network_Complete(d)) return Fail(reason, why_);
-        return true;
+        std::string reason;
+        if (!Check_Slot_Dims(p_, d, reason)) return Error_At_End(reason);
+        const bool complete = d.RetType < 2 ? Regression_Complete(d) : Network_Complete(d);
+        atEnd_ = !complete;
+        return complete;
     }
 
     // Every section of a key the final header asks for, each of the final shape. A key the type
@@ -405,7 +430,11 @@ class Ret_Reader {
     std::string_view text_;
     std::size_t pos_ = 0;
     std::string line_;
-    const char* why_ = "";
+    std::string why_;
+    int lineNo_ = 0;    // lines taken so far: the number of the line the reader stands on
+    int failLine_ = 0;  // the line of the fault
+    bool atEnd_ = false;
+    bool keySeen_ = false;
     std::array<float, 200> values_{};
     int count_ = 0;
     std::array<Shapes, K_Count> seen_;
@@ -416,14 +445,14 @@ class Ret_Reader {
 
 }  // namespace
 
-bool Parse_Retrieval_Text(Retrieval_Set& s, int slot, std::string_view text, std::string& reason) {
-    reason.clear();
+bool Parse_Retrieval_Text(Retrieval_Set& s, int slot, std::string_view text, Text_Failure& failure) {
+    failure = {};
     if (slot < 0 || slot >= rs::CoefSlots) {
         Reset_Slot(s, slot);
         Update_HPT_From_Scan(s);
-        return Fail(reason, "no coefficient storage for this product");
+        return Fail(failure.Reason, "no coefficient storage for this product");
     }
-    const bool ok = Ret_Reader(s, slot, text).Run(reason);
+    const bool ok = Ret_Reader(s, slot, text).Run(failure);
     if (!ok) Reset_Slot(s, slot);
     Update_HPT_From_Scan(s);
     return ok;

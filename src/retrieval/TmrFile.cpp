@@ -53,27 +53,39 @@ class Tmr_Reader {
   public:
     Tmr_Reader(Tmr_Table& t, std::string_view text) : t_(t), text_(text) {}
 
-    bool Run(std::string& reason) {
+    bool Run(Text_Failure& failure) {
         std::string_view raw;
-        while (pos_ < text_.size()) {
-            if (!Next(raw)) break;
-            if (raw.size() <= 3) continue;
-            line_.assign(raw);
-            if (!Dispatch()) break;
+        bool ok = true;
+        while (ok && pos_ < text_.size()) {
+            ok = Next(raw);
+            if (ok && raw.size() > 3) {
+                line_.assign(raw);
+                ok = Dispatch();
+            }
         }
-        if (!*why_) Validate();
-        reason = why_;
-        return !*why_;
+        if (ok) ok = Validate();
+        if (!ok) failure = {why_, failLine_, atEnd_};
+        return ok;
     }
 
   private:
+    // A fault of the line the reader stands on.
     bool Error(const char* why) {
         why_ = why;
+        failLine_ = lineNo_;
+        atEnd_ = false;
+        return false;
+    }
+    // A fault that only the end of the text shows.
+    bool Error_At_End(const char* why) {
+        Error(why);
+        atEnd_ = true;
         return false;
     }
 
     bool Next(std::string_view& line) {
-        if (!Next_Text_Line(text_, pos_, line)) return Error("section ends before its last row");
+        if (!Next_Text_Line(text_, pos_, line)) return Error_At_End("section ends before its last row");
+        ++lineNo_;
         return line.size() <= Retrieval_Line_Limit || Error("line longer than 9999 characters");
     }
 
@@ -143,20 +155,17 @@ class Tmr_Reader {
 
     // The table must come out whole: angles and frequencies, and the offsets and linear (for a
     // quadratic table also the quadratic) coefficients read for exactly those lists.
-    void Validate() {
-        if (t_.NFreq < 1 || t_.NAng < 1) {
-            Error("Tmr table without frequencies or angles");
-            return;
-        }
+    bool Validate() {
+        if (t_.NFreq < 1 || t_.NAng < 1) return Error_At_End("Tmr table without frequencies or angles");
         const std::array<int, 2> final{t_.NFreq, t_.NAng};
         for (int k = 0; k < S_Count; ++k) {
             const bool required = k != S_TQ || t_.RetType == 1;
             if (dims_[k][0] == 0 && !required) continue;
-            if (dims_[k] != final) {
-                Error(dims_[k][0] == 0 ? "Tmr section missing" : "Tmr section does not fit the lists");
-                return;
-            }
+            if (dims_[k] != final)
+                return Error_At_End(dims_[k][0] == 0 ? "Tmr section missing"
+                                                     : "Tmr section does not fit the lists");
         }
+        return true;
     }
 
     Tmr_Table& t_;
@@ -164,16 +173,20 @@ class Tmr_Reader {
     std::size_t pos_ = 0;
     std::string line_;
     const char* why_ = "";
+    int lineNo_ = 0;    // lines taken so far: the number of the line the reader stands on
+    int failLine_ = 0;  // the line of the fault
+    bool atEnd_ = false;
     std::array<float, 200> values_{};
     std::array<std::array<int, 2>, S_Count> dims_{};
 };
 
 }  // namespace
 
-bool Parse_Tmr_Text(Retrieval_Set& s, std::string_view text, std::string& reason) {
+bool Parse_Tmr_Text(Retrieval_Set& s, std::string_view text, Text_Failure& failure) {
+    failure = {};
     auto table = std::make_unique<Tmr_Table>();
     Copy_From(*table, s);
-    if (!Tmr_Reader(*table, text).Run(reason)) return false;
+    if (!Tmr_Reader(*table, text).Run(failure)) return false;
     Copy_To(s, *table);
     return true;
 }

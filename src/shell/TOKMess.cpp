@@ -1,5 +1,7 @@
 #include "shell/TOKMess.h"
 
+#include <algorithm>
+
 #include "shell/MessageText.h"
 #include "shell/TForm1.h"
 
@@ -35,10 +37,27 @@ TOKMess::TOKMess() : Label1(this), Label2(this), Button1(this, "&OK") {
     SetClientSize(200, 89);
 }
 
+namespace {
+
+// The height a label's text takes beyond one line (a second part may list several lines).
+int Extra_Height(const plat::Label& label) {
+    const std::string text = label.Caption();
+    const int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+    return label.Height() - label.Height() / lines;
+}
+
+}  // namespace
+
 void TOKMess::PMess(const std::string& text) {
     const int w = Apply_Message_Text(*this, Label1, Label2, text);
     if (w >= 0) {
-        SetClientSize(w + 16, 89);
+        // One line each keeps the box's own layout; further lines push the second part and the
+        // button down by their height.
+        const int below1 = Extra_Height(Label1);
+        const int extra = below1 + Extra_Height(Label2);
+        Label2.SetTop(30 + below1);
+        Button1.SetTop(59 + extra);
+        SetClientSize(w + 16, 89 + extra);
         FixWidth();
         FixHeight();
         for (plat::Control* c : {static_cast<plat::Control*>(&Label1), static_cast<plat::Control*>(&Label2),

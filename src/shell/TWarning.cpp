@@ -22,6 +22,7 @@ TWarning::TWarning()
     f.Height = -19;
     f.Color = plat::colors::Yellow;
     WarnMess.SetFont(f);
+    Show_Colours(true);
     WarnMess.SetAutoSize(false);
     WarnMess.SetAlignment(plat::Alignment::Center);
     WarnMess.SetBounds(9, 14, 397, 33);
@@ -38,20 +39,32 @@ TWarning::TWarning()
 }
 
 void TWarning::show_Warning(const std::string& text) {
+    // A blank text would give a red box that says nothing.
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos) return;
     ShowForm();
     WarnText = text;
     WarnMess.SetCaption(text);
     BlinkTimer.SetEnabled(true);
 }
 
+// The text blinks by swapping its colours with its background, yellow on red and red on yellow:
+// a box that emptied its label every other phase showed nothing to anyone who looked then.
+void TWarning::Show_Colours(bool plain) {
+    plat::Font f = WarnMess.GetFont();
+    f.Color = plain ? plat::colors::Yellow : plat::colors::Red;
+    WarnMess.SetFont(f);
+    WarnMess.SetColor(plain ? plat::colors::Red : plat::colors::Yellow);
+}
+
 void TWarning::BlinkTimerTimer() {
     BlinkOn = BlinkOn ? 0 : 1;
-    WarnMess.SetCaption(BlinkOn ? WarnText : std::string());
+    Show_Colours(BlinkOn != 0);
 }
 
 void TWarning::Button1Click() {
     BlinkTimer.SetEnabled(false);
     BlinkOn = 0;
+    Show_Colours(true);  // the next warning starts in its plain colours
     Close();
 }
 

@@ -12,7 +12,7 @@ class TWarning : public plat::Form {
   public:
     TWarning();
 
-    // Shows one plain line, blinking until acknowledged.
+    // Shows one plain line, blinking until acknowledged; a blank text shows nothing.
     void show_Warning(const std::string& text);
 
     plat::Label WarnMess;
@@ -28,6 +28,8 @@ class TWarning : public plat::Form {
 
   private:
     void FormShow();
+    // Yellow text on red (plain), or red on yellow.
+    void Show_Colours(bool plain);
 };
 
 extern TWarning* Warning;

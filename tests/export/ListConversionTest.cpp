@@ -1,9 +1,11 @@
 // The conversions of a file list, driven through the program's own windows as the user drives
-// them: a directory tree converted to ASCII, netCDF and BUFR at once by the walk, with its end message;
-// marked files of one directory, one of which has its export already; and the break button of
-// the progress window while the list waits for a running netCDF job.
+// them: a directory tree converted to ASCII, netCDF and BUFR at once by the walk, with its end
+// message; marked files of one directory, one of which has its export already; the end message's
+// counts of converted, skipped and refused files; a walk past the program's own exports and other
+// files; and the break button of the progress window while the list waits for a running netCDF job.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <initializer_list>
 
 #include "export/BufrFixtures.h"
@@ -12,12 +14,17 @@
 #include "files/FileTestSupport.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
+#include "platform/Snapshot.h"
 #include "shell/MainWindowTestSupport.h"
+#include "shell/TOKMess.h"
 #include "shell/TProgressView.h"
 
 namespace {
 
 using namespace bufr_test;
+
+constexpr const char* Counts_Note =
+    "Skipped: the export exists, or there is none for the file. Refused: see 'FileAccessErrors.LOG'.";
 
 bool Eventually(const std::function<bool()>& condition, int timeoutMs = 20000) {
     return plat::Application::Instance().ProcessUntil(condition, timeoutMs);
@@ -94,12 +101,9 @@ TEST_F(ListConversion, ADirectoryTreeIsConvertedToTheThreeFormatsWithItsEndMessa
     EXPECT_FALSE(plat::fs::FileExists(hidden + ".ASC"));
     EXPECT_FALSE(plat::fs::FileExists(hidden + ".NC"));
     EXPECT_FALSE(plat::fs::FileExists(hidden + ".BUF"));
-    // The walk ends with the done message of each kind, ASCII last; a conversion that ends after
-    // the walk shows its own.
-    const std::string notice = mainwindow::Notice_Text();
-    EXPECT_TRUE(notice == mainwindow::Table_Text(558) || notice == mainwindow::Table_Text(555) ||
-                notice == mainwindow::Table_Text(556))
-        << notice;
+    // Every file of every kind converted: the walk waits for the last conversions and ends with
+    // the done message, ASCII's (the last kind) as ever.
+    EXPECT_EQ(mainwindow::Notice_Text(), mainwindow::Table_Text(558));
     EXPECT_EQ(SelFileList->ReqASCII, 0);
     EXPECT_EQ(SelFileList->ReqBUFR, 0);
     EXPECT_EQ(SelFileList->ReqNetCDF, 0);
@@ -129,7 +133,78 @@ TEST_F(ListConversion, MarkedFilesWhoseExportExistsAreCountedButNotConvertedAgai
     EXPECT_EQ(ProgressView->Bar.Position(), 2);
     EXPECT_EQ(ProgressView->Bar.Max(), 2);
     EXPECT_FALSE(ProgressView->Visible());
-    EXPECT_EQ(mainwindow::Notice_Text(), mainwindow::Table_Text(558));
+    EXPECT_EQ(mainwindow::Notice_Text(),
+              "Not all selected files converted to ASCII format.|ASCII: 1 converted, 1 skipped, 0 refused\n" +
+                  std::string(Counts_Note) + "|Type Conversion");
+}
+
+// One file converted, one whose export exists, one damaged: the end message comes when the last
+// job has ended and counts each, and the damaged file's reason is in the log.
+TEST_F(ListConversion, TheEndMessageCountsConvertedSkippedAndRefusedFiles) {
+    const std::string good = Brightness(root + "X1.BRT"), kept = Brightness(root + "X2.BRT");
+    const std::string cut = Brightness(root + "X3.BRT");
+    testsupport::WriteFileBytes(cut, testsupport::ReadFileBytes(cut).substr(0, 40));
+    testsupport::WriteFileBytes(kept + ".NC", "kept");
+
+    Form1->ConvNetCDF.Execute();
+    Open_Directory(root);
+    SelFileList->FilterComboBox1.Choose(0);
+    for (int i = 0; i < 3; ++i) SelFileList->FileListBox1.SetSelected(i, true);
+    SelFileList->butConvert.Click();
+    ASSERT_TRUE(All_Done());
+
+    EXPECT_EQ(
+        mainwindow::Notice_Text(),
+        "Not all selected files converted to NetCDF format.|NetCDF: 1 converted, 1 skipped, 1 refused\n" +
+            std::string(Counts_Note) + "|Type Conversion");
+    EXPECT_TRUE(plat::fs::FileExists(good + ".NC"));
+    EXPECT_EQ(testsupport::ReadFileBytes(kept + ".NC"), "kept");
+    EXPECT_FALSE(plat::fs::FileExists(cut + ".NC"));
+    EXPECT_TRUE(filetest::Contains(filetest::ReadLog(), cut));
+    // The counts stand in the box's second part, one line each.
+    EXPECT_EQ(OKMess->Caption(), "Type Conversion");
+    EXPECT_NE(OKMess->Label2.Caption().find("1 refused\n"), std::string::npos);
+    EXPECT_LE(OKMess->Button1.Top() + OKMess->Button1.Height(), OKMess->ClientHeight());
+    if (const char* dir = std::getenv("ORLENTA_GRAB_DIR")) {
+        plat::Bitmap shot;
+        if (plat::GrabToBitmap(*OKMess, shot)) shot.SaveToPNG(std::string(dir) + "/conversion-counts.png");
+    }
+}
+
+// A directory holds the program's own exports and other files beside its data files: the walk
+// offers only the data files, counts the rest as skipped, and nothing is refused or logged, so no
+// warning comes up.
+TEST_F(ListConversion, ADirectoryConversionSkipsWhatIsNoDataFile) {
+    const std::string data = Brightness(root + "24031512.BRT");
+    const std::string older = Brightness(root + "24031511.BRT");
+    testsupport::WriteFileBytes(older + ".ASC", "# BRT File\r\n");
+    testsupport::WriteFileBytes(older + ".NC", "CDF\x01");
+    testsupport::WriteFileBytes(older + ".BUF", "BUFR");
+    testsupport::WriteFileBytes(root + "24031511.RAOB", "sounding");
+    testsupport::WriteFileBytes(root + "NOTES.TXT", "some notes");
+    testsupport::WriteFileBytes(root + "DATA.BRT", "not one");  // a data-file name, no data-file code
+    Form1->AccessErrorPending = 0;
+
+    Form1->ASCII.Execute();
+    Form1->ConvNetCDF.Execute();
+    Open_Directory(root);
+    SelFileList->cbConvDir.SetChecked(true);
+    SelFileList->butConvert.Click();
+    ASSERT_TRUE(All_Done());
+
+    EXPECT_TRUE(plat::fs::FileExists(data + ".NC"));
+    EXPECT_TRUE(plat::fs::FileExists(data + ".ASC"));
+    EXPECT_EQ(testsupport::ReadFileBytes(older + ".NC"), std::string("CDF\x01"));
+    for (const char* never : {"24031511.BRT.ASC.NC", "24031511.BRT.NC.ASC", "24031511.RAOB.ASC",
+                              "NOTES.TXT.NC", "DATA.BRT.ASC", "DATA.BRT.NC"})
+        EXPECT_FALSE(plat::fs::FileExists(root + never)) << never;
+    EXPECT_FALSE(plat::fs::FileExists(filetest::LogPath())) << filetest::ReadLog();
+    EXPECT_EQ(Form1->AccessErrorPending, 0);
+    // Six files are no data files; both exports of the older file exist already.
+    EXPECT_EQ(mainwindow::Notice_Text(),
+              "Not all files converted.|NetCDF: 1 converted, 7 skipped, 0 refused\n"
+              "ASCII: 1 converted, 7 skipped, 0 refused\n" +
+                  std::string(Counts_Note) + "|Type Conversion");
 }
 
 TEST_F(ListConversion, TheBreakButtonStopsAListThatWaitsForTheRunningNetCDFJob) {

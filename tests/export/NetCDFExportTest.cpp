@@ -434,16 +434,21 @@ TEST_F(NetCDFExport, ADamagedFileGivesNoNetCDFFileAndItsReasonInTheLog) {
          Bytes().i32(FileCode::BLB).i32(0).i32(1).f32(0).f32(0).i32(1).f32(22.0f).i32(201).data +
              std::string(201 * 4, '\0'),
          prefix + "a count of its header exceeds what the export takes"},
-        {"CODE.TRK", Bytes().i32(FileCode::TRK).i32(0).i32(0).data,
-         prefix + "its file code has no netCDF layout"},
+        {"CODE.BRT", "data file", prefix + "its file code has no netCDF layout"},
         {"EMPTY.BRT", "", prefix + "its file code cannot be read"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         testsupport::WriteFileBytes(dir + c.name, c.bytes);
-        Convert(dir + c.name);
+        EXPECT_EQ(store.Transform_to_netCDF(dir + c.name, 0), Export_Outcome::Refused);
         Expect_Refused(dir + c.name, c.message);
     }
+    // A data file of a type without a netCDF layout has no netCDF export: passed over, not logged.
+    const std::string tracking = dir + "CODE.TRK";
+    testsupport::WriteFileBytes(tracking, Bytes().i32(FileCode::TRK).i32(0).i32(0).data);
+    EXPECT_EQ(store.Transform_to_netCDF(tracking, 0), Export_Outcome::Passed_Over);
+    EXPECT_FALSE(Exists(export_file::Export_Name(tracking, "NC")));
+    EXPECT_TRUE(Logged_For(tracking).empty());
 }
 
 TEST_F(NetCDFExport, AFailedConversionKeepsTheEarlierExport) {

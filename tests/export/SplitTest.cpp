@@ -101,6 +101,7 @@ TEST_F(Split, SplittingAgainReplacesBothFiles) {
 
 TEST_F(Split, AFileThatIsNoCompleteBrightnessFileGivesNoOutputAndSaysWhy) {
     const std::string good = ReadFileBytes(Brightness_File(store, {22.24f, 51.26f}, 4, dir + "G.BRT"));
+    // Another type of data file has no lines to split: passed over, nothing to log.
     const struct {
         const char* name;
         std::string bytes;
@@ -111,20 +112,26 @@ TEST_F(Split, AFileThatIsNoCompleteBrightnessFileGivesNoOutputAndSaysWhy) {
         {"HEAD.BRT", good.substr(0, 20), "its length of 20 bytes is not that of its header and 4 samples"},
         {"MANY.BRT", Bytes().i32(FileCode::BRT).i32(0).i32(1).i32(5000).data + std::string(5000 * 12, '\0'),
          "a count of its header exceeds what the export takes"},
-        {"IWV.BRT", Bytes().i32(FileCode::IWV).i32(0).f32(0).f32(0).i32(1).i32(0).data,
-         "its file code is not one of the layout's"},
+        {"TEXT.BRT", "data file", "its file code is not one of the layout's"},
+        {"IWV.BRT", Bytes().i32(FileCode::IWV).i32(0).f32(0).f32(0).i32(1).i32(0).data, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string input = dir + c.name;
         testsupport::WriteFileBytes(input, c.bytes);
-        store.TransformBRT(input);
+        std::filesystem::remove(filetest::LogPath());
+        EXPECT_EQ(store.TransformBRT(input),
+                  c.reason ? Export_Outcome::Refused : Export_Outcome::Passed_Over);
         const std::string base = input.substr(0, input.size() - 3);
         for (const char* ext : {"WVL", "OLC", "WVL~", "OLC~"})
             EXPECT_FALSE(std::filesystem::exists(base + ext));
-        EXPECT_TRUE(filetest::Contains(filetest::ReadLog(), "not split, " + std::string(c.reason)));
+        if (c.reason) {
+            EXPECT_TRUE(filetest::Contains(filetest::ReadLog(), "not split, " + std::string(c.reason)));
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(filetest::LogPath())) << filetest::ReadLog();
+        }
     }
-    store.TransformBRT(dir + "MISSING.BRT");
+    EXPECT_EQ(store.TransformBRT(dir + "MISSING.BRT"), Export_Outcome::Refused);
     EXPECT_FALSE(std::filesystem::exists(dir + "MISSING.WVL"));
 }
 

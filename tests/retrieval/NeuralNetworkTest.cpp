@@ -31,7 +31,7 @@ TEST_F(Network, AnAffineNetworkComputedByHand) {
     Ret_Text t;
     t.Line("RT=2").List("FR=", {23.84f}).List("AG=", {90}).Line("ND= 1 1").Line("NP= 1");
     t.Section("NS=", {{28}, {1}, {0}, {1}}).Section("W1=", {{0.5f}, {1.5f}}).Section("W2=", {{0, 2}});
-    ASSERT_EQ(Load(PS_IWV, t), Retrieval_Load::Loaded) << owner->LastRefusal;
+    ASSERT_EQ(Load(PS_IWV, t), Retrieval_Load::Loaded) << owner->LastRefusal.Reason;
     const float tb = 30;
     float x[Retrieval_Evaluator::NNX], h[Retrieval_Evaluator::NNH], y[Retrieval_Evaluator::NNY];
     owner->Neural_Network(PS_IWV, 0, &tb, x, h, y);
@@ -77,7 +77,7 @@ TEST_F(Network, ALogisticNetworkWithSensorInputsComputedByHand) {
         .List("AG=", {90})
         .List("AL=", {0, 1000});
     t.Line("ND= 2 3").Line("NP= 1.7").Section("NS=", scale).Section("W1=", w1).Section("W2=", w2);
-    ASSERT_EQ(Load(PS_TPT, t), Retrieval_Load::Loaded) << owner->LastRefusal;
+    ASSERT_EQ(Load(PS_TPT, t), Retrieval_Load::Loaded) << owner->LastRefusal.Reason;
     owner->SensorT = 285.5f;
     owner->SensorP = 987.25f;
     const float tb[2] = {210.5f, 165.25f};
@@ -119,7 +119,7 @@ TEST_F(Network, EachAngleBlockHasItsOwnSlopeAndNoActivationLeavesTheOutputOffset
     t.Line("RT=2").List("FR=", {23.84f}).List("AG=", {90, 30}).Line("ND= 1 4").Line("NP= 1").Line("NP= 3");
     for (int b = 0; b < 2; ++b)
         t.Section("NS=", {{0}, {1}, {5}, {2}}).Section("W1=", {{0.1f}, {0.002f}}).Section("W2=", {{0, 1}});
-    ASSERT_EQ(Load(PS_LWP, t), Retrieval_Load::Loaded) << owner->LastRefusal;
+    ASSERT_EQ(Load(PS_LWP, t), Retrieval_Load::Loaded) << owner->LastRefusal.Reason;
     const float tb = 100;
     const double h0 = std::tanh(1 * 0.3), h1 = std::tanh(3 * 0.3);
     EXPECT_NEAR(owner->Evaluate_LWP_Angle(PS_LWP, 0, &tb), std::tanh(1 * h0) * 2 + 5, 1e-6);

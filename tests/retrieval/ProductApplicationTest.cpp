@@ -47,7 +47,7 @@ class Application : public ::testing::Test {
     void Load(int slot, const Ret_Text& t) {
         ASSERT_EQ(owner->Load_Retrieval_ASCII(slot, Write_Retrieval("A/A.RET", t.Text())),
                   Retrieval_Load::Loaded)
-            << owner->LastRefusal;
+            << owner->LastRefusal.Reason;
     }
     std::unique_ptr<TAutoTrans> owner;
 };

@@ -177,7 +177,7 @@ TEST_F(Regression, EveryCaseGivesTheValueOfItsFormula) {
         TAutoTrans owner(true);
         ASSERT_EQ(owner.Load_Retrieval_ASCII(c.slot, Write_Retrieval("X/CASE.RET", r.Text())),
                   Retrieval_Load::Loaded)
-            << owner.LastRefusal;
+            << owner.LastRefusal.Reason;
         Set_Sensors(owner, sensors);
         const bool column = c.slot <= 2 || c.slot == 7;
         const std::vector<float> ch = Channels(r.Scan() ? c.nF * c.nA : c.nF);

@@ -151,10 +151,11 @@ TEST_F(Cache, EveryLayoutComesBackFromItsCacheAsTheTextGaveIt) {
         const std::string path =
             Write_Retrieval(Sprintf("X/%s_%s.RET", Slot_Info_Of(f.slot).Code, f.name), f.text.Text());
         TLevel2Process text(true, 0), cached(true, 1);
-        ASSERT_EQ(text.Load_Retrieval_ASCII(f.slot, path), Retrieval_Load::Loaded) << text.LastRefusal;
+        ASSERT_EQ(text.Load_Retrieval_ASCII(f.slot, path), Retrieval_Load::Loaded) << text.LastRefusal.Reason;
         const std::string cache = Retrieval_Dir() + "BINARY/ROUND.BIN";
         ASSERT_TRUE(text.Create_Retrieval_Binary(f.slot, cache));
-        ASSERT_EQ(cached.Load_Retrieval_Binary(f.slot, cache), Retrieval_Load::Loaded) << cached.LastRefusal;
+        ASSERT_EQ(cached.Load_Retrieval_Binary(f.slot, cache), Retrieval_Load::Loaded)
+            << cached.LastRefusal.Reason;
         const Retrieval_Set &a = *text.RetrievalSet, &b = *cached.RetrievalSet;
         const int p = f.slot;
         EXPECT_EQ(Dims_Of(a, p).Terms, Dims_Of(b, p).Terms);
@@ -270,7 +271,7 @@ TEST_F(Cache, ATmrCacheKeepsFrequenciesAndAnglesExactly) {
     const std::string cache = Cache_File("TMR_C.BIN");
     // Type, counts and lists, then offsets and the three linear blocks; no quadratic blocks.
     EXPECT_EQ(testsupport::ReadFileBytes(cache).size(), 3u + 4 * 3 + 4 * 2 + 16 * 6 + 20);
-    ASSERT_EQ(reader.Load_Tmr_Retrieval_Binary(cache), Retrieval_Load::Loaded) << reader.LastRefusal;
+    ASSERT_EQ(reader.Load_Tmr_Retrieval_Binary(cache), Retrieval_Load::Loaded) << reader.LastRefusal.Reason;
     const Retrieval_Set &a = *writer.RetrievalSet, &b = *reader.RetrievalSet;
     EXPECT_EQ(b.TmrNFreq, 3);
     EXPECT_EQ(b.TmrNAng, 2);

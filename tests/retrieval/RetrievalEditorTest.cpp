@@ -351,7 +351,7 @@ TEST_F(Editor, SavedTemplatesAreReadByTheRetrievalEngine) {
         const std::string path = Retrieval_Dir() + p.path;
         const Retrieval_Load r = p.slot == PS_TMR ? engine.Load_Tmr_Retrieval_ASCII(path)
                                                   : engine.Load_Retrieval_ASCII(p.slot, path);
-        ASSERT_EQ(r, Retrieval_Load::Loaded) << engine.LastRefusal;
+        ASSERT_EQ(r, Retrieval_Load::Loaded) << engine.LastRefusal.Reason;
         const Retrieval_Set& s = *engine.RetrievalSet;
         if (p.slot == PS_TMR) {
             EXPECT_EQ(s.TmrNFreq, 2);

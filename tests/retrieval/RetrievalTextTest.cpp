@@ -46,7 +46,7 @@ TEST_F(RetrievalText, AnEditorStyleRegressionFileFillsEveryFieldOfItsSlot) {
     t.Line("I2=1").Line("DY=1").Line("NK=4");
     t.List("FR=", {23.84f, 31.4f, 52.28f}).List("AG=", {90, 30}).Line("#");
     t.Section("OS=", os).Section("SL=", sl).Section("SQ=", sq).Section("TL=", tl).Section("TQ=", tq);
-    ASSERT_EQ(Load(PS_LWP, t), Retrieval_Load::Loaded) << owner->LastRefusal;
+    ASSERT_EQ(Load(PS_LWP, t), Retrieval_Load::Loaded) << owner->LastRefusal.Reason;
 
     const Retrieval_Set& s = Set();
     EXPECT_EQ(s.RetType[0], 1);
@@ -70,7 +70,7 @@ TEST_F(RetrievalText, LineEndsOfAnyKindReadTheSame) {
     Ret_Text t;
     t.Line("RT=0").List("FR=", {22.24f}).List("AG=", {90}).Section("OS=", {{2}}).Section("TL=", {{0.5f}});
     for (const char* eol : {"\r\n", "\n", "\r"}) {
-        ASSERT_EQ(Load(PS_IWV, t, eol), Retrieval_Load::Loaded) << owner->LastRefusal;
+        ASSERT_EQ(Load(PS_IWV, t, eol), Retrieval_Load::Loaded) << owner->LastRefusal.Reason;
         EXPECT_EQ(Set().Offset[1][0], 2);
         EXPECT_EQ(Set().TBLin[1][0][0], 0.5f);
     }
@@ -101,7 +101,7 @@ TEST_F(RetrievalText, ScanSectionsLandAtTheSameFrequencyLevelAndAngleInBothLayou
     }
     for (const Ret_Text* t : {&byFrequency, &byAngle}) {
         std::memset(Set().ScanLinTPB, 0, sizeof Set().ScanLinTPB);
-        ASSERT_EQ(Load(PS_TPB, *t), Retrieval_Load::Loaded) << owner->LastRefusal;
+        ASSERT_EQ(Load(PS_TPB, *t), Retrieval_Load::Loaded) << owner->LastRefusal.Reason;
         for (int f = 0; f < nF; ++f)
             for (int l = 0; l < nL; ++l)
                 for (int a = 0; a < nA; ++a)
@@ -120,7 +120,7 @@ TEST_F(RetrievalText, SpectrumSectionsRepeatOncePerAngleInAngleOrder) {
         t.Section("OS=", Coefficients(3, 1, 10.0f * a))
             .Section("SL=", Coefficients(3, 1, a + 0.1f))
             .Section("TL=", Coefficients(3, 2, a + 0.2f));
-    ASSERT_EQ(Load(PS_SPC, t), Retrieval_Load::Loaded) << owner->LastRefusal;
+    ASSERT_EQ(Load(PS_SPC, t), Retrieval_Load::Loaded) << owner->LastRefusal.Reason;
     for (int a = 0; a < 2; ++a) {
         Expect_Rows(Set().AngOffset[0][a], 1, Coefficients(3, 1, 10.0f * a), "offset");
         Expect_Rows(&Set().AngSensLin[0][a][0][0], rs::SensorTerms, Coefficients(3, 1, a + 0.1f), "SL");
@@ -142,7 +142,7 @@ TEST_F(RetrievalText, ANetworkFileFillsSizesSlopesScalingAndWeights) {
     t.Section("NS=", scale)
         .Section("W1=", Coefficients(4, 2, 0.3f))
         .Section("W2=", Coefficients(4, 3, -0.2f));
-    ASSERT_EQ(Load(PS_TPT, t), Retrieval_Load::Loaded) << owner->LastRefusal;
+    ASSERT_EQ(Load(PS_TPT, t), Retrieval_Load::Loaded) << owner->LastRefusal.Reason;
     const Retrieval_Set& s = Set();
     EXPECT_EQ(s.NNHidden[4], 2);
     EXPECT_EQ(s.NNActivation[4], 4);
@@ -160,7 +160,7 @@ TEST_F(RetrievalText, SwitchLinesFollowTheFileFormatsCharacterRules) {
     t.List("FR=", {22.24f}).List("AG=", {90});
     // "TS= 0" switches on (the character behind "=" is a blank); repeated it still counts once.
     t.Section("OS=", {{1}}).Section("SL=", {{0.25f}}).Section("TL=", {{0.5f}});
-    ASSERT_EQ(Load(PS_IWV, t), Retrieval_Load::Loaded) << owner->LastRefusal;
+    ASSERT_EQ(Load(PS_IWV, t), Retrieval_Load::Loaded) << owner->LastRefusal.Reason;
     EXPECT_EQ(Set().UseTS[1], 1);
     EXPECT_EQ(Set().UseHS[1], 0);
     EXPECT_EQ(Set().UseDY[1], 0);
@@ -282,16 +282,66 @@ TEST_F(RetrievalText, BadFilesAreRefusedAndLeaveTheSlotEmpty) {
     for (const auto& c : cases) {
         const Retrieval_Load first = Load(c.slot == PS_LWP ? PS_LWP : c.slot, good);
         if (c.slot == PS_LWP) {
-            ASSERT_EQ(first, Retrieval_Load::Loaded) << owner->LastRefusal;
+            ASSERT_EQ(first, Retrieval_Load::Loaded) << owner->LastRefusal.Reason;
         }
         EXPECT_EQ(Load(c.slot, c.text), Retrieval_Load::Refused) << c.what;
-        EXPECT_FALSE(owner->LastRefusal.empty()) << c.what;
+        EXPECT_FALSE(owner->LastRefusal.Reason.empty()) << c.what;
         if (c.reason) {
-            EXPECT_EQ(owner->LastRefusal, c.reason) << c.what;
+            EXPECT_EQ(owner->LastRefusal.Reason, c.reason) << c.what;
         }
         EXPECT_EQ(Set().RetType[c.slot], -1) << c.what;
         EXPECT_EQ(Set().NFreq[c.slot] + Set().NAng[c.slot] + Set().NAlt[c.slot], 0) << c.what;
     }
+}
+
+// A refused text says where the reader found the fault: the line it stood on, or the last line
+// when only the end of the text shows it (a section cut short, a section the header asks for).
+TEST_F(RetrievalText, ARefusalNamesTheLineOfTheFault) {
+    const std::string head =
+        "6795005     # Retrieval File ID-Code\r\n#\r\nRT=0\r\nFR= 23.84  31.4\r\nAG= 90\r\n";
+    const struct {
+        const char* what;
+        std::string text;
+        Text_Failure expected;
+    } cases[] = {
+        {"a word among the numbers",
+         head + "OS= 1.5x\r\nTL= 1 2\r\n",
+         {"a value that is not a number", 6, false}},
+        {"a row of the wrong length",
+         head + "OS= 1\r\n# the coefficients\r\nTL= 1 2 3\r\n",
+         {"wrong number of values on a line", 8, false}},
+        {"a section cut short",
+         head + "OS= 1\r\nRT=0\r\nTL= 1 2\r\n" + "AG= 90 30\r\nOS= 1\r\n",
+         {"section ends before its last row", 10, true}},
+        {"a section the header asks for", head + "OS= 1\r\n", {"coefficient section missing", 6, true}},
+        {"lines longer than the reader takes",
+         head + "#" + std::string(10000, '-') + "\r\n",
+         {"line longer than 9999 characters", 6, false}},
+        {"text without a key line",
+         "x7#!\r\n\r\n\x01\x02garbage here\r\nmore of it\n",
+         {"no key line in the text", 4, true}},
+        {"an empty text", "", {"no key line in the text", 0, true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Text_Failure failure;
+        EXPECT_FALSE(Parse_Retrieval_Text(Set(), PS_LWP, c.text, failure));
+        EXPECT_EQ(failure.Reason, c.expected.Reason);
+        EXPECT_EQ(failure.Line, c.expected.Line);
+        EXPECT_EQ(failure.AtEnd, c.expected.AtEnd);
+    }
+    // The Tmr reader counts its lines the same way.
+    Text_Failure failure;
+    EXPECT_FALSE(Parse_Tmr_Text(Set(), "RT=0\r\nFR= 22.24\r\nAG= 90\r\nOS= 250\r\nTL= 1 2 x\r\n", failure));
+    EXPECT_EQ(failure.Reason, "a Tmr coefficient that is not a number");
+    EXPECT_EQ(failure.Line, 5);
+    EXPECT_FALSE(failure.AtEnd);
+    // What the owner keeps of a refused file.
+    EXPECT_EQ(owner->Load_Retrieval_ASCII(PS_LWP, Write_Retrieval("T/CUT.RET", head + "OS= 1\r\n")),
+              Retrieval_Load::Refused);
+    EXPECT_EQ(owner->LastRefusal.Kind, Refusal_Kind::Damaged);
+    EXPECT_EQ(owner->LastRefusal.Line, 6);
+    EXPECT_TRUE(owner->LastRefusal.AtEnd);
 }
 
 // Cut and garbled texts and caches never make the evaluators read past their tables.
@@ -333,10 +383,11 @@ TEST_F(RetrievalText, CutOrGarbledFilesAreEitherTakenWholeOrRefused) {
     unsigned seed = 12345;
     for (const auto& f : files) {
         std::string reason;
-        ASSERT_TRUE(Parse_Retrieval_Text(Set(), f.slot, f.text, reason)) << reason;
+        Text_Failure failure;
+        ASSERT_TRUE(Parse_Retrieval_Text(Set(), f.slot, f.text, failure)) << failure.Reason;
         const std::string image = Retrieval_Cache_Image(Set(), f.slot, Fingerprint_Of(f.text));
         for (std::size_t cut = 0; cut < f.text.size(); cut += 7) {
-            Parse_Retrieval_Text(Set(), f.slot, f.text.substr(0, cut), reason);
+            Parse_Retrieval_Text(Set(), f.slot, f.text.substr(0, cut), failure);
             evaluate_all();
         }
         for (int i = 0; i < 300; ++i) {
@@ -345,7 +396,7 @@ TEST_F(RetrievalText, CutOrGarbledFilesAreEitherTakenWholeOrRefused) {
             text[(seed >> 8) % text.size()] = static_cast<char>(seed >> 3);
             // A changed byte of the content (the trailer's text mark is not checked here).
             bytes[(seed >> 12) % (bytes.size() - 20)] ^= static_cast<char>(1 + (seed >> 5) % 255);
-            const bool parsed = Parse_Retrieval_Text(Set(), f.slot, text, reason);
+            const bool parsed = Parse_Retrieval_Text(Set(), f.slot, text, failure);
             if (!parsed) {
                 EXPECT_EQ(Set().RetType[f.slot], -1);
             }
@@ -383,14 +434,14 @@ TEST_F(RetrievalText, TheHumidityScanFlagFollowsTheLoadedHumidityRetrievals) {
         return t;
     };
     Ret_Text tpb = humidity(3);
-    ASSERT_EQ(Load(PS_HPT, humidity(3)), Retrieval_Load::Loaded) << owner->LastRefusal;
+    ASSERT_EQ(Load(PS_HPT, humidity(3)), Retrieval_Load::Loaded) << owner->LastRefusal.Reason;
     EXPECT_EQ(Set().HPTFromScan, 1);
     // Another product loaded after it leaves the installed humidity scan retrieval in force.
-    ASSERT_EQ(Load(PS_TPB, tpb), Retrieval_Load::Loaded) << owner->LastRefusal;
+    ASSERT_EQ(Load(PS_TPB, tpb), Retrieval_Load::Loaded) << owner->LastRefusal.Reason;
     EXPECT_EQ(Set().HPTFromScan, 1);
-    ASSERT_EQ(Load(PS_HPT, humidity(1)), Retrieval_Load::Loaded) << owner->LastRefusal;
+    ASSERT_EQ(Load(PS_HPT, humidity(1)), Retrieval_Load::Loaded) << owner->LastRefusal.Reason;
     EXPECT_EQ(Set().HPTFromScan, 0);
-    ASSERT_EQ(Load(PS_RHP, humidity(2)), Retrieval_Load::Loaded) << owner->LastRefusal;
+    ASSERT_EQ(Load(PS_RHP, humidity(2)), Retrieval_Load::Loaded) << owner->LastRefusal.Reason;
     EXPECT_EQ(Set().HPTFromScan, 1);
 }
 
@@ -402,7 +453,7 @@ TEST_F(RetrievalText, TmrRowsRunOverAnglesOutermostAndAFileChangesOnlyWhatItName
     t.Section("OS=", os).Section("TL=", tl).Section("TQ=", tq);
     ASSERT_EQ(owner->Load_Tmr_Retrieval_ASCII(Write_Retrieval("TMR/TMR_A.RET", t.Text())),
               Retrieval_Load::Loaded)
-        << owner->LastRefusal;
+        << owner->LastRefusal.Reason;
     const Retrieval_Set& s = Set();
     EXPECT_EQ(s.TmrRetType, 1);
     EXPECT_EQ(s.TmrNFreq, 2);
@@ -478,7 +529,7 @@ TEST_F(RetrievalText, BadTmrFilesAreRefusedAndLeaveTheTableAsItWas) {
                   Retrieval_Load::Refused)
             << c.what;
         if (c.reason) {
-            EXPECT_EQ(owner->LastRefusal, c.reason) << c.what;
+            EXPECT_EQ(owner->LastRefusal.Reason, c.reason) << c.what;
         }
         EXPECT_EQ(Set().TmrNFreq, 11) << c.what;
         EXPECT_EQ(Set().TmrNAng, 1) << c.what;

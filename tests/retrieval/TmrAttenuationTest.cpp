@@ -91,7 +91,7 @@ TEST_F(Tmr, SeveralAnglesInterpolateLinearlyInTheAngleAtEachOwnersElevation) {
         }
     t.Section("OS=", os).Section("TL=", tl);
     const std::string path = Write_Retrieval("TMR/TMR_A.RET", t.Text());
-    ASSERT_EQ(batch->Load_Tmr_Retrieval_ASCII(path), Retrieval_Load::Loaded) << batch->LastRefusal;
+    ASSERT_EQ(batch->Load_Tmr_Retrieval_ASCII(path), Retrieval_Load::Loaded) << batch->LastRefusal.Reason;
     ASSERT_EQ(online->Load_Tmr_Retrieval_ASCII(path), Retrieval_Load::Loaded);
     const struct {
         float e;

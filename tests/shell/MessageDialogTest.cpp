@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
+#include <set>
 #include <utility>
 
 #include "export/THiddenVT9K.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
 #include "platform/MainThread.h"
+#include "platform/Snapshot.h"
 #include "retrieval/TMatrixFile.h"
 #include "shell/MainWindowTestSupport.h"
 #include "shell/MessageText.h"
@@ -78,6 +81,28 @@ TEST_F(MessageDialogs, NoticeIsSizedToItsWiderLineAndCentresBoth) {
     EXPECT_EQ(OKMess->Left(), Form1->Left() + (Form1->Width() - OKMess->Width()) / 2);
 }
 
+// A list in the second part (the retrieval load's failures): the box grows by the further lines,
+// its button below the list and inside the box.
+TEST_F(MessageDialogs, NoticeGrowsForASecondPartOfSeveralLines) {
+    OKMess->PMess("x|y|z");
+    const int line = OKMess->Label2.Height();
+    OKMess->PMess("Three files could not be loaded:|A.RET: one\nB.RET: two\nC.RET: three|List");
+    EXPECT_EQ(OKMess->Label2.Height(), 3 * line);
+    EXPECT_EQ(OKMess->Label2.Top(), 30);
+    EXPECT_EQ(OKMess->ClientHeight(), 89 + 2 * line);
+    EXPECT_GE(OKMess->Button1.Top(), OKMess->Label2.Top() + OKMess->Label2.Height());
+    EXPECT_LE(OKMess->Button1.Top() + OKMess->Button1.Height(), OKMess->ClientHeight());
+    plat::Bitmap shot;
+    ASSERT_TRUE(plat::GrabToBitmap(*OKMess, shot));
+    if (const char* dir = std::getenv("ORLENTA_GRAB_DIR"))
+        shot.SaveToPNG(std::string(dir) + "/notice-list.png");
+    // Back to one line each: the box's own layout again.
+    OKMess->PMess("First|Second|Good");
+    EXPECT_EQ(OKMess->ClientHeight(), 89);
+    EXPECT_EQ(OKMess->Button1.Top(), 59);
+    OKMess->Close();
+}
+
 TEST_F(MessageDialogs, MalformedTextKeepsThePreviousMessageAndStillShows) {
     OKMess->PMess("First|Second|Good");
     OKMess->Close();
@@ -133,23 +158,54 @@ TEST_F(MessageDialogs, QuestionReturnsTheAnswerOfTheButtonPressed) {
     EXPECT_EQ(YesNoDialog->FirstLine.Caption(), "Delete it?");
 }
 
-TEST_F(MessageDialogs, WarningBlinksUntilAcknowledged) {
+// The pixels of the warning's label as the user sees them, and whether text stands on them: the
+// label is then not of one colour.
+struct Warning_Look {
+    std::set<std::uint32_t> colours;
+    static Warning_Look Grab() {
+        plat::Bitmap shot;
+        EXPECT_TRUE(plat::GrabToBitmap(*Warning, shot));
+        Warning_Look look;
+        const plat::Control& l = Warning->WarnMess;
+        for (int y = l.Top(); y < l.Top() + l.Height(); ++y)
+            for (int x = l.Left(); x < l.Left() + l.Width(); ++x)
+                look.colours.insert(shot.Image().Pixel(x, y));
+        return look;
+    }
+    bool Has(plat::Color c) const { return colours.count(c) != 0; }
+};
+
+TEST_F(MessageDialogs, WarningBlinksUntilAcknowledgedAndNeverShowsAnEmptyBox) {
     Warning->show_Warning("Master azimuth drive timeout!");
     EXPECT_TRUE(Warning->Visible());
     EXPECT_TRUE(Warning->BlinkTimer.Enabled());
-    EXPECT_EQ(Warning->WarnMess.Caption(), "Master azimuth drive timeout!");
-    Warning->BlinkTimer.Fire();  // phase 1: text
-    EXPECT_EQ(Warning->WarnMess.Caption(), "Master azimuth drive timeout!");
-    Warning->BlinkTimer.Fire();  // phase 0: empty
-    EXPECT_EQ(Warning->WarnMess.Caption(), "");
-    Warning->Button1.Click();  // acknowledged in the empty phase
+    // Both phases show the text: yellow on red, then red on yellow.
+    for (int phase = 0; phase < 4; ++phase) {
+        SCOPED_TRACE(phase);
+        EXPECT_EQ(Warning->WarnMess.Caption(), "Master azimuth drive timeout!");
+        const Warning_Look look = Warning_Look::Grab();
+        EXPECT_GT(look.colours.size(), 1u);
+        EXPECT_TRUE(look.Has(plat::colors::Red));
+        EXPECT_TRUE(look.Has(plat::colors::Yellow));
+        if (const char* dir = std::getenv("ORLENTA_GRAB_DIR")) {
+            plat::Bitmap shot;
+            plat::GrabToBitmap(*Warning, shot);
+            shot.SaveToPNG(std::string(dir) + "/warning-phase" + std::to_string(phase) + ".png");
+        }
+        Warning->BlinkTimer.Fire();
+    }
+    Warning->BlinkTimer.Fire();  // acknowledged in the swapped phase
+    Warning->Button1.Click();
     EXPECT_FALSE(Warning->Visible());
     EXPECT_FALSE(Warning->BlinkTimer.Enabled());
     EXPECT_EQ(Warning->BlinkOn, 0);
-    EXPECT_EQ(Warning->WarnMess.Caption(), "");
     Warning->show_Warning("again");
     EXPECT_EQ(Warning->WarnMess.Caption(), "again");
+    EXPECT_EQ(Warning->WarnMess.GetFont().Color, plat::colors::Yellow);
+    // A blank text has nothing to say: the box stays closed.
     Warning->Button1.Click();
+    Warning->show_Warning(" ");
+    EXPECT_FALSE(Warning->Visible());
     EXPECT_EQ(Warning->ClientWidth(), 415);
     EXPECT_EQ(Warning->ClientHeight(), 104);
 }
