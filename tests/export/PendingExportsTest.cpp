@@ -158,6 +158,19 @@ TEST_F(PendingExports, WhatTheEndHasNoTimeForStaysListedForTheNextStart) {
     EXPECT_EQ(flags & 1, 1);
 }
 
+// The main window's own end completes what is left after the other windows, the job hub among
+// them, are gone: such a job finds no hub (not one that was destroyed) and stays listed.
+TEST_F(PendingExports, AJobOfferedOnceTheHubIsGoneStaysListed) {
+    THiddenVT9K* const program = HiddenVT9K;
+    HiddenVT9K = new THiddenVT9K();
+    delete HiddenVT9K;
+    EXPECT_EQ(HiddenVT9K, nullptr);
+    const std::string file = Put("25013108.IWV");
+    FileStore.Links.QueueFileJob(file, JOB_NETCDF);
+    HiddenVT9K = program;
+    EXPECT_EQ(pending_exports::Listed(), (std::vector<pending_exports::Export>{{"NETCDF", file, ""}}));
+}
+
 // The journal an earlier run left: a job whose file is there, one whose file is gone, the
 // radiosonde-style export of a set whose copies wait in TEMP, and a line cut short by a failed
 // write; beside it the new list of a rewrite cut short. In TEMP also the copies of a set that no
