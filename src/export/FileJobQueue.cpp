@@ -27,6 +27,9 @@ std::string Capitals(const std::string& s) {
 }  // namespace
 
 THiddenVT9K::~THiddenVT9K() {
+    // The completion of a period that still comes (the main window's own end stores what is
+    // left) must not hand its jobs to a hub that is gone; the journal keeps them.
+    if (HiddenVT9K == this) HiddenVT9K = nullptr;
     // The list conversions hand jobs to the workers: they end first.
     Stop_List_Threads();
     Stop_Workers();
@@ -85,11 +88,12 @@ void THiddenVT9K::Queue_File_Job(const std::string& fileName, std::uint8_t kind,
         In_Queue(daily) || (concat && In_Queue(fileName)) || (kind == JOB_NETCDF && NetCDFJobActive);
     int slot = concat ? Find_Free_Concat_Slot() : Find_Free_Convert_Slot();
     const int none = concat ? ConcatSlots : ConvertSlots;
-    // A worker that ended with the program takes no more jobs; nor does a full list of names.
+    // A worker that ended with the program takes no more jobs; nor does a full list of names,
+    // nor the hub once the program's end has no more time for jobs.
     const bool ended = slot < none && (concat ? ConcatCreated[slot] && ConcatThread[slot]->Finished()
                                               : ConvertCreated[slot] && ConvertThread[slot]->Finished());
     const std::size_t names = concat ? 2 : 1;
-    if (ended || JobQueue.size() + names > JobQueueCapacity) slot = none;
+    if (ended || RefusingJobs || JobQueue.size() + names > JobQueueCapacity) slot = none;
     if (!refused && slot < none) {
         if (concat)
             Hand_To_Concat_Worker(slot, fileName, daily, kind);

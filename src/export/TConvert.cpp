@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "export/FileJobKind.h"
+#include "export/PendingExports.h"
 #include "export/THiddenVT9K.h"
 #include "files/Files.h"
 #include "shell/TForm1.h"
@@ -33,7 +34,11 @@ std::uint8_t TConvert::Current_Sample_Flag(const std::string& fileName) {
 }
 
 void TConvert::Run_Job(const std::string& fileName, std::uint8_t kind) {
-    if (Wait_Until_Free(fileName, Routine)) Set_Outcome(Run_Exports(fileName, kind));
+    const bool free = Wait_Until_Free(fileName, Routine);
+    if (free) Set_Outcome(Run_Exports(fileName, kind));
+    // A job that gave up its wait because the program ends has not run: it stays listed for the
+    // next start. Before the slot is freed, so that an idle hub has its journal up to date.
+    if (free || !Terminated()) pending_exports::JobDone(fileName, kind);
     hub_.Remove_From_Queue(fileName);
     hub_.Release_Convert_Slot(Slot);
     // Only now may the next netCDF job start: the netCDF export keeps its state between calls.

@@ -52,6 +52,9 @@ class THiddenVT9K : public plat::Form {
     std::int32_t ArchivingStarts = 0;
     // True when no job works on any file.
     bool Queue_Empty();
+    // From now on every job is refused (the program ends and its time for the jobs is up); the
+    // jobs in hand run to their end.
+    void Refuse_New_Jobs() { RefusingJobs = true; }
     // Removes one entry for the name (any letter case) from the list of names in work.
     void Remove_From_Queue(const std::string& fileName);
     void Release_Convert_Slot(int slot);
@@ -117,6 +120,7 @@ class THiddenVT9K : public plat::Form {
     std::array<bool, ConcatSlots> ConcatBusy{};
     // A netCDF job holds a conversion slot: the netCDF export runs one file at a time.
     std::atomic<bool> NetCDFJobActive{false};
+    std::atomic<bool> RefusingJobs{false};
     // Names of the files that running jobs work on, in capitals: a conversion enters its file, a
     // concatenation its hourly file and its daily file.
     std::vector<std::string> JobQueue;

@@ -1,16 +1,20 @@
-// Writing and reading "VT9K.CFG". The file is built in memory from the field table and replaces
-// the previous one only once it is complete on the disk, so that a full disk or a crash during
-// the save leaves the last good file in place. Reading takes the file into memory and walks the
-// same table with every length checked against what is left: a short or damaged file restores
-// what it holds intact, and everything after the damage keeps its default. Since the next save
-// replaces a damaged file with a complete one, a copy of it is kept beside it ("VT9K.CFG.BAD"),
-// the damage is logged and the user is told.
+// Writing and reading "VT9K.CFG". The file is built in memory from the field table, written
+// whole to "VT9K.CFG.NEW" and flushed, and then renamed over the previous one, which replaces it
+// in one step: a full disk, a kill or a power cut at any moment of the save leaves the old or the
+// new complete file under the name, never none. A save cut short leaves the new file beside it;
+// the next start puts it in place when it is complete (it holds the newest settings) and removes
+// it otherwise. Reading takes the file into memory and walks the same table with every length
+// checked against what is left: a short or damaged file restores what it holds intact, and
+// everything after the damage keeps its default. Since the next save replaces a damaged file
+// with a complete one, a copy of it is kept beside it ("VT9K.CFG.BAD"), the damage is logged and
+// the user is told.
 #include "files/Configuration.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <span>
 
 #include "files/Files.h"
@@ -44,6 +48,11 @@ constexpr const char* DamagedFileName = "VT9K.CFG.BAD";
 constexpr const char* DamagedText =
     "VT9K.CFG configuration file is damaged! Settings from the|damage on keep their defaults. "
     "Damaged file kept as VT9K.CFG.BAD!|VT9K.CFG File Damaged";
+constexpr const char* NewFileTakenText =
+    "The settings of a save that was not finished are complete: taken as the configuration file.";
+constexpr const char* NewFileRemovedText =
+    "The settings of a save that was not finished are incomplete: removed; the configuration file "
+    "stays as it was.";
 constexpr const char* DamagedNotKeptText =
     "VT9K.CFG configuration file is damaged! Settings from the|damage on keep their defaults. "
     "See FileAccessErrors.LOG!|VT9K.CFG File Damaged";
@@ -312,6 +321,48 @@ bool Decode(const Config_Field& f, void* target, Reader& r) {
     return false;
 }
 
+// The whole file: nothing when it cannot be opened, empty when it cannot be read.
+std::optional<std::vector<std::uint8_t>> Read_Image(Files& store, const std::string& name) {
+    const int handle = store.safe_open(LoadContext, name, "rb");
+    if (handle < 0) return std::nullopt;
+    const std::int64_t size = std::min(std::max<std::int64_t>(store.safe_size(handle), 0), MaxFileBytes);
+    std::vector<std::uint8_t> image(static_cast<std::size_t>(size));
+    const bool read = size > 0 && store.safe_read(LoadContext, image.data(), 1, image.size(), handle);
+    store.safe_close(handle);
+    if (!read) image.clear();
+    return image;
+}
+
+// Whether the image holds the settings whole: this version's file code and every field to its
+// end, read as the loader reads them.
+bool Complete_Image(std::span<const std::uint8_t> image) {
+    Reader r(image);
+    std::int32_t code = 0;
+    if (!r.i32(code) || code != File_Code()) return false;
+    const std::vector<Config_Field>& fields = Configuration_Fields();
+    for (auto f = fields.begin() + 1; f != fields.end(); ++f)
+        if (!Decode(*f, nullptr, r)) return false;
+    return true;
+}
+
+// What a save that was cut short left beside the file: complete, it is the newest settings and
+// takes the file's place; cut short itself, it is removed and the file stays.
+void Settle_Unfinished_Save(Files& store) {
+    const std::string target = Program_Directory() + FileName;
+    const std::string fresh = Program_Directory() + NewFileName;
+    if (!store.safe_exists(LoadContext, fresh)) return;
+    const auto image = Read_Image(store, fresh);
+    if (!image) return;  // held elsewhere: left for the next start
+    if (!Complete_Image(*image)) {
+        if (store.safe_delete(LoadContext, fresh))
+            store.log_file_event(fresh, "", NewFileRemovedText, LoadContext);
+        return;
+    }
+    if (!store.safe_move(fresh, target, LoadContext, 0)) return;
+    plat::fs::SyncDirectory(Program_Directory());
+    store.log_file_event(fresh, target, NewFileTakenText, LoadContext);
+}
+
 // A file that could not be read to its end: the next save replaces it, so it is copied beside
 // it first, logged and reported.
 void Keep_Damaged_File(Files& store, const std::string& name) {
@@ -337,22 +388,23 @@ void Files::Save_Configuration() {
     const bool written =
         safe_write(SaveContext, image.data(), 1, image.size(), handle) && safe_flush(SaveContext, handle);
     safe_close(handle);
-    if (!written || !safe_move(fresh, target, SaveContext, 0)) safe_delete(SaveContext, fresh);
+    if (!written || !safe_move(fresh, target, SaveContext, 0)) {
+        safe_delete(SaveContext, fresh);
+        return;
+    }
+    // The rename itself reaches the disk, so that a power cut does not bring the old file back.
+    plat::fs::SyncDirectory(Program_Directory());
 }
 
 void Files::Load_Configuration() {
     Set_Configuration_Defaults(*this);
+    Settle_Unfinished_Save(*this);
     const std::string name = Program_Directory() + FileName;
     if (!safe_exists(LoadContext, name)) return;
-    const int handle = safe_open(LoadContext, name, "rb");
-    if (handle < 0) return;
-    const std::int64_t size = std::min(std::max<std::int64_t>(safe_size(handle), 0), MaxFileBytes);
-    std::vector<std::uint8_t> image(static_cast<std::size_t>(size));
-    const bool read = size > 0 && safe_read(LoadContext, image.data(), 1, image.size(), handle);
-    safe_close(handle);
-    if (!read) image.clear();
+    const auto image = Read_Image(*this, name);
+    if (!image) return;
 
-    Reader r(image);
+    Reader r(*image);
     std::int32_t code = 0;
     if (!r.i32(code) || code != File_Code()) {
         if (OKMess2 && Form1) OKMess2->PMess2(Form1->TextTable[MismatchText]);

@@ -1,5 +1,6 @@
 #include "files/Files.h"
 
+#include "export/PendingExports.h"
 #include "export/THiddenVT9K.h"
 #include "files/TRAOBs.h"
 #include "live/IRTWindow.h"
@@ -36,8 +37,11 @@ Files::Files() {
         append_relative_humidity(finalHPCName);
     };
     // A finished data file goes to the conversion hub; a job the hub refuses waits in its list of
-    // refused jobs, so the completion of a period never waits for a busy hub.
+    // refused jobs, so the completion of a period never waits for a busy hub. It is listed in the
+    // journal of pending exports first, so that an end before it has run leaves it for the next
+    // start.
     Links.QueueFileJob = [](const std::string& fileName, int kind) {
+        pending_exports::JobQueued(fileName, kind);
         if (HiddenVT9K) HiddenVT9K->Offer_File_Job(fileName, static_cast<std::uint8_t>(kind));
     };
     // While the infrared cloud base is derived from a temperature profile, the radiosonde-style

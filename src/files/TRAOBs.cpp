@@ -1,5 +1,8 @@
 #include "files/TRAOBs.h"
 
+#include <vector>
+
+#include "export/PendingExports.h"
 #include "export/RadiosondeExport.h"
 #include "files/Files.h"
 #include "platform/Sync.h"
@@ -29,10 +32,25 @@ void TRAOBs::Execute() {
 
 void TRAOBs::Export_Pending() {
     RAOB_Request request;
-    while (!Terminated() && store_.take_RAOB_request(request)) {
+    for (;;) {
+        List_Waiting_Requests();
+        if (Terminated() || !store_.take_RAOB_request(request)) return;
+        pending_exports::RadiosondeQueued(request);  // one that came after the look at the others
         ++requests_;
         Write_Radiosonde_File(store_, request, [this] { return Terminated(); });
+        // An export stopped by the program's end has written nothing: it stays listed, and its
+        // copies stay for the next start.
+        if (!Terminated()) pending_exports::RadiosondeDone(request);
     }
+}
+
+void TRAOBs::List_Waiting_Requests() {
+    std::vector<RAOB_Request> waiting;
+    {
+        plat::Lock lock(store_.RAOBQueueLock);
+        waiting.assign(store_.RAOBRequests.begin(), store_.RAOBRequests.end());
+    }
+    for (const RAOB_Request& r : waiting) pending_exports::RadiosondeQueued(r);
 }
 
 float TRAOBs::interpolate_Profile(std::int32_t h, std::int32_t n, const std::int32_t* alt, const float* val) {

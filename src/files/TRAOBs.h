@@ -1,5 +1,6 @@
 // The radiosonde-style export thread: sleeps until the file store hands it exports and performs
-// them one after another, in the order they came.
+// them one after another, in the order they came. Each export of a completed period is listed in
+// the journal of pending exports from when the thread sees it waiting until it has been written.
 #pragma once
 
 #include <atomic>
@@ -31,6 +32,9 @@ class TRAOBs : public plat::Thread {
   private:
     // Writes the export files of the waiting requests.
     void Export_Pending();
+    // Lists the requests that wait for the thread in the journal of pending exports, so that an
+    // end before they have run leaves them for the next start.
+    void List_Waiting_Requests();
 
     Files& store_;
     std::atomic<int> requests_{0};

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/EndSignals.h"
 #include "platform/Form.h"
 #include "platform/MainThread.h"
 #include "platform/QtBridge.h"
@@ -103,6 +104,8 @@ int Application::Run() {
         inExec_ = false;
     }
     running_ = false;
+    // With the message loop over, the program ends: what follows is its orderly end.
+    OrderlyEndBegun();
     MainThread::CheckSynchronize();
     return 0;
 }

@@ -67,9 +67,11 @@ class Application {
     // The system's requests to end the program: a shut-down or kill (TERM), Ctrl+C in the
     // terminal (INT), the terminal closed (HUP). From this call on each request reaches
     // onEndRequest on the main thread while Run runs (in a modal loop too; a request that comes
-    // before waits for Run); without a handler it calls Terminate. A second request ends the
-    // process at once. Call on the main thread before Initialize, so that every thread started
-    // later leaves the signals to the one that waits for them.
+    // before waits for Run); without a handler it calls Terminate. Signals that come with the
+    // first one, before the orderly end has begun or within two seconds of it, are the same
+    // request; one that comes later, while the orderly end runs (the request was delivered or Run
+    // has returned), ends the process at once. Call on the main thread before Initialize, so
+    // that every thread started later leaves the signals to the one that waits for them.
     void CatchEndSignals(std::function<void()> onEndRequest);
     // One end request, as the system's signal brings it to the main thread.
     void EndRequested();

@@ -1,8 +1,9 @@
 // The system's requests to end the program: TERM (a shut-down or a kill), INT (Ctrl+C in the
 // terminal) and HUP (the terminal was closed). The signals are blocked in every thread from the
 // program's start, and one thread waits for them: it hands the first request to the main
-// thread, which ends the program in order; a second request, also one that came together with
-// the first, ends the process at once, since someone who asks twice does not want to wait.
+// thread, which ends the program in order. Signals that come with the first one (a tool that
+// signals the process and its group) are the same request; only one that comes a while later,
+// while the orderly end runs, ends the process at once (EndRequestGate).
 #include "platform/EndSignals.h"
 
 #include <pthread.h>
@@ -10,11 +11,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <ctime>
 #include <thread>
 
 #include "platform/Application.h"
+#include "platform/EndRequestGate.h"
 #include "platform/MainThread.h"
+#include "platform/Sync.h"
 
 namespace plat {
 
@@ -25,6 +27,7 @@ constexpr int kEndSignals[] = {SIGTERM, SIGINT, SIGHUP};
 sigset_t gCaught;  // the end signals this program takes
 pthread_t gWaiter;
 bool gCatching = false;
+EndRequestGate gGate;
 
 // A signal ignored when the program started (nohup, a background job of a script) stays ignored.
 bool IgnoredAtStart(int signo) {
@@ -37,15 +40,18 @@ bool IgnoredAtStart(int signo) {
 }
 
 void WaitForEndSignals() {
-    bool requested = false;
     for (;;) {
         const int signo = ::sigwaitinfo(&gCaught, nullptr);
         if (signo < 0) continue;
-        if (requested) EndAtOnce(signo);
-        const timespec none{0, 0};
-        if (const int next = ::sigtimedwait(&gCaught, nullptr, &none); next > 0) EndAtOnce(next);
-        requested = true;
-        MainThread::Post([] { Application::Instance().EndRequested(); });
+        switch (gGate.Arrived(TickCount())) {
+            case EndRequestGate::Decision::Request:
+                MainThread::Post([] { Application::Instance().EndRequested(); });
+                break;
+            case EndRequestGate::Decision::SameRequest:
+                break;
+            case EndRequestGate::Decision::EndAtOnce:
+                EndAtOnce(signo);
+        }
     }
 }
 
@@ -116,7 +122,12 @@ void Application::EndRequested() {
     }
 }
 
+void OrderlyEndBegun() {
+    gGate.OrderlyEndBegun();
+}
+
 void Application::DeliverEndRequest() {
+    OrderlyEndBegun();
     if (onEndRequest_) {
         onEndRequest_();
     } else {

@@ -17,4 +17,9 @@ void StartWithoutEndSignals(const std::function<void()>& start);
 // the thread that waits for them.
 void WithEndSignalsUnblocked(const std::function<void()>& fn);
 
+// The program has begun to end in order (the end request reached the main thread, or the message
+// loop has ended): an end signal that comes from now on, a while after the first, ends the
+// process at once.
+void OrderlyEndBegun();
+
 }  // namespace plat

@@ -364,6 +364,14 @@ bool RemoveDirectory(const std::string& path, int* error) {
     return false;
 }
 
+bool SyncDirectory(const std::string& path) {
+    const int fd = ::open(path.empty() ? "." : path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
 bool DeleteFile(const std::string& path, int* error) {
     if (DirectoryExists(path)) {
         SetError(error, err::AccessDenied);

@@ -84,6 +84,9 @@ bool CreateDirectory(const std::string& path, int* error = nullptr);
 // Creates a directory with all missing parents.
 bool ForceDirectories(const std::string& path);
 bool RemoveDirectory(const std::string& path, int* error = nullptr);
+// Writes a directory's entries through to the disk, so that a file just renamed into it (or
+// removed from it) keeps its name after a power cut. False when it cannot.
+bool SyncDirectory(const std::string& path);
 // Deletes a file; fails with SharingViolation while it is open.
 bool DeleteFile(const std::string& path, int* error = nullptr);
 // Moves or renames a file; fails when the target exists unless replace is set, and with

@@ -69,7 +69,14 @@ struct ThreadRunner {
     }
 };
 
-Thread::Thread() : impl_(std::make_unique<Impl>()) {}
+namespace {
+std::uint64_t Next_Serial() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
+}  // namespace
+
+Thread::Thread() : impl_(std::make_unique<Impl>()), serial_(Next_Serial()) {}
 
 Thread::~Thread() {
     if (started_ && !selfDeleting_) {
@@ -118,6 +125,12 @@ int RunningCount() {
     return static_cast<int>(std::count_if(Registry().begin(), Registry().end(),
                                           [](Thread* t) { return !t->Finished(); })) +
            SelfDeletingCount().load();
+}
+
+bool Running(std::uint64_t serial) {
+    std::lock_guard<std::mutex> lock(RegistryMutex());
+    return std::any_of(Registry().begin(), Registry().end(),
+                       [serial](Thread* t) { return t->Serial() == serial && !t->Finished(); });
 }
 
 std::string RunningNames() {

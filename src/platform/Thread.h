@@ -30,6 +30,10 @@ class Thread {
     // Waits for Execute to return (pumps the main thread's handed-over work when called on it).
     void WaitFor();
 
+    // A number of its own that no other thread of the process has or will have, unlike its
+    // address, which the next thread object may get once this one is gone.
+    std::uint64_t Serial() const { return serial_; }
+
     void SetName(const std::string& name) { name_ = name; }
     const std::string& Name() const { return name_; }
     void SetPriority(ThreadPriority p) { priority_ = p; }
@@ -51,6 +55,7 @@ class Thread {
     struct Impl;
     std::unique_ptr<Impl> impl_;
     std::string name_;
+    const std::uint64_t serial_;
     ThreadPriority priority_ = ThreadPriority::Normal;
     bool started_ = false;
     bool freeOnTerminate_ = false;
@@ -67,6 +72,8 @@ int RunningCount();
 // Terminates every registered thread and waits up to timeoutMs for all to finish, running the
 // main thread's handed-over work meanwhile. True when all finished.
 bool TerminateAndJoinAll(std::uint32_t timeoutMs);
+// Whether the thread with this serial number still runs (its Execute has not returned).
+bool Running(std::uint64_t serial);
 // Names of the threads still running (for diagnostics).
 std::string RunningNames();
 // Asks the given threads to end and waits up to timeoutMs until all have finished, running the

@@ -13,6 +13,7 @@
 #include "diagnostics/TAzimuthAdjustment.h"
 #include "diagnostics/TDiag.h"
 #include "diagnostics/TSatTrekDetails.h"
+#include "export/PendingExports.h"
 #include "export/THiddenVT9K.h"
 #include "export/TSelFileList.h"
 #include "filemgmt/TAutoViewer.h"
@@ -251,8 +252,11 @@ void Destroy_Program_Windows() {
 
 void Shut_Down_Program() {
     // Every worker thread is stopped and joined before the objects it uses go away: first the
-    // main window's own threads in their order, then every other one.
+    // main window's own threads in their order (which completes the running measurement's
+    // files), then, once the exports queued for finished files have run (for a bounded time;
+    // the rest waits for the next start), every other one.
     if (Form1) Form1->Stop_Worker_Threads();
+    pending_exports::Finish();
     plat::ThreadRegistry::TerminateAndJoinAll(10000);
     Destroy_Program_Windows();
 }

@@ -18,8 +18,8 @@ void Destroy_Program_Windows();
 // close the main window as the user does, without the question. Called first at program start.
 void Catch_System_End_Requests();
 
-// Ends the program after the message loop: stops and joins every worker thread, then destroys
-// the windows.
+// Ends the program after the message loop: stops and joins every worker thread (after the
+// queued exports have run, at most a minute), then destroys the windows.
 void Shut_Down_Program();
 
 // Called with each window's creation position just before it is created (tests use it).

@@ -8,6 +8,7 @@
 #include "acquisition/TGetDataPackage.h"
 #include "acquisition/TPositioning.h"
 #include "diagnostics/THostAzimuth.h"
+#include "export/PendingExports.h"
 #include "export/THiddenVT9K.h"
 #include "filemgmt/TAutoViewer.h"
 #include "filemgmt/TDefDatDir.h"
@@ -140,6 +141,8 @@ void TForm1::StartTimerTimer() {
         Allan->Draw_PSD_Axis(20000.0f, 200.0f);
     }
     Fill_Drive_Table();
+    // Exports that an earlier run owed its finished files are made now, with the settings loaded.
+    pending_exports::Resume();
     if (SystemEndRequested) Close();
 }
 

@@ -9,6 +9,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "calibration/TAbsCal.h"
@@ -1010,6 +1011,60 @@ TEST_F(Configuration, ASaveTheDiskRefusesLeavesThePreviousFileWhole) {
     EXPECT_EQ(ReadFileBytes(CfgPath()), previous);
     EXPECT_FALSE(plat::fs::FileExists(NewPath()));
     EXPECT_TRUE(filetest::Contains(filetest::ReadLog(), "Routine: Files --> Files::Save_Configuration"));
+}
+
+// A save cut short (an end at once, a kill, a power cut) leaves the new file beside the old one,
+// or where there was none. At the next start a complete one is the newest settings and takes the
+// file's place; one cut short itself is removed and the file stays as it was. Each is logged.
+TEST_F(Configuration, WhatASaveCutShortLeftIsTakenWhenCompleteAndRemovedOtherwise) {
+    Form1->Language = 6;
+    const std::string older = SaveImage();
+    Form1->Language = 4;
+    const std::string newer = SaveImage();
+    const std::string damaged = older.substr(0, older.size() - 3);
+    constexpr const char* Taken = "are complete: taken as the configuration file.";
+    constexpr const char* Removed = "are incomplete: removed; the configuration file stays as it was.";
+    struct Case {
+        const char* what;
+        std::optional<std::string> file, fresh;
+        std::int32_t language;               // after the start, which had 2 before it read
+        std::optional<std::string> settled;  // the file afterwards
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"complete new file, no file", std::nullopt, newer, 4, newer, Taken},
+        {"complete new file beside the old one", older, newer, 4, newer, Taken},
+        {"complete new file beside a damaged one", damaged, newer, 4, newer, Taken},
+        {"new file cut short beside the old one", older, newer.substr(0, newer.size() / 2), 6, older,
+         Removed},
+        {"new file cut short in its file code, no file", std::nullopt, newer.substr(0, 2), 2, std::nullopt,
+         Removed},
+        {"empty new file beside the old one", older, "", 6, older, Removed},
+        {"new file of another version beside the old one", older, I32(831) + newer.substr(4), 6, older,
+         Removed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RemoveFiles();
+        if (c.file) WriteFileBytes(CfgPath(), *c.file);
+        WriteFileBytes(NewPath(), *c.fresh);
+        Form1->Language = 2;
+        FileStore.Load_Configuration();
+        EXPECT_EQ(Form1->Language, c.language);
+        EXPECT_FALSE(plat::fs::FileExists(NewPath()));
+        if (c.settled)
+            EXPECT_EQ(ReadFileBytes(CfgPath()), *c.settled);
+        else
+            EXPECT_FALSE(plat::fs::FileExists(CfgPath()));
+        // The damaged file made way for a whole one: nothing to keep or report.
+        EXPECT_FALSE(plat::fs::FileExists(BadPath()));
+        EXPECT_FALSE(OKMess2->Visible());
+        const std::string log = ReadFileBytes(LogPath());
+        EXPECT_NE(log.find("File" + std::string(c.logged == Taken ? "s: " : ": ") + NewPath()),
+                  std::string::npos)
+            << log;
+        EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+    }
 }
 
 TEST_F(Configuration, AHalfWrittenFileOfAnInterruptedSaveIsNeverRead) {

@@ -99,9 +99,14 @@ TEST_F(StartSequence, StartsTheMasterThreadsAndLeavesTheWindowReady) {
 TEST_F(StartSequence, ASecondStartReplacesTheMasterThreadsWithoutLeavingTheOldOnesRunning) {
     Form1->StartTimerTimer();
     const int running = plat::ThreadRegistry::RunningCount();
-    TGetDataPackage* first = RAD.GetDataPackage[0];
+    // The old thread is known by its serial number: the new one may well get its address.
+    const std::uint64_t first = RAD.GetDataPackage[0]->Serial();
+    ASSERT_TRUE(plat::ThreadRegistry::Running(first));
     Form1->StartTimerTimer();
-    EXPECT_NE(RAD.GetDataPackage[0], first);
+    EXPECT_FALSE(plat::ThreadRegistry::Running(first));
+    ASSERT_NE(RAD.GetDataPackage[0], nullptr);
+    EXPECT_NE(RAD.GetDataPackage[0]->Serial(), first);
+    EXPECT_TRUE(plat::ThreadRegistry::Running(RAD.GetDataPackage[0]->Serial()));
     EXPECT_EQ(plat::ThreadRegistry::RunningCount(), running);
 }
 

@@ -1,7 +1,9 @@
 // The system ends the program (a shut-down sends TERM, a closed terminal HUP, Ctrl+C INT): the
 // program ends as when its main window is closed, without the question: the settings are saved,
 // every thread is stopped, the instance lock is given up, and the next start finds the settings.
-// The program itself is started here as a child process, in a program directory of its own.
+// Two requests that come together are one; a second one a while later ends the program at once,
+// and still leaves its settings whole and the exports it owed for the next run. The program
+// itself is started here as a child process, in a program directory of its own.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -13,10 +15,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
 
+#include "export/AsciiFixtures.h"
+#include "export/PendingExports.h"
+#include "files/Files.h"
 #include "link/Radiometer.h"
 #include "link/TCommunicationError.h"
 #include "platform/Application.h"
@@ -25,6 +31,8 @@
 #include "shell/MainWindowTestSupport.h"
 #include "shell/ProgramEntry.h"
 #include "shell/TYesNoDialog.h"
+#include "sim/PtyIo.h"
+#include "sim/RadiometerSim.h"
 
 extern char** environ;
 
@@ -61,19 +69,23 @@ bool Catches(pid_t pid, const std::vector<int>& signals) {
     return true;
 }
 
-// The built program, run headless in a program directory with a lock folder of its own.
+// The built program, run headless in a program directory with a lock folder of its own, in a
+// process group of its own (as a tool that starts it makes it), with the serial ports given.
 class Program_Process {
   public:
-    Program_Process(const std::string& programDir, const std::string& lockDir) {
+    Program_Process(const std::string& programDir, const std::string& lockDir,
+                    const std::string& comPorts = "") {
         std::vector<std::string> env;
         for (char** e = environ; *e; ++e) {
             const std::string entry = *e;
-            if (entry.rfind("QT_QPA_PLATFORM=", 0) != 0 && entry.rfind("ORLENTA_LOCK_DIR=", 0) != 0)
+            if (entry.rfind("QT_QPA_PLATFORM=", 0) != 0 && entry.rfind("ORLENTA_LOCK_DIR=", 0) != 0 &&
+                entry.rfind("ORLENTA_COMPORTS=", 0) != 0)
                 env.push_back(entry);
         }
         env.push_back("QT_QPA_PLATFORM=offscreen");
         env.push_back("ORLENTA_LOCK_DIR=" + lockDir);
         env.push_back("ORLENTA_NO_CLOCK_SET=1");
+        env.push_back("ORLENTA_COMPORTS=" + comPorts);
         std::vector<char*> envp;
         for (std::string& e : env) envp.push_back(e.data());
         envp.push_back(nullptr);
@@ -90,7 +102,9 @@ class Program_Process {
         for (int signo : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&ends, signo);
         posix_spawnattr_setsigmask(&attr, &none);
         posix_spawnattr_setsigdefault(&attr, &ends);
-        posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+        posix_spawnattr_setpgroup(&attr, 0);
+        posix_spawnattr_setflags(&attr,
+                                 POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addchdir_np(&actions, programDir.c_str());
@@ -116,6 +130,12 @@ class Program_Process {
                    },
                    kStartTimeout) &&
                !Exited();
+    }
+
+    // Waits until the file exists (or the program has ended).
+    bool Wait_For_File(const std::string& path) {
+        return Poll_Until([&] { return Exited() || plat::fs::FileExists(path); }, kStartTimeout) &&
+               plat::fs::FileExists(path);
     }
 
     // Waits for the end; the wait status, or nothing when the program did not end in time.
@@ -225,25 +245,108 @@ INSTANTIATE_TEST_SUITE_P(Signals, ProgramEndedBySystem,
                                            End_Signal{"HUP", SIGHUP}),
                          [](const ::testing::TestParamInfo<End_Signal>& info) { return info.param.name; });
 
-// Two requests that reach the program together: the second ends it at once, without the
-// orderly end. The program is held stopped while both are sent, so that neither is handled
-// before the other has arrived.
-TEST(ProgramEndedBySystemTwice, TheSecondRequestEndsItAtOnce) {
+// ---- Two requests
+
+// The settings file as a whole save leaves it: this version's code, and no new file beside it.
+void Expect_Whole_Settings(const std::string& programDir) {
+    const std::string saved = testsupport::ReadFileBytes(programDir + "VT9K.CFG");
+    EXPECT_EQ(Int32_At(saved, kCodeOffset), kFileCode);
+    EXPECT_GT(saved.size(), 1519u);
+    EXPECT_FALSE(plat::fs::FileExists(programDir + "VT9K.CFG.NEW"));
+}
+
+// A tool that ends a program it started (timeout, a service manager) signals the process and its
+// group: two requests within microseconds. They are one request, and the measurement the program
+// joined ends in order: its samples are in the dated data file, no temporary file is left.
+TEST(ProgramEndedBySystemTwice, TwoRequestsThatComeTogetherAreOneAndEndTheMeasurementInOrder) {
+    const std::string programDir = testsupport::FreshDir("ended-together/program");
+    const std::string lockDir = testsupport::FreshDir("ended-together/locks");
+    // A radiometer that measures already, with a new sample for every request, on a line the
+    // program scans for and connects to by itself.
+    sim::RadiometerSim radiometer(3, sim::LineMode::TwoWire);
+    {
+        std::lock_guard<std::recursive_mutex> lock(radiometer.Inst().Mutex);
+        radiometer.Inst().OperationMode = 1;
+        radiometer.Inst().Meas.FastSamples = true;
+        radiometer.Inst().KeepCommands = false;
+    }
+    auto line = std::make_unique<sim::PtyIo>();
+    ASSERT_TRUE(line->Ok());
+    const std::string device = line->SlavePath();
+    radiometer.Serve(std::move(line));
+    testsupport::WriteFileBytes(programDir + "ESC.CFG",
+                                testsupport::Bytes().i32(1).i32(0).i32(0).i32(1).i32(0).i32(0).data);
+
+    Program_Process program(programDir, lockDir, "COM1=" + device);
+    ASSERT_TRUE(program.Started());
+    ASSERT_TRUE(program.Wait_Until_Catching_End_Signals());
+    // The first batch of samples is stored: the measurement runs.
+    ASSERT_TRUE(program.Wait_For_File(programDir + "TEMP/BRT.TMP"));
+    ::kill(program.Pid(), SIGTERM);
+    ::kill(-program.Pid(), SIGTERM);
+    const std::optional<int> status = program.Wait_For_Exit();
+    radiometer.Stop();
+    ASSERT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << Describe(status);
+    Expect_Whole_Settings(programDir);
+    const std::vector<std::string> stored = testsupport::FilesWith(programDir + "DATA/", ".BRT");
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_GT(plat::fs::FileSize(stored[0]), 0);
+    EXPECT_FALSE(plat::fs::FileExists(programDir + "TEMP/BRT.TMP"));
+    EXPECT_TRUE(Lock_Free(lockDir));
+}
+
+// The exports an earlier run owed a data file wait for a file held elsewhere, so the program's
+// orderly end waits for them. A second request a while after the first ends it at once: the
+// settings file is whole, and the exports stay listed. The next start makes them, and its
+// orderly end waits until they are made.
+TEST(ProgramEndedBySystemTwice, ASecondRequestAWhileLaterEndsItAtOnceAndTheNextRunMakesTheExports) {
+    testsupport::EnsureProgramWindows();  // the data file is written by the program's own writer
     const std::string programDir = testsupport::FreshDir("ended-twice/program");
     const std::string lockDir = testsupport::FreshDir("ended-twice/locks");
+    const std::string data = programDir + "DATA/25013108.BRT";
+    plat::fs::ForceDirectories(programDir + "DATA");
+    plat::fs::ForceDirectories(programDir + "TEMP");
+    ascii_fixture::Write_Brightness(FileStore, DataFileType::BRT, data, {22.24f, 23.04f},
+                                    {{ascii_fixture::T0, 0, {280.5f, 281.5f}, 90.0f},
+                                     {ascii_fixture::T0 + 1, 0, {280.75f, 281.75f}, 90.0f}});
+    const std::string journal = programDir + "TEMP/" + pending_exports::JournalName;
+    const std::string listed = "ASCII\t" + data + "\nNETCDF\t" + data + "\n";
+    testsupport::WriteFileBytes(journal, listed);
+    int held = FileStore.safe_open("test", data, "rb");
+    ASSERT_GE(held, 0);
+    {
+        Program_Process program(programDir, lockDir);
+        ASSERT_TRUE(program.Started());
+        ASSERT_TRUE(program.Wait_Until_Catching_End_Signals());
+        const auto first = Clock::now();
+        ::kill(program.Pid(), SIGTERM);
+        // The settings are saved as the orderly end begins; the end then waits for the exports.
+        ASSERT_TRUE(program.Wait_For_File(programDir + "VT9K.CFG"));
+        std::this_thread::sleep_until(first + std::chrono::seconds(4));
+        ::kill(program.Pid(), SIGTERM);
+        const std::optional<int> status = program.Wait_For_Exit();
+        ASSERT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 128 + SIGTERM)
+            << Describe(status);
+    }
+    Expect_Whole_Settings(programDir);
+    EXPECT_EQ(testsupport::ReadFileBytes(journal), listed);
+    EXPECT_FALSE(plat::fs::FileExists(data + ".ASC"));
+    EXPECT_FALSE(plat::fs::FileExists(data + ".NC"));
+
+    // The next run: the settings file is written anew when its orderly end begins, and only then
+    // is the data file let go.
+    plat::fs::DeleteFile(programDir + "VT9K.CFG");
     Program_Process program(programDir, lockDir);
     ASSERT_TRUE(program.Started());
     ASSERT_TRUE(program.Wait_Until_Catching_End_Signals());
-    ::kill(program.Pid(), SIGSTOP);
-    ASSERT_TRUE(program.Wait_Until_Stopped());
     ::kill(program.Pid(), SIGTERM);
-    ::kill(program.Pid(), SIGINT);
-    ::kill(program.Pid(), SIGCONT);
+    ASSERT_TRUE(program.Wait_For_File(programDir + "VT9K.CFG"));
+    FileStore.safe_close(held);
     const std::optional<int> status = program.Wait_For_Exit();
-    ASSERT_TRUE(status && WIFEXITED(*status)) << Describe(status);
-    EXPECT_TRUE(WEXITSTATUS(*status) == 128 + SIGTERM || WEXITSTATUS(*status) == 128 + SIGINT)
-        << Describe(status);
-    EXPECT_FALSE(plat::fs::FileExists(programDir + "VT9K.CFG"));
+    ASSERT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << Describe(status);
+    EXPECT_TRUE(plat::fs::FileExists(data + ".ASC"));
+    EXPECT_TRUE(plat::fs::FileExists(data + ".NC"));
+    EXPECT_FALSE(plat::fs::FileExists(journal));
 }
 
 // ---- The request inside the program, through the handler the program entry installs
