@@ -22,7 +22,6 @@ import argparse
 import datetime
 import os
 import sys
-import tempfile
 import time
 import warnings
 
@@ -31,28 +30,16 @@ import numpy as np
 BLOCK = 60000
 MISSING = None  # set from eccodes after the import
 
-# The four local elements of the messages, so that the encoder knows them: the channel
-# frequencies (10 MHz) are one of them.
-LOCAL_TABLE = (
-    "#code|abbreviation|type|name|unit|scale|reference|width|crex_unit|crex_scale|crex_width\n"
-    "013193|channelFrequency|long|CHANNEL FREQUENCY|10 MHz|0|0|16|Numeric|0|5\n"
-    "014192|infraredWavelength|long|INFRARED WAVELENGTH|0.1 um|0|0|8|Numeric|0|3\n"
-    "021192|liquidWaterContentCode|long|LIQUID WATER CONTENT|0.001 g m-3|0|0|16|Numeric|0|5\n"
-    "021193|attenuationCode|long|ATTENUATION|0.01 dB above -100 dB|0|0|16|Numeric|0|5\n"
-)
-
 TIME_GROUP = [201127, 4001, 201000, 4002, 4003, 4004, 4005, 4006, 20029]
 ANGLES = [201129, 2135, 201000, 2134]
 
 
 def use_local_table():
-    root = tempfile.mkdtemp(prefix="bufr-definitions-")
-    tables = os.path.join(root, "bufr/tables/0/local/1/0/0")
-    os.makedirs(tables)
-    with open(os.path.join(tables, "element.table"), "w") as f:
-        f.write(LOCAL_TABLE)
-    open(os.path.join(tables, "sequence.def"), "w").close()
-    path = root + ":/usr/share/eccodes/definitions"
+    # The four local elements of the messages (the channel frequencies among them) are in the
+    # ecCodes tables the project ships for decoders.
+    here = os.path.dirname(os.path.abspath(__file__))
+    shipped = os.path.join(here, "..", "share", "eccodes-definitions")
+    path = os.path.normpath(shipped) + ":/usr/share/eccodes/definitions"
     os.environ["ECCODES_DEFINITION_PATH"] = path
     os.environ["ECMWFLIBS_ECCODES_DEFINITION_PATH"] = path
 
