@@ -111,4 +111,23 @@ bool RemoveTree(const std::string& path);
 std::string MakeTempDirectory(const std::string& prefix);
 }  // namespace fs
 
+// Refusals the file layer gives for a file or a folder and everything in it, as a full or a
+// write-protected disk would give them. Everything above this layer meets them as it meets the
+// real ones; tests set them, since a full disk cannot be had on demand and permissions refuse
+// nothing to the super-user. Nothing is refused unless a test asks.
+namespace fault {
+enum class Refusal {
+    // Writing data, creating files and folders fail with err::DiskFull; reading, opening an
+    // existing file, deleting and renaming still work, as on a real full disk.
+    DiskFull,
+    // Every change fails with err::AccessDenied: opening for writing, creating, writing,
+    // truncating, deleting, moving in or out.
+    ReadOnly
+};
+// From now on the path and everything under it refuses changes as the refusal says.
+void Refuse(const std::string& path, Refusal refusal);
+// Takes the refusal of this path back.
+void Allow(const std::string& path);
+}  // namespace fault
+
 }  // namespace plat
