@@ -35,7 +35,6 @@ void TDispBLB::Store_Sample(std::uint8_t requests) {
         w.Close_File_Period();
         w.Begin_File_Period();
     }
-    if (w.TmpCount >= blb::Batch - 1) w.Append_Staged();
     if (!w.Sample_Valid()) {
         ++w.Samples_Rejected;
         return;
@@ -58,5 +57,6 @@ void TDispBLB::Store_Sample(std::uint8_t requests) {
     std::copy_n(w.Scan.begin(), v, w.TBTmp.get() + t * static_cast<std::size_t>(v));
     ++w.SampleCount;
     ++w.Samples_Stored;
+    if (w.Staged_Age.Staged(w.TmpCount, blb::Batch)) w.Append_Staged();
     w.Accumulate_Current_Sample();
 }

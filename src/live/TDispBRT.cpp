@@ -66,7 +66,6 @@ void TDispBRT::Store_Sample(std::uint8_t requests) {
         w.HistCount = -1;
         w.SampleCount = 0;
     }
-    if (w.TmpCount >= brt::Batch - 1) w.Append_Staged();
 
     if (n < 1 || n > brt::Max_Channels) {
         ++w.Samples_Rejected;
@@ -111,6 +110,7 @@ void TDispBRT::Store_Sample(std::uint8_t requests) {
     w.Elevation = BRTWindow::Angle_Elevation(w.TB[static_cast<std::size_t>(n)]);
     w.SampleCount = std::min(w.HistCount + 1, brt::History_Size);
     ++w.Samples_Stored;
+    if (w.Staged_Age.Staged(w.TmpCount, brt::Batch)) w.Append_Staged();
     Accumulate_Current_Sample(n);
 }
 
