@@ -134,10 +134,8 @@ std::string Unstored_Data_Report(const Storage_Backlog& backlog, const std::stri
             report += Sprintf("%lld samples of %s not stored: %s\n", Lld(waiting), product,
                               why(tempDirectory).c_str());
         if (dropped > 0)
-            report += Sprintf(
-                "%lld samples of %s dropped: no memory was left for samples waiting for the "
-                "disk\n",
-                Lld(dropped), product);
+            report += Sprintf("%lld samples of %s lost: they could not wait for %s\n", Lld(dropped), product,
+                              tempDirectory.c_str());
         total += waiting + dropped;
     }
     if (total > 0) report += Sprintf("%lld samples not stored in all\n", Lld(total));

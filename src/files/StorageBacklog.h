@@ -47,7 +47,8 @@ class Storage_Backlog {
     // True when a type whose batch holds `held` bytes may keep `more`: within its share and
     // within the bound of all types.
     bool Room_For(int type, std::size_t held, std::size_t more) const;
-    // Samples given up because the memory kept for waiting samples was full.
+    // Samples given up because they could not wait for the disk (the memory kept for waiting
+    // samples was full, or the product has no place to wait).
     void Count_Dropped(int type, std::int64_t samples);
     std::int64_t Dropped_Samples(int type) const;
     std::int64_t Dropped_Samples() const;

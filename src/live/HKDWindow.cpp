@@ -278,6 +278,6 @@ void HKDWindow::Store_LV0(const LV0_Values& v, std::uint8_t requests) {
     w.Put(v.Pressure);
     w.Put(v.Humidity);
     w.Put(std::span<const float>(v.IRT.data(), static_cast<std::size_t>(l.IR)));
-    ++LV0_Samples_Stored;
     if (LV0_Staged_Age.Staged(t, lv0::Batch)) Append_LV0_Staged();
+    ++LV0_Samples_Stored;
 }

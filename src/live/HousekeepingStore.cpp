@@ -114,7 +114,7 @@ int Housekeeping_Store::Stage(const HKD_Values& v) {
     if (v.Columns & 0x08) FlashTmp[i] = v.FlashFree;
     if (v.Columns & 0x10) QualFlagsTmp[i] = v.QualFlags;
     if (v.Columns & 0x20) StatFlagsTmp[i] = v.StatFlags;
-    ++Samples_Stored;
     if (Staged_Age.Staged(t, hkd::Batch)) Append_Staged();
+    ++Samples_Stored;
     return t;
 }

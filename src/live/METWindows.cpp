@@ -99,8 +99,8 @@ void METWindows::Store_Sample(std::uint8_t requests) {
     Ring.Push(SampleTime, SampleRain, SampleValue.data());
     Ring24.Push(SampleTime, SampleRain, SampleValue.data());
     ++FileLast;
-    ++Samples_Stored;
     if (Staged_Age.Staged(TmpLast, met::Block)) Append_Block();
+    ++Samples_Stored;
     if (cs_file::Generation_Enabled(CSEnabled)) Current_Sample_Step();
 }
 

@@ -118,8 +118,8 @@ bool Scalar_Chart::Store_Sample() {
         SinElevRing24[s] = sinElev;
         RainRing24[s] = CurrentRain;
     });
-    ++Samples_Stored;
     if (Staged_Age.Staged(TmpIndex, scalar::Buffer_Size)) Append_Block();
+    ++Samples_Stored;
 
     if (cs_file::Generation_Enabled(CSEnabled)) {
         const float mean = running_mean(value);

@@ -273,8 +273,8 @@ void TDispATN::store_sample(bool newPeriod, bool newMeasurement) {
         }
     }
     w.SampleCount = std::min(w.LastIndex + 1, atn::History_Size);
-    ++w.Samples_Stored;
     if (w.Staged_Age.Staged(w.TmpIndexATN, atn::Batch)) w.Append_Staged();
+    ++w.Samples_Stored;
     w.Accumulate_Current_Sample();
 }
 

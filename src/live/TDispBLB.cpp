@@ -56,7 +56,7 @@ void TDispBLB::Store_Sample(std::uint8_t requests) {
     w.RainTmp[t] = w.SampleRain;
     std::copy_n(w.Scan.begin(), v, w.TBTmp.get() + t * static_cast<std::size_t>(v));
     ++w.SampleCount;
-    ++w.Samples_Stored;
     if (w.Staged_Age.Staged(w.TmpCount, blb::Batch)) w.Append_Staged();
+    ++w.Samples_Stored;
     w.Accumulate_Current_Sample();
 }

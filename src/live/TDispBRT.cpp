@@ -109,8 +109,8 @@ void TDispBRT::Store_Sample(std::uint8_t requests) {
     w.FlagHist[k] = static_cast<std::uint8_t>(w.RainFlag);
     w.Elevation = BRTWindow::Angle_Elevation(w.TB[static_cast<std::size_t>(n)]);
     w.SampleCount = std::min(w.HistCount + 1, brt::History_Size);
-    ++w.Samples_Stored;
     if (w.Staged_Age.Staged(w.TmpCount, brt::Batch)) w.Append_Staged();
+    ++w.Samples_Stored;
     Accumulate_Current_Sample(n);
 }
 

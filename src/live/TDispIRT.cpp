@@ -107,7 +107,7 @@ void TDispIRT::Store_Sample(std::uint8_t requests) {
         ++c.SampleCount;
         w.CBH_Period = 1;
     }
-    ++w.Samples_Stored;
     if (w.Staged_Age.Staged(w.TmpCount, irt::Batch)) w.Append_Staged();
+    ++w.Samples_Stored;
     w.Accumulate_Current_Sample();
 }

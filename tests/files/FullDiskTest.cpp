@@ -135,6 +135,11 @@ TEST_F(FullDisk, WhatTheMemoryCannotHoldIsDroppedCountedAndNamed) {
     EXPECT_EQ(store.Backlog.Dropped_Samples(TMP_TRK), 15);
     EXPECT_LE(store.Backlog.Waiting_Bytes(), WaitingSamplesLimit);
     EXPECT_EQ(store.Backlog.Dropped_Samples(), 21);
+    const std::string report = Unstored_Data_Report(store.Backlog, temp, filetest::LogPath());
+    EXPECT_TRUE(filetest::Contains(report, "6 samples of BRT lost: they could not wait for " + temp + "\n"));
+    EXPECT_TRUE(filetest::Contains(report, "15 samples of TRK lost: they could not wait for " + temp + "\n"));
+    EXPECT_TRUE(filetest::Contains(report, "12 samples of BRT not stored: " + temp + " is full\n"));
+    EXPECT_TRUE(filetest::Contains(report, "138 samples not stored in all\n"));
 }
 
 TEST_F(FullDisk, ABatchOfAnotherLayoutThatTakesTheWaitingPlaceCountsTheOlderOneAsDropped) {
@@ -147,6 +152,18 @@ TEST_F(FullDisk, ABatchOfAnotherLayoutThatTakesTheWaitingPlaceCountsTheOlderOneA
     EXPECT_EQ(store.Backlog.Dropped_Samples(TMP_BRT), 4);
     EXPECT_TRUE(
         filetest::Contains(filetest::ReadLog(), "Not stored: a batch of 4 samples, because a newer batch"));
+}
+
+// The relative-humidity profiles have no place to wait: one the staging file cannot take is
+// counted and logged.
+TEST_F(FullDisk, ARelativeHumidityProfileTheDiskRefusedIsCountedAndLogged) {
+    const Refused_Path full(temp, Refusal::DiskFull);
+    const float profile[] = {40.0f, 50.0f, 60.0f};
+    store.stage_relative_humidity(T0, 0, profile);
+    EXPECT_EQ(store.Backlog.Dropped_Samples(TMP_RHP), 1);
+    EXPECT_TRUE(
+        filetest::Contains(filetest::ReadLog(),
+                           "Not stored: the relative-humidity profile of sample time " + std::to_string(T0)));
 }
 
 TEST_F(FullDisk, TheEndReportsWhatNeverReachedTheDiskAndEndsWithItsOwnCode) {
