@@ -218,9 +218,10 @@ bool Files::safe_eof(int handle) {
 }
 
 bool Files::safe_flush(const std::string& context, int handle) {
-    if (plat::file::Flush(handle)) return true;
-    log_access_error(handle < 0 ? plat::err::InvalidHandle : plat::err::Unknown, NoFileInfo, FOP_WRITE,
-                     context);
+    int error = plat::err::InvalidHandle;
+    if (plat::file::Flush(handle, &error)) return true;
+    if (error == plat::err::DiskFull) Backlog.Note_Disk_Full(Directory_Of(plat::file::PathOf(handle)), false);
+    log_access_error(error, NoFileInfo, FOP_WRITE, context);
     return false;
 }
 

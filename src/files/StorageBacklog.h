@@ -6,11 +6,12 @@
 //
 // Bounds: a product's waiting batch holds at most PendingBatchLimit bytes of records (8 MiB) and
 // all products together at most WaitingSamplesLimit (64 MiB). At one sample a second the share of
-// one product holds about 35 hours of 14 brightness temperatures (65-byte records), 38 hours of
-// housekeeping, 9 hours of level-0 samples (about 250 bytes each) and 22,000 temperature profiles.
-// A batch beyond the bounds is dropped: its samples are counted, logged and shown, never lost in
-// silence. Log entries wait up to WaitingLogLimit bytes (1 MiB, a few thousand entries); those
-// beyond are counted and the count is written into the log with the waiting entries.
+// one product holds about 35 hours of 14 brightness temperatures (65-byte records), 47 hours of
+// housekeeping (49 bytes), 9 hours of level-0 samples of 14 channels (256 bytes), and 22,000
+// temperature profiles of 93 levels. A batch beyond the bounds is dropped: its samples are
+// counted, logged and shown, never lost in silence. Log entries wait up to WaitingLogLimit bytes
+// (1 MiB, a few thousand entries); those beyond are counted, and the count is written into the
+// log with the waiting entries.
 #pragma once
 
 #include <array>

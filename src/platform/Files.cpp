@@ -386,8 +386,10 @@ std::int64_t Size(int handle) {
     return st.st_size;
 }
 
-bool Flush(int handle) {
-    return ::fsync(handle) == 0;
+bool Flush(int handle, int* error) {
+    if (::fsync(handle) == 0) return true;
+    SetError(error, ErrorFromErrno(errno));
+    return false;
 }
 
 bool Truncate(int handle, std::int64_t length) {

@@ -58,7 +58,9 @@ bool Write(int handle, const void* buffer, std::size_t count, int* error);
 std::int64_t Seek(int handle, std::int64_t distance, int origin);
 std::int64_t Position(int handle);
 std::int64_t Size(int handle);
-bool Flush(int handle);  // to the disk
+// To the disk; a disk that cannot take the data now (ENOSPC on a file system that allocates
+// late) gives its code in *error.
+bool Flush(int handle, int* error = nullptr);
 bool Truncate(int handle, std::int64_t length);
 // The path a handle was opened with ("" when not open here).
 std::string PathOf(int handle);
