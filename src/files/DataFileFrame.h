@@ -276,7 +276,8 @@ struct Pending_Batch {
     std::string Records;
     std::int32_t Count = 0;
 };
-// Record bytes kept waiting per type; a batch that would go beyond is lost.
+// Record bytes kept waiting per type; a batch that would go beyond is dropped, counted and logged
+// (see also WaitingSamplesLimit, the bound of all types together).
 constexpr std::size_t PendingBatchLimit = std::size_t(8) << 20;
 
 // Grows the temporary data file of one type by one batch. The type's writer describes the header
@@ -333,6 +334,8 @@ class TemporaryFileWriter {
     bool Set_Aside();
     bool Defer();
     void Keep(const std::string& records, std::int32_t count, const std::string& header);
+    // Gives up count samples that cannot wait: counted and logged with the reason.
+    void Drop(std::int32_t count, const char* reason);
     Pending_Batch* Waiting();
     void Store_Other_Layout(const std::string& header);
     void Roll_Back(std::int64_t length);

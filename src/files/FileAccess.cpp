@@ -80,6 +80,14 @@ const char* Operation_Word(int operation) {
     }
 }
 
+// The code of the last failure this thread's file operations logged.
+thread_local int LastFailure = 0;
+
+std::string Directory_Of(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? Program_Directory() : path.substr(0, slash + 1);
+}
+
 // Opens for a test that the file could be read: opened and closed at once, outside the table.
 int Try_Read_Open(const std::string& fileName) {
     int error = 0;
@@ -191,6 +199,8 @@ bool Files::safe_write(const std::string& context, const void* buffer, std::size
     if (!__builtin_mul_overflow(elementSize, count, &wanted) &&
         plat::file::Write(handle, buffer, wanted, &error))
         return true;
+    // The log names no file for a write; the full disk is told of with the file's directory.
+    if (error == plat::err::DiskFull) Backlog.Note_Disk_Full(Directory_Of(plat::file::PathOf(handle)), false);
     log_access_error(error, NoFileInfo, FOP_WRITE, context);
     return false;
 }
@@ -208,9 +218,10 @@ bool Files::safe_eof(int handle) {
 }
 
 bool Files::safe_flush(const std::string& context, int handle) {
-    if (plat::file::Flush(handle)) return true;
-    log_access_error(handle < 0 ? plat::err::InvalidHandle : plat::err::Unknown, NoFileInfo, FOP_WRITE,
-                     context);
+    int error = plat::err::InvalidHandle;
+    if (plat::file::Flush(handle, &error)) return true;
+    if (error == plat::err::DiskFull) Backlog.Note_Disk_Full(Directory_Of(plat::file::PathOf(handle)), false);
+    log_access_error(error, NoFileInfo, FOP_WRITE, context);
     return false;
 }
 
@@ -277,9 +288,17 @@ bool Files::transfer_file(const std::string& source, const std::string& target, 
     return false;
 }
 
+int Files::last_failure() {
+    return LastFailure;
+}
+
 void Files::log_access_error(int errorCode, const std::string& fileName, int operation,
                              const std::string& context, std::uint8_t quiet) {
     plat::Lock fileLock(FileLock);
+    LastFailure = errorCode;
+    if (errorCode == plat::err::DiskFull && fileName != NoFileInfo)
+        Backlog.Note_Disk_Full(
+            Directory_Of(operation == FOP_MOVE || operation == FOP_COPY ? CopyTarget : fileName), false);
     if (quiet) return;
     const std::string files = operation == FOP_MOVE || operation == FOP_COPY
                                   ? "Files: " + fileName + " -->> " + CopyTarget
@@ -311,13 +330,36 @@ void Files::append_log_entry(const std::string& files, const std::string& messag
     entry += std::string(46, '-') + "\r\n";
     for (int i = 0; i < OpenSlots; ++i)
         if (OpenHandles[i] != 0) entry += OpenTexts[i] + "\r\n";
-    // The log is opened outside the table; while it cannot be opened the entry is lost, but the
-    // warning is still raised so that the operator learns of the failure.
+    write_log_text(entry);
+    if (Form1) Form1->AccessErrorPending = 1;
+}
+
+void Files::write_log_text(const std::string& text) {
+    std::string all = Backlog.Waiting_Log_Text();
+    if (Backlog.Lost_Log_Entries() > 0)
+        all += Sprintf("Not written: %lld entries of this log, while it could not be written\r\n",
+                       static_cast<long long>(Backlog.Lost_Log_Entries()));
+    const bool waiting = !all.empty();
+    all += text;
+    if (all.empty()) return;
+    // The log is opened outside the table. An entry that cannot be appended waits for the next
+    // one, or for the clock's retry, so that the log keeps every entry in its order; the warning
+    // is raised all the same, so that the operator learns of the failure.
+    const std::string path = Program_Directory() + LogName;
     int error = 0;
-    const int handle = plat::file::Open(Program_Directory() + LogName, plat::OpenMode::Append, &error);
-    if (handle >= 0) {
-        plat::file::Write(handle, entry.data(), entry.size(), &error);
+    const int handle = plat::file::Open(path, plat::OpenMode::Append, &error);
+    bool written = handle >= 0;
+    if (written) {
+        const std::int64_t length = plat::file::Size(handle);
+        written = plat::file::Write(handle, all.data(), all.size(), &error);
+        // Never half an entry: a disk that took part of the text is given it back.
+        if (!written && length >= 0) plat::file::Truncate(handle, length);
         plat::file::Close(handle);
     }
-    if (Form1) Form1->AccessErrorPending = 1;
+    if (written) {
+        if (waiting) Backlog.Log_Written();
+        return;
+    }
+    if (error == plat::err::DiskFull) Backlog.Note_Disk_Full(Program_Directory(), false);
+    if (!text.empty()) Backlog.Keep_Log_Entry(text);
 }

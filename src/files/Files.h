@@ -17,6 +17,7 @@
 #include "files/DataFileFrame.h"
 #include "files/ProductFiles.h"
 #include "files/RadiometricFiles.h"
+#include "files/StorageBacklog.h"
 #include "files/TemporaryFiles.h"
 #include "platform/Sync.h"
 
@@ -128,6 +129,14 @@ class Files {
     // where it went, when target is not empty), in the form of the error entries.
     void log_file_event(const std::string& fileName, const std::string& target, const std::string& message,
                         const std::string& context);
+    // The error code of the last failure this thread's file operations logged (0 when none).
+    static int last_failure();
+
+    // ---- What waits in memory for a disk that refused it (WaitingData.cpp)
+    // Writes it: the waiting batch of each type whose lock is free (a busy type's writer takes
+    // its waiting batch along), then the waiting log entries. True when nothing waits any
+    // longer; the full disk is then forgotten. The main window's clock calls this every 7 s.
+    bool Store_Waiting();
 
     // ---- Temporary data files
     // Completes the current file period of one TMP_File_Type: the temporary file goes to its
@@ -420,6 +429,8 @@ class Files {
     // Per type, a batch that could not be written when it came; written first with the type's
     // next batch, or on its own before the type's period is completed. Guarded by TypeLocks.
     std::array<Pending_Batch, TMP_TypeCount> PendingBatches;
+    // What waits in memory, what was lost beyond its bounds, and the full disk.
+    Storage_Backlog Backlog;
     // Guards the export set (RAOBReady, RAOBCopyName, RHFileName), which completions of
     // different products update from different threads.
     plat::CriticalSection RAOBLock;
@@ -444,6 +455,9 @@ class Files {
     // file of an older version stays there (LeftoverRecovery.cpp).
     void recover_set_aside_files();
     void append_log_entry(const std::string& files, const std::string& message, const std::string& context);
+    // Appends the waiting log entries and then text (either may be empty) to the log; what cannot
+    // be appended waits. Under LogLock.
+    void write_log_text(const std::string& text);
     void queue_conversion_jobs(const std::string& fileName);
     void mark_RAOB_part(int type, const std::string& finalName, const std::string& tmp);
     void trigger_RAOB_export();

@@ -16,6 +16,7 @@
 #include "files/DataFileSupport.h"
 #include "files/Files.h"
 #include "platform/Sync.h"
+#include "shell/TextFormat.h"
 
 using namespace datafile;
 
@@ -106,13 +107,29 @@ void Files::stage_relative_humidity(Sample_Time sample_time, std::uint8_t rain_f
     const std::string routine = Files_Routine("stage_relative_humidity");
     if (rh_profile.size() > static_cast<std::size_t>(Viewer_Max_Levels)) return;
     plat::Lock lock(TypeLocks[TMP_RHP]);
-    const int handle = safe_open(routine, temporary_path(TMP_RHP), "a+b");
-    if (handle < 0) return;
+    const std::string path = temporary_path(TMP_RHP);
+    // A profile the staging file cannot take is lost to the block (the humidity samples themselves
+    // wait for the disk in their own file): counted and logged, never silently.
+    const auto lost = [&] {
+        Backlog.Count_Dropped(TMP_RHP, 1);
+        log_file_event(
+            path, "",
+            Sprintf("Not stored: the relative-humidity profile of sample time %d, because its staging "
+                    "file could not be written",
+                    sample_time),
+            routine);
+    };
+    const int handle = safe_open(routine, path, "a+b");
+    if (handle < 0) {
+        lost();
+        return;
+    }
     std::int64_t length = safe_size(handle);
     // A staging file that nothing waits for is left from an earlier period or run: start anew.
     const bool fresh = !TMPStarted[TMP_RHP] || length <= 0;
     if (fresh && length > 0 && !safe_truncate(routine, handle, 0)) {
         safe_close(handle);
+        lost();
         return;
     }
     if (fresh) length = 0;
@@ -132,6 +149,7 @@ void Files::stage_relative_humidity(Sample_Time sample_time, std::uint8_t rain_f
         safe_truncate(routine, handle, std::max<std::int64_t>(length, 0));
     }
     safe_close(handle);
+    if (!ok) lost();
 }
 
 void Files::append_relative_humidity(const std::string& finalHPCName) {

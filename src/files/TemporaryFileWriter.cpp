@@ -5,6 +5,7 @@
 #include "files/DataFileFrame.h"
 #include "files/Files.h"
 #include "platform/Files.h"
+#include "shell/TextFormat.h"
 
 namespace {
 
@@ -46,6 +47,8 @@ TemporaryFileWriter::TemporaryFileWriter(Files& store, DataFileType type, std::s
 
 TemporaryFileWriter::~TemporaryFileWriter() {
     Abandon();
+    if (const Pending_Batch* waiting = Waiting())
+        store_.Backlog.Publish(kind_.TmpType, waiting->Count, waiting->Records.size());
     if (kind_.TmpType >= 0) store_.TypeLocks[kind_.TmpType].Leave();
 }
 
@@ -115,17 +118,31 @@ void TemporaryFileWriter::Store_Other_Layout(const std::string& header) {
 void TemporaryFileWriter::Keep(const std::string& records, std::int32_t count, const std::string& header) {
     Pending_Batch* waiting = Waiting();
     if (!waiting) return;
+    if (Files::last_failure() == plat::err::DiskFull)
+        store_.Backlog.Note_Disk_Full(path_.substr(0, path_.find_last_of('/') + 1), true);
     // Only one layout can wait: an older batch of another layout that still could not be
     // written gives way to the current one.
-    if (waiting->Count > 0 && !Same_Layout(*waiting, header, running_, recordSize_)) *waiting = {};
-    if (waiting->Records.size() + records.size() > PendingBatchLimit ||
-        waiting->Count > std::numeric_limits<std::int32_t>::max() - count)
+    if (waiting->Count > 0 && !Same_Layout(*waiting, header, running_, recordSize_)) {
+        Drop(waiting->Count,
+             "a newer batch of another layout took its place while its file could not be written");
+        *waiting = {};
+    }
+    if (!store_.Backlog.Room_For(kind_.TmpType, waiting->Records.size(), records.size()) ||
+        waiting->Count > std::numeric_limits<std::int32_t>::max() - count) {
+        Drop(count, "the memory kept for samples waiting for the disk is full");
         return;
+    }
     waiting->Header = header;
     waiting->Running = running_;
     waiting->RecordSize = recordSize_;
     waiting->Records += records;
     waiting->Count += count;
+}
+
+void TemporaryFileWriter::Drop(std::int32_t count, const char* reason) {
+    store_.Backlog.Count_Dropped(kind_.TmpType, count);
+    store_.log_file_event(path_, "", Sprintf("Not stored: a batch of %d samples, because %s", count, reason),
+                          routine_);
 }
 
 bool TemporaryFileWriter::Store_Pending(Files& store, int tmpType, const std::string& routine) {

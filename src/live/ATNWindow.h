@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "live/BatchAge.h"
 #include "live/LiveSampleFields.h"
 #include "platform/Sync.h"
 
@@ -99,6 +100,7 @@ class ATNWindow : public File_Period_Markers, public Product_Averaging {
     std::int32_t PeriodIndex = -1;            // samples in the open period minus one; -1 none open
     std::int32_t TmpIndexATN = -1;            // last staged ATN record, -1 .. 29
     std::int32_t TmpIndexATS = -1;            // last staged ATS record, -1 .. 29
+    live::Batch_Age Staged_Age;               // of the staged batch
     std::unique_ptr<std::int32_t[]> TmpTime;  // [Batch]
     std::unique_ptr<std::uint8_t[]> TmpRain;  // [Batch]
     std::unique_ptr<float[]> TmpATN;          // [Value_Rows * Batch], channel k of record j at k * 30 + j

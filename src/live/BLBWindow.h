@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "live/BatchAge.h"
 #include "live/LiveSampleFields.h"
 #include "platform/Sync.h"
 
@@ -75,6 +76,7 @@ class BLBWindow : public Latest_Sample_Stamp, public File_Period_Markers {
     std::uint8_t File_Name_Set = 0;
     std::int32_t FileSamples = -1;
     std::int32_t TmpCount = -1;  // last staged scan, -1 .. 2
+    live::Batch_Age Staged_Age;  // of the staged batch
     std::array<std::int32_t, blb::Batch> TimeTmp{};
     std::array<std::uint8_t, blb::Batch> RainTmp{};
     std::unique_ptr<float[]> TBTmp;  // [Batch * Max_Values], scan t from t * V

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "live/BatchAge.h"
 #include "live/LiveSampleFields.h"
 #include "platform/Sync.h"
 
@@ -121,6 +122,7 @@ class BRTWindow : public Latest_Sample_Stamp, public File_Period_Markers, public
     std::int32_t TmpCount = -1;      // last staged BRT record, -1 .. 29
     std::int32_t SpcTmpCount = -1;   // last staged spectrum record, -1 .. 29
     std::int32_t AlnTmpCount = -1;   // last staged Allan-variance record, -1 .. 29
+    live::Batch_Age Staged_Age;      // of the staged batch
     // Staging of the next batch, channel c of record t at c * 30 + t.
     std::unique_ptr<std::int32_t[]> TimeTmp;  // [30]
     std::unique_ptr<std::uint8_t[]> FlagTmp;  // [30]

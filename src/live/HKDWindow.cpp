@@ -255,7 +255,6 @@ void HKDWindow::Store_LV0(const LV0_Values& v, std::uint8_t requests) {
     // The file's header describes one record layout: a sample of another layout than the
     // records of the open period begins a period of its own.
     if (LV0FileSamples >= 0 && !(l == LV0_Staged_Layout)) Close_LV0_Period();
-    if (LV0TmpCount >= lv0::Batch - 1) Append_LV0_Staged();
     if (LV0FileSamples < 0 && !LV0_File_Name_Set) Begin_LV0_Period(v.Time);
     LV0_Staged_Layout = l;
     const int t = ++LV0TmpCount;
@@ -279,5 +278,6 @@ void HKDWindow::Store_LV0(const LV0_Values& v, std::uint8_t requests) {
     w.Put(v.Pressure);
     w.Put(v.Humidity);
     w.Put(std::span<const float>(v.IRT.data(), static_cast<std::size_t>(l.IR)));
+    if (LV0_Staged_Age.Staged(t, lv0::Batch)) Append_LV0_Staged();
     ++LV0_Samples_Stored;
 }

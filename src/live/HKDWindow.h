@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "live/BatchAge.h"
 #include "live/HousekeepingStore.h"
 #include "live/LiveSampleFields.h"
 #include "platform/Sync.h"
@@ -99,6 +100,7 @@ class HKDWindow : public Housekeeping_Store, public File_Period_Markers {
     std::uint8_t LV0_File_Name_Set = 0;
     std::int32_t LV0FileSamples = -1;           // samples in the open LV0 period; -1 none open
     std::int32_t LV0TmpCount = -1;              // last staged raw record, -1 .. 29
+    live::Batch_Age LV0_Staged_Age;             // of the staged raw records
     lv0::Layout LV0_Staged_Layout;              // layout of the records of the open period
     std::unique_ptr<std::uint8_t[]> LV0Buffer;  // [30,000]
     std::atomic<std::int32_t> LV0_Samples_Stored{0}, LV0_Refused{0};

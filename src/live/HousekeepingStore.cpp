@@ -96,7 +96,6 @@ void Housekeeping_Store::Close_File_Period() {
 int Housekeeping_Store::Stage(const HKD_Values& v) {
     // Records of another length than those already in the period begin a period of their own.
     if (FileSamples >= 0 && v.Columns != Staged_Columns) Close_File_Period();
-    if (TmpCount >= hkd::Batch - 1) Append_Staged();
     if (FileSamples < 0 && !File_Name_Set) Begin_File_Period(v.Time);
     Staged_Columns = v.Columns;
     const int t = ++TmpCount;
@@ -115,6 +114,7 @@ int Housekeeping_Store::Stage(const HKD_Values& v) {
     if (v.Columns & 0x08) FlashTmp[i] = v.FlashFree;
     if (v.Columns & 0x10) QualFlagsTmp[i] = v.QualFlags;
     if (v.Columns & 0x20) StatFlagsTmp[i] = v.StatFlags;
+    if (Staged_Age.Staged(t, hkd::Batch)) Append_Staged();
     ++Samples_Stored;
     return t;
 }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "live/BatchAge.h"
 #include "live/LiveSampleFields.h"
 #include "platform/Sync.h"
 
@@ -80,6 +81,7 @@ class Housekeeping_Store : public Housekeeping_Sample {
     std::uint8_t File_Name_Set = 0;   // HKDFileName and the final name belong to the open period
     std::int32_t FileSamples = -1;    // samples in the open period; -1 none open
     std::int32_t TmpCount = -1;       // last staged record, -1 .. 29
+    live::Batch_Age Staged_Age;       // of the staged batch
     std::int32_t Staged_Columns = 0;  // column word of the records of the open period
     std::unique_ptr<std::int32_t[]> TimeTmp, FlashTmp, QualFlagsTmp, StatFlagsTmp;  // [30]
     std::unique_ptr<std::uint8_t[]> AlarmTmp;                                       // [30]

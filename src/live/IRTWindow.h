@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "live/BatchAge.h"
 #include "live/LiveSampleFields.h"
 #include "platform/Sync.h"
 
@@ -99,6 +100,7 @@ class IRTWindow : public Latest_Sample_Stamp, public File_Period_Markers, public
     std::uint8_t CBH_Period = 0;  // the open period has stored cloud base heights
     std::int32_t FileSamples = -1;
     std::int32_t TmpCount = -1;                          // last staged record, -1 .. 199
+    live::Batch_Age Staged_Age;                          // of the staged batch
     std::unique_ptr<std::int32_t[]> TimeTmp;             // [Batch]
     std::unique_ptr<std::uint8_t[]> RainTmp;             // [Batch]
     std::unique_ptr<float[]> IRTTmp;                     // [Rows * Batch], row r of record t at r * 200 + t

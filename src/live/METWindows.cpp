@@ -80,7 +80,6 @@ void METWindows::Store_Sample(std::uint8_t requests) {
         Begin_File_Period();
     }
     if (requests & Take_Restart) Ring.Last.store(-1);
-    if (TmpLast >= met::Block - 1) Append_Block();
 
     SampleAccepted = sample_plausible(SampleTime, SampleRain, SampleValue.data()) ? 1 : 0;
     if (!SampleAccepted) {
@@ -100,6 +99,7 @@ void METWindows::Store_Sample(std::uint8_t requests) {
     Ring.Push(SampleTime, SampleRain, SampleValue.data());
     Ring24.Push(SampleTime, SampleRain, SampleValue.data());
     ++FileLast;
+    if (Staged_Age.Staged(TmpLast, met::Block)) Append_Block();
     ++Samples_Stored;
     if (cs_file::Generation_Enabled(CSEnabled)) Current_Sample_Step();
 }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "live/BatchAge.h"
 #include "live/LiveSampleFields.h"
 #include "platform/Sync.h"
 
@@ -125,6 +126,7 @@ class METWindows : public Latest_Sample_Stamp,
     std::uint8_t File_Name_Set = 0;
     std::int32_t FileLast = -1;  // samples in the open period minus one; -1 none open
     std::int32_t TmpLast = -1;   // newest sample of the block; -1 empty
+    live::Batch_Age Staged_Age;  // of the staged batch
     std::uint8_t Block_Config = 0;
     std::unique_ptr<std::int32_t[]> TmpTime;  // [Block]
     std::unique_ptr<std::uint8_t[]> TmpRain;  // [Block]

@@ -60,11 +60,9 @@ void Profile_Handler::Handle_Files() {
         Close_Period_Locked();
         Begin_File_Period();
     }
-    const bool storing = RAD.StoringTemporaries != 0;
-    if (PendingCount >= Kind.Append_At - 1 && !storing) Append_Pending();
     // While the main window closes the periods of all products the sample is neither stored nor
     // accumulated.
-    if (storing) return;
+    if (RAD.StoringTemporaries) return;
     SampleValid = check_Sample() ? 1 : 0;
     if (!SampleValid) {
         ++Samples_Rejected;
@@ -73,6 +71,7 @@ void Profile_Handler::Handle_Files() {
     // The first sample of a measurement whose status named no new file still needs names.
     if (!File_Name_Set) Begin_File_Period();
     Store_Pending_Sample();
+    if (Staged_Age.Staged(PendingCount, Kind.Append_At)) Append_Pending();
     Member_Hand_Overs();
     Accumulate_CS();
 }
@@ -227,6 +226,10 @@ void Profile_Handler::Append_Pending() {
     (FileStore.*Kind.Store)(&PendingCount, s);
     // A batch the file could not take waits in the file store; the slots are free again.
     PendingCount = -1;
+}
+
+void Profile_Handler::Store_Aged_Batch() {
+    live::Store_If_Due(Period_Lock, Staged_Age, PendingCount, Kind.Append_At, [this] { Append_Pending(); });
 }
 
 void Profile_Handler::Close_Period_Locked() {

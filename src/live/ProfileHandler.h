@@ -15,6 +15,7 @@
 #include <string>
 
 #include "files/ProductFiles.h"
+#include "live/BatchAge.h"
 #include "live/CurrentSampleFile.h"
 #include "platform/Sync.h"
 
@@ -67,6 +68,7 @@ class Profile_Handler {
     std::string FileStem;
     std::int32_t FileCount = -1;     // index of the last sample stored in the period
     std::int32_t PendingCount = -1;  // index of the last filled pending slot
+    live::Batch_Age Staged_Age;      // of the pending samples
     std::uint8_t File_Name_Set = 0;  // the period's final names are set
     std::unique_ptr<std::int32_t[]> PendingTime;
     std::unique_ptr<std::uint8_t[]> PendingFlags;
@@ -113,6 +115,9 @@ class Profile_Handler {
     void Close_File_Period();
     // Forgets the period without storing (the status block, after the periods were closed).
     void New_File_Period();
+    // Appends the pending samples once the first of them has waited the batch age limit (the
+    // main window's clock).
+    void Store_Aged_Batch();
 
   protected:
     // ---- Member steps

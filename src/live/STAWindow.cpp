@@ -101,12 +101,12 @@ void STAWindow::Restart_Series() {
 void STAWindow::Store_Sample(const Stability_Sample& sample) {
     if (!Product_Active()) return;
     plat::Lock lock(Period_Lock);
-    if (TmpIndexSTA >= sta::Batch - 1) Append_Batch();
     const auto b = static_cast<std::size_t>(++TmpIndexSTA);
     ++PeriodIndex;
     TmpTime[b] = sample.Time;
     TmpRain[b] = sample.Flags;
     TmpValues[b] = sample.Values;
+    if (Staged_Age.Staged(TmpIndexSTA, sta::Batch)) Append_Batch();
     // The slot is complete before the new running index makes it visible to the display thread.
     const std::int32_t running = LastIndex.load() + 1;
     const std::size_t s = Slot(running);

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "live/BatchAge.h"
 #include "live/LiveDisplayScheme.h"
 #include "live/LiveSampleFields.h"
 #include "platform/Sync.h"
@@ -95,6 +96,7 @@ class STAWindow : public File_Period_Markers {
     std::int32_t SamplesStored = 0;
     std::atomic<std::int32_t> PeriodIndex{-1};  // samples in the open period minus one; -1 none
     std::int32_t TmpIndexSTA = -1;              // last used batch entry; -1 empty
+    live::Batch_Age Staged_Age;                 // of the staged batch
     std::atomic<std::int32_t> LastIndex{-1};    // running index of the newest sample; -1 empty
     std::array<std::int32_t, sta::Index_Count> IndexEnabled{1, 1, 1, 1, 1, 1};
     std::unique_ptr<std::int32_t[]> TimeRing;  // [Ring_Size]

@@ -87,7 +87,6 @@ bool Scalar_Chart::Store_Sample() {
         Begin_File_Period();
         if (restart) LastIndex.store(-1);
     }
-    if (TmpIndex >= scalar::Buffer_Size - 1) Append_Block();
 
     const float value = RAD.*Kind.Value;
     const float angle = RAD.*Kind.Angle;
@@ -119,6 +118,7 @@ bool Scalar_Chart::Store_Sample() {
         SinElevRing24[s] = sinElev;
         RainRing24[s] = CurrentRain;
     });
+    if (Staged_Age.Staged(TmpIndex, scalar::Buffer_Size)) Append_Block();
     ++Samples_Stored;
 
     if (cs_file::Generation_Enabled(CSEnabled)) {

@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "live/BatchAge.h"
 #include "live/LiveDisplayScheme.h"
 #include "platform/Bitmap.h"
 #include "platform/Sync.h"
@@ -153,6 +154,7 @@ class Scalar_Chart {
     std::uint8_t File_Name_Set = 0;
     std::int32_t PeriodIndex = -1;  // samples in the open period minus one; -1 none open
     std::int32_t TmpIndex = -1;     // newest buffered sample; -1 empty
+    live::Batch_Age Staged_Age;     // of the staged batch
     std::unique_ptr<std::int32_t[]> TmpTime;
     std::unique_ptr<float[]> TmpValue, TmpAngle;
     std::unique_ptr<std::uint8_t[]> TmpRain;

@@ -231,7 +231,6 @@ void TDispATN::store_sample(bool newPeriod, bool newMeasurement) {
             w.SampleCount = 0;
         }
     }
-    if (w.TmpIndexATN >= atn::Batch - 1) w.Append_Staged();
 
     const int n = ATNWindow::Channels();
     if (n == 0 || !ATNWindow::Sample_Is_Valid(w.CurrentTime, w.CurrentSample.data(), n)) {
@@ -274,6 +273,7 @@ void TDispATN::store_sample(bool newPeriod, bool newMeasurement) {
         }
     }
     w.SampleCount = std::min(w.LastIndex + 1, atn::History_Size);
+    if (w.Staged_Age.Staged(w.TmpIndexATN, atn::Batch)) w.Append_Staged();
     ++w.Samples_Stored;
     w.Accumulate_Current_Sample();
 }

@@ -35,7 +35,6 @@ void TDispBLB::Store_Sample(std::uint8_t requests) {
         w.Close_File_Period();
         w.Begin_File_Period();
     }
-    if (w.TmpCount >= blb::Batch - 1) w.Append_Staged();
     if (!w.Sample_Valid()) {
         ++w.Samples_Rejected;
         return;
@@ -57,6 +56,7 @@ void TDispBLB::Store_Sample(std::uint8_t requests) {
     w.RainTmp[t] = w.SampleRain;
     std::copy_n(w.Scan.begin(), v, w.TBTmp.get() + t * static_cast<std::size_t>(v));
     ++w.SampleCount;
+    if (w.Staged_Age.Staged(w.TmpCount, blb::Batch)) w.Append_Staged();
     ++w.Samples_Stored;
     w.Accumulate_Current_Sample();
 }

@@ -66,7 +66,6 @@ void TDispBRT::Store_Sample(std::uint8_t requests) {
         w.HistCount = -1;
         w.SampleCount = 0;
     }
-    if (w.TmpCount >= brt::Batch - 1) w.Append_Staged();
 
     if (n < 1 || n > brt::Max_Channels) {
         ++w.Samples_Rejected;
@@ -110,6 +109,7 @@ void TDispBRT::Store_Sample(std::uint8_t requests) {
     w.FlagHist[k] = static_cast<std::uint8_t>(w.RainFlag);
     w.Elevation = BRTWindow::Angle_Elevation(w.TB[static_cast<std::size_t>(n)]);
     w.SampleCount = std::min(w.HistCount + 1, brt::History_Size);
+    if (w.Staged_Age.Staged(w.TmpCount, brt::Batch)) w.Append_Staged();
     ++w.Samples_Stored;
     Accumulate_Current_Sample(n);
 }

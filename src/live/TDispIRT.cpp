@@ -63,7 +63,6 @@ void TDispIRT::Store_Sample(std::uint8_t requests) {
         std::atomic_ref<std::int32_t>(w.HistCount).store(-1);
         std::atomic_ref<std::int32_t>(c.LastIndex).store(-1);
     }
-    if (w.TmpCount >= irt::Batch - 1) w.Append_Staged();
 
     const int n = w.Channels;
     if (n < 1 || n > irt::Max_Channels || !IRTWindow::Sample_Valid(w.SampleTime, w.Values.data(), n)) {
@@ -108,6 +107,7 @@ void TDispIRT::Store_Sample(std::uint8_t requests) {
         ++c.SampleCount;
         w.CBH_Period = 1;
     }
+    if (w.Staged_Age.Staged(w.TmpCount, irt::Batch)) w.Append_Staged();
     ++w.Samples_Stored;
     w.Accumulate_Current_Sample();
 }

@@ -176,7 +176,6 @@ void TDispTRK::store_sample(bool newPeriod) {
         w.Close_Tracking_Period();
         w.Begin_Tracking_Period(IWVWin.CurrentTime);
     }
-    if (w.TmpIndexTRK >= trk::Batch - 1) w.Append_Tracking();
     if (w.PeriodIndexTRK < 0 && !w.TRK_Name_Set) w.Begin_Tracking_Period(IWVWin.CurrentTime);
     // A channel count that changed within the period cannot share its file: the samples keep
     // the period's count.
@@ -196,6 +195,7 @@ void TDispTRK::store_sample(bool newPeriod) {
     float* attenuation = w.TrkAttenuation.data() + b * trk::Max_Channels;
     std::fill_n(attenuation, trk::Max_Channels, 0.0f);
     std::copy_n(ATNWin.ShownATN.data(), kept, attenuation);
+    if (w.TRK_Staged_Age.Staged(w.TmpIndexTRK, trk::Batch)) w.Append_Tracking();
 }
 
 void TDispTRK::show_table_row(bool newPeriod, bool newMeasurement) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "live/BatchAge.h"
 #include "live/LiveDisplayScheme.h"
 #include "platform/Sync.h"
 
@@ -36,6 +37,7 @@ struct Satellite_Tracking {
     std::array<float, trk::Batch> TrkElevation{}, TrkAzimuth{}, TrkWetDelay{}, TrkLWP{};
     std::array<float, trk::Batch * trk::Max_Channels> TrkAttenuation{};  // sample b at b * 30
     std::int32_t TmpIndexTRK = -1;                                       // last buffered sample, -1 empty
+    live::Batch_Age TRK_Staged_Age;                                      // of the buffered tracking samples
     std::int32_t PeriodIndexTRK = -1;  // samples of the open period minus one, -1 none open
     std::int32_t TrkChannels = 0;      // attenuations per sample of the open period
     std::string TRKFileBaseName;

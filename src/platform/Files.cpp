@@ -10,11 +10,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <climits>
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <utility>
 
 namespace plat {
 
@@ -150,6 +152,52 @@ std::string CanonicalPath(const std::string& path) {
     return path;
 }
 
+// ---- Refusals set by tests (namespace fault)
+
+// What an operation does to the file system, as far as a refusal tells them apart.
+enum class Change {
+    Write,   // data written into a file (or a file grown)
+    Create,  // a new file or folder
+    Modify   // an existing file opened for writing, shortened, deleted or renamed
+};
+
+struct RefusalTable {
+    std::mutex mutex;
+    std::vector<std::pair<std::string, fault::Refusal>> roots;  // canonical paths
+    std::atomic<bool> any{false};
+};
+RefusalTable& Refusals() {
+    static RefusalTable t;
+    return t;
+}
+
+bool Under(const std::string& path, const std::string& root) {
+    if (path.compare(0, root.size(), root) != 0) return false;
+    return path.size() == root.size() || root.back() == '/' || path[root.size()] == '/';
+}
+
+// The error a refusal gives for this change of the path, or Success.
+int RefusalFor(const std::string& path, Change change) {
+    RefusalTable& t = Refusals();
+    if (!t.any.load(std::memory_order_acquire)) return err::Success;
+    const std::string canonical = CanonicalPath(path);
+    std::lock_guard<std::mutex> lock(t.mutex);
+    for (const auto& [root, refusal] : t.roots) {
+        if (!Under(canonical, root)) continue;
+        if (refusal == fault::Refusal::ReadOnly) return err::AccessDenied;
+        if (change != Change::Modify) return err::DiskFull;
+    }
+    return err::Success;
+}
+
+std::string GivenPathOf(int handle);
+
+int RefusalForHandle(int handle, Change change) {
+    if (!Refusals().any.load(std::memory_order_acquire)) return err::Success;
+    const std::string path = GivenPathOf(handle);
+    return path.empty() ? err::Success : RefusalFor(path, change);
+}
+
 // The error for a path that could not be opened: a missing directory is PathNotFound.
 int OpenErrorFor(const std::string& path, int e) {
     if (e == ENOENT && !fs::DirectoryExists(DirName(path))) return err::PathNotFound;
@@ -178,7 +226,41 @@ void SetError(int* error, int code) {
     if (error) *error = code;
 }
 
+std::string GivenPathOf(int handle) {
+    std::lock_guard<std::mutex> lock(Table().mutex);
+    auto it = Table().givenPathByHandle.find(handle);
+    return it == Table().givenPathByHandle.end() ? std::string() : it->second;
+}
+
+// Sets *error to the refusal of the change and returns true when there is one.
+bool Refused(int refusal, int* error) {
+    if (refusal == err::Success) return false;
+    SetError(error, refusal);
+    return true;
+}
+
 }  // namespace
+
+namespace fault {
+
+void Refuse(const std::string& path, Refusal refusal) {
+    RefusalTable& t = Refusals();
+    const std::string canonical = CanonicalPath(path);
+    std::lock_guard<std::mutex> lock(t.mutex);
+    std::erase_if(t.roots, [&](const auto& r) { return r.first == canonical; });
+    t.roots.emplace_back(canonical, refusal);
+    t.any.store(true, std::memory_order_release);
+}
+
+void Allow(const std::string& path) {
+    RefusalTable& t = Refusals();
+    const std::string canonical = CanonicalPath(path);
+    std::lock_guard<std::mutex> lock(t.mutex);
+    std::erase_if(t.roots, [&](const auto& r) { return r.first == canonical; });
+    t.any.store(!t.roots.empty(), std::memory_order_release);
+}
+
+}  // namespace fault
 
 namespace file {
 
@@ -197,10 +279,13 @@ int Open(const std::string& path, OpenMode mode, int* error) {
             break;
     }
     struct stat st;
-    if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+    const bool exists = ::stat(path.c_str(), &st) == 0;
+    if (exists && S_ISDIR(st.st_mode)) {
         SetError(error, err::AccessDenied);
         return -1;
     }
+    if (mode != OpenMode::Read && Refused(RefusalFor(path, exists ? Change::Modify : Change::Create), error))
+        return -1;
     const std::string canonical = CanonicalPath(path);
     std::lock_guard<std::mutex> lock(Table().mutex);
     if (Table().byPath.count(canonical)) {
@@ -266,6 +351,7 @@ bool Read(int handle, void* buffer, std::size_t count, std::size_t* got, int* er
 }
 
 bool Write(int handle, const void* buffer, std::size_t count, int* error) {
+    if (Refused(RefusalForHandle(handle, Change::Write), error)) return false;
     std::size_t total = 0;
     const auto* p = static_cast<const unsigned char*>(buffer);
     while (total < count) {
@@ -300,18 +386,20 @@ std::int64_t Size(int handle) {
     return st.st_size;
 }
 
-bool Flush(int handle) {
-    return ::fsync(handle) == 0;
+bool Flush(int handle, int* error) {
+    if (::fsync(handle) == 0) return true;
+    SetError(error, ErrorFromErrno(errno));
+    return false;
 }
 
 bool Truncate(int handle, std::int64_t length) {
+    if (RefusalForHandle(handle, length <= Size(handle) ? Change::Modify : Change::Write) != err::Success)
+        return false;
     return ::ftruncate(handle, length) == 0;
 }
 
 std::string PathOf(int handle) {
-    std::lock_guard<std::mutex> lock(Table().mutex);
-    auto it = Table().givenPathByHandle.find(handle);
-    return it == Table().givenPathByHandle.end() ? std::string() : it->second;
+    return GivenPathOf(handle);
 }
 
 int OpenCount() {
@@ -344,6 +432,7 @@ bool DirectoryExists(const std::string& path) {
 }
 
 bool CreateDirectory(const std::string& path, int* error) {
+    if (!DirectoryExists(path) && Refused(RefusalFor(path, Change::Create), error)) return false;
     if (::mkdir(path.c_str(), 0755) == 0) return true;
     SetError(error, errno == EEXIST ? err::AlreadyExists : OpenErrorFor(path, errno));
     return false;
@@ -355,10 +444,12 @@ bool ForceDirectories(const std::string& path) {
     while (trimmed.size() > 1 && trimmed.back() == '/') trimmed.pop_back();
     const std::string parent = DirName(trimmed);
     if (parent != trimmed && !ForceDirectories(parent)) return false;
+    if (RefusalFor(trimmed, Change::Create) != err::Success) return false;
     return ::mkdir(trimmed.c_str(), 0755) == 0 || DirectoryExists(trimmed);
 }
 
 bool RemoveDirectory(const std::string& path, int* error) {
+    if (Refused(RefusalFor(path, Change::Modify), error)) return false;
     if (::rmdir(path.c_str()) == 0) return true;
     SetError(error, ErrorFromErrno(errno));
     return false;
@@ -381,6 +472,7 @@ bool DeleteFile(const std::string& path, int* error) {
         SetError(error, err::SharingViolation);
         return false;
     }
+    if (FileExists(path) && Refused(RefusalFor(path, Change::Modify), error)) return false;
     if (::unlink(path.c_str()) == 0) return true;
     SetError(error, OpenErrorFor(path, errno));
     return false;
@@ -460,6 +552,8 @@ bool MoveFile(const std::string& from, const std::string& to, bool replace, int*
             return false;
         }
     }
+    if (Refused(RefusalFor(from, Change::Modify), error) || Refused(RefusalFor(to, Change::Modify), error))
+        return false;
     if (::rename(from.c_str(), to.c_str()) == 0) return true;
     if (errno != EXDEV) {
         SetError(error, OpenErrorFor(to, errno));
@@ -484,6 +578,7 @@ bool CopyFile(const std::string& from, const std::string& to, bool failIfExists,
         SetError(error, err::FileExists);
         return false;
     }
+    if (Refused(RefusalFor(to, Change::Write), error)) return false;
     return CopyContents(from, to, error);
 }
 

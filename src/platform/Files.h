@@ -58,7 +58,9 @@ bool Write(int handle, const void* buffer, std::size_t count, int* error);
 std::int64_t Seek(int handle, std::int64_t distance, int origin);
 std::int64_t Position(int handle);
 std::int64_t Size(int handle);
-bool Flush(int handle);  // to the disk
+// To the disk; a disk that cannot take the data now (ENOSPC on a file system that allocates
+// late) gives its code in *error.
+bool Flush(int handle, int* error = nullptr);
 bool Truncate(int handle, std::int64_t length);
 // The path a handle was opened with ("" when not open here).
 std::string PathOf(int handle);
@@ -113,5 +115,24 @@ bool RemoveTree(const std::string& path);
 // Creates a new uniquely named directory in the system's temporary folder and returns its path.
 std::string MakeTempDirectory(const std::string& prefix);
 }  // namespace fs
+
+// Refusals the file layer gives for a file or a folder and everything in it, as a full or a
+// write-protected disk would give them. Everything above this layer meets them as it meets the
+// real ones; tests set them, since a full disk cannot be had on demand and permissions refuse
+// nothing to the super-user. Nothing is refused unless a test asks.
+namespace fault {
+enum class Refusal {
+    // Writing data, creating files and folders fail with err::DiskFull; reading, opening an
+    // existing file, deleting and renaming still work, as on a real full disk.
+    DiskFull,
+    // Every change fails with err::AccessDenied: opening for writing, creating, writing,
+    // truncating, deleting, moving in or out.
+    ReadOnly
+};
+// From now on the path and everything under it refuses changes as the refusal says.
+void Refuse(const std::string& path, Refusal refusal);
+// Takes the refusal of this path back.
+void Allow(const std::string& path);
+}  // namespace fault
 
 }  // namespace plat

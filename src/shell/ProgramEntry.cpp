@@ -1,5 +1,6 @@
 #include "shell/ProgramEntry.h"
 
+#include <cstdio>
 #include <exception>
 #include <functional>
 
@@ -24,6 +25,7 @@
 #include "filemgmt/TRS.h"
 #include "filemgmt/TRenFile.h"
 #include "filemgmt/TTransData.h"
+#include "files/Files.h"
 #include "files/TConcatFil.h"
 #include "level2/TTransTBtoAD.h"
 #include "link/TCommunicationError.h"
@@ -288,5 +290,7 @@ int Program_Entry(int argc, char** argv) {
         app.Run();
     }
     Shut_Down_Program();
-    return 0;
+    // Samples or log entries that never reached the disk are told of, and end the program with
+    // a code that says so.
+    return Report_Unstored_Data(FileStore, stderr);
 }

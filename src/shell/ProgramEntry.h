@@ -4,7 +4,8 @@
 
 #include <functional>
 
-// Runs the whole program; returns 0 in every case.
+// Runs the whole program; returns 0, or Unstored_Data_Exit_Code when samples or log entries
+// never reached the disk (they are then listed on standard error).
 int Program_Entry(int argc, char** argv);
 
 // Creates the about box, the main window and the other windows in order (showing the splash

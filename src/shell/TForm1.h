@@ -215,6 +215,12 @@ class TForm1 : public plat::Form, public MainWindowPanels, public MeasurementRea
     // The local clock the timer reads (tests set their own).
     plat::DateTimeParts (*Local_Clock)() = &plat::Clock::LocalNow;
     plat::Timer LocTimeDate{1000, false};
+    // While the disk is full: "Disk full: N samples waiting for DIR" in the message panel of the
+    // status bar and in a warning box that shows it; the panel's former text comes back once
+    // nothing waits any longer.
+    void Show_Disk_Full();
+    std::string DiskFullPanel;        // the panel's text while it tells of the full disk
+    std::string PanelBeforeDiskFull;  // the panel's text before
 
     // ---- Steps of creation whose own work grows with later parts of the program.
     void Build_Status_Control_Pairs();

@@ -1,7 +1,8 @@
 // The main window's one-second clock: the local time and date, the warning about file-access
-// errors, the hourly clock step with the radiometer, the archiving check, the wake of the
-// automatic measurement-definition processing and the quicklook images. Every periodic action is
-// keyed to the local-time second, not to a count of ticks.
+// errors and a full disk, the batches of live samples that have waited long enough and the data
+// waiting for a disk that refused it, the hourly clock step with the radiometer, the archiving
+// check, the wake of the automatic measurement-definition processing and the quicklook images.
+// Every periodic action is keyed to the local-time second, not to a count of ticks.
 #include <cstdlib>
 
 #include "export/THiddenVT9K.h"
@@ -9,6 +10,7 @@
 #include "filemgmt/TQLDiagramList.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
+#include "live/BatchAge.h"
 #include "measdef/TProcAutoMDF.h"
 #include "platform/Files.h"
 #include "platform/Snapshot.h"
@@ -23,6 +25,9 @@ namespace {
 
 const char* const kClockContext = "Unit1 --> TForm1::LocTimeDateTimer";
 constexpr int kQuicklookCodes = 59;
+// Seconds between two attempts to write what waits for a disk that refused it.
+constexpr int kWaitingRetrySeconds = 7;
+constexpr const char* kDiskFullStart = "Disk full: ";
 
 constexpr const char* kQuicklookNames[kQuicklookCodes] = {
     "TB_CHX",     "TB_RF",    "TB1Window", "TB2Window", "TB3Window", "BL_Scan",    "IRT",      "IRT_RF",
@@ -118,7 +123,9 @@ void TForm1::LocTimeDateTimer() {
         AccessErrorPending = 0;
         if (Warning) {
             Warning->OpenLogFileBut.Show();
-            Warning->show_Warning(TextTable[564]);
+            // A full disk is named; any other failure is left to the log.
+            Warning->show_Warning(FileStore.Backlog.Notice().Active ? FileStore.Backlog.Disk_Full_Text()
+                                                                    : TextTable[564]);
         }
     }
     const plat::DateTimeParts t = Local_Clock();
@@ -127,6 +134,9 @@ void TForm1::LocTimeDateTimer() {
     const std::string date = Sprintf(FormatTexts[2].c_str(), t.Day, t.Month, t.Year);
     if (LocDate.Caption() != date) LocDate.SetCaption(date);
     const std::int32_t now = DateTime_to_Sec2001(t.Year - 2000, t.Month, t.Day, t.Hour, t.Minute, t.Second);
+    live::Store_Aged_Batches();
+    if (now % kWaitingRetrySeconds == 0) FileStore.Store_Waiting();
+    Show_Disk_Full();
 
     if ((RAD.Connected || ETHCOM.TCP_Connected[0]) && now - LastClockSync > 3600) {
         if (RAD.Time_Sync_Time[0] != 0 && SyncToRadClock) {
@@ -169,4 +179,21 @@ void TForm1::Export_Quicklooks(const plat::DateTimeParts& t) {
         // A failed image goes into the access-error log, which the next tick reports.
         if (!written) FileStore.log_access_error(plat::err::Unknown, file, FOP_WRITE, kClockContext);
     }
+}
+
+void TForm1::Show_Disk_Full() {
+    const std::string panel = StatusBar1.PanelText(0);
+    if (!FileStore.Backlog.Notice().Active) {
+        // Space came back: the panel shows what it showed before, unless it was written meanwhile.
+        if (!DiskFullPanel.empty() && panel == DiskFullPanel) StatusBar1.SetPanelText(0, PanelBeforeDiskFull);
+        DiskFullPanel.clear();
+        return;
+    }
+    const std::string text = FileStore.Backlog.Disk_Full_Text();
+    if (panel != DiskFullPanel) PanelBeforeDiskFull = panel;
+    DiskFullPanel = StatusBarPrefix[0] + text;
+    StatusBar1.SetPanelText(0, DiskFullPanel);
+    // A warning box that tells of the full disk follows the count.
+    if (Warning && Warning->Visible() && Warning->WarnText.rfind(kDiskFullStart, 0) == 0)
+        Warning->WarnText = text;
 }

@@ -442,15 +442,10 @@ TEST_F(Concatenation, AWriteProtectedTargetIsRefused) {
     const std::string targetBytes = DataFile(l, 1, 5, {1000});
     const std::string target = Put("T.MET", targetBytes);
     const std::string source = Put("S.MET", DataFile(l, 1, 5, {2000}));
-    plat::fs::SetReadOnly(target, true);
-    const int probe = FileStore.safe_open("test", target, "r+b");
-    if (probe >= 0) {
-        FileStore.safe_close(probe);
-        plat::fs::SetReadOnly(target, false);
-        GTEST_SKIP() << "write-protected files are writable for this user";
+    {
+        const testsupport::Refused_Path writeProtected(target, plat::fault::Refusal::ReadOnly);
+        EXPECT_FALSE(Join(source, target));
     }
-    EXPECT_FALSE(Join(source, target));
-    plat::fs::SetReadOnly(target, false);
     EXPECT_EQ(reason, "Could not open target file.");
     EXPECT_EQ(ReadFileBytes(target), targetBytes);
 }

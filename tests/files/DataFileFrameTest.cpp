@@ -209,14 +209,11 @@ TEST_F(Frame, AFailedWriteTakesTheFileBackToItsLastCompleteBatch) {
 }
 
 TEST_F(Frame, AnUnwritableTemporaryDirectoryKeepsTheBatchWaitingAndReportsTheOpen) {
-    plat::fs::SetReadOnly(temp, true);
-    if (plat::fs::CreateDirectory(temp + "probe")) {
-        plat::fs::SetReadOnly(temp, false);
-        GTEST_SKIP() << "read-only directories are writable for this user";
-    }
     std::int32_t last = 0;
-    EXPECT_FALSE(writer.Store(store, &last, {1000}, {{280, 20, 150}}));
-    plat::fs::SetReadOnly(temp, false);
+    {
+        const testsupport::Refused_Path readOnly(temp, plat::fault::Refusal::ReadOnly);
+        EXPECT_FALSE(writer.Store(store, &last, {1000}, {{280, 20, 150}}));
+    }
     EXPECT_EQ(last, -1);
     EXPECT_FALSE(plat::fs::FileExists(temp + "BRT.TMP"));
     EXPECT_EQ(store.PendingBatches[TMP_BRT].Count, 1);

@@ -136,14 +136,10 @@ TEST_F(Completion, AFailedMoveKeepsTheTemporaryFileAndQueuesNothing) {
 TEST_F(Completion, AFailedMoveIntoAReadOnlyDirectoryKeepsBothFiles) {
     const std::string final = Prepare(TMP_STA, "new samples");
     WriteFileBytes(final, "older file");
-    plat::fs::SetReadOnly(data, true);
-    const bool stillWritable = plat::fs::CreateDirectory(data + "probe");
-    if (stillWritable) {
-        plat::fs::SetReadOnly(data, false);
-        GTEST_SKIP() << "read-only directories are writable for this user";
+    {
+        const testsupport::Refused_Path readOnly(data, plat::fault::Refusal::ReadOnly);
+        store.Rename_TMP_Files(TMP_STA);
     }
-    store.Rename_TMP_Files(TMP_STA);
-    plat::fs::SetReadOnly(data, false);
     EXPECT_EQ(ReadFileBytes(temp + "STA.TMP"), "new samples");
     EXPECT_EQ(ReadFileBytes(final), "older file");
     EXPECT_TRUE(jobs.empty());

@@ -109,16 +109,17 @@ ATN_File Read(const std::string& path) {
 
 }  // namespace
 
-// The 30th staged sample goes to ATN.TMP only with the 31st; a new file period closes the file
-// under its dated name with every sample once (size H + N R, header extremes of all samples), and
-// the end of the measurement closes the rest.
+// The 30th staged sample fills the batch, which goes to ATN.TMP at once; a new file period closes
+// the file under its dated name with every sample once (size H + N R, header extremes of all
+// samples), and the end of the measurement closes the rest.
 TEST_F(AttenuationRoadTest, FilePeriodsHoldEverySampleOnce) {
     Hand_Over(T0, 0, true);
-    for (int i = 1; i < 30; ++i) Hand_Over(T0 + i, i);
+    for (int i = 1; i < 29; ++i) Hand_Over(T0 + i, i);
     EXPECT_FALSE(fs::exists(Form1->TempDir + "ATN.TMP"));
-    Hand_Over(T0 + 30, 30);
+    Hand_Over(T0 + 29, 29);
     ASSERT_TRUE(fs::exists(Form1->TempDir + "ATN.TMP"));
     EXPECT_EQ(Read(Form1->TempDir + "ATN.TMP").Count, 30);
+    Hand_Over(T0 + 30, 30);
 
     Hand_Over(T0 + 31, 31, true);  // the next file period
     std::vector<std::string> files = FilesWith(Form1->DataDir, ".ATN");

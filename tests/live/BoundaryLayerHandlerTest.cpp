@@ -108,19 +108,21 @@ class BoundaryLayerHandlerTest : public ::testing::Test {
     TPBWindow& w = TPBWin;
 };
 
-// Appended every three samples (at the fourth), at the new-file bit the pending ones at once; a
+// Appended every three samples (at the third), at the new-file bit the pending ones at once; a
 // negative level is stored as 0 and the flag byte as it came.
 TEST_F(BoundaryLayerHandlerTest, EachFilePeriodBecomesOneDatedTPBFileAppendedEveryThreeSamples) {
     New_Period();
-    for (int k = 0; k < 3; ++k) Give(T0 + k, {270.0f, -3.0f, 272.0f, 273.0f, 274.0f}, k == 1 ? 0x0B : 0);
+    for (int k = 0; k < 2; ++k) Give(T0 + k, {270.0f, -3.0f, 272.0f, 273.0f, 274.0f}, k == 1 ? 0x0B : 0);
     EXPECT_FALSE(fs::exists(Temporary()));
-    Give(T0 + 3, 280.0f);
+    // The third sample fills the batch, which goes to the file at once.
+    Give(T0 + 2, {270.0f, -3.0f, 272.0f, 273.0f, 274.0f});
     {
         const std::string b = testsupport::ReadFileBytes(Temporary());
         EXPECT_EQ(ReadAt<std::int32_t>(b, 0), Code_TPB);
         EXPECT_EQ(ReadAt<std::int32_t>(b, 4), 3);
         EXPECT_EQ(static_cast<std::int64_t>(b.size()), 48 + 3 * 25);
     }
+    Give(T0 + 3, 280.0f);
     Give(T0 + 4, 280.0f);
     New_Period();
     for (int k = 5; k < 7; ++k) Give(T0 + k, 290.0f);

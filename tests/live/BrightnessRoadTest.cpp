@@ -156,14 +156,14 @@ TEST_F(BrightnessRoadTest, MeasurementAcrossAFilePeriodStoresEverySampleOnceUnde
     for (int k = 0; k < n; ++k) {
         if (k == newPeriodAt) Mark_New_File();
         Sample();
-        if (k == 29) {
-            // 30 samples staged: nothing appended yet.
-            ASSERT_TRUE(Stored(30));
+        if (k == 28) {
+            // 29 samples staged: nothing appended yet.
+            ASSERT_TRUE(Stored(29));
             EXPECT_FALSE(fs::exists(Form1->TempDir + "BRT.TMP"));
         }
-        if (k == 30) {
-            // The 31st sample appends the batch of 30.
-            ASSERT_TRUE(Stored(31));
+        if (k == 29) {
+            // The 30th sample fills the batch, which is appended at once.
+            ASSERT_TRUE(Stored(30));
             EXPECT_EQ(static_cast<std::int64_t>(fs::file_size(Form1->TempDir + "BRT.TMP")),
                       Header + 30 * Record);
         }

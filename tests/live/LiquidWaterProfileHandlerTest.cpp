@@ -140,16 +140,17 @@ TEST_F(LiquidWaterHandlerTest, EachFilePeriodBecomesOneWholeDatedFileOnTheFixedG
     EXPECT_EQ(s, 40);
 }
 
-TEST_F(LiquidWaterHandlerTest, ThirtySamplesAreAppendedWhenTheThirtyFirstArrives) {
+TEST_F(LiquidWaterHandlerTest, ThirtySamplesAreAppendedWhenTheThirtiethArrives) {
     New_Period();
-    for (int s = 0; s < 30; ++s) Give(T0 + 30 * s, s);
+    for (int s = 0; s < 29; ++s) Give(T0 + 30 * s, s);
     EXPECT_FALSE(fs::exists(Temporary()));
-    EXPECT_EQ(w.PendingCount, 29);
-    Give(T0 + 30 * 30, 30);
+    EXPECT_EQ(w.PendingCount, 28);
+    Give(T0 + 30 * 29, 29);
     ASSERT_TRUE(fs::exists(Temporary()));
     EXPECT_EQ(ReadAt<std::int32_t>(testsupport::ReadFileBytes(Temporary()), 4), 30);
     EXPECT_EQ(static_cast<std::int64_t>(fs::file_size(Temporary())), 28 + 4 * Levels + 30 * (5 + 4 * Levels));
-    EXPECT_EQ(w.FileCount, 30);
+    EXPECT_EQ(w.PendingCount, -1);
+    EXPECT_EQ(w.FileCount, 29);
 }
 
 TEST_F(LiquidWaterHandlerTest, TheSampleTestRejectsOutOfRangeContentWithoutClamping) {

@@ -141,14 +141,14 @@ TEST_F(MeteorologyRoadTest, MeasurementAcrossAFilePeriodStoresEverySampleOnceWit
     for (int k = 0; k < n; ++k) {
         if (k == newPeriodAt) Mark_New_File();
         Sample();
-        if (k == 99) {
-            // 100 samples wait in the block: nothing appended yet.
-            ASSERT_TRUE(Stored(100));
+        if (k == 98) {
+            // 99 samples wait in the block: nothing appended yet.
+            ASSERT_TRUE(Stored(99));
             EXPECT_FALSE(fs::exists(Form1->TempDir + "MET.TMP"));
         }
-        if (k == 100) {
-            // The 101st sample appends the block of 100.
-            ASSERT_TRUE(Stored(101));
+        if (k == 99) {
+            // The 100th sample fills the block, which is appended at once.
+            ASSERT_TRUE(Stored(100));
             EXPECT_EQ(static_cast<std::int64_t>(fs::file_size(Form1->TempDir + "MET.TMP")),
                       Header + 100 * Record);
         }
@@ -181,20 +181,20 @@ TEST_F(MeteorologyRoadTest, MeasurementAcrossAFilePeriodStoresEverySampleOnceWit
 
 TEST_F(MeteorologyRoadTest, ABlockThatCannotBeAppendedWaitsAndGoesIntoTheFileWithTheNextTry) {
     Launch();
-    for (int k = 0; k < 200; ++k) Sample();
-    ASSERT_TRUE(Stored(200));
+    for (int k = 0; k < 199; ++k) Sample();
+    ASSERT_TRUE(Stored(199));
     const std::string tmp = Form1->TempDir + "MET.TMP";
     ASSERT_EQ(static_cast<std::int64_t>(fs::file_size(tmp)), Header + 100 * Record);
-    // Another holder has MET.TMP open when the 201st sample appends the second block.
+    // Another holder has MET.TMP open when the 200th sample appends the second block.
     const int held = FileStore.safe_open("test", tmp, "rb");
     ASSERT_GE(held, 0);
     Sample();
-    ASSERT_TRUE(Stored(201));
+    ASSERT_TRUE(Stored(200));
     EXPECT_EQ(METWin.Appends_Waiting.load() - waiting0_, 1);
     EXPECT_EQ(static_cast<std::int64_t>(fs::file_size(tmp)), Header + 100 * Record);
     FileStore.safe_close(held);
     const int n = 250;
-    for (int k = 201; k < n; ++k) Sample();
+    for (int k = 200; k < n; ++k) Sample();
     ASSERT_TRUE(Stored(n));
     End();
     ASSERT_EQ(FilesWith(Form1->DataDir, ".MET").size(), 1u);

@@ -128,13 +128,14 @@ void Expect_Whole(const Column_File& f, std::int32_t code) {
 TEST_F(ScalarProductRoad, IWVFileGrowsInBlocksAndEachPeriodGetsItsOwnDatedFile) {
     const std::string tmp = FileStore.temporary_path(TMP_IWV);
     New_Period();
-    for (int k = 0; k < 402; ++k) Hand_Over(IWVWin, T0 + k, IWV_At(k), 90.0f, k % 2);
-    // One block of 201 in the file, 201 buffered.
+    for (int k = 0; k < 401; ++k) Hand_Over(IWVWin, T0 + k, IWV_At(k), 90.0f, k % 2);
+    // One block of 201 in the file, 200 buffered; the 201st fills the second block, which goes to
+    // the file at once.
     EXPECT_EQ(static_cast<std::int64_t>(fs::file_size(tmp)), Header + 201 * Record);
-    EXPECT_EQ(IWVWin.TmpIndexIWV, 200);
-    Hand_Over(IWVWin, T0 + 402, IWV_At(402), 90.0f);
+    EXPECT_EQ(IWVWin.TmpIndexIWV, 199);
+    Hand_Over(IWVWin, T0 + 401, IWV_At(401), 90.0f, 1);
     EXPECT_EQ(static_cast<std::int64_t>(fs::file_size(tmp)), Header + 402 * Record);
-    for (int k = 403; k < 450; ++k) Hand_Over(IWVWin, T0 + k, IWV_At(k), 90.0f);
+    for (int k = 402; k < 450; ++k) Hand_Over(IWVWin, T0 + k, IWV_At(k), 90.0f);
 
     // A new period: the 450 samples go into the first file, the sample begins the second.
     New_Period();

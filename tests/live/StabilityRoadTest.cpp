@@ -100,17 +100,18 @@ class StabilityRoadTest : public ::testing::Test {
 
 }  // namespace
 
-// The tenth buffered sample goes to STA.TMP only with the eleventh; a new period closes the file
+// The tenth buffered sample fills the batch, which goes to STA.TMP at once; a new period closes the file
 // under its final name with every sample once, and the end of the measurement appends the batch
 // still buffered before it renames. A sample without computed indices is stored as missing (NaN),
 // not with the values of the one before it.
 TEST_F(StabilityRoadTest, FilePeriodsHoldEverySampleOnceAndMissingIndicesStayMissing) {
     STAWin.Next_File_Period(Final("ROADSTA_1"));
-    for (int i = 0; i < 10; ++i) STAWin.Store_Sample(Sample_At(i, i != 4));
+    for (int i = 0; i < 9; ++i) STAWin.Store_Sample(Sample_At(i, i != 4));
     EXPECT_FALSE(fs::exists(Form1->TempDir + "STA.TMP"));
-    STAWin.Store_Sample(Sample_At(10));
+    STAWin.Store_Sample(Sample_At(9));
     ASSERT_TRUE(fs::exists(Form1->TempDir + "STA.TMP"));
     EXPECT_EQ(Read(Form1->TempDir + "STA.TMP").Count(), 10);
+    STAWin.Store_Sample(Sample_At(10));
     EXPECT_EQ(STAWin.LastIndex, 10);
     EXPECT_EQ(STAWin.PeriodIndex, 10);
 

@@ -130,12 +130,13 @@ TEST_F(TemperatureHandlerTest, EachFilePeriodBecomesOneWholeDatedFileWithEverySa
     EXPECT_EQ(ReadAt<std::uint8_t>(b, 48 + 3 * 25 + 4), 0x0B);
 }
 
-TEST_F(TemperatureHandlerTest, TenSamplesAreAppendedAtTheNextCallAlsoWhenItsSampleIsRejected) {
+TEST_F(TemperatureHandlerTest, TenSamplesAreAppendedWithTheTenthAndARejectedOneCountsNot) {
     New_Period();
-    for (int k = 0; k < 10; ++k) Give(T0 + k, 260.0f);
-    EXPECT_FALSE(fs::exists(Temporary()));
+    for (int k = 0; k < 9; ++k) Give(T0 + k, 260.0f);
     Give(0, 260.0f);  // rejected by its time
     EXPECT_EQ(w.SampleValid, 0);
+    EXPECT_FALSE(fs::exists(Temporary()));
+    Give(T0 + 9, 260.0f);
     ASSERT_TRUE(fs::exists(Temporary()));
     const std::string b = testsupport::ReadFileBytes(Temporary());
     EXPECT_EQ(ReadAt<std::int32_t>(b, 0), Code_TPC);

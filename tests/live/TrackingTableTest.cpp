@@ -132,17 +132,17 @@ class TrackingRoadTest : public ::testing::Test {
     }
 };
 
-// The 10th buffered sample stays in the buffer until the 11th arrives, which appends all ten;
-// the end of the measurement closes TRK.TMP into its dated file (size H + N R). A satellite
-// number above 255 is stored as its low byte and shown in full; the last satellite of the list
-// closes its row with the dashed line.
+// The 10th buffered sample fills the buffer, which is appended at once; the end of the measurement closes
+// TRK.TMP into its dated file (size H + N R). A satellite number above 255 is stored as its low byte and
+// shown in full; the last satellite of the list closes its row with the dashed line.
 TEST_F(TrackingRoadTest, SamplesReachTheFileAndTheTable) {
     Hand_Over(0, true);
-    for (int i = 1; i < 10; ++i) Hand_Over(i);
+    for (int i = 1; i < 9; ++i) Hand_Over(i);
     EXPECT_FALSE(fs::exists(Form1->TempDir + "TRK.TMP"));
-    Hand_Over(10);
+    Hand_Over(9);
     ASSERT_TRUE(fs::exists(Form1->TempDir + "TRK.TMP"));
     EXPECT_EQ(static_cast<std::int64_t>(fs::file_size(Form1->TempDir + "TRK.TMP")), Header + 10 * Record);
+    Hand_Over(10);
     Hand_Over(11);
 
     acquisition::Store_Temporary_Files();

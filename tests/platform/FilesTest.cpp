@@ -2,6 +2,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
+#include <ostream>
+
 #include "platform/Files.h"
 #include "platform/InstanceLock.h"
 #include "support/TempDir.h"
@@ -112,6 +115,119 @@ TEST(FileSystem, FindsFilesByMaskIgnoringCase) {
     for (const auto& f : fs::FindFiles(dir, "*.BRT")) names.push_back(f.Name + (f.IsDirectory ? "/" : ""));
     EXPECT_EQ(names, (std::vector<std::string>{"A.BRT", "SUB.BRT/", "b.brt"}));
     EXPECT_TRUE(fs::MatchesMask("CS_20240101.IWV", "cs_????????.iwv"));
+}
+
+// ---- Refusals: a full or write-protected disk, as tests set it
+
+// One change of the file system, tried in a folder that holds "old.dat" ("old") and "held.dat",
+// of which a handle was opened before the refusal was set; returns the error (0 when it
+// succeeded).
+struct Change_Case {
+    const char* name;
+    std::function<int(const std::string& dir, int held)> attempt;
+    int onFullDisk;
+    int onReadOnlyDisk;
+};
+void PrintTo(const Change_Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+int Opened(const std::string& path, OpenMode mode) {
+    int error = 0;
+    const int h = file::Open(path, mode, &error);
+    file::Close(h);
+    return h >= 0 ? err::Success : error;
+}
+// The error an operation that reports it in *error gave, 0 when it succeeded.
+int Error_Of(const std::function<bool(int*)>& operation) {
+    int error = err::Unknown;
+    return operation(&error) ? err::Success : error;
+}
+
+const Change_Case kChanges[] = {
+    {"write into an open file",
+     [](const std::string&, int h) { return Error_Of([h](int* e) { return file::Write(h, "new", 3, e); }); },
+     err::DiskFull, err::AccessDenied},
+    {"create a file", [](const std::string& d, int) { return Opened(d + "new.dat", OpenMode::Append); },
+     err::DiskFull, err::AccessDenied},
+    {"open an existing file for writing",
+     [](const std::string& d, int) { return Opened(d + "old.dat", OpenMode::ReadWrite); }, err::Success,
+     err::AccessDenied},
+    {"read a file", [](const std::string& d, int) { return Opened(d + "old.dat", OpenMode::Read); },
+     err::Success, err::Success},
+    {"shorten an open file",
+     [](const std::string&, int h) { return Error_Of([h](int*) { return file::Truncate(h, 1); }); },
+     err::Success, err::Unknown},
+    {"create a folder",
+     [](const std::string& d, int) {
+         return Error_Of([&d](int* e) { return fs::CreateDirectory(d + "sub", e); });
+     },
+     err::DiskFull, err::AccessDenied},
+    {"copy a file in",
+     [](const std::string& d, int) {
+         return Error_Of([&d](int* e) { return fs::CopyFile(d + "old.dat", d + "copy.dat", false, e); });
+     },
+     err::DiskFull, err::AccessDenied},
+    {"rename a file",
+     [](const std::string& d, int) {
+         return Error_Of([&d](int* e) { return fs::MoveFile(d + "old.dat", d + "renamed.dat", false, e); });
+     },
+     err::Success, err::AccessDenied},
+    {"delete a file",
+     [](const std::string& d, int) {
+         return Error_Of([&d](int* e) { return fs::DeleteFile(d + "old.dat", e); });
+     },
+     err::Success, err::AccessDenied},
+};
+
+class Refusals : public ::testing::TestWithParam<Change_Case> {
+  protected:
+    // The error of the change in a fresh folder refused as given.
+    static int Attempt(const char* name, fault::Refusal refusal) {
+        const std::string dir = testsupport::FreshDir(name);
+        testsupport::WriteFileBytes(dir + "old.dat", "old");
+        testsupport::WriteFileBytes(dir + "held.dat", "held");
+        int error = 0;
+        const int h = file::Open(dir + "held.dat", OpenMode::ReadWrite, &error);
+        EXPECT_GE(h, 0);
+        testsupport::Refused_Path refused(dir, refusal);
+        const int result = GetParam().attempt(dir, h);
+        file::Close(h);
+        return result;
+    }
+};
+
+TEST_P(Refusals, AFullDiskRefusesNewDataAndAWriteProtectedOneEveryChange) {
+    EXPECT_EQ(Attempt("full", fault::Refusal::DiskFull), GetParam().onFullDisk);
+    EXPECT_EQ(Attempt("protected", fault::Refusal::ReadOnly), GetParam().onReadOnlyDisk);
+}
+INSTANTIATE_TEST_SUITE_P(Changes, Refusals, ::testing::ValuesIn(kChanges));
+
+TEST(RefusalScope, ARefusalCoversItsFolderOnlyAndEndsWhenAllowed) {
+    const std::string parent = testsupport::FreshDir("scope");
+    fs::CreateDirectory(parent + "a");
+    fs::CreateDirectory(parent + "ab");
+    int error = 0;
+    {
+        testsupport::Refused_Path full(parent + "a", fault::Refusal::DiskFull);
+        EXPECT_EQ(file::Open(parent + "a/x.dat", OpenMode::Append, &error), -1);
+        EXPECT_EQ(error, err::DiskFull);
+        // A folder whose name merely begins alike is another folder.
+        EXPECT_EQ(Opened(parent + "ab/x.dat", OpenMode::Append), err::Success);
+        EXPECT_EQ(Opened(parent + "x.dat", OpenMode::Append), err::Success);
+    }
+    EXPECT_EQ(Opened(parent + "a/x.dat", OpenMode::Append), err::Success);
+}
+
+TEST(FileHandles, ARealFullDiskIsReportedAsDiskFull) {
+    // The system's device that is always full answers every write with ENOSPC.
+    if (!fs::FileExists("/dev/full") && ::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full here";
+    int error = 0;
+    const int h = file::Open("/dev/full", OpenMode::ReadWrite, &error);
+    ASSERT_GE(h, 0) << error;
+    EXPECT_FALSE(file::Write(h, "sample", 6, &error));
+    EXPECT_EQ(error, err::DiskFull);
+    file::Close(h);
 }
 
 TEST(NamedLock, TheFirstHolderCreatesItAndOthersSeeIt) {

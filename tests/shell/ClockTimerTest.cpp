@@ -8,12 +8,14 @@
 #include "export/THiddenVT9K.h"
 #include "filemgmt/TDefDatDir.h"
 #include "filemgmt/TQLDiagramList.h"
+#include "files/Files.h"
 #include "measdef/TProcAutoMDF.h"
 #include "platform/Bitmap.h"
 #include "platform/Files.h"
 #include "platform/Pictures.h"
 #include "shell/MainWindowTestSupport.h"
 #include "shell/TWarning.h"
+#include "support/TempDir.h"
 #include "tcp/EthernetCom.h"
 
 namespace {
@@ -230,6 +232,51 @@ TEST_F(ClockTimer, OverwrittenBitmapQuicklooksKeepOneFilePerDiagram) {
     Set_Clock(2024, 3, 15, 12, 15, 0);
     Form1->LocTimeDate.Fire();
     EXPECT_FALSE(plat::fs::FileExists(bmp));
+}
+
+// The clock at a second of 09:05 that is (or is not) one of the retries, which come every 7 s.
+void Set_Clock_At_Retry(bool retry) {
+    for (int second = 0; second < 60; ++second) {
+        Set_Clock(2024, 3, 15, 9, 5, second);
+        if ((Sample_Time() % 7 == 0) == retry) return;
+    }
+}
+
+// A batch of three tracking records, as the tracking writer hands it to the common writer.
+void Store_Three_Records() {
+    TemporaryFileWriter w(FileStore, DataFileType::TRK, "Test --> ClockTimer");
+    const std::string header(16, '\0');
+    if (w.Open(header, {}, 10)) w.Append(std::string(30, 'r'), 3, header);
+}
+
+// A full disk is named in the message panel and the warning box, with the samples waiting; the
+// clock writes them at its next retry after space has returned, and the panel shows its former
+// text again.
+TEST_F(ClockTimer, AFullDiskIsNamedUntilItsWaitingSamplesAreStoredAtTheNextRetry) {
+    const std::string temp = Form1->TempDir;
+    plat::fs::ForceDirectories(temp);
+    plat::fs::DeleteFile(temp + "TRK.TMP");
+    Form1->StatusBar1.SetPanelText(0, "Master Message: Measuring");
+    const std::string named = "Disk full: 3 samples waiting for " + temp;
+    {
+        const testsupport::Refused_Path full(temp, plat::fault::Refusal::DiskFull);
+        Store_Three_Records();
+        Set_Clock_At_Retry(true);
+        Form1->LocTimeDate.Fire();  // a retry while the disk is still full changes nothing
+        EXPECT_EQ(Form1->StatusBar1.PanelText(0), Form1->StatusBarPrefix[0] + named);
+        EXPECT_TRUE(Warning->Visible());
+        EXPECT_EQ(Warning->WarnText, named);
+        EXPECT_FALSE(plat::fs::FileExists(temp + "TRK.TMP"));
+    }
+    Set_Clock_At_Retry(false);
+    Form1->LocTimeDate.Fire();
+    EXPECT_EQ(FileStore.Backlog.Waiting_Samples(TMP_TRK), 3);
+    Set_Clock_At_Retry(true);
+    Form1->LocTimeDate.Fire();
+    EXPECT_EQ(FileStore.Backlog.Waiting_Samples(TMP_TRK), 0);
+    EXPECT_EQ(plat::fs::FileSize(temp + "TRK.TMP"), 16 + 3 * 10);
+    EXPECT_EQ(Form1->StatusBar1.PanelText(0), "Master Message: Measuring");
+    FileStore.remove_TRK_temporary();
 }
 
 }  // namespace

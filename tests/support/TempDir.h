@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "platform/Files.h"
 
 namespace testsupport {
 
@@ -35,6 +38,21 @@ struct Bytes {
     Bytes& u8(std::uint8_t v);
     Bytes& f32(float v);
     Bytes& raw(const std::string& s);
+};
+
+// While it lives, the file layer refuses changes under the path as a full (or write-protected)
+// disk would; whoever runs the tests, the program meets the refusal as it meets a real one.
+class Refused_Path {
+  public:
+    Refused_Path(std::string path, plat::fault::Refusal refusal) : path_(std::move(path)) {
+        plat::fault::Refuse(path_, refusal);
+    }
+    ~Refused_Path() { plat::fault::Allow(path_); }
+    Refused_Path(const Refused_Path&) = delete;
+    Refused_Path& operator=(const Refused_Path&) = delete;
+
+  private:
+    std::string path_;
 };
 
 // Runs a shell command and returns its exit code; its output goes to *output when given.
