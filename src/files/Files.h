@@ -329,6 +329,16 @@ class Files {
     // are used up either way. The completion of HPC periods calls this (Links).
     void append_relative_humidity(const std::string& finalHPCName);
     float RHMin = RH_Start_Min, RHMax = RH_Start_Max;  // running extremes of the staged profiles
+    // Profiles the staging file could not take yet (a full disk): they go in front of the next
+    // one, or with the clock's retry, in their order. Under TypeLocks[TMP_RHP].
+    struct Waiting_Profiles {
+        std::string Records;
+        std::int64_t Count = 0;
+        float Min = RH_Start_Min, Max = RH_Start_Max;
+    } RHWaiting;
+    // Writes the waiting profiles to the staging file (under TypeLocks[TMP_RHP]); true when none
+    // waits any longer.
+    bool store_waiting_relative_humidity(const std::string& routine);
 
     // ---- Calibration logs: "CAL.LOG" of the master and "S_CAL.LOG" of the slave, in the program
     //      directory (CalibrationLog.cpp)

@@ -15,6 +15,7 @@
 
 #include "files/DataFileSupport.h"
 #include "files/Files.h"
+#include "platform/Files.h"
 #include "platform/Sync.h"
 #include "shell/TextFormat.h"
 
@@ -107,54 +108,73 @@ void Files::stage_relative_humidity(Sample_Time sample_time, std::uint8_t rain_f
     const std::string routine = Files_Routine("stage_relative_humidity");
     if (rh_profile.size() > static_cast<std::size_t>(Viewer_Max_Levels)) return;
     plat::Lock lock(TypeLocks[TMP_RHP]);
-    const std::string path = temporary_path(TMP_RHP);
-    // A profile the staging file cannot take is lost to the block (the humidity samples themselves
-    // wait for the disk in their own file): counted and logged, never silently.
-    const auto lost = [&] {
-        Backlog.Count_Dropped(TMP_RHP, 1);
-        log_file_event(
-            path, "",
-            Sprintf("Not stored: the relative-humidity profile of sample time %d, because its staging "
-                    "file could not be written",
-                    sample_time),
-            routine);
-    };
-    const int handle = safe_open(routine, path, "a+b");
-    if (handle < 0) {
-        lost();
-        return;
-    }
-    std::int64_t length = safe_size(handle);
-    // A staging file that nothing waits for is left from an earlier period or run: start anew.
-    const bool fresh = !TMPStarted[TMP_RHP] || length <= 0;
-    if (fresh && length > 0 && !safe_truncate(routine, handle, 0)) {
-        safe_close(handle);
-        lost();
-        return;
-    }
-    if (fresh) length = 0;
-    float minimum = fresh ? RH_Start_Min : RHMin;
-    float maximum = fresh ? RH_Start_Max : RHMax;
     Record_Builder record;
     record.i32(sample_time).u8(rain_flag).f32_list(rh_profile);
-    for (float v : rh_profile) Update_Extremes(v, minimum, maximum);
-    const bool ok = length >= 0 && safe_seek(handle, length, 0) == length &&
-                    safe_write(routine, record.data().data(), 1, record.size(), handle);
-    if (ok) {
-        RHMin = minimum;
-        RHMax = maximum;
-        TMPStarted[TMP_RHP] = 1;
-    } else {
-        // A partial record would shift every later one.
-        safe_truncate(routine, handle, std::max<std::int64_t>(length, 0));
+    // The profile waits behind those the staging file could not take yet, so that the block
+    // keeps the order of the humidity samples.
+    if (!Backlog.Room_For(TMP_RHP, RHWaiting.Records.size(), record.size())) {
+        Backlog.Count_Dropped(TMP_RHP, 1);
+        log_file_event(temporary_path(TMP_RHP), "",
+                       Sprintf("Not stored: the relative-humidity profile of sample time %d, because the "
+                               "memory kept for profiles waiting for the disk is full",
+                               sample_time),
+                       routine);
+        return;
     }
-    safe_close(handle);
-    if (!ok) lost();
+    RHWaiting.Records += record.take();
+    ++RHWaiting.Count;
+    for (float v : rh_profile) Update_Extremes(v, RHWaiting.Min, RHWaiting.Max);
+    store_waiting_relative_humidity(routine);
+}
+
+bool Files::store_waiting_relative_humidity(const std::string& routine) {
+    if (RHWaiting.Count > 0) {
+        const std::string path = temporary_path(TMP_RHP);
+        const int handle = safe_open(routine, path, "a+b");
+        if (handle >= 0) {
+            std::int64_t length = safe_size(handle);
+            // A staging file that nothing waits for is left from an earlier period or run: start
+            // anew.
+            const bool fresh = !TMPStarted[TMP_RHP] || length <= 0;
+            bool ok = length >= 0 && (!fresh || length == 0 || safe_truncate(routine, handle, 0));
+            if (fresh) length = 0;
+            ok = ok && safe_seek(handle, length, 0) == length &&
+                 safe_write(routine, RHWaiting.Records.data(), 1, RHWaiting.Records.size(), handle) &&
+                 safe_flush(routine, handle);
+            if (ok) {
+                RHMin = fresh ? RHWaiting.Min : std::min(RHMin, RHWaiting.Min);
+                RHMax = fresh ? RHWaiting.Max : std::max(RHMax, RHWaiting.Max);
+                TMPStarted[TMP_RHP] = 1;
+                RHWaiting = {};
+            } else {
+                // A partial record would shift every later one.
+                safe_truncate(routine, handle, std::max<std::int64_t>(length, 0));
+            }
+            safe_close(handle);
+        }
+        if (RHWaiting.Count > 0 && Files::last_failure() == plat::err::DiskFull)
+            Backlog.Note_Disk_Full(Temp_Directory(), true);
+    }
+    Backlog.Publish(TMP_RHP, RHWaiting.Count, RHWaiting.Records.size());
+    return RHWaiting.Count == 0;
 }
 
 void Files::append_relative_humidity(const std::string& finalHPCName) {
     const std::string routine = Files_Routine("append_relative_humidity");
     plat::Lock lock(TypeLocks[TMP_RHP]);
+    // Profiles still waiting for the disk belong to this period: they join the block if the
+    // disk takes them now, and are given up (counted, logged) with the period otherwise.
+    if (!store_waiting_relative_humidity(routine)) {
+        Backlog.Count_Dropped(TMP_RHP, RHWaiting.Count);
+        log_file_event(temporary_path(TMP_RHP), "",
+                       Sprintf("Not stored: %lld relative-humidity profile%s of %s, because the staging "
+                               "file could not be written before the humidity file was completed",
+                               static_cast<long long>(RHWaiting.Count), RHWaiting.Count == 1 ? "" : "s",
+                               finalHPCName.c_str()),
+                       routine);
+        RHWaiting = {};
+        Backlog.Publish(TMP_RHP, 0, 0);
+    }
     if (!TMPStarted[TMP_RHP]) return;
     const std::string staging = temporary_path(TMP_RHP);
     if (safe_exists(routine, finalHPCName) && safe_exists(routine, staging)) {

@@ -11,7 +11,10 @@ bool Files::Store_Waiting() {
         // A type whose lock is held is being written: its writer takes the waiting batch along,
         // and the clock is not held up by it.
         if (!TypeLocks[type].TryEnter()) continue;
-        TemporaryFileWriter::Store_Pending(*this, type, "Files --> Files::Store_Waiting");
+        if (type == TMP_RHP)
+            store_waiting_relative_humidity("Files --> Files::Store_Waiting");
+        else
+            TemporaryFileWriter::Store_Pending(*this, type, "Files --> Files::Store_Waiting");
         TypeLocks[type].Leave();
     }
     {

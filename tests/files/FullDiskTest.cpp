@@ -154,16 +154,49 @@ TEST_F(FullDisk, ABatchOfAnotherLayoutThatTakesTheWaitingPlaceCountsTheOlderOneA
         filetest::Contains(filetest::ReadLog(), "Not stored: a batch of 4 samples, because a newer batch"));
 }
 
-// The relative-humidity profiles have no place to wait: one the staging file cannot take is
-// counted and logged.
-TEST_F(FullDisk, ARelativeHumidityProfileTheDiskRefusedIsCountedAndLogged) {
+// The relative-humidity profiles wait like the batches, in front of the next one, and reach the
+// staging file in their order; those still waiting when their humidity file is completed cannot
+// join its block any more and are counted and logged.
+TEST_F(FullDisk, RelativeHumidityProfilesWaitForTheStagingFileUntilTheirPeriodIsCompleted) {
+    const std::string staging = temp + "RHP.TMP";
+    const auto record = [](Sample_Time t, float v) {
+        Bytes b;
+        b.i32(t).u8(0).f32(v).f32(v + 1);
+        return b.data;
+    };
+    const auto stage = [&](Sample_Time t, float v) {
+        const float profile[] = {v, v + 1};
+        store.stage_relative_humidity(t, 0, profile);
+    };
+    {
+        const Refused_Path full(temp, Refusal::DiskFull);
+        stage(T0, 40);
+        stage(T0 + 1, 41);
+        EXPECT_FALSE(plat::fs::FileExists(staging));
+        EXPECT_EQ(store.Backlog.Waiting_Samples(TMP_RHP), 2);
+        EXPECT_EQ(store.Backlog.Disk_Full_Text(), "Disk full: 2 samples waiting for " + temp);
+    }
+    stage(T0 + 2, 42);
+    EXPECT_EQ(ReadFileBytes(staging), record(T0, 40) + record(T0 + 1, 41) + record(T0 + 2, 42));
+    EXPECT_EQ(store.Backlog.Waiting_Samples(TMP_RHP), 0);
+    EXPECT_EQ(store.RHMin, 40.0f);
+    EXPECT_EQ(store.RHMax, 43.0f);
+
+    // The clock's retry takes them too, without a further profile.
+    {
+        const Refused_Path full(temp, Refusal::DiskFull);
+        stage(T0 + 3, 43);
+    }
+    EXPECT_TRUE(store.Store_Waiting());
+    EXPECT_EQ(ReadFileBytes(staging),
+              record(T0, 40) + record(T0 + 1, 41) + record(T0 + 2, 42) + record(T0 + 3, 43));
+
     const Refused_Path full(temp, Refusal::DiskFull);
-    const float profile[] = {40.0f, 50.0f, 60.0f};
-    store.stage_relative_humidity(T0, 0, profile);
+    stage(T0 + 4, 44);
+    store.append_relative_humidity(testsupport::ProgramDir() + "DATA/none.HPC");
+    EXPECT_EQ(store.Backlog.Waiting_Samples(TMP_RHP), 0);
     EXPECT_EQ(store.Backlog.Dropped_Samples(TMP_RHP), 1);
-    EXPECT_TRUE(
-        filetest::Contains(filetest::ReadLog(),
-                           "Not stored: the relative-humidity profile of sample time " + std::to_string(T0)));
+    EXPECT_TRUE(filetest::Contains(filetest::ReadLog(), "Not stored: 1 relative-humidity profile of "));
 }
 
 TEST_F(FullDisk, TheEndReportsWhatNeverReachedTheDiskAndEndsWithItsOwnCode) {
