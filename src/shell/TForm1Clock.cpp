@@ -195,5 +195,5 @@ void TForm1::Show_Disk_Full() {
     StatusBar1.SetPanelText(0, DiskFullPanel);
     // A warning box that tells of the full disk follows the count.
     if (Warning && Warning->Visible() && Warning->WarnText.rfind(kDiskFullStart, 0) == 0)
-        Warning->WarnText = text;
+        Warning->Set_Text(text);
 }

@@ -1,6 +1,10 @@
 #include "shell/TWarning.h"
 
+#include <algorithm>
+
 #include "files/Files.h"
+#include "platform/Application.h"
+#include "platform/TextFit.h"
 #include "retrieval/TMatrixFile.h"
 #include "shell/TForm1.h"
 
@@ -41,10 +45,33 @@ TWarning::TWarning()
 void TWarning::show_Warning(const std::string& text) {
     // A blank text would give a red box that says nothing.
     if (text.find_first_not_of(" \t\r\n") == std::string::npos) return;
+    Set_Text(text);
     ShowForm();
+    BlinkTimer.SetEnabled(true);
+}
+
+void TWarning::Set_Text(const std::string& text) {
     WarnText = text;
     WarnMess.SetCaption(text);
-    BlinkTimer.SetEnabled(true);
+    Fit_Text();
+    if (Visible()) FormShow();
+}
+
+void TWarning::Fit_Text() {
+    constexpr int designLabel = 397, margin = 9, designWidth = 415, designHeight = 104, lineHeight = 33;
+    const int screen = plat::Application::Instance().ScreenWidth();
+    const int widest = std::max(designLabel, screen - 40 - 2 * margin);
+    const int textWidth = plat::TextWidth(WarnMess.GetFont(), WarnText) + 16;
+    const int labelWidth = std::clamp(textWidth, designLabel, widest);
+    // A line longer than the screen allows wraps; one spare line for breaks at word ends.
+    const int lines = textWidth <= labelWidth ? 1 : (textWidth + labelWidth - 1) / labelWidth + 1;
+    WarnMess.SetWordWrap(lines > 1);
+    WarnMess.SetBounds(margin, 14, labelWidth, lines * lineHeight);
+    FitWidth = std::max(designWidth, labelWidth + 2 * margin);
+    FitHeight = designHeight + (lines - 1) * lineHeight;
+    const int buttonsTop = FitHeight - 36;
+    Button1.SetBounds((FitWidth - 46) / 2, buttonsTop, 46, 22);
+    OpenLogFileBut.SetBounds(FitWidth - 115, buttonsTop, 100, 22);
 }
 
 // The text blinks by swapping its colours with its background, yellow on red and red on yellow:
@@ -69,7 +96,8 @@ void TWarning::Button1Click() {
 }
 
 void TWarning::FormShow() {
-    SetClientSize(415, 104);
+    SetConstraints(0, 0, 0, 0);
+    SetClientSize(FitWidth, FitHeight);
     SetConstraints(Width(), Height(), Width(), Height());
 }
 

@@ -14,6 +14,8 @@ class TWarning : public plat::Form {
 
     // Shows one plain line, blinking until acknowledged; a blank text shows nothing.
     void show_Warning(const std::string& text);
+    // Changes the text of the box as it stands, which grows to hold it.
+    void Set_Text(const std::string& text);
 
     plat::Label WarnMess;
     plat::Button Button1;
@@ -28,6 +30,10 @@ class TWarning : public plat::Form {
 
   private:
     void FormShow();
+    // Sizes the box to its text: wider for a long line (a full disk names its directory), and
+    // wrapped into more lines where the screen is too narrow for one.
+    void Fit_Text();
+    int FitWidth = 415, FitHeight = 104;
     // Yellow text on red (plain), or red on yellow.
     void Show_Colours(bool plain);
 };

@@ -10,6 +10,7 @@
 #include "platform/Files.h"
 #include "platform/MainThread.h"
 #include "platform/Snapshot.h"
+#include "platform/TextFit.h"
 #include "retrieval/TMatrixFile.h"
 #include "shell/MainWindowTestSupport.h"
 #include "shell/MessageText.h"
@@ -208,6 +209,38 @@ TEST_F(MessageDialogs, WarningBlinksUntilAcknowledgedAndNeverShowsAnEmptyBox) {
     EXPECT_FALSE(Warning->Visible());
     EXPECT_EQ(Warning->ClientWidth(), 415);
     EXPECT_EQ(Warning->ClientHeight(), 104);
+}
+
+// A full disk names its directory: the box grows to hold the whole line, and a line wider than
+// the screen wraps, with the buttons below it and inside the box.
+TEST_F(MessageDialogs, AWarningLongerThanItsDesignedBoxIsShownWhole) {
+    const auto buttonsInside = [] {
+        for (const plat::Control* b : {static_cast<plat::Control*>(&Warning->Button1),
+                                       static_cast<plat::Control*>(&Warning->OpenLogFileBut)}) {
+            EXPECT_GE(b->Top(), Warning->WarnMess.Top() + Warning->WarnMess.Height());
+            EXPECT_LE(b->Left() + b->Width(), Warning->ClientWidth());
+            EXPECT_LE(b->Top() + b->Height(), Warning->ClientHeight());
+        }
+    };
+    const std::string line = "Disk full: 12345 samples waiting for /srv/radiometer/site-a/program/TEMP/";
+    Warning->show_Warning(line);
+    EXPECT_GT(Warning->ClientWidth(), 415);
+    EXPECT_TRUE(plat::CutTexts(*Warning).empty());
+    buttonsInside();
+
+    std::string lines;
+    for (int i = 0; i < 8; ++i) lines += line + " ";
+    Warning->Set_Text(lines);
+    EXPECT_EQ(Warning->WarnMess.Caption(), lines);
+    EXPECT_LE(Warning->Width(), plat::Application::Instance().ScreenWidth());
+    EXPECT_GT(Warning->WarnMess.Height(), 33);
+    buttonsInside();
+
+    Warning->Button1.Click();
+    Warning->show_Warning("short");
+    EXPECT_EQ(Warning->ClientWidth(), 415);
+    EXPECT_EQ(Warning->ClientHeight(), 104);
+    Warning->Button1.Click();
 }
 
 TEST_F(MessageDialogs, LogViewerListsTheNonEmptyLinesOfTheAccessLog) {
