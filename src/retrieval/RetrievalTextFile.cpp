@@ -11,6 +11,7 @@
 
 #include "retrieval/LineReader.h"
 #include "retrieval/RetrievalFiles.h"
+#include "retrieval/RetrievalLineReader.h"
 
 Text_Fingerprint Fingerprint_Of(std::string_view text) {
     std::uint64_t h = 14695981039346656037ull;
@@ -110,48 +111,16 @@ bool Is_Key_Line(std::string_view line) {
            line[2] == '=';
 }
 
-class Ret_Reader {
+class Ret_Reader : public Retrieval_Line_Reader<Ret_Reader> {
   public:
-    Ret_Reader(Retrieval_Set& s, int slot, std::string_view text) : s_(s), p_(slot), text_(text) {}
-
-    bool Run(Text_Failure& failure) {
+    Ret_Reader(Retrieval_Set& s, int slot, std::string_view text)
+        : Retrieval_Line_Reader(text), s_(s), p_(slot) {
         Reset_Slot(s_, p_);
         s_.RetType[p_] = 0;
-        std::string_view raw;
-        bool ok = true;
-        while (ok && pos_ < text_.size()) {
-            ok = Next(raw);
-            if (ok && raw.size() > 3) {
-                line_.assign(raw);
-                ok = Dispatch();
-            }
-        }
-        if (ok) ok = Validate();
-        if (!ok) failure = {why_, failLine_, atEnd_};
-        return ok;
     }
 
   private:
-    // A fault of the line the reader stands on.
-    bool Error(std::string_view why) {
-        why_ = why;
-        failLine_ = lineNo_;
-        atEnd_ = false;
-        return false;
-    }
-    // A fault that only the end of the text shows.
-    bool Error_At_End(std::string_view why) {
-        Error(why);
-        atEnd_ = true;
-        return false;
-    }
-
-    // The next line; false at the end of the text or for a line beyond the limit.
-    bool Next(std::string_view& line) {
-        if (!Next_Text_Line(text_, pos_, line)) return Error_At_End("section ends before its last row");
-        ++lineNo_;
-        return line.size() <= Retrieval_Line_Limit || Error("line longer than 9999 characters");
-    }
+    friend class Retrieval_Line_Reader<Ret_Reader>;
 
     // The numbers of a line (after its key on a key line); exactly `expected` of them.
     bool Numbers(std::string text, int expected) {
@@ -380,7 +349,8 @@ class Ret_Reader {
         std::string reason;
         if (!Check_Slot_Dims(p_, d, reason)) return Error_At_End(reason);
         const bool complete = d.RetType < 2 ? Regression_Complete(d) : Network_Complete(d);
-        atEnd_ = !complete;
+        // A section missing or of the wrong shape shows only once the whole text is read.
+        if (!complete) Fault_Shows_At_End();
         return complete;
     }
 
@@ -427,13 +397,6 @@ class Ret_Reader {
 
     Retrieval_Set& s_;
     const int p_;
-    std::string_view text_;
-    std::size_t pos_ = 0;
-    std::string line_;
-    std::string why_;
-    int lineNo_ = 0;    // lines taken so far: the number of the line the reader stands on
-    int failLine_ = 0;  // the line of the fault
-    bool atEnd_ = false;
     bool keySeen_ = false;
     std::array<float, 200> values_{};
     int count_ = 0;

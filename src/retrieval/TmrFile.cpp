@@ -9,6 +9,7 @@
 
 #include "retrieval/LineReader.h"
 #include "retrieval/RetrievalFiles.h"
+#include "retrieval/RetrievalLineReader.h"
 
 namespace {
 
@@ -49,45 +50,12 @@ void Copy_To(Retrieval_Set& s, const Tmr_Table& t) {
 
 enum Section { S_OS, S_TL, S_TQ, S_Count };
 
-class Tmr_Reader {
+class Tmr_Reader : public Retrieval_Line_Reader<Tmr_Reader> {
   public:
-    Tmr_Reader(Tmr_Table& t, std::string_view text) : t_(t), text_(text) {}
-
-    bool Run(Text_Failure& failure) {
-        std::string_view raw;
-        bool ok = true;
-        while (ok && pos_ < text_.size()) {
-            ok = Next(raw);
-            if (ok && raw.size() > 3) {
-                line_.assign(raw);
-                ok = Dispatch();
-            }
-        }
-        if (ok) ok = Validate();
-        if (!ok) failure = {why_, failLine_, atEnd_};
-        return ok;
-    }
+    Tmr_Reader(Tmr_Table& t, std::string_view text) : Retrieval_Line_Reader(text), t_(t) {}
 
   private:
-    // A fault of the line the reader stands on.
-    bool Error(const char* why) {
-        why_ = why;
-        failLine_ = lineNo_;
-        atEnd_ = false;
-        return false;
-    }
-    // A fault that only the end of the text shows.
-    bool Error_At_End(const char* why) {
-        Error(why);
-        atEnd_ = true;
-        return false;
-    }
-
-    bool Next(std::string_view& line) {
-        if (!Next_Text_Line(text_, pos_, line)) return Error_At_End("section ends before its last row");
-        ++lineNo_;
-        return line.size() <= Retrieval_Line_Limit || Error("line longer than 9999 characters");
-    }
+    friend class Retrieval_Line_Reader<Tmr_Reader>;
 
     bool Starts(const char* key) const { return line_.compare(0, 3, key) == 0; }
 
@@ -169,13 +137,6 @@ class Tmr_Reader {
     }
 
     Tmr_Table& t_;
-    std::string_view text_;
-    std::size_t pos_ = 0;
-    std::string line_;
-    const char* why_ = "";
-    int lineNo_ = 0;    // lines taken so far: the number of the line the reader stands on
-    int failLine_ = 0;  // the line of the fault
-    bool atEnd_ = false;
     std::array<float, 200> values_{};
     std::array<std::array<int, 2>, S_Count> dims_{};
 };

@@ -983,29 +983,13 @@ TEST_F(Configuration, TextBytesOfTheFileAreWrittenBackUnchanged) {
 
 // ---- Saving never destroys the last good file
 
-// Lets the process write files only up to a size while it lives.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(std::size_t bytes) {
-        ::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit small = saved_;
-        small.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &saved_); }
-
-  private:
-    rlimit saved_{};
-};
-
 TEST_F(Configuration, ASaveTheDiskRefusesLeavesThePreviousFileWhole) {
     FileStore.Save_Configuration();
     const std::string previous = ReadFileBytes(CfgPath());
     Form1->Language = 4;
     plat::fs::DeleteFile(filetest::LogPath());
     {
-        FileSizeLimit limit(2000);  // room for the log entry, not for the file
+        filetest::FileSizeLimit limit(2000);  // room for the log entry, not for the file
         FileStore.Save_Configuration();
     }
     EXPECT_EQ(ReadFileBytes(CfgPath()), previous);
