@@ -24,8 +24,15 @@ constexpr Element Column_Value{2, Column_Reference, 16};
 // The angle fields of the block group: elevation widened by one bit, then azimuth.
 constexpr std::array<std::uint16_t, 4> Angle_Group = {D(2, 1, 129), D(0, 2, 135), D(2, 1, 0), D(0, 2, 134)};
 
+// Element by element: GCC 12 at -O3 misreads a range inserted into a vector that has just grown
+// as an overflow of the new block.
+template <typename Descriptors>
+void Append(std::vector<std::uint16_t>& to, const Descriptors& descriptors) {
+    to.reserve(to.size() + descriptors.size());
+    for (const std::uint16_t d : descriptors) to.push_back(d);
+}
 void Append(std::vector<std::uint16_t>& to, std::initializer_list<std::uint16_t> descriptors) {
-    to.insert(to.end(), descriptors);
+    Append<std::initializer_list<std::uint16_t>>(to, descriptors);
 }
 
 // Four twelve-bit values in six octets, most significant bit first.
@@ -59,7 +66,7 @@ bool Read_Column_Layout(FieldReader& h, Source& source, File_Frame& frame, Layou
                          static_cast<unsigned char>(negativeReference)};
     Series s;
     Append(s.Values, {D(2, 1, 130), value, D(2, 1, 0)});
-    s.Values.insert(s.Values.end(), Angle_Group.begin(), Angle_Group.end());
+    Append(s.Values, Angle_Group);
     s.First_Record = frame.Header_Size;
     s.Record_Size = frame.Record_Size;
     s.Value_Octets = 6;
@@ -119,7 +126,7 @@ bool Read_Infrared_Layout(FieldReader& h, Source& source, File_Frame& frame, Lay
 
     Series s;
     s.Values.assign(static_cast<std::size_t>(n), D(0, 12, 101));
-    s.Values.insert(s.Values.end(), Angle_Group.begin(), Angle_Group.end());
+    Append(s.Values, Angle_Group);
     s.First_Record = frame.Header_Size;
     s.Record_Size = frame.Record_Size;
     s.Value_Octets = 2 * n + 4;
