@@ -11,6 +11,7 @@
 #include "link/Radiometer.h"
 #include "live/RHPWindow.h"
 #include "live/STAWindow.h"
+#include "live/StabilityLevels.h"
 #include "live/TPBWindow.h"
 #include "live/TPCWindow.h"
 #include "platform/Sync.h"
@@ -123,8 +124,7 @@ void HPCWindow::Member_Hand_Overs() {
         FileStore.stage_relative_humidity(
             SampleTime, SampleFlags,
             std::span<const float>(RAD.RH_Profile, static_cast<std::size_t>(Levels)));
-    Stability_Indices r;
-    bool computed = false;
+    sta::Index_Values values = sta::Values_Of(nullptr);
     const bool stability = STAWindow::Product_Active();
     {
         // The temperature profiles cross threads under Profile_CS (a slave's level-2 thread, and
@@ -132,9 +132,9 @@ void HPCWindow::Member_Hand_Overs() {
         plat::Lock lock(TPCWin.Profile_CS);
         const Temperature_Profile t = Dew_Point_Temperatures(TPBWin.NewProfile != 0, TPCWin.NewProfile != 0);
         Compute_Dew_Points(t);
-        if (stability) computed = Compute_Stability(t, r);
+        if (stability) values = Compute_Stability(t);
     }
-    if (stability) Store_Stability_Sample(computed ? &r : nullptr);
+    if (stability) Store_Stability_Sample(values);
 }
 
 HPCWindow::Temperature_Profile HPCWindow::Dew_Point_Temperatures(bool boundaryLayer, bool troposphere) {
@@ -161,24 +161,27 @@ void HPCWindow::Compute_Dew_Points(const Temperature_Profile& t) {
     }
 }
 
-bool HPCWindow::Compute_Stability(const Temperature_Profile& t, Stability_Indices& r) {
-    if (t.Levels < 1) return false;
-    if (!TPCWin.Calculate_Stability_Indices(&r, RAD.Pressure[0], t.Levels, t.Heights, t.Values, Levels,
+sta::Index_Values HPCWindow::Compute_Stability(const Temperature_Profile& t) {
+    Stability_Indices r;
+    if (t.Levels < 1 ||
+        !TPCWin.Calculate_Stability_Indices(&r, RAD.Pressure[0], t.Levels, t.Heights, t.Values, Levels,
                                             Heights, TPBWin.DewPointProfile, 0))
-        return false;
-    TPCWin.CurLI = r.LI;
-    TPCWin.CurKOI = r.KOI;
-    TPCWin.CurTTI = r.TTI;
-    TPCWin.CurKI = r.KI;
-    TPCWin.CurSI = r.SI;
-    TPCWin.CurCAPE = r.CAPE;
-    return true;
+        return sta::Values_Of(nullptr);
+    // An index whose levels lie above the profile's top would only repeat the top temperature.
+    const sta::Index_Values v = sta::Within_Profile(sta::Values_Of(&r), RAD.Pressure[0], t.Levels, t.Heights);
+    TPCWin.CurLI = v[sta::LI];
+    TPCWin.CurKOI = v[sta::KOI];
+    TPCWin.CurTTI = v[sta::TTI];
+    TPCWin.CurKI = v[sta::KI];
+    TPCWin.CurSI = v[sta::SI];
+    TPCWin.CurCAPE = v[sta::CAPE];
+    return v;
 }
 
-void HPCWindow::Store_Stability_Sample(const Stability_Indices* computed) {
+void HPCWindow::Store_Stability_Sample(const sta::Index_Values& values) {
     // Each sample holds its own indices: when they could not be computed (no temperature profile
-    // yet, a profile the computation refuses, a floating-point fault) they are stored as missing,
-    // never as another sample's values.
+    // yet, a profile the computation refuses, a floating-point fault) or the profile does not
+    // reach an index's levels, that index is stored as missing, never as another sample's value.
     Stability_Sample s;
     // Before the first temperature profile there is no temperature time: the humidity sample's
     // own time keeps the record in its file's time order.
@@ -186,10 +189,10 @@ void HPCWindow::Store_Stability_Sample(const Stability_Indices* computed) {
     s.Flags = RAD.Rain_Flag[0];
     s.CS_Time = SampleTime;
     s.CS_Flags = SampleFlags;
-    s.Values = sta::Values_Of(computed);
+    s.Values = values;
     STAWin.Store_Sample(s);
     ++Stability_Samples;
-    if (!computed) ++Stability_Missing;
+    if (std::all_of(values.begin(), values.end(), [](float v) { return std::isnan(v); })) ++Stability_Missing;
 }
 
 // ---- Current-sample file: the relative-humidity block

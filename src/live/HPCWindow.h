@@ -7,7 +7,8 @@
 //   profile, for the temperature monitors and the thermodynamic diagram;
 // - the stability-index product, whose file periods follow the humidity periods: each accepted
 //   humidity sample computes the indices from the temperature and dew-point profiles and stores
-//   them in STAWin (as missing when they cannot be computed).
+//   them in STAWin (as missing when they cannot be computed, and each index whose levels the
+//   temperature profile does not reach).
 // The sample itself (levels, heights, both profiles, whether the relative humidity exists) lies
 // in RAD; Handle_Files takes it from there.
 #pragma once
@@ -17,9 +18,9 @@
 
 #include "live/LiveSampleFields.h"
 #include "live/ProfileHandler.h"
+#include "live/STAWindow.h"
 
 class TForm1;
-struct Stability_Indices;
 
 class HPCWindow : public Profile_Handler, public Product_Averaging {
   public:
@@ -69,7 +70,7 @@ class HPCWindow : public Profile_Handler, public Product_Averaging {
     // relative humidity when the sample has it, else the absolute humidity.
     void Compute_Dew_Points(const Temperature_Profile& t);
 
-    // The stability samples stored, and those whose indices could not be computed.
+    // The stability samples stored, and those without any index.
     std::int32_t Stability_Samples = 0;
     std::int32_t Stability_Missing = 0;
 
@@ -83,9 +84,10 @@ class HPCWindow : public Profile_Handler, public Product_Averaging {
 
   private:
     void Take_Sample();
-    // The indices of the sample (also into TPCWin's current values); false when not computed.
-    bool Compute_Stability(const Temperature_Profile& t, Stability_Indices& r);
-    void Store_Stability_Sample(const Stability_Indices* computed);
+    // The indices of the sample in chart order (also into TPCWin's current values): missing when
+    // not computed, and each one whose levels the profile does not reach.
+    sta::Index_Values Compute_Stability(const Temperature_Profile& t);
+    void Store_Stability_Sample(const sta::Index_Values& values);
     void Draw_Dew_Point_Curves();
     void Show_Panels();
     // The relative-humidity mean of the latest shift_Average (0 .. Levels - 1).

@@ -82,6 +82,8 @@ class HumidityHandlerTest : public ::testing::Test {
         w.Close_File_Period();
         Form1->ProductActive[TMP_STA] = 0;
         TPCWin.NewProfile = 0;
+        TPBWin.NewProfile = 0;
+        RAD.Pressure[0] = 1000.0f;
         RAD.RHValid = 0;
         RAD.Rain_Flag[0] = 0;
         ContFileGeneration->CSEnabled = 0;
@@ -100,6 +102,13 @@ class HumidityHandlerTest : public ::testing::Test {
         w.Handle_Files();
     }
     static void New_Period() { RAD.New_File_Flags.fetch_or(HPC_Bit); }
+    // A temperature profile of n levels from the ground to top (m), 288 K falling 6.5 K/km.
+    static void Fill(std::int32_t n, std::int32_t top, std::int32_t* heights, float* values) {
+        for (std::int32_t i = 0; i < n; ++i) {
+            heights[i] = top * i / (n - 1);
+            values[i] = 288.0f - 0.0065f * static_cast<float>(heights[i]);
+        }
+    }
 
     HPCWindow& w = HPCWin;
 };
@@ -266,6 +275,92 @@ TEST_F(HumidityHandlerTest, EachAcceptedSampleStoresItsOwnStabilityIndicesOrMiss
     EXPECT_EQ(ReadAt<std::int32_t>(b, 4), 3);
     EXPECT_TRUE(std::isnan(ReadAt<float>(b, 44 + 2 * 29 + 5)));
     EXPECT_FALSE(std::isnan(ReadAt<float>(b, 44 + 5)));
+}
+
+// The first humidity sample of a period comes before any tropospheric profile: the only temperature
+// profile is the boundary layer's (to 2 km), which reaches none of the indices' levels, so every
+// index of that sample is missing, and the header's extremes are those of the later samples, whose
+// composite profile reaches 10 km. Computed from the boundary-layer profile, the first sample's
+// indices would lie outside those extremes.
+TEST_F(HumidityHandlerTest, TheFirstSampleWithOnlyABoundaryLayerProfileHasNoIndicesAndNoExtremes) {
+    Form1->ProductActive[TMP_STA] = 1;
+    TPBWin.NewProfile = 1;
+    RAD.TPBLevelCount = 11;
+    Fill(11, 2000, RAD.TPBLevels, RAD.TPB_Profile);
+    New_Period();
+    Give(T0, 6.0f, 60.0f);
+    Stability_Indices fromBoundaryLayer;
+    ASSERT_TRUE(TPCWin.Calculate_Stability_Indices(&fromBoundaryLayer, 1000.0f, 11, RAD.TPBLevels,
+                                                   RAD.TPB_Profile, K, Levels, TPBWin.DewPointProfile, 0));
+
+    TPCWin.NewProfile = 1;
+    TPCWin.SampleTime = T0 + 5;
+    TPCWin.CmpLevels = 21;
+    Fill(21, 10000, TPCWin.CmpHeights, TPCWin.CmpProfile);
+    Give(T0 + 10, 6.0f, 60.0f);
+    Give(T0 + 20, 8.0f, 80.0f);
+    w.Close_File_Period();
+
+    const std::vector<std::string> sta = FilesWith(Form1->DataDir, ".STA");
+    ASSERT_EQ(sta.size(), 1u);
+    const std::string b = testsupport::ReadFileBytes(sta[0]);
+    ASSERT_EQ(ReadAt<std::int32_t>(b, 4), 3);
+    const auto value = [&b](int record, int index) {
+        return ReadAt<float>(
+            b, 44 + 29 * static_cast<std::size_t>(record) + 5 + 4 * static_cast<std::size_t>(index));
+    };
+    float lo = 10000.0f, hi = -10000.0f;
+    for (int i = 0; i < sta::Index_Count; ++i) {
+        EXPECT_TRUE(std::isnan(value(0, i))) << i;
+        for (int r = 1; r < 3; ++r) {
+            ASSERT_TRUE(std::isfinite(value(r, i))) << r << " " << i;
+            lo = std::min(lo, value(r, i));
+            hi = std::max(hi, value(r, i));
+        }
+    }
+    EXPECT_EQ(ReadAt<float>(b, 8), lo);
+    EXPECT_EQ(ReadAt<float>(b, 12), hi);
+    const sta::Index_Values first = sta::Values_Of(&fromBoundaryLayer);
+    EXPECT_TRUE(std::any_of(first.begin(), first.end(), [&](float v) { return v < lo || v > hi; }));
+    // The chart's ring holds the gap as well.
+    for (int i = 0; i < sta::Index_Count; ++i) EXPECT_TRUE(std::isnan(STAWin.Value(i, 0))) << i;
+}
+
+// Each index is kept only when the tropospheric profile reaches the highest level it reads: 500 hPa
+// for LI, KOI, TTI, KI and SI (all read T500; a profile between 700 and 500 hPa gives none of them),
+// 10 km for CAPE. The 500 hPa level lies higher over a higher surface pressure.
+TEST_F(HumidityHandlerTest, AnIndexIsStoredOnlyWhereTheProfileReachesItsHighestLevel) {
+    Form1->ProductActive[TMP_STA] = 1;
+    TPCWin.NewProfile = 1;
+    TPCWin.SampleTime = T0;
+    struct Case {
+        float Pressure;    // hPa at the surface; 500 hPa lies at 5539 m over 1000 hPa, 5775 m over 1030
+        std::int32_t Top;  // m
+        bool Five, CAPE;   // LI .. SI present, CAPE present
+    };
+    const Case cases[] = {
+        {1000, 4000, false, false},  // between 700 hPa (2850 m) and 500 hPa
+        {1000, 5500, false, false},  // just below 500 hPa
+        {1000, 5600, true, false},   // just above 500 hPa
+        {1030, 5600, false, false},  // below 500 hPa over the higher surface pressure
+        {1000, 9900, true, false},   // above 500 hPa, below 10 km
+        {1000, 10000, true, true},   // the top of the tropospheric profiles
+    };
+    New_Period();
+    int sample = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Top);
+        RAD.Pressure[0] = c.Pressure;
+        TPCWin.Levels = 12;
+        Fill(12, c.Top, TPCWin.Heights, TPCWin.Profile);
+        Give(T0 + 10 * sample, 6.0f, 60.0f);
+        ASSERT_EQ(STAWin.LastIndex, sample);
+        for (int i = 0; i < sta::K_Indices; ++i)
+            EXPECT_EQ(std::isfinite(STAWin.Value(i, sample)), c.Five) << i;
+        EXPECT_EQ(std::isfinite(STAWin.Value(sta::CAPE, sample)), c.CAPE);
+        EXPECT_EQ(std::isfinite(TPCWin.CurLI), c.Five);
+        ++sample;
+    }
 }
 
 }  // namespace
