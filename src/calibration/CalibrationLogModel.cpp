@@ -302,6 +302,7 @@ void Calibration_Log_Model::Release_Entries() {
                     &TipCalFitOffset, &TipCalFitSlope})
         std::vector<float>().swap(*v);
     GainArraysAllocated = NoiseArraysAllocated = TipArraysAllocated = false;
+    GainStored = NoiseStored = TipStored = 0;
 }
 
 Log_Read_Result Read_Calibration_Log(std::span<const unsigned char> bytes, Calibration_Log_Model& model) {
