@@ -36,14 +36,17 @@ std::string Directory_Of(const std::string& path) {
     return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
 }
 
-// The name with the extension "ADJ" (after the first point of its last element), all in upper
-// case.
+// The name with the extension "ADJ" (after the first point of its last element), the file name
+// in upper case. The directories keep their case: on a file system that tells cases apart an
+// upper-cased path names another, usually missing, directory.
 std::string Adj_Name(const std::string& name) {
     const std::size_t cut = name.find_last_of("/\\");
     const std::size_t start = cut == std::string::npos ? 0 : cut + 1;
     const std::size_t point = name.find('.', start);
     std::string out = point == std::string::npos ? name + ".ADJ" : name.substr(0, point + 1) + "ADJ";
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char ch) { return std::toupper(ch); });
+    std::transform(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
+                   out.begin() + static_cast<std::ptrdiff_t>(start),
+                   [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
     return out;
 }
 

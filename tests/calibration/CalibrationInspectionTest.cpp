@@ -169,11 +169,12 @@ TEST_F(CalibrationInspection, ABarShowsTheDetailsAndTheFitOfTheLoggedPoints) {
     EXPECT_TRUE(Near(SkyDipFit->O2LMonHidden.Canvas(), px, py, plat::colors::Black)) << px << "," << py;
 
     // Pictures to look at.
-    for (auto [form, name] :
-         {std::pair<plat::Form*, const char*>{InspCals, "inspection.png"}, {SkyDipFit, "fit.png"}}) {
-        plat::Bitmap shot;
-        if (plat::GrabToBitmap(*form, shot)) shot.SaveToPNG(ProgramDir() + name);
-    }
+    if (const char* dir = std::getenv("ORLENTA_PICTURES"))
+        for (auto [form, name] :
+             {std::pair<plat::Form*, const char*>{InspCals, "/inspection.png"}, {SkyDipFit, "/fit.png"}}) {
+            plat::Bitmap shot;
+            if (plat::GrabToBitmap(*form, shot)) shot.SaveToPNG(std::string(dir) + name);
+        }
 }
 
 }  // namespace
