@@ -76,9 +76,15 @@ void TInspCals::Build_Plot_Column(int k, plat::GroupBox& box) {
                                         : TipNextCal),
                              p.Samp};
     for (int i = 0; i < 5; ++i) {
-        caption(rows[i], 8, 57 + 17 * i);
+        caption(rows[i], 4, 57 + 17 * i);
         Read_Out_Panel(*panels[i]);
-        panels[i]->SetBounds(72, 57 + 17 * i, i == 4 ? 50 : 104, 16);
+        panels[i]->SetBounds(66, 57 + 17 * i, i == 4 ? 56 : 112, 16);
+    }
+    // The dates ("19|05|2001 || 21:20:00") fit the column in a smaller face.
+    for (plat::Panel* date : {p.FirstCal, p.LastCal, p.CursTime}) {
+        plat::Font f = date->GetFont();
+        f.Height = -9;
+        date->SetFont(f);
     }
     p.MarkOn->SetBounds(140, 124, 17, 16);
     p.MarkOff->SetBounds(159, 124, 17, 16);
