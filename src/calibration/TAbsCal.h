@@ -1,8 +1,13 @@
-// The "Absolute Calibration" window: for now the fields and controls that the link's commands
-// read and write.
+// The "Absolute Calibration" window: the operator's parameters for an absolute calibration of
+// the master or the slave radiometer (receivers, integration time, cold-target position,
+// pressure, ambient target), the start, the radiometer's status messages and values polled from
+// its message spooler every 200 ms, and the answers "Continue" and "Cancel". While it is open
+// the main window's connection and measurement commands are locked.
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
@@ -24,50 +29,76 @@ class TAbsCal : public plat::Form {
     void ACCancelButClick();
     void MAAbsCalTimerTimer();
     void ACIntTimeCBChange();
+    void MSButClick();
+    // A receiver box of a radiometer clicked: one receiver at least stays chosen.
+    void Receiver_Click(plat::CheckBox& clicked, plat::CheckBox& other);
+    void PressureValueExit();
+    void AmbTempTargetExit();
+    void BitBtn7Click();
     void FormShow();
+    bool FormCloseQuery();
     void FormClose();
 
-    std::int32_t AbsCal_Slot = 0;
-    std::int32_t AbsCal_Quadrant = 0;
-    std::int32_t AbsCal_Integration_Time = 10;
+    std::int32_t AbsCal_Slot = 0;               // the radiometer served: 0 master, 1 slave
+    std::int32_t AbsCal_Quadrant = 0;           // cold-target position: 0 first, 1 second quadrant
+    std::int32_t AbsCal_Integration_Time = 15;  // seconds
     std::int32_t AbsCal_Use_Rec1 = 1;
     std::int32_t AbsCal_Use_Rec2 = 1;
     char AbsCal_Message_Text[201]{};
     std::int32_t Progress_Count = 0;
     // Number of calibration cycles the radiometer announced.
     std::int32_t Cycle_Count = 0;
+    // Enabled states of the main window's locked actions while the window is open.
+    std::vector<bool> Saved_Action_States;
 
-    plat::CheckBox AutoTemp{this, "Automatic"};
-    plat::Edit AmbTempTarget{this, "    20.0 °C"};
-    plat::RadioButton AutoPress{this, "Automatic"};
-    plat::RadioButton UsePValue{this, "Use P Value"};
-    plat::Edit PressureValue{this, "  950 mbar"};
-    plat::Panel ACLNTemp{this}, ACAmbTemp{this}, ACElAng{this};
+    // ---- Radiometer and receivers
+    plat::Label IDLabel{this, "ID:"};
+    plat::Label MAAbsCalID{this, "No MASTER instrument detected!"},
+        SLAbsCalID{this, "No SLAVE instrument detected!"};
     plat::Button MSBut{this, "Slave"};
-    // Model names, receiver groups and channel lists per radiometer, and the ambient target.
-    plat::Label MAAbsCalID{this}, SLAbsCalID{this};
-    plat::GroupBox MReceiverGB{this, "Receivers"}, SReceiverGB{this, "Receivers"};
-    plat::ListBox ACRec1FrqLB_M{&MReceiverGB}, ACRec2FrqLB_M{&MReceiverGB};
-    plat::ListBox ACRec1FrqLB_S{&SReceiverGB}, ACRec2FrqLB_S{&SReceiverGB};
-    plat::GroupBox AmbTarTemp{this, "Ambient Target"};
-    plat::Timer MAAbsCalTimer{200, false};
-
-    // ---- Procedure: receivers, integration time, target position, buttons and the values shown
+    plat::GroupBox MReceiverGB{this, "Rec. Selection"}, SReceiverGB{this, "Rec. Selection"};
     plat::CheckBox MAACRec1CB{&MReceiverGB, "Receiver 1"}, MAACRec2CB{&MReceiverGB, "Receiver 2"};
     plat::CheckBox SLACRec1CB{&SReceiverGB, "Receiver 1"}, SLACRec2CB{&SReceiverGB, "Receiver 2"};
+    plat::GroupBox RecFrqGB_M{this, "Rec. Frequencies"}, RecFrqGB_S{this, "Rec. Frequencies"};
+    plat::ListBox ACRec1FrqLB_M{&RecFrqGB_M}, ACRec2FrqLB_M{&RecFrqGB_M};
+    plat::ListBox ACRec1FrqLB_S{&RecFrqGB_S}, ACRec2FrqLB_S{&RecFrqGB_S};
+
+    // ---- Parameters
+    plat::Label IntTimeLabel{this, "Integration Time"};
     plat::ComboBox ACIntTimeCB{this};
     plat::GroupBox LNTargetGB{this, "LN-Target Pos."};
     plat::RadioButton FirstQuad{&LNTargetGB, "1st Quadrant"}, SecondQuad{&LNTargetGB, "2nd Quadrant"};
+    plat::GroupBox PressureGB{this, "Pressure Corr."};
+    plat::RadioButton AutoPress{&PressureGB, "Automatic"};
+    plat::RadioButton UsePValue{&PressureGB, "Use P Value"};
+    plat::Edit PressureValue{&PressureGB, "  950 mbar"};
+    plat::GroupBox AmbTarTemp{this, "Ambient Target"};
+    plat::Edit AmbTempTarget{&AmbTarTemp, "    20.0 °C"};
+    plat::CheckBox AutoTemp{&AmbTarTemp, "Automatic"};
+
+    // ---- Procedure and the values the radiometer reports
     plat::Button ACStartBut{this, "&Start Calibration"};
     plat::Button ACContBut2{this, "&Continue"};
     plat::Button ACCancelBut{this, "Ca&ncel Calibration"};
-    plat::Panel ACMess{this}, ACTimeOnLoad{this}, CalCycle{this};
-    plat::GroupBox Rec1VoltsBox{this, "Receiver 1"}, Rec2VoltsBox{this, "Receiver 2"};
+    plat::Button Button1{this, "&Close"};
+    plat::Button BitBtn7{this, "?"};
+    plat::Label MessLabel{this, "Msg.:"};
+    plat::Panel ACMess{this};
+    plat::Label ElAngLabel{this, "Elev. Angle"}, LNTempLabel{this, "LN-Temp."},
+        AmbTempLabel{this, "Amb. Target"};
+    plat::Label TimeOnLoadLabel{this, "Time on Load"}, CycleLabel{this, "Calibration Cycle:"};
+    plat::Panel ACElAng{this}, ACLNTemp{this}, ACAmbTemp{this}, ACTimeOnLoad{this}, CalCycle{this};
+    plat::GroupBox ChannelInfoGB{this, "Channel Information"};
+    plat::GroupBox Rec1VoltsBox{&ChannelInfoGB, "Receiver 1"}, Rec2VoltsBox{&ChannelInfoGB, "Receiver 2"};
     plat::Panel ACFrqRec1{&Rec1VoltsBox}, ACRec1Volts{&Rec1VoltsBox}, ACRec1VoltsC{&Rec1VoltsBox};
     plat::Panel ACFrqRec2{&Rec2VoltsBox}, ACRec2Volts{&Rec2VoltsBox}, ACRec2VoltsC{&Rec2VoltsBox};
+    plat::Timer MAAbsCalTimer{200, false};
 
   private:
+    void Build_Layout();
     void Build_Procedure_Controls();
+    std::vector<std::unique_ptr<plat::Label>> captions_;
+    bool switching_ = false;  // Switch_To sets the receiver boxes
 };
 
 extern TAbsCal* AbsCal;

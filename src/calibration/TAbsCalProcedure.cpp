@@ -1,6 +1,7 @@
 // The absolute-calibration window's side of the procedure that runs on the radiometer: start
 // with the operator's parameters, poll the radiometer's message spooler, show each message and
 // pass "Continue" and "Cancel" back; the dew blower follows the window's opening and closing.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -8,6 +9,8 @@
 #include "calibration/TAbsCal.h"
 #include "link/Radiometer.h"
 #include "shell/TForm1.h"
+#include "shell/THelpWin.h"
+#include "shell/TOKMess.h"
 #include "shell/TextFormat.h"
 
 namespace {
@@ -22,6 +25,21 @@ constexpr std::uint8_t kShowCalibrationResults = 28;
 
 // Blower states while the window is open and after it was closed.
 constexpr int kBlowerCalibration = 3, kBlowerNormal = 2;
+
+constexpr int kClientWidth = 492, kClientHeight = 465;
+constexpr char kEnter = 13;
+// Text-table entries: the window's title and the refusal to close during a calibration.
+constexpr int kTitleText = 602, kAnswerFirstText = 443;
+
+// The main window's commands locked while the window is open.
+std::vector<plat::Action*> Locked_Actions() {
+    if (!Form1) return {};
+    TForm1& f = *Form1;
+    return {&f.SerConf,           &f.Connect,         &f.CutConnection,
+            &f.DataTrans,         &f.AbsolutCal,      &f.SendCFG,
+            &f.LaunchMeasurement, &f.StopMeasurement, &f.ContinueMeasurement,
+            &f.EndMeasurement,    &f.ManualControl};
+}
 
 const std::vector<std::string> kIntegrationTimes = {
     "        5 sec     ", "       10 sec     ", "       15 sec     ", "       20 sec     ",
@@ -56,47 +74,41 @@ std::int32_t Cycle_Number(float value) {
 }  // namespace
 
 void TAbsCal::Build_Procedure_Controls() {
-    MAACRec1CB.SetBounds(8, 16, 110, 20);
-    MAACRec2CB.SetBounds(8, 38, 110, 20);
-    SLACRec1CB.SetBounds(8, 16, 110, 20);
-    SLACRec2CB.SetBounds(8, 38, 110, 20);
-    for (plat::CheckBox* b : {&MAACRec1CB, &MAACRec2CB, &SLACRec1CB, &SLACRec2CB}) b->SetChecked(true);
     ACIntTimeCB.SetItems(kIntegrationTimes);
     ACIntTimeCB.SetEditable(false);
-    ACIntTimeCB.SetBounds(350, 16, 130, 22);
-    LNTargetGB.SetBounds(350, 44, 130, 64);
-    FirstQuad.SetBounds(8, 18, 110, 20);
-    SecondQuad.SetBounds(8, 40, 110, 20);
     FirstQuad.SetChecked(true);
-    ACStartBut.SetBounds(16, 500, 130, 25);
-    ACContBut2.SetBounds(152, 500, 100, 25);
-    ACCancelBut.SetBounds(258, 500, 140, 25);
+    AutoPress.SetChecked(true);
     ACContBut2.SetEnabled(false);
     ACCancelBut.SetEnabled(false);
-    ACMess.SetBounds(16, 110, 460, 22);
-    ACTimeOnLoad.SetBounds(16, 140, 100, 20);
-    CalCycle.SetBounds(120, 140, 100, 20);
-    Rec1VoltsBox.SetBounds(16, 170, 230, 100);
-    Rec2VoltsBox.SetBounds(252, 170, 230, 100);
-    for (plat::GroupBox* g : {&Rec1VoltsBox, &Rec2VoltsBox}) {
-        plat::Panel* panels[3] = {g == &Rec1VoltsBox ? &ACFrqRec1 : &ACFrqRec2,
-                                  g == &Rec1VoltsBox ? &ACRec1Volts : &ACRec2Volts,
-                                  g == &Rec1VoltsBox ? &ACRec1VoltsC : &ACRec2VoltsC};
-        for (int i = 0; i < 3; ++i) panels[i]->SetBounds(8, 18 + 26 * i, 120, 22);
-    }
 
     ACStartBut.OnClick = [this] { ACStartButClick(); };
     ACContBut2.OnClick = [this] { ACContBut2Click(); };
     ACCancelBut.OnClick = [this] { ACCancelButClick(); };
+    Button1.OnClick = [this] { Close(); };
+    BitBtn7.OnClick = [this] { BitBtn7Click(); };
+    MSBut.OnClick = [this] { MSButClick(); };
     MAAbsCalTimer.OnTimer = [this] { MAAbsCalTimerTimer(); };
     ACIntTimeCB.OnChange = [this] { ACIntTimeCBChange(); };
+    MAACRec1CB.OnClick = [this] { Receiver_Click(MAACRec1CB, MAACRec2CB); };
+    MAACRec2CB.OnClick = [this] { Receiver_Click(MAACRec2CB, MAACRec1CB); };
+    SLACRec1CB.OnClick = [this] { Receiver_Click(SLACRec1CB, SLACRec2CB); };
+    SLACRec2CB.OnClick = [this] { Receiver_Click(SLACRec2CB, SLACRec1CB); };
     FirstQuad.OnClick = [this] {
         if (FirstQuad.Checked()) AbsCal_Quadrant = 0;
     };
     SecondQuad.OnClick = [this] {
         if (SecondQuad.Checked()) AbsCal_Quadrant = 1;
     };
+    PressureValue.OnExit = [this] { PressureValueExit(); };
+    AmbTempTarget.OnExit = [this] { AmbTempTargetExit(); };
+    PressureValue.OnKeyPress = [this](char& key) {
+        if (key == kEnter) PressureValueExit();
+    };
+    AmbTempTarget.OnKeyPress = [this](char& key) {
+        if (key == kEnter) AmbTempTargetExit();
+    };
     OnShow = [this] { FormShow(); };
+    OnCloseQuery = [this](bool& canClose) { canClose = FormCloseQuery(); };
     OnClose = [this](plat::CloseAction&) { FormClose(); };
 }
 
@@ -104,6 +116,7 @@ void TAbsCal::ACStartButClick() {
     const int s = AbsCal_Slot & 1;
     AbsCal_Use_Rec1 = (s == 0 ? MAACRec1CB : SLACRec1CB).Checked() ? 1 : 0;
     AbsCal_Use_Rec2 = (s == 0 ? MAACRec2CB : SLACRec2CB).Checked() ? 1 : 0;
+    Button1.SetEnabled(false);
     ACStartBut.SetEnabled(false);
     ACCancelBut.SetEnabled(true);
     // The radiometer's answer shows the targets and starts the polling.
@@ -111,14 +124,50 @@ void TAbsCal::ACStartButClick() {
 }
 
 void TAbsCal::ACContBut2Click() {
+    Button1.SetEnabled(true);
     RAD.Send_Continue(AbsCal_Slot & 1);
     MSBut.SetEnabled(true);
 }
 
 void TAbsCal::ACCancelButClick() {
+    Button1.SetEnabled(true);
     RAD.Send_Cancel(AbsCal_Slot & 1);
     ACStartBut.SetEnabled(true);
+    for (plat::Panel* p : {&ACLNTemp, &ACAmbTemp, &ACElAng, &ACMess, &ACFrqRec1, &ACFrqRec2, &ACTimeOnLoad})
+        p->SetCaption("");
+    ACTimeOnLoad.Repaint();
     MSBut.SetEnabled(true);
+}
+
+void TAbsCal::MSButClick() {
+    Switch_To(AbsCal_Slot == 0 ? 1 : 0);
+}
+
+void TAbsCal::Receiver_Click(plat::CheckBox& clicked, plat::CheckBox& other) {
+    if (switching_) return;
+    if (!clicked.Checked() && !other.Checked()) clicked.SetChecked(true);
+}
+
+// The leading number of an edit's text (leading blanks skipped, 0 without a number).
+static double Leading_Value(const std::string& text) {
+    const double v = std::strtod(text.c_str(), nullptr);
+    return std::isfinite(v) ? v : 0.0;
+}
+
+void TAbsCal::PressureValueExit() {
+    const double p = std::clamp(Leading_Value(PressureValue.Text()), 200.0, 1200.0);
+    PressureValue.SetText(Sprintf("%6.1f mbar", p));
+    PressureValue.Repaint();
+}
+
+void TAbsCal::AmbTempTargetExit() {
+    AmbTempTarget.SetText(Sprintf(" %5.1f°C", Leading_Value(AmbTempTarget.Text())));
+}
+
+void TAbsCal::BitBtn7Click() {
+    if (!Form1 || !HelpWin) return;
+    HelpWin->SetCaption(Form1->TextTable[kTitleText]);
+    Form1->DisplayHelp("Absolute_Calibration.rtf");
 }
 
 void TAbsCal::MAAbsCalTimerTimer() {
@@ -134,17 +183,44 @@ void TAbsCal::ACIntTimeCBChange() {
 }
 
 void TAbsCal::FormShow() {
+    SetConstraints(0, 0, 0, 0);
+    SetClientSize(kClientWidth, kClientHeight);
+    SetConstraints(Width(), Height(), Width(), Height());
+    if (Form1) {
+        SetBounds(Form1->Left() + (Form1->Width() - Width()) / 2,
+                  Form1->Top() + (Form1->Height() - Height()) / 2, Width(), Height());
+        Form1->Offline.Execute();
+    }
     for (int i = 0; i < static_cast<int>(kIntegrationTimes.size()); ++i)
         if (std::atoi(kIntegrationTimes[static_cast<std::size_t>(i)].c_str()) == AbsCal_Integration_Time)
             ACIntTimeCB.SetItemIndex(i);
-    (AbsCal_Quadrant != 0 ? SecondQuad : FirstQuad).SetChecked(true);
     ACStartBut.SetEnabled(true);
     ACContBut2.SetEnabled(false);
     ACCancelBut.SetEnabled(false);
+    for (plat::Panel* p : {&ACLNTemp, &ACAmbTemp, &ACElAng, &ACMess, &ACFrqRec1, &ACFrqRec2, &ACTimeOnLoad})
+        p->SetCaption("");
     RAD.set_Heater(AbsCal_Slot & 1, kBlowerCalibration);
+    (AbsCal_Quadrant != 0 ? SecondQuad : FirstQuad).SetChecked(true);
+    Switch_To(AbsCal_Slot);
+    // The commands that would disturb a calibration wait until the window closes.
+    Saved_Action_States.clear();
+    for (plat::Action* a : Locked_Actions()) {
+        Saved_Action_States.push_back(a->Enabled());
+        a->SetEnabled(false);
+    }
+}
+
+bool TAbsCal::FormCloseQuery() {
+    if (Button1.Enabled()) return true;
+    if (OKMess && Form1) OKMess->PMess(Form1->TextTable[kAnswerFirstText]);
+    return false;
 }
 
 void TAbsCal::FormClose() {
+    const std::vector<plat::Action*> actions = Locked_Actions();
+    for (std::size_t i = 0; i < actions.size() && i < Saved_Action_States.size(); ++i)
+        if (Saved_Action_States[i]) actions[i]->SetEnabled(true);
+    Saved_Action_States.clear();
     MAAbsCalTimer.SetEnabled(false);
     RAD.set_Heater(AbsCal_Slot & 1, kBlowerNormal);
 }

@@ -1,8 +1,238 @@
+// The sky-tipping fit window. Points are drawn as plus signs in thousandths of the plotted
+// quantity (opacity, or detector voltage in mV for a channel the log holds no fit for); the
+// logged line runs solid over the points and dotted back to air mass 0 at its intercept.
 #include "calibration/TSkyDipFit.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calibration/TInspCals.h"
+#include "live/ChartFrame.h"
+#include "shell/TForm1.h"
+#include "shell/TextFormat.h"
 
 TSkyDipFit* SkyDipFit = nullptr;
 
+namespace {
+
+constexpr int kW = 466, kH = 350, kStrip = 50, kBottom = 30;
+constexpr int kSucceeded = 2;
+const int kYSteps[] = {1, 2, 4, 5, 8, 10, 15, 20, 50, 100, 200, 400, 500, 1000};
+const int kXSteps[] = {1, 2, 3, 4, 5, 8, 10, 15, 20, 50, 100, 200, 400, 500, 1000};
+
+int Trunc(double v) {
+    if (!std::isfinite(v)) return 0;
+    return static_cast<int>(std::clamp(v, -1.0e6, 1.0e6));
+}
+
+// The first tick at or above min for a step.
+int First_Tick(int min, int step) {
+    if (min == 0 || min % step == 0) return min;
+    return (min / step) * step;
+}
+
+void Value_Panel(plat::Panel& p) {
+    p.SetBevel(false);
+    p.SetColor(plat::colors::White);
+    plat::Font f;
+    f.Name = "Arial";
+    f.Height = -11;
+    f.Color = plat::colors::Red;
+    p.SetFont(f);
+    p.SetAlignment(plat::Alignment::Left);
+}
+
+}  // namespace
+
 TSkyDipFit::TSkyDipFit() {
     SetCaption("Sky Tipping Fit");
+    plat::Font f;
+    f.Name = "Arial";
+    f.Height = -11;
+    f.SetBold(true);
+    SetFont(f);
     SetClientSize(696, 437);
+    SetBounds(350, 105, Width(), Height());
+    Size_Hidden(O2LMonHidden, kW, kH);
+    O2LMonHidden.SetBounds(8, 72, kW, kH);
+    O2LMonHidden.Hide();
+    O2LMonPB.SetBounds(8, 72, kW, kH);
+    O2LMonPB.SetCursor(static_cast<int>(plat::Cursor::Cross));
+    O2LMonPB.SetOpaque(true);
+    O2LMonPB.OnPaint = [this] { O2LMonPB.Canvas().CopyFrom(0, 0, O2LMonHidden.Canvas(), {0, 0, kW, kH}); };
+    O2LMonPB.OnMouseMove = [this](plat::ShiftState, int x, int y) { O2LMonPBMouseMove(x, y); };
+    struct Row {
+        plat::Label* label;
+        plat::Panel* panel;
+        int labelRight, x, y, w;
+    };
+    const Row rows[] = {
+        {&Label1, &ChannelText, 70, 72, 16, 97},     {&Label3, &StatusText, 294, 296, 16, 89},
+        {&Label2, &DateTimeText, 470, 472, 16, 150}, {&Label4, &LinCorrText, 115, 117, 40, 73},
+        {&Label5, &ChiText, 258, 260, 40, 81},       {&Label6, &DispTau, 406, 408, 40, 81}};
+    for (const Row& r : rows) {
+        r.label->SetAutoSize(false);
+        r.label->SetAlignment(plat::Alignment::Right);
+        plat::Font lf = r.label->GetFont();
+        lf.SetBold(false);
+        lf.Color = plat::colors::Black;
+        r.label->SetFont(lf);
+        r.label->SetBounds(r.labelRight - 118, r.y + 3, 116, 14);
+        Value_Panel(*r.panel);
+        r.panel->SetBounds(r.x, r.y, r.w, 20);
+    }
+    Button1.SetBounds(629, 16, 60, 20);
+    Button1.OnClick = [this] { Close(); };
+    TipDetails.SetBounds(479, 72, 210, 350);
+    TipDetails.SetColor(plat::colors::Lime);
+    TipDetails.SetText("TipDetails");
+    TipDetails.Hide();
+    Fill_Area(O2LMonHidden.Canvas(), plat::colors::White, {0, 0, kW, kH});
+    OnShow = [this] { FormShow(); };
+}
+
+void TSkyDipFit::FormShow() {
+    SetConstraints(0, 0, 0, 0);
+    SetClientSize(696, 437);
+    SetConstraints(Width(), Height(), Width(), Height());
+}
+
+void TSkyDipFit::draw_Y_Axis(int min, int max, int code) {
+    plat::Canvas& c = O2LMonHidden.Canvas();
+    Fill_Area(c, plat::colors::Aqua, {0, 0, kStrip, kH});
+    c.Brush.Color = plat::colors::Aqua;
+    const std::string title =
+        code != 0 ? Chart_Text(647, "Optical Thickness (*1000)") : Chart_Text(648, "Detector Voltage [mV]");
+    Set_Chart_Font(c);
+    const int w = c.TextWidth(title);
+    const plat::Font saved = c.Font;
+    if (Form1) c.Font = Form1->hFontNarrow;
+    c.Font.Escapement = 900;
+    c.TextOut(1, kH - ((kH - kBottom - w) / 2 + kBottom), title);
+    c.Font = saved;
+    if (max <= min) return;
+    const int step = Step_For(kYSteps, std::max(1, (max - min) / 6));
+    const int start = First_Tick(min, step);
+    const double scale = static_cast<double>(kH - kBottom) / (max - min);
+    c.Pen.Color = plat::colors::Black;
+    for (int v = start; v <= max; v += step) {
+        const int y = kH - Trunc((v - min) * scale) - (kBottom + 1);
+        c.MoveTo(49, y);
+        c.LineTo(44, y);
+        const std::string label = Sprintf("%d", v);
+        c.TextOut(44 - c.TextWidth(label), y - 6, label);
+    }
+}
+
+void TSkyDipFit::draw_X_Axis(int min, int max) {
+    plat::Canvas& c = O2LMonHidden.Canvas();
+    Fill_Area(c, plat::colors::Aqua, {kStrip, kH - kBottom, kW, kH});
+    c.Brush.Color = plat::colors::Aqua;
+    Set_Chart_Font(c);
+    const std::string title = Chart_Text(646, "Airmass");
+    c.TextOut(kStrip + (kW - kStrip - c.TextWidth(title)) / 2, kH - 14, title);
+    if (max <= min) return;
+    const int step = Step_For(kXSteps, std::max(1, (max - min) / 6));
+    const int start = First_Tick(min, step);
+    const double scale = static_cast<double>(kW - kStrip) / (max - min);
+    c.Pen.Color = plat::colors::Black;
+    for (int v = start; v <= max; v += step) {
+        const int x = Trunc((v - min) * scale) + kStrip;
+        c.MoveTo(x, kH - kBottom);
+        c.LineTo(x, kH - 25);
+        const std::string label = Sprintf("%5.3f", v * 0.001);
+        c.TextOut(x - c.TextWidth(label) / 2, kH - 25, label);
+    }
+}
+
+void TSkyDipFit::draw_tip_curve(int k, int ch) {
+    Show();
+    const TInspCals& m = *InspCals;
+    const int C = m.Channels();
+    if (k < 0 || k >= m.TipStored || ch < 0 || ch >= C) return;
+    const std::size_t K = static_cast<std::size_t>(k);
+    const std::size_t j = K * static_cast<std::size_t>(C) + static_cast<std::size_t>(ch);
+    const std::string label =
+        ch < m.NumChanRec1 ? InspCals->Rec1TipCB.Item(ch) : InspCals->Rec2TipCB.Item(ch - m.NumChanRec1);
+    ChannelText.SetCaption(label);
+    InspCals->TipActChan.SetCaption(label);
+    int year, month, day, hour, minute, second;
+    TForm1::Sec2001_to_DateTime(m.TipCalTime[K], year, month, day, hour, minute, second);
+    DateTimeText.SetCaption(
+        Sprintf(" %02d-%02d-%04d   %02d:%02d:%02d", day, month, year, hour, minute, second));
+    const std::int32_t code = m.TipCalChanResult[j];
+    StatusText.SetCaption(" " + (code == kSucceeded ? Chart_Text(84, "SUCCESS") : Chart_Text(83, "FAILED")));
+    LinCorrText.SetCaption(Sprintf(" %8.6f", static_cast<double>(m.TipCalCorrelation[j])));
+    ChiText.SetCaption(Sprintf(" %8.6f", static_cast<double>(m.TipCalChi2[j])));
+
+    // Points: opacities where the log holds a fit, else the detector voltages.
+    const int n = std::clamp(m.TipCalNumPoints[K], 0, Cal_Max_Points);
+    const std::vector<float>& ys = code != 0 ? m.TipCalOpacity : m.TipCalVoltage;
+    auto air = [&](int i) {
+        return static_cast<double>(m.TipCalAirMass[K * Cal_Point_Places + static_cast<std::size_t>(i)]);
+    };
+    auto yv = [&](int i) {
+        return static_cast<double>(ys[j * Cal_Point_Places + static_cast<std::size_t>(i)]);
+    };
+    double ymin = 100000.0, ymax = 0.0, xmax = 0.0;
+    for (int i = 0; i < n; ++i) {
+        ymin = std::min(ymin, yv(i));
+        ymax = std::max(ymax, yv(i));
+        xmax = std::max(xmax, air(i));
+    }
+    ymin = std::min(ymin, 0.0) * 1000;
+    ymax = ymax * 1000 + 5;
+    xmax *= 1000;
+    const double dx = xmax, dy = ymax - ymin;
+    const int x0 = Trunc(-0.1 * dx), x1 = Trunc(xmax + 0.1 * dx);
+    const int y0 = Trunc(ymin - 0.1 * dy), y1 = Trunc(ymax + 0.1 * dy);
+
+    plat::Canvas& c = O2LMonHidden.Canvas();
+    Fill_Area(c, plat::colors::White, {kStrip, 0, kW, kH - kBottom});
+    // Without points, or with every air mass 0, there is no x scale: the frame stays empty.
+    if (x1 <= x0 || y1 <= y0) {
+        draw_Y_Axis(0, 0, code);
+        draw_X_Axis(0, 0);
+        O2LMonPB.Invalidate();
+        return;
+    }
+    const double sx = static_cast<double>(kW - kStrip) / (x1 - x0);
+    const double sy = static_cast<double>(kH - kBottom) / (y1 - y0);
+    YScale = static_cast<float>(sy);
+    YOrigin = static_cast<float>(y0);
+    draw_Y_Axis(y0, y1, code);
+    draw_X_Axis(x0, x1);
+    c.SetClipRect({kStrip, 0, kW, kH - kBottom});
+    auto px = [&](double a) { return Trunc((a * 1000 - x0) * sx) + kStrip; };
+    auto py = [&](double v) { return (kH - kBottom - 1) - Trunc((v * 1000 - y0) * sy); };
+    auto plus = [&](int x, int y) {
+        c.MoveTo(x - 5, y);
+        c.LineTo(x + 5, y);
+        c.MoveTo(x, y - 5);
+        c.LineTo(x, y + 5);
+    };
+    c.Pen.Color = plat::colors::Blue;
+    c.Pen.Width = 1;
+    for (int i = 0; i < n; ++i) plus(px(air(i)), py(yv(i)));
+    plus(px(0), py(0));
+    if (code != 0 && n > 0) {
+        const double slope = m.TipCalFitSlope[j], offset = m.TipCalFitOffset[j];
+        auto fit = [&](double a) { return slope * a + offset; };
+        c.Pen.Color = plat::colors::Black;
+        c.MoveTo(px(air(0)), py(fit(air(0))));
+        c.LineTo(px(air(n - 1)), py(fit(air(n - 1))));
+        c.Pen.Style = plat::PenStyle::Dot;
+        c.MoveTo(px(air(0)), py(fit(air(0))));
+        c.LineTo(px(0), py(offset));
+        c.Pen.Style = plat::PenStyle::Solid;
+    }
+    c.ClearClip();
+    O2LMonPB.Invalidate();
+}
+
+void TSkyDipFit::O2LMonPBMouseMove(int x, int y) {
+    if (x < kStrip || x >= kW || y < 0 || y >= kH - kBottom || YScale == 0) return;
+    const double v = (kH - y - kBottom) / static_cast<double>(YScale) + YOrigin;
+    DispTau.SetCaption(Sprintf("%7.5f", v * 0.001));
+    DispTau.Repaint();
 }

@@ -31,7 +31,9 @@ constexpr std::int64_t kSpectralLimit = 1000000;
 constexpr int kMaxChannels = 100;
 constexpr int kMaxReceiverChannels = 20;  // the frequency lists of a receiver
 constexpr int kTipRows = 7;               // receiver 2 starts at row 7 of the sky-tipping tables
-constexpr int kMaxTipPoints = 20;
+// A point place of the inspection holds 20 values and a channel logs n + 1 tipping-curve values:
+// a sky tipping of more than 19 points could not be read back.
+constexpr int kMaxTipPoints = 19;
 constexpr std::int64_t kLastTimeOffset = 8;
 const std::string kContext = "Files --> Files::update_log_file";
 

@@ -263,6 +263,8 @@ class TForm1 : public plat::Form, public MainWindowPanels, public MeasurementRea
     std::string RSDir;
     std::string MDFDir;
     std::string RetrievalDir;
+    // Where the calibration windows' file dialogs start: the directory of the file chosen last.
+    std::string LastFileDir;
     std::string AutoMDFDir;
     std::string CalibrationDir;
 

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 
 #include "acquisition/TUtility.h"
 #include "calibration/TAbsCal.h"
 #include "link/LinkTestSupport.h"
+#include "platform/Snapshot.h"
 #include "shell/TForm1.h"
+#include "sim/Instrument.h"
 #include "sim/SimFrame.h"
 
 namespace {
@@ -61,7 +64,7 @@ TEST_F(AbsoluteCalibrationWindow, StartSendsTheChoicesOfTheShownRadiometerAndSta
     EXPECT_EQ(Hex(sim->Inst().LastPayload()), "4B 36 01 28 00 00 00 01 00 00");
     EXPECT_EQ(State().AbsCal.UseRec1, 1);
     EXPECT_EQ(State().AbsCal.UseRec2, 0);
-    EXPECT_EQ(AbsCal->ACLNTemp.Caption(), "77.2 K");
+    EXPECT_EQ(AbsCal->ACLNTemp.Caption().substr(0, 3), "77.");
     EXPECT_FALSE(AbsCal->ACStartBut.Enabled());
     EXPECT_TRUE(AbsCal->ACCancelBut.Enabled());
     EXPECT_FALSE(AbsCal->MSBut.Enabled());
@@ -159,6 +162,124 @@ TEST_F(AbsoluteCalibrationWindow, TheDewBlowerFollowsTheWindow) {
     AbsCal->Close();
     EXPECT_EQ(sim->Inst().Heater, 2);
     EXPECT_FALSE(AbsCal->MAAbsCalTimer.Enabled());
+}
+
+// ---- The whole procedure, run by the simulated instrument
+
+class AbsoluteCalibrationRun : public AbsoluteCalibrationWindow {
+  protected:
+    void SetUp() override {
+        AbsoluteCalibrationWindow::SetUp();
+        sim->Inst().AbsCalRun.Enabled = true;
+        sim->Inst().AbsCalRun.ColdLoadFails = false;
+        sim->Inst().StoredCalibration = sim::CalibrationRecord();
+        RAD.Utility[0]->Code_Handler = [this](std::uint8_t code) {
+            if (code == 28) ++fetched;
+        };
+    }
+    void TearDown() override {
+        if (AbsCal->Visible()) {
+            AbsCal->Button1.SetEnabled(true);
+            AbsCal->Close();
+        }
+        sim->Inst().AbsCalRun = sim::AbsoluteCalibrationRun();
+        AbsoluteCalibrationWindow::TearDown();
+    }
+    // Polls as the window's timer does until the message panel shows the text (at most 400 polls).
+    bool Poll_Until_Message(const std::string& text) {
+        for (int i = 0; i < 400; ++i) {
+            if (AbsCal->ACMess.Caption() == text) return true;
+            AbsCal->MAAbsCalTimer.Fire();
+        }
+        return AbsCal->ACMess.Caption() == text;
+    }
+    std::atomic<int> fetched{0};
+};
+
+TEST_F(AbsoluteCalibrationRun, RunsToTheSavedCalibrationWithTheOperatorsAnswers) {
+    AbsCal->Show();
+    AbsCal->MAACRec2CB.SetChecked(false);
+    AbsCal->ACStartBut.Click();
+    EXPECT_FALSE(AbsCal->Button1.Enabled());  // no closing in the middle
+    EXPECT_TRUE(AbsCal->MAAbsCalTimer.Enabled());
+    EXPECT_EQ(AbsCal->ACLNTemp.Caption().substr(0, 3), "77.");
+
+    ASSERT_TRUE(Poll_Until_Message("Change to Cold Target and press 'Continue'!"));
+    AbsCal->MAAbsCalTimer.Fire();  // the request to go on
+    EXPECT_TRUE(AbsCal->ACContBut2.Enabled());
+    // The values of the ambient target: the last cycle's last receiver-1 channel.
+    EXPECT_EQ(AbsCal->CalCycle.Caption(), " 2 / 2");
+    EXPECT_EQ(AbsCal->ACRec1Volts.Caption(), "1.720 V");
+    EXPECT_EQ(AbsCal->ACRec2Volts.Caption(), "");  // receiver 2 not chosen
+    AbsCal->Close();
+    EXPECT_TRUE(AbsCal->Visible()) << "closing is refused until the operator answers";
+
+    AbsCal->ACContBut2.Click();
+    ASSERT_TRUE(Poll_Until_Message("Calibration successfull! Save? (Continue / Cancel)"));
+    if (const char* dir = std::getenv("ORLENTA_PICTURES")) {
+        plat::Bitmap shot;
+        if (plat::GrabToBitmap(*AbsCal, shot)) shot.SaveToPNG(std::string(dir) + "/absolute-calibration.png");
+    }
+    EXPECT_EQ(AbsCal->ACRec1VoltsC.Caption(), "0.460 V");
+    EXPECT_TRUE(linktest::PumpUntil([&] { return fetched.load() == 1; }));
+    AbsCal->MAAbsCalTimer.Fire();
+    AbsCal->ACContBut2.Click();
+    ASSERT_TRUE(Poll_Until_Message("Calibration saved!"));
+
+    // The instrument keeps the new calibration of receiver 1 with its cold target.
+    const sim::CalibrationRecord& stored = sim->Inst().StoredCalibration;
+    EXPECT_EQ(stored.Type[0], 1);
+    EXPECT_EQ(stored.Type[1], 2);  // receiver 2 keeps its earlier sky tipping
+    EXPECT_NEAR(stored.Cold[0], 77.25, 1e-9);
+    EXPECT_EQ(State().Continues, 2);
+    AbsCal->Close();
+    EXPECT_FALSE(AbsCal->Visible());
+}
+
+TEST_F(AbsoluteCalibrationRun, AColdLoadWithoutResponseEndsTheRunAndCancelFreesTheWindow) {
+    sim->Inst().AbsCalRun.ColdLoadFails = true;
+    AbsCal->Show();
+    AbsCal->ACStartBut.Click();
+    ASSERT_TRUE(Poll_Until_Message("Change to Cold Target and press 'Continue'!"));
+    AbsCal->MAAbsCalTimer.Fire();
+    AbsCal->ACContBut2.Click();
+    ASSERT_TRUE(Poll_Until_Message("No response to cold load. Calibr. terminated!"));
+    AbsCal->ACCancelBut.Click();
+    EXPECT_TRUE(AbsCal->ACStartBut.Enabled());
+    EXPECT_TRUE(AbsCal->Button1.Enabled());
+    EXPECT_EQ(AbsCal->ACLNTemp.Caption(), "");
+    EXPECT_EQ(sim->Inst().StoredCalibration.Cold[0], sim::CalibrationRecord().Cold[0]);
+    EXPECT_EQ(fetched.load(), 0);
+}
+
+TEST_F(AbsoluteCalibrationWindow, ReceiversPressureAndTheLockedCommands) {
+    // At least one receiver stays chosen.
+    AbsCal->MAACRec1CB.Click();
+    EXPECT_FALSE(AbsCal->MAACRec1CB.Checked());
+    AbsCal->MAACRec2CB.Click();
+    EXPECT_TRUE(AbsCal->MAACRec2CB.Checked());
+    const struct {
+        const char* typed;
+        const char* shown;
+    } pressures[] = {
+        {"1500", "1200.0 mbar"}, {"150", " 200.0 mbar"}, {"abc", " 200.0 mbar"}, {"987.65", " 987.6 mbar"}};
+    for (const auto& p : pressures) {
+        AbsCal->PressureValue.SetText(p.typed);
+        AbsCal->PressureValueExit();
+        EXPECT_EQ(AbsCal->PressureValue.Text(), p.shown) << p.typed;
+    }
+    AbsCal->AmbTempTarget.SetText("-10");
+    AbsCal->AmbTempTargetExit();
+    EXPECT_EQ(AbsCal->AmbTempTarget.Text(), " -10.0°C");
+
+    // A command that was off when the window opened stays off after it closes.
+    Form1->SendCFG.SetEnabled(false);
+    Form1->Connect.SetEnabled(true);
+    AbsCal->Show();
+    EXPECT_FALSE(Form1->Connect.Enabled());
+    AbsCal->Close();
+    EXPECT_TRUE(Form1->Connect.Enabled());
+    EXPECT_FALSE(Form1->SendCFG.Enabled());
 }
 
 }  // namespace

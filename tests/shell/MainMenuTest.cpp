@@ -325,7 +325,10 @@ TEST_F(WindowCommand, TheCalibrationHistoryNeedsALogBesidesTheListOfCalibrationT
     testsupport::WriteFileBytes(log, "x");
     Form1->CalHistory.Execute();
     EXPECT_TRUE(InspCals->Visible());
-    EXPECT_FALSE(OKMess->Visible());
+    // The window opens; a log that is no calibration log is then named by the window itself.
+    EXPECT_NE(mainwindow::Notice_Text(), mainwindow::Table_Text(544));
+    OKMess->Close();
+    InspCals->Close();
     plat::fs::DeleteFile(times);
     plat::fs::DeleteFile(log);
 }

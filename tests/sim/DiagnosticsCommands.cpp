@@ -107,6 +107,7 @@ std::optional<Bytes> Instrument::HandleDiagnostics(const std::string& cmd, const
     }
     if (cmd == "K6") {
         Diag.AbsCal = Take_AbsCal_Request(payload, TakesAmbientTemperature(Config.Model));
+        AbsCalRun.Start(*this);
         return p.u16(Diag.LNTemperatureRaw).u16(Diag.TargetTemperatureRaw).i16(Diag.ElevationRaw).data;
     }
     if (cmd == "I8") {
@@ -115,8 +116,8 @@ std::optional<Bytes> Instrument::HandleDiagnostics(const std::string& cmd, const
         Spooler.pop_front();
         return m;
     }
-    if (cmd == "IA") ++Diag.Continues;
-    if (cmd == "L1") ++Diag.Cancels;
+    if (cmd == "IA") ++Diag.Continues, AbsCalRun.Continue(*this);
+    if (cmd == "L1") ++Diag.Cancels, AbsCalRun.Cancel(*this);
     if (cmd == "J2") Heater = byteAt(2);
     return std::nullopt;
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "sim/AbsoluteCalibrationRun.h"
 #include "sim/CalibrationRecord.h"
 #include "sim/DiagnosticsState.h"
 #include "sim/MeasurementState.h"
@@ -114,6 +115,7 @@ class Instrument {
     // The calibration file ("L5", sent when Config.CalibrationState is 1) and the latest results
     // ("L6"), CalibrationRecord.cpp.
     CalibrationRecord StoredCalibration, NewCalibration;
+    AbsoluteCalibrationRun AbsCalRun;  // the procedure behind "K6", "IA" and "L1"
 
     // The instrument clock as seconds since 2001-01-01 00:00:00.
     std::int32_t ClockSeconds() const;

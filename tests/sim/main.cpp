@@ -26,7 +26,8 @@ void Usage() {
     std::puts(
         "usage: radiometer-sim [--model N] [--link PATH] [--customer TEXT] [--gps] [--measuring] "
         "[--fast] [--calibrate N] [--end-after N] [--sensors] [--contents HEX] [--varying] [--no-wind] "
-        "[--write-retrievals DIR] [--scan LIST] [--vanish-after S [--return-after S]] [--verbose]\n"
+        "[--write-retrievals DIR] [--scan LIST] [--vanish-after S [--return-after S]] [--cold-load-fails] "
+        "[--verbose]\n"
         "  Serves a simulated radiometer (two-wire line) on a new pseudo-terminal and prints its path.\n"
         "  --model N      instrument model code 1..19 (default 3)\n"
         "  --link PATH    also make PATH a symbolic link to the pseudo-terminal\n"
@@ -38,6 +39,8 @@ void Usage() {
         "                 sample interval of the running definition (1 s when none was sent)\n"
         "  --calibrate N  every N samples the instrument runs its next calibration by itself (gain,\n"
         "                 noise, sky tipping in turn)\n"
+        "  --cold-load-fails  an absolute calibration started by the host ends with no response to\n"
+        "                 the cold load (it otherwise runs to the offer to save its results)\n"
         "  --end-after N  the instrument ends its measurement by itself after N samples and waits\n"
         "                 for the host's confirmation\n"
         "  --sensors      every sample carries all sensor blocks besides the brightness temperatures:\n"
@@ -113,6 +116,7 @@ int main(int argc, char** argv) {
     bool makesBoundaryProfiles = false, makesHumidityProfiles = false;
     bool verbose = false, gps = false, measuring = false, fast = false;
     int calibrateEvery = 0, endAfter = -1;
+    bool coldLoadFails = false;
     bool varying = false, noWind = false;
     long contents = -1;
     double vanishAfter = -1, returnAfter = 10;
@@ -133,6 +137,8 @@ int main(int argc, char** argv) {
             measuring = true;
         } else if (a == "--calibrate" && i + 1 < argc) {
             calibrateEvery = std::atoi(argv[++i]);
+        } else if (a == "--cold-load-fails") {
+            coldLoadFails = true;
         } else if (a == "--fast") {
             fast = true;
         } else if (a == "--end-after" && i + 1 < argc) {
@@ -211,6 +217,8 @@ int main(int argc, char** argv) {
         if (measuring) inst.OperationMode = 1;
         inst.Meas.FastSamples = fast;
         inst.Meas.AutoCalibrationSamples = std::max(0, calibrateEvery);
+        inst.AbsCalRun.Enabled = true;
+        inst.AbsCalRun.ColdLoadFails = coldLoadFails;
         inst.Meas.EndAfterSamples = endAfter;
         if (contents >= 0) inst.Meas.Contents = static_cast<std::uint16_t>(contents & 0xFFFF);
         if (inst.Meas.Contents & 0x0800) {

@@ -1,0 +1,180 @@
+// The calibration-history inspection against a log that the program wrote from calibrations
+// the simulated radiometer ran: the window lists and loads it, plots the logged values where
+// they belong, zooms and pans; a click on a sky-tipping bar shows the entry's details and its
+// fit, whose line is the least-squares line of the logged points.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "acquisition/AcquisitionTestSupport.h"
+#include "calibration/TInspCals.h"
+#include "calibration/TSkyDipFit.h"
+#include "platform/Files.h"
+#include "platform/Snapshot.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using acqtest::AcquisitionTest;
+using testsupport::ProgramDir;
+
+constexpr plat::Color kLime = plat::Rgb(0, 255, 0);
+
+// True when a pixel of the colour lies within one pixel of (x, y).
+bool Near(plat::Canvas& c, int x, int y, plat::Color colour) {
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (c.Pixel(x + dx, y + dy) == colour) return true;
+    return false;
+}
+
+class CalibrationInspection : public AcquisitionTest {
+  protected:
+    void SetUp() override {
+        AcquisitionTest::SetUp();
+        for (const char* n : {"CAL.LOG", "S_CAL.LOG"}) plat::fs::DeleteFile(ProgramDir() + n);
+        Attach(0, sim::LineMode::TwoWire);
+        FastSamples();
+        Inst().OperationMode = 1;
+        Inst().Meas.Contents = 0x0020;
+        for (int round = 0; round < 2; ++round)
+            for (auto [running, ended] : {std::pair{0x01, 0x00}, {0x02, 0x00}, {0x04, 0x08}}) {
+                Inst().Meas.CalState = static_cast<std::uint8_t>(running);
+                ASSERT_TRUE(Cycle());
+                Inst().Meas.CalState = static_cast<std::uint8_t>(ended);
+                ASSERT_TRUE(Cycle());
+            }
+        InspCals->Close();
+        InspCals->Show();
+    }
+    void TearDown() override {
+        InspCals->Close();
+        AcquisitionTest::TearDown();
+        plat::fs::DeleteFile(ProgramDir() + "CAL.LOG");
+    }
+    // Where the series puts entry i of a plot's channel.
+    static plat::Point Point_Of(int k, int i, int channel) {
+        TInspCals& w = *InspCals;
+        TInspCals::Plot_Binding p = w.Plot(k);
+        const int W = p.PB->Width(), H = p.PB->Height();
+        const double v = (*w.Plot_Values(k))[static_cast<std::size_t>(i * w.Channels() + channel)];
+        const int y =
+            H - 30 - static_cast<int>((v - *p.AxisMin) * ((H - 30) / (double(*p.AxisMax) - *p.AxisMin)));
+        const int x = static_cast<int>((double((*p.Times)[static_cast<std::size_t>(i)]) - *p.TimeStart) *
+                                       ((W - 50) / (double(*p.TimeEnd) - *p.TimeStart))) +
+                      50;
+        return {x, y};
+    }
+};
+
+TEST_F(CalibrationInspection, LoadsTheLogAndPlotsTheLoggedValues) {
+    TInspCals& w = *InspCals;
+    ASSERT_EQ(w.DisplayReady, 1);
+    ASSERT_GE(w.CalFiles.ItemCount(), 1);
+    EXPECT_EQ(w.CalFiles.Item(w.CalFiles.ItemIndex()), "CAL.LOG");
+    EXPECT_EQ(w.GainSamp.Caption(), "2");
+    EXPECT_EQ(w.TipSamp.Caption(), "2");
+    EXPECT_EQ(w.Rec2NoiseCB.ItemCount(), 7);
+    EXPECT_EQ(w.GainFirstCal.Caption(), Calibration_Time_Text(w.GainCalTime[0]));
+
+    // The gain line runs from the first entry toward the second; the noise plot in system
+    // temperature shows the logged temperatures of receiver 2's third channel.
+    const plat::Point a = Point_Of(TInspCals::GainPlot, 0, 0), b = Point_Of(TInspCals::GainPlot, 1, 0);
+    EXPECT_TRUE(Near(w.GainHidden.Canvas(), (a.X + b.X) / 2, (a.Y + b.Y) / 2, kLime));
+    w.Mode_Chosen(TInspCals::NoisePlot, 1);
+    w.Rec2NoiseCB.SetItemIndex(2);
+    w.Channel_Chosen(TInspCals::NoisePlot, 1);
+    EXPECT_EQ(w.NoiseChannel, 9);
+    EXPECT_EQ(w.NoiseActChan.Caption(), w.Rec2NoiseCB.Item(2));
+    const plat::Point n0 = Point_Of(TInspCals::NoisePlot, 0, 9), n1 = Point_Of(TInspCals::NoisePlot, 1, 9);
+    EXPECT_TRUE(Near(w.NoiseHidden.Canvas(), (n0.X + n1.X) / 2, (n0.Y + n1.Y) / 2, kLime));
+    EXPECT_LE(w.NoiseAxisMin, w.NoiseCalTsys[9]);
+    EXPECT_GE(w.NoiseAxisMax, w.NoiseCalTsys[9]);
+}
+
+TEST_F(CalibrationInspection, ZoomPanAndTheBoundedHistory) {
+    TInspCals& w = *InspCals;
+    const std::int32_t start = w.GainTimeStart, end = w.GainTimeEnd;
+    plat::PaintBox& pb = w.GainPB;
+    plat::ShiftState left;
+    left.Left = true;
+    // A rectangle over the middle of the field narrows the window (when it spans over 200 s).
+    w.Plot_Mouse_Down(TInspCals::GainPlot, plat::MouseButton::Left, {}, 150, 20);
+    w.Plot_Mouse_Move(TInspCals::GainPlot, left, 350, 120);
+    w.Plot_Mouse_Up(TInspCals::GainPlot, plat::MouseButton::Left, {}, 350, 120);
+    EXPECT_EQ(w.GainZoomDepth, 1);
+    EXPECT_TRUE(w.GainZoom.Enabled());
+    EXPECT_GE(w.GainTimeStart, start);
+    EXPECT_LE(w.GainTimeEnd, end);
+    // Zoom Out returns to the full window.
+    w.GainZoom.Click();
+    EXPECT_EQ(w.GainZoomDepth, 0);
+    EXPECT_EQ(w.GainTimeStart, start);
+    EXPECT_EQ(w.GainTimeEnd, end);
+    // Pans past the end of the history keep it bounded and still lead back to the full window.
+    for (int i = 0; i < 150; ++i) {
+        plat::ShiftState dbl;
+        dbl.Double = true;
+        w.Plot_Mouse_Down(TInspCals::GainPlot, plat::MouseButton::Left, dbl, 60, 50);
+        w.Plot_Mouse_Move(TInspCals::GainPlot, {}, 470, 50);
+        w.Plot_Mouse_Down(TInspCals::GainPlot, plat::MouseButton::Left, {}, 470, 50);
+        w.Plot_Mouse_Up(TInspCals::GainPlot, plat::MouseButton::Left, {}, 470, 50);
+    }
+    EXPECT_EQ(w.GainZoomDepth, TInspCals::Zoom_Levels - 1);
+    EXPECT_LT(w.GainTimeStart, start);  // moved to earlier times
+    while (w.GainZoomDepth > 0) w.GainZoom.Click();
+    EXPECT_EQ(w.GainTimeStart, start);
+    EXPECT_EQ(pb.Width(), 481);
+}
+
+TEST_F(CalibrationInspection, ABarShowsTheDetailsAndTheFitOfTheLoggedPoints) {
+    TInspCals& w = *InspCals;
+    ASSERT_EQ(w.TipCalKind[0], 3);
+    // The first entry lies at the window's start: its bar is at x = 1.
+    w.TipStatPB.MouseDown(plat::MouseButton::Left, {}, 1, 5);
+    ASSERT_TRUE(SkyDipFit->Visible());
+    EXPECT_TRUE(SkyDipFit->TipDetails.Visible());
+    EXPECT_NE(SkyDipFit->TipDetails.Text().find("Calibration Status: SUCCESS"), std::string::npos);
+    EXPECT_EQ(w.SelectedTipEntry, 0);
+
+    // The least-squares line of the logged points (air mass, opacity) is the logged fit.
+    const int n = w.TipCalNumPoints[0];
+    ASSERT_GE(n, 2);
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (int i = 0; i < n; ++i) {
+        const double x = w.TipCalAirMass[static_cast<std::size_t>(i)];
+        const double y = w.TipCalOpacity[static_cast<std::size_t>(i)];
+        sx += x;
+        sy += y;
+        sxx += x * x;
+        sxy += x * y;
+    }
+    const double slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+    const double offset = (sy - slope * sx) / n;
+    EXPECT_NEAR(w.TipCalFitSlope[0], slope, 1e-6);
+    EXPECT_NEAR(w.TipCalFitOffset[0], offset, 1e-6);
+
+    // The window draws that line: black halfway between the points' air masses.
+    const double mid = (w.TipCalAirMass[0] + w.TipCalAirMass[static_cast<std::size_t>(n - 1)]) / 2;
+    const double xmax = w.TipCalAirMass[static_cast<std::size_t>(n - 1)] * 1000;
+    double ymax = 0;
+    for (int i = 0; i < n; ++i) ymax = std::max(ymax, double(w.TipCalOpacity[static_cast<std::size_t>(i)]));
+    ymax = ymax * 1000 + 5;
+    const int x0 = static_cast<int>(-0.1 * xmax), x1 = static_cast<int>(xmax * 1.1);
+    const int y0 = static_cast<int>(-0.1 * ymax), y1 = static_cast<int>(ymax * 1.1);
+    const int px = static_cast<int>((mid * 1000 - x0) * (416.0 / (x1 - x0))) + 50;
+    const int py = 319 - static_cast<int>(((slope * mid + offset) * 1000 - y0) * (320.0 / (y1 - y0)));
+    EXPECT_TRUE(Near(SkyDipFit->O2LMonHidden.Canvas(), px, py, plat::colors::Black)) << px << "," << py;
+
+    // Pictures to look at.
+    if (const char* dir = std::getenv("ORLENTA_PICTURES"))
+        for (auto [form, name] :
+             {std::pair<plat::Form*, const char*>{InspCals, "/inspection.png"}, {SkyDipFit, "/fit.png"}}) {
+            plat::Bitmap shot;
+            if (plat::GrabToBitmap(*form, shot)) shot.SaveToPNG(std::string(dir) + name);
+        }
+}
+
+}  // namespace
