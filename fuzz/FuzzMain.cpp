@@ -27,7 +27,9 @@ std::string Absolute(const std::string& path, const std::string& from) {
 }
 
 // libFuzzer reads its corpus folders and artifact paths after the program has moved into its
-// program directory: relative ones are made absolute from where it was started.
+// program directory: relative ones are made absolute from where it was started. So is the
+// program's own path when it names a folder: with -fork (and -jobs) libFuzzer starts its
+// workers by that path from the program directory.
 void Make_Paths_Absolute(int* argc, char*** argv) {
     static std::vector<std::string> args;
     static std::vector<char*> pointers;
@@ -36,6 +38,7 @@ void Make_Paths_Absolute(int* argc, char*** argv) {
     for (int i = 0; i < *argc; ++i) {
         std::string a = (*argv)[i];
         if (i > 0 && !a.empty() && a[0] != '-') a = Absolute(a, from);
+        if (i == 0 && a.find('/') != std::string::npos) a = Absolute(a, from);
         for (const std::string flag : pathFlags)
             if (a.rfind(flag, 0) == 0) a = flag + Absolute(a.substr(flag.size()), from);
         args.push_back(a);

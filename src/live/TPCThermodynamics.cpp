@@ -410,8 +410,10 @@ float TPCWindow::get_Value_at_Altitude(float z, std::int32_t n, const std::int32
     std::int32_t i = 0;
     while (i < n - 1 && heights[i] < z) ++i;
     if (i > 0) --i;
-    return static_cast<float>(values[i] + (z - heights[i]) * static_cast<double>(values[i + 1] - values[i]) /
-                                              (heights[i + 1] - heights[i]));
+    // In double: the heights of a damaged profile may lie more than 2^31 m apart.
+    const double step = static_cast<double>(heights[i + 1]) - heights[i];
+    return static_cast<float>(values[i] + (static_cast<double>(z) - heights[i]) *
+                                              static_cast<double>(values[i + 1] - values[i]) / step);
 }
 
 float TPCWindow::get_T(float h, std::int32_t n, const std::int32_t* heights, const float* values) {
