@@ -31,7 +31,7 @@ enum Export_Kind { Ascii, Bufr, NetCDF, Radiosonde };
 
 // A text or table line of any export holds at most this many bytes for each input byte, and a
 // header at most this many bytes beside them.
-constexpr std::size_t kBytesPerInputByte = 64;
+constexpr std::size_t kBytesPerInputByte = 256;
 constexpr std::size_t kHeaderBytes = 1 << 20;
 // A sounding is at least one temperature record (time, rain flag and one level: 9 bytes) and at
 // most a header and a row every 20 m up to 100 km, each of at most eight floats as "%7.1f" prints
