@@ -27,9 +27,7 @@ std::string Absolute(const std::string& path, const std::string& from) {
 }
 
 // libFuzzer reads its corpus folders and artifact paths after the program has moved into its
-// program directory: relative ones are made absolute from where it was started. So is the
-// program's own path when it names a folder: with -fork (and -jobs) libFuzzer starts its
-// workers by that path from the program directory.
+// program directory: relative ones are made absolute from where it was started.
 void Make_Paths_Absolute(int* argc, char*** argv) {
     static std::vector<std::string> args;
     static std::vector<char*> pointers;
@@ -38,7 +36,6 @@ void Make_Paths_Absolute(int* argc, char*** argv) {
     for (int i = 0; i < *argc; ++i) {
         std::string a = (*argv)[i];
         if (i > 0 && !a.empty() && a[0] != '-') a = Absolute(a, from);
-        if (i == 0 && a.find('/') != std::string::npos) a = Absolute(a, from);
         for (const std::string flag : pathFlags)
             if (a.rfind(flag, 0) == 0) a = flag + Absolute(a.substr(flag.size()), from);
         args.push_back(a);
@@ -46,6 +43,17 @@ void Make_Paths_Absolute(int* argc, char*** argv) {
     for (std::string& a : args) pointers.push_back(a.data());
     pointers.push_back(nullptr);
     *argv = pointers.data();
+}
+// With -fork, -jobs or -merge the process only starts and watches workers, by the program's
+// path as it was given (libFuzzer refuses a changed one) and from the current folder: it stays
+// where it was started and prepares nothing, and each worker sets itself up.
+bool Supervises(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        for (const std::string flag : {"-fork=", "-jobs=", "-merge="})
+            if (a.rfind(flag, 0) == 0 && std::atoi(a.c_str() + flag.size()) > 0) return true;
+    }
+    return false;
 }
 }  // namespace
 
@@ -102,6 +110,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     ::setenv("ORLENTA_NO_CLOCK_SET", "1", 1);
     fuzz::Make_Paths_Absolute(argc, argv);
     const char* seeds = std::getenv("ORLENTA_FUZZ_WRITE_SEEDS");
+    if (!seeds && fuzz::Supervises(*argc, *argv)) return 0;
     if (seeds) fuzz::gSeedDir = fuzz::Absolute(seeds, plat::fs::CurrentDirectory());
     const std::string root = plat::fs::MakeTempDirectory("orlenta-fuzz-");
     if (root.empty()) std::abort();

@@ -32,15 +32,26 @@ using Kind = TGetDataPackage::Package_Kind;
 // A level-2 cycle takes milliseconds; this is a hang.
 constexpr int kCycleLimitMs = 20000;
 
+TLevel2Process* gLevel2[2] = {nullptr, nullptr};
+
+// The running level-2 threads end before the objects they wait on (RAD's events) are destroyed.
+void Stop_Level2() {
+    for (TLevel2Process* t : gLevel2)
+        if (t) {
+            t->Terminate();
+            t->WaitFor();
+        }
+}
+
 TLevel2Process& Level2(int slot) {
-    static TLevel2Process* threads[2] = {nullptr, nullptr};
-    if (!threads[slot]) {
-        threads[slot] = new TLevel2Process(true, slot);
+    if (!gLevel2[slot]) {
+        if (!gLevel2[0] && !gLevel2[1]) std::atexit(Stop_Level2);
+        gLevel2[slot] = new TLevel2Process(true, slot);
         // A slave's half that never comes would hold every cycle of a pair for its full limit.
-        threads[slot]->Slave_Limit_Ms = 1;
-        threads[slot]->Start();
+        gLevel2[slot]->Slave_Limit_Ms = 1;
+        gLevel2[slot]->Start();
     }
-    return *threads[slot];
+    return *gLevel2[slot];
 }
 
 void Open_Display_Gates() {

@@ -17,6 +17,7 @@
 #include "files/TRAOBs.h"
 #include "level2/TLevel2Process.h"
 #include "link/Radiometer.h"
+#include "live/LPRWindow.h"
 #include "live/TPCWindow.h"
 #include "platform/Application.h"
 #include "shell/PositionText.h"
@@ -91,7 +92,8 @@ void Run(const std::uint8_t* data, std::size_t size) {
         w.get_T(height, nT, t.Heights.data(), t.Values.data());
         TPCWindow::get_Value_at_Altitude(height, nT, t.Heights.data(), t.Values.data());
         TPCWindow::get_Temp_at_Pressure(psfc, humidity, nT, t.Heights.data(), t.Values.data());
-        std::vector<float> content(static_cast<std::size_t>(nT));
+        // The liquid-water profile fills every level a profile window holds.
+        std::vector<float> content(static_cast<std::size_t>(LPRWindow::Max_Levels));
         TLevel2Process::Liquid_Water_Profile(humidity, psfc, height, nT, t.Heights.data(), content.data());
     }
     w.Es_of_T(T0);
@@ -131,7 +133,9 @@ void Write_Seeds() {
             const std::uint8_t levels = 20;
             fuzz::Packer p;
             p.u8(static_cast<std::uint8_t>(kind)).u8(levels).u8(levels);
-            p.f32(s.Psfc).f32(static_cast<float>(s.Base + 3 * s.Step)).f32(kind ? 70.0f : 8.0f);
+            p.f32(s.Psfc)
+                .f32(static_cast<float>(std::int64_t{s.Base} + 3 * std::int64_t{s.Step}))
+                .f32(kind ? 70.0f : 8.0f);
             p.f32(s.Latitude).f32(s.Longitude);
             for (int i = 0; i < levels; ++i)
                 p.i32(static_cast<std::int32_t>(static_cast<std::int64_t>(s.Base) + std::int64_t{i} * s.Step))
