@@ -10,6 +10,7 @@
 // Seeds: a standard atmosphere at a few stations, and profiles with heights at the ends of the
 // integer range.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -82,7 +83,8 @@ void Run(const std::uint8_t* data, std::size_t size) {
     Profile t, d;
     t.Read(c, nT);
     d.Read(c, nD);
-    const auto h = static_cast<std::int32_t>(std::clamp(height, -2.0e9f, 2.0e9f));  // as a file holds it
+    // The height as a file holds it: whole metres.
+    const auto h = std::isfinite(height) ? static_cast<std::int32_t>(std::clamp(height, -2.0e9f, 2.0e9f)) : 0;
     const float T0 = t.Values[0], Td0 = d.Values[0];
 
     TPCWindow& w = TPCWin;
