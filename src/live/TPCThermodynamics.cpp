@@ -405,6 +405,8 @@ float TPCWindow::T_of_Es(float e) {
 float TPCWindow::get_Value_at_Altitude(float z, std::int32_t n, const std::int32_t* heights,
                                        const float* values) {
     if (n <= 0) return 0;
+    // A height that is not a number lies at no level: the lowest value, and no look past the end.
+    if (n == 1 || std::isnan(z)) return values[0];
     if (heights[0] >= z) return values[0];
     if (heights[n - 1] <= z) return values[n - 1];
     std::int32_t i = 0;
