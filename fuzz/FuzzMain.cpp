@@ -44,6 +44,17 @@ void Make_Paths_Absolute(int* argc, char*** argv) {
     pointers.push_back(nullptr);
     *argv = pointers.data();
 }
+// With -fork, -jobs or -merge the process only starts and watches workers, by the program's
+// path as it was given (libFuzzer refuses a changed one) and from the current folder: it stays
+// where it was started and prepares nothing, and each worker sets itself up.
+bool Supervises(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        for (const std::string flag : {"-fork=", "-jobs=", "-merge="})
+            if (a.rfind(flag, 0) == 0 && std::atoi(a.c_str() + flag.size()) > 0) return true;
+    }
+    return false;
+}
 }  // namespace
 
 const std::string& Program_Dir() {
@@ -99,6 +110,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     ::setenv("ORLENTA_NO_CLOCK_SET", "1", 1);
     fuzz::Make_Paths_Absolute(argc, argv);
     const char* seeds = std::getenv("ORLENTA_FUZZ_WRITE_SEEDS");
+    if (!seeds && fuzz::Supervises(*argc, *argv)) return 0;
     if (seeds) fuzz::gSeedDir = fuzz::Absolute(seeds, plat::fs::CurrentDirectory());
     const std::string root = plat::fs::MakeTempDirectory("orlenta-fuzz-");
     if (root.empty()) std::abort();

@@ -10,7 +10,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-120}
 shift || true
-all=(data_files configuration passwords definitions batches retrievals frames data_packages)
+all=(data_files configuration passwords definitions batches retrievals frames data_packages exports
+     retrieval_settings thermodynamics package_display)
 if [ $# -gt 0 ]; then targets=("$@"); else targets=("${all[@]}"); fi
 
 bash scripts/install-deps.sh

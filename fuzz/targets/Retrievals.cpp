@@ -7,8 +7,8 @@
 #include <string>
 
 #include "FuzzTarget.h"
+#include "RetrievalTemplates.h"
 #include "retrieval/RetrievalFiles.h"
-#include "retrieval/TEditRetrievalFile.h"
 
 namespace {
 
@@ -30,11 +30,12 @@ void Run(const std::uint8_t* data, std::size_t size) {
     const int slot = Slot_Of(data[0]);
     const std::string_view file(reinterpret_cast<const char*>(data + 1), size - 1);
     std::string reason;
+    Text_Failure failure;
     if (slot == PS_TMR)
-        cache ? Load_Tmr_Cache_Image(Set(), file, nullptr, reason) : Parse_Tmr_Text(Set(), file, reason);
+        cache ? Load_Tmr_Cache_Image(Set(), file, nullptr, reason) : Parse_Tmr_Text(Set(), file, failure);
     else
         cache ? Load_Retrieval_Cache_Image(Set(), slot, file, nullptr, reason)
-              : Parse_Retrieval_Text(Set(), slot, file, reason);
+              : Parse_Retrieval_Text(Set(), slot, file, failure);
 }
 
 // ---- Seeds
@@ -44,41 +45,18 @@ char Selector(int slot, bool cache) {
     return static_cast<char>(choice | (cache ? 0x80 : 0));
 }
 
-void Add(plat::ComboBox& list, plat::Button& add, std::initializer_list<const char*> values) {
-    for (const char* v : values) {
-        list.SetText(v);
-        add.Click();
-    }
-}
-
 void Write_Seeds() {
-    TEditRetrievalFile& e = *EditRetrievalFile;
-    Add(e.FreqCB, e.AddFreqBut, {"23.84", "31.4", "51.26", "52.28"});
-    Add(e.AngCB, e.AddAngBut, {"90", "42", "30"});
-    Add(e.AltCB, e.AddAltBut, {"0", "250", "1000"});
-    // The editor's products in its list order, and the slot each is loaded into.
-    constexpr int kProductSlots[] = {PS_LWP, PS_IWV, PS_ATN, PS_TPT, PS_TPB, PS_HPT, PS_TMR};
-    for (int product = 0; product < 7; ++product) {
-        for (int type = 0; type < 3; ++type) {
-            const int slot = kProductSlots[product];
-            e.Editor.Clear();
-            e.ProductRetCB.SetItemIndex(product);
-            e.TypeRetCB.SetItemIndex(type);
-            e.TemplateRetClick();
-            const std::string text = e.Editor.Text();
-            const std::string name = "retrieval-" + std::to_string(product) + "-" + std::to_string(type);
-            fuzz::Seed(name + "-text", Selector(slot, false) + text);
-            std::string reason;
-            const Text_Fingerprint source = Fingerprint_Of(text);
-            if (slot == PS_TMR) {
-                if (Parse_Tmr_Text(Set(), text, reason))
-                    fuzz::Seed(name + "-cache", Selector(slot, true) + Tmr_Cache_Image(Set(), source));
-            } else if (Parse_Retrieval_Text(Set(), slot, text, reason)) {
-                fuzz::Seed(name + "-cache",
-                           Selector(slot, true) + Retrieval_Cache_Image(Set(), slot, source));
-            }
+    fuzz::Write_Retrieval_Templates([](int slot, const std::string& name, const std::string& text) {
+        fuzz::Seed(name + "-text", Selector(slot, false) + text);
+        Text_Failure failure;
+        const Text_Fingerprint source = Fingerprint_Of(text);
+        if (slot == PS_TMR) {
+            if (Parse_Tmr_Text(Set(), text, failure))
+                fuzz::Seed(name + "-cache", Selector(slot, true) + Tmr_Cache_Image(Set(), source));
+        } else if (Parse_Retrieval_Text(Set(), slot, text, failure)) {
+            fuzz::Seed(name + "-cache", Selector(slot, true) + Retrieval_Cache_Image(Set(), slot, source));
         }
-    }
+    });
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "live/TPBWindow.h"
 #include "live/TPCWindow.h"
 #include "shell/Diagrams.h"
+#include "shell/PositionText.h"
 #include "shell/TForm1.h"
 #include "shell/TWarning.h"
 #include "shell/TextFormat.h"
@@ -94,10 +95,8 @@ std::string Clock_Text(std::int32_t s) {
 
 // "12°30'00\" S, 70°15'00\" W"; only the latitude part or only the longitude part on request.
 std::string Position_Text(float latitude, float longitude, int part = 0) {
-    int latD, latM, latS, lonD, lonM, lonS;
-    TForm1::DecDeg_to_DegMinSec(latitude, longitude, latD, latM, latS, lonD, lonM, lonS);
-    const std::string lat = Sprintf("%02d°%02d'%02d\" %s", latD, latM, latS, latitude >= 0 ? "N" : "S");
-    const std::string lon = Sprintf("%02d°%02d'%02d\" %s", lonD, lonM, lonS, longitude >= 0 ? "E" : "W");
+    const std::string lat = position_text::Part(latitude, true);
+    const std::string lon = position_text::Part(longitude, false);
     if (part == 1) return lat;
     if (part == 2) return lon;
     return lat + ", " + lon;

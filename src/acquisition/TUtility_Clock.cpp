@@ -11,6 +11,7 @@
 #include "platform/Clock.h"
 #include "retrieval/TMatrixFile.h"
 #include "shell/Diagrams.h"
+#include "shell/PositionText.h"
 #include "shell/TForm1.h"
 #include "shell/TWarning.h"
 #include "shell/TextFormat.h"
@@ -186,12 +187,8 @@ void TUtility::Show_Group() {
     if (RAD.GPS_Fix_Time[s] == 0) {
         (ms == 0 ? f.GPSPos_M : f.GPSPos_S).SetCaption("---------");
     } else {
-        int latD, latM, latS, lonD, lonM, lonS;
-        const float lat = RAD.GPS_Latitude[s], lon = RAD.GPS_Longitude[s];
-        TForm1::DecDeg_to_DegMinSec(lat, lon, latD, latM, latS, lonD, lonM, lonS);
         (ms == 0 ? f.GPSPos_M : f.GPSPos_S)
-            .SetCaption(Sprintf("%02d°%02d'%02d\" %s, %02d°%02d'%02d\" %s", latD, latM, latS,
-                                lat >= 0 ? "N" : "S", lonD, lonM, lonS, lon >= 0 ? "E" : "W"));
+            .SetCaption(position_text::Both(RAD.GPS_Latitude[s], RAD.GPS_Longitude[s]));
         (ms == 0 ? f.UpdatePos_M : f.UpdatePos_S).SetCaption(Time_And_Date(RAD.GPS_Fix_Time[s]));
     }
     (ms == 0 ? f.UpdateSync_M : f.UpdateSync_S)

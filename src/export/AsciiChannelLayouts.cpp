@@ -117,8 +117,8 @@ bool Spectral_Line_Layout(Input& in, Output& out) {
     const std::int64_t n = h.count();
     const std::vector<float> frequencies = in.Floats(n);
     if (!in.Header_Ok()) return false;
-    out.Printf("%5.1f   # Minimum Brightness Temp. in File\r\n", minimum);
-    out.Printf("%5.1f   # Maximum Brightness Temp. in File\r\n", maximum);
+    out.Printf("%5.1f   # Minimum Brightness Temp. in File\r\n", Or_Missing(minimum));
+    out.Printf("%5.1f   # Maximum Brightness Temp. in File\r\n", Or_Missing(maximum));
     out.Printf(TimeReferenceLine, timeReference);
     out.Printf(FrequencyCountLine, static_cast<int>(n));
     out.Value_List(frequencies, 5, 2, "  # Frequencies\r\n");

@@ -10,6 +10,7 @@
 #include "files/ProductFiles.h"
 #include "link/Radiometer.h"
 #include "platform/Text1252.h"
+#include "shell/PositionText.h"
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
 
@@ -38,9 +39,12 @@ void Scaled_List(Output& out, const float* values, std::size_t n, float factor, 
     out.Text(comment);
 }
 
-void Position_Line(Output& out, const char* name, float value, int deg, int min, int sec, const char* side) {
-    out.Printf("%-.6f   # GPS %s: %02d\xB0%02d'%02d\" %s\r\n", static_cast<double>(value), name, deg, min,
-               sec, side);
+// A coordinate that is not a place on the globe is written as missing.
+void Position_Line(Output& out, const char* name, float value, bool latitude) {
+    const bool valid = position_text::Valid(value, latitude);
+    out.Printf("%-.6f   # GPS %s: %s\r\n",
+               valid ? static_cast<double>(value) : static_cast<double>(Missing_Value), name,
+               position_text::Part(value, latitude, "\xB0").c_str());
 }
 
 // One level-0 record as read.
@@ -236,10 +240,8 @@ bool Level0_Layout(Input& in, Output& out) {
         out.Printf("%d   # Number of IR Channels\r\n", static_cast<int>(wavelengths.size()));
         out.Value_List(wavelengths, 4, 1, "  # IR Wavelengths [um]\r\n");
     }
-    int latDeg = 0, latMin = 0, latSec = 0, lonDeg = 0, lonMin = 0, lonSec = 0;
-    TForm1::DecDeg_to_DegMinSec(latitude, longitude, latDeg, latMin, latSec, lonDeg, lonMin, lonSec);
-    Position_Line(out, "Longitude", longitude, lonDeg, lonMin, lonSec, longitude >= 0 ? "E" : "W");
-    Position_Line(out, "Latitude", latitude, latDeg, latMin, latSec, latitude >= 0 ? "N" : "S");
+    Position_Line(out, "Longitude", longitude, false);
+    Position_Line(out, "Latitude", latitude, true);
     out.Value_List(alpha, 6, 4, "  # Alpha[]: Nonlinearity Factors or Dicke Switch Leakage\r\n");
     out.Value_List(
         deltaT, 5, 2,

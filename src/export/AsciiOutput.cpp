@@ -112,7 +112,8 @@ Output& Output::Printf(const char* format, ...) {
 }
 
 Output& Output::Fixed(float v, int width, int precision) {
-    used_ += Format_Fixed(Room(Fixed_Capacity), v, width, precision);
+    const float value = std::isfinite(v) ? v : Missing_Value;
+    used_ += Format_Fixed(Room(Fixed_Capacity), value, width, precision);
     return *this;
 }
 

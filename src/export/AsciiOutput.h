@@ -8,6 +8,7 @@
 // conversion itself. Header lines, written once per file, go through printf itself.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -28,6 +29,13 @@ namespace ascii {
 constexpr std::size_t Fixed_Capacity = 400;
 std::size_t Format_Fixed(char* out, float v, int width, int precision);
 
+// What the text exports write for a value that is not a number (NaN, an infinity): the missing
+// value their headers name, never "nan" or "inf".
+constexpr float Missing_Value = -999.0f;
+inline double Or_Missing(double v) {
+    return std::isfinite(v) ? v : Missing_Value;
+}
+
 class Output {
   public:
     // Writes to handle (opened by the caller) through store, logging failures under routine.
@@ -39,10 +47,11 @@ class Output {
     Output& Text(std::string_view text);
     // A whole header line or any rare piece, formatted by printf itself.
     Output& Printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
-    Output& Fixed(float v, int width, int precision);  // "%<width>.<precision>f"
-    Output& Int(std::int64_t v);                       // "%d"
-    Output& Zero_Padded(std::int64_t v, int width);    // "%0<width>d"
-    Output& Hex8(std::uint32_t v);                     // "%08X"
+    // "%<width>.<precision>f"; a value that is not a number as Missing_Value.
+    Output& Fixed(float v, int width, int precision);
+    Output& Int(std::int64_t v);                     // "%d"
+    Output& Zero_Padded(std::int64_t v, int width);  // "%0<width>d"
+    Output& Hex8(std::uint32_t v);                   // "%08X"
     // The six date and time columns of a sample time: year minus 2000, month, day, hour, minute
     // and second, each "%02d", with separator between them (" , " in most layouts).
     Output& Date_Columns(Sample_Time t, std::string_view separator = " , ");

@@ -239,8 +239,8 @@ bool Stability_Layout(Input& in, Output& out) {
     for (std::int32_t& flag : enabled) flag = h.i32();
     const std::int32_t timeReference = h.i32();
     if (!in.Header_Ok()) return false;
-    out.Printf("%5.1f   # Minimum Index in File\r\n", minimum);
-    out.Printf("%5.1f   # Maximum Index in File\r\n", maximum);
+    out.Printf("%5.1f   # Minimum Index in File\r\n", Or_Missing(minimum));
+    out.Printf("%5.1f   # Maximum Index in File\r\n", Or_Missing(maximum));
     for (std::size_t j = 0; j < enabled.size(); ++j) out.Printf(Stability_Indices[j].Flag_Line, enabled[j]);
     out.Printf(TimeReferenceLine, timeReference);
     out.Text("# Ye , Mo , Da , Ho , Mi , Se , Rain Flag ,");

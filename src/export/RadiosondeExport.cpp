@@ -8,6 +8,7 @@
 
 #include "export/AsciiOutput.h"
 #include "export/ExportFile.h"
+#include "files/AltitudeBounds.h"
 #include "files/Files.h"
 #include "files/TRAOBs.h"
 #include "platform/Text1252.h"
@@ -18,7 +19,8 @@ namespace {
 
 constexpr const char* Routine = "Files --> TRAOBs::Execute";
 constexpr std::int32_t MaxLevels = 100;
-constexpr float Missing = -999.0f;
+constexpr float Missing = ascii::Missing_Value;
+using ascii::Or_Missing;
 // The station texts are cut to this many characters, so that a header line stays a line.
 constexpr std::size_t StationTextWidth = 100;
 // The file part of the MET file's name is at most this long after its leading characters go.
@@ -116,6 +118,15 @@ bool Read_Profile_Header(Input& in, Profile& p, std::initializer_list<std::int32
     }
     p.Levels = static_cast<std::int32_t>(levels);
     r.i32_list(p.Altitudes.data(), levels, MaxLevels);
+    // The soundings step up to the top level: a damaged height would fill the disk.
+    for (std::int32_t k = 0; k < p.Levels && r.ok(); ++k) {
+        const std::int32_t a = p.Altitudes[static_cast<std::size_t>(k)];
+        if (!altitude::Plausible(a)) {
+            why = "its altitude " + std::to_string(a) +
+                  " m lies outside what an atmosphere has (-500 m to 100 km)";
+            return false;
+        }
+    }
     const std::int64_t recordSize = 5 + 4 * levels;
     const bool relative = p.Code == FileCode::HPC_RH;
     const std::int64_t extra = relative ? RelativeHumidityGap + p.Count * recordSize : 0;
@@ -235,7 +246,10 @@ class Sounding_Writer {
                 return false;
             }
             if (!Catch_Up(j == 0, why)) return false;
-            Write_Sounding(out);
+            if (!Write_Sounding(out, stopping)) {
+                why = "the program ended during the export";
+                return false;
+            }
             if (out.Failed()) {
                 why = "it cannot be written";
                 return false;
@@ -299,7 +313,8 @@ class Sounding_Writer {
         return true;
     }
 
-    void Write_Sounding(ascii::Output& out) {
+    // False when stopping answered true between two rows.
+    bool Write_Sounding(ascii::Output& out, const std::function<bool()>& stopping) {
         int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
         TForm1::Sec2001_to_DateTime(temperature_.Time, year, month, day, hour, minute, second);
         out.Text("RAOB/CSV, QWV Data File\r\n");
@@ -314,12 +329,14 @@ class Sounding_Writer {
         out.Text("  PRES,  TEMP,    RH,  WIND,  SPEED,    GPM, VapDen, LiqWat\r\n");
         const std::int32_t top = temperature_.Altitudes[static_cast<std::size_t>(temperature_.Levels - 1)];
         for (std::int32_t h = 0; h <= top;) {
+            if (stopping && stopping()) return false;
             Write_Row(out, h);
             h += 20;
             if (h > 200 && h < 1000) h += 30;
             if (h > 1000 && h < 5000) h += 80;
             if (h > 5000 && h < 10000) h += 180;
         }
+        return true;
     }
 
     void Write_Row(ascii::Output& out, std::int32_t h) {
@@ -337,8 +354,10 @@ class Sounding_Writer {
                 ? TRAOBs::interpolate_Profile(h, liquid_.Levels, liquid_.Altitudes.data(), liquidMean_.data())
                 : Missing;
         const float pressure = meteo_.Pressure / std::pow(10.0f, static_cast<float>(h) / BarometricScale);
-        out.Printf("%6.1f,%6.1f,%6.1f,%6.0f,%7.1f,%7.1f,%7.3f,%7.3f\r\n", pressure, temperature, rh,
-                   wind ? direction_ : Missing, wind ? speed_ / KmhPerMs : Missing, Missing, density, liquid);
+        out.Printf("%6.1f,%6.1f,%6.1f,%6.0f,%7.1f,%7.1f,%7.3f,%7.3f\r\n", Or_Missing(pressure),
+                   Or_Missing(temperature), Or_Missing(rh), Or_Missing(wind ? direction_ : Missing),
+                   Or_Missing(wind ? speed_ / KmhPerMs : Missing), static_cast<double>(Missing),
+                   Or_Missing(density), Or_Missing(liquid));
     }
 
     Files& store_;

@@ -15,8 +15,9 @@ class Files;
 // is written, nothing logged). An input that cannot be read whole, or an output that cannot be
 // written, is logged under the export's routine text; no half file is left and the inputs stay.
 // A completion's inputs (copies in the temporary directory) are removed after the export and the
-// file is moved to the request's target. stopping is asked between soundings: when it answers
-// true the export ends without a file.
+// file is moved to the request's target. stopping is asked between rows: when it answers true the
+// export ends without a file. A profile whose levels lie outside what an atmosphere has is refused
+// and logged, and a value that is not a number is written as the header's missing value.
 void Write_Radiosonde_File(Files& store, const RAOB_Request& request,
                            const std::function<bool()>& stopping = {});
 

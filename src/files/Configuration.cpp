@@ -363,13 +363,19 @@ void Settle_Unfinished_Save(Files& store) {
     store.log_file_event(fresh, target, NewFileTakenText, LoadContext);
 }
 
-// A file that could not be read to its end: the next save replaces it, so it is copied beside
-// it first, logged and reported.
-void Keep_Damaged_File(Files& store, const std::string& name) {
+// A file that could not be read: the next save replaces it, so it is copied beside it first and
+// logged. True when the copy was made.
+bool Keep_Damaged_Copy(Files& store, const std::string& name) {
     const bool kept = store.safe_copy(name, Program_Directory() + DamagedFileName, LoadContext, 0);
     store.log_access_error(plat::err::FileCorrupt, name, FOP_READ,
                            kept ? std::string(LoadContext) + " (damaged file kept as " + DamagedFileName + ")"
                                 : std::string(LoadContext));
+    return kept;
+}
+
+// A file that could not be read to its end: kept, logged and reported.
+void Keep_Damaged_File(Files& store, const std::string& name) {
+    const bool kept = Keep_Damaged_Copy(store, name);
     if (OKMess2) OKMess2->PMess2(kept ? DamagedText : DamagedNotKeptText);
 }
 
@@ -407,6 +413,9 @@ void Files::Load_Configuration() {
     Reader r(*image);
     std::int32_t code = 0;
     if (!r.i32(code) || code != File_Code()) {
+        // Another version's file and one whose file code alone is damaged look alike; either is
+        // replaced with defaults by the next save, so a copy is kept as for any other damage.
+        if (!image->empty()) Keep_Damaged_Copy(*this, name);
         if (OKMess2 && Form1) OKMess2->PMess2(Form1->TextTable[MismatchText]);
         return;
     }

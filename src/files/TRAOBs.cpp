@@ -60,7 +60,8 @@ float TRAOBs::interpolate_Profile(std::int32_t h, std::int32_t n, const std::int
     std::int32_t i = 0;
     while (i < n - 1 && h > alt[i]) ++i;
     if (i > 0) --i;
-    const std::int32_t step = alt[i + 1] - alt[i];
+    // In double: the heights of a damaged file may lie more than 2^31 m apart.
+    const double step = static_cast<double>(alt[i + 1]) - alt[i];
     if (step == 0) return val[i];
-    return val[i] + static_cast<float>(h - alt[i]) * (val[i + 1] - val[i]) / static_cast<float>(step);
+    return static_cast<float>(val[i] + (static_cast<double>(h) - alt[i]) * (val[i + 1] - val[i]) / step);
 }

@@ -14,6 +14,7 @@
 #include "measdef/TMeasDef.h"
 #include "platform/MainThread.h"
 #include "platform/Text1252.h"
+#include "shell/PositionText.h"
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
 #include "tcp/EthernetCom.h"
@@ -480,11 +481,7 @@ bool Radiometer::get_GPS_Position(int ms) {
         if (r[0] == 0) {
             text = "GPS position not valid!";
         } else {
-            const float lat = Get_F32(r.data() + 1), lon = Get_F32(r.data() + 5);
-            int ld, lm, ls, od, om, os;
-            TForm1::DecDeg_to_DegMinSec(lat, lon, ld, lm, ls, od, om, os);
-            text = Sprintf("%02d°%02d'%02d\" %s, %02d°%02d'%02d\" %s", ld, lm, ls, lat >= 0 ? "N" : "S", od,
-                           om, os, lon >= 0 ? "E" : "W");
+            text = position_text::Both(Get_F32(r.data() + 1), Get_F32(r.data() + 5));
         }
         On_Main([text] {
             if (Diag) Diag->GPSPos.SetCaption(text);

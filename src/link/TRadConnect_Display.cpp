@@ -10,6 +10,7 @@
 #include "link/TConnStatus.h"
 #include "link/TRadConnect.h"
 #include "measdef/TMeasDef.h"
+#include "shell/PositionText.h"
 #include "shell/TForm1.h"
 #include "shell/TWarning.h"
 #include "shell/TextFormat.h"
@@ -46,10 +47,7 @@ std::string Date_Time_Text(std::int32_t seconds) {
 }
 
 std::string Position_Text(float latitude, float longitude) {
-    int ld, lm, ls, od, om, os;
-    TForm1::DecDeg_to_DegMinSec(latitude, longitude, ld, lm, ls, od, om, os);
-    return Sprintf("%02d°%02d'%02d\" %s, %02d°%02d'%02d\" %s", ld, lm, ls, latitude < 0 ? "S" : "N", od, om,
-                   os, longitude < 0 ? "W" : "E");
+    return position_text::Both(latitude, longitude);
 }
 
 }  // namespace

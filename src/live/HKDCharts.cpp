@@ -13,6 +13,7 @@
 #include "live/LiveDisplayScheme.h"
 #include "platform/Thread.h"
 #include "shell/ChannelBitmaps.h"
+#include "shell/PositionText.h"
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
 
@@ -488,12 +489,8 @@ void Show_Panels(HKDWindow& w) {
     if (v.Columns & 0x01) {
         RAD.GPS_Longitude[0] = v.Longitude;
         RAD.GPS_Latitude[0] = v.Latitude;
-        int latDeg = 0, latMin = 0, latSec = 0, lonDeg = 0, lonMin = 0, lonSec = 0;
-        TForm1::DecDeg_to_DegMinSec(v.Latitude, v.Longitude, latDeg, latMin, latSec, lonDeg, lonMin, lonSec);
-        show(f.HKDLatitudePanel,
-             Sprintf(" %02d°%02d'%02d\" %s", latDeg, latMin, latSec, v.Latitude >= 0 ? "N" : "S"));
-        show(f.HKDLongitudePanel,
-             Sprintf(" %02d°%02d'%02d\" %s", lonDeg, lonMin, lonSec, v.Longitude >= 0 ? "E" : "W"));
+        show(f.HKDLatitudePanel, " " + position_text::Part(v.Latitude, true));
+        show(f.HKDLongitudePanel, " " + position_text::Part(v.Longitude, false));
     }
     auto kelvin = [](float t) { return Sprintf(" %5.1f K", static_cast<double>(t)); };
     if (v.Columns & 0x02) {

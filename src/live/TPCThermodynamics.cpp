@@ -405,13 +405,17 @@ float TPCWindow::T_of_Es(float e) {
 float TPCWindow::get_Value_at_Altitude(float z, std::int32_t n, const std::int32_t* heights,
                                        const float* values) {
     if (n <= 0) return 0;
+    // A height that is not a number lies at no level: the lowest value, and no look past the end.
+    if (n == 1 || std::isnan(z)) return values[0];
     if (heights[0] >= z) return values[0];
     if (heights[n - 1] <= z) return values[n - 1];
     std::int32_t i = 0;
     while (i < n - 1 && heights[i] < z) ++i;
     if (i > 0) --i;
-    return static_cast<float>(values[i] + (z - heights[i]) * static_cast<double>(values[i + 1] - values[i]) /
-                                              (heights[i + 1] - heights[i]));
+    // In double: the heights of a damaged profile may lie more than 2^31 m apart.
+    const double step = static_cast<double>(heights[i + 1]) - heights[i];
+    return static_cast<float>(values[i] + (static_cast<double>(z) - heights[i]) *
+                                              static_cast<double>(values[i + 1] - values[i]) / step);
 }
 
 float TPCWindow::get_T(float h, std::int32_t n, const std::int32_t* heights, const float* values) {

@@ -243,7 +243,8 @@ bool Load_Retrieval_Cache_Image(Retrieval_Set& s, int p, std::string_view image,
         return false;
     }
     const Slot_Dims d = Dims_Of_Header(p, *header);
-    if (!Check_Slot_Dims(p, d, reason)) return false;
+    if (!Check_Slot_Dims(p, d, reason) || !Check_Slot_Altitudes(p, header->Alt, header->NAlt, reason))
+        return false;
     Counter body;
     Visit_Body(static_cast<const Retrieval_Set&>(s), p, d, body);
     if (!Trailer_Valid(image, r.pos + body.bytes, expected, reason)) return false;

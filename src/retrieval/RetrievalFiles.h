@@ -66,3 +66,6 @@ struct Slot_Dims {
 Slot_Dims Dims_Of(const Retrieval_Set& s, int slot);
 // True when a retrieval of these dimensions fits the tables and can be evaluated.
 bool Check_Slot_Dims(int slot, const Slot_Dims& d, std::string& reason);
+// True when the slot's "AL=" list holds heights an atmosphere has (the spectrum slot lists
+// frequencies there); the live, batch and level-2 steps turn them into whole metres.
+bool Check_Slot_Altitudes(int slot, const float* altitudes, int count, std::string& reason);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "files/AltitudeBounds.h"
 #include "retrieval/LineReader.h"
 #include "retrieval/RetrievalFiles.h"
 #include "retrieval/RetrievalLineReader.h"
@@ -88,6 +89,14 @@ bool Check_Slot_Dims(int slot, const Slot_Dims& d, std::string& reason) {
     return d.RetType < 2 ? Check_Regression_Dims(slot, d, reason) : Check_Network_Dims(slot, d, reason);
 }
 
+bool Check_Slot_Altitudes(int slot, const float* altitudes, int count, std::string& reason) {
+    if (slot == PS_SPC) return true;
+    for (int i = 0; i < count; ++i)
+        if (!altitude::Plausible(altitudes[i]))
+            return Fail(reason, "an altitude outside what an atmosphere has (-500 m to 100 km)");
+    return true;
+}
+
 namespace {
 
 enum Key { K_OS, K_SL, K_SQ, K_TL, K_TQ, K_NS, K_W1, K_W2, K_Count };
@@ -162,7 +171,9 @@ class Ret_Reader : public Retrieval_Line_Reader<Ret_Reader> {
         } else if (Starts(line_, "FR=")) {
             return List_Line(s_.Freq[p_], rs::MaxFreq, s_.NFreq[p_]);
         } else if (Starts(line_, "AL=")) {
-            return List_Line(s_.Alt[p_], rs::MaxAlt, s_.NAlt[p_]);
+            std::string reason;
+            return List_Line(s_.Alt[p_], rs::MaxAlt, s_.NAlt[p_]) &&
+                   (Check_Slot_Altitudes(p_, s_.Alt[p_], s_.NAlt[p_], reason) || Error(reason));
         } else {
             return Section_Line();
         }

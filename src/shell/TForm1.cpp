@@ -703,6 +703,11 @@ void TForm1::DecDeg_to_DegMinSec(float latitude, float longitude, int& latDeg, i
                                  int& lonDeg, int& lonMin, int& lonSec) {
     auto split = [](float angle, int& d, int& m, int& s) {
         const double a = std::fabs(static_cast<double>(angle));
+        // Not a coordinate (NaN, or beyond any int): no degrees to give; callers show it missing.
+        if (!(a <= 360.0)) {
+            d = m = s = 0;
+            return;
+        }
         d = static_cast<int>(a);
         const double r = (a - d) * 3600.0;
         m = static_cast<int>(r / 60.0);

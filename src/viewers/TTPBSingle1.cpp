@@ -20,8 +20,9 @@ float Temperature_At(std::int32_t height, std::int32_t n, const std::int32_t* he
     std::int32_t i = 0;
     while (i < n - 1 && heights[i] < height) ++i;
     if (i > 0) --i;
-    const float slope = (temps[i + 1] - temps[i]) / static_cast<float>(heights[i + 1] - heights[i]);
-    return temps[i] + static_cast<float>(height - heights[i]) * slope;
+    // In double: the heights of a damaged profile may lie more than 2^31 m apart.
+    const double slope = (temps[i + 1] - temps[i]) / (static_cast<double>(heights[i + 1]) - heights[i]);
+    return static_cast<float>(temps[i] + (static_cast<double>(height) - heights[i]) * slope);
 }
 
 void Note_Logarithm(std::int32_t place) {

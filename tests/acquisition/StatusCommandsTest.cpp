@@ -2,6 +2,7 @@
 // radiometer.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -42,6 +43,16 @@ TEST_F(StatusCommandsTest, GroupStatusThenMeasurementStatusFillTheMonitorPanels)
     EXPECT_EQ(Form1->GPSPos_M.Caption(), "12°30'00\" S, 70°15'00\" W");
     EXPECT_EQ(Form1->MADOMCap.Caption(), "500000");
     EXPECT_EQ(Form1->OnlineTransActive_M.GetColor(), plat::colors::Black);
+}
+
+// A garbled GPS reply: a position that is not a number shows as missing, with its fix time.
+TEST_F(StatusCommandsTest, AGpsPositionThatIsNotANumberShowsAsMissing) {
+    Inst().Config.GPSFixTime = 700000000;
+    Inst().Config.Latitude = NAN;
+    Inst().Config.Longitude = 1e30f;
+    ASSERT_TRUE(Run(8));
+    EXPECT_EQ(Form1->GPSPos_M.Caption(), "---------");
+    EXPECT_NE(Form1->UpdatePos_M.Caption(), "---------");
 }
 
 TEST_F(StatusCommandsTest, TheOnlineTimerPollsTheStatusEachTickAndClearsTheCalibrationIndicators) {

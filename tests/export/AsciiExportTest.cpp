@@ -894,6 +894,30 @@ TEST_F(AsciiExport, Level0FilesShowEachSampleWithItsChannelLines) {
     EXPECT_TRUE(filetest::Contains(filetest::ReadLog(), "its instrument code 99 is not in the model table"));
 }
 
+// A position or a value that is not a number (a damaged file) is written as missing: the
+// degrees, minutes and seconds of NaN or 1e30 do not exist, and "nan" or "inf" is no value.
+TEST_F(AsciiExport, PositionsAndValuesThatAreNotNumbersAreWrittenAsMissing) {
+    Bytes b;
+    b.i32(FileCode::LV0).i32(1).i32(3).i32(0).i32(1).i32(2).f32(22.24f).f32(31.4f);
+    b.i32(2).f32(10.5f).f32(12.0f).f32(1e30f).f32(NAN);
+    b.f32(0.5f).f32(0.25f).f32(-1.0f).f32(1.5f);
+    b.i32(T0).f32(NAN).f32(-INFINITY).f32(90.0f).f32(180.5f).f32(290.25f).i32(17);
+    b.f32(0.00245f).f32(0.001f).f32(400.0f).f32(410.5f).f32(150.0f).f32(160.0f);
+    b.f32(288.0f).f32(1013.25f).f32(55.5f).f32(-25.0f).f32(INFINITY);
+    WriteFileBytes(dir + "X.LV0", b.data);
+    const std::string text = Convert(dir + "X.LV0");
+    const std::vector<std::string> lines = Split(text);
+    ASSERT_EQ(lines.size(), 19u) << text;
+    EXPECT_EQ(lines[9], "-999.000000   # GPS Longitude: ---------");
+    EXPECT_EQ(lines[10], "-999.000000   # GPS Latitude: ---------");
+    EXPECT_EQ(lines[14],
+              "25 , 01 , 31 , 07 , 06 , 40 ,  90.0 , 180.5 , 290.25 , 288.00 , 1013.2 ,  55.5 ,  -25.0 , "
+              "-999.0 , 17 ");
+    EXPECT_EQ(lines[15], "-999.0000 , -999.0000   # Detector Voltages Ud[V]");
+    EXPECT_EQ(text.find("nan"), std::string::npos) << text;
+    EXPECT_EQ(text.find("inf"), std::string::npos) << text;
+}
+
 // One calibration history entry of c1 receiver-1 and c2 receiver-2 channels.
 Bytes& History_Entry(Bytes& b, std::int32_t id, const std::vector<float>& f1, const std::vector<float>& f2) {
     b.i32(0).i32(id).i32(1).i32(2).i32(T0).i32(T0 + 3600);

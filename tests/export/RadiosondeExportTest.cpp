@@ -205,6 +205,87 @@ TEST_F(RadiosondeExport, AProfileFileTheLevelArraysCannotHoldGivesNoFile) {
     }
 }
 
+// Heights no atmosphere has (a damaged profile file) would step the height grid into a file of
+// gigabytes or for ever: the profile is refused with the reason in the log.
+TEST_F(RadiosondeExport, AProfileAltitudeOutsideTheAtmosphereGivesNoFile) {
+    struct Case {
+        const char* what;
+        const char* part;
+        std::int32_t first, last;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"top at 16,120,272 m", ".TPC", 0, 16120272, "its altitude 16120272 m lies outside"},
+        {"top at the integer limit", ".TPC", 0, 2147483647, "its altitude 2147483647 m lies outside"},
+        {"humidity from -2147483398 m", ".HPC", -2147483398, 60, "its altitude -2147483398 m lies outside"},
+        {"below -500 m", ".TPC", -501, 60, "its altitude -501 m lies outside"},
+    };
+    const std::string base = dir + "24031512";
+    for (const Case& c : cases) {
+        Write_Period(base);
+        plat::fs::DeleteFile(filetest::LogPath());
+        const TMP_File_Type type = std::string(c.part) == ".TPC" ? TMP_TPC : TMP_HPC;
+        Write_Profile(store, type, {c.first, c.last}, {{T0, 0, {280, 274}}, {T0 + 600, 0, {270, 267}}},
+                      base + c.part);
+        Write_Radiosonde_File(store, {RAOB_FROM_LEVEL2, 0, base + ".HPC", ""});
+        EXPECT_FALSE(plat::fs::FileExists(base + ".RAOB")) << c.what;
+        EXPECT_FALSE(plat::fs::FileExists(base + ".RAOB~")) << c.what;
+        const std::vector<std::string> log = filetest::LogEntries();
+        ASSERT_EQ(log.size(), 1u) << c.what;
+        EXPECT_TRUE(filetest::Contains(log[0], "File: " + base + c.part)) << log[0];
+        EXPECT_TRUE(filetest::Contains(log[0], std::string("Radiosonde-style export: not written, ") +
+                                                   c.logged + " what an atmosphere has (-500 m to 100 km)"))
+            << log[0];
+    }
+}
+
+// The program's end is heard between two rows of a sounding, not only between soundings: a
+// sounding up to 100 km (4,500 rows) does not hold it up, and no part of the file stays.
+TEST_F(RadiosondeExport, AStopIsHeardBetweenRowsAndLeavesNoFile) {
+    const std::string base = dir + "24031512";
+    Write_Period(base);
+    Write_Profile(store, TMP_TPC, {0, 100000}, {{T0, 0, {280, 200}}, {T0 + 600, 0, {270, 200}}},
+                  base + ".TPC");
+    int asked = 0;
+    Write_Radiosonde_File(store, {RAOB_FROM_LEVEL2, 0, base + ".HPC", ""}, [&] { return ++asked == 10; });
+    EXPECT_EQ(asked, 10);
+    EXPECT_FALSE(plat::fs::FileExists(base + ".RAOB"));
+    EXPECT_FALSE(plat::fs::FileExists(base + ".RAOB~"));
+    const std::vector<std::string> log = filetest::LogEntries();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_TRUE(filetest::Contains(
+        log[0], "Radiosonde-style export: not written, the program ended during the export"))
+        << log[0];
+
+    // Unstopped, the same set is written whole, up to its top.
+    Write_Radiosonde_File(store, {RAOB_FROM_LEVEL2, 0, base + ".HPC", ""});
+    const std::vector<std::string> lines = Lines(testsupport::ReadFileBytes(base + ".RAOB"));
+    EXPECT_GT(lines.size(), 2 * 4500u);
+}
+
+// A value that is not a number is written as the missing value the header names.
+TEST_F(RadiosondeExport, ValuesThatAreNotNumbersAreWrittenAsMissing) {
+    const std::string base = dir + "24031512";
+    Write_Profile(store, TMP_TPC, {0, 20}, {{T0, 0, {NAN, 278}}}, base + ".TPC");
+    Write_Profile(store, TMP_HPC, {0, 20}, {{T0, 0, {INFINITY, -INFINITY}}}, base + ".HPC");
+    Write_MET(store, 0, {{T0, 0, {1000, 280, 70, 36, 90}}}, base + ".MET");
+    Write_Radiosonde_File(store, {RAOB_FROM_LEVEL2, 0, base + ".HPC", ""});
+    const std::string text = testsupport::ReadFileBytes(base + ".RAOB");
+    const std::vector<std::string> lines = Lines(text);
+    ASSERT_EQ(lines.size(), 13 + 2u);
+    EXPECT_EQ(lines[13], "1000.0,-999.0,-999.0,  -999, -999.0, -999.0,-999.000,-999.000");
+    EXPECT_EQ(text.find("nan"), std::string::npos) << text;
+    EXPECT_EQ(text.find("inf"), std::string::npos) << text;
+}
+
+// Heights of a damaged file more than 2^31 m apart interpolate without overflow.
+TEST(RadiosondeProfile, HeightsAtTheEndsOfTheIntegerRangeInterpolate) {
+    const std::int32_t altitudes[] = {-2147483398, 2147483000};
+    const float values[] = {0, 100};
+    EXPECT_NEAR(TRAOBs::interpolate_Profile(0, 2, altitudes, values), 50.0f, 0.01f);
+    EXPECT_FLOAT_EQ(TRAOBs::interpolate_Profile(2147483647, 2, altitudes, values), 100.0f);
+}
+
 TEST(RadiosondeProfile, InterpolatesBetweenLevelsAndHoldsBeyondBothEnds) {
     const std::int32_t altitudes[] = {100, 200, 400};
     const float values[] = {10, 20, 0};

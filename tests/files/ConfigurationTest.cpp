@@ -724,6 +724,27 @@ TEST_F(Configuration, AForeignFileIsReportedOnceAndChangesNoSetting) {
     EXPECT_EQ(ReadFileBytes(CfgPath()).substr(0, 4), I32(830));
 }
 
+// A file whose file code alone is damaged reads as another version's: the next save replaces it
+// with defaults, so it is kept beside it and logged as any other damage is.
+TEST_F(Configuration, AFileWithADamagedFileCodeIsKeptBesideTheNewOne) {
+    PerturbAll(1);
+    std::string damaged = SaveImage();
+    damaged[1] = static_cast<char>(damaged[1] ^ 0x40);
+    Fresh();
+    Form1->AccessErrorPending = 0;
+    LoadImage(damaged);
+    EXPECT_EQ(OKMess2->Caption(), "VT9K.CFG File Version Mismatch");
+    EXPECT_EQ(ReadFileBytes(BadPath()), damaged);
+    const std::string log = ReadFileBytes(LogPath());
+    EXPECT_NE(log.find("Routine: Files --> Files::Load_Configuration (damaged file kept as VT9K.CFG.BAD)"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(Form1->AccessErrorPending, 1);
+    FileStore.Save_Configuration();
+    EXPECT_EQ(ReadFileBytes(CfgPath()).substr(0, 4), I32(830));
+    EXPECT_EQ(ReadFileBytes(BadPath()), damaged);
+}
+
 // ---- Short and damaged files
 
 TEST_F(Configuration, AFileCutAnywhereRestoresTheWholeFieldsBeforeTheCutAndDefaultsAfterIt) {

@@ -127,6 +127,15 @@ TEST(Thermodynamics, ProfilesAreInterpolatedInHeightAndHeldBeyondTheirEnds) {
     EXPECT_FLOAT_EQ(TPCWindow::get_Temp_at_Pressure(0.0f, 500.0f, 3, h, v), 100.0f);
 }
 
+// A damaged profile whose heights lie more than 2^31 m apart interpolates without overflow.
+TEST(Thermodynamics, HeightsAtTheEndsOfTheIntegerRangeInterpolate) {
+    TPCWindow w;
+    const std::int32_t h[] = {-2147483398, 2147483000};
+    const float v[] = {200.0f, 300.0f};
+    EXPECT_NEAR(TPCWindow::get_Value_at_Altitude(0.0f, 2, h, v), 250.0f, 0.01f);
+    EXPECT_NEAR(w.get_T(1.0e9f, 2, h, v), 273.28f, 0.01f);
+}
+
 TEST(Thermodynamics, IndicesOfATextbookSoundingMatchTheParcelsLiftedHere) {
     TPCWindow w;
     Stability_Indices r;

@@ -345,6 +345,30 @@ TEST_F(RetrievalText, ARefusalNamesTheLineOfTheFault) {
 }
 
 // Cut and garbled texts and caches never make the evaluators read past their tables.
+// Levels are turned into whole metres when a retrieval is applied: a height no atmosphere has
+// (beyond any integer, or merely absurd) refuses the file at its line, as other damage does.
+// The spectrum slot lists frequencies under the same key, which stay unbounded.
+TEST_F(RetrievalText, AltitudesNoAtmosphereHasRefuseTheFileAtTheirLine) {
+    const std::string head =
+        "6795005     # Retrieval File ID-Code\r\n#\r\nRT=0\r\nFR= 23.84  31.4\r\nAG= 90\r\n";
+    for (const int slot : {PS_HPT, PS_TPT, PS_TPB, PS_RHP})
+        for (const char* levels : {"0 500 3e9", "0 500 1e30", "-501 0 500", "0 500 100001", "0 nan 500"}) {
+            SCOPED_TRACE(std::to_string(slot) + ": " + levels);
+            Text_Failure failure;
+            EXPECT_FALSE(
+                Parse_Retrieval_Text(Set(), slot, head + "AL= " + levels + "\r\nOS= 1\r\n", failure));
+            EXPECT_EQ(failure.Line, 6);
+            if (std::string(levels) != "0 nan 500") {
+                EXPECT_EQ(failure.Reason, "an altitude outside what an atmosphere has (-500 m to 100 km)");
+            }
+            EXPECT_FALSE(Slot_Loaded(Set(), slot));
+        }
+    std::string reason;
+    const float heights[] = {-500, 0, 100000}, spectrum[] = {22.24f, 1e30f};
+    EXPECT_TRUE(Check_Slot_Altitudes(PS_TPT, heights, 3, reason)) << reason;
+    EXPECT_TRUE(Check_Slot_Altitudes(PS_SPC, spectrum, 2, reason)) << reason;
+}
+
 TEST_F(RetrievalText, CutOrGarbledFilesAreEitherTakenWholeOrRefused) {
     Ret_Text network, scan;
     network.Line("RT=2")

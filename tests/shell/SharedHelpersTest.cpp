@@ -6,6 +6,7 @@
 #include "link/Radiometer.h"
 #include "platform/Files.h"
 #include "retrieval/TMatrixFile.h"
+#include "shell/PositionText.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "support/ProgramWindows.h"
@@ -73,6 +74,32 @@ TEST(DegreesMinutesSeconds, SplitsWithoutRoundingAndDropsTheSign) {
         EXPECT_EQ(m2, c.m) << -c.angle;
         EXPECT_EQ(s2, c.s) << -c.angle;
     }
+}
+
+// A garbled GPS reply or a damaged file gives coordinates that are not numbers or lie beyond the
+// globe: they have no degrees, minutes and seconds and show as missing.
+TEST(PositionText, ACoordinateThatIsNoPlaceShowsAsMissing) {
+    EXPECT_EQ(position_text::Part(-12.5f, true),
+              "12\xC2\xB0"
+              "30'00\" S");
+    EXPECT_EQ(position_text::Part(200.25f, false, "\xB0"),
+              "200\xB0"
+              "15'00\" E");
+    EXPECT_EQ(position_text::Both(-12.5f, 8.25f),
+              "12\xC2\xB0"
+              "30'00\" S, 08\xC2\xB0"
+              "15'00\" E");
+    for (const float bad : {NAN, -NAN, INFINITY, 1e30f, -1e30f, 2147483648.0f}) {
+        EXPECT_EQ(position_text::Part(bad, true), "---------") << bad;
+        EXPECT_EQ(position_text::Part(bad, false), "---------") << bad;
+        EXPECT_EQ(position_text::Both(bad, 8.25f), "---------") << bad;
+        EXPECT_EQ(position_text::Both(-12.5f, bad), "---------") << bad;
+        int d1 = 1, m1 = 1, s1 = 1, d2 = 1, m2 = 1, s2 = 1;
+        TForm1::DecDeg_to_DegMinSec(bad, bad, d1, m1, s1, d2, m2, s2);
+        EXPECT_EQ(d1 + m1 + s1 + d2 + m2 + s2, 0) << bad;
+    }
+    EXPECT_EQ(position_text::Part(90.5f, true), "---------");
+    EXPECT_EQ(position_text::Part(360.5f, false), "---------");
 }
 
 TEST(PathShortening, KeepsTheRootAndTheEndFromASeparatorOn) {

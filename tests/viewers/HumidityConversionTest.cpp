@@ -62,6 +62,14 @@ TEST(DewPoint, InvalidInputGives100) {
     EXPECT_FLOAT_EQ(TTPBSingle1::calc_DewPoint(1, 0, 50.0f, 0, h, edge), 100.0f);
 }
 
+// A damaged profile whose heights lie more than 2^31 m apart: the temperature at the height is
+// interpolated without overflow (here 290 K midway).
+TEST(DewPoint, HeightsAtTheEndsOfTheIntegerRangeInterpolate) {
+    const std::int32_t h[] = {-2147483398, 2147483000};
+    const float T[] = {280.0f, 300.0f};
+    EXPECT_NEAR(TTPBSingle1::calc_DewPoint(1, 0, 100.0f, 2, h, T), 290.0f, 0.05f);
+}
+
 TEST(AbsoluteHumidity, MagnusOverWaterAndIce) {
     // 20 °C saturated: about 17.3 g/m^3 (published tables); below the melting point the ice
     // constants, evaluated here.
