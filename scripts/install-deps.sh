@@ -6,9 +6,10 @@ set -euo pipefail
 # JPEG files, and the offscreen platform the tests run on; libcrypt-dev is libxcrypt (yescrypt
 # password hashes). The windows are designed for Windows faces: fonts-liberation2 stands in for
 # Arial, Courier New and Times New Roman with their metrics, fonts-wine for Tahoma and MS Sans Serif.
+# xvfb: the start and live-load benchmark runs the program on a virtual display.
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libqt6gui6 libcrypt-dev libgtest-dev libgmock-dev
           libbenchmark-dev libnetcdf-dev netcdf-bin libeccodes-tools fonts-dejavu-core fonts-liberation2
-          fonts-wine clang-format python3-numpy)
+          fonts-wine clang-format python3-numpy xvfb)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

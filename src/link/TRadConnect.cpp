@@ -334,11 +334,11 @@ bool TRadConnect::Parse_Configuration(const std::uint8_t* reply, int length) {
         for (int i = 0; i < c.n4; ++i) r.SPC_Frequencies[i] = c.spectrum[i];
         SPC_Channels_Present = 1;
         if (!BRTWin.SPC_Store_Allocated) {
-            BRTWin.SPC_Store = std::make_unique<float[]>(1000000);
+            BRTWin.SPC_Store = live::Zeroed<float>(1000000);
             BRTWin.SPC_Store_Allocated = 1;
         }
         if (!ATNWin.SPC_Store_Allocated) {
-            ATNWin.SPC_Store = std::make_unique<float[]>(1000000);
+            ATNWin.SPC_Store = live::Zeroed<float>(1000000);
             ATNWin.SPC_Store_Allocated = 1;
         }
     }

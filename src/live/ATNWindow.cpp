@@ -20,10 +20,7 @@
 ATNWindow ATNWin;
 
 namespace {
-template <class T>
-std::unique_ptr<T[]> Zeroed(std::size_t count) {
-    return std::make_unique<T[]>(count);  // value-initialised: zero-filled
-}
+using live::Zeroed;
 constexpr std::size_t Rows(int r) {
     return static_cast<std::size_t>(r);
 }

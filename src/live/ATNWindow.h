@@ -13,6 +13,7 @@
 
 #include "live/BatchAge.h"
 #include "live/LiveSampleFields.h"
+#include "live/ZeroedArray.h"
 #include "platform/Sync.h"
 
 class TDispATN;
@@ -57,7 +58,7 @@ class ATNWindow : public File_Period_Markers, public Product_Averaging {
     ATNWindow& operator=(const ATNWindow&) = delete;
 
     // The spectrum sample store of the connection (1,000,000 entries, allocated once).
-    std::unique_ptr<float[]> SPC_Store;
+    live::Zeroed_Array<float> SPC_Store;
     std::uint8_t SPC_Store_Allocated = 0;
 
     // Current-sample file: interval in minutes as chosen in the settings, and whether the file
@@ -97,37 +98,37 @@ class ATNWindow : public File_Period_Markers, public Product_Averaging {
     std::string FileBaseName;        // base name of the open period
     std::uint8_t File_Name_Set = 0;  // FileBaseName and the final names belong to the open period
     std::uint8_t Spectrum_In_Period = 0;
-    std::int32_t PeriodIndex = -1;            // samples in the open period minus one; -1 none open
-    std::int32_t TmpIndexATN = -1;            // last staged ATN record, -1 .. 29
-    std::int32_t TmpIndexATS = -1;            // last staged ATS record, -1 .. 29
-    live::Batch_Age Staged_Age;               // of the staged batch
-    std::unique_ptr<std::int32_t[]> TmpTime;  // [Batch]
-    std::unique_ptr<std::uint8_t[]> TmpRain;  // [Batch]
-    std::unique_ptr<float[]> TmpATN;          // [Value_Rows * Batch], channel k of record j at k * 30 + j
-    std::unique_ptr<float[]> TmpATS;          // [Spectrum_Rows * Batch]
+    std::int32_t PeriodIndex = -1;             // samples in the open period minus one; -1 none open
+    std::int32_t TmpIndexATN = -1;             // last staged ATN record, -1 .. 29
+    std::int32_t TmpIndexATS = -1;             // last staged ATS record, -1 .. 29
+    live::Batch_Age Staged_Age;                // of the staged batch
+    live::Zeroed_Array<std::int32_t> TmpTime;  // [Batch]
+    live::Zeroed_Array<std::uint8_t> TmpRain;  // [Batch]
+    live::Zeroed_Array<float> TmpATN;          // [Value_Rows * Batch], channel k of record j at k * 30 + j
+    live::Zeroed_Array<float> TmpATS;          // [Spectrum_Rows * Batch]
     std::array<float, 30> FileMinATN{}, FileMaxATN{};   // running extremes of ATN.TMP
     std::array<float, 100> FileMinATS{}, FileMaxATS{};  // and of ATS.TMP
 
     // ---- History (ring slot = LastIndex mod ring size)
     std::int32_t LastIndex = -1;
-    std::unique_ptr<std::int32_t[]> TimeRing;  // [History_Size]
-    std::unique_ptr<std::uint8_t[]> RainRing;  // [History_Size]
-    std::unique_ptr<float[]> ATNRing;          // [Value_Rows * History_Size], channel k at k * 50,000
-    std::unique_ptr<float[]> ATSRing;          // [Spectrum_Rows * Spectrum_History_Size]
+    live::Zeroed_Array<std::int32_t> TimeRing;  // [History_Size]
+    live::Zeroed_Array<std::uint8_t> RainRing;  // [History_Size]
+    live::Zeroed_Array<float> ATNRing;          // [Value_Rows * History_Size], channel k at k * 50,000
+    live::Zeroed_Array<float> ATSRing;          // [Spectrum_Rows * Spectrum_History_Size]
 
     // ---- Current-sample file CS.ATN
     std::int32_t CS_Interval_Used = 10;  // minutes in effect (copied from CSInterval on apply)
     std::int32_t MeanLength = 1;         // shifting-average length in samples
     std::int32_t NextCSTime = 0;
     std::int32_t CSCount = 0;
-    std::int32_t CS_Dropped = 0;             // samples beyond the capacity of one interval
-    std::unique_ptr<std::int32_t[]> CSTime;  // [CS_Capacity]
-    std::unique_ptr<std::uint8_t[]> CSRain;  // [CS_Capacity]
-    std::unique_ptr<float[]> CSValues;       // [CS_Rows * CS_Capacity], channel k at k * 3,000
+    std::int32_t CS_Dropped = 0;              // samples beyond the capacity of one interval
+    live::Zeroed_Array<std::int32_t> CSTime;  // [CS_Capacity]
+    live::Zeroed_Array<std::uint8_t> CSRain;  // [CS_Capacity]
+    live::Zeroed_Array<float> CSValues;       // [CS_Rows * CS_Capacity], channel k at k * 3,000
     std::int32_t MeanPos = 0, MeanFilling = 1;
-    std::unique_ptr<float[]> MeanSum;      // [CS_Rows]
-    std::unique_ptr<float[]> MeanHistory;  // [CS_Rows * Shift_Capacity], channel k at k * 600
-    std::unique_ptr<float[]> MeanLast;     // [CS_Rows] the last output of each channel
+    live::Zeroed_Array<float> MeanSum;      // [CS_Rows]
+    live::Zeroed_Array<float> MeanHistory;  // [CS_Rows * Shift_Capacity], channel k at k * 600
+    live::Zeroed_Array<float> MeanLast;     // [CS_Rows] the last output of each channel
 
     // ---- View (changed by the main thread's handlers and by the display thread)
     std::int32_t WindowStart = 0, WindowEnd = 1000;

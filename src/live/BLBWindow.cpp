@@ -17,8 +17,8 @@
 BLBWindow BLBWin;
 
 BLBWindow::BLBWindow()
-    : TBTmp(std::make_unique<float[]>(static_cast<std::size_t>(blb::Batch) * blb::Max_Values)),
-      CS_TB(std::make_unique<float[]>(static_cast<std::size_t>(blb::Max_Values) * blb::CS_Capacity)) {}
+    : TBTmp(live::Zeroed<float>(static_cast<std::size_t>(blb::Batch) * blb::Max_Values)),
+      CS_TB(live::Zeroed<float>(static_cast<std::size_t>(blb::Max_Values) * blb::CS_Capacity)) {}
 
 BLBWindow::~BLBWindow() = default;
 

@@ -14,6 +14,7 @@
 
 #include "live/BatchAge.h"
 #include "live/LiveSampleFields.h"
+#include "live/ZeroedArray.h"
 #include "platform/Sync.h"
 
 class TDispBLB;
@@ -79,7 +80,7 @@ class BLBWindow : public Latest_Sample_Stamp, public File_Period_Markers {
     live::Batch_Age Staged_Age;  // of the staged batch
     std::array<std::int32_t, blb::Batch> TimeTmp{};
     std::array<std::uint8_t, blb::Batch> RainTmp{};
-    std::unique_ptr<float[]> TBTmp;  // [Batch * Max_Values], scan t from t * V
+    live::Zeroed_Array<float> TBTmp;  // [Batch * Max_Values], scan t from t * V
     // Layout of the staged scans (a change of layout appends the batch first).
     std::int32_t Staged_Channels = 0, Staged_Angles = 0;
 
@@ -90,7 +91,7 @@ class BLBWindow : public Latest_Sample_Stamp, public File_Period_Markers {
     std::int32_t CS_Dropped = 0;  // scans beyond the capacity of one interval
     std::array<std::int32_t, blb::CS_Capacity> CS_Time{};
     std::array<std::uint8_t, blb::CS_Capacity> CS_Rain{};
-    std::unique_ptr<float[]> CS_TB;  // [Max_Values * CS_Capacity], value v of scan j at v * 40 + j
+    live::Zeroed_Array<float> CS_TB;  // [Max_Values * CS_Capacity], value v of scan j at v * 40 + j
 
     // ---- View
     std::int32_t ElevMin = 0, ElevMax = 90;

@@ -21,10 +21,7 @@
 BRTWindow BRTWin;
 
 namespace {
-template <class T>
-std::unique_ptr<T[]> Zeroed(std::size_t count) {
-    return std::make_unique<T[]>(count);  // value-initialised: zero-filled
-}
+using live::Zeroed;
 }  // namespace
 
 // All rings, staging and current-sample arrays are allocated once, here: a sample allocates

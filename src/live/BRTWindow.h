@@ -14,6 +14,7 @@
 
 #include "live/BatchAge.h"
 #include "live/LiveSampleFields.h"
+#include "live/ZeroedArray.h"
 #include "platform/Sync.h"
 
 class TDispBRT;
@@ -61,7 +62,7 @@ class BRTWindow : public Latest_Sample_Stamp, public File_Period_Markers, public
     static void sort_unique_frequencies(const float* frequencies, std::int32_t* order, std::int32_t* count);
 
     // The spectrum sample store (1,000,000 entries, allocated once) and its sample count.
-    std::unique_ptr<float[]> SPC_Store;
+    live::Zeroed_Array<float> SPC_Store;
     std::uint8_t SPC_Store_Allocated = 0;
     std::int32_t SPC_Sample_Count = 0;
 
@@ -124,32 +125,32 @@ class BRTWindow : public Latest_Sample_Stamp, public File_Period_Markers, public
     std::int32_t AlnTmpCount = -1;   // last staged Allan-variance record, -1 .. 29
     live::Batch_Age Staged_Age;      // of the staged batch
     // Staging of the next batch, channel c of record t at c * 30 + t.
-    std::unique_ptr<std::int32_t[]> TimeTmp;  // [30]
-    std::unique_ptr<std::uint8_t[]> FlagTmp;  // [30]
-    std::unique_ptr<float[]> TBTmp;           // [Value_Rows * 30]
-    std::unique_ptr<float[]> SpcTmp;          // [Spectrum_Rows * 30]
-    std::unique_ptr<float[]> TargetTempTmp;   // [30] ambient target 1 temperature (Allan file)
+    live::Zeroed_Array<std::int32_t> TimeTmp;  // [30]
+    live::Zeroed_Array<std::uint8_t> FlagTmp;  // [30]
+    live::Zeroed_Array<float> TBTmp;           // [Value_Rows * 30]
+    live::Zeroed_Array<float> SpcTmp;          // [Spectrum_Rows * 30]
+    live::Zeroed_Array<float> TargetTempTmp;   // [30] ambient target 1 temperature (Allan file)
 
     // ---- History (ring slot = HistCount mod ring size)
-    std::int32_t HistCount = -1;               // index of the newest sample; -1 empty
-    std::unique_ptr<std::int32_t[]> TimeHist;  // [History_Size]
-    std::unique_ptr<std::uint8_t[]> FlagHist;  // [History_Size]
-    std::unique_ptr<float[]> TBHist;           // [Value_Rows * History_Size], channel c at c * 50,000
-    std::unique_ptr<float[]> SpcHist;          // [Spectrum_History_Rows * Spectrum_History_Size]
-    std::uint8_t SpectralMode = 0;             // the spectrum windows show the spectral channels
+    std::int32_t HistCount = -1;                // index of the newest sample; -1 empty
+    live::Zeroed_Array<std::int32_t> TimeHist;  // [History_Size]
+    live::Zeroed_Array<std::uint8_t> FlagHist;  // [History_Size]
+    live::Zeroed_Array<float> TBHist;           // [Value_Rows * History_Size], channel c at c * 50,000
+    live::Zeroed_Array<float> SpcHist;          // [Spectrum_History_Rows * Spectrum_History_Size]
+    std::uint8_t SpectralMode = 0;              // the spectrum windows show the spectral channels
 
     // ---- Current-sample file CS.BRT
-    std::int32_t CS_Interval_Used = 10;        // minutes in effect (copied from CSInterval on apply)
-    std::int32_t CS_Next_Time = 0;             // end of the current interval; 0 not yet set
-    std::int32_t CS_Count = 0;                 // samples accumulated, 0 .. CS_Capacity
-    std::int32_t CS_Dropped = 0;               // samples beyond the capacity of one interval
-    std::unique_ptr<std::int32_t[]> CS_Time;   // [CS_Capacity]
-    std::unique_ptr<std::uint8_t[]> CS_Flags;  // [CS_Capacity]
-    std::unique_ptr<float[]> CS_TB;            // [CS_Rows * CS_Capacity], channel c at c * 3,000
+    std::int32_t CS_Interval_Used = 10;         // minutes in effect (copied from CSInterval on apply)
+    std::int32_t CS_Next_Time = 0;              // end of the current interval; 0 not yet set
+    std::int32_t CS_Count = 0;                  // samples accumulated, 0 .. CS_Capacity
+    std::int32_t CS_Dropped = 0;                // samples beyond the capacity of one interval
+    live::Zeroed_Array<std::int32_t> CS_Time;   // [CS_Capacity]
+    live::Zeroed_Array<std::uint8_t> CS_Flags;  // [CS_Capacity]
+    live::Zeroed_Array<float> CS_TB;            // [CS_Rows * CS_Capacity], channel c at c * 3,000
     // Shifting average of the current-sample values.
     std::int32_t ShiftLength = 1, ShiftPos = 0, ShiftWarmUp = 1;
-    std::unique_ptr<float[]> ShiftSum;   // [CS_Rows]
-    std::unique_ptr<float[]> ShiftHist;  // [CS_Rows * Shift_Capacity], channel c at c * 600
+    live::Zeroed_Array<float> ShiftSum;   // [CS_Rows]
+    live::Zeroed_Array<float> ShiftHist;  // [CS_Rows * Shift_Capacity], channel c at c * 600
 
     // ---- View
     std::int32_t WinStart = 0, WinEnd = 1000;  // visible time window, seconds since 2001-01-01

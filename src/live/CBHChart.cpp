@@ -170,8 +170,8 @@ void CBHWindow::show_cursor_value(int x, int y) {
     Form1->TSCursor.SetCaption(Sprintf("%d m", static_cast<int>(altitude)));
     Form1->TSCursor2.SetCaption(Clock_Text(static_cast<std::int32_t>(t)));
     readout::Place_Pair(Form1->TSCursor, Form1->TSCursor2, &box, x, y, false);
-    Form1->TSCursor.Repaint();
-    Form1->TSCursor2.Repaint();
+    Form1->TSCursor.Invalidate();
+    Form1->TSCursor2.Invalidate();
     readout::Mark_Shown(cbh::Cursor_Slot);
 }
 
@@ -228,7 +228,6 @@ void TDisplayCBH::show_current_values() {
     f.CBH_CBH.SetCaption(Sprintf("%d m", std::isfinite(value) ? static_cast<int>(value) : 0));
     f.CBHQual.SetCaption(Sample_Quality_Text(w.RainHist[s]));
     f.CBHReas.SetCaption(Sample_Reason_Text(w.RainHist[s]));
-    for (plat::Panel* p : {&f.CBHTime, &f.CBHDate, &f.CBHSamp, &f.CBH_CBH}) p->Repaint();
 }
 
 void Wire_CBH_Chart_Controls(TForm1& f) {

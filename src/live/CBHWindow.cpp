@@ -18,10 +18,10 @@ CBHWindow CBHWin;
 
 // Every ring and staging array is allocated once, zero-filled: a value allocates nothing.
 CBHWindow::CBHWindow()
-    : TimeTmp(std::make_unique<std::int32_t[]>(cbh::Tmp_Size)),
-      RainTmp(std::make_unique<std::uint8_t[]>(cbh::Tmp_Size)),
-      TmpValues(std::make_unique<float[]>(cbh::Tmp_Size)),
-      ValueRing(std::make_unique<float[]>(cbh::Ring_Size)) {}
+    : TimeTmp(live::Zeroed<std::int32_t>(cbh::Tmp_Size)),
+      RainTmp(live::Zeroed<std::uint8_t>(cbh::Tmp_Size)),
+      TmpValues(live::Zeroed<float>(cbh::Tmp_Size)),
+      ValueRing(live::Zeroed<float>(cbh::Ring_Size)) {}
 
 // The thread is ended by the main window's shut-down (Stop_Display) before the rings go.
 CBHWindow::~CBHWindow() = default;

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "live/LiveSampleFields.h"
+#include "live/ZeroedArray.h"
 #include "platform/Sync.h"
 
 class TDisplayCBH;
@@ -61,13 +62,13 @@ class CBHWindow : public File_Period_Markers {
     //      infrared samples with a cloud base are staged, so the staging keeps their times and
     //      flags beside the values.
     std::int32_t TmpIndexCBH = -1;
-    std::unique_ptr<std::int32_t[]> TimeTmp;  // [Tmp_Size]
-    std::unique_ptr<std::uint8_t[]> RainTmp;  // [Tmp_Size]
-    std::unique_ptr<float[]> TmpValues;       // [Tmp_Size], m
+    live::Zeroed_Array<std::int32_t> TimeTmp;  // [Tmp_Size]
+    live::Zeroed_Array<std::uint8_t> RainTmp;  // [Tmp_Size]
+    live::Zeroed_Array<float> TmpValues;       // [Tmp_Size], m
 
     // ---- Ring of the cloud base (m), slot = the infrared running index mod Ring_Size; the
     //      freezing level of the same slot is in TPCWin.FreezingLevelHistory.
-    std::unique_ptr<float[]> ValueRing;
+    live::Zeroed_Array<float> ValueRing;
 
     void Start_Display();
     void Stop_Display(std::uint32_t timeout_ms);

@@ -482,10 +482,7 @@ void Show_Panels(HKDWindow& w) {
     if (!Form1) return;
     TForm1& f = *Form1;
     const HKD_Values& v = w.Current;
-    auto show = [](plat::Panel& panel, const std::string& text) {
-        panel.SetCaption(text);
-        panel.Repaint();
-    };
+    auto show = [](plat::Panel& panel, const std::string& text) { panel.SetCaption(text); };
     if (v.Columns & 0x01) {
         RAD.GPS_Longitude[0] = v.Longitude;
         RAD.GPS_Latitude[0] = v.Latitude;
@@ -514,7 +511,6 @@ void Show_Panels(HKDWindow& w) {
                                 RAD.Time_Reference == 0 ? " (L)" : " (U)"));
     show(f.HKD_Samples, Sprintf(" %d", w.FileSamples + 1));
     f.HKDAlarm.SetColor(v.Alarm != 0 ? plat::Color(0x0000FF) : plat::Color(0x008000));
-    f.HKDAlarm.Repaint();
 }
 
 }  // namespace hkd_charts

@@ -18,10 +18,7 @@
 HKDWindow HKDWin;
 
 namespace {
-template <class T>
-std::unique_ptr<T[]> Zeroed(std::size_t count) {
-    return std::make_unique<T[]>(count);  // value-initialised: zero-filled
-}
+using live::Zeroed;
 constexpr std::size_t H = hkd::History_Size;
 constexpr std::size_t C = hkd::CS_Capacity;
 

@@ -15,6 +15,7 @@
 #include "live/BatchAge.h"
 #include "live/HousekeepingStore.h"
 #include "live/LiveSampleFields.h"
+#include "live/ZeroedArray.h"
 #include "platform/Sync.h"
 
 class TDispHKD;
@@ -66,16 +67,16 @@ class HKDWindow : public Housekeeping_Store, public File_Period_Markers {
     std::int32_t CS_Count = 0;      // 0 .. hkd::CS_Capacity
     std::atomic<std::int32_t> CS_Dropped{0}, CS_Files_Written{0};
     std::int32_t CS_Columns = 0;  // column word of the newest accumulated sample
-    std::unique_ptr<std::int32_t[]> CS_Time, CS_Flash, CS_QualFlags, CS_StatFlags;  // [4,000]
-    std::unique_ptr<std::uint8_t[]> CS_Alarm;                                       // [4,000]
-    std::unique_ptr<float[]> CS_GPS, CS_Temps, CS_Stab;  // blocks of 4,000: 2, 4, 2
+    live::Zeroed_Array<std::int32_t> CS_Time, CS_Flash, CS_QualFlags, CS_StatFlags;  // [4,000]
+    live::Zeroed_Array<std::uint8_t> CS_Alarm;                                       // [4,000]
+    live::Zeroed_Array<float> CS_GPS, CS_Temps, CS_Stab;  // blocks of 4,000: 2, 4, 2
 
     // ---- History (ring slot = HistCount mod 50,000)
     std::int32_t HistCount = -1;
-    std::unique_ptr<std::int32_t[]> TimeHist, FlashHist, QualFlagsHist, StatFlagsHist;
-    std::unique_ptr<std::uint8_t[]> AlarmHist;
-    std::unique_ptr<float[]> GPSHist, TempsHist, StabHist;  // blocks of 50,000: 2, 4, 2
-    HKD_Values Current;                                     // the newest valid sample
+    live::Zeroed_Array<std::int32_t> TimeHist, FlashHist, QualFlagsHist, StatFlagsHist;
+    live::Zeroed_Array<std::uint8_t> AlarmHist;
+    live::Zeroed_Array<float> GPSHist, TempsHist, StabHist;  // blocks of 50,000: 2, 4, 2
+    HKD_Values Current;                                      // the newest valid sample
     std::uint8_t SampleValid = 0;
 
     // ---- View of the charts
@@ -98,11 +99,11 @@ class HKDWindow : public Housekeeping_Store, public File_Period_Markers {
     std::string LV0_File_Base;      // RAD's file-name base at the hand-over
     std::string LV0FileName;        // base name of the current LV0 period
     std::uint8_t LV0_File_Name_Set = 0;
-    std::int32_t LV0FileSamples = -1;           // samples in the open LV0 period; -1 none open
-    std::int32_t LV0TmpCount = -1;              // last staged raw record, -1 .. 29
-    live::Batch_Age LV0_Staged_Age;             // of the staged raw records
-    lv0::Layout LV0_Staged_Layout;              // layout of the records of the open period
-    std::unique_ptr<std::uint8_t[]> LV0Buffer;  // [30,000]
+    std::int32_t LV0FileSamples = -1;            // samples in the open LV0 period; -1 none open
+    std::int32_t LV0TmpCount = -1;               // last staged raw record, -1 .. 29
+    live::Batch_Age LV0_Staged_Age;              // of the staged raw records
+    lv0::Layout LV0_Staged_Layout;               // layout of the records of the open period
+    live::Zeroed_Array<std::uint8_t> LV0Buffer;  // [30,000]
     std::atomic<std::int32_t> LV0_Samples_Stored{0}, LV0_Refused{0};
     void Begin_LV0_Period(std::int32_t sample_time);
     void Append_LV0_Staged();

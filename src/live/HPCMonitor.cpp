@@ -79,7 +79,7 @@ void Draw_Dew_Point_Monitor(const Temperature_Monitor& m, const HPCWindow::Tempe
     c->FrameRect(field);
     c->Unlock();
     m.Hidden->Invalidate();
-    m.Box->Repaint();
+    m.Box->Invalidate();
 }
 
 std::string AH_Readout(std::int32_t height, float value) {
@@ -120,7 +120,7 @@ void HPCWindow::clear_Profile(int reset) {
     }
     draw_Height_Axis(HAxisMin, HAxisMax);
     draw_Value_Axis(0.0f, AHAxisMax);
-    f.HPMonPB.Repaint();
+    f.HPMonPB.Invalidate();
     Clear_Profile_Flags(HPC_Panels(f));
 }
 
@@ -129,7 +129,7 @@ void HPCWindow::draw_Profile() {
     TForm1& f = *Form1;
     hm::Clear_Plot_Field(f.HPMonHidden);
     if (FileCount < 0) {
-        f.HPMonPB.Repaint();
+        f.HPMonPB.Invalidate();
         return;
     }
     const int k = std::clamp(Levels, 0, profile::Max_Levels);
@@ -146,7 +146,7 @@ void HPCWindow::draw_Profile() {
     draw_Height_Axis(HAxisMin, HAxisMax);
     draw_Value_Axis(0.0f, AHAxisMax);
     Show_Panels();
-    f.HPMonPB.Repaint();
+    f.HPMonPB.Invalidate();
 }
 
 void HPCWindow::Draw_Dew_Point_Curves() {

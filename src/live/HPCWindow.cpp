@@ -31,8 +31,8 @@ const Profile_Kind HPC_Kind{
 
 constexpr float RH_Limit = 1000.0f;
 
-std::unique_ptr<float[]> Zeroed(std::size_t n) {
-    return std::make_unique<float[]>(n);
+live::Zeroed_Array<float> Zeroed(std::size_t n) {
+    return live::Zeroed<float>(n);
 }
 
 }  // namespace
@@ -267,5 +267,4 @@ void HPCWindow::update_Display() {
     } else {
         f.HPMonSamp.SetColor(plat::colors::Red);
     }
-    f.HPMonSamp.Repaint();
 }

@@ -19,6 +19,7 @@
 #include "live/LiveSampleFields.h"
 #include "live/ProfileHandler.h"
 #include "live/STAWindow.h"
+#include "live/ZeroedArray.h"
 
 class TForm1;
 
@@ -33,8 +34,8 @@ class HPCWindow : public Profile_Handler, public Product_Averaging {
     // ---- Relative humidity beside the absolute humidity: its running mean (same positions as
     //      the absolute humidity's) and its CS profiles (level x CS_Capacity + sample).
     float ShiftSumRH[profile::Room]{};
-    std::unique_ptr<float[]> ShiftRingRH;  // level x Shift_Capacity + slot
-    std::unique_ptr<float[]> CSRHProfiles;
+    live::Zeroed_Array<float> ShiftRingRH;  // level x Shift_Capacity + slot
+    live::Zeroed_Array<float> CSRHProfiles;
 
     // ---- Display ranges of the humidity monitor: heights (m) and the value axis' top (g/m^3).
     std::int32_t HAxisMin = 0, HAxisMax = 10000;

@@ -37,10 +37,7 @@ bool HKD_Values::Valid() const {
 }
 
 namespace {
-template <class T>
-std::unique_ptr<T[]> Zeroed(std::size_t count) {
-    return std::make_unique<T[]>(count);  // value-initialised: zero-filled
-}
+using live::Zeroed;
 }  // namespace
 
 Housekeeping_Store::Housekeeping_Store(int tmp_type, const char* extension)

@@ -15,6 +15,7 @@
 
 #include "live/BatchAge.h"
 #include "live/LiveSampleFields.h"
+#include "live/ZeroedArray.h"
 #include "platform/Sync.h"
 
 namespace hkd {
@@ -83,9 +84,9 @@ class Housekeeping_Store : public Housekeeping_Sample {
     std::int32_t TmpCount = -1;       // last staged record, -1 .. 29
     live::Batch_Age Staged_Age;       // of the staged batch
     std::int32_t Staged_Columns = 0;  // column word of the records of the open period
-    std::unique_ptr<std::int32_t[]> TimeTmp, FlashTmp, QualFlagsTmp, StatFlagsTmp;  // [30]
-    std::unique_ptr<std::uint8_t[]> AlarmTmp;                                       // [30]
-    std::unique_ptr<float[]> GPSTmp, TempsTmp, StabTmp;  // [2 x 30], [4 x 30], [2 x 30]
+    live::Zeroed_Array<std::int32_t> TimeTmp, FlashTmp, QualFlagsTmp, StatFlagsTmp;  // [30]
+    live::Zeroed_Array<std::uint8_t> AlarmTmp;                                       // [30]
+    live::Zeroed_Array<float> GPSTmp, TempsTmp, StabTmp;  // [2 x 30], [4 x 30], [2 x 30]
 
     std::atomic<std::int32_t> Samples_Stored{0}, Samples_Rejected{0}, Samples_Dropped{0};
 

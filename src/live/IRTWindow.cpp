@@ -21,10 +21,7 @@
 IRTWindow IRTWin;
 
 namespace {
-template <class T>
-std::unique_ptr<T[]> Zeroed(std::size_t count) {
-    return std::make_unique<T[]>(count);  // value-initialised: zero-filled
-}
+using live::Zeroed;
 constexpr std::size_t Rows = irt::Rows;
 }  // namespace
 

@@ -14,6 +14,7 @@
 
 #include "live/BatchAge.h"
 #include "live/LiveSampleFields.h"
+#include "live/ZeroedArray.h"
 #include "platform/Sync.h"
 
 class TDispIRT;
@@ -101,29 +102,29 @@ class IRTWindow : public Latest_Sample_Stamp, public File_Period_Markers, public
     std::int32_t FileSamples = -1;
     std::int32_t TmpCount = -1;                          // last staged record, -1 .. 199
     live::Batch_Age Staged_Age;                          // of the staged batch
-    std::unique_ptr<std::int32_t[]> TimeTmp;             // [Batch]
-    std::unique_ptr<std::uint8_t[]> RainTmp;             // [Batch]
-    std::unique_ptr<float[]> IRTTmp;                     // [Rows * Batch], row r of record t at r * 200 + t
+    live::Zeroed_Array<std::int32_t> TimeTmp;            // [Batch]
+    live::Zeroed_Array<std::uint8_t> RainTmp;            // [Batch]
+    live::Zeroed_Array<float> IRTTmp;                    // [Rows * Batch], row r of record t at r * 200 + t
     std::array<float, irt::Max_Channels> Wavelengths{};  // of the open period
 
     // ---- History (ring slot = HistCount mod ring size)
     std::int32_t HistCount = -1;
-    std::unique_ptr<std::int32_t[]> TimeHist;  // [History_Size]
-    std::unique_ptr<std::uint8_t[]> RainHist;  // [History_Size]
-    std::unique_ptr<float[]> IRTHist;          // [Rows * History_Size]
+    live::Zeroed_Array<std::int32_t> TimeHist;  // [History_Size]
+    live::Zeroed_Array<std::uint8_t> RainHist;  // [History_Size]
+    live::Zeroed_Array<float> IRTHist;          // [Rows * History_Size]
 
     // ---- Current-sample files CS.IRT and CS.CBH
     std::int32_t CS_Interval_Used = 10;
     std::int32_t CS_Shift_Length = 1;
     std::int32_t CS_Next_Time = 0;
     std::int32_t CS_Count = 0;
-    std::int32_t CS_Dropped = 0;              // samples beyond the capacity of one interval
-    std::uint8_t CS_Has_CBH = 0;              // a cloud base height was accumulated in this interval
-    std::unique_ptr<std::int32_t[]> CS_Time;  // [CS_Capacity]
-    std::unique_ptr<std::uint8_t[]> CS_Rain;  // [CS_Capacity]
-    std::unique_ptr<float[]> CS_IRT;          // [2 * CS_Capacity]
-    std::unique_ptr<float[]> CS_Angle;        // [CS_Capacity]
-    std::unique_ptr<float[]> CS_CBH;          // [CS_Capacity]
+    std::int32_t CS_Dropped = 0;               // samples beyond the capacity of one interval
+    std::uint8_t CS_Has_CBH = 0;               // a cloud base height was accumulated in this interval
+    live::Zeroed_Array<std::int32_t> CS_Time;  // [CS_Capacity]
+    live::Zeroed_Array<std::uint8_t> CS_Rain;  // [CS_Capacity]
+    live::Zeroed_Array<float> CS_IRT;          // [2 * CS_Capacity]
+    live::Zeroed_Array<float> CS_Angle;        // [CS_Capacity]
+    live::Zeroed_Array<float> CS_CBH;          // [CS_Capacity]
     Shifting_Average Shift1, Shift2, ShiftCBH;
 
     // ---- View

@@ -12,6 +12,7 @@
 
 #include "live/ScalarChart.h"
 #include "live/TrackingTable.h"
+#include "live/ZeroedArray.h"
 
 class IWVWindow : public Scalar_Chart, public Satellite_Tracking {
   public:
@@ -22,8 +23,8 @@ class IWVWindow : public Scalar_Chart, public Satellite_Tracking {
     plat::Event& hStartDispIWV = hStartDisp;
     plat::Event& hStartDispIWV24 = hStartDisp24;
     plat::Event& hSyncDispIWV = hSyncDisp;
-    std::unique_ptr<float[]>& IWVRing = ValueRing;
-    std::unique_ptr<float[]>& IWVRing24 = ValueRing24;
+    live::Zeroed_Array<float>& IWVRing = ValueRing;
+    live::Zeroed_Array<float>& IWVRing24 = ValueRing24;
     std::int32_t& TmpIndexIWV = TmpIndex;
 
     // 1 = the chart's axis and read-out, and the IWV file viewer, show the wet delay.

@@ -119,7 +119,6 @@ void LPRWindow::update_Display() {
     } else {
         f.LPRMonSamp.SetColor(plat::colors::Red);
     }
-    f.LPRMonSamp.Repaint();
 }
 
 void LPRWindow::Erase_Previous() {

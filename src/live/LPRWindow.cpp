@@ -31,9 +31,9 @@ LPRWindow LPRWin;
 
 LPRWindow::LPRWindow()
     : Profile_Handler(LPR_Kind),
-      CSFlags(std::make_unique<std::uint8_t[]>(CS_Samples)),
-      CSTimes(std::make_unique<std::int32_t[]>(CS_Samples)),
-      CSProfiles(std::make_unique<float[]>(Buffer_Values)) {
+      CSFlags(live::Zeroed<std::uint8_t>(CS_Samples)),
+      CSTimes(live::Zeroed<std::int32_t>(CS_Samples)),
+      CSProfiles(live::Zeroed<float>(Buffer_Values)) {
     // The scheme's own CS accumulation stays off: the infrared product's entry decides here.
     CSEnabled = 0;
     Levels = Grid_Levels;

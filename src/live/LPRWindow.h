@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "live/ProfileHandler.h"
+#include "live/ZeroedArray.h"
 #include "platform/Sync.h"
 #include "platform/Types.h"
 
@@ -60,9 +61,9 @@ class LPRWindow : public Profile_Handler {
     //      which stays unused (the product has no entry of its own in the CS product list).
     //      CS_Lock keeps the level-2 thread's buffering and the infrared thread's writing apart.
     plat::CriticalSection CS_Lock;
-    std::unique_ptr<std::uint8_t[]> CSFlags;
-    std::unique_ptr<std::int32_t[]> CSTimes;
-    std::unique_ptr<float[]> CSProfiles;
+    live::Zeroed_Array<std::uint8_t> CSFlags;
+    live::Zeroed_Array<std::int32_t> CSTimes;
+    live::Zeroed_Array<float> CSProfiles;
     std::int32_t CSCount = 0;
 
     // ---- Monitor state: what was drawn last, so that it can be erased and the axes redrawn

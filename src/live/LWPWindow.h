@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "live/ScalarChart.h"
+#include "live/ZeroedArray.h"
 
 class LWPWindow : public Scalar_Chart {
   public:
@@ -18,8 +19,8 @@ class LWPWindow : public Scalar_Chart {
     plat::Event& hStartDispLWP = hStartDisp;
     plat::Event& hStartDispLWP24 = hStartDisp24;
     plat::Event& hSyncDispLWP = hSyncDisp;
-    std::unique_ptr<float[]>& LWPRing = ValueRing;
-    std::unique_ptr<float[]>& LWPRing24 = ValueRing24;
+    live::Zeroed_Array<float>& LWPRing = ValueRing;
+    live::Zeroed_Array<float>& LWPRing24 = ValueRing24;
     std::int32_t& TmpIndexLWP = TmpIndex;
 };
 

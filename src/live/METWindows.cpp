@@ -22,10 +22,7 @@ METWindows METWin;
 
 namespace {
 
-template <class T>
-std::unique_ptr<T[]> Zeroed(std::size_t count) {
-    return std::make_unique<T[]>(count);  // value-initialised: zero-filled
-}
+using live::Zeroed;
 
 constexpr std::size_t Rows(int rows, int capacity) {
     return static_cast<std::size_t>(rows) * static_cast<std::size_t>(capacity);

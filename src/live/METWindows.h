@@ -14,6 +14,7 @@
 
 #include "live/BatchAge.h"
 #include "live/LiveSampleFields.h"
+#include "live/ZeroedArray.h"
 #include "platform/Sync.h"
 
 class TDispMET;
@@ -55,9 +56,9 @@ inline int Quantities_Of(std::uint8_t config) {
 struct Met_Ring {
     explicit Met_Ring(int capacity);
     int Capacity;
-    std::unique_ptr<std::int32_t[]> Time;
-    std::unique_ptr<std::uint8_t[]> Rain;
-    std::unique_ptr<float[]> Value;  // quantity q of slot s at q * Capacity + s
+    live::Zeroed_Array<std::int32_t> Time;
+    live::Zeroed_Array<std::uint8_t> Rain;
+    live::Zeroed_Array<float> Value;  // quantity q of slot s at q * Capacity + s
     std::atomic<std::int32_t> Last{-1};
     std::int32_t WinStart = 0, WinEnd = 1000;
     std::array<std::int32_t, met::Quantities> AxisMin{990, 295, 45, 0, 0};
@@ -128,9 +129,9 @@ class METWindows : public Latest_Sample_Stamp,
     std::int32_t TmpLast = -1;   // newest sample of the block; -1 empty
     live::Batch_Age Staged_Age;  // of the staged batch
     std::uint8_t Block_Config = 0;
-    std::unique_ptr<std::int32_t[]> TmpTime;  // [Block]
-    std::unique_ptr<std::uint8_t[]> TmpRain;  // [Block]
-    std::unique_ptr<float[]> TmpValue;        // [Quantities * Block]
+    live::Zeroed_Array<std::int32_t> TmpTime;  // [Block]
+    live::Zeroed_Array<std::uint8_t> TmpRain;  // [Block]
+    live::Zeroed_Array<float> TmpValue;        // [Quantities * Block]
 
     // ---- Current-sample file CS.MET and its moving average
     std::int32_t CSPeriod = 10;  // minutes in effect (CSInterval when the settings are applied)
@@ -138,10 +139,10 @@ class METWindows : public Latest_Sample_Stamp,
     std::int32_t CSCount = 0;
     std::int32_t AvgWindow = 1, AvgPos = 0, AvgFilling = 1;
     std::array<float, met::Quantities> AvgSum{};
-    std::unique_ptr<float[]> AvgHistory;  // [Quantities * Avg_Capacity]
-    std::unique_ptr<std::int32_t[]> CSTime;
-    std::unique_ptr<std::uint8_t[]> CSRain;
-    std::unique_ptr<float[]> CSValue;  // [Quantities * CS_Capacity]
+    live::Zeroed_Array<float> AvgHistory;  // [Quantities * Avg_Capacity]
+    live::Zeroed_Array<std::int32_t> CSTime;
+    live::Zeroed_Array<std::uint8_t> CSRain;
+    live::Zeroed_Array<float> CSValue;  // [Quantities * CS_Capacity]
 
     // ---- Counters of the road
     std::atomic<std::int32_t> Samples_Stored{0};

@@ -14,10 +14,7 @@ namespace {
 constexpr std::int32_t Earliest_Sample = 200000000;
 constexpr std::int32_t Latest_Sample = 2000000000;
 
-template <class T>
-std::unique_ptr<T[]> Zeroed(std::size_t n) {
-    return std::make_unique<T[]>(n);
-}
+using live::Zeroed;
 
 std::string Data_Dir() {
     return Form1 ? Form1->DataDir : std::string();

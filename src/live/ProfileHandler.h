@@ -17,6 +17,7 @@
 #include "files/ProductFiles.h"
 #include "live/BatchAge.h"
 #include "live/CurrentSampleFile.h"
+#include "live/ZeroedArray.h"
 #include "platform/Sync.h"
 
 class Files;
@@ -70,9 +71,9 @@ class Profile_Handler {
     std::int32_t PendingCount = -1;  // index of the last filled pending slot
     live::Batch_Age Staged_Age;      // of the pending samples
     std::uint8_t File_Name_Set = 0;  // the period's final names are set
-    std::unique_ptr<std::int32_t[]> PendingTime;
-    std::unique_ptr<std::uint8_t[]> PendingFlags;
-    std::unique_ptr<float[]> PendingProfiles;  // level x P + slot
+    live::Zeroed_Array<std::int32_t> PendingTime;
+    live::Zeroed_Array<std::uint8_t> PendingFlags;
+    live::Zeroed_Array<float> PendingProfiles;  // level x P + slot
 
     // ---- Current-sample files
     std::int32_t CSEnabled = 1;         // the product's entry of the CS product list
@@ -81,10 +82,10 @@ class Profile_Handler {
     std::int32_t CSAveraging = 0;       // N of the running mean ("Shifting Average")
     std::int32_t ShiftPos = 0, ShiftFirstRound = 1;
     float ShiftSum[profile::Room]{};
-    std::unique_ptr<float[]> ShiftRing;  // level x Shift_Capacity + slot
+    live::Zeroed_Array<float> ShiftRing;  // level x Shift_Capacity + slot
     std::int32_t CSTimes[profile::CS_Capacity]{};
     std::uint8_t CSFlags[profile::CS_Capacity]{};
-    std::unique_ptr<float[]> CSProfiles;  // level x CS_Capacity + sample
+    live::Zeroed_Array<float> CSProfiles;  // level x CS_Capacity + sample
     std::int32_t CSCount = 0;
     std::int32_t CSNext = 0;  // end of the current CS interval, seconds since 2001; 0 not set
 

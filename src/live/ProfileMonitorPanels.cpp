@@ -37,7 +37,6 @@ void Show_Profile_Sample(const Profile_Panels& p, std::int32_t time, std::uint8_
         Sprintf("%02d:%02d:%02d%s", hour, minute, second, RAD.Time_Reference ? " (U)" : " (L)"));
     p.Date->SetCaption(Sprintf("%02d-%02d-%d", day, month, year));
     p.Samples->SetCaption(Sprintf("%d", fileCount + 1));
-    for (plat::Panel* shown : {p.Time, p.Date, p.Samples}) shown->Repaint();
     p.Rain->SetColor((flags & 1) ? plat::colors::Navy : plat::colors::Gray);
     p.Quality->SetCaption(Sample_Quality_Text(flags));
     p.Reason->SetCaption(Sample_Reason_Text(flags));

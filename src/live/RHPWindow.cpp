@@ -77,7 +77,7 @@ void RHPWindow::clear_Profile(int reset) {
     }
     draw_Height_Axis(HAxisMin, HAxisMax);
     draw_Value_Axis(0.0f, VAxisMax);
-    f.RHPMonPB.Repaint();
+    f.RHPMonPB.Invalidate();
     Clear_Profile_Flags(RHP_Panels(f));
 }
 
@@ -88,7 +88,7 @@ void RHPWindow::draw_Profile() {
     ProfileMax = -1000;
     const HPCWindow& h = HPCWin;
     if (h.FileCount < 0) {
-        f.RHPMonPB.Repaint();
+        f.RHPMonPB.Invalidate();
         return;
     }
     const int k = std::clamp(h.Levels, 0, profile::Max_Levels);
@@ -106,5 +106,5 @@ void RHPWindow::draw_Profile() {
     draw_Height_Axis(HAxisMin, HAxisMax);
     draw_Value_Axis(0.0f, VAxisMax);
     Show_Profile_Sample(RHP_Panels(f), h.SampleTime, h.SampleFlags, h.FileCount, h.RetrievalType);
-    f.RHPMonPB.Repaint();
+    f.RHPMonPB.Invalidate();
 }

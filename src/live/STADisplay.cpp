@@ -334,5 +334,4 @@ void TDisplaySTA::show_current_values() {
     plat::Panel* const panels[] = {&f.LI, &f.KOI, &f.TTI, &f.KI, &f.SI};
     for (int i = 0; i < sta::K_Indices; ++i) panels[i]->SetCaption(Index_Text(w.Value(i, last)));
     f.CAPE.SetCaption(CAPE_Text(w.Value(sta::CAPE, last)));
-    for (plat::Panel* p : {&f.STA_Time, &f.STADate, &f.STASamp}) p->Repaint();
 }

@@ -39,10 +39,7 @@ std::size_t Slot(std::int32_t running) {
     return static_cast<std::size_t>(running % sta::Ring_Size);
 }
 
-template <class T>
-std::unique_ptr<T[]> Zeroed(std::size_t count) {
-    return std::make_unique<T[]>(count);  // value-initialised: zero-filled
-}
+using live::Zeroed;
 
 }  // namespace
 
@@ -205,8 +202,8 @@ void STAWindow::show_cursor_value(int x, int y) {
                        static_cast<float>(sta::CAPE_Axis_Min);
     f.CurK.SetCaption(Sprintf("%5.1f K", static_cast<double>(index)));
     f.CurJ.SetCaption(Sprintf("%4.0f J/kg", static_cast<double>(cape)));
-    f.CurK.Repaint();
-    f.CurJ.Repaint();
+    f.CurK.Invalidate();
+    f.CurJ.Invalidate();
 }
 
 // ---- Display thread

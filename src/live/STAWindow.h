@@ -24,6 +24,7 @@
 #include "live/BatchAge.h"
 #include "live/LiveDisplayScheme.h"
 #include "live/LiveSampleFields.h"
+#include "live/ZeroedArray.h"
 #include "platform/Sync.h"
 
 class TForm1;
@@ -82,15 +83,15 @@ class STAWindow : public File_Period_Markers {
     STAWindow& operator=(const STAWindow&) = delete;
 
     // ---- Rings (slot = running index mod 50,000), STA.TMP batch, current-sample collection
-    std::unique_ptr<std::uint8_t[]> RainRing;  // [Ring_Size]
+    live::Zeroed_Array<std::uint8_t> RainRing;  // [Ring_Size]
     std::array<std::uint8_t, sta::Batch> TmpRain{};
-    std::unique_ptr<std::uint8_t[]> CSRain;  // [CS_Capacity]
+    live::Zeroed_Array<std::uint8_t> CSRain;  // [CS_Capacity]
     std::uint8_t DispFlags = 0;
     // Shown time range (s since 2001) and index range (K); the display thread and the main
     // thread both move them.
     std::atomic<std::int32_t> WindowStart{0}, WindowEnd{1000};
     std::atomic<std::int32_t> ValueMin{-10}, ValueMax{10};
-    std::unique_ptr<std::int32_t[]> CSTime;  // [CS_Capacity]
+    live::Zeroed_Array<std::int32_t> CSTime;  // [CS_Capacity]
     std::int32_t CSCount = 0;
     // 1 once a sample was stored since the measurement was launched or resumed.
     std::int32_t SamplesStored = 0;
@@ -99,13 +100,13 @@ class STAWindow : public File_Period_Markers {
     live::Batch_Age Staged_Age;                 // of the staged batch
     std::atomic<std::int32_t> LastIndex{-1};    // running index of the newest sample; -1 empty
     std::array<std::int32_t, sta::Index_Count> IndexEnabled{1, 1, 1, 1, 1, 1};
-    std::unique_ptr<std::int32_t[]> TimeRing;  // [Ring_Size]
+    live::Zeroed_Array<std::int32_t> TimeRing;  // [Ring_Size]
     std::array<std::int32_t, sta::Batch> TmpTime{};
     plat::Event hStartDispSTA{false, false};
     TDisplaySTA* DispThread = nullptr;
-    std::unique_ptr<float[]> ValueRing;  // index i of slot s at i * 50,000 + s
+    live::Zeroed_Array<float> ValueRing;  // index i of slot s at i * 50,000 + s
     std::array<sta::Index_Values, sta::Batch> TmpValues{};
-    std::unique_ptr<float[]> CSValues;  // index i of sample k at 6k + i
+    live::Zeroed_Array<float> CSValues;  // index i of sample k at 6k + i
 
     // Samples held in the ring (the main window's re-layout asks for a redraw when there are).
     std::atomic<std::int32_t> SampleCount{0};

@@ -33,10 +33,7 @@ float Elevation_Of(float angle) {
 }  // namespace scalar
 
 namespace {
-template <class T>
-std::unique_ptr<T[]> Zeroed(std::size_t count) {
-    return std::make_unique<T[]>(count);  // value-initialised: zero-filled
-}
+using live::Zeroed;
 
 // Fills the next slot of a ring, then publishes it: the slot is complete before a reader can see
 // it.

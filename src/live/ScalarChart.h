@@ -20,6 +20,7 @@
 
 #include "live/BatchAge.h"
 #include "live/LiveDisplayScheme.h"
+#include "live/ZeroedArray.h"
 #include "platform/Bitmap.h"
 #include "platform/Sync.h"
 #include "platform/Types.h"
@@ -145,9 +146,9 @@ class Scalar_Chart {
     // ---- Main ring (slot = LastIndex mod Ring_Size) and 24-hour ring
     std::atomic<std::int32_t> LastIndex{-1};
     std::atomic<std::int32_t> LastIndex24{-1};
-    std::unique_ptr<std::int32_t[]> TimeRing, TimeRing24;
-    std::unique_ptr<float[]> ValueRing, ValueRing24, AngleRing, SinElevRing, SinElevRing24;
-    std::unique_ptr<std::uint8_t[]> RainRing, RainRing24;
+    live::Zeroed_Array<std::int32_t> TimeRing, TimeRing24;
+    live::Zeroed_Array<float> ValueRing, ValueRing24, AngleRing, SinElevRing, SinElevRing24;
+    live::Zeroed_Array<std::uint8_t> RainRing, RainRing24;
 
     // ---- Data-file block and file period
     std::string FileBaseName;
@@ -155,9 +156,9 @@ class Scalar_Chart {
     std::int32_t PeriodIndex = -1;  // samples in the open period minus one; -1 none open
     std::int32_t TmpIndex = -1;     // newest buffered sample; -1 empty
     live::Batch_Age Staged_Age;     // of the staged batch
-    std::unique_ptr<std::int32_t[]> TmpTime;
-    std::unique_ptr<float[]> TmpValue, TmpAngle;
-    std::unique_ptr<std::uint8_t[]> TmpRain;
+    live::Zeroed_Array<std::int32_t> TmpTime;
+    live::Zeroed_Array<float> TmpValue, TmpAngle;
+    live::Zeroed_Array<std::uint8_t> TmpRain;
 
     // ---- Current-sample file and its running mean
     std::int32_t CSInterval = 10;  // minutes as chosen (configuration file)
@@ -166,9 +167,9 @@ class Scalar_Chart {
     std::int32_t MeanLength = 1;
     std::int32_t NextCSTime = 0;
     std::int32_t CSCount = 0;
-    std::unique_ptr<std::int32_t[]> CSTime;
-    std::unique_ptr<float[]> CSValue, CSAngle;
-    std::unique_ptr<std::uint8_t[]> CSRain;
+    live::Zeroed_Array<std::int32_t> CSTime;
+    live::Zeroed_Array<float> CSValue, CSAngle;
+    live::Zeroed_Array<std::uint8_t> CSRain;
     std::array<float, scalar::Mean_Capacity> MeanHistory{};
     float MeanSum = 0;
     std::int32_t MeanPos = 0, MeanFilling = 1;

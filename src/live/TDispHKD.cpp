@@ -29,7 +29,6 @@ void TDispHKD::New_Sample() {
         plat::Panel& samples = Form1->HKD_Samples;
         samples.SetColor(w.SampleValid ? plat::colors::HighlightText : plat::colors::Red);
         if (w.SampleValid) hkd_charts::Show_Sample(w, step);
-        samples.Repaint();
     });
 }
 

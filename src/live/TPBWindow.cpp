@@ -47,7 +47,6 @@ void TPBWindow::update_Display() {
         if (!TPCWin.TPC_Available) Hand_To_Infrared();
         draw_Profile();
     }
-    Form1->TPBMonSamp.Repaint();
 }
 
 void TPBWindow::Hand_To_Infrared() {

@@ -245,7 +245,7 @@ void Temperature_Axis(const Monitor& m, std::int32_t min, std::int32_t max, std:
         }
         Frame_Area(*c, {0, 0, s.W, s.H});
     }
-    m.Box.Repaint();
+    m.Box.Invalidate();
 }
 
 // ---- The profile
@@ -385,7 +385,7 @@ void Draw_Monitor(TPCWindow& w, const Monitor& m, const Profile_View& p, bool sh
         Temperature_Axis(m, m.TAxisMin, m.TAxisMax, w.TempUnit);
         Show_Profile_Sample(m.Panels, w.SampleTime, flags, w.FileCount, w.RetrievalType);
     }
-    if (handsDiagram) Form1->SkewPB.Repaint();
+    if (handsDiagram) Form1->SkewPB.Invalidate();
 }
 
 // The sample of the worse quality class of the two the composite is made of.

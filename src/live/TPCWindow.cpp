@@ -30,9 +30,8 @@ TPCWindow TPCWin;
 
 TPCWindow::TPCWindow()
     : Profile_Handler(TPC_Kind),
-      CSCmpProfiles(
-          std::make_unique<float[]>(static_cast<std::size_t>(profile::Room * profile::CS_Capacity))),
-      FreezingLevelHistory(std::make_unique<float[]>(FreezingHistorySize)) {}
+      CSCmpProfiles(live::Zeroed<float>(static_cast<std::size_t>(profile::Room * profile::CS_Capacity))),
+      FreezingLevelHistory(live::Zeroed<float>(FreezingHistorySize)) {}
 
 void TPCWindow::change_Temperature_Unit() {
     // A unit outside the three (a damaged configuration) comes back to kelvin.

@@ -12,6 +12,7 @@
 
 #include "live/LiveSampleFields.h"
 #include "live/ProfileHandler.h"
+#include "live/ZeroedArray.h"
 #include "platform/Sync.h"
 
 class TForm1;
@@ -62,7 +63,7 @@ class TPCWindow : public Profile_Handler, public Product_Averaging {
     float CmpMin = 0, CmpMax = 0;
     std::int32_t CmpFileOpen = 0;
     // Composite profiles of the CS samples: level x profile::CS_Capacity + sample, 200 levels.
-    std::unique_ptr<float[]> CSCmpProfiles;
+    live::Zeroed_Array<float> CSCmpProfiles;
     std::atomic<std::int32_t> Composite_Samples_Stored{0};
 
     // The display step of a sample (main thread, after Handle_Files).
@@ -113,7 +114,7 @@ class TPCWindow : public Profile_Handler, public Product_Averaging {
     // index mod its history size), written by the infrared display thread, drawn by the
     // cloud-base chart.
     static constexpr int FreezingHistorySize = 100000;
-    std::unique_ptr<float[]> FreezingLevelHistory;
+    live::Zeroed_Array<float> FreezingLevelHistory;
 
     // ---- The tropospheric and composite monitors of the " Profiles" page (TPCMonitors.cpp),
     //      main thread. Each draws into its hidden image under the non-waiting canvas lock.

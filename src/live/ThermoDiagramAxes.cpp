@@ -69,7 +69,7 @@ void Draw_Pressure_Axis(Row rowOf) {
         for (int p = 150; p <= 1000; p += 50) Pressure_Label(s, p, rowOf(p, s.H()) - 6);
         Pressure_Label(s, 100, 1);
     }
-    Form1->SkewYPB.Repaint();
+    Form1->SkewYPB.Invalidate();
 }
 
 // Temperature ticks and labels every 10 K from `from` to 40 °C, the diagram's width spanning
@@ -91,7 +91,7 @@ void Draw_Temperature_Axis(int from, double span) {
             c.TextOut(x - c.TextWidth(text) / 2, 5, text);
         }
     }
-    Form1->SkewXPB.Repaint();
+    Form1->SkewXPB.Invalidate();
 }
 
 }  // namespace
@@ -125,7 +125,7 @@ void TPCWindow::draw_Tephi_Pressure_Axis() {
             if (r < s.H() - 8) Pressure_Label(s, p, s.H() - r - 6);
         }
     }
-    Form1->SkewYPB.Repaint();
+    Form1->SkewYPB.Invalidate();
 }
 
 void TPCWindow::draw_SkewT_Tephi_Temperature_Axis() {

@@ -29,14 +29,14 @@ bool TPCWindow::MoveMouse_Skew_T(std::int32_t x, std::int32_t y, const plat::Shi
     f.CurTemp.SetCaption(Sprintf("%5.1f °C", celsius));
     f.CurPress.SetCaption(Sprintf("%d mbar", pressure));
     f.CurAlt.SetCaption(Sprintf("%d m", thermo::Trunc(h)));
-    for (plat::Control* panel : {&f.CurTemp, &f.CurPress, &f.CurAlt}) panel->Repaint();
+    for (plat::Control* panel : {&f.CurTemp, &f.CurPress, &f.CurAlt}) panel->Invalidate();
 
     if (x == CursorLastX && y == CursorLastY) return true;
     const int left = f.SkewTBox.Left() + x + 60;
     f.SkewCursor.SetCaption(Sprintf("%5.1f °C / %d mbar", celsius, pressure));
     f.SkewCursor.SetBounds(left, f.SkewTBox.Top() + y + 19, f.SkewCursor.Width(), f.SkewCursor.Height());
     f.SkewCursor.Show();
-    f.SkewCursor.Repaint();
+    f.SkewCursor.Invalidate();
     if (shift.Shift) {
         const double e = Es_of_T(static_cast<float>(air.T));
         f.SkewCursor2.SetCaption(
@@ -44,7 +44,7 @@ bool TPCWindow::MoveMouse_Skew_T(std::int32_t x, std::int32_t y, const plat::Shi
         f.SkewCursor2.SetBounds(left, f.SkewTBox.Top() + y + 32, f.SkewCursor2.Width(),
                                 f.SkewCursor2.Height());
         f.SkewCursor2.Show();
-        f.SkewCursor2.Repaint();
+        f.SkewCursor2.Invalidate();
     } else {
         f.SkewCursor2.Hide();
     }

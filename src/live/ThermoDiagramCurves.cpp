@@ -58,7 +58,7 @@ void Draw_Curve(plat::Image& image, const std::vector<plat::Point>& points, plat
 void Refresh(plat::PaintBox& box) {
     // The paint handler takes the image's lock for its copy; a box that is painting now is left
     // to show this picture at its next paint.
-    box.Repaint();
+    box.Invalidate();
 }
 
 }  // namespace

@@ -171,13 +171,23 @@ void WalkLine(int x0, int y0, int x1, int y1, const Box& box, F plot) {
     first = std::max<std::int64_t>(first, 0);
     last = std::min<std::int64_t>(last, n - 1);
     const std::int64_t minorDelta = xMajor ? ady : adx;
+    if (first > last) return;
+    // The minor offset of step i is (2 i minorDelta + n - 1) / 2n, rounded down. It is divided
+    // out once, for the first step (wider than 64 bits: coordinates may span the whole int range
+    // in both axes), and then carried along: each step adds 2 minorDelta <= 2n to the remainder.
+    const std::int64_t twoN = 2 * n, twoMinor = 2 * minorDelta;
+    const Wide start = Wide{2} * first * minorDelta + n - 1;
+    std::int64_t offset = static_cast<std::int64_t>(start / twoN);
+    std::int64_t remainder = static_cast<std::int64_t>(start % twoN);
     for (std::int64_t i = first; i <= last; ++i) {
-        // Wider than 64 bits: coordinates may span the whole int range in both axes.
-        const std::int64_t offset =
-            static_cast<std::int64_t>((Wide{2} * i * minorDelta + n - 1) / (Wide{2} * n));
         const std::int64_t x = xMajor ? x0 + i * sx : x0 + offset * sx;
         const std::int64_t y = xMajor ? y0 + offset * sy : y0 + i * sy;
         if (box.In(Sat(x), Sat(y))) plot(static_cast<int>(x), static_cast<int>(y), i);
+        remainder += twoMinor;
+        if (remainder >= twoN) {
+            remainder -= twoN;
+            ++offset;
+        }
     }
 }
 

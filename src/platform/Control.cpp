@@ -328,8 +328,12 @@ void Control::SetColor(Color c) {
 }
 
 void Control::SetFont(const plat::Font& f) {
+    // Status texts are given their colour again with every package; a font change refits and
+    // repaints.
+    if (fontApplied_ && f == font_) return;
     font_ = f;
     if (auto* w = WidgetOf(this)) {
+        fontApplied_ = true;
         w->setFont(ToQFont(f));
         // Only the enabled looks take the font colour, so a disabled control still looks disabled.
         QPalette pal = w->palette();

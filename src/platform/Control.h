@@ -151,6 +151,7 @@ class Control {
     Color color_ = colors::BtnFace;
     bool colorApplied_ = false;  // the control paints its own background in color_
     plat::Font font_;
+    bool fontApplied_ = false;  // the widget shows font_
     Align align_ = Align::None;
 };
 

@@ -199,6 +199,8 @@ Panel::Panel(Control* parent, const std::string& caption) : Control(parent, Capt
 }
 
 void Panel::SetCaption(const std::string& caption) {
+    // Read-out panels are set with every sample, mostly to the text they show already.
+    if (caption == impl_->caption) return;
     impl_->caption = caption;
     Invalidate();
 }

@@ -24,6 +24,7 @@ struct Font {
     bool Bold() const { return Weight >= 600; }
     void SetBold(bool bold) { Weight = bold ? 700 : 400; }
     int PixelHeight() const { return Height < 0 ? -Height : Height; }
+    bool operator==(const Font&) const = default;
 };
 
 }  // namespace plat

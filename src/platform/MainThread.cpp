@@ -19,6 +19,9 @@ struct State {
     std::condition_variable done;
     std::deque<Job> jobs;
     std::function<void()> notifier;
+    // A wake of the message loop is on its way: work handed over meanwhile joins the batch it
+    // will run, instead of waking the loop once more for each call.
+    bool wakePending = false;
     std::thread::id mainId = std::this_thread::get_id();
 };
 State& S() {
@@ -26,12 +29,19 @@ State& S() {
     return s;
 }
 
+// The notifier to call when no wake is on its way (the caller holds the lock); null otherwise.
+std::function<void()> Take_Wake() {
+    if (S().wakePending || !S().notifier) return nullptr;
+    S().wakePending = true;
+    return S().notifier;
+}
+
 void Enqueue(Job job) {
     std::function<void()> notifier;
     {
         std::lock_guard<std::mutex> lock(S().mutex);
         S().jobs.push_back(std::move(job));
-        notifier = S().notifier;
+        notifier = Take_Wake();
     }
     if (notifier) notifier();
 }
@@ -63,15 +73,24 @@ void Post(std::function<void()> fn) {
 
 bool CheckSynchronize() {
     if (!IsCurrent()) return false;
+    {
+        std::lock_guard<std::mutex> lock(S().mutex);
+        S().wakePending = false;  // this run takes whatever the wake was for
+    }
     bool ranAny = false;
     for (;;) {
         Job job;
+        std::function<void()> notifier;
         {
             std::lock_guard<std::mutex> lock(S().mutex);
             if (S().jobs.empty()) break;
             job = std::move(S().jobs.front());
             S().jobs.pop_front();
+            // A job may open a modal loop and not return for long: the work behind it must still
+            // reach the main thread meanwhile, so a wake is kept on its way while any waits.
+            if (!S().jobs.empty()) notifier = Take_Wake();
         }
+        if (notifier) notifier();
         ranAny = true;
         // The sender must be released even when the call throws.
         struct Release {

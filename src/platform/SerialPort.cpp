@@ -11,11 +11,14 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <thread>
 
@@ -191,14 +194,21 @@ class TermiosPort : public SerialPort {
 
     void SetRTS(bool on) override { SetBit(TIOCM_RTS, on); }
     void SetDTR(bool on) override {
-        dtr_ = on;
+        {
+            std::lock_guard<std::mutex> lock(linesMutex_);
+            dtr_ = on;
+        }
+        linesChanged_.notify_all();
         SetBit(TIOCM_DTR, on);
     }
     bool CTS() override { return (ModemStatus() & modem::CTS) != 0; }
     bool DSR() override { return (ModemStatus() & modem::DSR) != 0; }
     bool RI() override { return (ModemStatus() & modem::RI) != 0; }
     std::uint32_t ModemStatus() override {
-        if (loopback_) return dtr_ ? modem::CTS | modem::DSR : 0u;
+        if (loopback_) {
+            std::lock_guard<std::mutex> lock(linesMutex_);
+            return LoopbackLines();
+        }
         int bits = 0;
         if (ioctl(fd_, TIOCMGET, &bits) != 0) {
             Note_Error(errno);
@@ -212,6 +222,13 @@ class TermiosPort : public SerialPort {
     bool WaitForOutputRoom(int timeoutMs) override { return WaitForEvent(POLLOUT, timeoutMs); }
 
     bool WaitForModemChange(std::uint32_t seen, int timeoutMs) override {
+        // Without modem lines only this port's own DTR moves them: wait for it, not for a clock.
+        if (loopback_) {
+            std::unique_lock<std::mutex> lock(linesMutex_);
+            return linesChanged_.wait_for(lock, std::chrono::milliseconds(std::max(timeoutMs, 0)), [&] {
+                return LoopbackLines() != seen;
+            }) && !gone_;
+        }
         // TIOCMIWAIT has no time-out, so the status is read once a millisecond instead; the
         // handshakes it serves last milliseconds, and nothing else waits on these lines.
         const auto end = SteadyClock::now() + std::chrono::milliseconds(timeoutMs);
@@ -223,6 +240,9 @@ class TermiosPort : public SerialPort {
     }
 
   private:
+    // CTS and DSR follow DTR on a device without modem lines (the caller holds linesMutex_).
+    std::uint32_t LoopbackLines() const { return dtr_ ? modem::CTS | modem::DSR : 0u; }
+
     void SetBit(int bit, bool on) {
         if (loopback_) return;
         if (ioctl(fd_, on ? TIOCMBIS : TIOCMBIC, &bit) != 0) Note_Error(errno);
@@ -257,6 +277,8 @@ class TermiosPort : public SerialPort {
     std::string path_;
     std::atomic<bool> gone_{false};
     bool loopback_ = false;
+    std::mutex linesMutex_;
+    std::condition_variable linesChanged_;
     bool dtr_ = false;
     bool haveCounters_ = false;
     struct serial_icounter_struct counters_ {};

@@ -25,12 +25,15 @@ Shape::Shape(Control* parent) : Control(parent, ShapeWidget(parent)) {
     };
 }
 
+// Lamps are given their colour again with every package: only a change is painted.
 void Shape::SetPenColor(Color c) {
+    if (c == pen_) return;
     pen_ = c;
     Invalidate();
 }
 
 void Shape::SetBrushColor(Color c) {
+    if (c == brush_) return;
     brush_ = c;
     Invalidate();
 }

@@ -45,7 +45,7 @@ void StatusBar::SetPanelWidths(const std::vector<int>& widths) {
 }
 
 void StatusBar::SetPanelText(int index, const std::string& text) {
-    if (index < 0 || index >= PanelCount()) return;
+    if (index < 0 || index >= PanelCount() || texts_[static_cast<std::size_t>(index)] == text) return;
     texts_[static_cast<std::size_t>(index)] = text;
     Invalidate();
 }

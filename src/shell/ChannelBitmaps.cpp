@@ -7,8 +7,15 @@
 
 plat::BitmapPtr ChannelSurfaces::Get(int slot) const {
     if (slot < 0 || slot >= Slots) return nullptr;
+    const auto k = static_cast<std::size_t>(slot);
     std::lock_guard<std::mutex> lock(lock_);
-    return slots_[static_cast<std::size_t>(slot)];
+    if (!slots_[k] && sizes_[k].reserved) {
+        auto surface = std::make_shared<plat::Bitmap>(sizes_[k].width, sizes_[k].height);
+        surface->Canvas().Pen.Color = plat::colors::Black;
+        surface->Canvas().OpaqueText = false;
+        slots_[k] = std::move(surface);
+    }
+    return slots_[k];
 }
 
 void ChannelSurfaces::Set(int slot, plat::BitmapPtr surface) {
@@ -18,8 +25,16 @@ void ChannelSurfaces::Set(int slot, plat::BitmapPtr surface) {
         std::lock_guard<std::mutex> lock(lock_);
         old.swap(slots_[static_cast<std::size_t>(slot)]);
         slots_[static_cast<std::size_t>(slot)] = std::move(surface);
+        sizes_[static_cast<std::size_t>(slot)] = Size{};
     }
     // The old surface goes (unless a drawing thread still holds it) outside the lock.
+}
+
+void ChannelSurfaces::Reserve(int slot, int width, int height) {
+    if (slot < 0 || slot >= Used) return;
+    Release(slot);
+    std::lock_guard<std::mutex> lock(lock_);
+    sizes_[static_cast<std::size_t>(slot)] = Size{width, height, true};
 }
 
 void ChannelSurfaces::Release(int slot) {
@@ -29,32 +44,23 @@ void ChannelSurfaces::Release(int slot) {
 int ChannelSurfaces::Count() const {
     std::lock_guard<std::mutex> lock(lock_);
     int n = 0;
-    for (const auto& s : slots_)
-        if (s) ++n;
+    for (std::size_t k = 0; k < slots_.size(); ++k)
+        if (slots_[k] || sizes_[k].reserved) ++n;
     return n;
 }
 
 namespace {
 
-// The four steps of every creation routine: release the group when it exists, create one
-// surface per hidden image at the image's size (all before any is handed out), prepare each
-// surface for the display threads (black pen, transparent text), and mark the group.
+// Every creation routine: release the group when it exists, lay out one surface per hidden
+// image at the image's size (made when a display thread first takes it), and mark the group.
 void Create_Group(TForm1& f, int group, int firstSlot, const std::vector<plat::Image*>& images) {
     const int count = static_cast<int>(images.size());
     if (f.BitmapsCreated[static_cast<std::size_t>(group)])
         for (int k = 0; k < count; ++k) f.ChannelBitmaps.Release(firstSlot + k);
-    std::vector<plat::BitmapPtr> surfaces;
-    surfaces.reserve(images.size());
-    for (plat::Image* image : images) {
-        const plat::BitmapPtr picture = image->Picture();
-        surfaces.push_back(
-            std::make_shared<plat::Bitmap>(picture ? picture->Width() : 0, picture ? picture->Height() : 0));
-    }
     for (int k = 0; k < count; ++k) {
-        plat::Canvas& c = surfaces[static_cast<std::size_t>(k)]->Canvas();
-        c.Pen.Color = plat::colors::Black;
-        c.OpaqueText = false;
-        f.ChannelBitmaps.Set(firstSlot + k, surfaces[static_cast<std::size_t>(k)]);
+        const plat::BitmapPtr picture = images[static_cast<std::size_t>(k)]->Picture();
+        f.ChannelBitmaps.Reserve(firstSlot + k, picture ? picture->Width() : 0,
+                                 picture ? picture->Height() : 0);
     }
     f.BitmapsCreated[static_cast<std::size_t>(group)] = 1;
 }

@@ -3,7 +3,9 @@
 // size. A display thread takes its slot's surface for the whole of one drawing and copies the
 // result onto the hidden image in a call synchronised with the main thread. Surfaces are shared:
 // when a re-layout replaces a slot while a thread still draws, the thread keeps the old surface
-// alive until it lets it go, and takes the new one at its next drawing.
+// alive until it lets it go, and takes the new one at its next drawing. A group is laid out by
+// size only: each surface is made (white, with a black pen and transparent text) when a thread
+// first takes it, so that the charts nobody draws cost no memory and the layout clears nothing.
 #pragma once
 
 #include <array>
@@ -27,16 +29,23 @@ class ChannelSurfaces {
     static constexpr int FirstHKD = 86;         // TempsHidden .. QualityHidden
     static constexpr int FirstHovmoeller = 90;  // IWVHvHidden .. IRTHvHidden
 
-    // The slot's surface; null when its group does not exist.
+    // The slot's surface (made now when it was only laid out); null when its group does not exist.
     plat::BitmapPtr Get(int slot) const;
     void Set(int slot, plat::BitmapPtr surface);
+    // Lays the slot out for a surface of this size, replacing the one it held.
+    void Reserve(int slot, int width, int height);
     void Release(int slot);
-    // Number of slots holding a surface.
+    // Number of slots holding a surface or laid out for one.
     int Count() const;
 
   private:
+    struct Size {
+        int width = 0, height = 0;
+        bool reserved = false;
+    };
     mutable std::mutex lock_;
-    std::array<plat::BitmapPtr, Slots> slots_;
+    mutable std::array<plat::BitmapPtr, Slots> slots_;
+    std::array<Size, Slots> sizes_{};
 };
 
 // Index of each group's flag in TForm1::BitmapsCreated.

@@ -797,6 +797,32 @@ TEST(CanvasSafety, LongLineThroughTheImageDrawsOnlyItsVisiblePart) {
     EXPECT_EQ(Inked(img), Box(0, 4, 20, 5));
 }
 
+// A line that enters the image far from its start lands where its own slope puts it: the
+// rounding carried along from the entry matches the rounding of each pixel on its own (a half
+// goes towards the start).
+TEST(CanvasSafety, ALineEnteringFarFromItsStartKeepsItsRounding) {
+    struct Case {
+        const char* name;
+        Point from, to;
+        PixelSet expected;
+    };
+    PixelSet shallow{{0, 3}, {1, 3}};
+    for (int x = 2; x < 20; ++x) shallow.insert({x, 4});  // 3.5 at x = 1 stays on row 3
+    const Case cases[] = {
+        {"shallow, through a half", {-99, 0}, {101, 7}, shallow},
+        {"across the whole int range", {-2000000000, -3}, {2000000000, 17}, Box(0, 7, 20, 8)},
+        {"steep, from above", {3, -1001}, {6, 999}, Box(5, 0, 6, 10)},
+    };
+    for (const Case& lc : cases) {
+        SCOPED_TRACE(lc.name);
+        Image32 img(20, 10);
+        Canvas c(&img);
+        c.MoveTo(lc.from.X, lc.from.Y);
+        c.LineTo(lc.to.X, lc.to.Y);
+        EXPECT_EQ(Inked(img), lc.expected);
+    }
+}
+
 // ---- Colours and images ----
 
 TEST(CanvasColours, SystemColoursResolveToFixedValues) {

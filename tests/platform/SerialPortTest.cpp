@@ -206,6 +206,18 @@ TEST(TermiosPort, PseudoTerminalCarriesBytesAndActsAsATwoWireAdapter) {
     port->SetDTR(false);
     EXPECT_FALSE(port->CTS());
     EXPECT_FALSE(port->RI());
+
+    // A wait on the lines ends without a change after its time, and at once when DTR moves them
+    // from another thread.
+    const std::uint32_t low = port->ModemStatus();
+    EXPECT_FALSE(port->WaitForModemChange(low, 20));
+    std::thread raise([&port] {
+        plat::Sleep(20);
+        port->SetDTR(true);
+    });
+    EXPECT_TRUE(port->WaitForModemChange(low, 60000));
+    raise.join();
+    EXPECT_TRUE(port->CTS());
 }
 
 TEST(SerialPorts, ABaudRateTheLayerDoesNotListIsRefusedAndLeavesThePortAsItWas) {

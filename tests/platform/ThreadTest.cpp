@@ -2,8 +2,10 @@
 
 #include <atomic>
 #include <thread>
+#include <vector>
 
 #include "platform/Application.h"
+#include "platform/Form.h"
 #include "platform/MainThread.h"
 #include "platform/Sync.h"
 #include "platform/Thread.h"
@@ -131,6 +133,45 @@ TEST(MainThread, PostedWorkRunsInOrderOnTheMainThread) {
     poster.join();
     plat::Application::Instance().ProcessUntil([&] { return order.size() == 5; }, 2000);
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
+// Work handed over in a burst reaches a message loop that only waits for events (a modal box),
+// in order; a job that itself opens a modal loop does not hold back the work queued behind it.
+TEST(MainThread, HandedOverWorkReachesModalLoopsInOrderEvenBehindAJobThatOpensOne) {
+    plat::Form outer, inner;
+    std::vector<int> order;
+    std::thread worker([&] {
+        plat::MainThread::Post([&] {
+            inner.ShowModal();
+            order.push_back(-1);
+        });
+        for (int i = 0; i < 100; ++i) plat::MainThread::Post([&order, i] { order.push_back(i); });
+        plat::MainThread::Post([&] { inner.SetModalResult(plat::mr::Ok); });
+        plat::MainThread::Post([&] { outer.SetModalResult(plat::mr::Ok); });
+    });
+    EXPECT_EQ(outer.ShowModal(), plat::mr::Ok);
+    worker.join();
+    ASSERT_EQ(order.size(), 101u);
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(order[static_cast<std::size_t>(i)], i);
+    EXPECT_EQ(order.back(), -1);
+}
+
+// Many threads that wait for the main thread at once are all served by the one message loop.
+TEST(MainThread, SynchronousCallsFromManyThreadsAllReturn) {
+    plat::Form box;
+    std::atomic<int> served{0};
+    std::vector<std::thread> senders;
+    for (int t = 0; t < 8; ++t)
+        senders.emplace_back([&] {
+            for (int i = 0; i < 50; ++i) plat::MainThread::Send([&] { ++served; });
+        });
+    std::thread closer([&] {
+        for (auto& s : senders) s.join();
+        plat::MainThread::Post([&] { box.SetModalResult(plat::mr::Ok); });
+    });
+    box.ShowModal();
+    closer.join();
+    EXPECT_EQ(served.load(), 8 * 50);
 }
 
 }  // namespace

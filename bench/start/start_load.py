@@ -1,0 +1,183 @@
+#!/usr/bin/env python3
+"""Start time and live load of orlenta, beside a minimal Qt Widgets window built in the same run.
+
+Start: the driver takes the monotonic clock, starts the program and reads the monotonic clock the
+program prints when it is ready: the minimal window once its event loop has turned, the program
+(bench_StartProbe, the same entry as orlenta) once its start-up sequence is through. Each is
+started --starts times, in turn, each time in a fresh program directory; the medians count.
+
+Live load: orlenta runs in a fresh program directory against radiometer-sim (model 3, a
+measurement already running, one sample a second) on a pseudo-terminal, connecting at start,
+once with every sensor and product (--sensors and the simulator's retrievals) and once with
+brightness temperatures only. After --warmup seconds its CPU time is read from /proc/PID/stat for
+--seconds seconds (the share of one core, in all and for each of the windows of 20 s), then its
+resident memory and threads from /proc/PID/status. The run fails when the program stored no sample.
+
+Run it from a Release build, on a display (Xvfb) or with QT_QPA_PLATFORM=offscreen:
+  cmake --build build-rel --target bench_start_load
+or  python3 bench/start/start_load.py build-rel [--starts N] [--warmup S] [--seconds S] [--skip-live]
+"""
+import argparse
+import os
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+CLOCK_TICK = os.sysconf("SC_CLK_TCK")
+START_TIMER_MS = 100  # the program's start timer: the sequence runs once it fires
+WINDOW_S = 20  # the windows over which the CPU share is also given
+# The start-up connection settings: scan the ports, detect both line modes, connect at once.
+ESC_CFG = bytes([1] + [0] * 11 + [1] + [0] * 11)
+
+
+def fresh_dir(tag):
+    return tempfile.mkdtemp(prefix="orlenta-bench-" + tag + "-")
+
+
+def own_lock(program_dir):
+    """The environment with the single-instance lock in the program directory: a copy of the
+    program that someone else runs on this machine is no second instance of this one."""
+    return dict(os.environ, ORLENTA_LOCK_DIR=program_dir)
+
+
+def timed_start(command, tag):
+    """Milliseconds from the start of the process until it printed its ready clock."""
+    cwd = fresh_dir(tag)
+    before = time.monotonic_ns()
+    out = subprocess.run(command, cwd=cwd, env=own_lock(cwd), stdout=subprocess.PIPE,
+                         stderr=subprocess.DEVNULL, timeout=60, check=False).stdout.decode().split()
+    shutil.rmtree(cwd, ignore_errors=True)
+    if not out:
+        raise RuntimeError(" ".join(command) + " printed no ready time")
+    return (int(out[-1]) - before) / 1e6
+
+
+def cpu_ticks(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return int(fields[11]) + int(fields[12])  # utime, stime
+
+
+def status_field(pid, name):
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith(name + ":"):
+                return int(line.split()[1])
+    return -1
+
+
+def stored_bytes(program_dir):
+    total = 0
+    for folder in ("TEMP", "DATA"):
+        path = os.path.join(program_dir, folder)
+        if os.path.isdir(path):
+            total += sum(os.path.getsize(os.path.join(path, n)) for n in os.listdir(path)
+                         if n.upper().startswith("BRT") or n.upper().endswith(".BRT"))
+    return total
+
+
+def live_load(programs, sim_options, warmup, seconds):
+    program_dir = fresh_dir("live")
+    with open(os.path.join(program_dir, "ESC.CFG"), "wb") as f:
+        f.write(ESC_CFG)
+    link = os.path.join(program_dir, "radiometer-tty")
+    sim_command = [programs.sim, "--model", "3", "--link", link, "--measuring"]
+    sim_command += [o.replace("{RETRIEVALS}", os.path.join(program_dir, "RETRIEVALS")) for o in sim_options]
+    sim = subprocess.Popen(sim_command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    program = None
+    try:
+        for _ in range(100):
+            if os.path.exists(link):
+                break
+            time.sleep(0.05)
+        env = dict(own_lock(program_dir), ORLENTA_COMPORTS="COM1=" + link)
+        program = subprocess.Popen([programs.orlenta], cwd=program_dir, env=env,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(warmup)
+        stored0 = stored_bytes(program_dir)
+        shares = []
+        first = last = cpu_ticks(program.pid)
+        begin = time.monotonic()
+        while time.monotonic() - begin < seconds:
+            time.sleep(min(WINDOW_S, seconds - (time.monotonic() - begin)))
+            now = cpu_ticks(program.pid)
+            shares.append(100.0 * (now - last) / CLOCK_TICK / WINDOW_S)
+            last = now
+        share = 100.0 * (last - first) / CLOCK_TICK / (time.monotonic() - begin)
+        rss_mb = status_field(program.pid, "VmRSS") / 1024.0
+        threads = status_field(program.pid, "Threads")
+        if stored_bytes(program_dir) <= stored0:
+            raise RuntimeError("the program stored no sample in " + program_dir)
+        return share, min(shares), max(shares), rss_mb, threads
+    finally:
+        if program:
+            program.send_signal(signal.SIGTERM)
+            try:
+                program.wait(timeout=90)
+            except subprocess.TimeoutExpired:
+                program.kill()
+        sim.terminate()
+        sim.wait(timeout=10)
+        shutil.rmtree(program_dir, ignore_errors=True)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("build", help="the build directory (Release)")
+    parser.add_argument("--orlenta", help="the program (default: BUILD/orlenta)")
+    parser.add_argument("--sim", help="the simulator (default: found in BUILD)")
+    parser.add_argument("--minimal", help="the minimal window (default: BUILD/bench/bench_MinimalWindow)")
+    parser.add_argument("--probe", help="the start probe (default: BUILD/bench/bench_StartProbe)")
+    parser.add_argument("--starts", type=int, default=7)
+    parser.add_argument("--warmup", type=float, default=30)
+    parser.add_argument("--seconds", type=float, default=120)
+    parser.add_argument("--skip-live", action="store_true", help="measure the start only")
+    args = parser.parse_args()
+    build = os.path.abspath(args.build)
+    args.orlenta = args.orlenta or os.path.join(build, "orlenta")
+    args.minimal = args.minimal or os.path.join(build, "bench/bench_MinimalWindow")
+    args.probe = args.probe or os.path.join(build, "bench/bench_StartProbe")
+    # The simulator is built with the tests, or by the benchmarks alone when the tests are off.
+    args.sim = args.sim or next((p for p in (os.path.join(build, "tests/sim/radiometer-sim"),
+                                             os.path.join(build, "bench/sim/radiometer-sim"))
+                                 if os.path.exists(p)), "radiometer-sim")
+
+    minimal, program = [], []
+    for _ in range(args.starts):
+        minimal.append(timed_start([args.minimal], "minimal"))
+        program.append(timed_start([args.probe], "start"))
+    minimal_ms, program_ms = statistics.median(minimal), statistics.median(program)
+    goal_ms = 2 * minimal_ms + START_TIMER_MS
+
+    rows = [("Start to the end of the start sequence",
+             f"{program_ms:.0f} ms ({min(program):.0f}-{max(program):.0f}), "
+             f"{program_ms / minimal_ms:.1f}x the minimal window ({minimal_ms:.0f} ms)",
+             f"<= {goal_ms:.0f} ms", program_ms <= goal_ms)]
+    if not args.skip_live:
+        scenarios = [("every sensor and product", ["--sensors", "--write-retrievals", "{RETRIEVALS}"], 1.0),
+                     ("brightness temperatures only", [], 0.5)]
+        rss = []
+        for name, options, goal in scenarios:
+            share, low, high, rss_mb, threads = live_load(args, options, args.warmup, args.seconds)
+            rows.append((f"CPU measuring at 1 Hz, {name}",
+                         f"{share:.2f} % of a core ({low:.2f}-{high:.2f} by {WINDOW_S} s)", f"< {goal} %",
+                         share < goal))
+            rss.append((rss_mb, threads))
+        rss_mb, threads = max(rss)
+        rows.append(("Resident memory (the larger run)", f"{rss_mb:.0f} MB, {threads} threads", "< 60 MB",
+                     rss_mb < 60))
+
+    width = max(len(r[0]) for r in rows)
+    value_width = max(len(r[1]) for r in rows)
+    print(f"{'':{width}} | {'measured':{value_width}} | goal")
+    for label, value, goal, met in rows:
+        print(f"{label:{width}} | {value:{value_width}} | {goal} {'met' if met else 'NOT met'}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
