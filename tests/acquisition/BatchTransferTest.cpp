@@ -616,7 +616,7 @@ TEST_F(BatchTransferTest, OverTheNetworkTheWholeBatchIsOneConfirmedRequest) {
     ASSERT_TRUE(tcptest::Idle());
     EXPECT_EQ(link.server.Codes().back(), 106);
     EXPECT_FALSE(Form1->LaunchMeasurement.Enabled());
-    EXPECT_EQ(ErrorWindowRoutine(), "TUtility::Transfer_MBF");
+    EXPECT_EQ(ErrorWindowRoutine(), "TUtility::Transfer_MBF()");
 }
 
 }  // namespace
