@@ -66,12 +66,7 @@ void TGetDataPackage::get_complete_data_package() {
         RAD.Package_Busy[ms] = 0;
         return;
     }
-    RAD.hPackageAcqReady[ms].Reset();
-    Set_Mirror(ms, 0);
-    RAD.Package_Busy[ms] = 1;
-    // The lamp is only shown: nothing here waits for the main thread to paint it.
-    Queue([slot = ms] { Show_Request_Lamp(slot, true); });
-
+    Begin_Package();
     bool ok;
     int length = 0;
     {
@@ -81,8 +76,27 @@ void TGetDataPackage::get_complete_data_package() {
         const std::uint8_t command[2] = {'A', static_cast<std::uint8_t>(a4 ? '4' : '2')};
         ok = RAD.Send_Frame(ms, command, 2) && RAD.Receive_Frame(ms, Rx_Payload, length);
     }
-    const Package_Kind kind = ok ? Parse_Package(length) : Package_Kind::Failed;
+    Finish_Package(ok ? Parse_Package(length) : Package_Kind::Failed);
+}
 
+void TGetDataPackage::Begin_Package() {
+    RAD.hPackageAcqReady[ms].Reset();
+    Set_Mirror(ms, 0);
+    RAD.Package_Busy[ms] = 1;
+    // The lamp is only shown: nothing here waits for the main thread to paint it.
+    Queue([slot = ms] { Show_Request_Lamp(slot, true); });
+}
+
+void TGetDataPackage::Handle_Tcp_Package(const std::uint8_t* body, int length) {
+    Begin_Package();
+    if (ms == 0) RAD.Host_Request_Word = 0;
+    // The reply body is the serial package; one larger than the package buffer is refused.
+    const bool fits = length >= 0 && length <= static_cast<int>(sizeof Rx_Payload);
+    if (fits) std::copy(body, body + length, Rx_Payload);
+    Finish_Package(fits ? Parse_Package(length) : Package_Kind::Failed);
+}
+
+void TGetDataPackage::Finish_Package(Package_Kind kind) {
     switch (kind) {
         case Package_Kind::Failed:
             Set_Package_Ready();

@@ -28,6 +28,9 @@ class TGetDataPackage : public plat::Thread {
 
     // One data-package cycle.
     void get_complete_data_package();
+    // The reply to TCP code 116 (its body after the code byte is the serial package), handled
+    // as the serial cycle handles its reply; called on the slot's TCP client thread.
+    void Handle_Tcp_Package(const std::uint8_t* body, int length);
     // Parses the reply in Rx_Payload (length bytes) into RAD and the live objects; for a sample
     // with a nonzero contents mask it waits for the level-2 gate first. Sets Blocks_Parsed.
     Package_Kind Parse_Package(int length);
@@ -95,4 +98,6 @@ class TGetDataPackage : public plat::Thread {
     bool Parse_Noise_Reply(int length);
     bool Parse_SkyTip_Reply(int length);
     void Set_Package_Ready();
+    void Begin_Package();
+    void Finish_Package(Package_Kind kind);
 };

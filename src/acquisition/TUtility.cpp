@@ -162,11 +162,19 @@ std::vector<std::uint8_t> TUtility::Payload(const char* letters) {
 }
 
 void TUtility::Post_And_Wait(std::uint8_t tcpCode) {
-    plat::Event& done = ETHCOM.hTCPReplyDone[ms];
-    done.Wait();  // no reply of an earlier request is still in progress
+    Post_And_Wait(tcpCode, ms);
+}
+
+void TUtility::Post_And_Wait(std::uint8_t tcpCode, int slot) {
+    // Every exchange of the client ends within its connect and reply limits; the waits are
+    // bounded all the same, so that a stopped link cannot hold this thread for good.
+    constexpr std::uint32_t kLimitMs = 120000;
+    plat::Event& done = ETHCOM.hTCPReplyDone[slot];
+    done.Wait(kLimitMs);  // no reply of an earlier request is still in progress
     done.Reset();
-    ETHCOM.Post_Command(tcpCode, ms);
-    done.Wait();
+    ETHCOM.Last_Reply_Code[slot] = -1;
+    ETHCOM.Post_Command(tcpCode, slot);
+    done.Wait(kLimitMs);
 }
 
 void TUtility::Fail(const char* routine) {
@@ -184,6 +192,10 @@ TUtility::Outcome TUtility::Exchange(const Command& c, const std::vector<std::ui
                                      const std::function<bool(const std::uint8_t*, int)>& parse,
                                      const std::function<void()>& locked) {
     if (c.tcp != Tcp::SerialOnly && ETHCOM.Use_TCP[ms]) {
+        // A request that carries a list travels with the serial parameters (after the letters).
+        if (payload.size() > 2)
+            ETHCOM.Set_Request_Payload(ms, c.tcpCode,
+                                       std::vector<std::uint8_t>(payload.begin() + 2, payload.end()));
         if (c.tcp == Tcp::Waits)
             Post_And_Wait(c.tcpCode);
         else

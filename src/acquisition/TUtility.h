@@ -14,6 +14,8 @@
 
 #include "platform/Thread.h"
 
+struct Definition_Frames;
+
 class TUtility : public plat::Thread {
   public:
     TUtility(bool createSuspended, int slot);
@@ -29,6 +31,8 @@ class TUtility : public plat::Thread {
 
     // ---- Measurement control, status and configuration
     void get_Measurement_Status();
+    // The reply to "V3" (and to TCP code 33, the same bytes) into RAD; false when it is short.
+    static bool Parse_Measurement_Status_Reply(int slot, const std::uint8_t* reply, int length);
     void Poll_Measurement_Status();
     void Send_GPS_Position();
     void Terminate_Rad_Software();
@@ -50,6 +54,9 @@ class TUtility : public plat::Thread {
     // False when the transfer was given up before anything was announced: a definition of the
     // batch is missing or cannot be sent whole (Transfer_Refusal then names the message).
     bool Transfer_MBF();
+    bool Transfer_MBF_Tcp(const std::vector<std::uint8_t>& header,
+                          const std::vector<Definition_Frames>& definitions,
+                          const std::vector<std::string>& shownNames);
     void Send_MDF_List();
     int Transfer_Refusal = 0;
 
@@ -164,6 +171,8 @@ class TUtility : public plat::Thread {
     void Fail(const char* routine);
     // Posts the TCP code and waits until the TCP client has handled its reply.
     void Post_And_Wait(std::uint8_t tcpCode);
+    // The same for the given slot (a master thread that reads both radiometers).
+    void Post_And_Wait(std::uint8_t tcpCode, int slot);
     // The serial guard of the command routines.
     static bool Serial_Usable();
     // Letters followed by parameters.

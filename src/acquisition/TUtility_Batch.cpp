@@ -163,6 +163,8 @@ const char* YesNo(std::int32_t v) {
     return v ? "YES" : "NO";
 }
 
+}  // namespace
+
 // One definition, read and turned into its thirteen frames.
 struct Definition_Frames {
     std::vector<Bytes> frames;         // frames 3 to 15
@@ -170,6 +172,8 @@ struct Definition_Frames {
     std::vector<float> profileAngles;  // the profile angles of frame 15
     std::int32_t hpcFlag = 0, tpbFlag = 0;
 };
+
+namespace {
 
 enum Product_Slot { sLWP = 0, sIWV, sATN, sHKD, sSPC, sReserved, sHPC, sTPT, sTPB, sMET, sIRR, sBLB, sBRT };
 
@@ -583,6 +587,49 @@ bool Is_Batch_File(const std::string& path) {
 
 }  // namespace
 
+// Over TCP the whole batch travels in one request (106): the header and the groups of every
+// definition one after the other, the same bytes as the serial frames. It counts as sent only
+// when the radiometer PC answered the request.
+bool TUtility::Transfer_MBF_Tcp(const std::vector<std::uint8_t>& header,
+                                const std::vector<Definition_Frames>& definitions,
+                                const std::vector<std::string>& shownNames) {
+    Bytes request = header;
+    StepCount = 0;
+    for (std::size_t d = 0; d < definitions.size(); ++d) {
+        const std::string shown = shownNames[d];
+        Queue([shown] {
+            if (SendMDB) SendMDB->ProcMDFile.SetCaption(shown);
+        });
+        for (std::size_t k = 0; k < definitions[d].frames.size(); ++k) {
+            const Bytes& f = definitions[d].frames[k];
+            request.insert(request.end(), f.begin(), f.end());
+            if (definitions[d].steps[k].empty()) continue;
+            const std::string text = Sprintf(" %d:%s", ++StepCount, definitions[d].steps[k].c_str());
+            Queue([text] {
+                if (SendMDB) SendMDB->TransStat.SetCaption(text);
+            });
+        }
+    }
+    ETHCOM.Set_Request_Payload(ms, 106, std::move(request));
+    Post_And_Wait(106);
+    ETHCOM.Set_Request_Payload(ms, 106, {});
+    Queue([] {
+        if (SendMDB) SendMDB->TransStat.SetCaption("");
+    });
+    if (ETHCOM.Last_Reply_Code[ms] != 106) {
+        Fail("TUtility::Transfer_MBF");
+        Transfer_Refusal = -1;
+        return false;
+    }
+    for (const Definition_Frames& def : definitions) {
+        RAD.HPC_Angles_Flag = def.hpcFlag;
+        RAD.TPB_Angles_Flag = def.tpbFlag;
+        RAD.Profile_Angle_Count = static_cast<std::int32_t>(def.profileAngles.size());
+        std::copy(def.profileAngles.begin(), def.profileAngles.end(), RAD.Profile_Angles);
+    }
+    return true;
+}
+
 void TUtility::Send_Batch() {
     Remove_MDFs();
     Batch_Repetition();
@@ -622,7 +669,9 @@ void TUtility::Send_MDF_List() {
 void TUtility::Batch_Sent() {
     if (Transfer_Refusal != 0) {
         // The dialog stays open with its batch; nothing can be launched.
-        if (OKMess && Form1) OKMess->PMess(Form1->TextTable[static_cast<std::size_t>(Transfer_Refusal)]);
+        // A negative refusal was reported already (a transfer the radiometer PC did not confirm).
+        if (OKMess && Form1 && Transfer_Refusal > 0)
+            OKMess->PMess(Form1->TextTable[static_cast<std::size_t>(Transfer_Refusal)]);
         Transfer_Refusal = 0;
         return;
     }
@@ -640,11 +689,8 @@ void TUtility::Show_Transfer_Step() {
 
 bool TUtility::Transfer_MBF() {
     Transfer_Refusal = 0;
-    if (ETHCOM.Use_TCP[ms]) {
-        Post_And_Wait(106);
-        return true;
-    }
-    if (!Serial_Usable() || !SendMDB) return true;
+    const bool tcp = ETHCOM.Use_TCP[ms] != 0;
+    if ((!tcp && !Serial_Usable()) || !SendMDB) return true;
     const std::string current = SendMDB->Current_File;
     const bool batch = Is_Batch_File(current);
     const int entries = std::clamp(RAD.MDF_List_Count, 0, Radiometer::BatchCapacity);
@@ -688,6 +734,7 @@ bool TUtility::Transfer_MBF() {
     } else {
         Put_U8(header, 0);
     }
+    if (tcp) return Transfer_MBF_Tcp(header, definitions, shownNames);
     auto step = [this](const std::string& text) {
         StepText = text;
         ++StepCount;

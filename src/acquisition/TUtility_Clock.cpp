@@ -2,6 +2,7 @@
 // set, the group status of the monitor panels, the GPS clock's satellite list and the detector
 // parameters of the level-0 files.
 #include <algorithm>
+#include <vector>
 
 #include "acquisition/PayloadReader.h"
 #include "acquisition/SampleMoment.h"
@@ -282,20 +283,27 @@ void TUtility::Get_Alpha_DelT() {
         const int r = RAD.Rec1_Channels[static_cast<std::size_t>(slot)] +
                       RAD.Rec2_Channels[static_cast<std::size_t>(slot)];
         if (r < 0 || count + r > kMaxDetectorChannels) return false;
-        if (!Serial_Usable()) return false;
+        auto parse = [&](const std::uint8_t* reply, int length) {
+            PayloadReader p(reply, length);
+            for (int j = 0; j < r; ++j) alpha[count + j] = p.U16() * 0.001f;
+            for (int j = 0; j < r; ++j) deltaT[count + j] = p.U16() * 0.01f;
+            return p.Ok();
+        };
         bool ok;
-        {
+        if (ETHCOM.Use_TCP[static_cast<std::size_t>(slot)]) {
+            // The radiometer PC answers with the bytes of "V1" after the echoed code.
+            ETHCOM.Set_Reply_Body(slot, 102, {});
+            Post_And_Wait(102, slot);
+            const std::vector<std::uint8_t> body = ETHCOM.Reply_Body(slot, 102);
+            ok = ETHCOM.Last_Reply_Code[slot] == 102 && parse(body.data(), static_cast<int>(body.size()));
+        } else {
+            if (!Serial_Usable()) return false;
             plat::Lock lock(RAD.csSerial[slot]);
             const std::uint8_t command[2] = {'V', '1'};
             int length = 0;
             std::uint8_t* reply = RAD.Reply_Buffer[static_cast<std::size_t>(slot)].get();
-            ok = RAD.Send_Frame(slot, command, 2) && RAD.Receive_Frame(slot, reply, length);
-            if (ok) {
-                PayloadReader p(reply, length);
-                for (int j = 0; j < r; ++j) alpha[count + j] = p.U16() * 0.001f;
-                for (int j = 0; j < r; ++j) deltaT[count + j] = p.U16() * 0.01f;
-                ok = p.Ok();
-            }
+            ok = RAD.Send_Frame(slot, command, 2) && RAD.Receive_Frame(slot, reply, length) &&
+                 parse(reply, length);
         }
         if (!ok) {
             Fail("TUtility::Get_Alpha_DelT");
@@ -304,10 +312,6 @@ void TUtility::Get_Alpha_DelT() {
         count += r;
         return true;
     };
-    if (ETHCOM.Use_TCP[0]) {
-        Post_And_Wait(102);
-        return;
-    }
     if (!read(0)) return;
     if (RAD.Slave_Connected && !read(1)) return;
     const int channels = std::clamp(RAD.BRT_Channel_Count, 0, kMaxDetectorChannels);

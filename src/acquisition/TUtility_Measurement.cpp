@@ -25,23 +25,27 @@ using payload::Put_F32;
 
 }  // namespace
 
+bool TUtility::Parse_Measurement_Status_Reply(int slot, const std::uint8_t* reply, int length) {
+    PayloadReader r(reply, length);
+    const std::uint8_t status = r.U8();
+    if (slot == 1) {
+        r.Into(RAD.Operation_Mode[1], status);
+        return r.Ok();
+    }
+    const std::int32_t trigger = r.I32();
+    const std::uint8_t termination = r.U8();
+    if (!r.Ok()) return false;  // a short status reply is a failed exchange
+    RAD.Operation_Mode[0] = status;
+    RAD.Measurement_Info = trigger;
+    RAD.Termination_Code = termination;
+    return true;
+}
+
 void TUtility::get_Measurement_Status() {
     const int slot = ms;
     Exchange({"TUtility::get_Measurement_Status", 33, Tcp::Posts}, Payload("V3"),
              [slot](const std::uint8_t* reply, int length) {
-                 PayloadReader r(reply, length);
-                 const std::uint8_t status = r.U8();
-                 if (slot == 1) {
-                     r.Into(RAD.Operation_Mode[1], status);
-                     return r.Ok();
-                 }
-                 const std::int32_t trigger = r.I32();
-                 const std::uint8_t termination = r.U8();
-                 if (!r.Ok()) return false;  // a short status reply is a failed exchange
-                 RAD.Operation_Mode[0] = status;
-                 RAD.Measurement_Info = trigger;
-                 RAD.Termination_Code = termination;
-                 return true;
+                 return Parse_Measurement_Status_Reply(slot, reply, length);
              });
 }
 

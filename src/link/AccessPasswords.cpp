@@ -40,6 +40,9 @@ constexpr PasswordSetting kSettings[] = {
     {AccessSetting::DefaultUser, "Default_User_Password", Kept::Code, "MORBUSK"},
 };
 
+// The code sent for the master password, a setting with the shipped value Master_Code.
+constexpr const char* kMasterAccessKey = "Master_Access_Code";
+
 enum class FileState { Unread, Usable, Damaged };
 
 struct PasswordStore {
@@ -151,6 +154,7 @@ std::optional<AccessPasswords> Parse_File(const std::string& text) {
     if (text.empty() || text.back() != '\n') return std::nullopt;
     AccessPasswords s{};
     bool seen[std::size(kSettings)] = {};
+    bool masterSeen = false;  // optional: files of earlier versions have no such line
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t end = text.find('\n', start);
@@ -161,6 +165,13 @@ std::optional<AccessPasswords> Parse_File(const std::string& text) {
         const std::size_t eq = line.find('=');
         if (eq == std::string::npos) return std::nullopt;
         const std::string key = line.substr(0, eq);
+        if (key == kMasterAccessKey) {
+            const std::optional<std::int32_t> code = Parse_Code(line.substr(eq + 1));
+            if (masterSeen || !code) return std::nullopt;
+            s.Master_Access_Code = *code;
+            masterSeen = true;
+            continue;
+        }
         const auto setting = std::find_if(std::begin(kSettings), std::end(kSettings),
                                           [&](const PasswordSetting& p) { return key == p.Key; });
         if (setting == std::end(kSettings)) return std::nullopt;
@@ -176,6 +187,7 @@ std::string File_Text(const AccessPasswords& s) {
     std::string text;
     for (const PasswordSetting& setting : kSettings)
         text += std::string(setting.Key) + "=" + File_Value(s, setting) + "\r\n";
+    text += std::string(kMasterAccessKey) + "=" + std::to_string(s.Master_Access_Code) + "\r\n";
     return text;
 }
 

@@ -13,7 +13,9 @@
 #include <cstdint>
 #include <string>
 
-// The code the radiometer PC treats as the master password's.
+// The shipped value of the code the radiometer PC treats as the master password's; the code in
+// use is the setting Master_Access_Code ("Master_Access_Code=" in "ACCESS.CFG", this value when
+// the file has no such line).
 constexpr std::int32_t Master_Code = 0x4B41D0F1;
 // Entries are taken up to this many characters, the size of the radiometer PC's text buffer
 // less its terminating zero.
@@ -23,6 +25,7 @@ struct AccessPasswords {
     std::string User_Level_Password;     // password hash
     std::string Master_Password;         // password hash
     std::int32_t Default_User_Password;  // password code
+    std::int32_t Master_Access_Code = Master_Code;
 };
 
 enum class AccessSetting { UserLevel, Master, DefaultUser };

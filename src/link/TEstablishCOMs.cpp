@@ -62,6 +62,10 @@ void TEstablishCOMs::Scan_TCP() {
     };
     probe(0);
     if (ETHCOM.TCP_Selected[1] && RAD.SlaveEnabled) probe(1);
+    // The collector first: starting, it clears the connection-done events that the steps below
+    // set, and would then wait for them for good.
+    if (!RAD.CollectStarted && RAD.TcpClientReady[0] && ETHCOM.Direct_Connection == 1)
+        RAD.Start_Collect_Results();
     if (RAD.TcpClientReady[0]) {
         if (RAD.TcpClientReady[1]) {
             RAD.Start_Acquisition_Threads();
@@ -78,8 +82,6 @@ void TEstablishCOMs::Scan_TCP() {
             Synchronize([this] { Clear_Slave_Model(); });
     }
     Synchronize([this] { Show_Scan_Result(); });
-    if (!RAD.CollectStarted && RAD.TcpClientReady[0] && ETHCOM.Direct_Connection == 1)
-        RAD.Start_Collect_Results();
 }
 
 // ---- Serial lines

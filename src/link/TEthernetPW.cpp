@@ -84,7 +84,7 @@ TEthernetPW::TEthernetPW() {
 std::int32_t TEthernetPW::password_code(const std::string& text) {
     const std::string upper = Upper_Password_Text(text);
     const AccessPasswords* pw = Access_Passwords();
-    if (pw && Matches_Password(pw->Master_Password, upper)) return Master_Code;
+    if (pw && Matches_Password(pw->Master_Password, upper)) return pw->Master_Access_Code;
     return Password_Text_Code(upper);
 }
 
@@ -107,7 +107,9 @@ void TEthernetPW::EnterAdminPWKeyPress(char& key) {
 
 void TEthernetPW::check_admin_entry() {
     const std::int32_t code = password_code(EnterAdminPW.Text());
-    const bool accepted = code == Master_Code || (ETHCOM.Admin_Code != 0 && code == ETHCOM.Admin_Code);
+    const AccessPasswords* pw = Access_Passwords();
+    const bool accepted =
+        (pw && code == pw->Master_Access_Code) || (ETHCOM.Admin_Code != 0 && code == ETHCOM.Admin_Code);
     if (accepted) {
         Show_Result(ConfirmAdminPW, "Your Administrator password is correct!", plat::colors::Green);
         Set_Change_Controls(true);

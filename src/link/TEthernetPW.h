@@ -13,7 +13,7 @@ class TEthernetPW : public plat::Form {
   public:
     TEthernetPW();
 
-    // The network code of a text: the master password gives Master_Code.
+    // The network code of a text: the master password gives the master access code setting.
     static std::int32_t password_code(const std::string& text);
     void check_admin_entry();
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "filemgmt/TTransData.h"
 #include "files/TemporaryFiles.h"
@@ -48,8 +49,15 @@ void TRadConnect::Connect() {
         if (tcp) {
             Wait_TCP_Reply();
             ETHCOM.hTCPReplyDone[slot].Reset();
+            ETHCOM.Set_Reply_Body(slot, 30, {});
             ETHCOM.Post_Command(30, slot);
             Wait_TCP_Reply();
+            const std::vector<std::uint8_t> body = ETHCOM.Reply_Body(slot, 30);
+            ok = Parse_Configuration(body.data(), static_cast<int>(body.size()), true);
+        }
+    }
+    if (ok) {
+        if (tcp) {
             Synchronize([this] { Show_Configuration(); });
             ETHCOM.TCP_Connected[slot] = 1;
         }
@@ -184,9 +192,24 @@ struct ConfigRecord {
     float shifts[7];
     int n1, n2, n3, n4, split = 0;
     float f1[20], f2[20], ir[3], spectrum[255];
+    // Sent over TCP only: the measurement state, the radiometer PC's drives, its access check
+    // and administrator access value.
+    std::int32_t measState = 0, driveCount = 0, accessCheck = 0, adminCode = 0;
 };
 
-bool Read_Record(RecordReader& r, ConfigRecord& c) {
+// The radiometer PC's drive list of a configuration reply over TCP: a count (ten at most) and
+// per drive its length with the zero and the text (216 bytes at most).
+bool Read_Drives(RecordReader& r, ConfigRecord& c) {
+    c.driveCount = r.I32();
+    if (c.driveCount < 0 || c.driveCount > 10) return false;
+    for (int i = 0; r.Ok() && i < c.driveCount; ++i) {
+        const std::int32_t n = r.I32();
+        if (n < 1 || n > 216 || !r.Bytes(n)) return false;
+    }
+    return r.Ok();
+}
+
+bool Read_Record(RecordReader& r, ConfigRecord& c, bool tcp) {
     c.model = static_cast<std::int32_t>(r.U8());
     c.calState = static_cast<std::int32_t>(r.U8());
     c.irr2Fitted = static_cast<std::int32_t>(r.U8());
@@ -242,6 +265,7 @@ bool Read_Record(RecordReader& r, ConfigRecord& c) {
     c.irrElevation = static_cast<float>(r.I16()) * 0.01f;
     c.azimuth = static_cast<float>(r.I16()) * 0.02f;
     if (const std::uint8_t* b = r.Bytes(22)) std::memcpy(c.block, b, 22);
+    if (tcp) c.measState = static_cast<std::int32_t>(r.U8());
     for (float& s : c.shifts) s = static_cast<float>(r.I16()) * 0.001f;
     // Lists longer than their members would run past them: such a record is refused.
     c.n1 = static_cast<int>(r.U8());
@@ -258,15 +282,20 @@ bool Read_Record(RecordReader& r, ConfigRecord& c) {
         c.split = static_cast<int>(r.U8());
         for (int i = 0; i < c.n4; ++i) c.spectrum[i] = static_cast<float>(r.U16()) * 0.01f;
     }
+    if (tcp) {
+        if (!Read_Drives(r, c)) return false;
+        c.accessCheck = static_cast<std::int32_t>(r.U8());
+        c.adminCode = r.I32();
+    }
     return r.Ok();
 }
 
 }  // namespace
 
-bool TRadConnect::Parse_Configuration(const std::uint8_t* reply, int length) {
+bool TRadConnect::Parse_Configuration(const std::uint8_t* reply, int length, bool tcp) {
     RecordReader reader(reply, length);
     ConfigRecord c;
-    if (!Read_Record(reader, c)) return false;
+    if (!Read_Record(reader, c, tcp)) return false;
     const int s = Slot;
     Radiometer& r = RAD;
     r.Cal_Stepper_Status[s] = c.calStepper;
@@ -312,6 +341,11 @@ bool TRadConnect::Parse_Configuration(const std::uint8_t* reply, int length) {
     r.Elevation[s] = c.elevation;
     r.IRR_Elevation[s] = c.irrElevation;
     r.Azimuth[s] = c.azimuth;
+    if (tcp) {
+        r.Operation_Mode[s] = c.measState;
+        ETHCOM.Access_Check = c.accessCheck ? 1 : 0;
+        ETHCOM.Admin_Code = c.adminCode;
+    }
     std::memcpy(System_Block, c.block, 22);
     std::memcpy(Frequency_Shifts, c.shifts, sizeof Frequency_Shifts);
     r.Rec1_Channels[s] = c.n1;

@@ -18,8 +18,9 @@ class TRadConnect : public plat::Thread {
     bool Get_Configuration();
     // Parses the configuration reply record into RAD and this thread's block and shifts. Nothing
     // is stored when the reply ends before the fields it announces or announces more channels
-    // than the members hold; false then.
-    bool Parse_Configuration(const std::uint8_t* reply, int length);
+    // than the members hold; false then. Over TCP (tcp) the reply also carries the measurement
+    // state, the radiometer PC's drives, its access check and its administrator access value.
+    bool Parse_Configuration(const std::uint8_t* reply, int length, bool tcp = false);
 
     // On the main thread.
     void Show_Connecting();

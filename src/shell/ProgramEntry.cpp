@@ -55,6 +55,7 @@
 #include "shell/TVT9KAboutBox.h"
 #include "shell/TWarning.h"
 #include "shell/TYesNoDialog.h"
+#include "tcp/EthernetCom.h"
 #include "viewers/TATNSingle2.h"
 #include "viewers/TAllan.h"
 #include "viewers/TBLBDisplay.h"
@@ -258,6 +259,9 @@ void Shut_Down_Program() {
     // files), then, once the exports queued for finished files have run (for a bounded time;
     // the rest waits for the next start), every other one.
     if (Form1) Form1->Stop_Worker_Threads();
+    // The network link's clients end after the exchange they may be in.
+    ETHCOM.Stop(0);
+    ETHCOM.Stop(1);
     pending_exports::Finish();
     plat::ThreadRegistry::TerminateAndJoinAll(10000);
     Destroy_Program_Windows();

@@ -373,6 +373,7 @@ void TForm1::Build_Link_Controls() {
     LocTimeDate.OnTimer = [this] { LocTimeDateTimer(); };
     MaConnecting.OnTimer = [this] { MaConnectingTimer(); };
     SlConnecting.OnTimer = [this] { SlConnectingTimer(); };
+    RepeatLAN.OnTimer = [this] { RepeatLANTimer(); };
     TryAccessRadBut.OnClick = [this] { TryAccessRadButClick(); };
     BRTCB.OnChange = [this] { BRTCBChange(); };
     SENSCB.OnChange = [] { METWin.options_changed(); };

@@ -532,6 +532,9 @@ class TForm1 : public plat::Form, public MainWindowPanels, public MeasurementRea
     plat::Timer MaConnecting{100, false};
     plat::Timer SlConnecting{100, false};
     std::array<std::int32_t, 2> ConnectAnimCount{};
+    // Repeats a failed TCP request once, five seconds later (armed by the TCP client).
+    plat::Timer RepeatLAN{5000, false};
+    void RepeatLANTimer();
 
     // ---- Measurement control: sending a batch, launching, halting, continuing and ending a
     // measurement, and the measurement timer that paces a single radiometer's data packages

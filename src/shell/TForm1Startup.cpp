@@ -266,6 +266,12 @@ void TForm1::TryAccessRadButClick() {
     ETHCOM.Secondary_Client = 0;
 }
 
+void TForm1::RepeatLANTimer() {
+    RepeatLAN.SetEnabled(false);
+    if (OKMess) OKMess->Hide();
+    ETHCOM.Post_Command(ETHCOM.Failed_Code, ETHCOM.Failed_Slot);
+}
+
 void TForm1::FormDblClick() {
     Check_AbsCal_File();
 }

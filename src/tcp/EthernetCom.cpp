@@ -5,51 +5,172 @@
 #include "platform/MainThread.h"
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
+#include "tcp/TEthernetClient.h"
 
 EthernetCom ETHCOM;
 
 namespace {
 // The requests a secondary client may make through its host PC.
 constexpr std::uint8_t kSecondaryCodes[] = {1, 7, 8, 10, 11, 12, 14, 20, 30, 33, 55};
+constexpr std::uint8_t kBatchList = 105, kBatchTransfer = 106;
+
+bool Valid_Slot(int slot) {
+    return slot == 0 || slot == 1;
+}
+
+int Payload_Index(std::uint8_t code) {
+    return code == kBatchList ? 0 : code == kBatchTransfer ? 1 : -1;
+}
+
+int Body_Index(std::uint8_t code) {
+    return code == 30 ? 0 : code == 102 ? 1 : -1;
+}
 }  // namespace
 
-void EthernetCom::Post_Command(std::uint8_t code, int slot) {
-    if (slot < 0 || slot > 1) return;
-    if (Secondary_Client && std::find(std::begin(kSecondaryCodes), std::end(kSecondaryCodes), code) ==
-                                std::end(kSecondaryCodes)) {
-        const std::string text =
-            Sprintf("Command (%d) only allowed for Host client! Execution aborted...", code);
-        plat::MainThread::Post([text] {
-            if (Form1) Form1->StatusBar1.SetPanelText(0, text);
-        });
+EthernetCom::EthernetCom() = default;
+
+EthernetCom::~EthernetCom() {
+    // The program stops both clients before it ends; one still here at the end of the process
+    // is left alone, since the thread registry it would leave may be gone already.
+    for (auto& client : client_) static_cast<void>(client.release());
+}
+
+bool EthernetCom::Refuse(int slot, const std::string& text) {
+    plat::MainThread::Post([text] {
+        if (Form1) Form1->StatusBar1.SetPanelText(0, text);
+    });
+    // A caller that reset hTCPReplyDone before posting is released as soon as the client is
+    // idle, instead of waiting for a reply that will never come.
+    if (Client_Idle[static_cast<std::size_t>(slot)]) hTCPReplyDone[slot].Set();
+    return false;
+}
+
+bool EthernetCom::Post_Command(std::uint8_t code, int slot) {
+    if (!Valid_Slot(slot)) return false;
+    if (Secondary_Client &&
+        std::find(std::begin(kSecondaryCodes), std::end(kSecondaryCodes), code) == std::end(kSecondaryCodes))
+        return Refuse(slot, Sprintf("Command (%d) only allowed for Host client! Execution aborted...", code));
+    std::unique_lock<std::mutex> lock(ringLock_);
+    for (std::uint32_t p = readCount_[slot]; p != writeCount_[slot]; ++p)
+        if (ring_[slot][p % RingSize] == code) return true;
+    if (writeCount_[slot] - readCount_[slot] >= RingSize) {
+        lock.unlock();
+        return Refuse(slot, Sprintf("Command (%d) not queued: 100 TCP requests are waiting!", code));
+    }
+    ring_[slot][writeCount_[slot] % RingSize] = code;
+    ++writeCount_[slot];
+    if (Client_Idle[static_cast<std::size_t>(slot)]) {
+        Client_Idle[static_cast<std::size_t>(slot)] = 0;
+        hTCPCommand[slot].Set();
+    }
+    return true;
+}
+
+bool EthernetCom::Append_Command(std::uint8_t code, int slot) {
+    if (!Valid_Slot(slot)) return false;
+    std::lock_guard<std::mutex> lock(ringLock_);
+    if (writeCount_[slot] - readCount_[slot] >= RingSize) return false;
+    ring_[slot][writeCount_[slot] % RingSize] = code;
+    ++writeCount_[slot];
+    Client_Idle[static_cast<std::size_t>(slot)] = 0;
+    hTCPCommand[slot].Set();
+    return true;
+}
+
+bool EthernetCom::Peek_Command(int slot, std::uint8_t& code) {
+    std::lock_guard<std::mutex> lock(ringLock_);
+    if (readCount_[slot] == writeCount_[slot]) return false;
+    code = ring_[slot][readCount_[slot] % RingSize];
+    return true;
+}
+
+void EthernetCom::Consume_Command(int slot) {
+    std::lock_guard<std::mutex> lock(ringLock_);
+    if (readCount_[slot] != writeCount_[slot]) ++readCount_[slot];
+}
+
+void EthernetCom::Finish_Exchange(int slot) {
+    std::lock_guard<std::mutex> lock(ringLock_);
+    if (readCount_[slot] != writeCount_[slot]) {
+        hTCPCommand[slot].Set();
         return;
     }
-    std::lock_guard<std::mutex> lock(ringLock_);
-    for (std::uint32_t p = readCount_[slot]; p != writeCount_[slot]; ++p)
-        if (ring_[slot][p % 100] == code) return;
-    ring_[slot][writeCount_[slot] % 100] = code;
-    ++writeCount_[slot];
+    Client_Idle[static_cast<std::size_t>(slot)] = 1;
+    hTCPReplyDone[slot].Set();
 }
 
 std::array<std::uint8_t, 100> EthernetCom::Pending(int slot, int& count) {
     std::lock_guard<std::mutex> lock(ringLock_);
     std::array<std::uint8_t, 100> codes{};
     count = 0;
-    for (std::uint32_t p = readCount_[slot]; p != writeCount_[slot] && count < 100; ++p)
-        codes[static_cast<std::size_t>(count++)] = ring_[slot][p % 100];
+    for (std::uint32_t p = readCount_[slot]; p != writeCount_[slot] && count < RingSize; ++p)
+        codes[static_cast<std::size_t>(count++)] = ring_[slot][p % RingSize];
     return codes;
 }
 
 void EthernetCom::Clear_Pending(int slot) {
-    if (slot < 0 || slot > 1) return;
+    if (!Valid_Slot(slot)) return;
     std::lock_guard<std::mutex> lock(ringLock_);
     readCount_[slot] = writeCount_[slot];
 }
 
 void EthernetCom::Start(int slot) {
-    if (slot >= 0 && slot <= 1) started_[slot] = true;
+    if (!Valid_Slot(slot) || started_[slot]) return;
+    hTCPCommand[slot].Reset();
+    {
+        std::lock_guard<std::mutex> lock(ringLock_);
+        Client_Idle[static_cast<std::size_t>(slot)] = 1;
+        hTCPReplyDone[slot].Set();
+        // Codes posted before the start are carried out now.
+        if (readCount_[slot] != writeCount_[slot]) {
+            Client_Idle[static_cast<std::size_t>(slot)] = 0;
+            hTCPReplyDone[slot].Reset();
+            hTCPCommand[slot].Set();
+        }
+    }
+    client_[slot] = std::make_unique<TEthernetClient>(true, slot);
+    client_[slot]->Start();
+    started_[slot] = true;
 }
 
 void EthernetCom::Stop(int slot) {
-    if (slot >= 0 && slot <= 1) started_[slot] = false;
+    if (!Valid_Slot(slot) || !started_[slot]) return;
+    started_[slot] = false;
+    if (client_[slot]) {
+        client_[slot]->Terminate();
+        client_[slot]->WaitFor();
+        client_[slot].reset();
+    }
+    Clear_Pending(slot);
+    std::lock_guard<std::mutex> lock(ringLock_);
+    Client_Idle[static_cast<std::size_t>(slot)] = 1;
+    hTCPReplyDone[slot].Set();
+}
+
+void EthernetCom::Set_Request_Payload(int slot, std::uint8_t code, std::vector<std::uint8_t> payload) {
+    const int index = Payload_Index(code);
+    if (!Valid_Slot(slot) || index < 0) return;
+    std::lock_guard<std::mutex> lock(dataLock_);
+    payload_[slot][index] = std::move(payload);
+}
+
+std::vector<std::uint8_t> EthernetCom::Request_Payload(int slot, std::uint8_t code) {
+    const int index = Payload_Index(code);
+    if (!Valid_Slot(slot) || index < 0) return {};
+    std::lock_guard<std::mutex> lock(dataLock_);
+    return payload_[slot][index];
+}
+
+void EthernetCom::Set_Reply_Body(int slot, std::uint8_t code, std::vector<std::uint8_t> body) {
+    const int index = Body_Index(code);
+    if (!Valid_Slot(slot) || index < 0) return;
+    std::lock_guard<std::mutex> lock(dataLock_);
+    bodies_[slot][index] = std::move(body);
+}
+
+std::vector<std::uint8_t> EthernetCom::Reply_Body(int slot, std::uint8_t code) {
+    const int index = Body_Index(code);
+    if (!Valid_Slot(slot) || index < 0) return {};
+    std::lock_guard<std::mutex> lock(dataLock_);
+    return bodies_[slot][index];
 }

@@ -1,26 +1,39 @@
 // The TCP link object ETHCOM: per radiometer slot whether the radiometer is reached over the
 // network, the link's addresses, the parameter fields that the command methods fill before they
-// post a TCP code, and the rings of pending TCP codes. The client that sends the requests is
-// not part of this object yet: posted codes wait in their ring.
+// post a TCP code, the rings of pending TCP codes and the client thread that carries them out,
+// one connection per code, woken by the slot's command event while it is idle.
 #pragma once
 
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <mutex>
+#include <string>
+#include <vector>
 
 #include "platform/Sync.h"
 
+class TEthernetClient;
+
 class EthernetCom {
   public:
-    EthernetCom() = default;
+    static constexpr int RingSize = 100;
+
+    EthernetCom();
+    ~EthernetCom();
     EthernetCom(const EthernetCom&) = delete;
     EthernetCom& operator=(const EthernetCom&) = delete;
 
     // Appends a TCP code to the slot's ring unless it is pending already; a secondary client
-    // passes only the codes a host PC allows it.
-    void Post_Command(std::uint8_t code, int slot);
+    // passes only the codes a host PC allows it. A full ring refuses the code with a message
+    // rather than overwrite the oldest. False when the code was refused.
+    bool Post_Command(std::uint8_t code, int slot);
+    // A follow-up code appended by the client thread itself (no duplicate test, no filter).
+    bool Append_Command(std::uint8_t code, int slot);
+    // Brings the slot's link up: its client thread, woken by hTCPCommand.
     void Start(int slot);
+    // Ends the slot's client thread (after the exchange it may be in) and drops its ring.
     void Stop(int slot);
     bool Started(int slot) const { return slot >= 0 && slot <= 1 && started_[slot]; }
     // The codes waiting in the slot's ring, oldest first.
@@ -28,22 +41,44 @@ class EthernetCom {
     // Drops the codes waiting in the slot's ring (a link that starts afresh owes no requests).
     void Clear_Pending(int slot);
 
+    // The client's side of the ring: the code at the read position (false when none), the
+    // advance past it, and the end of an exchange, which wakes the client again when codes
+    // wait or else marks it idle and releases the callers waiting on hTCPReplyDone.
+    bool Peek_Command(int slot, std::uint8_t& code);
+    void Consume_Command(int slot);
+    void Finish_Exchange(int slot);
+
     std::array<std::uint8_t, 2> TCP_Selected{};
     std::array<std::uint8_t, 2> Use_TCP{};
     std::array<std::uint8_t, 2> TCP_Link_Up{};
     std::array<std::uint8_t, 2> TCP_Connected{};
+    std::array<std::uint8_t, 2> Client_Idle{1, 1};
     std::uint8_t Direct_Connection = 0;
     std::uint8_t Secondary_Client = 0;
+    std::uint8_t Client_Role = 0;  // 0 this PC is the host client, 1 a secondary client
+    std::uint8_t Access_Check = 0;
     std::int32_t User_Code = 0;
     std::int32_t Admin_Code = 0;
     std::uint8_t Admin_Verified = 0;
     std::array<std::uint32_t, 2> Radiometer_IP{}, New_Radiometer_IP{}, Radiometer_Gateway{}, Host_IP{};
+    std::uint32_t Host_Client_IP = 0;
     // Ports are held in network byte order: 7777 is the bytes 0x1E 0x61.
     std::array<std::uint16_t, 2> Radiometer_Port{0x611E, 0x611E}, New_Radiometer_Port{};
     // The radiometer PC's address and port in use per slot, copied from Radiometer_IP and
     // Radiometer_Port when the settings are loaded.
     std::array<std::uint32_t, 2> ActiveIP{};
     std::array<std::uint16_t, 2> ActivePort{0x611E, 0x611E};
+    // The port of a host client's relay server (network byte order of 7878).
+    std::uint16_t Relay_Port = 0xC61E;
+    // The code and slot of the exchange that failed last, posted again by the retry timer.
+    std::atomic<std::uint8_t> Failed_Code{0};
+    std::atomic<std::uint8_t> Failed_Slot{0};
+    // Limits of one exchange: the connect (5 s by the protocol) and the whole reply.
+    int Connect_Timeout_Ms = 5000;
+    int Reply_Timeout_Ms = 15000;
+    // Per slot the code byte of the last reply received (-1: the exchange failed or nothing
+    // arrived), so that a caller that waited on hTCPReplyDone can tell a confirmed request.
+    std::atomic<int> Last_Reply_Code[2]{-1, -1};
 
     // Parameter fields of the requests (those without [2] are one for both slots).
     std::array<float, 2> Tcp_Azimuth_Target{};
@@ -54,25 +89,43 @@ class EthernetCom {
     std::array<std::uint8_t, 2> Tcp_Heater{};
     std::int16_t Tcp_Freq_Shifts[7]{};
     char Tcp_Customer_Code[100]{};
+    std::uint8_t User_Check_Option = 0;  // request 21: the user password is checked
     // Parameters of the calibration-period requests 66 to 68, and the axes of request 40.
     std::int32_t TCP_Param1 = 0, TCP_Param2 = 0;
     std::array<std::uint8_t, 2> TCP_Axes_Request{};
+    // Payloads built by the caller for the requests that carry a whole batch (106) or a list
+    // of definition names (105); taken by the client when it builds the request.
+    void Set_Request_Payload(int slot, std::uint8_t code, std::vector<std::uint8_t> payload);
+    std::vector<std::uint8_t> Request_Payload(int slot, std::uint8_t code);
+    // The body (after the code byte) of the slot's last reply to a code whose caller reads it
+    // with the serial reader once the exchange is over: the configuration (30) and the
+    // detector parameters (102).
+    void Set_Reply_Body(int slot, std::uint8_t code, std::vector<std::uint8_t> body);
+    std::vector<std::uint8_t> Reply_Body(int slot, std::uint8_t code);
     // The last step the client's data-package handler reached (the event status list shows it,
     // so that a handler stuck in a step can be told).
     std::atomic<std::int32_t> Package_Step{0};
 
+    // Wakes the slot's client (auto-reset).
+    plat::Event hTCPCommand[2]{{false, false}, {false, false}};
     // Set by the client after it handled a monitoring reply (codes 49, 56) / any request.
     plat::Event hTCPDiagReply[2]{{true, false}, {true, false}};
+    // Signalled while the slot's client is idle: its ring is empty.
     plat::Event hTCPReplyDone[2]{{true, true}, {true, true}};
     // Set by the client after it stored the reply to request 39 or 40 (axis positions).
     plat::Event hAnglesReplyDone{true, false};
 
   private:
+    bool Refuse(int slot, const std::string& text);
     std::mutex ringLock_;
-    std::uint8_t ring_[2][100]{};
+    std::mutex dataLock_;
+    std::uint8_t ring_[2][RingSize]{};
     std::uint32_t readCount_[2]{};
     std::uint32_t writeCount_[2]{};
     bool started_[2]{};
+    std::unique_ptr<TEthernetClient> client_[2];
+    std::vector<std::uint8_t> payload_[2][2];  // per slot: 105, 106
+    std::vector<std::uint8_t> bodies_[2][2];   // per slot: 30, 102
 };
 
 extern EthernetCom ETHCOM;

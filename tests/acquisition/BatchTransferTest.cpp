@@ -14,6 +14,7 @@
 #include "shell/TOKMess.h"
 #include "sim/SimFrame.h"
 #include "support/NavigationFileFixture.h"
+#include "support/TcpTestSupport.h"
 
 namespace {
 
@@ -574,6 +575,48 @@ TEST_F(BatchTransferTest, TrackingWithoutNavigationFileIsEndedOnTheRadiometer) {
     ASSERT_TRUE(Cycle());
     EXPECT_EQ(RAD.Operation_Mode[0], 0);
     EXPECT_EQ(Inst().OperationMode, 0);
+}
+
+TEST_F(BatchTransferTest, OverTheNetworkTheWholeBatchIsOneConfirmedRequest) {
+    Definition a, b;
+    b.utc = 1;
+    Write_Definition(Path("A.MDF"), a);
+    Write_Definition(Path("B.MDF"), b);
+    Batch(Path("NIGHT.MBF"), {{Path("A.MDF"), 1}, {Path("B.MDF"), 1}});
+    ASSERT_TRUE(Run(33));  // over the serial line first, for the frames to compare with
+    const std::vector<Bytes> serialFrames = Inst().Meas.TransferFrames;
+    ASSERT_EQ(serialFrames.size(), 1u + 2u * 13u);
+
+    tcptest::TcpLink link(Inst(), sim->Log());
+    ASSERT_TRUE(link.Start());
+    ASSERT_TRUE(Run(33));
+    ASSERT_TRUE(tcptest::Idle());
+    EXPECT_EQ(link.server.Codes(), (std::vector<int>{104, 103, 106, 105}));
+    Bytes batch = {106, 0, 0, 0, 0};
+    for (const Bytes& f : serialFrames) batch.insert(batch.end(), f.begin(), f.end());
+    EXPECT_EQ(link.server.Last(106), batch);
+    EXPECT_EQ(link.server.Last(103), (Bytes{103, 0, 0, 0, 0, 4, 0, 0, 0}));
+    EXPECT_EQ(Inst().Meas.TransferFrames, serialFrames);
+    EXPECT_EQ(ErrorWindowRoutine(), "");
+    EXPECT_TRUE(Form1->LaunchMeasurement.Enabled());
+
+    // A missing definition sends no batch, as on the serial line.
+    Form1->LaunchMeasurement.SetEnabled(false);
+    Batch(Path("NIGHT.MBF"), {{Path("A.MDF"), 1}, {Path("GONE.MDF"), 1}});
+    ASSERT_TRUE(Run(33));
+    ASSERT_TRUE(tcptest::Idle());
+    EXPECT_EQ(link.server.Codes(), (std::vector<int>{104, 103, 106, 105, 104, 103}));
+    EXPECT_FALSE(Form1->LaunchMeasurement.Enabled());
+
+    // A batch whose answer breaks off is not taken as sent: no name list follows, nothing can
+    // be launched, and the failure is shown.
+    link.server.WithFaults([](sim::TcpFaults& f) { f.DropCode = 106; });
+    Batch(Path("NIGHT.MBF"), {{Path("A.MDF"), 1}, {Path("B.MDF"), 1}});
+    ASSERT_TRUE(Run(33));
+    ASSERT_TRUE(tcptest::Idle());
+    EXPECT_EQ(link.server.Codes().back(), 106);
+    EXPECT_FALSE(Form1->LaunchMeasurement.Enabled());
+    EXPECT_EQ(ErrorWindowRoutine(), "TUtility::Transfer_MBF()");
 }
 
 }  // namespace

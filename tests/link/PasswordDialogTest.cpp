@@ -257,6 +257,25 @@ TEST_F(PasswordDialog, OnlyAMissingPasswordFileMeansTheShippedPasswords) {
     EXPECT_FALSE(plat::fs::FileExists(PasswordFile()));  // nothing is written until a password is set
 }
 
+TEST_F(PasswordDialog, TheMasterAccessCodeIsASettingThatShipsWithItsValue) {
+    // Written with the other settings, at its shipped value.
+    ASSERT_TRUE(Set_Access_Password(AccessSetting::UserLevel, "osprey-11"));
+    EXPECT_EQ(Stored("Master_Access_Code"), std::to_string(Master_Code));
+    // Another value in the file is the one the master password travels as.
+    std::string file = testsupport::ReadFileBytes(PasswordFile());
+    const std::string line = "Master_Access_Code=" + std::to_string(Master_Code);
+    file.replace(file.find(line), line.size(), "Master_Access_Code=12345");
+    testsupport::WriteFileBytes(PasswordFile(), file);
+    Load_Access_Passwords();
+    EXPECT_EQ(TEthernetPW::password_code("kaldofinverqab"), 12345);
+    EXPECT_TRUE(Ask(3, "KALDOFINVERQAB"));
+    // Twice in the file is a damaged file.
+    testsupport::WriteFileBytes(PasswordFile(), file + "Master_Access_Code=1\r\n");
+    Load_Access_Passwords();
+    EXPECT_EQ(Access_Passwords(), nullptr);
+    OKMess->Close();
+}
+
 TEST(PasswordCode, UpperCasedPositionWeightedAndBounded) {
     EXPECT_EQ(TPassword::password_code(""), 0);
     EXPECT_EQ(TPassword::password_code("abc"), TPassword::password_code("ABC"));

@@ -14,6 +14,7 @@
 #include "sim/PtyIo.h"
 #include "sim/RadiometerSim.h"
 #include "sim/RetrievalWriter.h"
+#include "sim/TcpServer.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ void Usage() {
         "[--fast] [--calibrate N] [--end-after N] [--sensors] [--contents HEX] [--varying] [--no-wind] "
         "[--write-retrievals DIR] [--scan LIST] [--vanish-after S [--return-after S]] [--cold-load-fails] "
         "[--verbose]\n"
+        "       [--tcp PORT [--tcp-refuse] [--tcp-occupied ADDR]]\n"
         "  Serves a simulated radiometer (two-wire line) on a new pseudo-terminal and prints its path.\n"
         "  --model N      instrument model code 1..19 (default 3)\n"
         "  --link PATH    also make PATH a symbolic link to the pseudo-terminal\n"
@@ -77,6 +79,9 @@ void Usage() {
         "                 pseudo-terminal behind the same --link path (which the option needs); the\n"
         "                 instrument's measurement ran on meanwhile\n"
         "  --verbose      print every command and block answer as it happens\n"
+        "  --tcp PORT     also serve the instrument as its radiometer PC on TCP 127.0.0.1:PORT (0: a free\n"
+        "                 port), one request per connection; --tcp-refuse answers every request with\n"
+        "                 \"access refused\", --tcp-occupied ADDR with \"held by the client ADDR\"\n"
         "  A satellite-tracking definition sent by the program asks for the tracking data after its\n"
         "  first sample (and again every tracking period), follows the first satellite of the list\n"
         "  it is sent, and ends when the program has no navigation data for it.");
@@ -121,9 +126,11 @@ int main(int argc, char** argv) {
     long contents = -1;
     double vanishAfter = -1, returnAfter = 10;
     std::vector<float> scan;
+    sim::TcpOptions tcp;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--model" && i + 1 < argc) {
+        if (sim::Tcp_Option(argc, argv, i, tcp)) {
+        } else if (a == "--model" && i + 1 < argc) {
             model = std::atoi(argv[++i]);
         } else if (a == "--link" && i + 1 < argc) {
             link = argv[++i];
@@ -259,6 +266,11 @@ int main(int argc, char** argv) {
     std::printf("radiometer-sim: model %d, two-wire line on %s\n", model, path.c_str());
     std::printf("radiometer-sim: map it with  ORLENTA_COMPORTS=\"COM1=%s\"  (or a ComPorts.map line)\n",
                 link.empty() ? path.c_str() : link.c_str());
+    sim::TcpServer server(radiometer.Inst(), radiometer.Log());
+    if (!sim::Start_Tcp(server, tcp)) {
+        std::perror("radiometer-sim: TCP port");
+        return 1;
+    }
     std::fflush(stdout);
 
     signal(SIGINT, OnSignal);
@@ -299,6 +311,7 @@ int main(int argc, char** argv) {
             if (e.What == sim::WireEntry::Note) std::printf("%10.1f ms  %s\n", e.Ms, e.Text.c_str());
         std::fflush(stdout);
     }
+    server.Stop();
     radiometer.Stop();
     if (!link.empty()) unlink(link.c_str());
     return 0;

@@ -127,6 +127,9 @@ void ResetLink() {
     r.Link_Clock = &TestClock();
     sim::SetHostGiveUpCount([] { return TestClock().Give_Ups(); });
     for (auto& e : r.hConnectDone) e.Reset();
+    // No client of an earlier test's network link is left running.
+    ETHCOM.Stop(0);
+    ETHCOM.Stop(1);
     ETHCOM.Use_TCP = {0, 0};
     ETHCOM.TCP_Selected = {0, 0};
     ETHCOM.Secondary_Client = 0;

@@ -1,0 +1,74 @@
+// The TCP client of one radiometer slot: for every code taken from the slot's ring it opens a
+// connection from this PC's own address to the radiometer PC (a secondary client: to the host
+// client's relay server), sends the code's request, reads the reply until the server closes the
+// connection and hands it to the code's handler. Every wait is bounded: the connect by the
+// protocol's 5 s, the reply by ETHCOM's reply time-out. A failed exchange is reported on the
+// status bar and armed for one repeat by the main window's retry timer.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Thread.h"
+
+class PayloadReader;
+
+class TEthernetClient : public plat::Thread {
+  public:
+    TEthernetClient(bool createSuspended, int slot);
+    void WakeForTerminate() override;
+
+    static constexpr int Buffer_Size = 2000000;
+    static constexpr int Part_Size = Buffer_Size - 500;
+
+    // The request of a code in Request_Buffer; its length, 0 for a code that sends nothing.
+    int Build_Request(std::uint8_t code);
+    // Hands the reply in Reply_Buffer (Reply_Length bytes) to the code's handler.
+    void Handle_Reply(std::uint8_t code);
+    // The dotted form of an address held in network byte order.
+    static std::string IP_To_Text(std::uint32_t address);
+    // The status text of a failed bind or connect.
+    static std::string Bind_Error_Text(int error, std::uint32_t hostAddress);
+    static std::string Connect_Error_Text(int error);
+
+    std::vector<std::uint8_t> Reply_Buffer;
+    std::vector<std::uint8_t> Request_Buffer;
+    int Reply_Length = 0;
+    std::int32_t Slot;
+    std::uint8_t Host_Shown = 0;
+    std::string Status_Text;
+
+  protected:
+    void Execute() override;
+
+  private:
+    void Exchange(std::uint8_t code);
+    void Fail_Exchange(std::uint8_t code);
+    // Main-thread displays (queued: they only show).
+    void Show_Status();
+    void Show_Sent();
+    void Show_Received();
+    void Show_Connecting(bool on);
+    void Show_Message();
+    void Enable_Network_Retry();
+
+    // Reply handlers (TcpReplies.cpp, TcpStatusReplies.cpp, TcpRoles.cpp).
+    void Take_Host_Role();
+    void Become_Secondary_Client();
+    void Access_Refused();
+    void After_Lock_Out();
+    void Show_Access_Check();
+    void Show_Password_Correct();
+    void Show_Server_IP_Result();
+    void Mark_Group_Request();
+    bool Parse_Group_Status(PayloadReader& r);
+    bool Parse_Configuration();
+    bool Parse_Measurement_State(PayloadReader& r);
+    bool Set_Host_Clock_From_Radiometer(PayloadReader& r);
+    bool Parse_Radiometer_Time(PayloadReader& r);
+    void get_complete_data_package();
+    void Show_Reboot_Notice();
+    // The reply's failure: the status text and the retry, as for a failed connection.
+    void Reply_Refused(std::uint8_t code, const char* why);
+};

@@ -1,0 +1,248 @@
+// The reply dispatcher and the replies of the roles and passwords: a reply that echoes its code
+// goes to the code's handler (the first one over a direct connection makes this PC the host
+// client), 255 refuses the user access value, 254 names the host client that holds the
+// radiometer. Every handler reads with a bounded reader: a reply shorter than its fields or
+// with counts beyond their tables is refused as a whole.
+#include <string>
+#include <vector>
+
+#include "acquisition/PayloadReader.h"
+#include "acquisition/TGetDataPackage.h"
+#include "acquisition/TUtility.h"
+#include "link/Radiometer.h"
+#include "link/TDefComPorts.h"
+#include "link/TEthernetPW.h"
+#include "platform/MainThread.h"
+#include "shell/MeasurementReadouts.h"
+#include "shell/TForm1.h"
+#include "shell/TOKMess.h"
+#include "shell/TextFormat.h"
+#include "tcp/EthernetCom.h"
+#include "tcp/TEthernetClient.h"
+
+namespace {
+constexpr std::uint8_t kRefused = 255, kOccupied = 254;
+constexpr std::uint8_t kConfiguration = 30;
+const char* const kThisPC = "This PC";
+
+// The role shown on the main window: "This PC" for the host client, else the host's address.
+void Show_Role(const std::string& text) {
+    if (!Form1) return;
+    const bool host = text == kThisPC;
+    Form1->HostIP.SetCaption(text);
+    Form1->HostIP.Show();
+    Form1->HostIPLb.Show();
+    Form1->TryAccessRadBut.SetVisible(!host);
+    ETHCOM.Client_Role = host ? 0 : 1;
+}
+
+void Show_Message_Panel(const std::string& text) {
+    if (Form1) Form1->StatusBar1.SetPanelText(0, text);
+}
+}  // namespace
+
+void TEthernetClient::Handle_Reply(std::uint8_t code) {
+    const std::uint8_t first = Reply_Buffer[0];
+    ETHCOM.Last_Reply_Code[Slot] = first;
+    if (first == kRefused) {
+        Access_Refused();
+        return;
+    }
+    if (first == kOccupied) {
+        Become_Secondary_Client();
+        return;
+    }
+    if (first != code) return;  // not an answer to this request
+    if (ETHCOM.Direct_Connection && !Host_Shown) Take_Host_Role();
+    // A relayed reply carries the relay's cache flag first: nothing when the cache is empty.
+    int start = 1;
+    if (!ETHCOM.Direct_Connection) {
+        if (Reply_Length < 2 || Reply_Buffer[1] == 0) return;
+        start = 2;
+    }
+    PayloadReader r(Reply_Buffer.data(), Reply_Length, start);
+    bool ok = true;
+    switch (code) {
+        case 1:
+            ok = Parse_Group_Status(r);
+            break;
+        case 20:
+            Show_Password_Correct();
+            break;
+        case 22:
+            Show_Access_Check();
+            break;
+        case 27:
+            Show_Server_IP_Result();
+            break;
+        case 30:
+            ok = Parse_Configuration();
+            break;
+        case 31:
+            ok = Set_Host_Clock_From_Radiometer(r);
+            break;
+        case 33:
+            ok = Parse_Measurement_State(r);
+            break;
+        case 79:
+            ok = Parse_Radiometer_Time(r);
+            break;
+        case 102:
+            ETHCOM.Set_Reply_Body(
+                Slot, code,
+                std::vector<std::uint8_t>(Reply_Buffer.begin() + 1, Reply_Buffer.begin() + Reply_Length));
+            break;
+        case 116:
+            get_complete_data_package();
+            break;
+        default:
+            break;
+    }
+    if (!ok) Reply_Refused(code, "Reply incomplete!");
+}
+
+void TEthernetClient::Reply_Refused(std::uint8_t code, const char* why) {
+    ETHCOM.Last_Reply_Code[Slot] = -1;
+    Status_Text = Sprintf("Command=%d: %s", code, why);
+    Show_Status();
+}
+
+// ---- Roles
+
+void TEthernetClient::Take_Host_Role() {
+    ETHCOM.Secondary_Client = 0;
+    Host_Shown = 1;
+    Synchronize([] {
+        Show_Message_Panel(" ");
+        Show_Role(kThisPC);
+    });
+}
+
+void TEthernetClient::Become_Secondary_Client() {
+    PayloadReader r(Reply_Buffer.data(), Reply_Length, 1);
+    std::uint32_t address = 0;
+    r.Raw(&address, 4);
+    if (!r.Ok()) {
+        Reply_Refused(kOccupied, "Reply incomplete!");
+        return;
+    }
+    ETHCOM.Host_Client_IP = address;
+    const std::string text = IP_To_Text(address);
+    Status_Text = Sprintf(
+        "Connection to radiometer is already occupied by another client IP: %s|You are now connected to this "
+        "host "
+        "client.|Direct Connection Blocked",
+        text.c_str());
+    Show_Message();
+    const std::string info =
+        Sprintf("Connection to radiometer is occupied. You are connected to host client: %s", text.c_str());
+    Synchronize([text, info] {
+        Show_Role(text);
+        Show_Message_Panel(info);
+        if (!Form1) return;
+        for (plat::Action* a : {&Form1->StopMeasurement, &Form1->ContinueMeasurement, &Form1->EndMeasurement,
+                                &Form1->SendCFG, &Form1->LaunchMeasurement, &Form1->ManualControl})
+            a->SetEnabled(false);
+        Form1->SerConf.SetEnabled(true);
+    });
+    ETHCOM.Secondary_Client = 1;
+    Host_Shown = 0;
+    ETHCOM.Append_Command(kConfiguration, Slot);
+}
+
+void TEthernetClient::Access_Refused() {
+    const bool wasSecondary = ETHCOM.Secondary_Client != 0;
+    ETHCOM.Secondary_Client = 0;
+    ETHCOM.Use_TCP[static_cast<std::size_t>(Slot)] = 0;
+    ETHCOM.Last_Reply_Code[Slot] = -1;
+    Synchronize([wasSecondary] {
+        if (wasSecondary) {
+            if (OKMess) OKMess->Hide();
+            Show_Role(kThisPC);
+        }
+        if (EthernetPW) EthernetPW->User_Password_Refused();
+    });
+}
+
+void TEthernetClient::After_Lock_Out() {
+    ETHCOM.Secondary_Client = 0;
+    Host_Shown = 1;
+    Synchronize([] {
+        if (EthernetPW) EthernetPW->Hide();
+        if (DefComPorts) DefComPorts->Hide();
+        Show_Message_Panel(" ");
+        Show_Role(kThisPC);
+        if (Form1) Form1->Start_Connection();
+    });
+}
+
+// ---- Passwords and the server address
+
+void TEthernetClient::Show_Access_Check() {
+    PayloadReader r(Reply_Buffer.data(), Reply_Length, 1);
+    const bool check = r.U8() != 0;
+    const std::int32_t admin = r.I32();
+    if (!r.Ok()) {
+        Reply_Refused(22, "Reply incomplete!");
+        return;
+    }
+    ETHCOM.Admin_Code = admin;
+    Synchronize([check, admin] {
+        if (!EthernetPW) return;
+        EthernetPW->EnaUserPWCheck.SetEnabled(true);
+        EthernetPW->Take_Password_State(check, admin);
+    });
+}
+
+void TEthernetClient::Show_Password_Correct() {
+    Synchronize([] {
+        if (EthernetPW) EthernetPW->User_Password_Accepted();
+    });
+}
+
+void TEthernetClient::Show_Server_IP_Result() {
+    PayloadReader r(Reply_Buffer.data(), Reply_Length, 1);
+    const std::int32_t result = r.I32();
+    if (!r.Ok()) {
+        Reply_Refused(27, "Reply incomplete!");
+        return;
+    }
+    Status_Text =
+        result > 32
+            ? "Server IP, Standard Gateway IP and Server Port|have been successfully set to specified "
+              "values!|Server IPs"
+            : "Shell script to reprogram server IPs and port|was not successfull!|Server IP Change Failed";
+    Show_Message();
+}
+
+// ---- Time and measurement state
+
+bool TEthernetClient::Parse_Radiometer_Time(PayloadReader& r) {
+    const std::int32_t t = r.I32();
+    if (!r.Ok()) return false;
+    RAD.Radiometer_Time[static_cast<std::size_t>(Slot)] = t;
+    return true;
+}
+
+bool TEthernetClient::Set_Host_Clock_From_Radiometer(PayloadReader& r) {
+    if (!Parse_Radiometer_Time(r)) return false;
+    // The host clock follows the radiometer only where the settings ask for it.
+    const std::int32_t t = RAD.Radiometer_Time[static_cast<std::size_t>(Slot)];
+    Synchronize([t] {
+        if (!Form1 || !Form1->SyncToRadClock) return;
+        int year, month, day, hour, minute, second;
+        TForm1::Sec2001_to_DateTime(t, year, month, day, hour, minute, second);
+        TForm1::Set_Host_Clock(year, month, day, hour, minute, second);
+    });
+    return true;
+}
+
+bool TEthernetClient::Parse_Measurement_State(PayloadReader& r) {
+    return TUtility::Parse_Measurement_Status_Reply(Slot, Reply_Buffer.data() + r.Position(),
+                                                    Reply_Length - r.Position());
+}
+
+void TEthernetClient::get_complete_data_package() {
+    TGetDataPackage* package = RAD.GetDataPackage[static_cast<std::size_t>(Slot)];
+    if (package) package->Handle_Tcp_Package(Reply_Buffer.data() + 1, Reply_Length - 1);
+}

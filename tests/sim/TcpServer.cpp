@@ -1,0 +1,346 @@
+#include "sim/TcpServer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/Sync.h"
+#include "platform/TcpSocket.h"
+#include "sim/SimFrame.h"
+
+namespace sim {
+
+namespace {
+
+constexpr int kRequestWaitMs = 3000;
+constexpr int kSendWaitMs = 5000;
+constexpr std::uint8_t kRefused = 255, kOccupied = 254;
+
+// The serial twin of each code whose request and reply carry the same bytes on both links.
+struct Twin {
+    std::uint8_t code;
+    const char* letters;
+    int parameters;  // bytes after the header; -1: a zero-terminated text, -2: a name list
+};
+
+constexpr Twin kTwins[] = {
+    {32, "T5", 2},  {33, "V3", 0},  {34, "J2", 1},  {35, "I5", 8},  {36, "DC", 0},  {38, "HD", 0},
+    {39, "G2", 0},  {40, "G3", 1},  {41, "HE", 0},  {42, "HH", 0},  {43, "D1", 1},  {44, "DD", -1},
+    {45, "DB", 14}, {47, "D8", 0},  {49, "D2", 0},  {54, "FF", 1},  {56, "D4", 0},  {57, "I1", 0},
+    {58, "I2", 0},  {59, "K4", 0},  {61, "I8", 0},  {62, "IA", 0},  {63, "L1", 0},  {64, "L5", 0},
+    {65, "L6", 0},  {66, "FI", 8},  {67, "FG", 4},  {69, "F4", 0},  {70, "F5", 0},  {71, "F6", 0},
+    {72, "D6", 0},  {73, "D7", 0},  {74, "F8", 0},  {75, "J8", 0},  {76, "K1", 0},  {77, "K2", 0},
+    {78, "K3", 0},  {79, "A3", 0},  {82, "O5", 0},  {97, "E7", 0},  {98, "E6", 0},  {99, "C5", 0},
+    {100, "C4", 0}, {101, "C3", 0}, {102, "V1", 0}, {103, "J9", 4}, {104, "E9", 0}, {105, "F7", -2},
+    {107, "D5", 0}, {111, "C9", 0}, {112, "M3", 2}, {113, "E8", 0}, {114, "N6", 0}, {115, "N7", 0},
+    {117, "CB", 0},
+};
+
+// Parameter bytes of the codes that have no serial twin here.
+int Own_Parameters(std::uint8_t code) {
+    switch (code) {
+        case 21:
+            return 1;
+        case 24:
+        case 25:
+            return 4;
+        case 27:
+            return 10;
+        case 116:
+            return 1;
+        default:
+            return 0;
+    }
+}
+
+const Twin* Find_Twin(std::uint8_t code) {
+    for (const Twin& t : kTwins)
+        if (t.code == code) return &t;
+    return nullptr;
+}
+
+// Whether the request in r is whole: the radiometer PC knows the length of each code's request.
+bool Request_Complete(const Bytes& r) {
+    if (r.size() < 5) return false;
+    const std::uint8_t code = r[0];
+    if (code == 106) {
+        std::vector<Bytes> frames;
+        return Split_Batch_Request(Bytes(r.begin() + 5, r.end()), frames);
+    }
+    const Twin* t = Find_Twin(code);
+    const int n = t ? t->parameters : Own_Parameters(code);
+    if (n >= 0) return r.size() >= 5 + static_cast<std::size_t>(n);
+    if (n == -1) return std::find(r.begin() + 5, r.end(), 0) != r.end();
+    // A count and that many zero-terminated names.
+    if (r.size() < 6) return false;
+    const std::size_t names = r[5];
+    std::size_t found = 0;
+    for (std::size_t i = 6; i < r.size(); ++i)
+        if (r[i] == 0) ++found;
+    return found >= names;
+}
+
+std::uint16_t Scaled(double v, double factor) {
+    return static_cast<std::uint16_t>(std::lround(v / factor));
+}
+
+}  // namespace
+
+TcpServer::TcpServer(Instrument& instrument, WireLog& log) : inst_(instrument), log_(log) {}
+
+TcpServer::~TcpServer() {
+    Stop();
+}
+
+int TcpServer::Start(int port) {
+    Stop();
+    listener_ = std::make_unique<plat::TcpSocket>();
+    const std::uint16_t wire = static_cast<std::uint16_t>(((port & 0xFF) << 8) | ((port >> 8) & 0xFF));
+    if (!listener_->Create() || listener_->Listen(plat::Loopback_Address(), wire) != 0) {
+        listener_.reset();
+        return -1;
+    }
+    port_ = listener_->Local_Port();
+    stop_ = false;
+    thread_ = std::thread([this] { Run(); });
+    return port_;
+}
+
+void TcpServer::Stop() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+    listener_.reset();
+}
+
+std::vector<TcpRequest> TcpServer::Requests() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return requests_;
+}
+
+std::vector<int> TcpServer::Codes() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::vector<int> codes;
+    for (const TcpRequest& r : requests_) codes.push_back(r.Data.empty() ? -1 : r.Data[0]);
+    return codes;
+}
+
+Bytes TcpServer::Last(std::uint8_t code) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (auto it = requests_.rbegin(); it != requests_.rend(); ++it)
+        if (!it->Data.empty() && it->Data[0] == code) return it->Data;
+    return {};
+}
+
+void TcpServer::Run() {
+    while (!stop_) {
+        std::uint32_t peer = 0;
+        std::unique_ptr<plat::TcpSocket> client = listener_->Accept(50, &peer);
+        if (client) Serve(*client, peer);
+    }
+}
+
+void TcpServer::Serve(plat::TcpSocket& client, std::uint32_t peer) {
+    // Reads until the request is whole (the client sends it at once and then waits).
+    Bytes request;
+    const std::uint64_t start = plat::TickCount();
+    std::uint8_t chunk[65536];
+    while (!Request_Complete(request) && plat::TickCount() - start < kRequestWaitMs) {
+        int count = 0;
+        const plat::ReceiveEnd end = client.Receive_Until_Close(chunk, sizeof chunk, 20, count);
+        request.insert(request.end(), chunk, chunk + count);
+        if (end == plat::ReceiveEnd::Closed || end == plat::ReceiveEnd::Failed) break;
+    }
+    if (request.empty()) return;
+    TcpFaults faults;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        requests_.push_back({peer, request});
+        faults = faults_;
+        if (faults_.SilentReplies > 0) --faults_.SilentReplies;
+        if (faults_.CutReplies > 0) --faults_.CutReplies;
+        if (faults_.DropReplies > 0) --faults_.DropReplies;
+    }
+    log_.Add(WireEntry::HostBytes, request, "request " + std::to_string(request[0]));
+    if (faults.SilentReplies > 0) {
+        // Holds the connection without a word until the server stops or the client gives up.
+        std::uint8_t rest[16];
+        int count = 0;
+        while (!stop_ &&
+               client.Receive_Until_Close(rest, sizeof rest, 50, count) == plat::ReceiveEnd::TimedOut) {
+        }
+        return;
+    }
+    Bytes reply = Answer(request, peer);
+    log_.Add(WireEntry::DeviceBytes, reply, "reply " + std::to_string(reply.empty() ? -1 : reply[0]));
+    const bool drop = faults.DropReplies > 0 || (faults.DropCode != 0 && faults.DropCode == request[0]);
+    if (faults.CutReplies > 0 || drop) {
+        const int half = static_cast<int>(reply.size() / 2);
+        client.Send(reply.data(), half, kSendWaitMs);
+        if (drop) {
+            plat::Sleep(20);
+            client.Abort();
+        }
+        return;
+    }
+    client.Send(reply.data(), static_cast<int>(reply.size()), kSendWaitMs);
+}
+
+Bytes TcpServer::Answer(const Bytes& request, std::uint32_t peer) {
+    const std::uint8_t code = request[0];
+    TcpFaults faults;
+    std::uint32_t host;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        faults = faults_;
+        // The first client served holds the radiometer; another address is sent to it.
+        if (host_ == 0) host_ = peer;
+        host = host_;
+    }
+    auto occupied = [](std::uint32_t address) {
+        Bytes b{kOccupied};
+        for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(address >> (8 * i)));
+        return b;
+    };
+    if (faults.Refuse) return {kRefused};
+    if (faults.OccupiedBy != 0 && code != 55) return occupied(faults.OccupiedBy);
+    if (peer != host && code != 55) return occupied(host);
+    if (code == 55) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        host_ = peer;  // the lock-out: this client takes the radiometer
+    }
+    const std::int32_t access = I32(request, 1);
+    if (Check_User && User_Access != 0 && access != User_Access) return {kRefused};
+
+    Packer p;
+    p.u8(code);
+    switch (code) {
+        case 1:
+            return p.raw(Group_Status()).data;
+        case 21:
+            Check_User = request.size() > 5 ? request[5] : 0;
+            User_Access = access;
+            return p.data;
+        case 22:
+            return p.u8(Check_User).i32(Admin_Access).data;
+        case 24: {
+            std::lock_guard<std::recursive_mutex> lock(inst_.Mutex);
+            inst_.ClockOffset = static_cast<std::int64_t>(I32(request, 5)) - inst_.Clock->NowMs() / 1000;
+            return p.data;
+        }
+        case 25:
+            Admin_Access = I32(request, 5);
+            return p.data;
+        case 27:
+            return p.i32(33).data;
+        case 30:
+            return p.raw(Configuration()).data;
+        case 31:
+            return p.i32(inst_.ClockSeconds()).data;
+        case 106: {
+            std::vector<Bytes> frames;
+            if (!Split_Batch_Request(Bytes(request.begin() + 5, request.end()), frames)) return {};
+            inst_.Handle({'J', '7'});
+            for (const Bytes& f : frames) inst_.Handle(f);
+            return p.data;
+        }
+        case 116: {
+            const bool status = request.size() > 5 && request[5] == 1;
+            const std::optional<Bytes> r = inst_.Handle({'A', static_cast<std::uint8_t>(status ? '4' : '2')});
+            return r ? p.raw(*r).data : p.data;
+        }
+        default:
+            break;
+    }
+    const Twin* t = Find_Twin(code);
+    if (!t) return p.data;
+    Bytes serial{static_cast<std::uint8_t>(t->letters[0]), static_cast<std::uint8_t>(t->letters[1])};
+    serial.insert(serial.end(), request.begin() + 5, request.end());
+    std::optional<Bytes> r = inst_.Handle(serial);
+    if (code == 33 && Slave && r && !r->empty()) r->resize(1);  // the slave reports its state alone
+    return r ? p.raw(*r).data : p.data;
+}
+
+// The group status: time, rain, the housekeeping group, the infrared temperatures when an
+// infrared radiometer is fitted, and the GPS state.
+Bytes TcpServer::Group_Status() {
+    std::lock_guard<std::recursive_mutex> lock(inst_.Mutex);
+    const ConfigReply& c = inst_.Config;
+    Packer p;
+    p.i32(inst_.ClockSeconds()).u8(0);
+    p.u16(Scaled(c.Rec1Temp, 0.01)).u16(Scaled(c.Rec2Temp, 0.01)).u16(Scaled(c.TargetTemp, 0.01));
+    p.u8(c.SecondTarget);
+    if (c.SecondTarget) p.u16(Scaled(c.Target2Temp, 0.01));
+    p.i16(static_cast<int>(std::lround(c.Rec1Stability / 0.001)));
+    p.i16(static_cast<int>(std::lround(c.Rec2Stability / 0.001)));
+    p.i32(static_cast<std::int32_t>(c.HKDStatus));
+    p.u16(Scaled(c.AirTemp, 0.01)).u16(Scaled(c.Pressure, 0.02)).u16(Scaled(c.Humidity, 0.01));
+    p.u16(Scaled(c.WindSpeed, 0.01)).u16(Scaled(c.WindDirection, 0.01)).i32(c.FlashFree);
+    p.i16(static_cast<int>(std::lround(c.Elevation / 0.01)));
+    p.i16(static_cast<int>(std::lround(c.IRRElevation / 0.01)));
+    p.i16(static_cast<int>(std::lround(c.Azimuth / 0.02)));
+    if (c.IRRStatus) {
+        const int n = static_cast<int>(c.IRWavelengths.size());
+        p.u8(n);
+        for (int i = 0; i < n; ++i) p.i16(-1500 - 100 * i);  // -15 and -16 °C
+    }
+    p.u8(c.GPSStatus).i32(c.SyncTime).i32(c.GPSFixTime);
+    if (c.GPSFixTime) p.f32(c.Longitude).f32(c.Latitude);
+    return p.data;
+}
+
+// The configuration record of the serial link, with the measurement state after the system
+// block, and the radiometer PC's drives, access check and administrator access value after it.
+Bytes TcpServer::Configuration() {
+    std::lock_guard<std::recursive_mutex> lock(inst_.Mutex);
+    Bytes record = inst_.ConfigurationRecord();
+    const ConfigReply& c = inst_.Config;
+    const std::size_t lists = 14 + 1 + 2 * c.Rec1.size() + 1 + 2 * c.Rec2.size() + 1 +
+                              2 * c.IRWavelengths.size() + 1 +
+                              (c.Spectrum.empty() ? 0 : 1 + 2 * c.Spectrum.size());
+    if (lists <= record.size())
+        record.insert(record.end() - static_cast<long>(lists),
+                      static_cast<std::uint8_t>(inst_.OperationMode));
+    Packer p;
+    p.raw(record);
+    const char* const drives[] = {"C:\\", "D:\\"};
+    p.i32(2);
+    for (const char* d : drives) p.i32(static_cast<std::int32_t>(std::strlen(d) + 1)).text(d).u8(0);
+    p.u8(Check_User).i32(Admin_Access);
+    return p.data;
+}
+
+bool Tcp_Option(int argc, char** argv, int& i, TcpOptions& o) {
+    const std::string a = argv[i];
+    if (a == "--tcp" && i + 1 < argc) {
+        o.Port = std::atoi(argv[++i]);
+    } else if (a == "--tcp-refuse") {
+        o.Refuse = true;
+    } else if (a == "--tcp-occupied" && i + 1 < argc) {
+        unsigned b[4];
+        if (std::sscanf(argv[++i], "%u.%u.%u.%u", &b[0], &b[1], &b[2], &b[3]) != 4) return false;
+        o.OccupiedBy = b[0] | (b[1] << 8) | (b[2] << 16) | (b[3] << 24);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool Start_Tcp(TcpServer& server, const TcpOptions& o) {
+    if (o.Port < 0) return true;
+    server.WithFaults([&o](TcpFaults& f) {
+        f.Refuse = o.Refuse;
+        f.OccupiedBy = o.OccupiedBy;
+    });
+    const int port = server.Start(o.Port);
+    if (port < 0) return false;
+    std::printf(
+        "radiometer-sim: radiometer PC on TCP 127.0.0.1:%d (set the program to TCP/IP with this server "
+        "address and port)\n",
+        port);
+    return true;
+}
+
+}  // namespace sim

@@ -1,0 +1,107 @@
+// The simulated radiometer PC: a TCP server on loopback that answers one request per
+// connection as the instrument's embedded computer does, with the simulated instrument behind
+// it. Each request is turned into the instrument's own command (the same parameters as on the
+// serial line) and its reply sent back after the echoed code; the status, configuration and
+// time codes get the network layouts. Faults: every request refused (255), the radiometer held
+// by another client (254 and its address, also given to any client from a second address),
+// replies cut short, a connection dropped in the middle of a reply, a server that stays silent.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "sim/Instrument.h"
+#include "sim/WireLog.h"
+
+namespace plat {
+class TcpSocket;
+}
+
+namespace sim {
+
+struct TcpFaults {
+    bool Refuse = false;           // every request answered 255 (access refused)
+    std::uint32_t OccupiedBy = 0;  // non-zero: every request answered 254 and this address
+    int CutReplies = 0;            // replies of which only the first half is sent
+    int DropReplies = 0;           // replies broken off in the middle by a reset
+    int SilentReplies = 0;         // requests never answered (the connection is held)
+    std::uint8_t DropCode = 0;     // replies to this code broken off in the middle
+};
+
+// A request as the server received it.
+struct TcpRequest {
+    std::uint32_t Peer = 0;  // the client's address, network byte order
+    Bytes Data;              // code, access value and parameters
+};
+
+// Cuts the batch part of a code-106 request (after its five header bytes) into the frames the
+// serial link would have carried: the batch header, then thirteen per definition. False when the
+// request ends before its fields or holds more.
+bool Split_Batch_Request(const Bytes& body, std::vector<Bytes>& frames);
+
+class TcpServer {
+  public:
+    TcpServer(Instrument& instrument, WireLog& log);
+    ~TcpServer();
+    TcpServer(const TcpServer&) = delete;
+    TcpServer& operator=(const TcpServer&) = delete;
+
+    // Listens on 127.0.0.1 at the port (host byte order, 0: any free one) and serves until Stop.
+    // The port served, or -1.
+    int Start(int port = 0);
+    void Stop();
+    int Port() const { return port_; }
+
+    template <class F>
+    void WithFaults(F f) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        f(faults_);
+    }
+    // The requests received so far, in order.
+    std::vector<TcpRequest> Requests() const;
+    // The codes received so far, in order.
+    std::vector<int> Codes() const;
+    // The last request with the code (empty when none).
+    Bytes Last(std::uint8_t code) const;
+    // The user access value the server expects (0: none is checked) and its own settings.
+    std::atomic<std::int32_t> User_Access{0};
+    std::atomic<std::int32_t> Admin_Access{0};
+    std::atomic<std::uint8_t> Check_User{0};
+    // This instrument is the slave of a pair (its measurement status is one byte).
+    std::atomic<bool> Slave{false};
+
+  private:
+    void Run();
+    void Serve(plat::TcpSocket& client, std::uint32_t peer);
+    Bytes Answer(const Bytes& request, std::uint32_t peer);
+    Bytes Group_Status();
+    Bytes Configuration();
+
+    Instrument& inst_;
+    WireLog& log_;
+    mutable std::mutex mutex_;
+    TcpFaults faults_;
+    std::vector<TcpRequest> requests_;
+    std::uint32_t host_ = 0;  // the address of the host client, once one was served
+    std::unique_ptr<plat::TcpSocket> listener_;
+    std::thread thread_;
+    std::atomic<bool> stop_{false};
+    int port_ = -1;
+};
+
+// The radiometer-sim options of the TCP server: --tcp PORT, --tcp-refuse, --tcp-occupied ADDR.
+struct TcpOptions {
+    int Port = -1;  // -1: no TCP server
+    bool Refuse = false;
+    std::uint32_t OccupiedBy = 0;
+};
+// Takes the option at argv[i] (and its value) when it is one of them.
+bool Tcp_Option(int argc, char** argv, int& i, TcpOptions& o);
+// Starts the server when a port was asked for and prints where it listens; false when it cannot.
+bool Start_Tcp(TcpServer& server, const TcpOptions& o);
+
+}  // namespace sim

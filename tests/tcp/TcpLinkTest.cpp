@@ -1,0 +1,270 @@
+// The network link against the simulated radiometer PC on a loopback port: connection and
+// status, a measurement launched, fed with data packages, halted, continued and ended, the
+// refused and occupied answers, a server that does not listen and the repeat of the failed
+// request, and replies cut short, broken off, never sent or announcing more than the tables hold.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "acquisition/AcquisitionTestSupport.h"
+#include "link/TEthernetPW.h"
+#include "live/METWindows.h"
+#include "shell/TOKMess.h"
+#include "sim/SimFrame.h"
+#include "support/ProgramWindows.h"
+#include "support/TcpTestSupport.h"
+
+namespace {
+
+using acqtest::AcquisitionTest;
+using linktest::PumpUntil;
+using sim::Bytes;
+using tcptest::Exchange;
+using tcptest::Idle;
+
+constexpr std::int32_t kUserCode = 0x04030201;
+
+class TcpLinkTest : public AcquisitionTest {
+  protected:
+    void SetUp() override {
+        AcquisitionTest::SetUp();
+        Attach(0, sim::LineMode::TwoWire);
+        RAD.Connected = 0;  // the serial line stays unused: the radiometer is reached by its PC
+        link = std::make_unique<tcptest::TcpLink>(Inst(), sim->Log());
+        ETHCOM.User_Code = kUserCode;
+        ASSERT_TRUE(link->Start());
+    }
+    void TearDown() override {
+        link.reset();
+        AcquisitionTest::TearDown();
+    }
+    sim::TcpServer& Server() { return link->server; }
+    // The request of a code without parameters: the code and the user access value.
+    static Bytes Header(std::uint8_t code) { return {code, 0x01, 0x02, 0x03, 0x04}; }
+    static std::string Status() { return Form1->StatusBar3.PanelText(0); }
+    // One data-package cycle over the network: the package thread posts 116 and the client
+    // hands the reply to the package parser.
+    bool Cycle_Tcp() {
+        const std::size_t before = Requests(*sim);
+        RAD.hAcquirePackage[0].Set();
+        return PumpUntil([&] {
+            int pending = 0;
+            ETHCOM.Pending(0, pending);
+            return Requests(*sim) > before && pending == 0 && ETHCOM.Client_Idle[0] &&
+                   RAD.Package_Busy[0] == 0;
+        });
+    }
+    bool Run_Tcp(std::uint8_t utilityCode) { return Run(utilityCode) && Idle(); }
+    std::unique_ptr<tcptest::TcpLink> link;
+};
+
+TEST_F(TcpLinkTest, ConnectsThenReadsConfigurationAndStatus) {
+    RAD.Radiometer_Type[0] = 0;
+    Form1->Start_Connection();
+    ASSERT_TRUE(PumpUntil([] { return RAD.Slot_Connected[0] == 1; }));
+    ASSERT_TRUE(linktest::WaitForLinkThreads());
+    ASSERT_TRUE(Idle());
+    const std::vector<int> codes = Server().Codes();
+    ASSERT_GE(codes.size(), 2u);
+    EXPECT_EQ(codes[0], 22);
+    EXPECT_EQ(codes[1], 30);
+    EXPECT_EQ(Server().Last(22), Header(22));
+    EXPECT_EQ(Server().Last(30), Header(30));
+    // The configuration reached RAD through the serial reader.
+    EXPECT_EQ(RAD.Radiometer_Type[0], 3);
+    EXPECT_EQ(RAD.Customer_Code[0], "STATION-7");
+    EXPECT_EQ(RAD.Rec1_Channels[0] + RAD.Rec2_Channels[0], 14);
+    EXPECT_EQ(ETHCOM.Use_TCP[0], 1);
+    EXPECT_EQ(Form1->HostIP.Caption(), "This PC");
+    EXPECT_FALSE(Form1->TryAccessRadBut.Visible());
+
+    // The group status in its network layout.
+    RAD.Env_Temperature[0] = 0;
+    RAD.Pressure[0] = 0;
+    ASSERT_TRUE(Exchange(1));
+    EXPECT_EQ(Server().Last(1), Header(1));
+    EXPECT_NEAR(RAD.Env_Temperature[0], 288.15f, 1e-3);
+    EXPECT_NEAR(RAD.Pressure[0], 1013.0f, 1e-3);
+    EXPECT_NEAR(RAD.Rec1_Temperature[0], 303.15f, 1e-3);
+    EXPECT_NEAR(RAD.Azimuth[0], 180.0f, 1e-3);
+    EXPECT_EQ(Status(), "Master TCP / IP: STANDBY");
+
+    // The measurement status: the same bytes as the serial one.
+    Inst().OperationMode = 3;
+    Inst().MeasurementInfo = 1234;
+    ASSERT_TRUE(Exchange(33));
+    EXPECT_EQ(RAD.Operation_Mode[0], 3);
+    EXPECT_EQ(RAD.Measurement_Info, 1234);
+}
+
+TEST_F(TcpLinkTest, MeasurementLaunchedFedHaltedContinuedAndEnded) {
+    const auto clock = ManualClock(*sim);
+    Inst().Meas.DefinitionNames = {"CLOUDS.MDF"};
+    Inst().Meas.Contents = 0x1020;
+
+    ASSERT_TRUE(Run_Tcp(16));
+    EXPECT_EQ(Inst().OperationMode, 1);
+    RAD.A4_Request = 1;
+    ASSERT_TRUE(Cycle_Tcp());
+    EXPECT_EQ(RAD.A4_Request, 0);
+    EXPECT_EQ(RAD.Meas_Name_Text, "MEASTEST");
+    EXPECT_EQ(RAD.MeasRetrievalNames[1], "IWV_TEST.RET");
+    EXPECT_EQ(Form1->Reps.Caption(), "1 / 1");
+
+    const int n = RAD.Rec1_Channels[0] + RAD.Rec2_Channels[0];
+    ASSERT_EQ(n, 14);
+    for (int k = 0; k < 3; ++k) {
+        clock->AdvanceSeconds(1);
+        ASSERT_TRUE(Cycle_Tcp());
+        EXPECT_EQ(RAD.Sample_Time[0], Inst().Meas.FirstSampleTime + k);
+        for (int c = 0; c < n; ++c)
+            EXPECT_FLOAT_EQ(RAD.BRT_Sample[0][c],
+                            250.0f + static_cast<float>(c) + 0.1f * static_cast<float>(k));
+        EXPECT_EQ(Handed(), 0x1020);
+    }
+    EXPECT_FLOAT_EQ(METWin.MET_Pressure, 1013.0f);
+
+    ASSERT_TRUE(Run_Tcp(11));  // halt
+    Forget_Handed();
+    ASSERT_TRUE(Cycle_Tcp());
+    EXPECT_EQ(RAD.Operation_Mode[0], 3);
+    EXPECT_EQ(Handed(), 0);
+    ASSERT_TRUE(Run_Tcp(12));  // continue
+    clock->AdvanceSeconds(1);
+    ASSERT_TRUE(Cycle_Tcp());
+    EXPECT_FLOAT_EQ(RAD.BRT_Sample[0][0], 250.3f);
+    ASSERT_TRUE(Run_Tcp(14));  // end
+    EXPECT_EQ(Inst().OperationMode, 0);
+    EXPECT_EQ(ErrorWindowRoutine(), "");
+
+    // Every request as the radiometer PC received it: the data packages carry whether the
+    // status block is asked for, the rest the header alone.
+    std::vector<Bytes> measurement;
+    for (const sim::TcpRequest& r : Server().Requests())
+        if (r.Data[0] >= 74 || r.Data[0] == 116) measurement.push_back(r.Data);
+    auto package = [](std::uint8_t status) {
+        Bytes b = Header(116);
+        b.push_back(status);
+        return b;
+    };
+    const std::vector<Bytes> expected = {Header(74), Header(75), package(1), package(0),
+                                         package(0), package(0), Header(76), package(0),
+                                         Header(77), package(0), Header(78)};
+    EXPECT_EQ(measurement, expected);
+    EXPECT_EQ(Inst().CommandLetters(), "F8 J8 A4 A2 A2 A2 K1 A2 K2 A2 K3");
+}
+
+TEST_F(TcpLinkTest, RefusedAndOccupiedAnswers) {
+    Server().WithFaults([](sim::TcpFaults& f) { f.Refuse = true; });
+    ASSERT_TRUE(Exchange(1));
+    EXPECT_EQ(ETHCOM.Use_TCP[0], 0);
+    ASSERT_TRUE(EthernetPW);
+    EXPECT_TRUE(EthernetPW->Visible());
+    EXPECT_EQ(EthernetPW->ConfirmUserPW.Caption(), "Your user password is not correct!");
+    EthernetPW->Hide();
+
+    // Held by the client at 127.0.0.5: this PC becomes its secondary client and asks the host's
+    // relay server for the configuration (nobody listens there).
+    Server().WithFaults([](sim::TcpFaults& f) {
+        f.Refuse = false;
+        f.OccupiedBy = 0x0500007F;
+    });
+    ETHCOM.Use_TCP[0] = 1;
+    ASSERT_TRUE(Exchange(1));
+    ASSERT_TRUE(PumpUntil([] { return OKMess && OKMess->Visible(); }));
+    EXPECT_EQ(ETHCOM.Secondary_Client, 1);
+    EXPECT_EQ(ETHCOM.Host_Client_IP, 0x0500007Fu);
+    EXPECT_EQ(OKMess->Label1.Caption(),
+              "Connection to radiometer is already occupied by another client IP: 127.0.0.5");
+    EXPECT_EQ(Form1->HostIP.Caption(), "127.0.0.5");
+    EXPECT_TRUE(Form1->TryAccessRadBut.Visible());
+    EXPECT_FALSE(Form1->LaunchMeasurement.Enabled());
+    EXPECT_EQ(Server().Codes(), (std::vector<int>{1, 1}));  // code 30 went to the relay server
+    EXPECT_EQ(ETHCOM.Failed_Code.load(), 30);
+    // A secondary client may not launch anything.
+    EXPECT_FALSE(ETHCOM.Post_Command(75, 0));
+    ASSERT_TRUE(PumpUntil([] {
+        return Form1->StatusBar1.PanelText(0) ==
+               "Command (75) only allowed for Host client! Execution aborted...";
+    }));
+    Form1->TryAccessRadButClick();
+    EXPECT_EQ(ETHCOM.Secondary_Client, 0);
+}
+
+TEST_F(TcpLinkTest, NoListenerIsRejectedAndTheRequestRepeated) {
+    const int port = link->port;
+    Server().Stop();
+    ASSERT_TRUE(Exchange(1));
+    EXPECT_EQ(Status(), "Master TCP / IP: Attempt to connect was rejected!");
+    EXPECT_EQ(ETHCOM.Use_TCP[0], 0);
+    ASSERT_TRUE(PumpUntil([] { return Form1->RepeatLAN.Enabled(); }));
+    EXPECT_EQ(Form1->RepeatLAN.Interval(), 5000);
+
+    // The radiometer PC is back when the retry timer fires: the same request goes again.
+    ASSERT_EQ(Server().Start(port), port);
+    Form1->RepeatLAN.OnTimer();
+    EXPECT_FALSE(Form1->RepeatLAN.Enabled());
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(Server().Codes(), std::vector<int>{1});
+    EXPECT_EQ(ETHCOM.Use_TCP[0], 1);
+}
+
+TEST_F(TcpLinkTest, RepliesCutShortBrokenOffOrNeverSentChangeNothing) {
+    RAD.Env_Temperature[0] = -1.0f;
+    Server().WithFaults([](sim::TcpFaults& f) { f.CutReplies = 1; });
+    ASSERT_TRUE(Exchange(1));
+    EXPECT_EQ(RAD.Env_Temperature[0], -1.0f);
+    EXPECT_EQ(Status(), "Master TCP / IP: STANDBY");
+    EXPECT_EQ(ETHCOM.Last_Reply_Code[0].load(), -1);
+
+    Server().WithFaults([](sim::TcpFaults& f) { f.DropReplies = 1; });
+    ASSERT_TRUE(Exchange(1));
+    EXPECT_EQ(RAD.Env_Temperature[0], -1.0f);
+    EXPECT_EQ(Status(), "Master TCP / IP: Connection lost during reply!");
+    ASSERT_TRUE(PumpUntil([] { return Form1->RepeatLAN.Enabled(); }));
+    Form1->RepeatLAN.SetEnabled(false);
+
+    ETHCOM.Reply_Timeout_Ms = 300;
+    Server().WithFaults([](sim::TcpFaults& f) { f.SilentReplies = 1; });
+    ASSERT_TRUE(Exchange(1));
+    EXPECT_EQ(Status(), "Master TCP / IP: No reply from radiometer PC!");
+    // The link goes on with the next request.
+    ASSERT_TRUE(Exchange(1));
+    EXPECT_NEAR(RAD.Env_Temperature[0], 288.15f, 1e-3);
+}
+
+TEST_F(TcpLinkTest, ConfigurationWithMoreChannelsThanTheTablesHoldIsRefused) {
+    {
+        std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
+        Inst().Config.Rec1.assign(25, 22.0);
+    }
+    RAD.Radiometer_Type[0] = 7;
+    Form1->Start_Connection();
+    ASSERT_TRUE(linktest::WaitForLinkThreads());
+    EXPECT_EQ(RAD.Slot_Connected[0], 0);
+    EXPECT_EQ(RAD.Radiometer_Type[0], 0);
+}
+
+TEST(EthernetComRing, HundredAndFirstCodeIsRefusedNotOverwritten) {
+    testsupport::EnsureProgramWindows();
+    ETHCOM.Stop(0);
+    ETHCOM.Clear_Pending(0);
+    for (int code = 1; code <= 100; ++code)
+        EXPECT_TRUE(ETHCOM.Post_Command(static_cast<std::uint8_t>(code), 0));
+    EXPECT_TRUE(ETHCOM.Post_Command(50, 0));  // already pending: taken as queued
+    EXPECT_FALSE(ETHCOM.Post_Command(101, 0));
+    int count = 0;
+    const auto codes = ETHCOM.Pending(0, count);
+    EXPECT_EQ(count, 100);
+    EXPECT_EQ(codes[0], 1);
+    EXPECT_EQ(codes[99], 100);
+    EXPECT_TRUE(PumpUntil([] {
+        return Form1->StatusBar1.PanelText(0) == "Command (101) not queued: 100 TCP requests are waiting!";
+    }));
+    ETHCOM.Clear_Pending(0);
+    ETHCOM.Client_Idle[0] = 1;
+    ETHCOM.hTCPCommand[0].Reset();
+}
+
+}  // namespace
