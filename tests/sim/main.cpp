@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "sim/AzimuthDrive.h"
 #include "sim/PtyIo.h"
 #include "sim/RadiometerSim.h"
 #include "sim/RetrievalWriter.h"
@@ -26,7 +27,8 @@ void Usage() {
     std::puts(
         "usage: radiometer-sim [--model N] [--link PATH] [--customer TEXT] [--gps] [--measuring] "
         "[--fast] [--calibrate N] [--end-after N] [--sensors] [--contents HEX] [--varying] [--no-wind] "
-        "[--write-retrievals DIR] [--scan LIST] [--vanish-after S [--return-after S]] [--verbose]\n"
+        "[--write-retrievals DIR] [--scan LIST] [--vanish-after S [--return-after S]] [--azimuth-drive] "
+        "[--verbose]\n"
         "  Serves a simulated radiometer (two-wire line) on a new pseudo-terminal and prints its path.\n"
         "  --model N      instrument model code 1..19 (default 3)\n"
         "  --link PATH    also make PATH a symbolic link to the pseudo-terminal\n"
@@ -73,6 +75,9 @@ void Usage() {
         "                 S seconds after vanishing (default 10) the device returns as a new\n"
         "                 pseudo-terminal behind the same --link path (which the option needs); the\n"
         "                 instrument's measurement ran on meanwhile\n"
+        "  --azimuth-drive\n"
+        "                 also serves an external azimuth drive controller on a second pseudo-terminal\n"
+        "                 (its path is printed; map it to the program's azimuth drive port)\n"
         "  --verbose      print every command and block answer as it happens\n"
         "  A satellite-tracking definition sent by the program asks for the tracking data after its\n"
         "  first sample (and again every tracking period), follows the first satellite of the list\n"
@@ -117,6 +122,7 @@ int main(int argc, char** argv) {
     long contents = -1;
     double vanishAfter = -1, returnAfter = 10;
     std::vector<float> scan;
+    bool azimuthDrive = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--model" && i + 1 < argc) {
@@ -158,6 +164,8 @@ int main(int argc, char** argv) {
             returnAfter = std::atof(argv[++i]);
         } else if (a == "--verbose") {
             verbose = true;
+        } else if (a == "--azimuth-drive") {
+            azimuthDrive = true;
         } else {
             Usage();
             return a == "--help" ? 0 : 2;
@@ -251,6 +259,14 @@ int main(int argc, char** argv) {
     std::printf("radiometer-sim: model %d, two-wire line on %s\n", model, path.c_str());
     std::printf("radiometer-sim: map it with  ORLENTA_COMPORTS=\"COM1=%s\"  (or a ComPorts.map line)\n",
                 link.empty() ? path.c_str() : link.c_str());
+    sim::AzimuthDrive drive;
+    if (azimuthDrive) {
+        auto driveIo = std::make_unique<sim::PtyIo>();
+        if (driveIo->Ok()) {
+            std::printf("radiometer-sim: azimuth drive on %s\n", driveIo->SlavePath().c_str());
+            drive.Serve(std::move(driveIo));
+        }
+    }
     std::fflush(stdout);
 
     signal(SIGINT, OnSignal);
