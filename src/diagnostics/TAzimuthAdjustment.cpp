@@ -1,6 +1,7 @@
 #include "diagnostics/TAzimuthAdjustment.h"
 
 #include "link/Radiometer.h"
+#include "shell/TForm1.h"
 
 TAzimuthAdjustment* AzimuthAdjustment = nullptr;
 
@@ -49,11 +50,18 @@ TAzimuthAdjustment::TAzimuthAdjustment() {
 
 // The utility thread computes and shows all positions, then starts the timer.
 void TAzimuthAdjustment::FormShow() {
+    if (Form1) {
+        TForm1& f = *Form1;
+        Held.Hold({&f.SerConf, &f.Connect, &f.CutConnection, &f.DataTrans, &f.AbsolutCal, &f.AdjustAzimuth,
+                   &f.SendCFG, &f.LaunchMeasurement, &f.StopMeasurement, &f.ContinueMeasurement,
+                   &f.EndMeasurement, &f.ManualControl});
+    }
     RAD.Post_Utility_Command(3, Selected_MS);
 }
 
 void TAzimuthAdjustment::FormClose() {
     SunPos.SetEnabled(false);
+    Held.Release();
 }
 
 // Always the master's utility thread; a code still waiting is not queued twice.

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "diagnostics/HeldActions.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Timer.h"
@@ -67,6 +68,8 @@ class TAzimuthAdjustment : public plat::Form {
 
     void FormShow();
     void FormClose();
+    // The main window's commands disabled while the window is shown.
+    Held_Actions Held;
     void SunPosTimer();
 };
 

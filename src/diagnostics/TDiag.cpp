@@ -1,10 +1,13 @@
 #include "diagnostics/TDiag.h"
 
+#include <cstdlib>
 #include <string>
 
+#include "diagnostics/TDiagLoop.h"
 #include "link/Radiometer.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
+#include "tcp/EthernetCom.h"
 
 TDiag* Diag = nullptr;
 
@@ -113,8 +116,23 @@ TDiag::TDiag() {
     SlaveStatus.Hide();
     TPC1.SetActivePage(&PCDetVolt);
     ButDiagLeave.OnClick = [this] { ButDiagLeaveClick(); };
+    MSBut.OnClick = [this] { MSButClick(); };
+    OnShow = [this] { FormShow(); };
     Build_Command_Controls();
+    Build_Voltage_Controls();
+    Build_Sensor_Controls();
+    Place_Sensor_Controls();
+    Build_Positioner_Controls();
+    Place_Positioner_Controls();
     Switch_To(0);
+}
+
+TDiag::~TDiag() {
+    // The loop is woken to see the request and joined before the buffers go.
+    if (DiagLoop) {
+        DiagLoop->Terminate();
+        DiagLoop->WaitFor();
+    }
 }
 
 plat::Label& TDiag::Caption(plat::Control* parent, const std::string& text, int left, int top, int width) {
@@ -175,19 +193,6 @@ void TDiag::Place_Controls() {
                                           m ? &AziGetStat : &AziGetStat_S, m ? &AziReset : &AziReset_S,
                                           m ? &RandMovBut_M : &RandMovBut_S};
         for (int i = 0; i < 5; ++i) azimuthButtons[i]->SetBounds(8 + 78 * i, y, 70, 25);
-
-        // "Channel Voltages": the receivers' channels and switches beside the chart.
-        plat::GroupBox& receivers = m ? MReceiversGB : SReceiversGB;
-        receivers.SetBounds(4, 4, 300, 160);
-        Caption(&receivers, "Rec. 1 Channel:", 8, 24, 100);
-        (m ? DiagRec1Freq : DiagRec1Freq_S).SetBounds(112, 20, 176, 22);
-        Caption(&receivers, "Rec. 2 Channel:", 8, 50, 100);
-        (m ? DiagRec2Freq : DiagRec2Freq_S).SetBounds(112, 46, 176, 22);
-        (m ? MADiagNDRec1 : SLDiagNDRec1).SetBounds(8, 76, 70, 20);
-        (m ? MADiagNDRec2 : SLDiagNDRec2).SetBounds(86, 76, 70, 20);
-        (m ? Dicke1 : Dicke1_S).SetBounds(8, 100, 240, 20);
-        (m ? Dicke2 : Dicke2_S).SetBounds(8, 124, 240, 20);
-        (m ? MADiagPB : SLDiagPB).SetBounds(312, 4, 680, 610);
 
         // "Sensor Calibration": one row per sensor: caption, voltage, result, use. A row in a
         // group of its own takes the group's height.
@@ -250,34 +255,74 @@ void TDiag::Place_Controls() {
     ExtElevPos.SetBounds(122, 22, 200, 16);
     Caption(&ExtElevGB, "Status:", 8, 44, 110);
     ExtElevStatus.SetBounds(122, 44, 200, 16);
-    ButDiagStart.SetBounds(4, 172, 80, 25);
+    Place_Voltage_Controls();
     LoadCalibRad.SetBounds(4, 560, 230, 25);
     Button29.SetBounds(242, 560, 230, 25);
     ReloadCalib.SetBounds(480, 560, 240, 25);
 }
 
 std::vector<plat::Control*> TDiag::Slot_Groups(int ms) {
-    if (ms == 0) return {&ElevationGB_M, &AzimuthGB_M, &MReceiversGB, &MADiagPB, &VoltGB_M, &MEmbeddedGB};
-    return {&ElevationGB_S, &AzimuthGB_S, &SReceiversGB, &SLDiagPB, &VoltGB_S, &SEmbeddedGB};
+    if (ms == 0)
+        return {&ElevationGB_M, &AzimuthGB_M, &MReceiversGB, &MADiagPB,
+                &VoltGB_M,      &HumSensGB_M, &MEmbeddedGB};
+    return {&ElevationGB_S, &AzimuthGB_S, &SReceiversGB, &SLDiagPB, &VoltGB_S, &HumSensGB_S, &SEmbeddedGB};
 }
 
 void TDiag::Switch_To(int slot) {
     Selected_Radiometer = slot;
     for (plat::Control* c : Slot_Groups(slot == 0 ? 1 : 0)) c->Hide();
     for (plat::Control* c : Slot_Groups(slot == 0 ? 0 : 1)) c->Show();
+    if (Form1) SetCaption(Form1->TextTable[slot == 0 ? 623 : 622]);
+    MSBut.SetCaption(slot == 0 ? "Slave" : "Master");
+    ExtElevGB.SetVisible(RAD.External_Elevation[static_cast<std::size_t>(slot & 1)] != 0);
+    (slot == 0 ? MADiagPB : SLDiagPB).Invalidate();
+}
+
+void TDiag::MSButClick() {
+    Switch_To(Selected_Radiometer == 0 ? 1 : 0);
 }
 
 void TDiag::ButDiagLeaveClick() {
+    // A level marker or a pan in progress keeps the window open until it ends.
+    if (LevelMarkerMode != 0 || PanMode != 0) return;
     DiagTimerMA.SetEnabled(false);
     Close();
 }
 
-void TDiag::Take_Acquired(int handler) {
-    if (RAD.HK_Value < 0.02f) {
-        if (OKMess && Form1) OKMess->PMess(Form1->TextTable[484]);
-        return;
+void TDiag::FormShow() {
+    if (Form1) {
+        SetBounds(Form1->Left() + (Form1->Width() - Width()) / 2,
+                  Form1->Top() + (Form1->Height() - Height()) / 2, Width(), Height());
+        Form1->Offline.Execute();
+        Form1->Online.SetEnabled(false);
     }
-    Acquired[Selected_Radiometer & 1][handler] = RAD.HK_Value;
+    // The main window's commands that would talk to the radiometer, or start a measurement,
+    // while the operator drives it by hand.
+    if (Form1) {
+        TForm1& f = *Form1;
+        Held.Hold({&f.SerConf, &f.Connect, &f.CutConnection, &f.DataTrans, &f.AbsolutCal, &f.SendCFG,
+                   &f.LaunchMeasurement, &f.StopMeasurement, &f.ContinueMeasurement, &f.EndMeasurement,
+                   &f.ManualControl});
+    }
+    // The dew blower is switched as the window last knew it, over the serial link only.
+    if (RAD.Connected != 0 && !ETHCOM.Use_TCP[0]) {
+        for (int ms = 0; ms < (RAD.Slave_Connected != 0 ? 2 : 1); ++ms) {
+            RAD.set_Heater(ms, Heater_State[ms]);
+            (ms == 0 ? MAHeaterStatus : SLHeaterStatus).SetCaption(Heater_State[ms] ? "ON" : "OFF");
+        }
+    }
+    DiagDetVoltsTime.SetItemIndex(DiagTimeSpanIndex);
+    DiagIntTime.SetItemIndex(0);
+    Elev_Position_At_Show = static_cast<float>(std::atof(StepPosition_M.Caption().c_str()));
+    init_voltage_charts();
+    GetVoltage.SetEnabled(TPC1.ActivePage() == &PCSensCal);
+}
+
+void TDiag::Release_Actions() {
+    // Only a close that follows an opening gives the commands back.
+    if (!Held.Holding()) return;
+    Held.Release();
+    if (Form1) Form1->Online.SetEnabled(true);
 }
 
 void TDiag::take_acquired_P1() {

@@ -5,13 +5,21 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "diagnostics/HeldActions.h"
+#include "diagnostics/VoltageRecording.h"
+#include "platform/Action.h"
+#include "platform/Bitmap.h"
 #include "platform/Controls.h"
+#include "platform/FileControls.h"
 #include "platform/Form.h"
+#include "platform/OpenDialog.h"
 #include "platform/PageControl.h"
+#include "platform/Sync.h"
 #include "platform/Timer.h"
 
 // A sensor calibration as the radiometer keeps it: offsets A and gains G of the five
@@ -29,9 +37,12 @@ struct SensorCalibration {
     float Further[2]{};
 };
 
+class TDiagLoop;
+
 class TDiag : public plat::Form {
   public:
     TDiag();
+    ~TDiag() override;
 
     // Shows the given radiometer's controls.
     void Switch_To(int slot);
@@ -84,7 +95,7 @@ class TDiag : public plat::Form {
     // 1: the next protected send asks for the user password (again after every closing).
     std::int32_t Store_Password_Needed = 1;
     // 1 while the radiometers stream channel voltages for the voltage display.
-    std::int32_t Chan_Volts_Started = 0;
+    std::atomic<std::int32_t> Chan_Volts_Started{0};
     std::int32_t Noise_Switch_State[2][2]{};
     SensorCalibration Received_Calibration[2];
     SensorCalibration Editor_Calibration[2];
@@ -101,6 +112,117 @@ class TDiag : public plat::Form {
     // target, 4 environment, 5/6 receiver 1/2 temperature, 7 pressure, 8 humidity.
     std::array<std::int32_t, 4> ChannelSource{1, 2, 5, 6};
 
+    // ---- The recording of the "Channel Voltages" page (VoltageCharts.cpp, VoltageControls.cpp)
+    // The loop thread and its pulse: one pass per signal of the auto-reset event.
+    std::unique_ptr<TDiagLoop> DiagLoop;
+    plat::Event Loop_Event{false, false};
+    std::atomic<std::int32_t> Loop_Busy{0};
+    // Samples and values, laid out by voltage::Index; filled by the loop and by the file reader,
+    // and touched only on the main thread (the loop stores through a synchronized call).
+    std::vector<float> DiagTimes, DiagValues_M, DiagValues_S;
+    std::int32_t DiagSampleCount = 0, DiagLoadedCount = 0, DiagLastTime = 0;
+    std::int32_t DiagIntSeconds = 1;
+    // The view and the sources are the settings the configuration file keeps.
+    std::int32_t& DiagIntTimeIndex = IntTimeIndex;
+    std::array<std::int32_t, 4>& DiagSourceKind = ChannelSource;
+    std::int32_t DiagChanRec1 = 0, DiagChanRec2 = 0, DiagChanRec1_S = 0, DiagChanRec2_S = 0;
+    std::int32_t DiagShowSlave = 0;
+    // The averaging of the loop: acquisitions summed in the current period and their sums.
+    std::int32_t DiagSubSampleCount = 0;
+    float DiagSums_M[4][10]{}, DiagSums_S[4][10]{};
+    // The view both charts share: time window in s, value window in mV.
+    std::int32_t DiagTimeOrigin = 0;
+    std::int32_t& DiagTimeSpan = ChartSpan;
+    std::int32_t& DiagTimeSpanIndex = SpanIndex;
+    std::int32_t& DiagValueMin = ValueStart;
+    std::int32_t& DiagValueSpan = ValueSpan;
+    std::int32_t DiagLastX = 0, DiagLastY_M[4]{}, DiagLastY_S[4]{};
+    // 0 nothing recorded yet, 1 a live recording was started, 2 a loaded file is shown.
+    std::int32_t DiagChartMode = 0;
+    std::atomic<std::int32_t> Redraw_Pending{0}, Redraw_Running{0};
+    // Zoom stack, pan and level marker.
+    std::int32_t DiagZoomDepth = 0;
+    std::int32_t DiagZoomOrigin[100]{}, DiagZoomSpan[100]{}, DiagZoomValueMin[100]{},
+        DiagZoomValueSpan[100]{};
+    std::int32_t DragX1 = 0, DragY1 = 0, DragX2 = 0, DragY2 = 0, DragState = 2;
+    std::int32_t LevelMarkerMode = 0, PanMode = 0, PanX = 0, PanY = 0;
+    // The shown charts and their scroll work areas.
+    plat::Bitmap MADiagHidden, SLDiagHidden, MADiagHidden2, SLDiagHidden2;
+    // Sample limit and integration time as the loop reads them at every pass.
+    std::int32_t Sample_Limit() const;
+
+    // ---- Chart drawing (VoltageCharts.cpp)
+    void init_voltage_charts();
+    void draw_Time_Axis(std::int32_t from, std::int32_t to);
+    void draw_Value_Axis(std::int32_t from, std::int32_t to);
+    void scroll_voltage_charts(int pixels);
+    void scroll_slave_chart(int pixels);
+    void redraw_live_from_start();
+    void redraw_live_recent();
+    void redraw_file_from_start();
+    void redraw_file_window();
+    void change_time_span();
+    void redraw_after_channel_change();
+    // Draws the averaged values of a new sample (before it is counted) and scrolls the charts
+    // when it reaches the right edge; then stores it and raises the count.
+    void plot_new_sample(const float (&master)[4][10], const float (&slave)[4][10]);
+    void store_new_sample(const float (&master)[4][10], const float (&slave)[4][10]);
+    // The live redraw or the file redraw that fits the mode, after the view changed.
+    void redraw_view();
+    void Clear_Plot_Areas();
+    void Push_View();
+
+    // ---- Recording controls (VoltageControls.cpp)
+    void ButDiagStartClick();
+    void ButDiagStopClick();
+    void ButDiagResWinClick();
+    void DiagTimerMATimer();
+    void DiagMaxSampExit();
+    void DiagSpanExit();
+    void DiagSourceChange(int source);
+    void DiagRecFreqChange(int slot, int receiver);
+    void ButDiagVoltSaveClick();
+    void ButDiagVoltLoadClick();
+    void ToggleMSDataClick();
+    // Takes a recording read from a file: buffers, kinds, channel lists (VoltageControls.cpp).
+    void Take_Voltage_File(voltage::Recording&& r);
+    void ButDiagZoomClick();
+    void ButDiagVertClick();
+    void center_value_axis(int source, plat::Panel& panel);
+    void Chart_Mouse_Down(int slot, plat::MouseButton b, plat::ShiftState s, int x, int y);
+    void Chart_Mouse_Move(int slot, plat::ShiftState s, int x, int y);
+    void Chart_Mouse_Up(int slot, plat::MouseButton b, plat::ShiftState s, int x, int y);
+    void Build_Voltage_Controls();
+    void Place_Voltage_Controls();
+    // The read-out panel of a slot's source (0..3).
+    plat::Panel& Readout_Panel(int slot, int source);
+    // Span in seconds of an item of the span list.
+    static std::int32_t Span_Of_Item(int item);
+    void Restart_Zoom_Stack();
+    // Set while the shown recording came from an old-layout file (seven channels, no slave).
+    bool File_Is_Old = false;
+
+  private:
+    int Chart_Width() const;
+    int Chart_Height() const;
+    plat::Bitmap& Hidden(int slot);
+    plat::PaintBox& Chart_Box(int slot);
+    int Value_Y(float v) const;
+    int Time_X(float t) const;
+    bool Slave_Shown_In_Charts() const;
+    bool Line_Drawn(int slot, int source) const;
+    int Chart_Channels(int slot, std::int32_t kind) const;
+    int Chart_Channel(int slot, int source) const;
+    void Refresh_Shown_Chart();
+    void Scroll_Chart(int slot, int pixels);
+    void Draw_Curves(int first, int last, bool window);
+    bool Sample_In_File_Window(int i) const;
+    void Take_Last_Points();
+    void Paint_Chart(int slot);
+    // Whether slot's radiometer can be reached (serial link up or TCP), with the message if not.
+    bool Reachable_Or_Tell(int slot);
+
+  public:
     // ---- The frame: four pages, the master/slave switch and the close button. Each page holds
     // one group per radiometer at the same place; the shown radiometer's group is visible.
     plat::PageControl TPC1{this};
@@ -165,7 +287,6 @@ class TDiag : public plat::Form {
     plat::CheckBox IgnoreAzi{&AzimuthGB_M, "Ignore Azim."}, IgnoreAzi_S{&AzimuthGB_S, "Ignore Azim."};
     plat::ComboBox DiagRec1Freq{&MReceiversGB}, DiagRec1Freq_S{&SReceiversGB}, DiagRec2Freq{&MReceiversGB},
         DiagRec2Freq_S{&SReceiversGB};
-    plat::Button ButDiagStart{&PCDetVolt, "Start"};
     // Per radiometer: the receivers' thermal sensors and the second infrared radiometer, each
     // a row of the sensor table that the instrument model shows or hides.
     plat::GroupBox ThermSensRec1GB_M{&VoltGB_M, "Receiver 1"}, ThermSensRec1GB_S{&VoltGB_S, "Receiver 1"};
@@ -213,11 +334,131 @@ class TDiag : public plat::Form {
     plat::Button MAHeaterToggle{&DewBlowerGB_M, "&Speed Toggle"},
         SLHeaterToggle{&DewBlowerGB_S, "&Speed Toggle"};
 
+    // ---- "Channel Voltages" controls
+    plat::GroupBox DiagGeneralGB{&PCDetVolt, "General Parameters"};
+    plat::ComboBox DiagIntTime{&DiagGeneralGB};
+    plat::Edit DiagMaxSamp{&DiagGeneralGB};
+    plat::GroupBox DiagSourcesGB{&PCDetVolt, "Voltage Sources"};
+    plat::ComboBox DiagSource1{&DiagSourcesGB}, DiagSource2{&DiagSourcesGB}, DiagSource3{&DiagSourcesGB},
+        DiagSource4{&DiagSourcesGB};
+    plat::ComboBox* DiagSource[4] = {&DiagSource1, &DiagSource2, &DiagSource3, &DiagSource4};
+    plat::GroupBox DiagTimeChartGB{&PCDetVolt, "Time Chart"};
+    plat::Button ButDiagStart{&DiagTimeChartGB, "S&tart"};
+    plat::Button ButDiagStop{&DiagTimeChartGB, "&Stop"}, ButDiagResWin{&DiagTimeChartGB, "&Reset"};
+    plat::ComboBox DiagDetVoltsTime{&DiagTimeChartGB};
+    plat::Button ButDiagZoom{&DiagTimeChartGB, "&Zoom Out"}, ButDiagVert{&DiagTimeChartGB, "Level"};
+    plat::Panel DiagVertInd{&DiagTimeChartGB, "0.000 V"};
+    plat::Edit DiagSpan{&DiagTimeChartGB};
+    plat::GroupBox DiagFilesGB{&PCDetVolt, "Files"};
+    plat::Button ButDiagVoltLoad{&DiagFilesGB, "&Load"}, ButDiagVoltSave{&DiagFilesGB, "S&ave"};
+    plat::Panel DiagVoltLoadFile{&DiagFilesGB, "No File"}, DiagVoltSaveFile{&DiagFilesGB, "No File"};
+    plat::GroupBox DiagStatusGB{&PCDetVolt, "Status"}, DiagSlaveStatusGB{&PCDetVolt, "Slave Status"};
+    plat::Panel MADiagSamp{&DiagStatusGB, "0"}, MADiagMeasTime{&DiagStatusGB, "--|--|--"};
+    plat::Panel MADiagRec1Res{&DiagStatusGB, "------"}, MADiagRec2Res{&DiagStatusGB, "------"},
+        MADiagRec3Res{&DiagStatusGB, "------"}, MADiagRec4Res{&DiagStatusGB, "------"};
+    plat::Panel SLDiagRec1Res{&DiagSlaveStatusGB, "------"}, SLDiagRec2Res{&DiagSlaveStatusGB, "------"},
+        SLDiagRec3Res{&DiagSlaveStatusGB, "------"}, SLDiagRec4Res{&DiagSlaveStatusGB, "------"};
+    plat::Button ToggleMSData{&PCDetVolt, "See Master Data"};
+    plat::SaveDialog DiagSave;
+    plat::OpenDialog DiagOpen;
+
+    // ---- "Sensor Calibration": the editor's coefficient edits and the acquisition of
+    //      calibration points, per slot and sensor row (rows in the order of Voltage_Panels;
+    //      SensorCalibrationEditor.cpp)
+    struct Sensor_Row {
+        plat::Edit* A = nullptr;
+        plat::Edit* G = nullptr;
+        plat::Panel* Status = nullptr;     // "----------", "calib." / "CALIB." / "UNCAL."
+        plat::CheckBox* Change = nullptr;  // the acquired pair replaces the current one on store
+        plat::Edit* Ref[2]{};              // references of points 1, 2 (IR: T1 and the minimum)
+        plat::Button* Acquire[2]{};        // IR rows have one button
+    };
+    Sensor_Row Sensor_Rows[2][9];
+    plat::Edit* HT_MS[2]{};
+    plat::Edit* HOffset_MS[2]{};
+    plat::Edit* HSlope_MS[2]{};
+    plat::CheckBox* CapSens_MS[2]{};
+    plat::CheckBox* HUseVoltages_MS[2]{};
+    plat::GroupBox HumSensGB_M{&PCSensCal, "Humidity Sensor"}, HumSensGB_S{&PCSensCal, "Humidity Sensor"};
+    plat::Button DiagLoad{&PCSensCal, "&Load Calib. File"}, MADiagSave{&PCSensCal, "Store &Calib. File"};
+    plat::Panel DiagFileDisp{&PCSensCal, ""}, DiagAction{&PCSensCal, ""};
+    plat::Label Equations{&PCSensCal, ""};
+    // Calibration points per slot and row: taken flags of points 1, 2 and (Ref1, Raw1, Ref2, Raw2).
+    std::int32_t Taken[2][9][2]{};
+    float Points[2][9][4]{};
+    // Layout of the set last loaded or received per slot: 0 old (no IRR2), 1 new.
+    std::int32_t SensCal_Format[2]{};
+    void Build_Sensor_Controls();
+    void Place_Sensor_Controls();
+    void Acquire_Click(int row, int point);
+    void DiagLoadClick();
+    void MADiagSaveClick();
+    void Coefficient_Exit(int slot, int row, bool gain);
+    void Reference_Exit(int slot, int row, int point);
+    void HT_Exit(int slot);
+    void HUseVoltagesClick(int slot);
+    // The current set of a slot into its edited set, the status panels, the "Change" boxes
+    // disabled and the acquired points forgotten.
+    void Take_Current_Into_Editor(int slot);
+    // Shows the slot's current set in its editor edits and enable boxes.
+    void Display_Sensor_Calibration(int slot);
+    SensorCalibration Set_To_Store(int slot);
+
+    // ---- "Elevation / Azimuth": the entries and choices of the hand-driven moves
+    //      (ManualPositioner.cpp); per slot, index 0 master, 1 slave.
+    struct Positioner_Controls {
+        plat::Edit* Steps;      // elevation steps, degrees
+        plat::Panel* DirPanel;  // holds cw / ccw
+        plat::RadioButton* DirCW;
+        plat::RadioButton* DirCCW;
+        plat::Edit* Target;      // elevation target
+        plat::Panel* SidePanel;  // holds Azimuth 0 / Azimuth 180
+        plat::RadioButton* Azi0;
+        plat::RadioButton* Azi180;
+        plat::Edit* AziSteps;
+        plat::Panel* AziDirPanel;
+        plat::RadioButton* CWRB;
+        plat::RadioButton* CCWRB;
+        plat::Edit* AziTarget;  // MAStepAzi / StepAzi_S
+        plat::Button* AziReference;
+    };
+    Positioner_Controls Positioner[2]{};
+    plat::CheckBox ResPos{&ElevationGB_M, "Reset Position"};
+    plat::Button ElevTest{&ElevationGB_M, "&Elev. Test File"};
+    plat::Edit Elev2TargetPos{&ExtElevGB};
+    plat::Button Elev2Go{&ExtElevGB, "&Go"};
+    void Build_Positioner_Controls();
+    void Place_Positioner_Controls();
+    // Edits brought into their ranges and written back (on leaving them and on Enter).
+    void Check_Elev_Steps(int slot);
+    void Check_Elev_Target(int slot);
+    void Check_Ext_Elev_Target();
+    void Check_Azi_Steps(int slot);
+    void Check_Azi_Target(int slot);
+    void Elev_Move_Relative(int slot);
+    void Elev_Go_To(int slot);
+    void Elev_Reference(int slot);
+    void Elev2GoClick();
+    void Azi_Move_Relative(int slot);
+    void Azi_Go_To(int slot);
+    void Azi_Reference(int slot);
+    // The elevation (3) or azimuth (5) buttons of a slot, disabled while its axis moves.
+    void Enable_Elevation_Buttons(int slot, bool on);
+    void Enable_Azimuth_Buttons(int slot, bool on);
+    static float Edit_Float(const plat::Edit& e);
+
     // The captions of the values and boxes of the pages, each left of or above its control.
     std::vector<std::unique_ptr<plat::Label>> Captions;
 
     // Closes the window (the close runs FormClose).
     void ButDiagLeaveClick();
+    void MSButClick();
+    // Opening: the main window goes offline and its commands that would talk to the radiometer
+    // or measure are disabled until the window closes, which enables those that were enabled.
+    void FormShow();
+    void Release_Actions();
+    Held_Actions Held;
+    float Elev_Position_At_Show = 0;
 
   private:
     void Take_Acquired(int handler);

@@ -103,7 +103,9 @@ void TDiag::Use_Box_Click(int ms, int sensor) {
 
 void TDiag::show_sensor_calibration() {
     const int s = Selected_Radiometer & 1;
-    for (int k = 0; k < 9; ++k) Use_Boxes[s][k]->SetChecked(Received_Calibration[s].Use[kUseFlag[k]] != 0);
+    SensCal_Format[s] = Received_Calibration[s].Version != 0 ? 1 : 0;
+    Take_Current_Into_Editor(s);
+    Display_Sensor_Calibration(s);
 }
 
 void TDiag::LoadCalibRadClick() {
@@ -179,7 +181,7 @@ void TDiag::Heater_Toggle_Click(int ms) {
 
 void TDiag::FormClose() {
     DiagTimerMA.SetEnabled(false);
-    GetVoltage.SetEnabled(false);
+    Release_Actions();
     const bool slave = RAD.Slave_Connected != 0;
     if (RAD.Connected != 0 || ETHCOM.Use_TCP[0]) {
         if (Chan_Volts_Started) {
@@ -197,4 +199,5 @@ void TDiag::FormClose() {
         b->SetChecked(false);
     Quiet_ = false;
     Store_Password_Needed = 1;
+    GetVoltage.SetEnabled(false);
 }

@@ -101,14 +101,21 @@ TEST_F(DiagnosticsLayout, ThePositionerReceiverAndSensorValuesStandBesideTheirCa
          {&d.StepPosition_M, &d.StepStat_M, &d.IRPos_M, &d.IRStatus_M, &d.RadDate, &d.RadTime, &d.AzPos_M,
           &d.AzStatus_M, &d.PosZ_M, &d.VelN_M, &d.ExtElevPos})
         layout::Expect_Captioned(*v, captions);
+    const TDiag::Positioner_Controls& p = d.Positioner[0];
+    for (const plat::Control* v :
+         {static_cast<const plat::Control*>(p.Steps), static_cast<const plat::Control*>(p.Target),
+          static_cast<const plat::Control*>(p.AziSteps), static_cast<const plat::Control*>(p.AziTarget)})
+        layout::Expect_Captioned(*v, captions);
     Expect_Tidy(d.ElevationGB_M,
                 {&d.StepPosition_M, &d.StepStat_M, &d.IRPos_M, &d.IRStatus_M, &d.RadDate, &d.RadTime,
-                 &d.ButStepMove, &d.ButStepGoto, &d.ButRef, &d.IRCouplingEna_M},
+                 &d.ButStepMove, &d.ButStepGoto, &d.ButRef, &d.IRCouplingEna_M, p.Steps, p.DirPanel, p.Target,
+                 p.SidePanel, &d.ResPos, &d.ElevTest},
                 captions);
     Expect_Tidy(d.AzimuthGB_M,
-                {&d.AzPos_M, &d.AzStatus_M, &d.PosZ_M, &d.PosN_M, &d.VelZ_M, &d.VelN_M, &d.PosReach,
-                 &d.Driver, &d.Operating, &d.PosRef, &d.NegLimSW, &d.PosLimSW, &d.IgnoreAzi, &d.AziMovBut,
-                 &d.AziGoToBut, &d.AziGetStat, &d.AziReset, &d.RandMovBut_M},
+                {&d.AzPos_M,   &d.AzStatus_M, &d.PosZ_M,     &d.PosN_M,     &d.VelZ_M,   &d.VelN_M,
+                 &d.PosReach,  &d.Driver,     &d.Operating,  &d.PosRef,     &d.NegLimSW, &d.PosLimSW,
+                 &d.IgnoreAzi, &d.AziMovBut,  &d.AziGoToBut, &d.AziGetStat, &d.AziReset, &d.RandMovBut_M,
+                 p.AziSteps,   p.AziDirPanel, p.AziTarget,   p.AziReference},
                 captions);
     Expect_Tidy(d.TabSheet2, {&d.ElevationGB_M, &d.AzimuthGB_M, &d.ExtElevGB}, {});
 
@@ -117,7 +124,24 @@ TEST_F(DiagnosticsLayout, ThePositionerReceiverAndSensorValuesStandBesideTheirCa
     Expect_Tidy(d.MReceiversGB,
                 {&d.DiagRec1Freq, &d.DiagRec2Freq, &d.MADiagNDRec1, &d.MADiagNDRec2, &d.Dicke1, &d.Dicke2},
                 captions);
-    Expect_Tidy(d.PCDetVolt, {&d.MReceiversGB, &d.MADiagPB, &d.ButDiagStart}, {});
+    Expect_Tidy(d.PCDetVolt,
+                {&d.MReceiversGB, &d.MADiagPB, &d.DiagGeneralGB, &d.DiagSourcesGB, &d.DiagTimeChartGB,
+                 &d.DiagFilesGB, &d.DiagStatusGB, &d.DiagSlaveStatusGB, &d.ToggleMSData},
+                {});
+    Expect_Tidy(d.DiagTimeChartGB,
+                {&d.ButDiagStart, &d.ButDiagStop, &d.ButDiagResWin, &d.DiagDetVoltsTime, &d.ButDiagZoom,
+                 &d.ButDiagVert, &d.DiagVertInd, &d.DiagSpan},
+                captions);
+    Expect_Tidy(d.DiagGeneralGB, {&d.DiagIntTime, &d.DiagMaxSamp}, captions);
+    Expect_Tidy(d.DiagSourcesGB, {&d.DiagSource1, &d.DiagSource2, &d.DiagSource3, &d.DiagSource4}, captions);
+    Expect_Tidy(d.DiagFilesGB,
+                {&d.ButDiagVoltLoad, &d.ButDiagVoltSave, &d.DiagVoltLoadFile, &d.DiagVoltSaveFile}, captions);
+    Expect_Tidy(d.DiagStatusGB,
+                {&d.MADiagSamp, &d.MADiagMeasTime, &d.MADiagRec1Res, &d.MADiagRec2Res, &d.MADiagRec3Res,
+                 &d.MADiagRec4Res},
+                captions);
+    Expect_Tidy(d.DiagSlaveStatusGB, {&d.SLDiagRec1Res, &d.SLDiagRec2Res, &d.SLDiagRec3Res, &d.SLDiagRec4Res},
+                captions);
 
     for (int k = 0; k < 9; ++k) {
         layout::Expect_Captioned(*d.Voltage_Panels[0][k], captions);
@@ -126,24 +150,47 @@ TEST_F(DiagnosticsLayout, ThePositionerReceiverAndSensorValuesStandBesideTheirCa
         layout::Expect_Within(*d.Use_Boxes[0][k], row->Width(), row->Height());
     }
     Expect_Tidy(d.VoltGB_M, {&d.ThermSensRec1GB_M, &d.ThermSensRec2GB_M, &d.IRR2SensGB_M}, {});
-    Expect_Tidy(d.PCSensCal, {&d.VoltGB_M, &d.LoadCalibRad, &d.Button29, &d.ReloadCalib}, {});
+    for (int k = 0; k < 9; ++k) {
+        const TDiag::Sensor_Row& r = d.Sensor_Rows[0][k];
+        std::vector<const plat::Control*> row = {d.Voltage_Panels[0][k],
+                                                 d.Result_Panels[0][k],
+                                                 d.Use_Boxes[0][k],
+                                                 r.A,
+                                                 r.G,
+                                                 r.Status,
+                                                 r.Change,
+                                                 r.Ref[0],
+                                                 r.Ref[1],
+                                                 r.Acquire[0]};
+        if (r.Acquire[1]) row.push_back(r.Acquire[1]);
+        layout::Expect_Apart(row);
+        for (const plat::Control* c : row)
+            layout::Expect_Within(*c, c->Parent()->Width(), c->Parent()->Height());
+    }
+    Expect_Tidy(d.HumSensGB_M,
+                {d.HT_MS[0], d.CapSens_MS[0], d.HOffset_MS[0], d.HSlope_MS[0], d.HUseVoltages_MS[0]},
+                captions);
+    Expect_Tidy(d.PCSensCal,
+                {&d.VoltGB_M, &d.HumSensGB_M, &d.Equations, &d.DiagLoad, &d.MADiagSave, &d.DiagFileDisp,
+                 &d.DiagAction, &d.LoadCalibRad, &d.Button29, &d.ReloadCalib},
+                captions);
 }
 
 // One radiometer's groups at a time: the slave's take the master's places.
 TEST_F(DiagnosticsLayout, TheSwitchShowsOneRadiometersGroups) {
     TDiag& d = *Diag;
-    const plat::Control* master[] = {&d.ElevationGB_M, &d.AzimuthGB_M, &d.MReceiversGB, &d.VoltGB_M,
-                                     &d.MEmbeddedGB};
-    const plat::Control* slave[] = {&d.ElevationGB_S, &d.AzimuthGB_S, &d.SReceiversGB, &d.VoltGB_S,
-                                    &d.SEmbeddedGB};
+    const plat::Control* master[] = {&d.ElevationGB_M, &d.AzimuthGB_M, &d.MReceiversGB,
+                                     &d.VoltGB_M,      &d.MEmbeddedGB, &d.HumSensGB_M};
+    const plat::Control* slave[] = {&d.ElevationGB_S, &d.AzimuthGB_S, &d.SReceiversGB,
+                                    &d.VoltGB_S,      &d.SEmbeddedGB, &d.HumSensGB_S};
     d.Switch_To(1);
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 6; ++i) {
         EXPECT_FALSE(master[i]->Visible());
         EXPECT_TRUE(slave[i]->Visible());
         EXPECT_EQ(slave[i]->BoundsRect(), master[i]->BoundsRect());
     }
     d.Switch_To(0);
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 6; ++i) {
         EXPECT_TRUE(master[i]->Visible());
         EXPECT_FALSE(slave[i]->Visible());
     }

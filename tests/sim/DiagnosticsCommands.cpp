@@ -77,8 +77,8 @@ std::optional<Bytes> Instrument::HandleDiagnostics(const std::string& cmd, const
     if (cmd == "D2") {
         const std::size_t n1 = std::min<std::size_t>(Config.Rec1.size(), 7);
         const std::size_t n2 = std::min<std::size_t>(Config.Rec2.size(), 7);
-        for (std::size_t i = 0; i < n1; ++i) p.u16(Diag.Rec1DetectorRaw[i]);
-        for (std::size_t i = 0; i < n2; ++i) p.u16(Diag.Rec2DetectorRaw[i]);
+        for (std::size_t i = 0; i < n1; ++i) p.u16(Detector_Raw(Diag, 1, i));
+        for (std::size_t i = 0; i < n2; ++i) p.u16(Detector_Raw(Diag, 2, i));
         Put_Monitor_Values(p, Config);
         return p.data;
     }

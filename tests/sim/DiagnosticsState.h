@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace sim {
@@ -34,6 +35,8 @@ struct DiagnosticsState {
     // "D2": detector voltages x 10000 per receiver channel.
     std::array<std::uint16_t, 7> Rec1DetectorRaw{1000, 1100, 1200, 1300, 1400, 1500, 1600};
     std::array<std::uint16_t, 7> Rec2DetectorRaw{2000, 2100, 2200, 2300, 2400, 2500, 2600};
+    // What a noise diode adds to and noise switching takes from a receiver's voltages.
+    static constexpr int NoiseDiodeRaw = 1500, NoiseSwitchingRaw = 300;
     bool ChannelVoltsMode = false;              // between "I1" and "I2"
     std::array<int, 2> NoiseDiode{};            // "I5", receivers 1 and 2
     std::array<int, 2> NoiseSwitching{-1, -1};  // "C7", "C8"
@@ -49,5 +52,8 @@ struct DiagnosticsState {
     std::int16_t ElevationRaw = -9000;
     int Continues = 0, Cancels = 0;  // "IA", "L1"
 };
+
+// A channel's detector voltage x 10000 as "D2" reports it (DetectorVoltages.cpp).
+std::uint16_t Detector_Raw(const DiagnosticsState& d, int receiver, std::size_t channel);
 
 }  // namespace sim

@@ -4,7 +4,10 @@
 #include <time.h>
 
 #include <algorithm>
+#include <map>
 #include <vector>
+
+#include "sim/HostWaiters.h"
 
 namespace sim {
 
@@ -79,10 +82,26 @@ void RadiometerSim::Serve(std::unique_ptr<DeviceIo> io) {
     StartEngine();
 }
 
+static std::map<const void*, std::function<bool()>>& Waiters() {
+    static std::map<const void*, std::function<bool()>> w;
+    return w;
+}
+
+void RegisterHostWaiter(const void* owner, std::function<bool()> waiting) {
+    std::lock_guard<std::mutex> lock(RunningMutex());
+    Waiters()[owner] = std::move(waiting);
+}
+
+void UnregisterHostWaiter(const void* owner) {
+    std::lock_guard<std::mutex> lock(RunningMutex());
+    Waiters().erase(owner);
+}
+
 bool AllInstrumentsWaitingForHost() {
     std::lock_guard<std::mutex> lock(RunningMutex());
     return std::all_of(Running().begin(), Running().end(),
-                       [](const Engine* e) { return e->WaitingForHost(); });
+                       [](const Engine* e) { return e->WaitingForHost(); }) &&
+           std::all_of(Waiters().begin(), Waiters().end(), [](const auto& w) { return w.second(); });
 }
 
 void RadiometerSim::StartEngine() {

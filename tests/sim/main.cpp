@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "sim/AzimuthDrive.h"
 #include "sim/PtyIo.h"
 #include "sim/RadiometerSim.h"
 #include "sim/RetrievalWriter.h"
@@ -28,7 +29,7 @@ void Usage() {
         "usage: radiometer-sim [--model N] [--link PATH] [--customer TEXT] [--gps] [--measuring] "
         "[--fast] [--calibrate N] [--end-after N] [--sensors] [--contents HEX] [--varying] [--no-wind] "
         "[--write-retrievals DIR] [--scan LIST] [--vanish-after S [--return-after S]] [--cold-load-fails] "
-        "[--verbose]\n"
+        "[--azimuth-drive] [--verbose]\n"
         "       [--tcp PORT [--tcp-refuse] [--tcp-occupied ADDR]]\n"
         "  Serves a simulated radiometer (two-wire line) on a new pseudo-terminal and prints its path.\n"
         "  --model N      instrument model code 1..19 (default 3)\n"
@@ -78,6 +79,9 @@ void Usage() {
         "                 S seconds after vanishing (default 10) the device returns as a new\n"
         "                 pseudo-terminal behind the same --link path (which the option needs); the\n"
         "                 instrument's measurement ran on meanwhile\n"
+        "  --azimuth-drive\n"
+        "                 also serves an external azimuth drive controller on a second pseudo-terminal\n"
+        "                 (its path is printed; map it to the program's azimuth drive port)\n"
         "  --verbose      print every command and block answer as it happens\n"
         "  --tcp PORT     also serve the instrument as its radiometer PC on TCP 127.0.0.1:PORT (0: a free\n"
         "                 port), one request per connection; --tcp-refuse answers every request with\n"
@@ -127,6 +131,7 @@ int main(int argc, char** argv) {
     double vanishAfter = -1, returnAfter = 10;
     std::vector<float> scan;
     sim::TcpOptions tcp;
+    bool azimuthDrive = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (sim::Tcp_Option(argc, argv, i, tcp)) {
@@ -171,6 +176,8 @@ int main(int argc, char** argv) {
             returnAfter = std::atof(argv[++i]);
         } else if (a == "--verbose") {
             verbose = true;
+        } else if (a == "--azimuth-drive") {
+            azimuthDrive = true;
         } else {
             Usage();
             return a == "--help" ? 0 : 2;
@@ -270,6 +277,14 @@ int main(int argc, char** argv) {
     if (!sim::Start_Tcp(server, tcp)) {
         std::perror("radiometer-sim: TCP port");
         return 1;
+    }
+    sim::AzimuthDrive drive;
+    if (azimuthDrive) {
+        auto driveIo = std::make_unique<sim::PtyIo>();
+        if (driveIo->Ok()) {
+            std::printf("radiometer-sim: azimuth drive on %s\n", driveIo->SlavePath().c_str());
+            drive.Serve(std::move(driveIo));
+        }
     }
     std::fflush(stdout);
 

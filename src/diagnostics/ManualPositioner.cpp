@@ -1,0 +1,291 @@
+// The "Elevation / Azimuth" page: the elevation stepper, the external elevation drive and the
+// azimuth positioner of either radiometer moved, referenced, reset and queried by hand. The page
+// only sends; the link's position reports write the read-outs and enable the move buttons again
+// when a movement has ended.
+#include <algorithm>
+#include <cstdlib>
+
+#include "diagnostics/TDiag.h"
+#include "link/Radiometer.h"
+#include "shell/TForm1.h"
+#include "shell/TOKMess.h"
+#include "shell/TextFormat.h"
+#include "tcp/EthernetCom.h"
+
+namespace {
+
+constexpr int tNotConnected = 328;
+
+bool Linked(int ms) {
+    return RAD.Connected != 0 || ETHCOM.Use_TCP[ms & 1];
+}
+
+bool Linked_Or_Tell(int ms) {
+    if (Linked(ms)) return true;
+    if (OKMess && Form1) OKMess->PMess(Form1->TextTable[tNotConnected]);
+    return false;
+}
+
+}  // namespace
+
+float TDiag::Edit_Float(const plat::Edit& e) {
+    return static_cast<float>(std::atof(e.Text().c_str()));
+}
+
+void TDiag::Build_Positioner_Controls() {
+    for (int ms = 0; ms < 2; ++ms) {
+        plat::GroupBox* elevation = ms == 0 ? &ElevationGB_M : &ElevationGB_S;
+        plat::GroupBox* azimuth = ms == 0 ? &AzimuthGB_M : &AzimuthGB_S;
+        auto own = [this](auto control) {
+            auto* raw = control.get();
+            owned_.push_back(std::move(control));
+            return raw;
+        };
+        Positioner_Controls& p = Positioner[ms];
+        p.Steps = own(std::make_unique<plat::Edit>(elevation));
+        p.DirPanel = own(std::make_unique<plat::Panel>(elevation));
+        p.DirCW = own(std::make_unique<plat::RadioButton>(p.DirPanel, "cw"));
+        p.DirCCW = own(std::make_unique<plat::RadioButton>(p.DirPanel, "ccw"));
+        p.Target = own(std::make_unique<plat::Edit>(elevation));
+        p.SidePanel = own(std::make_unique<plat::Panel>(elevation));
+        p.Azi0 = own(std::make_unique<plat::RadioButton>(p.SidePanel, "Azimuth 0"));
+        p.Azi180 = own(std::make_unique<plat::RadioButton>(p.SidePanel, "Azimuth 180"));
+        p.AziSteps = own(std::make_unique<plat::Edit>(azimuth));
+        p.AziDirPanel = own(std::make_unique<plat::Panel>(azimuth));
+        p.CWRB = own(std::make_unique<plat::RadioButton>(p.AziDirPanel, "cw"));
+        p.CCWRB = own(std::make_unique<plat::RadioButton>(p.AziDirPanel, "ccw"));
+        p.AziTarget = own(std::make_unique<plat::Edit>(azimuth));
+        p.AziReference = own(std::make_unique<plat::Button>(azimuth, "Reference"));
+        const std::string suffix = ms == 0 ? "" : "_S";
+        p.Steps->SetName("StepperSteps" + suffix);
+        p.Target->SetName("StepElev" + suffix);
+        p.AziSteps->SetName("AziSteps" + suffix);
+        p.AziTarget->SetName(ms == 0 ? "MAStepAzi" : "StepAzi_S");
+        p.Steps->SetText("  10.0°");
+        p.Target->SetText("     90.0 °");
+        p.AziSteps->SetText("    10 °");
+        p.AziTarget->SetText("    90.0 °");
+        for (plat::RadioButton* r : {p.DirCW, p.Azi0, p.CWRB}) r->SetChecked(true);
+
+        p.Steps->OnExit = [this, ms] { Check_Elev_Steps(ms); };
+        p.Target->OnExit = [this, ms] { Check_Elev_Target(ms); };
+        p.AziSteps->OnExit = [this, ms] { Check_Azi_Steps(ms); };
+        p.AziTarget->OnExit = [this, ms] { Check_Azi_Target(ms); };
+        // Enter validates as leaving does, on both radiometers' edits.
+        for (plat::Edit* e : {p.Steps, p.Target, p.AziSteps, p.AziTarget})
+            e->OnKeyPress = [e](char& key) {
+                if (key == 13 && e->OnExit) e->OnExit();
+            };
+
+        (ms == 0 ? ButStepMove : ButStepMove_S).OnClick = [this, ms] { Elev_Move_Relative(ms); };
+        (ms == 0 ? ButStepGoto : ButStepGoto_S).OnClick = [this, ms] { Elev_Go_To(ms); };
+        (ms == 0 ? ButRef : ButRef_S).OnClick = [this, ms] { Elev_Reference(ms); };
+        // Only the operator's tick is sent: the connection display sets the box from the
+        // radiometer's own state while the window is hidden.
+        (ms == 0 ? IRCouplingEna_M : IRCouplingEna_S).OnClick = [this, ms] {
+            if (!Quiet_ && Visible())
+                RAD.Set_IRR_Coupling(ms, (ms == 0 ? IRCouplingEna_M : IRCouplingEna_S).Checked() ? 1 : 0);
+        };
+        (ms == 0 ? AziMovBut : AziMovBut_S).OnClick = [this, ms] { Azi_Move_Relative(ms); };
+        (ms == 0 ? AziGoToBut : AziGoToBut_S).OnClick = [this, ms] { Azi_Go_To(ms); };
+        (ms == 0 ? AziGetStat : AziGetStat_S).OnClick = [ms] { RAD.Azimuth_Get_Status(ms); };
+        (ms == 0 ? AziReset : AziReset_S).OnClick = [ms] { RAD.Azimuth_Reset(ms); };
+        p.AziReference->OnClick = [this, ms] { Azi_Reference(ms); };
+    }
+    for (plat::Button* b : {&ButStepMove, &ButStepMove_S}) b->SetCaption("&Move");
+    for (plat::Button* b : {&ButStepGoto, &ButStepGoto_S, &AziGoToBut, &AziGoToBut_S}) b->SetCaption("&Go");
+    for (plat::Button* b : {&ButRef, &ButRef_S}) b->SetCaption("&Reference Position");
+    for (plat::Button* b : {&AziMovBut, &AziMovBut_S}) b->SetCaption("&Move");
+    for (plat::Button* b : {&AziGetStat, &AziGetStat_S}) b->SetCaption("Get Status");
+    for (plat::Button* b : {&RandMovBut_M, &RandMovBut_S}) b->SetCaption("&Random Move");
+    Elev2TargetPos.SetText(" 90.0°");
+    Elev2TargetPos.OnExit = [this] { Check_Ext_Elev_Target(); };
+    Elev2Go.OnClick = [this] { Elev2GoClick(); };
+    ElevTest.Hide();
+    ElevTest.OnClick = [] {
+        if (Linked_Or_Tell(0) && RAD.Connected != 0) RAD.Create_Elevation_Test_File(0);
+    };
+}
+
+void TDiag::Place_Positioner_Controls() {
+    for (int ms = 0; ms < 2; ++ms) {
+        const bool m = ms == 0;
+        Positioner_Controls& p = Positioner[ms];
+        plat::GroupBox& elevation = m ? ElevationGB_M : ElevationGB_S;
+        elevation.SetBounds(4, 4, 490, 300);
+        Caption(&elevation, "Steps:", 8, 160, 110);
+        p.Steps->SetBounds(122, 158, 70, 20);
+        p.DirPanel->SetBounds(198, 156, 110, 24);
+        p.DirCW->SetBounds(2, 2, 50, 20);
+        p.DirCCW->SetBounds(56, 2, 52, 20);
+        (m ? ButStepMove : ButStepMove_S).SetBounds(316, 156, 90, 25);
+        Caption(&elevation, "Target Angle:", 8, 190, 110);
+        p.Target->SetBounds(122, 188, 70, 20);
+        p.SidePanel->SetBounds(198, 186, 206, 24);
+        p.Azi0->SetBounds(2, 2, 98, 20);
+        p.Azi180->SetBounds(104, 2, 100, 20);
+        (m ? ButStepGoto : ButStepGoto_S).SetBounds(410, 186, 70, 25);
+        Caption(&elevation, "90 DEG: Zenith,   -90 DEG: Ambient Temp. Target", 8, 216, 470)
+            .SetAlignment(plat::Alignment::Left);
+        (m ? ButRef : ButRef_S).SetBounds(8, 240, 150, 25);
+        (m ? IRCouplingEna_M : IRCouplingEna_S).SetBounds(166, 242, 160, 20);
+        if (m) {
+            ResPos.SetBounds(330, 242, 150, 20);
+            ElevTest.SetBounds(8, 270, 150, 25);
+        }
+
+        plat::GroupBox& azimuth = m ? AzimuthGB_M : AzimuthGB_S;
+        azimuth.SetBounds(500, 4, 494, 400);
+        (m ? IgnoreAzi : IgnoreAzi_S).SetBounds(8, 224, 170, 20);
+        p.AziReference->SetBounds(316, 222, 90, 25);
+        Caption(&azimuth, "Azimuth Steps:", 8, 258, 110);
+        p.AziSteps->SetBounds(122, 256, 70, 20);
+        p.AziDirPanel->SetBounds(198, 254, 110, 24);
+        p.CWRB->SetBounds(2, 2, 50, 20);
+        p.CCWRB->SetBounds(56, 2, 52, 20);
+        (m ? AziMovBut : AziMovBut_S).SetBounds(316, 254, 90, 25);
+        Caption(&azimuth, "Azimuth Angle:", 8, 290, 110);
+        p.AziTarget->SetBounds(122, 288, 70, 20);
+        (m ? AziGoToBut : AziGoToBut_S).SetBounds(316, 286, 90, 25);
+        (m ? AziGetStat : AziGetStat_S).SetBounds(8, 322, 100, 25);
+        (m ? AziReset : AziReset_S).SetBounds(116, 322, 90, 25);
+        (m ? RandMovBut_M : RandMovBut_S).SetBounds(214, 322, 120, 25);
+        Caption(&azimuth, "Angular resolution: 0.1 DEG,   Azimuth:  0° -- 360°", 8, 356, 470)
+            .SetAlignment(plat::Alignment::Left);
+    }
+    ExtElevGB.SetBounds(4, 310, 490, 100);
+    Caption(&ExtElevGB, "Target Angle:", 8, 70, 110);
+    Elev2TargetPos.SetBounds(122, 68, 70, 20);
+    Elev2Go.SetBounds(200, 66, 60, 25);
+}
+
+// ---- Entries
+
+void TDiag::Check_Elev_Steps(int slot) {
+    plat::Edit& e = *Positioner[slot & 1].Steps;
+    e.SetText(Sprintf(" %4.1f", static_cast<double>(std::clamp(Edit_Float(e), 1.0f, 90.0f))));
+}
+
+void TDiag::Check_Elev_Target(int slot) {
+    plat::Edit& e = *Positioner[slot & 1].Target;
+    e.SetText(Sprintf(" %5.1f°", static_cast<double>(std::clamp(Edit_Float(e), -90.0f, 180.0f))));
+}
+
+void TDiag::Check_Ext_Elev_Target() {
+    Elev2TargetPos.SetText(
+        Sprintf(" %5.1f°", static_cast<double>(std::clamp(Edit_Float(Elev2TargetPos), -90.0f, 180.0f))));
+}
+
+void TDiag::Check_Azi_Steps(int slot) {
+    plat::Edit& e = *Positioner[slot & 1].AziSteps;
+    e.SetText(Sprintf(" %5.1f°", static_cast<double>(std::clamp(Edit_Float(e), 0.0f, 150.0f))));
+}
+
+void TDiag::Check_Azi_Target(int slot) {
+    plat::Edit& e = *Positioner[slot & 1].AziTarget;
+    float v = Edit_Float(e);
+    if (v >= 360 || v < 0) v = 0;
+    e.SetText(Sprintf(" %5.1f°", static_cast<double>(v)));
+}
+
+// ---- Elevation
+
+void TDiag::Enable_Elevation_Buttons(int slot, bool on) {
+    plat::Button* const buttons[2][3] = {{&ButStepMove, &ButStepGoto, &ButRef},
+                                         {&ButStepMove_S, &ButStepGoto_S, &ButRef_S}};
+    for (plat::Button* b : buttons[slot & 1]) b->SetEnabled(on);
+}
+
+namespace {
+
+// Starts the slot's elevation movement to the target through the utility thread.
+void Start_Elevation(int ms, float target) {
+    RAD.Manual_Elevation_Target = target;
+    if (RAD.Connected != 0) RAD.Post_Utility_Command(17, ms);
+}
+
+}  // namespace
+
+void TDiag::Elev_Move_Relative(int slot) {
+    const int ms = slot & 1;
+    if (!Linked_Or_Tell(ms)) return;
+    const float steps = Edit_Float(*Positioner[ms].Steps);
+    const float base =
+        static_cast<float>(std::atof((ms == 0 ? StepPosition_M : StepPosition_S).Caption().c_str()));
+    const float target =
+        std::clamp(Positioner[ms].DirCW->Checked() ? base + steps : base - steps, -90.0f, 180.0f);
+    Enable_Elevation_Buttons(ms, false);
+    Start_Elevation(ms, target);
+}
+
+void TDiag::Elev_Go_To(int slot) {
+    const int ms = slot & 1;
+    if (!Linked_Or_Tell(ms)) return;
+    float target = Edit_Float(*Positioner[ms].Target);
+    // The same sky direction seen over the zenith from the other side.
+    if (target < 90 && Positioner[ms].Azi180->Checked()) target = 180 - target;
+    Enable_Elevation_Buttons(ms, false);
+    Start_Elevation(ms, target);
+}
+
+void TDiag::Elev_Reference(int slot) {
+    const int ms = slot & 1;
+    if (!Linked_Or_Tell(ms)) return;
+    Enable_Elevation_Buttons(ms, false);
+    if (RAD.Connected != 0) {
+        RAD.Reset_Int_Elevation_Axis(ms);
+        RAD.hPositioning[ms].Set();
+    }
+    if (ms == 0) Reference_Run = 1;
+}
+
+void TDiag::Elev2GoClick() {
+    const int ms = Selected_Radiometer & 1;
+    if (!Linked_Or_Tell(ms)) return;
+    if (RAD.External_Elevation[static_cast<std::size_t>(ms)] == 0) return;
+    RAD.Manual_Elevation_Target = Edit_Float(Elev2TargetPos);
+    RAD.Post_Utility_Command(18, ms);
+}
+
+// ---- Azimuth
+
+void TDiag::Enable_Azimuth_Buttons(int slot, bool on) {
+    plat::Button* const buttons[2][5] = {
+        {&AziMovBut, &AziGoToBut, &AziGetStat, &AziReset, &RandMovBut_M},
+        {&AziMovBut_S, &AziGoToBut_S, &AziGetStat_S, &AziReset_S, &RandMovBut_S}};
+    for (plat::Button* b : buttons[slot & 1]) b->SetEnabled(on);
+}
+
+namespace {
+
+// The positioner's operation, which goes over TCP itself for a radiometer
+// reached that way; nothing without a link.
+void Dispatch_Azimuth(int ms, float target) {
+    if (Linked(ms)) RAD.Azimuth_Go_To(ms, target);
+}
+
+}  // namespace
+
+void TDiag::Azi_Move_Relative(int slot) {
+    const int ms = slot & 1;
+    const float steps = Edit_Float(*Positioner[ms].AziSteps);
+    const float base = static_cast<float>(std::atof((ms == 0 ? AzPos_M : AzPos_S).Caption().c_str()));
+    float target = Positioner[ms].CWRB->Checked() ? base - steps : base + steps;
+    // No wrap-around: the positioner is driven to 0 rather than across it.
+    if (target < 0 || target >= 360) target = 0;
+    Enable_Azimuth_Buttons(ms, false);
+    Positioner[ms].AziTarget->SetText(Sprintf("   %-.1f°", static_cast<double>(target)));
+    Dispatch_Azimuth(ms, target);
+}
+
+void TDiag::Azi_Go_To(int slot) {
+    const int ms = slot & 1;
+    Enable_Azimuth_Buttons(ms, false);
+    Dispatch_Azimuth(ms, Edit_Float(*Positioner[ms].AziTarget));
+}
+
+void TDiag::Azi_Reference(int slot) {
+    const int ms = slot & 1;
+    Enable_Azimuth_Buttons(ms, false);
+    RAD.Azimuth_Reference_Run(ms);
+}

@@ -1,0 +1,97 @@
+// The external azimuth drive: the reply values and conversions of its register protocol, and
+// against a simulated controller on a COM port of its own the baud-rate search, the homing and a
+// go-to whose reached azimuth goes to the simulated radiometer as "O1".
+#include <gtest/gtest.h>
+
+#include "diagnostics/THostAzimuth.h"
+#include "link/LinkTestSupport.h"
+#include "shell/TOKMess.h"
+#include "sim/AzimuthDrive.h"
+#include "sim/SimFrame.h"
+
+namespace {
+
+using linktest::PumpUntil;
+using linktest::Received;
+
+TEST(AzimuthDriveProtocol, RepliesEndInEightHexDigitsAndPositionsConvertWithTheScaling) {
+    EXPECT_EQ(THostAzimuth::Hex_Value("R0110=0000FFFF"), 65535);
+    EXPECT_EQ(THostAzimuth::Hex_Value("xxFFFFFFFF"), -1);
+    EXPECT_EQ(THostAzimuth::Hex_Value("0000ffff"), 0);  // lower case counts as 0
+    EXPECT_EQ(THostAzimuth::Hex_Value("123400000010"), 16);
+    EXPECT_NEAR(THostAzimuth::Degrees(65535, 6553.6f), 9.99985f, 1e-4);
+    EXPECT_NEAR(THostAzimuth::Degrees(-1, 6553.6f), -0.00015f, 1e-5);
+    EXPECT_NEAR(THostAzimuth::Degrees(THostAzimuth::Counts(360.5f, 6553.6f), 6553.6f), 0.5f, 1e-3);
+    EXPECT_NEAR(THostAzimuth::Degrees(THostAzimuth::Counts(725, 6553.6f), 6553.6f), 365, 1e-3);
+    const std::pair<float, int> steps[] = {{1.99f, 2}, {2.0f, 3},  {4.99f, 3},
+                                           {5.0f, 5},  {5.99f, 5}, {6.0f, 20}};
+    for (auto [d, step] : steps) EXPECT_EQ(THostAzimuth::Speed_Step(d), step) << d;
+}
+
+class AzimuthDrive : public linktest::OpenLink {
+  protected:
+    void SetUp() override {
+        OpenLink::SetUp();
+        Attach(0, sim::LineMode::TwoWire, 3, 7);
+        drive.AttachPort(9);
+        RAD.AzimuthPortNumber = 9;
+        RAD.AzimuthBaudRate = 9600;
+        RAD.AzimuthPortOpen = 0;
+        RAD.Azimuth_Drive_Found = 0;
+        thread = std::make_unique<THostAzimuth>(false);
+        OKMess->Close();
+    }
+    void TearDown() override {
+        thread->Terminate();
+        thread->WaitFor();
+        thread.reset();
+        RAD.hAzimuthPort.reset();
+        RAD.AzimuthPortOpen = 0;
+        RAD.Azimuth_Drive_Slot = -1;
+        RAD.Azimuth_Positioner_Type = {2, 2};
+        drive.Stop();
+        OpenLink::TearDown();
+    }
+    void Post(std::uint8_t request) {
+        RAD.HostAzimuthRequest = request;
+        RAD.hHostAzimuth.Set();
+    }
+    sim::AzimuthDrive drive{19200};
+    std::unique_ptr<THostAzimuth> thread;
+};
+
+TEST_F(AzimuthDrive, TheDriveIsFoundAtItsRateHomedAndDrivenAndTheRadiometerToldWhereItStands) {
+    RAD.hConnectDone[2].Reset();
+    Post(6);
+    ASSERT_TRUE(PumpUntil([] { return RAD.hConnectDone[2].IsSet(); }));
+    EXPECT_EQ(RAD.Azimuth_Drive_Found, 1);
+    EXPECT_EQ(RAD.AzimuthBaudRate, 19200);  // 9600 twice, then 19200
+    {
+        std::lock_guard<std::mutex> lock(drive.Mutex);
+        EXPECT_TRUE(drive.Referenced);
+        EXPECT_GE(drive.Homings, 1);
+    }
+
+    RAD.Azimuth_Drive_Slot = 0;
+    RAD.Azimuth_Positioner_Type[0] = 2;
+    RAD.Azimuth_Go_To(0, 123.45f);
+    ASSERT_TRUE(PumpUntil([&] { return !Received(*sim, "O1").empty(); }));
+    EXPECT_EQ(sim::Hex(Received(*sim, "O1").front()), "4F 31 1C 18");  // 123.45 x 50 = 6172
+    std::lock_guard<std::mutex> lock(drive.Mutex);
+    EXPECT_EQ(drive.Target, THostAzimuth::Counts(123.45f, 6553.6f));
+    EXPECT_EQ(drive.Counts, drive.Target);
+    // Speed step 20 for the long way, with the scaling's velocity factor 3 x 4096 / 2.
+    EXPECT_EQ(drive.Speed, 20 * 6144);
+}
+
+TEST_F(AzimuthDrive, ADriveThatNeverAnswersIsReportedOnceTheSixRatesAreTried) {
+    drive.Stop();  // the port exists, nobody answers
+    RAD.hConnectDone[2].Reset();
+    Post(6);
+    ASSERT_TRUE(PumpUntil([] { return RAD.hConnectDone[2].IsSet(); }));
+    EXPECT_EQ(RAD.Azimuth_Drive_Found, 0);
+    EXPECT_TRUE(OKMess->Visible());
+    OKMess->Close();
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+// The positioners moved by hand from the "Elevation / Azimuth" page against the simulated
+// radiometer: the bytes of the azimuth moves, the elevation targets over the zenith, the entries
+// brought into their ranges, and the moves refused without a link.
+#include <gtest/gtest.h>
+
+#include "diagnostics/TDiag.h"
+#include "link/LinkTestSupport.h"
+#include "shell/TOKMess.h"
+#include "sim/SimFrame.h"
+
+namespace {
+
+using linktest::Received;
+using sim::Hex;
+
+class ManualPositioner : public linktest::OpenLink {
+  protected:
+    void SetUp() override {
+        OpenLink::SetUp();
+        Attach(0, sim::LineMode::TwoWire, 3);
+        RAD.Azimuth_Positioner_Type = {1, 1};  // the radiometer's own positioner
+        Diag->Enable_Azimuth_Buttons(0, true);
+        Diag->Enable_Elevation_Buttons(0, true);
+        OKMess->Close();
+    }
+    void TearDown() override {
+        RAD.Azimuth_Positioner_Type = {2, 2};
+        Diag->Enable_Azimuth_Buttons(0, true);
+        Diag->Enable_Elevation_Buttons(0, true);
+        OpenLink::TearDown();
+    }
+    TDiag::Positioner_Controls& P() { return Diag->Positioner[0]; }
+};
+
+TEST_F(ManualPositioner, RelativeAzimuthMovesSendTheTargetAndStopAtZeroInsteadOfWrapping) {
+    const struct {
+        const char* position;
+        const char* steps;
+        bool cw;
+        const char* bytes;  // "HB" with the azimuth in hundredths of a degree
+        const char* shown;
+    } cases[] = {
+        {"100.0°", "10", true, "48 42 28 23", "   90.0°"},
+        {"100.0°", "10", false, "48 42 F8 2A", "   110.0°"},
+        {"355.0°", "10", false, "48 42 00 00", "   0.0°"},
+        {"5.0°", "10", true, "48 42 00 00", "   0.0°"},
+    };
+    for (const auto& c : cases) {
+        Diag->AzPos_M.SetCaption(c.position);
+        P().AziSteps->SetText(c.steps);
+        (c.cw ? P().CWRB : P().CCWRB)->SetChecked(true);
+        Diag->Enable_Azimuth_Buttons(0, true);
+        Diag->AziMovBut.Click();
+        ASSERT_FALSE(Received(*sim, "HB").empty());
+        EXPECT_EQ(Hex(Received(*sim, "HB").back()), c.bytes) << c.position << " " << c.cw;
+        EXPECT_EQ(P().AziTarget->Text(), c.shown);
+        EXPECT_FALSE(Diag->AziGoToBut.Enabled());  // until the link reports the end
+    }
+    P().AziTarget->SetText("360");
+    Diag->Check_Azi_Target(0);
+    EXPECT_EQ(P().AziTarget->Text(), "   0.0°");
+}
+
+TEST_F(ManualPositioner, AnElevationTargetBelowTheZenithIsTakenOverItFromAzimuth180) {
+    const struct {
+        const char* entry;
+        float sent;
+    } cases[] = {{"30", 150}, {"-90", 270}, {"120", 120}};
+    P().Azi180->SetChecked(true);
+    for (const auto& c : cases) {
+        P().Target->SetText(c.entry);
+        Diag->Enable_Elevation_Buttons(0, true);
+        Diag->ButStepGoto.Click();
+        EXPECT_FLOAT_EQ(RAD.Manual_Elevation_Target, c.sent) << c.entry;
+        EXPECT_FALSE(Diag->ButStepMove.Enabled());
+    }
+    P().Azi0->SetChecked(true);
+    // Relative moves stay within -90 .. 180.
+    Diag->StepPosition_M.SetCaption("170.00°");
+    P().Steps->SetText("20");
+    P().DirCW->SetChecked(true);
+    Diag->Enable_Elevation_Buttons(0, true);
+    Diag->ButStepMove.Click();
+    EXPECT_FLOAT_EQ(RAD.Manual_Elevation_Target, 180);
+    for (auto [entry, shown] : {std::pair{"0", "  1.0"}, std::pair{"500", " 90.0"}}) {
+        P().Steps->SetText(entry);
+        Diag->Check_Elev_Steps(0);
+        EXPECT_EQ(P().Steps->Text(), shown);
+    }
+}
+
+TEST_F(ManualPositioner, ElevationMovesWithoutALinkSayNotConnectedAndLeaveTheButtons) {
+    RAD.Connected = 0;
+    Diag->ButStepMove.Click();
+    EXPECT_TRUE(OKMess->Visible());
+    EXPECT_TRUE(Diag->ButStepMove.Enabled());
+    OKMess->Close();
+    RAD.Connected = 1;
+}
+
+}  // namespace
