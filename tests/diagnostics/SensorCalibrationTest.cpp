@@ -41,7 +41,7 @@ TEST(SensorCalibrationPairs, TwoPointsGiveTheOffsetAndGainThatHoldAtBoth) {
 TEST(SensorCalibrationPairs, PointsThatGiveNoFinitePairAreRefused) {
     EXPECT_FALSE(sensor_cal::Linear_Pair(900, 1.0f, 1000, 1.0f));  // equal readings
     EXPECT_FALSE(sensor_cal::Linear_Pair(0, 1.0f, 0, 1.1f));
-    EXPECT_FALSE(sensor_cal::Humidity_Pair(0, 1.0f, 0.8f, 2.2f, 295, false));                  // 0 %
+    EXPECT_FALSE(sensor_cal::Humidity_Pair(0, 1.0f, 0.8f, 2.2f, 295, false));  // 0 %
     EXPECT_FALSE(sensor_cal::Infrared_Pair(25, -50, 0));
 }
 
