@@ -163,6 +163,9 @@ class TDiag : public plat::Form {
     void redraw_file_window();
     void change_time_span();
     void redraw_after_channel_change();
+    // Clears the charts and draws the recording again, live or loaded; a loaded file's view is
+    // pushed on the zoom stack first when the time span changed.
+    void redraw_recording(bool newSpan);
     // Draws the averaged values of a new sample (before it is counted) and scrolls the charts
     // when it reaches the right edge; then stores it and raises the count.
     void plot_new_sample(const float (&master)[4][10], const float (&slave)[4][10]);

@@ -395,36 +395,28 @@ void TDiag::redraw_view() {
 void TDiag::change_time_span() {
     DiagTimeSpanIndex = std::clamp(DiagDetVoltsTime.ItemIndex(), 0, 12);
     DiagTimeSpan = Span_Of_Item(DiagTimeSpanIndex);
-    Clear_Plot_Areas();
-    if (DiagSampleCount > 0) {
-        if (DiagChartMode == 1) {
-            if (DiagLastTime > DiagTimeSpan)
-                redraw_live_recent();
-            else
-                redraw_live_from_start();
-        } else {
-            Clear_Plot_Areas();
-            Push_View();
-            redraw_file_from_start();
-        }
-    }
+    redraw_recording(true);
     draw_Time_Axis(DiagTimeOrigin, DiagTimeOrigin + DiagTimeSpan);
 }
 
 void TDiag::redraw_after_channel_change() {
-    Clear_Plot_Areas();
-    if (DiagSampleCount > 0) {
-        if (DiagChartMode == 1) {
-            if (DiagLastTime > DiagTimeSpan)
-                redraw_live_recent();
-            else
-                redraw_live_from_start();
-        } else {
-            Clear_Plot_Areas();
-            redraw_file_from_start();
-        }
-    }
+    redraw_recording(false);
     MADiagPB.Invalidate();
+}
+
+void TDiag::redraw_recording(bool newSpan) {
+    Clear_Plot_Areas();
+    if (DiagSampleCount <= 0) return;
+    if (DiagChartMode == 1) {
+        if (DiagLastTime > DiagTimeSpan)
+            redraw_live_recent();
+        else
+            redraw_live_from_start();
+        return;
+    }
+    // A loaded file drawn anew from its start; a new span is a view the zoom stack steps back to.
+    if (newSpan) Push_View();
+    redraw_file_from_start();
 }
 
 void TDiag::Paint_Chart(int ms) {
