@@ -161,31 +161,54 @@ void TDiag::Place_Positioner_Controls() {
 
 // ---- Entries
 
+namespace {
+
+// How an entry of the positioner page is brought into its range and written back.
+struct Entry_Rule {
+    float low, high;
+    const char* format;
+    bool wrap;  // outside the range the entry reads 0 (an azimuth past 360), else it is clamped
+};
+
+enum Entry { eElevSteps, eElevTarget, eAziSteps, eAziTarget };
+
+constexpr Entry_Rule kEntryRules[] = {
+    {1.0f, 90.0f, " %4.1f", false},      // elevation steps
+    {-90.0f, 180.0f, " %5.1f°", false},  // elevation targets, internal and external axis
+    {0.0f, 150.0f, " %5.1f°", false},    // azimuth steps
+    {0.0f, 360.0f, " %5.1f°", true},     // azimuth target, 360 itself excluded
+};
+
+void Normalise_Entry(plat::Edit& e, Entry which) {
+    const Entry_Rule& r = kEntryRules[which];
+    float v = TDiag::Edit_Float(e);
+    if (r.wrap)
+        v = v >= r.high || v < r.low ? 0.0f : v;
+    else
+        v = std::clamp(v, r.low, r.high);
+    e.SetText(Sprintf(r.format, static_cast<double>(v)));
+}
+
+}  // namespace
+
 void TDiag::Check_Elev_Steps(int slot) {
-    plat::Edit& e = *Positioner[slot & 1].Steps;
-    e.SetText(Sprintf(" %4.1f", static_cast<double>(std::clamp(Edit_Float(e), 1.0f, 90.0f))));
+    Normalise_Entry(*Positioner[slot & 1].Steps, eElevSteps);
 }
 
 void TDiag::Check_Elev_Target(int slot) {
-    plat::Edit& e = *Positioner[slot & 1].Target;
-    e.SetText(Sprintf(" %5.1f°", static_cast<double>(std::clamp(Edit_Float(e), -90.0f, 180.0f))));
+    Normalise_Entry(*Positioner[slot & 1].Target, eElevTarget);
 }
 
 void TDiag::Check_Ext_Elev_Target() {
-    Elev2TargetPos.SetText(
-        Sprintf(" %5.1f°", static_cast<double>(std::clamp(Edit_Float(Elev2TargetPos), -90.0f, 180.0f))));
+    Normalise_Entry(Elev2TargetPos, eElevTarget);
 }
 
 void TDiag::Check_Azi_Steps(int slot) {
-    plat::Edit& e = *Positioner[slot & 1].AziSteps;
-    e.SetText(Sprintf(" %5.1f°", static_cast<double>(std::clamp(Edit_Float(e), 0.0f, 150.0f))));
+    Normalise_Entry(*Positioner[slot & 1].AziSteps, eAziSteps);
 }
 
 void TDiag::Check_Azi_Target(int slot) {
-    plat::Edit& e = *Positioner[slot & 1].AziTarget;
-    float v = Edit_Float(e);
-    if (v >= 360 || v < 0) v = 0;
-    e.SetText(Sprintf(" %5.1f°", static_cast<double>(v)));
+    Normalise_Entry(*Positioner[slot & 1].AziTarget, eAziTarget);
 }
 
 // ---- Elevation
