@@ -16,7 +16,9 @@
 namespace {
 
 constexpr const char* kContext = "Files --> Files::read_RINEX";
-constexpr std::size_t kLineLimit = 199;
+// Lines are read whole, however long: numbers far out on a line are not cut off, and the rest
+// of a long line never passes for the next line.
+constexpr std::size_t kLineLimit = std::numeric_limits<std::size_t>::max();
 constexpr int kLineValues = 100;
 
 constexpr double kEarthGravity = 3.986005e14;       // m^3/s^2
@@ -105,23 +107,33 @@ bool In_Int32(double v) {
     return std::isfinite(v) && v > -2147483647.0 && v < 2147483646.0;
 }
 
+// The integer at the start of a header line, bounded to what a GPS-UTC difference can be.
+std::int32_t Leading_Leap_Seconds(const std::string& line) {
+    const long v = std::strtol(line.c_str(), nullptr, 10);
+    return static_cast<std::int32_t>(std::clamp(v, -1000L, 1000L));
+}
+
 }  // namespace
 
 int Files::parse_RINEX_numbers(std::string& line, double* values, int capacity) {
     // Exponents written with D become E, and a blank goes in front of every number that has a
-    // decimal point, so that touching fields come apart.
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        char& c = line[i];
+    // decimal point, so that touching fields come apart. The line is built anew in one pass.
+    std::string spaced;
+    spaced.reserve(line.size() + line.size() / 4);
+    for (char c : line) {
         if (c == 'd' || c == 'D') c = 'E';
-        if (c != '.') continue;
-        std::size_t start = i;
-        if (start > 0 &&
-            (std::isdigit(static_cast<unsigned char>(line[start - 1])) || line[start - 1] == '-'))
-            --start;
-        if (start > 0 && line[start - 1] == '-') --start;
-        line.insert(start, 1, ' ');
-        ++i;  // the same decimal point, one place further on
+        if (c == '.') {
+            // The number starts at the digit or minus before the point, or the minus before that.
+            std::size_t back = 0;
+            const std::size_t n = spaced.size();
+            if (n > 0 && (std::isdigit(static_cast<unsigned char>(spaced[n - 1])) || spaced[n - 1] == '-'))
+                ++back;
+            if (n > back && spaced[n - back - 1] == '-') ++back;
+            spaced.insert(n - back, 1, ' ');
+        }
+        spaced.push_back(c);
     }
+    line.swap(spaced);
     int count = 0;
     std::size_t i = 0;
     while (i < line.size()) {
@@ -136,9 +148,14 @@ int Files::parse_RINEX_numbers(std::string& line, double* values, int capacity) 
             continue;
         }
         if (std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '+' || c == '-') {
-            const double v = std::strtod(line.c_str() + i, nullptr);
-            if (count < capacity) values[count] = v;
-            ++count;
+            // A sign or point with no number behind it is no value: the line then falls short of
+            // its numbers instead of reading 0 there.
+            char* end = nullptr;
+            const double v = std::strtod(line.c_str() + i, &end);
+            if (end != line.c_str() + i) {
+                if (count < capacity) values[count] = v;
+                ++count;
+            }
         }
         while (i < line.size() && Is_Number_Char(line[i])) ++i;
     }
@@ -164,7 +181,7 @@ void Files::read_RINEX(const std::string& fileName, std::int32_t time) {
         if (line.compare(60, 13, "END OF HEADER") == 0)
             header = false;
         else if (line.compare(60, 12, "LEAP SECONDS") == 0)
-            Leap_Seconds = std::atoi(line.c_str());
+            Leap_Seconds = Leading_Leap_Seconds(line);
     }
     if (header) {  // no end of the header: no records
         safe_close(handle);
@@ -183,8 +200,12 @@ void Files::read_RINEX(const std::string& fileName, std::int32_t time) {
         r.Nav_PRN = static_cast<std::int32_t>(v[0] + 0.001);
         bool complete = true;
         double week = 0;
-        for (int k = 0; k < 5 && complete; ++k) {
-            complete = next_line() && parse_RINEX_numbers(line, v, kLineValues) >= kOrbitLines[k].needed;
+        // Every line of the record is read, also after a faulty one, so that the next record
+        // starts where it stands in the file.
+        for (int k = 0; k < 5; ++k) {
+            const bool present = next_line();
+            if (!complete) continue;
+            complete = present && parse_RINEX_numbers(line, v, kLineValues) >= kOrbitLines[k].needed;
             if (complete && k == 2) complete = In_Int32(v[0]);
             if (complete && k == 4) {
                 week = v[2];

@@ -160,6 +160,30 @@ TEST_F(NavigationFileTest, FilesThatGiveNoRecordsChangeNothing) {
     EXPECT_EQ(RAD.Nav_Record_Count, static_cast<int>(FileStore.Navigation_Table.size()));
 }
 
+TEST_F(NavigationFileTest, LongLinesAreReadWholeAndALineShortOfANumberDropsItsRecord) {
+    // Satellite 12's orbit line carries its numbers behind 300 blanks; a header comment of 500
+    // characters does not spill into the next line.
+    std::string longRecord = navtest::Record(Distinct(12, 2350, 0));
+    std::size_t second = longRecord.find('\n') + 1;
+    longRecord.insert(second, std::string(300, ' '));
+    std::string header = navtest::Header();
+    header.insert(0, std::string(500, 'x') + "\n");
+    // Satellite 14's second orbit line has lost its eccentricity: the record is left out and
+    // satellite 15 after it is read as written, not with 14's values.
+    std::string shortRecord = navtest::Record(Distinct(14, 2350, 0));
+    const std::size_t orbit2 = shortRecord.find('\n', shortRecord.find('\n') + 1) + 1;
+    shortRecord.replace(orbit2 + 3 + 19, 19, std::string(19, ' '));
+    Ephemeris other = Distinct(15, 2350, 7200);
+    other.E = 0.005;
+    FileStore.read_RINEX(Write("LONG0010.24N", header + longRecord + shortRecord + navtest::Record(other)),
+                         kTime);
+    ASSERT_EQ(Satellites(), (std::vector<int>{12, 15}));
+    EXPECT_DOUBLE_EQ(Record(0).Nav_Crs, -12.5);
+    EXPECT_DOUBLE_EQ(Record(0).Nav_M0, -1.25);
+    EXPECT_DOUBLE_EQ(Record(1).Nav_e, 0.005);
+    EXPECT_EQ(Record(1).Nav_Toe, 7200);
+}
+
 TEST(NavigationNumbers, TouchingFortranFieldsComeApart) {
     struct Case {
         std::string line;
@@ -171,6 +195,7 @@ TEST(NavigationNumbers, TouchingFortranFieldsComeApart) {
         {"1.5 2.5 x 3.5", {3.5}},  // a letter drops what came before it
         {" 12.5", {1.0, 2.5}},     // one digit before the point: two numbers
         {"3;4,5:6\t7", {3, 4, 5, 6, 7}},
+        {"1.5 - 2.5 .", {1.5, 2.5}},  // a sign or point alone is no number
     };
     for (const Case& c : cases) {
         std::string line = c.line;
