@@ -124,6 +124,8 @@ TDiag::TDiag() {
     Place_Sensor_Controls();
     Build_Positioner_Controls();
     Place_Positioner_Controls();
+    Build_System_Controls();
+    Place_System_Controls();
     Switch_To(0);
 }
 
@@ -156,9 +158,7 @@ void TDiag::Place_Controls() {
             {"Position:", m ? &StepPosition_M : &StepPosition_S},
             {"Status:", m ? &StepStat_M : &StepStat_S},
             {"IRR Position:", m ? &IRPos_M : &IRPos_S},
-            {"IRR Status:", m ? &IRStatus_M : &IRStatus_S},
-            {"Radiometer Date:", m ? &RadDate : &RadDate_S},
-            {"Radiometer Time:", m ? &RadTime : &RadTime_S}};
+            {"IRR Status:", m ? &IRStatus_M : &IRStatus_S}};
         int y = 22;
         for (const auto& [text, value] : elevationRows) {
             Caption(&elevation, text, 8, y, 110);
@@ -239,16 +239,7 @@ void TDiag::Place_Controls() {
         (m ? butStoreConf : Button1).SetBounds(8, 320, 220, 25);
         (m ? butStoreShifts : Button16).SetBounds(236, 320, 220, 25);
         (m ? CustCodeBut : CustCodeBut_S).SetBounds(464, 320, 270, 25);
-        (m ? ElResLb_M : ElResLb_S).SetBounds(8, 360, 300, 16);
-        Caption(&system, "Recovery Mode:", 8, 390, 134);
-        (m ? RecoveryStatus : RecoveryStatus_S).SetBounds(146, 388, 160, 20);
-        if (m) {
-            Caption(&system, "GPS Position:", 8, 416, 134);
-            GPSPos.SetBounds(146, 414, 400, 20);
-        }
-        (m ? DewBlowerGB_M : DewBlowerGB_S).SetBounds(560, 356, 200, 64);
-        (m ? MAHeaterStatus : SLHeaterStatus).SetBounds(8, 28, 50, 24);
-        (m ? MAHeaterToggle : SLHeaterToggle).SetBounds(66, 28, 120, 24);
+        (m ? ElResLb_M : ElResLb_S).SetBounds(8, 352, 500, 16);
     }
     ExtElevGB.SetBounds(4, 240, 490, 70);
     Caption(&ExtElevGB, "Position:", 8, 22, 110);
@@ -311,6 +302,7 @@ void TDiag::FormShow() {
             (ms == 0 ? MAHeaterStatus : SLHeaterStatus).SetCaption(Heater_State[ms] ? "ON" : "OFF");
         }
     }
+    for (int ms = 0; ms < 2; ++ms) Fill_Set_Time(ms);
     DiagDetVoltsTime.SetItemIndex(DiagTimeSpanIndex);
     DiagIntTime.SetItemIndex(0);
     Elev_Position_At_Show = static_cast<float>(std::atof(StepPosition_M.Caption().c_str()));

@@ -244,6 +244,8 @@ class TDiag : public plat::Form {
     plat::GroupBox VoltGB_M{&PCSensCal, "Sensors"}, VoltGB_S{&PCSensCal, "Sensors (Slave)"};
     plat::GroupBox MEmbeddedGB{&TabSheet3, "Embedded Master Radiometer PC"},
         SEmbeddedGB{&TabSheet3, "Embedded Slave Radiometer PC"};
+    plat::GroupBox TimeGB_M{&MEmbeddedGB, "Radiometer Time / Date"},
+        TimeGB_S{&SEmbeddedGB, "Radiometer Time / Date"};
 
     // ---- "Radiometer System" page: the 22 settings of the configuration block per slot
     plat::ComboBox* SystemSettings[2][22]{};
@@ -270,10 +272,10 @@ class TDiag : public plat::Form {
         IRStatus_S{&ElevationGB_S};
     plat::Label AzPos_M{&AzimuthGB_M}, AzPos_S{&AzimuthGB_S}, AzStatus_M{&AzimuthGB_M},
         AzStatus_S{&AzimuthGB_S};
-    // External elevation axis (one pair for both radiometers) and the latest sample's date and time.
+    // External elevation axis (one pair for both radiometers); the radiometer's date and time as
+    // the latest sample gave them stand on the system page.
     plat::Label ExtElevPos{&ExtElevGB}, ExtElevStatus{&ExtElevGB};
-    plat::Label RadDate{&ElevationGB_M}, RadDate_S{&ElevationGB_S}, RadTime{&ElevationGB_M},
-        RadTime_S{&ElevationGB_S};
+    plat::Label RadDate{&TimeGB_M}, RadDate_S{&TimeGB_S}, RadTime{&TimeGB_M}, RadTime_S{&TimeGB_S};
     // Movement buttons of the elevation and azimuth axes per radiometer (disabled while an axis
     // moves; the position watcher enables them again), and the flag of a running reference run.
     plat::Button ButStepMove{&ElevationGB_M, "Move"}, ButStepGoto{&ElevationGB_M, "Go To"},
@@ -296,6 +298,8 @@ class TDiag : public plat::Form {
     plat::GroupBox ThermSensRec2GB_M{&VoltGB_M, "Receiver 2"}, ThermSensRec2GB_S{&VoltGB_S, "Receiver 2"};
     plat::GroupBox IRR2SensGB_M{&VoltGB_M, "IR Radiometer 2"}, IRR2SensGB_S{&VoltGB_S, "IR Radiometer 2"};
     plat::Timer DiagTimerMA{1000, false};
+    // One random azimuth movement step a second per radiometer.
+    plat::Timer RandAzMov_M{1000, false}, RandAzMov_S{1000, false};
 
     // ---- Azimuth status ("Status" group)
     plat::CheckBox PosReach{&AzimuthGB_M, "position reached"}, Driver{&AzimuthGB_M, "driver turned on"};
@@ -307,9 +311,55 @@ class TDiag : public plat::Form {
     plat::Label PosZ_M{&AzimuthGB_M}, PosN_M{&AzimuthGB_M}, VelZ_M{&AzimuthGB_M}, VelN_M{&AzimuthGB_M};
     plat::Label PosZ_S{&AzimuthGB_S}, PosN_S{&AzimuthGB_S}, VelZ_S{&AzimuthGB_S}, VelN_S{&AzimuthGB_S};
 
-    // ---- System page
-    plat::Panel GPSPos{&MEmbeddedGB};
-    plat::Panel RecoveryStatus{&MEmbeddedGB}, RecoveryStatus_S{&SEmbeddedGB};
+    // ---- System page (SystemFunctions.cpp): per slot the power-failure, logging, clock and GPS
+    //      controls of the radiometer PC, the reset, the configuration reload and the random
+    //      azimuth movement of the positioner page.
+    struct System_Controls {
+        plat::GroupBox* Recovery;  // "Power Failure Handling"
+        plat::GroupBox* Logging;   // "MDF Comm. LOG File"
+        plat::GroupBox* SetTime;   // "Set Time / Date"
+        plat::GroupBox* GPSClock;  // "GPS Clock"
+        plat::Button* Reset;       // TerminateMasterBut / TerminateSlaveBut
+        plat::Button* SetRecovery;
+        plat::Button* ClearRecovery;
+        plat::Button* ReadRecovery;
+        plat::Button* RemoveMDFs;
+        plat::Button* EnableLog;
+        plat::Button* DisableLog;
+        plat::Button* SendTime;
+        plat::Button* GPSTime;
+        plat::Button* GPSVectors;
+        plat::Button* ReloadConf;  // butReloadConfM / butReloadConfS
+        plat::Button* StopRandom;  // StopRandMovBut_M / StopRandMovBut_S
+        plat::Edit* Time[6];       // Year, Month, Day, Hour, Minute, Second
+        plat::Panel* GPS[6];       // the same order, as the GPS clock gave them
+        plat::Timer* RandomMove;   // RandAzMov_M / RandAzMov_S
+    };
+    System_Controls System[2]{};
+    plat::GroupBox RecoveryGB_M{&MEmbeddedGB, "Power Failure Handling"},
+        RecoveryGB_S{&SEmbeddedGB, "Power Failure Handling"};
+    plat::GroupBox GPSClockGB_M{&TimeGB_M, "GPS Clock"}, GPSClockGB_S{&TimeGB_S, "GPS Clock"};
+    plat::Button* GPSPosBut = nullptr;  // "Get GPS Position", master only
+    plat::Panel GPSPos{&GPSClockGB_M};
+    plat::Panel RecoveryStatus{&RecoveryGB_M}, RecoveryStatus_S{&RecoveryGB_S};
+    void Build_System_Controls();
+    void Place_System_Controls();
+    // The set-time edits of a slot filled with the host's UTC date and time.
+    void Fill_Set_Time(int slot);
+    // Normalising of a set-time edit (0 year ... 5 second) on leaving it or on Enter.
+    void Set_Time_Exit(int slot, int field);
+    // Guard, operation and its message: the master's text alone or beside a slave, the slave's.
+    void System_Command(int slot, bool (*op)(int ms), int masterText, int pairText, int slaveText);
+    void Reset_Radiometer_PC(int slot);
+    void SetTimeClick(int slot);
+    void GPSTimeClick(int slot);
+    void GPSPositionClick();
+    void GPSVectorsClick(int slot);
+    void ReloadConfClick(int slot);
+    void IgnoreAziClick(int slot);
+    void Start_Random_Move(int slot);
+    void Stop_Random_Move(int slot);
+    void Random_Move_Step(int slot);
 
     // ---- Sensor-calibration page: per slot the voltage and result panels of the nine sensors
     // (receiver 1, receiver 2, ambient target 1 and 2, environment, pressure, humidity, IRR1,

@@ -4,6 +4,7 @@
 #include "diagnostics/TDiag.h"
 #include "link/Radiometer.h"
 #include "link/TPassword.h"
+#include "platform/Text1252.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "shell/TYesNoDialog.h"
@@ -28,6 +29,8 @@ enum : int {
     tOverwriteShifts = 664,
     tOverwriteCustomer = 681,
 };
+
+constexpr std::size_t kCustomerCodeLimit = 99;
 
 const std::string& Text(int entry) {
     return Form1->TextTable[static_cast<std::size_t>(entry)];
@@ -163,6 +166,16 @@ void TDiag::butStoreShiftsClick() {
 }
 
 void TDiag::CustCodeButClick() {
+    // The code travels in a field of 99 characters and its zero: a longer one is refused whole
+    // rather than cut short on the radiometer.
+    const std::string code =
+        plat::Utf8ToCp1252((Selected_Radiometer == 0 ? CustomCode : CustomCode_S).Text());
+    if (code.size() > kCustomerCodeLimit) {
+        if (OKMess)
+            OKMess->PMess(
+                "The customer code has more than 99 characters!|Operation aborted...|Customer Code");
+        return;
+    }
     Protected_Send(tOverwriteCustomer, tCustomerStored, [](int ms) { return RAD.Send_Customer_Code(ms); });
 }
 

@@ -193,6 +193,20 @@ TEST_F(DiagnosticsWindow, StoresWithoutALinkOrWithAFailedExchangeClaimNoSuccess)
     EXPECT_EQ(Notice_Text(), Table_Text(328));
 }
 
+TEST_F(DiagnosticsWindow, ACustomerCodeLongerThanItsFieldIsRefusedWhole) {
+    Diag->Store_Password_Needed = 0;
+    Diag->CustomCode.SetText(std::string(100, 'C'));
+    Diag->CustCodeBut.Click();  // no question: refused before it
+    EXPECT_EQ(Count("DD"), 0u);
+    EXPECT_EQ(Notice_Text(),
+              "The customer code has more than 99 characters!|Operation aborted...|Customer Code");
+
+    Diag->CustomCode.SetText(std::string(99, 'C'));
+    auto question = Answer(true);
+    Diag->CustCodeBut.Click();
+    EXPECT_EQ(sim->Inst().Config.Customer, std::string(99, 'C'));
+}
+
 TEST_F(DiagnosticsWindow, TheDewBlowerToggleSendsItsStateAndShowsIt) {
     Diag->SLHeaterToggle.Click();  // no slave connected
     EXPECT_EQ(Notice_Text(), Table_Text(328));

@@ -154,7 +154,7 @@ std::optional<Bytes> Instrument::Handle(const Bytes& payload) {
         ClockOffset = static_cast<std::int64_t>(set) - Clock->NowMs() / 1000;
         return std::nullopt;
     }
-    if (cmd == "C9") return Bytes(GPSTime.begin(), GPSTime.end());
+    if (auto reply = HandleSystem(cmd, payload)) return reply;
     if (cmd == "CB") return p.u8(GPSValid).f32(GPSLatitude).f32(GPSLongitude).data;
     if (cmd == "E6") Recovery = 1;
     if (cmd == "E7") Recovery = 0;

@@ -98,7 +98,8 @@ class Instrument {
     int Recovery = 1;
     bool ExternalAzimuth = false;
     bool FileDumping = false;
-    std::array<std::uint8_t, 6> GPSTime{24, 6, 1, 12, 0, 0};
+    int ConfigReloads = 0, Reboots = 0;  // "D6", "J4" (SystemCommands.cpp)
+    int LocalAzimuthEnabled = 1;         // "D1"
     int GPSValid = 1;
     float GPSLatitude = 47.5f, GPSLongitude = -8.25f;
     std::uint8_t AzimuthStatus = 0x29;
@@ -131,6 +132,9 @@ class Instrument {
     // Monitoring, noise diodes and switching, sensor calibration, shifts, customer code,
     // absolute calibration and dew blower; nullopt when the command has no reply or is not one.
     std::optional<Bytes> HandleDiagnostics(const std::string& cmd, const Bytes& payload);
+    // The radiometer PC's own commands: its GPS clock's time, the configuration reload, the
+    // software's end and the internal azimuth positioner's switch (SystemCommands.cpp).
+    std::optional<Bytes> HandleSystem(const std::string& cmd, const Bytes& payload);
     // Letters of the commands received so far, in order ("D5 B2 C6 T5 V3").
     std::string CommandLetters() const;
     // The payloads received with the given letters.
