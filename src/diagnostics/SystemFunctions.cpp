@@ -214,6 +214,7 @@ void TDiag::Place_System_Controls() {
     for (int ms = 0; ms < 2; ++ms) {
         const bool m = ms == 0;
         System_Controls& c = System[ms];
+        c.StopRandom->SetBounds(342, 322, 90, 25);  // beside "Random Move"
         c.ReloadConf->SetBounds(742, 320, 240, 25);
         c.Reset->SetBounds(756, 346, 226, 25);
 

@@ -79,12 +79,32 @@ TEST_F(DiagnosticsLayout, EverySettingOfTheRadiometerSystemPageHasItsCaption) {
             ms == 0 ? &Diag->butStoreShifts : &Diag->Button16,
             ms == 0 ? &Diag->CustCodeBut : &Diag->CustCodeBut_S,
             ms == 0 ? &Diag->ElResLb_M : &Diag->ElResLb_S,
-            ms == 0 ? &Diag->RecoveryStatus : &Diag->RecoveryStatus_S,
             ms == 0 ? &Diag->DewBlowerGB_M : &Diag->DewBlowerGB_S,
+            ms == 0 ? &Diag->TimeGB_M : &Diag->TimeGB_S,
         };
         controls.insert(controls.end(), std::begin(rest), std::end(rest));
-        if (ms == 0) controls.push_back(&Diag->GPSPos);
+        const TDiag::System_Controls& s = Diag->System[ms];
+        controls.insert(controls.end(), {s.Recovery, s.Logging, s.Reset, s.ReloadConf});
         Expect_Tidy(group, controls, captions);
+        Expect_Tidy(*s.Recovery,
+                    {s.SetRecovery, s.ClearRecovery, s.ReadRecovery, s.RemoveMDFs,
+                     ms == 0 ? &Diag->RecoveryStatus : &Diag->RecoveryStatus_S},
+                    captions);
+        Expect_Tidy(*s.Logging, {s.EnableLog, s.DisableLog}, captions);
+        Expect_Tidy(ms == 0 ? Diag->TimeGB_M : Diag->TimeGB_S,
+                    {s.SetTime, s.GPSClock, ms == 0 ? &Diag->RadDate : &Diag->RadDate_S,
+                     ms == 0 ? &Diag->RadTime : &Diag->RadTime_S},
+                    captions);
+        std::vector<const plat::Control*> setTime{s.SendTime}, gps{s.GPSTime, s.GPSVectors};
+        for (int f = 0; f < 6; ++f) {
+            layout::Expect_Captioned(*s.Time[f], captions);
+            layout::Expect_Captioned(*s.GPS[f], captions);
+            setTime.push_back(s.Time[f]);
+            gps.push_back(s.GPS[f]);
+        }
+        if (ms == 0) gps.insert(gps.end(), {Diag->GPSPosBut, &Diag->GPSPos});
+        Expect_Tidy(*s.SetTime, setTime, captions);
+        Expect_Tidy(*s.GPSClock, gps, captions);
         const plat::GroupBox& blower = ms == 0 ? Diag->DewBlowerGB_M : Diag->DewBlowerGB_S;
         Expect_Tidy(blower,
                     {ms == 0 ? &Diag->MAHeaterStatus : &Diag->SLHeaterStatus,
@@ -106,16 +126,34 @@ TEST_F(DiagnosticsLayout, ThePositionerReceiverAndSensorValuesStandBesideTheirCa
          {static_cast<const plat::Control*>(p.Steps), static_cast<const plat::Control*>(p.Target),
           static_cast<const plat::Control*>(p.AziSteps), static_cast<const plat::Control*>(p.AziTarget)})
         layout::Expect_Captioned(*v, captions);
-    Expect_Tidy(d.ElevationGB_M,
-                {&d.StepPosition_M, &d.StepStat_M, &d.IRPos_M, &d.IRStatus_M, &d.RadDate, &d.RadTime,
-                 &d.ButStepMove, &d.ButStepGoto, &d.ButRef, &d.IRCouplingEna_M, p.Steps, p.DirPanel, p.Target,
-                 p.SidePanel, &d.ResPos, &d.ElevTest},
-                captions);
-    Expect_Tidy(d.AzimuthGB_M,
-                {&d.AzPos_M,   &d.AzStatus_M, &d.PosZ_M,     &d.PosN_M,     &d.VelZ_M,   &d.VelN_M,
-                 &d.PosReach,  &d.Driver,     &d.Operating,  &d.PosRef,     &d.NegLimSW, &d.PosLimSW,
-                 &d.IgnoreAzi, &d.AziMovBut,  &d.AziGoToBut, &d.AziGetStat, &d.AziReset, &d.RandMovBut_M,
-                 p.AziSteps,   p.AziDirPanel, p.AziTarget,   p.AziReference},
+    Expect_Tidy(
+        d.ElevationGB_M,
+        {&d.StepPosition_M, &d.StepStat_M, &d.IRPos_M, &d.IRStatus_M, &d.ButStepMove, &d.ButStepGoto,
+         &d.ButRef, &d.IRCouplingEna_M, p.Steps, p.DirPanel, p.Target, p.SidePanel, &d.ResPos, &d.ElevTest},
+        captions);
+    Expect_Tidy(d.AzimuthGB_M, {&d.AzPos_M,
+                                &d.AzStatus_M,
+                                &d.PosZ_M,
+                                &d.PosN_M,
+                                &d.VelZ_M,
+                                &d.VelN_M,
+                                &d.PosReach,
+                                &d.Driver,
+                                &d.Operating,
+                                &d.PosRef,
+                                &d.NegLimSW,
+                                &d.PosLimSW,
+                                &d.IgnoreAzi,
+                                &d.AziMovBut,
+                                &d.AziGoToBut,
+                                &d.AziGetStat,
+                                &d.AziReset,
+                                &d.RandMovBut_M,
+                                p.AziSteps,
+                                p.AziDirPanel,
+                                p.AziTarget,
+                                p.AziReference,
+                                d.System[0].StopRandom},
                 captions);
     Expect_Tidy(d.TabSheet2, {&d.ElevationGB_M, &d.AzimuthGB_M, &d.ExtElevGB}, {});
 
