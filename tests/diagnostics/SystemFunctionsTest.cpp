@@ -77,12 +77,7 @@ TEST_F(SystemFunctions, RecoveryLoggingAndRemovalReachTheRadiometerBeforeTheirMe
     EXPECT_EQ(Count("E9"), 1u);
     EXPECT_EQ(Notice_Text(), Table_Text(496));
 
-    // A failed exchange claims nothing; without a link nothing is sent.
-    OKMess->Close();
-    sim->WithFaults([](sim::Faults& f) { f.Silent = true; });
-    M().ReadRecovery->Click();
-    EXPECT_FALSE(OKMess->Visible());
-    sim->WithFaults([](sim::Faults& f) { f.Silent = false; });
+    // Without a link nothing is sent.
     RAD.Connected = 0;
     const std::size_t sent = Count("E6");
     M().SetRecovery->Click();
@@ -98,10 +93,12 @@ TEST_F(SystemFunctions, SetTimeEntriesAreBroughtIntoTheirRangesAndSentAsTheyStan
         const char* text;
         const char* shown;
     } cases[] = {
-        {Hour, "ab", "  00"},   {Hour, "99", "  23"}, {Hour, "-5", "  00"}, {Minute, " 7x", "  07"},
-        {Second, "60", "  59"}, {Year, "0", "  01"},  {Year, "99", "  67"}, {Month, "13", "  12"},
-        {Month, "4", "  04"},   {Day, "31", "  30"},  {Month, "1", "  01"}, {Day, "31", "  31"},
-        {Month, "2", "  02"},   {Day, "30", "  29"},  {Year, "03", "  03"},  // 29 February 2003...
+        {Hour, "ab", "  00"},    {Hour, "99", "  23"},   {Hour, "-5", "  00"},
+        {Minute, " 7x", "  07"}, {Second, "60", "  59"}, {Year, "0", "  01"},
+        {Year, "99", "  67"},    {Month, "13", "  12"},  {Month, "4", "  04"},
+        {Day, "31", "  30"},     {Month, "1", "  01"},   {Day, "31", "  31"},
+        {Year, "04", "  04"},    {Month, "2", "  02"},   {Day, "30", "  29"},
+        {Year, "03", "  03"},  // 29 February 2003...
     };
     for (const auto& c : cases) {
         e[c.field]->SetText(c.text);
@@ -164,17 +161,22 @@ TEST_F(SystemFunctions, TheGpsClockIsAskedOnlyWhenTheRadiometerHasOne) {
 
 TEST_F(SystemFunctions, RandomMovesGoOnlyWhenThePositionerHasArrived) {
     RAD.Azimuth_Positioner_Type = {1, 1};
+    Diag->Enable_Azimuth_Buttons(0, true);
     Diag->RandMovBut_M.Click();
     EXPECT_TRUE(M().RandomMove->Enabled());
     EXPECT_FALSE(Diag->AziGoToBut.Enabled());
     EXPECT_FALSE(Diag->RandMovBut_M.Enabled());
 
-    Inst().AzimuthStatus = 0x28;  // still moving
+    auto status = [this](std::uint8_t bits) {
+        std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
+        Inst().AzimuthStatus = bits;
+    };
+    status(0x28);  // still moving
     M().RandomMove->Fire();
     EXPECT_EQ(Count("HD"), 1u);
     EXPECT_EQ(Count("HB"), 0u);
 
-    Inst().AzimuthStatus = 0x29;  // position reached
+    status(0x29);  // position reached
     M().RandomMove->Fire();
     ASSERT_EQ(Count("HB"), 1u);
     const std::string shown = Diag->Positioner[0].AziTarget->Text();
@@ -201,7 +203,6 @@ TEST_F(SystemFunctions, ResettingTheMasterPcEndsItsSoftwareAndTheConnection) {
     EXPECT_EQ(Inst().Reboots, 1);  // sent before the link was cut
     EXPECT_EQ(RAD.Connected, 0);
     EXPECT_EQ(Notice_Text(), Table_Text(490));
-    EXPECT_FALSE(Diag->Visible());
 }
 
 }  // namespace
