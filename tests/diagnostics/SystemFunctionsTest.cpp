@@ -23,6 +23,7 @@ class SystemFunctions : public acqtest::AcquisitionTest {
   protected:
     void SetUp() override {
         AcquisitionTest::SetUp();
+        Attach(0, sim::LineMode::TwoWire, 3);
         RAD.GPS_Status = {0, 0};
         RAD.GPS_Vectors_Requested = 0;
         OKMess->Close();
@@ -198,10 +199,11 @@ TEST_F(SystemFunctions, ResettingTheMasterPcEndsItsSoftwareAndTheConnection) {
         M().Reset->Click();
     }
     EXPECT_TRUE(RAD.Connected != 0);
+    Form1->CutConnection.SetEnabled(true);  // as the connection left it
     auto yes = When_Modal(*YesNoDialog, [] { YesNoDialog->Yes.Click(); });
     M().Reset->Click();
     EXPECT_EQ(Inst().Reboots, 1);  // sent before the link was cut
-    EXPECT_EQ(RAD.Connected, 0);
+    EXPECT_EQ(RAD.Connected, 0u);
     EXPECT_EQ(Notice_Text(), Table_Text(490));
 }
 
