@@ -205,6 +205,8 @@ void TDiag::Build_System_Controls() {
         (m ? RandMovBut_M : RandMovBut_S).OnClick = [this, ms] { Start_Random_Move(ms); };
         (m ? IgnoreAzi : IgnoreAzi_S).OnClick = [this, ms] { IgnoreAziClick(ms); };
     }
+    // The radiometer's date and time until the first sample shows them.
+    for (plat::Label* l : {&RadDate, &RadTime, &RadDate_S, &RadTime_S}) l->SetCaption("------");
     GPSPosBut = own(std::make_unique<plat::Button>(System[0].GPSClock, "Get GPS Position"));
     GPSPosBut->SetName("Button2");
     GPSPosBut->OnClick = [this] { GPSPositionClick(); };
