@@ -118,7 +118,7 @@ bool AziAdjustScan::Serial_Sweep() {
         // the scan instead of polling for ever.
         const std::int64_t begun = Clock().Now_ms();
         bool stalled = false;
-        while (Wait_For_HandShake() && !AzimuthAdjustment->Cancel_Requested) {
+        while (Wait_For_HandShake() && !AzimuthAdjustment->Cancel_Requested && !Terminated()) {
             if (Clock().Now_ms() - begun >= SampleWaitMs) {
                 stalled = true;
                 break;
@@ -128,6 +128,11 @@ bool AziAdjustScan::Serial_Sweep() {
         if (Sample_Valid) {
             Samples[Step_Index] = Channel_Values[Channel_Index];
             Synchronize([this] { Plot_Sample(); });
+        }
+        // The program ends: the instrument is let out of its loop, and nothing more is shown.
+        if (Terminated()) {
+            Exit_Scan_Loop();
+            return false;
         }
         if (AzimuthAdjustment->Cancel_Requested.exchange(false)) {
             Exit_Scan_Loop();

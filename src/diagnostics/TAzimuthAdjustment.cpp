@@ -111,6 +111,10 @@ TAzimuthAdjustment::TAzimuthAdjustment() {
 }
 
 void TAzimuthAdjustment::Place_Controls() {
+    // Captions stand right-aligned against the value they name.
+    for (plat::Label* l : {&RALb, &DeclLb, &LongLb, &LatLb, &LocationLb, &LocArchiveLb, &DateLb, &TimeLb,
+                           &ElevLb, &AziLb, &RecLb, &AziScanSpanLb, &MisAlignLb})
+        l->SetAlignment(plat::Alignment::Right);
     // Left: the object positions and the fixed star.
     GroupBox1.SetBounds(8, 4, 262, 352);
     const struct {
@@ -184,8 +188,6 @@ void TAzimuthAdjustment::Place_Controls() {
     MisAlign.SetBounds(vx, 318, 165, 21);
     MisAlignNoteLb.SetBounds(lx, 342, 259, 17);
     for (plat::Panel* p : {&Date, &Time, &Elev, &Azi, &MisAlign}) p->SetBevel(false);
-    for (plat::Label* l : {&DateLb, &TimeLb, &ElevLb, &AziLb, &RecLb, &AziScanSpanLb, &MisAlignLb})
-        l->SetAlignment(plat::Alignment::Right);
 
     // Bottom: the scan chart and the buttons.
     IWVMonPB.SetBounds(8, 364, 531, 88);

@@ -51,10 +51,11 @@ std::optional<Bytes> Handle_Sun_Scan(SunScanState& s, const std::string& cmd, co
         p.i16(static_cast<int>(std::lround(azimuth * 10.0f)));
         const float signal = ready ? s.Signal(k) : 0.0f;
         // Every channel sees the Sun; each a little apart so that the channel read can be told.
+        const float apart = ready && !s.Dark ? 0.01f : 0.0f;
         for (std::size_t c = 0; c < rec1; ++c)
-            p.u16(Scaled(signal + 0.01f * static_cast<float>(c), 10000.0f));
+            p.u16(Scaled(signal + apart * static_cast<float>(c), 10000.0f));
         for (std::size_t c = 0; c < rec2; ++c)
-            p.u16(Scaled(signal + 0.1f + 0.01f * static_cast<float>(c), 10000.0f));
+            p.u16(Scaled(signal + apart * static_cast<float>(10 + c), 10000.0f));
         if (ready) {
             ++s.Step;
             s.Polls = 0;
