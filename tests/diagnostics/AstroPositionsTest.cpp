@@ -99,6 +99,24 @@ TEST(AstroPositions, PlanetsAgreeWithTheMeanElementEphemeris) {
     for (int k = 0; k < 7; ++k) EXPECT_GE(compared[k], 2) << "planet " << k;
 }
 
+TEST(AstroPositions, TheMoonAgreesWithTheAlmanacSeriesSeenFromTheStation) {
+    // The series is good to about 0.3 degree; a missing or turned perturbation term of the Moon
+    // (the largest 1.3 degrees) or a parallax applied the wrong way (about 1 degree) shows.
+    int compared = 0;
+    for (const Case& m : Moments())
+        for (int hours : {0, 6, 12, 18}) {
+            Case c = m;
+            c.utc.Hour = (c.utc.Hour + hours) % 24;
+            const Direction ref = Reference_Moon(c.utc, c.lat, c.lon);
+            if (ref.elevation < 15.0) continue;
+            ++compared;
+            EXPECT_LT(Separation(astro::Moon_At(At(c.utc, c.lat, c.lon)), ref), 0.4)
+                << c.utc.Year << "-" << c.utc.Month << "-" << c.utc.Day << " " << c.utc.Hour << "h at "
+                << c.lat;
+        }
+    EXPECT_GE(compared, 8);
+}
+
 TEST(AstroPositions, ObservedAlignmentsAreReproduced) {
     struct Event {
         const char* what;

@@ -182,6 +182,8 @@ std::optional<Bytes> Instrument::Handle(const Bytes& payload) {
         return p.data;
     }
     if (auto reply = HandleDiagnostics(cmd, payload)) return reply;
+    if (auto reply = Handle_Sun_Scan(SunScan, cmd, payload, Config.Rec1.size(), Config.Rec2.size()))
+        return reply;
     if (auto reply = HandleMeasurement(cmd, payload)) return reply;
     return std::nullopt;
 }

@@ -17,6 +17,7 @@
 #include "sim/MeasurementState.h"
 #include "sim/SimClock.h"
 #include "sim/SimFrame.h"
+#include "sim/SunScan.h"
 
 namespace sim {
 
@@ -117,6 +118,7 @@ class Instrument {
     // ("L6"), CalibrationRecord.cpp.
     CalibrationRecord StoredCalibration, NewCalibration;
     AbsoluteCalibrationRun AbsCalRun;  // the procedure behind "K6", "IA" and "L1"
+    SunScanState SunScan;              // the azimuth scan across the Sun (SunScan.cpp)
 
     // The instrument clock as seconds since 2001-01-01 00:00:00.
     std::int32_t ClockSeconds() const;

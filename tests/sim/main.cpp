@@ -29,7 +29,7 @@ void Usage() {
         "usage: radiometer-sim [--model N] [--link PATH] [--customer TEXT] [--gps] [--measuring] "
         "[--fast] [--calibrate N] [--end-after N] [--sensors] [--contents HEX] [--varying] [--no-wind] "
         "[--write-retrievals DIR] [--scan LIST] [--vanish-after S [--return-after S]] [--cold-load-fails] "
-        "[--azimuth-drive] [--verbose]\n"
+        "[--azimuth-positioner] [--azimuth-drive] [--verbose]\n"
         "       [--tcp PORT [--tcp-refuse] [--tcp-occupied ADDR]]\n"
         "  Serves a simulated radiometer (two-wire line) on a new pseudo-terminal and prints its path.\n"
         "  --model N      instrument model code 1..19 (default 3)\n"
@@ -79,6 +79,8 @@ void Usage() {
         "                 S seconds after vanishing (default 10) the device returns as a new\n"
         "                 pseudo-terminal behind the same --link path (which the option needs); the\n"
         "                 instrument's measurement ran on meanwhile\n"
+        "  --azimuth-positioner  the instrument reports an azimuth positioner of its own (it also runs\n"
+        "                 the azimuth scan across the Sun: Sun at 200 degrees, zero turned by 3 degrees)\n"
         "  --azimuth-drive\n"
         "                 also serves an external azimuth drive controller on a second pseudo-terminal\n"
         "                 (its path is printed; map it to the program's azimuth drive port)\n"
@@ -131,7 +133,7 @@ int main(int argc, char** argv) {
     double vanishAfter = -1, returnAfter = 10;
     std::vector<float> scan;
     sim::TcpOptions tcp;
-    bool azimuthDrive = false;
+    bool azimuthDrive = false, azimuthPositioner = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (sim::Tcp_Option(argc, argv, i, tcp)) {
@@ -176,6 +178,8 @@ int main(int argc, char** argv) {
             returnAfter = std::atof(argv[++i]);
         } else if (a == "--verbose") {
             verbose = true;
+        } else if (a == "--azimuth-positioner") {
+            azimuthPositioner = true;
         } else if (a == "--azimuth-drive") {
             azimuthDrive = true;
         } else {
@@ -229,6 +233,7 @@ int main(int argc, char** argv) {
             inst.Config.SyncTime = sim::HostSeconds2001() - 60;
         }
         if (measuring) inst.OperationMode = 1;
+        if (azimuthPositioner) inst.Config.AzimuthPositioner = 1;
         inst.Meas.FastSamples = fast;
         inst.Meas.AutoCalibrationSamples = std::max(0, calibrateEvery);
         inst.AbsCalRun.Enabled = true;

@@ -112,6 +112,25 @@ inline Direction Reference_Planet(int k, const plat::DateTimeParts& t, double la
     return Reference_Horizontal(lambda, beta, t, lat, lon);
 }
 
+// The Moon after the almanac's low-precision series (0.3 degree in longitude, 0.2 in latitude),
+// seen from the station: the horizontal parallax lowers it by asin(sin(parallax) cos(elevation)).
+inline Direction Reference_Moon(const plat::DateTimeParts& t, double lat, double lon) {
+    const double T = Days_J2000(t) / 36525.0;
+    auto s = [](double deg) { return std::sin(deg * kDeg); };
+    auto c = [](double deg) { return std::cos(deg * kDeg); };
+    const double lambda = 218.32 + 481267.881 * T + 6.29 * s(135.0 + 477198.87 * T) -
+                          1.27 * s(259.3 - 413335.36 * T) + 0.66 * s(235.7 + 890534.22 * T) +
+                          0.21 * s(269.9 + 954397.74 * T) - 0.19 * s(357.5 + 35999.05 * T) -
+                          0.11 * s(186.5 + 966404.03 * T);
+    const double beta = 5.13 * s(93.3 + 483202.02 * T) + 0.28 * s(228.2 + 960400.89 * T) -
+                        0.28 * s(318.3 + 6003.15 * T) - 0.17 * s(217.6 - 407332.21 * T);
+    const double parallax = 0.9508 + 0.0518 * c(135.0 + 477198.87 * T) + 0.0095 * c(259.3 - 413335.36 * T) +
+                            0.0078 * c(235.7 + 890534.22 * T) + 0.0028 * c(269.9 + 954397.74 * T);
+    Direction d = Reference_Horizontal(lambda, beta, t, lat, lon);
+    d.elevation -= std::asin(std::sin(parallax * kDeg) * std::cos(d.elevation * kDeg)) / kDeg;
+    return d;
+}
+
 // Angle between two directions, degrees.
 inline double Separation(double el1, double az1, double el2, double az2) {
     const double a = std::sin((el2 - el1) * kDeg / 2), b = std::sin((az2 - az1) * kDeg / 2);

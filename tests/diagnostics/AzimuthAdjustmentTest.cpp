@@ -1,0 +1,415 @@
+// The azimuth adjustment window: its entries brought into range, the location archive file kept
+// byte for byte, the scan's step counts and result, and scans across the simulated Sun over the
+// serial link (the peak the simulator placed found, no peak, a sweep that stalls, a cancel).
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "diagnostics/AziAdjustScan.h"
+#include "diagnostics/TAzimuthAdjustment.h"
+#include "link/LinkTestSupport.h"
+#include "platform/Files.h"
+#include "shell/MainWindowTestSupport.h"
+#include "shell/TextFormat.h"
+#include "sim/SimFrame.h"
+#include "support/LayoutChecks.h"
+#include "tcp/EthernetCom.h"
+
+namespace {
+
+using linktest::PumpUntil;
+using linktest::Received;
+using mainwindow::Notice_Text;
+using mainwindow::When_Modal;
+
+TAzimuthAdjustment& W() {
+    return *AzimuthAdjustment;
+}
+
+std::string Archive_Path() {
+    return testsupport::ProgramDir() + LocationArchiveFile;
+}
+
+std::vector<std::uint8_t> Archive_Bytes() {
+    const std::string b = testsupport::ReadFileBytes(Archive_Path());
+    return std::vector<std::uint8_t>(b.begin(), b.end());
+}
+
+std::int32_t I32_At(const std::vector<std::uint8_t>& b, std::size_t at) {
+    std::int32_t v = 0;
+    if (at + 4 <= b.size()) std::memcpy(&v, b.data() + at, 4);
+    return v;
+}
+
+float F32_At(const std::vector<std::uint8_t>& b, std::size_t at) {
+    float v = 0;
+    if (at + 4 <= b.size()) std::memcpy(&v, b.data() + at, 4);
+    return v;
+}
+
+std::string Name_At(const std::vector<std::uint8_t>& b, std::size_t entry) {
+    const std::size_t at = 4 + 58 * entry;
+    if (at + 50 > b.size()) return "?";
+    return std::string(reinterpret_cast<const char*>(b.data() + at));
+}
+
+// ---- Entries, step counts and the result
+
+TEST(AzimuthAdjustmentEntries, FieldsAreClampedRewrittenAndBecomeTheStationPosition) {
+    testsupport::EnsureProgramWindows();
+    TAzimuthAdjustment& w = W();
+    w.Selected_MS = 0;
+    const struct {
+        plat::Edit* edit;
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {&w.LatDeg, "95", "89\xC2\xB0"}, {&w.LongDeg, "-3", "0\xC2\xB0"}, {&w.LongMin, "75", "59'"},
+        {&w.LatSec, "abc", "0\""},       {&w.LongEW, "w", "  W"},         {&w.LatNS, "   x", "  N"},
+        {&w.LongEW, "x", "  E"},         {&w.LatNS, "s", "  S"},
+    };
+    for (const auto& c : cases) {
+        c.edit->SetText(c.typed);
+        c.edit->OnExit();
+        EXPECT_EQ(c.edit->Text(), c.shown) << c.typed;
+    }
+    // Enter in a field checks it as leaving it does.
+    w.LongDeg.SetText("12");
+    w.LongMin.SetText("30");
+    w.LongSec.SetText("36");
+    char enter = 13;
+    w.LongDeg.OnKeyPress(enter);
+    EXPECT_FLOAT_EQ(RAD.GPS_Longitude[0], 12.51f);
+    w.LongEW.SetText("w");
+    w.LongEW.OnExit();
+    EXPECT_FLOAT_EQ(RAD.GPS_Longitude[0], -12.51f);
+    EXPECT_FLOAT_EQ(RAD.GPS_Latitude[0], -89.0f);  // 89° 0' 0" south
+    // Shown back from the position, with leading zeros.
+    RAD.GPS_Latitude[0] = 47.5f;
+    RAD.GPS_Longitude[0] = -8.25f;
+    w.Show_Location();
+    EXPECT_EQ(w.LatDeg.Text() + w.LatMin.Text() + w.LatSec.Text() + w.LatNS.Text(),
+              "47\xC2\xB0"
+              "30'00\"  N");
+    EXPECT_EQ(w.LongDeg.Text() + w.LongMin.Text() + w.LongSec.Text() + w.LongEW.Text(),
+              "08\xC2\xB0"
+              "15'00\"  W");
+}
+
+TEST(AzimuthAdjustmentEntries, TheFixedStarIsEnteredInDegreesOrInHoursMinutesAndSeconds) {
+    testsupport::EnsureProgramWindows();
+    TAzimuthAdjustment& w = W();
+    w.RAh.SetText("6");
+    w.RAm.SetText("40");
+    w.RAs.SetText("0");
+    w.RAs.OnExit();
+    EXPECT_EQ(w.AstroRA.Text(), "100.00\xC2\xB0");
+    w.AstroRA.SetText("400");
+    w.AstroRA.OnExit();
+    EXPECT_EQ(w.AstroRA.Text(), "359.99\xC2\xB0");
+    EXPECT_EQ(w.RAh.Text() + w.RAm.Text() + w.RAs.Text(), "23h59'57.6\"");
+    w.DECd.SetText("-10");
+    w.DECm.SetText("30");
+    w.DECm.OnExit();
+    EXPECT_EQ(w.AstroDecl.Text(), "-10.50\xC2\xB0");
+    w.AstroDecl.SetText("-100");
+    w.AstroDecl.OnExit();
+    EXPECT_EQ(w.AstroDecl.Text(), "-90.00\xC2\xB0");
+    EXPECT_EQ(w.DECd.Text(), "-90\xC2\xB0");
+}
+
+TEST(AzimuthAdjustmentScan, EverySpanItemGivesItsStepCount) {
+    testsupport::EnsureProgramWindows();
+    const struct {
+        float span;
+        int steps;
+    } cases[] = {{4, 41}, {5, 26}, {10, 34}, {15, 31}, {30, 61}, {90, 181}};
+    for (const auto& c : cases) EXPECT_EQ(TAzimuthAdjustment::Scan_Step_Count(c.span), c.steps) << c.span;
+    TAzimuthAdjustment& w = W();
+    ASSERT_EQ(w.AziScanSpan.ItemCount(), 17);
+    EXPECT_EQ(w.AziScanSpan.ItemIndex(), 6);
+    EXPECT_EQ(std::strtod(w.AziScanSpan.Item(6).c_str(), nullptr), 30.0);
+    for (int i = 0; i < w.AziScanSpan.ItemCount(); ++i)
+        EXPECT_LE(TAzimuthAdjustment::Scan_Step_Count(std::strtof(w.AziScanSpan.Item(i).c_str(), nullptr)),
+                  AziAdjustScan::MaxSteps);
+}
+
+TEST(AzimuthAdjustmentScan, TheFirstOfTheLargestSamplesIsThePeakAndNoPositiveSampleIsNoPeak) {
+    const float real[3] = {100.0f, 100.2f, 100.4f};
+    const float rising[3] = {1, 3, 2};
+    // n = 3 over 4 degrees: the positioner at the peak stands at real[0], the misalignment is
+    // real[1] - real[0].
+    EXPECT_NEAR(*AziAdjustScan::Find_Misalignment(3, rising, real, 4.0f), 0.2f, 1e-5);
+    const float equal[3] = {2, 1, 2};  // step 0: positioner at real[0] - 2
+    EXPECT_NEAR(*AziAdjustScan::Find_Misalignment(3, equal, real, 4.0f), 2.0f, 1e-5);
+    const float none[3] = {0, -1, 0};
+    EXPECT_FALSE(AziAdjustScan::Find_Misalignment(3, none, real, 4.0f).has_value());
+}
+
+TEST(AzimuthAdjustmentLayout, EveryControlLiesInsideTheWindowApartFromTheOthersWithItsWholeText) {
+    testsupport::EnsureProgramWindows();
+    TAzimuthAdjustment& w = W();
+    layout::Expect_Captioned(w.Rec, {&w.RecLb});
+    layout::Expect_Captioned(w.AziScanSpan, {&w.AziScanSpanLb});
+    layout::Expect_Captioned(w.MisAlign, {&w.MisAlignLb});
+    layout::Expect_Captioned(w.Location, {&w.LocationLb});
+    layout::Expect_Captioned(w.LocArchive, {&w.LocArchiveLb});
+    layout::Expect_Captioned(w.LongDeg, {&w.LongLb});
+    layout::Expect_Captioned(w.LatDeg, {&w.LatLb});
+    const std::vector<const plat::Control*> top = {
+        &w.ElevLb,        &w.Elev,        &w.AziLb,       &w.Azi,        &w.RecLb,    &w.Rec,
+        &w.GroupBox1,     &w.DateLb,      &w.Date,        &w.TimeLb,     &w.Time,     &w.GroupBox24,
+        &w.AziScanSpanLb, &w.AziScanSpan, &w.FullRangeLb, &w.MisAlignLb, &w.MisAlign, &w.MisAlignNoteLb,
+        &w.IWVMonPB,      &w.StartScan,   &w.MSBut,       &w.BitBtn7,    &w.CloseBut, &w.CancelLb};
+    for (const plat::Control* c : top) layout::Expect_Within(*c, w.ClientWidth(), w.ClientHeight());
+    layout::Expect_Apart(top);
+    const std::vector<const plat::Control*> location = {
+        &w.LongLb,           &w.LongDeg,    &w.LongMin,         &w.LongSec,
+        &w.LongEW,           &w.LatLb,      &w.LatDeg,          &w.LatMin,
+        &w.LatSec,           &w.LatNS,      &w.LocationLb,      &w.Location,
+        &w.LocArchiveLb,     &w.LocArchive, &w.AddToArchiveBut, &w.OverwriteEntryBut,
+        &w.DelFromArchiveBut};
+    for (const plat::Control* c : location)
+        layout::Expect_Within(*c, w.GroupBox24.Width(), w.GroupBox24.Height());
+    layout::Expect_Apart(location);
+    const std::vector<const plat::Control*> objects = {
+        &w.FixedStarPos, &w.RALb, &w.AstroRA, &w.RAh,  &w.RAm,    &w.RAs,    &w.DeclLb,
+        &w.AstroDecl,    &w.DECd, &w.DECm,    &w.DECs, &w.CCWLb1, &w.CCWLb2, &w.CCWLb3};
+    for (const plat::Control* c : objects)
+        layout::Expect_Within(*c, w.GroupBox1.Width(), w.GroupBox1.Height());
+    layout::Expect_Apart(objects);
+    for (const plat::Label* l : {&w.CCWLb2, &w.CCWLb3, &w.MisAlignNoteLb, &w.CancelLb, &w.FullRangeLb,
+                                 &w.LocArchiveLb, &w.AziScanSpanLb})
+        layout::Expect_Whole_Text(*l);
+}
+
+// ---- The location archive
+
+class LocationArchive : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testsupport::EnsureProgramWindows();
+        plat::fs::DeleteFile(Archive_Path());
+        W().Selected_MS = 0;
+        W().LoadLocationArchive();
+        OKMess->Close();
+    }
+    void TearDown() override { plat::fs::DeleteFile(Archive_Path()); }
+    void Add(const char* name, float lat, float lon) {
+        RAD.GPS_Latitude[0] = lat;
+        RAD.GPS_Longitude[0] = lon;
+        W().Show_Location();
+        W().Location.SetText(name);
+        W().AddToArchiveBut.Click();
+    }
+    // Clicks the button with the question answered.
+    void Answered(plat::Button& button, bool yes) {
+        const auto answer =
+            When_Modal(*YesNoDialog, [yes] { (yes ? YesNoDialog->Yes : YesNoDialog->No).Click(); });
+        button.Click();
+    }
+};
+
+TEST_F(LocationArchive, EntriesAreAddedChosenOverwrittenAndDeletedInTheFile) {
+    TAzimuthAdjustment& w = W();
+    Add("Hilltop", 47.5f, -8.25f);
+    std::vector<std::uint8_t> b = Archive_Bytes();
+    ASSERT_EQ(b.size(), 62u);
+    EXPECT_EQ(I32_At(b, 0), 1);
+    EXPECT_EQ(Name_At(b, 0), "Hilltop");
+    EXPECT_FLOAT_EQ(F32_At(b, 54), 47.5f);
+    EXPECT_FLOAT_EQ(F32_At(b, 58), -8.25f);
+    EXPECT_EQ(Notice_Text(), "New location entry added to archive.| |Location Archive");
+    Add("Coast", 10.0f, 20.0f);
+    Add("Valley", -30.5f, 150.0f);
+    b = Archive_Bytes();
+    ASSERT_EQ(b.size(), 4u + 3 * 58);
+    EXPECT_EQ(I32_At(b, 0), 3);
+    ASSERT_EQ(w.LocArchive.ItemCount(), 3);
+
+    // Choosing an entry makes it the station position; without a link nothing is sent.
+    w.LocArchive.SetItemIndex(2);
+    w.LocArchive.OnChange();
+    EXPECT_EQ(RAD.Location_Name, "Valley");
+    EXPECT_FLOAT_EQ(RAD.GPS_Latitude[0], -30.5f);
+    EXPECT_FLOAT_EQ(RAD.GPS_Longitude[0], 150.0f);
+    EXPECT_EQ(w.LatDeg.Text() + w.LatMin.Text() + w.LatNS.Text(),
+              "30\xC2\xB0"
+              "30'  S");
+    EXPECT_EQ(Form1->GPSPos_M.Caption(), Form1->GPSPos_S.Caption());
+
+    // Overwrite stores what RAD holds for the radiometer, not a re-read of the edits.
+    w.LocArchive.SetItemIndex(1);
+    RAD.Location_Name = "Harbour";
+    RAD.GPS_Latitude[0] = 11.0f;
+    RAD.GPS_Longitude[0] = 21.0f;
+    w.LatDeg.SetText("60");
+    Answered(w.OverwriteEntryBut, false);
+    EXPECT_EQ(Name_At(Archive_Bytes(), 1), "Coast");
+    Answered(w.OverwriteEntryBut, true);
+    b = Archive_Bytes();
+    EXPECT_EQ(Name_At(b, 1), "Harbour");
+    EXPECT_FLOAT_EQ(F32_At(b, 4 + 58 + 50), 11.0f);
+    EXPECT_EQ(I32_At(b, 0), 3);
+
+    // Deleting entry 1 of 3 keeps 0 and 2 in their order.
+    w.LocArchive.SetItemIndex(1);
+    Answered(w.DelFromArchiveBut, true);
+    b = Archive_Bytes();
+    ASSERT_EQ(b.size(), 4u + 2 * 58);
+    EXPECT_EQ(I32_At(b, 0), 2);
+    EXPECT_EQ(Name_At(b, 0), "Hilltop");
+    EXPECT_EQ(Name_At(b, 1), "Valley");
+    EXPECT_FALSE(plat::fs::FileExists(testsupport::ProgramDir() + "TEMP.ARC"));
+    ASSERT_EQ(w.LocArchive.ItemCount(), 2);
+    Answered(w.DelFromArchiveBut, true);
+    ASSERT_EQ(w.LocArchive.ItemCount(), 1);
+    // The only entry deleted removes the file.
+    Answered(w.DelFromArchiveBut, true);
+    EXPECT_FALSE(plat::fs::FileExists(Archive_Path()));
+    EXPECT_EQ(w.LocArchive.ItemCount(), 0);
+}
+
+TEST_F(LocationArchive, ALongNameIsRefusedAndAShortFileListsOnlyWhatItHolds) {
+    TAzimuthAdjustment& w = W();
+    Add(std::string(49, 'a').c_str(), 1.0f, 2.0f);
+    EXPECT_EQ(Name_At(Archive_Bytes(), 0), std::string(49, 'a'));
+    // The edit takes no more than the field holds; a longer name reaching the archive otherwise
+    // is refused, never cut into the coordinates.
+    RAD.Location_Name = std::string(60, 'b');
+    w.LocArchive.SetItemIndex(0);
+    Answered(w.OverwriteEntryBut, true);
+    EXPECT_EQ(Name_At(Archive_Bytes(), 0), std::string(49, 'a'));
+    EXPECT_NE(Notice_Text().find("longer than 49"), std::string::npos);
+
+    // A count that promises more entries than the file holds.
+    std::vector<std::uint8_t> b = Archive_Bytes();
+    b[0] = 5;
+    testsupport::WriteFileBytes(Archive_Path(), std::string(b.begin(), b.end()));
+    w.LoadLocationArchive();
+    EXPECT_EQ(w.LocArchive.ItemCount(), 1);
+}
+
+// ---- Scans across the simulated Sun
+
+class SunScan : public linktest::OpenLink {
+  protected:
+    void SetUp() override {
+        OpenLink::SetUp();
+        Attach(0, sim::LineMode::TwoWire, 3);
+        RAD.Azimuth_Positioner_Type = {1, 1};
+        ASSERT_GT(RAD.Rec1_Channels[0], 2);
+        TAzimuthAdjustment& w = W();
+        w.Selected_MS = 0;
+        w.Rec.ClearItems();
+        for (int i = 0; i < RAD.Rec1_Channels[0]; ++i)
+            w.Rec.AddItem(Sprintf("%-.2f GHz", static_cast<double>(RAD.Rec1_Frequencies[0][i])));
+        w.Rec.SetItemIndex(2);
+        w.AziScanSpan.SetItemIndex(6);  // 30 degrees: 61 steps of 0.5
+        w.Sun_Elevation = 30.0f;
+        w.MisAlign.SetCaption("");
+        Scene().PollsPerStep = 1;
+        OKMess->Close();
+    }
+    void TearDown() override {
+        RAD.Azimuth_Positioner_Type = {2, 2};
+        OpenLink::TearDown();
+    }
+    sim::SunScanState& Scene() { return sim->Inst().SunScan; }
+    // Starts a scan and waits until it has ended.
+    void Scan() {
+        W().StartScan.Click();
+        ASSERT_FALSE(W().StartScan.Enabled());
+        ASSERT_TRUE(PumpUntil([] { return W().StartScan.Enabled(); }));
+    }
+};
+
+TEST_F(SunScan, TheScanFindsThePeakTheSimulatorPlacedAndShowsTheMisalignment) {
+    const struct {
+        float misalignment, drift;
+        const char* shown;
+    } cases[] = {
+        {3.0f, 0.0f, "   3.0\xC2\xB0 (turn CW)"},
+        {-2.5f, 0.0f, "  -2.5\xC2\xB0 (turn CCW)"},
+        // The Sun moves on during the sweep: the beam meets it at step 30, where the Sun stands
+        // at 201.2 degrees and the positioner at 200, within a step of the true 1 degree.
+        {1.0f, 0.04f, "   1.2\xC2\xB0 (turn CW)"},
+    };
+    for (const auto& c : cases) {
+        {
+            std::lock_guard<std::recursive_mutex> lock(sim->Inst().Mutex);
+            Scene().Misalignment = c.misalignment;
+            Scene().SunDrift = c.drift;
+        }
+        Scan();
+        EXPECT_EQ(W().MisAlign.Caption(), c.shown);
+        // The instrument was told the span and the steps: "O2", float32 30, int32 61.
+        const std::vector<sim::Bytes> start = Received(*sim, "O2");
+        ASSERT_FALSE(start.empty());
+        EXPECT_EQ(sim::Hex(start.back()), "4F 32 00 00 F0 41 3D 00 00 00");
+        EXPECT_FALSE(W().CANCEL.Enabled());
+    }
+    EXPECT_EQ(Received(*sim, "O4").size(), 3u);
+    EXPECT_TRUE(Received(*sim, "O6").empty());
+    EXPECT_FALSE(OKMess->Visible());
+    // The chart shows the sweep: the peak stands above the background near the top.
+    EXPECT_GT(W().Chart_Range, 1.0f);
+}
+
+TEST_F(SunScan, AScanWithoutSignalSaysSoAndAStalledSweepEndsAfterItsTimeOut) {
+    {
+        std::lock_guard<std::recursive_mutex> lock(sim->Inst().Mutex);
+        Scene().Dark = true;
+    }
+    Scan();
+    EXPECT_EQ(W().MisAlign.Caption(), "");
+    EXPECT_EQ(Notice_Text(), "No signal peak found in the scan.|No misalignment determined...|No Peak");
+    OKMess->Close();
+    {
+        std::lock_guard<std::recursive_mutex> lock(sim->Inst().Mutex);
+        Scene().Dark = false;
+        Scene().Stalled = true;
+    }
+    Scan();
+    EXPECT_EQ(W().MisAlign.Caption(), "");
+    EXPECT_NE(Notice_Text().find("Scan Time-out"), std::string::npos);
+    EXPECT_EQ(Received(*sim, "O6").size(), 1u);  // the instrument leaves its scan loop
+    EXPECT_EQ(Received(*sim, "O4").size(), 1u);  // only the dark scan asked for the azimuths
+}
+
+TEST_F(SunScan, ACancelledScanLeavesTheInstrumentsLoopWithoutAResult) {
+    {
+        std::lock_guard<std::recursive_mutex> lock(sim->Inst().Mutex);
+        Scene().Stalled = true;
+    }
+    W().StartScan.Click();
+    W().Cancel_Requested = true;  // Ctrl+C before the first sample
+    ASSERT_TRUE(PumpUntil([] { return W().StartScan.Enabled(); }));
+    EXPECT_EQ(Notice_Text(), "Scan terminated by user!| |Abnormal Exit");
+    EXPECT_FALSE(W().Cancel_Requested);
+    EXPECT_EQ(Received(*sim, "O6").size(), 1u);
+    EXPECT_TRUE(Received(*sim, "O4").empty());
+}
+
+TEST_F(SunScan, TheStartChecksRefuseWithTheirMessagesAndSendNothing) {
+    TAzimuthAdjustment& w = W();
+    w.Sun_Elevation = 5.0f;
+    w.StartScan.Click();
+    EXPECT_EQ(Notice_Text(),
+              "The sun's elevation angle is too low|for scanning. Operation aborted...|Sun out of Range");
+    w.Sun_Elevation = 30.0f;
+    RAD.Azimuth_Positioner_Type = {0, 0};
+    RAD.AzimuthPortNumber = -1;
+    w.StartScan.Click();
+    EXPECT_EQ(Notice_Text(),
+              "No azimuth positioner installed on this system.|Operation aborted...|No Positioner");
+    RAD.Azimuth_Positioner_Type = {1, 1};
+    RAD.Connected = 0;
+    w.StartScan.Click();
+    EXPECT_EQ(Notice_Text(), "Radiometer is not connected to host.|Operation aborted...|No Connection");
+    RAD.Connected = 1;
+    EXPECT_TRUE(w.StartScan.Enabled());
+    EXPECT_TRUE(Received(*sim, "O2").empty());
+}
+
+}  // namespace
