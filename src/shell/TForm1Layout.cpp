@@ -26,6 +26,7 @@
 #include "live/TPBWindow.h"
 #include "live/TPCWindow.h"
 #include "platform/Application.h"
+#include "shell/ChartReadouts.h"
 #include "shell/Diagrams.h"
 #include "shell/TForm1.h"
 #include "viewers/Map2D.h"
@@ -630,22 +631,11 @@ void TForm1::BLFreqListChange() {
 }
 
 void TForm1::BLBMonPBDblClick() {
-    BLBMonPB.Hide();
-    // The chart's read-out goes with it.
-    ClearCursor.SetEnabled(false);
-    TBCursor.Hide();
-    TBCursor2.Hide();
-    auto& shown = CursorShown[static_cast<std::size_t>(Diagrams::BLBSlot)];
-    if (shown) {
-        shown = 0;
-        --CursorCount;
-    }
-    RichBLB.Show();
+    Show_Value_List(*this, 3);
 }
 
 void TForm1::RichBLBDblClick() {
-    RichBLB.Hide();
-    BLBMonPB.Show();
+    Show_Chart(*this, 3);
 }
 
 void TForm1::HKDTempsCBChange() {

@@ -117,11 +117,5 @@ void TForm1::Wire_Thermodynamic_Diagram() {
     }
     SkewCursor.OnMouseMove = [this](plat::ShiftState, int x, int y) { SkewCursorMouseMove(x, y); };
     SkewCursor2.OnMouseMove = [this](plat::ShiftState, int x, int y) { SkewCursor2MouseMove(x, y); };
-    constexpr auto slot = static_cast<std::size_t>(SkewCursorSlot);
-    SkewPB.OnMouseMove = [this](plat::ShiftState shift, int x, int y) {
-        PointerInside[slot] = 1;
-        SkewPBMouseMove(shift, x, y);
-    };
-    SkewPB.OnMouseEnter = [this] { PointerInside[slot] = 1; };
-    SkewPB.OnMouseLeave = [this] { PointerInside[slot] = 0; };
+    SkewPB.OnMouseMove = [this](plat::ShiftState shift, int x, int y) { SkewPBMouseMove(shift, x, y); };
 }
