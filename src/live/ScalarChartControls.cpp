@@ -108,7 +108,10 @@ void Place_Scalar_Chart_Controls(TForm1& f) {
                     {&f.IWVElevLb, &f.IWVElev},
                     {&f.IWVAziLb, &f.IWVAzi}},
                    {{&f.IWVQualLb, &f.IWVQual}, {&f.IWVReasLb, &f.IWVReas}}, f.IWVRFPB, f.TSIWVNorm, f.IWVCB);
+    // The retrieval-source buttons on the group's top edge, clear of the read-outs.
     f.IWV_DLY.SetBounds(f.IWVGB.Width() - 50, 0, 40, 16);
+    f.IWVSPCbut.SetBounds(f.IWVGB.Width() - 95, 0, 40, 16);
+    f.LWPSPCbut.SetBounds(f.LWPGB.Width() - 50, 0, 40, 16);
     Place_Readouts(f.LWPGB, f.LWPTimeLb, f.LWP_Time, f.LWPDate, f.LWPSampLb, f.LWPSamp,
                    {{&f.LWPLb, &f.LWP_LWP},
                     {&f.LWPRetLb, &f.LWPRet},
@@ -116,6 +119,15 @@ void Place_Scalar_Chart_Controls(TForm1& f) {
                     {&f.LWPAziLb, &f.LWPAzi}},
                    {{&f.LWPQualLb, &f.LWPQual}, {&f.LWPReasLb, &f.LWPReas}, {&f.LWPOffsLb, &f.LWPOffs}},
                    f.LWPRFPB, f.TSLWPNorm, f.LWPCB);
+    // The strips' captions name their span and unit from the start, as a span button sets them.
+    for (const Scalar_Chart* chart :
+         {static_cast<const Scalar_Chart*>(&IWVWin), static_cast<const Scalar_Chart*>(&LWPWin)}) {
+        const Scalar_Controls k = chart->Kind.Controls(f);
+        const int hours = f.*chart->Kind.Strip_Hours;
+        const auto text = static_cast<std::size_t>(chart->Kind.Span_Texts + hours / 6);
+        if (k.Monitor.Group && hours > 0 && text < f.TextTable.size() && !f.TextTable[text].empty())
+            k.Monitor.Group->SetCaption(f.TextTable[text]);
+    }
     // The strips' buttons in a column left of the strip.
     struct Row {
         plat::GroupBox& box;

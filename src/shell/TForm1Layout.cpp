@@ -185,7 +185,7 @@ void Rules::BTs_Spectra() {
         Place(w.highLabel, Keep, w.lowLabel.Top(), Keep, Keep);
         Place(w.high, Keep, w.low.Top(), Keep, Keep);
         Chart(w.pb, {&w.hidden}, S(8), P(13), static_cast<int>(w.box.Width() * 0.9505), w.box.Height() - 32);
-        Place(w.list, w.pb.Left() + 1, Keep, w.pb.Width() - 2, w.pb.Height() - 2);
+        Place(w.list, w.pb.Left() + 1, w.pb.Top() + 1, w.pb.Width() - 2, w.pb.Height() - 2);
     }
 }
 
@@ -309,7 +309,7 @@ void Rules::Profiles() {
         {&f.RHPMonPB, &f.RHPMonHidden, &f.RichRHPMon}, {&f.LPRMonPB, &f.LPRMonHidden, &f.RichLPRMon}};
     for (const auto& [pb, hidden, list] : diagrams) {
         Chart(*pb, {hidden}, P(72), P(14), f.TPBGB.Width() - 80, f.TPBGB.Height() - 37);
-        Place(*list, Keep, Keep, pb->Width() - 2, pb->Height() - 2);
+        Place(*list, pb->Left() + 1, pb->Top() + 1, pb->Width() - 2, pb->Height() - 2);
     }
     Place_LPR_Monitor_Controls(f);
 }
@@ -346,7 +346,7 @@ void Rules::Attenuation_Boxes() {
     Place(f.ATNLiProGB, S(922), 0, S(323), V(466));
     Chart(f.ATNPB, {&f.ATNHidden}, S(8), P(17), static_cast<int>(f.ATNLiProGB.Width() * 0.9505),
           f.ATNLiProGB.Height() - 68);
-    Place(f.RichATN, f.ATNPB.Left() + 1, Keep, f.ATNPB.Width() - 2, f.ATNPB.Height() - 2);
+    Place(f.RichATN, f.ATNPB.Left() + 1, f.ATNPB.Top() + 1, f.ATNPB.Width() - 2, f.ATNPB.Height() - 2);
 }
 
 void Rules::Attenuation_Scale() {
