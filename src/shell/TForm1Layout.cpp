@@ -26,6 +26,7 @@
 #include "live/TPBWindow.h"
 #include "live/TPCWindow.h"
 #include "platform/Application.h"
+#include "platform/TextFit.h"
 #include "shell/ChartReadouts.h"
 #include "shell/Diagrams.h"
 #include "shell/TForm1.h"
@@ -153,6 +154,22 @@ void Rules::Frame(int width, int height) {
     for (const auto& [control, d] : header) control->SetLeft(cw - d);
     // The tool bar reaches to the clock.
     f.ShortCuts.SetWidth(f.LocTime.Left() - 4 - f.ShortCuts.Left());
+    // On a narrow screen the buttons' words become smaller until every button stands on the bar
+    // (none left in its overflow menu).
+    constexpr int ButtonPadding = 10, SeparatorWidth = 8;
+    const auto needed = [this](const plat::Font& font) {
+        int w = 0;
+        for (int b = 0; b < f.ShortCuts.ButtonCount(); ++b) {
+            const std::string caption = f.ShortCuts.Button(b).Caption();
+            w += caption.empty() ? SeparatorWidth : plat::TextWidth(font, caption) + ButtonPadding;
+        }
+        return w;
+    };
+    plat::Font font = f.ShortCuts.GetFont();
+    font.Height = -11;
+    while (font.PixelHeight() > 8 && needed(font) > f.ShortCuts.Width())
+        font.Height = -(font.PixelHeight() - 1);
+    if (!(font == f.ShortCuts.GetFont())) f.ShortCuts.SetFont(font);
     f.SepLine.SetWidth(cw - 9);
 }
 
