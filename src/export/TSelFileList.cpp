@@ -64,6 +64,7 @@ TSelFileList::TSelFileList()
     OnShow = [this] { FormShow(); };
     butConvert.OnClick = [this] { butConvertClick(); };
     Button2.OnClick = [this] { Button2Click(); };
+    Button2.SetCancel(true);  // Escape closes the window
     cbConvDir.OnClick = [this] { cbConvDirClick(); };
     cbConvDirPlusSub.OnClick = [this] { cbConvDirPlusSubClick(); };
     SetClientSize(ClientW, ClientH);

@@ -62,6 +62,7 @@ TDefDatDir::TDefDatDir() {
     DirectoryListBox2.OnChange = [this] { QuicklooksDirShown = true; };
     OKBut.OnClick = [this] { OKButClick(); };
     CancelBut.OnClick = [this] { CancelButClick(); };
+    CancelBut.SetCancel(true);  // Escape closes the window
     AcceptBut.OnClick = [this] { AcceptButClick(); };
     StartArch.OnExecute = [this] { StartArchExecute(); };
     StartArchBut.OnClick = [this] { StartArch.Execute(); };

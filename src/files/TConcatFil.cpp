@@ -125,6 +125,7 @@ TConcatFil::TConcatFil()
 
     OnShow = [this] { FormShow(); };
     CloseBut.OnClick = [this] { CloseButClick(); };
+    CloseBut.SetCancel(true);  // Escape closes the window
     BitBtn1.OnClick = [this] { BitBtn1Click(); };
     DelHourFiles.OnClick = [this] { DelHourFilesClick(); };
     Button1.OnClick = [this] { Button1Click(); };

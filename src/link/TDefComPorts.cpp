@@ -170,6 +170,7 @@ void TDefComPorts::Connect_Handlers() {
     OnClose = [this](plat::CloseAction&) { FormClose(); };
     OKBut.OnClick = [this] { OKButClick(); };
     CancBut.OnClick = [this] { CancButClick(); };
+    CancBut.SetCancel(true);  // Escape closes the window
     ScanCOMBut.OnClick = [this] { ScanCOMButClick(); };
     ConnectBut.OnClick = [this] { ConnectButClick(); };
     BitBtn7.OnClick = [this] { BitBtn7Click(); };

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "link/Radiometer.h"
+#include "live/AxisLabels.h"
 #include "live/CBHWindow.h"
 #include "live/ChartFrame.h"
 #include "live/IRTWindow.h"
@@ -116,7 +117,7 @@ void CBHWindow::draw_value_axis(int min, int max) {
         c->MoveTo(49, y);
         c->LineTo(44, y);
         const std::string label = Sprintf("%4.1f", static_cast<double>(v) * 0.001);
-        c->TextOut(44 - c->TextWidth(label), y - 6, label);
+        axis_labels::Value_Label(*c, 44, y, label);
     }
     Frames(*c);
     c->Unlock();
@@ -149,7 +150,7 @@ void CBHWindow::draw_time_axis(int start, int end) {
         c->MoveTo(x, h - Bottom);
         c->LineTo(x, h - 25);
         const std::string label = Clock_Text(static_cast<std::int32_t>(t));
-        c->TextOut(x - c->TextWidth(label) / 2, h - 25, label);
+        axis_labels::Time_Label(*c, x, h - 25, label);
     }
     Frames(*c);
     c->Unlock();

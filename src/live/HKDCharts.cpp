@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "link/Radiometer.h"
+#include "live/AxisLabels.h"
 #include "live/ChartFrame.h"
 #include "live/HKDWindow.h"
 #include "live/LiveDisplayScheme.h"
@@ -547,7 +548,7 @@ void Draw_Time_Axis(plat::Image& hidden, plat::PaintBox& box, std::int32_t& winS
         c.LineTo(x, top + 5);
         const std::int32_t day = ((t % 86400) + 86400) % 86400;
         const std::string label = Sprintf("%02d:%02d:%02d", day / 3600, day / 60 % 60, day % 60);
-        c.TextOut(x - c.TextWidth(label) / 2, top + 7, label);
+        axis_labels::Time_Label(c, x, top + 7, label);
     }
     hkd_charts::Frame(c, width, height, true);
     c.Unlock();
@@ -577,7 +578,7 @@ void Draw_Value_Axis(plat::Image& hidden, plat::PaintBox& box, float min, float 
             c.LineTo(Axis_Width, y);
             const char* format = v < 10 ? "%5.3f" : (stabilities || v < 100) ? "%5.2f" : "%5.1f";
             const std::string label = Sprintf(format, static_cast<double>(v));
-            c.TextOut(Axis_Width - 7 - c.TextWidth(label), y - 6, label);
+            axis_labels::Value_Label(c, Axis_Width - 7, y, label);
         }
     }
     // The axis title, running upwards.

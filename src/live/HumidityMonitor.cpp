@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "link/Radiometer.h"
+#include "live/AxisLabels.h"
 #include "live/ChartFrame.h"
 #include "live/ProfileMonitorPanels.h"
 #include "live/TPCWindow.h"
@@ -71,7 +72,7 @@ void Draw_Height_Axis(plat::Image& hidden, std::int32_t min, std::int32_t max,
         c->MoveTo(39, y);
         c->LineTo(34, y);
         const std::string label = Sprintf("%4.1f", static_cast<double>(t) * 0.001);
-        c->TextOut(34 - c->TextWidth(label), y - 6, label);
+        axis_labels::Value_Label(*c, 34, y, label);
     }
     Frame_Area(*c, {0, 0, c->Width(), H});
     c->Unlock();
@@ -102,7 +103,7 @@ void Draw_Value_Axis(plat::Image& hidden, const Value_Axis& axis) {
         c->MoveTo(x, H - Bottom_Strip);
         c->LineTo(x, H - 26);
         const std::string label = axis.Label ? axis.Label(t, axis.Max) : std::string();
-        if (!label.empty()) c->TextOut(x - c->TextWidth(label) / 2, H - 26, label);
+        if (!label.empty()) axis_labels::Time_Label(*c, x, H - 26, label);
     }
     Frame_Area(*c, {0, 0, W, H});
     c->Unlock();

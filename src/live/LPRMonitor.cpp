@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "link/Radiometer.h"
+#include "live/AxisLabels.h"
 #include "live/ChartFrame.h"
 #include "live/LPRWindow.h"
 #include "live/ProfileMonitorPanels.h"
@@ -233,7 +234,7 @@ void LPRWindow::draw_Height_Axis(std::int32_t minimum, std::int32_t maximum) {
         c->MoveTo(Strip - 1, y);
         c->LineTo(Strip - 6, y);
         const std::string label = Sprintf("%4.1f", static_cast<double>(v) * 0.001);
-        c->TextOut(Strip - 6 - c->TextWidth(label), y - 6, label);
+        axis_labels::Value_Label(*c, Strip - 6, y, label);
     }
     Frame_Area(*c, {0, 0, w, h});
     c->Unlock();
@@ -260,7 +261,7 @@ void LPRWindow::draw_Value_Axis(float, float maximum) {
         c->MoveTo(x, h - Bottom);
         c->LineTo(x, h - Bottom + 4);
         const std::string label = Sprintf("%5.3f", static_cast<double>(tick));
-        c->TextOut(x - c->TextWidth(label) / 2, h - Bottom + 4, label);
+        axis_labels::Time_Label(*c, x, h - Bottom + 4, label);
     }
     Frame_Area(*c, {0, 0, w, h});
     c->Unlock();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "link/Radiometer.h"
+#include "live/AxisLabels.h"
 #include "live/ChartFrame.h"
 #include "live/LiveDisplayScheme.h"
 #include "live/METChartDrawing.h"
@@ -251,10 +252,10 @@ void Time_Ticks(plat::Canvas& c, std::int32_t s0, std::int32_t s1, int step, int
         c.MoveTo(x, y0);
         c.LineTo(x, y0 + 5);
         const std::string time = Clock_Text(static_cast<std::int32_t>(t));
-        c.TextOut(static_cast<int>(at - static_cast<float>(c.TextWidth(time) / 2)), y0 + 5, time);
+        axis_labels::Time_Label(c, static_cast<int>(at), y0 + 5, time);
         if (dates) {
             const std::string date = Date_Text(static_cast<std::int32_t>(t));
-            c.TextOut(static_cast<int>(at - static_cast<float>(c.TextWidth(date) / 2)), y0 + 17, date);
+            axis_labels::Time_Label(c, static_cast<int>(at), y0 + 17, date);
         }
     }
 }
@@ -303,7 +304,7 @@ void Draw_Value_Axis(plat::Image& hidden, plat::PaintBox& box, const Value_Axis&
             c.MoveTo(49, y);
             c.LineTo(44, y);
             const std::string label = Sprintf("%d", static_cast<int>(v));
-            c.TextOut(44 - c.TextWidth(label), y - 6, label);
+            axis_labels::Value_Label(c, 44, y, label);
         }
     }
     Frames(c, W, H, hp);

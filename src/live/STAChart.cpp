@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "live/AxisLabels.h"
 #include "live/ChartFrame.h"
 #include "live/STAWindow.h"
 #include "platform/Canvas.h"
@@ -156,7 +157,7 @@ void STAWindow::draw_value_axis(int min, int max) {
             const int y = H - static_cast<int>(static_cast<float>(v - min) * scale) - 31;
             Tick(*c, 49, y, 44, y);
             const std::string label = Sprintf("%d", static_cast<int>(v));
-            c->TextOut(44 - c->TextWidth(label), y - 6, label);
+            axis_labels::Value_Label(*c, 44, y, label);
         }
     }
     Frame_Area(*c, {Axis, 0, W, H - Bottom});
@@ -215,7 +216,7 @@ void STAWindow::draw_time_axis(int start, int end) {
         int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
         TForm1::Sec2001_to_DateTime(static_cast<std::int32_t>(t), year, month, day, hour, minute, second);
         const std::string label = Sprintf("%02d:%02d:%02d", hour, minute, second);
-        c->TextOut(x - c->TextWidth(label) / 2, H - 25, label);
+        axis_labels::Time_Label(*c, x, H - 25, label);
     }
     Frame_Area(*c, {Axis, 0, W, H - Bottom});
     Frame_Area(*c, {0, 0, W, H});

@@ -1,11 +1,12 @@
 // The main window's controls of the IWV and LWP charts: their handlers (span lists, normalise
 // boxes, the wet-delay switch, the strips' hour buttons and reset, the y-axis dialog, the LWP
-// offset switch) and the places of the read-out panels beside each chart.
+// offset switch) and the places of the read-out panels beside and under each chart.
 #include <string>
 
 #include "live/IWVWindow.h"
 #include "live/LWPWindow.h"
 #include "platform/Controls.h"
+#include "platform/TextFit.h"
 #include "shell/TForm1.h"
 #include "shell/TYesNoDialog.h"
 
@@ -33,17 +34,46 @@ void Wire_Product(Scalar_Chart& chart, const Scalar_Controls& k, std::initialize
     };
 }
 
-// The read-out panels in the column left of the chart, each under its caption.
-void Place_Readouts(plat::GroupBox& box, std::initializer_list<std::pair<plat::Label*, plat::Panel*>> rows,
+// A read-out of the newest sample: its caption and its panel.
+struct Readout_Row {
+    plat::Label* label;
+    plat::Panel* panel;
+};
+
+// Left of the chart, top to bottom: time and date under one caption, the sample count beside its
+// "#:", then the other read-outs each under its caption, as many as the column holds above the
+// span list and the normalise box (the others are hidden rather than drawn over them); the
+// quality, its reason and further read-outs in a row under the rain strip.
+void Place_Readouts(plat::GroupBox& box, plat::Label& timeLabel, plat::Panel& time, plat::Panel& date,
+                    plat::Label& sampLabel, plat::Panel& samp, std::initializer_list<Readout_Row> column,
+                    std::initializer_list<Readout_Row> underStrip, const plat::Control& strip,
                     plat::CheckBox& normalize, plat::ComboBox& span) {
-    int top = 14;
-    for (const auto& [label, panel] : rows) {
-        label->SetBounds(4, top, 70, 13);
-        panel->SetBounds(4, top + 13, 70, 17);
-        panel->SetCaption("");
-        top += 33;
-        if (top + 30 > box.Height() - 60) break;
+    timeLabel.SetBounds(4, 14, 70, 13);
+    time.SetBounds(4, 27, 70, 17);
+    date.SetBounds(4, 46, 70, 17);
+    sampLabel.SetBounds(4, 69, 14, 13);
+    samp.SetBounds(20, 67, 54, 17);
+    const int bottom = box.Height() - 54;
+    int top = 88;
+    for (const Readout_Row& r : column) {
+        const bool fits = top + 30 <= bottom;
+        r.label->SetBounds(4, top, 70, 13);
+        r.panel->SetBounds(4, top + 13, 70, 17);
+        r.label->SetVisible(fits);
+        r.panel->SetVisible(fits);
+        top += 32;
     }
+    const int below = strip.Top() + strip.Height() + 3;
+    int left = strip.Left();
+    for (const Readout_Row& r : underStrip) {
+        const int labelWidth = plat::TextWidth(r.label->GetFont(), r.label->Caption()) + 4;
+        r.label->SetBounds(left, below + 2, labelWidth, 13);
+        r.panel->SetBounds(left + labelWidth, below, 110, 17);
+        left += labelWidth + 120;
+    }
+    for (plat::Panel* p : {&time, &date, &samp}) p->SetCaption("");
+    for (const auto& rows : {column, underStrip})
+        for (const Readout_Row& r : rows) r.panel->SetCaption("");
     span.SetBounds(4, box.Height() - 50, 70, 20);
     span.Show();
     normalize.SetBounds(4, box.Height() - 26, 72, 17);
@@ -72,30 +102,32 @@ void Wire_Scalar_Chart_Controls(TForm1& f) {
 }
 
 void Place_Scalar_Chart_Controls(TForm1& f) {
-    Place_Readouts(f.IWVGB,
-                   {{&f.IWVTimeLb, &f.IWV_Time},
-                    {&f.IWVTimeLb, &f.IWVDate},
-                    {&f.IWVSampLb, &f.IWVSamp},
-                    {&f.IWVLb, &f.IWV_IWV},
+    Place_Readouts(f.IWVGB, f.IWVTimeLb, f.IWV_Time, f.IWVDate, f.IWVSampLb, f.IWVSamp,
+                   {{&f.IWVLb, &f.IWV_IWV},
                     {&f.IWVRetLb, &f.IWVRet},
                     {&f.IWVElevLb, &f.IWVElev},
-                    {&f.IWVAziLb, &f.IWVAzi},
-                    {&f.IWVQualLb, &f.IWVQual},
-                    {&f.IWVReasLb, &f.IWVReas}},
-                   f.TSIWVNorm, f.IWVCB);
+                    {&f.IWVAziLb, &f.IWVAzi}},
+                   {{&f.IWVQualLb, &f.IWVQual}, {&f.IWVReasLb, &f.IWVReas}}, f.IWVRFPB, f.TSIWVNorm, f.IWVCB);
+    // The retrieval-source buttons on the group's top edge, clear of the read-outs.
     f.IWV_DLY.SetBounds(f.IWVGB.Width() - 50, 0, 40, 16);
-    Place_Readouts(f.LWPGB,
-                   {{&f.LWPTimeLb, &f.LWP_Time},
-                    {&f.LWPTimeLb, &f.LWPDate},
-                    {&f.LWPSampLb, &f.LWPSamp},
-                    {&f.LWPLb, &f.LWP_LWP},
+    f.IWVSPCbut.SetBounds(f.IWVGB.Width() - 95, 0, 40, 16);
+    f.LWPSPCbut.SetBounds(f.LWPGB.Width() - 50, 0, 40, 16);
+    Place_Readouts(f.LWPGB, f.LWPTimeLb, f.LWP_Time, f.LWPDate, f.LWPSampLb, f.LWPSamp,
+                   {{&f.LWPLb, &f.LWP_LWP},
                     {&f.LWPRetLb, &f.LWPRet},
                     {&f.LWPElevLb, &f.LWPElev},
-                    {&f.LWPAziLb, &f.LWPAzi},
-                    {&f.LWPQualLb, &f.LWPQual},
-                    {&f.LWPReasLb, &f.LWPReas},
-                    {&f.LWPOffsLb, &f.LWPOffs}},
-                   f.TSLWPNorm, f.LWPCB);
+                    {&f.LWPAziLb, &f.LWPAzi}},
+                   {{&f.LWPQualLb, &f.LWPQual}, {&f.LWPReasLb, &f.LWPReas}, {&f.LWPOffsLb, &f.LWPOffs}},
+                   f.LWPRFPB, f.TSLWPNorm, f.LWPCB);
+    // The strips' captions name their span and unit from the start, as a span button sets them.
+    for (const Scalar_Chart* chart :
+         {static_cast<const Scalar_Chart*>(&IWVWin), static_cast<const Scalar_Chart*>(&LWPWin)}) {
+        const Scalar_Controls k = chart->Kind.Controls(f);
+        const int hours = f.*chart->Kind.Strip_Hours;
+        const auto text = static_cast<std::size_t>(chart->Kind.Span_Texts + hours / 6);
+        if (k.Monitor.Group && hours > 0 && text < f.TextTable.size() && !f.TextTable[text].empty())
+            k.Monitor.Group->SetCaption(f.TextTable[text]);
+    }
     // The strips' buttons in a column left of the strip.
     struct Row {
         plat::GroupBox& box;

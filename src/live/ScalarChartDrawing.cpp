@@ -11,6 +11,7 @@
 
 #include "level2/TLevel2Process.h"
 #include "link/Radiometer.h"
+#include "live/AxisLabels.h"
 #include "live/ChartFrame.h"
 #include "live/ProfileMonitorPanels.h"
 #include "live/ScalarChart.h"
@@ -136,7 +137,7 @@ void Time_Ticks(plat::Canvas& c, std::int32_t start, std::int32_t end, std::int3
         for (bool date : {false, true}) {
             if (date && !dates) break;
             const std::string label = Clock_Text(static_cast<std::int32_t>(tick), date);
-            c.TextOut(x - c.TextWidth(label) / 2, date ? h - 13 : h - 25, label);
+            axis_labels::Time_Label(c, x, date ? h - 13 : h - 25, label);
         }
     }
 }
@@ -357,7 +358,7 @@ void Scalar_Chart::draw_value_ticks(plat::Canvas& c, float min, float max, bool 
         c.MoveTo(49, y);
         c.LineTo(44, y);
         const std::string label = Value_Label(tick, monitor);
-        c.TextOut(44 - c.TextWidth(label), y - 6, label);
+        axis_labels::Value_Label(c, 44, y, label);
     }
 }
 
@@ -819,7 +820,7 @@ void Scalar_Display_Thread::after_store(bool restart) {
     if (restart && k.Span) k.Span->SetEnabled(true);
     if (k.Samp) {
         plat::Font f = k.Samp->GetFont();
-        f.Color = c_.SampleValid ? plat::colors::HighlightText : plat::colors::Red;
+        f.Color = c_.SampleValid ? plat::colors::WindowText : plat::colors::Red;
         k.Samp->SetFont(f);
     }
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "live/AxisLabels.h"
 #include "live/BRTPanelDrawing.h"
 #include "live/ChartFrame.h"
 #include "shell/TForm1.h"
@@ -59,7 +60,7 @@ void Value_Ticks(plat::Canvas& c, int height, std::int32_t min, std::int32_t max
         c.LineTo(44, y);
         char label[16];
         std::snprintf(label, sizeof label, "%d", v);
-        c.TextOut(44 - c.TextWidth(label), y - 6, label);
+        axis_labels::Value_Label(c, 44, y, label);
     }
     c.Brush.Style = plat::BrushStyle::Solid;
 }
@@ -139,7 +140,7 @@ void Render_IRT_Chart(plat::Canvas& c, const IRT_View& v, const std::vector<IRT_
         TForm1::Sec2001_to_DateTime(t, year, month, day, hour, minute, second);
         char label[16];
         std::snprintf(label, sizeof label, "%02d:%02d:%02d", hour, minute, second);
-        c.TextOut(x - c.TextWidth(label) / 2, plotBottom + 4, label);
+        axis_labels::Time_Label(c, x, plotBottom + 4, label);
     }
     c.Brush.Style = plat::BrushStyle::Solid;
 
@@ -231,7 +232,7 @@ void Render_BLB_Chart(plat::Canvas& c, const BLB_View& v, const std::vector<BLB_
         c.LineTo(x, plotBottom + 4);
         char label[16];
         std::snprintf(label, sizeof label, "%d", e);
-        c.TextOut(x - c.TextWidth(label) / 2, plotBottom + 4, label);
+        axis_labels::Time_Label(c, x, plotBottom + 4, label);
     }
     c.Brush.Style = plat::BrushStyle::Solid;
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "link/Radiometer.h"
+#include "live/AxisLabels.h"
 #include "live/ChartFrame.h"
 #include "live/HPCWindow.h"
 #include "live/ProfileMonitorPanels.h"
@@ -216,7 +217,7 @@ void TPBWindow::draw_Height_Axis(std::int32_t minimum, std::int32_t maximum) {
         c->MoveTo(39, y);
         c->LineTo(34, y);
         const std::string label = Sprintf("%4.1f", static_cast<double>(tick) * 0.001);
-        c->TextOut(34 - c->TextWidth(label), y - 6, label);
+        axis_labels::Value_Label(*c, 34, y, label);
     }
     Frame_Area(*c, {0, 0, w, h});
     c->Unlock();
@@ -256,7 +257,7 @@ void TPBWindow::draw_Value_Axis(std::int32_t minimum, std::int32_t maximum) {
         c->MoveTo(x, h - Bottom);
         c->LineTo(x, h - Bottom + 4);
         const std::string label = Sprintf("%4.0f", static_cast<double>(tick));
-        c->TextOut(x - c->TextWidth(label) / 2, h - Bottom + 3, label);
+        axis_labels::Time_Label(*c, x, h - Bottom + 3, label);
     }
     Frame_Area(*c, {0, 0, w, h});
     c->Unlock();

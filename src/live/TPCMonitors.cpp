@@ -12,6 +12,7 @@
 #include <string>
 
 #include "link/Radiometer.h"
+#include "live/AxisLabels.h"
 #include "live/ChartFrame.h"
 #include "live/HPCWindow.h"
 #include "live/ProfileMonitorPanels.h"
@@ -199,7 +200,7 @@ void Height_Axis(const Monitor& m, std::int32_t min, std::int32_t max) {
     for (int t = First_Tick(min, step); t <= max; t += step) {
         const int y = thermo::Trunc(s.H - (t - min) * scale - 31);
         const std::string label = Sprintf("%4.1f", t / 1000.0);
-        c->TextOut(34 - c->TextWidth(label), y - 6, label);
+        axis_labels::Value_Label(*c, 34, y, label);
         c->MoveTo(39, y);
         c->LineTo(34, y);
     }
@@ -239,7 +240,7 @@ void Temperature_Axis(const Monitor& m, std::int32_t min, std::int32_t max, std:
             if (offset < 0) continue;
             const int x = thermo::Trunc(offset * scale + Strip);
             const std::string label = Sprintf("%4.0f", static_cast<double>(t));
-            c->TextOut(x - c->TextWidth(label) / 2, s.H - 26, label);
+            axis_labels::Time_Label(*c, x, s.H - 26, label);
             c->MoveTo(x, s.H - Bottom);
             c->LineTo(x, s.H - 26);
         }

@@ -1,5 +1,7 @@
 #include "platform/Control.h"
 
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
@@ -219,12 +221,35 @@ EventBridge& Bridge() {
     return *bridge;
 }
 
+// A text view takes its mouse in its viewport, past the bridge of the view itself: its double
+// click (the one mouse event the program handles on a text) is handed to the view's control.
+class ViewportDoubleClick : public QObject {
+  public:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonDblClick) return false;
+        auto* view = qobject_cast<QAbstractScrollArea*>(static_cast<QWidget*>(object)->parentWidget());
+        auto* control =
+            view ? reinterpret_cast<Control*>(view->property("platControl").value<quintptr>()) : nullptr;
+        if (control) control->DblClick();
+        return false;
+    }
+};
+
+ViewportDoubleClick& Viewport_Bridge() {
+    static ViewportDoubleClick* bridge = new ViewportDoubleClick();
+    return *bridge;
+}
+
 }  // namespace
 
 void InstallEventBridge(QWidget* widget, Control* control) {
     widget->setProperty("platControl", QVariant::fromValue(reinterpret_cast<quintptr>(control)));
     widget->installEventFilter(&Bridge());
     widget->setMouseTracking(true);
+    // Item views report their double clicks through their own signal.
+    if (auto* view = qobject_cast<QAbstractScrollArea*>(widget);
+        view && !qobject_cast<QAbstractItemView*>(widget))
+        view->viewport()->installEventFilter(&Viewport_Bridge());
 }
 
 Control::Control(Control* parent, std::unique_ptr<Impl> impl) : impl_(std::move(impl)), parent_(parent) {

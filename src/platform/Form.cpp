@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
+#include <vector>
 
 #include "platform/Application.h"
 #include "platform/MainThread.h"
@@ -39,6 +41,37 @@ void EndModalLoop(Form* form) {
 
 }  // namespace
 
+namespace {
+
+// The windows in the order they were last shown. When the active window goes, the one shown last
+// before it takes the keyboard again, so that a message box left open under a later dialog takes
+// Enter without first being clicked.
+std::vector<QPointer<QWidget>>& Shown_Order() {
+    static std::vector<QPointer<QWidget>> order;
+    return order;
+}
+
+void Forget_Shown(QWidget* w) {
+    auto& order = Shown_Order();
+    std::erase_if(order, [w](const QPointer<QWidget>& p) { return p.isNull() || p.data() == w; });
+}
+
+void Activate_Last_Shown(QWidget* leaving) {
+    Forget_Shown(leaving);
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
+    QWidget* active = QApplication::activeWindow();
+    if (active && active != leaving && active->isVisible()) return;
+    auto& order = Shown_Order();
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        if (*it && (*it)->isVisible()) {
+            (*it)->raise();
+            (*it)->activateWindow();
+            return;
+        }
+}
+
+}  // namespace
+
 Form::Form() : Control(nullptr, NewWindow()) {
     HostWidget* w = HostOf(this);
     w->closeHook = [this] { return HandleCloseRequest(); };
@@ -46,13 +79,15 @@ Form::Form() : Control(nullptr, NewWindow()) {
         if (OnShow) OnShow();
         if (OnActivate) OnActivate();
     };
-    w->hideHook = [this] {
+    w->hideHook = [this, w] {
         if (OnHide) OnHide();
+        Activate_Last_Shown(w);
     };
     Control::SetColor(colors::BtnFace);
 }
 
 Form::~Form() {
+    Forget_Shown(HostOf(this));
     EndModalLoop(this);
 }
 
@@ -182,8 +217,13 @@ void Form::ShowForm() {
         CenterOnScreen();
     shownOnce_ = true;
     w->show();
+    Forget_Shown(w);
+    Shown_Order().emplace_back(w);
     // The headless platform cannot raise windows and says so on every call.
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        w->raise();
+        w->activateWindow();
+    }
 }
 
 void Form::Close() {

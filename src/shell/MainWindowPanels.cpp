@@ -401,6 +401,18 @@ MainWindowPanels::MainWindowPanels(plat::Form* form)
                                   {&HKDStab2LB, &HKDStab2, 62},
                                   {&HKDLatitudeLB, &HKDLatitudePanel, 90},
                                   {&HKDLongitudeLB, &HKDLongitudePanel, 90}}};
+        // The captions of the temperatures and stabilities in their curves' colours: the legend
+        // of the charts above.
+        const std::pair<plat::Label*, plat::Color> legend[] = {
+            {&HKDAmb1LB, plat::colors::Blue},  {&HKDAmb2LB, plat::colors::Green},
+            {&HKDRec1LB, plat::colors::Red},   {&HKDRec2LB, plat::colors::Fuchsia},
+            {&HKDStab1LB, plat::colors::Blue}, {&HKDStab2LB, plat::colors::Green}};
+        for (const auto& [label, colour] : legend) {
+            plat::Font font = label->GetFont();
+            font.Color = colour;
+            font.SetBold(true);
+            label->SetFont(font);
+        }
         for (int r = 0; r < 3; ++r) {
             int left = 8;
             for (const Pair& p : rows[r]) {
@@ -443,7 +455,7 @@ MainWindowPanels::MainWindowPanels(plat::Form* form)
         l->SetColor(plat::colors::Yellow);
         l->Hide();
     }
-    Design(BLFreqList, 8, 40, 66, 22);
+    Design(BLFreqList, 4, 40, 74, 22);
     IRTRFLB.SetLeft(104);
     // The value column left of the infrared chart (under its span list) and of the scan chart
     // (under its frequency list).

@@ -16,13 +16,17 @@
 #include "live/BLBWindow.h"
 #include "live/BRTWindow.h"
 #include "live/CBHWindow.h"
+#include "live/HPCWindow.h"
 #include "live/IRTWindow.h"
 #include "live/IWVWindow.h"
+#include "live/LPRWindow.h"
 #include "live/LWPWindow.h"
 #include "live/METWindows.h"
+#include "live/RHPWindow.h"
 #include "live/STAWindow.h"
 #include "live/TPBWindow.h"
 #include "live/TPCWindow.h"
+#include "shell/ChartReadouts.h"
 #include "shell/Diagrams.h"
 #include "shell/TAppSize.h"
 #include "shell/TForm1.h"
@@ -32,11 +36,9 @@
 
 namespace {
 
-// A diagram whose pointer position a read-out turns into values, and the CursorShown slot of
-// that read-out (-1: the channel charts, which keep no slot).
+// A diagram whose pointer position a read-out turns into values.
 struct ReadoutDiagram {
     plat::Control* box;
-    int slot;
     std::function<void(int x, int y)> show;
 };
 
@@ -94,6 +96,8 @@ void TForm1::Wire_Shell_Commands() {
     CurTime.SetBounds(4, 2, 60, 14);
     ACurTime.SetBounds(4, 2, 60, 14);
 
+    Wire_Chart_Readouts(*this);
+
     // The read-outs use the controls of the program's main window only (a second main window
     // made by a second instance check leaves them alone).
     if (Form1 && Form1 != this) return;
@@ -127,6 +131,36 @@ void TForm1::Wire_Shell_Commands() {
                            static_cast<double>(BRTWin.SpecFreqMax[kAttenuationWindow]), 0,
                            top > 0 ? top : 10.0};
     };
+    // The spectrum windows: frequency (GHz) across, brightness temperature (K) up.
+    b.LineAxes = [](int w) {
+        const auto i = static_cast<std::size_t>(std::clamp(w, 0, 2));
+        return DiagramAxes{
+            static_cast<double>(BRTWin.SpecFreqMin[i]), static_cast<double>(BRTWin.SpecFreqMax[i]),
+            static_cast<double>(BRTWin.SpecTBMin[i]), static_cast<double>(BRTWin.SpecTBMax[i])};
+    };
+    // The profile monitors: the value across, the height up, as each monitor drew them last.
+    b.ProfileAxes = [](int d) {
+        const auto axes = [](auto lo, auto hi, std::int32_t bottom, std::int32_t top) {
+            // An empty height range is drawn as 0 .. 10000 m.
+            if (top <= bottom) bottom = 0, top = 10000;
+            return DiagramAxes{static_cast<double>(lo), static_cast<double>(hi), static_cast<double>(bottom),
+                               static_cast<double>(top)};
+        };
+        switch (d) {
+            case 0:
+                return axes(TPBWin.TAxisMin, TPBWin.TAxisMax, TPBWin.HAxisMin, TPBWin.HAxisMax);
+            case 1:
+                return axes(TPCWin.TAxisMin, TPCWin.TAxisMax, TPCWin.HAxisMin, TPCWin.HAxisMax);
+            case 2:
+                return axes(TPCWin.CmpTAxisMin, TPCWin.CmpTAxisMax, TPCWin.CmpHAxisMin, TPCWin.CmpHAxisMax);
+            case 3:
+                return axes(0.0f, HPCWin.AHAxisMax, HPCWin.HAxisMin, HPCWin.HAxisMax);
+            case 4:
+                return axes(0.0f, RHPWin.VAxisMax, RHPWin.HAxisMin, RHPWin.HAxisMax);
+            default:
+                return axes(0.0f, LPRWin.ValueAxisMax, LPRWin.HAxisMin, LPRWin.HAxisMax);
+        }
+    };
     b.ContourAxes = [](int p) {
         const Profiles24& w = Profiles24Win;
         const auto i = static_cast<std::size_t>(p);
@@ -137,106 +171,48 @@ void TForm1::Wire_Shell_Commands() {
     std::vector<ReadoutDiagram> diagrams;
     plat::PaintBox* const profiles[] = {&TPBMonPB, &TPMonPB, &TPCompPB, &HPMonPB, &RHPMonPB, &LPRMonPB};
     for (int d = 0; d < 6; ++d)
-        diagrams.push_back({profiles[d], Diagrams::ProfileSlot + d,
-                            [d](int x, int y) { DiagramsObj.show_Profile_Cursor(x, y, d); }});
+        diagrams.push_back({profiles[d], [d](int x, int y) { DiagramsObj.show_Profile_Cursor(x, y, d); }});
     plat::PaintBox* const lines[] = {&TBWin1PB, &TBWin2PB, &TBWin3PB};
     for (int w = 0; w < 3; ++w)
-        diagrams.push_back({lines[w], Diagrams::LineSlot + w,
-                            [w](int x, int y) { DiagramsObj.show_Line_Profile_Cursor(x, y, w); }});
+        diagrams.push_back({lines[w], [w](int x, int y) { DiagramsObj.show_Line_Profile_Cursor(x, y, w); }});
     plat::PaintBox* const contours[] = {&AHPB, &TPPB, &LPRPB};
     for (int p = 0; p < 3; ++p)
-        diagrams.push_back({contours[p], Diagrams::ContourSlot + p,
-                            [p](int x, int y) { DiagramsObj.show_Contour_Cursor(x, y, p); }});
+        diagrams.push_back({contours[p], [p](int x, int y) { DiagramsObj.show_Contour_Cursor(x, y, p); }});
     // The surface-sensor charts; a wind chart takes the read-out entry of the place it shares.
     const std::array<plat::PaintBox*, 5> metMain{&SENSPBA, &SENSPBB, &SENSPBC, &WSPB, &WDPB};
     const std::array<plat::PaintBox*, 5> metMonitor{&SENSMonPBA, &SENSMonPBB, &SENSMonPBC, &WSMonPB,
                                                     &WDMonPB};
     for (int i = 0; i < 5; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        diagrams.push_back(
-            {metMain[k], MainCursorSlot + i % 3, [i](int x, int y) { METWin.show_cursor_value(i, x, y); }});
-        diagrams.push_back({metMonitor[k], MonitorCursorSlot + i % 3,
-                            [i](int x, int y) { METWin.show_monitor_cursor_value(i, x, y); }});
+        diagrams.push_back({metMain[k], [i](int x, int y) { METWin.show_cursor_value(i, x, y); }});
+        diagrams.push_back({metMonitor[k], [i](int x, int y) { METWin.show_monitor_cursor_value(i, x, y); }});
     }
-    diagrams.push_back({&BLBMonPB, Diagrams::BLBSlot, [](int x, int y) { BLBWin.show_cursor_value(x, y); }});
-    diagrams.push_back({&IRTMonPB, Diagrams::IRTSlot, [](int x, int y) { IRTWin.show_cursor_value(x, y); }});
+    diagrams.push_back({&BLBMonPB, [](int x, int y) { BLBWin.show_cursor_value(x, y); }});
+    diagrams.push_back({&IRTMonPB, [](int x, int y) { IRTWin.show_cursor_value(x, y); }});
     // The IWV and LWP charts and their 24-hour strips.
-    diagrams.push_back({&IWVPB, 0, [](int x, int y) { IWVWin.show_cursor_value(x, y); }});
-    diagrams.push_back({&IWVMonPB, 1, [](int x, int y) { IWVWin.show_monitor_cursor_value(x, y); }});
-    diagrams.push_back({&LWPPB, 2, [](int x, int y) { LWPWin.show_cursor_value(x, y); }});
-    diagrams.push_back({&LWPMonPB, 3, [](int x, int y) { LWPWin.show_monitor_cursor_value(x, y); }});
+    diagrams.push_back({&IWVPB, [](int x, int y) { IWVWin.show_cursor_value(x, y); }});
+    diagrams.push_back({&IWVMonPB, [](int x, int y) { IWVWin.show_monitor_cursor_value(x, y); }});
+    diagrams.push_back({&LWPPB, [](int x, int y) { LWPWin.show_cursor_value(x, y); }});
+    diagrams.push_back({&LWPMonPB, [](int x, int y) { LWPWin.show_monitor_cursor_value(x, y); }});
     Wire_Scalar_Chart_Controls(*this);
     Wire_STA_Controls(*this);
-    diagrams.push_back({&CBHPB, cbh::Cursor_Slot, [](int x, int y) { CBHWin.show_cursor_value(x, y); }});
+    diagrams.push_back({&CBHPB, [](int x, int y) { CBHWin.show_cursor_value(x, y); }});
     Wire_CBH_Chart_Controls(*this);
     Wire_TPC_Monitor_Controls(*this);
     for (int c = 0; c < ChannelPanels; ++c) {
         const auto k = static_cast<std::size_t>(c);
         diagrams.push_back(
-            {BRTChannelPB[k].get(), -1, [c](int x, int y) { DiagramsObj.show_Channel_Cursor(x, y, c, 1); }});
+            {BRTChannelPB[k].get(), [c](int x, int y) { DiagramsObj.show_Channel_Cursor(x, y, c, 1); }});
         diagrams.push_back(
-            {ATNChannelPB[k].get(), -1, [c](int x, int y) { DiagramsObj.show_Channel_Cursor(x, y, c, 0); }});
+            {ATNChannelPB[k].get(), [c](int x, int y) { DiagramsObj.show_Channel_Cursor(x, y, c, 0); }});
     }
-    diagrams.push_back(
-        {&ATNPB, Diagrams::AttenuationSpectrumSlot, [](int x, int y) { ATNWin.show_cursor_value(x, y); }});
-    for (const ReadoutDiagram& d : diagrams) {
-        d.box->OnMouseMove = [this, d](plat::ShiftState, int x, int y) {
-            if (d.slot >= 0) PointerInside[static_cast<std::size_t>(d.slot)] = 1;
-            d.show(x, y);
-        };
-        if (d.slot < 0) continue;
-        const auto slot = static_cast<std::size_t>(d.slot);
-        d.box->OnMouseEnter = [this, slot] { PointerInside[slot] = 1; };
-        d.box->OnMouseLeave = [this, slot] { PointerInside[slot] = 0; };
-    }
+    diagrams.push_back({&ATNPB, [](int x, int y) { ATNWin.show_cursor_value(x, y); }});
+    for (const ReadoutDiagram& d : diagrams)
+        d.box->OnMouseMove = [d](plat::ShiftState, int x, int y) { d.show(x, y); };
 }
 
 void TForm1::ConcatFilesExecute() {
     if (ConcatFil) ConcatFil->ShowForm();
-}
-
-void TForm1::ClearCursorTimer() {
-    struct SlotLabels {
-        int first, count;
-        plat::Label *label, *label2;
-    };
-    const SlotLabels groups[] = {{0, 1, &TSCursor, &TSCursor2},
-                                 {1, 1, &IWVCursor, &IWVCursor2},
-                                 {2, 1, &TSCursor, &TSCursor2},
-                                 {3, 1, &LWPCursor, &LWPCursor2},
-                                 {Diagrams::ContourSlot, 3, &ACursor, &ACursor2},
-                                 {Diagrams::BLBSlot, 2, &TBCursor, &TBCursor2},
-                                 {Diagrams::LineSlot, 3, &TBCursor, &TBCursor2},
-                                 {Diagrams::ProfileSlot, 6, &ProfCursor, &ProfCursor2},
-                                 {MainCursorSlot, 3, &TSCursor, &TSCursor2},
-                                 {MonitorCursorSlot, 1, &PCursor, &PCursor2},
-                                 {MonitorCursorSlot + 1, 1, &TempCursor, &TempCursor2},
-                                 {MonitorCursorSlot + 2, 1, &HCursor, &HCursor2},
-                                 {Diagrams::AttenuationSpectrumSlot, 1, &ATSCursor, &ATSCursor2},
-                                 {SkewCursorSlot, 1, &SkewCursor, &SkewCursor2}};
-    for (const SlotLabels& g : groups) {
-        bool left = false, stillShown = false;
-        for (int s = g.first; s < g.first + g.count; ++s) {
-            const auto slot = static_cast<std::size_t>(s);
-            if (!CursorShown[slot]) continue;
-            if (PointerInside[slot]) {
-                stillShown = true;
-                continue;
-            }
-            CursorShown[slot] = 0;
-            --CursorCount;
-            left = true;
-        }
-        // Diagrams that share a pair keep it while the pointer is over one of them.
-        if (left && !stillShown) {
-            g.label->Hide();
-            g.label2->Hide();
-        }
-    }
-    if (CursorCount <= 0) {
-        CursorCount = 0;
-        ClearCursor.SetEnabled(false);
-    }
 }
 
 void TForm1::Wire_Met_Controls() {

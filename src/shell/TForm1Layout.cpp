@@ -26,6 +26,8 @@
 #include "live/TPBWindow.h"
 #include "live/TPCWindow.h"
 #include "platform/Application.h"
+#include "platform/TextFit.h"
+#include "shell/ChartReadouts.h"
 #include "shell/Diagrams.h"
 #include "shell/TForm1.h"
 #include "viewers/Map2D.h"
@@ -152,6 +154,22 @@ void Rules::Frame(int width, int height) {
     for (const auto& [control, d] : header) control->SetLeft(cw - d);
     // The tool bar reaches to the clock.
     f.ShortCuts.SetWidth(f.LocTime.Left() - 4 - f.ShortCuts.Left());
+    // On a narrow screen the buttons' words become smaller until every button stands on the bar
+    // (none left in its overflow menu).
+    constexpr int ButtonPadding = 10, SeparatorWidth = 8;
+    const auto needed = [this](const plat::Font& font) {
+        int w = 0;
+        for (int b = 0; b < f.ShortCuts.ButtonCount(); ++b) {
+            const std::string caption = f.ShortCuts.Button(b).Caption();
+            w += caption.empty() ? SeparatorWidth : plat::TextWidth(font, caption) + ButtonPadding;
+        }
+        return w;
+    };
+    plat::Font font = f.ShortCuts.GetFont();
+    font.Height = -11;
+    while (font.PixelHeight() > 8 && needed(font) > f.ShortCuts.Width())
+        font.Height = -(font.PixelHeight() - 1);
+    if (!(font == f.ShortCuts.GetFont())) f.ShortCuts.SetFont(font);
     f.SepLine.SetWidth(cw - 9);
 }
 
@@ -184,7 +202,7 @@ void Rules::BTs_Spectra() {
         Place(w.highLabel, Keep, w.lowLabel.Top(), Keep, Keep);
         Place(w.high, Keep, w.low.Top(), Keep, Keep);
         Chart(w.pb, {&w.hidden}, S(8), P(13), static_cast<int>(w.box.Width() * 0.9505), w.box.Height() - 32);
-        Place(w.list, w.pb.Left() + 1, Keep, w.pb.Width() - 2, w.pb.Height() - 2);
+        Place(w.list, w.pb.Left() + 1, w.pb.Top() + 1, w.pb.Width() - 2, w.pb.Height() - 2);
     }
 }
 
@@ -308,7 +326,7 @@ void Rules::Profiles() {
         {&f.RHPMonPB, &f.RHPMonHidden, &f.RichRHPMon}, {&f.LPRMonPB, &f.LPRMonHidden, &f.RichLPRMon}};
     for (const auto& [pb, hidden, list] : diagrams) {
         Chart(*pb, {hidden}, P(72), P(14), f.TPBGB.Width() - 80, f.TPBGB.Height() - 37);
-        Place(*list, Keep, Keep, pb->Width() - 2, pb->Height() - 2);
+        Place(*list, pb->Left() + 1, pb->Top() + 1, pb->Width() - 2, pb->Height() - 2);
     }
     Place_LPR_Monitor_Controls(f);
 }
@@ -345,7 +363,7 @@ void Rules::Attenuation_Boxes() {
     Place(f.ATNLiProGB, S(922), 0, S(323), V(466));
     Chart(f.ATNPB, {&f.ATNHidden}, S(8), P(17), static_cast<int>(f.ATNLiProGB.Width() * 0.9505),
           f.ATNLiProGB.Height() - 68);
-    Place(f.RichATN, f.ATNPB.Left() + 1, Keep, f.ATNPB.Width() - 2, f.ATNPB.Height() - 2);
+    Place(f.RichATN, f.ATNPB.Left() + 1, f.ATNPB.Top() + 1, f.ATNPB.Width() - 2, f.ATNPB.Height() - 2);
 }
 
 void Rules::Attenuation_Scale() {
@@ -630,22 +648,11 @@ void TForm1::BLFreqListChange() {
 }
 
 void TForm1::BLBMonPBDblClick() {
-    BLBMonPB.Hide();
-    // The chart's read-out goes with it.
-    ClearCursor.SetEnabled(false);
-    TBCursor.Hide();
-    TBCursor2.Hide();
-    auto& shown = CursorShown[static_cast<std::size_t>(Diagrams::BLBSlot)];
-    if (shown) {
-        shown = 0;
-        --CursorCount;
-    }
-    RichBLB.Show();
+    Show_Value_List(*this, 3);
 }
 
 void TForm1::RichBLBDblClick() {
-    RichBLB.Hide();
-    BLBMonPB.Show();
+    Show_Chart(*this, 3);
 }
 
 void TForm1::HKDTempsCBChange() {

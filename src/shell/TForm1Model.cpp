@@ -1,6 +1,8 @@
 // The instrument model: the model actions of the main menu, and the configuration of the
 // windows for the model of each radiometer slot (the capabilities come from the model table of
 // the radiometer object).
+#include <algorithm>
+
 #include "calibration/TAbsCal.h"
 #include "diagnostics/TAzimuthAdjustment.h"
 #include "diagnostics/TDiag.h"
@@ -11,6 +13,7 @@
 #include "live/METWindows.h"
 #include "measdef/TMeasDef.h"
 #include "measdef/TSendMDB.h"
+#include "platform/TextFit.h"
 #include "shell/TForm1.h"
 #include "viewers/TAllan.h"
 #include "viewers/TBLines.h"
@@ -412,6 +415,20 @@ void TForm1::Fill_Frequency_Lists() {
             if (diag[s][r]) select_first(diag[s][r]);
             select_first(status[s][r]);
         }
+    }
+    // The scan chart's frequency list lies in the narrow column left of its chart: its face
+    // becomes smaller until the widest frequency fits beside the drop-down arrow.
+    {
+        constexpr int ArrowAndFrame = 26;
+        plat::Font font = BLFreqList.GetFont();
+        const auto widest = [this](const plat::Font& face) {
+            int w = 0;
+            for (const std::string& item : BLFreqList.Items()) w = std::max(w, plat::TextWidth(face, item));
+            return w;
+        };
+        while (font.PixelHeight() > 8 && widest(font) > BLFreqList.Width() - ArrowAndFrame)
+            font.Height = -(font.PixelHeight() - 1);
+        BLFreqList.SetFont(font);
     }
     if (RAD.BRT_Channel_Count != 0) {
         BLFreqList.SetItemIndex(RAD.BRT_Channel_Count - 1);

@@ -115,13 +115,18 @@ void TForm1::Wire_Thermodynamic_Diagram() {
         label->Hide();
         label->BringToFront();
     }
+    // The legend under the diagram: each word in the colour of its curve, on a white swatch so
+    // that it reads on the axis colour.
+    const std::pair<plat::Label*, plat::Color> legend[] = {
+        {&Desc1, plat::colors::Blue}, {&Desc2, plat::colors::Green}, {&Desc3, plat::colors::Red}};
+    for (const auto& [label, colour] : legend) {
+        plat::Font font = label->GetFont();
+        font.Color = colour;
+        font.SetBold(true);
+        label->SetFont(font);
+        label->SetColor(plat::colors::White);
+    }
     SkewCursor.OnMouseMove = [this](plat::ShiftState, int x, int y) { SkewCursorMouseMove(x, y); };
     SkewCursor2.OnMouseMove = [this](plat::ShiftState, int x, int y) { SkewCursor2MouseMove(x, y); };
-    constexpr auto slot = static_cast<std::size_t>(SkewCursorSlot);
-    SkewPB.OnMouseMove = [this](plat::ShiftState shift, int x, int y) {
-        PointerInside[slot] = 1;
-        SkewPBMouseMove(shift, x, y);
-    };
-    SkewPB.OnMouseEnter = [this] { PointerInside[slot] = 1; };
-    SkewPB.OnMouseLeave = [this] { PointerInside[slot] = 0; };
+    SkewPB.OnMouseMove = [this](plat::ShiftState shift, int x, int y) { SkewPBMouseMove(shift, x, y); };
 }

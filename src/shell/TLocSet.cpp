@@ -35,6 +35,7 @@ TLocSet::TLocSet()
     }
     Button1.SetBounds(146, 204, 75, 25);
     Button1.OnClick = [this] { Button1Click(); };
+    Button1.SetCancel(true);  // Escape closes the window
     OnShow = [this] { FormShow(); };
     OnClose = [this](plat::CloseAction&) { FormClose(); };
 }

@@ -17,6 +17,7 @@
 #include "live/IRTWindow.h"
 #include "live/TDispBLB.h"
 #include "live/TDispIRT.h"
+#include "platform/Pointer.h"
 #include "shell/Diagrams.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
@@ -53,7 +54,6 @@ class InfraredScanPanels : public ::testing::Test {
         DiagramBindings.TBCursor = &f.TBCursor;
         DiagramBindings.TBCursor2 = &f.TBCursor2;
         f.CursorShown.fill(0);
-        f.PointerInside.fill(0);
         f.CursorCount = 0;
         f.ClearCursor.SetEnabled(false);
     }
@@ -72,7 +72,6 @@ class InfraredScanPanels : public ::testing::Test {
         f.IRTMonCB.SetEnabled(savedSpanEnabled);
         f.BLFreqList.SetItems(savedFrequencies);
         f.CursorShown.fill(0);
-        f.PointerInside.fill(0);
         f.CursorCount = 0;
         f.ClearCursor.SetEnabled(false);
         f.TBCursor.Hide();
@@ -327,7 +326,9 @@ TEST_F(InfraredScanPanels, TheReadOutsShowTheValuesUnderThePointer) {
     EXPECT_EQ(f.TBCursor.Caption(), "290.00 K");
 
     // The pointer has left both charts: the next tick of the clearing timer hides the pair.
-    f.PointerInside.fill(0);
+    f.MainRegister.SetActivePage(&f.TabSheet2);
+    const plat::Point o = plat::ScreenOrigin(f);
+    plat::SetPointerPos({o.X + 5, o.Y - 5});
     f.ClearCursorTimer();
     EXPECT_FALSE(f.TBCursor.Visible());
     EXPECT_FALSE(f.TBCursor2.Visible());

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "platform/Application.h"
@@ -111,6 +112,33 @@ TEST(MainWindowToolBar, ShowsEveryButtonWithACaptionForTheUser) {
     EXPECT_EQ(netCDF->Hint(), "Convert Binary to netCDF Format");
     Form1->Hide();
     Form1->Layout_Panels(width, height);
+}
+
+}  // namespace
+
+namespace {
+
+// The main window on the two screens it is used on most, every page in view in turn: no text of
+// any control cut short by its box.
+TEST(MainWindowReadable, ShowsEveryTextWholeAt1280x800And1920x1080) {
+    testsupport::EnsureProgramWindows();
+    TForm1& f = *Form1;
+    const int width = f.Width(), height = f.Height();
+    plat::TabSheet* const shown = f.MainRegister.ActivePage();
+    f.ShowForm();
+    for (const auto& [w, h] : {std::pair{1280, 800}, std::pair{1920, 1080}}) {
+        f.Layout_Panels(w, h);
+        for (int p = 0; p < f.MainRegister.PageCount(); ++p) {
+            f.MainRegister.SetActivePage(f.MainRegister.Page(p));
+            testsupport::Pump(20);
+            for (const plat::CutText& c : plat::CutTexts(f))
+                ADD_FAILURE() << w << "x" << h << " page " << p << ": " << c.Control << " \"" << c.Text
+                              << "\" " << c.TextWidth << " in " << c.RoomWidth;
+        }
+    }
+    f.MainRegister.SetActivePage(shown);
+    f.Hide();
+    f.Layout_Panels(width, height);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/Desktop.h"
 #include "platform/Files.h"
 #include "platform/KeyQueue.h"
+#include "platform/Pointer.h"
 #include "retrieval/TMatrixFile.h"
 #include "shell/Diagrams.h"
 #include "shell/MainWindowTestSupport.h"
@@ -135,7 +136,9 @@ TEST_F(ShellCommands, ThePointerOverAContourPanelShowsItsReadOutUntilItLeaves) {
     Profiles24Win.HeightMin[0] = 0;
     Profiles24Win.HeightMax[0] = 3000;
     Form1->ContourCursor = {-100, -100};
-    Form1->AHPB.OnMouseEnter();
+    Form1->MainRegister.SetActivePage(&Form1->TabSheet3);
+    const plat::Point o = plat::ScreenOrigin(Form1->AHPB);
+    plat::SetPointerPos({o.X + 250, o.Y + 150});
     Form1->AHPB.MouseMove(plat::ShiftState{}, 250, 150);
     EXPECT_TRUE(Form1->ACursor.Visible());
     EXPECT_EQ(Form1->ACursor.Caption(), " 1500 m");
@@ -144,7 +147,7 @@ TEST_F(ShellCommands, ThePointerOverAContourPanelShowsItsReadOutUntilItLeaves) {
 
     Form1->ClearCursor.Fire();  // still over the panel: the read-out stays
     EXPECT_TRUE(Form1->ACursor.Visible());
-    Form1->AHPB.OnMouseLeave();
+    plat::SetPointerPos({o.X + 250, o.Y + 330 - 29});  // onto the time axis below the plot
     Form1->ClearCursor.Fire();
     EXPECT_FALSE(Form1->ACursor.Visible());
     EXPECT_FALSE(Form1->ACursor2.Visible());
