@@ -7,6 +7,7 @@
 #include "filemgmt/TTransData.h"
 #include "files/TemporaryFiles.h"
 #include "link/Radiometer.h"
+#include "link/StatusGroup.h"
 #include "live/ATNWindow.h"
 #include "live/BRTWindow.h"
 #include "platform/Text1252.h"
@@ -177,17 +178,11 @@ struct ConfigRecord {
     std::int32_t model, calState, irr2Fitted, irrFitted, irrCoupling = 0, rtc, receivers, radTime;
     std::string customer;
     float version;
-    std::int32_t subVersion, gpsStatus, syncTime, fixTime;
-    float lon = 0, lat = 0;
+    std::int32_t subVersion;
+    Gps_State gps;
     std::int32_t mainCtrl, stepper, irrStatus, aziType, calStepper = 1, irrStepper = 0, metType;
     bool hasIrrStepper = false;
-    float rec1T, rec2T, targetT, target2T = 0;
-    std::int32_t secondTarget;
-    float rec1Stab, rec2Stab;
-    std::int32_t hkd;
-    float airT, pressure, humidity, windSpeed, windDir;
-    std::int32_t flashFree;
-    float elevation, irrElevation, azimuth;
+    Status_Group group;
     std::uint8_t block[22];
     float shifts[7];
     int n1, n2, n3, n4, split = 0;
@@ -227,13 +222,7 @@ bool Read_Record(RecordReader& r, ConfigRecord& c, bool tcp) {
     }
     c.version = static_cast<float>(r.U16()) * 0.01f;
     c.subVersion = static_cast<std::int32_t>(r.U8());
-    c.gpsStatus = static_cast<std::int32_t>(r.U8());
-    c.syncTime = r.I32();
-    c.fixTime = r.I32();
-    if (c.fixTime) {
-        c.lon = r.F32();
-        c.lat = r.F32();
-    }
+    Read_Gps_State(r, c.gps);
     c.mainCtrl = static_cast<std::int32_t>(r.U8());
     c.stepper = static_cast<std::int32_t>(r.U8());
     c.irrStatus = static_cast<std::int32_t>(r.U8());
@@ -247,23 +236,7 @@ bool Read_Record(RecordReader& r, ConfigRecord& c, bool tcp) {
         c.hasIrrStepper = true;
     }
     c.metType = static_cast<std::int32_t>(r.U8());
-    c.rec1T = static_cast<float>(r.U16()) * 0.01f;
-    c.rec2T = static_cast<float>(r.U16()) * 0.01f;
-    c.targetT = static_cast<float>(r.U16()) * 0.01f;
-    c.secondTarget = static_cast<std::int32_t>(r.U8());
-    if (c.secondTarget) c.target2T = static_cast<float>(r.U16()) * 0.01f;
-    c.rec1Stab = static_cast<float>(r.I16()) * 0.001f;
-    c.rec2Stab = static_cast<float>(r.I16()) * 0.001f;
-    c.hkd = r.I32();
-    c.airT = static_cast<float>(r.U16()) * 0.01f;
-    c.pressure = static_cast<float>(r.U16()) * 0.02f;
-    c.humidity = static_cast<float>(r.U16()) * 0.01f;
-    c.windSpeed = static_cast<float>(r.U16()) * 0.01f;
-    c.windDir = static_cast<float>(r.U16()) * 0.01f;
-    c.flashFree = r.I32();
-    c.elevation = static_cast<float>(r.I16()) * 0.01f;
-    c.irrElevation = static_cast<float>(r.I16()) * 0.01f;
-    c.azimuth = static_cast<float>(r.I16()) * 0.02f;
+    Read_Status_Group(r, c.group);
     if (const std::uint8_t* b = r.Bytes(22)) std::memcpy(c.block, b, 22);
     if (tcp) c.measState = static_cast<std::int32_t>(r.U8());
     for (float& s : c.shifts) s = static_cast<float>(r.I16()) * 0.001f;
@@ -311,36 +284,14 @@ bool TRadConnect::Parse_Configuration(const std::uint8_t* reply, int length, boo
     r.Customer_Code[s] = c.customer;
     r.Firmware_Version[s] = c.version;
     r.Firmware_SubVersion[s] = c.subVersion;
-    r.GPS_Status[s] = c.gpsStatus;
-    r.Time_Sync_Time[s] = c.syncTime;
-    r.GPS_Fix_Time[s] = c.fixTime;
-    if (c.fixTime) {
-        r.GPS_Longitude[s] = c.lon;
-        r.GPS_Latitude[s] = c.lat;
-    }
+    Store_Gps_State(s, c.gps);
     r.Main_Controller_Status[s] = c.mainCtrl;
     r.Stepper_Status[s] = c.stepper;
     r.IRR_Status[s] = c.irrStatus;
     r.Azimuth_Positioner_Type[s] = c.aziType;
     if (c.hasIrrStepper) r.IRR_Stepper_Status[s] = c.irrStepper;
     r.Met_Station_Type[s] = c.metType;
-    r.Rec1_Temperature[s] = c.rec1T;
-    r.Rec2_Temperature[s] = c.rec2T;
-    r.Target_Temperature[s] = c.targetT;
-    r.Second_Target[s] = c.secondTarget;
-    if (c.secondTarget) r.Target2_Temperature[s] = c.target2T;
-    r.Rec1_Stability[s] = c.rec1Stab;
-    r.Rec2_Stability[s] = c.rec2Stab;
-    r.HKD_Status[s] = c.hkd;
-    r.Env_Temperature[s] = c.airT;
-    r.Pressure[s] = c.pressure;
-    r.Rel_Humidity[s] = c.humidity;
-    r.Wind_Speed[s] = c.windSpeed;
-    r.Wind_Direction[s] = c.windDir;
-    r.Flash_Free[s] = c.flashFree;
-    r.Elevation[s] = c.elevation;
-    r.IRR_Elevation[s] = c.irrElevation;
-    r.Azimuth[s] = c.azimuth;
+    Store_Status_Group(s, c.group);
     if (tcp) {
         r.Operation_Mode[s] = c.measState;
         ETHCOM.Access_Check = c.accessCheck ? 1 : 0;

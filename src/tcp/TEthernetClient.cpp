@@ -95,6 +95,7 @@ void TEthernetClient::Fail_Exchange(std::uint8_t code) {
 void TEthernetClient::Exchange(std::uint8_t code) {
     const std::size_t s = static_cast<std::size_t>(Slot);
     ETHCOM.Last_Reply_Code[Slot] = -1;
+    Reply_Was_Refused = false;
     plat::TcpSocket socket;
     if (!socket.Create()) {
         // Without a socket nothing can be sent; the code is given up so that the ring drains.
@@ -169,8 +170,9 @@ void TEthernetClient::Exchange(std::uint8_t code) {
         }
     }
     ETHCOM.Consume_Command(Slot);
-    if (failed) {
-        Fail_Exchange(code);
+    if (failed) Fail_Exchange(code);
+    // A failed request, or a reply its handler refused, leaves its reason on the status bar.
+    if (failed || Reply_Was_Refused) {
         Status_Text = Sprintf("<:%d", Reply_Length);
         Show_Received();
         return;

@@ -38,6 +38,8 @@ class TEthernetClient : public plat::Thread {
     std::int32_t Slot;
     std::uint8_t Host_Shown = 0;
     std::string Status_Text;
+    // The handler refused the last reply (shorter than its fields, counts beyond their tables).
+    bool Reply_Was_Refused = false;
 
   protected:
     void Execute() override;

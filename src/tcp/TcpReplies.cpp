@@ -103,6 +103,7 @@ void TEthernetClient::Handle_Reply(std::uint8_t code) {
 
 void TEthernetClient::Reply_Refused(std::uint8_t code, const char* why) {
     ETHCOM.Last_Reply_Code[Slot] = -1;
+    Reply_Was_Refused = true;
     Status_Text = Sprintf("Command=%d: %s", code, why);
     Show_Status();
 }

@@ -4,6 +4,8 @@
 #include <ctime>
 #include <map>
 
+#include "sim/StatusGroup.h"
+
 namespace sim {
 
 namespace {
@@ -100,24 +102,13 @@ Bytes Instrument::ConfigurationRecord() const {
     p.u8(length);
     for (int i = 0; i < length; ++i)
         p.u8(i < static_cast<int>(c.Customer.size()) ? static_cast<unsigned char>(c.Customer[i]) : 0);
-    p.u16(c.Version).u8(c.SubVersion).u8(c.GPSStatus).i32(c.SyncTime).i32(c.GPSFixTime);
-    if (c.GPSFixTime) p.f32(c.Longitude).f32(c.Latitude);
+    p.u16(c.Version).u8(c.SubVersion);
+    Pack_Gps_State(p, c);
     p.u8(c.MainController).u8(c.Stepper).u8(c.IRRStatus).u8(c.AzimuthPositioner);
     if (HasExternalElevation(c.Model)) p.u8(c.CalStepper);
     if (c.IRRFitted) p.u8(c.IRRStepper);
     p.u8(c.MetStation);
-    p.u16(Scaled(c.Rec1Temp, 0.01)).u16(Scaled(c.Rec2Temp, 0.01)).u16(Scaled(c.TargetTemp, 0.01));
-    p.u8(c.SecondTarget);
-    if (c.SecondTarget) p.u16(Scaled(c.Target2Temp, 0.01));
-    p.i16(static_cast<int>(std::lround(c.Rec1Stability / 0.001)));
-    p.i16(static_cast<int>(std::lround(c.Rec2Stability / 0.001)));
-    p.i32(static_cast<std::int32_t>(c.HKDStatus));
-    p.u16(Scaled(c.AirTemp, 0.01)).u16(Scaled(c.Pressure, 0.02)).u16(Scaled(c.Humidity, 0.01));
-    p.u16(Scaled(c.WindSpeed, 0.01)).u16(Scaled(c.WindDirection, 0.01));
-    p.i32(c.FlashFree);
-    p.i16(static_cast<int>(std::lround(c.Elevation / 0.01)));
-    p.i16(static_cast<int>(std::lround(c.IRRElevation / 0.01)));
-    p.i16(static_cast<int>(std::lround(c.Azimuth / 0.02)));
+    Pack_Status_Group(p, c);
     for (auto b : c.SystemBlock) p.u8(b);
     for (int s : c.ShiftsMHz) p.i16(s);
     p.u8(static_cast<unsigned>(c.Rec1.size()));

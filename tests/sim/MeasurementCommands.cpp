@@ -13,6 +13,7 @@
 #include "sim/Instrument.h"
 #include "sim/SensorScene.h"
 #include "sim/SentDefinition.h"
+#include "sim/StatusGroup.h"
 
 namespace sim {
 
@@ -586,16 +587,9 @@ std::optional<Bytes> Instrument::HandleMeasurement(const std::string& cmd, const
     } else if (cmd == "M2") {
         const ConfigReply& c = Config;
         p.i32(ClockSeconds()).u8(0x07);  // receiver and met blocks, raining
-        p.u16(Raw(c.Rec1Temp, 0.01)).u16(Raw(c.Rec2Temp, 0.01)).u16(Raw(c.TargetTemp, 0.01)).u8(0);
-        p.i16(Raw(c.Rec1Stability, 0.001))
-            .i16(Raw(c.Rec2Stability, 0.001))
-            .i32(static_cast<std::int32_t>(c.HKDStatus));
-        p.u16(Raw(c.AirTemp, 0.01)).u16(Raw(c.Pressure, 0.02)).u16(Raw(c.Humidity, 0.01));
-        p.u16(Raw(c.WindSpeed, 0.01)).u16(Raw(c.WindDirection, 0.01)).i32(c.FlashFree);
-        p.i16(Raw(c.Elevation, 0.01)).i16(Raw(c.IRRElevation, 0.01)).i16(Raw(c.Azimuth, 0.02));
+        Pack_Status_Group(p, c);
         if (c.IRRFitted) p.u8(1).i16(-1500);
-        p.u8(c.GPSStatus).i32(c.SyncTime).i32(c.GPSFixTime);
-        if (c.GPSFixTime) p.f32(c.Longitude).f32(c.Latitude);
+        Pack_Gps_State(p, c);
         return p.data;
     } else if (cmd == "CA") {
         return p.u8(2).u8(5).u8(17).i16(1000).i16(2000).i16(4500).i16(9000).u8(1).data;

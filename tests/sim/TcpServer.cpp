@@ -10,6 +10,7 @@
 #include "platform/Sync.h"
 #include "platform/TcpSocket.h"
 #include "sim/SimFrame.h"
+#include "sim/StatusGroup.h"
 
 namespace sim {
 
@@ -81,10 +82,6 @@ bool Request_Complete(const Bytes& r) {
     for (std::size_t i = 6; i < r.size(); ++i)
         if (r[i] == 0) ++found;
     return found >= names;
-}
-
-std::uint16_t Scaled(double v, double factor) {
-    return static_cast<std::uint16_t>(std::lround(v / factor));
 }
 
 }  // namespace
@@ -270,24 +267,13 @@ Bytes TcpServer::Group_Status() {
     const ConfigReply& c = inst_.Config;
     Packer p;
     p.i32(inst_.ClockSeconds()).u8(0);
-    p.u16(Scaled(c.Rec1Temp, 0.01)).u16(Scaled(c.Rec2Temp, 0.01)).u16(Scaled(c.TargetTemp, 0.01));
-    p.u8(c.SecondTarget);
-    if (c.SecondTarget) p.u16(Scaled(c.Target2Temp, 0.01));
-    p.i16(static_cast<int>(std::lround(c.Rec1Stability / 0.001)));
-    p.i16(static_cast<int>(std::lround(c.Rec2Stability / 0.001)));
-    p.i32(static_cast<std::int32_t>(c.HKDStatus));
-    p.u16(Scaled(c.AirTemp, 0.01)).u16(Scaled(c.Pressure, 0.02)).u16(Scaled(c.Humidity, 0.01));
-    p.u16(Scaled(c.WindSpeed, 0.01)).u16(Scaled(c.WindDirection, 0.01)).i32(c.FlashFree);
-    p.i16(static_cast<int>(std::lround(c.Elevation / 0.01)));
-    p.i16(static_cast<int>(std::lround(c.IRRElevation / 0.01)));
-    p.i16(static_cast<int>(std::lround(c.Azimuth / 0.02)));
+    Pack_Status_Group(p, c);
     if (c.IRRStatus) {
         const int n = static_cast<int>(c.IRWavelengths.size());
         p.u8(n);
         for (int i = 0; i < n; ++i) p.i16(-1500 - 100 * i);  // -15 and -16 °C
     }
-    p.u8(c.GPSStatus).i32(c.SyncTime).i32(c.GPSFixTime);
-    if (c.GPSFixTime) p.f32(c.Longitude).f32(c.Latitude);
+    Pack_Gps_State(p, c);
     return p.data;
 }
 

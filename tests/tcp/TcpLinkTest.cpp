@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "acquisition/AcquisitionTestSupport.h"
 #include "link/TEthernetPW.h"
 #include "live/METWindows.h"
+#include "platform/Clock.h"
 #include "shell/TOKMess.h"
 #include "sim/SimFrame.h"
 #include "support/ProgramWindows.h"
@@ -215,7 +217,7 @@ TEST_F(TcpLinkTest, RepliesCutShortBrokenOffOrNeverSentChangeNothing) {
     Server().WithFaults([](sim::TcpFaults& f) { f.CutReplies = 1; });
     ASSERT_TRUE(Exchange(1));
     EXPECT_EQ(RAD.Env_Temperature[0], -1.0f);
-    EXPECT_EQ(Status(), "Master TCP / IP: STANDBY");
+    EXPECT_EQ(Status(), "Master TCP / IP: Command=1: Reply incomplete!");
     EXPECT_EQ(ETHCOM.Last_Reply_Code[0].load(), -1);
 
     Server().WithFaults([](sim::TcpFaults& f) { f.DropReplies = 1; });
@@ -232,6 +234,90 @@ TEST_F(TcpLinkTest, RepliesCutShortBrokenOffOrNeverSentChangeNothing) {
     // The link goes on with the next request.
     ASSERT_TRUE(Exchange(1));
     EXPECT_NEAR(RAD.Env_Temperature[0], 288.15f, 1e-3);
+}
+
+// A data package broken off in the middle loses that sample alone: nothing of it is stored,
+// and the repeated request and the next cycles carry the measurement on.
+TEST_F(TcpLinkTest, DataPackageBrokenOffMidMeasurementLosesThatSampleOnly) {
+    const auto clock = ManualClock(*sim);
+    ASSERT_TRUE(Run_Tcp(16));
+    RAD.A4_Request = 1;
+    ASSERT_TRUE(Cycle_Tcp());
+    clock->AdvanceSeconds(1);
+    ASSERT_TRUE(Cycle_Tcp());
+    const std::int32_t first = RAD.Sample_Time[0];
+    ASSERT_EQ(first, Inst().Meas.FirstSampleTime);
+
+    Server().WithFaults([](sim::TcpFaults& f) { f.DropCode = 116; });
+    clock->AdvanceSeconds(1);
+    Forget_Handed();
+    ASSERT_TRUE(Cycle_Tcp());
+    EXPECT_EQ(RAD.Sample_Time[0], first);
+    EXPECT_EQ(Handed(), 0);
+    EXPECT_EQ(Status(), "Master TCP / IP: Connection lost during reply!");
+    EXPECT_EQ(ETHCOM.Failed_Code.load(), 116);
+    ASSERT_TRUE(PumpUntil([] { return Form1->RepeatLAN.Enabled(); }));
+
+    Server().WithFaults([](sim::TcpFaults& f) { f.DropCode = 0; });
+    clock->AdvanceSeconds(1);
+    Form1->RepeatLAN.OnTimer();
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(RAD.Sample_Time[0], first + 2);
+    EXPECT_FLOAT_EQ(RAD.BRT_Sample[0][0], 250.2f);
+    clock->AdvanceSeconds(1);
+    ASSERT_TRUE(Cycle_Tcp());
+    EXPECT_EQ(RAD.Sample_Time[0], first + 3);
+    EXPECT_EQ(Status(), "Master TCP / IP: STANDBY");
+    ASSERT_TRUE(Run_Tcp(14));
+    EXPECT_EQ(ErrorWindowRoutine(), "");
+}
+
+// The radiometer's time sets this PC's clock only where the settings ask for it; the clock step
+// reads the time either way.
+TEST_F(TcpLinkTest, RadiometerTimeSetsTheHostClockOnlyWhenAsked) {
+    const auto clock = ManualClock(*sim);  // 2025-01-31 07:06:40 UTC
+    const std::int32_t saved = Form1->SyncToRadClock;
+    for (const int sync : {0, 1}) {
+        SCOPED_TRACE(sync);
+        Form1->SyncToRadClock = sync;
+        RAD.Radiometer_Time[0] = 0;
+        const int before = plat::Clock::SetRequestCount();
+        ASSERT_TRUE(Run_Tcp(1));
+        EXPECT_EQ(Server().Last(31), Header(31));
+        EXPECT_EQ(RAD.Radiometer_Time[0], clock->Seconds());
+        EXPECT_EQ(plat::Clock::SetRequestCount() - before, sync);
+    }
+    Form1->SyncToRadClock = saved;
+    const plat::DateTimeParts t = plat::Clock::LastSetRequest();
+    EXPECT_EQ(std::vector<int>({t.Year, t.Month, t.Day, t.Hour, t.Minute, t.Second}),
+              std::vector<int>({2025, 1, 31, 7, 6, 40}));
+}
+
+// A group status announcing more infrared temperatures than the two the program holds is
+// refused whole, and the refusal stays on the status bar.
+TEST_F(TcpLinkTest, GroupStatusWithMoreInfraredChannelsThanTheTableHoldsIsRefused) {
+    RAD.IRR_Status[0] = 1;
+    RAD.Env_Temperature[0] = -1.0f;
+    {
+        std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
+        Inst().Config.IRRStatus = 1;
+        Inst().Config.IRWavelengths = {10.5, 11.5, 12.5};
+    }
+    ASSERT_TRUE(Exchange(1));
+    EXPECT_EQ(RAD.Env_Temperature[0], -1.0f);
+    EXPECT_EQ(Status(), "Master TCP / IP: Command=1: Reply incomplete!");
+
+    {
+        std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
+        Inst().Config.IRWavelengths = {10.5, 11.5};
+    }
+    ASSERT_TRUE(Exchange(1));
+    EXPECT_NEAR(RAD.Env_Temperature[0], 288.15f, 1e-3);
+    EXPECT_EQ(Status(), "Master TCP / IP: STANDBY");
+    ASSERT_TRUE(RAD.Utility[0]);
+    EXPECT_EQ(RAD.Utility[0]->IRCount, 2);
+    EXPECT_FLOAT_EQ(RAD.Utility[0]->IRTemperature[1], -16.0f);
+    RAD.IRR_Status[0] = 0;
 }
 
 TEST_F(TcpLinkTest, ConfigurationWithMoreChannelsThanTheTablesHoldIsRefused) {
