@@ -202,8 +202,11 @@ TEST_F(Commands, GpsPositionAndRecoveryStateAreShown) {
     EXPECT_EQ(Diag->RecoveryStatus.Caption(), "ACTIVATED");
     EXPECT_EQ(Diag->Recovery_State[0], 1);
 
+    // The GPS clock gives the instrument's time: 2025-01-31 07:06:40.
+    sim->Inst().UseClock(std::make_shared<sim::ManualClock>());
+    sim->Inst().ClockOffset = 0;
     EXPECT_TRUE(RAD.get_GPS_time(0));
-    EXPECT_EQ(Hex(sim::Bytes(Diag->GPS_Date_Time, Diag->GPS_Date_Time + 6)), "18 06 01 0C 00 00");
+    EXPECT_EQ(Hex(sim::Bytes(Diag->GPS_Date_Time, Diag->GPS_Date_Time + 6)), "19 01 1F 07 06 28");
 }
 
 TEST_F(Commands, ConfigurationBlockIsEncodedAndShownBack) {

@@ -11,6 +11,11 @@ namespace {
 
 class SatelliteTrackingWindow : public mdtest::MeasDefTest {
   protected:
+    void SetUp() override {
+        MeasDefTest::SetUp();
+        // The button serves satellite-tracking definitions.
+        m->DefTrackingDetails.SetEnabled(true);
+    }
     void TearDown() override {
         SatTrekDetails->Close();
         SatTrekDetails->TrackingPeriod.SetItemIndex(2);
