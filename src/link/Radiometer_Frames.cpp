@@ -423,6 +423,22 @@ struct Reception {
 
 enum class Outcome { Received, Failed, RequestAgain };
 
+// On a line the bytes of a block come in a few at a time. Once the first are there, the rest is
+// given the time the line needs to carry them, for as long as more keep coming, so that a block
+// costs one wake and one read instead of one per piece; a line gone quiet ends the wait at once.
+void Await_Rest_Of_Block(Radiometer& rad, plat::SerialPort& port, int missing, std::int32_t start,
+                         std::int32_t timeout) {
+    constexpr int kBitsPerByte = 10;  // start bit, 8 data bits, stop bit
+    const int baud = std::max(port.Settings().BaudRate, 110);
+    int queued = port.InputQueue();
+    while (queued > 0 && queued < missing && !rad.Time_Out(start, timeout)) {
+        rad.Link_Pause(std::max(1, ((missing - queued) * kBitsPerByte * 1000 + baud - 1) / baud));
+        const int now = port.InputQueue();
+        if (now <= queued) return;
+        queued = now;
+    }
+}
+
 // Receives the current block into r.buf; the answer it earns (14 while nothing is wrong yet),
 // or -1 when a break before the first answer asks for the frame again.
 int Receive_Block(Radiometer& rad, int ms, Reception& r) {
@@ -478,6 +494,9 @@ int Receive_Block(Radiometer& rad, int ms, Reception& r) {
             return 0;
         } else {
             rad.Wait_For_Input(r.port, start, r.timeout);
+            // Until the length has been read, a short frame may end before a whole block.
+            const bool lengthKnown = r.block > 1 || r.total > 0;
+            Await_Rest_Of_Block(rad, r.port, lengthKnown ? expected - got : 2 - got, start, r.timeout);
         }
     }
     rad.ComByteCount += expected;

@@ -25,14 +25,35 @@ QImage MakeImage(int width, int height, Color fill) {
 
 }  // namespace
 
+// An image takes its memory when its pixels are first drawn or read out, not when it is sized:
+// until then it has its size and its one fill colour only. Layouts size many images that are
+// drawn later, at another size, or never (pages and charts not shown).
 struct Image32::Impl {
     QImage image;
+    // The size and colour of the image still to be made (width 0: none); the image is then null.
+    int lazyWidth = 0, lazyHeight = 0;
+    Color lazyFill = colors::White;
+
+    bool Lazy() const { return lazyWidth > 0; }
+    void Defer(int width, int height, Color fill) {
+        image = QImage();
+        lazyWidth = width > 0 && height > 0 ? width : 0;
+        lazyHeight = lazyWidth > 0 ? height : 0;
+        lazyFill = fill;
+    }
+    QImage& Made() {
+        if (Lazy()) {
+            image = MakeImage(lazyWidth, lazyHeight, lazyFill);
+            lazyWidth = lazyHeight = 0;
+        }
+        return image;
+    }
 };
 
 Image32::Image32() : impl_(std::make_unique<Impl>()) {}
 
 Image32::Image32(int width, int height, Color fill) : impl_(std::make_unique<Impl>()) {
-    impl_->image = MakeImage(width, height, fill);
+    impl_->Defer(width, height, fill);
 }
 
 Image32::~Image32() = default;
@@ -40,23 +61,28 @@ Image32::~Image32() = default;
 Image32::Image32(const Image32& other) : impl_(std::make_unique<Impl>(*other.impl_)) {}
 
 Image32& Image32::operator=(const Image32& other) {
-    if (this != &other) impl_->image = other.impl_->image;
+    if (this != &other) *impl_ = *other.impl_;
     return *this;
 }
 
 int Image32::Width() const {
-    return impl_->image.width();
+    return impl_->Lazy() ? impl_->lazyWidth : impl_->image.width();
 }
 
 int Image32::Height() const {
-    return impl_->image.height();
+    return impl_->Lazy() ? impl_->lazyHeight : impl_->image.height();
 }
 
 void Image32::SetSize(int width, int height, Color fill) {
     width = std::max(width, 0);
     height = std::max(height, 0);
+    if (width == Width() && height == Height()) return;
+    // Nothing drawn yet: nothing to keep either.
+    if (impl_->Lazy() || impl_->image.isNull()) {
+        impl_->Defer(width, height, fill);
+        return;
+    }
     QImage& old = impl_->image;
-    if (width == old.width() && height == old.height()) return;
     QImage resized = MakeImage(width, height, fill);
     const int keepW = std::min(width, old.width());
     const int keepH = std::min(height, old.height());
@@ -70,24 +96,33 @@ void Image32::SetSize(int width, int height, Color fill) {
 }
 
 Color Image32::Pixel(int x, int y) const {
+    if (impl_->Lazy()) {
+        if (x < 0 || y < 0 || x >= impl_->lazyWidth || y >= impl_->lazyHeight) return colors::None;
+        return FromQRgb(ToQRgb(impl_->lazyFill));
+    }
     const QImage& img = impl_->image;
     if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) return colors::None;
     return FromQRgb(reinterpret_cast<const QRgb*>(img.constScanLine(y))[x]);
 }
 
 void Image32::SetPixel(int x, int y, Color c) {
-    QImage& img = impl_->image;
+    if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
+    QImage& img = impl_->Made();
     if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) return;
     reinterpret_cast<QRgb*>(img.scanLine(y))[x] = ToQRgb(c);
 }
 
 void Image32::Fill(Color c) {
-    if (!impl_->image.isNull()) impl_->image.fill(ToQRgb(c));
+    if (impl_->Lazy())
+        impl_->lazyFill = c;
+    else if (!impl_->image.isNull())
+        impl_->image.fill(ToQRgb(c));
 }
 
-// The QImage behind the image (QImage::Format_RGB32), for the other platform files.
+// The QImage behind the image (QImage::Format_RGB32), for the other platform files; made here
+// when it has not been yet.
 void* Image32::Native() const {
-    return &impl_->image;
+    return &impl_->Made();
 }
 
 }  // namespace plat

@@ -723,11 +723,8 @@ void TForm1::Redraw_All_Displays() {
     BRTWin.draw_spectra();
 }
 
-// The four backgrounds are drawn once per layout; the diagram then shows the current one.
+// The diagram shows the current projection; its background is drawn only when its size has
+// changed since it was last drawn (Setup_Diagram_Projection).
 void TForm1::Build_Thermodynamic_Diagrams() {
-    TPCWin.draw_SkewT_Background();
-    TPCWin.draw_Tephi_Background();
-    TPCWin.draw_Stueve_Background();
-    TPCWin.draw_Ema_Background();
     Setup_Diagram_Projection(ThermoDiagramType);
 }

@@ -2,6 +2,9 @@
 // into the composing image SkewHidden, its two axis strips and the captions), the projection
 // selectors, the Tpp button and the read-out that follows the pointer over the diagram. The
 // drawing itself is the temperature-profile object's (TPCWin).
+#include <array>
+#include <memory>
+
 #include "live/TPCWindow.h"
 #include "shell/TForm1.h"
 
@@ -9,19 +12,29 @@ namespace {
 
 struct Projection_Setup {
     plat::Image TForm1::*background;
+    void (TPCWindow::*drawBackground)();
     void (TPCWindow::*pressureAxis)();
     void (TPCWindow::*temperatureAxis)();
 };
 
 // Skew-T, tephigram, Stueve diagram, emagram.
-const Projection_Setup Setups[4] = {{&TForm1::SkewHidden2, &TPCWindow::draw_SkewT_Ema_Pressure_Axis,
-                                     &TPCWindow::draw_SkewT_Tephi_Temperature_Axis},
-                                    {&TForm1::SkewHidden3, &TPCWindow::draw_Tephi_Pressure_Axis,
-                                     &TPCWindow::draw_SkewT_Tephi_Temperature_Axis},
-                                    {&TForm1::SkewHidden4, &TPCWindow::draw_Stueve_Pressure_Axis,
-                                     &TPCWindow::draw_Stueve_Ema_Temperature_Axis},
-                                    {&TForm1::SkewHidden5, &TPCWindow::draw_SkewT_Ema_Pressure_Axis,
-                                     &TPCWindow::draw_Stueve_Ema_Temperature_Axis}};
+const Projection_Setup Setups[4] = {
+    {&TForm1::SkewHidden2, &TPCWindow::draw_SkewT_Background, &TPCWindow::draw_SkewT_Ema_Pressure_Axis,
+     &TPCWindow::draw_SkewT_Tephi_Temperature_Axis},
+    {&TForm1::SkewHidden3, &TPCWindow::draw_Tephi_Background, &TPCWindow::draw_Tephi_Pressure_Axis,
+     &TPCWindow::draw_SkewT_Tephi_Temperature_Axis},
+    {&TForm1::SkewHidden4, &TPCWindow::draw_Stueve_Background, &TPCWindow::draw_Stueve_Pressure_Axis,
+     &TPCWindow::draw_Stueve_Ema_Temperature_Axis},
+    {&TForm1::SkewHidden5, &TPCWindow::draw_Ema_Background, &TPCWindow::draw_SkewT_Ema_Pressure_Axis,
+     &TPCWindow::draw_Stueve_Ema_Temperature_Axis}};
+
+// The picture each projection's background was last drawn into, and at which size. A background
+// depends on nothing else, so it is drawn again only into another picture or at another size.
+struct Background_Drawn {
+    std::weak_ptr<plat::Bitmap> picture;
+    int width = 0, height = 0;
+};
+std::array<Background_Drawn, 4> Backgrounds_Drawn;
 
 // Captions of the page (T1 .. T4) and of the diagram's group box (T24 .. T27).
 constexpr int Page_Caption_Text = 1, Box_Caption_Text = 24;
@@ -32,6 +45,22 @@ void TForm1::Setup_Diagram_Projection(std::int32_t type) {
     if (type < 0 || type > 3) return;
     const Projection_Setup& s = Setups[type];
     plat::Image& background = this->*s.background;
+    // Drawn when first shown at this size: a start or a layout draws only the projection shown.
+    // Every layout that resizes the images comes here: an image resized since its background was
+    // drawn has lost part of it, even once its size is back, and is drawn anew when next shown.
+    for (std::size_t i = 0; i < Backgrounds_Drawn.size(); ++i) {
+        const plat::BitmapPtr picture = (this->*Setups[i].background).Picture();
+        Background_Drawn& drawn = Backgrounds_Drawn[i];
+        if (drawn.picture.lock() != picture || drawn.width != picture->Width() ||
+            drawn.height != picture->Height())
+            drawn = {};
+    }
+    Background_Drawn& drawn = Backgrounds_Drawn[static_cast<std::size_t>(type)];
+    if (drawn.picture.expired()) {
+        (TPCWin.*s.drawBackground)();
+        const plat::BitmapPtr picture = background.Picture();
+        drawn = {picture, picture->Width(), picture->Height()};
+    }
     plat::Canvas& c = SkewHidden.Canvas();
     if (c.TryLock()) {
         const plat::Rect box{0, 0, SkewPB.Width(), SkewPB.Height()};

@@ -196,6 +196,26 @@ TEST_F(ThermoDiagram, ASelectorWithoutSurfacePressureStillShowsItsProjection) {
     EXPECT_EQ(differing, 0);
 }
 
+// Backgrounds are drawn when their projection is shown; one not shown while the window was made
+// smaller and large again must not come back cut off.
+TEST_F(ThermoDiagram, AProjectionResizedWhileNotShownShowsItsWholeBackground) {
+    TForm1& f = *Form1;
+    f.Select_Diagram_Projection(thermo::Tephigram);
+    const plat::Image32 drawn = f.SkewHidden3.Picture()->Image();
+    f.Select_Diagram_Projection(thermo::SkewT);
+    f.Layout_Panels(1000, 700);
+    f.Layout_Panels(1276, 956);
+    f.Select_Diagram_Projection(thermo::Tephigram);
+    const plat::Image32& shown = f.SkewHidden3.Picture()->Image();
+    ASSERT_EQ(shown.Width(), drawn.Width());
+    ASSERT_EQ(shown.Height(), drawn.Height());
+    int differing = 0;
+    for (int y = 0; y < shown.Height(); y += 3)
+        for (int x = 0; x < shown.Width(); x += 3)
+            if (shown.Pixel(x, y) != drawn.Pixel(x, y)) ++differing;
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(ThermoDiagram, MarkersAndTheTppCurveFollowTheStabilityAndHumidity) {
     const Textbook_Profile p;
     // Before any dew point the Tpp button draws nothing.

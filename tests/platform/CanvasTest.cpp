@@ -866,4 +866,40 @@ TEST(Image32Pixels, SetSizeKeepsContentAndFillsNewArea) {
     EXPECT_EQ(a.Pixel(0, 0), colors::Red);
 }
 
+// An image takes its pixels only when first drawn; until then resizes, fills, copies and reads
+// behave as they do on one whose pixels exist.
+TEST(Image32Pixels, AnImageNotYetDrawnBehavesLikeADrawnOne) {
+    Image32 img;
+    img.SetSize(4, 3, colors::Red);
+    img.SetSize(6, 5, colors::Lime);  // nothing drawn: no area to keep
+    EXPECT_EQ(img.Width(), 6);
+    EXPECT_EQ(img.Height(), 5);
+    EXPECT_EQ(img.Pixel(0, 0), colors::Lime);
+    EXPECT_EQ(img.Pixel(6, 0), colors::None);
+    img.Fill(colors::Blue);
+    Image32 copy = img;
+    Canvas c(&img);
+    c.Pen.Color = colors::Black;
+    c.MoveTo(0, 1);
+    c.LineTo(3, 1);
+    EXPECT_EQ(img.Pixel(0, 0), colors::Blue);
+    EXPECT_EQ(img.Pixel(2, 1), colors::Black);
+    EXPECT_EQ(img.Pixel(5, 4), colors::Blue);
+    EXPECT_EQ(copy.Pixel(2, 1), colors::Blue);
+    // A drawn image keeps what was drawn when it grows.
+    img.SetSize(8, 5, colors::Red);
+    EXPECT_EQ(img.Pixel(2, 1), colors::Black);
+    EXPECT_EQ(img.Pixel(7, 4), colors::Red);
+    // Copying a block out of an image not yet drawn gives its fill.
+    Image32 target(3, 3, colors::White);
+    Canvas t(&target);
+    t.CopyFrom(0, 0, copy, {0, 0, 2, 2});
+    EXPECT_EQ(target.Pixel(1, 1), colors::Blue);
+    EXPECT_EQ(target.Pixel(2, 2), colors::White);
+    Image32 none;
+    none.SetSize(0, 7);
+    EXPECT_TRUE(none.Empty());
+    EXPECT_EQ(none.Height(), 0);
+}
+
 }  // namespace
