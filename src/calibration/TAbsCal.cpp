@@ -1,6 +1,7 @@
 // Layout of the absolute-calibration window and its switch between master and slave.
 #include "calibration/TAbsCal.h"
 
+#include "calibration/CalibrationWindow.h"
 #include "link/Radiometer.h"
 
 TAbsCal* AbsCal = nullptr;
@@ -82,9 +83,7 @@ void TAbsCal::Build_Layout() {
     ACContBut2.SetBounds(144, 420, 90, 26);
     ACCancelBut.SetBounds(240, 420, 140, 26);
     Button1.SetBounds(386, 420, 70, 26);
-    BitBtn7.SetBounds(462, 420, 22, 26);
-    BitBtn7.SetHint("Help");
-    BitBtn7.SetShowHint(true);
+    Place_Help_Button(BitBtn7, 462, 420, 22, 26);
 }
 
 void TAbsCal::Switch_To(int slot) {
@@ -119,5 +118,5 @@ void TAbsCal::Switch_To(int slot) {
     SLAbsCalID.SetVisible(slave);
     SReceiverGB.SetVisible(slave);
     RecFrqGB_S.SetVisible(slave);
-    MSBut.SetCaption(slave ? "Master" : "Slave");
+    MSBut.SetCaption(Switch_Caption(s));
 }

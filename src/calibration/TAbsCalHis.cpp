@@ -4,11 +4,12 @@
 #include <cstdlib>
 
 #include "calibration/CalibrationHistory.h"
+#include "calibration/CalibrationWindow.h"
 #include "calibration/TCalRes.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
+#include "live/ChartFrame.h"
 #include "shell/TForm1.h"
-#include "shell/THelpWin.h"
 #include "shell/TOKMess.h"
 #include "shell/TYesNoDialog.h"
 #include "shell/TextFormat.h"
@@ -28,12 +29,6 @@ const std::string kLoadContext = "CalibHistory --> TAbsCalHis::Button1Click";
 const std::string kShowContext = "CalibHistory --> TAbsCalHis::CalibListLBDblClick";
 const std::string kGenerateContext = "CalibHistory --> TAbsCalHis::GenerateButClick";
 const std::string kDeleteContext = "CalibHistory --> TAbsCalHis::DeleteEntryClick";
-
-std::string Text(int n, const char* english) {
-    return Form1 && !Form1->TextTable[static_cast<std::size_t>(n)].empty()
-               ? Form1->TextTable[static_cast<std::size_t>(n)]
-               : std::string(english);
-}
 
 void Message(const std::string& text) {
     if (OKMess) OKMess->PMess(text);
@@ -70,18 +65,14 @@ TAbsCalHis::TAbsCalHis() {
     Button3.SetBounds(8, 240, 150, 24);
     ShowCurrCalBut.SetBounds(8, 268, 150, 24);
     GroupBox1.SetBounds(166, 182, 221, 86);
-    Label5.SetBounds(10, 22, 90, 16);
-    Rec1No.SetBounds(104, 19, 60, 21);
-    Label6.SetBounds(10, 48, 90, 16);
-    Rec2No.SetBounds(104, 45, 60, 21);
-    GenerateBut.SetBounds(170, 19, 44, 47);
-    GenerateBut.SetCaption("&Gen.");
-    GenerateBut.SetHint("Generate");
+    Label5.SetBounds(10, 22, 80, 16);
+    Rec1No.SetBounds(90, 19, 50, 21);
+    Label6.SetBounds(10, 48, 80, 16);
+    Rec2No.SetBounds(90, 45, 50, 21);
+    GenerateBut.SetBounds(146, 19, 68, 47);
     MSBut.SetBounds(166, 272, 70, 24);
     Button2.SetBounds(286, 272, 70, 24);
-    BitBtn7.SetBounds(362, 272, 25, 24);
-    BitBtn7.SetHint("Help");
-    for (plat::Button* b : {&GenerateBut, &BitBtn7}) b->SetShowHint(true);
+    Place_Help_Button(BitBtn7, 362, 272, 25, 24);
     DeleteEntry.SetEnabled(false);
     for (plat::Control* c : std::initializer_list<plat::Control*>{&Rec1No, &Rec2No, &GenerateBut})
         c->SetEnabled(false);
@@ -110,15 +101,13 @@ TAbsCalHis::TAbsCalHis() {
 }
 
 void TAbsCalHis::FormShow() {
-    SetConstraints(0, 0, 0, 0);
-    SetClientSize(kClientWidth, kClientHeight);
-    SetConstraints(Width(), Height(), Width(), Height());
+    Fix_Client_Size(*this, kClientWidth, kClientHeight);
     MSBut.SetVisible(RAD.Slave_Connected != 0);
 }
 
 void TAbsCalHis::MSButClick() {
     HisSlot = HisSlot == 0 ? 1 : 0;
-    MSBut.SetCaption(HisSlot == 1 ? "Master" : "Slave");
+    MSBut.SetCaption(Switch_Caption(HisSlot));
 }
 
 void TAbsCalHis::ShowCurrCalButClick() {
@@ -129,9 +118,7 @@ void TAbsCalHis::ShowCurrCalButClick() {
 }
 
 void TAbsCalHis::BitBtn7Click() {
-    if (!Form1 || !HelpWin) return;
-    HelpWin->SetCaption(Text(kTitle, "Absolute Calibration History"));
-    Form1->DisplayHelp("Inspecting_Absolute_Calibration_History.rtf");
+    Show_Help_Topic(kTitle, "Absolute Calibration History", "Inspecting_Absolute_Calibration_History.rtf");
 }
 
 void TAbsCalHis::List_Entries(bool toTheEnd) {
@@ -166,8 +153,8 @@ void TAbsCalHis::Button1Click() {
     HisFileCode = History_File_Code(HisFileName, kLoadContext);
     ClbFileName = HisFileName.substr(0, HisFileName.size() >= 3 ? HisFileName.size() - 3 : 0) + "CLB";
     if (HisFileCode != History_Code_Old && HisFileCode != History_Code)
-        return Message(Text(kNotHistory,
-                            "The specified File is not an|Absolute Calibration History File!|File Identity"));
+        return Message(Chart_Text(
+            kNotHistory, "The specified File is not an|Absolute Calibration History File!|File Identity"));
     for (plat::Control* c : std::initializer_list<plat::Control*>{&Rec1No, &Rec2No, &GenerateBut})
         c->SetEnabled(true);
     List_Entries(true);
@@ -187,13 +174,13 @@ void TAbsCalHis::CalibListLBDblClick() {
     std::int32_t code = 0;
     if (!Read_History_Entry(HisFileName, CalibListLB.ItemIndex() + 1, e, code, kShowContext)) return;
     HisFileCode = code;
-    CalRes->SetCaption(Text(kResultsCaption, "Calibration Results: ") + Model_Name(e.Model));
+    CalRes->SetCaption(Chart_Text(kResultsCaption, "Calibration Results: ") + Model_Name(e.Model));
     const char* const types[] = {"NO CAL.", "ABSOLUTE", "SKY-TIPPING"};
     for (int r = 0; r < 2; ++r) {
         const std::size_t i = static_cast<std::size_t>(r);
         TCalRes::Column col = CalRes->Receiver(false, r);
         if (e.Type[i] >= 0 && e.Type[i] <= 2)
-            col.CalType->SetCaption(Text(kNoCal + e.Type[i], types[e.Type[i]]));
+            col.CalType->SetCaption(Chart_Text(kNoCal + e.Type[i], types[e.Type[i]]));
         col.DateTime->SetCaption(Time_Text(e.Time[i], "%02d-%02d-%d  %02d:%02d:%02d"));
         col.EnvTemp->SetCaption(Sprintf("%5.1f K", static_cast<double>(e.EnvTemp[i])));
         col.Press->SetCaption(Sprintf("%6.1f mbar", static_cast<double>(e.Pressure[i])));
@@ -216,7 +203,7 @@ void TAbsCalHis::CalibListLBDblClick() {
     }
     CalRes->NewCal.Hide();
     CalRes->Set_Fixed_Height(TCalRes::OneGroupHeight);
-    CalRes->PrevCal.SetCaption(Text(kResults, "Results"));
+    CalRes->PrevCal.SetCaption(Chart_Text(kResults, "Results"));
     CalRes->Show();
 }
 
@@ -237,14 +224,14 @@ void TAbsCalHis::GenerateButClick() {
 
 void TAbsCalHis::DeleteEntryClick() {
     if (YesNoDialog &&
-        !YesNoDialog->decide(Text(kTruncateQuestion,
-                                  "You really want to truncate|the calibration history file?|Truncate File")))
+        !YesNoDialog->decide(Chart_Text(
+            kTruncateQuestion, "You really want to truncate|the calibration history file?|Truncate File")))
         return;
     const int keep = CalibListLB.ItemIndex() + 1;
     if (keep == CalibListLB.ItemCount())
-        return Message(Text(kLastPosition,
-                            "Marked calibration is on last position.|Please select one of the "
-                            "previous positions.|Process Aborted"));
+        return Message(Chart_Text(kLastPosition,
+                                  "Marked calibration is on last position.|Please select one of the "
+                                  "previous positions.|Process Aborted"));
     if (!Truncate_History(HisFileName, keep, kDeleteContext)) {
         Message("The calibration history file|could not be truncated!|File Storage");
         return;

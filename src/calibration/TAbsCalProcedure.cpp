@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "calibration/CalibrationWindow.h"
 #include "calibration/TAbsCal.h"
 #include "link/Radiometer.h"
 #include "shell/TForm1.h"
-#include "shell/THelpWin.h"
 #include "shell/TOKMess.h"
 #include "shell/TextFormat.h"
 
@@ -165,9 +165,7 @@ void TAbsCal::AmbTempTargetExit() {
 }
 
 void TAbsCal::BitBtn7Click() {
-    if (!Form1 || !HelpWin) return;
-    HelpWin->SetCaption(Form1->TextTable[kTitleText]);
-    Form1->DisplayHelp("Absolute_Calibration.rtf");
+    Show_Help_Topic(kTitleText, "Absolute Calibration", "Absolute_Calibration.rtf");
 }
 
 void TAbsCal::MAAbsCalTimerTimer() {
@@ -183,14 +181,9 @@ void TAbsCal::ACIntTimeCBChange() {
 }
 
 void TAbsCal::FormShow() {
-    SetConstraints(0, 0, 0, 0);
-    SetClientSize(kClientWidth, kClientHeight);
-    SetConstraints(Width(), Height(), Width(), Height());
-    if (Form1) {
-        SetBounds(Form1->Left() + (Form1->Width() - Width()) / 2,
-                  Form1->Top() + (Form1->Height() - Height()) / 2, Width(), Height());
-        Form1->Offline.Execute();
-    }
+    Fix_Client_Size(*this, kClientWidth, kClientHeight);
+    Centre_Over_Main_Window(*this);
+    if (Form1) Form1->Offline.Execute();
     for (int i = 0; i < static_cast<int>(kIntegrationTimes.size()); ++i)
         if (std::atoi(kIntegrationTimes[static_cast<std::size_t>(i)].c_str()) == AbsCal_Integration_Time)
             ACIntTimeCB.SetItemIndex(i);

@@ -1,6 +1,7 @@
 #include "calibration/TCalRes.h"
 
-#include "shell/TForm1.h"
+#include "calibration/CalibrationWindow.h"
+#include "calibration/TAbsCal.h"
 
 TCalRes* CalRes = nullptr;
 
@@ -87,10 +88,10 @@ void TCalRes::Set_Fixed_Height(int height) {
 
 void TCalRes::FormShow() {
     // The size follows the groups shown and cannot be changed by the user.
-    SetConstraints(0, 0, 0, 0);
-    SetClientSize(kClientWidth, NewCal.Visible() ? kBothGroupsClient : kOneGroupClient);
-    SetConstraints(Width(), Height(), Width(), Height());
-    if (Form1)
-        SetBounds(Form1->Left() + (Form1->Width() - Width()) / 2,
-                  Form1->Top() + (Form1->Height() - Height()) / 2, Width(), Height());
+    Fix_Client_Size(*this, kClientWidth, NewCal.Visible() ? kBothGroupsClient : kOneGroupClient);
+    Centre_Over_Main_Window(*this);
+    // During an absolute calibration the results come up beside its window (moved to the main
+    // window's left edge), never over its "Continue", "Cancel" and "Close".
+    if (AbsCal && AbsCal->Visible() && Left() < AbsCal->Left() + AbsCal->Width())
+        SetBounds(AbsCal->Left() + AbsCal->Width(), Top(), Width(), Height());
 }

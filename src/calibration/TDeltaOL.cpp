@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "calibration/CalibrationWindow.h"
 #include "shell/TextFormat.h"
 #include "viewers/TO2LDisp.h"
 
@@ -39,9 +40,7 @@ void TDeltaOL::Take_Offset(int i) {
 }
 
 void TDeltaOL::FormShow() {
-    SetConstraints(0, 0, 0, 0);
-    SetClientSize(kClientWidth, kClientHeight);
-    SetConstraints(Width(), Height(), Width(), Height());
+    Fix_Client_Size(*this, kClientWidth, kClientHeight);
 }
 
 void TDeltaOL::FormClose() {

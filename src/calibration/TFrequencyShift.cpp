@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "calibration/CalibrationWindow.h"
 #include "files/BinaryRecords.h"
 #include "files/Files.h"
 #include "shell/TForm1.h"
@@ -76,6 +77,7 @@ TFrequencyShift::TFrequencyShift() {
     OpenDialog1.Title = "Load Filter Adjustment File";
     OpenDialog1.Filter = "Filter Frequency Shift Files (*.ADJ)|*.ADJ";
     SaveDialog1.Title = "Save Filter Adjustment File";
+    SaveDialog1.Filter = OpenDialog1.Filter;
     LoadFile.OnExecute = [this] { LoadFileExecute(); };
     StoreFile.OnExecute = [this] { StoreFileExecute(); };
     Button1.OnClick = [this] { LoadFile.Execute(); };
@@ -86,9 +88,7 @@ TFrequencyShift::TFrequencyShift() {
 
 void TFrequencyShift::FormShow() {
     if (Form1) SetBounds(Form1->Left() + 250, Form1->Top() + 250, Width(), Height());
-    SetConstraints(0, 0, 0, 0);
-    SetClientSize(kClientWidth, kClientHeight);
-    SetConstraints(Width(), Height(), Width(), Height());
+    Fix_Client_Size(*this, kClientWidth, kClientHeight);
 }
 
 void TFrequencyShift::Take_Shift(int i) {

@@ -7,11 +7,11 @@
 #include <cmath>
 #include <tuple>
 
+#include "calibration/CalibrationWindow.h"
 #include "calibration/TSkyDipFit.h"
 #include "live/ChartFrame.h"
 #include "platform/Files.h"
 #include "shell/TForm1.h"
-#include "shell/THelpWin.h"
 #include "shell/TextFormat.h"
 
 TInspCals* InspCals = nullptr;
@@ -41,11 +41,7 @@ void Read_Out_Panel(plat::Panel& p) {
 
 TInspCals::TInspCals() {
     SetCaption("Inspect Calibration History");
-    plat::Font f;
-    f.Name = "Arial";
-    f.Height = -11;
-    f.SetBold(true);
-    SetFont(f);
+    Set_Plot_Window_Font(*this);
     SetClientSize(kClientWidth, kClientHeight);
     Build_Layout();
     OnShow = [this] { FormShow(); };
@@ -96,13 +92,10 @@ void TInspCals::Build_Plot_Column(int k, plat::GroupBox& box) {
     p.CursTime->SetBounds(8, 143, 168, 16);
     p.Curs->SetBounds(8, 161, 96, 16);
     p.Zoom->SetBounds(108, 160, 68, 18);
-    p.PB->SetBounds(184, 16, kPlotWidth, k == TipPlot ? kTipPlotHeight : kPlotHeight);
-    Size_Hidden(*p.Hidden, kPlotWidth, k == TipPlot ? kTipPlotHeight : kPlotHeight);
-    p.Hidden->SetBounds(184, 16, kPlotWidth, k == TipPlot ? kTipPlotHeight : kPlotHeight);
-    p.Hidden->Hide();
-    p.PB->SetCursor(static_cast<int>(plat::Cursor::Cross));
+    Set_Up_Plot_Frame(*p.PB, *p.Hidden, 184, 16, kPlotWidth, k == TipPlot ? kTipPlotHeight : kPlotHeight,
+                      true);
+    // The rubber band and the pan line are drawn over the copy.
     p.PB->OnPaint = [this, k] { Paint_Plot(k); };
-    p.PB->SetOpaque(true);
     p.PB->OnMouseDown = [this, k](plat::MouseButton b, plat::ShiftState s, int x, int y) {
         Plot_Mouse_Down(k, b, s, x, y);
     };
@@ -140,13 +133,7 @@ void TInspCals::Build_Layout() {
     int receiver = 0;
     for (auto [pb, hidden, y] :
          {std::tuple{&TipStatPB, &TipStatHidden, 205}, {&TipStat2PB, &TipStat2Hidden, 222}}) {
-        pb->SetBounds(234, y, kStripWidth, kStripHeight);
-        Size_Hidden(*hidden, kStripWidth, kStripHeight);
-        hidden->SetBounds(234, y, kStripWidth, kStripHeight);
-        hidden->Hide();
-        pb->OnPaint = [pb, hidden] {
-            pb->Canvas().CopyFrom(0, 0, hidden->Canvas(), {0, 0, pb->Width(), pb->Height()});
-        };
+        Set_Up_Plot_Frame(*pb, *hidden, 234, y, kStripWidth, kStripHeight, false);
         pb->OnMouseDown = [this, receiver](plat::MouseButton b, plat::ShiftState s, int x, int y) {
             Tip_Strip_Mouse_Down(receiver, b, s, x, y);
         };
@@ -165,17 +152,16 @@ void TInspCals::Build_Layout() {
         label->SetFont(f);
     }
 
-    Button6.SetBounds(8, 655, 120, 22);
-    Button8.SetBounds(134, 655, 120, 22);
-    CalFilesLabel.SetBounds(262, 659, 128, 14);
-    CalFiles.SetBounds(392, 655, 289, 22);
+    // The sync switch is wide enough for its longer caption, "Independent Diagrams".
+    Button6.SetBounds(8, 655, 150, 22);
+    Button8.SetBounds(164, 655, 120, 22);
+    CalFilesLabel.SetBounds(292, 659, 128, 14);
+    CalFiles.SetBounds(422, 655, 259, 22);
     plat::Font green = CalFiles.GetFont();
     green.Color = plat::colors::Green;
     CalFiles.SetFont(green);
     Button7.SetBounds(315, 681, 60, 20);
-    BitBtn7.SetBounds(381, 680, 22, 22);
-    BitBtn7.SetHint("Help");
-    BitBtn7.SetShowHint(true);
+    Place_Help_Button(BitBtn7, 381, 680, 22, 22);
     Button6.OnClick = [this] { Button6Click(); };
     Button8.OnClick = [this] { Button8Click(); };
     CalFiles.OnChange = [this] { CalFilesChange(); };
@@ -215,12 +201,8 @@ TInspCals::Plot_Binding TInspCals::Plot(int k) {
 // ---- Showing and closing
 
 void TInspCals::FormShow() {
-    SetConstraints(0, 0, 0, 0);
-    SetClientSize(kClientWidth, kClientHeight);
-    SetConstraints(Width(), Height(), Width(), Height());
-    if (Form1)
-        SetBounds(Form1->Left() + (Form1->Width() - Width()) / 2,
-                  Form1->Top() + (Form1->Height() - Height()) / 2, Width(), Height());
+    Fix_Client_Size(*this, kClientWidth, kClientHeight);
+    Centre_Over_Main_Window(*this);
     if (DisplayReady == 1) return;
     Prepare_Plots();
     Fill_File_List();
@@ -406,7 +388,6 @@ void TInspCals::Button6Click() {
 }
 
 void TInspCals::BitBtn7Click() {
-    if (!Form1 || !HelpWin) return;
-    HelpWin->SetCaption(Chart_Text(kTitleText, "Inspect Calibration History"));
-    Form1->DisplayHelp("Inspecting_Automatic_Calibration_Results.rtf");
+    Show_Help_Topic(kTitleText, "Inspect Calibration History",
+                    "Inspecting_Automatic_Calibration_Results.rtf");
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "calibration/CalibrationWindow.h"
 #include "calibration/TInspCals.h"
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
@@ -122,8 +123,8 @@ void TInspCals::Plot_Mouse_Up(int k, plat::MouseButton, plat::ShiftState, int, i
 // inverted; following the mouse repaints only this copy, never the plot.
 void TInspCals::Paint_Plot(int k) {
     Plot_Binding p = Plot(k);
+    Copy_Plot_Frame(*p.PB, *p.Hidden);
     plat::Canvas& c = p.PB->Canvas();
-    c.CopyFrom(0, 0, p.Hidden->Canvas(), {0, 0, p.PB->Width(), p.PB->Height()});
     const bool band = PanActive == 0 && *p.DragState == 0;
     const bool panLine = PanActive == 1 && *p.DragState == 1;
     if (!band && !panLine) return;

@@ -3,7 +3,9 @@
 // channel with optional sample markers; the channel and quantity choices redraw their plot.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "calibration/CalibrationWindow.h"
 #include "calibration/TInspCals.h"
 #include "calibration/TSkyDipFit.h"
 #include "live/ChartFrame.h"
@@ -28,12 +30,6 @@ struct Scale {
 };
 const Scale kGainScale{kGainSteps, 10, 0.001, 0.001, "%7.5f", 0.00005f};
 const Scale kKelvinScale{kKelvinSteps, 8, 10.0, 1.0, "%6.1f", 2.0f};
-
-int Trunc(double v) {
-    // Far-off values (a zoomed axis, a damaged entry) are held to what a canvas can take.
-    if (!std::isfinite(v)) return 0;
-    return static_cast<int>(std::clamp(v, -1.0e6, 1.0e6));
-}
 
 }  // namespace
 
@@ -117,11 +113,12 @@ void TInspCals::draw_Value_Axis(int k, float min, float max) {
     c.Brush.Color = plat::colors::Aqua;
     // At most a screen's worth of labels, whatever the range holds.
     for (int n = 0; v <= max && n < 200; v += static_cast<float>(step), ++n) {
-        const int y = H - Trunc(yscale * (v - min)) - (kBottom + 1);
+        const int y = H - Plot_Pixel(yscale * (v - min)) - (kBottom + 1);
         c.MoveTo(49, y);
         c.LineTo(44, y);
         const std::string label = Sprintf(s.format, static_cast<double>(v));
-        c.TextOut(44 - c.TextWidth(label), y - 6, label);
+        // A label that would be cut at the picture's top is left out; its tick stays.
+        if (y >= 6) c.TextOut(44 - c.TextWidth(label), y - 6, label);
     }
     p.PB->Invalidate();
 }
@@ -147,15 +144,18 @@ void TInspCals::draw_Time_Axis(int k, std::int32_t start, std::int32_t end) {
     c.Pen.Color = plat::colors::Black;
     c.Brush.Color = plat::colors::Aqua;
     for (; T <= end; T += step) {
-        const int x = Trunc(static_cast<double>(T - start) * xscale) + kAxisStrip;
+        const int x = Plot_Pixel(static_cast<double>(T - start) * xscale) + kAxisStrip;
         c.MoveTo(x, H - kBottom);
         c.LineTo(x, H - 25);
         int year, month, day, hour, minute, second;
         TForm1::Sec2001_to_DateTime(static_cast<std::int32_t>(T), year, month, day, hour, minute, second);
         const std::string time = Sprintf("%02d:%02d:%02d", hour, minute, second);
         const std::string date = Sprintf("%02d|%02d|%04d", day, month, year);
-        c.TextOut(x - c.TextWidth(time) / 2, H - 25, time);
-        c.TextOut(x - c.TextWidth(date) / 2, H - 13, date);
+        // Centred on their tick, but never cut at the picture's right edge.
+        for (auto [text, y] : {std::pair{&time, H - 25}, {&date, H - 13}}) {
+            const int w = c.TextWidth(*text);
+            c.TextOut(std::max(0, std::min(x - w / 2, W - w)), y, *text);
+        }
     }
     p.PB->Invalidate();
 }
@@ -178,9 +178,9 @@ void TInspCals::draw_Series(int k, int channel) {
         int x0 = 0, y0 = 0;
         for (int i = i0; i <= i1; ++i) {
             const double value = v[static_cast<std::size_t>(i * C + channel)];
-            int y = ybase - Trunc((value - *p.AxisMin) * yscale);
-            int x = Trunc((static_cast<double>((*p.Times)[static_cast<std::size_t>(i)]) - *p.TimeStart) *
-                          xscale) +
+            int y = ybase - Plot_Pixel((value - *p.AxisMin) * yscale);
+            int x = Plot_Pixel((static_cast<double>((*p.Times)[static_cast<std::size_t>(i)]) - *p.TimeStart) *
+                               xscale) +
                     kAxisStrip;
             if (*p.Mark == 1) {
                 // A dot five pixels wide, as a zero-length line of a wide pen makes it.
@@ -189,10 +189,10 @@ void TInspCals::draw_Series(int k, int channel) {
             if (i > i0 && !(y0 > ybase && y > ybase)) {
                 int ax = x0, ay = y0, bx = x, by = y;
                 if (ay > ybase) {
-                    ax += Trunc(static_cast<double>(ay - ybase) / (ay - by) * (bx - ax));
+                    ax += Plot_Pixel(static_cast<double>(ay - ybase) / (ay - by) * (bx - ax));
                     ay = ybase;
                 } else if (by > ybase) {
-                    bx -= Trunc(static_cast<double>(by - ybase) / (by - ay) * (bx - ax));
+                    bx -= Plot_Pixel(static_cast<double>(by - ybase) / (by - ay) * (bx - ax));
                     by = ybase;
                 }
                 if (ax < kAxisStrip) ax = kAxisStrip;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calibration/CalibrationWindow.h"
 #include "calibration/TInspCals.h"
 #include "live/ChartFrame.h"
 #include "shell/TForm1.h"
@@ -15,15 +16,11 @@ TSkyDipFit* SkyDipFit = nullptr;
 
 namespace {
 
+constexpr int kClientWidth = 696, kClientHeight = 437;
 constexpr int kW = 466, kH = 350, kStrip = 50, kBottom = 30;
 constexpr int kSucceeded = 2;
 const int kYSteps[] = {1, 2, 4, 5, 8, 10, 15, 20, 50, 100, 200, 400, 500, 1000};
 const int kXSteps[] = {1, 2, 3, 4, 5, 8, 10, 15, 20, 50, 100, 200, 400, 500, 1000};
-
-int Trunc(double v) {
-    if (!std::isfinite(v)) return 0;
-    return static_cast<int>(std::clamp(v, -1.0e6, 1.0e6));
-}
 
 // The first tick at or above min for a step.
 int First_Tick(int min, int step) {
@@ -46,20 +43,10 @@ void Value_Panel(plat::Panel& p) {
 
 TSkyDipFit::TSkyDipFit() {
     SetCaption("Sky Tipping Fit");
-    plat::Font f;
-    f.Name = "Arial";
-    f.Height = -11;
-    f.SetBold(true);
-    SetFont(f);
-    SetClientSize(696, 437);
+    Set_Plot_Window_Font(*this);
+    SetClientSize(kClientWidth, kClientHeight);
     SetBounds(350, 105, Width(), Height());
-    Size_Hidden(O2LMonHidden, kW, kH);
-    O2LMonHidden.SetBounds(8, 72, kW, kH);
-    O2LMonHidden.Hide();
-    O2LMonPB.SetBounds(8, 72, kW, kH);
-    O2LMonPB.SetCursor(static_cast<int>(plat::Cursor::Cross));
-    O2LMonPB.SetOpaque(true);
-    O2LMonPB.OnPaint = [this] { O2LMonPB.Canvas().CopyFrom(0, 0, O2LMonHidden.Canvas(), {0, 0, kW, kH}); };
+    Set_Up_Plot_Frame(O2LMonPB, O2LMonHidden, 8, 72, kW, kH, true);
     O2LMonPB.OnMouseMove = [this](plat::ShiftState, int x, int y) { O2LMonPBMouseMove(x, y); };
     struct Row {
         plat::Label* label;
@@ -92,9 +79,7 @@ TSkyDipFit::TSkyDipFit() {
 }
 
 void TSkyDipFit::FormShow() {
-    SetConstraints(0, 0, 0, 0);
-    SetClientSize(696, 437);
-    SetConstraints(Width(), Height(), Width(), Height());
+    Fix_Client_Size(*this, kClientWidth, kClientHeight);
 }
 
 void TSkyDipFit::draw_Y_Axis(int min, int max, int code) {
@@ -116,11 +101,12 @@ void TSkyDipFit::draw_Y_Axis(int min, int max, int code) {
     const double scale = static_cast<double>(kH - kBottom) / (max - min);
     c.Pen.Color = plat::colors::Black;
     for (int v = start; v <= max; v += step) {
-        const int y = kH - Trunc((v - min) * scale) - (kBottom + 1);
+        const int y = kH - Plot_Pixel((v - min) * scale) - (kBottom + 1);
         c.MoveTo(49, y);
         c.LineTo(44, y);
         const std::string label = Sprintf("%d", v);
-        c.TextOut(44 - c.TextWidth(label), y - 6, label);
+        // A label that would be cut at the picture's top is left out; its tick stays.
+        if (y >= 6) c.TextOut(44 - c.TextWidth(label), y - 6, label);
     }
 }
 
@@ -137,11 +123,11 @@ void TSkyDipFit::draw_X_Axis(int min, int max) {
     const double scale = static_cast<double>(kW - kStrip) / (max - min);
     c.Pen.Color = plat::colors::Black;
     for (int v = start; v <= max; v += step) {
-        const int x = Trunc((v - min) * scale) + kStrip;
+        const int x = Plot_Pixel((v - min) * scale) + kStrip;
         c.MoveTo(x, kH - kBottom);
         c.LineTo(x, kH - 25);
         const std::string label = Sprintf("%5.3f", v * 0.001);
-        c.TextOut(x - c.TextWidth(label) / 2, kH - 25, label);
+        c.TextOut(std::max(0, std::min(x - c.TextWidth(label) / 2, kW - c.TextWidth(label))), kH - 25, label);
     }
 }
 
@@ -184,8 +170,8 @@ void TSkyDipFit::draw_tip_curve(int k, int ch) {
     ymax = ymax * 1000 + 5;
     xmax *= 1000;
     const double dx = xmax, dy = ymax - ymin;
-    const int x0 = Trunc(-0.1 * dx), x1 = Trunc(xmax + 0.1 * dx);
-    const int y0 = Trunc(ymin - 0.1 * dy), y1 = Trunc(ymax + 0.1 * dy);
+    const int x0 = Plot_Pixel(-0.1 * dx), x1 = Plot_Pixel(xmax + 0.1 * dx);
+    const int y0 = Plot_Pixel(ymin - 0.1 * dy), y1 = Plot_Pixel(ymax + 0.1 * dy);
 
     plat::Canvas& c = O2LMonHidden.Canvas();
     Fill_Area(c, plat::colors::White, {kStrip, 0, kW, kH - kBottom});
@@ -203,8 +189,8 @@ void TSkyDipFit::draw_tip_curve(int k, int ch) {
     draw_Y_Axis(y0, y1, code);
     draw_X_Axis(x0, x1);
     c.SetClipRect({kStrip, 0, kW, kH - kBottom});
-    auto px = [&](double a) { return Trunc((a * 1000 - x0) * sx) + kStrip; };
-    auto py = [&](double v) { return (kH - kBottom - 1) - Trunc((v * 1000 - y0) * sy); };
+    auto px = [&](double a) { return Plot_Pixel((a * 1000 - x0) * sx) + kStrip; };
+    auto py = [&](double v) { return (kH - kBottom - 1) - Plot_Pixel((v * 1000 - y0) * sy); };
     auto plus = [&](int x, int y) {
         c.MoveTo(x - 5, y);
         c.LineTo(x + 5, y);

@@ -183,6 +183,8 @@ bool SaveDialog::Execute() {
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    const QStringList filters = Name_Filters(Filter);
+    if (!filters.isEmpty()) dialog.setNameFilters(filters);
     if (!InitialDir.empty()) dialog.setDirectory(ToQ(InitialDir));
     if (!FileName.empty()) dialog.selectFile(ToQ(FileName));
     return impl_->Run(dialog, FileName);

@@ -100,6 +100,8 @@ class SaveDialog {
 
     std::string Title;
     std::string InitialDir;
+    // Pairs of description and mask, "|"-separated, as the open dialog's.
+    std::string Filter;
     std::string FileName;  // proposed before, chosen after Execute
     // Shows the dialog and waits; true when a name was chosen (then in FileName).
     bool Execute();

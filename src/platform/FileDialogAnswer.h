@@ -13,6 +13,9 @@
 
 namespace plat {
 
+// "Description|*.A|Other|*.B;*.C" as the dialog's name filters "Description (*.A)".
+QStringList Name_Filters(const std::string& filter);
+
 class FileDialogAnswer {
   public:
     FileDialogAnswer() = default;

@@ -9,9 +9,6 @@
 
 namespace plat {
 
-namespace {
-
-// "Description|*.A|Other|*.B;*.C" as the dialog's name filters "Description (*.A)".
 QStringList Name_Filters(const std::string& filter) {
     QStringList parts = ToQ(filter).split('|');
     QStringList filters;
@@ -22,8 +19,6 @@ QStringList Name_Filters(const std::string& filter) {
     }
     return filters;
 }
-
-}  // namespace
 
 struct OpenDialog::Impl : FileDialogAnswer {};
 

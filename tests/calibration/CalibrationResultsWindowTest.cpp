@@ -2,6 +2,7 @@
 // main window each time it becomes visible.
 #include <gtest/gtest.h>
 
+#include "calibration/TAbsCal.h"
 #include "calibration/TCalRes.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
@@ -56,6 +57,25 @@ TEST_F(CalibrationResultsWindow, ShowingItAgainWhileVisibleKeepsTheUsersHeightAn
     EXPECT_EQ(CalRes->Left(), CentredLeft());
     EXPECT_EQ(CalRes->Top(), CentredTop());
     Form1->SetBounds(Form1->Left() - 40, Form1->Top() - 30, Form1->Width(), Form1->Height());
+}
+
+// At 1280 pixels the centred results would cover the absolute calibration's buttons, which the
+// operator still has to press; they come up beside its window instead.
+TEST_F(CalibrationResultsWindow, DuringAnAbsoluteCalibrationItComesUpBesideItsWindow) {
+    const plat::Rect main{Form1->Left(), Form1->Top(), Form1->Width(), Form1->Height()};
+    Form1->SetBounds(0, 0, 1280, 800);
+    AbsCal->ShowForm();
+    AbsCal->SetLeft(Form1->Left());
+    ShowWith(true);
+    EXPECT_GE(CalRes->Left(), AbsCal->Left() + AbsCal->Width());
+    EXPECT_LE(CalRes->Left() + CalRes->Width(), 1280);
+    EXPECT_EQ(CalRes->Top(), CentredTop());
+    AbsCal->Close();
+    // Without it, centred as before.
+    CalRes->Close();
+    ShowWith(true);
+    EXPECT_EQ(CalRes->Left(), CentredLeft());
+    Form1->SetBounds(main.Left, main.Top, main.Right, main.Bottom);
 }
 
 }  // namespace

@@ -1,0 +1,65 @@
+#include "calibration/CalibrationWindow.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "live/ChartFrame.h"
+#include "platform/Application.h"
+#include "shell/TForm1.h"
+#include "shell/THelpWin.h"
+
+void Fix_Client_Size(plat::Form& form, int width, int height) {
+    form.SetConstraints(0, 0, 0, 0);
+    form.SetClientSize(width, height);
+    form.SetConstraints(form.Width(), form.Height(), form.Width(), form.Height());
+}
+
+void Centre_Over_Main_Window(plat::Form& form) {
+    if (!Form1) return;
+    form.SetBounds(Form1->Left() + (Form1->Width() - form.Width()) / 2,
+                   Form1->Top() + (Form1->Height() - form.Height()) / 2, form.Width(), form.Height());
+}
+
+void Place_Help_Button(plat::Button& button, int x, int y, int width, int height) {
+    button.SetBounds(x, y, width, height);
+    button.SetHint("Help");
+    button.SetShowHint(true);
+}
+
+void Show_Help_Topic(int title, const char* fallback, const std::string& topic) {
+    if (!Form1 || !HelpWin) return;
+    HelpWin->SetCaption(Chart_Text(title, fallback));
+    Form1->DisplayHelp(topic);
+}
+
+const char* Switch_Caption(int shownSlot) {
+    return shownSlot == 1 ? "Master" : "Slave";
+}
+
+void Set_Plot_Window_Font(plat::Form& form) {
+    plat::Font f;
+    f.Name = "Arial";
+    f.Height = -11;
+    f.SetBold(true);
+    form.SetFont(f);
+}
+
+void Set_Up_Plot_Frame(plat::PaintBox& box, plat::Image& hidden, int x, int y, int width, int height,
+                       bool crossCursor) {
+    box.SetBounds(x, y, width, height);
+    Size_Hidden(hidden, width, height);
+    hidden.SetBounds(x, y, width, height);
+    hidden.Hide();
+    if (crossCursor) box.SetCursor(static_cast<int>(plat::Cursor::Cross));
+    box.SetOpaque(true);
+    box.OnPaint = [&box, &hidden] { Copy_Plot_Frame(box, hidden); };
+}
+
+void Copy_Plot_Frame(plat::PaintBox& box, plat::Image& hidden) {
+    box.Canvas().CopyFrom(0, 0, hidden.Canvas(), {0, 0, box.Width(), box.Height()});
+}
+
+int Plot_Pixel(double v) {
+    if (!std::isfinite(v)) return 0;
+    return static_cast<int>(std::clamp(v, -1.0e6, 1.0e6));
+}
