@@ -144,7 +144,7 @@ void TInspCals::Build_Layout() {
         Size_Hidden(*hidden, kStripWidth, kStripHeight);
         hidden->SetBounds(234, y, kStripWidth, kStripHeight);
         hidden->Hide();
-        pb->OnPaint = [pb, hidden] {
+        pb->OnPaint = [pb = pb, hidden = hidden] {
             pb->Canvas().CopyFrom(0, 0, hidden->Canvas(), {0, 0, pb->Width(), pb->Height()});
         };
         pb->OnMouseDown = [this, receiver](plat::MouseButton b, plat::ShiftState s, int x, int y) {
