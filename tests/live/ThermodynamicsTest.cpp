@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,29 @@ TEST(Thermodynamics, HeightsAtTheEndsOfTheIntegerRangeInterpolate) {
     const float v[] = {200.0f, 300.0f};
     EXPECT_NEAR(TPCWindow::get_Value_at_Altitude(0.0f, 2, h, v), 250.0f, 0.01f);
     EXPECT_NEAR(w.get_T(1.0e9f, 2, h, v), 273.28f, 0.01f);
+}
+
+// A height that is not a number lies at no level: the look-up gives the lowest value and never
+// reads past a one-level profile (the profiles live on the heap here, so a look past the end is
+// caught). Two infinite pressures give such a height inside the pressure look-up.
+TEST(Thermodynamics, AHeightThatIsNotANumberReadsTheLowestLevelOfAnyProfile) {
+    TPCWindow w;
+    const float nan = std::nanf("");
+    for (const std::size_t n : {std::size_t{1}, std::size_t{2}}) {
+        SCOPED_TRACE(n);
+        const std::vector<std::int32_t> h = {100, 900};
+        const std::vector<float> v = {283.0f, 279.0f};
+        const std::vector<std::int32_t> heights(h.begin(), h.begin() + static_cast<std::ptrdiff_t>(n));
+        const std::vector<float> values(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(n));
+        const auto count = static_cast<std::int32_t>(n);
+        EXPECT_EQ(TPCWindow::get_Value_at_Altitude(nan, count, heights.data(), values.data()), 283.0f);
+        EXPECT_EQ(w.get_T(nan, count, heights.data(), values.data()), 283.0f);
+        const float inf = std::numeric_limits<float>::infinity();
+        EXPECT_EQ(TPCWindow::get_Temp_at_Pressure(inf, inf, count, heights.data(), values.data()), 283.0f);
+        // A number still reads the one level there is.
+        EXPECT_EQ(TPCWindow::get_Value_at_Altitude(5000.0f, count, heights.data(), values.data()),
+                  values.back());
+    }
 }
 
 TEST(Thermodynamics, IndicesOfATextbookSoundingMatchTheParcelsLiftedHere) {

@@ -2,6 +2,7 @@
 // belongs to that very text, and rebuilt when the text changed or the cache is damaged.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -235,6 +236,43 @@ TEST_F(Cache, ARefusedCacheLeavesTheSlotAsItWas) {
               Retrieval_Load::Refused);
     EXPECT_EQ(owner.RetrievalSet->NFreq[0], 7);
     EXPECT_EQ(owner.RetrievalSet->Offset[0][0], 1.5f);
+}
+
+// A cache whose levels lie outside any atmosphere is damage even when its trailer belongs to the
+// text: it is refused with the reason (the level-2 steps turn levels into whole metres), and the
+// level-2 load falls back to the text and writes a sound cache over it.
+TEST_F(Cache, ACacheWithAnAltitudeNoAtmosphereHasIsRefusedWithItsReason) {
+    Ret_Text t;
+    t.Line("RT=0").List("FR=", {22.24f, 23.04f}).List("AG=", {90}).List("AL=", {0, 500, 1000});
+    t.Section("OS=", Coefficients(3, 1, 5)).Section("TL=", Coefficients(3, 2, 0.02f));
+    const std::string path = Write_Retrieval("HPT/HPT_Z.RET", t.Text());
+    TLevel2Process writer(true, 0);
+    ASSERT_EQ(Load(writer, PS_HPT, path), Retrieval_Load::Loaded) << writer.LastRefusal.Reason;
+    const std::string good = testsupport::ReadFileBytes(Cache_File("HPT_Z.BIN"));
+    const Text_Fingerprint source = Fingerprint_Of(testsupport::ReadFileBytes(path));
+    Retrieval_Set& s = *writer.RetrievalSet;
+    for (const float bad : {3e9f, 1e30f, -1e30f, -501.0f, 100001.0f, std::nanf("")}) {
+        SCOPED_TRACE(bad);
+        s.Alt[PS_HPT][2] = bad;
+        const std::string image = Retrieval_Cache_Image(s, PS_HPT, source);
+        s.Alt[PS_HPT][2] = 1000;
+        std::string reason;
+        EXPECT_FALSE(Load_Retrieval_Cache_Image(s, PS_HPT, image, &source, reason));
+        EXPECT_EQ(reason, "an altitude outside what an atmosphere has (-500 m to 100 km)");
+        EXPECT_EQ(s.Alt[PS_HPT][2], 1000.0f);
+
+        testsupport::WriteFileBytes(Retrieval_Dir() + "BINARY/FAR.BIN", image);
+        TLevel2Process reader(true, 0);
+        EXPECT_EQ(reader.Load_Retrieval_Binary(PS_HPT, Retrieval_Dir() + "BINARY/FAR.BIN"),
+                  Retrieval_Load::Refused);
+        EXPECT_EQ(reader.LastRefusal.Reason, "an altitude outside what an atmosphere has (-500 m to 100 km)");
+        EXPECT_FALSE(Slot_Loaded(*reader.RetrievalSet, PS_HPT));
+
+        testsupport::WriteFileBytes(Cache_File("HPT_Z.BIN"), image);
+        ASSERT_EQ(Load(reader, PS_HPT, path), Retrieval_Load::Loaded) << reader.LastRefusal.Reason;
+        EXPECT_EQ(reader.RetrievalSet->Alt[PS_HPT][2], 1000.0f);
+        EXPECT_EQ(testsupport::ReadFileBytes(Cache_File("HPT_Z.BIN")), good);
+    }
 }
 
 TEST_F(Cache, TextsOfOneNameInTwoDirectoriesKeepTheirOwnValues) {
