@@ -15,6 +15,7 @@
 #include "live/TDispMET.h"
 #include "platform/Bitmap.h"
 #include "platform/Controls.h"
+#include "platform/Pointer.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
 
@@ -279,10 +280,15 @@ TEST_F(METReadouts, PointerOverAChartShowsThePairThroughTheWindowsHandlerAndTheT
     EXPECT_EQ(Form1->MonitorCursorShown[2], 1);
     EXPECT_EQ(Form1->HCursor.Left(), Form1->SENSTSGB.Left() + Form1->SENSMonPBC.Left() + 70 + 3);
 
-    box.OnMouseLeave();
-    Form1->SENSMonPBC.OnMouseLeave();
+    // The pointer leaves the window; each page's read-out goes at a tick with its page in view.
+    const plat::Point o = plat::ScreenOrigin(*Form1);
+    plat::SetPointerPos({o.X + 5, o.Y - 5});
+    Form1->MainRegister.SetActivePage(&Form1->TabSheet4);
     Form1->ClearCursorTimer();
     EXPECT_FALSE(Form1->TSCursor.Visible());
+    EXPECT_TRUE(Form1->HCursor.Visible());
+    Form1->MainRegister.SetActivePage(&Form1->TabSheet3);
+    Form1->ClearCursorTimer();
     EXPECT_FALSE(Form1->HCursor.Visible());
     EXPECT_EQ(Form1->MainCursorShown[2], 0);
     EXPECT_EQ(Form1->MonitorCursorShown[2], 0);

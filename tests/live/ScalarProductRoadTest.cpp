@@ -184,7 +184,7 @@ TEST_F(ScalarProductRoad, LWPSamplesOutsideTheirLimitsAreNeitherStoredNorDrawn) 
         EXPECT_EQ(LWPWin.LastIndex.load() - before, c.stored ? 1 : 0);
         EXPECT_EQ(LWPWin.SampleValid, c.stored ? 1 : 0);
         // An invalid sample turns the sample count red.
-        EXPECT_EQ(Form1->LWPSamp.GetFont().Color, c.stored ? plat::colors::HighlightText : plat::colors::Red);
+        EXPECT_EQ(Form1->LWPSamp.GetFont().Color, c.stored ? plat::colors::WindowText : plat::colors::Red);
     }
     acquisition::Store_Temporary_Files();
     const std::vector<std::string> files = FilesWith(Form1->DataDir, ".LWP");
