@@ -41,9 +41,10 @@ std::unique_ptr<panel_commands::Controls> Bound;
 // Places the group's controls under their captions.
 void Place_Auto_Calibration(TForm1& f, panel_commands::Controls& k) {
     plat::GroupBox& box = f.AutoCalibTiming;
-    constexpr int captionLeft = 6, captionWidth = 70, left = 80, column = 128, row = 17;
-    const auto x = [](int c) { return left + c * (column + 4); };
-    box.SetBounds(box.Left(), box.Top(), x(3) + 4, 300);
+    constexpr int captionLeft = 2, captionWidth = 76, left = 82, column = 106, row = 17;
+    const auto x = [](int c) { return left + c * (column + 2); };
+    // The right column of the status page, beside the surface sensors, is free for it.
+    box.SetBounds(822, 8, x(3) + 4, 326);
     const auto caption = [&](const char* text, int l, int y, int w, bool right) {
         k.AutoCalibCaptions.push_back(std::make_unique<plat::Label>(&box, text));
         plat::Label& label = *k.AutoCalibCaptions.back();
@@ -52,7 +53,8 @@ void Place_Auto_Calibration(TForm1& f, panel_commands::Controls& k) {
         return &label;
     };
     // Column heads: the calibration each column's settings and buttons belong to.
-    const char* heads[3] = {"Gain Calibration", "Noise Calibration", "Sky Tipping Calibration"};
+    const char* heads[3] = {"Gain", "Noise", "Sky Tipping"};
+    caption("Calibration:", captionLeft, 16, captionWidth, true);
     for (int c = 0; c < 3; ++c) {
         plat::Label* head = caption(heads[c], x(c), 16, column, false);
         plat::Font bold = head->GetFont();
@@ -88,8 +90,9 @@ void Place_Auto_Calibration(TForm1& f, panel_commands::Controls& k) {
     y += 26;
     k.GCChange.SetBounds(x(0), y, column, 23);
     k.NCChange.SetBounds(x(1), y, column, 23);
-    k.SCChange.SetBounds(x(2), y, column / 2 - 1, 23);
-    k.SCChangePer.SetBounds(x(2) + column / 2 + 1, y, column / 2 - 1, 23);
+    k.SCChange.SetBounds(x(2), y, column, 23);
+    y += 26;
+    k.SCChangePer.SetBounds(x(2), y, column, 23);
     y += 26;
     f.GCExecute.SetBounds(x(0), y, column, 23);
     f.NCExecute.SetBounds(x(1), y, column, 23);
