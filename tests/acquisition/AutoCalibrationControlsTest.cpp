@@ -43,6 +43,11 @@ class AutoCalibrationControlsTest : public AcquisitionTest {
     sim::Bytes Sent(const std::string& letters, std::size_t n) {
         EXPECT_TRUE(linktest::PumpUntil([&] { return Inst().Received(letters).size() > n; })) << letters;
         const std::vector<sim::Bytes> all = Inst().Received(letters);
+        // A code still pending is not queued again: the next command waits for this one's end.
+        EXPECT_TRUE(linktest::PumpUntil([] {
+            std::lock_guard<std::mutex> lock(RAD.UtilityLock[0]);
+            return RAD.UtilityReadCount[0] == RAD.UtilityWriteCount[0];
+        }));
         return all.size() > n ? all[n] : sim::Bytes{};
     }
 };
