@@ -59,8 +59,15 @@ std::int32_t Oldest_In_Window(const BRTWindow& w, std::int32_t newest) {
     return j;
 }
 
-void Wait_For_Lock(plat::Canvas& c) {
-    while (!c.TryLock()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+bool Wait_For_Lock(plat::Canvas& c) {
+    // A lock still held after this long belongs to a drawing that hangs: the copy is given up
+    // (the next redraw brings the chart back) rather than blocking this thread for good.
+    constexpr int kGiveUpMs = 2000;
+    for (int waited = 0; !c.TryLock(); ++waited) {
+        if (waited >= kGiveUpMs) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 }  // namespace brt_panels

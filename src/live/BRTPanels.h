@@ -27,7 +27,8 @@ float History_Angle_Code(const BRTWindow& w, std::int32_t i);
 float Panel_Frequency(const BRTWindow& w, int c);
 // The oldest history sample inside the window, searching back from the newest one.
 std::int32_t Oldest_In_Window(const BRTWindow& w, std::int32_t newest);
-// Takes a hidden image's canvas lock, retrying every millisecond (for whole-chart copies).
-void Wait_For_Lock(plat::Canvas& c);
+// Takes a hidden image's canvas lock, retrying every millisecond (for whole-chart copies); false,
+// without the lock, when it stays busy for 2 s.
+bool Wait_For_Lock(plat::Canvas& c);
 
 }  // namespace brt_panels

@@ -215,13 +215,3 @@ void BRTWindow::sort_unique_frequencies(const float* frequencies, std::int32_t* 
     }
     *count = kept;
 }
-
-void BRTWindow::draw_spectra() {
-    // The three windows keep the frames and axes that TBLinesWin drew until the brightness-
-    // temperature spectra are fed to them.
-}
-
-void BRTWindow::rescale_spectrum(int w) {
-    constexpr int kAttenuationWindow = 3;
-    if (w == kAttenuationWindow) ATNWin.rescale_spectrum();
-}

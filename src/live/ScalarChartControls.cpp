@@ -2,11 +2,13 @@
 // boxes, the wet-delay switch, the strips' hour buttons and reset, the y-axis dialog, the LWP
 // offset switch) and the places of the read-out panels beside and under each chart.
 #include <string>
+#include <vector>
 
 #include "live/IWVWindow.h"
 #include "live/LWPWindow.h"
 #include "platform/Controls.h"
 #include "platform/TextFit.h"
+#include "shell/ActiveButton.h"
 #include "shell/TForm1.h"
 #include "shell/TYesNoDialog.h"
 
@@ -25,7 +27,16 @@ void Wire_Product(Scalar_Chart& chart, const Scalar_Controls& k, std::initialize
         k.Main.Chart->OnMouseDown = [&chart](plat::MouseButton, plat::ShiftState, int x, int y) {
             chart.open_YAxis_scaling(x, y);
         };
-    for (const Hour_Button& h : hours) h.button->OnClick = [&chart, n = h.hours] { chart.set_time_range(n); };
+    // The buttons outlive this call, the list passed in does not: the handlers keep a copy.
+    const auto mark = [row = std::vector<Hour_Button>(hours)](int active) {
+        for (const Hour_Button& h : row) Mark_Active_Button({{h.button, h.hours}}, active);
+    };
+    for (const Hour_Button& h : hours)
+        h.button->OnClick = [&chart, mark, n = h.hours] {
+            chart.set_time_range(n);
+            mark(n);
+        };
+    mark(24);
     if (k.Monitor.Normalize) k.Monitor.Normalize->OnClick = [&chart] { chart.set_time_range(0); };
     reset.OnClick = [&chart] {
         if (YesNoDialog && Form1 &&

@@ -7,6 +7,7 @@
 #include "link/Radiometer.h"
 #include "live/BRTPanelDrawing.h"
 #include "live/BRTPanelLayout.h"
+#include "live/BRTSpectra.h"
 #include "shell/ChannelBitmaps.h"
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
@@ -198,6 +199,7 @@ void Show_Current_Values() {
     // A window without attenuation channels keeps what it shows.
     if (w.SpecATNCount > 0) {
         w.fill_spectrum_points();
+        brt_spectra::fit_attenuation_top();
         TBLinesWin.Draw_Spectrum(kSpectrumWindowNumber);
     }
 }

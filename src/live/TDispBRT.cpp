@@ -10,6 +10,7 @@
 #include "files/RadiometricFiles.h"
 #include "files/TemporaryFiles.h"
 #include "link/Radiometer.h"
+#include "live/BRTSpectra.h"
 #include "live/HKDWindow.h"
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
@@ -150,6 +151,7 @@ void TDispBRT::Show_Sample(std::uint8_t requests) {
         TBLinesWin.Init_BT_Spectrum_Chart(1);
         TBLinesWin.Init_ATN_Spectrum_Chart(1);
         TBLinesWin.ForceAxisRedraw = 0;
+        brt_spectra::assign_spectrum_channels(w);
     }
     if (!w.SampleValid) {
         f.Samp.SetColor(plat::colors::Red);

@@ -61,7 +61,7 @@ void Auto_Range(const TDispBRT& d, int c, std::int32_t a, std::int32_t b) {
 // Copies a finished off-screen picture into a hidden image, waiting for its lock.
 void Copy_Into(plat::Image& hidden, const plat::Bitmap& surface, const plat::Rect& area) {
     plat::Canvas& canvas = hidden.Canvas();
-    Wait_For_Lock(canvas);
+    if (!Wait_For_Lock(canvas)) return;
     canvas.CopyFrom(area.Left, area.Top, surface.Image(), area);
     canvas.Unlock();
 }

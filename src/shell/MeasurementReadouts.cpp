@@ -172,31 +172,6 @@ void MeasurementReadouts::Place_Readouts() {
     AngCB.SetHint("only display BTs of this elevation angle");
     AutoCalibTiming.SetBounds(818, top - 8, 400, 186);
 
-    // Inside the group: gain, noise and sky-tipping calibration side by side.
-    Place_All({{&GCIntTime, 8, 18, 120, row},
-               {&GCPeriod, 8, 18 + row, 120, row},
-               {&GCLastCalibration, 8, 18 + 2 * row, 120, row},
-               {&GCNextCalibration, 8, 18 + 3 * row, 120, row},
-               {&GCExecute, 8, 18 + 4 * row + 4, 60, 22},
-               {&NCPeriod, 136, 18, 120, row},
-               {&NCLastCalibration, 136, 18 + row, 120, row},
-               {&NCNextCalibration, 136, 18 + 2 * row, 120, row},
-               {&NCExecute, 136, 18 + 4 * row + 4, 60, 22},
-               {&SCPeriod, 264, 18, 128, row},
-               {&SCLastCalibration, 264, 18 + row, 128, row},
-               {&SCNextCalibration, 264, 18 + 2 * row, 128, row},
-               {&SCExecute, 264, 18 + 4 * row + 4, 60, 22},
-               {&R1LinCorCS, 8, 112, 90, row},
-               {&R2LinCorCS, 100, 112, 90, row},
-               {&R1ChiQCS, 192, 112, 90, row},
-               {&R2ChiQCS, 284, 112, 90, row},
-               {&R1LinCorEdit, 8, 132, 88, 22},
-               {&R2LinCorEdit, 100, 132, 88, 22},
-               {&R1ChiQEdit, 192, 132, 88, 22},
-               {&R2ChiQEdit, 284, 132, 88, 22},
-               {&SKDnotAtDaytime, 8, 160, 180, 18},
-               {&SetSKDNotAtDaytime, 192, 160, 180, 18}});
-
     Place_All({{&SatInfo, 8, 8, 240, 22},
                {&SATNextTrack, 8, 36, 240, row},
                {&TrackPer, 8, 36 + row, 240, row},

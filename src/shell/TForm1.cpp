@@ -18,6 +18,7 @@
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "shell/Diagrams.h"
+#include "shell/PanelCommands.h"
 #include "shell/TAttention.h"
 #include "shell/TEditCFG.h"
 #include "shell/TOKMess.h"
@@ -89,10 +90,10 @@ TForm1::TForm1()
       MutexMessage(this, "Application Already Running!"),
       StartTimer(100, true),
       CombMTemp(this),
-      GCSetIntTime(this),
-      GCSetPeriod(this),
-      NCSetPeriod(this),
-      SCSetPeriod(this),
+      GCSetIntTime(&AutoCalibTiming),
+      GCSetPeriod(&AutoCalibTiming),
+      NCSetPeriod(&AutoCalibTiming),
+      SCSetPeriod(&AutoCalibTiming),
       IRTMonCB(&IRRGB),
       CBHCB(&CBHGB),
       SENSCB(&METGB),
@@ -137,9 +138,7 @@ TForm1::TForm1()
     for (plat::ComboBox* spans :
          {&IRTMonCB, &CBHCB, &SENSCB, &LWPCB, &IWVCB, &HKDTempsCB, &BRTCB, &ATNCB, &STACB})
         spans->SetItems(kTimeSpans);
-    for (plat::ComboBox* c : {&CombMTemp, &GCSetIntTime, &GCSetPeriod, &NCSetPeriod, &SCSetPeriod, &IRTMonCB,
-                              &CBHCB, &LWPCB, &IWVCB, &HKDTempsCB})
-        c->Hide();
+    for (plat::ComboBox* c : {&CombMTemp, &IRTMonCB, &CBHCB, &LWPCB, &IWVCB, &HKDTempsCB}) c->Hide();
     AHContours.SetItems({"   1 g/m^3",  "   2 g/m^3",  "   3 g/m^3",  "   4 g/m^3",  "   5 g/m^3",
                          "   6 g/m^3",  "   7 g/m^3",  "   8 g/m^3",  "  9.0 g/m^3", " 10.0 g/m^3",
                          " 11.0 g/m^3", " 12.0 g/m^3", " 13.0 g/m^3", " 14.0 g/m^3", " 15.0 g/m^3",
@@ -167,9 +166,7 @@ TForm1::TForm1()
             Set_Retrieval_Source(product, RetrievalSource[static_cast<std::size_t>(product)] == 0);
         };
     }
-    GCExecute.OnClick = [this] { Start_Calibration_Now(20); };
-    NCExecute.OnClick = [this] { Start_Calibration_Now(21); };
-    SCExecute.OnClick = [this] { Start_Calibration_Now(22); };
+    panel_commands::Wire_Panel_Commands(*this);
     Build_Link_Controls();
     Bind_Readouts();
     // The screen saver would hide the live displays of a running measurement.

@@ -26,6 +26,7 @@
 #include "live/STAWindow.h"
 #include "live/TPBWindow.h"
 #include "live/TPCWindow.h"
+#include "shell/ActiveButton.h"
 #include "shell/ChartReadouts.h"
 #include "shell/Diagrams.h"
 #include "shell/TAppSize.h"
@@ -217,7 +218,12 @@ void TForm1::ConcatFilesExecute() {
 
 void TForm1::Wire_Met_Controls() {
     const std::pair<plat::Button*, int> hours[] = {{&SENS24, 24}, {&SENS12, 12}, {&SENS6, 6}, {&SENS3, 3}};
-    for (const auto& [button, h] : hours) button->OnClick = [h = h] { METWin.set_time_range(h); };
+    for (const auto& [button, h] : hours)
+        button->OnClick = [this, h = h] {
+            METWin.set_time_range(h);
+            Mark_Active_Button({{&SENS24, 24}, {&SENS12, 12}, {&SENS6, 6}, {&SENS3, 3}}, h);
+        };
+    Mark_Active_Button({{&SENS24, 24}, {&SENS12, 12}, {&SENS6, 6}, {&SENS3, 3}}, 24);
     METReset.OnClick = [this] { METResetClick(); };
     TogWindBut.OnClick = [this] { TogWindButClick(); };
     Tog24WindBut.OnClick = [this] { Tog24WindButClick(); };

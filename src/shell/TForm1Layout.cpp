@@ -29,6 +29,7 @@
 #include "platform/TextFit.h"
 #include "shell/ChartReadouts.h"
 #include "shell/Diagrams.h"
+#include "shell/PanelCommands.h"
 #include "shell/TForm1.h"
 #include "viewers/Map2D.h"
 #include "viewers/Profiles24.h"
@@ -355,6 +356,9 @@ void Rules::Skew_Stability() {
     Place(f.DTStueve, left, below + 35, Keep, Keep);
     Place(f.DTEma, left + 100, below + 35, Keep, Keep);
     Place(f.TppBut, left + 208, below + 15, Keep, Keep);
+    if (panel_commands::Controls* c = panel_commands::Panel_Controls())
+        Place(c->STAInfo, f.TppBut.Left() + f.TppBut.Width() + 6, below + 15, f.TppBut.Width(),
+              f.TppBut.Height());
     Place(f.SkewCursorGB, left, below + 59, Keep, Keep);
 }
 
@@ -411,6 +415,8 @@ void Rules::Housekeeping() {
     // The current sample's panels fill the space above the shorter quality-flag box.
     const int curTop = f.HKDSGB.Top() + f.HKDSGB.Height() + 2;
     Place(f.HKDCurGB, f.HKDSGB.Left(), curTop, f.HKDSGB.Width(), std::max(78, f.HKDQFGB.Top() - curTop - 2));
+    if (panel_commands::Controls* c = panel_commands::Panel_Controls())
+        Place(c->ColLegBut, f.HKDCurGB.Width() - 98, f.HKDCurGB.Height() - 30, 90, 24);
 }
 
 void Rules::Bottom() {
@@ -720,7 +726,7 @@ void TForm1::Redraw_All_Displays() {
     STAWin.draw_chart(kReset);
     Profiles24Win.Draw_24h_Charts();
     TBLinesWin.Init_ATN_Spectrum_Chart(kReset);
-    BRTWin.draw_spectra();
+    for (int w = 0; w < 3; ++w) BRTWin.rescale_spectrum(w);
 }
 
 // The diagram shows the current projection; its background is drawn only when its size has

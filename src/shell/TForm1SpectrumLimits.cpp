@@ -1,9 +1,11 @@
-// The limit edits of the attenuation spectrum window on the "Attenuation" page: the frequency ends
-// in whole GHz and the top of the value axis in whole dB. An entry outside its rule is refused
+// The limit edits of the spectrum windows: the frequency ends of the three brightness-temperature
+// windows on the "BTs" page and of the attenuation window on the "Attenuation" page in whole GHz,
+// and the top of the attenuation window's value axis in whole dB. An entry outside its rule is refused
 // and the limit still in force shown again; the window is fitted and redrawn in every case.
 #include "files/Configuration.h"
 #include "live/BRTWindow.h"
 #include "platform/Text1252.h"
+#include "shell/PanelCommands.h"
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
 
@@ -19,20 +21,31 @@ std::int32_t Edit_Integer(const plat::Edit& edit) {
 
 }  // namespace
 
+void panel_commands::Spectrum_Limit_Exit(plat::Edit& edit, int w, bool upper) {
+    if (w < 0 || w > kAttenuationWindow) return;
+    const auto wi = static_cast<std::size_t>(w);
+    const std::int32_t v = Edit_Integer(edit);
+    std::int32_t& low = BRTWin.SpecFreqMin[wi];
+    std::int32_t& high = BRTWin.SpecFreqMax[wi];
+    if (!upper && v >= 1 && v < high) low = v;
+    if (upper && v >= 1 && v > low && v < kHighestFrequency) high = v;
+    edit.SetText(Sprintf("%d GHz", upper ? high : low));
+    BRTWin.rescale_spectrum(w);
+}
+
+// Enter applies the edit at once; the key stays with the edit, so leaving it later applies the
+// same value again.
+void panel_commands::Spectrum_Limit_KeyPress(plat::Edit& edit, int w, bool upper, char key) {
+    constexpr char kEnter = 13;
+    if (key == kEnter) Spectrum_Limit_Exit(edit, w, upper);
+}
+
 void TForm1::ATNLowLimitExit() {
-    const std::int32_t v = Edit_Integer(ATNLowLimit);
-    std::int32_t& low = BRTWin.SpecFreqMin[kAttenuationWindow];
-    if (v >= 1 && v < BRTWin.SpecFreqMax[kAttenuationWindow]) low = v;
-    ATNLowLimit.SetText(Sprintf("%d GHz", low));
-    BRTWin.rescale_spectrum(kAttenuationWindow);
+    panel_commands::Spectrum_Limit_Exit(ATNLowLimit, kAttenuationWindow, false);
 }
 
 void TForm1::ATNHighLimitExit() {
-    const std::int32_t v = Edit_Integer(ATNHighLimit);
-    std::int32_t& high = BRTWin.SpecFreqMax[kAttenuationWindow];
-    if (v >= 1 && v > BRTWin.SpecFreqMin[kAttenuationWindow] && v < kHighestFrequency) high = v;
-    ATNHighLimit.SetText(Sprintf("%d GHz", high));
-    BRTWin.rescale_spectrum(kAttenuationWindow);
+    panel_commands::Spectrum_Limit_Exit(ATNHighLimit, kAttenuationWindow, true);
 }
 
 void TForm1::ATNYMaxExit() {
