@@ -32,7 +32,7 @@ panel_commands::Controls::Controls(TForm1& f)
       SCChange(&f.AutoCalibTiming, "&Change All"),
       SCChangePer(&f.AutoCalibTiming, "&Change Per."),
       STAInfo(&f.SkewTab, "&Info"),
-      ColLegBut(&f.HKDCurGB, "Color Legend") {}
+      ColLegBut(&f.HKDQFGB, "Color Legend") {}
 
 namespace {
 

@@ -415,8 +415,9 @@ void Rules::Housekeeping() {
     // The current sample's panels fill the space above the shorter quality-flag box.
     const int curTop = f.HKDSGB.Top() + f.HKDSGB.Height() + 2;
     Place(f.HKDCurGB, f.HKDSGB.Left(), curTop, f.HKDSGB.Width(), std::max(78, f.HKDQFGB.Top() - curTop - 2));
+    // The legend explains the flag strips, so its button sits under the quality-flag names.
     if (panel_commands::Controls* c = panel_commands::Panel_Controls())
-        Place(c->ColLegBut, f.HKDCurGB.Width() - 98, f.HKDCurGB.Height() - 30, 90, 24);
+        Place(c->ColLegBut, 8, f.QualityPB.Top() + f.QualityPB.Height() + 4, f.QualityPB.Left() - 12, 24);
 }
 
 void Rules::Bottom() {
