@@ -212,7 +212,9 @@ TEST_F(MeasurementControl, EndingWithYesTerminatesAndPollsUntilTheStandbyIsRepor
     const std::size_t polled = Inst().Received("V3").size();
     ASSERT_TRUE(PumpUntil([this, polled] { return Inst().Received("V3").size() > polled; }));
     ASSERT_TRUE(PumpUntil([] { return Form1->LastMeasStatus == 0; }));
-    EXPECT_EQ(Bar(1), "Master Mode: STANDBY");
+    // The online timer shows the mode last reported before its poll is answered, so the word may
+    // lag the reply by one tick.
+    EXPECT_TRUE(PumpUntil([] { return Bar(1) == "Master Mode: STANDBY"; }));
     EXPECT_EQ(Inst().OperationMode, 0);
     EXPECT_TRUE(Inst().Received("K4").empty());
     EXPECT_EQ(ErrorWindowRoutine(), "");
