@@ -189,7 +189,7 @@ TEST_F(CalibrationLogTest, EachEndedCalibrationIsAppendedToTheMastersLog) {
     EXPECT_NEAR(tip.tnoise[0], 2000 * 0.05f, 1e-4);
     // Fits on the even rows of the tables: receiver 1 channels 0, 2, 4, 6, receiver 2 channels
     // 1, 3, 5 (rows 8, 10, 12); the correlation of a fitted channel as the instrument sent it.
-    EXPECT_EQ(tip.results, (std::vector<std::int32_t>{1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0}));
+    EXPECT_EQ(tip.results, (std::vector<std::int32_t>{2, 0, 2, 0, 2, 0, 2, 0, 2, 0, 2, 0, 2, 0}));
     EXPECT_NEAR(tip.correlation[0], 0.999f, 1e-6);
     EXPECT_NEAR(tip.correlation[8], 0.999f, 1e-6);
     EXPECT_EQ(tip.correlation[7], 0.0f);
