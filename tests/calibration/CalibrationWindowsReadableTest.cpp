@@ -19,6 +19,7 @@
 #include "calibration/TFrequencyShift.h"
 #include "calibration/TInspCals.h"
 #include "calibration/TSkyDipFit.h"
+#include "platform/Application.h"
 #include "platform/Bitmap.h"
 #include "platform/Files.h"
 #include "platform/Snapshot.h"
@@ -86,22 +87,28 @@ class CalibrationWindowsReadable : public AcquisitionTest {
         testsupport::Pump(20);
         SCOPED_TRACE(name + " at " + std::to_string(w) + "x" + std::to_string(h));
         ASSERT_TRUE(window.Visible());
-        EXPECT_GE(window.Left(), 0);
-        EXPECT_GE(window.Top(), 0);
-        EXPECT_LE(window.Left() + window.Width(), w);
-        EXPECT_LE(window.Top() + window.Height(), h);
+        // On the screen: the layout's, or the real one when the window system placed the main
+        // window elsewhere (a screen larger than the layout's).
+        const plat::Application& app = plat::Application::Instance();
+        const plat::Rect screen = Form1->Left() == 0 && Form1->Top() == 0
+                                      ? plat::Rect{0, 0, w, h}
+                                      : plat::Rect{0, 0, app.ScreenWidth(), app.ScreenHeight()};
+        EXPECT_GE(window.Left(), screen.Left);
+        EXPECT_GE(window.Top(), screen.Top);
+        EXPECT_LE(window.Left() + window.Width(), screen.Right);
+        EXPECT_LE(window.Top() + window.Height(), screen.Bottom);
         for (const plat::CutText& c : plat::CutTexts(window))
             ADD_FAILURE() << c.Control << " \"" << c.Text << "\" " << c.TextWidth << " x " << c.TextHeight
                           << " in " << c.RoomWidth << " x " << c.RoomHeight;
         const char* shots = std::getenv("ORLENTA_WINDOW_SHOTS");
         if (!shots) return;
-        plat::Bitmap screen, shot;
-        ASSERT_TRUE(plat::GrabToBitmap(*Form1, screen));
+        plat::Bitmap picture, shot;
+        ASSERT_TRUE(plat::GrabToBitmap(*Form1, picture));
         ASSERT_TRUE(plat::GrabToBitmap(window, shot));
-        screen.Canvas().CopyFrom(window.Left() - Form1->Left(), window.Top() - Form1->Top(), shot.Canvas(),
-                                 {0, 0, shot.Width(), shot.Height()});
-        screen.SaveToPNG(std::string(shots) + "/" + std::to_string(w) + "x" + std::to_string(h) + "-" + name +
-                         ".png");
+        picture.Canvas().CopyFrom(window.Left() - Form1->Left(), window.Top() - Form1->Top(), shot.Canvas(),
+                                  {0, 0, shot.Width(), shot.Height()});
+        picture.SaveToPNG(std::string(shots) + "/" + std::to_string(w) + "x" + std::to_string(h) + "-" +
+                          name + ".png");
     }
     int width_ = 0, height_ = 0;
 };
