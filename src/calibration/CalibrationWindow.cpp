@@ -36,6 +36,16 @@ const char* Switch_Caption(int shownSlot) {
     return shownSlot == 1 ? "Master" : "Slave";
 }
 
+void Style_Value_Panel(plat::Panel& panel, plat::Color background, plat::Color text, int pixelHeight) {
+    panel.SetBevel(false);
+    panel.SetColor(background);
+    plat::Font f;
+    f.Name = "Arial";
+    f.Height = -pixelHeight;
+    f.Color = text;
+    panel.SetFont(f);
+}
+
 void Set_Plot_Window_Font(plat::Form& form) {
     plat::Font f;
     f.Name = "Arial";

@@ -22,6 +22,9 @@ void Show_Help_Topic(int title, const char* fallback, const std::string& topic);
 // The caption of a master/slave switch: the radiometer it switches to.
 const char* Switch_Caption(int shownSlot);
 
+// A flat read-out panel: its background, and its text in plain Arial of that pixel height and
+// colour.
+void Style_Value_Panel(plat::Panel& panel, plat::Color background, plat::Color text, int pixelHeight);
 // The bold 11-pixel Arial of the plot windows.
 void Set_Plot_Window_Font(plat::Form& form);
 // A plot: the paint box and its hidden image at the same place and size, the image hidden; the

@@ -27,14 +27,9 @@ constexpr int kTitleText = 637, kIndependentText = 638, kSynchronizeText = 639;
 // The empty axes drawn before a log is loaded: 2001-05-19 21:20:00 to 2001-05-23 08:40:00.
 constexpr std::int32_t kEmptyStart = 12000000, kEmptyEnd = 12300000;
 
+// The read-outs of a plot column: green on cream.
 void Read_Out_Panel(plat::Panel& p) {
-    p.SetBevel(false);
-    p.SetColor(plat::colors::Cream);
-    plat::Font f;
-    f.Name = "Arial";
-    f.Height = -10;
-    f.Color = plat::colors::Green;
-    p.SetFont(f);
+    Style_Value_Panel(p, plat::colors::Cream, plat::colors::Green, 10);
 }
 
 }  // namespace

@@ -133,16 +133,21 @@ void TInspCals::draw_Time_Axis(int k, std::int32_t start, std::int32_t end) {
     if (span <= 0) return p.PB->Invalidate();
     std::int64_t target = span / 5;
     if (target == 0) target = 1;
+    const double xscale = static_cast<double>(W - kAxisStrip) / static_cast<double>(span);
+    // A window of a few seconds (a log of calibrations close together) would put a label on
+    // every second, each over its neighbours: the step grows until a date label fits between
+    // two ticks.
+    const int room = c.TextWidth("00|00|0000") + 4;
     std::int64_t step = 1728000;
     for (std::int32_t s : kTimeSteps)
-        if (s >= target) {
+        if (s >= target && static_cast<double>(s) * xscale >= room) {
             step = s;
             break;
         }
     std::int64_t T = start == 0 ? 0 : (start % step == 0 ? start : (start / step + 1) * step);
-    const double xscale = static_cast<double>(W - kAxisStrip) / static_cast<double>(span);
     c.Pen.Color = plat::colors::Black;
     c.Brush.Color = plat::colors::Aqua;
+    int lastRight = -room;  // right edge of the labels drawn so far
     for (; T <= end; T += step) {
         const int x = Plot_Pixel(static_cast<double>(T - start) * xscale) + kAxisStrip;
         c.MoveTo(x, H - kBottom);
@@ -151,10 +156,15 @@ void TInspCals::draw_Time_Axis(int k, std::int32_t start, std::int32_t end) {
         TForm1::Sec2001_to_DateTime(static_cast<std::int32_t>(T), year, month, day, hour, minute, second);
         const std::string time = Sprintf("%02d:%02d:%02d", hour, minute, second);
         const std::string date = Sprintf("%02d|%02d|%04d", day, month, year);
-        // Centred on their tick, but never cut at the picture's right edge.
+        // Centred on their tick, but never cut at the picture's right edge; a pair pushed in
+        // from that edge over the pair before it is left out (its tick stays).
+        const int left = std::max(0, std::min(x - c.TextWidth(date) / 2, W - c.TextWidth(date)));
+        if (left < lastRight + 2) continue;
         for (auto [text, y] : {std::pair{&time, H - 25}, {&date, H - 13}}) {
             const int w = c.TextWidth(*text);
-            c.TextOut(std::max(0, std::min(x - w / 2, W - w)), y, *text);
+            const int at = std::max(0, std::min(x - w / 2, W - w));
+            c.TextOut(at, y, *text);
+            lastRight = std::max(lastRight, at + w);
         }
     }
     p.PB->Invalidate();

@@ -28,14 +28,9 @@ int First_Tick(int min, int step) {
     return (min / step) * step;
 }
 
+// The values of the fit: red on white, from the left.
 void Value_Panel(plat::Panel& p) {
-    p.SetBevel(false);
-    p.SetColor(plat::colors::White);
-    plat::Font f;
-    f.Name = "Arial";
-    f.Height = -11;
-    f.Color = plat::colors::Red;
-    p.SetFont(f);
+    Style_Value_Panel(p, plat::colors::White, plat::colors::Red, 11);
     p.SetAlignment(plat::Alignment::Left);
 }
 

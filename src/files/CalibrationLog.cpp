@@ -9,7 +9,9 @@
 // the spectrum frequencies: interpolated with the same spline as the calibration read-out.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -125,10 +127,12 @@ struct Tip_Results {
 };
 
 // The straight line through the fitted tipping-curve values over the tipping-angle values; the
-// fitted values lie on it, so a least-squares line gives back its offset and slope.
-void Fit_Line(Tip_Channel& t, const std::vector<float>& angles) {
+// fitted values lie on it, so a least-squares line gives back its offset and slope. Points that
+// all lie at one angle, or values that are not numbers, give no line: the channel's fit is then
+// logged as failed rather than with a made-up or undefined line.
+bool Fit_Line(Tip_Channel& t, const std::vector<float>& angles) {
     const std::size_t m = std::min(angles.size(), t.fit.size());
-    if (m == 0) return;
+    if (m == 0) return false;
     double mx = 0, my = 0;
     for (std::size_t i = 0; i < m; ++i) {
         mx += angles[i];
@@ -141,9 +145,11 @@ void Fit_Line(Tip_Channel& t, const std::vector<float>& angles) {
         sxx += (angles[i] - mx) * (angles[i] - mx);
         sxy += (angles[i] - mx) * (t.fit[i] - my);
     }
-    const double slope = sxx > 0 ? sxy / sxx : 0.0;
+    if (!(sxx > 0)) return false;
+    const double slope = sxy / sxx;
     t.slope = static_cast<float>(slope);
     t.offset = static_cast<float>(my - slope * mx);
+    return std::isfinite(t.slope) && std::isfinite(t.offset);
 }
 
 Tip_Channel Instrument_Tip_Channel(int ms, int row, int m, const std::vector<float>& angles) {
@@ -154,7 +160,7 @@ Tip_Channel Instrument_Tip_Channel(int ms, int row, int m, const std::vector<flo
     std::copy_n(RAD.SkyTip_Curve1[ms][row], m + 1, t.curve.begin());
     t.status = RAD.SkyTip_Channel_Flags[ms][row];
     std::copy_n(RAD.SkyTip_Curve2[ms][row], m, t.fit.begin());
-    Fit_Line(t, angles);
+    if (t.status != 0 && !Fit_Line(t, angles)) t.status = 0;
     return t;
 }
 
@@ -264,22 +270,33 @@ Tip_Results Spectrum_Tip_Results(const Tip_Results& inst, int ms, const Instrume
 
 // ---- The entry
 
+// A value never goes into the log undefined (a NaN or infinity from the instrument or from
+// coinciding frequencies): it is written as 0, which every reader takes as "no value".
+void Put_List(Record_Builder& b, std::span<const float> values) {
+    for (float v : values) b.f32(std::isfinite(v) ? v : 0.0f);
+}
+
 void Put_Values(Record_Builder& b, const Channel_Values& v, int n) {
-    b.f32_list(std::span<const float>(v.data(), static_cast<std::size_t>(n)));
+    Put_List(b, std::span<const float>(v.data(), static_cast<std::size_t>(n)));
 }
 
 void Put_Tip_Block(Record_Builder& b, const Tip_Results& tr) {
-    b.i32(tr.m).f32_list(tr.angles).i32(tr.valid[0]).i32(tr.valid[1]);
+    b.i32(tr.m);
+    Put_List(b, tr.angles);
+    b.i32(tr.valid[0]).i32(tr.valid[1]);
     for (int r = 0; r < 2; ++r)
         if (tr.valid[static_cast<std::size_t>(r)])
-            for (const Tip_Channel& t : tr.receivers[static_cast<std::size_t>(r)]) b.f32_list(t.curve);
+            for (const Tip_Channel& t : tr.receivers[static_cast<std::size_t>(r)]) Put_List(b, t.curve);
     for (int r = 0; r < 2; ++r)
         if (tr.valid[static_cast<std::size_t>(r)])
             for (const Tip_Channel& t : tr.receivers[static_cast<std::size_t>(r)]) b.i32(t.status);
     for (int r = 0; r < 2; ++r)
         if (tr.valid[static_cast<std::size_t>(r)])
             for (const Tip_Channel& t : tr.receivers[static_cast<std::size_t>(r)])
-                if (t.status != 0) b.f32_list(t.fit).f32(t.offset).f32(t.slope);
+                if (t.status != 0) {
+                    Put_List(b, t.fit);
+                    Put_List(b, std::array<float, 2>{t.offset, t.slope});
+                }
 }
 
 std::string Entry_Bytes(int kind, std::int32_t tipStatus, std::int32_t time, int ms, const Log_Channels& lc) {
@@ -318,7 +335,8 @@ std::string Header_Bytes(int kind, std::int32_t time, const Log_Channels& lc) {
     Record_Builder b;
     b.i32(kLogCode).i32(time).i32(time);
     for (int k : {0, 1, 3}) b.i32(k == kind ? 1 : 0);
-    b.i32(lc.n1).i32(lc.n2).f32_list(lc.frequencies);
+    b.i32(lc.n1).i32(lc.n2);
+    Put_List(b, lc.frequencies);
     return b.take();
 }
 

@@ -189,7 +189,7 @@ TEST_F(CalibrationLogTest, EachEndedCalibrationIsAppendedToTheMastersLog) {
     EXPECT_NEAR(tip.tnoise[0], 2000 * 0.05f, 1e-4);
     // Fits on the even rows of the tables: receiver 1 channels 0, 2, 4, 6, receiver 2 channels
     // 1, 3, 5 (rows 8, 10, 12); the correlation of a fitted channel as the instrument sent it.
-    EXPECT_EQ(tip.results, (std::vector<std::int32_t>{1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0}));
+    EXPECT_EQ(tip.results, (std::vector<std::int32_t>{2, 0, 2, 0, 2, 0, 2, 0, 2, 0, 2, 0, 2, 0}));
     EXPECT_NEAR(tip.correlation[0], 0.999f, 1e-6);
     EXPECT_NEAR(tip.correlation[8], 0.999f, 1e-6);
     EXPECT_EQ(tip.correlation[7], 0.0f);
@@ -316,6 +316,79 @@ TEST_F(CalibrationLogRules, AFileThatIsNoCalibrationLogIsMovedAsideNotWrittenInt
     EXPECT_EQ(log->noises, 1);
 }
 
+TEST_F(CalibrationLogRules, ALogThatIsThereButCannotBeOpenedIsNeverStartedAnew) {
+    // Another holder keeps the log open: the existence test fails, but not because it is missing.
+    std::string before = Header(657645, Day(2019, 3, 1), Day(2019, 6, 30));
+    before.resize(64, '\x5a');
+    WriteFileBytes(ProgramDir() + "CAL.LOG", before);
+    int error = 0;
+    const int held = plat::file::Open(ProgramDir() + "CAL.LOG", plat::OpenMode::Read, &error);
+    ASSERT_GE(held, 0);
+    FileStore.update_log_file(0, 0, Day(2020, 1, 1), 0);
+    plat::file::Close(held);
+    EXPECT_EQ(ReadFileBytes(ProgramDir() + "CAL.LOG"), before);
+}
+
+TEST_F(CalibrationLogRules, ARetirementThatCannotBeMovedIsTriedOnceThenAppendedOrDropped) {
+    struct Case {
+        const char* what;
+        std::string log;
+        const char* retiredName;
+        bool appended;  // a log of the current layout takes the entry; another layout does not
+    };
+    const Case cases[] = {
+        {"past the limit", Header(657645, Day(2019, 3, 1), Day(2019, 6, 30)),
+         "CAL  2019-03-01 to 2019-06-30.LOG", true},
+        {"older layout", Header(657644, 0, 0), "CAL  2001-01-01 to 2001-01-01.LOG", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Remove_Logs();
+        std::string before = c.log;
+        if (c.appended) before.resize(256001, '\0');
+        WriteFileBytes(ProgramDir() + "CAL.LOG", before);
+        const std::string target = ProgramDir() + c.retiredName;
+        plat::fault::Refuse(target, plat::fault::Refusal::ReadOnly);
+        FileStore.update_log_file(0, 0, Day(2020, 1, 1), 0);  // returns: the move is not retried forever
+        plat::fault::Allow(target);
+        EXPECT_FALSE(plat::fs::FileExists(target));
+        const std::string after = ReadFileBytes(ProgramDir() + "CAL.LOG");
+        EXPECT_EQ(after.size(), before.size() + (c.appended ? 8 + 4 * 14 : 0));
+        EXPECT_EQ(after.substr(16, before.size() - 16), before.substr(16));
+    }
+}
+
+TEST_F(CalibrationLogRules, UndefinedResultsAndTippingsAtOneAngleWriteNoUndefinedValue) {
+    // A channel value the instrument sent as NaN or infinity, and a sky tipping whose points all
+    // lie at one angle, so that no line through them can be found.
+    RAD.Cal_Gain[0][2] = std::nanf("");
+    RAD.Cal_Tsys[0][9] = INFINITY;
+    RAD.SkyTip_Tn[0][0] = -INFINITY;
+    RAD.SkyTip_Rec1_Valid[0] = 1;
+    RAD.SkyTip_Rec2_Valid[0] = 0;
+    RAD.SkyTip_Points[0] = 3;
+    for (int i = 0; i < 3; ++i) RAD.SkyTip_Point_Values[0][i] = 2.0f;
+    for (int row = 0; row < 7; ++row) {
+        RAD.SkyTip_Channel_Flags[0][row] = 1;
+        for (int i = 0; i < 3; ++i) RAD.SkyTip_Curve2[0][row][i] = 0.1f * static_cast<float>(i + row);
+    }
+    RAD.SkyTip_Curve2[0][1][0] = std::nanf("");
+    FileStore.update_log_file(3, 2, Day(2020, 2, 3), 0);
+    const std::string bytes = ReadFileBytes(ProgramDir() + "CAL.LOG");
+    Record_View v(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    for (std::size_t at = 0; at + 4 <= bytes.size(); at += 4) EXPECT_TRUE(std::isfinite(v.f32())) << at;
+    const std::optional<Log> log = Read_Log("CAL.LOG");
+    ASSERT_TRUE(log);
+    EXPECT_TRUE(log->exact);
+    ASSERT_EQ(log->entries.size(), 1u);
+    // No channel claims a fit that the points cannot give.
+    EXPECT_TRUE(log->entries[0].fits.empty());
+    for (std::int32_t r : log->entries[0].results) EXPECT_EQ(r, 0);
+    RAD.Cal_Gain[0][2] = RAD.Cal_Tsys[0][9] = RAD.SkyTip_Tn[0][0] = 0;
+    for (int row = 0; row < 7; ++row) RAD.SkyTip_Channel_Flags[0][row] = 0;
+    RAD.SkyTip_Points[0] = 0;
+}
+
 TEST_F(CalibrationLogRules, SkyTippingWithoutReceiversHasTheTippingValuesOnly) {
     RAD.SkyTip_Rec1_Valid[0] = RAD.SkyTip_Rec2_Valid[0] = 0;
     RAD.SkyTip_Points[0] = 3;
@@ -341,6 +414,8 @@ TEST_F(CalibrationLogRules, WithASpectrumChannelSetTheResultsAreWrittenAtItsFreq
     RAD.SkyTip_Rec1_Valid[0] = 1;
     RAD.SkyTip_Rec2_Valid[0] = 1;
     RAD.SkyTip_Points[0] = 2;
+    RAD.SkyTip_Point_Values[0][0] = 1.0f;  // two angles: a line the fits lie on
+    RAD.SkyTip_Point_Values[0][1] = 2.0f;
     TBLinesWin.Spectrum_Available = 1;
     for (int count : {28, 27}) {
         SCOPED_TRACE(count);
@@ -369,6 +444,7 @@ TEST_F(CalibrationLogRules, WithASpectrumChannelSetTheResultsAreWrittenAtItsFreq
     EXPECT_FLOAT_EQ(RAD.Spectrum_Frequencies[0], 22.5f);
     for (int i = 0; i < 14; ++i) RAD.SkyTip_Channel_Flags[0][i] = 0;
     RAD.SkyTip_Points[0] = 0;
+    RAD.SkyTip_Point_Values[0][0] = RAD.SkyTip_Point_Values[0][1] = 0;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // and writes that fail leave the history as it was and say so.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -120,6 +121,24 @@ TEST_P(CalibrationHistory, AFailedWriteIsReportedAndTheHistoryKept) {
     plat::fault::Allow(ProgramDir());
     EXPECT_EQ(ReadFileBytes(path), before);
     EXPECT_FALSE(plat::fs::FileExists(clb));
+}
+
+TEST_P(CalibrationHistory, UndefinedValuesAndCoincidingFrequenciesWriteNoUndefinedValue) {
+    Calibration_Record r1, r2;
+    ASSERT_TRUE(fill_Calibration_Record(path, r1, 1, 1, kContext));
+    ASSERT_TRUE(fill_Calibration_Record(path, r2, 2, 2, kContext));
+    r1.Frequencies[1] = r1.Frequencies[0];  // no span to interpolate over
+    r1.Gain[1] = NAN;
+    r2.Tsys[0] = INFINITY;
+    r1.EnvTemp = -INFINITY;
+    r2.Alpha[3] = NAN;
+    const std::string old = ReadFileBytes(path);
+    ASSERT_TRUE(Append_Combined_Entry(path, r1, r2, kContext));
+    ASSERT_TRUE(Write_Absolute_Calibration(clb, GetParam(), r1, r2, kContext));
+    for (const std::string& bytes : {ReadFileBytes(clb), ReadFileBytes(path).substr(old.size())}) {
+        Record_View v(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+        for (std::size_t at = 0; at + 4 <= bytes.size(); at += 4) EXPECT_TRUE(std::isfinite(v.f32())) << at;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLayouts, CalibrationHistory, ::testing::Values(History_Code_Old, History_Code));

@@ -4,9 +4,12 @@
 // fit, whose line is the least-squares line of the logged points.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "acquisition/AcquisitionTestSupport.h"
 #include "calibration/TInspCals.h"
@@ -39,13 +42,12 @@ class CalibrationInspection : public AcquisitionTest {
         FastSamples();
         Inst().OperationMode = 1;
         Inst().Meas.Contents = 0x0020;
-        for (int round = 0; round < 2; ++round)
-            for (auto [running, ended] : {std::pair{0x01, 0x00}, {0x02, 0x00}, {0x04, 0x08}}) {
-                Inst().Meas.CalState = static_cast<std::uint8_t>(running);
-                ASSERT_TRUE(Cycle());
-                Inst().Meas.CalState = static_cast<std::uint8_t>(ended);
-                ASSERT_TRUE(Cycle());
-            }
+        // The instrument calibrates by itself every third sample, as "radiometer-sim --calibrate
+        // 3" does: gain, noise and sky tipping in turn, until two of each are logged.
+        Inst().Meas.AutoCalibrationSamples = 3;
+        for (int i = 0; i < 200 && Logged_Counts() != std::vector<int>{2, 2, 2}; ++i) ASSERT_TRUE(Cycle());
+        ASSERT_EQ(Logged_Counts(), (std::vector<int>{2, 2, 2}));
+        Inst().Meas.AutoCalibrationSamples = 0;
         InspCals->Close();
         InspCals->Show();
     }
@@ -53,6 +55,18 @@ class CalibrationInspection : public AcquisitionTest {
         InspCals->Close();
         AcquisitionTest::TearDown();
         plat::fs::DeleteFile(ProgramDir() + "CAL.LOG");
+    }
+    // The header's counts of gain, noise and sky-tipping entries of CAL.LOG.
+    static std::vector<int> Logged_Counts() {
+        const std::string log = testsupport::ReadFileBytes(ProgramDir() + "CAL.LOG");
+        if (log.size() < 24) return {};
+        std::vector<int> counts;
+        for (std::size_t at = 12; at < 24; at += 4) {
+            std::int32_t v = 0;
+            std::memcpy(&v, log.data() + at, 4);
+            counts.push_back(v);
+        }
+        return counts;
     }
     // Where the series puts entry i of a plot's channel.
     static plat::Point Point_Of(int k, int i, int channel) {
@@ -136,8 +150,21 @@ TEST_F(CalibrationInspection, ABarShowsTheDetailsAndTheFitOfTheLoggedPoints) {
     w.TipStatPB.MouseDown(plat::MouseButton::Left, {}, 1, 5);
     ASSERT_TRUE(SkyDipFit->Visible());
     EXPECT_TRUE(SkyDipFit->TipDetails.Visible());
-    EXPECT_NE(SkyDipFit->TipDetails.Text().find("Calibration Status: SUCCESS"), std::string::npos);
+    const std::string details = SkyDipFit->TipDetails.Text();
+    EXPECT_NE(details.find("Calibration Status: SUCCESS"), std::string::npos);
     EXPECT_EQ(w.SelectedTipEntry, 0);
+    // The instrument fitted its even channels: their lines say SUCCESS, the others (no fit)
+    // FAILED, so a tipping that succeeded shows channels that succeeded.
+    const std::vector<std::string> lines = SkyDipFit->TipDetails.Lines();
+    const auto chi = std::find(lines.begin(), lines.end(), "Chi^2 Values:");
+    ASSERT_GE(lines.end() - chi, w.NumChanRec1 + 1);
+    for (int c = 0; c < w.NumChanRec1; ++c) {
+        SCOPED_TRACE(c);
+        const std::string& line = chi[c + 1];
+        EXPECT_EQ(w.TipCalChanResult[static_cast<std::size_t>(c)], c % 2 == 0 ? 2 : 0);
+        EXPECT_NE(line.find(c % 2 == 0 ? "  SUCCESS" : "  FAILED"), std::string::npos) << line;
+    }
+    EXPECT_EQ(SkyDipFit->StatusText.Caption(), " SUCCESS");  // channel 0 of receiver 1, fitted
 
     // The least-squares line of the logged points (air mass, opacity) is the logged fit.
     const int n = w.TipCalNumPoints[0];

@@ -202,6 +202,7 @@ TEST(CalibrationLogReaderLayouts, DamagedLogsAreRefusedAndTheModelKept) {
     struct Case {
         const char* what;
         std::string bytes;
+        const char* said;  // what the fault names
     };
     Builder many(657643, 1, 0, 0, 60, 41);
     Builder points(657643, 0, 0, 1);
@@ -210,18 +211,19 @@ TEST(CalibrationLogReaderLayouts, DamagedLogsAreRefusedAndTheModelKept) {
     points.b.i32(20);
     Builder huge(657643, 0x10000000, 0, 0);
     const Case cases[] = {
-        {"cut in the last entry", sound.substr(0, sound.size() - 4)},
-        {"cut in the header", sound.substr(0, 20)},
-        {"101 channels", many.bytes() + std::string(404, '\0')},
-        {"20 points", points.bytes() + std::string(400, '\0')},
-        {"more entries than bytes", huge.bytes()},
-        {"negative count", Builder(657643, -1, 0, 0).bytes()},
+        {"cut in the last entry", sound.substr(0, sound.size() - 4), "ends inside entry 2 of 2"},
+        {"cut in the header", sound.substr(0, 20), "header ends early"},
+        {"101 channels", many.bytes() + std::string(404, '\0'), "60 + 41 channels, more than 100"},
+        {"negative channels", Builder(657643, 0, 0, 0, -1, 3).bytes(), "-1 + 3 channels"},
+        {"20 points", points.bytes() + std::string(400, '\0'), "20 points, more than 19"},
+        {"more entries than bytes", huge.bytes(), "268435456 entries declared"},
+        {"negative count", Builder(657643, -1, 0, 0).bytes(), "-1 entries declared"},
     };
     for (const Case& c : cases) {
         const Log_Read_Result r = Read(c.bytes, m);
         EXPECT_FALSE(r.Read) << c.what;
         EXPECT_FALSE(r.WrongCode) << c.what;
-        EXPECT_FALSE(r.Fault.empty()) << c.what;
+        EXPECT_NE(r.Fault.find(c.said), std::string::npos) << c.what << ": " << r.Fault;
         // The log read before stands.
         EXPECT_EQ(m.CalFileCode, 657643) << c.what;
         EXPECT_EQ(m.GainCalTime[0], 100) << c.what;

@@ -467,7 +467,7 @@ static Bytes Calibration_Reply(const Instrument& in, const std::string& cmd) {
             for (int part = 0; part < 2; ++part)
                 for (int i = 0; i < n; ++i)
                     p.u16(part == 0 ? 6000 + static_cast<unsigned>(i) : 8000 + static_cast<unsigned>(i));
-    } else {  // "C5": both receivers valid, the tip points, flags set on even channels
+    } else {  // "C5": both receivers valid, the tip points; the even channels fitted (2)
         const unsigned points = in.Meas.SkyTipPoints;
         p.u8(1).u8(1);
         for (int n : {c1, c2}) {
@@ -480,7 +480,8 @@ static Bytes Calibration_Reply(const Instrument& in, const std::string& cmd) {
         }
         p.u8(points);
         for (unsigned k = 0; k < points; ++k) p.u16(1000 * (k + 1));
-        for (int e = 0; e < 14; ++e) p.u8(e % 2 == 0 ? 1 : 0);
+        // A channel's result: 2 a successful fit, 0 no fit (only its curve values follow).
+        for (int e = 0; e < 14; ++e) p.u8(e % 2 == 0 ? 2 : 0);
         for (int base : {0, 7}) {
             const int n = base == 0 ? c1 : c2;
             for (int i = 0; i < n; ++i) {
