@@ -8,6 +8,7 @@
 
 #include "link/Radiometer.h"
 #include "live/ChartFrame.h"
+#include "live/SampleTimeText.h"
 #include "live/SensorChartDrawing.h"
 #include "live/TDispBLB.h"
 #include "platform/Bitmap.h"
@@ -97,11 +98,8 @@ bool TDispBLB::Draw_Scan(bool showSample) {
 void TDispBLB::Show_Scan_Panels() {
     TForm1& f = *Form1;
     const BLBWindow& w = BLBWin;
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    TForm1::Sec2001_to_DateTime(w.SampleTime, year, month, day, hour, minute, second);
-    f.BLBMonTime.SetCaption(
-        Sprintf("%02d:%02d:%02d%s", hour, minute, second, RAD.Time_Reference != 0 ? " (U)" : " (L)"));
-    f.BLBMonDate.SetCaption(Sprintf("%02d-%02d-%d", day, month, year));
+    f.BLBMonTime.SetCaption(Sample_Time_Text(w.SampleTime));
+    f.BLBMonDate.SetCaption(Sample_Date_Text(w.SampleTime));
     f.BLBMonSamp.SetCaption(Sprintf("%d", w.FileSamples + 1));
     f.BLBMonitorRF.SetColor((w.SampleRain & 1) != 0 ? plat::colors::Navy : plat::colors::Gray);
 }

@@ -13,6 +13,7 @@
 #include "live/IRTWindow.h"
 #include "live/LiveDisplayScheme.h"
 #include "live/ProfileMonitorPanels.h"
+#include "live/SampleTimeText.h"
 #include "live/TDisplayCBH.h"
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
@@ -219,11 +220,8 @@ void TDisplayCBH::show_current_values() {
     const std::int32_t i = std::atomic_ref<std::int32_t>(IRTWin.HistCount).load();
     if (i < 0) return;
     const std::size_t s = static_cast<std::size_t>(i % cbh::Ring_Size);
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    TForm1::Sec2001_to_DateTime(w.TimeHist[s], year, month, day, hour, minute, second);
-    f.CBHTime.SetCaption(
-        Sprintf("%02d:%02d:%02d%s", hour, minute, second, RAD.Time_Reference ? " (U)" : " (L)"));
-    f.CBHDate.SetCaption(Sprintf("%02d-%02d-%d", day, month, year));
+    f.CBHTime.SetCaption(Sample_Time_Text(w.TimeHist[s]));
+    f.CBHDate.SetCaption(Sample_Date_Text(w.TimeHist[s]));
     f.CBHSamp.SetCaption(Sprintf("%d", w.FileSamples + 1));
     const float value = CBHWin.ValueRing[s];
     f.CBH_CBH.SetCaption(Sprintf("%d m", std::isfinite(value) ? static_cast<int>(value) : 0));

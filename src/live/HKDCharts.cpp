@@ -12,6 +12,7 @@
 #include "live/ChartFrame.h"
 #include "live/HKDWindow.h"
 #include "live/LiveDisplayScheme.h"
+#include "live/SampleTimeText.h"
 #include "platform/Thread.h"
 #include "shell/ChannelBitmaps.h"
 #include "shell/PositionText.h"
@@ -508,8 +509,7 @@ void Show_Panels(HKDWindow& w) {
     if (v.Columns & 0x08) show(f.HKDFDCap, Sprintf("%d kB", v.FlashFree));
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     TForm1::Sec2001_to_DateTime(v.Time, year, month, day, hour, minute, second);
-    show(f.HKDTimeDate, Sprintf("%02d|%02d|%04d -- %02d:%02d:%02d%s", day, month, year, hour, minute, second,
-                                RAD.Time_Reference == 0 ? " (L)" : " (U)"));
+    show(f.HKDTimeDate, Sprintf("%02d|%02d|%04d -- %s", day, month, year, Sample_Time_Text(v.Time).c_str()));
     show(f.HKD_Samples, Sprintf(" %d", w.FileSamples + 1));
     f.HKDAlarm.SetColor(v.Alarm != 0 ? plat::Color(0x0000FF) : plat::Color(0x008000));
 }

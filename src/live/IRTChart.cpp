@@ -7,6 +7,7 @@
 
 #include "link/Radiometer.h"
 #include "live/ChartFrame.h"
+#include "live/SampleTimeText.h"
 #include "live/SensorChartDrawing.h"
 #include "live/TDispIRT.h"
 #include "platform/Bitmap.h"
@@ -71,10 +72,8 @@ float History_Value(const IRTWindow& w, int channel, std::int32_t index) {
 
 // The time text of the value panels: " (L)" for local time, " (U)" for UTC.
 std::string Clock_Text(std::int32_t time, std::string& date) {
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    TForm1::Sec2001_to_DateTime(time, year, month, day, hour, minute, second);
-    date = Sprintf("%02d-%02d-%d", day, month, year);
-    return Sprintf("%02d:%02d:%02d%s", hour, minute, second, RAD.Time_Reference != 0 ? " (U)" : " (L)");
+    date = Sample_Date_Text(time);
+    return Sample_Time_Text(time);
 }
 
 }  // namespace

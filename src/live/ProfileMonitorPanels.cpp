@@ -2,6 +2,7 @@
 
 #include "link/Radiometer.h"
 #include "live/ChartFrame.h"
+#include "live/SampleTimeText.h"
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
 
@@ -31,11 +32,8 @@ std::string Retrieval_Text(std::int32_t type) {
 
 void Show_Profile_Sample(const Profile_Panels& p, std::int32_t time, std::uint8_t flags,
                          std::int32_t fileCount, std::int32_t retrievalType) {
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    TForm1::Sec2001_to_DateTime(time, year, month, day, hour, minute, second);
-    p.Time->SetCaption(
-        Sprintf("%02d:%02d:%02d%s", hour, minute, second, RAD.Time_Reference ? " (U)" : " (L)"));
-    p.Date->SetCaption(Sprintf("%02d-%02d-%d", day, month, year));
+    p.Time->SetCaption(Sample_Time_Text(time));
+    p.Date->SetCaption(Sample_Date_Text(time));
     p.Samples->SetCaption(Sprintf("%d", fileCount + 1));
     p.Rain->SetColor((flags & 1) ? plat::colors::Navy : plat::colors::Gray);
     p.Quality->SetCaption(Sample_Quality_Text(flags));

@@ -10,6 +10,7 @@
 
 #include "link/Radiometer.h"
 #include "live/STAWindow.h"
+#include "live/SampleTimeText.h"
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
 #include "shell/ChannelBitmaps.h"
@@ -325,11 +326,8 @@ void TDisplaySTA::show_current_values() {
     TForm1& f = *Form1;
     const std::int32_t last = w.LastIndex;
     if (last < 0) return;
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    TForm1::Sec2001_to_DateTime(w.Time_At(last), year, month, day, hour, minute, second);
-    f.STA_Time.SetCaption(
-        Sprintf("%02d:%02d:%02d%s", hour, minute, second, RAD.Time_Reference != 0 ? " (U)" : " (L)"));
-    f.STADate.SetCaption(Sprintf("%02d-%02d-%d", day, month, year));
+    f.STA_Time.SetCaption(Sample_Time_Text(w.Time_At(last)));
+    f.STADate.SetCaption(Sample_Date_Text(w.Time_At(last)));
     f.STASamp.SetCaption(Sprintf("%d", w.PeriodIndex.load() + 1));
     plat::Panel* const panels[] = {&f.LI, &f.KOI, &f.TTI, &f.KI, &f.SI};
     for (int i = 0; i < sta::K_Indices; ++i) panels[i]->SetCaption(Index_Text(w.Value(i, last)));

@@ -14,6 +14,7 @@
 #include "live/AxisLabels.h"
 #include "live/ChartFrame.h"
 #include "live/ProfileMonitorPanels.h"
+#include "live/SampleTimeText.h"
 #include "live/ScalarChart.h"
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
@@ -795,13 +796,11 @@ void Scalar_Display_Thread::show_current_values() {
     const std::int32_t last = c_.LastIndex.load();
     if (last < 0) return;
     const std::int32_t t = c_.TimeRing[static_cast<std::size_t>(last % scalar::Ring_Size)];
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    TForm1::Sec2001_to_DateTime(t, year, month, day, hour, minute, second);
     auto set = [](plat::Control* p, const std::string& text) {
         if (p) p->SetCaption(text);
     };
-    set(k.Time, Sprintf("%02d:%02d:%02d%s", hour, minute, second, RAD.Time_Reference == 0 ? " (L)" : " (U)"));
-    set(k.Date, Sprintf("%02d-%02d-%d", day, month, year));
+    set(k.Time, Sample_Time_Text(t));
+    set(k.Date, Sample_Date_Text(t));
     set(k.Samp, Sprintf("%d", c_.PeriodIndex + 1));
     const std::string value = Sprintf("%5.2f", Shown(last));
     set(k.Value, value);

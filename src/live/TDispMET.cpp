@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "link/Radiometer.h"
+#include "live/SampleTimeText.h"
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
 #include "shell/TForm1.h"
@@ -281,11 +282,9 @@ void TDispMET::show_sample_values(std::int32_t newest, int charts) {
     if (!Form1) return;
     TForm1& f = *Form1;
     const Met_Ring& ring = METWin.Ring;
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    TForm1::Sec2001_to_DateTime(ring.Time[ring.Slot(newest)], year, month, day, hour, minute, second);
-    f.SENS_Time.SetCaption(
-        Sprintf("%02d:%02d:%02d%s", hour, minute, second, RAD.Time_Reference == 0 ? " (L)" : " (U)"));
-    f.SENSDate.SetCaption(Sprintf("%02d-%02d-%d", day, month, year));
+    const std::int32_t time = ring.Time[ring.Slot(newest)];
+    f.SENS_Time.SetCaption(Sample_Time_Text(time));
+    f.SENSDate.SetCaption(Sample_Date_Text(time));
     f.SENSSamp.SetCaption(Sprintf("%d", METWin.FileLast + 1));
     plat::Control* const labels[met::Quantities] = {&f.SENSPress, &f.SENSTemp, &f.SENSHum, &f.SENSWS,
                                                     &f.SENSWD};

@@ -58,13 +58,15 @@ void Forget_Shown(QWidget* w) {
 
 void Activate_Last_Shown(QWidget* leaving) {
     Forget_Shown(leaving);
-    if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
+    // The headless platform cannot raise windows (and says so on every call), but it does hand
+    // the keyboard to the window activated.
+    const bool canRaise = QGuiApplication::platformName() != QLatin1String("offscreen");
     QWidget* active = QApplication::activeWindow();
     if (active && active != leaving && active->isVisible()) return;
     auto& order = Shown_Order();
     for (auto it = order.rbegin(); it != order.rend(); ++it)
         if (*it && (*it)->isVisible()) {
-            (*it)->raise();
+            if (canRaise) (*it)->raise();
             (*it)->activateWindow();
             return;
         }

@@ -611,8 +611,6 @@ class TForm1 : public plat::Form, public MainWindowPanels, public MeasurementRea
     plat::Label TSCursor{&TabSheet4}, TSCursor2{&TabSheet4};
     plat::Label IWVCursor{&TabSheet3}, IWVCursor2{&TabSheet3};
     plat::Label LWPCursor{&TabSheet3}, LWPCursor2{&TabSheet3};
-    // Whether the pointer is over the diagram of a read-out slot of CursorShown.
-    std::array<std::uint8_t, 33> PointerInside{};
 
     // ---- Actions of the menus and tool bar
     plat::Action MeasureDef{"&Measurement Definition", "Define Measurement Parameter Files (MDF and MBF)"};

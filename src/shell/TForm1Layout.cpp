@@ -103,6 +103,7 @@ class Rules {
     }
 
     void Frame(int width, int height);
+    void Status_Page();
     void BTs_Spectra();
     void BTs_Scale();
     void BTs_Monitors();
@@ -172,6 +173,19 @@ void Rules::Frame(int width, int height) {
         font.Height = -(font.PixelHeight() - 1);
     if (!(font == f.ShortCuts.GetFont())) f.ShortCuts.SetFont(font);
     f.SepLine.SetWidth(cw - 9);
+}
+
+// The status page: the slave's group, beside the master's on a wide window, heads the right
+// column; the calibration timing stands below it, or in a fourth column where the page has room
+// for one, so that the two never lie on each other whichever radiometers are connected.
+void Rules::Status_Page() {
+    constexpr int Right = 818, Fourth = 1226, Column = 400, ScrollBar = 24;
+    const plat::GroupBox& slave = f.SRadiometerStatus;
+    plat::GroupBox& timing = f.AutoCalibTiming;
+    if (f.StatusArea.Width() >= Fourth + Column + ScrollBar)
+        timing.SetBounds(Fourth, slave.Top(), Column, timing.Height());
+    else
+        timing.SetBounds(Right, slave.Top() + slave.Height() + 8, Column, timing.Height());
 }
 
 void Rules::BTs_Spectra() {
@@ -488,6 +502,7 @@ void TForm1::Initial_Layout(int width, int height) {
     }
     Rules r(*this, true);
     r.Frame(width, height);
+    r.Status_Page();
     r.BTs_Spectra();
     r.BTs_Scale();
     r.BTs_Monitors();
@@ -525,6 +540,7 @@ void TForm1::Layout_Panels(int width, int height) {
     }
     Rules r(*this, false);
     r.Frame(width, height);
+    r.Status_Page();
 
     // "BTs"
     r.BTs_Spectra();

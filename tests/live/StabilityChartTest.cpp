@@ -5,10 +5,12 @@
 // The display thread's steps run here on the main thread; the thread is never started.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "link/Radiometer.h"
 #include "live/LiveTestSupport.h"
@@ -229,4 +231,42 @@ TEST_F(StabilityChartTest, TheGroupMatchesItsReference) {
     ASSERT_TRUE(plat::GrabToBitmap(f.StabIndexGB, group));
     livetest::Expect_Matches_Reference(group, "StabilityChart.png");
     RAD.Time_Reference = 0;
+}
+
+// A TTI rising to the top of the index range, on both screens the window is used on: its curve
+// stays inside the plot (below the frame's top line) and reaches the row of its highest value,
+// not cut off flat at the top edge.
+TEST_F(StabilityChartTest, TheTTICurveNearTheAxisTopStaysInsideThePlot) {
+    TForm1& f = *Form1;
+    for (const auto& [width, height] : {std::pair{1280, 800}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(width);
+        f.Layout_Panels(width, height);
+        STAWin.draw_chart(true);
+        thread_.get_chart_geometry();
+        for (int k = 0; k < 30; ++k) {
+            const float tti = 40.0f + 0.5f * static_cast<float>(k);  // up to 54.5 K
+            Put(k, T0 + 20 * k, {1, 2, tti, 20, 3, 100});
+        }
+        STAWin.WindowStart = T0 - 100;
+        STAWin.WindowEnd = T0 + 900;
+        thread_.redraw_window();
+        ASSERT_EQ(STAWin.ValueMin, -1);
+        ASSERT_EQ(STAWin.ValueMax, 56);
+        const int W = f.STAPB.Width(), H = f.STAPB.Height();
+        const plat::Image32& chart = f.STAHidden.Picture()->Image();
+        int top = H, bottom = -1;
+        for (int y = 0; y < H; ++y)
+            for (int x = 51; x < W - 1; ++x)
+                if (chart.Pixel(x, y) == plat::colors::Green) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        const float plot = static_cast<float>(H - 30);
+        const int highest = static_cast<int>(plot - (54.5f + 1.0f) * plot / 57.0f);
+        ASSERT_GE(bottom, 0) << "no TTI curve drawn";
+        EXPECT_GE(top, 1);
+        EXPECT_NEAR(top, highest, 1);
+        EXPECT_LE(bottom, H - 31);
+        STAWin.LastIndex = -1;
+    }
 }

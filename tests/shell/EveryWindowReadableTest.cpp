@@ -19,6 +19,7 @@
 #include "platform/Menu.h"
 #include "platform/TextFit.h"
 #include "shell/TForm1.h"
+#include "support/LayoutChecks.h"
 #include "support/ProgramWindows.h"
 
 namespace {
@@ -119,15 +120,27 @@ TEST(MainWindowToolBar, ShowsEveryButtonWithACaptionForTheUser) {
 namespace {
 
 // The main window on the two screens it is used on most, every page in view in turn: no text of
-// any control cut short by its box.
+// any control cut short by its box, and on the status page no group lying on another, with the
+// slave's group beside the master's as a connected pair shows them on a wide window.
 TEST(MainWindowReadable, ShowsEveryTextWholeAt1280x800And1920x1080) {
     testsupport::EnsureProgramWindows();
     TForm1& f = *Form1;
     const int width = f.Width(), height = f.Height();
     plat::TabSheet* const shown = f.MainRegister.ActivePage();
+    const bool slaveShown = f.SRadiometerStatus.Visible();
+    const int slaveLeft = f.SRadiometerStatus.Left();
     f.ShowForm();
     for (const auto& [w, h] : {std::pair{1280, 800}, std::pair{1920, 1080}}) {
         f.Layout_Panels(w, h);
+        f.SRadiometerStatus.SetLeft(818);
+        f.SRadiometerStatus.Show();
+        {
+            SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + " status page");
+            layout::Expect_Apart({&f.MRadiometerStatus, &f.SRadiometerStatus, &f.MetPanel, &f.Products,
+                                  &f.MessagePanel, &f.MDFList, &f.RetrievalList, &f.MDFs, &f.SKDAngles,
+                                  &f.AutoCalibTiming, &f.MSBut, &f.SlaveHKD});
+            layout::Expect_Within(f.AutoCalibTiming, f.StatusArea.Width() - 16, 20000);
+        }
         for (int p = 0; p < f.MainRegister.PageCount(); ++p) {
             f.MainRegister.SetActivePage(f.MainRegister.Page(p));
             testsupport::Pump(20);
@@ -137,6 +150,8 @@ TEST(MainWindowReadable, ShowsEveryTextWholeAt1280x800And1920x1080) {
         }
     }
     f.MainRegister.SetActivePage(shown);
+    f.SRadiometerStatus.SetLeft(slaveLeft);
+    f.SRadiometerStatus.SetVisible(slaveShown);
     f.Hide();
     f.Layout_Panels(width, height);
 }

@@ -8,6 +8,7 @@
 #include "export/THiddenVT9K.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
+#include "platform/KeyQueue.h"
 #include "platform/MainThread.h"
 #include "platform/Snapshot.h"
 #include "platform/TextFit.h"
@@ -16,6 +17,7 @@
 #include "shell/MessageText.h"
 #include "shell/TAttention.h"
 #include "shell/TForm1.h"
+#include "shell/TLocSet.h"
 #include "shell/TOKMess.h"
 #include "shell/TOKMess2.h"
 #include "shell/TProgressView.h"
@@ -330,6 +332,27 @@ TEST_F(MessageDialogs, EnterAndEscapePressTheBoxesButtons) {
         EXPECT_EQ(YesNoDialog->decide("Delete it?|Really?|Confirm"), answer);
         EXPECT_FALSE(YesNoDialog->Visible());
     }
+}
+
+// A message box left open while a later dialog was opened and closed takes the keyboard back:
+// Enter, sent where the keyboard goes, answers the box without a click on it first.
+TEST_F(MessageDialogs, AMessageLeftOpenUnderALaterDialogTakesEnterOnceTheDialogCloses) {
+    ASSERT_NE(LocSet, nullptr);
+    OKMess->PMess("Configuration saved.| |Saved");
+    testsupport::Pump(20);
+    ASSERT_TRUE(OKMess->Visible());
+    LocSet->ShowForm();
+    testsupport::Pump(20);
+    ASSERT_TRUE(LocSet->Visible());
+    LocSet->Close();
+    testsupport::Pump(20);
+    ASSERT_FALSE(LocSet->Visible());
+    ASSERT_TRUE(OKMess->Visible());
+    plat::KeyQueue::PostKey(plat::keys::Return, true);
+    plat::KeyQueue::PostKey(plat::keys::Return, false);
+    testsupport::Pump(20);
+    EXPECT_FALSE(OKMess->Visible());
+    OKMess->Hide();
 }
 
 }  // namespace

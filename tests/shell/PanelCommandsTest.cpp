@@ -1,7 +1,7 @@
 // Commands of the main window's monitor panels, clicked on the real main window: the master/slave
 // status switch, the navigation file shown from the tracking page (every line whole, however
 // long, and only files of the tracking folder), and the hour buttons of the 24-hour strips showing
-// which span is in force.
+// which span is in force, and the housekeeping page's colour legend.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +11,7 @@
 #include "retrieval/TMatrixFile.h"
 #include "shell/MainWindowTestSupport.h"
 #include "shell/PanelCommands.h"
+#include "viewers/THKDColor.h"
 
 namespace {
 
@@ -82,6 +83,51 @@ TEST_F(PanelCommandsTest, TheHourButtonInForceStandsOut) {
     f.IWV24.Click();
     f.LWP24.Click();
     f.SENS24.Click();
+}
+
+// The housekeeping page's "Color Legend" opens the legend window with every colour's meaning:
+// the four quality colours and the thirteen status groups, each entry a coloured swatch with its
+// label beside it; "Close" hides it again.
+TEST_F(PanelCommandsTest, TheColourLegendShowsEveryEntry) {
+    ASSERT_NE(panel_commands::Panel_Controls(), nullptr);
+    ASSERT_NE(HKDColor, nullptr);
+    HKDColor->Hide();
+    panel_commands::Panel_Controls()->ColLegBut.Click();
+    ASSERT_TRUE(HKDColor->Visible());
+    EXPECT_EQ(HKDColor->Caption(), "HKD Color Legend");
+    EXPECT_EQ(HKDColor->ClientWidth(), 685);
+    EXPECT_EQ(HKDColor->ClientHeight(), 514);
+    ASSERT_EQ(HKDColor->Groups.size(), 13u);
+    EXPECT_EQ(HKDColor->Groups.front()->Caption(), "Channel Performance");
+    EXPECT_EQ(HKDColor->Groups.back()->Caption(), "Ambient Temperature Target Sensor Stability");
+    ASSERT_EQ(HKDColor->Labels.size(), 32u);
+    ASSERT_EQ(HKDColor->Swatches.size(), HKDColor->Labels.size());
+    const struct {
+        std::size_t entry;
+        plat::Color colour;
+        const char* label;
+    } entries[] = {
+        {0, plat::colors::Gray, "= not evaluated"},
+        {3, plat::colors::Red, "= low data quality"},
+        {4, plat::colors::Green, "= channel ok"},
+        {7, plat::colors::Aqua, "= raining"},
+        {24, plat::colors::Yellow, "= not enough data available"},
+    };
+    for (const auto& e : entries) {
+        EXPECT_EQ(HKDColor->Labels[e.entry]->Caption(), e.label);
+        EXPECT_EQ(HKDColor->Swatches[e.entry]->GetColor(), e.colour) << e.label;
+    }
+    // Each swatch stands left of its label, inside the same box.
+    for (std::size_t i = 0; i < HKDColor->Labels.size(); ++i) {
+        const plat::Panel& swatch = *HKDColor->Swatches[i];
+        const plat::Label& label = *HKDColor->Labels[i];
+        EXPECT_EQ(swatch.Parent(), label.Parent()) << label.Caption();
+        EXPECT_EQ(swatch.Width(), 41);
+        EXPECT_EQ(swatch.Height(), 9);
+        EXPECT_LE(swatch.Left() + swatch.Width(), label.Left()) << label.Caption();
+    }
+    HKDColor->Button1.Click();
+    EXPECT_FALSE(HKDColor->Visible());
 }
 
 }  // namespace

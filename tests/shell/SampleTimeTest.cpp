@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "live/SampleTimeText.h"
 #include "shell/TForm1.h"
 
 namespace {
@@ -78,6 +79,24 @@ TEST(SampleTime, MomentsBeyondTheRangeGiveItsNearestEnd) {
     EXPECT_EQ(TForm1::DateTime_to_Sec2001(2147483647, 1, 1, 0, 0, 0), 2147483647);
     // Month 13 is January of the next year.
     EXPECT_EQ(TForm1::DateTime_to_Sec2001(1, 13, 1, 0, 0, 0), 31536000);
+}
+
+// The value panels' time keeps both digits of every field, its leading zeros included (a
+// panel once showed "33:27:44 (U)" for 03:27:44), with the suffix of the time reference.
+TEST(SampleTime, PanelTextsKeepEveryDigit) {
+    const std::int32_t day = TForm1::DateTime_to_Sec2001(26, 12, 28, 0, 0, 0);
+    const struct {
+        std::int32_t time, reference;
+        const char* text;
+    } cases[] = {
+        {day, 1, "00:00:00 (U)"},
+        {day + 3 * 3600 + 27 * 60 + 44, 1, "03:27:44 (U)"},
+        {day + 86399, 0, "23:59:59 (L)"},
+        {day + 9, 0, "00:00:09 (L)"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Sample_Time_Text(c.time, c.reference), c.text) << c.time;
+    EXPECT_EQ(Sample_Date_Text(day + 86399), "28-12-2026");
+    EXPECT_EQ(Sample_Date_Text(0), "01-01-2001");
 }
 
 }  // namespace
