@@ -88,6 +88,10 @@ std::string AH_Readout(std::int32_t height, float value) {
 
 }  // namespace
 
+void HPCWindow::Fit_Height_Axis() {
+    hm::Fit_Height_Range(HAxisMin, HAxisMax);
+}
+
 void HPCWindow::draw_Height_Axis(std::int32_t minimum, std::int32_t maximum) {
     if (!Form1) return;
     if (hm::Fit_Height_Range(minimum, maximum)) {
@@ -133,13 +137,7 @@ void HPCWindow::draw_Profile() {
         return;
     }
     const int k = std::clamp(Levels, 0, profile::Max_Levels);
-    float largest = -1000.0f;
-    for (int i = 0; i < k; ++i) largest = std::max(largest, Profile[i]);
-    AHAxisMax = largest > 0.0f ? 1.2f * largest : 2.0f;
-    if (HAxisMax <= HAxisMin) {
-        HAxisMin = 0;
-        HAxisMax = 10000;
-    }
+    Fit_Value_Axis();
     hm::Draw_Profile_Curve(f.HPMonHidden, f.RichHPMon,
                            {k, Heights, Profile, AHAxisMax, HAxisMin, HAxisMax, AH_Title(), AH_Readout});
     Draw_Dew_Point_Curves();
@@ -147,6 +145,33 @@ void HPCWindow::draw_Profile() {
     draw_Value_Axis(0.0f, AHAxisMax);
     Show_Panels();
     f.HPMonPB.Invalidate();
+}
+
+void HPCWindow::Fit_Value_Axis() {
+    const int k = std::clamp(Levels, 0, profile::Max_Levels);
+    float largest = -1000.0f;
+    for (int i = 0; i < k; ++i) largest = std::max(largest, Profile[i]);
+    AHAxisMax = largest > 0.0f ? 1.2f * largest : 2.0f;
+    if (HAxisMax <= HAxisMin) {
+        HAxisMin = 0;
+        HAxisMax = 10000;
+    }
+}
+
+void HPCWindow::compute_Profile() {
+    if (!Form1 || FileCount < 0) return;
+    Fit_Value_Axis();
+    Fit_Height_Axis();
+    Hand_Diagram_Profiles();
+}
+
+void HPCWindow::Hand_Diagram_Profiles() {
+    if (!TPCWin.NewProfile) return;
+    // The thermodynamic diagram gets the temperature profile with the dew points taken from it.
+    const Temperature_Profile t = Dew_Point_Temperatures(TPBWin.NewProfile != 0, true);
+    Compute_Dew_Points(t);
+    TPCWin.Draw_TDD(t.Levels, t.Heights, t.Values, std::clamp(Levels, 0, profile::Max_Levels), Heights,
+                    TPBWin.DewPointProfile, 1);
 }
 
 void HPCWindow::Draw_Dew_Point_Curves() {
@@ -164,12 +189,7 @@ void HPCWindow::Draw_Dew_Point_Curves() {
         Draw_Dew_Point_Monitor({&f.TPCompHidden, &f.TPCompPB, TPCWin.CmpTAxisMin, TPCWin.CmpTAxisMax,
                                 TPCWin.CmpHAxisMin, TPCWin.CmpHAxisMax},
                                Dew_Point_Temperatures(true, true));
-    if (!troposphere) return;
-    // The thermodynamic diagram gets the temperature profile with the dew points taken from it.
-    const Temperature_Profile t = Dew_Point_Temperatures(boundaryLayer, true);
-    Compute_Dew_Points(t);
-    TPCWin.Draw_TDD(t.Levels, t.Heights, t.Values, std::clamp(Levels, 0, profile::Max_Levels), Heights,
-                    TPBWin.DewPointProfile, 1);
+    Hand_Diagram_Profiles();
 }
 
 void HPCWindow::Show_Panels() {

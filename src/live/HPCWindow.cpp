@@ -9,6 +9,7 @@
 #include "files/DataFileFrame.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
+#include "live/HiddenPageDrawing.h"
 #include "live/RHPWindow.h"
 #include "live/STAWindow.h"
 #include "live/StabilityLevels.h"
@@ -248,20 +249,24 @@ void HPCWindow::update_Display() {
         HAxisMin = 0;
         HAxisMax = n > 0 ? RAD.HPCLevels[n - 1] : 0;
         if (HAxisMax < 10) HAxisMax = 10000;
-        draw_Height_Axis(HAxisMin, HAxisMax);
+        if (hidden_pages::Profiles_Shown())
+            draw_Height_Axis(HAxisMin, HAxisMax);
+        else
+            Fit_Height_Axis();
     }
     if (SampleValid) {
         f.HPMonSamp.SetColor(plat::colors::HighlightText);
         // With a humidity profile the diagram's pseudo-potential temperature curve can be drawn;
         // the diagram's next drawing enables its button.
         TPCWin.StabilityTexts[1].TppEnabled = true;
-        {
+        if (hidden_pages::Profiles_Shown()) {
             plat::Lock lock(TPCWin.Profile_CS);
             draw_Profile();
-        }
-        if (RH_Present()) {
+            if (RH_Present()) RHPWin.draw_Profile();
+        } else {
             plat::Lock lock(TPCWin.Profile_CS);
-            RHPWin.draw_Profile();
+            compute_Profile();
+            hidden_pages::Profiles_Missed();
         }
         STAWin.Sample_Shown();
     } else {

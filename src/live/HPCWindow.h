@@ -52,8 +52,14 @@ class HPCWindow : public Profile_Handler, public Product_Averaging {
     bool check_Sample() override;
     void shift_Average(const float* in, float* out) override;
 
+    // Whether the latest sample has a relative-humidity profile (RAD's flag when it was taken).
+    bool RH_Present() const;
+
     // ---- The absolute-humidity monitor (HPCMonitor.cpp)
     void draw_Profile();
+    // What the drawing computes for other parts, without drawing (the page is hidden): the
+    // value axis' top, the dew points and the diagram's profiles.
+    void compute_Profile();
     void clear_Profile(int reset);
     void draw_Height_Axis(std::int32_t minimum, std::int32_t maximum);
     void draw_Value_Axis(float minimum, float maximum);
@@ -90,11 +96,14 @@ class HPCWindow : public Profile_Handler, public Product_Averaging {
     sta::Index_Values Compute_Stability(const Temperature_Profile& t);
     void Store_Stability_Sample(const sta::Index_Values& values);
     void Draw_Dew_Point_Curves();
+    // The ranges the drawing uses, fitted to the sample.
+    void Fit_Value_Axis();
+    void Fit_Height_Axis();
+    // The dew points from the newest temperature profile, stored with it for the diagram.
+    void Hand_Diagram_Profiles();
     void Show_Panels();
     // The relative-humidity mean of the latest shift_Average (0 .. Levels - 1).
     float RHMean[profile::Room]{};
-    // Whether the latest sample has a relative-humidity profile (RAD's flag when it was taken).
-    bool RH_Present() const;
 };
 
 extern HPCWindow HPCWin;

@@ -15,6 +15,7 @@
 #include "live/AxisLabels.h"
 #include "live/ChartFrame.h"
 #include "live/HPCWindow.h"
+#include "live/HiddenPageDrawing.h"
 #include "live/ProfileMonitorPanels.h"
 #include "live/TPBWindow.h"
 #include "live/TPCWindow.h"
@@ -178,11 +179,7 @@ int First_Tick(int v, int step) {
 }
 
 void Height_Axis(const Monitor& m, std::int32_t min, std::int32_t max) {
-    const std::int64_t span = static_cast<std::int64_t>(max) - min;
-    if (span < 50 || span > 20000) {
-        min = 0;
-        max = 10000;
-    }
+    TPCWindow::Fit_Altitude_Range(min, max);
     // The range drawn is the monitor's range: its curves and the humidity monitor's dew points
     // are placed with it, so that they stand at the heights their labels say.
     m.HAxisMin = min;
@@ -208,6 +205,19 @@ void Height_Axis(const Monitor& m, std::int32_t min, std::int32_t max) {
     Frame_Area(*c, {0, 0, s.W, s.H});
 }
 
+// The range a temperature axis is drawn with: at least 6 K, and back to the start range when it
+// is wider than any temperature profile's. Kept as the monitor's range.
+void Fit_Temperature_Range(const Monitor& m, std::int32_t& min, std::int32_t& max, std::int32_t unit) {
+    if (static_cast<std::int64_t>(max) - min < 7) {
+        max = min + 6;
+        m.TAxisMax = max;
+    }
+    if (Temperature_In_Unit(max, unit) - Temperature_In_Unit(min, unit) > 400) {
+        min = m.TAxisMin = 200;
+        max = m.TAxisMax = 310;
+    }
+}
+
 void Temperature_Axis(const Monitor& m, std::int32_t min, std::int32_t max, std::int32_t unit) {
     {
         Locked_Canvas c(m.Hidden);
@@ -215,20 +225,10 @@ void Temperature_Axis(const Monitor& m, std::int32_t min, std::int32_t max, std:
         const Size s = Size_Of(m.Hidden);
         Fill_Area(*c, plat::colors::Aqua, {Strip, s.H - Bottom, s.W, s.H});
         Fill_Area(*c, plat::colors::Aqua, {0, s.H - 22, Strip, s.H});
-        if (static_cast<std::int64_t>(max) - min < 7) {
-            max = min + 6;
-            m.TAxisMax = max;
-        }
+        Fit_Temperature_Range(m, min, max, unit);
         Set_Chart_Font(*c);
         Temperature_Title(*c, s, unit);
-        double a = Temperature_In_Unit(min, unit), b = Temperature_In_Unit(max, unit);
-        if (b - a > 400) {
-            // An axis this wide is no temperature profile's: back to the start range.
-            m.TAxisMin = 200;
-            m.TAxisMax = 310;
-            a = Temperature_In_Unit(200, unit);
-            b = Temperature_In_Unit(310, unit);
-        }
+        const double a = Temperature_In_Unit(min, unit), b = Temperature_In_Unit(max, unit);
         const double scale = (s.W - Strip) / (b - a);
         if (!std::isfinite(scale)) return Report_Fault(m.Temperature_Fault);
         const int start = static_cast<int>(a);
@@ -331,9 +331,16 @@ std::int32_t Dew_Points(const Profile_View& p) {
     return k;
 }
 
-// The curve, read-outs, dew points and diagram hand-over of one monitor, under its canvas lock.
-// The diagram takes the tropospheric profile only while no composite is made.
-void Draw_Curves(TPCWindow& w, const Monitor& m, const Profile_View& p, bool handsDiagram) {
+// The dew points of the newest humidity sample (a count of -1 before the first one), and the
+// hand-over of the profiles to the diagram when this monitor hands them over.
+std::int32_t Hand_Dew_Points(TPCWindow& w, const Profile_View& p, bool handsDiagram) {
+    const std::int32_t k = HPCWin.NewProfile ? Dew_Points(p) : -1;
+    if (handsDiagram) w.Draw_TDD(p.Levels, p.Heights, p.Temps, k, RAD.HPCLevels, TPBWin.DewPointProfile, 1);
+    return k;
+}
+
+// The curve and read-outs of one monitor with its dew points, under its canvas lock.
+void Draw_Curves(TPCWindow& w, const Monitor& m, const Profile_View& p, std::int32_t dewPoints) {
     const Size s = Size_Of(m.Hidden);
     const Mapping map{(s.W - Strip) / static_cast<double>(m.TAxisMax - m.TAxisMin),
                       (s.H - Bottom) / static_cast<double>(m.HAxisMax - m.HAxisMin),
@@ -350,26 +357,23 @@ void Draw_Curves(TPCWindow& w, const Monitor& m, const Profile_View& p, bool han
     Polyline(*c, map, p.Levels, p.Heights, p.Temps);
     for (std::int32_t i = 0; i < p.Levels; ++i)
         m.Readout.AddLine(Temperature_Readout(p.Heights[i], p.Temps[i], w.TempUnit));
-    if (!HPCWin.NewProfile) {
-        if (handsDiagram)
-            w.Draw_TDD(p.Levels, p.Heights, p.Temps, -1, RAD.HPCLevels, TPBWin.DewPointProfile, 1);
-    } else {
+    if (dewPoints >= 0) {
         Readout_Header(m.Readout, Form1->TextTable[Text_Dewpoint]);
-        const std::int32_t k = Dew_Points(p);
         Set_Pen(*c, plat::colors::Lime, 2);
-        Polyline(*c, map, k, RAD.HPCLevels, TPBWin.DewPointProfile);
-        for (std::int32_t j = 0; j < k; ++j)
+        Polyline(*c, map, dewPoints, RAD.HPCLevels, TPBWin.DewPointProfile);
+        for (std::int32_t j = 0; j < dewPoints; ++j)
             m.Readout.AddLine(Temperature_Readout(RAD.HPCLevels[j], TPBWin.DewPointProfile[j], w.TempUnit));
-        if (handsDiagram)
-            w.Draw_TDD(p.Levels, p.Heights, p.Temps, k, RAD.HPCLevels, TPBWin.DewPointProfile, 1);
     }
     c->ClearClip();
     Set_Pen(*c, plat::colors::Black, 1);
     Frame_Area(*c, Plot_Field(s));
 }
 
-void Draw_Monitor(TPCWindow& w, const Monitor& m, const Profile_View& p, bool shown, std::uint8_t flags) {
-    {
+// A monitor's sample: what other parts read (the freezing level, the ranges, the dew points and
+// the diagram's profiles) always, the picture only when draw is set (its page is shown).
+void Show_Monitor(TPCWindow& w, const Monitor& m, const Profile_View& p, bool shown, std::uint8_t flags,
+                  bool draw) {
+    if (draw) {
         Locked_Canvas c(m.Hidden);
         if (c) {
             Fill_Area(*c, plat::colors::White, Plot_Field(Size_Of(m.Hidden)));
@@ -379,14 +383,20 @@ void Draw_Monitor(TPCWindow& w, const Monitor& m, const Profile_View& p, bool sh
     float level = 0;
     const bool crossed = shown && Freezing_Crossing(p, level);
     if (!m.Composite || crossed) Set_Freezing_Level(w, level);
+    // The diagram takes the tropospheric profile only while no composite is made.
     const bool handsDiagram = m.Composite || !TPBWin.NewProfile;
     if (shown) {
         Autoscale(m, p);
-        Draw_Curves(w, m, p, handsDiagram);
-        Temperature_Axis(m, m.TAxisMin, m.TAxisMax, w.TempUnit);
-        Show_Profile_Sample(m.Panels, w.SampleTime, flags, w.FileCount, w.RetrievalType);
+        const std::int32_t dewPoints = Hand_Dew_Points(w, p, handsDiagram);
+        std::int32_t min = m.TAxisMin, max = m.TAxisMax;
+        Fit_Temperature_Range(m, min, max, w.TempUnit);
+        if (draw) {
+            Draw_Curves(w, m, p, dewPoints);
+            Temperature_Axis(m, m.TAxisMin, m.TAxisMax, w.TempUnit);
+            Show_Profile_Sample(m.Panels, w.SampleTime, flags, w.FileCount, w.RetrievalType);
+        }
     }
-    if (handsDiagram) Form1->SkewPB.Invalidate();
+    if (handsDiagram && hidden_pages::Diagram_Shown()) Form1->SkewPB.Invalidate();
 }
 
 // The sample of the worse quality class of the two the composite is made of.
@@ -396,19 +406,19 @@ std::uint8_t Composite_Flags(std::uint8_t tropospheric, std::uint8_t boundaryLay
 
 }  // namespace
 
-void TPCWindow::draw_Profile() {
+void TPCWindow::draw_Profile(bool draw) {
     if (!Form1) return;
     const Profile_View p{std::clamp<std::int32_t>(Levels, 0, profile::Room), Heights, Profile};
-    Draw_Monitor(*this, Tropospheric(*Form1, *this), p, FileCount >= 0 && p.Levels > 0, SampleFlags);
+    Show_Monitor(*this, Tropospheric(*Form1, *this), p, FileCount >= 0 && p.Levels > 0, SampleFlags, draw);
 }
 
-void TPCWindow::draw_Composite_Profile() {
+void TPCWindow::draw_Composite_Profile(bool draw) {
     if (!Form1) return;
     const Profile_View p{std::clamp<std::int32_t>(CmpLevels, 0, profile::Room), CmpHeights, CmpProfile};
     // Without a composite made there is nothing to show (the layout redraws both monitors).
     const bool shown = FileCount >= 0 && p.Levels > 0 && Composite_Made();
-    Draw_Monitor(*this, Composite(*Form1, *this), p, shown,
-                 Composite_Flags(SampleFlags, TPBWin.AcceptedFlags));
+    Show_Monitor(*this, Composite(*Form1, *this), p, shown,
+                 Composite_Flags(SampleFlags, TPBWin.AcceptedFlags), draw);
 }
 
 void TPCWindow::clear_Profile(int reset) {
@@ -434,6 +444,14 @@ void TPCWindow::clear_Profile(int reset) {
     set_Comp_altitude_axis(HAxisMin, HAxisMax);
     set_Comp_Temperature_axis(CmpTAxisMin, CmpTAxisMax);
     for (const Monitor* m : {&tropospheric, &composite}) Clear_Profile_Flags(m->Panels);
+}
+
+void TPCWindow::Fit_Altitude_Range(std::int32_t& min, std::int32_t& max) {
+    const std::int64_t span = static_cast<std::int64_t>(max) - min;
+    if (span < 50 || span > 20000) {
+        min = 0;
+        max = 10000;
+    }
 }
 
 void TPCWindow::set_Mon_altitude_axis(std::int32_t min, std::int32_t max) {

@@ -4,6 +4,7 @@
 
 #include "files/Files.h"
 #include "link/Radiometer.h"
+#include "live/HiddenPageDrawing.h"
 #include "live/IRTWindow.h"
 #include "live/TPBWindow.h"
 #include "shell/TForm1.h"
@@ -64,19 +65,24 @@ void TPCWindow::update_Display() {
     const bool restart = Display_Reset != 0;
     Display_Reset = 0;
     if (!Form1) return;
+    const bool draw = hidden_pages::Profiles_Shown();
+    if (!draw) hidden_pages::Profiles_Missed();
     if (restart) {
         // The height axis from the ground to the top level of the retrieval.
         HAxisMin = 0;
         HAxisMax = Levels >= 1 && Levels <= profile::Room ? Heights[Levels - 1] : 0;
-        set_Mon_altitude_axis(HAxisMin, HAxisMax);
+        if (draw)
+            set_Mon_altitude_axis(HAxisMin, HAxisMax);
+        else
+            Fit_Altitude_Range(HAxisMin, HAxisMax);
     }
     if (!SampleValid) {
         Form1->TPMonSamp.SetColor(plat::colors::Red);
         return;
     }
     Form1->TPMonSamp.SetColor(plat::colors::HighlightText);
-    draw_Profile();
-    if (Composite_Made()) draw_Composite_Profile();
+    draw_Profile(draw);
+    if (Composite_Made()) draw_Composite_Profile(draw);
 }
 
 void TPCWindow::Name_Second_Product(const std::string& stem) {

@@ -122,13 +122,17 @@ class TPCWindow : public Profile_Handler, public Product_Averaging {
     // ranges back to 245 .. 305 K and 0 .. 10000 m.
     void clear_Profile(int reset);
     // The newest tropospheric profile (and the dew points of the newest humidity sample) with
-    // its read-outs and panels; hands the profiles to the thermodynamic diagram.
-    void draw_Profile();
+    // its read-outs and panels; hands the profiles to the thermodynamic diagram. Without draw
+    // (the page is hidden) only what other parts read is computed: the freezing level, the
+    // ranges, the dew points and the diagram's profiles.
+    void draw_Profile(bool draw = true);
     // The same for the composite profile, once the boundary-layer monitor has shown a sample.
-    void draw_Composite_Profile();
+    void draw_Composite_Profile(bool draw = true);
     // Height axes (m). A range below 50 m or above 20000 m is replaced by 0 .. 10000 m; the range
     // drawn is kept as the monitor's height range, so that its curves follow its labels.
     void set_Mon_altitude_axis(std::int32_t min, std::int32_t max);
+    // The height range these axes are drawn with.
+    static void Fit_Altitude_Range(std::int32_t& min, std::int32_t& max);
     void set_Comp_altitude_axis(std::int32_t min, std::int32_t max);
     // Temperature axes (K), labelled in TempUnit; a range under 7 K is widened to 6 K.
     void set_Mon_Temperature_axis(std::int32_t min, std::int32_t max);
@@ -227,6 +231,7 @@ class TPCWindow : public Profile_Handler, public Product_Averaging {
     // Stores the profiles (store flag non-zero; a count of 0 or less keeps the stored one) and
     // draws the diagram of the main window's projection: background, axes, curves, markers.
     // False when the surface pressure lies outside 850 to 1300 hPa (nothing stored or drawn).
+    // Profiles stored while the diagram's page is hidden are drawn when it is shown.
     bool Draw_TDD(std::int32_t nT, const std::int32_t* heightsT, const float* T, std::int32_t nD,
                   const std::int32_t* heightsD, const float* Td, std::int32_t store);
     // Temperature change per hPa of a saturated parcel at (T, p), as the moist ascents use it.

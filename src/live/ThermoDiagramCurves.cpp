@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "link/Radiometer.h"
+#include "live/HiddenPageDrawing.h"
 #include "live/TPCWindow.h"
 #include "live/ThermoDiagramDrawing.h"
 #include "shell/TForm1.h"
@@ -71,6 +72,11 @@ bool TPCWindow::Draw_TDD(std::int32_t nT, const std::int32_t* heightsT, const fl
     if (store != 0) {
         Store_Profile(nT, heightsT, T, DiagramTLevels, DiagramTHeights, DiagramTemperatures);
         Store_Profile(nD, heightsD, Td, DiagramTdLevels, DiagramTdHeights, DiagramDewPoints);
+        if (!hidden_pages::Diagram_Shown()) {
+            Form1->TppBut.SetEnabled(StabilityTexts[1].TppEnabled);
+            hidden_pages::Diagram_Missed();
+            return true;
+        }
     }
     const std::int32_t projection = Form1->ThermoDiagramType;
     Form1->Setup_Diagram_Projection(projection);

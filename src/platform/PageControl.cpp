@@ -127,8 +127,10 @@ void PageControl::SetActivePage(TabSheet* page) {
 void PageControl::SelectTab(int index) {
     TabSheet* page = Page(index);
     if (!page) return;
+    const bool changed = active_ != page;
     active_ = page;
     for (TabSheet* p : pages_) WidgetOf(p)->setVisible(p == page);
+    if (changed && OnPageShown) OnPageShown(page);
 }
 
 void PageControl::TabVisibilityChanged(TabSheet* page) {

@@ -35,6 +35,8 @@ class PageControl : public Control {
 
     // Runs after the user chose another page.
     std::function<void()> OnChange;
+    // Runs whenever another page comes to be shown, chosen by the user or by code.
+    std::function<void(TabSheet*)> OnPageShown;
 
   private:
     friend class TabSheet;

@@ -12,6 +12,7 @@
 #include "link/Radiometer.h"
 #include "link/TConnStatus.h"
 #include "link/TDefComPorts.h"
+#include "live/HiddenPageDrawing.h"
 #include "live/METWindows.h"
 #include "measdef/TMeasDef.h"
 #include "platform/Application.h"
@@ -366,6 +367,8 @@ void TForm1::Build_Link_Controls() {
     MeasureDef.OnExecute = [] {
         if (MeasDef) MeasDef->ShowForm();
     };
+    // A hidden page draws no live profile: the one shown draws what it missed.
+    MainRegister.OnPageShown = [](plat::TabSheet* page) { hidden_pages::Page_Shown(page); };
     StartTimer.OnTimer = [this] { StartTimerTimer(); };
     LocTimeDate.OnTimer = [this] { LocTimeDateTimer(); };
     MaConnecting.OnTimer = [this] { MaConnectingTimer(); };

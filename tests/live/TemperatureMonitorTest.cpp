@@ -47,6 +47,8 @@ class TemperatureMonitorTest : public ::testing::Test {
   protected:
     void SetUp() override {
         layout_.emplace();
+        // The monitors draw only while their page is shown.
+        Form1->MainRegister.SetActivePage(&Form1->TabSheet5);
         Restart();
     }
     void TearDown() override {

@@ -109,7 +109,11 @@ TEST_F(TemperatureProfileRoad, TheMonitorAndTheDiagramShowTheNewestAverage) {
     ASSERT_NO_FATAL_FAILURE(Launch());
     for (int i = 0; i < 2 * Averaged; ++i) ASSERT_NO_FATAL_FAILURE(Sample());
     ASSERT_TRUE(PumpUntil([] { return RAD.hSyncLevel2[0].IsSet() && TPCWin.FileCount == 1; }));
+    // The samples came while another page was shown: the monitor draws the newest when shown.
     TForm1& f = *Form1;
+    plat::TabSheet* shown = f.MainRegister.ActivePage();
+    ASSERT_NE(shown, &f.TabSheet5);
+    f.MainRegister.SetActivePage(&f.TabSheet5);
     EXPECT_EQ(f.TPMonSamp.Caption(), "2");
     EXPECT_EQ(f.TPMonRet.Caption(), "LR");
     EXPECT_EQ(f.RichTPMon.Lines().size(), 3 + k);
@@ -120,6 +124,7 @@ TEST_F(TemperatureProfileRoad, TheMonitorAndTheDiagramShowTheNewestAverage) {
     const double ground = 288.0 + r.Weight * (263.0 + 0.1 * mean_k - 255.0);
     EXPECT_NEAR(TPCWin.DiagramTemperatures[0], ground, 2e-3);
     EXPECT_NEAR(TPCWin.FreezingLevel, (ground - 273.17) / 0.0065, 0.5);
+    f.MainRegister.SetActivePage(shown);
 }
 
 }  // namespace

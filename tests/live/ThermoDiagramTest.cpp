@@ -45,6 +45,8 @@ class ThermoDiagram : public ::testing::Test {
   protected:
     void SetUp() override {
         layout_.emplace();
+        // The diagram draws its profiles only while its page is shown.
+        Form1->MainRegister.SetActivePage(&Form1->SkewTab);
         RAD.Pressure[0] = Surface_Pressure;
         Forget_Diagram();
         Form1->Select_Diagram_Projection(thermo::SkewT);

@@ -1,0 +1,63 @@
+#include "live/HiddenPageDrawing.h"
+
+#include "live/HPCWindow.h"
+#include "live/RHPWindow.h"
+#include "live/TPCWindow.h"
+#include "platform/Sync.h"
+#include "shell/TForm1.h"
+
+namespace hidden_pages {
+
+namespace {
+
+// Main thread only, as the display steps and the page changes are.
+bool profiles_missed = false;
+bool diagram_missed = false;
+
+bool Shown(plat::TabSheet TForm1::*page) {
+    return Form1 && Form1->MainRegister.ActivePage() == &(Form1->*page);
+}
+
+void Draw_Profiles() {
+    TPCWin.set_Mon_altitude_axis(TPCWin.HAxisMin, TPCWin.HAxisMax);
+    if (TPCWin.SampleValid) {
+        TPCWin.draw_Profile();
+        if (TPCWindow::Composite_Made()) TPCWin.draw_Composite_Profile();
+    }
+    HPCWin.draw_Height_Axis(HPCWin.HAxisMin, HPCWin.HAxisMax);
+    if (!HPCWin.SampleValid) return;
+    plat::Lock lock(TPCWin.Profile_CS);
+    HPCWin.draw_Profile();
+    if (HPCWin.RH_Present()) RHPWin.draw_Profile();
+}
+
+}  // namespace
+
+bool Profiles_Shown() {
+    return Shown(&TForm1::TabSheet5);
+}
+
+bool Diagram_Shown() {
+    return Shown(&TForm1::SkewTab);
+}
+
+void Profiles_Missed() {
+    profiles_missed = true;
+}
+
+void Diagram_Missed() {
+    diagram_missed = true;
+}
+
+void Page_Shown(const plat::TabSheet* page) {
+    if (!Form1) return;
+    if (page == &Form1->TabSheet5 && profiles_missed) {
+        profiles_missed = false;
+        Draw_Profiles();
+    } else if (page == &Form1->SkewTab && diagram_missed) {
+        diagram_missed = false;
+        TPCWin.Draw_TDD(0, nullptr, nullptr, 0, nullptr, nullptr, 0);
+    }
+}
+
+}  // namespace hidden_pages
