@@ -196,8 +196,9 @@ void TSkyDipFit::draw_tip_curve(int k, int ch) {
     c.Pen.Width = 1;
     for (int i = 0; i < n; ++i) plus(px(air(i)), py(yv(i)));
     plus(px(0), py(0));
-    if (code != 0 && n > 0) {
-        const double slope = m.TipCalFitSlope[j], offset = m.TipCalFitOffset[j];
+    const double slope = m.TipCalFitSlope[j], offset = m.TipCalFitOffset[j];
+    // A log written before undefined fits were refused may still hold one: no line is drawn for it.
+    if (code != 0 && n > 0 && std::isfinite(slope) && std::isfinite(offset)) {
         auto fit = [&](double a) { return slope * a + offset; };
         c.Pen.Color = plat::colors::Black;
         c.MoveTo(px(air(0)), py(fit(air(0))));

@@ -202,6 +202,15 @@ TEST_F(CalibrationInspection, ABarShowsTheDetailsAndTheFitOfTheLoggedPoints) {
             plat::Bitmap shot;
             if (plat::GrabToBitmap(*form, shot)) shot.SaveToPNG(std::string(dir) + name);
         }
+
+    // A fit that is not a number (an older log may hold one) draws its points and no line.
+    w.TipCalFitSlope[0] = std::nanf("");
+    w.TipStatPB.MouseDown(plat::MouseButton::Left, {}, 1, 5);
+    plat::Canvas& plot = SkyDipFit->O2LMonHidden.Canvas();
+    int black = 0;
+    for (int x = 50; x < 466; ++x)
+        for (int y = 0; y < 320; ++y) black += plot.Pixel(x, y) == plat::colors::Black;
+    EXPECT_EQ(black, 0);
 }
 
 }  // namespace
