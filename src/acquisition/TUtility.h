@@ -175,6 +175,8 @@ class TUtility : public plat::Thread {
     void Post_And_Wait(std::uint8_t tcpCode);
     // The same for the given slot (a master thread that reads both radiometers).
     void Post_And_Wait(std::uint8_t tcpCode, int slot);
+    // Reads the serial group status of slot s into RAD and this thread's group members.
+    bool Read_Group(const std::uint8_t* reply, int length, std::size_t s);
     // The serial guard of the command routines.
     static bool Serial_Usable();
     // Letters followed by parameters.
