@@ -201,6 +201,7 @@ void TcpServer::Serve(plat::TcpSocket& client, std::uint32_t peer) {
 }
 
 Bytes TcpServer::Answer(const Bytes& request, std::uint32_t peer) {
+    if (request.size() < 5) return {};  // a request cut before the end of its header
     const std::uint8_t code = request[0];
     TcpFaults faults;
     std::uint32_t host;
@@ -269,8 +270,11 @@ Bytes TcpServer::Answer(const Bytes& request, std::uint32_t peer) {
     }
     const Twin* t = Find_Twin(code);
     if (!t) return p.data;
-    Bytes serial{static_cast<std::uint8_t>(t->letters[0]), static_cast<std::uint8_t>(t->letters[1])};
-    serial.insert(serial.end(), request.begin() + 5, request.end());
+    // The letters in place of the header, then the parameters.
+    Bytes serial(request.size() - 3);
+    serial[0] = static_cast<std::uint8_t>(t->letters[0]);
+    serial[1] = static_cast<std::uint8_t>(t->letters[1]);
+    std::copy(request.begin() + 5, request.end(), serial.begin() + 2);
     std::optional<Bytes> r = inst_.Handle(serial);
     if (code == 33 && Slave && r && !r->empty()) r->resize(1);  // the slave reports its state alone
     return r ? p.raw(*r).data : p.data;
