@@ -248,9 +248,10 @@ bool TEthernetClient::Parse_Measurement_State(PayloadReader& r) {
 }
 
 void TEthernetClient::Keep_For_Relay(std::uint8_t code, int end) {
-    if (!ETHCOM.Direct_Connection) return;        // a relayed reply is the host's copy already
-    if (end < 1 || end > Reply_Length) end = -1;  // refused for the cache, never copied past
-    ETHCOM.Keep_Reply(code, Reply_Buffer.data() + 1, end < 0 ? -1 : end - 1);
+    if (!ETHCOM.Direct_Connection) return;  // a relayed reply is the host's copy already
+    // An end outside the reply is refused for the cache, never copied past what arrived.
+    const bool inside = end >= 1 && end <= Reply_Length;
+    ETHCOM.Keep_Reply(code, Reply_Buffer.data() + 1, inside ? end - 1 : -1);
 }
 
 void TEthernetClient::get_complete_data_package() {
