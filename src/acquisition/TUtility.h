@@ -32,7 +32,9 @@ class TUtility : public plat::Thread {
     // ---- Measurement control, status and configuration
     void get_Measurement_Status();
     // The reply to "V3" (and to TCP code 33, the same bytes) into RAD; false when it is short.
-    static bool Parse_Measurement_Status_Reply(int slot, const std::uint8_t* reply, int length);
+    // parsed, when given, receives the bytes the reply's fields took.
+    static bool Parse_Measurement_Status_Reply(int slot, const std::uint8_t* reply, int length,
+                                               int* parsed = nullptr);
     void Poll_Measurement_Status();
     void Send_GPS_Position();
     void Terminate_Rad_Software();
@@ -173,6 +175,8 @@ class TUtility : public plat::Thread {
     void Post_And_Wait(std::uint8_t tcpCode);
     // The same for the given slot (a master thread that reads both radiometers).
     void Post_And_Wait(std::uint8_t tcpCode, int slot);
+    // Reads the serial group status of slot s into RAD and this thread's group members.
+    bool Read_Group(const std::uint8_t* reply, int length, std::size_t s);
     // The serial guard of the command routines.
     static bool Serial_Usable();
     // Letters followed by parameters.

@@ -9,6 +9,7 @@
 #include "acquisition/TUtility.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
+#include "link/StatusGroup.h"
 #include "platform/Clock.h"
 #include "retrieval/TMatrixFile.h"
 #include "shell/Diagrams.h"
@@ -78,56 +79,39 @@ void TUtility::Group() {
     if (!Serial_Usable()) return;
     Synchronize([this] { Group_Started(); });
     const std::size_t s = static_cast<std::size_t>(ms);
-    const Outcome o = Exchange({"TUtility::Group", 1, Tcp::Posts}, Payload("M2"),
-                               [this, s](const std::uint8_t* r, int length) {
-                                   PayloadReader p(r, length);
-                                   p.Into(RAD.Radiometer_Time[s], p.I32());
-                                   const std::uint8_t mask = p.U8();
-                                   p.Into(GroupMask, mask);
-                                   if (mask & 0x01) {
-                                       p.Into(RAD.Rec1_Temperature[s], p.U16() * 0.01f);
-                                       p.Into(RAD.Rec2_Temperature[s], p.U16() * 0.01f);
-                                       p.Into(RAD.Target_Temperature[s], p.U16() * 0.01f);
-                                       const std::uint8_t second = p.U8();
-                                       p.Into(RAD.Second_Target[s], second);
-                                       if (second) p.Into(RAD.Target2_Temperature[s], p.U16() * 0.01f);
-                                       p.Into(RAD.Rec1_Stability[s], p.I16() * 0.001f);
-                                       p.Into(RAD.Rec2_Stability[s], p.I16() * 0.001f);
-                                       p.Into(RAD.HKD_Status[s], p.I32());
-                                   }
-                                   if (mask & 0x02) {
-                                       p.Into(RAD.Env_Temperature[s], p.U16() * 0.01f);
-                                       p.Into(RAD.Pressure[s], p.U16() * 0.02f);
-                                       p.Into(RAD.Rel_Humidity[s], p.U16() * 0.01f);
-                                       p.Into(RAD.Wind_Speed[s], p.U16() * 0.01f);
-                                       p.Into(RAD.Wind_Direction[s], p.U16() * 0.01f);
-                                       p.Into(RAD.Flash_Free[s], p.I32());
-                                   }
-                                   if (p.Ok()) {
-                                       RAD.Rain_Flag[s] = (mask & 0x04) ? 1 : 0;
-                                       RAD.Azi_Drive_Timeout[s] = (mask & 0x08) ? 1 : 0;
-                                   }
-                                   p.Into(RAD.Elevation[s], p.I16() * 0.01f);
-                                   p.Into(RAD.IRR_Elevation[s], p.I16() * 0.01f);
-                                   p.Into(RAD.Azimuth[s], p.I16() * 0.02f);
-                                   if (RAD.IRR_Fitted[s] > 0) {
-                                       const std::uint8_t count = p.U8();
-                                       p.Into(IRCount, count);
-                                       if (count <= 2)
-                                           for (int i = 0; i < count; ++i)
-                                               p.Into(IRTemperature[i], p.I16() * 0.01f);
-                                   }
-                                   p.Into(RAD.GPS_Status[s], p.U8());
-                                   p.Into(RAD.Time_Sync_Time[s], p.I32());
-                                   const std::int32_t fix = p.I32();
-                                   p.Into(RAD.GPS_Fix_Time[s], fix);
-                                   if (fix != 0) {
-                                       p.Into(RAD.GPS_Longitude[s], p.F32());
-                                       p.Into(RAD.GPS_Latitude[s], p.F32());
-                                   }
-                                   return p.Ok();
-                               });
+    const Outcome o =
+        Exchange({"TUtility::Group", 1, Tcp::Posts}, Payload("M2"),
+                 [this, s](const std::uint8_t* r, int length) { return Read_Group(r, length, s); });
     if (o == Outcome::Done) Synchronize([this] { Show_Group(); });
+}
+
+// The serial group status: the time, a mask that selects the receiver and meteorological
+// sections and carries the rain and azimuth-drive bits, the angles, the infrared temperatures
+// when an infrared radiometer is fitted, and the GPS state. A reply that ends early keeps what
+// came whole before its end; the rain and drive bits count once both sections are in.
+bool TUtility::Read_Group(const std::uint8_t* reply, int length, std::size_t s) {
+    PayloadReader p(reply, length);
+    p.Into(RAD.Radiometer_Time[s], p.I32());
+    const std::uint8_t mask = p.U8();
+    p.Into(GroupMask, mask);
+    Status_Group group;
+    Read_Status_Sections(p, group, mask);
+    if (p.Ok()) {
+        RAD.Rain_Flag[s] = (mask & 0x04) ? 1 : 0;
+        RAD.Azi_Drive_Timeout[s] = (mask & 0x08) ? 1 : 0;
+    }
+    Read_Status_Angles(p, group);
+    Store_Status_Group(static_cast<int>(s), group);
+    if (RAD.IRR_Fitted[s] > 0) {
+        const std::uint8_t count = p.U8();
+        p.Into(IRCount, count);
+        if (count <= 2)
+            for (int i = 0; i < count; ++i) p.Into(IRTemperature[i], p.I16() * 0.01f);
+    }
+    Gps_State gps;
+    Read_Gps_State(p, gps);
+    Store_Gps_State(static_cast<int>(s), gps);
+    return p.Ok();
 }
 
 void TUtility::Group_Started() {

@@ -25,9 +25,10 @@ using payload::Put_F32;
 
 }  // namespace
 
-bool TUtility::Parse_Measurement_Status_Reply(int slot, const std::uint8_t* reply, int length) {
+bool TUtility::Parse_Measurement_Status_Reply(int slot, const std::uint8_t* reply, int length, int* parsed) {
     PayloadReader r(reply, length);
     const std::uint8_t status = r.U8();
+    if (parsed) *parsed = r.Position();
     if (slot == 1) {
         r.Into(RAD.Operation_Mode[1], status);
         return r.Ok();
@@ -35,6 +36,7 @@ bool TUtility::Parse_Measurement_Status_Reply(int slot, const std::uint8_t* repl
     const std::int32_t trigger = r.I32();
     const std::uint8_t termination = r.U8();
     if (!r.Ok()) return false;  // a short status reply is a failed exchange
+    if (parsed) *parsed = r.Position();
     RAD.Operation_Mode[0] = status;
     RAD.Measurement_Info = trigger;
     RAD.Termination_Code = termination;

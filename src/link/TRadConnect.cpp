@@ -139,6 +139,7 @@ class RecordReader {
   public:
     RecordReader(const std::uint8_t* data, int length) : data_(data), length_(length) {}
     bool Ok() const { return ok_; }
+    int Position() const { return pos_; }
     std::uint32_t U8() { return Take(1) ? data_[pos_ - 1] : 0; }
     std::uint32_t U16() {
         return Take(2) ? static_cast<std::uint32_t>(data_[pos_ - 2] | (data_[pos_ - 1] << 8)) : 0;
@@ -264,6 +265,12 @@ bool Read_Record(RecordReader& r, ConfigRecord& c, bool tcp) {
 }
 
 }  // namespace
+
+int TRadConnect::Tcp_Configuration_Length(const std::uint8_t* reply, int length) {
+    RecordReader reader(reply, length);
+    ConfigRecord c;
+    return Read_Record(reader, c, true) ? reader.Position() : -1;
+}
 
 bool TRadConnect::Parse_Configuration(const std::uint8_t* reply, int length, bool tcp) {
     RecordReader reader(reply, length);

@@ -21,6 +21,9 @@ class TRadConnect : public plat::Thread {
     // than the members hold; false then. Over TCP (tcp) the reply also carries the measurement
     // state, the radiometer PC's drives, its access check and its administrator access value.
     bool Parse_Configuration(const std::uint8_t* reply, int length, bool tcp = false);
+    // The bytes that a configuration record over TCP takes from the start of reply, read as
+    // Parse_Configuration reads it but without storing anything; -1 when it does not parse.
+    static int Tcp_Configuration_Length(const std::uint8_t* reply, int length);
 
     // On the main thread.
     void Show_Connecting();

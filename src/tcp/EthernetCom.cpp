@@ -25,6 +25,30 @@ int Payload_Index(std::uint8_t code) {
 int Body_Index(std::uint8_t code) {
     return code == 30 ? 0 : code == 102 ? 1 : -1;
 }
+
+template <class L, std::size_t N>
+bool Store(Reply_Cache<L, N>& cache, const std::uint8_t* body, int length) {
+    if (!body || length < 0 || static_cast<std::size_t>(length) > N) {
+        cache.Flag = 0;
+        cache.Length = 0;
+        return false;
+    }
+    std::copy(body, body + length, cache.Data.begin());
+    cache.Length = static_cast<L>(length);
+    cache.Flag = 1;
+    return true;
+}
+
+template <class L, std::size_t N>
+Cached_Reply Copy(const Reply_Cache<L, N>& cache) {
+    Cached_Reply c;
+    c.Flag = cache.Flag;
+    if (c.Flag) {
+        const std::size_t n = std::min(static_cast<std::size_t>(std::max<int>(cache.Length, 0)), N);
+        c.Data.assign(cache.Data.begin(), cache.Data.begin() + static_cast<long>(n));
+    }
+    return c;
+}
 }  // namespace
 
 EthernetCom::EthernetCom() = default;
@@ -173,4 +197,32 @@ std::vector<std::uint8_t> EthernetCom::Reply_Body(int slot, std::uint8_t code) {
     if (!Valid_Slot(slot) || index < 0) return {};
     std::lock_guard<std::mutex> lock(dataLock_);
     return bodies_[slot][index];
+}
+
+bool EthernetCom::Keep_Reply(std::uint8_t code, const std::uint8_t* body, int length) {
+    plat::Lock lock(Relay_CS);
+    switch (code) {
+        case 1:
+            return Store(Group_Cache, body, length);
+        case 30:
+            return Store(Config_Cache, body, length);
+        case 33:
+            return Store(Meas_Status_Cache, body, length);
+        default:
+            return false;
+    }
+}
+
+Cached_Reply EthernetCom::Cached(std::uint8_t code) {
+    plat::Lock lock(Relay_CS);
+    switch (code) {
+        case 1:
+            return Copy(Group_Cache);
+        case 30:
+            return Copy(Config_Cache);
+        case 33:
+            return Copy(Meas_Status_Cache);
+        default:
+            return {};
+    }
 }

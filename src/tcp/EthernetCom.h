@@ -16,6 +16,22 @@
 
 class TEthernetClient;
 
+// The last body (the bytes after the code byte) of a direct reply, kept for the relay server that
+// answers secondary host PCs from it: a flag (non-zero: data present), the body's length and its
+// bytes, in room of a fixed size.
+template <class LengthType, std::size_t Room>
+struct Reply_Cache {
+    std::uint8_t Flag = 0;
+    LengthType Length = 0;
+    std::array<std::uint8_t, Room> Data{};
+};
+
+// A cache as copied out: its flag and the Length bytes of its data.
+struct Cached_Reply {
+    std::uint8_t Flag = 0;
+    std::vector<std::uint8_t> Data;
+};
+
 class EthernetCom {
   public:
     static constexpr int RingSize = 100;
@@ -102,6 +118,19 @@ class EthernetCom {
     // detector parameters (102).
     void Set_Reply_Body(int slot, std::uint8_t code, std::vector<std::uint8_t> body);
     std::vector<std::uint8_t> Reply_Body(int slot, std::uint8_t code);
+
+    // The relay caches of the group status (1), the configuration (30) and the measurement
+    // status (33), one for both slots: each holds the last such direct reply of either
+    // radiometer. Keep_Reply stores a body under Relay_CS; a body that does not fit the cache is
+    // refused and empties it (a secondary client is then told nothing rather than an older
+    // state), false then. Cached copies one out under Relay_CS.
+    bool Keep_Reply(std::uint8_t code, const std::uint8_t* body, int length);
+    Cached_Reply Cached(std::uint8_t code);
+    // Guards the relay caches; taken by the handlers that fill them and by the relay server.
+    plat::CriticalSection Relay_CS;
+    Reply_Cache<std::uint8_t, 98> Group_Cache;
+    Reply_Cache<std::int16_t, 997> Config_Cache;
+    Reply_Cache<std::uint8_t, 6> Meas_Status_Cache;
     // The last step the client's data-package handler reached (the event status list shows it,
     // so that a handler stuck in a step can be told).
     std::atomic<std::int32_t> Package_Step{0};

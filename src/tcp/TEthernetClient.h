@@ -71,6 +71,9 @@ class TEthernetClient : public plat::Thread {
     bool Parse_Radiometer_Time(PayloadReader& r);
     void get_complete_data_package();
     void Show_Reboot_Notice();
+    // Over a direct connection, keeps reply bytes 1 up to end (the position the handler's
+    // parse reached) in the code's relay cache.
+    void Keep_For_Relay(std::uint8_t code, int end);
     // The reply's failure: the status text and the retry, as for a failed connection.
     void Reply_Refused(std::uint8_t code, const char* why);
 };

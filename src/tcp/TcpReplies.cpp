@@ -239,8 +239,19 @@ bool TEthernetClient::Set_Host_Clock_From_Radiometer(PayloadReader& r) {
 }
 
 bool TEthernetClient::Parse_Measurement_State(PayloadReader& r) {
-    return TUtility::Parse_Measurement_Status_Reply(Slot, Reply_Buffer.data() + r.Position(),
-                                                    Reply_Length - r.Position());
+    int parsed = 0;
+    if (!TUtility::Parse_Measurement_Status_Reply(Slot, Reply_Buffer.data() + r.Position(),
+                                                  Reply_Length - r.Position(), &parsed))
+        return false;
+    Keep_For_Relay(33, r.Position() + parsed);
+    return true;
+}
+
+void TEthernetClient::Keep_For_Relay(std::uint8_t code, int end) {
+    if (!ETHCOM.Direct_Connection) return;  // a relayed reply is the host's copy already
+    // An end outside the reply is refused for the cache, never copied past what arrived.
+    const bool inside = end >= 1 && end <= Reply_Length;
+    ETHCOM.Keep_Reply(code, Reply_Buffer.data() + 1, inside ? end - 1 : -1);
 }
 
 void TEthernetClient::get_complete_data_package() {

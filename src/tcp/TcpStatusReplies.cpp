@@ -1,12 +1,14 @@
 // The status replies over TCP: the group status (code 1) and the configuration (code 30) fill
 // the same members of RAD as their serial twins and are shown by the same displays; the
-// request of code 1 lights the transfer lamp, that of code 28 announces the restart.
+// request of code 1 lights the transfer lamp, that of code 28 announces the restart. Over a
+// direct connection the body of each reply, as far as it parses, is kept for the relay server.
 #include <vector>
 
 #include "acquisition/PayloadReader.h"
 #include "acquisition/TUtility.h"
 #include "link/Radiometer.h"
 #include "link/StatusGroup.h"
+#include "link/TRadConnect.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "tcp/EthernetCom.h"
@@ -52,6 +54,7 @@ bool TEthernetClient::Parse_Group_Status(PayloadReader& r) {
     const std::size_t s = static_cast<std::size_t>(Slot);
     Group_Status g;
     if (!Read_Group(r, RAD.IRR_Status[s] > 0, g)) return false;
+    Keep_For_Relay(1, r.Position());
     RAD.Radiometer_Time[s] = g.time;
     RAD.Rain_Flag[s] = g.rain ? 1 : 0;
     Store_Status_Group(Slot, g.group);
@@ -72,6 +75,11 @@ bool TEthernetClient::Parse_Configuration() {
     // The connection thread parses the body with the serial reader once the exchange is done.
     const int start = ETHCOM.Direct_Connection ? 1 : 2;
     if (Reply_Length <= start) return false;
+    // The relay keeps the record as far as it parses; one that does not parse is not kept.
+    if (ETHCOM.Direct_Connection) {
+        const int parsed = TRadConnect::Tcp_Configuration_Length(Reply_Buffer.data() + 1, Reply_Length - 1);
+        if (parsed >= 0) Keep_For_Relay(30, 1 + parsed);
+    }
     ETHCOM.Set_Reply_Body(
         Slot, 30,
         std::vector<std::uint8_t>(Reply_Buffer.begin() + start, Reply_Buffer.begin() + Reply_Length));

@@ -45,6 +45,45 @@ TEST_F(StatusCommandsTest, GroupStatusThenMeasurementStatusFillTheMonitorPanels)
     EXPECT_EQ(Form1->OnlineTransActive_M.GetColor(), plat::colors::Black);
 }
 
+// A group status that ends inside the meteorological block keeps what came whole before its end
+// and leaves every later value, the rain flag included, as it was.
+TEST_F(StatusCommandsTest, AShortGroupStatusKeepsTheValuesBeforeItsEnd) {
+    const std::size_t s = 0;
+    for (auto* v : {&RAD.Rec1_Temperature, &RAD.Env_Temperature, &RAD.Pressure, &RAD.Rel_Humidity,
+                    &RAD.Wind_Direction, &RAD.Elevation, &RAD.Azimuth})
+        (*v)[s] = -1.0f;
+    RAD.HKD_Status[s] = -1;
+    RAD.Flash_Free[s] = -1;
+    RAD.Rain_Flag[s] = 0;
+    RAD.GPS_Status[s] = -1;
+    // Time and mask (5), the receiver block (15), air temperature and pressure (4), and one byte
+    // of the humidity.
+    sim->WithFaults([](sim::Faults& f) { f.ShortReply = 25; });
+    Run(8);
+    EXPECT_NEAR(RAD.Rec1_Temperature[s], 303.15f, 1e-3);
+    EXPECT_EQ(RAD.HKD_Status[s], 0x05000000);
+    EXPECT_NEAR(RAD.Env_Temperature[s], 288.15f, 1e-3);
+    EXPECT_NEAR(RAD.Pressure[s], 1013.0f, 1e-3);
+    EXPECT_EQ(RAD.Rel_Humidity[s], -1.0f);
+    EXPECT_EQ(RAD.Wind_Direction[s], -1.0f);
+    EXPECT_EQ(RAD.Flash_Free[s], -1);
+    EXPECT_EQ(RAD.Rain_Flag[s], 0);
+    EXPECT_EQ(RAD.Elevation[s], -1.0f);
+    EXPECT_EQ(RAD.Azimuth[s], -1.0f);
+    EXPECT_EQ(RAD.GPS_Status[s], -1);
+    EXPECT_EQ(ErrorWindowRoutine(), "TUtility::Group()");
+    RAD.Com_Error_Countdown = 0;  // the countdown has run out
+
+    // Cut after the meteorological block: the rain flag comes with it, the angles do not.
+    sim->WithFaults([](sim::Faults& f) { f.ShortReply = 5 + 15 + 14; });
+    Run(8);
+    EXPECT_NEAR(RAD.Rel_Humidity[s], 55.5f, 1e-3);
+    EXPECT_EQ(RAD.Flash_Free[s], 500000);
+    EXPECT_EQ(RAD.Rain_Flag[s], 1);
+    EXPECT_EQ(RAD.Elevation[s], -1.0f);
+    EXPECT_EQ(RAD.GPS_Status[s], -1);
+}
+
 // A garbled GPS reply: a position that is not a number shows as missing, with its fix time.
 TEST_F(StatusCommandsTest, AGpsPositionThatIsNotANumberShowsAsMissing) {
     Inst().Config.GPSFixTime = 700000000;

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "platform/Sync.h"
@@ -124,6 +123,16 @@ std::vector<int> TcpServer::Codes() const {
     return codes;
 }
 
+Bytes TcpServer::Last_Reply(std::uint8_t code) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return sent_[code];
+}
+
+void TcpServer::Set_Drives(std::vector<std::string> drives) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    drives_ = std::move(drives);
+}
+
 Bytes TcpServer::Last(std::uint8_t code) const {
     std::lock_guard<std::mutex> lock(mutex_);
     for (auto it = requests_.rbegin(); it != requests_.rend(); ++it)
@@ -173,7 +182,13 @@ void TcpServer::Serve(plat::TcpSocket& client, std::uint32_t peer) {
     Bytes reply = Answer(request, peer);
     log_.Add(WireEntry::DeviceBytes, reply, "reply " + std::to_string(reply.empty() ? -1 : reply[0]));
     const bool drop = faults.DropReplies > 0 || (faults.DropCode != 0 && faults.DropCode == request[0]);
-    if (faults.CutReplies > 0 || drop) {
+    const bool cut = faults.CutReplies > 0 || drop;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        sent_[request[0]] =
+            cut ? Bytes(reply.begin(), reply.begin() + static_cast<long>(reply.size() / 2)) : reply;
+    }
+    if (cut) {
         const int half = static_cast<int>(reply.size() / 2);
         client.Send(reply.data(), half, kSendWaitMs);
         if (drop) {
@@ -186,6 +201,7 @@ void TcpServer::Serve(plat::TcpSocket& client, std::uint32_t peer) {
 }
 
 Bytes TcpServer::Answer(const Bytes& request, std::uint32_t peer) {
+    if (request.size() < 5) return {};  // a request cut before the end of its header
     const std::uint8_t code = request[0];
     TcpFaults faults;
     std::uint32_t host;
@@ -213,6 +229,7 @@ Bytes TcpServer::Answer(const Bytes& request, std::uint32_t peer) {
 
     Packer p;
     p.u8(code);
+    if (faults.Relay && (code == 1 || code == 30 || code == 33)) p.u8(1);
     switch (code) {
         case 1:
             return p.raw(Group_Status()).data;
@@ -253,8 +270,11 @@ Bytes TcpServer::Answer(const Bytes& request, std::uint32_t peer) {
     }
     const Twin* t = Find_Twin(code);
     if (!t) return p.data;
-    Bytes serial{static_cast<std::uint8_t>(t->letters[0]), static_cast<std::uint8_t>(t->letters[1])};
-    serial.insert(serial.end(), request.begin() + 5, request.end());
+    // The letters in place of the header, then the parameters.
+    Bytes serial(request.size() - 3);
+    serial[0] = static_cast<std::uint8_t>(t->letters[0]);
+    serial[1] = static_cast<std::uint8_t>(t->letters[1]);
+    std::copy(request.begin() + 5, request.end(), serial.begin() + 2);
     std::optional<Bytes> r = inst_.Handle(serial);
     if (code == 33 && Slave && r && !r->empty()) r->resize(1);  // the slave reports its state alone
     return r ? p.raw(*r).data : p.data;
@@ -291,10 +311,20 @@ Bytes TcpServer::Configuration() {
                       static_cast<std::uint8_t>(inst_.OperationMode));
     Packer p;
     p.raw(record);
-    const char* const drives[] = {"C:\\", "D:\\"};
-    p.i32(2);
-    for (const char* d : drives) p.i32(static_cast<std::int32_t>(std::strlen(d) + 1)).text(d).u8(0);
+    std::vector<std::string> drives;
+    bool relay;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        drives = drives_;
+        relay = faults_.Relay;
+    }
+    auto pack_drives = [&p](const std::vector<std::string>& list) {
+        p.i32(static_cast<std::int32_t>(list.size()));
+        for (const std::string& d : list) p.i32(static_cast<std::int32_t>(d.size() + 1)).text(d).u8(0);
+    };
+    pack_drives(drives);
     p.u8(Check_User).i32(Admin_Access);
+    if (relay) pack_drives({"E:\\"});  // the host client's own drives
     return p.data;
 }
 

@@ -7,10 +7,12 @@
 // replies cut short, a connection dropped in the middle of a reply, a server that stays silent.
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -30,6 +32,9 @@ struct TcpFaults {
     int DropReplies = 0;           // replies broken off in the middle by a reset
     int SilentReplies = 0;         // requests never answered (the connection is held)
     std::uint8_t DropCode = 0;     // replies to this code broken off in the middle
+    // Answers the status codes 1, 30 and 33 as a host client's relay server does: the code, the
+    // cache flag 1 and the body (the configuration with the host's drive list after it).
+    bool Relay = false;
 };
 
 // A request as the server received it.
@@ -67,6 +72,10 @@ class TcpServer {
     std::vector<int> Codes() const;
     // The last request with the code (empty when none).
     Bytes Last(std::uint8_t code) const;
+    // The bytes last sent in answer to the code, as they went on the wire (empty when none).
+    Bytes Last_Reply(std::uint8_t code) const;
+    // The radiometer PC's drives listed in the configuration reply.
+    void Set_Drives(std::vector<std::string> drives);
     // The user access value the server expects (0: none is checked) and its own settings.
     std::atomic<std::int32_t> User_Access{0};
     std::atomic<std::int32_t> Admin_Access{0};
@@ -87,6 +96,8 @@ class TcpServer {
     TcpFaults faults_;
     std::vector<TcpRequest> requests_;
     std::uint32_t host_ = 0;  // the address of the host client, once one was served
+    std::array<Bytes, 256> sent_;
+    std::vector<std::string> drives_{"C:\\", "D:\\"};
     std::unique_ptr<plat::TcpSocket> listener_;
     std::thread thread_;
     std::atomic<bool> stop_{false};

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "platform/Application.h"
 #include "platform/TcpSocket.h"
 #include "shell/TForm1.h"
 #include "sim/TcpServer.h"
@@ -17,13 +18,20 @@ inline std::uint16_t Wire_Port(int port) {
     return static_cast<std::uint16_t>(((port & 0xFF) << 8) | ((port >> 8) & 0xFF));
 }
 
+// Shows what the client queued for the main thread before it went idle (its status texts).
+inline void Show_Queued() {
+    plat::Application::Instance().ProcessMessages();
+}
+
 // Waits until the slot's ring is empty and its client idle.
 inline bool Idle(int slot = 0) {
-    return linktest::PumpUntil([slot] {
+    const bool idle = linktest::PumpUntil([slot] {
         int count = 0;
         ETHCOM.Pending(slot, count);
         return count == 0 && ETHCOM.Client_Idle[static_cast<std::size_t>(slot)] != 0;
     });
+    Show_Queued();
+    return idle;
 }
 
 // Posts a code and waits until the client has carried it out.

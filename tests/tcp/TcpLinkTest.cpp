@@ -1,7 +1,8 @@
 // The network link against the simulated radiometer PC on a loopback port: connection and
 // status, a measurement launched, fed with data packages, halted, continued and ended, the
 // refused and occupied answers, a server that does not listen and the repeat of the failed
-// request, and replies cut short, broken off, never sent or announcing more than the tables hold.
+// request, replies cut short, broken off, never sent or announcing more than the tables hold, and
+// the copies of the status replies kept for the relay server.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "link/TEthernetPW.h"
 #include "live/METWindows.h"
 #include "platform/Clock.h"
+#include "platform/Sync.h"
 #include "shell/TOKMess.h"
 #include "sim/SimFrame.h"
 #include "support/ProgramWindows.h"
@@ -50,12 +52,14 @@ class TcpLinkTest : public AcquisitionTest {
     bool Cycle_Tcp() {
         const std::size_t before = Requests(*sim);
         RAD.hAcquirePackage[0].Set();
-        return PumpUntil([&] {
+        const bool done = PumpUntil([&] {
             int pending = 0;
             ETHCOM.Pending(0, pending);
             return Requests(*sim) > before && pending == 0 && ETHCOM.Client_Idle[0] &&
                    RAD.Package_Busy[0] == 0;
         });
+        tcptest::Show_Queued();
+        return done;
     }
     bool Run_Tcp(std::uint8_t utilityCode) { return Run(utilityCode) && Idle(); }
     std::unique_ptr<tcptest::TcpLink> link;
@@ -330,6 +334,112 @@ TEST_F(TcpLinkTest, ConfigurationWithMoreChannelsThanTheTablesHoldIsRefused) {
     ASSERT_TRUE(linktest::WaitForLinkThreads());
     EXPECT_EQ(RAD.Slot_Connected[0], 0);
     EXPECT_EQ(RAD.Radiometer_Type[0], 0);
+}
+
+// ---- The relay caches: the bodies of the direct status replies, kept for secondary host PCs
+
+Bytes Body(const Bytes& reply) {
+    return reply.empty() ? Bytes{} : Bytes(reply.begin() + 1, reply.end());
+}
+
+void Empty_Relay_Caches() {
+    plat::Lock lock(ETHCOM.Relay_CS);
+    ETHCOM.Group_Cache.Flag = ETHCOM.Config_Cache.Flag = ETHCOM.Meas_Status_Cache.Flag = 0;
+}
+
+constexpr std::uint8_t kCachedCodes[] = {1, 30, 33};
+
+TEST_F(TcpLinkTest, DirectStatusRepliesAreKeptAsTheRadiometerPCSentThem) {
+    Empty_Relay_Caches();
+    {
+        // The longest group status: a second target, two infrared temperatures, a GPS position.
+        std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
+        Inst().Config.SecondTarget = 1;
+        Inst().Config.IRWavelengths = {10.5, 11.5};
+        Inst().Config.GPSFixTime = 777;
+        Inst().OperationMode = 3;
+        Inst().MeasurementInfo = 1234;
+    }
+    Form1->Start_Connection();  // the configuration (30) tells the program the infrared count
+    ASSERT_TRUE(PumpUntil([] { return RAD.Slot_Connected[0] == 1; }));
+    ASSERT_TRUE(linktest::WaitForLinkThreads());
+    ASSERT_TRUE(Exchange(1));
+    ASSERT_TRUE(Exchange(33));
+    EXPECT_EQ(Status(), "Master TCP / IP: STANDBY");
+    for (const std::uint8_t code : kCachedCodes) {
+        SCOPED_TRACE(code);
+        const Cached_Reply c = ETHCOM.Cached(code);
+        EXPECT_EQ(c.Flag, 1);
+        EXPECT_EQ(c.Data, Body(Server().Last_Reply(code)));
+    }
+    EXPECT_EQ(ETHCOM.Cached(33).Data.size(), 6u);
+}
+
+TEST_F(TcpLinkTest, RepliesRelayedByAHostClientAreNotKept) {
+    Empty_Relay_Caches();
+    Server().WithFaults([](sim::TcpFaults& f) { f.Relay = true; });
+    const std::uint16_t relayPort = ETHCOM.Relay_Port;
+    ETHCOM.Secondary_Client = 1;
+    ETHCOM.Host_Client_IP = plat::Loopback_Address();
+    ETHCOM.Relay_Port = tcptest::Wire_Port(link->port);
+    RAD.Env_Temperature[0] = -1.0f;
+    Inst().MeasurementInfo = 4321;
+    for (const std::uint8_t code : kCachedCodes) ASSERT_TRUE(Exchange(code));
+    ETHCOM.Relay_Port = relayPort;
+    // Each reply was taken (after the relay's flag), none of them kept.
+    EXPECT_EQ(ETHCOM.Direct_Connection, 0);
+    EXPECT_NEAR(RAD.Env_Temperature[0], 288.15f, 1e-3);
+    EXPECT_EQ(RAD.Measurement_Info, 4321);
+    const Bytes config = Server().Last_Reply(30);
+    ASSERT_GT(config.size(), 2u);
+    EXPECT_EQ(ETHCOM.Reply_Body(0, 30), Bytes(config.begin() + 2, config.end()));
+    for (const std::uint8_t code : kCachedCodes) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(ETHCOM.Cached(code).Flag, 0);
+        EXPECT_TRUE(ETHCOM.Cached(code).Data.empty());
+    }
+}
+
+// A reply cut short leaves the last whole one in the cache; the next whole reply replaces it.
+TEST_F(TcpLinkTest, ACutReplyLeavesTheRelayCacheAsItWas) {
+    RAD.IRR_Status[0] = 1;  // the simulator reports its infrared radiometer
+    for (const std::uint8_t code : kCachedCodes) {
+        SCOPED_TRACE(code);
+        ASSERT_TRUE(Exchange(code));
+        const Cached_Reply before = ETHCOM.Cached(code);
+        ASSERT_EQ(before.Flag, 1);
+        ASSERT_EQ(before.Data, Body(Server().Last_Reply(code)));
+        auto change = [this] {
+            std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
+            Inst().Config.AirTemp += 1.0;
+            Inst().MeasurementInfo += 1;
+        };
+        change();
+        Server().WithFaults([](sim::TcpFaults& f) { f.CutReplies = 1; });
+        ASSERT_TRUE(Exchange(code));
+        EXPECT_EQ(ETHCOM.Cached(code).Data, before.Data);
+        EXPECT_EQ(ETHCOM.Cached(code).Flag, 1);
+        change();
+        ASSERT_TRUE(Exchange(code));
+        EXPECT_NE(ETHCOM.Cached(code).Data, before.Data);
+        EXPECT_EQ(ETHCOM.Cached(code).Data, Body(Server().Last_Reply(code)));
+    }
+    RAD.IRR_Status[0] = 0;
+}
+
+// A configuration whose drive list makes it longer than the cache's room is not kept, and the
+// older copy is dropped with it rather than served as the radiometer's present state; the
+// configuration itself is still taken.
+TEST_F(TcpLinkTest, AConfigurationLongerThanTheCacheEmptiesIt) {
+    ASSERT_TRUE(Exchange(30));
+    ASSERT_EQ(ETHCOM.Cached(30).Flag, 1);
+    Server().Set_Drives(std::vector<std::string>(5, std::string(200, 'X')));
+    ASSERT_TRUE(Exchange(30));
+    const Bytes body = Body(Server().Last_Reply(30));
+    ASSERT_GT(body.size(), 997u);
+    EXPECT_EQ(ETHCOM.Reply_Body(0, 30), body);
+    EXPECT_EQ(ETHCOM.Cached(30).Flag, 0);
+    EXPECT_TRUE(ETHCOM.Cached(30).Data.empty());
 }
 
 TEST(EthernetComRing, HundredAndFirstCodeIsRefusedNotOverwritten) {
