@@ -7,6 +7,7 @@
 #include "link/LinkTestSupport.h"
 #include "shell/TOKMess.h"
 #include "sim/SimFrame.h"
+#include "tcp/EthernetCom.h"
 
 namespace {
 
@@ -96,6 +97,34 @@ TEST_F(ManualPositioner, ElevationMovesWithoutALinkSayNotConnectedAndLeaveTheBut
     EXPECT_TRUE(Diag->ButStepMove.Enabled());
     OKMess->Close();
     RAD.Connected = 1;
+}
+
+}  // namespace
+
+namespace {
+
+// The network side of the elevation moves and of the random azimuth movement is not built:
+// over TCP/IP each says so, sends nothing and leaves its buttons as they were.
+TEST_F(ManualPositioner, OverTcpTheElevationMovesAndTheRandomMovementSayTheyAreNotAvailable) {
+    RAD.Connected = 0;
+    ETHCOM.Use_TCP[0] = 1;
+    TDiag& d = *Diag;
+    plat::Button* const buttons[] = {&d.ButStepMove, &d.ButStepGoto, &d.ButRef, &d.RandMovBut_M};
+    for (plat::Button* b : buttons) {
+        b->Click();
+        ASSERT_TRUE(OKMess->Visible()) << b->Caption();
+        EXPECT_NE(
+            (OKMess->Label1.Caption() + OKMess->Caption()).find("not available over TCP/IPNot Available"),
+            std::string::npos)
+            << b->Caption();
+        EXPECT_TRUE(b->Enabled()) << b->Caption();
+        OKMess->Close();
+    }
+    EXPECT_FALSE(d.RandAzMov_M.Enabled());
+    EXPECT_TRUE(d.AziGoToBut.Enabled());
+    ETHCOM.Use_TCP[0] = 0;
+    RAD.Connected = 1;
+    EXPECT_TRUE(Received(*sim, "H1").empty());
 }
 
 }  // namespace
