@@ -451,6 +451,15 @@ TEST_F(SunScan, TheStartChecksRefuseWithTheirMessagesAndSendNothing) {
     w.StartScan.Click();
     EXPECT_EQ(Notice_Text(), "Radiometer is not connected to host.|Operation aborted...|No Connection");
     RAD.Connected = 1;
+    // The host-driven sweep over TCP/IP is not built: the scan says so.
+    ETHCOM.Use_TCP[0] = 1;
+    const std::int32_t gps = RAD.GPS_Status[0];
+    RAD.GPS_Status[0] = 1;
+    w.StartScan.Click();
+    EXPECT_EQ(Notice_Text(),
+              "The azimuth scan is not available over TCP/IP|in this version. Operation aborted...|No Scan");
+    ETHCOM.Use_TCP[0] = 0;
+    RAD.GPS_Status[0] = gps;
     EXPECT_TRUE(w.StartScan.Enabled());
     EXPECT_TRUE(Received(*sim, "O2").empty());
 }
