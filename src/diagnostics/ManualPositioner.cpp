@@ -275,6 +275,16 @@ void TDiag::Elev2GoClick() {
     RAD.Post_Utility_Command(18, ms);
 }
 
+void TDiag::Reset_Elevation_Position(int slot) {
+    const int ms = slot & 1;
+    if (RAD.Stepper_Status[static_cast<std::size_t>(ms)] <= 0) return;
+    // The window is closing either way: the operator is told the axis stays where it is.
+    if (diag_tcp::Not_Over_Tcp(ms, "The position reset")) return;
+    if (RAD.Connected == 0) return;
+    RAD.Start_Beam_Elevation_Movement(ms, Elev_Position_At_Show);
+    RAD.hPositioning[ms].Set();
+}
+
 // ---- Azimuth
 
 void TDiag::Enable_Azimuth_Buttons(int slot, bool on) {
