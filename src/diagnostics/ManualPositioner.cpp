@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "diagnostics/NotOverTcp.h"
 #include "diagnostics/TDiag.h"
 #include "link/Radiometer.h"
 #include "shell/TForm1.h"
@@ -232,6 +233,7 @@ void Start_Elevation(int ms, float target) {
 void TDiag::Elev_Move_Relative(int slot) {
     const int ms = slot & 1;
     if (!Linked_Or_Tell(ms)) return;
+    if (diag_tcp::Not_Over_Tcp(ms, "The elevation movement")) return;
     const float steps = Edit_Float(*Positioner[ms].Steps);
     const float base =
         static_cast<float>(std::atof((ms == 0 ? StepPosition_M : StepPosition_S).Caption().c_str()));
@@ -244,6 +246,7 @@ void TDiag::Elev_Move_Relative(int slot) {
 void TDiag::Elev_Go_To(int slot) {
     const int ms = slot & 1;
     if (!Linked_Or_Tell(ms)) return;
+    if (diag_tcp::Not_Over_Tcp(ms, "The elevation movement")) return;
     float target = Edit_Float(*Positioner[ms].Target);
     // The same sky direction seen over the zenith from the other side.
     if (target < 90 && Positioner[ms].Azi180->Checked()) target = 180 - target;
@@ -254,6 +257,7 @@ void TDiag::Elev_Go_To(int slot) {
 void TDiag::Elev_Reference(int slot) {
     const int ms = slot & 1;
     if (!Linked_Or_Tell(ms)) return;
+    if (diag_tcp::Not_Over_Tcp(ms, "The elevation reference run")) return;
     Enable_Elevation_Buttons(ms, false);
     if (RAD.Connected != 0) {
         RAD.Reset_Int_Elevation_Axis(ms);
@@ -265,9 +269,20 @@ void TDiag::Elev_Reference(int slot) {
 void TDiag::Elev2GoClick() {
     const int ms = Selected_Radiometer & 1;
     if (!Linked_Or_Tell(ms)) return;
+    if (diag_tcp::Not_Over_Tcp(ms, "The elevation movement")) return;
     if (RAD.External_Elevation[static_cast<std::size_t>(ms)] == 0) return;
     RAD.Manual_Elevation_Target = Edit_Float(Elev2TargetPos);
     RAD.Post_Utility_Command(18, ms);
+}
+
+void TDiag::Reset_Elevation_Position(int slot) {
+    const int ms = slot & 1;
+    if (RAD.Stepper_Status[static_cast<std::size_t>(ms)] <= 0) return;
+    // The window is closing either way: the operator is told the axis stays where it is.
+    if (diag_tcp::Not_Over_Tcp(ms, "The position reset")) return;
+    if (RAD.Connected == 0) return;
+    RAD.Start_Beam_Elevation_Movement(ms, Elev_Position_At_Show);
+    RAD.hPositioning[ms].Set();
 }
 
 // ---- Azimuth

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <random>
 
+#include "diagnostics/NotOverTcp.h"
 #include "diagnostics/TDiag.h"
 #include "link/Radiometer.h"
 #include "platform/Sync.h"
@@ -391,6 +392,7 @@ std::mt19937& Random_Generator() {
 
 void TDiag::Start_Random_Move(int slot) {
     const int ms = slot & 1;
+    if (diag_tcp::Not_Over_Tcp(ms, "The random azimuth movement")) return;
     Random_Generator().seed(static_cast<std::mt19937::result_type>(std::time(nullptr)));
     Enable_Azimuth_Buttons(ms, false);
     System[ms].RandomMove->SetEnabled(true);
@@ -404,9 +406,9 @@ void TDiag::Stop_Random_Move(int slot) {
 
 void TDiag::Random_Move_Step(int slot) {
     const int ms = slot & 1;
-    if (!ETHCOM.Use_TCP[ms] && RAD.Connected == 0) return;
-    // The radiometer's own positioner status decides whatever drive turns it; over TCP the
-    // status is the one its last reply gave.
+    // Over TCP/IP the movement is refused when started; a tick finds no serial link there.
+    if (ETHCOM.Use_TCP[ms] || RAD.Connected == 0) return;
+    // The radiometer's own positioner status decides whatever drive turns it.
     if (!RAD.Get_Local_Azimuth_Status(ms)) return;
     if ((RAD.Local_Azimuth_Status[ms] & 1) == 0) return;  // still moving
     const int target =

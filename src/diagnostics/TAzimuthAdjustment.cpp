@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "diagnostics/AziAdjustScan.h"
+#include "diagnostics/AzimuthScanChart.h"
 #include "files/Configuration.h"
 #include "link/Radiometer.h"
 #include "shell/TForm1.h"
@@ -77,6 +78,9 @@ TAzimuthAdjustment::TAzimuthAdjustment() {
     Wire_Entries();
 
     IWVMonHidden.SetSize(IWVMonPB.Width(), IWVMonPB.Height());
+    // The empty chart's azimuth axis is that of the span offered first.
+    Scan_Span = static_cast<float>(kSpans[kDefaultSpanItem]);
+    Scan_Steps = Scan_Step_Count(Scan_Span);
     Clear_Chart();
     IWVMonPB.SetCursor(1);  // cross
     IWVMonPB.OnPaint = [this] { IWVMonPBPaint(); };
@@ -190,12 +194,12 @@ void TAzimuthAdjustment::Place_Controls() {
     for (plat::Panel* p : {&Date, &Time, &Elev, &Azi, &MisAlign}) p->SetBevel(false);
 
     // Bottom: the scan chart and the buttons.
-    IWVMonPB.SetBounds(8, 364, 531, 88);
-    StartScan.SetBounds(8, 460, 90, 25);
-    MSBut.SetBounds(104, 460, 80, 25);
-    CancelLb.SetBounds(192, 464, 140, 17);
-    BitBtn7.SetBounds(357, 460, 86, 25);
-    CloseBut.SetBounds(449, 460, 90, 25);
+    IWVMonPB.SetBounds(8, 362, 531, 94);
+    StartScan.SetBounds(8, 462, 90, 25);
+    MSBut.SetBounds(104, 462, 80, 25);
+    CancelLb.SetBounds(192, 466, 140, 17);
+    BitBtn7.SetBounds(357, 462, 86, 25);
+    CloseBut.SetBounds(449, 462, 90, 25);
 }
 
 // Every entry is checked when it loses the focus and when Enter is typed in it.
@@ -461,6 +465,7 @@ void TAzimuthAdjustment::StartScanClick() {
     const int item = std::max(0, AziScanSpan.ItemIndex());
     const float span = static_cast<float>(Leading_Number(AziScanSpan.Item(item)));
     Scan_Steps = Scan_Step_Count(span);
+    Scan_Span = span;
     Cancel_Requested = false;
     Start_Scan_Thread(Scan_Steps, span);
 }
@@ -477,21 +482,36 @@ void TAzimuthAdjustment::CANCELExecute() {
     Cancel_Requested = true;
 }
 
+scan_chart::View TAzimuthAdjustment::Chart_View(float min, float range) const {
+    scan_chart::View v;
+    v.Width = IWVMonHidden.Width();
+    v.Height = IWVMonHidden.Height();
+    v.Steps = Scan_Steps;
+    v.Span = Scan_Span;
+    v.Min = min;
+    v.Range = range;
+    const int item = Rec.ItemIndex();
+    v.Frequency = item >= 0 ? static_cast<float>(Leading_Number(Rec.Item(item))) : 0.0f;
+    v.TickFont = IWVMonPB.GetFont();
+    v.LabelFont = Form1 ? Form1->hFontNarrow : v.TickFont;
+    v.LabelFont.Escapement = 0;
+    return v;
+}
+
 void TAzimuthAdjustment::Clear_Chart() {
     plat::Canvas& c = IWVMonHidden.Canvas();
-    c.Brush.Color = plat::colors::White;
-    c.Brush.Style = plat::BrushStyle::Solid;
-    c.FillRect({0, 0, IWVMonHidden.Width(), IWVMonHidden.Height()});
-    c.Brush.Color = plat::colors::Black;
-    c.FrameRect({0, 0, IWVMonHidden.Width(), IWVMonHidden.Height()});
+    if (!c.TryLock()) return;
+    scan_chart::Draw_Empty(c, Chart_View(0.0f, 0.4f));
+    c.Unlock();
 }
 
 void TAzimuthAdjustment::Plot_Scan_Samples(int k, const float* s) {
-    const int width = IWVMonHidden.Width(), height = IWVMonHidden.Height();
     float range, min = 10.0f;
     if (k < 1) {
         range = 0.4f;
         Chart_Range = 0.4f;
+        // One sample: the axis is centred on it (nothing is drawn yet).
+        min = s[0] - 0.2f;
     } else {
         float max = 0.0f;
         for (int j = 0; j <= k; ++j) {
@@ -502,28 +522,16 @@ void TAzimuthAdjustment::Plot_Scan_Samples(int k, const float* s) {
         max += 0.2f;
         range = max - min;
     }
-    const float xstep =
-        static_cast<float>(width) / static_cast<float>(Scan_Steps - 1 > 0 ? Scan_Steps - 1 : 1);
     plat::Canvas& c = IWVMonHidden.Canvas();
     if (!c.TryLock()) return;
-    auto y = [&](float v, float yscale) { return static_cast<int>(height - (v - min) * yscale); };
-    auto x = [&](int j) { return static_cast<int>(j * xstep); };
-    c.Pen.Color = plat::colors::Blue;
     if (Chart_Range < range || k == 0) {
+        // A larger range: the axes and the whole curve anew.
         Chart_Range = range;
-        c.Brush.Color = plat::colors::White;
-        c.FillRect({0, 0, width, height});
-        const float yscale = height / range;
-        for (int j = 0; j < k; ++j) {
-            c.MoveTo(x(j), y(s[j], yscale));
-            c.LineTo(x(j + 1), y(s[j + 1], yscale));
-        }
-        c.Brush.Color = plat::colors::Black;
-        c.FrameRect({0, 0, width, height});
+        const scan_chart::View v = Chart_View(min, range);
+        scan_chart::Draw_Empty(c, v);
+        for (int j = 0; j < k; ++j) scan_chart::Draw_Segment(c, v, j, s[j], s[j + 1]);
     } else {
-        const float yscale = height / Chart_Range;
-        c.MoveTo(x(k - 1), y(s[k - 1], yscale));
-        c.LineTo(x(k), y(s[k], yscale));
+        scan_chart::Draw_Segment(c, Chart_View(min, Chart_Range), k - 1, s[k - 1], s[k]);
     }
     c.Unlock();
     IWVMonPB.Invalidate();

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "diagnostics/AzimuthScanChart.h"
 #include "diagnostics/HeldActions.h"
 #include "platform/Action.h"
 #include "platform/Bitmap.h"
@@ -114,6 +115,8 @@ class TAzimuthAdjustment : public plat::Form {
     // Steps of the scan being started, and the vertical range the chart was last drawn with.
     std::int32_t Scan_Steps = 0;
     float Chart_Range = 0.0f;
+    // The span of the scan being started (degrees), for the chart's azimuth axis.
+    float Scan_Span = 0.0f;
     // The scan thread last started; it frees itself when it ends.
     AziAdjustScan* Scan_Thread = nullptr;
     // Set by CANCEL, read and cleared by the scan thread.
@@ -179,6 +182,7 @@ class TAzimuthAdjustment : public plat::Form {
     void Wire_Entries();
     void Show_Slot_Caption();
     void Clear_Chart();
+    scan_chart::View Chart_View(float min, float range) const;
 };
 
 extern TAzimuthAdjustment* AzimuthAdjustment;

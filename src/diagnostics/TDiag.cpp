@@ -281,6 +281,10 @@ void TDiag::ButDiagLeaveClick() {
 }
 
 void TDiag::FormShow() {
+    // The window cannot be resized: its pages are laid out for this client area.
+    SetConstraints(0, 0, 0, 0);
+    SetClientSize(1010, 695);
+    SetConstraints(Width(), Height(), Width(), Height());
     if (Form1) {
         SetBounds(Form1->Left() + (Form1->Width() - Width()) / 2,
                   Form1->Top() + (Form1->Height() - Height()) / 2, Width(), Height());

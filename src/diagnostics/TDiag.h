@@ -492,6 +492,9 @@ class TDiag : public plat::Form {
     void Elev_Go_To(int slot);
     void Elev_Reference(int slot);
     void Elev2GoClick();
+    // Drives the slot's elevation back to where it stood when the window opened (on close,
+    // with "Reset Position" ticked).
+    void Reset_Elevation_Position(int slot);
     void Azi_Move_Relative(int slot);
     void Azi_Go_To(int slot);
     void Azi_Reference(int slot);

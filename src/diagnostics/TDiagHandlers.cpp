@@ -202,6 +202,9 @@ void TDiag::FormClose() {
             RAD.stop_Channel12_Volts(0);
             if (slave) RAD.stop_Channel12_Volts(1);
         }
+        // Both radiometers go back to the master's angle at opening.
+        if (ResPos.Checked())
+            for (int ms = 0; ms < (slave ? 2 : 1); ++ms) Reset_Elevation_Position(ms);
         for (int ms = 0; ms < (slave ? 2 : 1); ++ms) {
             RAD.set_ND(ms, 1, 0);
             RAD.set_ND(ms, 2, 0);

@@ -3,9 +3,11 @@
 // serial link (the peak the simulator placed found, no peak, a sweep that stalls, a cancel).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 
 #include "diagnostics/AziAdjustScan.h"
+#include "diagnostics/AzimuthScanChart.h"
 #include "diagnostics/TAzimuthAdjustment.h"
 #include "link/LinkTestSupport.h"
 #include "platform/Files.h"
@@ -324,6 +326,46 @@ class SunScan : public linktest::OpenLink {
     }
 };
 
+// The chart after a scan: the curve's highest point stands over the peak's step, the axes
+// carry their ticks and labels in the axis colour. ORLENTA_GRAB_DIR gets its picture.
+void Expect_Chart_Peak_At(int peak) {
+    plat::Bitmap& chart = W().IWVMonHidden;
+    if (const char* dir = std::getenv("ORLENTA_GRAB_DIR"))
+        chart.SaveToPNG(std::string(dir) + "/scan-chart.png");
+    const plat::Canvas& c = chart.Canvas();
+    scan_chart::View v;
+    v.Width = chart.Width();
+    v.Height = chart.Height();
+    v.Steps = W().Scan_Steps;
+    v.Span = W().Scan_Span;
+    const int ph = scan_chart::Plot_Height(v);
+    int topX = -1, topY = ph;
+    for (int y = 1; y < ph - 1 && topX < 0; ++y)
+        for (int x = scan_chart::Axis_Width + 1; x < chart.Width() - 1; ++x)
+            if (c.Pixel(x, y) == plat::colors::Blue) {
+                topX = x, topY = y;
+                break;
+            }
+    ASSERT_GE(topX, 0) << "no curve drawn";
+    EXPECT_LT(topY, ph / 4);
+    const int stepWidth = scan_chart::Step_X(v, 1) - scan_chart::Step_X(v, 0);
+    EXPECT_NEAR(topX, scan_chart::Step_X(v, peak), stepWidth);
+    // Both axis strips, with black ticks and labels on them.
+    auto black_in = [&](int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += c.Pixel(x, y) == plat::colors::Black;
+        return n;
+    };
+    EXPECT_EQ(c.Pixel(2, ph / 2), plat::colors::Aqua);
+    EXPECT_EQ(c.Pixel(chart.Width() / 3, chart.Height() - 3), plat::colors::Aqua);
+    EXPECT_GT(black_in(44, 1, 49, ph - 1), 2);   // value ticks
+    EXPECT_GT(black_in(10, 1, 43, ph - 1), 20);  // their labels
+    const int centre = scan_chart::Step_X(v, (W().Scan_Steps - 1) / 2);
+    EXPECT_EQ(c.Pixel(centre, ph + 2), plat::colors::Black);  // the tick of the Sun's azimuth
+    EXPECT_GT(black_in(centre - 8, ph + 6, centre + 8, chart.Height() - 1), 5);  // "0°"
+}
+
 TEST_F(SunScan, TheScanFindsThePeakTheSimulatorPlacedAndShowsTheMisalignment) {
     const struct {
         float misalignment, drift;
@@ -354,6 +396,7 @@ TEST_F(SunScan, TheScanFindsThePeakTheSimulatorPlacedAndShowsTheMisalignment) {
     EXPECT_FALSE(OKMess->Visible());
     // The chart shows the sweep: the peak stands above the background near the top.
     EXPECT_GT(W().Chart_Range, 1.0f);
+    Expect_Chart_Peak_At(30);
 }
 
 TEST_F(SunScan, AScanWithoutSignalSaysSoAndAStalledSweepEndsAfterItsTimeOut) {
@@ -408,6 +451,15 @@ TEST_F(SunScan, TheStartChecksRefuseWithTheirMessagesAndSendNothing) {
     w.StartScan.Click();
     EXPECT_EQ(Notice_Text(), "Radiometer is not connected to host.|Operation aborted...|No Connection");
     RAD.Connected = 1;
+    // The host-driven sweep over TCP/IP is not built: the scan says so.
+    ETHCOM.Use_TCP[0] = 1;
+    const std::int32_t gps = RAD.GPS_Status[0];
+    RAD.GPS_Status[0] = 1;
+    w.StartScan.Click();
+    EXPECT_EQ(Notice_Text(),
+              "The azimuth scan is not available over TCP/IP|in this version. Operation aborted...|No Scan");
+    ETHCOM.Use_TCP[0] = 0;
+    RAD.GPS_Status[0] = gps;
     EXPECT_TRUE(w.StartScan.Enabled());
     EXPECT_TRUE(Received(*sim, "O2").empty());
 }

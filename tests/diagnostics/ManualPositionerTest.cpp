@@ -7,6 +7,7 @@
 #include "link/LinkTestSupport.h"
 #include "shell/TOKMess.h"
 #include "sim/SimFrame.h"
+#include "tcp/EthernetCom.h"
 
 namespace {
 
@@ -96,6 +97,102 @@ TEST_F(ManualPositioner, ElevationMovesWithoutALinkSayNotConnectedAndLeaveTheBut
     EXPECT_TRUE(Diag->ButStepMove.Enabled());
     OKMess->Close();
     RAD.Connected = 1;
+}
+
+}  // namespace
+
+namespace {
+
+// The network side of the elevation moves and of the random azimuth movement is not built:
+// over TCP/IP each says so, sends nothing and leaves its buttons as they were.
+TEST_F(ManualPositioner, OverTcpTheElevationMovesAndTheRandomMovementSayTheyAreNotAvailable) {
+    RAD.Connected = 0;
+    ETHCOM.Use_TCP[0] = 1;
+    TDiag& d = *Diag;
+    plat::Button* const buttons[] = {&d.ButStepMove, &d.ButStepGoto, &d.ButRef, &d.RandMovBut_M};
+    for (plat::Button* b : buttons) {
+        b->Click();
+        ASSERT_TRUE(OKMess->Visible()) << b->Caption();
+        EXPECT_NE(
+            (OKMess->Label1.Caption() + OKMess->Caption()).find("not available over TCP/IPNot Available"),
+            std::string::npos)
+            << b->Caption();
+        EXPECT_TRUE(b->Enabled()) << b->Caption();
+        OKMess->Close();
+    }
+    EXPECT_FALSE(d.RandAzMov_M.Enabled());
+    EXPECT_TRUE(d.AziGoToBut.Enabled());
+    ETHCOM.Use_TCP[0] = 0;
+    RAD.Connected = 1;
+    EXPECT_TRUE(Received(*sim, "H1").empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Opens the window with the elevation at the angle shown, moves it by hand elsewhere (as the
+// position reports show it), and closes it with "Reset Position" ticked or not.
+class ResetPosition : public ManualPositioner {
+  protected:
+    void Open_Move_Close(const char* atShow, bool ticked) {
+        Diag->StepPosition_M.SetCaption(atShow);
+        Diag->ShowForm();
+        Diag->StepPosition_M.SetCaption("60.00°");
+        Diag->ResPos.SetChecked(ticked);
+        RAD.hPositioning[0].Reset();
+        Diag->Close();
+    }
+    void TearDown() override {
+        Diag->ResPos.SetChecked(false);
+        RAD.hPositioning[0].Reset();
+        ManualPositioner::TearDown();
+    }
+};
+
+TEST_F(ResetPosition, ClosingTickedDrivesTheElevationBackToWhereItStoodAtOpening) {
+    const struct {
+        const char* atShow;
+        const char* bytes;  // "H1" with the angle in hundredths of a degree
+        int raw;
+    } cases[] = {
+        {"-45.50°", "48 31 3A EE", -4550},
+        {"90.00°", "48 31 28 23", 9000},
+        {"--------", "48 31 00 00", 0},  // no angle known at opening: the horizon
+    };
+    for (const auto& c : cases) {
+        const std::size_t before = Received(*sim, "H1").size();
+        Open_Move_Close(c.atShow, true);
+        ASSERT_EQ(Received(*sim, "H1").size(), before + 1) << c.atShow;
+        EXPECT_EQ(Hex(Received(*sim, "H1").back()), c.bytes) << c.atShow;
+        EXPECT_EQ(sim->Inst().BeamTarget, c.raw) << c.atShow;
+        // The position watch is woken to show the way back.
+        EXPECT_TRUE(RAD.hPositioning[0].IsSet()) << c.atShow;
+    }
+}
+
+TEST_F(ResetPosition, ClosingUntickedOrWithoutAStepperLeavesTheElevationWhereItIs) {
+    Open_Move_Close("-45.50°", false);
+    RAD.Stepper_Status[0] = 0;  // not responding
+    Open_Move_Close("-45.50°", true);
+    RAD.Stepper_Status[0] = 2;
+    EXPECT_TRUE(Received(*sim, "H1").empty());
+    EXPECT_FALSE(RAD.hPositioning[0].IsSet());
+    EXPECT_FALSE(OKMess->Visible());
+}
+
+TEST_F(ResetPosition, OverTcpTheResetSaysItIsNotAvailableAndTheWindowStillCloses) {
+    RAD.Connected = 0;
+    ETHCOM.Use_TCP[0] = 1;
+    Open_Move_Close("-45.50°", true);
+    ETHCOM.Use_TCP[0] = 0;
+    RAD.Connected = 1;
+    EXPECT_FALSE(Diag->Visible());
+    ASSERT_TRUE(OKMess->Visible());
+    EXPECT_NE((OKMess->Label1.Caption() + OKMess->Caption()).find("not available over TCP/IPNot Available"),
+              std::string::npos);
+    OKMess->Close();
+    EXPECT_TRUE(Received(*sim, "H1").empty());
 }
 
 }  // namespace
