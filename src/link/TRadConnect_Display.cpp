@@ -294,6 +294,7 @@ void TRadConnect::Show_Connection_Established() {
             f.MRadiometerStatus.Show();
             f.MSBut.Hide();
         }
+        f.Place_Calibration_Timing();
         f.SlaveHKD.SetEnabled(true);
         if (Diag) {
             Diag->MSBut.Show();

@@ -581,6 +581,7 @@ void TForm1::Start_Connection() {
         }
     }
     SRadiometerStatus.Hide();
+    Place_Calibration_Timing();
     SlaveHKD.SetEnabled(false);
     MSBut.Hide();
     if (Diag) {

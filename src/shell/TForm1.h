@@ -157,6 +157,8 @@ class TForm1 : public plat::Form, public MainWindowPanels, public MeasurementRea
 
     // ---- Layout of the monitor panels (TForm1Layout.cpp)
     void Layout_Panels(int width, int height);
+    // Places the calibration timing group again after the slave's group came or went.
+    void Place_Calibration_Timing();
     // Sets bit 0x04 in a display thread's request byte and wakes the thread.
     static void Request_Relayout(std::uint8_t& flags, plat::Event& wake);
     float PageFactorX = 1;   // fx

@@ -178,14 +178,20 @@ void Rules::Frame(int width, int height) {
 // The status page: the slave's group, beside the master's on a wide window, heads the right
 // column; the calibration timing stands below it, or in a fourth column where the page has room
 // for one, so that the two never lie on each other whichever radiometers are connected.
+// The calibration timing stands in the free right column: beside the slave's group on a page wide
+// enough for a fourth column, under it where the slave's group stands at the right, and at the
+// top where no slave's group is shown there.
 void Rules::Status_Page() {
     constexpr int Right = 818, Fourth = 1226, Column = 400, ScrollBar = 24;
     const plat::GroupBox& slave = f.SRadiometerStatus;
     plat::GroupBox& timing = f.AutoCalibTiming;
+    const bool slaveAtRight = slave.Visible() && slave.Left() == Right;
     if (f.StatusArea.Width() >= Fourth + Column + ScrollBar)
         timing.SetBounds(Fourth, slave.Top(), Column, timing.Height());
     else
-        timing.SetBounds(Right, slave.Top() + slave.Height() + 8, Column, timing.Height());
+        timing.SetBounds(Right, slaveAtRight ? slave.Top() + slave.Height() + 8 : slave.Top(), Column,
+                         timing.Height());
+    f.StatusArea.UpdateRange();
 }
 
 void Rules::BTs_Spectra() {
@@ -531,6 +537,10 @@ void TForm1::Initial_Layout(int width, int height) {
     StatusArea.UpdateRange();
     TabSheet2.Invalidate();
     for (plat::GroupBox* box : {&Hum24Box, &Temp24Box, &L24Box}) box->Invalidate();
+}
+
+void TForm1::Place_Calibration_Timing() {
+    Rules(*this, false).Status_Page();
 }
 
 void TForm1::Layout_Panels(int width, int height) {

@@ -132,8 +132,18 @@ TEST(MainWindowReadable, ShowsEveryTextWholeAt1280x800And1920x1080) {
     f.ShowForm();
     for (const auto& [w, h] : {std::pair{1280, 800}, std::pair{1920, 1080}}) {
         f.Layout_Panels(w, h);
+        {
+            // One radiometer: the calibration timing takes the top of the free right column.
+            SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + " status page, no slave");
+            f.SRadiometerStatus.Hide();
+            f.Place_Calibration_Timing();
+            EXPECT_EQ(f.AutoCalibTiming.Top(), f.SRadiometerStatus.Top());
+            layout::Expect_Apart({&f.MRadiometerStatus, &f.MetPanel, &f.Products, &f.MessagePanel, &f.MDFList,
+                                  &f.RetrievalList, &f.MDFs, &f.SKDAngles, &f.AutoCalibTiming, &f.SlaveHKD});
+        }
         f.SRadiometerStatus.SetLeft(818);
         f.SRadiometerStatus.Show();
+        f.Place_Calibration_Timing();
         {
             SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + " status page");
             layout::Expect_Apart({&f.MRadiometerStatus, &f.SRadiometerStatus, &f.MetPanel, &f.Products,
