@@ -265,7 +265,12 @@ void TDiag::Switch_To(int slot) {
     for (plat::Control* c : Slot_Groups(slot == 0 ? 0 : 1)) c->Show();
     if (Form1) SetCaption(Form1->TextTable[slot == 0 ? 623 : 622]);
     MSBut.SetCaption(slot == 0 ? "Slave" : "Master");
-    ExtElevGB.SetVisible(RAD.External_Elevation[static_cast<std::size_t>(slot & 1)] != 0);
+    const auto s = static_cast<std::size_t>(slot & 1);
+    ExtElevGB.SetVisible(RAD.External_Elevation[s] != 0);
+    // A stepper that does not answer, or a missing azimuth positioner, leaves nothing to drive;
+    // a stepper that has not reported yet keeps its group.
+    (slot == 0 ? ElevationGB_M : ElevationGB_S).SetVisible(RAD.Stepper_Status[s] != 0);
+    (slot == 0 ? AzimuthGB_M : AzimuthGB_S).SetVisible(RAD.Azimuth_Positioner_Type[s] != 0);
     (slot == 0 ? MADiagPB : SLDiagPB).Invalidate();
 }
 
@@ -311,7 +316,28 @@ void TDiag::FormShow() {
     DiagIntTime.SetItemIndex(0);
     Elev_Position_At_Show = static_cast<float>(std::atof(StepPosition_M.Caption().c_str()));
     init_voltage_charts();
+    Follow_Dicke_Lists();
     GetVoltage.SetEnabled(TPC1.ActivePage() == &PCSensCal);
+}
+
+void TDiag::Follow_Dicke_Lists() {
+    const int ms = Selected_Radiometer & 1;
+    plat::CheckBox* dicke[2][2] = {{&Dicke1, &Dicke2}, {&Dicke1_S, &Dicke2_S}};
+    plat::CheckBox* diodes[2][2] = {{&MADiagNDRec1, &MADiagNDRec2}, {&SLDiagNDRec1, &SLDiagNDRec2}};
+    for (int r = 0; r < 2; ++r) {
+        plat::ComboBox& dickeSw = *SystemSettings[ms][3 + r];  // DickeSw1, DickeSw2
+        plat::CheckBox& box = *dicke[ms][r];
+        // The first item means the radiometer has no noise switching on this receiver.
+        if (dickeSw.ItemIndex() >= 0) {
+            box.SetChecked(false);
+            box.SetEnabled(dickeSw.ItemIndex() != 0);
+        }
+        // Without a noise diode there is nothing to switch.
+        if (!diodes[ms][r]->Enabled()) {
+            box.SetChecked(false);
+            box.SetEnabled(false);
+        }
+    }
 }
 
 void TDiag::Release_Actions() {

@@ -512,6 +512,8 @@ class TDiag : public plat::Form {
     // Opening: the main window goes offline and its commands that would talk to the radiometer
     // or measure are disabled until the window closes, which enables those that were enabled.
     void FormShow();
+    // The noise-switching boxes of the shown radiometer follow its configured Dicke switches.
+    void Follow_Dicke_Lists();
     void Release_Actions();
     Held_Actions Held;
     float Elev_Position_At_Show = 0;

@@ -30,8 +30,11 @@ class DiagnosticsWindow : public OpenLink {
         // Put the boxes back while no link is up, so that their handlers send nothing.
         for (plat::CheckBox* b :
              {&Diag->Dicke1, &Diag->Dicke2, &Diag->Dicke1_S, &Diag->Dicke2_S, &Diag->MADiagNDRec1,
-              &Diag->MADiagNDRec2, &Diag->SLDiagNDRec1, &Diag->SLDiagNDRec2})
+              &Diag->MADiagNDRec2, &Diag->SLDiagNDRec1, &Diag->SLDiagNDRec2}) {
             b->SetChecked(false);
+            b->SetEnabled(true);
+        }
+        RAD.Stepper_Status = {2, 2};
         for (int ms = 0; ms < 2; ++ms) {
             Diag->Received_Calibration[ms] = ::SensorCalibration{};
             Diag->Editor_Calibration[ms] = ::SensorCalibration{};
@@ -79,6 +82,97 @@ TEST_F(DiagnosticsWindow, NoiseSwitchingBoxesStoreTheSettingAndSendIt) {
     EXPECT_EQ(Hex(sim->Inst().LastPayload()), "43 38 01");
     EXPECT_EQ(State().NoiseSwitching, (std::array<int, 2>{1, 1}));
     EXPECT_EQ(Diag->Dicke_Setting[1][0], 0);  // the slave's settings are its own
+}
+
+// Shows the configuration with the two Dicke-switch bytes as the radiometer reported them.
+void Show_Dicke_Switches(int ms, std::uint8_t sw1, std::uint8_t sw2) {
+    std::array<std::uint8_t, 22> block = sim::ConfigReply{}.SystemBlock;
+    block[3] = sw1;
+    block[4] = sw2;
+    const float shifts[7] = {};
+    RAD.Show_Radiometer_Configuration(ms, block.data(), shifts);
+}
+
+struct Dicke_Row {
+    std::uint8_t sw;        // byte of the configuration: 0 " OFF", 1 " ON", 7 outside the list
+    bool diode;             // the noise-diode box of the receiver is enabled
+    bool checked, enabled;  // the noise-switching box after opening (it was ticked and enabled)
+};
+constexpr Dicke_Row kDickeRows[] = {
+    {1, true, false, true}, {0, true, false, false},  {1, false, false, false},
+    {7, true, true, true},  {7, false, false, false},
+};
+
+TEST_F(DiagnosticsWindow, OpeningSetsTheNoiseSwitchingBoxesByTheDickeSwitchesAndTheDiodes) {
+    constexpr int n = static_cast<int>(std::size(kDickeRows));
+    plat::CheckBox* dicke[2] = {&Diag->Dicke1, &Diag->Dicke2};
+    plat::CheckBox* diodes[2] = {&Diag->MADiagNDRec1, &Diag->MADiagNDRec2};
+    for (int i = 0; i < n; ++i) {
+        // Receiver 2 takes the next row, so a swap of the receivers shows.
+        const Dicke_Row* rows[2] = {&kDickeRows[i], &kDickeRows[(i + 1) % n]};
+        Show_Dicke_Switches(0, rows[0]->sw, rows[1]->sw);
+        for (int r = 0; r < 2; ++r) {
+            dicke[r]->SetEnabled(true);
+            dicke[r]->SetChecked(true);
+            diodes[r]->SetEnabled(rows[r]->diode);
+        }
+        Diag->ShowForm();
+        for (int r = 0; r < 2; ++r) {
+            EXPECT_EQ(dicke[r]->Checked(), rows[r]->checked) << "row " << i << " receiver " << r + 1;
+            EXPECT_EQ(dicke[r]->Enabled(), rows[r]->enabled) << "row " << i << " receiver " << r + 1;
+        }
+        Diag->Close();
+    }
+    // An unticked box has also switched the radiometer's noise switching off.
+    Show_Dicke_Switches(0, 1, 1);
+    Diag->Dicke1.SetChecked(true);
+    Diag->ShowForm();
+    EXPECT_EQ(State().NoiseSwitching[0], 0);
+    Diag->Close();
+}
+
+TEST_F(DiagnosticsWindow, OpeningOnTheSlaveSetsOnlyTheSlavesNoiseSwitchingBoxes) {
+    Show_Dicke_Switches(0, 0, 0);
+    Show_Dicke_Switches(1, 1, 0);
+    Diag->SLDiagNDRec2.SetEnabled(true);
+    Diag->Dicke1.SetChecked(true);
+    Diag->Dicke1_S.SetEnabled(false);
+    Diag->Selected_Radiometer = 1;
+    Diag->ShowForm();
+    EXPECT_TRUE(Diag->Dicke1_S.Enabled());
+    EXPECT_FALSE(Diag->Dicke2_S.Enabled());
+    EXPECT_TRUE(Diag->Dicke1.Checked());  // the master's boxes wait for the master to be shown
+    EXPECT_TRUE(Diag->Dicke1.Enabled());
+    Diag->Close();
+}
+
+// The link shows the master again whenever the connected radiometers change.
+TEST_F(DiagnosticsWindow, AStepperNotRespondingOrNoAzimuthPositionerHidesItsGroup) {
+    struct Row {
+        std::int32_t stepper, azimuth;
+        bool elevationShown, azimuthShown;
+    } rows[] = {{0, 1, false, true}, {2, 0, true, false}, {1, 2, true, true}};
+    for (const Row& row : rows) {
+        RAD.Stepper_Status = {row.stepper, 1};
+        RAD.Azimuth_Positioner_Type = {row.azimuth, 1};
+        Diag->Switch_To(0);
+        EXPECT_EQ(Diag->ElevationGB_M.Visible(), row.elevationShown) << row.stepper;
+        EXPECT_EQ(Diag->AzimuthGB_M.Visible(), row.azimuthShown) << row.azimuth;
+        EXPECT_FALSE(Diag->ElevationGB_S.Visible());
+        EXPECT_FALSE(Diag->AzimuthGB_S.Visible());
+    }
+    // The slave's own state decides for the slave, and its groups take the master's place.
+    RAD.Stepper_Status = {0, 1};
+    RAD.Azimuth_Positioner_Type = {0, 0};
+    Diag->MSBut.Click();
+    EXPECT_TRUE(Diag->ElevationGB_S.Visible());
+    EXPECT_FALSE(Diag->AzimuthGB_S.Visible());
+    EXPECT_FALSE(Diag->ElevationGB_M.Visible());
+    Diag->MSBut.Click();
+    EXPECT_FALSE(Diag->ElevationGB_M.Visible());
+    RAD.Stepper_Status = {2, 2};
+    RAD.Azimuth_Positioner_Type = {2, 2};
+    Diag->Switch_To(0);
 }
 
 TEST_F(DiagnosticsWindow, NoiseDiodeBoxesSwitchTheirReceiver) {
