@@ -184,7 +184,7 @@ void STAWindow::draw_CAPE_axis(int min, int max) {
     for (std::int64_t v = sta::First_CAPE_Tick(min, step); v <= max; v += step) {
         const int y = SH - static_cast<int>(static_cast<float>(v - min) * scale) - 31;
         Tick(*c, 0, y, 2, y);
-        c->TextOut(3, y - 6, Sprintf("%d", static_cast<int>(v)));
+        axis_labels::Right_Axis_Label(*c, 3, y, Sprintf("%d", static_cast<int>(v)));
     }
     Frame_Area(*c, {0, 0, SW, SH});
     c->Unlock();

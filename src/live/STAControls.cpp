@@ -7,6 +7,7 @@
 
 #include "live/STAWindow.h"
 #include "platform/Controls.h"
+#include "platform/TextFit.h"
 #include "shell/TForm1.h"
 
 namespace {
@@ -52,8 +53,10 @@ void Wire_STA_Controls(TForm1& f) {
 void Place_STA_Controls(TForm1& f) {
     const int band = f.STARFPB.Top() + f.STARFPB.Height();  // the read-outs lie below the strip
     const int right = 248;
-    f.STA_Time.SetBounds(right, band + 6, 65, 13);
-    f.STADate.SetBounds(right, band + 20, 65, 13);
+    // Wide enough for the widest time the panel shows, in the panel's own font, with its bevels.
+    const int timeWidth = std::max(65, plat::TextWidth(f.STA_Time.GetFont(), "00:00:00 (U)") + 8);
+    f.STA_Time.SetBounds(right, band + 6, timeWidth, 13);
+    f.STADate.SetBounds(right, band + 20, timeWidth, 13);
     f.STASampLb.SetBounds(right, band + 34, 10, 13);
     f.STASamp.SetBounds(right + 10, band + 34, 34, 13);
     f.STACB.SetBounds(right + 1, band + 48, 65, 20);

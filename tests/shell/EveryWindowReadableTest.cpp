@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "live/SampleTimeText.h"
 #include "platform/Application.h"
 #include "platform/CalendarTime.h"
 #include "platform/Clock.h"
@@ -151,6 +152,12 @@ TEST(MainWindowReadable, ShowsEveryTextWholeAt1280x800And1920x1080) {
                                   &f.AutoCalibTiming, &f.MSBut, &f.SlaveHKD});
             layout::Expect_Within(f.AutoCalibTiming, f.StatusArea.Width() - 16, 20000);
         }
+        // The sample-time panels as a measurement fills them, so that a panel too narrow for its
+        // time counts as cut.
+        for (plat::Control* time :
+             std::initializer_list<plat::Control*>{&f.STA_Time, &f.CBHTime, &f.IWV_Time, &f.LWP_Time,
+                                                   &f.BLBMonTime, &f.IRTMonTime, &f.SENS_Time})
+            time->SetCaption(Sample_Time_Text(0, 1));
         for (int p = 0; p < f.MainRegister.PageCount(); ++p) {
             f.MainRegister.SetActivePage(f.MainRegister.Page(p));
             testsupport::Pump(20);
