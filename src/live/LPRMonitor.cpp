@@ -295,9 +295,12 @@ void LPRWindow::clear_Profile(int flag) {
 // panel, then the quality and its reason.
 void Place_LPR_Monitor_Controls(TForm1& f) {
     int top = 14;
-    auto row = [&top](plat::Label* label, plat::Panel& panel) {
-        if (label) label->SetBounds(4, top, 64, 13);
-        panel.SetBounds(4, top + (label ? 13 : 0), 64, 17);
+    // The column takes the room up to the diagram, so that a time such as "07:22:03 (U)" stands
+    // whole in its panel.
+    const int width = std::max(64, f.LPRMonPB.Left() - 5);
+    auto row = [&top, width](plat::Label* label, plat::Panel& panel) {
+        if (label) label->SetBounds(4, top, width, 13);
+        panel.SetBounds(4, top + (label ? 13 : 0), width, 17);
         top += label ? 33 : 20;
     };
     row(&f.LPRTimeLb, f.LPRMonTime);

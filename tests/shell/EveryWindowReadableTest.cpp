@@ -156,7 +156,7 @@ TEST(MainWindowReadable, ShowsEveryTextWholeAt1280x800And1920x1080) {
         // time counts as cut.
         for (plat::Control* time :
              std::initializer_list<plat::Control*>{&f.STA_Time, &f.CBHTime, &f.IWV_Time, &f.LWP_Time,
-                                                   &f.BLBMonTime, &f.IRTMonTime, &f.SENS_Time})
+                                                   &f.BLBMonTime, &f.IRTMonTime, &f.SENS_Time, &f.LPRMonTime})
             time->SetCaption(Sample_Time_Text(0, 1));
         for (int p = 0; p < f.MainRegister.PageCount(); ++p) {
             f.MainRegister.SetActivePage(f.MainRegister.Page(p));
