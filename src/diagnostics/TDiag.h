@@ -119,7 +119,7 @@ class TDiag : public plat::Form {
     std::atomic<std::int32_t> Loop_Busy{0};
     // Samples and values, laid out by voltage::Index; filled by the loop and by the file reader,
     // and touched only on the main thread (the loop stores through a synchronized call).
-    std::vector<float> DiagTimes, DiagValues_M, DiagValues_S;
+    voltage::Samples DiagTimes, DiagValues_M, DiagValues_S;
     std::int32_t DiagSampleCount = 0, DiagLoadedCount = 0, DiagLastTime = 0;
     std::int32_t DiagIntSeconds = 1;
     // The view and the sources are the settings the configuration file keeps.

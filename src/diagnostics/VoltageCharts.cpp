@@ -259,7 +259,7 @@ void TDiag::store_new_sample(const float (&master)[4][10], const float (&slave)[
     for (int s = 0; s < 4; ++s) {
         const std::int32_t k = DiagSourceKind[static_cast<std::size_t>(s)];
         for (int ms = 0; ms < (withSlave ? 2 : 1); ++ms) {
-            std::vector<float>& buffer = ms == 0 ? DiagValues_M : DiagValues_S;
+            voltage::Samples& buffer = ms == 0 ? DiagValues_M : DiagValues_S;
             const float(&values)[4][10] = ms == 0 ? master : slave;
             const int channels = voltage::Is_Detector(k) ? Chart_Channels(ms, k) : 1;
             for (int c = 0; c < channels; ++c) buffer[voltage::Index(s, c, n)] = values[s][c];
@@ -299,7 +299,7 @@ void TDiag::Draw_Curves(int first, int last, bool window) {
     const int slots = Slave_Shown_In_Charts() ? 2 : 1;
     for (int ms = 0; ms < slots; ++ms) {
         plat::Canvas& c = Hidden(ms).Canvas();
-        const std::vector<float>& buffer = ms == 0 ? DiagValues_M : DiagValues_S;
+        const voltage::Samples& buffer = ms == 0 ? DiagValues_M : DiagValues_S;
         for (int s = 0; s < 4; ++s) {
             if (!Line_Drawn(ms, s)) continue;
             c.Pen.Color = kRedrawColours[s];

@@ -67,9 +67,9 @@ bool TDiag::Reachable_Or_Tell(int slot) {
 // ---- Construction and layout
 
 void TDiag::Build_Voltage_Controls() {
-    DiagTimes.assign(voltage::Capacity, 0.0f);
-    DiagValues_M.assign(voltage::Buffer_Size, 0.0f);
-    DiagValues_S.assign(voltage::Buffer_Size, 0.0f);
+    DiagTimes = voltage::Samples(voltage::Capacity);
+    DiagValues_M = voltage::Samples(voltage::Buffer_Size);
+    DiagValues_S = voltage::Samples(voltage::Buffer_Size);
     DiagIntTime.SetItems({" 1 sec", " 2 sec", " 5 sec", "10 sec", "20 sec", "30 sec", "60 sec"});
     DiagIntTime.SetItemIndex(0);
     DiagMaxSamp.SetText(" 100000");

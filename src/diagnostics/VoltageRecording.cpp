@@ -52,8 +52,8 @@ bool Take_Receiver(Record_View& v, std::int32_t& n, std::array<float, Channels>&
 
 std::string Encode(std::int32_t count, std::int32_t intTimeIndex,
                    const std::array<std::int32_t, Sources>& kinds, std::int32_t slavePresent,
-                   const Receivers& master, const Receivers& slave, const std::vector<float>& times,
-                   const std::vector<float>& masterValues, const std::vector<float>& slaveValues) {
+                   const Receivers& master, const Receivers& slave, const Samples& times,
+                   const Samples& masterValues, const Samples& slaveValues) {
     Record_Builder b;
     b.i32(Code_New).i32(count).i32(intTimeIndex);
     for (std::int32_t k : kinds) b.i32(k);
@@ -113,9 +113,9 @@ std::size_t Record_Values(const Recording& r) {
 }
 
 void Take_Records(Record_View& v, Recording& r) {
-    r.Times.assign(Capacity, 0.0f);
-    r.Master_Values.assign(Buffer_Size, 0.0f);
-    if (!r.Old && r.Slave_Present != 0) r.Slave_Values.assign(Buffer_Size, 0.0f);
+    r.Times = Samples(Capacity);
+    r.Master_Values = Samples(Buffer_Size);
+    if (!r.Old && r.Slave_Present != 0) r.Slave_Values = Samples(Buffer_Size);
     for (int i = 0; i < r.Count; ++i) {
         for (int s = 0; s < Sources; ++s) {
             const std::int32_t k = r.Kinds[static_cast<std::size_t>(s)];

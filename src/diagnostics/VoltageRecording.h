@@ -10,7 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "live/ZeroedArray.h"
+
 namespace voltage {
+
+// A recording's buffers: tens of megabytes that take memory only as samples are written.
+using Samples = live::Zeroed_Vector<float>;
 
 constexpr int Sources = 4;
 constexpr int Channels = 7;       // at most per receiver
@@ -47,17 +52,17 @@ struct Recording {
     std::array<std::int32_t, Sources> Kinds{};
     std::int32_t Slave_Present = 0;
     Receivers Master, Slave_Receivers;
-    std::vector<float> Times;          // Capacity entries
-    std::vector<float> Master_Values;  // Buffer_Size entries
-    std::vector<float> Slave_Values;   // Buffer_Size entries, or empty
+    Samples Times;          // Capacity entries
+    Samples Master_Values;  // Buffer_Size entries
+    Samples Slave_Values;   // Buffer_Size entries, or empty
 };
 
 // The bytes of a new-layout file of the first count samples of the buffers (slave values only
 // with slavePresent).
 std::string Encode(std::int32_t count, std::int32_t intTimeIndex,
                    const std::array<std::int32_t, Sources>& kinds, std::int32_t slavePresent,
-                   const Receivers& master, const Receivers& slave, const std::vector<float>& times,
-                   const std::vector<float>& masterValues, const std::vector<float>& slaveValues);
+                   const Receivers& master, const Receivers& slave, const Samples& times,
+                   const Samples& masterValues, const Samples& slaveValues);
 
 // Why a file was refused, or empty when it was read.
 struct Decoded {

@@ -7,9 +7,12 @@
 
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace live {
 
@@ -27,5 +30,40 @@ Zeroed_Array<T> Zeroed(std::size_t count) {
     if (!block) throw std::bad_alloc();
     return Zeroed_Array<T>(static_cast<T*>(block));
 }
+
+// The same for a buffer that must stay a vector (it is swapped with one read from a file): its
+// storage comes from calloc, and a value-initialised element writes only where the memory does
+// not hold zero already, so `Zeroed_Vector<float>(n)` takes no memory until a value is written
+// and reads as zeros meanwhile. An element regrown over an old value is cleared as usual.
+template <class T>
+struct Zeroed_Allocator {
+    static_assert(std::is_trivial_v<T>, "a zero-filled block holds plain values only");
+    using value_type = T;
+    Zeroed_Allocator() = default;
+    template <class U>
+    Zeroed_Allocator(const Zeroed_Allocator<U>&) noexcept {}
+    T* allocate(std::size_t n) {
+        void* block = std::calloc(n > 0 ? n : 1, sizeof(T));
+        if (!block) throw std::bad_alloc();
+        return static_cast<T*>(block);
+    }
+    void deallocate(T* p, std::size_t) noexcept { std::free(p); }
+    template <class U>
+    void construct(U* p) noexcept {
+        static constexpr unsigned char zero[sizeof(U)] = {};
+        if (std::memcmp(p, zero, sizeof(U)) != 0) std::memset(static_cast<void*>(p), 0, sizeof(U));
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+    template <class U>
+    bool operator==(const Zeroed_Allocator<U>&) const noexcept {
+        return true;
+    }
+};
+
+template <class T>
+using Zeroed_Vector = std::vector<T, Zeroed_Allocator<T>>;
 
 }  // namespace live

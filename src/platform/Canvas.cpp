@@ -543,6 +543,13 @@ void Canvas::Rectangle(int left, int top, int right, int bottom) {
 
 void Canvas::FillRect(const Rect& r) {
     if (Brush.Style != BrushStyle::Solid) return;
+    // A fill of the whole image leaves one colour: an image not drawn yet keeps only that, so
+    // charts cleared at layout take no pixels until something is drawn into them.
+    if (image_ && !hasClip_ && r.Left <= 0 && r.Top <= 0 && r.Right >= image_->Width() &&
+        r.Bottom >= image_->Height()) {
+        image_->Fill(Brush.Color);
+        return;
+    }
     Surface t = OpenSurface(image_, hasClip_, clip_);
     if (t.Ok()) t.Fill({r.Left, r.Top, r.Right, r.Bottom}, ToQRgb(Brush.Color));
 }

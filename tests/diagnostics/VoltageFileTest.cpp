@@ -13,9 +13,9 @@ using voltage::Index;
 struct Fixture {
     std::array<std::int32_t, 4> kinds{1, 0, 7, 2};
     voltage::Receivers master, slave;
-    std::vector<float> times = std::vector<float>(voltage::Capacity);
-    std::vector<float> m = std::vector<float>(voltage::Buffer_Size);
-    std::vector<float> s = std::vector<float>(voltage::Buffer_Size);
+    voltage::Samples times = voltage::Samples(voltage::Capacity);
+    voltage::Samples m = voltage::Samples(voltage::Buffer_Size);
+    voltage::Samples s = voltage::Samples(voltage::Buffer_Size);
     Fixture() {
         master.Rec1 = 3;
         master.Rec2 = 2;

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Bitmap.h"
 #include "platform/Canvas.h"
 
 namespace {
@@ -903,3 +904,18 @@ TEST(Image32Pixels, AnImageNotYetDrawnBehavesLikeADrawnOne) {
 }
 
 }  // namespace
+
+TEST(CanvasWholeFill, FillOfAnUndrawnImageReadsAndDrawsAsAPaintedOne) {
+    plat::Bitmap b;
+    b.SetSize(6, 4);
+    b.Canvas().Brush.Color = plat::colors::Red;
+    b.Canvas().FillRect({-2, -2, 10, 10});  // covers the whole image
+    EXPECT_EQ(b.Canvas().Pixel(5, 3), plat::colors::Red);
+    b.Canvas().Brush.Color = plat::colors::Blue;
+    b.Canvas().FillRect({1, 1, 3, 3});
+    EXPECT_EQ(b.Canvas().Pixel(1, 1), plat::colors::Blue);
+    EXPECT_EQ(b.Canvas().Pixel(3, 3), plat::colors::Red);
+    b.Canvas().Brush.Color = plat::colors::Green;
+    b.Canvas().FillRect({0, 0, 6, 4});  // a drawn image is filled too
+    EXPECT_EQ(b.Canvas().Pixel(1, 1), plat::colors::Green);
+}

@@ -1,0 +1,45 @@
+// The zero-filled buffers that take memory only when written must read exactly as cleared ones,
+// before any write and after they are reused.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+
+#include "diagnostics/VoltageRecording.h"
+#include "live/ZeroedArray.h"
+
+namespace {
+
+TEST(ZeroedStorage, UnwrittenVectorReadsAsClearedOne) {
+    const voltage::Samples fresh(voltage::Buffer_Size);
+    ASSERT_EQ(fresh.size(), voltage::Buffer_Size);
+    const std::size_t probes[] = {0, 1, 4095, 4096, voltage::Buffer_Size / 2, voltage::Buffer_Size - 1};
+    for (std::size_t i : probes) {
+        std::uint32_t bits = 1;
+        std::memcpy(&bits, &fresh[i], sizeof bits);
+        EXPECT_EQ(bits, 0u) << "entry " << i;  // +0.0f, not merely a value equal to zero
+    }
+}
+
+TEST(ZeroedStorage, WrittenVectorKeepsValuesAndRegrowsCleared) {
+    live::Zeroed_Vector<float> v(8);
+    for (std::size_t i = 0; i < v.size(); ++i) v[i] = -0.0f - static_cast<float>(i);
+    v.resize(2);
+    v.resize(8);  // the same storage: the old values must not show through
+    EXPECT_EQ(v[1], -1.0f);
+    for (std::size_t i = 2; i < v.size(); ++i) {
+        std::uint32_t bits = 1;
+        std::memcpy(&bits, &v[i], sizeof bits);
+        EXPECT_EQ(bits, 0u) << "entry " << i;
+    }
+    v.assign(3, 7.5f);  // a value given is written, not skipped
+    EXPECT_EQ(v, (live::Zeroed_Vector<float>{7.5f, 7.5f, 7.5f}));
+}
+
+TEST(ZeroedStorage, UnwrittenArrayReadsAsClearedOne) {
+    const auto ring = live::Zeroed<std::int32_t>(100000);
+    EXPECT_EQ(ring[0], 0);
+    EXPECT_EQ(ring[99999], 0);
+}
+
+}  // namespace
