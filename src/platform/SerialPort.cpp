@@ -98,6 +98,7 @@ class TermiosPort : public SerialPort {
         struct serial_icounter_struct c {};
         haveCounters_ = ioctl(fd_, TIOCGICOUNT, &c) == 0;
         if (haveCounters_) counters_ = c;
+        haveHeld_ = fstat(fd_, &held_) == 0;
     }
     ~TermiosPort() override {
         ioctl(fd_, TIOCNXCL);  // the exclusive mode would outlive this descriptor
@@ -179,14 +180,14 @@ class TermiosPort : public SerialPort {
         if (gone_) return true;
         // The path may name a new device by now (an adapter plugged in again, a new
         // pseudo-terminal behind the same link): this descriptor would never reach it.
-        struct stat held {
-        }, named{};
-        if (fstat(fd_, &held) != 0) {
-            Note_Error(errno);
-        } else if (stat(path_.c_str(), &named) != 0) {
+        // The link asks this at every wait for a byte: the open descriptor's identity never
+        // changes, so it was read at open and only the path is looked up here.
+        struct stat named {};
+        if (!haveHeld_) return gone_;
+        if (stat(path_.c_str(), &named) != 0) {
             if (errno == ENOENT || errno == ENOTDIR) gone_ = true;
-        } else if (held.st_rdev != named.st_rdev || held.st_dev != named.st_dev ||
-                   held.st_ino != named.st_ino) {
+        } else if (held_.st_rdev != named.st_rdev || held_.st_dev != named.st_dev ||
+                   held_.st_ino != named.st_ino) {
             gone_ = true;
         }
         return gone_;
@@ -281,6 +282,8 @@ class TermiosPort : public SerialPort {
     std::condition_variable linesChanged_;
     bool dtr_ = false;
     bool haveCounters_ = false;
+    bool haveHeld_ = false;
+    struct stat held_ {};  // the open device's identity
     struct serial_icounter_struct counters_ {};
     SerialSettings settings_;
 };
