@@ -77,12 +77,13 @@ void Image32::SetSize(int width, int height, Color fill) {
     width = std::max(width, 0);
     height = std::max(height, 0);
     if (width == Width() && height == Height()) return;
-    // Nothing drawn yet: nothing to keep either.
-    if (impl_->Lazy() || impl_->image.isNull()) {
+    // Nothing drawn yet: nothing to keep either, unless the kept area was filled in another colour
+    // than the new area takes.
+    if (impl_->image.isNull() && (!impl_->Lazy() || impl_->lazyFill == fill)) {
         impl_->Defer(width, height, fill);
         return;
     }
-    QImage& old = impl_->image;
+    QImage& old = impl_->Made();
     QImage resized = MakeImage(width, height, fill);
     const int keepW = std::min(width, old.width());
     const int keepH = std::min(height, old.height());

@@ -872,11 +872,14 @@ TEST(Image32Pixels, SetSizeKeepsContentAndFillsNewArea) {
 TEST(Image32Pixels, AnImageNotYetDrawnBehavesLikeADrawnOne) {
     Image32 img;
     img.SetSize(4, 3, colors::Red);
-    img.SetSize(6, 5, colors::Lime);  // nothing drawn: no area to keep
+    img.SetSize(6, 5, colors::Lime);  // the kept area keeps its colour, the new one takes the fill
     EXPECT_EQ(img.Width(), 6);
     EXPECT_EQ(img.Height(), 5);
-    EXPECT_EQ(img.Pixel(0, 0), colors::Lime);
+    EXPECT_EQ(img.Pixel(0, 0), colors::Red);
+    EXPECT_EQ(img.Pixel(5, 4), colors::Lime);
     EXPECT_EQ(img.Pixel(6, 0), colors::None);
+    img.SetSize(7, 5, colors::Lime);  // a made image grows the same way
+    EXPECT_EQ(img.Pixel(6, 0), colors::Lime);
     img.Fill(colors::Blue);
     Image32 copy = img;
     Canvas c(&img);
