@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "acquisition/AcquisitionTestSupport.h"
+#include "calibration/CalibratingInstrument.h"
 #include "calibration/TInspCals.h"
 #include "calibration/TSkyDipFit.h"
 #include "platform/Files.h"
@@ -20,7 +20,6 @@
 
 namespace {
 
-using acqtest::AcquisitionTest;
 using testsupport::ProgramDir;
 
 constexpr plat::Color kLime = plat::Rgb(0, 255, 0);
@@ -33,40 +32,20 @@ bool Near(plat::Canvas& c, int x, int y, plat::Color colour) {
     return false;
 }
 
-class CalibrationInspection : public AcquisitionTest {
+class CalibrationInspection : public caltest::CalibratingInstrument {
   protected:
     void SetUp() override {
-        AcquisitionTest::SetUp();
+        CalibratingInstrument::SetUp();
         for (const char* n : {"CAL.LOG", "S_CAL.LOG"}) plat::fs::DeleteFile(ProgramDir() + n);
         Attach(0, sim::LineMode::TwoWire);
-        FastSamples();
-        Inst().OperationMode = 1;
-        Inst().Meas.Contents = 0x0020;
-        // The instrument calibrates by itself every third sample, as "radiometer-sim --calibrate
-        // 3" does: gain, noise and sky tipping in turn, until two of each are logged.
-        Inst().Meas.AutoCalibrationSamples = 3;
-        for (int i = 0; i < 200 && Logged_Counts() != std::vector<int>{2, 2, 2}; ++i) ASSERT_TRUE(Cycle());
-        ASSERT_EQ(Logged_Counts(), (std::vector<int>{2, 2, 2}));
-        Inst().Meas.AutoCalibrationSamples = 0;
+        Log_Two_Of_Each();
         InspCals->Close();
         InspCals->Show();
     }
     void TearDown() override {
         InspCals->Close();
-        AcquisitionTest::TearDown();
+        CalibratingInstrument::TearDown();
         plat::fs::DeleteFile(ProgramDir() + "CAL.LOG");
-    }
-    // The header's counts of gain, noise and sky-tipping entries of CAL.LOG.
-    static std::vector<int> Logged_Counts() {
-        const std::string log = testsupport::ReadFileBytes(ProgramDir() + "CAL.LOG");
-        if (log.size() < 24) return {};
-        std::vector<int> counts;
-        for (std::size_t at = 12; at < 24; at += 4) {
-            std::int32_t v = 0;
-            std::memcpy(&v, log.data() + at, 4);
-            counts.push_back(v);
-        }
-        return counts;
     }
     // Where the series puts entry i of a plot's channel.
     static plat::Point Point_Of(int k, int i, int channel) {

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "acquisition/AcquisitionTestSupport.h"
+#include "calibration/CalibratingInstrument.h"
 #include "calibration/TAbsCal.h"
 #include "calibration/TAbsCalHis.h"
 #include "calibration/TDeltaOL.h"
@@ -33,22 +33,12 @@
 
 namespace {
 
-using acqtest::AcquisitionTest;
 using testsupport::ProgramDir;
 
-// The header's counts of gain, noise and sky-tipping entries of CAL.LOG.
-std::vector<int> Logged_Counts() {
-    const std::string log = testsupport::ReadFileBytes(ProgramDir() + "CAL.LOG");
-    if (log.size() < 24) return {};
-    std::vector<int> counts(3);
-    for (std::size_t i = 0; i < 3; ++i) std::memcpy(&counts[i], log.data() + 12 + 4 * i, 4);
-    return counts;
-}
-
-class CalibrationWindowsReadable : public AcquisitionTest {
+class CalibrationWindowsReadable : public caltest::CalibratingInstrument {
   protected:
     void SetUp() override {
-        AcquisitionTest::SetUp();
+        CalibratingInstrument::SetUp();
         plat::fs::DeleteFile(ProgramDir() + "CAL.LOG");
         Attach(0, sim::LineMode::TwoWire);
         width_ = Form1->Width();
@@ -66,19 +56,12 @@ class CalibrationWindowsReadable : public AcquisitionTest {
         sim->Inst().AbsCalRun = sim::AbsoluteCalibrationRun();
         Form1->Hide();
         Form1->Layout_Panels(width_, height_);
-        AcquisitionTest::TearDown();
+        CalibratingInstrument::TearDown();
         plat::fs::DeleteFile(ProgramDir() + "CAL.LOG");
     }
-    // The instrument calibrates by itself every third sample (gain, noise, sky tipping in turn),
-    // as "radiometer-sim --calibrate 3" does, until two of each are logged.
+    // Two calibrations of each kind logged, then the instrument in standby for the windows.
     void Log_Calibrations() {
-        FastSamples();
-        Inst().OperationMode = 1;
-        Inst().Meas.Contents = 0x0020;
-        Inst().Meas.AutoCalibrationSamples = 3;
-        for (int i = 0; i < 200 && Logged_Counts() != std::vector<int>{2, 2, 2}; ++i) ASSERT_TRUE(Cycle());
-        ASSERT_EQ(Logged_Counts(), (std::vector<int>{2, 2, 2}));
-        Inst().Meas.AutoCalibrationSamples = 0;
+        Log_Two_Of_Each();
         Inst().OperationMode = 0;
     }
     // The window on the screen of the main window: whole, its texts whole; the picture of the
