@@ -17,8 +17,9 @@ namespace {
 const std::vector<std::vector<std::string>>& Setting_Items() {
     static const std::vector<std::vector<std::string>> items = {
         {" NOT INSTALLED", " INSTALLED"},
+        // The fourth item names its sensor by its kind, not by a maker.
         {" READ BY SHUTTER CONTROLLER", " DIRECT READING (ANALOG)", " DIRECT READING (DIGITAL)",
-         " VAISALA SENSOR"},
+         " WEATHER SENSOR"},
         {" CAPACITIVE SENSOR", " INTEGRATED SENSOR"},
         {" OFF", " ON"},
         {" OFF", " ON"},
