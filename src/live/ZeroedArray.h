@@ -23,12 +23,18 @@ struct Free_Block {
 template <class T>
 using Zeroed_Array = std::unique_ptr<T[], Free_Block>;
 
+// A zero-filled block of count values (at least one), to be given back with std::free.
 template <class T>
-Zeroed_Array<T> Zeroed(std::size_t count) {
+T* Zeroed_Block(std::size_t count) {
     static_assert(std::is_trivial_v<T>, "a zero-filled block holds plain values only");
     void* block = std::calloc(count > 0 ? count : 1, sizeof(T));
     if (!block) throw std::bad_alloc();
-    return Zeroed_Array<T>(static_cast<T*>(block));
+    return static_cast<T*>(block);
+}
+
+template <class T>
+Zeroed_Array<T> Zeroed(std::size_t count) {
+    return Zeroed_Array<T>(Zeroed_Block<T>(count));
 }
 
 // The same for a buffer that must stay a vector (it is swapped with one read from a file): its
@@ -42,11 +48,7 @@ struct Zeroed_Allocator {
     Zeroed_Allocator() = default;
     template <class U>
     Zeroed_Allocator(const Zeroed_Allocator<U>&) noexcept {}
-    T* allocate(std::size_t n) {
-        void* block = std::calloc(n > 0 ? n : 1, sizeof(T));
-        if (!block) throw std::bad_alloc();
-        return static_cast<T*>(block);
-    }
+    T* allocate(std::size_t n) { return Zeroed_Block<T>(n); }
     void deallocate(T* p, std::size_t) noexcept { std::free(p); }
     template <class U>
     void construct(U* p) noexcept {
