@@ -92,13 +92,9 @@ bool Write_New(const std::string& path, const std::string& bytes, const std::str
     return ok;
 }
 
-// A value never written as undefined: what is not a finite number goes out as 0.
-float Defined(float v) {
-    return std::isfinite(v) ? v : 0.0f;
-}
-
+// Values are written with the defined_ writers: what is not a finite number goes out as 0.
 void Put_Values(Record_Builder& b, const std::array<float, History_Max_Channels>& v, int n) {
-    for (int i = 0; i < n; ++i) b.f32(Defined(v[static_cast<std::size_t>(i)]));
+    for (int i = 0; i < n; ++i) b.defined_f32(v[static_cast<std::size_t>(i)]);
 }
 
 }  // namespace
@@ -196,7 +192,7 @@ bool Append_Combined_Entry(const std::string& path, const Calibration_Record& r1
     b.i32(r1.Type).i32(r2.Type).i32(r1.Time).i32(r2.Time);
     for (auto m : {&Calibration_Record::EnvTemp, &Calibration_Record::Pressure, &Calibration_Record::HotTemp,
                    &Calibration_Record::ColdTemp})
-        b.f32(Defined(r1.*m)).f32(Defined(r2.*m));
+        b.defined_f32(r1.*m).defined_f32(r2.*m);
     for (int i = 0; i < 5; ++i) b.i32(0);
     b.i32(k1);
     Put_Values(b, r1.Frequencies, k1);
@@ -228,7 +224,7 @@ bool Write_Absolute_Calibration(const std::string& path, std::int32_t historyCod
     b.i32(Clb_Code).i32(r1.Model).i32(r1.Type).i32(r2.Type).i32(r1.Time).i32(r2.Time);
     for (auto m : {&Calibration_Record::EnvTemp, &Calibration_Record::Pressure, &Calibration_Record::HotTemp,
                    &Calibration_Record::ColdTemp})
-        b.f32(Defined(r1.*m)).f32(Defined(r2.*m));
+        b.defined_f32(r1.*m).defined_f32(r2.*m);
     for (int i = 0; i < 5; ++i) b.i32(0);
     const int k1 = std::clamp(r1.Channels, 0, History_Max_Channels);
     const int k2 = std::clamp(r2.Channels, 0, History_Max_Channels);
@@ -258,7 +254,7 @@ bool Write_Absolute_Calibration(const std::string& path, std::int32_t historyCod
             std::vector<float> combined((r1.*m).begin(), (r1.*m).begin() + k1);
             combined.insert(combined.end(), (r2.*m).begin(), (r2.*m).begin() + k2);
             // A standard channel without a match has no value: 0 rather than whatever lies there.
-            for (int j : index) b.f32(j < 0 ? 0.0f : Defined(combined[static_cast<std::size_t>(j)]));
+            for (int j : index) b.defined_f32(j < 0 ? 0.0f : combined[static_cast<std::size_t>(j)]);
         }
     } else {
         b.i32(k1);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -27,6 +28,13 @@ class Record_Builder {
     Record_Builder& f32(float v) { return i32(std::bit_cast<std::int32_t>(v)); }
     Record_Builder& f32_list(std::span<const float> values) {
         for (float v : values) f32(v);
+        return *this;
+    }
+    // A value never written undefined: what is not a finite number (a NaN or an infinity) goes
+    // out as 0, which the readers of the files that use these take as "no value".
+    Record_Builder& defined_f32(float v) { return f32(std::isfinite(v) ? v : 0.0f); }
+    Record_Builder& defined_f32_list(std::span<const float> values) {
+        for (float v : values) defined_f32(v);
         return *this;
     }
     Record_Builder& raw(const void* bytes, std::size_t size) {

@@ -270,33 +270,25 @@ Tip_Results Spectrum_Tip_Results(const Tip_Results& inst, int ms, const Instrume
 
 // ---- The entry
 
-// A value never goes into the log undefined (a NaN or infinity from the instrument or from
-// coinciding frequencies): it is written as 0, which every reader takes as "no value".
-void Put_List(Record_Builder& b, std::span<const float> values) {
-    for (float v : values) b.f32(std::isfinite(v) ? v : 0.0f);
-}
-
+// No value goes into the log undefined (a NaN or infinity from the instrument or from
+// coinciding frequencies): the defined_ writers put 0 in its place.
 void Put_Values(Record_Builder& b, const Channel_Values& v, int n) {
-    Put_List(b, std::span<const float>(v.data(), static_cast<std::size_t>(n)));
+    b.defined_f32_list(std::span<const float>(v.data(), static_cast<std::size_t>(n)));
 }
 
 void Put_Tip_Block(Record_Builder& b, const Tip_Results& tr) {
-    b.i32(tr.m);
-    Put_List(b, tr.angles);
-    b.i32(tr.valid[0]).i32(tr.valid[1]);
+    b.i32(tr.m).defined_f32_list(tr.angles).i32(tr.valid[0]).i32(tr.valid[1]);
     for (int r = 0; r < 2; ++r)
         if (tr.valid[static_cast<std::size_t>(r)])
-            for (const Tip_Channel& t : tr.receivers[static_cast<std::size_t>(r)]) Put_List(b, t.curve);
+            for (const Tip_Channel& t : tr.receivers[static_cast<std::size_t>(r)])
+                b.defined_f32_list(t.curve);
     for (int r = 0; r < 2; ++r)
         if (tr.valid[static_cast<std::size_t>(r)])
             for (const Tip_Channel& t : tr.receivers[static_cast<std::size_t>(r)]) b.i32(t.status);
     for (int r = 0; r < 2; ++r)
         if (tr.valid[static_cast<std::size_t>(r)])
             for (const Tip_Channel& t : tr.receivers[static_cast<std::size_t>(r)])
-                if (t.status != 0) {
-                    Put_List(b, t.fit);
-                    Put_List(b, std::array<float, 2>{t.offset, t.slope});
-                }
+                if (t.status != 0) b.defined_f32_list(t.fit).defined_f32(t.offset).defined_f32(t.slope);
 }
 
 std::string Entry_Bytes(int kind, std::int32_t tipStatus, std::int32_t time, int ms, const Log_Channels& lc) {
@@ -335,8 +327,7 @@ std::string Header_Bytes(int kind, std::int32_t time, const Log_Channels& lc) {
     Record_Builder b;
     b.i32(kLogCode).i32(time).i32(time);
     for (int k : {0, 1, 3}) b.i32(k == kind ? 1 : 0);
-    b.i32(lc.n1).i32(lc.n2);
-    Put_List(b, lc.frequencies);
+    b.i32(lc.n1).i32(lc.n2).defined_f32_list(lc.frequencies);
     return b.take();
 }
 
