@@ -175,12 +175,9 @@ void Rules::Frame(int width, int height) {
     f.SepLine.SetWidth(cw - 9);
 }
 
-// The status page: the slave's group, beside the master's on a wide window, heads the right
-// column; the calibration timing stands below it, or in a fourth column where the page has room
-// for one, so that the two never lie on each other whichever radiometers are connected.
-// The calibration timing stands in the free right column: beside the slave's group on a page wide
-// enough for a fourth column, under it where the slave's group stands at the right, and at the
-// top where no slave's group is shown there.
+// The status page's calibration timing stands in the free right column: beside the slave's group
+// on a page wide enough for a fourth column, under it where the slave's group stands at the
+// right, and at the top where no slave's group is shown there.
 void Rules::Status_Page() {
     constexpr int Right = 818, Fourth = 1226, Column = 400, ScrollBar = 24;
     const plat::GroupBox& slave = f.SRadiometerStatus;
@@ -191,7 +188,6 @@ void Rules::Status_Page() {
     else
         timing.SetBounds(Right, slaveAtRight ? slave.Top() + slave.Height() + 8 : slave.Top(), Column,
                          timing.Height());
-    f.StatusArea.UpdateRange();
 }
 
 void Rules::BTs_Spectra() {
@@ -541,6 +537,7 @@ void TForm1::Initial_Layout(int width, int height) {
 
 void TForm1::Place_Calibration_Timing() {
     Rules(*this, false).Status_Page();
+    StatusArea.UpdateRange();
 }
 
 void TForm1::Layout_Panels(int width, int height) {
