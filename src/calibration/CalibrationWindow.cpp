@@ -1,8 +1,5 @@
 #include "calibration/CalibrationWindow.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "live/ChartFrame.h"
 #include "platform/Application.h"
 #include "shell/TForm1.h"
@@ -67,9 +64,4 @@ void Set_Up_Plot_Frame(plat::PaintBox& box, plat::Image& hidden, int x, int y, i
 
 void Copy_Plot_Frame(plat::PaintBox& box, plat::Image& hidden) {
     box.Canvas().CopyFrom(0, 0, hidden.Canvas(), {0, 0, box.Width(), box.Height()});
-}
-
-int Plot_Pixel(double v) {
-    if (!std::isfinite(v)) return 0;
-    return static_cast<int>(std::clamp(v, -1.0e6, 1.0e6));
 }

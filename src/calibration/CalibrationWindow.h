@@ -33,6 +33,3 @@ void Set_Plot_Window_Font(plat::Form& form);
 void Set_Up_Plot_Frame(plat::PaintBox& box, plat::Image& hidden, int x, int y, int width, int height,
                        bool crossCursor);
 void Copy_Plot_Frame(plat::PaintBox& box, plat::Image& hidden);
-// A plot coordinate in whole pixels, truncated toward zero; far-off values (a zoomed axis, a
-// damaged entry) are held to what a canvas can take.
-int Plot_Pixel(double v);

@@ -13,11 +13,6 @@ namespace {
 
 constexpr float kAzimuthSteps[] = {0.5f, 1, 2, 5, 10, 15, 20};
 
-int To_Pixel(double v) {
-    if (!std::isfinite(v)) return 0;
-    return static_cast<int>(std::clamp(v, -1.0e6, 1.0e6));
-}
-
 }  // namespace
 
 int Plot_Height(const View& v) {
@@ -28,13 +23,13 @@ int Step_X(const View& v, int j) {
     // The first and the last step stand just inside the frame.
     const int room = std::max(1, v.Width - Axis_Width - 3);
     const int gaps = std::max(1, v.Steps - 1);
-    return Axis_Width + 1 + To_Pixel(static_cast<double>(j) * room / gaps);
+    return Axis_Width + 1 + Plot_Pixel(static_cast<double>(j) * room / gaps);
 }
 
 int Value_Y(const View& v, float value) {
     const int h = Plot_Height(v);
     if (!(v.Range > 0)) return h - 1;
-    return To_Pixel(h - (static_cast<double>(value) - v.Min) * h / v.Range - 1);
+    return Plot_Pixel(h - (static_cast<double>(value) - v.Min) * h / v.Range - 1);
 }
 
 float Azimuth_Tick_Step(float span) {
@@ -79,8 +74,8 @@ void Draw_Empty(plat::Canvas& c, const View& v) {
         const float step = Azimuth_Tick_Step(v.Span);
         const float half = v.Span * 0.5f;
         for (float a = std::ceil(-half / step - 0.001f) * step; a <= half + 0.001f; a += step) {
-            const int x = Step_X(v, 0) + To_Pixel(static_cast<double>(a + half) / v.Span *
-                                                  (Step_X(v, v.Steps - 1) - Step_X(v, 0)));
+            const int x = Step_X(v, 0) + Plot_Pixel(static_cast<double>(a + half) / v.Span *
+                                                    (Step_X(v, v.Steps - 1) - Step_X(v, 0)));
             c.MoveTo(x, ph);
             c.LineTo(x, ph + 5);
             axis_labels::Time_Label(c, x, ph + 5, Azimuth_Label(a));

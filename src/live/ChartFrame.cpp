@@ -1,6 +1,7 @@
 #include "live/ChartFrame.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "shell/TForm1.h"
 
@@ -43,6 +44,11 @@ void Fill_Area(plat::Canvas& c, plat::Color colour, const plat::Rect& r) {
     c.Brush.Color = colour;
     c.Brush.Style = plat::BrushStyle::Solid;
     c.FillRect(r);
+}
+
+int Plot_Pixel(double v) {
+    if (!std::isfinite(v)) return 0;
+    return static_cast<int>(std::clamp(v, -1.0e6, 1.0e6));
 }
 
 void Frame_Area(plat::Canvas& c, const plat::Rect& r) {

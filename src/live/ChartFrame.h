@@ -22,6 +22,10 @@ void Size_Hidden(plat::Image& image, int width, int height);
 // image has no picture. The caller unlocks it.
 plat::Canvas* Try_Canvas(plat::Image& image);
 
+// A plot coordinate in whole pixels, truncated toward zero; one that is not a number is 0, and
+// far-off values (a zoomed axis, a damaged entry) are held to what a canvas can take.
+int Plot_Pixel(double v);
+
 // A solid rectangle in a colour, and a one-pixel black frame around a rectangle.
 void Fill_Area(plat::Canvas& c, plat::Color colour, const plat::Rect& r);
 void Frame_Area(plat::Canvas& c, const plat::Rect& r);
