@@ -308,7 +308,7 @@ std::vector<Config_Field> Build_Fields() {
         Field(261, "SendMDB AutoGo", K::CheckNonZero, FORM(SendMDB, AutoGo)),
         Field(262, "SendMDB AutoSend", K::CheckNonZero, FORM(SendMDB, AutoSend)),
         I32(263, "RS CurrentEntryIndex", FORM(RS, CurrentEntryIndex)),
-        I32(264, "HKDetails DetailMask", FORM(HKDetails, DetailMask)),
+        I32(264, "HKDetails HKD_Mask", FORM(HKDetails, HKD_Mask)),
         I32(265, "AbsCal AbsCal_Quadrant", FORM(AbsCal, AbsCal_Quadrant)),
         I32(266, "IWVWin ViewerWetDelay", GLOBAL(IWVWin.ViewerWetDelay)),
         I32(267, "SkewT Diagram_Type", FORM(SkewT, Diagram_Type)),

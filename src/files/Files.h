@@ -444,6 +444,12 @@ class Files {
     std::array<std::int64_t, VFT_Count> RecordSize{};
     std::array<std::int32_t, 4> VoltageArrayCounts{};
     std::int32_t IRTFileCode = 0, IWVFileCode = 0, LWPFileCode = 0;
+    // Work storage of the water-vapour-line and oxygen-line quality evaluation: the channel index
+    // of the 22.24 GHz and of the 51.26 GHz channel (-1 when absent), and brightness temperatures
+    // (K) and frequencies (GHz) by channel index. Each evaluation's caller stores the channels it
+    // grades just before it; no initial value is relied on, and no lock guards them (main thread).
+    std::int32_t WVLQualIndex = -1, O2LQualIndex = -1;
+    std::array<float, 100> QualTB{}, QualFrequ{};
     std::array<std::int32_t, 2> SpectrumIndex{};
     std::int32_t RAOBLength = 0;
     std::array<std::array<float, 6>, 2> SpectrumValues{};

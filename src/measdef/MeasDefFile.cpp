@@ -118,8 +118,8 @@ MDF_Record TMeasDef::Collect_Record() const {
                                               : 0;
     for (int p : {MP_TPB, MP_BLB})
         if (r.Flag[p] == 3) r.Flag[p] += mode;
-    const std::int32_t mask = HKDetails ? HKDetails->DetailMask : 0x36;
-    r.Flag[MP_HKD] = HKDCB.Checked() ? (mask | MDF_Record::HousekeepingMarker) : 0;
+    const std::int32_t mask = HKDetails ? HKDetails->HKD_Mask : hkd_mask::Default;
+    r.Flag[MP_HKD] = HKD_Definition_Word(mask, HKDCB.Checked());
     r.StartTrigger = Trigger_Of(IgnoreDate, IgnoreHour, RasterCB, RasterPeriod);
     r.RepTrig = RepTrig.Checked() ? 1 : 0;
     r.RepTrigPeriod = get_ComboBox_Value(RepTrigPeriod) * 60;
@@ -276,7 +276,7 @@ void TMeasDef::Apply_Record(const MDF_Record& r) {
     IntAtten.SetEnabled(f(MP_ATN) >= 2);
     if (f(MP_HKD) & MDF_Record::HousekeepingMarker) {
         HKDCB.SetChecked(true);
-        if (HKDetails) HKDetails->DetailMask = f(MP_HKD) & 0x0FFFFFFF;
+        if (HKDetails) HKDetails->HKD_Mask = f(MP_HKD) & hkd_mask::Value_Bits;
     } else {
         HKDCB.SetChecked(false);
     }

@@ -587,7 +587,7 @@ TEST_F(Configuration, EachFieldIsStoredAtItsPlaceAndWidth) {
                                                              {257, &IWV3D->AutoColorScale},
                                                              {260, &LWP3D->AutoColorScale},
                                                              {263, &RS->CurrentEntryIndex},
-                                                             {264, &HKDetails->DetailMask},
+                                                             {264, &HKDetails->HKD_Mask},
                                                              {265, &AbsCal->AbsCal_Quadrant},
                                                              {266, &IWVWin.ViewerWetDelay},
                                                              {267, &SkewT->Diagram_Type},

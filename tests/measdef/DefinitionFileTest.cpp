@@ -101,7 +101,7 @@ TEST_F(DefinitionFile, AFullDefinitionSurvivesWritingAndReading) {
     }
     m->ViaTmr.SetChecked(true);
     m->Quad2.SetChecked(true);
-    HKDetails->DetailMask = 0x36;
+    HKDetails->HKD_Mask = 0x36;
     m->IntLWP.SetItemIndex(4);
     m->IntTPB.SetItemIndex(5);
     m->MeasFn.SetText("abc.def");
