@@ -203,6 +203,21 @@ TEST_F(CloudBaseFromInfrared, TheOlderVersionAndOneChannelGiveTheSameFile) {
     EXPECT_EQ(ReadFileBytes(dir + "D1.CBH"), current);
 }
 
+TEST_F(CloudBaseFromInfrared, ASampleWithoutATemperatureGetsZeroAndTheRestGoesOn) {
+    Write_IRT("D1.IRT", {{1000, 0, NAN}, {1001, 0, -5.0f}});
+    Write_TPC("D1.TPC", {{1000, Lapse(0)}});
+    // A viewer showing another profile file keeps the sizes it reads that file with.
+    store.HeaderSize[VFT_TPC] = 123;
+    store.RecordSize[VFT_TPC] = 45;
+    ASSERT_EQ(Run().Outcome, Outcome::Created);
+    const auto rows = Rows(ReadFileBytes(dir + "D1.CBH"));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_FLOAT_EQ(rows[0].height, 0.0f);
+    EXPECT_FLOAT_EQ(rows[1].height, 3309.001f);
+    EXPECT_EQ(store.HeaderSize[VFT_TPC], 123);
+    EXPECT_EQ(store.RecordSize[VFT_TPC], 45);
+}
+
 TEST_F(CloudBaseFromInfrared, TheCompositeProfileIsPreferred) {
     Write_IRT("D1.IRT", {{1000, 0, -5.0f}});
     Write_TPC("D1.TPC", {{1000, Lapse(0)}});
