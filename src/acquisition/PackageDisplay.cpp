@@ -30,7 +30,7 @@
 #include "shell/TextFormat.h"
 #include "viewers/Map2D.h"
 #include "viewers/TBLines.h"
-#include "viewers/TSLHKDWin.h"
+#include "live/TSLHKDWin.h"
 
 namespace {
 

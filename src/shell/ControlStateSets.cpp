@@ -7,7 +7,7 @@
 #include "diagnostics/TDiag.h"
 #include "link/Radiometer.h"
 #include "shell/TForm1.h"
-#include "viewers/TSLHKDWin.h"
+#include "live/TSLHKDWin.h"
 
 namespace {
 

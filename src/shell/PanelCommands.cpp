@@ -12,7 +12,7 @@
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "viewers/THKDColor.h"
-#include "viewers/TSLHKDWin.h"
+#include "live/TSLHKDWin.h"
 
 namespace {
 

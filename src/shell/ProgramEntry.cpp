@@ -92,7 +92,7 @@
 #include "viewers/TO2LSingle2.h"
 #include "viewers/TProfiles.h"
 #include "viewers/TSENSDisp.h"
-#include "viewers/TSLHKDWin.h"
+#include "live/TSLHKDWin.h"
 #include "viewers/TSkewT.h"
 #include "viewers/TTPBSingle1.h"
 #include "viewers/TTPBSingle2.h"
