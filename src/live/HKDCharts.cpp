@@ -692,10 +692,11 @@ void hkd_charts::Clear_Charts(Display& d) {
         Frame(c, c.Width(), c.Height(), Is_Value_Chart(chart));
         c.Unlock();
     }
-    Draw_Time_Axis(d, Temps_Chart, w.WinStart, w.WinEnd);
-    Draw_Time_Axis(d, Stab_Chart, w.WinStart, w.WinEnd);
+    // The value axes first: the first time label may reach into the value axis's strip.
     Draw_Value_Axis(d, Temps_Chart, w.TempMin, w.TempMax);
     Draw_Value_Axis(d, Stab_Chart, w.StabMin, w.StabMax);
+    Draw_Time_Axis(d, Temps_Chart, w.WinStart, w.WinEnd);
+    Draw_Time_Axis(d, Stab_Chart, w.WinStart, w.WinEnd);
     for (int chart = 0; chart < Chart_Count; ++chart) Box(d, chart).Invalidate();
 }
 

@@ -60,7 +60,7 @@ const Placed_Label Chart_Labels[] = {
     {&TSLHKDWin::Label3, 19, 502}, {&TSLHKDWin::Label4, 272, 502},
 };
 
-// Row names of the flag panels; each ends 4 pixels left of its panel (left at 122).
+// Row names of the flag panels, tops in group-box pixels; each ends 4 pixels left of its panel.
 const Placed_Label Digital_Labels[] = {
     {&TSLHKDWin::Label7, 0, 25},   {&TSLHKDWin::Label14, 0, 51},  {&TSLHKDWin::Label12, 0, 75},
     {&TSLHKDWin::Label15, 0, 87},  {&TSLHKDWin::Label16, 0, 99},  {&TSLHKDWin::Label13, 0, 111},
@@ -148,7 +148,7 @@ TSLHKDWin::TSLHKDWin() {
             label.SetAutoSize(false);
             label.SetFont(font);
             label.SetAlignment(plat::Alignment::Right);
-            label.SetBounds(4, l.Top - 6, Flag_Panel_Left - 8, 13);
+            label.SetBounds(4, l.Top, Flag_Panel_Left - 8, 13);
         }
     };
     place_names(*this, Digital_Labels, Font_Of("Trebuchet MS", -9));

@@ -16,8 +16,10 @@
 #include "level2/TLevel2Process.h"
 #include "link/Radiometer.h"
 #include "live/HKDCharts.h"
+#include "live/LiveTestSupport.h"
 #include "live/SLHKDWindow.h"
 #include "live/TSLHKDWin.h"
+#include "platform/Snapshot.h"
 #include "shell/TForm1.h"
 #include "support/LinkTestSupport.h"
 #include "support/ProgramWindows.h"
@@ -39,8 +41,13 @@ struct Sample {
 };
 Sample Sample_At(int k) {
     const float f = 0.25f * static_cast<float>(k);
-    return {T0 + k,         7.0f + f,    50.0f + f,     {290.0f + f, 291.0f + f, 300.0f + f, 301.0f + f},
-            {0.01f, 0.02f}, 1000000 - k, 0x11FF00FF ^ k};
+    return {T0 + k,
+            7.0f + 0.004f * f,
+            50.0f + 0.004f * f,
+            {290.0f + f, 291.0f + f, 300.0f + f, 301.0f + f},
+            {0.01f, 0.02f},
+            1000000 - k,
+            0x11FF00FF ^ k};
 }
 
 bool Gate_Open() {
@@ -236,6 +243,32 @@ TEST_F(SlaveHKDTest, TheFlagPanelsDrawTheSlavesRowsInTheirColours) {
     plat::Canvas& quality = SLHKDWin->QualityHidden.Canvas();
     EXPECT_EQ(quality.Pixel(x, 18 + 24 * 2), Gray) << "no quality word from the slave: not evaluated";
     RAD.Rec2_Present[1] = 1;
+}
+
+// The window as the operator sees it after 300 samples of a slave with two receivers: both
+// charts, the flag rows of its configuration, and the read-outs of the newest sample.
+TEST_F(SlaveHKDTest, TheWindowWithDataMatchesItsReference) {
+    RAD.Rec1_Present[1] = RAD.Rec2_Present[1] = 1;
+    RAD.Rec1_Channels[1] = RAD.Rec2_Channels[1] = 7;
+    RAD.Second_Target[1] = 1;
+    RAD.NoiseCal_Rec1[1] = 1;
+    RAD.Product_LWP[1] = RAD.Product_IWV[1] = RAD.Product_HPC[1] = RAD.Product_TPC[1] = 1;
+    SLHKDWin->Show();
+    Hand_Over(0, true, Columns | 0x10);
+    for (int k = 1; k < 300; ++k) Hand_Over(k, false, Columns | 0x10);
+    EXPECT_EQ(SLHKDWin->Samp.Caption(), " 300");
+    EXPECT_EQ(SLHKDWin->Stab2.Caption(), " 0.020 K");
+    EXPECT_EQ(SLHKDWin->Rec2.Caption(), " 375.8 K");
+    EXPECT_EQ(SLHKDWin->TimeDate.Caption(), "31|01|2025 -- 08:04:59 (U)");
+    EXPECT_EQ(SLHKDWin->Latitude.Caption(),
+              " 50\xC2\xB0"
+              "17'56\" N");
+    testsupport::Pump(100);
+    plat::Bitmap window;
+    ASSERT_TRUE(plat::GrabToBitmap(*SLHKDWin, window));
+    livetest::Expect_Matches_Reference(window, "SlaveHousekeepingWindow.png");
+    SLHKDWin->Close();
+    RAD.Second_Target[1] = RAD.NoiseCal_Rec1[1] = 0;
 }
 
 }  // namespace
