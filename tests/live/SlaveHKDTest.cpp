@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "support/LinkTestSupport.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
+#include "viewers/THKDColor.h"
 
 namespace {
 
@@ -192,6 +194,27 @@ TEST_F(SlaveHKDTest, TheNextHandOverWaitsAtTheGateUntilTheSampleIsStored) {
     EXPECT_EQ(SlaveHKDWin.TimeHist[1], T0 + 1);
 }
 
+// The time-range choice: the window ends a tenth of the span after the newest sample and starts
+// no earlier than the oldest sample the history still holds.
+TEST(SlaveHKDTimeRange, TheWindowStartsNoEarlierThanTheOldestSampleHeld) {
+    auto store = std::make_unique<Housekeeping_Store>(TMP_SLHKD, ".SL.HKD");
+    Housekeeping_Store& w = *store;
+    w.HistCount = 0;
+    EXPECT_FALSE(w.Set_Span(1000)) << "one sample gives nothing to choose";
+    // 60,000 samples one second apart: indexes 10,000 .. 59,999 are still held.
+    for (std::int32_t i = 10000; i < 60000; ++i)
+        w.TimeHist[static_cast<std::size_t>(i % hkd::History_Size)] = T0 + i;
+    w.HistCount = 59999;
+    w.Current.Time = T0 + 59999;
+    ASSERT_TRUE(w.Set_Span(100000));
+    EXPECT_EQ(w.WinStart, T0 + 10000);
+    EXPECT_EQ(w.WinEnd, T0 + 110000);
+    ASSERT_TRUE(w.Set_Span(1000));
+    EXPECT_EQ(w.WinEnd, T0 + 59999 + 100);
+    EXPECT_EQ(w.WinStart, T0 + 59999 + 100 - 1000);
+    EXPECT_FALSE(w.Set_Span(0));
+}
+
 TEST(SlaveHKDFlagColours, StatusAndQualityCodesGiveTheLegendsColours) {
     using hkd_charts::Flag_Colour;
     struct Case {
@@ -267,7 +290,11 @@ TEST_F(SlaveHKDTest, TheWindowWithDataMatchesItsReference) {
     plat::Bitmap window;
     ASSERT_TRUE(plat::GrabToBitmap(*SLHKDWin, window));
     livetest::Expect_Matches_Reference(window, "SlaveHousekeepingWindow.png");
-    SLHKDWin->Close();
+    SLHKDWin->Button1.Click();
+    EXPECT_TRUE(HKDColor->Visible()) << "\"Color Legend\" shows the colour legend";
+    HKDColor->Close();
+    SLHKDWin->Button2.Click();
+    EXPECT_FALSE(SLHKDWin->Visible());
     RAD.Second_Target[1] = RAD.NoiseCal_Rec1[1] = 0;
 }
 
