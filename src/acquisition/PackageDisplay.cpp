@@ -23,6 +23,7 @@
 #include "live/SLHKDWindow.h"
 #include "live/TPBWindow.h"
 #include "live/TPCWindow.h"
+#include "live/TSLHKDWin.h"
 #include "shell/Diagrams.h"
 #include "shell/PositionText.h"
 #include "shell/TForm1.h"
@@ -30,7 +31,6 @@
 #include "shell/TextFormat.h"
 #include "viewers/Map2D.h"
 #include "viewers/TBLines.h"
-#include "viewers/TSLHKDWin.h"
 
 namespace {
 

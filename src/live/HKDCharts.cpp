@@ -11,6 +11,7 @@
 #include "live/AxisLabels.h"
 #include "live/ChartFrame.h"
 #include "live/HKDWindow.h"
+#include "live/HousekeepingStore.h"
 #include "live/LiveDisplayScheme.h"
 #include "live/SampleTimeText.h"
 #include "platform/Thread.h"
@@ -43,7 +44,7 @@ plat::Canvas& Locked(plat::Image& image) {
 
 // The samples of the history inside the window: from the first one before WinStart (so that a
 // curve enters from the left edge) to the newest, as indexes of the history.
-std::int32_t First_In_Window(const HKDWindow& w) {
+std::int32_t First_In_Window(const Housekeeping_Store& w) {
     const std::int32_t oldest = w.HistCount < hkd::History_Size ? 0 : w.HistCount - (hkd::History_Size - 1);
     std::int32_t i = w.HistCount;
     while (i > oldest && w.TimeHist[static_cast<std::size_t>(i % hkd::History_Size)] >= w.WinStart) --i;
@@ -54,29 +55,32 @@ std::size_t Slot(std::int32_t i) {
     return static_cast<std::size_t>(i % hkd::History_Size);
 }
 
-int X_Of(const HKDWindow& w, std::int32_t t, int width, int left) {
+int X_Of(const Housekeeping_Store& w, std::int32_t t, int width, int left) {
     const double span = std::max(1, w.WinEnd - w.WinStart);
     return left + static_cast<int>(std::lround(static_cast<double>(t - w.WinStart) * (width - left) / span));
 }
 
-bool Has_Rec1() {
-    return RAD.Rec1_Present[0] != 0;
+std::size_t Of(int slot) {
+    return static_cast<std::size_t>(slot == 1 ? 1 : 0);
 }
-bool Has_Rec2() {
-    return RAD.Rec2_Present[0] != 0;
+bool Has_Rec1(int slot) {
+    return RAD.Rec1_Present[Of(slot)] != 0;
+}
+bool Has_Rec2(int slot) {
+    return RAD.Rec2_Present[Of(slot)] != 0;
 }
 
 // Which temperature (0 ambient 1, 1 ambient 2, 2 receiver 1, 3 receiver 2) is drawn.
-bool Temperature_Shown(std::size_t k) {
+bool Temperature_Shown(int slot, std::size_t k) {
     switch (k) {
         case 0:
             return true;
         case 1:
-            return RAD.Second_Target[0] != 0;
+            return RAD.Second_Target[Of(slot)] != 0;
         case 2:
-            return Has_Rec1();
+            return Has_Rec1(slot);
         default:
-            return Has_Rec2();
+            return Has_Rec2(slot);
     }
 }
 
@@ -102,33 +106,21 @@ plat::Rect Plot_Interior(int chart, int width, int height) {
 // The column group that a chart shows.
 constexpr std::array<std::int32_t, Chart_Count> kChartColumn{0x02, 0x04, 0x20, 0x10};
 
-// The hidden image and the paint box of each chart.
-struct Chart_Controls {
-    plat::Image TForm1::*Hidden;
-    plat::PaintBox TForm1::*Box;
-};
-const std::array<Chart_Controls, Chart_Count> kChartControls{{{&TForm1::TempsHidden, &TForm1::TempsPB},
-                                                              {&TForm1::StabHidden, &TForm1::StabPB},
-                                                              {&TForm1::DigFlagsHidden, &TForm1::DigFlagsPB},
-                                                              {&TForm1::QualityHidden, &TForm1::QualityPB}}};
-
-const Chart_Controls& Controls_Of(int chart) {
-    return kChartControls[static_cast<std::size_t>(chart >= 0 && chart < Chart_Count ? chart
-                                                                                     : Quality_Chart)];
+std::size_t Index(int chart) {
+    return static_cast<std::size_t>(chart >= 0 && chart < Chart_Count ? chart : Quality_Chart);
 }
 
-plat::Image& Hidden(TForm1& f, int chart) {
-    return f.*Controls_Of(chart).Hidden;
+plat::Image& Hidden(const Display& d, int chart) {
+    return *d.Hidden[Index(chart)];
 }
 
-plat::PaintBox& Box(TForm1& f, int chart) {
-    return f.*Controls_Of(chart).Box;
+plat::PaintBox& Box(const Display& d, int chart) {
+    return *d.Boxes[Index(chart)];
 }
 
-// The chart's off-screen surface, as large as its hidden image (re-created with the page layout).
-plat::BitmapPtr Surface(int chart) {
-    if (!Form1) return nullptr;
-    plat::BitmapPtr surface = Form1->ChannelBitmaps.Get(ChannelSurfaces::FirstHKD + chart);
+// The chart's off-screen surface; null when it is missing or too small to hold a plot.
+plat::BitmapPtr Surface(const Display& d, int chart) {
+    plat::BitmapPtr surface = d.Surfaces[Index(chart)];
     if (!surface || surface->Width() <= Axis_Width + 2 || surface->Height() <= Axis_Height + 2)
         return nullptr;
     return surface;
@@ -144,14 +136,14 @@ struct Value_Chart {
     bool Stabilities;
 };
 
-Value_Chart Value_Chart_Of(const HKDWindow& w, int chart) {
+Value_Chart Value_Chart_Of(const Housekeeping_Store& w, int chart) {
     if (chart == Stab_Chart) return {Stab_Chart, w.StabHist.get(), 2, kStabColours.data(), true};
     return {Temps_Chart, w.TempsHist.get(), 4, kTempColours.data(), false};
 }
 
-bool Curve_Shown(const Value_Chart& ch, std::size_t k) {
-    if (!ch.Stabilities) return Temperature_Shown(k);
-    return k == 0 ? Has_Rec1() : Has_Rec2();
+bool Curve_Shown(int slot, const Value_Chart& ch, std::size_t k) {
+    if (!ch.Stabilities) return Temperature_Shown(slot, k);
+    return k == 0 ? Has_Rec1(slot) : Has_Rec2(slot);
 }
 
 int Y_Of(float v, float min, float max, int height) {
@@ -162,22 +154,22 @@ int Y_Of(float v, float min, float max, int height) {
 }
 
 // Whether a present value of the newest sample lies outside the chart's range.
-bool Out_Of_Range(const HKDWindow& w, const Value_Chart& ch) {
+bool Out_Of_Range(const Housekeeping_Store& w, int slot, const Value_Chart& ch) {
     const float min = ch.Stabilities ? w.StabMin : w.TempMin;
     const float max = ch.Stabilities ? w.StabMax : w.TempMax;
     for (std::size_t k = 0; k < ch.Curves; ++k) {
-        if (!Curve_Shown(ch, k)) continue;
+        if (!Curve_Shown(slot, ch, k)) continue;
         const float v = ch.Stabilities ? w.Current.Stab[k] : w.Current.Temps[k];
         if (v < min || v > max) return true;
     }
     return false;
 }
 
-void Autoscale(HKDWindow& w, const Value_Chart& ch, std::int32_t first) {
+void Autoscale(Housekeeping_Store& w, int slot, const Value_Chart& ch, std::int32_t first) {
     float min = ch.Stabilities ? 0.0f : 1000.0f, max = ch.Stabilities ? 0.02f : 0.0f;
     for (std::int32_t i = first; i <= w.HistCount; ++i)
         for (std::size_t k = 0; k < ch.Curves; ++k) {
-            if (!Curve_Shown(ch, k)) continue;
+            if (!Curve_Shown(slot, ch, k)) continue;
             const float v = ch.Ring[k * H + Slot(i)];
             min = std::min(min, v);
             max = std::max(max, v);
@@ -191,13 +183,14 @@ void Autoscale(HKDWindow& w, const Value_Chart& ch, std::int32_t first) {
 
 // Renders the chart's curves over the window, with its range fitted to them. Null when fewer
 // than two samples fall into the window.
-plat::BitmapPtr Render_Value_Chart(HKDWindow& w, const Value_Chart& ch) {
+plat::BitmapPtr Render_Value_Chart(Display& d, const Value_Chart& ch) {
+    Housekeeping_Store& w = *d.W;
     if (w.HistCount < 0) return nullptr;
-    plat::BitmapPtr surface = Surface(ch.Id);
+    plat::BitmapPtr surface = Surface(d, ch.Id);
     if (!surface) return nullptr;
     const std::int32_t first = First_In_Window(w);
     if (w.HistCount - first + 1 < 2) return nullptr;
-    Autoscale(w, ch, first);
+    Autoscale(w, d.Slot, ch, first);
     const float min = ch.Stabilities ? w.StabMin : w.TempMin;
     const float max = ch.Stabilities ? w.StabMax : w.TempMax;
     plat::Canvas& c = surface->Canvas();
@@ -209,7 +202,7 @@ plat::BitmapPtr Render_Value_Chart(HKDWindow& w, const Value_Chart& ch) {
     std::vector<plat::Point> points;
     points.reserve(static_cast<std::size_t>(w.HistCount - first + 1));
     for (std::size_t k = 0; k < ch.Curves; ++k) {
-        if (!Curve_Shown(ch, k)) continue;
+        if (!Curve_Shown(d.Slot, ch, k)) continue;
         points.clear();
         for (std::int32_t i = first; i <= w.HistCount; ++i)
             points.push_back({X_Of(w, w.TimeHist[Slot(i)], width, Axis_Width),
@@ -225,9 +218,10 @@ plat::BitmapPtr Render_Value_Chart(HKDWindow& w, const Value_Chart& ch) {
 
 // Main thread: the segment of every present curve from the previous sample to the newest, drawn
 // into the hidden image; skipped when the image is busy (its next redraw restores it).
-void Draw_Segments(HKDWindow& w, TForm1& f, const Value_Chart& ch) {
+void Draw_Segments(const Display& d, const Value_Chart& ch) {
+    const Housekeeping_Store& w = *d.W;
     if (w.HistCount < 1) return;
-    plat::Canvas& c = Hidden(f, ch.Id).Canvas();
+    plat::Canvas& c = Hidden(d, ch.Id).Canvas();
     if (!c.TryLock()) return;
     const int width = c.Width(), height = c.Height();
     const float min = ch.Stabilities ? w.StabMin : w.TempMin;
@@ -239,75 +233,100 @@ void Draw_Segments(HKDWindow& w, TForm1& f, const Value_Chart& ch) {
     c.Pen.Width = 1;
     c.Pen.Style = plat::PenStyle::Solid;
     for (std::size_t k = 0; k < ch.Curves; ++k) {
-        if (!Curve_Shown(ch, k)) continue;
+        if (!Curve_Shown(d.Slot, ch, k)) continue;
         c.Pen.Color = ch.Colours[k];
         c.MoveTo(x0, Y_Of(ch.Ring[k * H + before], min, max, height));
         c.LineTo(x1, Y_Of(ch.Ring[k * H + now], min, max, height));
     }
     c.ClearClip();
     c.Unlock();
-    Box(f, ch.Id).Invalidate();
+    Box(d, ch.Id).Invalidate();
 }
 
 // ---- Flag charts
 
 struct Flag_Row {
     int Y;
-    int Bit;  // lower bit of the row's code
-    // 0 set/clear aqua/grey, 1 set/clear green/red, 2 set/clear red/green, 3 two-bit quality
-    // code, 4 two-bit stability code
-    int Kind;
+    int Bit;           // lower bit of the row's code
+    int Kind;          // as Flag_Colour takes it
+    int Above, Below;  // the band covers Y - Above .. Y + Below - 1
 };
 
-plat::Color Row_Colour(const Flag_Row& r, std::int32_t word, bool alwaysGood) {
-    const bool low = (word >> r.Bit) & 1;
-    switch (r.Kind) {
-        case 0:
-            return low ? kAqua : kGrey;
-        case 1:
-            return low ? kGreen : kRed;
-        case 2:
-            return alwaysGood ? kGreen : low ? kRed : kGreen;
-        case 3: {
-            const bool high = (word >> (r.Bit + 1)) & 1;
-            return low ? (high ? kRed : kGreen) : (high ? kYellow : kGrey);
-        }
-        default: {
-            const bool high = (word >> (r.Bit + 1)) & 1;
-            return low ? kGreen : (high ? kRed : kYellow);
-        }
+// Status bits of the rows from the rain flag on, with their kind: one bar each, 12 pixels apart.
+struct Status_Bar {
+    int Bit, Kind;
+};
+constexpr Status_Bar kStatusBars[] = {{16, 0}, {17, 0}, {18, 0}, {19, 0}, {20, 0}, {21, 0},
+                                      {22, 1}, {23, 1}, {24, 4}, {26, 4}, {28, 2}, {29, 2}};
+
+bool Status_Bar_Shown(const Display& d, int bit) {
+    const std::size_t s = Of(d.Slot);
+    switch (bit) {
+        case 19:
+            return d.Sky_Tip_Row;
+        case 22:
+            return RAD.NoiseCal_Rec1[s] != 0;
+        case 23:
+            return RAD.NoiseCal_Rec2[s] != 0;
+        case 24:
+            return Has_Rec1(d.Slot);
+        case 26:
+            return Has_Rec2(d.Slot);
+        default:
+            return true;
     }
 }
 
-// Rows of the digital-flag chart for the master's receivers and options.
-std::vector<Flag_Row> Digital_Rows() {
+// Rows of the digital-flag chart for the display's receivers and options; rows not shown leave
+// their place empty.
+std::vector<Flag_Row> Digital_Rows(const Display& d) {
     std::vector<Flag_Row> rows;
-    const int n1 = std::clamp(RAD.Rec1_Channels[0], 0, 16);
-    const int n2 = std::clamp(RAD.Rec2_Channels[0], 0, 16 - n1);
-    if (Has_Rec1())
-        for (int k = 0; k < n1 && k < 8; ++k) rows.push_back({4 + 3 * k, k, 1});
-    if (Has_Rec2())
-        for (int k = 0; k < n2 && k < 8; ++k) rows.push_back({31 + 3 * k, n1 + k, 1});
-    rows.push_back({58, 16, 0});
-    rows.push_back({70, 17, 0});
-    rows.push_back({82, 18, 0});
-    if (RAD.SkyTip_Capable[0][0] || RAD.SkyTip_Capable[0][1] || RAD.SkyTip_Capable[1][0] ||
-        RAD.SkyTip_Capable[1][1])
-        rows.push_back({94, 19, 0});
-    rows.push_back({106, 20, 0});
-    rows.push_back({118, 21, 0});
-    if (RAD.NoiseCal_Rec1[0]) rows.push_back({130, 22, 1});
-    if (RAD.NoiseCal_Rec2[0]) rows.push_back({142, 23, 1});
-    if (Has_Rec1()) rows.push_back({154, 24, 4});
-    if (Has_Rec2()) rows.push_back({166, 26, 4});
-    rows.push_back({178, 28, 2});
-    rows.push_back({190, 29, 2});
+    const std::size_t s = Of(d.Slot);
+    const Flag_Layout& l = d.Layout;
+    const int n1 = std::clamp(RAD.Rec1_Channels[s], 0, 16);
+    const int n2 = std::clamp(RAD.Rec2_Channels[s], 0, l.Rec2_From_Bit8 ? 8 : 16 - n1);
+    const int first2 = l.Rec2_From_Bit8 ? 8 : n1;
+    if (Has_Rec1(d.Slot))
+        for (int k = 0; k < n1 && k < 8; ++k) rows.push_back({l.Rec1_Y + 3 * k, k, 1, 0, 2});
+    if (Has_Rec2(d.Slot))
+        for (int k = 0; k < n2 && k < 8; ++k) rows.push_back({l.Rec2_Y + 3 * k, first2 + k, 1, 0, 2});
+    for (std::size_t i = 0; i < std::size(kStatusBars); ++i)
+        if (Status_Bar_Shown(d, kStatusBars[i].Bit))
+            rows.push_back(
+                {l.Bar_Y + 12 * static_cast<int>(i), kStatusBars[i].Bit, kStatusBars[i].Kind, 2, 3});
     return rows;
 }
 
-std::vector<Flag_Row> Quality_Rows() {
+// Whether the instrument delivers the product of quality row r.
+bool Product_Shown(int slot, int r) {
+    const std::size_t s = Of(slot);
+    const bool hpc = RAD.Product_HPC[s] != 0, tpc = RAD.Product_TPC[s] != 0;
+    switch (r) {
+        case 0:
+            return RAD.Product_LWP[s] != 0;
+        case 1:
+            return RAD.Product_IWV[s] != 0;
+        case 3:
+            return hpc;
+        case 4:
+            return tpc;
+        case 5:
+            return RAD.Product_TPB[s] != 0;
+        case 6:
+            return tpc && hpc;
+        case 7:
+            return RAD.Product_LWP[s] != 0 && tpc;
+        default:
+            return true;
+    }
+}
+
+std::vector<Flag_Row> Quality_Rows(const Display& d) {
     std::vector<Flag_Row> rows;
-    for (int k = 0; k < Quality_Flag_Row_Count; ++k) rows.push_back({Quality_Flag_Rows[k].Y, 4 * k, 3});
+    const Flag_Layout& l = d.Layout;
+    for (int k = 0; k < Quality_Flag_Row_Count; ++k)
+        if (!l.Quality_By_Products || Product_Shown(d.Slot, k))
+            rows.push_back({l.Quality_Y + l.Quality_Step * k, 4 * k, 3, l.Quality_Half, l.Quality_Half + 1});
     return rows;
 }
 
@@ -318,28 +337,28 @@ struct Flag_Chart {
     bool Digital;
 };
 
-Flag_Chart Flag_Chart_Of(const HKDWindow& w, int chart) {
-    if (chart == Digital_Chart) return {Digital_Chart, Digital_Rows(), w.StatFlagsHist.get(), true};
-    return {Quality_Chart, Quality_Rows(), w.QualFlagsHist.get(), false};
+Flag_Chart Flag_Chart_Of(const Display& d, int chart) {
+    if (chart == Digital_Chart) return {Digital_Chart, Digital_Rows(d), d.W->StatFlagsHist.get(), true};
+    return {Quality_Chart, Quality_Rows(d), d.W->QualFlagsHist.get(), false};
 }
 
 // The bands of sample i (from the previous sample's x to its own) in every row of the chart.
-void Draw_Bands(const HKDWindow& w, plat::Canvas& c, const Flag_Chart& ch, std::int32_t i) {
+void Draw_Bands(const Display& d, plat::Canvas& c, const Flag_Chart& ch, std::int32_t i) {
+    const Housekeeping_Store& w = *d.W;
     const int width = c.Width();
     const int x0 = X_Of(w, w.TimeHist[Slot(i - 1)], width, 0);
     const int x1 = std::max(x0 + 1, X_Of(w, w.TimeHist[Slot(i)], width, 0));
     const std::int32_t word = ch.Ring[Slot(i)];
-    const bool model4 = ((w.Current.Columns >> 8) & 0xFF) == 4;
     for (const Flag_Row& r : ch.Rows) {
-        c.Brush.Color = Row_Colour(r, word, ch.Digital && r.Bit == 29 && model4);
-        const bool line = ch.Digital && r.Y < 58;
-        c.FillRect({x0, r.Y - (line ? 0 : 2), x1, r.Y + (line ? 2 : 3)});
+        c.Brush.Color = Flag_Colour(r.Kind, r.Bit, word, ch.Digital && r.Bit == 29 && d.Model == 4);
+        c.FillRect({x0, r.Y - r.Above, x1, r.Y + r.Below});
     }
 }
 
-plat::BitmapPtr Render_Flag_Chart(const HKDWindow& w, const Flag_Chart& ch) {
+plat::BitmapPtr Render_Flag_Chart(const Display& d, const Flag_Chart& ch) {
+    const Housekeeping_Store& w = *d.W;
     if (w.HistCount < 0) return nullptr;
-    plat::BitmapPtr surface = Surface(ch.Id);
+    plat::BitmapPtr surface = Surface(d, ch.Id);
     if (!surface) return nullptr;
     const std::int32_t first = First_In_Window(w);
     plat::Canvas& c = surface->Canvas();
@@ -347,29 +366,72 @@ plat::BitmapPtr Render_Flag_Chart(const HKDWindow& w, const Flag_Chart& ch) {
     c.Brush.Color = plat::colors::White;
     c.FillRect(area);
     c.SetClipRect(area);
-    for (std::int32_t i = first + 1; i <= w.HistCount; ++i) Draw_Bands(w, c, ch, i);
+    for (std::int32_t i = first + 1; i <= w.HistCount; ++i) Draw_Bands(d, c, ch, i);
     c.ClearClip();
     return surface;
 }
 
 // Main thread: the newest sample's bands, drawn into the hidden image; skipped when it is busy.
-void Draw_Newest_Bands(const HKDWindow& w, TForm1& f, const Flag_Chart& ch) {
-    if (w.HistCount < 1) return;
-    plat::Canvas& c = Hidden(f, ch.Id).Canvas();
+void Draw_Newest_Bands(const Display& d, const Flag_Chart& ch) {
+    if (d.W->HistCount < 1) return;
+    plat::Canvas& c = Hidden(d, ch.Id).Canvas();
     if (!c.TryLock()) return;
     c.SetClipRect(Plot_Interior(ch.Id, c.Width(), c.Height()));
-    Draw_Bands(w, c, ch, w.HistCount);
+    Draw_Bands(d, c, ch, d.W->HistCount);
     c.ClearClip();
     c.Unlock();
-    Box(f, ch.Id).Invalidate();
+    Box(d, ch.Id).Invalidate();
 }
 
-plat::BitmapPtr Render_Chart(HKDWindow& w, int chart) {
-    if (Is_Value_Chart(chart)) return Render_Value_Chart(w, Value_Chart_Of(w, chart));
-    return Render_Flag_Chart(w, Flag_Chart_Of(w, chart));
+plat::BitmapPtr Render_Chart(Display& d, int chart) {
+    if (Is_Value_Chart(chart)) return Render_Value_Chart(d, Value_Chart_Of(*d.W, chart));
+    return Render_Flag_Chart(d, Flag_Chart_Of(d, chart));
 }
 
 }  // namespace
+
+Display Master_Display() {
+    Display d;
+    if (!Form1) return d;
+    TForm1& f = *Form1;
+    d.W = &HKDWin;
+    d.Slot = 0;
+    d.Hidden = {&f.TempsHidden, &f.StabHidden, &f.DigFlagsHidden, &f.QualityHidden};
+    d.Boxes = {&f.TempsPB, &f.StabPB, &f.DigFlagsPB, &f.QualityPB};
+    for (int chart = 0; chart < Chart_Count; ++chart)
+        d.Surfaces[static_cast<std::size_t>(chart)] = f.ChannelBitmaps.Get(ChannelSurfaces::FirstHKD + chart);
+    d.Panels = {&f.HKDLatitudePanel, &f.HKDLongitudePanel, &f.HKDAmb1,     &f.HKDAmb2,
+                &f.HKDRec1,          &f.HKDRec2,           &f.HKDStab1,    &f.HKDStab2,
+                &f.HKDFDCap,         &f.HKDTimeDate,       &f.HKD_Samples, &f.HKDAlarm};
+    d.Layout = {4, 31, false, 58, 10, 12, 2, false};
+    d.Temps_Title = "Temperature [K]";
+    d.Stab_Title = "Receiver Stability [K]";
+    d.Sky_Tip_Row = RAD.SkyTip_Capable[0][0] || RAD.SkyTip_Capable[0][1] || RAD.SkyTip_Capable[1][0] ||
+                    RAD.SkyTip_Capable[1][1];
+    d.Model = (HKDWin.Current.Columns >> 8) & 0xFF;
+    return d;
+}
+
+plat::Color Flag_Colour(int kind, int bit, std::int32_t word, bool always_good) {
+    if (bit < 0 || bit > 30) return kGrey;
+    const bool low = (word >> bit) & 1;
+    switch (kind) {
+        case 0:
+            return low ? kAqua : kGrey;
+        case 1:
+            return low ? kGreen : kRed;
+        case 2:
+            return always_good ? kGreen : low ? kRed : kGreen;
+        case 3: {
+            const bool high = (word >> (bit + 1)) & 1;
+            return low ? (high ? kRed : kGreen) : (high ? kYellow : kGrey);
+        }
+        default: {
+            const bool high = (word >> (bit + 1)) & 1;
+            return low ? kGreen : (high ? kRed : kYellow);
+        }
+    }
+}
 
 std::int32_t Time_Step(std::int32_t span) {
     const std::int32_t wanted = std::max(1, span / 4);
@@ -385,17 +447,20 @@ float Value_Step(float range, bool stabilities) {
     return kValueSteps[entries - 1];
 }
 
-Rendered Render_Charts(HKDWindow& w) {
+Rendered Render_Charts(Display& d) {
     Rendered r;
-    if (w.HistCount < 0) return r;
+    if (!d.W || d.W->HistCount < 0) return r;
+    const Housekeeping_Store& w = *d.W;
     for (int chart = 0; chart < Chart_Count; ++chart)
         if (w.Current.Columns & kChartColumn[static_cast<std::size_t>(chart)])
-            r.Surfaces[static_cast<std::size_t>(chart)] = Render_Chart(w, chart);
+            r.Surfaces[static_cast<std::size_t>(chart)] = Render_Chart(d, chart);
     return r;
 }
 
-Sample_Step Prepare_Sample(HKDWindow& w) {
+Sample_Step Prepare_Sample(Display& d) {
     Sample_Step step;
+    if (!d.W) return step;
+    Housekeeping_Store& w = *d.W;
     if (w.HistCount < 0) return step;
     step.Drawn = true;
     const HKD_Values& v = w.Current;
@@ -420,28 +485,28 @@ Sample_Step Prepare_Sample(HKDWindow& w) {
         w.WinStart = w.WinEnd - span;
         step.Window_Moved = true;
     }
-    step.Temp_Out_Of_Range = (v.Columns & 0x02) && Out_Of_Range(w, Value_Chart_Of(w, Temps_Chart));
-    step.Stab_Out_Of_Range = (v.Columns & 0x04) && Out_Of_Range(w, Value_Chart_Of(w, Stab_Chart));
+    step.Temp_Out_Of_Range = (v.Columns & 0x02) && Out_Of_Range(w, d.Slot, Value_Chart_Of(w, Temps_Chart));
+    step.Stab_Out_Of_Range = (v.Columns & 0x04) && Out_Of_Range(w, d.Slot, Value_Chart_Of(w, Stab_Chart));
     for (int chart = 0; chart < Chart_Count; ++chart) {
         const auto i = static_cast<std::size_t>(chart);
         if (!(v.Columns & kChartColumn[i])) continue;
         const bool rescale = (chart == Temps_Chart && step.Temp_Out_Of_Range) ||
                              (chart == Stab_Chart && step.Stab_Out_Of_Range);
         if (step.Window_Moved || rescale)
-            step.Redrawn.Surfaces[i] = Render_Chart(w, chart);
+            step.Redrawn.Surfaces[i] = Render_Chart(d, chart);
         else
             step.Incremental[i] = true;
     }
     return step;
 }
 
-void Show_Rendered(HKDWindow& w, const Rendered& r) {
-    if (!Form1) return;
-    TForm1& f = *Form1;
+void Show_Rendered(Display& d, const Rendered& r) {
+    if (!d.W) return;
+    const Housekeeping_Store& w = *d.W;
     for (int chart = 0; chart < Chart_Count; ++chart) {
         const plat::BitmapPtr& surface = r.Surfaces[static_cast<std::size_t>(chart)];
         if (!surface) continue;
-        plat::Canvas& c = Locked(Hidden(f, chart));
+        plat::Canvas& c = Locked(Hidden(d, chart));
         // A picture rendered before a re-layout no longer fits; the re-layout's redraw follows.
         const bool fits = c.Width() == surface->Width() && c.Height() == surface->Height();
         if (fits) {
@@ -451,87 +516,90 @@ void Show_Rendered(HKDWindow& w, const Rendered& r) {
         c.Unlock();
         if (!fits) continue;
         if (chart == Temps_Chart) {
-            w.draw_Temps_value_axis(w.TempMin, w.TempMax);
-            w.draw_Temps_time_axis(w.WinStart, w.WinEnd);
+            Draw_Value_Axis(d, chart, w.TempMin, w.TempMax);
+            Draw_Time_Axis(d, chart, w.WinStart, w.WinEnd);
         } else if (chart == Stab_Chart) {
-            w.draw_Stab_value_axis(w.StabMin, w.StabMax);
-            w.draw_Stab_time_axis(w.WinStart, w.WinEnd);
+            Draw_Value_Axis(d, chart, w.StabMin, w.StabMax);
+            Draw_Time_Axis(d, chart, w.WinStart, w.WinEnd);
         }
-        Box(f, chart).Invalidate();
+        Box(d, chart).Invalidate();
     }
 }
 
-void Show_Sample(HKDWindow& w, const Sample_Step& step) {
-    if (!Form1 || !step.Drawn) return;
-    TForm1& f = *Form1;
+void Show_Sample(Display& d, const Sample_Step& step) {
+    if (!d.W || !step.Drawn) return;
     if (step.First) {
-        Clear_Charts(w);
-        Show_Panels(w);
+        Clear_Charts(d);
+        Show_Panels(d);
         return;
     }
-    Show_Rendered(w, step.Redrawn);
+    Show_Rendered(d, step.Redrawn);
     for (int chart = 0; chart < Chart_Count; ++chart) {
         if (!step.Incremental[static_cast<std::size_t>(chart)]) continue;
         if (Is_Value_Chart(chart))
-            Draw_Segments(w, f, Value_Chart_Of(w, chart));
+            Draw_Segments(d, Value_Chart_Of(*d.W, chart));
         else
-            Draw_Newest_Bands(w, f, Flag_Chart_Of(w, chart));
+            Draw_Newest_Bands(d, Flag_Chart_Of(d, chart));
     }
-    Show_Panels(w);
+    Show_Panels(d);
 }
 
-void Show_Panels(HKDWindow& w) {
-    if (!Form1) return;
-    TForm1& f = *Form1;
+void Show_Panels(Display& d) {
+    if (!d.W) return;
+    const Housekeeping_Store& w = *d.W;
+    const Readouts& f = d.Panels;
     const HKD_Values& v = w.Current;
-    auto show = [](plat::Panel& panel, const std::string& text) { panel.SetCaption(text); };
+    const std::size_t s = Of(d.Slot);
+    auto show = [](plat::Panel* panel, const std::string& text) {
+        if (panel) panel->SetCaption(text);
+    };
     if (v.Columns & 0x01) {
-        RAD.GPS_Longitude[0] = v.Longitude;
-        RAD.GPS_Latitude[0] = v.Latitude;
-        show(f.HKDLatitudePanel, " " + position_text::Part(v.Latitude, true));
-        show(f.HKDLongitudePanel, " " + position_text::Part(v.Longitude, false));
+        RAD.GPS_Longitude[s] = v.Longitude;
+        RAD.GPS_Latitude[s] = v.Latitude;
+        show(f.Latitude, " " + position_text::Part(v.Latitude, true));
+        show(f.Longitude, " " + position_text::Part(v.Longitude, false));
     }
     auto kelvin = [](float t) { return Sprintf(" %5.1f K", static_cast<double>(t)); };
     if (v.Columns & 0x02) {
-        show(f.HKDAmb1, kelvin(v.Temps[0]));
-        if (RAD.Second_Target[0]) show(f.HKDAmb2, kelvin(v.Temps[1]));
-        if (Has_Rec1()) show(f.HKDRec1, kelvin(v.Temps[2]));
-        if (Has_Rec2()) show(f.HKDRec2, kelvin(v.Temps[3]));
+        show(f.Amb1, kelvin(v.Temps[0]));
+        if (RAD.Second_Target[s]) show(f.Amb2, kelvin(v.Temps[1]));
+        if (Has_Rec1(d.Slot)) show(f.Rec1, kelvin(v.Temps[2]));
+        if (Has_Rec2(d.Slot)) show(f.Rec2, kelvin(v.Temps[3]));
     }
     if (v.Columns & 0x04) {
         auto stability = [](float s) {
             if (s < 0) return std::string("-----");
             return Sprintf(s < 10 ? " %5.3f K" : " %5.1f K", static_cast<double>(s));
         };
-        if (Has_Rec1()) show(f.HKDStab1, stability(v.Stab[0]));
-        if (Has_Rec2()) show(f.HKDStab2, stability(v.Stab[1]));
+        if (Has_Rec1(d.Slot)) show(f.Stab1, stability(v.Stab[0]));
+        if (Has_Rec2(d.Slot)) show(f.Stab2, stability(v.Stab[1]));
     }
-    if (v.Columns & 0x08) show(f.HKDFDCap, Sprintf("%d kB", v.FlashFree));
+    if (v.Columns & 0x08) show(f.FDCap, Sprintf("%d kB", v.FlashFree));
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     TForm1::Sec2001_to_DateTime(v.Time, year, month, day, hour, minute, second);
-    show(f.HKDTimeDate, Sprintf("%02d|%02d|%04d -- %s", day, month, year, Sample_Time_Text(v.Time).c_str()));
-    show(f.HKD_Samples, Sprintf(" %d", w.FileSamples + 1));
-    f.HKDAlarm.SetColor(v.Alarm != 0 ? plat::Color(0x0000FF) : plat::Color(0x008000));
+    show(f.TimeDate, Sprintf("%02d|%02d|%04d -- %s", day, month, year, Sample_Time_Text(v.Time).c_str()));
+    show(f.Samples, Sprintf(" %d", w.FileSamples + 1));
+    if (f.Alarm) f.Alarm->SetColor(v.Alarm != 0 ? kRed : kGreen);
 }
 
 }  // namespace hkd_charts
 
 // ---- Frames and axes (main thread)
 
-namespace {
-
 using hkd_charts::Axis_Height;
 using hkd_charts::Axis_Width;
+using hkd_charts::Box;
+using hkd_charts::Hidden;
 
-void Draw_Time_Axis(plat::Image& hidden, plat::PaintBox& box, std::int32_t& winStart, std::int32_t& winEnd,
-                    std::int32_t start, std::int32_t end) {
+void hkd_charts::Draw_Time_Axis(Display& d, int chart, std::int32_t start, std::int32_t end) {
+    if (!d.W) return;
     if (end - start < 10) {
         start = 0;
         end = 100;
-        winStart = start;
-        winEnd = end;
+        d.W->WinStart = start;
+        d.W->WinEnd = end;
     }
-    plat::Canvas& c = hkd_charts::Locked(hidden);
+    plat::Canvas& c = hkd_charts::Locked(Hidden(d, chart));
     const int width = c.Width(), height = c.Height();
     const int top = height - Axis_Height;
     c.Brush.Color = hkd_charts::kAqua;
@@ -550,13 +618,16 @@ void Draw_Time_Axis(plat::Image& hidden, plat::PaintBox& box, std::int32_t& winS
         const std::string label = Sprintf("%02d:%02d:%02d", day / 3600, day / 60 % 60, day % 60);
         axis_labels::Time_Label(c, x, top + 7, label);
     }
+    if (d.Time_Title) c.TextOut((width - 10) / 2 - 10, height - 14, "Time");
     hkd_charts::Frame(c, width, height, true);
     c.Unlock();
-    box.Invalidate();
+    Box(d, chart).Invalidate();
 }
 
-void Draw_Value_Axis(plat::Image& hidden, plat::PaintBox& box, float min, float max, bool stabilities) {
-    plat::Canvas& c = hkd_charts::Locked(hidden);
+void hkd_charts::Draw_Value_Axis(Display& d, int chart, float min, float max) {
+    if (!d.W) return;
+    const bool stabilities = chart == Stab_Chart;
+    plat::Canvas& c = hkd_charts::Locked(Hidden(d, chart));
     const int width = c.Width(), height = c.Height();
     const int plotHeight = height - Axis_Height;
     // The axis band runs down to the bottom edge, under the time axis's start.
@@ -583,47 +654,50 @@ void Draw_Value_Axis(plat::Image& hidden, plat::PaintBox& box, float min, float 
     }
     // The axis title, running upwards.
     c.Font.Escapement = 900;
-    const std::string title = stabilities ? "Receiver Stability [K]" : "Temperature [K]";
+    const std::string title = stabilities ? d.Stab_Title : d.Temps_Title;
     c.TextOut(1, plotHeight / 2 + c.TextWidth(title) / 2, title);
     c.Font.Escapement = 0;
     hkd_charts::Frame(c, width, height, true);
     c.Unlock();
-    box.Invalidate();
+    Box(d, chart).Invalidate();
 }
 
-}  // namespace
-
 void HKDWindow::draw_Temps_time_axis(std::int32_t start, std::int32_t end) {
-    if (Form1) Draw_Time_Axis(Form1->TempsHidden, Form1->TempsPB, WinStart, WinEnd, start, end);
+    hkd_charts::Display d = hkd_charts::Master_Display();
+    hkd_charts::Draw_Time_Axis(d, hkd_charts::Temps_Chart, start, end);
 }
 
 void HKDWindow::draw_Stab_time_axis(std::int32_t start, std::int32_t end) {
-    if (Form1) Draw_Time_Axis(Form1->StabHidden, Form1->StabPB, WinStart, WinEnd, start, end);
+    hkd_charts::Display d = hkd_charts::Master_Display();
+    hkd_charts::Draw_Time_Axis(d, hkd_charts::Stab_Chart, start, end);
 }
 
 void HKDWindow::draw_Temps_value_axis(float min, float max) {
-    if (Form1) Draw_Value_Axis(Form1->TempsHidden, Form1->TempsPB, min, max, false);
+    hkd_charts::Display d = hkd_charts::Master_Display();
+    hkd_charts::Draw_Value_Axis(d, hkd_charts::Temps_Chart, min, max);
 }
 
 void HKDWindow::draw_Stab_value_axis(float min, float max) {
-    if (Form1) Draw_Value_Axis(Form1->StabHidden, Form1->StabPB, min, max, true);
+    hkd_charts::Display d = hkd_charts::Master_Display();
+    hkd_charts::Draw_Value_Axis(d, hkd_charts::Stab_Chart, min, max);
 }
 
-void hkd_charts::Clear_Charts(HKDWindow& w) {
-    if (!Form1) return;
-    TForm1& f = *Form1;
+void hkd_charts::Clear_Charts(Display& d) {
+    if (!d.W) return;
+    const Housekeeping_Store& w = *d.W;
     for (int chart = 0; chart < Chart_Count; ++chart) {
-        plat::Canvas& c = Locked(Hidden(f, chart));
+        plat::Canvas& c = Locked(Hidden(d, chart));
         c.Brush.Color = plat::colors::White;
         c.FillRect({0, 0, c.Width(), c.Height()});
         Frame(c, c.Width(), c.Height(), Is_Value_Chart(chart));
         c.Unlock();
     }
-    w.draw_Temps_time_axis(w.WinStart, w.WinEnd);
-    w.draw_Stab_time_axis(w.WinStart, w.WinEnd);
-    w.draw_Temps_value_axis(w.TempMin, w.TempMax);
-    w.draw_Stab_value_axis(w.StabMin, w.StabMax);
-    for (int chart = 0; chart < Chart_Count; ++chart) Box(f, chart).Invalidate();
+    // The value axes first: the first time label may reach into the value axis's strip.
+    Draw_Value_Axis(d, Temps_Chart, w.TempMin, w.TempMax);
+    Draw_Value_Axis(d, Stab_Chart, w.StabMin, w.StabMax);
+    Draw_Time_Axis(d, Temps_Chart, w.WinStart, w.WinEnd);
+    Draw_Time_Axis(d, Stab_Chart, w.WinStart, w.WinEnd);
+    for (int chart = 0; chart < Chart_Count; ++chart) Box(d, chart).Invalidate();
 }
 
 void HKDWindow::draw_chart(int reset) {
@@ -636,22 +710,13 @@ void HKDWindow::draw_chart(int reset) {
         StabMin = 0;
         StabMax = 0.02f;
     }
-    hkd_charts::Clear_Charts(*this);
+    hkd_charts::Display d = hkd_charts::Master_Display();
+    hkd_charts::Clear_Charts(d);
     Form1->HKDTempsCB.SetItemIndex(4);
 }
 
 void HKDWindow::options_changed() {
-    if (!Form1 || HistCount <= 0) return;
-    const std::int32_t span = std::atoi(Form1->HKDTempsCB.Text().c_str());
-    if (span <= 0) return;
-    const std::int32_t oldest = HistCount < hkd::History_Size
-                                    ? TimeHist[0]
-                                    : TimeHist[static_cast<std::size_t>((HistCount + 1) % hkd::History_Size)];
-    WinEnd = Current.Time + span / 10;
-    WinStart = WinEnd - span;
-    if (oldest > WinStart) {
-        WinStart = oldest;
-        WinEnd = WinStart + span;
-    }
-    live::Post_Request(DispFlags, hkd::Request_Redraw, hStartDispHKD);
+    if (!Form1) return;
+    if (Set_Span(std::atoi(Form1->HKDTempsCB.Text().c_str())))
+        live::Post_Request(DispFlags, hkd::Request_Redraw, hStartDispHKD);
 }

@@ -1,16 +1,20 @@
-// The four charts and the status panels of the "Housekeeping" page: temperatures and receiver
-// stabilities as curves over the common time window of HKDWin, the digital status flags and the
-// product quality flags as coloured bands, and the newest sample as text. Full redraws are
-// rendered by the display thread into the charts' off-screen surfaces; everything that touches a
-// hidden image or a control runs on the main thread, under the image's canvas lock.
+// The four housekeeping charts and the read-outs of the newest sample: temperatures and receiver
+// stabilities as curves over the common time window of a housekeeping object, the digital status
+// flags and the product quality flags as coloured bands. One drawing serves the master (HKDWin
+// on the main window's "Housekeeping" page) and the slave (SlaveHKDWin in its own window): a
+// Display names the object, its radiometer slot, its images, paint boxes, read-outs and where
+// its flag rows lie. Full redraws are rendered by the display thread into the charts' off-screen
+// surfaces; everything that touches a hidden image or a control runs on the main thread, under
+// the image's canvas lock.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
 #include "platform/Bitmap.h"
+#include "platform/Controls.h"
 
-class HKDWindow;
+class Housekeeping_Store;
 
 namespace hkd_charts {
 
@@ -76,24 +80,67 @@ struct Sample_Step {
     Rendered Redrawn;
 };
 
+// The read-outs of the newest sample.
+struct Readouts {
+    plat::Panel *Latitude, *Longitude, *Amb1, *Amb2, *Rec1, *Rec2, *Stab1, *Stab2, *FDCap, *TimeDate,
+        *Samples, *Alarm;
+};
+
+// Where the rows of the two flag charts lie (y in chart pixels).
+struct Flag_Layout {
+    int Rec1_Y, Rec2_Y;   // first channel line of each receiver; the lines lie 3 pixels apart
+    bool Rec2_From_Bit8;  // receiver 2's channels at status bits 8 .. 15, else after receiver 1's
+    int Bar_Y;            // the rain-flag bar; the status bars lie 12 pixels apart
+    int Quality_Y, Quality_Step, Quality_Half;  // quality bars: first y, spacing, half height
+    bool Quality_By_Products;                   // rows only for the products the instrument has
+};
+
+// One housekeeping display.
+struct Display {
+    Housekeeping_Store* W = nullptr;
+    int Slot = 0;  // the radiometer whose configuration decides the curves and rows
+    std::array<plat::Image*, Chart_Count> Hidden{};
+    std::array<plat::PaintBox*, Chart_Count> Boxes{};
+    std::array<plat::BitmapPtr, Chart_Count> Surfaces{};  // off-screen, as large as the images
+    Readouts Panels{};
+    Flag_Layout Layout{};
+    const char* Temps_Title = "";
+    const char* Stab_Title = "";
+    bool Time_Title = false;   // "Time" written under the time axis
+    bool Sky_Tip_Row = false;  // the sky-tipping row is shown
+    int Model = 0;             // instrument model code (model 4 has no target stability flag)
+};
+
+// The master's display on the main window's "Housekeeping" page; W null without a main window.
+Display Master_Display();
+
+// The digital-flag colour of a status word for a row: `bit` the row's (lower) bit; kind 0
+// set/clear aqua/grey, 1 set/clear green/red, 2 set/clear red/green, 3 two-bit quality code,
+// 4 two-bit stability code; always_good makes kind 2 green.
+plat::Color Flag_Colour(int kind, int bit, std::int32_t word, bool always_good);
+
 // ---- Display thread
 // After a valid sample was stored: the window moves on by a tenth of its span when the sample
 // reaches its right edge, the first sample sets window and ranges; a window move redraws every
 // chart of the sample's groups, a value leaving its range redraws its chart with autoscale, and
 // every other chart gets only the new sample's segment or band.
-Sample_Step Prepare_Sample(HKDWindow& w);
+Sample_Step Prepare_Sample(Display& d);
 // Full redraws of every chart whose column group the newest sample carries, from the history.
-Rendered Render_Charts(HKDWindow& w);
+Rendered Render_Charts(Display& d);
 
 // ---- Main thread
 // Shows a prepared step: the redrawn charts copied in with their axes, the segments and bands of
 // the others, the status panels.
-void Show_Sample(HKDWindow& w, const Sample_Step& step);
+void Show_Sample(Display& d, const Sample_Step& step);
 // Copies rendered charts into their hidden images and redraws their axes.
-void Show_Rendered(HKDWindow& w, const Rendered& r);
+void Show_Rendered(Display& d, const Rendered& r);
 // Clears the four chart images and draws their frames and axes.
-void Clear_Charts(HKDWindow& w);
+void Clear_Charts(Display& d);
 // Writes the newest sample into the status panels.
-void Show_Panels(HKDWindow& w);
+void Show_Panels(Display& d);
+// The time axis of a value chart (a span under 10 s is drawn, and kept, as 0 .. 100 s) and its
+// value axis with its title.
+void Draw_Time_Axis(Display& d, int chart, std::int32_t start, std::int32_t end);
+void Draw_Value_Axis(Display& d, int chart, float min, float max);
 
 }  // namespace hkd_charts

@@ -19,35 +19,8 @@ HKDWindow HKDWin;
 
 namespace {
 using live::Zeroed;
-constexpr std::size_t H = hkd::History_Size;
 constexpr std::size_t C = hkd::CS_Capacity;
 
-// One set of housekeeping columns, the history's or the current-sample collection's; a group of
-// several values is that many blocks of `Stride` slots.
-struct Column_Arrays {
-    std::int32_t* Time;
-    std::uint8_t* Alarm;
-    float *GPS, *Temps, *Stab;
-    std::int32_t *Flash, *QualFlags, *StatFlags;
-    std::size_t Stride;
-};
-
-// Writes the sample into slot i; the groups it does not carry keep what the slot held.
-void Put_Sample(const Column_Arrays& a, std::size_t i, const HKD_Values& v) {
-    a.Time[i] = v.Time;
-    a.Alarm[i] = static_cast<std::uint8_t>(v.Alarm);
-    if (v.Columns & 0x01) {
-        a.GPS[i] = v.Longitude;
-        a.GPS[i + a.Stride] = v.Latitude;
-    }
-    if (v.Columns & 0x02)
-        for (std::size_t k = 0; k < 4; ++k) a.Temps[i + k * a.Stride] = v.Temps[k];
-    if (v.Columns & 0x04)
-        for (std::size_t k = 0; k < 2; ++k) a.Stab[i + k * a.Stride] = v.Stab[k];
-    if (v.Columns & 0x08) a.Flash[i] = v.FlashFree;
-    if (v.Columns & 0x10) a.QualFlags[i] = v.QualFlags;
-    if (v.Columns & 0x20) a.StatFlags[i] = v.StatFlags;
-}
 }  // namespace
 
 // All rings, staging and current-sample arrays are allocated once, here: a sample allocates
@@ -62,14 +35,6 @@ HKDWindow::HKDWindow()
       CS_GPS(Zeroed<float>(2 * C)),
       CS_Temps(Zeroed<float>(4 * C)),
       CS_Stab(Zeroed<float>(2 * C)),
-      TimeHist(Zeroed<std::int32_t>(H)),
-      FlashHist(Zeroed<std::int32_t>(H)),
-      QualFlagsHist(Zeroed<std::int32_t>(H)),
-      StatFlagsHist(Zeroed<std::int32_t>(H)),
-      AlarmHist(Zeroed<std::uint8_t>(H)),
-      GPSHist(Zeroed<float>(2 * H)),
-      TempsHist(Zeroed<float>(4 * H)),
-      StabHist(Zeroed<float>(2 * H)),
       LV0Buffer(Zeroed<std::uint8_t>(lv0::Buffer_Size)) {}
 
 HKDWindow::~HKDWindow() = default;
@@ -102,24 +67,7 @@ void HKDWindow::Stop_Display(std::uint32_t timeout_ms) {
 
 void HKDWindow::Store_Sample(const HKD_Values& v, std::uint8_t requests) {
     plat::Lock lock(Period_Lock);
-    SampleValid = 0;
-    if (requests & hkd::Take_New_File) {
-        Close_File_Period();
-        Begin_File_Period(v.Time);
-    }
-    if (requests & hkd::Take_Restart) HistCount = -1;
-    if (!v.Valid()) {
-        ++Samples_Rejected;
-        return;
-    }
-    SampleValid = 1;
-    Stage(v);
-    ++HistCount;
-    Put_Sample({TimeHist.get(), AlarmHist.get(), GPSHist.get(), TempsHist.get(), StabHist.get(),
-                FlashHist.get(), QualFlagsHist.get(), StatFlagsHist.get(), H},
-               static_cast<std::size_t>(HistCount % hkd::History_Size), v);
-    Current = v;
-    Accumulate_Current_Sample(v);
+    if (Keep_Sample(v, requests)) Accumulate_Current_Sample(v);
 }
 
 void HKDWindow::Accumulate_Current_Sample(const HKD_Values& v) {
@@ -127,9 +75,9 @@ void HKDWindow::Accumulate_Current_Sample(const HKD_Values& v) {
     if (CS_Count >= hkd::CS_Capacity) {
         ++CS_Dropped;  // the interval holds no more; the file keeps the first 4,000
     } else {
-        Put_Sample({CS_Time.get(), CS_Alarm.get(), CS_GPS.get(), CS_Temps.get(), CS_Stab.get(),
-                    CS_Flash.get(), CS_QualFlags.get(), CS_StatFlags.get(), C},
-                   static_cast<std::size_t>(CS_Count), v);
+        hkd::Put_Sample({CS_Time.get(), CS_Alarm.get(), CS_GPS.get(), CS_Temps.get(), CS_Stab.get(),
+                         CS_Flash.get(), CS_QualFlags.get(), CS_StatFlags.get(), C},
+                        static_cast<std::size_t>(CS_Count), v);
         ++CS_Count;
     }
     CS_Columns = v.Columns;

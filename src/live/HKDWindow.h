@@ -71,18 +71,6 @@ class HKDWindow : public Housekeeping_Store, public File_Period_Markers {
     live::Zeroed_Array<std::uint8_t> CS_Alarm;                                       // [4,000]
     live::Zeroed_Array<float> CS_GPS, CS_Temps, CS_Stab;  // blocks of 4,000: 2, 4, 2
 
-    // ---- History (ring slot = HistCount mod 50,000)
-    std::int32_t HistCount = -1;
-    live::Zeroed_Array<std::int32_t> TimeHist, FlashHist, QualFlagsHist, StatFlagsHist;
-    live::Zeroed_Array<std::uint8_t> AlarmHist;
-    live::Zeroed_Array<float> GPSHist, TempsHist, StabHist;  // blocks of 50,000: 2, 4, 2
-    HKD_Values Current;                                      // the newest valid sample
-    std::uint8_t SampleValid = 0;
-
-    // ---- View of the charts
-    std::int32_t WinStart = 0, WinEnd = 2000;
-    float TempMin = 290, TempMax = 300, StabMin = 0, StabMax = 0.1f;
-
     // ---- Display threads
     TDispHKD* DispHKD = nullptr;
     TDispLV0* DispLV0 = nullptr;

@@ -36,8 +36,25 @@ bool HKD_Values::Valid() const {
     return true;
 }
 
+void hkd::Put_Sample(const Column_Arrays& a, std::size_t i, const HKD_Values& v) {
+    a.Time[i] = v.Time;
+    a.Alarm[i] = static_cast<std::uint8_t>(v.Alarm);
+    if (v.Columns & 0x01) {
+        a.GPS[i] = v.Longitude;
+        a.GPS[i + a.Stride] = v.Latitude;
+    }
+    if (v.Columns & 0x02)
+        for (std::size_t k = 0; k < 4; ++k) a.Temps[i + k * a.Stride] = v.Temps[k];
+    if (v.Columns & 0x04)
+        for (std::size_t k = 0; k < 2; ++k) a.Stab[i + k * a.Stride] = v.Stab[k];
+    if (v.Columns & 0x08) a.Flash[i] = v.FlashFree;
+    if (v.Columns & 0x10) a.QualFlags[i] = v.QualFlags;
+    if (v.Columns & 0x20) a.StatFlags[i] = v.StatFlags;
+}
+
 namespace {
 using live::Zeroed;
+constexpr std::size_t H = hkd::History_Size;
 }  // namespace
 
 Housekeeping_Store::Housekeeping_Store(int tmp_type, const char* extension)
@@ -49,6 +66,14 @@ Housekeeping_Store::Housekeeping_Store(int tmp_type, const char* extension)
       GPSTmp(Zeroed<float>(2 * hkd::Batch)),
       TempsTmp(Zeroed<float>(4 * hkd::Batch)),
       StabTmp(Zeroed<float>(2 * hkd::Batch)),
+      TimeHist(Zeroed<std::int32_t>(H)),
+      FlashHist(Zeroed<std::int32_t>(H)),
+      QualFlagsHist(Zeroed<std::int32_t>(H)),
+      StatFlagsHist(Zeroed<std::int32_t>(H)),
+      AlarmHist(Zeroed<std::uint8_t>(H)),
+      GPSHist(Zeroed<float>(2 * H)),
+      TempsHist(Zeroed<float>(4 * H)),
+      StabHist(Zeroed<float>(2 * H)),
       tmp_type_(tmp_type),
       extension_(extension) {}
 
@@ -114,4 +139,39 @@ int Housekeeping_Store::Stage(const HKD_Values& v) {
     if (Staged_Age.Staged(t, hkd::Batch)) Append_Staged();
     ++Samples_Stored;
     return t;
+}
+
+bool Housekeeping_Store::Keep_Sample(const HKD_Values& v, std::uint8_t requests) {
+    SampleValid = 0;
+    if (requests & hkd::Take_New_File) {
+        Close_File_Period();
+        Begin_File_Period(v.Time);
+    }
+    if (requests & hkd::Take_Restart) HistCount = -1;
+    if (!v.Valid()) {
+        ++Samples_Rejected;
+        return false;
+    }
+    SampleValid = 1;
+    Stage(v);
+    ++HistCount;
+    hkd::Put_Sample({TimeHist.get(), AlarmHist.get(), GPSHist.get(), TempsHist.get(), StabHist.get(),
+                     FlashHist.get(), QualFlagsHist.get(), StatFlagsHist.get(), H},
+                    static_cast<std::size_t>(HistCount % hkd::History_Size), v);
+    Current = v;
+    return true;
+}
+
+bool Housekeeping_Store::Set_Span(std::int32_t span) {
+    if (HistCount <= 0 || span <= 0) return false;
+    const std::int32_t oldest = HistCount < hkd::History_Size
+                                    ? TimeHist[0]
+                                    : TimeHist[static_cast<std::size_t>((HistCount + 1) % hkd::History_Size)];
+    WinEnd = Current.Time + span / 10;
+    WinStart = WinEnd - span;
+    if (oldest > WinStart) {
+        WinStart = oldest;
+        WinEnd = WinStart + span;
+    }
+    return true;
 }

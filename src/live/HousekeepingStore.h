@@ -58,6 +58,20 @@ struct HKD_Values {
     bool Valid() const;
 };
 
+namespace hkd {
+// One set of housekeeping columns, a history's or a current-sample collection's; a group of
+// several values is that many blocks of `Stride` slots.
+struct Column_Arrays {
+    std::int32_t* Time;
+    std::uint8_t* Alarm;
+    float *GPS, *Temps, *Stab;
+    std::int32_t *Flash, *QualFlags, *StatFlags;
+    std::size_t Stride;
+};
+// Writes the sample into slot i; the groups it does not carry keep what the slot held.
+void Put_Sample(const Column_Arrays& a, std::size_t i, const HKD_Values& v);
+}  // namespace hkd
+
 class Housekeeping_Store : public Housekeeping_Sample {
   public:
     // tmp_type: the temporary file (TMP_HKD or TMP_SLHKD); extension: its final one.
@@ -90,6 +104,18 @@ class Housekeeping_Store : public Housekeeping_Sample {
 
     std::atomic<std::int32_t> Samples_Stored{0}, Samples_Rejected{0}, Samples_Dropped{0};
 
+    // ---- History of the charts (ring slot = HistCount mod 50,000) and the newest valid sample
+    std::int32_t HistCount = -1;
+    live::Zeroed_Array<std::int32_t> TimeHist, FlashHist, QualFlagsHist, StatFlagsHist;
+    live::Zeroed_Array<std::uint8_t> AlarmHist;
+    live::Zeroed_Array<float> GPSHist, TempsHist, StabHist;  // blocks of 50,000: 2, 4, 2
+    HKD_Values Current;
+    std::uint8_t SampleValid = 0;
+
+    // ---- View of the charts: their common time window and the two value ranges
+    std::int32_t WinStart = 0, WinEnd = 2000;
+    float TempMin = 290, TempMax = 300, StabMin = 0, StabMax = 0.1f;
+
     // Opens a period dated by the sample that opens it (unless replayed).
     void Begin_File_Period(std::int32_t sample_time);
     // Appends the staged records to the temporary file and empties the staging.
@@ -98,6 +124,14 @@ class Housekeeping_Store : public Housekeeping_Sample {
     void Close_File_Period();
     // The file-period and staging steps for a valid sample; returns its staging index.
     int Stage(const HKD_Values& v);
+    // One delivered sample, with Period_Lock held: the new-file and restart requests taken with
+    // it, then, when it is plausible, its staging and its history slot. True when it was kept.
+    bool Keep_Sample(const HKD_Values& v, std::uint8_t requests);
+    // Main thread: a time span chosen for the charts. The window ends a tenth of the span after
+    // the newest sample, and starts no earlier than the oldest sample the history holds. False,
+    // and nothing changed, while the history holds fewer than two samples or the span is not
+    // positive.
+    bool Set_Span(std::int32_t span);
 
   private:
     int tmp_type_;

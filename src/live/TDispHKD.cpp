@@ -20,22 +20,24 @@ void TDispHKD::New_Sample() {
     const std::uint8_t requests = std::atomic_ref<std::uint8_t>(w.Sample_Requests).exchange(0);
     w.Store_Sample(w.Delivered, requests);
     const bool restart = (requests & hkd::Take_Restart) != 0;
+    hkd_charts::Display d = hkd_charts::Master_Display();
     hkd_charts::Sample_Step step;
-    if (w.SampleValid) step = hkd_charts::Prepare_Sample(w);
+    if (w.SampleValid) step = hkd_charts::Prepare_Sample(d);
     if (Stopping()) return;
-    Synchronize([&w, &step, restart] {
+    Synchronize([&w, &d, &step, restart] {
         if (!Form1) return;
         if (restart) w.draw_chart(0);
         plat::Panel& samples = Form1->HKD_Samples;
         samples.SetColor(w.SampleValid ? plat::colors::HighlightText : plat::colors::Red);
-        if (w.SampleValid) hkd_charts::Show_Sample(w, step);
+        if (w.SampleValid) hkd_charts::Show_Sample(d, step);
     });
 }
 
 void TDispHKD::Redraw_All() {
     if (HKDWin.HistCount < 0) return;
-    const hkd_charts::Rendered rendered = hkd_charts::Render_Charts(HKDWin);
-    if (!Stopping()) Synchronize([&rendered] { hkd_charts::Show_Rendered(HKDWin, rendered); });
+    hkd_charts::Display d = hkd_charts::Master_Display();
+    const hkd_charts::Rendered rendered = hkd_charts::Render_Charts(d);
+    if (!Stopping()) Synchronize([&d, &rendered] { hkd_charts::Show_Rendered(d, rendered); });
 }
 
 void TDispHKD::Redraw_Panel() {

@@ -6,8 +6,8 @@
 
 #include "diagnostics/TDiag.h"
 #include "link/Radiometer.h"
+#include "live/TSLHKDWin.h"
 #include "shell/TForm1.h"
-#include "viewers/TSLHKDWin.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 
 #include "files/Files.h"
 #include "link/Radiometer.h"
+#include "live/TSLHKDWin.h"
 #include "retrieval/TMatrixFile.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "viewers/THKDColor.h"
-#include "viewers/TSLHKDWin.h"
 
 namespace {
 

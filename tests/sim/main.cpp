@@ -26,7 +26,7 @@ void OnSignal(int) {
 
 void Usage() {
     std::puts(
-        "usage: radiometer-sim [--model N] [--link PATH] [--customer TEXT] [--gps] [--measuring] "
+        "usage: radiometer-sim [--model N] [--link PATH] [--customer TEXT] [--gps] [--measuring] [--slave] "
         "[--fast] [--calibrate N] [--end-after N] [--sensors] [--contents HEX] [--varying] [--no-wind] "
         "[--write-retrievals DIR] [--scan LIST] [--vanish-after S [--return-after S]] [--cold-load-fails] "
         "[--azimuth-positioner] [--azimuth-drive] [--verbose]\n"
@@ -37,6 +37,9 @@ void Usage() {
         "  --customer T   customer text of the configuration reply\n"
         "  --gps          the instrument reports an active GPS receiver and a position\n"
         "  --measuring    the instrument reports a running measurement\n"
+        "  --slave        the instrument answers data packages as the slave of a pair (housekeeping\n"
+        "                 and brightness temperatures, no surface sensors or infrared); run a second\n"
+        "                 simulator with it on the program's slave port, e.g. --slave --contents 28\n"
         "  --fast         a new sample for every data-package request, however fast they come (sample\n"
         "                 times then run ahead of the clock); without it a sample falls due once per\n"
         "                 sample interval of the running definition (1 s when none was sent)\n"
@@ -128,7 +131,7 @@ int main(int argc, char** argv) {
     bool verbose = false, gps = false, measuring = false, fast = false;
     int calibrateEvery = 0, endAfter = -1;
     bool coldLoadFails = false;
-    bool varying = false, noWind = false;
+    bool varying = false, noWind = false, slave = false;
     long contents = -1;
     double vanishAfter = -1, returnAfter = 10;
     std::vector<float> scan;
@@ -149,6 +152,8 @@ int main(int argc, char** argv) {
             gps = true;
         } else if (a == "--measuring") {
             measuring = true;
+        } else if (a == "--slave") {
+            slave = true;
         } else if (a == "--calibrate" && i + 1 < argc) {
             calibrateEvery = std::atoi(argv[++i]);
         } else if (a == "--cold-load-fails") {
@@ -250,6 +255,7 @@ int main(int argc, char** argv) {
         inst.Meas.VaryingSensors = varying;
         inst.Meas.ScanElevations = scan;
         if (noWind) inst.Meas.MetSensorConfig = 0;
+        inst.Meas.Slave = slave;
         if (radiometerDerivesAttenuation) inst.Meas.ProductModes[2] = 3;
         if (makesTemperatureProfiles) {
             inst.Meas.ProductModes[7] = 3;
