@@ -77,7 +77,7 @@ class EthernetCom {
     // The relay server checks every request's access value, whatever the radiometer PC's own
     // Access_Check says: a secondary PC gets this host's data only with the user (or master)
     // access value.
-    std::uint8_t Relay_Check_Access = 1;
+    std::atomic<std::uint8_t> Relay_Check_Access{1};
     // The master access value the relay server accepts, taken on the main thread when the link
     // starts (unknown while the password settings cannot be read).
     std::atomic<bool> Master_Code_Known{false};
