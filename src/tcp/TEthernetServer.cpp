@@ -198,8 +198,11 @@ TEthernetServer::Bytes TEthernetServer::Handle_Request(const std::uint8_t* reque
 
 TEthernetServer::Bytes TEthernetServer::Serve_Cache(std::uint8_t code) {
     const Cached_Reply c = ETHCOM.Cached(code);
-    Bytes reply{code, c.Flag};
-    if (c.Flag) reply.insert(reply.end(), c.Data.begin(), c.Data.end());
+    const std::size_t n = c.Flag ? c.Data.size() : 0;
+    Bytes reply(2 + n);
+    reply[0] = code;
+    reply[1] = c.Flag;
+    std::copy(c.Data.begin(), c.Data.begin() + static_cast<long>(n), reply.begin() + 2);
     return reply;
 }
 
