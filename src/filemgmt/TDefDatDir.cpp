@@ -5,6 +5,7 @@
 #include "files/Files.h"
 #include "shell/TForm1.h"
 #include "shell/THelpWin.h"
+#include "tcp/RelayPaths.h"
 
 TDefDatDir* DefDatDir = nullptr;
 
@@ -200,6 +201,7 @@ void TDefDatDir::Controls_To_Settings() {
     auto on = [](const plat::CheckBox& box) { return box.Checked() ? 1 : 0; };
     // A directory the list could not show stays as it was stored.
     if (DataDirShown) f.DataDir = With_Separator(DirectoryListBox1.Directory());
+    Take_Relay_Directories_From_Form();  // secondary host PCs see the data where it now is
     if (QuicklooksDirShown) f.QuicklooksDir = With_Separator(DirectoryListBox2.Directory());
     f.GenASCII = on(ASCIIGenCB);
     // Without ASCII files the radiosonde-style export stops at once; it follows the ASCII switch

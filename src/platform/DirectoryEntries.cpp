@@ -56,6 +56,10 @@ std::vector<DirectoryEntry> ListEntries(const std::string& directory, const std:
         e.IsDirectory = reachable && S_ISDIR(target.st_mode);
         e.Special = !reachable || !(S_ISDIR(target.st_mode) || S_ISREG(target.st_mode));
         e.Hidden = e.Name[0] == '.';
+        if (reachable) {
+            e.Size = static_cast<std::int64_t>(target.st_size);
+            e.ModifiedTime = static_cast<std::int64_t>(target.st_mtime);
+        }
         found.push_back(std::move(e));
     }
     ::closedir(dir);

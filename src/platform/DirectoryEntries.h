@@ -2,6 +2,7 @@
 // mounted volumes that stand for drives.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@ struct DirectoryEntry {
     bool IsLink = false;       // the entry itself is a symbolic link
     bool Hidden = false;       // the name begins with '.'
     bool Special = false;      // neither a regular file nor a directory (device, pipe, socket, dangling link)
+    std::int64_t Size = 0;     // of the file reached
+    std::int64_t ModifiedTime = 0;  // last write, seconds since 1970 (UTC)
 
     // A file a search for ordinary files finds: no directory, no hidden, link or special entry.
     bool PlainFile() const { return !IsDirectory && !IsLink && !Hidden && !Special; }

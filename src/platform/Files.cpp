@@ -605,6 +605,19 @@ std::vector<FoundFile> FindFiles(const std::string& directory, const std::string
     return found;
 }
 
+std::string ResolvedPath(const std::string& path) {
+    char buffer[PATH_MAX];
+    if (path.empty() || !::realpath(path.c_str(), buffer)) return "";
+    return buffer;
+}
+
+bool IsWithin(const std::string& root, const std::string& path) {
+    if (root.empty() || path.empty()) return false;
+    if (path == root) return true;
+    const std::string prefix = root.back() == '/' ? root : root + "/";
+    return path.compare(0, prefix.size(), prefix) == 0;
+}
+
 std::int64_t FileSize(const std::string& path) {
     struct stat st;
     if (::stat(path.c_str(), &st) != 0) return -1;

@@ -106,6 +106,11 @@ std::int64_t FileSize(const std::string& path);
 bool SetReadOnly(const std::string& path, bool readOnly);
 // Sets the last-access time of a file (seconds since 1970, UTC).
 bool SetAccessTime(const std::string& path, std::int64_t seconds);
+// The canonical form of an existing path (symbolic links and "." / ".." resolved), "" when
+// the path does not exist.
+std::string ResolvedPath(const std::string& path);
+// Whether a canonical path is the canonical directory root or lies below it.
+bool IsWithin(const std::string& root, const std::string& path);
 // Joins directory and name with one "/".
 std::string Join(const std::string& directory, const std::string& name);
 // Free bytes on the disk holding path, or -1.

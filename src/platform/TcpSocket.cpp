@@ -159,6 +159,22 @@ ReceiveEnd TcpSocket::Receive_Until_Close(std::uint8_t* buffer, int capacity, in
     return ReceiveEnd::Full;
 }
 
+bool TcpSocket::Receive_Once(std::uint8_t* buffer, int capacity, int timeoutMs, int& count) {
+    const std::uint64_t start = TickCount();
+    count = 0;
+    for (;;) {
+        pollfd p{fd_, POLLIN, 0};
+        const int ready = ::poll(&p, 1, Left(start, timeoutMs));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) return ready == 0;
+        const ssize_t k = ::recv(fd_, buffer, static_cast<std::size_t>(capacity), 0);
+        if (k < 0 && errno == EINTR) continue;
+        if (k < 0) return false;
+        count = static_cast<int>(k);
+        return true;
+    }
+}
+
 void TcpSocket::Abort() {
     if (fd_ < 0) return;
     linger l{1, 0};

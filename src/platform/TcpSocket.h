@@ -57,6 +57,9 @@ class TcpSocket {
     bool Send(const std::uint8_t* data, int n, int timeoutMs);
     // Reads until the peer closes, the buffer is full or timeoutMs passed; count = bytes read.
     ReceiveEnd Receive_Until_Close(std::uint8_t* buffer, int capacity, int timeoutMs, int& count);
+    // One read of what has arrived, waiting at most timeoutMs for the first byte; count = bytes
+    // read (0 when the peer closed or nothing came in time). False when the connection broke.
+    bool Receive_Once(std::uint8_t* buffer, int capacity, int timeoutMs, int& count);
     // Ends the connection with a reset instead of an orderly close (a peer that drops it).
     void Abort();
 

@@ -43,6 +43,7 @@
 #include "shell/TVT9KAboutBox.h"
 #include "shell/TYesNoDialog.h"
 #include "tcp/EthernetCom.h"
+#include "tcp/RelayPaths.h"
 #include "viewers/TAllan.h"
 
 namespace {
@@ -141,6 +142,7 @@ void TForm1::StartTimerTimer() {
         Allan->Draw_PSD_Axis(20000.0f, 200.0f);
     }
     Fill_Drive_Table();
+    Take_Relay_Directories_From_Form();
     // Exports that an earlier run owed its finished files are made now, with the settings loaded.
     pending_exports::Resume();
     if (SystemEndRequested) Close();

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "link/AccessPasswords.h"
 #include "platform/MainThread.h"
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
+#include "tcp/RelayPaths.h"
 #include "tcp/TEthernetClient.h"
+#include "tcp/TEthernetServer.h"
 
 EthernetCom ETHCOM;
 
@@ -57,6 +60,29 @@ EthernetCom::~EthernetCom() {
     // The program stops both clients before it ends; one still here at the end of the process
     // is left alone, since the thread registry it would leave may be gone already.
     for (auto& client : client_) static_cast<void>(client.release());
+    static_cast<void>(server_.release());
+}
+
+int EthernetCom::Relay_Server_Port() const {
+    return server_ ? server_->Port() : 0;
+}
+
+// The host client's relay server runs with the master's link: secondary host PCs reach this
+// host through it while it is the radiometer PC's host client.
+void EthernetCom::Start_Relay_Server() {
+    Take_Relay_Directories_From_Form();
+    const AccessPasswords* passwords = Access_Passwords();
+    Master_Code_Known = passwords != nullptr;
+    Master_Access_Code = passwords ? passwords->Master_Access_Code : 0;
+    server_ = std::make_unique<TEthernetServer>();
+    server_->Start();
+}
+
+void EthernetCom::Stop_Relay_Server() {
+    if (!server_) return;
+    server_->Terminate();
+    server_->WaitFor();
+    server_.reset();
 }
 
 bool EthernetCom::Refuse(int slot, const std::string& text) {
@@ -155,11 +181,13 @@ void EthernetCom::Start(int slot) {
     client_[slot] = std::make_unique<TEthernetClient>(true, slot);
     client_[slot]->Start();
     started_[slot] = true;
+    if (slot == 0) Start_Relay_Server();
 }
 
 void EthernetCom::Stop(int slot) {
     if (!Valid_Slot(slot) || !started_[slot]) return;
     started_[slot] = false;
+    if (slot == 0) Stop_Relay_Server();
     if (client_[slot]) {
         client_[slot]->Terminate();
         client_[slot]->WaitFor();

@@ -15,6 +15,7 @@
 #include "platform/Sync.h"
 
 class TEthernetClient;
+class TEthernetServer;
 
 // The last body (the bytes after the code byte) of a direct reply, kept for the relay server that
 // answers secondary host PCs from it: a flag (non-zero: data present), the body's length and its
@@ -73,6 +74,14 @@ class EthernetCom {
     std::uint8_t Secondary_Client = 0;
     std::uint8_t Client_Role = 0;  // 0 this PC is the host client, 1 a secondary client
     std::uint8_t Access_Check = 0;
+    // The relay server checks every request's access value, whatever the radiometer PC's own
+    // Access_Check says: a secondary PC gets this host's data only with the user (or master)
+    // access value.
+    std::atomic<std::uint8_t> Relay_Check_Access{1};
+    // The master access value the relay server accepts, taken on the main thread when the link
+    // starts (unknown while the password settings cannot be read).
+    std::atomic<bool> Master_Code_Known{false};
+    std::atomic<std::int32_t> Master_Access_Code{0};
     std::int32_t User_Code = 0;
     std::int32_t Admin_Code = 0;
     std::uint8_t Admin_Verified = 0;
@@ -86,6 +95,8 @@ class EthernetCom {
     std::array<std::uint16_t, 2> ActivePort{0x611E, 0x611E};
     // The port of a host client's relay server (network byte order of 7878).
     std::uint16_t Relay_Port = 0xC61E;
+    // The port the relay server listens on (host byte order), 0 while it does not listen.
+    int Relay_Server_Port() const;
     // The code and slot of the exchange that failed last, posted again by the retry timer.
     std::atomic<std::uint8_t> Failed_Code{0};
     std::atomic<std::uint8_t> Failed_Slot{0};
@@ -146,6 +157,8 @@ class EthernetCom {
 
   private:
     bool Refuse(int slot, const std::string& text);
+    void Start_Relay_Server();
+    void Stop_Relay_Server();
     std::mutex ringLock_;
     std::mutex dataLock_;
     std::uint8_t ring_[2][RingSize]{};
@@ -153,6 +166,7 @@ class EthernetCom {
     std::uint32_t writeCount_[2]{};
     bool started_[2]{};
     std::unique_ptr<TEthernetClient> client_[2];
+    std::unique_ptr<TEthernetServer> server_;
     std::vector<std::uint8_t> payload_[2][2];  // per slot: 105, 106
     std::vector<std::uint8_t> bodies_[2][2];   // per slot: 30, 102
 };

@@ -12,6 +12,7 @@
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "tcp/EthernetCom.h"
+#include "tcp/RelayPaths.h"
 #include "tcp/TEthernetClient.h"
 
 namespace {
@@ -41,6 +42,21 @@ bool Read_Group(PayloadReader& r, bool infrared, Group_Status& g) {
     }
     Read_Gps_State(r, g.gps);
     return r.Ok();
+}
+
+// This host's drives as a relayed configuration reply ends: their count, then each text with
+// its terminating zero, preceded by its length with the zero.
+void Append_Host_Drives(std::vector<std::uint8_t>& body) {
+    auto put32 = [&body](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) body.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    const std::vector<Relay_Root> roots = Relay_Roots();
+    put32(static_cast<std::uint32_t>(roots.size()));
+    for (const Relay_Root& root : roots) {
+        put32(static_cast<std::uint32_t>(root.Drive.size() + 1));
+        body.insert(body.end(), root.Drive.begin(), root.Drive.end());
+        body.push_back(0);
+    }
 }
 
 }  // namespace
@@ -75,10 +91,15 @@ bool TEthernetClient::Parse_Configuration() {
     // The connection thread parses the body with the serial reader once the exchange is done.
     const int start = ETHCOM.Direct_Connection ? 1 : 2;
     if (Reply_Length <= start) return false;
-    // The relay keeps the record as far as it parses; one that does not parse is not kept.
+    // The relay keeps the record as far as it parses, followed by the drives it serves; one
+    // that does not parse is not kept.
     if (ETHCOM.Direct_Connection) {
         const int parsed = TRadConnect::Tcp_Configuration_Length(Reply_Buffer.data() + 1, Reply_Length - 1);
-        if (parsed >= 0) Keep_For_Relay(30, 1 + parsed);
+        if (parsed >= 0) {
+            std::vector<std::uint8_t> body(Reply_Buffer.begin() + 1, Reply_Buffer.begin() + 1 + parsed);
+            Append_Host_Drives(body);
+            ETHCOM.Keep_Reply(30, body.data(), static_cast<int>(body.size()));
+        }
     }
     ETHCOM.Set_Reply_Body(
         Slot, 30,

@@ -18,6 +18,7 @@
 #include "sim/SimFrame.h"
 #include "support/ProgramWindows.h"
 #include "support/TcpTestSupport.h"
+#include "tcp/RelayPaths.h"
 
 namespace {
 
@@ -342,6 +343,24 @@ Bytes Body(const Bytes& reply) {
     return reply.empty() ? Bytes{} : Bytes(reply.begin() + 1, reply.end());
 }
 
+// What the relay keeps of a direct reply: its body, and after a configuration the drives this
+// host serves (their count, then each text's length with its zero and the text).
+Bytes Kept(std::uint8_t code, const Bytes& reply) {
+    Bytes b = Body(reply);
+    if (code != 30) return b;
+    auto put32 = [&b](std::size_t v) {
+        for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    const std::vector<Relay_Root> roots = Relay_Roots();
+    put32(roots.size());
+    for (const Relay_Root& root : roots) {
+        put32(root.Drive.size() + 1);
+        b.insert(b.end(), root.Drive.begin(), root.Drive.end());
+        b.push_back(0);
+    }
+    return b;
+}
+
 void Empty_Relay_Caches() {
     plat::Lock lock(ETHCOM.Relay_CS);
     ETHCOM.Group_Cache.Flag = ETHCOM.Config_Cache.Flag = ETHCOM.Meas_Status_Cache.Flag = 0;
@@ -370,7 +389,7 @@ TEST_F(TcpLinkTest, DirectStatusRepliesAreKeptAsTheRadiometerPCSentThem) {
         SCOPED_TRACE(code);
         const Cached_Reply c = ETHCOM.Cached(code);
         EXPECT_EQ(c.Flag, 1);
-        EXPECT_EQ(c.Data, Body(Server().Last_Reply(code)));
+        EXPECT_EQ(c.Data, Kept(code, Server().Last_Reply(code)));
     }
     EXPECT_EQ(ETHCOM.Cached(33).Data.size(), 6u);
 }
@@ -408,7 +427,7 @@ TEST_F(TcpLinkTest, ACutReplyLeavesTheRelayCacheAsItWas) {
         ASSERT_TRUE(Exchange(code));
         const Cached_Reply before = ETHCOM.Cached(code);
         ASSERT_EQ(before.Flag, 1);
-        ASSERT_EQ(before.Data, Body(Server().Last_Reply(code)));
+        ASSERT_EQ(before.Data, Kept(code, Server().Last_Reply(code)));
         auto change = [this] {
             std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
             Inst().Config.AirTemp += 1.0;
@@ -422,7 +441,7 @@ TEST_F(TcpLinkTest, ACutReplyLeavesTheRelayCacheAsItWas) {
         change();
         ASSERT_TRUE(Exchange(code));
         EXPECT_NE(ETHCOM.Cached(code).Data, before.Data);
-        EXPECT_EQ(ETHCOM.Cached(code).Data, Body(Server().Last_Reply(code)));
+        EXPECT_EQ(ETHCOM.Cached(code).Data, Kept(code, Server().Last_Reply(code)));
     }
     RAD.IRR_Status[0] = 0;
 }

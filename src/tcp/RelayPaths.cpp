@@ -1,0 +1,94 @@
+#include "tcp/RelayPaths.h"
+
+#include <cctype>
+#include <mutex>
+
+#include "platform/Files.h"
+#include "shell/TForm1.h"
+
+namespace {
+
+std::mutex rootsLock;
+std::vector<Relay_Root> roots;
+
+bool Separator(char c) {
+    return c == '\\' || c == '/';
+}
+
+std::string With_Slash(std::string directory) {
+    if (!directory.empty() && directory.back() != '/') directory += '/';
+    return directory;
+}
+
+// The root a path's drive names: "C:" is the first served directory, "D:" the second, ...
+int Drive_Index(const std::string& wire, std::size_t count) {
+    if (wire.size() < 2 || wire[1] != ':' || !std::isalpha(static_cast<unsigned char>(wire[0]))) return -1;
+    const int index = std::toupper(static_cast<unsigned char>(wire[0])) - 'C';
+    return index >= 0 && static_cast<std::size_t>(index) < count ? index : -1;
+}
+
+// The names after the drive joined with "/"; false for a name that climbs out or names a drive.
+bool Relative_Part(const std::string& rest, std::string& out) {
+    if (!rest.empty() && !Separator(rest[0])) return false;
+    std::string name;
+    auto take = [&]() {
+        if (name == "..") return false;
+        if (name.find(':') != std::string::npos) return false;
+        if (!name.empty() && name != ".") out += (out.empty() ? "" : "/") + name;
+        name.clear();
+        return true;
+    };
+    for (const char c : rest) {
+        if (!Separator(c)) {
+            name += c;
+            continue;
+        }
+        if (!take()) return false;
+    }
+    return take();
+}
+
+}  // namespace
+
+void Set_Relay_Directories(const std::vector<std::string>& directories) {
+    std::vector<Relay_Root> next;
+    for (const std::string& d : directories) {
+        if (d.empty() || next.size() >= 10) continue;
+        const std::string drive = std::string(1, static_cast<char>('C' + next.size())) + ":\\";
+        next.push_back({drive, With_Slash(d)});
+    }
+    std::lock_guard<std::mutex> lock(rootsLock);
+    roots = std::move(next);
+}
+
+std::vector<Relay_Root> Relay_Roots() {
+    std::lock_guard<std::mutex> lock(rootsLock);
+    return roots;
+}
+
+void Take_Relay_Directories_From_Form() {
+    if (!Form1) return;
+    std::vector<std::string> directories{Form1->DataDir};
+    const std::string data = plat::fs::ResolvedPath(Form1->DataDir);
+    const std::string current = plat::fs::ResolvedPath(Form1->CurrentDataDir);
+    if (!current.empty() && !plat::fs::IsWithin(data, current)) directories.push_back(Form1->CurrentDataDir);
+    Set_Relay_Directories(directories);
+}
+
+Resolved_Path Resolve_Relay_Path(const std::string& wire, const std::vector<Relay_Root>& served) {
+    Resolved_Path r;
+    const int index = Drive_Index(wire, served.size());
+    std::string relative;
+    if (index < 0 || !Relative_Part(wire.substr(2), relative)) return r;
+    const std::string& directory = served[static_cast<std::size_t>(index)].Directory;
+    const std::string root = plat::fs::ResolvedPath(directory);
+    const std::string host = plat::fs::ResolvedPath(directory + relative);
+    if (root.empty() || host.empty()) {
+        r.Verdict = Path_Verdict::Missing;
+        return r;
+    }
+    if (!plat::fs::IsWithin(root, host)) return r;
+    r.Verdict = Path_Verdict::Inside;
+    r.Host = host;
+    return r;
+}

@@ -1,0 +1,343 @@
+// The relay server as a secondary host PC meets it: test clients on their own loopback
+// addresses connect to the server that the master's link starts, and get the copies of the
+// direct status replies byte for byte, listings and parts of the files in the data directory,
+// nothing outside it, positions of their own, and the refusal without the right access value.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "acquisition/AcquisitionTestSupport.h"
+#include "link/AccessPasswords.h"
+#include "platform/Files.h"
+#include "sim/SimFrame.h"
+#include "support/TcpTestSupport.h"
+#include "tcp/RelayPaths.h"
+#include "tcp/TEthernetServer.h"
+
+namespace {
+
+using acqtest::AcquisitionTest;
+using linktest::PumpUntil;
+using sim::Bytes;
+using tcptest::Exchange;
+
+constexpr std::int32_t kUserCode = 0x04030201;
+constexpr int kPart = TEthernetServer::Max_Part_Size;
+
+std::uint32_t Loopback(std::uint8_t last) {
+    const std::uint8_t bytes[4] = {127, 0, 0, last};
+    std::uint32_t a = 0;
+    std::memcpy(&a, bytes, 4);
+    return a;
+}
+
+void Put32(Bytes& b, std::int32_t v) {
+    for (int i = 0; i < 4; ++i)
+        b.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i)));
+}
+
+std::int32_t Get32(const Bytes& b, std::size_t at) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < 4; ++i)
+        v |= static_cast<std::uint32_t>(b[at + static_cast<std::size_t>(i)]) << (8 * i);
+    return static_cast<std::int32_t>(v);
+}
+
+Bytes Request(std::uint8_t code, const std::string& path = "", std::int32_t access = kUserCode) {
+    Bytes b{code};
+    Put32(b, access);
+    if (!path.empty()) {
+        b.insert(b.end(), path.begin(), path.end());
+        b.push_back(0);
+    }
+    return b;
+}
+
+Bytes Body(const Bytes& reply) {
+    return reply.empty() ? Bytes{} : Bytes(reply.begin() + 1, reply.end());
+}
+
+Bytes Pattern(std::size_t n, unsigned seed) {
+    Bytes b(n);
+    for (std::size_t i = 0; i < n; ++i) b[i] = static_cast<std::uint8_t>((i * 7 + seed + i / 251) & 0xFF);
+    return b;
+}
+
+void Write_File(const std::string& path, const Bytes& data) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+}
+
+class RelayServerTest : public AcquisitionTest {
+  protected:
+    void SetUp() override {
+        AcquisitionTest::SetUp();
+        Attach(0, sim::LineMode::TwoWire);
+        RAD.Connected = 0;
+        ETHCOM.User_Code = kUserCode;
+        ETHCOM.Relay_Port = 0;  // a free port instead of the protocol's 7878
+        data = Form1->DataDir;
+        outside = Form1->ProgramDir + "OUTSIDE/";
+        plat::fs::ForceDirectories(outside);
+        link = std::make_unique<tcptest::TcpLink>(Inst(), sim->Log());
+        ASSERT_TRUE(link->Start());
+        ASSERT_TRUE(PumpUntil([] { return ETHCOM.Relay_Server_Port() != 0; }));
+    }
+    void TearDown() override {
+        link.reset();
+        ETHCOM.Relay_Port = 0xC61E;
+        ETHCOM.Relay_Check_Access = 1;
+        AcquisitionTest::TearDown();
+    }
+    sim::TcpServer& Server() { return link->server; }
+    // One request from a secondary PC at 127.0.0.<from>; the whole reply until the server closes.
+    static Bytes Ask(const Bytes& request, std::uint8_t from = 2) {
+        plat::TcpSocket s;
+        EXPECT_TRUE(s.Create());
+        EXPECT_EQ(s.Bind(Loopback(from), 0), 0);
+        EXPECT_EQ(s.Connect(plat::Loopback_Address(), tcptest::Wire_Port(ETHCOM.Relay_Server_Port()), 5000),
+                  0);
+        EXPECT_TRUE(s.Send(request.data(), static_cast<int>(request.size()), 5000));
+        Bytes reply(TEthernetServer::Buffer_Size + 1);
+        int count = 0;
+        EXPECT_EQ(s.Receive_Until_Close(reply.data(), static_cast<int>(reply.size()), 15000, count),
+                  plat::ReceiveEnd::Closed);
+        reply.resize(static_cast<std::size_t>(count));
+        return reply;
+    }
+    // The part length of a file-part reply and its data.
+    static Bytes Part(const Bytes& reply) {
+        EXPECT_GE(reply.size(), 5u);
+        if (reply.size() < 5) return {};
+        EXPECT_EQ(static_cast<std::size_t>(Get32(reply, 1)), reply.size() - 5);
+        return Bytes(reply.begin() + 5, reply.end());
+    }
+    std::unique_ptr<tcptest::TcpLink> link;
+    std::string data, outside;
+};
+
+void Empty_Relay_Caches() {
+    plat::Lock lock(ETHCOM.Relay_CS);
+    ETHCOM.Group_Cache.Flag = ETHCOM.Config_Cache.Flag = ETHCOM.Meas_Status_Cache.Flag = 0;
+}
+
+// ---- Status, configuration and measurement state from this host's own replies
+
+TEST_F(RelayServerTest, CachedRepliesReachASecondaryClientByteForByte) {
+    Empty_Relay_Caches();
+    for (const std::uint8_t code : {1, 30, 33}) EXPECT_EQ(Ask(Request(code)), (Bytes{code, 0})) << int(code);
+    EXPECT_EQ(Ask(Request(20)), Bytes{20});
+    EXPECT_TRUE(Ask(Request(55)).empty());  // no command reaches the radiometer through the relay
+    EXPECT_TRUE(Ask(Request(116)).empty());
+
+    for (const std::uint8_t code : {1, 30, 33}) ASSERT_TRUE(Exchange(code));
+    // The relay serves its copy whole: what the radiometer PC sent as far as it parsed, and for
+    // the configuration the drives this host serves after it.
+    Bytes drives;
+    Put32(drives, 1);
+    Put32(drives, 4);
+    for (const char c : std::string("C:\\")) drives.push_back(static_cast<std::uint8_t>(c));
+    drives.push_back(0);
+    for (const std::uint8_t code : {1, 30, 33}) {
+        SCOPED_TRACE(int(code));
+        const Bytes kept = ETHCOM.Cached(code).Data;
+        const Bytes sent = Body(Server().Last_Reply(code));
+        const std::size_t own = code == 30 ? kept.size() - drives.size() : kept.size();
+        ASSERT_GE(kept.size(), code == 30 ? drives.size() + 1 : 1u);
+        ASSERT_LE(own, sent.size());
+        EXPECT_TRUE(std::equal(kept.begin(), kept.begin() + static_cast<long>(own), sent.begin()));
+        if (code == 30) {
+            EXPECT_EQ(Bytes(kept.begin() + static_cast<long>(own), kept.end()), drives);
+        }
+        Bytes expected{code, 1};
+        expected.insert(expected.end(), kept.begin(), kept.end());
+        EXPECT_EQ(Ask(Request(code)), expected);
+    }
+}
+
+// ---- Access
+
+TEST_F(RelayServerTest, EveryRequestIsRefusedWithoutTheUserOrMasterValue) {
+    Write_File(data + "A.BRT", Pattern(10, 1));
+    ETHCOM.Access_Check = 0;  // the radiometer PC's own setting does not open the relay
+    struct Case {
+        std::int32_t access;
+        std::uint8_t checks;
+        bool served;
+    } const cases[] = {
+        {kUserCode, 1, true},   {kUserCode + 1, 1, false}, {0, 1, false},
+        {Master_Code, 1, true}, {kUserCode + 1, 0, true},  // checking switched off on this host
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.access);
+        ETHCOM.Relay_Check_Access = c.checks;
+        for (const Bytes& request : {Request(1, "", c.access), Request(20, "", c.access),
+                                     Request(10, "C:\\A.BRT", c.access), Request(7, "", c.access)}) {
+            Bytes r = request;
+            if (r[0] == 7) r.push_back(0);
+            const Bytes reply = Ask(r);
+            if (c.served) {
+                ASSERT_FALSE(reply.empty());
+                EXPECT_EQ(reply[0], r[0]);
+            } else {
+                EXPECT_EQ(reply, Bytes{0xFF});
+            }
+        }
+    }
+}
+
+// ---- Paths
+
+TEST_F(RelayServerTest, NoPathOutsideTheDataDirectoryIsServed) {
+    Write_File(data + "A.BRT", Pattern(100, 2));
+    Write_File(outside + "SECRET.TXT", Pattern(100, 3));
+    plat::fs::ForceDirectories(data + "CS");
+    ASSERT_EQ(::symlink(outside.c_str(), (data + "OUT").c_str()), 0);
+    ASSERT_EQ(::symlink((outside + "SECRET.TXT").c_str(), (data + "SECRET.BRT").c_str()), 0);
+    ASSERT_EQ(::symlink((data + "A.BRT").c_str(), (data + "CS/SAME.BRT").c_str()), 0);
+    const std::string refused[] = {
+        "..",
+        "C:\\..\\OUTSIDE\\SECRET.TXT",
+        "C:\\CS\\..\\..\\OUTSIDE\\SECRET.TXT",
+        "C:/../OUTSIDE/SECRET.TXT",
+        outside + "SECRET.TXT",  // a path of this PC
+        "/etc/passwd",
+        "\\\\server\\share\\SECRET.TXT",
+        "E:\\SECRET.TXT",  // no such drive
+        "C:SECRET.TXT",
+        "C:\\OUT\\SECRET.TXT",  // through a link to a directory outside
+        "C:\\SECRET.BRT",       // a link to a file outside
+        "C:\\OUT\\",
+    };
+    for (const std::string& path : refused) {
+        SCOPED_TRACE(path);
+        for (const std::uint8_t code : {8, 10, 11, 12, 14})
+            EXPECT_TRUE(Ask(Request(code, path)).empty()) << int(code);
+    }
+    // A code-7 listing still shows the slot the refused code 8 did not change.
+    const Bytes listing = Ask(Bytes{7, 1, 2, 3, 4, 0});
+    ASSERT_GE(listing.size(), 5u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(listing.data()) + 1), "C:\\");
+    EXPECT_TRUE(Ask(Bytes{7, 1, 2, 3, 4, 1}).empty());  // a drive this host does not serve
+
+    // Inside: the file itself and a link that stays inside.
+    EXPECT_EQ(Part(Ask(Request(10, "C:\\A.BRT"))), Pattern(100, 2));
+    EXPECT_EQ(Part(Ask(Request(10, "C:/CS/./SAME.BRT"))), Pattern(100, 2));
+    EXPECT_EQ(Part(Ask(Request(10, "c:\\NONE.BRT"))), Bytes{});
+    // The whole tree lists the linked file inside, not the ones that lead out.
+    const Bytes list = Ask(Request(11, "C:\\"));
+    ASSERT_GE(list.size(), 9u);
+    EXPECT_EQ(Get32(list, 1), static_cast<std::int32_t>(list.size()) - 5);
+    std::vector<std::string> names;
+    for (std::size_t p = 9; p < list.size(); p += names.back().size() + 1)
+        names.emplace_back(reinterpret_cast<const char*>(list.data()) + p);
+    EXPECT_EQ(Get32(list, 5), static_cast<std::int32_t>(names.size()));
+    EXPECT_NE(std::find(names.begin(), names.end(), "C:\\A.BRT"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "C:\\CS\\SAME.BRT"), names.end());
+    for (const std::string& n : names) EXPECT_EQ(n.find("SECRET"), std::string::npos) << n;
+}
+
+// A request is read only as far as it arrived: a path whose zero did not come is refused, even
+// when an earlier, longer request left its end in the server's buffer.
+TEST_F(RelayServerTest, AShortRequestNeverReadsTheRestOfAnEarlierOne) {
+    Write_File(data + "A.BRT", Pattern(50, 4));
+    Write_File(data + "A", Pattern(60, 5));
+    ASSERT_EQ(Part(Ask(Request(10, "C:\\A.BRT"))), Pattern(50, 4));
+    Bytes cut = Request(10, "C:\\A");
+    cut.pop_back();  // no terminating zero
+    EXPECT_TRUE(Ask(cut).empty());
+    EXPECT_TRUE(Ask(Bytes{10, 1, 2}).empty());       // not even the access value
+    EXPECT_TRUE(Ask(Bytes{7, 1, 2, 3, 4}).empty());  // no drive index
+    EXPECT_TRUE(Ask(Request(10, "C:\\" + std::string(TEthernetServer::Path_Limit, 'X'))).empty());
+}
+
+// ---- Listings
+
+TEST_F(RelayServerTest, ListingsShowTheDirectoriesAndFilesOfTheDataDirectory) {
+    plat::fs::ForceDirectories(data + "EMPTY");
+    plat::fs::ForceDirectories(data + "SUB/DEEP");
+    Write_File(data + "SUB/B.BRT", Pattern(7, 6));
+    Write_File(data + "SUB/DEEP/C.BRT", Pattern(9, 7));
+    // Code 8 lists a directory and keeps it in the slot of the last code 7.
+    const Bytes sub = Ask(Request(8, "C:\\SUB\\"));
+    Bytes expected{8};
+    for (const char c : std::string("C:\\SUB\\")) expected.push_back(static_cast<std::uint8_t>(c));
+    expected.push_back(0);
+    Put32(expected, 1);
+    for (const char c : std::string("DEEP")) expected.push_back(static_cast<std::uint8_t>(c));
+    expected.push_back(0);
+    Put32(expected, 1);
+    for (const char c : std::string("B.BRT")) expected.push_back(static_cast<std::uint8_t>(c));
+    expected.push_back(0);
+    Put32(expected, 7);
+    ASSERT_EQ(sub.size(), expected.size() + 4);
+    EXPECT_EQ(Bytes(sub.begin(), sub.end() - 4), expected);
+    Bytes again = Ask(Bytes{7, 1, 2, 3, 4, 0});
+    ASSERT_FALSE(again.empty());
+    again[0] = 8;
+    EXPECT_EQ(again, sub);
+    // Another client still starts at the drive's directory.
+    const Bytes other = Ask(Bytes{7, 1, 2, 3, 4, 0}, 3);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(other.data()) + 1), "C:\\");
+
+    EXPECT_EQ(Ask(Request(12, "C:\\EMPTY\\")), (Bytes{12, 4, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(Ask(Request(8, "C:\\EMPTY\\")),
+              (Bytes{8, 'C', ':', '\\', 'E', 'M', 'P', 'T', 'Y', '\\', 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    Bytes files{11};
+    const std::string paths = std::string("C:\\SUB\\B.BRT") + '\0' + "C:\\SUB\\DEEP\\C.BRT" + '\0';
+    Put32(files, static_cast<std::int32_t>(4 + paths.size()));
+    Put32(files, 2);
+    files.insert(files.end(), paths.begin(), paths.end());
+    // Depth first in listing order (by name): B.BRT, then what DEEP holds.
+    EXPECT_EQ(Ask(Request(11, "C:\\SUB\\")), files);
+}
+
+TEST(RelayFileTime, SecondsSince2001) {
+    // 2001-01-01 00:00:00 is 12,622,780,800 s after 1601-01-01; a file time in 100 ns units.
+    const auto at = [](std::uint64_t seconds100ns) {
+        return TEthernetServer::FileTime_to_Sec2001(static_cast<std::uint32_t>(seconds100ns),
+                                                    static_cast<std::uint32_t>(seconds100ns >> 32));
+    };
+    EXPECT_EQ(at(126227808000000000ULL), 0);
+    EXPECT_EQ(at(126227808000000000ULL + 864000000000ULL), 86400);
+    EXPECT_EQ(at(126227808000000000ULL + 9000000ULL), 0);  // truncated toward zero
+    EXPECT_EQ(at(126227808000000000ULL - 10000000ULL), -1);
+}
+
+// ---- File parts
+
+// Two secondary PCs fetch at once, their requests interleaved: each gets its own file whole, a
+// file of exactly one part ends with an empty part, and a third part follows two full ones.
+TEST_F(RelayServerTest, TwoClientsFetchingAtOnceKeepTheirOwnPositions) {
+    const Bytes a = Pattern(2 * static_cast<std::size_t>(kPart) + 7, 8);
+    const Bytes b = Pattern(static_cast<std::size_t>(kPart), 9);
+    Write_File(data + "A.BRT", a);
+    Write_File(data + "B.BRT", b);
+    Bytes gotA = Part(Ask(Request(10, "C:\\A.BRT"), 2));
+    Bytes gotB = Part(Ask(Request(10, "C:\\B.BRT"), 3));
+    ASSERT_EQ(gotA.size(), static_cast<std::size_t>(kPart));
+    ASSERT_EQ(gotB.size(), static_cast<std::size_t>(kPart));
+    // The same file from the other client starts at its beginning and does not move client 2.
+    EXPECT_EQ(Part(Ask(Request(10, "C:\\A.BRT"), 3)).size(), static_cast<std::size_t>(kPart));
+    const Bytes a2 = Part(Ask(Request(14, "C:\\A.BRT"), 2));
+    EXPECT_EQ(Part(Ask(Request(14, "C:\\B.BRT"), 3)), Bytes{});  // B is complete
+    const Bytes a3 = Part(Ask(Request(14, "C:\\A.BRT"), 2));
+    ASSERT_EQ(a2.size(), static_cast<std::size_t>(kPart));
+    ASSERT_EQ(a3.size(), 7u);
+    gotA.insert(gotA.end(), a2.begin(), a2.end());
+    gotA.insert(gotA.end(), a3.begin(), a3.end());
+    EXPECT_EQ(gotA, a);
+    EXPECT_EQ(gotB, b);
+    // After the last part, and without a first one, a next part is empty.
+    EXPECT_EQ(Part(Ask(Request(14, "C:\\A.BRT"), 2)), Bytes{});
+    EXPECT_EQ(Part(Ask(Request(14, "C:\\A.BRT"), 4)), Bytes{});
+    // Client 3's transfer of A goes on from where it was.
+    EXPECT_EQ(Part(Ask(Request(14, "C:\\A.BRT"), 3)), Bytes(a.begin() + kPart, a.begin() + 2 * kPart));
+}
+
+}  // namespace
