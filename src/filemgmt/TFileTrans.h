@@ -1,21 +1,87 @@
-// The "File Transfer" window.
+// The "File Transfer" window: the file manager of a radiometer reached over TCP, and the transfer
+// fields that the window, its copy worker and the TCP link share (one job at a time uses them).
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/Controls.h"
 #include "platform/FileControls.h"
 #include "platform/Form.h"
+
+// One entry of a radiometer-PC directory listing.
+struct Rad_File_Entry {
+    std::string Name;
+    std::int32_t Size = 0;
+    std::int32_t Time = 0;  // seconds since 2001-01-01
+};
+
+// A directory listing of the radiometer PC (reply of codes 7 and 8), read whole before it is shown.
+struct Rad_Listing {
+    std::string Path;  // ends with a backslash
+    std::vector<std::string> Dirs;
+    std::vector<Rad_File_Entry> Files;
+};
+
+class TFileCopy;
 
 class TFileTrans : public plat::Form {
   public:
     TFileTrans();
+    ~TFileTrans() override;
 
     plat::DriveComboBox ThisPCDrives{this};
+    plat::Label CopiedBytes{this, "0"};
+    plat::Label NoOfCopiedFiles{this, "0 / 0"};
+    // The copy worker, started with the window and ended with it.
+    std::unique_ptr<TFileCopy> FileCopy;
     // The drives of this PC and the directory each starts in (at most ten).
     std::array<std::string, 10> DriveNames, DrivePaths;
     std::int32_t DriveCount = 0;
+
+    // ---- Transfer fields. Host paths use "/", radiometer paths the radiometer PC's "\".
+    std::string HostPath;    // host file of a send (source) or a fetch (target)
+    std::string RadPath;     // radiometer file of a send (target), a fetch (source) or a delete
+    std::string RadOldPath;  // rename: old path; create directory: parent
+    std::string RadNewPath;  // rename: new path; create directory: new one; delete directory
+    std::uint8_t RadSlot = 0;
+    std::int32_t DriveIndex = 0;
+    // The selected radiometer directory (the path record of the selected tree node, ending with a
+    // backslash); empty while no node is selected.
+    std::string SelectedRadDir;
+    // The host directory shown (no trailing "/") and the names selected in its file list; the
+    // lines selected in the radiometer file list.
+    std::string HostDir;
+    std::vector<std::string> SelectedHostFiles, SelectedRadLines;
+    // The end message of the last copy job.
+    std::string Last_Job_Message;
+    // The host directory into which a fetch may write: a fetched file lands inside it or not at all.
+    std::string HostTargetDir;
+    // Last file list of codes 11/12: int32 count, then that many zero-terminated full paths.
+    std::vector<std::uint8_t> RadList;
+    std::atomic<std::uint8_t> RadListPresent{0};
+    // Last directory listing of codes 7/8.
+    Rad_Listing Listing;
+    std::atomic<std::uint8_t> ListingPresent{0};
+    std::atomic<std::uint8_t> CancelCopy{0};
+    std::uint8_t AdminGranted = 0;
+    std::uint8_t TreeFilled = 0;
+    // Bytes moved by the current copy job, grown by the link after every confirmed part.
+    std::atomic<std::int32_t> Bytes_Copied{0};
+    // Per file: the link's verdict on the last file request (set before the chain's end is
+    // signalled): true only when every part was confirmed and, for a fetch, the file published.
+    std::atomic<bool> Last_Transfer_Ok{false};
+    // Why the last file request failed (empty when it did not).
+    std::string Last_Transfer_Error;
+
+    // The text of a byte count with a point between groups of three digits.
+    static std::string Grouped(std::int64_t v);
+    // Shows Bytes_Copied in the byte counter (main thread).
+    void Show_Copied_Bytes();
 };
 
 extern TFileTrans* FileTrans;

@@ -93,6 +93,12 @@ void TEthernetClient::Fail_Exchange(std::uint8_t code) {
 }
 
 void TEthernetClient::Exchange(std::uint8_t code) {
+    File_Step_Done = false;
+    Exchange_Once(code);
+    if (File_Code(code) && !File_Step_Done) Transfer_Broken(code);
+}
+
+void TEthernetClient::Exchange_Once(std::uint8_t code) {
     const std::size_t s = static_cast<std::size_t>(Slot);
     ETHCOM.Last_Reply_Code[Slot] = -1;
     Reply_Was_Refused = false;
