@@ -179,7 +179,8 @@ bool TFileCopy::Walk_Host_Dir(const std::string& dir, bool subs, std::size_t& by
 void TFileCopy::Count_Result(bool ok) {
     if (ok) return;
     ++Failed_Count;
-    if (Failure.empty()) Failure = w_.Last_Transfer_Error.empty() ? "No reply from radiometer PC!" : w_.Last_Transfer_Error;
+    if (Failure.empty())
+        Failure = w_.Last_Transfer_Error.empty() ? "No reply from radiometer PC!" : w_.Last_Transfer_Error;
 }
 
 void TFileCopy::Send_Path_List(bool relative) {
@@ -365,9 +366,10 @@ void TFileCopy::Delete_Radiometer_Files() {
         if (!Exchange(kDeleteFile)) ++failed;
     }
     Exchange(kListPath);
-    Show_Message(failed == 0 ? "All selected files have been successfully deleted|from Radiometer PC directory!|Delete"
-                             : Sprintf("%d of %d files could not be deleted|from Radiometer PC directory!|Delete",
-                                       failed, FileCount));
+    Show_Message(
+        failed == 0 ? "All selected files have been successfully deleted|from Radiometer PC directory!|Delete"
+                    : Sprintf("%d of %d files could not be deleted|from Radiometer PC directory!|Delete",
+                              failed, FileCount));
 }
 
 void TFileCopy::Rename_Radiometer_File() {

@@ -86,6 +86,7 @@ void TEthernetClient::Execute() {
 }
 
 void TEthernetClient::Fail_Exchange(std::uint8_t code) {
+    Exchange_Why = Status_Text;
     ETHCOM.Last_Reply_Code[Slot] = -1;
     ETHCOM.Failed_Code = code;
     ETHCOM.Failed_Slot = static_cast<std::uint8_t>(Slot);
@@ -94,6 +95,7 @@ void TEthernetClient::Fail_Exchange(std::uint8_t code) {
 
 void TEthernetClient::Exchange(std::uint8_t code) {
     File_Step_Done = false;
+    Exchange_Why.clear();
     Exchange_Once(code);
     if (File_Code(code) && !File_Step_Done) Transfer_Broken(code);
 }

@@ -84,6 +84,8 @@ class TEthernetClient : public plat::Thread {
     void Show_Transfer_Progress();
     // A file step whose reply was confirmed (set by the handlers, read after the exchange).
     bool File_Step_Done = false;
+    // Why the current exchange failed (the status text it showed), empty while it did not.
+    std::string Exchange_Why;
     // The part just built for sending, and where the next one begins.
     std::int32_t Sent_Part = 0, Next_Offset = 0;
     bool More_To_Send = false;

@@ -167,7 +167,8 @@ bool TEthernetClient::Store_Part(bool first) {
     // The part must be whole and no larger than a part this side asks for: a longer one did not
     // fit the reply buffer, and the chain would lose its end.
     if (!r.Ok() || n < 0 || n > Part_Size || Reply_Length != 5 + n) {
-        Transfer_Failed(n > Part_Size ? "File part larger than the receive buffer!" : "File part incomplete!");
+        Transfer_Failed(n > Part_Size ? "File part larger than the receive buffer!"
+                                      : "File part incomplete!");
         return true;
     }
     if (first) {
@@ -307,7 +308,10 @@ void TEthernetClient::Transfer_Failed(const std::string& why) {
 
 // A file request whose reply never confirmed it: the chain ends here, and says why.
 void TEthernetClient::Transfer_Broken(std::uint8_t code) {
-    Transfer_Failed(Reply_Length == 0 ? "No confirmation from radiometer PC!" : "Reply incomplete!");
+    if (!Exchange_Why.empty())
+        Transfer_Failed(Exchange_Why);
+    else
+        Transfer_Failed(Reply_Length == 0 ? "No confirmation from radiometer PC!" : "Reply incomplete!");
     Reply_Was_Refused = true;
     const std::string why = FileTrans ? FileTrans->Last_Transfer_Error : std::string();
     Status_Text = Sprintf("Command=%d: %s", code, why.c_str());

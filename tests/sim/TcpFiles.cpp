@@ -65,9 +65,11 @@ TcpFiles::TcpFiles(std::string root) : root_(std::move(root)) {
 }
 
 bool TcpFiles::Host_Path(const std::string& radPath, std::string& out) const {
-    if (radPath.size() < 3 || radPath[1] != ':' || radPath[2] != '\\' || !std::isalpha(static_cast<unsigned char>(radPath[0])))
+    if (radPath.size() < 3 || radPath[1] != ':' || radPath[2] != '\\' ||
+        !std::isalpha(static_cast<unsigned char>(radPath[0])))
         return false;
-    out = root_ + "/" + std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(radPath[0]))));
+    out =
+        root_ + "/" + std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(radPath[0]))));
     std::size_t start = 3;
     while (start < radPath.size()) {
         std::size_t end = radPath.find('\\', start);
@@ -151,14 +153,17 @@ std::optional<Bytes> TcpFiles::Listing(const std::string& dir, std::uint8_t code
     Packer p;
     p.u8(code);
     std::vector<plat::FoundFile> dirs, files;
-    for (const plat::FoundFile& f : plat::fs::FindFiles(host, "*")) (f.IsDirectory ? dirs : files).push_back(f);
+    for (const plat::FoundFile& f : plat::fs::FindFiles(host, "*"))
+        (f.IsDirectory ? dirs : files).push_back(f);
     p.text(dir).u8(0);
     p.i32(static_cast<std::int32_t>(dirs.size()));
     for (const plat::FoundFile& f : dirs) p.text(f.Name).u8(0);
     p.i32(static_cast<std::int32_t>(files.size()));
     for (const plat::FoundFile& f : files)
-        p.text(f.Name).u8(0).i32(static_cast<std::int32_t>(f.Size)).i32(
-            static_cast<std::int32_t>(f.ModifiedTime - kUnixTo2001));
+        p.text(f.Name)
+            .u8(0)
+            .i32(static_cast<std::int32_t>(f.Size))
+            .i32(static_cast<std::int32_t>(f.ModifiedTime - kUnixTo2001));
     return p.data;
 }
 
@@ -166,7 +171,8 @@ std::optional<Bytes> TcpFiles::File_List(const std::string& dir, bool subs) {
     std::string host;
     if (!Host_Path(dir, host) || !stdfs::is_directory(host)) return std::nullopt;
     std::vector<std::string> paths;
-    std::function<void(const std::string&, const std::string&)> walk = [&](const std::string& h, const std::string& r) {
+    std::function<void(const std::string&, const std::string&)> walk = [&](const std::string& h,
+                                                                           const std::string& r) {
         for (const plat::FoundFile& f : plat::fs::FindFiles(h, "*")) {
             if (!f.IsDirectory)
                 paths.push_back(r + f.Name);
@@ -213,7 +219,8 @@ bool TcpFiles::Store(const Bytes& request, bool first) {
     std::string host;
     if (!Host_Path(t[0], host)) return false;
     const std::int32_t n = I32(request, end);
-    Bytes data(request.begin() + static_cast<long>(end) + 4, request.begin() + static_cast<long>(end) + 4 + n);
+    Bytes data(request.begin() + static_cast<long>(end) + 4,
+               request.begin() + static_cast<long>(end) + 4 + n);
     // The radiometer PC's own program arrives with its first part complemented.
     if (first && Upper(t[0]) == kProgramFile)
         for (std::uint8_t& c : data) c = static_cast<std::uint8_t>(255 - c);

@@ -30,8 +30,8 @@ class TcpFiles {
     std::optional<Bytes> Answer(const Bytes& request);
 
     // Faults and settings, taken under the server's lock by the caller.
-    int Part_Size = 1999500;                 // the longest part served for codes 10 and 14
-    std::vector<std::string> Extra_Listed;   // paths added to every file list (hostile lists)
+    int Part_Size = 1999500;                // the longest part served for codes 10 and 14
+    std::vector<std::string> Extra_Listed;  // paths added to every file list (hostile lists)
 
   private:
     std::optional<Bytes> Listing(const std::string& dir, std::uint8_t code);

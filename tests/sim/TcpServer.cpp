@@ -343,7 +343,8 @@ Bytes TcpServer::Configuration() {
 static void Make_Sample_Files(const std::string& root) {
     const std::string meas = root + "/C/Meas";
     plat::fs::ForceDirectories(meas + "/Day1");
-    const std::pair<const char*, int> files[] = {{"/README.TXT", 64}, {"/Day1/A.BRT", 5000}, {"/Day1/B.HKD", 2500000}};
+    const std::pair<const char*, int> files[] = {
+        {"/README.TXT", 64}, {"/Day1/A.BRT", 5000}, {"/Day1/B.HKD", 2500000}};
     for (const auto& [name, size] : files) {
         std::FILE* f = std::fopen((meas + name).c_str(), "wb");
         if (!f) continue;

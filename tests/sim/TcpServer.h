@@ -113,7 +113,7 @@ class TcpServer {
 // The radiometer-sim options of the TCP server: --tcp PORT, --tcp-refuse, --tcp-occupied ADDR,
 // --tcp-files DIR.
 struct TcpOptions {
-    int Port = -1;  // -1: no TCP server
+    int Port = -1;      // -1: no TCP server
     std::string Files;  // the radiometer PC's disks; empty: a temporary folder with sample files
     bool Refuse = false;
     std::uint32_t OccupiedBy = 0;
