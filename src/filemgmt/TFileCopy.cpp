@@ -402,7 +402,17 @@ void TFileCopy::Show_Message(const std::string& text) {
 
 void TFileCopy::Show_Progress() {
     const std::string text = Sprintf("%d / %d", CopiedCount, FileCount);
-    Synchronize([this, text] { w_.NoOfCopiedFiles.SetCaption(text); });
+    const std::string host = TFileTrans::Shorten_Path("Host: " + w_.HostPath, 65);
+    const std::string rad = TFileTrans::Shorten_Path("Rad.: " + w_.RadPath, 65);
+    const bool toRadiometer = Direction == 0;
+    Synchronize([this, text, host, rad, toRadiometer] {
+        w_.TransFrom.SetCaption(toRadiometer ? host : rad);
+        w_.TransTo.SetCaption(toRadiometer ? rad : host);
+        w_.NoOfCopiedFiles.SetCaption(text);
+        w_.TransFrom.Repaint();
+        w_.TransTo.Repaint();
+        w_.NoOfCopiedFiles.Repaint();
+    });
 }
 
 void TFileCopy::Finish_Transfer() {
@@ -418,6 +428,14 @@ void TFileCopy::Finish_Transfer() {
         text = "File transfer completed!| |Finished";
     Interrupted = 0;
     Synchronize([this, text] {
+        for (plat::Control* c : w_.Copy_Controls()) c->SetEnabled(true);
+        // A secondary client only reads: its copies to the far side stay off.
+        if (!ETHCOM.Direct_Connection)
+            for (plat::Control* c : {&w_.CopyDirSubsHtR, &w_.CopyDirHtR, &w_.CopySelFilesHtR})
+                c->SetEnabled(false);
+        w_.TransFrom.SetCaption("");
+        w_.TransTo.SetCaption("");
+        w_.HostFiles.Update();
         w_.Last_Job_Message = text;
         if (OKMess) OKMess->PMess(text);
     });

@@ -34,9 +34,37 @@ class TFileTrans : public plat::Form {
     TFileTrans();
     ~TFileTrans() override;
 
-    plat::DriveComboBox ThisPCDrives{this};
-    plat::Label CopiedBytes{this, "0"};
-    plat::Label NoOfCopiedFiles{this, "0 / 0"};
+    // Host side.
+    plat::GroupBox ThisPCGB{this, "This PC (Host)"};
+    plat::DriveComboBox ThisPCDrives{&ThisPCGB};
+    plat::DirectoryListBox HostDirs{&ThisPCGB};
+    plat::FileListBox HostFiles{&ThisPCGB};
+    plat::Label Label3{&ThisPCGB, "Number of  files:"};
+    plat::Label NumOfHostFiles{&ThisPCGB, "-----"};
+    // Radiometer side. The directory tree is a list of its nodes, each line indented by its depth.
+    plat::GroupBox TargetPCGB{this, "Radiometer PC (Embedded)"};
+    plat::ComboBox DrivesCB{&TargetPCGB};
+    plat::ComboBox FilterCB{&TargetPCGB};
+    plat::ListBox RadarPCTV{&TargetPCGB};
+    plat::ListBox RadFileList{&TargetPCGB};
+    plat::Label Label1{&TargetPCGB, "Number of  files:"};
+    plat::Label NumOfRadFiles{&TargetPCGB, "-----"};
+    // Copy buttons, progress and the rest.
+    plat::Button CopyDirSubsHtR{this, "Copy Directory (Incl. Subs)"};
+    plat::Button CopyDirHtR{this, "Copy Directory"};
+    plat::Button CopySelFilesHtR{this, "Copy Selected Files"};
+    plat::Button CopySelFilesRtH{this, "Copy Selected Files"};
+    plat::Button CopyDirRtH{this, "Copy Directory"};
+    plat::Button CopyDirSubsRtH{this, "Copy Directory (Incl. Subs)"};
+    plat::Panel TransFrom{this, ""};
+    plat::Panel TransTo{this, ""};
+    plat::Label Label37{this, "Number of copied files:"};
+    plat::Label NoOfCopiedFiles{this, "-----"};
+    plat::Label Label2{this, "Bytes:"};
+    plat::Label CopiedBytes{this, "-----"};
+    plat::Label Label12{this, "<CTRL+C>: CANCEL"};
+    plat::Button MaSlBut{this, "Slave"};
+    plat::Button Button1{this, "Close"};
     // The copy worker, started with the window and ended with it.
     std::unique_ptr<TFileCopy> FileCopy;
     // The drives of this PC and the directory each starts in (at most ten).
@@ -77,6 +105,20 @@ class TFileTrans : public plat::Form {
     std::atomic<bool> Last_Transfer_Ok{false};
     // Why the last file request failed (empty when it did not).
     std::string Last_Transfer_Error;
+
+    // The path record of each line of RadarPCTV.
+    std::vector<std::string> TreePaths;
+
+    // Fills the tree, the file list and the file count from Listing (main thread).
+    void Show_Listing();
+    // The line of one radiometer file in the file list.
+    static std::string File_Line(const Rad_File_Entry& e, std::size_t longest);
+    // A copy or delete job with the window's current selections (main thread).
+    void Request_Job(std::uint32_t job);
+    void Clear_RadarPCTV();
+    // The controls a copy job disables and its finishing step enables again.
+    std::vector<plat::Control*> Copy_Controls();
+    static std::string Shorten_Path(const std::string& text, std::size_t max);
 
     // The text of a byte count with a point between groups of three digits.
     static std::string Grouped(std::int64_t v);

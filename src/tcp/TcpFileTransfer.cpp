@@ -269,6 +269,7 @@ bool TEthernetClient::Show_Directory() {
         if (!FileTrans) return;
         FileTrans->Listing = l;
         FileTrans->ListingPresent = 1;
+        FileTrans->Show_Listing();
     });
     File_Step_Done = true;
     return true;

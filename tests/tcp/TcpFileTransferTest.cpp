@@ -212,4 +212,24 @@ TEST_F(TcpFileTransferTest, UnconfirmedSendReportedAsFailure) {
               "1 of 2 files could not be copied!|Host file cannot be opened!|Transfer Failed");
 }
 
+// A directory listing fills the tree with the path nodes and the subdirectories, and the file
+// list with aligned lines whose names come out whole.
+TEST_F(TcpFileTransferTest, DirectoryListingShownInTreeAndFileList) {
+    WriteFileBytes(radRoot + "/C/Meas/A B.DAT", Pattern(1234567, 5));
+    WriteFileBytes(radRoot + "/C/Meas/X.CPP", "x");
+    FileTrans->SelectedRadDir = "C:\\Meas\\";
+    ASSERT_TRUE(tcptest::Exchange(8));
+    tcptest::Show_Queued();
+    EXPECT_EQ(FileTrans->RadarPCTV.Items(), (std::vector<std::string>{"C:\\", "  Meas", "    + Day1"}));
+    EXPECT_EQ(FileTrans->TreePaths, (std::vector<std::string>{"C:\\", "C:\\Meas\\", "C:\\Meas\\Day1\\"}));
+    EXPECT_EQ(FileTrans->SelectedRadDir, "C:\\Meas\\");
+    EXPECT_EQ(FileTrans->NumOfRadFiles.Caption(), "2/2");
+    const std::vector<std::string> lines = FileTrans->RadFileList.Items();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].substr(0, 23), "A B.DAT       1.234.567");
+    EXPECT_EQ(lines[0].size(), lines[1].size());
+    EXPECT_EQ(TFileCopy::Line_Name(lines[0]), "A B.DAT");
+    EXPECT_EQ(TFileCopy::Line_Name(lines[1]), "X.CPP");
+}
+
 }  // namespace
