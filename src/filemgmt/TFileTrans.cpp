@@ -62,7 +62,10 @@ TFileTrans::TFileTrans() {
     Label2.SetBounds(230, 362, 40, 16);
     CopiedBytes.SetBounds(272, 362, 120, 16);
     Label12.SetBounds(400, 362, 140, 16);
-    Label12.SetColor(0x0000FF);
+    plat::Font warning;
+    warning.Color = 0x0000FF;
+    warning.SetBold(true);
+    Label12.SetFont(warning);
     MaSlBut.SetBounds(820, 362, 76, 24);
     MaSlBut.SetEnabled(false);
     Button1.SetBounds(904, 362, 76, 24);
