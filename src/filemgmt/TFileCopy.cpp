@@ -347,6 +347,7 @@ void TFileCopy::Delete_Host_Files() {
     if (!Collect_Sel_Host_Files(false)) return;
     for (const std::string& p : PathList)
         FileStore.safe_delete("FileTransfer ==>> TFileCopy::Delete_Host_Files(void)", p);
+    Synchronize([this] { w_.HostFiles.Update(); });
     Show_Message("All selected files have been successfully deleted|from Host directory!|Delete");
 }
 

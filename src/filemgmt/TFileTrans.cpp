@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "filemgmt/TFileCopy.h"
+#include "filemgmt/TRenFile.h"
+#include "filemgmt/TransferPaths.h"
 #include "link/Radiometer.h"
 #include "platform/Files.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
+#include "shell/TYesNoDialog.h"
 #include "shell/TextFormat.h"
 #include "tcp/EthernetCom.h"
 
@@ -15,7 +18,18 @@ TFileTrans* FileTrans = nullptr;
 namespace {
 const char* const kNotConnected =
     "Not connected to Radiometer PC!|Cannot update the Radiometer PC's directory / file list.|No Connection";
+const char* const kNoAccess = "This PC does not have access rights on Host PC!| |No Access";
+const char* const kOneFile = "Please select exactly one file to rename!| |Rename File";
+const char* const kConfirmFiles = "Confirm to delete selected files?| |Confirmation";
 constexpr std::uint8_t kList = 7, kListPath = 8;
+
+// The indices of the marked lines of a list.
+std::vector<int> Marked(const plat::ListBox& list) {
+    std::vector<int> marked;
+    for (int i = 0; i < list.ItemCount(); ++i)
+        if (list.Selected(i)) marked.push_back(i);
+    return marked;
+}
 
 bool Connected(int slot) {
     return ETHCOM.Use_TCP[static_cast<std::size_t>(slot)] != 0;
@@ -128,6 +142,60 @@ TFileTrans::TFileTrans() {
         if ((key == 'C' || key == 'c') && shift.Ctrl) CancelCopy = 1;
     };
 
+    HostFilesPU.Items().Add(DeleteHostFiles, "", "DelHostFiles");
+    HostFilesPU.Items().Add(RenameHostFile, "", "RenHostFile");
+    RadarDirsPU.Items().Add(AddSubDir, "", "CreateSubDirectory1");
+    RadarDirsPU.Items().Add(RenameRadDir, "", "RenameDirectory1");
+    RadarDirsPU.Items().Add(DelRadDir, "", "DeleteDirectory1");
+    RadarFilesPU.Items().Add(DelRadarFiles, "", "DelRadFiles");
+    RadarFilesPU.Items().Add(RenameRadFile, "", "RenameFile1");
+    DeleteHostFiles.OnExecute = [this] {
+        if (YesNoDialog && YesNoDialog->decide(kConfirmFiles)) Request_Job(TFileCopy::Delete_Host);
+    };
+    DelRadarFiles.OnExecute = [this] {
+        if (May_Change() && YesNoDialog && YesNoDialog->decide(kConfirmFiles))
+            Request_Job(TFileCopy::Delete_Radiometer);
+    };
+    RenameHostFile.OnExecute = [this] {
+        const std::vector<int> marked = Marked(HostFiles);
+        if (marked.size() != 1) {
+            if (OKMess) OKMess->PMess(kOneFile);
+            return;
+        }
+        Show_Rename(1, HostFiles.Item(marked[0]));
+    };
+    RenameRadFile.OnExecute = [this] {
+        if (!May_Change()) return;
+        const std::vector<int> marked = Marked(RadFileList);
+        if (marked.size() != 1) {
+            if (OKMess) OKMess->PMess(kOneFile);
+            return;
+        }
+        const std::string name = TFileCopy::Line_Name(RadFileList.Item(marked[0]));
+        Show_Rename(2, name, SelectedRadDir + name);
+    };
+    RenameRadDir.OnExecute = [this] {
+        if (!May_Change()) return;
+        RadOldPath = SelectedRadDir;
+        const std::size_t start = transfer_paths::Own_Name_Start(RadOldPath);
+        const std::string own =
+            RadOldPath.size() > start ? RadOldPath.substr(start, RadOldPath.size() - start - 1) : "";
+        Show_Rename(3, own);
+    };
+    AddSubDir.OnExecute = [this] {
+        if (!May_Change()) return;
+        RadOldPath = SelectedRadDir;
+        Show_Rename(4, "");
+    };
+    DelRadDir.OnExecute = [this] {
+        if (!May_Change() || !YesNoDialog ||
+            !YesNoDialog->decide(
+                "Confirm to delete selected directory (including all sub-directories)?| |Confirmation"))
+            return;
+        RadNewPath = SelectedRadDir;
+        Request_Job(TFileCopy::Delete_Dir);
+    };
+
     FileCopy = std::make_unique<TFileCopy>(*this);
     FileCopy->Start();
 }
@@ -137,8 +205,47 @@ TFileTrans::~TFileTrans() {
     FileCopy->WaitFor();
 }
 
+bool TFileTrans::May_Change() {
+    if (!No_Access_Rights) return true;
+    if (OKMess) OKMess->PMess(kNoAccess);
+    return false;
+}
+
+void TFileTrans::Show_Rename(std::int32_t mode, const std::string& text, const std::string& radFilePath) {
+    if (!RenFile) return;
+    RenFile->RenEdit.SetText(text);
+    RenFile->RenMode = mode;
+    RenFile->RadFilePath = radFilePath;
+    RenFile->Show();
+}
+
+void TFileTrans::Rename_Host_File(const std::string& name) {
+    const std::vector<int> marked = Marked(HostFiles);
+    if (marked.empty()) return;
+    std::string dir = HostDirs.Directory();
+    if (dir.empty() || dir.back() != '/') dir += '/';
+    plat::fs::MoveFile(dir + HostFiles.Item(marked[0]), dir + name, false);
+    HostFiles.Update();
+}
+
+void TFileTrans::Rename_Radiometer_File(const std::string& oldPath, const std::string& name) {
+    RadOldPath = oldPath;
+    RadNewPath = SelectedRadDir + name;
+    Request_Job(TFileCopy::Rename_File);
+}
+
+void TFileTrans::Rename_Radiometer_Dir(const std::string& name) {
+    RadNewPath = RadOldPath.substr(0, transfer_paths::Own_Name_Start(RadOldPath)) + name + "\\";
+    Request_Job(TFileCopy::Rename_Dir);
+}
+
+void TFileTrans::Add_Radiometer_SubDir(const std::string& name) {
+    RadNewPath = RadOldPath + name + "\\";
+    Request_Job(TFileCopy::Add_SubDir);
+}
+
 void TFileTrans::Request_Job(std::uint32_t job) {
-    if (!Connected(RadSlot)) {
+    if (job != TFileCopy::Delete_Host && !Connected(RadSlot)) {
         if (OKMess) OKMess->PMess(kNotConnected);
         return;
     }
@@ -151,7 +258,8 @@ void TFileTrans::Request_Job(std::uint32_t job) {
     SelectedRadLines.clear();
     for (int i = 0; i < RadFileList.ItemCount(); ++i)
         if (RadFileList.Selected(i)) SelectedRadLines.push_back(RadFileList.Item(i));
-    for (plat::Control* c : Copy_Controls()) c->SetEnabled(false);
+    if (job < TFileCopy::Delete_Host)
+        for (plat::Control* c : Copy_Controls()) c->SetEnabled(false);
     FileCopy->Request(job);
 }
 

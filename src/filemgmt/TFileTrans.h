@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/Action.h"
 #include "platform/Controls.h"
 #include "platform/FileControls.h"
 #include "platform/Form.h"
+#include "platform/Menu.h"
 
 // One entry of a radiometer-PC directory listing.
 struct Rad_File_Entry {
@@ -65,6 +67,25 @@ class TFileTrans : public plat::Form {
     plat::Label Label12{this, "<CTRL+C>: CANCEL"};
     plat::Button MaSlBut{this, "Slave"};
     plat::Button Button1{this, "Close"};
+    // Actions of the pop-up menus of the host files, the radiometer directories and files.
+    plat::Action DeleteHostFiles{"Delete Selected Host Files"};
+    plat::Action RenameHostFile{"Rename Host File"};
+    plat::Action AddSubDir{"Create Sub-Directory"};
+    plat::Action RenameRadDir{"Rename Directory"};
+    plat::Action DelRadDir{"Delete Directory"};
+    plat::Action DelRadarFiles{"Delete Selected Radiometer PC Files"};
+    plat::Action RenameRadFile{"Rename Radiometer PC File"};
+    plat::PopupMenu HostFilesPU{&HostFiles};
+    plat::PopupMenu RadarDirsPU{&RadarPCTV};
+    plat::PopupMenu RadarFilesPU{&RadFileList};
+    // A secondary client of a host PC only reads there.
+    std::uint8_t No_Access_Rights = 0;
+
+    // The rename dialog's operations (main thread).
+    void Rename_Host_File(const std::string& name);
+    void Rename_Radiometer_File(const std::string& oldPath, const std::string& name);
+    void Rename_Radiometer_Dir(const std::string& name);
+    void Add_Radiometer_SubDir(const std::string& name);
     // The copy worker, started with the window and ended with it.
     std::unique_ptr<TFileCopy> FileCopy;
     // The drives of this PC and the directory each starts in (at most ten).
@@ -116,6 +137,10 @@ class TFileTrans : public plat::Form {
     // A copy or delete job with the window's current selections (main thread).
     void Request_Job(std::uint32_t job);
     void Clear_RadarPCTV();
+    // Whether a far-side change may be asked for (a secondary client may not: it is told so).
+    bool May_Change();
+    // Shows the rename dialog in a mode with a text.
+    void Show_Rename(std::int32_t mode, const std::string& text, const std::string& radFilePath = "");
     // The controls a copy job disables and its finishing step enables again.
     std::vector<plat::Control*> Copy_Controls();
     static std::string Shorten_Path(const std::string& text, std::size_t max);

@@ -9,6 +9,7 @@
 #include "acquisition/AcquisitionTestSupport.h"
 #include "filemgmt/TFileCopy.h"
 #include "filemgmt/TFileTrans.h"
+#include "filemgmt/TRenFile.h"
 #include "support/TcpTestSupport.h"
 #include "support/TempDir.h"
 #include "tcp/TEthernetClient.h"
@@ -230,6 +231,46 @@ TEST_F(TcpFileTransferTest, DirectoryListingShownInTreeAndFileList) {
     EXPECT_EQ(lines[0].size(), lines[1].size());
     EXPECT_EQ(TFileCopy::Line_Name(lines[0]), "A B.DAT");
     EXPECT_EQ(TFileCopy::Line_Name(lines[1]), "X.CPP");
+}
+
+// The rename dialog and the directory and file requests change the radiometer PC's disk.
+TEST_F(TcpFileTransferTest, DialogAndJobsChangeTheRadiometerDisk) {
+    WriteFileBytes(radRoot + "/C/Meas/Day1/A.BRT", "a");
+    FileTrans->SelectedRadDir = "C:\\Meas\\";
+    FileTrans->RadOldPath = "C:\\Meas\\";
+    FileTrans->Show_Rename(4, "");
+    EXPECT_EQ(RenFile->Caption(), "Add Subdirectory");
+    EXPECT_EQ(RenFile->RenBut.Caption(), "Add Dir");
+    RenFile->RenEdit.SetText("Day2");
+    RenFile->RenBut.Click();
+    ASSERT_TRUE(linktest::PumpUntil([] { return FileTrans->FileCopy->Jobs_Done.IsSet(); }) &&
+                tcptest::Idle());
+    EXPECT_TRUE(plat::fs::DirectoryExists(radRoot + "/C/Meas/Day2"));
+
+    FileTrans->RadOldPath = "C:\\Meas\\Day1\\";
+    FileTrans->Show_Rename(3, "Day1");
+    EXPECT_EQ(RenFile->Caption(), "Rename Files / Directories");
+    RenFile->RenEdit.SetText("Old");
+    RenFile->RenBut.Click();
+    ASSERT_TRUE(linktest::PumpUntil([] { return FileTrans->FileCopy->Jobs_Done.IsSet(); }) &&
+                tcptest::Idle());
+    EXPECT_TRUE(plat::fs::FileExists(radRoot + "/C/Meas/Old/A.BRT"));
+
+    FileTrans->SelectedRadDir = "C:\\Meas\\Old\\";
+    FileTrans->Rename_Radiometer_File("C:\\Meas\\Old\\A.BRT", "B.BRT");
+    ASSERT_TRUE(linktest::PumpUntil([] { return FileTrans->FileCopy->Jobs_Done.IsSet(); }) &&
+                tcptest::Idle());
+    EXPECT_EQ(FileTrans->Listing.Files.size(), 1u);
+    EXPECT_EQ(FileTrans->Listing.Files[0].Name, "B.BRT");
+
+    FileTrans->SelectedRadLines = {"B.BRT"};
+    ASSERT_TRUE(Run_Job(TFileCopy::Delete_Radiometer));
+    EXPECT_FALSE(plat::fs::FileExists(radRoot + "/C/Meas/Old/B.BRT"));
+    EXPECT_TRUE(FileTrans->Listing.Files.empty());
+
+    FileTrans->RadNewPath = "C:\\Meas\\Day2\\";
+    ASSERT_TRUE(Run_Job(TFileCopy::Delete_Dir));
+    EXPECT_FALSE(plat::fs::DirectoryExists(radRoot + "/C/Meas/Day2"));
 }
 
 }  // namespace
