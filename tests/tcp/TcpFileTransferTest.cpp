@@ -192,6 +192,8 @@ TEST_F(TcpFileTransferTest, BrokenFetchKeepsTheOldCopyAndPublishesNothing) {
         EXPECT_EQ(FileTrans->Last_Transfer_Error, c.error);
         EXPECT_EQ(ReadFileBytes(host + "/BIG.DAT"), "old copy");
         EXPECT_EQ(plat::fs::FindFiles(host, "*").size(), 1u);
+        // Not repeated later on its own, when the fields may name another file.
+        EXPECT_FALSE(Form1->RepeatLAN.Enabled());
     }
 }
 
