@@ -1,21 +1,154 @@
-// The "File Transfer" window.
+// The "File Transfer" window: the file manager of a radiometer reached over TCP, and the transfer
+// fields that the window, its copy worker and the TCP link share (one job at a time uses them).
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/Action.h"
+#include "platform/Controls.h"
 #include "platform/FileControls.h"
 #include "platform/Form.h"
+#include "platform/Menu.h"
+
+// One entry of a radiometer-PC directory listing.
+struct Rad_File_Entry {
+    std::string Name;
+    std::int32_t Size = 0;
+    std::int32_t Time = 0;  // seconds since 2001-01-01
+};
+
+// A directory listing of the radiometer PC (reply of codes 7 and 8), read whole before it is shown.
+struct Rad_Listing {
+    std::string Path;  // ends with a backslash
+    std::vector<std::string> Dirs;
+    std::vector<Rad_File_Entry> Files;
+};
+
+class TFileCopy;
 
 class TFileTrans : public plat::Form {
   public:
     TFileTrans();
+    ~TFileTrans() override;
 
-    plat::DriveComboBox ThisPCDrives{this};
+    // Host side.
+    plat::GroupBox ThisPCGB{this, "This PC (Host)"};
+    plat::DriveComboBox ThisPCDrives{&ThisPCGB};
+    plat::DirectoryListBox HostDirs{&ThisPCGB};
+    plat::FileListBox HostFiles{&ThisPCGB};
+    plat::Label Label3{&ThisPCGB, "Number of  files:"};
+    plat::Label NumOfHostFiles{&ThisPCGB, "-----"};
+    // Radiometer side. The directory tree is a list of its nodes, each line indented by its depth.
+    plat::GroupBox TargetPCGB{this, "Radiometer PC (Embedded)"};
+    plat::ComboBox DrivesCB{&TargetPCGB};
+    plat::ComboBox FilterCB{&TargetPCGB};
+    plat::ListBox RadarPCTV{&TargetPCGB};
+    plat::ListBox RadFileList{&TargetPCGB};
+    plat::Label Label1{&TargetPCGB, "Number of  files:"};
+    plat::Label NumOfRadFiles{&TargetPCGB, "-----"};
+    // Copy buttons, progress and the rest.
+    plat::Button CopyDirSubsHtR{this, "Copy Directory (Incl. Subs)"};
+    plat::Button CopyDirHtR{this, "Copy Directory"};
+    plat::Button CopySelFilesHtR{this, "Copy Selected Files"};
+    plat::Button CopySelFilesRtH{this, "Copy Selected Files"};
+    plat::Button CopyDirRtH{this, "Copy Directory"};
+    plat::Button CopyDirSubsRtH{this, "Copy Directory (Incl. Subs)"};
+    plat::Panel TransFrom{this, ""};
+    plat::Panel TransTo{this, ""};
+    plat::Label Label37{this, "Number of copied files:"};
+    plat::Label NoOfCopiedFiles{this, "-----"};
+    plat::Label Label2{this, "Bytes:"};
+    plat::Label CopiedBytes{this, "-----"};
+    plat::Label Label12{this, "<CTRL+C>: CANCEL"};
+    plat::Button MaSlBut{this, "Slave"};
+    plat::Button Button1{this, "Close"};
+    // Actions of the pop-up menus of the host files, the radiometer directories and files.
+    plat::Action DeleteHostFiles{"Delete Selected Host Files"};
+    plat::Action RenameHostFile{"Rename Host File"};
+    plat::Action AddSubDir{"Create Sub-Directory"};
+    plat::Action RenameRadDir{"Rename Directory"};
+    plat::Action DelRadDir{"Delete Directory"};
+    plat::Action DelRadarFiles{"Delete Selected Radiometer PC Files"};
+    plat::Action RenameRadFile{"Rename Radiometer PC File"};
+    plat::PopupMenu HostFilesPU{&HostFiles};
+    plat::PopupMenu RadarDirsPU{&RadarPCTV};
+    plat::PopupMenu RadarFilesPU{&RadFileList};
+    // A secondary client of a host PC only reads there.
+    std::uint8_t No_Access_Rights = 0;
+
+    // The rename dialog's operations (main thread).
+    void Rename_Host_File(const std::string& name);
+    void Rename_Radiometer_File(const std::string& oldPath, const std::string& name);
+    void Rename_Radiometer_Dir(const std::string& name);
+    void Add_Radiometer_SubDir(const std::string& name);
+    // The copy worker, started with the window and ended with it.
+    std::unique_ptr<TFileCopy> FileCopy;
     // The drives of this PC and the directory each starts in (at most ten).
     std::array<std::string, 10> DriveNames, DrivePaths;
     std::int32_t DriveCount = 0;
+
+    // ---- Transfer fields. Host paths use "/", radiometer paths the radiometer PC's "\".
+    std::string HostPath;    // host file of a send (source) or a fetch (target)
+    std::string RadPath;     // radiometer file of a send (target), a fetch (source) or a delete
+    std::string RadOldPath;  // rename: old path; create directory: parent
+    std::string RadNewPath;  // rename: new path; create directory: new one; delete directory
+    std::uint8_t RadSlot = 0;
+    std::int32_t DriveIndex = 0;
+    // The selected radiometer directory (the path record of the selected tree node, ending with a
+    // backslash); empty while no node is selected.
+    std::string SelectedRadDir;
+    // The host directory shown (no trailing "/") and the names selected in its file list; the
+    // lines selected in the radiometer file list.
+    std::string HostDir;
+    std::vector<std::string> SelectedHostFiles, SelectedRadLines;
+    // The end message of the last copy job.
+    std::string Last_Job_Message;
+    // The host directory into which a fetch may write: a fetched file lands inside it or not at all.
+    std::string HostTargetDir;
+    // Last file list of codes 11/12: int32 count, then that many zero-terminated full paths.
+    std::vector<std::uint8_t> RadList;
+    std::atomic<std::uint8_t> RadListPresent{0};
+    // Last directory listing of codes 7/8.
+    Rad_Listing Listing;
+    std::atomic<std::uint8_t> ListingPresent{0};
+    std::atomic<std::uint8_t> CancelCopy{0};
+    std::uint8_t AdminGranted = 0;
+    std::uint8_t TreeFilled = 0;
+    // Bytes moved by the current copy job, grown by the link after every confirmed part.
+    std::atomic<std::int32_t> Bytes_Copied{0};
+    // Per file: the link's verdict on the last file request (set before the chain's end is
+    // signalled): true only when every part was confirmed and, for a fetch, the file published.
+    std::atomic<bool> Last_Transfer_Ok{false};
+    // Why the last file request failed (empty when it did not).
+    std::string Last_Transfer_Error;
+
+    // The path record of each line of RadarPCTV.
+    std::vector<std::string> TreePaths;
+
+    // Fills the tree, the file list and the file count from Listing (main thread).
+    void Show_Listing();
+    // The line of one radiometer file in the file list.
+    static std::string File_Line(const Rad_File_Entry& e, std::size_t longest);
+    // A copy or delete job with the window's current selections (main thread).
+    void Request_Job(std::uint32_t job);
+    void Clear_RadarPCTV();
+    // Whether a far-side change may be asked for (a secondary client may not: it is told so).
+    bool May_Change();
+    // Shows the rename dialog in a mode with a text.
+    void Show_Rename(std::int32_t mode, const std::string& text, const std::string& radFilePath = "");
+    // The controls a copy job disables and its finishing step enables again.
+    std::vector<plat::Control*> Copy_Controls();
+    static std::string Shorten_Path(const std::string& text, std::size_t max);
+
+    // The text of a byte count with a point between groups of three digits.
+    static std::string Grouped(std::int64_t v);
+    // Shows Bytes_Copied in the byte counter (main thread).
+    void Show_Copied_Bytes();
 };
 
 extern TFileTrans* FileTrans;

@@ -1,8 +1,48 @@
 #include "filemgmt/TRenFile.h"
 
+#include "filemgmt/TFileTrans.h"
+
 TRenFile* RenFile = nullptr;
 
 TRenFile::TRenFile() {
     SetCaption("Rename Files / Directories");
     SetClientSize(158, 66);
+    RenEdit.SetBounds(4, 6, 150, 22);
+    RenBut.SetBounds(4, 36, 72, 24);
+    CancelBut.SetBounds(82, 36, 72, 24);
+    OnShow = [this] {
+        if (FileTrans)
+            SetBounds(FileTrans->Left() + (FileTrans->Width() - Width()) / 2,
+                      FileTrans->Top() + (FileTrans->Height() - Height()) / 2, Width(), Height());
+        const bool rename = RenMode >= 1 && RenMode <= 3;
+        SetCaption(rename ? "Rename Files / Directories" : "Add Subdirectory");
+        RenBut.SetCaption(rename ? "Rename" : "Add Dir");
+        RenEdit.SetFocus();
+    };
+    // Enter only moves on to the button: a second Enter carries the action out.
+    RenEdit.OnKeyPress = [this](char& key) {
+        if (key == 13) RenBut.SetFocus();
+    };
+    RenBut.OnClick = [this] {
+        const std::string text = RenEdit.Text();
+        Hide();
+        if (!FileTrans) return;
+        switch (RenMode) {
+            case 1:
+                FileTrans->Rename_Host_File(text);
+                break;
+            case 2:
+                FileTrans->Rename_Radiometer_File(RadFilePath, text);
+                break;
+            case 3:
+                FileTrans->Rename_Radiometer_Dir(text);
+                break;
+            case 4:
+                FileTrans->Add_Radiometer_SubDir(text);
+                break;
+            default:
+                break;
+        }
+    };
+    CancelBut.OnClick = [this] { Hide(); };
 }

@@ -86,13 +86,24 @@ void TEthernetClient::Execute() {
 }
 
 void TEthernetClient::Fail_Exchange(std::uint8_t code) {
+    Exchange_Why = Status_Text;
     ETHCOM.Last_Reply_Code[Slot] = -1;
+    // A file request is not repeated on its own: by then the job may have moved on to the next
+    // file, and a repeated part would land in that one. The job reports the failure instead.
+    if (File_Code(code)) return;
     ETHCOM.Failed_Code = code;
     ETHCOM.Failed_Slot = static_cast<std::uint8_t>(Slot);
     Enable_Network_Retry();
 }
 
 void TEthernetClient::Exchange(std::uint8_t code) {
+    File_Step_Done = false;
+    Exchange_Why.clear();
+    Exchange_Once(code);
+    if (File_Code(code) && !File_Step_Done) Transfer_Broken(code);
+}
+
+void TEthernetClient::Exchange_Once(std::uint8_t code) {
     const std::size_t s = static_cast<std::size_t>(Slot);
     ETHCOM.Last_Reply_Code[Slot] = -1;
     Reply_Was_Refused = false;

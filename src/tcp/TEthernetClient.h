@@ -41,11 +41,23 @@ class TEthernetClient : public plat::Thread {
     // The handler refused the last reply (shorter than its fields, counts beyond their tables).
     bool Reply_Was_Refused = false;
 
+    // File transfer (TcpFileTransfer.cpp). The requests of codes 9 and 13 in Request_Buffer,
+    // their length (0: nothing is sent).
+    int Send_File();
+    int Append_File();
+    // The offset in the host file of the next part to send.
+    std::int32_t File_Offset = 0;
+    // The longest radiometer path a send request can carry next to a full part.
+    static constexpr int Max_Target_Path = Buffer_Size - Part_Size - 10;
+    // The codes of the file manager's requests (7 to 19).
+    static bool File_Code(std::uint8_t code) { return code >= 7 && code <= 19; }
+
   protected:
     void Execute() override;
 
   private:
     void Exchange(std::uint8_t code);
+    void Exchange_Once(std::uint8_t code);
     void Fail_Exchange(std::uint8_t code);
     // Main-thread displays (queued: they only show).
     void Show_Status();
@@ -54,6 +66,31 @@ class TEthernetClient : public plat::Thread {
     void Show_Connecting(bool on);
     void Show_Message();
     void Enable_Network_Retry();
+
+    // File transfer (TcpFileTransfer.cpp): the parameters of codes 7, 8, 10 to 12 and 14 to 19,
+    // the reply handlers, and the end of a chain that broke off.
+    bool Put_File_Parameters(std::uint8_t code, std::vector<std::uint8_t>& b);
+    int Send_Part(std::uint8_t code);
+    bool Handle_File_Reply(std::uint8_t code);
+    void Confirm_Sent_Part();
+    bool Store_File();
+    bool Store_Append_File();
+    bool Store_Part(bool first);
+    bool Store_File_List();
+    bool Show_Directory();
+    void Transfer_Broken(std::uint8_t code);
+    void Transfer_Failed(const std::string& why);
+    void Discard_Fetch();
+    void Show_Transfer_Progress();
+    // A file step whose reply was confirmed (set by the handlers, read after the exchange).
+    bool File_Step_Done = false;
+    // Why the current exchange failed (the status text it showed), empty while it did not.
+    std::string Exchange_Why;
+    // The part just built for sending, and where the next one begins.
+    std::int32_t Sent_Part = 0, Next_Offset = 0;
+    bool More_To_Send = false;
+    // The file being fetched: its final host path and the temporary one its parts go to.
+    std::string Fetch_Target, Fetch_Temp;
 
     // Reply handlers (TcpReplies.cpp, TcpStatusReplies.cpp, TcpRoles.cpp).
     void Take_Host_Role();

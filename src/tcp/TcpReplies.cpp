@@ -54,6 +54,11 @@ void TEthernetClient::Handle_Reply(std::uint8_t code) {
     }
     if (first != code) return;  // not an answer to this request
     if (ETHCOM.Direct_Connection && !Host_Shown) Take_Host_Role();
+    // File replies carry no cache flag, from the radiometer PC and from a relay server alike.
+    if (File_Code(code)) {
+        if (!Handle_File_Reply(code)) Reply_Refused(code, "Reply incomplete!");
+        return;
+    }
     // A relayed reply carries the relay's cache flag first: nothing when the cache is empty.
     int start = 1;
     if (!ETHCOM.Direct_Connection) {

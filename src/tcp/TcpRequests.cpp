@@ -118,10 +118,12 @@ bool Parameters(std::uint8_t code, int slot, Bytes& b) {
 }  // namespace
 
 int TEthernetClient::Build_Request(std::uint8_t code) {
+    if (code == 9) return Send_File();
+    if (code == 13) return Append_File();
     Bytes b;
     Put_U8(b, code);
     Put_32(b, ETHCOM.User_Code);
-    if (!Parameters(code, Slot, b)) return 0;
+    if (File_Code(code) ? !Put_File_Parameters(code, b) : !Parameters(code, Slot, b)) return 0;
     if (code == 1) Mark_Group_Request();
     if (code == 28) Show_Reboot_Notice();
     // The radiometer's confirmation of the termination is cleared as it is sent.

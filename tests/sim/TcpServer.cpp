@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/Files.h"
 #include "platform/Sync.h"
 #include "platform/TcpSocket.h"
 #include "sim/SimFrame.h"
@@ -66,6 +67,7 @@ const Twin* Find_Twin(std::uint8_t code) {
 bool Request_Complete(const Bytes& r) {
     if (r.size() < 5) return false;
     const std::uint8_t code = r[0];
+    if (code >= 7 && code <= 19) return TcpFiles::Request_Complete(r);
     if (code == 106) {
         std::vector<Bytes> frames;
         return Split_Batch_Request(Bytes(r.begin() + 5, r.end()), frames);
@@ -126,6 +128,11 @@ std::vector<int> TcpServer::Codes() const {
 Bytes TcpServer::Last_Reply(std::uint8_t code) const {
     std::lock_guard<std::mutex> lock(mutex_);
     return sent_[code];
+}
+
+void TcpServer::Set_File_Root(const std::string& folder) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    files_ = std::make_unique<TcpFiles>(folder);
 }
 
 void TcpServer::Set_Drives(std::vector<std::string> drives) {
@@ -227,6 +234,10 @@ Bytes TcpServer::Answer(const Bytes& request, std::uint32_t peer) {
     const std::int32_t access = I32(request, 1);
     if (Check_User && User_Access != 0 && access != User_Access) return {kRefused};
 
+    if (code >= 7 && code <= 19) {
+        std::optional<Bytes> r = files_ ? files_->Answer(request) : std::nullopt;
+        return r ? *r : Bytes{};
+    }
     Packer p;
     p.u8(code);
     if (faults.Relay && (code == 1 || code == 30 || code == 33)) p.u8(1);
@@ -328,10 +339,26 @@ Bytes TcpServer::Configuration() {
     return p.data;
 }
 
+// A few files on the radiometer PC's disk C: for a person who tries the file manager.
+static void Make_Sample_Files(const std::string& root) {
+    const std::string meas = root + "/C/Meas";
+    plat::fs::ForceDirectories(meas + "/Day1");
+    const std::pair<const char*, int> files[] = {
+        {"/README.TXT", 64}, {"/Day1/A.BRT", 5000}, {"/Day1/B.HKD", 2500000}};
+    for (const auto& [name, size] : files) {
+        std::FILE* f = std::fopen((meas + name).c_str(), "wb");
+        if (!f) continue;
+        for (int i = 0; i < size; ++i) std::fputc((i * 7 + 3) & 0xFF, f);
+        std::fclose(f);
+    }
+}
+
 bool Tcp_Option(int argc, char** argv, int& i, TcpOptions& o) {
     const std::string a = argv[i];
     if (a == "--tcp" && i + 1 < argc) {
         o.Port = std::atoi(argv[++i]);
+    } else if (a == "--tcp-files" && i + 1 < argc) {
+        o.Files = argv[++i];
     } else if (a == "--tcp-refuse") {
         o.Refuse = true;
     } else if (a == "--tcp-occupied" && i + 1 < argc) {
@@ -350,8 +377,15 @@ bool Start_Tcp(TcpServer& server, const TcpOptions& o) {
         f.Refuse = o.Refuse;
         f.OccupiedBy = o.OccupiedBy;
     });
+    std::string files = o.Files;
+    if (files.empty()) {
+        files = plat::fs::MakeTempDirectory("radiometer-pc");
+        Make_Sample_Files(files);
+    }
+    server.Set_File_Root(files);
     const int port = server.Start(o.Port);
     if (port < 0) return false;
+    std::printf("radiometer-sim: radiometer PC disks in %s (C: and D: below it)\n", files.c_str());
     std::printf(
         "radiometer-sim: radiometer PC on TCP 127.0.0.1:%d (set the program to TCP/IP with this server "
         "address and port)\n",

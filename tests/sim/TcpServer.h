@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "sim/Instrument.h"
+#include "sim/TcpFiles.h"
 #include "sim/WireLog.h"
 
 namespace plat {
@@ -74,6 +75,10 @@ class TcpServer {
     Bytes Last(std::uint8_t code) const;
     // The bytes last sent in answer to the code, as they went on the wire (empty when none).
     Bytes Last_Reply(std::uint8_t code) const;
+    // The radiometer PC's disks for the file requests, kept in a host folder (none: file
+    // requests get no reply). Files() is null until a folder was given.
+    void Set_File_Root(const std::string& folder);
+    TcpFiles* Files() { return files_.get(); }
     // The radiometer PC's drives listed in the configuration reply.
     void Set_Drives(std::vector<std::string> drives);
     // The user access value the server expects (0: none is checked) and its own settings.
@@ -98,15 +103,18 @@ class TcpServer {
     std::uint32_t host_ = 0;  // the address of the host client, once one was served
     std::array<Bytes, 256> sent_;
     std::vector<std::string> drives_{"C:\\", "D:\\"};
+    std::unique_ptr<TcpFiles> files_;
     std::unique_ptr<plat::TcpSocket> listener_;
     std::thread thread_;
     std::atomic<bool> stop_{false};
     int port_ = -1;
 };
 
-// The radiometer-sim options of the TCP server: --tcp PORT, --tcp-refuse, --tcp-occupied ADDR.
+// The radiometer-sim options of the TCP server: --tcp PORT, --tcp-refuse, --tcp-occupied ADDR,
+// --tcp-files DIR.
 struct TcpOptions {
-    int Port = -1;  // -1: no TCP server
+    int Port = -1;      // -1: no TCP server
+    std::string Files;  // the radiometer PC's disks; empty: a temporary folder with sample files
     bool Refuse = false;
     std::uint32_t OccupiedBy = 0;
 };

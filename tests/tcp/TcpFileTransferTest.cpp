@@ -1,0 +1,278 @@
+// Files over the network against the simulated radiometer PC: sent and fetched equal byte for
+// byte in their parts, the chain of follow-up codes on the wire, a hostile file list and a host
+// path outside the target directory refused, a transfer that breaks off leaving the host's old
+// copy and no half file, and a refused part reported as a failure, never as copied.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "acquisition/AcquisitionTestSupport.h"
+#include "filemgmt/TFileCopy.h"
+#include "filemgmt/TFileTrans.h"
+#include "filemgmt/TRenFile.h"
+#include "support/TcpTestSupport.h"
+#include "support/TempDir.h"
+#include "tcp/TEthernetClient.h"
+
+namespace {
+
+using testsupport::FreshDir;
+using testsupport::ReadFileBytes;
+using testsupport::WriteFileBytes;
+
+constexpr int kPart = TEthernetClient::Part_Size;
+
+std::string Pattern(std::size_t n, int seed) {
+    std::string s(n, '\0');
+    for (std::size_t i = 0; i < n; ++i)
+        s[i] = static_cast<char>((i * 131 + static_cast<std::size_t>(seed)) >> 3);
+    return s;
+}
+
+std::string Without_Slash(std::string dir) {
+    while (!dir.empty() && dir.back() == '/') dir.pop_back();
+    return dir;
+}
+
+// Whole files compared without printing megabytes when they differ.
+::testing::AssertionResult Same_Bytes(const std::string& got, const std::string& want) {
+    if (got == want) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got " << got.size() << " bytes, want " << want.size();
+}
+
+class TcpFileTransferTest : public acqtest::AcquisitionTest {
+  protected:
+    void SetUp() override {
+        AcquisitionTest::SetUp();
+        Attach(0, sim::LineMode::TwoWire);
+        RAD.Connected = 0;
+        link = std::make_unique<tcptest::TcpLink>(Inst(), sim->Log());
+        ASSERT_TRUE(link->Start());
+        radRoot = Without_Slash(FreshDir("radpc"));
+        link->server.Set_File_Root(radRoot);
+        plat::fs::ForceDirectories(radRoot + "/C/Meas/Day1/Sub");
+        host = Without_Slash(FreshDir("host"));
+        ASSERT_NE(FileTrans, nullptr);
+        FileTrans->RadSlot = 0;
+        FileTrans->HostDir = host;
+        FileTrans->HostTargetDir = host;
+        FileTrans->SelectedRadDir.clear();
+    }
+    void TearDown() override {
+        link.reset();
+        AcquisitionTest::TearDown();
+    }
+    // The codes the radiometer PC received since mark.
+    std::vector<int> CodesSince(std::size_t mark) {
+        const std::vector<int> all = link->server.Codes();
+        return std::vector<int>(all.begin() + static_cast<long>(mark), all.end());
+    }
+    bool Send(const std::string& hostPath, const std::string& radPath) {
+        FileTrans->HostPath = hostPath;
+        FileTrans->RadPath = radPath;
+        return tcptest::Exchange(9) && FileTrans->Last_Transfer_Ok;
+    }
+    bool Fetch(const std::string& radPath, const std::string& hostPath) {
+        FileTrans->RadPath = radPath;
+        FileTrans->HostPath = hostPath;
+        return tcptest::Exchange(10) && FileTrans->Last_Transfer_Ok;
+    }
+    bool Run_Job(std::uint32_t job) {
+        FileTrans->FileCopy->Request(job);
+        return linktest::PumpUntil([] { return FileTrans->FileCopy->Jobs_Done.IsSet(); }) && tcptest::Idle();
+    }
+    std::unique_ptr<tcptest::TcpLink> link;
+    std::string radRoot, host;
+};
+
+// Sizes around the part: the codes of both chains follow from who decides about continuation
+// (the sender before it sends, the receiver after a full part).
+TEST_F(TcpFileTransferTest, SentAndFetchedFilesEqualByteForByte) {
+    struct Case {
+        std::size_t size;
+        std::vector<int> sendCodes, fetchCodes;
+    };
+    const Case cases[] = {
+        {0, {9}, {10}},
+        {kPart, {9}, {10, 14}},
+        {kPart + 1, {9, 13}, {10, 14}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        const std::string bytes = Pattern(c.size, static_cast<int>(c.size % 251));
+        WriteFileBytes(host + "/OUT.DAT", bytes);
+        std::size_t mark = link->server.Codes().size();
+        ASSERT_TRUE(Send(host + "/OUT.DAT", "C:\\Meas\\IN.DAT"));
+        EXPECT_EQ(CodesSince(mark), c.sendCodes);
+        EXPECT_TRUE(Same_Bytes(ReadFileBytes(radRoot + "/C/Meas/IN.DAT"), bytes));
+
+        mark = link->server.Codes().size();
+        FileTrans->Bytes_Copied = 0;
+        ASSERT_TRUE(Fetch("C:\\Meas\\IN.DAT", host + "/New/Dir/BACK.DAT"));
+        EXPECT_EQ(CodesSince(mark), c.fetchCodes);
+        EXPECT_TRUE(Same_Bytes(ReadFileBytes(host + "/New/Dir/BACK.DAT"), bytes));
+        EXPECT_FALSE(plat::fs::FileExists(host + "/New/Dir/BACK.DAT.PART"));
+        EXPECT_EQ(FileTrans->Bytes_Copied, static_cast<std::int32_t>(c.size));
+    }
+    tcptest::Show_Queued();
+    EXPECT_EQ(FileTrans->CopiedBytes.Caption(), "1.999.501");
+}
+
+TEST_F(TcpFileTransferTest, RadiometerProgramTravelsComplementedInItsFirstPart) {
+    const std::string bytes = Pattern(1000, 7);
+    WriteFileBytes(host + "/PROG.EXE", bytes);
+    ASSERT_TRUE(Send(host + "/PROG.EXE", "c:\\qwv-radiometer\\radpc.exe"));
+    const sim::Bytes request = link->server.Last(9);
+    const std::size_t at = 5 + std::string("c:\\qwv-radiometer\\radpc.exe").size() + 1 + 4;
+    ASSERT_EQ(request.size(), at + bytes.size());
+    EXPECT_EQ(request[at], static_cast<std::uint8_t>(255 - static_cast<std::uint8_t>(bytes[0])));
+    EXPECT_TRUE(Same_Bytes(ReadFileBytes(radRoot + "/C/qwv-radiometer/radpc.exe"), bytes));
+}
+
+// A whole directory below the selected one comes home with its relative paths.
+TEST_F(TcpFileTransferTest, DirectoryWithSubdirectoriesFetchedByTheCopyJob) {
+    WriteFileBytes(radRoot + "/C/Meas/Day1/A.BRT", Pattern(3000, 1));
+    WriteFileBytes(radRoot + "/C/Meas/Day1/Sub/B.HKD", Pattern(kPart + 10, 2));
+    FileTrans->SelectedRadDir = "C:\\Meas\\Day1\\";
+    ASSERT_TRUE(Run_Job(TFileCopy::Copy_Dir_Subs_RtH_Job));
+    EXPECT_TRUE(Same_Bytes(ReadFileBytes(host + "/Day1/A.BRT"), Pattern(3000, 1)));
+    EXPECT_TRUE(Same_Bytes(ReadFileBytes(host + "/Day1/Sub/B.HKD"), Pattern(kPart + 10, 2)));
+    EXPECT_EQ(FileTrans->Last_Job_Message, "File transfer completed!| |Finished");
+}
+
+// A list naming a way out of the selected directory is refused whole: nothing is written.
+TEST_F(TcpFileTransferTest, HostileFileListRefusedBeforeAnythingIsWritten) {
+    WriteFileBytes(radRoot + "/C/Meas/Day1/A.BRT", "data");
+    WriteFileBytes(radRoot + "/C/EVIL.DAT", "evil");
+    const char* const hostile[] = {"C:\\Meas\\Day1\\..\\..\\EVIL.DAT", "C:\\EVIL.DAT",
+                                   "C:\\Meas\\Day1\\\\EVIL.DAT", "C:\\Meas\\Day1\\D:\\EVIL.DAT"};
+    FileTrans->SelectedRadDir = "C:\\Meas\\Day1\\";
+    for (const char* h : hostile) {
+        SCOPED_TRACE(h);
+        link->server.Files()->Extra_Listed = {h};
+        ASSERT_TRUE(Run_Job(TFileCopy::Copy_Dir_Subs_RtH_Job));
+        EXPECT_TRUE(plat::fs::FindFiles(host, "*").empty());
+        EXPECT_FALSE(plat::fs::FileExists(testsupport::ProgramDir() + "EVIL.DAT"));
+        EXPECT_EQ(FileTrans->Last_Job_Message, "No files copied!| |Finished");
+    }
+}
+
+// The link itself writes nowhere but below the target directory, whatever path it is handed.
+TEST_F(TcpFileTransferTest, FetchOutsideTheTargetDirectoryRefused) {
+    WriteFileBytes(radRoot + "/C/Meas/A.BRT", "data");
+    for (const std::string& target : {host + "/../ESCAPED.DAT", std::string("/tmp/ESCAPED.DAT"), host}) {
+        SCOPED_TRACE(target);
+        EXPECT_FALSE(Fetch("C:\\Meas\\A.BRT", target));
+        EXPECT_FALSE(plat::fs::FileExists(target));
+        EXPECT_EQ(FileTrans->Last_Transfer_Error, "Host path outside the target directory!");
+    }
+    EXPECT_FALSE(plat::fs::FileExists(testsupport::ProgramDir() + "ESCAPED.DAT"));
+}
+
+// A chain that breaks off after its first part, or a part longer than the receive buffer,
+// leaves the host's old copy and no half file under any name.
+TEST_F(TcpFileTransferTest, BrokenFetchKeepsTheOldCopyAndPublishesNothing) {
+    WriteFileBytes(radRoot + "/C/Meas/BIG.DAT", Pattern(kPart + 5000, 3));
+    struct Case {
+        const char* what;
+        std::uint8_t dropCode;
+        int serverPart;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"dropped second part", 14, kPart, "Connection lost during reply!"},
+        {"part beyond the buffer", 0, kPart + 600000, "File part larger than the receive buffer!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFileBytes(host + "/BIG.DAT", "old copy");
+        link->server.WithFaults([&c](sim::TcpFaults& f) { f.DropCode = c.dropCode; });
+        link->server.Files()->Part_Size = c.serverPart;
+        EXPECT_FALSE(Fetch("C:\\Meas\\BIG.DAT", host + "/BIG.DAT"));
+        EXPECT_EQ(FileTrans->Last_Transfer_Error, c.error);
+        EXPECT_EQ(ReadFileBytes(host + "/BIG.DAT"), "old copy");
+        EXPECT_EQ(plat::fs::FindFiles(host, "*").size(), 1u);
+        // Not repeated later on its own, when the fields may name another file.
+        EXPECT_FALSE(Form1->RepeatLAN.Enabled());
+    }
+}
+
+// The radiometer PC that does not confirm a part: the chain stops and the job says so.
+TEST_F(TcpFileTransferTest, UnconfirmedSendReportedAsFailure) {
+    WriteFileBytes(host + "/A.DAT", Pattern(kPart + 1, 4));
+    const std::size_t mark = link->server.Codes().size();
+    EXPECT_FALSE(Send(host + "/A.DAT", "C:\\..\\A.DAT"));  // the radiometer PC refuses the path
+    EXPECT_EQ(CodesSince(mark), std::vector<int>{9});      // no second part after a refused first
+    EXPECT_EQ(FileTrans->Last_Transfer_Error, "No confirmation from radiometer PC!");
+    EXPECT_EQ(Form1->StatusBar3.PanelText(0),
+              "Master TCP / IP: Command=9: No confirmation from radiometer PC!");
+
+    FileTrans->SelectedRadDir = "C:\\Meas\\";
+    FileTrans->SelectedHostFiles = {"A.DAT", "MISSING.DAT"};
+    ASSERT_TRUE(Run_Job(TFileCopy::Copy_Sel_HtR));
+    EXPECT_TRUE(Same_Bytes(ReadFileBytes(radRoot + "/C/Meas/A.DAT"), Pattern(kPart + 1, 4)));
+    EXPECT_EQ(FileTrans->Last_Job_Message,
+              "1 of 2 files could not be copied!|Host file cannot be opened!|Transfer Failed");
+}
+
+// A directory listing fills the tree with the path nodes and the subdirectories, and the file
+// list with aligned lines whose names come out whole.
+TEST_F(TcpFileTransferTest, DirectoryListingShownInTreeAndFileList) {
+    WriteFileBytes(radRoot + "/C/Meas/A B.DAT", Pattern(1234567, 5));
+    WriteFileBytes(radRoot + "/C/Meas/X.CPP", "x");
+    FileTrans->SelectedRadDir = "C:\\Meas\\";
+    ASSERT_TRUE(tcptest::Exchange(8));
+    tcptest::Show_Queued();
+    EXPECT_EQ(FileTrans->RadarPCTV.Items(), (std::vector<std::string>{"C:\\", "  Meas", "    + Day1"}));
+    EXPECT_EQ(FileTrans->TreePaths, (std::vector<std::string>{"C:\\", "C:\\Meas\\", "C:\\Meas\\Day1\\"}));
+    EXPECT_EQ(FileTrans->SelectedRadDir, "C:\\Meas\\");
+    EXPECT_EQ(FileTrans->NumOfRadFiles.Caption(), "2/2");
+    const std::vector<std::string> lines = FileTrans->RadFileList.Items();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].substr(0, 23), "A B.DAT       1.234.567");
+    EXPECT_EQ(lines[0].size(), lines[1].size());
+    EXPECT_EQ(TFileCopy::Line_Name(lines[0]), "A B.DAT");
+    EXPECT_EQ(TFileCopy::Line_Name(lines[1]), "X.CPP");
+}
+
+// The rename dialog and the directory and file requests change the radiometer PC's disk.
+TEST_F(TcpFileTransferTest, DialogAndJobsChangeTheRadiometerDisk) {
+    WriteFileBytes(radRoot + "/C/Meas/Day1/A.BRT", "a");
+    FileTrans->SelectedRadDir = "C:\\Meas\\";
+    FileTrans->RadOldPath = "C:\\Meas\\";
+    FileTrans->Show_Rename(4, "");
+    EXPECT_EQ(RenFile->Caption(), "Add Subdirectory");
+    EXPECT_EQ(RenFile->RenBut.Caption(), "Add Dir");
+    RenFile->RenEdit.SetText("Day2");
+    RenFile->RenBut.Click();
+    ASSERT_TRUE(linktest::PumpUntil([] { return FileTrans->FileCopy->Jobs_Done.IsSet(); }) &&
+                tcptest::Idle());
+    EXPECT_TRUE(plat::fs::DirectoryExists(radRoot + "/C/Meas/Day2"));
+
+    FileTrans->RadOldPath = "C:\\Meas\\Day1\\";
+    FileTrans->Show_Rename(3, "Day1");
+    EXPECT_EQ(RenFile->Caption(), "Rename Files / Directories");
+    RenFile->RenEdit.SetText("Old");
+    RenFile->RenBut.Click();
+    ASSERT_TRUE(linktest::PumpUntil([] { return FileTrans->FileCopy->Jobs_Done.IsSet(); }) &&
+                tcptest::Idle());
+    EXPECT_TRUE(plat::fs::FileExists(radRoot + "/C/Meas/Old/A.BRT"));
+
+    FileTrans->SelectedRadDir = "C:\\Meas\\Old\\";
+    FileTrans->Rename_Radiometer_File("C:\\Meas\\Old\\A.BRT", "B.BRT");
+    ASSERT_TRUE(linktest::PumpUntil([] { return FileTrans->FileCopy->Jobs_Done.IsSet(); }) &&
+                tcptest::Idle());
+    EXPECT_EQ(FileTrans->Listing.Files.size(), 1u);
+    EXPECT_EQ(FileTrans->Listing.Files[0].Name, "B.BRT");
+
+    FileTrans->SelectedRadLines = {"B.BRT"};
+    ASSERT_TRUE(Run_Job(TFileCopy::Delete_Radiometer));
+    EXPECT_FALSE(plat::fs::FileExists(radRoot + "/C/Meas/Old/B.BRT"));
+    EXPECT_TRUE(FileTrans->Listing.Files.empty());
+
+    FileTrans->RadNewPath = "C:\\Meas\\Day2\\";
+    ASSERT_TRUE(Run_Job(TFileCopy::Delete_Dir));
+    EXPECT_FALSE(plat::fs::DirectoryExists(radRoot + "/C/Meas/Day2"));
+}
+
+}  // namespace
