@@ -22,6 +22,8 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/ModemLineWaiter.h"
+
 namespace plat {
 
 std::unique_ptr<SerialPort> OpenSimPort(int number, bool* found);  // SimSerial.cpp
@@ -49,6 +51,9 @@ bool SpeedOf(int baud, speed_t& speed) {
 }
 
 using SteadyClock = std::chrono::steady_clock;
+
+// The longest a line change that the driver did not report can go unseen.
+constexpr int kLineSliceMs = 10;
 
 int MsUntil(SteadyClock::time_point end) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - SteadyClock::now()).count();
@@ -101,6 +106,7 @@ class TermiosPort : public SerialPort {
         haveHeld_ = fstat(fd_, &held_) == 0;
     }
     ~TermiosPort() override {
+        lineWaiter_.reset();   // its thread waits on the descriptor
         ioctl(fd_, TIOCNXCL);  // the exclusive mode would outlive this descriptor
         flock(fd_, LOCK_UN);
         close(fd_);
@@ -230,13 +236,21 @@ class TermiosPort : public SerialPort {
                 return LoopbackLines() != seen;
             }) && !gone_;
         }
-        // TIOCMIWAIT has no time-out, so the status is read once a millisecond instead; the
-        // handshakes it serves last milliseconds, and nothing else waits on these lines.
+        // The driver's reports end the wait at the change; a change that falls between two of
+        // its waits is still seen within a slice. A driver without reports is polled.
+        if (!lineWaiter_) lineWaiter_ = std::make_unique<ModemLineWaiter>(fd_);
         const auto end = SteadyClock::now() + std::chrono::milliseconds(timeoutMs);
         for (;;) {
+            const std::uint64_t reported = lineWaiter_->Changes();
             if (ModemStatus() != seen) return true;
             if (gone_ || MsUntil(end) <= 0) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (!lineWaiter_->Usable()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            } else if (!lineWaiter_->WaitBeyond(reported, std::min(MsUntil(end), kLineSliceMs)) &&
+                       ModemStatus() != seen) {
+                lineWaiter_->NoteMissedChange();
+                return true;
+            }
         }
     }
 
@@ -286,6 +300,7 @@ class TermiosPort : public SerialPort {
     struct stat held_ {};  // the open device's identity
     struct serial_icounter_struct counters_ {};
     SerialSettings settings_;
+    std::unique_ptr<ModemLineWaiter> lineWaiter_;  // started by the first wait on real lines
 };
 
 }  // namespace

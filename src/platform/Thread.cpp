@@ -1,5 +1,7 @@
 #include "platform/Thread.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <mutex>
 #include <thread>
@@ -48,6 +50,9 @@ std::atomic<int>& SelfDeletingCount() {
 struct ThreadRunner {
     static void Run(Thread* t) {
         { std::lock_guard<std::mutex> wait(t->impl_->launch); }
+        // The system's tools (top -H, perf, /proc) then tell the threads apart; the system keeps
+        // 15 characters of a name.
+        if (!t->Name().empty()) pthread_setname_np(pthread_self(), t->Name().substr(0, 15).c_str());
         try {
             t->Execute();
         } catch (...) {

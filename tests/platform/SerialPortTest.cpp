@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -6,6 +7,7 @@
 #include <functional>
 #include <thread>
 
+#include "platform/ModemLineWaiter.h"
 #include "platform/SerialPort.h"
 #include "platform/Sync.h"
 #include "sim/PtyIo.h"
@@ -218,6 +220,21 @@ TEST(TermiosPort, PseudoTerminalCarriesBytesAndActsAsATwoWireAdapter) {
     EXPECT_TRUE(port->WaitForModemChange(low, 60000));
     raise.join();
     EXPECT_TRUE(port->CTS());
+}
+
+// A driver without line-change reports (a pseudo-terminal has none) must not leave a six-wire
+// wait asleep for its whole time-out: the waiter says so at once, and its thread ends at close.
+TEST(ModemLineWaiter, ADriverThatRefusesTheLineWaitIsLeftToPollingAndClosesAtOnce) {
+    sim::PtyIo pty;
+    ASSERT_TRUE(pty.Ok());
+    const int fd = ::open(pty.SlavePath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_GE(fd, 0);
+    {
+        plat::ModemLineWaiter waiter(fd);
+        EXPECT_FALSE(waiter.WaitBeyond(waiter.Changes(), 600000));
+        EXPECT_FALSE(waiter.Usable());
+    }
+    ::close(fd);
 }
 
 TEST(SerialPorts, ABaudRateTheLayerDoesNotListIsRefusedAndLeavesThePortAsItWas) {
