@@ -18,8 +18,9 @@ bool Valid_Slot(int slot) {
     return slot == 0 || slot == 1;
 }
 
+// Every code may carry a payload its poster built (the serial twin's parameters).
 int Payload_Index(std::uint8_t code) {
-    return code == kBatchList ? 0 : code == kBatchTransfer ? 1 : -1;
+    return code;
 }
 
 int Body_Index(std::uint8_t code) {

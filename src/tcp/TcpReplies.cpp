@@ -60,6 +60,11 @@ void TEthernetClient::Handle_Reply(std::uint8_t code) {
         if (Reply_Length < 2 || Reply_Buffer[1] == 0) return;
         start = 2;
     }
+    // A poster that handed over its own reader (the one its serial twin runs) gets the body;
+    // the reader checks it against its fields and tables and refuses a short one whole.
+    const int taken = ETHCOM.Take_Reply(Slot, code, Reply_Buffer.data() + start, Reply_Length - start);
+    if (taken == 0) Reply_Refused(code, "Reply incomplete!");
+    if (taken >= 0) return;
     PayloadReader r(Reply_Buffer.data(), Reply_Length, start);
     bool ok = true;
     switch (code) {
