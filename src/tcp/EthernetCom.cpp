@@ -5,6 +5,7 @@
 #include "platform/MainThread.h"
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
+#include "tcp/TElevEtherCombine.h"
 #include "tcp/TEthernetClient.h"
 
 EthernetCom ETHCOM;
@@ -161,15 +162,20 @@ void EthernetCom::Start(int slot) {
 void EthernetCom::Stop(int slot) {
     if (!Valid_Slot(slot) || !started_[slot]) return;
     started_[slot] = false;
+    TElevEtherCombine::Request_Stop(slot);
     if (client_[slot]) {
         client_[slot]->Terminate();
         client_[slot]->WaitFor();
         client_[slot].reset();
     }
     Clear_Pending(slot);
-    std::lock_guard<std::mutex> lock(ringLock_);
-    Client_Idle[static_cast<std::size_t>(slot)] = 1;
-    hTCPReplyDone[slot].Set();
+    {
+        std::lock_guard<std::mutex> lock(ringLock_);
+        Client_Idle[static_cast<std::size_t>(slot)] = 1;
+        hTCPReplyDone[slot].Set();
+    }
+    // The elevation sequence was released by the link's end: it ends now.
+    TElevEtherCombine::Join(slot);
 }
 
 void EthernetCom::Set_Request_Payload(int slot, std::uint8_t code, std::vector<std::uint8_t> payload) {

@@ -107,6 +107,9 @@ class EthernetCom {
     std::int16_t Tcp_Freq_Shifts[7]{};
     char Tcp_Customer_Code[100]{};
     std::uint8_t User_Check_Option = 0;  // request 21: the user password is checked
+    // The secrets a change replaces: requests 21 and 25 carry them after their new values, so
+    // that the radiometer PC takes a change only from a client that knows the secret it holds.
+    std::int32_t Previous_User_Code = 0, Previous_Admin_Code = 0;
     // Parameters of the calibration-period requests 66 to 68, and the axes of request 40.
     std::int32_t TCP_Param1 = 0, TCP_Param2 = 0;
     std::array<std::uint8_t, 2> TCP_Axes_Request{};

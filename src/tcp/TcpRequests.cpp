@@ -41,12 +41,14 @@ bool Parameters(std::uint8_t code, int slot, Bytes& b) {
     switch (code) {
         case 21:
             Put_U8(b, e.User_Check_Option);
+            Put_32(b, e.Previous_User_Code);
             return true;
         case 24:
             Put_32(b, Get_UTC_Seconds());
             return true;
         case 25:
             Put_32(b, e.Admin_Code);
+            Put_32(b, e.Previous_Admin_Code);
             return true;
         case 27:
             Put_Address(b, e.New_Radiometer_IP[s]);
