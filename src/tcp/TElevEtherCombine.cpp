@@ -16,6 +16,7 @@
 #include "tcp/TcpExchange.h"
 
 Tcp_Elevation_State TcpElevation;
+std::atomic<int> TElevEtherCombine::Poll_Limit_Ms{TElevEtherCombine::Default_Poll_Limit_Ms};
 
 namespace {
 constexpr std::uint8_t kElevationState = 51, kElevationTarget = 52, kElevationReference = 53;

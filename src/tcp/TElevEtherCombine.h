@@ -44,7 +44,8 @@ class TElevEtherCombine : public plat::Thread {
 
     const std::int32_t Slot;
     std::string Status_Text;
-    std::atomic<int> Poll_Limit_Ms{Default_Poll_Limit_Ms};
+    // The time-out of the arrival poll, for the sequences of both slots.
+    static std::atomic<int> Poll_Limit_Ms;
     // Signalled while no sequence runs; the result of the last one: the axes reported rest.
     plat::Event hSequenceIdle{true, true};
     std::atomic<bool> Arrived{false};
