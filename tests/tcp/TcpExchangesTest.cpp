@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "acquisition/AcquisitionTestSupport.h"
+#include "acquisition/TSlaveComs.h"
 #include "calibration/TAbsCal.h"
 #include "diagnostics/TDiag.h"
+#include "link/PayloadWriter.h"
 #include "link/Radiometer.h"
 #include "link/TEthernetPW.h"
 #include "sim/SimFrame.h"
@@ -237,6 +239,28 @@ TEST_F(TcpExchanges, AStuckElevationAxisEndsThePollAtItsTimeOut) {
     EXPECT_EQ(Form1->StatusBar1.PanelText(0), "Master elevation positioner: no arrival reported within 1 s!");
     EXPECT_TRUE(Diag->ButRef.Enabled());
     TElevEtherCombine::Poll_Limit_Ms = TElevEtherCombine::Default_Poll_Limit_Ms;
+}
+
+// The pair's exchanges on the slave's link: the axis move carries the angles x 50 (truncated),
+// the readiness is awaited and taken from the reply.
+TEST_F(TcpExchanges, ThePairsSlaveTakesItsMoveAndReportsItsReadiness) {
+    tcptest::TcpLink slave(Inst(), sim->Log());
+    ASSERT_TRUE(slave.Start(1));
+    std::string routine;
+    std::vector<std::uint8_t> move{'V', '4'};
+    payload::Put_Angle(move, 45.5f, 50.0);
+    payload::Put_Angle(move, -0.01f, 50.0);
+    ASSERT_TRUE(Pair_Command(1, move, 84, "TSlaveComs::Move_Slave_Axis", routine));
+    ASSERT_TRUE(Idle(1));
+    EXPECT_EQ(slave.server.Last(84), (Bytes{84, 0x01, 0x02, 0x03, 0x04, 0xE3, 0x08, 0x00, 0x00}));
+    EXPECT_EQ(Inst().Meas.SlaveTargetElevation, 2275);
+    {
+        std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
+        Inst().Meas.Ready = 7;
+    }
+    std::uint8_t ready = 0;
+    ASSERT_TRUE(Pair_Command(1, {'V', '5'}, 86, "TMeasMS::Get_Slave_Readyness", routine, &ready));
+    EXPECT_EQ(ready, 7);
 }
 
 // A new user secret is taken only with the secret the radiometer PC holds; a refused change
