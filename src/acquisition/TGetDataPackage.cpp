@@ -11,6 +11,7 @@
 #include "platform/Sync.h"
 #include "shell/TForm1.h"
 #include "tcp/EthernetCom.h"
+#include "tcp/TcpExchange.h"
 
 namespace {
 
@@ -165,8 +166,13 @@ void TGetDataPackage::Read_Ended_Calibrations() {
 bool TGetDataPackage::Calibration_Request(const char* letters, std::uint8_t tcpCode,
                                           bool (TGetDataPackage::*parse)(int)) {
     if (ETHCOM.Use_TCP[ms]) {
-        ETHCOM.Post_Command(tcpCode, ms);
-        return true;
+        // The results are read by the serial reader and logged only once they arrived.
+        return tcp_exchange::Post_And_Wait(ms, tcpCode, {},
+                                           [this, parse](const std::uint8_t* body, int length) {
+                                               if (length > static_cast<int>(sizeof Rx_Payload)) return false;
+                                               std::copy(body, body + length, Rx_Payload);
+                                               return (this->*parse)(length);
+                                           });
     }
     if (!RAD.Connected || RAD.Com_Error_Countdown != 0) return false;
     bool ok;

@@ -108,15 +108,7 @@ void TMeasMS::Command(int slot, const char* letters, std::uint8_t tcpCode, const
 }
 
 void TMeasMS::Get_Slave_Readyness() {
-    if (ETHCOM.Use_TCP[1]) {
-        plat::Event& done = ETHCOM.hTCPReplyDone[1];
-        done.Wait();
-        done.Reset();
-        ETHCOM.Post_Command(86, 1);
-        done.Wait();
-        return;
-    }
-    std::uint8_t ready = 0;
+    std::uint8_t ready = Slave_Ready;
     if (!Pair_Command(1, {'V', '5'}, 86, "TMeasMS::Get_Slave_Readyness", Routine_Name, &ready)) {
         Synchronize([this] { Show_Com_Error(); });
         return;

@@ -12,6 +12,7 @@
 #include "shell/TOKMess.h"
 #include "shell/TextFormat.h"
 #include "tcp/EthernetCom.h"
+#include "tcp/TcpExchange.h"
 
 namespace {
 
@@ -138,9 +139,17 @@ void TPositioning::Watch() {
 
 void TPositioning::get_all_angles() {
     if (ETHCOM.Use_TCP[ms]) {
-        ETHCOM.hAnglesReplyDone.Reset();
-        ETHCOM.Post_Command(39, ms);
-        ETHCOM.hAnglesReplyDone.Wait(kTcpAnglesWaitMs);
+        const int slot = ms;
+        tcp_exchange::Post_And_Wait(
+            ms, 39, {},
+            [slot](const std::uint8_t* reply, int length) {
+                PayloadReader r(reply, length);
+                const std::uint8_t axes = r.U8();
+                if (!r.Ok() || !Parse_Positions(r, slot, axes)) return false;
+                RAD.Moving_Axes[slot] = axes;
+                return true;
+            },
+            kTcpAnglesWaitMs);
         return;
     }
     if (!RAD.Connected || RAD.Com_Error_Countdown != 0) return;
@@ -166,10 +175,15 @@ void TPositioning::get_all_angles() {
 
 void TPositioning::get_selected_angles(std::uint8_t axes) {
     if (ETHCOM.Use_TCP[ms]) {
-        ETHCOM.hAnglesReplyDone.Reset();
+        const int slot = ms;
         ETHCOM.TCP_Axes_Request[ms] = axes;
-        ETHCOM.Post_Command(40, ms);
-        ETHCOM.hAnglesReplyDone.Wait(kTcpAnglesWaitMs);
+        tcp_exchange::Post_And_Wait(
+            ms, 40, {},
+            [slot, axes](const std::uint8_t* reply, int length) {
+                PayloadReader r(reply, length);
+                return Parse_Positions(r, slot, axes);
+            },
+            kTcpAnglesWaitMs);
         return;
     }
     if (!RAD.Connected || RAD.Com_Error_Countdown != 0) return;

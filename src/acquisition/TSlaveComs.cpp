@@ -10,6 +10,7 @@
 #include "platform/Sync.h"
 #include "shell/TForm1.h"
 #include "tcp/EthernetCom.h"
+#include "tcp/TcpExchange.h"
 
 namespace {
 using payload::Put_32;
@@ -20,7 +21,17 @@ using payload::Put_F32;
 bool Pair_Command(int slot, const std::vector<std::uint8_t>& payload, std::uint8_t tcpCode,
                   const char* routine, std::string& routineName, std::uint8_t* ready) {
     if (ETHCOM.Use_TCP[slot]) {
-        ETHCOM.Post_Command(tcpCode, slot);
+        const std::vector<std::uint8_t> parameters = tcp_exchange::Parameters_Of(payload);
+        if (!ready) {
+            tcp_exchange::Post(slot, tcpCode, parameters);
+            return true;
+        }
+        // The readiness is awaited; a reply without its byte leaves the last one standing.
+        tcp_exchange::Post_And_Wait(slot, tcpCode, parameters, [ready](const std::uint8_t* r, int length) {
+            if (length < 1) return false;
+            *ready = r[0];
+            return true;
+        });
         return true;
     }
     if (!RAD.Connected || RAD.Com_Error_Countdown != 0) return true;

@@ -5,6 +5,7 @@
 #include "link/Radiometer.h"
 #include "platform/Sync.h"
 #include "tcp/EthernetCom.h"
+#include "tcp/TcpExchange.h"
 
 TUtility::TUtility(bool createSuspended, int slot) : ms(slot) {
     SetName(slot == 0 ? "MASTER_Utility_Thread" : "SLAVE_Utility_Thread");
@@ -192,15 +193,16 @@ TUtility::Outcome TUtility::Exchange(const Command& c, const std::vector<std::ui
                                      const std::function<bool(const std::uint8_t*, int)>& parse,
                                      const std::function<void()>& locked) {
     if (c.tcp != Tcp::SerialOnly && ETHCOM.Use_TCP[ms]) {
-        // A request that carries a list travels with the serial parameters (after the letters).
-        if (payload.size() > 2)
-            ETHCOM.Set_Request_Payload(ms, c.tcpCode,
-                                       std::vector<std::uint8_t>(payload.begin() + 2, payload.end()));
-        if (c.tcp == Tcp::Waits)
-            Post_And_Wait(c.tcpCode);
-        else
-            ETHCOM.Post_Command(c.tcpCode, ms);
-        return Outcome::Posted;
+        // The serial parameters travel after the header. A poster that waits hands its serial
+        // reader over with the code and goes on as after a serial reply once it was taken.
+        const std::vector<std::uint8_t> parameters = tcp_exchange::Parameters_Of(payload);
+        if (c.tcp != Tcp::Waits) {
+            tcp_exchange::Post(ms, c.tcpCode, parameters);
+            return Outcome::Posted;
+        }
+        if (!tcp_exchange::Post_And_Wait(ms, c.tcpCode, parameters, parse) || !parse) return Outcome::Posted;
+        if (locked) locked();
+        return Outcome::Done;
     }
     if (!Serial_Usable()) return Outcome::Skipped;
     bool ok;

@@ -45,13 +45,8 @@ void TUtility::Set_Noise_Cal_Period(std::int32_t period) {
 }
 
 void TUtility::Set_Tip_Cal_Period(std::int32_t period) {
-    if (ETHCOM.Use_TCP[ms]) {
-        // Over the network only the period goes; the thresholds are not read from the window.
-        ETHCOM.TCP_Param1 = period;
-        ETHCOM.Post_Command(68, ms);
-        return;
-    }
-    if (!Serial_Usable()) return;
+    // Both links carry the period with the thresholds and the daytime flag.
+    if (!ETHCOM.Use_TCP[ms] && !Serial_Usable()) return;
     // The thresholds are read on the main thread before the serial lock is taken.
     Synchronize([this] { Read_SkyTip_Settings(); });
     std::vector<std::uint8_t> p = Payload("FH");

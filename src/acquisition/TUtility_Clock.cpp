@@ -184,7 +184,7 @@ void TUtility::Show_Group() {
 }
 
 void TUtility::get_GPS_satellite_positions() {
-    const Outcome o = Exchange({"get_GPS_satellite_positions", 80, Tcp::Posts}, Payload("CA"),
+    const Outcome o = Exchange({"get_GPS_satellite_positions", 80, Tcp::Waits}, Payload("CA"),
                                [](const std::uint8_t* r, int length) {
                                    PayloadReader p(r, length);
                                    const int n = p.U8();

@@ -183,7 +183,7 @@ void TUtility::Reload_Configuration() {
 }
 
 void TUtility::Get_Radiometer_Configuration() {
-    const Outcome o = Exchange({"TUtility::Get_Radiometer_Configuration", 73, Tcp::Posts}, Payload("D7"),
+    const Outcome o = Exchange({"TUtility::Get_Radiometer_Configuration", 73, Tcp::Waits}, Payload("D7"),
                                [this](const std::uint8_t* reply, int length) {
                                    PayloadReader r(reply, length);
                                    std::uint8_t bytes[22];

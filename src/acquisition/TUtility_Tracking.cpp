@@ -17,6 +17,7 @@
 #include "shell/TOKMess.h"
 #include "shell/TextFormat.h"
 #include "tcp/EthernetCom.h"
+#include "tcp/TcpExchange.h"
 
 namespace {
 
@@ -59,10 +60,6 @@ void TUtility::Get_Tracking_Data() {
     Calculate_Satellite_Positions(t);
     if (RAD.GPS_Sat_Count == 0) return;  // no satellite inside the tracking window
     Synchronize([this] { Show_Tracked_Satellites(); });
-    if (ETHCOM.Use_TCP[ms]) {
-        Post_And_Wait(83);
-        return;
-    }
     // The list in its order (ascending azimuth): numbers, elevations, azimuths.
     const int c = std::clamp(RAD.GPS_Sat_Count, 0, Radiometer::MaxSatellites);
     std::vector<std::uint8_t> p = Payload("L7");
@@ -70,6 +67,10 @@ void TUtility::Get_Tracking_Data() {
     for (int i = 0; i < c; ++i) p.push_back(static_cast<std::uint8_t>(RAD.GPS_Sat_Number[i] & 0xFF));
     for (int i = 0; i < c; ++i) Put_Angle(p, RAD.GPS_Sat_Elevation[i], 50.0);
     for (int i = 0; i < c; ++i) Put_Angle(p, RAD.GPS_Sat_Azimuth[i], 50.0);
+    if (ETHCOM.Use_TCP[ms]) {
+        tcp_exchange::Post_And_Wait(ms, 83, tcp_exchange::Parameters_Of(p), {});
+        return;
+    }
     // Sent once, unchecked: the radiometer asks again when it lacks the list.
     plat::Lock lock(RAD.csSerial[ms]);
     RAD.Send_Frame(ms, p.data(), static_cast<int>(p.size()));

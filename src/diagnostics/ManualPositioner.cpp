@@ -12,6 +12,7 @@
 #include "shell/TOKMess.h"
 #include "shell/TextFormat.h"
 #include "tcp/EthernetCom.h"
+#include "tcp/TElevEtherCombine.h"
 
 namespace {
 
@@ -222,10 +223,14 @@ void TDiag::Enable_Elevation_Buttons(int slot, bool on) {
 
 namespace {
 
-// Starts the slot's elevation movement to the target through the utility thread.
+// Starts the slot's elevation movement to the target: over the network by the slot's move
+// sequence, on the serial line through the utility thread.
 void Start_Elevation(int ms, float target) {
     RAD.Manual_Elevation_Target = target;
-    if (RAD.Connected != 0) RAD.Post_Utility_Command(17, ms);
+    if (ETHCOM.Use_TCP[ms])
+        TElevEtherCombine::Start_Sequence(ms, TElevEtherCombine::Move_To_Target, target);
+    else if (RAD.Connected != 0)
+        RAD.Post_Utility_Command(17, ms);
 }
 
 }  // namespace
@@ -233,7 +238,6 @@ void Start_Elevation(int ms, float target) {
 void TDiag::Elev_Move_Relative(int slot) {
     const int ms = slot & 1;
     if (!Linked_Or_Tell(ms)) return;
-    if (diag_tcp::Not_Over_Tcp(ms, "The elevation movement")) return;
     const float steps = Edit_Float(*Positioner[ms].Steps);
     const float base =
         static_cast<float>(std::atof((ms == 0 ? StepPosition_M : StepPosition_S).Caption().c_str()));
@@ -246,7 +250,6 @@ void TDiag::Elev_Move_Relative(int slot) {
 void TDiag::Elev_Go_To(int slot) {
     const int ms = slot & 1;
     if (!Linked_Or_Tell(ms)) return;
-    if (diag_tcp::Not_Over_Tcp(ms, "The elevation movement")) return;
     float target = Edit_Float(*Positioner[ms].Target);
     // The same sky direction seen over the zenith from the other side.
     if (target < 90 && Positioner[ms].Azi180->Checked()) target = 180 - target;
@@ -257,9 +260,10 @@ void TDiag::Elev_Go_To(int slot) {
 void TDiag::Elev_Reference(int slot) {
     const int ms = slot & 1;
     if (!Linked_Or_Tell(ms)) return;
-    if (diag_tcp::Not_Over_Tcp(ms, "The elevation reference run")) return;
     Enable_Elevation_Buttons(ms, false);
-    if (RAD.Connected != 0) {
+    if (ETHCOM.Use_TCP[ms]) {
+        TElevEtherCombine::Start_Sequence(ms, TElevEtherCombine::Reference_Run, 0.0f);
+    } else if (RAD.Connected != 0) {
         RAD.Reset_Int_Elevation_Axis(ms);
         RAD.hPositioning[ms].Set();
     }
@@ -278,8 +282,10 @@ void TDiag::Elev2GoClick() {
 void TDiag::Reset_Elevation_Position(int slot) {
     const int ms = slot & 1;
     if (RAD.Stepper_Status[static_cast<std::size_t>(ms)] <= 0) return;
-    // The window is closing either way: the operator is told the axis stays where it is.
-    if (diag_tcp::Not_Over_Tcp(ms, "The position reset")) return;
+    if (ETHCOM.Use_TCP[ms]) {
+        TElevEtherCombine::Start_Sequence(ms, TElevEtherCombine::Move_To_Target, Elev_Position_At_Show);
+        return;
+    }
     if (RAD.Connected == 0) return;
     RAD.Start_Beam_Elevation_Movement(ms, Elev_Position_At_Show);
     RAD.hPositioning[ms].Set();

@@ -115,13 +115,10 @@ void TDiag::LoadCalibRadClick() {
     const int s = Selected_Radiometer & 1;
     if (!Reachable(s)) return Notice(tNotConnected);
     if (!Confirmed(tOverwriteHostCal)) return;
-    if (ETHCOM.Use_TCP[s]) {
-        // The network link fills the copies and shows them when its reply arrives.
-        ETHCOM.Post_Command(47, s);
-        return;
-    }
+    // Over the network the link fills the copies and shows them when its reply arrives.
+    const bool tcp = ETHCOM.Use_TCP[s] != 0;
     RAD.get_sensor_calibration(s);
-    show_sensor_calibration();
+    if (!tcp) show_sensor_calibration();
 }
 
 void TDiag::ReloadCalibClick() {

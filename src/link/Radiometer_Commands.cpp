@@ -2,10 +2,12 @@
 // branch, guard, lock, frame exchange, failure window), driven by the command table below; and
 // the radiometer configuration block.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
 
 #include "calibration/TAbsCal.h"
 #include "diagnostics/TDiag.h"
@@ -18,6 +20,7 @@
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
 #include "tcp/EthernetCom.h"
+#include "tcp/TcpExchange.h"
 
 namespace {
 
@@ -83,14 +86,14 @@ constexpr CommandRow kCommands[] = {
     {"send_Dicke_U1", "C7", 108, -1},
     {"send_Dicke_U2", "C8", 109, -1},
     {"reload_sensor_calibration", "D5", 107, -1},
-    {"get_sensor_calibration", "D8", 0, 108},
+    {"get_sensor_calibration", "D8", 47, 108},
     {"send_sensor_calibration", "D9", 46, -1},
     {"get_sensor_voltages", "DC", 36, 18},
     {"send_radiometer_frequ_shifts", "DB", 45, -1},
     {"Send_Customer_Code", "DD", 44, -1},
     {"send_arbitrary_time", "C6", 110, -1},
-    {"get_GPS_time", "C9", 0, 6},
-    {"get_GPS_Position", "CB", 0, 1},
+    {"get_GPS_time", "C9", 111, 6},
+    {"get_GPS_Position", "CB", 117, 1},
     {"Start_Beam_Elevation_Movement", "H1", 0, -1},
     {"Reset_Int_Elevation_Axis", "H7", 0, -1},
     {"Create_Elevation_Test_File", "A1", 0, -1},
@@ -108,9 +111,6 @@ constexpr CommandRow kCommands[] = {
     {"Send_Cancel", "L1", 63, -1},
     {"send_radiometer_configuration", "DA", 48, -1},
 };
-
-// How long a monitoring request over TCP may wait for the client's reply.
-constexpr std::uint32_t kTcpDiagWaitMs = 10000;
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -160,13 +160,50 @@ struct Radiometer::Exchange {
     std::function<bool(const std::uint8_t*, int length)> take;  // takes the reply over, under the lock
     std::function<void()> after;                                // after the lock was left, on success
     bool localReply = false;                                    // reply not kept in Reply_Buffer
+    bool tcpWaits = false;  // over the network the caller waits for the reply (monitoring)
 };
+
+namespace {
+// The reply reader of a command over the network: the serial reader and its follow-up, on the
+// client thread, for a body at least as long as the serial reply.
+EthernetCom::Reply_Reader Tcp_Reader(int shortest, std::function<bool(const std::uint8_t*, int)> take,
+                                     std::function<void()> after) {
+    if (shortest < 0) return {};
+    return [shortest, take = std::move(take), after = std::move(after)](const std::uint8_t* r, int length) {
+        if (length < shortest || (take && !take(r, length))) return false;
+        if (after) after();
+        return true;
+    };
+}
+
+// How long a monitoring request over TCP may wait for the client's reply.
+constexpr std::uint32_t kTcpDiagWaitMs = 10000;
+
+// Posts a monitoring request over TCP and waits until the client has handled it: true when its
+// reader took the reply.
+bool Post_And_Wait_Diag(int ms, std::uint8_t code, EthernetCom::Reply_Reader reader) {
+    auto taken = std::make_shared<std::atomic<bool>>(false);
+    ETHCOM.hTCPDiagReply[ms].Reset();
+    const bool posted =
+        tcp_exchange::Post(ms, code, {}, [reader = std::move(reader), taken](const std::uint8_t* r, int n) {
+            *taken = reader(r, n);
+            return taken->load();
+        });
+    if (!posted) return false;
+    ETHCOM.hTCPDiagReply[ms].Wait(kTcpDiagWaitMs);
+    if (!*taken) ETHCOM.Drop_Reply(ms, code);
+    return *taken;
+}
+}  // namespace
 
 bool Radiometer::Run_Command(int ms, int id, const Bytes& params, const Exchange& how) {
     const CommandRow& c = kCommands[id];
     if (c.tcpCode && ETHCOM.Use_TCP[ms]) {
         if (how.tcp) how.tcp();
-        ETHCOM.Post_Command(c.tcpCode, ms);
+        EthernetCom::Reply_Reader reader = Tcp_Reader(c.reply, how.take, how.after);
+        if (how.tcpWaits) return Post_And_Wait_Diag(ms, c.tcpCode, std::move(reader));
+        // The serial parameters travel after the header; the reply is read when it arrives.
+        tcp_exchange::Post(ms, c.tcpCode, params, std::move(reader));
         return true;
     }
     if (!Connected || Com_Error_Countdown != 0) return false;
@@ -252,18 +289,9 @@ bool Radiometer::Enable_Disable_Local_Azimuth(int ms, int enable) {
 
 // ---- Monitoring, channel voltages, noise diodes and noise switching
 
-namespace {
-// Posts a monitoring request over TCP and waits until the client has filled the values.
-bool Post_And_Wait_Diag(int ms, std::uint8_t code) {
-    ETHCOM.hTCPDiagReply[ms].Reset();
-    ETHCOM.Post_Command(code, ms);
-    return ETHCOM.hTCPDiagReply[ms].Wait(kTcpDiagWaitMs) == plat::WaitResult::Signaled;
-}
-}  // namespace
-
 bool Radiometer::Diagnostics_Monitoring(int ms) {
-    if (ETHCOM.Use_TCP[ms]) return Post_And_Wait_Diag(ms, kCommands[cD2].tcpCode);
     Exchange how;
+    how.tcpWaits = true;
     how.take = [this, ms](const std::uint8_t* r, int length) {
         const int n1 = std::clamp(Rec1_Channels[ms], 0, 7), n2 = std::clamp(Rec2_Channels[ms], 0, 7);
         if (length < 2 * (n1 + n2) + 12) return false;
@@ -282,8 +310,8 @@ bool Radiometer::Diagnostics_Monitoring(int ms) {
 }
 
 bool Radiometer::Diagnostics_Monitoring_No_Chan(int ms) {
-    if (ETHCOM.Use_TCP[ms]) return Post_And_Wait_Diag(ms, kCommands[cD4].tcpCode);
     Exchange how;
+    how.tcpWaits = true;
     how.take = [this, ms](const std::uint8_t* m, int) {
         Target_Temperature[ms] = Get_U16(m) * 0.01f;
         Rec1_Temperature[ms] = Get_U16(m + 2) * 0.01f;
@@ -357,6 +385,13 @@ bool Radiometer::get_sensor_calibration(int ms) {
         std::copy(std::begin(keep.Use), std::end(keep.Use), std::begin(ed.Use));
         return true;
     };
+    // The serial caller shows the values itself; a network reply arrives after it returned.
+    if (ETHCOM.Use_TCP[ms])
+        how.after = [] {
+            On_Main([] {
+                if (Diag) Diag->show_sensor_calibration();
+            });
+        };
     return Run_Command(ms, cD8, {}, how);
 }
 
@@ -645,7 +680,10 @@ bool Radiometer::Get_Spooler_Count(int ms) {
         }
         if (value) AbsCal_Message_Value = Get_F32(r + 3);
         if (param) AbsCal_Message_Param = Get_I32(r + 3);
-        if (AbsCal) AbsCal->show_calibration_progress();
+        // Over the network the reply is read on the client thread: the window shows it.
+        On_Main([] {
+            if (AbsCal) AbsCal->show_calibration_progress();
+        });
         return true;
     };
     return Run_Command(ms, cI8, {}, how);

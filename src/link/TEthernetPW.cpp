@@ -158,6 +158,7 @@ void TEthernetPW::ChangeUserPWClick() {
         if (!pw) return;  // the damaged password file has been reported
         code = pw->Default_User_Password;
     }
+    ETHCOM.Previous_User_Code = ETHCOM.User_Code;
     ETHCOM.User_Code = code;
     FileStore.Save_Configuration();
     Post_To_Radiometers(kNewUserPassword, RAD.Slave_Connected != 0 && ETHCOM.Use_TCP[1] == 1);
@@ -177,6 +178,7 @@ void TEthernetPW::ChangeAdminPWClick() {
         EnterConfAdminPW.SetFocus();
         return;
     }
+    ETHCOM.Previous_Admin_Code = ETHCOM.Admin_Code;
     ETHCOM.Admin_Code = password_code(EnterNewAdminPW.Text());
     Post_To_Radiometers(kNewAdminPassword, RAD.Slave_Connected != 0);
     Message("New Administrator password sent to Radiometer PC!| |Password Change");

@@ -7,6 +7,7 @@
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
 #include "tcp/RelayPaths.h"
+#include "tcp/TElevEtherCombine.h"
 #include "tcp/TEthernetClient.h"
 #include "tcp/TEthernetServer.h"
 
@@ -21,8 +22,9 @@ bool Valid_Slot(int slot) {
     return slot == 0 || slot == 1;
 }
 
+// Every code may carry a payload its poster built (the serial twin's parameters).
 int Payload_Index(std::uint8_t code) {
-    return code == kBatchList ? 0 : code == kBatchTransfer ? 1 : -1;
+    return code;
 }
 
 int Body_Index(std::uint8_t code) {
@@ -188,15 +190,20 @@ void EthernetCom::Stop(int slot) {
     if (!Valid_Slot(slot) || !started_[slot]) return;
     started_[slot] = false;
     if (slot == 0) Stop_Relay_Server();
+    TElevEtherCombine::Request_Stop(slot);
     if (client_[slot]) {
         client_[slot]->Terminate();
         client_[slot]->WaitFor();
         client_[slot].reset();
     }
     Clear_Pending(slot);
-    std::lock_guard<std::mutex> lock(ringLock_);
-    Client_Idle[static_cast<std::size_t>(slot)] = 1;
-    hTCPReplyDone[slot].Set();
+    {
+        std::lock_guard<std::mutex> lock(ringLock_);
+        Client_Idle[static_cast<std::size_t>(slot)] = 1;
+        hTCPReplyDone[slot].Set();
+    }
+    // The elevation sequence was released by the link's end: it ends now.
+    TElevEtherCombine::Join(slot);
 }
 
 void EthernetCom::Set_Request_Payload(int slot, std::uint8_t code, std::vector<std::uint8_t> payload) {

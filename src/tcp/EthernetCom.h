@@ -7,6 +7,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -117,11 +118,15 @@ class EthernetCom {
     std::int16_t Tcp_Freq_Shifts[7]{};
     char Tcp_Customer_Code[100]{};
     std::uint8_t User_Check_Option = 0;  // request 21: the user password is checked
+    // The secrets a change replaces: requests 21 and 25 carry them after their new values, so
+    // that the radiometer PC takes a change only from a client that knows the secret it holds.
+    std::int32_t Previous_User_Code = 0, Previous_Admin_Code = 0;
     // Parameters of the calibration-period requests 66 to 68, and the axes of request 40.
     std::int32_t TCP_Param1 = 0, TCP_Param2 = 0;
     std::array<std::uint8_t, 2> TCP_Axes_Request{};
-    // Payloads built by the caller for the requests that carry a whole batch (106) or a list
-    // of definition names (105); taken by the client when it builds the request.
+    // Payloads built by the caller: the parameters of a code's serial twin, sent after the
+    // header (a whole batch for 106, a list of definition names for 105); taken by the client
+    // when it builds the request.
     void Set_Request_Payload(int slot, std::uint8_t code, std::vector<std::uint8_t> payload);
     std::vector<std::uint8_t> Request_Payload(int slot, std::uint8_t code);
     // The body (after the code byte) of the slot's last reply to a code whose caller reads it
@@ -129,6 +134,18 @@ class EthernetCom {
     // detector parameters (102).
     void Set_Reply_Body(int slot, std::uint8_t code, std::vector<std::uint8_t> body);
     std::vector<std::uint8_t> Reply_Body(int slot, std::uint8_t code);
+
+    // The reader of a code's reply body (the bytes after the code byte), handed over by the
+    // poster together with the code: the same reader the serial link runs on its reply, so that
+    // both links fill the same members. The client runs it once, on its own thread, for the next
+    // reply that echoes the code; a reader that refuses the body (shorter than its fields,
+    // counts beyond their tables) leaves the members as they were. Take_Reply: 1 taken,
+    // 0 refused, -1 no reader was waiting. Drop_Reply removes a reader nobody waits for any
+    // longer, after one that may be running has ended.
+    using Reply_Reader = std::function<bool(const std::uint8_t* body, int length)>;
+    void Expect_Reply(int slot, std::uint8_t code, Reply_Reader reader);
+    void Drop_Reply(int slot, std::uint8_t code);
+    int Take_Reply(int slot, std::uint8_t code, const std::uint8_t* body, int length);
 
     // The relay caches of the group status (1), the configuration (30) and the measurement
     // status (33), one for both slots: each holds the last such direct reply of either
@@ -167,8 +184,10 @@ class EthernetCom {
     bool started_[2]{};
     std::unique_ptr<TEthernetClient> client_[2];
     std::unique_ptr<TEthernetServer> server_;
-    std::vector<std::uint8_t> payload_[2][2];  // per slot: 105, 106
-    std::vector<std::uint8_t> bodies_[2][2];   // per slot: 30, 102
+    std::vector<std::uint8_t> payload_[2][256];  // per slot and code
+    std::mutex readerLock_;                      // held while a reader runs
+    Reply_Reader readers_[2][256];
+    std::vector<std::uint8_t> bodies_[2][2];  // per slot: 30, 102
 };
 
 extern EthernetCom ETHCOM;

@@ -12,6 +12,7 @@
 
 namespace {
 constexpr std::uint8_t kLockOut = 55;
+constexpr std::uint8_t kMonitoring = 49, kMonitoringNoChannels = 56;
 constexpr int kSendTimeoutMs = 5000;
 
 struct Error_Text {
@@ -80,6 +81,8 @@ void TEthernetClient::Execute() {
         if (Terminated()) break;
         std::uint8_t code = 0;
         if (ETHCOM.Peek_Command(Slot, code)) Exchange(code);
+        // The monitoring loop waits on its own event: released also when no reply came.
+        if (code == kMonitoring || code == kMonitoringNoChannels) ETHCOM.hTCPDiagReply[Slot].Set();
         ETHCOM.Finish_Exchange(Slot);
         if (code == kLockOut) After_Lock_Out();
     }

@@ -9,6 +9,7 @@
 #include "acquisition/PayloadReader.h"
 #include "acquisition/TGetDataPackage.h"
 #include "acquisition/TUtility.h"
+#include "files/Files.h"
 #include "link/Radiometer.h"
 #include "link/TDefComPorts.h"
 #include "link/TEthernetPW.h"
@@ -23,6 +24,7 @@
 namespace {
 constexpr std::uint8_t kRefused = 255, kOccupied = 254;
 constexpr std::uint8_t kConfiguration = 30;
+constexpr std::uint8_t kNewUserSecret = 21, kNewAdminSecret = 25;
 const char* const kThisPC = "This PC";
 
 // The role shown on the main window: "This PC" for the host client, else the host's address.
@@ -45,6 +47,12 @@ void TEthernetClient::Handle_Reply(std::uint8_t code) {
     const std::uint8_t first = Reply_Buffer[0];
     ETHCOM.Last_Reply_Code[Slot] = first;
     if (first == kRefused) {
+        // A refused change of a secret leaves this PC with the secret the radiometer holds.
+        if (code == kNewUserSecret) {
+            ETHCOM.User_Code = ETHCOM.Previous_User_Code;
+            Synchronize([] { FileStore.Save_Configuration(); });
+        }
+        if (code == kNewAdminSecret) ETHCOM.Admin_Code = ETHCOM.Previous_Admin_Code;
         Access_Refused();
         return;
     }
@@ -65,6 +73,11 @@ void TEthernetClient::Handle_Reply(std::uint8_t code) {
         if (Reply_Length < 2 || Reply_Buffer[1] == 0) return;
         start = 2;
     }
+    // A poster that handed over its own reader (the one its serial twin runs) gets the body;
+    // the reader checks it against its fields and tables and refuses a short one whole.
+    const int taken = ETHCOM.Take_Reply(Slot, code, Reply_Buffer.data() + start, Reply_Length - start);
+    if (taken == 0) Reply_Refused(code, "Reply incomplete!");
+    if (taken >= 0) return;
     PayloadReader r(Reply_Buffer.data(), Reply_Length, start);
     bool ok = true;
     switch (code) {

@@ -1,7 +1,7 @@
 // The requests of the TCP codes: the code, the user access value (least significant byte
 // first) and the code's parameters, taken from the fields the command methods filled before
-// they posted it. Codes whose parameters belong to exchanges this program does not make over
-// the network send nothing.
+// they posted it or from the serial twin's parameters the poster handed over. A code that
+// should carry parameters and was given none sends nothing.
 #include <algorithm>
 #include <cstring>
 
@@ -41,12 +41,14 @@ bool Parameters(std::uint8_t code, int slot, Bytes& b) {
     switch (code) {
         case 21:
             Put_U8(b, e.User_Check_Option);
+            Put_32(b, e.Previous_User_Code);
             return true;
         case 24:
             Put_32(b, Get_UTC_Seconds());
             return true;
         case 25:
             Put_32(b, e.Admin_Code);
+            Put_32(b, e.Previous_Admin_Code);
             return true;
         case 27:
             Put_Address(b, e.New_Radiometer_IP[s]);
@@ -110,8 +112,13 @@ bool Parameters(std::uint8_t code, int slot, Bytes& b) {
         case 116:
             Put_U8(b, slot == 0 && RAD.A4_Request ? 1 : 0);
             return true;
-        default:
-            return Header_Only(code);
+        default: {
+            // The serial twin's parameters, as the poster handed them over with the code.
+            const Bytes p = e.Request_Payload(slot, code);
+            if (p.empty()) return Header_Only(code);
+            b.insert(b.end(), p.begin(), p.end());
+            return true;
+        }
     }
 }
 

@@ -103,13 +103,13 @@ TEST_F(ManualPositioner, ElevationMovesWithoutALinkSayNotConnectedAndLeaveTheBut
 
 namespace {
 
-// The network side of the elevation moves and of the random azimuth movement is not built:
-// over TCP/IP each says so, sends nothing and leaves its buttons as they were.
-TEST_F(ManualPositioner, OverTcpTheElevationMovesAndTheRandomMovementSayTheyAreNotAvailable) {
+// The network side of the random azimuth movement is not built: over TCP/IP it says so, sends
+// nothing and leaves its buttons as they were.
+TEST_F(ManualPositioner, OverTcpTheRandomMovementSaysItIsNotAvailable) {
     RAD.Connected = 0;
     ETHCOM.Use_TCP[0] = 1;
     TDiag& d = *Diag;
-    plat::Button* const buttons[] = {&d.ButStepMove, &d.ButStepGoto, &d.ButRef, &d.RandMovBut_M};
+    plat::Button* const buttons[] = {&d.RandMovBut_M};
     for (plat::Button* b : buttons) {
         b->Click();
         ASSERT_TRUE(OKMess->Visible()) << b->Caption();
@@ -181,17 +181,14 @@ TEST_F(ResetPosition, ClosingUntickedOrWithoutAStepperLeavesTheElevationWhereItI
     EXPECT_FALSE(OKMess->Visible());
 }
 
-TEST_F(ResetPosition, OverTcpTheResetSaysItIsNotAvailableAndTheWindowStillCloses) {
+TEST_F(ResetPosition, OverTcpTheResetGoesToTheNetworkAndTheWindowStillCloses) {
     RAD.Connected = 0;
     ETHCOM.Use_TCP[0] = 1;
     Open_Move_Close("-45.50°", true);
     ETHCOM.Use_TCP[0] = 0;
     RAD.Connected = 1;
     EXPECT_FALSE(Diag->Visible());
-    ASSERT_TRUE(OKMess->Visible());
-    EXPECT_NE((OKMess->Label1.Caption() + OKMess->Caption()).find("not available over TCP/IPNot Available"),
-              std::string::npos);
-    OKMess->Close();
+    EXPECT_FALSE(OKMess->Visible());
     EXPECT_TRUE(Received(*sim, "H1").empty());
 }
 

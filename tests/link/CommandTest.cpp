@@ -98,11 +98,12 @@ TEST_F(Commands, OverTcpTheCodeIsPostedWithItsParametersAndNoPortIsTouched) {
     EXPECT_EQ(std::vector<int>(codes.begin() + before, codes.begin() + count),
               (std::vector<int>{37, 35, 112}));
     // Serial-only commands never take the TCP branch.
-    EXPECT_FALSE(RAD.get_GPS_time(1));
+    EXPECT_FALSE(RAD.Start_Beam_Elevation_Movement(1, 10.0f));
     EXPECT_TRUE(sim->Log().HostBytes().empty());
+    EXPECT_TRUE(RAD.get_GPS_time(1));
     EXPECT_EQ(RAD.send_radiometer_configuration(1), 1);
-    ETHCOM.Pending(1, count);
-    EXPECT_EQ(count, before + 4);
+    const auto more = ETHCOM.Pending(1, count);
+    EXPECT_EQ(std::vector<int>(more.begin() + before + 3, more.begin() + count), (std::vector<int>{111, 48}));
 }
 
 TEST_F(Commands, GuardSendsNothingWhileDisconnectedOrSuspended) {

@@ -3,8 +3,10 @@
 // with it and what the replies leave in RAD.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
+#include <vector>
 
 #include "diagnostics/TDiag.h"
 #include "link/LinkTestSupport.h"
@@ -117,13 +119,22 @@ TEST_F(Monitoring, OverTcpTheQueryReturnsOnlyAfterTheClientFilledTheValues) {
     RAD.Connected = 0;
     RAD.Pressure[0] = 0;
     // The client answers the n-th request once it has been posted, as the TCP client does: it
-    // fills the values, then signals.
+    // hands the reply body to the reader the request came with, then signals.
     std::atomic<int> answered{0};
     auto client = [&answered](int request, float pressure) {
         return std::thread([&answered, request, pressure] {
             int count = 0;
             for (int i = 0; i < 5000 && (ETHCOM.Pending(0, count), count < request); ++i) plat::Sleep(1);
-            RAD.Pressure[0] = pressure;
+            const std::uint8_t code = ETHCOM.Pending(0, count)[static_cast<std::size_t>(request - 1)];
+            const int volts =
+                code == 49
+                    ? 2 * (std::clamp(RAD.Rec1_Channels[0], 0, 7) + std::clamp(RAD.Rec2_Channels[0], 0, 7))
+                    : 0;
+            std::vector<std::uint8_t> body(static_cast<std::size_t>(volts + 12), 0);
+            const int raw = static_cast<int>(pressure / 0.02f + 0.5f);
+            body[static_cast<std::size_t>(volts + 8)] = static_cast<std::uint8_t>(raw & 0xFF);
+            body[static_cast<std::size_t>(volts + 9)] = static_cast<std::uint8_t>(raw >> 8);
+            ETHCOM.Take_Reply(0, code, body.data(), static_cast<int>(body.size()));
             answered = request;
             ETHCOM.hTCPDiagReply[0].Set();
         });

@@ -110,9 +110,10 @@ TEST_F(SensorCalibration, OverTcpTheWriteIsPostedAndTheReceivedCopyStays) {
     int count = 0;
     const auto codes = ETHCOM.Pending(0, count);
     EXPECT_EQ(std::vector<int>(codes.begin(), codes.begin() + count), (std::vector<int>{46, 107, 36}));
-    // The read is serial only: its caller posts the request itself.
+    // The read is posted too; the serial port stays untouched.
     RAD.Connected = 0;
-    EXPECT_FALSE(RAD.get_sensor_calibration(0));
+    EXPECT_TRUE(RAD.get_sensor_calibration(0));
+    EXPECT_EQ(ETHCOM.Pending(0, count)[3], 47);
     EXPECT_TRUE(sim->Log().HostBytes().empty());
 }
 

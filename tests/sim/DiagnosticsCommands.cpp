@@ -15,11 +15,6 @@ unsigned Raw(double v, double unit) {
     return static_cast<unsigned>(std::lround(v / unit));
 }
 
-// Models whose absolute calibration takes the ambient-target temperature from the operator.
-bool TakesAmbientTemperature(int model) {
-    return model == 4 || model == 11 || model == 12 || model == 13;
-}
-
 void Put_Monitor_Values(Packer& p, const ConfigReply& c) {
     p.u16(Raw(c.TargetTemp, 0.01)).u16(Raw(c.Rec1Temp, 0.01)).u16(Raw(c.Rec2Temp, 0.01));
     p.u16(Raw(c.AirTemp, 0.01)).u16(Raw(c.Pressure, 0.02)).u16(Raw(c.Humidity, 0.01));
@@ -69,6 +64,10 @@ AbsCalRequest Take_AbsCal_Request(const Bytes& payload, bool temperatureEntry) {
 }
 
 }  // namespace
+
+bool TakesAmbientTemperature(int model) {
+    return model == 4 || model == 11 || model == 12 || model == 13;
+}
 
 std::optional<Bytes> Instrument::HandleDiagnostics(const std::string& cmd, const Bytes& payload) {
     std::lock_guard<std::recursive_mutex> lock(Mutex);

@@ -21,6 +21,9 @@
 
 namespace sim {
 
+// Models whose absolute calibration takes the ambient-target temperature from the operator.
+bool TakesAmbientTemperature(int model);
+
 enum class LineMode { TwoWire, SixWire };
 
 // Everything the configuration reply ("B2") reports, in the instrument's own units.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "platform/Files.h"
@@ -37,17 +38,44 @@ constexpr Twin kTwins[] = {
     {78, "K3", 0},  {79, "A3", 0},  {82, "O5", 0},  {97, "E7", 0},  {98, "E6", 0},  {99, "C5", 0},
     {100, "C4", 0}, {101, "C3", 0}, {102, "V1", 0}, {103, "J9", 4}, {104, "E9", 0}, {105, "F7", -2},
     {107, "D5", 0}, {111, "C9", 0}, {112, "M3", 2}, {113, "E8", 0}, {114, "N6", 0}, {115, "N7", 0},
-    {117, "CB", 0},
+    {117, "CB", 0}, {48, "DA", 22}, {60, "K6", -3}, {68, "FH", 21}, {80, "CA", 0},  {81, "O7", 8},
+    {83, "L7", -4}, {84, "V4", 4},  {85, "V6", -5}, {86, "V5", 0},  {93, "VD", 1},  {108, "C7", 1},
+    {109, "C8", 1}, {110, "C6", 6},
 };
+
+// The length of a request whose parameters size themselves, once enough of it arrived to tell
+// (0: not yet). After the five header bytes: "K6" quadrant, time, receivers, the temperature
+// entry when the model takes one, the pressure mode and value; "L7" a count and five bytes per
+// satellite; "V6" the pair settings with their two angle lists.
+std::size_t Sized_Length(const Bytes& r, int kind, bool temperatureEntry) {
+    std::size_t at = 5;
+    auto need = [&](std::size_t n) { return r.size() >= at + n; };
+    if (kind == -3) {
+        at += 7;
+        if (temperatureEntry) {
+            if (!need(1)) return 0;
+            at += r[at] == 0 ? 3 : 1;
+        }
+        if (!need(1)) return 0;
+        return at + (r[at] == 1 ? 3 : 1);
+    }
+    if (kind == -4) return need(1) ? at + 1 + 5 * static_cast<std::size_t>(r[at]) : 0;
+    at += 2;  // recording and backup
+    if (!need(1)) return 0;
+    at += 1 + 4 * static_cast<std::size_t>(r[at]) + 32 + 3;
+    if (!need(1)) return 0;
+    return at + 1 + 4 * static_cast<std::size_t>(r[at]) + 4 + 2 + 1 + 4 + 1;
+}
 
 // Parameter bytes of the codes that have no serial twin here.
 int Own_Parameters(std::uint8_t code) {
     switch (code) {
         case 21:
-            return 1;
+            return 5;
         case 24:
-        case 25:
             return 4;
+        case 25:
+            return 8;
         case 27:
             return 10;
         case 116:
@@ -64,7 +92,7 @@ const Twin* Find_Twin(std::uint8_t code) {
 }
 
 // Whether the request in r is whole: the radiometer PC knows the length of each code's request.
-bool Request_Complete(const Bytes& r) {
+bool Request_Complete(const Bytes& r, bool temperatureEntry) {
     if (r.size() < 5) return false;
     const std::uint8_t code = r[0];
     if (code >= 7 && code <= 19) return TcpFiles::Request_Complete(r);
@@ -75,6 +103,10 @@ bool Request_Complete(const Bytes& r) {
     const Twin* t = Find_Twin(code);
     const int n = t ? t->parameters : Own_Parameters(code);
     if (n >= 0) return r.size() >= 5 + static_cast<std::size_t>(n);
+    if (n <= -3) {
+        const std::size_t length = Sized_Length(r, n, temperatureEntry);
+        return length != 0 && r.size() >= length;
+    }
     if (n == -1) return std::find(r.begin() + 5, r.end(), 0) != r.end();
     // A count and that many zero-terminated names.
     if (r.size() < 6) return false;
@@ -160,7 +192,12 @@ void TcpServer::Serve(plat::TcpSocket& client, std::uint32_t peer) {
     Bytes request;
     const std::uint64_t start = plat::TickCount();
     std::uint8_t chunk[65536];
-    while (!Request_Complete(request) && plat::TickCount() - start < kRequestWaitMs) {
+    bool entry;
+    {
+        std::lock_guard<std::recursive_mutex> lock(inst_.Mutex);
+        entry = TakesAmbientTemperature(inst_.Config.Model);
+    }
+    while (!Request_Complete(request, entry) && plat::TickCount() - start < kRequestWaitMs) {
         int count = 0;
         const plat::ReceiveEnd end = client.Receive_Until_Close(chunk, sizeof chunk, 20, count);
         request.insert(request.end(), chunk, chunk + count);
@@ -232,7 +269,15 @@ Bytes TcpServer::Answer(const Bytes& request, std::uint32_t peer) {
         host_ = peer;  // the lock-out: this client takes the radiometer
     }
     const std::int32_t access = I32(request, 1);
-    if (Check_User && User_Access != 0 && access != User_Access) return {kRefused};
+    // A new user secret (21) travels in the header, the old one behind the check option; a new
+    // administrator secret (25) is followed by the old one. Either change, and the lock-out that
+    // takes the radiometer from its client (55), is refused without the secret held.
+    if (code == 21 && User_Access != 0 && (request.size() < 10 || I32(request, 6) != User_Access))
+        return {kRefused};
+    if (code == 25 && Admin_Access != 0 && (request.size() < 13 || I32(request, 9) != Admin_Access))
+        return {kRefused};
+    if (code == 55 && User_Access != 0 && access != User_Access) return {kRefused};
+    if (code != 21 && Check_User && User_Access != 0 && access != User_Access) return {kRefused};
 
     if (code >= 7 && code <= 19) {
         std::optional<Bytes> r = files_ ? files_->Answer(request) : std::nullopt;
@@ -250,6 +295,7 @@ Bytes TcpServer::Answer(const Bytes& request, std::uint32_t peer) {
             return p.data;
         case 22:
             return p.u8(Check_User).i32(Admin_Access).data;
+
         case 24: {
             std::lock_guard<std::recursive_mutex> lock(inst_.Mutex);
             inst_.ClockOffset = static_cast<std::int64_t>(I32(request, 5)) - inst_.Clock->NowMs() / 1000;
@@ -264,6 +310,10 @@ Bytes TcpServer::Answer(const Bytes& request, std::uint32_t peer) {
             return p.raw(Configuration()).data;
         case 31:
             return p.i32(inst_.ClockSeconds()).data;
+        case 51:
+        case 52:
+        case 53:
+            return Elevation(request, faults.ElevationStuck, p);
         case 106: {
             std::vector<Bytes> frames;
             if (!Split_Batch_Request(Bytes(request.begin() + 5, request.end()), frames)) return {};
@@ -289,6 +339,32 @@ Bytes TcpServer::Answer(const Bytes& request, std::uint32_t peer) {
     std::optional<Bytes> r = inst_.Handle(serial);
     if (code == 33 && Slave && r && !r->empty()) r->resize(1);  // the slave reports its state alone
     return r ? p.raw(*r).data : p.data;
+}
+
+// The elevation stepper and the infrared radiometer's positioner over the network: 52 moves the
+// stepper to a float32 angle, 53 runs it to its reference, 51 reports the moving axes (bit 0
+// the stepper, bit 1 the infrared positioner) and both angles as float32. Each poll brings a
+// moving axis a step nearer; a stuck stepper reports moving for ever.
+Bytes TcpServer::Elevation(const Bytes& request, bool stuck, Packer& p) {
+    std::lock_guard<std::recursive_mutex> lock(inst_.Mutex);
+    MeasurementState& m = inst_.Meas;
+    const std::uint8_t code = request[0];
+    if (code == 52 || code == 53) {
+        float target = 90.0f;
+        if (code == 52 && request.size() >= 9) std::memcpy(&target, request.data() + 5, 4);
+        m.Target[AxInternal] = static_cast<int>(std::lround(target * 100.0f));
+        m.StepsLeft[AxInternal] = m.MoveSteps;
+        m.MovingAxes |= 0x01;
+        return p.data;
+    }
+    inst_.Handle({'G', '2'});  // one poll of the moving axes
+    if (stuck) m.MovingAxes |= 0x01;
+    const std::uint8_t mask =
+        static_cast<std::uint8_t>((m.MovingAxes & 0x01) | ((m.MovingAxes & 0x02) ? 2 : 0));
+    return p.u8(mask)
+        .f32(static_cast<float>(m.Position[AxInternal]) / 100.0f)
+        .f32(static_cast<float>(m.Position[AxInfrared]) / 100.0f)
+        .data;
 }
 
 // The group status: time, rain, the housekeeping group, the infrared temperatures when an

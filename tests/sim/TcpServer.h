@@ -25,6 +25,10 @@ class TcpSocket;
 }
 
 namespace sim {
+struct Packer;
+}
+
+namespace sim {
 
 struct TcpFaults {
     bool Refuse = false;           // every request answered 255 (access refused)
@@ -36,6 +40,7 @@ struct TcpFaults {
     // Answers the status codes 1, 30 and 33 as a host client's relay server does: the code, the
     // cache flag 1 and the body (the configuration with the host's drive list after it).
     bool Relay = false;
+    bool ElevationStuck = false;  // the elevation stepper never reports its arrival
 };
 
 // A request as the server received it.
@@ -93,6 +98,7 @@ class TcpServer {
     void Serve(plat::TcpSocket& client, std::uint32_t peer);
     Bytes Answer(const Bytes& request, std::uint32_t peer);
     Bytes Group_Status();
+    Bytes Elevation(const Bytes& request, bool stuck, Packer& p);
     Bytes Configuration();
 
     Instrument& inst_;
