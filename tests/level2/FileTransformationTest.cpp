@@ -1,0 +1,286 @@
+// The level-1 to level-2 file transformation against values computed here: a BRT file with its
+// MET and IRT companions written by the program's own writers, turned into IWV (linear
+// regression with surface and infrared terms), TPC (quadratic regression) and LWP (neural
+// network) files. Also: the source file untouched by interference removal, the averaging blocks,
+// and the runs that end without a file, each with its message and without a half file.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "export/AsciiFixtures.h"
+#include "level2/Level1Transformation.h"
+#include "level2/TTransTBtoAD.h"
+#include "measdef/TMeasDef.h"
+#include "platform/Files.h"
+#include "retrieval/RetrievalFixtures.h"
+#include "support/ProgramWindows.h"
+#include "support/TempDir.h"
+
+using namespace fixtures;
+using ascii_fixture::Channel_Sample;
+using testsupport::ReadAt;
+using testsupport::ReadFileBytes;
+
+namespace {
+
+constexpr Sample_Time T0 = 760000000;
+constexpr int Samples = 25;
+constexpr int Interfered = 5;  // the sample whose 22.24 GHz channel an interference lifts
+const std::vector<float> Standard = {22.24f, 23.04f, 23.84f, 25.44f, 26.24f, 27.84f, 31.4f,
+                                     51.26f, 52.28f, 53.86f, 54.94f, 56.66f, 57.3f,  58.0f};
+
+// A clear-sky spectrum that passes every quality test: a falling, convex water-vapour line and
+// an oxygen line that saturates; the interference lifts one channel of one sample.
+std::vector<float> Spectrum(int k) {
+    const float o2[7] = {110, 150, 220, 255, 270, 275, 276};
+    std::vector<float> tb;
+    for (int c = 0; c < 7; ++c) {
+        const float d = 31.4f - Standard[c];
+        tb.push_back(60.0f + 0.3f * d * d + 0.1f * k);
+    }
+    for (float v : o2) tb.push_back(v + 0.1f * k);
+    if (k == Interfered) tb[0] += 20.0f;
+    return tb;
+}
+
+struct Met {
+    float P, T, H;
+};
+Met Met_At(int m) {
+    return {1000.0f + m, 280.0f + 0.5f * m, 60.0f + m};
+}
+float Irt_At(int m) {
+    return -20.0f + m;
+}
+constexpr int Met_Step = 2, Irt_Step = 3;
+
+// The index of the first companion record at or after t (the last one when there is none).
+int Companion_Index(Sample_Time t, int step, int count) {
+    for (int m = 0; m < count; ++m)
+        if (T0 + step * m >= t) return m;
+    return count - 1;
+}
+constexpr int Met_Count = 13, Irt_Count = 9;
+
+class FileTransformation : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testsupport::EnsureProgramWindows();
+        Clear_Retrievals();
+        dir = Form1->DataDir + "L2TRANS/";
+        plat::fs::RemoveTree(dir);
+        plat::fs::ForceDirectories(dir);
+        std::vector<Channel_Sample> brt, met, irt;
+        for (int k = 0; k < Samples; ++k)
+            brt.push_back({T0 + k, static_cast<std::uint8_t>(k % 2), Spectrum(k), 90.0f});
+        for (int m = 0; m < Met_Count; ++m) {
+            const Met v = Met_At(m);
+            met.push_back({T0 + Met_Step * m, 0, {v.P, v.T, v.H}, 0});
+        }
+        for (int m = 0; m < Irt_Count; ++m) irt.push_back({T0 + Irt_Step * m, 0, {Irt_At(m)}, 90.0f});
+        ascii_fixture::Write_Brightness(FileStore, DataFileType::BRT, Base() + ".BRT", Standard, brt);
+        ascii_fixture::Write_Meteo(FileStore, Base() + ".MET", 0, met);
+        ascii_fixture::Write_Infrared(FileStore, Base() + ".IRT", {10.5f}, irt);
+    }
+    std::string Base() const { return dir + "DAY"; }
+
+    void Load(int slot, const Ret_Text& t) {
+        ASSERT_EQ(MeasDef->Load_Retrieval_ASCII(
+                      slot, Write_Retrieval("T/" + std::to_string(slot) + ".RET", t.Text())),
+                  Retrieval_Load::Loaded)
+            << MeasDef->LastRefusal.Reason;
+    }
+    transform::Job Job(int companions) const {
+        return {Base() + ".MET", Base() + ".IRT", Base() + ".BRT", Base(), companions};
+    }
+    transform::Result Run(const transform::Settings& s, const transform::Job& job,
+                          const std::atomic<bool>* breakFlag = nullptr) {
+        plat::Lock lock(MeasDef->SetLock);
+        return transform::File_Transformation(*TransTBtoAD, s).Transform(job, {}, breakFlag);
+    }
+
+    std::string dir;
+};
+
+// The brightness temperatures the retrieval sees: the interference repaired in memory.
+std::vector<float> Seen(int k) {
+    std::vector<float> tb = Spectrum(k);
+    if (k == Interfered) tb[0] = tb[1] + ((tb[0] + tb[1]) / 2.0f - 2.7f) * 0.1f;
+    return tb;
+}
+
+TEST_F(FileTransformation, LinearIWVWithSurfaceAndInfraredTermsAveragesBlocksAndLeavesTheSourceAsItWas) {
+    Ret_Text t;
+    t.Line("RT=0").Line("TS=1").Line("HS=0").Line("PS=0").Line("I1=1").Line("I2=0").Line("DY=0");
+    t.List("FR=", {22.24f, 23.04f, 31.4f}).List("AG=", {90});
+    t.Section("OS=", {{1.5f}}).Section("SL=", {{0.02f, 0.01f}}).Section("TL=", {{0.3f, -0.2f, 0.1f}});
+    Load(PS_IWV, t);
+    const std::string before = ReadFileBytes(Base() + ".BRT");
+    transform::Settings s;
+    s.Product_Slot = PS_IWV;
+    s.Integration = transform::File_Transformation::Integration_Of("       10 sec     ");
+    s.Remove_Interference = true;
+    const transform::Result r = Run(s, Job(transform::Needs_MET | transform::Needs_IRT));
+    ASSERT_EQ(r.What, transform::Outcome::Stored) << r.Message;
+    EXPECT_EQ(r.Message, "Level 2 data file successfully stored to disk!");
+    EXPECT_EQ(r.Product_File, Base() + ".IWV");
+    EXPECT_EQ(ReadFileBytes(Base() + ".BRT"), before);
+
+    auto value = [](int k) {
+        const std::vector<float> tb = Seen(k);
+        const Met m = Met_At(Companion_Index(T0 + k, Met_Step, Met_Count));
+        const double irt = Irt_At(Companion_Index(T0 + k, Irt_Step, Irt_Count));
+        return 1.5 + 0.02 * m.T + 0.01 * (irt + 273.15) + 0.3 * tb[0] - 0.2 * tb[1] + 0.1 * tb[6];
+    };
+    const std::string f = ReadFileBytes(Base() + ".IWV");
+    ASSERT_EQ(f.size(), 24u + 3 * 13u);
+    EXPECT_EQ(ReadAt<std::int32_t>(f, 0), FileCode::IWV);
+    EXPECT_EQ(ReadAt<std::int32_t>(f, 4), 3);
+    EXPECT_EQ(ReadAt<std::int32_t>(f, 16), 1);  // time reference of the source
+    EXPECT_EQ(ReadAt<std::int32_t>(f, 20), 0);  // linear regression
+    const int ends[] = {10, 20, 25};
+    float lo = 1e9f, hi = -1e9f;
+    for (int b = 0, first = 0; b < 3; first = ends[b++]) {
+        double sum = 0;
+        for (int k = first; k < ends[b]; ++k) sum += value(k);
+        const double expected = sum / (ends[b] - first);
+        const std::size_t at = 24 + 13 * static_cast<std::size_t>(b);
+        EXPECT_EQ(ReadAt<std::int32_t>(f, at), T0 + ends[b] - 1);
+        // The last sample's rain bit, and the quality code 1 of a clean block.
+        EXPECT_EQ(ReadAt<std::uint8_t>(f, at + 4), ((ends[b] - 1) % 2) + 2);
+        const float v = ReadAt<float>(f, at + 5);
+        EXPECT_NEAR(v, expected, 1e-4 * std::fabs(expected)) << "block " << b;
+        EXPECT_EQ(ReadAt<float>(f, at + 9), 90.0f);
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
+    }
+    EXPECT_EQ(ReadAt<float>(f, 8), lo);
+    EXPECT_EQ(ReadAt<float>(f, 12), hi);
+}
+
+TEST_F(FileTransformation, QuadraticTemperatureProfileWithPressureTermPerSample) {
+    const std::vector<float> o2(Standard.begin() + 7, Standard.end());
+    Rows tl(3, std::vector<float>(7)), tq(3, std::vector<float>(7));
+    for (int r = 0; r < 3; ++r)
+        for (int j = 0; j < 7; ++j) {
+            tl[r][j] = 0.1f * (r + 1) - 0.02f * j;
+            tq[r][j] = 1e-4f * (j + 1) - 2e-5f * r;
+        }
+    Ret_Text t;
+    t.Line("RT=1").Line("TS=0").Line("HS=0").Line("PS=1").Line("I1=0").Line("I2=0").Line("DY=0");
+    t.List("FR=", o2).List("AG=", {90}).List("AL=", {0, 250.5f, 1000});
+    t.Section("OS=", {{200}, {190}, {180}}).Section("SL=", {{0.001f}, {0.002f}, {-0.001f}});
+    t.Section("SQ=", {{1e-9f}, {2e-9f}, {3e-9f}}).Section("TL=", tl).Section("TQ=", tq);
+    Load(PS_TPT, t);
+    transform::Settings s;
+    s.Product_Slot = PS_TPT;
+    const transform::Result r = Run(s, Job(transform::Needs_MET));
+    ASSERT_EQ(r.What, transform::Outcome::Stored) << r.Message;
+    const std::string f = ReadFileBytes(Base() + ".TPC");
+    const std::size_t header = 28 + 3 * 4, record = 5 + 3 * 4;
+    ASSERT_EQ(f.size(), header + Samples * record);
+    EXPECT_EQ(ReadAt<std::int32_t>(f, 0), FileCode::TPC);
+    EXPECT_EQ(ReadAt<std::int32_t>(f, 20), 1);
+    EXPECT_EQ(ReadAt<std::int32_t>(f, 24), 3);
+    EXPECT_EQ(ReadAt<std::int32_t>(f, 32), 250);
+    for (int k = 0; k < Samples; ++k) {
+        const std::vector<float> tb = Spectrum(k);
+        const double p = Met_At(Companion_Index(T0 + k, Met_Step, Met_Count)).P * 100.0;
+        const std::size_t at = header + record * static_cast<std::size_t>(k);
+        EXPECT_EQ(ReadAt<std::uint8_t>(f, at + 4), (k % 2) + 2);
+        for (int l = 0; l < 3; ++l) {
+            const double sl[] = {0.001, 0.002, -0.001}, sq[] = {1e-9, 2e-9, 3e-9}, os[] = {200, 190, 180};
+            double v = os[l] + sl[l] * p + sq[l] * p * p;
+            for (int j = 0; j < 7; ++j) v += tl[l][j] * tb[7 + j] + double(tq[l][j]) * tb[7 + j] * tb[7 + j];
+            EXPECT_NEAR(ReadAt<float>(f, at + 5 + 4 * l), v, 1e-5 * std::fabs(v))
+                << "sample " << k << " level " << l;
+        }
+    }
+}
+
+TEST_F(FileTransformation, NeuralNetworkLWPInGramsPerSquareMetre) {
+    Ret_Text t;
+    t.Line("RT=2").List("FR=", {23.84f}).List("AG=", {90}).Line("ND= 1 1").Line("NP= 1");
+    t.Section("NS=", {{28}, {1}, {0}, {1}}).Section("W1=", {{0.0f}, {0.001f}}).Section("W2=", {{0, 1}});
+    Load(PS_LWP, t);
+    transform::Settings s;
+    s.Product_Slot = PS_LWP;
+    const transform::Result r = Run(s, Job(0));
+    ASSERT_EQ(r.What, transform::Outcome::Stored) << r.Message;
+    const std::string f = ReadFileBytes(Base() + ".LWP");
+    ASSERT_EQ(f.size(), 24u + Samples * 13u);
+    EXPECT_EQ(ReadAt<std::int32_t>(f, 0), FileCode::LWP);
+    EXPECT_EQ(ReadAt<std::int32_t>(f, 20), 2);
+    for (int k = 0; k < Samples; ++k) {
+        const double expected = 1000.0 * 0.001 * (Spectrum(k)[2] - 28.0);
+        EXPECT_NEAR(ReadAt<float>(f, 24 + 13 * k + 5), expected, 1e-4) << "sample " << k;
+    }
+}
+
+TEST_F(FileTransformation, RunsThatStoreNothingSaySoAndLeaveNoFile) {
+    Ret_Text t;
+    t.Line("RT=0").Line("TS=1").List("FR=", {22.24f}).List("AG=", {90});
+    t.Section("OS=", {{1}}).Section("SL=", {{0.01f}}).Section("TL=", {{0.1f}});
+    Load(PS_IWV, t);
+    transform::Settings s;
+    s.Product_Slot = PS_IWV;
+    // 101 channels: more than a transformation holds (and more than the live writer writes, so
+    // the file is composed here).
+    testsupport::Bytes wideFile;
+    wideFile.i32(FileCode::BRT).i32(1).i32(1).i32(101);
+    for (int c = 0; c < 3 * 101; ++c) wideFile.f32(20.0f + 0.1f * (c % 101));
+    wideFile.i32(T0).u8(0);
+    for (int c = 0; c < 102; ++c) wideFile.f32(50.0f);
+    testsupport::WriteFileBytes(dir + "WIDE.BRT", wideFile.data);
+    transform::Job noMet = Job(transform::Needs_MET);
+    noMet.MET = dir + "NONE.MET";
+    transform::Job wide = Job(0);
+    wide.Source = dir + "WIDE.BRT";
+    wide.Output = dir + "WIDE";
+    transform::Job missing = Job(0);
+    missing.Source = dir + "GONE.BRT";
+    const struct {
+        const char* name;
+        transform::Job job;
+        transform::Outcome outcome;
+        std::string message;
+    } cases[] = {
+        {"missing MET", noMet, transform::Outcome::MET_Missing, "NONE.MET required but not found!"},
+        {"too many channels", wide, transform::Outcome::Source_Refused,
+         "WIDE declares 101 channels; at most 100 can be transformed!"},
+        {"missing source", missing, transform::Outcome::Source_Missing,
+         "GONE: source data file not found. Operation aborted!"},
+    };
+    for (const auto& c : cases) {
+        const transform::Result r = Run(s, c.job);
+        EXPECT_EQ(r.What, c.outcome) << c.name;
+        EXPECT_EQ(r.Message, c.message) << c.name;
+    }
+    std::atomic<bool> stop{true};
+    const transform::Result broken = Run(s, Job(0), &stop);
+    EXPECT_EQ(broken.What, transform::Outcome::Broken);
+    EXPECT_EQ(broken.Message, "Transformation interrupted: no level 2 data file stored.");
+    {
+        testsupport::Refused_Path full(dir, plat::fault::Refusal::DiskFull);
+        const transform::Result r = Run(s, Job(0));
+        EXPECT_EQ(r.What, transform::Outcome::Output_Failed);
+        EXPECT_EQ(r.Message, "DAY.IWV could not be stored!");
+    }
+    EXPECT_EQ(testsupport::FilesWith(dir, ".IWV").size(), 0u);
+    EXPECT_EQ(testsupport::FilesWith(dir, ".TMP").size(), 0u);
+}
+
+TEST(FileTransformationNames, OutputNamesAndIntegrationTexts) {
+    using transform::File_Transformation;
+    EXPECT_EQ(File_Transformation::Output_Name("/d/OUT/day.1.lv2", PS_TPT), "/d/OUT/day.TPC");
+    EXPECT_EQ(File_Transformation::Output_Name("/d/OUT/day", PS_TPT), "/d/OUT/day.TPC");
+    EXPECT_EQ(File_Transformation::Output_Name("/d/x.y/day", PS_LWP), "/d/x.y/day.LWP");
+    EXPECT_EQ(File_Transformation::Integration_Of("       10 sec     "), 10);
+    EXPECT_EQ(File_Transformation::Integration_Of("0 sec"), 1);
+    EXPECT_EQ(File_Transformation::Integration_Of("sec"), 1);
+}
+
+}  // namespace
