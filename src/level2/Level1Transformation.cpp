@@ -8,7 +8,10 @@
 #include "files/BinaryRecords.h"
 #include "files/DataFileFrame.h"
 #include "files/Files.h"
+#include "level2/CompositeProfile.h"
 #include "level2/Level1Probes.h"
+#include "level2/ProfileFile.h"
+#include "level2/RelativeHumidityFile.h"
 #include "level2/StandardChannels.h"
 #include "level2/TransformQuality.h"
 #include "retrieval/RetrievalEvaluation.h"
@@ -432,17 +435,30 @@ class Run {
     Record_Builder body_, rhBody_;
 };
 
-// Writes the whole file under a temporary name beside the target and renames it into place.
-bool Publish(const std::string& target, const std::string& file) {
-    const std::string temporary = target + ".TMP";
-    const int h = FileStore.safe_open(Context, temporary, "w+b");
-    if (h < 0) return false;
-    const bool written =
-        FileStore.safe_write(Context, file.data(), 1, file.size(), h) && FileStore.safe_flush(Context, h);
-    FileStore.safe_close(h);
-    if (written && FileStore.safe_move(temporary, target, Context, 0)) return true;
-    FileStore.safe_delete(Context, temporary);
-    return false;
+bool Exists(const std::string& name) {
+    return FileStore.safe_exists(Context, name);
+}
+
+std::string With_Extension(const std::string& name, const char* extension) {
+    return name.substr(0, name.size() - 3) + extension;
+}
+
+// The files made from a stored profile file: the composite temperature profile beside a TPB file
+// of the same name, and the relative-humidity block of a humidity file without its own retrieval.
+void Follow_Ups(const Settings& s, const Retrieval_Set& set, Result& r) {
+    const std::string& target = r.Product_File;
+    if (s.Product_Slot == PS_TPT && Exists(With_Extension(target, "TPB"))) {
+        const composite::Merge_Result m = composite::Merge_TPB_TPC(With_Extension(target, "TPB"), target);
+        if (m.Stored) r.Further_Files.push_back(m.File);
+        if (!m.Message.empty()) r.Notes.push_back(m.Message);
+    }
+    const bool ownRetrieval = s.Relative_Humidity_Retrieval && set.RetType[PS_RHP] >= 0;
+    if (s.Product_Slot == PS_HPT && !ownRetrieval) {
+        const std::string cmp = With_Extension(target, "CMP.TPC"), tpc = With_Extension(target, "TPC");
+        const std::string& temperatures = Exists(cmp) ? cmp : tpc;
+        if (Exists(temperatures) && !relative_humidity::Add_Block(target, temperatures))
+            r.Notes.push_back("No relative humidity added: the temperature profile file holds no profiles!");
+    }
 }
 
 Result Refused(Outcome what, std::string message) {
@@ -525,7 +541,7 @@ std::vector<Result> File_Transformation::Transform_All(std::span<const Job> jobs
             break;
         }
         const std::string target = Output_Name(job.Output, settings_.Product_Slot);
-        if (!Publish(target, run.File())) {
+        if (!profile_file::Publish(Context, target, run.File())) {
             const std::string file = target.substr(target.find_last_of("/\\") + 1);
             done(Refused(Outcome::Output_Failed, Sprintf("%s could not be stored!", file.c_str())));
             continue;
@@ -535,6 +551,7 @@ std::vector<Result> File_Transformation::Transform_All(std::span<const Job> jobs
         r.Product_File = target;
         r.Message = Stored_Text;
         r.Records = run.Records();
+        Follow_Ups(settings_, *set, r);
         done(std::move(r));
     }
     return results;

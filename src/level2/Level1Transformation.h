@@ -64,6 +64,10 @@ struct Result {
     std::string Product_File;  // the stored file's name (Stored only)
     std::string Message;       // the line for the window's message panel
     std::int32_t Records = 0;
+    // Made from the product file: the composite temperature profile (TPC with a TPB beside it).
+    std::vector<std::string> Further_Files;
+    // What the follow-up files could not do ("Corresponding TPB file is empty!| |No Samples").
+    std::vector<std::string> Notes;
 };
 
 // Called after every block of samples and at the end of each file: file index and count, samples

@@ -12,7 +12,10 @@
 
 #include "export/AsciiFixtures.h"
 #include "level2/Level1Transformation.h"
+#include "level2/ProfileFile.h"
+#include "level2/TLevel2Process.h"
 #include "level2/TTransTBtoAD.h"
+#include "live/TPCWindow.h"
 #include "measdef/TMeasDef.h"
 #include "platform/Files.h"
 #include "retrieval/RetrievalFixtures.h"
@@ -271,6 +274,97 @@ TEST_F(FileTransformation, RunsThatStoreNothingSaySoAndLeaveNoFile) {
     }
     EXPECT_EQ(testsupport::FilesWith(dir, ".IWV").size(), 0u);
     EXPECT_EQ(testsupport::FilesWith(dir, ".TMP").size(), 0u);
+}
+
+// Linear profile retrievals of three levels on the oxygen or water-vapour channels.
+Ret_Text Profile_Retrieval(const std::vector<float>& frequencies, const std::vector<float>& levels,
+                           const Rows& offsets, float weight) {
+    Ret_Text t;
+    t.Line("RT=0").Line("TS=0").Line("HS=0").Line("PS=0").Line("I1=0").Line("I2=0").Line("DY=0");
+    t.List("FR=", frequencies).List("AG=", {90}).List("AL=", levels);
+    t.Section("OS=", offsets);
+    Rows tl(levels.size(), std::vector<float>(frequencies.size(), 0.0f));
+    for (std::size_t l = 0; l < levels.size(); ++l) tl[l][0] = weight * static_cast<float>(l + 1);
+    return t.Section("TL=", tl);
+}
+
+TEST_F(FileTransformation, TemperatureProfilesJoinTheBoundaryLayerFileAndHumidityGetsItsRelativeHumidity) {
+    // Boundary-layer profiles at 5, 15 and 30 s: the TPC records of samples 10, 20 and 25 (times
+    // 9, 19, 24) join the first at or after their own time: 15, 30 and 30.
+    const std::vector<std::int32_t> tpbLevels = {0, 500, 1000, 1500};
+    std::vector<Channel_Sample> tpb;
+    for (int i = 0; i < 3; ++i)
+        tpb.push_back(
+            {T0 + std::vector<int>{5, 15, 30}[i], 0, {290.0f - i, 287.0f - i, 284.0f - i, 281.0f - i}, 0});
+    ascii_fixture::Write_Profile(FileStore, TMP_TPB, Base() + ".TPB", tpbLevels, tpb);
+    Load(PS_TPT, Profile_Retrieval({51.26f}, {0, 2500, 5000}, {{200}, {190}, {170}}, 0.01f));
+    transform::Settings s;
+    s.Product_Slot = PS_TPT;
+    s.Integration = 10;
+    const transform::Result tpt = Run(s, Job(0));
+    ASSERT_EQ(tpt.What, transform::Outcome::Stored) << tpt.Message;
+    ASSERT_EQ(tpt.Further_Files, std::vector<std::string>{Base() + ".CMP.TPC"});
+    profile_file::Profiles c, t, b;
+    ASSERT_TRUE(profile_file::Read("test", Base() + ".CMP.TPC", c));
+    ASSERT_TRUE(profile_file::Read("test", Base() + ".TPC", t));
+    ASSERT_TRUE(profile_file::Read("test", Base() + ".TPB", b));
+    ASSERT_EQ(c.Count(), 3);
+    const int joined[] = {1, 2, 2};
+    for (int r = 0; r < 3; ++r) {
+        std::array<float, 200> v{};
+        std::array<std::int32_t, 200> h{};
+        std::int32_t n = 0;
+        TPCWindow::merge_TPB_TPC_Profile(t.Record(r), t.Altitudes.data(), 3, b.Record(joined[r]),
+                                         b.Altitudes.data(), 4, v.data(), h.data(), n);
+        ASSERT_EQ(c.Levels(), n);
+        EXPECT_EQ(c.Times[r], t.Times[r]);
+        for (int l = 0; l < n; ++l) EXPECT_EQ(c.Record(r)[l], v[l]) << "record " << r << " level " << l;
+    }
+
+    // Humidity without its own relative-humidity retrieval takes the composite temperatures.
+    Load(PS_HPT, Profile_Retrieval({22.24f}, {0, 1250, 3000}, {{2}, {1}, {0.5f}}, 0.05f));
+    s.Product_Slot = PS_HPT;
+    const transform::Result hpt = Run(s, Job(0));
+    ASSERT_EQ(hpt.What, transform::Outcome::Stored) << hpt.Message;
+    std::string bytes;
+    profile_file::Profiles hpc;
+    ASSERT_TRUE(profile_file::Read("test", Base() + ".HPC", hpc, &bytes));
+    EXPECT_EQ(hpc.Code, FileCode::HPC_RH);
+    const std::size_t record = 5 + 4 * 3;
+    ASSERT_EQ(bytes.size(), hpc.End_Of_Records + 8 + 3 * record);
+    for (int r = 0; r < 3; ++r) {
+        const std::size_t at = hpc.End_Of_Records + 8 + record * static_cast<std::size_t>(r);
+        EXPECT_EQ(ReadAt<std::int32_t>(bytes, at), hpc.Times[r]);
+        for (int l = 0; l < 3; ++l) {
+            // The composite temperature interpolated to the humidity level's altitude.
+            int j = 0;
+            while (j < c.Levels() && c.Altitudes[j] < hpc.Altitudes[l]) ++j;
+            const float* T = c.Record(r);
+            const float temperature = j == 0 ? T[0]
+                                      : j == c.Levels()
+                                          ? T[c.Levels() - 1]
+                                          : T[j - 1] + float(hpc.Altitudes[l] - c.Altitudes[j - 1]) *
+                                                           (T[j] - T[j - 1]) /
+                                                           float(c.Altitudes[j] - c.Altitudes[j - 1]);
+            const float expected =
+                std::min(TLevel2Process::Calc_Relative_Humidity(temperature, hpc.Record(r)[l]), 100.0f);
+            EXPECT_FLOAT_EQ(ReadAt<float>(bytes, at + 5 + 4 * l), expected)
+                << "record " << r << " level " << l;
+        }
+    }
+}
+
+TEST_F(FileTransformation, AnEmptyBoundaryLayerFileMakesNoCompositeAndSaysSo) {
+    testsupport::Bytes empty;
+    empty.i32(FileCode::TPB).i32(0).f32(0).f32(0).i32(1).i32(0).i32(1).i32(0);
+    testsupport::WriteFileBytes(Base() + ".TPB", empty.data);
+    Load(PS_TPT, Profile_Retrieval({51.26f}, {0, 2500, 5000}, {{200}, {190}, {170}}, 0.01f));
+    transform::Settings s;
+    s.Product_Slot = PS_TPT;
+    const transform::Result r = Run(s, Job(0));
+    ASSERT_EQ(r.What, transform::Outcome::Stored) << r.Message;
+    EXPECT_EQ(r.Notes, std::vector<std::string>{"Corresponding TPB file is empty!| |No Samples"});
+    EXPECT_FALSE(plat::fs::FileExists(Base() + ".CMP.TPC"));
 }
 
 TEST(FileTransformationNames, OutputNamesAndIntegrationTexts) {
