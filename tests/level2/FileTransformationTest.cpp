@@ -12,6 +12,7 @@
 
 #include "export/AsciiFixtures.h"
 #include "level2/Level1Transformation.h"
+#include "level2/LiquidWaterProfileFile.h"
 #include "level2/ProfileFile.h"
 #include "level2/TLevel2Process.h"
 #include "level2/TTransTBtoAD.h"
@@ -365,6 +366,86 @@ TEST_F(FileTransformation, AnEmptyBoundaryLayerFileMakesNoCompositeAndSaysSo) {
     ASSERT_EQ(r.What, transform::Outcome::Stored) << r.Message;
     EXPECT_EQ(r.Notes, std::vector<std::string>{"Corresponding TPB file is empty!| |No Samples"});
     EXPECT_FALSE(plat::fs::FileExists(Base() + ".CMP.TPC"));
+}
+
+// The liquid water content profile of one sample, as the file's rule forms it: the shape scaled
+// by the content v, stretched to the path and started 20 m below the cloud base.
+std::vector<float> Expected_LPR(double lwp, double v, double base, const std::vector<int>& grid) {
+    const double X[9] = {0, 100, 250, 450, 600, 700, 850, 900, 1000};
+    const double Y[9] = {0, 0.4, 0.6, 0.75, 0.88, 1.0, 0.7, 0.3, 0};
+    double S = 0, z[9];
+    for (int k = 1; k < 9; ++k) S += 0.5 * (Y[k] + Y[k - 1]) * v * (X[k] - X[k - 1]);
+    for (int k = 0; k < 9; ++k) z[k] = X[k] * lwp / S + base - 20;
+    std::vector<float> out(grid.size(), 0.0f);
+    for (std::size_t j = 0; j < grid.size(); ++j)
+        for (int k = 0; k < 8; ++k)
+            if (z[k] <= grid[j] && grid[j] < z[k + 1])
+                out[j] =
+                    static_cast<float>(v * (Y[k] + (Y[k + 1] - Y[k]) * (grid[j] - z[k]) / (z[k + 1] - z[k])));
+    return out;
+}
+
+TEST_F(FileTransformation, LiquidWaterProfilesFromCloudBaseLiquidWaterPathAndBrightnessTemperatures) {
+    // Cloud bases at 0 .. 5 s and at 10 s, whose LWP partner comes 4 s late; LWP shifted up by
+    // its lowest value, -15.
+    const float bases[] = {1000, 1010, 1020, 1500, 1510, 1520, 1530};
+    const float paths[] = {-15, 200, 10, 300, 300, 300, 300};
+    const int times[] = {0, 1, 2, 3, 4, 5, 10};
+    std::vector<Channel_Sample> cbh, lwp;
+    for (int i = 0; i < 7; ++i) {
+        cbh.push_back({T0 + times[i], static_cast<std::uint8_t>(i % 2), {bases[i]}, 0});
+        lwp.push_back({T0 + (i == 6 ? 14 : times[i]), 0, {paths[i]}, 90.0f});
+    }
+    ascii_fixture::Write_Cloud_Base(FileStore, Base() + ".CBH", cbh);
+    ascii_fixture::Write_Column(FileStore, DataFileType::LWP, Base() + ".LWP", lwp);
+    Ret_Text t;
+    t.Line("RT=0").List("FR=", {23.84f}).List("AG=", {90});
+    t.Section("OS=", {{0.3f}}).Section("TL=", {{0.002f}});
+    Load(PS_LWP, t);
+    lpr::LPR_Result r;
+    {
+        plat::Lock lock(MeasDef->SetLock);
+        r = lpr::Generate_LPR(*TransTBtoAD, Base() + ".BRT", false);
+    }
+    ASSERT_TRUE(r.Stored) << r.Message;
+    EXPECT_EQ(r.Message, "Level 2 data file successfully stored to disk!");
+    std::string bytes;
+    profile_file::Profiles p;
+    ASSERT_TRUE(profile_file::Read("test", Base() + ".LPR", p, &bytes));
+    EXPECT_EQ(p.Code, FileCode::LPR);
+    ASSERT_EQ(p.Levels(), 78);
+    ASSERT_EQ(p.Count(), 5);
+    const std::vector<int> grid(p.Altitudes.begin(), p.Altitudes.end());
+    EXPECT_EQ(grid[15], 300);
+    EXPECT_EQ(grid[16], 350);
+    EXPECT_EQ(grid[77], 10000);
+    float lo = 10000, hi = 0;
+    for (int i = 1; i <= 5; ++i) {
+        const int r0 = i - 1;
+        EXPECT_EQ(p.Times[r0], T0 + i);
+        EXPECT_EQ(p.Flags[r0], i % 2);
+        const double path = paths[i] + 15.0, v = 0.3 + 0.002 * double(Spectrum(i)[2]);
+        const bool cloud = path >= 40 && std::fabs(bases[i] - bases[i - 1]) < 100;
+        const std::vector<float> e =
+            cloud ? Expected_LPR(path, v, bases[i], grid) : std::vector<float>(78, 0.0f);
+        for (int l = 0; l < 78; ++l) {
+            EXPECT_NEAR(p.Record(r0)[l], e[l], 1e-4) << "sample " << i << " level " << l;
+            if (cloud && e[l] > 0) lo = std::min(lo, e[l]), hi = std::max(hi, e[l]);
+        }
+    }
+    EXPECT_NEAR(p.Max, hi, 1e-4);
+}
+
+TEST_F(FileTransformation, ALiquidWaterProfileRunWithoutItsFilesSaysWhichIsMissing) {
+    Ret_Text t;
+    t.Line("RT=0").List("FR=", {23.84f}).List("AG=", {90});
+    t.Section("OS=", {{0.3f}}).Section("TL=", {{0.002f}});
+    Load(PS_LWP, t);
+    plat::Lock lock(MeasDef->SetLock);
+    const lpr::LPR_Result r = lpr::Generate_LPR(*TransTBtoAD, Base() + ".BRT", false);
+    EXPECT_FALSE(r.Stored);
+    EXPECT_EQ(r.Message, "DAY.CBH required but not found!");
+    EXPECT_FALSE(plat::fs::FileExists(Base() + ".LPR"));
 }
 
 TEST(FileTransformationNames, OutputNamesAndIntegrationTexts) {
