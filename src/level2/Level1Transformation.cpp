@@ -29,6 +29,8 @@ constexpr std::int64_t Progress_Block = 4096;
 constexpr float Input_Match = 0.01f;
 constexpr float Line_Match = 0.01f;
 constexpr float LWP_Limit = 4000.0f;
+// A scan input takes the channel and scan position within this of its frequency and angle.
+constexpr float Scan_Match = 0.02f;
 
 struct Product {
     const char* Extension;
@@ -41,9 +43,9 @@ const Product& Product_Of(int slot) {
     static const Product table[] = {
         {".LWP", DataFileType::LWP, false, 1}, {".IWV", DataFileType::IWV, false, 1},
         {".ATN", DataFileType::ATN, false, 0}, {".HPC", DataFileType::HPC, true, 1},
-        {".TPC", DataFileType::TPC, true, 2},
+        {".TPC", DataFileType::TPC, true, 2},  {".TPB", DataFileType::TPB, true, 2},
     };
-    return table[std::clamp(slot, 0, 4)];
+    return table[std::clamp(slot, 0, 5)];
 }
 
 std::string Short_Name(const std::string& name) {
@@ -79,7 +81,51 @@ struct Source {
     std::size_t Records_At = 0;
     std::size_t Record_Size = 0;
     std::int64_t Count = 0;
+    bool Scan = false;          // a boundary-layer scan file: one record per scan
+    std::vector<float> Angles;  // its elevations
 };
+
+// BLB: the channels and the scan's elevations; records of n x (m + 1) values, channel after
+// channel (m scan positions and one further value each).
+std::string Parse_Scan(const std::string& bytes, const std::string& name, std::int32_t declared, Source& s) {
+    const std::string shortName = Short_Name(name);
+    Record_View r = View(bytes, 8);
+    std::int32_t n = 0;
+    if (s.Code == FileCode::BLB) {
+        n = r.i32();
+        if (r.ok() && n >= 0 && n <= probes::Max_Channels)
+            for (std::int32_t k = 0; k < 2 * n; ++k) r.f32();
+        s.Time_Reference = r.i32();
+    } else {
+        r = View(bytes, 8 + 112);
+        s.Time_Reference = r.i32();
+        n = r.i32();
+    }
+    if (!r.ok()) return Sprintf("%s: the file header is incomplete!", shortName.c_str());
+    if (n < 1 || n > probes::Max_Channels)
+        return Sprintf("%s declares %d channels; at most %d can be transformed!", shortName.c_str(), n,
+                       probes::Max_Channels);
+    s.Frequencies.resize(static_cast<std::size_t>(n));
+    r.f32_list(s.Frequencies.data(), s.Frequencies.size());
+    const std::int32_t m = r.i32();
+    if (!r.ok()) return Sprintf("%s: the file header is incomplete!", shortName.c_str());
+    if (m < 1 || m > probes::Max_Angles)
+        return Sprintf("%s declares %d scan angles; at most %d can be transformed!", shortName.c_str(), m,
+                       probes::Max_Angles);
+    s.Angles.resize(static_cast<std::size_t>(m));
+    r.f32_list(s.Angles.data(), s.Angles.size());
+    if (!r.ok()) return Sprintf("%s: the file header is incomplete!", shortName.c_str());
+    for (float& a : s.Angles) a = probes::Without_Hundreds(a);
+    s.Scan = true;
+    s.Records_At = s.Code == FileCode::BLB
+                       ? 20 + 12 * static_cast<std::size_t>(n) + 4 * static_cast<std::size_t>(m)
+                       : 132 + 4 * static_cast<std::size_t>(n) + 4 * static_cast<std::size_t>(m);
+    s.Record_Size = 5 + 4 * static_cast<std::size_t>(n) * static_cast<std::size_t>(m + 1);
+    s.Count = std::min<std::int64_t>(
+        std::max(declared, 0), static_cast<std::int64_t>((bytes.size() - s.Records_At) / s.Record_Size));
+    if (s.Count == 0) return Sprintf("%s holds no samples!", shortName.c_str());
+    return {};
+}
 
 std::string Parse_Source(const std::string& bytes, const std::string& name, Source& s) {
     Record_View r = View(bytes);
@@ -87,6 +133,8 @@ std::string Parse_Source(const std::string& bytes, const std::string& name, Sour
     const std::int32_t declared = r.i32();
     const bool brightness = s.Code == FileCode::BRT || s.Code == FileCode::SPC;
     const bool line = s.Code == FileCode::WVL || s.Code == FileCode::OLC;
+    if (r.ok() && (s.Code == FileCode::BLB || s.Code == FileCode::BLB_V1))
+        return Parse_Scan(bytes, name, declared, s);
     if (!r.ok() || (!brightness && !line))
         return Sprintf("%s is not a level 1 brightness temperature file!", Short_Name(name).c_str());
     if (line) {
@@ -241,6 +289,8 @@ class Run {
         raw_.assign(f.size(), 0.0f);
         wv_ = Line_Start(22.24f);
         o2_ = Line_Start(51.26f);
+        for (std::size_t c = 0; c < frequency_.size(); ++c)
+            if (std::fabs(frequency_[c] - 51.26f) < Line_Match) o2Any_ = static_cast<int>(c);
     }
 
     // The last channel within the match of the line's first frequency, when the seven line
@@ -253,6 +303,7 @@ class Run {
     }
 
     void Sample(std::int64_t i) {
+        if (src_.Scan) return Scan_Sample(i);
         Record_View r = View(bytes_, src_.Records_At + static_cast<std::size_t>(i) * src_.Record_Size);
         const std::int32_t time = r.i32();
         const std::uint8_t flag = r.u8();
@@ -270,6 +321,53 @@ class Run {
         ++processed_;
         Evaluate(angle);
         if (processed_ % integration_ == 0 || processed_ == src_.Count) Close_Block(time, flag, angle);
+    }
+
+    // One record per scan: the scan retrieval on the values picked by frequency and angle.
+    void Scan_Sample(std::int64_t i) {
+        Record_View r = View(bytes_, src_.Records_At + static_cast<std::size_t>(i) * src_.Record_Size);
+        const std::int32_t time = r.i32();
+        const std::uint8_t flag = r.u8();
+        scan_.resize((src_.Record_Size - 5) / 4);
+        r.f32_list(scan_.data(), scan_.size());
+        e_.SensorTime = time;
+        Companions(time);
+        const int slot = s_.Product_Slot;
+        const bool humidity = slot == PS_HPT;
+        std::array<float, rs::NNOutputsMax> out{}, rh{};
+        std::vector<float> inputs = Scan_Inputs(slot);
+        e_.Profile(slot, out.data(), inputs.data(), humidity);
+        if (rh_) {
+            std::vector<float> rhInputs = Scan_Inputs(PS_RHP);
+            e_.Profile(PS_RHP, rh.data(), rhInputs.data(), true);
+        }
+        const std::uint8_t f = static_cast<std::uint8_t>(slot == PS_TPB && o2Any_ >= 0 ? flag + 2 : flag);
+        std::array<float, Max_Levels> values{}, rhValues{};
+        for (int k = 0; k < levels_; ++k)
+            values[static_cast<std::size_t>(k)] = Limited(out[static_cast<std::size_t>(k)]);
+        for (int k = 0; k < rhLevels_; ++k)
+            rhValues[static_cast<std::size_t>(k)] = Limited(rh[static_cast<std::size_t>(k)]);
+        Write_Record(time, f, values, rhValues, 0.0f);
+    }
+
+    float Limited(float v) const { return s_.Product_Slot == PS_HPT ? std::clamp(v, 0.0f, 100.0f) : v; }
+
+    // Input f x A + a: the value of the file channel near retrieval frequency f at the scan
+    // position near retrieval angle a (the last match wins).
+    std::vector<float> Scan_Inputs(int slot) const {
+        const int nF = std::clamp(set_.NFreq[slot], 0, rs::MaxFreq);
+        const int A = std::clamp(set_.NAng[slot], 0, rs::MaxAng);
+        const std::size_t m = src_.Angles.size();
+        std::vector<float> in(static_cast<std::size_t>(std::max(nF * A, 1)), 0.0f);
+        for (int fi = 0; fi < nF; ++fi)
+            for (std::size_t c = 0; c < src_.Frequencies.size(); ++c) {
+                if (!(std::fabs(set_.Freq[slot][fi] - src_.Frequencies[c]) < Scan_Match)) continue;
+                for (int ai = 0; ai < A; ++ai)
+                    for (std::size_t a = 0; a < m; ++a)
+                        if (std::fabs(set_.Ang[slot][ai] - src_.Angles[a]) < Scan_Match)
+                            in[static_cast<std::size_t>(fi * A + ai)] = scan_[(m + 1) * c + a];
+            }
+        return in;
     }
 
     // The quality checks grade a working copy; with interference removal the repaired values of
@@ -386,9 +484,22 @@ class Run {
                 rh[static_cast<std::size_t>(k)] = std::clamp(rh[static_cast<std::size_t>(k)], 0.0f, 100.0f);
         }
         const std::uint8_t f = static_cast<std::uint8_t>(graded ? flag + 2 * code_ : flag);
+        Write_Record(time, f, average, rh, angle);
+        last_ = average;
+        lastRH_ = rh;
+        sums_.fill(0.0f);
+        rhSums_.fill(0.0f);
+        worst_ = 1;
+        code_ = 1;
+        ++records_;
+    }
+
+    void Write_Record(std::int32_t time, std::uint8_t f, const std::array<float, Max_Levels>& values,
+                      const std::array<float, Max_Levels>& rh, float angle) {
+        const int n = Value_Count();
         body_.i32(time).u8(f);
         for (int k = 0; k < n; ++k) {
-            const float v = average[static_cast<std::size_t>(k)];
+            const float v = values[static_cast<std::size_t>(k)];
             min_ = std::min(min_, v);
             max_ = std::max(max_, v);
             body_.f32(v);
@@ -403,13 +514,7 @@ class Run {
                 rhBody_.f32(v);
             }
         }
-        last_ = average;
-        lastRH_ = rh;
-        sums_.fill(0.0f);
-        rhSums_.fill(0.0f);
-        worst_ = 1;
-        code_ = 1;
-        ++records_;
+        if (src_.Scan) ++records_;
     }
 
     Retrieval_Evaluator& e_;
@@ -420,8 +525,8 @@ class Run {
     const Product& product_;
     std::vector<int> order_;        // file channel of each working channel
     std::vector<float> frequency_;  // working channel frequencies
-    std::vector<float> values_, raw_;
-    int wv_ = -1, o2_ = -1;
+    std::vector<float> values_, raw_, scan_;
+    int wv_ = -1, o2_ = -1, o2Any_ = -1;
     int levels_ = 0, rhLevels_ = 0;
     bool rh_ = false;
     std::int64_t integration_ = 1, processed_ = 0;
@@ -504,7 +609,7 @@ std::vector<Result> File_Transformation::Transform_All(std::span<const Job> jobs
             return results.back().What == Outcome::Broken;
         };
         std::string bytes;
-        if (!set || settings_.Product_Slot < 0 || settings_.Product_Slot > PS_TPT ||
+        if (!set || settings_.Product_Slot < 0 || settings_.Product_Slot > PS_TPB ||
             set->RetType[settings_.Product_Slot] < 0) {
             if (done(Refused(Outcome::Source_Refused,
                              "No retrieval loaded for this product. Operation aborted!")))
@@ -520,6 +625,17 @@ std::vector<Result> File_Transformation::Transform_All(std::span<const Job> jobs
         Source src;
         if (std::string refusal = Parse_Source(bytes, job.Source, src); !refusal.empty()) {
             done(Refused(Outcome::Source_Refused, refusal));
+            continue;
+        }
+        // A scan gives the boundary-layer and the humidity profile; the boundary-layer profile
+        // comes from nothing else.
+        const int slot = settings_.Product_Slot;
+        const bool fits = src.Scan ? slot == PS_TPB || slot == PS_HPT : slot != PS_TPB;
+        if (!fits) {
+            done(Refused(Outcome::Source_Refused,
+                         Sprintf(src.Scan ? "%s: a boundary layer scan gives no such product!"
+                                          : "%s is not a boundary layer scan file!",
+                                 Short_Name(job.Source).c_str())));
             continue;
         }
         Companion met, irt;

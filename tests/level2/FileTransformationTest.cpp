@@ -448,6 +448,52 @@ TEST_F(FileTransformation, ALiquidWaterProfileRunWithoutItsFilesSaysWhichIsMissi
     EXPECT_FALSE(plat::fs::FileExists(Base() + ".LPR"));
 }
 
+TEST_F(FileTransformation, BoundaryLayerProfilesFromEachScanByFrequencyAndAngle) {
+    // Three channels, three scan positions stored with whole hundreds (90, 30 and 15 degrees).
+    const std::vector<float> frequencies = {51.26f, 54.94f, 58.0f}, words = {1090.0f, 1030.0f, 1015.0f};
+    auto scanValue = [](int k, int c, int a) { return 200.0f + 10.0f * c + 2.0f * a + 0.5f * k; };
+    std::vector<Channel_Sample> scans;
+    for (int k = 0; k < 4; ++k) {
+        std::vector<float> v;
+        for (int c = 0; c < 3; ++c) {
+            for (int a = 0; a < 3; ++a) v.push_back(scanValue(k, c, a));
+            v.push_back(999.0f);  // the further value of each channel, used by no input
+        }
+        scans.push_back({T0 + 600 * k, static_cast<std::uint8_t>(k % 2), v, 0});
+    }
+    ascii_fixture::Write_Scan(FileStore, Base() + ".BLB", frequencies, words, scans);
+    // Retrieval on 54.94 and 58 GHz at 90 and 15 degrees, two levels.
+    const Rows tl54 = {{0.1f, 0.2f}, {0.3f, 0.4f}}, tl58 = {{-0.05f, 0.15f}, {0.25f, -0.1f}};
+    Ret_Text t;
+    t.Line("RT=0").Line("TS=0").Line("HS=0").Line("PS=0").Line("I1=0").Line("I2=0").Line("DY=0");
+    t.List("FR=", {54.94f, 58.0f}).List("AG=", {90, 15}).List("AL=", {0, 500});
+    t.Section("OS=", {{100}, {90}}).Section("TL=", tl54).Section("TL=", tl58);
+    Load(PS_TPB, t);
+    transform::Settings s;
+    s.Product_Slot = PS_TPB;
+    const transform::Result r = Run(s, {"", "", Base() + ".BLB", Base(), 0});
+    ASSERT_EQ(r.What, transform::Outcome::Stored) << r.Message;
+    profile_file::Profiles p;
+    ASSERT_TRUE(profile_file::Read("test", Base() + ".TPB", p));
+    EXPECT_EQ(p.Code, FileCode::TPB);
+    ASSERT_EQ(p.Count(), 4);
+    const Rows* tl[] = {&tl54, &tl58};
+    const int angleOf[] = {0, 2};  // scan positions of 90 and 15 degrees
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(p.Flags[k], (k % 2) + 2);  // a 51.26 GHz channel: + 2
+        for (int l = 0; l < 2; ++l) {
+            double v = l == 0 ? 100 : 90;
+            for (int f = 0; f < 2; ++f)
+                for (int a = 0; a < 2; ++a) v += (*tl[f])[l][a] * scanValue(k, f + 1, angleOf[a]);
+            EXPECT_NEAR(p.Record(k)[l], v, 1e-4 * std::fabs(v)) << "scan " << k << " level " << l;
+        }
+    }
+    // A boundary-layer profile from a zenith file is refused.
+    const transform::Result zenith = Run(s, Job(0));
+    EXPECT_EQ(zenith.What, transform::Outcome::Source_Refused);
+    EXPECT_EQ(zenith.Message, "DAY is not a boundary layer scan file!");
+}
+
 TEST(FileTransformationNames, OutputNamesAndIntegrationTexts) {
     using transform::File_Transformation;
     EXPECT_EQ(File_Transformation::Output_Name("/d/OUT/day.1.lv2", PS_TPT), "/d/OUT/day.TPC");
