@@ -494,6 +494,39 @@ TEST_F(FileTransformation, BoundaryLayerProfilesFromEachScanByFrequencyAndAngle)
     EXPECT_EQ(zenith.Message, "DAY is not a boundary layer scan file!");
 }
 
+TEST_F(FileTransformation, HumidityWithARelativeHumidityRetrievalCarriesItsBlockRecordForRecord) {
+    Load(PS_HPT, Profile_Retrieval({22.24f}, {0, 1000, 2000}, {{2}, {1}, {0.5f}}, 0.05f));
+    // Relative humidity of 40 + 0.5 x TB(22.24): above 100 % on the top level, which is limited.
+    Load(PS_RHP, Profile_Retrieval({22.24f}, {0, 1000, 2000}, {{40}, {30}, {60}}, 0.25f));
+    transform::Settings s;
+    s.Product_Slot = PS_HPT;
+    s.Integration = 10;
+    s.Relative_Humidity_Retrieval = true;
+    const transform::Result r = Run(s, Job(0));
+    ASSERT_EQ(r.What, transform::Outcome::Stored) << r.Message;
+    std::string bytes;
+    profile_file::Profiles hpc;
+    ASSERT_TRUE(profile_file::Read("test", Base() + ".HPC", hpc, &bytes));
+    EXPECT_EQ(hpc.Code, FileCode::HPC_RH);
+    ASSERT_EQ(hpc.Count(), 3);
+    const std::size_t record = 5 + 4 * 3;
+    ASSERT_EQ(bytes.size(), hpc.End_Of_Records + 8 + 3 * record);
+    const int ends[] = {10, 20, 25};
+    for (int b = 0, first = 0; b < 3; first = ends[b++]) {
+        const std::size_t at = hpc.End_Of_Records + 8 + record * static_cast<std::size_t>(b);
+        EXPECT_EQ(ReadAt<std::int32_t>(bytes, at), hpc.Times[b]);
+        EXPECT_EQ(ReadAt<std::uint8_t>(bytes, at + 4), hpc.Flags[b]);
+        for (int l = 0; l < 3; ++l) {
+            const double offsets[] = {40, 30, 60};
+            double sum = 0;
+            for (int k = first; k < ends[b]; ++k) sum += offsets[l] + 0.25 * (l + 1) * Spectrum(k)[0];
+            const double expected = std::min(sum / (ends[b] - first), 100.0);
+            EXPECT_NEAR(ReadAt<float>(bytes, at + 5 + 4 * l), expected, 1e-4 * expected)
+                << "block " << b << " level " << l;
+        }
+    }
+}
+
 TEST(FileTransformationNames, OutputNamesAndIntegrationTexts) {
     using transform::File_Transformation;
     EXPECT_EQ(File_Transformation::Output_Name("/d/OUT/day.1.lv2", PS_TPT), "/d/OUT/day.TPC");
