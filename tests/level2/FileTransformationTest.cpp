@@ -263,6 +263,25 @@ TEST_F(FileTransformation, RunsThatStoreNothingSaySoAndLeaveNoFile) {
         EXPECT_EQ(r.What, c.outcome) << c.name;
         EXPECT_EQ(r.Message, c.message) << c.name;
     }
+    // A list goes on past a file that fails, and reports its progress file by file.
+    std::vector<std::array<std::int64_t, 4>> progress;
+    const transform::Job list[] = {missing, Job(0)};
+    std::vector<transform::Result> results;
+    {
+        plat::Lock lock(MeasDef->SetLock);
+        results =
+            transform::File_Transformation(*TransTBtoAD, s)
+                .Transform_All(list, [&](std::size_t f, std::size_t n, std::int64_t done, std::int64_t all) {
+                    progress.push_back({std::int64_t(f), std::int64_t(n), done, all});
+                });
+    }
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results[0].What, transform::Outcome::Source_Missing);
+    EXPECT_EQ(results[1].What, transform::Outcome::Stored);
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.back(), (std::array<std::int64_t, 4>{1, 2, Samples, Samples}));
+    plat::fs::DeleteFile(Base() + ".IWV");
+
     std::atomic<bool> stop{true};
     const transform::Result broken = Run(s, Job(0), &stop);
     EXPECT_EQ(broken.What, transform::Outcome::Broken);
