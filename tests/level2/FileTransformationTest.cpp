@@ -5,6 +5,8 @@
 // and the runs that end without a file, each with its message and without a half file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <string>
