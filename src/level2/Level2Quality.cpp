@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "level2/SpectralTests.h"
 #include "level2/TLevel2Process.h"
 #include "link/Radiometer.h"
 
@@ -88,29 +89,9 @@ bool TLevel2Process::WV_Test_Saturation_And_Interference() {
         Set_WV_Nibble(0xB, false, false);
         return true;
     }
-    int j = -1;
-    float excess = 0.0f;
-    const float limit = ((T[0] + T[1]) / 2.0f - 2.7f) * 0.1f;
-    if (std::fabs(T[0] - T[1]) > limit) {
-        j = T[0] > T[1] ? 0 : 1;
-        excess = std::fabs(T[0] - T[1]) - limit;
-        if (T[0] > (T[0] + T[1]) / 2.0f)
-            T[0] = T[1] + limit;
-        else
-            T[1] = T[0] + limit;
-    } else {
-        for (std::size_t i = 2; i <= 5; ++i) {
-            const float expected =
-                T[i - 1] + (F[i] - F[i - 1]) * (T[i + 1] - T[i - 1]) / (F[i + 1] - F[i - 1]);
-            if (T[i] > expected) {
-                j = static_cast<int>(i);
-                excess = T[i] - expected;
-                T[i] = expected;
-            }
-        }
-    }
-    const float repairedMin = *std::min_element(T.begin(), T.end());
-    const float ratio = T[1] - repairedMin > 0.5f ? excess / (T[1] - repairedMin) : 10.0f;
+    const spectral::Interference hit = spectral::Repair_Interference(T, F);
+    const int j = hit.Channel;
+    const float ratio = hit.Ratio;
     if (j < 0) return false;
     for (int p : WV_Slots) {
         if (!(Quality_Products & (1 << p)) || (Quality_Done & (1 << p))) continue;
@@ -122,39 +103,26 @@ bool TLevel2Process::WV_Test_Saturation_And_Interference() {
 }
 
 bool TLevel2Process::WV_Test_Rising() {
-    const auto& T = WV_TB;
-    const bool rising = std::is_sorted(T.begin(), T.end());
-    float lo = 10000.0f;
-    for (float t : T) lo = std::min(lo, t);
-    if (!rising && lo < 220.0f) return false;
+    if (!spectral::Rising(WV_TB) && spectral::Lowest(WV_TB) < 220.0f) return false;
     Set_WV_Nibble(0xB, true, true);
     return true;
 }
 
 bool TLevel2Process::WV_Test_Flat_And_Dip() {
     const auto& T = WV_TB;
-    std::size_t imax = 0, imin = 0;
-    for (std::size_t i = 0; i < 7; ++i) {
-        if (T[i] >= T[imax]) imax = i;
-        if (T[i] <= T[imin]) imin = i;
-    }
-    if (T[imin] > 25.0f && (T[imax] - T[imin]) / T[imin] < 0.1f) {
+    if (spectral::Flat(T)) {
         for (int p : {1, 3, 6}) {
             if (!(Quality_Products & (1 << p)) || (Quality_Done & (1 << p))) continue;
             Quality_Word = With_Nibble(Quality_Word, p, 0xB);
             Quality_Done |= 1 << p;
         }
     }
-    if (std::all_of(T.begin(), T.end(), [](float t) { return t >= 200.0f || t <= 0.0f; })) {
+    if (spectral::Out_Of_Sky_Range(T)) {
         Set_WV_Nibble(0xB, true, true);
         return true;
     }
-    std::size_t d = 0;
-    for (std::size_t i = 2; i <= 5; ++i)
-        if (T[i] <= T[i - 1] && T[i] <= T[i + 1]) d = i;
-    if (T[1] <= T[2] || d < 2) return false;
-    int level = 1;
-    if (!(T[6] < T[1] || T[6] < 30.0f)) level = (T[1] - T[d]) / T[1] > 0.05f ? 2 : 3;
+    const int level = spectral::Dip_Level(T);
+    if (level == 0) return false;
     for (int p : WV_Slots) {
         if (!(Quality_Products & (1 << p)) || (Quality_Done & (1 << p))) continue;
         if ((Nibble(Quality_Word, p) & 0x3) <= level) {
@@ -170,10 +138,7 @@ bool TLevel2Process::WV_Test_Flat_And_Dip() {
 }
 
 bool TLevel2Process::WV_Test_Decreasing() const {
-    const auto& T = WV_TB;
-    for (std::size_t i = 1; i <= 5; ++i)
-        if (!(T[i - 1] > T[i])) return false;
-    return true;
+    return spectral::Decreasing(WV_TB);
 }
 
 bool TLevel2Process::WV_Test_Zero() {
@@ -197,17 +162,10 @@ void TLevel2Process::Check_O2_Spectrum() {
     if (U[6] - U[0] < 40.0f) level = 3;
     const bool graded = (Quality_Products & (1 << O2_Slot)) != 0;
     if (graded) Quality_Word = With_Nibble(Quality_Word, O2_Slot, level == 1 ? 0x1 : level == 2 ? 0xA : 0xB);
-    auto spike = [](float a, float b, float c) {
-        return (a - b > 1.5f && a - c > 1.5f) || (a - b < -1.5f && a - c < -1.5f);
-    };
-    if (spike(U[5], U[4], U[6])) {
-        U[5] = U[4] + (G[5] - G[4]) * (U[6] - U[4]) / (G[6] - G[4]);
-        if (graded && !RAD.Interference_Removal) Quality_Word = With_Nibble(Quality_Word, O2_Slot, 0x7);
-    }
-    if (spike(U[6], U[4], U[5])) {
-        U[6] = U[5] + (G[6] - G[5]) * (U[5] - U[4]) / (G[5] - G[4]);
-        if (graded && !RAD.Interference_Removal) Quality_Word = With_Nibble(Quality_Word, O2_Slot, 0x7);
-    }
+    bool spike5 = false, spike6 = false;
+    spectral::Repair_O2_Spikes(U, G, spike5, spike6);
+    if (graded && !RAD.Interference_Removal && (spike5 || spike6))
+        Quality_Word = With_Nibble(Quality_Word, O2_Slot, 0x7);
 }
 
 void TLevel2Process::Track_Quality(int slot, bool water_vapour) {

@@ -255,6 +255,13 @@ float Retrieval_Evaluator::Evaluate_Angle(int slot, int angle_index, const float
     return v;
 }
 
+void Retrieval_Evaluator::Path_Delays_At(float elevation, const float* channels, float* out) const {
+    const float v = Column_At(PS_ATN, elevation, channels);
+    out[0] = 6.5f * v;
+    out[1] = static_cast<float>(2.28 * SensorP * Air_Mass(elevation));
+    out[2] = out[0] + out[1];
+}
+
 float Retrieval_Evaluator::Column_At(int slot, float elevation, const float* channels) const {
     const Retrieval_Set* s = Evaluated_Set();
     if (!s || slot < 0 || slot >= rs::CoefSlots) return 0;

@@ -69,6 +69,14 @@ class Retrieval_Evaluator : public Retrieval_Inputs {
     float Evaluate_Angle(int slot, int angle_index, const float* channels) const;
     // A column product at an elevation, interpolated in air mass between two retrieval angles.
     float Column_At(int slot, float elevation, const float* channels) const;
+    // Liquid water path in g/m2 (the LWP slot times 1000) at an elevation.
+    float Liquid_Water_Path_At(float elevation, const float* channels) const {
+        return Column_At(PS_LWP, elevation, channels) * 1000.0f;
+    }
+    // out[0] wet delay, out[1] dry delay along the path at an elevation, out[2] their sum.
+    void Path_Delays_At(float elevation, const float* channels, float* out) const;
+    // The set this owner evaluates (null: nothing to evaluate).
+    const Retrieval_Set* Set() const { return Evaluated_Set(); }
     // A profile at retrieval angle 0; the scan variants of the thread copies clear negative levels.
     void Profile(int slot, float* out, const float* channels, bool scanVariant) const;
     void Apply_HPT_Retrieval(float* out, const float* channels) const {

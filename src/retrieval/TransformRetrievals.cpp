@@ -13,7 +13,7 @@ Retrieval_Set* Transform_Retrievals::Evaluated_Set() const {
 float Transform_Retrievals::Apply_LWP_Retrieval(const float* channels, float angleValue) const {
     if (!MeasDef) return 0;
     plat::Lock lock(MeasDef->SetLock);
-    return Column_At(PS_LWP, Elevation_Of(angleValue), channels) * 1000.0f;
+    return Liquid_Water_Path_At(Elevation_Of(angleValue), channels);
 }
 
 float Transform_Retrievals::Apply_IWV_Retrieval(const float* channels, float angleValue) const {
@@ -25,9 +25,5 @@ float Transform_Retrievals::Apply_IWV_Retrieval(const float* channels, float ang
 void Transform_Retrievals::Apply_ATN_Retrieval(const float* channels, float* out, float angleValue) const {
     if (!MeasDef) return;
     plat::Lock lock(MeasDef->SetLock);
-    const float e = Elevation_Of(angleValue);
-    const float v = Column_At(PS_ATN, e, channels);
-    out[0] = 6.5f * v;
-    out[1] = static_cast<float>(2.28 * SensorP * Air_Mass(e));
-    out[2] = out[0] + out[1];
+    Path_Delays_At(Elevation_Of(angleValue), channels, out);
 }

@@ -1,0 +1,34 @@
+// A profile product file (TPC, TPB, HPC) read whole into memory for the files made from it: the
+// composite temperature profile and the relative-humidity block. Records are taken only as far
+// as the file holds them whole, and levels only up to what the working arrays hold.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace profile_file {
+
+constexpr int Max_Levels = 100;
+
+struct Profiles {
+    std::int32_t Code = 0;
+    float Min = 0, Max = 0;
+    std::int32_t Time_Reference = 0, Retrieval = 0;
+    std::vector<std::int32_t> Altitudes;
+    std::vector<std::int32_t> Times;
+    std::vector<std::uint8_t> Flags;
+    std::vector<float> Values;  // record r, level l at [r * levels + l]
+    std::size_t End_Of_Records = 0;
+
+    int Levels() const { return static_cast<int>(Altitudes.size()); }
+    std::int64_t Count() const { return static_cast<std::int64_t>(Times.size()); }
+    const float* Record(std::int64_t r) const { return Values.data() + r * Levels(); }
+};
+
+// False when the file is missing, its header is incomplete, or its level count is out of range.
+bool Read(const std::string& context, const std::string& name, Profiles& p, std::string* bytes = nullptr);
+// Writes the bytes under a temporary name beside the target and renames them into place.
+bool Publish(const std::string& context, const std::string& target, const std::string& bytes);
+
+}  // namespace profile_file
