@@ -322,6 +322,7 @@ void TBRTDisp::WVL_DisplayExecute() {
             WVLFreqList.AddItem(
                 Sprintf("%7.3f GHz", static_cast<double>(Frequencies[static_cast<std::size_t>(i)])));
     }
+    WVLFreqList.SetItemIndex(0);
     SampleCount = info.SampleCount;
     FileMinValue = info.Minimum;
     FileMaxValue = info.Maximum;

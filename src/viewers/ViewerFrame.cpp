@@ -112,6 +112,7 @@ std::int32_t Draw_Time_Axis(plat::Canvas& c, const Chart_Geometry& g, std::int32
         }
     std::int64_t first = start;
     if (start != 0 && start % step != 0) first = (start / step + (start > 0 ? 1 : 0)) * step;
+    int nextFree = 0;
     for (std::int64_t t = first; t <= end; t += step) {
         const int x = static_cast<int>((t - start) * g.Field_Width() / static_cast<double>(span)) + 50;
         c.MoveTo(x, H - 30);
@@ -121,11 +122,14 @@ std::int32_t Draw_Time_Axis(plat::Canvas& c, const Chart_Geometry& g, std::int32
         TForm1::Sec2001_to_DateTime(static_cast<std::int32_t>(t), year, month, day, hour, minute, second);
         const std::string time = Sprintf("%02d:%02d:%02d", hour, minute, second);
         const std::string date = Sprintf("%02d-%02d-%02d", day, month, year - 2000);
-        // Both labels start where the time label does; the last ones stay inside the picture.
+        // Both labels start where the time label does. The last ones are kept inside the picture;
+        // one that would then run into its neighbour is left out (its tick stays).
         const int w = c.TextWidth(time);
         const int left = std::clamp(x - w / 2, 0, std::max(0, g.W - w));
+        if (left < nextFree) continue;
         c.TextOut(left, H - 26, time);
         c.TextOut(left, H - 14, date);
+        nextFree = left + w + 8;
     }
     c.TextOut(1, H - 26, Chart_Text(Text_Ti, "Ti:"));
     c.TextOut(1, H - 14, Chart_Text(Text_Da, "Da:"));

@@ -18,6 +18,7 @@
 #include "platform/Snapshot.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
+#include "support/LayoutChecks.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
 #include "viewers/TBRTDisp.h"
@@ -376,6 +377,47 @@ TEST_F(BRTViewer, ContoursTheElevationLineAndTheFilterHandOver) {
     if (const char* dir = std::getenv("ORLENTA_PICTURES")) {
         plat::Bitmap shot;
         if (plat::GrabToBitmap(*v, shot)) shot.SaveToPNG(std::string(dir) + "/brt-viewer.png");
+    }
+}
+
+// Two hours of 1-s samples of 14 channels, as a measurement writes them: a slow swing, a rain
+// hour and an elevation scan every ten minutes. The drawing's channel extremes are the file's,
+// every caption is whole, and the picture is kept when pictures are asked for.
+TEST_F(BRTViewer, TwoHoursOfFourteenChannelsAreDrawnWhole) {
+    std::vector<float> freq;
+    for (int j = 0; j < 14; ++j) freq.push_back(j < 7 ? 22.24f + 1.0f * j : 51.26f + 0.8f * (j - 7));
+    std::vector<Sample> s;
+    std::vector<float> lo(14, 1e9f), hi(14, -1e9f);
+    for (int k = 0; k < 7200; ++k) {
+        Sample x{T0 + k,
+                 static_cast<std::uint8_t>(k >= 3000 && k < 4200 ? 1 : 0),
+                 {},
+                 k % 600 < 60 ? 30.0f : 90.0f};
+        for (int j = 0; j < 14; ++j) {
+            const float tb = (j < 7 ? 40.0f + 8.0f * j : 140.0f + 20.0f * (j - 7)) +
+                             15.0f * static_cast<float>(std::sin(k / 900.0 + j)) + (x.flag ? 40.0f : 0.0f);
+            x.tb.push_back(tb);
+            lo[j] = std::min(lo[j], tb);
+            hi[j] = std::max(hi[j], tb);
+        }
+        s.push_back(x);
+    }
+    v->AutoColorScale = 1;
+    Load(Write_File("DAY.BRT", freq, s));
+    ASSERT_EQ(v->ChartShown, 1);
+    for (int j = 0; j < 14; ++j) {
+        EXPECT_FLOAT_EQ(v->ChannelMin[j], lo[j]) << j;
+        EXPECT_FLOAT_EQ(v->ChannelMax[j], hi[j]) << j;
+    }
+    for (plat::Label* l :
+         {&v->Label1, &v->Label2, &v->Label3, &v->Label4, &v->Label7, &v->Label8, &v->Label9, &v->Label10,
+          &v->Label11, &v->Label13, &v->Label15, &v->WVLStartDate, &v->WVLEndTime})
+        layout::Expect_Whole_Text(*l);
+    v->PBWVLMouseMove(false, 300, 120);
+    if (const char* dir = std::getenv("ORLENTA_PICTURES")) {
+        testsupport::Pump(50);
+        plat::Bitmap shot;
+        if (plat::GrabToBitmap(*v, shot)) shot.SaveToPNG(std::string(dir) + "/brt-viewer-day.png");
     }
 }
 
