@@ -16,12 +16,14 @@
 #include "platform/Application.h"
 #include "platform/Files.h"
 #include "platform/Snapshot.h"
+#include "shell/TEnterDateTime.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "support/LayoutChecks.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
 #include "viewers/TBRTDisp.h"
+#include "viewers/TBRTSingle1.h"
 #include "viewers/TFilter.h"
 
 namespace {
@@ -270,6 +272,18 @@ TEST_F(BRTViewer, ASamplePickTakesTheRecordAtOrAfterThePickedTime) {
         for (int j = 0; j < 3; ++j) EXPECT_FLOAT_EQ(v->SampleBT[j], s[k].tb[j]);
         EXPECT_FLOAT_EQ(v->SampleBT[3], 90.0f);
     }
+    // The date-and-time entry, proposed the time just before record 25, yields record 25.
+    v->SelectedTime = s[25].time - 10;
+    v->EditorBoxExecute();
+    EXPECT_EQ(v->Pick.CursorMode, 0);
+    EXPECT_EQ(EnterDateTime->Caller, 8);
+    EnterDateTime->Button2Click();
+    EXPECT_EQ(v->SelectedTime, s[25].time - 10);
+    EXPECT_FLOAT_EQ(v->SampleBT[0], s[25].tb[0]);
+    EXPECT_TRUE(BRTSingle1->Visible());
+    BRTSingle1->Close();
+
+    v->CursorSelectExecute();
     v->PBWVLMouseDown(plat::MouseButton::Right, 100, 100);
     EXPECT_EQ(v->Pick.CursorMode, 0);
     EXPECT_EQ(v->PBWVL.Cursor(), static_cast<int>(plat::Cursor::Cross));
