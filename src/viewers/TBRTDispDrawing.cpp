@@ -144,14 +144,20 @@ void TBRTDisp::fill_colorfield() {
     viewer::Record_Blocks records(FileStore, Context_Field, handle, geometry,
                                   viewer::Window_Start_Record(firstNotBefore), SampleCount);
 
-    std::array<float, Places> prev{}, cur{};
+    // Two rows of values, the record's and the previous one's, taking turns: nothing is copied.
+    std::array<std::array<float, Places>, 2> rows{};
+    float* cur = rows[0].data();
+    float* prev = rows[1].data();
+    auto next_row = [&] {
+        prev = cur;
+        cur = cur == rows[0].data() ? rows[1].data() : rows[0].data();
+    };
     int prevX = 50, prevY = 0;
     bool first = true;
     for (std::span<const std::uint8_t> r = records.Next(); !r.empty(); r = records.Next()) {
         const std::int32_t time = viewer::Record_I32(r, 0);
         const std::uint8_t flag = r[4];
-        for (int i = 0; i < n; ++i)
-            cur[static_cast<std::size_t>(i)] = viewer::Record_F32(r, 5 + 4 * static_cast<std::size_t>(i));
+        for (int i = 0; i < n; ++i) cur[i] = viewer::Record_F32(r, 5 + 4 * static_cast<std::size_t>(i));
         if (SingleChannel) cur[1] = cur[2] = cur[0];
         const float angle = viewer::Record_F32(r, 5 + 4 * static_cast<std::size_t>(n));
         const int x = Plot_Pixel((static_cast<double>(time) - WindowStartTime) * s) + 50;
@@ -159,13 +165,13 @@ void TBRTDisp::fill_colorfield() {
         if (first) {
             first = false;
             if (time <= WindowStartTime) {
-                prev = cur;
+                next_row();
                 prevX = x;
                 prevY = y;
                 if (time >= WindowEndTime) break;
                 continue;
             }
-            prev = cur;
+            std::copy(cur, cur + places, prev);
             prevX = 50;
             prevY = y;
         }
@@ -179,7 +185,9 @@ void TBRTDisp::fill_colorfield() {
                 ChannelMax[j] = std::max(ChannelMax[j], cur[j]);
             }
             if (!wide) continue;
-            const plat::Color last = viewer::Fill_Pair(c, g, prevX, x, axis, k, cur, scale);
+            const plat::Color last =
+                viewer::Fill_Pair(c, g, prevX, x, axis, k,
+                                  std::span<const float>(cur, static_cast<std::size_t>(places)), scale);
             const int yLow = std::clamp(axis.Y_Of(g, axis.Positions[uk]), 0, bottom);
             const int yUp = std::clamp(axis.Y_Of(g, axis.Positions[uk + 1]), 0, bottom);
             for (std::size_t m = 0; m < levels.size(); ++m) {
@@ -205,8 +213,9 @@ void TBRTDisp::fill_colorfield() {
             }
         }
         if (wide) viewer::Draw_Rain_Column(rain, prevX - 50, x - 50, flag);
-        if (BlankAngle == 0) viewer::Draw_Elevation_Segment(c, g, prevX, prevY, x, y);
-        prev = cur;
+        if (BlankAngle == 0 && (x != prevX || y != prevY))
+            viewer::Draw_Elevation_Segment(c, g, prevX, prevY, x, y);
+        next_row();
         prevX = x;
         prevY = y;
         if (time >= WindowEndTime) break;
