@@ -158,6 +158,12 @@ void Application::SetScreenCursor(Cursor c) {
         case Cursor::SizeNS:
             QApplication::setOverrideCursor(Qt::SizeVerCursor);
             break;
+        case Cursor::HSplit:
+            QApplication::setOverrideCursor(Qt::SplitHCursor);
+            break;
+        case Cursor::VSplit:
+            QApplication::setOverrideCursor(Qt::SplitVCursor);
+            break;
     }
 }
 

@@ -12,7 +12,8 @@ namespace plat {
 
 class Form;
 
-enum class Cursor { Default, HourGlass, Cross, HandPoint, SizeWE, SizeNS };
+// HSplit and VSplit are the split-bar cursors of the chart viewers' pick modes.
+enum class Cursor { Default, HourGlass, Cross, HandPoint, SizeWE, SizeNS, HSplit, VSplit };
 
 class Application {
   public:

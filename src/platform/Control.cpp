@@ -14,6 +14,7 @@
 #include <QTextEdit>
 #include <QToolTip>
 
+#include "platform/Application.h"
 #include "platform/QtBridge.h"
 
 namespace plat {
@@ -376,7 +377,11 @@ void Control::SetHint(const std::string& hint) {
 }
 
 void Control::SetCursor(int cursor) {
-    if (auto* w = WidgetOf(this)) w->setCursor(cursor ? Qt::CrossCursor : Qt::ArrowCursor);
+    cursor_ = cursor;
+    Qt::CursorShape shape = cursor ? Qt::CrossCursor : Qt::ArrowCursor;
+    if (cursor == static_cast<int>(Cursor::HSplit)) shape = Qt::SplitHCursor;
+    if (cursor == static_cast<int>(Cursor::VSplit)) shape = Qt::SplitVCursor;
+    if (auto* w = WidgetOf(this)) w->setCursor(shape);
 }
 
 void Control::BringToFront() {

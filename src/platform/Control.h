@@ -92,7 +92,9 @@ class Control {
     const std::string& Hint() const { return hint_; }
     void SetShowHint(bool show) { showHint_ = show; }
     bool ShowHint() const { return showHint_; }
+    // 0 the arrow, a plat::Cursor split bar as such, any other value the cross.
     void SetCursor(int cursor);
+    int Cursor() const { return cursor_; }
     void SetTabOrder(int) {}
 
     void BringToFront();
@@ -149,6 +151,7 @@ class Control {
     std::string hint_;
     bool showHint_ = false;
     Color color_ = colors::BtnFace;
+    int cursor_ = 0;
     bool colorApplied_ = false;  // the control paints its own background in color_
     plat::Font font_;
     bool fontApplied_ = false;  // the widget shows font_

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/Canvas.h"
+
 class Profiles24 {
   public:
     // 0: the humidity panel shows absolute humidity (AHHidden), otherwise relative (RHHidden);
@@ -24,6 +26,13 @@ class Profiles24 {
     void Start_TP_Contour_Thread() { ++ContourStarts[2]; }
     void Start_LPR_Contour_Thread() { ++ContourStarts[3]; }
     std::array<std::int32_t, 4> ContourStarts{};
+
+    // The iso-line of a level through one cell of a colour field (marching squares, pen width 2,
+    // colour choice 0 black, else white): corners upper-left, upper-right, lower-right,
+    // lower-left, the cell from x left .. right and y lower .. upper edge. Returns a y on the
+    // drawn line (the lower edge when the level misses the cell), where a caller puts its label.
+    int Draw_Contour_Cell(plat::Canvas& c, double ul, double ur, double lr, double ll, double level,
+                          int xLeft, int xRight, int yLower, int yUpper, int colourChoice);
 };
 
 extern Profiles24 Profiles24Win;

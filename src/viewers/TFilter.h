@@ -17,9 +17,23 @@ struct Filter_Settings {
     float ClipThreshold = 0;
 };
 
+#include <string>
+
 class TFilter : public plat::Form {
   public:
     TFilter();
+
+    // What the requesting viewer hands over before showing the window: its settings, its
+    // requester code (8 brightness temperatures, 7 water-vapour line, 6 oxygen line) and the
+    // unfiltered file.
+    Filter_Settings Settings;
+    std::int32_t Requester = 0;
+    std::string SourceFileName;
+    void Take_Request(const Filter_Settings& settings, std::int32_t requester, const std::string& source) {
+        Settings = settings;
+        Requester = requester;
+        SourceFileName = source;
+    }
 };
 
 extern TFilter* Filter;

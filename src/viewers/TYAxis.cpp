@@ -92,6 +92,9 @@ void TYAxis::Button1Click() {
     Scalar_Chart* chart = Selector == 1   ? static_cast<Scalar_Chart*>(&LWPWin)
                           : Selector == 2 ? static_cast<Scalar_Chart*>(&IWVWin)
                                           : nullptr;
-    if (chart) live::Post_Request(chart->DispFlags, scalar::Request_Redraw, chart->hStartDisp);
+    if (chart)
+        live::Post_Request(chart->DispFlags, scalar::Request_Redraw, chart->hStartDisp);
+    else if (Rescale)
+        Rescale();
     Close();
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/Controls.h"
@@ -25,6 +26,9 @@ class TYAxis : public plat::Form {
     std::int32_t* AutoTarget = nullptr;
     float LowestValue = 0, HighestValue = 0, LeastSpan = 0;
     std::int32_t Selector = 0;
+    // A file viewer's rescale action (its selector is its requester code): run by OK after the
+    // values are written. The live charts (selectors 1 and 2) are asked through their flags.
+    std::function<void()> Rescale;
 
     // Fills the dialog for a chart and shows it without waiting.
     void Open(const std::string& caption, const char* format, float* min, float* max, std::int32_t* automatic,

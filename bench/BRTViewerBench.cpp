@@ -1,0 +1,160 @@
+// Opening a day of 1-second brightness temperatures (86,400 samples of 14 channels, written by the
+// program's own writer) in the brightness-temperature chart viewer, drawn at 1920 x 1080. In one
+// run it prints the best of several rounds of:
+//   - the program's read of the file alone (header reader and record reader, all records);
+//   - the viewer's load of the file and its first complete picture (field, axes, legend);
+//   - numpy.fromfile and matplotlib (Agg) drawing the same 14 curves at 1920 x 1080 into a PNG,
+//     timed by the python script itself; without numpy or matplotlib it says so and is left out.
+// Run by hand from a Release build; it is no test.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+#include "OneDay.h"
+#include "files/Files.h"
+#include "platform/Application.h"
+#include "platform/Files.h"
+#include "shell/ProgramEntry.h"
+#include "shell/TForm1.h"
+#include "viewers/TBRTDisp.h"
+
+namespace {
+
+constexpr int Rounds = 5;
+constexpr int Width = 1920, Height = 1080;
+
+template <class Run>
+double Best_Seconds(Run run) {
+    double best = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < Rounds; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        if (!run()) return -1;
+        best =
+            std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return best;
+}
+
+bool Read_Alone(const std::string& path) {
+    BRT_File_Info info;
+    Record_Table<BRT_Record> records;
+    return FileStore.open_BRT_file(path, &info) &&
+           FileStore.read_BRT_records(path, info, 0, info.SampleCount, records) &&
+           records.size() == bench_day::SamplesPerDay;
+}
+
+// The display action loads the file and draws the whole day into the chart, sized beforehand to
+// the picture (as a window is laid out before a file is chosen).
+bool Viewer_Picture(const std::string& path) {
+    TBRTDisp& v = *BRTDisp;
+    v.ChartShown = 0;
+    v.DisplayFileName = path;
+    v.WVL_Display.Execute();
+    return v.ChartShown == 1 && v.SampleCount == bench_day::SamplesPerDay;
+}
+
+constexpr const char* Plot_Script = R"(
+import sys, time
+try:
+    import numpy as np
+    import matplotlib
+    matplotlib.use("Agg")
+    import matplotlib.pyplot as plt
+except ImportError as e:
+    print("missing", e.name)
+    sys.exit(0)
+path, offset, count, channels, rounds, png = sys.argv[1], *map(int, sys.argv[2:6]), sys.argv[6]
+dtype = np.dtype([("time", "<i4"), ("rain", "u1"), ("tb", "<f4", (channels,)), ("pointing", "<f4")])
+best = float("inf")
+for _ in range(rounds):
+    start = time.perf_counter()
+    a = np.fromfile(path, dtype=dtype, count=count, offset=offset)
+    fig = plt.figure(figsize=(19.2, 10.8), dpi=100)
+    ax = fig.add_subplot(111)
+    for j in range(channels):
+        ax.plot(a["time"], a["tb"][:, j], linewidth=0.5)
+    fig.savefig(png)
+    plt.close(fig)
+    best = min(best, time.perf_counter() - start)
+print(best)
+)";
+
+std::string Python() {
+    for (const char* python : {"/usr/bin/python3", "python3"}) {
+        const std::string probe = std::string(python) + " -c 'import numpy' >/dev/null 2>&1";
+        if (std::system(probe.c_str()) == 0) return python;
+    }
+    return "python3";
+}
+
+// The script's best time in seconds, or a negative value with its reason printed.
+double Numpy_Matplotlib(const std::string& path, const std::string& dir) {
+    const std::string script = dir + "plot_day.py";
+    if (FILE* f = std::fopen(script.c_str(), "w")) {
+        std::fputs(Plot_Script, f);
+        std::fclose(f);
+    }
+    const std::string command =
+        Python() + " " + script + " " + path + " " + std::to_string(16 + 12 * bench_day::Channels) + " " +
+        std::to_string(bench_day::SamplesPerDay) + " " + std::to_string(bench_day::Channels) + " " +
+        std::to_string(Rounds) + " " + dir + "day.png";
+    FILE* p = ::popen(command.c_str(), "r");
+    if (!p) return -1;
+    char line[256] = {};
+    const bool got = std::fgets(line, sizeof line, p) != nullptr;
+    ::pclose(p);
+    if (!got) return -1;
+    if (std::string(line).rfind("missing", 0) == 0) {
+        std::printf("numpy + matplotlib: not run (%s", line);
+        return -1;
+    }
+    return std::atof(line);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    ::setenv("ORLENTA_NO_CLOCK_SET", "1", 1);
+    const std::string root = plat::fs::MakeTempDirectory("orlenta-bench-");
+    if (root.empty()) return 2;
+    plat::fs::CreateDirectory(root + "/locks");
+    plat::fs::CreateDirectory(root + "/program");
+    ::setenv("ORLENTA_LOCK_DIR", (root + "/locks").c_str(), 1);
+    plat::fs::SetCurrentDirectory(root + "/program");
+    plat::Application::Instance().Initialize(argc, argv);
+    if (!Create_Program_Windows(false)) return 2;
+
+    const std::string path = Temp_Directory() + "BRT.TMP";
+    plat::fs::DeleteFile(path);
+    bench_day::Store_Brightness_Day(FileStore);
+    BRTDisp->Filter.Enabled = 0;
+    viewer::Set_Up_Chart(BRTDisp->PBWVL, BRTDisp->HiddenWVL, 8, 8, Width, Height);
+
+    const double read = Best_Seconds([&] { return Read_Alone(path); });
+    const double picture = Best_Seconds([&] { return Viewer_Picture(path); });
+    const double field = Best_Seconds([&] {
+        BRTDisp->fill_colorfield();
+        return true;
+    });
+    const double python = Numpy_Matplotlib(path, root + "/");
+    std::printf("one day of 1-s BRT, %d samples x %d channels, picture %d x %d, best of %d\n",
+                bench_day::SamplesPerDay, bench_day::Channels, Width, Height, Rounds);
+    std::printf("program read alone:            %8.1f ms\n", read * 1e3);
+    std::printf("viewer read + first picture:   %8.1f ms  (%.2f x the read)\n", picture * 1e3,
+                picture / read);
+    std::printf("  of which the colour field:   %8.1f ms\n", field * 1e3);
+    if (python > 0)
+        std::printf("numpy.fromfile + matplotlib:   %8.1f ms  (viewer %.1f x faster)\n", python * 1e3,
+                    python / picture);
+    if (const char* out = std::getenv("ORLENTA_PICTURES"))
+        BRTDisp->HiddenWVL.Picture()->SaveToPNG(std::string(out) + "/brt-day-1920x1080.png");
+
+    plat::Application::Instance().DestroyForms();
+    plat::fs::SetCurrentDirectory("/");
+    plat::fs::RemoveTree(root);
+    return read > 0 && picture > 0 ? 0 : 1;
+}

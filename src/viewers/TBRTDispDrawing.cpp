@@ -1,0 +1,234 @@
+// The brightness-temperature chart viewer's drawing: the empty chart, its axes, the legend and
+// the colour field read from the file, one column per record.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "files/Files.h"
+#include "live/AxisLabels.h"
+#include "live/ChartFrame.h"
+#include "shell/TForm1.h"
+#include "shell/TextFormat.h"
+#include "viewers/Profiles24.h"
+#include "viewers/TBRTDisp.h"
+
+namespace {
+
+constexpr int Text_Frequency = 701, Text_Elevation = 703, Text_On = 30, Text_Off = 31;
+const char* const Context_Field = "BRTDispWin --> TBRTDisp::fill_colorfield";
+
+constexpr double Frequency_Steps[11] = {0.1, 0.2, 0.5, 1, 2, 4, 5, 10, 20, 40, 50};
+const viewer::Value_Axis_Rule Frequency_Axis{Frequency_Steps, "%4.1f", true, nullptr};
+
+constexpr int Label_Levels = 50;  // levels beyond these are drawn without labels
+constexpr int Label_Positions = 3;
+
+plat::Color Complement(plat::Color c) {
+    return 0xFFFFFFu & ~c;
+}
+
+}  // namespace
+
+viewer::Colour_Scale TBRTDisp::Scale() const {
+    return AutoColorScale == 1 ? viewer::Colour_Scale::For(FileMinValue, FileMaxValue)
+                               : viewer::Colour_Scale::For(ColorScaleMin, ColorScaleMax);
+}
+
+int TBRTDisp::get_Color_Index(float v) const {
+    return Scale().Index(v);
+}
+
+void TBRTDisp::Activate_Graph() {
+    if (Form1) SetBounds(Form1->Left() + 100, Form1->Top() + 100, Width(), Height());
+    const viewer::Chart_Geometry g = Geometry();
+    plat::Canvas& c = HiddenWVL.Canvas();
+    viewer::Paint_Empty_Chart(c, g, plat::colors::White);
+    viewer::Draw_Vertical_Title(c, g, 1, Chart_Text(Text_Frequency, "Frequency [GHz]"));
+    draw_Frequency_Axis(FreqLow, FreqHigh);
+    draw_Time_Axis(WindowStartTime, WindowEndTime);
+    viewer::Draw_Legend_Bar(WVLHiddenLegend.Canvas(), "BT[K]");
+    set_BTMon_Ang_axis();
+    viewer::Draw_Vertical_Title(AngMonHidden.Canvas(), {AngMonPB.Width(), AngMonPB.Height()}, 24,
+                                Chart_Text(Text_Elevation, "Elevation [\xC2\xB0]"));
+    AngMonPB.Invalidate();
+    draw_Color_Scale(AutoColorScale == 1 ? FileMinValue : ColorScaleMin,
+                     AutoColorScale == 1 ? FileMaxValue : ColorScaleMax);
+    WVLDispRFHidden.Canvas().Brush.Color = plat::colors::Black;
+    WVLDispRFHidden.Canvas().FillRect({0, 0, WVLDispRFPB.Width(), WVLDispRFPB.Height()});
+    WVLDispRFPB.Invalidate();
+    if (ChartShown == 0) Enable_Tools(false);
+    FilterStatus.SetCaption(Filter.Enabled == 1 ? Chart_Text(Text_On, "ON") : Chart_Text(Text_Off, "OFF"));
+}
+
+void TBRTDisp::draw_Frequency_Axis(float low, float high) {
+    // A window narrower than 1 GHz is labelled, and kept, as 22 .. 32 GHz.
+    if (high - low < 1.0f) {
+        low = FreqLow = 22.0f;
+        high = FreqHigh = 32.0f;
+    }
+    viewer::Draw_Value_Axis(HiddenWVL.Canvas(), Geometry(), low, high, Frequency_Axis);
+    PBWVL.Invalidate();
+}
+
+void TBRTDisp::draw_Time_Axis(std::int32_t start, std::int32_t end) {
+    const std::int32_t drawn = viewer::Draw_Time_Axis(HiddenWVL.Canvas(), Geometry(), start, end);
+    if (drawn != end) WindowEndTime = drawn;
+    PBWVL.Invalidate();
+}
+
+void TBRTDisp::draw_Color_Scale(float lo, float hi) {
+    viewer::Draw_Legend_Labels(WVLHiddenLegend.Canvas(), lo, hi);
+    WVLLegend.Invalidate();
+}
+
+void TBRTDisp::set_BTMon_Ang_axis() {
+    plat::Canvas& c = AngMonHidden.Canvas();
+    const int H = AngMonPB.Height();
+    viewer::Set_Axis_Font(c);
+    c.FillRect({0, 0, AngMonPB.Width(), H});
+    for (int v = 0; v <= 100; v += 10) {
+        const int y = H - v * (H - 30) / 100 - 30;
+        c.MoveTo(0, y);
+        c.LineTo(5, y);
+        axis_labels::Right_Axis_Label(c, 7, y, Sprintf("%d", v));
+    }
+    AngMonPB.Invalidate();
+}
+
+void TBRTDisp::fill_colorfield() {
+    if (!FileStore.safe_exists(Context_Field, DisplayFileName)) return;
+    const int n = ChannelCount;
+    if (n < 1 || n > Most_Channels || SampleCount < 1) return;
+    const int handle = FileStore.safe_open(Context_Field, DisplayFileName, "rb");
+    if (handle < 0) return;
+    const viewer::Chart_Geometry g = Geometry();
+    const int H = g.H, W = g.W, bottom = g.Field_Height();
+    plat::Canvas& c = HiddenWVL.Canvas();
+    plat::Canvas& rain = WVLDispRFHidden.Canvas();
+    rain.Brush.Color = plat::colors::Black;
+    rain.FillRect({0, 0, WVLDispRFPB.Width(), WVLDispRFPB.Height()});
+    c.Brush.Style = plat::BrushStyle::Solid;
+    c.Brush.Color = plat::colors::White;
+    c.FillRect({51, 0, W, bottom});
+
+    const int places = SingleChannel ? 3 : n;  // a single channel is drawn as three equal entries
+    std::fill(ChannelMin.begin(), ChannelMin.begin() + places, 100000.0f);
+    std::fill(ChannelMax.begin(), ChannelMax.begin() + places, -100000.0f);
+    const viewer::Colour_Scale scale = Scale();
+    ColorFactor = static_cast<float>(scale.Factor);
+
+    const std::span<const float> positions(Frequencies.data(), static_cast<std::size_t>(places));
+    int k0 = 0, k1 = 0;
+    const bool inView = viewer::Positions_In_View(positions, FreqLow, FreqHigh, k0, k1);
+    const viewer::Field_Axis axis = viewer::Field_Axis::For(g, positions, FreqLow, FreqHigh, k0, k1);
+    if (WindowEndTime == WindowStartTime) ++WindowEndTime;
+    double span = static_cast<double>(WindowEndTime) - WindowStartTime;
+    if (!(span > 0)) span = 100;
+    const double s = g.Field_Width() / span;
+    const double elevationScale = bottom * 0.01;
+
+    // The contour levels, in the order of the list.
+    std::vector<double> levels;
+    if (ShowContours == 1)
+        for (const std::string& item : AngCB.Items()) levels.push_back(std::strtod(item.c_str(), nullptr));
+    bool labelFree[Label_Levels][Label_Positions];
+    std::fill(&labelFree[0][0], &labelFree[0][0] + Label_Levels * Label_Positions, true);
+    const int labelAt[Label_Positions] = {100, W / 2, W - 50};
+
+    const FrameGeometry geometry{16 + 12 * static_cast<std::int64_t>(n),
+                                 9 + 4 * static_cast<std::int64_t>(n)};
+    std::int64_t firstNotBefore = 0;
+    viewer::Scan_To_Time(FileStore, Context_Field, handle, geometry, SampleCount, WindowStartTime,
+                         firstNotBefore);
+    viewer::Record_Blocks records(FileStore, Context_Field, handle, geometry,
+                                  viewer::Window_Start_Record(firstNotBefore), SampleCount);
+
+    // Two rows of values, the record's and the previous one's, taking turns: nothing is copied.
+    std::array<std::array<float, Places>, 2> rows{};
+    float* cur = rows[0].data();
+    float* prev = rows[1].data();
+    auto next_row = [&] {
+        prev = cur;
+        cur = cur == rows[0].data() ? rows[1].data() : rows[0].data();
+    };
+    int prevX = 50, prevY = 0;
+    bool first = true;
+    for (std::span<const std::uint8_t> r = records.Next(); !r.empty(); r = records.Next()) {
+        const std::int32_t time = viewer::Record_I32(r, 0);
+        const std::uint8_t flag = r[4];
+        for (int i = 0; i < n; ++i) cur[i] = viewer::Record_F32(r, 5 + 4 * static_cast<std::size_t>(i));
+        if (SingleChannel) cur[1] = cur[2] = cur[0];
+        const float angle = viewer::Record_F32(r, 5 + 4 * static_cast<std::size_t>(n));
+        const int x = Plot_Pixel((static_cast<double>(time) - WindowStartTime) * s) + 50;
+        const int y = bottom - Plot_Pixel(viewer::Elevation_Of(angle) * elevationScale);
+        if (first) {
+            first = false;
+            if (time <= WindowStartTime) {
+                next_row();
+                prevX = x;
+                prevY = y;
+                if (time >= WindowEndTime) break;
+                continue;
+            }
+            std::copy(cur, cur + places, prev);
+            prevX = 50;
+            prevY = y;
+        }
+        prevX = std::max(prevX, 50);
+        const bool wide = x > prevX;
+        for (int k = k0; inView && k < k1; ++k) {
+            const auto uk = static_cast<std::size_t>(k);
+            for (std::size_t j : {uk, uk + 1}) {
+                if (j == uk + 1 && k != k1 - 1) continue;
+                ChannelMin[j] = std::min(ChannelMin[j], cur[j]);
+                ChannelMax[j] = std::max(ChannelMax[j], cur[j]);
+            }
+            if (!wide) continue;
+            const plat::Color last =
+                viewer::Fill_Pair(c, g, prevX, x, axis, k,
+                                  std::span<const float>(cur, static_cast<std::size_t>(places)), scale);
+            const int yLow = std::clamp(axis.Y_Of(g, axis.Positions[uk]), 0, bottom);
+            const int yUp = std::clamp(axis.Y_Of(g, axis.Positions[uk + 1]), 0, bottom);
+            for (std::size_t m = 0; m < levels.size(); ++m) {
+                const bool labelled = m < static_cast<std::size_t>(Label_Levels);
+                if (labelled && k == k1 - 1)
+                    for (int j = 0; j < Label_Positions; ++j)
+                        if (prevX > labelAt[j]) labelFree[m][j] = false;
+                if (!viewer::check_Contour_Cell(prev[uk + 1], cur[uk + 1], cur[uk], prev[uk], levels[m]))
+                    continue;
+                const int ly = Profiles24Win.Draw_Contour_Cell(c, prev[uk + 1], cur[uk + 1], cur[uk],
+                                                               prev[uk], levels[m], prevX, x, yLow, yUp, 0);
+                for (int j = 0; labelled && j < Label_Positions; ++j) {
+                    if (!labelFree[m][j] || prevX <= labelAt[j]) continue;
+                    labelFree[m][j] = false;
+                    if (ly + 4 >= H - 30) continue;
+                    const std::string text = Sprintf("%5.1f", levels[m]);
+                    c.OpaqueText = false;
+                    c.Font.Color = Complement(last);
+                    c.TextOut(prevX - c.TextWidth(text), ly - 7, text);
+                    c.OpaqueText = true;
+                    c.Font.Color = plat::colors::Blue;
+                }
+            }
+        }
+        if (wide) viewer::Draw_Rain_Column(rain, prevX - 50, x - 50, flag);
+        if (BlankAngle == 0 && (x != prevX || y != prevY))
+            viewer::Draw_Elevation_Segment(c, g, prevX, prevY, x, y);
+        next_row();
+        prevX = x;
+        prevY = y;
+        if (time >= WindowEndTime) break;
+    }
+    FileStore.safe_close(handle);
+    c.Brush.Color = plat::colors::Black;
+    c.FrameRect({50, 0, W, bottom});
+    WVLDispRFPB.Invalidate();
+    PBWVL.Invalidate();
+}
+
+void TBRTDisp::Redraw_Field_And_Axes() {
+    fill_colorfield();
+    draw_Frequency_Axis(FreqLow, FreqHigh);
+    draw_Time_Axis(WindowStartTime, WindowEndTime);
+}

@@ -1,0 +1,430 @@
+#include "viewers/ViewerFrame.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "live/AxisLabels.h"
+#include "live/ChartFrame.h"
+#include "platform/Application.h"
+#include "shell/TForm1.h"
+#include "shell/TOKMess.h"
+#include "shell/TextFormat.h"
+
+namespace viewer {
+
+namespace {
+
+constexpr int Text_Load = 286, Text_Local = 85, Text_Utc = 86, Text_Ti = 704, Text_Da = 705;
+constexpr int Text_Inconsistent = 356;
+
+void Show_Message(const std::string& text) {
+    if (OKMess) OKMess->PMess(text);
+}
+
+void Dotted_Line(plat::Canvas& c, plat::Color gap, int x0, int y0, int x1, int y1) {
+    const plat::Pen pen = c.Pen;
+    const plat::Brush brush = c.Brush;
+    c.Pen.Style = plat::PenStyle::Dot;
+    c.Brush.Color = gap;
+    c.MoveTo(x0, y0);
+    c.LineTo(x1, y1);
+    c.Pen = pen;
+    c.Brush = brush;
+}
+
+}  // namespace
+
+double Axis_Value_At(const Chart_Geometry& g, const View& v, int y) {
+    double span = v.High - v.Low;
+    if (!(span > 0)) span = 10.0;
+    const double p = g.Field_Height() / span;
+    return (g.H - y - Chart_Geometry::Time_Strip) / p + v.Low;
+}
+
+std::int32_t Time_At(const Chart_Geometry& g, const View& v, int x) {
+    const double span = static_cast<double>(v.End) - v.Start;
+    return v.Start +
+           static_cast<std::int32_t>(std::trunc((x - Chart_Geometry::Value_Strip) * span / g.Field_Width()));
+}
+
+void Set_Up_Chart(plat::PaintBox& box, plat::Image& hidden, int x, int y, int width, int height) {
+    box.SetBounds(x, y, width, height);
+    Size_Hidden(hidden, width, height);
+    hidden.SetBounds(x, y, width, height);
+    hidden.Hide();
+    box.SetOpaque(true);
+}
+
+void Set_Axis_Font(plat::Canvas& c) {
+    c.Font.Name = "Arial";
+    c.Font.Height = -11;
+    c.Font.Escapement = 0;
+    c.Font.SetBold(false);
+    c.Font.Color = plat::colors::Blue;
+    c.OpaqueText = true;
+    c.Brush.Color = plat::colors::Aqua;
+    c.Brush.Style = plat::BrushStyle::Solid;
+    c.Pen = plat::Pen{};
+}
+
+void Paint_Empty_Chart(plat::Canvas& c, const Chart_Geometry& g, plat::Color field) {
+    c.Brush.Style = plat::BrushStyle::Solid;
+    c.Brush.Color = field;
+    c.FillRect({0, 0, g.W, g.H});
+    c.Brush.Color = plat::colors::Aqua;
+    c.FillRect({0, g.H - Chart_Geometry::Time_Strip, g.W, g.H});
+    c.FillRect({0, 0, Chart_Geometry::Value_Strip, g.H});
+    Set_Axis_Font(c);
+}
+
+void Draw_Vertical_Title(plat::Canvas& c, const Chart_Geometry& g, int x, const std::string& title) {
+    const plat::Font saved = c.Font;
+    if (Form1) {
+        c.Font = Form1->hFontNarrow;
+        c.Font.Color = plat::colors::Blue;
+    }
+    const int w = c.TextWidth(title);
+    c.Font.Escapement = 900;
+    c.TextOut(x, g.H - ((g.Field_Height() - w) / 2 + Chart_Geometry::Time_Strip), title);
+    c.Font = saved;
+}
+
+std::int32_t Draw_Time_Axis(plat::Canvas& c, const Chart_Geometry& g, std::int32_t start, std::int32_t end,
+                            const plat::Color* gridGap) {
+    const int H = g.H;
+    Set_Axis_Font(c);
+    c.FillRect({Chart_Geometry::Value_Strip, H - 30, g.W, H});
+    c.FillRect({0, H - 26, Chart_Geometry::Value_Strip, H});
+    std::int64_t span = static_cast<std::int64_t>(end) - start;
+    if (span < 10) {
+        span = 10;
+        end = start + 10;
+    }
+    std::int64_t least = std::max<std::int64_t>(span / 8, 1);
+    std::int64_t step = Time_Steps[16];
+    for (std::int32_t s : Time_Steps)
+        if (s >= least) {
+            step = s;
+            break;
+        }
+    std::int64_t first = start;
+    if (start != 0 && start % step != 0) first = (start / step + (start > 0 ? 1 : 0)) * step;
+    int nextFree = 0;
+    for (std::int64_t t = first; t <= end; t += step) {
+        const int x = static_cast<int>((t - start) * g.Field_Width() / static_cast<double>(span)) + 50;
+        c.MoveTo(x, H - 30);
+        c.LineTo(x, H - 26);
+        if (gridGap) Dotted_Line(c, *gridGap, x, H - 30, x, 0);
+        int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+        TForm1::Sec2001_to_DateTime(static_cast<std::int32_t>(t), year, month, day, hour, minute, second);
+        const std::string time = Sprintf("%02d:%02d:%02d", hour, minute, second);
+        const std::string date = Sprintf("%02d-%02d-%02d", day, month, year - 2000);
+        // Both labels start where the time label does. The last ones are kept inside the picture;
+        // one that would then run into its neighbour is left out (its tick stays).
+        const int w = c.TextWidth(time);
+        const int left = std::clamp(x - w / 2, 0, std::max(0, g.W - w));
+        if (left < nextFree) continue;
+        c.TextOut(left, H - 26, time);
+        c.TextOut(left, H - 14, date);
+        nextFree = left + w + 8;
+    }
+    c.TextOut(1, H - 26, Chart_Text(Text_Ti, "Ti:"));
+    c.TextOut(1, H - 14, Chart_Text(Text_Da, "Da:"));
+    return end;
+}
+
+void Draw_Value_Axis(plat::Canvas& c, const Chart_Geometry& g, double low, double high,
+                     const Value_Axis_Rule& rule) {
+    const int H = g.H;
+    Set_Axis_Font(c);
+    c.FillRect({13, 0, Chart_Geometry::Value_Strip, H - 26});
+    const double span = high - low;
+    if (!(span > 0) || rule.Steps.empty()) return;
+    double least = 0.1 * span;
+    if (least == 0) least = 0.1;
+    double step = rule.Steps.back();
+    for (double s : rule.Steps)
+        if (s >= least) {
+            step = s;
+            break;
+        }
+    const double b = std::trunc(low / step) * step;
+    double first = b;
+    if (rule.First_Inside) first = std::fabs(low - b) < 0.001 ? low : b + step;
+    const double scale = g.Field_Height() / span;
+    // Counted rather than summed, so that a long axis does not drift by rounding.
+    for (int i = 0;; ++i) {
+        const double v = first + i * step;
+        if (v > high + 1e-9 * std::fabs(high)) break;
+        const int y = H - static_cast<int>(std::trunc(scale * (v - low))) - 31;
+        c.MoveTo(49, y);
+        c.LineTo(44, y);
+        if (rule.Grid_Gap) Dotted_Line(c, *rule.Grid_Gap, 50, y, g.W, y);
+        const std::string label = Sprintf(rule.Format, v);
+        axis_labels::Value_Label(c, 44, y, label);
+    }
+}
+
+// ---- Zoom
+
+void Zoom_History::Reset(const View& full) {
+    entries_.assign(1, full);
+    level_ = 0;
+}
+
+bool Zoom_History::Push(const View& v) {
+    if (Full()) return false;
+    entries_.resize(static_cast<std::size_t>(level_) + 1);
+    entries_.push_back(v);
+    ++level_;
+    return true;
+}
+
+std::optional<View> Zoom_History::Back() {
+    if (level_ == 0) return std::nullopt;
+    --level_;
+    entries_.resize(static_cast<std::size_t>(level_) + 1);
+    return entries_.back();
+}
+
+bool Rubber_Band::Press(const Chart_Geometry& g, int x, int y) {
+    if (!g.Inside(x, y)) return false;
+    DragX0 = x;
+    DragY0 = y;
+    DragState = 1;
+    return true;
+}
+
+bool Rubber_Band::Drag(const Chart_Geometry& g, bool leftHeld, int x, int y) {
+    if (!leftHeld || !g.Inside(x, y) || DragState == 2) return false;
+    DragX1 = x;
+    DragY1 = y;
+    DragState = 0;
+    return true;
+}
+
+bool Rubber_Band::Release() {
+    const bool shown = DragState == 0;
+    DragState = 2;
+    return shown;
+}
+
+void Rubber_Band::Draw(plat::Canvas& box) const {
+    if (DragState != 0) return;
+    const plat::Pen pen = box.Pen;
+    box.Pen.Mode = plat::PenMode::Not;
+    box.Pen.Width = 1;
+    box.Pen.Style = plat::PenStyle::Solid;
+    box.MoveTo(DragX0, DragY0);
+    box.LineTo(DragX0, DragY1);
+    box.LineTo(DragX1, DragY1);
+    box.LineTo(DragX1, DragY0);
+    box.LineTo(DragX0, DragY0);
+    box.Pen = pen;
+}
+
+std::optional<View> Zoom_Window(const View& v, const Rubber_Band& b, const Chart_Geometry& g,
+                                const Zoom_Rule& r) {
+    const int dx = std::abs(b.DragX0 - b.DragX1), dy = std::abs(b.DragY0 - b.DragY1);
+    if (dx <= r.Least_Width || (!r.Keep_Second_Axis && dy <= r.Least_Height)) return std::nullopt;
+    View w = v;
+    const double s = (static_cast<double>(v.End) - v.Start) / g.Field_Width();
+    const double dt = dx * s;
+    if (dt > r.Least_Seconds) {
+        w.Start = v.Start + static_cast<std::int32_t>(std::trunc((std::min(b.DragX0, b.DragX1) - 50) * s));
+        w.End = w.Start + static_cast<std::int32_t>(std::trunc(dt));
+    }
+    const double p = (static_cast<double>(v.High) - v.Low) / g.Field_Height();
+    const double dv = dy * p;
+    if (!r.Keep_Second_Axis) {
+        if (dv <= r.Least_Span) return std::nullopt;
+        w.Low = static_cast<float>(v.Low + (g.H - std::max(b.DragY0, b.DragY1) - 30) * p);
+        w.High = static_cast<float>(w.Low + dv);
+    } else if (dv <= r.Least_Span) {
+        return std::nullopt;
+    }
+    // A window of no width would divide every later drawing by zero.
+    if (w.End <= w.Start || !(w.High > w.Low)) return std::nullopt;
+    return w;
+}
+
+void Pick_Mode::Enter(plat::PaintBox& box, int mode, int cursor) {
+    if (CursorMode == mode) return;
+    if (CursorMode == 0) SavedCursor = box.Cursor();
+    box.SetCursor(cursor);
+    CursorMode = mode;
+}
+
+void Pick_Mode::Leave(plat::PaintBox& box) {
+    if (CursorMode != 0) box.SetCursor(SavedCursor);
+    CursorMode = 0;
+}
+
+// ---- Loading
+
+Busy_Cursor::Busy_Cursor() : saved_(static_cast<int>(plat::Application::Instance().ScreenCursor())) {
+    plat::Application::Instance().SetScreenCursor(plat::Cursor::HourGlass);
+}
+
+Busy_Cursor::~Busy_Cursor() {
+    plat::Application::Instance().SetScreenCursor(static_cast<plat::Cursor>(saved_));
+}
+
+std::string Caption_With(const FormatText& captionFormat, const std::string& name) {
+    // The format is the main window's translatable text: only its one %s is filled.
+    const std::string& f = captionFormat.Text();
+    const std::size_t at = f.find("%s");
+    if (at == std::string::npos) return f;
+    return f.substr(0, at) + name + f.substr(at + 2);
+}
+
+std::string Load_Title(const FormatText& captionFormat) {
+    std::string t = Caption_With(captionFormat, " ");
+    t.resize(t.size() >= 3 ? t.size() - 3 : 0);
+    return Chart_Text(Text_Load, "Load ") + t;
+}
+
+bool Choose_Data_File(plat::OpenDialog& dialog, const std::string& title, std::string& path) {
+    dialog.Title = title;
+    if (Form1) dialog.InitialDir = Form1->CurrentDataDir;
+    if (!dialog.Execute()) return false;
+    path = dialog.FileName;
+    const std::size_t slash = path.find_last_of("\\/");
+    if (Form1 && slash != std::string::npos) Form1->CurrentDataDir = path.substr(0, slash + 1);
+    return true;
+}
+
+std::string Short_File_Name(const std::string& path) {
+    const std::size_t slash = path.find_last_of("\\/");
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (name.size() > 100) name.resize(100);
+    for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    return name;
+}
+
+void Fill_Info_Panels(const Info_Panels& p, const Data_File_Info& info, std::int32_t startTime,
+                      std::int32_t endTime) {
+    auto date = [](std::int32_t t) {
+        int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+        TForm1::Sec2001_to_DateTime(t, y, mo, d, h, mi, s);
+        return std::pair{Sprintf("%02d:%02d:20%02d", d, mo, (y - 2000) % 100),
+                         Sprintf("%02d:%02d:%02d", h, mi, s)};
+    };
+    const auto [sd, st] = date(startTime);
+    const auto [ed, et] = date(endTime);
+    if (p.Samples) p.Samples->SetCaption(Sprintf("%d", info.SampleCount));
+    if (p.Duration) p.Duration->SetCaption(Sprintf("%d sec", endTime - startTime));
+    if (p.TimeRef)
+        p.TimeRef->SetCaption(info.TimeReference == 1 ? Chart_Text(Text_Utc, "UTC")
+                                                      : Chart_Text(Text_Local, "LOCAL"));
+    if (p.StartDate) p.StartDate->SetCaption(sd);
+    if (p.StartTime) p.StartTime->SetCaption(st);
+    if (p.EndDate) p.EndDate->SetCaption(ed);
+    if (p.EndTime) p.EndTime->SetCaption(et);
+}
+
+void Style_Info_Panel(plat::Panel& panel) {
+    panel.SetBevel(false);
+    panel.SetColor(plat::colors::HighlightText);
+    plat::Font f = panel.GetFont();
+    f.Name = "Arial";
+    f.Color = plat::colors::Green;
+    panel.SetFont(f);
+}
+
+void Report_Wrong_Type(int textNumber, const char* fallback) {
+    Show_Message(Chart_Text(textNumber, fallback));
+}
+
+void Report_Inconsistent() {
+    Show_Message(Chart_Text(Text_Inconsistent,
+                            "The selected file is inconsistent!|File loading aborted.|File Inconsistence"));
+}
+
+void Report_Too_Many(const char* what, int count, int limit) {
+    Show_Message(Sprintf("The selected file has %d %s;|this window shows at most %d.|File Too Large", count,
+                         what, limit));
+}
+
+// ---- The data pass
+
+bool Scan_To_Time(Files& store, const std::string& context, int handle, const FrameGeometry& geometry,
+                  std::int64_t count, std::int32_t t, std::int64_t& index) {
+    index = 0;
+    if (store.safe_seek(handle, geometry.HeaderSize, 0) < 0) return false;
+    while (index < count) {
+        std::int32_t time = 0;
+        if (!store.safe_read(context, &time, 4, 1, handle)) return false;
+        if (time >= t) {
+            store.safe_seek(handle, -4, 1);
+            return true;
+        }
+        ++index;
+        if (store.safe_seek(handle, geometry.RecordSize - 4, 1) < 0) return false;
+    }
+    return true;
+}
+
+Record_Blocks::Record_Blocks(Files& store, const std::string& context, int handle,
+                             const FrameGeometry& geometry, std::int64_t first, std::int64_t count)
+    : store_(store),
+      context_(context),
+      handle_(handle),
+      recordSize_(geometry.RecordSize),
+      remaining_(std::max<std::int64_t>(count - first, 0)) {
+    // About 256 kB a read: few calls of the file layer, and little held at a time.
+    const std::int64_t perBlock =
+        std::max<std::int64_t>(1, (256 * 1024) / std::max<std::int64_t>(recordSize_, 1));
+    block_.resize(static_cast<std::size_t>(perBlock * recordSize_));
+    if (recordSize_ <= 0 || store_.safe_seek(handle_, geometry.HeaderSize + first * recordSize_, 0) < 0) {
+        failed_ = true;
+        remaining_ = 0;
+    }
+}
+
+std::span<const std::uint8_t> Record_Blocks::Next() {
+    const auto size = static_cast<std::size_t>(recordSize_);
+    if (used_ + size > filled_) {
+        if (remaining_ <= 0 || failed_) return {};
+        std::int64_t records =
+            std::min<std::int64_t>(remaining_, static_cast<std::int64_t>(block_.size() / size));
+        // A file cut short since it was opened fails a whole block: its records are then read one
+        // by one, as far as they go.
+        while (!store_.safe_read(context_, block_.data(), size, static_cast<std::size_t>(records), handle_)) {
+            if (records == 1) {
+                failed_ = true;
+                remaining_ = 0;
+                return {};
+            }
+            records = 1;
+        }
+        remaining_ -= records;
+        used_ = 0;
+        filled_ = static_cast<std::size_t>(records) * size;
+    }
+    std::span<const std::uint8_t> r(block_.data() + used_, size);
+    used_ += size;
+    return r;
+}
+
+std::int32_t Record_I32(std::span<const std::uint8_t> r, std::size_t offset) {
+    std::int32_t v = 0;
+    std::memcpy(&v, r.data() + offset, 4);
+    return v;
+}
+
+float Record_F32(std::span<const std::uint8_t> r, std::size_t offset) {
+    float v = 0;
+    std::memcpy(&v, r.data() + offset, 4);
+    return v;
+}
+
+double Elevation_Of(float code) {
+    const double a = std::fabs(std::trunc(code * 0.01)) * 0.1;
+    return code >= 0 ? code - 1000.0 * a : code + 1000.0 * a;
+}
+
+}  // namespace viewer

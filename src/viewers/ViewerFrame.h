@@ -1,0 +1,225 @@
+// The frame of the stored-file chart viewers: what every window that opens one data file and draws
+// it over time shares, so that each viewer brings only what is its own.
+//
+// How a viewer plugs in:
+//   - Its form keeps a paint box and a hidden image of the same size (`Set_Up_Chart`); the paint
+//     box's paint handler copies the image and lets the `Rubber_Band` draw itself over the copy.
+//   - Loading: `Choose_Data_File` (dialog title from the viewer's caption format, start folder
+//     and update of TForm1::CurrentDataDir), then the viewer's display action: its own
+//     Files::test_for_X_file and Files::open_X_file, with `Report_Wrong_Type` /
+//     `Report_Inconsistent` on failure, `Short_File_Name` for the caption and `Fill_Info_Panels`.
+//   - Drawing: `Paint_Empty_Chart`, `Draw_Time_Axis`, `Draw_Value_Axis` with the viewer's
+//     `Value_Axis_Rule` (its step table and label format); the data pass opens the file, asks
+//     `Find_Window_Start` for the first record and reads records in blocks (`Record_Blocks`);
+//     each viewer draws its own samples.
+//   - Zoom: a `Zoom_History` of the viewer's capacity (200 colour fields, 100 time series),
+//     `Rubber_Band` for the mouse and `Zoom_Window` with the viewer's `Zoom_Rule` thresholds;
+//     `Time_At` and `Axis_Value_At` convert the pointer for the read-outs.
+//   - Picks: `Pick_Mode` keeps the mode and the cursor the paint box had before it.
+// Colour fields over time and a second axis are drawn by viewers/ColourField.h on this frame.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "files/Files.h"
+#include "platform/Canvas.h"
+#include "platform/Controls.h"
+#include "platform/OpenDialog.h"
+#include "shell/TextFormat.h"
+
+namespace viewer {
+
+// ---- Geometry: value strip 50 pixels at the left, time strip 30 pixels at the bottom.
+struct Chart_Geometry {
+    static constexpr int Value_Strip = 50;
+    static constexpr int Time_Strip = 30;
+    int W = 0;
+    int H = 0;
+    int Field_Width() const { return W - Value_Strip; }
+    int Field_Height() const { return H - Time_Strip; }
+    bool Inside(int x, int y) const { return x >= Value_Strip && x < W && y >= 0 && y < H - Time_Strip; }
+};
+
+// The visible window: time (seconds since 2001) and the second axis (frequency, elevation,
+// value).
+struct View {
+    std::int32_t Start = 0;
+    std::int32_t End = 0;
+    float Low = 0;
+    float High = 0;
+};
+
+// Pointer conversions of the read-outs. A span that is not positive reads as 10 units on the
+// second axis.
+double Axis_Value_At(const Chart_Geometry& g, const View& v, int y);
+std::int32_t Time_At(const Chart_Geometry& g, const View& v, int x);
+
+// ---- The chart picture
+// The paint box and its hidden image at one place and size; the box shows the cross cursor.
+void Set_Up_Chart(plat::PaintBox& box, plat::Image& hidden, int x, int y, int width, int height);
+// The axis texts: blue Arial, height -11, on an opaque background.
+void Set_Axis_Font(plat::Canvas& c);
+// The empty chart: field in its colour, both strips aqua.
+void Paint_Empty_Chart(plat::Canvas& c, const Chart_Geometry& g, plat::Color field);
+// A title written upward in the main window's vertical font, centred on the field's height, at x.
+void Draw_Vertical_Title(plat::Canvas& c, const Chart_Geometry& g, int x, const std::string& title);
+
+inline constexpr std::int32_t Time_Steps[17] = {1,   2,    5,    10,   20,   30,    60,    120,  300,
+                                                600, 1200, 1800, 3600, 7200, 18000, 36000, 86400};
+
+// Clears and draws the time axis; a window under 10 s is drawn as 10 s. Returns the end drawn
+// (the caller stores it as its window end). With a grid colour, each tick gets a dotted line
+// up the field with that gap colour.
+std::int32_t Draw_Time_Axis(plat::Canvas& c, const Chart_Geometry& g, std::int32_t start, std::int32_t end,
+                            const plat::Color* gridGap = nullptr);
+
+// A viewer's value (or frequency, elevation) axis.
+struct Value_Axis_Rule {
+    std::span<const double> Steps;  // ascending; the first not below a tenth of the span
+    const char* Format = "%4.1f";
+    // true: the first tick is the low end when that is a multiple of the step, else the next
+    // multiple above it; false: the multiple at or below the low end (truncated).
+    bool First_Inside = true;
+    const plat::Color* Grid_Gap = nullptr;  // dotted grid lines across the field
+};
+void Draw_Value_Axis(plat::Canvas& c, const Chart_Geometry& g, double low, double high,
+                     const Value_Axis_Rule& rule);
+
+// ---- Zoom
+// The views zoomed through; entry 0 is the full view. Bounded: a zoom when full is refused.
+class Zoom_History {
+  public:
+    explicit Zoom_History(int capacity) : capacity_(capacity) {}
+    void Reset(const View& full);
+    bool Push(const View& v);  // false (nothing stored) when full
+    // One step back; the view now shown, or nothing at the full view.
+    std::optional<View> Back();
+    const View& Current() const { return entries_.at(static_cast<std::size_t>(level_)); }
+    int Level() const { return level_; }
+    int Capacity() const { return capacity_; }
+    bool Full() const { return level_ + 1 >= capacity_; }
+
+  private:
+    int capacity_;
+    int level_ = 0;
+    std::vector<View> entries_{View{}};
+};
+
+// The rubber band of the zoom: DragState 2 idle, 1 pressed in the field, 0 band on the screen.
+// It is drawn inverted over the paint box's copy of the picture, never into the hidden image.
+struct Rubber_Band {
+    int DragX0 = 0, DragY0 = 0, DragX1 = 0, DragY1 = 0;
+    int DragState = 2;
+    bool Press(const Chart_Geometry& g, int x, int y);                // true when a band starts
+    bool Drag(const Chart_Geometry& g, bool leftHeld, int x, int y);  // true when the band moved
+    bool Release();  // true when a band was on the screen; idle afterwards
+    void Draw(plat::Canvas& box) const;
+};
+
+// A viewer's thresholds of a zoom.
+struct Zoom_Rule {
+    int Least_Width = 5;            // the band must be wider (pixels)
+    int Least_Height = 2;           // and taller, unless Keep_Second_Axis
+    double Least_Seconds = 20;      // a narrower band keeps the time window
+    double Least_Span = 0.2;        // a band of this span or less on the second axis zooms nothing
+    bool Keep_Second_Axis = false;  // a single-channel file keeps its frequency window
+};
+// The view a released band zooms to, or nothing when the drag does not count; a window of no
+// width is refused.
+std::optional<View> Zoom_Window(const View& v, const Rubber_Band& b, const Chart_Geometry& g,
+                                const Zoom_Rule& r);
+
+// ---- Picks: 0 zoom, 1 sample pick, 2 channel pick. Entering keeps the cursor of the box.
+struct Pick_Mode {
+    int CursorMode = 0;
+    int SavedCursor = 0;
+    void Enter(plat::PaintBox& box, int mode, int cursor);
+    void Leave(plat::PaintBox& box);
+};
+
+// ---- Loading
+// The hourglass for the life of the object; the previous screen cursor comes back at the end.
+struct Busy_Cursor {
+    Busy_Cursor();
+    ~Busy_Cursor();
+    Busy_Cursor(const Busy_Cursor&) = delete;
+    Busy_Cursor& operator=(const Busy_Cursor&) = delete;
+
+  private:
+    int saved_;
+};
+// "Load " + the caption format printed with one blank, less its last three characters.
+std::string Load_Title(const FormatText& captionFormat);
+// The open dialog from TForm1::CurrentDataDir; true with the chosen path, which also moves
+// CurrentDataDir to its folder. A cancel changes nothing.
+bool Choose_Data_File(plat::OpenDialog& dialog, const std::string& title, std::string& path);
+// The part after the last backslash or slash, at most 100 characters, upper case.
+std::string Short_File_Name(const std::string& path);
+// The caption format printed with a name.
+std::string Caption_With(const FormatText& captionFormat, const std::string& name);
+
+// The info panels every viewer fills from its file's header.
+struct Info_Panels {
+    plat::Panel* Samples = nullptr;
+    plat::Panel* Duration = nullptr;
+    plat::Panel* TimeRef = nullptr;
+    plat::Label* StartDate = nullptr;
+    plat::Label* StartTime = nullptr;
+    plat::Label* EndDate = nullptr;
+    plat::Label* EndTime = nullptr;
+};
+void Fill_Info_Panels(const Info_Panels& p, const Data_File_Info& info, std::int32_t startTime,
+                      std::int32_t endTime);
+// The lowered read-out panel: highlight-text background, green Arial.
+void Style_Info_Panel(plat::Panel& panel);
+
+// The messages of a failed display, shown without waiting.
+void Report_Wrong_Type(int textNumber, const char* fallback);
+void Report_Inconsistent();
+// A file whose counts pass the file service but not the viewer's tables.
+void Report_Too_Many(const char* what, int count, int limit);
+
+// ---- The data pass
+// Index of the first record whose time is not before t (count when none is), read from the
+// record times alone, seeking over the rest of each record. False when a read fails.
+bool Scan_To_Time(Files& store, const std::string& context, int handle, const FrameGeometry& geometry,
+                  std::int64_t count, std::int32_t t, std::int64_t& index);
+// The record a drawing of a window starting at t begins with: the last record before t, or the
+// first record.
+inline std::int64_t Window_Start_Record(std::int64_t firstNotBefore) {
+    return firstNotBefore > 0 ? firstNotBefore - 1 : 0;
+}
+
+// Records read in blocks from an open file, one record at a time to the caller; nothing of the
+// file stays once the pass ends.
+class Record_Blocks {
+  public:
+    Record_Blocks(Files& store, const std::string& context, int handle, const FrameGeometry& geometry,
+                  std::int64_t first, std::int64_t count);
+    // The next record's bytes, or empty at the end or after a failed read.
+    std::span<const std::uint8_t> Next();
+    bool Failed() const { return failed_; }
+
+  private:
+    Files& store_;
+    const std::string& context_;
+    int handle_;
+    std::int64_t recordSize_;
+    std::int64_t remaining_;
+    std::vector<std::uint8_t> block_;
+    std::size_t used_ = 0, filled_ = 0;
+    bool failed_ = false;
+};
+
+// Little-endian fields of a record.
+std::int32_t Record_I32(std::span<const std::uint8_t> r, std::size_t offset);
+float Record_F32(std::span<const std::uint8_t> r, std::size_t offset);
+
+// The elevation part of an angle code: |code| = 1000 x azimuth + |elevation|, sign of elevation.
+double Elevation_Of(float code);
+
+}  // namespace viewer
