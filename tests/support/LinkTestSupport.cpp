@@ -133,6 +133,7 @@ void ResetLink() {
     ETHCOM.Use_TCP = {0, 0};
     ETHCOM.TCP_Selected = {0, 0};
     ETHCOM.Secondary_Client = 0;
+    ETHCOM.Relay_Port = 0;  // no relay server of a test runs on the protocol's port
     // No test sees the requests an earlier one posted.
     ETHCOM.Clear_Pending(0);
     ETHCOM.Clear_Pending(1);

@@ -57,6 +57,9 @@ class TcpLink {
     }
     // Serves the instrument on a free loopback port and points the slot's link at it.
     bool Start(int slot = 0) {
+        // Test processes run side by side: the relay server takes a free port, not the
+        // protocol's 7878, and a secondary client finds no relay server of another test there.
+        ETHCOM.Relay_Port = 0;
         port = server.Start(0);
         if (port < 0) return false;
         Point(slot, port);
