@@ -5,14 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "files/Files.h"
+#include "platform/TextFit.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
+#include "support/LayoutChecks.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
 #include "viewers/FilterSeries.h"
@@ -427,6 +430,31 @@ TEST_F(DataFilter, SecondViewerReplacesTheFirst) {
     EXPECT_EQ(viewers[2].Displays, 0);
     EXPECT_TRUE(plat::fs::FileExists(program + "Filtered.BRT"));
     EXPECT_FALSE(plat::fs::FileExists(program + "Filtered.TPC"));
+}
+
+// What a person sees: the fixed client size, every text whole, every control inside its group
+// and none on another, each edit with its caption beside it.
+TEST_F(DataFilter, WindowShowsEveryControlWhole) {
+    Filter->Open_For(2, dir + "D.TPC");
+    testsupport::Pump(20);
+    if (const char* shots = std::getenv("ORLENTA_WINDOW_SHOTS"))
+        Filter->Grab(std::string(shots) + "/TFilter.png");
+    EXPECT_EQ(Filter->ClientWidth(), 317);
+    EXPECT_EQ(Filter->ClientHeight(), 258);
+    EXPECT_EQ(Filter->MinWidth(), Filter->MaxWidth());
+    for (const plat::CutText& c : plat::CutTexts(*Filter))
+        ADD_FAILURE() << c.Control << " \"" << c.Text << "\"";
+    TFilter& f = *Filter;
+    const std::vector<const plat::Control*> top = {
+        &f.EnableFilter, &f.GroupBox1, &f.GroupBox2, &f.SaveFilterFile, &f.Button2, &f.Button1, &f.BitBtn7};
+    for (const plat::Control* c : top) layout::Expect_Within(*c, 317, 258);
+    layout::Expect_Apart(top);
+    const std::vector<const plat::Control*> group2 = {
+        &f.Label1, &f.Label2, &f.Label3, &f.IntegrationSamples, &f.ClippThreshold, &f.MaxSpikeLength};
+    for (const plat::Control* c : group2)
+        layout::Expect_Within(*c, f.GroupBox2.Width(), f.GroupBox2.Height());
+    layout::Expect_Apart(group2);
+    layout::Expect_Apart({&f.InterpolateRain, &f.EnableSpikeClipping, &f.EnableAveraging});
 }
 
 }  // namespace
