@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 #include "files/Files.h"
@@ -16,6 +17,9 @@ TFilter* Filter = nullptr;
 namespace {
 
 constexpr int Client_Width = 317, Client_Height = 258;
+// A record of the most series a file may have fits the block of the record walks.
+constexpr std::int32_t Max_Series = 10000;
+constexpr std::size_t Block_Bytes = 1 << 20;
 constexpr std::size_t On_Text = 30;             // "ON", then "OFF"
 constexpr std::size_t Help_Caption_Text = 633;  // "Data Filters"
 constexpr char Filter_Context[] = "FilterMenu --> TFilter::Filter_File";
@@ -124,7 +128,7 @@ std::string Read_Layout(Files& fs, int h, std::int32_t kind, const std::string& 
     }
     if (!ok) return "Its header could not be read.";
     l.series = n;
-    if (n < 1 || n > 10000) return "Its series count is out of range.";
+    if (n < 1 || n > Max_Series) return "Its series count is out of range.";
     if (l.count < 1) return "It holds no records.";
     if (l.count > TFilter::Max_Records) return "It holds more than 1,000,000 records.";
     const std::int64_t block = l.record * l.count;
@@ -140,7 +144,8 @@ std::string Read_Layout(Files& fs, int h, std::int32_t kind, const std::string& 
 TFilter::TFilter()
     : RainFlags(static_cast<std::size_t>(Max_Records), 0),
       Series(static_cast<std::size_t>(Max_Records), 0.0f),
-      SeriesCopy(static_cast<std::size_t>(Max_Records), 0.0f) {
+      SeriesCopy(static_cast<std::size_t>(Max_Records), 0.0f),
+      Block(Block_Bytes, 0) {
     SetCaption("Data Filter Functions");
     SetBorderStyle(plat::BorderStyle::Single);
     SetClientSize(Client_Width, Client_Height);
@@ -356,12 +361,9 @@ std::string TFilter::Filter_Copy(const std::string& copy, const std::string& con
 }
 
 bool TFilter::Get_RF_Series() {
-    std::int64_t at = std::int64_t{HeaderSize} + 4;
-    for (std::int32_t n = 0; n < SampleCount; ++n, at += RecordSize)
-        if (FileStore.safe_seek(FileHandle, at, 0) != at ||
-            !FileStore.safe_read(Flags_Context, &RainFlags[static_cast<std::size_t>(n)], 1, 1, FileHandle))
-            return false;
-    return true;
+    return Walk_Records(HeaderSize, false, Flags_Context, [this](std::int32_t n, std::uint8_t* record) {
+        RainFlags[static_cast<std::size_t>(n)] = record[4];
+    });
 }
 
 bool TFilter::Get_Time_Series(std::int32_t i) {
@@ -374,12 +376,34 @@ bool TFilter::Store_Time_Series(std::int32_t i) {
 
 bool TFilter::Walk_Series(std::int32_t i, bool write, const std::string& context) {
     const std::int64_t base = ViewerKind == 4 ? SecondBlockOffset : HeaderSize;
-    std::int64_t at = base + 5 + 4 * std::int64_t{i};
-    for (std::int32_t n = 0; n < SampleCount; ++n, at += RecordSize) {
+    const std::size_t at = 5 + 4 * static_cast<std::size_t>(i);
+    return Walk_Records(base, write, context, [this, at, write](std::int32_t n, std::uint8_t* record) {
         float* value = &Series[static_cast<std::size_t>(n)];
-        if (FileStore.safe_seek(FileHandle, at, 0) != at) return false;
-        if (!(write ? FileStore.safe_write(context, value, 4, 1, FileHandle)
-                    : FileStore.safe_read(context, value, 4, 1, FileHandle)))
+        if (write)
+            std::memcpy(record + at, value, 4);
+        else
+            std::memcpy(value, record + at, 4);
+    });
+}
+
+// Reads the records from base on in blocks of whole records, hands each to visit and, for a
+// write, puts the block back: a series costs a few large reads instead of one per record.
+bool TFilter::Walk_Records(std::int64_t base, bool write, const std::string& context,
+                           const std::function<void(std::int32_t, std::uint8_t*)>& visit) {
+    const auto size = static_cast<std::size_t>(RecordSize);
+    if (size == 0 || size > Block.size()) return false;
+    const auto perBlock = static_cast<std::int32_t>(Block.size() / size);
+    for (std::int32_t first = 0; first < SampleCount; first += perBlock) {
+        const std::int32_t count = std::min(perBlock, SampleCount - first);
+        const std::int64_t at = base + std::int64_t{first} * RecordSize;
+        const std::size_t bytes = size * static_cast<std::size_t>(count);
+        if (FileStore.safe_seek(FileHandle, at, 0) != at ||
+            !FileStore.safe_read(context, Block.data(), 1, bytes, FileHandle))
+            return false;
+        for (std::int32_t r = 0; r < count; ++r)
+            visit(first + r, Block.data() + size * static_cast<std::size_t>(r));
+        if (write && (FileStore.safe_seek(FileHandle, at, 0) != at ||
+                      !FileStore.safe_write(context, Block.data(), 1, bytes, FileHandle)))
             return false;
     }
     return true;

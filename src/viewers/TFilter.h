@@ -93,6 +93,7 @@ class TFilter : public plat::Form {
     // One series of the file at a time, allocated once: a file has at most Max_Records records.
     std::vector<std::uint8_t> RainFlags;
     std::vector<float> Series, SeriesCopy;
+    std::vector<std::uint8_t> Block;  // whole records, read and written back in one piece
 
     void ApplyFilterExecute();
     void Filter_File(const std::string& source);
@@ -112,6 +113,8 @@ class TFilter : public plat::Form {
     bool Get_Time_Series(std::int32_t i);
     bool Store_Time_Series(std::int32_t i);
     bool Walk_Series(std::int32_t i, bool write, const std::string& context);
+    bool Walk_Records(std::int64_t base, bool write, const std::string& context,
+                      const std::function<void(std::int32_t, std::uint8_t*)>& visit);
     void Hand_Over(const std::string& displayFile, bool filtered);
     void Report_Failure(const std::string& reason);
 };

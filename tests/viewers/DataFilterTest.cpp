@@ -162,7 +162,7 @@ class DataFilter : public ::testing::Test {
     // Temperature profiles of two levels over 16 records: level 0 rises by 1 K per record from
     // 280 K, level 1 stays at 250 K; records 5 .. 7 are rainy with nonsense values, and record
     // 13 carries a spike on both levels.
-    void Write_TPC(const std::string& name) {
+    void Write_TPC(const std::string& name, int type = TMP_TPC) {
         const int N = 16;
         std::vector<Sample_Time> times;
         std::vector<std::uint8_t> flags(N, 0);
@@ -185,8 +185,11 @@ class DataFilter : public ::testing::Test {
                                 .Values = values,
                                 .Row_Length = N};
         std::int32_t last = N - 1;
-        store.store_TPC_temporary(&last, s);
-        ASSERT_TRUE(plat::fs::MoveFile(store.temporary_path(TMP_TPC), dir + name, true, nullptr));
+        if (type == TMP_HPC)
+            store.store_HPC_temporary(&last, s);
+        else
+            store.store_TPC_temporary(&last, s);
+        ASSERT_TRUE(plat::fs::MoveFile(store.temporary_path(type), dir + name, true, nullptr));
     }
 
     // Brightness temperatures of two channels over 8 records: channel 0 at 100 K with a spike
@@ -430,6 +433,32 @@ TEST_F(DataFilter, SecondViewerReplacesTheFirst) {
     EXPECT_EQ(viewers[2].Displays, 0);
     EXPECT_TRUE(plat::fs::FileExists(program + "Filtered.BRT"));
     EXPECT_FALSE(plat::fs::FileExists(program + "Filtered.TPC"));
+}
+
+// Relative humidity: only the block behind the absolute humidity is filtered, and its range goes
+// into the 8 bytes in front of it; the absolute-humidity records and range stay as they were.
+TEST_F(DataFilter, RelativeHumidityBlockIsFilteredWithItsOwnRange) {
+    Write_TPC("D.HPC", TMP_HPC);
+    const std::string absolute = ReadFileBytes(dir + "D.HPC");
+    const std::size_t header = 28 + 8, record = 5 + 8, N = 16;
+    testsupport::Bytes b;
+    b.raw(absolute).f32(0.0f).f32(100.0f).raw(absolute.substr(header));
+    b.data.replace(0, 4, std::string("\xb9\x85\xfe\x06", 4));  // 117343673, with the block
+    testsupport::WriteFileBytes(dir + "D.HPC", b.data);
+    TFilter::Register(4,
+                      {&viewers[4].Settings, &viewers[4].DisplayFileName, &viewers[4].FilterStatus, [] {}});
+    Apply(4, dir + "D.HPC", {1, 1, 1, 1, 3, 2, 5.0f});
+    TFilter::Register(4, {});
+    const std::string f = ReadFileBytes(program + "Filtered.HPC");
+    ASSERT_EQ(f.size(), b.data.size());
+    EXPECT_EQ(f.substr(0, header + N * record), b.data.substr(0, header + N * record));
+    const std::size_t block = header + N * record + 8;
+    EXPECT_FLOAT_EQ(ReadAt<float>(f, block - 8), 250.0f);
+    EXPECT_FLOAT_EQ(ReadAt<float>(f, block - 4), 294.5f);
+    EXPECT_NEAR(ReadAt<float>(f, block + 5 * record + 5), 285.0f, 1e-4f);   // bridged over the rain
+    EXPECT_NEAR(ReadAt<float>(f, block + 13 * record + 9), 250.0f, 1e-4f);  // the spike clipped
+    EXPECT_EQ(viewers[4].DisplayFileName, program + "Filtered.HPC");
+    plat::fs::DeleteFile(program + "Filtered.HPC", nullptr);
 }
 
 // What a person sees: the fixed client size, every text whole, every control inside its group
