@@ -220,6 +220,8 @@ void TBRTDisp::Bind_Events() {
     Button1.OnClick = [this] { Close(); };
     RescaleColorAxis.OnExecute = [this] { RescaleColorAxisExecute(); };
     WVL_Display.OnExecute = [this] { WVL_DisplayExecute(); };
+    TFilter::Register(Requester_Filter,
+                      {&Filter, &DisplayFileName, &FilterStatus, [this] { WVL_Display.Execute(); }});
     CursorSelect.OnExecute = [this] { CursorSelectExecute(); };
     EditorBox.OnExecute = [this] { EditorBoxExecute(); };
 }
@@ -257,14 +259,20 @@ void TBRTDisp::WVLLoadButClick() {
     ChartShown = 0;
     Zoom.Reset(Window());
     WVLZBackBut.SetEnabled(false);
-    // The data filter is handed the settings and the source file; until it filters, the source
-    // file itself is shown.
-    if (Filter.Enabled == 1 && ::Filter) ::Filter->Take_Request(Filter, Requester_Filter, SourceFileName);
     DisplayFileName = SourceFileName;
+    // With the filter on, the filter shows its filtered copy; a file it cannot filter is shown
+    // as it is stored.
+    if (Filter.Enabled == 1 && ::Filter) {
+        const int runs = DisplayRuns;
+        ::Filter->Request(Requester_Filter, SourceFileName);
+        ::Filter->ApplyFilter.Execute();
+        if (DisplayRuns != runs) return;
+    }
     WVL_Display.Execute();
 }
 
 void TBRTDisp::WVL_DisplayExecute() {
+    ++DisplayRuns;
     if (!FileStore.test_for_BRT_file(DisplayFileName, &SpectrumMode)) {
         viewer::Report_Wrong_Type(
             Text_Wrong_Type, "The selected file is not a|Brightness Temperature Chart!|File Identification");
@@ -405,6 +413,5 @@ void TBRTDisp::Read_Sister(std::int64_t index, float* sister) {
 
 void TBRTDisp::WVLFilterClick() {
     if (!::Filter) return;
-    ::Filter->Take_Request(Filter, Requester_Filter, SourceFileName);
-    ::Filter->ShowForm();
+    ::Filter->Open_For(Requester_Filter, SourceFileName);
 }

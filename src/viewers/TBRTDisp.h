@@ -60,6 +60,7 @@ class TBRTDisp : public plat::Form {
     // ---- Data
     std::string SourceFileName, DisplayFileName;
     int ChartShown = 0;
+    int DisplayRuns = 0;  // display actions run so far: tells whether the filter showed a file
     std::uint8_t SpectrumMode = 0;
     std::uint8_t SingleChannel = 0;
     std::int32_t SampleCount = 0;

@@ -382,11 +382,16 @@ TEST_F(BRTViewer, ContoursTheElevationLineAndTheFilterHandOver) {
     v->Filter.Enabled = 1;
     v->SourceFileName = testsupport::ProgramDir() + "RAMP.BRT";
     v->WVLFilter.Click();
-    EXPECT_EQ(Filter->Requester, 8);
-    EXPECT_EQ(Filter->SourceFileName, v->SourceFileName);
+    EXPECT_EQ(Filter->ViewerKind, 8);
+    EXPECT_EQ(Filter->SourceFile, v->SourceFileName);
     EXPECT_EQ(Filter->Settings.Enabled, 1);
     EXPECT_TRUE(Filter->Visible());
-    Filter->Close();
+    // Applied, the filter's copy becomes the viewer's picture.
+    Filter->ApplyFilter.Execute();
+    EXPECT_FALSE(Filter->Visible());
+    EXPECT_EQ(v->DisplayFileName, Form1->ProgramDir + "Filtered.BRT");
+    EXPECT_EQ(v->FilterStatus.Caption(), " ON");
+    EXPECT_EQ(v->ChartShown, 1);
 
     if (const char* dir = std::getenv("ORLENTA_PICTURES")) {
         plat::Bitmap shot;

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "shell/TForm1.h"
+#include "support/ProgramWindows.h"
 #include "viewers/TTPBSingle1.h"
 #include "viewers/TTempProf.h"
 
@@ -19,6 +21,7 @@ double Magnus_Dew_Point(double T, double fraction) {
 
 const std::int32_t Heights[] = {0, 1000, 2000};
 const float Temps[] = {290.0f, 280.0f, 270.0f};
+const float Cold_Profile[] = {260.0f};
 
 float Dew(std::int32_t kind, std::int32_t h, float humidity) {
     return TTPBSingle1::calc_DewPoint(kind, h, humidity, 3, Heights, Temps);
@@ -87,6 +90,40 @@ TEST(AbsoluteHumidity, MagnusOverWaterAndIce) {
 TEST(DewPoint, InvertsAbsoluteHumidity) {
     const float saturated = TTempProf::calc_Absolute_Humidity(285.0f, 100.0f) * 1000.0f;
     EXPECT_NEAR(Dew(0, 500, saturated), 285.0, 0.05);
+}
+
+// The ends of the valid range, the constant switch at the melting point and the diagnostic code,
+// which is stored only when a logarithm is taken.
+TEST(DewPoint, RangeEndsConstantSwitchAndDiagnosticCode) {
+    const std::int32_t h[] = {0};
+    const float cold[] = {100.0f}, melting[] = {273.15f};
+    EXPECT_NE(TTPBSingle1::calc_DewPoint(1, 0, 50.0f, 1, h, cold), 100.0f);
+    EXPECT_NEAR(TTPBSingle1::calc_DewPoint(1, 0, 60.0f, 1, h, melting), Magnus_Dew_Point(273.15, 0.6), 0.01);
+    EXPECT_NEAR(TTPBSingle1::calc_DewPoint(1, 0, 100.0f, 1, h, melting), 273.15, 0.001);  // saturated
+    EXPECT_FLOAT_EQ(Dew(1, 1000, 100.0f), 280.0f);  // exactly at a level: its temperature
+    testsupport::EnsureProgramWindows();
+    Form1->MathLocation = 0;
+    Dew(0, 0, 0.0f);
+    Dew(1, 0, 0.0f);
+    EXPECT_EQ(Form1->MathLocation, 0);
+    Dew(0, 0, 10.0f);
+    EXPECT_EQ(Form1->MathLocation, 39);
+    Dew(1, 0, 10.0f);
+    EXPECT_EQ(Form1->MathLocation, 40);
+}
+
+// Water constants from the triple point up, ice below it; saturated air below freezing.
+TEST(AbsoluteHumidity, TriplePointSwitchesBetweenWaterAndIce) {
+    const auto magnus = [](double T, double a, double b) {
+        return 610.78 * std::exp(a * (T - 273.16) / (T - b)) / 461.92 / T;
+    };
+    EXPECT_NEAR(TTempProf::calc_Absolute_Humidity(273.16f, 100.0f), magnus(273.16f, 17.27, 35.85), 1e-9);
+    EXPECT_NEAR(TTempProf::calc_Absolute_Humidity(273.15f, 100.0f), magnus(273.15f, 17.5, 32.46), 1e-9);
+    EXPECT_NEAR(TTempProf::calc_Absolute_Humidity(250.0f, 100.0f), magnus(250.0, 17.5, 32.46), 1e-9);
+    EXPECT_FLOAT_EQ(TTempProf::calc_Absolute_Humidity(250.0f, -1.0f), 0.0f);
+    // The frost point of saturated air below freezing is its own temperature.
+    const float saturated = TTempProf::calc_Absolute_Humidity(260.0f, 100.0f) * 1000.0f;
+    EXPECT_NEAR(TTPBSingle1::calc_DewPoint(0, 0, saturated, 1, Heights, Cold_Profile), 260.0, 0.05);
 }
 
 }  // namespace
