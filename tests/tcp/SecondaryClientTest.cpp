@@ -1,11 +1,10 @@
-// A second host PC that finds the radiometer PC held by this one: over real loopback sockets the
+// A host PC that finds the radiometer PC held by a host client: over real loopback sockets the
 // simulated radiometer PC names the host client, the secondary client's link turns to the host's
 // relay server, its file manager shows the host's drives, lists the host's data directory and
 // fetches a file from it through the relay, and refuses every change on the far side.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,13 +26,6 @@ using testsupport::ReadFileBytes;
 using testsupport::WriteFileBytes;
 
 const char* const kNoAccess = "This PC does not have access rights on Host PC!| |No Access";
-
-std::uint32_t Loopback(std::uint8_t last) {
-    const std::uint8_t bytes[4] = {127, 0, 0, last};
-    std::uint32_t a = 0;
-    std::memcpy(&a, bytes, 4);
-    return a;
-}
 
 std::string Shown_Message() {
     return OKMess->Label1.Caption() + "|" + OKMess->Label2.Caption() + "|" + OKMess->Caption();
@@ -66,13 +58,13 @@ class SecondaryClientTest : public acqtest::AcquisitionTest {
         FileTrans->Show_Connection_Role(true);
         AcquisitionTest::TearDown();
     }
-    // This PC becomes the host client (its first direct reply), then works as a second host PC
-    // from another loopback address: the radiometer PC names this host, and the configuration
-    // comes through the relay.
+    // This PC becomes the host client (its first direct reply) and then plays a second host PC:
+    // the radiometer PC names the host client (this PC's own address, where its relay listens),
+    // and from then on the link asks the relay, starting with the configuration.
     void Become_Secondary() {
         ASSERT_TRUE(tcptest::Exchange(30));
         ASSERT_EQ(ETHCOM.Cached(30).Flag, 1);
-        ETHCOM.Host_IP[0] = Loopback(2);
+        link->server.WithFaults([](sim::TcpFaults& f) { f.OccupiedBy = plat::Loopback_Address(); });
         ETHCOM.Relay_Port = tcptest::Wire_Port(ETHCOM.Relay_Server_Port());
         ASSERT_TRUE(tcptest::Exchange(1));
         ASSERT_EQ(ETHCOM.Secondary_Client, 1);
@@ -123,7 +115,6 @@ TEST_F(SecondaryClientTest, RelayedDriveListBeyondItsTableRefused) {
         sim::Bytes bad = body;
         bad[bad.size() - c.at] = c.value;
         ASSERT_TRUE(ETHCOM.Keep_Reply(30, bad.data(), static_cast<int>(bad.size())));
-        ETHCOM.Host_IP[0] = Loopback(2);
         ETHCOM.Relay_Port = tcptest::Wire_Port(ETHCOM.Relay_Server_Port());
         ETHCOM.Secondary_Client = 1;
         ETHCOM.Host_Client_IP = plat::Loopback_Address();
