@@ -6,6 +6,7 @@
 #include "filemgmt/TRenFile.h"
 #include "filemgmt/TransferPaths.h"
 #include "link/Radiometer.h"
+#include "platform/Application.h"
 #include "platform/Files.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
@@ -92,6 +93,7 @@ TFileTrans::TFileTrans() {
     HostFiles.OnChange = [this] { NumOfHostFiles.SetCaption(Sprintf("%d", HostFiles.ItemCount())); };
 
     OnShow = [this] {
+        Place_Window();
         AdminGranted = 0;
         MaSlBut.SetEnabled(RAD.Slave_Connected != 0);
         if (!RAD.Slave_Connected) {
@@ -205,6 +207,34 @@ TFileTrans::~TFileTrans() {
     FileCopy->WaitFor();
 }
 
+void TFileTrans::Place_Window() {
+    SetClientSize(992, 393);
+    SetConstraints(Width(), Height(), 0, 0);
+    if (!Form1) return;
+    int left = Form1->Left() + (Form1->Width() - Width()) / 2;
+    int top = Form1->Top() + (Form1->Height() - Height()) / 2;
+    // Over a main window smaller than this one, or one near the screen's edge, the window would
+    // leave the screen with its title bar: it is kept on the screen.
+    const plat::Application& app = plat::Application::Instance();
+    left = std::max(0, std::min(left, app.ScreenWidth() - Width()));
+    top = std::max(0, std::min(top, app.ScreenHeight() - Height()));
+    SetBounds(left, top, Width(), Height());
+}
+
+void TFileTrans::Show_Connection_Role(bool direct) {
+    ThisPCGB.SetCaption(direct ? "This PC (Host)" : "This PC (Secondary Client, not Host)");
+    TargetPCGB.SetCaption(direct ? "Radiometer PC (Embedded)" : "Host PC");
+    for (plat::Button* b : {&CopyDirSubsHtR, &CopyDirHtR, &CopySelFilesHtR}) b->SetEnabled(direct);
+    No_Access_Rights = direct ? 0 : 1;
+}
+
+void TFileTrans::Show_Drives(const std::vector<std::string>& drives) {
+    DrivesCB.SetItems(drives);
+    // The index sent with code 7 follows the box: the new list starts at its first drive.
+    DriveIndex = 0;
+    if (!drives.empty()) DrivesCB.SetItemIndex(0);
+}
+
 bool TFileTrans::May_Change() {
     if (!No_Access_Rights) return true;
     if (OKMess) OKMess->PMess(kNoAccess);
@@ -245,6 +275,12 @@ void TFileTrans::Add_Radiometer_SubDir(const std::string& name) {
 }
 
 void TFileTrans::Request_Job(std::uint32_t job) {
+    // Jobs that write to the far side are withheld from a secondary client, whatever asked.
+    constexpr std::uint32_t kWrites = TFileCopy::Copy_Sel_HtR | TFileCopy::Copy_Dir_HtR_Job |
+                                      TFileCopy::Copy_Dir_Subs_HtR_Job | TFileCopy::Delete_Radiometer |
+                                      TFileCopy::Rename_File | TFileCopy::Rename_Dir | TFileCopy::Add_SubDir |
+                                      TFileCopy::Delete_Dir;
+    if ((job & kWrites) && !May_Change()) return;
     if (job != TFileCopy::Delete_Host && !Connected(RadSlot)) {
         if (OKMess) OKMess->PMess(kNotConnected);
         return;

@@ -139,6 +139,13 @@ class TFileTrans : public plat::Form {
     void Clear_RadarPCTV();
     // Whether a far-side change may be asked for (a secondary client may not: it is told so).
     bool May_Change();
+    // Set by the link (main thread): the captions, the copy buttons towards the far side and the
+    // read-only state of a direct connection or of a secondary client of a host PC.
+    void Show_Connection_Role(bool direct);
+    // Set by the link (main thread): the far side's drives; the first one is chosen.
+    void Show_Drives(const std::vector<std::string>& drives);
+    // Centres the window over the main window, kept on the screen (main thread).
+    void Place_Window();
     // Shows the rename dialog in a mode with a text.
     void Show_Rename(std::int32_t mode, const std::string& text, const std::string& radFilePath = "");
     // The controls a copy job disables and its finishing step enables again.

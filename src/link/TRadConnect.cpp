@@ -191,6 +191,7 @@ struct ConfigRecord {
     // Sent over TCP only: the measurement state, the radiometer PC's drives, its access check
     // and administrator access value.
     std::int32_t measState = 0, driveCount = 0, accessCheck = 0, adminCode = 0;
+    std::vector<std::string> drives;
 };
 
 // The radiometer PC's drive list of a configuration reply over TCP: a count (ten at most) and
@@ -200,7 +201,10 @@ bool Read_Drives(RecordReader& r, ConfigRecord& c) {
     if (c.driveCount < 0 || c.driveCount > 10) return false;
     for (int i = 0; r.Ok() && i < c.driveCount; ++i) {
         const std::int32_t n = r.I32();
-        if (n < 1 || n > 216 || !r.Bytes(n)) return false;
+        const std::uint8_t* text = n >= 1 && n <= 216 ? r.Bytes(n) : nullptr;
+        if (!text) return false;
+        const auto* chars = reinterpret_cast<const char*>(text);
+        c.drives.emplace_back(chars, strnlen(chars, static_cast<std::size_t>(n)));
     }
     return r.Ok();
 }
@@ -266,10 +270,13 @@ bool Read_Record(RecordReader& r, ConfigRecord& c, bool tcp) {
 
 }  // namespace
 
-int TRadConnect::Tcp_Configuration_Length(const std::uint8_t* reply, int length) {
+int TRadConnect::Tcp_Configuration_Length(const std::uint8_t* reply, int length,
+                                          std::vector<std::string>* drives) {
     RecordReader reader(reply, length);
     ConfigRecord c;
-    return Read_Record(reader, c, true) ? reader.Position() : -1;
+    if (!Read_Record(reader, c, true)) return -1;
+    if (drives) *drives = std::move(c.drives);
+    return reader.Position();
 }
 
 bool TRadConnect::Parse_Configuration(const std::uint8_t* reply, int length, bool tcp) {

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/Thread.h"
 
@@ -23,7 +25,9 @@ class TRadConnect : public plat::Thread {
     bool Parse_Configuration(const std::uint8_t* reply, int length, bool tcp = false);
     // The bytes that a configuration record over TCP takes from the start of reply, read as
     // Parse_Configuration reads it but without storing anything; -1 when it does not parse.
-    static int Tcp_Configuration_Length(const std::uint8_t* reply, int length);
+    // drives, when given, receives the radiometer PC's drive names.
+    static int Tcp_Configuration_Length(const std::uint8_t* reply, int length,
+                                        std::vector<std::string>* drives = nullptr);
 
     // On the main thread.
     void Show_Connecting();

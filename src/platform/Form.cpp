@@ -225,6 +225,13 @@ void Form::ShowForm() {
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
         w->raise();
         w->activateWindow();
+        // A window shown later never covers the stay-on-top ones (the message boxes), also
+        // where no window manager keeps them on top.
+        if (!stayOnTop_)
+            for (const QPointer<QWidget>& other : Shown_Order())
+                if (other && other != w && other->isVisible() &&
+                    other->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+                    other->raise();
     }
 }
 

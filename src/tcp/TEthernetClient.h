@@ -49,6 +49,10 @@ class TEthernetClient : public plat::Thread {
     std::int32_t File_Offset = 0;
     // The longest radiometer path a send request can carry next to a full part.
     static constexpr int Max_Target_Path = Buffer_Size - Part_Size - 10;
+    // The drives of the last configuration reply: the radiometer PC's, the host client's (this
+    // PC's own over a direct connection, the relay's host through a relay) and those the file
+    // manager's drive box shows, the radiometer PC's or the host client's as the link goes.
+    std::vector<std::string> Rad_Drive_Name, Host_Drive_Name, Drive_Name;
     // The codes of the file manager's requests (7 to 19).
     static bool File_Code(std::uint8_t code) { return code >= 7 && code <= 19; }
 
@@ -94,6 +98,10 @@ class TEthernetClient : public plat::Thread {
 
     // Reply handlers (TcpReplies.cpp, TcpStatusReplies.cpp, TcpRoles.cpp).
     void Take_Host_Role();
+    // The file manager's captions, copy buttons and read-only state for a direct connection or
+    // for a secondary client of a host PC; its drive box from Drive_Name.
+    void Set_Connection_Role(bool direct);
+    void Show_Drive_List();
     void Become_Secondary_Client();
     void Access_Refused();
     void After_Lock_Out();

@@ -112,21 +112,25 @@ void TEthernetServer::Execute() {
         plat::TcpSocket listener;
         if (!listener.Create()) return;
         // The address is read afresh for each socket: a changed own address is taken up.
-        if (listener.Listen(ETHCOM.Host_IP[0], ETHCOM.Relay_Port, 10) != 0) {
+        const std::uint32_t address = ETHCOM.Host_IP[0];
+        if (listener.Listen(address, ETHCOM.Relay_Port, 10) != 0) {
             for (int waited = 0; waited < 1000 && !Terminated(); waited += kAcceptPollMs)
                 plat::Sleep(kAcceptPollMs);
             continue;
         }
         port_ = listener.Local_Port();
-        Serve(listener);
+        Serve(listener, address);
         port_ = 0;
     }
 }
 
-void TEthernetServer::Serve(plat::TcpSocket& listener) {
+void TEthernetServer::Serve(plat::TcpSocket& listener, std::uint32_t address) {
     // Cleared once: every request is read only as far as it arrived.
     Bytes request(static_cast<std::size_t>(Request_Limit), 0);
-    while (!Terminated()) {
+    // The link starts (and this server with it) before the user has entered this PC's own
+    // address: once it is set, or changed, the server listens there instead, not on the address
+    // it happened to find (every interface, for none).
+    while (!Terminated() && ETHCOM.Host_IP[0] == address) {
         std::uint32_t peer = 0;
         std::unique_ptr<plat::TcpSocket> client = listener.Accept(kAcceptPollMs, &peer);
         if (!client) continue;

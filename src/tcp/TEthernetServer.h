@@ -53,7 +53,8 @@ class TEthernetServer : public plat::Thread {
         std::uint64_t Last_Use = 0;
     };
 
-    void Serve(plat::TcpSocket& listener);
+    // Serves on listener, bound to address, until that is no longer this PC's own address.
+    void Serve(plat::TcpSocket& listener, std::uint32_t address);
     // The reply to one request of count bytes from the peer (IPv4, network byte order); empty
     // when the request gets no reply.
     Bytes Handle_Request(const std::uint8_t* request, int count, std::uint32_t peer);

@@ -135,6 +135,7 @@ void TEthernetClient::Take_Host_Role() {
         Show_Message_Panel(" ");
         Show_Role(kThisPC);
     });
+    Set_Connection_Role(true);
 }
 
 void TEthernetClient::Become_Secondary_Client() {
@@ -166,6 +167,7 @@ void TEthernetClient::Become_Secondary_Client() {
     });
     ETHCOM.Secondary_Client = 1;
     Host_Shown = 0;
+    Set_Connection_Role(false);
     ETHCOM.Append_Command(kConfiguration, Slot);
 }
 
@@ -186,6 +188,7 @@ void TEthernetClient::Access_Refused() {
 void TEthernetClient::After_Lock_Out() {
     ETHCOM.Secondary_Client = 0;
     Host_Shown = 1;
+    Set_Connection_Role(true);
     Synchronize([] {
         if (EthernetPW) EthernetPW->Hide();
         if (DefComPorts) DefComPorts->Hide();

@@ -1,14 +1,21 @@
 // The status replies over TCP: the group status (code 1) and the configuration (code 30) fill
 // the same members of RAD as their serial twins and are shown by the same displays; the
 // request of code 1 lights the transfer lamp, that of code 28 announces the restart. Over a
-// direct connection the body of each reply, as far as it parses, is kept for the relay server.
+// direct connection the body of each reply, as far as it parses, is kept for the relay server,
+// the configuration followed by this host's drive list; a relayed configuration brings the host
+// client's drive list, which the file manager then browses.
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "acquisition/PayloadReader.h"
 #include "acquisition/TUtility.h"
+#include "filemgmt/TFileTrans.h"
+#include "link/PayloadWriter.h"
 #include "link/Radiometer.h"
 #include "link/StatusGroup.h"
 #include "link/TRadConnect.h"
+#include "platform/Text1252.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "tcp/EthernetCom.h"
@@ -45,18 +52,31 @@ bool Read_Group(PayloadReader& r, bool infrared, Group_Status& g) {
 }
 
 // This host's drives as a relayed configuration reply ends: their count, then each text with
-// its terminating zero, preceded by its length with the zero.
-void Append_Host_Drives(std::vector<std::uint8_t>& body) {
-    auto put32 = [&body](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) body.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-    };
+// its terminating zero, preceded by its length with the zero. names receives the drives.
+void Append_Host_Drives(std::vector<std::uint8_t>& body, std::vector<std::string>& names) {
     const std::vector<Relay_Root> roots = Relay_Roots();
-    put32(static_cast<std::uint32_t>(roots.size()));
+    payload::Put_32(body, static_cast<std::int32_t>(roots.size()));
     for (const Relay_Root& root : roots) {
-        put32(static_cast<std::uint32_t>(root.Drive.size() + 1));
-        body.insert(body.end(), root.Drive.begin(), root.Drive.end());
-        body.push_back(0);
+        payload::Put_32(body, static_cast<std::int32_t>(root.Drive.size() + 1));
+        payload::Put_Text(body, root.Drive);
+        names.push_back(root.Drive);
     }
+}
+
+// A drive list in that form: ten drives at most, each text within its announced length.
+bool Read_Drive_List(PayloadReader& r, std::vector<std::string>& names) {
+    constexpr int kMaxDrives = 10, kMaxText = 216;
+    const std::int32_t count = r.I32();
+    if (!r.Ok() || count < 0 || count > kMaxDrives) return false;
+    for (std::int32_t i = 0; i < count; ++i) {
+        const std::int32_t n = r.I32();
+        if (!r.Ok() || n < 1 || n > kMaxText || n > r.Remaining()) return false;
+        std::string text(static_cast<std::size_t>(n), '\0');
+        r.Raw(text.data(), n);
+        text.resize(std::strlen(text.c_str()));
+        names.push_back(text);
+    }
+    return r.Ok();
 }
 
 }  // namespace
@@ -88,23 +108,49 @@ bool TEthernetClient::Parse_Group_Status(PayloadReader& r) {
 }
 
 bool TEthernetClient::Parse_Configuration() {
-    // The connection thread parses the body with the serial reader once the exchange is done.
-    const int start = ETHCOM.Direct_Connection ? 1 : 2;
+    const bool direct = ETHCOM.Direct_Connection != 0;
+    // A relayed reply carries the relay's cache flag first.
+    const int start = direct ? 1 : 2;
     if (Reply_Length <= start) return false;
-    // The relay keeps the record as far as it parses, followed by the drives it serves; one
-    // that does not parse is not kept.
-    if (ETHCOM.Direct_Connection) {
-        const int parsed = TRadConnect::Tcp_Configuration_Length(Reply_Buffer.data() + 1, Reply_Length - 1);
-        if (parsed >= 0) {
-            std::vector<std::uint8_t> body(Reply_Buffer.begin() + 1, Reply_Buffer.begin() + 1 + parsed);
-            Append_Host_Drives(body);
-            ETHCOM.Keep_Reply(30, body.data(), static_cast<int>(body.size()));
-        }
+    const std::uint8_t* body = Reply_Buffer.data() + start;
+    const int length = Reply_Length - start;
+    std::vector<std::string> radDrives;
+    const int parsed = TRadConnect::Tcp_Configuration_Length(body, length, &radDrives);
+    if (parsed < 0) return false;
+    std::vector<std::string> hostDrives;
+    if (direct) {
+        // The relay keeps the record as far as it parses, followed by the drives it serves.
+        std::vector<std::uint8_t> kept(body, body + parsed);
+        Append_Host_Drives(kept, hostDrives);
+        ETHCOM.Keep_Reply(30, kept.data(), static_cast<int>(kept.size()));
+    } else {
+        // From a relay: the host client's drives follow the record.
+        PayloadReader r(body, length, parsed);
+        if (!Read_Drive_List(r, hostDrives)) return false;
     }
-    ETHCOM.Set_Reply_Body(
-        Slot, 30,
-        std::vector<std::uint8_t>(Reply_Buffer.begin() + start, Reply_Buffer.begin() + Reply_Length));
+    Rad_Drive_Name = std::move(radDrives);
+    Host_Drive_Name = std::move(hostDrives);
+    // The file manager browses the radiometer PC's drives over a direct connection, the host
+    // client's through its relay.
+    Drive_Name = direct ? Rad_Drive_Name : Host_Drive_Name;
+    // The connection thread parses the body with the serial reader once the exchange is done.
+    ETHCOM.Set_Reply_Body(Slot, 30, std::vector<std::uint8_t>(body, body + length));
+    Show_Drive_List();
     return true;
+}
+
+void TEthernetClient::Show_Drive_List() {
+    std::vector<std::string> shown;
+    for (const std::string& d : Drive_Name) shown.push_back(plat::Cp1252ToUtf8(d));
+    Synchronize([shown] {
+        if (FileTrans) FileTrans->Show_Drives(shown);
+    });
+}
+
+void TEthernetClient::Set_Connection_Role(bool direct) {
+    Synchronize([direct] {
+        if (FileTrans) FileTrans->Show_Connection_Role(direct);
+    });
 }
 
 void TEthernetClient::Show_Reboot_Notice() {

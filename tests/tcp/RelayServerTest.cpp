@@ -341,3 +341,20 @@ TEST_F(RelayServerTest, TwoClientsFetchingAtOnceKeepTheirOwnPositions) {
 }
 
 }  // namespace
+
+// The link (and the relay with it) starts before this PC's own address is entered: once it is,
+// the relay listens there and no longer where it started.
+TEST_F(RelayServerTest, TheServerMovesToThisPCsNewAddress) {
+    auto reachable = [](std::uint32_t address) {
+        const int port = ETHCOM.Relay_Server_Port();
+        if (port == 0) return false;
+        plat::TcpSocket s;
+        return s.Create() && s.Connect(address, tcptest::Wire_Port(port), 1000) == 0;
+    };
+    ASSERT_TRUE(reachable(plat::Loopback_Address()));
+    const std::uint32_t before = ETHCOM.Host_IP[0];
+    ETHCOM.Host_IP[0] = Loopback(3);
+    EXPECT_TRUE(PumpUntil([&] { return reachable(Loopback(3)) && !reachable(plat::Loopback_Address()); }));
+    ETHCOM.Host_IP[0] = before;
+    EXPECT_TRUE(PumpUntil([&] { return reachable(plat::Loopback_Address()); }));
+}
