@@ -71,6 +71,14 @@ class AddressSettings : public LinkTest {
         button.Click();
         plat::MainThread::CheckSynchronize();  // an answer not needed must not meet a later dialog
     }
+    // Opens the window on the Ethernet page, whose showing starts the clients; they are stopped
+    // again, since a running client would take the requests from the queue the test reads.
+    void Show_Ethernet_Page() {
+        ETHCOM.TCP_Selected = {1, 1};
+        d->ShowForm();
+        ETHCOM.Stop(0);
+        ETHCOM.Stop(1);
+    }
     TDefComPorts* d = nullptr;
 };
 
@@ -184,8 +192,7 @@ TEST_F(AddressSettings, EntriesThatAreNoAddressOrPortAreRefused) {
 }
 
 TEST_F(AddressSettings, ANewAddressIsCheckedThenSentUnderTheAdministratorPassword) {
-    ETHCOM.TCP_Selected = {1, 1};
-    d->ShowForm();
+    Show_Ethernet_Page();
     // Nothing prepared yet: 0.0.0.0 with port 0 is not sent, and no password is asked for.
     Send(d->MaSendBut, "KALDOFINVERQAB");
     EXPECT_TRUE(Posted(0).empty());
@@ -232,8 +239,7 @@ TEST_F(AddressSettings, ANewAddressIsCheckedThenSentUnderTheAdministratorPasswor
 }
 
 TEST_F(AddressSettings, TheLanTestProbesTheEnabledRadiometers) {
-    ETHCOM.TCP_Selected = {1, 1};
-    d->ShowForm();
+    Show_Ethernet_Page();
     d->TestLANBut.Click();
     EXPECT_EQ(d->LanTestActive, 1);
     EXPECT_EQ(Posted(0), (std::vector<int>{22}));
