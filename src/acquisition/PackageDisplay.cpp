@@ -387,12 +387,17 @@ void TGetDataPackage::Show_Data_Package() {
     }
     Set(Pick(ms, f.RadDate, f.RadDate_S), Time_And_Date(time));
 
-    // GPS.
+    // GPS. A housekeeping block with the station position sets the position further down: the
+    // read-out is not set to the GPS text in between, which would measure and paint it twice.
+    const bool masterHK = ms == 0 && (Contents_Mask & 0x0008) && (HKDWin.Column_Mask & 0x01);
+    const bool slaveHK = ms == 1 && (Contents_Mask & 0x10000) && (SlaveHKDWin.Column_Mask & 0x01);
     auto showPosition = [&] {
         if (RAD.GPS_Fix_Time[ms] == 0) {
-            Set(Pick(ms, f.GPSPos_M, f.GPSPos_S), "---------");
+            if (!masterHK && !slaveHK) Set(Pick(ms, f.GPSPos_M, f.GPSPos_S), "---------");
         } else {
-            Set(Pick(ms, f.GPSPos_M, f.GPSPos_S), Position_Text(RAD.GPS_Latitude[ms], RAD.GPS_Longitude[ms]));
+            if (!masterHK && !slaveHK)
+                Set(Pick(ms, f.GPSPos_M, f.GPSPos_S),
+                    Position_Text(RAD.GPS_Latitude[ms], RAD.GPS_Longitude[ms]));
             Set(Pick(ms, f.UpdatePos_M, f.UpdatePos_S), Time_And_Date(RAD.GPS_Fix_Time[ms]));
         }
     };
@@ -503,8 +508,6 @@ void TGetDataPackage::Show_Data_Package() {
     }
 
     // The station position from the housekeeping block.
-    const bool masterHK = ms == 0 && (Contents_Mask & 0x0008) && (HKDWin.Column_Mask & 0x01);
-    const bool slaveHK = ms == 1 && (Contents_Mask & 0x10000) && (SlaveHKDWin.Column_Mask & 0x01);
     if (masterHK || slaveHK) {
         const Housekeeping_Sample& hk =
             masterHK ? static_cast<const Housekeeping_Sample&>(HKDWin) : SlaveHKDWin;

@@ -1,7 +1,9 @@
 #include "live/HiddenPageDrawing.h"
 
 #include "live/HPCWindow.h"
+#include "live/LPRWindow.h"
 #include "live/RHPWindow.h"
+#include "live/TPBWindow.h"
 #include "live/TPCWindow.h"
 #include "platform/Sync.h"
 #include "shell/TForm1.h"
@@ -19,6 +21,8 @@ bool Shown(plat::TabSheet TForm1::*page) {
 }
 
 void Draw_Profiles() {
+    if (TPBWin.SampleValid) TPBWin.draw_Profile();
+    if (LPRWin.SampleValid) LPRWin.draw_Profile();
     TPCWin.set_Mon_altitude_axis(TPCWin.HAxisMin, TPCWin.HAxisMax);
     if (TPCWin.SampleValid) {
         TPCWin.draw_Profile();

@@ -9,6 +9,7 @@
 #include "link/Radiometer.h"
 #include "live/AxisLabels.h"
 #include "live/ChartFrame.h"
+#include "live/HiddenPageDrawing.h"
 #include "live/LPRWindow.h"
 #include "live/ProfileMonitorPanels.h"
 #include "live/TPCWindow.h"
@@ -116,7 +117,10 @@ void LPRWindow::update_Display() {
     }
     if (SampleValid) {
         f.LPRMonSamp.SetColor(plat::colors::HighlightText);
-        draw_Profile();
+        if (hidden_pages::Profiles_Shown())
+            draw_Profile();
+        else
+            hidden_pages::Profiles_Missed();
     } else {
         f.LPRMonSamp.SetColor(plat::colors::Red);
     }

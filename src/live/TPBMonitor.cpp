@@ -159,13 +159,9 @@ void TPBWindow::draw_Profile() {
     if (HPCWin.NewProfile && n > 0) {
         Readout_Header(list, Chart_Text(Text_Dewpoint, "Dewpoint"));
         plat::Lock lock(TPCWin.Profile_CS);
-        const int levels = std::clamp(RAD.HPCLevelCount, 0, profile::Room);
-        const int kind = RAD.RHValid ? 1 : 0;
+        const int levels = compute_Dew_Points();
         for (int j = 0; j < levels; ++j) {
-            const float humidity = kind ? RAD.RH_Profile[j] : RAD.HPC_Profile[j];
-            const float td =
-                TTPBSingle1::calc_DewPoint(kind, RAD.HPCLevels[j], humidity, n, ShownHeights, ShownProfile);
-            DewPointProfile[j] = td;
+            const float td = DewPointProfile[j];
             if (std::isfinite(td)) dew.push_back(s.At(td, RAD.HPCLevels[j]));
             list.AddLine(Temperature_Readout(RAD.HPCLevels[j], td, TempUnit));
         }
@@ -181,6 +177,18 @@ void TPBWindow::draw_Profile() {
     draw_Value_Axis(TAxisMin, TAxisMax);
     Show_Panels();
     Form1->TPBMonPB.Invalidate();
+}
+
+int TPBWindow::compute_Dew_Points() {
+    const int n = std::clamp(ShownLevels, 0, profile::Max_Levels);
+    const int levels = std::clamp(RAD.HPCLevelCount, 0, profile::Room);
+    const int kind = RAD.RHValid ? 1 : 0;
+    for (int j = 0; j < levels; ++j) {
+        const float humidity = kind ? RAD.RH_Profile[j] : RAD.HPC_Profile[j];
+        DewPointProfile[j] =
+            TTPBSingle1::calc_DewPoint(kind, RAD.HPCLevels[j], humidity, n, ShownHeights, ShownProfile);
+    }
+    return levels;
 }
 
 void TPBWindow::Show_Panels() {

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "files/Files.h"
+#include "live/HPCWindow.h"
+#include "live/HiddenPageDrawing.h"
 #include "live/IRTWindow.h"
 #include "live/TPCWindow.h"
+#include "platform/Sync.h"
 #include "shell/TForm1.h"
 
 namespace {
@@ -45,7 +48,16 @@ void TPBWindow::update_Display() {
         std::copy_n(Profile, ShownLevels, ShownProfile);
         // Without a tropospheric profile the boundary-layer profile gives the cloud base height.
         if (!TPCWin.TPC_Available) Hand_To_Infrared();
-        draw_Profile();
+        if (hidden_pages::Profiles_Shown()) {
+            draw_Profile();
+        } else {
+            // The other monitors share the dew points; the picture waits for the page to be shown.
+            if (HPCWin.NewProfile && ShownLevels > 0) {
+                plat::Lock lock(TPCWin.Profile_CS);
+                compute_Dew_Points();
+            }
+            hidden_pages::Profiles_Missed();
+        }
     }
 }
 

@@ -52,6 +52,9 @@ class TPBWindow : public Profile_Handler, public Product_Averaging {
     void rescale();
     // The monitor with the shown profile, its dew-point curve, read-outs, axes and panels.
     void draw_Profile();
+    // The dew points at the humidity levels into DewPointProfile, drawn or not (the caller holds
+    // TPCWin.Profile_CS). Answers the level count.
+    int compute_Dew_Points();
     // The empty monitor; flag non-zero restores 245..305 K and 0..2000 m.
     void clear_Profile(int flag);
     // The height strip (m) and the temperature strip (K) of the monitor.

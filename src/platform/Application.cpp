@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QThreadPool>
 #include <algorithm>
 #include <clocale>
 #include <cstdio>
@@ -43,6 +44,11 @@ void Application::Initialize(int argc, char** argv) {
     // Numbers are written and parsed with a decimal point whatever the user's locale.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setQuitOnLastWindowClosed(false);
+    // Qt's raster painter splits each fill taller than about a hundred lines over the global
+    // thread pool, one thread per core, and waits for them: for the few small repaints a second
+    // this program makes, that is a dozen idle threads and a hand-over per fill, and nothing
+    // else here uses the pool.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     LoadDesignFaces();
     MainThread::SetWakeNotifier([] {
         if (QCoreApplication* app = QCoreApplication::instance())

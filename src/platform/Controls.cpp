@@ -190,6 +190,8 @@ Panel::Panel(Control* parent, const std::string& caption) : Control(parent, Capt
             p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
             p.drawLine(r.right(), r.top(), r.right(), r.bottom());
         }
+        // Lamps and frames have no caption: laying out an empty text is all their paint costs.
+        if (impl_->caption.empty()) return;
         p.setPen(widget->palette().color(QPalette::WindowText));
         p.setFont(widget->font());
         p.drawText(r.adjusted(2, 0, -2, 0), widget->property("platAlign").toInt(),

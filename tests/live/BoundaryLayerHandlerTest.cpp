@@ -43,6 +43,8 @@ class BoundaryLayerHandlerTest : public ::testing::Test {
   protected:
     void SetUp() override {
         testsupport::EnsureProgramWindows();
+        // The monitor draws only while its page is shown.
+        Form1->MainRegister.SetActivePage(&Form1->TabSheet5);
         testsupport::Remove_Product_Files({".TPB", ".TMP"});
         RAD.Meas_File_Stamp = "BLPROF";
         RAD.Time_Reference = 1;

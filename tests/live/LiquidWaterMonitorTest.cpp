@@ -27,6 +27,8 @@ class LiquidWaterMonitorTest : public ::testing::Test {
         testsupport::EnsureProgramWindows();
         testsupport::Remove_Product_Files({".LPR", ".TMP"});
         layout_.emplace();
+        // The monitor draws only while its page is shown.
+        Form1->MainRegister.SetActivePage(&Form1->TabSheet5);
         RAD.Time_Reference = 1;
         RAD.New_File_Flags = 0;
         RAD.New_Meas_Flags = 0;
@@ -105,6 +107,27 @@ TEST_F(LiquidWaterMonitorTest, AProfileIsDrawnWithItsAxesAndReadOutsAndErasedByT
     EXPECT_EQ(f.LPRCBH.Caption(), " 10000");
     EXPECT_EQ(f.LPRMonSamp.Caption(), "2");
     EXPECT_EQ(f.LPRMonRainF.GetColor(), plat::colors::Gray);
+}
+
+// A profile that arrives while another page is shown leaves the picture as it was; the page draws
+// the newest profile and its read-outs once it is shown.
+TEST_F(LiquidWaterMonitorTest, AHiddenPageDrawsTheNewestProfileWhenShown) {
+    TForm1& f = *Form1;
+    f.MainRegister.SetActivePage(&f.TabSheet2);
+    const plat::Image32 before = Form1->LPRMonHidden.Picture()->Image();
+    std::array<float, LPRWindow::Max_Levels> cloud{};
+    for (int i = 46; i <= 50; ++i) cloud[static_cast<std::size_t>(i)] = 0.4f;
+    Show(cloud, 0x01);
+    const auto grid = LPRWindow::Height_Grid();
+    const int x = X_Of(0.4f, 1.0f) + 1;
+    const int y = (Y_Of(static_cast<float>(grid[46])) + Y_Of(static_cast<float>(grid[50]))) / 2;
+    EXPECT_EQ(Pixel(x, y), before.Pixel(x, y));
+
+    f.MainRegister.SetActivePage(&f.TabSheet5);
+    testsupport::Pump(20);
+    EXPECT_EQ(Pixel(x, y), plat::colors::White);
+    EXPECT_EQ(f.LPRMonSamp.Caption(), "1");
+    EXPECT_EQ(f.RichLPRMon.Lines()[3 + 46], Sprintf(" %d m: 0.400 g/m^3", grid[46]));
 }
 
 }  // namespace
