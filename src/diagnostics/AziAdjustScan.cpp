@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "acquisition/PayloadReader.h"
+#include "diagnostics/AstroPositions.h"
 #include "diagnostics/TAzimuthAdjustment.h"
 #include "diagnostics/TDiag.h"
 #include "link/PayloadWriter.h"
@@ -12,15 +13,38 @@
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "shell/TextFormat.h"
+#include "tcp/EthernetCom.h"
+#include "tcp/TAziEtherCombine.h"
+#include "tcp/TElevEtherCombine.h"
+#include "tcp/TcpExchange.h"
 
 namespace {
 
 constexpr int kPollMs = 100;
+// How near its target the positioner must report itself at each step, degrees.
+constexpr float kStepTolerance = 0.1f;
+// How long the radiometer's time read before a sweep over TCP/IP may take.
+constexpr std::uint32_t kTimeReadMs = 10000;
+constexpr std::uint8_t kNoiseDiode = 35, kChannelValues = 118;
+// The channel values of a code-118 reply.
+constexpr int kChannelBlock = 14;
+
+float Wrapped(float azimuth) {
+    if (azimuth < 0.0f) return azimuth + 360.0f;
+    if (azimuth >= 360.0f) return azimuth - 360.0f;
+    return azimuth;
+}
 
 constexpr const char* kCancelled = "Scan terminated by user!| |Abnormal Exit";
 constexpr const char* kNoPeak = "No signal peak found in the scan.|No misalignment determined...|No Peak";
 constexpr const char* kNoSample =
     "The radiometer sent no scan sample in time.|Scan aborted, no misalignment determined...|Scan Time-out";
+constexpr const char* kNoPosition =
+    "The positioner did not reach its scan position in time.|Scan aborted, no misalignment "
+    "determined...|Scan Time-out";
+constexpr const char* kNoValues =
+    "The radiometer sent no valid channel values.|Scan aborted, no misalignment determined...|Scan "
+    "Failed";
 constexpr const char* kNoChannel =
     "The selected receiver channel is not|a channel of this radiometer. Operation aborted...|No Channel";
 
@@ -57,11 +81,12 @@ void AziAdjustScan::Execute() {
     if (!channel) {
         Synchronize([this] { Notice(kNoChannel); });
     } else {
-        done = Serial_Sweep();
+        done = ETHCOM.Use_TCP[static_cast<std::size_t>(Scan_MS)] ? Tcp_Sweep() : Serial_Sweep();
     }
     if (done) {
         Clock().Pause(kPollMs);
-        Get_Real_Azimuth_Array();
+        // Over TCP/IP the Sun's true azimuth of every step was taken as the step was made.
+        if (!ETHCOM.Use_TCP[static_cast<std::size_t>(Scan_MS)]) Get_Real_Azimuth_Array();
         const std::optional<float> m = Find_Misalignment(Steps, Samples, Real_Azimuth, Span);
         if (m) {
             Misalignment = *m;
@@ -145,6 +170,112 @@ bool AziAdjustScan::Serial_Sweep() {
             return false;
         }
     }
+    return true;
+}
+
+bool AziAdjustScan::Tcp_Sweep() {
+    const std::size_t s = static_cast<std::size_t>(Scan_MS);
+    // The radiometer's time first, through the utility thread when it runs.
+    if (RAD.Utility[s] && RAD.hUtilityQueueEmpty[s].Wait(kTimeReadMs) == plat::WaitResult::Signaled) {
+        RAD.hUtilityQueueEmpty[s].Reset();
+        RAD.Post_Utility_Command(1, Scan_MS);
+        RAD.hUtilityQueueEmpty[s].Wait(kTimeReadMs);
+    }
+    const float width = Steps > 1 ? Span / static_cast<float>(Steps - 1) : 0.1f;
+    // Both noise diodes off, so that only the sky is seen.
+    for (int receiver = 1; receiver <= 2; ++receiver) {
+        ETHCOM.Tcp_ND_Receiver[s] = receiver;
+        ETHCOM.Tcp_ND_State[s] = 0;
+        tcp_exchange::Post_And_Wait(Scan_MS, kNoiseDiode, {}, {});
+    }
+    float el = 0.0f, az = 0.0f;
+    Sun_Position(&el, &az);
+    float x = az - Span * 0.5f;
+    Target_Azimuth = Wrapped(x);
+    Target_Elevation = el;
+    if (!Go_To_Position()) {
+        Synchronize([] { Notice(kNoPosition); });
+        return false;
+    }
+    for (Step_Index = 0; Step_Index < Steps; ++Step_Index) {
+        if (AzimuthAdjustment->Cancel_Requested.exchange(false)) {
+            Synchronize([this] { Show_Scan_Cancelled(); });
+            return false;
+        }
+        if (Terminated()) return false;
+        // The elevation follows the Sun; the azimuth sweeps the range fixed at the start.
+        Sun_Position(&el, &az);
+        Target_Azimuth = Wrapped(x);
+        Target_Elevation = el;
+        if (!Go_To_Position()) {
+            Synchronize([] { Notice(kNoPosition); });
+            return false;
+        }
+        Real_Azimuth[Step_Index] = az;
+        if (!Get_Channel_Values()) {
+            Synchronize([] { Notice(kNoValues); });
+            return false;
+        }
+        Samples[Step_Index] = Channel_Values[Channel_Index];
+        Synchronize([this] { Plot_Sample(); });
+        x += width;
+    }
+    return true;
+}
+
+bool AziAdjustScan::Go_To_Position() {
+    const std::size_t s = static_cast<std::size_t>(Scan_MS);
+    ETHCOM.Combined_Azimuth_Target[s] = Target_Azimuth;
+    const std::int64_t begun = Clock().Now_ms();
+    const int limit = TEtherCombine::Poll_Limit_Ms;
+    TAziEtherCombine::Send_Target(Scan_MS, Target_Azimuth);
+    TElevEtherCombine::Send_Target(Scan_MS, Target_Elevation);
+    Clock().Pause(kPollMs);
+    Read_Back_Position();
+    auto arrived = [this] {
+        return TElevEtherCombine::Resting(Scan_MS) &&
+               TAziEtherCombine::Reached(Scan_MS, Target_Azimuth, kStepTolerance);
+    };
+    while (!arrived()) {
+        if (Terminated() || Clock().Now_ms() - begun >= limit) return false;
+        Clock().Pause(kPollMs);
+        Read_Back_Position();
+    }
+    // Once more after a pause, so that the sample is taken from a positioner at rest.
+    Clock().Pause(kPollMs);
+    Read_Back_Position();
+    return true;
+}
+
+void AziAdjustScan::Read_Back_Position() {
+    const std::size_t s = static_cast<std::size_t>(Scan_MS);
+    TElevEtherCombine::Poll_State(Scan_MS, true);
+    TAziEtherCombine::Poll_State(Scan_MS, true);
+    Pos_Elevation = RAD.Elevation_Angle[s];
+    Pos_Azimuth = TcpAzimuth.Azimuth_Angle[s];
+    Synchronize([this] { Show_Position(); });
+}
+
+bool AziAdjustScan::Get_Channel_Values() {
+    const std::size_t s = static_cast<std::size_t>(Scan_MS);
+    const int n1 = RAD.Rec1_Channels[s], n2 = RAD.Rec2_Channels[s];
+    // The counts are checked against both tables: the reply's block and the thread's arrays.
+    if (n1 < 0 || n2 < 0 || n1 > MaxChannels || n2 > MaxChannels || n1 + n2 > kChannelBlock) return false;
+    float rec[2][MaxChannels]{};
+    auto reader = [&rec, n1, n2](const std::uint8_t* body, int length) {
+        PayloadReader r(body, length);
+        float block[kChannelBlock];
+        for (float& v : block) v = r.F32();
+        if (!r.Ok()) return false;
+        std::copy(block, block + n1, rec[0]);
+        std::copy(block + n1, block + n1 + n2, rec[1]);
+        return true;
+    };
+    // The reader runs on the client thread while this one waits; one that did not run in time
+    // is dropped and never touches the values.
+    if (!tcp_exchange::Post_And_Wait(Scan_MS, kChannelValues, {}, reader)) return false;
+    std::copy(std::begin(rec[0]), std::end(rec[0]), Rec1_Values);
+    std::copy(std::begin(rec[1]), std::end(rec[1]), Rec2_Values);
     return true;
 }
 

@@ -5,8 +5,10 @@
 //
 // Over the serial link the instrument runs the sweep itself ("O2"); the thread collects the
 // samples ("O3"), the Sun's true azimuth of every step ("O4") and, when cancelled, lets the
-// instrument leave its scan loop ("O6"). One thread per scan; it frees itself when done and
-// touches the window only through the main thread, except its cancel flag.
+// instrument leave its scan loop ("O6"). Over TCP/IP the host moves the positioner step by step
+// (codes 37 and 52, read back with 51 and 50 until it has arrived) and takes each step's sample
+// itself (code 118); a positioner that does not arrive ends the scan. One thread per scan; it frees itself
+// when done and touches the window only through the main thread, except its cancel flag.
 #pragma once
 
 #include <cstdint>
@@ -44,6 +46,7 @@ class AziAdjustScan : public plat::Thread {
     float Samples[MaxSteps]{};
     float Real_Azimuth[MaxSteps]{};
     float Misalignment = 0.0f;
+    float Target_Azimuth = 0.0f, Target_Elevation = 0.0f;
 
   protected:
     void Execute() override;
@@ -63,6 +66,17 @@ class AziAdjustScan : public plat::Thread {
     bool Exchange(const std::vector<std::uint8_t>& command, std::vector<std::uint8_t>* reply);
     // The serial sweep; false when it ended without a result (cancelled or stalled).
     bool Serial_Sweep();
+    // ---- TCP steps
+    // The sweep driven from the host; false when it ended without a result.
+    bool Tcp_Sweep();
+    // Moves to Target_Azimuth and Target_Elevation; false when the positioner did not report
+    // its arrival within the positioner time-out.
+    bool Go_To_Position();
+    // Reads the elevation (51) and azimuth (50) state and shows it.
+    void Read_Back_Position();
+    // One sample of every channel (118) into Rec1_Values and Rec2_Values; false when the reply
+    // was short or the radiometer's channels do not fit its table.
+    bool Get_Channel_Values();
 
     // ---- Main-thread callbacks
     void Show_Position();

@@ -12,6 +12,7 @@
 #include "shell/TOKMess.h"
 #include "shell/TextFormat.h"
 #include "tcp/EthernetCom.h"
+#include "tcp/TAziEtherCombine.h"
 #include "tcp/TElevEtherCombine.h"
 
 namespace {
@@ -302,13 +303,26 @@ void TDiag::Enable_Azimuth_Buttons(int slot, bool on) {
 
 namespace {
 
-// The positioner's operation, which goes over TCP itself for a radiometer
-// reached that way; nothing without a link.
+// The positioner's operation; over TCP/IP the slot's azimuth thread moves the internal
+// positioner and polls its arrival (one move at a time). Nothing without a link.
 void Dispatch_Azimuth(int ms, float target) {
+    if (ETHCOM.Use_TCP[ms] && RAD.Azimuth_Positioner_Type[ms] == 1) {
+        ETHCOM.Combined_Azimuth_Target[ms] = target;
+        if (!ETHCOM.Azi_Move_Done[ms].exchange(0)) return;
+        TAziEtherCombine::Start_Sequence(ms, TAziEtherCombine::Go_To_Target);
+        if (!ETHCOM.Started(ms)) ETHCOM.Azi_Move_Done[ms] = 1;
+        return;
+    }
     if (Linked(ms)) RAD.Azimuth_Go_To(ms, target);
 }
 
 }  // namespace
+
+void TDiag::Azimuth_Sequence_Ended(int slot) {
+    const int ms = slot & 1;
+    Enable_Elevation_Buttons(ms, true);
+    Enable_Azimuth_Buttons(ms, !System[ms].RandomMove->Enabled());
+}
 
 void TDiag::Azi_Move_Relative(int slot) {
     const int ms = slot & 1;

@@ -16,6 +16,7 @@
 #include "shell/TYesNoDialog.h"
 #include "shell/TextFormat.h"
 #include "tcp/EthernetCom.h"
+#include "tcp/TAziEtherCombine.h"
 
 namespace {
 
@@ -392,7 +393,6 @@ std::mt19937& Random_Generator() {
 
 void TDiag::Start_Random_Move(int slot) {
     const int ms = slot & 1;
-    if (diag_tcp::Not_Over_Tcp(ms, "The random azimuth movement")) return;
     Random_Generator().seed(static_cast<std::mt19937::result_type>(std::time(nullptr)));
     Enable_Azimuth_Buttons(ms, false);
     System[ms].RandomMove->SetEnabled(true);
@@ -406,8 +406,15 @@ void TDiag::Stop_Random_Move(int slot) {
 
 void TDiag::Random_Move_Step(int slot) {
     const int ms = slot & 1;
-    // Over TCP/IP the movement is refused when started; a tick finds no serial link there.
-    if (ETHCOM.Use_TCP[ms] || RAD.Connected == 0) return;
+    // Over TCP/IP the slot's azimuth thread picks the target and polls the arrival; a tick
+    // starts the next move only once the last one has ended.
+    if (ETHCOM.Use_TCP[ms]) {
+        if (!ETHCOM.Azi_Move_Done[ms].exchange(0)) return;
+        TAziEtherCombine::Start_Sequence(ms, TAziEtherCombine::Random_Move);
+        if (!ETHCOM.Started(ms)) ETHCOM.Azi_Move_Done[ms] = 1;
+        return;
+    }
+    if (RAD.Connected == 0) return;
     // The radiometer's own positioner status decides whatever drive turns it.
     if (!RAD.Get_Local_Azimuth_Status(ms)) return;
     if ((RAD.Local_Azimuth_Status[ms] & 1) == 0) return;  // still moving

@@ -453,11 +453,6 @@ void TAzimuthAdjustment::StartScanClick() {
             "The GPS clock on the radiometer is not installed|or not working. Operation aborted...|No GPS");
         return;
     }
-    if (tcp) {
-        // The step-by-step sweep driven from the host over TCP/IP is not built yet.
-        Notice("The azimuth scan is not available over TCP/IP|in this version. Operation aborted...|No Scan");
-        return;
-    }
     MisAlign.SetCaption("");
     SunPos.SetEnabled(false);
     AziScanSpan.SetEnabled(false);

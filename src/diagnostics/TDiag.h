@@ -501,6 +501,9 @@ class TDiag : public plat::Form {
     // The elevation (3) or azimuth (5) buttons of a slot, disabled while its axis moves.
     void Enable_Elevation_Buttons(int slot, bool on);
     void Enable_Azimuth_Buttons(int slot, bool on);
+    // A combined azimuth move over TCP/IP has ended: the buttons come back (the azimuth ones only
+    // once a random movement is stopped).
+    void Azimuth_Sequence_Ended(int slot);
     static float Edit_Float(const plat::Edit& e);
 
     // The captions of the values and boxes of the pages, each left of or above its control.

@@ -7,6 +7,7 @@
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
 #include "tcp/RelayPaths.h"
+#include "tcp/TAziEtherCombine.h"
 #include "tcp/TElevEtherCombine.h"
 #include "tcp/TEthernetClient.h"
 #include "tcp/TEthernetServer.h"
@@ -191,6 +192,7 @@ void EthernetCom::Stop(int slot) {
     started_[slot] = false;
     if (slot == 0) Stop_Relay_Server();
     TElevEtherCombine::Request_Stop(slot);
+    TAziEtherCombine::Request_Stop(slot);
     if (client_[slot]) {
         client_[slot]->Terminate();
         client_[slot]->WaitFor();
@@ -202,8 +204,10 @@ void EthernetCom::Stop(int slot) {
         Client_Idle[static_cast<std::size_t>(slot)] = 1;
         hTCPReplyDone[slot].Set();
     }
-    // The elevation sequence was released by the link's end: it ends now.
+    // The positioner sequences were released by the link's end: they end now.
     TElevEtherCombine::Join(slot);
+    TAziEtherCombine::Join(slot);
+    Azi_Move_Done[slot] = 1;
 }
 
 void EthernetCom::Set_Request_Payload(int slot, std::uint8_t code, std::vector<std::uint8_t> payload) {

@@ -110,6 +110,10 @@ class EthernetCom {
 
     // Parameter fields of the requests (those without [2] are one for both slots).
     std::array<float, 2> Tcp_Azimuth_Target{};
+    // The target of the diagnostics window's azimuth go-to and of the sun scan (degrees), and
+    // whether the last combined azimuth move has ended (a new one starts only then).
+    std::array<std::atomic<float>, 2> Combined_Azimuth_Target{};
+    std::atomic<std::uint8_t> Azi_Move_Done[2]{1, 1};
     std::uint8_t Tcp_Azimuth_Enable = 0;
     std::array<std::int32_t, 2> Tcp_ND_Receiver{}, Tcp_ND_State{};
     std::array<std::uint8_t, 2> Tcp_IRR_Coupling{};

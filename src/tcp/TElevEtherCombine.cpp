@@ -1,7 +1,5 @@
 #include "tcp/TElevEtherCombine.h"
 
-#include <cstring>
-#include <mutex>
 #include <vector>
 
 #include "acquisition/PayloadReader.h"
@@ -16,18 +14,9 @@
 #include "tcp/TcpExchange.h"
 
 Tcp_Elevation_State TcpElevation;
-std::atomic<int> TElevEtherCombine::Poll_Limit_Ms{TElevEtherCombine::Default_Poll_Limit_Ms};
 
 namespace {
 constexpr std::uint8_t kElevationState = 51, kElevationTarget = 52, kElevationReference = 53;
-constexpr int kPauseMs = 100;
-
-std::mutex threadsLock;
-std::unique_ptr<TElevEtherCombine> threads[2];
-
-LinkClock& Clock() {
-    return *RAD.Link_Clock.load();
-}
 
 // The state on the diagnostics window: the angles and whether each axis moves.
 void Show_Elevation_Status(int s) {
@@ -62,107 +51,43 @@ bool Read_Elevation_State(int s, const std::uint8_t* body, int length) {
 }
 }  // namespace
 
-TElevEtherCombine::TElevEtherCombine(bool createSuspended, int slot) : Slot(slot) {
-    SetName(slot == 0 ? "Master_TCP_IP_Elev_Combine_Thread" : "Slave_TCP_IP_Elev_Combine_Thread");
+TElevEtherCombine::TElevEtherCombine(bool createSuspended, int slot)
+    : TEtherCombine(slot,
+                    slot == 0 ? "Master_TCP_IP_Elev_Combine_Thread" : "Slave_TCP_IP_Elev_Combine_Thread") {
     if (!createSuspended) Start();
 }
 
-TElevEtherCombine::~TElevEtherCombine() {
-    // Woken before the base class joins it: an idle thread waits on its start event.
-    if (Started()) {
-        Terminate();
-        WaitFor();
-    }
+bool TElevEtherCombine::Poll_State(int slot, bool wait) {
+    auto reader = [slot](const std::uint8_t* body, int length) {
+        return Read_Elevation_State(slot, body, length);
+    };
+    if (!wait) return tcp_exchange::Post(slot, kElevationState, {}, reader);
+    return tcp_exchange::Post_And_Wait(slot, kElevationState, {}, reader);
 }
 
-void TElevEtherCombine::WakeForTerminate() {
-    hElevCombine.Set();
-}
-
-void TElevEtherCombine::Start_Sequence(int slot, std::uint8_t mode, float target) {
-    // Without the slot's link nothing could carry the sequence: it is not begun.
-    if (!ETHCOM.Started(slot)) return;
-    std::lock_guard<std::mutex> lock(threadsLock);
-    if (!threads[slot]) {
-        threads[slot] = std::make_unique<TElevEtherCombine>(true, slot);
-        threads[slot]->Start();
-    }
-    TElevEtherCombine& t = *threads[slot];
-    t.hSequenceIdle.Reset();
-    t.mode_ = mode;
-    t.target_ = target;
-    t.hElevCombine.Set();
-}
-
-TElevEtherCombine* TElevEtherCombine::Of(int slot) {
-    if (slot != 0 && slot != 1) return nullptr;
-    std::lock_guard<std::mutex> lock(threadsLock);
-    return threads[slot].get();
-}
-
-void TElevEtherCombine::Request_Stop(int slot) {
-    if (TElevEtherCombine* t = Of(slot)) t->Terminate();
-}
-
-void TElevEtherCombine::Join(int slot) {
-    if (slot != 0 && slot != 1) return;
-    std::unique_ptr<TElevEtherCombine> t;
-    {
-        std::lock_guard<std::mutex> lock(threadsLock);
-        t = std::move(threads[slot]);
-    }
-    if (!t) return;
-    t->Terminate();
-    t->WaitFor();
-}
-
-void TElevEtherCombine::Execute() {
-    while (!Terminated()) {
-        hElevCombine.Wait();
-        if (Terminated()) break;
-        const std::uint8_t mode = mode_;
-        if (mode == Reference_Run || mode == Move_To_Target) {
-            const bool arrived = Run_Sequence(mode == Reference_Run ? kElevationReference : kElevationTarget);
-            Arrived = arrived;
-            if (!Terminated()) Show_Result(arrived);
-        }
-        hSequenceIdle.Set();
-    }
-    hSequenceIdle.Set();
-}
-
-bool TElevEtherCombine::Poll_State(bool wait) {
-    const int s = Slot;
-    auto reader = [s](const std::uint8_t* body, int length) { return Read_Elevation_State(s, body, length); };
-    if (!wait) return tcp_exchange::Post(Slot, kElevationState, {}, reader);
-    return tcp_exchange::Post_And_Wait(Slot, kElevationState, {}, reader);
-}
-
-bool TElevEtherCombine::Run_Sequence(std::uint8_t first) {
-    if (!ETHCOM.Started(Slot)) return false;
+bool TElevEtherCombine::Send_Target(int slot, float target) {
     std::vector<std::uint8_t> parameters;
-    if (first == kElevationTarget) payload::Put_F32(parameters, target_);
-    tcp_exchange::Post_And_Wait(Slot, first, parameters, {});
-    Clock().Pause(kPauseMs);
-    // A failed poll keeps the state last received: the loop goes on until arrival or time-out.
-    const std::int64_t start = Clock().Now_ms();
-    const int limit = Poll_Limit_Ms;
-    if (!Terminated()) Poll_State(true);
-    bool arrived = (TcpElevation.Position_Mask[static_cast<std::size_t>(Slot)] & 3) == 0;
-    while (!arrived && !Terminated() && Clock().Now_ms() - start < limit) {
-        Poll_State(true);
-        arrived = (TcpElevation.Position_Mask[static_cast<std::size_t>(Slot)] & 3) == 0;
-        if (!arrived) Clock().Pause(kPauseMs);
-    }
-    if (!Terminated()) Poll_State(false);
-    return arrived;
+    payload::Put_F32(parameters, target);
+    return tcp_exchange::Post_And_Wait(slot, kElevationTarget, parameters, {});
 }
 
-void TElevEtherCombine::Show_Result(bool arrived) {
+bool TElevEtherCombine::Resting(int slot) {
+    return (TcpElevation.Position_Mask[static_cast<std::size_t>(slot & 1)] & 3) == 0;
+}
+
+void TElevEtherCombine::Begin(std::uint8_t mode, float target) {
+    // The elevation sequences do not wait for an idle client before their first post.
+    if (mode == Reference_Run)
+        tcp_exchange::Post_And_Wait(Slot, kElevationReference, {}, {});
+    else
+        Send_Target(Slot, target);
+    RAD.Link_Clock.load()->Pause(Poll_Pause_Ms);
+    if (!Terminated()) Poll(true);
+}
+
+void TElevEtherCombine::Finish(bool arrived) {
     const int s = Slot;
-    Status_Text = arrived ? std::string()
-                          : Sprintf("%s elevation positioner: no arrival reported within %d s!",
-                                    s == 0 ? "Master" : "Slave", Poll_Limit_Ms.load() / 1000);
+    Status_Text = arrived ? std::string() : Time_Out_Text("elevation");
     Synchronize([s, text = Status_Text] {
         if (Diag) Diag->Enable_Elevation_Buttons(s, true);
         if (!text.empty() && Form1) Form1->StatusBar1.SetPanelText(0, text);

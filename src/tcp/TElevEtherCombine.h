@@ -1,18 +1,13 @@
-// The elevation positioner of a radiometer reached over the network: a move (or a reference
-// run) takes several exchanges in a row, the command and then the state polled until the axis
-// has arrived, so each slot has a thread of its own that runs these sequences and leaves the
-// diagnostics window free. A sequence ends when both axes report rest or when its time-out has
-// passed; an axis that never reports its arrival costs a message, not a thread polling for ever.
+// The elevation positioner of a radiometer reached over the network: a move to a target or a
+// reference run, then the state polled (code 51) until both the stepper and the infrared
+// radiometer's positioner rest.
 #pragma once
 
 #include <array>
 #include <atomic>
 #include <cstdint>
-#include <memory>
-#include <string>
 
-#include "platform/Sync.h"
-#include "platform/Thread.h"
+#include "tcp/TEtherCombine.h"
 
 // The elevation state of the last code-51 reply per slot: bit 0 the stepper moves, bit 1 the
 // infrared radiometer's positioner moves; the stepper's angle goes to RAD's Elevation_Angle.
@@ -22,43 +17,33 @@ struct Tcp_Elevation_State {
 };
 extern Tcp_Elevation_State TcpElevation;
 
-class TElevEtherCombine : public plat::Thread {
+class TElevEtherCombine : public TEtherCombine {
   public:
     static constexpr std::uint8_t Reference_Run = 1, Move_To_Target = 2;
-    // How long a sequence polls for the arrival at most (milliseconds of the link's clock).
-    static constexpr int Default_Poll_Limit_Ms = 120000;
 
     TElevEtherCombine(bool createSuspended, int slot);
-    ~TElevEtherCombine() override;
-    void WakeForTerminate() override;
 
     // Starts a sequence on the slot's thread, made on first use: mode 1 the reference run, 2 the
     // move to the target (degrees). A start while a sequence runs is carried out after it.
-    static void Start_Sequence(int slot, std::uint8_t mode, float target);
-    // The slot's thread, or null when none was made.
-    static TElevEtherCombine* Of(int slot);
-    // Ends the slot's thread: asked before the link stops, joined after it (so that a wait of
-    // the sequence on the link is released by the link's end).
-    static void Request_Stop(int slot);
-    static void Join(int slot);
+    static void Start_Sequence(int slot, std::uint8_t mode, float target) {
+        Combine_Slots<TElevEtherCombine>::Start(slot, mode, target);
+    }
+    static TElevEtherCombine* Of(int slot) { return Combine_Slots<TElevEtherCombine>::Of(slot); }
+    static void Request_Stop(int slot) { Combine_Slots<TElevEtherCombine>::Request_Stop(slot); }
+    static void Join(int slot) { Combine_Slots<TElevEtherCombine>::Join(slot); }
 
-    const std::int32_t Slot;
-    std::string Status_Text;
-    // The time-out of the arrival poll, for the sequences of both slots.
-    static std::atomic<int> Poll_Limit_Ms;
-    // Signalled while no sequence runs; the result of the last one: the axes reported rest.
-    plat::Event hSequenceIdle{true, true};
-    std::atomic<bool> Arrived{false};
+    // One exchange of code 51 for the slot (waiting for it, or only posted); true when its
+    // reply was taken whole. Also the sun scan's elevation read-back.
+    static bool Poll_State(int slot, bool wait);
+    // Code 52: the elevation target sent, waited for.
+    static bool Send_Target(int slot, float target);
+    // The state last received shows both axes at rest.
+    static bool Resting(int slot);
 
   protected:
-    void Execute() override;
-
-  private:
-    bool Run_Sequence(std::uint8_t first);
-    bool Poll_State(bool wait);
-    void Show_Result(bool arrived);
-
-    plat::Event hElevCombine{false, false};
-    std::atomic<std::uint8_t> mode_{0};
-    std::atomic<float> target_{0};
+    bool Knows(std::uint8_t mode) const override { return mode == Reference_Run || mode == Move_To_Target; }
+    void Begin(std::uint8_t mode, float target) override;
+    bool Poll(bool wait) override { return Poll_State(Slot, wait); }
+    bool At_Rest() const override { return Resting(Slot); }
+    void Finish(bool arrived) override;
 };

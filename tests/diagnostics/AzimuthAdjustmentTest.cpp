@@ -451,13 +451,13 @@ TEST_F(SunScan, TheStartChecksRefuseWithTheirMessagesAndSendNothing) {
     w.StartScan.Click();
     EXPECT_EQ(Notice_Text(), "Radiometer is not connected to host.|Operation aborted...|No Connection");
     RAD.Connected = 1;
-    // The host-driven sweep over TCP/IP is not built: the scan says so.
+    // The sweep over TCP/IP follows the Sun by the radiometer's GPS clock.
     ETHCOM.Use_TCP[0] = 1;
     const std::int32_t gps = RAD.GPS_Status[0];
-    RAD.GPS_Status[0] = 1;
+    RAD.GPS_Status[0] = 0;
     w.StartScan.Click();
     EXPECT_EQ(Notice_Text(),
-              "The azimuth scan is not available over TCP/IP|in this version. Operation aborted...|No Scan");
+              "The GPS clock on the radiometer is not installed|or not working. Operation aborted...|No GPS");
     ETHCOM.Use_TCP[0] = 0;
     RAD.GPS_Status[0] = gps;
     EXPECT_TRUE(w.StartScan.Enabled());

@@ -103,34 +103,6 @@ TEST_F(ManualPositioner, ElevationMovesWithoutALinkSayNotConnectedAndLeaveTheBut
 
 namespace {
 
-// The network side of the random azimuth movement is not built: over TCP/IP it says so, sends
-// nothing and leaves its buttons as they were.
-TEST_F(ManualPositioner, OverTcpTheRandomMovementSaysItIsNotAvailable) {
-    RAD.Connected = 0;
-    ETHCOM.Use_TCP[0] = 1;
-    TDiag& d = *Diag;
-    plat::Button* const buttons[] = {&d.RandMovBut_M};
-    for (plat::Button* b : buttons) {
-        b->Click();
-        ASSERT_TRUE(OKMess->Visible()) << b->Caption();
-        EXPECT_NE(
-            (OKMess->Label1.Caption() + OKMess->Caption()).find("not available over TCP/IPNot Available"),
-            std::string::npos)
-            << b->Caption();
-        EXPECT_TRUE(b->Enabled()) << b->Caption();
-        OKMess->Close();
-    }
-    EXPECT_FALSE(d.RandAzMov_M.Enabled());
-    EXPECT_TRUE(d.AziGoToBut.Enabled());
-    ETHCOM.Use_TCP[0] = 0;
-    RAD.Connected = 1;
-    EXPECT_TRUE(Received(*sim, "H1").empty());
-}
-
-}  // namespace
-
-namespace {
-
 // Opens the window with the elevation at the angle shown, moves it by hand elsewhere (as the
 // position reports show it), and closes it with "Reset Position" ticked or not.
 class ResetPosition : public ManualPositioner {

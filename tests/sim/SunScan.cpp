@@ -10,8 +10,14 @@ float SunScanState::Positioner_Azimuth(int k) const {
 }
 
 float SunScanState::Signal(int k) const {
+    return Signal_At(Positioner_Azimuth(k), RealAzimuth[static_cast<std::size_t>(k)]);
+}
+
+float SunScanState::Signal_At(float positionerAzimuth, float sunAzimuth) const {
     if (Dark) return 0.0f;
-    const float offset = Positioner_Azimuth(k) + Misalignment - RealAzimuth[static_cast<std::size_t>(k)];
+    float offset = std::fmod(positionerAzimuth + Misalignment - sunAzimuth, 360.0f);
+    if (offset > 180.0f) offset -= 360.0f;
+    if (offset < -180.0f) offset += 360.0f;
     return Background + Peak * std::exp(-(offset / BeamWidth) * (offset / BeamWidth));
 }
 

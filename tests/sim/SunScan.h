@@ -40,6 +40,8 @@ struct SunScanState {
     float Positioner_Azimuth(int k) const;
     // The signal of step k (volts).
     float Signal(int k) const;
+    // The signal with the positioner at an azimuth of its own scale and the Sun at a true one.
+    float Signal_At(float positionerAzimuth, float sunAzimuth) const;
 };
 
 // Handles "O2", "O3", "O4" and "O6"; the reply payload of "O3" and "O4". rec1 and rec2 are the

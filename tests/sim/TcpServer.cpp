@@ -78,6 +78,9 @@ int Own_Parameters(std::uint8_t code) {
             return 8;
         case 27:
             return 10;
+        case 37:
+        case 52:
+            return 4;
         case 116:
             return 1;
         default:
@@ -314,6 +317,10 @@ Bytes TcpServer::Answer(const Bytes& request, std::uint32_t peer) {
         case 52:
         case 53:
             return Elevation(request, faults.ElevationStuck, p);
+        case 37:
+        case 50:
+        case 118:
+            return Azimuth(request, faults.AzimuthStuck, p);
         case 106: {
             std::vector<Bytes> frames;
             if (!Split_Batch_Request(Bytes(request.begin() + 5, request.end()), frames)) return {};
@@ -365,6 +372,56 @@ Bytes TcpServer::Elevation(const Bytes& request, bool stuck, Packer& p) {
         .f32(static_cast<float>(m.Position[AxInternal]) / 100.0f)
         .f32(static_cast<float>(m.Position[AxInfrared]) / 100.0f)
         .data;
+}
+
+// The internal azimuth positioner over the network: 37 starts a move to a float32 azimuth, 50
+// reports the status bits (bit 0 position reached, bits 1 and 2 driver on and operating) and the
+// float32 angle, each poll bringing a moving positioner up to 45 degrees nearer; a stuck one never
+// moves. 118 answers 14 float32 channel values, the Sun's signal where the positioner points
+// (channel c adds c / 100), as the sun scan sees them.
+Bytes TcpServer::Azimuth(const Bytes& request, bool stuck, Packer& p) {
+    constexpr float kStep = 45.0f;
+    const std::uint8_t code = request[0];
+    if (code == 118) {
+        float angle;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            angle = azimuth_.Angle;
+            azimuth_.Sampled.push_back(angle);
+        }
+        // The scene's lock is taken alone: other replies take it before the server's own.
+        std::lock_guard<std::recursive_mutex> scene(inst_.Mutex);
+        const SunScanState& s = inst_.SunScan;
+        for (int c = 0; c < 14; ++c) p.f32(s.Signal_At(angle, s.SunAzimuth) + 0.01f * static_cast<float>(c));
+        return p.data;
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto& a = azimuth_;
+    if (code == 37) {
+        if (request.size() >= 9) a.Target = F32(request, 5);
+        a.Moving = true;
+        return p.data;
+    }
+    if (a.Moving && !stuck) {
+        const float left = a.Target - a.Angle;
+        if (std::fabs(left) <= kStep) {
+            a.Angle = a.Target;
+            a.Moving = false;
+        } else {
+            a.Angle += left > 0 ? kStep : -kStep;
+        }
+    }
+    return p.u8(a.Moving ? 0x06 : 0x07).f32(a.Angle).data;
+}
+
+float TcpServer::Azimuth_Angle() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return azimuth_.Angle;
+}
+
+std::vector<float> TcpServer::Sampled_Azimuths() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return azimuth_.Sampled;
 }
 
 // The group status: time, rain, the housekeeping group, the infrared temperatures when an

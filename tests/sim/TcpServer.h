@@ -41,6 +41,7 @@ struct TcpFaults {
     // cache flag 1 and the body (the configuration with the host's drive list after it).
     bool Relay = false;
     bool ElevationStuck = false;  // the elevation stepper never reports its arrival
+    bool AzimuthStuck = false;    // the internal azimuth positioner never reports its arrival
 };
 
 // A request as the server received it.
@@ -90,6 +91,10 @@ class TcpServer {
     std::atomic<std::int32_t> User_Access{0};
     std::atomic<std::int32_t> Admin_Access{0};
     std::atomic<std::uint8_t> Check_User{0};
+    // The internal azimuth positioner of the network codes (37 moves, 50 reports): its angle,
+    // and the angle it stood at for each code-118 sample.
+    float Azimuth_Angle() const;
+    std::vector<float> Sampled_Azimuths() const;
     // This instrument is the slave of a pair (its measurement status is one byte).
     std::atomic<bool> Slave{false};
 
@@ -100,6 +105,7 @@ class TcpServer {
     Bytes Group_Status();
     Bytes Elevation(const Bytes& request, bool stuck, Packer& p);
     Bytes Configuration();
+    Bytes Azimuth(const Bytes& request, bool stuck, Packer& p);
 
     Instrument& inst_;
     WireLog& log_;
@@ -108,6 +114,11 @@ class TcpServer {
     std::vector<TcpRequest> requests_;
     std::uint32_t host_ = 0;  // the address of the host client, once one was served
     std::array<Bytes, 256> sent_;
+    struct {
+        float Angle = 0.0f, Target = 0.0f;
+        bool Moving = false;
+        std::vector<float> Sampled;
+    } azimuth_;
     std::vector<std::string> drives_{"C:\\", "D:\\"};
     std::unique_ptr<TcpFiles> files_;
     std::unique_ptr<plat::TcpSocket> listener_;

@@ -29,7 +29,7 @@ void Usage() {
         "usage: radiometer-sim [--model N] [--link PATH] [--customer TEXT] [--gps] [--measuring] [--slave] "
         "[--fast] [--calibrate N] [--end-after N] [--sensors] [--contents HEX] [--varying] [--no-wind] "
         "[--write-retrievals DIR] [--scan LIST] [--vanish-after S [--return-after S]] [--cold-load-fails] "
-        "[--azimuth-positioner] [--azimuth-drive] [--verbose]\n"
+        "[--azimuth-positioner] [--sun-azimuth DEG] [--azimuth-drive] [--verbose]\n"
         "       [--tcp PORT [--tcp-refuse] [--tcp-occupied ADDR] [--tcp-files DIR]]\n"
         "  Serves a simulated radiometer (two-wire line) on a new pseudo-terminal and prints its path.\n"
         "  --model N      instrument model code 1..19 (default 3)\n"
@@ -84,6 +84,8 @@ void Usage() {
         "                 instrument's measurement ran on meanwhile\n"
         "  --azimuth-positioner  the instrument reports an azimuth positioner of its own (it also runs\n"
         "                 the azimuth scan across the Sun: Sun at 200 degrees, zero turned by 3 degrees)\n"
+        "  --sun-azimuth DEG  where the Sun stands for a scan over TCP/IP, whose sweep the host\n"
+        "                 drives from its own Sun position: give the azimuth its window shows\n"
         "  --azimuth-drive\n"
         "                 also serves an external azimuth drive controller on a second pseudo-terminal\n"
         "                 (its path is printed; map it to the program's azimuth drive port)\n"
@@ -139,6 +141,7 @@ int main(int argc, char** argv) {
     std::vector<float> scan;
     sim::TcpOptions tcp;
     bool azimuthDrive = false, azimuthPositioner = false;
+    float sunAzimuth = -1.0f;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (sim::Tcp_Option(argc, argv, i, tcp)) {
@@ -187,6 +190,8 @@ int main(int argc, char** argv) {
             verbose = true;
         } else if (a == "--azimuth-positioner") {
             azimuthPositioner = true;
+        } else if (a == "--sun-azimuth" && i + 1 < argc) {
+            sunAzimuth = static_cast<float>(std::atof(argv[++i]));
         } else if (a == "--azimuth-drive") {
             azimuthDrive = true;
         } else {
@@ -241,6 +246,7 @@ int main(int argc, char** argv) {
         }
         if (measuring) inst.OperationMode = 1;
         if (azimuthPositioner) inst.Config.AzimuthPositioner = 1;
+        if (sunAzimuth >= 0.0f) inst.SunScan.SunAzimuth = sunAzimuth;
         inst.Meas.FastSamples = fast;
         inst.Meas.AutoCalibrationSamples = std::max(0, calibrateEvery);
         inst.AbsCalRun.Enabled = true;

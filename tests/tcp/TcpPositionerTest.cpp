@@ -1,0 +1,221 @@
+// The internal azimuth positioner and the sun scan over the network against the simulated
+// radiometer PC: the diagnostics window's random movement and go-to run on the slot's azimuth
+// thread (state, move, state polled until the position is reached within 0.2 degrees), a stuck
+// positioner ends at the time-out, and the azimuth adjustment window's scan moves the positioner
+// step by step and takes each step's sample itself; a short sample reply gives no result.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "acquisition/AcquisitionTestSupport.h"
+#include "diagnostics/AstroPositions.h"
+#include "diagnostics/TAzimuthAdjustment.h"
+#include "diagnostics/TDiag.h"
+#include "link/Radiometer.h"
+#include "shell/MainWindowTestSupport.h"
+#include "shell/TOKMess.h"
+#include "shell/TextFormat.h"
+#include "sim/SimFrame.h"
+#include "support/TcpTestSupport.h"
+#include "tcp/TAziEtherCombine.h"
+
+namespace {
+
+using linktest::PumpUntil;
+using mainwindow::Notice_Text;
+using sim::Bytes;
+using tcptest::Idle;
+
+class TcpPositioner : public acqtest::AcquisitionTest {
+  protected:
+    void SetUp() override {
+        AcquisitionTest::SetUp();
+        Attach(0, sim::LineMode::TwoWire);
+        RAD.Connected = 0;  // the radiometer is reached by its PC only
+        RAD.Azimuth_Positioner_Type = {1, 1};
+        link = std::make_unique<tcptest::TcpLink>(Inst(), sim->Log());
+        ASSERT_TRUE(link->Start());
+    }
+    void TearDown() override {
+        TEtherCombine::Poll_Limit_Ms = TEtherCombine::Default_Poll_Limit_Ms;
+        link.reset();
+        RAD.Azimuth_Positioner_Type = {2, 2};
+        AcquisitionTest::TearDown();
+    }
+    sim::TcpServer& Server() { return link->server; }
+    // The codes the radiometer PC received since the mark.
+    std::vector<int> Codes_Since(std::size_t mark) {
+        const std::vector<int> c = Server().Codes();
+        return std::vector<int>(c.begin() + static_cast<long>(std::min(mark, c.size())), c.end());
+    }
+    static float Target_Sent(const Bytes& request) {
+        return request.size() >= 9 ? sim::F32(request, 5) : -1.0f;
+    }
+    // Waits until the slot's azimuth sequence has ended and the link is idle.
+    static bool Sequence_Ended() {
+        TAziEtherCombine* t = TAziEtherCombine::Of(0);
+        if (!t || !PumpUntil([t] { return t->hSequenceIdle.IsSet(); })) return false;
+        return Idle();
+    }
+    std::unique_ptr<tcptest::TcpLink> link;
+};
+
+TEST_F(TcpPositioner, TheRandomMovementReachesEachOfItsTargets) {
+    Diag->RandMovBut_M.Click();
+    ASSERT_TRUE(Diag->RandAzMov_M.Enabled());
+    EXPECT_FALSE(Diag->AziGoToBut.Enabled());
+    for (int move = 0; move < 3; ++move) {
+        const std::size_t mark = Server().Codes().size();
+        Diag->RandAzMov_M.OnTimer();  // the movement timer's tick
+        ASSERT_TRUE(Sequence_Ended());
+        // A tick while nothing moves starts the next move; its target is a whole degree.
+        const float target = Target_Sent(Server().Last(37));
+        EXPECT_GE(target, 0.0f);
+        EXPECT_LT(target, 360.0f);
+        EXPECT_EQ(target, std::floor(target));
+        const std::vector<int> codes = Codes_Since(mark);
+        ASSERT_GE(codes.size(), 3u);
+        EXPECT_EQ(codes[0], 50);  // the state before the move
+        EXPECT_EQ(codes[1], 37);
+        EXPECT_EQ(codes.back(), 50);
+        EXPECT_TRUE(TAziEtherCombine::Of(0)->Arrived);
+        EXPECT_FLOAT_EQ(Server().Azimuth_Angle(), target);
+        EXPECT_EQ(ETHCOM.Azi_Move_Done[0].load(), 1);
+        EXPECT_EQ(Diag->Positioner[0].AziTarget->Text(), Sprintf("   %-.1f°", static_cast<double>(target)));
+        EXPECT_EQ(Diag->AzPos_M.Caption(), Sprintf("   %-.2f°", static_cast<double>(target)));
+        EXPECT_EQ(Diag->AzStatus_M.Caption(), "NOT MOVING");
+        // The azimuth buttons stay off while the movement runs.
+        EXPECT_FALSE(Diag->AziGoToBut.Enabled());
+    }
+    Diag->System[0].StopRandom->Click();
+    EXPECT_TRUE(Diag->AziGoToBut.Enabled());
+}
+
+// The arrival test: within 0.2 degrees of the target with the position reached ends the wait at
+// once (the state, the move, one final state); 0.25 degrees polls once more.
+TEST_F(TcpPositioner, AGoToNearTheAngleLastReceivedEndsWithinItsTolerance) {
+    Diag->Positioner[0].AziTarget->SetText("100.0");
+    Diag->AziGoToBut.Click();
+    ASSERT_TRUE(Sequence_Ended());
+    ASSERT_FLOAT_EQ(Server().Azimuth_Angle(), 100.0f);
+    const struct {
+        float target;
+        std::vector<int> codes;
+    } cases[] = {{100.2f, {50, 37, 50}}, {100.45f, {50, 37, 50, 50}}};
+    for (const auto& c : cases) {
+        const std::size_t mark = Server().Codes().size();
+        Diag->Positioner[0].AziTarget->SetText(Sprintf("%.2f", static_cast<double>(c.target)));
+        Diag->AziGoToBut.Click();
+        ASSERT_TRUE(Sequence_Ended());
+        EXPECT_EQ(Codes_Since(mark), c.codes) << c.target;
+        EXPECT_FLOAT_EQ(Target_Sent(Server().Last(37)), c.target);
+        EXPECT_TRUE(Diag->AziGoToBut.Enabled());
+        EXPECT_TRUE(Diag->ButStepMove.Enabled());
+    }
+}
+
+TEST_F(TcpPositioner, AStuckAzimuthPositionerEndsThePollAtItsTimeOut) {
+    Server().WithFaults([](sim::TcpFaults& f) { f.AzimuthStuck = true; });
+    TEtherCombine::Poll_Limit_Ms = 1000;
+    Diag->Positioner[0].AziTarget->SetText("90.0");
+    Diag->AziGoToBut.Click();
+    ASSERT_TRUE(Sequence_Ended());
+    EXPECT_FALSE(TAziEtherCombine::Of(0)->Arrived);
+    const std::vector<int> codes = Server().Codes();
+    EXPECT_GT(std::count(codes.begin(), codes.end(), 50), 3);
+    EXPECT_EQ(Form1->StatusBar1.PanelText(0), "Master azimuth positioner: no arrival reported within 1 s!");
+    EXPECT_EQ(ETHCOM.Azi_Move_Done[0].load(), 1);
+    EXPECT_TRUE(Diag->AziGoToBut.Enabled());
+    // The next go-to is taken again.
+    Server().WithFaults([](sim::TcpFaults& f) { f.AzimuthStuck = false; });
+    Diag->AziGoToBut.Click();
+    ASSERT_TRUE(Sequence_Ended());
+    EXPECT_TRUE(TAziEtherCombine::Of(0)->Arrived);
+}
+
+// ---- The sun scan over the network
+
+class TcpSunScan : public TcpPositioner {
+  protected:
+    void SetUp() override {
+        TcpPositioner::SetUp();
+        RAD.GPS_Status[0] = 1;
+        ASSERT_GT(RAD.Rec1_Channels[0], 2);
+        TAzimuthAdjustment& w = *AzimuthAdjustment;
+        w.Selected_MS = 0;
+        w.Rec.ClearItems();
+        for (int i = 0; i < RAD.Rec1_Channels[0]; ++i)
+            w.Rec.AddItem(Sprintf("%-.2f GHz", static_cast<double>(RAD.Rec1_Frequencies[0][i])));
+        w.Rec.SetItemIndex(2);
+        w.AziScanSpan.SetItemIndex(0);  // 4 degrees: 41 steps of 0.1
+        w.Sun_Elevation = 30.0f;
+        w.MisAlign.SetCaption("");
+        OKMess->Close();
+    }
+    void TearDown() override {
+        RAD.GPS_Status[0] = -1;
+        TcpPositioner::TearDown();
+    }
+    // Places the simulated Sun where the program will compute it, starts a scan and waits for
+    // its end; the positioner azimuth the sweep starts at.
+    float Scan() {
+        float el = 0.0f, az = 0.0f;
+        Sun_Position(&el, &az);
+        {
+            std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
+            Inst().SunScan.SunAzimuth = az;
+            Inst().SunScan.Misalignment = 0.8f;
+        }
+        AzimuthAdjustment->StartScan.Click();
+        EXPECT_TRUE(PumpUntil([] { return AzimuthAdjustment->StartScan.Enabled(); }));
+        Idle();
+        return az - 2.0f < 0.0f ? az + 358.0f : az - 2.0f;
+    }
+};
+
+TEST_F(TcpSunScan, EveryStepIsMovedToAndSampledAndThePeakGivesTheMisalignment) {
+    const float start = Scan();
+    ASSERT_EQ(AzimuthAdjustment->Scan_Steps, 41);
+    // One sample per step, each where the step put the positioner.
+    const std::vector<float> at = Server().Sampled_Azimuths();
+    ASSERT_EQ(at.size(), 41u);
+    for (std::size_t k = 0; k < at.size(); ++k)
+        EXPECT_NEAR(std::fmod(at[k] - start + 360.0f, 360.0f), 0.1f * static_cast<float>(k), 0.11f) << k;
+    // Both noise diodes off before the first move.
+    const std::vector<int> codes = Server().Codes();
+    const auto first_move = std::find(codes.begin(), codes.end(), 37);
+    EXPECT_EQ(std::count(codes.begin(), first_move, 35), 2);
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), 35), 2);
+    // The beam meets the Sun 0.8 degrees before it: the positioner turns that much clockwise.
+    const std::string shown = AzimuthAdjustment->MisAlign.Caption();
+    EXPECT_NE(shown.find("(turn CW)"), std::string::npos) << shown;
+    EXPECT_NEAR(std::strtod(shown.c_str(), nullptr), 0.8, 0.15) << shown;
+    EXPECT_GT(AzimuthAdjustment->Chart_Range, 1.0f);
+    EXPECT_FALSE(OKMess->Visible());
+}
+
+TEST_F(TcpSunScan, AShortSampleReplyEndsTheScanWithoutAResult) {
+    Server().WithFaults([](sim::TcpFaults& f) { f.DropCode = 118; });
+    Scan();
+    EXPECT_EQ(AzimuthAdjustment->MisAlign.Caption(), "");
+    EXPECT_EQ(Notice_Text(),
+              "The radiometer sent no valid channel values.|Scan aborted, no misalignment determined...|Scan "
+              "Failed");
+    EXPECT_FALSE(Server().Sampled_Azimuths().empty());
+}
+
+TEST_F(TcpSunScan, APositionerThatNeverArrivesEndsTheScanAtItsTimeOut) {
+    Server().WithFaults([](sim::TcpFaults& f) { f.AzimuthStuck = true; });
+    TEtherCombine::Poll_Limit_Ms = 1000;
+    Scan();
+    EXPECT_EQ(AzimuthAdjustment->MisAlign.Caption(), "");
+    EXPECT_NE(Notice_Text().find("Scan Time-out"), std::string::npos);
+    EXPECT_TRUE(Server().Sampled_Azimuths().empty());
+}
+
+}  // namespace
