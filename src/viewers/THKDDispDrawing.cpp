@@ -285,8 +285,8 @@ void THKDDisp::Draw_Status_window(std::int32_t start, std::int32_t end) {
 }
 
 void THKDDisp::Draw_Flag_Panel(int panel, std::int32_t start, std::int32_t end) {
-    viewer::Zoom_History& z = Zoom[static_cast<std::size_t>(CurrentPanel)];
-    z.Replace({start, end, z.Current().Low, z.Current().High});
+    // The strips have no value window: a unit one lets a rubber band measure its height.
+    Zoom[static_cast<std::size_t>(CurrentPanel)].Replace({start, end, 0.0f, 1.0f});
     for (plat::Label* l : {&HKDT1, &HKDT2, &HKDT3, &HKDT4}) l->SetCaption("");
     if (!FileStore.safe_exists(Context_Scan, DisplayFileName)) return;
     const viewer::Chart_Geometry g = Geometry();
