@@ -112,6 +112,13 @@ std::string GPS_Label(double v) {
     return Sprintf(" %02d\xC2\xB0%02d'%02d\"", degrees, minutes, seconds);
 }
 
+// The whole value strip is cleared: the frame keeps the title column of its narrow strip, where
+// a wider panel shown before left its own title.
+void Clear_Value_Strip(plat::Canvas& c, const viewer::Chart_Geometry& g) {
+    viewer::Set_Axis_Font(c);
+    c.FillRect({0, 0, g.Left, g.H - 26});
+}
+
 viewer::Value_Axis_Rule Axis_Rule(std::span<const double> steps, std::string (*label)(double),
                                   const char* format) {
     static const plat::Color white = plat::colors::White;
@@ -346,6 +353,7 @@ void THKDDisp::draw_Temps_Axis(int kind, float low, float high) {
     double lo = low, hi = high;
     if (hi - lo < 0.01) hi = lo + 0.01;
     plat::Canvas& c = HKDHidden.Canvas();
+    Clear_Value_Strip(c, Geometry());
     viewer::Draw_Value_Axis(c, Geometry(), lo, hi, Axis_Rule(Temps_Steps, Temps_Label, "%5.1f"));
     viewer::Draw_Vertical_Title(
         c, Geometry(), 1,
@@ -357,6 +365,7 @@ void THKDDisp::draw_Flash_Axis(float low, float high) {
     double lo = low, hi = high;
     if (hi - lo < 20) hi = lo + 20;
     plat::Canvas& c = HKDHidden.Canvas();
+    Clear_Value_Strip(c, Geometry());
     viewer::Draw_Value_Axis(c, Geometry(), lo, hi, Axis_Rule(Flash_Steps, nullptr, "%8.1f"));
     viewer::Draw_Vertical_Title(c, Geometry(), 1, Chart_Text(719, "Flash Memory [kBytes]"));
     HKDPB.Repaint();
@@ -364,6 +373,7 @@ void THKDDisp::draw_Flash_Axis(float low, float high) {
 
 void THKDDisp::draw_GPS_Axis(float low, float high) {
     plat::Canvas& c = HKDHidden.Canvas();
+    Clear_Value_Strip(c, Geometry());
     viewer::Value_Axis_Rule rule = Axis_Rule(GPS_Steps, GPS_Label, "%8.1f");
     rule.One_Below = true;
     viewer::Draw_Value_Axis(c, Geometry(), low, high, rule);

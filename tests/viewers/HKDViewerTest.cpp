@@ -422,7 +422,8 @@ TEST_F(HKDViewer, EveryControlIsLabelledAndInside) {
                    (k % 240 < 10 ? 1 << 20 : 0);
         s.push_back(x);
     }
-    Load(Write_File("MEASURED.HKD", s, Word(3)));
+    const std::string measured = Write_File("MEASURED.HKD", s, Word(3));
+    Load(measured);
     ASSERT_EQ(v->ChartShown, 1);
     for (plat::Label* l : {&v->Label1, &v->Label2, &v->Label3, &v->Label4, &v->Label5, &v->Label6, &v->Label7,
                            &v->Label8, &v->Label10, &v->HKDStartDate, &v->HKDStartTime, &v->HKDEndDate,
@@ -440,6 +441,7 @@ TEST_F(HKDViewer, EveryControlIsLabelledAndInside) {
     EXPECT_TRUE(HKDColor->Visible());
     HKDColor->Close();
     const char* dir = std::getenv("ORLENTA_PICTURES");
+    if (dir) plat::fs::CopyFile(measured, std::string(dir) + "/MEASURED.HKD", false);
     const char* names[] = {"gps", "temps", "stab", "flash", "quality", "status"};
     for (int p = 0; p < THKDDisp::Panels; ++p) {
         v->Show_Panel(p);
