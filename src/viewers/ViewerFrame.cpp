@@ -46,8 +46,7 @@ double Axis_Value_At(const Chart_Geometry& g, const View& v, int y) {
 
 std::int32_t Time_At(const Chart_Geometry& g, const View& v, int x) {
     const double span = static_cast<double>(v.End) - v.Start;
-    return v.Start +
-           static_cast<std::int32_t>(std::trunc((x - Chart_Geometry::Value_Strip) * span / g.Field_Width()));
+    return v.Start + static_cast<std::int32_t>(std::trunc((x - g.Left) * span / g.Field_Width()));
 }
 
 void Set_Up_Chart(plat::PaintBox& box, plat::Image& hidden, int x, int y, int width, int height) {
@@ -76,7 +75,7 @@ void Paint_Empty_Chart(plat::Canvas& c, const Chart_Geometry& g, plat::Color fie
     c.FillRect({0, 0, g.W, g.H});
     c.Brush.Color = plat::colors::Aqua;
     c.FillRect({0, g.H - Chart_Geometry::Time_Strip, g.W, g.H});
-    c.FillRect({0, 0, Chart_Geometry::Value_Strip, g.H});
+    c.FillRect({0, 0, g.Left, g.H});
     Set_Axis_Font(c);
 }
 
@@ -96,8 +95,8 @@ std::int32_t Draw_Time_Axis(plat::Canvas& c, const Chart_Geometry& g, std::int32
                             const plat::Color* gridGap) {
     const int H = g.H;
     Set_Axis_Font(c);
-    c.FillRect({Chart_Geometry::Value_Strip, H - 30, g.W, H});
-    c.FillRect({0, H - 26, Chart_Geometry::Value_Strip, H});
+    c.FillRect({g.Left, H - 30, g.W, H});
+    c.FillRect({0, H - 26, g.Left, H});
     std::int64_t span = static_cast<std::int64_t>(end) - start;
     if (span < 10) {
         span = 10;
@@ -114,7 +113,7 @@ std::int32_t Draw_Time_Axis(plat::Canvas& c, const Chart_Geometry& g, std::int32
     if (start != 0 && start % step != 0) first = (start / step + (start > 0 ? 1 : 0)) * step;
     int nextFree = 0;
     for (std::int64_t t = first; t <= end; t += step) {
-        const int x = static_cast<int>((t - start) * g.Field_Width() / static_cast<double>(span)) + 50;
+        const int x = static_cast<int>((t - start) * g.Field_Width() / static_cast<double>(span)) + g.Left;
         c.MoveTo(x, H - 30);
         c.LineTo(x, H - 26);
         if (gridGap) Dotted_Line(c, *gridGap, x, H - 30, x, 0);
@@ -131,8 +130,10 @@ std::int32_t Draw_Time_Axis(plat::Canvas& c, const Chart_Geometry& g, std::int32
         c.TextOut(left, H - 14, date);
         nextFree = left + w + 8;
     }
-    c.TextOut(1, H - 26, Chart_Text(Text_Ti, "Ti:"));
-    c.TextOut(1, H - 14, Chart_Text(Text_Da, "Da:"));
+    // The row titles stand at the right of a wide value strip.
+    const int titles = g.Left - Chart_Geometry::Value_Strip + 1;
+    c.TextOut(titles, H - 26, Chart_Text(Text_Ti, "Ti:"));
+    c.TextOut(titles, H - 14, Chart_Text(Text_Da, "Da:"));
     return end;
 }
 
@@ -140,10 +141,10 @@ void Draw_Value_Axis(plat::Canvas& c, const Chart_Geometry& g, double low, doubl
                      const Value_Axis_Rule& rule) {
     const int H = g.H;
     Set_Axis_Font(c);
-    c.FillRect({13, 0, Chart_Geometry::Value_Strip, H - 26});
+    c.FillRect({13, 0, g.Left, H - 26});
     const double span = high - low;
     if (!(span > 0) || rule.Steps.empty()) return;
-    double least = 0.1 * span;
+    double least = rule.Least_Part * span;
     if (least == 0) least = 0.1;
     double step = rule.Steps.back();
     for (double s : rule.Steps)
@@ -153,18 +154,23 @@ void Draw_Value_Axis(plat::Canvas& c, const Chart_Geometry& g, double low, doubl
         }
     const double b = std::trunc(low / step) * step;
     double first = b;
-    if (rule.First_Inside) first = std::fabs(low - b) < 0.001 ? low : b + step;
+    if (rule.Snap > 0)
+        first = (low == 0 || std::fabs(low - b) < rule.Snap * step) ? b : b + step;
+    else if (rule.First_Inside)
+        first = std::fabs(low - b) < 0.001 ? low : b + step;
+    if (rule.One_Below && first >= low) first -= step;
+    const int tick = g.Left - 1;
     const double scale = g.Field_Height() / span;
     // Counted rather than summed, so that a long axis does not drift by rounding.
     for (int i = 0;; ++i) {
         const double v = first + i * step;
         if (v > high + 1e-9 * std::fabs(high)) break;
         const int y = H - static_cast<int>(std::trunc(scale * (v - low))) - 31;
-        c.MoveTo(49, y);
-        c.LineTo(44, y);
-        if (rule.Grid_Gap) Dotted_Line(c, *rule.Grid_Gap, 50, y, g.W, y);
-        const std::string label = Sprintf(rule.Format, v);
-        axis_labels::Value_Label(c, 44, y, label);
+        c.MoveTo(tick, y);
+        c.LineTo(tick - 5, y);
+        if (rule.Grid_Gap) Dotted_Line(c, *rule.Grid_Gap, g.Left, y, g.W, y);
+        const std::string label = rule.Label ? rule.Label(v) : Sprintf(rule.Format, v);
+        axis_labels::Value_Label(c, tick - 5, y, label);
     }
 }
 
@@ -234,7 +240,8 @@ std::optional<View> Zoom_Window(const View& v, const Rubber_Band& b, const Chart
     const double s = (static_cast<double>(v.End) - v.Start) / g.Field_Width();
     const double dt = dx * s;
     if (dt > r.Least_Seconds) {
-        w.Start = v.Start + static_cast<std::int32_t>(std::trunc((std::min(b.DragX0, b.DragX1) - 50) * s));
+        w.Start =
+            v.Start + static_cast<std::int32_t>(std::trunc((std::min(b.DragX0, b.DragX1) - g.Left) * s));
         w.End = w.Start + static_cast<std::int32_t>(std::trunc(dt));
     }
     const double p = (static_cast<double>(v.High) - v.Low) / g.Field_Height();

@@ -33,15 +33,17 @@
 
 namespace viewer {
 
-// ---- Geometry: value strip 50 pixels at the left, time strip 30 pixels at the bottom.
+// ---- Geometry: value strip 50 pixels at the left (wider where a viewer's labels need it), time
+// strip 30 pixels at the bottom.
 struct Chart_Geometry {
     static constexpr int Value_Strip = 50;
     static constexpr int Time_Strip = 30;
     int W = 0;
     int H = 0;
-    int Field_Width() const { return W - Value_Strip; }
+    int Left = Value_Strip;  // where the field begins
+    int Field_Width() const { return W - Left; }
     int Field_Height() const { return H - Time_Strip; }
-    bool Inside(int x, int y) const { return x >= Value_Strip && x < W && y >= 0 && y < H - Time_Strip; }
+    bool Inside(int x, int y) const { return x >= Left && x < W && y >= 0 && y < H - Time_Strip; }
 };
 
 // The visible window: time (seconds since 2001) and the second axis (frequency, elevation,
@@ -79,12 +81,18 @@ std::int32_t Draw_Time_Axis(plat::Canvas& c, const Chart_Geometry& g, std::int32
 
 // A viewer's value (or frequency, elevation) axis.
 struct Value_Axis_Rule {
-    std::span<const double> Steps;  // ascending; the first not below a tenth of the span
+    std::span<const double> Steps;  // ascending; the first not below Least_Part of the span
     const char* Format = "%4.1f";
     // true: the first tick is the low end when that is a multiple of the step, else the next
     // multiple above it; false: the multiple at or below the low end (truncated).
     bool First_Inside = true;
     const plat::Color* Grid_Gap = nullptr;  // dotted grid lines across the field
+    double Least_Part = 0.1;
+    // Above 0: the first tick is the multiple of the step at or below the low end when the low
+    // end lies within Snap steps of it, else the next multiple (First_Inside is then unused).
+    double Snap = 0;
+    bool One_Below = false;  // one tick more below the first, when it is not below the low end
+    std::string (*Label)(double v) = nullptr;  // a label text other than Format
 };
 void Draw_Value_Axis(plat::Canvas& c, const Chart_Geometry& g, double low, double high,
                      const Value_Axis_Rule& rule);
@@ -99,6 +107,8 @@ class Zoom_History {
     // One step back; the view now shown, or nothing at the full view.
     std::optional<View> Back();
     const View& Current() const { return entries_.at(static_cast<std::size_t>(level_)); }
+    // The view drawn at the current level, where a drawing widens or rescales what it was given.
+    void Replace(const View& v) { entries_.at(static_cast<std::size_t>(level_)) = v; }
     int Level() const { return level_; }
     int Capacity() const { return capacity_; }
     bool Full() const { return level_ + 1 >= capacity_; }
