@@ -153,8 +153,8 @@ void Spectral_Chart_Viewer::Build_Layout() {
     WVLFreqList.SetBounds(x, y + 14, w, 21);
     Red_Text(WVLFreqList);
     y += 39;
-    Label15.SetBounds(x, y + 1, 44, 14);
-    WVLFreq.SetBounds(x + 46, y, w - 46, 17);
+    Label15.SetBounds(x, y + 1, 56, 14);  // "Frequency:" in the oxygen-line viewer
+    WVLFreq.SetBounds(x + 58, y, w - 58, 17);
     Label11.SetBounds(x, y + 19, w, 14);
     WVLAng.SetBounds(x + 96, y + 18, w - 96, 17);
     Label11.SetWidth(96);

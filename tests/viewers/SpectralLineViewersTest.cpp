@@ -170,6 +170,17 @@ TEST_F(SpectralLineViewer, TheOxygenLineFieldAlwaysTakesTheFilesRange) {
     EXPECT_FALSE(static_cast<bool>(O2LDisp->WVLLegend.OnClick));
 }
 
+TEST_F(SpectralLineViewer, ShowingTheOxygenViewerSwitchesContoursOffAndDrawsTheEmptyChart) {
+    O2LDisp->ShowContours = 1;
+    O2LDisp->Button3.SetCaption("OFF");
+    O2LDisp->HiddenWVL.Canvas().SetPixel(200, 100, plat::colors::Black);
+    O2LDisp->ShowForm();
+    EXPECT_EQ(O2LDisp->ShowContours, 0);
+    EXPECT_EQ(O2LDisp->Button3.Caption(), "ON");
+    EXPECT_EQ(O2LDisp->HiddenWVL.Canvas().Pixel(200, 100), plat::colors::White);
+    EXPECT_EQ(O2LDisp->HiddenWVL.Canvas().Pixel(20, 100), plat::colors::Aqua);
+}
+
 TEST_F(SpectralLineViewer, AnOxygenFileNarrowerThanAFifthOfAGigahertzIsLabelledFiftyToSixty) {
     Load(*O2LDisp, Split("NARROW", {51.0f, 51.1f}, Ramp(3, 2)) + ".OLC");
     ASSERT_EQ(O2LDisp->ChartShown, 1) << Message();
