@@ -44,5 +44,5 @@ void TDeltaOL::FormShow() {
 }
 
 void TDeltaOL::FormClose() {
-    if (O2LDisp) O2LDisp->Delta_Mode = 0;
+    if (O2LDisp) O2LDisp->DeltaOLActive = 0;
 }

@@ -230,8 +230,8 @@ std::vector<Config_Field> Build_Fields() {
         // ---- Spectral-line, stability and brightness-temperature viewers
         List(146, "WVLDisp AngCB", FORM(WVLDisp, AngCB), " %5.1f K"),
         I32(148, "WVLDisp AutoColorScale", FORM(WVLDisp, AutoColorScale)),
-        F32(149, "WVLDisp ColorMin", FORM(WVLDisp, ColorMin)),
-        F32(150, "WVLDisp ColorMax", FORM(WVLDisp, ColorMax)),
+        F32(149, "WVLDisp ColorMin", FORM(WVLDisp, ColorScaleMin)),
+        F32(150, "WVLDisp ColorMax", FORM(WVLDisp, ColorScaleMax)),
         Filter(151, "WVLDisp Filter", FORM(WVLDisp, Filter)),
         List(158, "O2LDisp AngCB", FORM(O2LDisp, AngCB), " %5.1f K"),
         Filter(160, "O2LDisp Filter", FORM(O2LDisp, Filter)),

@@ -1,21 +1,40 @@
-// The "Oxygen Line Chart" window.
+// The "Oxygen Line Chart" window: one stored OLC file in the spectral chart family. Its own: the
+// colour scale is always the file's range, the empty chart is drawn on activation (which also
+// switches the contours off), each contour level is labelled once, and a double click on the
+// form turns on the retrieval check: while the offsets window is open, a sample picked with the
+// mouse is shifted by its seven offsets and turned into a temperature profile.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
-#include "platform/Controls.h"
-#include "platform/Form.h"
-#include "viewers/TFilter.h"
+#include "viewers/SpectralChartViewer.h"
 
-class TO2LDisp : public plat::Form {
+class TO2LDisp : public Spectral_Chart_Viewer {
   public:
     TO2LDisp();
 
-    // Contour levels (kept in text order).
-    plat::ComboBox AngCB{this};
-    Filter_Settings Filter;
-    // 1 while the oxygen-line offsets window is open and its offsets are applied.
-    std::int32_t Delta_Mode = 0;
+    static constexpr int Places = 100;  // n temperatures and the angle field
+    static constexpr int Zoom_Capacity = 100;
+    static constexpr int Requester_Entry = 4, Requester_Filter = 6;
+    static constexpr int Profile_Levels = 100;
+
+    void FormActivate();
+    void FormDblClick();
+
+    // 1 while the offsets window is open and its offsets apply to mouse picks.
+    std::int32_t DeltaOLActive = 0;
+    // The temperature profile of the last shifted pick, one value per level of the retrieval.
+    std::array<float, Profile_Levels> Retrieved_Profile{};
+    std::array<int, Profile_Levels> Retrieved_Heights{};  // m, truncated
+    int Retrieved_Levels = 0;
+
+  protected:
+    bool Test_File() override;
+    bool Open_File(BRT_File_Info& info) override;
+    plat::Form* Sample_Form() const override;
+    plat::Form* Channel_Form() const override;
+    void Mouse_Sample_Shown() override;
 };
 
 extern TO2LDisp* O2LDisp;

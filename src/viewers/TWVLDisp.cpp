@@ -1,8 +1,67 @@
+// The water-vapour-line chart viewer: its table in the spectral chart family and its file.
 #include "viewers/TWVLDisp.h"
+
+#include "viewers/TWVLSingle1.h"
+#include "viewers/TWVLSingle2.h"
 
 TWVLDisp* WVLDisp = nullptr;
 
-TWVLDisp::TWVLDisp() {
-    SetCaption("Water Vapour Line Chart");
-    SetClientSize(672, 438);
+namespace {
+
+const Spectral_Viewer_Kind WVL_Kind{
+    .Caption = "Water Vapour Line Chart",
+    .Client_Width = 672,
+    .Client_Height = 438,
+    .Font_Name = "MS Sans Serif",
+    .Bold = false,
+    .Caption_Format = 28,
+    .Caption_Fallback = "Water Vapour Line Chart  <%s>",
+    .Wrong_Type_Text = 413,
+    .Wrong_Type_Fallback = "The selected file is not a|Water Vapour Profile Chart!|File Identification",
+    .Context_Sample = "WVLDispWin --> TWVLDisp::get_Bt_Array",
+    .Context_Field = "WVLDispWin --> TWVLDisp::fill_colorfield",
+    .Open_Filter = "Water Vapour Line Chart (*.WVL)|*.WVL",
+    .Close_Caption = "&Close",
+    .Frequency_Caption = "Frequ.:",
+    .Places = TWVLDisp::Places,
+    .Zoom_Capacity = TWVLDisp::Zoom_Capacity,
+    .Requester_Entry = TWVLDisp::Requester_Entry,
+    .Requester_Filter = TWVLDisp::Requester_Filter,
+    .Requester_Axis = TWVLDisp::Requester_Axis,
+    .Header_Fixed = 24,
+    .Header_Per_Channel = 4,
+    .Least_Zoom_Height = 5,
+    .Least_Axis_Span = 1.0f,
+    .Fallback_Low = 22.0f,
+    .Fallback_High = 32.0f,
+    .Default_Low = 22.0f,
+    .Default_High = 30.0f,
+    .Default_Min = 5.0f,
+    .Default_Max = 55.0f,
+    .User_Colour_Scale = true,
+    .One_Label_Per_Level = false,
+    .Draw_On_Show = true,
+    .Bottom_Row_Top = 409,
+    .Close_Left = 568,
+    .Close_Top = 410,
+};
+
+}  // namespace
+
+TWVLDisp::TWVLDisp() : Spectral_Chart_Viewer(WVL_Kind) {}
+
+bool TWVLDisp::Test_File() {
+    return FileStore.test_for_WVL_file(DisplayFileName);
+}
+
+bool TWVLDisp::Open_File(BRT_File_Info& info) {
+    return FileStore.open_WVL_file(DisplayFileName, &info);
+}
+
+plat::Form* TWVLDisp::Sample_Form() const {
+    return WVLSingle1;
+}
+
+plat::Form* TWVLDisp::Channel_Form() const {
+    return WVLSingle2;
 }

@@ -1,22 +1,23 @@
-// The "Water Vapour Line Chart" window.
+// The "Water Vapour Line Chart" window: one stored WVL file in the spectral chart family. Its
+// contour levels and its colour-scale choice live in the configuration file, so they survive a
+// restart.
 #pragma once
 
-#include <cstdint>
+#include "viewers/SpectralChartViewer.h"
 
-#include "platform/Controls.h"
-#include "platform/Form.h"
-#include "viewers/TFilter.h"
-
-class TWVLDisp : public plat::Form {
+class TWVLDisp : public Spectral_Chart_Viewer {
   public:
     TWVLDisp();
 
-    // Contour levels (kept in text order).
-    plat::ComboBox AngCB{this};
-    // Colour scale of the legend: automatic (1) or between the two limits.
-    std::int32_t AutoColorScale = 1;
-    float ColorMin = 0, ColorMax = 300;
-    Filter_Settings Filter;
+    static constexpr int Places = 100;  // n temperatures and the angle field
+    static constexpr int Zoom_Capacity = 100;
+    static constexpr int Requester_Entry = 5, Requester_Filter = 7, Requester_Axis = 6;
+
+  protected:
+    bool Test_File() override;
+    bool Open_File(BRT_File_Info& info) override;
+    plat::Form* Sample_Form() const override;
+    plat::Form* Channel_Form() const override;
 };
 
 extern TWVLDisp* WVLDisp;

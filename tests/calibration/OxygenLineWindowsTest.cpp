@@ -65,10 +65,10 @@ TEST(OxygenLineOffsets, TakenByTheLeadingNumberAndAppliedWhileOpen) {
         EXPECT_EQ(w.CH3.Text(), c.shown) << c.typed;
     }
     O2LDisp->OnDblClick();
-    EXPECT_EQ(O2LDisp->Delta_Mode, 1);
+    EXPECT_EQ(O2LDisp->DeltaOLActive, 1);
     EXPECT_TRUE(w.Visible());
     w.Close();
-    EXPECT_EQ(O2LDisp->Delta_Mode, 0);
+    EXPECT_EQ(O2LDisp->DeltaOLActive, 0);
 }
 
 }  // namespace

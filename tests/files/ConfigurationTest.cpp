@@ -602,7 +602,7 @@ TEST_F(Configuration, EachFieldIsStoredAtItsPlaceAndWidth) {
         {90, &HPCDisp->AHColorMax},     {105, &HPCDisp->RHColorMin},     {106, &HPCDisp->RHColorMax},
         {110, &TempProf->ColorMin},     {111, &TempProf->ColorMax},      {124, &TempProfB->ColorMin},
         {125, &TempProfB->ColorMax},    {137, &LWProf->ColorMin},        {138, &LWProf->ColorMax},
-        {149, &WVLDisp->ColorMin},      {150, &WVLDisp->ColorMax},       {185, &DLYDisp->ColorMin},
+        {149, &WVLDisp->ColorScaleMin}, {150, &WVLDisp->ColorScaleMax},  {185, &DLYDisp->ColorMin},
         {186, &DLYDisp->ColorMax}};
     for (const auto& [n, member] : ints) *member = n;
     for (const auto& [n, member] : floats) *member = n + 0.5f;

@@ -1,4 +1,4 @@
-// The brightness-temperature chart viewer's tools: the rubber band and the zoom history, the
+// The spectral chart viewers' tools: the rubber band and the zoom history, the
 // read-outs under the pointer, the picks of a sample or a channel, the colour-axis dialog, the
 // contour levels and the elevation-line switch.
 #include <cmath>
@@ -9,9 +9,7 @@
 #include "platform/Pointer.h"
 #include "shell/TEnterDateTime.h"
 #include "shell/TextFormat.h"
-#include "viewers/TBRTDisp.h"
-#include "viewers/TBRTSingle1.h"
-#include "viewers/TBRTSingle2.h"
+#include "viewers/SpectralChartViewer.h"
 #include "viewers/TYAxis.h"
 
 namespace {
@@ -22,7 +20,7 @@ constexpr int Text_On = 30, Text_Off = 31, Text_Blank = 47, Text_Show = 48, Text
 
 // ---- Rubber band and zoom
 
-void TBRTDisp::PBWVLMouseDown(plat::MouseButton button, int x, int y) {
+void Spectral_Chart_Viewer::PBWVLMouseDown(plat::MouseButton button, int x, int y) {
     const viewer::Chart_Geometry g = Geometry();
     if (Pick.CursorMode == 0) {
         Band.Press(g, x, y);
@@ -34,16 +32,16 @@ void TBRTDisp::PBWVLMouseDown(plat::MouseButton button, int x, int y) {
     }
     if (button != plat::MouseButton::Left || !g.Inside(x, y) || ChartShown != 1) return;
     if (Pick.CursorMode == 1) {
-        SelectedTime = viewer::Time_At(g, Window(), x);
-        get_Bt_Array(SelectedTime, SampleBT.data(), SisterBT.data());
-        if (BRTSingle1) BRTSingle1->ShowForm();
+        Take_Sample(viewer::Time_At(g, Window(), x));
+        if (plat::Form* f = Sample_Form()) f->ShowForm();
+        Mouse_Sample_Shown();
     } else {
         SelectedFrequency = static_cast<float>(viewer::Axis_Value_At(g, Window(), y));
-        if (BRTSingle2) BRTSingle2->ShowForm();
+        if (plat::Form* f = Channel_Form()) f->ShowForm();
     }
 }
 
-void TBRTDisp::PBWVLMouseMove(bool leftHeld, int x, int y) {
+void Spectral_Chart_Viewer::PBWVLMouseMove(bool leftHeld, int x, int y) {
     const viewer::Chart_Geometry g = Geometry();
     if (Pick.CursorMode != 0) return;
     if (leftHeld) {
@@ -57,11 +55,12 @@ void TBRTDisp::PBWVLMouseMove(bool leftHeld, int x, int y) {
     WVLAng.Repaint();
 }
 
-void TBRTDisp::PBWVLMouseUp() {
+void Spectral_Chart_Viewer::PBWVLMouseUp() {
     const bool shown = Band.Release();
     PBWVL.Repaint();
     if (!shown || ChartShown != 1) return;
-    viewer::Zoom_Rule rule;  // wider than 5 px, taller than 2 px, over 20 s, over 0.2 GHz
+    viewer::Zoom_Rule rule;  // wider than 5 px, over 20 s, over 0.2 GHz
+    rule.Least_Height = Kind.Least_Zoom_Height;
     rule.Keep_Second_Axis = SingleChannel == 1;
     const std::optional<viewer::View> w = viewer::Zoom_Window(Window(), Band, Geometry(), rule);
     // A full history refuses the zoom: the view stays where Zoom Out can still lead back.
@@ -75,7 +74,7 @@ void TBRTDisp::PBWVLMouseUp() {
     WVLZBackBut.SetEnabled(true);
 }
 
-void TBRTDisp::WVLZBackButClick() {
+void Spectral_Chart_Viewer::WVLZBackButClick() {
     if (ChartShown != 1) return;
     const std::optional<viewer::View> v = Zoom.Back();
     if (!v) return;
@@ -87,52 +86,48 @@ void TBRTDisp::WVLZBackButClick() {
 
 // ---- Picks
 
-void TBRTDisp::WVLSelButClick() {
+void Spectral_Chart_Viewer::WVLSelButClick() {
     const plat::Point p = plat::PointerPos();
     PopupMenu1.Popup(p.X, p.Y);
 }
 
-void TBRTDisp::CursorSelectExecute() {
+void Spectral_Chart_Viewer::CursorSelectExecute() {
     Pick.Enter(PBWVL, 1, static_cast<int>(plat::Cursor::HSplit));
 }
 
-void TBRTDisp::ButWVLDispTSClick() {
+void Spectral_Chart_Viewer::ButWVLDispTSClick() {
     Pick.Enter(PBWVL, 2, static_cast<int>(plat::Cursor::VSplit));
 }
 
-void TBRTDisp::EditorBoxExecute() {
+void Spectral_Chart_Viewer::EditorBoxExecute() {
     Pick.Leave(PBWVL);
     if (!EnterDateTime) return;
     EnterDateTime->StartTime = FileStartTime;
     EnterDateTime->EndTime = FileEndTime;
     EnterDateTime->EntryTime = SelectedTime;
-    EnterDateTime->Caller = Requester_Entry;
+    EnterDateTime->Caller = Kind.Requester_Entry;
     // The entry shows the profile window itself once the sample is read.
-    EnterDateTime->Deliver[Requester_Entry] = [this](std::int32_t t) {
-        SelectedTime = t;
-        get_Bt_Array(t, SampleBT.data(), SisterBT.data());
-    };
+    EnterDateTime->Deliver[Kind.Requester_Entry] = [this](std::int32_t t) { Take_Sample(t); };
     EnterDateTime->ShowForm();
 }
 
 // ---- Colour axis
 
-void TBRTDisp::WVLLegendClick() {
-    if (!YAxis) return;
+void Spectral_Chart_Viewer::WVLLegendClick() {
+    if (!YAxis || Kind.Requester_Axis == 0) return;
     YAxis->Rescale = [this] { RescaleColorAxis.Execute(); };
     YAxis->Open(Chart_Text(Text_Color_Axis, "Color Axis"), " %5.1f K", &ColorScaleMin, &ColorScaleMax,
-                &AutoColorScale, 0.0f, 400.0f, 5.0f, Requester_Axis, Left() + 100, Top() + 100);
+                &AutoColorScale, 0.0f, 400.0f, 5.0f, Kind.Requester_Axis, Left() + 100, Top() + 100);
 }
 
-void TBRTDisp::RescaleColorAxisExecute() {
+void Spectral_Chart_Viewer::RescaleColorAxisExecute() {
     fill_colorfield();
-    draw_Color_Scale(AutoColorScale == 1 ? FileMinValue : ColorScaleMin,
-                     AutoColorScale == 1 ? FileMaxValue : ColorScaleMax);
+    draw_Color_Scale(Legend_Low(), Legend_High());
 }
 
 // ---- Contour levels and the elevation line
 
-void TBRTDisp::AddAngButClick() {
+void Spectral_Chart_Viewer::AddAngButClick() {
     const double level = std::strtod(AngCB.Text().c_str(), nullptr);
     if (!(level > 0.0) || !std::isfinite(level)) return;
     // Sorted as text: the padded format keeps text order equal to number order below 1000 K.
@@ -142,7 +137,7 @@ void TBRTDisp::AddAngButClick() {
     AngCB.SetItems(items);
 }
 
-void TBRTDisp::DelAngButClick() {
+void Spectral_Chart_Viewer::DelAngButClick() {
     const int i = AngCB.ItemIndex();
     if (AngCB.ItemCount() == 0 || i < 0) return;
     std::vector<std::string> items = AngCB.Items();
@@ -150,19 +145,19 @@ void TBRTDisp::DelAngButClick() {
     AngCB.SetItems(items);
 }
 
-void TBRTDisp::Button2Click() {
+void Spectral_Chart_Viewer::Button2Click() {
     fill_colorfield();
     draw_Time_Axis(WindowStartTime, WindowEndTime);
 }
 
-void TBRTDisp::Button3Click() {
+void Spectral_Chart_Viewer::Button3Click() {
     ShowContours = ShowContours == 0 ? 1 : 0;
     Button3.SetCaption(ShowContours == 0 ? Chart_Text(Text_On, "ON") : Chart_Text(Text_Off, "OFF"));
     fill_colorfield();
     draw_Time_Axis(WindowStartTime, WindowEndTime);
 }
 
-void TBRTDisp::BlankShowClick() {
+void Spectral_Chart_Viewer::BlankShowClick() {
     BlankAngle = BlankAngle == 0 ? 1 : 0;
     BlankShow.SetCaption(BlankAngle == 0 ? Chart_Text(Text_Blank, "Blank Angle")
                                          : Chart_Text(Text_Show, "Show Angle"));

@@ -1,5 +1,5 @@
-// The brightness-temperature chart viewer's drawing: the empty chart, its axes, the legend and
-// the colour field read from the file, one column per record.
+// The spectral chart viewers' drawing: the empty chart, its axes, the legend and the colour field
+// read from the file, one column per record.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -11,12 +11,11 @@
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
 #include "viewers/Profiles24.h"
-#include "viewers/TBRTDisp.h"
+#include "viewers/SpectralChartViewer.h"
 
 namespace {
 
 constexpr int Text_Frequency = 701, Text_Elevation = 703, Text_On = 30, Text_Off = 31;
-const char* const Context_Field = "BRTDispWin --> TBRTDisp::fill_colorfield";
 
 constexpr double Frequency_Steps[11] = {0.1, 0.2, 0.5, 1, 2, 4, 5, 10, 20, 40, 50};
 const viewer::Value_Axis_Rule Frequency_Axis{Frequency_Steps, "%4.1f", true, nullptr};
@@ -30,16 +29,15 @@ plat::Color Complement(plat::Color c) {
 
 }  // namespace
 
-viewer::Colour_Scale TBRTDisp::Scale() const {
-    return AutoColorScale == 1 ? viewer::Colour_Scale::For(FileMinValue, FileMaxValue)
-                               : viewer::Colour_Scale::For(ColorScaleMin, ColorScaleMax);
+viewer::Colour_Scale Spectral_Chart_Viewer::Scale() const {
+    return viewer::Colour_Scale::For(Legend_Low(), Legend_High());
 }
 
-int TBRTDisp::get_Color_Index(float v) const {
+int Spectral_Chart_Viewer::get_Color_Index(float v) const {
     return Scale().Index(v);
 }
 
-void TBRTDisp::Activate_Graph() {
+void Spectral_Chart_Viewer::Activate_Graph() {
     if (Form1) SetBounds(Form1->Left() + 100, Form1->Top() + 100, Width(), Height());
     const viewer::Chart_Geometry g = Geometry();
     plat::Canvas& c = HiddenWVL.Canvas();
@@ -52,8 +50,7 @@ void TBRTDisp::Activate_Graph() {
     viewer::Draw_Vertical_Title(AngMonHidden.Canvas(), {AngMonPB.Width(), AngMonPB.Height()}, 24,
                                 Chart_Text(Text_Elevation, "Elevation [\xC2\xB0]"));
     AngMonPB.Invalidate();
-    draw_Color_Scale(AutoColorScale == 1 ? FileMinValue : ColorScaleMin,
-                     AutoColorScale == 1 ? FileMaxValue : ColorScaleMax);
+    draw_Color_Scale(Legend_Low(), Legend_High());
     WVLDispRFHidden.Canvas().Brush.Color = plat::colors::Black;
     WVLDispRFHidden.Canvas().FillRect({0, 0, WVLDispRFPB.Width(), WVLDispRFPB.Height()});
     WVLDispRFPB.Invalidate();
@@ -61,28 +58,28 @@ void TBRTDisp::Activate_Graph() {
     FilterStatus.SetCaption(Filter.Enabled == 1 ? Chart_Text(Text_On, "ON") : Chart_Text(Text_Off, "OFF"));
 }
 
-void TBRTDisp::draw_Frequency_Axis(float low, float high) {
-    // A window narrower than 1 GHz is labelled, and kept, as 22 .. 32 GHz.
-    if (high - low < 1.0f) {
-        low = FreqLow = 22.0f;
-        high = FreqHigh = 32.0f;
+void Spectral_Chart_Viewer::draw_Frequency_Axis(float low, float high) {
+    // A window narrower than the viewer's least span is labelled, and kept, as its fallback.
+    if (high - low < Kind.Least_Axis_Span) {
+        low = FreqLow = Kind.Fallback_Low;
+        high = FreqHigh = Kind.Fallback_High;
     }
     viewer::Draw_Value_Axis(HiddenWVL.Canvas(), Geometry(), low, high, Frequency_Axis);
     PBWVL.Invalidate();
 }
 
-void TBRTDisp::draw_Time_Axis(std::int32_t start, std::int32_t end) {
+void Spectral_Chart_Viewer::draw_Time_Axis(std::int32_t start, std::int32_t end) {
     const std::int32_t drawn = viewer::Draw_Time_Axis(HiddenWVL.Canvas(), Geometry(), start, end);
     if (drawn != end) WindowEndTime = drawn;
     PBWVL.Invalidate();
 }
 
-void TBRTDisp::draw_Color_Scale(float lo, float hi) {
+void Spectral_Chart_Viewer::draw_Color_Scale(float lo, float hi) {
     viewer::Draw_Legend_Labels(WVLHiddenLegend.Canvas(), lo, hi);
     WVLLegend.Invalidate();
 }
 
-void TBRTDisp::set_BTMon_Ang_axis() {
+void Spectral_Chart_Viewer::set_BTMon_Ang_axis() {
     plat::Canvas& c = AngMonHidden.Canvas();
     const int H = AngMonPB.Height();
     viewer::Set_Axis_Font(c);
@@ -96,10 +93,11 @@ void TBRTDisp::set_BTMon_Ang_axis() {
     AngMonPB.Invalidate();
 }
 
-void TBRTDisp::fill_colorfield() {
+void Spectral_Chart_Viewer::fill_colorfield() {
+    const char* Context_Field = Kind.Context_Field;
     if (!FileStore.safe_exists(Context_Field, DisplayFileName)) return;
     const int n = ChannelCount;
-    if (n < 1 || n > Most_Channels || SampleCount < 1) return;
+    if (n < 1 || n > Most_Channels() || SampleCount < 1) return;
     const int handle = FileStore.safe_open(Context_Field, DisplayFileName, "rb");
     if (handle < 0) return;
     const viewer::Chart_Geometry g = Geometry();
@@ -135,9 +133,11 @@ void TBRTDisp::fill_colorfield() {
     bool labelFree[Label_Levels][Label_Positions];
     std::fill(&labelFree[0][0], &labelFree[0][0] + Label_Levels * Label_Positions, true);
     const int labelAt[Label_Positions] = {100, W / 2, W - 50};
+    // One label per level, in the first cell right of x 100 its line runs through; or one near
+    // each of three places, which the highest pair gives up once it has passed them.
+    const int labelPlaces = Kind.One_Label_Per_Level ? 1 : Label_Positions;
 
-    const FrameGeometry geometry{16 + 12 * static_cast<std::int64_t>(n),
-                                 9 + 4 * static_cast<std::int64_t>(n)};
+    const FrameGeometry geometry = Record_Geometry(n);
     std::int64_t firstNotBefore = 0;
     viewer::Scan_To_Time(FileStore, Context_Field, handle, geometry, SampleCount, WindowStartTime,
                          firstNotBefore);
@@ -145,7 +145,7 @@ void TBRTDisp::fill_colorfield() {
                                   viewer::Window_Start_Record(firstNotBefore), SampleCount);
 
     // Two rows of values, the record's and the previous one's, taking turns: nothing is copied.
-    std::array<std::array<float, Places>, 2> rows{};
+    std::array<std::array<float, Table_Places>, 2> rows{};
     float* cur = rows[0].data();
     float* prev = rows[1].data();
     auto next_row = [&] {
@@ -192,14 +192,14 @@ void TBRTDisp::fill_colorfield() {
             const int yUp = std::clamp(axis.Y_Of(g, axis.Positions[uk + 1]), 0, bottom);
             for (std::size_t m = 0; m < levels.size(); ++m) {
                 const bool labelled = m < static_cast<std::size_t>(Label_Levels);
-                if (labelled && k == k1 - 1)
-                    for (int j = 0; j < Label_Positions; ++j)
+                if (labelled && k == k1 - 1 && !Kind.One_Label_Per_Level)
+                    for (int j = 0; j < labelPlaces; ++j)
                         if (prevX > labelAt[j]) labelFree[m][j] = false;
                 if (!viewer::check_Contour_Cell(prev[uk + 1], cur[uk + 1], cur[uk], prev[uk], levels[m]))
                     continue;
                 const int ly = Profiles24Win.Draw_Contour_Cell(c, prev[uk + 1], cur[uk + 1], cur[uk],
                                                                prev[uk], levels[m], prevX, x, yLow, yUp, 0);
-                for (int j = 0; labelled && j < Label_Positions; ++j) {
+                for (int j = 0; labelled && j < labelPlaces; ++j) {
                     if (!labelFree[m][j] || prevX <= labelAt[j]) continue;
                     labelFree[m][j] = false;
                     if (ly + 4 >= H - 30) continue;
@@ -227,7 +227,7 @@ void TBRTDisp::fill_colorfield() {
     PBWVL.Invalidate();
 }
 
-void TBRTDisp::Redraw_Field_And_Axes() {
+void Spectral_Chart_Viewer::Redraw_Field_And_Axes() {
     fill_colorfield();
     draw_Frequency_Axis(FreqLow, FreqHigh);
     draw_Time_Axis(WindowStartTime, WindowEndTime);

@@ -1,0 +1,198 @@
+// The family of stored-file chart windows that draw brightness temperature over time and channel
+// frequency (brightness temperatures, water-vapour line, oxygen line): one colour field with the
+// elevation line, contour levels, the rain strip and the colour legend; zoom, read-outs and the
+// picks of one sample or one channel for the companion windows. Nothing of the records is kept:
+// every drawing and every pick reads the file again.
+//
+// What differs between the members is a table (`Spectral_Viewer_Kind`: texts, sizes, requester
+// codes, tables, axis fallback, zoom thresholds, colour scale and contour labels) and a few hooks:
+// the file test and open, the steps after the channels are read, what a picked sample does and
+// which companion windows are shown and closed.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "files/Files.h"
+#include "platform/Action.h"
+#include "platform/Controls.h"
+#include "platform/Form.h"
+#include "platform/Menu.h"
+#include "platform/OpenDialog.h"
+#include "viewers/ColourField.h"
+#include "viewers/TFilter.h"
+#include "viewers/ViewerFrame.h"
+
+struct Spectral_Viewer_Kind {
+    const char* Caption;
+    int Client_Width, Client_Height;
+    const char* Font_Name;
+    bool Bold;
+    int Caption_Format;  // entry of the main window's format table, and its fallback
+    const char* Caption_Fallback;
+    int Wrong_Type_Text;
+    const char* Wrong_Type_Fallback;
+    const char* Context_Sample;
+    const char* Context_Field;
+    const char* Open_Filter;
+    const char* Close_Caption;
+    const char* Frequency_Caption;
+    int Places;  // sample tables: n temperatures and the angle field
+    int Zoom_Capacity;
+    int Requester_Entry, Requester_Filter, Requester_Axis;  // no colour-axis dialog when 0
+    // Record layout: header of Header_Fixed + Header_Per_Channel x n bytes, records 9 + 4n.
+    int Header_Fixed, Header_Per_Channel;
+    int Least_Zoom_Height;  // pixels a band must be taller than
+    // A frequency window narrower than this is labelled, and kept, as the fallback window.
+    float Least_Axis_Span, Fallback_Low, Fallback_High;
+    float Default_Low, Default_High, Default_Min, Default_Max;
+    bool User_Colour_Scale;    // else always the file's range
+    bool One_Label_Per_Level;  // else labels near the left, the middle and the right
+    bool Draw_On_Show;         // else the empty chart is drawn on activation
+    int Bottom_Row_Top, Close_Left, Close_Top;
+};
+
+class Spectral_Chart_Viewer : public plat::Form {
+  public:
+    static constexpr int Table_Places = 200;
+
+    explicit Spectral_Chart_Viewer(const Spectral_Viewer_Kind& kind);
+    const Spectral_Viewer_Kind& Kind;
+    int Most_Channels() const { return Kind.Places - 1; }
+
+    // ---- Controls
+    plat::PaintBox PBWVL;
+    plat::Image HiddenWVL;
+    plat::PaintBox AngMonPB;
+    plat::Image AngMonHidden;
+    plat::Label Label12;
+    plat::PaintBox WVLDispRFPB;
+    plat::Image WVLDispRFHidden;
+    plat::PaintBox WVLLegend;
+    plat::Image WVLHiddenLegend;
+    plat::Label Label1, Label2;
+    plat::Panel Panel1, Panel2;
+    plat::Label Label3, Label4, Label5, Label6;  // "Date (D:M:Y):" / "Time (H:M:S):" in both panels
+    plat::Label WVLStartDate, WVLStartTime, WVLEndDate, WVLEndTime;
+    plat::Label Label10, Label8, Label7, Label11, Label9, Label13, Label15;
+    plat::Panel WVLTimeRef, WVLDuration, WVLSamples, WVLAng, WVLLayers, WVLFreq;
+    plat::ComboBox WVLFreqList;
+    plat::Button WVLLoadBut;
+    plat::Panel WVLFileName;
+    plat::Button WVLFilter;
+    plat::Panel FilterStatus;
+    plat::Button BlankShow, WVLZBackBut, WVLSelBut, ButWVLDispTS;
+    plat::GroupBox GroupBox1;
+    plat::Button AddAngBut, DelAngBut, Button2, Button3;
+    plat::ComboBox AngCB;
+    plat::Button BitBtn1, Button1;
+    plat::OpenDialog OpenWVLFile;
+    plat::Action RescaleColorAxis, WVL_Display, CursorSelect, EditorBox;
+    plat::PopupMenu PopupMenu1;
+
+    // ---- Data
+    std::string SourceFileName, DisplayFileName;
+    int ChartShown = 0;
+    int DisplayRuns = 0;             // display actions run so far: tells whether the filter showed a file
+    std::uint8_t SingleChannel = 0;  // only the brightness-temperature viewer draws one channel
+    std::int32_t SampleCount = 0;
+    std::int32_t ChannelCount = 0;
+    std::array<float, Table_Places> Frequencies{};
+    std::int32_t FileStartTime = 0, FileEndTime = 0;
+    float FileMinValue, FileMaxValue;
+    std::int32_t AutoColorScale = 1;
+    float ColorScaleMin = 0.0f, ColorScaleMax = 300.0f;
+    float ColorFactor = 0;
+    std::int32_t WindowStartTime = 0, WindowEndTime = 7400;
+    float FreqLow, FreqHigh;
+    // The frequency window the display left (the file's after a new file, the kept zoom's after
+    // a filter); zooming leaves it.
+    float FileFreqLow, FileFreqHigh;
+    viewer::Zoom_History Zoom;
+    viewer::Rubber_Band Band;
+    viewer::Pick_Mode Pick;
+    std::int32_t SelectedTime = 0;
+    float SelectedFrequency = 0;
+    std::array<float, Table_Places> SampleBT{};
+    std::array<float, Table_Places> ChannelMin{}, ChannelMax{};
+    int ShowContours = 0;
+    int BlankAngle = 0;
+    // The seven filter settings; the configuration sets and stores them.
+    Filter_Settings Filter;
+
+    int ZoomLevel() const { return Zoom.Level(); }
+    viewer::Chart_Geometry Geometry() const { return {PBWVL.Width(), PBWVL.Height()}; }
+    viewer::View Window() const { return {WindowStartTime, WindowEndTime, FreqLow, FreqHigh}; }
+    FrameGeometry Record_Geometry(int n) const {
+        return {Kind.Header_Fixed + Kind.Header_Per_Channel * static_cast<std::int64_t>(n),
+                9 + 4 * static_cast<std::int64_t>(n)};
+    }
+
+    // ---- Life cycle and loading
+    void FormShow();
+    void FormClose();
+    void WVLLoadButClick();
+    void WVL_DisplayExecute();
+    // The record at or after t into sample (n temperatures, then the angle field).
+    void get_Bt_Array(std::int32_t t, float* sample) { Read_Sample(t, sample); }
+    void WVLFilterClick();
+    void BitBtn1Click();
+
+    // ---- Drawing
+    void Activate_Graph();
+    void draw_Frequency_Axis(float low, float high);
+    void draw_Time_Axis(std::int32_t start, std::int32_t end);
+    void draw_Color_Scale(float lo, float hi);
+    void set_BTMon_Ang_axis();
+    void fill_colorfield();
+    int get_Color_Index(float v) const;
+
+    // ---- Tools
+    void PBWVLMouseDown(plat::MouseButton button, int x, int y);
+    void PBWVLMouseMove(bool leftHeld, int x, int y);
+    void PBWVLMouseUp();
+    void WVLZBackButClick();
+    void WVLSelButClick();
+    void CursorSelectExecute();
+    void EditorBoxExecute();
+    void ButWVLDispTSClick();
+    void WVLLegendClick();
+    void RescaleColorAxisExecute();
+    void AddAngButClick();
+    void DelAngButClick();
+    void Button2Click();
+    void Button3Click();
+    void BlankShowClick();
+
+  protected:
+    // ---- Hooks of the members
+    virtual bool Test_File() = 0;
+    virtual bool Open_File(BRT_File_Info& info) = 0;
+    // After the file's channels are in Frequencies and the frequency list.
+    virtual void Channels_Loaded(const BRT_File_Info&) {}
+    // A sample taken at t, by the mouse or by the date-and-time entry.
+    virtual void Take_Sample(std::int32_t t);
+    // After a sample picked with the mouse is shown in the sample window.
+    virtual void Mouse_Sample_Shown() {}
+    virtual plat::Form* Sample_Form() const = 0;
+    virtual plat::Form* Channel_Form() const = 0;
+
+    // The record index read, or nothing when nothing was read (the sample is left as it was).
+    std::optional<std::int64_t> Read_Sample(std::int32_t t, float* sample);
+    viewer::Colour_Scale Scale() const;
+    float Legend_Low() const {
+        return Kind.User_Colour_Scale && AutoColorScale != 1 ? ColorScaleMin : FileMinValue;
+    }
+    float Legend_High() const {
+        return Kind.User_Colour_Scale && AutoColorScale != 1 ? ColorScaleMax : FileMaxValue;
+    }
+
+  private:
+    void Build_Layout();
+    void Bind_Events();
+    void Redraw_Field_And_Axes();
+    void Show_Window(const viewer::View& v);
+    void Enable_Tools(bool shown);
+};
