@@ -1,0 +1,63 @@
+#include "level2/TransformRun.h"
+
+#include "level2/LiquidWaterProfileFile.h"
+#include "platform/MainThread.h"
+
+Transform_Run::Transform_Run(Retrieval_Evaluator& evaluator, plat::CriticalSection& setLock,
+                             transform::Settings settings, std::vector<Run_Entry> entries,
+                             bool liquidWaterProfile, bool metRequired, Hooks hooks)
+    : evaluator_(evaluator),
+      setLock_(setLock),
+      settings_(settings),
+      entries_(std::move(entries)),
+      lpr_(liquidWaterProfile),
+      metRequired_(metRequired),
+      hooks_(std::move(hooks)) {
+    SetName("TransToAD_Worker");
+}
+
+void Transform_Run::Say(const std::string& text) {
+    if (hooks_.Message) plat::MainThread::Post([this, text] { hooks_.Message(text); });
+}
+
+void Transform_Run::Report(std::size_t file, std::size_t files, std::int64_t done, std::int64_t samples) {
+    perMille_ = samples > 0 ? static_cast<int>(done * 1000 / samples) : 1000;
+    file_ = file;
+    if (!hooks_.Progress || progressPosted_.exchange(true)) return;
+    plat::MainThread::Post([this, files] {
+        progressPosted_ = false;
+        hooks_.Progress(file_.load(), files, perMille_.load());
+    });
+}
+
+void Transform_Run::Execute() {
+    const std::size_t files = entries_.size();
+    {
+        plat::Lock lock(setLock_);
+        const transform::File_Transformation t(evaluator_, settings_);
+        for (std::size_t f = 0; f < files && !breakFlag_; ++f) {
+            const Run_Entry& e = entries_[f];
+            Report(f, files, 0, 1);
+            if (!e.Refusal.empty()) {
+                Say(e.Refusal);
+                continue;
+            }
+            if (lpr_) {
+                const lpr::LPR_Result r = lpr::Generate_LPR(evaluator_, e.Job.Source, metRequired_);
+                Say(r.Message);
+                continue;
+            }
+            const transform::Result r = t.Transform(
+                e.Job,
+                [&](std::size_t, std::size_t, std::int64_t done, std::int64_t n) {
+                    Report(f, files, done, n);
+                },
+                &breakFlag_);
+            results_.push_back(r);
+            Say(r.Message);
+            if (r.What == transform::Outcome::Broken) break;
+        }
+        Report(files ? files - 1 : 0, files, 1, 1);
+    }
+    if (hooks_.Ended) plat::MainThread::Post([this] { hooks_.Ended(); });
+}
