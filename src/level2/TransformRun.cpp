@@ -20,14 +20,12 @@ void Transform_Run::Say(const std::string& text) {
     if (hooks_.Message) plat::MainThread::Post([this, text] { hooks_.Message(text); });
 }
 
+// Waits for the window to show it: a block of samples costs far more than one hand-over, and the
+// bar then tells where the run stands when the break button is pressed.
 void Transform_Run::Report(std::size_t file, std::size_t files, std::int64_t done, std::int64_t samples) {
-    perMille_ = samples > 0 ? static_cast<int>(done * 1000 / samples) : 1000;
-    file_ = file;
-    if (!hooks_.Progress || progressPosted_.exchange(true)) return;
-    plat::MainThread::Post([this, files] {
-        progressPosted_ = false;
-        hooks_.Progress(file_.load(), files, perMille_.load());
-    });
+    if (!hooks_.Progress) return;
+    const int perMille = samples > 0 ? static_cast<int>(done * 1000 / samples) : 1000;
+    Synchronize([&] { hooks_.Progress(file, files, perMille); });
 }
 
 void Transform_Run::Execute() {

@@ -1,7 +1,6 @@
 // The transformation window's work on its worker thread: the chosen level-1 files one after the
 // other, each a transformation (or a liquid water profile), each refusal or result a line for
-// the window's message panel. The window hears of it through the main thread's hand-over only:
-// progress at most once in flight, so a fast run costs a few repaints, not one per block.
+// the window's message panel. The window hears of it through the main thread's hand-over only.
 #pragma once
 
 #include <atomic>
@@ -51,8 +50,5 @@ class Transform_Run : public plat::Thread {
     bool lpr_, metRequired_;
     Hooks hooks_;
     std::atomic<bool> breakFlag_{false};
-    std::atomic<bool> progressPosted_{false};
-    std::atomic<int> perMille_{0};
-    std::atomic<std::size_t> file_{0};
     std::vector<transform::Result> results_;
 };
