@@ -164,6 +164,38 @@ TEST_F(TransformWindow, ASingleFileThatGivesNoProductNeverReportsSuccess) {
     EXPECT_FALSE(plat::fs::FileExists(dir + "OUT.IWV"));
 }
 
+// A water-vapour line file alone lacks the retrieval's oxygen channel; its OLC file completes it
+// sample by sample, and the product equals the one made from the brightness file they came from.
+TEST_F(TransformWindow, AnOLCFileCompletesAWVLSourceAndItsLackIsSaid) {
+    Ret_Text t;
+    t.Line("RT=0").Line("TS=0").Line("HS=0").Line("PS=0").Line("I1=0").Line("I2=0").Line("DY=0");
+    t.List("FR=", {22.24f, 31.4f, 51.26f}).List("AG=", {90});
+    t.Section("OS=", {{1.5f}}).Section("TL=", {{0.3f, -0.2f, 0.05f}});
+    Write_Retrieval("IWV/IWV_A.RET", t.Text());
+    Write_BRT(dir + "DAY.BRT", 40);
+    ASSERT_EQ(FileStore.TransformBRT(dir + "DAY.BRT"), Export_Outcome::Written);
+    ASSERT_TRUE(plat::fs::FileExists(dir + "DAY.OLC"));
+    w->IWVRB.SetChecked(true);
+    auto run = [&](const std::string& source, const std::string& out) {
+        w->BTFileName = source;
+        w->BTFileSelected = 1;
+        w->SaveDialog1.Answer(out);
+        w->GenerateBut.Click();
+        EXPECT_TRUE(Pump_Until([&] { return !w->Transforming(); }));
+    };
+    run(dir + "DAY.BRT", dir + "FROMBRT");
+    ASSERT_EQ(w->Message.Caption(), "Level 2 data file successfully stored to disk!");
+    EXPECT_EQ(w->UseCompanion, 0);
+    run(dir + "DAY.WVL", dir + "FROMWVL");
+    ASSERT_EQ(w->Message.Caption(), "Level 2 data file successfully stored to disk!");
+    EXPECT_EQ(w->UseCompanion, 1);
+    EXPECT_EQ(ReadFileBytes(dir + "FROMWVL.IWV"), ReadFileBytes(dir + "FROMBRT.IWV"));
+    plat::fs::DeleteFile(dir + "DAY.OLC");
+    run(dir + "DAY.WVL", dir + "NOOLC");
+    EXPECT_EQ(w->Message.Caption(), "WVL data file exists but OLC file not found!");
+    EXPECT_FALSE(plat::fs::FileExists(dir + "NOOLC.IWV"));
+}
+
 TEST_F(TransformWindow, TheAutomaticThreadTransformsATreeIntoTheFilesTheWindowMakesOfEachSource) {
     Write_Retrieval("IWV/IWV_A.RET", IWV_Retrieval().Text());
     Write_Retrieval("TPROFILE_TROP/TPT_A.RET",
