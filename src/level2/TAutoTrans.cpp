@@ -120,7 +120,7 @@ void TAutoTrans::Run_Workers(const std::vector<batch::Base_Item>& items) {
 }
 
 void TAutoTrans::Execute() {
-    Synchronize([this] { Take_Settings(); });
+    if (TakeFromWindow) Synchronize([this] { Take_Settings(); });
     Show_Status(Text(324, "Initializing..."));
     // Loaded here first so that the caches exist before the workers read them.
     Set_Default_Tmr();

@@ -152,6 +152,9 @@ TTransTBtoAD::TTransTBtoAD() {
         e->SetText(o2shift::Text_Of(0.0f));
     Message.SetColor(plat::Color(0x008080FF));
     AutoTransMess.SetColor(plat::Color(0x000000FF));
+    plat::Font status = AutoTransMess.GetFont();
+    status.Color = plat::colors::White;  // readable on the red panel
+    AutoTransMess.SetFont(status);
     SaveDialog1.Title = "Save Level 2 File";
     AutoRetList.Hide();
     GroupBox3.Hide();
@@ -178,16 +181,18 @@ void TTransTBtoAD::Layout() {
     plat::RadioButton* radios[] = {&LWPRB,       &IWVRB,       &WetDryRB, &HumidityProfileRB,
                                    &TempProfTRB, &TempProfBRB, &LWProfRB};
     for (int i = 0; i < 7; ++i) radios[i]->SetBounds(10, 20 + 20 * i, 270, 18);
-    GroupBox2.SetBounds(8, 176, 290, 178);
-    RetrievalLB.SetBounds(8, 18, 274, 106);
-    Label13.SetBounds(8, 128, 274, 16);
-    RetrievalName.SetBounds(8, 148, 274, 22);
-    Label3.SetBounds(10, 362, 70, 16);
-    METFileReq.SetBounds(84, 358, 150, 22);
-    Label6.SetBounds(10, 388, 70, 16);
-    IRRFileReq.SetBounds(84, 384, 150, 22);
-    Button1.SetBounds(8, 414, 90, 26);
-    BitBtn1.SetBounds(104, 414, 90, 26);
+    GroupBox2.SetBounds(8, 176, 290, 150);
+    RetrievalLB.SetBounds(8, 18, 274, 80);
+    Label13.SetBounds(8, 102, 274, 16);
+    RetrievalName.SetBounds(8, 122, 274, 22);
+    Label3.SetBounds(10, 336, 70, 16);
+    METFileReq.SetBounds(84, 332, 150, 22);
+    Label6.SetBounds(10, 362, 70, 16);
+    IRRFileReq.SetBounds(84, 358, 150, 22);
+    TransProgress.SetBounds(8, 388, 190, 22);
+    BreakBut.SetBounds(204, 386, 94, 26);
+    Button1.SetBounds(8, 416, 90, 26);
+    BitBtn1.SetBounds(104, 416, 90, 26);
 
     GroupBox4.SetBounds(304, 4, 290, 250);
     DriveComboBox2.SetBounds(8, 18, 274, 22);
@@ -205,33 +210,31 @@ void TTransTBtoAD::Layout() {
     RemLowQual.SetBounds(10, 58, 270, 18);
     RemInterference.SetBounds(10, 78, 270, 18);
 
-    GroupBox7.SetBounds(600, 4, 283, 350);
-    RetrievalSetGB.SetBounds(6, 16, 271, 200);
+    GroupBox7.SetBounds(600, 4, 283, 362);
+    RetrievalSetGB.SetBounds(6, 16, 271, 198);
     plat::Label* labels[8] = {&LWPAutoLb, &IWVAutoLb, &ATNAutoLb, &SPCAutoLb,
                               &HPTAutoLb, &TPTAutoLb, &TPBAutoLb, &TmrAutoLb};
     for (int p = 0; p < 8; ++p) {
         labels[p]->SetBounds(8, 20 + 22 * p, 40, 16);
-        Auto_Panel(p).SetBounds(50, 16 + 22 * p, 130, 20);
+        Auto_Panel(p).SetBounds(50, 16 + 22 * p, 110, 20);
     }
-    TmrNote.SetBounds(184, 174, 84, 16);
     TmrNote.SetWordWrap(true);
-    AutoRetList.SetBounds(50, 16, 130, 174);
-    BaseNameLabel.SetBounds(8, 224, 80, 16);
-    AutoTransBaseName.SetBounds(90, 220, 186, 22);
-    AutoTransInclSubDirs.SetBounds(8, 246, 268, 18);
-    WorkingLabel.SetBounds(8, 270, 80, 16);
-    AutoTransMess.SetBounds(90, 266, 186, 22);
-    AutoTransStartBut.SetBounds(8, 292, 132, 24);
-    AutoTransTermBut.SetBounds(144, 292, 132, 24);
+    TmrNote.SetBounds(164, 164, 100, 30);
+    AutoRetList.SetBounds(50, 16, 110, 174);
+    BaseNameLabel.SetBounds(8, 222, 80, 16);
+    AutoTransBaseName.SetBounds(90, 218, 186, 22);
+    AutoTransInclSubDirs.SetBounds(8, 244, 268, 18);
+    WorkingLabel.SetBounds(8, 268, 80, 16);
+    AutoTransMess.SetBounds(90, 264, 186, 22);
+    AutoTransStartBut.SetBounds(8, 290, 132, 24);
+    AutoTransTermBut.SetBounds(144, 290, 132, 24);
     PathNote.SetWordWrap(true);
-    PathNote.SetBounds(8, 318, 268, 14);
+    PathNote.SetBounds(8, 318, 268, 20);
     IntNote.SetWordWrap(true);
-    IntNote.SetBounds(8, 334, 268, 14);
-    GroupBox6.SetBounds(600, 358, 283, 50);
+    IntNote.SetBounds(8, 340, 268, 20);
+    GroupBox6.SetBounds(600, 370, 283, 70);
     plat::Edit* shifts[] = {&LFS1, &LFS2, &LFS3, &LFS4, &LFS5, &LFS6, &LFS7};
-    for (int i = 0; i < 7; ++i) shifts[i]->SetBounds(6 + 39 * i, 20, 36, 22);
-    TransProgress.SetBounds(600, 414, 190, 22);
-    BreakBut.SetBounds(796, 412, 87, 26);
+    for (int i = 0; i < 7; ++i) shifts[i]->SetBounds(6 + 68 * (i % 4), 18 + 24 * (i / 4), 64, 22);
     Message.SetBounds(8, 446, 875, 28);
 
     GroupBox3.SetBounds(8, 480, 434, 180);

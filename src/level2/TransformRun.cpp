@@ -55,7 +55,8 @@ void Transform_Run::Execute() {
             Say(r.Message);
             if (r.What == transform::Outcome::Broken) break;
         }
-        Report(files ? files - 1 : 0, files, 1, 1);
+        // A broken run keeps the bar where the break stopped it.
+        if (!breakFlag_) Report(files ? files - 1 : 0, files, 1, 1);
     }
     if (hooks_.Ended) plat::MainThread::Post([this] { hooks_.Ended(); });
 }

@@ -146,6 +146,7 @@ TEST_F(TransformWindow, ABreakInTheSecondFileOfAListLeavesTheFirstStoredAndNoHal
     EXPECT_FALSE(plat::fs::FileExists(dir + "B.IWV"));
     EXPECT_FALSE(Has_Temporary_File(dir));
     EXPECT_FALSE(w->BreakBut.Enabled());
+    EXPECT_LT(w->TransProgress.Position(), 1000);  // the bar does not claim a finished run
 }
 
 TEST_F(TransformWindow, ASingleFileThatGivesNoProductNeverReportsSuccess) {
