@@ -47,9 +47,11 @@ std::string Lists() {
     return s + "\r\n";
 }
 
-std::string Quadratic_Profile() {
-    const int terms = 5;
-    return "RT=1\r\nTS=1\r\nHS=1\r\nPS=1\r\nDY=1\r\n" + Lists() + Section("OS=", Levels, 1, 250, 0.5f) +
+// With the surface terms, or (for the tree, whose days have no MET files) the seasonal pair only.
+std::string Quadratic_Profile(bool sensors = true) {
+    const int terms = sensors ? 5 : 2;
+    const std::string flags = sensors ? "TS=1\r\nHS=1\r\nPS=1\r\n" : "TS=0\r\nHS=0\r\nPS=0\r\n";
+    return "RT=1\r\n" + flags + "DY=1\r\n" + Lists() + Section("OS=", Levels, 1, 250, 0.5f) +
            Section("SL=", Levels, terms, 0.01f, 0.001f) + Section("SQ=", Levels, terms, 1e-7f, 1e-8f) +
            Section("TL=", Levels, Channels, 0.05f, 0.01f) + Section("TQ=", Levels, Channels, 1e-5f, 1e-6f);
 }
@@ -153,7 +155,7 @@ void BM_TreeOfEightDays(benchmark::State& state) {
     Make_Days(names);
     const std::string folder = Retrieval_Owner::Retrieval_Root() + "TPROFILE_TROP/";
     plat::fs::ForceDirectories(folder);
-    Write(folder + "TPT_BENCH.RET", Quadratic_Profile());
+    Write(folder + "TPT_BENCH.RET", Quadratic_Profile(false));
     for (auto _ : state) {
         TAutoTrans run(true);
         run.TakeFromWindow = false;
