@@ -101,7 +101,7 @@ void TAutoTrans::Run_Workers(const std::vector<batch::Base_Item>& items) {
     Batch_Worker::Shared shared;
     shared.Items = &items;
     shared.Config = &Config;
-    shared.Stop = &StopRequest;
+    shared.Stop = StopRequest.get();
     shared.Done = &BaseNamesDone;
     shared.Status = [this](const std::string& base) { Show_Status(base); };
     const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
@@ -127,7 +127,7 @@ void TAutoTrans::Execute() {
     Load_Retrievals();
     Show_Status(Text(325, "Scanning Dirs..."));
     std::vector<batch::Base_Item> items;
-    Walk_Directory_Tree(DataDir, IncludeSubDirs, items, StopRequest);
+    Walk_Directory_Tree(DataDir, IncludeSubDirs, items, *StopRequest);
     Run_Workers(items);
     // Each distinct refusal once per run, not once per base name.
     std::set<std::string> shown;
@@ -135,7 +135,7 @@ void TAutoTrans::Execute() {
         const std::string line = m.substr(m.find(": ") + 2);
         if (TakeFromWindow && shown.insert(line).second) Post_Message(line + "| |Auto Transformation");
     }
-    Show_Status(StopRequest ? Text(327, "Terminated!") : Text(326, "Finished!"));
+    Show_Status(*StopRequest ? Text(327, "Terminated!") : Text(326, "Finished!"));
     if (TakeFromWindow && TransTBtoAD)
         plat::MainThread::Post([] {
             if (TransTBtoAD) TransTBtoAD->AutoTransRunning = 0;

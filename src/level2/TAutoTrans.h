@@ -11,6 +11,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,9 @@ class TAutoTrans : public plat::Thread, public Batch_Retrievals {
     explicit TAutoTrans(bool createSuspended);
 
     // Set by the panel's stop button (and by a shut-down): ends the run at the next base name or
-    // sample block; the product in progress is then left out, never half written.
-    std::atomic<bool> StopRequest{false};
+    // sample block; the product in progress is then left out, never half written. Shared, so
+    // the panel can still set it while the thread, which frees itself, is ending.
+    std::shared_ptr<std::atomic<bool>> StopRequest = std::make_shared<std::atomic<bool>>(false);
 
     // The settings of the run, taken from the window on the main thread at the start.
     std::string BaseName;
@@ -42,7 +44,7 @@ class TAutoTrans : public plat::Thread, public Batch_Retrievals {
     std::vector<std::string> StoredFiles;
     std::vector<std::string> Messages;
 
-    void WakeForTerminate() override { StopRequest = true; }
+    void WakeForTerminate() override { *StopRequest = true; }
 
     // The base names of a tree, each directory before its subdirectories; hidden directories,
     // links and "." and ".." are not entered.

@@ -669,6 +669,7 @@ void TTransTBtoAD::AutoTransStartButClick() {
     AutoTransThread->SetFreeOnTerminate(true);
     AutoTransThread->SetPriority(plat::ThreadPriority::Lower);
     AutoTransSerial = AutoTransThread->Serial();
+    AutoTransStop = AutoTransThread->StopRequest;
     AutoTransThread->Start();
 }
 
@@ -677,6 +678,5 @@ void TTransTBtoAD::AutoTransTermButClick() {
         !YesNoDialog->decide(
             Text(T_Terminate, "You really want to terminate|the auto-transformation process?|Terminate")))
         return;
-    if (AutoTransRunning && plat::ThreadRegistry::Running(AutoTransSerial))
-        AutoTransThread->StopRequest = true;
+    if (AutoTransRunning && AutoTransStop) *AutoTransStop = true;
 }

@@ -116,7 +116,8 @@ class TTransTBtoAD : public plat::Form, public Transform_Retrievals {
     // 1 while the automatic level-1 to level-2 transformation runs.
     std::atomic<std::uint8_t> AutoTransRunning{0};
     TAutoTrans* AutoTransThread = nullptr;
-    std::uint64_t AutoTransSerial = 0;  // to tell whether the run's thread still exists
+    std::uint64_t AutoTransSerial = 0;                 // to tell whether the run's thread still exists
+    std::shared_ptr<std::atomic<bool>> AutoTransStop;  // the run's stop request
 
     void Fill_Retrieval_List(int product);
     void Select_Retrieval();
