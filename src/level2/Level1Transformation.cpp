@@ -224,12 +224,30 @@ bool Parse_IRT(Companion& c) {
     return c.Frame(header, 5 + 4 * values, n);
 }
 
+// ---- The oxygen-line file that completes a water-vapour line source: its channels are appended
+// to the source's, each sample taking the OLC record at or after its time (the last one when
+// there is none).
+struct Line_Companion {
+    Source Src;
+    std::string Bytes;
+    std::int64_t Index = 0;
+
+    std::int32_t Time(std::int64_t i) const {
+        return View(Bytes, Src.Records_At + static_cast<std::size_t>(i) * Src.Record_Size).i32();
+    }
+    void Values_At(std::int32_t t, float* out) {
+        while (Index + 1 < Src.Count && Time(Index) < t) ++Index;
+        Record_View r = View(Bytes, Src.Records_At + static_cast<std::size_t>(Index) * Src.Record_Size + 5);
+        r.f32_list(out, Src.Frequencies.size());
+    }
+};
+
 // ---- One run over one source file.
 class Run {
   public:
     Run(Retrieval_Evaluator& e, const Retrieval_Set& set, const Settings& s, const Source& src,
-        const std::string& bytes)
-        : e_(e), set_(set), s_(s), src_(src), bytes_(bytes), product_(Product_Of(s.Product_Slot)) {
+        const std::string& bytes, Line_Companion* olc)
+        : e_(e), set_(set), s_(s), src_(src), bytes_(bytes), product_(Product_Of(s.Product_Slot)), olc_(olc) {
         Arrange_Channels();
         levels_ = product_.Profile ? std::clamp(set.NAlt[s.Product_Slot], 0, Max_Levels) : 0;
         rh_ = s.Product_Slot == PS_HPT && s.Relative_Humidity_Retrieval && set.RetType[PS_RHP] >= 0;
@@ -285,7 +303,9 @@ class Run {
             for (std::size_t i = 0; i < f.size(); ++i) order_.push_back(static_cast<int>(i));
         }
         for (int c : order_) frequency_.push_back(f[static_cast<std::size_t>(c)]);
-        values_.assign(order_.size(), 0.0f);
+        if (olc_)
+            frequency_.insert(frequency_.end(), olc_->Src.Frequencies.begin(), olc_->Src.Frequencies.end());
+        values_.assign(frequency_.size(), 0.0f);
         raw_.assign(f.size(), 0.0f);
         wv_ = Line_Start(22.24f);
         o2_ = Line_Start(51.26f);
@@ -312,6 +332,7 @@ class Run {
         e_.SensorTime = time;
         for (std::size_t j = 0; j < order_.size(); ++j)
             values_[j] = raw_[static_cast<std::size_t>(order_[j])];
+        if (olc_) olc_->Values_At(time, values_.data() + order_.size());
         Grade();
         if (o2_ >= 0 && src_.Code == FileCode::BRT)
             o2shift::Shift_Channels(values_.data(), static_cast<int>(values_.size()), o2_, s_.O2_Shifts);
@@ -523,6 +544,7 @@ class Run {
     const Source& src_;
     const std::string& bytes_;
     const Product& product_;
+    Line_Companion* olc_;
     std::vector<int> order_;        // file channel of each working channel
     std::vector<float> frequency_;  // working channel frequencies
     std::vector<float> values_, raw_, scan_;
@@ -638,6 +660,25 @@ std::vector<Result> File_Transformation::Transform_All(std::span<const Job> jobs
                                  Short_Name(job.Source).c_str())));
             continue;
         }
+        Line_Companion olc;
+        if (!job.OLC.empty() && !src.Scan) {
+            if (!Read_Whole(job.OLC, olc.Bytes)) {
+                done(Refused(Outcome::Source_Missing,
+                             Sprintf("%s.OLC file required but not found!", Short_Name(job.OLC).c_str())));
+                continue;
+            }
+            if (std::string refusal = Parse_Source(olc.Bytes, job.OLC, olc.Src);
+                !refusal.empty() || olc.Src.Scan ||
+                src.Frequencies.size() + olc.Src.Frequencies.size() >
+                    static_cast<std::size_t>(probes::Max_Channels)) {
+                done(Refused(Outcome::Source_Refused,
+                             refusal.empty()
+                                 ? Sprintf("%s.OLC and %s.WVL not compatible with retrieval!",
+                                           Short_Name(job.OLC).c_str(), Short_Name(job.OLC).c_str())
+                                 : refusal));
+                continue;
+            }
+        }
         Companion met, irt;
         if ((job.Companions & Needs_MET) && (!Read_Whole(job.MET, met.Bytes) || !Parse_MET(met))) {
             done(Refused(Outcome::MET_Missing,
@@ -649,7 +690,7 @@ std::vector<Result> File_Transformation::Transform_All(std::span<const Job> jobs
                          Sprintf("%s.IRT required but not found!", Short_Name(job.IRT).c_str())));
             continue;
         }
-        Run run(evaluator_, *set, settings_, src, bytes);
+        Run run(evaluator_, *set, settings_, src, bytes, job.OLC.empty() || src.Scan ? nullptr : &olc);
         if (job.Companions & Needs_MET) run.MET = &met;
         if (job.Companions & Needs_IRT) run.IRT = &irt;
         if (!run.Samples(progress, breakFlag, f, jobs.size())) {

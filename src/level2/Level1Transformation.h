@@ -18,6 +18,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "level2/O2LineShift.h"
@@ -43,10 +44,21 @@ constexpr int Needs_MET = 0x1;
 constexpr int Needs_IRT = 0x2;
 
 struct Job {
+    Job() = default;
+    Job(std::string met, std::string irt, std::string source, std::string output, int companions,
+        std::string olc = {})
+        : MET(std::move(met)),
+          IRT(std::move(irt)),
+          Source(std::move(source)),
+          Output(std::move(output)),
+          Companions(companions),
+          OLC(std::move(olc)) {}
     std::string MET, IRT;  // companion names, used when the mask asks for them
     std::string Source;    // the level-1 file
     std::string Output;    // the product's name: cut at its first "." behind the folder
     int Companions = 0;
+    // The oxygen-line file whose channels complete a water-vapour line source (empty: none).
+    std::string OLC;
 };
 
 enum class Outcome {

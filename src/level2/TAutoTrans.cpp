@@ -1,13 +1,143 @@
 #include "level2/TAutoTrans.h"
 
+#include <algorithm>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "level2/TTransTBtoAD.h"
+#include "platform/DirectoryEntries.h"
+#include "platform/MainThread.h"
+#include "shell/TForm1.h"
+
+namespace {
+
+std::string Text(int n, const char* fallback) {
+    return Form1 ? Form1->TextTable[static_cast<std::size_t>(n)] : fallback;
+}
+
+// One worker: its own retrieval set, base names taken from a shared counter.
+class Batch_Worker : public plat::Thread {
+  public:
+    struct Shared {
+        const std::vector<batch::Base_Item>* Items;
+        const batch::Batch_Config* Config;
+        const std::atomic<bool>* Stop;
+        std::atomic<std::size_t> Next{0};
+        std::atomic<int>* Done;
+        std::mutex Lock;  // guards Files and Messages
+        std::vector<std::string> Files, Messages;
+        std::function<void(const std::string&)> Status;
+    };
+    Batch_Worker(Shared& shared, const std::array<std::string, 8>& names) : shared_(shared) {
+        SetName("Auto_TransToAD_Worker");
+        retrievals_.AutoRetNames = names;
+        retrievals_.Set_Default_Tmr();
+        retrievals_.Load_Retrievals();
+    }
+
+  protected:
+    void Execute() override {
+        for (;;) {
+            if (shared_.Stop->load()) return;
+            const std::size_t i = shared_.Next.fetch_add(1);
+            if (i >= shared_.Items->size()) return;
+            const batch::Base_Item& item = (*shared_.Items)[i];
+            shared_.Status(item.Base);
+            batch::Batch_Result r =
+                batch::Generate_LV2_Files(retrievals_, item, *shared_.Config, shared_.Stop);
+            {
+                std::lock_guard<std::mutex> g(shared_.Lock);
+                shared_.Files.insert(shared_.Files.end(), r.Files.begin(), r.Files.end());
+                for (std::string& m : r.Messages) shared_.Messages.push_back(item.Base + ": " + m);
+            }
+            if (!r.Broken) ++*shared_.Done;
+        }
+    }
+
+  private:
+    Shared& shared_;
+    Batch_Retrievals retrievals_;
+};
+
+}  // namespace
+
 TAutoTrans::TAutoTrans(bool createSuspended) {
     SetName("Auto_TransToAD_Thread");
     if (!createSuspended) Start();
 }
 
-// The walk through the input directories arrives with the level-2 processing; a run loads its
-// retrievals over the built-in Tmr table, so that a chosen Tmr file replaces the default.
+void TAutoTrans::Take_Settings() {
+    if (!TakeFromWindow || !TransTBtoAD) return;
+    TTransTBtoAD& w = *TransTBtoAD;
+    BaseName = w.AutoTransBaseName.Text();
+    std::replace(BaseName.begin(), BaseName.end(), '_', '-');
+    IncludeSubDirs = w.AutoTransInclSubDirs.Checked();
+    DataDir = w.DirectoryListBox2.Directory();
+    if (DataDir.empty() || DataDir.back() != '/') DataDir += '/';
+    AutoRetNames = w.Auto_Retrieval_Names();
+    Config = w.Batch_Settings();
+}
+
+void TAutoTrans::Show_Status(const std::string& text) {
+    if (!TakeFromWindow) return;
+    plat::MainThread::Post([text] {
+        if (TransTBtoAD) TransTBtoAD->AutoTransMess.SetCaption(text);
+    });
+}
+
+void TAutoTrans::Walk_Directory_Tree(const std::string& d, bool subDirs, std::vector<batch::Base_Item>& items,
+                                     const std::atomic<bool>& stop) {
+    if (stop.load()) return;
+    std::vector<batch::Base_Item> here = batch::Base_Names(d);
+    items.insert(items.end(), here.begin(), here.end());
+    if (!subDirs) return;
+    for (const plat::fs::DirectoryEntry& e : plat::fs::ListEntries(d, "*"))
+        if (e.WalkableDirectory()) Walk_Directory_Tree(d + e.Name + "/", true, items, stop);
+}
+
+void TAutoTrans::Run_Workers(const std::vector<batch::Base_Item>& items) {
+    Batch_Worker::Shared shared;
+    shared.Items = &items;
+    shared.Config = &Config;
+    shared.Stop = StopRequest.get();
+    shared.Done = &BaseNamesDone;
+    shared.Status = [this](const std::string& base) { Show_Status(base); };
+    const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    const int n =
+        std::clamp(Workers > 0 ? Workers : cores, 1, std::max<int>(1, static_cast<int>(items.size())));
+    // Loaded one after the other: the retrieval caches are files that only one may open at a time.
+    std::vector<std::unique_ptr<Batch_Worker>> workers;
+    for (int i = 0; i < n; ++i) workers.push_back(std::make_unique<Batch_Worker>(shared, AutoRetNames));
+    for (auto& w : workers) {
+        w->SetPriority(Priority());
+        w->Start();
+    }
+    for (auto& w : workers) w->WaitFor();
+    StoredFiles = std::move(shared.Files);
+    Messages = std::move(shared.Messages);
+}
+
 void TAutoTrans::Execute() {
+    if (TakeFromWindow) Synchronize([this] { Take_Settings(); });
+    Show_Status(Text(324, "Initializing..."));
+    // Loaded here first so that the caches exist before the workers read them.
     Set_Default_Tmr();
     Load_Retrievals();
+    Show_Status(Text(325, "Scanning Dirs..."));
+    std::vector<batch::Base_Item> items;
+    Walk_Directory_Tree(DataDir, IncludeSubDirs, items, *StopRequest);
+    Run_Workers(items);
+    // Each distinct refusal once per run, not once per base name.
+    std::set<std::string> shown;
+    for (const std::string& m : Messages) {
+        const std::string line = m.substr(m.find(": ") + 2);
+        if (TakeFromWindow && shown.insert(line).second) Post_Message(line + "| |Auto Transformation");
+    }
+    Show_Status(*StopRequest ? Text(327, "Terminated!") : Text(326, "Finished!"));
+    if (TakeFromWindow && TransTBtoAD)
+        plat::MainThread::Post([] {
+            if (TransTBtoAD) TransTBtoAD->AutoTransRunning = 0;
+        });
 }

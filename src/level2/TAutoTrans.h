@@ -1,8 +1,21 @@
 // The batch transformation thread ("Auto_TransToAD_Thread"): transforms stored level-1 files
 // into level-2 files with the retrievals chosen on the transformation window's panels. A new
 // object is made for every run, so each run starts with an empty retrieval set.
+//
+// The thread takes the panel's settings once, walks the level-1 directory (and its
+// subdirectories when asked) for base names, and spreads the base names over worker threads, one
+// per core, each with a retrieval set of its own: the evaluators keep working values, so two
+// threads never share one.
 #pragma once
 
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "level2/BatchGeneration.h"
 #include "platform/Thread.h"
 #include "retrieval/BatchRetrievals.h"
 
@@ -10,6 +23,39 @@ class TAutoTrans : public plat::Thread, public Batch_Retrievals {
   public:
     explicit TAutoTrans(bool createSuspended);
 
+    // Set by the panel's stop button (and by a shut-down): ends the run at the next base name or
+    // sample block; the product in progress is then left out, never half written. Shared, so
+    // the panel can still set it while the thread, which frees itself, is ending.
+    std::shared_ptr<std::atomic<bool>> StopRequest = std::make_shared<std::atomic<bool>>(false);
+
+    // The settings of the run, taken from the window on the main thread at the start.
+    std::string BaseName;
+    std::string DataDir;  // ending in "/"
+    bool IncludeSubDirs = false;
+    batch::Batch_Config Config;
+    // Worker threads for the base names; 0 takes one per core.
+    int Workers = 0;
+    // Takes the settings from the window (when it exists); a caller that sets them itself
+    // clears this before starting.
+    bool TakeFromWindow = true;
+
+    // What the run did: base names handled, files stored and the lines it reported.
+    std::atomic<int> BaseNamesDone{0};
+    std::vector<std::string> StoredFiles;
+    std::vector<std::string> Messages;
+
+    void WakeForTerminate() override { *StopRequest = true; }
+
+    // The base names of a tree, each directory before its subdirectories; hidden directories,
+    // links and "." and ".." are not entered.
+    static void Walk_Directory_Tree(const std::string& directory, bool subDirs,
+                                    std::vector<batch::Base_Item>& items, const std::atomic<bool>& stop);
+
   protected:
     void Execute() override;
+
+  private:
+    void Take_Settings();
+    void Show_Status(const std::string& text);
+    void Run_Workers(const std::vector<batch::Base_Item>& items);
 };

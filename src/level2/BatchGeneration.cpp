@@ -1,0 +1,123 @@
+#include "level2/BatchGeneration.h"
+
+#include <array>
+
+#include "files/Files.h"
+#include "platform/DirectoryEntries.h"
+#include "retrieval/BatchRetrievals.h"
+
+namespace batch {
+
+namespace {
+
+constexpr const char* Context = "TransToAD.cpp --> TAutoTrans::Generate_LV2_Files";
+
+// A product of the run: its slot and where its samples come from.
+enum class From { Zenith, Scan };
+struct Product_Step {
+    int Slot;
+    From Source;
+};
+// Profiles first (see the file's opening), then the columns.
+constexpr std::array<Product_Step, 7> Steps = {{{PS_TPB, From::Scan},
+                                                {PS_TPT, From::Zenith},
+                                                {PS_HPT, From::Scan},
+                                                {PS_HPT, From::Zenith},
+                                                {PS_LWP, From::Zenith},
+                                                {PS_IWV, From::Zenith},
+                                                {PS_ATN, From::Zenith}}};
+
+int Integration_For(int slot, From source, const Batch_Config& c) {
+    if (source == From::Scan) return 1;
+    switch (slot) {
+        case PS_TPT:
+            return c.Int_TPT;
+        case PS_HPT:
+            return c.Int_Hum;
+        case PS_IWV:
+            return c.Int_IWV;
+        case PS_LWP:
+            return c.Int_LWP;
+        default:
+            return 1;
+    }
+}
+
+bool Exists(const std::string& name) {
+    return FileStore.safe_exists(Context, name);
+}
+
+}  // namespace
+
+std::string Output_Base(const Base_Item& item, const Batch_Config& config) {
+    return item.Directory + (config.BaseName.empty() ? item.Base : config.BaseName + "-" + item.Base);
+}
+
+Batch_Result Generate_LV2_Files(Batch_Retrievals& r, const Base_Item& item, const Batch_Config& config,
+                                const std::atomic<bool>* stop) {
+    Batch_Result out;
+    const std::string in = item.Directory + item.Base;
+    for (const Product_Step& step : Steps) {
+        if (stop && stop->load()) {
+            out.Broken = true;
+            break;
+        }
+        const std::int32_t* use = r.RetrievalUse[step.Slot];
+        if (use[Batch_Retrievals::Zenith] < 0) continue;
+        const bool scanRetrieval = use[Batch_Retrievals::Scan] > 0;
+        // A humidity retrieval is evaluated on scans or on zenith samples, never both.
+        if (step.Slot == PS_HPT && scanRetrieval != (step.Source == From::Scan)) continue;
+        const bool haveSource = step.Source == From::Scan ? item.HasBLB : item.HasBRT;
+        if (!haveSource) continue;
+        int companions = 0;
+        if (use[Batch_Retrievals::MetSensors] > 0) companions |= transform::Needs_MET;
+        if (use[Batch_Retrievals::IRSensors] > 0) companions |= transform::Needs_IRT;
+        // A product whose retrieval needs sensors that this base name lacks is left out.
+        if (((companions & transform::Needs_MET) && !item.HasMET) ||
+            ((companions & transform::Needs_IRT) && !item.HasIRT))
+            continue;
+        transform::Settings s;
+        s.Product_Slot = step.Slot;
+        s.Integration = Integration_For(step.Slot, step.Source, config);
+        s.Relative_Humidity_Retrieval = step.Slot == PS_HPT && r.RHPInstalled;
+        s.O2_Shifts = config.O2_Shifts;
+        const transform::Job job{in + ".MET", in + ".IRT", in + (step.Source == From::Scan ? ".BLB" : ".BRT"),
+                                 Output_Base(item, config), companions};
+        const transform::Result res = transform::File_Transformation(r, s).Transform(job, {}, stop);
+        if (res.What == transform::Outcome::Broken) {
+            out.Broken = true;
+            break;
+        }
+        if (res.What == transform::Outcome::Stored) {
+            out.Files.push_back(res.Product_File);
+            out.Files.insert(out.Files.end(), res.Further_Files.begin(), res.Further_Files.end());
+        } else {
+            out.Messages.push_back(res.Message);
+        }
+        out.Messages.insert(out.Messages.end(), res.Notes.begin(), res.Notes.end());
+    }
+    return out;
+}
+
+std::vector<Base_Item> Base_Names(const std::string& d) {
+    std::vector<Base_Item> items;
+    auto collect = [&](const char* mask, bool brt) {
+        for (const plat::fs::DirectoryEntry& e : plat::fs::ListEntries(d, mask)) {
+            if (!e.PlainFile() || e.Name.size() < 4) continue;
+            Base_Item item;
+            item.Directory = d;
+            item.Base = e.Name.substr(0, e.Name.size() - 4);
+            const std::string b = d + item.Base;
+            item.HasBRT = brt;
+            item.HasBLB = !brt || Exists(b + ".BLB");
+            item.HasMET = Exists(b + ".MET");
+            item.HasIRT = Exists(b + ".IRT");
+            items.push_back(std::move(item));
+        }
+    };
+    collect("*.BRT", true);
+    if (items.empty()) collect("*.BLB", false);
+    return items;
+}
+
+}  // namespace batch

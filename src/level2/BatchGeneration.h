@@ -1,0 +1,52 @@
+// The level-2 files of one measurement base name, made in the background: every product that the
+// loaded retrieval set and the level-1 files of that name allow, each by the same file
+// transformation the window runs, so a file made here equals the one the window makes from the
+// same source with the same retrieval. The boundary-layer profile comes before the tropospheric
+// one, so the composite profile can follow it, and both before the humidity profile, whose
+// relative-humidity block needs a temperature profile when it has no retrieval of its own.
+#pragma once
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+#include "level2/Level1Transformation.h"
+#include "level2/O2LineShift.h"
+
+class Batch_Retrievals;
+
+namespace batch {
+
+// One base name found in a directory, with the level-1 files that exist for it.
+struct Base_Item {
+    std::string Directory;  // ending in "/"
+    std::string Base;       // the file name less its extension
+    bool HasBRT = false, HasBLB = false, HasMET = false, HasIRT = false;
+};
+
+// What the panel and the measurement definition give a run.
+struct Batch_Config {
+    std::string BaseName;  // output prefix ("_" already replaced by "-"); empty for none
+    int Int_TPT = 1, Int_Hum = 1, Int_IWV = 1, Int_LWP = 1;
+    o2shift::Shifts O2_Shifts{};
+};
+
+struct Batch_Result {
+    std::vector<std::string> Files;     // product files stored, follow-ups included
+    std::vector<std::string> Messages;  // refusals and notes, one line each
+    bool Broken = false;                // a stop request ended the base name
+};
+
+// The output base: d + BaseName + "-" + b, or d + b without a base name.
+std::string Output_Base(const Base_Item& item, const Batch_Config& config);
+
+// Writes every level-2 file of one base name. The retrievals are the caller's own (one set per
+// worker thread); a stop request ends the product in progress without a file.
+Batch_Result Generate_LV2_Files(Batch_Retrievals& retrievals, const Base_Item& item,
+                                const Batch_Config& config, const std::atomic<bool>* stop);
+
+// The base names of one directory: every BRT file with its BLB, MET and IRT companions, or, in a
+// directory without BRT files, every BLB file alone.
+std::vector<Base_Item> Base_Names(const std::string& directory);
+
+}  // namespace batch

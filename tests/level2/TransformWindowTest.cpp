@@ -1,0 +1,314 @@
+// The transformation window and the background transformation as a user drives them: a list of
+// files run from the window with a break in the middle of the second file, a refused single file
+// that never reports success, a directory tree transformed by the automatic thread into the very
+// files the window makes from each source, and the batch generation of one base name's files.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "export/AsciiFixtures.h"
+#include "level2/BatchGeneration.h"
+#include "level2/Level1Transformation.h"
+#include "level2/TAutoTrans.h"
+#include "level2/TTransTBtoAD.h"
+#include "measdef/TMeasDef.h"
+#include "platform/DirectoryEntries.h"
+#include "platform/Files.h"
+#include "platform/MainThread.h"
+#include "retrieval/RetrievalFixtures.h"
+#include "support/ProgramWindows.h"
+#include "support/TempDir.h"
+
+using namespace fixtures;
+using ascii_fixture::Channel_Sample;
+using testsupport::ReadAt;
+using testsupport::ReadFileBytes;
+
+namespace {
+
+constexpr Sample_Time T0 = 760000000;
+const std::vector<float> Standard = {22.24f, 23.04f, 23.84f, 25.44f, 26.24f, 27.84f, 31.4f,
+                                     51.26f, 52.28f, 53.86f, 54.94f, 56.66f, 57.3f,  58.0f};
+
+// A clear-sky spectrum that passes the quality tests.
+std::vector<float> Spectrum(int k) {
+    const float o2[7] = {110, 150, 220, 255, 270, 275, 276};
+    std::vector<float> tb;
+    for (int c = 0; c < 7; ++c) {
+        const float d = 31.4f - Standard[static_cast<std::size_t>(c)];
+        tb.push_back(60.0f + 0.3f * d * d + 0.001f * static_cast<float>(k % 1000));
+    }
+    for (float v : o2) tb.push_back(v + 0.001f * static_cast<float>(k % 1000));
+    return tb;
+}
+
+void Write_BRT(const std::string& path, int samples, Sample_Time t0 = T0) {
+    std::vector<Channel_Sample> brt;
+    for (int k = 0; k < samples; ++k)
+        brt.push_back({t0 + k, static_cast<std::uint8_t>(k % 2), Spectrum(k), 90.0f});
+    ascii_fixture::Write_Brightness(FileStore, DataFileType::BRT, path, Standard, brt);
+}
+
+Ret_Text IWV_Retrieval() {
+    Ret_Text t;
+    t.Line("RT=0").Line("TS=0").Line("HS=0").Line("PS=0").Line("I1=0").Line("I2=0").Line("DY=0");
+    t.List("FR=", {22.24f, 23.04f, 31.4f}).List("AG=", {90});
+    return t.Section("OS=", {{1.5f}}).Section("TL=", {{0.3f, -0.2f, 0.1f}});
+}
+
+Ret_Text Profile_Retrieval(int type, const std::vector<float>& frequencies, const std::vector<float>& levels,
+                           const std::vector<float>& angles = {90}) {
+    Ret_Text t;
+    t.Line("RT=" + std::to_string(type)).Line("TS=0").Line("HS=0").Line("PS=0").Line("I1=0").Line("I2=0");
+    t.Line("DY=0").List("FR=", frequencies).List("AG=", angles).List("AL=", levels);
+    Rows os;
+    for (std::size_t l = 0; l < levels.size(); ++l) os.push_back({280.0f - 5.0f * static_cast<float>(l)});
+    t.Section("OS=", os);
+    const int inputs = static_cast<int>(frequencies.size() * angles.size());
+    if (angles.size() > 1) {
+        // A scan retrieval: one section per frequency, one column per angle.
+        for (std::size_t f = 0; f < frequencies.size(); ++f)
+            t.Section("TL=", Coefficients(static_cast<int>(levels.size()), static_cast<int>(angles.size()),
+                                          0.01f * static_cast<float>(f + 1), 0.001f));
+        return t;
+    }
+    t.Section("TL=", Coefficients(static_cast<int>(levels.size()), inputs, 0.01f, 0.001f));
+    if (type == 1) {
+        t.Section("TQ=", Coefficients(static_cast<int>(levels.size()), inputs, 1e-5f, 1e-6f));
+    }
+    return t;
+}
+
+bool Has_Temporary_File(const std::string& dir) {
+    for (const plat::fs::DirectoryEntry& e : plat::fs::ListEntries(dir, "*.TMP"))
+        if (!e.IsDirectory) return true;
+    return false;
+}
+
+class TransformWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testsupport::EnsureProgramWindows();
+        Clear_Retrievals();
+        dir = Form1->DataDir + "L2WIN/";
+        plat::fs::RemoveTree(dir);
+        plat::fs::ForceDirectories(dir);
+        w = TransTBtoAD;
+    }
+    // Runs the main thread's hand-over until the condition holds (a bound keeps a fault from
+    // hanging the suite; no result depends on it).
+    template <class Done>
+    bool Pump_Until(Done done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            if (!plat::MainThread::CheckSynchronize())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        plat::MainThread::CheckSynchronize();
+        return true;
+    }
+    void Choose_Files(const std::vector<std::string>& names) {
+        w->DirectoryListBox2.SetDirectory(dir);
+        w->FileListBox2.SetDirectory(dir);
+        w->FileListBox2.SetMask("*.BRT");
+        for (int i = 0; i < w->FileListBox2.ItemCount(); ++i)
+            for (const std::string& n : names)
+                if (w->FileListBox2.Item(i) == n) w->FileListBox2.SetSelected(i, true);
+    }
+    std::string dir;
+    TTransTBtoAD* w = nullptr;
+};
+
+TEST_F(TransformWindow, ABreakInTheSecondFileOfAListLeavesTheFirstStoredAndNoHalfFile) {
+    Write_Retrieval("IWV/IWV_A.RET", IWV_Retrieval().Text());
+    Write_BRT(dir + "A.BRT", 30);
+    // Several sample blocks, so that the break arrives while the file is being transformed.
+    Write_BRT(dir + "B.BRT", 20000);
+    w->IWVRB.SetChecked(true);
+    ASSERT_EQ(w->SelectedRetrieval, 0);
+    ASSERT_EQ(w->RetrievalName.Caption(), "IWV_A.RET");
+    Choose_Files({"A.BRT", "B.BRT"});
+    w->Button2.Click();
+    ASSERT_TRUE(w->Transforming());
+    EXPECT_FALSE(w->Button2.Enabled());
+    EXPECT_TRUE(w->BreakBut.Enabled());
+    // The bar passes its middle once the second of the two files has begun.
+    ASSERT_TRUE(Pump_Until([&] { return w->TransProgress.Position() > 500 || !w->Transforming(); }));
+    ASSERT_TRUE(w->Transforming()) << "the run ended before the second file was half done";
+    w->BreakBut.Click();
+    ASSERT_TRUE(Pump_Until([&] { return !w->Transforming() && w->Button2.Enabled(); }));
+    EXPECT_EQ(w->Message.Caption(), "Transformation interrupted: no level 2 data file stored.");
+    EXPECT_TRUE(plat::fs::FileExists(dir + "A.IWV"));
+    EXPECT_FALSE(plat::fs::FileExists(dir + "B.IWV"));
+    EXPECT_FALSE(Has_Temporary_File(dir));
+    EXPECT_FALSE(w->BreakBut.Enabled());
+    EXPECT_LT(w->TransProgress.Position(), 1000);  // the bar does not claim a finished run
+}
+
+TEST_F(TransformWindow, ASingleFileThatGivesNoProductNeverReportsSuccess) {
+    Write_Retrieval("IWV/IWV_A.RET", IWV_Retrieval().Text());
+    // A header that announces a sample the file does not hold.
+    Write_BRT(dir + "EMPTY.BRT", 1);
+    testsupport::WriteFileBytes(dir + "EMPTY.BRT", ReadFileBytes(dir + "EMPTY.BRT").substr(0, 16 + 12 * 14));
+    w->IWVRB.SetChecked(true);
+    Choose_Files({});
+    w->BTFileName = dir + "EMPTY.BRT";
+    w->BTFileSelected = 1;
+    w->SaveDialog1.Answer(dir + "OUT");
+    w->GenerateBut.Click();
+    ASSERT_TRUE(Pump_Until([&] { return !w->Transforming(); }));
+    EXPECT_EQ(w->Message.Caption(), "EMPTY holds no samples!");
+    EXPECT_FALSE(plat::fs::FileExists(dir + "OUT.IWV"));
+}
+
+// A water-vapour line file alone lacks the retrieval's oxygen channel; its OLC file completes it
+// sample by sample, and the product equals the one made from the brightness file they came from.
+TEST_F(TransformWindow, AnOLCFileCompletesAWVLSourceAndItsLackIsSaid) {
+    Ret_Text t;
+    t.Line("RT=0").Line("TS=0").Line("HS=0").Line("PS=0").Line("I1=0").Line("I2=0").Line("DY=0");
+    t.List("FR=", {22.24f, 31.4f, 51.26f}).List("AG=", {90});
+    t.Section("OS=", {{1.5f}}).Section("TL=", {{0.3f, -0.2f, 0.05f}});
+    Write_Retrieval("IWV/IWV_A.RET", t.Text());
+    Write_BRT(dir + "DAY.BRT", 40);
+    ASSERT_EQ(FileStore.TransformBRT(dir + "DAY.BRT"), Export_Outcome::Written);
+    ASSERT_TRUE(plat::fs::FileExists(dir + "DAY.OLC"));
+    w->IWVRB.SetChecked(true);
+    auto run = [&](const std::string& source, const std::string& out) {
+        w->BTFileName = source;
+        w->BTFileSelected = 1;
+        w->SaveDialog1.Answer(out);
+        w->GenerateBut.Click();
+        EXPECT_TRUE(Pump_Until([&] { return !w->Transforming(); }));
+    };
+    run(dir + "DAY.BRT", dir + "FROMBRT");
+    ASSERT_EQ(w->Message.Caption(), "Level 2 data file successfully stored to disk!");
+    EXPECT_EQ(w->UseCompanion, 0);
+    run(dir + "DAY.WVL", dir + "FROMWVL");
+    ASSERT_EQ(w->Message.Caption(), "Level 2 data file successfully stored to disk!");
+    EXPECT_EQ(w->UseCompanion, 1);
+    EXPECT_EQ(ReadFileBytes(dir + "FROMWVL.IWV"), ReadFileBytes(dir + "FROMBRT.IWV"));
+    plat::fs::DeleteFile(dir + "DAY.OLC");
+    run(dir + "DAY.WVL", dir + "NOOLC");
+    EXPECT_EQ(w->Message.Caption(), "WVL data file exists but OLC file not found!");
+    EXPECT_FALSE(plat::fs::FileExists(dir + "NOOLC.IWV"));
+}
+
+TEST_F(TransformWindow, TheAutomaticThreadTransformsATreeIntoTheFilesTheWindowMakesOfEachSource) {
+    Write_Retrieval("IWV/IWV_A.RET", IWV_Retrieval().Text());
+    Write_Retrieval("TPROFILE_TROP/TPT_A.RET",
+                    Profile_Retrieval(1, {51.26f, 52.28f, 54.94f, 58.0f}, {0, 500, 1000, 2000}).Text());
+    plat::fs::ForceDirectories(dir + "SUB");
+    plat::fs::ForceDirectories(dir + ".HIDDEN");
+    Write_BRT(dir + "X.BRT", 300);
+    Write_BRT(dir + "SUB/Y.BRT", 200, T0 + 86400);
+    Write_BRT(dir + "SUB/Z.BRT", 100, T0 + 2 * 86400);
+    Write_BRT(dir + ".HIDDEN/H.BRT", 50);
+    w->Init_Retrieval_Set();
+    EXPECT_EQ(w->IWVAutoRet.Caption(), "IWV_A.RET");
+    EXPECT_EQ(w->TPTAutoRet.Caption(), "TPT_A.RET");
+    EXPECT_EQ(w->LWPAutoRet.Caption(), "NONE");
+    w->AutoTransBaseName.SetText("site_A");
+    w->AutoTransInclSubDirs.SetChecked(true);
+    w->DirectoryListBox2.SetDirectory(dir);
+    w->AutoTransStartBut.Click();
+    ASSERT_EQ(w->AutoTransRunning, 1);
+    const std::uint64_t serial = w->AutoTransSerial;
+    w->AutoTransStartBut.Click();  // a second start while it runs starts nothing
+    EXPECT_EQ(w->AutoTransSerial, serial);
+    ASSERT_TRUE(Pump_Until([&] { return !w->AutoTransRunning && !plat::ThreadRegistry::Running(serial); }));
+    EXPECT_EQ(w->AutoTransMess.Caption(), "Finished!");
+
+    const batch::Batch_Config c = w->Batch_Settings();
+    struct Case {
+        const char* Source;
+        const char* Product;
+        int Slot;
+        int Integration;
+        const char* Retrieval;
+    };
+    const Case cases[] = {
+        {"X.BRT", "site-A-X.IWV", PS_IWV, c.Int_IWV, "IWV/IWV_A.RET"},
+        {"X.BRT", "site-A-X.TPC", PS_TPT, c.Int_TPT, "TPROFILE_TROP/TPT_A.RET"},
+        {"SUB/Y.BRT", "SUB/site-A-Y.IWV", PS_IWV, c.Int_IWV, "IWV/IWV_A.RET"},
+        {"SUB/Z.BRT", "SUB/site-A-Z.TPC", PS_TPT, c.Int_TPT, "TPROFILE_TROP/TPT_A.RET"},
+    };
+    plat::fs::ForceDirectories(dir + "REF");
+    for (const Case& k : cases) {
+        ASSERT_TRUE(plat::fs::FileExists(dir + k.Product)) << k.Product;
+        ASSERT_EQ(MeasDef->fill_retrieval_arrays(k.Slot, Retrieval_Dir() + k.Retrieval),
+                  Retrieval_Load::Loaded);
+        transform::Settings s;
+        s.Product_Slot = k.Slot;
+        s.Integration = k.Integration;
+        plat::Lock lock(MeasDef->SetLock);
+        const transform::Result r = transform::File_Transformation(*TransTBtoAD, s)
+                                        .Transform({"", "", dir + k.Source, dir + "REF/ONE", 0});
+        ASSERT_EQ(r.What, transform::Outcome::Stored) << r.Message;
+        EXPECT_EQ(ReadFileBytes(dir + k.Product), ReadFileBytes(r.Product_File)) << k.Product;
+    }
+    EXPECT_FALSE(plat::fs::FileExists(dir + ".HIDDEN/site-A-H.IWV"));
+}
+
+// Profiles first: the composite profile joins the boundary-layer and the tropospheric one, and
+// the humidity file gets its relative-humidity block from the composite; a base name without a
+// scan file gives no boundary-layer or composite profile.
+TEST_F(TransformWindow, TheBatchWritesEveryProductOfABaseNameInTheOrderTheFollowUpsNeed) {
+    Write_Retrieval("IWV/IWV_A.RET", IWV_Retrieval().Text());
+    Write_Retrieval("TPROFILE_TROP/TPT_A.RET",
+                    Profile_Retrieval(0, {51.26f, 54.94f}, {0, 1000, 3000}).Text());
+    Write_Retrieval("TPROFILE_BL/TPB_A.RET",
+                    Profile_Retrieval(0, {54.94f, 58.0f}, {0, 500}, {90, 15}).Text());
+    Write_Retrieval("HPROFILE/HPT_A.RET", Profile_Retrieval(0, {22.24f, 23.04f}, {0, 800, 2000}).Text());
+    const std::vector<float> frequencies = {51.26f, 54.94f, 58.0f}, words = {1090.0f, 1030.0f, 1015.0f};
+    std::vector<Channel_Sample> scans;
+    for (int k = 0; k < 3; ++k) {
+        std::vector<float> v;
+        for (int ch = 0; ch < 3; ++ch)
+            for (int a = 0; a < 4; ++a) v.push_back(250.0f + 5.0f * static_cast<float>(ch + a + k));
+        scans.push_back({T0 + 10 * k, 0, v, 0});
+    }
+    ascii_fixture::Write_Scan(FileStore, dir + "FULL.BLB", frequencies, words, scans);
+    Write_BRT(dir + "FULL.BRT", 30);
+    Write_BRT(dir + "ZEN.BRT", 30);
+
+    Batch_Retrievals r;
+    r.AutoRetNames = {"NONE", "IWV_A.RET", "NONE", "NONE", "HPT_A.RET", "TPT_A.RET", "TPB_A.RET", "NONE"};
+    r.Set_Default_Tmr();
+    r.Load_Retrievals();
+    batch::Batch_Config c;
+    c.BaseName = "S";
+    c.Int_IWV = 10;
+    const std::vector<batch::Base_Item> items = batch::Base_Names(dir);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].Base, "FULL");
+    EXPECT_TRUE(items[0].HasBLB);
+    EXPECT_FALSE(items[1].HasBLB);
+
+    const batch::Batch_Result full = batch::Generate_LV2_Files(r, items[0], c, nullptr);
+    const std::string o = dir + "S-FULL";
+    EXPECT_EQ(full.Files,
+              (std::vector<std::string>{o + ".TPB", o + ".TPC", o + ".CMP.TPC", o + ".HPC", o + ".IWV"}))
+        << testing::PrintToString(full.Messages);
+    EXPECT_EQ(ReadAt<std::int32_t>(ReadFileBytes(o + ".HPC"), 0), FileCode::HPC + 1);  // with its RH block
+    EXPECT_EQ(ReadAt<std::int32_t>(ReadFileBytes(o + ".IWV"), 4), 3);                  // 30 samples by 10
+
+    const batch::Batch_Result zen = batch::Generate_LV2_Files(r, items[1], c, nullptr);
+    const std::string z = dir + "S-ZEN";
+    EXPECT_EQ(zen.Files, (std::vector<std::string>{z + ".TPC", z + ".HPC", z + ".IWV"}));
+
+    // A stop request before the base name leaves it without files.
+    std::atomic<bool> stop{true};
+    plat::fs::ForceDirectories(dir + "STOP");
+    Write_BRT(dir + "STOP/Q.BRT", 30);
+    const batch::Batch_Result stopped =
+        batch::Generate_LV2_Files(r, batch::Base_Names(dir + "STOP/")[0], c, &stop);
+    EXPECT_TRUE(stopped.Broken);
+    EXPECT_TRUE(stopped.Files.empty());
+    EXPECT_TRUE(plat::fs::ListEntries(dir + "STOP/", "S-Q*").empty());
+}
+
+}  // namespace
