@@ -236,8 +236,8 @@ void TSENSDisp::Build_Layout() {
                                           {&Label14, &SENSWD, plat::colors::Fuchsia},
                                           {&Label15, &SENSTime, plat::colors::Black},
                                           {&Label16, &SENSDate, plat::colors::Black}}) {
-        caption->SetBounds(x, y + 1, 54, 13);
-        panel->SetBounds(x + 54, y, w - 54, 17);
+        caption->SetBounds(x, y + 1, 58, 13);
+        panel->SetBounds(x + 58, y, w - 58, 17);
         viewer::Style_Info_Panel(*panel);
         Font_Colour(*panel, colour);
         y += 19;
