@@ -235,15 +235,20 @@ TEST_F(InfraredViewer, ZoomZoomOutAndAGapWithoutSamples) {
     Load(Write_IRT("DAY.IRT", Day()));
     const viewer::View full = v->Window();
     EXPECT_FALSE(v->IRTZBackBut.Enabled());
-    Drag(100, 50, 300, 200);
+    Drag(103, 50, 303, 200);  // from 699 s, between two samples
     ASSERT_EQ(v->ZoomCount(), 1);
     const double s = (static_cast<double>(full.End) - full.Start) / 450;
-    EXPECT_EQ(v->TimeStart, full.Start + static_cast<std::int32_t>(std::trunc(50 * s)));
+    EXPECT_EQ(v->TimeStart, full.Start + static_cast<std::int32_t>(std::trunc(53 * s)));
     EXPECT_EQ(v->TimeEnd, v->TimeStart + static_cast<std::int32_t>(std::trunc(200 * s)));
     const double p = (full.High - full.Low) / Bottom;
     EXPECT_NEAR(v->ValMin, full.Low + (H - 200 - 30) * p, 1e-3);
     EXPECT_NEAR(v->ValMax - v->ValMin, 150 * p, 1e-3);
     EXPECT_TRUE(v->IRTZBackBut.Enabled());
+    // The warmer curve enters at the field's left edge: the pass starts with the sample before
+    // the window, not with the first one inside it (3 pixels right of the edge).
+    bool entersAtEdge = false;
+    for (int y = 0; y < Bottom; ++y) entersAtEdge |= v->HiddenIRT.Canvas().Pixel(51, y) == plat::colors::Red;
+    EXPECT_TRUE(entersAtEdge);
     // Too narrow, too flat (5 pixels), or a value extent of 4 degrees or less: nothing.
     for (auto [x1, y1] : {std::pair{105, 200}, {300, 55}, {300, 70}}) Drag(100, 50, x1, y1);
     EXPECT_EQ(v->ZoomCount(), 1);
