@@ -1,8 +1,423 @@
+// The infrared temperature viewer: its controls, the loading of a file, the curves of the data
+// pass, zoom and the read-outs under the pointer.
 #include "viewers/TIRTDisp.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calibration/CalibrationWindow.h"
+#include "live/ChartFrame.h"
+#include "platform/Application.h"
+#include "shell/TForm1.h"
+#include "shell/TextFormat.h"
+#include "viewers/CloudBaseFromInfrared.h"
 
 TIRTDisp* IRTDisp = nullptr;
 
-TIRTDisp::TIRTDisp() {
+namespace {
+
+constexpr int Text_Wrong_Type = 475, Text_Help_Title = 601, Text_CBH_Help_Title = 636;
+constexpr int Format_Caption = 39;
+const char* const Context_Field = "IRTDispWin --> TIRTDisp::fill_colorfield";
+
+constexpr double Value_Steps[8] = {1, 5, 10, 20, 30, 40, 50, 100};
+constexpr plat::Color Grid_Gap = plat::colors::White;
+const viewer::Value_Axis_Rule Value_Axis{Value_Steps, "%5.1f", false, &Grid_Gap};
+constexpr plat::Color Field_Colour = plat::colors::Yellow;
+constexpr plat::Color Channel_Colours[TIRTDisp::Drawn_Channels] = {plat::colors::Blue, plat::colors::Red};
+
+const FormatText& Caption_Format() {
+    static const FormatText fallback(150, "IRT Chart  <%s>");
+    if (Form1 && !Form1->FormatTexts[Format_Caption].Text().empty())
+        return Form1->FormatTexts[Format_Caption];
+    return fallback;
+}
+
+void Font_Colour(plat::Control& c, plat::Color colour) {
+    plat::Font f = c.GetFont();
+    f.Color = colour;
+    c.SetFont(f);
+}
+
+}  // namespace
+
+TIRTDisp::TIRTDisp()
+    : PBIRT(this),
+      HiddenIRT(this),
+      Label1(this, "Start Recording:"),
+      Label2(this, "End Recording:"),
+      Panel1(this),
+      Panel2(this),
+      Label3(&Panel1, "Date (D:M:Y):"),
+      Label4(&Panel1, "Time (H:M:S):"),
+      Label5(&Panel2, "Date (D:M:Y):"),
+      Label6(&Panel2, "Time (H:M:S):"),
+      IRTStartDate(&Panel1, "----"),
+      IRTStartTime(&Panel1, "----"),
+      IRTEndDate(&Panel2, "----"),
+      IRTEndTime(&Panel2, "----"),
+      Label7(this, "Time Reference:"),
+      Label8(this, "Duration:"),
+      Label9(this, "Samples:"),
+      IRTTimeRef(this),
+      IRTDuration(this),
+      IRTSamples(this),
+      Label10(this, "IRT:"),
+      Label11(this, "Date:"),
+      Label12(this, "Time:"),
+      Label13(this, "Elevation"),
+      Label14(this, "Azimuth"),
+      IRTIRT(this),
+      IRTDate(this),
+      IRTTime(this),
+      IWVEl(this),
+      IWVAz(this),
+      IRR1WL(this),
+      IRR2WL(this),
+      IRTLoadBut(this, "&Load IRT Chart"),
+      IRTFileName(this),
+      IRTZBackBut(this, "Zoom &Out"),
+      IRTCloseBut(this, "&Close"),
+      BitBtn1(this, "?"),
+      GroupBox1(this, "Cloud Base Height"),
+      Button1(&GroupBox1, "&Create CBH (Cloud Base Height) File"),
+      BitBtn7(&GroupBox1, "?") {
     SetCaption("IRT Chart");
     SetClientSize(667, 388);
+    plat::Font f = GetFont();
+    f.Name = "Arial";
+    f.Height = -11;
+    f.SetBold(true);
+    SetFont(f);
+    OpenIRTFile.Filter = "nfrared Radiometer Data (*.IRT)|*.IRT";
+    AngleBuffer.assign(Angle_Places, 0.0f);
+    Build_Layout();
+    Bind_Events();
+    Zoom.Reset(Window());
+}
+
+void TIRTDisp::Build_Layout() {
+    viewer::Set_Up_Chart(PBIRT, HiddenIRT, 8, 8, 500, 305);
+    PBIRT.SetCursor(static_cast<int>(plat::Cursor::Cross));
+
+    // The captions keep the widths given here, measured in the form's font.
+    for (plat::Label* l : {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9,
+                           &Label10, &Label11, &Label12, &Label13, &Label14})
+        l->SetAutoSize(false);
+    // The right column: the file's extent, then the read-outs under the pointer.
+    constexpr int x = 515, w = 145;
+    Label1.SetBounds(x, 8, w, 14);
+    Panel1.SetBounds(x, 22, w, 34);
+    Label2.SetBounds(x, 60, w, 14);
+    Panel2.SetBounds(x, 74, w, 34);
+    for (plat::Panel* p : {&Panel1, &Panel2}) viewer::Style_Info_Panel(*p);
+    for (auto [caption, value, y] : {std::tuple{&Label3, &IRTStartDate, 2},
+                                     {&Label4, &IRTStartTime, 17},
+                                     {&Label5, &IRTEndDate, 2},
+                                     {&Label6, &IRTEndTime, 17}}) {
+        caption->SetBounds(3, y, 78, 14);
+        Font_Colour(*caption, plat::colors::Red);
+        value->SetBounds(80, y, 64, 14);
+        Font_Colour(*value, plat::colors::Green);
+    }
+    int y = 112;
+    for (auto [caption, panel] :
+         {std::pair{&Label7, &IRTTimeRef}, {&Label8, &IRTDuration}, {&Label9, &IRTSamples}}) {
+        caption->SetBounds(x, y, w, 14);
+        panel->SetBounds(x, y + 14, w, 17);
+        viewer::Style_Info_Panel(*panel);
+        y += 34;
+    }
+    y += 4;
+    for (auto [caption, panel] : {std::pair{&Label10, &IRTIRT},
+                                  {&Label11, &IRTDate},
+                                  {&Label12, &IRTTime},
+                                  {&Label13, &IWVEl},
+                                  {&Label14, &IWVAz}}) {
+        caption->SetBounds(x, y + 1, 62, 14);
+        panel->SetBounds(x + 64, y, w - 64, 17);
+        viewer::Style_Info_Panel(*panel);
+        y += 20;
+    }
+
+    // Under the chart: the channel legends and the file name, then the buttons.
+    IRR1WL.SetBounds(58, 318, 80, 18);
+    IRR2WL.SetBounds(142, 318, 80, 18);
+    for (auto [legend, colour] : {std::pair{&IRR1WL, Channel_Colours[0]}, {&IRR2WL, Channel_Colours[1]}}) {
+        viewer::Style_Info_Panel(*legend);
+        Font_Colour(*legend, colour);
+    }
+    IRR2WL.Hide();
+    IRTFileName.SetBounds(228, 318, 280, 18);
+    viewer::Style_Info_Panel(IRTFileName);
+    IRTLoadBut.SetBounds(8, 342, 112, 22);
+    IRTZBackBut.SetBounds(124, 342, 72, 22);
+    IRTCloseBut.SetBounds(8, 366, 112, 20);
+    Place_Help_Button(BitBtn1, 124, 366, 22, 20);
+    GroupBox1.SetBounds(204, 340, 304, 46);
+    Button1.SetBounds(8, 16, 258, 22);
+    Place_Help_Button(BitBtn7, 272, 16, 24, 22);
+    IRTZBackBut.SetEnabled(false);
+}
+
+void TIRTDisp::Bind_Events() {
+    OnShow = [this] { FormShow(); };
+    OnClose = [this](plat::CloseAction&) { FormClose(); };
+    PBIRT.OnPaint = [this] { PBIRTPaint(); };
+    PBIRT.OnMouseDown = [this](plat::MouseButton, plat::ShiftState, int x, int y) { PBIRTMouseDown(x, y); };
+    PBIRT.OnMouseMove = [this](plat::ShiftState s, int x, int y) { PBIRTMouseMove(s.Left, x, y); };
+    PBIRT.OnMouseUp = [this](plat::MouseButton, plat::ShiftState, int, int) { PBIRTMouseUp(); };
+    IRTLoadBut.OnClick = [this] { IRTLoadButClick(); };
+    IRTZBackBut.OnClick = [this] { IRTZBackButClick(); };
+    IRTCloseBut.OnClick = [this] { IRTCloseButClick(); };
+    BitBtn1.OnClick = [this] { BitBtn1Click(); };
+    BitBtn7.OnClick = [this] { BitBtn7Click(); };
+    Button1.OnClick = [this] { Button1Click(); };
+    IRT_Display.OnExecute = [this] { IRT_DisplayExecute(); };
+}
+
+// ---- Life cycle and loading
+
+void TIRTDisp::FormShow() {
+    Fix_Client_Size(*this, 667, 388);
+    if (FileLoaded == 0) draw_Diagram_Frame();
+}
+
+void TIRTDisp::FormClose() {
+    FileLoaded = 0;
+}
+
+void TIRTDisp::IRTCloseButClick() {
+    Close();
+}
+
+void TIRTDisp::BitBtn1Click() {
+    Show_Help_Topic(Text_Help_Title, "Data Display Menus", "Data_Display_Menus.rtf");
+}
+
+void TIRTDisp::BitBtn7Click() {
+    Show_Help_Topic(Text_CBH_Help_Title, "Cloud Base Height", "Cloud_Base_Height_Charts.rtf");
+}
+
+void TIRTDisp::Button1Click() {
+    Create_CBH_File(FileStore, FileLoaded, LoadedFileName);
+}
+
+void TIRTDisp::IRTLoadButClick() {
+    std::string path;
+    if (!viewer::Choose_Data_File(OpenIRTFile, viewer::Load_Title(Caption_Format()), path)) return;
+    FileLoaded = 0;
+    FileName = path;
+    IRT_Display.Execute();
+}
+
+void TIRTDisp::IRT_DisplayExecute() {
+    if (!FileStore.test_for_IRT_file(FileName)) {
+        viewer::Report_Wrong_Type(
+            Text_Wrong_Type,
+            "The selected file is not an|Infrared Radiometer Data File!|File Identification");
+        return;
+    }
+    LoadedFileName = FileName;
+    IRT_File_Info info;
+    if (!FileStore.open_IRT_file(FileName, &info)) {
+        FileLoaded = 0;
+        // More channels than the wavelength table holds is refused with its reason.
+        if (info.Status == DataFileStatus::CountTooLarge)
+            viewer::Report_Too_Many("infrared channels", info.IRChannelCount, Wavelength_Places);
+        else
+            viewer::Report_Inconsistent();
+        return;
+    }
+    LoadedFileCode = info.FileCode;
+    Layout = info.Geometry;
+    IRCount = std::clamp(info.IRChannelCount, 1, Wavelength_Places);
+    std::copy(info.IRWavelengths.begin(), info.IRWavelengths.begin() + IRCount, Wavelengths.begin());
+    const std::string name = viewer::Short_File_Name(FileName);
+    SetCaption(viewer::Caption_With(Caption_Format(), name));
+    IRTFileName.SetCaption(name);
+    {
+        viewer::Busy_Cursor busy;
+        viewer::Fill_Info_Panels(
+            {&IRTSamples, &IRTDuration, &IRTTimeRef, &IRTStartDate, &IRTStartTime, &IRTEndDate, &IRTEndTime},
+            info, info.FirstTime, info.LastTime);
+    }
+    SampleCount = info.SampleCount;
+    ValMin = info.Minimum;
+    ValMax = info.Maximum;
+    // NaN extremes (a file whose header was never updated) read as the least range, too.
+    if (!(ValMax >= ValMin + 10.0f)) ValMax = ValMin + 10.0f;
+    if (!std::isfinite(ValMin) || !std::isfinite(ValMax)) {
+        ValMin = -45.0f;
+        ValMax = 7.5f;
+    }
+    TimeStart = info.FirstTime;
+    TimeEnd = info.LastTime;
+    IRR1WL.SetCaption(Sprintf("%4.1f um", Wavelengths[0]));
+    if (IRCount > 1) {
+        IRR2WL.SetCaption(Sprintf("%4.1f um", Wavelengths[1]));
+        IRR2WL.Show();
+    } else {
+        IRR2WL.Hide();
+    }
+    viewer::Start_Views(Zoom, Window(), IRTZBackBut);
+    FileLoaded = 1;
+    Redraw();
+}
+
+// ---- Drawing
+
+void TIRTDisp::Redraw() {
+    viewer::Series_Redraw{[this] { fill_colorfield(); }, [this] { draw_Value_Axis(ValMin, ValMax); },
+                          [this] { draw_Time_Axis(TimeStart, TimeEnd); }}();
+}
+
+void TIRTDisp::draw_Diagram_Frame() {
+    if (Form1) SetBounds(Form1->Left() + 100, Form1->Top() + 100, Width(), Height());
+    if (FileLoaded == 0) IRTZBackBut.SetEnabled(false);
+    const viewer::Chart_Geometry g = Geometry();
+    plat::Canvas& c = HiddenIRT.Canvas();
+    viewer::Paint_Empty_Chart(c, g, Field_Colour);
+    viewer::Draw_Vertical_Title(c, g, 0,
+                                "IRT [\xC2\xB0"
+                                "C]");
+    draw_Value_Axis(ValMin, ValMax);
+    draw_Time_Axis(TimeStart, TimeEnd);
+}
+
+void TIRTDisp::draw_Value_Axis(float min, float max) {
+    if (max - min < 1.0f) {
+        max = min + 1.0f;
+        ValMax = max;
+    }
+    viewer::Draw_Value_Axis(HiddenIRT.Canvas(), Geometry(), min, max, Value_Axis);
+    PBIRT.Invalidate();
+}
+
+void TIRTDisp::draw_Time_Axis(std::int32_t start, std::int32_t end) {
+    const std::int32_t drawn = viewer::Draw_Time_Axis(HiddenIRT.Canvas(), Geometry(), start, end, &Grid_Gap);
+    if (drawn != end) TimeEnd = drawn;
+    PBIRT.Invalidate();
+}
+
+void TIRTDisp::Store_Angle(float code) {
+    if (AngleCount < Angle_Places - 1) ++AngleCount;
+    AngleBuffer[static_cast<std::size_t>(AngleCount)] = code;
+}
+
+void TIRTDisp::fill_colorfield() {
+    if (SampleCount < 1) return;
+    const viewer::Chart_Geometry g = Geometry();
+    viewer::View v = Window();
+    const viewer::Series_Scale s = viewer::Time_Series_Scale(g, v);
+    TimeEnd = v.End;
+    plat::Canvas& c = HiddenIRT.Canvas();
+    const int drawn = std::min(IRCount, Drawn_Channels);
+    const bool angles = LoadedFileCode == ::FileCode::IRT;
+    const std::size_t angleAt = 5 + 4 * static_cast<std::size_t>(IRCount);
+    // The record must hold what is read from it (the open routine checked the file's layout).
+    if (Layout.RecordSize < static_cast<std::int64_t>(angleAt + (angles ? 4 : 0))) return;
+    std::array<viewer::Series_Trace, Drawn_Channels> traces{};
+    const viewer::Series_Pass pass{
+        [&] {
+            c.Brush.Style = plat::BrushStyle::Solid;
+            c.Brush.Color = Field_Colour;
+            c.FillRect({50, 0, g.W, g.Field_Height()});
+            c.SetClipRect({50, 0, g.W, g.Field_Height()});
+            AngleCount = -1;
+        },
+        [&](std::span<const std::uint8_t> r) {
+            const int x = s.X(viewer::Record_I32(r, 0));
+            for (int k = 0; k < drawn; ++k) {
+                c.Pen.Color = Channel_Colours[k];
+                const float t = viewer::Record_F32(r, 5 + 4 * static_cast<std::size_t>(k));
+                traces[static_cast<std::size_t>(k)].To(c, x, s.Y(t), g.Field_Height());
+            }
+            if (angles) Store_Angle(viewer::Record_F32(r, angleAt));
+        }};
+    if (viewer::Time_Series_Pass(FileStore, Context_Field, FileName, Layout, SampleCount, TimeStart, TimeEnd,
+                                 pass) < 0)
+        return;
+    c.Pen = plat::Pen{};
+    c.ClearClip();
+    PBIRT.Invalidate();
+}
+
+void TIRTDisp::PBIRTPaint() {
+    PBIRT.Canvas().CopyFrom(0, 0, HiddenIRT.Canvas(), {0, 0, PBIRT.Width(), PBIRT.Height()});
+    Band.Draw(PBIRT.Canvas());
+}
+
+// ---- Zoom and read-outs
+
+void TIRTDisp::Show_View(const viewer::View& v) {
+    TimeStart = v.Start;
+    TimeEnd = v.End;
+    ValMin = v.Low;
+    ValMax = v.High;
+}
+
+void TIRTDisp::PBIRTMouseDown(int x, int y) {
+    Band.Press(Geometry(), x, y);
+}
+
+void TIRTDisp::PBIRTMouseMove(bool leftHeld, int x, int y) {
+    const viewer::Chart_Geometry g = Geometry();
+    if (leftHeld) {
+        if (Band.Drag(g, leftHeld, x, y)) PBIRT.Repaint();
+        return;
+    }
+    if (FileLoaded != 1 || !g.Inside(x, y)) return;
+    IRTIRT.SetCaption(
+        Sprintf(" %4.1f\xC2\xB0"
+                "C",
+                viewer::Axis_Value_At(g, Window(), y)));
+    IRTIRT.Repaint();
+    viewer::Show_Pointer_Time(IRTTime, IRTDate, viewer::Time_At(g, Window(), x));
+    if (LoadedFileCode == ::FileCode::IRT && AngleCount >= 1) Show_Angle_At(x);
+}
+
+void TIRTDisp::Show_Angle_At(int x) {
+    // The index follows the pointer across the field, as if the samples were evenly spaced.
+    const viewer::Chart_Geometry g = Geometry();
+    const auto i = static_cast<std::int64_t>(
+        std::trunc(static_cast<double>(x - 50) / g.Field_Width() * AngleCount + 0.01));
+    double elevation = 90.0, azimuth = 0.0;
+    if (i >= 0 && i < Angle_Places && i <= AngleCount) {
+        const float code = AngleBuffer[static_cast<std::size_t>(i)];
+        elevation = viewer::Elevation_Of(code);
+        azimuth = viewer::Azimuth_Of(code);
+    }
+    IWVEl.SetCaption(Sprintf(" %5.1f\xC2\xB0", elevation));
+    IWVAz.SetCaption(Sprintf(" %5.1f\xC2\xB0", azimuth));
+    IWVEl.Repaint();
+    IWVAz.Repaint();
+}
+
+void TIRTDisp::PBIRTMouseUp() {
+    const bool shown = Band.Release();
+    PBIRT.Repaint();
+    if (!shown || FileLoaded != 1) return;
+    // Wider and taller than 5 pixels; the time window moves beyond 200 s, the range beyond 4 K.
+    const viewer::Zoom_Rule rule{5, 5, 200.0, 4.0, false, false};
+    const std::optional<viewer::View> w = viewer::Zoom_Window(Window(), Band, Geometry(), rule);
+    // A full history refuses the zoom: the view stays where Zoom Out can still lead back.
+    if (!w || Zoom.Full()) return;
+    {
+        viewer::Busy_Cursor busy;
+        Show_View(*w);
+        Redraw();
+    }
+    Zoom.Push(Window());
+    IRTZBackBut.SetEnabled(true);
+}
+
+void TIRTDisp::IRTZBackButClick() {
+    if (FileLoaded != 1) return;
+    const std::optional<viewer::View> v = Zoom.Back();
+    if (!v) return;
+    IRTZBackBut.SetEnabled(Zoom.Level() > 0);
+    viewer::Busy_Cursor busy;
+    Show_View(*v);
+    Redraw();
 }

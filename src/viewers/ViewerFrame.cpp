@@ -91,29 +91,57 @@ void Draw_Vertical_Title(plat::Canvas& c, const Chart_Geometry& g, int x, const 
     c.Font = saved;
 }
 
+namespace {
+
+// The ticks of a time axis: the window (at least 10 s), the step and the first tick.
+struct Time_Ticks {
+    std::int64_t Span = 0, Step = 0, First = 0;
+    std::int32_t End = 0;
+};
+
+Time_Ticks Ticks_Of(std::int32_t start, std::int32_t end) {
+    Time_Ticks k;
+    k.Span = static_cast<std::int64_t>(end) - start;
+    k.End = end;
+    if (k.Span < 10) {
+        k.Span = 10;
+        k.End = start + 10;
+    }
+    const std::int64_t least = std::max<std::int64_t>(k.Span / 8, 1);
+    k.Step = Time_Steps[16];
+    for (std::int32_t s : Time_Steps)
+        if (s >= least) {
+            k.Step = s;
+            break;
+        }
+    k.First = start;
+    if (start != 0 && start % k.Step != 0) k.First = (start / k.Step + (start > 0 ? 1 : 0)) * k.Step;
+    return k;
+}
+
+int Tick_X(const Chart_Geometry& g, const Time_Ticks& k, std::int32_t start, std::int64_t t) {
+    return static_cast<int>((t - start) * g.Field_Width() / static_cast<double>(k.Span)) + g.Left;
+}
+
+}  // namespace
+
+std::vector<int> Time_Tick_Positions(const Chart_Geometry& g, std::int32_t start, std::int32_t end) {
+    const Time_Ticks k = Ticks_Of(start, end);
+    std::vector<int> xs;
+    for (std::int64_t t = k.First; t <= k.End; t += k.Step) xs.push_back(Tick_X(g, k, start, t));
+    return xs;
+}
+
 std::int32_t Draw_Time_Axis(plat::Canvas& c, const Chart_Geometry& g, std::int32_t start, std::int32_t end,
                             const plat::Color* gridGap) {
     const int H = g.H;
     Set_Axis_Font(c);
     c.FillRect({g.Left, H - 30, g.W, H});
     c.FillRect({0, H - 26, g.Left, H});
-    std::int64_t span = static_cast<std::int64_t>(end) - start;
-    if (span < 10) {
-        span = 10;
-        end = start + 10;
-    }
-    std::int64_t least = std::max<std::int64_t>(span / 8, 1);
-    std::int64_t step = Time_Steps[16];
-    for (std::int32_t s : Time_Steps)
-        if (s >= least) {
-            step = s;
-            break;
-        }
-    std::int64_t first = start;
-    if (start != 0 && start % step != 0) first = (start / step + (start > 0 ? 1 : 0)) * step;
+    const Time_Ticks k = Ticks_Of(start, end);
     int nextFree = 0;
-    for (std::int64_t t = first; t <= end; t += step) {
-        const int x = static_cast<int>((t - start) * g.Field_Width() / static_cast<double>(span)) + g.Left;
+    for (std::int64_t t = k.First; t <= k.End; t += k.Step) {
+        const int x = Tick_X(g, k, start, t);
         c.MoveTo(x, H - 30);
         c.LineTo(x, H - 26);
         if (gridGap) Dotted_Line(c, *gridGap, x, H - 30, x, 0);
@@ -134,7 +162,7 @@ std::int32_t Draw_Time_Axis(plat::Canvas& c, const Chart_Geometry& g, std::int32
     const int titles = g.Left - Chart_Geometry::Value_Strip + 1;
     c.TextOut(titles, H - 26, Chart_Text(Text_Ti, "Ti:"));
     c.TextOut(titles, H - 14, Chart_Text(Text_Da, "Da:"));
-    return end;
+    return k.End;
 }
 
 void Draw_Value_Axis(plat::Canvas& c, const Chart_Geometry& g, double low, double high,
@@ -168,7 +196,8 @@ void Draw_Value_Axis(plat::Canvas& c, const Chart_Geometry& g, double low, doubl
         const int y = H - static_cast<int>(std::trunc(scale * (v - low))) - 31;
         c.MoveTo(tick, y);
         c.LineTo(tick - 5, y);
-        if (rule.Grid_Gap) Dotted_Line(c, *rule.Grid_Gap, g.Left, y, g.W, y);
+        const bool onEdge = y <= 0 || y >= g.Field_Height() - 1;
+        if (rule.Grid_Gap && !(rule.Grid_Inside && onEdge)) Dotted_Line(c, *rule.Grid_Gap, g.Left, y, g.W, y);
         const std::string label = rule.Label ? rule.Label(v) : Sprintf(rule.Format, v);
         axis_labels::Value_Label(c, tick - 5, y, label);
     }
@@ -238,14 +267,27 @@ std::optional<View> Zoom_Window(const View& v, const Rubber_Band& b, const Chart
     if (dx <= r.Least_Width || (!r.Keep_Second_Axis && dy <= r.Least_Height)) return std::nullopt;
     View w = v;
     const double s = (static_cast<double>(v.End) - v.Start) / g.Field_Width();
+    const double p = (static_cast<double>(v.High) - v.Low) / g.Field_Height();
+    const double dv = dy * p;
+    if (r.Second_Axis_Optional) {
+        if (dx * s > r.Least_Seconds) {
+            w.Start =
+                static_cast<std::int32_t>(std::trunc(v.Start + (std::min(b.DragX0, b.DragX1) - g.Left) * s));
+            w.End = static_cast<std::int32_t>(std::trunc(w.Start + dx * s));
+        }
+        if (dv > r.Least_Span) {
+            w.Low = static_cast<float>(v.Low + (g.H - 30 - std::max(b.DragY0, b.DragY1)) * p);
+            w.High = static_cast<float>(w.Low + dv);
+        }
+        if (w.End <= w.Start || !(w.High > w.Low)) return std::nullopt;
+        return w;
+    }
     const double dt = dx * s;
     if (dt > r.Least_Seconds) {
         w.Start =
             v.Start + static_cast<std::int32_t>(std::trunc((std::min(b.DragX0, b.DragX1) - g.Left) * s));
         w.End = w.Start + static_cast<std::int32_t>(std::trunc(dt));
     }
-    const double p = (static_cast<double>(v.High) - v.Low) / g.Field_Height();
-    const double dv = dy * p;
     if (!r.Keep_Second_Axis) {
         if (dv <= r.Least_Span) return std::nullopt;
         w.Low = static_cast<float>(v.Low + (g.H - std::max(b.DragY0, b.DragY1) - 30) * p);
@@ -429,8 +471,96 @@ float Record_F32(std::span<const std::uint8_t> r, std::size_t offset) {
     return v;
 }
 
+// ---- Time series
+
+int Series_Scale::X(std::int32_t t) const {
+    const double x = (static_cast<double>(t) - Start) * Kx;
+    return static_cast<int>(std::trunc(std::clamp(x, -1.0e6, 1.0e6))) + Chart_Geometry::Value_Strip;
+}
+
+int Series_Scale::Y(double v) const {
+    const double d = (v - Low) * Ky;
+    if (!std::isfinite(d)) return Bottom + 1000000;
+    return Bottom - static_cast<int>(std::trunc(std::clamp(d, -1.0e6, 1.0e6)));
+}
+
+Series_Scale Time_Series_Scale(const Chart_Geometry& g, View& v) {
+    if (v.End <= v.Start) v.End = v.Start + 100;
+    double span = static_cast<double>(v.High) - v.Low;
+    if (!(span > 0)) span = 10.0;
+    Series_Scale s;
+    s.Start = v.Start;
+    s.Low = v.Low;
+    s.Bottom = g.Field_Height();
+    s.Ky = g.Field_Height() / span;
+    s.Kx = g.Field_Width() / (static_cast<double>(v.End) - v.Start);
+    return s;
+}
+
+bool Series_Trace::To(plat::Canvas& c, int x, int y, int skipBelow) {
+    const bool first = !Started;
+    const int x0 = X, y0 = Y;
+    Started = true;
+    X = x;
+    Y = y;
+    if (first || (y0 > skipBelow && y > skipBelow)) return false;
+    c.MoveTo(x0, y0);
+    c.LineTo(x, y);
+    return true;
+}
+
+std::int64_t Time_Series_Pass(Files& store, const std::string& context, const std::string& fileName,
+                              const FrameGeometry& geometry, std::int64_t count, std::int32_t start,
+                              std::int32_t end, const Series_Pass& pass) {
+    if (!store.safe_exists(context, fileName)) return -1;
+    const int handle = store.safe_open(context, fileName, "rb");
+    if (handle < 0) return -1;
+    if (pass.Opened) pass.Opened();
+    std::int64_t handed = 0, found = 0;
+    std::int32_t last = 0;
+    bool ok = Scan_To_Time(store, context, handle, geometry, count, start, found);
+    // The first record at or after the start decides whether the window holds anything; when no
+    // record is that late, the last one before it is drawn (and only sets the previous point).
+    if (ok && found < count) ok = store.safe_read(context, &last, 4, 1, handle);
+    if (ok && (found >= count || last < end)) {
+        Record_Blocks records(store, context, handle, geometry, Window_Start_Record(found), count);
+        for (auto r = records.Next(); !r.empty(); r = records.Next()) {
+            if (pass.Draw) pass.Draw(r);
+            ++handed;
+            last = Record_I32(r, 0);
+            if (last >= end) break;
+        }
+    }
+    store.safe_close(handle);
+    return handed;
+}
+
+void Show_Pointer_Time(plat::Control& time, plat::Control& date, std::int32_t t, char sep) {
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+    TForm1::Sec2001_to_DateTime(t, y, mo, d, h, mi, s);
+    time.SetCaption(Sprintf("%02d%c%02d%c%02d", h, sep, mi, sep, s));
+    date.SetCaption(Sprintf("%02d%c%02d%c%02d", d, sep, mo, sep, y - 2000));
+    time.Repaint();
+    date.Repaint();
+}
+
+void Start_Views(Zoom_History& history, const View& full, plat::Control& zoomOut) {
+    history.Reset(full);
+    zoomOut.SetEnabled(false);
+}
+
+void Series_Redraw::operator()() const {
+    if (Data_Pass) Data_Pass();
+    if (Value_Axis) Value_Axis();
+    if (Time_Axis) Time_Axis();
+}
+
+double Azimuth_Of(float code) {
+    return std::fabs(std::trunc(code * 0.01)) * 0.1;
+}
+
 double Elevation_Of(float code) {
-    const double a = std::fabs(std::trunc(code * 0.01)) * 0.1;
+    const double a = Azimuth_Of(code);
     return code >= 0 ? code - 1000.0 * a : code + 1000.0 * a;
 }
 

@@ -16,10 +16,17 @@
 //     `Rubber_Band` for the mouse and `Zoom_Window` with the viewer's `Zoom_Rule` thresholds;
 //     `Time_At` and `Axis_Value_At` convert the pointer for the read-outs.
 //   - Picks: `Pick_Mode` keeps the mode and the cursor the paint box had before it.
+//   - Time series (curves over time): `Series_Scale` maps a sample to its pixel, `Series_Trace`
+//     draws one curve segment by segment, `Time_Series_Pass` is the data pass that starts with the
+//     last sample before the window, `Show_Pointer_Time` fills the time and date read-outs, and
+//     `Start_Views` begins a new file's zoom history. A display action draws the data pass first,
+//     then the value axis, then the time axis (`Series_Redraw`).
 // Colour fields over time and a second axis are drawn by viewers/ColourField.h on this frame.
 #pragma once
 
+#include <climits>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -73,6 +80,10 @@ void Draw_Vertical_Title(plat::Canvas& c, const Chart_Geometry& g, int x, const 
 inline constexpr std::int32_t Time_Steps[17] = {1,   2,    5,    10,   20,   30,    60,    120,  300,
                                                 600, 1200, 1800, 3600, 7200, 18000, 36000, 86400};
 
+// The x of each tick of a time axis over start .. end (the window drawn as at least 10 s): stacked
+// charts that share one time axis draw their grid lines at these.
+std::vector<int> Time_Tick_Positions(const Chart_Geometry& g, std::int32_t start, std::int32_t end);
+
 // Clears and draws the time axis; a window under 10 s is drawn as 10 s. Returns the end drawn
 // (the caller stores it as its window end). With a grid colour, each tick gets a dotted line
 // up the field with that gap colour.
@@ -93,6 +104,8 @@ struct Value_Axis_Rule {
     double Snap = 0;
     bool One_Below = false;  // one tick more below the first, when it is not below the low end
     std::string (*Label)(double v) = nullptr;  // a label text other than Format
+    // true: no grid line on the field's top and bottom rows, so the frame stays solid.
+    bool Grid_Inside = false;
 };
 void Draw_Value_Axis(plat::Canvas& c, const Chart_Geometry& g, double low, double high,
                      const Value_Axis_Rule& rule);
@@ -137,6 +150,9 @@ struct Zoom_Rule {
     double Least_Seconds = 20;      // a narrower band keeps the time window
     double Least_Span = 0.2;        // a band of this span or less on the second axis zooms nothing
     bool Keep_Second_Axis = false;  // a single-channel file keeps its frequency window
+    // true: a band of too small a span on the second axis keeps that axis and still zooms the
+    // time (stacked charts zoom their common time window from any chart).
+    bool Second_Axis_Optional = false;
 };
 // The view a released band zooms to, or nothing when the drag does not count; a window of no
 // width is refused.
@@ -229,6 +245,62 @@ class Record_Blocks {
 std::int32_t Record_I32(std::span<const std::uint8_t> r, std::size_t offset);
 float Record_F32(std::span<const std::uint8_t> r, std::size_t offset);
 
+// ---- Time series
+// The scales of one curve chart: a sample (t, v) lies at x = trunc((t - start) kx) + 50 and
+// y = (H - 30) - trunc((v - low) ky). A value span that is not positive reads as 10; a window of
+// no length is widened to 100 s (a file of one sample) and stored back in the view.
+struct Series_Scale {
+    std::int32_t Start = 0;
+    double Low = 0;
+    double Kx = 0, Ky = 0;
+    int Bottom = 0;
+    int X(std::int32_t t) const;
+    // A value that is not a number, or far off the chart, lands far below it, so its segments
+    // are left out or clipped and never overflow the pixel arithmetic.
+    int Y(double v) const;
+};
+Series_Scale Time_Series_Scale(const Chart_Geometry& g, View& v);
+
+// One curve, drawn segment by segment from the previous sample to the current one. The first
+// sample only sets the previous point. A segment whose two ends both lie below skipBelow is
+// left out (the frame leaves out what is under the field; pass INT_MAX to draw every segment).
+struct Series_Trace {
+    bool Started = false;
+    int X = 0, Y = 0;
+    // True when a segment was drawn.
+    bool To(plat::Canvas& c, int x, int y, int skipBelow);
+};
+
+// The data pass of a time-series chart: from the last record before start (so the curve enters
+// at the left edge) on, records while the time read last (at first that of the first record at
+// or after start) is before end; never beyond the file's count records; a failed read ends it.
+// opened runs once the file is open (the viewer clears its field there); each record's bytes then
+// go to draw. Returns the records handed on, or -1 when the file is gone or does not open (the
+// chart is then left as it was).
+struct Series_Pass {
+    std::function<void()> Opened;
+    std::function<void(std::span<const std::uint8_t>)> Draw;
+};
+std::int64_t Time_Series_Pass(Files& store, const std::string& context, const std::string& fileName,
+                              const FrameGeometry& geometry, std::int64_t count, std::int32_t start,
+                              std::int32_t end, const Series_Pass& pass);
+
+// The time and date read-outs of a pointer at time t: "%02d:%02d:%02d" (hour, minute, second) and
+// (day, month, year - 2000), with sep in place of the colon where a viewer uses another.
+void Show_Pointer_Time(plat::Control& time, plat::Control& date, std::int32_t t, char sep = ':');
+
+// A new file's first view: the history starts at it and Zoom Out is disabled.
+void Start_Views(Zoom_History& history, const View& full, plat::Control& zoomOut);
+
+// The order every time-series viewer redraws in: the data pass, then the value axis, then the
+// time axis (which may widen the window end of a short file after the pass used it).
+struct Series_Redraw {
+    std::function<void()> Data_Pass, Value_Axis, Time_Axis;
+    void operator()() const;
+};
+
+// The azimuth and elevation parts of an angle code: |code| = 1000 x azimuth + |elevation|.
+double Azimuth_Of(float code);
 // The elevation part of an angle code: |code| = 1000 x azimuth + |elevation|, sign of elevation.
 double Elevation_Of(float code);
 
