@@ -24,22 +24,11 @@ const char* const Context_Sample = "BRTDispWin --> TBRTDisp::get_Bt_Array";
 
 const FormatText& Caption_Format() {
     static const FormatText fallback(150, "Brightness Temperature Chart  <%s>");
-    if (Form1 && !Form1->FormatTexts[Format_Caption].Text().empty())
-        return Form1->FormatTexts[Format_Caption];
-    return fallback;
+    return viewer::Format_Or(Format_Caption, fallback);
 }
 
 void Red_Text(plat::Control& c) {
-    plat::Font f = c.GetFont();
-    f.Color = plat::colors::Red;
-    c.SetFont(f);
-}
-
-void Arial_Text(plat::Control& c) {
-    plat::Font f = c.GetFont();
-    f.Name = "Arial";
-    f.SetBold(false);
-    c.SetFont(f);
+    viewer::Set_Text_Colour(c, plat::colors::Red);
 }
 
 }  // namespace
@@ -160,7 +149,7 @@ void TBRTDisp::Build_Layout() {
     for (plat::Panel* p : {&WVLFreq, &WVLAng, &WVLFileName, &FilterStatus}) viewer::Style_Info_Panel(*p);
     for (plat::Label* l :
          {&Label1, &Label2, &Label10, &Label8, &Label7, &Label11, &Label9, &Label13, &Label15, &Label12})
-        Arial_Text(*l);
+        viewer::Plain_Arial(*l);
 
     WVLLoadBut.SetBounds(8, 384, 132, 22);
     WVLFileName.SetBounds(144, 384, 364, 20);
@@ -197,9 +186,7 @@ void TBRTDisp::Bind_Events() {
     for (auto [box, image] : {std::pair{&AngMonPB, &AngMonHidden},
                               {&WVLDispRFPB, &WVLDispRFHidden},
                               {&WVLLegend, &WVLHiddenLegend}})
-        box->OnPaint = [box, image] {
-            box->Canvas().CopyFrom(0, 0, image->Canvas(), {0, 0, box->Width(), box->Height()});
-        };
+        viewer::Copy_On_Paint(*box, *image);
     PBWVL.OnMouseDown = [this](plat::MouseButton b, plat::ShiftState, int x, int y) {
         PBWVLMouseDown(b, x, y);
     };

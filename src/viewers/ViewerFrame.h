@@ -127,6 +127,8 @@ struct Zoom_Rule {
     double Least_Seconds = 20;      // a narrower band keeps the time window
     double Least_Span = 0.2;        // a band of this span or less on the second axis zooms nothing
     bool Keep_Second_Axis = false;  // a single-channel file keeps its frequency window
+    // The second axis's units per pixel taken from the whole-unit parts of the window's ends.
+    bool Whole_Units = false;
 };
 // The view a released band zooms to, or nothing when the drag does not count; a window of no
 // width is refused.
@@ -176,6 +178,13 @@ void Fill_Info_Panels(const Info_Panels& p, const Data_File_Info& info, std::int
                       std::int32_t endTime);
 // The lowered read-out panel: highlight-text background, green Arial.
 void Style_Info_Panel(plat::Panel& panel);
+// A control's text in a colour; a control's text in plain (not bold) Arial.
+void Set_Text_Colour(plat::Control& c, plat::Color colour);
+void Plain_Arial(plat::Control& c);
+// The paint handler that copies the hidden image onto its paint box.
+void Copy_On_Paint(plat::PaintBox& box, plat::Image& image);
+// The main window's format text of that number, or the fallback while the table has none.
+const FormatText& Format_Or(int number, const FormatText& fallback);
 
 // The messages of a failed display, shown without waiting.
 void Report_Wrong_Type(int textNumber, const char* fallback);
