@@ -122,10 +122,11 @@ void TBLBDisplay::Build_Layout() {
         viewer::Style_Info_Panel(*panel);
     }
     // The channel and elevation lists, and the azimuth, beside their captions.
-    Label15.SetBounds(x, 292, 64, 14);
-    WVLFreqList.SetBounds(585, 288, 80, 21);
-    Label13.SetBounds(x, 324, 64, 14);
-    WVLAngList.SetBounds(585, 320, 80, 21);
+    // The lists are wider than their design's 80 pixels, so that "58.000 GHz" fits beside the arrow.
+    Label15.SetBounds(x, 292, 52, 14);
+    WVLFreqList.SetBounds(573, 288, 92, 21);
+    Label13.SetBounds(x, 324, 52, 14);
+    WVLAngList.SetBounds(573, 320, 92, 21);
     for (plat::ComboBox* list : {&WVLFreqList, &WVLAngList})
         viewer::Set_Text_Colour(*list, plat::colors::Red);
     Label14.SetBounds(x, 354, 70, 14);
