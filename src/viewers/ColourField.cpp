@@ -37,6 +37,26 @@ plat::Color Colour_Scale::Colour(double v) const {
     return Palette_Colour(Index(v));
 }
 
+Column_Walk::Column_Walk(const Chart_Geometry& g, const View& v) : start_(v.Start) {
+    double span = static_cast<double>(v.End) - v.Start;
+    if (!(span > 0)) span = 100;
+    scale_ = g.Field_Width() / span;
+}
+
+Column_Walk::Step Column_Walk::Advance(std::int32_t t, int& x0, int& x) {
+    x = Plot_Pixel((static_cast<double>(t) - start_) * scale_) + Chart_Geometry::Value_Strip;
+    Step step = Step::Next;
+    if (first_) {
+        first_ = false;
+        step = t <= start_ ? Step::Edge : Step::First;
+        if (step == Step::First) previous_ = Chart_Geometry::Value_Strip;
+    }
+    x0 = std::max(previous_, Chart_Geometry::Value_Strip);
+    if (step == Step::Edge) x0 = x;
+    previous_ = x;
+    return step;
+}
+
 bool Positions_In_View(std::span<const float> positions, float low, float high, int& k0, int& k1) {
     const int n = static_cast<int>(positions.size());
     if (n < 2) return false;

@@ -28,6 +28,26 @@ struct Colour_Scale {
 // The palette colour of a clamped index.
 plat::Color Palette_Colour(int index);
 
+// Steps of the second axis (GHz or degrees) of the colour fields.
+inline constexpr double Second_Axis_Steps[11] = {0.1, 0.2, 0.5, 1, 2, 4, 5, 10, 20, 40, 50};
+
+// The columns of a drawing, one per record, from the previous record's x to its own. The first
+// record read either lies at or before the window start (it gives only the left edge of the
+// next column) or inside the window (its column starts at the field's left edge).
+class Column_Walk {
+  public:
+    enum class Step { Edge, First, Next };
+    Column_Walk(const Chart_Geometry& g, const View& v);
+    // The column x0 .. x of the record at time t.
+    Step Advance(std::int32_t t, int& x0, int& x);
+
+  private:
+    std::int32_t start_;
+    double scale_;
+    int previous_ = Chart_Geometry::Value_Strip;
+    bool first_ = true;
+};
+
 // The channels (or angles) in view: pairs k0 .. k1 - 1 are drawn. False when no position reaches
 // low (nothing to draw). Positions ascend.
 bool Positions_In_View(std::span<const float> positions, float low, float high, int& k0, int& k1);

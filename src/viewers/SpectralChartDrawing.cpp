@@ -17,8 +17,7 @@ namespace {
 
 constexpr int Text_Frequency = 701, Text_Elevation = 703, Text_On = 30, Text_Off = 31;
 
-constexpr double Frequency_Steps[11] = {0.1, 0.2, 0.5, 1, 2, 4, 5, 10, 20, 40, 50};
-const viewer::Value_Axis_Rule Frequency_Axis{Frequency_Steps, "%4.1f", true, nullptr};
+const viewer::Value_Axis_Rule Frequency_Axis{viewer::Second_Axis_Steps, "%4.1f", true, nullptr};
 
 constexpr int Label_Levels = 50;  // levels beyond these are drawn without labels
 constexpr int Label_Positions = 3;
@@ -121,9 +120,6 @@ void Spectral_Chart_Viewer::fill_colorfield() {
     const bool inView = viewer::Positions_In_View(positions, FreqLow, FreqHigh, k0, k1);
     const viewer::Field_Axis axis = viewer::Field_Axis::For(g, positions, FreqLow, FreqHigh, k0, k1);
     if (WindowEndTime == WindowStartTime) ++WindowEndTime;
-    double span = static_cast<double>(WindowEndTime) - WindowStartTime;
-    if (!(span > 0)) span = 100;
-    const double s = g.Field_Width() / span;
     const double elevationScale = bottom * 0.01;
 
     // The contour levels, in the order of the list.
@@ -152,30 +148,27 @@ void Spectral_Chart_Viewer::fill_colorfield() {
         prev = cur;
         cur = cur == rows[0].data() ? rows[1].data() : rows[0].data();
     };
-    int prevX = 50, prevY = 0;
-    bool first = true;
+    viewer::Column_Walk columns(g, Window());
+    int prevY = 0;
     for (std::span<const std::uint8_t> r = records.Next(); !r.empty(); r = records.Next()) {
         const std::int32_t time = viewer::Record_I32(r, 0);
         const std::uint8_t flag = r[4];
         for (int i = 0; i < n; ++i) cur[i] = viewer::Record_F32(r, 5 + 4 * static_cast<std::size_t>(i));
         if (SingleChannel) cur[1] = cur[2] = cur[0];
         const float angle = viewer::Record_F32(r, 5 + 4 * static_cast<std::size_t>(n));
-        const int x = Plot_Pixel((static_cast<double>(time) - WindowStartTime) * s) + 50;
+        int prevX = 0, x = 0;
+        const viewer::Column_Walk::Step step = columns.Advance(time, prevX, x);
         const int y = bottom - Plot_Pixel(viewer::Elevation_Of(angle) * elevationScale);
-        if (first) {
-            first = false;
-            if (time <= WindowStartTime) {
-                next_row();
-                prevX = x;
-                prevY = y;
-                if (time >= WindowEndTime) break;
-                continue;
-            }
+        if (step == viewer::Column_Walk::Step::Edge) {
+            next_row();
+            prevY = y;
+            if (time >= WindowEndTime) break;
+            continue;
+        }
+        if (step == viewer::Column_Walk::Step::First) {
             std::copy(cur, cur + places, prev);
-            prevX = 50;
             prevY = y;
         }
-        prevX = std::max(prevX, 50);
         const bool wide = x > prevX;
         for (int k = k0; inView && k < k1; ++k) {
             const auto uk = static_cast<std::size_t>(k);
@@ -216,7 +209,6 @@ void Spectral_Chart_Viewer::fill_colorfield() {
         if (BlankAngle == 0 && (x != prevX || y != prevY))
             viewer::Draw_Elevation_Segment(c, g, prevX, prevY, x, y);
         next_row();
-        prevX = x;
         prevY = y;
         if (time >= WindowEndTime) break;
     }

@@ -17,22 +17,11 @@ namespace {
 constexpr int Text_Help_Title = 601;
 
 FormatText Caption_Format(const Spectral_Viewer_Kind& kind) {
-    if (Form1 && !Form1->FormatTexts[kind.Caption_Format].Text().empty())
-        return Form1->FormatTexts[kind.Caption_Format];
-    return FormatText(150, kind.Caption_Fallback);
+    return viewer::Format_Or(kind.Caption_Format, FormatText(150, kind.Caption_Fallback));
 }
 
 void Red_Text(plat::Control& c) {
-    plat::Font f = c.GetFont();
-    f.Color = plat::colors::Red;
-    c.SetFont(f);
-}
-
-void Arial_Text(plat::Control& c) {
-    plat::Font f = c.GetFont();
-    f.Name = "Arial";
-    f.SetBold(false);
-    c.SetFont(f);
+    viewer::Set_Text_Colour(c, plat::colors::Red);
 }
 
 }  // namespace
@@ -161,7 +150,7 @@ void Spectral_Chart_Viewer::Build_Layout() {
     for (plat::Panel* p : {&WVLFreq, &WVLAng, &WVLFileName, &FilterStatus}) viewer::Style_Info_Panel(*p);
     for (plat::Label* l :
          {&Label1, &Label2, &Label10, &Label8, &Label7, &Label11, &Label9, &Label13, &Label15, &Label12})
-        Arial_Text(*l);
+        viewer::Plain_Arial(*l);
 
     WVLLoadBut.SetBounds(8, 384, 132, 22);
     WVLFileName.SetBounds(144, 384, 364, 20);
@@ -199,9 +188,7 @@ void Spectral_Chart_Viewer::Bind_Events() {
     for (auto [box, image] : {std::pair{&AngMonPB, &AngMonHidden},
                               {&WVLDispRFPB, &WVLDispRFHidden},
                               {&WVLLegend, &WVLHiddenLegend}})
-        box->OnPaint = [box, image] {
-            box->Canvas().CopyFrom(0, 0, image->Canvas(), {0, 0, box->Width(), box->Height()});
-        };
+        viewer::Copy_On_Paint(*box, *image);
     PBWVL.OnMouseDown = [this](plat::MouseButton b, plat::ShiftState, int x, int y) {
         PBWVLMouseDown(b, x, y);
     };

@@ -1,8 +1,343 @@
+// The boundary-layer scan chart viewer: its controls, the loading of a file, the channel choice
+// and the access to one scan. The drawing is in TBLBDisplayDrawing.cpp, the mouse and the tools
+// in TBLBDisplayTools.cpp.
 #include "viewers/TBLBDisplay.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calibration/CalibrationWindow.h"
+#include "live/ChartFrame.h"
+#include "platform/Application.h"
+#include "shell/TForm1.h"
+#include "shell/TextFormat.h"
+#include "viewers/TBLBSingle1.h"
+#include "viewers/TBLBSingle2.h"
 
 TBLBDisplay* BLBDisplay = nullptr;
 
-TBLBDisplay::TBLBDisplay() {
+namespace {
+
+constexpr int Text_Wrong_Type = 452, Text_Help_Title = 601, Format_Caption = 30;
+// The channels whose colour range an older header stores.
+constexpr int Older_Extremes = 14;
+const char* const Context_Scan = "BLBDispWin --> TBLBDisplay::get_Bt_Array";
+
+const FormatText& Caption_Format() {
+    static const FormatText fallback(150, "Boundary Layer Scan BT Chart  <%s>");
+    return viewer::Format_Or(Format_Caption, fallback);
+}
+
+}  // namespace
+
+TBLBDisplay::TBLBDisplay()
+    : PBWVL(this),
+      HiddenWVL(this),
+      Label12(this, "RF:"),
+      WVLDispRFPB(this),
+      WVLDispRFHidden(this),
+      WVLLegend(this),
+      WVLHiddenLegend(this),
+      Label1(this, "Start Recording:"),
+      Label2(this, "End Recording:"),
+      Panel1(this),
+      Panel2(this),
+      Label3(&Panel1, "Date (D:M:Y):"),
+      Label4(&Panel1, "Time (H:M:S):"),
+      Label5(&Panel2, "Date (D:M:Y):"),
+      Label6(&Panel2, "Time (H:M:S):"),
+      WVLStartDate(&Panel1, "----"),
+      WVLStartTime(&Panel1, "----"),
+      WVLEndDate(&Panel2, "----"),
+      WVLEndTime(&Panel2, "----"),
+      Label10(this, "Time Reference:"),
+      Label8(this, "Duration:"),
+      Label7(this, "Samples:"),
+      Label11(this, "Number of Elevation Ang.:"),
+      Label9(this, "Number of Frequencies:"),
+      Label15(this, "Frequ.:"),
+      Label13(this, "Elev. Ang.:"),
+      Label14(this, "Azi. Ang.:"),
+      WVLTimeRef(this),
+      WVLDuration(this),
+      WVLSamples(this),
+      WVLAng(this),
+      WVLLayers(this),
+      AziAng(this),
+      WVLFileName(this),
+      WVLFreqList(this),
+      WVLAngList(this),
+      WVLLoadBut(this, "&Load Profile Chart"),
+      WVLZBackBut(this, "Zoom &Out"),
+      WVLSelBut(this, "&Select Profile"),
+      ButWVLDispTS(this, "&Time Series"),
+      WVLCloseBut(this, "&Close"),
+      BitBtn1(this, "?"),
+      PopupMenu1(this) {
     SetCaption("Boundary Layer Scan Brightness Temperatures");
     SetClientSize(676, 430);
+    plat::Font f = GetFont();
+    f.Name = "Arial";
+    f.Height = -11;
+    f.SetBold(true);
+    SetFont(f);
+    OpenWVLFile.Filter = "Boundary Layer BT Chart (*.BLB)|*.BLB";
+    Build_Layout();
+    Bind_Events();
+    Zoom.Reset(Window());
+}
+
+void TBLBDisplay::Build_Layout() {
+    viewer::Set_Up_Chart(PBWVL, HiddenWVL, 8, 8, 500, 305);
+    PBWVL.SetCursor(static_cast<int>(plat::Cursor::Cross));
+    viewer::Set_Up_Chart(WVLDispRFPB, WVLDispRFHidden, 58, 317, 450, 17);
+    viewer::Set_Up_Chart(WVLLegend, WVLHiddenLegend, 8, 336, 500, 41);
+    Label12.SetBounds(36, 318, 20, 14);
+
+    // The right column: captions over their read-outs.
+    constexpr int x = 519, w = 145;
+    Label1.SetBounds(x, 9, w, 14);
+    Panel1.SetBounds(x, 24, w, 40);
+    Label2.SetBounds(x, 65, w, 14);
+    Panel2.SetBounds(x, 80, w, 40);
+    for (plat::Panel* p : {&Panel1, &Panel2}) viewer::Style_Info_Panel(*p);
+    for (auto [caption, value, y] : {std::tuple{&Label3, &WVLStartDate, 4},
+                                     {&Label4, &WVLStartTime, 21},
+                                     {&Label5, &WVLEndDate, 4},
+                                     {&Label6, &WVLEndTime, 21}}) {
+        caption->SetBounds(3, y, 76, 14);
+        viewer::Plain_Arial(*caption);
+        viewer::Set_Text_Colour(*caption, plat::colors::Red);
+        value->SetBounds(80, y, 64, 14);
+        viewer::Plain_Arial(*value);
+        viewer::Set_Text_Colour(*value, plat::colors::Green);
+    }
+    for (auto [caption, panel, y] : {std::tuple{&Label10, &WVLTimeRef, 136},
+                                     {&Label8, &WVLDuration, 168},
+                                     {&Label7, &WVLSamples, 200},
+                                     {&Label11, &WVLAng, 232},
+                                     {&Label9, &WVLLayers, 264}}) {
+        caption->SetBounds(x, y - 13, w, 13);
+        panel->SetBounds(x, y, w, 17);
+        viewer::Style_Info_Panel(*panel);
+    }
+    // The channel and elevation lists, and the azimuth, beside their captions.
+    // The lists are wider than their design's 80 pixels, so that "58.000 GHz" fits beside the arrow.
+    Label15.SetBounds(x, 292, 52, 14);
+    WVLFreqList.SetBounds(573, 288, 92, 21);
+    Label13.SetBounds(x, 324, 52, 14);
+    WVLAngList.SetBounds(573, 320, 92, 21);
+    for (plat::ComboBox* list : {&WVLFreqList, &WVLAngList})
+        viewer::Set_Text_Colour(*list, plat::colors::Red);
+    Label14.SetBounds(x, 354, 70, 14);
+    AziAng.SetBounds(592, 352, 73, 17);
+    for (plat::Panel* p : {&AziAng, &WVLFileName}) viewer::Style_Info_Panel(*p);
+    for (plat::Label* l : {&Label1, &Label2, &Label10, &Label8, &Label7, &Label11, &Label9, &Label15,
+                           &Label13, &Label14, &Label12})
+        viewer::Plain_Arial(*l);
+
+    WVLLoadBut.SetBounds(8, 381, 148, 22);
+    WVLFileName.SetBounds(160, 381, 348, 20);
+    WVLZBackBut.SetBounds(8, 406, 110, 22);
+    WVLSelBut.SetBounds(122, 406, 110, 22);
+    ButWVLDispTS.SetBounds(236, 406, 110, 22);
+    WVLCloseBut.SetBounds(519, 406, 110, 22);
+    Place_Help_Button(BitBtn1, 643, 406, 22, 22);
+
+    CursorSelect.SetCaption("Select by Cursor");
+    EditorBox.SetCaption("Enter &Date/Time");
+    PopupMenu1.Items().Add(CursorSelect, "", "Cursor1");
+    PopupMenu1.Items().Add(EditorBox, "", "Enter1");
+}
+
+void TBLBDisplay::Bind_Events() {
+    OnShow = [this] { FormShow(); };
+    OnClose = [this](plat::CloseAction&) { FormClose(); };
+    PBWVL.OnPaint = [this] {
+        PBWVL.Canvas().CopyFrom(0, 0, HiddenWVL.Canvas(), {0, 0, PBWVL.Width(), PBWVL.Height()});
+        Band.Draw(PBWVL.Canvas());
+    };
+    viewer::Copy_On_Paint(WVLDispRFPB, WVLDispRFHidden);
+    viewer::Copy_On_Paint(WVLLegend, WVLHiddenLegend);
+    PBWVL.OnMouseDown = [this](plat::MouseButton b, plat::ShiftState, int x, int y) {
+        PBWVLMouseDown(b, x, y);
+    };
+    PBWVL.OnMouseMove = [this](plat::ShiftState s, int x, int y) { PBWVLMouseMove(s.Left, x, y); };
+    PBWVL.OnMouseUp = [this](plat::MouseButton, plat::ShiftState, int, int) { PBWVLMouseUp(); };
+    WVLFreqList.OnChange = [this] { WVLFreqListChange(); };
+    WVLLoadBut.OnClick = [this] { WVLLoadButClick(); };
+    WVLZBackBut.OnClick = [this] { WVLZBackButClick(); };
+    WVLSelBut.OnClick = [this] { WVLSelButClick(); };
+    ButWVLDispTS.OnClick = [this] { ButWVLDispTSClick(); };
+    WVLCloseBut.OnClick = [this] { Close(); };
+    BitBtn1.OnClick = [this] { BitBtn1Click(); };
+    BLB_Display.OnExecute = [this] { BLB_DisplayExecute(); };
+    CursorSelect.OnExecute = [this] { CursorSelectExecute(); };
+    EditorBox.OnExecute = [this] { EditorBoxExecute(); };
+}
+
+// ---- Life cycle
+
+void TBLBDisplay::FormShow() {
+    Fix_Client_Size(*this, 676, 430);
+    if (ChartShown == 0) Activate_Graph();
+}
+
+void TBLBDisplay::FormClose() {
+    Pick.Leave(PBWVL);
+    ChartShown = 0;
+    if (BLBSingle1) BLBSingle1->Close();
+    if (BLBSingle2) BLBSingle2->Close();
+}
+
+void TBLBDisplay::BitBtn1Click() {
+    Show_Help_Topic(Text_Help_Title, "Data Display Menus", "Data_Display_Menus.rtf");
+}
+
+void TBLBDisplay::Enable_Tools(bool shown) {
+    ButWVLDispTS.SetEnabled(shown);
+    WVLSelBut.SetEnabled(shown);
+    WVLZBackBut.SetEnabled(shown && Zoom.Level() > 0);
+}
+
+// ---- Loading
+
+void TBLBDisplay::WVLLoadButClick() {
+    std::string path;
+    if (!viewer::Choose_Data_File(OpenWVLFile, viewer::Load_Title(Caption_Format()), path)) return;
+    ChartShown = 0;
+    DisplayFileName = path;
+    BLB_Display.Execute();
+}
+
+void TBLBDisplay::Refuse(const BLB_File_Info& info) {
+    ChartShown = 0;
+    LayoutKnown = false;
+    if (info.ChannelCount > Most_Channels)
+        viewer::Report_Too_Many("channels", info.ChannelCount, Most_Channels);
+    else if (info.AngleCount > Most_Angles)
+        viewer::Report_Too_Many("elevation angles", info.AngleCount, Most_Angles);
+    else
+        viewer::Report_Inconsistent();
+}
+
+void TBLBDisplay::BLB_DisplayExecute() {
+    if (!FileStore.test_for_BLB_file(DisplayFileName)) {
+        LayoutKnown = false;
+        viewer::Report_Wrong_Type(
+            Text_Wrong_Type, "The selected file is not a|Boundary Layer Scan BT Chart!|File Identification");
+        return;
+    }
+    BLB_File_Info info;
+    // The rows hold m + 1 elevations; a scan needs one angle besides the 0-degree value.
+    if (!FileStore.open_BLB_file(DisplayFileName, &info) || info.ChannelCount < 1 ||
+        info.ChannelCount > Most_Channels || info.AngleCount < 1 || info.AngleCount > Most_Angles)
+        return Refuse(info);
+    Data_File_Info = info;
+    LayoutKnown = true;
+    FileStartTime = info.FirstTime;
+    FileEndTime = info.LastTime;
+    SelectedTime = static_cast<std::int32_t>((static_cast<std::int64_t>(FileStartTime) + FileEndTime) / 2);
+    const std::string name = viewer::Short_File_Name(DisplayFileName);
+    SetCaption(viewer::Caption_With(Caption_Format(), name));
+    WVLFileName.SetCaption(name);
+    {
+        viewer::Busy_Cursor busy;
+        viewer::Fill_Info_Panels(
+            {&WVLSamples, &WVLDuration, &WVLTimeRef, &WVLStartDate, &WVLStartTime, &WVLEndDate, &WVLEndTime},
+            info, FileStartTime, FileEndTime);
+        ChannelCount = info.ChannelCount;
+        WVLLayers.SetCaption(Sprintf("%d", info.ChannelCount));
+        WVLAng.SetCaption(Sprintf("%d", info.AngleCount));
+        WVLFreqList.ClearItems();
+        for (int i = 0; i < info.ChannelCount; ++i)
+            WVLFreqList.AddItem(
+                Sprintf("%6.3f GHz", static_cast<double>(info.Frequencies[static_cast<std::size_t>(i)])));
+        WVLFreqList.SetItemIndex(info.ChannelCount - 1);
+        // Rows ascend from the 0-degree value (row 0) through the header angles, last first.
+        const int m = info.AngleCount;
+        WVLAngList.ClearItems();
+        for (int i = 0; i <= m; ++i) {
+            const double e = i < m ? viewer::Elevation_Of(info.Angles[static_cast<std::size_t>(i)]) : 0.0;
+            WVLAngList.AddItem(Sprintf(" %4.1f\xC2\xB0", e));
+            Elevations[static_cast<std::size_t>(m - i)] = static_cast<float>(e);
+        }
+        const float code = info.Angles[0];
+        AziAng.SetCaption(Sprintf(" %5.1f\xC2\xB0", std::fabs(std::trunc(code * 0.01)) * 0.1));
+        WVLAngList.SetItemIndex(0);
+    }
+    ChartShown = 1;
+    Show_Channel();
+}
+
+void TBLBDisplay::WVLFreqListChange() {
+    if (!LayoutKnown) return;
+    Show_Channel();
+}
+
+// The whole file in the chosen channel: both windows, the zoom history and the colour range
+// start again. A channel chosen while nothing is shown draws the file but leaves the tools off.
+void TBLBDisplay::Show_Channel() {
+    const BLB_File_Info& info = Data_File_Info;
+    const int c = std::clamp(WVLFreqList.ItemIndex(), 0, info.ChannelCount - 1);
+    SampleCount = info.SampleCount;
+    AngleCount = info.AngleCount;
+    ElevLow = Elevations[0];
+    ElevHigh = Elevations[static_cast<std::size_t>(AngleCount)];
+    const auto uc = static_cast<std::size_t>(c);
+    FileMinValue = info.Minima[uc];
+    FileMaxValue = info.Maxima[uc];
+    // An older header keeps the range of the first 14 channels only: a later channel is shown
+    // over the range they span together.
+    const std::int64_t n = info.ChannelCount, m = info.AngleCount;
+    if (c >= Older_Extremes && info.Geometry.HeaderSize == 132 + 4 * n + 4 * m) {
+        FileMinValue = *std::min_element(info.Minima.begin(), info.Minima.begin() + Older_Extremes);
+        FileMaxValue = *std::max_element(info.Maxima.begin(), info.Maxima.begin() + Older_Extremes);
+    }
+    WindowStartTime = FileStartTime;
+    WindowEndTime = FileEndTime;
+    draw_Frequency_Axis(ElevHigh, ElevLow);
+    draw_Time_Axis(WindowStartTime, WindowEndTime);
+    Zoom.Reset(Window());
+    ProfileElevLow = ElevLow;
+    ProfileElevHigh = ElevHigh;
+    fill_colorfield();
+    draw_Color_Scale(FileMaxValue, FileMinValue);
+    Enable_Tools(true);
+}
+
+void TBLBDisplay::Show_Window(const viewer::View& v) {
+    WindowStartTime = v.Start;
+    WindowEndTime = v.End;
+    ElevLow = v.Low;
+    ElevHigh = v.High;
+}
+
+// ---- One scan
+
+std::int64_t TBLBDisplay::Block_Offset() const {
+    const std::int64_t c = std::clamp(WVLFreqList.ItemIndex(), 0, std::max(ChannelCount - 1, 0));
+    return 5 + 4 * c * (AngleCount + 1);
+}
+
+void TBLBDisplay::get_Bt_Array(std::int32_t t, float* out) {
+    if (!LayoutKnown || SampleCount < 1) return;
+    if (!FileStore.safe_exists(Context_Scan, DisplayFileName)) return;
+    const int handle = FileStore.safe_open(Context_Scan, DisplayFileName, "rb");
+    if (handle < 0) return;
+    const FrameGeometry& geometry = Data_File_Info.Geometry;
+    const int m = AngleCount;
+    std::int64_t index = 0;
+    std::array<float, Rows> block{};
+    bool ok = viewer::Scan_To_Time(FileStore, Context_Scan, handle, geometry, SampleCount, t, index);
+    index = std::min<std::int64_t>(index, SampleCount - 1);
+    ok = ok &&
+         FileStore.safe_seek(handle, geometry.HeaderSize + index * geometry.RecordSize + Block_Offset(), 0) >=
+             0 &&
+         FileStore.safe_read(Context_Scan, block.data(), 4, static_cast<std::size_t>(m) + 1, handle);
+    FileStore.safe_close(handle);
+    // A read that fails (a file cut since it was loaded) leaves the previous scan.
+    if (!ok) return;
+    for (int r = 0; r <= m; ++r) out[r] = block[static_cast<std::size_t>(m - r)];
+    SelectedRecord = static_cast<std::int32_t>(index);
 }

@@ -267,7 +267,9 @@ std::optional<View> Zoom_Window(const View& v, const Rubber_Band& b, const Chart
     if (dx <= r.Least_Width || (!r.Keep_Second_Axis && dy <= r.Least_Height)) return std::nullopt;
     View w = v;
     const double s = (static_cast<double>(v.End) - v.Start) / g.Field_Width();
-    const double p = (static_cast<double>(v.High) - v.Low) / g.Field_Height();
+    const double p =
+        (r.Whole_Units ? std::trunc(v.High) - std::trunc(v.Low) : static_cast<double>(v.High) - v.Low) /
+        g.Field_Height();
     const double dv = dy * p;
     if (r.Second_Axis_Optional) {
         if (dx * s > r.Least_Seconds) {
@@ -382,6 +384,32 @@ void Style_Info_Panel(plat::Panel& panel) {
     f.Name = "Arial";
     f.Color = plat::colors::Green;
     panel.SetFont(f);
+}
+
+void Set_Text_Colour(plat::Control& c, plat::Color colour) {
+    plat::Font f = c.GetFont();
+    f.Color = colour;
+    c.SetFont(f);
+}
+
+void Plain_Arial(plat::Control& c) {
+    plat::Font f = c.GetFont();
+    f.Name = "Arial";
+    f.SetBold(false);
+    c.SetFont(f);
+}
+
+void Copy_On_Paint(plat::PaintBox& box, plat::Image& image) {
+    box.OnPaint = [&box, &image] {
+        box.Canvas().CopyFrom(0, 0, image.Canvas(), {0, 0, box.Width(), box.Height()});
+    };
+}
+
+const FormatText& Format_Or(int number, const FormatText& fallback) {
+    if (Form1 && number >= 0 && static_cast<std::size_t>(number) < Form1->FormatTexts.size() &&
+        !Form1->FormatTexts[static_cast<std::size_t>(number)].Text().empty())
+        return Form1->FormatTexts[static_cast<std::size_t>(number)];
+    return fallback;
 }
 
 void Report_Wrong_Type(int textNumber, const char* fallback) {

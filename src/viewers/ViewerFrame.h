@@ -153,6 +153,8 @@ struct Zoom_Rule {
     // true: a band of too small a span on the second axis keeps that axis and still zooms the
     // time (stacked charts zoom their common time window from any chart).
     bool Second_Axis_Optional = false;
+    // The second axis's units per pixel taken from the whole-unit parts of the window's ends.
+    bool Whole_Units = false;
 };
 // The view a released band zooms to, or nothing when the drag does not count; a window of no
 // width is refused.
@@ -202,6 +204,13 @@ void Fill_Info_Panels(const Info_Panels& p, const Data_File_Info& info, std::int
                       std::int32_t endTime);
 // The lowered read-out panel: highlight-text background, green Arial.
 void Style_Info_Panel(plat::Panel& panel);
+// A control's text in a colour; a control's text in plain (not bold) Arial.
+void Set_Text_Colour(plat::Control& c, plat::Color colour);
+void Plain_Arial(plat::Control& c);
+// The paint handler that copies the hidden image onto its paint box.
+void Copy_On_Paint(plat::PaintBox& box, plat::Image& image);
+// The main window's format text of that number, or the fallback while the table has none.
+const FormatText& Format_Or(int number, const FormatText& fallback);
 
 // The messages of a failed display, shown without waiting.
 void Report_Wrong_Type(int textNumber, const char* fallback);
