@@ -344,6 +344,7 @@ void Control::SetColor(Color c) {
     color_ = c;
     if (auto* w = WidgetOf(this)) {
         colorApplied_ = true;
+        if (auto* host = dynamic_cast<HostWidget*>(w); host && host->colorHook && host->colorHook()) return;
         QPalette pal = w->palette();
         pal.setColor(QPalette::Window, ToQColor(c));
         pal.setColor(QPalette::Base, ToQColor(c));

@@ -15,6 +15,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <algorithm>
 
 #include "platform/Form.h"
 #include "platform/QtBridge.h"
@@ -182,6 +183,7 @@ Panel::Panel(Control* parent, const std::string& caption) : Control(parent, Capt
     w->paintHook = [this](QWidget* widget) {
         QPainter p(widget);
         const QRect r = widget->rect();
+        if (widget->testAttribute(Qt::WA_OpaquePaintEvent)) p.fillRect(r, ToQColor(GetColor()));
         if (widget->property("platRaised").toBool() && r.width() > 1 && r.height() > 1) {
             p.setPen(QColor(255, 255, 255));
             p.drawLine(r.left(), r.top(), r.right(), r.top());
@@ -196,6 +198,18 @@ Panel::Panel(Control* parent, const std::string& caption) : Control(parent, Capt
         p.setFont(widget->font());
         p.drawText(r.adjusted(2, 0, -2, 0), widget->property("platAlign").toInt(),
                    ToQ(StripAccelerator(impl_->caption)));
+    };
+    // Request lamps change colour with every request. A palette change is passed on to every
+    // child and resolved again before the repaint, so a panel with no controls on it fills its
+    // colour itself and is only repainted; one with controls gives them its colour by the palette.
+    w->colorHook = [w] {
+        const auto& children = w->children();
+        const bool own =
+            !w->autoFillBackground() && std::none_of(children.begin(), children.end(),
+                                                     [](const QObject* o) { return o->isWidgetType(); });
+        w->setAttribute(Qt::WA_OpaquePaintEvent, own);
+        if (own) w->update();
+        return own;
     };
     SetCaption(caption);
 }

@@ -42,6 +42,9 @@ class HostWidget : public QWidget {
     std::function<bool()> closeHook;  // false keeps the window open
     std::function<void()> showHook;
     std::function<void()> hideHook;
+    // Takes the control's new colour when the widget paints it itself (true), instead of having
+    // it set on the palette.
+    std::function<bool()> colorHook;
 
   protected:
     void paintEvent(QPaintEvent* e) override;

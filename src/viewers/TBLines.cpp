@@ -246,11 +246,16 @@ void TBLines::Draw_Spectrum(int n) {
     c.Unlock();
     ctl.Box->Invalidate();
     if (listed) {
-        ctl.List->Clear();
         plat::Font font = ctl.List->GetFont();
         font.Color = plat::colors::Black;
         ctl.List->SetFont(font);
-        for (const std::string& line : lines) ctl.List->AddLine(line);
+        // The list is refilled with every sample: set in one go, it is laid out once.
+        std::string text;
+        for (const std::string& line : lines) {
+            if (!text.empty()) text += '\n';
+            text += line;
+        }
+        ctl.List->SetText(text);
     }
 }
 

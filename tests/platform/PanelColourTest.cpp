@@ -1,0 +1,58 @@
+// The colours of panels as a person sees them: a lamp (a panel with nothing on it) shows each
+// colour it is switched to, and a panel with controls on it still gives them its colour.
+#include <gtest/gtest.h>
+
+#include "platform/Application.h"
+#include "platform/Bitmap.h"
+#include "platform/Controls.h"
+#include "platform/Form.h"
+#include "platform/Snapshot.h"
+
+namespace {
+
+struct LampWindow {
+    plat::Form form;
+    plat::Panel lamp{&form};
+    plat::Panel frame{&form};
+    plat::Label inside{&frame, " "};
+
+    LampWindow() {
+        form.SetBounds(0, 0, 200, 100);
+        lamp.SetBounds(10, 10, 8, 8);
+        frame.SetBounds(40, 10, 100, 60);
+        inside.SetBounds(10, 10, 40, 20);
+        inside.SetAutoSize(false);
+        inside.SetTransparent(false);
+        form.Show();
+    }
+
+    plat::Color At(const plat::Control& c, int x, int y) {
+        plat::Application::Instance().ProcessMessages();
+        plat::Bitmap shot;
+        EXPECT_TRUE(plat::GrabToBitmap(c, shot));
+        return shot.Image().Pixel(x, y);
+    }
+};
+
+TEST(PanelColour, ALampShowsEachColourItIsSwitchedTo) {
+    LampWindow w;
+    for (const plat::Color c :
+         {plat::colors::Red, plat::colors::Black, plat::colors::Red, plat::colors::Lime}) {
+        w.lamp.SetColor(c);
+        EXPECT_EQ(w.At(w.lamp, 4, 4), c);
+        // The bevel is drawn over the colour as before.
+        EXPECT_EQ(w.At(w.lamp, 0, 0), plat::colors::White);
+    }
+}
+
+TEST(PanelColour, APanelWithControlsOnItGivesThemItsColour) {
+    LampWindow w;
+    w.frame.SetColor(plat::colors::Yellow);
+    EXPECT_EQ(w.At(w.frame, 5, 40), plat::colors::Yellow);
+    // The label fills its background with the colour it inherits from the panel.
+    EXPECT_EQ(w.At(w.frame, 30, 15), plat::colors::Yellow);
+    w.frame.SetColor(plat::colors::Aqua);
+    EXPECT_EQ(w.At(w.frame, 30, 15), plat::colors::Aqua);
+}
+
+}  // namespace
