@@ -1,6 +1,8 @@
 #include "filemgmt/TFileTrans.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <memory>
 
 #include "filemgmt/TFileCopy.h"
 #include "filemgmt/TRenFile.h"
@@ -46,7 +48,8 @@ TFileTrans::TFileTrans() {
     ThisPCGB.SetBounds(4, 0, 440, 300);
     ThisPCDrives.SetBounds(8, 18, 200, 22);
     HostDirs.SetBounds(8, 44, 200, 226);
-    HostFiles.SetBounds(212, 18, 220, 252);
+    HostFiles.SetBounds(212, 18, 220, 226);
+    FilterComboBox1.SetBounds(212, 248, 220, 22);
     Label3.SetBounds(212, 276, 100, 16);
     NumOfHostFiles.SetBounds(320, 276, 100, 16);
     TargetPCGB.SetBounds(448, 0, 540, 300);
@@ -57,9 +60,16 @@ TFileTrans::TFileTrans() {
     Label1.SetBounds(192, 276, 100, 16);
     NumOfRadFiles.SetBounds(300, 276, 100, 16);
     for (plat::Control* c :
-         {static_cast<plat::Control*>(&HostDirs), static_cast<plat::Control*>(&HostFiles),
-          static_cast<plat::Control*>(&RadarPCTV), static_cast<plat::Control*>(&RadFileList)})
+         std::initializer_list<plat::Control*>{&HostDirs, &HostFiles, &FilterComboBox1, &ThisPCDrives,
+                                               &RadarPCTV, &DrivesCB, &FilterCB, &RadFileList})
         c->SetFont(fixed);
+    plat::Font labels;
+    labels.Name = "Tahoma";
+    plat::Font bold = labels;
+    bold.SetBold(true);
+    for (plat::Label* l : {&Label3, &NumOfHostFiles, &Label1, &NumOfRadFiles, &Label37, &Label2})
+        l->SetFont(labels);
+    for (plat::Label* l : {&NoOfCopiedFiles, &CopiedBytes}) l->SetFont(bold);
     int left = 4;
     for (plat::Button* b : {&CopyDirSubsHtR, &CopyDirHtR, &CopySelFilesHtR}) {
         b->SetBounds(left, 304, 144, 24);
@@ -70,27 +80,36 @@ TFileTrans::TFileTrans() {
         b->SetBounds(left, 304, 144, 24);
         left += 148;
     }
-    TransFrom.SetBounds(4, 334, 440, 20);
-    TransTo.SetBounds(448, 334, 540, 20);
+    TransFrom.SetBounds(4, 334, 426, 20);
+    Image8.SetBounds(432, 334, 20, 20);
+    TransTo.SetBounds(454, 334, 534, 20);
+    TransFrom.SetAlignment(plat::Alignment::Left);
+    TransTo.SetAlignment(plat::Alignment::Left);
+    Draw_Transfer_Arrow();
     Label37.SetBounds(4, 362, 130, 16);
     NoOfCopiedFiles.SetBounds(136, 362, 80, 16);
     Label2.SetBounds(230, 362, 40, 16);
     CopiedBytes.SetBounds(272, 362, 120, 16);
     Label12.SetBounds(400, 362, 140, 16);
-    plat::Font warning;
-    warning.Color = 0x0000FF;
-    warning.SetBold(true);
+    plat::Font warning = bold;
+    warning.Color = plat::colors::Red;
     Label12.SetFont(warning);
     MaSlBut.SetBounds(820, 362, 76, 24);
     MaSlBut.SetEnabled(false);
     Button1.SetBounds(904, 362, 76, 24);
     FilterCB.SetItems({"All Files (*.*)", "C++ Source Code Files (*.CPP)"});
     FilterCB.SetItemIndex(0);
+    // The far side's drives arrive with the first listing; until then the box names what it holds.
+    DrivesCB.SetText("Drives");
     HostFiles.SetMultiSelect(true);
     RadFileList.SetMultiSelect(true);
+    // The count follows every reading of the host list, the first one included.
+    HostFiles.OnChange = [this] { NumOfHostFiles.SetCaption(Sprintf("%d", HostFiles.ItemCount())); };
     ThisPCDrives.SetDirList(&HostDirs);
     HostDirs.SetFileList(&HostFiles);
-    HostFiles.OnChange = [this] { NumOfHostFiles.SetCaption(Sprintf("%d", HostFiles.ItemCount())); };
+    FilterComboBox1.SetFilters({{"All Files (*.*)", "*.*"}});
+    FilterComboBox1.SetFileList(&HostFiles);
+    FilterComboBox1.Choose(0);
 
     OnShow = [this] {
         Place_Window();
@@ -101,6 +120,9 @@ TFileTrans::TFileTrans() {
             RadSlot = 0;
         }
         if (HostDirs.Directory().empty()) HostDirs.SetDirectory(plat::fs::CurrentDirectory());
+        // The window is created at program start: files written since then are listed and
+        // counted as it opens.
+        HostFiles.Update();
         if (Connected(RadSlot))
             ETHCOM.Post_Command(kList, RadSlot);
         else if (OKMess)
@@ -139,9 +161,12 @@ TFileTrans::TFileTrans() {
         {&CopyDirSubsRtH, TFileCopy::Copy_Dir_Subs_RtH_Job},
     };
     for (const auto& [button, job] : jobs) button->OnClick = [this, job = job] { Request_Job(job); };
+    CTRL_C_Pressed.SetShortCut("Ctrl+C");
+    CTRL_C_Pressed.OnExecute = [this] { CancelCopy = 1; };
+    ActionList1.Add(CTRL_C_Pressed);
     SetKeyPreview(true);
     OnKeyDown = [this](int& key, plat::ShiftState shift) {
-        if ((key == 'C' || key == 'c') && shift.Ctrl) CancelCopy = 1;
+        if (ActionList1.IsShortCut(key, shift)) key = 0;
     };
 
     HostFilesPU.Items().Add(DeleteHostFiles, "", "DelHostFiles");
@@ -151,6 +176,9 @@ TFileTrans::TFileTrans() {
     RadarDirsPU.Items().Add(DelRadDir, "", "DeleteDirectory1");
     RadarFilesPU.Items().Add(DelRadarFiles, "", "DelRadFiles");
     RadarFilesPU.Items().Add(RenameRadFile, "", "RenameFile1");
+    // The directory actions work on the selected directory node; without one (no listing yet)
+    // they do nothing rather than act on an empty path, which the radiometer PC would read as
+    // its current directory.
     DeleteHostFiles.OnExecute = [this] {
         if (YesNoDialog && YesNoDialog->decide(kConfirmFiles)) Request_Job(TFileCopy::Delete_Host);
     };
@@ -177,7 +205,7 @@ TFileTrans::TFileTrans() {
         Show_Rename(2, name, SelectedRadDir + name);
     };
     RenameRadDir.OnExecute = [this] {
-        if (!May_Change()) return;
+        if (SelectedRadDir.empty() || !May_Change()) return;
         RadOldPath = SelectedRadDir;
         const std::size_t start = transfer_paths::Own_Name_Start(RadOldPath);
         const std::string own =
@@ -185,12 +213,12 @@ TFileTrans::TFileTrans() {
         Show_Rename(3, own);
     };
     AddSubDir.OnExecute = [this] {
-        if (!May_Change()) return;
+        if (SelectedRadDir.empty() || !May_Change()) return;
         RadOldPath = SelectedRadDir;
         Show_Rename(4, "");
     };
     DelRadDir.OnExecute = [this] {
-        if (!May_Change() || !YesNoDialog ||
+        if (SelectedRadDir.empty() || !May_Change() || !YesNoDialog ||
             !YesNoDialog->decide(
                 "Confirm to delete selected directory (including all sub-directories)?| |Confirmation"))
             return;
@@ -364,6 +392,18 @@ void TFileTrans::Show_Listing() {
     for (const Rad_File_Entry& e : l.Files)
         if (matches(e.Name)) lines.push_back(File_Line(e, longest));
     RadFileList.SetItems(lines);
+}
+
+void TFileTrans::Draw_Transfer_Arrow() {
+    auto arrow = std::make_shared<plat::Bitmap>(20, 20);
+    plat::Canvas& c = arrow->Canvas();
+    c.Brush.Color = plat::colors::BtnFace;
+    c.FillRect({0, 0, 20, 20});
+    c.Pen.Color = plat::colors::Navy;
+    c.Brush.Color = plat::colors::Navy;
+    c.Rectangle(2, 8, 11, 12);
+    c.Polygon({{10, 3}, {17, 10}, {10, 16}});
+    Image8.SetPicture(arrow);
 }
 
 std::string TFileTrans::Shorten_Path(const std::string& text, std::size_t max) {

@@ -41,6 +41,7 @@ class TFileTrans : public plat::Form {
     plat::DriveComboBox ThisPCDrives{&ThisPCGB};
     plat::DirectoryListBox HostDirs{&ThisPCGB};
     plat::FileListBox HostFiles{&ThisPCGB};
+    plat::FilterComboBox FilterComboBox1{&ThisPCGB};
     plat::Label Label3{&ThisPCGB, "Number of  files:"};
     plat::Label NumOfHostFiles{&ThisPCGB, "-----"};
     // Radiometer side. The directory tree is a list of its nodes, each line indented by its depth.
@@ -59,6 +60,7 @@ class TFileTrans : public plat::Form {
     plat::Button CopyDirRtH{this, "Copy Directory"};
     plat::Button CopyDirSubsRtH{this, "Copy Directory (Incl. Subs)"};
     plat::Panel TransFrom{this, ""};
+    plat::Image Image8{this};
     plat::Panel TransTo{this, ""};
     plat::Label Label37{this, "Number of copied files:"};
     plat::Label NoOfCopiedFiles{this, "-----"};
@@ -67,6 +69,9 @@ class TFileTrans : public plat::Form {
     plat::Label Label12{this, "<CTRL+C>: CANCEL"};
     plat::Button MaSlBut{this, "Slave"};
     plat::Button Button1{this, "Close"};
+    // Ctrl+C cancels a copy in progress.
+    plat::Action CTRL_C_Pressed{"CTRL_C_Pressed"};
+    plat::ActionList ActionList1;
     // Actions of the pop-up menus of the host files, the radiometer directories and files.
     plat::Action DeleteHostFiles{"Delete Selected Host Files"};
     plat::Action RenameHostFile{"Rename Host File"};
@@ -150,6 +155,8 @@ class TFileTrans : public plat::Form {
     void Show_Rename(std::int32_t mode, const std::string& text, const std::string& radFilePath = "");
     // The controls a copy job disables and its finishing step enables again.
     std::vector<plat::Control*> Copy_Controls();
+    // Draws the arrow from the source panel to the destination panel.
+    void Draw_Transfer_Arrow();
     static std::string Shorten_Path(const std::string& text, std::size_t max);
 
     // The text of a byte count with a point between groups of three digits.

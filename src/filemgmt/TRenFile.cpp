@@ -10,7 +10,11 @@ TRenFile::TRenFile() {
     RenEdit.SetBounds(4, 6, 150, 22);
     RenBut.SetBounds(4, 36, 72, 24);
     CancelBut.SetBounds(82, 36, 72, 24);
+    // The dialog is left only through its two buttons.
+    SetSystemMenu(false);
     OnShow = [this] {
+        SetClientSize(158, 66);
+        SetConstraints(Width(), Height(), 0, Height());
         if (FileTrans)
             SetBounds(FileTrans->Left() + (FileTrans->Width() - Width()) / 2,
                       FileTrans->Top() + (FileTrans->Height() - Height()) / 2, Width(), Height());

@@ -159,11 +159,13 @@ void Show_Not_Connected() {
 
 void Radiometer::Azimuth_Reference_Run(int ms) {
     if (Azimuth_Positioner_Type[ms] == 1) {
-        if (!Connected) {
+        // A radiometer reached over the network has no serial link: its PC runs the reference.
+        if (!Connected && !ETHCOM.Use_TCP[ms]) {
             Show_Not_Connected();
             return;
         }
-        LocaL_Azimuth_Reference_Run(ms);
+        // Over TCP the command method itself pauses and starts the position watch.
+        if (LocaL_Azimuth_Reference_Run(ms) && ETHCOM.Use_TCP[ms]) return;
         plat::Sleep(100);
         hPositioning[ms].Set();
     } else if (Azimuth_Positioner_Type[ms] == 2) {

@@ -1,14 +1,21 @@
 // Where the "File Transfer" window opens: centred over the main window, never with its title bar
 // off the screen, at its designed client size, which is also the smallest it can be made; and
-// the not-connected notice it gives when it opens without a link.
+// the not-connected notice it gives when it opens without a link; the host file list, its filter
+// box and its count.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "filemgmt/TFileTrans.h"
+#include "filemgmt/TRenFile.h"
 #include "platform/Application.h"
+#include "platform/Files.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
+#include "shell/TYesNoDialog.h"
 #include "support/ProgramWindows.h"
 #include "tcp/EthernetCom.h"
 
@@ -68,6 +75,73 @@ TEST_F(FileManagerWindowTest, OpeningWithoutALinkSaysSo) {
     EXPECT_TRUE(OKMess->Visible());
     EXPECT_EQ(OKMess->Label1.Caption(), "Not connected to Radiometer PC!");
     EXPECT_EQ(OKMess->Caption(), "No Connection");
+}
+
+TEST_F(FileManagerWindowTest, DirectoryActionsWithoutASelectedDirectoryDoNothing) {
+    FileTrans->Clear_RadarPCTV();
+    FileTrans->SelectedRadDir.clear();
+    FileTrans->No_Access_Rights = 0;
+    RenFile->Hide();
+    for (plat::Action* a : {&FileTrans->AddSubDir, &FileTrans->RenameRadDir, &FileTrans->DelRadDir}) {
+        SCOPED_TRACE(a->Caption());
+        a->Execute();  // the delete would ask first: no question is open either
+        EXPECT_FALSE(RenFile->Visible());
+        EXPECT_FALSE(YesNoDialog->Visible());
+    }
+}
+
+// A host directory with plain files of several kinds, one without an extension, and a
+// subdirectory, which the file list leaves out.
+class HostFileList : public FileManagerWindowTest {
+  protected:
+    void SetUp() override {
+        FileManagerWindowTest::SetUp();
+        dir = plat::fs::Join(plat::fs::CurrentDirectory(), "HOSTFILES");
+        plat::fs::RemoveTree(dir);
+        ASSERT_TRUE(plat::fs::ForceDirectories(plat::fs::Join(dir, "SUB")));
+        for (const char* name : {"A.BRT", "b.txt", "NOEXT"}) Write(name);
+        FileTrans->HostDirs.SetDirectory(dir);
+    }
+    void TearDown() override {
+        FileTrans->HostDirs.SetDirectory(plat::fs::CurrentDirectory());
+        plat::fs::RemoveTree(dir);
+        FileManagerWindowTest::TearDown();
+    }
+    void Write(const std::string& name) { std::ofstream(plat::fs::Join(dir, name)) << "x"; }
+    static std::vector<std::string> Listed() {
+        std::vector<std::string> names;
+        for (int i = 0; i < FileTrans->HostFiles.ItemCount(); ++i)
+            names.push_back(FileTrans->HostFiles.Item(i));
+        return names;
+    }
+    std::string dir;
+};
+
+TEST_F(HostFileList, TheFilterBoxSetsWhatTheHostListShows) {
+    ASSERT_EQ(FileTrans->FilterComboBox1.ItemCount(), 1);
+    EXPECT_EQ(FileTrans->FilterComboBox1.Item(0), "All Files (*.*)");
+    // A narrower mask left on the list gives way to the box's choice, and the count follows.
+    FileTrans->HostFiles.SetMask("*.BRT");
+    ASSERT_EQ(Listed(), std::vector<std::string>{"A.BRT"});
+    EXPECT_EQ(FileTrans->NumOfHostFiles.Caption(), "1");
+    FileTrans->FilterComboBox1.SetItemIndex(0);
+    FileTrans->FilterComboBox1.OnChange();  // the user picks the entry
+    EXPECT_EQ(FileTrans->HostFiles.Mask(), "*.*");
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"A.BRT", "NOEXT", "b.txt"}));
+    EXPECT_EQ(FileTrans->NumOfHostFiles.Caption(), "3");
+}
+
+TEST_F(HostFileList, TheCountIsRightWhenTheWindowOpens) {
+    // A new window counts the files of the directory it starts in at once.
+    {
+        TFileTrans fresh;
+        EXPECT_EQ(fresh.NumOfHostFiles.Caption(), std::to_string(fresh.HostFiles.ItemCount()));
+    }
+    // Files written while the window was hidden are listed and counted when it opens.
+    Write("LATE.SPC");
+    FileTrans->Show();
+    EXPECT_EQ(Listed().size(), 4u);
+    EXPECT_EQ(FileTrans->NumOfHostFiles.Caption(), "4");
 }
 
 }  // namespace

@@ -110,7 +110,15 @@ std::optional<Bytes> TcpFiles::Answer(const Bytes& request) {
         case 7: {
             const std::size_t drive = request[5];
             if (drive >= current_.size()) return std::nullopt;
-            return Listing(current_[drive], code);
+            // A current directory that was renamed or deleted gives way to its nearest
+            // remaining parent (at last the drive's root), so that the disk stays listable.
+            std::string& dir = current_[drive];
+            std::string host;
+            while (dir.size() > 3 && (!Host_Path(dir, host) || !stdfs::is_directory(host))) {
+                dir.pop_back();
+                dir.erase(dir.rfind('\\') + 1);
+            }
+            return Listing(dir, code);
         }
         case 8: {
             const std::string dir = With_Backslash(t[0]);

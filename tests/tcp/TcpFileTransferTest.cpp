@@ -270,9 +270,15 @@ TEST_F(TcpFileTransferTest, DialogAndJobsChangeTheRadiometerDisk) {
     EXPECT_FALSE(plat::fs::FileExists(radRoot + "/C/Meas/Old/B.BRT"));
     EXPECT_TRUE(FileTrans->Listing.Files.empty());
 
+    // Deleting the directory last listed leaves its parent listed in its place.
+    FileTrans->SelectedRadDir = "C:\\Meas\\Day2\\";
+    ASSERT_TRUE(tcptest::Exchange(8));
     FileTrans->RadNewPath = "C:\\Meas\\Day2\\";
+    FileTrans->ListingPresent = 0;
     ASSERT_TRUE(Run_Job(TFileCopy::Delete_Dir));
     EXPECT_FALSE(plat::fs::DirectoryExists(radRoot + "/C/Meas/Day2"));
+    ASSERT_TRUE(FileTrans->ListingPresent.load());
+    EXPECT_EQ(FileTrans->Listing.Path, "C:\\Meas\\");
 }
 
 }  // namespace

@@ -119,6 +119,35 @@ TEST_F(TcpPositioner, AGoToNearTheAngleLastReceivedEndsWithinItsTolerance) {
     }
 }
 
+// Reference, Reset and Get Status are single requests, not combined moves: each reaches the
+// radiometer PC as its own code, with no move of its own, although no serial link is open (the
+// reference run used to be refused then as "not connected").
+TEST_F(TcpPositioner, ReferenceResetAndStatusAreEachOneRequest) {
+    const struct {
+        const char* name;
+        plat::Button* button;
+        int code;
+    } cases[] = {{"Reference", Diag->Positioner[0].AziReference, 41},
+                 {"Reset", &Diag->AziReset, 42},
+                 {"Get Status", &Diag->AziGetStat, 38}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t mark = Server().Codes().size();
+        OKMess->Hide();
+        // The reference run's position watch keeps the azimuth buttons off until it has ended.
+        ASSERT_TRUE(PumpUntil([&] { return c.button->Enabled(); }));
+        c.button->Click();
+        ASSERT_TRUE(PumpUntil([&] {
+            const std::vector<int> codes = Codes_Since(mark);
+            return std::find(codes.begin(), codes.end(), c.code) != codes.end();
+        }));
+        ASSERT_TRUE(Idle());
+        const std::vector<int> codes = Codes_Since(mark);
+        EXPECT_EQ(std::count(codes.begin(), codes.end(), 37), 0);
+        EXPECT_FALSE(OKMess->Visible()) << OKMess->Label1.Caption();
+    }
+}
+
 TEST_F(TcpPositioner, AStuckAzimuthPositionerEndsThePollAtItsTimeOut) {
     Server().WithFaults([](sim::TcpFaults& f) { f.AzimuthStuck = true; });
     TEtherCombine::Poll_Limit_Ms = 1000;
