@@ -36,10 +36,10 @@ void TBRTDisp::PBWVLMouseDown(plat::MouseButton button, int x, int y) {
     if (Pick.CursorMode == 1) {
         SelectedTime = viewer::Time_At(g, Window(), x);
         get_Bt_Array(SelectedTime, SampleBT.data(), SisterBT.data());
-        if (BRTSingle1) BRTSingle1->ShowForm();
+        if (BRTSingle1) BRTSingle1->Show_From_Viewer();
     } else {
         SelectedFrequency = static_cast<float>(viewer::Axis_Value_At(g, Window(), y));
-        if (BRTSingle2) BRTSingle2->ShowForm();
+        if (BRTSingle2) BRTSingle2->Show_From_Viewer();
     }
 }
 
@@ -111,6 +111,8 @@ void TBRTDisp::EditorBoxExecute() {
     EnterDateTime->Deliver[Requester_Entry] = [this](std::int32_t t) {
         SelectedTime = t;
         get_Bt_Array(t, SampleBT.data(), SisterBT.data());
+        // The entry shows a hidden window, which then draws; one already shown is redrawn here.
+        if (BRTSingle1 && BRTSingle1->Visible()) BRTSingle1->FormActivate();
     };
     EnterDateTime->ShowForm();
 }

@@ -24,6 +24,8 @@ void Show_Message(const std::string& text) {
     if (OKMess) OKMess->PMess(text);
 }
 
+}  // namespace
+
 void Dotted_Line(plat::Canvas& c, plat::Color gap, int x0, int y0, int x1, int y1) {
     const plat::Pen pen = c.Pen;
     const plat::Brush brush = c.Brush;
@@ -35,7 +37,12 @@ void Dotted_Line(plat::Canvas& c, plat::Color gap, int x0, int y0, int x1, int y
     c.Brush = brush;
 }
 
-}  // namespace
+std::string BT_Axis_Title() {
+    constexpr int Format_BT_Title = 83;
+    if (Form1 && !Form1->FormatTexts[Format_BT_Title].Text().empty())
+        return Form1->FormatTexts[Format_BT_Title].Text();
+    return "Brightness Temp. [K]";
+}
 
 double Axis_Value_At(const Chart_Geometry& g, const View& v, int y) {
     double span = v.High - v.Low;
@@ -93,7 +100,7 @@ void Draw_Vertical_Title(plat::Canvas& c, const Chart_Geometry& g, int x, const 
 }
 
 std::int32_t Draw_Time_Axis(plat::Canvas& c, const Chart_Geometry& g, std::int32_t start, std::int32_t end,
-                            const plat::Color* gridGap) {
+                            const plat::Color* gridGap, int stepDivisor) {
     const int H = g.H;
     Set_Axis_Font(c);
     c.FillRect({Chart_Geometry::Value_Strip, H - 30, g.W, H});
@@ -103,7 +110,7 @@ std::int32_t Draw_Time_Axis(plat::Canvas& c, const Chart_Geometry& g, std::int32
         span = 10;
         end = start + 10;
     }
-    std::int64_t least = std::max<std::int64_t>(span / 8, 1);
+    std::int64_t least = std::max<std::int64_t>(span / std::max(stepDivisor, 1), 1);
     std::int64_t step = Time_Steps[16];
     for (std::int32_t s : Time_Steps)
         if (s >= least) {
@@ -145,6 +152,7 @@ void Draw_Value_Axis(plat::Canvas& c, const Chart_Geometry& g, double low, doubl
     if (!(span > 0) || rule.Steps.empty()) return;
     double least = 0.1 * span;
     if (least == 0) least = 0.1;
+    if (rule.Whole_Divisor > 0) least = std::max(1.0, std::trunc(std::trunc(span) / rule.Whole_Divisor));
     double step = rule.Steps.back();
     for (double s : rule.Steps)
         if (s >= least) {
@@ -425,6 +433,10 @@ float Record_F32(std::span<const std::uint8_t> r, std::size_t offset) {
 double Elevation_Of(float code) {
     const double a = std::fabs(std::trunc(code * 0.01)) * 0.1;
     return code >= 0 ? code - 1000.0 * a : code + 1000.0 * a;
+}
+
+double Azimuth_Of(float code) {
+    return std::fabs(std::trunc(code * 0.01)) * 0.1;
 }
 
 }  // namespace viewer
