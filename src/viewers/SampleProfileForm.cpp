@@ -79,7 +79,7 @@ Sample_Profile_Form::Sample_Profile_Form(const Profile_Form_Spec& spec)
       LabelTime(this, "Time:"),
       LabelElev(this, "Elevation:"),
       LabelAzi(this, "Azimuth:"),
-      LabelFrq(this, spec.Readout_Format[5] == 'G' ? "Frequency:" : "Elevation:"),
+      LabelFrq(this, spec.Readout_Label),
       LabelBt(this, "Brightness T.:"),
       LabelList(this, "BTs:"),
       WVLSelDate1(this),

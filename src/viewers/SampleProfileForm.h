@@ -42,6 +42,7 @@ struct Profile_Form_Spec {
     int Client_W, Client_H;
     int X_Title_Text;  // main-window text of the horizontal title
     const char* X_Title;
+    const char* Readout_Label;        // caption of the horizontal read-out
     const char* Readout_Format;       // of the horizontal value under the pointer
     int Fallback_Low, Fallback_High;  // the horizontal axis when its span is under Least_X_Span
     int Least_X_Span;

@@ -20,6 +20,7 @@ const viewer::Profile_Form_Spec BRT_Profile{
     .Client_H = 399,
     .X_Title_Text = 701,
     .X_Title = "Frequency [GHz]",
+    .Readout_Label = "Frequency:",
     .Readout_Format = "%5.1f GHz",
     .Fallback_Low = 22,
     .Fallback_High = 32,

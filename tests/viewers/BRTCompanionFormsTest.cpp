@@ -112,6 +112,7 @@ TEST_F(BRTCompanions, ProfilePointsLieAtThePickedRecordsValues) {
     TBRTSingle1& p = *BRTSingle1;
     ASSERT_TRUE(p.Visible());
     EXPECT_EQ(p.WVLSelDate1.Caption(), "01:01:2025");
+    EXPECT_EQ(p.LabelFrq.Caption(), "Frequency:");
     EXPECT_EQ(p.DispElev.Caption(), "  90.0\xC2\xB0");
     EXPECT_EQ(p.DispAzi.Caption(), " 123.4\xC2\xB0");
     ASSERT_EQ(p.ComboBox1.Items().size(), 14u);
