@@ -371,7 +371,7 @@ void Sample_Profile_Form::Grade_Lines(const Profile_Sample& s) {
     if (spec_.Has_WVL_Grade && Grade_Fits(s.WVL_Index, n)) {
         FileStore.WVLQualIndex = s.WVL_Index;
         copy(s.WVL_Index);
-        WVLQuality = wvl_quality::Evaluate_WVL_Quality(FileStore, &CheckCount);
+        WVLQuality = Grade_WVL();
         WVLQual.SetCaption(Grade_Word(WVLQuality & wvl_quality::Level_Bits));
         if (WVLQuality & wvl_quality::Interference)
             WVLReas.SetCaption(Chart_Text(Text_Interference, "external interference"));
@@ -390,6 +390,10 @@ void Sample_Profile_Form::Grade_Lines(const Profile_Sample& s) {
         O2LReas.SetCaption(grade == 1 ? Chart_Text(Text_No_Comment, "no comment")
                                       : Chart_Text(Text_LWP, "LWP too high"));
     }
+}
+
+std::int32_t Sample_Profile_Form::Grade_WVL() {
+    return wvl_quality::Evaluate_WVL_Quality(FileStore, &CheckCount);
 }
 
 // ---- Read-out

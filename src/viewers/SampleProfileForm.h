@@ -110,6 +110,8 @@ class Sample_Profile_Form : public plat::Form {
   protected:
     // The viewer's picked sample; false when the viewer has none to give (nothing is drawn).
     virtual bool Read_Sample(Profile_Sample& sample) = 0;
+    // The water-vapour-line grade of the work fields the form has filled (the result word).
+    virtual std::int32_t Grade_WVL();
 
   private:
     void Build_Layout();

@@ -20,6 +20,10 @@ class TBRTSingle1 : public viewer::Sample_Profile_Form {
 
   protected:
     bool Read_Sample(viewer::Profile_Sample& sample) override;
+    std::int32_t Grade_WVL() override {
+        evaluate_WVL_Quality();
+        return WVLQuality;
+    }
 };
 
 extern TBRTSingle1* BRTSingle1;
