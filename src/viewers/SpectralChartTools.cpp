@@ -20,6 +20,18 @@ constexpr int Text_On = 30, Text_Off = 31, Text_Blank = 47, Text_Show = 48, Text
 
 // ---- Rubber band and zoom
 
+namespace {
+
+// Showing a companion already on the screen only raises it: the new pick must redraw it.
+void Show_Companion(plat::Form* f) {
+    if (!f) return;
+    const bool shown = f->Visible();
+    f->ShowForm();
+    if (shown && f->OnActivate) f->OnActivate();
+}
+
+}  // namespace
+
 void Spectral_Chart_Viewer::PBWVLMouseDown(plat::MouseButton button, int x, int y) {
     const viewer::Chart_Geometry g = Geometry();
     if (Pick.CursorMode == 0) {
@@ -33,11 +45,11 @@ void Spectral_Chart_Viewer::PBWVLMouseDown(plat::MouseButton button, int x, int 
     if (button != plat::MouseButton::Left || !g.Inside(x, y) || ChartShown != 1) return;
     if (Pick.CursorMode == 1) {
         Take_Sample(viewer::Time_At(g, Window(), x));
-        if (plat::Form* f = Sample_Form()) f->ShowForm();
+        Show_Companion(Sample_Form());
         Mouse_Sample_Shown();
     } else {
         SelectedFrequency = static_cast<float>(viewer::Axis_Value_At(g, Window(), y));
-        if (plat::Form* f = Channel_Form()) f->ShowForm();
+        Show_Companion(Channel_Form());
     }
 }
 
@@ -107,7 +119,11 @@ void Spectral_Chart_Viewer::EditorBoxExecute() {
     EnterDateTime->EntryTime = SelectedTime;
     EnterDateTime->Caller = Kind.Requester_Entry;
     // The entry shows the profile window itself once the sample is read.
-    EnterDateTime->Deliver[Kind.Requester_Entry] = [this](std::int32_t t) { Take_Sample(t); };
+    EnterDateTime->Deliver[Kind.Requester_Entry] = [this](std::int32_t t) {
+        Take_Sample(t);
+        // The entry shows a hidden window, which then draws; one already shown is redrawn here.
+        if (plat::Form* f = Sample_Form(); f && f->Visible() && f->OnActivate) f->OnActivate();
+    };
     EnterDateTime->ShowForm();
 }
 

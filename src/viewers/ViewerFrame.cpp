@@ -24,6 +24,8 @@ void Show_Message(const std::string& text) {
     if (OKMess) OKMess->PMess(text);
 }
 
+}  // namespace
+
 void Dotted_Line(plat::Canvas& c, plat::Color gap, int x0, int y0, int x1, int y1) {
     const plat::Pen pen = c.Pen;
     const plat::Brush brush = c.Brush;
@@ -35,7 +37,12 @@ void Dotted_Line(plat::Canvas& c, plat::Color gap, int x0, int y0, int x1, int y
     c.Brush = brush;
 }
 
-}  // namespace
+std::string BT_Axis_Title() {
+    constexpr int Format_BT_Title = 83;
+    if (Form1 && !Form1->FormatTexts[Format_BT_Title].Text().empty())
+        return Form1->FormatTexts[Format_BT_Title].Text();
+    return "Brightness Temp. [K]";
+}
 
 double Axis_Value_At(const Chart_Geometry& g, const View& v, int y) {
     double span = v.High - v.Low;
@@ -99,7 +106,7 @@ struct Time_Ticks {
     std::int32_t End = 0;
 };
 
-Time_Ticks Ticks_Of(std::int32_t start, std::int32_t end) {
+Time_Ticks Ticks_Of(std::int32_t start, std::int32_t end, int stepDivisor = 8) {
     Time_Ticks k;
     k.Span = static_cast<std::int64_t>(end) - start;
     k.End = end;
@@ -107,7 +114,7 @@ Time_Ticks Ticks_Of(std::int32_t start, std::int32_t end) {
         k.Span = 10;
         k.End = start + 10;
     }
-    const std::int64_t least = std::max<std::int64_t>(k.Span / 8, 1);
+    const std::int64_t least = std::max<std::int64_t>(k.Span / std::max(stepDivisor, 1), 1);
     k.Step = Time_Steps[16];
     for (std::int32_t s : Time_Steps)
         if (s >= least) {
@@ -133,12 +140,12 @@ std::vector<int> Time_Tick_Positions(const Chart_Geometry& g, std::int32_t start
 }
 
 std::int32_t Draw_Time_Axis(plat::Canvas& c, const Chart_Geometry& g, std::int32_t start, std::int32_t end,
-                            const plat::Color* gridGap) {
+                            const plat::Color* gridGap, int stepDivisor) {
     const int H = g.H;
     Set_Axis_Font(c);
     c.FillRect({g.Left, H - 30, g.W, H});
     c.FillRect({0, H - 26, g.Left, H});
-    const Time_Ticks k = Ticks_Of(start, end);
+    const Time_Ticks k = Ticks_Of(start, end, stepDivisor);
     int nextFree = 0;
     for (std::int64_t t = k.First; t <= k.End; t += k.Step) {
         const int x = Tick_X(g, k, start, t);
@@ -174,6 +181,7 @@ void Draw_Value_Axis(plat::Canvas& c, const Chart_Geometry& g, double low, doubl
     if (!(span > 0) || rule.Steps.empty()) return;
     double least = rule.Least_Part * span;
     if (least == 0) least = 0.1;
+    if (rule.Whole_Divisor > 0) least = std::max(1.0, std::trunc(std::trunc(span) / rule.Whole_Divisor));
     double step = rule.Steps.back();
     for (double s : rule.Steps)
         if (s >= least) {

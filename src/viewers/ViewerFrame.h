@@ -74,6 +74,10 @@ void Set_Up_Chart(plat::PaintBox& box, plat::Image& hidden, int x, int y, int wi
 void Set_Axis_Font(plat::Canvas& c);
 // The empty chart: field in its colour, both strips aqua.
 void Paint_Empty_Chart(plat::Canvas& c, const Chart_Geometry& g, plat::Color field);
+// A dotted line in the pen's colour with gaps of another colour; pen and brush are kept.
+void Dotted_Line(plat::Canvas& c, plat::Color gap, int x0, int y0, int x1, int y1);
+// The temperature axes' title: "Brightness Temp. [K]" or its translation.
+std::string BT_Axis_Title();
 // A title written upward in the main window's vertical font, centred on the field's height, at x.
 void Draw_Vertical_Title(plat::Canvas& c, const Chart_Geometry& g, int x, const std::string& title);
 
@@ -87,8 +91,9 @@ std::vector<int> Time_Tick_Positions(const Chart_Geometry& g, std::int32_t start
 // Clears and draws the time axis; a window under 10 s is drawn as 10 s. Returns the end drawn
 // (the caller stores it as its window end). With a grid colour, each tick gets a dotted line
 // up the field with that gap colour.
+// The least step is the span divided by stepDivisor (whole seconds, at least 1).
 std::int32_t Draw_Time_Axis(plat::Canvas& c, const Chart_Geometry& g, std::int32_t start, std::int32_t end,
-                            const plat::Color* gridGap = nullptr);
+                            const plat::Color* gridGap = nullptr, int stepDivisor = 8);
 
 // A viewer's value (or frequency, elevation) axis.
 struct Value_Axis_Rule {
@@ -106,6 +111,9 @@ struct Value_Axis_Rule {
     std::string (*Label)(double v) = nullptr;  // a label text other than Format
     // true: no grid line on the field's top and bottom rows, so the frame stays solid.
     bool Grid_Inside = false;
+    // When set, the least step is the whole span divided by it in whole units (at least 1)
+    // instead of a tenth of the span.
+    int Whole_Divisor = 0;
 };
 void Draw_Value_Axis(plat::Canvas& c, const Chart_Geometry& g, double low, double high,
                      const Value_Axis_Rule& rule);
@@ -310,7 +318,8 @@ struct Series_Redraw {
 
 // The azimuth and elevation parts of an angle code: |code| = 1000 x azimuth + |elevation|.
 double Azimuth_Of(float code);
-// The elevation part of an angle code: |code| = 1000 x azimuth + |elevation|, sign of elevation.
+// The elevation part of an angle code (the sign of the elevation), and 0 azimuth for a plain
+// elevation.
 double Elevation_Of(float code);
 
 }  // namespace viewer

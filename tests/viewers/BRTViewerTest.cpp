@@ -19,6 +19,7 @@
 #include "shell/TEnterDateTime.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
+#include "support/BrtFileFixture.h"
 #include "support/LayoutChecks.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"

@@ -1,0 +1,291 @@
+// The single-channel time-series window of the chart viewers: layout, the reading of the viewer's
+// file, the curve, both axes, the read-out and the zoom over the kept points.
+#include "viewers/ChannelSeriesForm.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calibration/CalibrationWindow.h"
+#include "files/Files.h"
+#include "live/ChartFrame.h"
+#include "platform/Application.h"
+#include "shell/TForm1.h"
+#include "shell/TOKMess.h"
+#include "shell/TextFormat.h"
+
+namespace viewer {
+
+namespace {
+
+constexpr plat::Color White = plat::colors::White;
+constexpr int Time_Divisor = 5, BT_Divisor = 10;
+
+void Regular(plat::Control& c) {
+    plat::Font f = c.GetFont();
+    f.Name = "Arial";
+    f.SetBold(false);
+    c.SetFont(f);
+}
+
+// The window's own message: the file gone or unreadable, or cut short.
+void Report_File(const std::string& file, bool cut, const std::string& caption) {
+    if (!OKMess) return;
+    const char* first = cut ? "The file ends before its last sample:" : "The file cannot be read:";
+    OKMess->PMess(std::string(first) + "|" + Short_File_Name(file) + "|" + caption);
+}
+
+}  // namespace
+
+Channel_Series_Form::Channel_Series_Form(const Series_Form_Spec& spec)
+    : WVLDrawSing2PB(this),
+      WVLDrawSing2Hidden(this),
+      Label2(this, "Frequency:"),
+      Label4(this, "Date:"),
+      Label1(this, "Time:"),
+      Label3(this, "Brightness T.:"),
+      WVLSelectFrq2(this),
+      WVLSelDate2(this),
+      WVLSelTime2(this),
+      WVLSelBt2(this),
+      RescaleBut(this, "&Rescale"),
+      Button1(this, "&Close"),
+      spec_(spec) {
+    SetCaption(spec.Caption);
+    SetClientSize(spec.Client_W, spec.Client_H);
+    plat::Font f = GetFont();
+    f.Name = "Arial";
+    f.Height = -11;
+    f.SetBold(true);
+    SetFont(f);
+    if (spec.Has_Zoom) {
+        SeriesTimes.assign(Kept_Points, 0);
+        SeriesValues.assign(Kept_Points, 0.0f);
+    }
+    Build_Layout();
+    OnShow = [this] { FormShow(); };
+    OnActivate = [this] { FormActivate(); };
+    WVLDrawSing2PB.OnPaint = [this] {
+        WVLDrawSing2PB.Canvas().CopyFrom(0, 0, WVLDrawSing2Hidden.Canvas(),
+                                         {0, 0, WVLDrawSing2PB.Width(), WVLDrawSing2PB.Height()});
+        Band.Draw(WVLDrawSing2PB.Canvas());
+    };
+    WVLDrawSing2PB.OnMouseMove = [this](plat::ShiftState s, int x, int y) {
+        WVLDrawSing2PBMouseMove(s.Left, x, y);
+    };
+    if (spec.Has_Zoom) {
+        WVLDrawSing2PB.OnMouseDown = [this](plat::MouseButton, plat::ShiftState, int x, int y) {
+            WVLDrawSing2PBMouseDown(x, y);
+        };
+        WVLDrawSing2PB.OnMouseUp = [this](plat::MouseButton, plat::ShiftState, int, int) {
+            WVLDrawSing2PBMouseUp();
+        };
+    }
+    Button1.OnClick = [this] { Close(); };
+}
+
+void Channel_Series_Form::Build_Layout() {
+    Set_Up_Chart(WVLDrawSing2PB, WVLDrawSing2Hidden, 8, 8, 417, 281);
+    WVLDrawSing2PB.SetCursor(static_cast<int>(plat::Cursor::Cross));
+    constexpr int x = 432, w = 81;
+    for (auto [label, panel, y] : {std::tuple{&Label2, &WVLSelectFrq2, 10},
+                                   {&Label4, &WVLSelDate2, 46},
+                                   {&Label1, &WVLSelTime2, 82},
+                                   {&Label3, &WVLSelBt2, 118}}) {
+        label->SetBounds(x, y, w, 14);
+        Regular(*label);
+        panel->SetBounds(x, y + 14, w, 17);
+        Style_Info_Panel(*panel);
+    }
+    RescaleBut.SetBounds(x, 160, w, 22);
+    RescaleBut.SetEnabled(false);
+    Button1.SetBounds(x + 6, spec_.Client_H - 30, 70, 22);
+    for (plat::Button* b : {&RescaleBut, &Button1}) Regular(*b);
+}
+
+void Channel_Series_Form::FormShow() {
+    Fix_Client_Size(*this, spec_.Client_W, spec_.Client_H);
+}
+
+void Channel_Series_Form::Show_From_Viewer() {
+    // Showing a form already on the screen only raises it: the new pick must redraw it.
+    const bool shown = Visible();
+    ShowForm();
+    if (shown) FormActivate();
+}
+
+// ---- Reading and drawing
+
+void Channel_Series_Form::FormActivate() {
+    Series_Request r;
+    if (!Prepare(r)) return;
+    Band.DragState = 2;
+    WVLSelectFrq2.SetCaption(r.Selection);
+    const Read_Result result = Read_And_Plot(r);
+    if (result != Read_Result::Read) Report_File(r.File, result == Read_Result::Cut, Caption());
+}
+
+void Channel_Series_Form::Pad_Range(float low, float high) {
+    // A viewer that drew no record leaves no range: the empty chart gets 10 .. 30 K.
+    if (!(low <= high) || !std::isfinite(low) || !std::isfinite(high)) {
+        BTMin = 10.0f;
+        BTMax = 30.0f;
+        return;
+    }
+    BTMin = low;
+    BTMax = high;
+    BTMin -= 0.2f * (BTMax - BTMin);
+    BTMax += 0.2f * (BTMax - BTMin);
+    BTMin -= 1.0f;
+    BTMax += 1.0f;
+}
+
+Channel_Series_Form::Read_Result Channel_Series_Form::Read_And_Plot(const Series_Request& r) {
+    const std::string context = spec_.Context;
+    if (!FileStore.safe_exists(context, r.File)) return Read_Result::Missing;
+    const int handle = FileStore.safe_open(context, r.File, "rb");
+    if (handle < 0) return Read_Result::Missing;
+    plat::Canvas& c = WVLDrawSing2Hidden.Canvas();
+    const Chart_Geometry g = Geometry();
+    Paint_Empty_Chart(c, g, White);
+    Draw_Vertical_Title(c, g, 1, BT_Axis_Title());
+    WindowStartTime = r.Start;
+    WindowEndTime = r.End;
+    Pad_Range(r.Low, r.High);
+    std::int64_t index = 0;
+    bool ok = Scan_To_Time(FileStore, context, handle, r.Geometry, r.Count, r.Start, index);
+    const std::int64_t first = Window_Start_Record(std::min(index, r.Count - 1));
+    const int span = std::max(1, static_cast<int>(std::trunc(BTMax)) - static_cast<int>(std::trunc(BTMin)));
+    BTScale = static_cast<float>(g.Field_Height()) / static_cast<float>(span);
+    BTBase = BTMin;
+    timeScale_ = static_cast<float>(g.Field_Width()) /
+                 static_cast<float>(std::max<std::int64_t>(1, static_cast<std::int64_t>(r.End) - r.Start));
+    if (spec_.Clip_Curve) c.SetClipRect({50, 0, g.W, g.Field_Height()});
+    c.Pen = plat::Pen{};
+    c.Pen.Color = plat::colors::Red;
+    SeriesCount = 0;
+    int drawn = 0;
+    if (ok) {
+        Record_Blocks blocks(FileStore, context, handle, r.Geometry, first, r.Count);
+        for (std::int32_t t = 0; t < WindowEndTime;) {
+            const std::span<const std::uint8_t> record = blocks.Next();
+            if (record.empty()) break;
+            t = Record_I32(record, 0);
+            const float v = Record_Value(record);
+            if (SeriesCount < static_cast<std::int32_t>(SeriesTimes.size())) {
+                SeriesTimes[static_cast<std::size_t>(SeriesCount)] = t;
+                SeriesValues[static_cast<std::size_t>(SeriesCount)] = v;
+                ++SeriesCount;
+            }
+            Curve_To(c, t, v, drawn++ == 0);
+        }
+        ok = !blocks.Failed();
+    }
+    FileStore.safe_close(handle);
+    if (spec_.Clip_Curve) c.ClearClip();
+    Draw_Axes_And_Frame(true);
+    WVLDrawSing2PB.Invalidate();
+    return ok ? Read_Result::Read : Read_Result::Cut;
+}
+
+void Channel_Series_Form::Curve_To(plat::Canvas& c, std::int32_t t, float v, bool first) {
+    const int H = Geometry().H;
+    const int x = Plot_Pixel((static_cast<double>(t) - WindowStartTime) * timeScale_) + 50;
+    const int y = H - 30 - 1 - Plot_Pixel((v - std::trunc(BTMin)) * BTScale);
+    if (first)
+        c.MoveTo(x, y);
+    else
+        c.LineTo(x, y);
+}
+
+void Channel_Series_Form::Plot_Kept() {
+    plat::Canvas& c = WVLDrawSing2Hidden.Canvas();
+    const Chart_Geometry g = Geometry();
+    const int span = std::max(1, static_cast<int>(std::trunc(BTMax)) - static_cast<int>(std::trunc(BTMin)));
+    BTScale = static_cast<float>(g.Field_Height()) / static_cast<float>(span);
+    BTBase = BTMin;
+    timeScale_ = static_cast<float>(g.Field_Width()) /
+                 static_cast<float>(std::max(1, WindowEndTime - WindowStartTime));
+    c.Brush.Style = plat::BrushStyle::Solid;
+    c.Brush.Color = White;
+    c.FillRect({50, 0, g.W, g.Field_Height()});
+    c.SetClipRect({50, 0, g.W, g.Field_Height()});
+    c.Pen = plat::Pen{};
+    c.Pen.Color = plat::colors::Red;
+    for (std::int32_t k = 0; k < SeriesCount; ++k)
+        Curve_To(c, SeriesTimes[static_cast<std::size_t>(k)], SeriesValues[static_cast<std::size_t>(k)],
+                 k == 0);
+    c.ClearClip();
+    Draw_Axes_And_Frame(true);
+    WVLDrawSing2PB.Invalidate();
+}
+
+void Channel_Series_Form::Draw_Axes_And_Frame(bool frame) {
+    plat::Canvas& c = WVLDrawSing2Hidden.Canvas();
+    const Chart_Geometry g = Geometry();
+    static constexpr plat::Color gap = White;
+    // A window under 10 s is drawn, and read out, as 10 s from its start.
+    WindowEndTime = Draw_Time_Axis(c, g, WindowStartTime, WindowEndTime, &gap, Time_Divisor);
+    Draw_BT_Axis(static_cast<int>(std::trunc(BTMin)), static_cast<int>(std::trunc(BTMax)));
+    if (frame) {
+        c.Brush.Color = plat::colors::Black;
+        c.FrameRect({50, 0, g.W, g.Field_Height()});
+    }
+}
+
+void Channel_Series_Form::Draw_BT_Axis(int low, int high) {
+    if (high - low < 1) high = low + 1;
+    static constexpr plat::Color gap = White;
+    Value_Axis_Rule rule;
+    rule.Steps = spec_.BT_Steps;
+    rule.Format = "%.0f";
+    rule.Grid_Gap = &gap;
+    rule.Whole_Divisor = BT_Divisor;
+    Draw_Value_Axis(WVLDrawSing2Hidden.Canvas(), Geometry(), low, high, rule);
+}
+
+// ---- Read-out and zoom
+
+void Channel_Series_Form::WVLDrawSing2PBMouseMove(bool leftHeld, int x, int y) {
+    const Chart_Geometry g{WVLDrawSing2PB.Width(), WVLDrawSing2PB.Height()};
+    if (spec_.Has_Zoom && leftHeld) {
+        if (Band.Drag(g, true, x, y)) WVLDrawSing2PB.Repaint();
+        return;
+    }
+    if (!g.Inside(x, y) || !(BTScale != 0)) return;
+    const std::int32_t t = Time_At(g, {WindowStartTime, WindowEndTime, 0, 0}, x);
+    const double v = std::trunc(BTBase) + (g.H - y - 30) / BTScale;
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    TForm1::Sec2001_to_DateTime(t, year, month, day, hour, minute, second);
+    WVLSelBt2.SetCaption(Sprintf("%5.1f K", v));
+    WVLSelTime2.SetCaption(Sprintf("%02d:%02d:%02d", hour, minute, second));
+    WVLSelDate2.SetCaption(Sprintf("%02d:%02d:%02d", day, month, year));
+    for (plat::Panel* p : {&WVLSelBt2, &WVLSelTime2, &WVLSelDate2}) p->Repaint();
+}
+
+void Channel_Series_Form::WVLDrawSing2PBMouseDown(int x, int y) {
+    Band.Press({WVLDrawSing2PB.Width(), WVLDrawSing2PB.Height()}, x, y);
+}
+
+void Channel_Series_Form::WVLDrawSing2PBMouseUp() {
+    if (!Band.Release()) return;
+    WVLDrawSing2PB.Repaint();
+    // The band's temperature extent counts in the whole kelvin of the drawn axis.
+    const float drawnSpan = std::trunc(BTMax) - std::trunc(BTMin);
+    const View shown{WindowStartTime, WindowEndTime, BTMin, BTMin + drawnSpan};
+    Zoom_Rule rule;
+    rule.Least_Width = 5;
+    rule.Least_Height = 5;
+    rule.Least_Seconds = 200;
+    rule.Least_Span = 2;
+    // A band of 2 K or less changes nothing, also not the time window: the chart and the
+    // read-out then keep agreeing.
+    const std::optional<View> zoomed = Zoom_Window(shown, Band, Geometry(), rule);
+    if (!zoomed) return;
+    WindowStartTime = zoomed->Start;
+    WindowEndTime = zoomed->End;
+    BTMin = zoomed->Low;
+    BTMax = zoomed->High;
+    Plot_Kept();
+}
+
+}  // namespace viewer

@@ -1,0 +1,98 @@
+// The small window of a chart viewer that plots one brightness temperature over the viewer's time
+// window: the value at the picked frequency (or elevation) of every record, read again from the
+// viewer's file at every activation, with a read-out of time and temperature under the pointer
+// and, where the member has it, a rubber-band zoom over the points of the last reading.
+//
+// How a viewer's form plugs in:
+//   - It derives from `Channel_Series_Form` with a `Series_Form_Spec` (a static table entry:
+//     caption, size, context text of the file layer, temperature steps, zoom, clipping) and
+//     implements `Prepare` (the viewer's file, its record layout, the window, the temperature
+//     range of the two bracketing channels and the selection text) and `Record_Value` (the value
+//     of one record's bytes; it must stay inside the record it is given).
+//   - The viewer shows it with `Show_From_Viewer`, which also redraws a form already on the
+//     screen.
+// A file that is gone or cut gives a message; what could be read is drawn.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "files/DataFileFrame.h"
+#include "platform/Controls.h"
+#include "platform/Form.h"
+#include "viewers/ViewerFrame.h"
+
+namespace viewer {
+
+struct Series_Form_Spec {
+    const char* Caption;
+    int Client_W, Client_H;
+    const char* Context;               // for the file layer's error log
+    std::span<const double> BT_Steps;  // the first not below span / 10; the last one beyond
+    bool Has_Zoom;
+    bool Clip_Curve;
+};
+
+// What the viewer gives for one activation.
+struct Series_Request {
+    std::string File;
+    FrameGeometry Geometry{};
+    std::int64_t Count = 0;  // records in the file
+    std::int32_t Start = 0, End = 0;
+    // The smallest and largest value of the two channels the value is taken from over the
+    // viewer's last drawing; low above high when it drew no record.
+    float Low = 1, High = 0;
+    std::string Selection;  // the text of the selection panel
+};
+
+class Channel_Series_Form : public plat::Form {
+  public:
+    explicit Channel_Series_Form(const Series_Form_Spec& spec);
+
+    static constexpr int Kept_Points = 200000;
+
+    void Show_From_Viewer();
+    void FormActivate();
+    void FormShow();
+    void WVLDrawSing2PBMouseDown(int x, int y);
+    void WVLDrawSing2PBMouseMove(bool leftHeld, int x, int y);
+    void WVLDrawSing2PBMouseUp();
+
+    plat::PaintBox WVLDrawSing2PB;
+    plat::Image WVLDrawSing2Hidden;
+    plat::Label Label2, Label4, Label1, Label3;
+    plat::Panel WVLSelectFrq2, WVLSelDate2, WVLSelTime2, WVLSelBt2;
+    plat::Button RescaleBut, Button1;
+
+    float BTMin = 0, BTMax = 0;
+    float BTScale = 1, BTBase = 0;
+    std::int32_t WindowStartTime = 0, WindowEndTime = 0;
+    std::vector<std::int32_t> SeriesTimes;
+    std::vector<float> SeriesValues;
+    std::int32_t SeriesCount = 0;
+    Rubber_Band Band;
+
+    Chart_Geometry Geometry() const { return {WVLDrawSing2Hidden.Width(), WVLDrawSing2Hidden.Height()}; }
+
+  protected:
+    // False when the viewer has no file to plot (nothing is drawn, no message).
+    virtual bool Prepare(Series_Request& request) = 0;
+    virtual float Record_Value(std::span<const std::uint8_t> record) const = 0;
+
+  private:
+    void Build_Layout();
+    void Pad_Range(float low, float high);
+    enum class Read_Result { Read, Missing, Cut };
+    Read_Result Read_And_Plot(const Series_Request& r);
+    void Plot_Kept();
+    void Draw_Axes_And_Frame(bool frame);
+    void Draw_BT_Axis(int low, int high);
+    void Curve_To(plat::Canvas& c, std::int32_t t, float v, bool first);
+
+    const Series_Form_Spec& spec_;
+    float timeScale_ = 0;  // pixels per second of the curve
+};
+
+}  // namespace viewer
