@@ -6,6 +6,7 @@
 #include "diagnostics/TDiag.h"
 #include "link/TCommunicationError.h"
 #include "link/TConnStatus.h"
+#include "link/TDefComPorts.h"
 #include "platform/Application.h"
 #include "platform/Sync.h"
 #include "platform/Thread.h"
@@ -91,6 +92,12 @@ void ResetLink() {
     r.hComPort[2].reset();
     r.PortOpen = {0, 0, 0};
     r.Connected = 0;
+    // A scan fills the port dialog's "Sync. to Rad. GPS Clock" box from the setting, and the
+    // first time that turns the box on, its handler asks the master for its clock (utility code
+    // 1). Posted during a scan, that request reaches the radiometer whenever the utility thread
+    // gets to it, after the connection came up when the machine is slow; the box is brought into
+    // line here so that its request runs out below, with the link down.
+    if (DefComPorts && Form1) DefComPorts->SyncToRad.SetChecked(Form1->SyncToRadClock != 0);
     // What an earlier test left in the utility rings (a clock step, a status poll) runs out now,
     // with the link down, instead of reaching the next test's radiometer once it is connected.
     PumpUntil([] {

@@ -40,12 +40,20 @@ class TcpExchanges : public AcquisitionTest {
         RAD.Connected = 0;  // the radiometer is reached by its PC only
         link = std::make_unique<tcptest::TcpLink>(Inst(), sim->Log());
         ETHCOM.User_Code = kUserCode;
+        // A calibration start begins the window's spooler poll, whose requests would go out
+        // between the later exchanges whenever they take longer than its interval: held at
+        // interval 0 it stays enabled, as the start leaves it, but never fires on its own.
+        pollInterval = AbsCal->MAAbsCalTimer.Interval();
+        AbsCal->MAAbsCalTimer.SetInterval(0);
         ASSERT_TRUE(link->Start());
     }
     void TearDown() override {
         link.reset();
+        AbsCal->MAAbsCalTimer.SetEnabled(false);
+        AbsCal->MAAbsCalTimer.SetInterval(pollInterval);
         AcquisitionTest::TearDown();
     }
+    int pollInterval = 0;
 
   public:
     sim::TcpServer& Server() { return link->server; }
@@ -93,6 +101,7 @@ TEST_F(TcpExchanges, EachFamilyRoundTripsItsValues) {
              EXPECT_FLOAT_EQ(RAD.AbsCal_LN_Temperature, 77.2f);
              EXPECT_FLOAT_EQ(RAD.Elevation_Angle[0], -90.0f);
              EXPECT_EQ(AbsCal->ACLNTemp.Caption(), "77.2 K");
+             EXPECT_TRUE(AbsCal->MAAbsCalTimer.Enabled());  // the spooler poll begins
          }},
         {"sensor calibration", 47, [] { RAD.get_sensor_calibration(0); },
          [](TcpExchanges&) {
