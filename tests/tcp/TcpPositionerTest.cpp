@@ -214,7 +214,9 @@ TEST_F(TcpSunScan, EveryStepIsMovedToAndSampledAndThePeakGivesTheMisalignment) {
     const std::vector<float> at = Server().Sampled_Azimuths();
     ASSERT_EQ(at.size(), 41u);
     for (std::size_t k = 0; k < at.size(); ++k)
-        EXPECT_NEAR(std::fmod(at[k] - start + 360.0f, 360.0f), 0.1f * static_cast<float>(k), 0.11f) << k;
+        // The difference taken in -180..180, so that a step just below the start stays near 0.
+        EXPECT_NEAR(std::fmod(at[k] - start + 540.0f, 360.0f) - 180.0f, 0.1f * static_cast<float>(k), 0.11f)
+            << k;
     // Both noise diodes off before the first move.
     const std::vector<int> codes = Server().Codes();
     const auto first_move = std::find(codes.begin(), codes.end(), 37);
