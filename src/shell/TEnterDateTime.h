@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
@@ -24,6 +25,18 @@ class TEnterDateTime : public plat::Form {
     // Per caller code 1..8, how the viewer takes the accepted time: it keeps it as its pick and
     // reads that sample from its file. The viewers bind these when they are created.
     std::array<std::function<void(std::int32_t)>, 9> Deliver;
+
+    // A viewer opens the window: the file's time range, the proposed time, its caller code and
+    // how it takes the accepted time.
+    void Open_For(std::int32_t caller, std::int32_t start, std::int32_t end, std::int32_t proposed,
+                  std::function<void(std::int32_t)> deliver) {
+        StartTime = start;
+        EndTime = end;
+        EntryTime = proposed;
+        Caller = caller;
+        if (caller >= 1 && caller <= 8) Deliver[static_cast<std::size_t>(caller)] = std::move(deliver);
+        ShowForm();
+    }
 
     enum Field { Day, Month, Year, Hour, Minute, Second, FieldCount };
 

@@ -114,17 +114,15 @@ void Spectral_Chart_Viewer::ButWVLDispTSClick() {
 void Spectral_Chart_Viewer::EditorBoxExecute() {
     Pick.Leave(PBWVL);
     if (!EnterDateTime) return;
-    EnterDateTime->StartTime = FileStartTime;
-    EnterDateTime->EndTime = FileEndTime;
-    EnterDateTime->EntryTime = SelectedTime;
-    EnterDateTime->Caller = Kind.Requester_Entry;
     // The entry shows the profile window itself once the sample is read.
-    EnterDateTime->Deliver[Kind.Requester_Entry] = [this](std::int32_t t) {
-        Take_Sample(t);
-        // The entry shows a hidden window, which then draws; one already shown is redrawn here.
-        if (plat::Form* f = Sample_Form(); f && f->Visible() && f->OnActivate) f->OnActivate();
-    };
-    EnterDateTime->ShowForm();
+    EnterDateTime->Open_For(Kind.Requester_Entry, FileStartTime, FileEndTime, SelectedTime,
+                            [this](std::int32_t t) {
+                                Take_Sample(t);
+                                // The entry shows a hidden window, which then draws; one already shown is
+                                // redrawn here.
+                                if (plat::Form* f = Sample_Form(); f && f->Visible() && f->OnActivate)
+                                    f->OnActivate();
+                            });
 }
 
 // ---- Colour axis

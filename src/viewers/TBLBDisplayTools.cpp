@@ -101,14 +101,10 @@ void TBLBDisplay::ButWVLDispTSClick() {
 void TBLBDisplay::EditorBoxExecute() {
     Pick.Leave(PBWVL);
     if (!EnterDateTime) return;
-    EnterDateTime->StartTime = FileStartTime;
-    EnterDateTime->EndTime = FileEndTime;
-    EnterDateTime->EntryTime = SelectedTime;
-    EnterDateTime->Caller = Requester_Entry;
     // The entry shows the profile window itself once the scan is read.
-    EnterDateTime->Deliver[Requester_Entry] = [this](std::int32_t t) {
-        SelectedTime = t;
-        get_Bt_Array(t, SampleBT.data());
-    };
-    EnterDateTime->ShowForm();
+    EnterDateTime->Open_For(Requester_Entry, FileStartTime, FileEndTime, SelectedTime,
+                            [this](std::int32_t t) {
+                                SelectedTime = t;
+                                get_Bt_Array(t, SampleBT.data());
+                            });
 }
