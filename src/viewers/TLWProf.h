@@ -6,8 +6,9 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "viewers/TFilter.h"
+#include "viewers/TimeHeightViewer.h"
 
-class TLWProf : public plat::Form {
+class TLWProf : public Time_Height_Viewer {
   public:
     TLWProf();
 

@@ -12,3 +12,5 @@ TTPCSingle1::TTPCSingle1() {
 void TTPCSingle1::create_STA(const std::string& fileName) {
     Create_Stability_File(fileName);
 }
+
+void TTPCSingle1::draw_DewPoint_and_SkewT() {}

@@ -6,8 +6,9 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "viewers/TFilter.h"
+#include "viewers/TimeHeightViewer.h"
 
-class TTempProf : public plat::Form {
+class TTempProf : public Time_Height_Viewer {
   public:
     TTempProf();
 

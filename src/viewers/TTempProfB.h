@@ -6,8 +6,9 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "viewers/TFilter.h"
+#include "viewers/TimeHeightViewer.h"
 
-class TTempProfB : public plat::Form {
+class TTempProfB : public Time_Height_Viewer {
   public:
     TTempProfB();
 
