@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -17,6 +18,7 @@
 #include "diagnostics/TAzimuthAdjustment.h"
 #include "diagnostics/TDiag.h"
 #include "link/Radiometer.h"
+#include "platform/Clock.h"
 #include "shell/MainWindowTestSupport.h"
 #include "shell/TOKMess.h"
 #include "shell/TextFormat.h"
@@ -171,8 +173,12 @@ TEST_F(TcpPositioner, AStuckAzimuthPositionerEndsThePollAtItsTimeOut) {
 
 class TcpSunScan : public TcpPositioner {
   protected:
+    static constexpr std::int64_t Held_Unix_Seconds = 1781000000;  // a June morning, Sun up in Europe
     void SetUp() override {
         TcpPositioner::SetUp();
+        // The Sun's place depends on the moment: the clock is held, so that the program and the
+        // test compute the same Sun however long the sweep takes and whenever the test runs.
+        plat::Clock::HoldAt(Held_Unix_Seconds);
         RAD.GPS_Status[0] = 1;
         ASSERT_GT(RAD.Rec1_Channels[0], 2);
         TAzimuthAdjustment& w = *AzimuthAdjustment;
@@ -188,6 +194,7 @@ class TcpSunScan : public TcpPositioner {
     }
     void TearDown() override {
         RAD.GPS_Status[0] = -1;
+        plat::Clock::ReleaseHold();
         TcpPositioner::TearDown();
     }
     // Places the simulated Sun where the program will compute it, starts a scan and waits for
