@@ -19,6 +19,7 @@ namespace {
 
 constexpr plat::Color White = plat::colors::White;
 constexpr int Time_Divisor = 5, BT_Divisor = 10;
+constexpr float Lowest_Axis = -1000.0f, Highest_Axis = 10000.0f;  // K
 
 void Regular(plat::Control& c) {
     plat::Font f = c.GetFont();
@@ -59,10 +60,9 @@ Channel_Series_Form::Channel_Series_Form(const Series_Form_Spec& spec)
     f.Height = -11;
     f.SetBold(spec.Bold);
     SetFont(f);
-    if (spec.Has_Zoom) {
-        SeriesTimes.assign(Kept_Points, 0);
-        SeriesValues.assign(Kept_Points, 0.0f);
-    }
+    // Allocated once: an activation allocates nothing per point.
+    SeriesTimes.assign(Kept_Points, 0);
+    SeriesValues.assign(Kept_Points, 0.0f);
     Build_Layout();
     OnShow = [this] { FormShow(); };
     OnActivate = [this] { FormActivate(); };
@@ -153,10 +153,10 @@ void Channel_Series_Form::Pad_Range(float low, float high) {
 }
 
 void Channel_Series_Form::Whole_Range(float low, float high) {
-    // Values of a damaged file far beyond any temperature still give an axis of whole kelvin.
-    constexpr float Far = 1.0e6f;
-    BTMin = std::isfinite(low) ? std::clamp(low, -Far, Far) : 0.0f;
-    BTMax = std::isfinite(high) ? std::clamp(high, -Far, Far) : 0.0f;
+    // Values of a damaged file far beyond any temperature still give an axis of whole kelvin,
+    // with a few hundred labels at most.
+    BTMin = std::isfinite(low) ? std::clamp(low, Lowest_Axis, Highest_Axis) : 0.0f;
+    BTMax = std::isfinite(high) ? std::clamp(high, Lowest_Axis, Highest_Axis) : 0.0f;
 }
 
 // The range of the values of the records the plot draws, 2 K wider each way; the curve, its
@@ -194,14 +194,15 @@ Channel_Series_Form::Read_Result Channel_Series_Form::Read_And_Plot(const Series
     WindowStartTime = r.Start;
     WindowEndTime = r.End;
     std::int64_t index = 0;
-    bool ok = Scan_To_Time(FileStore, context, handle, r.Geometry, r.Count, r.Start, index);
+    const bool found = Scan_To_Time(FileStore, context, handle, r.Geometry, r.Count, r.Start, index);
+    bool whole = found;
     const std::int64_t first = Window_Start_Record(std::min(index, r.Count - 1));
     if (!spec_.Range_From_Window)
         Pad_Range(r.Low, r.High);
-    else if (!ok)
+    else if (!found)
         Pad_Range(1, 0);
     else
-        ok = Window_Range(handle, r, first);
+        whole = Window_Range(handle, r, first);
     const int span = std::max(1, static_cast<int>(std::trunc(BTMax)) - static_cast<int>(std::trunc(BTMin)));
     BTScale = static_cast<float>(g.Field_Height()) / static_cast<float>(span);
     BTBase = BTMin;
@@ -212,7 +213,7 @@ Channel_Series_Form::Read_Result Channel_Series_Form::Read_And_Plot(const Series
     c.Pen.Color = plat::colors::Red;
     SeriesCount = 0;
     int drawn = 0;
-    if (ok) {
+    if (found) {
         Record_Blocks blocks(FileStore, context, handle, r.Geometry, first, r.Count);
         for (std::int32_t t = 0; t < WindowEndTime;) {
             const std::span<const std::uint8_t> record = blocks.Next();
@@ -226,13 +227,13 @@ Channel_Series_Form::Read_Result Channel_Series_Form::Read_And_Plot(const Series
             }
             Curve_To(c, t, v, drawn++ == 0);
         }
-        ok = !blocks.Failed();
+        whole = whole && !blocks.Failed();
     }
     FileStore.safe_close(handle);
     if (spec_.Clip_Curve) c.ClearClip();
     Draw_Axes_And_Frame(true);
     WVLDrawSing2PB.Invalidate();
-    return ok ? Read_Result::Read : Read_Result::Cut;
+    return whole ? Read_Result::Read : Read_Result::Cut;
 }
 
 void Channel_Series_Form::Curve_To(plat::Canvas& c, std::int32_t t, float v, bool first) {

@@ -88,6 +88,8 @@ class Channel_Series_Form : public plat::Form {
     float BTMin = 0, BTMax = 0;
     float BTScale = 1, BTBase = 0;
     std::int32_t WindowStartTime = 0, WindowEndTime = 0;
+    // The points drawn at the last activation (the first Kept_Points of them), which the zoom
+    // plots again.
     std::vector<std::int32_t> SeriesTimes;
     std::vector<float> SeriesValues;
     std::int32_t SeriesCount = 0;

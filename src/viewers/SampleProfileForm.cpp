@@ -172,7 +172,8 @@ void Sample_Profile_Form::Build_Layout() {
 }
 
 void Sample_Profile_Form::Add_Column_Panel(plat::Label& label, plat::Panel& panel) {
-    constexpr int x = 432, w = 91;
+    constexpr int x = 432;
+    const int w = std::min(91, spec_.Client_W - x - 8);
     Place(label, panel, x, nextRow_, w);
     Regular(label);
     nextRow_ += 34;
@@ -321,10 +322,11 @@ void Sample_Profile_Form::Pad_Range(float smallest, float largest) {
             BTMax = largest + 3.0f;
             break;
     }
-    // A damaged sample's values far beyond any temperature still give an axis of whole kelvin.
-    constexpr float Far = 1.0e6f;
-    BTMin = std::isfinite(BTMin) ? std::clamp(BTMin, -Far, Far) : 0.0f;
-    BTMax = std::isfinite(BTMax) ? std::clamp(BTMax, -Far, Far) : 0.0f;
+    // A damaged sample's values far beyond any temperature still give an axis of whole kelvin,
+    // with a few hundred labels at most.
+    constexpr float Lowest = -1000.0f, Highest = 10000.0f;
+    BTMin = std::isfinite(BTMin) ? std::clamp(BTMin, Lowest, Highest) : 0.0f;
+    BTMax = std::isfinite(BTMax) ? std::clamp(BTMax, Lowest, Highest) : 0.0f;
 }
 
 void Sample_Profile_Form::Draw_BT_Axis(int low, int high) {
@@ -427,8 +429,8 @@ void Take_Points(Profile_Sample& s, std::span<const float> positions, std::span<
 }
 
 void Whole_Axis(Profile_Sample& s, float low, float high) {
-    // Ends beyond any axis are kept to a range that converts to whole numbers.
-    constexpr float Far = 1.0e6f;
+    // Ends beyond any axis (a damaged header) are kept to a range of a few hundred labels.
+    constexpr float Far = 1000.0f;
     low = std::isfinite(low) ? std::clamp(low, -Far, Far) : 0.0f;
     high = std::isfinite(high) ? std::clamp(high, -Far, Far) : 0.0f;
     s.XMin = static_cast<int>(std::trunc(low));
