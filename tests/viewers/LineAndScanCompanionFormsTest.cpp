@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -511,24 +512,32 @@ TEST_F(LineAndScanCompanions, TheRetrievalCheckWritesTheShiftedProfileIntoTheTem
 TEST_F(LineAndScanCompanions, SeriesOfFilesCutOrGoneDrawWhatTheyCanAndSaySo) {
     const std::string base = Split("CUT", Freq6, Ramp(12));
     const std::string scans = Write_Scans("CUT.BLB", 12);
+    // Each viewer loads its file whole; then the file is cut after record 5.
     struct Case {
-        std::function<void()> load;
+        std::function<FrameGeometry()> load;
         viewer::Channel_Series_Form* form;
         std::string path;
-        std::int64_t header, record;
     };
-    const std::int64_t n = 3;
-    const Case cases[] = {
-        {[&] { Load(*WVLDisp, base + ".WVL"); }, WVLSingle2, base + ".WVL", 24 + 4 * n, 9 + 4 * n},
-        {[&] { Load(*O2LDisp, base + ".OLC"); }, O2LSingle2, base + ".OLC", 24 + 4 * n, 9 + 4 * n},
-        {[&] { Load(*BLBDisplay, scans); }, BLBSingle2, scans, BLBDisplay->Data_File_Info.Geometry.HeaderSize,
-         5 + 4 * 2 * 4}};
+    const Case cases[] = {{[&] {
+                               Load(*WVLDisp, base + ".WVL");
+                               return WVLDisp->Record_Geometry(3);
+                           },
+                           WVLSingle2, base + ".WVL"},
+                          {[&] {
+                               Load(*O2LDisp, base + ".OLC");
+                               return O2LDisp->Record_Geometry(3);
+                           },
+                           O2LSingle2, base + ".OLC"},
+                          {[&] {
+                               Load(*BLBDisplay, scans);
+                               return BLBDisplay->Data_File_Info.Geometry;
+                           },
+                           BLBSingle2, scans}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.path);
-        k.load();
-        const std::int64_t header =
-            k.form == BLBSingle2 ? BLBDisplay->Data_File_Info.Geometry.HeaderSize : k.header;
-        std::filesystem::resize_file(k.path, static_cast<std::uintmax_t>(header + 5 * k.record + 7));
+        const FrameGeometry g = k.load();
+        std::filesystem::resize_file(k.path,
+                                     static_cast<std::uintmax_t>(g.HeaderSize + 5 * g.RecordSize + 7));
         OKMess->Label1.SetCaption("");
         k.form->Show_From_Viewer();
         EXPECT_EQ(k.form->SeriesCount, 5);
