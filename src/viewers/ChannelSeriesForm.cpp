@@ -19,6 +19,7 @@ namespace {
 
 constexpr plat::Color White = plat::colors::White;
 constexpr int Time_Divisor = 5, BT_Divisor = 10;
+constexpr float Lowest_Axis = -1000.0f, Highest_Axis = 10000.0f;  // K
 
 void Regular(plat::Control& c) {
     plat::Font f = c.GetFont();
@@ -39,28 +40,29 @@ void Report_File(const std::string& file, bool cut, const std::string& caption) 
 Channel_Series_Form::Channel_Series_Form(const Series_Form_Spec& spec)
     : WVLDrawSing2PB(this),
       WVLDrawSing2Hidden(this),
-      Label2(this, "Frequency:"),
+      Label7(this, "Frequency:"),
+      Label2(this, spec.Selection_Label),
       Label4(this, "Date:"),
       Label1(this, "Time:"),
       Label3(this, "Brightness T.:"),
+      WVLSelFreq2(this),
       WVLSelectFrq2(this),
       WVLSelDate2(this),
       WVLSelTime2(this),
       WVLSelBt2(this),
       RescaleBut(this, "&Rescale"),
-      Button1(this, "&Close"),
+      Button1(this, spec.Close_Caption),
       spec_(spec) {
     SetCaption(spec.Caption);
     SetClientSize(spec.Client_W, spec.Client_H);
     plat::Font f = GetFont();
-    f.Name = "Arial";
+    f.Name = spec.Font_Name;
     f.Height = -11;
-    f.SetBold(true);
+    f.SetBold(spec.Bold);
     SetFont(f);
-    if (spec.Has_Zoom) {
-        SeriesTimes.assign(Kept_Points, 0);
-        SeriesValues.assign(Kept_Points, 0.0f);
-    }
+    // Allocated once: an activation allocates nothing per point.
+    SeriesTimes.assign(Kept_Points, 0);
+    SeriesValues.assign(Kept_Points, 0.0f);
     Build_Layout();
     OnShow = [this] { FormShow(); };
     OnActivate = [this] { FormActivate(); };
@@ -87,17 +89,26 @@ void Channel_Series_Form::Build_Layout() {
     Set_Up_Chart(WVLDrawSing2PB, WVLDrawSing2Hidden, 8, 8, 417, 281);
     WVLDrawSing2PB.SetCursor(static_cast<int>(plat::Cursor::Cross));
     constexpr int x = 432, w = 81;
-    for (auto [label, panel, y] : {std::tuple{&Label2, &WVLSelectFrq2, 10},
-                                   {&Label4, &WVLSelDate2, 46},
-                                   {&Label1, &WVLSelTime2, 82},
-                                   {&Label3, &WVLSelBt2, 118}}) {
+    int y = 10;
+    for (auto [label, panel] : {std::pair{&Label7, &WVLSelFreq2},
+                                {&Label2, &WVLSelectFrq2},
+                                {&Label4, &WVLSelDate2},
+                                {&Label1, &WVLSelTime2},
+                                {&Label3, &WVLSelBt2}}) {
+        if (panel == &WVLSelFreq2 && !spec_.Has_Channel_Panel) {
+            label->Hide();
+            panel->Hide();
+            continue;
+        }
         label->SetBounds(x, y, w, 14);
         Regular(*label);
         panel->SetBounds(x, y + 14, w, 17);
         Style_Info_Panel(*panel);
+        y += 36;
     }
-    RescaleBut.SetBounds(x, 160, w, 22);
+    RescaleBut.SetBounds(x, std::max(y + 6, 160), w, 22);
     RescaleBut.SetEnabled(false);
+    if (!spec_.Has_Rescale) RescaleBut.Hide();
     Button1.SetBounds(x + 6, spec_.Client_H - 30, 70, 22);
     for (plat::Button* b : {&RescaleBut, &Button1}) Regular(*b);
 }
@@ -119,6 +130,7 @@ void Channel_Series_Form::FormActivate() {
     Series_Request r;
     if (!Prepare(r)) return;
     Band.DragState = 2;
+    if (spec_.Has_Channel_Panel) WVLSelFreq2.SetCaption(r.Channel);
     WVLSelectFrq2.SetCaption(r.Selection);
     const Read_Result result = Read_And_Plot(r);
     if (result != Read_Result::Read) Report_File(r.File, result == Read_Result::Cut, Caption());
@@ -137,6 +149,37 @@ void Channel_Series_Form::Pad_Range(float low, float high) {
     BTMax += 0.2f * (BTMax - BTMin);
     BTMin -= 1.0f;
     BTMax += 1.0f;
+    Whole_Range(BTMin, BTMax);
+}
+
+void Channel_Series_Form::Whole_Range(float low, float high) {
+    // Values of a damaged file far beyond any temperature still give an axis of whole kelvin,
+    // with a few hundred labels at most.
+    BTMin = std::isfinite(low) ? std::clamp(low, Lowest_Axis, Highest_Axis) : 0.0f;
+    BTMax = std::isfinite(high) ? std::clamp(high, Lowest_Axis, Highest_Axis) : 0.0f;
+}
+
+// The range of the values of the records the plot draws, 2 K wider each way; the curve, its
+// axis and the read-out all take its whole-kelvin ends, so that they agree.
+bool Channel_Series_Form::Window_Range(int handle, const Series_Request& r, std::int64_t first) {
+    float low = 100000.0f, high = -100000.0f;
+    Record_Blocks blocks(FileStore, spec_.Context, handle, r.Geometry, first, r.Count);
+    for (std::int32_t t = 0; t < r.End;) {
+        const std::span<const std::uint8_t> record = blocks.Next();
+        if (record.empty()) break;
+        t = Record_I32(record, 0);
+        const float v = Record_Value(record);
+        if (!std::isfinite(v)) continue;
+        low = std::min(low, v);
+        high = std::max(high, v);
+    }
+    if (low > high) {
+        Pad_Range(1, 0);
+    } else {
+        Whole_Range(low - 2.0f, high + 2.0f + 1.0f);
+        Whole_Range(std::trunc(BTMin), std::trunc(BTMax));
+    }
+    return !blocks.Failed();
 }
 
 Channel_Series_Form::Read_Result Channel_Series_Form::Read_And_Plot(const Series_Request& r) {
@@ -150,10 +193,16 @@ Channel_Series_Form::Read_Result Channel_Series_Form::Read_And_Plot(const Series
     Draw_Vertical_Title(c, g, 1, BT_Axis_Title());
     WindowStartTime = r.Start;
     WindowEndTime = r.End;
-    Pad_Range(r.Low, r.High);
     std::int64_t index = 0;
-    bool ok = Scan_To_Time(FileStore, context, handle, r.Geometry, r.Count, r.Start, index);
+    const bool found = Scan_To_Time(FileStore, context, handle, r.Geometry, r.Count, r.Start, index);
+    bool whole = found;
     const std::int64_t first = Window_Start_Record(std::min(index, r.Count - 1));
+    if (!spec_.Range_From_Window)
+        Pad_Range(r.Low, r.High);
+    else if (!found)
+        Pad_Range(1, 0);
+    else
+        whole = Window_Range(handle, r, first);
     const int span = std::max(1, static_cast<int>(std::trunc(BTMax)) - static_cast<int>(std::trunc(BTMin)));
     BTScale = static_cast<float>(g.Field_Height()) / static_cast<float>(span);
     BTBase = BTMin;
@@ -164,7 +213,7 @@ Channel_Series_Form::Read_Result Channel_Series_Form::Read_And_Plot(const Series
     c.Pen.Color = plat::colors::Red;
     SeriesCount = 0;
     int drawn = 0;
-    if (ok) {
+    if (found) {
         Record_Blocks blocks(FileStore, context, handle, r.Geometry, first, r.Count);
         for (std::int32_t t = 0; t < WindowEndTime;) {
             const std::span<const std::uint8_t> record = blocks.Next();
@@ -178,13 +227,13 @@ Channel_Series_Form::Read_Result Channel_Series_Form::Read_And_Plot(const Series
             }
             Curve_To(c, t, v, drawn++ == 0);
         }
-        ok = !blocks.Failed();
+        whole = whole && !blocks.Failed();
     }
     FileStore.safe_close(handle);
     if (spec_.Clip_Curve) c.ClearClip();
     Draw_Axes_And_Frame(true);
     WVLDrawSing2PB.Invalidate();
-    return ok ? Read_Result::Read : Read_Result::Cut;
+    return whole ? Read_Result::Read : Read_Result::Cut;
 }
 
 void Channel_Series_Form::Curve_To(plat::Canvas& c, std::int32_t t, float v, bool first) {
@@ -286,6 +335,19 @@ void Channel_Series_Form::WVLDrawSing2PBMouseUp() {
     BTMin = zoomed->Low;
     BTMax = zoomed->High;
     Plot_Kept();
+}
+
+Bracket Bracket_Of(std::span<const float> positions, float x, float notRising) {
+    const int last = static_cast<int>(positions.size()) - 1;
+    if (last < 1) return {};
+    int i = 0;
+    while (i < last && x > positions[static_cast<std::size_t>(i)]) ++i;
+    if (i > 0) --i;
+    const auto u = static_cast<std::size_t>(i);
+    float spacing = positions[u + 1] - positions[u];
+    if (notRising > 0 && !(spacing > 0)) spacing = notRising;
+    // A pair of one position gives the lower one rather than a division by zero.
+    return {i, spacing != 0 ? (x - positions[u]) / spacing : 0.0f};
 }
 
 }  // namespace viewer

@@ -33,7 +33,25 @@ struct Series_Form_Spec {
     std::span<const double> BT_Steps;  // the first not below span / 10; the last one beyond
     bool Has_Zoom;
     bool Clip_Curve;
+    // The temperature range from the values of the window's records (a first pass over them),
+    // not from the viewer's extremes.
+    bool Range_From_Window = false;
+    bool Has_Channel_Panel = false;  // the channel the series is taken from, above the selection
+    bool Has_Rescale = true;
+    const char* Selection_Label = "Frequency:";
+    const char* Close_Caption = "&Close";
+    const char* Font_Name = "Arial";
+    bool Bold = true;
 };
+
+// The two neighbours of a position among ascending positions and the weight of the upper one:
+// linear between them, extrapolated from the end pairs outside.
+struct Bracket {
+    int Lower = 0;
+    float Weight = 0;
+};
+// notRising: the spacing taken for a pair that does not rise (0: such a pair gives the lower one).
+Bracket Bracket_Of(std::span<const float> positions, float x, float notRising = 0);
 
 // What the viewer gives for one activation.
 struct Series_Request {
@@ -45,6 +63,7 @@ struct Series_Request {
     // viewer's last drawing; low above high when it drew no record.
     float Low = 1, High = 0;
     std::string Selection;  // the text of the selection panel
+    std::string Channel;    // the text of the channel panel, where the member has one
 };
 
 class Channel_Series_Form : public plat::Form {
@@ -62,13 +81,15 @@ class Channel_Series_Form : public plat::Form {
 
     plat::PaintBox WVLDrawSing2PB;
     plat::Image WVLDrawSing2Hidden;
-    plat::Label Label2, Label4, Label1, Label3;
-    plat::Panel WVLSelectFrq2, WVLSelDate2, WVLSelTime2, WVLSelBt2;
+    plat::Label Label7, Label2, Label4, Label1, Label3;
+    plat::Panel WVLSelFreq2, WVLSelectFrq2, WVLSelDate2, WVLSelTime2, WVLSelBt2;
     plat::Button RescaleBut, Button1;
 
     float BTMin = 0, BTMax = 0;
     float BTScale = 1, BTBase = 0;
     std::int32_t WindowStartTime = 0, WindowEndTime = 0;
+    // The points drawn at the last activation (the first Kept_Points of them), which the zoom
+    // plots again.
     std::vector<std::int32_t> SeriesTimes;
     std::vector<float> SeriesValues;
     std::int32_t SeriesCount = 0;
@@ -84,6 +105,8 @@ class Channel_Series_Form : public plat::Form {
   private:
     void Build_Layout();
     void Pad_Range(float low, float high);
+    void Whole_Range(float low, float high);
+    bool Window_Range(int handle, const Series_Request& r, std::int64_t first);
     enum class Read_Result { Read, Missing, Cut };
     Read_Result Read_And_Plot(const Series_Request& r);
     void Plot_Kept();

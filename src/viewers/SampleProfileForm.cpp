@@ -122,8 +122,6 @@ Sample_Profile_Form::Sample_Profile_Form(const Profile_Form_Spec& spec)
 void Sample_Profile_Form::Build_Layout() {
     Set_Up_Chart(WVLDrawSing1PB, WVLDrawSing1Hidden, 8, 8, 417, 281);
     WVLDrawSing1PB.SetCursor(static_cast<int>(plat::Cursor::Cross));
-    constexpr int x = 432, w = 91;
-    int y = 8;
     for (auto [label, panel] : {std::pair{&LabelDate, &WVLSelDate1},
                                 {&LabelTime, &WVLSelTime1},
                                 {&LabelElev, &DispElev},
@@ -135,11 +133,11 @@ void Sample_Profile_Form::Build_Layout() {
             panel->Hide();
             continue;
         }
-        Place(*label, *panel, x, y, w);
-        Regular(*label);
-        y += 34;
+        Add_Column_Panel(*label, *panel);
     }
     const int below = 8 + 281 + 7;
+    // A window too low for a row of grades under the channel list has its grade beside the list.
+    const bool stacked = spec_.Client_H >= below + 26 + 66 + 8;
     LabelList.SetBounds(8, below + 3, 30, 14);
     ComboBox1.SetBounds(40, below, 160, 21);
     plat::Font red = ComboBox1.GetFont();
@@ -151,7 +149,8 @@ void Sample_Profile_Form::Build_Layout() {
         LabelList.Hide();
         ComboBox1.Hide();
     }
-    int gx = 8;
+    int gx = stacked ? 8 : 208;
+    const int gy = stacked ? below + 26 : below - 4, gh = stacked ? 66 : 60, row = stacked ? 20 : 16;
     for (auto [box, on, q, r, lq, lr] :
          {std::tuple{&HostConfig, spec_.Has_WVL_Grade, &WVLQual, &WVLReas, &LabelWVLQual, &LabelWVLReas},
           {&GroupBox2, spec_.Has_O2L_Grade, &O2LQual, &O2LReas, &LabelO2LQual, &LabelO2LReas}}) {
@@ -159,16 +158,25 @@ void Sample_Profile_Form::Build_Layout() {
             box->Hide();
             continue;
         }
-        box->SetBounds(gx, below + 26, 200, 66);
-        lq->SetBounds(8, 20, 50, 14);
-        q->SetBounds(60, 18, 132, 17);
-        lr->SetBounds(8, 42, 50, 14);
-        r->SetBounds(60, 40, 132, 17);
+        box->SetBounds(gx, gy, 200, gh);
+        lq->SetBounds(8, row, 50, 14);
+        q->SetBounds(60, row - 2, 132, 17);
+        lr->SetBounds(8, row + 22, 50, 14);
+        r->SetBounds(60, row + 20, 132, 17);
         for (plat::Panel* p : {q, r}) Style_Info_Panel(*p);
         for (plat::Label* l : {lq, lr}) Regular(*l);
         gx += 208;
     }
+    Button1.SetCaption(spec_.Close_Caption);
     Button1.SetBounds(spec_.Client_W - 83, spec_.Client_H - 30, 75, 22);
+}
+
+void Sample_Profile_Form::Add_Column_Panel(plat::Label& label, plat::Panel& panel) {
+    constexpr int x = 432;
+    const int w = std::min(91, spec_.Client_W - x - 8);
+    Place(label, panel, x, nextRow_, w);
+    Regular(label);
+    nextRow_ += 34;
 }
 
 void Sample_Profile_Form::FormShow() {
@@ -314,6 +322,11 @@ void Sample_Profile_Form::Pad_Range(float smallest, float largest) {
             BTMax = largest + 3.0f;
             break;
     }
+    // A damaged sample's values far beyond any temperature still give an axis of whole kelvin,
+    // with a few hundred labels at most.
+    constexpr float Lowest = -1000.0f, Highest = 10000.0f;
+    BTMin = std::isfinite(BTMin) ? std::clamp(BTMin, Lowest, Highest) : 0.0f;
+    BTMax = std::isfinite(BTMax) ? std::clamp(BTMax, Lowest, Highest) : 0.0f;
 }
 
 void Sample_Profile_Form::Draw_BT_Axis(int low, int high) {
@@ -408,6 +421,21 @@ void Sample_Profile_Form::WVLDrawSing1PBMouseMove(int x, int y) {
     WVLSelBt1.SetCaption(Sprintf("%5.1f K", t));
     WVLSelFrq1.Repaint();
     WVLSelBt1.Repaint();
+}
+
+void Take_Points(Profile_Sample& s, std::span<const float> positions, std::span<const float> values) {
+    const std::size_t n = std::min(positions.size(), values.size());
+    for (std::size_t i = 0; i < n; ++i) s.Points.push_back({positions[i], values[i]});
+}
+
+void Whole_Axis(Profile_Sample& s, float low, float high) {
+    // Ends beyond any axis (a damaged header) are kept to a range of a few hundred labels.
+    constexpr float Far = 1000.0f;
+    low = std::isfinite(low) ? std::clamp(low, -Far, Far) : 0.0f;
+    high = std::isfinite(high) ? std::clamp(high, -Far, Far) : 0.0f;
+    s.XMin = static_cast<int>(std::trunc(low));
+    s.XMax = static_cast<int>(std::trunc(high));
+    if (high - static_cast<float>(s.XMax) > 0.01f) ++s.XMax;
 }
 
 }  // namespace viewer

@@ -57,6 +57,7 @@ struct Profile_Form_Spec {
     bool Clip_Curve;
     bool Markers;  // 5 x 5 squares at the points
     bool Has_Pointing, Has_Channel_List, Has_WVL_Grade, Has_O2L_Grade;
+    const char* Close_Caption = "&Close";
 };
 
 // The sample a viewer hands over. Channel indexes of the grades are indexes of Values.
@@ -108,6 +109,8 @@ class Sample_Profile_Form : public plat::Form {
     const Profile_Form_Spec& Spec() const { return spec_; }
 
   protected:
+    // A panel of the member's own under the others of the right-hand column.
+    void Add_Column_Panel(plat::Label& label, plat::Panel& panel);
     // The viewer's picked sample; false when the viewer has none to give (nothing is drawn).
     virtual bool Read_Sample(Profile_Sample& sample) = 0;
     // The water-vapour-line grade of the work fields the form has filled (the result word).
@@ -123,7 +126,14 @@ class Sample_Profile_Form : public plat::Form {
     void Draw_Curve(plat::Canvas& c, const Profile_Sample& s, float xs);
 
     const Profile_Form_Spec& spec_;
+    int nextRow_ = 8;  // top of the next panel of the right-hand column
 };
+
+// The curve of a sample: channel (or row) i at positions[i] with values[i], in that order.
+void Take_Points(Profile_Sample& s, std::span<const float> positions, std::span<const float> values);
+// The horizontal axis over a range: its whole-unit ends, the upper one raised by one when the range
+// reaches more than 0.01 beyond it.
+void Whole_Axis(Profile_Sample& s, float low, float high);
 
 // The oxygen-line grade from the contrast of the line (58.00 minus 51.26 GHz in the standard
 // channel set): 1 "HIGH" from 100 K, 2 "MEDIUM" from 40 K, else 3 "LOW"; not a number keeps the

@@ -41,12 +41,12 @@ void TBLBDisplay::PBWVLMouseDown(plat::MouseButton button, int x, int y) {
     if (Pick.CursorMode == 1) {
         SelectedTime = viewer::Time_At(g, Window(), x);
         get_Bt_Array(SelectedTime, SampleBT.data());
-        if (BLBSingle1) BLBSingle1->ShowForm();
+        if (BLBSingle1) BLBSingle1->Show_From_Viewer();
     } else {
         // Picked on the scale of the window's whole-degree ends.
         const viewer::View whole{WindowStartTime, WindowEndTime, std::trunc(ElevLow), std::trunc(ElevHigh)};
         SelectedElevation = static_cast<float>(viewer::Axis_Value_At(g, whole, y));
-        if (BLBSingle2) BLBSingle2->ShowForm();
+        if (BLBSingle2) BLBSingle2->Show_From_Viewer();
     }
 }
 
@@ -106,5 +106,8 @@ void TBLBDisplay::EditorBoxExecute() {
                             [this](std::int32_t t) {
                                 SelectedTime = t;
                                 get_Bt_Array(t, SampleBT.data());
+                                // The entry shows a hidden window, which then draws; one already
+                                // shown is redrawn here.
+                                if (BLBSingle1 && BLBSingle1->Visible()) BLBSingle1->FormActivate();
                             });
 }

@@ -1,11 +1,25 @@
-// The "Boundary Layer Scan Time Series" window.
+// The "Boundary Layer Scan Time Series" window: the brightness temperature of the channel shown in
+// the boundary-layer scan viewer at the picked elevation, blended linearly between the two rows
+// around it, over the viewer's time window.
 #pragma once
 
-#include "platform/Form.h"
+#include <span>
 
-class TBLBSingle2 : public plat::Form {
+#include "viewers/ChannelSeriesForm.h"
+
+class TBLBSingle2 : public viewer::Channel_Series_Form {
   public:
     TBLBSingle2();
+
+  protected:
+    bool Prepare(viewer::Series_Request& request) override;
+    float Record_Value(std::span<const std::uint8_t> record) const override;
+
+  private:
+    std::size_t block_ = 5;  // byte offset of the channel's values in a record
+    int angles_ = 1;         // m: the block holds m + 1 values, the 0-degree value last
+    int lower_ = 0;          // the lower row of the pair
+    float weight_ = 0;       // of the upper row
 };
 
 extern TBLBSingle2* BLBSingle2;

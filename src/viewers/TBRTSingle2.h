@@ -3,22 +3,14 @@
 // it, over the viewer's time window; it zooms over the points it read.
 #pragma once
 
-#include <span>
+#include "viewers/LineSeriesForm.h"
 
-#include "viewers/ChannelSeriesForm.h"
-
-class TBRTSingle2 : public viewer::Channel_Series_Form {
+class TBRTSingle2 : public viewer::Line_Series_Form {
   public:
     TBRTSingle2();
 
   protected:
-    bool Prepare(viewer::Series_Request& request) override;
-    float Record_Value(std::span<const std::uint8_t> record) const override;
-
-  private:
-    int lower_ = 0;     // the lower channel of the pair, in the record
-    int upper_ = 1;     // the upper one (the same channel for a single-channel file)
-    float weight_ = 0;  // of the upper channel
+    const Spectral_Chart_Viewer* Viewer() const override;
 };
 
 extern TBRTSingle2* BRTSingle2;

@@ -11,6 +11,7 @@
 #include "viewers/TO2LSingle1.h"
 #include "viewers/TO2LSingle2.h"
 #include "viewers/TTPCSingle1.h"
+#include "viewers/TTempProf.h"
 
 TO2LDisp* O2LDisp = nullptr;
 
@@ -93,7 +94,8 @@ void TO2LDisp::FormDblClick() {
 }
 
 // The picked sample, shifted by the seven offsets in its first seven places, through the
-// full-troposphere temperature retrieval of the measurement definition.
+// full-troposphere temperature retrieval of the measurement definition, into the single profile
+// of the temperature-profile viewer, which its profile window shows.
 void TO2LDisp::Mouse_Sample_Shown() {
     if (DeltaOLActive == 0 || !DeltaOL) return;
     for (std::size_t i = 0; i < DeltaOL->Delta_TB.size(); ++i) SampleBT[i] += DeltaOL->Delta_TB[i];
@@ -101,11 +103,14 @@ void TO2LDisp::Mouse_Sample_Shown() {
     const Retrieval_Set* set = TransTBtoAD->Set();
     std::array<float, rs::Rows> out{};
     TransTBtoAD->Apply_TPT_Retrieval(out.data(), SampleBT.data());
-    Retrieved_Levels = set ? std::clamp(set->NAlt[PS_TPT], 0, Profile_Levels) : 0;
-    for (int i = 0; i < Retrieved_Levels; ++i) {
-        const auto u = static_cast<std::size_t>(i);
-        Retrieved_Profile[u] = out[u];
-        Retrieved_Heights[u] = static_cast<int>(set->Alt[PS_TPT][u]);
+    if (set && TempProf) {
+        constexpr int most = std::min<int>(Time_Height_Max_Levels, rs::Rows);
+        TempProf->LevelCount = std::clamp(set->NAlt[PS_TPT], 0, most);
+        for (int i = 0; i < TempProf->LevelCount; ++i) {
+            const auto u = static_cast<std::size_t>(i);
+            TempProf->PickedProfile[i] = out[u];
+            TempProf->LevelAltitude[i] = static_cast<std::int32_t>(set->Alt[PS_TPT][u]);
+        }
     }
     if (TPCSingle1) TPCSingle1->ShowForm();
 }

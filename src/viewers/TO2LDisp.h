@@ -2,7 +2,8 @@
 // colour scale is always the file's range, the empty chart is drawn on activation (which also
 // switches the contours off), each contour level is labelled once, and a double click on the
 // form turns on the retrieval check: while the offsets window is open, a sample picked with the
-// mouse is shifted by its seven offsets and turned into a temperature profile.
+// mouse is shifted by its seven offsets and turned into a temperature profile, which the
+// temperature-profile viewer's single-profile window shows.
 #pragma once
 
 #include <array>
@@ -17,17 +18,12 @@ class TO2LDisp : public Spectral_Chart_Viewer {
     static constexpr int Places = 100;  // n temperatures and the angle field
     static constexpr int Zoom_Capacity = 100;
     static constexpr int Requester_Entry = 4, Requester_Filter = 6;
-    static constexpr int Profile_Levels = 100;
 
     void FormActivate();
     void FormDblClick();
 
     // 1 while the offsets window is open and its offsets apply to mouse picks.
     std::int32_t DeltaOLActive = 0;
-    // The temperature profile of the last shifted pick, one value per level of the retrieval.
-    std::array<float, Profile_Levels> Retrieved_Profile{};
-    std::array<int, Profile_Levels> Retrieved_Heights{};  // m, truncated
-    int Retrieved_Levels = 0;
 
   protected:
     bool Test_File() override;
