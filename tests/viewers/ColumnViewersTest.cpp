@@ -159,7 +159,8 @@ class Column_Fixture : public ::testing::Test {
         return f;
     }
     double Value_At(int y) const {
-        return (H - y - 30) / (Bottom / (static_cast<double>(v->ValMax) - v->ValMin)) + v->ValMin;
+        const double span = v->ValMax - v->ValMin;  // in float, as the view holds it
+        return (H - y - 30) / (Bottom / span) + v->ValMin;
     }
 
     bool lwp = false;
