@@ -269,6 +269,26 @@ TEST_F(StabilityViewer, TheFiltersCopyIsShownInTheZoomedView) {
     EXPECT_EQ(v->FileLoaded, 1);
 }
 
+// A measurement's first samples come before its first profile and carry no values: the filter's
+// copy keeps the range of the samples that have them.
+TEST_F(StabilityViewer, SamplesWithoutValuesStayOutOfTheFilteredRange) {
+    ASSERT_NE(Filter, nullptr);
+    std::vector<Sample> s = Day(20);
+    for (int k = 0; k < 3; ++k) s[static_cast<std::size_t>(k)].values.fill(NAN);
+    Load(Write_STA("LATE.STA", s));
+    v->BTFilter.Click();
+    Filter->EnableFilter.SetChecked(true);
+    Filter->ApplyFilter.Execute();
+    const std::string copy = ReadFileBytes(Form1->ProgramDir + "Filtered.STA");
+    ASSERT_GE(copy.size(), 44u);
+    EXPECT_LT(ReadAt<float>(copy, 8), -9.0f);   // the Lifted Index's, not the start value
+    EXPECT_GT(ReadAt<float>(copy, 12), 50.0f);  // the Total Totals'
+    v->FileLoaded = 0;                          // shown anew, with the copy's range
+    v->STA_Display.Execute();
+    EXPECT_FLOAT_EQ(v->ValMin, 1.3f * ReadAt<float>(copy, 8));
+    EXPECT_FLOAT_EQ(v->ValMax, 1.3f * ReadAt<float>(copy, 12));
+}
+
 TEST_F(StabilityViewer, ClosingAndReopeningShowsTheChartUnchanged) {
     Load(Write_STA("DAY.STA", Day()));
     Drag(100, 40, 300, 200);
