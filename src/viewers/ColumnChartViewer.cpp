@@ -411,6 +411,8 @@ void TColumnChartViewer::fill_colorfield() {
                          Clamp_Pixel(s.Bottom - (value - s.Low) * s.Ky)};
     };
     viewer::Series_Trace trace;
+    std::int64_t records = 0;
+    int prevX = 0;
     const viewer::Series_Pass pass{[&] {
                                        c.Brush.Style = plat::BrushStyle::Solid;
                                        c.Brush.Color = Field_Colour;
@@ -423,15 +425,21 @@ void TColumnChartViewer::fill_colorfield() {
                                    [&](std::span<const std::uint8_t> r) {
                                        const std::int32_t t = viewer::Record_I32(r, 0);
                                        const std::uint8_t flag = r[4];
-                                       const auto [x, y] = map(t, Drawn_Value(viewer::Record_F32(r, 5)));
+                                       const float value = viewer::Record_F32(r, 5);
+                                       const auto [x, y] = map(t, Drawn_Value(value));
                                        if (angles) Store_Angle(viewer::Record_F32(r, 9));
-                                       const bool later = trace.Started;
-                                       const int prevX = trace.X;
+                                       if (records++ > 0) Rain_Mark(prevX, x, flag);
+                                       prevX = x;
+                                       // A sample without a value breaks the curve instead of joining it from
+                                       // below.
+                                       if (!std::isfinite(value)) {
+                                           trace.Started = false;
+                                           return;
+                                       }
                                        c.Pen.Color = Curve_Colour;
                                        c.Pen.Width = Kind.Pen_Width;
                                        trace.To(c, x, y, g.Field_Height());
                                        c.Pen.Width = 1;
-                                       if (later) Rain_Mark(prevX, x, flag);
                                    }};
     if (viewer::Time_Series_Pass(FileStore, Context("fill_colorfield"), FileName, Layout, SampleCount,
                                  TimeStart, TimeEnd, pass) < 0)
@@ -464,6 +472,10 @@ void TColumnChartViewer::Draw_Second_File(const viewer::Series_Scale& s) {
     const viewer::Series_Pass pass{nullptr, [&](std::span<const std::uint8_t> r) {
                                        const double t = viewer::Record_I32(r, 0);
                                        const float value = viewer::Record_F32(r, 5);
+                                       if (!std::isfinite(value)) {
+                                           trace.Started = false;
+                                           return;
+                                       }
                                        c.Pen.Color = plat::colors::Black;
                                        c.Pen.Width = 1;
                                        trace.To(c, Clamp_Pixel((t - s.Start) * s.Kx + 50),

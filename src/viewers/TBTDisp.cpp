@@ -374,8 +374,10 @@ void TBTDisp::fill_colorfield() {
     // The record must hold every value it is read for (the open routine checked the layout).
     if (Layout.RecordSize < 5 + 4 * e) return;
     plat::Canvas& c = HiddenBT.Canvas();
+    // A sample without a value (NaN: before a measurement's first profile) breaks its curve.
     struct Point {
         int x = 0, y = 0;
+        bool valid = false;
     };
     std::array<Point, Slots> prev{};
     bool first = true;
@@ -400,7 +402,9 @@ void TBTDisp::fill_colorfield() {
                 const int y = k == CAPE_Slot ? Clamp_Pixel(bottom - (v - CAPE_Low) * kc)
                                              : Clamp_Pixel(bottom - (v - s.Low) * s.Ky);
                 Point& p = prev[static_cast<std::size_t>(k)];
-                if (!first) {
+                if (!first && (!p.valid || !std::isfinite(v))) {
+                    if (k == 0) Rain_Mark(std::max(p.x, 50), x, flag);
+                } else if (!first) {
                     Point a = p, b{x, y};
                     const bool aBelow = a.y > bottom, bBelow = b.y > bottom;
                     if (aBelow && !bBelow)
@@ -420,7 +424,7 @@ void TBTDisp::fill_colorfield() {
                     // The rain marks go with the Lifted Index's segment.
                     if (k == 0) Rain_Mark(a.x, b.x, flag);
                 }
-                p = {x, y};
+                p = {x, y, std::isfinite(v)};
             }
             // A file without the Lifted Index marks its rain from the record positions alone.
             if (!first && IndexEnabled[0] == 0) Rain_Mark(std::max(prevRecordX, 50), x, flag);

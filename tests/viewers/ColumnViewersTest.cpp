@@ -343,6 +343,20 @@ TEST_P(ColumnViewers, TheSecondFileIsDrawnBlackAtTheNextRedrawOnly) {
     EXPECT_NE(Message().find("File Identification"), std::string::npos);
 }
 
+TEST_P(ColumnViewers, ACurveStartsAtItsFirstSampleWithAValue) {
+    std::vector<Sample> s = Day(20.0f, 1.0f, 20);
+    for (int k = 0; k < 3; ++k) s[static_cast<std::size_t>(k)].value = NAN;
+    s[3].value = 30.0f;
+    Load(Write("LATE.DAT", s));
+    ASSERT_EQ(v->FileLoaded, 1) << Message();
+    const int x = X_Of(s[3].time);
+    int under = 0;
+    for (int y = Y_Of(s[3].value) + 4; y < Bottom; ++y)
+        for (int dx = -1; dx <= 1; ++dx) under += Pixel(x + dx, y) == plat::colors::Green;
+    EXPECT_EQ(under, 0);
+    EXPECT_TRUE(Curve_Near(X_Of(s[6].time), Y_Of(s[6].value), plat::colors::Green));
+}
+
 TEST_P(ColumnViewers, OneSampleAndAShortFileSpanTenSeconds) {
     for (const auto& s : {std::vector<Sample>{{T0, 0, 7.0f, 90.0f}},
                           std::vector<Sample>{{T0, 0, 7.0f, 90.0f}, {T0 + 4, 1, 8.0f, 90.0f}}}) {

@@ -289,6 +289,22 @@ TEST_F(StabilityViewer, SamplesWithoutValuesStayOutOfTheFilteredRange) {
     EXPECT_FLOAT_EQ(v->ValMax, 1.3f * ReadAt<float>(copy, 12));
 }
 
+TEST_F(StabilityViewer, ACurveStartsAtItsFirstSampleWithValues) {
+    std::vector<Sample> s = Day(20);
+    for (int k = 0; k < 3; ++k) s[static_cast<std::size_t>(k)].values.fill(NAN);
+    Load(Write_STA("LATE.STA", s));
+    ASSERT_EQ(v->FileLoaded, 1) << Message();
+    // No line from under the field up to the first values: nothing under the curve there.
+    const int x = X_Of(s[3].time);
+    for (int slot = 1; slot < 5; ++slot) {
+        int under = 0;
+        for (int y = Y_Of(slot, s[3].values[slot]) + 4; y < Bottom; ++y)
+            for (int dx = -1; dx <= 1; ++dx) under += Pixel(x + dx, y) == Colours[slot];
+        EXPECT_EQ(under, 0) << slot;
+        EXPECT_TRUE(Curve_Near(X_Of(s[5].time), Y_Of(slot, s[5].values[slot]), Colours[slot])) << slot;
+    }
+}
+
 TEST_F(StabilityViewer, ClosingAndReopeningShowsTheChartUnchanged) {
     Load(Write_STA("DAY.STA", Day()));
     Drag(100, 40, 300, 200);
