@@ -167,8 +167,13 @@ void TColumnChartViewer::Bind_Events() {
     PBChart.OnPaint = [this] { ChartPaint(); };
     viewer::Copy_On_Paint(RFPB, RFHidden);
     PBChart.OnMouseDown = [this](plat::MouseButton, plat::ShiftState s, int x, int y) {
+        pressX_ = x;
+        pressY_ = y;
         ChartMouseDown(s.Double, x, y);
     };
+    // The window system reports the second press of a double click as the double click alone,
+    // at the place of the first press.
+    PBChart.OnDblClick = [this] { ChartMouseDown(true, pressX_, pressY_); };
     PBChart.OnMouseMove = [this](plat::ShiftState s, int x, int y) { ChartMouseMove(s.Left, x, y); };
     PBChart.OnMouseUp = [this](plat::MouseButton, plat::ShiftState, int, int) { ChartMouseUp(); };
     LoadBut.OnClick = [this] { LoadButClick(); };

@@ -175,4 +175,5 @@ class TColumnChartViewer : public plat::Form {
     void Draw_Pan_Line(plat::Canvas& box) const;
     std::string Context(const char* method) const;
     std::mt19937 noise_;
+    int pressX_ = 0, pressY_ = 0;  // where the last press went down
 };

@@ -261,9 +261,12 @@ TEST_P(ColumnViewers, APanMovesTheViewAndStopsAtTheFileStart) {
     const double unitsPerPixel = (static_cast<double>(zoomed.High) - zoomed.Low) / Bottom;
     // A double click starts, a line follows the pointer, the next click shifts: 30 pixels to the
     // right and 20 down move the window earlier and to higher values.
-    v->ChartMouseDown(false, 200, 100);
-    v->ChartMouseUp();
-    v->ChartMouseDown(true, 200, 100);
+    // As the window system delivers it: a press and release, then the double click alone.
+    plat::ShiftState left;
+    left.Left = true;
+    v->PBChart.MouseDown(plat::MouseButton::Left, left, 200, 100);
+    v->PBChart.MouseUp(plat::MouseButton::Left, {}, 200, 100);
+    v->PBChart.DblClick();
     EXPECT_EQ(v->PanMode, 1);
     EXPECT_EQ(plat::Application::Instance().ScreenCursor(), plat::Cursor::SizeAll);
     v->ChartMouseMove(false, 230, 120);
