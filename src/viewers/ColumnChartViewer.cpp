@@ -337,7 +337,8 @@ void TColumnChartViewer::draw_Value_Axis(float min, float max) {
     plat::Canvas& c = HiddenChart.Canvas();
     viewer::Set_Axis_Font(c);
     if (Kind.Title_On_Axis) {
-        c.FillRect({0, 0, 50, H});
+        // Down to the time-axis words, which a relabelling alone does not write again.
+        c.FillRect({0, 0, 50, H - 26});
         Write_Value_Title(c, Title_Lift(true));
         viewer::Set_Axis_Font(c);
     } else {
@@ -373,6 +374,8 @@ void TColumnChartViewer::draw_Value_Axis(float min, float max) {
         const double offset = (v - min) * scale;
         const int y = Kind.Whole_Mapping ? Clamp_Pixel(H - 31 - offset) : H - Clamp_Pixel(offset) - 31;
         if (y < -6) break;
+        // A multiple below the range's low end would be labelled in the time strip.
+        if (y > g.Field_Height()) continue;
         viewer::Dotted_Line(c, Grid_Gap, 50, y, g.W, y);
         axis_labels::Value_Label(c, 49, y, Sprintf("%6.1f", v * factor));
     }

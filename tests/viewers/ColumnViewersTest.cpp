@@ -420,7 +420,16 @@ TEST_F(IWVViewer, TheWetDelayModeRelabelsTheAxisAndTheReadOut) {
             for (int y = 0; y < Bottom; ++y) s += Pixel(x, y) == plat::colors::Green ? '1' : '0';
         return s;
     }();
+    // The relabelling keeps the time-axis words at the bottom left.
+    const auto words = [&] {
+        std::vector<plat::Color> p;
+        for (int x = 0; x < 20; ++x)
+            for (int y = H - 26; y < H; ++y) p.push_back(Pixel(x, y));
+        return p;
+    };
+    const std::vector<plat::Color> before = words();
     IWVDisp->Button1.Click();
+    EXPECT_EQ(words(), before);
     EXPECT_EQ(IWVWin.ViewerWetDelay, 1);
     EXPECT_EQ(IWVDisp->Button1.Caption(), "IWV");
     EXPECT_EQ(v->Label9.Caption(), " WDY:");
