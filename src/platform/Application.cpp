@@ -170,6 +170,9 @@ void Application::SetScreenCursor(Cursor c) {
         case Cursor::VSplit:
             QApplication::setOverrideCursor(Qt::SplitVCursor);
             break;
+        case Cursor::SizeAll:
+            QApplication::setOverrideCursor(Qt::SizeAllCursor);
+            break;
     }
 }
 

@@ -13,7 +13,7 @@ namespace plat {
 class Form;
 
 // HSplit and VSplit are the split-bar cursors of the chart viewers' pick modes.
-enum class Cursor { Default, HourGlass, Cross, HandPoint, SizeWE, SizeNS, HSplit, VSplit };
+enum class Cursor { Default, HourGlass, Cross, HandPoint, SizeWE, SizeNS, HSplit, VSplit, SizeAll };
 
 class Application {
   public:

@@ -45,6 +45,7 @@
 #include "tcp/EthernetCom.h"
 #include "tcp/RelayPaths.h"
 #include "viewers/TAllan.h"
+#include "viewers/ViewerFrame.h"
 
 namespace {
 
@@ -235,6 +236,8 @@ void TForm1::Language_File_Parser() {
     LoadedLanguage = Language;
     // The sections of the translation file are applied by the localisation, which arrives with
     // its own subsystem; until then the English texts stay.
+    // The chart viewers write their time-axis words anew, shown or not.
+    viewer::Redraw_Time_Axes_After_Language_Change();
 }
 
 // "ESC.CFG": scan switch, the two cable modes, auto connect, slave and azimuth drive (six

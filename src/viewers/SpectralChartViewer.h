@@ -106,6 +106,8 @@ class Spectral_Chart_Viewer : public plat::Form {
     float ColorScaleMin = 0.0f, ColorScaleMax = 300.0f;
     float ColorFactor = 0;
     std::int32_t WindowStartTime = 0, WindowEndTime = 7400;
+    // After a language change the time axis is written anew.
+    viewer::Language_Redraw AxisWords{[this] { draw_Time_Axis(WindowStartTime, WindowEndTime); }};
     float FreqLow, FreqHigh;
     // The frequency window the display left (the file's after a new file, the kept zoom's after
     // a filter); zooming leaves it.

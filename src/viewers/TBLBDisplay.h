@@ -53,6 +53,8 @@ class TBLBDisplay : public plat::Form {
     std::int32_t FileStartTime = 0, FileEndTime = 0;
     std::int32_t SelectedTime = 0;
     std::int32_t WindowStartTime = 0, WindowEndTime = 7400;
+    // After a language change the time axis is written anew.
+    viewer::Language_Redraw AxisWords{[this] { draw_Time_Axis(WindowStartTime, WindowEndTime); }};
     float ElevLow = 0.0f, ElevHigh = 90.0f;
     float FileMinValue = 285.0f, FileMaxValue = 300.0f;
     float ColorFactor = 0;

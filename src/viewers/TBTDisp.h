@@ -1,14 +1,107 @@
-// The "Stability Indices Chart" window.
+// The "Stability Indices Chart" window: a stored stability index file as up to six curves over
+// time, five indices on the left axis and CAPE on its own fixed axis in a strip at the right,
+// with the rain flag of every sample in a strip under the chart. The file can be handed to the
+// data filter, whose filtered copy is then shown in the same view. Nothing of the records is
+// kept: every drawing reads the file again.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "files/Files.h"
+#include "platform/Action.h"
+#include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/OpenDialog.h"
 #include "viewers/TFilter.h"
+#include "viewers/ViewerFrame.h"
 
 class TBTDisp : public plat::Form {
   public:
     TBTDisp();
 
-    Filter_Settings Filter;
+    static constexpr int Zoom_Capacity = 100;
+    static constexpr int Slots = 6;  // LI, KOI, TTI, KI, SI, CAPE
+    static constexpr int CAPE_Slot = 5;
+    static constexpr int Chart_Width = 459, Chart_Height = 313;
+    static constexpr int Strip_Width = 41, Rain_Width = 409, Rain_Height = 17;
+    static constexpr int Filter_Kind = 5;
+
+    // ---- Controls
+    plat::PaintBox PBBT;
+    plat::Image HiddenBT;
+    plat::PaintBox AngMonPB;
+    plat::Image AngMonHidden;
+    plat::PaintBox BTDispRFPB;
+    plat::Image BTDispRFHidden;
+    plat::Label RFLabel;
+    plat::Label Label15, Label21, Label16, Label20, Label17, Label19;  // the legend, in slot order below
+    plat::Button BTLoadBut;
+    plat::Panel BTFileName;
+    plat::Button BTZBackBut, BTFilter;
+    plat::Panel FilterStatus;
+    plat::Label Label1, Label2;
+    plat::Panel Panel1, Panel2;
+    plat::Label Label3, Label4, Label5, Label6;
+    plat::Label BTStartDate, BTStartTime, BTEndDate, BTEndTime;
+    plat::Label Label7, Label8, Label9;
+    plat::Panel BTTimeRef, BTDuration, BTSamples;
+    plat::Label Label10, Label11;
+    plat::Panel BTBT, BTAng;
+    plat::Button Button1, BitBtn1, Button2;
+    plat::OpenDialog OpenBTFile;
+    plat::Action STA_Display;
+
+    // ---- Data
+    std::string FileName;
+    std::string DisplayFileName;  // FileName, or the filter's copy
+    std::int32_t FileLoaded = 0;
+    std::int32_t SampleCount = 0;
+    std::int32_t TimeStart = 0, TimeEnd = 7400;
+    float ValMin = -10.0f, ValMax = 10.0f;
+    std::array<std::int32_t, Slots> IndexEnabled{};
+    FrameGeometry Layout;
+    Filter_Settings Filter{0, 1, 0, 1, 12, 5, 5.0f};
+    viewer::Zoom_History Zoom{Zoom_Capacity};
+    viewer::Rubber_Band Band;
+    int DisplayRuns = 0;  // how often the display action ran (the filter's hand-over runs it)
+    viewer::Language_Redraw AxisWords{[this] { draw_Time_Axis(TimeStart, TimeEnd); }};
+
+    int ZoomCount() const { return Zoom.Level(); }
+    viewer::Chart_Geometry Geometry() const { return {Chart_Width, Chart_Height}; }
+    viewer::View Window() const { return {TimeStart, TimeEnd, ValMin, ValMax}; }
+    plat::Label& Legend(int slot);
+
+    // ---- Handlers
+    void FormShow();
+    void BTLoadButClick();
+    void STA_DisplayExecute();
+    void PBBTPaint();
+    void PBBTMouseDown(int x, int y);
+    void PBBTMouseMove(bool leftHeld, int x, int y);
+    void PBBTMouseUp();
+    void BTZBackButClick();
+    void BTFilterClick();
+    void Button1Click();
+    void Legend_Click(int slot);
+    void BitBtn1Click();
+    void Button2Click();
+
+    // ---- Drawing
+    void draw_Diagram_Frame();
+    void draw_Value_Axis(float min, float max);
+    void draw_Time_Axis(std::int32_t start, std::int32_t end);
+    void draw_CAPE_Axis();
+    void fill_colorfield();
+
+  private:
+    void Build_Layout();
+    void Bind_Events();
+    viewer::View Show_View(const viewer::View& v);
+    void Redraw();
+    void Clear_Rain_Strip();
+    void Rain_Mark(int prevX, int curX, std::uint8_t flag);
 };
 
 extern TBTDisp* BTDisp;

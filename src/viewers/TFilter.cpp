@@ -1,6 +1,7 @@
 #include "viewers/TFilter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -336,9 +337,13 @@ std::string TFilter::Filter_Copy(const std::string& copy, const std::string& con
             // CAPE has its own axis in the stability viewer and stays out of the index range.
             if (s != l.cape) {
                 const std::size_t r = perChannel ? static_cast<std::size_t>(s) : 0;
-                const auto [mn, mx] = std::minmax_element(v.begin(), v.end());
-                lo[r] = std::min(lo[r], *mn);
-                hi[r] = std::max(hi[r], *mx);
+                // Samples without a value (NaN, as a stability file has them before the first
+                // profile) stay out of the range: they would leave it at its start values.
+                for (float x : v)
+                    if (std::isfinite(x)) {
+                        lo[r] = std::min(lo[r], x);
+                        hi[r] = std::max(hi[r], x);
+                    }
             }
             if (!Store_Time_Series(s)) reason = "The filtered values could not be written.";
         }

@@ -63,6 +63,8 @@ class TIRTDisp : public plat::Form {
     std::int32_t AngleCount = 0;
     viewer::Zoom_History Zoom{Zoom_Capacity};
     viewer::Rubber_Band Band;
+    // After a language change the time axis is written anew.
+    viewer::Language_Redraw AxisWords{[this] { draw_Time_Axis(TimeStart, TimeEnd); }};
 
     int ZoomCount() const { return Zoom.Level(); }
     viewer::Chart_Geometry Geometry() const { return {PBIRT.Width(), PBIRT.Height()}; }

@@ -67,6 +67,8 @@ class TSENSDisp : public plat::Form {
         viewer::Zoom_History{Zoom_Capacity}, viewer::Zoom_History{Zoom_Capacity}};
     viewer::Rubber_Band Band;
     int DragChart = Pressure;
+    // After a language change the time axis is written anew.
+    viewer::Language_Redraw AxisWords{[this] { draw_Time_Axis(TimeStart, TimeEnd); }};
 
     int ZoomCount() const { return Zoom[0].Level(); }
     bool Has_Wind() const { return QuantityCount > 3; }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "live/AxisLabels.h"
 #include "live/ChartFrame.h"
@@ -106,7 +107,8 @@ struct Time_Ticks {
     std::int32_t End = 0;
 };
 
-Time_Ticks Ticks_Of(std::int32_t start, std::int32_t end, int stepDivisor = 8) {
+Time_Ticks Ticks_Of(std::int32_t start, std::int32_t end, int stepDivisor = 8,
+                    std::span<const std::int32_t> steps = Time_Steps) {
     Time_Ticks k;
     k.Span = static_cast<std::int64_t>(end) - start;
     k.End = end;
@@ -115,8 +117,8 @@ Time_Ticks Ticks_Of(std::int32_t start, std::int32_t end, int stepDivisor = 8) {
         k.End = start + 10;
     }
     const std::int64_t least = std::max<std::int64_t>(k.Span / std::max(stepDivisor, 1), 1);
-    k.Step = Time_Steps[16];
-    for (std::int32_t s : Time_Steps)
+    k.Step = steps.back();
+    for (std::int32_t s : steps)
         if (s >= least) {
             k.Step = s;
             break;
@@ -140,12 +142,13 @@ std::vector<int> Time_Tick_Positions(const Chart_Geometry& g, std::int32_t start
 }
 
 std::int32_t Draw_Time_Axis(plat::Canvas& c, const Chart_Geometry& g, std::int32_t start, std::int32_t end,
-                            const plat::Color* gridGap, int stepDivisor) {
+                            const plat::Color* gridGap, int stepDivisor,
+                            std::span<const std::int32_t> steps) {
     const int H = g.H;
     Set_Axis_Font(c);
     c.FillRect({g.Left, H - 30, g.W, H});
     c.FillRect({0, H - 26, g.Left, H});
-    const Time_Ticks k = Ticks_Of(start, end, stepDivisor);
+    const Time_Ticks k = Ticks_Of(start, end, stepDivisor, steps);
     int nextFree = 0;
     for (std::int64_t t = k.First; t <= k.End; t += k.Step) {
         const int x = Tick_X(g, k, start, t);
@@ -598,6 +601,78 @@ double Azimuth_Of(float code) {
 double Elevation_Of(float code) {
     const double a = Azimuth_Of(code);
     return code >= 0 ? code - 1000.0 * a : code + 1000.0 * a;
+}
+
+// ---- The viewer's scheme around its chart
+
+namespace {
+
+// The viewers live as long as the program's windows; the list is only walked on the main thread.
+std::vector<Language_Redraw*>& Language_Redraws() {
+    static std::vector<Language_Redraw*> list;
+    return list;
+}
+
+}  // namespace
+
+Language_Redraw::Language_Redraw(std::function<void()> redraw) : redraw_(std::move(redraw)) {
+    Language_Redraws().push_back(this);
+}
+
+Language_Redraw::~Language_Redraw() {
+    auto& list = Language_Redraws();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+void Redraw_Time_Axes_After_Language_Change() {
+    // A copy: a redraw must not change the list under the walk.
+    const std::vector<Language_Redraw*> list = Language_Redraws();
+    for (Language_Redraw* r : list)
+        if (r->redraw_) r->redraw_();
+}
+
+void Place_Beside_Main_Window(plat::Form& form) {
+    if (Form1) form.SetBounds(Form1->Left() + 100, Form1->Top() + 100, form.Width(), form.Height());
+}
+
+bool Release_Zoom(Rubber_Band& band, plat::PaintBox& box, Zoom_History& history, const Chart_Geometry& g,
+                  const Zoom_Rule& rule, bool loaded, const View& shown, const Show_View_Fn& show,
+                  plat::Control& zoomOut) {
+    const bool drawn = band.Release();
+    box.Repaint();
+    if (!drawn || !loaded) return false;
+    const std::optional<View> w = Zoom_Window(shown, band, g, rule);
+    if (!w) return false;
+    return Push_View(history, *w, show, zoomOut);
+}
+
+bool Push_View(Zoom_History& history, const View& v, const Show_View_Fn& show, plat::Control& zoomOut) {
+    // A full history refuses the view: the one shown stays where Zoom Out can still lead back.
+    if (history.Full()) return false;
+    View drawn;
+    {
+        Busy_Cursor busy;
+        drawn = show(v);
+    }
+    history.Push(drawn);
+    zoomOut.SetEnabled(true);
+    return true;
+}
+
+bool Zoom_Back(Zoom_History& history, bool loaded, const Show_View_Fn& show, plat::Control& zoomOut) {
+    if (!loaded) return false;
+    const std::optional<View> v = history.Back();
+    if (!v) return false;
+    zoomOut.SetEnabled(history.Level() > 0);
+    Busy_Cursor busy;
+    history.Replace(show(*v));
+    return true;
+}
+
+View Keep_Or_Start_Views(Zoom_History& history, bool shown, const View& full, plat::Control& zoomOut) {
+    if (shown) return history.Current();
+    Start_Views(history, full, zoomOut);
+    return full;
 }
 
 }  // namespace viewer

@@ -35,6 +35,7 @@
 #include "files/Files.h"
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
+#include "platform/Form.h"
 #include "platform/OpenDialog.h"
 #include "shell/TextFormat.h"
 
@@ -91,9 +92,11 @@ std::vector<int> Time_Tick_Positions(const Chart_Geometry& g, std::int32_t start
 // Clears and draws the time axis; a window under 10 s is drawn as 10 s. Returns the end drawn
 // (the caller stores it as its window end). With a grid colour, each tick gets a dotted line
 // up the field with that gap colour.
-// The least step is the span divided by stepDivisor (whole seconds, at least 1).
+// The least step is the span divided by stepDivisor (whole seconds, at least 1); the step is the
+// first of steps (ascending) not below it, else the last.
 std::int32_t Draw_Time_Axis(plat::Canvas& c, const Chart_Geometry& g, std::int32_t start, std::int32_t end,
-                            const plat::Color* gridGap = nullptr, int stepDivisor = 8);
+                            const plat::Color* gridGap = nullptr, int stepDivisor = 8,
+                            std::span<const std::int32_t> steps = Time_Steps);
 
 // A viewer's value (or frequency, elevation) axis.
 struct Value_Axis_Rule {
@@ -321,5 +324,45 @@ double Azimuth_Of(float code);
 // The elevation part of an angle code (the sign of the elevation), and 0 azimuth for a plain
 // elevation.
 double Elevation_Of(float code);
+
+// ---- The viewer's scheme around its chart: what every viewer does alike once its own drawing is
+// known (language redraw, placing, zoom through the history, Zoom Out, a view kept over a reload).
+
+// After a language change every chart viewer redraws its time axis, shown or not, with a file or
+// without, so that the axis words come in the new language. A viewer holds one for its life.
+class Language_Redraw {
+  public:
+    explicit Language_Redraw(std::function<void()> redraw);
+    ~Language_Redraw();
+    Language_Redraw(const Language_Redraw&) = delete;
+    Language_Redraw& operator=(const Language_Redraw&) = delete;
+
+  private:
+    friend void Redraw_Time_Axes_After_Language_Change();
+    std::function<void()> redraw_;
+};
+// The language code runs it once the new texts are in force.
+void Redraw_Time_Axes_After_Language_Change();
+
+// The main window's left and top plus 100 pixels, where the viewers open their empty chart.
+void Place_Beside_Main_Window(plat::Form& form);
+
+// Shows a view on the viewer's chart (its members take it and it redraws) and returns the view as
+// drawn: a drawing may widen a short window.
+using Show_View_Fn = std::function<View(const View&)>;
+
+// Mouse up on a zooming chart: the band comes off the paint box; a drag that counts (band drawn,
+// file loaded, Zoom_Window gives a view) is shown under the hourglass and joins the history. A
+// full history refuses it and the view stays. True when it zoomed.
+bool Release_Zoom(Rubber_Band& band, plat::PaintBox& box, Zoom_History& history, const Chart_Geometry& g,
+                  const Zoom_Rule& rule, bool loaded, const View& shown, const Show_View_Fn& show,
+                  plat::Control& zoomOut);
+// A view reached otherwise (a pan) joins the history the same way; refused when it is full.
+bool Push_View(Zoom_History& history, const View& v, const Show_View_Fn& show, plat::Control& zoomOut);
+// Zoom Out: one step back, shown under the hourglass; the button is disabled at the full view.
+bool Zoom_Back(Zoom_History& history, bool loaded, const Show_View_Fn& show, plat::Control& zoomOut);
+// The view of a display action: a new file starts its history at full; a display that runs
+// while its file is shown (the filter replaced the file) keeps the view of the current level.
+View Keep_Or_Start_Views(Zoom_History& history, bool shown, const View& full, plat::Control& zoomOut);
 
 }  // namespace viewer

@@ -147,6 +147,8 @@ class DataFilter : public ::testing::Test {
             plat::fs::DeleteFile(program + n, nullptr);
         if (OKMess) OKMess->Hide();
         for (int kind : {2, 5, 8}) {
+            // The program's viewers registered themselves when they were made: put them back after.
+            saved[kind] = TFilter::Requester(kind);
             Fake_Viewer& v = viewers[kind];
             TFilter::Register(kind, {&v.Settings, &v.DisplayFileName, &v.FilterStatus, [&v] {
                                          ++v.Displays;
@@ -155,7 +157,7 @@ class DataFilter : public ::testing::Test {
         }
     }
     void TearDown() override {
-        for (int kind : {2, 5, 8}) TFilter::Register(kind, {});
+        for (int kind : {2, 5, 8}) TFilter::Register(kind, saved[kind]);
         Filter->Hide();
     }
 
@@ -249,6 +251,7 @@ class DataFilter : public ::testing::Test {
     Files store;
     std::string temp, dir, program;
     Fake_Viewer viewers[10];
+    Filter_Requester saved[10];
 };
 
 // Rain interpolation, spike clipping and a centred average of three over a profile file.
