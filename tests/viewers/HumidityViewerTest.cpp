@@ -165,36 +165,44 @@ TEST_F(HumidityViewer, ValuesOutsideTheManualRangeTakeTheEndColours) {
 
 TEST_F(HumidityViewer, AContourLevelCrossesTheCellEdgesWhereItsValueLies) {
     Load(File());
-    HPCDisp->AngCB.SetItems({"   5.0 g/m^3"});
+    HPCDisp->AngCB.SetItems({"   5.0 g/m^3", "   7.0 g/m^3"});
     HPCDisp->Button3.Click();
     EXPECT_EQ(HPCDisp->ContoursOn, 1);
     EXPECT_EQ(HPCDisp->Button3.Caption(), "OFF");
     const plat::Canvas& c = HPCDisp->HiddenHum.Canvas();
-    // The cell of samples 0 and 1 between 1000 and 2000 m: 4 .. 6 g/m^3 on its left edge, 4.5 ..
-    // 6.5 on its right edge; the level lies half way up the left edge, a quarter up the right.
-    const int x0 = X_Of(*HPCDisp, T0), x1 = X_Of(*HPCDisp, T0 + Step);
     const int yLow = Y_Of(*HPCDisp, 1000), yUp = Y_Of(*HPCDisp, 2000);
-    const auto y_at = [&](double lower, double upper) {
-        return static_cast<int>(std::lround(yLow + (5.0 - lower) / (upper - lower) * (yUp - yLow)));
+    // The cells of samples i and i + 1 between 1000 and 2000 m; a level's crossing of an edge
+    // lies where the edge's two values put it.
+    struct Case {
+        int i;
+        double level;
     };
-    EXPECT_TRUE(Near(c, x1, y_at(4.5, 6.5), plat::colors::Black));
-    EXPECT_TRUE(Near(c, x0 + 1, y_at(4.0, 6.0), plat::colors::Black));
-    EXPECT_TRUE(Near(c, (x0 + x1) / 2, (y_at(4.5, 6.5) + y_at(4.0, 6.0)) / 2, plat::colors::Black));
-    // Nowhere else in that column: the level lies in no other cell of it.
-    const int xm = (x0 + x1) / 2;
-    for (int y = 1; y < Bottom - 1; ++y) {
-        if (std::abs(y - (y_at(4.5, 6.5) + y_at(4.0, 6.0)) / 2) > 4) {
-            EXPECT_NE(c.Pixel(xm, y), plat::colors::Black) << y;
+    for (const Case& k : {Case{0, 5.0}, Case{3, 7.0}}) {
+        SCOPED_TRACE(k.i);
+        const int x0 = X_Of(*HPCDisp, T0 + Step * k.i), x1 = X_Of(*HPCDisp, T0 + Step * (k.i + 1));
+        const auto y_at = [&](int sample) {
+            const double lower = AH(sample, 1), upper = AH(sample, 2);
+            return static_cast<int>(std::lround(yLow + (k.level - lower) / (upper - lower) * (yUp - yLow)));
+        };
+        const int yRight = y_at(k.i + 1), yLeft = y_at(k.i);
+        EXPECT_TRUE(Near(c, x1, yRight, plat::colors::Black));
+        EXPECT_TRUE(Near(c, x0 + 1, yLeft, plat::colors::Black));
+        EXPECT_TRUE(Near(c, (x0 + x1) / 2, (yRight + yLeft) / 2, plat::colors::Black));
+        if (k.i != 0) continue;
+        // Nowhere else in that cell's column (7 g/m^3 crosses the cell above it).
+        for (int y = yUp + 1; y < yLow - 1; ++y) {
+            if (std::abs(y - (yRight + yLeft) / 2) > 4) {
+                EXPECT_NE(c.Pixel((x0 + x1) / 2, y), plat::colors::Black) << y;
+            }
         }
+        // Its label stands left of the cell, in the complement of the cell's top colour.
+        const auto top = static_cast<std::size_t>(std::floor(AH(1, 2) * 53.95 / 20));
+        const plat::Color label = 0xFFFFFFu & ~Form1->ColorPalette[top];
+        bool found = false;
+        for (int x = x0 - 30; x < x0 && !found; ++x)
+            for (int y = yRight - 8; y < yRight + 8 && !found; ++y) found = c.Pixel(x, y) == label;
+        EXPECT_TRUE(found);
     }
-    // Its label stands left of the cell's left edge, in the complement of the cell's top colour.
-    const plat::Color label =
-        0xFFFFFFu & ~Form1->ColorPalette[static_cast<std::size_t>(std::floor(6.5 * 53.95 / 20))];
-    bool found = false;
-    for (int x = x0 - 30; x < x0 && !found; ++x)
-        for (int y = y_at(4.5, 6.5) - 8; y < y_at(4.5, 6.5) + 8 && !found; ++y)
-            found = c.Pixel(x, y) == label;
-    EXPECT_TRUE(found);
 }
 
 TEST_F(HumidityViewer, TheReadOutShowsTheAltitudeUnderThePointer) {
