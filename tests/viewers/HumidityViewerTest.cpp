@@ -383,6 +383,33 @@ TEST_F(HumidityViewer, FilesTheTablesCannotHoldAreRefusedWithAMessage) {
     EXPECT_EQ(Message(), "The selected file is not a|Humidity Profile Chart!|File Identification");
 }
 
+TEST_F(HumidityViewer, WithTheFilterOnTheViewerShowsTheFiltersCopyInTheSameView) {
+    HPCDisp->AHFilter = {1, 1, 0, 0, 1, 1, 1.0f};
+    Load(File());
+    ASSERT_EQ(HPCDisp->FileLoaded, 1) << Message();
+    EXPECT_EQ(HPCDisp->DisplayFileName, Form1->ProgramDir + "Filtered.HPC");
+    EXPECT_EQ(HPCDisp->Caption(), "Absolute Humidity Profiles  <FILTERED.HPC>");
+    EXPECT_EQ(HPCDisp->HPCFileName.Caption(), "FILTERED.HPC");
+    EXPECT_NE(HPCDisp->FilterStatus.Caption().find("ON"), std::string::npos);
+    // The profile picked is the copy's, whose rainy sample 2 the filter has replaced.
+    HPCDisp->CursorSelectExecute();
+    HPCDisp->PBHumMouseDown(plat::MouseButton::Left, X_Of(*HPCDisp, T0 + 2 * Step - 10), 100);
+    const std::string copy = testsupport::ReadFileBytes(HPCDisp->DisplayFileName);
+    const float filtered = testsupport::ReadAt<float>(copy, 44 + 2 * 21 + 5 + 4);
+    EXPECT_NE(filtered, AH(2, 1));
+    EXPECT_EQ(HPCSingle1->HPC_Profile[1], filtered);
+    HPCSingle1->Close();
+    // Switching to relative humidity with its filter off redraws the copy in the kept view.
+    HPCDisp->PBHumMouseDown(plat::MouseButton::Right, 100, 100);
+    HPCDisp->PBHumMouseDown(plat::MouseButton::Left, 200, 50);
+    HPCDisp->PBHumMouseMove(true, 400, 200);
+    HPCDisp->PBHumMouseUp();
+    const std::int32_t start = HPCDisp->TimeStart;
+    HPCDisp->RelHumBut.Click();
+    EXPECT_EQ(HPCDisp->TimeStart, start);
+    EXPECT_NE(HPCDisp->FilterStatus.Caption().find("OFF"), std::string::npos);
+}
+
 TEST_F(HumidityViewer, TheMainWindowOpensTheViewer) {
     Form1->OpenHPC.Execute();
     EXPECT_TRUE(HPCDisp->Visible());
