@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "files/Files.h"
+#include "platform/Snapshot.h"
 #include "shell/TForm1.h"
+#include "support/LayoutChecks.h"
 #include "support/ProgramWindows.h"
 #include "viewers/LevelSeriesForm.h"
 #include "viewers/ProfileTestFiles.h"
@@ -135,6 +137,12 @@ TEST_F(AltitudeSeriesForms, TheBoundaryLayerSeriesPlotsThePickedLevelFromTheFile
     TPBSingle2->Chart_Mouse_Move(50, 100);
     EXPECT_EQ(TPBSingle2->TPBSelDate2.Caption(), Sprintf("%02d:%02d:%02d", d, mo, y));
     EXPECT_EQ(TPBSingle2->TPBSelTime2.Caption(), Sprintf("%02d:%02d:%02d", h, mi, s));
+    for (const plat::Label* l : {&TPBSingle2->Label2, &TPBSingle2->Label3}) layout::Expect_Whole_Text(*l);
+    if (const char* dir = std::getenv("ORLENTA_PICTURES")) {
+        testsupport::Pump(50);
+        plat::Bitmap shot;
+        if (plat::GrabToBitmap(*TPBSingle2, shot)) shot.SaveToPNG(std::string(dir) + "/tpb-series.png");
+    }
 }
 
 TEST_F(AltitudeSeriesForms, TheTroposphereSeriesInterpolatesBetweenLevels) {

@@ -13,9 +13,11 @@
 
 #include "files/Files.h"
 #include "platform/Application.h"
+#include "platform/Snapshot.h"
 #include "shell/TEnterDateTime.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
+#include "support/LayoutChecks.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
 #include "viewers/ProfileTestFiles.h"
@@ -50,6 +52,14 @@ std::vector<Profile> Samples(int n, bool rh) {
         p.push_back(s);
     }
     return p;
+}
+
+void Save_Picture(const plat::Form& f, const char* name) {
+    if (const char* dir = std::getenv("ORLENTA_PICTURES")) {
+        testsupport::Pump(50);
+        plat::Bitmap shot;
+        if (plat::GrabToBitmap(f, shot)) shot.SaveToPNG(std::string(dir) + "/" + name);
+    }
 }
 
 std::string Message() {
@@ -147,6 +157,10 @@ TEST_F(HumidityViewer, LoadingShowsTheFileAndItsCellsInTheColourOfTheirValues) {
         EXPECT_EQ(HPCDisp->ViewMin[j], AH(0, j));
         EXPECT_EQ(HPCDisp->ViewMax[j], AH(5, j));
     }
+    for (const plat::Label* l : {&HPCDisp->Label1, &HPCDisp->Label3, &HPCDisp->Label4, &HPCDisp->Label7,
+                                 &HPCDisp->Label11, &HPCDisp->HPCStartDate, &HPCDisp->HPCEndTime})
+        layout::Expect_Whole_Text(*l);
+    Save_Picture(*HPCDisp, "humidity-viewer.png");
 }
 
 TEST_F(HumidityViewer, ValuesOutsideTheManualRangeTakeTheEndColours) {
@@ -313,6 +327,7 @@ TEST_F(HumidityViewer, TheTimeSeriesWindowPlotsThePickedAltitudeFromTheFile) {
         EXPECT_NEAR(std::strtod(HPCSingle2->HPCSelHum2.Caption().c_str(), nullptr), v, 0.05 + 1 / fy);
         EXPECT_NE(HPCSingle2->HPCSelHum2.Caption().find("g/m^3"), std::string::npos);
     }
+    Save_Picture(*HPCSingle2, "humidity-series.png");
     // Relative humidity: the second block, with the window's caption following.
     HPCDisp->RelHumBut.Click();
     EXPECT_EQ(HPCSingle2->Caption(), "Relative Humidity Time Series");
