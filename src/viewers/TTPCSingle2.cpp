@@ -26,7 +26,10 @@ const viewer::Level_Series_Spec Temperature_Series{"Temperature Time Series (Ful
 
 }  // namespace
 
-TTPCSingle2::TTPCSingle2() : Level_Series_Form(Temperature_Series) {}
+TTPCSingle2::TTPCSingle2() : Level_Series_Form(Temperature_Series) {
+    Label5.SetBounds(0, 0, 1, 14);
+    Label6.SetBounds(514, 286, 1, 14);
+}
 
 bool TTPCSingle2::Prepare(viewer::Level_Series_Request& r) {
     if (!viewer::Request_From(TempProf, r)) return false;

@@ -17,6 +17,8 @@ class TTPCSingle2 : public viewer::Level_Series_Form {
     // The temperatures (K) at the bottom and the top of the plot area.
     float& ScaleMin = ValMin;
     float& ScaleMax = ValMax;
+    // Two empty labels at the window's edges.
+    plat::Label Label5{this, ""}, Label6{this, ""};
 
   protected:
     bool Prepare(viewer::Level_Series_Request& request) override;
