@@ -24,6 +24,7 @@
 #include "viewers/THPCDisp.h"
 #include "viewers/THPCSingle1.h"
 #include "viewers/THPCSingle2.h"
+#include "viewers/TYAxis.h"
 
 namespace {
 
@@ -335,6 +336,11 @@ TEST_F(HumidityViewer, TheTimeSeriesWindowPlotsThePickedAltitudeFromTheFile) {
     EXPECT_NEAR(HPCSingle2->ValMin, RH(0, 1) - 0.2 * (RH(5, 2) - RH(0, 1)) - 2, 1e-3);
     HPCSingle2->Chart_Mouse_Move(200, 100);
     EXPECT_NE(HPCSingle2->HPCSelHum2.Caption().find('%'), std::string::npos);
+    // Closing the viewer in a pick mode ends it, restores the cursor and closes the window.
+    HPCDisp->Close();
+    EXPECT_EQ(HPCDisp->MouseMode, 0);
+    EXPECT_EQ(HPCDisp->PBHum.Cursor(), static_cast<int>(plat::Cursor::Cross));
+    EXPECT_FALSE(HPCSingle2->Visible());
 }
 
 TEST_F(HumidityViewer, RelativeHumidityShowsTheSecondBlockInTheSameView) {
@@ -423,6 +429,27 @@ TEST_F(HumidityViewer, WithTheFilterOnTheViewerShowsTheFiltersCopyInTheSameView)
     HPCDisp->RelHumBut.Click();
     EXPECT_EQ(HPCDisp->TimeStart, start);
     EXPECT_NE(HPCDisp->FilterStatus.Caption().find("OFF"), std::string::npos);
+}
+
+TEST_F(HumidityViewer, TheColourAxisDialogRescalesTheFieldAndTheLegendLabels) {
+    Load(File());
+    const plat::Color barCell = HPCDisp->HumHiddenLegend.Canvas().Pixel(55 + 8 * 20 + 4, 12);
+    HPCDisp->HumLegend.Click();
+    ASSERT_TRUE(YAxis->Visible());
+    EXPECT_EQ(YAxis->Caption(), "Color Axis");
+    EXPECT_EQ(YAxis->Minimum.Text(), "  0.0 g/m^3");
+    YAxis->Maximum.SetText("12");  // above every value: nothing is clamped
+    YAxis->AutoScaling.SetChecked(false);
+    YAxis->Button1Click();
+    EXPECT_EQ(HPCDisp->AHColorMax, 12.0f);
+    Expect_Cell_Colours(*HPCDisp, AH, 0, 12);
+    // The labels run over the new range; the colour bar stays.
+    EXPECT_EQ(HPCDisp->HumHiddenLegend.Canvas().Pixel(55 + 8 * 20 + 4, 12), barCell);
+    const plat::Canvas& legend = HPCDisp->HumHiddenLegend.Canvas();
+    bool labelInk = false;
+    for (int x = 55 + 54 * 8 - 12; x < 55 + 54 * 8 + 12 && !labelInk; ++x)
+        for (int y = 27; y < 40 && !labelInk; ++y) labelInk = legend.Pixel(x, y) == plat::colors::Blue;
+    EXPECT_TRUE(labelInk);
 }
 
 TEST_F(HumidityViewer, TheMainWindowOpensTheViewer) {
