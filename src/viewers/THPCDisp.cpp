@@ -3,6 +3,7 @@
 #include "viewers/THPCDisp.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "calibration/CalibrationWindow.h"
 #include "files/Configuration.h"
@@ -188,7 +189,7 @@ void THPCDisp::Bind_Events() {
 
 FrameGeometry THPCDisp::Block_Geometry() const {
     FrameGeometry g = file_;
-    if (ShowRH == 1) g.HeaderSize = static_cast<std::int64_t>(RHBlockOffset) + 8;
+    if (ShowRH == 1) g.HeaderSize = rhOffset_ + 8;
     return g;
 }
 
@@ -291,7 +292,8 @@ void THPCDisp::HPC_DisplayExecute() {
     }
     file_ = info.Geometry;
     HasRHBlock = info.RHAvailable;
-    RHBlockOffset = static_cast<std::int32_t>(info.RHBlockOffset);
+    rhOffset_ = info.RHBlockOffset;
+    RHBlockOffset = static_cast<std::int32_t>(std::min<std::int64_t>(info.RHBlockOffset, INT32_MAX));
     RHAutoColorMin = info.RHMin;
     RHAutoColorMax = info.RHMax;
     RelHumBut.SetEnabled(info.RHButtonEnabled);

@@ -177,8 +177,9 @@ class THPCDisp : public plat::Form {
     void Hand_To_Filter(bool apply);
     plat::ComboBox& Shown_Levels() { return ShowRH == 1 ? RHPCConts : AngCB; }
     std::vector<double> Contour_Levels();
-    FrameGeometry file_{};  // header and record size of the loaded file
-    int displayRuns_ = 0;   // tells whether the filter showed a file
+    FrameGeometry file_{};       // header and record size of the loaded file
+    std::int64_t rhOffset_ = 0;  // RHBlockOffset without the int32 member's limit
+    int displayRuns_ = 0;        // tells whether the filter showed a file
 };
 
 extern THPCDisp* HPCDisp;
