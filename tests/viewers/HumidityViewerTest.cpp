@@ -388,6 +388,20 @@ TEST_F(HumidityViewer, EqualColourLimitsAndASingleProfileStillDraw) {
     EXPECT_GT(HPCSingle2->ValMax, HPCSingle2->ValMin);
 }
 
+TEST_F(HumidityViewer, LevelsTooCloseForTheHeightAxisAreShownOverTenKilometres) {
+    std::vector<Profile> p(3);
+    for (int i = 0; i < 3; ++i) p[i] = {T0 + Step * i, 0, {3.0f, 4.0f}, {}};
+    Load(profile_test::Write_Profile_File("FLAT.HPC", TMP_HPC, {100, 105}, p));
+    ASSERT_EQ(HPCDisp->FileLoaded, 1) << Message();
+    EXPECT_EQ(HPCDisp->ValMin, 0);
+    EXPECT_EQ(HPCDisp->ValMax, 10000);
+    EXPECT_EQ(HPCDisp->Zoom.Current().High, 10000.0f);
+    // The field is drawn for that window: from the ground the line of the two levels, extended
+    // down to values below the scale (the first colour); nothing above the upper level.
+    EXPECT_EQ(HPCDisp->HiddenHum.Canvas().Pixel(300, Bottom - 2), Form1->ColorPalette[0]);
+    EXPECT_EQ(HPCDisp->HiddenHum.Canvas().Pixel(300, 100), plat::colors::White);
+}
+
 TEST_F(HumidityViewer, FilesTheTablesCannotHoldAreRefusedWithAMessage) {
     std::vector<std::int32_t> many;
     for (int j = 0; j < 101; ++j) many.push_back(100 * j);
