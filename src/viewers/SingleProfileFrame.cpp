@@ -177,7 +177,8 @@ void Draw_Height_Axis(plat::Canvas& c, int W, int H, std::int32_t& min, std::int
     std::int64_t tick = lo;
     if (lo != 0 && lo % step != 0) tick = (static_cast<std::int64_t>(lo / step) + 1) * step;
     for (; tick <= hi; tick += step) {
-        const int y = Trunc(H - static_cast<double>(tick - lo) * (H - Bottom_Strip) / span - 31.0);
+        const double offset = static_cast<double>(tick - lo) * (H - Bottom_Strip) / span;
+        const int y = rule.Offset_Trunc ? (H - 31) - Trunc(offset) : Trunc(H - offset - 31.0);
         c.Pen = plat::Pen{};
         c.Pen.Color = plat::colors::Black;
         c.MoveTo(49, y);
@@ -247,9 +248,11 @@ void Draw_Fraction_Axis(plat::Canvas& c, int W, int H, float min, float& max, co
         max = min + rule.Widen_To;
         range = rule.Widen_To;
     }
+    // The least step is a fifth of the span; a step that equals it in decimals (0.02 of a span
+    // of 0.1 kept in single precision) counts as not below it.
     double step = rule.Steps.back();
     for (double s : rule.Steps)
-        if (s >= range * 0.2) {
+        if (s >= range * 0.2 * (1.0 - 1e-6)) {
             step = s;
             break;
         }

@@ -71,11 +71,13 @@ struct Height_Axis_Rule {
     bool Check_Wide;          // a span beyond 20000 m is unusable too
     std::int32_t Reset_Max;   // the range then drawn: 0 .. Reset_Max
     bool Write_Back;          // and stored in the viewer's range
+    bool Offset_Trunc;        // a tick's offset is truncated before it is taken from H - 31
 };
-inline constexpr Height_Axis_Rule Troposphere_Heights{50, true, 10000, true};
-inline constexpr Height_Axis_Rule Humidity_Heights{11, true, 10000, true};
-inline constexpr Height_Axis_Rule Boundary_Layer_Heights{1, true, 2000, true};
-inline constexpr Height_Axis_Rule Cut_Heights{50, false, 100, false};
+inline constexpr Height_Axis_Rule Troposphere_Heights{50, true, 10000, true, false};
+inline constexpr Height_Axis_Rule Humidity_Heights{11, true, 10000, true, false};
+inline constexpr Height_Axis_Rule Boundary_Layer_Heights{1, true, 2000, true, false};
+inline constexpr Height_Axis_Rule Liquid_Heights{1, true, 2000, true, true};
+inline constexpr Height_Axis_Rule Cut_Heights{50, false, 100, false, true};
 // Draws the height strip; min and max become the range drawn (written back by the rule).
 void Draw_Height_Axis(plat::Canvas& c, int W, int H, std::int32_t& min, std::int32_t& max,
                       const Height_Axis_Rule& rule, plat::Color text = plat::colors::Blue);

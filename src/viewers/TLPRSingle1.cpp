@@ -78,7 +78,7 @@ void TLPRSingle1::Activate_Graph() {
     // All values negative: the range would end below its start.
     if (LWCMax <= LWCMin) LWCMax = LWCMin + 0.1f;
     plat::Canvas& c = Picture();
-    viewer::Draw_Height_Axis(c, W(), H(), v.AltMin, v.AltMax, viewer::Boundary_Layer_Heights);
+    viewer::Draw_Height_Axis(c, W(), H(), v.AltMin, v.AltMax, viewer::Liquid_Heights);
     float axisMax = LWCMax;  // the axis widens only its own labels
     viewer::Draw_Fraction_Axis(c, W(), H(), LWCMin, axisMax, viewer::Liquid_Axis);
     const viewer::Plot_Map m{W(),      H(),

@@ -118,7 +118,8 @@ struct Expected_Map {
     }
     int Y(double h) const {
         const float o = static_cast<float>(h - altMin) * sy;
-        return offsetTrunc ? (H - 31) - static_cast<int>(o) : static_cast<int>((H - 31) - static_cast<double>(o));
+        return offsetTrunc ? (H - 31) - static_cast<int>(o)
+                           : static_cast<int>((H - 31) - static_cast<double>(o));
     }
 };
 

@@ -145,7 +145,8 @@ TEST_F(TemperatureForm, UnitSwitchCyclesTheSharedUnitAndRelabels) {
     };
     const int x = 200, y = 100;
     const float T = static_cast<float>(x - 50) / m.sx + static_cast<float>(f->AxisTMin);
-    for (const Step s : {Step{2, "0 m:   6.9 °C", " °C"}, Step{3, "0 m:  44.3 °F", " °F"}, Step{1, "0 m: 280.0 K", " K"}}) {
+    for (const Step s :
+         {Step{2, "0 m:   6.9 °C", " °C"}, Step{3, "0 m:  44.3 °F", " °F"}, Step{1, "0 m: 280.0 K", " K"}}) {
         f->SinglePrintBut.Click();
         EXPECT_EQ(TPCWin.TempUnit, s.unit);
         EXPECT_EQ(TPBWin.TempUnit, s.unit);  // the live monitors switch with it
@@ -172,7 +173,8 @@ TEST_F(TemperatureForm, DewPointsAndIndicesComeFromTheCompanionFilesOfThePick) {
         f->draw_DewPoint_and_SkewT();
         std::vector<float> dew;
         for (std::size_t j = 0; j < Heights.size(); ++j)
-            dew.push_back(TTPBSingle1::calc_DewPoint(0, Heights[j], ah[j], 10, Heights.data(), Inversion.data()));
+            dew.push_back(
+                TTPBSingle1::calc_DewPoint(0, Heights[j], ah[j], 10, Heights.data(), Inversion.data()));
         const Expected_Map m = Map();
         for (std::size_t j : {2u, 4u, 6u}) {
             EXPECT_EQ(Picture().Pixel(m.X(dew[j]), m.Y(Heights[j])), Dew_Green) << j;
@@ -290,11 +292,11 @@ TEST_F(TemperatureSonde, TmodCopyHasTheMatchedTemperaturesInCelsius) {
     EXPECT_FALSE(plat::fs::FileExists(tmod));  // match mode off
     v->RSMatchMode = 1;
     f->TPCSelDate1.DblClick();
-    const std::string expected = "Station 10410, ascent\r\n" +
-                                 Sprintf("  500  %3.1f  80\r\n", static_cast<double>(f->RSMatched[0] - 273.15f)) +
-                                 Sprintf("1000.0  %3.1f  75\r\n", static_cast<double>(f->RSMatched[1] - 273.15f)) +
-                                 "2 3\r\n" +
-                                 Sprintf("3000 %3.1f  60\r\n", static_cast<double>(f->RSMatched[2] - 273.15f));
+    const std::string expected =
+        "Station 10410, ascent\r\n" +
+        Sprintf("  500  %3.1f  80\r\n", static_cast<double>(f->RSMatched[0] - 273.15f)) +
+        Sprintf("1000.0  %3.1f  75\r\n", static_cast<double>(f->RSMatched[1] - 273.15f)) + "2 3\r\n" +
+        Sprintf("3000 %3.1f  60\r\n", static_cast<double>(f->RSMatched[2] - 273.15f));
     EXPECT_EQ(testsupport::ReadFileBytes(tmod), expected);
     EXPECT_FALSE(plat::fs::FileExists(tmod + ".tmp"));
 }
