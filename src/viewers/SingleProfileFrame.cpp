@@ -45,14 +45,16 @@ void Fill(plat::Canvas& c, plat::Color colour, const plat::Rect& r) {
 }
 
 // A tick and a dotted grid line up the plot at x, with the label centred under it.
-void Value_Tick(plat::Canvas& c, int H, int x, const std::string& label) {
+void Value_Tick(plat::Canvas& c, int W, int H, int x, const std::string& label) {
     c.Pen = plat::Pen{};
     c.Pen.Color = plat::colors::Black;
     c.MoveTo(x, H - Bottom_Strip);
     c.LineTo(x, H - 25);
     Dotted_Line(c, plat::colors::White, x, H - Bottom_Strip, x, 0);
     c.Brush.Color = plat::colors::Aqua;
-    c.TextOut(x - c.TextWidth(label) / 2, H - 25, label);
+    // A label at the plot's right edge is kept inside the picture.
+    const int w = c.TextWidth(label);
+    c.TextOut(std::min(x - w / 2, W - w), H - 25, label);
 }
 
 int Trunc(double v) {
@@ -186,7 +188,7 @@ void Draw_Height_Axis(plat::Canvas& c, int W, int H, std::int32_t& min, std::int
         Dotted_Line(c, plat::colors::White, Left_Strip, y, W, y);
         const std::string label = Sprintf("%4.1f", static_cast<double>(tick) * 0.001);
         c.Brush.Color = plat::colors::Aqua;
-        c.TextOut(44 - c.TextWidth(label), y - 6, label);
+        c.TextOut(44 - c.TextWidth(label), std::max(0, y - 6), label);  // the top label stays whole
     }
 }
 
@@ -206,7 +208,7 @@ void Draw_Temperature_Axis(plat::Canvas& c, int W, int H, std::int32_t min, std:
     for (double v = first; v <= b; v += step) {
         if (v < a) continue;
         const int x = Trunc((v - a) * (W - Left_Strip) / (b - a) + 50.0);
-        Value_Tick(c, H, x, Sprintf("%4.0f", v));
+        Value_Tick(c, W, H, x, Sprintf("%4.0f", v));
     }
 }
 
@@ -267,7 +269,7 @@ void Draw_Fraction_Axis(plat::Canvas& c, int W, int H, float min, float& max, co
         const double v = first + i * step;
         if (v > max + 1e-6 * step) break;
         const int x = Trunc((v - min) * (W - Left_Strip) / range + 50.0);
-        Value_Tick(c, H, x, Sprintf(format, v));
+        Value_Tick(c, W, H, x, Sprintf(format, v));
     }
 }
 

@@ -54,7 +54,7 @@ THPCSingle1::THPCSingle1()
         viewer::Set_Text_Colour(*panel, plat::colors::Green);
         y += 34;
     }
-    ComboBox1.SetBounds(430, 146, 118, 21);
+    ComboBox1.SetBounds(430, 146, 123, 21);
     viewer::Set_Text_Colour(ComboBox1, plat::colors::Blue);
     int ly = 174;
     for (plat::Label* l : {&Label4, &RSIWV, &Label7, &RetIWV, &Label6}) {

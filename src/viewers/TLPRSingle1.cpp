@@ -36,8 +36,12 @@ TLPRSingle1::TLPRSingle1()
         viewer::Set_Text_Colour(*panel, plat::colors::Green);
         y += 34;
     }
-    ComboBox1.SetBounds(428, 146, 102, 21);
+    ComboBox1.SetBounds(428, 146, 106, 21);
     viewer::Set_Text_Colour(ComboBox1, plat::colors::Blue);
+    // Its lines carry no blank after the colon and are the longest of the four windows' lists.
+    plat::Font small = ComboBox1.GetFont();
+    small.Height = -10;
+    ComboBox1.SetFont(small);
     btQuit.SetBounds(448, 264, 75, 25);
     btQuit.OnClick = [this] { Close(); };
     Place_Column();

@@ -83,7 +83,7 @@ TTPBSingle1::TTPBSingle1()
         viewer::Set_Text_Colour(*panel, plat::colors::Green);
         y += 34;
     }
-    ComboBox1.SetBounds(428, 146, 102, 21);
+    ComboBox1.SetBounds(428, 146, 106, 21);
     viewer::Set_Text_Colour(ComboBox1, plat::colors::Blue);
     Label4.SetBounds(0, 172, 80, 14);
     Label7.SetBounds(0, 188, 80, 14);

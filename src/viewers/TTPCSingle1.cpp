@@ -60,7 +60,7 @@ TTPCSingle1::TTPCSingle1()
         viewer::Set_Text_Colour(*panel, plat::colors::Red);
         y += 34;
     }
-    ComboBox1.SetBounds(430, 146, 106, 21);
+    ComboBox1.SetBounds(430, 146, 109, 21);
     viewer::Set_Text_Colour(ComboBox1, plat::colors::Blue);
     Label4.SetBounds(0, 174, 80, 14);
     Label7.SetBounds(0, 190, 80, 14);
@@ -75,7 +75,7 @@ TTPCSingle1::TTPCSingle1()
     const int diagramX[4] = {8, 89, 170, 251};
     plat::Button* diagram[4] = {&Button2, &Button1, &Button4, &Button3};
     for (int i = 0; i < 4; ++i) {
-        diagram[i]->SetBounds(diagramX[i], 295, 77, 24);
+        diagram[i]->SetBounds(diagramX[i], 295, 79, 24);
         diagram[i]->OnClick = [this, i] { Show_Diagram(i); };
     }
     Button5.SetBounds(459, 294, 75, 25);
