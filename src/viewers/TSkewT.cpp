@@ -89,7 +89,6 @@ void TSkewT::draw_Thermodynamic_Diagram(std::int32_t humidityFound, std::int32_t
 
 void TSkewT::Redraw() {
     const std::int32_t type = std::clamp(Diagram_Type, 0, 3);
-    GroupBox1.SetCaption("Stab. Index");
     const plat::BitmapPtr picture = SkewHidden.Picture();
     const thermo::Size size{picture->Width(), picture->Height()};
     plat::Canvas& c = SkewHidden.Canvas();

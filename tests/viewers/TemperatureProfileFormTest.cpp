@@ -18,6 +18,7 @@
 #include "viewers/TTPBSingle1.h"
 #include "viewers/TTPCSingle1.h"
 #include "viewers/TTempProf.h"
+#include "viewers/TYAxis.h"
 
 namespace {
 
@@ -157,6 +158,36 @@ TEST_F(TemperatureForm, UnitSwitchCyclesTheSharedUnitAndRelabels) {
         // The curve is drawn again on the kept scales.
         EXPECT_EQ(Picture().Pixel(m.X(Inversion[2]), m.Y(Heights[2])), plat::colors::Blue);
     }
+}
+
+TEST_F(TemperatureForm, AxisDialogTakesLimitsInTheShownUnitAndRedrawsInKelvin) {
+    ASSERT_NE(YAxis, nullptr);
+    f->Show();
+    f->SinglePrintBut.Click();  // °C
+    f->TPCDrawSing1PB.DblClick();
+    EXPECT_TRUE(YAxis->Visible());
+    EXPECT_EQ(YAxis->Caption(), "Temp. Axis");
+    EXPECT_EQ(YAxis->Minimum.Text(), " -53.1 °C");
+    EXPECT_EQ(YAxis->Maximum.Text(), "  16.9 °C");
+    YAxis->Maximum.SetText("30");
+    YAxis->MaximumExit();
+    YAxis->Minimum.SetText("10 °C");
+    YAxis->MinimumExit();
+    YAxis->AutoScaling.SetChecked(false);
+    YAxis->Button1.Click();
+    EXPECT_NEAR(f->ManualTMin, 283.15f, 1e-3);
+    EXPECT_NEAR(f->ManualTMax, 303.15f, 1e-3);
+    EXPECT_EQ(f->AutoScale, 0);
+    EXPECT_EQ(f->AxisTMin, 282);  // redrawn with the margins
+    EXPECT_EQ(f->AxisTMax, 305);
+    // A limit outside 150 .. 400 K is refused.
+    f->TPCDrawSing1PB.DblClick();
+    YAxis->Maximum.SetText("200");
+    YAxis->Button1.Click();
+    EXPECT_NEAR(f->ManualTMax, 303.15f, 1e-3);
+    f->AutoScale = 1;
+    f->ManualTMin = 220.0f;
+    f->ManualTMax = 290.0f;
 }
 
 TEST_F(TemperatureForm, DewPointsAndIndicesComeFromTheCompanionFilesOfThePick) {
