@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "files/Files.h"
+#include "live/AxisLabels.h"
 #include "live/ChartFrame.h"
 #include "live/TemperatureUnit.h"
 #include "platform/Application.h"
@@ -129,6 +130,12 @@ std::int32_t Usable_Levels(std::int32_t count, std::int32_t room) {
     return std::clamp(count, 0, room);
 }
 
+void Widen_Range(float v, float& lo, float& hi) {
+    if (!std::isfinite(v)) return;
+    lo = std::min(lo, v);
+    hi = std::max(hi, v);
+}
+
 int Plot_Map::X(float v) const {
     const float offset = (v - AxisMin) * XScale;
     return Offset_Trunc ? Left_Strip + Trunc(offset) : Trunc(offset + 50.0);
@@ -174,8 +181,9 @@ void Draw_Height_Axis(plat::Canvas& c, int W, int H, std::int32_t& min, std::int
     Set_Axis_Font(c);
     c.Font.Color = text;
     Fill(c, plat::colors::Aqua, {13, 0, Left_Strip, H - 26});
-    const std::int32_t span = hi - lo;
-    const std::int32_t step = First_Step(Height_Steps, std::max(span / 10, 1));
+    const std::int64_t span = static_cast<std::int64_t>(hi) - lo;
+    const std::int32_t step =
+        First_Step(Height_Steps, static_cast<std::int32_t>(std::clamp<std::int64_t>(span / 10, 1, 5000)));
     std::int64_t tick = lo;
     if (lo != 0 && lo % step != 0) tick = (static_cast<std::int64_t>(lo / step) + 1) * step;
     for (; tick <= hi; tick += step) {
@@ -188,7 +196,7 @@ void Draw_Height_Axis(plat::Canvas& c, int W, int H, std::int32_t& min, std::int
         Dotted_Line(c, plat::colors::White, Left_Strip, y, W, y);
         const std::string label = Sprintf("%4.1f", static_cast<double>(tick) * 0.001);
         c.Brush.Color = plat::colors::Aqua;
-        c.TextOut(44 - c.TextWidth(label), std::max(0, y - 6), label);  // the top label stays whole
+        axis_labels::Value_Label(c, 44, y, label);  // the top label stays whole
     }
 }
 

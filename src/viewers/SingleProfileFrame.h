@@ -31,6 +31,8 @@ namespace viewer {
 // Profiles hold at most this many levels; radiosondes at most Max_Sonde_Levels.
 constexpr std::int32_t Max_Profile_Levels = 100;
 constexpr std::int32_t Max_Sonde_Levels = 4000;
+// Widens lo .. hi to a value; values that are not finite (a damaged record) are left out.
+void Widen_Range(float v, float& lo, float& hi);
 // A level count a window may index with: 0 .. the table's room.
 std::int32_t Usable_Levels(std::int32_t count, std::int32_t room = Max_Profile_Levels);
 

@@ -192,7 +192,8 @@ void THPCSingle1::Activate_Graph() {
     if (relative ? AutoScaleRH : AutoScaleAH) {
         AxisMin = 0;
         AxisMax = 0;
-        for (std::int32_t i = 0; i < n; ++i) AxisMax = std::max(AxisMax, HPC_Profile[i]);
+        float lowest = 0;
+        for (std::int32_t i = 0; i < n; ++i) viewer::Widen_Range(HPC_Profile[i], lowest, AxisMax);
     } else {
         AxisMin = relative ? ManualRHMin : ManualAHMin;
         AxisMax = relative ? ManualRHMax : ManualAHMax;

@@ -66,10 +66,8 @@ void TLPRSingle1::Activate_Graph() {
     Begin_Picture(viewer::Main_Text(Text_LW_Title, "LW-Density [g/m^3]"));
     LWCMin = 10000.0f;
     LWCMax = 0;
-    for (std::int32_t i = 0; i < n && v.LevelAltitude[i] <= v.AltMax; ++i) {
-        LWCMin = std::min(LWCMin, v.PickedProfile[i]);
-        LWCMax = std::max(LWCMax, v.PickedProfile[i]);
-    }
+    for (std::int32_t i = 0; i < n && v.LevelAltitude[i] <= v.AltMax; ++i)
+        viewer::Widen_Range(v.PickedProfile[i], LWCMin, LWCMax);
     if (!(LWCMin <= LWCMax)) LWCMin = LWCMax = 0;  // no level in the height range
     ComboBox1.ClearItems();
     for (std::int32_t i = 0; i < n && v.LevelAltitude[i] <= 10000; ++i)

@@ -87,10 +87,8 @@ void TProfiles::Plot24hProfilesExecute() {
     ValueMin = 10000.0f;
     ValueMax = -10000.0f;
     for (std::int32_t i = 0; i < n; ++i)
-        if (cut.CutAltitudes[i] >= cut.CutAltMin && cut.CutAltitudes[i] <= cut.CutAltMax) {
-            ValueMin = std::min(ValueMin, cut.CutValues[i]);
-            ValueMax = std::max(ValueMax, cut.CutValues[i]);
-        }
+        if (cut.CutAltitudes[i] >= cut.CutAltMin && cut.CutAltitudes[i] <= cut.CutAltMax)
+            viewer::Widen_Range(cut.CutValues[i], ValueMin, ValueMax);
     const float span = ValueMax - ValueMin;
     if (span > 0) {
         ValueMin = std::max(0.0f, ValueMin - 0.1f * span);

@@ -151,17 +151,13 @@ void TTPBSingle1::Activate_Graph() {
     if (AutoScale) {
         TMin = 10000.0f;
         TMax = 0;
-        for (std::int32_t i = 0; i < n && v.LevelAltitude[i] <= v.AltMax; ++i) {
-            TMin = std::min(TMin, v.PickedProfile[i]);
-            TMax = std::max(TMax, v.PickedProfile[i]);
-        }
+        for (std::int32_t i = 0; i < n && v.LevelAltitude[i] <= v.AltMax; ++i)
+            viewer::Widen_Range(v.PickedProfile[i], TMin, TMax);
         if (v.RSShown && RS) {
             const RS_Profile& s = *RS->TPBProfile;
             const std::int32_t m = viewer::Usable_Levels(v.RSLevelCount, viewer::Max_Sonde_Levels);
-            for (std::int32_t i = 0; i < m && s.Height[i] <= static_cast<float>(v.AltMax); ++i) {
-                TMin = std::min(TMin, s.Temperature[i]);
-                TMax = std::max(TMax, s.Temperature[i]);
-            }
+            for (std::int32_t i = 0; i < m && s.Height[i] <= static_cast<float>(v.AltMax); ++i)
+                viewer::Widen_Range(s.Temperature[i], TMin, TMax);
         }
     }
     // Without a level in the height range the automatic range is empty: the manual one is drawn.

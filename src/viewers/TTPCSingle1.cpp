@@ -162,10 +162,7 @@ void TTPCSingle1::Activate_Graph() {
         TMin = 10000.0f;
         TMax = 0;
         for (std::int32_t i = 0; i < n; ++i)
-            if (v.LevelAltitude[i] <= v.AltMax) {
-                TMin = std::min(TMin, v.PickedProfile[i]);
-                TMax = std::max(TMax, v.PickedProfile[i]);
-            }
+            if (v.LevelAltitude[i] <= v.AltMax) viewer::Widen_Range(v.PickedProfile[i], TMin, TMax);
     }
     // Without a level in the height range the automatic range is empty: the manual one is drawn.
     if (!AutoScale || !(TMin <= TMax)) {

@@ -117,6 +117,13 @@ TEST_F(TemperatureForm, UnusableHeightRangeAndLevelCountsAreReplacedNotFollowed)
     v->LevelCount = -3;
     f->Activate_Graph();
     EXPECT_TRUE(f->ComboBox1.Items().empty());
+    // Levels of a damaged record that are not numbers stay out of the range.
+    v->LevelCount = 10;
+    v->PickedProfile[5] = INFINITY;
+    v->PickedProfile[6] = NAN;
+    f->Activate_Graph();
+    EXPECT_EQ(f->AxisTMin, 221);
+    EXPECT_EQ(f->AxisTMax, 286);
 }
 
 TEST_F(TemperatureForm, ReadOutGivesHeightAndTemperatureUnderThePointer) {
