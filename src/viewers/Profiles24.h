@@ -36,6 +36,9 @@ class Profiles24 {
     const std::int32_t* CutAltitudes = nullptr;
     const float* CutValues = nullptr;
     std::int32_t CutAltMin = 0, CutAltMax = 0;
+    // The end of a vertical cut once the fields are filled: the profile plot window is shown and
+    // plots them; a cut that found no profile (CutTime -1) opens nothing. False when nothing opened.
+    bool Show_Vertical_Cut();
 
     // The iso-line of a level through one cell of a colour field (marching squares, pen width 2,
     // colour choice 0 black, else white): corners upper-left, upper-right, lower-right,

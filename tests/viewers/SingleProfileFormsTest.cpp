@@ -376,10 +376,7 @@ class CutWindow : public ::testing::Test {
         Profiles24Win.CutValues = nullptr;
         w->Close();
     }
-    void Plot() {
-        w->ShowForm();
-        w->Plot24hProfilesExecute();
-    }
+    void Plot() { ASSERT_TRUE(Profiles24Win.Show_Vertical_Cut()); }
     int W() const { return w->ProfilePB.Width(); }
     int H() const { return w->ProfilePB.Height(); }
 
@@ -426,6 +423,13 @@ TEST_F(CutWindow, LiquidFromZeroStartsAtZeroAndEmptyOrNarrowInputsStayFinite) {
     w->ProfilePB.MouseMove({}, 100, 100);
     EXPECT_EQ(w->YCursor.Caption(), Sprintf("Y:%d", static_cast<int>(static_cast<float>(H() - 130) * 100.0f /
                                                                      static_cast<float>(H() - 30))));
+}
+
+TEST_F(CutWindow, CutThatFoundNoProfileOpensNothing) {
+    w->Close();
+    Profiles24Win.CutTime = -1;
+    EXPECT_FALSE(Profiles24Win.Show_Vertical_Cut());
+    EXPECT_FALSE(w->Visible());
 }
 
 TEST_F(CutWindow, ReadOutFollowsThePointerAndKeepsClearOfIt) {
