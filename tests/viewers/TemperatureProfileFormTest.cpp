@@ -85,6 +85,23 @@ TEST_F(TemperatureForm, ProfileIsDrawnAtItsLevelsOnTheAxisOfItsRangeWithMargins)
     EXPECT_EQ(f->ComboBox1.Items()[2], "500 m: 284.0 K");
 }
 
+// The oxygen-line viewer writes its own profile into the viewer's members and shows the window,
+// which may be on the screen already.
+TEST_F(TemperatureForm, ProfileWrittenIntoTheViewerIsDrawnWhenTheShownWindowIsShownAgain) {
+    f->Show();
+    const std::int32_t h[4] = {0, 1000, 2000, 4000};
+    const float t[4] = {290.0f, 284.0f, 279.0f, 266.0f};
+    v->LevelCount = 4;
+    std::copy_n(h, 4, v->LevelAltitude);
+    std::copy_n(t, 4, v->PickedProfile);
+    f->Show();
+    EXPECT_EQ(f->AxisTMin, 265);
+    EXPECT_EQ(f->AxisTMax, 292);
+    const Expected_Map m = Map();
+    EXPECT_EQ(Picture().Pixel(m.X(279.0f), m.Y(2000)), plat::colors::Blue);
+    ASSERT_EQ(f->ComboBox1.Items().size(), 4u);
+}
+
 TEST_F(TemperatureForm, AutomaticRangeLeavesOutLevelsAboveTheHeightRangeAndANarrowRangeIsWidened) {
     v->AltMax = 1500;  // 278 .. 284 K below it
     f->Show();
