@@ -4,6 +4,7 @@
 
 #include "live/ChartFrame.h"
 #include "shell/TForm1.h"
+#include "viewers/TProfiles.h"
 
 Profiles24 Profiles24Win;
 
@@ -59,4 +60,11 @@ int Profiles24::Draw_Contour_Cell(plat::Canvas& c, double ul, double ur, double 
     }
     c.Pen = saved;
     return n > 0 ? crossing[found[0]].Y : yLower;
+}
+
+bool Profiles24::Show_Vertical_Cut() {
+    if (CutTime == -1 || !Profiles) return false;
+    Profiles->ShowForm();
+    Profiles->Plot24hProfilesExecute();
+    return true;
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "platform/Canvas.h"
 
@@ -26,6 +27,18 @@ class Profiles24 {
     void Start_TP_Contour_Thread() { ++ContourStarts[2]; }
     void Start_LPR_Contour_Thread() { ++ContourStarts[3]; }
     std::array<std::int32_t, 4> ContourStarts{};
+
+    // The vertical cut handed to the profile plot window: the profile's time (-1 when the click
+    // found none), the value axis title, the levels (m) and values, and the panel's height range.
+    std::int32_t CutTime = -1;
+    std::string CutTitle;
+    std::int32_t CutLevelCount = 0;
+    const std::int32_t* CutAltitudes = nullptr;
+    const float* CutValues = nullptr;
+    std::int32_t CutAltMin = 0, CutAltMax = 0;
+    // The end of a vertical cut once the fields are filled: the profile plot window is shown and
+    // plots them; a cut that found no profile (CutTime -1) opens nothing. False when nothing opened.
+    bool Show_Vertical_Cut();
 
     // The iso-line of a level through one cell of a colour field (marching squares, pen width 2,
     // colour choice 0 black, else white): corners upper-left, upper-right, lower-right,

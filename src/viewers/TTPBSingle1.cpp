@@ -1,9 +1,18 @@
 #include "viewers/TTPBSingle1.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "filemgmt/TRS.h"
+#include "live/TPBWindow.h"
+#include "live/TPCWindow.h"
+#include "live/TemperatureUnit.h"
+#include "retrieval/LineReader.h"
 #include "retrieval/ThreadRetrievals.h"
 #include "shell/TForm1.h"
+#include "shell/TOKMess.h"
+#include "viewers/TTempProfB.h"
+#include "viewers/TYAxis.h"
 
 TTPBSingle1* TPBSingle1 = nullptr;
 
@@ -29,11 +38,232 @@ void Note_Logarithm(std::int32_t place) {
     if (Form1) Form1->MathLocation = place;
 }
 
+constexpr char Context[] = "TPBSing1 --> TTPBSingle1::Button1Click";
+constexpr int Text_Temperature = 708, Text_Temp_Axis = 288;
+constexpr int Format_Not_Found = 61, Format_Not_Valid_HPC = 62, Format_No_Samples = 63;
+constexpr plat::Color Lime = 0x00FF00;
+
+const viewer::Single_Profile_Layout Layout{
+    "Temperature Profile (Boundary Layer)", 536, 300, 544, 327, 383, 400, true};
+
+std::string Title(std::int32_t unit) {
+    return viewer::Main_Text(Text_Temperature, "Temperature") + Temperature_Unit_Title(unit);
+}
+
+void Message(int format, const char* fallback, const std::string& name) {
+    const FormatText fallbackText(200, fallback);
+    const std::string text = Sprintf(viewer::Format_Or(format, fallbackText).c_str(), name.c_str());
+    if (OKMess) OKMess->PMess(text);
+}
+
 }  // namespace
 
-TTPBSingle1::TTPBSingle1() {
-    SetCaption("Temperature Profile (Boundary Layer)");
-    SetClientSize(536, 300);
+TTPBSingle1::TTPBSingle1()
+    : Single_Profile_Frame(Layout),
+      Label5(this, "Date:"),
+      Label1(this, "Time:"),
+      Label2(this, "Altitude:"),
+      Label3(this, "Temperature:"),
+      TPBSelDate1(this),
+      TPBSelTime1(this),
+      TPBSelAlt1(this),
+      TPBSelTemp1(this),
+      ComboBox1(this),
+      Label4(this, "Radiosonde"),
+      Label7(this, "Retrieval"),
+      Label6(this, "Retrieval"),
+      SinglePrintBut(this, "&K / °C / °F"),
+      Button1(this, "&Dewpoint"),
+      Button2(this, "&Close") {
+    int y = 8;
+    for (auto [label, panel] : {std::pair{&Label5, &TPBSelDate1}, std::pair{&Label1, &TPBSelTime1},
+                                std::pair{&Label2, &TPBSelAlt1}, std::pair{&Label3, &TPBSelTemp1}}) {
+        label->SetBounds(0, y, 90, 14);
+        panel->SetBounds(432, y + 14, 96, 17);
+        viewer::Set_Text_Colour(*panel, plat::colors::Green);
+        y += 34;
+    }
+    ComboBox1.SetBounds(428, 146, 106, 21);
+    viewer::Set_Text_Colour(ComboBox1, plat::colors::Blue);
+    Label4.SetBounds(0, 172, 80, 14);
+    Label7.SetBounds(0, 188, 80, 14);
+    Label6.SetBounds(0, 204, 80, 14);
+    viewer::Set_Text_Colour(Label4, plat::colors::Red);
+    viewer::Set_Text_Colour(Label7, plat::colors::Blue);
+    viewer::Set_Text_Colour(Label6, plat::colors::Black);
+    Label6.Hide();
+    SinglePrintBut.SetBounds(432, 222, 96, 22);
+    Button1.SetBounds(432, 248, 96, 22);
+    Button2.SetBounds(455, 272, 75, 24);
+    SinglePrintBut.OnClick = [this] { SinglePrintButClick(); };
+    Button1.OnClick = [this] { Button1Click(); };
+    Button2.OnClick = [this] { Close(); };
+    Place_Column();
+}
+
+void TTPBSingle1::Place_Column() {
+    Move_Right(Label1, 456);
+    Move_Right(Label5, 456);
+    Move_Right(Label2, 448);
+    Move_Right(Label3, 432);
+    Move_Right(Label4, 442);
+    Move_Right(Label7, 448);
+    // The second profile's legend goes with the others, so a wider chart does not cover it.
+    Move_Right(Label6, 448);
+    Move_Right(Button2, 455);
+    for (plat::Control* c :
+         {static_cast<plat::Control*>(&TPBSelTime1), static_cast<plat::Control*>(&TPBSelDate1),
+          static_cast<plat::Control*>(&TPBSelAlt1), static_cast<plat::Control*>(&TPBSelTemp1),
+          static_cast<plat::Control*>(&SinglePrintBut), static_cast<plat::Control*>(&Button1)})
+        Move_Right(*c, 432);
+    Move_Right(ComboBox1, 428);
+}
+
+viewer::Plot_Map TTPBSingle1::Map() const {
+    return {W(), H(), CurveTMin, XScale, TempProfB ? TempProfB->AltMin : 0, YScale, false};
+}
+
+void TTPBSingle1::Fill_Levels(std::int32_t top) {
+    const TTempProfB& v = *TempProfB;
+    ComboBox1.ClearItems();
+    for (std::int32_t i = 0; i < viewer::Usable_Levels(v.LevelCount) && v.LevelAltitude[i] <= top; ++i)
+        ComboBox1.AddItem(
+            viewer::Temperature_Level_Text(v.LevelAltitude[i], v.PickedProfile[i], TPBWin.TempUnit));
+    ComboBox1.SetItemIndex(0);
+}
+
+void TTPBSingle1::Draw_Sonde() {
+    if (!RS) return;
+    const RS_Profile& s = *RS->TPBProfile;
+    viewer::Draw_Profile_Curve(Picture(), Map(), plat::colors::Red, 2,
+                               viewer::Usable_Levels(TempProfB->RSLevelCount, viewer::Max_Sonde_Levels),
+                               s.Temperature, s.Height);
+}
+
+void TTPBSingle1::Activate_Graph() {
+    if (!TempProfB) return;
+    TTempProfB& v = *TempProfB;
+    const std::int32_t n = viewer::Usable_Levels(v.LevelCount);
+    const std::int32_t unit = TPBWin.TempUnit;
+    TPBSelTime1.SetCaption(viewer::Profile_Time_Text(v.PickedTime));
+    TPBSelDate1.SetCaption(viewer::Profile_Date_Text(v.PickedTime));
+    Begin_Picture(Title(unit));
+    if (AutoScale) {
+        TMin = 10000.0f;
+        TMax = 0;
+        for (std::int32_t i = 0; i < n && v.LevelAltitude[i] <= v.AltMax; ++i)
+            viewer::Widen_Range(v.PickedProfile[i], TMin, TMax);
+        if (v.RSShown && RS) {
+            const RS_Profile& s = *RS->TPBProfile;
+            const std::int32_t m = viewer::Usable_Levels(v.RSLevelCount, viewer::Max_Sonde_Levels);
+            for (std::int32_t i = 0; i < m && s.Height[i] <= static_cast<float>(v.AltMax); ++i)
+                viewer::Widen_Range(s.Temperature[i], TMin, TMax);
+        }
+    }
+    // Without a level in the height range the automatic range is empty: the manual one is drawn.
+    if (!AutoScale || !(TMin <= TMax)) {
+        TMin = ManualTMin;
+        TMax = ManualTMax;
+    }
+    Fill_Levels(10000);
+    TMax += 2.0f;
+    TMin -= 1.0f;
+    plat::Canvas& c = Picture();
+    viewer::Draw_Height_Axis(c, W(), H(), v.AltMin, v.AltMax, viewer::Boundary_Layer_Heights);
+    AxisTMin = static_cast<std::int32_t>(TMin);
+    AxisTMax = static_cast<std::int32_t>(TMax);
+    Temperature_Axis(AxisTMin, AxisTMax, unit, 1, 1, Title(unit));
+    XScale = static_cast<float>(W() - 50) / static_cast<float>(AxisTMax - AxisTMin);
+    YScale = static_cast<float>(H() - 30) / static_cast<float>(v.AltMax - v.AltMin);
+    CurveTMin = static_cast<float>(AxisTMin);
+    const viewer::Plot_Map m = Map();
+    viewer::Draw_Profile_Curve(c, m, plat::colors::Blue, 2, n, v.PickedProfile, v.LevelAltitude);
+    if (v.RSShown) Draw_Sonde();
+    if (v.SecondProfileOn) {
+        viewer::Profile_Record second;
+        if (viewer::Read_Profile_At(Context, v.SecondFileName, v.PickedTime, {}, false, second) ==
+            viewer::Profile_Read::Ok)
+            viewer::Draw_Profile_Curve(c, m, plat::colors::Black, 2, second.Levels, second.Values,
+                                       second.Heights);
+    }
+    viewer::Frame_Plot(c, W(), H());
+    Refresh();
+}
+
+void TTPBSingle1::Button1Click() {
+    if (!TempProfB) return;
+    const TTempProfB& v = *TempProfB;
+    std::string name = v.FilterSourceName;
+    if (name.size() >= 3) name.replace(name.size() - 3, 3, "HPC");
+    std::string shortPath;
+    TForm1::Shorten_Path(name, shortPath, 60);
+    const std::string fileName = Extract_File_Name(name).substr(0, 100);
+    viewer::Profile_Record hum;
+    switch (viewer::Read_Profile_At(Context, name, v.PickedTime, viewer::HPC_Codes, true, hum)) {
+        case viewer::Profile_Read::Missing:
+            return Message(Format_Not_Found, "%s|not found!|No Information", shortPath);
+        case viewer::Profile_Read::No_Samples:
+            return Message(Format_No_Samples, "%s|contains no samples!|No Information", fileName);
+        case viewer::Profile_Read::Wrong_Code:
+        case viewer::Profile_Read::Damaged:
+            return Message(Format_Not_Valid_HPC, "%s|is not a valid *.HPC file!|Incorrect file type",
+                           fileName);
+        case viewer::Profile_Read::Ok:
+            break;
+    }
+    const std::int32_t kind = hum.Code == viewer::HPC_RH_Code ? 1 : 0;
+    float dew[viewer::Max_Profile_Levels] = {};
+    for (std::int32_t i = 0; i < hum.Levels; ++i)
+        dew[i] = calc_DewPoint(kind, hum.Heights[i], hum.Values[i], viewer::Usable_Levels(v.LevelCount),
+                               v.LevelAltitude, v.PickedProfile);
+    viewer::Plot_Map m = Map();
+    m.Offset_Trunc = true;
+    viewer::Draw_Profile_Curve(Picture(), m, Lime, 2, hum.Levels, dew, hum.Heights);
+    Refresh();
+}
+
+void TTPBSingle1::SinglePrintButClick() {
+    // The boundary-layer unit is kept equal to the tropospheric one: one step switches both.
+    TPCWin.change_Temperature_Unit();
+    if (!TempProfB) return;
+    TTempProfB& v = *TempProfB;
+    plat::Canvas& c = Picture();
+    c.Brush.Style = plat::BrushStyle::Solid;
+    c.Brush.Color = plat::colors::White;
+    c.FillRect({50, 0, W(), H() - 30});
+    CurveTMin = static_cast<float>(AxisTMin);
+    viewer::Draw_Profile_Curve(c, Map(), plat::colors::Blue, 2, viewer::Usable_Levels(v.LevelCount),
+                               v.PickedProfile, v.LevelAltitude);
+    if (v.RSShown) Draw_Sonde();
+    viewer::Frame_Plot(c, W(), H());
+    viewer::Draw_Height_Axis(c, W(), H(), v.AltMin, v.AltMax, viewer::Boundary_Layer_Heights);
+    Temperature_Axis(AxisTMin, AxisTMax, TPBWin.TempUnit, 1, 1, Title(TPBWin.TempUnit));
+    Fill_Levels(v.AltMax);
+}
+
+void TTPBSingle1::Readout(int x, int y) {
+    if (!TempProfB) return;
+    const TTempProfB& v = *TempProfB;
+    const std::int32_t lo = static_cast<std::int32_t>(TMin), hi = static_cast<std::int32_t>(TMax);
+    if (hi == lo || v.AltMax == v.AltMin) return;
+    const float t =
+        static_cast<float>(x - 50) / (static_cast<float>(W() - 50) / static_cast<float>(hi - lo)) +
+        static_cast<float>(lo);
+    const float h = static_cast<float>(H() - y - 30) /
+                        (static_cast<float>(H() - 30) / static_cast<float>(v.AltMax - v.AltMin)) +
+                    static_cast<float>(v.AltMin);
+    Show_Readout(TPBSelAlt1, Sprintf("%d m", static_cast<int>(h)));
+    Show_Readout(TPBSelTemp1, viewer::Temperature_Text(t, TPBWin.TempUnit));
+}
+
+void TTPBSingle1::Axis_Dialog() {
+    if (!YAxis) return;
+    const std::int32_t unit = TPBWin.TempUnit;
+    YAxis->Rescale = [this] { Activate_Graph(); };
+    YAxis->Open_Texts(viewer::Main_Text(Text_Temp_Axis, "Temp. Axis"),
+                      " " + viewer::Temperature_Text(ManualTMin, unit),
+                      " " + viewer::Temperature_Text(ManualTMax, unit), &ManualTMin, &ManualTMax, &AutoScale,
+                      220.0f, 350.0f, 4.0f, 9, Left() + 100, Top() + 100);
 }
 
 float TTPBSingle1::calc_DewPoint(std::int32_t kind, std::int32_t height, float humidity, std::int32_t n,

@@ -5,6 +5,8 @@
 
 #include "live/IWVWindow.h"
 #include "live/LWPWindow.h"
+#include "live/TPBWindow.h"
+#include "live/TPCWindow.h"
 #include "shell/TextFormat.h"
 
 TYAxis* YAxis = nullptr;
@@ -19,6 +21,13 @@ bool Number_Of(const std::string& text, float& value) {
     if (end == begin || !std::isfinite(v)) return false;
     value = static_cast<float>(v);
     return true;
+}
+
+// The unit a temperature dialog's values are typed and shown in (1 K for other dialogs).
+std::int32_t Unit_Of(std::int32_t selector) {
+    if (selector == 8) return TPCWin.TempUnit;
+    if (selector == 9) return TPBWin.TempUnit;
+    return 1;
 }
 
 }  // namespace
@@ -66,23 +75,45 @@ void TYAxis::Open(const std::string& caption, const char* format, float* min, fl
     ShowForm();
 }
 
+void TYAxis::Open_Texts(const std::string& caption, const std::string& minText, const std::string& maxText,
+                        float* min, float* max, std::int32_t* automatic, float lowest, float highest,
+                        float leastSpan, std::int32_t selector, int left, int top) {
+    Open(caption, "%.2f", min, max, automatic, lowest, highest, leastSpan, selector, left, top);
+    Minimum.SetText(minText);
+    Maximum.SetText(maxText);
+}
+
+bool TYAxis::Typed(const std::string& text, float& value) const {
+    if (!Number_Of(text, value)) return false;
+    const std::int32_t unit = Unit_Of(Selector);
+    if (unit == 2) value += 273.15f;
+    if (unit == 3) value = (value - 32.0f) / 1.8f + 273.15f;
+    return true;
+}
+
+std::string TYAxis::Shown(float value) const {
+    const std::int32_t unit = Unit_Of(Selector);
+    double v = value;
+    if (unit == 2) v -= 273.15;
+    if (unit == 3) v = (v - 273.15) * 1.8 + 32.0;
+    return Sprintf("%-.2f", v);
+}
+
 void TYAxis::MinimumExit() {
     float v = 0;
-    if (Number_Of(Minimum.Text(), v) && v >= LowestValue && v <= HighestValue && max_ - v >= LeastSpan)
-        min_ = v;
-    Minimum.SetText(Sprintf("%-.2f", min_));
+    if (Typed(Minimum.Text(), v) && v >= LowestValue && v <= HighestValue && max_ - v >= LeastSpan) min_ = v;
+    Minimum.SetText(Shown(min_));
 }
 
 void TYAxis::MaximumExit() {
     float v = 0;
-    if (Number_Of(Maximum.Text(), v) && v >= LowestValue && v <= HighestValue && v - min_ >= LeastSpan)
-        max_ = v;
-    Maximum.SetText(Sprintf("%-.2f", max_));
+    if (Typed(Maximum.Text(), v) && v >= LowestValue && v <= HighestValue && v - min_ >= LeastSpan) max_ = v;
+    Maximum.SetText(Shown(max_));
 }
 
 void TYAxis::Button1Click() {
     float lo = 0, hi = 0;
-    const bool ok = Number_Of(Minimum.Text(), lo) && Number_Of(Maximum.Text(), hi) && lo >= LowestValue &&
+    const bool ok = Typed(Minimum.Text(), lo) && Typed(Maximum.Text(), hi) && lo >= LowestValue &&
                     hi <= HighestValue && hi - lo >= LeastSpan;
     if (ok && MinTarget && MaxTarget) {
         *MinTarget = lo;

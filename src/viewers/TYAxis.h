@@ -33,6 +33,12 @@ class TYAxis : public plat::Form {
     // Fills the dialog for a chart and shows it without waiting.
     void Open(const std::string& caption, const char* format, float* min, float* max, std::int32_t* automatic,
               float lowest, float highest, float leastSpan, std::int32_t selector, int left, int top);
+    // The same with the edit texts given, for openers whose values are shown in another unit
+    // than they are kept in. Selectors 8 (tropospheric temperature, unit of TPCWin) and 9
+    // (boundary-layer temperature, unit of TPBWin) read typed values in that unit and keep K.
+    void Open_Texts(const std::string& caption, const std::string& minText, const std::string& maxText,
+                    float* min, float* max, std::int32_t* automatic, float lowest, float highest,
+                    float leastSpan, std::int32_t selector, int left, int top);
     // Leaving an edit: a value outside the permitted range, or closer to the other limit than
     // the least span, is replaced by the previous one.
     void MinimumExit();
@@ -40,6 +46,8 @@ class TYAxis : public plat::Form {
     void Button1Click();
 
   private:
+    bool Typed(const std::string& text, float& value) const;
+    std::string Shown(float value) const;
     float min_ = 0, max_ = 0;  // the accepted limits
 };
 

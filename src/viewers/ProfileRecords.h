@@ -1,0 +1,45 @@
+// What the single-profile windows read from and write to files beside the picked profile: the
+// record of a profile file (second profiles, the period's humidity file) at or after a time, the
+// surface pressure of the period's surface-sensor file at or after a time, and the copy of a
+// radiosonde text with its matched values. Every read is bounded by the file's header and length.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace viewer {
+
+// Profiles hold at most this many levels; radiosondes at most Max_Sonde_Levels.
+constexpr std::int32_t Max_Profile_Levels = 100;
+constexpr std::int32_t Max_Sonde_Levels = 4000;
+
+// ---- Profile files (TPC, CMP.TPC, TPB, LPR, HPC): the record at or after a time.
+enum class Profile_Read { Ok, Missing, Wrong_Code, No_Samples, Damaged };
+struct Profile_Record {
+    std::int32_t Code = 0, Levels = 0, Time = 0;
+    std::int32_t Heights[Max_Profile_Levels] = {};
+    float Values[Max_Profile_Levels] = {};
+};
+// codes empty: any code. relative: the relative-humidity block of a humidity file of code
+// 117343673 (for another code the first block). A file whose length disagrees with its header,
+// or with more than 100 levels, is Damaged. The record is the first not earlier than time, the
+// last when all are earlier.
+Profile_Read Read_Profile_At(const std::string& context, const std::string& fileName, std::int32_t time,
+                             std::span<const std::int32_t> codes, bool relative, Profile_Record& out);
+constexpr std::int32_t HPC_Code = 117343672, HPC_RH_Code = 117343673;
+inline constexpr std::int32_t HPC_Codes[2] = {HPC_Code, HPC_RH_Code};
+// The surface pressure (hPa) of the surface sensor file at or after a time; false without a
+// usable file.
+bool Read_Surface_Pressure_At(const std::string& context, const std::string& fileName, std::int32_t time,
+                              float& pressure);
+
+// ---- The matched-radiosonde copy (".TMOD", ".HMOD"): the radiosonde text with one column of its
+// first levels' data lines replaced by the matched values ("%3.1f" of value + offset). Blank lines
+// are dropped, every line written ends in CR LF, lines after the last matched level are left
+// out. Written under a working name and given its name when complete; false when nothing was
+// written.
+bool Write_Matched_Sonde(const std::string& context, const std::string& sondeFile, const std::string& target,
+                         int largestColumn, int column, std::span<const float> matched, float offset);
+
+}  // namespace viewer

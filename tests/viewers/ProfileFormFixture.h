@@ -1,0 +1,126 @@
+// What the single-profile window tests share: profile, humidity and surface-sensor files written
+// by the program's own writers, a tropospheric profile with a ground inversion, and the pixel
+// arithmetic of the plot as the windows' description gives it, computed here on its own.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "files/Files.h"
+#include "platform/CalendarTime.h"
+#include "platform/Files.h"
+#include "support/ProgramWindows.h"
+#include "support/TempDir.h"
+
+namespace profile_test {
+
+// Heights with a ground inversion: warmest at 500 m.
+inline const std::vector<std::int32_t> Heights = {0, 250, 500, 1000, 1500, 2000, 3000, 5000, 7000, 10000};
+inline const std::vector<float> Inversion = {280.0f, 283.0f, 284.0f, 281.0f, 278.0f,
+                                             275.0f, 268.0f, 255.0f, 241.0f, 222.0f};
+
+// 5 July 2013, 12:30:00.
+inline const std::int32_t Picked = static_cast<std::int32_t>(plat::SecondsSince2001({2013, 7, 5, 12, 30, 0}));
+
+struct Sample {
+    std::int32_t time;
+    std::vector<float> values;
+};
+
+class Files_Fixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testsupport::EnsureProgramWindows();
+        testsupport::FreshDir("TEMP");
+        dir = testsupport::FreshDir("profiles");
+    }
+
+    // A profile file of the type (TMP_TPC, TMP_TPB, TMP_HPC) under dir + name.
+    void Write_Profiles(int type, const std::string& name, const std::vector<Sample>& p,
+                        const std::vector<std::int32_t>& heights = Heights) {
+        const auto n = p.size(), k = heights.size();
+        std::vector<std::int32_t> times;
+        std::vector<std::uint8_t> flags(n, 0);
+        std::vector<float> values(k * n);
+        for (std::size_t i = 0; i < n; ++i) {
+            times.push_back(p[i].time);
+            for (std::size_t j = 0; j < k; ++j) values[j * n + i] = p[i].values[j];
+        }
+        const Profile_Samples s{.Level_Count = static_cast<std::int32_t>(k),
+                                .Altitudes = heights,
+                                .Time_Reference = 1,
+                                .Sample_Times = times,
+                                .Rain_Flags = flags,
+                                .Values = values,
+                                .Row_Length = static_cast<std::int32_t>(n)};
+        std::int32_t last = static_cast<std::int32_t>(n) - 1;
+        if (type == TMP_HPC) store.store_HPC_temporary(&last, s);
+        if (type == TMP_TPC) store.store_TPC_temporary(&last, s);
+        if (type == TMP_TPB) store.store_TPB_temporary(&last, s);
+        ASSERT_TRUE(plat::fs::MoveFile(store.temporary_path(type), dir + name, true, nullptr));
+    }
+
+    // Adds the relative-humidity block to a humidity file (code 117343673).
+    void Add_RH_Block(const std::string& name, const std::vector<std::vector<float>>& rh) {
+        std::string f = testsupport::ReadFileBytes(dir + name);
+        const std::size_t k = testsupport::ReadAt<std::int32_t>(f, 24), header = 28 + 4 * k;
+        testsupport::Bytes b;
+        b.raw(f).f32(0.0f).f32(100.0f);
+        for (std::size_t i = 0; i < rh.size(); ++i) {
+            b.raw(f.substr(header + (5 + 4 * k) * i, 5));
+            for (float v : rh[i]) b.f32(v);
+        }
+        b.data.replace(0, 4, std::string("\xb9\x85\xfe\x06", 4));  // 117343673
+        testsupport::WriteFileBytes(dir + name, b.data);
+    }
+
+    void Write_MET(const std::string& name, const std::vector<std::pair<std::int32_t, float>>& p) {
+        const auto n = p.size();
+        std::vector<std::int32_t> times;
+        std::vector<std::uint8_t> flags(n, 0);
+        std::vector<float> values(3 * n, 0.0f);
+        for (std::size_t i = 0; i < n; ++i) {
+            times.push_back(p[i].first);
+            values[i] = p[i].second;
+            values[n + i] = 290.0f;
+            values[2 * n + i] = 50.0f;
+        }
+        const MET_Samples s{.Time_Reference = 1,
+                            .Sensor_Config = 0,
+                            .Sample_Times = times,
+                            .Rain_Flags = flags,
+                            .Values = values,
+                            .Row = static_cast<std::int32_t>(n)};
+        std::int32_t last = static_cast<std::int32_t>(n) - 1;
+        store.store_MET_temporary(&last, s);
+        ASSERT_TRUE(plat::fs::MoveFile(store.temporary_path(TMP_MET), dir + name, true, nullptr));
+    }
+
+    Files store;
+    std::string dir;
+};
+
+// The plot's pixel of a value and a height: x = trunc((v - axis min) x sx + 50),
+// y = trunc((H - 31) - (h - height min) x sy), with single-precision scales; offsetTrunc
+// truncates the offsets before they are added.
+struct Expected_Map {
+    int W, H;
+    float axisMin, sx;
+    std::int32_t altMin;
+    float sy;
+    bool offsetTrunc = false;
+    int X(float v) const {
+        const float o = (v - axisMin) * sx;
+        return offsetTrunc ? 50 + static_cast<int>(o) : static_cast<int>(o + 50.0);
+    }
+    int Y(double h) const {
+        const float o = static_cast<float>(h - altMin) * sy;
+        return offsetTrunc ? (H - 31) - static_cast<int>(o)
+                           : static_cast<int>((H - 31) - static_cast<double>(o));
+    }
+};
+
+}  // namespace profile_test
