@@ -167,12 +167,15 @@ void THPCDisp::Temp2LoadButClick() {
     TPCFile2Name.SetCaption(path.substr(slash == std::string::npos ? 0 : slash + 1, 100));
     SecondProfileOn = 1;
     Prof2OnOff.SetEnabled(true);
+    // The profile window names the second curve while one is chosen.
+    if (HPCSingle1) HPCSingle1->Label6.Show();
 }
 
 void THPCDisp::Prof2OnOffClick() {
     SecondProfileOn = 0;
     Prof2OnOff.SetEnabled(false);
     TPCFile2Name.SetCaption("");
+    if (HPCSingle1) HPCSingle1->Label6.Hide();
 }
 
 void THPCDisp::Button1Click() {

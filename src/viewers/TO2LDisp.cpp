@@ -112,5 +112,5 @@ void TO2LDisp::Mouse_Sample_Shown() {
             TempProf->LevelAltitude[i] = static_cast<std::int32_t>(set->Alt[PS_TPT][u]);
         }
     }
-    if (TPCSingle1) TPCSingle1->ShowForm();
+    if (TPCSingle1) TPCSingle1->Show();
 }
