@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <initializer_list>
+#include <vector>
 
+#include "files/Files.h"
 #include "live/ChartFrame.h"
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
+#include "viewers/Profiles24.h"
 
 namespace viewer {
 
@@ -147,32 +152,188 @@ bool check_Contour_Cell(double ul, double ur, double lr, double ll, double level
     return level >= lo && level <= hi;
 }
 
+plat::Color Complement_Colour(plat::Color c) {
+    return 0xFFFFFFu & ~c;
+}
+
+namespace {
+
+// The contour labels of one drawing: per label column and level whether its label is still to
+// come, and the top of the last label written in the current record column.
+class Contour_Labels {
+  public:
+    Contour_Labels(std::span<const int> columns, std::size_t levels, int spacing)
+        : columns_(columns),
+          levels_(std::min<std::size_t>(levels, Most_Labelled_Contours)),
+          spacing_(spacing),
+          pending_(columns.size() * levels_, 1),
+          lastTop_(columns.size(), -20) {}
+
+    void New_Record_Column() { std::fill(lastTop_.begin(), lastTop_.end(), -20); }
+
+    // The top pair of a record column: the levels of every label column left of it are done.
+    void Close(std::size_t level, int x0) {
+        if (level >= levels_) return;
+        for (std::size_t i = 0; i < columns_.size(); ++i)
+            if (columns_[i] < x0) pending_[level * columns_.size() + i] = 0;
+    }
+
+    void Write(plat::Canvas& c, std::size_t level, double value, int x0, int y0, int bottom,
+               plat::Color band) {
+        if (level >= levels_) return;
+        for (std::size_t i = 0; i < columns_.size(); ++i) {
+            if (columns_[i] >= x0 || pending_[level * columns_.size() + i] == 0) continue;
+            if (y0 + 4 >= bottom || std::abs(lastTop_[i] - y0 + 7) <= spacing_) continue;
+            const std::string text = Sprintf("%5.1f", value);
+            c.OpaqueText = false;
+            c.Font.Color = Complement_Colour(band);
+            c.TextOut(x0 - c.TextWidth(text), y0 - 7, text);
+            c.OpaqueText = true;
+            lastTop_[i] = y0 - 7;
+        }
+    }
+
+  private:
+    std::span<const int> columns_;
+    std::size_t levels_;
+    int spacing_;
+    std::vector<std::uint8_t> pending_;
+    std::vector<int> lastTop_;
+};
+
+bool All_Finite(std::initializer_list<double> values) {
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+// The contour segments of one cell (two records, levels j and j + 1), with their labels.
+void Contour_Cell(plat::Canvas& c, const Profile_Field& f, Contour_Labels& labels, const float* prev,
+                  const float* cur, std::size_t j, bool top, int x0, int x1, int yLow, int yUp, int bottom,
+                  plat::Color band) {
+    const double ul = prev[j + 1], ur = cur[j + 1], lr = cur[j], ll = prev[j];
+    const bool drawable = All_Finite({ul, ur, lr, ll});
+    for (std::size_t n = 0; n < f.Contours.size(); ++n) {
+        if (top) labels.Close(n, x0);
+        const double level = f.Contours[n];
+        if (!drawable || !check_Contour_Cell(ul, ur, lr, ll, level)) continue;
+        const int y0 = Profiles24Win.Draw_Contour_Cell(c, ul, ur, lr, ll, level, x0, x1, yLow, yUp, 0);
+        labels.Write(c, n, level, x0, y0, bottom, band);
+    }
+    c.Font.Color = plat::colors::Blue;
+    c.Brush.Color = band;
+}
+
+}  // namespace
+
+bool Draw_Profile_Field(plat::Canvas& c, const Chart_Geometry& g, const Profile_Field& f) {
+    const std::string context = f.Context;
+    if (!FileStore.safe_exists(context, f.File)) return false;
+    const int handle = FileStore.safe_open(context, f.File, "rb");
+    if (handle < 0) return false;
+    const std::size_t k = f.Levels.size();
+    const int bottom = g.Field_Height();
+    if (f.Rain) {
+        f.Rain->Brush.Style = plat::BrushStyle::Solid;
+        f.Rain->Brush.Color = plat::colors::Black;
+        f.Rain->FillRect({0, 0, f.Rain->Width(), f.Rain->Height()});
+    }
+    c.Brush.Style = plat::BrushStyle::Solid;
+    c.Brush.Color = plat::colors::White;
+    c.FillRect({Chart_Geometry::Value_Strip + 1, 0, g.W, bottom});
+    for (std::size_t i = 0; f.View_Min && f.View_Max && i < k; ++i) {
+        f.View_Min[i] = 100000.0f;
+        f.View_Max[i] = -100000.0f;
+    }
+    int k0 = 0, k1 = 0;
+    // A record shorter than its levels would be read past its end.
+    const bool inView = f.Geometry.RecordSize >= 5 + 4 * static_cast<std::int64_t>(k) &&
+                        Positions_In_View(f.Levels, f.Window.Low, f.Window.High, k0, k1);
+    std::int64_t firstNotBefore = 0;
+    if (inView &&
+        Scan_To_Time(FileStore, context, handle, f.Geometry, f.Count, f.Window.Start, firstNotBefore)) {
+        const Field_Axis axis = Field_Axis::For(g, f.Levels, f.Window.Low, f.Window.High, k0, k1);
+        Record_Blocks records(FileStore, context, handle, f.Geometry, Window_Start_Record(firstNotBefore),
+                              f.Count);
+        Contour_Labels labels(f.Label_Columns, f.Contours.size(), f.Label_Spacing);
+        std::vector<float> rowA(k), rowB(k);
+        float* cur = rowA.data();
+        float* prev = rowB.data();
+        Column_Walk columns(g, f.Window);
+        c.SetClipRect({Chart_Geometry::Value_Strip, 0, g.W, bottom});
+        for (std::span<const std::uint8_t> r = records.Next(); !r.empty(); r = records.Next()) {
+            const std::int32_t t = Record_I32(r, 0);
+            for (std::size_t i = 0; i < k; ++i) {
+                cur[i] = Record_F32(r, 5 + 4 * i);
+                if (f.Clamp && std::isfinite(cur[i]))
+                    cur[i] = static_cast<float>(std::clamp<double>(cur[i], f.Clamp_Lo, f.Clamp_Hi));
+            }
+            int x0 = 0, x = 0;
+            const Column_Walk::Step step = columns.Advance(t, x0, x);
+            if (step == Column_Walk::Step::First) std::copy(cur, cur + k, prev);
+            if (step != Column_Walk::Step::Edge) {
+                labels.New_Record_Column();
+                const std::span<const float> values(cur, k);
+                for (int j = k0; j < k1; ++j) {
+                    const auto uj = static_cast<std::size_t>(j);
+                    for (std::size_t level : {uj, uj + 1}) {
+                        if (level == uj + 1 && j != k1 - 1) continue;
+                        if (!f.View_Min || !f.View_Max) continue;
+                        f.View_Min[level] = std::min(f.View_Min[level], cur[level]);
+                        f.View_Max[level] = std::max(f.View_Max[level], cur[level]);
+                    }
+                    if (x <= x0) continue;
+                    const plat::Color band = Fill_Pair(c, g, x0, x, axis, j, values, f.Scale);
+                    if (f.Contours.empty()) continue;
+                    Contour_Cell(c, f, labels, prev, cur, uj, j == k1 - 1, x0, x, axis.Y_Of(g, f.Levels[uj]),
+                                 axis.Y_Of(g, f.Levels[uj + 1]), bottom, band);
+                }
+                if (f.Rain && x > x0) Draw_Rain_Column(*f.Rain, x0 - 50, x - 50, r[4]);
+            }
+            std::swap(prev, cur);
+            if (t >= f.Window.End) break;
+        }
+        c.ClearClip();
+    }
+    FileStore.safe_close(handle);
+    c.Brush.Style = plat::BrushStyle::Solid;
+    c.Brush.Color = plat::colors::Black;
+    c.FrameRect({Chart_Geometry::Value_Strip, 0, g.W, bottom});
+    return true;
+}
+
 void Draw_Legend_Bar(plat::Canvas& c, const std::string& title) {
+    Draw_Legend_Bar_At(c, title, 40, 10);
+}
+
+void Draw_Legend_Labels(plat::Canvas& c, double lo, double hi) {
+    Draw_Legend_Labels_At(c, lo, hi, 40);
+}
+
+void Draw_Legend_Bar_At(plat::Canvas& c, const std::string& title, int left, int titleX) {
     Set_Axis_Font(c);
     c.Brush.Color = plat::colors::Gray;
     c.FillRect({0, 0, c.Width(), c.Height()});
     for (int i = 0; i < Palette_Colours; ++i) {
         c.Brush.Color = Palette_Colour(i);
-        c.FillRect({40 + 8 * i, 5, 50 + 8 * i, 21});
+        c.FillRect({left + 8 * i, 5, left + 10 + 8 * i, 21});
     }
     c.Brush.Color = plat::colors::Black;
-    c.FrameRect({40, 5, 474, 21});
+    c.FrameRect({left, 5, left + 434, 21});
     c.Brush.Color = plat::colors::Gray;
-    c.TextOut(10, 5, title);
+    c.TextOut(titleX, 5, title);
     for (int i = 0; i <= 8; ++i) {
-        c.MoveTo(40 + 54 * i, 21);
-        c.LineTo(40 + 54 * i, 26);
+        c.MoveTo(left + 54 * i, 21);
+        c.LineTo(left + 54 * i, 26);
     }
 }
 
-void Draw_Legend_Labels(plat::Canvas& c, double lo, double hi) {
+void Draw_Legend_Labels_At(plat::Canvas& c, double lo, double hi, int left) {
     Set_Axis_Font(c);
     c.Brush.Color = plat::colors::Gray;
     c.FillRect({0, 27, c.Width(), c.Height()});
     const double step = (hi - lo) * 0.125;
     for (int i = 0; i <= 8; ++i) {
         const std::string label = Sprintf("%5.1f", lo + i * step);
-        c.TextOut(40 + 54 * i - c.TextWidth(label) / 2, 27, label);
+        c.TextOut(left + 54 * i - c.TextWidth(label) / 2, 27, label);
     }
 }
 

@@ -72,10 +72,46 @@ plat::Color Fill_Pair(plat::Canvas& c, const Chart_Geometry& g, int x0, int x1, 
 // True when the level lies between the smallest and largest of the four corners (included).
 bool check_Contour_Cell(double ul, double ur, double lr, double ll, double level);
 
+// ---- Time-height fields: one profile of k levels per record (time, rain flag, k float32 values
+// at byte 5 + 4i), drawn over time and altitude. The values are linear in altitude between two
+// levels; the lowest pair in view starts at the window's low end. Contour lines go through the
+// cells of two neighbouring records and levels; their labels are written in the first record
+// column past each label column, in the cells below the top pair the line passes, at least
+// Label_Spacing pixels apart within that column.
+constexpr int Most_Labelled_Contours = 50;  // further levels are drawn without labels
+struct Profile_Field {
+    const char* Context = "";
+    std::string File;
+    FrameGeometry Geometry;         // HeaderSize: where the drawn block's first record begins
+    std::int64_t Count = 0;         // records in that block
+    std::span<const float> Levels;  // altitudes of the k levels, ascending
+    View Window;                    // time and altitude window
+    Colour_Scale Scale;
+    bool Clamp = false;  // values held to Clamp_Lo .. Clamp_Hi before they are drawn
+    double Clamp_Lo = 0, Clamp_Hi = 0;
+    std::span<const double> Contours;    // none drawn when empty
+    std::span<const int> Label_Columns;  // x thresholds of the contour labels
+    int Label_Spacing = 20;
+    plat::Canvas* Rain = nullptr;  // the rain strip (50 pixels left of the field)
+    // When given (k entries each): the smallest and largest value drawn at each level.
+    float* View_Min = nullptr;
+    float* View_Max = nullptr;
+};
+// Clears the field (white) and the rain strip (black), then draws the records of the window and
+// frames the field. False when the file is gone or does not open: nothing is changed then. A
+// read that fails ends the drawing; what was drawn stays.
+bool Draw_Profile_Field(plat::Canvas& c, const Chart_Geometry& g, const Profile_Field& f);
+// The complement of a colour (each component inverted): the contour labels' colour.
+plat::Color Complement_Colour(plat::Color c);
+
 // The legend: grey, the 54 colour boxes framed, the title at (10, 5) and nine ticks; then the
 // nine value labels of lo .. hi under it.
 void Draw_Legend_Bar(plat::Canvas& c, const std::string& title);
 void Draw_Legend_Labels(plat::Canvas& c, double lo, double hi);
+// The same legend with its first colour box at x = left (boxes 8 pixels apart, 10 wide, ticks
+// and labels every 54 pixels from left) and its title at (titleX, 5).
+void Draw_Legend_Bar_At(plat::Canvas& c, const std::string& title, int left, int titleX);
+void Draw_Legend_Labels_At(plat::Canvas& c, double lo, double hi, int left);
 
 // The rain strip: column x0 .. x1 of the strip blue when bit 0 of the flag is set, else grey.
 void Draw_Rain_Column(plat::Canvas& c, int x0, int x1, std::uint8_t flag);

@@ -1,8 +1,54 @@
 #include "viewers/TLPRSingle2.h"
 
+#include "live/ChartFrame.h"
+#include "shell/TextFormat.h"
+#include "viewers/AltitudeSeriesRequest.h"
+#include "viewers/TLWProf.h"
+
 TLPRSingle2* LPRSingle2 = nullptr;
 
-TLPRSingle2::TLPRSingle2() {
-    SetCaption("LW-Profile Time Series");
-    SetClientSize(515, 293);
+namespace {
+
+constexpr int Text_LW_Title = 710;
+
+const viewer::Level_Series_Spec Liquid_Water_Series{"LW-Profile Time Series",
+                                                    515,
+                                                    293,
+                                                    "LPRSing2 --> TLPRSingle2::FormActivate",
+                                                    "LW-Density:",
+                                                    0.1,
+                                                    0.1,
+                                                    true,
+                                                    0.1,
+                                                    0.2,
+                                                    false,
+                                                    false,
+                                                    true};
+
+std::string Thousandths(double v) {
+    return Sprintf("%5.3f", v);
+}
+
+}  // namespace
+
+TLPRSingle2::TLPRSingle2() : Level_Series_Form(Liquid_Water_Series) {
+    plat::Font f = GetFont();
+    f.Name = "Arial";
+    f.Height = -11;
+    f.SetBold(true);
+    SetFont(f);
+}
+
+bool TLPRSingle2::Prepare(viewer::Level_Series_Request& r) {
+    if (!viewer::Request_From(LWProf, r)) return false;
+    r.Title = Chart_Text(Text_LW_Title, "LW-Density [g/m^3]");
+    return true;
+}
+
+std::string TLPRSingle2::Value_Text(double v) const {
+    return Sprintf("%5.3f g/m^3", v);
+}
+
+TLPRSingle2::Label_Text TLPRSingle2::Axis_Labels(double) const {
+    return Thousandths;
 }

@@ -1,11 +1,24 @@
-// The "LW-Profile Time Series" window.
+// The "LW-Profile Time Series" window: liquid water density at the altitude picked on the liquid
+// water profile viewer, over the viewer's visible time span.
 #pragma once
 
-#include "platform/Form.h"
+#include "viewers/LevelSeriesForm.h"
 
-class TLPRSingle2 : public plat::Form {
+class TLPRSingle2 : public viewer::Level_Series_Form {
   public:
     TLPRSingle2();
+
+    plat::PaintBox& TPBDrawSing2PB = Chart;
+    plat::Image& TPBDrawSing2Hidden = Hidden;
+    plat::Panel& TPBSelectAlt2 = Altitude_Panel;
+    plat::Panel& TPBSelDate2 = Date_Panel;
+    plat::Panel& TPBSelTime2 = Time_Panel;
+    plat::Panel& TPBSelTemp2 = Value_Panel;
+
+  protected:
+    bool Prepare(viewer::Level_Series_Request& request) override;
+    std::string Value_Text(double v) const override;
+    Label_Text Axis_Labels(double top) const override;
 };
 
 extern TLPRSingle2* LPRSingle2;

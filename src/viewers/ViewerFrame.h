@@ -94,6 +94,10 @@ std::vector<int> Time_Tick_Positions(const Chart_Geometry& g, std::int32_t start
 // The least step is the span divided by stepDivisor (whole seconds, at least 1).
 std::int32_t Draw_Time_Axis(plat::Canvas& c, const Chart_Geometry& g, std::int32_t start, std::int32_t end,
                             const plat::Color* gridGap = nullptr, int stepDivisor = 8);
+// The same with a viewer's own step table (ascending; a least step beyond it takes the last).
+std::int32_t Draw_Time_Axis_Steps(plat::Canvas& c, const Chart_Geometry& g, std::int32_t start,
+                                  std::int32_t end, std::span<const std::int32_t> steps,
+                                  const plat::Color* gridGap, int stepDivisor);
 
 // A viewer's value (or frequency, elevation) axis.
 struct Value_Axis_Rule {

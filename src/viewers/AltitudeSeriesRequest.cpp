@@ -1,0 +1,21 @@
+#include "viewers/AltitudeSeriesRequest.h"
+
+namespace viewer {
+
+bool Request_From(Time_Height_Viewer* v, Level_Series_Request& r) {
+    if (!v || v->LevelCount < 2 || v->LevelCount > Time_Height_Max_Levels) return false;
+    const auto k = static_cast<std::size_t>(v->LevelCount);
+    r.File = v->DisplayFileName;
+    r.Geometry = {28 + 4 * static_cast<std::int64_t>(k), 5 + 4 * static_cast<std::int64_t>(k)};
+    r.Count = v->SampleCount;
+    r.Start = v->TimeStart;
+    r.End = v->TimeEnd;
+    r.End_Target = &v->TimeEnd;
+    r.Altitudes = std::span<const std::int32_t>(v->LevelAltitude, k);
+    r.Level_Min = std::span<const float>(v->LevelMin, k);
+    r.Level_Max = std::span<const float>(v->LevelMax, k);
+    r.Altitude = v->PickedAltitude;
+    return true;
+}
+
+}  // namespace viewer
