@@ -61,7 +61,6 @@ TATNSingle2::TATNSingle2()
     Label2.SetCaption("Frequency:");
     Button1.SetBounds(432, 264, 75, 20);
     Label6.SetBounds(504, 8, 1, 14);
-    OnShow = nullptr;
     Chart.OnPaint = [this] {
         Chart.Canvas().CopyFrom(0, 0, Hidden.Canvas(), {0, 0, Chart.Width(), Chart.Height()});
         Band.Draw(Chart.Canvas());

@@ -23,6 +23,7 @@ constexpr int Format_Caption = 40;
 constexpr int Client_W = 667, Client_H = 445;
 // A channel list narrower than this is one channel, drawn over f - 1 .. f + 1.
 constexpr float Single_Channel_Span = 0.01f;
+constexpr float Least_Window = 1.0f;  // GHz
 
 const viewer::Value_Axis_Rule Frequency_Axis{viewer::Second_Axis_Steps, "%4.1f", true, nullptr};
 
@@ -196,6 +197,7 @@ void TDLYDisp::ATN_DisplayExecute() {
     TimeStart = info.FirstTime;
     TimeEnd = info.LastTime;
     ChannelCount = info.ChannelCount;
+    Widen_Narrow_Window();
     Zoom.Reset(Window());
     FileLoaded = 1;
     Redraw_Field_And_Axes();
@@ -227,11 +229,18 @@ void TDLYDisp::draw_Diagram_Frame() {
     }
 }
 
+bool TDLYDisp::Widen_Narrow_Window() {
+    if (!(ValMax - ValMin < Least_Window)) return false;
+    ValMin = 22.0f;
+    ValMax = 32.0f;
+    return true;
+}
+
 void TDLYDisp::draw_Value_Axis(float minimum, float maximum) {
     // A window under 1 GHz is labelled, and kept, as 22 .. 32 GHz.
-    if (maximum - minimum < 1.0f) {
-        minimum = ValMin = 22.0f;
-        maximum = ValMax = 32.0f;
+    if (maximum - minimum < Least_Window && Widen_Narrow_Window()) {
+        minimum = ValMin;
+        maximum = ValMax;
     }
     viewer::Draw_Value_Axis(HiddenWVL.Canvas(), Geometry(), minimum, maximum, Frequency_Axis);
     PBWVL.Invalidate();
@@ -263,6 +272,9 @@ void TDLYDisp::draw_Color_Legend(float minimum, float maximum) {
 }
 
 void TDLYDisp::Redraw_Field_And_Axes() {
+    // The axis would replace a window under 1 GHz after the field was drawn for it: the field
+    // follows the axis at once, so that picture, axis and zoom history agree.
+    Widen_Narrow_Window();
     fill_colorfield();
     draw_Value_Axis(ValMin, ValMax);
     draw_Time_Axis(TimeStart, TimeEnd);

@@ -125,6 +125,8 @@ class TDLYDisp : public plat::Form, public viewer::Info_Block {
     void Bind_Events();
     void Redraw_Field_And_Axes();
     void Show_View(const viewer::View& v);
+    // A frequency window under 1 GHz becomes 22 .. 32 GHz; true when it did.
+    bool Widen_Narrow_Window();
     float drawnColourLow_ = 0;  // the colour range's low end of the field last drawn
 };
 

@@ -126,7 +126,7 @@ std::string Raw_File(const std::string& name, int n, int count) {
         .put<std::int32_t>(1)
         .put<std::int32_t>(0)
         .put<std::int32_t>(n);
-    for (int j = 0; j < n; ++j) f.put<float>(20.0f + 0.5f * j);
+    for (int j = 0; j < n; ++j) f.put<float>(20.0f + 2.0f * j);
     for (int j = 0; j < n; ++j) f.put<float>(0.0f);
     for (int j = 0; j < n; ++j) f.put<float>(10.0f);
     for (int i = 0; i < count; ++i) {
@@ -254,7 +254,10 @@ TEST_P(AttenuationFileTypes, LoadingShowsTheFileWithCellsInTheColourOfTheirValue
     Save_Picture(*DLYDisp, ats ? "attenuation-viewer-ats.png" : "attenuation-viewer.png");
 }
 
-INSTANTIATE_TEST_SUITE_P(AtnAndAts, AttenuationFileTypes, ::testing::Values(TMP_ATN, TMP_ATS));
+INSTANTIATE_TEST_SUITE_P(AtnAndAts, AttenuationFileTypes, ::testing::Values(TMP_ATN, TMP_ATS),
+                         [](const ::testing::TestParamInfo<int>& p) {
+                             return p.param == TMP_ATS ? "ATS" : "ATN";
+                         });
 
 // Whether a pixel of the column x in rows y0 .. y1 is black.
 bool Black_In(const plat::Canvas& c, int x, int y0, int y1) {
@@ -472,6 +475,27 @@ TEST_F(AttenuationViewer, ASingleChannelFileZoomsInTimeOnlyAndItsSeriesShowsTheC
         EXPECT_FLOAT_EQ(ATNSingle2->StoredValues[static_cast<std::size_t>(i)], AT(i, 0));
     EXPECT_NEAR(ATNSingle2->ValMin, AT(1, 0) - 0.3, 1e-4);
     EXPECT_NEAR(ATNSingle2->ValMax, AT(11, 0) + 0.3, 1e-4);
+}
+
+TEST_F(AttenuationViewer, AWindowUnderOneGigahertzIsDrawnAsTheAxisShowsIt) {
+    const std::vector<float> close = {22.0f, 22.5f};
+    Load(Write_File("CLOSE.ATN", TMP_ATN, close, Samples(Count, close)));
+    ASSERT_EQ(DLYDisp->FileLoaded, 1) << Message();
+    EXPECT_EQ(DLYDisp->ValMin, 22.0f);
+    EXPECT_EQ(DLYDisp->ValMax, 32.0f);
+    EXPECT_EQ(DLYDisp->Zoom.Current().High, 32.0f);
+    // The field fills only the channels' half gigahertz at the bottom of 22 .. 32 GHz.
+    const plat::Canvas& c = DLYDisp->HiddenWVL.Canvas();
+    const int x = X_Of(*DLYDisp, Mid(6));
+    EXPECT_NE(c.Pixel(x, Y_Of(*DLYDisp, 22.25)), plat::colors::White);
+    EXPECT_EQ(c.Pixel(x, Y_Of(*DLYDisp, 27.0)), plat::colors::White);
+    // A zoom into less than 1 GHz shows, and keeps, the replacement window too.
+    Load(File());
+    Drag(100, 100, 300, 120);  // 20 pixels: 0.58 GHz
+    EXPECT_EQ(DLYDisp->Zoom.Level(), 1);
+    EXPECT_EQ(DLYDisp->Zoom.Current().Low, 22.0f);
+    EXPECT_EQ(DLYDisp->ValMax, 32.0f);
+    EXPECT_EQ(c.Pixel(300, Y_Of(*DLYDisp, 31.0)), plat::colors::White);  // above the top channel
 }
 
 TEST_F(AttenuationViewer, OneRecordAndEqualColourLimitsDrawWithoutDividingByZero) {
