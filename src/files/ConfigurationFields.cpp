@@ -242,9 +242,9 @@ std::vector<Config_Field> Build_Fields() {
         I32(183, "BRTWin SpecFreqMin", GLOBAL(BRTWin.SpecFreqMin[0]), 4),
         I32(184, "BRTWin SpecFreqMax", GLOBAL(BRTWin.SpecFreqMax[0]), 4),
         // ---- Attenuation viewer (limits first, flag last)
-        F32(185, "DLYDisp ColorMin", FORM(DLYDisp, ColorMin)),
-        F32(186, "DLYDisp ColorMax", FORM(DLYDisp, ColorMax)),
-        I32(187, "DLYDisp AutoColorScale", FORM(DLYDisp, AutoColorScale)),
+        F32(185, "DLYDisp UserColorMin", FORM(DLYDisp, UserColorMin)),
+        F32(186, "DLYDisp UserColorMax", FORM(DLYDisp, UserColorMax)),
+        I32(187, "DLYDisp AutoColorAxis", FORM(DLYDisp, AutoColorAxis)),
         // ---- Hovmoeller file viewers
         HOVMOELLER(188, DispHovIWV, [] { Colour_Viewer_Ranges(DispHovIWV); }),
         HOVMOELLER(195, DispHovLWP, [] { Colour_Viewer_Ranges(DispHovLWP); }),

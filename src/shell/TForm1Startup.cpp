@@ -44,6 +44,7 @@
 #include "shell/TYesNoDialog.h"
 #include "tcp/EthernetCom.h"
 #include "tcp/RelayPaths.h"
+#include "viewers/LanguageRedraw.h"
 #include "viewers/TAllan.h"
 #include "viewers/ViewerFrame.h"
 
@@ -235,9 +236,9 @@ void TForm1::Language_File_Parser() {
     }
     LoadedLanguage = Language;
     // The sections of the translation file are applied by the localisation, which arrives with
-    // its own subsystem; until then the English texts stay.
-    // The chart viewers write their time-axis words anew, shown or not.
-    viewer::Redraw_Time_Axes_After_Language_Change();
+    // its own subsystem; until then the English texts stay. The chart viewers then draw their
+    // time axes with the new axis words.
+    viewer::Language_Redraw::Redraw_All();
 }
 
 // "ESC.CFG": scan switch, the two cable modes, auto connect, slave and azimuth drive (six

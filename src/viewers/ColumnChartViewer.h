@@ -114,7 +114,7 @@ class TColumnChartViewer : public plat::Form {
     // The pan line's far end and whether it is on the screen (drawn inverted like the band).
     int PanX1 = 0, PanY1 = 0;
     bool PanLineShown = false;
-    viewer::Language_Redraw AxisWords{[this] { draw_Time_Axis(TimeStart, TimeEnd); }};
+    viewer::Language_Redraw Axis_Texts{[this] { draw_Time_Axis(TimeStart, TimeEnd); }};
 
     int ZoomCount() const { return Zoom.Level(); }
     viewer::Chart_Geometry Geometry() const { return {Chart_Width, Chart_Height}; }

@@ -57,9 +57,10 @@ class Level_Series_Form : public plat::Form {
     explicit Level_Series_Form(const Level_Series_Spec& spec);
 
     void Show_From_Viewer();
-    void FormActivate();
-    void FormShow();
-    void Chart_Mouse_Move(int x, int y);
+    // A member whose window differs in its drawing or its mouse brings its own.
+    virtual void FormActivate();
+    virtual void FormShow();
+    virtual void Chart_Mouse_Move(int x, int y);
 
     plat::PaintBox Chart;
     plat::Image Hidden;

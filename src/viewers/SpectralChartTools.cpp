@@ -1,12 +1,12 @@
-// The spectral chart viewers' tools: the rubber band and the zoom history, the
-// read-outs under the pointer, the picks of a sample or a channel, the colour-axis dialog, the
-// contour levels and the elevation-line switch.
+// The spectral chart viewers' tools: their zoom thresholds, the read-outs under the pointer, what a
+// picked sample or channel shows (the mouse, the zoom history and the pick modes are the frame's
+// tool set, viewers/FieldTools.h), the colour-axis dialog, the contour levels and the
+// elevation-line switch.
 #include <cmath>
 #include <cstdlib>
 
 #include "live/ChartFrame.h"
 #include "platform/Application.h"
-#include "platform/Pointer.h"
 #include "shell/TEnterDateTime.h"
 #include "shell/TextFormat.h"
 #include "viewers/SpectralChartViewer.h"
@@ -18,7 +18,7 @@ constexpr int Text_On = 30, Text_Off = 31, Text_Blank = 47, Text_Show = 48, Text
 
 }  // namespace
 
-// ---- Rubber band and zoom
+// ---- Zoom and read-outs
 
 namespace {
 
@@ -32,83 +32,32 @@ void Show_Companion(plat::Form* f) {
 
 }  // namespace
 
-void Spectral_Chart_Viewer::PBWVLMouseDown(plat::MouseButton button, int x, int y) {
-    const viewer::Chart_Geometry g = Geometry();
-    if (Pick.CursorMode == 0) {
-        Band.Press(g, x, y);
-        return;
-    }
-    if (button == plat::MouseButton::Right) {
-        Pick.Leave(PBWVL);
-        return;
-    }
-    if (button != plat::MouseButton::Left || !g.Inside(x, y) || ChartShown != 1) return;
-    if (Pick.CursorMode == 1) {
-        Take_Sample(viewer::Time_At(g, Window(), x));
-        Show_Companion(Sample_Form());
-        Mouse_Sample_Shown();
-    } else {
-        SelectedFrequency = static_cast<float>(viewer::Axis_Value_At(g, Window(), y));
-        Show_Companion(Channel_Form());
-    }
+viewer::Zoom_Rule Spectral_Chart_Viewer::Field_Zoom_Rule() const {
+    viewer::Zoom_Rule rule;  // wider than 5 px, over 20 s, over 0.2 GHz
+    rule.Least_Height = Kind.Least_Zoom_Height;
+    rule.Keep_Second_Axis = SingleChannel == 1;
+    return rule;
 }
 
-void Spectral_Chart_Viewer::PBWVLMouseMove(bool leftHeld, int x, int y) {
+void Spectral_Chart_Viewer::Show_Readouts(int /*x*/, int y) {
     const viewer::Chart_Geometry g = Geometry();
-    if (Pick.CursorMode != 0) return;
-    if (leftHeld) {
-        if (Band.Drag(g, leftHeld, x, y)) PBWVL.Repaint();
-        return;
-    }
-    if (ChartShown != 1 || !g.Inside(x, y)) return;
     WVLFreq.SetCaption(Sprintf("%5.2f GHz", viewer::Axis_Value_At(g, Window(), y)));
     WVLAng.SetCaption(Sprintf(" %4.1f\xC2\xB0", (g.H - y - 30) / (g.Field_Height() * 0.01)));
     WVLFreq.Repaint();
     WVLAng.Repaint();
 }
 
-void Spectral_Chart_Viewer::PBWVLMouseUp() {
-    const bool shown = Band.Release();
-    PBWVL.Repaint();
-    if (!shown || ChartShown != 1) return;
-    viewer::Zoom_Rule rule;  // wider than 5 px, over 20 s, over 0.2 GHz
-    rule.Least_Height = Kind.Least_Zoom_Height;
-    rule.Keep_Second_Axis = SingleChannel == 1;
-    const std::optional<viewer::View> w = viewer::Zoom_Window(Window(), Band, Geometry(), rule);
-    // A full history refuses the zoom: the view stays where Zoom Out can still lead back.
-    if (!w || Zoom.Full()) return;
-    {
-        viewer::Busy_Cursor busy;
-        Show_Window(*w);
-        Redraw_Field_And_Axes();
-    }
-    Zoom.Push(Window());
-    WVLZBackBut.SetEnabled(true);
-}
-
-void Spectral_Chart_Viewer::WVLZBackButClick() {
-    if (ChartShown != 1) return;
-    const std::optional<viewer::View> v = Zoom.Back();
-    if (!v) return;
-    WVLZBackBut.SetEnabled(Zoom.Level() > 0);
-    viewer::Busy_Cursor busy;
-    Show_Window(*v);
-    Redraw_Field_And_Axes();
-}
-
 // ---- Picks
 
-void Spectral_Chart_Viewer::WVLSelButClick() {
-    const plat::Point p = plat::PointerPos();
-    PopupMenu1.Popup(p.X, p.Y);
+void Spectral_Chart_Viewer::Sample_Picked(std::int32_t t) {
+    Take_Sample(t);
+    Show_Companion(Sample_Form());
+    Mouse_Sample_Shown();
 }
 
-void Spectral_Chart_Viewer::CursorSelectExecute() {
-    Pick.Enter(PBWVL, 1, static_cast<int>(plat::Cursor::HSplit));
-}
-
-void Spectral_Chart_Viewer::ButWVLDispTSClick() {
-    Pick.Enter(PBWVL, 2, static_cast<int>(plat::Cursor::VSplit));
+void Spectral_Chart_Viewer::Channel_Picked(int y) {
+    SelectedFrequency = static_cast<float>(viewer::Axis_Value_At(Geometry(), Window(), y));
+    Show_Companion(Channel_Form());
 }
 
 void Spectral_Chart_Viewer::EditorBoxExecute() {

@@ -27,7 +27,11 @@ void Red_Text(plat::Control& c) {
 }  // namespace
 
 Spectral_Chart_Viewer::Spectral_Chart_Viewer(const Spectral_Viewer_Kind& kind)
-    : Kind(kind),
+    : viewer::Info_Block(this),
+      viewer::Field_Tools(
+          {PBWVL, HiddenWVL, WVLZBackBut, WVLSelBut, ButWVLDispTS, PopupMenu1, CursorSelect, EditorBox},
+          kind.Zoom_Capacity),
+      Kind(kind),
       PBWVL(this),
       HiddenWVL(this),
       AngMonPB(this),
@@ -37,28 +41,10 @@ Spectral_Chart_Viewer::Spectral_Chart_Viewer(const Spectral_Viewer_Kind& kind)
       WVLDispRFHidden(this),
       WVLLegend(this),
       WVLHiddenLegend(this),
-      Label1(this, "Start Recording:"),
-      Label2(this, "End Recording:"),
-      Panel1(this),
-      Panel2(this),
-      Label3(&Panel1, "Date (D:M:Y):"),
-      Label4(&Panel1, "Time (H:M:S):"),
-      Label5(&Panel2, "Date (D:M:Y):"),
-      Label6(&Panel2, "Time (H:M:S):"),
-      WVLStartDate(&Panel1, "----"),
-      WVLStartTime(&Panel1, "----"),
-      WVLEndDate(&Panel2, "----"),
-      WVLEndTime(&Panel2, "----"),
-      Label10(this, "Time Reference:"),
-      Label8(this, "Duration:"),
-      Label7(this, "Samples:"),
       Label11(this, "Elevation Angle:"),
       Label9(this, "Number of Frequencies:"),
       Label13(this, "Freq. List:"),
       Label15(this, kind.Frequency_Caption),
-      WVLTimeRef(this),
-      WVLDuration(this),
-      WVLSamples(this),
       WVLAng(this),
       WVLLayers(this),
       WVLFreq(this),
@@ -85,8 +71,7 @@ Spectral_Chart_Viewer::Spectral_Chart_Viewer(const Spectral_Viewer_Kind& kind)
       FreqLow(kind.Default_Low),
       FreqHigh(kind.Default_High),
       FileFreqLow(kind.Default_Low),
-      FileFreqHigh(kind.Default_High),
-      Zoom(kind.Zoom_Capacity) {
+      FileFreqHigh(kind.Default_High) {
     SetCaption(kind.Caption);
     SetClientSize(kind.Client_Width, kind.Client_Height);
     plat::Font f = GetFont();
@@ -102,7 +87,6 @@ Spectral_Chart_Viewer::Spectral_Chart_Viewer(const Spectral_Viewer_Kind& kind)
 
 void Spectral_Chart_Viewer::Build_Layout() {
     viewer::Set_Up_Chart(PBWVL, HiddenWVL, 8, 8, 459, 305);
-    PBWVL.SetCursor(static_cast<int>(plat::Cursor::Cross));
     viewer::Set_Up_Chart(AngMonPB, AngMonHidden, 466, 8, 41, 305);
     viewer::Set_Up_Chart(WVLDispRFPB, WVLDispRFHidden, 58, 317, 409, 17);
     viewer::Set_Up_Chart(WVLLegend, WVLHiddenLegend, 8, 336, 500, 41);
@@ -110,34 +94,8 @@ void Spectral_Chart_Viewer::Build_Layout() {
 
     // The right column: captions over their read-outs.
     constexpr int x = 515, w = 149;
-    Label1.SetBounds(x, 8, w, 14);
-    Panel1.SetBounds(x, 22, w, 34);
-    Label2.SetBounds(x, 60, w, 14);
-    Panel2.SetBounds(x, 74, w, 34);
-    for (plat::Panel* p : {&Panel1, &Panel2}) viewer::Style_Info_Panel(*p);
-    for (auto [caption, value, y] : {std::tuple{&Label3, &WVLStartDate, 2},
-                                     {&Label4, &WVLStartTime, 17},
-                                     {&Label5, &WVLEndDate, 2},
-                                     {&Label6, &WVLEndTime, 17}}) {
-        caption->SetBounds(3, y, 78, 14);
-        Red_Text(*caption);
-        value->SetBounds(82, y, 64, 14);
-        plat::Font g = value->GetFont();
-        g.Name = "Arial";
-        g.SetBold(false);
-        g.Color = plat::colors::Green;
-        value->SetFont(g);
-    }
-    int y = 112;
-    for (auto [caption, panel] : {std::pair{&Label10, &WVLTimeRef},
-                                  {&Label8, &WVLDuration},
-                                  {&Label7, &WVLSamples},
-                                  {&Label9, &WVLLayers}}) {
-        caption->SetBounds(x, y, w, 14);
-        panel->SetBounds(x, y + 14, w, 17);
-        viewer::Style_Info_Panel(*panel);
-        y += 34;
-    }
+    int y = Place_Info({.X = x, .Width = w, .Plain_Arial = true});
+    y = viewer::Place_Caption_Over(Label9, WVLLayers, x, y, w, 34);
     Label13.SetBounds(x, y, w, 14);
     WVLFreqList.SetBounds(x, y + 14, w, 21);
     Red_Text(WVLFreqList);
@@ -148,9 +106,7 @@ void Spectral_Chart_Viewer::Build_Layout() {
     WVLAng.SetBounds(x + 96, y + 18, w - 96, 17);
     Label11.SetWidth(96);
     for (plat::Panel* p : {&WVLFreq, &WVLAng, &WVLFileName, &FilterStatus}) viewer::Style_Info_Panel(*p);
-    for (plat::Label* l :
-         {&Label1, &Label2, &Label10, &Label8, &Label7, &Label11, &Label9, &Label13, &Label15, &Label12})
-        viewer::Plain_Arial(*l);
+    for (plat::Label* l : {&Label11, &Label9, &Label13, &Label15, &Label12}) viewer::Plain_Arial(*l);
 
     WVLLoadBut.SetBounds(8, 384, 132, 22);
     WVLFileName.SetBounds(144, 384, 364, 20);
@@ -171,36 +127,20 @@ void Spectral_Chart_Viewer::Build_Layout() {
     Button3.SetBounds(112, 44, 27, 22);
     Place_Help_Button(BitBtn1, 643, Kind.Close_Top - 3, 22, 22);
     Button1.SetBounds(Kind.Close_Left, Kind.Close_Top, 70, 22);
-
-    CursorSelect.SetCaption("Select by Cursor");
-    EditorBox.SetCaption("Enter &Date/Time");
-    PopupMenu1.Items().Add(CursorSelect, "", "Cursor1");
-    PopupMenu1.Items().Add(EditorBox, "", "Enter1");
 }
 
 void Spectral_Chart_Viewer::Bind_Events() {
     OnShow = [this] { FormShow(); };
     OnClose = [this](plat::CloseAction&) { FormClose(); };
-    PBWVL.OnPaint = [this] {
-        PBWVL.Canvas().CopyFrom(0, 0, HiddenWVL.Canvas(), {0, 0, PBWVL.Width(), PBWVL.Height()});
-        Band.Draw(PBWVL.Canvas());
-    };
+    Bind_Field_Tools();
     for (auto [box, image] : {std::pair{&AngMonPB, &AngMonHidden},
                               {&WVLDispRFPB, &WVLDispRFHidden},
                               {&WVLLegend, &WVLHiddenLegend}})
         viewer::Copy_On_Paint(*box, *image);
-    PBWVL.OnMouseDown = [this](plat::MouseButton b, plat::ShiftState, int x, int y) {
-        PBWVLMouseDown(b, x, y);
-    };
-    PBWVL.OnMouseMove = [this](plat::ShiftState s, int x, int y) { PBWVLMouseMove(s.Left, x, y); };
-    PBWVL.OnMouseUp = [this](plat::MouseButton, plat::ShiftState, int, int) { PBWVLMouseUp(); };
     if (Kind.Requester_Axis != 0) WVLLegend.OnClick = [this] { WVLLegendClick(); };
     WVLLoadBut.OnClick = [this] { WVLLoadButClick(); };
     WVLFilter.OnClick = [this] { WVLFilterClick(); };
     BlankShow.OnClick = [this] { BlankShowClick(); };
-    WVLZBackBut.OnClick = [this] { WVLZBackButClick(); };
-    WVLSelBut.OnClick = [this] { WVLSelButClick(); };
-    ButWVLDispTS.OnClick = [this] { ButWVLDispTSClick(); };
     AddAngBut.OnClick = [this] { AddAngButClick(); };
     DelAngBut.OnClick = [this] { DelAngButClick(); };
     Button2.OnClick = [this] { Button2Click(); };
@@ -211,7 +151,6 @@ void Spectral_Chart_Viewer::Bind_Events() {
     WVL_Display.OnExecute = [this] { WVL_DisplayExecute(); };
     TFilter::Register(Kind.Requester_Filter,
                       {&Filter, &DisplayFileName, &FilterStatus, [this] { WVL_Display.Execute(); }});
-    CursorSelect.OnExecute = [this] { CursorSelectExecute(); };
     EditorBox.OnExecute = [this] { EditorBoxExecute(); };
 }
 
@@ -231,12 +170,6 @@ void Spectral_Chart_Viewer::FormClose() {
 
 void Spectral_Chart_Viewer::BitBtn1Click() {
     Show_Help_Topic(Text_Help_Title, "Data Display Menus", "Data_Display_Menus.rtf");
-}
-
-void Spectral_Chart_Viewer::Enable_Tools(bool shown) {
-    ButWVLDispTS.SetEnabled(shown);
-    WVLSelBut.SetEnabled(shown);
-    WVLZBackBut.SetEnabled(shown && Zoom.Level() > 0);
 }
 
 // ---- Loading
@@ -290,9 +223,7 @@ void Spectral_Chart_Viewer::WVL_DisplayExecute() {
     WVLFileName.SetCaption(name);
     {
         viewer::Busy_Cursor busy;
-        viewer::Fill_Info_Panels(
-            {&WVLSamples, &WVLDuration, &WVLTimeRef, &WVLStartDate, &WVLStartTime, &WVLEndDate, &WVLEndTime},
-            info, FileStartTime, FileEndTime);
+        Fill_Info(info, FileStartTime, FileEndTime);
         WVLLayers.SetCaption(Sprintf("%d", info.ChannelCount));
     }
     FreqLow = 1000000.0f;

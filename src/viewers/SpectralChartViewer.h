@@ -22,8 +22,11 @@
 #include "platform/Menu.h"
 #include "platform/OpenDialog.h"
 #include "viewers/ColourField.h"
+#include "viewers/FieldTools.h"
+#include "viewers/LanguageRedraw.h"
 #include "viewers/TFilter.h"
 #include "viewers/ViewerFrame.h"
+#include "viewers/ViewerInfoPanels.h"
 
 struct Spectral_Viewer_Kind {
     const char* Caption;
@@ -54,7 +57,7 @@ struct Spectral_Viewer_Kind {
     int Bottom_Row_Top, Close_Left, Close_Top;
 };
 
-class Spectral_Chart_Viewer : public plat::Form {
+class Spectral_Chart_Viewer : public plat::Form, public viewer::Info_Block, public viewer::Field_Tools {
   public:
     static constexpr int Table_Places = 200;
 
@@ -72,12 +75,13 @@ class Spectral_Chart_Viewer : public plat::Form {
     plat::Image WVLDispRFHidden;
     plat::PaintBox WVLLegend;
     plat::Image WVLHiddenLegend;
-    plat::Label Label1, Label2;
-    plat::Panel Panel1, Panel2;
-    plat::Label Label3, Label4, Label5, Label6;  // "Date (D:M:Y):" / "Time (H:M:S):" in both panels
-    plat::Label WVLStartDate, WVLStartTime, WVLEndDate, WVLEndTime;
-    plat::Label Label10, Label8, Label7, Label11, Label9, Label13, Label15;
-    plat::Panel WVLTimeRef, WVLDuration, WVLSamples, WVLAng, WVLLayers, WVLFreq;
+    // The info block's controls (Label1 .. Label6, Panel1, Panel2 are the block's own).
+    plat::Label &WVLStartDate = StartDate, &WVLStartTime = StartTime, &WVLEndDate = EndDate,
+                &WVLEndTime = EndTime;
+    plat::Label &Label10 = TimeRefCaption, &Label8 = DurationCaption, &Label7 = SamplesCaption;
+    plat::Panel &WVLTimeRef = TimeRef, &WVLDuration = Duration, &WVLSamples = Samples;
+    plat::Label Label11, Label9, Label13, Label15;
+    plat::Panel WVLAng, WVLLayers, WVLFreq;
     plat::ComboBox WVLFreqList;
     plat::Button WVLLoadBut;
     plat::Panel WVLFileName;
@@ -94,7 +98,6 @@ class Spectral_Chart_Viewer : public plat::Form {
 
     // ---- Data
     std::string SourceFileName, DisplayFileName;
-    int ChartShown = 0;
     int DisplayRuns = 0;             // display actions run so far: tells whether the filter showed a file
     std::uint8_t SingleChannel = 0;  // only the brightness-temperature viewer draws one channel
     std::int32_t SampleCount = 0;
@@ -106,15 +109,10 @@ class Spectral_Chart_Viewer : public plat::Form {
     float ColorScaleMin = 0.0f, ColorScaleMax = 300.0f;
     float ColorFactor = 0;
     std::int32_t WindowStartTime = 0, WindowEndTime = 7400;
-    // After a language change the time axis is written anew.
-    viewer::Language_Redraw AxisWords{[this] { draw_Time_Axis(WindowStartTime, WindowEndTime); }};
     float FreqLow, FreqHigh;
     // The frequency window the display left (the file's after a new file, the kept zoom's after
     // a filter); zooming leaves it.
     float FileFreqLow, FileFreqHigh;
-    viewer::Zoom_History Zoom;
-    viewer::Rubber_Band Band;
-    viewer::Pick_Mode Pick;
     std::int32_t SelectedTime = 0;
     float SelectedFrequency = 0;
     std::array<float, Table_Places> SampleBT{};
@@ -123,10 +121,10 @@ class Spectral_Chart_Viewer : public plat::Form {
     int BlankAngle = 0;
     // The seven filter settings; the configuration sets and stores them.
     Filter_Settings Filter;
+    viewer::Language_Redraw Axis_Texts{[this] { draw_Time_Axis(WindowStartTime, WindowEndTime); }};
 
-    int ZoomLevel() const { return Zoom.Level(); }
-    viewer::Chart_Geometry Geometry() const { return {PBWVL.Width(), PBWVL.Height()}; }
-    viewer::View Window() const { return {WindowStartTime, WindowEndTime, FreqLow, FreqHigh}; }
+    viewer::Chart_Geometry Geometry() const override { return {PBWVL.Width(), PBWVL.Height()}; }
+    viewer::View Window() const override { return {WindowStartTime, WindowEndTime, FreqLow, FreqHigh}; }
     FrameGeometry Record_Geometry(int n) const {
         return {Kind.Header_Fixed + Kind.Header_Per_Channel * static_cast<std::int64_t>(n),
                 9 + 4 * static_cast<std::int64_t>(n)};
@@ -151,15 +149,8 @@ class Spectral_Chart_Viewer : public plat::Form {
     void fill_colorfield();
     int get_Color_Index(float v) const;
 
-    // ---- Tools
-    void PBWVLMouseDown(plat::MouseButton button, int x, int y);
-    void PBWVLMouseMove(bool leftHeld, int x, int y);
-    void PBWVLMouseUp();
-    void WVLZBackButClick();
-    void WVLSelButClick();
-    void CursorSelectExecute();
+    // ---- Tools (the mouse, the zoom and the picks are the frame's tool set)
     void EditorBoxExecute();
-    void ButWVLDispTSClick();
     void WVLLegendClick();
     void RescaleColorAxisExecute();
     void AddAngButClick();
@@ -191,10 +182,15 @@ class Spectral_Chart_Viewer : public plat::Form {
         return Kind.User_Colour_Scale && AutoColorScale != 1 ? ColorScaleMax : FileMaxValue;
     }
 
+    // ---- The tool set's hooks
+    void Show_Window(const viewer::View& v) override;
+    void Redraw_Field_And_Axes() override;
+    viewer::Zoom_Rule Field_Zoom_Rule() const override;
+    void Sample_Picked(std::int32_t t) override;
+    void Channel_Picked(int y) override;
+    void Show_Readouts(int x, int y) override;
+
   private:
     void Build_Layout();
     void Bind_Events();
-    void Redraw_Field_And_Axes();
-    void Show_Window(const viewer::View& v);
-    void Enable_Tools(bool shown);
 };

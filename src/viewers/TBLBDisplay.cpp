@@ -31,36 +31,22 @@ const FormatText& Caption_Format() {
 }  // namespace
 
 TBLBDisplay::TBLBDisplay()
-    : PBWVL(this),
+    : viewer::Info_Block(this),
+      viewer::Field_Tools(
+          {PBWVL, HiddenWVL, WVLZBackBut, WVLSelBut, ButWVLDispTS, PopupMenu1, CursorSelect, EditorBox},
+          Zoom_Capacity),
+      PBWVL(this),
       HiddenWVL(this),
       Label12(this, "RF:"),
       WVLDispRFPB(this),
       WVLDispRFHidden(this),
       WVLLegend(this),
       WVLHiddenLegend(this),
-      Label1(this, "Start Recording:"),
-      Label2(this, "End Recording:"),
-      Panel1(this),
-      Panel2(this),
-      Label3(&Panel1, "Date (D:M:Y):"),
-      Label4(&Panel1, "Time (H:M:S):"),
-      Label5(&Panel2, "Date (D:M:Y):"),
-      Label6(&Panel2, "Time (H:M:S):"),
-      WVLStartDate(&Panel1, "----"),
-      WVLStartTime(&Panel1, "----"),
-      WVLEndDate(&Panel2, "----"),
-      WVLEndTime(&Panel2, "----"),
-      Label10(this, "Time Reference:"),
-      Label8(this, "Duration:"),
-      Label7(this, "Samples:"),
       Label11(this, "Number of Elevation Ang.:"),
       Label9(this, "Number of Frequencies:"),
       Label15(this, "Frequ.:"),
       Label13(this, "Elev. Ang.:"),
       Label14(this, "Azi. Ang.:"),
-      WVLTimeRef(this),
-      WVLDuration(this),
-      WVLSamples(this),
       WVLAng(this),
       WVLLayers(this),
       AziAng(this),
@@ -89,38 +75,15 @@ TBLBDisplay::TBLBDisplay()
 
 void TBLBDisplay::Build_Layout() {
     viewer::Set_Up_Chart(PBWVL, HiddenWVL, 8, 8, 500, 305);
-    PBWVL.SetCursor(static_cast<int>(plat::Cursor::Cross));
     viewer::Set_Up_Chart(WVLDispRFPB, WVLDispRFHidden, 58, 317, 450, 17);
     viewer::Set_Up_Chart(WVLLegend, WVLHiddenLegend, 8, 336, 500, 41);
     Label12.SetBounds(36, 318, 20, 14);
 
     // The right column: captions over their read-outs.
     constexpr int x = 519, w = 145;
-    Label1.SetBounds(x, 9, w, 14);
-    Panel1.SetBounds(x, 24, w, 40);
-    Label2.SetBounds(x, 65, w, 14);
-    Panel2.SetBounds(x, 80, w, 40);
-    for (plat::Panel* p : {&Panel1, &Panel2}) viewer::Style_Info_Panel(*p);
-    for (auto [caption, value, y] : {std::tuple{&Label3, &WVLStartDate, 4},
-                                     {&Label4, &WVLStartTime, 21},
-                                     {&Label5, &WVLEndDate, 4},
-                                     {&Label6, &WVLEndTime, 21}}) {
-        caption->SetBounds(3, y, 76, 14);
-        viewer::Plain_Arial(*caption);
-        viewer::Set_Text_Colour(*caption, plat::colors::Red);
-        value->SetBounds(80, y, 64, 14);
-        viewer::Plain_Arial(*value);
-        viewer::Set_Text_Colour(*value, plat::colors::Green);
-    }
-    for (auto [caption, panel, y] : {std::tuple{&Label10, &WVLTimeRef, 136},
-                                     {&Label8, &WVLDuration, 168},
-                                     {&Label7, &WVLSamples, 200},
-                                     {&Label11, &WVLAng, 232},
-                                     {&Label9, &WVLLayers, 264}}) {
-        caption->SetBounds(x, y - 13, w, 13);
-        panel->SetBounds(x, y, w, 17);
-        viewer::Style_Info_Panel(*panel);
-    }
+    int y = Place_Info({.X = x, .Width = w, .Panel_Height = 40, .Plain_Arial = true, .Pitch = 32});
+    for (auto [caption, panel] : {std::pair{&Label11, &WVLAng}, {&Label9, &WVLLayers}})
+        y = viewer::Place_Caption_Over(*caption, *panel, x, y, w, 32);
     // The channel and elevation lists, and the azimuth, beside their captions.
     // The lists are wider than their design's 80 pixels, so that "58.000 GHz" fits beside the arrow.
     Label15.SetBounds(x, 292, 52, 14);
@@ -132,8 +95,7 @@ void TBLBDisplay::Build_Layout() {
     Label14.SetBounds(x, 354, 70, 14);
     AziAng.SetBounds(592, 352, 73, 17);
     for (plat::Panel* p : {&AziAng, &WVLFileName}) viewer::Style_Info_Panel(*p);
-    for (plat::Label* l : {&Label1, &Label2, &Label10, &Label8, &Label7, &Label11, &Label9, &Label15,
-                           &Label13, &Label14, &Label12})
+    for (plat::Label* l : {&Label11, &Label9, &Label15, &Label13, &Label14, &Label12})
         viewer::Plain_Arial(*l);
 
     WVLLoadBut.SetBounds(8, 381, 148, 22);
@@ -143,36 +105,19 @@ void TBLBDisplay::Build_Layout() {
     ButWVLDispTS.SetBounds(236, 406, 110, 22);
     WVLCloseBut.SetBounds(519, 406, 110, 22);
     Place_Help_Button(BitBtn1, 643, 406, 22, 22);
-
-    CursorSelect.SetCaption("Select by Cursor");
-    EditorBox.SetCaption("Enter &Date/Time");
-    PopupMenu1.Items().Add(CursorSelect, "", "Cursor1");
-    PopupMenu1.Items().Add(EditorBox, "", "Enter1");
 }
 
 void TBLBDisplay::Bind_Events() {
     OnShow = [this] { FormShow(); };
     OnClose = [this](plat::CloseAction&) { FormClose(); };
-    PBWVL.OnPaint = [this] {
-        PBWVL.Canvas().CopyFrom(0, 0, HiddenWVL.Canvas(), {0, 0, PBWVL.Width(), PBWVL.Height()});
-        Band.Draw(PBWVL.Canvas());
-    };
+    Bind_Field_Tools();
     viewer::Copy_On_Paint(WVLDispRFPB, WVLDispRFHidden);
     viewer::Copy_On_Paint(WVLLegend, WVLHiddenLegend);
-    PBWVL.OnMouseDown = [this](plat::MouseButton b, plat::ShiftState, int x, int y) {
-        PBWVLMouseDown(b, x, y);
-    };
-    PBWVL.OnMouseMove = [this](plat::ShiftState s, int x, int y) { PBWVLMouseMove(s.Left, x, y); };
-    PBWVL.OnMouseUp = [this](plat::MouseButton, plat::ShiftState, int, int) { PBWVLMouseUp(); };
     WVLFreqList.OnChange = [this] { WVLFreqListChange(); };
     WVLLoadBut.OnClick = [this] { WVLLoadButClick(); };
-    WVLZBackBut.OnClick = [this] { WVLZBackButClick(); };
-    WVLSelBut.OnClick = [this] { WVLSelButClick(); };
-    ButWVLDispTS.OnClick = [this] { ButWVLDispTSClick(); };
     WVLCloseBut.OnClick = [this] { Close(); };
     BitBtn1.OnClick = [this] { BitBtn1Click(); };
     BLB_Display.OnExecute = [this] { BLB_DisplayExecute(); };
-    CursorSelect.OnExecute = [this] { CursorSelectExecute(); };
     EditorBox.OnExecute = [this] { EditorBoxExecute(); };
 }
 
@@ -192,12 +137,6 @@ void TBLBDisplay::FormClose() {
 
 void TBLBDisplay::BitBtn1Click() {
     Show_Help_Topic(Text_Help_Title, "Data Display Menus", "Data_Display_Menus.rtf");
-}
-
-void TBLBDisplay::Enable_Tools(bool shown) {
-    ButWVLDispTS.SetEnabled(shown);
-    WVLSelBut.SetEnabled(shown);
-    WVLZBackBut.SetEnabled(shown && Zoom.Level() > 0);
 }
 
 // ---- Loading
@@ -243,9 +182,7 @@ void TBLBDisplay::BLB_DisplayExecute() {
     WVLFileName.SetCaption(name);
     {
         viewer::Busy_Cursor busy;
-        viewer::Fill_Info_Panels(
-            {&WVLSamples, &WVLDuration, &WVLTimeRef, &WVLStartDate, &WVLStartTime, &WVLEndDate, &WVLEndTime},
-            info, FileStartTime, FileEndTime);
+        Fill_Info(info, FileStartTime, FileEndTime);
         ChannelCount = info.ChannelCount;
         WVLLayers.SetCaption(Sprintf("%d", info.ChannelCount));
         WVLAng.SetCaption(Sprintf("%d", info.AngleCount));

@@ -15,9 +15,12 @@
 #include "platform/Menu.h"
 #include "platform/OpenDialog.h"
 #include "viewers/ColourField.h"
+#include "viewers/FieldTools.h"
+#include "viewers/LanguageRedraw.h"
 #include "viewers/ViewerFrame.h"
+#include "viewers/ViewerInfoPanels.h"
 
-class TBLBDisplay : public plat::Form {
+class TBLBDisplay : public plat::Form, public viewer::Info_Block, public viewer::Field_Tools {
   public:
     TBLBDisplay();
 
@@ -35,12 +38,13 @@ class TBLBDisplay : public plat::Form {
     plat::Image WVLDispRFHidden;
     plat::PaintBox WVLLegend;
     plat::Image WVLHiddenLegend;
-    plat::Label Label1, Label2;
-    plat::Panel Panel1, Panel2;
-    plat::Label Label3, Label4, Label5, Label6;  // "Date (D:M:Y):" / "Time (H:M:S):" in both panels
-    plat::Label WVLStartDate, WVLStartTime, WVLEndDate, WVLEndTime;
-    plat::Label Label10, Label8, Label7, Label11, Label9, Label15, Label13, Label14;
-    plat::Panel WVLTimeRef, WVLDuration, WVLSamples, WVLAng, WVLLayers, AziAng, WVLFileName;
+    // The info block's controls (Label1 .. Label6, Panel1, Panel2 are the block's own).
+    plat::Label &WVLStartDate = StartDate, &WVLStartTime = StartTime, &WVLEndDate = EndDate,
+                &WVLEndTime = EndTime;
+    plat::Label &Label10 = TimeRefCaption, &Label8 = DurationCaption, &Label7 = SamplesCaption;
+    plat::Panel &WVLTimeRef = TimeRef, &WVLDuration = Duration, &WVLSamples = Samples;
+    plat::Label Label11, Label9, Label15, Label13, Label14;
+    plat::Panel WVLAng, WVLLayers, AziAng, WVLFileName;
     plat::ComboBox WVLFreqList, WVLAngList;
     plat::Button WVLLoadBut, WVLZBackBut, WVLSelBut, ButWVLDispTS, WVLCloseBut, BitBtn1;
     plat::OpenDialog OpenWVLFile;
@@ -49,18 +53,12 @@ class TBLBDisplay : public plat::Form {
 
     // ---- Data
     std::string DisplayFileName;
-    int ChartShown = 0;
     std::int32_t FileStartTime = 0, FileEndTime = 0;
     std::int32_t SelectedTime = 0;
     std::int32_t WindowStartTime = 0, WindowEndTime = 7400;
-    // After a language change the time axis is written anew.
-    viewer::Language_Redraw AxisWords{[this] { draw_Time_Axis(WindowStartTime, WindowEndTime); }};
     float ElevLow = 0.0f, ElevHigh = 90.0f;
     float FileMinValue = 285.0f, FileMaxValue = 300.0f;
     float ColorFactor = 0;
-    viewer::Zoom_History Zoom{Zoom_Capacity};
-    viewer::Rubber_Band Band;
-    viewer::Pick_Mode Pick;
     std::int32_t SampleCount = 0, ChannelCount = 0, AngleCount = 0;
     std::int32_t SelectedRecord = 0;
     std::array<float, Rows> SampleBT{};
@@ -72,10 +70,10 @@ class TBLBDisplay : public plat::Form {
     // nothing reads a rejected file with the previous file's layout.
     BLB_File_Info Data_File_Info;
     bool LayoutKnown = false;
+    viewer::Language_Redraw Axis_Texts{[this] { draw_Time_Axis(WindowStartTime, WindowEndTime); }};
 
-    int ZoomLevel() const { return Zoom.Level(); }
-    viewer::Chart_Geometry Geometry() const { return {PBWVL.Width(), PBWVL.Height()}; }
-    viewer::View Window() const { return {WindowStartTime, WindowEndTime, ElevLow, ElevHigh}; }
+    viewer::Chart_Geometry Geometry() const override { return {PBWVL.Width(), PBWVL.Height()}; }
+    viewer::View Window() const override { return {WindowStartTime, WindowEndTime, ElevLow, ElevHigh}; }
 
     // ---- Life cycle and loading
     void FormShow();
@@ -95,23 +93,20 @@ class TBLBDisplay : public plat::Form {
     void draw_Frequency_Axis(float high, float low);
     void draw_Time_Axis(std::int32_t start, std::int32_t end);
 
-    // ---- Tools
-    void PBWVLMouseDown(plat::MouseButton button, int x, int y);
-    void PBWVLMouseMove(bool leftHeld, int x, int y);
-    void PBWVLMouseUp();
-    void WVLZBackButClick();
-    void WVLSelButClick();
-    void CursorSelectExecute();
-    void ButWVLDispTSClick();
+    // ---- Tools (the mouse, the zoom and the picks are the frame's tool set)
     void EditorBoxExecute();
+
+  protected:
+    void Show_Window(const viewer::View& v) override;
+    void Redraw_Field_And_Axes() override;
+    viewer::Zoom_Rule Field_Zoom_Rule() const override;
+    void Sample_Picked(std::int32_t t) override;
+    void Channel_Picked(int y) override;
 
   private:
     void Build_Layout();
     void Bind_Events();
     void Show_Channel();
-    void Show_Window(const viewer::View& v);
-    void Redraw_Field_And_Axes();
-    void Enable_Tools(bool shown);
     void Refuse(const BLB_File_Info& info);
     viewer::Colour_Scale Scale() const;
     // Byte offset of the shown channel's block in a record.

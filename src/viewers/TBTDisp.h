@@ -66,7 +66,7 @@ class TBTDisp : public plat::Form {
     viewer::Zoom_History Zoom{Zoom_Capacity};
     viewer::Rubber_Band Band;
     int DisplayRuns = 0;  // how often the display action ran (the filter's hand-over runs it)
-    viewer::Language_Redraw AxisWords{[this] { draw_Time_Axis(TimeStart, TimeEnd); }};
+    viewer::Language_Redraw Axis_Texts{[this] { draw_Time_Axis(TimeStart, TimeEnd); }};
 
     int ZoomCount() const { return Zoom.Level(); }
     viewer::Chart_Geometry Geometry() const { return {Chart_Width, Chart_Height}; }

@@ -46,7 +46,7 @@ class TDispCBH : public plat::Form {
     FrameGeometry Layout;
     viewer::Zoom_History Zoom{Zoom_Capacity};
     viewer::Rubber_Band Band;
-    viewer::Language_Redraw AxisWords{[this] { draw_Time_Axis(TimeStart, TimeEnd); }};
+    viewer::Language_Redraw Axis_Texts{[this] { draw_Time_Axis(TimeStart, TimeEnd); }};
 
     int ZoomCount() const { return Zoom.Level(); }
     viewer::Chart_Geometry Geometry() const { return {Chart_Width, Chart_Height}; }

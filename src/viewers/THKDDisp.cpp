@@ -21,15 +21,7 @@ constexpr int Format_Caption = 44;
 
 const FormatText& Caption_Format() {
     static const FormatText fallback(150, "Housekeeping Data (HKD)  <%s>");
-    if (Form1 && !Form1->FormatTexts[Format_Caption].Text().empty())
-        return Form1->FormatTexts[Format_Caption];
-    return fallback;
-}
-
-void Font_Colour(plat::Control& c, plat::Color colour) {
-    plat::Font f = c.GetFont();
-    f.Color = colour;
-    c.SetFont(f);
+    return viewer::Format_Or(Format_Caption, fallback);
 }
 
 // A value of a range routine's group: damaged records (not finite) are left out.
@@ -48,26 +40,9 @@ void Clamp_Temperature_Range(float& low, float& high, float least, float most) {
 }  // namespace
 
 THKDDisp::THKDDisp()
-    : HKDPB(this),
+    : viewer::Info_Block(this),
+      HKDPB(this),
       HKDHidden(this),
-      Label1(this, "Start Recording:"),
-      Label2(this, "End Recording:"),
-      Panel1(this),
-      Panel2(this),
-      Label3(&Panel1, "Date (D:M:Y):"),
-      Label4(&Panel1, "Time (H:M:S):"),
-      Label5(&Panel2, "Date (D:M:Y):"),
-      Label6(&Panel2, "Time (H:M:S):"),
-      HKDStartDate(&Panel1, "----"),
-      HKDStartTime(&Panel1, "----"),
-      HKDEndDate(&Panel2, "----"),
-      HKDEndTime(&Panel2, "----"),
-      Label10(this, "Time Reference:"),
-      Label8(this, "Duration:"),
-      Label7(this, "Samples:"),
-      HKDTimeRef(this),
-      HKDDuration(this),
-      HKDSamples(this),
       HKDT1(this, "----"),
       HKDT2(this, "----"),
       HKDT3(this, "----"),
@@ -104,39 +79,18 @@ void THKDDisp::Build_Layout() {
     HKDPB.SetCursor(static_cast<int>(plat::Cursor::Cross));
     viewer::Paint_Empty_Chart(HKDHidden.Canvas(), Geometry(), plat::colors::White);
 
-    constexpr int x = 512, w = 145;
-    Label1.SetBounds(x, 8, w, 14);
-    Panel1.SetBounds(x, 24, w, 40);
-    Label2.SetBounds(x, 65, w, 14);
-    Panel2.SetBounds(x, 80, w, 40);
-    for (plat::Panel* p : {&Panel1, &Panel2}) viewer::Style_Info_Panel(*p);
-    for (auto [caption, value, y] : {std::tuple{&Label3, &HKDStartDate, 4},
-                                     {&Label4, &HKDStartTime, 21},
-                                     {&Label5, &HKDEndDate, 4},
-                                     {&Label6, &HKDEndTime, 21}}) {
-        caption->SetBounds(3, y, 78, 14);
-        Font_Colour(*caption, plat::colors::Red);
-        value->SetBounds(82, y, 62, 14);
-        Font_Colour(*value, plat::colors::Green);
-    }
-    for (auto [caption, panel, y] : {std::tuple{&Label10, &HKDTimeRef, 137},
-                                     {&Label8, &HKDDuration, 171},
-                                     {&Label7, &HKDSamples, 205}}) {
-        caption->SetBounds(x, y - 15, w, 14);
-        panel->SetBounds(x, y, w, 17);
-        viewer::Style_Info_Panel(*panel);
-    }
+    Place_Info({.X = 512, .Width = 145, .Panel_Height = 40});
     const plat::Color legend[] = {plat::colors::Black, plat::colors::Red, plat::colors::Green,
                                   plat::colors::Blue};
     int y = 240;
     int k = 0;
     for (plat::Label* l : {&HKDT1, &HKDT2, &HKDT3, &HKDT4}) {
         l->SetBounds(528, y, 129, 14);
-        Font_Colour(*l, legend[k++]);
+        viewer::Set_Text_Colour(*l, legend[k++]);
         y += 24;
     }
     Message.SetBounds(520, 368, 129, 25);
-    Font_Colour(Message, plat::colors::Red);
+    viewer::Set_Text_Colour(Message, plat::colors::Red);
     HKDLoadBut.SetBounds(8, 376, 129, 20);
     HKDFileName.SetBounds(152, 376, 353, 20);
     viewer::Style_Info_Panel(HKDFileName);
@@ -253,9 +207,7 @@ bool THKDDisp::Load_HKD_File() {
     SetCaption(viewer::Caption_With(Caption_Format(), name));
     {
         viewer::Busy_Cursor busy;
-        viewer::Fill_Info_Panels(
-            {&HKDSamples, &HKDDuration, &HKDTimeRef, &HKDStartDate, &HKDStartTime, &HKDEndDate, &HKDEndTime},
-            info, FirstSampleTime, LastSampleTime);
+        Fill_Info(info, FirstSampleTime, LastSampleTime);
     }
     SampleCount = info.SampleCount;
     HKDZBackBut.SetEnabled(false);

@@ -17,9 +17,11 @@
 #include "platform/Form.h"
 #include "platform/OpenDialog.h"
 #include "viewers/HousekeepingLayout.h"
+#include "viewers/LanguageRedraw.h"
 #include "viewers/ViewerFrame.h"
+#include "viewers/ViewerInfoPanels.h"
 
-class THKDDisp : public plat::Form {
+class THKDDisp : public plat::Form, public viewer::Info_Block {
   public:
     THKDDisp();
 
@@ -30,12 +32,11 @@ class THKDDisp : public plat::Form {
     // ---- Controls
     plat::PaintBox HKDPB;
     plat::Image HKDHidden;
-    plat::Label Label1, Label2;
-    plat::Panel Panel1, Panel2;
-    plat::Label Label3, Label4, Label5, Label6;
-    plat::Label HKDStartDate, HKDStartTime, HKDEndDate, HKDEndTime;
-    plat::Label Label10, Label8, Label7;
-    plat::Panel HKDTimeRef, HKDDuration, HKDSamples;
+    // The info block's controls (Label1 .. Label6, Panel1, Panel2 are the block's own).
+    plat::Label &HKDStartDate = StartDate, &HKDStartTime = StartTime, &HKDEndDate = EndDate,
+                &HKDEndTime = EndTime;
+    plat::Label &Label10 = TimeRefCaption, &Label8 = DurationCaption, &Label7 = SamplesCaption;
+    plat::Panel &HKDTimeRef = TimeRef, &HKDDuration = Duration, &HKDSamples = Samples;
     plat::Label HKDT1, HKDT2, HKDT3, HKDT4;
     plat::Panel Message;
     plat::Button HKDLoadBut;
@@ -72,6 +73,8 @@ class THKDDisp : public plat::Form {
     bool PanEnded = false;  // the next mouse-up only makes the band idle
     int SavedCursor = 0;
     int WindowRecordCount = 0;
+    viewer::Language_Redraw Axis_Texts{
+        [this] { draw_Time_Axis(Current_Window().Start, Current_Window().End); }};
 
     int ZoomLevel(int panel) const { return Zoom.at(static_cast<std::size_t>(panel)).Level(); }
     const viewer::View& Current_Window() const {

@@ -28,40 +28,15 @@ constexpr plat::Color Channel_Colours[TIRTDisp::Drawn_Channels] = {plat::colors:
 
 const FormatText& Caption_Format() {
     static const FormatText fallback(150, "IRT Chart  <%s>");
-    if (Form1 && !Form1->FormatTexts[Format_Caption].Text().empty())
-        return Form1->FormatTexts[Format_Caption];
-    return fallback;
-}
-
-void Font_Colour(plat::Control& c, plat::Color colour) {
-    plat::Font f = c.GetFont();
-    f.Color = colour;
-    c.SetFont(f);
+    return viewer::Format_Or(Format_Caption, fallback);
 }
 
 }  // namespace
 
 TIRTDisp::TIRTDisp()
-    : PBIRT(this),
+    : viewer::Info_Block(this),
+      PBIRT(this),
       HiddenIRT(this),
-      Label1(this, "Start Recording:"),
-      Label2(this, "End Recording:"),
-      Panel1(this),
-      Panel2(this),
-      Label3(&Panel1, "Date (D:M:Y):"),
-      Label4(&Panel1, "Time (H:M:S):"),
-      Label5(&Panel2, "Date (D:M:Y):"),
-      Label6(&Panel2, "Time (H:M:S):"),
-      IRTStartDate(&Panel1, "----"),
-      IRTStartTime(&Panel1, "----"),
-      IRTEndDate(&Panel2, "----"),
-      IRTEndTime(&Panel2, "----"),
-      Label7(this, "Time Reference:"),
-      Label8(this, "Duration:"),
-      Label9(this, "Samples:"),
-      IRTTimeRef(this),
-      IRTDuration(this),
-      IRTSamples(this),
       Label10(this, "IRT:"),
       Label11(this, "Date:"),
       Label12(this, "Time:"),
@@ -101,34 +76,10 @@ void TIRTDisp::Build_Layout() {
     PBIRT.SetCursor(static_cast<int>(plat::Cursor::Cross));
 
     // The captions keep the widths given here, measured in the form's font.
-    for (plat::Label* l : {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9,
-                           &Label10, &Label11, &Label12, &Label13, &Label14})
-        l->SetAutoSize(false);
+    for (plat::Label* l : {&Label10, &Label11, &Label12, &Label13, &Label14}) l->SetAutoSize(false);
     // The right column: the file's extent, then the read-outs under the pointer.
     constexpr int x = 515, w = 145;
-    Label1.SetBounds(x, 8, w, 14);
-    Panel1.SetBounds(x, 22, w, 34);
-    Label2.SetBounds(x, 60, w, 14);
-    Panel2.SetBounds(x, 74, w, 34);
-    for (plat::Panel* p : {&Panel1, &Panel2}) viewer::Style_Info_Panel(*p);
-    for (auto [caption, value, y] : {std::tuple{&Label3, &IRTStartDate, 2},
-                                     {&Label4, &IRTStartTime, 17},
-                                     {&Label5, &IRTEndDate, 2},
-                                     {&Label6, &IRTEndTime, 17}}) {
-        caption->SetBounds(3, y, 78, 14);
-        Font_Colour(*caption, plat::colors::Red);
-        value->SetBounds(80, y, 64, 14);
-        Font_Colour(*value, plat::colors::Green);
-    }
-    int y = 112;
-    for (auto [caption, panel] :
-         {std::pair{&Label7, &IRTTimeRef}, {&Label8, &IRTDuration}, {&Label9, &IRTSamples}}) {
-        caption->SetBounds(x, y, w, 14);
-        panel->SetBounds(x, y + 14, w, 17);
-        viewer::Style_Info_Panel(*panel);
-        y += 34;
-    }
-    y += 4;
+    int y = Place_Info({.X = x, .Width = w}) + 4;
     for (auto [caption, panel] : {std::pair{&Label10, &IRTIRT},
                                   {&Label11, &IRTDate},
                                   {&Label12, &IRTTime},
@@ -145,7 +96,7 @@ void TIRTDisp::Build_Layout() {
     IRR2WL.SetBounds(142, 318, 80, 18);
     for (auto [legend, colour] : {std::pair{&IRR1WL, Channel_Colours[0]}, {&IRR2WL, Channel_Colours[1]}}) {
         viewer::Style_Info_Panel(*legend);
-        Font_Colour(*legend, colour);
+        viewer::Set_Text_Colour(*legend, colour);
     }
     IRR2WL.Hide();
     IRTFileName.SetBounds(228, 318, 280, 18);
@@ -238,9 +189,7 @@ void TIRTDisp::IRT_DisplayExecute() {
     IRTFileName.SetCaption(name);
     {
         viewer::Busy_Cursor busy;
-        viewer::Fill_Info_Panels(
-            {&IRTSamples, &IRTDuration, &IRTTimeRef, &IRTStartDate, &IRTStartTime, &IRTEndDate, &IRTEndTime},
-            info, info.FirstTime, info.LastTime);
+        Fill_Info(info, info.FirstTime, info.LastTime);
     }
     SampleCount = info.SampleCount;
     ValMin = info.Minimum;

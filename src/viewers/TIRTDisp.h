@@ -15,9 +15,11 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/OpenDialog.h"
+#include "viewers/LanguageRedraw.h"
 #include "viewers/ViewerFrame.h"
+#include "viewers/ViewerInfoPanels.h"
 
-class TIRTDisp : public plat::Form {
+class TIRTDisp : public plat::Form, public viewer::Info_Block {
   public:
     TIRTDisp();
 
@@ -29,12 +31,11 @@ class TIRTDisp : public plat::Form {
     // ---- Controls
     plat::PaintBox PBIRT;
     plat::Image HiddenIRT;
-    plat::Label Label1, Label2;
-    plat::Panel Panel1, Panel2;
-    plat::Label Label3, Label4, Label5, Label6;
-    plat::Label IRTStartDate, IRTStartTime, IRTEndDate, IRTEndTime;
-    plat::Label Label7, Label8, Label9;
-    plat::Panel IRTTimeRef, IRTDuration, IRTSamples;
+    // The info block's controls (Label1 .. Label6, Panel1, Panel2 are the block's own).
+    plat::Label &IRTStartDate = StartDate, &IRTStartTime = StartTime, &IRTEndDate = EndDate,
+                &IRTEndTime = EndTime;
+    plat::Label &Label7 = TimeRefCaption, &Label8 = DurationCaption, &Label9 = SamplesCaption;
+    plat::Panel &IRTTimeRef = TimeRef, &IRTDuration = Duration, &IRTSamples = Samples;
     plat::Label Label10, Label11, Label12, Label13, Label14;
     plat::Panel IRTIRT, IRTDate, IRTTime, IWVEl, IWVAz;
     plat::Panel IRR1WL, IRR2WL;
@@ -63,8 +64,7 @@ class TIRTDisp : public plat::Form {
     std::int32_t AngleCount = 0;
     viewer::Zoom_History Zoom{Zoom_Capacity};
     viewer::Rubber_Band Band;
-    // After a language change the time axis is written anew.
-    viewer::Language_Redraw AxisWords{[this] { draw_Time_Axis(TimeStart, TimeEnd); }};
+    viewer::Language_Redraw Axis_Texts{[this] { draw_Time_Axis(TimeStart, TimeEnd); }};
 
     int ZoomCount() const { return Zoom.Level(); }
     viewer::Chart_Geometry Geometry() const { return {PBIRT.Width(), PBIRT.Height()}; }

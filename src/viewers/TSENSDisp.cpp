@@ -38,8 +38,12 @@ constexpr Chart_Kind Kinds[TSENSDisp::Charts] = {
 
 constexpr double Value_Steps[11] = {0, 1, 2, 5, 10, 15, 20, 30, 40, 50, 100};
 constexpr plat::Color Grid_Gap = plat::colors::White;
-const viewer::Value_Axis_Rule Sensor_Axis{Value_Steps, "%4.0f", true, &Grid_Gap, true};
-const viewer::Value_Axis_Rule Wind_Axis{Value_Steps, "%-.1f", true, &Grid_Gap, true};
+// The least step is a tenth of the span, so a narrow range gets a tick at every whole unit; no
+// grid line on the field's top and bottom rows.
+const viewer::Value_Axis_Rule Sensor_Axis{
+    .Steps = Value_Steps, .Format = "%4.0f", .Grid_Gap = &Grid_Gap, .Grid_Inside = true};
+const viewer::Value_Axis_Rule Wind_Axis{
+    .Steps = Value_Steps, .Format = "%-.1f", .Grid_Gap = &Grid_Gap, .Grid_Inside = true};
 
 // Every second compass sector labels the wind chart's right strip, north at the bottom.
 constexpr const char* Compass_Labels[8] = {"N", "NO", "O", "SO", "S", "SW", "W", "NW"};
@@ -47,15 +51,7 @@ constexpr int North_Y = 118;
 
 const FormatText& Caption_Format() {
     static const FormatText fallback(150, "Surface Sensor Chart  <%s>");
-    if (Form1 && !Form1->FormatTexts[Format_Caption].Text().empty())
-        return Form1->FormatTexts[Format_Caption];
-    return fallback;
-}
-
-void Font_Colour(plat::Control& c, plat::Color colour) {
-    plat::Font f = c.GetFont();
-    f.Color = colour;
-    c.SetFont(f);
+    return viewer::Format_Or(Format_Caption, fallback);
 }
 
 void Frame_Image(plat::Canvas& c, const plat::Rect& r) {
@@ -83,7 +79,8 @@ int TSENSDisp::Wind_Sector(float direction) {
 }
 
 TSENSDisp::TSENSDisp()
-    : PBSENSPress(this),
+    : viewer::Info_Block(this),
+      PBSENSPress(this),
       HiddenSENSPress(this),
       PBSENSTemp(this),
       HiddenSENSTemp(this),
@@ -91,24 +88,6 @@ TSENSDisp::TSENSDisp()
       HiddenSENSWind(this),
       PBSENSHum(this),
       HiddenSENSHum(this),
-      Label1(this, "Start Recording:"),
-      Label2(this, "End Recording:"),
-      Panel1(this),
-      Panel2(this),
-      Label3(&Panel1, "Date (D:M:Y):"),
-      Label4(&Panel1, "Time (H:M:S):"),
-      Label5(&Panel2, "Date (D:M:Y):"),
-      Label6(&Panel2, "Time (H:M:S):"),
-      SENSStartDate(&Panel1, "----"),
-      SENSStartTime(&Panel1, "----"),
-      SENSEndDate(&Panel2, "----"),
-      SENSEndTime(&Panel2, "----"),
-      Label7(this, "Time Reference:"),
-      Label8(this, "Duration:"),
-      Label9(this, "Samples:"),
-      SENSTimeRef(this),
-      SENSDuration(this),
-      SENSSamples(this),
       Label10(this, "Pressure:"),
       Label11(this, "Temperat.:"),
       Label12(this, "Humidity:"),
@@ -200,35 +179,12 @@ void TSENSDisp::Build_Layout() {
     for (int k = 0; k < Charts; ++k) Box(k).SetCursor(static_cast<int>(plat::Cursor::Cross));
 
     // The captions keep the widths given here, measured in the form's font.
-    for (plat::Label* l : {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9,
-                           &Label10, &Label11, &Label12, &Label13, &Label14, &Label15, &Label16})
+    for (plat::Label* l : {&Label10, &Label11, &Label12, &Label13, &Label14, &Label15, &Label16})
         l->SetAutoSize(false);
     // The right column, beside the wind chart's compass strip: the file's extent, then the
     // read-outs under the pointer.
     constexpr int x = 544, w = 116;
-    Label1.SetBounds(x, 8, w, 14);
-    Panel1.SetBounds(x, 22, w, 58);
-    Label2.SetBounds(x, 84, w, 14);
-    Panel2.SetBounds(x, 98, w, 58);
-    for (plat::Panel* p : {&Panel1, &Panel2}) viewer::Style_Info_Panel(*p);
-    for (auto [caption, value, y] : {std::tuple{&Label3, &SENSStartDate, 1},
-                                     {&Label4, &SENSStartTime, 29},
-                                     {&Label5, &SENSEndDate, 1},
-                                     {&Label6, &SENSEndTime, 29}}) {
-        caption->SetBounds(3, y, w - 6, 13);
-        Font_Colour(*caption, plat::colors::Red);
-        value->SetBounds(14, y + 13, w - 17, 14);
-        Font_Colour(*value, plat::colors::Green);
-    }
-    int y = 160;
-    for (auto [caption, panel] :
-         {std::pair{&Label7, &SENSTimeRef}, {&Label8, &SENSDuration}, {&Label9, &SENSSamples}}) {
-        caption->SetBounds(x, y, w, 13);
-        panel->SetBounds(x, y + 13, w, 17);
-        viewer::Style_Info_Panel(*panel);
-        y += 32;
-    }
-    y += 2;
+    int y = Place_Info({.X = x, .Width = w, .Panel_Height = 58, .Stacked = true, .Pitch = 32}) + 2;
     for (auto [caption, panel, colour] : {std::tuple{&Label10, &SENSPress, Kinds[Pressure].Curve},
                                           {&Label11, &SENSTemp, Kinds[Temperature].Curve},
                                           {&Label12, &SENSHum, Kinds[Humidity].Curve},
@@ -239,7 +195,7 @@ void TSENSDisp::Build_Layout() {
         caption->SetBounds(x, y + 1, 58, 13);
         panel->SetBounds(x + 58, y, w - 58, 17);
         viewer::Style_Info_Panel(*panel);
-        Font_Colour(*panel, colour);
+        viewer::Set_Text_Colour(*panel, colour);
         y += 19;
     }
     Place_Charts(false);
@@ -326,9 +282,7 @@ void TSENSDisp::SENS_DisplayExecute() {
     SENSFileName.SetCaption(name);
     {
         viewer::Busy_Cursor busy;
-        viewer::Fill_Info_Panels({&SENSSamples, &SENSDuration, &SENSTimeRef, &SENSStartDate, &SENSStartTime,
-                                  &SENSEndDate, &SENSEndTime},
-                                 info, info.FirstTime, info.LastTime);
+        Fill_Info(info, info.FirstTime, info.LastTime);
     }
     SampleCount = info.SampleCount;
     Take_Range(PressMin, PressMax, info.PressureMin, info.PressureMax);

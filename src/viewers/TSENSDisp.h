@@ -15,9 +15,11 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/OpenDialog.h"
+#include "viewers/LanguageRedraw.h"
 #include "viewers/ViewerFrame.h"
+#include "viewers/ViewerInfoPanels.h"
 
-class TSENSDisp : public plat::Form {
+class TSENSDisp : public plat::Form, public viewer::Info_Block {
   public:
     TSENSDisp();
 
@@ -36,12 +38,11 @@ class TSENSDisp : public plat::Form {
     plat::Image HiddenSENSWind;
     plat::PaintBox PBSENSHum;
     plat::Image HiddenSENSHum;
-    plat::Label Label1, Label2;
-    plat::Panel Panel1, Panel2;
-    plat::Label Label3, Label4, Label5, Label6;
-    plat::Label SENSStartDate, SENSStartTime, SENSEndDate, SENSEndTime;
-    plat::Label Label7, Label8, Label9;
-    plat::Panel SENSTimeRef, SENSDuration, SENSSamples;
+    // The info block's controls (Label1 .. Label6, Panel1, Panel2 are the block's own).
+    plat::Label &SENSStartDate = StartDate, &SENSStartTime = StartTime, &SENSEndDate = EndDate,
+                &SENSEndTime = EndTime;
+    plat::Label &Label7 = TimeRefCaption, &Label8 = DurationCaption, &Label9 = SamplesCaption;
+    plat::Panel &SENSTimeRef = TimeRef, &SENSDuration = Duration, &SENSSamples = Samples;
     plat::Label Label10, Label11, Label12, Label13, Label14, Label15, Label16;
     plat::Panel SENSPress, SENSTemp, SENSHum, SENSWS, SENSWD, SENSTime, SENSDate;
     plat::Button SENSLoadBut;
@@ -67,8 +68,11 @@ class TSENSDisp : public plat::Form {
         viewer::Zoom_History{Zoom_Capacity}, viewer::Zoom_History{Zoom_Capacity}};
     viewer::Rubber_Band Band;
     int DragChart = Pressure;
-    // After a language change the time axis is written anew.
-    viewer::Language_Redraw AxisWords{[this] { draw_Time_Axis(TimeStart, TimeEnd); }};
+    // The charts come back as frames without curves; the view and the loaded file stay.
+    viewer::Language_Redraw Axis_Texts{[this] {
+        draw_Time_Axis(TimeStart, TimeEnd);
+        draw_diagram_frames();
+    }};
 
     int ZoomCount() const { return Zoom[0].Level(); }
     bool Has_Wind() const { return QuantityCount > 3; }

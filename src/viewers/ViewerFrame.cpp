@@ -605,32 +605,6 @@ double Elevation_Of(float code) {
 
 // ---- The viewer's scheme around its chart
 
-namespace {
-
-// The viewers live as long as the program's windows; the list is only walked on the main thread.
-std::vector<Language_Redraw*>& Language_Redraws() {
-    static std::vector<Language_Redraw*> list;
-    return list;
-}
-
-}  // namespace
-
-Language_Redraw::Language_Redraw(std::function<void()> redraw) : redraw_(std::move(redraw)) {
-    Language_Redraws().push_back(this);
-}
-
-Language_Redraw::~Language_Redraw() {
-    auto& list = Language_Redraws();
-    list.erase(std::remove(list.begin(), list.end(), this), list.end());
-}
-
-void Redraw_Time_Axes_After_Language_Change() {
-    // A copy: a redraw must not change the list under the walk.
-    const std::vector<Language_Redraw*> list = Language_Redraws();
-    for (Language_Redraw* r : list)
-        if (r->redraw_) r->redraw_();
-}
-
 void Place_Beside_Main_Window(plat::Form& form) {
     if (Form1) form.SetBounds(Form1->Left() + 100, Form1->Top() + 100, form.Width(), form.Height());
 }

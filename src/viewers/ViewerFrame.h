@@ -38,6 +38,7 @@
 #include "platform/Form.h"
 #include "platform/OpenDialog.h"
 #include "shell/TextFormat.h"
+#include "viewers/LanguageRedraw.h"
 
 namespace viewer {
 
@@ -326,23 +327,7 @@ double Azimuth_Of(float code);
 double Elevation_Of(float code);
 
 // ---- The viewer's scheme around its chart: what every viewer does alike once its own drawing is
-// known (language redraw, placing, zoom through the history, Zoom Out, a view kept over a reload).
-
-// After a language change every chart viewer redraws its time axis, shown or not, with a file or
-// without, so that the axis words come in the new language. A viewer holds one for its life.
-class Language_Redraw {
-  public:
-    explicit Language_Redraw(std::function<void()> redraw);
-    ~Language_Redraw();
-    Language_Redraw(const Language_Redraw&) = delete;
-    Language_Redraw& operator=(const Language_Redraw&) = delete;
-
-  private:
-    friend void Redraw_Time_Axes_After_Language_Change();
-    std::function<void()> redraw_;
-};
-// The language code runs it once the new texts are in force.
-void Redraw_Time_Axes_After_Language_Change();
+// known (placing, zoom through the history, Zoom Out, a view kept over a reload).
 
 // The main window's left and top plus 100 pixels, where the viewers open their empty chart.
 void Place_Beside_Main_Window(plat::Form& form);

@@ -330,7 +330,7 @@ TEST_F(Configuration, SettingsOfEveryGroupLandInTheirOwnersAfterARestart) {
     HPCDisp->RHColorMax = 95.5f;
     TempProf->Filter.ClipThreshold = 4.5f;
     TPBWin.TempUnit = 3;
-    DLYDisp->AutoColorScale = 0;
+    DLYDisp->AutoColorAxis = 0;
     DispHovLWP->ObstRang2Min.SetText("45");
     ContFileGeneration->ShiftSamples = {2, 6, 7, 8, 9, 61, 21, 62, 10, 3, 4, 5};
     ContFileGeneration->StationName = "Payerne";
@@ -366,7 +366,7 @@ TEST_F(Configuration, SettingsOfEveryGroupLandInTheirOwnersAfterARestart) {
     EXPECT_EQ(HPCDisp->RHColorMax, 95.5f);
     EXPECT_EQ(TempProf->Filter.ClipThreshold, 4.5f);
     EXPECT_EQ(TPBWin.TempUnit, 3);
-    EXPECT_EQ(DLYDisp->AutoColorScale, 0);
+    EXPECT_EQ(DLYDisp->AutoColorAxis, 0);
     EXPECT_EQ(DispHovLWP->ObstRang2Min.Text(), "45");
     EXPECT_EQ(ContFileGeneration->ShiftSamples,
               (std::array<std::int32_t, 12>{2, 6, 7, 8, 9, 61, 21, 62, 10, 3, 4, 5}));
@@ -541,7 +541,7 @@ TEST_F(Configuration, EachFieldIsStoredAtItsPlaceAndWidth) {
                                                              {148, &WVLDisp->AutoColorScale},
                                                              {181, &BRTWin.CSInterval},
                                                              {182, &BRTWin.CSEnabled},
-                                                             {187, &DLYDisp->AutoColorScale},
+                                                             {187, &DLYDisp->AutoColorAxis},
                                                              {209, &ContFileGeneration->CSEnabled},
                                                              {210, &ContFileGeneration->ShiftSamples[0]},
                                                              {211, &ContFileGeneration->ShiftSamples[1]},
@@ -602,8 +602,8 @@ TEST_F(Configuration, EachFieldIsStoredAtItsPlaceAndWidth) {
         {90, &HPCDisp->AHColorMax},     {105, &HPCDisp->RHColorMin},     {106, &HPCDisp->RHColorMax},
         {110, &TempProf->ColorMin},     {111, &TempProf->ColorMax},      {124, &TempProfB->ColorMin},
         {125, &TempProfB->ColorMax},    {137, &LWProf->ColorMin},        {138, &LWProf->ColorMax},
-        {149, &WVLDisp->ColorScaleMin}, {150, &WVLDisp->ColorScaleMax},  {185, &DLYDisp->ColorMin},
-        {186, &DLYDisp->ColorMax}};
+        {149, &WVLDisp->ColorScaleMin}, {150, &WVLDisp->ColorScaleMax},  {185, &DLYDisp->UserColorMin},
+        {186, &DLYDisp->UserColorMax}};
     for (const auto& [n, member] : ints) *member = n;
     for (const auto& [n, member] : floats) *member = n + 0.5f;
 

@@ -204,6 +204,41 @@ TEST_F(SurfaceSensorViewer, RangesWidenedToTheirLeastSpans) {
     EXPECT_FLOAT_EQ(v->Zoom[TSENSDisp::Humidity].Current().High, 1.5f);
 }
 
+// Ranges of a few units: a tick and a label at every whole unit, far enough apart to read.
+TEST_F(SurfaceSensorViewer, NarrowRangesAreLabelledAtEveryWholeUnit) {
+    Load(Write_MET("NARROW.MET", {{T0, 0, 1005.5f, 280.5f, 40.5f, 2.5f, 0},
+                                  {T0 + 60, 0, 1012.5f, 284.5f, 49.5f, 6.5f, 90},
+                                  {T0 + 120, 0, 1009.0f, 282.0f, 45.0f, 4.0f, 180}}));
+    ASSERT_EQ(v->FileLoaded, 1) << Message();
+    struct Case {
+        int chart;
+        double low, high;
+        int first, last;  // the whole units labelled
+    };
+    for (const Case& c : {Case{TSENSDisp::Pressure, 1005.5, 1012.5, 1006, 1012},
+                          {TSENSDisp::Temperature, 280.5, 284.5, 281, 284},
+                          {TSENSDisp::Humidity, 40.5, 49.5, 41, 49},
+                          {TSENSDisp::Wind, 2.5, 6.5, 3, 6}}) {
+        SCOPED_TRACE(c.chart);
+        ASSERT_FLOAT_EQ(v->Range_Min(c.chart), static_cast<float>(c.low));
+        ASSERT_FLOAT_EQ(v->Range_Max(c.chart), static_cast<float>(c.high));
+        std::vector<int> ticks;
+        for (int y = 1; y < 129; ++y)
+            if (Pixel(c.chart, 46, y) == plat::colors::Black) ticks.push_back(y);
+        ASSERT_EQ(static_cast<int>(ticks.size()), c.last - c.first + 1);
+        for (int u = c.first; u <= c.last; ++u) {
+            const int y = 129 - static_cast<int>(std::trunc(130 / (c.high - c.low) * (u - c.low)));
+            EXPECT_EQ(ticks[static_cast<std::size_t>(c.last - u)], y) << u;  // the highest at the top
+            // The label beside the tick: blue text left of the tick's end.
+            int text = 0;
+            for (int x = 14; x < 44; ++x)
+                for (int dy = -5; dy <= 5; ++dy) text += Pixel(c.chart, x, y + dy) == plat::colors::Blue;
+            EXPECT_GT(text, 10) << u;
+        }
+        for (std::size_t i = 1; i < ticks.size(); ++i) EXPECT_GE(ticks[i] - ticks[i - 1], 13);
+    }
+}
+
 TEST_F(SurfaceSensorViewer, ReadOutsUnderThePointer) {
     Load(Write_MET("DAY.MET", Day()));
     const auto span = static_cast<double>(v->TimeEnd) - v->TimeStart;
