@@ -118,6 +118,7 @@ class THPCDisp : public plat::Form {
     viewer::Zoom_History Zoom{100};
     viewer::Rubber_Band Band;
     viewer::Pick_Mode Pick;
+    viewer::Language_Redraw Axis_Texts{[this] { draw_Time_Axis(TimeStart, TimeEnd); }};
 
     viewer::Chart_Geometry Geometry() const { return {PBHum.Width(), PBHum.Height()}; }
     viewer::View Window() const {

@@ -9,8 +9,12 @@
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
+#include "viewers/TBLBDisplay.h"
+#include "viewers/TBRTDisp.h"
 #include "viewers/TBTDisp.h"
+#include "viewers/TDLYDisp.h"
 #include "viewers/TDispCBH.h"
+#include "viewers/THPCDisp.h"
 #include "viewers/TIRTDisp.h"
 #include "viewers/TIWVDisp.h"
 #include "viewers/TLWPDisp.h"
@@ -35,11 +39,10 @@ std::vector<plat::Color> Title_Corner(plat::Image& image) {
 
 TEST(ChartViewerScheme, ALanguageChangeRewritesEveryViewersTimeAxisWords) {
     testsupport::EnsureProgramWindows();
-    const std::vector<Chart> charts = {{"IWV", &IWVDisp->HiddenChart},
-                                       {"LWP", &LWPDisp->HiddenChart},
-                                       {"STA", &BTDisp->HiddenBT},
-                                       {"CBH", &DispCBH->HiddenIRT},
-                                       {"IRT", &IRTDisp->HiddenIRT}};
+    const std::vector<Chart> charts = {
+        {"IWV", &IWVDisp->HiddenChart},  {"LWP", &LWPDisp->HiddenChart}, {"STA", &BTDisp->HiddenBT},
+        {"CBH", &DispCBH->HiddenIRT},    {"IRT", &IRTDisp->HiddenIRT},   {"BRT", &BRTDisp->HiddenWVL},
+        {"BLB", &BLBDisplay->HiddenWVL}, {"HPC", &HPCDisp->HiddenHum},   {"ATN", &DLYDisp->HiddenWVL}};
     // One viewer shown, the others never were or are hidden.
     DispCBH->ShowForm();
     std::vector<std::vector<plat::Color>> before;
