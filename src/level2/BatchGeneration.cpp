@@ -54,7 +54,7 @@ std::string Output_Base(const Base_Item& item, const Batch_Config& config) {
 }
 
 Batch_Result Generate_LV2_Files(Batch_Retrievals& r, const Base_Item& item, const Batch_Config& config,
-                                const std::atomic<bool>* stop) {
+                                const std::atomic<bool>* stop, lwp_offset::Learner* lwpOffset) {
     Batch_Result out;
     const std::string in = item.Directory + item.Base;
     for (const Product_Step& step : Steps) {
@@ -76,11 +76,16 @@ Batch_Result Generate_LV2_Files(Batch_Retrievals& r, const Base_Item& item, cons
         if (((companions & transform::Needs_MET) && !item.HasMET) ||
             ((companions & transform::Needs_IRT) && !item.HasIRT))
             continue;
+        // The clear-sky test of the offset reads the infrared and the air temperature.
+        const bool offset = step.Slot == PS_LWP && lwpOffset;
+        if (offset && item.HasIRT) companions |= transform::Needs_IRT;
+        if (offset && item.HasMET) companions |= transform::Needs_MET;
         transform::Settings s;
         s.Product_Slot = step.Slot;
         s.Integration = Integration_For(step.Slot, step.Source, config);
         s.Relative_Humidity_Retrieval = step.Slot == PS_HPT && r.RHPInstalled;
         s.O2_Shifts = config.O2_Shifts;
+        if (offset) s.LWP_Offset = lwpOffset;
         const transform::Job job{in + ".MET", in + ".IRT", in + (step.Source == From::Scan ? ".BLB" : ".BRT"),
                                  Output_Base(item, config), companions};
         const transform::Result res = transform::File_Transformation(r, s).Transform(job, {}, stop);
@@ -96,6 +101,9 @@ Batch_Result Generate_LV2_Files(Batch_Retrievals& r, const Base_Item& item, cons
         }
         out.Messages.insert(out.Messages.end(), res.Notes.begin(), res.Notes.end());
     }
+    if (!out.Broken && !out.Files.empty())
+        FileStore.start_RAOB_export(1, static_cast<std::int32_t>(config.BaseName.size()) + 1,
+                                    Output_Base(item, config));
     return out;
 }
 

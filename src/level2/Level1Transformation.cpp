@@ -16,6 +16,7 @@
 #include "level2/TransformQuality.h"
 #include "retrieval/RetrievalEvaluation.h"
 #include "shell/TextFormat.h"
+#include "viewers/StabilityFile.h"
 
 namespace transform {
 
@@ -515,6 +516,10 @@ class Run {
         switch (s_.Product_Slot) {
             case PS_LWP:
                 out[0] = std::min(result[0] * 1000.0f, LWP_Limit);
+                // Clear sky: no infrared file, or a sky more than about 27 K colder than the air.
+                if (s_.LWP_Offset)
+                    out[0] = s_.LWP_Offset->Corrected(out[0], in.SampleElevation,
+                                                      !IRT || in.SensorIRT1 < in.SensorT - 300.0f);
                 break;
             case PS_ATN:
                 // As Path_Delays_At: the wet delay from the column, the dry one from the pressure.
@@ -642,6 +647,9 @@ void Follow_Ups(const Settings& s, const Retrieval_Set& set, Result& r) {
         if (Exists(temperatures) && !relative_humidity::Add_Block(target, temperatures))
             r.Notes.push_back("No relative humidity added: the temperature profile file holds no profiles!");
     }
+    // The stability indices of the period, once both its humidity and temperature profiles exist.
+    if ((s.Product_Slot == PS_HPT || s.Product_Slot == PS_TPT) && Create_Stability_File(target))
+        r.Further_Files.push_back(Stability_Base_Name(target) + ".STA");
 }
 
 Result Refused(Outcome what, std::string message) {

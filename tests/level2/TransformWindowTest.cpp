@@ -176,6 +176,9 @@ TEST_F(TransformWindow, AnOLCFileCompletesAWVLSourceAndItsLackIsSaid) {
     Write_BRT(dir + "DAY.BRT", 40);
     ASSERT_EQ(FileStore.TransformBRT(dir + "DAY.BRT"), Export_Outcome::Written);
     ASSERT_TRUE(plat::fs::FileExists(dir + "DAY.OLC"));
+    // Another product first, so that choosing IWV loads this test's retrieval even when an
+    // earlier test left IWV chosen with its own.
+    w->LWPRB.SetChecked(true);
     w->IWVRB.SetChecked(true);
     auto run = [&](const std::string& source, const std::string& out) {
         w->BTFileName = source;
@@ -290,15 +293,15 @@ TEST_F(TransformWindow, TheBatchWritesEveryProductOfABaseNameInTheOrderTheFollow
 
     const batch::Batch_Result full = batch::Generate_LV2_Files(r, items[0], c, nullptr);
     const std::string o = dir + "S-FULL";
-    EXPECT_EQ(full.Files,
-              (std::vector<std::string>{o + ".TPB", o + ".TPC", o + ".CMP.TPC", o + ".HPC", o + ".IWV"}))
+    EXPECT_EQ(full.Files, (std::vector<std::string>{o + ".TPB", o + ".TPC", o + ".CMP.TPC", o + ".HPC",
+                                                    o + ".STA", o + ".IWV"}))
         << testing::PrintToString(full.Messages);
     EXPECT_EQ(ReadAt<std::int32_t>(ReadFileBytes(o + ".HPC"), 0), FileCode::HPC + 1);  // with its RH block
     EXPECT_EQ(ReadAt<std::int32_t>(ReadFileBytes(o + ".IWV"), 4), 3);                  // 30 samples by 10
 
     const batch::Batch_Result zen = batch::Generate_LV2_Files(r, items[1], c, nullptr);
     const std::string z = dir + "S-ZEN";
-    EXPECT_EQ(zen.Files, (std::vector<std::string>{z + ".TPC", z + ".HPC", z + ".IWV"}));
+    EXPECT_EQ(zen.Files, (std::vector<std::string>{z + ".TPC", z + ".HPC", z + ".STA", z + ".IWV"}));
 
     // A stop request before the base name leaves it without files.
     std::atomic<bool> stop{true};
