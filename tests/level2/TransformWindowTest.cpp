@@ -314,4 +314,48 @@ TEST_F(TransformWindow, TheBatchWritesEveryProductOfABaseNameInTheOrderTheFollow
     EXPECT_TRUE(plat::fs::ListEntries(dir + "STOP/", "S-Q*").empty());
 }
 
+// The liquid water path of the batch loses the clear-sky offset: learnt once 600 quiet zenith
+// samples filled the ring, and kept for the next base name, whose first record already loses it.
+// The files of each base name are handed to the radiosonde-style export.
+TEST_F(TransformWindow, TheBatchLearnsTheClearSkyOffsetAndKeepsItForTheNextBaseName) {
+    Ret_Text t;
+    t.Line("RT=0").Line("TS=0").Line("HS=0").Line("PS=0").Line("I1=0").Line("I2=0").Line("DY=0");
+    t.List("FR=", {31.4f}).List("AG=", {90}).Section("OS=", {{0.0375f}}).Section("TL=", {{0.0f}});
+    Write_Retrieval("LWP/LWP_A.RET", t.Text());
+    plat::fs::ForceDirectories(dir + "OFF");
+    Write_BRT(dir + "OFF/A.BRT", 700);
+    Write_BRT(dir + "OFF/B.BRT", 5);
+    Batch_Retrievals r;
+    r.AutoRetNames = {"LWP_A.RET", "NONE", "NONE", "NONE", "NONE", "NONE", "NONE", "NONE"};
+    r.Set_Default_Tmr();
+    r.Load_Retrievals();
+    batch::Batch_Config c;
+    lwp_offset::Learner learner;
+    const std::vector<batch::Base_Item> items = batch::Base_Names(dir + "OFF/");
+    ASSERT_EQ(items.size(), 2u);
+    auto values = [](const std::string& file) {
+        const std::string bytes = ReadFileBytes(file);
+        std::vector<float> v;
+        for (std::int32_t i = 0; i < ReadAt<std::int32_t>(bytes, 4); ++i)
+            v.push_back(ReadAt<float>(bytes, 24 + 13 * static_cast<std::size_t>(i) + 5));
+        return v;
+    };
+    ASSERT_EQ(batch::Generate_LV2_Files(r, items[0], c, nullptr, &learner).Files,
+              std::vector<std::string>{dir + "OFF/A.LWP"});
+    const std::vector<float> a = values(dir + "OFF/A.LWP");
+    ASSERT_EQ(a.size(), 700u);
+    EXPECT_FLOAT_EQ(a[0], 37.5f);
+    EXPECT_FLOAT_EQ(a[598], 37.5f);
+    EXPECT_NEAR(a[599], 0.0f, 1e-3);  // the 600th sample fills the ring
+    EXPECT_NEAR(a[699], 0.0f, 1e-3);
+    EXPECT_NEAR(learner.Offset, 37.5f, 1e-3);
+    EXPECT_EQ(FileStore.RAOBBaseName, dir + "OFF/A");
+    batch::Generate_LV2_Files(r, items[1], c, nullptr, &learner);
+    for (float v : values(dir + "OFF/B.LWP")) EXPECT_NEAR(v, 0.0f, 1e-3);
+    EXPECT_EQ(FileStore.RAOBBaseName, dir + "OFF/B");
+    // Without a learner the values keep their offset.
+    batch::Generate_LV2_Files(r, items[1], c, nullptr);
+    EXPECT_FLOAT_EQ(values(dir + "OFF/B.LWP")[0], 37.5f);
+}
+
 }  // namespace
