@@ -3,6 +3,7 @@
 #include <array>
 
 #include "files/Files.h"
+#include "level2/BatchSpectra.h"
 #include "platform/DirectoryEntries.h"
 #include "retrieval/BatchRetrievals.h"
 
@@ -100,6 +101,12 @@ Batch_Result Generate_LV2_Files(Batch_Retrievals& r, const Base_Item& item, cons
             out.Messages.push_back(res.Message);
         }
         out.Messages.insert(out.Messages.end(), res.Notes.begin(), res.Notes.end());
+    }
+    if (!out.Broken) {
+        Spectra_Result spectra = Spectral_Files(r, item, Output_Base(item, config), config, stop);
+        out.Files.insert(out.Files.end(), spectra.Files.begin(), spectra.Files.end());
+        out.Messages.insert(out.Messages.end(), spectra.Messages.begin(), spectra.Messages.end());
+        out.Broken = spectra.Broken;
     }
     if (!out.Broken && !out.Files.empty())
         FileStore.start_RAOB_export(1, static_cast<std::int32_t>(config.BaseName.size()) + 1,

@@ -358,4 +358,74 @@ TEST_F(TransformWindow, TheBatchLearnsTheClearSkyOffsetAndKeepsItForTheNextBaseN
     EXPECT_FLOAT_EQ(values(dir + "OFF/B.LWP")[0], 37.5f);
 }
 
+// Without an attenuation retrieval the batch writes the attenuation of every channel from the Tmr
+// table, from the first sample at or after the first MET record on, each sample with the latest
+// MET record at or before it; a base name without MET gets none. With an attenuation retrieval
+// the file holds its path delays instead.
+TEST_F(TransformWindow, TheBatchWritesTheTmrAttenuationOfEveryChannelOnceTheSensorsAreKnown) {
+    const std::string d = dir + "TMR/";
+    plat::fs::ForceDirectories(d);
+    Write_BRT(d + "X.BRT", 20);
+    Write_BRT(d + "Y.BRT", 20);
+    const std::vector<Channel_Sample> met = {{T0 + 5, 0, {1000.0f, 285.0f, 60.0f}, 0},
+                                             {T0 + 12, 0, {990.0f, 280.0f, 70.0f}, 0}};
+    ascii_fixture::Write_Meteo(FileStore, d + "X.MET", 0, met);
+    Batch_Retrievals r;
+    r.Set_Default_Tmr();
+    r.Load_Retrievals();
+    const std::vector<batch::Base_Item> items = batch::Base_Names(d);
+    ASSERT_EQ(items.size(), 2u);
+    const batch::Batch_Result x = batch::Generate_LV2_Files(r, items[0], {}, nullptr);
+    ASSERT_EQ(x.Files, std::vector<std::string>{d + "X.ATN"}) << testing::PrintToString(x.Messages);
+    EXPECT_TRUE(batch::Generate_LV2_Files(r, items[1], {}, nullptr).Files.empty());
+
+    const std::string bytes = ReadFileBytes(d + "X.ATN");
+    const std::size_t n = Standard.size();
+    ASSERT_EQ(ReadAt<std::int32_t>(bytes, 0), FileCode::ATN);
+    ASSERT_EQ(ReadAt<std::int32_t>(bytes, 4), 15);
+    EXPECT_EQ(ReadAt<std::int32_t>(bytes, 12), r.RetrievalSet->TmrRetType);
+    ASSERT_EQ(ReadAt<std::int32_t>(bytes, 16), static_cast<std::int32_t>(n));
+    const std::size_t records = 20 + 12 * n, size = 9 + 4 * n;
+    ASSERT_EQ(bytes.size(), records + 15 * size);
+    // The same evaluator's attenuation of each sample with its sensors.
+    Batch_Retrievals e;
+    e.Set_Default_Tmr();
+    e.TmrAttenuationOn = 1;
+    e.SampleElevation = 90.0f;
+    std::vector<float> lo(n, 1e9f), hi(n, -1e9f);
+    for (int k = 0; k < 15; ++k) {
+        const int sample = k + 5;
+        const Channel_Sample& m = met[sample < 12 ? 0 : 1];
+        e.SensorP = m.Values[0];
+        e.SensorT = m.Values[1];
+        e.SensorRH = m.Values[2];
+        std::vector<float> expected(n);
+        ASSERT_EQ(
+            e.Attenuation(static_cast<int>(n), Standard.data(), Spectrum(sample).data(), expected.data()),
+            Attenuation_Result::Done);
+        const std::size_t at = records + static_cast<std::size_t>(k) * size;
+        EXPECT_EQ(ReadAt<std::int32_t>(bytes, at), T0 + sample);
+        for (std::size_t c = 0; c < n; ++c) {
+            EXPECT_EQ(ReadAt<float>(bytes, at + 5 + 4 * c), expected[c])
+                << "sample " << sample << " channel " << c;
+            lo[c] = std::min(lo[c], expected[c]);
+            hi[c] = std::max(hi[c], expected[c]);
+        }
+    }
+    for (std::size_t c = 0; c < n; ++c) {
+        EXPECT_EQ(ReadAt<float>(bytes, 20 + 4 * n + 4 * c), lo[c]) << c;
+        EXPECT_EQ(ReadAt<float>(bytes, 20 + 8 * n + 4 * c), hi[c]) << c;
+    }
+
+    // An attenuation retrieval of its own: its path delays take the name, not the Tmr attenuation.
+    Write_Retrieval("ATTENUATION/ATN_A.RET", IWV_Retrieval().Text());
+    Batch_Retrievals withRetrieval;
+    withRetrieval.AutoRetNames = {"NONE", "NONE", "ATN_A.RET", "NONE", "NONE", "NONE", "NONE", "NONE"};
+    withRetrieval.Set_Default_Tmr();
+    withRetrieval.Load_Retrievals();
+    EXPECT_EQ(batch::Generate_LV2_Files(withRetrieval, items[0], {}, nullptr).Files,
+              std::vector<std::string>{d + "X.ATN"});
+    EXPECT_EQ(ReadFileBytes(d + "X.ATN").size(), 24u + 20u * 21u);  // three delays and the angle
+}
+
 }  // namespace
