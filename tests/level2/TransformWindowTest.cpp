@@ -428,4 +428,54 @@ TEST_F(TransformWindow, TheBatchWritesTheTmrAttenuationOfEveryChannelOnceTheSens
     EXPECT_EQ(ReadFileBytes(d + "X.ATN").size(), 24u + 20u * 21u);  // three delays and the angle
 }
 
+// The spectral retrieval gives one SPC record per brightness sample, and with the sensors known
+// the attenuation of its channels (ATS) beside that of the measured ones.
+TEST_F(TransformWindow, TheBatchWritesTheSpectrumOfEverySampleAndItsAttenuation) {
+    const std::string d = dir + "SPC/";
+    plat::fs::ForceDirectories(d);
+    Write_BRT(d + "X.BRT", 20);
+    ascii_fixture::Write_Meteo(FileStore, d + "X.MET", 0, {{T0 + 5, 0, {1000.0f, 285.0f, 60.0f}, 0}});
+    Batch_Retrievals r;
+    r.Set_Default_Tmr();
+    r.Load_Retrievals();
+    // A linear spectral retrieval of two channels into three spectrum channels, set in place.
+    Retrieval_Set& s = *r.RetrievalSet;
+    const float out[3] = {24.0f, 30.0f, 52.0f};
+    s.RetType[PS_SPC] = 0;
+    s.NFreq[PS_SPC] = 2;
+    s.Freq[PS_SPC][0] = 22.24f;
+    s.Freq[PS_SPC][1] = 31.4f;
+    s.NAng[PS_SPC] = 1;
+    s.Ang[PS_SPC][0] = 90.0f;
+    s.NAlt[PS_SPC] = 3;
+    for (int l = 0; l < 3; ++l) {
+        s.Alt[PS_SPC][l] = out[l];
+        s.AngOffset[0][0][l] = 10.0f * static_cast<float>(l + 1);
+        s.AngTBLin[0][0][l][0] = 0.5f;
+        s.AngTBLin[0][0][l][1] = 0.25f * static_cast<float>(l);
+        r.LV2SPCFrequencies[l] = out[l];
+    }
+    r.LV2SPCFrequencyCount = 3;
+    r.SPCInstalled = 1;
+    r.RetrievalUse[PS_SPC][Batch_Retrievals::Zenith] = 1;
+    r.RetrievalUse[PS_SPC][Batch_Retrievals::MetSensors] = 0;
+    const batch::Batch_Result x = batch::Generate_LV2_Files(r, batch::Base_Names(d)[0], {}, nullptr);
+    EXPECT_EQ(x.Files, (std::vector<std::string>{d + "X.SPC", d + "X.ATN", d + "X.ATS"}));
+    const std::string spc = ReadFileBytes(d + "X.SPC"), ats = ReadFileBytes(d + "X.ATS");
+    ASSERT_EQ(ReadAt<std::int32_t>(spc, 4), 20);
+    ASSERT_EQ(spc.size(), 16u + 12u * 3u + 20u * 21u);
+    EXPECT_EQ(ReadAt<std::int32_t>(ats, 0), FileCode::ATS);
+    EXPECT_EQ(ReadAt<std::int32_t>(ats, 4), 15);
+    for (int k = 0; k < 20; ++k) {
+        const std::vector<float> tb = Spectrum(k);
+        const std::size_t at = 16 + 36 + 21 * static_cast<std::size_t>(k);
+        EXPECT_EQ(ReadAt<std::int32_t>(spc, at), T0 + k);
+        for (int l = 0; l < 3; ++l)
+            EXPECT_FLOAT_EQ(
+                ReadAt<float>(spc, at + 5 + 4 * static_cast<std::size_t>(l)),
+                10.0f * static_cast<float>(l + 1) + 0.5f * tb[0] + 0.25f * static_cast<float>(l) * tb[6]);
+        EXPECT_EQ(ReadAt<float>(spc, at + 17), 90.0f);
+    }
+}
+
 }  // namespace
