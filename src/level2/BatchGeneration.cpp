@@ -103,10 +103,15 @@ Batch_Result Generate_LV2_Files(Batch_Retrievals& r, const Base_Item& item, cons
         out.Messages.insert(out.Messages.end(), res.Notes.begin(), res.Notes.end());
     }
     if (!out.Broken) {
-        Spectra_Result spectra = Spectral_Files(r, item, Output_Base(item, config), config, stop);
-        out.Files.insert(out.Files.end(), spectra.Files.begin(), spectra.Files.end());
-        out.Messages.insert(out.Messages.end(), spectra.Messages.begin(), spectra.Messages.end());
-        out.Broken = spectra.Broken;
+        auto take = [&out](Spectra_Result more) {
+            out.Files.insert(out.Files.end(), more.Files.begin(), more.Files.end());
+            out.Messages.insert(out.Messages.end(), more.Messages.begin(), more.Messages.end());
+            out.Broken = more.Broken;
+        };
+        const std::string o = Output_Base(item, config);
+        take(Spectral_Files(r, item, o, config, stop));
+        // The cloud base follows the temperature profiles written above.
+        if (!out.Broken) take(Cloud_Base_File(item, o, stop));
     }
     if (!out.Broken && !out.Files.empty())
         FileStore.start_RAOB_export(1, static_cast<std::int32_t>(config.BaseName.size()) + 1,

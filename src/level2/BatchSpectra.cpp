@@ -8,6 +8,7 @@
 #include "files/Files.h"
 #include "level2/O2LineShift.h"
 #include "level2/ProfileFile.h"
+#include "level2/TLevel2Process.h"
 #include "retrieval/BatchRetrievals.h"
 #include "shell/TextFormat.h"
 
@@ -103,6 +104,56 @@ bool Needs_Met(const Batch_Retrievals& r, int slot) {
 }
 
 }  // namespace
+
+Spectra_Result Cloud_Base_File(const Base_Item& item, const std::string& o, const std::atomic<bool>* stop) {
+    Spectra_Result out;
+    if (!item.HasIRT) return out;
+    profile_file::Profiles profile;
+    bool found = false;
+    for (const char* extension : {".CMP.TPC", ".TPC", ".TPB"})
+        if (!found && FileStore.safe_exists(Context, o + extension) &&
+            profile_file::Read(Context, o + extension, profile) && profile.Count() > 0 &&
+            profile.Levels() > 0)
+            found = true;
+    if (!found) return out;
+    const std::string name = item.Directory + item.Base + ".IRT";
+    IRT_File_Info ir;
+    if (!FileStore.open_IRT_file(name, &ir) || ir.IRChannelCount < 1) return out;
+    const std::vector<float> heights(profile.Altitudes.begin(), profile.Altitudes.end());
+    Record_Builder body;
+    float lo = 10000.0f, hi = -10000.0f;
+    std::int32_t records = 0;
+    std::int64_t p = -1;  // the latest profile at or before the sample
+    Record_Table<IRT_Record> block;
+    for (std::int64_t first = 0; first < ir.SampleCount; first += Block) {
+        if (stop && stop->load()) {
+            out.Broken = true;
+            return out;
+        }
+        const std::int64_t count = std::min<std::int64_t>(Block, ir.SampleCount - first);
+        if (!FileStore.read_IRT_records(name, ir, first, count, block)) break;
+        for (const IRT_Record& s : block) {
+            while (p + 1 < profile.Count() && profile.Times[static_cast<std::size_t>(p + 1)] <= s.Time) ++p;
+            if (p < 0) continue;
+            const float h = TLevel2Process::Calc_Cloud_Base_Height(s.IR[0], profile.Record(p), heights.data(),
+                                                                   profile.Levels());
+            lo = std::min(lo, h);
+            hi = std::max(hi, h);
+            body.i32(s.Time).u8(s.RainFlag).f32(h);
+            ++records;
+        }
+    }
+    if (records == 0) return out;
+    Record_Builder h;
+    h.i32(FileCode::CBH).i32(records).f32(lo).f32(hi).i32(ir.TimeReference);
+    const std::string target = o + ".CBH";
+    if (profile_file::Publish(Context, target, h.take() + body.data()))
+        out.Files.push_back(target);
+    else
+        out.Messages.push_back(
+            Sprintf("%s could not be stored!", target.substr(target.find_last_of("/\\") + 1).c_str()));
+    return out;
+}
 
 Spectra_Result Spectral_Files(Batch_Retrievals& r, const Base_Item& item, const std::string& o,
                               const Batch_Config& config, const std::atomic<bool>* stop) {

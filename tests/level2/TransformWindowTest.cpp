@@ -12,7 +12,9 @@
 #include "export/AsciiFixtures.h"
 #include "level2/BatchGeneration.h"
 #include "level2/Level1Transformation.h"
+#include "level2/ProfileFile.h"
 #include "level2/TAutoTrans.h"
+#include "level2/TLevel2Process.h"
 #include "level2/TTransTBtoAD.h"
 #include "measdef/TMeasDef.h"
 #include "platform/DirectoryEntries.h"
@@ -475,6 +477,46 @@ TEST_F(TransformWindow, TheBatchWritesTheSpectrumOfEverySampleAndItsAttenuation)
                 ReadAt<float>(spc, at + 5 + 4 * static_cast<std::size_t>(l)),
                 10.0f * static_cast<float>(l + 1) + 0.5f * tb[0] + 0.25f * static_cast<float>(l) * tb[6]);
         EXPECT_EQ(ReadAt<float>(spc, at + 17), 90.0f);
+    }
+}
+
+// The cloud base height of every infrared sample from the latest temperature profile at or before
+// it; samples before the first profile get no record.
+TEST_F(TransformWindow, TheBatchWritesTheCloudBaseOfEachInfraredSampleFromTheLatestProfile) {
+    const std::string d = dir + "CBH/";
+    plat::fs::ForceDirectories(d);
+    Write_Retrieval("TPROFILE_TROP/TPT_A.RET",
+                    Profile_Retrieval(0, {51.26f, 54.94f}, {0, 1000, 3000}).Text());
+    Write_BRT(d + "X.BRT", 30);
+    const std::vector<Channel_Sample> ir = {{T0 - 5, 0, {-20.0f}, 90.0f},
+                                            {T0 + 3, 0, {-20.0f}, 90.0f},
+                                            {T0 + 15, 1, {-8.5f}, 90.0f},
+                                            {T0 + 25, 0, {5.25f}, 90.0f}};
+    ascii_fixture::Write_Infrared(FileStore, d + "X.IRT", {10.5f}, ir);
+    Batch_Retrievals r;
+    r.AutoRetNames = {"NONE", "NONE", "NONE", "NONE", "NONE", "TPT_A.RET", "NONE", "NONE"};
+    r.Set_Default_Tmr();
+    r.Load_Retrievals();
+    batch::Batch_Config c;
+    c.Int_TPT = 10;  // profiles at samples 10, 20 and 30
+    const batch::Batch_Result x = batch::Generate_LV2_Files(r, batch::Base_Names(d)[0], c, nullptr);
+    EXPECT_EQ(x.Files, (std::vector<std::string>{d + "X.TPC", d + "X.CBH"}))
+        << testing::PrintToString(x.Messages);
+    profile_file::Profiles tpc;
+    ASSERT_TRUE(profile_file::Read("test", d + "X.TPC", tpc));
+    ASSERT_EQ(tpc.Count(), 3);
+    const std::vector<float> heights(tpc.Altitudes.begin(), tpc.Altitudes.end());
+    const std::string cbh = ReadFileBytes(d + "X.CBH");
+    ASSERT_EQ(ReadAt<std::int32_t>(cbh, 0), FileCode::CBH);
+    ASSERT_EQ(ReadAt<std::int32_t>(cbh, 4), 2);
+    ASSERT_EQ(cbh.size(), 20u + 2u * 9u);
+    for (int k = 0; k < 2; ++k) {
+        const std::size_t at = 20 + 9 * static_cast<std::size_t>(k);
+        const Channel_Sample& s = ir[static_cast<std::size_t>(k + 2)];
+        EXPECT_EQ(ReadAt<std::int32_t>(cbh, at), s.Time);
+        EXPECT_EQ(static_cast<int>(static_cast<std::uint8_t>(cbh[at + 4])), s.Flag);
+        EXPECT_EQ(ReadAt<float>(cbh, at + 5), TLevel2Process::Calc_Cloud_Base_Height(
+                                                  s.Values[0], tpc.Record(k), heights.data(), tpc.Levels()));
     }
 }
 
