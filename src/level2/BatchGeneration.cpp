@@ -4,6 +4,7 @@
 
 #include "files/Files.h"
 #include "level2/BatchSpectra.h"
+#include "level2/LiquidWaterProfileFile.h"
 #include "platform/DirectoryEntries.h"
 #include "retrieval/BatchRetrievals.h"
 
@@ -112,6 +113,17 @@ Batch_Result Generate_LV2_Files(Batch_Retrievals& r, const Base_Item& item, cons
         take(Spectral_Files(r, item, o, config, stop));
         // The cloud base follows the temperature profiles written above.
         if (!out.Broken) take(Cloud_Base_File(item, o, stop));
+        // The liquid water profile follows the cloud base and the liquid water path.
+        const std::int32_t* lwm = r.RetrievalUse[PS_LWM];
+        const bool metNeeded = lwm[Batch_Retrievals::MetSensors] > 0;
+        if (!out.Broken && r.LWMInstalled && lwm[Batch_Retrievals::Zenith] >= 0 && item.HasBRT &&
+            (!metNeeded || item.HasMET) && Exists(o + ".CBH") && Exists(o + ".LWP")) {
+            const lpr::LPR_Result l = lpr::Generate_LPR(r, lpr::LPR_Names{in, o, PS_LWM}, metNeeded);
+            if (l.Stored)
+                out.Files.push_back(l.File);
+            else
+                out.Messages.push_back(l.Message);
+        }
     }
     if (!out.Broken && !out.Files.empty())
         FileStore.start_RAOB_export(1, static_cast<std::int32_t>(config.BaseName.size()) + 1,

@@ -520,4 +520,54 @@ TEST_F(TransformWindow, TheBatchWritesTheCloudBaseOfEachInfraredSampleFromTheLat
     }
 }
 
+// With an LWM retrieval beside the LWP one, the liquid water profile follows the cloud base and
+// the liquid water path of the base name; the product files carry the run's prefix while the
+// level-1 files keep their own name.
+TEST_F(TransformWindow, TheBatchWritesTheLiquidWaterProfileFromTheProductsOfItsBaseName) {
+    const std::string d = dir + "LPR/";
+    plat::fs::ForceDirectories(d);
+    Write_Retrieval("TPROFILE_TROP/TPT_A.RET",
+                    Profile_Retrieval(0, {51.26f, 54.94f}, {0, 1000, 3000}).Text());
+    auto column = [](float offset) {
+        Ret_Text t;
+        t.Line("RT=0").Line("TS=0").Line("HS=0").Line("PS=0").Line("I1=0").Line("I2=0").Line("DY=0");
+        return t.List("FR=", {31.4f})
+            .List("AG=", {90})
+            .Section("OS=", {{offset}})
+            .Section("TL=", {{0.0f}})
+            .Text();
+    };
+    Write_Retrieval("LWP/LWP_A.RET", column(0.25f));  // 250 g/m2
+    Write_Retrieval("LWP/LWM_A.RET", column(0.5f));   // 0.5 g/m3
+    Write_BRT(d + "X.BRT", 30);
+    std::vector<Channel_Sample> ir;
+    for (int k = 0; k < 6; ++k) ir.push_back({T0 + 10 + 3 * k, 0, {-1.0f}, 90.0f});
+    ascii_fixture::Write_Infrared(FileStore, d + "X.IRT", {10.5f}, ir);
+    Batch_Retrievals r;
+    r.AutoRetNames = {"LWP_A.RET", "NONE", "NONE", "NONE", "NONE", "TPT_A.RET", "NONE", "NONE"};
+    r.Set_Default_Tmr();
+    r.Load_Retrievals();
+    ASSERT_TRUE(r.LWMInstalled);
+    batch::Batch_Config c;
+    c.BaseName = "S";
+    c.Int_TPT = 10;
+    const batch::Batch_Result x = batch::Generate_LV2_Files(r, batch::Base_Names(d)[0], c, nullptr);
+    const std::string o = d + "S-X";
+    EXPECT_EQ(x.Files, (std::vector<std::string>{o + ".TPC", o + ".LWP", o + ".CBH", o + ".LPR"}))
+        << testing::PrintToString(x.Messages);
+    const std::string lpr = ReadFileBytes(o + ".LPR");
+    ASSERT_GE(lpr.size(), 28u);
+    EXPECT_EQ(ReadAt<std::int32_t>(lpr, 0), FileCode::LPR);
+    // Every cloud base sample but the first has its partners: the cloud base file holds the four
+    // from the first profile on.
+    EXPECT_EQ(ReadAt<std::int32_t>(lpr, 4), ReadAt<std::int32_t>(ReadFileBytes(o + ".CBH"), 4) - 1);
+    EXPECT_EQ(ReadAt<std::int32_t>(lpr, 20), 0);  // the LWM retrieval's type
+    const std::int32_t levels = ReadAt<std::int32_t>(lpr, 24);
+    float most = 0;
+    for (std::int32_t l = 0; l < levels; ++l)
+        most = std::max(most, ReadAt<float>(lpr, 28 + 4 * static_cast<std::size_t>(levels) + 5 +
+                                                     4 * static_cast<std::size_t>(l)));
+    EXPECT_GT(most, 0.0f) << "the first profile holds the cloud's water";
+}
+
 }  // namespace
