@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <cstring>
 #include <vector>
 
 #include "retrieval/EvaluatorTerms.h"
@@ -22,23 +21,49 @@
 namespace {
 
 constexpr int Lanes = 8;
-using F8 = float __attribute__((vector_size(4 * Lanes)));
-using D8 = double __attribute__((vector_size(8 * Lanes)));
 #define KERNEL inline __attribute__((always_inline))
 
-KERNEL D8 Load(const double* p) {
-    D8 v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
+// W lanes of a vector register: the eight lanes of a tile are 8 / W such vectors (one at AVX-512,
+// two at AVX2; the baseline build splits the eight-lane vectors itself).
+template <int W>
+struct Vec;
+
+// The vector types of one width, with unaligned views that may alias the lane rows they are read
+// from and written to. The operations below are the same at every width.
+template <>
+struct Vec<4> {
+    typedef double D __attribute__((vector_size(32)));
+    typedef float F __attribute__((vector_size(16)));
+    typedef double D_View __attribute__((vector_size(32), aligned(8), may_alias));
+    typedef float F_View __attribute__((vector_size(16), aligned(4), may_alias));
+};
+template <>
+struct Vec<8> {
+    typedef double D __attribute__((vector_size(64)));
+    typedef float F __attribute__((vector_size(32)));
+    typedef double D_View __attribute__((vector_size(64), aligned(8), may_alias));
+    typedef float F_View __attribute__((vector_size(32), aligned(4), may_alias));
+};
+
+template <int W>
+KERNEL typename Vec<W>::D Load(const double* p) {
+    return *reinterpret_cast<const typename Vec<W>::D_View*>(p);
 }
-KERNEL D8 Widen(F8 f) {
-    return __builtin_convertvector(f, D8);
+template <int W>
+KERNEL void Store(float* p, typename Vec<W>::F v) {
+    *reinterpret_cast<typename Vec<W>::F_View*>(p) = v;
 }
-KERNEL F8 Narrow(D8 d) {
-    return __builtin_convertvector(d, F8);
+template <int W>
+KERNEL typename Vec<W>::D Widen(typename Vec<W>::F f) {
+    return __builtin_convertvector(f, typename Vec<W>::D);
 }
-KERNEL F8 Broadcast(float f) {
-    F8 v = {};
+template <int W>
+KERNEL typename Vec<W>::F Narrow(typename Vec<W>::D d) {
+    return __builtin_convertvector(d, typename Vec<W>::F);
+}
+template <int W>
+KERNEL typename Vec<W>::F Broadcast(float f) {
+    typename Vec<W>::F v = {};
     return v + f;
 }
 
@@ -63,47 +88,57 @@ struct Table_View {
     int Rows;
 };
 
-template <bool Quadratic, int N>
+template <bool Quadratic, int N, int W>
 KERNEL void Rows_In_Flight(const Table_View& t, const Tile_In& in, int r0, float (*out)[Lanes]) {
-    F8 o[N];
-    for (int q = 0; q < N; ++q) o[q] = Broadcast(t.Offset[r0 + q]);
+    using V = Vec<W>;
+    constexpr int H = Lanes / W;
+    typename V::F o[N][H];
+    for (int q = 0; q < N; ++q)
+        for (int h = 0; h < H; ++h) o[q][h] = Broadcast<W>(t.Offset[r0 + q]);
     int k = 0;
-    for (int i = 0; i < in.n; ++i, ++k) {
-        const D8 x = Load(in.x[i]), x2 = Load(in.x2[i]);
-        for (int q = 0; q < N; ++q) {
-            D8 term = x * static_cast<double>(t.SL[r0 + q][k]);
-            if constexpr (Quadratic) term += x2 * static_cast<double>(t.SQ[r0 + q][k]);
-            o[q] = Narrow(Widen(o[q]) + term);
+    for (int i = 0; i < in.n; ++i, ++k)
+        for (int h = 0; h < H; ++h) {
+            const typename V::D x = Load<W>(in.x[i] + h * W), x2 = Load<W>(in.x2[i] + h * W);
+            for (int q = 0; q < N; ++q) {
+                typename V::D term = x * static_cast<double>(t.SL[r0 + q][k]);
+                if constexpr (Quadratic) term += x2 * static_cast<double>(t.SQ[r0 + q][k]);
+                o[q][h] = Narrow<W>(Widen<W>(o[q][h]) + term);
+            }
         }
-    }
-    if (in.dy) {
-        const D8 c = Load(in.c), s = Load(in.s), cc = Load(in.cc), ss = Load(in.ss);
-        for (int q = 0; q < N; ++q) {
-            D8 term = c * static_cast<double>(t.SL[r0 + q][k]) + s * static_cast<double>(t.SL[r0 + q][k + 1]);
-            if constexpr (Quadratic)
-                term +=
-                    cc * static_cast<double>(t.SQ[r0 + q][k]) + ss * static_cast<double>(t.SQ[r0 + q][k + 1]);
-            o[q] = Narrow(Widen(o[q]) + term);
+    if (in.dy)
+        for (int h = 0; h < H; ++h) {
+            const typename V::D c = Load<W>(in.c + h * W), s = Load<W>(in.s + h * W),
+                                cc = Load<W>(in.cc + h * W), ss = Load<W>(in.ss + h * W);
+            for (int q = 0; q < N; ++q) {
+                typename V::D term =
+                    c * static_cast<double>(t.SL[r0 + q][k]) + s * static_cast<double>(t.SL[r0 + q][k + 1]);
+                if constexpr (Quadratic)
+                    term += cc * static_cast<double>(t.SQ[r0 + q][k]) +
+                            ss * static_cast<double>(t.SQ[r0 + q][k + 1]);
+                o[q][h] = Narrow<W>(Widen<W>(o[q][h]) + term);
+            }
         }
-    }
-    for (int j = 0; j < in.nF; ++j) {
-        const D8 v = Load(in.v[j]);
-        for (int q = 0; q < N; ++q) {
-            const std::size_t at = static_cast<std::size_t>(r0 + q) * static_cast<std::size_t>(t.TStride) +
-                                   static_cast<std::size_t>(j);
-            D8 term = static_cast<double>(t.TL[at]) * v;
-            if constexpr (Quadratic) term += static_cast<double>(t.TQ[at]) * v * v;
-            o[q] = Narrow(Widen(o[q]) + term);
+    for (int j = 0; j < in.nF; ++j)
+        for (int h = 0; h < H; ++h) {
+            const typename V::D v = Load<W>(in.v[j] + h * W);
+            for (int q = 0; q < N; ++q) {
+                const std::size_t at =
+                    static_cast<std::size_t>(r0 + q) * static_cast<std::size_t>(t.TStride) +
+                    static_cast<std::size_t>(j);
+                typename V::D term = static_cast<double>(t.TL[at]) * v;
+                if constexpr (Quadratic) term += static_cast<double>(t.TQ[at]) * v * v;
+                o[q][h] = Narrow<W>(Widen<W>(o[q][h]) + term);
+            }
         }
-    }
-    for (int q = 0; q < N; ++q) std::memcpy(out[r0 + q], &o[q], sizeof o[q]);
+    for (int q = 0; q < N; ++q)
+        for (int h = 0; h < H; ++h) Store<W>(out[r0 + q] + h * W, o[q][h]);
 }
 
-template <bool Quadratic>
+template <bool Quadratic, int W>
 KERNEL void Regression_Tile(const Table_View& t, const Tile_In& in, float (*out)[Lanes]) {
     int r = 0;
-    for (; r + 4 <= t.Rows; r += 4) Rows_In_Flight<Quadratic, 4>(t, in, r, out);
-    for (; r < t.Rows; ++r) Rows_In_Flight<Quadratic, 1>(t, in, r, out);
+    for (; r + 4 <= t.Rows; r += 4) Rows_In_Flight<Quadratic, 4, W>(t, in, r, out);
+    for (; r < t.Rows; ++r) Rows_In_Flight<Quadratic, 1, W>(t, in, r, out);
 }
 
 // Network nodes: node q's sum over terms j of v[j] x w[j * JStride + q * QStride], from zero.
@@ -113,49 +148,55 @@ struct Weights_View {
     int Terms, Nodes;
 };
 
-template <int N>
+template <int N, int W>
 KERNEL void Nodes_In_Flight(const Weights_View& w, const double (*v)[Lanes], int q0, float (*out)[Lanes]) {
-    F8 o[N];
-    for (int q = 0; q < N; ++q) o[q] = F8{};
-    for (int j = 0; j < w.Terms; ++j) {
-        const D8 x = Load(v[j]);
-        for (int q = 0; q < N; ++q) {
-            const float c = w.W[static_cast<std::ptrdiff_t>(j) * w.JStride +
-                                static_cast<std::ptrdiff_t>(q0 + q) * w.QStride];
-            o[q] = Narrow(Widen(o[q]) + x * static_cast<double>(c));
+    using V = Vec<W>;
+    constexpr int H = Lanes / W;
+    typename V::F o[N][H];
+    for (int q = 0; q < N; ++q)
+        for (int h = 0; h < H; ++h) o[q][h] = typename V::F{};
+    for (int j = 0; j < w.Terms; ++j)
+        for (int h = 0; h < H; ++h) {
+            const typename V::D x = Load<W>(v[j] + h * W);
+            for (int q = 0; q < N; ++q) {
+                const float c = w.W[static_cast<std::ptrdiff_t>(j) * w.JStride +
+                                    static_cast<std::ptrdiff_t>(q0 + q) * w.QStride];
+                o[q][h] = Narrow<W>(Widen<W>(o[q][h]) + x * static_cast<double>(c));
+            }
         }
-    }
-    for (int q = 0; q < N; ++q) std::memcpy(out[q0 + q], &o[q], sizeof o[q]);
+    for (int q = 0; q < N; ++q)
+        for (int h = 0; h < H; ++h) Store<W>(out[q0 + q] + h * W, o[q][h]);
 }
 
+template <int W>
 KERNEL void Weighted_Tile(const Weights_View& w, const double (*v)[Lanes], float (*out)[Lanes]) {
     int q = 0;
-    for (; q + 4 <= w.Nodes; q += 4) Nodes_In_Flight<4>(w, v, q, out);
-    for (; q < w.Nodes; ++q) Nodes_In_Flight<1>(w, v, q, out);
+    for (; q + 4 <= w.Nodes; q += 4) Nodes_In_Flight<4, W>(w, v, q, out);
+    for (; q < w.Nodes; ++q) Nodes_In_Flight<1, W>(w, v, q, out);
 }
 
 // The kernels at each instruction set.
 void Regression_Baseline(const Table_View& t, const Tile_In& in, bool q, float (*out)[Lanes]) {
-    q ? Regression_Tile<true>(t, in, out) : Regression_Tile<false>(t, in, out);
+    q ? Regression_Tile<true, 8>(t, in, out) : Regression_Tile<false, 8>(t, in, out);
 }
 __attribute__((target("avx2"))) void Regression_AVX2(const Table_View& t, const Tile_In& in, bool q,
                                                      float (*out)[Lanes]) {
-    q ? Regression_Tile<true>(t, in, out) : Regression_Tile<false>(t, in, out);
+    q ? Regression_Tile<true, 4>(t, in, out) : Regression_Tile<false, 4>(t, in, out);
 }
 __attribute__((target("avx512f"))) void Regression_AVX512(const Table_View& t, const Tile_In& in, bool q,
                                                           float (*out)[Lanes]) {
-    q ? Regression_Tile<true>(t, in, out) : Regression_Tile<false>(t, in, out);
+    q ? Regression_Tile<true, 8>(t, in, out) : Regression_Tile<false, 8>(t, in, out);
 }
 void Weighted_Baseline(const Weights_View& w, const double (*v)[Lanes], float (*out)[Lanes]) {
-    Weighted_Tile(w, v, out);
+    Weighted_Tile<8>(w, v, out);
 }
 __attribute__((target("avx2"))) void Weighted_AVX2(const Weights_View& w, const double (*v)[Lanes],
                                                    float (*out)[Lanes]) {
-    Weighted_Tile(w, v, out);
+    Weighted_Tile<4>(w, v, out);
 }
 __attribute__((target("avx512f"))) void Weighted_AVX512(const Weights_View& w, const double (*v)[Lanes],
                                                         float (*out)[Lanes]) {
-    Weighted_Tile(w, v, out);
+    Weighted_Tile<8>(w, v, out);
 }
 
 void Run_Regression(Batch_ISA isa, const Table_View& t, const Tile_In& in, bool q, float (*out)[Lanes]) {
