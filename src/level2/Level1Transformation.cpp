@@ -255,6 +255,11 @@ class Run {
         rhLevels_ = rh_ ? std::clamp(set.NAlt[PS_RHP], 0, Max_Levels) : 0;
         if (rh_ && rhLevels_ != levels_) rh_ = false;
         integration_ = std::max(1, s.Integration);
+        // The records of the file, known from the start: the body grows once.
+        const std::size_t records = static_cast<std::size_t>(src.Count / integration_ + 1);
+        body_.reserve(records *
+                      (5 + 4 * static_cast<std::size_t>(Value_Count() + (product_.Profile ? 0 : 1))));
+        if (rh_) rhBody_.reserve(records * (5 + 4 * static_cast<std::size_t>(rhLevels_)));
     }
 
     Companion* MET = nullptr;
