@@ -3,7 +3,11 @@
 // transformation the window runs, so a file made here equals the one the window makes from the
 // same source with the same retrieval. The boundary-layer profile comes before the tropospheric
 // one, so the composite profile can follow it, and both before the humidity profile, whose
-// relative-humidity block needs a temperature profile when it has no retrieval of its own.
+// relative-humidity block needs a temperature profile when it has no retrieval of its own (the
+// stability indices follow both). The liquid water path differs from the window's only by the
+// clear-sky offset learnt over the run. Then come the files that follow the level-1 files sample
+// by sample (spectrum, Tmr attenuation, cloud base height; see BatchSpectra.h) and the liquid
+// water profile, made by the window's own writer from the cloud base and the liquid water path.
 #pragma once
 
 #include <atomic>
