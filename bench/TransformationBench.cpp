@@ -1,8 +1,9 @@
 // The level-1 to level-2 file transformation of one day of 1-second brightness temperatures
 // (86,400 samples of 14 channels) into a TPC file, with a quadratic-regression temperature
 // retrieval (14 channels and the surface and seasonal terms, 93 levels) and with a neural network
-// of the same size, beside the evaluation of the same samples alone, one at a time as the
-// transformation evaluates them: the difference is the share of reading and writing.
+// of the same size, beside the evaluation of the same samples alone, one at a time as the live
+// cycle evaluates them and in batches as the transformation does, at each instruction set: the
+// difference is the share of reading and writing.
 //
 // Then a tree of eight such days is transformed by the automatic transformation with 1, 2, 4 and
 // 8 worker threads (one retrieval set each). Run from a directory that may take ~100 MB of
@@ -17,6 +18,7 @@
 #include "level2/Level1Transformation.h"
 #include "level2/TAutoTrans.h"
 #include "platform/Files.h"
+#include "retrieval/RetrievalEvaluation.h"
 #include "retrieval/RetrievalSet.h"
 
 namespace {
@@ -128,6 +130,64 @@ void Evaluate_Day(benchmark::State& state, const std::string& retrieval) {
     }
     Day_Counters(state);
 }
+
+// The same samples evaluated in batches of 256 at one instruction set (0 baseline, 1 AVX2,
+// 2 AVX-512), as the transformation evaluates them.
+void Evaluate_Day_Batched(benchmark::State& state, const std::string& retrieval) {
+    const auto isa = static_cast<Batch_ISA>(state.range(0));
+    if (!Retrieval_Evaluator::ISA_Available(isa)) return state.SkipWithError("not on this machine");
+    auto owner = Owner(retrieval);
+    if (!owner) return state.SkipWithError("retrieval not loaded");
+    constexpr int Batch = 256;
+    std::vector<Retrieval_Inputs> inputs(Batch, static_cast<Retrieval_Inputs&>(*owner));
+    std::vector<float> tb(static_cast<std::size_t>(Batch) * Channels),
+        out(static_cast<std::size_t>(Batch) * rs::NNOutputsMax);
+    Sample_Batch b;
+    b.Inputs = inputs.data();
+    b.Channels = tb.data();
+    b.Stride = Channels;
+    b.Out = out.data();
+    b.OutStride = rs::NNOutputsMax;
+    for (auto _ : state) {
+        for (int k0 = 0; k0 < SamplesPerDay; k0 += Batch) {
+            b.Count = std::min(Batch, SamplesPerDay - k0);
+            for (int i = 0; i < b.Count; ++i) {
+                const int k = k0 + i;
+                for (int j = 0; j < Channels; ++j)
+                    tb[static_cast<std::size_t>(i * Channels + j)] =
+                        250.0f + j + 0.001f * static_cast<float>(k % 1000);
+                inputs[static_cast<std::size_t>(i)].SensorTime = bench_day::DayStart + k;
+            }
+            owner->Profile_Batch(PS_TPT, b, isa);
+            benchmark::DoNotOptimize(out.data());
+        }
+    }
+    Day_Counters(state);
+}
+
+void BM_EvaluateDayQuadraticBatched(benchmark::State& state) {
+    Evaluate_Day_Batched(state, Quadratic_Profile());
+}
+void BM_EvaluateDayNetworkBatched(benchmark::State& state) {
+    Evaluate_Day_Batched(state, Network_Profile());
+}
+BENCHMARK(BM_EvaluateDayQuadraticBatched)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EvaluateDayNetworkBatched)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// The transformation with its batches at the baseline instruction set (at the widest the
+// machine has, it is BM_TransformDay*).
+void BM_TransformDayQuadraticBaseline(benchmark::State& state) {
+    Retrieval_Evaluator::Limit_Batch_ISA(Batch_ISA::Baseline);
+    Transform_Day(state, Quadratic_Profile());
+    Retrieval_Evaluator::Limit_Batch_ISA(Batch_ISA::AVX512);
+}
+void BM_TransformDayNetworkBaseline(benchmark::State& state) {
+    Retrieval_Evaluator::Limit_Batch_ISA(Batch_ISA::Baseline);
+    Transform_Day(state, Network_Profile());
+    Retrieval_Evaluator::Limit_Batch_ISA(Batch_ISA::AVX512);
+}
+BENCHMARK(BM_TransformDayQuadraticBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TransformDayNetworkBaseline)->Unit(benchmark::kMillisecond);
 
 void BM_TransformDayQuadratic(benchmark::State& state) {
     Transform_Day(state, Quadratic_Profile());

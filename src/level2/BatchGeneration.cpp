@@ -3,6 +3,8 @@
 #include <array>
 
 #include "files/Files.h"
+#include "level2/BatchSpectra.h"
+#include "level2/LiquidWaterProfileFile.h"
 #include "platform/DirectoryEntries.h"
 #include "retrieval/BatchRetrievals.h"
 
@@ -54,7 +56,7 @@ std::string Output_Base(const Base_Item& item, const Batch_Config& config) {
 }
 
 Batch_Result Generate_LV2_Files(Batch_Retrievals& r, const Base_Item& item, const Batch_Config& config,
-                                const std::atomic<bool>* stop) {
+                                const std::atomic<bool>* stop, lwp_offset::Learner* lwpOffset) {
     Batch_Result out;
     const std::string in = item.Directory + item.Base;
     for (const Product_Step& step : Steps) {
@@ -76,11 +78,16 @@ Batch_Result Generate_LV2_Files(Batch_Retrievals& r, const Base_Item& item, cons
         if (((companions & transform::Needs_MET) && !item.HasMET) ||
             ((companions & transform::Needs_IRT) && !item.HasIRT))
             continue;
+        // The clear-sky test of the offset reads the infrared and the air temperature.
+        const bool offset = step.Slot == PS_LWP && lwpOffset;
+        if (offset && item.HasIRT) companions |= transform::Needs_IRT;
+        if (offset && item.HasMET) companions |= transform::Needs_MET;
         transform::Settings s;
         s.Product_Slot = step.Slot;
         s.Integration = Integration_For(step.Slot, step.Source, config);
         s.Relative_Humidity_Retrieval = step.Slot == PS_HPT && r.RHPInstalled;
         s.O2_Shifts = config.O2_Shifts;
+        if (offset) s.LWP_Offset = lwpOffset;
         const transform::Job job{in + ".MET", in + ".IRT", in + (step.Source == From::Scan ? ".BLB" : ".BRT"),
                                  Output_Base(item, config), companions};
         const transform::Result res = transform::File_Transformation(r, s).Transform(job, {}, stop);
@@ -96,6 +103,31 @@ Batch_Result Generate_LV2_Files(Batch_Retrievals& r, const Base_Item& item, cons
         }
         out.Messages.insert(out.Messages.end(), res.Notes.begin(), res.Notes.end());
     }
+    if (!out.Broken) {
+        auto take = [&out](Spectra_Result more) {
+            out.Files.insert(out.Files.end(), more.Files.begin(), more.Files.end());
+            out.Messages.insert(out.Messages.end(), more.Messages.begin(), more.Messages.end());
+            out.Broken = more.Broken;
+        };
+        const std::string o = Output_Base(item, config);
+        take(Spectral_Files(r, item, o, config, stop));
+        // The cloud base follows the temperature profiles written above.
+        if (!out.Broken) take(Cloud_Base_File(item, o, stop));
+        // The liquid water profile follows the cloud base and the liquid water path.
+        const std::int32_t* lwm = r.RetrievalUse[PS_LWM];
+        const bool metNeeded = lwm[Batch_Retrievals::MetSensors] > 0;
+        if (!out.Broken && r.LWMInstalled && lwm[Batch_Retrievals::Zenith] >= 0 && item.HasBRT &&
+            (!metNeeded || item.HasMET) && Exists(o + ".CBH") && Exists(o + ".LWP")) {
+            const lpr::LPR_Result l = lpr::Generate_LPR(r, lpr::LPR_Names{in, o, PS_LWM}, metNeeded);
+            if (l.Stored)
+                out.Files.push_back(l.File);
+            else
+                out.Messages.push_back(l.Message);
+        }
+    }
+    if (!out.Broken && !out.Files.empty())
+        FileStore.start_RAOB_export(1, static_cast<std::int32_t>(config.BaseName.size()) + 1,
+                                    Output_Base(item, config));
     return out;
 }
 

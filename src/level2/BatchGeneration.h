@@ -3,7 +3,11 @@
 // transformation the window runs, so a file made here equals the one the window makes from the
 // same source with the same retrieval. The boundary-layer profile comes before the tropospheric
 // one, so the composite profile can follow it, and both before the humidity profile, whose
-// relative-humidity block needs a temperature profile when it has no retrieval of its own.
+// relative-humidity block needs a temperature profile when it has no retrieval of its own (the
+// stability indices follow both). The liquid water path differs from the window's only by the
+// clear-sky offset learnt over the run. Then come the files that follow the level-1 files sample
+// by sample (spectrum, Tmr attenuation, cloud base height; see BatchSpectra.h) and the liquid
+// water profile, made by the window's own writer from the cloud base and the liquid water path.
 #pragma once
 
 #include <atomic>
@@ -41,9 +45,13 @@ struct Batch_Result {
 std::string Output_Base(const Base_Item& item, const Batch_Config& config);
 
 // Writes every level-2 file of one base name. The retrievals are the caller's own (one set per
-// worker thread); a stop request ends the product in progress without a file.
+// worker thread); a stop request ends the product in progress without a file. The liquid water
+// path takes off the clear-sky offset that lwpOffset learns, over the base names the caller
+// hands it in turn (none: no offset). The stored files are then handed to the radiosonde-style
+// export.
 Batch_Result Generate_LV2_Files(Batch_Retrievals& retrievals, const Base_Item& item,
-                                const Batch_Config& config, const std::atomic<bool>* stop);
+                                const Batch_Config& config, const std::atomic<bool>* stop,
+                                lwp_offset::Learner* lwpOffset = nullptr);
 
 // The base names of one directory: every BRT file with its BLB, MET and IRT companions, or, in a
 // directory without BRT files, every BLB file alone.

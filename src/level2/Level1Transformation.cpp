@@ -16,6 +16,7 @@
 #include "level2/TransformQuality.h"
 #include "retrieval/RetrievalEvaluation.h"
 #include "shell/TextFormat.h"
+#include "viewers/StabilityFile.h"
 
 namespace transform {
 
@@ -254,6 +255,11 @@ class Run {
         rhLevels_ = rh_ ? std::clamp(set.NAlt[PS_RHP], 0, Max_Levels) : 0;
         if (rh_ && rhLevels_ != levels_) rh_ = false;
         integration_ = std::max(1, s.Integration);
+        // The records of the file, known from the start: the body grows once.
+        const std::size_t records = static_cast<std::size_t>(src.Count / integration_ + 1);
+        body_.reserve(records *
+                      (5 + 4 * static_cast<std::size_t>(Value_Count() + (product_.Profile ? 0 : 1))));
+        if (rh_) rhBody_.reserve(records * (5 + 4 * static_cast<std::size_t>(rhLevels_)));
     }
 
     Companion* MET = nullptr;
@@ -269,6 +275,7 @@ class Run {
             }
             Sample(i);
         }
+        Flush();
         if (progress) progress(file, files, src_.Count, src_.Count);
         return true;
     }
@@ -339,9 +346,65 @@ class Run {
         Select_Inputs(s_.Product_Slot, inputs_);
         if (rh_) Select_Inputs(PS_RHP, rhInputs_);
         Companions(time);
-        ++processed_;
-        Evaluate(angle);
-        if (processed_ % integration_ == 0 || processed_ == src_.Count) Close_Block(time, flag, angle);
+        Queue(time, flag, angle);
+    }
+
+    // Samples wait here until a batch is full, then are evaluated together and taken into their
+    // averages in their order.
+    struct Pending {
+        std::int32_t Time;
+        std::uint8_t Flag;
+        float Angle;
+        Transform_Quality Quality;
+    };
+    static constexpr std::size_t Batch_Size = 256;
+
+    void Queue(std::int32_t time, std::uint8_t flag, float angle) {
+        Retrieval_Inputs in = e_;
+        in.SensorTime = time;
+        in.SampleElevation = Retrieval_Evaluator::Elevation_Of(angle);
+        batchInputs_.push_back(in);
+        batchChannels_.insert(batchChannels_.end(), inputs_.begin(), inputs_.end());
+        if (rh_) batchRH_.insert(batchRH_.end(), rhInputs_.begin(), rhInputs_.end());
+        pending_.push_back({time, flag, angle, quality_});
+        if (pending_.size() == Batch_Size) Flush();
+    }
+
+    void Flush() {
+        if (pending_.empty()) return;
+        const int count = static_cast<int>(pending_.size());
+        const std::size_t width = rs::NNOutputsMax;
+        batchOut_.assign(pending_.size() * width, 0.0f);
+        Sample_Batch b;
+        b.Count = count;
+        b.Inputs = batchInputs_.data();
+        b.Channels = batchChannels_.data();
+        b.Stride = rs::MaxFreq;
+        b.Out = batchOut_.data();
+        b.OutStride = static_cast<int>(width);
+        const int slot = s_.Product_Slot;
+        if (product_.Profile)
+            e_.Profile_Batch(slot, b);
+        else
+            e_.Column_Batch(slot, b);
+        if (rh_) {
+            batchRHOut_.assign(pending_.size() * width, 0.0f);
+            b.Channels = batchRH_.data();
+            b.Out = batchRHOut_.data();
+            e_.Profile_Batch(PS_RHP, b);
+        }
+        for (std::size_t k = 0; k < pending_.size(); ++k) {
+            const Pending& p = pending_[k];
+            ++processed_;
+            Evaluate(p, batchInputs_[k], batchOut_.data() + k * width,
+                     rh_ ? batchRHOut_.data() + k * width : nullptr);
+            if (processed_ % integration_ == 0 || processed_ == src_.Count)
+                Close_Block(p.Time, p.Flag, p.Angle);
+        }
+        pending_.clear();
+        batchInputs_.clear();
+        batchChannels_.clear();
+        batchRH_.clear();
     }
 
     // One record per scan: the scan retrieval on the values picked by frequency and angle.
@@ -447,36 +510,36 @@ class Run {
 
     int Group_Start() const { return product_.Group == 1 ? wv_ : product_.Group == 2 ? o2_ : -1; }
 
-    void Evaluate(float angle) {
-        if (Group_Start() >= 0 && quality_.Level > worst_) {
-            worst_ = quality_.Level;
-            code_ = quality_.Code;
+    // Takes one evaluated sample into the block: its grade, its values (the column evaluators'
+    // results turned into the product's) and its relative humidities.
+    void Evaluate(const Pending& p, const Retrieval_Inputs& in, const float* result, const float* rh) {
+        if (Group_Start() >= 0 && p.Quality.Level > worst_) {
+            worst_ = p.Quality.Level;
+            code_ = p.Quality.Code;
         }
-        const int slot = s_.Product_Slot;
-        const float elevation = Retrieval_Evaluator::Elevation_Of(angle);
         std::array<float, rs::NNOutputsMax> out{};
-        switch (slot) {
+        switch (s_.Product_Slot) {
             case PS_LWP:
-                out[0] = std::min(e_.Liquid_Water_Path_At(elevation, inputs_.data()), LWP_Limit);
-                break;
-            case PS_IWV:
-                out[0] = e_.Column_At(PS_IWV, elevation, inputs_.data());
+                out[0] = std::min(result[0] * 1000.0f, LWP_Limit);
+                // Clear sky: no infrared file, or a sky more than about 27 K colder than the air.
+                if (s_.LWP_Offset)
+                    out[0] = s_.LWP_Offset->Corrected(out[0], in.SampleElevation,
+                                                      !IRT || in.SensorIRT1 < in.SensorT - 300.0f);
                 break;
             case PS_ATN:
-                e_.Path_Delays_At(elevation, inputs_.data(), out.data());
+                // As Path_Delays_At: the wet delay from the column, the dry one from the pressure.
+                out[0] = 6.5f * result[0];
+                out[1] = static_cast<float>(2.28 * in.SensorP * e_.Air_Mass(in.SampleElevation));
+                out[2] = out[0] + out[1];
                 break;
             default:
-                e_.Profile(slot, out.data(), inputs_.data(), false);
+                std::copy(result, result + Value_Count(), out.begin());
                 break;
         }
         const int n = Value_Count();
         for (int k = 0; k < n; ++k) sums_[static_cast<std::size_t>(k)] += out[static_cast<std::size_t>(k)];
-        if (rh_) {
-            std::array<float, rs::NNOutputsMax> rh{};
-            e_.Profile(PS_RHP, rh.data(), rhInputs_.data(), false);
-            for (int k = 0; k < rhLevels_; ++k)
-                rhSums_[static_cast<std::size_t>(k)] += rh[static_cast<std::size_t>(k)];
-        }
+        if (rh)
+            for (int k = 0; k < rhLevels_; ++k) rhSums_[static_cast<std::size_t>(k)] += rh[k];
     }
 
     int Value_Count() const { return product_.Profile ? levels_ : s_.Product_Slot == PS_ATN ? 3 : 1; }
@@ -554,6 +617,9 @@ class Run {
     std::int64_t integration_ = 1, processed_ = 0;
     Transform_Quality quality_;
     std::array<float, rs::MaxFreq> inputs_{}, rhInputs_{};
+    std::vector<Pending> pending_;
+    std::vector<Retrieval_Inputs> batchInputs_;
+    std::vector<float> batchChannels_, batchRH_, batchOut_, batchRHOut_;
     std::array<float, Max_Levels> sums_{}, rhSums_{}, last_{}, lastRH_{};
     std::int32_t worst_ = 1;
     std::uint8_t code_ = 1;
@@ -586,6 +652,9 @@ void Follow_Ups(const Settings& s, const Retrieval_Set& set, Result& r) {
         if (Exists(temperatures) && !relative_humidity::Add_Block(target, temperatures))
             r.Notes.push_back("No relative humidity added: the temperature profile file holds no profiles!");
     }
+    // The stability indices of the period, once both its humidity and temperature profiles exist.
+    if ((s.Product_Slot == PS_HPT || s.Product_Slot == PS_TPT) && Create_Stability_File(target))
+        r.Further_Files.push_back(Stability_Base_Name(target) + ".STA");
 }
 
 Result Refused(Outcome what, std::string message) {

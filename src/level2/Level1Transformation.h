@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "level2/ClearSkyOffset.h"
 #include "level2/O2LineShift.h"
 
 class Retrieval_Evaluator;
@@ -37,6 +38,9 @@ struct Settings {
     // and its profiles go into the file's relative-humidity block.
     bool Relative_Humidity_Retrieval = false;
     o2shift::Shifts O2_Shifts{};
+    // Liquid water path: the clear-sky offset learnt from the samples and taken off each (the
+    // batch transformation's; the window's transformation has none).
+    lwp_offset::Learner* LWP_Offset = nullptr;
 };
 
 // Companion mask bits.

@@ -3,7 +3,6 @@
 // sample, averaged over their objects' counts, graded by the spectral quality and handed over.
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 #include "files/Files.h"
 #include "level2/TLevel2Process.h"
@@ -18,12 +17,8 @@ namespace {
 
 constexpr std::int32_t Contents_Infrared = 0x40;
 constexpr std::uint8_t Request_New_Sample = 0x02;
-// A zenith sample lies within this many degrees of 90.
-constexpr float Zenith_Window = 5.0f;
 // A rejected average at this elevation or above re-sends the previous value.
 constexpr float Quality_Elevation = 70.0f;
-constexpr float No_Offset = -1000.0f;
-constexpr float Largest_Stored_Offset = 500.0f;
 
 std::string Offset_File() {
     return (Form1 ? Form1->ProgramDir : std::string()) + "LWP.OFF";
@@ -55,23 +50,11 @@ void TLevel2Process::Process_LWP() {
         ++Column_Values_Refused;
         return;
     }
-    if (std::fabs(90.0f - Elevation) < Zenith_Window) {
-        // Clear sky: no infrared reading, or a sky more than about 27 K colder than the air.
-        const bool infrared = (RAD.Sample_Contents[0] & Contents_Infrared) != 0;
-        if (!infrared || SensorIRT1 < SensorT - 300.0f) {
-            const float candidate = Clear_Sky_LWP_Offset(lwp);
-            if (candidate > -Largest_Stored_Offset) {
-                LWP_Offset = candidate;
-                LWP_Offset_Changed = 1;
-            }
-        } else {
-            LWP_Ring_Count = 0;
-        }
-        if (lwp - LWP_Offset < -5.0f) {
-            LWP_Offset = lwp + 5.0f;
-            LWP_Offset_Changed = 1;
-        }
-    }
+    // Clear sky: no infrared reading, or a sky more than about 27 K colder than the air.
+    const bool infrared = (RAD.Sample_Contents[0] & Contents_Infrared) != 0;
+    if (lwp_offset::Learn(LWP_Ring, LWP_Noise_Limit, LWP_Offset, lwp, Elevation,
+                          !infrared || SensorIRT1 < SensorT - 300.0f))
+        LWP_Offset_Changed = 1;
     // With the correction off the raw value is delivered; the learnt offset is kept, so that
     // switching it off does not overwrite LWP.OFF with 0.
     Sum_LWP += lwp - (LWPOffsetOn ? LWP_Offset : 0.0f);
@@ -151,15 +134,7 @@ bool TLevel2Process::Keeps_Average(int slot, std::uint8_t& flag) {
 }
 
 float TLevel2Process::Clear_Sky_LWP_Offset(float lwp) {
-    const std::size_t size = LWP_Ring.size();
-    LWP_Ring[static_cast<std::size_t>(LWP_Ring_Count) % size] = lwp;
-    ++LWP_Ring_Count;
-    if (LWP_Ring_Count < static_cast<std::int32_t>(size)) return No_Offset;
-    const float mean =
-        std::accumulate(LWP_Ring.begin(), LWP_Ring.end(), 0.0f) * (1.0f / static_cast<float>(size));
-    float spread = 0;
-    for (float v : LWP_Ring) spread = std::max(spread, std::fabs(v - mean));
-    return spread <= LWP_Noise_Limit ? mean : No_Offset;
+    return lwp_offset::Candidate(LWP_Ring, LWP_Noise_Limit, lwp);
 }
 
 void TLevel2Process::Get_LWP_Offset() {
@@ -178,7 +153,7 @@ void TLevel2Process::Get_LWP_Offset() {
 
 void TLevel2Process::Write_LWP_Offset(float offset) {
     static const std::string context = "Level2Processing --> TLevel2Process::Write_LWP_Offset";
-    if (!(std::fabs(offset) < Largest_Stored_Offset)) return;
+    if (!(std::fabs(offset) < lwp_offset::Largest_Stored_Offset)) return;
     const int handle = FileStore.safe_open(context, Offset_File(), "w+b");
     if (handle < 0) return;
     FileStore.safe_write(context, &offset, 4, 1, handle);

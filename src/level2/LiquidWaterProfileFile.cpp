@@ -98,8 +98,9 @@ struct Inputs {
     std::size_t MET_Values = 3;
 };
 
-std::string Open_Inputs(const std::string& base, const std::string& shortName, bool metRequired, Inputs& in) {
+std::string Open_Inputs(const LPR_Names& names, const std::string& shortName, bool metRequired, Inputs& in) {
     const char* s = shortName.c_str();
+    std::string base = names.Level1_Base;
     if (metRequired) {
         const std::string name = base + ".MET";
         const bool current = probes::Check_File_Existence(name, FileCode::MET);
@@ -112,6 +113,7 @@ std::string Open_Inputs(const std::string& base, const std::string& shortName, b
             return Sprintf("%s.MET required but not found!", s);
         in.Use_MET = true;
     }
+    base = names.Product_Base;
     if (!probes::Check_File_Existence(base + ".CBH", FileCode::CBH) || !Read(base + ".CBH", in.CBH.Bytes) ||
         !in.CBH.Frame(20, 9))
         return Sprintf("%s.CBH required but not found!", s);
@@ -119,6 +121,7 @@ std::string Open_Inputs(const std::string& base, const std::string& shortName, b
         !in.LWP.Frame(24, 13))
         return Sprintf("%s.LWP required but not found!", s);
     in.LWP.Time_Reference = Head(in.LWP, 16).i32();
+    base = names.Level1_Base;
     if (probes::Check_File_Existence(base + ".BRT", FileCode::BRT) && Read(base + ".BRT", in.BRT.Bytes) &&
         Frame_Channels(in.BRT, true)) {
         in.Use_BRT = true;
@@ -132,9 +135,10 @@ std::string Open_Inputs(const std::string& base, const std::string& shortName, b
     return {};
 }
 
-std::string Check_Frequencies(const Retrieval_Set& set, const Inputs& in, const std::string& shortName) {
-    const std::span<const float> ret(set.Freq[PS_LWP],
-                                     static_cast<std::size_t>(std::clamp(set.NFreq[PS_LWP], 0, rs::MaxFreq)));
+std::string Check_Frequencies(const Retrieval_Set& set, int slot, const Inputs& in,
+                              const std::string& shortName) {
+    const std::span<const float> ret(set.Freq[slot],
+                                     static_cast<std::size_t>(std::clamp(set.NFreq[slot], 0, rs::MaxFreq)));
     const auto need = static_cast<int>(ret.size());
     const char* s = shortName.c_str();
     if (in.Use_BRT)
@@ -158,22 +162,29 @@ std::int32_t Advance(Series& s, std::int32_t t) {
 }  // namespace
 
 LPR_Result Generate_LPR(Retrieval_Evaluator& e, const std::string& level1, bool metRequired) {
-    LPR_Result result;
-    const Retrieval_Set* set = e.Set();
     const std::size_t slash = level1.find_last_of("/\\");
     const std::size_t dot = level1.find_last_of('.');
     const std::string base =
         dot != std::string::npos && level1.size() - dot <= 5 && (slash == std::string::npos || dot > slash)
             ? level1.substr(0, dot)
             : level1;
+    return Generate_LPR(e, LPR_Names{base, base, PS_LWP}, metRequired);
+}
+
+LPR_Result Generate_LPR(Retrieval_Evaluator& e, const LPR_Names& names, bool metRequired) {
+    LPR_Result result;
+    const Retrieval_Set* set = e.Set();
+    const int slot = std::clamp(names.Slot, 0, rs::CoefSlots - 1);
+    const std::string& base = names.Product_Base;
+    const std::size_t slash = base.find_last_of("/\\");
     const std::string shortName = base.substr(slash == std::string::npos ? 0 : slash + 1).substr(0, 100);
-    if (!set || set->RetType[PS_LWP] < 0) {
+    if (!set || set->RetType[slot] < 0) {
         result.Message = "No retrieval loaded for this product. Operation aborted!";
         return result;
     }
     Inputs in;
-    result.Message = Open_Inputs(base, shortName, metRequired, in);
-    if (result.Message.empty()) result.Message = Check_Frequencies(*set, in, shortName);
+    result.Message = Open_Inputs(names, shortName, metRequired, in);
+    if (result.Message.empty()) result.Message = Check_Frequencies(*set, slot, in, shortName);
     if (!result.Message.empty()) return result;
 
     float l0 = 0.0f;
@@ -237,11 +248,12 @@ LPR_Result Generate_LPR(Retrieval_Evaluator& e, const std::string& level1, bool 
               dO < Partner_Seconds) ||
             i == 0)
             continue;
-        for (int j = 0; j < std::clamp(set->NFreq[PS_LWP], 0, rs::MaxFreq); ++j)
+        for (int j = 0; j < std::clamp(set->NFreq[slot], 0, rs::MaxFreq); ++j)
             for (std::size_t k = 0; k < frequencies.size(); ++k)
-                if (std::fabs(set->Freq[PS_LWP][j] - frequencies[k]) < Input_Match)
+                if (std::fabs(set->Freq[slot][j] - frequencies[k]) < Input_Match)
                     inputs[static_cast<std::size_t>(j)] = tb[k];
-        const float content = e.Liquid_Water_Path_At(90.0f, inputs.data()) / 1000.0f;
+        // The slot's column as a liquid water path (g/m2), back in g/m3.
+        const float content = e.Column_At(slot, 90.0f, inputs.data()) * 1000.0f / 1000.0f;
         std::array<float, profile_file::Max_Levels> values{};
         if (lwp >= Least_Path && content >= Least_Content && jump < Largest_Jump) {
             // The shape starts 20 m below the cloud base, lifted by the whole metres it would
@@ -275,7 +287,7 @@ LPR_Result Generate_LPR(Retrieval_Evaluator& e, const std::string& level1, bool 
         .f32(lo)
         .f32(hi)
         .i32(in.LWP.Time_Reference)
-        .i32(set->RetType[PS_LWP])
+        .i32(set->RetType[slot])
         .i32(Levels);
     for (std::int32_t a : grid) head.i32(a);
     result.Stored = profile_file::Publish(Context, result.File, head.data() + body.data());

@@ -24,4 +24,13 @@ struct LPR_Result {
 // 0 of the evaluator's set; the caller holds the set's lock.
 LPR_Result Generate_LPR(Retrieval_Evaluator& evaluator, const std::string& level1, bool metRequired);
 
+// Where the files are when the level-1 and the level-2 files of a measurement have different base
+// names (the batch transformation's output prefix), and the slot that holds the LWM retrieval.
+struct LPR_Names {
+    std::string Level1_Base;   // the BRT (or WVL and OLC) and MET files
+    std::string Product_Base;  // the CBH and LWP files, and the LPR file made
+    int Slot = 0;
+};
+LPR_Result Generate_LPR(Retrieval_Evaluator& evaluator, const LPR_Names& names, bool metRequired);
+
 }  // namespace lpr

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "level2/TTransTBtoAD.h"
+#include "link/Radiometer.h"
 #include "platform/DirectoryEntries.h"
 #include "platform/MainThread.h"
 #include "shell/TForm1.h"
@@ -35,6 +36,7 @@ class Batch_Worker : public plat::Thread {
         retrievals_.AutoRetNames = names;
         retrievals_.Set_Default_Tmr();
         retrievals_.Load_Retrievals();
+        lwpOffset_.Noise_Limit = RAD.Radiometer_Type[0] == 9 ? 4.0f : 8.0f;
     }
 
   protected:
@@ -46,7 +48,7 @@ class Batch_Worker : public plat::Thread {
             const batch::Base_Item& item = (*shared_.Items)[i];
             shared_.Status(item.Base);
             batch::Batch_Result r =
-                batch::Generate_LV2_Files(retrievals_, item, *shared_.Config, shared_.Stop);
+                batch::Generate_LV2_Files(retrievals_, item, *shared_.Config, shared_.Stop, &lwpOffset_);
             {
                 std::lock_guard<std::mutex> g(shared_.Lock);
                 shared_.Files.insert(shared_.Files.end(), r.Files.begin(), r.Files.end());
@@ -59,6 +61,8 @@ class Batch_Worker : public plat::Thread {
   private:
     Shared& shared_;
     Batch_Retrievals retrievals_;
+    // Learnt over the base names this worker takes, in their order.
+    lwp_offset::Learner lwpOffset_;
 };
 
 }  // namespace

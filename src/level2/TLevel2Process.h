@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "level2/ClearSkyOffset.h"
 #include "platform/Thread.h"
 #include "retrieval/Level2Retrievals.h"
 
@@ -145,8 +146,7 @@ class TLevel2Process : public plat::Thread, public Level2_Retrievals {
     // LWP.OFF) while it is not.
     float LWP_Offset = 0;
     std::uint8_t LWP_Offset_Changed = 0;  // learnt during a run: written at the next reset
-    std::array<float, 600> LWP_Ring{};
-    std::int32_t LWP_Ring_Count = 0;
+    lwp_offset::Ring LWP_Ring;
     float LWP_Noise_Limit = 0;
     // Retrieval results that were not finite numbers: left out of their averages.
     std::atomic<std::int32_t> Column_Values_Refused{0};

@@ -77,8 +77,12 @@ void Retrieval_Evaluator::Neural_Network(int slot, int block, const float* chann
 
 void Retrieval_Evaluator::NN_Input_Vector(int slot, const float* channels, float* x) const {
     const Retrieval_Set* set = Evaluated_Set();
-    if (!set || slot < 0 || slot >= rs::Slots) return;
-    const Retrieval_Set& s = *set;
+    if (set) NN_Input_Vector_Of(*set, slot, *this, Infrared_Channel_2(), Sample_Time(), channels, x);
+}
+
+void Retrieval_Evaluator::NN_Input_Vector_Of(const Retrieval_Set& s, int slot, const Retrieval_Inputs& in,
+                                             float irt2, std::int32_t time, const float* channels, float* x) {
+    if (slot < 0 || slot >= rs::Slots) return;
     const int n = s.NAng[slot], F = s.NFreq[slot];
     const bool scan = Scan_Form(slot, n);
     const int tb = scan ? n * F : F;
@@ -91,13 +95,13 @@ void Retrieval_Evaluator::NN_Input_Vector(int slot, const float* channels, float
     } else {
         for (int f = 0; f < F; ++f) x[next++] = channels[f];
     }
-    if (s.UseTS[slot]) x[next++] = SensorT;
-    if (s.UseHS[slot]) x[next++] = SensorRH;
-    if (s.UsePS[slot]) x[next++] = SensorP * 100.0f;
-    if (s.UseI1[slot]) x[next++] = static_cast<float>(SensorIRT1 + kKelvin);
-    if (s.UseI2[slot]) x[next++] = static_cast<float>(Infrared_Channel_2() + kKelvin);
+    if (s.UseTS[slot]) x[next++] = in.SensorT;
+    if (s.UseHS[slot]) x[next++] = in.SensorRH;
+    if (s.UsePS[slot]) x[next++] = in.SensorP * 100.0f;
+    if (s.UseI1[slot]) x[next++] = static_cast<float>(in.SensorIRT1 + kKelvin);
+    if (s.UseI2[slot]) x[next++] = static_cast<float>(irt2 + kKelvin);
     if (s.UseDY[slot]) {
-        Day_Of_Year_Terms(Sample_Time(), x + next);
+        Day_Of_Year_Terms(time, x + next);
         next += 2;
     }
 }

@@ -7,15 +7,8 @@
 #include <cmath>
 
 #include "platform/CalendarTime.h"
+#include "retrieval/EvaluatorTerms.h"
 #include "shell/TForm1.h"
-
-struct Retrieval_Evaluator::Terms {
-    double x[5] = {};   // the switched-on terms of TS, HS, PS, I1, I2, in this order
-    double x2[5] = {};  // their squares
-    int n = 0;
-    bool dy = false;
-    double c = 0, s = 0;  // the seasonal pair
-};
 
 namespace {
 
@@ -118,26 +111,32 @@ void Retrieval_Evaluator::Day_Of_Year_Terms(std::int32_t time, float* terms) {
 }
 
 Retrieval_Evaluator::Terms Retrieval_Evaluator::Sensor_Terms(const Retrieval_Set& s, int slot) const {
+    return Sensor_Terms_Of(s, slot, *this, Infrared_Channel_2(), Sample_Time());
+}
+
+Retrieval_Evaluator::Terms Retrieval_Evaluator::Sensor_Terms_Of(const Retrieval_Set& s, int slot,
+                                                                const Retrieval_Inputs& in, float irt2,
+                                                                std::int32_t time) {
     Terms t;
     auto add = [&t](double x, double x2) {
         t.x[t.n] = x;
         t.x2[t.n] = x2;
         ++t.n;
     };
-    if (s.UseTS[slot]) add(SensorT, static_cast<double>(SensorT) * SensorT);
-    if (s.UseHS[slot]) add(SensorRH, static_cast<double>(SensorRH) * SensorRH);
-    if (s.UsePS[slot]) add(SensorP * 100.0, static_cast<double>(SensorP) * SensorP * 10000.0);
+    if (s.UseTS[slot]) add(in.SensorT, static_cast<double>(in.SensorT) * in.SensorT);
+    if (s.UseHS[slot]) add(in.SensorRH, static_cast<double>(in.SensorRH) * in.SensorRH);
+    if (s.UsePS[slot]) add(in.SensorP * 100.0, static_cast<double>(in.SensorP) * in.SensorP * 10000.0);
     if (s.UseI1[slot]) {
-        const double k = SensorIRT1 + kKelvin;
+        const double k = in.SensorIRT1 + kKelvin;
         add(k, k * k);
     }
     if (s.UseI2[slot]) {
-        const double k = Infrared_Channel_2() + kKelvin;
+        const double k = irt2 + kKelvin;
         add(k, k * k);
     }
     if (s.UseDY[slot]) {
         float terms[2];
-        Day_Of_Year_Terms(Sample_Time(), terms);
+        Day_Of_Year_Terms(time, terms);
         t.dy = true;
         t.c = terms[0];
         t.s = terms[1];

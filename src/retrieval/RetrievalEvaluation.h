@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "retrieval/RetrievalSet.h"
 
@@ -34,6 +35,21 @@ struct Evaluator_Variant {
 };
 
 enum class Attenuation_Result { Done, Floating_Point_Error };
+
+// The instruction sets the batch evaluation can run on; each gives the same numbers.
+enum class Batch_ISA { Baseline, AVX2, AVX512 };
+
+// Samples evaluated together: sample i has its inputs in Inputs[i] (sensors, time and elevation
+// as the owner's own fields hold them for one sample), its channel values from
+// Channels + i * Stride and its results into Out + i * OutStride.
+struct Sample_Batch {
+    int Count = 0;
+    const Retrieval_Inputs* Inputs = nullptr;
+    const float* Channels = nullptr;
+    int Stride = 0;
+    float* Out = nullptr;
+    int OutStride = 0;
+};
 
 class Retrieval_Evaluator : public Retrieval_Inputs {
   public:
@@ -101,6 +117,19 @@ class Retrieval_Evaluator : public Retrieval_Inputs {
     void Apply_SPC_Retrieval_Angle(float* out, const float* channels, int angle_index) const;
     void Apply_SPC_Retrieval(float* out, const float* channels) const;
 
+    // ---- Many samples at once (the stored-file transformations). The samples are independent:
+    // they are evaluated side by side, lane by lane, each with exactly the arithmetic of the
+    // one-sample evaluators above, so every result equals the one-sample result bit for bit. The
+    // infrared channel 2 and the sample time come from each sample's inputs. The owner's own
+    // input fields are left as the last sample of the batch sets them.
+    static bool ISA_Available(Batch_ISA isa);
+    // The widest available one, unless narrowed by Limit_Batch_ISA.
+    static Batch_ISA Best_ISA();
+    static void Limit_Batch_ISA(Batch_ISA widest);
+    void Profile_Batch(int slot, const Sample_Batch& b, Batch_ISA isa = Best_ISA());
+    // Column values at each sample's SampleElevation (as Column_At) into Out[i * OutStride].
+    void Column_Batch(int slot, const Sample_Batch& b, Batch_ISA isa = Best_ISA());
+
     // ---- Tmr and attenuation (the thread copies)
     void Set_Default_Tmr();
     float Tmr_Regression(int k) const;
@@ -123,6 +152,17 @@ class Retrieval_Evaluator : public Retrieval_Inputs {
   private:
     struct Terms;
     Terms Sensor_Terms(const Retrieval_Set& s, int slot) const;
+    static Terms Sensor_Terms_Of(const Retrieval_Set& s, int slot, const Retrieval_Inputs& in, float irt2,
+                                 std::int32_t time);
+    static void NN_Input_Vector_Of(const Retrieval_Set& s, int slot, const Retrieval_Inputs& in, float irt2,
+                                   std::int32_t time, const float* channels, float* x);
+    void Regression_Batch(int slot, int first, int count, const Sample_Batch& b,
+                          const std::vector<int>& samples, bool quadratic, Batch_ISA isa,
+                          float* const* out) const;
+    void Network_Batch(int slot, int block, const Sample_Batch& b, const std::vector<int>& samples,
+                       Batch_ISA isa, float* const* out) const;
+    // The per-sample fields of one sample's inputs into the owner's own.
+    void Take_Sample(const Retrieval_Inputs& in);
     void Regression(int slot, int angle_index, float* out, const float* channels, bool quadratic) const;
     float Tmr_At(const Retrieval_Set& s, int k) const;
 

@@ -177,7 +177,7 @@ TEST_F(Level2ColumnsTest, TheClearSkyOffsetIsLearntFrom600QuietZenithSamplesInAR
     for (const auto& e : elevations) {
         SCOPED_TRACE(e.what);
         level2.LWP_Offset = 0;
-        level2.LWP_Ring_Count = 0;
+        level2.LWP_Ring.Count = 0;
         for (int k = 0; k < 600; ++k) Zenith_LWP(20.0f + (k % 2 ? 3.0f : -3.0f), e.elevation);
         EXPECT_NEAR(level2.LWP_Offset, e.learns ? 20.0f : 0.0f, 1e-3);
     }
@@ -185,7 +185,7 @@ TEST_F(Level2ColumnsTest, TheClearSkyOffsetIsLearntFrom600QuietZenithSamplesInAR
     // 599 clear samples give nothing, the 600th the mean; a cloudy zenith sample in between (an
     // infrared sky not colder than the air by 27 K) starts the count again.
     level2.LWP_Offset = 0;
-    level2.LWP_Ring_Count = 0;
+    level2.LWP_Ring.Count = 0;
     for (int k = 0; k < 599; ++k) Zenith_LWP(12.0f);
     EXPECT_EQ(level2.LWP_Offset, 0.0f);
     infrared_ = 0x40;
@@ -193,7 +193,7 @@ TEST_F(Level2ColumnsTest, TheClearSkyOffsetIsLearntFrom600QuietZenithSamplesInAR
     level2.SensorIRT1 = -10.0f;  // only 3 K below the air: cloud
     Zenith_LWP(12.0f);
     infrared_ = 0;
-    EXPECT_EQ(level2.LWP_Ring_Count, 0);
+    EXPECT_EQ(level2.LWP_Ring.Count, 0);
     for (int k = 0; k < 599; ++k) Zenith_LWP(12.0f);
     EXPECT_EQ(level2.LWP_Offset, 0.0f);
     Zenith_LWP(12.0f);
@@ -202,7 +202,7 @@ TEST_F(Level2ColumnsTest, TheClearSkyOffsetIsLearntFrom600QuietZenithSamplesInAR
 
     // A spread above the noise limit (8 g/m2) gives no candidate.
     level2.LWP_Offset = 0;
-    level2.LWP_Ring_Count = 0;
+    level2.LWP_Ring.Count = 0;
     for (int k = 0; k < 600; ++k) Zenith_LWP(k == 300 ? 40.0f : 20.0f);
     EXPECT_EQ(level2.LWP_Offset, 0.0f);
 

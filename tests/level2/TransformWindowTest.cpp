@@ -12,7 +12,9 @@
 #include "export/AsciiFixtures.h"
 #include "level2/BatchGeneration.h"
 #include "level2/Level1Transformation.h"
+#include "level2/ProfileFile.h"
 #include "level2/TAutoTrans.h"
+#include "level2/TLevel2Process.h"
 #include "level2/TTransTBtoAD.h"
 #include "measdef/TMeasDef.h"
 #include "platform/DirectoryEntries.h"
@@ -176,6 +178,9 @@ TEST_F(TransformWindow, AnOLCFileCompletesAWVLSourceAndItsLackIsSaid) {
     Write_BRT(dir + "DAY.BRT", 40);
     ASSERT_EQ(FileStore.TransformBRT(dir + "DAY.BRT"), Export_Outcome::Written);
     ASSERT_TRUE(plat::fs::FileExists(dir + "DAY.OLC"));
+    // Another product first, so that choosing IWV loads this test's retrieval even when an
+    // earlier test left IWV chosen with its own.
+    w->LWPRB.SetChecked(true);
     w->IWVRB.SetChecked(true);
     auto run = [&](const std::string& source, const std::string& out) {
         w->BTFileName = source;
@@ -290,15 +295,15 @@ TEST_F(TransformWindow, TheBatchWritesEveryProductOfABaseNameInTheOrderTheFollow
 
     const batch::Batch_Result full = batch::Generate_LV2_Files(r, items[0], c, nullptr);
     const std::string o = dir + "S-FULL";
-    EXPECT_EQ(full.Files,
-              (std::vector<std::string>{o + ".TPB", o + ".TPC", o + ".CMP.TPC", o + ".HPC", o + ".IWV"}))
+    EXPECT_EQ(full.Files, (std::vector<std::string>{o + ".TPB", o + ".TPC", o + ".CMP.TPC", o + ".HPC",
+                                                    o + ".STA", o + ".IWV"}))
         << testing::PrintToString(full.Messages);
     EXPECT_EQ(ReadAt<std::int32_t>(ReadFileBytes(o + ".HPC"), 0), FileCode::HPC + 1);  // with its RH block
     EXPECT_EQ(ReadAt<std::int32_t>(ReadFileBytes(o + ".IWV"), 4), 3);                  // 30 samples by 10
 
     const batch::Batch_Result zen = batch::Generate_LV2_Files(r, items[1], c, nullptr);
     const std::string z = dir + "S-ZEN";
-    EXPECT_EQ(zen.Files, (std::vector<std::string>{z + ".TPC", z + ".HPC", z + ".IWV"}));
+    EXPECT_EQ(zen.Files, (std::vector<std::string>{z + ".TPC", z + ".HPC", z + ".STA", z + ".IWV"}));
 
     // A stop request before the base name leaves it without files.
     std::atomic<bool> stop{true};
@@ -309,6 +314,260 @@ TEST_F(TransformWindow, TheBatchWritesEveryProductOfABaseNameInTheOrderTheFollow
     EXPECT_TRUE(stopped.Broken);
     EXPECT_TRUE(stopped.Files.empty());
     EXPECT_TRUE(plat::fs::ListEntries(dir + "STOP/", "S-Q*").empty());
+}
+
+// The liquid water path of the batch loses the clear-sky offset: learnt once 600 quiet zenith
+// samples filled the ring, and kept for the next base name, whose first record already loses it.
+// The files of each base name are handed to the radiosonde-style export.
+TEST_F(TransformWindow, TheBatchLearnsTheClearSkyOffsetAndKeepsItForTheNextBaseName) {
+    Ret_Text t;
+    t.Line("RT=0").Line("TS=0").Line("HS=0").Line("PS=0").Line("I1=0").Line("I2=0").Line("DY=0");
+    t.List("FR=", {31.4f}).List("AG=", {90}).Section("OS=", {{0.0375f}}).Section("TL=", {{0.0f}});
+    Write_Retrieval("LWP/LWP_A.RET", t.Text());
+    plat::fs::ForceDirectories(dir + "OFF");
+    Write_BRT(dir + "OFF/A.BRT", 700);
+    Write_BRT(dir + "OFF/B.BRT", 5);
+    Batch_Retrievals r;
+    r.AutoRetNames = {"LWP_A.RET", "NONE", "NONE", "NONE", "NONE", "NONE", "NONE", "NONE"};
+    r.Set_Default_Tmr();
+    r.Load_Retrievals();
+    batch::Batch_Config c;
+    lwp_offset::Learner learner;
+    const std::vector<batch::Base_Item> items = batch::Base_Names(dir + "OFF/");
+    ASSERT_EQ(items.size(), 2u);
+    auto values = [](const std::string& file) {
+        const std::string bytes = ReadFileBytes(file);
+        std::vector<float> v;
+        for (std::int32_t i = 0; i < ReadAt<std::int32_t>(bytes, 4); ++i)
+            v.push_back(ReadAt<float>(bytes, 24 + 13 * static_cast<std::size_t>(i) + 5));
+        return v;
+    };
+    ASSERT_EQ(batch::Generate_LV2_Files(r, items[0], c, nullptr, &learner).Files,
+              std::vector<std::string>{dir + "OFF/A.LWP"});
+    const std::vector<float> a = values(dir + "OFF/A.LWP");
+    ASSERT_EQ(a.size(), 700u);
+    EXPECT_FLOAT_EQ(a[0], 37.5f);
+    EXPECT_FLOAT_EQ(a[598], 37.5f);
+    EXPECT_NEAR(a[599], 0.0f, 1e-3);  // the 600th sample fills the ring
+    EXPECT_NEAR(a[699], 0.0f, 1e-3);
+    EXPECT_NEAR(learner.Offset, 37.5f, 1e-3);
+    EXPECT_EQ(FileStore.RAOBBaseName, dir + "OFF/A");
+    batch::Generate_LV2_Files(r, items[1], c, nullptr, &learner);
+    for (float v : values(dir + "OFF/B.LWP")) EXPECT_NEAR(v, 0.0f, 1e-3);
+    EXPECT_EQ(FileStore.RAOBBaseName, dir + "OFF/B");
+    // Without a learner the values keep their offset.
+    batch::Generate_LV2_Files(r, items[1], c, nullptr);
+    EXPECT_FLOAT_EQ(values(dir + "OFF/B.LWP")[0], 37.5f);
+}
+
+// Without an attenuation retrieval the batch writes the attenuation of every channel from the Tmr
+// table, from the first sample at or after the first MET record on, each sample with the latest
+// MET record at or before it; a base name without MET gets none. With an attenuation retrieval
+// the file holds its path delays instead.
+TEST_F(TransformWindow, TheBatchWritesTheTmrAttenuationOfEveryChannelOnceTheSensorsAreKnown) {
+    const std::string d = dir + "TMR/";
+    plat::fs::ForceDirectories(d);
+    Write_BRT(d + "X.BRT", 20);
+    Write_BRT(d + "Y.BRT", 20);
+    const std::vector<Channel_Sample> met = {{T0 + 5, 0, {1000.0f, 285.0f, 60.0f}, 0},
+                                             {T0 + 12, 0, {990.0f, 280.0f, 70.0f}, 0}};
+    ascii_fixture::Write_Meteo(FileStore, d + "X.MET", 0, met);
+    Batch_Retrievals r;
+    r.Set_Default_Tmr();
+    r.Load_Retrievals();
+    const std::vector<batch::Base_Item> items = batch::Base_Names(d);
+    ASSERT_EQ(items.size(), 2u);
+    const batch::Batch_Result x = batch::Generate_LV2_Files(r, items[0], {}, nullptr);
+    ASSERT_EQ(x.Files, std::vector<std::string>{d + "X.ATN"}) << testing::PrintToString(x.Messages);
+    EXPECT_TRUE(batch::Generate_LV2_Files(r, items[1], {}, nullptr).Files.empty());
+
+    const std::string bytes = ReadFileBytes(d + "X.ATN");
+    const std::size_t n = Standard.size();
+    ASSERT_EQ(ReadAt<std::int32_t>(bytes, 0), FileCode::ATN);
+    ASSERT_EQ(ReadAt<std::int32_t>(bytes, 4), 15);
+    EXPECT_EQ(ReadAt<std::int32_t>(bytes, 12), r.RetrievalSet->TmrRetType);
+    ASSERT_EQ(ReadAt<std::int32_t>(bytes, 16), static_cast<std::int32_t>(n));
+    const std::size_t records = 20 + 12 * n, size = 9 + 4 * n;
+    ASSERT_EQ(bytes.size(), records + 15 * size);
+    // The same evaluator's attenuation of each sample with its sensors.
+    Batch_Retrievals e;
+    e.Set_Default_Tmr();
+    e.TmrAttenuationOn = 1;
+    e.SampleElevation = 90.0f;
+    std::vector<float> lo(n, 1e9f), hi(n, -1e9f);
+    for (int k = 0; k < 15; ++k) {
+        const int sample = k + 5;
+        const Channel_Sample& m = met[sample < 12 ? 0 : 1];
+        e.SensorP = m.Values[0];
+        e.SensorT = m.Values[1];
+        e.SensorRH = m.Values[2];
+        std::vector<float> expected(n);
+        ASSERT_EQ(
+            e.Attenuation(static_cast<int>(n), Standard.data(), Spectrum(sample).data(), expected.data()),
+            Attenuation_Result::Done);
+        const std::size_t at = records + static_cast<std::size_t>(k) * size;
+        EXPECT_EQ(ReadAt<std::int32_t>(bytes, at), T0 + sample);
+        for (std::size_t c = 0; c < n; ++c) {
+            EXPECT_EQ(ReadAt<float>(bytes, at + 5 + 4 * c), expected[c])
+                << "sample " << sample << " channel " << c;
+            lo[c] = std::min(lo[c], expected[c]);
+            hi[c] = std::max(hi[c], expected[c]);
+        }
+    }
+    for (std::size_t c = 0; c < n; ++c) {
+        EXPECT_EQ(ReadAt<float>(bytes, 20 + 4 * n + 4 * c), lo[c]) << c;
+        EXPECT_EQ(ReadAt<float>(bytes, 20 + 8 * n + 4 * c), hi[c]) << c;
+    }
+
+    // An attenuation retrieval of its own: its path delays take the name, not the Tmr attenuation.
+    Write_Retrieval("ATTENUATION/ATN_A.RET", IWV_Retrieval().Text());
+    Batch_Retrievals withRetrieval;
+    withRetrieval.AutoRetNames = {"NONE", "NONE", "ATN_A.RET", "NONE", "NONE", "NONE", "NONE", "NONE"};
+    withRetrieval.Set_Default_Tmr();
+    withRetrieval.Load_Retrievals();
+    EXPECT_EQ(batch::Generate_LV2_Files(withRetrieval, items[0], {}, nullptr).Files,
+              std::vector<std::string>{d + "X.ATN"});
+    EXPECT_EQ(ReadFileBytes(d + "X.ATN").size(), 24u + 20u * 21u);  // three delays and the angle
+}
+
+// The spectral retrieval gives one SPC record per brightness sample, and with the sensors known
+// the attenuation of its channels (ATS) beside that of the measured ones.
+TEST_F(TransformWindow, TheBatchWritesTheSpectrumOfEverySampleAndItsAttenuation) {
+    const std::string d = dir + "SPC/";
+    plat::fs::ForceDirectories(d);
+    Write_BRT(d + "X.BRT", 20);
+    ascii_fixture::Write_Meteo(FileStore, d + "X.MET", 0, {{T0 + 5, 0, {1000.0f, 285.0f, 60.0f}, 0}});
+    Batch_Retrievals r;
+    r.Set_Default_Tmr();
+    r.Load_Retrievals();
+    // A linear spectral retrieval of two channels into three spectrum channels, set in place.
+    Retrieval_Set& s = *r.RetrievalSet;
+    const float out[3] = {24.0f, 30.0f, 52.0f};
+    s.RetType[PS_SPC] = 0;
+    s.NFreq[PS_SPC] = 2;
+    s.Freq[PS_SPC][0] = 22.24f;
+    s.Freq[PS_SPC][1] = 31.4f;
+    s.NAng[PS_SPC] = 1;
+    s.Ang[PS_SPC][0] = 90.0f;
+    s.NAlt[PS_SPC] = 3;
+    for (int l = 0; l < 3; ++l) {
+        s.Alt[PS_SPC][l] = out[l];
+        s.AngOffset[0][0][l] = 10.0f * static_cast<float>(l + 1);
+        s.AngTBLin[0][0][l][0] = 0.5f;
+        s.AngTBLin[0][0][l][1] = 0.25f * static_cast<float>(l);
+        r.LV2SPCFrequencies[l] = out[l];
+    }
+    r.LV2SPCFrequencyCount = 3;
+    r.SPCInstalled = 1;
+    r.RetrievalUse[PS_SPC][Batch_Retrievals::Zenith] = 1;
+    r.RetrievalUse[PS_SPC][Batch_Retrievals::MetSensors] = 0;
+    const batch::Batch_Result x = batch::Generate_LV2_Files(r, batch::Base_Names(d)[0], {}, nullptr);
+    EXPECT_EQ(x.Files, (std::vector<std::string>{d + "X.SPC", d + "X.ATN", d + "X.ATS"}));
+    const std::string spc = ReadFileBytes(d + "X.SPC"), ats = ReadFileBytes(d + "X.ATS");
+    ASSERT_EQ(ReadAt<std::int32_t>(spc, 4), 20);
+    ASSERT_EQ(spc.size(), 16u + 12u * 3u + 20u * 21u);
+    EXPECT_EQ(ReadAt<std::int32_t>(ats, 0), FileCode::ATS);
+    EXPECT_EQ(ReadAt<std::int32_t>(ats, 4), 15);
+    for (int k = 0; k < 20; ++k) {
+        const std::vector<float> tb = Spectrum(k);
+        const std::size_t at = 16 + 36 + 21 * static_cast<std::size_t>(k);
+        EXPECT_EQ(ReadAt<std::int32_t>(spc, at), T0 + k);
+        for (int l = 0; l < 3; ++l)
+            EXPECT_FLOAT_EQ(
+                ReadAt<float>(spc, at + 5 + 4 * static_cast<std::size_t>(l)),
+                10.0f * static_cast<float>(l + 1) + 0.5f * tb[0] + 0.25f * static_cast<float>(l) * tb[6]);
+        EXPECT_EQ(ReadAt<float>(spc, at + 17), 90.0f);
+    }
+}
+
+// The cloud base height of every infrared sample from the latest temperature profile at or before
+// it; samples before the first profile get no record.
+TEST_F(TransformWindow, TheBatchWritesTheCloudBaseOfEachInfraredSampleFromTheLatestProfile) {
+    const std::string d = dir + "CBH/";
+    plat::fs::ForceDirectories(d);
+    Write_Retrieval("TPROFILE_TROP/TPT_A.RET",
+                    Profile_Retrieval(0, {51.26f, 54.94f}, {0, 1000, 3000}).Text());
+    Write_BRT(d + "X.BRT", 30);
+    const std::vector<Channel_Sample> ir = {{T0 - 5, 0, {-20.0f}, 90.0f},
+                                            {T0 + 3, 0, {-20.0f}, 90.0f},
+                                            {T0 + 15, 1, {-8.5f}, 90.0f},
+                                            {T0 + 25, 0, {5.25f}, 90.0f}};
+    ascii_fixture::Write_Infrared(FileStore, d + "X.IRT", {10.5f}, ir);
+    Batch_Retrievals r;
+    r.AutoRetNames = {"NONE", "NONE", "NONE", "NONE", "NONE", "TPT_A.RET", "NONE", "NONE"};
+    r.Set_Default_Tmr();
+    r.Load_Retrievals();
+    batch::Batch_Config c;
+    c.Int_TPT = 10;  // profiles at samples 10, 20 and 30
+    const batch::Batch_Result x = batch::Generate_LV2_Files(r, batch::Base_Names(d)[0], c, nullptr);
+    EXPECT_EQ(x.Files, (std::vector<std::string>{d + "X.TPC", d + "X.CBH"}))
+        << testing::PrintToString(x.Messages);
+    profile_file::Profiles tpc;
+    ASSERT_TRUE(profile_file::Read("test", d + "X.TPC", tpc));
+    ASSERT_EQ(tpc.Count(), 3);
+    const std::vector<float> heights(tpc.Altitudes.begin(), tpc.Altitudes.end());
+    const std::string cbh = ReadFileBytes(d + "X.CBH");
+    ASSERT_EQ(ReadAt<std::int32_t>(cbh, 0), FileCode::CBH);
+    ASSERT_EQ(ReadAt<std::int32_t>(cbh, 4), 2);
+    ASSERT_EQ(cbh.size(), 20u + 2u * 9u);
+    for (int k = 0; k < 2; ++k) {
+        const std::size_t at = 20 + 9 * static_cast<std::size_t>(k);
+        const Channel_Sample& s = ir[static_cast<std::size_t>(k + 2)];
+        EXPECT_EQ(ReadAt<std::int32_t>(cbh, at), s.Time);
+        EXPECT_EQ(static_cast<int>(static_cast<std::uint8_t>(cbh[at + 4])), s.Flag);
+        EXPECT_EQ(ReadAt<float>(cbh, at + 5), TLevel2Process::Calc_Cloud_Base_Height(
+                                                  s.Values[0], tpc.Record(k), heights.data(), tpc.Levels()));
+    }
+}
+
+// With an LWM retrieval beside the LWP one, the liquid water profile follows the cloud base and
+// the liquid water path of the base name; the product files carry the run's prefix while the
+// level-1 files keep their own name.
+TEST_F(TransformWindow, TheBatchWritesTheLiquidWaterProfileFromTheProductsOfItsBaseName) {
+    const std::string d = dir + "LPR/";
+    plat::fs::ForceDirectories(d);
+    Write_Retrieval("TPROFILE_TROP/TPT_A.RET",
+                    Profile_Retrieval(0, {51.26f, 54.94f}, {0, 1000, 3000}).Text());
+    auto column = [](float offset) {
+        Ret_Text t;
+        t.Line("RT=0").Line("TS=0").Line("HS=0").Line("PS=0").Line("I1=0").Line("I2=0").Line("DY=0");
+        return t.List("FR=", {31.4f})
+            .List("AG=", {90})
+            .Section("OS=", {{offset}})
+            .Section("TL=", {{0.0f}})
+            .Text();
+    };
+    Write_Retrieval("LWP/LWP_A.RET", column(0.25f));  // 250 g/m2
+    Write_Retrieval("LWP/LWM_A.RET", column(0.5f));   // 0.5 g/m3
+    Write_BRT(d + "X.BRT", 30);
+    std::vector<Channel_Sample> ir;
+    for (int k = 0; k < 6; ++k) ir.push_back({T0 + 10 + 3 * k, 0, {-1.0f}, 90.0f});
+    ascii_fixture::Write_Infrared(FileStore, d + "X.IRT", {10.5f}, ir);
+    Batch_Retrievals r;
+    r.AutoRetNames = {"LWP_A.RET", "NONE", "NONE", "NONE", "NONE", "TPT_A.RET", "NONE", "NONE"};
+    r.Set_Default_Tmr();
+    r.Load_Retrievals();
+    ASSERT_TRUE(r.LWMInstalled);
+    batch::Batch_Config c;
+    c.BaseName = "S";
+    c.Int_TPT = 10;
+    const batch::Batch_Result x = batch::Generate_LV2_Files(r, batch::Base_Names(d)[0], c, nullptr);
+    const std::string o = d + "S-X";
+    EXPECT_EQ(x.Files, (std::vector<std::string>{o + ".TPC", o + ".LWP", o + ".CBH", o + ".LPR"}))
+        << testing::PrintToString(x.Messages);
+    const std::string lpr = ReadFileBytes(o + ".LPR");
+    ASSERT_GE(lpr.size(), 28u);
+    EXPECT_EQ(ReadAt<std::int32_t>(lpr, 0), FileCode::LPR);
+    // Every cloud base sample but the first has its partners: the cloud base file holds the four
+    // from the first profile on.
+    EXPECT_EQ(ReadAt<std::int32_t>(lpr, 4), ReadAt<std::int32_t>(ReadFileBytes(o + ".CBH"), 4) - 1);
+    EXPECT_EQ(ReadAt<std::int32_t>(lpr, 20), 0);  // the LWM retrieval's type
+    const std::int32_t levels = ReadAt<std::int32_t>(lpr, 24);
+    float most = 0;
+    for (std::int32_t l = 0; l < levels; ++l)
+        most = std::max(most, ReadAt<float>(lpr, 28 + 4 * static_cast<std::size_t>(levels) + 5 +
+                                                     4 * static_cast<std::size_t>(l)));
+    EXPECT_GT(most, 0.0f) << "the first profile holds the cloud's water";
 }
 
 }  // namespace
