@@ -716,6 +716,28 @@ void Canvas::ClearClip() {
     hasClip_ = false;
 }
 
+void Canvas::PutPixels(int x, int y, int width, int height, const Color* pixels, std::ptrdiff_t xStride,
+                       std::ptrdiff_t yStride) {
+    if (!pixels || width <= 0 || height <= 0) return;
+    Surface t = OpenSurface(image_, hasClip_, clip_);
+    if (!t.Ok()) return;
+    const Box dst = Box{x, y, Sat(std::int64_t{x} + width), Sat(std::int64_t{y} + height)}.Intersect(t.clip);
+    if (dst.Empty()) return;
+    // Row by row through the picture, which keeps its rows whole in memory. A plain colour (no
+    // system colour, not None) only changes its byte order.
+    for (int yy = dst.t; yy < dst.b; ++yy) {
+        const Color* from = pixels + (yy - y) * yStride + (dst.l - x) * xStride;
+        QRgb* to = &t.At(dst.l, yy);
+        for (int xx = dst.l; xx < dst.r; ++xx, from += xStride, ++to) {
+            const Color c = *from;
+            if ((c & 0xFF000000u) == 0)
+                *to = 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+            else if (c != colors::None)
+                *to = ToQRgb(c);
+        }
+    }
+}
+
 void Canvas::CopyFrom(int x, int y, const Canvas& source, const Rect& sourceRect) {
     if (source.image_) CopyFrom(x, y, *source.image_, sourceRect);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
+#include <limits>
 #include <vector>
 
 #include "files/Files.h"
@@ -24,7 +25,9 @@ constexpr int Most_Bands = 4 * Palette_Colours;  // a guard: a pair never needs 
 Colour_Scale Colour_Scale::For(double lo, double hi) {
     double span = hi - lo;
     if (!(span > 0)) span = 2.0;
-    return {lo, 53.95 / span};
+    Colour_Scale s{lo, 53.95 / span};
+    for (int i = 0; i <= Palette_Colours; ++i) s.Step_Start[static_cast<std::size_t>(i)] = lo + i / s.Factor;
+    return s;
 }
 
 int Colour_Scale::Index(double v) const {
@@ -94,8 +97,80 @@ int Field_Axis::Y_Of(const Chart_Geometry& g, double position) const {
     return g.Field_Height() - Plot_Pixel((position - Low) * PixelsPerUnit);
 }
 
-plat::Color Fill_Pair(plat::Canvas& c, const Chart_Geometry& g, int x0, int x1, const Field_Axis& axis, int k,
-                      std::span<const float> values, const Colour_Scale& scale) {
+Field_Painter::Field_Painter(plat::Canvas& c, const Chart_Geometry& g, bool gather)
+    : c_(c), height_(std::max(g.Field_Height(), 0)), gather_(gather && height_ > 0) {}
+
+void Field_Painter::Begin_Column(int x0, int x1) {
+    if (!gather_ || x1 <= x0) return;
+    if (!active_ || x1 > first_ + Strip_Width) {
+        Flush();
+        if (x1 - x0 > Strip_Width) return;  // filled straight into the picture
+        active_ = true;
+        first_ = x0;
+        strip_.assign(static_cast<std::size_t>(Strip_Width) * static_cast<std::size_t>(height_),
+                      plat::colors::None);
+    }
+    queue_.push_back({x0, 0, x1, 0, true});
+}
+
+void Field_Painter::Band(int x0, int x1, int top, int bottom, plat::Color colour) {
+    if (!active_) {
+        c_.Brush.Style = plat::BrushStyle::Solid;
+        c_.Brush.Color = colour;
+        c_.FillRect({x0, top, x1, bottom});
+        return;
+    }
+    top = std::max(top, 0);
+    bottom = std::min(bottom, height_);
+    if (top >= bottom) return;
+    for (int x = std::max(x0, first_); x < std::min(x1, first_ + Strip_Width); ++x)
+        std::fill_n(strip_.begin() + static_cast<std::ptrdiff_t>(x - first_) * height_ + top, bottom - top,
+                    colour);
+}
+
+void Field_Painter::Draw_Line(const Gathered_Line& l) {
+    c_.Pen = plat::Pen{};
+    c_.MoveTo(l.X0, l.Y0);
+    c_.LineTo(l.X1, l.Y1);
+}
+
+void Field_Painter::Line(int x0, int y0, int x1, int y1) {
+    if (active_)
+        queue_.push_back({x0, y0, x1, y1, false});
+    else
+        Draw_Line({x0, y0, x1, y1, false});
+}
+
+void Field_Painter::Flush() {
+    if (!active_) return;
+    active_ = false;
+    c_.PutPixels(first_, 0, Strip_Width, height_, strip_.data(), height_, 1);
+    // The lines in their order; a fill's first column is written again over the lines given
+    // before that fill, which it covered when drawn band by band (lines end at the column where
+    // the next fill starts).
+    int reach = -1, top = height_, bottom = -1;  // what the lines since the last fill touched
+    for (const Gathered_Line& l : queue_) {
+        if (!l.Fill_Start) {
+            Draw_Line(l);
+            reach = std::max({reach, l.X0, l.X1});
+            top = std::min({top, l.Y0, l.Y1});
+            bottom = std::max({bottom, l.Y0, l.Y1});
+            continue;
+        }
+        const int from = std::max(top, 0), to = std::min(bottom, height_ - 1);
+        if (reach >= l.X0 && from <= to)
+            c_.PutPixels(l.X0, from, 1, to - from + 1,
+                         strip_.data() + static_cast<std::ptrdiff_t>(l.X0 - first_) * height_ + from, height_,
+                         1);
+        reach = -1;
+        top = height_;
+        bottom = -1;
+    }
+    queue_.clear();
+}
+
+plat::Color Fill_Pair(Field_Painter& out, const Chart_Geometry& g, int x0, int x1, const Field_Axis& axis,
+                      int k, std::span<const float> values, const Colour_Scale& scale) {
     plat::Color last = plat::colors::White;
     const double fk = axis.Positions[static_cast<std::size_t>(k)];
     const double fk1 = axis.Positions[static_cast<std::size_t>(k) + 1];
@@ -110,18 +185,22 @@ plat::Color Fill_Pair(plat::Canvas& c, const Chart_Geometry& g, int x0, int x1, 
     }
     const double fs = f, vs = v, dv = tk1 - v, df = fk1 - f;
     const int top = 0, bottom = g.Field_Height();
-    c.Brush.Style = plat::BrushStyle::Solid;
+    double yOfAt = std::numeric_limits<double>::quiet_NaN();  // the last frequency placed, and its y
+    int yOf = 0;
     for (int bands = 0; f < fk1 && bands < Most_Bands; ++bands) {
         const int i = scale.Index(v);
         const int colourIndex = std::clamp(i, 0, Palette_Colours - 1);
-        // Outside the scale every band has the end colour: go straight to the scale's edge.
-        const double lower = scale.Lo + (i > Palette_Colours - 1 ? Palette_Colours : i) / scale.Factor;
-        const double upper = scale.Lo + (i < 0 ? 0 : i + 1) / scale.Factor;
+        // Outside the scale every band has the end colour: go straight to the scale's edge. Only
+        // the edge the line runs to is worked out.
         double end = fk1, next = tk1;
         if (dv > 0) {
+            const double upper =
+                scale.Step_Start[static_cast<std::size_t>(std::clamp(i + 1, 0, Palette_Colours))];
             end = (upper - vs) * df / dv + fs;
             next = upper + Band_Step_Past;
         } else if (dv < 0) {
+            const double lower =
+                scale.Step_Start[static_cast<std::size_t>(std::clamp(i, 0, Palette_Colours))];
             end = (lower - vs) * df / dv + fs;
             next = lower - Band_Step_Past;
         }
@@ -131,12 +210,12 @@ plat::Color Fill_Pair(plat::Canvas& c, const Chart_Geometry& g, int x0, int x1, 
             next = tk1;
         }
         last = Palette_Colour(colourIndex);
-        const int yStart = std::clamp(axis.Y_Of(g, f), top, bottom);
+        // A band starts where the one before it ended.
+        const int yStart = f == yOfAt ? yOf : std::clamp(axis.Y_Of(g, f), top, bottom);
         const int yEnd = std::clamp(axis.Y_Of(g, end), top, bottom);
-        if (x1 > x0 && yStart > yEnd) {
-            c.Brush.Color = last;
-            c.FillRect({x0, yEnd, x1, yStart});
-        }
+        if (x1 > x0 && yStart > yEnd) out.Band(x0, x1, yEnd, yStart, last);
+        yOfAt = end;
+        yOf = yEnd;
         f = std::max(end, f);
         v = next;
     }
@@ -343,7 +422,7 @@ void Draw_Rain_Column(plat::Canvas& c, int x0, int x1, std::uint8_t flag) {
     c.FillRect({x0, 0, x1, c.Height()});
 }
 
-void Draw_Elevation_Segment(plat::Canvas& c, const Chart_Geometry& g, int x0, int y0, int x1, int y1) {
+void Draw_Elevation_Segment(Field_Painter& out, const Chart_Geometry& g, int x0, int y0, int x1, int y1) {
     const int bottom = g.Field_Height();
     if (y0 > bottom && y1 > bottom) return;
     // An end below the field moves along the line to its bottom edge.
@@ -355,9 +434,7 @@ void Draw_Elevation_Segment(plat::Canvas& c, const Chart_Geometry& g, int x0, in
     clip(x0, y0, x1, y1);
     clip(x1, y1, x0, y0);
     x0 = std::max(x0, Chart_Geometry::Value_Strip);
-    c.Pen = plat::Pen{};
-    c.MoveTo(x0, y0);
-    c.LineTo(x1, y1);
+    out.Line(x0, y0, x1, y1);
 }
 
 }  // namespace viewer

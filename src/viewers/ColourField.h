@@ -5,9 +5,11 @@
 // linear, and one rectangle is filled per colour step crossed.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/Canvas.h"
 #include "viewers/ViewerFrame.h"
@@ -20,6 +22,8 @@ constexpr int Palette_Colours = 54;
 struct Colour_Scale {
     double Lo = 0;
     double Factor = 1;
+    // The value where colour step i begins, lo + i / factor, for i = 0 .. 54.
+    std::array<double, Palette_Colours + 1> Step_Start{};
     static Colour_Scale For(double lo, double hi);
     // The colour index before clamping: floor((v - lo) x factor).
     int Index(double v) const;
@@ -63,11 +67,50 @@ struct Field_Axis {
     int Y_Of(const Chart_Geometry& g, double position) const;
 };
 
+// Where a drawing puts the field's bands and its elevation line. Gathering, the narrow columns
+// (a day on a wide picture gives each pixel column one record or less) go into a strip of pixel
+// columns kept column by column, which is written into the picture a strip at a time, row by row:
+// the picture keeps its rows whole in memory, so a one-pixel column filled straight into it
+// touches another stretch of memory with every pixel. Wider columns, and everything when not
+// gathering, are filled straight into the picture. The picture comes out the same either way: a
+// line given between two fills lies over the fills before it and under those after it.
+class Field_Painter {
+  public:
+    static constexpr int Strip_Width = 32;
+    Field_Painter(plat::Canvas& c, const Chart_Geometry& g, bool gather);
+    ~Field_Painter() { Flush(); }
+    Field_Painter(const Field_Painter&) = delete;
+    Field_Painter& operator=(const Field_Painter&) = delete;
+
+    // A record's column x0 .. x1, before its bands.
+    void Begin_Column(int x0, int x1);
+    // Rows top .. bottom - 1 of the column x0 .. x1 in a colour.
+    void Band(int x0, int x1, int top, int bottom, plat::Color colour);
+    // A black segment of the elevation line, its end pixel left out.
+    void Line(int x0, int y0, int x1, int y1);
+    // Everything given so far into the picture.
+    void Flush();
+
+  private:
+    struct Gathered_Line {
+        int X0, Y0, X1, Y1;
+        bool Fill_Start;  // else a line; a fill's first column is X0
+    };
+    void Draw_Line(const Gathered_Line& l);
+    plat::Canvas& c_;
+    int height_;
+    bool gather_;
+    bool active_ = false;  // a strip is open at first_
+    int first_ = 0;
+    std::vector<plat::Color> strip_;  // Strip_Width columns of height_ pixels
+    std::vector<Gathered_Line> queue_;
+};
+
 // Fills the column x0 .. x1 between positions k and k + 1 of values (one per position); the
 // lowest pair starts at the axis's low end, extending its line. Returns the colour of the last
 // band filled (white when none was).
-plat::Color Fill_Pair(plat::Canvas& c, const Chart_Geometry& g, int x0, int x1, const Field_Axis& axis, int k,
-                      std::span<const float> values, const Colour_Scale& scale);
+plat::Color Fill_Pair(Field_Painter& out, const Chart_Geometry& g, int x0, int x1, const Field_Axis& axis,
+                      int k, std::span<const float> values, const Colour_Scale& scale);
 
 // True when the level lies between the smallest and largest of the four corners (included).
 bool check_Contour_Cell(double ul, double ur, double lr, double ll, double level);
@@ -118,6 +161,6 @@ void Draw_Rain_Column(plat::Canvas& c, int x0, int x1, std::uint8_t flag);
 
 // The elevation line from (x0, y0) to (x1, y1): nothing when both ends lie below the field, an
 // end below it moved along the line to the field's bottom edge, the left end at least 50.
-void Draw_Elevation_Segment(plat::Canvas& c, const Chart_Geometry& g, int x0, int y0, int x1, int y1);
+void Draw_Elevation_Segment(Field_Painter& out, const Chart_Geometry& g, int x0, int y0, int x1, int y1);
 
 }  // namespace viewer

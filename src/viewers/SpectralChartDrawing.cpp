@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <vector>
 
 #include "files/Files.h"
@@ -149,16 +151,26 @@ void Spectral_Chart_Viewer::fill_colorfield() {
         cur = cur == rows[0].data() ? rows[1].data() : rows[0].data();
     };
     viewer::Column_Walk columns(g, Window());
+    // Contour lines and labels are drawn into the picture as the columns go by, so with levels
+    // the bands are too.
+    viewer::Field_Painter out(c, g, levels.empty());
     int prevY = 0;
+    float lastAngle = std::numeric_limits<float>::quiet_NaN();
+    int angleY = 0;
     for (std::span<const std::uint8_t> r = records.Next(); !r.empty(); r = records.Next()) {
         const std::int32_t time = viewer::Record_I32(r, 0);
         const std::uint8_t flag = r[4];
-        for (int i = 0; i < n; ++i) cur[i] = viewer::Record_F32(r, 5 + 4 * static_cast<std::size_t>(i));
+        std::memcpy(cur, r.data() + 5, 4 * static_cast<std::size_t>(n));
         if (SingleChannel) cur[1] = cur[2] = cur[0];
         const float angle = viewer::Record_F32(r, 5 + 4 * static_cast<std::size_t>(n));
         int prevX = 0, x = 0;
         const viewer::Column_Walk::Step step = columns.Advance(time, prevX, x);
-        const int y = bottom - Plot_Pixel(viewer::Elevation_Of(angle) * elevationScale);
+        // Most records point where the one before did.
+        if (!(angle == lastAngle)) {
+            lastAngle = angle;
+            angleY = bottom - Plot_Pixel(viewer::Elevation_Of(angle) * elevationScale);
+        }
+        const int y = angleY;
         if (step == viewer::Column_Walk::Step::Edge) {
             next_row();
             prevY = y;
@@ -170,16 +182,18 @@ void Spectral_Chart_Viewer::fill_colorfield() {
             prevY = y;
         }
         const bool wide = x > prevX;
-        for (int k = k0; inView && k < k1; ++k) {
+        // The extremes of the channels of the pairs in view.
+        for (int j = k0; inView && j <= k1; ++j) {
+            ChannelMin[static_cast<std::size_t>(j)] =
+                std::min(ChannelMin[static_cast<std::size_t>(j)], cur[j]);
+            ChannelMax[static_cast<std::size_t>(j)] =
+                std::max(ChannelMax[static_cast<std::size_t>(j)], cur[j]);
+        }
+        if (wide && inView) out.Begin_Column(prevX, x);
+        for (int k = k0; wide && inView && k < k1; ++k) {
             const auto uk = static_cast<std::size_t>(k);
-            for (std::size_t j : {uk, uk + 1}) {
-                if (j == uk + 1 && k != k1 - 1) continue;
-                ChannelMin[j] = std::min(ChannelMin[j], cur[j]);
-                ChannelMax[j] = std::max(ChannelMax[j], cur[j]);
-            }
-            if (!wide) continue;
             const plat::Color last =
-                viewer::Fill_Pair(c, g, prevX, x, axis, k,
+                viewer::Fill_Pair(out, g, prevX, x, axis, k,
                                   std::span<const float>(cur, static_cast<std::size_t>(places)), scale);
             const int yLow = std::clamp(axis.Y_Of(g, axis.Positions[uk]), 0, bottom);
             const int yUp = std::clamp(axis.Y_Of(g, axis.Positions[uk + 1]), 0, bottom);
@@ -207,12 +221,13 @@ void Spectral_Chart_Viewer::fill_colorfield() {
         }
         if (wide) viewer::Draw_Rain_Column(rain, prevX - 50, x - 50, flag);
         if (BlankAngle == 0 && (x != prevX || y != prevY))
-            viewer::Draw_Elevation_Segment(c, g, prevX, prevY, x, y);
+            viewer::Draw_Elevation_Segment(out, g, prevX, prevY, x, y);
         next_row();
         prevY = y;
         if (time >= WindowEndTime) break;
     }
     FileStore.safe_close(handle);
+    out.Flush();
     c.Brush.Color = plat::colors::Black;
     c.FrameRect({50, 0, W, bottom});
     WVLDispRFPB.Invalidate();

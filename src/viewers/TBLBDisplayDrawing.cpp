@@ -97,6 +97,7 @@ void TBLBDisplay::fill_colorfield() {
     viewer::Record_Blocks records(FileStore, Context_Field, handle, geometry,
                                   viewer::Window_Start_Record(firstNotBefore), SampleCount);
     viewer::Column_Walk columns(g, Window());
+    viewer::Field_Painter out(c, g, true);
     const auto block = static_cast<std::size_t>(Block_Offset());
     std::array<float, Rows> v{};
     for (std::span<const std::uint8_t> r = records.Next(); !r.empty(); r = records.Next()) {
@@ -113,13 +114,15 @@ void TBLBDisplay::fill_colorfield() {
         int x0 = 0, x = 0;
         const bool edge = columns.Advance(time, x0, x) == viewer::Column_Walk::Step::Edge;
         if (!edge && inView && x > x0) {
+            out.Begin_Column(x0, x);
             for (int k = b; k < u; ++k)
-                viewer::Fill_Pair(c, g, x0, x, axis, k, std::span(v.data(), rows), scale);
+                viewer::Fill_Pair(out, g, x0, x, axis, k, std::span(v.data(), rows), scale);
             viewer::Draw_Rain_Column(rain, x0 - 50, x - 50, flag);
         }
         if (time >= WindowEndTime) break;
     }
     FileStore.safe_close(handle);
+    out.Flush();
     c.Brush.Color = plat::colors::Black;
     c.FrameRect({50, 0, g.W, bottom});
     WVLDispRFPB.Invalidate();

@@ -38,12 +38,20 @@ constexpr Chart_Kind Kinds[TSENSDisp::Charts] = {
 
 constexpr double Value_Steps[11] = {0, 1, 2, 5, 10, 15, 20, 30, 40, 50, 100};
 constexpr plat::Color Grid_Gap = plat::colors::White;
-// The least step is a tenth of the span, so a narrow range gets a tick at every whole unit; no
-// grid line on the field's top and bottom rows.
-const viewer::Value_Axis_Rule Sensor_Axis{
-    .Steps = Value_Steps, .Format = "%4.0f", .Grid_Gap = &Grid_Gap, .Grid_Inside = true};
-const viewer::Value_Axis_Rule Wind_Axis{
-    .Steps = Value_Steps, .Format = "%-.1f", .Grid_Gap = &Grid_Gap, .Grid_Inside = true};
+// The least step is a little over a tenth of the span: a narrow range gets a tick at every whole
+// unit, and no range more than ten labels, so that the 13-pixel labels stand apart on the
+// 130-pixel charts. No grid line on the field's top and bottom rows.
+constexpr double Least_Step_Part = 0.11;
+const viewer::Value_Axis_Rule Sensor_Axis{.Steps = Value_Steps,
+                                          .Format = "%4.0f",
+                                          .Grid_Gap = &Grid_Gap,
+                                          .Least_Part = Least_Step_Part,
+                                          .Grid_Inside = true};
+const viewer::Value_Axis_Rule Wind_Axis{.Steps = Value_Steps,
+                                        .Format = "%-.1f",
+                                        .Grid_Gap = &Grid_Gap,
+                                        .Least_Part = Least_Step_Part,
+                                        .Grid_Inside = true};
 
 // Every second compass sector labels the wind chart's right strip, north at the bottom.
 constexpr const char* Compass_Labels[8] = {"N", "NO", "O", "SO", "S", "SW", "W", "NW"};

@@ -22,6 +22,9 @@
 //     `Start_Views` begins a new file's zoom history. A display action draws the data pass first,
 //     then the value axis, then the time axis (`Series_Redraw`).
 // Colour fields over time and a second axis are drawn by viewers/ColourField.h on this frame.
+// Beside it: the info block of the right column (viewers/ViewerInfoPanels.h), the tools on a
+// colour-field chart (viewers/FieldTools.h) and the redraw after a language change
+// (viewers/LanguageRedraw.h), which every chart viewer joins with one member.
 #pragma once
 
 #include <climits>

@@ -239,6 +239,20 @@ TEST_F(SurfaceSensorViewer, NarrowRangesAreLabelledAtEveryWholeUnit) {
     }
 }
 
+// However wide the range, the labels stand apart: at most ten on a chart.
+TEST_F(SurfaceSensorViewer, WideRangesAreNotCrowded) {
+    for (auto [low, high] : {std::pair{950.0f, 1000.0f}, {1000.0f, 1010.0f}, {270.0f, 290.0f}}) {
+        SCOPED_TRACE(low);
+        v->draw_Pressure_Axis(low, high);
+        std::vector<int> ticks;
+        for (int y = 1; y < 129; ++y)
+            if (Pixel(TSENSDisp::Pressure, 46, y) == plat::colors::Black) ticks.push_back(y);
+        EXPECT_GE(ticks.size(), 3u);
+        EXPECT_LE(ticks.size(), 10u);
+        for (std::size_t i = 1; i < ticks.size(); ++i) EXPECT_GE(ticks[i] - ticks[i - 1], 14);
+    }
+}
+
 TEST_F(SurfaceSensorViewer, ReadOutsUnderThePointer) {
     Load(Write_MET("DAY.MET", Day()));
     const auto span = static_cast<double>(v->TimeEnd) - v->TimeStart;

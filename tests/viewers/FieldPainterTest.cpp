@@ -1,0 +1,96 @@
+// The colour field's painter: gathering narrow columns into strips gives the very picture that
+// filling band by band straight into it gives, with the elevation line's segments over the fills
+// before them and under the fills after them (steep and vertical segments, segments ending on the
+// next column, segments under the field, columns wider than a strip); and the block write of the
+// canvas keeps the pixels given as None.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+#include "platform/Bitmap.h"
+#include "viewers/ColourField.h"
+
+namespace {
+
+constexpr int W = 420, H = 130;  // a field of 100 rows over a 30-row time strip
+const viewer::Chart_Geometry Geometry{W, H};
+
+std::vector<plat::Color> Pixels(plat::Bitmap& b) {
+    std::vector<plat::Color> px;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) px.push_back(b.Canvas().Pixel(x, y));
+    return px;
+}
+
+// One drawing as the viewers give it: per record a column, its bands from the bottom up (some
+// rows left out, as above the highest channel), then the line from the column's start to its end.
+void Draw(viewer::Field_Painter& out, unsigned seed) {
+    std::mt19937 random(seed);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    const int bottom = Geometry.Field_Height();
+    int x = 50, y = pick(0, bottom);
+    while (x < W) {
+        // Mostly records that share a pixel column, now and then a wide one.
+        const int step = pick(0, 9) < 6 ? 0 : (pick(0, 9) < 8 ? pick(1, 3) : pick(20, 60));
+        const int x1 = std::min(x + step, W);
+        if (x1 > x) {
+            out.Begin_Column(x, x1);
+            int row = bottom;
+            const int top = pick(0, 9) < 3 ? pick(10, 40) : 0;
+            while (row > top) {
+                const int next = std::max(top, row - pick(1, 25));
+                out.Band(x, x1, next, row, static_cast<plat::Color>(random() & 0xFFFFFF));
+                row = next;
+            }
+        }
+        // Now and then the line dips under the field (it is clipped to its bottom row there).
+        const int y1 = pick(0, 9) < 1 ? bottom : pick(0, bottom - 1);
+        if (pick(0, 9) < 8) out.Line(x, y, x1, y1);
+        x = x1 == x ? x : x1;
+        if (step == 0 && pick(0, 3) == 0) ++x;
+        y = y1;
+    }
+    out.Flush();
+}
+
+TEST(FieldPainter, GatheredStripsGiveThePictureOfBandByBandFilling) {
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        plat::Bitmap direct(W, H), gathered(W, H);
+        for (plat::Bitmap* b : {&direct, &gathered}) b->Canvas().Pen = plat::Pen{};
+        {
+            viewer::Field_Painter a(direct.Canvas(), Geometry, false);
+            Draw(a, seed);
+        }
+        {
+            viewer::Field_Painter b(gathered.Canvas(), Geometry, true);
+            Draw(b, seed);
+        }
+        ASSERT_EQ(Pixels(gathered), Pixels(direct));
+    }
+}
+
+TEST(FieldPainter, BlockWriteKeepsThePixelsGivenAsNone) {
+    plat::Bitmap b(8, 4);
+    b.Canvas().Brush.Color = plat::colors::Gray;
+    b.Canvas().FillRect({0, 0, 8, 4});
+    // Two columns of three rows, kept column by column, written at (5, 2): the last row and the
+    // last column fall outside the picture.
+    const plat::Color block[6] = {plat::colors::Red,   plat::colors::None,   plat::colors::Blue,
+                                  plat::colors::Green, plat::colors::Yellow, plat::colors::Black};
+    b.Canvas().PutPixels(5, 2, 2, 3, block, 3, 1);
+    EXPECT_EQ(b.Canvas().Pixel(5, 2), plat::colors::Red);
+    EXPECT_EQ(b.Canvas().Pixel(5, 3), plat::colors::Gray);
+    EXPECT_EQ(b.Canvas().Pixel(6, 2), plat::colors::Green);
+    EXPECT_EQ(b.Canvas().Pixel(6, 3), plat::colors::Yellow);
+    EXPECT_EQ(b.Canvas().Pixel(4, 2), plat::colors::Gray);
+    // Kept row by row, the same block reads across.
+    b.Canvas().PutPixels(0, 0, 3, 2, block, 1, 3);
+    EXPECT_EQ(b.Canvas().Pixel(1, 0), plat::colors::Gray);
+    EXPECT_EQ(b.Canvas().Pixel(2, 0), plat::colors::Blue);
+    EXPECT_EQ(b.Canvas().Pixel(0, 1), plat::colors::Green);
+}
+
+}  // namespace
