@@ -338,6 +338,9 @@ bool Draw_Profile_Field(plat::Canvas& c, const Chart_Geometry& g, const Profile_
         float* prev = rowB.data();
         Column_Walk columns(g, f.Window);
         c.SetClipRect({Chart_Geometry::Value_Strip, 0, g.W, bottom});
+        // Contour lines are drawn into the picture as the columns go by, so with levels the
+        // bands are too.
+        Field_Painter out(c, g, f.Contours.empty());
         for (std::span<const std::uint8_t> r = records.Next(); !r.empty(); r = records.Next()) {
             const std::int32_t t = Record_I32(r, 0);
             for (std::size_t i = 0; i < k; ++i) {
@@ -360,7 +363,8 @@ bool Draw_Profile_Field(plat::Canvas& c, const Chart_Geometry& g, const Profile_
                         f.View_Max[level] = std::max(f.View_Max[level], cur[level]);
                     }
                     if (x <= x0) continue;
-                    const plat::Color band = Fill_Pair(c, g, x0, x, axis, j, values, f.Scale);
+                    if (j == k0) out.Begin_Column(x0, x);
+                    const plat::Color band = Fill_Pair(out, g, x0, x, axis, j, values, f.Scale);
                     if (f.Contours.empty()) continue;
                     Contour_Cell(c, f, labels, prev, cur, uj, j == k1 - 1, x0, x, axis.Y_Of(g, f.Levels[uj]),
                                  axis.Y_Of(g, f.Levels[uj + 1]), bottom, band);
@@ -370,6 +374,7 @@ bool Draw_Profile_Field(plat::Canvas& c, const Chart_Geometry& g, const Profile_
             std::swap(prev, cur);
             if (t >= f.Window.End) break;
         }
+        out.Flush();
         c.ClearClip();
     }
     FileStore.safe_close(handle);

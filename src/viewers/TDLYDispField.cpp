@@ -70,6 +70,7 @@ void TDLYDisp::fill_colorfield() {
     const std::int64_t first = viewer::Window_Start_Record(firstNotBefore);
     viewer::Record_Blocks records(FileStore, Context_Field, handle, File_Geometry, first, SampleCount);
     viewer::Column_Walk columns(g, Window());
+    viewer::Field_Painter out(c, g, true);
     std::array<float, ATN_Max_Frequencies> values{};
     int prevY = 0;
     std::int64_t index = first;
@@ -88,6 +89,7 @@ void TDLYDisp::fill_colorfield() {
         if (step == viewer::Column_Walk::Step::First) prevY = y;
         if (step != viewer::Column_Walk::Step::Edge) {
             const std::span<const float> row(values.data(), static_cast<std::size_t>(places));
+            if (inView && x > x0) out.Begin_Column(x0, x);
             for (int k = k0; inView && k < k1; ++k) {
                 const auto uk = static_cast<std::size_t>(k);
                 for (std::size_t j : {uk, uk + 1}) {
@@ -95,16 +97,17 @@ void TDLYDisp::fill_colorfield() {
                     ViewMin[j] = std::min(ViewMin[j], values[j]);
                     ViewMax[j] = std::max(ViewMax[j], values[j]);
                 }
-                if (x > x0) viewer::Fill_Pair(c, g, x0, x, axis, k, row, scale);
+                if (x > x0) viewer::Fill_Pair(out, g, x0, x, axis, k, row, scale);
             }
             if (x > x0) viewer::Draw_Rain_Column(rain, x0 - 50, x - 50, r[4]);
             if (BlankAngle == 0 && (x != x0 || y != prevY))
-                viewer::Draw_Elevation_Segment(c, g, x0, prevY, x, y);
+                viewer::Draw_Elevation_Segment(out, g, x0, prevY, x, y);
         }
         prevY = y;
         if (time >= TimeEnd) break;
     }
     FileStore.safe_close(handle);
+    out.Flush();
     c.Brush.Color = plat::colors::Black;
     c.FrameRect({50, 0, g.W, bottom});
     PBWVL.Invalidate();
