@@ -148,6 +148,10 @@ bool check_Contour_Cell(double ul, double ur, double lr, double ll, double level
 }
 
 void Draw_Legend_Bar(plat::Canvas& c, const std::string& title) {
+    Draw_Legend_Bar(c, title, 10);
+}
+
+void Draw_Legend_Bar(plat::Canvas& c, const std::string& title, int titleX) {
     Set_Axis_Font(c);
     c.Brush.Color = plat::colors::Gray;
     c.FillRect({0, 0, c.Width(), c.Height()});
@@ -158,7 +162,7 @@ void Draw_Legend_Bar(plat::Canvas& c, const std::string& title) {
     c.Brush.Color = plat::colors::Black;
     c.FrameRect({40, 5, 474, 21});
     c.Brush.Color = plat::colors::Gray;
-    c.TextOut(10, 5, title);
+    c.TextOut(titleX, 5, title);
     for (int i = 0; i <= 8; ++i) {
         c.MoveTo(40 + 54 * i, 21);
         c.LineTo(40 + 54 * i, 26);
@@ -166,12 +170,16 @@ void Draw_Legend_Bar(plat::Canvas& c, const std::string& title) {
 }
 
 void Draw_Legend_Labels(plat::Canvas& c, double lo, double hi) {
+    Draw_Legend_Labels(c, lo, hi, "%5.1f");
+}
+
+void Draw_Legend_Labels(plat::Canvas& c, double lo, double hi, const char* format) {
     Set_Axis_Font(c);
     c.Brush.Color = plat::colors::Gray;
     c.FillRect({0, 27, c.Width(), c.Height()});
     const double step = (hi - lo) * 0.125;
     for (int i = 0; i <= 8; ++i) {
-        const std::string label = Sprintf("%5.1f", lo + i * step);
+        const std::string label = Sprintf(format, lo + i * step);
         c.TextOut(40 + 54 * i - c.TextWidth(label) / 2, 27, label);
     }
 }

@@ -76,6 +76,9 @@ bool check_Contour_Cell(double ul, double ur, double lr, double ll, double level
 // nine value labels of lo .. hi under it.
 void Draw_Legend_Bar(plat::Canvas& c, const std::string& title);
 void Draw_Legend_Labels(plat::Canvas& c, double lo, double hi);
+// The same with the title at (titleX, 5), and the labels in a viewer's own format.
+void Draw_Legend_Bar(plat::Canvas& c, const std::string& title, int titleX);
+void Draw_Legend_Labels(plat::Canvas& c, double lo, double hi, const char* format);
 
 // The rain strip: column x0 .. x1 of the strip blue when bit 0 of the flag is set, else grey.
 void Draw_Rain_Column(plat::Canvas& c, int x0, int x1, std::uint8_t flag);

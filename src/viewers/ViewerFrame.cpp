@@ -106,7 +106,8 @@ struct Time_Ticks {
     std::int32_t End = 0;
 };
 
-Time_Ticks Ticks_Of(std::int32_t start, std::int32_t end, int stepDivisor = 8) {
+Time_Ticks Ticks_Of(std::int32_t start, std::int32_t end, int stepDivisor = 8,
+                    std::span<const std::int32_t> steps = Time_Steps) {
     Time_Ticks k;
     k.Span = static_cast<std::int64_t>(end) - start;
     k.End = end;
@@ -115,8 +116,8 @@ Time_Ticks Ticks_Of(std::int32_t start, std::int32_t end, int stepDivisor = 8) {
         k.End = start + 10;
     }
     const std::int64_t least = std::max<std::int64_t>(k.Span / std::max(stepDivisor, 1), 1);
-    k.Step = Time_Steps[16];
-    for (std::int32_t s : Time_Steps)
+    k.Step = steps.back();
+    for (std::int32_t s : steps)
         if (s >= least) {
             k.Step = s;
             break;
@@ -139,13 +140,31 @@ std::vector<int> Time_Tick_Positions(const Chart_Geometry& g, std::int32_t start
     return xs;
 }
 
+namespace {
+
+std::int32_t Draw_Time_Ticks(plat::Canvas& c, const Chart_Geometry& g, std::int32_t start,
+                             const Time_Ticks& k, const plat::Color* gridGap);
+
+}  // namespace
+
 std::int32_t Draw_Time_Axis(plat::Canvas& c, const Chart_Geometry& g, std::int32_t start, std::int32_t end,
                             const plat::Color* gridGap, int stepDivisor) {
+    return Draw_Time_Ticks(c, g, start, Ticks_Of(start, end, stepDivisor), gridGap);
+}
+
+std::int32_t Draw_Time_Axis(plat::Canvas& c, const Chart_Geometry& g, std::int32_t start, std::int32_t end,
+                            std::span<const std::int32_t> steps) {
+    return Draw_Time_Ticks(c, g, start, Ticks_Of(start, end, 8, steps), nullptr);
+}
+
+namespace {
+
+std::int32_t Draw_Time_Ticks(plat::Canvas& c, const Chart_Geometry& g, std::int32_t start,
+                             const Time_Ticks& k, const plat::Color* gridGap) {
     const int H = g.H;
     Set_Axis_Font(c);
     c.FillRect({g.Left, H - 30, g.W, H});
     c.FillRect({0, H - 26, g.Left, H});
-    const Time_Ticks k = Ticks_Of(start, end, stepDivisor);
     int nextFree = 0;
     for (std::int64_t t = k.First; t <= k.End; t += k.Step) {
         const int x = Tick_X(g, k, start, t);
@@ -171,6 +190,8 @@ std::int32_t Draw_Time_Axis(plat::Canvas& c, const Chart_Geometry& g, std::int32
     c.TextOut(titles, H - 14, Chart_Text(Text_Da, "Da:"));
     return k.End;
 }
+
+}  // namespace
 
 void Draw_Value_Axis(plat::Canvas& c, const Chart_Geometry& g, double low, double high,
                      const Value_Axis_Rule& rule) {

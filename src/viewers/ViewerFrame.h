@@ -95,6 +95,15 @@ std::vector<int> Time_Tick_Positions(const Chart_Geometry& g, std::int32_t start
 std::int32_t Draw_Time_Axis(plat::Canvas& c, const Chart_Geometry& g, std::int32_t start, std::int32_t end,
                             const plat::Color* gridGap = nullptr, int stepDivisor = 8);
 
+// The time-height charts' longer step table, up to ten days.
+inline constexpr std::int32_t Long_Time_Steps[20] = {1,     2,     5,     10,     20,     30,    60,
+                                                     120,   300,   600,   1200,   1800,   3600,  7200,
+                                                     18000, 36000, 86400, 172800, 432000, 864000};
+// Draw_Time_Axis with a step table of its own (ascending; the last step when none is large
+// enough).
+std::int32_t Draw_Time_Axis(plat::Canvas& c, const Chart_Geometry& g, std::int32_t start, std::int32_t end,
+                            std::span<const std::int32_t> steps);
+
 // A viewer's value (or frequency, elevation) axis.
 struct Value_Axis_Rule {
     std::span<const double> Steps;  // ascending; the first not below Least_Part of the span
