@@ -138,6 +138,13 @@ class Contour_Labels {
     std::vector<char> free_;
 };
 
+// A label to be written once its column's lines are drawn: level, top and the colour under it.
+struct Pending_Label {
+    std::size_t Level;
+    int Top;
+    plat::Color Under;
+};
+
 }  // namespace
 
 void Time_Height_Viewer::fill_colorfield() {
@@ -209,6 +216,8 @@ void Time_Height_Viewer::fill_colorfield() {
     float* prev = rows[1].data();
     viewer::Column_Walk columns(g, Window());
     const auto un = static_cast<std::size_t>(n);
+    std::vector<plat::Point> ends;
+    std::vector<Pending_Label> pending;
     for (std::span<const std::uint8_t> r = records.Next(); !r.empty(); r = records.Next()) {
         const std::int32_t time = viewer::Record_I32(r, 0);
         std::uint8_t flag = r[4];
@@ -232,6 +241,9 @@ void Time_Height_Viewer::fill_colorfield() {
         }
         if (x > x0) {
             labels.New_Column();
+            // The column's lines are drawn at once after its bands, and its labels over them.
+            ends.clear();
+            pending.clear();
             for (int k = k0; inView && k < k1; ++k) {
                 const auto uk = static_cast<std::size_t>(k);
                 const plat::Color last =
@@ -241,18 +253,25 @@ void Time_Height_Viewer::fill_colorfield() {
                     if (!viewer::check_Contour_Cell(prev[uk + 1], cur[uk + 1], cur[uk], prev[uk], levels[m]))
                         continue;
                     const int y =
-                        Profiles24Win.Draw_Contour_Cell(c, prev[uk + 1], cur[uk + 1], cur[uk], prev[uk],
-                                                        levels[m], x0, x, levelY[uk], levelY[uk + 1], 0);
-                    labels.Place(m, x0, y, bottom, [&](int top) {
-                        const std::string text = Sprintf(Kind.Contour_Label_Format, levels[m]);
-                        c.OpaqueText = false;
-                        c.Font.Color = Complement(last);
-                        c.TextOut(x0 - c.TextWidth(text), top, text);
-                        c.OpaqueText = true;
-                        c.Font.Color = plat::colors::Blue;
-                    });
+                        Profiles24::Contour_Cell_Lines(prev[uk + 1], cur[uk + 1], cur[uk], prev[uk],
+                                                       levels[m], x0, x, levelY[uk], levelY[uk + 1], ends);
+                    labels.Place(m, x0, y, bottom, [&](int top) { pending.push_back({m, top, last}); });
                 }
             }
+            if (!ends.empty()) {
+                c.Pen = plat::Pen{};
+                c.Pen.Width = 2;
+                c.Pen.Color = plat::colors::Black;
+                c.Segments(ends);
+            }
+            for (const Pending_Label& l : pending) {
+                const std::string text = Sprintf(Kind.Contour_Label_Format, levels[l.Level]);
+                c.OpaqueText = false;
+                c.Font.Color = Complement(l.Under);
+                c.TextOut(x0 - c.TextWidth(text), l.Top, text);
+            }
+            c.OpaqueText = true;
+            c.Font.Color = plat::colors::Blue;
             viewer::Draw_Rain_Column(rain, x0 - 50, x - 50, flag);
             std::swap(cur, prev);
         }

@@ -244,6 +244,30 @@ TEST_F(TimeHeightViewer, ContourCrossesCellEdgesAtTheInterpolatedHeight) {
         EXPECT_NE(Pixel(v, x, y), plat::colors::Black);
 }
 
+// Many samples per pixel column: the records that fall into one column are merged, and the
+// contour line still runs through every column.
+TEST_F(TimeHeightViewer, ContourRunsOnThroughMergedColumns) {
+    TTempProfB& v = *TempProfB;
+    v.AngCB.SetItems({"  283.0 K"});
+    Profiles p = Day(3000);
+    for (int i = 0; i < 3000; ++i) {
+        p.times[static_cast<std::size_t>(i)] = T0 + 2 * i;
+        for (std::size_t j = 0; j < Levels.size(); ++j)
+            p.values[static_cast<std::size_t>(i)][j] = Value(j, 0);
+    }
+    Load(v, Write(TMP_TPB, "MANY.TPB", p));
+    v.Button3Click();
+    // 283 K between 1000 m (281.5 K) and 1500 m (284.25 K): a level line at the same height.
+    const int y = Y_Of(v, 1000 + 500 * 1.5 / 2.75);
+    int columns = 0;
+    for (int x = 60; x < W - 10; ++x) {
+        bool black = false;
+        for (int dy = -2; dy <= 2; ++dy) black = black || Pixel(v, x, y + dy) == plat::colors::Black;
+        columns += black ? 1 : 0;
+    }
+    EXPECT_EQ(columns, W - 10 - 60);
+}
+
 TEST_F(TimeHeightViewer, ManualRangeClampsAndRainStripFollowsTheFlags) {
     TTempProf& v = *TempProf;
     v.ColorMin = 200.0f;
