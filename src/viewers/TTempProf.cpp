@@ -66,7 +66,7 @@ TTempProf::TTempProf()
       BitBtn7(&GroupBox3, "?"),
       RSMatchMarker(this) {
     DispRadDataBut.SetEnabled(false);
-    GroupBox3.SetBounds(8, 460, 500, 46);
+    GroupBox3.SetBounds(8, 462, 500, 46);
     Button4.SetBounds(8, 16, 300, 24);
     Place_Help_Button(BitBtn7, 314, 17, 22, 22);
     RSMatchMarker.SetBounds(Kind.Client_Width - 3, 1, 2, 2);

@@ -171,11 +171,13 @@ void Time_Height_Viewer::Build_Layout() {
     Button2.SetBounds(74, 44, 36, 22);
     Button3.SetBounds(112, 44, 27, 22);
 
-    Temp2LoadBut.SetBounds(8, 436, 132, 22);
-    Prof2OnOff.SetBounds(144, 436, 40, 22);
-    TPCFile2Name.SetBounds(188, 437, 320, 20);
-    ImportRSBut.SetBounds(8, 462, 110, 22);
-    DispRadDataBut.SetBounds(122, 462, 110, 22);
+    // One row for the second profile and the radiosonde overlay, under it the full-troposphere
+    // viewer's composite group.
+    Temp2LoadBut.SetBounds(8, 436, 110, 22);
+    Prof2OnOff.SetBounds(122, 436, 36, 22);
+    TPCFile2Name.SetBounds(162, 437, 150, 20);
+    ImportRSBut.SetBounds(316, 436, 95, 22);
+    DispRadDataBut.SetBounds(415, 436, 93, 22);
     Prof2OnOff.SetEnabled(false);
     for (plat::Control* c :
          {static_cast<plat::Control*>(&Temp2LoadBut), static_cast<plat::Control*>(&Prof2OnOff),
