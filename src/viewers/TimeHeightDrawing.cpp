@@ -150,7 +150,7 @@ struct Pending_Label {
 void Time_Height_Viewer::fill_colorfield() {
     const std::string context = Context("fill_colorfield");
     if (!FileStore.safe_exists(context, DisplayFileName)) return;
-    const int n = LevelCount;
+    const int n = FileLevels;
     if (n < 1 || n > Time_Height_Max_Levels || SampleCount < 1) return;
     const int handle = FileStore.safe_open(context, DisplayFileName, "rb");
     if (handle < 0) return;
@@ -185,7 +185,7 @@ void Time_Height_Viewer::fill_colorfield() {
     ColorScale = static_cast<float>(scale.Factor);
 
     std::array<float, Time_Height_Max_Levels> altitudes{};
-    for (int i = 0; i < n; ++i) altitudes[static_cast<std::size_t>(i)] = static_cast<float>(LevelAltitude[i]);
+    for (int i = 0; i < n; ++i) altitudes[static_cast<std::size_t>(i)] = static_cast<float>(FileAltitudes[i]);
     const std::span<const float> positions(altitudes.data(), static_cast<std::size_t>(n));
     int k0 = 0, k1 = 0;
     const bool inView =

@@ -361,7 +361,8 @@ void Time_Height_Viewer::TPC_DisplayExecute() {
     FileValueMax = info.Maximum;
     TimeStart = FileStartTime;
     TimeEnd = FileEndTime;
-    LevelCount = info.LevelCount;
+    LevelCount = FileLevels = info.LevelCount;
+    std::copy(LevelAltitude, LevelAltitude + LevelCount, FileAltitudes);
     if (TimeEnd - TimeStart < Kind.Least_Display_Span) TimeEnd = TimeStart + Kind.Least_Display_Span;
     if (ChartLoaded == 0) {
         Zoom.Reset(Window());
@@ -387,7 +388,7 @@ void Time_Height_Viewer::Show_Window(const viewer::View& v) {
 void Time_Height_Viewer::get_Temp_Array(std::int32_t Time, float* Values) {
     const std::string context = Context("get_Temp_Array");
     if (!FileStore.safe_exists(context, DisplayFileName)) return;
-    const int k = LevelCount;
+    const int k = FileLevels;
     if (k < 1 || k > Time_Height_Max_Levels || SampleCount < 1) return;
     const int handle = FileStore.safe_open(context, DisplayFileName, "rb");
     if (handle < 0) return;
@@ -404,6 +405,8 @@ void Time_Height_Viewer::get_Temp_Array(std::int32_t Time, float* Values) {
 }
 
 void Time_Height_Viewer::Take_Profile(std::int32_t t) {
+    LevelCount = FileLevels;
+    std::copy(FileAltitudes, FileAltitudes + FileLevels, LevelAltitude);
     PickedTime = t;
     get_Temp_Array(t, PickedProfile);
 }

@@ -151,7 +151,7 @@ class Time_Height_Viewer : public plat::Form {
         return {TimeStart, TimeEnd, static_cast<float>(AltMin), static_cast<float>(AltMax)};
     }
     FrameGeometry Record_Geometry() const {
-        return {28 + 4 * std::int64_t{LevelCount}, 5 + 4 * std::int64_t{LevelCount}};
+        return {28 + 4 * std::int64_t{FileLevels}, 5 + 4 * std::int64_t{FileLevels}};
     }
     float Colour_Low() const { return AutoColorScale == 1 ? FileValueMin : ColorMin; }
     float Colour_High() const { return AutoColorScale == 1 ? FileValueMax : ColorMax; }
@@ -214,6 +214,11 @@ class Time_Height_Viewer : public plat::Form {
     std::string Context(const char* routine) const;
 
   private:
+    // The levels of the file shown. LevelCount and LevelAltitude are also written from outside
+    // (the oxygen-line viewer hands its retrieved profile to the single-profile window through
+    // them), so the drawing and the picks read the file by this copy, and a pick restores them.
+    std::int32_t FileLevels = 0;
+    std::int32_t FileAltitudes[Time_Height_Max_Levels] = {};
     void Build_Layout();
     void Bind_Events();
     void Enable_Tools(bool loaded);

@@ -354,8 +354,14 @@ TEST_F(TimeHeightViewer, ProfilePickByClickShowsTheSampleAtOrAfter) {
     const int after = static_cast<int>((t - T0 + Step - 1) / Step);
     EXPECT_EQ(Picked(v), Profile_Of(after));
     EXPECT_TRUE(TPCSingle1->Visible());
+    // Another window may have handed a profile of its own levels through the members (the
+    // oxygen-line viewer does): the next pick reads the file's levels again.
+    v.LevelCount = 3;
+    v.LevelAltitude[1] = 7;
     v.PBTemp1MouseDown(plat::MouseButton::Left, 50, 100);
     EXPECT_EQ(v.PickedTime, v.TimeStart);
+    EXPECT_EQ(v.LevelCount, static_cast<int>(Levels.size()));
+    EXPECT_EQ(v.LevelAltitude[1], Levels[1]);
     EXPECT_EQ(Picked(v), Profile_Of(0));
 
     v.ButTPCDispTSClick();
