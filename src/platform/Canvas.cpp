@@ -471,6 +471,37 @@ void Canvas::Polyline(const std::vector<Point>& points) {
     mask.ApplyTo(t, Pen.Mode, color);
 }
 
+void Canvas::Segments(std::span<const Point> ends) {
+    if (ends.size() < 2 || Pen.Style == PenStyle::Clear) return;
+    const int w = PenWidth(Pen);
+    if (w > 3 || (w > 1 && Pen.Style != PenStyle::Solid)) {
+        for (std::size_t i = 0; i + 1 < ends.size(); i += 2) Polyline({ends[i], ends[i + 1]});
+        return;
+    }
+    Surface t = OpenSurface(image_, hasClip_, clip_);
+    if (!t.Ok()) return;
+    const QRgb color = ToQRgb(Pen.Color);
+    for (std::size_t i = 0; i + 1 < ends.size(); i += 2) {
+        const Point pair[2] = {ends[i], ends[i + 1]};
+        if (w == 1) {
+            StrokeThin(pair, t.clip, Pen.Style, [&](int x, int y) { t.Put(x, y, Pen.Mode, color); });
+            continue;
+        }
+        // The square of the pen around each pixel of the line and, as a wide pen covers its
+        // ends, around the end pixel too; the walk reaches as far beyond the clip as the square.
+        const int before = (w - 1) / 2, after = w / 2;
+        auto stamp = [&](int x, int y) {
+            if (Pen.Mode == PenMode::Copy)
+                return t.Fill({x - before, y - before, x + after + 1, y + after + 1}, color);
+            for (int py = y - before; py <= y + after; ++py)
+                for (int px = x - before; px <= x + after; ++px) t.Put(px, py, Pen.Mode, color);
+        };
+        WalkLine(pair[0].X, pair[0].Y, pair[1].X, pair[1].Y, Grown(t.clip, after, before),
+                 [&](int x, int y, std::int64_t) { stamp(x, y); });
+        stamp(pair[1].X, pair[1].Y);
+    }
+}
+
 void Canvas::Polygon(const std::vector<Point>& points) {
     if (points.size() < 2) return;
     Surface t = OpenSurface(image_, hasClip_, clip_);

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,12 @@ class Canvas {
     void LineTo(int x, int y);  // draws from the pen position, the end pixel left out
     Point PenPos() const { return penPos_; }
     void Polyline(const std::vector<Point>& points);
+    // Separate lines from ends[2i] to ends[2i + 1] (an odd last point is left out), each drawn
+    // as Polyline draws it (a one-pixel pen leaves out the end pixel, a wide pen covers both
+    // ends), through one access to the image. A solid pen of 2 or 3 pixels stamps its square
+    // along each line instead of stroking a path: the many short lines of a contour field cost
+    // no more than thin ones.
+    void Segments(std::span<const Point> ends);
     void Polygon(const std::vector<Point>& points);            // outline with the pen, filled with the brush
     void Rectangle(int left, int top, int right, int bottom);  // pen outline, brush inside
     void Rectangle(const Rect& r) { Rectangle(r.Left, r.Top, r.Right, r.Bottom); }

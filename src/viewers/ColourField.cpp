@@ -410,13 +410,13 @@ void Draw_Legend_Bar_At(plat::Canvas& c, const std::string& title, int left, int
     }
 }
 
-void Draw_Legend_Labels_At(plat::Canvas& c, double lo, double hi, int left) {
+void Draw_Legend_Labels_At(plat::Canvas& c, double lo, double hi, int left, const char* format) {
     Set_Axis_Font(c);
     c.Brush.Color = plat::colors::Gray;
     c.FillRect({0, 27, c.Width(), c.Height()});
     const double step = (hi - lo) * 0.125;
     for (int i = 0; i <= 8; ++i) {
-        const std::string label = Sprintf("%5.1f", lo + i * step);
+        const std::string label = Sprintf(format, lo + i * step);
         c.TextOut(left + 54 * i - c.TextWidth(label) / 2, 27, label);
     }
 }

@@ -154,7 +154,7 @@ void Draw_Legend_Labels(plat::Canvas& c, double lo, double hi);
 // The same legend with its first colour box at x = left (boxes 8 pixels apart, 10 wide, ticks
 // and labels every 54 pixels from left) and its title at (titleX, 5).
 void Draw_Legend_Bar_At(plat::Canvas& c, const std::string& title, int left, int titleX);
-void Draw_Legend_Labels_At(plat::Canvas& c, double lo, double hi, int left);
+void Draw_Legend_Labels_At(plat::Canvas& c, double lo, double hi, int left, const char* format = "%5.1f");
 
 // The rain strip: column x0 .. x1 of the strip blue when bit 0 of the flag is set, else grey.
 void Draw_Rain_Column(plat::Canvas& c, int x0, int x1, std::uint8_t flag);

@@ -15,8 +15,8 @@ void Profiles24::Draw_24h_Charts() {
         Clear_Chart(*i);
 }
 
-int Profiles24::Draw_Contour_Cell(plat::Canvas& c, double ul, double ur, double lr, double ll, double level,
-                                  int xLeft, int xRight, int yLower, int yUpper, int colourChoice) {
+int Profiles24::Contour_Cell_Lines(double ul, double ur, double lr, double ll, double level, int xLeft,
+                                   int xRight, int yLower, int yUpper, std::vector<plat::Point>& ends) {
     struct Corner {
         double v;
         int x, y;
@@ -25,7 +25,7 @@ int Profiles24::Draw_Contour_Cell(plat::Canvas& c, double ul, double ur, double 
     const Corner corners[4] = {
         {ul, xLeft, yUpper}, {ur, xRight, yUpper}, {lr, xRight, yLower}, {ll, xLeft, yLower}};
     plat::Point crossing[4];
-    bool crossed[4] = {};
+    int found[4], n = 0;
     for (int e = 0; e < 4; ++e) {
         const Corner& a = corners[e];
         const Corner& b = corners[(e + 1) % 4];
@@ -33,19 +33,12 @@ int Profiles24::Draw_Contour_Cell(plat::Canvas& c, double ul, double ur, double 
         const double t = (level - a.v) / (b.v - a.v);
         crossing[e] = {a.x + static_cast<int>(std::lround(t * (b.x - a.x))),
                        a.y + static_cast<int>(std::lround(t * (b.y - a.y)))};
-        crossed[e] = true;
+        found[n++] = e;
     }
-    const plat::Pen saved = c.Pen;
-    c.Pen = plat::Pen{};
-    c.Pen.Width = 2;
-    c.Pen.Color = colourChoice == 0 ? plat::colors::Black : plat::colors::White;
     auto line = [&](int a, int b) {
-        c.MoveTo(crossing[a].X, crossing[a].Y);
-        c.LineTo(crossing[b].X, crossing[b].Y);
+        ends.push_back(crossing[a]);
+        ends.push_back(crossing[b]);
     };
-    int found[4], n = 0;
-    for (int e = 0; e < 4; ++e)
-        if (crossed[e]) found[n++] = e;
     if (n == 2) line(found[0], found[1]);
     if (n == 4) {
         // A saddle: the centre decides which corners the high region joins.
@@ -58,7 +51,6 @@ int Profiles24::Draw_Contour_Cell(plat::Canvas& c, double ul, double ur, double 
             line(1, 2);
         }
     }
-    c.Pen = saved;
     return n > 0 ? crossing[found[0]].Y : yLower;
 }
 
@@ -67,4 +59,20 @@ bool Profiles24::Show_Vertical_Cut() {
     Profiles->ShowForm();
     Profiles->Plot24hProfilesExecute();
     return true;
+}
+
+int Profiles24::Draw_Contour_Cell(plat::Canvas& c, double ul, double ur, double lr, double ll, double level,
+                                  int xLeft, int xRight, int yLower, int yUpper, int colourChoice) {
+    std::vector<plat::Point> ends;
+    const int y = Contour_Cell_Lines(ul, ur, lr, ll, level, xLeft, xRight, yLower, yUpper, ends);
+    const plat::Pen saved = c.Pen;
+    c.Pen = plat::Pen{};
+    c.Pen.Width = 2;
+    c.Pen.Color = colourChoice == 0 ? plat::colors::Black : plat::colors::White;
+    for (std::size_t i = 0; i + 1 < ends.size(); i += 2) {
+        c.MoveTo(ends[i].X, ends[i].Y);
+        c.LineTo(ends[i + 1].X, ends[i + 1].Y);
+    }
+    c.Pen = saved;
+    return y;
 }

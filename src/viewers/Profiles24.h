@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/Canvas.h"
 
@@ -46,6 +47,11 @@ class Profiles24 {
     // drawn line (the lower edge when the level misses the cell), where a caller puts its label.
     int Draw_Contour_Cell(plat::Canvas& c, double ul, double ur, double lr, double ll, double level,
                           int xLeft, int xRight, int yLower, int yUpper, int colourChoice);
+    // The same iso-line as line ends, for a caller that draws many cells at once: appends the
+    // two or four ends of its one or two lines to ends and returns the label y (the lower edge
+    // when the level misses the cell).
+    static int Contour_Cell_Lines(double ul, double ur, double lr, double ll, double level, int xLeft,
+                                  int xRight, int yLower, int yUpper, std::vector<plat::Point>& ends);
 };
 
 extern Profiles24 Profiles24Win;

@@ -444,11 +444,8 @@ void THPCDisp::draw_Value_Axis(std::int32_t min, std::int32_t max) {
 }
 
 void THPCDisp::draw_Time_Axis(std::int32_t start, std::int32_t end) {
-    static constexpr std::int32_t steps[20] = {1,     2,     5,     10,     20,     30,    60,
-                                               120,   300,   600,   1200,   1800,   3600,  7200,
-                                               18000, 36000, 86400, 172800, 432000, 864000};
-    const std::int32_t drawn =
-        viewer::Draw_Time_Axis(HiddenHum.Canvas(), Geometry(), start, end, nullptr, 8, steps);
+    const std::int32_t drawn = viewer::Draw_Time_Axis(HiddenHum.Canvas(), Geometry(), start, end, nullptr, 8,
+                                                      viewer::Long_Time_Steps);
     if (drawn != end) TimeEnd = drawn;
     PBHum.Invalidate();
 }

@@ -1,11 +1,13 @@
-// The "Temperature Profiles (Full Troposphere)" window.
+// The "Temperature Profiles (Full Troposphere)" window: the time-height viewer of TPC files (and
+// of the composite CMP.TPC files), with the composite chart, the second profile, the radiosonde
+// overlay and the radiosonde match switch of its single-profile window.
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/Controls.h"
-#include "platform/Form.h"
-#include "viewers/TFilter.h"
 #include "viewers/TimeHeightViewer.h"
 
 class TTempProf : public Time_Height_Viewer {
@@ -17,12 +19,23 @@ class TTempProf : public Time_Height_Viewer {
     // window, so that export threads may call it.
     static float calc_Absolute_Humidity(float kelvin, float rh);
 
-    // Contour levels (kept in text order).
-    plat::ComboBox AngCB{this};
-    // Colour scale of the legend: automatic (1) or between the two limits.
-    std::int32_t AutoColorScale = 1;
-    float ColorMin = 0, ColorMax = 300;
-    Filter_Settings Filter;
+    plat::GroupBox GroupBox3;
+    plat::Button Button4, BitBtn7;
+    plat::Panel RSMatchMarker;
+    plat::Button& Button5 = CloseBut;
+    plat::Button& Button1 = ImportRSBut;
+
+    // Joins the boundary-layer profiles of the partner TPB file with the profiles of the loaded
+    // TPC file into NAME.CMP.TPC.
+    void Button4Click();
+    void BitBtn7Click();
+    void FormDblClick();
+
+  protected:
+    plat::Form* Profile_Form() const override;
+    void Profile_Shown() override;
+    plat::Form* Altitude_Form() const override;
+    std::vector<plat::Form*> Companion_Forms() const override;
 };
 
 extern TTempProf* TempProf;

@@ -102,6 +102,11 @@ std::int32_t Draw_Time_Axis(plat::Canvas& c, const Chart_Geometry& g, std::int32
                             const plat::Color* gridGap = nullptr, int stepDivisor = 8,
                             std::span<const std::int32_t> steps = Time_Steps);
 
+// The time-height charts' longer step table, up to ten days.
+inline constexpr std::int32_t Long_Time_Steps[20] = {1,     2,     5,     10,     20,     30,    60,
+                                                     120,   300,   600,   1200,   1800,   3600,  7200,
+                                                     18000, 36000, 86400, 172800, 432000, 864000};
+
 // A viewer's value (or frequency, elevation) axis.
 struct Value_Axis_Rule {
     std::span<const double> Steps;  // ascending; the first not below Least_Part of the span

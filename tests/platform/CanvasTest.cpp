@@ -278,6 +278,33 @@ TEST_F(CanvasTest, ThickPensAreCentredOnTheOnePixelPath) {
     EXPECT_EQ(img.Pixel(10, 8), colors::Red);
 }
 
+// Many separate lines at once: a one-pixel pen draws each as LineTo does; a pen of 2 or 3
+// pixels covers the same band as its stroked line, the ends included, inside the clip.
+TEST_F(CanvasTest, SegmentsDrawEachLineAsItsOwnPolyline) {
+    const std::vector<Point> ends = {{2, 5}, {7, 5}, {3, 10}, {3, 15}, {20, 20}};  // the odd end is left out
+    c.Segments(ends);
+    PixelSet thin;
+    for (int x = 2; x < 7; ++x) thin.insert({x, 5});
+    for (int y = 10; y < 15; ++y) thin.insert({3, y});
+    EXPECT_EQ(Inked(img), thin);
+
+    img.Fill(colors::White);
+    c.Pen.Width = 3;
+    c.Segments(std::vector<Point>{{5, 10}, {25, 10}});
+    EXPECT_EQ(Inked(img), Box(4, 9, 27, 12));
+
+    img.Fill(colors::White);
+    c.Pen.Width = 2;
+    c.SetClipRect({0, 0, 10, 30});
+    c.Segments(std::vector<Point>{{5, 3}, {25, 3}, {9, 20}, {8, 20}});
+    c.ClearClip();
+    EXPECT_EQ(Inked(img), [] {
+        PixelSet s = Box(5, 3, 10, 5);
+        for (const auto& p : Box(8, 20, 10, 22)) s.insert(p);
+        return s;
+    }());
+}
+
 // ---- Rectangles ----
 
 TEST_F(CanvasTest, RectangleOutlinesWithPenAndFillsWithBrush) {

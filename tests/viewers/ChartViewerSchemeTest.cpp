@@ -18,6 +18,8 @@
 #include "viewers/TIRTDisp.h"
 #include "viewers/TIWVDisp.h"
 #include "viewers/TLWPDisp.h"
+#include "viewers/TLWProf.h"
+#include "viewers/TTempProf.h"
 
 namespace {
 

@@ -51,6 +51,10 @@ class TemperatureForm : public Files_Fixture {
     }
     void TearDown() override {
         f->Close();
+        // The viewer is the program's own: what the tests switched on is switched off again.
+        v->RSShown = 0;
+        v->RSMatchMode = 0;
+        v->SecondProfileOn = 0;
         TPCWin.TempUnit = 1;
         TPBWin.TempUnit = 1;
     }
@@ -128,6 +132,7 @@ TEST_F(TemperatureForm, UnusableHeightRangeAndLevelCountsAreReplacedNotFollowed)
         EXPECT_TRUE(std::isfinite(f->YScale));
     }
     // More levels than a profile holds: the window reads no further than its tables.
+    for (int i = 0; i < Time_Height_Max_Levels; ++i) v->LevelAltitude[i] = 100 * i;
     v->LevelCount = 150;
     f->Activate_Graph();
     EXPECT_EQ(f->ComboBox1.Items().size(), 100u);
