@@ -58,8 +58,8 @@ Channel_Series_Form::Channel_Series_Form(const Series_Form_Spec& spec)
     f.SetBold(true);
     SetFont(f);
     if (spec.Has_Zoom) {
-        SeriesTimes.assign(Kept_Points, 0);
-        SeriesValues.assign(Kept_Points, 0.0f);
+        SeriesTimes = live::Zeroed_Vector<std::int32_t>(Kept_Points);
+        SeriesValues = live::Zeroed_Vector<float>(Kept_Points);
     }
     Build_Layout();
     OnShow = [this] { FormShow(); };

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "files/DataFileFrame.h"
+#include "live/ZeroedArray.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "viewers/ViewerFrame.h"
@@ -69,8 +70,8 @@ class Channel_Series_Form : public plat::Form {
     float BTMin = 0, BTMax = 0;
     float BTScale = 1, BTBase = 0;
     std::int32_t WindowStartTime = 0, WindowEndTime = 0;
-    std::vector<std::int32_t> SeriesTimes;
-    std::vector<float> SeriesValues;
+    live::Zeroed_Vector<std::int32_t> SeriesTimes;  // zero-filled: memory only once drawn
+    live::Zeroed_Vector<float> SeriesValues;
     std::int32_t SeriesCount = 0;
     Rubber_Band Band;
 
