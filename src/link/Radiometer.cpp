@@ -49,7 +49,7 @@ Radiometer::Radiometer() {
     Model_Description = {" ", " "};
     GPS_Longitude = {kDefaultLongitude, kDefaultLongitude};
     GPS_Latitude = {kDefaultLatitude, kDefaultLatitude};
-    for (int ms = 0; ms < 2; ++ms) Reply_Buffer[ms] = std::make_unique<std::uint8_t[]>(ReplyBufferSize);
+    for (int ms = 0; ms < 2; ++ms) Reply_Buffer[ms] = live::Zeroed<std::uint8_t>(ReplyBufferSize);
     Scan_Buffer = std::make_unique<float[]>(10000);
     Scan_Buffer2 = std::make_unique<float[]>(3000);
     Fill_Model_Table();

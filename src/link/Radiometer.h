@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "link/LinkClock.h"
+#include "live/ZeroedArray.h"
 #include "platform/SerialPort.h"
 #include "platform/Sync.h"
 
@@ -112,7 +113,7 @@ class Radiometer {
     std::string NoResponseText = "no response";
     std::uint8_t UtilityRing[2][101]{};
     std::mutex UtilityLock[2];  // posting and the worker's end-of-queue test
-    std::array<std::unique_ptr<std::uint8_t[]>, 2> Reply_Buffer;
+    std::array<live::Zeroed_Array<std::uint8_t>, 2> Reply_Buffer;  // memory only as replies fill it
     std::array<std::int32_t, 2> HKD_Status{};
     std::array<std::uint32_t, 2> UtilityReadCount{};
     std::array<std::uint32_t, 2> UtilityWriteCount{};

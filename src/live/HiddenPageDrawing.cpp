@@ -58,10 +58,17 @@ void Page_Shown(const plat::TabSheet* page) {
     if (page == &Form1->TabSheet5 && profiles_missed) {
         profiles_missed = false;
         Draw_Profiles();
-    } else if (page == &Form1->SkewTab && diagram_missed) {
-        diagram_missed = false;
-        TPCWin.Draw_TDD(0, nullptr, nullptr, 0, nullptr, nullptr, 0);
+    } else if (page == &Form1->SkewTab) {
+        Draw_Missed_Diagram();
     }
+}
+
+void Draw_Missed_Diagram() {
+    if (!Form1 || !diagram_missed) return;
+    diagram_missed = false;
+    // Without a usable surface pressure no profile is placed: the background and axes still show.
+    if (!TPCWin.Draw_TDD(0, nullptr, nullptr, 0, nullptr, nullptr, 0))
+        Form1->Setup_Diagram_Projection(Form1->ThermoDiagramType);
 }
 
 }  // namespace hidden_pages

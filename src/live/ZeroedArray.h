@@ -38,20 +38,38 @@ Zeroed_Array<T> Zeroed(std::size_t count) {
 }
 
 // The same for a buffer that must stay a vector (it is swapped with one read from a file): its
-// storage comes from calloc, and a value-initialised element writes only where the memory does
-// not hold zero already, so `Zeroed_Vector<float>(n)` takes no memory until a value is written
-// and reads as zeros meanwhile. An element regrown over an old value is cleared as usual.
+// storage comes from calloc, so `Zeroed_Vector<float>(n)` takes no memory until a value is written
+// and reads as zeros meanwhile. The allocator remembers the part of its last block that has held
+// no element yet (it ends where an element was first destroyed): a value-initialised element there
+// is zero already and is not even read, which would map every page of a large buffer. Elsewhere an
+// element regrown over an old value is cleared, and only where it does not hold zero already.
 template <class T>
 struct Zeroed_Allocator {
     static_assert(std::is_trivial_v<T>, "a zero-filled block holds plain values only");
     using value_type = T;
+    // The untouched part belongs to the block: it moves and swaps with it, and a copy of a vector
+    // takes a block of its own.
+    using propagate_on_container_move_assignment = std::true_type;
+    using propagate_on_container_swap = std::true_type;
     Zeroed_Allocator() = default;
     template <class U>
     Zeroed_Allocator(const Zeroed_Allocator<U>&) noexcept {}
-    T* allocate(std::size_t n) { return Zeroed_Block<T>(n); }
-    void deallocate(T* p, std::size_t) noexcept { std::free(p); }
+    T* allocate(std::size_t n) {
+        T* block = Zeroed_Block<T>(n);
+        untouched_ = block;
+        untouchedEnd_ = block + n;
+        return block;
+    }
+    void deallocate(T* p, std::size_t) noexcept {
+        if (p == untouched_) untouched_ = untouchedEnd_ = nullptr;
+        std::free(p);
+    }
     template <class U>
     void construct(U* p) noexcept {
+        const auto* at = reinterpret_cast<const unsigned char*>(p);
+        if (at >= reinterpret_cast<const unsigned char*>(untouched_) &&
+            at < reinterpret_cast<const unsigned char*>(untouchedEnd_))
+            return;
         static constexpr unsigned char zero[sizeof(U)] = {};
         if (std::memcmp(p, zero, sizeof(U)) != 0) std::memset(static_cast<void*>(p), 0, sizeof(U));
     }
@@ -59,10 +77,23 @@ struct Zeroed_Allocator {
     void construct(U* p, Args&&... args) {
         ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
     }
+    // An element leaves the vector: from here on the block may hold written values.
+    template <class U>
+    void destroy(U* p) noexcept {
+        const auto* at = reinterpret_cast<const unsigned char*>(p);
+        if (at >= reinterpret_cast<const unsigned char*>(untouched_) &&
+            at < reinterpret_cast<const unsigned char*>(untouchedEnd_))
+            untouchedEnd_ = reinterpret_cast<T*>(p);
+        p->~U();
+    }
     template <class U>
     bool operator==(const Zeroed_Allocator<U>&) const noexcept {
         return true;
     }
+
+  private:
+    T* untouched_ = nullptr;
+    T* untouchedEnd_ = nullptr;
 };
 
 template <class T>

@@ -138,7 +138,30 @@ bool ClickDialogButton(QWidget* widget, int key) {
 
 class EventBridge : public QObject {
   public:
+    static bool Bridged(QEvent::Type type) {
+        switch (type) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseMove:
+            case QEvent::Enter:
+            case QEvent::Leave:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::FocusIn:
+            case QEvent::FocusOut:
+            case QEvent::Resize:
+            case QEvent::ToolTip:
+                return true;
+            default:
+                return false;
+        }
+    }
+
     bool eventFilter(QObject* object, QEvent* event) override {
+        // Most events (polish, layout, paint, font and child changes) are no control's business:
+        // they pass without the look-up of the control, a named property.
+        if (!Bridged(event->type())) return false;
         auto* widget = static_cast<QWidget*>(object);
         auto* control = reinterpret_cast<Control*>(widget->property("platControl").value<quintptr>());
         if (!control) return false;
@@ -358,10 +381,15 @@ void Control::SetFont(const plat::Font& f) {
     // Status texts are given their colour again with every package; a font change refits and
     // repaints.
     if (fontApplied_ && f == font_) return;
+    plat::Font face = font_;
+    face.Color = f.Color;
+    // Blinking and state texts change only the colour: the face stays, and so does every size
+    // fitted to it (a new face is resolved again and sent to every child).
+    const bool sameFace = fontApplied_ && face == f;
     font_ = f;
     if (auto* w = WidgetOf(this)) {
         fontApplied_ = true;
-        w->setFont(ToQFont(f));
+        if (!sameFace) w->setFont(ToQFont(f));
         // Only the enabled looks take the font colour, so a disabled control still looks disabled.
         QPalette pal = w->palette();
         for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
@@ -369,7 +397,7 @@ void Control::SetFont(const plat::Font& f) {
                 pal.setColor(g, r, ToQColor(f.Color));
         w->setPalette(pal);
     }
-    FontChanged();
+    if (!sameFace) FontChanged();
 }
 
 void Control::SetHint(const std::string& hint) {

@@ -219,9 +219,14 @@ const FormEntry kFormCreation[] = {
     {95, [] { plat::Application::Instance().CreateForm(RenFile); }, [] { RenFile = nullptr; }},
 };
 
+// A creation that failed starts no sequence, not even from the message loop of the error shown.
+void Stop_Start_Timer() {
+    if (Form1) Form1->StartTimer.SetEnabled(false);
+}
+
 }  // namespace
 
-bool Create_Program_Windows(bool showSplash) {
+bool Create_Program_Windows(bool showSplash, bool startTimer) {
     plat::Application& app = plat::Application::Instance();
     try {
         VT9KAboutBox = new TVT9KAboutBox();
@@ -229,6 +234,8 @@ bool Create_Program_Windows(bool showSplash) {
         VT9KAboutBox->Apply_Edition();
         if (FormCreationHook) FormCreationHook(1);
         app.CreateForm(Form1);
+        // Its time-out is delivered by the message loop only, after every window exists.
+        if (startTimer) Form1->StartTimer.SetEnabled(true);
         if (showSplash) {
             VT9KAboutBox->ShowForm();
             VT9KAboutBox->Repaint();
@@ -239,8 +246,10 @@ bool Create_Program_Windows(bool showSplash) {
         }
         return true;
     } catch (const std::exception& e) {
+        Stop_Start_Timer();
         app.ShowException(e.what());
     } catch (...) {
+        Stop_Start_Timer();
         app.ShowException("");
     }
     return false;
@@ -289,10 +298,7 @@ int Program_Entry(int argc, char** argv) {
     // Keys pressed while the program starts wait for the start-up sequence (Escape opens the
     // start-up settings).
     plat::KeyQueue::Hold();
-    if (Create_Program_Windows(true)) {
-        Form1->StartTimer.SetEnabled(true);
-        app.Run();
-    }
+    if (Create_Program_Windows(true, true)) app.Run();
     Shut_Down_Program();
     // Samples or log entries that never reached the disk are told of, and end the program with
     // a code that says so.

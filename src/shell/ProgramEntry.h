@@ -9,8 +9,11 @@
 int Program_Entry(int argc, char** argv);
 
 // Creates the about box, the main window and the other windows in order (showing the splash
-// when asked). An exception is shown once and stops the creation; false then.
-bool Create_Program_Windows(bool showSplash);
+// when asked). An exception is shown once and stops the creation; false then. With startTimer the
+// main window's start timer runs from the main window's creation on, as a timer enabled in its
+// design does: the other windows are made while it runs, and the start sequence begins as soon
+// as the message loop turns once its time is up.
+bool Create_Program_Windows(bool showSplash, bool startTimer = false);
 
 // Destroys every window and clears the form variables.
 void Destroy_Program_Windows();

@@ -11,6 +11,7 @@
 #include "files/Files.h"
 #include "link/Radiometer.h"
 #include "live/BatchAge.h"
+#include "live/HiddenPageDrawing.h"
 #include "measdef/TProcAutoMDF.h"
 #include "platform/Files.h"
 #include "platform/Snapshot.h"
@@ -115,6 +116,7 @@ plat::BitmapPtr TForm1::Quicklook_Picture(int code) {
         auto shot = std::make_shared<plat::Bitmap>();
         return plat::GrabToBitmap(*this, *shot) ? shot : nullptr;
     }
+    if (images[code] == &SkewHidden) hidden_pages::Draw_Missed_Diagram();
     return images[code] ? images[code]->Picture() : nullptr;
 }
 

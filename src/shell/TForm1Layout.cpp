@@ -16,6 +16,7 @@
 #include "live/HKDCharts.h"
 #include "live/HKDWindow.h"
 #include "live/HPCWindow.h"
+#include "live/HiddenPageDrawing.h"
 #include "live/IRTWindow.h"
 #include "live/IWVWindow.h"
 #include "live/LPRWindow.h"
@@ -754,7 +755,12 @@ void TForm1::Redraw_All_Displays() {
 }
 
 // The diagram shows the current projection; its background is drawn only when its size has
-// changed since it was last drawn (Setup_Diagram_Projection).
+// changed since it was last drawn (Setup_Diagram_Projection), and on a hidden page only once the
+// page is shown.
 void TForm1::Build_Thermodynamic_Diagrams() {
+    if (!hidden_pages::Diagram_Shown()) {
+        hidden_pages::Diagram_Missed();
+        return;
+    }
     Setup_Diagram_Projection(ThermoDiagramType);
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 
+#include "live/HiddenPageDrawing.h"
 #include "live/TPCWindow.h"
 #include "shell/TForm1.h"
 
@@ -39,6 +40,12 @@ std::array<Background_Drawn, 4> Backgrounds_Drawn;
 // Captions of the page (T1 .. T4) and of the diagram's group box (T24 .. T27).
 constexpr int Page_Caption_Text = 1, Box_Caption_Text = 24;
 
+// The page and its box name the projection (type 0..3).
+void Name_Projection(TForm1& f, std::int32_t type) {
+    f.SkewTab.SetCaption(f.TextTable[Page_Caption_Text + type]);
+    f.SkewTBox.SetCaption(f.TextTable[Box_Caption_Text + type]);
+}
+
 }  // namespace
 
 void TForm1::Setup_Diagram_Projection(std::int32_t type) {
@@ -69,8 +76,7 @@ void TForm1::Setup_Diagram_Projection(std::int32_t type) {
     }
     (TPCWin.*s.pressureAxis)();
     (TPCWin.*s.temperatureAxis)();
-    SkewTab.SetCaption(TextTable[Page_Caption_Text + type]);
-    SkewTBox.SetCaption(TextTable[Box_Caption_Text + type]);
+    Name_Projection(*this, type);
 }
 
 void TForm1::Setup_SkewT_Diagram() {
@@ -91,6 +97,12 @@ void TForm1::Setup_Emagram() {
 
 void TForm1::Select_Diagram_Projection(std::int32_t type) {
     ThermoDiagramType = type;
+    // A hidden page names the projection at once and draws it when it is shown.
+    if (!hidden_pages::Diagram_Shown()) {
+        if (type >= 0 && type <= 3) Name_Projection(*this, type);
+        hidden_pages::Diagram_Missed();
+        return;
+    }
     if (TPCWin.Draw_TDD(0, nullptr, nullptr, 0, nullptr, nullptr, 0)) return;
     // Without a usable surface pressure no profile can be placed; the chosen projection still
     // shows its background and axes rather than the previous one's.

@@ -60,9 +60,9 @@ Channel_Series_Form::Channel_Series_Form(const Series_Form_Spec& spec)
     f.Height = -11;
     f.SetBold(spec.Bold);
     SetFont(f);
-    // Allocated once: an activation allocates nothing per point.
-    SeriesTimes.assign(Kept_Points, 0);
-    SeriesValues.assign(Kept_Points, 0.0f);
+    // Allocated once, and zero-filled so that the memory is taken only once drawn.
+    SeriesTimes = live::Zeroed_Vector<std::int32_t>(Kept_Points);
+    SeriesValues = live::Zeroed_Vector<float>(Kept_Points);
     Build_Layout();
     OnShow = [this] { FormShow(); };
     OnActivate = [this] { FormActivate(); };

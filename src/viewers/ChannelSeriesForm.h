@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "files/DataFileFrame.h"
+#include "live/ZeroedArray.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "viewers/ViewerFrame.h"
@@ -89,9 +90,9 @@ class Channel_Series_Form : public plat::Form {
     float BTScale = 1, BTBase = 0;
     std::int32_t WindowStartTime = 0, WindowEndTime = 0;
     // The points drawn at the last activation (the first Kept_Points of them), which the zoom
-    // plots again.
-    std::vector<std::int32_t> SeriesTimes;
-    std::vector<float> SeriesValues;
+    // plots again; zero-filled, so that they take memory only once drawn.
+    live::Zeroed_Vector<std::int32_t> SeriesTimes;
+    live::Zeroed_Vector<float> SeriesValues;
     std::int32_t SeriesCount = 0;
     Rubber_Band Band;
 

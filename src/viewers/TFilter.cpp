@@ -143,10 +143,10 @@ std::string Read_Layout(Files& fs, int h, std::int32_t kind, const std::string& 
 }  // namespace
 
 TFilter::TFilter()
-    : RainFlags(static_cast<std::size_t>(Max_Records), 0),
-      Series(static_cast<std::size_t>(Max_Records), 0.0f),
-      SeriesCopy(static_cast<std::size_t>(Max_Records), 0.0f),
-      Block(Block_Bytes, 0) {
+    : RainFlags(static_cast<std::size_t>(Max_Records)),
+      Series(static_cast<std::size_t>(Max_Records)),
+      SeriesCopy(static_cast<std::size_t>(Max_Records)),
+      Block(Block_Bytes) {
     SetCaption("Data Filter Functions");
     SetBorderStyle(plat::BorderStyle::Single);
     SetClientSize(Client_Width, Client_Height);

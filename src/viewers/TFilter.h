@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "live/ZeroedArray.h"
 #include "platform/Action.h"
 #include "platform/Controls.h"
 #include "platform/FileControls.h"
@@ -91,9 +92,11 @@ class TFilter : public plat::Form {
     std::int32_t HeaderSize = 0, RecordSize = 0, SampleCount = 0, SecondBlockOffset = 0;
     int FileHandle = -1;
     // One series of the file at a time, allocated once: a file has at most Max_Records records.
-    std::vector<std::uint8_t> RainFlags;
-    std::vector<float> Series, SeriesCopy;
-    std::vector<std::uint8_t> Block;  // whole records, read and written back in one piece
+    // Zero-filled from calloc, so that the window takes memory for them only once a file is
+    // filtered, not at start.
+    live::Zeroed_Vector<std::uint8_t> RainFlags;
+    live::Zeroed_Vector<float> Series, SeriesCopy;
+    live::Zeroed_Vector<std::uint8_t> Block;  // whole records, read and written back in one piece
 
     void ApplyFilterExecute();
     void Filter_File(const std::string& source);

@@ -36,6 +36,33 @@ TEST(ZeroedStorage, WrittenVectorKeepsValuesAndRegrowsCleared) {
     EXPECT_EQ(v, (live::Zeroed_Vector<float>{7.5f, 7.5f, 7.5f}));
 }
 
+// The part of a block that never held an element is not cleared again: it must go with its block
+// when vectors are swapped or moved, and end where an element left.
+TEST(ZeroedStorage, SwappedAndMovedVectorsRegrowCleared) {
+    const auto expect_cleared_from = [](const live::Zeroed_Vector<float>& v, std::size_t first) {
+        for (std::size_t i = first; i < v.size(); ++i) {
+            std::uint32_t bits = 1;
+            std::memcpy(&bits, &v[i], sizeof bits);
+            EXPECT_EQ(bits, 0u) << "entry " << i;
+        }
+    };
+    live::Zeroed_Vector<float> written(6), other(2);
+    for (float& x : written) x = 3.0f;
+    written.resize(1);
+    std::swap(written, other);  // other holds the written block now
+    other.resize(6);
+    EXPECT_EQ(other[0], 3.0f);
+    expect_cleared_from(other, 1);
+    for (float& x : other) x = 4.0f;
+    other.clear();
+    live::Zeroed_Vector<float> moved;
+    moved = std::move(other);
+    moved.resize(6);
+    expect_cleared_from(moved, 0);
+    moved.resize(4000);  // a new block: nothing to clear, and nothing shows through
+    expect_cleared_from(moved, 0);
+}
+
 TEST(ZeroedStorage, UnwrittenArrayReadsAsClearedOne) {
     const auto ring = live::Zeroed<std::int32_t>(100000);
     EXPECT_EQ(ring[0], 0);
