@@ -748,7 +748,7 @@ void Canvas::ClearClip() {
 }
 
 void Canvas::PutPixels(int x, int y, int width, int height, const Color* pixels, std::ptrdiff_t xStride,
-                       std::ptrdiff_t yStride) {
+                       std::ptrdiff_t yStride, Color unset) {
     if (!pixels || width <= 0 || height <= 0) return;
     Surface t = OpenSurface(image_, hasClip_, clip_);
     if (!t.Ok()) return;
@@ -760,7 +760,7 @@ void Canvas::PutPixels(int x, int y, int width, int height, const Color* pixels,
         const Color* from = pixels + (yy - y) * yStride + (dst.l - x) * xStride;
         QRgb* to = &t.At(dst.l, yy);
         for (int xx = dst.l; xx < dst.r; ++xx, from += xStride, ++to) {
-            const Color c = *from;
+            const Color c = *from == colors::None ? unset : *from;
             if ((c & 0xFF000000u) == 0)
                 *to = 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
             else if (c != colors::None)

@@ -88,9 +88,10 @@ class Canvas {
 
     // Writes a width x height block of colours from memory at (x,y): the colour of block pixel
     // (i, j) is pixels[i * xStride + j * yStride], so a block kept column by column is written as
-    // well as one kept row by row. A pixel given as colors::None keeps the picture's.
+    // well as one kept row by row. A pixel given as colors::None is written as unset, or keeps
+    // the picture's when unset is None.
     void PutPixels(int x, int y, int width, int height, const Color* pixels, std::ptrdiff_t xStride,
-                   std::ptrdiff_t yStride);
+                   std::ptrdiff_t yStride, Color unset = colors::None);
     // Copies a block of another canvas's image (source rectangle) to (x,y) here.
     void CopyFrom(int x, int y, const Canvas& source, const Rect& sourceRect);
     void CopyFrom(int x, int y, const Image32& source, const Rect& sourceRect);

@@ -100,21 +100,45 @@ int Field_Axis::Y_Of(const Chart_Geometry& g, double position) const {
 Field_Painter::Field_Painter(plat::Canvas& c, const Chart_Geometry& g, bool gather)
     : c_(c), height_(std::max(g.Field_Height(), 0)), gather_(gather && height_ > 0) {}
 
+void Field_Painter::Clear(int left, int right) {
+    clearFrom_ = left;
+    clearTo_ = right;
+    if (!gather_) Clear_To(right);
+}
+
+void Field_Painter::Clear_To(int x) {
+    const int to = std::min(x, clearTo_);
+    if (clearFrom_ >= to) return;
+    c_.Brush.Style = plat::BrushStyle::Solid;
+    c_.Brush.Color = plat::colors::White;
+    c_.FillRect({clearFrom_, 0, to, height_});
+    clearFrom_ = to;
+}
+
 void Field_Painter::Begin_Column(int x0, int x1) {
     if (!gather_ || x1 <= x0) return;
     if (!active_ || x1 > first_ + Strip_Width) {
-        Flush();
-        if (x1 - x0 > Strip_Width) return;  // filled straight into the picture
+        Put_Strip();
+        if (x1 - x0 > Strip_Width) {  // filled straight into the picture
+            Clear_To(x1);
+            return;
+        }
+        Clear_To(x0);  // the columns no record reached
         active_ = true;
         first_ = x0;
         strip_.assign(static_cast<std::size_t>(Strip_Width) * static_cast<std::size_t>(height_),
                       plat::colors::None);
+        // The strip's columns not cleared yet are written white where no band lies.
+        stripClear_ = std::max(first_, clearFrom_);
+        stripClearEnd_ = std::max(stripClear_, std::min(first_ + Strip_Width, clearTo_));
+        clearFrom_ = std::max(clearFrom_, stripClearEnd_);
     }
     queue_.push_back({x0, 0, x1, 0, true});
 }
 
 void Field_Painter::Band(int x0, int x1, int top, int bottom, plat::Color colour) {
     if (!active_) {
+        Clear_To(x1);
         c_.Brush.Style = plat::BrushStyle::Solid;
         c_.Brush.Color = colour;
         c_.FillRect({x0, top, x1, bottom});
@@ -129,6 +153,8 @@ void Field_Painter::Band(int x0, int x1, int top, int bottom, plat::Color colour
 }
 
 void Field_Painter::Draw_Line(const Gathered_Line& l) {
+    // The line's end column is left out, but a steep line reaches it.
+    Clear_To(std::max(l.X0, l.X1) + 1);
     c_.Pen = plat::Pen{};
     c_.MoveTo(l.X0, l.Y0);
     c_.LineTo(l.X1, l.Y1);
@@ -142,9 +168,20 @@ void Field_Painter::Line(int x0, int y0, int x1, int y1) {
 }
 
 void Field_Painter::Flush() {
+    Put_Strip();
+    Clear_To(clearTo_);
+}
+
+void Field_Painter::Put_Strip() {
     if (!active_) return;
     active_ = false;
-    c_.PutPixels(first_, 0, Strip_Width, height_, strip_.data(), height_, 1);
+    auto put = [&](int from, int to, plat::Color unset) {
+        c_.PutPixels(from, 0, to - from, height_,
+                     strip_.data() + static_cast<std::ptrdiff_t>(from - first_) * height_, height_, 1, unset);
+    };
+    put(first_, stripClear_, plat::colors::None);
+    put(stripClear_, stripClearEnd_, plat::colors::White);
+    put(stripClearEnd_, first_ + Strip_Width, plat::colors::None);
     // The lines in their order; a fill's first column is written again over the lines given
     // before that fill, which it covered when drawn band by band (lines end at the column where
     // the next fill starts).

@@ -82,13 +82,18 @@ class Field_Painter {
     Field_Painter(const Field_Painter&) = delete;
     Field_Painter& operator=(const Field_Painter&) = delete;
 
+    // Columns left .. right - 1 of the field white before anything is drawn in them, given
+    // before the first column. Gathering, the strips write white where no band lies, so each
+    // pixel is written once; the columns no strip reaches are filled when something is drawn
+    // past them and at the end.
+    void Clear(int left, int right);
     // A record's column x0 .. x1, before its bands.
     void Begin_Column(int x0, int x1);
     // Rows top .. bottom - 1 of the column x0 .. x1 in a colour.
     void Band(int x0, int x1, int top, int bottom, plat::Color colour);
     // A black segment of the elevation line, its end pixel left out.
     void Line(int x0, int y0, int x1, int y1);
-    // Everything given so far into the picture.
+    // Everything given so far into the picture, the columns still to clear included.
     void Flush();
 
   private:
@@ -97,12 +102,17 @@ class Field_Painter {
         bool Fill_Start;  // else a line; a fill's first column is X0
     };
     void Draw_Line(const Gathered_Line& l);
+    void Put_Strip();
+    // The columns to clear left of x filled white now.
+    void Clear_To(int x);
     plat::Canvas& c_;
     int height_;
     bool gather_;
     bool active_ = false;  // a strip is open at first_
     int first_ = 0;
-    std::vector<plat::Color> strip_;  // Strip_Width columns of height_ pixels
+    int clearFrom_ = 0, clearTo_ = 0;         // the columns still to clear
+    int stripClear_ = 0, stripClearEnd_ = 0;  // the strip's columns written white where unset
+    std::vector<plat::Color> strip_;          // Strip_Width columns of height_ pixels
     std::vector<Gathered_Line> queue_;
 };
 

@@ -107,9 +107,6 @@ void Spectral_Chart_Viewer::fill_colorfield() {
     plat::Canvas& rain = WVLDispRFHidden.Canvas();
     rain.Brush.Color = plat::colors::Black;
     rain.FillRect({0, 0, WVLDispRFPB.Width(), WVLDispRFPB.Height()});
-    c.Brush.Style = plat::BrushStyle::Solid;
-    c.Brush.Color = plat::colors::White;
-    c.FillRect({51, 0, W, bottom});
 
     const int places = SingleChannel ? 3 : n;  // a single channel is drawn as three equal entries
     std::fill(ChannelMin.begin(), ChannelMin.begin() + places, 100000.0f);
@@ -154,6 +151,7 @@ void Spectral_Chart_Viewer::fill_colorfield() {
     // Contour lines and labels are drawn into the picture as the columns go by, so with levels
     // the bands are too.
     viewer::Field_Painter out(c, g, levels.empty());
+    out.Clear(51, W);
     int prevY = 0;
     float lastAngle = std::numeric_limits<float>::quiet_NaN();
     int angleY = 0;
