@@ -1,8 +1,8 @@
 // The colour field's painter: gathering narrow columns into strips gives the very picture that
 // filling band by band straight into it gives, with the elevation line's segments over the fills
 // before them and under the fills after them (steep and vertical segments, segments ending on the
-// next column, segments under the field, columns wider than a strip); and the block write of the
-// canvas keeps the pixels given as None.
+// next column, segments under the field, columns wider than a strip), also when the painter clears
+// the field itself; and the block write of the canvas keeps the pixels given as None.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -72,6 +72,35 @@ TEST(FieldPainter, GatheredStripsGiveThePictureOfBandByBandFilling) {
     }
 }
 
+// Cleared by the painter, the field comes out as when it is filled white first and drawn band by
+// band: the columns the strips reach and those they leave out (left of the first column, between
+// wide columns, right of the last), under the line's segments too.
+TEST(FieldPainter, ClearingInTheStripsGivesThePictureOfAWhiteFieldDrawnOver) {
+    const int bottom = Geometry.Field_Height();
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        plat::Bitmap direct(W, H), gathered(W, H);
+        for (plat::Bitmap* b : {&direct, &gathered}) {
+            b->Canvas().Brush.Color = plat::colors::Gray;
+            b->Canvas().FillRect({0, 0, W, H});
+            b->Canvas().Pen = plat::Pen{};
+        }
+        const int left = 51 + static_cast<int>(seed % 7), right = W - static_cast<int>(seed % 11);
+        direct.Canvas().Brush.Color = plat::colors::White;
+        direct.Canvas().FillRect({left, 0, right, bottom});
+        {
+            viewer::Field_Painter a(direct.Canvas(), Geometry, false);
+            Draw(a, seed);
+        }
+        {
+            viewer::Field_Painter b(gathered.Canvas(), Geometry, true);
+            b.Clear(left, right);
+            Draw(b, seed);
+        }
+        ASSERT_EQ(Pixels(gathered), Pixels(direct));
+    }
+}
+
 TEST(FieldPainter, BlockWriteKeepsThePixelsGivenAsNone) {
     plat::Bitmap b(8, 4);
     b.Canvas().Brush.Color = plat::colors::Gray;
@@ -91,6 +120,10 @@ TEST(FieldPainter, BlockWriteKeepsThePixelsGivenAsNone) {
     EXPECT_EQ(b.Canvas().Pixel(1, 0), plat::colors::Gray);
     EXPECT_EQ(b.Canvas().Pixel(2, 0), plat::colors::Blue);
     EXPECT_EQ(b.Canvas().Pixel(0, 1), plat::colors::Green);
+    // Given a colour for them, the pixels given as None take it.
+    b.Canvas().PutPixels(5, 2, 2, 3, block, 3, 1, plat::colors::White);
+    EXPECT_EQ(b.Canvas().Pixel(5, 3), plat::colors::White);
+    EXPECT_EQ(b.Canvas().Pixel(5, 2), plat::colors::Red);
 }
 
 }  // namespace
