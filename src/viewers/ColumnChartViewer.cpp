@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <tuple>
 
 #include "calibration/CalibrationWindow.h"
 #include "live/AxisLabels.h"
@@ -41,7 +40,8 @@ int Clamp_Pixel(double p) {
 }  // namespace
 
 TColumnChartViewer::TColumnChartViewer(const Column_Viewer_Kind& kind)
-    : Kind(kind),
+    : viewer::Info_Block(this),
+      Kind(kind),
       PBChart(this),
       HiddenChart(this),
       RFPB(this),
@@ -55,25 +55,7 @@ TColumnChartViewer::TColumnChartViewer(const Column_Viewer_Kind& kind)
       ZBackBut(this, "Zoom &Out"),
       CloseBut(this, "&Close"),
       BitBtn1(this, "?"),
-      Label1(this, "Start Recording:"),
-      Label2(this, "End Recording:"),
-      Panel1(this),
-      Panel2(this),
-      Label3(&Panel1, "Date (D:M:Y):"),
-      Label4(&Panel1, "Time (H:M:S):"),
-      Label5(&Panel2, "Date (D:M:Y):"),
-      Label6(&Panel2, "Time (H:M:S):"),
-      StartDate(&Panel1, "----"),
-      StartTime(&Panel1, "----"),
-      EndDate(&Panel2, "----"),
-      EndTime(&Panel2, "----"),
-      Label7(this, "Time Reference:"),
-      Label8(this, "Duration:"),
-      Label10(this, "Samples:"),
       Label11(this, "Retrieval:"),
-      TimeRef(this),
-      Duration(this),
-      Samples(this),
       Retrieval(this),
       Label9(this, kind.Value_Label),
       Label12(this, "T/D:"),
@@ -112,28 +94,8 @@ void TColumnChartViewer::Build_Layout() {
         l->SetAutoSize(false);
     // The right column: the file's extent, then the read-outs under the pointer.
     constexpr int x = 512, w = 145;
-    Label1.SetBounds(x, 8, w, 14);
-    Panel1.SetBounds(x, 22, w, 34);
-    Label2.SetBounds(x, 60, w, 14);
-    Panel2.SetBounds(x, 74, w, 34);
-    for (plat::Panel* p : {&Panel1, &Panel2}) viewer::Style_Info_Panel(*p);
-    for (auto [caption, value, y] : {std::tuple{&Label3, &StartDate, 2},
-                                     {&Label4, &StartTime, 17},
-                                     {&Label5, &EndDate, 2},
-                                     {&Label6, &EndTime, 17}}) {
-        caption->SetBounds(3, y, 78, 14);
-        viewer::Set_Text_Colour(*caption, plat::colors::Red);
-        value->SetBounds(80, y, 64, 14);
-        viewer::Set_Text_Colour(*value, plat::colors::Green);
-    }
-    int y = 112;
-    for (auto [caption, panel] :
-         {std::pair{&Label7, &TimeRef}, {&Label8, &Duration}, {&Label10, &Samples}, {&Label11, &Retrieval}}) {
-        caption->SetBounds(x, y, w, 14);
-        panel->SetBounds(x, y + 14, w, 17);
-        viewer::Style_Info_Panel(*panel);
-        y += 34;
-    }
+    int y = Place_Info({.X = x, .Width = w, .Caption_Width = 78});
+    y = viewer::Place_Caption_Over(Label11, Retrieval, x, y, w, 34);
     y += 4;
     for (auto [caption, panel] : {std::pair{&Label9, &ValuePanel}, {&Label12, &DatePanel}}) {
         caption->SetBounds(x, y, w, 14);
@@ -269,8 +231,7 @@ void TColumnChartViewer::DisplayExecute() {
     FileNamePanel.SetCaption(FileTitle);
     {
         viewer::Busy_Cursor busy;
-        viewer::Fill_Info_Panels({&Samples, &Duration, &TimeRef, &StartDate, &StartTime, &EndDate, &EndTime},
-                                 info, info.FirstTime, info.LastTime);
+        Fill_Info(info, info.FirstTime, info.LastTime);
         // A retrieval type outside the four named ones is shown as its number.
         static const char* const methods[4] = {"Linear Regression", "Quadr. Regression", "Neural Network",
                                                "TMR"};

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 
 #include "calibration/CalibrationWindow.h"
 #include "live/ChartFrame.h"
@@ -59,7 +58,8 @@ const FormatText& Caption_Format() {
 }  // namespace
 
 TBTDisp::TBTDisp()
-    : PBBT(this),
+    : viewer::Info_Block(this),
+      PBBT(this),
       HiddenBT(this),
       AngMonPB(this),
       AngMonHidden(this),
@@ -77,24 +77,6 @@ TBTDisp::TBTDisp()
       BTZBackBut(this, "Zoom &Out"),
       BTFilter(this, "&Filter"),
       FilterStatus(this),
-      Label1(this, "Start Recording:"),
-      Label2(this, "End Recording:"),
-      Panel1(this),
-      Panel2(this),
-      Label3(&Panel1, "Date (D:M:Y):"),
-      Label4(&Panel1, "Time (H:M:S):"),
-      Label5(&Panel2, "Date (D:M:Y):"),
-      Label6(&Panel2, "Time (H:M:S):"),
-      BTStartDate(&Panel1, "----"),
-      BTStartTime(&Panel1, "----"),
-      BTEndDate(&Panel2, "----"),
-      BTEndTime(&Panel2, "----"),
-      Label7(this, "Time Reference:"),
-      Label8(this, "Duration:"),
-      Label9(this, "Samples:"),
-      BTTimeRef(this),
-      BTDuration(this),
-      BTSamples(this),
       Label10(this, "Index-Axis:"),
       Label11(this, "CAPE-Axis:"),
       BTBT(this),
@@ -148,31 +130,9 @@ void TBTDisp::Build_Layout() {
                            &Label10, &Label11})
         l->SetAutoSize(false);
     constexpr int x = 514, w = 142;
-    Label1.SetBounds(x, 8, w, 14);
-    Panel1.SetBounds(x, 22, w, 34);
-    Label2.SetBounds(x, 60, w, 14);
-    Panel2.SetBounds(x, 74, w, 34);
-    for (plat::Panel* p : {&Panel1, &Panel2}) viewer::Style_Info_Panel(*p);
-    for (auto [caption, value, y] : {std::tuple{&Label3, &BTStartDate, 2},
-                                     {&Label4, &BTStartTime, 17},
-                                     {&Label5, &BTEndDate, 2},
-                                     {&Label6, &BTEndTime, 17}}) {
-        caption->SetBounds(3, y, 78, 14);
-        viewer::Set_Text_Colour(*caption, plat::colors::Red);
-        value->SetBounds(80, y, 61, 14);
-        viewer::Set_Text_Colour(*value, plat::colors::Green);
-    }
-    int y = 112;
-    for (auto [caption, panel] : {std::pair{&Label7, &BTTimeRef},
-                                  {&Label8, &BTDuration},
-                                  {&Label9, &BTSamples},
-                                  {&Label10, &BTBT},
-                                  {&Label11, &BTAng}}) {
-        caption->SetBounds(x, y, w, 14);
-        panel->SetBounds(x, y + 14, w, 17);
-        viewer::Style_Info_Panel(*panel);
-        y += 34;
-    }
+    int y = Place_Info({.X = x, .Width = w, .Caption_Width = 78, .Value_Width = 61});
+    for (auto [caption, panel] : {std::pair{&Label10, &BTBT}, {&Label11, &BTAng}})
+        y = viewer::Place_Caption_Over(*caption, *panel, x, y, w, 34);
     Button1.SetBounds(x, 300, 66, 22);
     Button2.SetBounds(x + 70, 300, 72, 22);
     Place_Help_Button(BitBtn1, x, 330, 22, 22);
@@ -267,9 +227,7 @@ void TBTDisp::STA_DisplayExecute() {
     BTFileName.SetCaption(name);
     {
         viewer::Busy_Cursor busy;
-        viewer::Fill_Info_Panels(
-            {&BTSamples, &BTDuration, &BTTimeRef, &BTStartDate, &BTStartTime, &BTEndDate, &BTEndTime}, info,
-            info.FirstTime, info.LastTime);
+        Fill_Info(info, info.FirstTime, info.LastTime);
     }
     SampleCount = info.SampleCount;
     viewer::View full{info.FirstTime, info.LastTime, 1.3f * info.Minimum, 1.3f * info.Maximum};

@@ -3,7 +3,6 @@
 #include "viewers/TDispCBH.h"
 
 #include <cmath>
-#include <tuple>
 
 #include "calibration/CalibrationWindow.h"
 #include "live/ChartFrame.h"
@@ -41,26 +40,9 @@ const FormatText& Caption_Format() {
 }  // namespace
 
 TDispCBH::TDispCBH()
-    : PBIRT(this),
+    : viewer::Info_Block(this),
+      PBIRT(this),
       HiddenIRT(this),
-      Label1(this, "Start Recording:"),
-      Label2(this, "End Recording:"),
-      Panel1(this),
-      Panel2(this),
-      Label3(&Panel1, "Date (D:M:Y):"),
-      Label4(&Panel1, "Time (H:M:S):"),
-      Label5(&Panel2, "Date (D:M:Y):"),
-      Label6(&Panel2, "Time (H:M:S):"),
-      IRTStartDate(&Panel1, "----"),
-      IRTStartTime(&Panel1, "----"),
-      IRTEndDate(&Panel2, "----"),
-      IRTEndTime(&Panel2, "----"),
-      Label7(this, "Time Reference:"),
-      Label8(this, "Duration:"),
-      Label9(this, "Samples:"),
-      IRTTimeRef(this),
-      IRTDuration(this),
-      IRTSamples(this),
       Label10(this, "CBH:"),
       Label11(this, "Date:"),
       Label12(this, "Time:"),
@@ -92,29 +74,7 @@ void TDispCBH::Build_Layout() {
                            &Label10, &Label11, &Label12})
         l->SetAutoSize(false);
     constexpr int x = 515, w = 145;
-    Label1.SetBounds(x, 8, w, 14);
-    Panel1.SetBounds(x, 22, w, 34);
-    Label2.SetBounds(x, 60, w, 14);
-    Panel2.SetBounds(x, 74, w, 34);
-    for (plat::Panel* p : {&Panel1, &Panel2}) viewer::Style_Info_Panel(*p);
-    for (auto [caption, value, y] : {std::tuple{&Label3, &IRTStartDate, 2},
-                                     {&Label4, &IRTStartTime, 17},
-                                     {&Label5, &IRTEndDate, 2},
-                                     {&Label6, &IRTEndTime, 17}}) {
-        caption->SetBounds(3, y, 78, 14);
-        viewer::Set_Text_Colour(*caption, plat::colors::Red);
-        value->SetBounds(80, y, 64, 14);
-        viewer::Set_Text_Colour(*value, plat::colors::Green);
-    }
-    int y = 112;
-    for (auto [caption, panel] :
-         {std::pair{&Label7, &IRTTimeRef}, {&Label8, &IRTDuration}, {&Label9, &IRTSamples}}) {
-        caption->SetBounds(x, y, w, 14);
-        panel->SetBounds(x, y + 14, w, 17);
-        viewer::Style_Info_Panel(*panel);
-        y += 34;
-    }
-    y += 4;
+    int y = Place_Info({.X = x, .Width = w, .Caption_Width = 78}) + 4;
     for (auto [caption, panel] : {std::pair{&Label10, &IRTIRT}, {&Label11, &IRTDate}, {&Label12, &IRTTime}}) {
         caption->SetBounds(x, y + 1, 50, 14);
         panel->SetBounds(x + 52, y, w - 52, 17);
@@ -189,9 +149,7 @@ void TDispCBH::IRT_DisplayExecute() {
     IRTFileName.SetCaption(name);
     {
         viewer::Busy_Cursor busy;
-        viewer::Fill_Info_Panels(
-            {&IRTSamples, &IRTDuration, &IRTTimeRef, &IRTStartDate, &IRTStartTime, &IRTEndDate, &IRTEndTime},
-            info, info.FirstTime, info.LastTime);
+        Fill_Info(info, info.FirstTime, info.LastTime);
     }
     SampleCount = info.SampleCount;
     ValMin = 0.0f;
