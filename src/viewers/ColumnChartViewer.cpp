@@ -12,6 +12,7 @@
 #include "platform/Application.h"
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
+#include "viewers/SeriesViewerParts.h"
 
 namespace {
 
@@ -367,9 +368,7 @@ void TColumnChartViewer::fill_colorfield() {
     if (SampleCount < 1) return;
     Before_Pass();
     const viewer::Chart_Geometry g = Geometry();
-    viewer::View v = Window();
-    const viewer::Series_Scale s = viewer::Time_Series_Scale(g, v);
-    TimeEnd = v.End;
+    const viewer::Series_Scale s = viewer::Pass_Scale(g, Window(), TimeEnd);
     plat::Canvas& c = HiddenChart.Canvas();
     const bool angles = Current_Version();
     // The record must hold what is read from it (the open routine checked the file's layout).
@@ -383,12 +382,9 @@ void TColumnChartViewer::fill_colorfield() {
     std::int64_t records = 0;
     int prevX = 0;
     const viewer::Series_Pass pass{[&] {
-                                       c.Brush.Style = plat::BrushStyle::Solid;
-                                       c.Brush.Color = Field_Colour;
-                                       c.FillRect({50, 0, g.W, g.Field_Height()});
+                                       viewer::Open_Series_Field(c, g, Field_Colour);
                                        RFHidden.Canvas().Brush.Color = plat::colors::Black;
                                        RFHidden.Canvas().FillRect({0, 0, Strip_Width, Strip_Height});
-                                       c.SetClipRect({50, 0, g.W, g.Field_Height()});
                                        AngleCount = -1;
                                    },
                                    [&](std::span<const std::uint8_t> r) {
@@ -414,8 +410,7 @@ void TColumnChartViewer::fill_colorfield() {
                                  TimeStart, TimeEnd, pass) < 0)
         return;
     if (SecondChartOn == 1) Draw_Second_File(s);
-    c.Pen = plat::Pen{};
-    c.ClearClip();
+    viewer::Close_Series_Field(c);
     RFPB.Invalidate();
     PBChart.Invalidate();
 }
@@ -454,18 +449,14 @@ void TColumnChartViewer::Draw_Second_File(const viewer::Series_Scale& s) {
 }
 
 void TColumnChartViewer::ChartPaint() {
-    PBChart.Canvas().CopyFrom(0, 0, HiddenChart.Canvas(), {0, 0, Chart_Width, Chart_Height});
-    Band.Draw(PBChart.Canvas());
+    viewer::Paint_With_Band(PBChart, HiddenChart, Band, Geometry());
     Draw_Pan_Line(PBChart.Canvas());
 }
 
 // ---- Zoom, pan and read-outs
 
 viewer::View TColumnChartViewer::Show_View(const viewer::View& v) {
-    TimeStart = v.Start;
-    TimeEnd = v.End;
-    ValMin = v.Low;
-    ValMax = v.High;
+    viewer::Store_View(v, TimeStart, TimeEnd, ValMin, ValMax);
     Redraw();
     return Window();
 }
@@ -495,11 +486,7 @@ void TColumnChartViewer::ChartMouseMove(bool leftHeld, int x, int y) {
         if (g.Inside(x, y)) Pan_Move(x, y);
         return;
     }
-    if (leftHeld) {
-        if (Band.Drag(g, leftHeld, x, y)) PBChart.Repaint();
-        return;
-    }
-    if (FileLoaded != 1 || !g.Inside(x, y)) return;
+    if (!viewer::Readout_Due(Band, PBChart, g, leftHeld, FileLoaded == 1, x, y)) return;
     Show_Readout(x, y);
 }
 

@@ -12,6 +12,7 @@
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "shell/TextFormat.h"
+#include "viewers/SeriesViewerParts.h"
 
 TBTDisp* BTDisp = nullptr;
 
@@ -322,9 +323,7 @@ void TBTDisp::Rain_Mark(int prevX, int curX, std::uint8_t flag) {
 void TBTDisp::fill_colorfield() {
     if (SampleCount < 1) return;
     const viewer::Chart_Geometry g = Geometry();
-    viewer::View view = Window();
-    const viewer::Series_Scale s = viewer::Time_Series_Scale(g, view);
-    TimeEnd = view.End;
+    const viewer::Series_Scale s = viewer::Pass_Scale(g, Window(), TimeEnd);
     const double kc = g.Field_Height() / CAPE_Span;
     const int bottom = g.Field_Height();
     int e = 0;
@@ -342,11 +341,8 @@ void TBTDisp::fill_colorfield() {
     int prevRecordX = 0;
     const viewer::Series_Pass pass{
         [&] {
-            c.Brush.Style = plat::BrushStyle::Solid;
-            c.Brush.Color = plat::colors::White;
-            c.FillRect({50, 0, g.W, bottom});
+            viewer::Open_Series_Field(c, g, plat::colors::White);
             Clear_Rain_Strip();
-            c.SetClipRect({50, 0, g.W, bottom});
         },
         [&](std::span<const std::uint8_t> r) {
             const int x =
@@ -392,24 +388,19 @@ void TBTDisp::fill_colorfield() {
     if (viewer::Time_Series_Pass(FileStore, Context_Field, DisplayFileName, Layout, SampleCount, TimeStart,
                                  TimeEnd, pass) < 0)
         return;
-    c.Pen = plat::Pen{};
-    c.ClearClip();
+    viewer::Close_Series_Field(c);
     BTDispRFPB.Invalidate();
     PBBT.Invalidate();
 }
 
 void TBTDisp::PBBTPaint() {
-    PBBT.Canvas().CopyFrom(0, 0, HiddenBT.Canvas(), {0, 0, Chart_Width, Chart_Height});
-    Band.Draw(PBBT.Canvas());
+    viewer::Paint_With_Band(PBBT, HiddenBT, Band, Geometry());
 }
 
 // ---- Zoom and read-outs
 
 viewer::View TBTDisp::Show_View(const viewer::View& v) {
-    TimeStart = v.Start;
-    TimeEnd = v.End;
-    ValMin = v.Low;
-    ValMax = v.High;
+    viewer::Store_View(v, TimeStart, TimeEnd, ValMin, ValMax);
     Redraw();
     return Window();
 }
@@ -420,11 +411,7 @@ void TBTDisp::PBBTMouseDown(int x, int y) {
 
 void TBTDisp::PBBTMouseMove(bool leftHeld, int x, int y) {
     const viewer::Chart_Geometry g = Geometry();
-    if (leftHeld) {
-        if (Band.Drag(g, leftHeld, x, y)) PBBT.Repaint();
-        return;
-    }
-    if (FileLoaded != 1 || !g.Inside(x, y)) return;
+    if (!viewer::Readout_Due(Band, PBBT, g, leftHeld, FileLoaded == 1, x, y)) return;
     BTBT.SetCaption(Sprintf("%5.1f K", viewer::Axis_Value_At(g, Window(), y)));
     BTAng.SetCaption(Sprintf("%4.1f J/kg", (g.H - y - 30) * CAPE_Span / g.Field_Height() + CAPE_Low));
     BTBT.Repaint();

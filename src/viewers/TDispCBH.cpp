@@ -9,6 +9,7 @@
 #include "platform/Application.h"
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
+#include "viewers/SeriesViewerParts.h"
 
 TDispCBH* DispCBH = nullptr;
 
@@ -214,18 +215,13 @@ void TDispCBH::draw_Time_Axis(std::int32_t start, std::int32_t end) {
 void TDispCBH::fill_colorfield() {
     if (SampleCount < 1 || Layout.RecordSize < 9) return;
     const viewer::Chart_Geometry g = Geometry();
-    viewer::View v = Window();
-    const viewer::Series_Scale s = viewer::Time_Series_Scale(g, v);
-    TimeEnd = v.End;
+    const viewer::Series_Scale s = viewer::Pass_Scale(g, Window(), TimeEnd);
     plat::Canvas& c = HiddenIRT.Canvas();
     const int bottom = g.Field_Height();
     bool first = true;
     int prevY = 0;
     const viewer::Series_Pass pass{[&] {
-                                       c.Brush.Style = plat::BrushStyle::Solid;
-                                       c.Brush.Color = Field_Colour;
-                                       c.FillRect({50, 0, g.W, bottom});
-                                       c.SetClipRect({50, 0, g.W, bottom});
+                                       viewer::Open_Series_Field(c, g, Field_Colour);
                                        c.Pen = plat::Pen{};
                                        c.Pen.Color = plat::colors::White;
                                    },
@@ -243,23 +239,18 @@ void TDispCBH::fill_colorfield() {
     if (viewer::Time_Series_Pass(FileStore, Context_Field, FileName, Layout, SampleCount, TimeStart, TimeEnd,
                                  pass) < 0)
         return;
-    c.Pen = plat::Pen{};
-    c.ClearClip();
+    viewer::Close_Series_Field(c);
     PBIRT.Invalidate();
 }
 
 void TDispCBH::PBIRTPaint() {
-    PBIRT.Canvas().CopyFrom(0, 0, HiddenIRT.Canvas(), {0, 0, Chart_Width, Chart_Height});
-    Band.Draw(PBIRT.Canvas());
+    viewer::Paint_With_Band(PBIRT, HiddenIRT, Band, Geometry());
 }
 
 // ---- Zoom and read-outs
 
 viewer::View TDispCBH::Show_View(const viewer::View& v) {
-    TimeStart = v.Start;
-    TimeEnd = v.End;
-    ValMin = v.Low;
-    ValMax = v.High;
+    viewer::Store_View(v, TimeStart, TimeEnd, ValMin, ValMax);
     Redraw();
     return Window();
 }
@@ -270,11 +261,7 @@ void TDispCBH::PBIRTMouseDown(int x, int y) {
 
 void TDispCBH::PBIRTMouseMove(bool leftHeld, int x, int y) {
     const viewer::Chart_Geometry g = Geometry();
-    if (leftHeld) {
-        if (Band.Drag(g, leftHeld, x, y)) PBIRT.Repaint();
-        return;
-    }
-    if (FileLoaded != 1 || !g.Inside(x, y)) return;
+    if (!viewer::Readout_Due(Band, PBIRT, g, leftHeld, FileLoaded == 1, x, y)) return;
     IRTIRT.SetCaption(Sprintf("%5.0f m", viewer::Axis_Value_At(g, Window(), y)));
     IRTIRT.Repaint();
     viewer::Show_Pointer_Time(IRTTime, IRTDate, viewer::Time_At(g, Window(), x));
