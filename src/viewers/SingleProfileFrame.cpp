@@ -370,4 +370,32 @@ void Single_Profile_Frame::Show_Readout(plat::Panel& panel, const std::string& t
     panel.Repaint();
 }
 
+void Single_Profile_Frame::Place_Readouts(std::initializer_list<Readout_Row> rows, int captionWidth,
+                                          int panelX, int panelWidth, plat::Color colour) {
+    int y = 8;
+    for (const Readout_Row& r : rows) {
+        r.Caption->SetBounds(0, y, captionWidth, 14);
+        r.Panel->SetBounds(panelX, y + 14, panelWidth, 17);
+        Set_Text_Colour(*r.Panel, colour);
+        y += 34;
+    }
+}
+
+void Single_Profile_Frame::Show_Profile_Time(plat::Panel& time, plat::Panel& date, std::int32_t t) {
+    time.SetCaption(Profile_Time_Text(t));
+    date.SetCaption(Profile_Date_Text(t));
+}
+
+float Single_Profile_Frame::Value_At_X(int x, float low, float span) const {
+    return static_cast<float>(x - 50) / (static_cast<float>(W() - 50) / span) + low;
+}
+
+void Single_Profile_Frame::Show_Height_Readout(plat::Panel& panel, int y, std::int32_t altMin,
+                                               std::int32_t altMax) {
+    const float h = static_cast<float>(H() - y - 30) /
+                        (static_cast<float>(H() - 30) / static_cast<float>(altMax - altMin)) +
+                    static_cast<float>(altMin);
+    Show_Readout(panel, Sprintf("%d m", static_cast<int>(h)));
+}
+
 }  // namespace viewer

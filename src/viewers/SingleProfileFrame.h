@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <vector>
@@ -160,6 +161,21 @@ class Single_Profile_Frame : public plat::Form {
     void Move_Right(plat::Control& c, int designX) { c.SetLeft(designX + GrowWidth); }
     void Move_Down(plat::Control& c, int designY) { c.SetTop(designY + GrowHeight); }
     void Show_Readout(plat::Panel& panel, const std::string& text);
+
+    // The read-out rows of the right column, 34 pixels apart from the top: each caption at the
+    // left edge (Place_Column moves it), its panel under it at panelX, its text in a colour.
+    struct Readout_Row {
+        plat::Label* Caption;
+        plat::Panel* Panel;
+    };
+    void Place_Readouts(std::initializer_list<Readout_Row> rows, int captionWidth, int panelX, int panelWidth,
+                        plat::Color colour);
+    // The profile's time and date in their panels.
+    void Show_Profile_Time(plat::Panel& time, plat::Panel& date, std::int32_t t);
+    // The value across the plot under the pointer's x, for a value axis from low over span.
+    float Value_At_X(int x, float low, float span) const;
+    // The height under the pointer's y as "%d m" in its panel, for a height axis altMin .. altMax.
+    void Show_Height_Readout(plat::Panel& panel, int y, std::int32_t altMin, std::int32_t altMax);
 
   private:
     void Apply_Layout();

@@ -75,14 +75,9 @@ TTPBSingle1::TTPBSingle1()
       SinglePrintBut(this, "&K / °C / °F"),
       Button1(this, "&Dewpoint"),
       Button2(this, "&Close") {
-    int y = 8;
-    for (auto [label, panel] : {std::pair{&Label5, &TPBSelDate1}, std::pair{&Label1, &TPBSelTime1},
-                                std::pair{&Label2, &TPBSelAlt1}, std::pair{&Label3, &TPBSelTemp1}}) {
-        label->SetBounds(0, y, 90, 14);
-        panel->SetBounds(432, y + 14, 96, 17);
-        viewer::Set_Text_Colour(*panel, plat::colors::Green);
-        y += 34;
-    }
+    Place_Readouts(
+        {{&Label5, &TPBSelDate1}, {&Label1, &TPBSelTime1}, {&Label2, &TPBSelAlt1}, {&Label3, &TPBSelTemp1}},
+        90, 432, 96, plat::colors::Green);
     ComboBox1.SetBounds(428, 146, 106, 21);
     viewer::Set_Text_Colour(ComboBox1, plat::colors::Blue);
     Label4.SetBounds(0, 172, 80, 14);
@@ -145,8 +140,7 @@ void TTPBSingle1::Activate_Graph() {
     TTempProfB& v = *TempProfB;
     const std::int32_t n = viewer::Usable_Levels(v.LevelCount);
     const std::int32_t unit = TPBWin.TempUnit;
-    TPBSelTime1.SetCaption(viewer::Profile_Time_Text(v.PickedTime));
-    TPBSelDate1.SetCaption(viewer::Profile_Date_Text(v.PickedTime));
+    Show_Profile_Time(TPBSelTime1, TPBSelDate1, v.PickedTime);
     Begin_Picture(Title(unit));
     if (AutoScale) {
         TMin = 10000.0f;
@@ -246,13 +240,8 @@ void TTPBSingle1::Readout(int x, int y) {
     const TTempProfB& v = *TempProfB;
     const std::int32_t lo = static_cast<std::int32_t>(TMin), hi = static_cast<std::int32_t>(TMax);
     if (hi == lo || v.AltMax == v.AltMin) return;
-    const float t =
-        static_cast<float>(x - 50) / (static_cast<float>(W() - 50) / static_cast<float>(hi - lo)) +
-        static_cast<float>(lo);
-    const float h = static_cast<float>(H() - y - 30) /
-                        (static_cast<float>(H() - 30) / static_cast<float>(v.AltMax - v.AltMin)) +
-                    static_cast<float>(v.AltMin);
-    Show_Readout(TPBSelAlt1, Sprintf("%d m", static_cast<int>(h)));
+    const float t = Value_At_X(x, static_cast<float>(lo), static_cast<float>(hi - lo));
+    Show_Height_Readout(TPBSelAlt1, y, v.AltMin, v.AltMax);
     Show_Readout(TPBSelTemp1, viewer::Temperature_Text(t, TPBWin.TempUnit));
 }
 

@@ -52,14 +52,9 @@ TTPCSingle1::TTPCSingle1()
       Button4(this, "S&tüve"),
       Button3(this, "&Emagram"),
       Button5(this, "&Close") {
-    int y = 8;
-    for (auto [label, panel] : {std::pair{&Label5, &TPCSelDate1}, std::pair{&Label1, &TPCSelTime1},
-                                std::pair{&Label2, &TPCSelAlt1}, std::pair{&Label3, &TPCSelTemp1}}) {
-        label->SetBounds(0, y, 86, 14);
-        panel->SetBounds(448, y + 14, 86, 17);
-        viewer::Set_Text_Colour(*panel, plat::colors::Red);
-        y += 34;
-    }
+    Place_Readouts(
+        {{&Label5, &TPCSelDate1}, {&Label1, &TPCSelTime1}, {&Label2, &TPCSelAlt1}, {&Label3, &TPCSelTemp1}},
+        86, 448, 86, plat::colors::Red);
     ComboBox1.SetBounds(430, 146, 109, 21);
     viewer::Set_Text_Colour(ComboBox1, plat::colors::Blue);
     Label4.SetBounds(0, 174, 80, 14);
@@ -155,8 +150,7 @@ void TTPCSingle1::Activate_Graph() {
     TTempProf& v = *TempProf;
     const std::int32_t n = viewer::Usable_Levels(v.LevelCount);
     const std::int32_t unit = TPCWin.TempUnit;
-    TPCSelTime1.SetCaption(viewer::Profile_Time_Text(v.PickedTime));
-    TPCSelDate1.SetCaption(viewer::Profile_Date_Text(v.PickedTime));
+    Show_Profile_Time(TPCSelTime1, TPCSelDate1, v.PickedTime);
     Begin_Picture(Title(unit));
     if (AutoScale) {
         TMin = 10000.0f;
@@ -217,11 +211,8 @@ void TTPCSingle1::Readout(int x, int y) {
     if (!TempProf) return;
     const TTempProf& v = *TempProf;
     if (AxisTMax == AxisTMin || v.AltMax == v.AltMin) return;
-    const float xs = static_cast<float>(W() - 50) / static_cast<float>(AxisTMax - AxisTMin);
-    const float ys = static_cast<float>(H() - 30) / static_cast<float>(v.AltMax - v.AltMin);
-    const float value = static_cast<float>(x - 50) / xs + static_cast<float>(AxisTMin);
-    const float height = static_cast<float>(H() - y - 30) / ys + static_cast<float>(v.AltMin);
-    Show_Readout(TPCSelAlt1, Sprintf("%d m", static_cast<int>(height)));
+    const float value = Value_At_X(x, static_cast<float>(AxisTMin), static_cast<float>(AxisTMax - AxisTMin));
+    Show_Height_Readout(TPCSelAlt1, y, v.AltMin, v.AltMax);
     Show_Readout(TPCSelTemp1, viewer::Temperature_Text(value, TPCWin.TempUnit));
 }
 
