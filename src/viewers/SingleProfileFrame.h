@@ -120,6 +120,34 @@ std::string Profile_Date_Text(std::int32_t t);
 std::string Main_Text(int number, const char* english);
 std::string Altitude_Title();
 
+// The temperature range of the two temperature profile windows: found from the levels shown, or
+// the manual range where automatic scaling is off or found none; drawn in whole kelvin, 2 K above
+// and 1 K below it.
+struct Temperature_Range {
+    Temperature_Range(std::int32_t low, std::int32_t high)
+        : AxisTMin(low),
+          AxisTMax(high),
+          ManualTMin(static_cast<float>(low)),
+          ManualTMax(static_cast<float>(high)) {}
+
+    std::int32_t AutoScale = 1;
+    std::int32_t AxisTMin, AxisTMax;
+    float TMin = 0, TMax = 0;
+    float XScale = 1, YScale = 1;
+    float CurveTMin = 0;
+    float ManualTMin, ManualTMax;
+
+    // Before the levels are scanned: an empty range that every value widens.
+    void Start_Scan() {
+        TMin = 10000.0f;
+        TMax = 0;
+    }
+    // The range to draw (TMin, TMax) and the axis's whole-kelvin ends from it.
+    void Settle_Range();
+    // The plot's scales for a plot of w x h over the height range, once the axis is drawn.
+    void Set_Scales(int w, int h, std::int32_t altMin, std::int32_t altMax);
+};
+
 class Single_Profile_Frame : public plat::Form {
   public:
     explicit Single_Profile_Frame(const Single_Profile_Layout& layout);
@@ -161,6 +189,11 @@ class Single_Profile_Frame : public plat::Form {
     void Move_Right(plat::Control& c, int designX) { c.SetLeft(designX + GrowWidth); }
     void Move_Down(plat::Control& c, int designY) { c.SetTop(designY + GrowHeight); }
     void Show_Readout(plat::Panel& panel, const std::string& text);
+    // The plot area white again, strips kept.
+    void Clear_Plot();
+    // The profile of another file at time t in black, where that file holds one.
+    void Draw_Second_Profile(const char* context, const std::string& fileName, std::int32_t t,
+                             const Plot_Map& m);
 
     // The read-out rows of the right column, 34 pixels apart from the top: each caption at the
     // left edge (Place_Column moves it), its panel under it at panelX, its text in a colour.

@@ -33,6 +33,7 @@ std::string Title(std::int32_t unit) {
 
 TTPCSingle1::TTPCSingle1()
     : Single_Profile_Frame(Layout),
+      Temperature_Range(220, 290),
       Label5(this, "Date:"),
       Label1(this, "Time:"),
       Label2(this, "Altitude:"),
@@ -153,38 +154,21 @@ void TTPCSingle1::Activate_Graph() {
     Show_Profile_Time(TPCSelTime1, TPCSelDate1, v.PickedTime);
     Begin_Picture(Title(unit));
     if (AutoScale) {
-        TMin = 10000.0f;
-        TMax = 0;
+        Start_Scan();
         for (std::int32_t i = 0; i < n; ++i)
             if (v.LevelAltitude[i] <= v.AltMax) viewer::Widen_Range(v.PickedProfile[i], TMin, TMax);
     }
-    // Without a level in the height range the automatic range is empty: the manual one is drawn.
-    if (!AutoScale || !(TMin <= TMax)) {
-        TMin = ManualTMin;
-        TMax = ManualTMax;
-    }
+    Settle_Range();
     Fill_Levels();
     plat::Canvas& c = Picture();
     viewer::Draw_Height_Axis(c, W(), H(), v.AltMin, v.AltMax, viewer::Troposphere_Heights);
-    TMax += 2.0f;
-    TMin -= 1.0f;
-    AxisTMin = static_cast<std::int32_t>(TMin);
-    AxisTMax = static_cast<std::int32_t>(TMax);
     Temperature_Axis(AxisTMin, AxisTMax, unit, 7, 6, Title(unit));
-    XScale = static_cast<float>(W() - 50) / static_cast<float>(AxisTMax - AxisTMin);
-    YScale = static_cast<float>(H() - 30) / static_cast<float>(v.AltMax - v.AltMin);
     // The dew points follow the profile's mapping, so both curves meet where the air is saturated.
-    CurveTMin = static_cast<float>(AxisTMin);
+    Set_Scales(W(), H(), v.AltMin, v.AltMax);
     const viewer::Plot_Map m = Map();
     viewer::Draw_Profile_Curve(c, m, plat::colors::Blue, 2, n, v.PickedProfile, v.LevelAltitude);
     if (v.RSShown) Draw_Sonde(v.RSMatchMode != 0);
-    if (v.SecondProfileOn) {
-        viewer::Profile_Record second;
-        if (viewer::Read_Profile_At(Context, v.SecondFileName, v.PickedTime, {}, false, second) ==
-            viewer::Profile_Read::Ok)
-            viewer::Draw_Profile_Curve(c, m, plat::colors::Black, 2, second.Levels, second.Values,
-                                       second.Heights);
-    }
+    if (v.SecondProfileOn) Draw_Second_Profile(Context, v.SecondFileName, v.PickedTime, m);
     viewer::Frame_Plot(c, W(), H());
     Refresh();
 }
@@ -194,9 +178,7 @@ void TTPCSingle1::SinglePrintButClick() {
     if (!TempProf) return;
     TTempProf& v = *TempProf;
     plat::Canvas& c = Picture();
-    c.Brush.Style = plat::BrushStyle::Solid;
-    c.Brush.Color = plat::colors::White;
-    c.FillRect({50, 0, W(), H() - 30});
+    Clear_Plot();
     CurveTMin = static_cast<float>(AxisTMin);
     viewer::Draw_Profile_Curve(c, Map(), plat::colors::Blue, 2, viewer::Usable_Levels(v.LevelCount),
                                v.PickedProfile, v.LevelAltitude);
