@@ -70,11 +70,7 @@ TColumnChartViewer::TColumnChartViewer(const Column_Viewer_Kind& kind)
       ValMax(kind.Default_Max),
       noise_(1) {
     SetClientSize(kind.Client_Width, kind.Client_Height);
-    plat::Font f = GetFont();
-    f.Name = "Arial";
-    f.Height = -11;
-    f.SetBold(true);
-    SetFont(f);
+    viewer::Set_Viewer_Font(*this);
     OpenFile.Filter = kind.Filter;
     AngleBuffer.assign(Angle_Places, 0.0f);
     Build_Layout();

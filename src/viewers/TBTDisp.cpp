@@ -87,11 +87,7 @@ TBTDisp::TBTDisp()
       Button2(this, "&Close") {
     SetCaption("Stability Indices Chart");
     SetClientSize(662, 384);
-    plat::Font f = GetFont();
-    f.Name = "Arial";
-    f.Height = -11;
-    f.SetBold(true);
-    SetFont(f);
+    viewer::Set_Viewer_Font(*this);
     OpenBTFile.Filter = "Stability Index Data File     (*.STA)|*.STA";
     Build_Layout();
     Bind_Events();

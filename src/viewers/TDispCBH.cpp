@@ -57,11 +57,7 @@ TDispCBH::TDispCBH()
       BitBtn1(this, "?") {
     SetCaption("Cloud Base Height Chart");
     SetClientSize(667, 351);
-    plat::Font f = GetFont();
-    f.Name = "Arial";
-    f.Height = -11;
-    f.SetBold(true);
-    SetFont(f);
+    viewer::Set_Viewer_Font(*this);
     OpenIRTFile.Filter = "Cloud Base Height (*.CBH)|*.CBH";
     Build_Layout();
     Bind_Events();

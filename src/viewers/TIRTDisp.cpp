@@ -60,11 +60,7 @@ TIRTDisp::TIRTDisp()
       BitBtn7(&GroupBox1, "?") {
     SetCaption("IRT Chart");
     SetClientSize(667, 388);
-    plat::Font f = GetFont();
-    f.Name = "Arial";
-    f.Height = -11;
-    f.SetBold(true);
-    SetFont(f);
+    viewer::Set_Viewer_Font(*this);
     OpenIRTFile.Filter = "nfrared Radiometer Data (*.IRT)|*.IRT";
     AngleBuffer.assign(Angle_Places, 0.0f);
     Build_Layout();
