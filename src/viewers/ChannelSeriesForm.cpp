@@ -55,11 +55,7 @@ Channel_Series_Form::Channel_Series_Form(const Series_Form_Spec& spec)
       spec_(spec) {
     SetCaption(spec.Caption);
     SetClientSize(spec.Client_W, spec.Client_H);
-    plat::Font f = GetFont();
-    f.Name = spec.Font_Name;
-    f.Height = -11;
-    f.SetBold(spec.Bold);
-    SetFont(f);
+    viewer::Set_Viewer_Font(*this, spec.Font_Name, spec.Bold);
     // Allocated once, and zero-filled so that the memory is taken only once drawn.
     SeriesTimes = live::Zeroed_Vector<std::int32_t>(Kept_Points);
     SeriesValues = live::Zeroed_Vector<float>(Kept_Points);

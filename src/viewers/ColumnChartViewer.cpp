@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <tuple>
 
 #include "calibration/CalibrationWindow.h"
 #include "live/AxisLabels.h"
@@ -13,6 +12,7 @@
 #include "platform/Application.h"
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
+#include "viewers/SeriesViewerParts.h"
 
 namespace {
 
@@ -41,7 +41,8 @@ int Clamp_Pixel(double p) {
 }  // namespace
 
 TColumnChartViewer::TColumnChartViewer(const Column_Viewer_Kind& kind)
-    : Kind(kind),
+    : viewer::Info_Block(this),
+      Kind(kind),
       PBChart(this),
       HiddenChart(this),
       RFPB(this),
@@ -55,25 +56,7 @@ TColumnChartViewer::TColumnChartViewer(const Column_Viewer_Kind& kind)
       ZBackBut(this, "Zoom &Out"),
       CloseBut(this, "&Close"),
       BitBtn1(this, "?"),
-      Label1(this, "Start Recording:"),
-      Label2(this, "End Recording:"),
-      Panel1(this),
-      Panel2(this),
-      Label3(&Panel1, "Date (D:M:Y):"),
-      Label4(&Panel1, "Time (H:M:S):"),
-      Label5(&Panel2, "Date (D:M:Y):"),
-      Label6(&Panel2, "Time (H:M:S):"),
-      StartDate(&Panel1, "----"),
-      StartTime(&Panel1, "----"),
-      EndDate(&Panel2, "----"),
-      EndTime(&Panel2, "----"),
-      Label7(this, "Time Reference:"),
-      Label8(this, "Duration:"),
-      Label10(this, "Samples:"),
       Label11(this, "Retrieval:"),
-      TimeRef(this),
-      Duration(this),
-      Samples(this),
       Retrieval(this),
       Label9(this, kind.Value_Label),
       Label12(this, "T/D:"),
@@ -87,11 +70,7 @@ TColumnChartViewer::TColumnChartViewer(const Column_Viewer_Kind& kind)
       ValMax(kind.Default_Max),
       noise_(1) {
     SetClientSize(kind.Client_Width, kind.Client_Height);
-    plat::Font f = GetFont();
-    f.Name = "Arial";
-    f.Height = -11;
-    f.SetBold(true);
-    SetFont(f);
+    viewer::Set_Viewer_Font(*this);
     OpenFile.Filter = kind.Filter;
     AngleBuffer.assign(Angle_Places, 0.0f);
     Build_Layout();
@@ -112,28 +91,8 @@ void TColumnChartViewer::Build_Layout() {
         l->SetAutoSize(false);
     // The right column: the file's extent, then the read-outs under the pointer.
     constexpr int x = 512, w = 145;
-    Label1.SetBounds(x, 8, w, 14);
-    Panel1.SetBounds(x, 22, w, 34);
-    Label2.SetBounds(x, 60, w, 14);
-    Panel2.SetBounds(x, 74, w, 34);
-    for (plat::Panel* p : {&Panel1, &Panel2}) viewer::Style_Info_Panel(*p);
-    for (auto [caption, value, y] : {std::tuple{&Label3, &StartDate, 2},
-                                     {&Label4, &StartTime, 17},
-                                     {&Label5, &EndDate, 2},
-                                     {&Label6, &EndTime, 17}}) {
-        caption->SetBounds(3, y, 78, 14);
-        viewer::Set_Text_Colour(*caption, plat::colors::Red);
-        value->SetBounds(80, y, 64, 14);
-        viewer::Set_Text_Colour(*value, plat::colors::Green);
-    }
-    int y = 112;
-    for (auto [caption, panel] :
-         {std::pair{&Label7, &TimeRef}, {&Label8, &Duration}, {&Label10, &Samples}, {&Label11, &Retrieval}}) {
-        caption->SetBounds(x, y, w, 14);
-        panel->SetBounds(x, y + 14, w, 17);
-        viewer::Style_Info_Panel(*panel);
-        y += 34;
-    }
+    int y = Place_Info({.X = x, .Width = w, .Caption_Width = 78});
+    y = viewer::Place_Caption_Over(Label11, Retrieval, x, y, w, 34);
     y += 4;
     for (auto [caption, panel] : {std::pair{&Label9, &ValuePanel}, {&Label12, &DatePanel}}) {
         caption->SetBounds(x, y, w, 14);
@@ -269,8 +228,7 @@ void TColumnChartViewer::DisplayExecute() {
     FileNamePanel.SetCaption(FileTitle);
     {
         viewer::Busy_Cursor busy;
-        viewer::Fill_Info_Panels({&Samples, &Duration, &TimeRef, &StartDate, &StartTime, &EndDate, &EndTime},
-                                 info, info.FirstTime, info.LastTime);
+        Fill_Info(info, info.FirstTime, info.LastTime);
         // A retrieval type outside the four named ones is shown as its number.
         static const char* const methods[4] = {"Linear Regression", "Quadr. Regression", "Neural Network",
                                                "TMR"};
@@ -406,9 +364,7 @@ void TColumnChartViewer::fill_colorfield() {
     if (SampleCount < 1) return;
     Before_Pass();
     const viewer::Chart_Geometry g = Geometry();
-    viewer::View v = Window();
-    const viewer::Series_Scale s = viewer::Time_Series_Scale(g, v);
-    TimeEnd = v.End;
+    const viewer::Series_Scale s = viewer::Pass_Scale(g, Window(), TimeEnd);
     plat::Canvas& c = HiddenChart.Canvas();
     const bool angles = Current_Version();
     // The record must hold what is read from it (the open routine checked the file's layout).
@@ -422,12 +378,9 @@ void TColumnChartViewer::fill_colorfield() {
     std::int64_t records = 0;
     int prevX = 0;
     const viewer::Series_Pass pass{[&] {
-                                       c.Brush.Style = plat::BrushStyle::Solid;
-                                       c.Brush.Color = Field_Colour;
-                                       c.FillRect({50, 0, g.W, g.Field_Height()});
+                                       viewer::Open_Series_Field(c, g, Field_Colour);
                                        RFHidden.Canvas().Brush.Color = plat::colors::Black;
                                        RFHidden.Canvas().FillRect({0, 0, Strip_Width, Strip_Height});
-                                       c.SetClipRect({50, 0, g.W, g.Field_Height()});
                                        AngleCount = -1;
                                    },
                                    [&](std::span<const std::uint8_t> r) {
@@ -453,8 +406,7 @@ void TColumnChartViewer::fill_colorfield() {
                                  TimeStart, TimeEnd, pass) < 0)
         return;
     if (SecondChartOn == 1) Draw_Second_File(s);
-    c.Pen = plat::Pen{};
-    c.ClearClip();
+    viewer::Close_Series_Field(c);
     RFPB.Invalidate();
     PBChart.Invalidate();
 }
@@ -493,18 +445,14 @@ void TColumnChartViewer::Draw_Second_File(const viewer::Series_Scale& s) {
 }
 
 void TColumnChartViewer::ChartPaint() {
-    PBChart.Canvas().CopyFrom(0, 0, HiddenChart.Canvas(), {0, 0, Chart_Width, Chart_Height});
-    Band.Draw(PBChart.Canvas());
+    viewer::Paint_With_Band(PBChart, HiddenChart, Band, Geometry());
     Draw_Pan_Line(PBChart.Canvas());
 }
 
 // ---- Zoom, pan and read-outs
 
 viewer::View TColumnChartViewer::Show_View(const viewer::View& v) {
-    TimeStart = v.Start;
-    TimeEnd = v.End;
-    ValMin = v.Low;
-    ValMax = v.High;
+    viewer::Store_View(v, TimeStart, TimeEnd, ValMin, ValMax);
     Redraw();
     return Window();
 }
@@ -534,11 +482,7 @@ void TColumnChartViewer::ChartMouseMove(bool leftHeld, int x, int y) {
         if (g.Inside(x, y)) Pan_Move(x, y);
         return;
     }
-    if (leftHeld) {
-        if (Band.Drag(g, leftHeld, x, y)) PBChart.Repaint();
-        return;
-    }
-    if (FileLoaded != 1 || !g.Inside(x, y)) return;
+    if (!viewer::Readout_Due(Band, PBChart, g, leftHeld, FileLoaded == 1, x, y)) return;
     Show_Readout(x, y);
 }
 

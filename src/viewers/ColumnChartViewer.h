@@ -19,6 +19,7 @@
 #include "platform/Form.h"
 #include "platform/OpenDialog.h"
 #include "viewers/ViewerFrame.h"
+#include "viewers/ViewerInfoPanels.h"
 
 // What tells the IWV and the LWP viewer apart.
 struct Column_Viewer_Kind {
@@ -58,7 +59,7 @@ struct Column_Viewer_Kind {
     float Draw_Limit;  // values above are drawn at it
 };
 
-class TColumnChartViewer : public plat::Form {
+class TColumnChartViewer : public plat::Form, public viewer::Info_Block {
   public:
     explicit TColumnChartViewer(const Column_Viewer_Kind& kind);
     ~TColumnChartViewer() override;
@@ -82,12 +83,11 @@ class TColumnChartViewer : public plat::Form {
     plat::Panel TPCFile2Name;
     plat::Button Prof2OnOff;
     plat::Button ZBackBut, CloseBut, BitBtn1;
-    plat::Label Label1, Label2;
-    plat::Panel Panel1, Panel2;
-    plat::Label Label3, Label4, Label5, Label6;
-    plat::Label StartDate, StartTime, EndDate, EndTime;
-    plat::Label Label7, Label8, Label10, Label11;
-    plat::Panel TimeRef, Duration, Samples, Retrieval;
+    // The info block's controls (Label1 .. Label6, Panel1, Panel2, StartDate .. EndDate and
+    // the count panels are the block's own).
+    plat::Label &Label7 = TimeRefCaption, &Label8 = DurationCaption, &Label10 = SamplesCaption;
+    plat::Label Label11;
+    plat::Panel Retrieval;
     plat::Label Label9, Label12, Label13, Label14;
     plat::Panel ValuePanel, DatePanel, ElPanel, AzPanel;
     plat::OpenDialog OpenFile;

@@ -1,5 +1,9 @@
 #include "viewers/FieldTools.h"
 
+#include <string>
+#include <vector>
+
+#include "live/ChartFrame.h"
 #include "platform/Application.h"
 #include "platform/Pointer.h"
 
@@ -106,6 +110,20 @@ void Field_Tools::CursorSelectExecute() {
 
 void Field_Tools::ButWVLDispTSClick() {
     Pick.Enter(controls_.Field, 2, static_cast<int>(plat::Cursor::VSplit));
+}
+
+void Delete_Selected_Level(plat::ComboBox& list) {
+    const int i = list.ItemIndex();
+    if (i < 0 || i >= list.ItemCount()) return;
+    std::vector<std::string> items = list.Items();
+    items.erase(items.begin() + i);
+    list.SetItems(items);
+}
+
+void Toggle_Contours(int& on, plat::Button& button) {
+    constexpr int Text_On = 30, Text_Off = 31;
+    on = on == 0 ? 1 : 0;
+    button.SetCaption(on == 1 ? Chart_Text(Text_Off, "OFF") : Chart_Text(Text_On, "ON"));
 }
 
 }  // namespace viewer

@@ -73,4 +73,9 @@ class Field_Tools {
     Field_Controls controls_;
 };
 
+// The contour levels of a colour-field chart: the selected level taken off its list (nothing
+// without a selection), and the contour switch turned (the button then names the next step).
+void Delete_Selected_Level(plat::ComboBox& list);
+void Toggle_Contours(int& on, plat::Button& button);
+
 }  // namespace viewer

@@ -103,11 +103,7 @@ Sample_Profile_Form::Sample_Profile_Form(const Profile_Form_Spec& spec)
       spec_(spec) {
     SetCaption(spec.Caption);
     SetClientSize(spec.Client_W, spec.Client_H);
-    plat::Font f = GetFont();
-    f.Name = "Arial";
-    f.Height = -11;
-    f.SetBold(true);
-    SetFont(f);
+    viewer::Set_Viewer_Font(*this);
     Build_Layout();
     OnShow = [this] { FormShow(); };
     OnActivate = [this] { FormActivate(); };

@@ -37,6 +37,11 @@ enum class Profile_Padding {
     Three_Kelvin   // +-3 K, not below 0 K
 };
 
+// The step tables the profile forms draw their axes with: the horizontal axis (frequency or
+// elevation; the oxygen line form has its own) and the brightness temperature.
+inline constexpr int Profile_X_Steps[9] = {1, 2, 3, 4, 5, 8, 10, 15, 40};
+inline constexpr double Profile_BT_Steps[9] = {1, 2, 4, 5, 8, 10, 15, 20, 50};
+
 struct Profile_Form_Spec {
     const char* Caption;
     int Client_W, Client_H;

@@ -370,4 +370,65 @@ void Single_Profile_Frame::Show_Readout(plat::Panel& panel, const std::string& t
     panel.Repaint();
 }
 
+void Single_Profile_Frame::Clear_Plot() {
+    plat::Canvas& c = Picture();
+    c.Brush.Style = plat::BrushStyle::Solid;
+    c.Brush.Color = plat::colors::White;
+    c.FillRect({50, 0, W(), H() - 30});
+}
+
+void Single_Profile_Frame::Draw_Second_Profile(const char* context, const std::string& fileName,
+                                               std::int32_t t, const Plot_Map& m) {
+    Profile_Record second;
+    if (Read_Profile_At(context, fileName, t, {}, false, second) == Profile_Read::Ok)
+        Draw_Profile_Curve(Picture(), m, plat::colors::Black, 2, second.Levels, second.Values,
+                           second.Heights);
+}
+
+void Temperature_Range::Settle_Range() {
+    // Without a level in the height range the automatic range is empty: the manual one is drawn.
+    if (!AutoScale || !(TMin <= TMax)) {
+        TMin = ManualTMin;
+        TMax = ManualTMax;
+    }
+    TMax += 2.0f;
+    TMin -= 1.0f;
+    AxisTMin = static_cast<std::int32_t>(TMin);
+    AxisTMax = static_cast<std::int32_t>(TMax);
+}
+
+void Temperature_Range::Set_Scales(int w, int h, std::int32_t altMin, std::int32_t altMax) {
+    XScale = static_cast<float>(w - 50) / static_cast<float>(AxisTMax - AxisTMin);
+    YScale = static_cast<float>(h - 30) / static_cast<float>(altMax - altMin);
+    CurveTMin = static_cast<float>(AxisTMin);
+}
+
+void Single_Profile_Frame::Place_Readouts(std::initializer_list<Readout_Row> rows, int captionWidth,
+                                          int panelX, int panelWidth, plat::Color colour) {
+    int y = 8;
+    for (const Readout_Row& r : rows) {
+        r.Caption->SetBounds(0, y, captionWidth, 14);
+        r.Panel->SetBounds(panelX, y + 14, panelWidth, 17);
+        Set_Text_Colour(*r.Panel, colour);
+        y += 34;
+    }
+}
+
+void Single_Profile_Frame::Show_Profile_Time(plat::Panel& time, plat::Panel& date, std::int32_t t) {
+    time.SetCaption(Profile_Time_Text(t));
+    date.SetCaption(Profile_Date_Text(t));
+}
+
+float Single_Profile_Frame::Value_At_X(int x, float low, float span) const {
+    return static_cast<float>(x - 50) / (static_cast<float>(W() - 50) / span) + low;
+}
+
+void Single_Profile_Frame::Show_Height_Readout(plat::Panel& panel, int y, std::int32_t altMin,
+                                               std::int32_t altMax) {
+    const float h = static_cast<float>(H() - y - 30) /
+                        (static_cast<float>(H() - 30) / static_cast<float>(altMax - altMin)) +
+                    static_cast<float>(altMin);
+    Show_Readout(panel, Sprintf("%d m", static_cast<int>(h)));
+}
+
 }  // namespace viewer

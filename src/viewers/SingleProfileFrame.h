@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <vector>
@@ -119,6 +120,34 @@ std::string Profile_Date_Text(std::int32_t t);
 std::string Main_Text(int number, const char* english);
 std::string Altitude_Title();
 
+// The temperature range of the two temperature profile windows: found from the levels shown, or
+// the manual range where automatic scaling is off or found none; drawn in whole kelvin, 2 K above
+// and 1 K below it.
+struct Temperature_Range {
+    Temperature_Range(std::int32_t low, std::int32_t high)
+        : AxisTMin(low),
+          AxisTMax(high),
+          ManualTMin(static_cast<float>(low)),
+          ManualTMax(static_cast<float>(high)) {}
+
+    std::int32_t AutoScale = 1;
+    std::int32_t AxisTMin, AxisTMax;
+    float TMin = 0, TMax = 0;
+    float XScale = 1, YScale = 1;
+    float CurveTMin = 0;
+    float ManualTMin, ManualTMax;
+
+    // Before the levels are scanned: an empty range that every value widens.
+    void Start_Scan() {
+        TMin = 10000.0f;
+        TMax = 0;
+    }
+    // The range to draw (TMin, TMax) and the axis's whole-kelvin ends from it.
+    void Settle_Range();
+    // The plot's scales for a plot of w x h over the height range, once the axis is drawn.
+    void Set_Scales(int w, int h, std::int32_t altMin, std::int32_t altMax);
+};
+
 class Single_Profile_Frame : public plat::Form {
   public:
     explicit Single_Profile_Frame(const Single_Profile_Layout& layout);
@@ -160,6 +189,26 @@ class Single_Profile_Frame : public plat::Form {
     void Move_Right(plat::Control& c, int designX) { c.SetLeft(designX + GrowWidth); }
     void Move_Down(plat::Control& c, int designY) { c.SetTop(designY + GrowHeight); }
     void Show_Readout(plat::Panel& panel, const std::string& text);
+    // The plot area white again, strips kept.
+    void Clear_Plot();
+    // The profile of another file at time t in black, where that file holds one.
+    void Draw_Second_Profile(const char* context, const std::string& fileName, std::int32_t t,
+                             const Plot_Map& m);
+
+    // The read-out rows of the right column, 34 pixels apart from the top: each caption at the
+    // left edge (Place_Column moves it), its panel under it at panelX, its text in a colour.
+    struct Readout_Row {
+        plat::Label* Caption;
+        plat::Panel* Panel;
+    };
+    void Place_Readouts(std::initializer_list<Readout_Row> rows, int captionWidth, int panelX, int panelWidth,
+                        plat::Color colour);
+    // The profile's time and date in their panels.
+    void Show_Profile_Time(plat::Panel& time, plat::Panel& date, std::int32_t t);
+    // The value across the plot under the pointer's x, for a value axis from low over span.
+    float Value_At_X(int x, float low, float span) const;
+    // The height under the pointer's y as "%d m" in its panel, for a height axis altMin .. altMax.
+    void Show_Height_Readout(plat::Panel& panel, int y, std::int32_t altMin, std::int32_t altMax);
 
   private:
     void Apply_Layout();

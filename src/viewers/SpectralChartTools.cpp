@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int Text_On = 30, Text_Off = 31, Text_Blank = 47, Text_Show = 48, Text_Color_Axis = 287;
+constexpr int Text_Blank = 47, Text_Show = 48, Text_Color_Axis = 287;
 
 }  // namespace
 
@@ -101,11 +101,7 @@ void Spectral_Chart_Viewer::AddAngButClick() {
 }
 
 void Spectral_Chart_Viewer::DelAngButClick() {
-    const int i = AngCB.ItemIndex();
-    if (AngCB.ItemCount() == 0 || i < 0) return;
-    std::vector<std::string> items = AngCB.Items();
-    items.erase(items.begin() + i);
-    AngCB.SetItems(items);
+    viewer::Delete_Selected_Level(AngCB);
 }
 
 void Spectral_Chart_Viewer::Button2Click() {
@@ -114,8 +110,7 @@ void Spectral_Chart_Viewer::Button2Click() {
 }
 
 void Spectral_Chart_Viewer::Button3Click() {
-    ShowContours = ShowContours == 0 ? 1 : 0;
-    Button3.SetCaption(ShowContours == 0 ? Chart_Text(Text_On, "ON") : Chart_Text(Text_Off, "OFF"));
+    viewer::Toggle_Contours(ShowContours, Button3);
     fill_colorfield();
     draw_Time_Axis(WindowStartTime, WindowEndTime);
 }

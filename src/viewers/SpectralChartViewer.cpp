@@ -17,11 +17,7 @@ namespace {
 constexpr int Text_Help_Title = 601;
 
 FormatText Caption_Format(const Spectral_Viewer_Kind& kind) {
-    return viewer::Format_Or(kind.Caption_Format, FormatText(150, kind.Caption_Fallback));
-}
-
-void Red_Text(plat::Control& c) {
-    viewer::Set_Text_Colour(c, plat::colors::Red);
+    return viewer::Kind_Caption_Format(kind.Caption_Format, kind.Caption_Fallback);
 }
 
 }  // namespace
@@ -74,11 +70,7 @@ Spectral_Chart_Viewer::Spectral_Chart_Viewer(const Spectral_Viewer_Kind& kind)
       FileFreqHigh(kind.Default_High) {
     SetCaption(kind.Caption);
     SetClientSize(kind.Client_Width, kind.Client_Height);
-    plat::Font f = GetFont();
-    f.Name = kind.Font_Name;
-    f.Height = -11;
-    f.SetBold(kind.Bold);
-    SetFont(f);
+    viewer::Set_Viewer_Font(*this, kind.Font_Name, kind.Bold);
     OpenWVLFile.Filter = kind.Open_Filter;
     Build_Layout();
     Bind_Events();
@@ -98,7 +90,7 @@ void Spectral_Chart_Viewer::Build_Layout() {
     y = viewer::Place_Caption_Over(Label9, WVLLayers, x, y, w, 34);
     Label13.SetBounds(x, y, w, 14);
     WVLFreqList.SetBounds(x, y + 14, w, 21);
-    Red_Text(WVLFreqList);
+    viewer::Red_Text(WVLFreqList);
     y += 39;
     Label15.SetBounds(x, y + 1, 56, 14);  // "Frequency:" in the oxygen-line viewer
     WVLFreq.SetBounds(x + 58, y, w - 58, 17);
@@ -120,7 +112,7 @@ void Spectral_Chart_Viewer::Build_Layout() {
     GroupBox1.SetBounds(519, 336, 145, 72);
     AngCB.SetBounds(6, 17, 133, 21);
     AngCB.SetEditable(true);
-    Red_Text(AngCB);
+    viewer::Red_Text(AngCB);
     AddAngBut.SetBounds(6, 44, 32, 22);
     DelAngBut.SetBounds(40, 44, 32, 22);
     Button2.SetBounds(74, 44, 36, 22);

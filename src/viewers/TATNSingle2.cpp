@@ -8,6 +8,7 @@
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
 #include "viewers/TDLYDisp.h"
+#include "viewers/ViewerFrame.h"
 
 TATNSingle2* ATNSingle2 = nullptr;
 
@@ -53,11 +54,7 @@ int Channel_Pair(std::span<const float> frequencies, float f, double& weight) {
 
 TATNSingle2::TATNSingle2()
     : Level_Series_Form(Attenuation_Series), StoredTimes(Store_Size, 0), StoredValues(Store_Size, 0.0f) {
-    plat::Font f = GetFont();
-    f.Name = "Arial";
-    f.Height = -11;
-    f.SetBold(true);
-    SetFont(f);
+    viewer::Set_Viewer_Font(*this);
     Label2.SetCaption("Frequency:");
     Button1.SetBounds(432, 264, 75, 20);
     Label6.SetBounds(504, 8, 1, 14);

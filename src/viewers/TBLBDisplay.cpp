@@ -62,11 +62,7 @@ TBLBDisplay::TBLBDisplay()
       PopupMenu1(this) {
     SetCaption("Boundary Layer Scan Brightness Temperatures");
     SetClientSize(676, 430);
-    plat::Font f = GetFont();
-    f.Name = "Arial";
-    f.Height = -11;
-    f.SetBold(true);
-    SetFont(f);
+    viewer::Set_Viewer_Font(*this);
     OpenWVLFile.Filter = "Boundary Layer BT Chart (*.BLB)|*.BLB";
     Build_Layout();
     Bind_Events();

@@ -7,8 +7,6 @@ TBLBSingle1* BLBSingle1 = nullptr;
 
 namespace {
 
-constexpr int X_Steps[] = {1, 2, 3, 4, 5, 8, 10, 15, 40};
-constexpr double BT_Steps[] = {1, 2, 4, 5, 8, 10, 15, 20, 50};
 constexpr int Text_Elevation_Title = 703;
 
 const viewer::Profile_Form_Spec BLB_Profile{
@@ -22,8 +20,8 @@ const viewer::Profile_Form_Spec BLB_Profile{
     .Fallback_Low = 0,
     .Fallback_High = 90,
     .Least_X_Span = 1,
-    .X_Steps = X_Steps,
-    .BT_Steps = BT_Steps,
+    .X_Steps = viewer::Profile_X_Steps,
+    .BT_Steps = viewer::Profile_BT_Steps,
     .BT_Divisor = 10,
     .Least_BT_Span = 1,
     .Padding = viewer::Profile_Padding::Three_Kelvin,

@@ -10,8 +10,6 @@ TBRTSingle1* BRTSingle1 = nullptr;
 
 namespace {
 
-constexpr int X_Steps[] = {1, 2, 3, 4, 5, 8, 10, 15, 40};
-constexpr double BT_Steps[] = {1, 2, 4, 5, 8, 10, 15, 20, 50};
 constexpr float WVL_Line = 22.24f, O2L_Line = 51.26f, Line_Match = 0.01f;
 
 const viewer::Profile_Form_Spec BRT_Profile{
@@ -25,8 +23,8 @@ const viewer::Profile_Form_Spec BRT_Profile{
     .Fallback_Low = 22,
     .Fallback_High = 32,
     .Least_X_Span = 2,
-    .X_Steps = X_Steps,
-    .BT_Steps = BT_Steps,
+    .X_Steps = viewer::Profile_X_Steps,
+    .BT_Steps = viewer::Profile_BT_Steps,
     .BT_Divisor = 6,
     .Least_BT_Span = 1,
     .Padding = viewer::Profile_Padding::Five_Percent,

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 
 #include "calibration/CalibrationWindow.h"
 #include "live/ChartFrame.h"
@@ -13,6 +12,7 @@
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "shell/TextFormat.h"
+#include "viewers/SeriesViewerParts.h"
 
 TBTDisp* BTDisp = nullptr;
 
@@ -59,7 +59,8 @@ const FormatText& Caption_Format() {
 }  // namespace
 
 TBTDisp::TBTDisp()
-    : PBBT(this),
+    : viewer::Info_Block(this),
+      PBBT(this),
       HiddenBT(this),
       AngMonPB(this),
       AngMonHidden(this),
@@ -77,24 +78,6 @@ TBTDisp::TBTDisp()
       BTZBackBut(this, "Zoom &Out"),
       BTFilter(this, "&Filter"),
       FilterStatus(this),
-      Label1(this, "Start Recording:"),
-      Label2(this, "End Recording:"),
-      Panel1(this),
-      Panel2(this),
-      Label3(&Panel1, "Date (D:M:Y):"),
-      Label4(&Panel1, "Time (H:M:S):"),
-      Label5(&Panel2, "Date (D:M:Y):"),
-      Label6(&Panel2, "Time (H:M:S):"),
-      BTStartDate(&Panel1, "----"),
-      BTStartTime(&Panel1, "----"),
-      BTEndDate(&Panel2, "----"),
-      BTEndTime(&Panel2, "----"),
-      Label7(this, "Time Reference:"),
-      Label8(this, "Duration:"),
-      Label9(this, "Samples:"),
-      BTTimeRef(this),
-      BTDuration(this),
-      BTSamples(this),
       Label10(this, "Index-Axis:"),
       Label11(this, "CAPE-Axis:"),
       BTBT(this),
@@ -104,11 +87,7 @@ TBTDisp::TBTDisp()
       Button2(this, "&Close") {
     SetCaption("Stability Indices Chart");
     SetClientSize(662, 384);
-    plat::Font f = GetFont();
-    f.Name = "Arial";
-    f.Height = -11;
-    f.SetBold(true);
-    SetFont(f);
+    viewer::Set_Viewer_Font(*this);
     OpenBTFile.Filter = "Stability Index Data File     (*.STA)|*.STA";
     Build_Layout();
     Bind_Events();
@@ -148,31 +127,9 @@ void TBTDisp::Build_Layout() {
                            &Label10, &Label11})
         l->SetAutoSize(false);
     constexpr int x = 514, w = 142;
-    Label1.SetBounds(x, 8, w, 14);
-    Panel1.SetBounds(x, 22, w, 34);
-    Label2.SetBounds(x, 60, w, 14);
-    Panel2.SetBounds(x, 74, w, 34);
-    for (plat::Panel* p : {&Panel1, &Panel2}) viewer::Style_Info_Panel(*p);
-    for (auto [caption, value, y] : {std::tuple{&Label3, &BTStartDate, 2},
-                                     {&Label4, &BTStartTime, 17},
-                                     {&Label5, &BTEndDate, 2},
-                                     {&Label6, &BTEndTime, 17}}) {
-        caption->SetBounds(3, y, 78, 14);
-        viewer::Set_Text_Colour(*caption, plat::colors::Red);
-        value->SetBounds(80, y, 61, 14);
-        viewer::Set_Text_Colour(*value, plat::colors::Green);
-    }
-    int y = 112;
-    for (auto [caption, panel] : {std::pair{&Label7, &BTTimeRef},
-                                  {&Label8, &BTDuration},
-                                  {&Label9, &BTSamples},
-                                  {&Label10, &BTBT},
-                                  {&Label11, &BTAng}}) {
-        caption->SetBounds(x, y, w, 14);
-        panel->SetBounds(x, y + 14, w, 17);
-        viewer::Style_Info_Panel(*panel);
-        y += 34;
-    }
+    int y = Place_Info({.X = x, .Width = w, .Caption_Width = 78, .Value_Width = 61});
+    for (auto [caption, panel] : {std::pair{&Label10, &BTBT}, {&Label11, &BTAng}})
+        y = viewer::Place_Caption_Over(*caption, *panel, x, y, w, 34);
     Button1.SetBounds(x, 300, 66, 22);
     Button2.SetBounds(x + 70, 300, 72, 22);
     Place_Help_Button(BitBtn1, x, 330, 22, 22);
@@ -267,9 +224,7 @@ void TBTDisp::STA_DisplayExecute() {
     BTFileName.SetCaption(name);
     {
         viewer::Busy_Cursor busy;
-        viewer::Fill_Info_Panels(
-            {&BTSamples, &BTDuration, &BTTimeRef, &BTStartDate, &BTStartTime, &BTEndDate, &BTEndTime}, info,
-            info.FirstTime, info.LastTime);
+        Fill_Info(info, info.FirstTime, info.LastTime);
     }
     SampleCount = info.SampleCount;
     viewer::View full{info.FirstTime, info.LastTime, 1.3f * info.Minimum, 1.3f * info.Maximum};
@@ -364,9 +319,7 @@ void TBTDisp::Rain_Mark(int prevX, int curX, std::uint8_t flag) {
 void TBTDisp::fill_colorfield() {
     if (SampleCount < 1) return;
     const viewer::Chart_Geometry g = Geometry();
-    viewer::View view = Window();
-    const viewer::Series_Scale s = viewer::Time_Series_Scale(g, view);
-    TimeEnd = view.End;
+    const viewer::Series_Scale s = viewer::Pass_Scale(g, Window(), TimeEnd);
     const double kc = g.Field_Height() / CAPE_Span;
     const int bottom = g.Field_Height();
     int e = 0;
@@ -384,11 +337,8 @@ void TBTDisp::fill_colorfield() {
     int prevRecordX = 0;
     const viewer::Series_Pass pass{
         [&] {
-            c.Brush.Style = plat::BrushStyle::Solid;
-            c.Brush.Color = plat::colors::White;
-            c.FillRect({50, 0, g.W, bottom});
+            viewer::Open_Series_Field(c, g, plat::colors::White);
             Clear_Rain_Strip();
-            c.SetClipRect({50, 0, g.W, bottom});
         },
         [&](std::span<const std::uint8_t> r) {
             const int x =
@@ -434,24 +384,19 @@ void TBTDisp::fill_colorfield() {
     if (viewer::Time_Series_Pass(FileStore, Context_Field, DisplayFileName, Layout, SampleCount, TimeStart,
                                  TimeEnd, pass) < 0)
         return;
-    c.Pen = plat::Pen{};
-    c.ClearClip();
+    viewer::Close_Series_Field(c);
     BTDispRFPB.Invalidate();
     PBBT.Invalidate();
 }
 
 void TBTDisp::PBBTPaint() {
-    PBBT.Canvas().CopyFrom(0, 0, HiddenBT.Canvas(), {0, 0, Chart_Width, Chart_Height});
-    Band.Draw(PBBT.Canvas());
+    viewer::Paint_With_Band(PBBT, HiddenBT, Band, Geometry());
 }
 
 // ---- Zoom and read-outs
 
 viewer::View TBTDisp::Show_View(const viewer::View& v) {
-    TimeStart = v.Start;
-    TimeEnd = v.End;
-    ValMin = v.Low;
-    ValMax = v.High;
+    viewer::Store_View(v, TimeStart, TimeEnd, ValMin, ValMax);
     Redraw();
     return Window();
 }
@@ -462,11 +407,7 @@ void TBTDisp::PBBTMouseDown(int x, int y) {
 
 void TBTDisp::PBBTMouseMove(bool leftHeld, int x, int y) {
     const viewer::Chart_Geometry g = Geometry();
-    if (leftHeld) {
-        if (Band.Drag(g, leftHeld, x, y)) PBBT.Repaint();
-        return;
-    }
-    if (FileLoaded != 1 || !g.Inside(x, y)) return;
+    if (!viewer::Readout_Due(Band, PBBT, g, leftHeld, FileLoaded == 1, x, y)) return;
     BTBT.SetCaption(Sprintf("%5.1f K", viewer::Axis_Value_At(g, Window(), y)));
     BTAng.SetCaption(Sprintf("%4.1f J/kg", (g.H - y - 30) * CAPE_Span / g.Field_Height() + CAPE_Low));
     BTBT.Repaint();

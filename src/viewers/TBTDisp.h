@@ -16,8 +16,9 @@
 #include "platform/OpenDialog.h"
 #include "viewers/TFilter.h"
 #include "viewers/ViewerFrame.h"
+#include "viewers/ViewerInfoPanels.h"
 
-class TBTDisp : public plat::Form {
+class TBTDisp : public plat::Form, public viewer::Info_Block {
   public:
     TBTDisp();
 
@@ -41,12 +42,11 @@ class TBTDisp : public plat::Form {
     plat::Panel BTFileName;
     plat::Button BTZBackBut, BTFilter;
     plat::Panel FilterStatus;
-    plat::Label Label1, Label2;
-    plat::Panel Panel1, Panel2;
-    plat::Label Label3, Label4, Label5, Label6;
-    plat::Label BTStartDate, BTStartTime, BTEndDate, BTEndTime;
-    plat::Label Label7, Label8, Label9;
-    plat::Panel BTTimeRef, BTDuration, BTSamples;
+    // The info block's controls (Label1 .. Label6, Panel1, Panel2 are the block's own).
+    plat::Label &BTStartDate = StartDate, &BTStartTime = StartTime, &BTEndDate = EndDate,
+                &BTEndTime = EndTime;
+    plat::Label &Label7 = TimeRefCaption, &Label8 = DurationCaption, &Label9 = SamplesCaption;
+    plat::Panel &BTTimeRef = TimeRef, &BTDuration = Duration, &BTSamples = Samples;
     plat::Label Label10, Label11;
     plat::Panel BTBT, BTAng;
     plat::Button Button1, BitBtn1, Button2;

@@ -3,13 +3,13 @@
 #include "viewers/TDispCBH.h"
 
 #include <cmath>
-#include <tuple>
 
 #include "calibration/CalibrationWindow.h"
 #include "live/ChartFrame.h"
 #include "platform/Application.h"
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
+#include "viewers/SeriesViewerParts.h"
 
 TDispCBH* DispCBH = nullptr;
 
@@ -41,26 +41,9 @@ const FormatText& Caption_Format() {
 }  // namespace
 
 TDispCBH::TDispCBH()
-    : PBIRT(this),
+    : viewer::Info_Block(this),
+      PBIRT(this),
       HiddenIRT(this),
-      Label1(this, "Start Recording:"),
-      Label2(this, "End Recording:"),
-      Panel1(this),
-      Panel2(this),
-      Label3(&Panel1, "Date (D:M:Y):"),
-      Label4(&Panel1, "Time (H:M:S):"),
-      Label5(&Panel2, "Date (D:M:Y):"),
-      Label6(&Panel2, "Time (H:M:S):"),
-      IRTStartDate(&Panel1, "----"),
-      IRTStartTime(&Panel1, "----"),
-      IRTEndDate(&Panel2, "----"),
-      IRTEndTime(&Panel2, "----"),
-      Label7(this, "Time Reference:"),
-      Label8(this, "Duration:"),
-      Label9(this, "Samples:"),
-      IRTTimeRef(this),
-      IRTDuration(this),
-      IRTSamples(this),
       Label10(this, "CBH:"),
       Label11(this, "Date:"),
       Label12(this, "Time:"),
@@ -74,11 +57,7 @@ TDispCBH::TDispCBH()
       BitBtn1(this, "?") {
     SetCaption("Cloud Base Height Chart");
     SetClientSize(667, 351);
-    plat::Font f = GetFont();
-    f.Name = "Arial";
-    f.Height = -11;
-    f.SetBold(true);
-    SetFont(f);
+    viewer::Set_Viewer_Font(*this);
     OpenIRTFile.Filter = "Cloud Base Height (*.CBH)|*.CBH";
     Build_Layout();
     Bind_Events();
@@ -92,29 +71,7 @@ void TDispCBH::Build_Layout() {
                            &Label10, &Label11, &Label12})
         l->SetAutoSize(false);
     constexpr int x = 515, w = 145;
-    Label1.SetBounds(x, 8, w, 14);
-    Panel1.SetBounds(x, 22, w, 34);
-    Label2.SetBounds(x, 60, w, 14);
-    Panel2.SetBounds(x, 74, w, 34);
-    for (plat::Panel* p : {&Panel1, &Panel2}) viewer::Style_Info_Panel(*p);
-    for (auto [caption, value, y] : {std::tuple{&Label3, &IRTStartDate, 2},
-                                     {&Label4, &IRTStartTime, 17},
-                                     {&Label5, &IRTEndDate, 2},
-                                     {&Label6, &IRTEndTime, 17}}) {
-        caption->SetBounds(3, y, 78, 14);
-        viewer::Set_Text_Colour(*caption, plat::colors::Red);
-        value->SetBounds(80, y, 64, 14);
-        viewer::Set_Text_Colour(*value, plat::colors::Green);
-    }
-    int y = 112;
-    for (auto [caption, panel] :
-         {std::pair{&Label7, &IRTTimeRef}, {&Label8, &IRTDuration}, {&Label9, &IRTSamples}}) {
-        caption->SetBounds(x, y, w, 14);
-        panel->SetBounds(x, y + 14, w, 17);
-        viewer::Style_Info_Panel(*panel);
-        y += 34;
-    }
-    y += 4;
+    int y = Place_Info({.X = x, .Width = w, .Caption_Width = 78}) + 4;
     for (auto [caption, panel] : {std::pair{&Label10, &IRTIRT}, {&Label11, &IRTDate}, {&Label12, &IRTTime}}) {
         caption->SetBounds(x, y + 1, 50, 14);
         panel->SetBounds(x + 52, y, w - 52, 17);
@@ -189,9 +146,7 @@ void TDispCBH::IRT_DisplayExecute() {
     IRTFileName.SetCaption(name);
     {
         viewer::Busy_Cursor busy;
-        viewer::Fill_Info_Panels(
-            {&IRTSamples, &IRTDuration, &IRTTimeRef, &IRTStartDate, &IRTStartTime, &IRTEndDate, &IRTEndTime},
-            info, info.FirstTime, info.LastTime);
+        Fill_Info(info, info.FirstTime, info.LastTime);
     }
     SampleCount = info.SampleCount;
     ValMin = 0.0f;
@@ -256,18 +211,13 @@ void TDispCBH::draw_Time_Axis(std::int32_t start, std::int32_t end) {
 void TDispCBH::fill_colorfield() {
     if (SampleCount < 1 || Layout.RecordSize < 9) return;
     const viewer::Chart_Geometry g = Geometry();
-    viewer::View v = Window();
-    const viewer::Series_Scale s = viewer::Time_Series_Scale(g, v);
-    TimeEnd = v.End;
+    const viewer::Series_Scale s = viewer::Pass_Scale(g, Window(), TimeEnd);
     plat::Canvas& c = HiddenIRT.Canvas();
     const int bottom = g.Field_Height();
     bool first = true;
     int prevY = 0;
     const viewer::Series_Pass pass{[&] {
-                                       c.Brush.Style = plat::BrushStyle::Solid;
-                                       c.Brush.Color = Field_Colour;
-                                       c.FillRect({50, 0, g.W, bottom});
-                                       c.SetClipRect({50, 0, g.W, bottom});
+                                       viewer::Open_Series_Field(c, g, Field_Colour);
                                        c.Pen = plat::Pen{};
                                        c.Pen.Color = plat::colors::White;
                                    },
@@ -285,23 +235,18 @@ void TDispCBH::fill_colorfield() {
     if (viewer::Time_Series_Pass(FileStore, Context_Field, FileName, Layout, SampleCount, TimeStart, TimeEnd,
                                  pass) < 0)
         return;
-    c.Pen = plat::Pen{};
-    c.ClearClip();
+    viewer::Close_Series_Field(c);
     PBIRT.Invalidate();
 }
 
 void TDispCBH::PBIRTPaint() {
-    PBIRT.Canvas().CopyFrom(0, 0, HiddenIRT.Canvas(), {0, 0, Chart_Width, Chart_Height});
-    Band.Draw(PBIRT.Canvas());
+    viewer::Paint_With_Band(PBIRT, HiddenIRT, Band, Geometry());
 }
 
 // ---- Zoom and read-outs
 
 viewer::View TDispCBH::Show_View(const viewer::View& v) {
-    TimeStart = v.Start;
-    TimeEnd = v.End;
-    ValMin = v.Low;
-    ValMax = v.High;
+    viewer::Store_View(v, TimeStart, TimeEnd, ValMin, ValMax);
     Redraw();
     return Window();
 }
@@ -312,11 +257,7 @@ void TDispCBH::PBIRTMouseDown(int x, int y) {
 
 void TDispCBH::PBIRTMouseMove(bool leftHeld, int x, int y) {
     const viewer::Chart_Geometry g = Geometry();
-    if (leftHeld) {
-        if (Band.Drag(g, leftHeld, x, y)) PBIRT.Repaint();
-        return;
-    }
-    if (FileLoaded != 1 || !g.Inside(x, y)) return;
+    if (!viewer::Readout_Due(Band, PBIRT, g, leftHeld, FileLoaded == 1, x, y)) return;
     IRTIRT.SetCaption(Sprintf("%5.0f m", viewer::Axis_Value_At(g, Window(), y)));
     IRTIRT.Repaint();
     viewer::Show_Pointer_Time(IRTTime, IRTDate, viewer::Time_At(g, Window(), x));

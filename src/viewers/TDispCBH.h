@@ -12,8 +12,9 @@
 #include "platform/Form.h"
 #include "platform/OpenDialog.h"
 #include "viewers/ViewerFrame.h"
+#include "viewers/ViewerInfoPanels.h"
 
-class TDispCBH : public plat::Form {
+class TDispCBH : public plat::Form, public viewer::Info_Block {
   public:
     TDispCBH();
 
@@ -23,12 +24,11 @@ class TDispCBH : public plat::Form {
     // ---- Controls
     plat::PaintBox PBIRT;
     plat::Image HiddenIRT;
-    plat::Label Label1, Label2;
-    plat::Panel Panel1, Panel2;
-    plat::Label Label3, Label4, Label5, Label6;
-    plat::Label IRTStartDate, IRTStartTime, IRTEndDate, IRTEndTime;
-    plat::Label Label7, Label8, Label9;
-    plat::Panel IRTTimeRef, IRTDuration, IRTSamples;
+    // The info block's controls (Label1 .. Label6, Panel1, Panel2 are the block's own).
+    plat::Label &IRTStartDate = StartDate, &IRTStartTime = StartTime, &IRTEndDate = EndDate,
+                &IRTEndTime = EndTime;
+    plat::Label &Label7 = TimeRefCaption, &Label8 = DurationCaption, &Label9 = SamplesCaption;
+    plat::Panel &IRTTimeRef = TimeRef, &IRTDuration = Duration, &IRTSamples = Samples;
     plat::Label Label10, Label11, Label12;
     plat::Panel IRTIRT, IRTDate, IRTTime;
     plat::Button IRTLoadBut;

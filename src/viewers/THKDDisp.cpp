@@ -63,11 +63,7 @@ THKDDisp::THKDDisp()
       BitBtn7(this, "?") {
     SetCaption("Housekeeping Data (HKD)");
     SetClientSize(662, 477);
-    plat::Font f = GetFont();
-    f.Name = "Arial";
-    f.Height = -11;
-    f.SetBold(true);
-    SetFont(f);
+    viewer::Set_Viewer_Font(*this);
     OpenHKDFile.Filter = "Housekeeping Data File   (*.HKD)|*.HKD";
     Build_Layout();
     Bind_Events();

@@ -118,13 +118,14 @@ void THPCDisp::PBHumMouseUp() {
 }
 
 void THPCDisp::HumZBackButClick() {
-    if (FileLoaded != 1) return;
-    const std::optional<viewer::View> v = Zoom.Back();
-    if (!v) return;
-    HumZBackBut.SetEnabled(Zoom.Level() > 0);
-    viewer::Busy_Cursor busy;
-    Show_View(*v);
-    Redraw_Field_And_Axes();
+    viewer::Zoom_Back(
+        Zoom, FileLoaded == 1,
+        [this](const viewer::View& v) {
+            Show_View(v);
+            Redraw_Field_And_Axes();
+            return Window();
+        },
+        HumZBackBut);
 }
 
 // ---- Pick modes

@@ -11,6 +11,7 @@
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
 #include "viewers/CloudBaseFromInfrared.h"
+#include "viewers/SeriesViewerParts.h"
 
 TIRTDisp* IRTDisp = nullptr;
 
@@ -59,11 +60,7 @@ TIRTDisp::TIRTDisp()
       BitBtn7(&GroupBox1, "?") {
     SetCaption("IRT Chart");
     SetClientSize(667, 388);
-    plat::Font f = GetFont();
-    f.Name = "Arial";
-    f.Height = -11;
-    f.SetBold(true);
-    SetFont(f);
+    viewer::Set_Viewer_Font(*this);
     OpenIRTFile.Filter = "nfrared Radiometer Data (*.IRT)|*.IRT";
     AngleBuffer.assign(Angle_Places, 0.0f);
     Build_Layout();
@@ -257,9 +254,7 @@ void TIRTDisp::Store_Angle(float code) {
 void TIRTDisp::fill_colorfield() {
     if (SampleCount < 1) return;
     const viewer::Chart_Geometry g = Geometry();
-    viewer::View v = Window();
-    const viewer::Series_Scale s = viewer::Time_Series_Scale(g, v);
-    TimeEnd = v.End;
+    const viewer::Series_Scale s = viewer::Pass_Scale(g, Window(), TimeEnd);
     plat::Canvas& c = HiddenIRT.Canvas();
     const int drawn = std::min(IRCount, Drawn_Channels);
     const bool angles = LoadedFileCode == ::FileCode::IRT;
@@ -269,10 +264,7 @@ void TIRTDisp::fill_colorfield() {
     std::array<viewer::Series_Trace, Drawn_Channels> traces{};
     const viewer::Series_Pass pass{
         [&] {
-            c.Brush.Style = plat::BrushStyle::Solid;
-            c.Brush.Color = Field_Colour;
-            c.FillRect({50, 0, g.W, g.Field_Height()});
-            c.SetClipRect({50, 0, g.W, g.Field_Height()});
+            viewer::Open_Series_Field(c, g, Field_Colour);
             AngleCount = -1;
         },
         [&](std::span<const std::uint8_t> r) {
@@ -287,23 +279,20 @@ void TIRTDisp::fill_colorfield() {
     if (viewer::Time_Series_Pass(FileStore, Context_Field, FileName, Layout, SampleCount, TimeStart, TimeEnd,
                                  pass) < 0)
         return;
-    c.Pen = plat::Pen{};
-    c.ClearClip();
+    viewer::Close_Series_Field(c);
     PBIRT.Invalidate();
 }
 
 void TIRTDisp::PBIRTPaint() {
-    PBIRT.Canvas().CopyFrom(0, 0, HiddenIRT.Canvas(), {0, 0, PBIRT.Width(), PBIRT.Height()});
-    Band.Draw(PBIRT.Canvas());
+    viewer::Paint_With_Band(PBIRT, HiddenIRT, Band, Geometry());
 }
 
 // ---- Zoom and read-outs
 
-void TIRTDisp::Show_View(const viewer::View& v) {
-    TimeStart = v.Start;
-    TimeEnd = v.End;
-    ValMin = v.Low;
-    ValMax = v.High;
+viewer::View TIRTDisp::Show_View(const viewer::View& v) {
+    viewer::Store_View(v, TimeStart, TimeEnd, ValMin, ValMax);
+    Redraw();
+    return Window();
 }
 
 void TIRTDisp::PBIRTMouseDown(int x, int y) {
@@ -312,11 +301,7 @@ void TIRTDisp::PBIRTMouseDown(int x, int y) {
 
 void TIRTDisp::PBIRTMouseMove(bool leftHeld, int x, int y) {
     const viewer::Chart_Geometry g = Geometry();
-    if (leftHeld) {
-        if (Band.Drag(g, leftHeld, x, y)) PBIRT.Repaint();
-        return;
-    }
-    if (FileLoaded != 1 || !g.Inside(x, y)) return;
+    if (!viewer::Readout_Due(Band, PBIRT, g, leftHeld, FileLoaded == 1, x, y)) return;
     IRTIRT.SetCaption(
         Sprintf(" %4.1f\xC2\xB0"
                 "C",
@@ -344,29 +329,14 @@ void TIRTDisp::Show_Angle_At(int x) {
 }
 
 void TIRTDisp::PBIRTMouseUp() {
-    const bool shown = Band.Release();
-    PBIRT.Repaint();
-    if (!shown || FileLoaded != 1) return;
     // Wider and taller than 5 pixels; the time window moves beyond 200 s, the range beyond 4 K.
     const viewer::Zoom_Rule rule{5, 5, 200.0, 4.0, false, false};
-    const std::optional<viewer::View> w = viewer::Zoom_Window(Window(), Band, Geometry(), rule);
-    // A full history refuses the zoom: the view stays where Zoom Out can still lead back.
-    if (!w || Zoom.Full()) return;
-    {
-        viewer::Busy_Cursor busy;
-        Show_View(*w);
-        Redraw();
-    }
-    Zoom.Push(Window());
-    IRTZBackBut.SetEnabled(true);
+    viewer::Release_Zoom(
+        Band, PBIRT, Zoom, Geometry(), rule, FileLoaded == 1, Window(),
+        [this](const viewer::View& v) { return Show_View(v); }, IRTZBackBut);
 }
 
 void TIRTDisp::IRTZBackButClick() {
-    if (FileLoaded != 1) return;
-    const std::optional<viewer::View> v = Zoom.Back();
-    if (!v) return;
-    IRTZBackBut.SetEnabled(Zoom.Level() > 0);
-    viewer::Busy_Cursor busy;
-    Show_View(*v);
-    Redraw();
+    viewer::Zoom_Back(
+        Zoom, FileLoaded == 1, [this](const viewer::View& v) { return Show_View(v); }, IRTZBackBut);
 }

@@ -94,7 +94,7 @@ class TIRTDisp : public plat::Form, public viewer::Info_Block {
   private:
     void Build_Layout();
     void Bind_Events();
-    void Show_View(const viewer::View& v);
+    viewer::View Show_View(const viewer::View& v);
     void Redraw();
     void Store_Angle(float code);
     void Show_Angle_At(int x);

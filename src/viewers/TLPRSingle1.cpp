@@ -28,14 +28,9 @@ TLPRSingle1::TLPRSingle1()
       TPBSelDate1(this),
       ComboBox1(this),
       btQuit(this, "&Close") {
-    int y = 8;
-    for (auto [label, panel] : {std::pair{&Label5, &TPBSelDate1}, std::pair{&Label1, &TPBSelTime1},
-                                std::pair{&Label2, &TPBSelAlt1}, std::pair{&Label3, &TPBSelTemp1}}) {
-        label->SetBounds(0, y, 90, 14);
-        panel->SetBounds(432, y + 14, 96, 17);
-        viewer::Set_Text_Colour(*panel, plat::colors::Green);
-        y += 34;
-    }
+    Place_Readouts(
+        {{&Label5, &TPBSelDate1}, {&Label1, &TPBSelTime1}, {&Label2, &TPBSelAlt1}, {&Label3, &TPBSelTemp1}},
+        90, 432, 96, plat::colors::Green);
     ComboBox1.SetBounds(428, 146, 106, 21);
     viewer::Set_Text_Colour(ComboBox1, plat::colors::Blue);
     // Its lines carry no blank after the colon and are the longest of the four windows' lists.
@@ -61,8 +56,7 @@ void TLPRSingle1::Activate_Graph() {
     if (!LWProf) return;
     TLWProf& v = *LWProf;
     const std::int32_t n = viewer::Usable_Levels(v.LevelCount);
-    TPBSelTime1.SetCaption(viewer::Profile_Time_Text(v.PickedTime));
-    TPBSelDate1.SetCaption(viewer::Profile_Date_Text(v.PickedTime));
+    Show_Profile_Time(TPBSelTime1, TPBSelDate1, v.PickedTime);
     Begin_Picture(viewer::Main_Text(Text_LW_Title, "LW-Density [g/m^3]"));
     LWCMin = 10000.0f;
     LWCMax = 0;
@@ -95,11 +89,7 @@ void TLPRSingle1::Activate_Graph() {
 void TLPRSingle1::Readout(int x, int y) {
     if (!LWProf || LWProf->AltMax == LWProf->AltMin) return;
     const TLWProf& v = *LWProf;
-    const float value =
-        static_cast<float>(x - 50) / (static_cast<float>(W() - 50) / (LWCMax - LWCMin)) + LWCMin;
-    const float h = static_cast<float>(H() - y - 30) /
-                        (static_cast<float>(H() - 30) / static_cast<float>(v.AltMax - v.AltMin)) +
-                    static_cast<float>(v.AltMin);
-    Show_Readout(TPBSelAlt1, Sprintf("%d m", static_cast<int>(h)));
+    const float value = Value_At_X(x, LWCMin, LWCMax - LWCMin);
+    Show_Height_Readout(TPBSelAlt1, y, v.AltMin, v.AltMax);
     Show_Readout(TPBSelTemp1, Sprintf("%5.3f g/m^3", static_cast<double>(value)));
 }

@@ -4,6 +4,7 @@
 #include "shell/TextFormat.h"
 #include "viewers/AltitudeSeriesRequest.h"
 #include "viewers/TLWProf.h"
+#include "viewers/ViewerFrame.h"
 
 TLPRSingle2* LPRSingle2 = nullptr;
 
@@ -32,11 +33,7 @@ std::string Thousandths(double v) {
 }  // namespace
 
 TLPRSingle2::TLPRSingle2() : Level_Series_Form(Liquid_Water_Series) {
-    plat::Font f = GetFont();
-    f.Name = "Arial";
-    f.Height = -11;
-    f.SetBold(true);
-    SetFont(f);
+    viewer::Set_Viewer_Font(*this);
 }
 
 bool TLPRSingle2::Prepare(viewer::Level_Series_Request& r) {

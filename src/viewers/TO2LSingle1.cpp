@@ -7,7 +7,6 @@ TO2LSingle1* O2LSingle1 = nullptr;
 namespace {
 
 constexpr int X_Steps[] = {1, 2, 3, 4, 5, 8, 10, 15, 20};
-constexpr double BT_Steps[] = {1, 2, 4, 5, 8, 10, 15, 20, 50};
 
 const viewer::Profile_Form_Spec O2L_Profile{
     .Caption = "Oxygen Line Profile",
@@ -21,7 +20,7 @@ const viewer::Profile_Form_Spec O2L_Profile{
     .Fallback_High = 60,
     .Least_X_Span = 2,
     .X_Steps = X_Steps,
-    .BT_Steps = BT_Steps,
+    .BT_Steps = viewer::Profile_BT_Steps,
     .BT_Divisor = 10,
     .Least_BT_Span = 2,
     .Padding = viewer::Profile_Padding::Two_Kelvin,

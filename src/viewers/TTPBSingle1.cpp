@@ -60,6 +60,7 @@ void Message(int format, const char* fallback, const std::string& name) {
 
 TTPBSingle1::TTPBSingle1()
     : Single_Profile_Frame(Layout),
+      Temperature_Range(270, 290),
       Label5(this, "Date:"),
       Label1(this, "Time:"),
       Label2(this, "Altitude:"),
@@ -75,14 +76,9 @@ TTPBSingle1::TTPBSingle1()
       SinglePrintBut(this, "&K / °C / °F"),
       Button1(this, "&Dewpoint"),
       Button2(this, "&Close") {
-    int y = 8;
-    for (auto [label, panel] : {std::pair{&Label5, &TPBSelDate1}, std::pair{&Label1, &TPBSelTime1},
-                                std::pair{&Label2, &TPBSelAlt1}, std::pair{&Label3, &TPBSelTemp1}}) {
-        label->SetBounds(0, y, 90, 14);
-        panel->SetBounds(432, y + 14, 96, 17);
-        viewer::Set_Text_Colour(*panel, plat::colors::Green);
-        y += 34;
-    }
+    Place_Readouts(
+        {{&Label5, &TPBSelDate1}, {&Label1, &TPBSelTime1}, {&Label2, &TPBSelAlt1}, {&Label3, &TPBSelTemp1}},
+        90, 432, 96, plat::colors::Green);
     ComboBox1.SetBounds(428, 146, 106, 21);
     viewer::Set_Text_Colour(ComboBox1, plat::colors::Blue);
     Label4.SetBounds(0, 172, 80, 14);
@@ -145,12 +141,10 @@ void TTPBSingle1::Activate_Graph() {
     TTempProfB& v = *TempProfB;
     const std::int32_t n = viewer::Usable_Levels(v.LevelCount);
     const std::int32_t unit = TPBWin.TempUnit;
-    TPBSelTime1.SetCaption(viewer::Profile_Time_Text(v.PickedTime));
-    TPBSelDate1.SetCaption(viewer::Profile_Date_Text(v.PickedTime));
+    Show_Profile_Time(TPBSelTime1, TPBSelDate1, v.PickedTime);
     Begin_Picture(Title(unit));
     if (AutoScale) {
-        TMin = 10000.0f;
-        TMax = 0;
+        Start_Scan();
         for (std::int32_t i = 0; i < n && v.LevelAltitude[i] <= v.AltMax; ++i)
             viewer::Widen_Range(v.PickedProfile[i], TMin, TMax);
         if (v.RSShown && RS) {
@@ -160,32 +154,16 @@ void TTPBSingle1::Activate_Graph() {
                 viewer::Widen_Range(s.Temperature[i], TMin, TMax);
         }
     }
-    // Without a level in the height range the automatic range is empty: the manual one is drawn.
-    if (!AutoScale || !(TMin <= TMax)) {
-        TMin = ManualTMin;
-        TMax = ManualTMax;
-    }
+    Settle_Range();
     Fill_Levels(10000);
-    TMax += 2.0f;
-    TMin -= 1.0f;
     plat::Canvas& c = Picture();
     viewer::Draw_Height_Axis(c, W(), H(), v.AltMin, v.AltMax, viewer::Boundary_Layer_Heights);
-    AxisTMin = static_cast<std::int32_t>(TMin);
-    AxisTMax = static_cast<std::int32_t>(TMax);
     Temperature_Axis(AxisTMin, AxisTMax, unit, 1, 1, Title(unit));
-    XScale = static_cast<float>(W() - 50) / static_cast<float>(AxisTMax - AxisTMin);
-    YScale = static_cast<float>(H() - 30) / static_cast<float>(v.AltMax - v.AltMin);
-    CurveTMin = static_cast<float>(AxisTMin);
+    Set_Scales(W(), H(), v.AltMin, v.AltMax);
     const viewer::Plot_Map m = Map();
     viewer::Draw_Profile_Curve(c, m, plat::colors::Blue, 2, n, v.PickedProfile, v.LevelAltitude);
     if (v.RSShown) Draw_Sonde();
-    if (v.SecondProfileOn) {
-        viewer::Profile_Record second;
-        if (viewer::Read_Profile_At(Context, v.SecondFileName, v.PickedTime, {}, false, second) ==
-            viewer::Profile_Read::Ok)
-            viewer::Draw_Profile_Curve(c, m, plat::colors::Black, 2, second.Levels, second.Values,
-                                       second.Heights);
-    }
+    if (v.SecondProfileOn) Draw_Second_Profile(Context, v.SecondFileName, v.PickedTime, m);
     viewer::Frame_Plot(c, W(), H());
     Refresh();
 }
@@ -228,9 +206,7 @@ void TTPBSingle1::SinglePrintButClick() {
     if (!TempProfB) return;
     TTempProfB& v = *TempProfB;
     plat::Canvas& c = Picture();
-    c.Brush.Style = plat::BrushStyle::Solid;
-    c.Brush.Color = plat::colors::White;
-    c.FillRect({50, 0, W(), H() - 30});
+    Clear_Plot();
     CurveTMin = static_cast<float>(AxisTMin);
     viewer::Draw_Profile_Curve(c, Map(), plat::colors::Blue, 2, viewer::Usable_Levels(v.LevelCount),
                                v.PickedProfile, v.LevelAltitude);
@@ -246,13 +222,8 @@ void TTPBSingle1::Readout(int x, int y) {
     const TTempProfB& v = *TempProfB;
     const std::int32_t lo = static_cast<std::int32_t>(TMin), hi = static_cast<std::int32_t>(TMax);
     if (hi == lo || v.AltMax == v.AltMin) return;
-    const float t =
-        static_cast<float>(x - 50) / (static_cast<float>(W() - 50) / static_cast<float>(hi - lo)) +
-        static_cast<float>(lo);
-    const float h = static_cast<float>(H() - y - 30) /
-                        (static_cast<float>(H() - 30) / static_cast<float>(v.AltMax - v.AltMin)) +
-                    static_cast<float>(v.AltMin);
-    Show_Readout(TPBSelAlt1, Sprintf("%d m", static_cast<int>(h)));
+    const float t = Value_At_X(x, static_cast<float>(lo), static_cast<float>(hi - lo));
+    Show_Height_Readout(TPBSelAlt1, y, v.AltMin, v.AltMax);
     Show_Readout(TPBSelTemp1, viewer::Temperature_Text(t, TPBWin.TempUnit));
 }
 

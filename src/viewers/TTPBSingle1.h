@@ -9,7 +9,7 @@
 #include "platform/Controls.h"
 #include "viewers/SingleProfileFrame.h"
 
-class TTPBSingle1 : public viewer::Single_Profile_Frame {
+class TTPBSingle1 : public viewer::Single_Profile_Frame, public viewer::Temperature_Range {
   public:
     TTPBSingle1();
 
@@ -33,13 +33,6 @@ class TTPBSingle1 : public viewer::Single_Profile_Frame {
     void Button1Click();
     void SinglePrintButClick();
     void TPBDrawSing1PBDblClick() { Axis_Dialog(); }
-
-    std::int32_t AutoScale = 1;
-    std::int32_t AxisTMin = 270, AxisTMax = 290;
-    float TMin = 0, TMax = 0;
-    float XScale = 1, YScale = 1;
-    float CurveTMin = 0;
-    float ManualTMin = 270.0f, ManualTMax = 290.0f;
 
   protected:
     void Place_Column() override;

@@ -33,6 +33,7 @@ std::string Title(std::int32_t unit) {
 
 TTPCSingle1::TTPCSingle1()
     : Single_Profile_Frame(Layout),
+      Temperature_Range(220, 290),
       Label5(this, "Date:"),
       Label1(this, "Time:"),
       Label2(this, "Altitude:"),
@@ -52,14 +53,9 @@ TTPCSingle1::TTPCSingle1()
       Button4(this, "S&tüve"),
       Button3(this, "&Emagram"),
       Button5(this, "&Close") {
-    int y = 8;
-    for (auto [label, panel] : {std::pair{&Label5, &TPCSelDate1}, std::pair{&Label1, &TPCSelTime1},
-                                std::pair{&Label2, &TPCSelAlt1}, std::pair{&Label3, &TPCSelTemp1}}) {
-        label->SetBounds(0, y, 86, 14);
-        panel->SetBounds(448, y + 14, 86, 17);
-        viewer::Set_Text_Colour(*panel, plat::colors::Red);
-        y += 34;
-    }
+    Place_Readouts(
+        {{&Label5, &TPCSelDate1}, {&Label1, &TPCSelTime1}, {&Label2, &TPCSelAlt1}, {&Label3, &TPCSelTemp1}},
+        86, 448, 86, plat::colors::Red);
     ComboBox1.SetBounds(430, 146, 109, 21);
     viewer::Set_Text_Colour(ComboBox1, plat::colors::Blue);
     Label4.SetBounds(0, 174, 80, 14);
@@ -155,42 +151,24 @@ void TTPCSingle1::Activate_Graph() {
     TTempProf& v = *TempProf;
     const std::int32_t n = viewer::Usable_Levels(v.LevelCount);
     const std::int32_t unit = TPCWin.TempUnit;
-    TPCSelTime1.SetCaption(viewer::Profile_Time_Text(v.PickedTime));
-    TPCSelDate1.SetCaption(viewer::Profile_Date_Text(v.PickedTime));
+    Show_Profile_Time(TPCSelTime1, TPCSelDate1, v.PickedTime);
     Begin_Picture(Title(unit));
     if (AutoScale) {
-        TMin = 10000.0f;
-        TMax = 0;
+        Start_Scan();
         for (std::int32_t i = 0; i < n; ++i)
             if (v.LevelAltitude[i] <= v.AltMax) viewer::Widen_Range(v.PickedProfile[i], TMin, TMax);
     }
-    // Without a level in the height range the automatic range is empty: the manual one is drawn.
-    if (!AutoScale || !(TMin <= TMax)) {
-        TMin = ManualTMin;
-        TMax = ManualTMax;
-    }
+    Settle_Range();
     Fill_Levels();
     plat::Canvas& c = Picture();
     viewer::Draw_Height_Axis(c, W(), H(), v.AltMin, v.AltMax, viewer::Troposphere_Heights);
-    TMax += 2.0f;
-    TMin -= 1.0f;
-    AxisTMin = static_cast<std::int32_t>(TMin);
-    AxisTMax = static_cast<std::int32_t>(TMax);
     Temperature_Axis(AxisTMin, AxisTMax, unit, 7, 6, Title(unit));
-    XScale = static_cast<float>(W() - 50) / static_cast<float>(AxisTMax - AxisTMin);
-    YScale = static_cast<float>(H() - 30) / static_cast<float>(v.AltMax - v.AltMin);
     // The dew points follow the profile's mapping, so both curves meet where the air is saturated.
-    CurveTMin = static_cast<float>(AxisTMin);
+    Set_Scales(W(), H(), v.AltMin, v.AltMax);
     const viewer::Plot_Map m = Map();
     viewer::Draw_Profile_Curve(c, m, plat::colors::Blue, 2, n, v.PickedProfile, v.LevelAltitude);
     if (v.RSShown) Draw_Sonde(v.RSMatchMode != 0);
-    if (v.SecondProfileOn) {
-        viewer::Profile_Record second;
-        if (viewer::Read_Profile_At(Context, v.SecondFileName, v.PickedTime, {}, false, second) ==
-            viewer::Profile_Read::Ok)
-            viewer::Draw_Profile_Curve(c, m, plat::colors::Black, 2, second.Levels, second.Values,
-                                       second.Heights);
-    }
+    if (v.SecondProfileOn) Draw_Second_Profile(Context, v.SecondFileName, v.PickedTime, m);
     viewer::Frame_Plot(c, W(), H());
     Refresh();
 }
@@ -200,9 +178,7 @@ void TTPCSingle1::SinglePrintButClick() {
     if (!TempProf) return;
     TTempProf& v = *TempProf;
     plat::Canvas& c = Picture();
-    c.Brush.Style = plat::BrushStyle::Solid;
-    c.Brush.Color = plat::colors::White;
-    c.FillRect({50, 0, W(), H() - 30});
+    Clear_Plot();
     CurveTMin = static_cast<float>(AxisTMin);
     viewer::Draw_Profile_Curve(c, Map(), plat::colors::Blue, 2, viewer::Usable_Levels(v.LevelCount),
                                v.PickedProfile, v.LevelAltitude);
@@ -217,11 +193,8 @@ void TTPCSingle1::Readout(int x, int y) {
     if (!TempProf) return;
     const TTempProf& v = *TempProf;
     if (AxisTMax == AxisTMin || v.AltMax == v.AltMin) return;
-    const float xs = static_cast<float>(W() - 50) / static_cast<float>(AxisTMax - AxisTMin);
-    const float ys = static_cast<float>(H() - 30) / static_cast<float>(v.AltMax - v.AltMin);
-    const float value = static_cast<float>(x - 50) / xs + static_cast<float>(AxisTMin);
-    const float height = static_cast<float>(H() - y - 30) / ys + static_cast<float>(v.AltMin);
-    Show_Readout(TPCSelAlt1, Sprintf("%d m", static_cast<int>(height)));
+    const float value = Value_At_X(x, static_cast<float>(AxisTMin), static_cast<float>(AxisTMax - AxisTMin));
+    Show_Height_Readout(TPCSelAlt1, y, v.AltMin, v.AltMax);
     Show_Readout(TPCSelTemp1, viewer::Temperature_Text(value, TPCWin.TempUnit));
 }
 

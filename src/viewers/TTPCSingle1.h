@@ -11,7 +11,7 @@
 #include "platform/Controls.h"
 #include "viewers/SingleProfileFrame.h"
 
-class TTPCSingle1 : public viewer::Single_Profile_Frame {
+class TTPCSingle1 : public viewer::Single_Profile_Frame, public viewer::Temperature_Range {
   public:
     TTPCSingle1();
 
@@ -42,12 +42,6 @@ class TTPCSingle1 : public viewer::Single_Profile_Frame {
     void Show_Diagram(std::int32_t type);
     float get_Value_at_Altitude(std::int32_t height) const;
 
-    std::int32_t AutoScale = 1;
-    std::int32_t AxisTMin = 220, AxisTMax = 290;
-    float TMin = 0, TMax = 0;
-    float XScale = 1, YScale = 1;
-    float CurveTMin = 0;
-    float ManualTMin = 220.0f, ManualTMax = 290.0f;
     float RSMatched[viewer::Max_Sonde_Levels] = {};
     // 1 once a radiosonde file was imported.
     int RS_Loaded = 0;

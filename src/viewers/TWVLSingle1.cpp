@@ -7,9 +7,6 @@ TWVLSingle1* WVLSingle1 = nullptr;
 
 namespace {
 
-constexpr int X_Steps[] = {1, 2, 3, 4, 5, 8, 10, 15, 40};
-constexpr double BT_Steps[] = {1, 2, 4, 5, 8, 10, 15, 20, 50};
-
 const viewer::Profile_Form_Spec WVL_Profile{
     .Caption = "Water Vapour Line Profile",
     .Client_W = 531,
@@ -21,8 +18,8 @@ const viewer::Profile_Form_Spec WVL_Profile{
     .Fallback_Low = 22,
     .Fallback_High = 32,
     .Least_X_Span = 2,
-    .X_Steps = X_Steps,
-    .BT_Steps = BT_Steps,
+    .X_Steps = viewer::Profile_X_Steps,
+    .BT_Steps = viewer::Profile_BT_Steps,
     .BT_Divisor = 10,
     .Least_BT_Span = 1,
     .Padding = viewer::Profile_Padding::Ten_Percent,

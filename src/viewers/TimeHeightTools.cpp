@@ -11,12 +11,13 @@
 #include "shell/TEnterDateTime.h"
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
+#include "viewers/FieldTools.h"
 #include "viewers/TYAxis.h"
 #include "viewers/TimeHeightViewer.h"
 
 namespace {
 
-constexpr int Text_On = 30, Text_Off = 31, Text_Display_RS = 49, Text_Color_Axis = 287;
+constexpr int Text_Display_RS = 49, Text_Color_Axis = 287;
 
 // Showing a companion already on the screen only raises it: the new pick must redraw it.
 void Show_Companion(plat::Form* f) {
@@ -88,23 +89,19 @@ void Time_Height_Viewer::PBTemp1MouseUp() {
                                   static_cast<float>(g.H - std::max(Band.DragY0, Band.DragY1) - 30) * m);
     v.Low = static_cast<float>(low);
     v.High = static_cast<float>(low + static_cast<std::int32_t>(dh));
-    {
-        viewer::Busy_Cursor busy;
-        Show_Window(v);
-        Redraw_Chart();
-    }
-    Zoom.Push(Window());
-    TempZBackBut.SetEnabled(true);
+    viewer::Push_View(
+        Zoom, v, [this](const viewer::View& w) { return Show_And_Redraw(w); }, TempZBackBut);
 }
 
 void Time_Height_Viewer::TempZBackButClick() {
-    if (ChartLoaded != 1) return;
-    const std::optional<viewer::View> v = Zoom.Back();
-    if (!v) return;
-    TempZBackBut.SetEnabled(Zoom.Level() > 0);
-    viewer::Busy_Cursor busy;
-    Show_Window(*v);
+    viewer::Zoom_Back(
+        Zoom, ChartLoaded == 1, [this](const viewer::View& v) { return Show_And_Redraw(v); }, TempZBackBut);
+}
+
+viewer::View Time_Height_Viewer::Show_And_Redraw(const viewer::View& v) {
+    Show_Window(v);
     Redraw_Chart();
+    return Window();
 }
 
 // ---- Picks
@@ -165,11 +162,7 @@ void Time_Height_Viewer::AddAngButClick() {
 }
 
 void Time_Height_Viewer::DelAngButClick() {
-    const int i = AngCB.ItemIndex();
-    if (i < 0 || i >= AngCB.ItemCount()) return;
-    std::vector<std::string> items = AngCB.Items();
-    items.erase(items.begin() + i);
-    AngCB.SetItems(items);
+    viewer::Delete_Selected_Level(AngCB);
 }
 
 void Time_Height_Viewer::Button2Click() {
@@ -178,8 +171,7 @@ void Time_Height_Viewer::Button2Click() {
 }
 
 void Time_Height_Viewer::Button3Click() {
-    ContoursOn = ContoursOn == 0 ? 1 : 0;
-    Button3.SetCaption(ContoursOn == 1 ? Chart_Text(Text_Off, "OFF") : Chart_Text(Text_On, "ON"));
+    viewer::Toggle_Contours(ContoursOn, Button3);
     fill_colorfield();
     draw_Time_Axis(TimeStart, TimeEnd);
 }

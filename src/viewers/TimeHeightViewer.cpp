@@ -20,11 +20,7 @@ namespace {
 constexpr int Text_Help_Title = 601, Text_Retrieval = 218, Retrieval_Types = 4;
 
 FormatText Caption_Format(const Time_Height_Kind& kind) {
-    return viewer::Format_Or(kind.Caption_Format, FormatText(150, kind.Caption_Fallback));
-}
-
-void Red_Text(plat::Control& c) {
-    viewer::Set_Text_Colour(c, plat::colors::Red);
+    return viewer::Kind_Caption_Format(kind.Caption_Format, kind.Caption_Fallback);
 }
 
 }  // namespace
@@ -93,11 +89,7 @@ Time_Height_Viewer::Time_Height_Viewer(const Time_Height_Kind& kind)
       ColorMax(kind.Default_Color_Max) {
     SetCaption(kind.Caption);
     SetClientSize(kind.Client_Width, kind.Client_Height);
-    plat::Font f = GetFont();
-    f.Name = "Arial";
-    f.Height = -11;
-    f.SetBold(true);
-    SetFont(f);
+    viewer::Set_Viewer_Font(*this);
     OpenTPCFile.Filter = kind.Open_Filter;
     Filter = kind.Filter_Defaults;
     Fill_Default_Contours(AngCB, kind.Contours);
@@ -124,7 +116,7 @@ void Time_Height_Viewer::Build_Layout() {
                                      {&Label5, &TPCEndDate, 2},
                                      {&Label6, &TPCEndTime, 17}}) {
         caption->SetBounds(3, y, 78, 14);
-        Red_Text(*caption);
+        viewer::Red_Text(*caption);
         value->SetBounds(82, y, 66, 14);
         plat::Font g = value->GetFont();
         g.Name = "Arial";
@@ -144,7 +136,7 @@ void Time_Height_Viewer::Build_Layout() {
     }
     Label13.SetBounds(x, y, w, 14);
     TPCAltList.SetBounds(x, y + 14, w, 21);
-    Red_Text(TPCAltList);
+    viewer::Red_Text(TPCAltList);
     y += 39;
     Label14.SetBounds(x, y + 1, 56, 14);
     TempAlt.SetBounds(x + 58, y, w - 58, 17);
@@ -165,7 +157,7 @@ void Time_Height_Viewer::Build_Layout() {
     ContourGroup.SetBounds(519, 336, 145, 72);
     AngCB.SetBounds(6, 17, 133, 21);
     AngCB.SetEditable(true);
-    Red_Text(AngCB);
+    viewer::Red_Text(AngCB);
     AddAngBut.SetBounds(6, 44, 32, 22);
     DelAngBut.SetBounds(40, 44, 32, 22);
     Button2.SetBounds(74, 44, 36, 22);

@@ -221,6 +221,8 @@ class Time_Height_Viewer : public plat::Form {
     void Bind_Events();
     void Enable_Tools(bool loaded);
     void Show_Window(const viewer::View& v);
+    // A zoom's view shown and drawn; the view as drawn.
+    viewer::View Show_And_Redraw(const viewer::View& v);
     void Redraw_Chart();
     void Take_Profile(std::int32_t t);
     void Refuse(const Product_File_Info& info);

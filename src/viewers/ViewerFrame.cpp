@@ -403,6 +403,22 @@ void Set_Text_Colour(plat::Control& c, plat::Color colour) {
     c.SetFont(f);
 }
 
+void Set_Viewer_Font(plat::Control& form, const char* name, bool bold) {
+    plat::Font f = form.GetFont();
+    f.Name = name;
+    f.Height = -11;
+    f.SetBold(bold);
+    form.SetFont(f);
+}
+
+FormatText Kind_Caption_Format(int number, const char* fallback) {
+    return Format_Or(number, FormatText(150, fallback));
+}
+
+void Red_Text(plat::Control& c) {
+    Set_Text_Colour(c, plat::colors::Red);
+}
+
 void Plain_Arial(plat::Control& c) {
     plat::Font f = c.GetFont();
     f.Name = "Arial";

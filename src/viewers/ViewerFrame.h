@@ -75,6 +75,12 @@ std::int32_t Time_At(const Chart_Geometry& g, const View& v, int x);
 // ---- The chart picture
 // The paint box and its hidden image at one place and size; the box shows the cross cursor.
 void Set_Up_Chart(plat::PaintBox& box, plat::Image& hidden, int x, int y, int width, int height);
+// A viewer's form font: height -11 in the face given, bold or not.
+void Set_Viewer_Font(plat::Control& form, const char* name = "Arial", bool bold = true);
+// A kind's caption format: the main window's format of that number, or the fallback text.
+FormatText Kind_Caption_Format(int number, const char* fallback);
+// The red text of the read-outs' captions and lists.
+void Red_Text(plat::Control& c);
 // The axis texts: blue Arial, height -11, on an opaque background.
 void Set_Axis_Font(plat::Canvas& c);
 // The empty chart: field in its colour, both strips aqua.

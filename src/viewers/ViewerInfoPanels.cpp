@@ -54,8 +54,8 @@ int Info_Block::Place_Info(const Info_Layout& l) {
             caption->SetBounds(3, top, w - 6, 13);
             value->SetBounds(14, top + 13, w - 17, 14);
         } else {
-            caption->SetBounds(3, top, 76, 14);
-            value->SetBounds(80, top, 64, 14);
+            caption->SetBounds(3, top, l.Caption_Width, 14);
+            value->SetBounds(80, top, l.Value_Width, 14);
         }
         if (l.Plain_Arial) {
             Plain_Arial(*caption);

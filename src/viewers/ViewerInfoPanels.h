@@ -23,6 +23,8 @@ struct Info_Layout {
     bool Stacked = false;
     bool Plain_Arial = false;  // captions and values in plain Arial, else in the form's font
     int Pitch = 34;            // from one caption of the counts to the next
+    // Beside: the widths of the red caption and of its green value in each panel.
+    int Caption_Width = 76, Value_Width = 64;
 };
 
 class Info_Block {

@@ -16,6 +16,7 @@
 #include "support/LayoutChecks.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
+#include "viewers/SeriesViewerFixture.h"
 #include "viewers/TDispCBH.h"
 
 namespace {
@@ -67,9 +68,7 @@ std::vector<Sample> Day(int count = 40) {
     return s;
 }
 
-std::string Message() {
-    return OKMess->Label1.Caption() + "|" + OKMess->Label2.Caption() + "|" + OKMess->Caption();
-}
+using series_test::Message;
 
 class CloudBaseViewer : public ::testing::Test {
   protected:
@@ -78,9 +77,7 @@ class CloudBaseViewer : public ::testing::Test {
         v = DispCBH;
         v->FileLoaded = 0;
         v->ShowForm();
-        OKMess->SetCaption("");
-        OKMess->Label1.SetCaption("");
-        OKMess->Label2.SetCaption("");
+        series_test::Clear_Message();
     }
     void TearDown() override { v->Close(); }
     void Load(const std::string& path) {
@@ -97,15 +94,11 @@ class CloudBaseViewer : public ::testing::Test {
     }
     plat::Color Pixel(int x, int y) { return v->HiddenIRT.Canvas().Pixel(x, y); }
     int Count(plat::Color colour) {
-        int n = 0;
-        for (int x = 51; x < W; ++x)
-            for (int y = 0; y < Bottom; ++y) n += Pixel(x, y) == colour;
-        return n;
+        return series_test::Count_Colour(v->HiddenIRT.Canvas(), W, Bottom, colour);
     }
     void Drag(int x0, int y0, int x1, int y1) {
-        v->PBIRTMouseDown(x0, y0);
-        v->PBIRTMouseMove(true, x1, y1);
-        v->PBIRTMouseUp();
+        series_test::Drag(*v, &TDispCBH::PBIRTMouseDown, &TDispCBH::PBIRTMouseMove, &TDispCBH::PBIRTMouseUp,
+                          x0, y0, x1, y1);
     }
 
     TDispCBH* v = nullptr;

@@ -18,6 +18,7 @@
 #include "support/LayoutChecks.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
+#include "viewers/SeriesViewerFixture.h"
 #include "viewers/TIRTDisp.h"
 
 namespace {
@@ -99,9 +100,7 @@ std::vector<Sample> Day(int count = 40) {
     return s;
 }
 
-std::string Message() {
-    return OKMess->Label1.Caption() + "|" + OKMess->Label2.Caption() + "|" + OKMess->Caption();
-}
+using series_test::Message;
 
 class InfraredViewer : public ::testing::Test {
   protected:
@@ -114,11 +113,7 @@ class InfraredViewer : public ::testing::Test {
     }
     void TearDown() override { v->Close(); }
 
-    static void Clear_Message() {
-        OKMess->SetCaption("");
-        OKMess->Label1.SetCaption("");
-        OKMess->Label2.SetCaption("");
-    }
+    static void Clear_Message() { series_test::Clear_Message(); }
     void Load(const std::string& path) {
         v->OpenIRTFile.Answer(path);
         v->IRTLoadBut.Click();
@@ -133,21 +128,14 @@ class InfraredViewer : public ::testing::Test {
     }
     // The curve passes the point: the grid drawn over the curves may take the pixel itself.
     bool Curve_Near(int x, int y, plat::Color colour) {
-        for (int dx = -1; dx <= 1; ++dx)
-            for (int dy = -1; dy <= 1; ++dy)
-                if (v->HiddenIRT.Canvas().Pixel(x + dx, y + dy) == colour) return true;
-        return false;
+        return series_test::Curve_Near(v->HiddenIRT.Canvas(), x, y, colour);
     }
     int Count(plat::Color colour) {
-        int n = 0;
-        for (int x = 51; x < W; ++x)
-            for (int y = 0; y < Bottom; ++y) n += v->HiddenIRT.Canvas().Pixel(x, y) == colour;
-        return n;
+        return series_test::Count_Colour(v->HiddenIRT.Canvas(), W, Bottom, colour);
     }
     void Drag(int x0, int y0, int x1, int y1) {
-        v->PBIRTMouseDown(x0, y0);
-        v->PBIRTMouseMove(true, x1, y1);
-        v->PBIRTMouseUp();
+        series_test::Drag(*v, &TIRTDisp::PBIRTMouseDown, &TIRTDisp::PBIRTMouseMove, &TIRTDisp::PBIRTMouseUp,
+                          x0, y0, x1, y1);
     }
 
     TIRTDisp* v = nullptr;

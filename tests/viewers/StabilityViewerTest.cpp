@@ -20,6 +20,7 @@
 #include "support/LayoutChecks.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
+#include "viewers/SeriesViewerFixture.h"
 #include "viewers/TBTDisp.h"
 #include "viewers/TFilter.h"
 
@@ -96,9 +97,7 @@ std::vector<Sample> Day(int count = 40) {
     return s;
 }
 
-std::string Message() {
-    return OKMess->Label1.Caption() + "|" + OKMess->Label2.Caption() + "|" + OKMess->Caption();
-}
+using series_test::Message;
 
 class StabilityViewer : public ::testing::Test {
   protected:
@@ -108,9 +107,7 @@ class StabilityViewer : public ::testing::Test {
         v->FileLoaded = 0;
         v->Filter.Enabled = 0;
         v->ShowForm();
-        OKMess->SetCaption("");
-        OKMess->Label1.SetCaption("");
-        OKMess->Label2.SetCaption("");
+        series_test::Clear_Message();
     }
     void TearDown() override {
         v->Filter.Enabled = 0;
@@ -132,21 +129,14 @@ class StabilityViewer : public ::testing::Test {
     }
     plat::Color Pixel(int x, int y) { return v->HiddenBT.Canvas().Pixel(x, y); }
     bool Curve_Near(int x, int y, plat::Color colour) {
-        for (int dx = -1; dx <= 1; ++dx)
-            for (int dy = -1; dy <= 1; ++dy)
-                if (Pixel(x + dx, y + dy) == colour) return true;
-        return false;
+        return series_test::Curve_Near(v->HiddenBT.Canvas(), x, y, colour);
     }
     int Count(plat::Color colour) {
-        int n = 0;
-        for (int x = 51; x < W; ++x)
-            for (int y = 0; y < Bottom; ++y) n += Pixel(x, y) == colour;
-        return n;
+        return series_test::Count_Colour(v->HiddenBT.Canvas(), W, Bottom, colour);
     }
     void Drag(int x0, int y0, int x1, int y1) {
-        v->PBBTMouseDown(x0, y0);
-        v->PBBTMouseMove(true, x1, y1);
-        v->PBBTMouseUp();
+        series_test::Drag(*v, &TBTDisp::PBBTMouseDown, &TBTDisp::PBBTMouseMove, &TBTDisp::PBBTMouseUp, x0, y0,
+                          x1, y1);
     }
 
     TBTDisp* v = nullptr;

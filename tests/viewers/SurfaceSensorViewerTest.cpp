@@ -17,6 +17,7 @@
 #include "support/LayoutChecks.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
+#include "viewers/SeriesViewerFixture.h"
 #include "viewers/TSENSDisp.h"
 
 namespace {
@@ -79,9 +80,7 @@ int Sector_Of(double d) {
     return static_cast<int>(std::floor((d + 11.25) / 22.5));
 }
 
-std::string Message() {
-    return OKMess->Label1.Caption() + "|" + OKMess->Label2.Caption() + "|" + OKMess->Caption();
-}
+using series_test::Message;
 
 class SurfaceSensorViewer : public ::testing::Test {
   protected:
@@ -90,9 +89,7 @@ class SurfaceSensorViewer : public ::testing::Test {
         v = SENSDisp;
         v->FileLoaded = 0;
         v->ShowForm();
-        OKMess->SetCaption("");
-        OKMess->Label1.SetCaption("");
-        OKMess->Label2.SetCaption("");
+        series_test::Clear_Message();
     }
     void TearDown() override { v->Close(); }
 
