@@ -11,9 +11,6 @@
 #include "live/ChartFrame.h"
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
-#include "viewers/TLWProf.h"
-#include "viewers/TTempProf.h"
-#include "viewers/TTempProfB.h"
 
 namespace {
 
@@ -258,15 +255,6 @@ void Time_Height_Viewer::Radiosonde_Imported(std::int32_t levels) {
     DispRadDataBut.SetEnabled(true);
     DispRadDataBut.SetCaption(RSShown == 0 ? Chart_Text(49, "Display RS Data")
                                            : Chart_Text(50, "Hide RS Data"));
-}
-
-std::vector<Time_Height_Viewer*> Time_Height_Viewers() {
-    std::vector<Time_Height_Viewer*> all;
-    for (Time_Height_Viewer* v :
-         {static_cast<Time_Height_Viewer*>(TempProf), static_cast<Time_Height_Viewer*>(TempProfB),
-          static_cast<Time_Height_Viewer*>(LWProf)})
-        if (v) all.push_back(v);
-    return all;
 }
 
 void Time_Height_Viewer::Enable_Tools(bool loaded) {

@@ -227,6 +227,3 @@ class Time_Height_Viewer : public plat::Form {
     void Take_Profile(std::int32_t t);
     void Refuse(const Product_File_Info& info);
 };
-
-// The three viewers (nullptr while not created).
-std::vector<Time_Height_Viewer*> Time_Height_Viewers();

@@ -27,6 +27,16 @@
 
 namespace {
 
+// The program's three time-height viewers that exist.
+std::vector<Time_Height_Viewer*> Time_Height_Viewers() {
+    std::vector<Time_Height_Viewer*> all;
+    for (Time_Height_Viewer* v :
+         {static_cast<Time_Height_Viewer*>(TempProf), static_cast<Time_Height_Viewer*>(TempProfB),
+          static_cast<Time_Height_Viewer*>(LWProf)})
+        if (v) all.push_back(v);
+    return all;
+}
+
 using testsupport::ReadAt;
 using testsupport::ReadFileBytes;
 
