@@ -1,5 +1,7 @@
 #include "viewers/AltitudeSeriesRequest.h"
 
+#include "viewers/TemperatureSeriesTexts.h"
+
 namespace viewer {
 
 bool Request_From(Time_Height_Viewer* v, Level_Series_Request& r) {
@@ -16,6 +18,23 @@ bool Request_From(Time_Height_Viewer* v, Level_Series_Request& r) {
     r.Level_Max = std::span<const float>(v->LevelMax, k);
     r.Altitude = v->PickedAltitude;
     return true;
+}
+
+bool Altitude_Series_Form::Prepare(Level_Series_Request& r) {
+    if (!Request_From(viewer_(), r)) return false;
+    r.Title = title_();
+    return true;
+}
+
+Temperature_Series_Form::Temperature_Series_Form(const Level_Series_Spec& spec, Viewer_Of viewer)
+    : Altitude_Series_Form(spec, viewer, &Temperature_Title) {}
+
+std::string Temperature_Series_Form::Value_Text(double v) const {
+    return Kelvin_Text(v);
+}
+
+Temperature_Series_Form::Label_Text Temperature_Series_Form::Axis_Labels(double) const {
+    return nullptr;
 }
 
 }  // namespace viewer

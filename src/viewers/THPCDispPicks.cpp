@@ -22,14 +22,6 @@ constexpr int Text_Display_RS = 49;
 constexpr int Entry_Caller = 3;
 constexpr const char* Context_Profile = "HPCDispWin --> THPCDisp::get_Temp_Array";
 
-// Showing a window already on the screen only raises it: the new pick must redraw it.
-void Show_Companion(plat::Form* f) {
-    if (!f) return;
-    const bool shown = f->Visible();
-    f->ShowForm();
-    if (shown && f->OnActivate) f->OnActivate();
-}
-
 }  // namespace
 
 // ---- One profile
@@ -69,7 +61,7 @@ void THPCDisp::PBHumMouseDown(plat::MouseButton button, int x, int y) {
     if (MouseMode == 1) {
         SelectedTime = viewer::Time_At(g, Window(), x);
         if (HPCSingle1) get_Temp_Array(SelectedTime, HPCSingle1->HPC_Profile);
-        Show_Companion(HPCSingle1);
+        if (HPCSingle1) HPCSingle1->Show();
     } else {
         const double perPixel = static_cast<double>(ValMax - ValMin) / g.Field_Height();
         SelectedAltitude = ValMin + static_cast<std::int32_t>(std::trunc((g.H - y - 30) * perPixel));
@@ -153,7 +145,7 @@ void THPCDisp::EditorBoxExecute() {
         SelectedTime = t;
         if (HPCSingle1) get_Temp_Array(t, HPCSingle1->HPC_Profile);
         // The entry shows a hidden window, which then draws; one already shown is redrawn here.
-        if (HPCSingle1 && HPCSingle1->Visible() && HPCSingle1->OnActivate) HPCSingle1->OnActivate();
+        if (HPCSingle1 && HPCSingle1->Visible()) HPCSingle1->Activate_Graph();
     });
 }
 

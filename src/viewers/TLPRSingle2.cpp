@@ -2,7 +2,6 @@
 
 #include "live/ChartFrame.h"
 #include "shell/TextFormat.h"
-#include "viewers/AltitudeSeriesRequest.h"
 #include "viewers/TLWProf.h"
 #include "viewers/ViewerFrame.h"
 
@@ -26,20 +25,20 @@ const viewer::Level_Series_Spec Liquid_Water_Series{"LW-Profile Time Series",
                                                     false,
                                                     true};
 
+std::string Title() {
+    return Chart_Text(Text_LW_Title, "LW-Density [g/m^3]");
+}
+
 std::string Thousandths(double v) {
     return Sprintf("%5.3f", v);
 }
 
 }  // namespace
 
-TLPRSingle2::TLPRSingle2() : Level_Series_Form(Liquid_Water_Series) {
+TLPRSingle2::TLPRSingle2()
+    : Altitude_Series_Form(
+          Liquid_Water_Series, []() -> Time_Height_Viewer* { return LWProf; }, &Title) {
     viewer::Set_Viewer_Font(*this);
-}
-
-bool TLPRSingle2::Prepare(viewer::Level_Series_Request& r) {
-    if (!viewer::Request_From(LWProf, r)) return false;
-    r.Title = Chart_Text(Text_LW_Title, "LW-Density [g/m^3]");
-    return true;
 }
 
 std::string TLPRSingle2::Value_Text(double v) const {

@@ -2,9 +2,9 @@
 // water profile viewer, over the viewer's visible time span.
 #pragma once
 
-#include "viewers/LevelSeriesForm.h"
+#include "viewers/AltitudeSeriesRequest.h"
 
-class TLPRSingle2 : public viewer::Level_Series_Form {
+class TLPRSingle2 : public viewer::Altitude_Series_Form {
   public:
     TLPRSingle2();
 
@@ -16,7 +16,6 @@ class TLPRSingle2 : public viewer::Level_Series_Form {
     plat::Panel& TPBSelTemp2 = Value_Panel;
 
   protected:
-    bool Prepare(viewer::Level_Series_Request& request) override;
     std::string Value_Text(double v) const override;
     Label_Text Axis_Labels(double top) const override;
 };

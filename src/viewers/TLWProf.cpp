@@ -31,16 +31,12 @@ const Time_Height_Kind Liquid_Water_Kind{
 
 }  // namespace
 
-TLWProf::TLWProf() : Time_Height_Viewer(Liquid_Water_Kind) {}
+TLWProf::TLWProf() : Boundary_Layer_Named_Viewer(Liquid_Water_Kind) {}
 
-plat::Form* TLWProf::Profile_Form() const {
+viewer::Single_Profile_Frame* TLWProf::Profile_Form() const {
     return LPRSingle1;
 }
 
-plat::Form* TLWProf::Altitude_Form() const {
+viewer::Level_Series_Form* TLWProf::Altitude_Form() const {
     return LPRSingle2;
-}
-
-std::vector<plat::Form*> TLWProf::Companion_Forms() const {
-    return {LPRSingle1, LPRSingle2};
 }

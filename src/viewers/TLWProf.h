@@ -1,36 +1,18 @@
 // The "Liquid Water Profiles" window: the time-height viewer of LPR files.
 #pragma once
 
-#include <vector>
-
 #include "viewers/TimeHeightViewer.h"
 
-class TLWProf : public Time_Height_Viewer {
+class TLWProf : public Boundary_Layer_Named_Viewer {
   public:
     TLWProf();
 
     // The window's own names of the family's controls.
-    plat::PaintBox& PBTempB = PBTemp1;
-    plat::Image& HiddenTempB = HiddenTemp1;
-    plat::PaintBox& LegendB = Legend;
-    plat::Image& HiddenLegendB = HiddenLegend;
-    plat::PaintBox& TPBDispRFPB = TPCDispRFPB;
-    plat::Image& TPBDispRFHidden = TPCDispRFHidden;
-    plat::Button& TempBLoadBut = TempLoadBut;
-    plat::OpenDialog& OpenTPBFile = OpenTPCFile;
-    plat::Action& TPB_Display = TPC_Display;
-    plat::ComboBox& TPBAltList = TPCAltList;
-    plat::Panel& TempBAlt = TempAlt;
-    plat::Button& TempBZBackBut = TempZBackBut;
-    plat::Button& TempBSelBut = TempSelBut;
-    plat::Button& ButTPBDispTS = ButTPCDispTS;
-    plat::Button& TempBFilter = TempFilter;
     plat::Button& Button1 = CloseBut;
 
   protected:
-    plat::Form* Profile_Form() const override;
-    plat::Form* Altitude_Form() const override;
-    std::vector<plat::Form*> Companion_Forms() const override;
+    viewer::Single_Profile_Frame* Profile_Form() const override;
+    viewer::Level_Series_Form* Altitude_Form() const override;
 };
 
 extern TLWProf* LWProf;

@@ -1,10 +1,6 @@
 #include "viewers/TTPBSingle2.h"
 
-#include <cmath>
-
-#include "viewers/AltitudeSeriesRequest.h"
 #include "viewers/TTempProfB.h"
-#include "viewers/TemperatureSeriesTexts.h"
 
 TTPBSingle2* TPBSingle2 = nullptr;
 
@@ -26,18 +22,5 @@ const viewer::Level_Series_Spec Temperature_Series{"Temperature Time Series (Bou
 
 }  // namespace
 
-TTPBSingle2::TTPBSingle2() : Level_Series_Form(Temperature_Series) {}
-
-bool TTPBSingle2::Prepare(viewer::Level_Series_Request& r) {
-    if (!viewer::Request_From(TempProfB, r)) return false;
-    r.Title = viewer::Temperature_Title();
-    return true;
-}
-
-std::string TTPBSingle2::Value_Text(double v) const {
-    return viewer::Kelvin_Text(v);
-}
-
-TTPBSingle2::Label_Text TTPBSingle2::Axis_Labels(double) const {
-    return nullptr;
-}
+TTPBSingle2::TTPBSingle2()
+    : Temperature_Series_Form(Temperature_Series, []() -> Time_Height_Viewer* { return TempProfB; }) {}

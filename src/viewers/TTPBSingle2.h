@@ -2,9 +2,9 @@
 // temperature profile viewer, over the viewer's visible time span.
 #pragma once
 
-#include "viewers/LevelSeriesForm.h"
+#include "viewers/AltitudeSeriesRequest.h"
 
-class TTPBSingle2 : public viewer::Level_Series_Form {
+class TTPBSingle2 : public viewer::Temperature_Series_Form {
   public:
     TTPBSingle2();
 
@@ -14,14 +14,6 @@ class TTPBSingle2 : public viewer::Level_Series_Form {
     plat::Panel& TPBSelDate2 = Date_Panel;
     plat::Panel& TPBSelTime2 = Time_Panel;
     plat::Panel& TPBSelTemp2 = Value_Panel;
-    // The temperatures (K) at the bottom and the top of the plot area.
-    float& ScaleMin = ValMin;
-    float& ScaleMax = ValMax;
-
-  protected:
-    bool Prepare(viewer::Level_Series_Request& request) override;
-    std::string Value_Text(double v) const override;
-    Label_Text Axis_Labels(double top) const override;
 };
 
 extern TTPBSingle2* TPBSingle2;

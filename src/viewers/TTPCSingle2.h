@@ -2,9 +2,9 @@
 // temperature profile viewer, over the viewer's visible time span.
 #pragma once
 
-#include "viewers/LevelSeriesForm.h"
+#include "viewers/AltitudeSeriesRequest.h"
 
-class TTPCSingle2 : public viewer::Level_Series_Form {
+class TTPCSingle2 : public viewer::Temperature_Series_Form {
   public:
     TTPCSingle2();
 
@@ -14,16 +14,8 @@ class TTPCSingle2 : public viewer::Level_Series_Form {
     plat::Panel& TPCSelDate2 = Date_Panel;
     plat::Panel& TPCSelTime2 = Time_Panel;
     plat::Panel& TPCSelTemp2 = Value_Panel;
-    // The temperatures (K) at the bottom and the top of the plot area.
-    float& ScaleMin = ValMin;
-    float& ScaleMax = ValMax;
     // Two empty labels at the window's edges.
     plat::Label Label5{this, ""}, Label6{this, ""};
-
-  protected:
-    bool Prepare(viewer::Level_Series_Request& request) override;
-    std::string Value_Text(double v) const override;
-    Label_Text Axis_Labels(double top) const override;
 };
 
 extern TTPCSingle2* TPCSingle2;

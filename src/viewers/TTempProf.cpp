@@ -77,7 +77,7 @@ TTempProf::TTempProf()
     OnDblClick = [this] { FormDblClick(); };
 }
 
-plat::Form* TTempProf::Profile_Form() const {
+viewer::Single_Profile_Frame* TTempProf::Profile_Form() const {
     return TPCSingle1;
 }
 
@@ -85,7 +85,7 @@ void TTempProf::Profile_Shown() {
     if (TPCSingle1) TPCSingle1->draw_DewPoint_and_SkewT();
 }
 
-plat::Form* TTempProf::Altitude_Form() const {
+viewer::Level_Series_Form* TTempProf::Altitude_Form() const {
     return TPCSingle2;
 }
 

@@ -32,9 +32,9 @@ class TTempProf : public Time_Height_Viewer {
     void FormDblClick();
 
   protected:
-    plat::Form* Profile_Form() const override;
+    viewer::Single_Profile_Frame* Profile_Form() const override;
     void Profile_Shown() override;
-    plat::Form* Altitude_Form() const override;
+    viewer::Level_Series_Form* Altitude_Form() const override;
     std::vector<plat::Form*> Companion_Forms() const override;
 };
 

@@ -30,16 +30,12 @@ const Time_Height_Kind Boundary_Layer_Kind{
 
 }  // namespace
 
-TTempProfB::TTempProfB() : Time_Height_Viewer(Boundary_Layer_Kind) {}
+TTempProfB::TTempProfB() : Boundary_Layer_Named_Viewer(Boundary_Layer_Kind) {}
 
-plat::Form* TTempProfB::Profile_Form() const {
+viewer::Single_Profile_Frame* TTempProfB::Profile_Form() const {
     return TPBSingle1;
 }
 
-plat::Form* TTempProfB::Altitude_Form() const {
+viewer::Level_Series_Form* TTempProfB::Altitude_Form() const {
     return TPBSingle2;
-}
-
-std::vector<plat::Form*> TTempProfB::Companion_Forms() const {
-    return {TPBSingle1, TPBSingle2};
 }

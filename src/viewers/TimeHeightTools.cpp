@@ -12,20 +12,14 @@
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
 #include "viewers/FieldTools.h"
+#include "viewers/LevelSeriesForm.h"
+#include "viewers/SingleProfileFrame.h"
 #include "viewers/TYAxis.h"
 #include "viewers/TimeHeightViewer.h"
 
 namespace {
 
 constexpr int Text_Display_RS = 49, Text_Color_Axis = 287;
-
-// Showing a companion already on the screen only raises it: the new pick must redraw it.
-void Show_Companion(plat::Form* f) {
-    if (!f) return;
-    const bool shown = f->Visible();
-    f->ShowForm();
-    if (shown && f->OnActivate) f->OnActivate();
-}
 
 }  // namespace
 
@@ -46,11 +40,11 @@ void Time_Height_Viewer::PBTemp1MouseDown(plat::MouseButton button, int x, int y
     const double metresPerPixel = static_cast<float>(AltMax - AltMin) / static_cast<float>(g.Field_Height());
     if (Pick.CursorMode == 1) {
         Take_Profile(viewer::Time_At(g, Window(), x));
-        Show_Companion(Profile_Form());
+        if (viewer::Single_Profile_Frame* f = Profile_Form()) f->Show();
         Profile_Shown();
     } else {
         PickedAltitude = AltMin + static_cast<std::int32_t>((g.H - y - 30) * metresPerPixel);
-        Show_Companion(Altitude_Form());
+        if (viewer::Level_Series_Form* f = Altitude_Form()) f->Show_From_Viewer();
     }
 }
 
@@ -128,7 +122,7 @@ void Time_Height_Viewer::EditorBoxExecute() {
     EnterDateTime->Open_For(Kind.Entry_Code, FileStartTime, FileEndTime, PickedTime, [this](std::int32_t t) {
         Take_Profile(t);
         // The entry shows a hidden window, which then draws; one already shown is redrawn here.
-        if (plat::Form* f = Profile_Form(); f && f->Visible() && f->OnActivate) f->OnActivate();
+        if (viewer::Single_Profile_Frame* f = Profile_Form(); f && f->Visible()) f->Activate_Graph();
     });
 }
 

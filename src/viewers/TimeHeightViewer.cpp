@@ -11,6 +11,8 @@
 #include "live/ChartFrame.h"
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
+#include "viewers/LevelSeriesForm.h"
+#include "viewers/SingleProfileFrame.h"
 
 namespace {
 
@@ -237,6 +239,10 @@ void Time_Height_Viewer::FormClose() {
     for (plat::Form* f : Companion_Forms())
         if (f) f->Close();
     ChartLoaded = 0;
+}
+
+std::vector<plat::Form*> Time_Height_Viewer::Companion_Forms() const {
+    return {Profile_Form(), Altitude_Form()};
 }
 
 void Time_Height_Viewer::BitBtn1Click() {

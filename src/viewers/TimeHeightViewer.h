@@ -27,6 +27,11 @@
 #include "viewers/TFilter.h"
 #include "viewers/ViewerFrame.h"
 
+namespace viewer {
+class Single_Profile_Frame;
+class Level_Series_Form;
+}  // namespace viewer
+
 constexpr int Time_Height_Max_Levels = 100;
 constexpr int Time_Height_Zoom_Levels = 100;
 // Contour levels that get labels; further levels of a longer list are drawn without them.
@@ -203,12 +208,13 @@ class Time_Height_Viewer : public plat::Form {
     void DispRadDataButClick();
 
   protected:
-    // The window a profile pick shows, and what follows once it is shown.
-    virtual plat::Form* Profile_Form() const = 0;
+    // The window a profile pick shows, and what follows once it is shown; the window an altitude
+    // pick shows.
+    virtual viewer::Single_Profile_Frame* Profile_Form() const = 0;
     virtual void Profile_Shown() {}
-    virtual plat::Form* Altitude_Form() const = 0;
-    // The windows closed with the viewer.
-    virtual std::vector<plat::Form*> Companion_Forms() const = 0;
+    virtual viewer::Level_Series_Form* Altitude_Form() const = 0;
+    // The windows closed with the viewer: the two pick windows unless a viewer has more.
+    virtual std::vector<plat::Form*> Companion_Forms() const;
     std::string Context(const char* routine) const;
 
   private:
@@ -226,4 +232,27 @@ class Time_Height_Viewer : public plat::Form {
     void Redraw_Chart();
     void Take_Profile(std::int32_t t);
     void Refuse(const Product_File_Info& info);
+};
+
+// The boundary-layer viewer's names of the controls. The liquid-water viewer was made from it
+// and carries the same names.
+class Boundary_Layer_Named_Viewer : public Time_Height_Viewer {
+  public:
+    using Time_Height_Viewer::Time_Height_Viewer;
+
+    plat::PaintBox& PBTempB = PBTemp1;
+    plat::Image& HiddenTempB = HiddenTemp1;
+    plat::PaintBox& LegendB = Legend;
+    plat::Image& HiddenLegendB = HiddenLegend;
+    plat::PaintBox& TPBDispRFPB = TPCDispRFPB;
+    plat::Image& TPBDispRFHidden = TPCDispRFHidden;
+    plat::Button& TempBLoadBut = TempLoadBut;
+    plat::OpenDialog& OpenTPBFile = OpenTPCFile;
+    plat::Action& TPB_Display = TPC_Display;
+    plat::ComboBox& TPBAltList = TPCAltList;
+    plat::Panel& TempBAlt = TempAlt;
+    plat::Button& TempBZBackBut = TempZBackBut;
+    plat::Button& TempBSelBut = TempSelBut;
+    plat::Button& ButTPBDispTS = ButTPCDispTS;
+    plat::Button& TempBFilter = TempFilter;
 };
