@@ -19,6 +19,7 @@
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
 #include "viewers/FilterSeries.h"
+#include "viewers/ProfileViewerFixtures.h"
 #include "viewers/TFilter.h"
 
 namespace {
@@ -165,33 +166,19 @@ class DataFilter : public ::testing::Test {
     // 280 K, level 1 stays at 250 K; records 5 .. 7 are rainy with nonsense values, and record
     // 13 carries a spike on both levels.
     void Write_TPC(const std::string& name, int type = TMP_TPC) {
-        const int N = 16;
-        std::vector<Sample_Time> times;
-        std::vector<std::uint8_t> flags(N, 0);
-        std::vector<float> values(2 * N);
-        for (int i = 0; i < N; ++i) {
-            times.push_back(1000 + 30 * i);
-            values[i] = 280.0f + static_cast<float>(i);
-            values[N + i] = 250.0f;
+        profile_test::Profile_Table t{.Altitudes = heights};
+        for (int i = 0; i < 16; ++i) {
+            const bool rainy = i >= 5 && i <= 7;
+            t.Times.push_back(1000 + 30 * i);
+            t.Flags.push_back(rainy ? 1 : 0);
+            if (rainy)
+                t.Values.push_back({0.0f, 0.0f});
+            else if (i == 13)
+                t.Values.push_back({350.0f, 350.0f});
+            else
+                t.Values.push_back({280.0f + static_cast<float>(i), 250.0f});
         }
-        for (int i = 5; i <= 7; ++i) {
-            flags[i] = 1;
-            values[i] = values[N + i] = 0.0f;
-        }
-        values[13] = values[N + 13] = 350.0f;
-        const Profile_Samples s{.Level_Count = 2,
-                                .Altitudes = heights,
-                                .Time_Reference = 1,
-                                .Sample_Times = times,
-                                .Rain_Flags = flags,
-                                .Values = values,
-                                .Row_Length = N};
-        std::int32_t last = N - 1;
-        if (type == TMP_HPC)
-            store.store_HPC_temporary(&last, s);
-        else
-            store.store_TPC_temporary(&last, s);
-        ASSERT_TRUE(plat::fs::MoveFile(store.temporary_path(type), dir + name, true, nullptr));
+        ASSERT_TRUE(profile_test::Store_Profiles(store, type, t, dir + name));
     }
 
     // Brightness temperatures of two channels over 8 records: channel 0 at 100 K with a spike

@@ -14,6 +14,7 @@
 #include "platform/Files.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
+#include "viewers/ProfileViewerFixtures.h"
 
 namespace profile_test {
 
@@ -41,26 +42,12 @@ class Files_Fixture : public ::testing::Test {
     // A profile file of the type (TMP_TPC, TMP_TPB, TMP_HPC) under dir + name.
     void Write_Profiles(int type, const std::string& name, const std::vector<Sample>& p,
                         const std::vector<std::int32_t>& heights = Heights) {
-        const auto n = p.size(), k = heights.size();
-        std::vector<std::int32_t> times;
-        std::vector<std::uint8_t> flags(n, 0);
-        std::vector<float> values(k * n);
-        for (std::size_t i = 0; i < n; ++i) {
-            times.push_back(p[i].time);
-            for (std::size_t j = 0; j < k; ++j) values[j * n + i] = p[i].values[j];
+        Profile_Table t{.Altitudes = heights};
+        for (const Sample& sample : p) {
+            t.Times.push_back(sample.time);
+            t.Values.push_back(sample.values);
         }
-        const Profile_Samples s{.Level_Count = static_cast<std::int32_t>(k),
-                                .Altitudes = heights,
-                                .Time_Reference = 1,
-                                .Sample_Times = times,
-                                .Rain_Flags = flags,
-                                .Values = values,
-                                .Row_Length = static_cast<std::int32_t>(n)};
-        std::int32_t last = static_cast<std::int32_t>(n) - 1;
-        if (type == TMP_HPC) store.store_HPC_temporary(&last, s);
-        if (type == TMP_TPC) store.store_TPC_temporary(&last, s);
-        if (type == TMP_TPB) store.store_TPB_temporary(&last, s);
-        ASSERT_TRUE(plat::fs::MoveFile(store.temporary_path(type), dir + name, true, nullptr));
+        ASSERT_TRUE(Store_Profiles(store, type, t, dir + name));
     }
 
     // Adds the relative-humidity block to a humidity file (code 117343673).
@@ -78,25 +65,7 @@ class Files_Fixture : public ::testing::Test {
     }
 
     void Write_MET(const std::string& name, const std::vector<std::pair<std::int32_t, float>>& p) {
-        const auto n = p.size();
-        std::vector<std::int32_t> times;
-        std::vector<std::uint8_t> flags(n, 0);
-        std::vector<float> values(3 * n, 0.0f);
-        for (std::size_t i = 0; i < n; ++i) {
-            times.push_back(p[i].first);
-            values[i] = p[i].second;
-            values[n + i] = 290.0f;
-            values[2 * n + i] = 50.0f;
-        }
-        const MET_Samples s{.Time_Reference = 1,
-                            .Sensor_Config = 0,
-                            .Sample_Times = times,
-                            .Rain_Flags = flags,
-                            .Values = values,
-                            .Row = static_cast<std::int32_t>(n)};
-        std::int32_t last = static_cast<std::int32_t>(n) - 1;
-        store.store_MET_temporary(&last, s);
-        ASSERT_TRUE(plat::fs::MoveFile(store.temporary_path(TMP_MET), dir + name, true, nullptr));
+        ASSERT_TRUE(Store_MET(store, p, dir + name));
     }
 
     Files store;

@@ -12,6 +12,7 @@
 #include "live/TPCWindow.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
+#include "viewers/ProfileViewerFixtures.h"
 #include "viewers/StabilityFile.h"
 #include "viewers/TTPBSingle1.h"
 #include "viewers/TTPCSingle1.h"
@@ -57,50 +58,17 @@ class StabilityFile : public ::testing::Test {
     }
 
     void Write_Profiles(int type, const std::string& name, const std::vector<Profile>& p) {
-        const auto n = p.size();
-        std::vector<Sample_Time> times;
-        std::vector<std::uint8_t> flags;
-        std::vector<float> values(K * n);
-        for (std::size_t i = 0; i < n; ++i) {
-            times.push_back(p[i].time);
-            flags.push_back(static_cast<std::uint8_t>(i % 2));
-            for (std::size_t j = 0; j < K; ++j) values[j * n + i] = p[i].values[j];
+        profile_test::Profile_Table t{.Altitudes = Heights};
+        for (std::size_t i = 0; i < p.size(); ++i) {
+            t.Times.push_back(p[i].time);
+            t.Flags.push_back(static_cast<std::uint8_t>(i % 2));
+            t.Values.push_back(p[i].values);
         }
-        const Profile_Samples s{.Level_Count = static_cast<std::int32_t>(K),
-                                .Altitudes = Heights,
-                                .Time_Reference = 1,
-                                .Sample_Times = times,
-                                .Rain_Flags = flags,
-                                .Values = values,
-                                .Row_Length = static_cast<std::int32_t>(n)};
-        std::int32_t last = static_cast<std::int32_t>(n) - 1;
-        float lo = 0, hi = 0;
-        if (type == TMP_HPC) store.store_HPC_temporary(&last, s);
-        if (type == TMP_TPC) store.store_TPC_temporary(&last, s);
-        if (type == TMP_CMP_TPC) store.store_CMP_TPC_temporary(&last, s, lo, hi);
-        ASSERT_TRUE(plat::fs::MoveFile(store.temporary_path(type), dir + name, true, nullptr));
+        ASSERT_TRUE(profile_test::Store_Profiles(store, type, t, dir + name));
     }
 
     void Write_MET(const std::string& name, const std::vector<std::pair<Sample_Time, float>>& p) {
-        const auto n = p.size();
-        std::vector<Sample_Time> times;
-        std::vector<std::uint8_t> flags(n, 0);
-        std::vector<float> values(3 * n, 0.0f);
-        for (std::size_t i = 0; i < n; ++i) {
-            times.push_back(p[i].first);
-            values[i] = p[i].second;
-            values[n + i] = 290.0f;
-            values[2 * n + i] = 50.0f;
-        }
-        const MET_Samples s{.Time_Reference = 1,
-                            .Sensor_Config = 0,
-                            .Sample_Times = times,
-                            .Rain_Flags = flags,
-                            .Values = values,
-                            .Row = static_cast<std::int32_t>(n)};
-        std::int32_t last = static_cast<std::int32_t>(n) - 1;
-        store.store_MET_temporary(&last, s);
-        ASSERT_TRUE(plat::fs::MoveFile(store.temporary_path(TMP_MET), dir + name, true, nullptr));
+        ASSERT_TRUE(profile_test::Store_MET(store, p, dir + name));
     }
 
     // The record the file must hold for a humidity sample with its matched inputs.

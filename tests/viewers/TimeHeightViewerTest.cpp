@@ -19,6 +19,7 @@
 #include "shell/TextFormat.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
+#include "viewers/ProfileViewerFixtures.h"
 #include "viewers/TLWProf.h"
 #include "viewers/TTPCSingle1.h"
 #include "viewers/TTPCSingle2.h"
@@ -60,46 +61,24 @@ std::uint8_t Flag(int i) {
     return i >= 5 && i <= 7 ? 1 : 0;
 }
 
-struct Profiles {
-    std::vector<std::int32_t> levels = Levels;
-    std::vector<Sample_Time> times;
-    std::vector<std::uint8_t> flags;
-    std::vector<std::vector<float>> values;  // per sample, one per level
-};
+using Profiles = profile_test::Profile_Table;
 
 Profiles Day(int count = Samples) {
-    Profiles p;
+    Profiles p{.Altitudes = Levels, .Retrieval_Method = 2};
     for (int i = 0; i < count; ++i) {
-        p.times.push_back(T0 + Step * i);
-        p.flags.push_back(Flag(i));
+        p.Times.push_back(T0 + Step * i);
+        p.Flags.push_back(Flag(i));
         std::vector<float> v;
         for (std::size_t j = 0; j < Levels.size(); ++j) v.push_back(Value(j, i));
-        p.values.push_back(v);
+        p.Values.push_back(v);
     }
     return p;
 }
 
 // Writes the profiles through the program's writer of the type and moves the file to name.
 std::string Write(int type, const std::string& name, const Profiles& p) {
-    const std::size_t n = p.times.size(), k = p.levels.size();
-    std::vector<float> values(k * n);
-    for (std::size_t i = 0; i < n; ++i)
-        for (std::size_t j = 0; j < k; ++j) values[j * n + i] = p.values[i][j];
-    const Profile_Samples s{.Level_Count = static_cast<std::int32_t>(k),
-                            .Altitudes = p.levels,
-                            .Time_Reference = 1,
-                            .Retrieval_Method = 2,
-                            .Sample_Times = p.times,
-                            .Rain_Flags = p.flags,
-                            .Values = values,
-                            .Row_Length = static_cast<std::int32_t>(n)};
-    std::int32_t last = static_cast<std::int32_t>(n) - 1;
-    plat::fs::DeleteFile(FileStore.temporary_path(type));
-    if (type == TMP_TPC) FileStore.store_TPC_temporary(&last, s);
-    if (type == TMP_TPB) FileStore.store_TPB_temporary(&last, s);
-    if (type == TMP_LPR) FileStore.store_LPR_temporary(&last, s);
     const std::string path = testsupport::ProgramDir() + "thv/" + name;
-    EXPECT_TRUE(plat::fs::MoveFile(FileStore.temporary_path(type), path, true, nullptr));
+    EXPECT_TRUE(profile_test::Store_Profiles(FileStore, type, p, path));
     return path;
 }
 
@@ -261,9 +240,9 @@ TEST_F(TimeHeightViewer, ContourRunsOnThroughMergedColumns) {
     v.AngCB.SetItems({"  283.0 K"});
     Profiles p = Day(3000);
     for (int i = 0; i < 3000; ++i) {
-        p.times[static_cast<std::size_t>(i)] = T0 + 2 * i;
+        p.Times[static_cast<std::size_t>(i)] = T0 + 2 * i;
         for (std::size_t j = 0; j < Levels.size(); ++j)
-            p.values[static_cast<std::size_t>(i)][j] = Value(j, 0);
+            p.Values[static_cast<std::size_t>(i)][j] = Value(j, 0);
     }
     Load(v, Write(TMP_TPB, "MANY.TPB", p));
     v.Button3Click();
@@ -341,7 +320,7 @@ TEST_F(TimeHeightViewer, ReadOutZoomAndZoomOut) {
 TEST_F(TimeHeightViewer, ZoomHistoryIsBounded) {
     TTempProfB& v = *TempProfB;
     Profiles p = Day();
-    p.levels = {0, 1000, 2000, 4000, 6000, 8000, 10000, 12000, 14000, 16000, 18000};
+    p.Altitudes = {0, 1000, 2000, 4000, 6000, 8000, 10000, 12000, 14000, 16000, 18000};
     Load(v, Write(TMP_TPB, "WIDE.TPB", p));
     ASSERT_EQ(v.AltMax, 18000);
     for (int i = 0; i < 120; ++i) Drag(v, 50, 0, 499, 274);
@@ -389,7 +368,7 @@ TEST_F(TimeHeightViewer, ProfilePickByClickShowsTheSampleAtOrAfter) {
 TEST_F(TimeHeightViewer, ProfileByDateAtBetweenAndAfterSamples) {
     TLWProf& v = *LWProf;
     Profiles p = Day();
-    for (auto& row : p.values)
+    for (auto& row : p.Values)
         for (float& x : row) x = (x - 250.0f) / 200.0f;  // liquid water of a few tenths of a g/m^3
     Load(v, Write(TMP_LPR, "LW.LPR", p));
     ASSERT_EQ(v.ChartLoaded, 1);
@@ -402,7 +381,7 @@ TEST_F(TimeHeightViewer, ProfileByDateAtBetweenAndAfterSamples) {
         std::array<float, 100> out{};
         v.get_Temp_Array(c.t, out.data());
         EXPECT_EQ(std::vector<float>(out.begin(), out.begin() + v.LevelCount),
-                  p.values[static_cast<std::size_t>(c.sample)])
+                  p.Values[static_cast<std::size_t>(c.sample)])
             << c.t - T0;
     }
     // The date and time entry: the pick mode ends, and the accepted time reads its sample.
@@ -421,11 +400,11 @@ TEST_F(TimeHeightViewer, ProfileByDateAtBetweenAndAfterSamples) {
         EnterDateTime->Field_Edit(f).SetText(std::to_string(value));
     EnterDateTime->Button2Click();
     EXPECT_EQ(v.PickedTime, T0 + Step * 7 + 10);
-    EXPECT_EQ(Picked(v), p.values[8]);
+    EXPECT_EQ(Picked(v), p.Values[8]);
     // A file that is gone leaves the profile as it was.
     plat::fs::DeleteFile(v.DisplayFileName);
     v.get_Temp_Array(T0, v.PickedProfile);
-    EXPECT_EQ(Picked(v), p.values[8]);
+    EXPECT_EQ(Picked(v), p.Values[8]);
 }
 
 // ---- Contour levels
@@ -455,13 +434,13 @@ TEST_F(TimeHeightViewer, ContourLevelsAcceptedRangeAndBound) {
 
 TEST_F(TimeHeightViewer, CompositeJoinsEachSampleWithItsBoundaryLayerPartner) {
     Profiles tpc = Day(5);
-    tpc.levels = {0, 500, 1000, 2000, 3000, 5000, 8000, 10000, 11000, 12000, 13000};
-    for (int i = 0; i < 5; ++i) tpc.times[static_cast<std::size_t>(i)] = T0 + 600 * i;
+    tpc.Altitudes = {0, 500, 1000, 2000, 3000, 5000, 8000, 10000, 11000, 12000, 13000};
+    for (int i = 0; i < 5; ++i) tpc.Times[static_cast<std::size_t>(i)] = T0 + 600 * i;
     Profiles tpb = Day(12);
-    tpb.levels = {0, 100, 200, 400, 600, 800, 1000, 1200, 1600, 2000, 2500};
+    tpb.Altitudes = {0, 100, 200, 400, 600, 800, 1000, 1200, 1600, 2000, 2500};
     for (int j = 0; j < 12; ++j) {
-        tpb.times[static_cast<std::size_t>(j)] = T0 - 100 + 250 * j;  // T0 + 2400 among them
-        for (float& x : tpb.values[static_cast<std::size_t>(j)]) x -= 2.0f;
+        tpb.Times[static_cast<std::size_t>(j)] = T0 - 100 + 250 * j;  // T0 + 2400 among them
+        for (float& x : tpb.Values[static_cast<std::size_t>(j)]) x -= 2.0f;
     }
     const std::string path = Write(TMP_TPC, "C1.TPC", tpc);
     Write(TMP_TPB, "C1.TPB", tpb);
@@ -478,10 +457,10 @@ TEST_F(TimeHeightViewer, CompositeJoinsEachSampleWithItsBoundaryLayerPartner) {
     std::array<std::int32_t, 200> heights{};
     std::int32_t k = 0;
     auto merge = [&](const std::vector<float>& c, const std::vector<float>& b) {
-        TPCWindow::merge_TPB_TPC_Profile(c.data(), tpc.levels.data(), 11, b.data(), tpb.levels.data(), 11,
-                                         merged.data(), heights.data(), k);
+        TPCWindow::merge_TPB_TPC_Profile(c.data(), tpc.Altitudes.data(), 11, b.data(), tpb.Altitudes.data(),
+                                         11, merged.data(), heights.data(), k);
     };
-    merge(tpc.values[0], tpb.values[0]);
+    merge(tpc.Values[0], tpb.Values[0]);
     ASSERT_GT(k, 0);
     ASSERT_EQ(out.size(), 28u + 4u * k + 5u * (5u * 1u) + 4u * 5u * k);
     EXPECT_EQ(ReadAt<std::int32_t>(out, 0), ReadAt<std::int32_t>(in, 0));
@@ -495,11 +474,11 @@ TEST_F(TimeHeightViewer, CompositeJoinsEachSampleWithItsBoundaryLayerPartner) {
     // last one).
     const int partner[5] = {1, 3, 6, 8, 10};
     for (int i = 0; i < 5; ++i) {
-        merge(tpc.values[static_cast<std::size_t>(i)], tpb.values[static_cast<std::size_t>(partner[i])]);
+        merge(tpc.Values[static_cast<std::size_t>(i)], tpb.Values[static_cast<std::size_t>(partner[i])]);
         const std::size_t at =
             28 + 4 * static_cast<std::size_t>(k) + static_cast<std::size_t>(i) * (5 + 4 * k);
-        EXPECT_EQ(ReadAt<std::int32_t>(out, at), tpc.times[static_cast<std::size_t>(i)]);
-        EXPECT_EQ(static_cast<std::uint8_t>(out[at + 4]), tpc.flags[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(ReadAt<std::int32_t>(out, at), tpc.Times[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(static_cast<std::uint8_t>(out[at + 4]), tpc.Flags[static_cast<std::size_t>(i)]);
         for (int j = 0; j < k; ++j)
             EXPECT_EQ(ReadAt<float>(out, at + 5 + 4 * static_cast<std::size_t>(j)),
                       merged[static_cast<std::size_t>(j)])
@@ -513,7 +492,7 @@ TEST_F(TimeHeightViewer, CompositeJoinsEachSampleWithItsBoundaryLayerPartner) {
 
 TEST_F(TimeHeightViewer, CompositeWithLateOrMissingPartner) {
     Profiles tpc = Day(3);
-    tpc.levels = {0, 500, 1000, 2000, 3000, 5000, 8000, 10000, 11000, 12000, 13000};
+    tpc.Altitudes = {0, 500, 1000, 2000, 3000, 5000, 8000, 10000, 11000, 12000, 13000};
     const std::string path = Write(TMP_TPC, "C2.TPC", tpc);
     TTempProf& v = *TempProf;
     Load(v, path);
@@ -521,8 +500,8 @@ TEST_F(TimeHeightViewer, CompositeWithLateOrMissingPartner) {
     EXPECT_EQ(Message(), Sprintf("%s|not found!|Error", (testsupport::ProgramDir() + "thv/C2.TPB").c_str()));
     // Every boundary-layer sample before the first TPC sample: all pair with the last one.
     Profiles tpb = Day(2);
-    for (int j = 0; j < 2; ++j) tpb.times[static_cast<std::size_t>(j)] = T0 - 1000 + j;
-    tpb.values[1][0] = 250.0f;
+    for (int j = 0; j < 2; ++j) tpb.Times[static_cast<std::size_t>(j)] = T0 - 1000 + j;
+    tpb.Values[1][0] = 250.0f;
     Write(TMP_TPB, "C2.TPB", tpb);
     v.Button4Click();
     const std::string out = ReadFileBytes(testsupport::ProgramDir() + "thv/C2.CMP.TPC");
@@ -530,8 +509,8 @@ TEST_F(TimeHeightViewer, CompositeWithLateOrMissingPartner) {
     std::array<std::int32_t, 200> heights{};
     std::int32_t k = 0;
     for (int i = 0; i < 3; ++i) {
-        TPCWindow::merge_TPB_TPC_Profile(tpc.values[static_cast<std::size_t>(i)].data(), tpc.levels.data(),
-                                         11, tpb.values[1].data(), Levels.data(), 11, merged.data(),
+        TPCWindow::merge_TPB_TPC_Profile(tpc.Values[static_cast<std::size_t>(i)].data(), tpc.Altitudes.data(),
+                                         11, tpb.Values[1].data(), Levels.data(), 11, merged.data(),
                                          heights.data(), k);
         const std::size_t at =
             28 + 4 * static_cast<std::size_t>(k) + static_cast<std::size_t>(i) * (5 + 4 * k);
@@ -550,9 +529,9 @@ TEST_F(TimeHeightViewer, WrongAndOversizedFilesAreRefused) {
     EXPECT_EQ(Message(), "The selected file is not a|Liquid Water Profile Chart!|File Identification");
 
     Profiles p = Day(3);
-    p.levels.clear();
-    for (int j = 0; j < 101; ++j) p.levels.push_back(100 * j);
-    for (auto& row : p.values) row.assign(101, 280.0f);
+    p.Altitudes.clear();
+    for (int j = 0; j < 101; ++j) p.Altitudes.push_back(100 * j);
+    for (auto& row : p.Values) row.assign(101, 280.0f);
     Load(v, Write(TMP_TPC, "BIG.TPC", p));
     EXPECT_EQ(v.ChartLoaded, 0);
     EXPECT_EQ(OKMess->Caption(), "File Too Large");
@@ -562,7 +541,7 @@ TEST_F(TimeHeightViewer, FlatAndOneSampleFilesDrawWithoutDividingByZero) {
     // One sample of a constant profile: the file's range has no width, the window starts 30 s
     // before the sample.
     Profiles p = Day(1);
-    for (float& x : p.values[0]) x = 280.0f;
+    for (float& x : p.Values[0]) x = 280.0f;
     TTempProf& v = *TempProf;
     v.AutoColorScale = 1;
     Load(v, Write(TMP_TPC, "ONE.TPC", p));
@@ -572,10 +551,10 @@ TEST_F(TimeHeightViewer, FlatAndOneSampleFilesDrawWithoutDividingByZero) {
     EXPECT_EQ(Pixel(v, 300, 100), Form1->Palette_At(0));
     v.CursorSelectExecute();
     v.PBTemp1MouseDown(plat::MouseButton::Left, 60, 100);
-    EXPECT_EQ(Picked(v), p.values[0]);
+    EXPECT_EQ(Picked(v), p.Values[0]);
 
     // The liquid-water viewer replaces a range of no width by 0 .. 0.2 g/m^3.
-    for (float& x : p.values[0]) x = 0.1f;
+    for (float& x : p.Values[0]) x = 0.1f;
     TLWProf& w = *LWProf;
     w.AutoColorScale = 1;
     Load(w, Write(TMP_LPR, "ONE.LPR", p));
