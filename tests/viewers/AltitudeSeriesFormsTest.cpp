@@ -17,6 +17,7 @@
 #include "support/ProgramWindows.h"
 #include "viewers/LevelSeriesForm.h"
 #include "viewers/ProfileTestFiles.h"
+#include "viewers/ProfileViewerFixtures.h"
 #include "viewers/TLPRSingle2.h"
 #include "viewers/TLWProf.h"
 #include "viewers/TTPBSingle2.h"
@@ -26,7 +27,9 @@
 
 namespace {
 
+using profile_test::Near;
 using profile_test::Profile;
+using profile_test::Widen_By_Margins;
 
 constexpr Sample_Time T0 = 757382400;
 constexpr int Step = 60;
@@ -36,13 +39,6 @@ const std::vector<std::int32_t> Levels = {100, 300, 600, 1000, 1500};
 // Temperature of sample i at level j (K), falling with height and rising over time.
 float T(int i, int j) {
     return 285.0f - 3.0f * j + 0.5f * i;
-}
-
-bool Near(const plat::Canvas& c, int x, int y, plat::Color colour) {
-    for (int dx = -1; dx <= 1; ++dx)
-        for (int dy = -1; dy <= 1; ++dy)
-            if (c.Pixel(x + dx, y + dy) == colour) return true;
-    return false;
 }
 
 // The viewer as its altitude pick leaves it: its file, window, levels, pick and the extremes of
@@ -111,8 +107,7 @@ TEST_F(AltitudeSeriesForms, TheBoundaryLayerSeriesPlotsThePickedLevelFromTheFile
     EXPECT_DOUBLE_EQ(TPBSingle2->Weight, 1.0);
     // The range of levels 2 and 3 with 20 % margins and one kelvin on each side.
     double lo = T(0, 3), hi = T(N - 1, 2);
-    lo -= 0.2 * (hi - lo);
-    hi += 0.2 * (hi - lo);
+    Widen_By_Margins(lo, hi);
     EXPECT_NEAR(TPBSingle2->ScaleMin, lo - 1, 1e-4);
     EXPECT_NEAR(TPBSingle2->ScaleMax, hi + 1, 1e-4);
     const plat::Canvas& c = TPBSingle2->TPBDrawSing2Hidden.Canvas();
@@ -138,11 +133,7 @@ TEST_F(AltitudeSeriesForms, TheBoundaryLayerSeriesPlotsThePickedLevelFromTheFile
     EXPECT_EQ(TPBSingle2->TPBSelDate2.Caption(), Sprintf("%02d:%02d:%02d", d, mo, y));
     EXPECT_EQ(TPBSingle2->TPBSelTime2.Caption(), Sprintf("%02d:%02d:%02d", h, mi, s));
     for (const plat::Label* l : {&TPBSingle2->Label2, &TPBSingle2->Label3}) layout::Expect_Whole_Text(*l);
-    if (const char* dir = std::getenv("ORLENTA_PICTURES")) {
-        testsupport::Pump(50);
-        plat::Bitmap shot;
-        if (plat::GrabToBitmap(*TPBSingle2, shot)) shot.SaveToPNG(std::string(dir) + "/tpb-series.png");
-    }
+    profile_test::Save_Picture(*TPBSingle2, "tpb-series.png");
 }
 
 TEST_F(AltitudeSeriesForms, TheTroposphereSeriesInterpolatesBetweenLevels) {
@@ -202,8 +193,7 @@ TEST_F(AltitudeSeriesForms, TheLiquidWaterSeriesKeepsItsLowerBoundAtZero) {
     EXPECT_EQ(LPRSingle2->Caption(), "LW-Profile Time Series");
     EXPECT_EQ(LPRSingle2->ValMin, 0.0f);  // 0 - 0.2 x span - 0.1 is raised to 0
     double lo = LW(0, 0), hi = LW(N - 1, 1);
-    lo -= 0.2 * (hi - lo);
-    hi += 0.2 * (hi - lo);
+    Widen_By_Margins(lo, hi);
     EXPECT_NEAR(LPRSingle2->ValMax, hi + 0.1, 1e-5);
     LPRSingle2->Chart_Mouse_Move(200, 100);
     const std::string text = LPRSingle2->TPBSelTemp2.Caption();

@@ -21,6 +21,7 @@
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
 #include "viewers/ProfileTestFiles.h"
+#include "viewers/ProfileViewerFixtures.h"
 #include "viewers/THPCDisp.h"
 #include "viewers/THPCSingle1.h"
 #include "viewers/THPCSingle2.h"
@@ -28,7 +29,13 @@
 
 namespace {
 
+using profile_test::Message;
+using profile_test::Near;
 using profile_test::Profile;
+using profile_test::Save_Picture;
+using profile_test::Widen_By_Margins;
+using profile_test::X_Of;
+using profile_test::Y_Of;
 
 constexpr Sample_Time T0 = 757382400;  // 2025-01-01 00:00:00
 constexpr int Step = 600;
@@ -53,33 +60,6 @@ std::vector<Profile> Samples(int n, bool rh) {
         p.push_back(s);
     }
     return p;
-}
-
-void Save_Picture(const plat::Form& f, const char* name) {
-    if (const char* dir = std::getenv("ORLENTA_PICTURES")) {
-        testsupport::Pump(50);
-        plat::Bitmap shot;
-        if (plat::GrabToBitmap(f, shot)) shot.SaveToPNG(std::string(dir) + "/" + name);
-    }
-}
-
-std::string Message() {
-    return OKMess->Label1.Caption() + "|" + OKMess->Label2.Caption() + "|" + OKMess->Caption();
-}
-
-int X_Of(const THPCDisp& v, double t) {
-    return 50 + static_cast<int>((t - v.TimeStart) * 450 / (static_cast<double>(v.TimeEnd) - v.TimeStart));
-}
-int Y_Of(const THPCDisp& v, double a) {
-    return Bottom - static_cast<int>((a - v.ValMin) * Bottom / (v.ValMax - v.ValMin));
-}
-
-// Whether any pixel within one of (x, y) has the colour.
-bool Near(const plat::Canvas& c, int x, int y, plat::Color colour) {
-    for (int dx = -1; dx <= 1; ++dx)
-        for (int dy = -1; dy <= 1; ++dy)
-            if (c.Pixel(x + dx, y + dy) == colour) return true;
-    return false;
 }
 
 class HumidityViewer : public ::testing::Test {
@@ -312,8 +292,7 @@ TEST_F(HumidityViewer, TheTimeSeriesWindowPlotsThePickedAltitudeFromTheFile) {
     const double w = (altitude - 1000) / 1000.0;
     // The value range: the extremes of levels 1 and 2 with 20 % margins, 2 below and 1 above.
     double lo = AH(0, 1), hi = AH(5, 2);
-    lo -= 0.2 * (hi - lo);
-    hi += 0.2 * (hi - lo);
+    Widen_By_Margins(lo, hi);
     EXPECT_NEAR(HPCSingle2->ValMin, lo - 2, 1e-4);
     EXPECT_NEAR(HPCSingle2->ValMax, hi + 1, 1e-4);
     const plat::Canvas& c = HPCSingle2->HPCDrawSing2Hidden.Canvas();

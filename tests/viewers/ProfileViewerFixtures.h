@@ -1,15 +1,22 @@
-// The one way the profile viewer tests write their files: a table of levels and samples stored
-// through one of the program's own profile writers (or the surface-sensor writer) and moved to
-// where the test wants it.
+// What the profile viewer tests share: their files, written as a table of levels and samples
+// through one of the program's own profile writers (or the surface-sensor writer), the message
+// window's text, the pixel of a time and an altitude on a time-height chart, the curve search
+// near a pixel, the series windows' value margins and the pictures taken on request.
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "files/Files.h"
+#include "platform/Bitmap.h"
+#include "platform/Canvas.h"
 #include "platform/Files.h"
+#include "platform/Snapshot.h"
+#include "shell/TOKMess.h"
+#include "support/ProgramWindows.h"
 
 namespace profile_test {
 
@@ -85,6 +92,50 @@ inline bool Store_MET(Files& store, const std::vector<std::pair<Sample_Time, flo
     plat::fs::DeleteFile(store.temporary_path(TMP_MET));
     store.store_MET_temporary(&last, s);
     return plat::fs::MoveFile(store.temporary_path(TMP_MET), path, true, nullptr);
+}
+
+// The message window's two lines and caption, "line 1|line 2|caption".
+inline std::string Message() {
+    return OKMess->Label1.Caption() + "|" + OKMess->Label2.Caption() + "|" + OKMess->Caption();
+}
+
+// The pixel of a time and an altitude on a viewer's 500 x 305 chart: the field spans x 50 .. 500
+// over the viewer's window and y 275 .. 0 over its altitudes.
+constexpr int Chart_Bottom = 305 - 30;
+template <class Viewer>
+int X_Of(const Viewer& v, double t) {
+    const auto w = v.Window();
+    return 50 + static_cast<int>((t - w.Start) * 450 / (static_cast<double>(w.End) - w.Start));
+}
+template <class Viewer>
+int Y_Of(const Viewer& v, double a) {
+    const auto w = v.Window();
+    return Chart_Bottom -
+           static_cast<int>((a - w.Low) * Chart_Bottom / (static_cast<double>(w.High) - w.Low));
+}
+
+// Whether any pixel within one of (x, y) has the colour: a curve drawn through a point.
+inline bool Near(const plat::Canvas& c, int x, int y, plat::Color colour) {
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (c.Pixel(x + dx, y + dy) == colour) return true;
+    return false;
+}
+
+// The value range of an altitude series window from the extremes of its two levels: 20 % of the
+// span below and above (the upper margin of the span already widened).
+inline void Widen_By_Margins(double& lo, double& hi) {
+    lo -= 0.2 * (hi - lo);
+    hi += 0.2 * (hi - lo);
+}
+
+// With ORLENTA_PICTURES set, the window as a PNG of that name in that folder, to look at.
+inline void Save_Picture(const plat::Form& f, const std::string& name) {
+    if (const char* dir = std::getenv("ORLENTA_PICTURES")) {
+        testsupport::Pump(50);
+        plat::Bitmap shot;
+        if (plat::GrabToBitmap(f, shot)) shot.SaveToPNG(std::string(dir) + "/" + name);
+    }
 }
 
 }  // namespace profile_test

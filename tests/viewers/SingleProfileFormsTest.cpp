@@ -203,9 +203,6 @@ class BoundaryLayerForm : public Files_Fixture {
         f->Close();
         TPCWin.TempUnit = TPBWin.TempUnit = 1;
     }
-    static std::string Message() {
-        return OKMess->Label1.Caption() + "|" + OKMess->Label2.Caption() + "|" + OKMess->Caption();
-    }
     plat::Canvas& Picture() { return f->TPBDrawSing1Hidden.Canvas(); }
     int W() const { return f->TPBDrawSing1PB.Width(); }
     int H() const { return f->TPBDrawSing1PB.Height(); }

@@ -38,6 +38,9 @@ std::vector<Time_Height_Viewer*> Time_Height_Viewers() {
     return all;
 }
 
+using profile_test::Message;
+using profile_test::X_Of;
+using profile_test::Y_Of;
 using testsupport::ReadAt;
 using testsupport::ReadFileBytes;
 
@@ -82,18 +85,6 @@ std::string Write(int type, const std::string& name, const Profiles& p) {
     return path;
 }
 
-std::string Message() {
-    return OKMess->Label1.Caption() + "|" + OKMess->Label2.Caption() + "|" + OKMess->Caption();
-}
-
-int X_Of(const Time_Height_Viewer& v, Sample_Time t) {
-    return static_cast<int>((static_cast<double>(t) - v.TimeStart) * (W - 50) /
-                            (static_cast<double>(v.TimeEnd) - v.TimeStart)) +
-           50;
-}
-int Y_Of(const Time_Height_Viewer& v, double a) {
-    return Bottom - static_cast<int>((a - v.AltMin) * Bottom / (static_cast<double>(v.AltMax) - v.AltMin));
-}
 // The profile of sample i at altitude a, linear between its levels.
 double Interpolated(int i, double a) {
     for (std::size_t j = 0; j + 1 < Levels.size(); ++j)
