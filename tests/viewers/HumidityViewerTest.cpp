@@ -29,13 +29,7 @@
 
 namespace {
 
-using profile_test::Message;
-using profile_test::Near;
-using profile_test::Profile;
-using profile_test::Save_Picture;
-using profile_test::Widen_By_Margins;
-using profile_test::X_Of;
-using profile_test::Y_Of;
+using namespace profile_test;
 
 constexpr Sample_Time T0 = 757382400;  // 2025-01-01 00:00:00
 constexpr int Step = 600;

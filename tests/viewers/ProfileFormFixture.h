@@ -72,6 +72,30 @@ class Files_Fixture : public ::testing::Test {
     std::string dir;
 };
 
+// A single-profile window over its viewer, both the program's own; the window is closed before
+// and after each test. Picture, W and H: the window's picture and the plot's size.
+template <class Viewer, class Window>
+class Form_Fixture : public Files_Fixture {
+  protected:
+    // False when the program has not made the viewer or the window.
+    bool Take(Viewer* viewer, Window* window) {
+        v = viewer;
+        f = window;
+        if (!v || !f) return false;
+        f->Close();
+        return true;
+    }
+    void TearDown() override {
+        if (f) f->Close();
+    }
+    plat::Canvas& Picture() { return f->Hidden.Canvas(); }
+    int W() const { return f->Chart.Width(); }
+    int H() const { return f->Chart.Height(); }
+
+    Viewer* v = nullptr;
+    Window* f = nullptr;
+};
+
 // The plot's pixel of a value and a height: x = trunc((v - axis min) x sx + 50),
 // y = trunc((H - 31) - (h - height min) x sy), with single-precision scales; offsetTrunc
 // truncates the offsets before they are added.

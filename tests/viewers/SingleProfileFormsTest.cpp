@@ -34,14 +34,11 @@ bool Tick_At(plat::Canvas& c, int x, int H) {
 
 // ---- Humidity
 
-class HumidityForm : public Files_Fixture {
+class HumidityForm : public Form_Fixture<THPCDisp, THPCSingle1> {
   protected:
     void SetUp() override {
         Files_Fixture::SetUp();
-        v = HPCDisp;
-        f = HPCSingle1;
-        ASSERT_TRUE(v && f && RS);
-        f->Close();
+        ASSERT_TRUE(Take(HPCDisp, HPCSingle1) && RS);
         v->LevelCount = static_cast<std::int32_t>(Heights.size());
         std::copy(Heights.begin(), Heights.end(), v->Altitudes);
         for (std::size_t i = 0; i < Heights.size(); ++i)
@@ -56,18 +53,12 @@ class HumidityForm : public Files_Fixture {
         f->AutoScaleAH = f->AutoScaleRH = 1;
         f->RS_Loaded = 0;
     }
-    void TearDown() override { f->Close(); }
-
     Expected_Map Map() const {
         const int W = f->HPCDrawSing1PB.Width(), H = f->HPCDrawSing1PB.Height();
         return {W,          H,
                 f->AxisMin, static_cast<float>(W - 50) / (f->AxisMax - f->AxisMin),
                 v->ValMin,  static_cast<float>(H - 30) / static_cast<float>(v->ValMax - v->ValMin)};
     }
-    plat::Canvas& Picture() { return f->HPCDrawSing1Hidden.Canvas(); }
-
-    THPCDisp* v = nullptr;
-    THPCSingle1* f = nullptr;
 };
 
 TEST(HumidityIWV, TrapezoidsBetweenTheBoundsAndZeroBelowTheBottom) {
@@ -174,15 +165,12 @@ TEST_F(HumidityForm, RelativeMatchingShiftsByTheLocalMeanAndCapsAtHundred) {
 
 // ---- Boundary layer
 
-class BoundaryLayerForm : public Files_Fixture {
+class BoundaryLayerForm : public Form_Fixture<TTempProfB, TTPBSingle1> {
   protected:
     void SetUp() override {
         Files_Fixture::SetUp();
         TPCWin.TempUnit = TPBWin.TempUnit = 1;
-        v = TempProfB;
-        f = TPBSingle1;
-        ASSERT_TRUE(v && f && OKMess);
-        f->Close();
+        ASSERT_TRUE(Take(TempProfB, TPBSingle1) && OKMess);
         f->AutoScale = 1;
         v->LevelCount = 5;
         const std::int32_t h[5] = {0, 100, 250, 500, 1000};
@@ -200,15 +188,9 @@ class BoundaryLayerForm : public Files_Fixture {
         OKMess->SetCaption("");
     }
     void TearDown() override {
-        f->Close();
+        Form_Fixture::TearDown();
         TPCWin.TempUnit = TPBWin.TempUnit = 1;
     }
-    plat::Canvas& Picture() { return f->TPBDrawSing1Hidden.Canvas(); }
-    int W() const { return f->TPBDrawSing1PB.Width(); }
-    int H() const { return f->TPBDrawSing1PB.Height(); }
-
-    TTempProfB* v = nullptr;
-    TTPBSingle1* f = nullptr;
 };
 
 TEST_F(BoundaryLayerForm, UnitStepsRelabelTheAxisByTheTableInTheShownUnit) {
@@ -291,14 +273,11 @@ TEST_F(BoundaryLayerForm, DewPointButtonReportsMissingAndBadCompanionsAndDrawsFr
 
 // ---- Liquid water
 
-class LiquidForm : public Files_Fixture {
+class LiquidForm : public Form_Fixture<TLWProf, TLPRSingle1> {
   protected:
     void SetUp() override {
         Files_Fixture::SetUp();
-        v = LWProf;
-        f = LPRSingle1;
-        ASSERT_TRUE(v && f);
-        f->Close();
+        ASSERT_TRUE(Take(LWProf, LPRSingle1));
         v->LevelCount = 6;
         const std::int32_t h[6] = {0, 500, 1000, 2000, 10000, 12000};
         std::copy_n(h, 6, v->LevelAltitude);
@@ -307,12 +286,6 @@ class LiquidForm : public Files_Fixture {
         v->AltMin = 0;
         v->AltMax = 2000;
     }
-    void TearDown() override { f->Close(); }
-    int W() const { return f->TPBDrawSing1PB.Width(); }
-    int H() const { return f->TPBDrawSing1PB.Height(); }
-
-    TLWProf* v = nullptr;
-    TLPRSingle1* f = nullptr;
 };
 
 TEST_F(LiquidForm, DryProfileGetsAnAxisToATenthWithTicksEveryFiftieth) {

@@ -26,16 +26,13 @@ using namespace profile_test;
 
 constexpr plat::Color Dew_Green = 0x008000;
 
-class TemperatureForm : public Files_Fixture {
+class TemperatureForm : public Form_Fixture<TTempProf, TTPCSingle1> {
   protected:
     void SetUp() override {
         Files_Fixture::SetUp();
         TPCWin.TempUnit = 1;
         TPBWin.TempUnit = 1;
-        v = TempProf;
-        f = TPCSingle1;
-        ASSERT_TRUE(v && f && RS && SkewT);
-        f->Close();
+        ASSERT_TRUE(Take(TempProf, TPCSingle1) && RS && SkewT);
         f->AutoScale = 1;
         v->LevelCount = static_cast<std::int32_t>(Heights.size());
         std::copy(Heights.begin(), Heights.end(), v->LevelAltitude);
@@ -50,7 +47,7 @@ class TemperatureForm : public Files_Fixture {
         f->RS_Loaded = 0;
     }
     void TearDown() override {
-        f->Close();
+        Form_Fixture::TearDown();
         // The viewer is the program's own: what the tests switched on is switched off again.
         v->RSShown = 0;
         v->RSMatchMode = 0;
@@ -59,7 +56,6 @@ class TemperatureForm : public Files_Fixture {
         TPBWin.TempUnit = 1;
     }
 
-    plat::Canvas& Picture() { return f->TPCDrawSing1Hidden.Canvas(); }
     Expected_Map Map() const {
         const int W = f->TPCDrawSing1PB.Width(), H = f->TPCDrawSing1PB.Height();
         return {W,
@@ -69,9 +65,6 @@ class TemperatureForm : public Files_Fixture {
                 v->AltMin,
                 static_cast<float>(H - 30) / static_cast<float>(v->AltMax - v->AltMin)};
     }
-
-    TTempProf* v = nullptr;
-    TTPCSingle1* f = nullptr;
 };
 
 TEST_F(TemperatureForm, ProfileIsDrawnAtItsLevelsOnTheAxisOfItsRangeWithMargins) {

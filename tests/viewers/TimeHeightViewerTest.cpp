@@ -38,9 +38,7 @@ std::vector<Time_Height_Viewer*> Time_Height_Viewers() {
     return all;
 }
 
-using profile_test::Message;
-using profile_test::X_Of;
-using profile_test::Y_Of;
+using namespace profile_test;
 using testsupport::ReadAt;
 using testsupport::ReadFileBytes;
 
