@@ -12,7 +12,7 @@
 #include "live/TPCWindow.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
-#include "viewers/ProfileViewerFixtures.h"
+#include "viewers/ProfileFormFixture.h"
 #include "viewers/StabilityFile.h"
 #include "viewers/TTPBSingle1.h"
 #include "viewers/TTPCSingle1.h"
@@ -49,14 +49,8 @@ TEST(StabilityFileName, BaseOfEveryProfileName) {
     EXPECT_EQ(Stability_Base_Name("ab"), "");
 }
 
-class StabilityFile : public ::testing::Test {
+class StabilityFile : public profile_test::Files_Fixture {
   protected:
-    void SetUp() override {
-        testsupport::EnsureProgramWindows();
-        testsupport::FreshDir("TEMP");
-        dir = testsupport::FreshDir("sta");
-    }
-
     void Write_Profiles(int type, const std::string& name, const std::vector<Profile>& p) {
         profile_test::Profile_Table t{.Altitudes = Heights};
         for (std::size_t i = 0; i < p.size(); ++i) {
@@ -65,10 +59,6 @@ class StabilityFile : public ::testing::Test {
             t.Values.push_back(p[i].values);
         }
         ASSERT_TRUE(profile_test::Store_Profiles(store, type, t, dir + name));
-    }
-
-    void Write_MET(const std::string& name, const std::vector<std::pair<Sample_Time, float>>& p) {
-        ASSERT_TRUE(profile_test::Store_MET(store, p, dir + name));
     }
 
     // The record the file must hold for a humidity sample with its matched inputs.
@@ -107,8 +97,6 @@ class StabilityFile : public ::testing::Test {
         EXPECT_FLOAT_EQ(ReadAt<float>(f, 12), hi);
     }
 
-    Files store;
-    std::string dir;
     const std::vector<Profile> hum = {
         {100, Humidity(12)}, {200, Humidity(14)}, {300, Humidity(9)}, {400, Humidity(16)}};
     // The temperature file ends before the humidity file: the later samples take its last profile.
