@@ -11,6 +11,7 @@
 #include "platform/Application.h"
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
+#include "viewers/ProfileViewerParts.h"
 #include "viewers/THPCSingle1.h"
 #include "viewers/THPCSingle2.h"
 
@@ -149,17 +150,12 @@ void THPCDisp::Bind_Events() {
     OnShow = [this] { FormShow(); };
     OnClose = [this](plat::CloseAction&) { FormClose(); };
     OnDblClick = [this] { FormDblClick(); };
-    PBHum.OnPaint = [this] {
-        PBHum.Canvas().CopyFrom(0, 0, HiddenHum.Canvas(), {0, 0, PBHum.Width(), PBHum.Height()});
-        Band.Draw(PBHum.Canvas());
-    };
+    viewer::Bind_Band_Chart(
+        PBHum, HiddenHum, Band,
+        {[this](plat::MouseButton b, int x, int y) { PBHumMouseDown(b, x, y); },
+         [this](bool left, int x, int y) { PBHumMouseMove(left, x, y); }, [this] { PBHumMouseUp(); }});
     viewer::Copy_On_Paint(HPCDispRFPB, HPCDispRFHidden);
     viewer::Copy_On_Paint(HumLegend, HumHiddenLegend);
-    PBHum.OnMouseDown = [this](plat::MouseButton b, plat::ShiftState, int x, int y) {
-        PBHumMouseDown(b, x, y);
-    };
-    PBHum.OnMouseMove = [this](plat::ShiftState s, int x, int y) { PBHumMouseMove(s.Left, x, y); };
-    PBHum.OnMouseUp = [this](plat::MouseButton, plat::ShiftState, int, int) { PBHumMouseUp(); };
     HumLegend.OnClick = [this] { HumLegendClick(); };
     HumLoadBut.OnClick = [this] { HumLoadButClick(); };
     Temp2LoadBut.OnClick = [this] { Temp2LoadButClick(); };
@@ -317,17 +313,8 @@ void THPCDisp::HPC_DisplayExecute() {
                                              "TMR"};
         HPCRetrieval.SetCaption(Chart_Text(Text_Retrieval + type, names[type]));
     }
-    ValMin = 1000000;
-    ValMax = 0;
-    HPCAltList.ClearItems();
-    for (int i = 0; i < info.LevelCount; ++i) {
-        const std::int32_t a = info.Altitudes[static_cast<std::size_t>(i)];
-        ValMin = std::min(ValMin, a);
-        ValMax = std::max(ValMax, a);
-        Altitudes[i] = a;
-        HPCAltList.AddItem(Sprintf("%d m", a));
-    }
-    HPCAltList.SetItemIndex(0);
+    viewer::List_Levels(std::span(info.Altitudes.data(), static_cast<std::size_t>(info.LevelCount)),
+                        HPCAltList, Altitudes, ValMin, ValMax);
     SampleCount = info.SampleCount;
     if (ShowRH == 0) {
         AutoColorMin = info.Minimum;

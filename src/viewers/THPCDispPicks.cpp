@@ -12,6 +12,7 @@
 #include "platform/Pointer.h"
 #include "shell/TEnterDateTime.h"
 #include "shell/TextFormat.h"
+#include "viewers/ProfileViewerParts.h"
 #include "viewers/THPCDisp.h"
 #include "viewers/THPCSingle1.h"
 #include "viewers/THPCSingle2.h"
@@ -29,19 +30,8 @@ constexpr const char* Context_Profile = "HPCDispWin --> THPCDisp::get_Temp_Array
 void THPCDisp::get_Temp_Array(std::int32_t time, float* buffer) {
     if (!buffer || LevelCount < 1 || LevelCount > HPC_Max_Levels || SampleCount < 1) return;
     if (!FileStore.safe_exists(Context_Profile, DisplayFileName)) return;
-    const int handle = FileStore.safe_open(Context_Profile, DisplayFileName, "rb");
-    if (handle < 0) return;
-    const FrameGeometry g = Block_Geometry();
-    std::int64_t index = 0;
-    float values[HPC_Max_Levels];
-    bool ok = g.RecordSize >= 5 + 4 * std::int64_t{LevelCount} &&
-              viewer::Scan_To_Time(FileStore, Context_Profile, handle, g, SampleCount, time, index);
-    // The first record at or after the time, or the last record when none reaches it.
-    index = std::min<std::int64_t>(index, SampleCount - 1);
-    ok = ok && FileStore.safe_seek(handle, g.HeaderSize + index * g.RecordSize + 5, 0) >= 0 &&
-         FileStore.safe_read(Context_Profile, values, 4, static_cast<std::size_t>(LevelCount), handle);
-    FileStore.safe_close(handle);
-    if (ok) std::copy(values, values + LevelCount, buffer);
+    viewer::Read_Values_At(Context_Profile, DisplayFileName, Block_Geometry(), SampleCount, time, LevelCount,
+                           buffer);
 }
 
 // ---- Zoom and read-out

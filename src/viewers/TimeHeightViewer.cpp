@@ -12,6 +12,7 @@
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
 #include "viewers/LevelSeriesForm.h"
+#include "viewers/ProfileViewerParts.h"
 #include "viewers/SingleProfileFrame.h"
 
 namespace {
@@ -187,17 +188,12 @@ void Time_Height_Viewer::Build_Layout() {
 void Time_Height_Viewer::Bind_Events() {
     OnShow = [this] { FormShow(); };
     OnClose = [this](plat::CloseAction&) { FormClose(); };
-    PBTemp1.OnPaint = [this] {
-        PBTemp1.Canvas().CopyFrom(0, 0, HiddenTemp1.Canvas(), {0, 0, PBTemp1.Width(), PBTemp1.Height()});
-        Band.Draw(PBTemp1.Canvas());
-    };
+    viewer::Bind_Band_Chart(
+        PBTemp1, HiddenTemp1, Band,
+        {[this](plat::MouseButton b, int x, int y) { PBTemp1MouseDown(b, x, y); },
+         [this](bool left, int x, int y) { PBTemp1MouseMove(left, x, y); }, [this] { PBTemp1MouseUp(); }});
     viewer::Copy_On_Paint(TPCDispRFPB, TPCDispRFHidden);
     viewer::Copy_On_Paint(Legend, HiddenLegend);
-    PBTemp1.OnMouseDown = [this](plat::MouseButton b, plat::ShiftState, int x, int y) {
-        PBTemp1MouseDown(b, x, y);
-    };
-    PBTemp1.OnMouseMove = [this](plat::ShiftState s, int x, int y) { PBTemp1MouseMove(s.Left, x, y); };
-    PBTemp1.OnMouseUp = [this](plat::MouseButton, plat::ShiftState, int, int) { PBTemp1MouseUp(); };
     Legend.OnClick = [this] { LegendClick(); };
     TempLoadBut.OnClick = [this] { TempLoadButClick(); };
     TempFilter.OnClick = [this] { TempFilterClick(); };
@@ -327,17 +323,8 @@ void Time_Height_Viewer::TPC_DisplayExecute() {
         TPCRetrieval.SetCaption(type >= 0 && type < Retrieval_Types ? Chart_Text(Text_Retrieval + type, "")
                                                                     : "");
     }
-    AltMin = 1000000;
-    AltMax = 0;
-    TPCAltList.ClearItems();
-    for (int i = 0; i < info.LevelCount; ++i) {
-        const std::int32_t a = info.Altitudes[static_cast<std::size_t>(i)];
-        AltMin = std::min(AltMin, a);
-        AltMax = std::max(AltMax, a);
-        LevelAltitude[i] = a;
-        TPCAltList.AddItem(Sprintf("%d m", a));
-    }
-    TPCAltList.SetItemIndex(0);
+    viewer::List_Levels(std::span(info.Altitudes.data(), static_cast<std::size_t>(info.LevelCount)),
+                        TPCAltList, LevelAltitude, AltMin, AltMax);
     SampleCount = info.SampleCount;
     FileValueMin = info.Minimum;
     FileValueMax = info.Maximum;
@@ -370,20 +357,9 @@ void Time_Height_Viewer::Show_Window(const viewer::View& v) {
 void Time_Height_Viewer::get_Temp_Array(std::int32_t Time, float* Values) {
     const std::string context = Context("get_Temp_Array");
     if (!FileStore.safe_exists(context, DisplayFileName)) return;
-    const int k = FileLevels;
-    if (k < 1 || k > Time_Height_Max_Levels || SampleCount < 1) return;
-    const int handle = FileStore.safe_open(context, DisplayFileName, "rb");
-    if (handle < 0) return;
-    const FrameGeometry geometry = Record_Geometry();
-    std::int64_t index = 0;
-    float values[Time_Height_Max_Levels];
-    bool ok = viewer::Scan_To_Time(FileStore, context, handle, geometry, SampleCount, Time, index);
-    index = std::min<std::int64_t>(index, SampleCount - 1);
-    ok = ok && FileStore.safe_seek(handle, geometry.HeaderSize + index * geometry.RecordSize + 5, 0) >= 0 &&
-         FileStore.safe_read(context, values, 4, static_cast<std::size_t>(k), handle);
-    FileStore.safe_close(handle);
     // A read that fails leaves the previous profile.
-    if (ok) std::copy(values, values + k, Values);
+    viewer::Read_Values_At(context, DisplayFileName, Record_Geometry(), SampleCount, Time, FileLevels,
+                           Values);
 }
 
 void Time_Height_Viewer::Take_Profile(std::int32_t t) {
