@@ -11,6 +11,7 @@
 #include "platform/Application.h"
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
+#include "viewers/TYAxis.h"
 
 namespace viewer {
 
@@ -19,6 +20,7 @@ namespace {
 constexpr int Left_Strip = Chart_Geometry::Value_Strip;
 constexpr int Bottom_Strip = Chart_Geometry::Time_Strip;
 constexpr int Format_Altitude_Title = 86;
+constexpr int Text_Temperature = 708, Text_Temp_Axis = 288;
 
 constexpr std::int32_t Height_Steps[] = {10, 20, 50, 100, 200, 500, 1000, 2000, 3000, 4000, 5000};
 constexpr std::int32_t Temperature_Steps[] = {1, 2, 5, 10, 15, 20, 25, 30, 40};
@@ -429,6 +431,29 @@ void Single_Profile_Frame::Show_Height_Readout(plat::Panel& panel, int y, std::i
                         (static_cast<float>(H() - 30) / static_cast<float>(altMax - altMin)) +
                     static_cast<float>(altMin);
     Show_Readout(panel, Sprintf("%d m", static_cast<int>(h)));
+}
+
+std::string Temperature_Profile_Frame::Unit_Title(std::int32_t unit) {
+    return Main_Text(Text_Temperature, "Temperature") + Temperature_Unit_Title(unit);
+}
+
+void Temperature_Profile_Frame::Open_Temperature_Axis(std::int32_t unit, float lowest, float highest,
+                                                      std::int32_t code) {
+    if (!YAxis) return;
+    YAxis->Rescale = [this] { Activate_Graph(); };
+    YAxis->Open_Texts(Main_Text(Text_Temp_Axis, "Temp. Axis"), " " + Temperature_Text(ManualTMin, unit),
+                      " " + Temperature_Text(ManualTMax, unit), &ManualTMin, &ManualTMax, &AutoScale, lowest,
+                      highest, 4.0f, code, Left() + 100, Top() + 100);
+}
+
+void Temperature_Profile_Frame::Temperature_Readout(int x, int y, std::int32_t lo, std::int32_t hi,
+                                                    std::int32_t altMin, std::int32_t altMax,
+                                                    plat::Panel& height, plat::Panel& value,
+                                                    std::int32_t unit) {
+    if (hi == lo || altMax == altMin) return;
+    const float t = Value_At_X(x, static_cast<float>(lo), static_cast<float>(hi - lo));
+    Show_Height_Readout(height, y, altMin, altMax);
+    Show_Readout(value, Temperature_Text(t, unit));
 }
 
 }  // namespace viewer

@@ -216,4 +216,23 @@ class Single_Profile_Frame : public plat::Form {
     bool placing_ = false;  // sizes set by the frame itself are no resize requests
 };
 
+// The two temperature profile windows: their range, the unit's axis title, the axis dialog over
+// the manual range and the read-out of temperature and height under the pointer.
+class Temperature_Profile_Frame : public Single_Profile_Frame, public Temperature_Range {
+  public:
+    Temperature_Profile_Frame(const Single_Profile_Layout& layout, std::int32_t low, std::int32_t high)
+        : Single_Profile_Frame(layout), Temperature_Range(low, high) {}
+
+  protected:
+    // "Temperature" in the main window's language with the unit, as the value axis's title.
+    static std::string Unit_Title(std::int32_t unit);
+    // The axis dialog in the unit over the manual range, bounded to lowest .. highest; an accepted
+    // range draws the window again.
+    void Open_Temperature_Axis(std::int32_t unit, float lowest, float highest, std::int32_t code);
+    // The temperature under x on an axis lo .. hi (whole kelvin) and the height under y on
+    // altMin .. altMax; nothing on an empty axis.
+    void Temperature_Readout(int x, int y, std::int32_t lo, std::int32_t hi, std::int32_t altMin,
+                             std::int32_t altMax, plat::Panel& height, plat::Panel& value, std::int32_t unit);
+};
+
 }  // namespace viewer

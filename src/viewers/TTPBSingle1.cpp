@@ -39,16 +39,11 @@ void Note_Logarithm(std::int32_t place) {
 }
 
 constexpr char Context[] = "TPBSing1 --> TTPBSingle1::Button1Click";
-constexpr int Text_Temperature = 708, Text_Temp_Axis = 288;
 constexpr int Format_Not_Found = 61, Format_Not_Valid_HPC = 62, Format_No_Samples = 63;
 constexpr plat::Color Lime = 0x00FF00;
 
 const viewer::Single_Profile_Layout Layout{
     "Temperature Profile (Boundary Layer)", 536, 300, 544, 327, 383, 400, true};
-
-std::string Title(std::int32_t unit) {
-    return viewer::Main_Text(Text_Temperature, "Temperature") + Temperature_Unit_Title(unit);
-}
 
 void Message(int format, const char* fallback, const std::string& name) {
     const FormatText fallbackText(200, fallback);
@@ -59,8 +54,7 @@ void Message(int format, const char* fallback, const std::string& name) {
 }  // namespace
 
 TTPBSingle1::TTPBSingle1()
-    : Single_Profile_Frame(Layout),
-      Temperature_Range(270, 290),
+    : Temperature_Profile_Frame(Layout, 270, 290),
       Label5(this, "Date:"),
       Label1(this, "Time:"),
       Label2(this, "Altitude:"),
@@ -142,7 +136,7 @@ void TTPBSingle1::Activate_Graph() {
     const std::int32_t n = viewer::Usable_Levels(v.LevelCount);
     const std::int32_t unit = TPBWin.TempUnit;
     Show_Profile_Time(TPBSelTime1, TPBSelDate1, v.PickedTime);
-    Begin_Picture(Title(unit));
+    Begin_Picture(Unit_Title(unit));
     if (AutoScale) {
         Start_Scan();
         for (std::int32_t i = 0; i < n && v.LevelAltitude[i] <= v.AltMax; ++i)
@@ -158,7 +152,7 @@ void TTPBSingle1::Activate_Graph() {
     Fill_Levels(10000);
     plat::Canvas& c = Picture();
     viewer::Draw_Height_Axis(c, W(), H(), v.AltMin, v.AltMax, viewer::Boundary_Layer_Heights);
-    Temperature_Axis(AxisTMin, AxisTMax, unit, 1, 1, Title(unit));
+    Temperature_Axis(AxisTMin, AxisTMax, unit, 1, 1, Unit_Title(unit));
     Set_Scales(W(), H(), v.AltMin, v.AltMax);
     const viewer::Plot_Map m = Map();
     viewer::Draw_Profile_Curve(c, m, plat::colors::Blue, 2, n, v.PickedProfile, v.LevelAltitude);
@@ -213,28 +207,18 @@ void TTPBSingle1::SinglePrintButClick() {
     if (v.RSShown) Draw_Sonde();
     viewer::Frame_Plot(c, W(), H());
     viewer::Draw_Height_Axis(c, W(), H(), v.AltMin, v.AltMax, viewer::Boundary_Layer_Heights);
-    Temperature_Axis(AxisTMin, AxisTMax, TPBWin.TempUnit, 1, 1, Title(TPBWin.TempUnit));
+    Temperature_Axis(AxisTMin, AxisTMax, TPBWin.TempUnit, 1, 1, Unit_Title(TPBWin.TempUnit));
     Fill_Levels(v.AltMax);
 }
 
 void TTPBSingle1::Readout(int x, int y) {
     if (!TempProfB) return;
-    const TTempProfB& v = *TempProfB;
-    const std::int32_t lo = static_cast<std::int32_t>(TMin), hi = static_cast<std::int32_t>(TMax);
-    if (hi == lo || v.AltMax == v.AltMin) return;
-    const float t = Value_At_X(x, static_cast<float>(lo), static_cast<float>(hi - lo));
-    Show_Height_Readout(TPBSelAlt1, y, v.AltMin, v.AltMax);
-    Show_Readout(TPBSelTemp1, viewer::Temperature_Text(t, TPBWin.TempUnit));
+    Temperature_Readout(x, y, static_cast<std::int32_t>(TMin), static_cast<std::int32_t>(TMax),
+                        TempProfB->AltMin, TempProfB->AltMax, TPBSelAlt1, TPBSelTemp1, TPBWin.TempUnit);
 }
 
 void TTPBSingle1::Axis_Dialog() {
-    if (!YAxis) return;
-    const std::int32_t unit = TPBWin.TempUnit;
-    YAxis->Rescale = [this] { Activate_Graph(); };
-    YAxis->Open_Texts(viewer::Main_Text(Text_Temp_Axis, "Temp. Axis"),
-                      " " + viewer::Temperature_Text(ManualTMin, unit),
-                      " " + viewer::Temperature_Text(ManualTMax, unit), &ManualTMin, &ManualTMax, &AutoScale,
-                      220.0f, 350.0f, 4.0f, 9, Left() + 100, Top() + 100);
+    Open_Temperature_Axis(TPBWin.TempUnit, 220.0f, 350.0f, 9);
 }
 
 float TTPBSingle1::calc_DewPoint(std::int32_t kind, std::int32_t height, float humidity, std::int32_t n,

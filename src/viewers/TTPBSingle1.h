@@ -9,7 +9,7 @@
 #include "platform/Controls.h"
 #include "viewers/SingleProfileFrame.h"
 
-class TTPBSingle1 : public viewer::Single_Profile_Frame, public viewer::Temperature_Range {
+class TTPBSingle1 : public viewer::Temperature_Profile_Frame {
   public:
     TTPBSingle1();
 

@@ -19,21 +19,15 @@ namespace {
 
 constexpr char Context[] = "TPCSing1 --> TTPCSingle1::draw_DewPoint_and_SkewT";
 constexpr char Export_Context[] = "TPCSing1 --> TTPCSingle1::TPCSelDate1DblClick";
-constexpr int Text_Temperature = 708, Text_Temp_Axis = 288;
 constexpr plat::Color Dew_Green = 0x008000;
 
 const viewer::Single_Profile_Layout Layout{
     "Temperature Profile (Full Troposphere)", 541, 324, 545, 354, 383, 280, true};
 
-std::string Title(std::int32_t unit) {
-    return viewer::Main_Text(Text_Temperature, "Temperature") + Temperature_Unit_Title(unit);
-}
-
 }  // namespace
 
 TTPCSingle1::TTPCSingle1()
-    : Single_Profile_Frame(Layout),
-      Temperature_Range(220, 290),
+    : Temperature_Profile_Frame(Layout, 220, 290),
       Label5(this, "Date:"),
       Label1(this, "Time:"),
       Label2(this, "Altitude:"),
@@ -152,7 +146,7 @@ void TTPCSingle1::Activate_Graph() {
     const std::int32_t n = viewer::Usable_Levels(v.LevelCount);
     const std::int32_t unit = TPCWin.TempUnit;
     Show_Profile_Time(TPCSelTime1, TPCSelDate1, v.PickedTime);
-    Begin_Picture(Title(unit));
+    Begin_Picture(Unit_Title(unit));
     if (AutoScale) {
         Start_Scan();
         for (std::int32_t i = 0; i < n; ++i)
@@ -162,7 +156,7 @@ void TTPCSingle1::Activate_Graph() {
     Fill_Levels();
     plat::Canvas& c = Picture();
     viewer::Draw_Height_Axis(c, W(), H(), v.AltMin, v.AltMax, viewer::Troposphere_Heights);
-    Temperature_Axis(AxisTMin, AxisTMax, unit, 7, 6, Title(unit));
+    Temperature_Axis(AxisTMin, AxisTMax, unit, 7, 6, Unit_Title(unit));
     // The dew points follow the profile's mapping, so both curves meet where the air is saturated.
     Set_Scales(W(), H(), v.AltMin, v.AltMax);
     const viewer::Plot_Map m = Map();
@@ -185,27 +179,18 @@ void TTPCSingle1::SinglePrintButClick() {
     if (v.RSShown) Draw_Sonde(false);
     viewer::Frame_Plot(c, W(), H());
     viewer::Draw_Height_Axis(c, W(), H(), v.AltMin, v.AltMax, viewer::Troposphere_Heights);
-    Temperature_Axis(AxisTMin, AxisTMax, TPCWin.TempUnit, 7, 6, Title(TPCWin.TempUnit));
+    Temperature_Axis(AxisTMin, AxisTMax, TPCWin.TempUnit, 7, 6, Unit_Title(TPCWin.TempUnit));
     Fill_Levels();
 }
 
 void TTPCSingle1::Readout(int x, int y) {
     if (!TempProf) return;
-    const TTempProf& v = *TempProf;
-    if (AxisTMax == AxisTMin || v.AltMax == v.AltMin) return;
-    const float value = Value_At_X(x, static_cast<float>(AxisTMin), static_cast<float>(AxisTMax - AxisTMin));
-    Show_Height_Readout(TPCSelAlt1, y, v.AltMin, v.AltMax);
-    Show_Readout(TPCSelTemp1, viewer::Temperature_Text(value, TPCWin.TempUnit));
+    Temperature_Readout(x, y, AxisTMin, AxisTMax, TempProf->AltMin, TempProf->AltMax, TPCSelAlt1, TPCSelTemp1,
+                        TPCWin.TempUnit);
 }
 
 void TTPCSingle1::Axis_Dialog() {
-    if (!YAxis) return;
-    const std::int32_t unit = TPCWin.TempUnit;
-    YAxis->Rescale = [this] { RescaleTempAxisExecute(); };
-    YAxis->Open_Texts(viewer::Main_Text(Text_Temp_Axis, "Temp. Axis"),
-                      " " + viewer::Temperature_Text(ManualTMin, unit),
-                      " " + viewer::Temperature_Text(ManualTMax, unit), &ManualTMin, &ManualTMax, &AutoScale,
-                      150.0f, 400.0f, 4.0f, 8, Left() + 100, Top() + 100);
+    Open_Temperature_Axis(TPCWin.TempUnit, 150.0f, 400.0f, 8);
 }
 
 void TTPCSingle1::TPCSelDate1DblClick() {

@@ -11,7 +11,7 @@
 #include "platform/Controls.h"
 #include "viewers/SingleProfileFrame.h"
 
-class TTPCSingle1 : public viewer::Single_Profile_Frame, public viewer::Temperature_Range {
+class TTPCSingle1 : public viewer::Temperature_Profile_Frame {
   public:
     TTPCSingle1();
 
