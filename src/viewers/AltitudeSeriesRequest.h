@@ -46,4 +46,19 @@ class Temperature_Series_Form : public Altitude_Series_Form {
     Label_Text Axis_Labels(double top) const override;
 };
 
+// The boundary-layer window's names of the controls, over either window kind. The liquid-water
+// window was made from it and carries the same names.
+template <class Form>
+class Boundary_Layer_Series_Names : public Form {
+  public:
+    using Form::Form;
+
+    plat::PaintBox& TPBDrawSing2PB = this->Chart;
+    plat::Image& TPBDrawSing2Hidden = this->Hidden;
+    plat::Panel& TPBSelectAlt2 = this->Altitude_Panel;
+    plat::Panel& TPBSelDate2 = this->Date_Panel;
+    plat::Panel& TPBSelTime2 = this->Time_Panel;
+    plat::Panel& TPBSelTemp2 = this->Value_Panel;
+};
+
 }  // namespace viewer

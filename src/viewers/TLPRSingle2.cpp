@@ -36,7 +36,7 @@ std::string Thousandths(double v) {
 }  // namespace
 
 TLPRSingle2::TLPRSingle2()
-    : Altitude_Series_Form(
+    : Boundary_Layer_Series_Names(
           Liquid_Water_Series, []() -> Time_Height_Viewer* { return LWProf; }, &Title) {
     viewer::Set_Viewer_Font(*this);
 }

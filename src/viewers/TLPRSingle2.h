@@ -4,16 +4,9 @@
 
 #include "viewers/AltitudeSeriesRequest.h"
 
-class TLPRSingle2 : public viewer::Altitude_Series_Form {
+class TLPRSingle2 : public viewer::Boundary_Layer_Series_Names<viewer::Altitude_Series_Form> {
   public:
     TLPRSingle2();
-
-    plat::PaintBox& TPBDrawSing2PB = Chart;
-    plat::Image& TPBDrawSing2Hidden = Hidden;
-    plat::Panel& TPBSelectAlt2 = Altitude_Panel;
-    plat::Panel& TPBSelDate2 = Date_Panel;
-    plat::Panel& TPBSelTime2 = Time_Panel;
-    plat::Panel& TPBSelTemp2 = Value_Panel;
 
   protected:
     std::string Value_Text(double v) const override;

@@ -23,4 +23,4 @@ const viewer::Level_Series_Spec Temperature_Series{"Temperature Time Series (Bou
 }  // namespace
 
 TTPBSingle2::TTPBSingle2()
-    : Temperature_Series_Form(Temperature_Series, []() -> Time_Height_Viewer* { return TempProfB; }) {}
+    : Boundary_Layer_Series_Names(Temperature_Series, []() -> Time_Height_Viewer* { return TempProfB; }) {}
