@@ -52,7 +52,9 @@ void THPCDisp::fill_colorfield() {
     f.Clamp_Lo = cmin;
     f.Clamp_Hi = cmax;
     f.Contours = contours;
-    f.Label_Columns = columns;
+    // Every cell below the top pair that a level's line runs through in the first column past
+    // a label column takes a label, at least 20 pixels from the one before.
+    f.Labels = {.Columns = columns, .Spacing = 20};
     f.Rain = &HPCDispRFHidden.Canvas();
     f.View_Min = ViewMin;
     f.View_Max = ViewMax;
