@@ -71,18 +71,26 @@ int Profiles24::Contour_Cell_Lines(double ul, double ur, double lr, double ll, d
     if (level == c[0] && level == c[3]) return side(xLeft, yLower, xLeft, yUpper, yLower);
 
     const float dx = static_cast<float>(xRight - xLeft), dy = static_cast<float>(yUpper - yLower);
-    // The crossings of the edges top (0-1), right (1-2), bottom (2-3) and left (3-0). An edge
-    // whose ends are equal is crossed only on the level, which the sides above took.
-    bool crossed[4];
-    Cell_Point at[4];
-    crossed[0] = Between(c[0], c[1], level);
-    at[0] = {static_cast<float>(xLeft + (level - c[0]) * dx / (c[1] - c[0])), static_cast<float>(yUpper)};
-    crossed[1] = Between(c[1], c[2], level);
-    at[1] = {static_cast<float>(xRight), static_cast<float>(yLower + (level - c[2]) * dy / (c[1] - c[2]))};
-    crossed[2] = Between(c[2], c[3], level);
-    at[2] = {static_cast<float>(xLeft + (level - c[3]) * dx / (c[2] - c[3])), static_cast<float>(yLower)};
-    crossed[3] = Between(c[3], c[0], level);
-    at[3] = {static_cast<float>(xLeft), static_cast<float>(yLower + (level - c[3]) * dy / (c[0] - c[3]))};
+    // The edges top (0-1), right (1-2), bottom (2-3) and left (3-0), and where the level crosses
+    // them. An edge whose ends are equal is crossed only on the level, which the sides above took.
+    const bool crossed[4] = {Between(c[0], c[1], level), Between(c[1], c[2], level),
+                             Between(c[2], c[3], level), Between(c[3], c[0], level)};
+    const auto at = [&](int edge) -> Cell_Point {
+        switch (edge) {
+            case 0:
+                return {static_cast<float>(xLeft + (level - c[0]) * dx / (c[1] - c[0])),
+                        static_cast<float>(yUpper)};
+            case 1:
+                return {static_cast<float>(xRight),
+                        static_cast<float>(yLower + (level - c[2]) * dy / (c[1] - c[2]))};
+            case 2:
+                return {static_cast<float>(xLeft + (level - c[3]) * dx / (c[2] - c[3])),
+                        static_cast<float>(yLower)};
+            default:
+                return {static_cast<float>(xLeft),
+                        static_cast<float>(yLower + (level - c[3]) * dy / (c[0] - c[3]))};
+        }
+    };
 
     // A saddle (the two diagonals on opposite sides of the level) has two branches; the mean of
     // the corners decides which corners the branches cut off, so that both are drawn and the
@@ -92,13 +100,13 @@ int Profiles24::Contour_Cell_Lines(double ul, double ur, double lr, double ll, d
     if (saddle) {
         const bool centreWithFirst = ((c[0] + c[1] + c[2] + c[3]) / 4 >= level) == (c[0] >= level);
         if (centreWithFirst) {
-            add(at[0], at[1]);
-            add(at[2], at[3]);
+            add(at(0), at(1));
+            add(at(2), at(3));
         } else {
-            add(at[0], at[3]);
-            add(at[1], at[2]);
+            add(at(0), at(3));
+            add(at(1), at(2));
         }
-        return Round_Pixel(at[0].Y);
+        return yUpper;
     }
     int first = 0;
     while (first < 3 && !crossed[first]) ++first;
@@ -106,8 +114,9 @@ int Profiles24::Contour_Cell_Lines(double ul, double ur, double lr, double ll, d
     while (second < 4 && !crossed[second]) ++second;
     // Fewer than two crossings (the level beyond the corners, or corners that are no numbers):
     // nothing to draw.
-    if (first == 3 || second == 4 || !add(at[first], at[second])) return yLower;
-    return Round_Pixel(at[first].Y);
+    if (first == 3 || second == 4) return yLower;
+    const Cell_Point p = at(first);
+    return add(p, at(second)) ? Round_Pixel(p.Y) : yLower;
 }
 
 bool Profiles24::Show_Vertical_Cut() {
