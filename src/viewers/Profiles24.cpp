@@ -108,15 +108,38 @@ int Profiles24::Contour_Cell_Lines(double ul, double ur, double lr, double ll, d
         }
         return yUpper;
     }
-    int first = 0;
-    while (first < 3 && !crossed[first]) ++first;
-    int second = first + 1;
-    while (second < 4 && !crossed[second]) ++second;
+    // The crossings in edge order, one per point: where the level runs through a corner, the
+    // two edges at that corner cross it in the same point.
+    int edges[4], points = 0, crossings = 0, corners = 0;
+    int cornerOf[4];
+    for (int e = 0; e < 4; ++e) {
+        if (!crossed[e]) continue;
+        ++crossings;
+        const int corner = level == c[e] ? e : (level == c[(e + 1) % 4] ? (e + 1) % 4 : -1);
+        bool seen = false;
+        for (int i = 0; i < points; ++i) seen = seen || (corner >= 0 && cornerOf[i] == corner);
+        if (seen) continue;
+        edges[points] = e;
+        cornerOf[points++] = corner;
+        corners += corner >= 0;
+    }
     // Fewer than two crossings (the level beyond the corners, or corners that are no numbers):
     // nothing to draw.
-    if (first == 3 || second == 4) return yLower;
-    const Cell_Point p = at(first);
-    return add(p, at(second)) ? Round_Pixel(p.Y) : yLower;
+    if (crossings < 2) return yLower;
+    Cell_Point p = at(edges[0]), q = p;
+    if (points == 1) {
+        // The level touches the cell in one corner only: a mark there.
+    } else if (points == 3 && corners == 1) {
+        // The level touches one corner while it crosses two edges elsewhere: those are the line.
+        int mids[2], n = 0;
+        for (int i = 0; i < 3; ++i)
+            if (cornerOf[i] < 0) mids[n++] = edges[i];
+        p = at(mids[0]);
+        q = at(mids[1]);
+    } else {
+        q = at(edges[1]);
+    }
+    return add(p, q) ? Round_Pixel(p.Y) : yLower;
 }
 
 bool Profiles24::Show_Vertical_Cut() {

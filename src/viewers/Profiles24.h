@@ -46,8 +46,9 @@ class Profiles24 {
     // afterwards. Corners upper-left, upper-right, lower-right, lower-left, at x left .. right and
     // y lower .. upper edge (either order). A side that lies on the level is drawn as it is; else
     // the first crossing of the top, right and bottom edges is joined to the next crossing after
-    // it, by linear interpolation; a saddle gets both of its branches. Returns the y of the first
-    // end, where a caller puts its label (the lower edge when nothing was drawn).
+    // it, by linear interpolation. A level through a corner goes on to the far crossing (a corner
+    // it only touches gets a mark), and a saddle gets both of its branches. Returns the y of the
+    // first end, where a caller puts its label (the lower edge when nothing was drawn).
     int Draw_Contour_Cell(plat::Canvas& c, double ul, double ur, double lr, double ll, double level,
                           int xLeft, int xRight, int yLower, int yUpper, int colourChoice);
     // The same piece as line ends in pixels, for a caller that draws many cells at once: appends

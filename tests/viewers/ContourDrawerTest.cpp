@@ -1,8 +1,8 @@
 // The contour drawer of the colour fields and its cell routine: where a level crosses a cell's
 // edges (against the straight line between the corner values), the sides on the level, ends that
-// touch, the rounding of a half, both branches of a saddle, cells the level misses or whose
-// corners are no numbers; the pen the single-cell call leaves; and the drawer's lines, labels,
-// label columns and the bounds of its level list.
+// touch, lines through a corner, the rounding of a half, both branches of a saddle, cells the
+// level misses or whose corners are no numbers; the pen the single-cell call leaves; and the drawer's lines,
+// labels, label columns and the bounds of its level list.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -84,6 +84,19 @@ TEST(ContourCell, EdgeCasesOfTheCellRoutine) {
          0,
          {{4, 0}, {0, 4}, {10, 6}, {6, 10}},
          0},
+        // Through a corner: the two edges at it meet the level in one point, and the line goes
+        // on to the far edge (y 103.5 rounds down).
+        {"a line through a corner",
+         {265, 270, 250, 245},
+         250,
+         322,
+         390,
+         138,
+         0,
+         {{390, 138}, {322, 103}},
+         138},
+        {"a corner touched beside the line", {5, 10, 0, 10}, 5, 0, 10, 20, 0, {{10, 10}, {5, 20}}, 10},
+        {"the level along a diagonal", {5, 10, 5, 0}, 5, 0, 10, 20, 0, {{0, 0}, {10, 20}}, 0},
         {"level beyond the corners", {0, 1, 2, 3}, 7, 0, 10, 20, 0, {}, 20},
         {"corners that are no numbers", {NaN, NaN, 10, 0}, 5, 0, 10, 20, 0, {}, 20},
         {"infinite corners", {Inf, -Inf, 0, 0}, 1, 0, 10, 20, 0, {}, 20},
