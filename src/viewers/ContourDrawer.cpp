@@ -63,9 +63,13 @@ void Contour_Field::Column(int x0, int x1, std::span<const float> prev, std::spa
         for (std::size_t m = 0; m < levels_.size(); ++m) {
             const double level = levels_[m];
             if (!(level >= lo && level <= hi)) continue;
+            const std::size_t drawn = ends_.size();
             const int y =
                 Profiles24::Contour_Cell_Lines(ul, ur, lr, ll, level, x0, x1, rows[uk], rows[uk + 1], ends_);
-            if (labels && m < labelled_) Label(m, x0, y, under[uk - static_cast<std::size_t>(k0)]);
+            // A label marks a line: a cell the line does not cross (corners that are no numbers)
+            // takes none.
+            if (labels && m < labelled_ && ends_.size() > drawn)
+                Label(m, x0, y, under[uk - static_cast<std::size_t>(k0)]);
         }
     }
     if (!ends_.empty()) {

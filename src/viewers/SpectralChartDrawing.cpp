@@ -128,9 +128,9 @@ void Spectral_Chart_Viewer::fill_colorfield() {
         .Columns = std::span<const int>(labelColumns, Kind.One_Label_Per_Level ? 1 : 3),
         .Top_Pair_Closes = !Kind.One_Label_Per_Level};
     viewer::Contour_Field contours(c, levels, labelRule, bottom);
-    std::array<int, Table_Places> rows{};
+    std::array<int, Table_Places> channelY{};
     for (int k = k0; inView && k <= k1; ++k)
-        rows[static_cast<std::size_t>(k)] =
+        channelY[static_cast<std::size_t>(k)] =
             std::clamp(axis.Y_Of(g, axis.Positions[static_cast<std::size_t>(k)]), 0, bottom);
     std::array<plat::Color, Table_Places> under{};
 
@@ -142,12 +142,12 @@ void Spectral_Chart_Viewer::fill_colorfield() {
                                   viewer::Window_Start_Record(firstNotBefore), SampleCount);
 
     // Two rows of values, the record's and the previous one's, taking turns: nothing is copied.
-    std::array<std::array<float, Table_Places>, 2> values{};
-    float* cur = values[0].data();
-    float* prev = values[1].data();
+    std::array<std::array<float, Table_Places>, 2> rows{};
+    float* cur = rows[0].data();
+    float* prev = rows[1].data();
     auto next_row = [&] {
         prev = cur;
-        cur = cur == values[0].data() ? values[1].data() : values[0].data();
+        cur = cur == rows[0].data() ? rows[1].data() : rows[0].data();
     };
     viewer::Column_Walk columns(g, Window());
     // Contour lines and labels are drawn into the picture as the columns go by, so with levels
@@ -196,7 +196,7 @@ void Spectral_Chart_Viewer::fill_colorfield() {
                 viewer::Fill_Pair(out, g, prevX, x, axis, k, std::span<const float>(cur, up), scale);
         if (wide && inView)
             contours.Column(prevX, x, std::span<const float>(prev, up), std::span<const float>(cur, up),
-                            std::span<const int>(rows.data(), up), k0, k1, under);
+                            std::span<const int>(channelY.data(), up), k0, k1, under);
         if (wide) viewer::Draw_Rain_Column(rain, prevX - 50, x - 50, flag);
         if (BlankAngle == 0 && (x != prevX || y != prevY))
             viewer::Draw_Elevation_Segment(out, g, prevX, prevY, x, y);

@@ -243,6 +243,18 @@ TEST(ContourDrawer, LabelsOfOneColumnKeepTheirSpacingAndStayAboveTheTimeStrip) {
     }
 }
 
+TEST(ContourDrawer, ACellWhoseCornersAreNoNumbersGetsNeitherLineNorLabel) {
+    Drawn p;
+    Field d;
+    d.Prev = {0, std::nanf(""), std::nanf("")};  // level 15 lies between the other corners
+    const double levels[] = {15};
+    const int columns[] = {50};
+    viewer::Contour_Field f(p.Picture.Canvas(), levels, {.Columns = columns, .Top_Pair_Closes = false},
+                            Bottom);
+    Draw_Column(f, d, 60, 80);
+    EXPECT_EQ(p.Count(plat::colors::White, 0, 0, W, H), W * H);
+}
+
 TEST(ContourDrawer, TheLevelListIsBoundedAndOnlyTheFirstLevelsAreLabelled) {
     // Levels outside the field in front of one inside it: past the bound the inside one is not
     // drawn; past the labelled levels it is drawn without a label.
