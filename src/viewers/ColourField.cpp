@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <initializer_list>
 #include <limits>
 #include <vector>
 
@@ -11,7 +10,6 @@
 #include "live/ChartFrame.h"
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
-#include "viewers/Profiles24.h"
 
 namespace viewer {
 
@@ -259,87 +257,6 @@ plat::Color Fill_Pair(Field_Painter& out, const Chart_Geometry& g, int x0, int x
     return last;
 }
 
-bool check_Contour_Cell(double ul, double ur, double lr, double ll, double level) {
-    double lo = 1000, hi = -1000;
-    for (double v : {ul, ur, lr, ll}) {
-        lo = std::min(lo, v);
-        hi = std::max(hi, v);
-    }
-    return level >= lo && level <= hi;
-}
-
-plat::Color Complement_Colour(plat::Color c) {
-    return 0xFFFFFFu & ~c;
-}
-
-namespace {
-
-// The contour labels of one drawing: per label column and level whether its label is still to
-// come, and the top of the last label written in the current record column.
-class Contour_Labels {
-  public:
-    Contour_Labels(std::span<const int> columns, std::size_t levels, int spacing)
-        : columns_(columns),
-          levels_(std::min<std::size_t>(levels, Most_Labelled_Contours)),
-          spacing_(spacing),
-          pending_(columns.size() * levels_, 1),
-          lastTop_(columns.size(), -20) {}
-
-    void New_Record_Column() { std::fill(lastTop_.begin(), lastTop_.end(), -20); }
-
-    // The top pair of a record column: the levels of every label column left of it are done.
-    void Close(std::size_t level, int x0) {
-        if (level >= levels_) return;
-        for (std::size_t i = 0; i < columns_.size(); ++i)
-            if (columns_[i] < x0) pending_[level * columns_.size() + i] = 0;
-    }
-
-    void Write(plat::Canvas& c, std::size_t level, double value, int x0, int y0, int bottom,
-               plat::Color band) {
-        if (level >= levels_) return;
-        for (std::size_t i = 0; i < columns_.size(); ++i) {
-            if (columns_[i] >= x0 || pending_[level * columns_.size() + i] == 0) continue;
-            if (y0 + 4 >= bottom || std::abs(lastTop_[i] - y0 + 7) <= spacing_) continue;
-            const std::string text = Sprintf("%5.1f", value);
-            c.OpaqueText = false;
-            c.Font.Color = Complement_Colour(band);
-            c.TextOut(x0 - c.TextWidth(text), y0 - 7, text);
-            c.OpaqueText = true;
-            lastTop_[i] = y0 - 7;
-        }
-    }
-
-  private:
-    std::span<const int> columns_;
-    std::size_t levels_;
-    int spacing_;
-    std::vector<std::uint8_t> pending_;
-    std::vector<int> lastTop_;
-};
-
-bool All_Finite(std::initializer_list<double> values) {
-    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
-}
-
-// The contour segments of one cell (two records, levels j and j + 1), with their labels.
-void Contour_Cell(plat::Canvas& c, const Profile_Field& f, Contour_Labels& labels, const float* prev,
-                  const float* cur, std::size_t j, bool top, int x0, int x1, int yLow, int yUp, int bottom,
-                  plat::Color band) {
-    const double ul = prev[j + 1], ur = cur[j + 1], lr = cur[j], ll = prev[j];
-    const bool drawable = All_Finite({ul, ur, lr, ll});
-    for (std::size_t n = 0; n < f.Contours.size(); ++n) {
-        if (top) labels.Close(n, x0);
-        const double level = f.Contours[n];
-        if (!drawable || !check_Contour_Cell(ul, ur, lr, ll, level)) continue;
-        const int y0 = Profiles24Win.Draw_Contour_Cell(c, ul, ur, lr, ll, level, x0, x1, yLow, yUp, 0);
-        labels.Write(c, n, level, x0, y0, bottom, band);
-    }
-    c.Font.Color = plat::colors::Blue;
-    c.Brush.Color = band;
-}
-
-}  // namespace
-
 bool Draw_Profile_Field(plat::Canvas& c, const Chart_Geometry& g, const Profile_Field& f) {
     const std::string context = f.Context;
     if (!FileStore.safe_exists(context, f.File)) return false;
@@ -369,7 +286,10 @@ bool Draw_Profile_Field(plat::Canvas& c, const Chart_Geometry& g, const Profile_
         const Field_Axis axis = Field_Axis::For(g, f.Levels, f.Window.Low, f.Window.High, k0, k1);
         Record_Blocks records(FileStore, context, handle, f.Geometry, Window_Start_Record(firstNotBefore),
                               f.Count);
-        Contour_Labels labels(f.Label_Columns, f.Contours.size(), f.Label_Spacing);
+        Contour_Field contours(c, f.Contours, f.Labels, bottom);
+        std::vector<int> rows(k);
+        for (std::size_t i = 0; i < k; ++i) rows[i] = axis.Y_Of(g, f.Levels[i]);
+        std::vector<plat::Color> under(k);
         std::vector<float> rowA(k), rowB(k);
         float* cur = rowA.data();
         float* prev = rowB.data();
@@ -377,7 +297,7 @@ bool Draw_Profile_Field(plat::Canvas& c, const Chart_Geometry& g, const Profile_
         c.SetClipRect({Chart_Geometry::Value_Strip, 0, g.W, bottom});
         // Contour lines are drawn into the picture as the columns go by, so with levels the
         // bands are too.
-        Field_Painter out(c, g, f.Contours.empty());
+        Field_Painter out(c, g, contours.Empty());
         for (std::span<const std::uint8_t> r = records.Next(); !r.empty(); r = records.Next()) {
             const std::int32_t t = Record_I32(r, 0);
             for (std::size_t i = 0; i < k; ++i) {
@@ -389,7 +309,6 @@ bool Draw_Profile_Field(plat::Canvas& c, const Chart_Geometry& g, const Profile_
             const Column_Walk::Step step = columns.Advance(t, x0, x);
             if (step == Column_Walk::Step::First) std::copy(cur, cur + k, prev);
             if (step != Column_Walk::Step::Edge) {
-                labels.New_Record_Column();
                 const std::span<const float> values(cur, k);
                 for (int j = k0; j < k1; ++j) {
                     const auto uj = static_cast<std::size_t>(j);
@@ -401,11 +320,11 @@ bool Draw_Profile_Field(plat::Canvas& c, const Chart_Geometry& g, const Profile_
                     }
                     if (x <= x0) continue;
                     if (j == k0) out.Begin_Column(x0, x);
-                    const plat::Color band = Fill_Pair(out, g, x0, x, axis, j, values, f.Scale);
-                    if (f.Contours.empty()) continue;
-                    Contour_Cell(c, f, labels, prev, cur, uj, j == k1 - 1, x0, x, axis.Y_Of(g, f.Levels[uj]),
-                                 axis.Y_Of(g, f.Levels[uj + 1]), bottom, band);
+                    under[uj - static_cast<std::size_t>(k0)] =
+                        Fill_Pair(out, g, x0, x, axis, j, values, f.Scale);
                 }
+                if (x > x0)
+                    contours.Column(x0, x, std::span<const float>(prev, k), values, rows, k0, k1, under);
                 if (f.Rain && x > x0) Draw_Rain_Column(*f.Rain, x0 - 50, x - 50, r[4]);
             }
             std::swap(prev, cur);

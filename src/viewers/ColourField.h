@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/Canvas.h"
+#include "viewers/ContourDrawer.h"
 #include "viewers/ViewerFrame.h"
 
 namespace viewer {
@@ -122,16 +123,10 @@ class Field_Painter {
 plat::Color Fill_Pair(Field_Painter& out, const Chart_Geometry& g, int x0, int x1, const Field_Axis& axis,
                       int k, std::span<const float> values, const Colour_Scale& scale);
 
-// True when the level lies between the smallest and largest of the four corners (included).
-bool check_Contour_Cell(double ul, double ur, double lr, double ll, double level);
-
 // ---- Time-height fields: one profile of k levels per record (time, rain flag, k float32 values
 // at byte 5 + 4i), drawn over time and altitude. The values are linear in altitude between two
 // levels; the lowest pair in view starts at the window's low end. Contour lines go through the
-// cells of two neighbouring records and levels; their labels are written in the first record
-// column past each label column, in the cells below the top pair the line passes, at least
-// Label_Spacing pixels apart within that column.
-constexpr int Most_Labelled_Contours = 50;  // further levels are drawn without labels
+// cells of two neighbouring records and levels, labelled by the field's label rule.
 struct Profile_Field {
     const char* Context = "";
     std::string File;
@@ -142,9 +137,8 @@ struct Profile_Field {
     Colour_Scale Scale;
     bool Clamp = false;  // values held to Clamp_Lo .. Clamp_Hi before they are drawn
     double Clamp_Lo = 0, Clamp_Hi = 0;
-    std::span<const double> Contours;    // none drawn when empty
-    std::span<const int> Label_Columns;  // x thresholds of the contour labels
-    int Label_Spacing = 20;
+    std::span<const double> Contours;  // none drawn when empty
+    Contour_Label_Rule Labels;
     plat::Canvas* Rain = nullptr;  // the rain strip (50 pixels left of the field)
     // When given (k entries each): the smallest and largest value drawn at each level.
     float* View_Min = nullptr;
@@ -154,8 +148,6 @@ struct Profile_Field {
 // frames the field. False when the file is gone or does not open: nothing is changed then. A
 // read that fails ends the drawing; what was drawn stays.
 bool Draw_Profile_Field(plat::Canvas& c, const Chart_Geometry& g, const Profile_Field& f);
-// The complement of a colour (each component inverted): the contour labels' colour.
-plat::Color Complement_Colour(plat::Color c);
 
 // The legend: grey, the 54 colour boxes framed, the title at (10, 5) and nine ticks; then the
 // nine value labels of lo .. hi under it.

@@ -41,15 +41,19 @@ class Profiles24 {
     // plots them; a cut that found no profile (CutTime -1) opens nothing. False when nothing opened.
     bool Show_Vertical_Cut();
 
-    // The iso-line of a level through one cell of a colour field (marching squares, pen width 2,
-    // colour choice 0 black, else white): corners upper-left, upper-right, lower-right,
-    // lower-left, the cell from x left .. right and y lower .. upper edge. Returns a y on the
-    // drawn line (the lower edge when the level misses the cell), where a caller puts its label.
+    // The piece of a level's iso-line that crosses one cell of a colour field, drawn with a
+    // 2-pixel pen (colour choice 0 black, else white) and its end pixel set; the pen width is 1
+    // afterwards. Corners upper-left, upper-right, lower-right, lower-left, at x left .. right and
+    // y lower .. upper edge (either order). A side that lies on the level is drawn as it is; else
+    // the first crossing of the top, right and bottom edges is joined to the next crossing after
+    // it, by linear interpolation. A level through a corner goes on to the far crossing (a corner
+    // it only touches gets a mark), and a saddle gets both of its branches. Returns the y of the
+    // first end, where a caller puts its label (the lower edge when nothing was drawn).
     int Draw_Contour_Cell(plat::Canvas& c, double ul, double ur, double lr, double ll, double level,
                           int xLeft, int xRight, int yLower, int yUpper, int colourChoice);
-    // The same iso-line as line ends, for a caller that draws many cells at once: appends the
-    // two or four ends of its one or two lines to ends and returns the label y (the lower edge
-    // when the level misses the cell).
+    // The same piece as line ends in pixels, for a caller that draws many cells at once: appends
+    // the two (a saddle: four) ends of its lines to ends, each line's end pixel last, and returns
+    // the label y.
     static int Contour_Cell_Lines(double ul, double ur, double lr, double ll, double level, int xLeft,
                                   int xRight, int yLower, int yUpper, std::vector<plat::Point>& ends);
 };

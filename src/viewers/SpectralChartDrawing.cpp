@@ -12,7 +12,7 @@
 #include "live/ChartFrame.h"
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
-#include "viewers/Profiles24.h"
+#include "viewers/ContourDrawer.h"
 #include "viewers/SpectralChartViewer.h"
 
 namespace {
@@ -20,13 +20,6 @@ namespace {
 constexpr int Text_Frequency = 701, Text_Elevation = 703, Text_On = 30, Text_Off = 31;
 
 const viewer::Value_Axis_Rule Frequency_Axis{viewer::Second_Axis_Steps, "%4.1f", true, nullptr};
-
-constexpr int Label_Levels = 50;  // levels beyond these are drawn without labels
-constexpr int Label_Positions = 3;
-
-plat::Color Complement(plat::Color c) {
-    return 0xFFFFFFu & ~c;
-}
 
 }  // namespace
 
@@ -102,7 +95,7 @@ void Spectral_Chart_Viewer::fill_colorfield() {
     const int handle = FileStore.safe_open(Context_Field, DisplayFileName, "rb");
     if (handle < 0) return;
     const viewer::Chart_Geometry g = Geometry();
-    const int H = g.H, W = g.W, bottom = g.Field_Height();
+    const int W = g.W, bottom = g.Field_Height();
     plat::Canvas& c = HiddenWVL.Canvas();
     plat::Canvas& rain = WVLDispRFHidden.Canvas();
     rain.Brush.Color = plat::colors::Black;
@@ -124,13 +117,22 @@ void Spectral_Chart_Viewer::fill_colorfield() {
     // The contour levels, in the order of the list.
     std::vector<double> levels;
     if (ShowContours == 1)
-        for (const std::string& item : AngCB.Items()) levels.push_back(std::strtod(item.c_str(), nullptr));
-    bool labelFree[Label_Levels][Label_Positions];
-    std::fill(&labelFree[0][0], &labelFree[0][0] + Label_Levels * Label_Positions, true);
-    const int labelAt[Label_Positions] = {100, W / 2, W - 50};
+        for (const std::string& item : AngCB.Items()) {
+            if (levels.size() >= static_cast<std::size_t>(viewer::Most_Contour_Levels)) break;
+            levels.push_back(std::strtod(item.c_str(), nullptr));
+        }
     // One label per level, in the first cell right of x 100 its line runs through; or one near
     // each of three places, which the highest pair gives up once it has passed them.
-    const int labelPlaces = Kind.One_Label_Per_Level ? 1 : Label_Positions;
+    const int labelColumns[] = {100, W / 2, W - 50};
+    const viewer::Contour_Label_Rule labelRule{
+        .Columns = std::span<const int>(labelColumns, Kind.One_Label_Per_Level ? 1 : 3),
+        .Top_Pair_Closes = !Kind.One_Label_Per_Level};
+    viewer::Contour_Field contours(c, levels, labelRule, bottom);
+    std::array<int, Table_Places> channelY{};
+    for (int k = k0; inView && k <= k1; ++k)
+        channelY[static_cast<std::size_t>(k)] =
+            std::clamp(axis.Y_Of(g, axis.Positions[static_cast<std::size_t>(k)]), 0, bottom);
+    std::array<plat::Color, Table_Places> under{};
 
     const FrameGeometry geometry = Record_Geometry(n);
     std::int64_t firstNotBefore = 0;
@@ -150,7 +152,7 @@ void Spectral_Chart_Viewer::fill_colorfield() {
     viewer::Column_Walk columns(g, Window());
     // Contour lines and labels are drawn into the picture as the columns go by, so with levels
     // the bands are too.
-    viewer::Field_Painter out(c, g, levels.empty());
+    viewer::Field_Painter out(c, g, contours.Empty());
     out.Clear(51, W);
     int prevY = 0;
     float lastAngle = std::numeric_limits<float>::quiet_NaN();
@@ -188,35 +190,13 @@ void Spectral_Chart_Viewer::fill_colorfield() {
                 std::max(ChannelMax[static_cast<std::size_t>(j)], cur[j]);
         }
         if (wide && inView) out.Begin_Column(prevX, x);
-        for (int k = k0; wide && inView && k < k1; ++k) {
-            const auto uk = static_cast<std::size_t>(k);
-            const plat::Color last =
-                viewer::Fill_Pair(out, g, prevX, x, axis, k,
-                                  std::span<const float>(cur, static_cast<std::size_t>(places)), scale);
-            const int yLow = std::clamp(axis.Y_Of(g, axis.Positions[uk]), 0, bottom);
-            const int yUp = std::clamp(axis.Y_Of(g, axis.Positions[uk + 1]), 0, bottom);
-            for (std::size_t m = 0; m < levels.size(); ++m) {
-                const bool labelled = m < static_cast<std::size_t>(Label_Levels);
-                if (labelled && k == k1 - 1 && !Kind.One_Label_Per_Level)
-                    for (int j = 0; j < labelPlaces; ++j)
-                        if (prevX > labelAt[j]) labelFree[m][j] = false;
-                if (!viewer::check_Contour_Cell(prev[uk + 1], cur[uk + 1], cur[uk], prev[uk], levels[m]))
-                    continue;
-                const int ly = Profiles24Win.Draw_Contour_Cell(c, prev[uk + 1], cur[uk + 1], cur[uk],
-                                                               prev[uk], levels[m], prevX, x, yLow, yUp, 0);
-                for (int j = 0; labelled && j < labelPlaces; ++j) {
-                    if (!labelFree[m][j] || prevX <= labelAt[j]) continue;
-                    labelFree[m][j] = false;
-                    if (ly + 4 >= H - 30) continue;
-                    const std::string text = Sprintf("%5.1f", levels[m]);
-                    c.OpaqueText = false;
-                    c.Font.Color = Complement(last);
-                    c.TextOut(prevX - c.TextWidth(text), ly - 7, text);
-                    c.OpaqueText = true;
-                    c.Font.Color = plat::colors::Blue;
-                }
-            }
-        }
+        const auto up = static_cast<std::size_t>(places);
+        for (int k = k0; wide && inView && k < k1; ++k)
+            under[static_cast<std::size_t>(k - k0)] =
+                viewer::Fill_Pair(out, g, prevX, x, axis, k, std::span<const float>(cur, up), scale);
+        if (wide && inView)
+            contours.Column(prevX, x, std::span<const float>(prev, up), std::span<const float>(cur, up),
+                            std::span<const int>(channelY.data(), up), k0, k1, under);
         if (wide) viewer::Draw_Rain_Column(rain, prevX - 50, x - 50, flag);
         if (BlankAngle == 0 && (x != prevX || y != prevY))
             viewer::Draw_Elevation_Segment(out, g, prevX, prevY, x, y);

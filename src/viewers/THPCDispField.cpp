@@ -13,6 +13,7 @@ namespace {
 
 constexpr int Text_On = 30, Text_Off = 31, Text_Color_Axis = 287;
 constexpr const char* Context_Field = "HPCDispWin --> THPCDisp::fill_colorfield";
+constexpr int Label_Spacing = 20;  // a contour label keeps this far from the one before in its column
 
 }  // namespace
 
@@ -52,7 +53,9 @@ void THPCDisp::fill_colorfield() {
     f.Clamp_Lo = cmin;
     f.Clamp_Hi = cmax;
     f.Contours = contours;
-    f.Label_Columns = columns;
+    // Every cell below the top pair that a level's line runs through in the first column past
+    // a label column takes a label.
+    f.Labels = {.Columns = columns, .Spacing = Label_Spacing};
     f.Rain = &HPCDispRFHidden.Canvas();
     f.View_Min = ViewMin;
     f.View_Max = ViewMax;

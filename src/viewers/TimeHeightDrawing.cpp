@@ -11,7 +11,7 @@
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
 #include "viewers/ColourField.h"
-#include "viewers/Profiles24.h"
+#include "viewers/ContourDrawer.h"
 #include "viewers/TimeHeightViewer.h"
 
 namespace {
@@ -19,12 +19,7 @@ namespace {
 constexpr int Text_On = 30, Text_Off = 31;
 constexpr std::int32_t Altitude_Steps[11] = {10, 20, 50, 100, 200, 500, 1000, 2000, 3000, 4000, 5000};
 constexpr std::int32_t Widest_Altitude_Span = 20000;
-constexpr int Label_Regions = 5;
-constexpr int Label_Spacing = 20;  // a label keeps this far from the previous one of its region
-
-plat::Color Complement(plat::Color c) {
-    return 0xFFFFFFu & ~c;
-}
+constexpr int Label_Spacing = 20;  // a label keeps this far from the previous one of its column
 
 }  // namespace
 
@@ -104,49 +99,6 @@ bool Time_Height_Viewer::check_Contour_Cell(const double* Corners, double Level)
     return viewer::check_Contour_Cell(Corners[0], Corners[1], Corners[2], Corners[3], Level);
 }
 
-namespace {
-
-// The labels of the contour levels: five regions across the chart, each level labelled in the
-// first column past a region's start where its line runs, at most once per 20 pixels of height.
-class Contour_Labels {
-  public:
-    Contour_Labels(int width, std::size_t levels)
-        : starts_{100, width / 2, width - 50, width / 3, 3 * (width / 4)},
-          levels_(std::min(levels, static_cast<std::size_t>(Time_Height_Labelled_Levels))),
-          free_(levels_ * Label_Regions, 1) {}
-    void New_Column() { last_.fill(-20); }
-    // The top segment of a column past a region's start uses up the region's labels.
-    void Passed(std::size_t level, int xLeft) {
-        for (int r = 0; r < Label_Regions && level < levels_; ++r)
-            if (xLeft > starts_[static_cast<std::size_t>(r)]) free_[level * Label_Regions + r] = 0;
-    }
-    template <class Write>
-    void Place(std::size_t level, int xLeft, int y, int bottom, Write write) {
-        for (int r = 0; r < Label_Regions && level < levels_; ++r) {
-            const auto ur = static_cast<std::size_t>(r);
-            if (xLeft <= starts_[ur] || !free_[level * Label_Regions + ur]) continue;
-            if (y + 4 >= bottom || std::abs(last_[ur] - (y - 7)) <= Label_Spacing) continue;
-            write(y - 7);
-            last_[ur] = y - 7;
-        }
-    }
-
-  private:
-    std::array<int, Label_Regions> starts_;
-    std::array<int, Label_Regions> last_{};
-    std::size_t levels_;
-    std::vector<char> free_;
-};
-
-// A label to be written once its column's lines are drawn: level, top and the colour under it.
-struct Pending_Label {
-    std::size_t Level;
-    int Top;
-    plat::Color Under;
-};
-
-}  // namespace
-
 void Time_Height_Viewer::fill_colorfield() {
     const std::string context = Context("fill_colorfield");
     if (!FileStore.safe_exists(context, DisplayFileName)) return;
@@ -199,7 +151,12 @@ void Time_Height_Viewer::fill_colorfield() {
     }
 
     const std::vector<double> levels = ContoursOn == 1 ? Contour_Levels() : std::vector<double>{};
-    Contour_Labels labels(W, levels.size());
+    // Each level is labelled in the first column past each of five places, in every cell below
+    // the top pair that its line runs through, the labels of a place at least 20 pixels apart.
+    const int labelColumns[] = {100, W / 2, W - 50, W / 3, 3 * (W / 4)};
+    viewer::Contour_Field contours(
+        c, levels, {.Columns = labelColumns, .Format = Kind.Contour_Label_Format, .Spacing = Label_Spacing},
+        bottom);
 
     const FrameGeometry geometry = Record_Geometry();
     std::int64_t firstNotBefore = 0;
@@ -216,10 +173,9 @@ void Time_Height_Viewer::fill_colorfield() {
     float* prev = rows[1].data();
     viewer::Column_Walk columns(g, Window());
     // Contour lines are drawn into the picture as the columns go by, so with levels the bands are too.
-    viewer::Field_Painter out(c, g, levels.empty());
+    viewer::Field_Painter out(c, g, contours.Empty());
     const auto un = static_cast<std::size_t>(n);
-    std::vector<plat::Point> ends;
-    std::vector<Pending_Label> pending;
+    std::array<plat::Color, Time_Height_Max_Levels> under{};
     for (std::span<const std::uint8_t> r = records.Next(); !r.empty(); r = records.Next()) {
         const std::int32_t time = viewer::Record_I32(r, 0);
         std::uint8_t flag = r[4];
@@ -242,39 +198,13 @@ void Time_Height_Viewer::fill_colorfield() {
             LevelMax[k] = std::max(LevelMax[k], cur[k]);
         }
         if (x > x0) {
-            labels.New_Column();
-            // The column's lines are drawn at once after its bands, and its labels over them.
-            ends.clear();
-            pending.clear();
             if (inView) out.Begin_Column(x0, x);
-            for (int k = k0; inView && k < k1; ++k) {
-                const auto uk = static_cast<std::size_t>(k);
-                const plat::Color last =
+            for (int k = k0; inView && k < k1; ++k)
+                under[static_cast<std::size_t>(k - k0)] =
                     viewer::Fill_Pair(out, g, x0, x, axis, k, std::span<const float>(cur, un), scale);
-                for (std::size_t m = 0; m < levels.size(); ++m) {
-                    if (k == k1 - 1) labels.Passed(m, x0);
-                    if (!viewer::check_Contour_Cell(prev[uk + 1], cur[uk + 1], cur[uk], prev[uk], levels[m]))
-                        continue;
-                    const int y =
-                        Profiles24::Contour_Cell_Lines(prev[uk + 1], cur[uk + 1], cur[uk], prev[uk],
-                                                       levels[m], x0, x, levelY[uk], levelY[uk + 1], ends);
-                    labels.Place(m, x0, y, bottom, [&](int top) { pending.push_back({m, top, last}); });
-                }
-            }
-            if (!ends.empty()) {
-                c.Pen = plat::Pen{};
-                c.Pen.Width = 2;
-                c.Pen.Color = plat::colors::Black;
-                c.Segments(ends);
-            }
-            for (const Pending_Label& l : pending) {
-                const std::string text = Sprintf(Kind.Contour_Label_Format, levels[l.Level]);
-                c.OpaqueText = false;
-                c.Font.Color = Complement(l.Under);
-                c.TextOut(x0 - c.TextWidth(text), l.Top, text);
-            }
-            c.OpaqueText = true;
-            c.Font.Color = plat::colors::Blue;
+            if (inView)
+                contours.Column(x0, x, std::span<const float>(prev, un), std::span<const float>(cur, un),
+                                std::span<const int>(levelY.data(), un), k0, k1, under);
             viewer::Draw_Rain_Column(rain, x0 - 50, x - 50, flag);
             std::swap(cur, prev);
         }

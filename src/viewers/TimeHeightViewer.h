@@ -34,8 +34,6 @@ class Level_Series_Form;
 
 constexpr int Time_Height_Max_Levels = 100;
 constexpr int Time_Height_Zoom_Levels = 100;
-// Contour levels that get labels; further levels of a longer list are drawn without them.
-constexpr int Time_Height_Labelled_Levels = 50;
 // The contour-level list is bounded: a redraw walks every level through every cell.
 constexpr int Time_Height_Max_Contours = 200;
 
