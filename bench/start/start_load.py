@@ -10,8 +10,9 @@ Live load: orlenta runs in a fresh program directory against radiometer-sim (mod
 measurement already running, one sample a second) on a pseudo-terminal, connecting at start,
 once with every sensor and product (--sensors and the simulator's retrievals) and once with
 brightness temperatures only. After --warmup seconds its CPU time is read from /proc/PID/stat for
---seconds seconds (the share of one core, in all and for each of the windows of 20 s), then its
-resident memory and threads from /proc/PID/status. The run fails when the program stored no sample.
+--seconds seconds (the share of one core, in all, for each of the windows of 20 s and for the
+threads that took the most of it), then its resident memory and threads from /proc/PID/status.
+The run fails when the program stored no sample.
 
 Run it from a Release build, on a display (Xvfb) or with QT_QPA_PLATFORM=offscreen:
   cmake --build build-rel --target bench_start_load
@@ -62,6 +63,28 @@ def cpu_ticks(pid):
     return int(fields[11]) + int(fields[12])  # utime, stime
 
 
+def thread_ticks(pid):
+    """CPU ticks of each thread of the process by its name (threads of one name added up)."""
+    ticks = {}
+    task_dir = f"/proc/{pid}/task"
+    for tid in os.listdir(task_dir):
+        try:
+            with open(os.path.join(task_dir, tid, "stat")) as f:
+                head, tail = f.read().rsplit(")", 1)
+        except OSError:
+            continue  # the thread ended meanwhile
+        name = head.split("(", 1)[1]
+        fields = tail.split()
+        ticks[name] = ticks.get(name, 0) + int(fields[11]) + int(fields[12])
+    return ticks
+
+
+def busiest_threads(before, after, seconds, count=3):
+    """The threads that took the most CPU between two readings, as "name share %"."""
+    used = sorted(((after[n] - before.get(n, 0), n) for n in after), reverse=True)[:count]
+    return ", ".join(f"{n} {100.0 * t / CLOCK_TICK / seconds:.2f}" for t, n in used if t > 0)
+
+
 def status_field(pid, name):
     with open(f"/proc/{pid}/status") as f:
         for line in f:
@@ -101,18 +124,21 @@ def live_load(programs, sim_options, warmup, seconds):
         stored0 = stored_bytes(program_dir)
         shares = []
         first = last = cpu_ticks(program.pid)
+        threads_before = thread_ticks(program.pid)
         begin = time.monotonic()
         while time.monotonic() - begin < seconds:
             time.sleep(min(WINDOW_S, seconds - (time.monotonic() - begin)))
             now = cpu_ticks(program.pid)
             shares.append(100.0 * (now - last) / CLOCK_TICK / WINDOW_S)
             last = now
-        share = 100.0 * (last - first) / CLOCK_TICK / (time.monotonic() - begin)
+        elapsed = time.monotonic() - begin
+        share = 100.0 * (last - first) / CLOCK_TICK / elapsed
+        by_thread = busiest_threads(threads_before, thread_ticks(program.pid), elapsed)
         rss_mb = status_field(program.pid, "VmRSS") / 1024.0
         threads = status_field(program.pid, "Threads")
         if stored_bytes(program_dir) <= stored0:
             raise RuntimeError("the program stored no sample in " + program_dir)
-        return share, min(shares), max(shares), rss_mb, threads
+        return share, min(shares), max(shares), rss_mb, threads, by_thread
     finally:
         if program:
             program.send_signal(signal.SIGTERM)
@@ -153,6 +179,7 @@ def main():
     minimal_ms, program_ms = statistics.median(minimal), statistics.median(program)
     goal_ms = 2 * minimal_ms + START_TIMER_MS
 
+    notes = []
     rows = [("Start to the end of the start sequence",
              f"{program_ms:.0f} ms ({min(program):.0f}-{max(program):.0f}), "
              f"{program_ms / minimal_ms:.1f}x the minimal window ({minimal_ms:.0f} ms)",
@@ -162,11 +189,12 @@ def main():
                      ("brightness temperatures only", [], 0.5)]
         rss = []
         for name, options, goal in scenarios:
-            share, low, high, rss_mb, threads = live_load(args, options, args.warmup, args.seconds)
+            share, low, high, rss_mb, threads, by_thread = live_load(args, options, args.warmup, args.seconds)
             rows.append((f"CPU measuring at 1 Hz, {name}",
                          f"{share:.2f} % of a core ({low:.2f}-{high:.2f} by {WINDOW_S} s)", f"< {goal} %",
                          share < goal))
             rss.append((rss_mb, threads))
+            notes.append(f"{name}, the busiest threads in % of a core: {by_thread}")
         rss_mb, threads = max(rss)
         rows.append(("Resident memory (the larger run)", f"{rss_mb:.0f} MB, {threads} threads", "< 60 MB",
                      rss_mb < 60))
@@ -176,6 +204,8 @@ def main():
     print(f"{'':{width}} | {'measured':{value_width}} | goal")
     for label, value, goal, met in rows:
         print(f"{label:{width}} | {value:{value_width}} | {goal} {'met' if met else 'NOT met'}")
+    for note in notes:
+        print(note)
     return 0
 
 

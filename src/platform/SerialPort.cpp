@@ -52,6 +52,10 @@ bool SpeedOf(int baud, speed_t& speed) {
 
 using SteadyClock = std::chrono::steady_clock;
 
+// How long a look-up of the device path holds while the device keeps sending: shorter than the
+// link's time-out between two blocks of a frame.
+constexpr auto kLookUpValidFor = std::chrono::milliseconds(50);
+
 // The longest a line change that the driver did not report can go unseen.
 constexpr int kLineSliceMs = 10;
 
@@ -142,7 +146,10 @@ class TermiosPort : public SerialPort {
 
     int Read(std::uint8_t* data, int n) override {
         const ssize_t r = ::read(fd_, data, static_cast<std::size_t>(n));
-        if (r > 0) return static_cast<int>(r);
+        if (r > 0) {
+            heardFrom_ = true;
+            return static_cast<int>(r);
+        }
         if (r < 0) Note_Error(errno);
         return 0;
     }
@@ -187,9 +194,15 @@ class TermiosPort : public SerialPort {
         // The path may name a new device by now (an adapter plugged in again, a new
         // pseudo-terminal behind the same link): this descriptor would never reach it.
         // The link asks this at every wait for a byte: the open descriptor's identity never
-        // changes, so it was read at open and only the path is looked up here.
-        struct stat named {};
+        // changes, so it was read at open and only the path is looked up here. A device that
+        // has sent bytes since the last look-up, a moment ago, is still behind this descriptor:
+        // in the middle of a frame, block after block, the look-up is left out. A device that
+        // hangs up shows itself at once in the waits and the reads.
         if (!haveHeld_) return gone_;
+        const auto now = SteadyClock::now();
+        if (heardFrom_.exchange(false) && now - lastLookUp_.load() < kLookUpValidFor) return false;
+        lastLookUp_ = now;
+        struct stat named {};
         if (stat(path_.c_str(), &named) != 0) {
             if (errno == ENOENT || errno == ENOTDIR) gone_ = true;
         } else if (held_.st_rdev != named.st_rdev || held_.st_dev != named.st_dev ||
@@ -291,6 +304,8 @@ class TermiosPort : public SerialPort {
     int fd_;
     std::string path_;
     std::atomic<bool> gone_{false};
+    std::atomic<bool> heardFrom_{false};  // bytes read since the path was last looked up
+    std::atomic<SteadyClock::time_point> lastLookUp_{SteadyClock::time_point{}};
     bool loopback_ = false;
     std::mutex linesMutex_;
     std::condition_variable linesChanged_;

@@ -349,6 +349,29 @@ TEST(TermiosPort, ALinkThatNamesAnotherDeviceOrNoneLeavesThePortGone) {
     EXPECT_TRUE(port->Gone());
 }
 
+TEST(TermiosPort, ADeviceThatFallsSilentAfterSendingHasItsChangedLinkSeenAtTheNextLookUp) {
+    // While the device sends block after block the path is not looked up before each wait; the
+    // look-up that follows the last bytes must still find the link changed.
+    const std::string dir = testsupport::FreshDir("serial-link-heard");
+    const std::string link = dir + "radiometer";
+    sim::PtyIo first, second;
+    ASSERT_TRUE(first.Ok() && second.Ok());
+    ASSERT_EQ(::symlink(first.SlavePath().c_str(), link.c_str()), 0);
+    std::unique_ptr<plat::SerialPort> port = plat::OpenSerialDevice(link);
+    ASSERT_TRUE(port);
+    EXPECT_FALSE(port->Gone());
+    ASSERT_EQ(::unlink(link.c_str()), 0);
+    ASSERT_EQ(::symlink(second.SlavePath().c_str(), link.c_str()), 0);
+    const std::uint8_t block[3] = {1, 2, 3};
+    first.Write(block, 3);
+    std::uint8_t got[3];
+    int n = 0;
+    while (n < 3 && port->WaitForInput(5000)) n += port->Read(got + n, 3 - n);
+    ASSERT_EQ(n, 3);
+    port->Gone();  // may still count the device as present: it has just sent
+    EXPECT_TRUE(port->Gone());
+}
+
 TEST(SimulatedLine, AVanishedDeviceIsAbsentUntilItReturnsAndItsOldPortStaysGone) {
     SimPort p(SimCable::SixWire);
     ASSERT_TRUE(p.host);
