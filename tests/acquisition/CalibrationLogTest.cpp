@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -227,6 +228,7 @@ class CalibrationLogRules : public linktest::LinkTest {
     void SetUp() override {
         LinkTest::SetUp();
         Remove_Logs();
+        Clear_Calibration_Results();
         for (int ms : {0, 1}) {
             RAD.Rec1_Channels[ms] = 7;
             RAD.Rec2_Channels[ms] = 7;
@@ -241,6 +243,21 @@ class CalibrationLogRules : public linktest::LinkTest {
         RAD.Spectrum_Channels = 0;
         Remove_Logs();
         LinkTest::TearDown();
+    }
+    // Each test starts from an instrument that has reported no calibration or tipping yet, so
+    // no value a test sets leaks into the next one in any order.
+    static void Clear_Calibration_Results() {
+        auto zero = [](auto& table) { std::memset(&table, 0, sizeof table); };
+        zero(RAD.Cal_Gain);
+        zero(RAD.Cal_Tsys);
+        zero(RAD.SkyTip_Tn);
+        zero(RAD.SkyTip_Alpha);
+        zero(RAD.SkyTip_DeltaT);
+        zero(RAD.SkyTip_Point_Values);
+        zero(RAD.SkyTip_Channel_Flags);
+        zero(RAD.SkyTip_Curve1);
+        zero(RAD.SkyTip_Curve2);
+        RAD.SkyTip_Rec1_Valid = RAD.SkyTip_Rec2_Valid = RAD.SkyTip_Points = {};
     }
     static std::int32_t Day(int year, int month, int day) {
         return TForm1::DateTime_to_Sec2001(year - 2000, month, day, 12, 0, 0);
