@@ -7,6 +7,7 @@
 #include <cstring>
 #include <utility>
 
+#include "calibration/CalibrationWindow.h"
 #include "live/AxisLabels.h"
 #include "live/ChartFrame.h"
 #include "platform/Application.h"
@@ -437,6 +438,11 @@ const FormatText& Format_Or(int number, const FormatText& fallback) {
         !Form1->FormatTexts[static_cast<std::size_t>(number)].Text().empty())
         return Form1->FormatTexts[static_cast<std::size_t>(number)];
     return fallback;
+}
+
+void Show_Display_Help(const char* topic) {
+    constexpr int Text_Help_Title = 601;
+    Show_Help_Topic(Text_Help_Title, "Data Display Menus", topic);
 }
 
 void Report_Wrong_Type(int textNumber, const char* fallback) {

@@ -238,6 +238,9 @@ void Copy_On_Paint(plat::PaintBox& box, plat::Image& image);
 // The main window's format text of that number, or the fallback while the table has none.
 const FormatText& Format_Or(int number, const FormatText& fallback);
 
+// Help on the data display menus, or on the topic of that file.
+void Show_Display_Help(const char* topic = "Data_Display_Menus.rtf");
+
 // The messages of a failed display, shown without waiting.
 void Report_Wrong_Type(int textNumber, const char* fallback);
 void Report_Inconsistent();

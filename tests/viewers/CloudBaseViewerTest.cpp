@@ -70,38 +70,20 @@ std::vector<Sample> Day(int count = 40) {
 
 using series_test::Message;
 
-class CloudBaseViewer : public ::testing::Test {
+class CloudBaseViewer : public series_test::Chart_Fixture<TDispCBH, &TDispCBH::HiddenIRT> {
   protected:
     void SetUp() override {
         testsupport::EnsureProgramWindows();
-        v = DispCBH;
-        v->FileLoaded = 0;
-        v->ShowForm();
-        series_test::Clear_Message();
+        Show_Empty(DispCBH);
     }
-    void TearDown() override { v->Close(); }
     void Load(const std::string& path) {
         v->OpenIRTFile.Answer(path);
         v->IRTLoadBut.Click();
-    }
-    int X_Of(Sample_Time t) const {
-        return static_cast<int>(std::trunc((static_cast<double>(t) - v->TimeStart) * (W - 50) /
-                                           (static_cast<double>(v->TimeEnd) - v->TimeStart))) +
-               50;
-    }
-    int Y_Of(double height) const {
-        return Bottom - static_cast<int>(std::trunc((height - v->ValMin) * Bottom / (v->ValMax - v->ValMin)));
-    }
-    plat::Color Pixel(int x, int y) { return v->HiddenIRT.Canvas().Pixel(x, y); }
-    int Count(plat::Color colour) {
-        return series_test::Count_Colour(v->HiddenIRT.Canvas(), W, Bottom, colour);
     }
     void Drag(int x0, int y0, int x1, int y1) {
         series_test::Drag(*v, &TDispCBH::PBIRTMouseDown, &TDispCBH::PBIRTMouseMove, &TDispCBH::PBIRTMouseUp,
                           x0, y0, x1, y1);
     }
-
-    TDispCBH* v = nullptr;
 };
 
 TEST_F(CloudBaseViewer, EverySampleIsAWhiteDotAtItsHeight) {

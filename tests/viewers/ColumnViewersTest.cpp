@@ -20,6 +20,7 @@
 #include "support/LayoutChecks.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
+#include "viewers/SeriesViewerFixture.h"
 #include "viewers/TIWVDisp.h"
 #include "viewers/TLWPDisp.h"
 
@@ -86,17 +87,11 @@ std::vector<Sample> Day(float low, float rise, int count = 40) {
     return s;
 }
 
-std::string Message() {
-    return OKMess->Label1.Caption() + "|" + OKMess->Label2.Caption() + "|" + OKMess->Caption();
-}
+using series_test::Clear_Message;
+using series_test::Message;
 
-void Clear_Message() {
-    OKMess->SetCaption("");
-    OKMess->Label1.SetCaption("");
-    OKMess->Label2.SetCaption("");
-}
-
-class Column_Fixture : public ::testing::Test {
+class Column_Fixture
+    : public series_test::Chart_Fixture<TColumnChartViewer, &TColumnChartViewer::HiddenChart> {
   protected:
     void Open(bool isLwp) {
         testsupport::EnsureProgramWindows();
@@ -122,29 +117,9 @@ class Column_Fixture : public ::testing::Test {
         v->OpenFile.Answer(path);
         v->LoadBut.Click();
     }
-    int X_Of(Sample_Time t) const {
-        const double x = (static_cast<double>(t) - v->TimeStart) * (W - 50) /
-                         (static_cast<double>(v->TimeEnd) - v->TimeStart);
-        return lwp ? static_cast<int>(std::trunc(x)) + 50 : static_cast<int>(std::trunc(x + 50));
-    }
-    int Y_Of(double value) const {
-        const double d = (value - v->ValMin) * Bottom / (v->ValMax - v->ValMin);
-        return lwp ? Bottom - static_cast<int>(std::trunc(d)) : static_cast<int>(std::trunc(Bottom - d));
-    }
-    plat::Color Pixel(int x, int y) { return v->HiddenChart.Canvas().Pixel(x, y); }
-    // The curve passes the point: the grid drawn over the curve may take the pixel itself.
-    bool Curve_Near(int x, int y, plat::Color colour) {
-        for (int dx = -1; dx <= 1; ++dx)
-            for (int dy = -1; dy <= 1; ++dy)
-                if (Pixel(x + dx, y + dy) == colour) return true;
-        return false;
-    }
-    int Count(plat::Color colour, int fromY = 0, int toY = Bottom) {
-        int n = 0;
-        for (int x = 51; x < W; ++x)
-            for (int y = fromY; y < toY; ++y) n += Pixel(x, y) == colour;
-        return n;
-    }
+    // The IWV viewer truncates the whole expression of a sample's pixel.
+    int X_Of(Sample_Time t) const { return Chart_Fixture::X_Of(t, !lwp); }
+    int Y_Of(double value) const { return Chart_Fixture::Y_Of(value, !lwp); }
     void Drag(int x0, int y0, int x1, int y1) {
         v->ChartMouseDown(false, x0, y0);
         v->ChartMouseMove(true, x1, y1);
@@ -164,7 +139,6 @@ class Column_Fixture : public ::testing::Test {
     }
 
     bool lwp = false;
-    TColumnChartViewer* v = nullptr;
 };
 
 class ColumnViewers : public Column_Fixture, public ::testing::WithParamInterface<bool> {

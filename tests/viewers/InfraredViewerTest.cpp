@@ -100,45 +100,23 @@ std::vector<Sample> Day(int count = 40) {
     return s;
 }
 
+using series_test::Clear_Message;
 using series_test::Message;
 
-class InfraredViewer : public ::testing::Test {
+class InfraredViewer : public series_test::Chart_Fixture<TIRTDisp, &TIRTDisp::HiddenIRT> {
   protected:
     void SetUp() override {
         testsupport::EnsureProgramWindows();
-        v = IRTDisp;
-        v->FileLoaded = 0;
-        v->ShowForm();
-        Clear_Message();
+        Show_Empty(IRTDisp);
     }
-    void TearDown() override { v->Close(); }
-
-    static void Clear_Message() { series_test::Clear_Message(); }
     void Load(const std::string& path) {
         v->OpenIRTFile.Answer(path);
         v->IRTLoadBut.Click();
-    }
-    int X_Of(Sample_Time t) const {
-        return static_cast<int>(std::trunc((static_cast<double>(t) - v->TimeStart) * (W - 50) /
-                                           (static_cast<double>(v->TimeEnd) - v->TimeStart))) +
-               50;
-    }
-    int Y_Of(double value) const {
-        return Bottom - static_cast<int>(std::trunc((value - v->ValMin) * Bottom / (v->ValMax - v->ValMin)));
-    }
-    // The curve passes the point: the grid drawn over the curves may take the pixel itself.
-    bool Curve_Near(int x, int y, plat::Color colour) {
-        return series_test::Curve_Near(v->HiddenIRT.Canvas(), x, y, colour);
-    }
-    int Count(plat::Color colour) {
-        return series_test::Count_Colour(v->HiddenIRT.Canvas(), W, Bottom, colour);
     }
     void Drag(int x0, int y0, int x1, int y1) {
         series_test::Drag(*v, &TIRTDisp::PBIRTMouseDown, &TIRTDisp::PBIRTMouseMove, &TIRTDisp::PBIRTMouseUp,
                           x0, y0, x1, y1);
     }
-
-    TIRTDisp* v = nullptr;
 };
 
 TEST_F(InfraredViewer, BothChannelsAreDrawnThroughTheFileValues) {

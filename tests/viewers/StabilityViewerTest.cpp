@@ -99,15 +99,12 @@ std::vector<Sample> Day(int count = 40) {
 
 using series_test::Message;
 
-class StabilityViewer : public ::testing::Test {
+class StabilityViewer : public series_test::Chart_Fixture<TBTDisp, &TBTDisp::HiddenBT> {
   protected:
     void SetUp() override {
         testsupport::EnsureProgramWindows();
-        v = BTDisp;
-        v->FileLoaded = 0;
-        v->Filter.Enabled = 0;
-        v->ShowForm();
-        series_test::Clear_Message();
+        BTDisp->Filter.Enabled = 0;
+        Show_Empty(BTDisp);
     }
     void TearDown() override {
         v->Filter.Enabled = 0;
@@ -118,28 +115,16 @@ class StabilityViewer : public ::testing::Test {
         v->OpenBTFile.Answer(path);
         v->BTLoadBut.Click();
     }
-    int X_Of(Sample_Time t) const {
-        return static_cast<int>(std::trunc((static_cast<double>(t) - v->TimeStart) * (W - 50) /
-                                               (static_cast<double>(v->TimeEnd) - v->TimeStart) +
-                                           50.0));
-    }
+    // The curves' pixels truncate the whole expression; CAPE has its own fixed axis.
+    int X_Of(Sample_Time t) const { return Chart_Fixture::X_Of(t, true); }
     int Y_Of(int slot, double value) const {
         if (slot == 5) return Bottom - static_cast<int>(std::trunc((value + 100.0) * Bottom / 2100.0));
-        return Bottom - static_cast<int>(std::trunc((value - v->ValMin) * Bottom / (v->ValMax - v->ValMin)));
-    }
-    plat::Color Pixel(int x, int y) { return v->HiddenBT.Canvas().Pixel(x, y); }
-    bool Curve_Near(int x, int y, plat::Color colour) {
-        return series_test::Curve_Near(v->HiddenBT.Canvas(), x, y, colour);
-    }
-    int Count(plat::Color colour) {
-        return series_test::Count_Colour(v->HiddenBT.Canvas(), W, Bottom, colour);
+        return Chart_Fixture::Y_Of(value);
     }
     void Drag(int x0, int y0, int x1, int y1) {
         series_test::Drag(*v, &TBTDisp::PBBTMouseDown, &TBTDisp::PBBTMouseMove, &TBTDisp::PBBTMouseUp, x0, y0,
                           x1, y1);
     }
-
-    TBTDisp* v = nullptr;
 };
 
 TEST_F(StabilityViewer, SixCurvesAndTheRainStripFollowTheFile) {
