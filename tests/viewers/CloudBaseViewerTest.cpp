@@ -52,10 +52,7 @@ std::string Write_CBH(const std::string& name, const std::vector<Sample>& sample
         auto last = static_cast<std::int32_t>(count) - 1;
         FileStore.store_CBH_temporary(&last, b);
     }
-    const std::string path = testsupport::ProgramDir() + name;
-    plat::fs::DeleteFile(path);
-    EXPECT_TRUE(plat::fs::MoveFile(temp, path, true));
-    return path;
+    return series_test::Keep_As(temp, name);
 }
 
 // A day's minute samples with an hour's gap after sample 20, rain on samples 5 to 9 and no cloud
@@ -76,11 +73,11 @@ class CloudBaseViewer : public series_test::Chart_Fixture<TDispCBH, &TDispCBH::H
         testsupport::EnsureProgramWindows();
         Show_Empty(DispCBH);
     }
-    void Load(const std::string& path) {
+    void Load(const std::string& path) override {
         v->OpenIRTFile.Answer(path);
         v->IRTLoadBut.Click();
     }
-    void Drag(int x0, int y0, int x1, int y1) {
+    void Drag(int x0, int y0, int x1, int y1) override {
         series_test::Drag(*v, &TDispCBH::PBIRTMouseDown, &TDispCBH::PBIRTMouseMove, &TDispCBH::PBIRTMouseUp,
                           x0, y0, x1, y1);
     }
@@ -167,14 +164,7 @@ TEST_F(CloudBaseViewer, WrongAndDamagedFilesAreRefusedWithTheirReason) {
          {std::pair{"NOT.CBH", "The selected file is not a|Cloud Base Height Data File!|File Identification"},
           {"CUT.CBH", "The selected file is inconsistent!|File loading aborted.|File Inconsistence"}}) {
         SCOPED_TRACE(name);
-        Load(good);
-        ASSERT_EQ(v->FileLoaded, 1);
-        OKMess->SetCaption("");
-        Load(dir + name);
-        EXPECT_EQ(Message(), message);
-        EXPECT_EQ(v->FileLoaded, 0);
-        Drag(100, 50, 300, 200);
-        EXPECT_EQ(v->ZoomCount(), 0);
+        Expect_Refused(good, dir + name, message);
     }
 }
 

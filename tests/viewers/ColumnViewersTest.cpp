@@ -69,10 +69,7 @@ std::string Write_Column(bool lwp, const std::string& name, const std::vector<Sa
         else
             FileStore.store_IWV_temporary(&last, b);
     }
-    const std::string path = testsupport::ProgramDir() + name;
-    plat::fs::DeleteFile(path);
-    EXPECT_TRUE(plat::fs::MoveFile(temp, path, true));
-    return path;
+    return series_test::Keep_As(temp, name);
 }
 
 // A day's minute samples with an hour's gap after sample 20 and rain on samples 5 to 9, scanning
@@ -113,14 +110,14 @@ class Column_Fixture
     std::string Write(const std::string& name, const std::vector<Sample>& s) {
         return Write_Column(lwp, name, s);
     }
-    void Load(const std::string& path) {
+    void Load(const std::string& path) override {
         v->OpenFile.Answer(path);
         v->LoadBut.Click();
     }
     // The IWV viewer truncates the whole expression of a sample's pixel.
     int X_Of(Sample_Time t) const { return Chart_Fixture::X_Of(t, !lwp); }
     int Y_Of(double value) const { return Chart_Fixture::Y_Of(value, !lwp); }
-    void Drag(int x0, int y0, int x1, int y1) {
+    void Drag(int x0, int y0, int x1, int y1) override {
         v->ChartMouseDown(false, x0, y0);
         v->ChartMouseMove(true, x1, y1);
         v->ChartMouseUp();

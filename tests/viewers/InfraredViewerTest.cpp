@@ -71,10 +71,7 @@ std::string Write_IRT(const std::string& name, const std::vector<Sample>& sample
         auto last = static_cast<std::int32_t>(count) - 1;
         FileStore.store_IRT_temporary(&last, b);
     }
-    const std::string path = testsupport::ProgramDir() + name;
-    plat::fs::DeleteFile(path);
-    EXPECT_TRUE(plat::fs::MoveFile(temp, path, true));
-    return path;
+    return series_test::Keep_As(temp, name);
 }
 
 // The older version: one channel, no angle.
@@ -82,9 +79,7 @@ std::string Write_Older_IRT(const std::string& name, const std::vector<Sample>& 
     Bytes b;
     b.i32(671112495).i32(static_cast<std::int32_t>(samples.size())).f32(-40.0f).f32(0.0f).i32(1);
     for (const Sample& s : samples) b.i32(s.time).u8(s.flag).f32(s.ir1);
-    const std::string path = testsupport::ProgramDir() + name;
-    WriteFileBytes(path, b.data);
-    return path;
+    return series_test::Write_Program_File(name, b.data);
 }
 
 // A day's minute samples with an hour's gap after sample 20 and rain on samples 5 to 9: channel 1
@@ -109,11 +104,11 @@ class InfraredViewer : public series_test::Chart_Fixture<TIRTDisp, &TIRTDisp::Hi
         testsupport::EnsureProgramWindows();
         Show_Empty(IRTDisp);
     }
-    void Load(const std::string& path) {
+    void Load(const std::string& path) override {
         v->OpenIRTFile.Answer(path);
         v->IRTLoadBut.Click();
     }
-    void Drag(int x0, int y0, int x1, int y1) {
+    void Drag(int x0, int y0, int x1, int y1) override {
         series_test::Drag(*v, &TIRTDisp::PBIRTMouseDown, &TIRTDisp::PBIRTMouseMove, &TIRTDisp::PBIRTMouseUp,
                           x0, y0, x1, y1);
     }

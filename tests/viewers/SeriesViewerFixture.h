@@ -1,7 +1,8 @@
-// What the time-series viewer tests share around their fixtures: the message box's text and its
-// clearing, the pixels of a colour over the field, a curve passing near a point, a band dragged
-// through a chart's mouse handlers, and the fixture of a viewer with one chart, which maps a
-// sample onto the chart as the viewer's window does.
+// What the time-series viewer tests share around their fixtures: the files they write into the
+// program directory, the message box's text and its clearing, the pixels of a colour over the
+// field, a curve passing near a point, a band dragged through a chart's mouse handlers, and the
+// fixture of a viewer with one chart, which maps a sample onto the chart as the viewer's window
+// does and sees a wrong or damaged file refused.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,9 +12,27 @@
 #include <string>
 
 #include "platform/Canvas.h"
+#include "platform/Files.h"
 #include "shell/TOKMess.h"
+#include "support/TempDir.h"
 
 namespace series_test {
+
+// The file the program's writer left at temp, moved into the program directory as name (over an
+// earlier test's file); its path.
+inline std::string Keep_As(const std::string& temp, const std::string& name) {
+    const std::string path = testsupport::ProgramDir() + name;
+    plat::fs::DeleteFile(path);
+    EXPECT_TRUE(plat::fs::MoveFile(temp, path, true));
+    return path;
+}
+
+// A file laid out by hand, written into the program directory as name; its path.
+inline std::string Write_Program_File(const std::string& name, const std::string& bytes) {
+    const std::string path = testsupport::ProgramDir() + name;
+    testsupport::WriteFileBytes(path, bytes);
+    return path;
+}
 
 // The message box's two lines and its caption, joined by '|'.
 inline std::string Message() {
@@ -65,6 +84,22 @@ class Chart_Fixture : public ::testing::Test {
         Clear_Message();
     }
     void TearDown() override { v->Close(); }
+    // The file through the viewer's open dialog and load button.
+    virtual void Load(const std::string& path) = 0;
+    // A band through the viewer's chart handlers.
+    virtual void Drag(int x0, int y0, int x1, int y1) = 0;
+
+    // After a good file, a refused one: its message, nothing shown, and no zoom on what is left.
+    void Expect_Refused(const std::string& good, const std::string& refused, const std::string& message) {
+        Load(good);
+        ASSERT_EQ(v->FileLoaded, 1);
+        OKMess->SetCaption("");
+        Load(refused);
+        EXPECT_EQ(Message(), message);
+        EXPECT_EQ(v->FileLoaded, 0);
+        Drag(100, 50, 300, 200);
+        EXPECT_EQ(v->ZoomCount(), 0);
+    }
 
     plat::Canvas& Chart() const { return (v->*Hidden).Canvas(); }
     int Chart_Width() const { return v->Geometry().W; }

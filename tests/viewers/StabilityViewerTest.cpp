@@ -61,10 +61,7 @@ std::string Write_STA(const std::string& name, const std::vector<Sample>& sample
         auto last = static_cast<std::int32_t>(count) - 1;
         FileStore.store_STA_temporary(&last, b);
     }
-    const std::string path = testsupport::ProgramDir() + name;
-    plat::fs::DeleteFile(path);
-    EXPECT_TRUE(plat::fs::MoveFile(temp, path, true));
-    return path;
+    return series_test::Keep_As(temp, name);
 }
 
 // Laid out by hand: a header range and an index set of the caller's.
@@ -79,9 +76,7 @@ std::string Write_Hand(const std::string& name, float min, float max, std::array
         for (int k = 0; k < 6; ++k)
             if (enabled[static_cast<std::size_t>(k)]) b.f32(s.values[static_cast<std::size_t>(k)]);
     }
-    const std::string path = testsupport::ProgramDir() + name;
-    WriteFileBytes(path, b.data);
-    return path;
+    return series_test::Write_Program_File(name, b.data);
 }
 
 // A day's minute samples with an hour's gap after sample 20 and rain on samples 5 to 9; the five
@@ -111,7 +106,7 @@ class StabilityViewer : public series_test::Chart_Fixture<TBTDisp, &TBTDisp::Hid
         if (Filter) Filter->Hide();
         v->Close();
     }
-    void Load(const std::string& path) {
+    void Load(const std::string& path) override {
         v->OpenBTFile.Answer(path);
         v->BTLoadBut.Click();
     }
@@ -121,7 +116,7 @@ class StabilityViewer : public series_test::Chart_Fixture<TBTDisp, &TBTDisp::Hid
         if (slot == 5) return Bottom - static_cast<int>(std::trunc((value + 100.0) * Bottom / 2100.0));
         return Chart_Fixture::Y_Of(value);
     }
-    void Drag(int x0, int y0, int x1, int y1) {
+    void Drag(int x0, int y0, int x1, int y1) override {
         series_test::Drag(*v, &TBTDisp::PBBTMouseDown, &TBTDisp::PBBTMouseMove, &TBTDisp::PBBTMouseUp, x0, y0,
                           x1, y1);
     }
@@ -324,14 +319,7 @@ TEST_F(StabilityViewer, WrongAndDamagedFilesAreRefusedWithTheirReason) {
                     "The selected file is not a |Stability Indices Data File!|File Identification"},
           {"CUT.STA", damaged}}) {
         SCOPED_TRACE(name);
-        Load(good);
-        ASSERT_EQ(v->FileLoaded, 1);
-        OKMess->SetCaption("");
-        Load(dir + name);
-        EXPECT_EQ(Message(), message);
-        EXPECT_EQ(v->FileLoaded, 0);
-        Drag(100, 50, 300, 200);
-        EXPECT_EQ(v->ZoomCount(), 0);
+        Expect_Refused(good, dir + name, message);
     }
     Load(dir + "NAN.STA");
     ASSERT_EQ(v->FileLoaded, 1);
