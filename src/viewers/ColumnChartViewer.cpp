@@ -444,14 +444,7 @@ void TColumnChartViewer::Pan_Move(int x, int y) {
 }
 
 void TColumnChartViewer::Draw_Pan_Line(plat::Canvas& box) const {
-    if (!PanLineShown) return;
-    const plat::Pen pen = box.Pen;
-    box.Pen.Mode = plat::PenMode::Not;
-    box.Pen.Width = 1;
-    box.Pen.Style = plat::PenStyle::Solid;
-    box.MoveTo(PanX0, PanY0);
-    box.LineTo(PanX1, PanY1);
-    box.Pen = pen;
+    if (PanLineShown) viewer::Inverted_Lines(box, {{PanX0, PanY0}, {PanX1, PanY1}});
 }
 
 void TColumnChartViewer::End_Pan() {

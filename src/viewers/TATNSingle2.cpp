@@ -7,6 +7,8 @@
 #include "live/ChartFrame.h"
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
+#include "viewers/ChannelSeriesForm.h"
+#include "viewers/SeriesViewerParts.h"
 #include "viewers/TDLYDisp.h"
 #include "viewers/ViewerFrame.h"
 
@@ -40,12 +42,9 @@ std::string By_Size(double v) {
 }  // namespace
 
 int Channel_Pair(std::span<const float> frequencies, float f, double& weight) {
-    const int m = static_cast<int>(frequencies.size());
     weight = 0;
-    if (m < 2) return 0;
-    int i = 0;
-    while (i < m - 1 && f > frequencies[static_cast<std::size_t>(i)]) ++i;
-    if (i > 0) --i;
+    if (frequencies.size() < 2) return 0;
+    const int i = viewer::Lower_Neighbour(frequencies, f);
     const double f0 = frequencies[static_cast<std::size_t>(i)],
                  f1 = frequencies[static_cast<std::size_t>(i) + 1];
     weight = f1 != f0 ? (f - f0) / (f1 - f0) : 0.0;
@@ -227,10 +226,7 @@ void TATNSingle2::WVLDrawSing2PBMouseUp() {
     const std::optional<viewer::View> v =
         viewer::Zoom_Window({TimeStart, TimeEnd, ValMin, ValMax}, Band, Geometry(), rule);
     if (!v) return;
-    TimeStart = v->Start;
-    TimeEnd = v->End;
-    ValMin = v->Low;
-    ValMax = v->High;
+    viewer::Store_View(*v, TimeStart, TimeEnd, ValMin, ValMax);
     Redraw_From_Store();
 }
 

@@ -259,18 +259,21 @@ bool Rubber_Band::Release() {
     return shown;
 }
 
-void Rubber_Band::Draw(plat::Canvas& box) const {
-    if (DragState != 0) return;
+void Inverted_Lines(plat::Canvas& box, std::initializer_list<plat::Point> points) {
+    if (points.size() < 2) return;
     const plat::Pen pen = box.Pen;
     box.Pen.Mode = plat::PenMode::Not;
     box.Pen.Width = 1;
     box.Pen.Style = plat::PenStyle::Solid;
-    box.MoveTo(DragX0, DragY0);
-    box.LineTo(DragX0, DragY1);
-    box.LineTo(DragX1, DragY1);
-    box.LineTo(DragX1, DragY0);
-    box.LineTo(DragX0, DragY0);
+    box.MoveTo(points.begin()->X, points.begin()->Y);
+    for (auto p = points.begin() + 1; p != points.end(); ++p) box.LineTo(p->X, p->Y);
     box.Pen = pen;
+}
+
+void Rubber_Band::Draw(plat::Canvas& box) const {
+    if (DragState != 0) return;
+    Inverted_Lines(
+        box, {{DragX0, DragY0}, {DragX0, DragY1}, {DragX1, DragY1}, {DragX1, DragY0}, {DragX0, DragY0}});
 }
 
 std::optional<View> Zoom_Window(const View& v, const Rubber_Band& b, const Chart_Geometry& g,

@@ -30,6 +30,7 @@
 #include <climits>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -157,6 +158,10 @@ class Zoom_History {
     int level_ = 0;
     std::vector<View> entries_{View{}};
 };
+
+// Lines through the points, drawn inverted in one solid pixel over a paint box's copy of its
+// picture (a second drawing takes them off); the pen is kept.
+void Inverted_Lines(plat::Canvas& box, std::initializer_list<plat::Point> points);
 
 // The rubber band of the zoom: DragState 2 idle, 1 pressed in the field, 0 band on the screen.
 // It is drawn inverted over the paint box's copy of the picture, never into the hidden image.
