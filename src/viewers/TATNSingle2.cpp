@@ -122,7 +122,7 @@ void TATNSingle2::FormActivate() {
     DrawnValMin = ValMin;
     DrawnScale = static_cast<float>(fy);
     const bool single = p.SingleChannel == 1;
-    bool first = true;
+    bool started = false;
     viewer::Series_Pass pass;
     pass.Opened = [&] {
         StoredCount = 0;
@@ -151,11 +151,7 @@ void TATNSingle2::FormActivate() {
         }
         const int x = Plot_Pixel((t - static_cast<double>(TimeStart)) * fx) + 50;
         const int y = g.Field_Height() - 1 - Plot_Pixel((v - ValMin) * fy);
-        if (first)
-            c.MoveTo(x, y);
-        else
-            c.LineTo(x, y);
-        first = false;
+        viewer::Polyline_To(c, started, x, y);
     };
     if (viewer::Time_Series_Pass(FileStore, Attenuation_Series.Context, r.File, r.Geometry, r.Count, r.Start,
                                  r.End, pass) < 0)
@@ -242,14 +238,12 @@ void TATNSingle2::Redraw_From_Store() {
     c.Pen = plat::Pen{};
     c.Pen.Color = plat::colors::Red;
     c.FillRect({50, 0, g.W, g.Field_Height()});
+    bool started = false;
     for (std::int32_t k = 0; k < StoredCount; ++k) {
         const auto u = static_cast<std::size_t>(k);
         const int x = Plot_Pixel((StoredTimes[u] - static_cast<double>(TimeStart)) * fx) + 50;
         const int y = g.H - 31 - Plot_Pixel((StoredValues[u] - low) * fy);
-        if (k == 0)
-            c.MoveTo(x, y);
-        else
-            c.LineTo(x, y);
+        viewer::Polyline_To(c, started, x, y);
     }
     c.ClearClip();
     DrawnValMin = static_cast<float>(low);

@@ -443,6 +443,14 @@ const FormatText& Format_Or(int number, const FormatText& fallback) {
     return fallback;
 }
 
+void Polyline_To(plat::Canvas& c, bool& started, int x, int y) {
+    if (started)
+        c.LineTo(x, y);
+    else
+        c.MoveTo(x, y);
+    started = true;
+}
+
 void Show_Display_Help(const char* topic) {
     constexpr int Text_Help_Title = 601;
     Show_Help_Topic(Text_Help_Title, "Data Display Menus", topic);

@@ -342,6 +342,9 @@ struct Series_Redraw {
     void operator()() const;
 };
 
+// The next point of a polyline: the first (started false) moves there, the others draw to it.
+void Polyline_To(plat::Canvas& c, bool& started, int x, int y);
+
 // The azimuth and elevation parts of an angle code: |code| = 1000 x azimuth + |elevation|.
 double Azimuth_Of(float code);
 // The elevation part of an angle code (the sign of the elevation), and 0 azimuth for a plain

@@ -138,11 +138,7 @@ TEST_F(CloudBaseViewer, ReadOutsZoomAndZoomOut) {
     EXPECT_NEAR(v->ValMin, (H - 200 - 30) * p, 1e-2);
     EXPECT_NEAR(v->ValMax - v->ValMin, 150 * p, 1e-2);
     EXPECT_TRUE(v->IRTZBackBut.Enabled());
-    v->IRTZBackBut.Click();
-    EXPECT_EQ(v->ZoomCount(), 0);
-    EXPECT_EQ(v->TimeStart, full.Start);
-    EXPECT_FLOAT_EQ(v->ValMax, full.High);
-    EXPECT_FALSE(v->IRTZBackBut.Enabled());
+    Expect_Zoomed_Out(v->IRTZBackBut, full);
 }
 
 TEST_F(CloudBaseViewer, OneSampleSpansAHundredSeconds) {

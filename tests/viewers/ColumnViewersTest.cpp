@@ -214,12 +214,7 @@ TEST_P(ColumnViewers, ZoomNeedsTheKindsValueExtentAndZoomOutReturns) {
     ASSERT_EQ(v->ZoomCount(), 1);
     EXPECT_TRUE(v->ZBackBut.Enabled());
     EXPECT_LT(v->TimeEnd - v->TimeStart, full.End - full.Start);
-    v->ZBackBut.Click();
-    EXPECT_EQ(v->ZoomCount(), 0);
-    EXPECT_EQ(v->TimeStart, full.Start);
-    EXPECT_EQ(v->TimeEnd, full.End);
-    EXPECT_FLOAT_EQ(v->ValMax, full.High);
-    EXPECT_FALSE(v->ZBackBut.Enabled());
+    Expect_Zoomed_Out(v->ZBackBut, full);
 }
 
 TEST_P(ColumnViewers, APanMovesTheViewAndStopsAtTheFileStart) {

@@ -229,11 +229,7 @@ TEST_F(InfraredViewer, ZoomZoomOutAndAGapWithoutSamples) {
     EXPECT_EQ(Count(plat::colors::Blue) + Count(plat::colors::Red), 0);
     v->PBIRTMouseMove(false, 200, 100);
     EXPECT_EQ(v->IWVEl.Caption(), before);
-    v->IRTZBackBut.Click();
-    EXPECT_EQ(v->ZoomCount(), 0);
-    EXPECT_EQ(v->TimeStart, full.Start);
-    EXPECT_EQ(v->TimeEnd, full.End);
-    EXPECT_FALSE(v->IRTZBackBut.Enabled());
+    Expect_Zoomed_Out(v->IRTZBackBut, full);
     EXPECT_EQ(v->AngleCount, 39);
 }
 

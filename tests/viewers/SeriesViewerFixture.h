@@ -15,6 +15,7 @@
 #include "platform/Files.h"
 #include "shell/TOKMess.h"
 #include "support/TempDir.h"
+#include "viewers/ViewerFrame.h"
 
 namespace series_test {
 
@@ -99,6 +100,17 @@ class Chart_Fixture : public ::testing::Test {
         EXPECT_EQ(v->FileLoaded, 0);
         Drag(100, 50, 300, 200);
         EXPECT_EQ(v->ZoomCount(), 0);
+    }
+
+    // Zoom Out from the first zoom: the full view again, and the button off.
+    void Expect_Zoomed_Out(plat::Button& zoomOut, const viewer::View& full) {
+        zoomOut.Click();
+        EXPECT_EQ(v->ZoomCount(), 0);
+        EXPECT_EQ(v->TimeStart, full.Start);
+        EXPECT_EQ(v->TimeEnd, full.End);
+        EXPECT_FLOAT_EQ(v->ValMin, full.Low);
+        EXPECT_FLOAT_EQ(v->ValMax, full.High);
+        EXPECT_FALSE(zoomOut.Enabled());
     }
 
     plat::Canvas& Chart() const { return (v->*Hidden).Canvas(); }

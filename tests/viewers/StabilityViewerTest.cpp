@@ -203,11 +203,7 @@ TEST_F(StabilityViewer, ABandOfTwoAndAHalfIndexUnitsZoomsAndZoomOutReturns) {
     EXPECT_TRUE(v->BTZBackBut.Enabled());
     Drag(100, 40, 300, 40 + static_cast<int>(std::floor(0.9 / perPixel)));  // 1.0 or less: nothing
     EXPECT_EQ(v->ZoomCount(), 1);
-    v->BTZBackBut.Click();
-    EXPECT_EQ(v->ZoomCount(), 0);
-    EXPECT_EQ(v->TimeStart, full.Start);
-    EXPECT_FLOAT_EQ(v->ValMin, full.Low);
-    EXPECT_FALSE(v->BTZBackBut.Enabled());
+    Expect_Zoomed_Out(v->BTZBackBut, full);
 }
 
 TEST_F(StabilityViewer, TheFiltersCopyIsShownInTheZoomedView) {
