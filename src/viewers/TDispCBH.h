@@ -1,12 +1,12 @@
 // The "Cloud Base Height Chart" window: a stored cloud base height file (live, or made from an
 // infrared file) as white dots of the height over time on blue, in metres. Nothing of the
 // records is kept: every drawing reads the file again. The form is the infrared viewer's design
-// (viewers/SeriesViewerParts.h) without the angles and the file generation.
+// (viewers/IRTChartForm.h) without the angles and the file generation.
 #pragma once
 
 #include <cstdint>
 
-#include "viewers/SeriesViewerParts.h"
+#include "viewers/IRTChartForm.h"
 
 class TDispCBH : public viewer::IRT_Chart_Form {
   public:

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "viewers/SeriesViewerParts.h"
+#include "viewers/IRTChartForm.h"
 
 class TIRTDisp : public viewer::IRT_Chart_Form {
   public:

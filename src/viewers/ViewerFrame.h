@@ -21,6 +21,9 @@
 //     last sample before the window, `Show_Pointer_Time` fills the time and date read-outs, and
 //     `Start_Views` begins a new file's zoom history. A display action draws the data pass first,
 //     then the value axis, then the time axis (`Series_Redraw`).
+// A viewer with one time-series chart takes all of this, with its life cycle, its chart events,
+// zoom and Zoom Out, from one base (`Series_Viewer`, viewers/SeriesViewerParts.h) and adds its
+// own frame, data pass, value axis, read-outs and display action.
 // Colour fields over time and a second axis are drawn by viewers/ColourField.h on this frame.
 // Beside it: the info block of the right column (viewers/ViewerInfoPanels.h), the tools on a
 // colour-field chart (viewers/FieldTools.h) and the redraw after a language change
