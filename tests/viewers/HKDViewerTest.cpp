@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr Sample_Time T0 = 757382400;  // 2025-01-01 00:00:00
+using series_test::T0;
 constexpr int W = 497, H = 362, Bottom = H - 30;
 constexpr plat::Color Grey = 0x808080, Aqua = 0xFFFF00, Green = 0x008000, Red = 0x0000FF, Yellow = 0x00FFFF;
 

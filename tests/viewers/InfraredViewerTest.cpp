@@ -28,7 +28,7 @@ using testsupport::ReadAt;
 using testsupport::ReadFileBytes;
 using testsupport::WriteFileBytes;
 
-constexpr Sample_Time T0 = 757382400;  // 2025-01-01 00:00:00
+using series_test::T0;
 constexpr int W = 500, H = 305, Bottom = H - 30;
 
 struct Sample {

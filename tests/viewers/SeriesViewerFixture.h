@@ -19,6 +19,9 @@
 
 namespace series_test {
 
+// The day the fixtures' samples start: 2025-01-01 00:00:00, in seconds since 2001.
+inline constexpr std::int32_t T0 = 757382400;
+
 // The file the program's writer left at temp, moved into the program directory as name (over an
 // earlier test's file); its path.
 inline std::string Keep_As(const std::string& temp, const std::string& name) {

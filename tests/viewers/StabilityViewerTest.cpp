@@ -31,7 +31,7 @@ using testsupport::ReadAt;
 using testsupport::ReadFileBytes;
 using testsupport::WriteFileBytes;
 
-constexpr Sample_Time T0 = 757382400;  // 2025-01-01 00:00:00
+using series_test::T0;
 constexpr int W = TBTDisp::Chart_Width, H = TBTDisp::Chart_Height, Bottom = H - 30;
 constexpr plat::Color Colours[6] = {plat::colors::Black, plat::colors::Red,  plat::colors::Green,
                                     plat::colors::Blue,  plat::colors::Aqua, plat::colors::Gray};

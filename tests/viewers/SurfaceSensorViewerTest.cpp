@@ -26,7 +26,7 @@ using testsupport::Bytes;
 using testsupport::ReadFileBytes;
 using testsupport::WriteFileBytes;
 
-constexpr Sample_Time T0 = 757382400;  // 2025-01-01 00:00:00
+using series_test::T0;
 
 struct Sample {
     Sample_Time time;
