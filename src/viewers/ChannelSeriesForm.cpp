@@ -12,6 +12,7 @@
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "shell/TextFormat.h"
+#include "viewers/SeriesViewerParts.h"
 
 namespace viewer {
 
@@ -63,9 +64,7 @@ Channel_Series_Form::Channel_Series_Form(const Series_Form_Spec& spec)
     OnShow = [this] { FormShow(); };
     OnActivate = [this] { FormActivate(); };
     WVLDrawSing2PB.OnPaint = [this] {
-        WVLDrawSing2PB.Canvas().CopyFrom(0, 0, WVLDrawSing2Hidden.Canvas(),
-                                         {0, 0, WVLDrawSing2PB.Width(), WVLDrawSing2PB.Height()});
-        Band.Draw(WVLDrawSing2PB.Canvas());
+        Paint_With_Band(WVLDrawSing2PB, WVLDrawSing2Hidden, Band, Geometry());
     };
     WVLDrawSing2PB.OnMouseMove = [this](plat::ShiftState s, int x, int y) {
         WVLDrawSing2PBMouseMove(s.Left, x, y);
@@ -326,19 +325,13 @@ void Channel_Series_Form::WVLDrawSing2PBMouseUp() {
     // read-out then keep agreeing.
     const std::optional<View> zoomed = Zoom_Window(shown, Band, Geometry(), rule);
     if (!zoomed) return;
-    WindowStartTime = zoomed->Start;
-    WindowEndTime = zoomed->End;
-    BTMin = zoomed->Low;
-    BTMax = zoomed->High;
+    Store_View(*zoomed, WindowStartTime, WindowEndTime, BTMin, BTMax);
     Plot_Kept();
 }
 
 Bracket Bracket_Of(std::span<const float> positions, float x, float notRising) {
-    const int last = static_cast<int>(positions.size()) - 1;
-    if (last < 1) return {};
-    int i = 0;
-    while (i < last && x > positions[static_cast<std::size_t>(i)]) ++i;
-    if (i > 0) --i;
+    if (positions.size() < 2) return {};
+    const int i = Lower_Neighbour(positions, x);
     const auto u = static_cast<std::size_t>(i);
     float spacing = positions[u + 1] - positions[u];
     if (notRising > 0 && !(spacing > 0)) spacing = notRising;

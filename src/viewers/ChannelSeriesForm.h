@@ -54,6 +54,16 @@ struct Bracket {
 // notRising: the spacing taken for a pair that does not rise (0: such a pair gives the lower one).
 Bracket Bracket_Of(std::span<const float> positions, float x, float notRising = 0);
 
+// The lower of the two neighbours of x among ascending positions (at least two): the pair around
+// it, or the end pair below or above them all.
+template <class Position, class Value>
+int Lower_Neighbour(std::span<const Position> positions, Value x) {
+    const int last = static_cast<int>(positions.size()) - 1;
+    int i = 0;
+    while (i < last && x > positions[static_cast<std::size_t>(i)]) ++i;
+    return i > 0 ? i - 1 : 0;
+}
+
 // What the viewer gives for one activation.
 struct Series_Request {
     std::string File;

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int Text_Help_Title = 601, Text_Retrieval = 218;
+constexpr int Text_Retrieval = 218;
 constexpr plat::Color Grid_Gap = plat::colors::White;
 constexpr plat::Color Field_Colour = plat::colors::White;
 constexpr plat::Color Curve_Colour = plat::colors::Green;  // (0, 128, 0)
@@ -38,10 +38,25 @@ int Clamp_Pixel(double p) {
     return static_cast<int>(std::trunc(std::clamp(p, -1.0e6, 1.0e6)));
 }
 
+// The window is never under 10 s here (the display action and the pan see to it), so the frame's
+// widening of a short time axis never applies.
+viewer::Series_Spec Spec_Of(const Column_Viewer_Kind& kind) {
+    return {.Zoom = {5, 5, 200.0, kind.Zoom_Least_Value, false, false},
+            .Grid_Gap = &Grid_Gap,
+            .Time_Steps = Column_Time_Steps,
+            .Keep_Drawn_End = false,
+            .Caption_Number = kind.Caption_Format,
+            .Caption_Fallback = kind.Caption_Fallback,
+            .Low = kind.Default_Min,
+            .High = kind.Default_Max};
+}
+
 }  // namespace
 
 TColumnChartViewer::TColumnChartViewer(const Column_Viewer_Kind& kind)
     : viewer::Info_Block(this),
+      viewer::Series_Viewer({*this, *this, PBChart, HiddenChart, FileNamePanel, ZBackBut, OpenFile, Display},
+                            Spec_Of(kind)),
       Kind(kind),
       PBChart(this),
       HiddenChart(this),
@@ -66,8 +81,6 @@ TColumnChartViewer::TColumnChartViewer(const Column_Viewer_Kind& kind)
       DatePanel(this),
       ElPanel(this),
       AzPanel(this),
-      ValMin(kind.Default_Min),
-      ValMax(kind.Default_Max),
       noise_(1) {
     SetClientSize(kind.Client_Width, kind.Client_Height);
     viewer::Set_Viewer_Font(*this);
@@ -82,7 +95,6 @@ TColumnChartViewer::~TColumnChartViewer() = default;
 
 void TColumnChartViewer::Build_Layout() {
     viewer::Set_Up_Chart(PBChart, HiddenChart, 8, 8, Chart_Width, Chart_Height);
-    PBChart.SetCursor(static_cast<int>(plat::Cursor::Cross));
     viewer::Set_Up_Chart(RFPB, RFHidden, 58, 320, Strip_Width, Strip_Height);
     RFLabel.SetBounds(36, 321, 20, 14);
 
@@ -121,8 +133,8 @@ void TColumnChartViewer::Build_Layout() {
 }
 
 void TColumnChartViewer::Bind_Events() {
-    OnShow = [this] { FormShow(); };
-    OnClose = [this](plat::CloseAction&) { FormClose(); };
+    Bind_Series_Events(BitBtn1);
+    // The pan goes with the chart's own mouse handlers and paints its line over the band.
     PBChart.OnPaint = [this] { ChartPaint(); };
     viewer::Copy_On_Paint(RFPB, RFHidden);
     PBChart.OnMouseDown = [this](plat::MouseButton, plat::ShiftState s, int x, int y) {
@@ -138,18 +150,12 @@ void TColumnChartViewer::Bind_Events() {
     LoadBut.OnClick = [this] { LoadButClick(); };
     Temp2LoadBut.OnClick = [this] { Temp2LoadButClick(); };
     Prof2OnOff.OnClick = [this] { Prof2OnOffClick(); };
-    ZBackBut.OnClick = [this] { ZBackButClick(); };
     CloseBut.OnClick = [this] { CloseButClick(); };
-    BitBtn1.OnClick = [this] { BitBtn1Click(); };
     Display.OnExecute = [this] { DisplayExecute(); };
 }
 
 std::string TColumnChartViewer::Context(const char* method) const {
     return std::string(Kind.Unit) + " --> " + Kind.Class + "::" + method;
-}
-
-const FormatText& TColumnChartViewer::Caption_Format() const {
-    return viewer::Format_Or(Kind.Caption_Format, *Kind.Caption_Fallback);
 }
 
 std::string TColumnChartViewer::Value_Text(double v) const {
@@ -160,31 +166,7 @@ float TColumnChartViewer::Drawn_Value(float v) {
     return v > Kind.Draw_Limit ? Kind.Draw_Limit : v;
 }
 
-// ---- Life cycle and loading
-
-void TColumnChartViewer::FormShow() {
-    if (FileLoaded == 0) draw_Diagram_Frame();
-}
-
-void TColumnChartViewer::FormClose() {
-    FileLoaded = 0;
-}
-
-void TColumnChartViewer::CloseButClick() {
-    Close();
-}
-
-void TColumnChartViewer::BitBtn1Click() {
-    Show_Help_Topic(Text_Help_Title, "Data Display Menus", "Data_Display_Menus.rtf");
-}
-
-void TColumnChartViewer::LoadButClick() {
-    std::string path;
-    if (!viewer::Choose_Data_File(OpenFile, viewer::Load_Title(Caption_Format()), path)) return;
-    FileLoaded = 0;
-    FileName = path;
-    Display.Execute();
-}
+// ---- Loading
 
 void TColumnChartViewer::Temp2LoadButClick() {
     std::string path;
@@ -215,28 +197,15 @@ void TColumnChartViewer::DisplayExecute() {
         return;
     }
     Product_File_Info info;
-    if (!(FileStore.*Kind.Open)(FileName, &info)) {
-        FileLoaded = 0;
-        viewer::Report_Inconsistent();
-        return;
-    }
-    Layout = info.Geometry;
+    if (!(FileStore.*Kind.Open)(FileName, &info)) return Refuse_File();
+    Take_Header(info, info.Geometry, FileName);
     // The record size tells the version: only the current one carries the angle.
     LoadedFileCode = Layout.RecordSize == Current_Record ? Kind.Current_Code : Kind.Older_Code;
     FileTitle = viewer::Short_File_Name(FileName);
-    SetCaption(viewer::Caption_With(Caption_Format(), FileTitle));
-    FileNamePanel.SetCaption(FileTitle);
-    {
-        viewer::Busy_Cursor busy;
-        Fill_Info(info, info.FirstTime, info.LastTime);
-        // A retrieval type outside the four named ones is shown as its number.
-        static const char* const methods[4] = {"Linear Regression", "Quadr. Regression", "Neural Network",
-                                               "TMR"};
-        const std::int32_t m = info.RetrievalMethod;
-        Retrieval.SetCaption(m >= 0 && m <= 3 ? Chart_Text(Text_Retrieval + m, methods[m])
-                                              : Sprintf("%d", m));
-    }
-    SampleCount = info.SampleCount;
+    // A retrieval type outside the four named ones is shown as its number.
+    static const char* const methods[4] = {"Linear Regression", "Quadr. Regression", "Neural Network", "TMR"};
+    const std::int32_t m = info.RetrievalMethod;
+    Retrieval.SetCaption(m >= 0 && m <= 3 ? Chart_Text(Text_Retrieval + m, methods[m]) : Sprintf("%d", m));
     FileFirstTime = info.FirstTime;
     FileLastTime = info.LastTime;
     // A header maximum that is not a number (a file whose header was never updated) reads as the
@@ -261,18 +230,9 @@ void TColumnChartViewer::DisplayExecute() {
 
 // ---- Drawing
 
-void TColumnChartViewer::Redraw() {
-    viewer::Series_Redraw{[this] { fill_colorfield(); }, [this] { draw_Value_Axis(ValMin, ValMax); },
-                          [this] { draw_Time_Axis(TimeStart, TimeEnd); }}();
-}
-
 void TColumnChartViewer::draw_Diagram_Frame() {
-    viewer::Place_Beside_Main_Window(*this);
-    if (FileLoaded == 0) ZBackBut.SetEnabled(false);
-    const viewer::Chart_Geometry g = Geometry();
-    plat::Canvas& c = HiddenChart.Canvas();
-    viewer::Paint_Empty_Chart(c, g, Field_Colour);
-    Write_Value_Title(c, Title_Lift(false));
+    Open_Frame(Field_Colour);
+    Write_Value_Title(HiddenChart.Canvas(), Title_Lift(false));
     draw_Value_Axis(ValMin, ValMax);
     draw_Time_Axis(TimeStart, TimeEnd);
     RFHidden.Canvas().Brush.Color = plat::colors::Black;
@@ -337,13 +297,6 @@ void TColumnChartViewer::draw_Value_Axis(float min, float max) {
         viewer::Dotted_Line(c, Grid_Gap, 50, y, g.W, y);
         axis_labels::Value_Label(c, 49, y, Sprintf("%6.1f", v * factor));
     }
-    PBChart.Invalidate();
-}
-
-void TColumnChartViewer::draw_Time_Axis(std::int32_t start, std::int32_t end) {
-    // The window is never under 10 s here (the display action and the pan see to it), so the
-    // frame's widening of a short axis never applies.
-    viewer::Draw_Time_Axis(HiddenChart.Canvas(), Geometry(), start, end, &Grid_Gap, 8, Column_Time_Steps);
     PBChart.Invalidate();
 }
 
@@ -445,17 +398,11 @@ void TColumnChartViewer::Draw_Second_File(const viewer::Series_Scale& s) {
 }
 
 void TColumnChartViewer::ChartPaint() {
-    viewer::Paint_With_Band(PBChart, HiddenChart, Band, Geometry());
+    Chart_Paint();
     Draw_Pan_Line(PBChart.Canvas());
 }
 
 // ---- Zoom, pan and read-outs
-
-viewer::View TColumnChartViewer::Show_View(const viewer::View& v) {
-    viewer::Store_View(v, TimeStart, TimeEnd, ValMin, ValMax);
-    Redraw();
-    return Window();
-}
 
 void TColumnChartViewer::ChartMouseDown(bool doubleClick, int x, int y) {
     if (PanMode == 1) {
@@ -473,7 +420,7 @@ void TColumnChartViewer::ChartMouseDown(bool doubleClick, int x, int y) {
         PanLineShown = false;
         return;
     }
-    Band.Press(Geometry(), x, y);
+    Chart_Down(x, y);
 }
 
 void TColumnChartViewer::ChartMouseMove(bool leftHeld, int x, int y) {
@@ -482,21 +429,11 @@ void TColumnChartViewer::ChartMouseMove(bool leftHeld, int x, int y) {
         if (g.Inside(x, y)) Pan_Move(x, y);
         return;
     }
-    if (!viewer::Readout_Due(Band, PBChart, g, leftHeld, FileLoaded == 1, x, y)) return;
-    Show_Readout(x, y);
+    Chart_Move(leftHeld, x, y);
 }
 
 void TColumnChartViewer::ChartMouseUp() {
-    if (PanMode == 1) return;
-    const viewer::Zoom_Rule rule{5, 5, 200.0, Kind.Zoom_Least_Value, false, false};
-    viewer::Release_Zoom(
-        Band, PBChart, Zoom, Geometry(), rule, FileLoaded == 1, Window(),
-        [this](const viewer::View& v) { return Show_View(v); }, ZBackBut);
-}
-
-void TColumnChartViewer::ZBackButClick() {
-    viewer::Zoom_Back(
-        Zoom, FileLoaded == 1, [this](const viewer::View& v) { return Show_View(v); }, ZBackBut);
+    if (PanMode != 1) Chart_Up();
 }
 
 void TColumnChartViewer::Pan_Move(int x, int y) {
@@ -507,14 +444,7 @@ void TColumnChartViewer::Pan_Move(int x, int y) {
 }
 
 void TColumnChartViewer::Draw_Pan_Line(plat::Canvas& box) const {
-    if (!PanLineShown) return;
-    const plat::Pen pen = box.Pen;
-    box.Pen.Mode = plat::PenMode::Not;
-    box.Pen.Width = 1;
-    box.Pen.Style = plat::PenStyle::Solid;
-    box.MoveTo(PanX0, PanY0);
-    box.LineTo(PanX1, PanY1);
-    box.Pen = pen;
+    if (PanLineShown) viewer::Inverted_Lines(box, {{PanX0, PanY0}, {PanX1, PanY1}});
 }
 
 void TColumnChartViewer::End_Pan() {
@@ -547,7 +477,7 @@ void TColumnChartViewer::End_Pan() {
         Zoom, w, [this](const viewer::View& v) { return Show_View(v); }, ZBackBut);
 }
 
-void TColumnChartViewer::Show_Readout(int x, int y) {
+void TColumnChartViewer::Show_Readouts(int x, int y) {
     const viewer::Chart_Geometry g = Geometry();
     const double v = viewer::Axis_Value_At(g, Window(), y);
     ValuePanel.SetCaption(Value_Text(v));

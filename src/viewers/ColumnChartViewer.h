@@ -13,13 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "files/Files.h"
-#include "platform/Action.h"
-#include "platform/Controls.h"
-#include "platform/Form.h"
-#include "platform/OpenDialog.h"
-#include "viewers/ViewerFrame.h"
-#include "viewers/ViewerInfoPanels.h"
+#include "viewers/SeriesViewerParts.h"
 
 // What tells the IWV and the LWP viewer apart.
 struct Column_Viewer_Kind {
@@ -59,12 +53,11 @@ struct Column_Viewer_Kind {
     float Draw_Limit;  // values above are drawn at it
 };
 
-class TColumnChartViewer : public plat::Form, public viewer::Info_Block {
+class TColumnChartViewer : public plat::Form, public viewer::Info_Block, public viewer::Series_Viewer {
   public:
     explicit TColumnChartViewer(const Column_Viewer_Kind& kind);
     ~TColumnChartViewer() override;
 
-    static constexpr int Zoom_Capacity = 100;
     static constexpr int Angle_Places = 100000;
     static constexpr int Chart_Width = 500, Chart_Height = 305;
     static constexpr int Strip_Width = 450, Strip_Height = 17;
@@ -94,13 +87,7 @@ class TColumnChartViewer : public plat::Form, public viewer::Info_Block {
     plat::Action Display;
 
     // ---- Data
-    std::string FileName;
-    std::int32_t FileLoaded = 0;
-    std::int32_t SampleCount = 0;
-    std::int32_t TimeStart = 0, TimeEnd = 7400;
-    float ValMin = 0, ValMax = 0;
     std::int32_t LoadedFileCode = 0;
-    FrameGeometry Layout;  // header and record size of the loaded file
     std::string FileName2;
     std::uint8_t SecondChartOn = 0;
     std::string FileTitle = " ";
@@ -109,23 +96,15 @@ class TColumnChartViewer : public plat::Form, public viewer::Info_Block {
     std::vector<float> AngleBuffer;
     std::int32_t AngleCount = 0;
     std::int32_t FileFirstTime = 0, FileLastTime = 0;
-    viewer::Zoom_History Zoom{Zoom_Capacity};
-    viewer::Rubber_Band Band;
     // The pan line's far end and whether it is on the screen (drawn inverted like the band).
     int PanX1 = 0, PanY1 = 0;
     bool PanLineShown = false;
-    viewer::Language_Redraw Axis_Texts{[this] { draw_Time_Axis(TimeStart, TimeEnd); }};
 
-    int ZoomCount() const { return Zoom.Level(); }
-    viewer::Chart_Geometry Geometry() const { return {Chart_Width, Chart_Height}; }
-    viewer::View Window() const { return {TimeStart, TimeEnd, ValMin, ValMax}; }
     // The file shown carries the pointing angle of each sample.
     bool Current_Version() const { return LoadedFileCode == Kind.Current_Code; }
 
     // ---- Handlers
-    void FormShow();
-    void FormClose();
-    void LoadButClick();
+    void LoadButClick() { Load_File(); }
     void Temp2LoadButClick();
     void Prof2OnOffClick();
     void DisplayExecute();
@@ -133,19 +112,16 @@ class TColumnChartViewer : public plat::Form, public viewer::Info_Block {
     void ChartMouseDown(bool doubleClick, int x, int y);
     void ChartMouseMove(bool leftHeld, int x, int y);
     void ChartMouseUp();
-    void ZBackButClick();
-    void CloseButClick();
-    void BitBtn1Click();
+    void ZBackButClick() { Zoom_Back_Click(); }
+    void CloseButClick() { Close(); }
 
     // ---- Drawing
-    virtual void draw_Diagram_Frame();
-    void draw_Value_Axis(float min, float max);
-    void draw_Time_Axis(std::int32_t start, std::int32_t end);
-    void fill_colorfield();
+    void draw_Diagram_Frame() override;
+    void draw_Value_Axis(float min, float max) override;
+    void fill_colorfield() override;
 
   protected:
-    // What the modes of the subclasses change.
-    virtual const FormatText& Caption_Format() const;
+    // What the modes of the subclasses change (and the caption format).
     virtual std::string Value_Title() const { return Kind.Value_Title; }
     // How far below the chart's half height the upward title starts, in the frame or on the axis.
     virtual int Title_Lift(bool onAxis) const {
@@ -159,15 +135,13 @@ class TColumnChartViewer : public plat::Form, public viewer::Info_Block {
     // Runs before each data pass (the LWP noise takes a fresh seed).
     virtual void Before_Pass() {}
     std::mt19937& Noise() { return noise_; }
-    void Redraw();
+    void Show_Readouts(int x, int y) override;
 
   private:
     void Build_Layout();
     void Bind_Events();
-    viewer::View Show_View(const viewer::View& v);
     void Store_Angle(float code);
     void Write_Value_Title(plat::Canvas& c, int lift);
-    void Show_Readout(int x, int y);
     void Rain_Mark(int prevX, int curX, std::uint8_t flag);
     void Draw_Second_File(const viewer::Series_Scale& s);
     void Pan_Move(int x, int y);

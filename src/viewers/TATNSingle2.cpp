@@ -7,6 +7,8 @@
 #include "live/ChartFrame.h"
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
+#include "viewers/ChannelSeriesForm.h"
+#include "viewers/SeriesViewerParts.h"
 #include "viewers/TDLYDisp.h"
 #include "viewers/ViewerFrame.h"
 
@@ -40,12 +42,9 @@ std::string By_Size(double v) {
 }  // namespace
 
 int Channel_Pair(std::span<const float> frequencies, float f, double& weight) {
-    const int m = static_cast<int>(frequencies.size());
     weight = 0;
-    if (m < 2) return 0;
-    int i = 0;
-    while (i < m - 1 && f > frequencies[static_cast<std::size_t>(i)]) ++i;
-    if (i > 0) --i;
+    if (frequencies.size() < 2) return 0;
+    const int i = viewer::Lower_Neighbour(frequencies, f);
     const double f0 = frequencies[static_cast<std::size_t>(i)],
                  f1 = frequencies[static_cast<std::size_t>(i) + 1];
     weight = f1 != f0 ? (f - f0) / (f1 - f0) : 0.0;
@@ -123,7 +122,7 @@ void TATNSingle2::FormActivate() {
     DrawnValMin = ValMin;
     DrawnScale = static_cast<float>(fy);
     const bool single = p.SingleChannel == 1;
-    bool first = true;
+    bool started = false;
     viewer::Series_Pass pass;
     pass.Opened = [&] {
         StoredCount = 0;
@@ -152,11 +151,7 @@ void TATNSingle2::FormActivate() {
         }
         const int x = Plot_Pixel((t - static_cast<double>(TimeStart)) * fx) + 50;
         const int y = g.Field_Height() - 1 - Plot_Pixel((v - ValMin) * fy);
-        if (first)
-            c.MoveTo(x, y);
-        else
-            c.LineTo(x, y);
-        first = false;
+        viewer::Polyline_To(c, started, x, y);
     };
     if (viewer::Time_Series_Pass(FileStore, Attenuation_Series.Context, r.File, r.Geometry, r.Count, r.Start,
                                  r.End, pass) < 0)
@@ -227,10 +222,7 @@ void TATNSingle2::WVLDrawSing2PBMouseUp() {
     const std::optional<viewer::View> v =
         viewer::Zoom_Window({TimeStart, TimeEnd, ValMin, ValMax}, Band, Geometry(), rule);
     if (!v) return;
-    TimeStart = v->Start;
-    TimeEnd = v->End;
-    ValMin = v->Low;
-    ValMax = v->High;
+    viewer::Store_View(*v, TimeStart, TimeEnd, ValMin, ValMax);
     Redraw_From_Store();
 }
 
@@ -246,14 +238,12 @@ void TATNSingle2::Redraw_From_Store() {
     c.Pen = plat::Pen{};
     c.Pen.Color = plat::colors::Red;
     c.FillRect({50, 0, g.W, g.Field_Height()});
+    bool started = false;
     for (std::int32_t k = 0; k < StoredCount; ++k) {
         const auto u = static_cast<std::size_t>(k);
         const int x = Plot_Pixel((StoredTimes[u] - static_cast<double>(TimeStart)) * fx) + 50;
         const int y = g.H - 31 - Plot_Pixel((StoredValues[u] - low) * fy);
-        if (k == 0)
-            c.MoveTo(x, y);
-        else
-            c.LineTo(x, y);
+        viewer::Polyline_To(c, started, x, y);
     }
     c.ClearClip();
     DrawnValMin = static_cast<float>(low);

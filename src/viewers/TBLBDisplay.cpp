@@ -18,7 +18,7 @@ TBLBDisplay* BLBDisplay = nullptr;
 
 namespace {
 
-constexpr int Text_Wrong_Type = 452, Text_Help_Title = 601, Format_Caption = 30;
+constexpr int Text_Wrong_Type = 452, Format_Caption = 30;
 // The channels whose colour range an older header stores.
 constexpr int Older_Extremes = 14;
 const char* const Context_Scan = "BLBDispWin --> TBLBDisplay::get_Bt_Array";
@@ -132,7 +132,7 @@ void TBLBDisplay::FormClose() {
 }
 
 void TBLBDisplay::BitBtn1Click() {
-    Show_Help_Topic(Text_Help_Title, "Data Display Menus", "Data_Display_Menus.rtf");
+    viewer::Show_Display_Help();
 }
 
 // ---- Loading

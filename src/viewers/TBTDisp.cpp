@@ -18,9 +18,8 @@ TBTDisp* BTDisp = nullptr;
 
 namespace {
 
-constexpr int Text_Wrong_Type = 363, Text_Info = 364, Text_Help_Title = 601, Text_Index_Title = 717;
+constexpr int Text_Wrong_Type = 363, Text_Info = 364, Text_Index_Title = 717;
 constexpr int Text_On = 30, Text_Off = 31;
-constexpr int Format_Caption = 43;
 const char* const Context_Field = "STADispWin --> TBTDisp::fill_colorfield";
 const FormatText Caption_Fallback(150, "Stability Indices Chart  <%s>");
 
@@ -52,14 +51,27 @@ int Clamp_Pixel(double p) {
     return static_cast<int>(std::trunc(std::clamp(p, -1.0e6, 1.0e6)));
 }
 
-const FormatText& Caption_Format() {
-    return viewer::Format_Or(Format_Caption, Caption_Fallback);
-}
+// No close handler: a chart that was shown comes back with its view when the window opens again.
+// A value extent above one index unit counts (the frame's other viewers need more than 4). The
+// display action keeps the window at 10 s or more, so the time axis never widens it.
+const viewer::Series_Spec Spec{.Client_W = 662,
+                               .Client_H = 384,
+                               .Forget_On_Close = false,
+                               .Zoom = {5, 5, 200.0, 1.0, false, false},
+                               .Grid_Gap = &Grid_Gap,
+                               .Time_Divisor = 10,
+                               .Keep_Drawn_End = false,
+                               .Caption_Number = 43,
+                               .Caption_Fallback = &Caption_Fallback,
+                               .Low = -10.0f,
+                               .High = 10.0f};
 
 }  // namespace
 
 TBTDisp::TBTDisp()
     : viewer::Info_Block(this),
+      viewer::Series_Viewer({*this, *this, PBBT, HiddenBT, BTFileName, BTZBackBut, OpenBTFile, STA_Display},
+                            Spec),
       PBBT(this),
       HiddenBT(this),
       AngMonPB(this),
@@ -103,7 +115,6 @@ plat::Label& TBTDisp::Legend(int slot) {
 
 void TBTDisp::Build_Layout() {
     viewer::Set_Up_Chart(PBBT, HiddenBT, 8, 8, Chart_Width, Chart_Height);
-    PBBT.SetCursor(static_cast<int>(plat::Cursor::Cross));
     viewer::Set_Up_Chart(AngMonPB, AngMonHidden, 8 + Chart_Width, 8, Strip_Width, Chart_Height);
     viewer::Set_Up_Chart(BTDispRFPB, BTDispRFHidden, 58, 8 + Chart_Height + 3, Rain_Width, Rain_Height);
     RFLabel.SetBounds(36, 8 + Chart_Height + 4, 20, 14);
@@ -137,18 +148,12 @@ void TBTDisp::Build_Layout() {
 }
 
 void TBTDisp::Bind_Events() {
-    OnShow = [this] { FormShow(); };
-    PBBT.OnPaint = [this] { PBBTPaint(); };
+    Bind_Series_Events(BitBtn1);
     viewer::Copy_On_Paint(AngMonPB, AngMonHidden);
     viewer::Copy_On_Paint(BTDispRFPB, BTDispRFHidden);
-    PBBT.OnMouseDown = [this](plat::MouseButton, plat::ShiftState, int x, int y) { PBBTMouseDown(x, y); };
-    PBBT.OnMouseMove = [this](plat::ShiftState s, int x, int y) { PBBTMouseMove(s.Left, x, y); };
-    PBBT.OnMouseUp = [this](plat::MouseButton, plat::ShiftState, int, int) { PBBTMouseUp(); };
     BTLoadBut.OnClick = [this] { BTLoadButClick(); };
-    BTZBackBut.OnClick = [this] { BTZBackButClick(); };
     BTFilter.OnClick = [this] { BTFilterClick(); };
     Button1.OnClick = [this] { Button1Click(); };
-    BitBtn1.OnClick = [this] { BitBtn1Click(); };
     Button2.OnClick = [this] { Button2Click(); };
     for (int k = 0; k < Slots; ++k) Legend(k).OnClick = [this, k] { Legend_Click(k); };
     STA_Display.OnExecute = [this] { STA_DisplayExecute(); };
@@ -156,18 +161,8 @@ void TBTDisp::Bind_Events() {
 
 // ---- Life cycle, loading and the buttons
 
-void TBTDisp::FormShow() {
-    Fix_Client_Size(*this, 662, 384);
-    if (FileLoaded == 0) draw_Diagram_Frame();
-}
-
 void TBTDisp::Button2Click() {
-    // No close handler: a chart that was shown comes back with its view when the window opens again.
     Close();
-}
-
-void TBTDisp::BitBtn1Click() {
-    Show_Help_Topic(Text_Help_Title, "Data Display Menus", "Data_Display_Menus.rtf");
 }
 
 void TBTDisp::Button1Click() {
@@ -212,21 +207,9 @@ void TBTDisp::STA_DisplayExecute() {
         return;
     }
     Stability_File_Info info;
-    if (!FileStore.open_BT_file(DisplayFileName, &info)) {
-        FileLoaded = 0;
-        viewer::Report_Inconsistent();
-        return;
-    }
+    if (!FileStore.open_BT_file(DisplayFileName, &info)) return Refuse_File();
     IndexEnabled = info.IndexEnabled;
-    Layout = info.Geometry;
-    const std::string name = viewer::Short_File_Name(DisplayFileName);
-    SetCaption(viewer::Caption_With(Caption_Format(), name));
-    BTFileName.SetCaption(name);
-    {
-        viewer::Busy_Cursor busy;
-        Fill_Info(info, info.FirstTime, info.LastTime);
-    }
-    SampleCount = info.SampleCount;
+    Take_Header(info, info.Geometry, DisplayFileName);
     viewer::View full{info.FirstTime, info.LastTime, 1.3f * info.Minimum, 1.3f * info.Maximum};
     // A header range that is no number, or beyond any index, reads as the default range.
     if (!std::isfinite(full.Low) || !std::isfinite(full.High) || std::fabs(full.Low) > Range_Limit ||
@@ -248,11 +231,6 @@ void TBTDisp::STA_DisplayExecute() {
 }
 
 // ---- Drawing
-
-void TBTDisp::Redraw() {
-    viewer::Series_Redraw{[this] { fill_colorfield(); }, [this] { draw_Value_Axis(ValMin, ValMax); },
-                          [this] { draw_Time_Axis(TimeStart, TimeEnd); }}();
-}
 
 void TBTDisp::Clear_Rain_Strip() {
     plat::Canvas& r = BTDispRFHidden.Canvas();
@@ -285,12 +263,6 @@ void TBTDisp::draw_Diagram_Frame() {
 
 void TBTDisp::draw_Value_Axis(float min, float max) {
     viewer::Draw_Value_Axis(HiddenBT.Canvas(), Geometry(), min, max, Index_Axis);
-    PBBT.Invalidate();
-}
-
-void TBTDisp::draw_Time_Axis(std::int32_t start, std::int32_t end) {
-    // The display action keeps the window at 10 s or more, so the frame never widens it here.
-    viewer::Draw_Time_Axis(HiddenBT.Canvas(), Geometry(), start, end, &Grid_Gap, 10);
     PBBT.Invalidate();
 }
 
@@ -389,40 +361,12 @@ void TBTDisp::fill_colorfield() {
     PBBT.Invalidate();
 }
 
-void TBTDisp::PBBTPaint() {
-    viewer::Paint_With_Band(PBBT, HiddenBT, Band, Geometry());
-}
+// ---- Read-outs
 
-// ---- Zoom and read-outs
-
-viewer::View TBTDisp::Show_View(const viewer::View& v) {
-    viewer::Store_View(v, TimeStart, TimeEnd, ValMin, ValMax);
-    Redraw();
-    return Window();
-}
-
-void TBTDisp::PBBTMouseDown(int x, int y) {
-    Band.Press(Geometry(), x, y);
-}
-
-void TBTDisp::PBBTMouseMove(bool leftHeld, int x, int y) {
+void TBTDisp::Show_Readouts(int /*x*/, int y) {
     const viewer::Chart_Geometry g = Geometry();
-    if (!viewer::Readout_Due(Band, PBBT, g, leftHeld, FileLoaded == 1, x, y)) return;
     BTBT.SetCaption(Sprintf("%5.1f K", viewer::Axis_Value_At(g, Window(), y)));
     BTAng.SetCaption(Sprintf("%4.1f J/kg", (g.H - y - 30) * CAPE_Span / g.Field_Height() + CAPE_Low));
     BTBT.Repaint();
     BTAng.Repaint();
-}
-
-void TBTDisp::PBBTMouseUp() {
-    // A value extent above one index unit counts (the frame's other viewers need more than 4).
-    const viewer::Zoom_Rule rule{5, 5, 200.0, 1.0, false, false};
-    viewer::Release_Zoom(
-        Band, PBBT, Zoom, Geometry(), rule, FileLoaded == 1, Window(),
-        [this](const viewer::View& v) { return Show_View(v); }, BTZBackBut);
-}
-
-void TBTDisp::BTZBackButClick() {
-    viewer::Zoom_Back(
-        Zoom, FileLoaded == 1, [this](const viewer::View& v) { return Show_View(v); }, BTZBackBut);
 }

@@ -9,20 +9,13 @@
 #include <cstdint>
 #include <string>
 
-#include "files/Files.h"
-#include "platform/Action.h"
-#include "platform/Controls.h"
-#include "platform/Form.h"
-#include "platform/OpenDialog.h"
+#include "viewers/SeriesViewerParts.h"
 #include "viewers/TFilter.h"
-#include "viewers/ViewerFrame.h"
-#include "viewers/ViewerInfoPanels.h"
 
-class TBTDisp : public plat::Form, public viewer::Info_Block {
+class TBTDisp : public plat::Form, public viewer::Info_Block, public viewer::Series_Viewer {
   public:
     TBTDisp();
 
-    static constexpr int Zoom_Capacity = 100;
     static constexpr int Slots = 6;  // LI, KOI, TTI, KI, SI, CAPE
     static constexpr int CAPE_Slot = 5;
     static constexpr int Chart_Width = 459, Chart_Height = 313;
@@ -54,52 +47,38 @@ class TBTDisp : public plat::Form, public viewer::Info_Block {
     plat::Action STA_Display;
 
     // ---- Data
-    std::string FileName;
     std::string DisplayFileName;  // FileName, or the filter's copy
-    std::int32_t FileLoaded = 0;
-    std::int32_t SampleCount = 0;
-    std::int32_t TimeStart = 0, TimeEnd = 7400;
-    float ValMin = -10.0f, ValMax = 10.0f;
     std::array<std::int32_t, Slots> IndexEnabled{};
-    FrameGeometry Layout;
     Filter_Settings Filter{0, 1, 0, 1, 12, 5, 5.0f};
-    viewer::Zoom_History Zoom{Zoom_Capacity};
-    viewer::Rubber_Band Band;
     int DisplayRuns = 0;  // how often the display action ran (the filter's hand-over runs it)
-    viewer::Language_Redraw Axis_Texts{[this] { draw_Time_Axis(TimeStart, TimeEnd); }};
 
-    int ZoomCount() const { return Zoom.Level(); }
-    viewer::Chart_Geometry Geometry() const { return {Chart_Width, Chart_Height}; }
-    viewer::View Window() const { return {TimeStart, TimeEnd, ValMin, ValMax}; }
     plat::Label& Legend(int slot);
 
     // ---- Handlers
-    void FormShow();
     void BTLoadButClick();
     void STA_DisplayExecute();
-    void PBBTPaint();
-    void PBBTMouseDown(int x, int y);
-    void PBBTMouseMove(bool leftHeld, int x, int y);
-    void PBBTMouseUp();
-    void BTZBackButClick();
+    void PBBTPaint() { Chart_Paint(); }
+    void PBBTMouseDown(int x, int y) { Chart_Down(x, y); }
+    void PBBTMouseMove(bool leftHeld, int x, int y) { Chart_Move(leftHeld, x, y); }
+    void PBBTMouseUp() { Chart_Up(); }
+    void BTZBackButClick() { Zoom_Back_Click(); }
     void BTFilterClick();
     void Button1Click();
     void Legend_Click(int slot);
-    void BitBtn1Click();
     void Button2Click();
 
     // ---- Drawing
-    void draw_Diagram_Frame();
-    void draw_Value_Axis(float min, float max);
-    void draw_Time_Axis(std::int32_t start, std::int32_t end);
+    void draw_Diagram_Frame() override;
+    void draw_Value_Axis(float min, float max) override;
     void draw_CAPE_Axis();
-    void fill_colorfield();
+    void fill_colorfield() override;
+
+  protected:
+    void Show_Readouts(int x, int y) override;
 
   private:
     void Build_Layout();
     void Bind_Events();
-    viewer::View Show_View(const viewer::View& v);
-    void Redraw();
     void Clear_Rain_Strip();
     void Rain_Mark(int prevX, int curX, std::uint8_t flag);
 };

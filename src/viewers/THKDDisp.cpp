@@ -10,13 +10,14 @@
 #include "platform/Application.h"
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
+#include "viewers/SeriesViewerParts.h"
 #include "viewers/THKDColor.h"
 
 THKDDisp* HKDDisp = nullptr;
 
 namespace {
 
-constexpr int Text_Wrong_Type = 533, Text_One_Sample = 532, Text_Help_Title = 601;
+constexpr int Text_Wrong_Type = 533, Text_One_Sample = 532;
 constexpr int Format_Caption = 44;
 
 const FormatText& Caption_Format() {
@@ -110,18 +111,9 @@ void THKDDisp::Build_Layout() {
 void THKDDisp::Bind_Events() {
     OnShow = [this] { FormShow(); };
     HKDPB.OnPaint = [this] {
-        HKDPB.Canvas().CopyFrom(0, 0, HKDHidden.Canvas(), {0, 0, HKDPB.Width(), HKDPB.Height()});
-        Band.Draw(HKDPB.Canvas());
-        if (PanMode == 1 && PanLineShown) {
-            plat::Canvas& c = HKDPB.Canvas();
-            const plat::Pen pen = c.Pen;
-            c.Pen.Mode = plat::PenMode::Not;
-            c.Pen.Width = 1;
-            c.Pen.Style = plat::PenStyle::Solid;
-            c.MoveTo(PanAnchorX, PanAnchorY);
-            c.LineTo(PanX, PanY);
-            c.Pen = pen;
-        }
+        viewer::Paint_With_Band(HKDPB, HKDHidden, Band, Geometry());
+        if (PanMode == 1 && PanLineShown)
+            viewer::Inverted_Lines(HKDPB.Canvas(), {{PanAnchorX, PanAnchorY}, {PanX, PanY}});
     };
     HKDPB.OnMouseDown = [this](plat::MouseButton b, plat::ShiftState s, int x, int y) {
         HKDPBMouseDown(b, s, x, y);
@@ -144,10 +136,7 @@ plat::Button& THKDDisp::Panel_Button(int panel) {
 // ---- Life cycle
 
 void THKDDisp::FormShow() {
-    if (Form1) {
-        SetLeft(Form1->Left() + 100);
-        SetTop(Form1->Top() + 100);
-    }
+    viewer::Place_Beside_Main_Window(*this);
     Fix_Client_Size(*this, 662, 477);
 }
 
@@ -156,7 +145,7 @@ void THKDDisp::Button2Click() {
 }
 
 void THKDDisp::BitBtn7Click() {
-    Show_Help_Topic(Text_Help_Title, "Data Display Menus", "Housekeeping_Data_Display.rtf");
+    viewer::Show_Display_Help("Housekeeping_Data_Display.rtf");
 }
 
 void THKDDisp::Set_Instrument_Captions(int model) {

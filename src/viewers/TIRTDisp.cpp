@@ -1,24 +1,19 @@
-// The infrared temperature viewer: its controls, the loading of a file, the curves of the data
-// pass, zoom and the read-outs under the pointer.
+// The infrared temperature viewer: its own controls and layout, the loading of a file, the curves
+// of the data pass and the angles under the pointer; the frame does the rest.
 #include "viewers/TIRTDisp.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "calibration/CalibrationWindow.h"
-#include "live/ChartFrame.h"
-#include "platform/Application.h"
-#include "shell/TForm1.h"
 #include "shell/TextFormat.h"
 #include "viewers/CloudBaseFromInfrared.h"
-#include "viewers/SeriesViewerParts.h"
 
 TIRTDisp* IRTDisp = nullptr;
 
 namespace {
 
-constexpr int Text_Wrong_Type = 475, Text_Help_Title = 601, Text_CBH_Help_Title = 636;
-constexpr int Format_Caption = 39;
+constexpr int Text_Wrong_Type = 475, Text_CBH_Help_Title = 636;
 const char* const Context_Field = "IRTDispWin --> TIRTDisp::fill_colorfield";
 
 constexpr double Value_Steps[8] = {1, 5, 10, 20, 30, 40, 50, 100};
@@ -27,66 +22,50 @@ const viewer::Value_Axis_Rule Value_Axis{Value_Steps, "%5.1f", false, &Grid_Gap}
 constexpr plat::Color Field_Colour = plat::colors::Yellow;
 constexpr plat::Color Channel_Colours[TIRTDisp::Drawn_Channels] = {plat::colors::Blue, plat::colors::Red};
 
-const FormatText& Caption_Format() {
-    static const FormatText fallback(150, "IRT Chart  <%s>");
-    return viewer::Format_Or(Format_Caption, fallback);
-}
+const FormatText Caption_Fallback(150, "IRT Chart  <%s>");
+
+const viewer::IRT_Form_Spec Form_Spec{"IRT:", "&Load IRT Chart", "&Close", 305,
+                                      " %4.1f\xC2\xB0"
+                                      "C"};
+// Wider and taller than 5 pixels; the time window moves beyond 200 s, the range beyond 4 K.
+const viewer::Series_Spec Spec{.Client_W = 667,
+                               .Client_H = 388,
+                               .Zoom = {5, 5, 200.0, 4.0, false, false},
+                               .Grid_Gap = &Grid_Gap,
+                               .Caption_Number = 39,
+                               .Caption_Fallback = &Caption_Fallback,
+                               .Low = -45.0f,
+                               .High = 7.5f};
 
 }  // namespace
 
 TIRTDisp::TIRTDisp()
-    : viewer::Info_Block(this),
-      PBIRT(this),
-      HiddenIRT(this),
-      Label10(this, "IRT:"),
-      Label11(this, "Date:"),
-      Label12(this, "Time:"),
+    : viewer::IRT_Chart_Form(Form_Spec, Spec),
       Label13(this, "Elevation"),
       Label14(this, "Azimuth"),
-      IRTIRT(this),
-      IRTDate(this),
-      IRTTime(this),
       IWVEl(this),
       IWVAz(this),
       IRR1WL(this),
       IRR2WL(this),
-      IRTLoadBut(this, "&Load IRT Chart"),
-      IRTFileName(this),
-      IRTZBackBut(this, "Zoom &Out"),
-      IRTCloseBut(this, "&Close"),
-      BitBtn1(this, "?"),
       GroupBox1(this, "Cloud Base Height"),
       Button1(&GroupBox1, "&Create CBH (Cloud Base Height) File"),
       BitBtn7(&GroupBox1, "?") {
     SetCaption("IRT Chart");
     SetClientSize(667, 388);
-    viewer::Set_Viewer_Font(*this);
     OpenIRTFile.Filter = "nfrared Radiometer Data (*.IRT)|*.IRT";
     AngleBuffer.assign(Angle_Places, 0.0f);
     Build_Layout();
-    Bind_Events();
+    Bind_IRT_Events();
+    BitBtn7.OnClick = [this] { BitBtn7Click(); };
+    Button1.OnClick = [this] { Button1Click(); };
     Zoom.Reset(Window());
 }
 
 void TIRTDisp::Build_Layout() {
-    viewer::Set_Up_Chart(PBIRT, HiddenIRT, 8, 8, 500, 305);
-    PBIRT.SetCursor(static_cast<int>(plat::Cursor::Cross));
-
     // The captions keep the widths given here, measured in the form's font.
     for (plat::Label* l : {&Label10, &Label11, &Label12, &Label13, &Label14}) l->SetAutoSize(false);
     // The right column: the file's extent, then the read-outs under the pointer.
-    constexpr int x = 515, w = 145;
-    int y = Place_Info({.X = x, .Width = w}) + 4;
-    for (auto [caption, panel] : {std::pair{&Label10, &IRTIRT},
-                                  {&Label11, &IRTDate},
-                                  {&Label12, &IRTTime},
-                                  {&Label13, &IWVEl},
-                                  {&Label14, &IWVAz}}) {
-        caption->SetBounds(x, y + 1, 62, 14);
-        panel->SetBounds(x + 64, y, w - 64, 17);
-        viewer::Style_Info_Panel(*panel);
-        y += 20;
-    }
+    Place_IRT_Column({.X = 515, .Width = 145}, 62, {{&Label13, &IWVEl}, {&Label14, &IWVAz}});
 
     // Under the chart: the channel legends and the file name, then the buttons.
     IRR1WL.SetBounds(58, 318, 80, 18);
@@ -105,43 +84,9 @@ void TIRTDisp::Build_Layout() {
     GroupBox1.SetBounds(204, 340, 304, 46);
     Button1.SetBounds(8, 16, 258, 22);
     Place_Help_Button(BitBtn7, 272, 16, 24, 22);
-    IRTZBackBut.SetEnabled(false);
 }
 
-void TIRTDisp::Bind_Events() {
-    OnShow = [this] { FormShow(); };
-    OnClose = [this](plat::CloseAction&) { FormClose(); };
-    PBIRT.OnPaint = [this] { PBIRTPaint(); };
-    PBIRT.OnMouseDown = [this](plat::MouseButton, plat::ShiftState, int x, int y) { PBIRTMouseDown(x, y); };
-    PBIRT.OnMouseMove = [this](plat::ShiftState s, int x, int y) { PBIRTMouseMove(s.Left, x, y); };
-    PBIRT.OnMouseUp = [this](plat::MouseButton, plat::ShiftState, int, int) { PBIRTMouseUp(); };
-    IRTLoadBut.OnClick = [this] { IRTLoadButClick(); };
-    IRTZBackBut.OnClick = [this] { IRTZBackButClick(); };
-    IRTCloseBut.OnClick = [this] { IRTCloseButClick(); };
-    BitBtn1.OnClick = [this] { BitBtn1Click(); };
-    BitBtn7.OnClick = [this] { BitBtn7Click(); };
-    Button1.OnClick = [this] { Button1Click(); };
-    IRT_Display.OnExecute = [this] { IRT_DisplayExecute(); };
-}
-
-// ---- Life cycle and loading
-
-void TIRTDisp::FormShow() {
-    Fix_Client_Size(*this, 667, 388);
-    if (FileLoaded == 0) draw_Diagram_Frame();
-}
-
-void TIRTDisp::FormClose() {
-    FileLoaded = 0;
-}
-
-void TIRTDisp::IRTCloseButClick() {
-    Close();
-}
-
-void TIRTDisp::BitBtn1Click() {
-    Show_Help_Topic(Text_Help_Title, "Data Display Menus", "Data_Display_Menus.rtf");
-}
+// ---- The buttons and loading
 
 void TIRTDisp::BitBtn7Click() {
     Show_Help_Topic(Text_CBH_Help_Title, "Cloud Base Height", "Cloud_Base_Height_Charts.rtf");
@@ -149,14 +94,6 @@ void TIRTDisp::BitBtn7Click() {
 
 void TIRTDisp::Button1Click() {
     Create_CBH_File(FileStore, FileLoaded, LoadedFileName);
-}
-
-void TIRTDisp::IRTLoadButClick() {
-    std::string path;
-    if (!viewer::Choose_Data_File(OpenIRTFile, viewer::Load_Title(Caption_Format()), path)) return;
-    FileLoaded = 0;
-    FileName = path;
-    IRT_Display.Execute();
 }
 
 void TIRTDisp::IRT_DisplayExecute() {
@@ -169,26 +106,16 @@ void TIRTDisp::IRT_DisplayExecute() {
     LoadedFileName = FileName;
     IRT_File_Info info;
     if (!FileStore.open_IRT_file(FileName, &info)) {
-        FileLoaded = 0;
         // More channels than the wavelength table holds is refused with its reason.
-        if (info.Status == DataFileStatus::CountTooLarge)
-            viewer::Report_Too_Many("infrared channels", info.IRChannelCount, Wavelength_Places);
-        else
-            viewer::Report_Inconsistent();
+        if (info.Status != DataFileStatus::CountTooLarge) return Refuse_File();
+        FileLoaded = 0;
+        viewer::Report_Too_Many("infrared channels", info.IRChannelCount, Wavelength_Places);
         return;
     }
     LoadedFileCode = info.FileCode;
-    Layout = info.Geometry;
     IRCount = std::clamp(info.IRChannelCount, 1, Wavelength_Places);
     std::copy(info.IRWavelengths.begin(), info.IRWavelengths.begin() + IRCount, Wavelengths.begin());
-    const std::string name = viewer::Short_File_Name(FileName);
-    SetCaption(viewer::Caption_With(Caption_Format(), name));
-    IRTFileName.SetCaption(name);
-    {
-        viewer::Busy_Cursor busy;
-        Fill_Info(info, info.FirstTime, info.LastTime);
-    }
-    SampleCount = info.SampleCount;
+    Take_Header(info, info.Geometry, FileName);
     ValMin = info.Minimum;
     ValMax = info.Maximum;
     // NaN extremes (a file whose header was never updated) read as the least range, too.
@@ -213,18 +140,9 @@ void TIRTDisp::IRT_DisplayExecute() {
 
 // ---- Drawing
 
-void TIRTDisp::Redraw() {
-    viewer::Series_Redraw{[this] { fill_colorfield(); }, [this] { draw_Value_Axis(ValMin, ValMax); },
-                          [this] { draw_Time_Axis(TimeStart, TimeEnd); }}();
-}
-
 void TIRTDisp::draw_Diagram_Frame() {
-    if (Form1) SetBounds(Form1->Left() + 100, Form1->Top() + 100, Width(), Height());
-    if (FileLoaded == 0) IRTZBackBut.SetEnabled(false);
-    const viewer::Chart_Geometry g = Geometry();
-    plat::Canvas& c = HiddenIRT.Canvas();
-    viewer::Paint_Empty_Chart(c, g, Field_Colour);
-    viewer::Draw_Vertical_Title(c, g, 0,
+    Open_Frame(Field_Colour);
+    viewer::Draw_Vertical_Title(HiddenIRT.Canvas(), Geometry(), 0,
                                 "IRT [\xC2\xB0"
                                 "C]");
     draw_Value_Axis(ValMin, ValMax);
@@ -237,12 +155,6 @@ void TIRTDisp::draw_Value_Axis(float min, float max) {
         ValMax = max;
     }
     viewer::Draw_Value_Axis(HiddenIRT.Canvas(), Geometry(), min, max, Value_Axis);
-    PBIRT.Invalidate();
-}
-
-void TIRTDisp::draw_Time_Axis(std::int32_t start, std::int32_t end) {
-    const std::int32_t drawn = viewer::Draw_Time_Axis(HiddenIRT.Canvas(), Geometry(), start, end, &Grid_Gap);
-    if (drawn != end) TimeEnd = drawn;
     PBIRT.Invalidate();
 }
 
@@ -283,31 +195,10 @@ void TIRTDisp::fill_colorfield() {
     PBIRT.Invalidate();
 }
 
-void TIRTDisp::PBIRTPaint() {
-    viewer::Paint_With_Band(PBIRT, HiddenIRT, Band, Geometry());
-}
+// ---- Read-outs
 
-// ---- Zoom and read-outs
-
-viewer::View TIRTDisp::Show_View(const viewer::View& v) {
-    viewer::Store_View(v, TimeStart, TimeEnd, ValMin, ValMax);
-    Redraw();
-    return Window();
-}
-
-void TIRTDisp::PBIRTMouseDown(int x, int y) {
-    Band.Press(Geometry(), x, y);
-}
-
-void TIRTDisp::PBIRTMouseMove(bool leftHeld, int x, int y) {
-    const viewer::Chart_Geometry g = Geometry();
-    if (!viewer::Readout_Due(Band, PBIRT, g, leftHeld, FileLoaded == 1, x, y)) return;
-    IRTIRT.SetCaption(
-        Sprintf(" %4.1f\xC2\xB0"
-                "C",
-                viewer::Axis_Value_At(g, Window(), y)));
-    IRTIRT.Repaint();
-    viewer::Show_Pointer_Time(IRTTime, IRTDate, viewer::Time_At(g, Window(), x));
+void TIRTDisp::Show_Readouts(int x, int y) {
+    viewer::IRT_Chart_Form::Show_Readouts(x, y);
     if (LoadedFileCode == ::FileCode::IRT && AngleCount >= 1) Show_Angle_At(x);
 }
 
@@ -326,17 +217,4 @@ void TIRTDisp::Show_Angle_At(int x) {
     IWVAz.SetCaption(Sprintf(" %5.1f\xC2\xB0", azimuth));
     IWVEl.Repaint();
     IWVAz.Repaint();
-}
-
-void TIRTDisp::PBIRTMouseUp() {
-    // Wider and taller than 5 pixels; the time window moves beyond 200 s, the range beyond 4 K.
-    const viewer::Zoom_Rule rule{5, 5, 200.0, 4.0, false, false};
-    viewer::Release_Zoom(
-        Band, PBIRT, Zoom, Geometry(), rule, FileLoaded == 1, Window(),
-        [this](const viewer::View& v) { return Show_View(v); }, IRTZBackBut);
-}
-
-void TIRTDisp::IRTZBackButClick() {
-    viewer::Zoom_Back(
-        Zoom, FileLoaded == 1, [this](const viewer::View& v) { return Show_View(v); }, IRTZBackBut);
 }

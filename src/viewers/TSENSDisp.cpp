@@ -18,7 +18,7 @@ TSENSDisp* SENSDisp = nullptr;
 
 namespace {
 
-constexpr int Text_Wrong_Type = 365, Text_Help_Title = 601, Format_Caption = 42;
+constexpr int Text_Wrong_Type = 365, Format_Caption = 42;
 const char* const Context_Field = "METDispWin --> TSENSDisp::fill_colorfield";
 
 // What differs from chart to chart: the title, the curve, the zoom thresholds, the read-out.
@@ -193,19 +193,23 @@ void TSENSDisp::Build_Layout() {
     // read-outs under the pointer.
     constexpr int x = 544, w = 116;
     int y = Place_Info({.X = x, .Width = w, .Panel_Height = 58, .Stacked = true, .Pitch = 32}) + 2;
-    for (auto [caption, panel, colour] : {std::tuple{&Label10, &SENSPress, Kinds[Pressure].Curve},
-                                          {&Label11, &SENSTemp, Kinds[Temperature].Curve},
-                                          {&Label12, &SENSHum, Kinds[Humidity].Curve},
-                                          {&Label13, &SENSWS, Kinds[Wind].Curve},
-                                          {&Label14, &SENSWD, plat::colors::Fuchsia},
-                                          {&Label15, &SENSTime, plat::colors::Black},
-                                          {&Label16, &SENSDate, plat::colors::Black}}) {
-        caption->SetBounds(x, y + 1, 58, 13);
-        panel->SetBounds(x + 58, y, w - 58, 17);
-        viewer::Style_Info_Panel(*panel);
+    viewer::Place_Readouts(
+        {.X = x, .Width = w, .Caption_Width = 58, .Panel_Gap = 0, .Caption_Height = 13, .Pitch = 19}, y,
+        {{&Label10, &SENSPress},
+         {&Label11, &SENSTemp},
+         {&Label12, &SENSHum},
+         {&Label13, &SENSWS},
+         {&Label14, &SENSWD},
+         {&Label15, &SENSTime},
+         {&Label16, &SENSDate}});
+    for (auto [panel, colour] : {std::pair{&SENSPress, Kinds[Pressure].Curve},
+                                 {&SENSTemp, Kinds[Temperature].Curve},
+                                 {&SENSHum, Kinds[Humidity].Curve},
+                                 {&SENSWS, Kinds[Wind].Curve},
+                                 {&SENSWD, plat::colors::Fuchsia},
+                                 {&SENSTime, plat::colors::Black},
+                                 {&SENSDate, plat::colors::Black}})
         viewer::Set_Text_Colour(*panel, colour);
-        y += 19;
-    }
     Place_Charts(false);
 }
 
@@ -259,7 +263,7 @@ void TSENSDisp::SENSCloseButClick() {
 }
 
 void TSENSDisp::BitBtn1Click() {
-    Show_Help_Topic(Text_Help_Title, "Data Display Menus", "Data_Display_Menus.rtf");
+    viewer::Show_Display_Help();
 }
 
 void TSENSDisp::SENSLoadButClick() {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <utility>
 
+#include "calibration/CalibrationWindow.h"
 #include "live/AxisLabels.h"
 #include "live/ChartFrame.h"
 #include "platform/Application.h"
@@ -258,18 +259,21 @@ bool Rubber_Band::Release() {
     return shown;
 }
 
-void Rubber_Band::Draw(plat::Canvas& box) const {
-    if (DragState != 0) return;
+void Inverted_Lines(plat::Canvas& box, std::initializer_list<plat::Point> points) {
+    if (points.size() < 2) return;
     const plat::Pen pen = box.Pen;
     box.Pen.Mode = plat::PenMode::Not;
     box.Pen.Width = 1;
     box.Pen.Style = plat::PenStyle::Solid;
-    box.MoveTo(DragX0, DragY0);
-    box.LineTo(DragX0, DragY1);
-    box.LineTo(DragX1, DragY1);
-    box.LineTo(DragX1, DragY0);
-    box.LineTo(DragX0, DragY0);
+    box.MoveTo(points.begin()->X, points.begin()->Y);
+    for (auto p = points.begin() + 1; p != points.end(); ++p) box.LineTo(p->X, p->Y);
     box.Pen = pen;
+}
+
+void Rubber_Band::Draw(plat::Canvas& box) const {
+    if (DragState != 0) return;
+    Inverted_Lines(
+        box, {{DragX0, DragY0}, {DragX0, DragY1}, {DragX1, DragY1}, {DragX1, DragY0}, {DragX0, DragY0}});
 }
 
 std::optional<View> Zoom_Window(const View& v, const Rubber_Band& b, const Chart_Geometry& g,
@@ -437,6 +441,19 @@ const FormatText& Format_Or(int number, const FormatText& fallback) {
         !Form1->FormatTexts[static_cast<std::size_t>(number)].Text().empty())
         return Form1->FormatTexts[static_cast<std::size_t>(number)];
     return fallback;
+}
+
+void Polyline_To(plat::Canvas& c, bool& started, int x, int y) {
+    if (started)
+        c.LineTo(x, y);
+    else
+        c.MoveTo(x, y);
+    started = true;
+}
+
+void Show_Display_Help(const char* topic) {
+    constexpr int Text_Help_Title = 601;
+    Show_Help_Topic(Text_Help_Title, "Data Display Menus", topic);
 }
 
 void Report_Wrong_Type(int textNumber, const char* fallback) {

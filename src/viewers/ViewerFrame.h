@@ -21,6 +21,9 @@
 //     last sample before the window, `Show_Pointer_Time` fills the time and date read-outs, and
 //     `Start_Views` begins a new file's zoom history. A display action draws the data pass first,
 //     then the value axis, then the time axis (`Series_Redraw`).
+// A viewer with one time-series chart takes all of this, with its life cycle, its chart events,
+// zoom and Zoom Out, from one base (`Series_Viewer`, viewers/SeriesViewerParts.h) and adds its
+// own frame, data pass, value axis, read-outs and display action.
 // Colour fields over time and a second axis are drawn by viewers/ColourField.h on this frame.
 // Beside it: the info block of the right column (viewers/ViewerInfoPanels.h), the tools on a
 // colour-field chart (viewers/FieldTools.h) and the redraw after a language change
@@ -30,6 +33,7 @@
 #include <climits>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -158,6 +162,10 @@ class Zoom_History {
     std::vector<View> entries_{View{}};
 };
 
+// Lines through the points, drawn inverted in one solid pixel over a paint box's copy of its
+// picture (a second drawing takes them off); the pen is kept.
+void Inverted_Lines(plat::Canvas& box, std::initializer_list<plat::Point> points);
+
 // The rubber band of the zoom: DragState 2 idle, 1 pressed in the field, 0 band on the screen.
 // It is drawn inverted over the paint box's copy of the picture, never into the hidden image.
 struct Rubber_Band {
@@ -237,6 +245,9 @@ void Plain_Arial(plat::Control& c);
 void Copy_On_Paint(plat::PaintBox& box, plat::Image& image);
 // The main window's format text of that number, or the fallback while the table has none.
 const FormatText& Format_Or(int number, const FormatText& fallback);
+
+// Help on the data display menus, or on the topic of that file.
+void Show_Display_Help(const char* topic = "Data_Display_Menus.rtf");
 
 // The messages of a failed display, shown without waiting.
 void Report_Wrong_Type(int textNumber, const char* fallback);
@@ -333,6 +344,9 @@ struct Series_Redraw {
     std::function<void()> Data_Pass, Value_Axis, Time_Axis;
     void operator()() const;
 };
+
+// The next point of a polyline: the first (started false) moves there, the others draw to it.
+void Polyline_To(plat::Canvas& c, bool& started, int x, int y);
 
 // The azimuth and elevation parts of an angle code: |code| = 1000 x azimuth + |elevation|.
 double Azimuth_Of(float code);

@@ -33,6 +33,18 @@ int Place_Caption_Over(plat::Label& caption, plat::Panel& panel, int x, int y, i
     return y + pitch;
 }
 
+int Place_Readouts(const Readout_Rows& rows, int y,
+                   std::initializer_list<std::pair<plat::Label*, plat::Panel*>> pairs) {
+    const int offset = rows.Caption_Width + rows.Panel_Gap;
+    for (auto [caption, panel] : pairs) {
+        caption->SetBounds(rows.X, y + 1, rows.Caption_Width, rows.Caption_Height);
+        panel->SetBounds(rows.X + offset, y, rows.Width - offset, 17);
+        Style_Info_Panel(*panel);
+        y += rows.Pitch;
+    }
+    return y;
+}
+
 int Info_Block::Place_Info(const Info_Layout& l) {
     const int x = l.X, w = l.Width;
     int y = l.Top;

@@ -8,6 +8,8 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 
 #include "files/Files.h"
 #include "platform/Controls.h"
@@ -49,5 +51,18 @@ class Info_Block {
 // A caption over its read-out panel (styled as an info panel) at y in a column; returns the top
 // of the next pair, pitch below.
 int Place_Caption_Over(plat::Label& caption, plat::Panel& panel, int x, int y, int width, int pitch);
+
+// The read-outs under the pointer in a viewer's column: each caption beside its panel (styled as
+// an info panel), one row under the other.
+struct Readout_Rows {
+    int X = 0, Width = 0;
+    int Caption_Width = 0;  // the panel starts Panel_Gap pixels beyond it
+    int Panel_Gap = 2;
+    int Caption_Height = 14;
+    int Pitch = 20;
+};
+// The rows from y on; returns the top of the next row.
+int Place_Readouts(const Readout_Rows& rows, int y,
+                   std::initializer_list<std::pair<plat::Label*, plat::Panel*>> pairs);
 
 }  // namespace viewer

@@ -25,7 +25,7 @@ using testsupport::ReadAt;
 using testsupport::ReadFileBytes;
 using testsupport::WriteFileBytes;
 
-constexpr Sample_Time T0 = 757382400;  // 2025-01-01 00:00:00
+using series_test::T0;
 constexpr int W = TDispCBH::Chart_Width, H = TDispCBH::Chart_Height, Bottom = H - 30;
 
 struct Sample {
@@ -52,10 +52,7 @@ std::string Write_CBH(const std::string& name, const std::vector<Sample>& sample
         auto last = static_cast<std::int32_t>(count) - 1;
         FileStore.store_CBH_temporary(&last, b);
     }
-    const std::string path = testsupport::ProgramDir() + name;
-    plat::fs::DeleteFile(path);
-    EXPECT_TRUE(plat::fs::MoveFile(temp, path, true));
-    return path;
+    return series_test::Keep_As(temp, name);
 }
 
 // A day's minute samples with an hour's gap after sample 20, rain on samples 5 to 9 and no cloud
@@ -70,38 +67,20 @@ std::vector<Sample> Day(int count = 40) {
 
 using series_test::Message;
 
-class CloudBaseViewer : public ::testing::Test {
+class CloudBaseViewer : public series_test::Chart_Fixture<TDispCBH, &TDispCBH::HiddenIRT> {
   protected:
     void SetUp() override {
         testsupport::EnsureProgramWindows();
-        v = DispCBH;
-        v->FileLoaded = 0;
-        v->ShowForm();
-        series_test::Clear_Message();
+        Show_Empty(DispCBH);
     }
-    void TearDown() override { v->Close(); }
-    void Load(const std::string& path) {
+    void Load(const std::string& path) override {
         v->OpenIRTFile.Answer(path);
         v->IRTLoadBut.Click();
     }
-    int X_Of(Sample_Time t) const {
-        return static_cast<int>(std::trunc((static_cast<double>(t) - v->TimeStart) * (W - 50) /
-                                           (static_cast<double>(v->TimeEnd) - v->TimeStart))) +
-               50;
-    }
-    int Y_Of(double height) const {
-        return Bottom - static_cast<int>(std::trunc((height - v->ValMin) * Bottom / (v->ValMax - v->ValMin)));
-    }
-    plat::Color Pixel(int x, int y) { return v->HiddenIRT.Canvas().Pixel(x, y); }
-    int Count(plat::Color colour) {
-        return series_test::Count_Colour(v->HiddenIRT.Canvas(), W, Bottom, colour);
-    }
-    void Drag(int x0, int y0, int x1, int y1) {
+    void Drag(int x0, int y0, int x1, int y1) override {
         series_test::Drag(*v, &TDispCBH::PBIRTMouseDown, &TDispCBH::PBIRTMouseMove, &TDispCBH::PBIRTMouseUp,
                           x0, y0, x1, y1);
     }
-
-    TDispCBH* v = nullptr;
 };
 
 TEST_F(CloudBaseViewer, EverySampleIsAWhiteDotAtItsHeight) {
@@ -159,11 +138,7 @@ TEST_F(CloudBaseViewer, ReadOutsZoomAndZoomOut) {
     EXPECT_NEAR(v->ValMin, (H - 200 - 30) * p, 1e-2);
     EXPECT_NEAR(v->ValMax - v->ValMin, 150 * p, 1e-2);
     EXPECT_TRUE(v->IRTZBackBut.Enabled());
-    v->IRTZBackBut.Click();
-    EXPECT_EQ(v->ZoomCount(), 0);
-    EXPECT_EQ(v->TimeStart, full.Start);
-    EXPECT_FLOAT_EQ(v->ValMax, full.High);
-    EXPECT_FALSE(v->IRTZBackBut.Enabled());
+    Expect_Zoomed_Out(v->IRTZBackBut, full);
 }
 
 TEST_F(CloudBaseViewer, OneSampleSpansAHundredSeconds) {
@@ -185,14 +160,7 @@ TEST_F(CloudBaseViewer, WrongAndDamagedFilesAreRefusedWithTheirReason) {
          {std::pair{"NOT.CBH", "The selected file is not a|Cloud Base Height Data File!|File Identification"},
           {"CUT.CBH", "The selected file is inconsistent!|File loading aborted.|File Inconsistence"}}) {
         SCOPED_TRACE(name);
-        Load(good);
-        ASSERT_EQ(v->FileLoaded, 1);
-        OKMess->SetCaption("");
-        Load(dir + name);
-        EXPECT_EQ(Message(), message);
-        EXPECT_EQ(v->FileLoaded, 0);
-        Drag(100, 50, 300, 200);
-        EXPECT_EQ(v->ZoomCount(), 0);
+        Expect_Refused(good, dir + name, message);
     }
 }
 

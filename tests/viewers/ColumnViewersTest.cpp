@@ -20,6 +20,7 @@
 #include "support/LayoutChecks.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
+#include "viewers/SeriesViewerFixture.h"
 #include "viewers/TIWVDisp.h"
 #include "viewers/TLWPDisp.h"
 
@@ -30,7 +31,7 @@ using testsupport::ReadAt;
 using testsupport::ReadFileBytes;
 using testsupport::WriteFileBytes;
 
-constexpr Sample_Time T0 = 757382400;  // 2025-01-01 00:00:00
+using series_test::T0;
 constexpr int W = 500, H = 305, Bottom = H - 30;
 
 struct Sample {
@@ -68,10 +69,7 @@ std::string Write_Column(bool lwp, const std::string& name, const std::vector<Sa
         else
             FileStore.store_IWV_temporary(&last, b);
     }
-    const std::string path = testsupport::ProgramDir() + name;
-    plat::fs::DeleteFile(path);
-    EXPECT_TRUE(plat::fs::MoveFile(temp, path, true));
-    return path;
+    return series_test::Keep_As(temp, name);
 }
 
 // A day's minute samples with an hour's gap after sample 20 and rain on samples 5 to 9, scanning
@@ -86,17 +84,11 @@ std::vector<Sample> Day(float low, float rise, int count = 40) {
     return s;
 }
 
-std::string Message() {
-    return OKMess->Label1.Caption() + "|" + OKMess->Label2.Caption() + "|" + OKMess->Caption();
-}
+using series_test::Clear_Message;
+using series_test::Message;
 
-void Clear_Message() {
-    OKMess->SetCaption("");
-    OKMess->Label1.SetCaption("");
-    OKMess->Label2.SetCaption("");
-}
-
-class Column_Fixture : public ::testing::Test {
+class Column_Fixture
+    : public series_test::Chart_Fixture<TColumnChartViewer, &TColumnChartViewer::HiddenChart> {
   protected:
     void Open(bool isLwp) {
         testsupport::EnsureProgramWindows();
@@ -118,34 +110,14 @@ class Column_Fixture : public ::testing::Test {
     std::string Write(const std::string& name, const std::vector<Sample>& s) {
         return Write_Column(lwp, name, s);
     }
-    void Load(const std::string& path) {
+    void Load(const std::string& path) override {
         v->OpenFile.Answer(path);
         v->LoadBut.Click();
     }
-    int X_Of(Sample_Time t) const {
-        const double x = (static_cast<double>(t) - v->TimeStart) * (W - 50) /
-                         (static_cast<double>(v->TimeEnd) - v->TimeStart);
-        return lwp ? static_cast<int>(std::trunc(x)) + 50 : static_cast<int>(std::trunc(x + 50));
-    }
-    int Y_Of(double value) const {
-        const double d = (value - v->ValMin) * Bottom / (v->ValMax - v->ValMin);
-        return lwp ? Bottom - static_cast<int>(std::trunc(d)) : static_cast<int>(std::trunc(Bottom - d));
-    }
-    plat::Color Pixel(int x, int y) { return v->HiddenChart.Canvas().Pixel(x, y); }
-    // The curve passes the point: the grid drawn over the curve may take the pixel itself.
-    bool Curve_Near(int x, int y, plat::Color colour) {
-        for (int dx = -1; dx <= 1; ++dx)
-            for (int dy = -1; dy <= 1; ++dy)
-                if (Pixel(x + dx, y + dy) == colour) return true;
-        return false;
-    }
-    int Count(plat::Color colour, int fromY = 0, int toY = Bottom) {
-        int n = 0;
-        for (int x = 51; x < W; ++x)
-            for (int y = fromY; y < toY; ++y) n += Pixel(x, y) == colour;
-        return n;
-    }
-    void Drag(int x0, int y0, int x1, int y1) {
+    // The IWV viewer truncates the whole expression of a sample's pixel.
+    int X_Of(Sample_Time t) const { return Chart_Fixture::X_Of(t, !lwp); }
+    int Y_Of(double value) const { return Chart_Fixture::Y_Of(value, !lwp); }
+    void Drag(int x0, int y0, int x1, int y1) override {
         v->ChartMouseDown(false, x0, y0);
         v->ChartMouseMove(true, x1, y1);
         v->ChartMouseUp();
@@ -164,7 +136,6 @@ class Column_Fixture : public ::testing::Test {
     }
 
     bool lwp = false;
-    TColumnChartViewer* v = nullptr;
 };
 
 class ColumnViewers : public Column_Fixture, public ::testing::WithParamInterface<bool> {
@@ -243,12 +214,7 @@ TEST_P(ColumnViewers, ZoomNeedsTheKindsValueExtentAndZoomOutReturns) {
     ASSERT_EQ(v->ZoomCount(), 1);
     EXPECT_TRUE(v->ZBackBut.Enabled());
     EXPECT_LT(v->TimeEnd - v->TimeStart, full.End - full.Start);
-    v->ZBackBut.Click();
-    EXPECT_EQ(v->ZoomCount(), 0);
-    EXPECT_EQ(v->TimeStart, full.Start);
-    EXPECT_EQ(v->TimeEnd, full.End);
-    EXPECT_FLOAT_EQ(v->ValMax, full.High);
-    EXPECT_FALSE(v->ZBackBut.Enabled());
+    Expect_Zoomed_Out(v->ZBackBut, full);
 }
 
 TEST_P(ColumnViewers, APanMovesTheViewAndStopsAtTheFileStart) {

@@ -20,12 +20,13 @@
 #include "support/LayoutChecks.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
+#include "viewers/SeriesViewerFixture.h"
 #include "viewers/THKDColor.h"
 #include "viewers/THKDDisp.h"
 
 namespace {
 
-constexpr Sample_Time T0 = 757382400;  // 2025-01-01 00:00:00
+using series_test::T0;
 constexpr int W = 497, H = 362, Bottom = H - 30;
 constexpr plat::Color Grey = 0x808080, Aqua = 0xFFFF00, Green = 0x008000, Red = 0x0000FF, Yellow = 0x00FFFF;
 
@@ -98,10 +99,7 @@ std::string Write_File(const std::string& name, const std::vector<Sample>& sampl
         else
             FileStore.store_HKD_temporary(&last, b);
     }
-    const std::string path = testsupport::ProgramDir() + name;
-    plat::fs::DeleteFile(path);
-    EXPECT_TRUE(plat::fs::MoveFile(temp, path, true));
-    return path;
+    return series_test::Keep_As(temp, name);
 }
 
 constexpr std::int32_t All_Groups = 0x3F;
@@ -109,9 +107,7 @@ std::int32_t Word(int model, std::int32_t groups = All_Groups) {
     return (model << 8) | groups;
 }
 
-std::string Message() {
-    return OKMess->Label1.Caption() + "|" + OKMess->Label2.Caption() + "|" + OKMess->Caption();
-}
+using series_test::Message;
 
 class HKDViewer : public ::testing::Test {
   protected:
@@ -121,9 +117,7 @@ class HKDViewer : public ::testing::Test {
         v->ChartShown = 0;
         v->CurrentPanel = THKDDisp::Temps_Panel;
         v->ShowForm();
-        OKMess->SetCaption("");
-        OKMess->Label1.SetCaption("");
-        OKMess->Label2.SetCaption("");
+        series_test::Clear_Message();
     }
     void TearDown() override { v->Close(); }
 

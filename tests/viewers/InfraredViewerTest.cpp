@@ -28,7 +28,7 @@ using testsupport::ReadAt;
 using testsupport::ReadFileBytes;
 using testsupport::WriteFileBytes;
 
-constexpr Sample_Time T0 = 757382400;  // 2025-01-01 00:00:00
+using series_test::T0;
 constexpr int W = 500, H = 305, Bottom = H - 30;
 
 struct Sample {
@@ -71,10 +71,7 @@ std::string Write_IRT(const std::string& name, const std::vector<Sample>& sample
         auto last = static_cast<std::int32_t>(count) - 1;
         FileStore.store_IRT_temporary(&last, b);
     }
-    const std::string path = testsupport::ProgramDir() + name;
-    plat::fs::DeleteFile(path);
-    EXPECT_TRUE(plat::fs::MoveFile(temp, path, true));
-    return path;
+    return series_test::Keep_As(temp, name);
 }
 
 // The older version: one channel, no angle.
@@ -82,9 +79,7 @@ std::string Write_Older_IRT(const std::string& name, const std::vector<Sample>& 
     Bytes b;
     b.i32(671112495).i32(static_cast<std::int32_t>(samples.size())).f32(-40.0f).f32(0.0f).i32(1);
     for (const Sample& s : samples) b.i32(s.time).u8(s.flag).f32(s.ir1);
-    const std::string path = testsupport::ProgramDir() + name;
-    WriteFileBytes(path, b.data);
-    return path;
+    return series_test::Write_Program_File(name, b.data);
 }
 
 // A day's minute samples with an hour's gap after sample 20 and rain on samples 5 to 9: channel 1
@@ -100,45 +95,23 @@ std::vector<Sample> Day(int count = 40) {
     return s;
 }
 
+using series_test::Clear_Message;
 using series_test::Message;
 
-class InfraredViewer : public ::testing::Test {
+class InfraredViewer : public series_test::Chart_Fixture<TIRTDisp, &TIRTDisp::HiddenIRT> {
   protected:
     void SetUp() override {
         testsupport::EnsureProgramWindows();
-        v = IRTDisp;
-        v->FileLoaded = 0;
-        v->ShowForm();
-        Clear_Message();
+        Show_Empty(IRTDisp);
     }
-    void TearDown() override { v->Close(); }
-
-    static void Clear_Message() { series_test::Clear_Message(); }
-    void Load(const std::string& path) {
+    void Load(const std::string& path) override {
         v->OpenIRTFile.Answer(path);
         v->IRTLoadBut.Click();
     }
-    int X_Of(Sample_Time t) const {
-        return static_cast<int>(std::trunc((static_cast<double>(t) - v->TimeStart) * (W - 50) /
-                                           (static_cast<double>(v->TimeEnd) - v->TimeStart))) +
-               50;
-    }
-    int Y_Of(double value) const {
-        return Bottom - static_cast<int>(std::trunc((value - v->ValMin) * Bottom / (v->ValMax - v->ValMin)));
-    }
-    // The curve passes the point: the grid drawn over the curves may take the pixel itself.
-    bool Curve_Near(int x, int y, plat::Color colour) {
-        return series_test::Curve_Near(v->HiddenIRT.Canvas(), x, y, colour);
-    }
-    int Count(plat::Color colour) {
-        return series_test::Count_Colour(v->HiddenIRT.Canvas(), W, Bottom, colour);
-    }
-    void Drag(int x0, int y0, int x1, int y1) {
+    void Drag(int x0, int y0, int x1, int y1) override {
         series_test::Drag(*v, &TIRTDisp::PBIRTMouseDown, &TIRTDisp::PBIRTMouseMove, &TIRTDisp::PBIRTMouseUp,
                           x0, y0, x1, y1);
     }
-
-    TIRTDisp* v = nullptr;
 };
 
 TEST_F(InfraredViewer, BothChannelsAreDrawnThroughTheFileValues) {
@@ -256,11 +229,7 @@ TEST_F(InfraredViewer, ZoomZoomOutAndAGapWithoutSamples) {
     EXPECT_EQ(Count(plat::colors::Blue) + Count(plat::colors::Red), 0);
     v->PBIRTMouseMove(false, 200, 100);
     EXPECT_EQ(v->IWVEl.Caption(), before);
-    v->IRTZBackBut.Click();
-    EXPECT_EQ(v->ZoomCount(), 0);
-    EXPECT_EQ(v->TimeStart, full.Start);
-    EXPECT_EQ(v->TimeEnd, full.End);
-    EXPECT_FALSE(v->IRTZBackBut.Enabled());
+    Expect_Zoomed_Out(v->IRTZBackBut, full);
     EXPECT_EQ(v->AngleCount, 39);
 }
 

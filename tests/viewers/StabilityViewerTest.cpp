@@ -31,7 +31,7 @@ using testsupport::ReadAt;
 using testsupport::ReadFileBytes;
 using testsupport::WriteFileBytes;
 
-constexpr Sample_Time T0 = 757382400;  // 2025-01-01 00:00:00
+using series_test::T0;
 constexpr int W = TBTDisp::Chart_Width, H = TBTDisp::Chart_Height, Bottom = H - 30;
 constexpr plat::Color Colours[6] = {plat::colors::Black, plat::colors::Red,  plat::colors::Green,
                                     plat::colors::Blue,  plat::colors::Aqua, plat::colors::Gray};
@@ -61,10 +61,7 @@ std::string Write_STA(const std::string& name, const std::vector<Sample>& sample
         auto last = static_cast<std::int32_t>(count) - 1;
         FileStore.store_STA_temporary(&last, b);
     }
-    const std::string path = testsupport::ProgramDir() + name;
-    plat::fs::DeleteFile(path);
-    EXPECT_TRUE(plat::fs::MoveFile(temp, path, true));
-    return path;
+    return series_test::Keep_As(temp, name);
 }
 
 // Laid out by hand: a header range and an index set of the caller's.
@@ -79,9 +76,7 @@ std::string Write_Hand(const std::string& name, float min, float max, std::array
         for (int k = 0; k < 6; ++k)
             if (enabled[static_cast<std::size_t>(k)]) b.f32(s.values[static_cast<std::size_t>(k)]);
     }
-    const std::string path = testsupport::ProgramDir() + name;
-    WriteFileBytes(path, b.data);
-    return path;
+    return series_test::Write_Program_File(name, b.data);
 }
 
 // A day's minute samples with an hour's gap after sample 20 and rain on samples 5 to 9; the five
@@ -99,47 +94,32 @@ std::vector<Sample> Day(int count = 40) {
 
 using series_test::Message;
 
-class StabilityViewer : public ::testing::Test {
+class StabilityViewer : public series_test::Chart_Fixture<TBTDisp, &TBTDisp::HiddenBT> {
   protected:
     void SetUp() override {
         testsupport::EnsureProgramWindows();
-        v = BTDisp;
-        v->FileLoaded = 0;
-        v->Filter.Enabled = 0;
-        v->ShowForm();
-        series_test::Clear_Message();
+        BTDisp->Filter.Enabled = 0;
+        Show_Empty(BTDisp);
     }
     void TearDown() override {
         v->Filter.Enabled = 0;
         if (Filter) Filter->Hide();
         v->Close();
     }
-    void Load(const std::string& path) {
+    void Load(const std::string& path) override {
         v->OpenBTFile.Answer(path);
         v->BTLoadBut.Click();
     }
-    int X_Of(Sample_Time t) const {
-        return static_cast<int>(std::trunc((static_cast<double>(t) - v->TimeStart) * (W - 50) /
-                                               (static_cast<double>(v->TimeEnd) - v->TimeStart) +
-                                           50.0));
-    }
+    // The curves' pixels truncate the whole expression; CAPE has its own fixed axis.
+    int X_Of(Sample_Time t) const { return Chart_Fixture::X_Of(t, true); }
     int Y_Of(int slot, double value) const {
         if (slot == 5) return Bottom - static_cast<int>(std::trunc((value + 100.0) * Bottom / 2100.0));
-        return Bottom - static_cast<int>(std::trunc((value - v->ValMin) * Bottom / (v->ValMax - v->ValMin)));
+        return Chart_Fixture::Y_Of(value);
     }
-    plat::Color Pixel(int x, int y) { return v->HiddenBT.Canvas().Pixel(x, y); }
-    bool Curve_Near(int x, int y, plat::Color colour) {
-        return series_test::Curve_Near(v->HiddenBT.Canvas(), x, y, colour);
-    }
-    int Count(plat::Color colour) {
-        return series_test::Count_Colour(v->HiddenBT.Canvas(), W, Bottom, colour);
-    }
-    void Drag(int x0, int y0, int x1, int y1) {
+    void Drag(int x0, int y0, int x1, int y1) override {
         series_test::Drag(*v, &TBTDisp::PBBTMouseDown, &TBTDisp::PBBTMouseMove, &TBTDisp::PBBTMouseUp, x0, y0,
                           x1, y1);
     }
-
-    TBTDisp* v = nullptr;
 };
 
 TEST_F(StabilityViewer, SixCurvesAndTheRainStripFollowTheFile) {
@@ -223,11 +203,7 @@ TEST_F(StabilityViewer, ABandOfTwoAndAHalfIndexUnitsZoomsAndZoomOutReturns) {
     EXPECT_TRUE(v->BTZBackBut.Enabled());
     Drag(100, 40, 300, 40 + static_cast<int>(std::floor(0.9 / perPixel)));  // 1.0 or less: nothing
     EXPECT_EQ(v->ZoomCount(), 1);
-    v->BTZBackBut.Click();
-    EXPECT_EQ(v->ZoomCount(), 0);
-    EXPECT_EQ(v->TimeStart, full.Start);
-    EXPECT_FLOAT_EQ(v->ValMin, full.Low);
-    EXPECT_FALSE(v->BTZBackBut.Enabled());
+    Expect_Zoomed_Out(v->BTZBackBut, full);
 }
 
 TEST_F(StabilityViewer, TheFiltersCopyIsShownInTheZoomedView) {
@@ -339,14 +315,7 @@ TEST_F(StabilityViewer, WrongAndDamagedFilesAreRefusedWithTheirReason) {
                     "The selected file is not a |Stability Indices Data File!|File Identification"},
           {"CUT.STA", damaged}}) {
         SCOPED_TRACE(name);
-        Load(good);
-        ASSERT_EQ(v->FileLoaded, 1);
-        OKMess->SetCaption("");
-        Load(dir + name);
-        EXPECT_EQ(Message(), message);
-        EXPECT_EQ(v->FileLoaded, 0);
-        Drag(100, 50, 300, 200);
-        EXPECT_EQ(v->ZoomCount(), 0);
+        Expect_Refused(good, dir + name, message);
     }
     Load(dir + "NAN.STA");
     ASSERT_EQ(v->FileLoaded, 1);

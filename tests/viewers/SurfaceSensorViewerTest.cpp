@@ -26,7 +26,7 @@ using testsupport::Bytes;
 using testsupport::ReadFileBytes;
 using testsupport::WriteFileBytes;
 
-constexpr Sample_Time T0 = 757382400;  // 2025-01-01 00:00:00
+using series_test::T0;
 
 struct Sample {
     Sample_Time time;
@@ -58,10 +58,7 @@ std::string Write_MET(const std::string& name, const std::vector<Sample>& sample
         auto last = static_cast<std::int32_t>(count) - 1;
         FileStore.store_MET_temporary(&last, m);
     }
-    const std::string path = testsupport::ProgramDir() + name;
-    plat::fs::DeleteFile(path);
-    EXPECT_TRUE(plat::fs::MoveFile(temp, path, true));
-    return path;
+    return series_test::Keep_As(temp, name);
 }
 
 // Two hours of minute samples with an hour's gap after sample 30 and rain on samples 10 to 19:
