@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -747,6 +748,26 @@ void Canvas::ClearClip() {
     hasClip_ = false;
 }
 
+namespace {
+
+// One row of colours into the picture. A row of plain colours (no system colour, not None) only
+// changes its byte order, which the compiler does several pixels at a time.
+void Put_Row(const Color* from, int n, QRgb* to, Color unset) {
+    bool plain = true;
+    for (int i = 0; i < n; ++i) plain &= (from[i] & 0xFF000000u) == 0;
+    if (plain) {
+        for (int i = 0; i < n; ++i)
+            to[i] = 0xFF000000u | ((from[i] & 0xFFu) << 16) | (from[i] & 0xFF00u) | ((from[i] >> 16) & 0xFFu);
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        const Color c = from[i] == colors::None ? unset : from[i];
+        if (c != colors::None) to[i] = ToQRgb(c);
+    }
+}
+
+}  // namespace
+
 void Canvas::PutPixels(int x, int y, int width, int height, const Color* pixels, std::ptrdiff_t xStride,
                        std::ptrdiff_t yStride, Color unset) {
     if (!pixels || width <= 0 || height <= 0) return;
@@ -754,17 +775,22 @@ void Canvas::PutPixels(int x, int y, int width, int height, const Color* pixels,
     if (!t.Ok()) return;
     const Box dst = Box{x, y, Sat(std::int64_t{x} + width), Sat(std::int64_t{y} + height)}.Intersect(t.clip);
     if (dst.Empty()) return;
-    // Row by row through the picture, which keeps its rows whole in memory. A plain colour (no
-    // system colour, not None) only changes its byte order.
-    for (int yy = dst.t; yy < dst.b; ++yy) {
-        const Color* from = pixels + (yy - y) * yStride + (dst.l - x) * xStride;
-        QRgb* to = &t.At(dst.l, yy);
-        for (int xx = dst.l; xx < dst.r; ++xx, from += xStride, ++to) {
-            const Color c = *from == colors::None ? unset : *from;
-            if ((c & 0xFF000000u) == 0)
-                *to = 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
-            else if (c != colors::None)
-                *to = ToQRgb(c);
+    // The picture keeps its rows whole in memory, a block may keep its columns: the block is read
+    // a tile at a time, each column of the tile a short run of memory, and the tile written into
+    // the picture row by row.
+    constexpr int Tile_Rows = 16, Tile_Columns = 64;
+    std::array<Color, Tile_Rows * Tile_Columns> tile;
+    for (int ty = dst.t; ty < dst.b; ty += Tile_Rows) {
+        const int rows = std::min(Tile_Rows, dst.b - ty);
+        for (int tx = dst.l; tx < dst.r; tx += Tile_Columns) {
+            const int columns = std::min(Tile_Columns, dst.r - tx);
+            for (int i = 0; i < columns; ++i) {
+                const Color* from = pixels + (tx + i - x) * xStride + (ty - y) * yStride;
+                for (int j = 0; j < rows; ++j)
+                    tile[static_cast<std::size_t>(j * Tile_Columns + i)] = from[j * yStride];
+            }
+            for (int j = 0; j < rows; ++j)
+                Put_Row(tile.data() + j * Tile_Columns, columns, &t.At(tx, ty + j), unset);
         }
     }
 }

@@ -31,9 +31,13 @@ Colour_Scale Colour_Scale::For(double lo, double hi) {
 }
 
 int Colour_Scale::Index(double v) const {
-    const double i = std::floor((v - Lo) * Factor);
-    // Far-off values (a damaged record) are held to a range an int can take.
-    return static_cast<int>(std::clamp(i, -1.0e6, 1.0e6));
+    // Far-off values (a damaged record) are held to a range an int can take; within it the floor
+    // is the truncation, one less below a negative fraction.
+    const double x = (v - Lo) * Factor;
+    if (std::isnan(x)) return std::numeric_limits<int>::min();
+    const double held = std::clamp(x, -1.0e6, 1.0e6);
+    const int i = static_cast<int>(held);
+    return held < i ? i - 1 : i;
 }
 
 plat::Color Palette_Colour(int index) {
@@ -49,20 +53,6 @@ Column_Walk::Column_Walk(const Chart_Geometry& g, const View& v) : start_(v.Star
     double span = static_cast<double>(v.End) - v.Start;
     if (!(span > 0)) span = 100;
     scale_ = g.Field_Width() / span;
-}
-
-Column_Walk::Step Column_Walk::Advance(std::int32_t t, int& x0, int& x) {
-    x = Plot_Pixel((static_cast<double>(t) - start_) * scale_) + Chart_Geometry::Value_Strip;
-    Step step = Step::Next;
-    if (first_) {
-        first_ = false;
-        step = t <= start_ ? Step::Edge : Step::First;
-        if (step == Step::First) previous_ = Chart_Geometry::Value_Strip;
-    }
-    x0 = std::max(previous_, Chart_Geometry::Value_Strip);
-    if (step == Step::Edge) x0 = x;
-    previous_ = x;
-    return step;
 }
 
 bool Positions_In_View(std::span<const float> positions, float low, float high, int& k0, int& k1) {
@@ -91,10 +81,6 @@ Field_Axis Field_Axis::For(const Chart_Geometry& g, std::span<const float> posit
     double span = static_cast<double>(high) - low;
     if (!(span > 0)) span = 10.0;
     return {positions, k0, k1, low, high, g.Field_Height() / span};
-}
-
-int Field_Axis::Y_Of(const Chart_Geometry& g, double position) const {
-    return g.Field_Height() - Plot_Pixel((position - Low) * PixelsPerUnit);
 }
 
 Field_Painter::Field_Painter(plat::Canvas& c, const Chart_Geometry& g, bool gather)
@@ -126,12 +112,17 @@ void Field_Painter::Begin_Column(int x0, int x1) {
         Clear_To(x0);  // the columns no record reached
         active_ = true;
         first_ = x0;
-        strip_.assign(static_cast<std::size_t>(Strip_Width) * static_cast<std::size_t>(height_),
-                      plat::colors::None);
-        // The strip's columns not cleared yet are written white where no band lies.
-        stripClear_ = std::max(first_, clearFrom_);
-        stripClearEnd_ = std::max(stripClear_, std::min(first_ + Strip_Width, clearTo_));
-        clearFrom_ = std::max(clearFrom_, stripClearEnd_);
+        // The strip's columns not cleared yet start white, the others unset.
+        const int stripClear = std::max(first_, clearFrom_);
+        const int stripClearEnd = std::max(stripClear, std::min(first_ + Strip_Width, clearTo_));
+        clearFrom_ = std::max(clearFrom_, stripClearEnd);
+        strip_.resize(static_cast<std::size_t>(Strip_Width) * static_cast<std::size_t>(height_));
+        const auto column = [&](int x) {
+            return strip_.begin() + static_cast<std::ptrdiff_t>(x - first_) * height_;
+        };
+        std::fill(column(first_), column(stripClear), plat::colors::None);
+        std::fill(column(stripClear), column(stripClearEnd), plat::colors::White);
+        std::fill(column(stripClearEnd), strip_.end(), plat::colors::None);
     }
     queue_.push_back({x0, 0, x1, 0, true});
 }
@@ -175,13 +166,7 @@ void Field_Painter::Flush() {
 void Field_Painter::Put_Strip() {
     if (!active_) return;
     active_ = false;
-    auto put = [&](int from, int to, plat::Color unset) {
-        c_.PutPixels(from, 0, to - from, height_,
-                     strip_.data() + static_cast<std::ptrdiff_t>(from - first_) * height_, height_, 1, unset);
-    };
-    put(first_, stripClear_, plat::colors::None);
-    put(stripClear_, stripClearEnd_, plat::colors::White);
-    put(stripClearEnd_, first_ + Strip_Width, plat::colors::None);
+    c_.PutPixels(first_, 0, Strip_Width, height_, strip_.data(), height_, 1);
     // The lines in their order; a fill's first column is written again over the lines given
     // before that fill, which it covered when drawn band by band (lines end at the column where
     // the next fill starts).

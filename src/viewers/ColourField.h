@@ -5,12 +5,14 @@
 // linear, and one rectangle is filled per colour step crossed.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "live/ChartFrame.h"
 #include "platform/Canvas.h"
 #include "viewers/ViewerFrame.h"
 
@@ -43,7 +45,19 @@ class Column_Walk {
     enum class Step { Edge, First, Next };
     Column_Walk(const Chart_Geometry& g, const View& v);
     // The column x0 .. x of the record at time t.
-    Step Advance(std::int32_t t, int& x0, int& x);
+    Step Advance(std::int32_t t, int& x0, int& x) {
+        x = Plot_Pixel((static_cast<double>(t) - start_) * scale_) + Chart_Geometry::Value_Strip;
+        Step step = Step::Next;
+        if (first_) {
+            first_ = false;
+            step = t <= start_ ? Step::Edge : Step::First;
+            if (step == Step::First) previous_ = Chart_Geometry::Value_Strip;
+        }
+        x0 = std::max(previous_, Chart_Geometry::Value_Strip);
+        if (step == Step::Edge) x0 = x;
+        previous_ = x;
+        return step;
+    }
 
   private:
     std::int32_t start_;
@@ -64,7 +78,9 @@ struct Field_Axis {
     double PixelsPerUnit = 1;  // field height / span (span 10 when not positive)
     static Field_Axis For(const Chart_Geometry& g, std::span<const float> positions, float low, float high,
                           int k0, int k1);
-    int Y_Of(const Chart_Geometry& g, double position) const;
+    int Y_Of(const Chart_Geometry& g, double position) const {
+        return g.Field_Height() - Plot_Pixel((position - Low) * PixelsPerUnit);
+    }
 };
 
 // Where a drawing puts the field's bands and its elevation line. Gathering, the narrow columns
@@ -76,7 +92,7 @@ struct Field_Axis {
 // line given between two fills lies over the fills before it and under those after it.
 class Field_Painter {
   public:
-    static constexpr int Strip_Width = 32;
+    static constexpr int Strip_Width = 64;
     Field_Painter(plat::Canvas& c, const Chart_Geometry& g, bool gather);
     ~Field_Painter() { Flush(); }
     Field_Painter(const Field_Painter&) = delete;
@@ -110,9 +126,8 @@ class Field_Painter {
     bool gather_;
     bool active_ = false;  // a strip is open at first_
     int first_ = 0;
-    int clearFrom_ = 0, clearTo_ = 0;         // the columns still to clear
-    int stripClear_ = 0, stripClearEnd_ = 0;  // the strip's columns written white where unset
-    std::vector<plat::Color> strip_;          // Strip_Width columns of height_ pixels
+    int clearFrom_ = 0, clearTo_ = 0;  // the columns still to clear
+    std::vector<plat::Color> strip_;   // Strip_Width columns of height_ pixels, None where unset
     std::vector<Gathered_Line> queue_;
 };
 
