@@ -26,7 +26,11 @@ Colour_Scale Colour_Scale::For(double lo, double hi) {
     double span = hi - lo;
     if (!(span > 0)) span = 2.0;
     Colour_Scale s{lo, 53.95 / span};
-    for (int i = 0; i <= Palette_Colours; ++i) s.Step_Start[static_cast<std::size_t>(i)] = lo + i / s.Factor;
+    for (std::size_t i = 0; i <= Palette_Colours; ++i) {
+        s.Step_Start[i] = lo + static_cast<double>(i) / s.Factor;
+        s.Index_Past_Start[i] = s.Index(s.Step_Start[i] + Band_Step_Past);
+        s.Index_Before_Start[i] = s.Index(s.Step_Start[i] - Band_Step_Past);
+    }
     return s;
 }
 
@@ -209,27 +213,28 @@ plat::Color Fill_Pair(Field_Painter& out, const Chart_Geometry& g, int x0, int x
     const int top = 0, bottom = g.Field_Height();
     double yOfAt = std::numeric_limits<double>::quiet_NaN();  // the last frequency placed, and its y
     int yOf = 0;
+    // The next band's value lies just past the step start this one ends at, so its colour index
+    // is the scale's for that start.
+    int i = scale.Index(v);
     for (int bands = 0; f < fk1 && bands < Most_Bands; ++bands) {
-        const int i = scale.Index(v);
         const int colourIndex = std::clamp(i, 0, Palette_Colours - 1);
         // Outside the scale every band has the end colour: go straight to the scale's edge. Only
         // the edge the line runs to is worked out.
-        double end = fk1, next = tk1;
+        double end = fk1;
+        int next = i;
         if (dv > 0) {
-            const double upper =
-                scale.Step_Start[static_cast<std::size_t>(std::clamp(i + 1, 0, Palette_Colours))];
-            end = (upper - vs) * df / dv + fs;
-            next = upper + Band_Step_Past;
+            const auto j = static_cast<std::size_t>(std::clamp(i + 1, 0, Palette_Colours));
+            end = (scale.Step_Start[j] - vs) * df / dv + fs;
+            next = scale.Index_Past_Start[j];
         } else if (dv < 0) {
-            const double lower =
-                scale.Step_Start[static_cast<std::size_t>(std::clamp(i, 0, Palette_Colours))];
-            end = (lower - vs) * df / dv + fs;
-            next = lower - Band_Step_Past;
+            const auto j = static_cast<std::size_t>(std::clamp(i, 0, Palette_Colours));
+            end = (scale.Step_Start[j] - vs) * df / dv + fs;
+            next = scale.Index_Before_Start[j];
         }
         const bool outward = (i < 0 && dv < 0) || (i > Palette_Colours - 1 && dv > 0);
         if (dv == 0 || outward || !(end < fk1)) {
             end = fk1;
-            next = tk1;
+            next = scale.Index(tk1);
         }
         last = Palette_Colour(colourIndex);
         // A band starts where the one before it ended.
@@ -239,7 +244,7 @@ plat::Color Fill_Pair(Field_Painter& out, const Chart_Geometry& g, int x0, int x
         yOfAt = end;
         yOf = yEnd;
         f = std::max(end, f);
-        v = next;
+        i = next;
     }
     return last;
 }

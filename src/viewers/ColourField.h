@@ -26,6 +26,10 @@ struct Colour_Scale {
     double Factor = 1;
     // The value where colour step i begins, lo + i / factor, for i = 0 .. 54.
     std::array<double, Palette_Colours + 1> Step_Start{};
+    // The colour index just past the start of step i, and just before it: where a band that ends
+    // at that start takes the next one up or down (filled by For, which Fill_Pair's scale is
+    // made by).
+    std::array<int, Palette_Colours + 1> Index_Past_Start{}, Index_Before_Start{};
     static Colour_Scale For(double lo, double hi);
     // The colour index before clamping: floor((v - lo) x factor).
     int Index(double v) const;

@@ -109,8 +109,10 @@ void Spectral_Chart_Viewer::fill_colorfield() {
     rain.FillRect({0, 0, WVLDispRFPB.Width(), WVLDispRFPB.Height()});
 
     const int places = SingleChannel ? 3 : n;  // a single channel is drawn as three equal entries
-    std::fill(ChannelMin.begin(), ChannelMin.begin() + places, 100000.0f);
-    std::fill(ChannelMax.begin(), ChannelMax.begin() + places, -100000.0f);
+    // The extremes are kept here while the records go by and stored at the end.
+    auto channelMin = ChannelMin, channelMax = ChannelMax;
+    std::fill(channelMin.begin(), channelMin.begin() + places, 100000.0f);
+    std::fill(channelMax.begin(), channelMax.begin() + places, -100000.0f);
     const viewer::Colour_Scale scale = Scale();
     ColorFactor = static_cast<float>(scale.Factor);
 
@@ -182,10 +184,10 @@ void Spectral_Chart_Viewer::fill_colorfield() {
         const bool wide = x > prevX;
         // The extremes of the channels of the pairs in view.
         for (int j = k0; inView && j <= k1; ++j) {
-            ChannelMin[static_cast<std::size_t>(j)] =
-                std::min(ChannelMin[static_cast<std::size_t>(j)], cur[j]);
-            ChannelMax[static_cast<std::size_t>(j)] =
-                std::max(ChannelMax[static_cast<std::size_t>(j)], cur[j]);
+            channelMin[static_cast<std::size_t>(j)] =
+                std::min(channelMin[static_cast<std::size_t>(j)], cur[j]);
+            channelMax[static_cast<std::size_t>(j)] =
+                std::max(channelMax[static_cast<std::size_t>(j)], cur[j]);
         }
         if (wide && inView) out.Begin_Column(prevX, x);
         for (int k = k0; wide && inView && k < k1; ++k) {
@@ -225,6 +227,8 @@ void Spectral_Chart_Viewer::fill_colorfield() {
         if (time >= WindowEndTime) break;
     }
     FileStore.safe_close(handle);
+    ChannelMin = channelMin;
+    ChannelMax = channelMax;
     out.Flush();
     c.Brush.Color = plat::colors::Black;
     c.FrameRect({50, 0, W, bottom});
