@@ -28,6 +28,14 @@ plat::Color Complement(plat::Color c) {
     return 0xFFFFFFu & ~c;
 }
 
+// The extremes widened by a record's values, in a loop the compiler does several values at a time.
+void Widen_Extremes(const float* values, int n, float* __restrict lo, float* __restrict hi) {
+    for (int j = 0; j < n; ++j) {
+        lo[j] = std::min(lo[j], values[j]);
+        hi[j] = std::max(hi[j], values[j]);
+    }
+}
+
 }  // namespace
 
 viewer::Colour_Scale Spectral_Chart_Viewer::Scale() const {
@@ -183,12 +191,7 @@ void Spectral_Chart_Viewer::fill_colorfield() {
         }
         const bool wide = x > prevX;
         // The extremes of the channels of the pairs in view.
-        for (int j = k0; inView && j <= k1; ++j) {
-            channelMin[static_cast<std::size_t>(j)] =
-                std::min(channelMin[static_cast<std::size_t>(j)], cur[j]);
-            channelMax[static_cast<std::size_t>(j)] =
-                std::max(channelMax[static_cast<std::size_t>(j)], cur[j]);
-        }
+        if (inView) Widen_Extremes(cur + k0, k1 - k0 + 1, channelMin.data() + k0, channelMax.data() + k0);
         if (wide && inView) out.Begin_Column(prevX, x);
         for (int k = k0; wide && inView && k < k1; ++k) {
             const auto uk = static_cast<std::size_t>(k);
