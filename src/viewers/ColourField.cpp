@@ -116,17 +116,12 @@ void Field_Painter::Begin_Column(int x0, int x1) {
         Clear_To(x0);  // the columns no record reached
         active_ = true;
         first_ = x0;
-        // The strip's columns not cleared yet start white, the others unset.
-        const int stripClear = std::max(first_, clearFrom_);
-        const int stripClearEnd = std::max(stripClear, std::min(first_ + Strip_Width, clearTo_));
-        clearFrom_ = std::max(clearFrom_, stripClearEnd);
-        strip_.resize(static_cast<std::size_t>(Strip_Width) * static_cast<std::size_t>(height_));
-        const auto column = [&](int x) {
-            return strip_.begin() + static_cast<std::ptrdiff_t>(x - first_) * height_;
-        };
-        std::fill(column(first_), column(stripClear), plat::colors::None);
-        std::fill(column(stripClear), column(stripClearEnd), plat::colors::White);
-        std::fill(column(stripClearEnd), strip_.end(), plat::colors::None);
+        strip_.assign(static_cast<std::size_t>(Strip_Width) * static_cast<std::size_t>(height_),
+                      plat::colors::None);
+        // The strip's columns not cleared yet are written white where no band lies.
+        stripClear_ = std::max(first_, clearFrom_);
+        stripClearEnd_ = std::max(stripClear_, std::min(first_ + Strip_Width, clearTo_));
+        clearFrom_ = std::max(clearFrom_, stripClearEnd_);
     }
     queue_.push_back({x0, 0, x1, 0, true});
 }
@@ -170,7 +165,15 @@ void Field_Painter::Flush() {
 void Field_Painter::Put_Strip() {
     if (!active_) return;
     active_ = false;
-    c_.PutPixels(first_, 0, Strip_Width, height_, strip_.data(), height_, 1);
+    // White only in the picture: a fill's first column written again over the lines below
+    // keeps them where no band lies.
+    auto put = [&](int from, int to, plat::Color unset) {
+        c_.PutPixels(from, 0, to - from, height_,
+                     strip_.data() + static_cast<std::ptrdiff_t>(from - first_) * height_, height_, 1, unset);
+    };
+    put(first_, stripClear_, plat::colors::None);
+    put(stripClear_, stripClearEnd_, plat::colors::White);
+    put(stripClearEnd_, first_ + Strip_Width, plat::colors::None);
     // The lines in their order; a fill's first column is written again over the lines given
     // before that fill, which it covered when drawn band by band (lines end at the column where
     // the next fill starts).

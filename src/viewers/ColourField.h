@@ -130,8 +130,9 @@ class Field_Painter {
     bool gather_;
     bool active_ = false;  // a strip is open at first_
     int first_ = 0;
-    int clearFrom_ = 0, clearTo_ = 0;  // the columns still to clear
-    std::vector<plat::Color> strip_;   // Strip_Width columns of height_ pixels, None where unset
+    int clearFrom_ = 0, clearTo_ = 0;         // the columns still to clear
+    int stripClear_ = 0, stripClearEnd_ = 0;  // the strip's columns written white where unset
+    std::vector<plat::Color> strip_;          // Strip_Width columns of height_ pixels
     std::vector<Gathered_Line> queue_;
 };
 
