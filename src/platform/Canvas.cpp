@@ -8,13 +8,13 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
 #include <span>
 #include <thread>
+#include <type_traits>
 
 #include "platform/QtBridge.h"
 #include "platform/QtText.h"
@@ -750,19 +750,53 @@ void Canvas::ClearClip() {
 
 namespace {
 
-// One row of colours into the picture. A row of plain colours (no system colour, not None) only
-// changes its byte order, which the compiler does several pixels at a time.
-void Put_Row(const Color* from, int n, QRgb* to, Color unset) {
-    bool plain = true;
-    for (int i = 0; i < n; ++i) plain &= (from[i] & 0xFF000000u) == 0;
-    if (plain) {
-        for (int i = 0; i < n; ++i)
-            to[i] = 0xFF000000u | ((from[i] & 0xFFu) << 16) | (from[i] & 0xFF00u) | ((from[i] >> 16) & 0xFFu);
-        return;
-    }
-    for (int i = 0; i < n; ++i) {
-        const Color c = from[i] == colors::None ? unset : from[i];
-        if (c != colors::None) to[i] = ToQRgb(c);
+QRgb Plain_To_QRgb(Color c) {
+    return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+}
+
+// One pixel of a block: a plain colour (no system colour, not None) only changes its byte order.
+void Put_Pixel(QRgb& to, Color c, Color unset) {
+    if (c == colors::None) c = unset;
+    if ((c & 0xFF000000u) == 0)
+        to = Plain_To_QRgb(c);
+    else if (c != colors::None)
+        to = ToQRgb(c);
+}
+
+// The block's pixels dst.l .. dst.r x dst.t .. dst.b from pixels, whose pixel (x, y) lies at
+// pixels[(x - x0) * xStride + (y - y0) * yStride]. The picture keeps its rows whole in memory, the block may
+// keep its columns: it is read in small tiles, each column of a tile a short run of memory, and
+// a tile of plain colours is written row by row in one go.
+template <class Y_Stride>
+void Put_Block(Surface& t, const Box& dst, const Color* pixels, int x0, int y0, std::ptrdiff_t xStride,
+               Y_Stride yStride, Color unset) {
+    const auto at = [&](int x, int y) {
+        return pixels[static_cast<std::ptrdiff_t>(x - x0) * xStride +
+                      static_cast<std::ptrdiff_t>(y - y0) * yStride];
+    };
+    constexpr int Rows = 4, Columns = 8;
+    for (int ty = dst.t; ty < dst.b; ty += Rows) {
+        const int rows = std::min(Rows, dst.b - ty);
+        int tx = dst.l;
+        for (; rows == Rows && tx + Columns <= dst.r; tx += Columns) {
+            Color tile[Rows][Columns];
+            Color marks = 0;
+            for (int i = 0; i < Columns; ++i)
+                for (int j = 0; j < Rows; ++j) {
+                    tile[j][i] = at(tx + i, ty + j);
+                    marks |= tile[j][i] & 0xFF000000u;
+                }
+            for (int j = 0; j < Rows; ++j) {
+                QRgb* to = &t.At(tx, ty + j);
+                for (int i = 0; i < Columns; ++i)
+                    if (marks == 0)
+                        to[i] = Plain_To_QRgb(tile[j][i]);
+                    else
+                        Put_Pixel(to[i], tile[j][i], unset);
+            }
+        }
+        for (; tx < dst.r; ++tx)
+            for (int j = 0; j < rows; ++j) Put_Pixel(t.At(tx, ty + j), at(tx, ty + j), unset);
     }
 }
 
@@ -775,24 +809,11 @@ void Canvas::PutPixels(int x, int y, int width, int height, const Color* pixels,
     if (!t.Ok()) return;
     const Box dst = Box{x, y, Sat(std::int64_t{x} + width), Sat(std::int64_t{y} + height)}.Intersect(t.clip);
     if (dst.Empty()) return;
-    // The picture keeps its rows whole in memory, a block may keep its columns: the block is read
-    // a tile at a time, each column of the tile a short run of memory, and the tile written into
-    // the picture row by row.
-    constexpr int Tile_Rows = 16, Tile_Columns = 64;
-    std::array<Color, Tile_Rows * Tile_Columns> tile;
-    for (int ty = dst.t; ty < dst.b; ty += Tile_Rows) {
-        const int rows = std::min(Tile_Rows, dst.b - ty);
-        for (int tx = dst.l; tx < dst.r; tx += Tile_Columns) {
-            const int columns = std::min(Tile_Columns, dst.r - tx);
-            for (int i = 0; i < columns; ++i) {
-                const Color* from = pixels + (tx + i - x) * xStride + (ty - y) * yStride;
-                for (int j = 0; j < rows; ++j)
-                    tile[static_cast<std::size_t>(j * Tile_Columns + i)] = from[j * yStride];
-            }
-            for (int j = 0; j < rows; ++j)
-                Put_Row(tile.data() + j * Tile_Columns, columns, &t.At(tx, ty + j), unset);
-        }
-    }
+    // A block kept column by column (the colour field's strips) is read with its step known.
+    if (yStride == 1)
+        Put_Block(t, dst, pixels, x, y, xStride, std::integral_constant<std::ptrdiff_t, 1>{}, unset);
+    else
+        Put_Block(t, dst, pixels, x, y, xStride, yStride, unset);
 }
 
 void Canvas::CopyFrom(int x, int y, const Canvas& source, const Rect& sourceRect) {
