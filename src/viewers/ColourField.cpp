@@ -126,20 +126,11 @@ void Field_Painter::Begin_Column(int x0, int x1) {
     queue_.push_back({x0, 0, x1, 0, true});
 }
 
-void Field_Painter::Band(int x0, int x1, int top, int bottom, plat::Color colour) {
-    if (!active_) {
-        Clear_To(x1);
-        c_.Brush.Style = plat::BrushStyle::Solid;
-        c_.Brush.Color = colour;
-        c_.FillRect({x0, top, x1, bottom});
-        return;
-    }
-    top = std::max(top, 0);
-    bottom = std::min(bottom, height_);
-    if (top >= bottom) return;
-    for (int x = std::max(x0, first_); x < std::min(x1, first_ + Strip_Width); ++x)
-        std::fill_n(strip_.begin() + static_cast<std::ptrdiff_t>(x - first_) * height_ + top, bottom - top,
-                    colour);
+void Field_Painter::Fill_Band(int x0, int x1, int top, int bottom, plat::Color colour) {
+    Clear_To(x1);
+    c_.Brush.Style = plat::BrushStyle::Solid;
+    c_.Brush.Color = colour;
+    c_.FillRect({x0, top, x1, bottom});
 }
 
 void Field_Painter::Draw_Line(const Gathered_Line& l) {

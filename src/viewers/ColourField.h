@@ -110,7 +110,16 @@ class Field_Painter {
     // A record's column x0 .. x1, before its bands.
     void Begin_Column(int x0, int x1);
     // Rows top .. bottom - 1 of the column x0 .. x1 in a colour.
-    void Band(int x0, int x1, int top, int bottom, plat::Color colour);
+    // Inline: the field's drawings give a band for every colour step of every column.
+    void Band(int x0, int x1, int top, int bottom, plat::Color colour) {
+        if (!active_) return Fill_Band(x0, x1, top, bottom, colour);
+        top = std::max(top, 0);
+        bottom = std::min(bottom, height_);
+        if (top >= bottom) return;
+        for (int x = std::max(x0, first_); x < std::min(x1, first_ + Strip_Width); ++x)
+            std::fill_n(strip_.begin() + static_cast<std::ptrdiff_t>(x - first_) * height_ + top,
+                        bottom - top, colour);
+    }
     // A black segment of the elevation line, its end pixel left out.
     void Line(int x0, int y0, int x1, int y1);
     // Everything given so far into the picture, the columns still to clear included.
@@ -121,6 +130,8 @@ class Field_Painter {
         int X0, Y0, X1, Y1;
         bool Fill_Start;  // else a line; a fill's first column is X0
     };
+    // A band filled straight into the picture.
+    void Fill_Band(int x0, int x1, int top, int bottom, plat::Color colour);
     void Draw_Line(const Gathered_Line& l);
     void Put_Strip();
     // The columns to clear left of x filled white now.
