@@ -763,10 +763,10 @@ void Put_Pixel(QRgb& to, Color c, Color unset) {
         to = ToQRgb(c);
 }
 
-// The block's pixels dst.l .. dst.r x dst.t .. dst.b from pixels, whose pixel (x, y) lies at
-// pixels[(x - x0) * xStride + (y - y0) * yStride]. The picture keeps its rows whole in memory, the block may
-// keep its columns: it is read in small tiles, each column of a tile a short run of memory, and
-// a tile of plain colours is written row by row in one go.
+// The block's pixels dst.l .. dst.r x dst.t .. dst.b, pixel (x, y) at
+// pixels[(x - x0) * xStride + (y - y0) * yStride]. The picture keeps its rows whole in memory,
+// the block may keep its columns: it is read in small tiles, each column of a tile a short run
+// of memory, and a tile of plain colours is written row by row in one go.
 template <class Y_Stride>
 void Put_Block(Surface& t, const Box& dst, const Color* pixels, int x0, int y0, std::ptrdiff_t xStride,
                Y_Stride yStride, Color unset) {
@@ -788,11 +788,10 @@ void Put_Block(Surface& t, const Box& dst, const Color* pixels, int x0, int y0, 
                 }
             for (int j = 0; j < Rows; ++j) {
                 QRgb* to = &t.At(tx, ty + j);
-                for (int i = 0; i < Columns; ++i)
-                    if (marks == 0)
-                        to[i] = Plain_To_QRgb(tile[j][i]);
-                    else
-                        Put_Pixel(to[i], tile[j][i], unset);
+                if (marks == 0)
+                    for (int i = 0; i < Columns; ++i) to[i] = Plain_To_QRgb(tile[j][i]);
+                else
+                    for (int i = 0; i < Columns; ++i) Put_Pixel(to[i], tile[j][i], unset);
             }
         }
         for (; tx < dst.r; ++tx)

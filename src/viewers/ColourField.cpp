@@ -36,7 +36,7 @@ Colour_Scale Colour_Scale::For(double lo, double hi) {
 
 int Colour_Scale::Index(double v) const {
     // Far-off values (a damaged record) are held to a range an int can take; within it the floor
-    // is the truncation, one less below a negative fraction.
+    // is the truncation, one less below a negative fraction. Not a number is the lowest index.
     const double x = (v - Lo) * Factor;
     if (std::isnan(x)) return std::numeric_limits<int>::min();
     const double held = std::clamp(x, -1.0e6, 1.0e6);
