@@ -5,7 +5,8 @@
 //   - the viewer's load of the file and its first complete picture (field, axes, legend);
 //   - numpy.fromfile and matplotlib (Agg) drawing the same 14 curves at 1920 x 1080 into a PNG,
 //     timed by the python script itself; without numpy or matplotlib it says so and is left out.
-// Run by hand from a Release build; it is no test.
+// Run by hand from a Release build; it is no test. Given a number N, it only draws the picture N
+// times and prints nothing (a run to profile).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -23,7 +24,8 @@
 
 namespace {
 
-constexpr int Rounds = 5;
+// The machine may be shared: the program's parts take the best of many short rounds.
+constexpr int Rounds = 20, Python_Rounds = 5;
 constexpr int Width = 1920, Height = 1080;
 
 template <class Run>
@@ -100,7 +102,7 @@ double Numpy_Matplotlib(const std::string& path, const std::string& dir) {
     const std::string command =
         Python() + " " + script + " " + path + " " + std::to_string(16 + 12 * bench_day::Channels) + " " +
         std::to_string(bench_day::SamplesPerDay) + " " + std::to_string(bench_day::Channels) + " " +
-        std::to_string(Rounds) + " " + dir + "day.png";
+        std::to_string(Python_Rounds) + " " + dir + "day.png";
     FILE* p = ::popen(command.c_str(), "r");
     if (!p) return -1;
     char line[256] = {};
@@ -112,6 +114,30 @@ double Numpy_Matplotlib(const std::string& path, const std::string& dir) {
         return -1;
     }
     return std::atof(line);
+}
+
+// The figures of the benchmark, printed; false when a run failed.
+bool Report(const std::string& path, const std::string& root) {
+    const double read = Best_Seconds([&] { return Read_Alone(path); });
+    const double picture = Best_Seconds([&] { return Viewer_Picture(path); });
+    const double field = Best_Seconds([&] {
+        BRTDisp->fill_colorfield();
+        return true;
+    });
+    const double python = Numpy_Matplotlib(path, root + "/");
+    std::printf("one day of 1-s BRT, %d samples x %d channels, picture %d x %d, best of %d (python %d)\n",
+                bench_day::SamplesPerDay, bench_day::Channels, Width, Height, Rounds, Python_Rounds);
+    std::printf("program read alone:            %8.1f ms\n", read * 1e3);
+    std::printf("viewer read + first picture:   %8.1f ms  (%.2f x the read)\n", picture * 1e3,
+                picture / read);
+    std::printf("  of which the colour field:   %8.1f ms\n", field * 1e3);
+    if (python > 0)
+        std::printf("numpy.fromfile + matplotlib:   %8.1f ms  (viewer %.1f x faster)\n", python * 1e3,
+                    python / picture);
+    if (const char* out = std::getenv("ORLENTA_PICTURES"))
+        BRTDisp->HiddenWVL.Picture()->SaveToPNG(std::string(out) + "/brt-day-1920x1080.png");
+
+    return read > 0 && picture > 0;
 }
 
 }  // namespace
@@ -134,27 +160,13 @@ int main(int argc, char** argv) {
     BRTDisp->Filter.Enabled = 0;
     viewer::Set_Up_Chart(BRTDisp->PBWVL, BRTDisp->HiddenWVL, 8, 8, Width, Height);
 
-    const double read = Best_Seconds([&] { return Read_Alone(path); });
-    const double picture = Best_Seconds([&] { return Viewer_Picture(path); });
-    const double field = Best_Seconds([&] {
-        BRTDisp->fill_colorfield();
-        return true;
-    });
-    const double python = Numpy_Matplotlib(path, root + "/");
-    std::printf("one day of 1-s BRT, %d samples x %d channels, picture %d x %d, best of %d\n",
-                bench_day::SamplesPerDay, bench_day::Channels, Width, Height, Rounds);
-    std::printf("program read alone:            %8.1f ms\n", read * 1e3);
-    std::printf("viewer read + first picture:   %8.1f ms  (%.2f x the read)\n", picture * 1e3,
-                picture / read);
-    std::printf("  of which the colour field:   %8.1f ms\n", field * 1e3);
-    if (python > 0)
-        std::printf("numpy.fromfile + matplotlib:   %8.1f ms  (viewer %.1f x faster)\n", python * 1e3,
-                    python / picture);
-    if (const char* out = std::getenv("ORLENTA_PICTURES"))
-        BRTDisp->HiddenWVL.Picture()->SaveToPNG(std::string(out) + "/brt-day-1920x1080.png");
-
+    bool ok = true;
+    if (argc > 1)
+        for (int i = std::atoi(argv[1]); i > 0; --i) ok = Viewer_Picture(path) && ok;
+    else
+        ok = Report(path, root);
     plat::Application::Instance().DestroyForms();
     plat::fs::SetCurrentDirectory("/");
     plat::fs::RemoveTree(root);
-    return read > 0 && picture > 0 ? 0 : 1;
+    return ok ? 0 : 1;
 }

@@ -46,11 +46,6 @@ void Fill_Area(plat::Canvas& c, plat::Color colour, const plat::Rect& r) {
     c.FillRect(r);
 }
 
-int Plot_Pixel(double v) {
-    if (!std::isfinite(v)) return 0;
-    return static_cast<int>(std::clamp(v, -1.0e6, 1.0e6));
-}
-
 void Frame_Area(plat::Canvas& c, const plat::Rect& r) {
     c.Brush.Color = plat::colors::Black;
     c.Brush.Style = plat::BrushStyle::Solid;

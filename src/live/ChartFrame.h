@@ -1,7 +1,9 @@
 // The empty charts that the display code draws into, and the sizing of their hidden images.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -24,7 +26,10 @@ plat::Canvas* Try_Canvas(plat::Image& image);
 
 // A plot coordinate in whole pixels, truncated toward zero; one that is not a number is 0, and
 // far-off values (a zoomed axis, a damaged entry) are held to what a canvas can take.
-int Plot_Pixel(double v);
+inline int Plot_Pixel(double v) {
+    if (!std::isfinite(v)) return 0;
+    return static_cast<int>(std::clamp(v, -1.0e6, 1.0e6));
+}
 
 // A solid rectangle in a colour, and a one-pixel black frame around a rectangle.
 void Fill_Area(plat::Canvas& c, plat::Color colour, const plat::Rect& r);

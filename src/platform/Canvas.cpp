@@ -14,6 +14,7 @@
 #include <numbers>
 #include <span>
 #include <thread>
+#include <type_traits>
 
 #include "platform/QtBridge.h"
 #include "platform/QtText.h"
@@ -747,6 +748,59 @@ void Canvas::ClearClip() {
     hasClip_ = false;
 }
 
+namespace {
+
+QRgb Plain_To_QRgb(Color c) {
+    return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+}
+
+// One pixel of a block: a plain colour (no system colour, not None) only changes its byte order.
+void Put_Pixel(QRgb& to, Color c, Color unset) {
+    if (c == colors::None) c = unset;
+    if ((c & 0xFF000000u) == 0)
+        to = Plain_To_QRgb(c);
+    else if (c != colors::None)
+        to = ToQRgb(c);
+}
+
+// The block's pixels dst.l .. dst.r x dst.t .. dst.b, pixel (x, y) at
+// pixels[(x - x0) * xStride + (y - y0) * yStride]. The picture keeps its rows whole in memory,
+// the block may keep its columns: it is read in small tiles, each column of a tile a short run
+// of memory, and a tile of plain colours is written row by row in one go.
+template <class Y_Stride>
+void Put_Block(Surface& t, const Box& dst, const Color* pixels, int x0, int y0, std::ptrdiff_t xStride,
+               Y_Stride yStride, Color unset) {
+    const auto at = [&](int x, int y) {
+        return pixels[static_cast<std::ptrdiff_t>(x - x0) * xStride +
+                      static_cast<std::ptrdiff_t>(y - y0) * yStride];
+    };
+    constexpr int Rows = 4, Columns = 8;
+    for (int ty = dst.t; ty < dst.b; ty += Rows) {
+        const int rows = std::min(Rows, dst.b - ty);
+        int tx = dst.l;
+        for (; rows == Rows && tx + Columns <= dst.r; tx += Columns) {
+            Color tile[Rows][Columns];
+            Color marks = 0;
+            for (int i = 0; i < Columns; ++i)
+                for (int j = 0; j < Rows; ++j) {
+                    tile[j][i] = at(tx + i, ty + j);
+                    marks |= tile[j][i] & 0xFF000000u;
+                }
+            for (int j = 0; j < Rows; ++j) {
+                QRgb* to = &t.At(tx, ty + j);
+                if (marks == 0)
+                    for (int i = 0; i < Columns; ++i) to[i] = Plain_To_QRgb(tile[j][i]);
+                else
+                    for (int i = 0; i < Columns; ++i) Put_Pixel(to[i], tile[j][i], unset);
+            }
+        }
+        for (; tx < dst.r; ++tx)
+            for (int j = 0; j < rows; ++j) Put_Pixel(t.At(tx, ty + j), at(tx, ty + j), unset);
+    }
+}
+
+}  // namespace
+
 void Canvas::PutPixels(int x, int y, int width, int height, const Color* pixels, std::ptrdiff_t xStride,
                        std::ptrdiff_t yStride, Color unset) {
     if (!pixels || width <= 0 || height <= 0) return;
@@ -754,19 +808,11 @@ void Canvas::PutPixels(int x, int y, int width, int height, const Color* pixels,
     if (!t.Ok()) return;
     const Box dst = Box{x, y, Sat(std::int64_t{x} + width), Sat(std::int64_t{y} + height)}.Intersect(t.clip);
     if (dst.Empty()) return;
-    // Row by row through the picture, which keeps its rows whole in memory. A plain colour (no
-    // system colour, not None) only changes its byte order.
-    for (int yy = dst.t; yy < dst.b; ++yy) {
-        const Color* from = pixels + (yy - y) * yStride + (dst.l - x) * xStride;
-        QRgb* to = &t.At(dst.l, yy);
-        for (int xx = dst.l; xx < dst.r; ++xx, from += xStride, ++to) {
-            const Color c = *from == colors::None ? unset : *from;
-            if ((c & 0xFF000000u) == 0)
-                *to = 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
-            else if (c != colors::None)
-                *to = ToQRgb(c);
-        }
-    }
+    // A block kept column by column (the colour field's strips) is read with its step known.
+    if (yStride == 1)
+        Put_Block(t, dst, pixels, x, y, xStride, std::integral_constant<std::ptrdiff_t, 1>{}, unset);
+    else
+        Put_Block(t, dst, pixels, x, y, xStride, yStride, unset);
 }
 
 void Canvas::CopyFrom(int x, int y, const Canvas& source, const Rect& sourceRect) {

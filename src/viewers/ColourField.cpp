@@ -24,14 +24,22 @@ Colour_Scale Colour_Scale::For(double lo, double hi) {
     double span = hi - lo;
     if (!(span > 0)) span = 2.0;
     Colour_Scale s{lo, 53.95 / span};
-    for (int i = 0; i <= Palette_Colours; ++i) s.Step_Start[static_cast<std::size_t>(i)] = lo + i / s.Factor;
+    for (std::size_t i = 0; i <= Palette_Colours; ++i) {
+        s.Step_Start[i] = lo + static_cast<double>(i) / s.Factor;
+        s.Index_Past_Start[i] = s.Index(s.Step_Start[i] + Band_Step_Past);
+        s.Index_Before_Start[i] = s.Index(s.Step_Start[i] - Band_Step_Past);
+    }
     return s;
 }
 
 int Colour_Scale::Index(double v) const {
-    const double i = std::floor((v - Lo) * Factor);
-    // Far-off values (a damaged record) are held to a range an int can take.
-    return static_cast<int>(std::clamp(i, -1.0e6, 1.0e6));
+    // Far-off values (a damaged record) are held to a range an int can take; within it the floor
+    // is the truncation, one less below a negative fraction. Not a number is the lowest index.
+    const double x = (v - Lo) * Factor;
+    if (std::isnan(x)) return std::numeric_limits<int>::min();
+    const double held = std::clamp(x, -1.0e6, 1.0e6);
+    const int i = static_cast<int>(held);
+    return held < i ? i - 1 : i;
 }
 
 plat::Color Palette_Colour(int index) {
@@ -47,20 +55,6 @@ Column_Walk::Column_Walk(const Chart_Geometry& g, const View& v) : start_(v.Star
     double span = static_cast<double>(v.End) - v.Start;
     if (!(span > 0)) span = 100;
     scale_ = g.Field_Width() / span;
-}
-
-Column_Walk::Step Column_Walk::Advance(std::int32_t t, int& x0, int& x) {
-    x = Plot_Pixel((static_cast<double>(t) - start_) * scale_) + Chart_Geometry::Value_Strip;
-    Step step = Step::Next;
-    if (first_) {
-        first_ = false;
-        step = t <= start_ ? Step::Edge : Step::First;
-        if (step == Step::First) previous_ = Chart_Geometry::Value_Strip;
-    }
-    x0 = std::max(previous_, Chart_Geometry::Value_Strip);
-    if (step == Step::Edge) x0 = x;
-    previous_ = x;
-    return step;
 }
 
 bool Positions_In_View(std::span<const float> positions, float low, float high, int& k0, int& k1) {
@@ -89,10 +83,6 @@ Field_Axis Field_Axis::For(const Chart_Geometry& g, std::span<const float> posit
     double span = static_cast<double>(high) - low;
     if (!(span > 0)) span = 10.0;
     return {positions, k0, k1, low, high, g.Field_Height() / span};
-}
-
-int Field_Axis::Y_Of(const Chart_Geometry& g, double position) const {
-    return g.Field_Height() - Plot_Pixel((position - Low) * PixelsPerUnit);
 }
 
 Field_Painter::Field_Painter(plat::Canvas& c, const Chart_Geometry& g, bool gather)
@@ -134,20 +124,11 @@ void Field_Painter::Begin_Column(int x0, int x1) {
     queue_.push_back({x0, 0, x1, 0, true});
 }
 
-void Field_Painter::Band(int x0, int x1, int top, int bottom, plat::Color colour) {
-    if (!active_) {
-        Clear_To(x1);
-        c_.Brush.Style = plat::BrushStyle::Solid;
-        c_.Brush.Color = colour;
-        c_.FillRect({x0, top, x1, bottom});
-        return;
-    }
-    top = std::max(top, 0);
-    bottom = std::min(bottom, height_);
-    if (top >= bottom) return;
-    for (int x = std::max(x0, first_); x < std::min(x1, first_ + Strip_Width); ++x)
-        std::fill_n(strip_.begin() + static_cast<std::ptrdiff_t>(x - first_) * height_ + top, bottom - top,
-                    colour);
+void Field_Painter::Fill_Band(int x0, int x1, int top, int bottom, plat::Color colour) {
+    Clear_To(x1);
+    c_.Brush.Style = plat::BrushStyle::Solid;
+    c_.Brush.Color = colour;
+    c_.FillRect({x0, top, x1, bottom});
 }
 
 void Field_Painter::Draw_Line(const Gathered_Line& l) {
@@ -173,6 +154,8 @@ void Field_Painter::Flush() {
 void Field_Painter::Put_Strip() {
     if (!active_) return;
     active_ = false;
+    // White only in the picture: a fill's first column written again over the lines below
+    // keeps them where no band lies.
     auto put = [&](int from, int to, plat::Color unset) {
         c_.PutPixels(from, 0, to - from, height_,
                      strip_.data() + static_cast<std::ptrdiff_t>(from - first_) * height_, height_, 1, unset);
@@ -222,27 +205,28 @@ plat::Color Fill_Pair(Field_Painter& out, const Chart_Geometry& g, int x0, int x
     const int top = 0, bottom = g.Field_Height();
     double yOfAt = std::numeric_limits<double>::quiet_NaN();  // the last frequency placed, and its y
     int yOf = 0;
+    // The next band's value lies just past the step start this one ends at, so its colour index
+    // is the scale's for that start.
+    int i = scale.Index(v);
     for (int bands = 0; f < fk1 && bands < Most_Bands; ++bands) {
-        const int i = scale.Index(v);
         const int colourIndex = std::clamp(i, 0, Palette_Colours - 1);
         // Outside the scale every band has the end colour: go straight to the scale's edge. Only
         // the edge the line runs to is worked out.
-        double end = fk1, next = tk1;
+        double end = fk1;
+        int next = i;
         if (dv > 0) {
-            const double upper =
-                scale.Step_Start[static_cast<std::size_t>(std::clamp(i + 1, 0, Palette_Colours))];
-            end = (upper - vs) * df / dv + fs;
-            next = upper + Band_Step_Past;
+            const auto j = static_cast<std::size_t>(std::clamp(i + 1, 0, Palette_Colours));
+            end = (scale.Step_Start[j] - vs) * df / dv + fs;
+            next = scale.Index_Past_Start[j];
         } else if (dv < 0) {
-            const double lower =
-                scale.Step_Start[static_cast<std::size_t>(std::clamp(i, 0, Palette_Colours))];
-            end = (lower - vs) * df / dv + fs;
-            next = lower - Band_Step_Past;
+            const auto j = static_cast<std::size_t>(std::clamp(i, 0, Palette_Colours));
+            end = (scale.Step_Start[j] - vs) * df / dv + fs;
+            next = scale.Index_Before_Start[j];
         }
         const bool outward = (i < 0 && dv < 0) || (i > Palette_Colours - 1 && dv > 0);
         if (dv == 0 || outward || !(end < fk1)) {
             end = fk1;
-            next = tk1;
+            next = scale.Index(tk1);
         }
         last = Palette_Colour(colourIndex);
         // A band starts where the one before it ended.
@@ -252,7 +236,7 @@ plat::Color Fill_Pair(Field_Painter& out, const Chart_Geometry& g, int x0, int x
         yOfAt = end;
         yOf = yEnd;
         f = std::max(end, f);
-        v = next;
+        i = next;
     }
     return last;
 }

@@ -5,12 +5,14 @@
 // linear, and one rectangle is filled per colour step crossed.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "live/ChartFrame.h"
 #include "platform/Canvas.h"
 #include "viewers/ContourDrawer.h"
 #include "viewers/ViewerFrame.h"
@@ -25,6 +27,10 @@ struct Colour_Scale {
     double Factor = 1;
     // The value where colour step i begins, lo + i / factor, for i = 0 .. 54.
     std::array<double, Palette_Colours + 1> Step_Start{};
+    // The colour index just past the start of step i, and just before it: where a band that ends
+    // at that start takes the next one up or down (filled by For, which Fill_Pair's scale is
+    // made by).
+    std::array<int, Palette_Colours + 1> Index_Past_Start{}, Index_Before_Start{};
     static Colour_Scale For(double lo, double hi);
     // The colour index before clamping: floor((v - lo) x factor).
     int Index(double v) const;
@@ -44,7 +50,19 @@ class Column_Walk {
     enum class Step { Edge, First, Next };
     Column_Walk(const Chart_Geometry& g, const View& v);
     // The column x0 .. x of the record at time t.
-    Step Advance(std::int32_t t, int& x0, int& x);
+    Step Advance(std::int32_t t, int& x0, int& x) {
+        x = Plot_Pixel((static_cast<double>(t) - start_) * scale_) + Chart_Geometry::Value_Strip;
+        Step step = Step::Next;
+        if (first_) {
+            first_ = false;
+            step = t <= start_ ? Step::Edge : Step::First;
+            if (step == Step::First) previous_ = Chart_Geometry::Value_Strip;
+        }
+        x0 = std::max(previous_, Chart_Geometry::Value_Strip);
+        if (step == Step::Edge) x0 = x;
+        previous_ = x;
+        return step;
+    }
 
   private:
     std::int32_t start_;
@@ -65,7 +83,9 @@ struct Field_Axis {
     double PixelsPerUnit = 1;  // field height / span (span 10 when not positive)
     static Field_Axis For(const Chart_Geometry& g, std::span<const float> positions, float low, float high,
                           int k0, int k1);
-    int Y_Of(const Chart_Geometry& g, double position) const;
+    int Y_Of(const Chart_Geometry& g, double position) const {
+        return g.Field_Height() - Plot_Pixel((position - Low) * PixelsPerUnit);
+    }
 };
 
 // Where a drawing puts the field's bands and its elevation line. Gathering, the narrow columns
@@ -77,7 +97,7 @@ struct Field_Axis {
 // line given between two fills lies over the fills before it and under those after it.
 class Field_Painter {
   public:
-    static constexpr int Strip_Width = 32;
+    static constexpr int Strip_Width = 64;
     Field_Painter(plat::Canvas& c, const Chart_Geometry& g, bool gather);
     ~Field_Painter() { Flush(); }
     Field_Painter(const Field_Painter&) = delete;
@@ -91,7 +111,16 @@ class Field_Painter {
     // A record's column x0 .. x1, before its bands.
     void Begin_Column(int x0, int x1);
     // Rows top .. bottom - 1 of the column x0 .. x1 in a colour.
-    void Band(int x0, int x1, int top, int bottom, plat::Color colour);
+    // Inline: the field's drawings give a band for every colour step of every column.
+    void Band(int x0, int x1, int top, int bottom, plat::Color colour) {
+        if (!active_) return Fill_Band(x0, x1, top, bottom, colour);
+        top = std::max(top, 0);
+        bottom = std::min(bottom, height_);
+        if (top >= bottom) return;
+        for (int x = std::max(x0, first_); x < std::min(x1, first_ + Strip_Width); ++x)
+            std::fill_n(strip_.begin() + static_cast<std::ptrdiff_t>(x - first_) * height_ + top,
+                        bottom - top, colour);
+    }
     // A black segment of the elevation line, its end pixel left out.
     void Line(int x0, int y0, int x1, int y1);
     // Everything given so far into the picture, the columns still to clear included.
@@ -102,6 +131,8 @@ class Field_Painter {
         int X0, Y0, X1, Y1;
         bool Fill_Start;  // else a line; a fill's first column is X0
     };
+    // A band filled straight into the picture.
+    void Fill_Band(int x0, int x1, int top, int bottom, plat::Color colour);
     void Draw_Line(const Gathered_Line& l);
     void Put_Strip();
     // The columns to clear left of x filled white now.

@@ -21,6 +21,14 @@ constexpr int Text_Frequency = 701, Text_Elevation = 703, Text_On = 30, Text_Off
 
 const viewer::Value_Axis_Rule Frequency_Axis{viewer::Second_Axis_Steps, "%4.1f", true, nullptr};
 
+// The extremes widened by a record's values, in a loop the compiler does several values at a time.
+void Widen_Extremes(const float* values, int n, float* __restrict lo, float* __restrict hi) {
+    for (int j = 0; j < n; ++j) {
+        lo[j] = std::min(lo[j], values[j]);
+        hi[j] = std::max(hi[j], values[j]);
+    }
+}
+
 }  // namespace
 
 viewer::Colour_Scale Spectral_Chart_Viewer::Scale() const {
@@ -102,8 +110,10 @@ void Spectral_Chart_Viewer::fill_colorfield() {
     rain.FillRect({0, 0, WVLDispRFPB.Width(), WVLDispRFPB.Height()});
 
     const int places = SingleChannel ? 3 : n;  // a single channel is drawn as three equal entries
-    std::fill(ChannelMin.begin(), ChannelMin.begin() + places, 100000.0f);
-    std::fill(ChannelMax.begin(), ChannelMax.begin() + places, -100000.0f);
+    // The extremes are kept here while the records go by and stored at the end.
+    auto channelMin = ChannelMin, channelMax = ChannelMax;
+    std::fill(channelMin.begin(), channelMin.begin() + places, 100000.0f);
+    std::fill(channelMax.begin(), channelMax.begin() + places, -100000.0f);
     const viewer::Colour_Scale scale = Scale();
     ColorFactor = static_cast<float>(scale.Factor);
 
@@ -183,12 +193,7 @@ void Spectral_Chart_Viewer::fill_colorfield() {
         }
         const bool wide = x > prevX;
         // The extremes of the channels of the pairs in view.
-        for (int j = k0; inView && j <= k1; ++j) {
-            ChannelMin[static_cast<std::size_t>(j)] =
-                std::min(ChannelMin[static_cast<std::size_t>(j)], cur[j]);
-            ChannelMax[static_cast<std::size_t>(j)] =
-                std::max(ChannelMax[static_cast<std::size_t>(j)], cur[j]);
-        }
+        if (inView) Widen_Extremes(cur + k0, k1 - k0 + 1, channelMin.data() + k0, channelMax.data() + k0);
         if (wide && inView) out.Begin_Column(prevX, x);
         const auto up = static_cast<std::size_t>(places);
         for (int k = k0; wide && inView && k < k1; ++k)
@@ -205,6 +210,8 @@ void Spectral_Chart_Viewer::fill_colorfield() {
         if (time >= WindowEndTime) break;
     }
     FileStore.safe_close(handle);
+    ChannelMin = channelMin;
+    ChannelMax = channelMax;
     out.Flush();
     c.Brush.Color = plat::colors::Black;
     c.FrameRect({50, 0, W, bottom});
