@@ -2,6 +2,7 @@
 
 #include "retrieval/ThreadRetrievals.h"
 #include "shell/TForm1.h"
+#include "viewers/TSkewT.h"
 
 namespace thermo {
 
@@ -22,8 +23,9 @@ bool Fault(int text) {
     return false;
 }
 
-std::int32_t Projection_Of(const plat::Image&) {
-    // The diagram window draws its own pictures; every image drawn here is the main window's.
+std::int32_t Projection_Of(const plat::Image& target) {
+    // The diagram window's working image has its own type; every other image is the main window's.
+    if (::SkewT && &target == &::SkewT->SkewHidden) return ::SkewT->Diagram_Type;
     return Form1 ? Form1->ThermoDiagramType : SkewT;
 }
 
