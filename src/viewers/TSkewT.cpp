@@ -3,6 +3,8 @@
 // buttons. The drawing is in TSkewTBackground.cpp, TSkewTAxes.cpp and TSkewTProfiles.cpp.
 #include "viewers/TSkewT.h"
 
+#include <utility>
+
 #include "live/ChartFrame.h"
 #include "live/STAWindow.h"
 #include "platform/Application.h"
@@ -147,7 +149,8 @@ void TSkewT::Build_Controls() {
     TppBut.SetBounds(644, 384, 41, 20);
     TppBut.SetEnabled(false);
     Button1.SetBounds(637, 434, 60, 20);
-    const std::pair<plat::Panel*, int> floating[] = {{&SkewCursor, 110}, {&SkewCursor2, 168}};
+    const std::pair<plat::Panel*, int> floating[] = {{&SkewCursor, Cursor_Width},
+                                                     {&SkewCursor2, Cursor2_Width}};
     for (const auto& [panel, width] : floating) {
         panel->SetBounds(0, 0, width, 15);
         panel->SetBevel(false);
@@ -162,10 +165,19 @@ void TSkewT::Build_Controls() {
 
 void TSkewT::Wire_Events() {
     OnShow = [this] { FormShow(); };
-    OnMouseMove = [this](plat::ShiftState, int, int) { Hide_Cursors(); };
-    for (plat::Control* c : {static_cast<plat::Control*>(&SkewTBox), static_cast<plat::Control*>(&SkewYPB),
-                             static_cast<plat::Control*>(&SkewXPB)})
-        c->OnMouseMove = [this](plat::ShiftState, int, int) { Hide_Cursors(); };
+    // A move the chart or a floating panel does not take reaches the box and the form too: only
+    // a pointer off the chart and off the panels hides them.
+    // A floating panel moves away under the pointer before its move reaches the form, so that
+    // move is known by the panel having just moved.
+    OnMouseMove = [this](plat::ShiftState, int x, int y) {
+        if (std::exchange(panel_moved_, false)) return;
+        Hide_Cursors_Off_Chart(x, y);
+    };
+    SkewTBox.OnMouseMove = [this](plat::ShiftState, int x, int y) {
+        Hide_Cursors_Off_Chart(SkewTBox.Left() + x, SkewTBox.Top() + y);
+    };
+    for (plat::PaintBox* strip : {&SkewYPB, &SkewXPB})
+        strip->OnMouseMove = [this](plat::ShiftState, int, int) { Hide_Cursors(); };
     SkewPB.OnMouseMove = [this](plat::ShiftState s, int x, int y) { SkewPBMouseMove(s, x, y); };
     SkewCursor.OnMouseMove = [this](plat::ShiftState, int x, int y) { SkewCursorMouseMove(x, y); };
     SkewCursor2.OnMouseMove = [this](plat::ShiftState, int x, int y) { SkewCursor2MouseMove(x, y); };
@@ -181,6 +193,19 @@ void TSkewT::Wire_Events() {
         {&LCL2, &STAWindow::show_CAPE_info},     {&LFC, &STAWindow::show_CAPE_info},
         {&LFC2, &STAWindow::show_CAPE_info}};
     for (const auto& [panel, show] : info) panel->OnClick = [show] { (STAWin.*show)(); };
+}
+
+void TSkewT::Hide_Cursors_Off_Chart(int x, int y) {
+    const auto inside = [x, y](const plat::Rect& r) {
+        return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom;
+    };
+    plat::Rect chart = SkewPB.BoundsRect();
+    chart.Left += SkewTBox.Left();
+    chart.Right += SkewTBox.Left();
+    chart.Top += SkewTBox.Top();
+    chart.Bottom += SkewTBox.Top();
+    if (inside(chart)) return;
+    Hide_Cursors();
 }
 
 void TSkewT::FormShow() {

@@ -54,6 +54,8 @@ class TSkewT : public plat::Form {
     static constexpr int Chart_W = 550, Chart_H = 410;
     static constexpr int Pressure_Strip_W = 50, Temperature_Strip_W = 600, Temperature_Strip_H = 48;
     static constexpr int Max_Levels = 100;
+    // Designed widths of the two floating read-outs.
+    static constexpr int Cursor_Width = 110, Cursor2_Width = 168;
 
     plat::GroupBox SkewTBox;
     plat::Image SkewHidden, SkewHidden2, SkewHidden3, SkewHidden4, SkewHidden5;
@@ -128,6 +130,8 @@ class TSkewT : public plat::Form {
     void FormShow();
     void SkewPBMouseMove(const plat::ShiftState& shift, int x, int y);
     void Hide_Cursors();
+    // Hides them for a pointer at (x, y) in the form's coordinates unless it is over the chart.
+    void Hide_Cursors_Off_Chart(int x, int y);
     void SkewCursorMouseMove(int x, int y);
     void SkewCursor2MouseMove(int x, int y);
     void TppButClick();
@@ -140,6 +144,7 @@ class TSkewT : public plat::Form {
     void Mark_Levels();
 
     bool backgrounds_built_ = false;
+    bool panel_moved_ = false;
     // The LCL and LFC (K, hPa) of the profiles drawn; a pressure of 0 when none is known.
     float lcl_T_ = 0, lcl_p_ = 0, lfc_T_ = 0, lfc_p_ = 0;
     viewer::Language_Redraw axis_texts_{[this] { draw_Axes(Diagram_Type); }};

@@ -3,10 +3,12 @@
 // the pseudo-potential temperature curve, and the read-out of the air under the pointer.
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "live/TPCWindow.h"
 #include "live/ThermoDiagramDrawing.h"
+#include "platform/TextFit.h"
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
 #include "viewers/SingleProfileFrame.h"
@@ -30,6 +32,18 @@ std::int32_t Keep(std::int32_t n, const std::int32_t* heights, const float* valu
     std::copy_n(heights, n, keptHeights);
     std::copy_n(values, n, keptValues);
     return n;
+}
+
+// A floating read-out at its place, as wide as its design or, where the platform's font runs
+// wider, as its text.
+void Place_Floating(plat::Panel& panel, int designedWidth, const std::string& text, int left, int top) {
+    constexpr int Margin = 8;
+    panel.SetCaption(text);
+    const int width = std::max(designedWidth, plat::TextWidth(panel.GetFont(), text) + Margin);
+    panel.SetBounds(left, top, width, panel.Height());
+    panel.Show();
+    panel.BringToFront();
+    panel.Repaint();
 }
 
 // An integer read-out, or dashes where the value is not a number.
@@ -151,22 +165,16 @@ void TSkewT::SkewPBMouseMove(const plat::ShiftState& shift, int x, int y) {
 
     if (x == Last_Cursor_X && y == Last_Cursor_Y) return;
     const int left = SkewTBox.Left() + x + 60;
-    SkewCursor.SetCaption(Sprintf("%-.1f°C / %d mbar", celsius, skewt::Trunc(air.p)));
-    SkewCursor.SetBounds(left, SkewTBox.Top() + y + 19, SkewCursor.Width(), SkewCursor.Height());
-    SkewCursor.Show();
-    SkewCursor.BringToFront();
-    SkewCursor.Repaint();
+    Place_Floating(SkewCursor, Cursor_Width, Sprintf("%-.1f°C / %d mbar", celsius, skewt::Trunc(air.p)), left,
+                   SkewTBox.Top() + y + 19);
     if (shift.Shift) {
         // Where saturation would take all the air (warm and high) there is no mixing ratio.
         const double es = TPCWin.Es_of_T(static_cast<float>(air.T));
         const double rs = air.p - es > 0 ? 622.0 * es / (air.p - es) : NAN;
-        SkewCursor2.SetCaption(std::isfinite(rs)
-                                   ? Sprintf("DryAd:%-.1f°C, MRs:%-.1f g/kg", air.Theta - 273.15, rs)
-                                   : Sprintf("DryAd:%-.1f°C, MRs:--- g/kg", air.Theta - 273.15));
-        SkewCursor2.SetBounds(left, SkewTBox.Top() + y + 32, SkewCursor2.Width(), SkewCursor2.Height());
-        SkewCursor2.Show();
-        SkewCursor2.BringToFront();
-        SkewCursor2.Repaint();
+        Place_Floating(SkewCursor2, Cursor2_Width,
+                       std::isfinite(rs) ? Sprintf("DryAd:%-.1f°C, MRs:%-.1f g/kg", air.Theta - 273.15, rs)
+                                         : Sprintf("DryAd:%-.1f°C, MRs:--- g/kg", air.Theta - 273.15),
+                       left, SkewTBox.Top() + y + 32);
     }
     Last_Cursor_X = x;
     Last_Cursor_Y = y;
@@ -179,6 +187,7 @@ void TSkewT::Hide_Cursors() {
 
 // The pointer on a read-out panel moves the pair out of its way.
 void TSkewT::SkewCursorMouseMove(int x, int y) {
+    panel_moved_ = true;
     SkewCursor.SetBounds(SkewCursor.Left() + x + 3, SkewCursor.Top() + y + 3, SkewCursor.Width(),
                          SkewCursor.Height());
     SkewCursor2.SetBounds(SkewCursor2.Left() + x + 3, SkewCursor2.Top() + y + 16, SkewCursor2.Width(),
@@ -188,6 +197,7 @@ void TSkewT::SkewCursorMouseMove(int x, int y) {
 }
 
 void TSkewT::SkewCursor2MouseMove(int x, int y) {
+    panel_moved_ = true;
     SkewCursor.SetBounds(SkewCursor.Left() + x + 3, SkewCursor.Top() + y + 16, SkewCursor.Width(),
                          SkewCursor.Height());
     SkewCursor2.SetBounds(SkewCursor2.Left() + x + 3, SkewCursor2.Top() + y + 29, SkewCursor2.Width(),

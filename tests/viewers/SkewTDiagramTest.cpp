@@ -11,6 +11,7 @@
 
 #include "live/STAWindow.h"
 #include "live/TPCWindow.h"
+#include "platform/TextFit.h"
 #include "retrieval/TMatrixFile.h"
 #include "shell/TextFormat.h"
 #include "support/ProgramWindows.h"
@@ -243,9 +244,25 @@ TEST_F(SkewTDiagram, ThePointerShowsTemperaturePressureAndAltitude) {
     EXPECT_EQ(s->SkewCursor2.Caption(),
               Sprintf("DryAd:%-.1f°C, MRs:%-.1f g/kg", b.Theta - 273.15, 622.0 * es / (b.p - es)));
     EXPECT_TRUE(s->SkewCursor2.Visible());
+    // However wide the platform's font runs, the texts fit their panels.
+    for (plat::Panel* p : {&s->SkewCursor, &s->SkewCursor2})
+        EXPECT_GT(p->Width(), plat::TextWidth(p->GetFont(), p->Caption()));
+    EXPECT_GE(s->SkewCursor2.Width(), TSkewT::Cursor2_Width);
     // Outside the chart nothing changes; over the box both floating panels go.
     s->SkewPBMouseMove({}, W, 10);
     EXPECT_EQ(s->SkewCursor.Top(), s->SkewTBox.Top() + 160 + 19);
+    // A move over the chart reaches the box and the form as well: there it hides nothing.
+    const plat::Rect chart = s->SkewPB.BoundsRect();
+    s->SkewTBox.MouseMove({}, chart.Left + 210, chart.Top + 160);
+    s->MouseMove({}, s->SkewTBox.Left() + chart.Left + 210, s->SkewTBox.Top() + chart.Top + 160);
+    EXPECT_TRUE(s->SkewCursor.Visible());
+    // So does the move of a floating panel that steps out of the pointer's way.
+    const int left = s->SkewCursor.Left(), top = s->SkewCursor.Top();
+    s->SkewCursor.MouseMove({}, 5, 4);
+    EXPECT_EQ(s->SkewCursor.Left(), left + 8);
+    EXPECT_EQ(s->SkewCursor.Top(), top + 7);
+    s->MouseMove({}, left + 5, top + 4);
+    EXPECT_TRUE(s->SkewCursor.Visible());
     s->SkewTBox.MouseMove({}, 3, 3);
     EXPECT_FALSE(s->SkewCursor.Visible());
     EXPECT_FALSE(s->SkewCursor2.Visible());
