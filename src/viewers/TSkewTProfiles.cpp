@@ -59,10 +59,11 @@ void TSkewT::draw_Thermodynamic_Diagram(std::int32_t humidityFound, std::int32_t
                                         const std::int32_t* dewHeights, float groundPressure) {
     Temp_Levels = Keep(tempLevels, heights, temps, Temp_Heights, Temp_Values);
     Tpp_Temp_Levels = Keep(tempLevels, heights, temps, Tpp_Temp_Heights, Tpp_Temp_Values);
-    Show_DewPoint = humidityFound != 0 && dews && dewHeights ? 1 : 0;
-    DewPoint_Levels =
-        Show_DewPoint ? Keep(dewLevels, dewHeights, dews, DewPoint_Heights, DewPoint_Values) : 0;
-    Tpp_Dew_Levels = Show_DewPoint ? Keep(dewLevels, dewHeights, dews, Tpp_Dew_Heights, Tpp_Dew_Values) : 0;
+    const bool humidity = humidityFound != 0;
+    DewPoint_Levels = humidity ? Keep(dewLevels, dewHeights, dews, DewPoint_Heights, DewPoint_Values) : 0;
+    Tpp_Dew_Levels = humidity ? Keep(dewLevels, dewHeights, dews, Tpp_Dew_Heights, Tpp_Dew_Values) : 0;
+    // A humidity profile without levels has no dew-point curve to draw nor a Tpp curve to offer.
+    Show_DewPoint = DewPoint_Levels > 0 ? 1 : 0;
     Ground_Pressure = Tpp_Ground_Pressure = groundPressure;
     // The levels marked belong to the profiles they were computed for.
     lcl_p_ = lfc_p_ = 0;

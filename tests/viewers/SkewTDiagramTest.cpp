@@ -207,6 +207,8 @@ TEST_F(SkewTDiagram, DamagedProfilesDrawWhatCanBePlacedAndNeverReadPastTheTables
         s->draw_Thermodynamic_Diagram(1, -3, Temps.data(), Heights.data(), 10, Dews.data(), Heights.data(),
                                       ground);
         EXPECT_EQ(s->DewPoint_Levels, 0);
+        EXPECT_EQ(s->Show_DewPoint, 0);
+        EXPECT_FALSE(s->TppBut.Enabled());
         EXPECT_EQ(Count(Blue), 0);
         s->SkewPBMouseMove({}, 200, 200);
         EXPECT_EQ(s->CurAlt.Caption(), "---");
