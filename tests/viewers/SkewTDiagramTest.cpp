@@ -92,6 +92,12 @@ class SkewTDiagram : public ::testing::Test {
                 if (At({p.x + dx, p.y + dy}) == c) return true;
         return false;
     }
+    // The level marker: a line in the marker's black from the level's point 30 pixels right and up.
+    bool Marker_At(Px p) {
+        for (int k = 2; k < 28; ++k)
+            if (!Near({p.x + k, p.y - k}, plat::colors::Black)) return false;
+        return At({p.x + 1, p.y - 1}) == plat::colors::Black || At({p.x + 2, p.y - 2}) == plat::colors::Black;
+    }
     int Count(plat::Color c) {
         int n = 0;
         for (int y = 0; y < H; ++y)
@@ -157,6 +163,22 @@ TEST_F(SkewTDiagram, BothProfilesAreDrawnAtTheirPixelsOnEveryType) {
         EXPECT_TRUE(s->TppBut.Enabled());
     }
     EXPECT_EQ(s->SkewTBox.Caption(), "Emagram");
+}
+
+TEST_F(SkewTDiagram, TheTppCurveLiesSixtyKelvinLeftOfThePseudoPotentialTemperature) {
+    constexpr plat::Color Red = 0x0000FF;
+    for (int type : {1, 2}) {
+        SCOPED_TRACE(type);
+        Draw(type);
+        s->TppBut.Click();
+        for (std::size_t i = 1; i < Heights.size(); i += 2) {
+            const double p = Pressure(Ground, Heights[i]);
+            const float dew = TPCWindow::get_Temp_at_Pressure(Ground, static_cast<float>(p), 10,
+                                                              Heights.data(), Dews.data());
+            const double tpp = TPCWin.Pseudo_Potential_Temperature(Temps[i], dew, static_cast<float>(p));
+            EXPECT_TRUE(Near(Expected(type, tpp - 60.0, p), Red)) << i;
+        }
+    }
 }
 
 TEST_F(SkewTDiagram, WithoutDewPointsOnlyTheTemperatureIsDrawnAndTppStaysOff) {
@@ -308,9 +330,15 @@ TEST_F(SkewTDiagram, IndexAndLevelPanelsAndTheMarkersOfTheirComputation) {
     EXPECT_EQ(s->LFC.Caption(), "");
     // The LCL marker runs from its point 30 pixels right and up; no LFC marker.
     const Px lcl = Expected(0, 275, 800), lfc = Expected(0, 250, 600);
-    EXPECT_NE(At({lcl.x + 15, lcl.y - 15}), before);
+    EXPECT_TRUE(Marker_At(lcl));
     const plat::Color lfcBefore = s->SkewHidden2.Canvas().Pixel(lfc.x + 15, lfc.y - 15);
     EXPECT_EQ(At({lfc.x + 15, lfc.y - 15}), lfcBefore);
+    // On the tephigram too the marker starts at the level's own point.
+    Draw(1);
+    s->Show_Indices(t);
+    EXPECT_TRUE(Marker_At(Expected(1, 275, 800)));
+    s->Clear_Indices();
+    Draw(0);
     // A new profile drops the old markers until its own computation; so does clearing.
     Draw(0);
     EXPECT_EQ(At({lcl.x + 15, lcl.y - 15}), before);
