@@ -34,12 +34,15 @@ std::int32_t Keep(std::int32_t n, const std::int32_t* heights, const float* valu
     return n;
 }
 
-// A floating read-out at its place, as wide as its design or, where the platform's font runs
-// wider, as its text.
-void Place_Floating(plat::Panel& panel, int designedWidth, const std::string& text, int left, int top) {
-    constexpr int Margin = 8;
+// A floating read-out 3 pixels right of the pointer, as wide as its design or, where the
+// platform's font runs wider, as its text. One that would run past the window's right edge
+// (limit) goes 3 pixels left of the pointer instead, so that its text stays whole.
+void Place_Floating(plat::Panel& panel, int designedWidth, const std::string& text, int left, int top,
+                    int limit) {
+    constexpr int Margin = 8, Pointer_Gap = 3;
     panel.SetCaption(text);
     const int width = std::max(designedWidth, plat::TextWidth(panel.GetFont(), text) + Margin);
+    if (left + width > limit) left -= 2 * Pointer_Gap + width;
     panel.SetBounds(left, top, width, panel.Height());
     panel.Show();
     panel.BringToFront();
@@ -167,7 +170,7 @@ void TSkewT::SkewPBMouseMove(const plat::ShiftState& shift, int x, int y) {
     if (x == Last_Cursor_X && y == Last_Cursor_Y) return;
     const int left = SkewTBox.Left() + x + 60;
     Place_Floating(SkewCursor, Cursor_Width, Sprintf("%-.1f°C / %d mbar", celsius, skewt::Trunc(air.p)), left,
-                   SkewTBox.Top() + y + 19);
+                   SkewTBox.Top() + y + 19, ClientWidth());
     if (shift.Shift) {
         // Where saturation would take all the air (warm and high) there is no mixing ratio.
         const double es = TPCWin.Es_of_T(static_cast<float>(air.T));
@@ -175,7 +178,7 @@ void TSkewT::SkewPBMouseMove(const plat::ShiftState& shift, int x, int y) {
         Place_Floating(SkewCursor2, Cursor2_Width,
                        std::isfinite(rs) ? Sprintf("DryAd:%-.1f°C, MRs:%-.1f g/kg", air.Theta - 273.15, rs)
                                          : Sprintf("DryAd:%-.1f°C, MRs:--- g/kg", air.Theta - 273.15),
-                       left, SkewTBox.Top() + y + 32);
+                       left, SkewTBox.Top() + y + 32, ClientWidth());
     }
     Last_Cursor_X = x;
     Last_Cursor_Y = y;

@@ -272,6 +272,14 @@ TEST_F(SkewTDiagram, ThePointerShowsTemperaturePressureAndAltitude) {
     for (plat::Panel* p : {&s->SkewCursor, &s->SkewCursor2})
         EXPECT_GT(p->Width(), plat::TextWidth(p->GetFont(), p->Caption()));
     EXPECT_GE(s->SkewCursor2.Width(), TSkewT::Cursor2_Width);
+    // Near the right edge of the window the read-outs go left of the pointer, whole.
+    s->SkewPBMouseMove(shift, W - 5, 20);
+    const int pointer = s->SkewTBox.Left() + s->SkewPB.Left() + W - 5;
+    for (plat::Panel* p : {&s->SkewCursor, &s->SkewCursor2}) {
+        EXPECT_LE(p->Left() + p->Width(), s->ClientWidth());
+        EXPECT_EQ(p->Left() + p->Width(), pointer - 3);
+    }
+    s->SkewPBMouseMove(shift, 210, 160);
     // Outside the chart nothing changes; over the box both floating panels go.
     s->SkewPBMouseMove({}, W, 10);
     EXPECT_EQ(s->SkewCursor.Top(), s->SkewTBox.Top() + 160 + 19);
