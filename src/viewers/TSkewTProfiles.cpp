@@ -34,15 +34,14 @@ std::int32_t Keep(std::int32_t n, const std::int32_t* heights, const float* valu
     return n;
 }
 
-// A floating read-out 3 pixels right of the pointer, as wide as its design or, where the
-// platform's font runs wider, as its text. One that would run past the window's right edge
-// (limit) goes 3 pixels left of the pointer instead, so that its text stays whole.
-void Place_Floating(plat::Panel& panel, int designedWidth, const std::string& text, int left, int top,
-                    int limit) {
-    constexpr int Margin = 8, Pointer_Gap = 3;
+// A floating read-out's width: its design or, where the platform's font runs wider, its text's.
+int Floating_Width(const plat::Panel& panel, int designedWidth, const std::string& text) {
+    constexpr int Margin = 8;
+    return std::max(designedWidth, plat::TextWidth(panel.GetFont(), text) + Margin);
+}
+
+void Place_Floating(plat::Panel& panel, const std::string& text, int left, int top, int width) {
     panel.SetCaption(text);
-    const int width = std::max(designedWidth, plat::TextWidth(panel.GetFont(), text) + Margin);
-    if (left + width > limit) left -= 2 * Pointer_Gap + width;
     panel.SetBounds(left, top, width, panel.Height());
     panel.Show();
     panel.BringToFront();
@@ -168,18 +167,25 @@ void TSkewT::SkewPBMouseMove(const plat::ShiftState& shift, int x, int y) {
     for (plat::Panel* p : {&CurTemp, &CurPress, &CurAlt}) p->Repaint();
 
     if (x == Last_Cursor_X && y == Last_Cursor_Y) return;
-    const int left = SkewTBox.Left() + x + 60;
-    Place_Floating(SkewCursor, Cursor_Width, Sprintf("%-.1f°C / %d mbar", celsius, skewt::Trunc(air.p)), left,
-                   SkewTBox.Top() + y + 19, ClientWidth());
+    const std::string text = Sprintf("%-.1f°C / %d mbar", celsius, skewt::Trunc(air.p));
+    std::string text2;
     if (shift.Shift) {
         // Where saturation would take all the air (warm and high) there is no mixing ratio.
         const double es = TPCWin.Es_of_T(static_cast<float>(air.T));
         const double rs = air.p - es > 0 ? 622.0 * es / (air.p - es) : NAN;
-        Place_Floating(SkewCursor2, Cursor2_Width,
-                       std::isfinite(rs) ? Sprintf("DryAd:%-.1f°C, MRs:%-.1f g/kg", air.Theta - 273.15, rs)
-                                         : Sprintf("DryAd:%-.1f°C, MRs:--- g/kg", air.Theta - 273.15),
-                       left, SkewTBox.Top() + y + 32, ClientWidth());
+        text2 = std::isfinite(rs) ? Sprintf("DryAd:%-.1f°C, MRs:%-.1f g/kg", air.Theta - 273.15, rs)
+                                  : Sprintf("DryAd:%-.1f°C, MRs:--- g/kg", air.Theta - 273.15);
     }
+    const int width = Floating_Width(SkewCursor, Cursor_Width, text);
+    const int width2 = shift.Shift ? Floating_Width(SkewCursor2, Cursor2_Width, text2) : 0;
+    // 3 pixels right of the pointer; where that would run past the window's right edge, both go 3
+    // pixels left of it, right-aligned, so that their texts stay whole.
+    constexpr int Pointer_Gap = 3;
+    const int pointer = SkewTBox.Left() + SkewPB.Left() + x;
+    const bool flip = pointer + Pointer_Gap + std::max(width, width2) > ClientWidth();
+    const auto left = [&](int w) { return flip ? pointer - Pointer_Gap - w : pointer + Pointer_Gap; };
+    Place_Floating(SkewCursor, text, left(width), SkewTBox.Top() + y + 19, width);
+    if (shift.Shift) Place_Floating(SkewCursor2, text2, left(width2), SkewTBox.Top() + y + 32, width2);
     Last_Cursor_X = x;
     Last_Cursor_Y = y;
 }
