@@ -113,7 +113,7 @@ bool TPCWindow::draw_level_TDD(plat::Image& target, float T, float p, const char
     if (!Form1) return false;
     thermo::Mark_Log(72);
     if (!std::isfinite(T) || !(p > 0)) return thermo::Fault(thermo::Fault_draw_level);
-    const thermo::Pixel at = thermo::To_Pixel(thermo::Projection_Of(target), T, p, thermo::Size_Of(target));
+    const thermo::Pixel at = thermo::Pixel_On(target, T, p);
     thermo::Canvas_Try lock(target);
     if (!lock.Held()) return true;
     plat::Canvas& c = lock.Canvas();
@@ -139,9 +139,10 @@ bool TPCWindow::draw_Tpp(plat::Image& target, plat::PaintBox& box, float psfc, s
                          const std::int32_t* heightsD, const float* Td) {
     if (nT <= 0 || !heightsT || !T || nD <= 0 || !heightsD || !Td) return true;
     const std::int32_t projection = thermo::Projection_Of(target);
-    // The curve sits left of the profiles by a fixed amount so that it stays on the diagram.
-    const double shift = projection == thermo::Stueve || projection == thermo::Emagram ? 30.0 : 60.0;
-    const thermo::Size size = thermo::Size_Of(target);
+    // The curve sits left of the profiles by a fixed amount so that it stays on the diagram; the
+    // diagram window's legend names its 60 K on every type.
+    const bool linear = projection == thermo::Stueve || projection == thermo::Emagram;
+    const double shift = linear && !thermo::Diagram_Window_Image(target) ? 30.0 : 60.0;
     std::vector<plat::Point> points;
     for (std::int32_t i = 0; i < nT; ++i) {
         thermo::Mark_Pow(23);
@@ -151,7 +152,7 @@ bool TPCWindow::draw_Tpp(plat::Image& target, plat::PaintBox& box, float psfc, s
         const double tpp = Pseudo_Potential_Temperature(T[i], dewPoint, static_cast<float>(p));
         if (!std::isfinite(p) || !std::isfinite(tpp)) return thermo::Fault(thermo::Fault_draw_Tpp);
         thermo::Mark_Log(76);
-        points.push_back(thermo::Point_Of(thermo::To_Pixel(projection, tpp - shift, p, size)));
+        points.push_back(thermo::Point_Of(thermo::Pixel_On(target, tpp - shift, p)));
     }
     Draw_Curve(target, points, plat::colors::Red);
     Refresh(box);

@@ -2,6 +2,7 @@
 
 #include "retrieval/ThreadRetrievals.h"
 #include "shell/TForm1.h"
+#include "viewers/TSkewT.h"
 
 namespace thermo {
 
@@ -22,9 +23,23 @@ bool Fault(int text) {
     return false;
 }
 
-std::int32_t Projection_Of(const plat::Image&) {
-    // The diagram window draws its own pictures; every image drawn here is the main window's.
+bool Diagram_Window_Image(const plat::Image& target) {
+    return ::SkewT && &target == &::SkewT->SkewHidden;
+}
+
+std::int32_t Projection_Of(const plat::Image& target) {
+    // The diagram window's working image has its own type; every other image is the main window's.
+    if (Diagram_Window_Image(target)) return ::SkewT->Diagram_Type;
     return Form1 ? Form1->ThermoDiagramType : SkewT;
+}
+
+Pixel Pixel_On(plat::Image& target, double T, double p) {
+    const Size size = Size_Of(target);
+    if (Diagram_Window_Image(target)) {
+        const skewt::Point at = skewt::Pixel_Of(::SkewT->Diagram_Type, T, p, size.W, size.H);
+        return {at.X, at.Y};
+    }
+    return To_Pixel(Projection_Of(target), T, p, size);
 }
 
 Size Size_Of(plat::Image& image) {

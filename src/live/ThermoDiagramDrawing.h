@@ -24,6 +24,12 @@ std::int32_t Projection_Of(const plat::Image& target);
 // Size of an image's picture.
 Size Size_Of(plat::Image& image);
 
+// True for the diagram window's working image, which has its own type and coordinates.
+bool Diagram_Window_Image(const plat::Image& target);
+// The pixel of (T, p) on an image in the coordinates of the window it belongs to: the diagram
+// window's own for its working image, the main window's projection for every other.
+Pixel Pixel_On(plat::Image& target, double T, double p);
+
 inline plat::Point Point_Of(Pixel p) {
     return {p.X, p.Y};
 }
