@@ -353,3 +353,23 @@ TEST_F(VerticalCut, TemperaturePanelTakesBoundaryLayerUntilTroposphereArrives) {
 }
 
 }  // namespace
+
+namespace {
+
+// The cut buttons stay inside their group boxes, shown, through a re-layout of the main window.
+TEST(VerticalCutButtons, StayInsideTheirBoxesThroughARelayout) {
+    testsupport::EnsureProgramWindows();
+    TForm1& f = *Form1;
+    for (auto [w, h] : {std::pair{1280, 800}, std::pair{1600, 1000}}) {
+        f.Layout_Panels(w, h);
+        for (auto [b, g] : {std::pair{&f.CutHVert, &f.Hum24Box}, std::pair{&f.CutTVert, &f.Temp24Box},
+                            std::pair{&f.CutLVert, &f.L24Box}}) {
+            EXPECT_TRUE(b->Visible());
+            EXPECT_GE(b->Left(), f.LLegend.Left() + f.LLegend.Width()) << b->Left() << " " << g->Width();
+            EXPECT_LE(b->Left() + b->Width(), g->Width());
+            EXPECT_LE(b->Top() + b->Height(), g->Height()) << b->Top() << " " << g->Height();
+        }
+    }
+}
+
+}  // namespace
