@@ -17,6 +17,7 @@
 #include "live/TPCWindow.h"
 #include "platform/Sync.h"
 #include "shell/TForm1.h"
+#include "viewers/Profiles24.h"
 #include "viewers/TTPBSingle1.h"
 
 namespace {
@@ -269,7 +270,15 @@ void HPCWindow::update_Display() {
             hidden_pages::Profiles_Missed();
         }
         STAWin.Sample_Shown();
+        Add_To_24h_Panels();
     } else {
         f.HPMonSamp.SetColor(plat::colors::Red);
     }
+}
+
+// Both humidity histories take every accepted sample, whichever the panel shows.
+void HPCWindow::Add_To_24h_Panels() {
+    Profiles24Win.Source[0] = {Heights, Levels};
+    Profiles24Win.Add_AH_Sample(SampleTime, Profile);
+    if (RH_Present()) Profiles24Win.Add_RH_Sample(SampleTime, RAD.RH_Profile);
 }

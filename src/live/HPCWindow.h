@@ -102,6 +102,8 @@ class HPCWindow : public Profile_Handler, public Product_Averaging {
     // The dew points from the newest temperature profile, stored with it for the diagram.
     void Hand_Diagram_Profiles();
     void Show_Panels();
+    // The accepted sample into the 24-hour humidity panel's histories.
+    void Add_To_24h_Panels();
     // The relative-humidity mean of the latest shift_Average (0 .. Levels - 1).
     float RHMean[profile::Room]{};
 };

@@ -17,6 +17,7 @@
 #include "platform/Controls.h"
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
+#include "viewers/Profiles24.h"
 
 namespace {
 
@@ -121,6 +122,8 @@ void LPRWindow::update_Display() {
             draw_Profile();
         else
             hidden_pages::Profiles_Missed();
+        Profiles24Win.Source[2] = {Heights, Levels};
+        Profiles24Win.Add_LPR_Sample(SampleTime, Profile);
     } else {
         f.LPRMonSamp.SetColor(plat::colors::Red);
     }

@@ -9,6 +9,7 @@
 #include "live/TPCWindow.h"
 #include "platform/Sync.h"
 #include "shell/TForm1.h"
+#include "viewers/Profiles24.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ void TPBWindow::update_Display() {
         std::copy_n(Profile, ShownLevels, ShownProfile);
         // Without a tropospheric profile the boundary-layer profile gives the cloud base height.
         if (!TPCWin.TPC_Available) Hand_To_Infrared();
+        if (!TPCWin.TPC_Received) Add_To_24h_Panel();
         if (hidden_pages::Profiles_Shown()) {
             draw_Profile();
         } else {
@@ -59,6 +61,16 @@ void TPBWindow::update_Display() {
             hidden_pages::Profiles_Missed();
         }
     }
+}
+
+// Until a tropospheric profile arrives the 24-hour temperature panel shows the boundary layer, on
+// its own height range.
+void TPBWindow::Add_To_24h_Panel() {
+    Profiles24& p = Profiles24Win;
+    p.Source[1] = {Heights, Levels};
+    p.HeightMin[1] = 0;
+    p.HeightMax[1] = Boundary_Layer_Top;
+    p.Add_TP_Sample(SampleTime, Profile);
 }
 
 void TPBWindow::Hand_To_Infrared() {

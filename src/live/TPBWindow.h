@@ -70,6 +70,9 @@ class TPBWindow : public Profile_Handler, public Product_Averaging {
   private:
     void Display_Restart();
     void Hand_To_Infrared();
+    // The accepted sample into the 24-hour temperature panel, shown there from 0 to this (m).
+    void Add_To_24h_Panel();
+    static constexpr std::int32_t Boundary_Layer_Top = 2000;
     void Fit_Temperature_Axis();
     void Show_Panels();
     void Set_Caption();

@@ -8,6 +8,7 @@
 #include "live/IRTWindow.h"
 #include "live/TPBWindow.h"
 #include "shell/TForm1.h"
+#include "viewers/Profiles24.h"
 
 namespace {
 
@@ -83,6 +84,22 @@ void TPCWindow::update_Display() {
     Form1->TPMonSamp.SetColor(plat::colors::HighlightText);
     draw_Profile(draw);
     if (Composite_Made()) draw_Composite_Profile(draw);
+    TPC_Received = 1;
+    Add_To_24h_Panel();
+}
+
+// The 24-hour temperature panel follows the composite while it is made, else the tropospheric
+// profile.
+void TPCWindow::Add_To_24h_Panel() {
+    Profiles24& p = Profiles24Win;
+    if (!Composite_Made()) {
+        p.Source[1] = {Heights, Levels};
+        p.Add_TP_Sample(SampleTime, Profile);
+        return;
+    }
+    plat::Lock lock(Profile_CS);
+    p.Source[1] = {CmpHeights, CmpLevels};
+    p.Add_TP_Sample(SampleTime, CmpProfile);
 }
 
 void TPCWindow::Name_Second_Product(const std::string& stem) {

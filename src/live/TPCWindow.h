@@ -66,6 +66,10 @@ class TPCWindow : public Profile_Handler, public Product_Averaging {
     live::Zeroed_Array<float> CSCmpProfiles;
     std::atomic<std::int32_t> Composite_Samples_Stored{0};
 
+    // A tropospheric profile has been shown since the measurement was launched: until then the
+    // 24-hour temperature panel takes the boundary-layer profiles.
+    std::uint8_t TPC_Received = 0;
+
     // The display step of a sample (main thread, after Handle_Files).
     void update_Display();
     // Whether the composite profile is made: the boundary-layer monitor has shown a sample.
@@ -88,6 +92,7 @@ class TPCWindow : public Profile_Handler, public Product_Averaging {
     void Merge_Under_Lock(const float* profile, const std::int32_t* heights, std::int32_t levels);
     void Hand_To_Infrared(int source, std::int32_t levels, const std::int32_t* heights, const float* temps);
     void Store_Composite();
+    void Add_To_24h_Panel();
 
   public:
     // Unit of the tropospheric and composite profiles and of the single temperature-profile

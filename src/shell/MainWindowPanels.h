@@ -117,6 +117,8 @@ class MainWindowPanels {
     plat::PaintBox AHPB, TPPB, LPRPB;
     plat::Image HiddenHLegend, HiddenTLegend, HiddenLLegend;
     plat::PaintBox HLegend, TLegend, LLegend;
+    // The vertical-cut buttons of the three panels (pictures, no caption; HistoryCuts.h).
+    plat::Button CutHVert{&Hum24Box}, CutTVert{&Temp24Box}, CutLVert{&L24Box};
 
     // ---- "Time Series"
     plat::GroupBox IWVGB, CBHGB, LWPGB, METGB;

@@ -19,6 +19,7 @@
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "shell/Diagrams.h"
+#include "shell/HistoryCuts.h"
 #include "shell/PanelCommands.h"
 #include "shell/TAttention.h"
 #include "shell/TEditCFG.h"
@@ -168,6 +169,7 @@ TForm1::TForm1()
         };
     }
     panel_commands::Wire_Panel_Commands(*this);
+    history_cuts::Wire_Cut_Controls(*this);
     Build_Link_Controls();
     Bind_Readouts();
     // The screen saver would hide the live displays of a running measurement.

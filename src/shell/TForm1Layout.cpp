@@ -30,6 +30,7 @@
 #include "platform/TextFit.h"
 #include "shell/ChartReadouts.h"
 #include "shell/Diagrams.h"
+#include "shell/HistoryCuts.h"
 #include "shell/PanelCommands.h"
 #include "shell/TForm1.h"
 #include "viewers/Map2D.h"
@@ -294,6 +295,7 @@ void Rules::History_Charts() {
     Chart(f.HLegend, {&f.HiddenHLegend}, legendLeft, P(13), P(65), f.AHPB.Height());
     Chart(f.TLegend, {&f.HiddenTLegend}, legendLeft, P(13), P(65), f.TPPB.Height());
     Chart(f.LLegend, {&f.HiddenLLegend}, legendLeft, P(13), P(65), f.LPRPB.Height());
+    history_cuts::Place_Cut_Controls(f);
 }
 
 void Rules::TimeSeries() {

@@ -153,6 +153,7 @@ void TForm1::Prepare_Measurement_Start() {
     TPBWin.NewProfile = 0;
     HPCWin.NewProfile = 0;
     TPCWin.TPC_Available = 0;
+    TPCWin.TPC_Received = 0;
     IRTWin.ProfileSource = 0;
     STAWin.SamplesStored = 0;
     TimerOnline.SetEnabled(false);

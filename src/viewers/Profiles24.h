@@ -1,6 +1,7 @@
 // The 24-hour time-height panels object Profiles24Win: the humidity panel's mode, the axes of the
-// four panels and the start of their contour threads. The panels' drawing and the contour
-// threads arrive with the analysis charts.
+// four panels, their 24-hour histories fed by the live profile handlers, the vertical cuts that
+// hand one stored profile to the profile plot window, and the start of the contour threads. The
+// panels' colour drawing and the contour threads arrive with the analysis charts.
 #pragma once
 
 #include <array>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/Canvas.h"
+#include "viewers/Profiles24History.h"
 
 class Profiles24 {
   public:
@@ -16,18 +18,49 @@ class Profiles24 {
     // the panel starts with relative humidity.
     std::int32_t HumidityMode = 1;
     // Per panel (0 humidity, 1 temperature, 2 liquid water): time axis ends as sample times and
-    // height axis ends in metres.
-    std::array<std::int32_t, 3> TimeStart{}, TimeEnd{}, HeightMin{}, HeightMax{};
+    // height axis ends in metres. The time axis spans 86520 s from 120 s before the oldest kept
+    // column; each full redraw of a panel takes it anew.
+    std::array<std::int32_t, 3> TimeStart{0, 0, 0}, TimeEnd{1000, 1000, 1000};
+    std::array<std::int32_t, 3> HeightMin{0, 0, 0}, HeightMax{10000, 10000, 10000};
+
+    // ---- 24-hour histories (Profiles24Feed.cpp)
+    p24::Panel_History History_AH{p24::Humidity_Smoothing}, History_RH{p24::Humidity_Smoothing};
+    p24::Panel_History History_TP{p24::Temperature_Smoothing}, History_LPR{p24::No_Smoothing};
+    // Per panel as above: the height list (m) and level count of the source of its newest sample,
+    // set by the live handler before each add (the temperature panel is fed by two handlers).
+    struct Panel_Source {
+        const std::int32_t* Heights = nullptr;
+        std::int32_t Levels = 0;
+    };
+    std::array<Panel_Source, 3> Source{};
+    // The newest sample of a panel's product (time in seconds since 2001, the source's level
+    // count of values); the humidity panel keeps both quantities whatever it shows.
+    void Add_AH_Sample(std::int32_t time, const float* profile);
+    void Add_RH_Sample(std::int32_t time, const float* profile);
+    void Add_TP_Sample(std::int32_t time, const float* profile);
+    void Add_LPR_Sample(std::int32_t time, const float* profile);
 
     // Clears the panels and legends at their current size and draws their frames.
     void Draw_24h_Charts();
     // Start the contour thread of a kind (1 absolute humidity, 2 relative humidity, 4 temperature,
-    // 8 liquid water) unless one runs. Until the threads exist a start is counted per kind.
-    void Start_AH_Contour_Thread() { ++ContourStarts[0]; }
-    void Start_RH_Contour_Thread() { ++ContourStarts[1]; }
-    void Start_TP_Contour_Thread() { ++ContourStarts[2]; }
-    void Start_LPR_Contour_Thread() { ++ContourStarts[3]; }
+    // 8 liquid water) unless one runs. Until the threads exist a start is counted per kind and
+    // takes the panel's time axis from its history, as the full redraw does.
+    void Start_AH_Contour_Thread();
+    void Start_RH_Contour_Thread();
+    void Start_TP_Contour_Thread();
+    void Start_LPR_Contour_Thread();
     std::array<std::int32_t, 4> ContourStarts{};
+
+    // ---- Vertical cuts (Profiles24Cuts.cpp)
+    // Armed per panel by the main window's vertical-cut buttons, cleared by a double click on the
+    // panel: while set, a press on the panel cuts.
+    std::array<std::int32_t, 3> VerticalCutMode{};
+    // A press at (x, y) of the panel's paint box: the stored profile at or after the pressed
+    // time goes to the profile plot window, which is shown; a press outside the plot area, on
+    // an empty history or right of the newest column sets CutTime to -1 and opens nothing.
+    void Humidity_Vertical_Cut(int x, int y);
+    void Temperature_Vertical_Cut(int x, int y);
+    void Liquid_Vertical_Cut(int x, int y);
 
     // The vertical cut handed to the profile plot window: the profile's time (-1 when the click
     // found none), the value axis title, the levels (m) and values, and the panel's height range.
@@ -37,6 +70,9 @@ class Profiles24 {
     const std::int32_t* CutAltitudes = nullptr;
     const float* CutValues = nullptr;
     std::int32_t CutAltMin = 0, CutAltMax = 0;
+    // The picked profile's values and heights, which CutValues and CutAltitudes point to.
+    std::array<float, p24::Max_Levels> CutValueBuffer{};
+    std::array<std::int32_t, p24::Max_Levels> CutHeightBuffer{};
     // The end of a vertical cut once the fields are filled: the profile plot window is shown and
     // plots them; a cut that found no profile (CutTime -1) opens nothing. False when nothing opened.
     bool Show_Vertical_Cut();
@@ -56,6 +92,15 @@ class Profiles24 {
     // the label y.
     static int Contour_Cell_Lines(double ul, double ur, double lr, double ll, double level, int xLeft,
                                   int xRight, int yLower, int yUpper, std::vector<plat::Point>& ends);
+
+  private:
+    // Kinds as the contour threads number them.
+    enum Kind { AH = 1, RH = 2, TP = 4, LPR = 8 };
+    p24::Panel_History& History_Of(Kind k);
+    static int Panel_Of(Kind k) { return k == TP ? 1 : k == LPR ? 2 : 0; }
+    void Add_Sample(Kind k, std::int32_t time, const float* profile);
+    void Start_Contour_Thread(Kind k);
+    void Vertical_Cut(Kind k, const std::string& title, int x, int y);
 };
 
 extern Profiles24 Profiles24Win;

@@ -1,0 +1,97 @@
+#include "shell/HistoryCuts.h"
+
+#include "platform/Application.h"
+#include "platform/Bitmap.h"
+#include "platform/Pictures.h"
+#include "shell/TForm1.h"
+#include "viewers/Profiles24.h"
+
+namespace {
+
+constexpr int Glyph_Size = 16;
+constexpr int Button_Size = 26, Button_Margin = 8;
+
+struct Cut_Panel {
+    plat::PaintBox TForm1::*Box;
+    plat::Button TForm1::*Button;
+    plat::GroupBox TForm1::*Group;
+    void (Profiles24::*Cut)(int, int);
+};
+
+const Cut_Panel Cut_Panels[history_cuts::Panels] = {
+    {&TForm1::AHPB, &TForm1::CutHVert, &TForm1::Hum24Box, &Profiles24::Humidity_Vertical_Cut},
+    {&TForm1::TPPB, &TForm1::CutTVert, &TForm1::Temp24Box, &Profiles24::Temperature_Vertical_Cut},
+    {&TForm1::LPRPB, &TForm1::CutLVert, &TForm1::L24Box, &Profiles24::Liquid_Vertical_Cut}};
+
+bool Valid(int panel) {
+    return panel >= 0 && panel < history_cuts::Panels;
+}
+
+void Set_Panel_Cursor(TForm1& f, int panel, plat::Cursor cursor) {
+    (f.*Cut_Panels[panel].Box).SetCursor(static_cast<int>(cursor));
+}
+
+// The button's picture: a vertical line with an arrow head at each end, the cut it arms.
+void Draw_Glyph(plat::Bitmap& b) {
+    b.SetSize(Glyph_Size, Glyph_Size);
+    plat::Canvas& c = b.Canvas();
+    c.Brush.Color = plat::colors::Silver;
+    c.FillRect({0, 0, Glyph_Size, Glyph_Size});
+    c.Pen.Color = plat::colors::Red;
+    c.Pen.Width = 1;
+    const int mid = Glyph_Size / 2;
+    for (int dx : {-1, 0}) {
+        c.MoveTo(mid + dx, 1);
+        c.LineTo(mid + dx, Glyph_Size - 1);
+    }
+    for (int i = 1; i <= 3; ++i) {
+        c.MoveTo(mid - 1 - i, 1 + i);
+        c.LineTo(mid + i + 1, 1 + i);
+        c.MoveTo(mid - 1 - i, Glyph_Size - 2 - i);
+        c.LineTo(mid + i + 1, Glyph_Size - 2 - i);
+    }
+}
+
+}  // namespace
+
+void history_cuts::CutVertClick(TForm1& f, int panel) {
+    if (!Valid(panel)) return;
+    Profiles24Win.VerticalCutMode[static_cast<std::size_t>(panel)] = 1;
+    Set_Panel_Cursor(f, panel, plat::Cursor::SizeNS);
+}
+
+void history_cuts::PanelMouseDown(int panel, int x, int y) {
+    if (!Valid(panel) || !Profiles24Win.VerticalCutMode[static_cast<std::size_t>(panel)]) return;
+    (Profiles24Win.*Cut_Panels[panel].Cut)(x, y);
+}
+
+void history_cuts::PanelDblClick(TForm1& f, int panel) {
+    if (!Valid(panel)) return;
+    Profiles24Win.VerticalCutMode[static_cast<std::size_t>(panel)] = 0;
+    Set_Panel_Cursor(f, panel, plat::Cursor::Cross);
+}
+
+void history_cuts::Wire_Cut_Controls(TForm1& f) {
+    plat::Bitmap glyph;
+    Draw_Glyph(glyph);
+    for (int p = 0; p < Panels; ++p) {
+        const Cut_Panel& c = Cut_Panels[p];
+        plat::Button& b = f.*c.Button;
+        plat::SetButtonGlyph(b, glyph);
+        b.OnClick = [&f, p] { CutVertClick(f, p); };
+        plat::PaintBox& box = f.*c.Box;
+        box.SetCursor(static_cast<int>(plat::Cursor::Cross));
+        box.OnMouseDown = [p](plat::MouseButton, plat::ShiftState, int x, int y) { PanelMouseDown(p, x, y); };
+        box.OnDblClick = [&f, p] { PanelDblClick(f, p); };
+    }
+    Place_Cut_Controls(f);
+}
+
+void history_cuts::Place_Cut_Controls(TForm1& f) {
+    for (const Cut_Panel& c : Cut_Panels) {
+        const plat::GroupBox& g = f.*c.Group;
+        (f.*c.Button)
+            .SetBounds(g.Width() - Button_Size - Button_Margin, g.Height() - Button_Size - Button_Margin,
+                       Button_Size, Button_Size);
+    }
+}
