@@ -276,12 +276,27 @@ void InstallEventBridge(QWidget* widget, Control* control) {
         view->viewport()->installEventFilter(&Viewport_Bridge());
 }
 
+namespace {
+
+// Children follow their window's visibility. A child of a window on the screen is shown at once;
+// a child of a hidden window only loses its hidden mark, and the window's first showing polishes,
+// sizes and shows it. Most windows are never shown in a run, and showing each control of each
+// of them at start cost more than the rest of their construction.
+void Show_With_Parent(QWidget* w) {
+    if (w->parentWidget() && w->parentWidget()->isVisible())
+        w->show();
+    else
+        w->setAttribute(Qt::WA_WState_Hidden, false);
+}
+
+}  // namespace
+
 Control::Control(Control* parent, std::unique_ptr<Impl> impl) : impl_(std::move(impl)), parent_(parent) {
     QWidget* w = impl_->widget;
     if (!w) return;
     if (parent && !w->parentWidget()) w->setParent(WidgetOf(parent));
     InstallEventBridge(w, this);
-    if (parent) w->show();  // children follow their window's visibility
+    if (parent) Show_With_Parent(w);
 }
 
 Control::~Control() {

@@ -136,16 +136,22 @@ void Label::Fit() {
     auto* l = As<QLabel>(this);
     fittedFont_ = qHash(l->font());
     if (!autoSize_) return;
-    const QFontMetrics fm(l->font());
-    const QString text = l->text().isEmpty() ? QStringLiteral(" ") : l->text();
     const QRect old = l->geometry();
-    QSize size;
-    if (wordWrap_) {
-        const int width = std::max(old.width(), 1);
-        size = QSize(width, fm.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text).height());
-    } else {
-        size = fm.size(0, text);
+    const int wrapWidth = wordWrap_ ? std::max(old.width(), 1) : 0;
+    // A label is fitted again with each bounds, alignment or font set while its window is built;
+    // the text is measured only when the text, the font or the wrapping width changed.
+    if (!measure_.Valid || measure_.Font != fittedFont_ || measure_.WrapWidth != wrapWidth ||
+        measure_.Caption != impl_->caption) {
+        const QFontMetrics fm(l->font());
+        const QString text = l->text().isEmpty() ? QStringLiteral(" ") : l->text();
+        const QSize measured =
+            wordWrap_
+                ? QSize(wrapWidth,
+                        fm.boundingRect(QRect(0, 0, wrapWidth, 1 << 20), Qt::TextWordWrap, text).height())
+                : fm.size(0, text);
+        measure_ = {true, fittedFont_, wrapWidth, impl_->caption, measured.width(), measured.height()};
     }
+    const QSize size(measure_.Width, measure_.Height);
     const int left =
         alignment_ == Alignment::Right && !wordWrap_ ? old.right() + 1 - size.width() : old.left();
     l->setGeometry(left, old.top(), size.width(), size.height());
