@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "files/Files.h"
+#include "live/ZeroedArray.h"
 #include "platform/Action.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
@@ -106,7 +107,7 @@ class TColumnChartViewer : public plat::Form, public viewer::Info_Block {
     std::string FileTitle = " ";
     std::int32_t PanMode = 0, PanX0 = 0, PanY0 = 0;
     std::int16_t SavedCursor = 0;
-    std::vector<float> AngleBuffer;
+    live::Zeroed_Vector<float> AngleBuffer;
     std::int32_t AngleCount = 0;
     std::int32_t FileFirstTime = 0, FileLastTime = 0;
     viewer::Zoom_History Zoom{Zoom_Capacity};

@@ -62,7 +62,7 @@ TIRTDisp::TIRTDisp()
     SetClientSize(667, 388);
     viewer::Set_Viewer_Font(*this);
     OpenIRTFile.Filter = "nfrared Radiometer Data (*.IRT)|*.IRT";
-    AngleBuffer.assign(Angle_Places, 0.0f);
+    AngleBuffer = live::Zeroed_Vector<float>(Angle_Places);
     Build_Layout();
     Bind_Events();
     Zoom.Reset(Window());

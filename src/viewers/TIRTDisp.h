@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "files/Files.h"
+#include "live/ZeroedArray.h"
 #include "platform/Action.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
@@ -60,7 +61,7 @@ class TIRTDisp : public plat::Form, public viewer::Info_Block {
     FrameGeometry Layout;             // header and record size of the loaded file
     // The angle codes of the records read by the last data pass; AngleCount is the index of the
     // last one stored (-1 for none), the last place taking every record beyond the table.
-    std::vector<float> AngleBuffer;
+    live::Zeroed_Vector<float> AngleBuffer;
     std::int32_t AngleCount = 0;
     viewer::Zoom_History Zoom{Zoom_Capacity};
     viewer::Rubber_Band Band;
