@@ -150,6 +150,7 @@ class EventBridge : public QObject {
             case QEvent::KeyRelease:
             case QEvent::FocusIn:
             case QEvent::FocusOut:
+            case QEvent::Show:
             case QEvent::Resize:
             case QEvent::ToolTip:
                 return true;
@@ -166,6 +167,9 @@ class EventBridge : public QObject {
         auto* control = reinterpret_cast<Control*>(widget->property("platControl").value<quintptr>());
         if (!control) return false;
         switch (event->type()) {
+            case QEvent::Show:
+                Fit_Waiting(control);
+                return false;
             case QEvent::MouseButtonPress: {
                 auto* m = static_cast<QMouseEvent*>(event);
                 const QPoint p = m->position().toPoint();
@@ -276,15 +280,31 @@ void InstallEventBridge(QWidget* widget, Control* control) {
         view->viewport()->installEventFilter(&Viewport_Bridge());
 }
 
+namespace {
+
+// Children follow their window's visibility. A child of a window on the screen is shown at once;
+// a child of a hidden window only loses its hidden mark, and the window's first showing polishes,
+// sizes and shows it. Most windows are never shown in a run, and showing each control of each
+// of them at start cost more than the rest of their construction.
+void Show_With_Parent(QWidget* w) {
+    if (w->parentWidget() && w->parentWidget()->isVisible())
+        w->show();
+    else
+        w->setAttribute(Qt::WA_WState_Hidden, false);
+}
+
+}  // namespace
+
 Control::Control(Control* parent, std::unique_ptr<Impl> impl) : impl_(std::move(impl)), parent_(parent) {
     QWidget* w = impl_->widget;
     if (!w) return;
     if (parent && !w->parentWidget()) w->setParent(WidgetOf(parent));
     InstallEventBridge(w, this);
-    if (parent) w->show();  // children follow their window's visibility
+    if (parent) Show_With_Parent(w);
 }
 
 Control::~Control() {
+    Forget_Waiting_Fit(this);
     if (impl_ && impl_->widget) {
         impl_->widget->setProperty("platControl", QVariant());
         delete impl_->widget.data();
@@ -323,15 +343,19 @@ void Control::SetBounds(int left, int top, int width, int height) {
     if (auto* w = WidgetOf(this)) w->setGeometry(left, top, std::max(0, width), std::max(0, height));
 }
 int Control::Left() const {
+    Fit_Waiting(const_cast<Control*>(this));
     return WidgetOf(this) ? WidgetOf(this)->x() : 0;
 }
 int Control::Top() const {
+    Fit_Waiting(const_cast<Control*>(this));
     return WidgetOf(this) ? WidgetOf(this)->y() : 0;
 }
 int Control::Width() const {
+    Fit_Waiting(const_cast<Control*>(this));
     return WidgetOf(this) ? WidgetOf(this)->width() : 0;
 }
 int Control::Height() const {
+    Fit_Waiting(const_cast<Control*>(this));
     return WidgetOf(this) ? WidgetOf(this)->height() : 0;
 }
 
@@ -496,6 +520,7 @@ void Control::MouseUp(MouseButton b, ShiftState s, int x, int y) {
 bool Control::Grab(const std::string& pngPath) {
     auto* w = WidgetOf(this);
     if (!w) return false;
+    Fit_All_Waiting(w);
     return w->grab().save(ToQ(pngPath), "PNG");
 }
 

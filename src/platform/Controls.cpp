@@ -16,6 +16,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/Form.h"
 #include "platform/QtBridge.h"
@@ -93,6 +94,44 @@ void Button::Click() {
 
 // ---- Label
 
+namespace {
+
+std::unordered_set<Control*>& Waiting_Fits() {
+    static std::unordered_set<Control*> labels;
+    return labels;
+}
+
+bool Fitting_Now = false;  // a waiting fit is being done: it fits whether the label shows or not
+
+}  // namespace
+
+void Wait_For_Fit(Control* label) {
+    Waiting_Fits().insert(label);
+}
+
+void Forget_Waiting_Fit(Control* label) {
+    if (!Waiting_Fits().empty()) Waiting_Fits().erase(label);
+}
+
+void Fit_Waiting(Control* label) {
+    auto& waiting = Waiting_Fits();
+    if (waiting.empty() || waiting.erase(label) == 0) return;
+    // Setting the auto size again is the label's fit.
+    auto* l = static_cast<Label*>(label);
+    Fitting_Now = true;
+    l->SetAutoSize(l->AutoSize());
+    Fitting_Now = false;
+}
+
+void Fit_All_Waiting(const QWidget* within) {
+    std::vector<Control*> inside;
+    for (Control* label : Waiting_Fits()) {
+        const QWidget* w = WidgetOf(label);
+        if (w && (w == within || within->isAncestorOf(w))) inside.push_back(label);
+    }
+    for (Control* label : inside) Fit_Waiting(label);
+}
+
 Label::Label(Control* parent, const std::string& caption) : Control(parent, Native<QLabel>(parent, true)) {
     auto* l = As<QLabel>(this);
     l->setTextFormat(Qt::PlainText);
@@ -121,6 +160,9 @@ std::string Label::Caption() const {
 }
 
 void Label::SetAutoSize(bool on) {
+    // A fit that waits is done with the settings it was asked under (a label that stops sizing
+    // itself keeps the size of its last text).
+    if (autoSize_ && !on) Fit_Waiting(this);
     autoSize_ = on;
     Fit();
 }
@@ -134,24 +176,38 @@ void Label::SetBounds(int left, int top, int width, int height) {
 // an empty caption measuring as one blank.
 void Label::Fit() {
     auto* l = As<QLabel>(this);
+    if (!Fitting_Now && !l->isVisible()) {
+        Wait_For_Fit(this);
+        return;
+    }
+    Forget_Waiting_Fit(this);
     fittedFont_ = qHash(l->font());
     if (!autoSize_) return;
-    const QFontMetrics fm(l->font());
-    const QString text = l->text().isEmpty() ? QStringLiteral(" ") : l->text();
     const QRect old = l->geometry();
-    QSize size;
-    if (wordWrap_) {
-        const int width = std::max(old.width(), 1);
-        size = QSize(width, fm.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text).height());
-    } else {
-        size = fm.size(0, text);
+    const int wrapWidth = wordWrap_ ? std::max(old.width(), 1) : 0;
+    // A label is fitted again with each bounds, alignment or font set while its window is built;
+    // the text is measured only when the text, the font or the wrapping width changed.
+    if (!measure_.Valid || measure_.Font != fittedFont_ || measure_.WrapWidth != wrapWidth ||
+        measure_.Caption != impl_->caption) {
+        const QFontMetrics fm(l->font());
+        const QString text = l->text().isEmpty() ? QStringLiteral(" ") : l->text();
+        const QSize measured =
+            wordWrap_
+                ? QSize(wrapWidth,
+                        fm.boundingRect(QRect(0, 0, wrapWidth, 1 << 20), Qt::TextWordWrap, text).height())
+                : fm.size(0, text);
+        measure_ = {true, fittedFont_, wrapWidth, impl_->caption, measured.width(), measured.height()};
     }
+    const QSize size(measure_.Width, measure_.Height);
     const int left =
         alignment_ == Alignment::Right && !wordWrap_ ? old.right() + 1 - size.width() : old.left();
     l->setGeometry(left, old.top(), size.width(), size.height());
 }
 
 void Label::SetAlignment(Alignment a) {
+    // A text refitted after the alignment or the wrapping changed starts from the bounds the
+    // earlier fit gave.
+    Fit_Waiting(this);
     alignment_ = a;
     Qt::Alignment al = a == Alignment::Center  ? Qt::AlignHCenter
                        : a == Alignment::Right ? Qt::AlignRight
@@ -164,6 +220,7 @@ void Label::SetTransparent(bool on) {
 }
 
 void Label::SetWordWrap(bool on) {
+    Fit_Waiting(this);
     wordWrap_ = on;
     As<QLabel>(this)->setWordWrap(on);
     Fit();

@@ -53,6 +53,15 @@ class Label : public Control {
     void Show_Caption(const std::string& caption);
     void Fit();
     std::size_t fittedFont_ = 0;  // the hash of the font the size was last fitted for
+    // The text's extent last measured, and what it was measured for (a wrapping width of 0: no
+    // wrapping).
+    struct Measure {
+        bool Valid = false;
+        std::size_t Font = 0;
+        int WrapWidth = 0;
+        std::string Caption;
+        int Width = 0, Height = 0;
+    } measure_;
     bool autoSize_ = true;
     bool wordWrap_ = false;
     Alignment alignment_ = Alignment::Left;

@@ -67,6 +67,15 @@ inline constexpr const char* kCancelButtonProperty = "platCancel";
 // Forwards mouse, keyboard, focus and size events of a widget to its control.
 void InstallEventBridge(QWidget* widget, Control* control);
 
+// Labels fit their size to their text. A label out of sight fits only once it is shown or its
+// bounds are read: a window built at start and never shown measures none of its texts. Every
+// platform routine that reads the widgets' geometry directly (grabs, text checks) fits the
+// waiting labels first.
+void Wait_For_Fit(Control* label);
+void Fit_Waiting(Control* label);             // the label's own fit, if it waits
+void Fit_All_Waiting(const QWidget* within);  // the labels on or in a widget
+void Forget_Waiting_Fit(Control* label);      // the label goes
+
 // The native widget of a control, for parenting.
 inline QWidget* WidgetOf(const Control* c) {
     return c && c->impl() ? c->impl()->widget.data() : nullptr;

@@ -82,6 +82,7 @@ void ScrollBox::UpdateRange() {
     QScrollArea* a = AreaOf(this);
     QWidget* contents = WidgetOf(this);
     if (!a || !contents) return;
+    Fit_All_Waiting(contents);
     const QRect extent = contents->childrenRect();
     contents->resize(std::max(a->width(), extent.right() + 1), std::max(a->height(), extent.bottom() + 1));
 }

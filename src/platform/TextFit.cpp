@@ -138,6 +138,7 @@ std::vector<CutText> CutTexts(const Control& window) {
     std::vector<CutText> cut;
     QWidget* top = WidgetOf(&window);
     if (!top) return cut;
+    Fit_All_Waiting(top);
     Checker checker(cut);
     for (QWidget* w : top->findChildren<QWidget*>()) {
         Control* c = ControlOf(w);

@@ -85,7 +85,7 @@ TColumnChartViewer::TColumnChartViewer(const Column_Viewer_Kind& kind)
     SetClientSize(kind.Client_Width, kind.Client_Height);
     viewer::Set_Viewer_Font(*this);
     OpenFile.Filter = kind.Filter;
-    AngleBuffer.assign(Angle_Places, 0.0f);
+    AngleBuffer = live::Zeroed_Vector<float>(Angle_Places);
     Build_Layout();
     Bind_Events();
     Zoom.Reset(Window());

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "live/ZeroedArray.h"
 #include "viewers/SeriesViewerParts.h"
 
 // What tells the IWV and the LWP viewer apart.
@@ -93,7 +94,7 @@ class TColumnChartViewer : public plat::Form, public viewer::Info_Block, public 
     std::string FileTitle = " ";
     std::int32_t PanMode = 0, PanX0 = 0, PanY0 = 0;
     std::int16_t SavedCursor = 0;
-    std::vector<float> AngleBuffer;
+    live::Zeroed_Vector<float> AngleBuffer;
     std::int32_t AngleCount = 0;
     std::int32_t FileFirstTime = 0, FileLastTime = 0;
     // The pan line's far end and whether it is on the screen (drawn inverted like the band).

@@ -52,7 +52,7 @@ int Channel_Pair(std::span<const float> frequencies, float f, double& weight) {
 }
 
 TATNSingle2::TATNSingle2()
-    : Level_Series_Form(Attenuation_Series), StoredTimes(Store_Size, 0), StoredValues(Store_Size, 0.0f) {
+    : Level_Series_Form(Attenuation_Series), StoredTimes(Store_Size), StoredValues(Store_Size) {
     viewer::Set_Viewer_Font(*this);
     Label2.SetCaption("Frequency:");
     Button1.SetBounds(432, 264, 75, 20);

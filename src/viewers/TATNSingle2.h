@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "live/ZeroedArray.h"
 #include "viewers/LevelSeriesForm.h"
 
 class TATNSingle2 : public viewer::Level_Series_Form {
@@ -28,8 +29,8 @@ class TATNSingle2 : public viewer::Level_Series_Form {
 
     viewer::Rubber_Band Band;  // DragX0 .. DragY1 and the mouse state
     // The samples of the last activation's drawing; a span with more draws the rest unstored.
-    std::vector<std::int32_t> StoredTimes;
-    std::vector<float> StoredValues;
+    live::Zeroed_Vector<std::int32_t> StoredTimes;
+    live::Zeroed_Vector<float> StoredValues;
     std::int32_t StoredCount = 0;
     std::int32_t TimeStart = 0, TimeEnd = 0;
     // The mapping of the drawing shown: pixels per dB from DrawnValMin up.

@@ -53,7 +53,7 @@ TIRTDisp::TIRTDisp()
     SetCaption("IRT Chart");
     SetClientSize(667, 388);
     OpenIRTFile.Filter = "nfrared Radiometer Data (*.IRT)|*.IRT";
-    AngleBuffer.assign(Angle_Places, 0.0f);
+    AngleBuffer = live::Zeroed_Vector<float>(Angle_Places);
     Build_Layout();
     Bind_IRT_Events();
     BitBtn7.OnClick = [this] { BitBtn7Click(); };

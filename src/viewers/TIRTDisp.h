@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "live/ZeroedArray.h"
 #include "viewers/IRTChartForm.h"
 
 class TIRTDisp : public viewer::IRT_Chart_Form {
@@ -34,7 +35,7 @@ class TIRTDisp : public viewer::IRT_Chart_Form {
     std::int32_t LoadedFileCode = 0;  // which of the two versions is shown
     // The angle codes of the records read by the last data pass; AngleCount is the index of the
     // last one stored (-1 for none), the last place taking every record beyond the table.
-    std::vector<float> AngleBuffer;
+    live::Zeroed_Vector<float> AngleBuffer;
     std::int32_t AngleCount = 0;
 
     // ---- Handlers
