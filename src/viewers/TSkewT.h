@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "live/ThermoDiagramProjection.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "viewers/LanguageRedraw.h"
@@ -28,8 +29,8 @@ struct Air {
     double T = 0, p = 0, Theta = 0;
 };
 
-// Truncation toward zero, kept inside a range a canvas takes (not-a-number far to the left).
-int Trunc(double v);
+// Truncation toward zero, kept inside a range a canvas takes: the live diagram's rule.
+using thermo::Trunc;
 // The pixel of (T, p) on a diagram of the type (0 skew-T, 1 tephigram, 2 Stueve, 3 emagram;
 // another type is drawn as the skew-T).
 Point Pixel_Of(std::int32_t type, double T, double p, int W, int H);

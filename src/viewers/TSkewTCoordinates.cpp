@@ -46,13 +46,6 @@ double Linear_X(double T, int W) {
 
 }  // namespace
 
-int Trunc(double v) {
-    constexpr double Far = 1.0e7;
-    if (!(v > -Far)) return static_cast<int>(-Far);
-    if (v > Far) return static_cast<int>(Far);
-    return static_cast<int>(v);
-}
-
 double SkewT_Height(double p, int H) {
     return (H / Z) * (C0 - R * std::log(p));
 }
