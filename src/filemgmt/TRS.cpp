@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "live/ChartFrame.h"
+#include "retrieval/LineReader.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "shell/TextFormat.h"
@@ -35,11 +36,6 @@ void Report(const std::string& text) {
 std::string Columns_Message() {
     return Message(Sprintf("The column numbers must lie between 1 and %d.", viewer::Max_Sonde_Columns),
                    "Nothing was imported.");
-}
-
-std::string Short_Name(const std::string& path) {
-    const std::size_t slash = path.find_last_of("\\/");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 // A column number typed into an edit: a whole number from 1 to the numbers a line can hold.
@@ -160,7 +156,7 @@ void TRS::LoadRSClick() {
 bool TRS::Import_File(const std::string& path) {
     std::unique_ptr<RS_Profile>* target = Target_Set();
     const std::optional<RS_Columns> columns = Edited_Columns();
-    const std::string name = Short_Name(path);
+    const std::string name = Extract_File_Name(path);
     std::string text;
     if (!columns) {
         Report(Columns_Message());
