@@ -114,25 +114,45 @@ bool Read_Surface_Pressure_At(const std::string& context, const std::string& fil
     return true;
 }
 
+bool Read_Sonde_Text(const std::string& context, const std::string& sondeFile, std::string& bytes) {
+    return Read_Text_File(context, sondeFile, bytes, Largest_Sonde_File);
+}
+
+void For_Each_Sonde_Line(
+    std::string_view bytes, int largestColumn,
+    const std::function<bool(std::string_view line, std::span<const float> values)>& visit) {
+    std::size_t pos = 0;
+    std::string_view view;
+    while (Next_Text_Line(bytes, pos, view)) {
+        if (view.empty()) continue;
+        std::string probe(view);
+        float numbers[Max_Sonde_Columns];
+        const int n = Parse_Number_Line(probe, numbers, Max_Sonde_Columns);
+        const bool data = largestColumn >= 1 && n >= largestColumn;
+        if (!visit(view, data ? std::span<const float>(numbers, static_cast<std::size_t>(n))
+                              : std::span<const float>()))
+            return;
+    }
+}
+
 bool Write_Matched_Sonde(const std::string& context, const std::string& sondeFile, const std::string& target,
                          int largestColumn, int column, std::span<const float> matched, float offset) {
     std::string bytes;
-    if (!Read_Text_File(context, sondeFile, bytes, Largest_Sonde_File)) return false;
+    if (!Read_Sonde_Text(context, sondeFile, bytes)) return false;
     std::string out;
-    std::size_t pos = 0, j = 0;
-    std::string_view view;
-    while (j < matched.size() && Next_Text_Line(bytes, pos, view)) {
-        if (view.empty()) continue;
-        std::string line(view), probe(view);
-        float numbers[64];
-        if (Parse_Number_Line(probe, numbers, 64) >= largestColumn) {
+    std::size_t j = 0;
+    For_Each_Sonde_Line(bytes, largestColumn, [&](std::string_view view, std::span<const float> values) {
+        if (j >= matched.size()) return false;
+        std::string line(view);
+        if (!values.empty()) {
             std::string text = Sprintf("%3.1f", static_cast<double>(matched[j] + offset));
             Replace_Number_Column(line, column, text);
             ++j;
         }
         out += line;
         out += "\r\n";
-    }
+        return true;
+    });
     const std::string work = target + ".tmp";
     const int h = FileStore.safe_open(context, work, "w+b");
     if (h < 0) return false;

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace viewer {
 
@@ -33,6 +35,19 @@ inline constexpr std::int32_t HPC_Codes[2] = {HPC_Code, HPC_RH_Code};
 // usable file.
 bool Read_Surface_Pressure_At(const std::string& context, const std::string& fileName, std::int32_t time,
                               float& pressure);
+
+// ---- Radiosonde texts: lines of numbers, one level per data line, under any header lines. A
+// line is a data line of a format when it holds at least as many numbers as the format's largest
+// column number; blank lines are passed over. The import and the matched copies read a text by
+// this one rule, so that level j of an import is data line j of its copy.
+constexpr int Max_Sonde_Columns = 64;
+// Reads a radiosonde text whole; false when it cannot be read or is larger than a text can be.
+bool Read_Sonde_Text(const std::string& context, const std::string& sondeFile, std::string& bytes);
+// Visits the non-blank lines of a text in order: visit(line, values) with the line's numbers for a
+// data line and with an empty span for any other line; visit returns false to stop.
+void For_Each_Sonde_Line(
+    std::string_view bytes, int largestColumn,
+    const std::function<bool(std::string_view line, std::span<const float> values)>& visit);
 
 // ---- The matched-radiosonde copy (".TMOD", ".HMOD"): the radiosonde text with one column of its
 // first levels' data lines replaced by the matched values ("%3.1f" of value + offset). Blank lines

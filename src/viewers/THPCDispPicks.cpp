@@ -162,7 +162,9 @@ void THPCDisp::Prof2OnOffClick() {
 }
 
 void THPCDisp::Button1Click() {
-    if (RS) RS->ShowForm();
+    if (!RS) return;
+    RS->TargetViewer = 3;
+    RS->ShowForm();
 }
 
 void THPCDisp::DispRadDataButClick() {

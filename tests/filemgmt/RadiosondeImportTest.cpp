@@ -1,0 +1,242 @@
+// The "Radiosonde File Format" window: a radiosonde text read through the asking viewer's
+// "&Import RS Data" fills that viewer's profile (kelvin from the text's degrees Celsius, relative
+// and absolute humidity), switches its overlay on and tells the single-profile windows; a text
+// that cannot be taken is reported and leaves everything as it was; and an imported level j is
+// the data line j the matched copy writes back into.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "filemgmt/TRS.h"
+#include "shell/TOKMess.h"
+#include "support/ProgramWindows.h"
+#include "support/TempDir.h"
+#include "viewers/ProfileRecords.h"
+#include "viewers/THPCDisp.h"
+#include "viewers/THPCSingle1.h"
+#include "viewers/TTPCSingle1.h"
+#include "viewers/TTempProf.h"
+#include "viewers/TTempProfB.h"
+
+namespace {
+
+// Pressure, height, temperature (degrees Celsius), relative humidity under two header lines, with
+// blank lines, decimal commas and mixed line ends.
+const std::string Sonde_Text =
+    "Ascent 2013-07-05 12:00\r\n"
+    "P[hPa] H[m] T[C] RH[%]\r\n"
+    "\r\n"
+    "1013.0  120   15.5  80\r\n"
+    "1000,0  230   14,0  75\n"
+    "\n"
+    "850.0   1500  5.0   60\r"
+    "500.0   5600  -20.5  30\r\n";
+const std::vector<float> Heights = {120, 230, 1500, 5600};
+const std::vector<float> Celsius = {15.5f, 14.0f, 5.0f, -20.5f};
+const std::vector<float> Humidity = {80, 75, 60, 30};
+
+std::string Last_Message() {
+    return OKMess->Label1.Caption() + "|" + OKMess->Label2.Caption() + "|" + OKMess->Caption();
+}
+
+class RadiosondeImport : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testsupport::EnsureProgramWindows();
+        ASSERT_TRUE(RS && TempProf && TempProfB && HPCDisp && TPCSingle1 && HPCSingle1 && OKMess);
+        dir = testsupport::FreshDir("sondes");
+        // A state from an earlier import that a refused file must leave alone.
+        RS->TPCProfile->Height[0] = 77.0f;
+        RS->TPBProfile->Height[0] = 88.0f;
+        RS->HPCProfile->Height[0] = 99.0f;
+        RS->FileName = "EARLIER.TXT";
+        RS->AltColumn = 1, RS->TempColumn = 2, RS->HumColumn = 3;
+        for (Time_Height_Viewer* v :
+             {static_cast<Time_Height_Viewer*>(TempProf), static_cast<Time_Height_Viewer*>(TempProfB)}) {
+            v->RSLevelCount = 7;
+            v->RSShown = 0;
+        }
+        TempProf->DispRadDataBut.SetEnabled(false);
+        HPCDisp->RSLevelCount = 7;
+        HPCDisp->ShowRSData = 0;
+        HPCDisp->DispRadDataBut.SetEnabled(false);
+        TPCSingle1->RS_Loaded = HPCSingle1->RS_Loaded = 0;
+        OKMess->PMess("none|none|none");
+        OKMess->Hide();
+    }
+    void TearDown() override {
+        RS->Hide();
+        OKMess->Hide();
+    }
+
+    // The window as the viewer's button opens it, with column numbers typed in.
+    void Open_From(plat::Button& importButton, const std::string& alt, const std::string& temp,
+                   const std::string& hum) {
+        importButton.Click();
+        ASSERT_TRUE(RS->Visible());
+        RS->AltEdit.SetText(alt);
+        RS->TempEdit.SetText(temp);
+        RS->HumEdit.SetText(hum);
+    }
+    // "&Load Radiosonde File" with the file chosen in its dialog.
+    void Load(const std::string& path) {
+        RS->OpenRSFile.Answer(path);
+        RS->LoadRS.Click();
+    }
+    void Expect_Untouched() {
+        EXPECT_EQ(RS->TPCProfile->Height[0], 77.0f);
+        EXPECT_EQ(RS->TPBProfile->Height[0], 88.0f);
+        EXPECT_EQ(RS->HPCProfile->Height[0], 99.0f);
+        EXPECT_EQ(RS->FileName, "EARLIER.TXT");
+        EXPECT_EQ(RS->AltColumn * 100 + RS->TempColumn * 10 + RS->HumColumn, 123);
+        EXPECT_EQ(TempProf->RSLevelCount, 7);
+        EXPECT_EQ(TempProf->RSShown, 0);
+        EXPECT_FALSE(TempProf->DispRadDataBut.Enabled());
+        EXPECT_EQ(TPCSingle1->RS_Loaded, 0);
+        EXPECT_EQ(HPCSingle1->RS_Loaded, 0);
+    }
+    std::string dir;
+};
+
+TEST_F(RadiosondeImport, TroposphericViewerGetsKelvinHumiditiesAndItsOverlaySwitchedOn) {
+    const std::string path = dir + "SONDE.TXT";
+    testsupport::WriteFileBytes(path, Sonde_Text);
+    Open_From(TempProf->ImportRSBut, "2", "3", "4");
+    Load(path);
+
+    EXPECT_FALSE(OKMess->Visible()) << Last_Message();
+    const RS_Profile& p = *RS->TPCProfile;
+    for (std::size_t i = 0; i < Heights.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FLOAT_EQ(p.Height[i], Heights[i]);
+        EXPECT_NEAR(p.Temperature[i], Celsius[i] + 273.15f, 1e-4);
+        EXPECT_FLOAT_EQ(p.RelativeHumidity[i], Humidity[i]);
+        EXPECT_FLOAT_EQ(p.AbsHumidity[i],
+                        TTempProf::calc_Absolute_Humidity(p.Temperature[i], Humidity[i]) * 1000);
+    }
+    // 15.5 degrees Celsius at 80 % is about 10.5 g/m^3.
+    EXPECT_NEAR(p.AbsHumidity[0], 10.5f, 0.2f);
+    EXPECT_EQ(TempProf->RSLevelCount, 4);
+    EXPECT_EQ(TempProf->RSShown, 1);
+    EXPECT_TRUE(TempProf->DispRadDataBut.Enabled());
+    EXPECT_EQ(TempProf->DispRadDataBut.Caption(), "Hide RS Data");
+    EXPECT_EQ(TPCSingle1->RS_Loaded, 1);
+    EXPECT_EQ(HPCSingle1->RS_Loaded, 1);
+    EXPECT_EQ(RS->FileName, path);
+    EXPECT_EQ(RS->AltColumn * 100 + RS->TempColumn * 10 + RS->HumColumn, 234);
+    // The other viewers' sets and counts stay as they were.
+    EXPECT_EQ(RS->TPBProfile->Height[0], 88.0f);
+    EXPECT_EQ(TempProfB->RSLevelCount, 7);
+    EXPECT_EQ(HPCDisp->RSLevelCount, 7);
+    // The window shows the columns of the file imported last when it opens again.
+    RS->Hide();
+    RS->ShowForm();
+    EXPECT_EQ(RS->TempEdit.Text(), "3");
+}
+
+TEST_F(RadiosondeImport, MatchedCopyOfAnImportGivesBackItsCelsiusLineByLine) {
+    const std::string path = dir + "SONDE.TXT";
+    testsupport::WriteFileBytes(path, Sonde_Text);
+    Open_From(TempProf->ImportRSBut, "2", "3", "4");
+    Load(path);
+    ASSERT_EQ(TempProf->RSLevelCount, 4);
+    const int largest = std::max({RS->AltColumn, RS->TempColumn, RS->HumColumn});
+    ASSERT_TRUE(viewer::Write_Matched_Sonde("test", RS->FileName, path + ".TMOD", largest, RS->TempColumn,
+                                            std::span<const float>(RS->TPCProfile->Temperature, 4),
+                                            -273.15f));
+    EXPECT_EQ(testsupport::ReadFileBytes(path + ".TMOD"),
+              "Ascent 2013-07-05 12:00\r\n"
+              "P[hPa] H[m] T[C] RH[%]\r\n"
+              "1013.0  120   15.5  80\r\n"
+              "1000.0  230   14.0  75\r\n"
+              "850.0   1500  5.0   60\r\n"
+              "500.0   5600  -20.5  30\r\n");
+}
+
+TEST_F(RadiosondeImport, BoundaryLayerAndHumidityViewersFillTheirOwnSets) {
+    const std::string path = dir + "SONDE.TXT";
+    testsupport::WriteFileBytes(path, Sonde_Text);
+    Open_From(TempProfB->ImportRSBut, "2", "3", "4");
+    Load(path);
+    EXPECT_FLOAT_EQ(RS->TPBProfile->Height[3], 5600.0f);
+    EXPECT_EQ(TempProfB->RSLevelCount, 4);
+    EXPECT_EQ(TempProfB->RSShown, 1);
+    EXPECT_EQ(RS->TPCProfile->Height[0], 77.0f);
+    EXPECT_EQ(TempProf->RSLevelCount, 7);
+
+    RS->Hide();
+    Open_From(HPCDisp->Button1, "2", "3", "4");
+    Load(path);
+    EXPECT_FLOAT_EQ(RS->HPCProfile->RelativeHumidity[2], 60.0f);
+    EXPECT_GT(RS->HPCProfile->AbsHumidity[2], 0.0f);
+    EXPECT_EQ(HPCDisp->RSLevelCount, 4);
+    EXPECT_EQ(HPCDisp->ShowRSData, 1);
+    EXPECT_TRUE(HPCDisp->DispRadDataBut.Enabled());
+    EXPECT_EQ(HPCDisp->DispRadDataBut.Caption(), "Hide RS Data");
+}
+
+TEST_F(RadiosondeImport, ExactlyTheLargestAscentIsTaken) {
+    std::string text = "H T RH\r\n";
+    for (int i = 0; i < RS_Profile::Max_Levels; ++i) text += std::to_string(10 * i) + " 10.0 50\r\n";
+    const std::string path = dir + "LONG.TXT";
+    testsupport::WriteFileBytes(path, text);
+    Open_From(TempProf->ImportRSBut, "1", "2", "3");
+    Load(path);
+    EXPECT_EQ(TempProf->RSLevelCount, RS_Profile::Max_Levels);
+    EXPECT_FLOAT_EQ(RS->TPCProfile->Height[RS_Profile::Max_Levels - 1], 10.0f * (RS_Profile::Max_Levels - 1));
+}
+
+struct Refused_Case {
+    const char* Name;
+    std::string Text;  // the file's bytes; "-" for a file that is not there
+    const char *Alt, *Temp, *Hum;
+    std::string Message;
+};
+
+std::string Rows(int n) {
+    std::string text;
+    for (int i = 0; i < n; ++i) text += std::to_string(i) + " 1.0 50\r\n";
+    return text;
+}
+
+TEST_F(RadiosondeImport, TextsThatCannotBeTakenAreReportedAndHandNothingOver) {
+    const std::string columns =
+        "The column numbers must lie between 1 and 64.|Nothing was imported.|Radiosonde File Format";
+    const std::vector<Refused_Case> cases = {
+        {"column zero", Sonde_Text, "0", "3", "4", columns},
+        {"column past the line's room", Sonde_Text, "2", "65", "4", columns},
+        {"column not a number", Sonde_Text, "2", "x3", "4", columns},
+        {"column beyond every line", Sonde_Text, "2", "3", "5",
+         "SONDE.TXT holds no data line of 5 numbers;|check the column numbers.|Radiosonde File Format"},
+        {"empty file", "", "1", "2", "3",
+         "SONDE.TXT holds no data line of 3 numbers;|check the column numbers.|Radiosonde File Format"},
+        {"header lines only", "Ascent\r\nH T RH\r\n\r\n", "1", "2", "3",
+         "SONDE.TXT holds no data line of 3 numbers;|check the column numbers.|Radiosonde File Format"},
+        {"one row too many", Rows(RS_Profile::Max_Levels + 1), "1", "2", "3",
+         "SONDE.TXT holds more than 4000 levels;|nothing was imported.|Radiosonde File Format"},
+        {"value beyond float range", "H T RH\r\n100 10 50\r\n200 1e39 50\r\n", "1", "2", "3",
+         "SONDE.TXT: a value of level 2 is out of range;|nothing was imported.|Radiosonde File Format"},
+        {"missing file", "-", "1", "2", "3",
+         "The radiosonde file could not be read:|SONDE.TXT|Radiosonde File Format"},
+    };
+    for (const Refused_Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetUp();
+        const std::string path = dir + "SONDE.TXT";
+        if (c.Text != "-") testsupport::WriteFileBytes(path, c.Text);
+        Open_From(TempProf->ImportRSBut, c.Alt, c.Temp, c.Hum);
+        Load(path);
+        EXPECT_TRUE(OKMess->Visible());
+        EXPECT_EQ(Last_Message(), c.Message);
+        Expect_Untouched();
+        RS->OpenRSFile.Answer("");  // a dialog answer the refused columns left unused
+        RS->OpenRSFile.Execute();
+        TearDown();
+    }
+}
+
+}  // namespace
