@@ -815,6 +815,28 @@ void Canvas::PutPixels(int x, int y, int width, int height, const Color* pixels,
         Put_Block(t, dst, pixels, x, y, xStride, yStride, unset);
 }
 
+void Canvas::PutRows(int x, int y, int width, int height, RowSource& rows, Color unset) {
+    if (width <= 0 || height <= 0) return;
+    Surface t = OpenSurface(image_, hasClip_, clip_);
+    if (!t.Ok()) return;
+    const Box dst = Box{x, y, Sat(std::int64_t{x} + width), Sat(std::int64_t{y} + height)}.Intersect(t.clip);
+    if (dst.Empty()) return;
+    const int n = dst.r - dst.l;
+    // The rows above the clip are still asked for: a source may make each row from the one before.
+    for (int yy = y; yy < dst.b; ++yy) {
+        const Color* row = rows.Row(yy - y);
+        if (yy < dst.t) continue;
+        const Color* from = row + (dst.l - x);
+        QRgb* to = &t.At(dst.l, yy);
+        Color marks = 0;
+        for (int i = 0; i < n; ++i) marks |= from[i] & 0xFF000000u;
+        if (marks == 0)
+            for (int i = 0; i < n; ++i) to[i] = Plain_To_QRgb(from[i]);
+        else
+            for (int i = 0; i < n; ++i) Put_Pixel(to[i], from[i], unset);
+    }
+}
+
 void Canvas::CopyFrom(int x, int y, const Canvas& source, const Rect& sourceRect) {
     if (source.image_) CopyFrom(x, y, *source.image_, sourceRect);
 }

@@ -35,6 +35,14 @@ struct Brush {
     BrushStyle Style = BrushStyle::Solid;
 };
 
+// The rows of a block written by Canvas::PutRows, asked for from the top one by one.
+class RowSource {
+  public:
+    virtual ~RowSource() = default;
+    // The block's colours of row y (0 = its top row), width entries, valid until the next call.
+    virtual const Color* Row(int y) = 0;
+};
+
 // A canvas draws into an image it does not own. The image must outlive the canvas's use.
 class Canvas {
   public:
@@ -92,6 +100,9 @@ class Canvas {
     // the picture's when unset is None.
     void PutPixels(int x, int y, int width, int height, const Color* pixels, std::ptrdiff_t xStride,
                    std::ptrdiff_t yStride, Color unset = colors::None);
+    // The same for a block made row by row: each row is asked for in turn, top first (rows the
+    // clip leaves out below the last drawn one are not), and written straight into the picture.
+    void PutRows(int x, int y, int width, int height, RowSource& rows, Color unset = colors::None);
     // Copies a block of another canvas's image (source rectangle) to (x,y) here.
     void CopyFrom(int x, int y, const Canvas& source, const Rect& sourceRect);
     void CopyFrom(int x, int y, const Image32& source, const Rect& sourceRect);

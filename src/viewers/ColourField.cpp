@@ -114,8 +114,9 @@ void Field_Painter::Begin_Column(int x0, int x1) {
         Clear_To(x0);  // the columns no record reached
         active_ = true;
         first_ = x0;
-        strip_.assign(static_cast<std::size_t>(Strip_Width) * static_cast<std::size_t>(height_),
-                      plat::colors::None);
+        overlap_ = dense_ = false;
+        bands_.clear();
+        columns_.fill({height_, -1, -1});
         // The strip's columns not cleared yet are written white where no band lies.
         stripClear_ = std::max(first_, clearFrom_);
         stripClearEnd_ = std::max(stripClear_, std::min(first_ + Strip_Width, clearTo_));
@@ -151,18 +152,45 @@ void Field_Painter::Flush() {
     Clear_To(clearTo_);
 }
 
+const plat::Color* Field_Painter::Strip_Pixels(int x, int from, int to) {
+    const int i = x - first_;
+    if (dense_) return strip_.data() + static_cast<std::ptrdiff_t>(i) * height_ + from;
+    strip_.assign(static_cast<std::size_t>(to - from), plat::colors::None);
+    const Strip_Column& col = columns_[static_cast<std::size_t>(i)];
+    for (int k = col.First_Band; k >= 0 && k <= col.Last_Band; ++k) {
+        const Strip_Band& b = bands_[static_cast<std::size_t>(k)];
+        const int top = std::max(b.Top, from), bottom = std::min(b.Bottom, to);
+        if (b.X0 <= i && i < b.X1 && top < bottom)
+            std::fill_n(strip_.begin() + (top - from), bottom - top, b.Colour);
+    }
+    return strip_.data();
+}
+
 void Field_Painter::Put_Strip() {
     if (!active_) return;
     active_ = false;
-    // White only in the picture: a fill's first column written again over the lines below
-    // keeps them where no band lies.
-    auto put = [&](int from, int to, plat::Color unset) {
-        c_.PutPixels(from, 0, to - from, height_,
-                     strip_.data() + static_cast<std::ptrdiff_t>(from - first_) * height_, height_, 1, unset);
-    };
-    put(first_, stripClear_, plat::colors::None);
-    put(stripClear_, stripClearEnd_, plat::colors::White);
-    put(stripClearEnd_, first_ + Strip_Width, plat::colors::None);
+    if (overlap_) {
+        // Bands over bands: filled in their order into the strip's columns, then written.
+        dense_ = true;
+        strip_.assign(static_cast<std::size_t>(Strip_Width) * static_cast<std::size_t>(height_),
+                      plat::colors::None);
+        for (const Strip_Band& b : bands_)
+            for (int x = b.X0; x < b.X1; ++x)
+                std::fill_n(strip_.begin() + static_cast<std::ptrdiff_t>(x) * height_ + b.Top,
+                            b.Bottom - b.Top, b.Colour);
+        // White only in the picture: a fill's first column written again over the lines below
+        // keeps them where no band lies.
+        auto put = [&](int from, int to, plat::Color unset) {
+            c_.PutPixels(from, 0, to - from, height_,
+                         strip_.data() + static_cast<std::ptrdiff_t>(from - first_) * height_, height_, 1,
+                         unset);
+        };
+        put(first_, stripClear_, plat::colors::None);
+        put(stripClear_, stripClearEnd_, plat::colors::White);
+        put(stripClearEnd_, first_ + Strip_Width, plat::colors::None);
+    } else {
+        Put_Strip_Rows();
+    }
     // The lines in their order; a fill's first column is written again over the lines given
     // before that fill, which it covered when drawn band by band (lines end at the column where
     // the next fill starts).
@@ -177,14 +205,69 @@ void Field_Painter::Put_Strip() {
         }
         const int from = std::max(top, 0), to = std::min(bottom, height_ - 1);
         if (reach >= l.X0 && from <= to)
-            c_.PutPixels(l.X0, from, 1, to - from + 1,
-                         strip_.data() + static_cast<std::ptrdiff_t>(l.X0 - first_) * height_ + from, height_,
-                         1);
+            c_.PutPixels(l.X0, from, 1, to - from + 1, Strip_Pixels(l.X0, from, to + 1), height_, 1);
         reach = -1;
         top = height_;
         bottom = -1;
     }
     queue_.clear();
+}
+
+void Field_Painter::Put_Strip_Rows() {
+    // The bands' ends and starts sorted by row (a counting sort): key 2y holds the ends on row y,
+    // 2y + 1 the starts, so a band ending where the next one of its column begins gives way.
+    const auto keys = static_cast<std::size_t>(2 * height_ + 2);
+    rowStart_.assign(keys + 1, 0);
+    std::size_t events = 0;
+    for (const Strip_Band& b : bands_) {
+        ++rowStart_[static_cast<std::size_t>(2 * b.Top + 3)];
+        if (b.Ends) ++rowStart_[static_cast<std::size_t>(2 * b.Bottom + 2)];
+        events += b.Ends ? 2 : 1;
+    }
+    for (std::size_t k = 1; k <= keys; ++k) rowStart_[k] += rowStart_[k - 1];
+    rowEvents_.resize(events);
+    // Counted two keys on and placed through the next key's entry, which ends as its start.
+    for (std::size_t i = 0; i < bands_.size(); ++i) {
+        const Strip_Band& b = bands_[i];
+        rowEvents_[static_cast<std::size_t>(rowStart_[static_cast<std::size_t>(2 * b.Top + 2)]++)] =
+            static_cast<int>(i);
+        if (b.Ends)
+            rowEvents_[static_cast<std::size_t>(rowStart_[static_cast<std::size_t>(2 * b.Bottom + 1)]++)] =
+                static_cast<int>(i);
+    }
+    class Rows final : public plat::RowSource {
+      public:
+        explicit Rows(const Field_Painter& p) : p_(p) {
+            for (int i = 0; i < Strip_Width; ++i) {
+                const int x = p.first_ + i;
+                empty_[static_cast<std::size_t>(i)] =
+                    x >= p.stripClear_ && x < p.stripClearEnd_ ? plat::colors::White : plat::colors::None;
+            }
+            row_ = empty_;
+        }
+        const plat::Color* Row(int y) override {
+            const auto set = [&](int key, bool start) {
+                const std::vector<int>& at = p_.rowStart_;
+                for (int e = at[static_cast<std::size_t>(key)]; e < at[static_cast<std::size_t>(key) + 1];
+                     ++e) {
+                    const Strip_Band& b =
+                        p_.bands_[static_cast<std::size_t>(p_.rowEvents_[static_cast<std::size_t>(e)])];
+                    for (int x = b.X0; x < b.X1; ++x)
+                        row_[static_cast<std::size_t>(x)] =
+                            start ? b.Colour : empty_[static_cast<std::size_t>(x)];
+                }
+            };
+            set(2 * y, false);
+            set(2 * y + 1, true);
+            return row_.data();
+        }
+
+      private:
+        const Field_Painter& p_;
+        std::array<plat::Color, Strip_Width> empty_{}, row_{};
+    };
+    Rows rows(*this);
+    c_.PutRows(first_, 0, Strip_Width, height_, rows);
 }
 
 plat::Color Fill_Pair(Field_Painter& out, const Chart_Geometry& g, int x0, int x1, const Field_Axis& axis,

@@ -90,11 +90,14 @@ struct Field_Axis {
 
 // Where a drawing puts the field's bands and its elevation line. Gathering, the narrow columns
 // (a day on a wide picture gives each pixel column one record or less) go into a strip of pixel
-// columns kept column by column, which is written into the picture a strip at a time, row by row:
-// the picture keeps its rows whole in memory, so a one-pixel column filled straight into it
-// touches another stretch of memory with every pixel. Wider columns, and everything when not
-// gathering, are filled straight into the picture. The picture comes out the same either way: a
-// line given between two fills lies over the fills before it and under those after it.
+// columns, which is written into the picture a strip at a time, row by row: the picture keeps its
+// rows whole in memory, so a one-pixel column filled straight into it touches another stretch of
+// memory with every pixel. The strip keeps its bands as they come; as long as each band of a
+// column lies above the ones before it (the drawings go up a column), no pixel is covered twice
+// and each row is made from the bands that begin or end on it, else the bands are filled into
+// the strip's columns first. Wider columns, and everything when not gathering, are filled
+// straight into the picture. The picture comes out the same either way: a line given between two
+// fills lies over the fills before it and under those after it.
 class Field_Painter {
   public:
     static constexpr int Strip_Width = 64;
@@ -116,35 +119,65 @@ class Field_Painter {
         if (!active_) return Fill_Band(x0, x1, top, bottom, colour);
         top = std::max(top, 0);
         bottom = std::min(bottom, height_);
-        if (top >= bottom) return;
-        for (int x = std::max(x0, first_); x < std::min(x1, first_ + Strip_Width); ++x)
-            std::fill_n(strip_.begin() + static_cast<std::ptrdiff_t>(x - first_) * height_ + top,
-                        bottom - top, colour);
+        const int from = std::max(x0, first_) - first_, to = std::min(x1, first_ + Strip_Width) - first_;
+        if (top >= bottom || from >= to) return;
+        // An end is only marked where no band of the column begins on the same row.
+        bool ends = false;
+        for (int x = from; x < to; ++x) {
+            Strip_Column& col = columns_[static_cast<std::size_t>(x)];
+            overlap_ = overlap_ || bottom > col.Lowest_Top;
+            ends = ends || bottom != col.Lowest_Top;
+            col.Lowest_Top = top;
+            if (col.First_Band < 0) col.First_Band = static_cast<int>(bands_.size());
+            col.Last_Band = static_cast<int>(bands_.size());
+        }
+        bands_.push_back({from, to, top, bottom, colour, ends && bottom < height_});
     }
     // A black segment of the elevation line, its end pixel left out.
     void Line(int x0, int y0, int x1, int y1);
     // Everything given so far into the picture, the columns still to clear included.
     void Flush();
 
+    struct Strip_Band {
+        int X0, X1;  // strip columns
+        int Top, Bottom;
+        plat::Color Colour;
+        bool Ends;  // the row below the band takes the strip's empty colour again
+    };
+
   private:
     struct Gathered_Line {
         int X0, Y0, X1, Y1;
         bool Fill_Start;  // else a line; a fill's first column is X0
     };
+    struct Strip_Column {
+        int Lowest_Top = 0;  // the top of the highest band so far (the field height: none)
+        int First_Band = -1, Last_Band = -1;
+    };
     // A band filled straight into the picture.
     void Fill_Band(int x0, int x1, int top, int bottom, plat::Color colour);
     void Draw_Line(const Gathered_Line& l);
     void Put_Strip();
+    // The strip written row by row from its bands' ends and starts (no band over another).
+    void Put_Strip_Rows();
+    // The strip's colours of column x (a picture column), rows from .. to - 1.
+    const plat::Color* Strip_Pixels(int x, int from, int to);
     // The columns to clear left of x filled white now.
     void Clear_To(int x);
     plat::Canvas& c_;
     int height_;
     bool gather_;
-    bool active_ = false;  // a strip is open at first_
+    bool active_ = false;   // a strip is open at first_
+    bool overlap_ = false;  // a band of the strip lies over one before it
+    bool dense_ = false;    // strip_ holds the strip's columns
     int first_ = 0;
     int clearFrom_ = 0, clearTo_ = 0;         // the columns still to clear
     int stripClear_ = 0, stripClearEnd_ = 0;  // the strip's columns written white where unset
-    std::vector<plat::Color> strip_;          // Strip_Width columns of height_ pixels
+    std::vector<Strip_Band> bands_;           // the strip's bands in their order
+    std::array<Strip_Column, Strip_Width> columns_{};
+    std::vector<plat::Color> strip_;  // Strip_Width columns of height_ pixels, or one column's rows
+    std::vector<int> rowEvents_;      // the strip's band ends and starts sorted by row
+    std::vector<int> rowStart_;       // where row y's ends (2y) and starts (2y + 1) begin in it
     std::vector<Gathered_Line> queue_;
 };
 
