@@ -184,8 +184,7 @@ Panel::Panel(Control* parent, const std::string& caption) : Control(parent, Capt
     w->paintHook = [this](QWidget* widget) {
         QPainter p(widget);
         const QRect r = widget->rect();
-        painted_ = GetColor();
-        if (widget->testAttribute(Qt::WA_OpaquePaintEvent)) p.fillRect(r, ToQColor(painted_));
+        if (widget->testAttribute(Qt::WA_OpaquePaintEvent)) p.fillRect(r, ToQColor(GetColor()));
         if (widget->property("platRaised").toBool() && r.width() > 1 && r.height() > 1) {
             p.setPen(QColor(255, 255, 255));
             p.drawLine(r.left(), r.top(), r.right(), r.top());
@@ -217,8 +216,8 @@ Panel::Panel(Control* parent, const std::string& caption) : Control(parent, Capt
 }
 
 // A request lamp turns red and back within a few milliseconds, twice per request: it is painted
-// at most once a frame, with the colour it has then, and not at all when that is the colour on
-// the screen already.
+// at most once a frame, with the colour it has then, and not at all when the last frame painted
+// that colour already. (A paint for a grab shows nothing on the screen, so it does not count.)
 void Panel::Schedule_Frame() {
     constexpr int kFrameMs = 40;
     if (framePending_) return;
@@ -226,7 +225,9 @@ void Panel::Schedule_Frame() {
     QWidget* w = WidgetOf(this);
     QTimer::singleShot(kFrameMs, w, [this, w] {
         framePending_ = false;
-        if (GetColor() != painted_) w->update();
+        if (GetColor() == framed_) return;
+        framed_ = GetColor();
+        w->update();
     });
 }
 

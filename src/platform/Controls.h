@@ -68,7 +68,7 @@ class Panel : public Control {
 
   private:
     void Schedule_Frame();
-    Color painted_{};  // the colour of the last paint
+    Color framed_ = colors::None;  // the colour the last frame painted
     bool framePending_ = false;
 };
 
