@@ -15,6 +15,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 #include <algorithm>
 #include <unordered_set>
 
@@ -259,16 +260,32 @@ Panel::Panel(Control* parent, const std::string& caption) : Control(parent, Capt
     // Request lamps change colour with every request. A palette change is passed on to every
     // child and resolved again before the repaint, so a panel with no controls on it fills its
     // colour itself and is only repainted; one with controls gives them its colour by the palette.
-    w->colorHook = [w] {
+    w->colorHook = [this, w] {
         const auto& children = w->children();
         const bool own =
             !w->autoFillBackground() && std::none_of(children.begin(), children.end(),
                                                      [](const QObject* o) { return o->isWidgetType(); });
         w->setAttribute(Qt::WA_OpaquePaintEvent, own);
-        if (own) w->update();
+        if (own) Schedule_Frame();
         return own;
     };
     SetCaption(caption);
+}
+
+// A request lamp turns red and back within a few milliseconds, twice per request: it is painted
+// at most once a frame, with the colour it has then, and not at all when the last frame painted
+// that colour already. (A paint for a grab shows nothing on the screen, so it does not count.)
+void Panel::Schedule_Frame() {
+    constexpr int kFrameMs = 40;
+    if (framePending_) return;
+    framePending_ = true;
+    QWidget* w = WidgetOf(this);
+    QTimer::singleShot(kFrameMs, w, [this, w] {
+        framePending_ = false;
+        if (GetColor() == framed_) return;
+        framed_ = GetColor();
+        w->update();
+    });
 }
 
 void Panel::SetCaption(const std::string& caption) {
@@ -582,7 +599,25 @@ void ListBox::SetSelected(int index, bool on) {
 
 // ---- Memo
 
-Memo::Memo(Control* parent) : Control(parent, Native<QTextEdit>(parent, false)) {
+namespace {
+
+// A memo's text edit that reports when it is shown.
+class MemoEdit : public QTextEdit {
+  public:
+    using QTextEdit::QTextEdit;
+    std::function<void()> showHook;
+
+  protected:
+    void showEvent(QShowEvent* e) override {
+        if (showHook) showHook();
+        QTextEdit::showEvent(e);
+    }
+};
+
+}  // namespace
+
+Memo::Memo(Control* parent) : Control(parent, Native<MemoEdit>(parent, false)) {
+    As<MemoEdit>(this)->showHook = [this] { Apply_Pending(); };
     auto* t = As<QTextEdit>(this);
     t->setAcceptRichText(false);
     QObject::connect(t, &QTextEdit::textChanged, [this] {
@@ -591,11 +626,13 @@ Memo::Memo(Control* parent) : Control(parent, Native<QTextEdit>(parent, false)) 
 }
 
 void Memo::Clear() {
+    hasPending_ = false;
     As<QTextEdit>(this)->clear();
 }
 
 void Memo::AddLine(const std::string& line) {
     // Appended as plain text: a line with "<" or ">" must show as written.
+    Apply_Pending();
     auto* t = As<QTextEdit>(this);
     QTextCursor c(t->document());
     c.movePosition(QTextCursor::End);
@@ -605,7 +642,7 @@ void Memo::AddLine(const std::string& line) {
 
 std::vector<std::string> Memo::Lines() const {
     std::vector<std::string> lines;
-    const QString text = As<QTextEdit>(this)->toPlainText();
+    const QString text = hasPending_ ? ToQ(pending_) : As<QTextEdit>(this)->toPlainText();
     if (text.isEmpty()) return lines;
     for (const QString& l : text.split('\n')) lines.push_back(FromQ(l));
     return lines;
@@ -616,11 +653,28 @@ int Memo::LineCount() const {
 }
 
 void Memo::SetText(const std::string& text) {
-    As<QTextEdit>(this)->setPlainText(ToQ(text));
+    // Lists refilled with every sample while they are hidden in a shown window would be laid out
+    // for nobody: the text waits until the memo is shown. A memo whose changes someone follows,
+    // or one in a window not shown (a window grabbed as it is), takes its text at once.
+    auto* t = As<QTextEdit>(this);
+    if (!OnChange && t->window()->isVisible() && !t->isVisible()) {
+        pending_ = text;
+        hasPending_ = true;
+        return;
+    }
+    hasPending_ = false;
+    t->setPlainText(ToQ(text));
+}
+
+void Memo::Apply_Pending() {
+    if (!hasPending_) return;
+    hasPending_ = false;
+    As<QTextEdit>(this)->setPlainText(ToQ(pending_));
+    pending_.clear();
 }
 
 std::string Memo::Text() const {
-    return FromQ(As<QTextEdit>(this)->toPlainText());
+    return hasPending_ ? pending_ : FromQ(As<QTextEdit>(this)->toPlainText());
 }
 
 void Memo::SetReadOnly(bool on) {
@@ -632,6 +686,7 @@ void Memo::SetWordWrap(bool on) {
 }
 
 void Memo::SetHtml(const std::string& html) {
+    hasPending_ = false;
     As<QTextEdit>(this)->setHtml(ToQ(html));
 }
 
@@ -683,6 +738,9 @@ void Image::SetPicture(BitmapPtr b) {
 
 PaintBox::PaintBox(Control* parent) : Control(parent, CaptionWidget(parent)), canvas_(&backing_) {
     auto* w = static_cast<HostWidget*>(WidgetOf(this));
+    // The backing image has the box's size and no transparency, so each paint covers the whole
+    // box: what lies beneath (a group box and its title) is not painted first.
+    w->setAttribute(Qt::WA_OpaquePaintEvent);
     w->paintHook = [this](QWidget* widget) {
         PaintNow();
         QPainter p(widget);

@@ -74,6 +74,11 @@ class Panel : public Control {
     std::string Caption() const override;
     void SetAlignment(Alignment a);
     void SetBevel(bool raised);
+
+  private:
+    void Schedule_Frame();
+    Color framed_ = colors::None;  // the colour the last frame painted
+    bool framePending_ = false;
 };
 
 class GroupBox : public Control {
@@ -168,6 +173,11 @@ class Memo : public Control {
     void SetWordWrap(bool on);
     void SetHtml(const std::string& html);  // formatted text (rich-text views)
     std::function<void()> OnChange;
+
+  private:
+    void Apply_Pending();
+    std::string pending_;  // the text set while hidden, shown when the memo is
+    bool hasPending_ = false;
 };
 
 class ProgressBar : public Control {
