@@ -329,18 +329,34 @@ TEST(TermiosPort, AFarEndThatClosesLeavesThePortGoneAndItsWaitsShort) {
     EXPECT_FALSE(port->WaitForOutputRoom(60000));
 }
 
-TEST(TermiosPort, ALinkThatNamesAnotherDeviceOrNoneLeavesThePortGone) {
-    const std::string dir = testsupport::FreshDir("serial-link");
-    const std::string link = dir + "radiometer";
+// A port opened through a link to one pseudo-terminal, whose link can then be pointed at another.
+struct Linked_Port {
+    explicit Linked_Port(const std::string& name) : link(testsupport::FreshDir(name) + "radiometer") {}
+    std::string link;
     sim::PtyIo first, second;
-    ASSERT_TRUE(first.Ok() && second.Ok());
-    ASSERT_EQ(::symlink(first.SlavePath().c_str(), link.c_str()), 0);
-    std::unique_ptr<plat::SerialPort> port = plat::OpenSerialDevice(link);
-    ASSERT_TRUE(port);
-    EXPECT_FALSE(port->Gone());
-    // A new pseudo-terminal behind the same link: this descriptor never reaches it.
-    ASSERT_EQ(::unlink(link.c_str()), 0);
-    ASSERT_EQ(::symlink(second.SlavePath().c_str(), link.c_str()), 0);
+    std::unique_ptr<plat::SerialPort> port;
+
+    // Opens the port through the link to the first terminal.
+    void Open() {
+        ASSERT_TRUE(first.Ok() && second.Ok());
+        ASSERT_EQ(::symlink(first.SlavePath().c_str(), link.c_str()), 0);
+        port = plat::OpenSerialDevice(link);
+        ASSERT_TRUE(port);
+        EXPECT_FALSE(port->Gone());
+    }
+    // A new pseudo-terminal behind the same link: the open descriptor never reaches it.
+    void Point_At_Second() {
+        ASSERT_EQ(::unlink(link.c_str()), 0);
+        ASSERT_EQ(::symlink(second.SlavePath().c_str(), link.c_str()), 0);
+    }
+};
+
+TEST(TermiosPort, ALinkThatNamesAnotherDeviceOrNoneLeavesThePortGone) {
+    Linked_Port l("serial-link");
+    ASSERT_NO_FATAL_FAILURE(l.Open());
+    ASSERT_NO_FATAL_FAILURE(l.Point_At_Second());
+    const std::string& link = l.link;
+    std::unique_ptr<plat::SerialPort>& port = l.port;
     EXPECT_TRUE(port->Gone());
     EXPECT_TRUE(plat::OpenSerialDevice(link)) << "the device behind the link now is free to open";
 
@@ -352,18 +368,12 @@ TEST(TermiosPort, ALinkThatNamesAnotherDeviceOrNoneLeavesThePortGone) {
 TEST(TermiosPort, ADeviceThatFallsSilentAfterSendingHasItsChangedLinkSeenAtTheNextLookUp) {
     // While the device sends block after block the path is not looked up before each wait; the
     // look-up that follows the last bytes must still find the link changed.
-    const std::string dir = testsupport::FreshDir("serial-link-heard");
-    const std::string link = dir + "radiometer";
-    sim::PtyIo first, second;
-    ASSERT_TRUE(first.Ok() && second.Ok());
-    ASSERT_EQ(::symlink(first.SlavePath().c_str(), link.c_str()), 0);
-    std::unique_ptr<plat::SerialPort> port = plat::OpenSerialDevice(link);
-    ASSERT_TRUE(port);
-    EXPECT_FALSE(port->Gone());
-    ASSERT_EQ(::unlink(link.c_str()), 0);
-    ASSERT_EQ(::symlink(second.SlavePath().c_str(), link.c_str()), 0);
+    Linked_Port l("serial-link-heard");
+    ASSERT_NO_FATAL_FAILURE(l.Open());
+    ASSERT_NO_FATAL_FAILURE(l.Point_At_Second());
+    std::unique_ptr<plat::SerialPort>& port = l.port;
     const std::uint8_t block[3] = {1, 2, 3};
-    first.Write(block, 3);
+    l.first.Write(block, 3);
     std::uint8_t got[3];
     int n = 0;
     while (n < 3 && port->WaitForInput(5000)) n += port->Read(got + n, 3 - n);
