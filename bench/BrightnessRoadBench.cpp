@@ -40,6 +40,7 @@
 #include <thread>
 #include <vector>
 
+#include "ProgramSandbox.h"
 #include "files/TemporaryFiles.h"
 #include "link/Radiometer.h"
 #include "live/BRTWindow.h"
@@ -377,14 +378,8 @@ int main(int argc, char** argv) {
             Value_Step = static_cast<float>(std::atof(argv[i] + 7));
         else if (std::strncmp(argv[i], "--paced-seconds=", 16) == 0)
             Paced_Seconds = std::max(1, std::atoi(argv[i] + 16));
-    const std::string root = plat::fs::MakeTempDirectory("orlenta-bench-");
+    const std::string root = bench_day::Start_Program_In_Temp(argc, argv);
     if (root.empty()) return 2;
-    plat::fs::CreateDirectory(root + "/locks");
-    plat::fs::CreateDirectory(root + "/program");
-    ::setenv("ORLENTA_LOCK_DIR", (root + "/locks").c_str(), 1);
-    plat::fs::SetCurrentDirectory(root + "/program");
-    plat::Application::Instance().Initialize(argc, argv);
-    if (!Create_Program_Windows(false)) return 2;
     // The worker threads that the start-up sequence starts: acquisition, level 2, display.
     Form1->Start_Master_Threads();
     benchmark::RunSpecifiedBenchmarks();

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "ProgramSandbox.h"
 #include "files/Files.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
@@ -154,16 +155,8 @@ double Contourpy_Lines(const std::string& path, const std::string& dir, const st
 }  // namespace
 
 int main(int argc, char** argv) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    ::setenv("ORLENTA_NO_CLOCK_SET", "1", 1);
-    const std::string root = plat::fs::MakeTempDirectory("orlenta-bench-");
+    const std::string root = bench_day::Start_Program_In_Temp(argc, argv);
     if (root.empty()) return 2;
-    plat::fs::CreateDirectory(root + "/locks");
-    plat::fs::CreateDirectory(root + "/program");
-    ::setenv("ORLENTA_LOCK_DIR", (root + "/locks").c_str(), 1);
-    plat::fs::SetCurrentDirectory(root + "/program");
-    plat::Application::Instance().Initialize(argc, argv);
-    if (!Create_Program_Windows(false)) return 2;
 
     const std::string path = Write_Day(root + "/program/DAY.TPC");
     TTempProf& v = *TempProf;

@@ -1,0 +1,30 @@
+// The program's windows made in a fresh temporary directory, the way a bench needs them: offscreen,
+// without setting the clock, with its own lock and program directories, so that no run touches a
+// real installation or another run.
+#pragma once
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/Application.h"
+#include "platform/Files.h"
+#include "shell/ProgramEntry.h"
+
+namespace bench_day {
+
+// The temporary root (its program directory is the current one), or empty when the directory or
+// the windows could not be made.
+inline std::string Start_Program_In_Temp(int argc, char** argv) {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    ::setenv("ORLENTA_NO_CLOCK_SET", "1", 1);
+    const std::string root = plat::fs::MakeTempDirectory("orlenta-bench-");
+    if (root.empty()) return root;
+    plat::fs::CreateDirectory(root + "/locks");
+    plat::fs::CreateDirectory(root + "/program");
+    ::setenv("ORLENTA_LOCK_DIR", (root + "/locks").c_str(), 1);
+    plat::fs::SetCurrentDirectory(root + "/program");
+    plat::Application::Instance().Initialize(argc, argv);
+    return Create_Program_Windows(false) ? root : std::string();
+}
+
+}  // namespace bench_day
