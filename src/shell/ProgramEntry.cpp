@@ -244,6 +244,7 @@ bool Create_Program_Windows(bool showSplash, bool startTimer) {
             if (FormCreationHook) FormCreationHook(f.position);
             f.create();
         }
+        if (FormCreationHook) FormCreationHook(0);
         return true;
     } catch (const std::exception& e) {
         Stop_Start_Timer();

@@ -26,5 +26,6 @@ void Catch_System_End_Requests();
 // queued exports have run, at most a minute), then destroys the windows.
 void Shut_Down_Program();
 
-// Called with each window's creation position just before it is created (tests use it).
+// Called with each window's creation position just before it is created, and with 0 once every
+// window exists (tests and the start benchmark use it).
 extern std::function<void(int)> FormCreationHook;
