@@ -8,19 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "live/TPCWindow.h"
 #include "live/ThermoDiagramDrawing.h"
 #include "shell/TextFormat.h"
+#include "viewers/SkewTConstants.h"
 #include "viewers/TSkewT.h"
 
 namespace {
 
-constexpr double R = TPCWindow::RDryAir;
-constexpr double Cp = TPCWindow::CpDryAir;
-constexpr double C = TPCWindow::SkewSlope;
-constexpr double Z = TPCWindow::SkewSpan;
-constexpr double P1050 = TPCWindow::SkewThetaFactor;
-constexpr double C0 = TPCWindow::SkewBase;
+using namespace skewt_formula;
 
 constexpr plat::Color Isotherm_Colour = 0x0000FF;  // red
 constexpr plat::Color Dry_Colour = 0x808000;       // teal

@@ -5,18 +5,13 @@
 // are computed above the bottom edge and truncated before they are turned into rows.
 #include <cmath>
 
-#include "live/TPCWindow.h"
+#include "viewers/SkewTConstants.h"
 #include "viewers/TSkewT.h"
 
 namespace skewt {
 namespace {
 
-constexpr double R = TPCWindow::RDryAir;
-constexpr double Cp = TPCWindow::CpDryAir;
-constexpr double C = TPCWindow::SkewSlope;
-constexpr double C0 = TPCWindow::SkewBase;
-constexpr double Z = TPCWindow::SkewSpan;
-constexpr double P1050 = TPCWindow::SkewThetaFactor;
+using namespace skewt_formula;
 constexpr double Kappa = 0.28572;
 // Stueve: 1050^kappa and 100^kappa; the read-out uses the finer values of the same scale.
 constexpr double Stueve_Bottom = 7.298174f, Stueve_Top = 3.727692f;
