@@ -336,6 +336,9 @@ class TForm1 : public MainWindowStartTimer,
     // ---- Start-up and error flags
     std::uint8_t FormCreated = 0;
     std::uint8_t StartupDone = 0;
+    // Set by the start-up sequence around its layout: Redraw_All_Displays follows at once and
+    // draws every live chart anew from its start ranges, so the layout leaves those charts to it.
+    bool ChartsRedrawnAfterLayout = false;
     std::uint8_t SystemEndRequested = 0;  // the system asked the program to end
     std::uint8_t AccessErrorPending = 0;
 

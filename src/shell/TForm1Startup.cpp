@@ -73,7 +73,9 @@ void TForm1::StartTimerTimer() {
     Start_Master_Threads();
 
     BitmapsCreated.fill(0);
+    ChartsRedrawnAfterLayout = true;
     Layout_Panels(MainWidth, MainHeight);
+    ChartsRedrawnAfterLayout = false;
 
     for (plat::ComboBox* spans :
          {&BRTCB, &IRTMonCB, &IWVCB, &LWPCB, &CBHCB, &ATNCB, &STACB, &SENSCB, &HKDTempsCB})
