@@ -39,9 +39,12 @@ void Print_Window_Times(long long end) {
     long long windows = 0;
     for (const auto& [ns, position] : took)
         if (position != 0) windows += ns;
-    std::fprintf(stderr, "every window   %7.2f ms; position 0 is the time from then to the end of the start sequence\n",
-                 static_cast<double>(windows) / 1e6);
-    std::fprintf(stderr, "main window made from clock %lld\n", Creation_Steps.empty() ? 0 : Creation_Steps[0].second);
+    std::fprintf(
+        stderr,
+        "every window   %7.2f ms; position 0 is the time from then to the end of the start sequence\n",
+        static_cast<double>(windows) / 1e6);
+    std::fprintf(stderr, "main window made from clock %lld\n",
+                 Creation_Steps.empty() ? 0 : Creation_Steps[0].second);
     std::sort(took.rbegin(), took.rend());
     for (const auto& [ns, position] : took)
         std::fprintf(stderr, "window %3d  %7.2f ms\n", position, static_cast<double>(ns) / 1e6);
