@@ -12,6 +12,7 @@
 #include <QFontMetricsF>
 #include <QThread>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -136,11 +137,14 @@ QFont BuildQFont(const Font& f) {
 
 namespace {
 
-// The face last built on this thread. Charts draw every label with the same few fonts, and
-// building the face anew (with its engine lookup) for each text cost more than drawing it.
+// The faces last built on this thread. Charts draw every label with the same few fonts, taking
+// turns between them for axes, titles and labels, and building a face anew (with its engine
+// lookup) for each text cost more than drawing it.
 struct Face_Cache {
-    Font key;
-    std::optional<QFont> font;
+    static constexpr std::size_t Size = 8;
+    std::array<Font, Size> keys;
+    std::array<std::optional<QFont>, Size> fonts;
+    std::size_t next = 0;  // the entry replaced next, the oldest
 };
 
 Face_Cache& Thread_Face_Cache() {
@@ -159,12 +163,22 @@ QFont ToQFont(const Font& f) {
     // Without an application nothing is kept: a font must not outlive the font system.
     if (!QCoreApplication::instance()) return BuildQFont(f);
     Face_Cache& cache = Thread_Face_Cache();
-    if (cache.font && SameFace(cache.key, f)) return *cache.font;
-    // The main thread's face is dropped while the application ends; other threads end before it.
-    if (!cache.font && On_Application_Thread()) qAddPostRoutine([] { Thread_Face_Cache().font.reset(); });
-    cache.font = BuildQFont(f);
-    cache.key = f;
-    return *cache.font;
+    for (std::size_t i = 0; i < Face_Cache::Size; ++i)
+        if (cache.fonts[i] && SameFace(cache.keys[i], f)) return *cache.fonts[i];
+    // The main thread's faces are dropped while the application ends; other threads end before it.
+    const bool empty =
+        std::none_of(cache.fonts.begin(), cache.fonts.end(), [](const auto& q) { return q.has_value(); });
+    if (empty && On_Application_Thread())
+        qAddPostRoutine([] {
+            Face_Cache& c = Thread_Face_Cache();
+            for (auto& q : c.fonts) q.reset();
+            c.next = 0;
+        });
+    const std::size_t slot = cache.next;
+    cache.next = (slot + 1) % Face_Cache::Size;
+    cache.fonts[slot] = BuildQFont(f);
+    cache.keys[slot] = f;
+    return *cache.fonts[slot];
 }
 
 }  // namespace plat

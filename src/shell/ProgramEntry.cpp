@@ -233,9 +233,8 @@ bool Create_Program_Windows(bool showSplash, bool startTimer) {
         app.Own(VT9KAboutBox);
         VT9KAboutBox->Apply_Edition();
         if (FormCreationHook) FormCreationHook(1);
+        TForm1::StartTimerOnCreation = startTimer;  // its time-out waits for the message loop
         app.CreateForm(Form1);
-        // Its time-out is delivered by the message loop only, after every window exists.
-        if (startTimer) Form1->StartTimer.SetEnabled(true);
         if (showSplash) {
             VT9KAboutBox->ShowForm();
             VT9KAboutBox->Repaint();

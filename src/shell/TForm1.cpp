@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "acquisition/MeasurementServices.h"
 #include "calibration/TAbsCal.h"
@@ -27,6 +28,7 @@
 #include "tcp/EthernetCom.h"
 
 TForm1* Form1 = nullptr;
+bool TForm1::StartTimerOnCreation = false;
 
 namespace {
 
@@ -67,7 +69,8 @@ plat::Font MakeFont(const char* face, int height, int width, int escapement, int
 }  // namespace
 
 TForm1::TForm1()
-    : MainWindowPanels(this),
+    : MainWindowStartTimer(std::exchange(StartTimerOnCreation, false)),
+      MainWindowPanels(this),
       MeasurementReadouts(&StatusArea, &TabSheet8, &TiSeCurPar),
       QWVFENDRA("QWV-&FENDRA"),
       QWVSUMRIX("QWV-&SUMRIX"),
@@ -90,7 +93,6 @@ TForm1::TForm1()
       QWVLSUM225_340("QWV-LSUMRIX-225-340"),
       Configuration1("Configuration"),
       MutexMessage(this, "Application Already Running!"),
-      StartTimer(100, true),
       CombMTemp(this),
       GCSetIntTime(&AutoCalibTiming),
       GCSetPeriod(&AutoCalibTiming),
@@ -116,9 +118,6 @@ TForm1::TForm1()
       Viewer("Viewer"),
       AdjustAzimuth("Adjust Azimuth"),
       SerConf("&Serial Configuration") {
-    // The program entry enables the start timer once every window exists; a window set made
-    // for a test does not start the sequence by itself.
-    StartTimer.SetEnabled(false);
     SetBorderStyle(plat::BorderStyle::Single);
 
     MutexMessage.SetBounds(8, 8, 260, 28);

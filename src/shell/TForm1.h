@@ -26,8 +26,24 @@
 #include "shell/MeasurementReadouts.h"
 #include "shell/TextFormat.h"
 
-class TForm1 : public plat::Form, public MainWindowPanels, public MeasurementReadouts {
+// The start timer (100 ms) is the first part of the main window to be made, so that its time
+// runs while the rest of the window and the other windows are made. Its time-out still arrives
+// through the message loop only, once every window exists.
+struct MainWindowStartTimer {
+    explicit MainWindowStartTimer(bool enabled) : StartTimer(100, enabled) {}
+    plat::Timer StartTimer;
+};
+
+class TForm1 : public MainWindowStartTimer,
+               public plat::Form,
+               public MainWindowPanels,
+               public MeasurementReadouts {
   public:
+    // Set by the program entry for the main window it makes: that window's start timer runs
+    // from its construction. The constructor takes the setting back, so a window made for a
+    // test starts nothing by itself.
+    static bool StartTimerOnCreation;
+
     TForm1();
     ~TForm1() override;
 
@@ -320,6 +336,9 @@ class TForm1 : public plat::Form, public MainWindowPanels, public MeasurementRea
     // ---- Start-up and error flags
     std::uint8_t FormCreated = 0;
     std::uint8_t StartupDone = 0;
+    // Set by the start-up sequence around its layout: Redraw_All_Displays follows at once and
+    // draws every live chart anew from its start ranges, so the layout leaves those charts to it.
+    bool ChartsRedrawnAfterLayout = false;
     std::uint8_t SystemEndRequested = 0;  // the system asked the program to end
     std::uint8_t AccessErrorPending = 0;
 
@@ -415,7 +434,6 @@ class TForm1 : public plat::Form, public MainWindowPanels, public MeasurementRea
     // ---- Controls
     plat::Button LWPSPCbut{&LWPGB, "SPC"}, IWVSPCbut{&IWVGB, "SPC"};
     plat::Panel MutexMessage;
-    plat::Timer StartTimer;
     plat::ComboBox CombMTemp;
     plat::ComboBox GCSetIntTime;
     plat::ComboBox GCSetPeriod;

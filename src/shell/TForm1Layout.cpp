@@ -548,24 +548,29 @@ void TForm1::Layout_Panels(int width, int height) {
         width = plat::Application::Instance().ScreenWidth();
         height = plat::Application::Instance().ScreenHeight();
     }
+    // The charts that Redraw_All_Displays draws from their start ranges are left to it when it
+    // follows at once (the start-up sequence).
+    const bool redrawFollows = ChartsRedrawnAfterLayout;
     Rules r(*this, false);
     r.Frame(width, height);
     r.Status_Page();
 
     // "BTs"
     r.BTs_Spectra();
-    TBLinesWin.ForceAxisRedraw = 1;
-    TBLinesWin.Init_BT_Spectrum_Chart(0);
-    TBLinesWin.ForceAxisRedraw = 0;
+    if (!redrawFollows) {
+        TBLinesWin.ForceAxisRedraw = 1;
+        TBLinesWin.Init_BT_Spectrum_Chart(0);
+        TBLinesWin.ForceAxisRedraw = 0;
+    }
     BRTWin.draw_spectra();
     r.BTs_Scale();
-    BRTWin.layout_panels(0);
+    if (!redrawFollows) BRTWin.layout_panels(0);
     if (BRTWin.SampleCount > 0) Request_Relayout(BRTWin.DispFlags, BRTWin.hStartDispBRT);
     r.BTs_Monitors();
     Create_IRT_Bitmaps();
-    IRTWin.draw_chart(0);
+    if (!redrawFollows) IRTWin.draw_chart(0);
     Request_Relayout(IRTWin.DispFlags, IRTWin.hStartDispIRT);
-    BLBWin.draw_chart(0);
+    if (!redrawFollows) BLBWin.draw_chart(0);
     Request_Relayout(BLBWin.DispFlags, BLBWin.hStartDispBLB);
     for (plat::Control* c : {static_cast<plat::Control*>(&BLScaGB), static_cast<plat::Control*>(&IRRGB),
                              static_cast<plat::Control*>(&TiSeGB)})
@@ -576,12 +581,15 @@ void TForm1::Layout_Panels(int width, int height) {
     FormCreated = 0;
     r.History_Charts();
     Create_24h_Bitmaps();
-    Profiles24Win.Draw_24h_Charts();
-    IWVWin.draw_monitor();
+    // The start-up sequence draws the 24-hour strips anew after its redraw.
+    if (!redrawFollows) {
+        Profiles24Win.Draw_24h_Charts();
+        IWVWin.draw_monitor();
+    }
     Request_Relayout(IWVWin.DispFlags24, IWVWin.hStartDispIWV24);
-    LWPWin.draw_monitor();
+    if (!redrawFollows) LWPWin.draw_monitor();
     Request_Relayout(LWPWin.DispFlags24, LWPWin.hStartDispLWP24);
-    METWin.draw_monitor();
+    if (!redrawFollows) METWin.draw_monitor();
     Request_Relayout(METWin.DispFlags24, METWin.hStartDispMET24);
     FormCreated = 1;
     if (Profiles24Win.HumidityMode == 0)
@@ -597,13 +605,13 @@ void TForm1::Layout_Panels(int width, int height) {
     Place_Scalar_Chart_Controls(*this);
     Place_CBH_Chart_Controls(*this);
     Create_TimeSeries_Bitmaps();
-    IWVWin.draw_chart(0);
+    if (!redrawFollows) IWVWin.draw_chart(0);
     Request_Relayout(IWVWin.DispFlags, IWVWin.hStartDispIWV);
-    LWPWin.draw_chart(0);
+    if (!redrawFollows) LWPWin.draw_chart(0);
     Request_Relayout(LWPWin.DispFlags, LWPWin.hStartDispLWP);
-    CBHWin.draw_chart(0);
+    if (!redrawFollows) CBHWin.draw_chart(0);
     Request_Relayout(CBHWin.DispFlags, CBHWin.hStartDispCBH);
-    METWin.draw_chart(0);
+    if (!redrawFollows) METWin.draw_chart(0);
     Request_Relayout(METWin.DispFlags, METWin.hStartDispMET);
     TabSheet4.Invalidate();
 
@@ -612,16 +620,16 @@ void TForm1::Layout_Panels(int width, int height) {
     Place_TPB_Monitor_Controls(*this);
     Place_Humidity_Monitor_Controls(*this);
     Place_TPC_Monitor_Controls(*this);
-    TPBWin.clear_Profile(0);
+    if (!redrawFollows) TPBWin.clear_Profile(0);
     TPBWin.draw_Profile();
-    TPCWin.clear_Profile(0);
+    if (!redrawFollows) TPCWin.clear_Profile(0);
     TPCWin.draw_Profile();
     TPCWin.draw_Composite_Profile();
-    HPCWin.clear_Profile(0);
+    if (!redrawFollows) HPCWin.clear_Profile(0);
     HPCWin.draw_Profile();
-    RHPWin.clear_Profile(0);
+    if (!redrawFollows) RHPWin.clear_Profile(0);
     RHPWin.draw_Profile();
-    LPRWin.clear_Profile(0);
+    if (!redrawFollows) LPRWin.clear_Profile(0);
     LPRWin.draw_Profile();
     TabSheet5.Invalidate();
 
@@ -635,16 +643,17 @@ void TForm1::Layout_Panels(int width, int height) {
     r.Skew_Stability();
     Place_STA_Controls(*this);
     Create_STA_Bitmaps();
-    STAWin.draw_chart(0);
+    if (!redrawFollows) STAWin.draw_chart(0);
     if (STAWin.SampleCount > 0) Request_Relayout(STAWin.DispFlags, STAWin.hStartDispSTA);
     StabIndexGB.Invalidate();
 
     // "Attenuation"
     r.Attenuation_Boxes();
     r.Attenuation_Scale();
-    ATNWin.layout_panels(0);
+    if (!redrawFollows) ATNWin.layout_panels(0);
     r.Attenuation_Limits();
     if (ATNWin.SampleCount > 0) Request_Relayout(ATNWin.DispFlags, ATNWin.hStartDispATN);
+    // Kept at the start too: the redraw's axis labels do not cover all of this one's.
     TBLinesWin.ForceAxisRedraw = 1;
     TBLinesWin.Init_ATN_Spectrum_Chart(0);
     TBLinesWin.ForceAxisRedraw = 0;
@@ -653,7 +662,7 @@ void TForm1::Layout_Panels(int width, int height) {
     r.Tracking();
     r.Housekeeping();
     Create_HKD_Bitmaps();
-    HKDWin.draw_chart(0);
+    if (!redrawFollows) HKDWin.draw_chart(0);
     Request_Relayout(HKDWin.DispFlags, HKDWin.hStartDispHKD);
     r.Bottom();
 

@@ -3,10 +3,18 @@
 // start-up connection settings and the Escape key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "acquisition/TGetDataPackage.h"
 #include "acquisition/TPositioning.h"
 #include "filemgmt/TFileTrans.h"
 #include "level2/TLevel2Process.h"
+#include "live/HiddenPageDrawing.h"
+#include "live/IWVWindow.h"
+#include "live/LWPWindow.h"
+#include "live/METWindows.h"
 #include "platform/Application.h"
 #include "platform/KeyQueue.h"
 #include "platform/MainThread.h"
@@ -94,6 +102,56 @@ TEST_F(StartSequence, StartsTheMasterThreadsAndLeavesTheWindowReady) {
     // Scan switch off: no port scan, no attention box.
     EXPECT_EQ(RAD.EstablishCOMs, establishBefore);
     EXPECT_FALSE(Attention->Visible());
+}
+
+// The start's layout leaves the charts to the redraw that follows it: every chart picture of the
+// main window is the one that a full layout followed by that redraw gives.
+TEST_F(StartSequence, TheChartsLookAsAfterAFullLayoutAndRedraw) {
+    constexpr std::ptrdiff_t kNamedImages = 58;
+    auto pictures = [] {
+        std::vector<plat::Image*> images = {
+            &Form1->TBWin1Hidden,   &Form1->TBWin2Hidden,   &Form1->TBWin3Hidden,   &Form1->BRTRFHidden,
+            &Form1->BLBMonHidden,   &Form1->IRTMonHidden,   &Form1->IRTMonRFHidden, &Form1->IWVMonHidden,
+            &Form1->IWVMonRFHidden, &Form1->LWPMonHidden,   &Form1->LWPMonRFHidden, &Form1->SENSMonHiddenA,
+            &Form1->SENSMonHiddenB, &Form1->SENSMonHiddenC, &Form1->WSMonHidden,    &Form1->WDMonHidden,
+            &Form1->AHHidden,       &Form1->RHHidden,       &Form1->TPHidden,       &Form1->LPRHidden,
+            &Form1->HiddenHLegend,  &Form1->HiddenTLegend,  &Form1->HiddenLLegend,  &Form1->IWVHidden,
+            &Form1->LWPHidden,      &Form1->CBHHidden,      &Form1->IWVRFHidden,    &Form1->LWPRFHidden,
+            &Form1->CBHRFHidden,    &Form1->SENSHiddenA,    &Form1->SENSHiddenB,    &Form1->SENSHiddenC,
+            &Form1->WSHidden,       &Form1->WDHidden,       &Form1->TPBMonHidden,   &Form1->TPMonHidden,
+            &Form1->TPCompHidden,   &Form1->HPMonHidden,    &Form1->RHPMonHidden,   &Form1->LPRMonHidden,
+            &Form1->SkewHidden,     &Form1->SkewYHidden,    &Form1->SkewXHidden,    &Form1->STAHidden,
+            &Form1->STAAngHidden,   &Form1->STARFHidden,    &Form1->ATNHidden,      &Form1->ATNRFHidden,
+            &Form1->IWV2DHidden,    &Form1->LWP2DHidden,    &Form1->IRT2DHidden,    &Form1->IWVHvHidden,
+            &Form1->LWPHvHidden,    &Form1->IRTHvHidden,    &Form1->TempsHidden,    &Form1->StabHidden,
+            &Form1->DigFlagsHidden, &Form1->QualityHidden};
+        for (int k = 0; k < TForm1::ChannelPanels; ++k)
+            for (auto* channels : {&Form1->BRTChannelHidden, &Form1->ATNChannelHidden})
+                images.push_back((*channels)[static_cast<std::size_t>(k)].get());
+        hidden_pages::Draw_Missed_Diagram();
+        std::vector<std::string> bytes(images.size());
+        for (std::size_t i = 0; i < images.size(); ++i)
+            if (const plat::BitmapPtr p = images[i]->Picture()) p->EncodeBMP(bytes[i]);
+        return bytes;
+    };
+    // The start lays the panels out for the instrument's channels, as the full layout below does.
+    Form1->Configure_For_Instrument(0);
+    Form1->StartTimerTimer();
+    const std::vector<std::string> atStart = pictures();
+
+    Form1->BitmapsCreated.fill(0);
+    Form1->Layout_Panels(Form1->MainWidth, Form1->MainHeight);
+    Form1->Redraw_All_Displays();
+    LWPWin.draw_monitor();
+    IWVWin.draw_monitor();
+    METWin.draw_monitor();
+    const std::vector<std::string> full = pictures();
+
+    ASSERT_EQ(atStart.size(), full.size());
+    for (std::size_t i = 0; i < full.size(); ++i) EXPECT_TRUE(atStart[i] == full[i]) << "image " << i;
+    // Every named chart has its picture; the channel panels beyond the instrument's have none.
+    EXPECT_TRUE(std::none_of(full.begin(), full.begin() + kNamedImages,
+                             [](const std::string& bytes) { return bytes.empty(); }));
 }
 
 TEST_F(StartSequence, ASecondStartReplacesTheMasterThreadsWithoutLeavingTheOldOnesRunning) {

@@ -173,6 +173,28 @@ TEST(Startup, AnExceptionDuringWindowCreationIsShownOnceAndStopsTheStart) {
     Destroy_Program_Windows();
 }
 
+// The program's main window runs its start timer from its construction on; a main window made
+// afterwards (or by a window set without the timer) starts nothing by itself.
+TEST(Startup, OnlyTheProgramsMainWindowStartsWithItsStartTimerRunning) {
+    Destroy_Program_Windows();
+    bool runningWhenNextWindowMade = false;
+    FormCreationHook = [&](int position) {
+        if (position == 2) runningWhenNextWindowMade = Form1 && Form1->StartTimer.Enabled();
+    };
+    ASSERT_TRUE(Create_Program_Windows(false, true));
+    FormCreationHook = nullptr;
+    EXPECT_TRUE(runningWhenNextWindowMade);
+    EXPECT_TRUE(Form1->StartTimer.Enabled());
+    EXPECT_FALSE(Form1->StartupDone);  // its time-out waits for the message loop
+    {
+        TForm1 second;
+        EXPECT_FALSE(second.StartTimer.Enabled());
+    }
+    Form1->StartTimer.SetEnabled(false);
+    testsupport::FreshProgramWindows();
+    EXPECT_FALSE(Form1->StartTimer.Enabled());
+}
+
 TEST(Startup, ClosingTheSplashNeitherEndsTheProgramNorChangesTheMainWindow) {
     testsupport::EnsureProgramWindows();
     plat::Application& app = plat::Application::Instance();
