@@ -288,6 +288,9 @@ void Create_Every_Window() {
 }
 
 void Destroy_Program_Windows() {
+    // A window going away never makes one that was never used.
+    for (const FormEntry& f : kFormCreation)
+        if (f.lazy && !f.lazy->Created()) f.lazy->Forget();
     plat::Application::Instance().DestroyForms();
     for (const FormEntry& f : kFormCreation) f.forget();
     start_window_state::Reset();
