@@ -5,7 +5,8 @@
 // timer and the sequence.
 //
 // With --window-times, the time each window's creation took (from one creation step to the next)
-// is printed to standard error, the slowest first, to show where the start goes.
+// is printed to standard error, the slowest first, to show where the start goes, and the windows
+// made at their first use that the start made anyway.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/LazyForm.h"
 #include "platform/Timer.h"
 #include "shell/ProgramEntry.h"
 #include "shell/TForm1.h"
@@ -48,6 +50,11 @@ void Print_Window_Times(long long end) {
     std::sort(took.rbegin(), took.rend());
     for (const auto& [ns, position] : took)
         std::fprintf(stderr, "window %3d  %7.2f ms\n", position, static_cast<double>(ns) / 1e6);
+    // Windows due at their first use that the start made anyway (their time is in position 0).
+    std::fprintf(stderr, "made at first use during the start:");
+    for (const plat::Lazy_Form_Base* w : plat::Lazy_Form_Base::CreatedList())
+        std::fprintf(stderr, " %s", w->Name());
+    std::fprintf(stderr, "\n");
 }
 
 }  // namespace

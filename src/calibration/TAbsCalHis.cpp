@@ -15,7 +15,7 @@
 #include "shell/TextFormat.h"
 #include "tcp/EthernetCom.h"
 
-TAbsCalHis* AbsCalHis = nullptr;
+plat::Lazy_Form<TAbsCalHis> AbsCalHis{"AbsCalHis"};
 
 namespace {
 

@@ -10,6 +10,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/LazyForm.h"
 #include "platform/OpenDialog.h"
 
 class TAbsCalHis : public plat::Form {
@@ -48,4 +49,4 @@ class TAbsCalHis : public plat::Form {
     plat::OpenDialog OpenDialog1;
 };
 
-extern TAbsCalHis* AbsCalHis;
+extern plat::Lazy_Form<TAbsCalHis> AbsCalHis;

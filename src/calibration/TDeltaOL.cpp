@@ -8,7 +8,7 @@
 #include "shell/TextFormat.h"
 #include "viewers/TO2LDisp.h"
 
-TDeltaOL* DeltaOL = nullptr;
+plat::Lazy_Form<TDeltaOL> DeltaOL{"DeltaOL"};
 
 namespace {
 constexpr int kClientWidth = 181, kClientHeight = 186;

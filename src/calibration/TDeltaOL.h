@@ -9,6 +9,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/LazyForm.h"
 
 class TDeltaOL : public plat::Form {
   public:
@@ -28,4 +29,4 @@ class TDeltaOL : public plat::Form {
     std::array<plat::Edit*, 7> Edits() { return {&CH1, &CH2, &CH3, &CH4, &CH5, &CH6, &CH7}; }
 };
 
-extern TDeltaOL* DeltaOL;
+extern plat::Lazy_Form<TDeltaOL> DeltaOL;

@@ -13,7 +13,7 @@
 #include "shell/TOKMess.h"
 #include "shell/TextFormat.h"
 
-TFrequencyShift* FrequencyShift = nullptr;
+plat::Lazy_Form<TFrequencyShift> FrequencyShift{"FrequencyShift"};
 
 namespace {
 

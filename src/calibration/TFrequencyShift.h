@@ -10,6 +10,7 @@
 #include "platform/Controls.h"
 #include "platform/FileControls.h"
 #include "platform/Form.h"
+#include "platform/LazyForm.h"
 #include "platform/OpenDialog.h"
 
 class TFrequencyShift : public plat::Form {
@@ -38,4 +39,4 @@ class TFrequencyShift : public plat::Form {
     std::array<plat::Edit*, 7> Edits() { return {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7}; }
 };
 
-extern TFrequencyShift* FrequencyShift;
+extern plat::Lazy_Form<TFrequencyShift> FrequencyShift;

@@ -14,7 +14,7 @@
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
 
-TInspCals* InspCals = nullptr;
+plat::Lazy_Form<TInspCals> InspCals{"InspCals"};
 
 namespace {
 

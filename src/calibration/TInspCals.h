@@ -15,6 +15,7 @@
 #include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/LazyForm.h"
 
 class TInspCals : public plat::Form, public Calibration_Log_Model {
   public:
@@ -154,4 +155,4 @@ class TInspCals : public plat::Form, public Calibration_Log_Model {
     std::vector<std::unique_ptr<plat::Label>> captions_;
 };
 
-extern TInspCals* InspCals;
+extern plat::Lazy_Form<TInspCals> InspCals;

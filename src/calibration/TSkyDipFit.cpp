@@ -12,7 +12,7 @@
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
 
-TSkyDipFit* SkyDipFit = nullptr;
+plat::Lazy_Form<TSkyDipFit> SkyDipFit{"SkyDipFit"};
 
 namespace {
 

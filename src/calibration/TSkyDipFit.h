@@ -5,6 +5,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/LazyForm.h"
 #include "platform/RichEdit.h"
 
 class TSkyDipFit : public plat::Form {
@@ -34,4 +35,4 @@ class TSkyDipFit : public plat::Form {
     plat::RichEdit TipDetails{this};
 };
 
-extern TSkyDipFit* SkyDipFit;
+extern plat::Lazy_Form<TSkyDipFit> SkyDipFit;

@@ -3,7 +3,7 @@
 #include "shell/TForm1.h"
 #include "shell/THelpWin.h"
 
-TSatTrekDetails* SatTrekDetails = nullptr;
+plat::Lazy_Form<TSatTrekDetails> SatTrekDetails{"SatTrekDetails"};
 
 namespace {
 constexpr int kClientWidth = 421, kClientHeight = 226;

@@ -4,6 +4,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/LazyForm.h"
 
 class TSatTrekDetails : public plat::Form {
   public:
@@ -41,4 +42,4 @@ class TSatTrekDetails : public plat::Form {
     plat::Button BitBtn2{this, "?"};
 };
 
-extern TSatTrekDetails* SatTrekDetails;
+extern plat::Lazy_Form<TSatTrekDetails> SatTrekDetails;

@@ -2,7 +2,7 @@
 
 #include "filemgmt/TFileTrans.h"
 
-TRenFile* RenFile = nullptr;
+plat::Lazy_Form<TRenFile> RenFile{"RenFile"};
 
 TRenFile::TRenFile() {
     SetCaption("Rename Files / Directories");

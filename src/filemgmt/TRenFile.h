@@ -7,6 +7,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/LazyForm.h"
 
 class TRenFile : public plat::Form {
   public:
@@ -20,4 +21,4 @@ class TRenFile : public plat::Form {
     std::string RadFilePath;  // mode 2: the file to rename
 };
 
-extern TRenFile* RenFile;
+extern plat::Lazy_Form<TRenFile> RenFile;

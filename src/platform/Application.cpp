@@ -14,6 +14,7 @@
 
 #include "platform/EndSignals.h"
 #include "platform/Form.h"
+#include "platform/LazyForm.h"
 #include "platform/MainThread.h"
 #include "platform/QtBridge.h"
 #include "platform/ScreenSaver.h"
@@ -25,6 +26,20 @@ int gArgc = 1;
 char gArg0[] = "orlenta";
 char* gArgv[] = {gArg0, nullptr};
 QApplication* gQtApp = nullptr;
+
+// A window made at its first use whose creation failed has shown its error already; the event
+// that wanted it is dropped and the program goes on.
+class Program_Qt_Application : public QApplication {
+  public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const Form_Creation_Failed&) {
+            return true;
+        }
+    }
+};
 }  // namespace
 
 Application& Application::Instance() {
@@ -37,9 +52,9 @@ void Application::Initialize(int argc, char** argv) {
     MainThread::Adopt();
     if (argc > 0 && argv) {
         gArgc = argc;
-        gQtApp = new QApplication(gArgc, argv);
+        gQtApp = new Program_Qt_Application(gArgc, argv);
     } else {
-        gQtApp = new QApplication(gArgc, gArgv);
+        gQtApp = new Program_Qt_Application(gArgc, gArgv);
     }
     // Numbers are written and parsed with a decimal point whatever the user's locale.
     std::setlocale(LC_NUMERIC, "C");

@@ -11,6 +11,7 @@
 namespace plat {
 
 class Form;
+class Lazy_Form_Base;
 
 // HSplit and VSplit are the split-bar cursors of the chart viewers' pick modes.
 enum class Cursor { Default, HourGlass, Cross, HandPoint, SizeWE, SizeNS, HSplit, VSplit, SizeAll };
@@ -96,6 +97,7 @@ class Application {
     void DestroyForms();
 
   private:
+    friend class Lazy_Form_Base;  // a window made at its first use is registered as CreateForm does
     Application() = default;
     void Adopt(Form* form);
     void DeliverEndRequest();

@@ -5,6 +5,8 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/LazyForm.h"
+
 namespace plat::MainThread {
 namespace {
 
@@ -104,7 +106,12 @@ bool CheckSynchronize() {
                 S().done.notify_all();
             }
         } release{job.done};
-        job.fn();
+        try {
+            job.fn();
+        } catch (const Form_Creation_Failed&) {
+            // A window made at its first use failed and has been shown: the work that wanted
+            // it is dropped, the rest goes on.
+        }
     }
     return ranAny;
 }

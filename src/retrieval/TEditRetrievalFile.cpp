@@ -9,7 +9,7 @@
 #include "retrieval/LineReader.h"
 #include "shell/TextFormat.h"
 
-TEditRetrievalFile* EditRetrievalFile = nullptr;
+plat::Lazy_Form<TEditRetrievalFile> EditRetrievalFile{"EditRetrievalFile"};
 
 namespace {
 

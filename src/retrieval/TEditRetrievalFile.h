@@ -9,6 +9,7 @@
 #include "platform/Controls.h"
 #include "platform/FontDialog.h"
 #include "platform/Form.h"
+#include "platform/LazyForm.h"
 #include "platform/OpenDialog.h"
 #include "platform/RichEdit.h"
 
@@ -163,4 +164,4 @@ class TEditRetrievalFile : public plat::Form {
     void Show_Message(int text) const;
 };
 
-extern TEditRetrievalFile* EditRetrievalFile;
+extern plat::Lazy_Form<TEditRetrievalFile> EditRetrievalFile;

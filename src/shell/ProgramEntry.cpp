@@ -39,9 +39,11 @@
 #include "measdef/TSendMDB.h"
 #include "platform/Application.h"
 #include "platform/KeyQueue.h"
+#include "platform/LazyForm.h"
 #include "platform/Thread.h"
 #include "retrieval/TEditRetrievalFile.h"
 #include "retrieval/TMatrixFile.h"
+#include "shell/StartWindowState.h"
 #include "shell/TAppSize.h"
 #include "shell/TAttention.h"
 #include "shell/TEditCFG.h"
@@ -113,110 +115,131 @@ namespace {
 
 struct FormEntry {
     int position;
-    void (*create)();
-    void (*forget)();  // clears the form variable once the window is gone
+    void (*create)();            // makes the window, or makes it due at its first use
+    void (*forget)();            // clears the form variable once the window is gone
+    plat::Lazy_Form_Base* lazy;  // the variable of a window made at its first use
 };
 
-// The windows after the main window, in their creation order.
+template <auto& Variable>
+void Create() {
+    plat::Application::Instance().CreateForm(Variable);
+}
+template <auto& Variable>
+void Due() {
+    Variable.Arm();
+}
+template <auto& Variable>
+void Forget() {
+    Variable = nullptr;
+}
+template <auto& Variable>
+constexpr FormEntry Made_At_Start(int position) {
+    return {position, &Create<Variable>, &Forget<Variable>, nullptr};
+}
+template <auto& Variable>
+constexpr FormEntry Made_At_First_Use(int position) {
+    return {position, &Due<Variable>, &Forget<Variable>, &Variable};
+}
+
+// The windows after the main window, in their creation order. Those made at start are the ones
+// that worker threads use, that the start sequence, the configuration or the first live data
+// reach anyway, and those whose creation starts something the program needs from the start;
+// every other one is made at its first use.
 const FormEntry kFormCreation[] = {
-    {2, [] { plat::Application::Instance().CreateForm(TransData); }, [] { TransData = nullptr; }},
-    {3, [] { plat::Application::Instance().CreateForm(YesNoDialog); }, [] { YesNoDialog = nullptr; }},
-    {4, [] { plat::Application::Instance().CreateForm(Password); }, [] { Password = nullptr; }},
-    {5, [] { plat::Application::Instance().CreateForm(MeasDef); }, [] { MeasDef = nullptr; }},
-    {6, [] { plat::Application::Instance().CreateForm(Diag); }, [] { Diag = nullptr; }},
-    {7, [] { plat::Application::Instance().CreateForm(OKMess); }, [] { OKMess = nullptr; }},
-    {8, [] { plat::Application::Instance().CreateForm(TPCSingle2); }, [] { TPCSingle2 = nullptr; }},
-    {9, [] { plat::Application::Instance().CreateForm(HPCDisp); }, [] { HPCDisp = nullptr; }},
-    {10, [] { plat::Application::Instance().CreateForm(HPCSingle1); }, [] { HPCSingle1 = nullptr; }},
-    {11, [] { plat::Application::Instance().CreateForm(HPCSingle2); }, [] { HPCSingle2 = nullptr; }},
-    {12, [] { plat::Application::Instance().CreateForm(O2LDisp); }, [] { O2LDisp = nullptr; }},
-    {13, [] { plat::Application::Instance().CreateForm(O2LSingle1); }, [] { O2LSingle1 = nullptr; }},
-    {14, [] { plat::Application::Instance().CreateForm(O2LSingle2); }, [] { O2LSingle2 = nullptr; }},
-    {15, [] { plat::Application::Instance().CreateForm(WVLDisp); }, [] { WVLDisp = nullptr; }},
-    {16, [] { plat::Application::Instance().CreateForm(WVLSingle1); }, [] { WVLSingle1 = nullptr; }},
-    {17, [] { plat::Application::Instance().CreateForm(WVLSingle2); }, [] { WVLSingle2 = nullptr; }},
-    {18, [] { plat::Application::Instance().CreateForm(LWPDisp); }, [] { LWPDisp = nullptr; }},
-    {19, [] { plat::Application::Instance().CreateForm(IWVDisp); }, [] { IWVDisp = nullptr; }},
-    {20, [] { plat::Application::Instance().CreateForm(IRTDisp); }, [] { IRTDisp = nullptr; }},
-    {21, [] { plat::Application::Instance().CreateForm(AbsCal); }, [] { AbsCal = nullptr; }},
-    {22, [] { plat::Application::Instance().CreateForm(CalRes); }, [] { CalRes = nullptr; }},
-    {23, [] { plat::Application::Instance().CreateForm(AbsCalHis); }, [] { AbsCalHis = nullptr; }},
-    {24, [] { plat::Application::Instance().CreateForm(EditRetrievalFile); },
-     [] { EditRetrievalFile = nullptr; }},
-    {25, [] { plat::Application::Instance().CreateForm(MatrixFile); }, [] { MatrixFile = nullptr; }},
-    {26, [] { plat::Application::Instance().CreateForm(SendMDB); }, [] { SendMDB = nullptr; }},
-    {27, [] { plat::Application::Instance().CreateForm(DefDatDir); }, [] { DefDatDir = nullptr; }},
-    {28, [] { plat::Application::Instance().CreateForm(ConcatFil); }, [] { ConcatFil = nullptr; }},
-    {29, [] { plat::Application::Instance().CreateForm(TPBSingle2); }, [] { TPBSingle2 = nullptr; }},
-    {30, [] { plat::Application::Instance().CreateForm(TransTBtoAD); }, [] { TransTBtoAD = nullptr; }},
-    {31, [] { plat::Application::Instance().CreateForm(BLBSingle1); }, [] { BLBSingle1 = nullptr; }},
-    {32, [] { plat::Application::Instance().CreateForm(BLBSingle2); }, [] { BLBSingle2 = nullptr; }},
-    {33, [] { plat::Application::Instance().CreateForm(FrequencyShift); }, [] { FrequencyShift = nullptr; }},
-    {34, [] { plat::Application::Instance().CreateForm(CommunicationError); },
-     [] { CommunicationError = nullptr; }},
-    {35, [] { plat::Application::Instance().CreateForm(InspCals); }, [] { InspCals = nullptr; }},
-    {36, [] { plat::Application::Instance().CreateForm(YAxis); }, [] { YAxis = nullptr; }},
-    {37, [] { plat::Application::Instance().CreateForm(AutoViewer); }, [] { AutoViewer = nullptr; }},
-    {38, [] { plat::Application::Instance().CreateForm(Filter); }, [] { Filter = nullptr; }},
-    {39, [] { plat::Application::Instance().CreateForm(RS); }, [] { RS = nullptr; }},
-    {40, [] { plat::Application::Instance().CreateForm(ContFileGeneration); },
-     [] { ContFileGeneration = nullptr; }},
-    {41, [] { plat::Application::Instance().CreateForm(DispCBH); }, [] { DispCBH = nullptr; }},
-    {42, [] { plat::Application::Instance().CreateForm(EnterDateTime); }, [] { EnterDateTime = nullptr; }},
-    {43, [] { plat::Application::Instance().CreateForm(SkyDipFit); }, [] { SkyDipFit = nullptr; }},
-    {44, [] { plat::Application::Instance().CreateForm(DeltaOL); }, [] { DeltaOL = nullptr; }},
-    {45, [] { plat::Application::Instance().CreateForm(Attention); }, [] { Attention = nullptr; }},
-    {46, [] { plat::Application::Instance().CreateForm(HKDetails); }, [] { HKDetails = nullptr; }},
-    {47, [] { plat::Application::Instance().CreateForm(HKDColor); }, [] { HKDColor = nullptr; }},
-    {48, [] { plat::Application::Instance().CreateForm(LocSet); }, [] { LocSet = nullptr; }},
-    {49, [] { plat::Application::Instance().CreateForm(HKDDisp); }, [] { HKDDisp = nullptr; }},
-    {50, [] { plat::Application::Instance().CreateForm(IWV3D); }, [] { IWV3D = nullptr; }},
-    {51, [] { plat::Application::Instance().CreateForm(SelFileList); }, [] { SelFileList = nullptr; }},
-    {52, [] { plat::Application::Instance().CreateForm(LWP3D); }, [] { LWP3D = nullptr; }},
-    {53, [] { plat::Application::Instance().CreateForm(ATNSingle2); }, [] { ATNSingle2 = nullptr; }},
-    {54, [] { plat::Application::Instance().CreateForm(ConnStatus); }, [] { ConnStatus = nullptr; }},
-    {55, [] { plat::Application::Instance().CreateForm(BRTDisp); }, [] { BRTDisp = nullptr; }},
-    {56, [] { plat::Application::Instance().CreateForm(BRTSingle1); }, [] { BRTSingle1 = nullptr; }},
-    {57, [] { plat::Application::Instance().CreateForm(BRTSingle2); }, [] { BRTSingle2 = nullptr; }},
-    {58, [] { plat::Application::Instance().CreateForm(DLYDisp); }, [] { DLYDisp = nullptr; }},
-    {59, [] { plat::Application::Instance().CreateForm(BTDisp); }, [] { BTDisp = nullptr; }},
-    {60, [] { plat::Application::Instance().CreateForm(SENSDisp); }, [] { SENSDisp = nullptr; }},
-    {61, [] { plat::Application::Instance().CreateForm(TempProf); }, [] { TempProf = nullptr; }},
-    {62, [] { plat::Application::Instance().CreateForm(TempProfB); }, [] { TempProfB = nullptr; }},
-    {63, [] { plat::Application::Instance().CreateForm(BLBDisplay); }, [] { BLBDisplay = nullptr; }},
-    {64, [] { plat::Application::Instance().CreateForm(TPCSingle1); }, [] { TPCSingle1 = nullptr; }},
-    {65, [] { plat::Application::Instance().CreateForm(TPBSingle1); }, [] { TPBSingle1 = nullptr; }},
-    {66, [] { plat::Application::Instance().CreateForm(SLHKDWin); }, [] { SLHKDWin = nullptr; }},
-    {67, [] { plat::Application::Instance().CreateForm(SatTrekDetails); }, [] { SatTrekDetails = nullptr; }},
-    {68, [] { plat::Application::Instance().CreateForm(LWProf); }, [] { LWProf = nullptr; }},
-    {69, [] { plat::Application::Instance().CreateForm(LPRSingle1); }, [] { LPRSingle1 = nullptr; }},
-    {70, [] { plat::Application::Instance().CreateForm(LPRSingle2); }, [] { LPRSingle2 = nullptr; }},
-    {71, [] { plat::Application::Instance().CreateForm(ProgressView); }, [] { ProgressView = nullptr; }},
-    {72, [] { plat::Application::Instance().CreateForm(AzimuthAdjustment); },
-     [] { AzimuthAdjustment = nullptr; }},
-    {73, [] { plat::Application::Instance().CreateForm(Warning); }, [] { Warning = nullptr; }},
-    {74, [] { plat::Application::Instance().CreateForm(Variation); }, [] { Variation = nullptr; }},
-    {75, [] { plat::Application::Instance().CreateForm(SkewT); }, [] { SkewT = nullptr; }},
-    {76, [] { plat::Application::Instance().CreateForm(TimeSeries); }, [] { TimeSeries = nullptr; }},
-    {77, [] { plat::Application::Instance().CreateForm(Profiles); }, [] { Profiles = nullptr; }},
-    {78, [] { plat::Application::Instance().CreateForm(OKMess2); }, [] { OKMess2 = nullptr; }},
-    {79, [] { plat::Application::Instance().CreateForm(HelpWin); }, [] { HelpWin = nullptr; }},
-    {80, [] { plat::Application::Instance().CreateForm(InternetSite); }, [] { InternetSite = nullptr; }},
-    {81, [] { plat::Application::Instance().CreateForm(QLDiagramList); }, [] { QLDiagramList = nullptr; }},
-    {82, [] { plat::Application::Instance().CreateForm(EditCFG); }, [] { EditCFG = nullptr; }},
-    {83, [] { plat::Application::Instance().CreateForm(HiddenVT9K); }, [] { HiddenVT9K = nullptr; }},
-    {84, [] { plat::Application::Instance().CreateForm(AppSize); }, [] { AppSize = nullptr; }},
-    {85, [] { plat::Application::Instance().CreateForm(IRT3D); }, [] { IRT3D = nullptr; }},
-    {86, [] { plat::Application::Instance().CreateForm(DispHovIWV); }, [] { DispHovIWV = nullptr; }},
-    {87, [] { plat::Application::Instance().CreateForm(DispHovLWP); }, [] { DispHovLWP = nullptr; }},
-    {88, [] { plat::Application::Instance().CreateForm(DispHovIRT); }, [] { DispHovIRT = nullptr; }},
-    {89, [] { plat::Application::Instance().CreateForm(HvDiag); }, [] { HvDiag = nullptr; }},
-    {90, [] { plat::Application::Instance().CreateForm(DefComPorts); }, [] { DefComPorts = nullptr; }},
-    {91, [] { plat::Application::Instance().CreateForm(Allan); }, [] { Allan = nullptr; }},
-    {92, [] { plat::Application::Instance().CreateForm(ProcAutoMDF); }, [] { ProcAutoMDF = nullptr; }},
-    {93, [] { plat::Application::Instance().CreateForm(EthernetPW); }, [] { EthernetPW = nullptr; }},
-    {94, [] { plat::Application::Instance().CreateForm(FileTrans); }, [] { FileTrans = nullptr; }},
-    {95, [] { plat::Application::Instance().CreateForm(RenFile); }, [] { RenFile = nullptr; }},
+    Made_At_Start<TransData>(2),
+    Made_At_First_Use<YesNoDialog>(3),
+    Made_At_Start<Password>(4),
+    Made_At_Start<MeasDef>(5),
+    Made_At_Start<Diag>(6),
+    Made_At_Start<OKMess>(7),
+    Made_At_First_Use<TPCSingle2>(8),
+    Made_At_Start<HPCDisp>(9),
+    Made_At_First_Use<HPCSingle1>(10),
+    Made_At_First_Use<HPCSingle2>(11),
+    Made_At_Start<O2LDisp>(12),
+    Made_At_First_Use<O2LSingle1>(13),
+    Made_At_First_Use<O2LSingle2>(14),
+    Made_At_Start<WVLDisp>(15),
+    Made_At_First_Use<WVLSingle1>(16),
+    Made_At_First_Use<WVLSingle2>(17),
+    Made_At_First_Use<LWPDisp>(18),
+    Made_At_First_Use<IWVDisp>(19),
+    Made_At_First_Use<IRTDisp>(20),
+    Made_At_Start<AbsCal>(21),
+    Made_At_Start<CalRes>(22),
+    Made_At_First_Use<AbsCalHis>(23),
+    Made_At_First_Use<EditRetrievalFile>(24),
+    Made_At_Start<MatrixFile>(25),
+    Made_At_Start<SendMDB>(26),
+    Made_At_Start<DefDatDir>(27),
+    Made_At_Start<ConcatFil>(28),
+    Made_At_First_Use<TPBSingle2>(29),
+    Made_At_Start<TransTBtoAD>(30),
+    Made_At_First_Use<BLBSingle1>(31),
+    Made_At_First_Use<BLBSingle2>(32),
+    Made_At_First_Use<FrequencyShift>(33),
+    Made_At_Start<CommunicationError>(34),
+    Made_At_First_Use<InspCals>(35),
+    Made_At_Start<YAxis>(36),
+    Made_At_Start<AutoViewer>(37),
+    Made_At_First_Use<Filter>(38),
+    Made_At_Start<RS>(39),
+    Made_At_Start<ContFileGeneration>(40),
+    Made_At_First_Use<DispCBH>(41),
+    Made_At_First_Use<EnterDateTime>(42),
+    Made_At_First_Use<SkyDipFit>(43),
+    Made_At_First_Use<DeltaOL>(44),
+    Made_At_Start<Attention>(45),
+    Made_At_Start<HKDetails>(46),
+    Made_At_First_Use<HKDColor>(47),
+    Made_At_First_Use<LocSet>(48),
+    Made_At_First_Use<HKDDisp>(49),
+    Made_At_Start<IWV3D>(50),
+    Made_At_Start<SelFileList>(51),
+    Made_At_Start<LWP3D>(52),
+    Made_At_First_Use<ATNSingle2>(53),
+    Made_At_Start<ConnStatus>(54),
+    Made_At_Start<BRTDisp>(55),
+    Made_At_First_Use<BRTSingle1>(56),
+    Made_At_First_Use<BRTSingle2>(57),
+    Made_At_Start<DLYDisp>(58),
+    Made_At_Start<BTDisp>(59),
+    Made_At_First_Use<SENSDisp>(60),
+    Made_At_Start<TempProf>(61),
+    Made_At_Start<TempProfB>(62),
+    Made_At_First_Use<BLBDisplay>(63),
+    Made_At_First_Use<TPCSingle1>(64),
+    Made_At_First_Use<TPBSingle1>(65),
+    Made_At_Start<SLHKDWin>(66),
+    Made_At_First_Use<SatTrekDetails>(67),
+    Made_At_Start<LWProf>(68),
+    Made_At_First_Use<LPRSingle1>(69),
+    Made_At_First_Use<LPRSingle2>(70),
+    Made_At_Start<ProgressView>(71),
+    Made_At_Start<AzimuthAdjustment>(72),
+    Made_At_Start<Warning>(73),
+    Made_At_First_Use<Variation>(74),
+    Made_At_Start<SkewT>(75),
+    Made_At_First_Use<TimeSeries>(76),
+    Made_At_First_Use<Profiles>(77),
+    Made_At_First_Use<OKMess2>(78),
+    Made_At_First_Use<HelpWin>(79),
+    Made_At_First_Use<InternetSite>(80),
+    Made_At_Start<QLDiagramList>(81),
+    Made_At_Start<EditCFG>(82),
+    Made_At_Start<HiddenVT9K>(83),
+    Made_At_First_Use<AppSize>(84),
+    Made_At_First_Use<IRT3D>(85),
+    Made_At_Start<DispHovIWV>(86),
+    Made_At_Start<DispHovLWP>(87),
+    Made_At_Start<DispHovIRT>(88),
+    Made_At_First_Use<HvDiag>(89),
+    Made_At_Start<DefComPorts>(90),
+    Made_At_Start<Allan>(91),
+    Made_At_Start<ProcAutoMDF>(92),
+    Made_At_Start<EthernetPW>(93),
+    Made_At_Start<FileTrans>(94),
+    Made_At_First_Use<RenFile>(95),
 };
 
 // A creation that failed starts no sequence, not even from the message loop of the error shown.
@@ -228,6 +251,7 @@ void Stop_Start_Timer() {
 
 bool Create_Program_Windows(bool showSplash, bool startTimer) {
     plat::Application& app = plat::Application::Instance();
+    plat::Lazy_Form_Base::SetAfterCreation(start_window_state::Apply_To_Later_Window);
     try {
         VT9KAboutBox = new TVT9KAboutBox();
         app.Own(VT9KAboutBox);
@@ -245,6 +269,8 @@ bool Create_Program_Windows(bool showSplash, bool startTimer) {
         }
         if (FormCreationHook) FormCreationHook(0);
         return true;
+    } catch (const plat::Form_Creation_Failed&) {
+        Stop_Start_Timer();  // a window made at its first use failed, and has been shown
     } catch (const std::exception& e) {
         Stop_Start_Timer();
         app.ShowException(e.what());
@@ -255,9 +281,18 @@ bool Create_Program_Windows(bool showSplash, bool startTimer) {
     return false;
 }
 
+void Create_Every_Window() {
+    for (const FormEntry& f : kFormCreation)
+        if (f.lazy) f.lazy->Obtain();
+}
+
 void Destroy_Program_Windows() {
+    // A window going away never makes one that was never used.
+    for (const FormEntry& f : kFormCreation)
+        if (f.lazy && !f.lazy->Created()) f.lazy->Forget();
     plat::Application::Instance().DestroyForms();
     for (const FormEntry& f : kFormCreation) f.forget();
+    start_window_state::Reset();
     Form1 = nullptr;
     VT9KAboutBox = nullptr;
 }

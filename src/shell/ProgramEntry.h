@@ -9,11 +9,15 @@
 int Program_Entry(int argc, char** argv);
 
 // Creates the about box, the main window and the other windows in order (showing the splash
-// when asked). An exception is shown once and stops the creation; false then. With startTimer the
+// when asked); windows that only a user's command opens are made due instead, and are made at
+// their first use. An exception is shown once and stops the creation; false then. With startTimer the
 // main window's start timer runs from the main window's creation on, as a timer enabled in its
 // design does: the other windows are made while it runs, and the start sequence begins as soon
 // as the message loop turns once its time is up.
 bool Create_Program_Windows(bool showSplash, bool startTimer = false);
+
+// Makes now every window still due (for what looks at every window of the program).
+void Create_Every_Window();
 
 // Destroys every window and clears the form variables.
 void Destroy_Program_Windows();
@@ -26,6 +30,6 @@ void Catch_System_End_Requests();
 // queued exports have run, at most a minute), then destroys the windows.
 void Shut_Down_Program();
 
-// Called with each window's creation position just before it is created, and with 0 once every
-// window exists (tests and the start benchmark use it).
+// Called with each window's creation position just before it is created (or made due), and with
+// 0 once every window exists or is due (tests and the start benchmark use it).
 extern std::function<void(int)> FormCreationHook;

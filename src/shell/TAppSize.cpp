@@ -4,7 +4,7 @@
 #include "platform/Application.h"
 #include "shell/TForm1.h"
 
-TAppSize* AppSize = nullptr;
+plat::Lazy_Form<TAppSize> AppSize{"AppSize"};
 
 const std::array<TAppSize::SizeOption, TAppSize::ModeCount> TAppSize::Sizes = {{
     {"AppSizeAuto", "Automatic", 0, 0},

@@ -8,6 +8,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/LazyForm.h"
 
 class TAppSize : public plat::Form {
   public:
@@ -36,4 +37,4 @@ class TAppSize : public plat::Form {
     plat::Button QuitBut;
 };
 
-extern TAppSize* AppSize;
+extern plat::Lazy_Form<TAppSize> AppSize;

@@ -48,7 +48,7 @@ bool Overlap(const plat::Rect& a, const plat::Rect& b) {
 void TEditCFG::Keep_Clear_Of_Messages() {
     bool covers = false;
     int highest = 1 << 30, lowest = 0;
-    for (plat::Form* box : {static_cast<plat::Form*>(OKMess), static_cast<plat::Form*>(OKMess2)}) {
+    for (plat::Form* box : {static_cast<plat::Form*>(OKMess), static_cast<plat::Form*>(OKMess2.existing())}) {
         if (!box || !box->Visible()) continue;
         const plat::Rect message = box->BoundsRect();
         covers = covers || Overlap(BoundsRect(), message);

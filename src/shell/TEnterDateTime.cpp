@@ -17,7 +17,7 @@
 #include "viewers/TTPCSingle1.h"
 #include "viewers/TWVLSingle1.h"
 
-TEnterDateTime* EnterDateTime = nullptr;
+plat::Lazy_Form<TEnterDateTime> EnterDateTime{"EnterDateTime"};
 
 namespace {
 

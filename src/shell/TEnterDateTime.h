@@ -11,6 +11,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/LazyForm.h"
 
 class TEnterDateTime : public plat::Form {
   public:
@@ -73,4 +74,4 @@ class TEnterDateTime : public plat::Form {
     void Key_Press(Field f, char& key);
 };
 
-extern TEnterDateTime* EnterDateTime;
+extern plat::Lazy_Form<TEnterDateTime> EnterDateTime;

@@ -1,21 +1,13 @@
 // The edition of the program: its marker file in the program directory, and the texts, icons
 // and locks it brings to the main window and the web page window.
-#include <algorithm>
-#include <iterator>
-
-#include "export/THiddenVT9K.h"
-#include "filemgmt/TFileTrans.h"
-#include "filemgmt/TRenFile.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
-#include "platform/Application.h"
 #include "platform/Pictures.h"
 #include "platform/Text1252.h"
 #include "shell/EditionFile.h"
+#include "shell/StartWindowState.h"
 #include "shell/TForm1.h"
 #include "shell/TInternetSite.h"
-#include "shell/TVT9KAboutBox.h"
-#include "viewers/TVariation.h"
 
 namespace {
 
@@ -100,11 +92,5 @@ void TForm1::Analyze_Vendor_ID() {
 }
 
 void TForm1::Load_Vendor_Icon(const std::string& iconFile) {
-    // Every window but the hidden job window, the transfer and rename windows, the variation
-    // tool and the splash.
-    const plat::Form* const excluded[] = {Variation, HiddenVT9K, FileTrans, RenFile, VT9KAboutBox};
-    for (plat::Form* form : plat::Application::Instance().Forms()) {
-        if (std::find(std::begin(excluded), std::end(excluded), form) != std::end(excluded)) continue;
-        if (!plat::SetFormIcon(*form, iconFile)) return;  // not an icon: no window changes
-    }
+    start_window_state::Apply_Icon(iconFile);
 }

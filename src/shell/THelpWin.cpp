@@ -5,7 +5,7 @@
 #include "files/Files.h"
 #include "shell/RtfText.h"
 
-THelpWin* HelpWin = nullptr;
+plat::Lazy_Form<THelpWin> HelpWin{"HelpWin"};
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/LazyForm.h"
 
 class THelpWin : public plat::Form {
   public:
@@ -22,4 +23,4 @@ class THelpWin : public plat::Form {
     void Place_Controls();
 };
 
-extern THelpWin* HelpWin;
+extern plat::Lazy_Form<THelpWin> HelpWin;

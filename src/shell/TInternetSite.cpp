@@ -6,7 +6,7 @@
 #include "shell/FormLayout.h"
 #include "shell/TForm1.h"
 
-TInternetSite* InternetSite = nullptr;
+plat::Lazy_Form<TInternetSite> InternetSite{"InternetSite"};
 
 // ---- SystemBrowser
 

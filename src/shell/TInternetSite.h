@@ -9,6 +9,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/LazyForm.h"
 
 // Stands in for an embedded browser: navigation with history, a home page, and the
 // notifications before navigation and of progress.
@@ -82,4 +83,4 @@ class TInternetSite : public plat::Form {
     void Show_Result(const std::string& url, bool opened);
 };
 
-extern TInternetSite* InternetSite;
+extern plat::Lazy_Form<TInternetSite> InternetSite;

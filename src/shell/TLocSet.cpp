@@ -4,7 +4,7 @@
 #include "shell/FormLayout.h"
 #include "shell/MessageText.h"
 
-TLocSet* LocSet = nullptr;
+plat::Lazy_Form<TLocSet> LocSet{"LocSet"};
 
 namespace {
 

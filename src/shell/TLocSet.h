@@ -7,6 +7,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/LazyForm.h"
 
 class TLocSet : public plat::Form {
   public:
@@ -26,4 +27,4 @@ class TLocSet : public plat::Form {
     plat::Edit& Field(int index);
 };
 
-extern TLocSet* LocSet;
+extern plat::Lazy_Form<TLocSet> LocSet;

@@ -4,7 +4,7 @@
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 
-TOKMess2* OKMess2 = nullptr;
+plat::Lazy_Form<TOKMess2> OKMess2{"OKMess2"};
 
 TOKMess2::TOKMess2() : Label1(this), Label2(this), Button1(this, "&OK") {
     SetCaption("OKMess2");

@@ -6,6 +6,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/LazyForm.h"
 
 class TOKMess2 : public plat::Form {
   public:
@@ -22,4 +23,4 @@ class TOKMess2 : public plat::Form {
     void FormShow();
 };
 
-extern TOKMess2* OKMess2;
+extern plat::Lazy_Form<TOKMess2> OKMess2;

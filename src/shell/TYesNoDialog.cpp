@@ -3,7 +3,7 @@
 #include "shell/MessageText.h"
 #include "shell/TOKMess.h"
 
-TYesNoDialog* YesNoDialog = nullptr;
+plat::Lazy_Form<TYesNoDialog> YesNoDialog{"YesNoDialog"};
 
 void Draw_Attention_Sign(plat::Image& image) {
     image.Picture()->SetSize(32, 32);

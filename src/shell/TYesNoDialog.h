@@ -6,6 +6,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/LazyForm.h"
 
 class TYesNoDialog : public plat::Form {
   public:
@@ -27,7 +28,7 @@ class TYesNoDialog : public plat::Form {
     void NoClick();
 };
 
-extern TYesNoDialog* YesNoDialog;
+extern plat::Lazy_Form<TYesNoDialog> YesNoDialog;
 
 // Draws the exclamation sign of the attention pictures (32 x 32).
 void Draw_Attention_Sign(plat::Image& image);

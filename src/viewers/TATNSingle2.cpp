@@ -12,7 +12,7 @@
 #include "viewers/TDLYDisp.h"
 #include "viewers/ViewerFrame.h"
 
-TATNSingle2* ATNSingle2 = nullptr;
+plat::Lazy_Form<TATNSingle2> ATNSingle2{"ATNSingle2"};
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "live/ZeroedArray.h"
+#include "platform/LazyForm.h"
 #include "viewers/LevelSeriesForm.h"
 
 class TATNSingle2 : public viewer::Level_Series_Form {
@@ -58,4 +59,4 @@ class TATNSingle2 : public viewer::Level_Series_Form {
 // upper one; a frequency outside them keeps to the end pair. Needs two entries.
 int Channel_Pair(std::span<const float> frequencies, float f, double& weight);
 
-extern TATNSingle2* ATNSingle2;
+extern plat::Lazy_Form<TATNSingle2> ATNSingle2;

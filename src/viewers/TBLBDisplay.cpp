@@ -14,7 +14,7 @@
 #include "viewers/TBLBSingle1.h"
 #include "viewers/TBLBSingle2.h"
 
-TBLBDisplay* BLBDisplay = nullptr;
+plat::Lazy_Form<TBLBDisplay> BLBDisplay{"BLBDisplay"};
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "platform/Action.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/LazyForm.h"
 #include "platform/Menu.h"
 #include "platform/OpenDialog.h"
 #include "viewers/ColourField.h"
@@ -113,4 +114,4 @@ class TBLBDisplay : public plat::Form, public viewer::Info_Block, public viewer:
     std::int64_t Block_Offset() const;
 };
 
-extern TBLBDisplay* BLBDisplay;
+extern plat::Lazy_Form<TBLBDisplay> BLBDisplay;

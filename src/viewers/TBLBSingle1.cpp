@@ -3,7 +3,7 @@
 #include "shell/TextFormat.h"
 #include "viewers/TBLBDisplay.h"
 
-TBLBSingle1* BLBSingle1 = nullptr;
+plat::Lazy_Form<TBLBSingle1> BLBSingle1{"BLBSingle1"};
 
 namespace {
 

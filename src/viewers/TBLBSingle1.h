@@ -3,6 +3,7 @@
 // elevation range, with the channel and the index of the scan.
 #pragma once
 
+#include "platform/LazyForm.h"
 #include "viewers/SampleProfileForm.h"
 
 class TBLBSingle1 : public viewer::Sample_Profile_Form {
@@ -16,4 +17,4 @@ class TBLBSingle1 : public viewer::Sample_Profile_Form {
     bool Read_Sample(viewer::Profile_Sample& sample) override;
 };
 
-extern TBLBSingle1* BLBSingle1;
+extern plat::Lazy_Form<TBLBSingle1> BLBSingle1;

@@ -5,7 +5,7 @@
 #include "shell/TextFormat.h"
 #include "viewers/TBLBDisplay.h"
 
-TBLBSingle2* BLBSingle2 = nullptr;
+plat::Lazy_Form<TBLBSingle2> BLBSingle2{"BLBSingle2"};
 
 namespace {
 

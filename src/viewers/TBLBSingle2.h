@@ -5,6 +5,7 @@
 
 #include <span>
 
+#include "platform/LazyForm.h"
 #include "viewers/ChannelSeriesForm.h"
 
 class TBLBSingle2 : public viewer::Channel_Series_Form {
@@ -22,4 +23,4 @@ class TBLBSingle2 : public viewer::Channel_Series_Form {
     float weight_ = 0;       // of the upper row
 };
 
-extern TBLBSingle2* BLBSingle2;
+extern plat::Lazy_Form<TBLBSingle2> BLBSingle2;

@@ -6,7 +6,7 @@
 #include "viewers/TBRTDisp.h"
 #include "viewers/WaterVapourLineQuality.h"
 
-TBRTSingle1* BRTSingle1 = nullptr;
+plat::Lazy_Form<TBRTSingle1> BRTSingle1{"BRTSingle1"};
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "platform/LazyForm.h"
 #include "viewers/SampleProfileForm.h"
 
 class TBRTSingle1 : public viewer::Sample_Profile_Form {
@@ -26,4 +27,4 @@ class TBRTSingle1 : public viewer::Sample_Profile_Form {
     }
 };
 
-extern TBRTSingle1* BRTSingle1;
+extern plat::Lazy_Form<TBRTSingle1> BRTSingle1;

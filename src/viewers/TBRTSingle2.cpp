@@ -2,7 +2,7 @@
 
 #include "viewers/TBRTDisp.h"
 
-TBRTSingle2* BRTSingle2 = nullptr;
+plat::Lazy_Form<TBRTSingle2> BRTSingle2{"BRTSingle2"};
 
 namespace {
 

@@ -3,6 +3,7 @@
 // it, over the viewer's time window; it zooms over the points it read.
 #pragma once
 
+#include "platform/LazyForm.h"
 #include "viewers/LineSeriesForm.h"
 
 class TBRTSingle2 : public viewer::Line_Series_Form {
@@ -13,4 +14,4 @@ class TBRTSingle2 : public viewer::Line_Series_Form {
     const Spectral_Chart_Viewer* Viewer() const override;
 };
 
-extern TBRTSingle2* BRTSingle2;
+extern plat::Lazy_Form<TBRTSingle2> BRTSingle2;

@@ -8,7 +8,7 @@
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
 
-TDispCBH* DispCBH = nullptr;
+plat::Lazy_Form<TDispCBH> DispCBH{"DispCBH"};
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "platform/LazyForm.h"
 #include "viewers/IRTChartForm.h"
 
 class TDispCBH : public viewer::IRT_Chart_Form {
@@ -27,4 +28,4 @@ class TDispCBH : public viewer::IRT_Chart_Form {
     void Build_Layout();
 };
 
-extern TDispCBH* DispCBH;
+extern plat::Lazy_Form<TDispCBH> DispCBH;

@@ -13,7 +13,7 @@
 #include "shell/TextFormat.h"
 #include "viewers/FilterSeries.h"
 
-TFilter* Filter = nullptr;
+plat::Lazy_Form<TFilter> Filter{"Filter"};
 
 namespace {
 

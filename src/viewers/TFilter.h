@@ -22,6 +22,7 @@
 #include "platform/Controls.h"
 #include "platform/FileControls.h"
 #include "platform/Form.h"
+#include "platform/LazyForm.h"
 
 // The data-filter settings that each profile, spectral-line, stability and brightness-temperature
 // file viewer keeps for the filter dialog, in the dialog's order.
@@ -122,4 +123,4 @@ class TFilter : public plat::Form {
     void Report_Failure(const std::string& reason);
 };
 
-extern TFilter* Filter;
+extern plat::Lazy_Form<TFilter> Filter;

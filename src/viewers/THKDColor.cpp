@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <string>
 
-THKDColor* HKDColor = nullptr;
+plat::Lazy_Form<THKDColor> HKDColor{"HKDColor"};
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/LazyForm.h"
 
 class THKDColor : public plat::Form {
   public:
@@ -27,4 +28,4 @@ class THKDColor : public plat::Form {
     void Button1Click();
 };
 
-extern THKDColor* HKDColor;
+extern plat::Lazy_Form<THKDColor> HKDColor;

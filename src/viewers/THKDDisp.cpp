@@ -13,7 +13,7 @@
 #include "viewers/SeriesViewerParts.h"
 #include "viewers/THKDColor.h"
 
-THKDDisp* HKDDisp = nullptr;
+plat::Lazy_Form<THKDDisp> HKDDisp{"HKDDisp"};
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "files/Files.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/LazyForm.h"
 #include "platform/OpenDialog.h"
 #include "viewers/HousekeepingLayout.h"
 #include "viewers/LanguageRedraw.h"
@@ -140,4 +141,4 @@ class THKDDisp : public plat::Form, public viewer::Info_Block {
     void Draw_Flag_Panel(int panel, std::int32_t start, std::int32_t end);
 };
 
-extern THKDDisp* HKDDisp;
+extern plat::Lazy_Form<THKDDisp> HKDDisp;

@@ -8,7 +8,7 @@
 #include "viewers/THPCDisp.h"
 #include "viewers/TYAxis.h"
 
-THPCSingle1* HPCSingle1 = nullptr;
+plat::Lazy_Form<THPCSingle1> HPCSingle1{"HPCSingle1"};
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/Controls.h"
+#include "platform/LazyForm.h"
 #include "viewers/SingleProfileFrame.h"
 
 class THPCSingle1 : public viewer::Single_Profile_Frame {
@@ -52,4 +53,4 @@ class THPCSingle1 : public viewer::Single_Profile_Frame {
     void Draw_Sonde();
 };
 
-extern THPCSingle1* HPCSingle1;
+extern plat::Lazy_Form<THPCSingle1> HPCSingle1;

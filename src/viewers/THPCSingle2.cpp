@@ -4,7 +4,7 @@
 #include "shell/TextFormat.h"
 #include "viewers/THPCDisp.h"
 
-THPCSingle2* HPCSingle2 = nullptr;
+plat::Lazy_Form<THPCSingle2> HPCSingle2{"HPCSingle2"};
 
 namespace {
 

@@ -2,6 +2,7 @@
 // picked on the humidity profile viewer, over the viewer's visible time span.
 #pragma once
 
+#include "platform/LazyForm.h"
 #include "viewers/LevelSeriesForm.h"
 
 class THPCSingle2 : public viewer::Level_Series_Form {
@@ -21,4 +22,4 @@ class THPCSingle2 : public viewer::Level_Series_Form {
     Label_Text Axis_Labels(double top) const override;
 };
 
-extern THPCSingle2* HPCSingle2;
+extern plat::Lazy_Form<THPCSingle2> HPCSingle2;

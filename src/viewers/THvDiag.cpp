@@ -1,6 +1,6 @@
 #include "viewers/THvDiag.h"
 
-THvDiag* HvDiag = nullptr;
+plat::Lazy_Form<THvDiag> HvDiag{"HvDiag"};
 
 THvDiag::THvDiag() {
     SetCaption("Hovmoeller Cuts");

@@ -2,10 +2,11 @@
 #pragma once
 
 #include "platform/Form.h"
+#include "platform/LazyForm.h"
 
 class THvDiag : public plat::Form {
   public:
     THvDiag();
 };
 
-extern THvDiag* HvDiag;
+extern plat::Lazy_Form<THvDiag> HvDiag;

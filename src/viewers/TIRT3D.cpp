@@ -1,6 +1,6 @@
 #include "viewers/TIRT3D.h"
 
-TIRT3D* IRT3D = nullptr;
+plat::Lazy_Form<TIRT3D> IRT3D{"IRT3D"};
 
 TIRT3D::TIRT3D() {
     SetCaption("IRT Map");

@@ -9,7 +9,7 @@
 #include "shell/TextFormat.h"
 #include "viewers/CloudBaseFromInfrared.h"
 
-TIRTDisp* IRTDisp = nullptr;
+plat::Lazy_Form<TIRTDisp> IRTDisp{"IRTDisp"};
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "live/ZeroedArray.h"
+#include "platform/LazyForm.h"
 #include "viewers/IRTChartForm.h"
 
 class TIRTDisp : public viewer::IRT_Chart_Form {
@@ -57,4 +58,4 @@ class TIRTDisp : public viewer::IRT_Chart_Form {
     void Show_Angle_At(int x);
 };
 
-extern TIRTDisp* IRTDisp;
+extern plat::Lazy_Form<TIRTDisp> IRTDisp;

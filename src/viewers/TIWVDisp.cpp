@@ -8,7 +8,7 @@
 #include "live/IWVWindow.h"
 #include "shell/TextFormat.h"
 
-TIWVDisp* IWVDisp = nullptr;
+plat::Lazy_Form<TIWVDisp> IWVDisp{"IWVDisp"};
 
 namespace {
 

@@ -2,6 +2,7 @@
 // wet delay (6.5 mm per kg/m^2) in the mode it shares with the live IWV display.
 #pragma once
 
+#include "platform/LazyForm.h"
 #include "viewers/ColumnChartViewer.h"
 
 class TIWVDisp : public TColumnChartViewer {
@@ -49,4 +50,4 @@ class TIWVDisp : public TColumnChartViewer {
     void Show_Mode_Captions();
 };
 
-extern TIWVDisp* IWVDisp;
+extern plat::Lazy_Form<TIWVDisp> IWVDisp;

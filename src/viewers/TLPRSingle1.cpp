@@ -4,7 +4,7 @@
 
 #include "viewers/TLWProf.h"
 
-TLPRSingle1* LPRSingle1 = nullptr;
+plat::Lazy_Form<TLPRSingle1> LPRSingle1{"LPRSingle1"};
 
 namespace {
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/Controls.h"
+#include "platform/LazyForm.h"
 #include "viewers/SingleProfileFrame.h"
 
 class TLPRSingle1 : public viewer::Single_Profile_Frame {
@@ -25,4 +26,4 @@ class TLPRSingle1 : public viewer::Single_Profile_Frame {
     void Readout(int x, int y) override;
 };
 
-extern TLPRSingle1* LPRSingle1;
+extern plat::Lazy_Form<TLPRSingle1> LPRSingle1;

@@ -5,7 +5,7 @@
 #include "viewers/TLWProf.h"
 #include "viewers/ViewerFrame.h"
 
-TLPRSingle2* LPRSingle2 = nullptr;
+plat::Lazy_Form<TLPRSingle2> LPRSingle2{"LPRSingle2"};
 
 namespace {
 

@@ -2,6 +2,7 @@
 // water profile viewer, over the viewer's visible time span.
 #pragma once
 
+#include "platform/LazyForm.h"
 #include "viewers/AltitudeSeriesRequest.h"
 
 class TLPRSingle2 : public viewer::Boundary_Layer_Series_Names<viewer::Altitude_Series_Form> {
@@ -13,4 +14,4 @@ class TLPRSingle2 : public viewer::Boundary_Layer_Series_Names<viewer::Altitude_
     Label_Text Axis_Labels(double top) const override;
 };
 
-extern TLPRSingle2* LPRSingle2;
+extern plat::Lazy_Form<TLPRSingle2> LPRSingle2;

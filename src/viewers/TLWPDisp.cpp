@@ -8,7 +8,7 @@
 #include "live/ChartFrame.h"
 #include "shell/TextFormat.h"
 
-TLWPDisp* LWPDisp = nullptr;
+plat::Lazy_Form<TLWPDisp> LWPDisp{"LWPDisp"};
 
 namespace {
 

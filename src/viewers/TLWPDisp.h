@@ -2,6 +2,7 @@
 // negative values drawn as noise around zero in its zero-line mode.
 #pragma once
 
+#include "platform/LazyForm.h"
 #include "viewers/ColumnChartViewer.h"
 
 class TLWPDisp : public TColumnChartViewer {
@@ -44,4 +45,4 @@ class TLWPDisp : public TColumnChartViewer {
     void Before_Pass() override;
 };
 
-extern TLWPDisp* LWPDisp;
+extern plat::Lazy_Form<TLWPDisp> LWPDisp;

@@ -2,7 +2,7 @@
 
 #include "viewers/TO2LDisp.h"
 
-TO2LSingle1* O2LSingle1 = nullptr;
+plat::Lazy_Form<TO2LSingle1> O2LSingle1{"O2LSingle1"};
 
 namespace {
 

@@ -3,6 +3,7 @@
 // the line's grade.
 #pragma once
 
+#include "platform/LazyForm.h"
 #include "viewers/LineProfileForm.h"
 
 class TO2LSingle1 : public viewer::Line_Profile_Form {
@@ -24,4 +25,4 @@ class TO2LSingle1 : public viewer::Line_Profile_Form {
     viewer::Frequency_Range Axis_Range(const Spectral_Chart_Viewer& v) const override;
 };
 
-extern TO2LSingle1* O2LSingle1;
+extern plat::Lazy_Form<TO2LSingle1> O2LSingle1;

@@ -2,7 +2,7 @@
 
 #include "viewers/TO2LDisp.h"
 
-TO2LSingle2* O2LSingle2 = nullptr;
+plat::Lazy_Form<TO2LSingle2> O2LSingle2{"O2LSingle2"};
 
 namespace {
 

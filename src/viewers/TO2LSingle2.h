@@ -3,6 +3,7 @@
 // window reads its records twice: once for the temperature range, once to draw.
 #pragma once
 
+#include "platform/LazyForm.h"
 #include "viewers/LineSeriesForm.h"
 
 class TO2LSingle2 : public viewer::Line_Series_Form {
@@ -21,4 +22,4 @@ class TO2LSingle2 : public viewer::Line_Series_Form {
     const Spectral_Chart_Viewer* Viewer() const override;
 };
 
-extern TO2LSingle2* O2LSingle2;
+extern plat::Lazy_Form<TO2LSingle2> O2LSingle2;

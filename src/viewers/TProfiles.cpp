@@ -7,7 +7,7 @@
 #include "viewers/Profiles24.h"
 #include "viewers/SingleProfileFrame.h"
 
-TProfiles* Profiles = nullptr;
+plat::Lazy_Form<TProfiles> Profiles{"Profiles"};
 
 namespace {
 

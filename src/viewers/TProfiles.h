@@ -7,6 +7,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/LazyForm.h"
 
 class TProfiles : public plat::Form {
   public:
@@ -34,4 +35,4 @@ class TProfiles : public plat::Form {
     std::int32_t AltMin = 0, AltMax = 100;  // the height range drawn
 };
 
-extern TProfiles* Profiles;
+extern plat::Lazy_Form<TProfiles> Profiles;

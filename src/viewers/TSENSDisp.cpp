@@ -14,7 +14,7 @@
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
 
-TSENSDisp* SENSDisp = nullptr;
+plat::Lazy_Form<TSENSDisp> SENSDisp{"SENSDisp"};
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "platform/Action.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/LazyForm.h"
 #include "platform/OpenDialog.h"
 #include "viewers/LanguageRedraw.h"
 #include "viewers/ViewerFrame.h"
@@ -125,4 +126,4 @@ class TSENSDisp : public plat::Form, public viewer::Info_Block {
     void Show_Readout(int chart, int x, int y);
 };
 
-extern TSENSDisp* SENSDisp;
+extern plat::Lazy_Form<TSENSDisp> SENSDisp;

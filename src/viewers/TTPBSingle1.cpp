@@ -14,7 +14,7 @@
 #include "viewers/TTempProfB.h"
 #include "viewers/TYAxis.h"
 
-TTPBSingle1* TPBSingle1 = nullptr;
+plat::Lazy_Form<TTPBSingle1> TPBSingle1{"TPBSingle1"};
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/Controls.h"
+#include "platform/LazyForm.h"
 #include "viewers/SingleProfileFrame.h"
 
 class TTPBSingle1 : public viewer::Temperature_Profile_Frame {
@@ -45,4 +46,4 @@ class TTPBSingle1 : public viewer::Temperature_Profile_Frame {
     void Draw_Sonde();
 };
 
-extern TTPBSingle1* TPBSingle1;
+extern plat::Lazy_Form<TTPBSingle1> TPBSingle1;

@@ -2,7 +2,7 @@
 
 #include "viewers/TTempProfB.h"
 
-TTPBSingle2* TPBSingle2 = nullptr;
+plat::Lazy_Form<TTPBSingle2> TPBSingle2{"TPBSingle2"};
 
 namespace {
 

@@ -2,6 +2,7 @@
 // temperature profile viewer, over the viewer's visible time span.
 #pragma once
 
+#include "platform/LazyForm.h"
 #include "viewers/AltitudeSeriesRequest.h"
 
 class TTPBSingle2 : public viewer::Boundary_Layer_Series_Names<viewer::Temperature_Series_Form> {
@@ -9,4 +10,4 @@ class TTPBSingle2 : public viewer::Boundary_Layer_Series_Names<viewer::Temperatu
     TTPBSingle2();
 };
 
-extern TTPBSingle2* TPBSingle2;
+extern plat::Lazy_Form<TTPBSingle2> TPBSingle2;

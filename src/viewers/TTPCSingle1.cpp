@@ -13,7 +13,7 @@
 #include "viewers/TTempProf.h"
 #include "viewers/TYAxis.h"
 
-TTPCSingle1* TPCSingle1 = nullptr;
+plat::Lazy_Form<TTPCSingle1> TPCSingle1{"TPCSingle1"};
 
 namespace {
 

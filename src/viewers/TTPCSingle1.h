@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/Controls.h"
+#include "platform/LazyForm.h"
 #include "viewers/SingleProfileFrame.h"
 
 class TTPCSingle1 : public viewer::Temperature_Profile_Frame {
@@ -57,4 +58,4 @@ class TTPCSingle1 : public viewer::Temperature_Profile_Frame {
     void Draw_Sonde(bool match);
 };
 
-extern TTPCSingle1* TPCSingle1;
+extern plat::Lazy_Form<TTPCSingle1> TPCSingle1;

@@ -2,7 +2,7 @@
 
 #include "viewers/TTempProf.h"
 
-TTPCSingle2* TPCSingle2 = nullptr;
+plat::Lazy_Form<TTPCSingle2> TPCSingle2{"TPCSingle2"};
 
 namespace {
 

@@ -2,6 +2,7 @@
 // temperature profile viewer, over the viewer's visible time span.
 #pragma once
 
+#include "platform/LazyForm.h"
 #include "viewers/AltitudeSeriesRequest.h"
 
 class TTPCSingle2 : public viewer::Temperature_Series_Form {
@@ -18,4 +19,4 @@ class TTPCSingle2 : public viewer::Temperature_Series_Form {
     plat::Label Label5{this, ""}, Label6{this, ""};
 };
 
-extern TTPCSingle2* TPCSingle2;
+extern plat::Lazy_Form<TTPCSingle2> TPCSingle2;

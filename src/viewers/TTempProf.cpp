@@ -90,7 +90,7 @@ viewer::Level_Series_Form* TTempProf::Altitude_Form() const {
 }
 
 std::vector<plat::Form*> TTempProf::Companion_Forms() const {
-    return {TPCSingle1, TPCSingle2, SkewT};
+    return {TPCSingle1.existing(), TPCSingle2.existing(), SkewT};  // never made just to be closed
 }
 
 void TTempProf::BitBtn7Click() {

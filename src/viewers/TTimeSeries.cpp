@@ -1,6 +1,6 @@
 #include "viewers/TTimeSeries.h"
 
-TTimeSeries* TimeSeries = nullptr;
+plat::Lazy_Form<TTimeSeries> TimeSeries{"TimeSeries"};
 
 TTimeSeries::TTimeSeries() {
     SetCaption("Time Series");

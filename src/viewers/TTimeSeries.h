@@ -2,10 +2,11 @@
 #pragma once
 
 #include "platform/Form.h"
+#include "platform/LazyForm.h"
 
 class TTimeSeries : public plat::Form {
   public:
     TTimeSeries();
 };
 
-extern TTimeSeries* TimeSeries;
+extern plat::Lazy_Form<TTimeSeries> TimeSeries;

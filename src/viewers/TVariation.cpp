@@ -1,6 +1,6 @@
 #include "viewers/TVariation.h"
 
-TVariation* Variation = nullptr;
+plat::Lazy_Form<TVariation> Variation{"Variation"};
 
 TVariation::TVariation() {
     SetCaption("Offset and RMS");

@@ -2,10 +2,11 @@
 #pragma once
 
 #include "platform/Form.h"
+#include "platform/LazyForm.h"
 
 class TVariation : public plat::Form {
   public:
     TVariation();
 };
 
-extern TVariation* Variation;
+extern plat::Lazy_Form<TVariation> Variation;

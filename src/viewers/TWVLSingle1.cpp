@@ -3,7 +3,7 @@
 #include "viewers/TBRTSingle1.h"
 #include "viewers/TWVLDisp.h"
 
-TWVLSingle1* WVLSingle1 = nullptr;
+plat::Lazy_Form<TWVLSingle1> WVLSingle1{"WVLSingle1"};
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "platform/LazyForm.h"
 #include "viewers/LineProfileForm.h"
 
 class TWVLSingle1 : public viewer::Line_Profile_Form {
@@ -17,4 +18,4 @@ class TWVLSingle1 : public viewer::Line_Profile_Form {
     std::int32_t Grade_WVL() override;
 };
 
-extern TWVLSingle1* WVLSingle1;
+extern plat::Lazy_Form<TWVLSingle1> WVLSingle1;

@@ -2,7 +2,7 @@
 
 #include "viewers/TWVLDisp.h"
 
-TWVLSingle2* WVLSingle2 = nullptr;
+plat::Lazy_Form<TWVLSingle2> WVLSingle2{"WVLSingle2"};
 
 namespace {
 

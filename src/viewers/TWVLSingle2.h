@@ -2,6 +2,7 @@
 // in the water-vapour-line viewer over the viewer's time window.
 #pragma once
 
+#include "platform/LazyForm.h"
 #include "viewers/LineSeriesForm.h"
 
 class TWVLSingle2 : public viewer::Line_Series_Form {
@@ -12,4 +13,4 @@ class TWVLSingle2 : public viewer::Line_Series_Form {
     const Spectral_Chart_Viewer* Viewer() const override;
 };
 
-extern TWVLSingle2* WVLSingle2;
+extern plat::Lazy_Form<TWVLSingle2> WVLSingle2;

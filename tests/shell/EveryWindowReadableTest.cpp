@@ -19,6 +19,7 @@
 #include "platform/Form.h"
 #include "platform/Menu.h"
 #include "platform/TextFit.h"
+#include "shell/ProgramEntry.h"
 #include "shell/TForm1.h"
 #include "support/LayoutChecks.h"
 #include "support/ProgramWindows.h"
@@ -58,7 +59,9 @@ TEST(EveryWindow, ShowsEveryTextOfItsControlsWhole) {
     Form1->LocTimeDate.Fire();
     Form1->Local_Clock = &plat::Clock::LocalNow;
     ASSERT_NE(Form1->LocDate.Caption().find("28-12-2026"), std::string::npos);
-    // A copy: a window's showing may create or free others.
+    // The windows made at their first use as well; a copy: a window's showing may create or
+    // free others.
+    Create_Every_Window();
     const std::vector<plat::Form*> forms = plat::Application::Instance().Forms();
     for (plat::Form* form : forms) {
         const std::string name = ClassName(*form);

@@ -1,21 +1,31 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <thread>
+
+#include "diagnostics/TDiag.h"
 #include "export/THiddenVT9K.h"
+#include "filemgmt/TFileTrans.h"
+#include "filemgmt/TRenFile.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
 #include "platform/Application.h"
+#include "platform/Bitmap.h"
 #include "platform/Files.h"
 #include "platform/InstanceLock.h"
 #include "platform/MainThread.h"
+#include "platform/Pictures.h"
 #include "retrieval/TMatrixFile.h"
 #include "shell/ProgramEntry.h"
 #include "shell/TForm1.h"
+#include "shell/THelpWin.h"
 #include "shell/TVT9KAboutBox.h"
 #include "shell/TYesNoDialog.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
 #include "viewers/TAllan.h"
 #include "viewers/TIRT3D.h"
+#include "viewers/TVariation.h"
 
 namespace {
 
@@ -117,19 +127,73 @@ TEST(Startup, MonitorListsStartAtTheirDesignedItems) {
     EXPECT_TRUE(Form1->HKDTempsCB.Enabled());
 }
 
-TEST(Startup, CreatesAllWindowsInOrderWithTheMainWindowFirst) {
+TEST(Startup, CreatesTheWindowsOfTheStartInOrderWithTheMainWindowFirst) {
     testsupport::FreshProgramWindows();
     plat::Application& app = plat::Application::Instance();
     EXPECT_EQ(app.MainForm(), Form1);
-    ASSERT_EQ(app.Forms().size(), 96u);  // the about box and the 95 windows
+    // The about box, the main window and the 48 windows made at start, in their order.
+    ASSERT_EQ(app.Forms().size(), 50u);
     EXPECT_EQ(app.Forms()[0], VT9KAboutBox);
     EXPECT_EQ(app.Forms()[1], Form1);
-    EXPECT_EQ(app.Forms()[25], MatrixFile);  // position 25
-    EXPECT_EQ(app.Forms()[83], HiddenVT9K);  // position 83
-    EXPECT_EQ(app.Forms()[95]->Caption(), "Rename Files / Directories");
-    EXPECT_EQ(Allan->Caption(), "Allan Deviation & Power Spectrum");
-    EXPECT_EQ(IRT3D->ClientWidth(), 742);
+    EXPECT_EQ(app.Forms()[12], MatrixFile);  // position 25
+    EXPECT_EQ(app.Forms()[41], HiddenVT9K);  // position 83
+    EXPECT_EQ(app.Forms()[49], FileTrans);   // position 94
     for (std::size_t i = 2; i < app.Forms().size(); ++i) EXPECT_FALSE(app.Forms()[i]->Visible()) << i;
+    // The others are due: they count as there, and are made at their first use.
+    EXPECT_TRUE(YesNoDialog);
+    EXPECT_FALSE(YesNoDialog.Created());
+    EXPECT_FALSE(RenFile.Created());
+    EXPECT_FALSE(IRT3D.Created());
+    EXPECT_EQ(IRT3D->ClientWidth(), 742);
+    EXPECT_EQ(app.Forms().back(), IRT3D.existing());
+    // Every window there is, once each, in creation order after those of the start.
+    Create_Every_Window();
+    ASSERT_EQ(app.Forms().size(), 96u);
+    EXPECT_EQ(app.Forms()[50], IRT3D.existing());
+    EXPECT_EQ(app.Forms()[51], YesNoDialog.existing());
+    EXPECT_EQ(app.Forms()[95]->Caption(), "Rename Files / Directories");
+    EXPECT_EQ(std::set<plat::Form*>(app.Forms().begin(), app.Forms().end()).size(), 96u);
+    for (std::size_t i = 2; i < app.Forms().size(); ++i) EXPECT_FALSE(app.Forms()[i]->Visible()) << i;
+}
+
+// A window made at its first use gets what the start gave every window: the edition's icon, and
+// none for the windows that never wear it.
+TEST(Startup, AWindowMadeAtItsFirstUseGetsTheStateTheStartGaveEveryWindow) {
+    testsupport::FreshProgramWindows();
+    plat::Application& app = plat::Application::Instance();
+    plat::Bitmap icon(16, 16);
+    const std::string iconFile = ProgramDir() + "EditionIcon.bmp";
+    ASSERT_TRUE(icon.SaveToBMP(iconFile));
+    Form1->Load_Vendor_Icon(iconFile);
+    EXPECT_TRUE(plat::FormHasIcon(*Diag));
+    ASSERT_FALSE(HelpWin.Created());
+    const std::size_t before = app.Forms().size();
+    EXPECT_TRUE(plat::FormHasIcon(*HelpWin));
+    EXPECT_FALSE(plat::FormHasIcon(*RenFile));
+    EXPECT_FALSE(plat::FormHasIcon(*Variation));
+    EXPECT_FALSE(plat::FormHasIcon(*HiddenVT9K));
+    // Made once: later uses are the same window.
+    THelpWin* first = HelpWin;
+    EXPECT_EQ(HelpWin.get(), first);
+    EXPECT_EQ(app.Forms().size(), before + 3);
+    // A new start begins without the icon.
+    testsupport::FreshProgramWindows();
+    EXPECT_FALSE(plat::FormHasIcon(*HelpWin));
+    EXPECT_FALSE(plat::FormHasIcon(*Diag));
+}
+
+// A worker thread that reaches a window not made yet stops the program with the window's name;
+// a window is never made off the main thread.
+TEST(Startup, AWorkerThreadNeverMakesAWindow) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    testsupport::FreshProgramWindows();
+    EXPECT_DEATH(
+        {
+            std::thread worker([] { HelpWin->Caption(); });
+            worker.join();
+        },
+        "window HelpWin was first used by a worker thread");
+    EXPECT_FALSE(HelpWin.Created());
 }
 
 TEST(Startup, WindowSizeComesFromTheSizeFile) {
@@ -168,7 +232,7 @@ TEST(Startup, AnExceptionDuringWindowCreationIsShownOnceAndStopsTheStart) {
     EXPECT_FALSE(created);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], "window 40 failed");
-    EXPECT_EQ(app.Forms().size(), 40u);  // about box + windows 1..39
+    EXPECT_EQ(app.Forms().size(), 21u);  // about box + the windows of the start before position 40
     EXPECT_EQ(app.MainForm(), Form1);
     Destroy_Program_Windows();
 }
