@@ -17,6 +17,7 @@
 #include <unordered_map>
 
 #include "platform/Application.h"
+#include "platform/KeyQueue.h"
 #include "platform/QtBridge.h"
 
 namespace plat {
@@ -208,12 +209,16 @@ class EventBridge : public QObject {
     }
 
     bool eventFilter(QObject* object, QEvent* event) override {
-        // Most events (polish, layout, paint, font and child changes) are no control's business:
-        // they pass without the look-up of the control.
+        // Most events (polish, layout, paint, font and child changes, timers) are no control's
+        // business: they pass without the look-up of the control.
         if (!Bridged(event->type())) return false;
-        auto* widget = static_cast<QWidget*>(object);
-        Control* control = ControlOf(widget);
+        // Keys held back while the program starts are no control's yet: the holder, a filter of
+        // the application like this one, takes them after this one has passed them.
+        if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && KeyQueue::Holding())
+            return false;
+        Control* control = ControlOf(object);
         if (!control) return false;
+        auto* widget = static_cast<QWidget*>(object);
         switch (event->type()) {
             case QEvent::Show:
                 Fit_Waiting(control);
@@ -292,9 +297,13 @@ class EventBridge : public QObject {
     }
 };
 
-EventBridge& Bridge() {
-    static EventBridge* bridge = new EventBridge();
-    return *bridge;
+// One filter of the application serves every control: a filter installed on each widget gave
+// each of the thousands of widgets a store of its own for its filter list.
+void Install_Bridge() {
+    static EventBridge* bridge = nullptr;
+    if (bridge) return;
+    bridge = new EventBridge();
+    QCoreApplication::instance()->installEventFilter(bridge);
 }
 
 // A text view takes its mouse in its viewport, past the bridge of the view itself: its double
@@ -320,7 +329,7 @@ ViewportDoubleClick& Viewport_Bridge() {
 void InstallEventBridge(QWidget* widget, Control* control) {
     Keep_Accessibility_Dormant();
     Register(widget, control);
-    widget->installEventFilter(&Bridge());
+    Install_Bridge();
     widget->setMouseTracking(true);
     // Item views report their double clicks through their own signal.
     if (auto* view = qobject_cast<QAbstractScrollArea*>(widget);
