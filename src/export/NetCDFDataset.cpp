@@ -27,11 +27,14 @@ std::string Version_Text(float version) {
 Dataset::Dataset(Files& store, const std::string& dataFileName)
     : store_(store), dataFileName_(dataFileName), exportName_(export_file::Export_Name(dataFileName, "NC")) {
     const std::string partial = export_file::Partial_Name(exportName_);
-    Run("nc_create", partial.c_str(), [&] { return nc_create(partial.c_str(), NC_CLOBBER, &id_); });
+    std::string unavailable;
+    lib_ = plat::NetCDF(&unavailable);
+    if (!lib_) Fail(unavailable);
+    Run("nc_create", partial.c_str(), [&] { return lib_->create(partial.c_str(), NC_CLOBBER, &id_); });
     open_ = Ok();
     // Every value of every variable is written, so the library need not fill them first.
     int previousMode = 0;
-    Run("nc_set_fill", "", [&] { return nc_set_fill(id_, NC_NOFILL, &previousMode); });
+    Run("nc_set_fill", "", [&] { return lib_->set_fill(id_, NC_NOFILL, &previousMode); });
 }
 
 Dataset::~Dataset() {
@@ -42,7 +45,7 @@ template <class Call>
 void Dataset::Run(const char* what, const char* name, Call call) {
     if (!Ok()) return;
     status_ = call();
-    if (!Ok()) failure_ = Sprintf("%s (%s) failed: %s", what, name, nc_strerror(status_));
+    if (!Ok()) failure_ = Sprintf("%s (%s) failed: %s", what, name, lib_->strerror(status_));
 }
 
 void Dataset::Fail(const std::string& reason) {
@@ -53,21 +56,21 @@ void Dataset::Fail(const std::string& reason) {
 
 int Dataset::Record_Dim(const char* name) {
     int dim = -1;
-    Run("nc_def_dim", name, [&] { return nc_def_dim(id_, name, NC_UNLIMITED, &dim); });
+    Run("nc_def_dim", name, [&] { return lib_->def_dim(id_, name, NC_UNLIMITED, &dim); });
     return dim;
 }
 
 int Dataset::Dim(const char* name, std::size_t length) {
     if (length == 0) Fail(Sprintf("the file has no entries along %s", name));
     int dim = -1;
-    Run("nc_def_dim", name, [&] { return nc_def_dim(id_, name, length, &dim); });
+    Run("nc_def_dim", name, [&] { return lib_->def_dim(id_, name, length, &dim); });
     return dim;
 }
 
 int Dataset::Define_Var(const char* name, nc_type type, std::initializer_list<int> dims) {
     int var = -1;
     Run("nc_def_var", name,
-        [&] { return nc_def_var(id_, name, type, static_cast<int>(dims.size()), std::data(dims), &var); });
+        [&] { return lib_->def_var(id_, name, type, static_cast<int>(dims.size()), std::data(dims), &var); });
     return var;
 }
 
@@ -81,20 +84,21 @@ int Dataset::Float_Var(const char* name, std::initializer_list<int> dims) {
 
 void Dataset::Text(int var, const char* name, std::string_view text) {
     const std::string bytes = File_Text(text);
-    Run("nc_put_att_text", name, [&] { return nc_put_att_text(id_, var, name, bytes.size(), bytes.data()); });
+    Run("nc_put_att_text", name,
+        [&] { return lib_->put_att_text(id_, var, name, bytes.size(), bytes.data()); });
 }
 
 void Dataset::End_Define() {
-    Run("nc_enddef", "", [&] { return nc_enddef(id_); });
+    Run("nc_enddef", "", [&] { return lib_->enddef(id_); });
 }
 
 void Dataset::Put(int var, std::span<const float> values) {
-    Run("nc_put_var_float", "", [&] { return nc_put_var_float(id_, var, values.data()); });
+    Run("nc_put_var_float", "", [&] { return lib_->put_var_float(id_, var, values.data()); });
 }
 
 void Dataset::Put(int var, std::span<const std::int32_t> values) {
     static_assert(sizeof(int) == sizeof(std::int32_t));
-    Run("nc_put_var_int", "", [&] { return nc_put_var_int(id_, var, values.data()); });
+    Run("nc_put_var_int", "", [&] { return lib_->put_var_int(id_, var, values.data()); });
 }
 
 namespace {
@@ -124,7 +128,7 @@ void Dataset::Put_Records(int var, std::size_t first, std::size_t count, std::sp
     const Hyperslab slab(first, count, shape);
     if (slab.values > values.size()) return Fail("a block of records larger than its values");
     Run("nc_put_vara_float", "",
-        [&] { return nc_put_vara_float(id_, var, slab.start.data(), slab.count.data(), values.data()); });
+        [&] { return lib_->put_vara_float(id_, var, slab.start.data(), slab.count.data(), values.data()); });
 }
 
 void Dataset::Put_Records(int var, std::size_t first, std::size_t count, std::span<const std::int32_t> values,
@@ -132,21 +136,21 @@ void Dataset::Put_Records(int var, std::size_t first, std::size_t count, std::sp
     const Hyperslab slab(first, count, shape);
     if (slab.values > values.size()) return Fail("a block of records larger than its values");
     Run("nc_put_vara_int", "",
-        [&] { return nc_put_vara_int(id_, var, slab.start.data(), slab.count.data(), values.data()); });
+        [&] { return lib_->put_vara_int(id_, var, slab.start.data(), slab.count.data(), values.data()); });
 }
 
 void Dataset::Abandon() {
     open_ = false;
     // nc_abort removes a dataset still in its first define mode; the temporary file is removed
     // in any case.
-    nc_abort(id_);
+    lib_->abort(id_);
     export_file::Discard(store_, exportName_, Routine);
 }
 
 bool Dataset::Finish() {
     if (open_ && Ok()) {
         open_ = false;
-        Run("nc_close", "", [&] { return nc_close(id_); });
+        Run("nc_close", "", [&] { return lib_->close(id_); });
         if (Ok()) return export_file::Publish(store_, exportName_, Routine);
         export_file::Discard(store_, exportName_, Routine);
     } else if (open_) {

@@ -2,12 +2,11 @@
 // export's temporary name, defined, filled and then moved to NAME.EXT.NC. The first library call
 // that fails stops the file: every later call is skipped, and Finish logs the failing call with
 // the library's own text and removes the temporary file, so that no half file is ever published.
+// The library is loaded by the first dataset; when it cannot be, every file fails with that reason.
 //
 // Also the parts every layout shares: the global attributes, the attribute sets of the time
 // reference, the sample time, the rain flag and the viewing angles.
 #pragma once
-
-#include <netcdf.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +14,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "platform/NetCDFLibrary.h"
 
 class Files;
 
@@ -77,6 +78,7 @@ class Dataset {
     void Abandon();
 
     Files& store_;
+    const plat::NetCDFCalls* lib_ = nullptr;  // null: the library could not be loaded
     std::string dataFileName_;
     std::string exportName_;
     int id_ = -1;

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QBrush>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QEvent>
@@ -13,8 +14,10 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QToolTip>
+#include <unordered_map>
 
 #include "platform/Application.h"
+#include "platform/KeyQueue.h"
 #include "platform/QtBridge.h"
 
 namespace plat {
@@ -56,6 +59,52 @@ void HostWidget::showEvent(QShowEvent* e) {
 void HostWidget::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
     if (hideHook) hideHook();
+}
+
+namespace {
+
+// The control of each registered widget. A dynamic property on each of the some two thousand
+// widgets gave every one its own property store (a name list and a value list).
+std::unordered_map<const QObject*, Control*>& Registered() {
+    static std::unordered_map<const QObject*, Control*> controls;
+    return controls;
+}
+
+void Register(const QWidget* widget, Control* control) {
+    Registered()[widget] = control;
+    control->impl()->registered = widget;
+}
+
+void Unregister(Control* control) {
+    auto& controls = Registered();
+    const auto entry = controls.find(control->impl()->registered);
+    if (entry != controls.end() && entry->second == control) controls.erase(entry);
+    control->impl()->registered = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// One brush per colour for the controls' palettes: a palette role set to a colour of its own
+// keeps a brush of its own, for each of the six or nine roles each of the thousands of
+// coloured controls sets. A shared brush is the same value.
+const QBrush& BrushOf(Color c) {
+    static std::unordered_map<Color, QBrush> brushes;
+    auto known = brushes.find(c);
+    if (known == brushes.end()) known = brushes.emplace(c, QBrush(ToQColor(c))).first;
+    return known->second;
+}
+
+}  // namespace
+
+Control* ControlOf(const QObject* widget) {
+    auto& controls = Registered();
+    const auto entry = controls.find(widget);
+    if (entry == controls.end()) return nullptr;
+    // A widget freed while its control lives may have left its address to a new widget.
+    if (WidgetOf(entry->second) != widget) return nullptr;
+    return entry->second;
 }
 
 namespace {
@@ -160,12 +209,16 @@ class EventBridge : public QObject {
     }
 
     bool eventFilter(QObject* object, QEvent* event) override {
-        // Most events (polish, layout, paint, font and child changes) are no control's business:
-        // they pass without the look-up of the control, a named property.
+        // Most events (polish, layout, paint, font and child changes, timers) are no control's
+        // business: they pass without the look-up of the control.
         if (!Bridged(event->type())) return false;
-        auto* widget = static_cast<QWidget*>(object);
-        auto* control = reinterpret_cast<Control*>(widget->property("platControl").value<quintptr>());
+        // Keys held back while the program starts are no control's yet: the holder, a filter of
+        // the application like this one, takes them after this one has passed them.
+        if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && KeyQueue::Holding())
+            return false;
+        Control* control = ControlOf(object);
         if (!control) return false;
+        auto* widget = static_cast<QWidget*>(object);
         switch (event->type()) {
             case QEvent::Show:
                 Fit_Waiting(control);
@@ -244,9 +297,13 @@ class EventBridge : public QObject {
     }
 };
 
-EventBridge& Bridge() {
-    static EventBridge* bridge = new EventBridge();
-    return *bridge;
+// One filter of the application serves every control: a filter installed on each widget gave
+// each of the thousands of widgets a store of its own for its filter list.
+void Install_Bridge() {
+    static EventBridge* bridge = nullptr;
+    if (bridge) return;
+    bridge = new EventBridge();
+    QCoreApplication::instance()->installEventFilter(bridge);
 }
 
 // A text view takes its mouse in its viewport, past the bridge of the view itself: its double
@@ -256,8 +313,7 @@ class ViewportDoubleClick : public QObject {
     bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() != QEvent::MouseButtonDblClick) return false;
         auto* view = qobject_cast<QAbstractScrollArea*>(static_cast<QWidget*>(object)->parentWidget());
-        auto* control =
-            view ? reinterpret_cast<Control*>(view->property("platControl").value<quintptr>()) : nullptr;
+        Control* control = view ? ControlOf(view) : nullptr;
         if (control) control->DblClick();
         return false;
     }
@@ -271,8 +327,9 @@ ViewportDoubleClick& Viewport_Bridge() {
 }  // namespace
 
 void InstallEventBridge(QWidget* widget, Control* control) {
-    widget->setProperty("platControl", QVariant::fromValue(reinterpret_cast<quintptr>(control)));
-    widget->installEventFilter(&Bridge());
+    Keep_Accessibility_Dormant();
+    Register(widget, control);
+    Install_Bridge();
     widget->setMouseTracking(true);
     // Item views report their double clicks through their own signal.
     if (auto* view = qobject_cast<QAbstractScrollArea*>(widget);
@@ -305,10 +362,9 @@ Control::Control(Control* parent, std::unique_ptr<Impl> impl) : impl_(std::move(
 
 Control::~Control() {
     Forget_Waiting_Fit(this);
-    if (impl_ && impl_->widget) {
-        impl_->widget->setProperty("platControl", QVariant());
-        delete impl_->widget.data();
-    }
+    if (!impl_) return;
+    Unregister(this);
+    delete impl_->widget.data();
 }
 
 void Control::SetCaption(const std::string& caption) {
@@ -393,9 +449,9 @@ void Control::SetColor(Color c) {
         colorApplied_ = true;
         if (auto* host = dynamic_cast<HostWidget*>(w); host && host->colorHook && host->colorHook()) return;
         QPalette pal = w->palette();
-        pal.setColor(QPalette::Window, ToQColor(c));
-        pal.setColor(QPalette::Base, ToQColor(c));
-        pal.setColor(QPalette::Button, ToQColor(c));
+        const QBrush& brush = BrushOf(c);
+        for (QPalette::ColorRole r : {QPalette::Window, QPalette::Base, QPalette::Button})
+            pal.setBrush(r, brush);
         w->setPalette(pal);
         w->setAutoFillBackground(true);
     }
@@ -416,9 +472,10 @@ void Control::SetFont(const plat::Font& f) {
         if (!sameFace) w->setFont(ToQFont(f));
         // Only the enabled looks take the font colour, so a disabled control still looks disabled.
         QPalette pal = w->palette();
+        const QBrush& brush = BrushOf(f.Color);
         for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
             for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-                pal.setColor(g, r, ToQColor(f.Color));
+                pal.setBrush(g, r, brush);
         w->setPalette(pal);
     }
     if (!sameFace) FontChanged();

@@ -234,15 +234,14 @@ void Label::SetLayoutCentre(bool on) {
 
 // ---- Panel
 
-Panel::Panel(Control* parent, const std::string& caption) : Control(parent, CaptionWidget(parent)) {
+Panel::Panel(Control* parent, const std::string& caption)
+    : Control(parent, CaptionWidget(parent)), textAlign_(Qt::AlignCenter) {
     auto* w = static_cast<HostWidget*>(WidgetOf(this));
-    w->setProperty("platAlign", static_cast<int>(Qt::AlignCenter));
-    w->setProperty("platRaised", true);
     w->paintHook = [this](QWidget* widget) {
         QPainter p(widget);
         const QRect r = widget->rect();
         if (widget->testAttribute(Qt::WA_OpaquePaintEvent)) p.fillRect(r, ToQColor(GetColor()));
-        if (widget->property("platRaised").toBool() && r.width() > 1 && r.height() > 1) {
+        if (raised_ && r.width() > 1 && r.height() > 1) {
             p.setPen(QColor(255, 255, 255));
             p.drawLine(r.left(), r.top(), r.right(), r.top());
             p.drawLine(r.left(), r.top(), r.left(), r.bottom());
@@ -254,8 +253,7 @@ Panel::Panel(Control* parent, const std::string& caption) : Control(parent, Capt
         if (impl_->caption.empty()) return;
         p.setPen(widget->palette().color(QPalette::WindowText));
         p.setFont(widget->font());
-        p.drawText(r.adjusted(2, 0, -2, 0), widget->property("platAlign").toInt(),
-                   ToQ(StripAccelerator(impl_->caption)));
+        p.drawText(r.adjusted(2, 0, -2, 0), textAlign_, ToQ(StripAccelerator(impl_->caption)));
     };
     // Request lamps change colour with every request. A palette change is passed on to every
     // child and resolved again before the repaint, so a panel with no controls on it fills its
@@ -303,12 +301,12 @@ void Panel::SetAlignment(Alignment a) {
     const int al = a == Alignment::Center  ? Qt::AlignCenter
                    : a == Alignment::Right ? (Qt::AlignRight | Qt::AlignVCenter)
                                            : (Qt::AlignLeft | Qt::AlignVCenter);
-    WidgetOf(this)->setProperty("platAlign", al);
+    textAlign_ = al;
     Invalidate();
 }
 
 void Panel::SetBevel(bool raised) {
-    WidgetOf(this)->setProperty("platRaised", raised);
+    raised_ = raised;
     Invalidate();
 }
 

@@ -79,6 +79,8 @@ class Panel : public Control {
     void Schedule_Frame();
     Color framed_ = colors::None;  // the colour the last frame painted
     bool framePending_ = false;
+    int textAlign_;  // the caption's Qt alignment
+    bool raised_ = true;
 };
 
 class GroupBox : public Control {

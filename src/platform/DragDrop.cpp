@@ -45,11 +45,8 @@ Qt::CursorShape Shape_Of(DragCursor c) {
 
 // The control of a widget, or of the nearest parent widget that belongs to a control.
 Control* Control_At(QWidget* w) {
-    for (; w; w = w->parentWidget()) {
-        const QVariant v = w->property("platControl");
-        if (v.isValid())
-            if (auto* c = reinterpret_cast<Control*>(v.value<quintptr>())) return c;
-    }
+    for (; w; w = w->parentWidget())
+        if (Control* c = ControlOf(w)) return c;
     return nullptr;
 }
 

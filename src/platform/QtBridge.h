@@ -59,13 +59,24 @@ struct Control::Impl {
     // their clicks themselves.
     bool clickFromMouse = true;
     std::string caption;
+    // The widget the control was registered for (ControlOf), kept apart from the guarded
+    // pointer: a widget freed before its control still leaves its entry to remove.
+    const QWidget* registered = nullptr;
 };
 
 // The property that marks a window's cancel button (the one Escape clicks).
 inline constexpr const char* kCancelButtonProperty = "platCancel";
 
-// Forwards mouse, keyboard, focus and size events of a widget to its control.
+// Forwards mouse, keyboard, focus and size events of a widget to its control, and registers the
+// widget as the control's (ControlOf).
 void InstallEventBridge(QWidget* widget, Control* control);
+
+// Widgets get their accessibility objects only once an assistive client is active (Qt makes one
+// for each widget that reports a change). Installed with the first control.
+void Keep_Accessibility_Dormant();
+
+// The control a widget belongs to, or null (a widget of no control, or one freed and replaced).
+Control* ControlOf(const QObject* widget);
 
 // Labels fit their size to their text. A label out of sight fits only once it is shown or its
 // bounds are read: a window built at start and never shown measures none of its texts. Every

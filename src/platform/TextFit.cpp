@@ -23,10 +23,6 @@ namespace plat {
 
 namespace {
 
-Control* ControlOf(const QWidget* w) {
-    return reinterpret_cast<Control*>(w->property("platControl").value<quintptr>());
-}
-
 // Shown when its window is: the control and every parent up to the window visible, a page of a
 // page control counting as visible (each page shows when its tab is chosen).
 bool ShownWithWindow(const QWidget* w, const QWidget* window) {

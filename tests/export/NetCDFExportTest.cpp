@@ -20,6 +20,7 @@
 #include "live/IWVWindow.h"
 #include "live/LWPWindow.h"
 #include "live/TPCWindow.h"
+#include "platform/NetCDFLibrary.h"
 #include "platform/Text1252.h"
 #include "shell/MainWindowTestSupport.h"
 #include "shell/TOKMess.h"
@@ -475,6 +476,43 @@ TEST_F(NetCDFExport, ALibraryFailureIsLoggedWithTheLibrarysTextAndLeavesNoFile) 
     Convert(dir + "O.WVL");
     Expect_Refused(dir + "O.WVL",
                    "netCDF export: not converted, the file has no entries along number_frequencies");
+}
+
+// The library is opened by the first export. A library that is missing, or one without the
+// calls, fails each netCDF export with that reason and no file; the other exports go on, and the
+// netCDF export works again once the library can be loaded.
+TEST_F(NetCDFExport, ALibraryThatCannotBeLoadedIsLoggedForEachFileAndLeavesNoFile) {
+    struct Restore {
+        ~Restore() { plat::UseNetCDFLibrary(""); }
+    } restore;
+    const std::string input = Brightness_File(store, {22.24f}, 2, dir + "L.BRT");
+    const struct {
+        const char* library;
+        const char* reason;
+    } cases[] = {
+        {"libnetcdf-not-installed.so.0", "cannot open shared object file"},
+        // The C library is always there, and holds no netCDF call.
+        {"libc.so.6", "undefined symbol: nc_create"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.library);
+        plat::fs::DeleteFile(filetest::LogPath());
+        plat::UseNetCDFLibrary(c.library);
+        EXPECT_EQ(store.Transform_to_netCDF(input, 0), Export_Outcome::Refused);
+        const std::string nc = export_file::Export_Name(input, "NC");
+        EXPECT_FALSE(Exists(nc));
+        EXPECT_FALSE(Exists(export_file::Partial_Name(nc)));
+        const std::vector<std::string> logged = Logged_For(input);
+        ASSERT_EQ(logged.size(), 1u) << filetest::ReadLog();
+        const std::string head = std::string("netCDF export: not converted, the netCDF library ") +
+                                 c.library + " could not be loaded: ";
+        EXPECT_EQ(logged[0].rfind(head, 0), 0u) << logged[0];
+        EXPECT_NE(logged[0].find(c.reason), std::string::npos) << logged[0];
+        EXPECT_EQ(store.Transform_to_ASCII(input, 0), Export_Outcome::Written);
+    }
+    plat::UseNetCDFLibrary("");
+    EXPECT_EQ(store.Transform_to_netCDF(input, 0), Export_Outcome::Written);
+    EXPECT_NE(Header_Of(export_file::Export_Name(input, "NC")).find("dimensions:"), std::string::npos);
 }
 
 TEST_F(NetCDFExport, RadiosondeFilesAreLeftAlone) {
