@@ -1,6 +1,4 @@
-// Serial ports on termios devices, and the mapping of COM numbers to device paths. A termios port
-// reads what has arrived into a buffer of its own as it counts it, so that a count and the read
-// after it cost one call into the driver.
+// Serial ports on termios devices, and the mapping of COM numbers to device paths.
 #include "platform/SerialPort.h"
 
 #include <errno.h>
@@ -14,7 +12,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <cctype>
 #include <chrono>
@@ -148,19 +145,20 @@ class TermiosPort : public SerialPort {
     }
 
     int Read(std::uint8_t* data, int n) override {
-        if (n <= 0) return 0;
-        if (Buffered() < n) Fill();
-        const int taken = std::min(n, Buffered());
-        std::copy_n(in_.begin() + inStart_, taken, data);
-        inStart_ += taken;
-        return taken;
+        const ssize_t r = ::read(fd_, data, static_cast<std::size_t>(n));
+        if (r > 0) {
+            heardFrom_ = true;
+            return static_cast<int>(r);
+        }
+        if (r < 0) Note_Error(errno);
+        return 0;
     }
 
-    // What has arrived is read into the port's own buffer as it is counted: the read that
-    // follows a count takes it from there, with no call into the driver.
     int InputQueue() override {
-        Fill();
-        return Buffered();
+        int n = 0;
+        if (ioctl(fd_, FIONREAD, &n) == 0) return n;
+        Note_Error(errno);
+        return 0;
     }
 
     std::uint32_t TakeErrors(int* queued) override {
@@ -188,7 +186,6 @@ class TermiosPort : public SerialPort {
                 break;
             }
         }
-        inStart_ = inEnd_ = 0;
         if (tcflush(fd_, TCIFLUSH) != 0) Note_Error(errno);
     }
 
@@ -241,10 +238,7 @@ class TermiosPort : public SerialPort {
                ((bits & TIOCM_RNG) ? modem::RI : 0u);
     }
 
-    bool WaitForInput(int timeoutMs) override {
-        if (Buffered() > 0 && !gone_) return true;
-        return WaitForEvent(POLLIN, timeoutMs);
-    }
+    bool WaitForInput(int timeoutMs) override { return WaitForEvent(POLLIN, timeoutMs); }
     bool WaitForOutputRoom(int timeoutMs) override { return WaitForEvent(POLLOUT, timeoutMs); }
 
     bool WaitForModemChange(std::uint32_t seen, int timeoutMs) override {
@@ -280,27 +274,6 @@ class TermiosPort : public SerialPort {
     void SetBit(int bit, bool on) {
         if (loopback_) return;
         if (ioctl(fd_, on ? TIOCMBIS : TIOCMBIC, &bit) != 0) Note_Error(errno);
-    }
-
-    int Buffered() const { return inEnd_ - inStart_; }
-
-    // Reads what the driver holds into the buffer's free room, after what is buffered already.
-    void Fill() {
-        if (inStart_ == inEnd_) inStart_ = inEnd_ = 0;
-        if (inStart_ > 0 && inEnd_ == static_cast<int>(in_.size())) {
-            std::copy(in_.begin() + inStart_, in_.begin() + inEnd_, in_.begin());
-            inEnd_ -= inStart_;
-            inStart_ = 0;
-        }
-        const std::size_t room = in_.size() - static_cast<std::size_t>(inEnd_);
-        if (room == 0) return;
-        const ssize_t r = ::read(fd_, in_.data() + inEnd_, room);
-        if (r > 0) {
-            heardFrom_ = true;
-            inEnd_ += static_cast<int>(r);
-        } else if (r < 0 && errno != EAGAIN && errno != EINTR) {
-            Note_Error(errno);
-        }
     }
 
     void Note_Error(int error) {
@@ -342,9 +315,6 @@ class TermiosPort : public SerialPort {
     struct stat held_ {};  // the open device's identity
     struct serial_icounter_struct counters_ {};
     SerialSettings settings_;
-    // Bytes read from the driver and not yet taken: in_[inStart_, inEnd_).
-    std::array<std::uint8_t, 4096> in_{};
-    int inStart_ = 0, inEnd_ = 0;
     std::unique_ptr<ModemLineWaiter> lineWaiter_;  // started by the first wait on real lines
 };
 

@@ -222,40 +222,6 @@ TEST(TermiosPort, PseudoTerminalCarriesBytesAndActsAsATwoWireAdapter) {
     EXPECT_TRUE(port->CTS());
 }
 
-// The bytes a count saw are read in order and whole, a purge discards the ones counted but not
-// yet read as well as the ones still in the driver, and what comes after it is read again.
-TEST(TermiosPort, CountedBytesAreReadInOrderAndAPurgeDiscardsThemAll) {
-    sim::PtyIo pty;
-    ASSERT_TRUE(pty.Ok());
-    std::unique_ptr<plat::SerialPort> port = plat::OpenSerialDevice(pty.SlavePath());
-    ASSERT_TRUE(port);
-    const auto arrive = [&](const sim::Bytes& bytes, int total) {
-        pty.Write(bytes.data(), static_cast<int>(bytes.size()));
-        for (int i = 0; i < 500 && port->InputQueue() < total; ++i) port->WaitForInput(10);
-        return port->InputQueue();
-    };
-    ASSERT_EQ(arrive({1, 2, 3, 4, 5}, 5), 5);
-    std::uint8_t got[8] = {};
-    ASSERT_EQ(port->Read(got, 2), 2);
-    EXPECT_EQ(got[0], 1);
-    EXPECT_EQ(got[1], 2);
-    EXPECT_EQ(port->InputQueue(), 3);
-    EXPECT_TRUE(port->WaitForInput(0)) << "counted bytes wait to be read";
-    ASSERT_EQ(arrive({6, 7}, 5), 5);
-    ASSERT_EQ(port->Read(got, 8), 5);
-    EXPECT_EQ(sim::Bytes(got, got + 5), (sim::Bytes{3, 4, 5, 6, 7}));
-
-    ASSERT_EQ(arrive({8, 9, 10}, 3), 3);
-    ASSERT_EQ(port->Read(got, 1), 1);
-    port->Purge();
-    EXPECT_EQ(port->InputQueue(), 0);
-    EXPECT_FALSE(port->WaitForInput(0));
-    EXPECT_EQ(port->Read(got, 8), 0);
-    ASSERT_EQ(arrive({11}, 1), 1);
-    ASSERT_EQ(port->Read(got, 8), 1);
-    EXPECT_EQ(got[0], 11);
-}
-
 // A driver without line-change reports (a pseudo-terminal has none) must not leave a six-wire
 // wait asleep for its whole time-out: the waiter says so at once, and its thread ends at close.
 TEST(ModemLineWaiter, ADriverThatRefusesTheLineWaitIsLeftToPollingAndClosesAtOnce) {
