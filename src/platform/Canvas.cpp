@@ -449,11 +449,17 @@ void Canvas::MoveTo(int x, int y) {
 }
 
 void Canvas::LineTo(int x, int y) {
-    Polyline({penPos_, {x, y}});
+    // Charts draw thousands of short lines a sample: the two ends stay on the stack.
+    const Point ends[2] = {penPos_, {x, y}};
+    Stroke(ends);
     penPos_ = {x, y};
 }
 
 void Canvas::Polyline(const std::vector<Point>& points) {
+    Stroke(points);
+}
+
+void Canvas::Stroke(std::span<const Point> points) {
     if (points.size() < 2 || Pen.Style == PenStyle::Clear) return;
     Surface t = OpenSurface(image_, hasClip_, clip_);
     if (!t.Ok()) return;
@@ -476,7 +482,7 @@ void Canvas::Segments(std::span<const Point> ends) {
     if (ends.size() < 2 || Pen.Style == PenStyle::Clear) return;
     const int w = PenWidth(Pen);
     if (w > 3 || (w > 1 && Pen.Style != PenStyle::Solid)) {
-        for (std::size_t i = 0; i + 1 < ends.size(); i += 2) Polyline({ends[i], ends[i + 1]});
+        for (std::size_t i = 0; i + 1 < ends.size(); i += 2) Stroke(ends.subspan(i, 2));
         return;
     }
     Surface t = OpenSurface(image_, hasClip_, clip_);

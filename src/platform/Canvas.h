@@ -116,6 +116,7 @@ class Canvas {
     bool Locked() const { return locked_.load(); }
 
   private:
+    void Stroke(std::span<const Point> points);  // Polyline's drawing
     Image32* image_;
     Point penPos_;
     Rect clip_;

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -38,6 +39,7 @@ std::string StripAccelerator(const std::string& caption) {
 }
 
 void HostWidget::paintEvent(QPaintEvent* e) {
+    exposedRect = e->rect();
     if (paintHook)
         paintHook(this);
     else
@@ -578,7 +580,7 @@ bool Control::Grab(const std::string& pngPath) {
     auto* w = WidgetOf(this);
     if (!w) return false;
     Fit_All_Waiting(w);
-    return w->grab().save(ToQ(pngPath), "PNG");
+    return Grab_Widget(w).save(ToQ(pngPath), "PNG");
 }
 
 }  // namespace plat

@@ -739,10 +739,25 @@ PaintBox::PaintBox(Control* parent) : Control(parent, CaptionWidget(parent)), ca
     // The backing image has the box's size and no transparency, so each paint covers the whole
     // box: what lies beneath (a group box and its title) is not painted first.
     w->setAttribute(Qt::WA_OpaquePaintEvent);
-    w->paintHook = [this](QWidget* widget) {
+    w->paintHook = [this, w](QWidget*) {
+        screenPaint_ = !Grab_Under_Way();
         PaintNow();
-        QPainter p(widget);
-        p.drawImage(0, 0, *static_cast<const QImage*>(backing_.Native()));
+        screenPaint_ = false;
+        QPainter p(w);
+        if (shown_) {
+            // One copy, of the part to be painted, from the picture to the screen.
+            const QRect r = w->exposedRect;
+            p.drawImage(r.topLeft(), *static_cast<const QImage*>(shown_->Image().Native()),
+                        r.translated(shownArea_.Left, shownArea_.Top));
+            shown_->Canvas().Unlock();
+            shown_.reset();
+        } else if (missed_) {
+            // The screen keeps what it showed (the box is opaque); the picture's writer repaints
+            // the box once it has let go of it.
+            missed_ = false;
+        } else {
+            p.drawImage(0, 0, *static_cast<const QImage*>(backing_.Native()));
+        }
     };
 }
 
@@ -751,6 +766,7 @@ void PaintBox::SetOpaque(bool opaque) {
 }
 
 plat::Canvas& PaintBox::Canvas() {
+    if (shown_) Keep_Picture();
     if (backing_.Width() != Width() || backing_.Height() != Height()) backing_.SetSize(Width(), Height());
     return canvas_;
 }
@@ -758,6 +774,35 @@ plat::Canvas& PaintBox::Canvas() {
 void PaintBox::PaintNow() {
     Canvas();
     if (OnPaint) OnPaint();
+}
+
+void PaintBox::Show_Picture(const BitmapPtr& picture, const Rect& area) {
+    if (!picture) return;
+    if (shown_) Keep_Picture();
+    plat::Canvas& source = picture->Canvas();
+    const bool covers = area.Left >= 0 && area.Top >= 0 && area.Right <= picture->Width() &&
+                        area.Bottom <= picture->Height() && area.Width() >= Width() &&
+                        area.Height() >= Height();
+    if (!source.TryLock()) {
+        missed_ = screenPaint_;
+        return;
+    }
+    if (screenPaint_ && covers && !canvas_.HasClip() && source.Target() == &picture->Image()) {
+        shown_ = picture;
+        shownArea_ = area;
+        return;
+    }
+    Canvas().CopyFrom(0, 0, source, area);
+    source.Unlock();
+}
+
+// The handler draws on the canvas after the picture: the picture goes into the backing image
+// first, as a copy would have put it there.
+void PaintBox::Keep_Picture() {
+    const BitmapPtr picture = std::move(shown_);
+    shown_.reset();
+    Canvas().CopyFrom(0, 0, picture->Canvas(), shownArea_);
+    picture->Canvas().Unlock();
 }
 
 }  // namespace plat

@@ -220,10 +220,21 @@ class PaintBox : public Control {
     // Platform use: runs OnPaint into the backing image.
     void PaintNow();
     const Image32& Backing() const { return backing_; }
+    // For OnPaint: shows the area of the picture, from the box's top left. A paint on the screen
+    // draws it there straight from the picture; other paints (in code, for a grab), a picture
+    // that does not cover the box, or drawing on the canvas after it copy it into the backing
+    // image. A picture that its thread is drawing (locked) leaves the previous one shown.
+    void Show_Picture(const BitmapPtr& picture, const Rect& area);
 
   private:
+    void Keep_Picture();
     Image32 backing_;
     plat::Canvas canvas_;
+    bool screenPaint_ = false;  // OnPaint runs for a paint on the screen
+    // The picture the screen paint draws straight, locked until it is drawn.
+    BitmapPtr shown_;
+    Rect shownArea_;
+    bool missed_ = false;  // the picture was locked: the screen paint leaves the box as it was
 };
 
 }  // namespace plat

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPixmap>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -45,6 +46,8 @@ class HostWidget : public QWidget {
     // Takes the control's new colour when the widget paints it itself (true), instead of having
     // it set on the palette.
     std::function<bool()> colorHook;
+    // The part of the widget the paint under way is for.
+    QRect exposedRect;
 
   protected:
     void paintEvent(QPaintEvent* e) override;
@@ -86,6 +89,12 @@ void Wait_For_Fit(Control* label);
 void Fit_Waiting(Control* label);             // the label's own fit, if it waits
 void Fit_All_Waiting(const QWidget* within);  // the labels on or in a widget
 void Forget_Waiting_Fit(Control* label);      // the label goes
+
+// Whether the widgets are painting for a grab of the platform's, not for the screen. A grab
+// paints into a picture of its own, which holds nothing a paint leaves out.
+bool Grab_Under_Way();
+// Grabs a widget as it would be painted now.
+QPixmap Grab_Widget(QWidget* w);
 
 // The native widget of a control, for parenting.
 inline QWidget* WidgetOf(const Control* c) {

@@ -10,4 +10,8 @@ namespace plat {
 // False when the control has no native window.
 bool GrabToBitmap(const Control& control, Bitmap& bitmap);
 
+// Reads what the screen shows of the control now, as its window last put it there (nothing is
+// painted for it). False when the control is not on the screen.
+bool GrabScreenToBitmap(const Control& control, Bitmap& bitmap);
+
 }  // namespace plat

@@ -1,13 +1,7 @@
 #include "shell/MonitorPainting.h"
 
 void Paint_From_Hidden(plat::PaintBox& box, plat::Image& hidden) {
-    const plat::BitmapPtr picture = hidden.Picture();
-    if (!picture) return;
-    const plat::Rect area{0, 0, box.Width(), box.Height()};
-    plat::Canvas& source = picture->Canvas();
-    if (!source.TryLock()) return;
-    box.Canvas().CopyFrom(0, 0, source, area);
-    source.Unlock();
+    box.Show_Picture(hidden.Picture(), {0, 0, box.Width(), box.Height()});
 }
 
 plat::Image& Humidity_Back_Buffer(int humidityMode, plat::Image& absolute, plat::Image& relative) {
