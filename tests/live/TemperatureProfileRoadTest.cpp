@@ -106,13 +106,14 @@ TEST_F(TemperatureProfileRoad, TheMonitorAndTheDiagramShowTheNewestAverage) {
         sim::Temperature_Profile_Retrieval({Frequencies, Frequencies + Channels});
     const auto k = r.Altitudes.size();
     const livetest::Reference_Layout layout;
+    // The samples come while another page is shown (whatever page an earlier test left shown):
+    // the monitor draws the newest when its page is shown.
+    TForm1& f = *Form1;
+    plat::TabSheet* shown = f.MainRegister.ActivePage();
+    f.MainRegister.SetActivePage(&f.TabSheet1);
     ASSERT_NO_FATAL_FAILURE(Launch());
     for (int i = 0; i < 2 * Averaged; ++i) ASSERT_NO_FATAL_FAILURE(Sample());
     ASSERT_TRUE(PumpUntil([] { return RAD.hSyncLevel2[0].IsSet() && TPCWin.FileCount == 1; }));
-    // The samples came while another page was shown: the monitor draws the newest when shown.
-    TForm1& f = *Form1;
-    plat::TabSheet* shown = f.MainRegister.ActivePage();
-    ASSERT_NE(shown, &f.TabSheet5);
     f.MainRegister.SetActivePage(&f.TabSheet5);
     EXPECT_EQ(f.TPMonSamp.Caption(), "2");
     EXPECT_EQ(f.TPMonRet.Caption(), "LR");
