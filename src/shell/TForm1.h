@@ -172,7 +172,9 @@ class TForm1 : public MainWindowStartTimer,
     static bool Block_Screen_Saver(unsigned message, std::uintptr_t wParam);
 
     // ---- Layout of the monitor panels (TForm1Layout.cpp)
-    void Layout_Panels(int width, int height);
+    // redrawFollows: Redraw_All_Displays follows at once (the start-up sequence) and draws every
+    // live chart anew from its start ranges, so the layout leaves those charts to it.
+    void Layout_Panels(int width, int height, bool redrawFollows = false);
     // Places the calibration timing group again after the slave's group came or went.
     void Place_Calibration_Timing();
     // Sets bit 0x04 in a display thread's request byte and wakes the thread.
@@ -336,9 +338,6 @@ class TForm1 : public MainWindowStartTimer,
     // ---- Start-up and error flags
     std::uint8_t FormCreated = 0;
     std::uint8_t StartupDone = 0;
-    // Set by the start-up sequence around its layout: Redraw_All_Displays follows at once and
-    // draws every live chart anew from its start ranges, so the layout leaves those charts to it.
-    bool ChartsRedrawnAfterLayout = false;
     std::uint8_t SystemEndRequested = 0;  // the system asked the program to end
     std::uint8_t AccessErrorPending = 0;
 

@@ -543,14 +543,11 @@ void TForm1::Place_Calibration_Timing() {
     StatusArea.UpdateRange();
 }
 
-void TForm1::Layout_Panels(int width, int height) {
+void TForm1::Layout_Panels(int width, int height, bool redrawFollows) {
     if (width < 200 || height < 150 || width > 20000 || height > 20000) {
         width = plat::Application::Instance().ScreenWidth();
         height = plat::Application::Instance().ScreenHeight();
     }
-    // The charts that Redraw_All_Displays draws from their start ranges are left to it when it
-    // follows at once (the start-up sequence).
-    const bool redrawFollows = ChartsRedrawnAfterLayout;
     Rules r(*this, false);
     r.Frame(width, height);
     r.Status_Page();

@@ -60,18 +60,6 @@ constexpr const char* kLanguageFiles[] = {
     "Spanish/TranslationData_Spanish.TXT", "Italian/TranslationData_Italian.TXT",
     "Korean/TranslationData_Korean.TXT"};
 
-// Marks the layout as followed at once by the redraw of every chart, for as long as it runs.
-class Redraw_Follows_Layout {
-  public:
-    explicit Redraw_Follows_Layout(bool& flag) : flag_(flag) { flag_ = true; }
-    ~Redraw_Follows_Layout() { flag_ = false; }
-    Redraw_Follows_Layout(const Redraw_Follows_Layout&) = delete;
-    Redraw_Follows_Layout& operator=(const Redraw_Follows_Layout&) = delete;
-
-  private:
-    bool& flag_;
-};
-
 }  // namespace
 
 // ---- Start-up sequence
@@ -85,10 +73,7 @@ void TForm1::StartTimerTimer() {
     Start_Master_Threads();
 
     BitmapsCreated.fill(0);
-    {
-        const Redraw_Follows_Layout scope(ChartsRedrawnAfterLayout);
-        Layout_Panels(MainWidth, MainHeight);
-    }
+    Layout_Panels(MainWidth, MainHeight, true);  // the redraw of every chart follows below
 
     for (plat::ComboBox* spans :
          {&BRTCB, &IRTMonCB, &IWVCB, &LWPCB, &CBHCB, &ATNCB, &STACB, &SENSCB, &HKDTempsCB})
