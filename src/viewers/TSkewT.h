@@ -133,6 +133,7 @@ class TSkewT : public plat::Form {
     void Hide_Cursors();
     // Hides them for a pointer at (x, y) in the form's coordinates unless it is over the chart.
     void Hide_Cursors_Off_Chart(int x, int y);
+    void Move_Cursors_Away(int x, int y, int dy);
     void SkewCursorMouseMove(int x, int y);
     void SkewCursor2MouseMove(int x, int y);
     void TppButClick();

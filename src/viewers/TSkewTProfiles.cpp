@@ -195,23 +195,22 @@ void TSkewT::Hide_Cursors() {
     SkewCursor2.Hide();
 }
 
-// The pointer on a read-out panel moves the pair out of its way.
-void TSkewT::SkewCursorMouseMove(int x, int y) {
+// The pointer on a read-out panel moves the pair out of its way: the first panel down by dy, the
+// second one row (13 px) further.
+void TSkewT::Move_Cursors_Away(int x, int y, int dy) {
     panel_moved_ = true;
-    SkewCursor.SetBounds(SkewCursor.Left() + x + 3, SkewCursor.Top() + y + 3, SkewCursor.Width(),
+    SkewCursor.SetBounds(SkewCursor.Left() + x + 3, SkewCursor.Top() + y + dy, SkewCursor.Width(),
                          SkewCursor.Height());
-    SkewCursor2.SetBounds(SkewCursor2.Left() + x + 3, SkewCursor2.Top() + y + 16, SkewCursor2.Width(),
+    SkewCursor2.SetBounds(SkewCursor2.Left() + x + 3, SkewCursor2.Top() + y + dy + 13, SkewCursor2.Width(),
                           SkewCursor2.Height());
     SkewCursor.Repaint();
     SkewCursor2.Repaint();
 }
 
+void TSkewT::SkewCursorMouseMove(int x, int y) {
+    Move_Cursors_Away(x, y, 3);
+}
+
 void TSkewT::SkewCursor2MouseMove(int x, int y) {
-    panel_moved_ = true;
-    SkewCursor.SetBounds(SkewCursor.Left() + x + 3, SkewCursor.Top() + y + 16, SkewCursor.Width(),
-                         SkewCursor.Height());
-    SkewCursor2.SetBounds(SkewCursor2.Left() + x + 3, SkewCursor2.Top() + y + 29, SkewCursor2.Width(),
-                          SkewCursor2.Height());
-    SkewCursor.Repaint();
-    SkewCursor2.Repaint();
+    Move_Cursors_Away(x, y, 16);
 }
