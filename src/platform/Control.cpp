@@ -84,10 +84,6 @@ void Unregister(Control* control) {
     control->impl()->registered = nullptr;
 }
 
-}  // namespace
-
-namespace {
-
 // One brush per colour for the controls' palettes: a palette role set to a colour of its own
 // keeps a brush of its own, for each of the six or nine roles each of the thousands of
 // coloured controls sets. A shared brush is the same value.
