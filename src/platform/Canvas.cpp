@@ -426,7 +426,7 @@ void DrawText(const Canvas& c, Surface& t, const Box& area, bool fillArea, int x
     if (opaque && fillArea) p.fillRect(ToQRect(area), background);
     p.translate(x, y);
     if (c.Font.Escapement != 0) p.rotate(-c.Font.Escapement / 10.0);
-    if (opaque && !fillArea) p.fillRect(QRect(0, 0, fm.horizontalAdvance(s), fm.height()), background);
+    if (opaque && !fillArea) p.fillRect(QRect(0, 0, TextAdvance(c.Font, s), fm.height()), background);
     p.setFont(font);
     p.setPen(QColor::fromRgb(ToQRgb(c.Font.Color)));
     p.drawText(QPoint(0, fm.ascent()), s);
@@ -737,7 +737,7 @@ void Canvas::TextRect(const Rect& r, int x, int y, const std::string& text) {
 
 int Canvas::TextWidth(const std::string& text) const {
     if (!HaveFonts()) return 0;
-    return QFontMetrics(ToQFont(Font)).horizontalAdvance(ToQ(text));
+    return TextAdvance(Font, ToQ(text));
 }
 
 int Canvas::TextHeight(const std::string& text) const {

@@ -17,6 +17,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "platform/Form.h"
@@ -173,6 +174,45 @@ void Label::SetBounds(int left, int top, int width, int height) {
     Fit();
 }
 
+namespace {
+
+// The extents of the texts labels were fitted to, by font, wrapping width and text. A window
+// has many labels with the same caption in the same font (units, channel names, read-outs that
+// show the same value), and laying out a text costs more than building the label.
+struct Measured_Text {
+    QFont font;
+    int wrapWidth;
+    QString text;
+    bool operator==(const Measured_Text& o) const {
+        return wrapWidth == o.wrapWidth && text == o.text && font == o.font;
+    }
+};
+
+struct Measured_Text_Hash {
+    std::size_t operator()(const Measured_Text& k) const {
+        return qHashMulti(0, k.font, k.wrapWidth, k.text);
+    }
+};
+
+QSize Text_Extent(const QFont& font, int wrapWidth, const QString& text) {
+    // Labels live on the main thread; the table is dropped when it grows past what the
+    // windows' captions and the read-outs' values need.
+    static std::unordered_map<Measured_Text, QSize, Measured_Text_Hash> extents;
+    Measured_Text key{font, wrapWidth, text};
+    if (auto it = extents.find(key); it != extents.end()) return it->second;
+    const QFontMetrics fm(font);
+    const QSize size =
+        wrapWidth > 0
+            ? QSize(wrapWidth,
+                    fm.boundingRect(QRect(0, 0, wrapWidth, 1 << 20), Qt::TextWordWrap, text).height())
+            : fm.size(0, text);
+    if (extents.size() >= 16384) extents.clear();
+    extents.emplace(std::move(key), size);
+    return size;
+}
+
+}  // namespace
+
 // The size the platform's labels take for their text: the text's extent in the label's font,
 // an empty caption measuring as one blank.
 void Label::Fit() {
@@ -190,13 +230,8 @@ void Label::Fit() {
     // the text is measured only when the text, the font or the wrapping width changed.
     if (!measure_.Valid || measure_.Font != fittedFont_ || measure_.WrapWidth != wrapWidth ||
         measure_.Caption != impl_->caption) {
-        const QFontMetrics fm(l->font());
         const QString text = l->text().isEmpty() ? QStringLiteral(" ") : l->text();
-        const QSize measured =
-            wordWrap_
-                ? QSize(wrapWidth,
-                        fm.boundingRect(QRect(0, 0, wrapWidth, 1 << 20), Qt::TextWordWrap, text).height())
-                : fm.size(0, text);
+        const QSize measured = Text_Extent(l->font(), wrapWidth, text);
         measure_ = {true, fittedFont_, wrapWidth, impl_->caption, measured.width(), measured.height()};
     }
     const QSize size(measure_.Width, measure_.Height);

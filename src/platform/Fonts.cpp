@@ -9,12 +9,15 @@
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QThread>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 #include "platform/QtBridge.h"
 
@@ -179,6 +182,38 @@ QFont ToQFont(const Font& f) {
     cache.fonts[slot] = BuildQFont(f);
     cache.keys[slot] = f;
     return *cache.fonts[slot];
+}
+
+namespace {
+
+// A text's advance in a face, with the face's fields that change the metrics.
+struct Advance_Key {
+    std::string name;
+    int height, width, weight;
+    bool italic, underline, strikeOut;
+    QString text;
+    bool operator==(const Advance_Key&) const = default;
+};
+
+struct Advance_Key_Hash {
+    std::size_t operator()(const Advance_Key& k) const {
+        return qHashMulti(0, QLatin1String(k.name.data(), static_cast<qsizetype>(k.name.size())), k.height,
+                          k.width, k.weight, k.italic, k.underline, k.strikeOut, k.text);
+    }
+};
+
+}  // namespace
+
+int TextAdvance(const Font& f, const QString& text) {
+    // Charts measure the same tick labels and titles with every redraw, and shaping a text
+    // again costs far more than looking its width up. Each drawing thread keeps its own table.
+    thread_local std::unordered_map<Advance_Key, int, Advance_Key_Hash> advances;
+    Advance_Key key{f.Name, f.Height, f.Width, f.Weight, f.Italic, f.Underline, f.StrikeOut, text};
+    if (auto it = advances.find(key); it != advances.end()) return it->second;
+    const int advance = QFontMetrics(ToQFont(f)).horizontalAdvance(text);
+    if (advances.size() >= 4096) advances.clear();
+    advances.emplace(std::move(key), advance);
+    return advance;
 }
 
 }  // namespace plat

@@ -28,6 +28,10 @@ inline QColor ToQColor(Color c) {
 // same metrics, a face missing here in one of its kind; sizes are in pixels.
 QFont ToQFont(const Font& f);
 
+// The advance of a text in a font, as QFontMetrics::horizontalAdvance gives it; remembered per
+// thread.
+int TextAdvance(const Font& f, const QString& text);
+
 // Loads the stand-in faces that fontconfig does not see and makes the designs' default font the
 // controls' default. Runs once, when the window system starts.
 void LoadDesignFaces();

@@ -146,7 +146,7 @@ std::vector<CutText> CutTexts(const Control& window) {
 }
 
 int TextWidth(const Font& font, const std::string& text) {
-    return QFontMetrics(ToQFont(font)).horizontalAdvance(ToQ(text));
+    return TextAdvance(font, ToQ(text));
 }
 
 std::string DrawingFace(const Font& font) {
