@@ -39,15 +39,17 @@ Zeroed_Array<T> Zeroed(std::size_t count) {
 
 // The same for a buffer that must stay a vector (it is swapped with one read from a file): its
 // storage comes from calloc, so `Zeroed_Vector<float>(n)` takes no memory until a value is written
-// and reads as zeros meanwhile. The allocator remembers the part of its last block that has held
-// no element yet (it ends where an element was first destroyed): a value-initialised element there
-// is zero already and is not even read, which would map every page of a large buffer. Elsewhere an
-// element regrown over an old value is cleared, and only where it does not hold zero already.
+// and reads as zeros meanwhile. Until an element of its last block is destroyed, every place of
+// that block that holds no element has held none: a value-initialised element there is zero
+// already and is not even read, which would map every page of a large buffer (nor visited: the
+// test does not depend on the place, so a vector of millions is made at the cost of its block).
+// Once an element was destroyed, an element regrown over an old value is cleared, and only where
+// it does not hold zero already.
 template <class T>
 struct Zeroed_Allocator {
     static_assert(std::is_trivial_v<T>, "a zero-filled block holds plain values only");
     using value_type = T;
-    // The untouched part belongs to the block: it moves and swaps with it, and a copy of a vector
+    // What is known of the block belongs to it: it moves and swaps with it, and a copy of a vector
     // takes a block of its own.
     using propagate_on_container_move_assignment = std::true_type;
     using propagate_on_container_swap = std::true_type;
@@ -56,22 +58,29 @@ struct Zeroed_Allocator {
     Zeroed_Allocator(const Zeroed_Allocator<U>&) noexcept {}
     T* allocate(std::size_t n) {
         T* block = Zeroed_Block<T>(n);
-        untouched_ = block;
-        untouchedEnd_ = block + n;
+        block_ = block;
+        blockEnd_ = block + n;
+        untouched_ = true;
         return block;
     }
     void deallocate(T* p, std::size_t) noexcept {
-        if (p == untouched_) untouched_ = untouchedEnd_ = nullptr;
+        if (p == block_) {
+            block_ = blockEnd_ = nullptr;
+            untouched_ = false;
+        }
         std::free(p);
     }
     template <class U>
     void construct(U* p) noexcept {
-        const auto* at = reinterpret_cast<const unsigned char*>(p);
-        if (at >= reinterpret_cast<const unsigned char*>(untouched_) &&
-            at < reinterpret_cast<const unsigned char*>(untouchedEnd_))
-            return;
+        if (untouched_) return;
         static constexpr unsigned char zero[sizeof(U)] = {};
-        if (std::memcmp(p, zero, sizeof(U)) != 0) std::memset(static_cast<void*>(p), 0, sizeof(U));
+        if (std::memcmp(p, zero, sizeof(U)) == 0) return;
+        // A store of the element's own type, which cannot change what the allocator knows: the
+        // test above stays out of a loop of constructions.
+        if constexpr (std::is_arithmetic_v<U>)
+            ::new (static_cast<void*>(p)) U();
+        else
+            std::memset(static_cast<void*>(p), 0, sizeof(U));
     }
     template <class U, class... Args>
     void construct(U* p, Args&&... args) {
@@ -81,9 +90,9 @@ struct Zeroed_Allocator {
     template <class U>
     void destroy(U* p) noexcept {
         const auto* at = reinterpret_cast<const unsigned char*>(p);
-        if (at >= reinterpret_cast<const unsigned char*>(untouched_) &&
-            at < reinterpret_cast<const unsigned char*>(untouchedEnd_))
-            untouchedEnd_ = reinterpret_cast<T*>(p);
+        if (at >= reinterpret_cast<const unsigned char*>(block_) &&
+            at < reinterpret_cast<const unsigned char*>(blockEnd_))
+            untouched_ = false;
         p->~U();
     }
     template <class U>
@@ -92,8 +101,9 @@ struct Zeroed_Allocator {
     }
 
   private:
-    T* untouched_ = nullptr;
-    T* untouchedEnd_ = nullptr;
+    T* block_ = nullptr;
+    T* blockEnd_ = nullptr;
+    bool untouched_ = false;  // no element of the block destroyed since it was allocated
 };
 
 template <class T>
