@@ -603,6 +603,24 @@ TEST_F(CanvasTextTest, FontAttributesChangeTheMeasure) {
     EXPECT_EQ(c.TextWidth(""), 0);
 }
 
+// A text measured once is measured again in every other face: the widths remembered per font
+// and text must not answer for another weight or face.
+TEST_F(CanvasTextTest, EachFaceMeasuresTheSameTextAgain) {
+    const std::string text = "Measured twice";
+    const int arial = c.TextWidth(text);
+    const int letter = c.TextWidth("x");
+    c.Font.Name = "Courier New";
+    const int fixed = c.TextWidth(text), fixedLetter = c.TextWidth("x");
+    c.Font.Name = "Arial";
+    c.Font.Height = -24;
+    const int large = c.TextWidth(text);
+    EXPECT_EQ(fixed, 14 * fixedLetter);  // every letter of a fixed face as wide
+    EXPECT_NE(fixedLetter, letter);
+    EXPECT_NEAR(large, arial * 3 / 2, 6);
+    c.Font.Height = -16;
+    EXPECT_EQ(c.TextWidth(text), arial);
+}
+
 TEST_F(CanvasTextTest, BoldDrawsMoreInk) {
     c.OpaqueText = false;
     c.TextOut(5, 5, "Wind");

@@ -87,6 +87,13 @@ TEST(AutoSizeLabel, FixedOrWrappingLabelsKeepTheirWidth) {
     wrapped.SetBounds(0, 0, 60, 10);
     EXPECT_EQ(wrapped.Width(), 60);
     EXPECT_GT(wrapped.Height(), 3 * 11);  // several lines
+
+    // The same text wrapped in a wider box takes fewer lines: a measure kept for the same
+    // caption and font must not answer for another width.
+    plat::Label wide(&w.form, "one two three four five six seven eight nine ten");
+    wide.SetWordWrap(true);
+    wide.SetBounds(0, 0, 200, 10);
+    EXPECT_LT(wide.Height(), wrapped.Height());
 }
 
 TEST(StatusBarPanel, GrowsToItsTextAndPushesTheOthersAlong) {
