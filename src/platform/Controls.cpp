@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -194,10 +195,26 @@ struct Measured_Text_Hash {
     }
 };
 
+using Measured_Texts = std::unordered_map<Measured_Text, QSize, Measured_Text_Hash>;
+
+Measured_Texts& Extents() {
+    static Measured_Texts extents;
+    return extents;
+}
+
 QSize Text_Extent(const QFont& font, int wrapWidth, const QString& text) {
     // Labels live on the main thread; the table is dropped when it grows past what the
-    // windows' captions and the read-outs' values need.
-    static std::unordered_map<Measured_Text, QSize, Measured_Text_Hash> extents;
+    // windows' captions and the read-outs' values need, and with the application: a font
+    // must not outlive the font system.
+    Measured_Texts& extents = Extents();
+    static bool dropping = false;  // a routine that drops the table is due when the application ends
+    if (!dropping) {
+        qAddPostRoutine([] {
+            Extents().clear();
+            dropping = false;
+        });
+        dropping = true;
+    }
     Measured_Text key{font, wrapWidth, text};
     if (auto it = extents.find(key); it != extents.end()) return it->second;
     const QFontMetrics fm(font);
