@@ -223,7 +223,7 @@ QSize Text_Extent(const QFont& font, int wrapWidth, const QString& text) {
             ? QSize(wrapWidth,
                     fm.boundingRect(QRect(0, 0, wrapWidth, 1 << 20), Qt::TextWordWrap, text).height())
             : fm.size(0, text);
-    if (extents.size() >= 16384) extents.clear();
+    if (extents.size() >= 2048) extents.clear();
     extents.emplace(std::move(key), size);
     return size;
 }
