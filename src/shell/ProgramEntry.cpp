@@ -113,6 +113,13 @@ std::function<void(int)> FormCreationHook;
 
 namespace {
 
+// Made before every other global object of the program: the font configuration is read on a
+// helper thread while they and the application object are built.
+struct Early_Start {
+    Early_Start() { plat::Application::BeginFontConfiguration(); }
+};
+__attribute__((init_priority(101))) const Early_Start kEarlyStart;
+
 struct FormEntry {
     int position;
     void (*create)();            // makes the window, or makes it due at its first use
