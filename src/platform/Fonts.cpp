@@ -111,6 +111,12 @@ void WaitForFontConfiguration() {
     gFontConfigReader = nullptr;
 }
 
+// A process that ends before its first font set-up (a test program asked for its list of
+// tests) waits for the reader, so that nothing is left half-read.
+struct Font_Config_Reader_Join {
+    ~Font_Config_Reader_Join() { WaitForFontConfiguration(); }
+} gJoinAtExit;
+
 }  // namespace
 
 void Application::BeginFontConfiguration() {

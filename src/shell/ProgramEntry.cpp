@@ -38,7 +38,6 @@
 #include "measdef/TProcAutoMDF.h"
 #include "measdef/TSendMDB.h"
 #include "platform/Application.h"
-#include "platform/KeyQueue.h"
 #include "platform/LazyForm.h"
 #include "platform/Thread.h"
 #include "retrieval/TEditRetrievalFile.h"
@@ -112,13 +111,6 @@
 std::function<void(int)> FormCreationHook;
 
 namespace {
-
-// Made before every other global object of the program: the font configuration is read on a
-// helper thread while they and the application object are built.
-struct Early_Start {
-    Early_Start() { plat::Application::BeginFontConfiguration(); }
-};
-__attribute__((init_priority(101))) const Early_Start kEarlyStart;
 
 struct FormEntry {
     int position;
@@ -327,22 +319,4 @@ void Catch_System_End_Requests() {
             app.Terminate();
         }
     });
-}
-
-int Program_Entry(int argc, char** argv) {
-    plat::Application& app = plat::Application::Instance();
-    // First of all, so that every thread started from here on leaves the signals to the one
-    // that waits for them.
-    Catch_System_End_Requests();
-    app.Initialize(argc, argv);
-    app.SetMainFormOnTaskBar(true);
-    app.SetTitle("Orlenta");
-    // Keys pressed while the program starts wait for the start-up sequence (Escape opens the
-    // start-up settings).
-    plat::KeyQueue::Hold();
-    if (Create_Program_Windows(true, true)) app.Run();
-    Shut_Down_Program();
-    // Samples or log entries that never reached the disk are told of, and end the program with
-    // a code that says so.
-    return Report_Unstored_Data(FileStore, stderr);
 }
