@@ -1,8 +1,9 @@
 // The rings, staging blocks and current-sample tables of the live objects: zero-filled arrays
-// taken from the system with calloc. Large blocks come as fresh pages that are zero already, so
-// the live objects, built before the program starts, clear nothing and take memory for a page
-// only once a sample is written into it (a ring of 50,000 samples fills over 14 hours at one
-// sample a second).
+// taken from the system. A block of more than a page comes as fresh pages that are zero already
+// (calloc would clear one it carves from its heap, mapping every page of it), so the live
+// objects, built before the program starts, clear nothing and take memory for a page only once
+// a sample is written into it (a ring of 50,000 samples fills over 14 hours at one sample a
+// second).
 #pragma once
 
 #include <cstddef>
@@ -14,10 +15,22 @@
 #include <utility>
 #include <vector>
 
+#include "platform/FreshPages.h"
+
 namespace live {
 
+// Blocks from this size on are taken as fresh pages.
+constexpr std::size_t Fresh_Pages_From = 8192;
+
 struct Free_Block {
-    void operator()(void* p) const noexcept { std::free(p); }
+    std::size_t bytes = 0;  // the size of a block of fresh pages; 0 for a block from calloc
+    void operator()(void* p) const noexcept {
+        if (bytes > 0) {
+            plat::GiveBackPages(p, bytes);
+        } else {
+            std::free(p);
+        }
+    }
 };
 
 template <class T>
@@ -34,7 +47,13 @@ T* Zeroed_Block(std::size_t count) {
 
 template <class T>
 Zeroed_Array<T> Zeroed(std::size_t count) {
-    return Zeroed_Array<T>(Zeroed_Block<T>(count));
+    static_assert(std::is_trivial_v<T>, "a zero-filled block holds plain values only");
+    if (count > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_alloc();
+    const std::size_t bytes = count * sizeof(T);
+    if (bytes < Fresh_Pages_From) return Zeroed_Array<T>(Zeroed_Block<T>(count));
+    void* block = plat::TakeFreshPages(bytes);
+    if (!block) throw std::bad_alloc();
+    return Zeroed_Array<T>(static_cast<T*>(block), Free_Block{bytes});
 }
 
 // The same for a buffer that must stay a vector (it is swapped with one read from a file): its

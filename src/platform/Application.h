@@ -21,6 +21,11 @@ class Application {
     // The one application object; created on first use. Initialize must run before any form.
     static Application& Instance();
 
+    // Starts reading the system's font configuration on a helper thread, for a program's very
+    // start (before its global objects are built): the first font set-up in Initialize waits for
+    // it instead of reading it itself.
+    static void BeginFontConfiguration();
+
     // Starts the window system (argc/argv may be empty).
     void Initialize(int argc = 0, char** argv = nullptr);
     bool Initialized() const;

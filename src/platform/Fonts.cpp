@@ -6,6 +6,8 @@
 // maps to a free face with the same advance widths (Debian's fonts-liberation and fonts-wine),
 // and the controls' default font is the designs' default, 11-pixel Tahoma. The same table serves
 // the controls and the canvases, so that a text measured in code measures the same on the screen.
+#include <fontconfig/fontconfig.h>
+
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
@@ -17,8 +19,11 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <thread>
 #include <unordered_map>
 
+#include "platform/Application.h"
+#include "platform/EndSignals.h"
 #include "platform/QtBridge.h"
 
 namespace plat {
@@ -93,10 +98,40 @@ QStringList FamiliesFor(const QString& design) {
 
 }  // namespace
 
+namespace {
+
+// Reading the font configuration (some sixty XML files and the font caches) is the longest step
+// of the start before the first window; nothing else needs it until the first font is set up,
+// so it runs beside the building of the global objects and of the application object. Font
+// configuration is safe to use from several threads: were it used before the helper is through,
+// it would read the same configuration itself and keep one of the two.
+std::thread* gFontConfigReader = nullptr;
+
+void WaitForFontConfiguration() {
+    if (!gFontConfigReader) return;
+    gFontConfigReader->join();
+    delete gFontConfigReader;
+    gFontConfigReader = nullptr;
+}
+
+// A process that ends before its first font set-up (a test program asked for its list of
+// tests) waits for the reader, so that nothing is left half-read.
+struct Font_Config_Reader_Join {
+    ~Font_Config_Reader_Join() { WaitForFontConfiguration(); }
+} gJoinAtExit;
+
+}  // namespace
+
+void Application::BeginFontConfiguration() {
+    if (gFontConfigReader) return;
+    StartWithoutEndSignals([] { gFontConfigReader = new std::thread([] { FcInit(); }); });
+}
+
 void LoadDesignFaces() {
     static bool loaded = false;
     if (loaded) return;
     loaded = true;
+    WaitForFontConfiguration();
     for (const char* file : kPrivateFaceFiles)
         if (QFile::exists(QString::fromLatin1(file)))
             QFontDatabase::addApplicationFont(QString::fromLatin1(file));

@@ -38,7 +38,6 @@
 #include "measdef/TProcAutoMDF.h"
 #include "measdef/TSendMDB.h"
 #include "platform/Application.h"
-#include "platform/KeyQueue.h"
 #include "platform/LazyForm.h"
 #include "platform/Thread.h"
 #include "retrieval/TEditRetrievalFile.h"
@@ -320,22 +319,4 @@ void Catch_System_End_Requests() {
             app.Terminate();
         }
     });
-}
-
-int Program_Entry(int argc, char** argv) {
-    plat::Application& app = plat::Application::Instance();
-    // First of all, so that every thread started from here on leaves the signals to the one
-    // that waits for them.
-    Catch_System_End_Requests();
-    app.Initialize(argc, argv);
-    app.SetMainFormOnTaskBar(true);
-    app.SetTitle("Orlenta");
-    // Keys pressed while the program starts wait for the start-up sequence (Escape opens the
-    // start-up settings).
-    plat::KeyQueue::Hold();
-    if (Create_Program_Windows(true, true)) app.Run();
-    Shut_Down_Program();
-    // Samples or log entries that never reached the disk are told of, and end the program with
-    // a code that says so.
-    return Report_Unstored_Data(FileStore, stderr);
 }

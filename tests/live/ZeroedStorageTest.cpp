@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <new>
+#include <utility>
 
 #include "diagnostics/VoltageRecording.h"
 #include "live/ZeroedArray.h"
@@ -67,6 +69,33 @@ TEST(ZeroedStorage, UnwrittenArrayReadsAsClearedOne) {
     const auto ring = live::Zeroed<std::int32_t>(100000);
     EXPECT_EQ(ring[0], 0);
     EXPECT_EQ(ring[99999], 0);
+}
+
+// Small blocks come from the heap, larger ones as fresh pages: on either side, a block taken
+// again after one of its size was written all over and given back reads as cleared, and two
+// blocks alive at once keep their own values.
+TEST(ZeroedStorage, ArraysOfEverySizeReadClearedAfterAWrittenOneWasGivenBack) {
+    for (const std::size_t count :
+         {std::size_t{1}, std::size_t{2047}, std::size_t{2048}, std::size_t{3000}, std::size_t{100000}}) {
+        SCOPED_TRACE(count);
+        {
+            auto written = live::Zeroed<std::int32_t>(count);
+            for (std::size_t i = 0; i < count; ++i) written[i] = -1;
+        }
+        auto first = live::Zeroed<std::int32_t>(count);
+        auto second = live::Zeroed<std::int32_t>(count);
+        std::size_t cleared = 0;
+        for (std::size_t i = 0; i < count; ++i) cleared += first[i] == 0 && second[i] == 0 ? 1 : 0;
+        EXPECT_EQ(cleared, count);
+        for (std::size_t i = 0; i < count; ++i) first[i] = static_cast<std::int32_t>(i + 1);
+        EXPECT_EQ(second[count - 1], 0);
+        auto moved = std::move(first);
+        EXPECT_EQ(moved[count - 1], static_cast<std::int32_t>(count));
+    }
+}
+
+TEST(ZeroedStorage, ArrayTooLargeToAddressIsRefused) {
+    EXPECT_THROW(live::Zeroed<std::int32_t>(static_cast<std::size_t>(-1) / 2), std::bad_alloc);
 }
 
 }  // namespace

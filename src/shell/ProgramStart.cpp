@@ -1,0 +1,38 @@
+// The program's own start: what runs before the windows exist, and the entry that runs the whole
+// program. Only the program links this file; the tests make the windows themselves.
+#include <cstdio>
+
+#include "files/Files.h"
+#include "files/StorageBacklog.h"
+#include "platform/Application.h"
+#include "platform/KeyQueue.h"
+#include "shell/ProgramEntry.h"
+
+namespace {
+
+// Made before every other global object of the program: the font configuration is read on a
+// helper thread while they and the application object are built.
+struct Early_Start {
+    Early_Start() { plat::Application::BeginFontConfiguration(); }
+};
+__attribute__((init_priority(101))) const Early_Start kEarlyStart;
+
+}  // namespace
+
+int Program_Entry(int argc, char** argv) {
+    plat::Application& app = plat::Application::Instance();
+    // First of all, so that every thread started from here on leaves the signals to the one
+    // that waits for them.
+    Catch_System_End_Requests();
+    app.Initialize(argc, argv);
+    app.SetMainFormOnTaskBar(true);
+    app.SetTitle("Orlenta");
+    // Keys pressed while the program starts wait for the start-up sequence (Escape opens the
+    // start-up settings).
+    plat::KeyQueue::Hold();
+    if (Create_Program_Windows(true, true)) app.Run();
+    Shut_Down_Program();
+    // Samples or log entries that never reached the disk are told of, and end the program with
+    // a code that says so.
+    return Report_Unstored_Data(FileStore, stderr);
+}
