@@ -22,6 +22,7 @@
 #include <unordered_set>
 
 #include "platform/Form.h"
+#include "platform/PanelBackdrop.h"
 #include "platform/QtBridge.h"
 
 namespace plat {
@@ -292,7 +293,9 @@ Panel::Panel(Control* parent, const std::string& caption)
     w->paintHook = [this](QWidget* widget) {
         QPainter p(widget);
         const QRect r = widget->rect();
-        if (widget->testAttribute(Qt::WA_OpaquePaintEvent)) p.fillRect(r, ToQColor(GetColor()));
+        if (!(backdrop_ && backdrop_->Cover(p, static_cast<HostWidget*>(widget)->exposedRect)) &&
+            widget->testAttribute(Qt::WA_OpaquePaintEvent))
+            p.fillRect(r, ToQColor(GetColor()));
         if (raised_ && r.width() > 1 && r.height() > 1) {
             p.setPen(QColor(255, 255, 255));
             p.drawLine(r.left(), r.top(), r.right(), r.top());
@@ -315,6 +318,7 @@ Panel::Panel(Control* parent, const std::string& caption)
         const bool own =
             !w->autoFillBackground() && std::none_of(children.begin(), children.end(),
                                                      [](const QObject* o) { return o->isWidgetType(); });
+        if (backdrop_) backdrop_->Set_Own_Fill(own);
         w->setAttribute(Qt::WA_OpaquePaintEvent, own);
         if (own) Schedule_Frame();
         return own;
@@ -336,6 +340,12 @@ void Panel::Schedule_Frame() {
         framed_ = GetColor();
         w->update();
     });
+}
+
+Panel::~Panel() = default;
+
+void Panel::KeepBackdrop() {
+    if (!backdrop_) backdrop_ = new PanelBackdrop(WidgetOf(this));
 }
 
 void Panel::SetCaption(const std::string& caption) {
@@ -676,7 +686,7 @@ Memo::Memo(Control* parent) : Control(parent, Native<MemoEdit>(parent, false)) {
 }
 
 void Memo::Clear() {
-    hasPending_ = false;
+    pending_ = nullptr;
     As<QTextEdit>(this)->clear();
 }
 
@@ -692,7 +702,7 @@ void Memo::AddLine(const std::string& line) {
 
 std::vector<std::string> Memo::Lines() const {
     std::vector<std::string> lines;
-    const QString text = hasPending_ ? ToQ(pending_) : As<QTextEdit>(this)->toPlainText();
+    const QString text = pending_ ? ToQ(pending_()) : As<QTextEdit>(this)->toPlainText();
     if (text.isEmpty()) return lines;
     for (const QString& l : text.split('\n')) lines.push_back(FromQ(l));
     return lines;
@@ -702,29 +712,41 @@ int Memo::LineCount() const {
     return static_cast<int>(Lines().size());
 }
 
+// Lists refilled with every sample while they are hidden in a shown window would be laid out for
+// nobody: the text waits until the memo is shown. A memo whose changes someone follows, or one in
+// a window not shown (a window grabbed as it is), takes its text at once.
+bool Memo::Holds_Back() const {
+    const auto* t = As<QTextEdit>(this);
+    return !OnChange && t->window()->isVisible() && !t->isVisible();
+}
+
 void Memo::SetText(const std::string& text) {
-    // Lists refilled with every sample while they are hidden in a shown window would be laid out
-    // for nobody: the text waits until the memo is shown. A memo whose changes someone follows,
-    // or one in a window not shown (a window grabbed as it is), takes its text at once.
-    auto* t = As<QTextEdit>(this);
-    if (!OnChange && t->window()->isVisible() && !t->isVisible()) {
-        pending_ = text;
-        hasPending_ = true;
+    if (Holds_Back()) {
+        pending_ = [text] { return text; };
         return;
     }
-    hasPending_ = false;
-    t->setPlainText(ToQ(text));
+    pending_ = nullptr;
+    As<QTextEdit>(this)->setPlainText(ToQ(text));
+}
+
+void Memo::SetTextSource(std::function<std::string()> source) {
+    if (Holds_Back()) {
+        pending_ = std::move(source);
+        return;
+    }
+    pending_ = nullptr;
+    As<QTextEdit>(this)->setPlainText(ToQ(source ? source() : std::string()));
 }
 
 void Memo::Apply_Pending() {
-    if (!hasPending_) return;
-    hasPending_ = false;
-    As<QTextEdit>(this)->setPlainText(ToQ(pending_));
-    pending_.clear();
+    if (!pending_) return;
+    const std::function<std::string()> source = std::move(pending_);
+    pending_ = nullptr;
+    As<QTextEdit>(this)->setPlainText(ToQ(source()));
 }
 
 std::string Memo::Text() const {
-    return hasPending_ ? pending_ : FromQ(As<QTextEdit>(this)->toPlainText());
+    return pending_ ? pending_() : FromQ(As<QTextEdit>(this)->toPlainText());
 }
 
 void Memo::SetReadOnly(bool on) {
@@ -736,7 +758,7 @@ void Memo::SetWordWrap(bool on) {
 }
 
 void Memo::SetHtml(const std::string& html) {
-    hasPending_ = false;
+    pending_ = nullptr;
     As<QTextEdit>(this)->setHtml(ToQ(html));
 }
 

@@ -67,17 +67,25 @@ class Label : public Control {
     Alignment alignment_ = Alignment::Left;
 };
 
+class PanelBackdrop;
+
 class Panel : public Control {
   public:
     explicit Panel(Control* parent, const std::string& caption = "");
+    ~Panel() override;
     void SetCaption(const std::string& caption) override;
     std::string Caption() const override;
     void SetAlignment(Alignment a);
     void SetBevel(bool raised);
+    // A panel without a background of its own, with nothing but its parent under it, that takes
+    // a new text often: it keeps what its parent paints under it and paints that itself, so that
+    // a new text does not have the parent paint again.
+    void KeepBackdrop();
 
   private:
     void Schedule_Frame();
-    Color framed_ = colors::None;  // the colour the last frame painted
+    PanelBackdrop* backdrop_ = nullptr;  // owned by the widget
+    Color framed_ = colors::None;        // the colour the last frame painted
     bool framePending_ = false;
     int textAlign_;  // the caption's Qt alignment
     bool raised_ = true;
@@ -170,6 +178,9 @@ class Memo : public Control {
     std::vector<std::string> Lines() const;
     int LineCount() const;
     void SetText(const std::string& text);
+    // A text written only once someone shows or reads it: a list refilled with every sample
+    // while it is hidden is then not even written (the source must own what it writes from).
+    void SetTextSource(std::function<std::string()> source);
     std::string Text() const;
     void SetReadOnly(bool on);
     void SetWordWrap(bool on);
@@ -177,9 +188,9 @@ class Memo : public Control {
     std::function<void()> OnChange;
 
   private:
+    bool Holds_Back() const;
     void Apply_Pending();
-    std::string pending_;  // the text set while hidden, shown when the memo is
-    bool hasPending_ = false;
+    std::function<std::string()> pending_;  // the text set while hidden, shown when the memo is
 };
 
 class ProgressBar : public Control {

@@ -495,6 +495,7 @@ MainWindowPanels::MainWindowPanels(plat::Form* form)
         ATNChannelValue[i]->SetName("A" + n);
         for (plat::Panel* p : {BRTChannelValue[i].get(), ATNChannelValue[i].get()}) {
             p->SetCaption("");
+            p->KeepBackdrop();  // a new value with every sample
             p->Hide();
         }
         if (i % 7 != 0) {

@@ -4,11 +4,15 @@
 #include <vector>
 
 std::string VSprintf(const char* format, va_list args) {
+    // Read-outs format a few dozen short values per sample: a text that fits the buffer on the
+    // stack is formatted once, only a longer one a second time into a buffer of its length.
+    char small[256];
     va_list copy;
     va_copy(copy, args);
-    const int n = std::vsnprintf(nullptr, 0, format, copy);
+    const int n = std::vsnprintf(small, sizeof small, format, copy);
     va_end(copy);
     if (n <= 0) return std::string();
+    if (static_cast<std::size_t>(n) < sizeof small) return std::string(small, static_cast<std::size_t>(n));
     std::vector<char> buffer(static_cast<std::size_t>(n) + 1);
     std::vsnprintf(buffer.data(), buffer.size(), format, args);
     return std::string(buffer.data(), static_cast<std::size_t>(n));

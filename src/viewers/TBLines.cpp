@@ -61,10 +61,47 @@ struct Window_Points {
     bool Decibel = false;  // the attenuation window lists dB, the others K
 };
 
-std::string List_Line(const Window_Points& p, float frequency, float value) {
-    const auto f = static_cast<double>(frequency), v = static_cast<double>(value);
-    return p.Decibel ? Sprintf(" %7.3f GHz: %7.3f dB", f, v) : Sprintf(" %7.3f GHz: %7.2f K", f, v);
-}
+// The list of a window's points as its last drawing placed them. The points are copied, and the
+// text is written only when the list is shown or read: most lists are never looked at.
+struct Value_List {
+    bool Decibel = false, Spectrum = false, Measured = false;
+    std::vector<float> SpecFreq, SpecValue, MeasFreq, MeasValue;
+
+    Value_List(const Window_Points& p, bool spectrum, bool measured)
+        : Decibel(p.Decibel),
+          Spectrum(spectrum),
+          Measured(measured),
+          SpecFreq(p.SpecFreq, p.SpecFreq + (spectrum ? p.SpecCount : 0)),
+          SpecValue(p.SpecValue, p.SpecValue + (spectrum ? p.SpecCount : 0)),
+          MeasFreq(p.MeasFreq, p.MeasFreq + p.MeasCount),
+          MeasValue(p.MeasValue, p.MeasValue + p.MeasCount) {}
+
+    std::string Text() const {
+        std::string text;
+        const auto line = [&text](const std::string& l) {
+            if (!text.empty()) text += '\n';
+            text += l;
+        };
+        const auto header = [&line](const char* title) {
+            line(kRule);
+            line(std::string("         ") + title);
+            line(kRule);
+        };
+        const auto values = [&](const std::vector<float>& freq, const std::vector<float>& value) {
+            for (std::size_t i = 0; i < freq.size(); ++i) {
+                const auto f = static_cast<double>(freq[i]), v = static_cast<double>(value[i]);
+                line(Decibel ? Sprintf(" %7.3f GHz: %7.3f dB", f, v) : Sprintf(" %7.3f GHz: %7.2f K", f, v));
+            }
+        };
+        if (Spectrum) {
+            header(Measured ? "Measured Channels" : "Retrieved Channels");
+            values(SpecFreq, SpecValue);
+            if (!Measured) header("Measured Channels");
+        }
+        values(MeasFreq, MeasValue);
+        return text;
+    }
+};
 
 template <std::size_t M, std::size_t S>
 Window_Points Points_Of(std::int32_t measCount, const std::array<float, M>& measFreq,
@@ -194,7 +231,6 @@ void TBLines::Draw_Spectrum(int n) {
     c.SetClipRect({kAxisStrip + 1, 1, W, H - kFreqStrip - 1});
     // A list shown in place of the chart keeps the lines of the last drawing.
     const bool listed = ctl.Box->Visible();
-    std::vector<std::string> lines;
     const bool measured = Spectrum_Available != 0;
     const bool spectrum = RAD.Spectrum_Active != 0;
 
@@ -207,28 +243,20 @@ void TBLines::Draw_Spectrum(int n) {
     Window_Cleared[wi] = 0;
 
     const Window_Points p = Points_Of(w);
-    const auto header = [&lines](const char* title) {
-        lines.push_back(kRule);
-        lines.push_back(std::string("         ") + title);
-        lines.push_back(kRule);
-    };
     const auto place = [&](const float* freq, const float* value, int count, Points& xs, Points& ys) {
         for (int i = 0; i < count; ++i) {
             const auto k = static_cast<std::size_t>(i);
             xs[wi][k] = at.X(freq[i]);
             ys[wi][k] = at.Y(value[i]);
-            if (listed) lines.push_back(List_Line(p, freq[i], value[i]));
         }
     };
 
     Spec_Count[wi] = 0;
     if (spectrum) {
         Set_Pen(c, measured ? kMeasuredColour : kRetrievedColour);
-        header(measured ? "Measured Channels" : "Retrieved Channels");
         place(p.SpecFreq, p.SpecValue, p.SpecCount, Spec_X, Spec_Y);
         Curve(c, Spec_X[wi].data(), Spec_Y[wi].data(), p.SpecCount, true, Square);
         Spec_Count[wi] = p.SpecCount;
-        if (!measured) header("Measured Channels");
     }
 
     Set_Pen(c, kMeasuredColour);
@@ -250,12 +278,7 @@ void TBLines::Draw_Spectrum(int n) {
         font.Color = plat::colors::Black;
         ctl.List->SetFont(font);
         // The list is refilled with every sample: set in one go, it is laid out once.
-        std::string text;
-        for (const std::string& line : lines) {
-            if (!text.empty()) text += '\n';
-            text += line;
-        }
-        ctl.List->SetText(text);
+        ctl.List->SetTextSource([list = Value_List(p, spectrum, measured)] { return list.Text(); });
     }
 }
 

@@ -87,4 +87,31 @@ TEST(HiddenMemo, AMemoWhoseChangesAreFollowedReportsEachTextAtOnce) {
     EXPECT_EQ(seen.back(), "edited");
 }
 
+// A list written from a source only when someone looks: refilled while hidden, its source is
+// never asked; shown or read, it shows the newest source's text.
+TEST(HiddenMemo, WritesTheNewestTextSourceOnlyWhenShownOrRead) {
+    ListWindow w;
+    int written = 0;
+    for (const char* text : {" 22.240 GHz:  99.99 K", " 22.240 GHz:  31.25 K"})
+        w.hidden.SetTextSource([&written, line = std::string(text)] {
+            ++written;
+            return line;
+        });
+    EXPECT_EQ(written, 0);
+    EXPECT_EQ(w.hidden.Text(), " 22.240 GHz:  31.25 K");
+    EXPECT_EQ(written, 1);
+    w.shown.SetTextSource([] { return std::string(" 22.240 GHz:  31.25 K"); });
+    w.hidden.Show();
+    EXPECT_EQ(written, 2);
+    EXPECT_TRUE(Same_Pixels(ListWindow::Shot(w.hidden), ListWindow::Shot(w.shown)));
+    // Shown, the list takes each source at once.
+    w.hidden.SetTextSource([&written] {
+        ++written;
+        return std::string("x");
+    });
+    EXPECT_EQ(written, 3);
+    EXPECT_EQ(w.hidden.Text(), "x");
+    EXPECT_EQ(written, 3);
+}
+
 }  // namespace

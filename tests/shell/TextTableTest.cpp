@@ -2,6 +2,7 @@
 
 #include "shell/DefaultTexts.h"
 #include "shell/TForm1.h"
+#include "shell/TextFormat.h"
 #include "support/ProgramWindows.h"
 
 namespace {
@@ -59,6 +60,16 @@ TEST(TextTable, AFormatEntryCutsATextLongerThanItsCapacity) {
     EXPECT_EQ(f.Text(), "012345678");
     FormatText wide(4, "°C°C°C");  // characters, not bytes
     EXPECT_EQ(wide.Text(), "°C°");
+}
+
+// Short texts are formatted on the stack, longer ones into a buffer of their length: every length
+// around the switch comes out whole, and so does an empty text.
+TEST(TextTable, FormattedTextsOfEveryLengthComeOutWhole) {
+    for (int length : {0, 1, 254, 255, 256, 257, 1000}) {
+        const std::string expected(static_cast<std::size_t>(length), 'x');
+        EXPECT_EQ(Sprintf("%s", expected.c_str()), expected) << length;
+        EXPECT_EQ(Sprintf("%*.2f|%s", 8, 3.14159, expected.c_str()), "    3.14|" + expected) << length;
+    }
 }
 
 }  // namespace
