@@ -1,5 +1,6 @@
 #include "live/HiddenPageDrawing.h"
 
+#include "live/HKDCharts.h"
 #include "live/HPCWindow.h"
 #include "live/LPRWindow.h"
 #include "live/RHPWindow.h"
@@ -15,6 +16,7 @@ namespace {
 // Main thread only, as the display steps and the page changes are.
 bool profiles_missed = false;
 bool diagram_missed = false;
+bool housekeeping_missed = false;
 
 bool Shown(plat::TabSheet TForm1::*page) {
     return Form1 && Form1->MainRegister.ActivePage() == &(Form1->*page);
@@ -35,6 +37,13 @@ void Draw_Profiles() {
     if (HPCWin.RH_Present()) RHPWin.draw_Profile();
 }
 
+void Draw_Missed_Housekeeping() {
+    if (!housekeeping_missed) return;
+    housekeeping_missed = false;
+    hkd_charts::Display d = hkd_charts::Master_Display();
+    hkd_charts::Draw_From_Notes(d);
+}
+
 }  // namespace
 
 bool Profiles_Shown() {
@@ -49,8 +58,16 @@ void Profiles_Missed() {
     profiles_missed = true;
 }
 
+bool Housekeeping_Shown() {
+    return Shown(&TForm1::TabSheet9);
+}
+
 void Diagram_Missed() {
     diagram_missed = true;
+}
+
+void Housekeeping_Missed() {
+    housekeeping_missed = true;
 }
 
 void Page_Shown(const plat::TabSheet* page) {
@@ -60,7 +77,17 @@ void Page_Shown(const plat::TabSheet* page) {
         Draw_Profiles();
     } else if (page == &Form1->SkewTab) {
         Draw_Missed_Diagram();
+    } else if (page == &Form1->TabSheet9) {
+        Draw_Missed_Housekeeping();
     }
+}
+
+void Picture_Wanted(const plat::Image* picture) {
+    if (!Form1 || !picture) return;
+    TForm1& f = *Form1;
+    if (picture == &f.SkewHidden) Draw_Missed_Diagram();
+    for (const plat::Image* chart : {&f.TempsHidden, &f.StabHidden, &f.DigFlagsHidden, &f.QualityHidden})
+        if (picture == chart) Draw_Missed_Housekeeping();
 }
 
 void Draw_Missed_Diagram() {
