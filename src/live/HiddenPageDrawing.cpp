@@ -8,6 +8,7 @@
 #include "live/TPCWindow.h"
 #include "platform/Sync.h"
 #include "shell/TForm1.h"
+#include "viewers/Map2D.h"
 
 namespace hidden_pages {
 
@@ -17,6 +18,7 @@ namespace {
 bool profiles_missed = false;
 bool diagram_missed = false;
 bool housekeeping_missed = false;
+bool maps_missed = false;
 
 bool Shown(plat::TabSheet TForm1::*page) {
     return Form1 && Form1->MainRegister.ActivePage() == &(Form1->*page);
@@ -42,6 +44,16 @@ void Draw_Missed_Housekeeping() {
     housekeeping_missed = false;
     hkd_charts::Display d = hkd_charts::Master_Display();
     hkd_charts::Draw_From_Notes(d);
+}
+
+// The sky maps' frames (their maps arrive with the live 2D maps).
+void Draw_Missed_Maps() {
+    if (!maps_missed) return;
+    maps_missed = false;
+    for (int n = 1; n <= 3; ++n) {
+        Map2DWin.draw_frame_now(n);
+        Map2DWin.draw_map(n);
+    }
 }
 
 }  // namespace
@@ -70,6 +82,14 @@ void Housekeeping_Missed() {
     housekeeping_missed = true;
 }
 
+bool Maps_Shown() {
+    return Shown(&TForm1::TabSheet6);
+}
+
+void Maps_Missed() {
+    maps_missed = true;
+}
+
 void Page_Shown(const plat::TabSheet* page) {
     if (!Form1) return;
     if (page == &Form1->TabSheet5 && profiles_missed) {
@@ -79,6 +99,8 @@ void Page_Shown(const plat::TabSheet* page) {
         Draw_Missed_Diagram();
     } else if (page == &Form1->TabSheet9) {
         Draw_Missed_Housekeeping();
+    } else if (page == &Form1->TabSheet6) {
+        Draw_Missed_Maps();
     }
 }
 
@@ -88,6 +110,8 @@ void Picture_Wanted(const plat::Image* picture) {
     if (picture == &f.SkewHidden) Draw_Missed_Diagram();
     for (const plat::Image* chart : {&f.TempsHidden, &f.StabHidden, &f.DigFlagsHidden, &f.QualityHidden})
         if (picture == chart) Draw_Missed_Housekeeping();
+    for (const plat::Image* map : {&f.IWV2DHidden, &f.LWP2DHidden, &f.IRT2DHidden})
+        if (picture == map) Draw_Missed_Maps();
 }
 
 void Draw_Missed_Diagram() {
