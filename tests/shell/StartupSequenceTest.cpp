@@ -129,16 +129,17 @@ TEST_F(StartSequence, TheChartsLookAsAfterAFullLayoutAndRedraw) {
         for (int k = 0; k < TForm1::ChannelPanels; ++k)
             for (auto* channels : {&Form1->BRTChannelHidden, &Form1->ATNChannelHidden})
                 images.push_back((*channels)[static_cast<std::size_t>(k)].get());
-        // Each page shown in turn: a hidden page draws what it left for later.
+        // Every other page shown in turn (the start shows "BTs"): a hidden page draws what it left
+        // for later.
         plat::TabSheet* const shown = Form1->MainRegister.ActivePage();
         for (plat::TabSheet* page :
              {&Form1->TabSheet1, &Form1->TabSheet3, &Form1->TabSheet4, &Form1->TabSheet5, &Form1->SkewTab,
               &Form1->TabSheet7, &Form1->TabSheet6, &Form1->TabSheet8, &Form1->TabSheet9})
             Form1->MainRegister.SetActivePage(page);
-        Form1->MainRegister.SetActivePage(shown);
         std::vector<std::string> bytes(images.size());
         for (std::size_t i = 0; i < images.size(); ++i)
             if (const plat::BitmapPtr p = images[i]->Picture()) p->EncodeBMP(bytes[i]);
+        Form1->MainRegister.SetActivePage(shown);
         return bytes;
     };
     // The start lays the panels out for the instrument's channels, as the full layout below does.
