@@ -123,6 +123,7 @@ plat::PaintBox& Box(const Display& d, int chart) {
 // The chart's off-screen surface; null when it is missing or too small to hold a plot.
 plat::BitmapPtr Surface(const Display& d, int chart) {
     plat::BitmapPtr surface = d.Surfaces[Index(chart)];
+    if (!surface && d.Surface_Store) surface = d.Surface_Store->Get(d.First_Surface + chart);
     if (!surface || surface->Width() <= Axis_Width + 2 || surface->Height() <= Axis_Height + 2)
         return nullptr;
     return surface;
@@ -419,8 +420,10 @@ Display Master_Display() {
     d.Slot = 0;
     d.Hidden = {&f.TempsHidden, &f.StabHidden, &f.DigFlagsHidden, &f.QualityHidden};
     d.Boxes = {&f.TempsPB, &f.StabPB, &f.DigFlagsPB, &f.QualityPB};
-    for (int chart = 0; chart < Chart_Count; ++chart)
-        d.Surfaces[static_cast<std::size_t>(chart)] = f.ChannelBitmaps.Get(ChannelSurfaces::FirstHKD + chart);
+    // The surfaces are taken when a full redraw needs them: a page whose charts only ever got
+    // their step-by-step drawing holds none.
+    d.Surface_Store = &f.ChannelBitmaps;
+    d.First_Surface = ChannelSurfaces::FirstHKD;
     d.Panels = {&f.HKDLatitudePanel, &f.HKDLongitudePanel, &f.HKDAmb1,     &f.HKDAmb2,
                 &f.HKDRec1,          &f.HKDRec2,           &f.HKDStab1,    &f.HKDStab2,
                 &f.HKDFDCap,         &f.HKDTimeDate,       &f.HKD_Samples, &f.HKDAlarm};
@@ -627,6 +630,7 @@ void Draw_From_Notes(Display& d) {
     // The whole drawings are rendered on surfaces of this call's own: the display thread may be
     // rendering on the shared ones.
     Display own = d;
+    own.Surface_Store = nullptr;
     for (int chart = 0; chart < Chart_Count; ++chart) {
         const plat::Bitmap* picture = Hidden(d, chart).Picture().get();
         own.Surfaces[Index(chart)] =

@@ -14,6 +14,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Controls.h"
 
+class ChannelSurfaces;
 class Housekeeping_Store;
 
 namespace hkd_charts {
@@ -102,6 +103,10 @@ struct Display {
     std::array<plat::Image*, Chart_Count> Hidden{};
     std::array<plat::PaintBox*, Chart_Count> Boxes{};
     std::array<plat::BitmapPtr, Chart_Count> Surfaces{};  // off-screen, as large as the images
+    // Where a missing surface is taken from when a drawing first needs it (the master's come
+    // from the main window's, which are made only then), from slot First_Surface on.
+    const ChannelSurfaces* Surface_Store = nullptr;
+    int First_Surface = 0;
     Readouts Panels{};
     Flag_Layout Layout{};
     const char* Temps_Title = "";
