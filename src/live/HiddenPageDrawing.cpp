@@ -1,5 +1,6 @@
 #include "live/HiddenPageDrawing.h"
 
+#include "live/ATNWindow.h"
 #include "live/HKDCharts.h"
 #include "live/HPCWindow.h"
 #include "live/LPRWindow.h"
@@ -82,6 +83,10 @@ void Housekeeping_Missed() {
     housekeeping_missed = true;
 }
 
+bool Attenuation_Shown() {
+    return Shown(&TForm1::TabSheet7);
+}
+
 bool Maps_Shown() {
     return Shown(&TForm1::TabSheet6);
 }
@@ -101,6 +106,8 @@ void Page_Shown(const plat::TabSheet* page) {
         Draw_Missed_Housekeeping();
     } else if (page == &Form1->TabSheet6) {
         Draw_Missed_Maps();
+    } else if (page == &Form1->TabSheet7) {
+        ATNWin.draw_missed_frames();
     }
 }
 
@@ -112,6 +119,7 @@ void Picture_Wanted(const plat::Image* picture) {
         if (picture == chart) Draw_Missed_Housekeeping();
     for (const plat::Image* map : {&f.IWV2DHidden, &f.LWP2DHidden, &f.IRT2DHidden})
         if (picture == map) Draw_Missed_Maps();
+    if (picture == f.ATNChannelHidden[0].get() || picture == &f.ATNRFHidden) ATNWin.draw_missed_frames();
 }
 
 void Draw_Missed_Diagram() {

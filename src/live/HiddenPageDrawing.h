@@ -6,7 +6,8 @@
 // diagram's stored profiles, the Tpp button, the housekeeping window and ranges and read-outs) is still
 // computed for every sample. The housekeeping charts are drawn step by step while shown; hidden, they keep
 // notes of what their pictures hold (hkd_charts::Note_Step) and draw the same picture from the history when
-// shown.
+// shown. The "Attenuation" page's layout keeps its frames and axes for the page in the same way
+// (ATNWindow::draw_missed_frames); its samples are drawn as they come.
 #pragma once
 
 namespace plat {
@@ -21,6 +22,7 @@ bool Profiles_Shown();
 bool Diagram_Shown();
 bool Housekeeping_Shown();
 bool Maps_Shown();
+bool Attenuation_Shown();
 // A sample arrived that the hidden page did not draw.
 void Profiles_Missed();
 void Diagram_Missed();
