@@ -5,6 +5,7 @@
 #include "live/HPCWindow.h"
 #include "live/LPRWindow.h"
 #include "live/RHPWindow.h"
+#include "live/STAWindow.h"
 #include "live/TPBWindow.h"
 #include "live/TPCWindow.h"
 #include "platform/Sync.h"
@@ -102,6 +103,7 @@ void Page_Shown(const plat::TabSheet* page) {
         Draw_Profiles();
     } else if (page == &Form1->SkewTab) {
         Draw_Missed_Diagram();
+        STAWin.draw_missed_chart();
     } else if (page == &Form1->TabSheet9) {
         Draw_Missed_Housekeeping();
     } else if (page == &Form1->TabSheet6) {
@@ -119,6 +121,8 @@ void Picture_Wanted(const plat::Image* picture) {
         if (picture == chart) Draw_Missed_Housekeeping();
     for (const plat::Image* map : {&f.IWV2DHidden, &f.LWP2DHidden, &f.IRT2DHidden})
         if (picture == map) Draw_Missed_Maps();
+    for (const plat::Image* chart : {&f.STAHidden, &f.STARFHidden, &f.STAAngHidden})
+        if (picture == chart) STAWin.draw_missed_chart();
     if (picture == f.ATNChannelHidden[0].get() || picture == &f.ATNRFHidden) ATNWin.draw_missed_frames();
 }
 

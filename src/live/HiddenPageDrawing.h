@@ -7,7 +7,8 @@
 // computed for every sample. The housekeeping charts are drawn step by step while shown; hidden, they keep
 // notes of what their pictures hold (hkd_charts::Note_Step) and draw the same picture from the history when
 // shown. The "Attenuation" page's layout keeps its frames and axes for the page in the same way
-// (ATNWindow::draw_missed_frames); its samples are drawn as they come.
+// (ATNWindow::draw_missed_frames), and so does the stability chart of the diagram's page
+// (STAWindow::draw_missed_chart); their samples are drawn as they come.
 #pragma once
 
 namespace plat {
