@@ -5,6 +5,7 @@
 // the "Attenuation" page. Attenuation of channel k at sample i = 0.5 + 0.1 k + 0.01 i dB.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -299,6 +300,8 @@ TEST_F(AttenuationRoadTest, ThePageIsDrawnLive) {
 // pictures the same steps leave on a page shown all along.
 TEST_F(AttenuationRoadTest, AHiddenPageShowsThePicturesOfAPageShownAllAlong) {
     TForm1& f = *Form1;
+    const std::array<int, 2> size{f.MainWidth, f.MainHeight};
+    plat::TabSheet* const page = f.MainRegister.ActivePage();
     constexpr int kPanelQuicklook = 42, kStripQuicklook = 43;
     struct Run {
         std::vector<plat::Image32> laidOut, measured, resized;
@@ -318,7 +321,7 @@ TEST_F(AttenuationRoadTest, AHiddenPageShowsThePicturesOfAPageShownAllAlong) {
         f.MainRegister.SetActivePage(away);
         f.ATNCB.SetItemIndex(2);  // 500 s
         f.Layout_Panels(1276, 956);
-        f.Redraw_All_Displays();
+        ATNWin.layout_panels(1);      // as the start's redraw of every chart
         f.Layout_Panels(1400, 1000);  // resized while hidden
         f.butSwitchDbTauClick();      // optical depth: the axes drawn keep their labels until redrawn
         f.butSwitchDbTauClick();
@@ -349,6 +352,8 @@ TEST_F(AttenuationRoadTest, AHiddenPageShowsThePicturesOfAPageShownAllAlong) {
     };
     const Run shown = measure(false);
     const Run hidden = measure(true);
+    f.MainRegister.SetActivePage(page);
+    f.Layout_Panels(size[0], size[1]);
 
     EXPECT_EQ(hidden.valueMax2, shown.valueMax2);
     EXPECT_GE(shown.valueMax2, 3.0f);

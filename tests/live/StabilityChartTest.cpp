@@ -287,6 +287,7 @@ TEST_F(StabilityChartTest, TheTTICurveNearTheAxisTopStaysInsideThePlot) {
 // shown all along, the window moved on and a relayout redrawn at the new size included.
 TEST_F(StabilityChartTest, AHiddenPageShowsThePicturesOfAPageShownAllAlong) {
     TForm1& f = *Form1;
+    plat::TabSheet* const page = f.MainRegister.ActivePage();
     constexpr int kChartQuicklook = 39, kStripQuicklook = 40;
     struct Run {
         std::vector<plat::Image32> laidOut, first, measured, resized;
@@ -344,6 +345,7 @@ TEST_F(StabilityChartTest, AHiddenPageShowsThePicturesOfAPageShownAllAlong) {
     };
     const Run shown = measure(false);
     const Run hidden = measure(true);
+    f.MainRegister.SetActivePage(page);
 
     EXPECT_EQ(hidden.windowStart, shown.windowStart);
     EXPECT_GT(shown.windowStart, T0);  // moved on
