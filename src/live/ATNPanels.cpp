@@ -41,6 +41,9 @@ void ATNWindow::layout_panels(int reset) {
     TForm1& f = *Form1;
     const BRT_Panel_Layout g = Compute_BRT_Panel_Layout(Channels(), ScaleX, ScaleY);
     const Channel_Page_Controls page = ATN_Page_Controls(f);
+    // Frames of another channel count still missed are drawn first, on the panels and at the
+    // geometry they were laid out for: this layout may not frame all of those panels again.
+    if (FramesMissed && MissedFrames.Channels != g.Channels) draw_missed_frames();
     for (std::size_t i = 0; i < atn::Max_Channels; ++i) {
         ChannelPB[i] = page.Box[i];
         ChannelImage[i] = page.Hidden[i];
@@ -68,9 +71,7 @@ void ATNWindow::layout_panels(int reset) {
             }
         }
         Normalise_Window(WindowStart, WindowEnd);
-        // A hidden page keeps the view for its frames; a frame of a channel count drawn before
-        // and still missed is drawn first, as its panels may not all be framed again.
-        if (FramesMissed && MissedFrames.Channels != g.Channels) draw_missed_frames();
+        // A hidden page keeps the view for its frames.
         Frames_View& v = MissedFrames;
         v = {reset, WindowStart, WindowEnd, g.Channels, ColumnsUsed, ShowOpticalDepth ? DbToTau : 1.0f,
              {},    {},          {}};
