@@ -11,6 +11,7 @@
 #include "live/BRTPanelDrawing.h"
 #include "live/BRTPanelLayout.h"
 #include "live/BRTWindow.h"
+#include "live/HiddenPageDrawing.h"
 #include "shell/Diagrams.h"
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
@@ -24,6 +25,15 @@ constexpr int kTextTime = 702;      // "Time": title of the time axis
 constexpr int kSpectrumWindow = 3;  // the attenuation spectrum among BRTWin's spectrum windows
 constexpr int kSpectrumWindowNumber = kSpectrumWindow + 1;  // and among TBLinesWin's
 
+// A time window outside 1 .. 100,000 s becomes 0 .. 1000 s; true when it did.
+bool Normalise_Window(std::int32_t& start, std::int32_t& end) {
+    const std::int64_t span = std::int64_t{end} - start;
+    if (span > 0 && span <= 100000) return false;
+    start = 0;
+    end = 1000;
+    return true;
+}
+
 }  // namespace
 
 void ATNWindow::layout_panels(int reset) {
@@ -31,6 +41,9 @@ void ATNWindow::layout_panels(int reset) {
     TForm1& f = *Form1;
     const BRT_Panel_Layout g = Compute_BRT_Panel_Layout(Channels(), ScaleX, ScaleY);
     const Channel_Page_Controls page = ATN_Page_Controls(f);
+    // Frames of another channel count still missed are drawn first, on the panels and at the
+    // geometry they were laid out for: this layout may not frame all of those panels again.
+    if (FramesMissed && MissedFrames.Channels != g.Channels) draw_missed_frames();
     for (std::size_t i = 0; i < atn::Max_Channels; ++i) {
         ChannelPB[i] = page.Box[i];
         ChannelImage[i] = page.Hidden[i];
@@ -40,13 +53,6 @@ void ATNWindow::layout_panels(int reset) {
     }
     Apply_Channel_Page_Layout(page, g);
     if (g.Channels > 0) {
-        plat::Canvas& strip = f.ATNRFHidden.Canvas();
-        if (strip.TryLock()) {
-            strip.Brush.Color = NoSampleColour;
-            strip.FillRect({0, 0, f.ATNRFPB.Width(), f.ATNRFPB.Height()});
-            strip.Unlock();
-            f.ATNRFPB.Invalidate();
-        }
         // The last channel draws into the bottom panel of its column.
         const auto l = static_cast<std::size_t>(g.Channels - 1);
         const auto b = static_cast<std::size_t>(g.ChannelPanel[l]);
@@ -64,10 +70,46 @@ void ATNWindow::layout_panels(int reset) {
                 ValueMax[static_cast<std::size_t>(k)] = 50;
             }
         }
-        for (int k = 0; k < g.Channels; ++k) draw_panel_frame(k, reset);
-        draw_time_axis(WindowStart, WindowEnd);
+        Normalise_Window(WindowStart, WindowEnd);
+        // A hidden page keeps the view for its frames.
+        Frames_View& v = MissedFrames;
+        v = {reset, WindowStart, WindowEnd, g.Channels, ColumnsUsed, ShowOpticalDepth ? DbToTau : 1.0f,
+             {},    {},          {}};
+        for (int k = 0; k < g.Channels; ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            v.Low[i] = reset ? 0 : ValueMin[i];
+            v.High[i] = reset ? 1 : ValueMax[i];
+            v.Frequency[i] = Panel_Frequency(k);
+        }
+        FramesMissed = 1;
+        if (hidden_pages::Attenuation_Shown()) draw_missed_frames();
     }
     f.Create_ATN_Bitmaps();
+}
+
+void ATNWindow::draw_missed_frames() {
+    if (!Form1 || !FramesMissed) return;
+    FramesMissed = 0;
+    TForm1& f = *Form1;
+    plat::Canvas& strip = f.ATNRFHidden.Canvas();
+    if (strip.TryLock()) {
+        strip.Brush.Color = NoSampleColour;
+        strip.FillRect({0, 0, f.ATNRFPB.Width(), f.ATNRFPB.Height()});
+        strip.Unlock();
+        f.ATNRFPB.Invalidate();
+    }
+    const Frames_View& v = MissedFrames;
+    for (int k = 0; k < v.Channels; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        if (!ChannelImage[i] || !ChannelPB[i]) continue;
+        plat::Canvas& canvas = ChannelImage[i]->Canvas();
+        if (canvas.TryLock()) {
+            Clear_Plot_Area(canvas, ChannelPB[i]->Width(), Plot_Height(), true);
+            canvas.Unlock();
+        }
+        draw_value_axis(v.Low[i], v.High[i], k, v.Factor, v.Frequency[i]);
+    }
+    draw_time_axes(v.WindowStart, v.WindowEnd, v.Columns);
 }
 
 void ATNWindow::draw_panel_frame(int k, int reset) {
@@ -86,11 +128,15 @@ void ATNWindow::draw_panel_frame(int k, int reset) {
 }
 
 void ATNWindow::draw_value_axis(float lo, float hi, int k) {
+    if (k < 0 || k >= atn::Max_Channels) return;
+    // Values stay in dB; optical depth relabels the axis only.
+    draw_value_axis(lo, hi, k, ShowOpticalDepth ? DbToTau : 1.0f, Panel_Frequency(k));
+}
+
+void ATNWindow::draw_value_axis(float lo, float hi, int k, float factor, float frequency) {
     if (!Form1 || k < 0 || k >= atn::Max_Channels) return;
     const auto i = static_cast<std::size_t>(k);
     if (!ChannelImage[i] || !ChannelPB[i]) return;
-    // Values stay in dB; optical depth relabels the axis only.
-    const float factor = ShowOpticalDepth ? DbToTau : 1.0f;
     plat::Canvas& canvas = ChannelImage[i]->Canvas();
     if (!canvas.TryLock()) return;
     Value_Axis axis;
@@ -99,7 +145,7 @@ void ATNWindow::draw_value_axis(float lo, float hi, int k) {
     axis.ChartHeight = Plot_Height();
     axis.Min = lo * factor;
     axis.Max = hi * factor;
-    axis.Frequency = Panel_Frequency(k);
+    axis.Frequency = frequency;
     axis.TickFont = ChannelPB[i]->GetFont();
     axis.LabelFont = Form1->hFontNarrow;
     axis.LabelFont.Escapement = 0;
@@ -112,12 +158,16 @@ void ATNWindow::draw_value_axis(float lo, float hi, int k) {
 
 void ATNWindow::draw_time_axis(std::int32_t start, std::int32_t end) {
     if (!Form1) return;
-    const std::int64_t span = std::int64_t{end} - start;
-    if (span <= 0 || span > 100000) {
-        WindowStart = start = 0;
-        WindowEnd = end = 1000;
+    if (Normalise_Window(start, end)) {
+        WindowStart = start;
+        WindowEnd = end;
     }
-    for (int c = 1; c <= ColumnsUsed; ++c) {
+    draw_time_axes(start, end, ColumnsUsed);
+}
+
+void ATNWindow::draw_time_axes(std::int32_t start, std::int32_t end, int columns) {
+    if (!Form1) return;
+    for (int c = 1; c <= columns; ++c) {
         const auto b = static_cast<std::size_t>(7 * c - 1);
         plat::Image* image = Form1->ATNChannelHidden[b].get();
         plat::PaintBox* box = Form1->ATNChannelPB[b].get();

@@ -144,6 +144,18 @@ class ATNWindow : public File_Period_Markers, public Product_Averaging {
     std::array<plat::Panel*, atn::Max_Channels> ValuePanel{};
     std::array<std::int32_t, atn::Max_Channels> PanelPosition{};
 
+    // The frames and axes of a layout done while the page is hidden wait for the page: the view
+    // they show is kept here and drawn when the page is shown, a quicklook reads a panel, or a
+    // sample draws on the panels (draw_missed_frames), so that the pictures are those the
+    // layout would have left.
+    struct Frames_View {
+        std::int32_t Reset = 0, WindowStart = 0, WindowEnd = 0, Channels = 0, Columns = 0;
+        float Factor = 1;  // of the axis labels (dB or optical depth)
+        std::array<float, atn::Max_Channels> Low{}, High{}, Frequency{};
+    };
+    std::uint8_t FramesMissed = 0;
+    Frames_View MissedFrames;
+
     // ---- Spectrum window (the attenuation spectrum): channel lists and the values handed over
     std::int32_t SpecATNCount = 0, SpecATSCount = 0;
     std::array<std::int32_t, 30> SpecATNChannel{};
@@ -193,8 +205,15 @@ class ATNWindow : public File_Period_Markers, public Product_Averaging {
     // time axis; with reset the window becomes 0 .. the chosen span and every range 0 .. 50.
     void layout_panels(int reset);
     void draw_panel_frame(int k, int reset);
+    // Draws the frames and axes of the last layout done while the page was hidden (nothing when
+    // none is missed), with the view that layout saw.
+    void draw_missed_frames();
     void draw_value_axis(float lo, float hi, int k);
     void draw_time_axis(std::int32_t start, std::int32_t end);
+    // The same with the labels' factor and the channel's frequency given, and the time axis of
+    // the given columns, leaving the window as it is.
+    void draw_value_axis(float lo, float hi, int k, float factor, float frequency);
+    void draw_time_axes(std::int32_t start, std::int32_t end, int columns);
     // The span chosen in ATNCB (also after the dB / Tau switch): the window ends a tenth of the
     // span after the newest sample, or starts at the oldest sample kept; redrawn by the thread.
     void options_changed();

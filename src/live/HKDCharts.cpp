@@ -5,12 +5,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "link/Radiometer.h"
 #include "live/AxisLabels.h"
 #include "live/ChartFrame.h"
 #include "live/HKDWindow.h"
+#include "live/HiddenPageDrawing.h"
 #include "live/HousekeepingStore.h"
 #include "live/LiveDisplayScheme.h"
 #include "live/SampleTimeText.h"
@@ -121,6 +123,7 @@ plat::PaintBox& Box(const Display& d, int chart) {
 // The chart's off-screen surface; null when it is missing or too small to hold a plot.
 plat::BitmapPtr Surface(const Display& d, int chart) {
     plat::BitmapPtr surface = d.Surfaces[Index(chart)];
+    if (!surface && d.Surface_Store) surface = d.Surface_Store->Get(d.First_Surface + chart);
     if (!surface || surface->Width() <= Axis_Width + 2 || surface->Height() <= Axis_Height + 2)
         return nullptr;
     return surface;
@@ -181,16 +184,16 @@ void Autoscale(Housekeeping_Store& w, int slot, const Value_Chart& ch, std::int3
     (ch.Stabilities ? w.StabMax : w.TempMax) = max;
 }
 
-// Renders the chart's curves over the window, with its range fitted to them. Null when fewer
-// than two samples fall into the window.
-plat::BitmapPtr Render_Value_Chart(Display& d, const Value_Chart& ch) {
+// Renders the chart's curves over the window up to history sample last, with its range fitted to
+// them (autoscale) or as it is. Null when fewer than two samples fall into the window.
+plat::BitmapPtr Render_Value_Chart(Display& d, const Value_Chart& ch, std::int32_t last, bool autoscale) {
     Housekeeping_Store& w = *d.W;
     if (w.HistCount < 0) return nullptr;
     plat::BitmapPtr surface = Surface(d, ch.Id);
     if (!surface) return nullptr;
     const std::int32_t first = First_In_Window(w);
-    if (w.HistCount - first + 1 < 2) return nullptr;
-    Autoscale(w, d.Slot, ch, first);
+    if (last - first + 1 < 2) return nullptr;
+    if (autoscale) Autoscale(w, d.Slot, ch, first);
     const float min = ch.Stabilities ? w.StabMin : w.TempMin;
     const float max = ch.Stabilities ? w.StabMax : w.TempMax;
     plat::Canvas& c = surface->Canvas();
@@ -200,11 +203,11 @@ plat::BitmapPtr Render_Value_Chart(Display& d, const Value_Chart& ch) {
     c.FillRect(area);
     c.SetClipRect(area);
     std::vector<plat::Point> points;
-    points.reserve(static_cast<std::size_t>(w.HistCount - first + 1));
+    points.reserve(static_cast<std::size_t>(last - first + 1));
     for (std::size_t k = 0; k < ch.Curves; ++k) {
         if (!Curve_Shown(d.Slot, ch, k)) continue;
         points.clear();
-        for (std::int32_t i = first; i <= w.HistCount; ++i)
+        for (std::int32_t i = first; i <= last; ++i)
             points.push_back({X_Of(w, w.TimeHist[Slot(i)], width, Axis_Width),
                               Y_Of(ch.Ring[k * H + Slot(i)], min, max, height)});
         c.Pen.Color = ch.Colours[k];
@@ -216,17 +219,17 @@ plat::BitmapPtr Render_Value_Chart(Display& d, const Value_Chart& ch) {
     return surface;
 }
 
-// Main thread: the segment of every present curve from the previous sample to the newest, drawn
-// into the hidden image; skipped when the image is busy (its next redraw restores it).
-void Draw_Segments(const Display& d, const Value_Chart& ch) {
+// Main thread: the segment of every present curve from the sample before history sample i to i,
+// drawn into the hidden image; skipped when the image is busy (its next redraw restores it).
+void Draw_Segments(const Display& d, const Value_Chart& ch, std::int32_t i) {
     const Housekeeping_Store& w = *d.W;
-    if (w.HistCount < 1) return;
+    if (i < 1) return;
     plat::Canvas& c = Hidden(d, ch.Id).Canvas();
     if (!c.TryLock()) return;
     const int width = c.Width(), height = c.Height();
     const float min = ch.Stabilities ? w.StabMin : w.TempMin;
     const float max = ch.Stabilities ? w.StabMax : w.TempMax;
-    const std::size_t before = Slot(w.HistCount - 1), now = Slot(w.HistCount);
+    const std::size_t before = Slot(i - 1), now = Slot(i);
     const int x0 = X_Of(w, w.TimeHist[before], width, Axis_Width);
     const int x1 = X_Of(w, w.TimeHist[now], width, Axis_Width);
     c.SetClipRect(Plot_Interior(ch.Id, width, height));
@@ -355,7 +358,7 @@ void Draw_Bands(const Display& d, plat::Canvas& c, const Flag_Chart& ch, std::in
     }
 }
 
-plat::BitmapPtr Render_Flag_Chart(const Display& d, const Flag_Chart& ch) {
+plat::BitmapPtr Render_Flag_Chart(const Display& d, const Flag_Chart& ch, std::int32_t last) {
     const Housekeeping_Store& w = *d.W;
     if (w.HistCount < 0) return nullptr;
     plat::BitmapPtr surface = Surface(d, ch.Id);
@@ -366,26 +369,45 @@ plat::BitmapPtr Render_Flag_Chart(const Display& d, const Flag_Chart& ch) {
     c.Brush.Color = plat::colors::White;
     c.FillRect(area);
     c.SetClipRect(area);
-    for (std::int32_t i = first + 1; i <= w.HistCount; ++i) Draw_Bands(d, c, ch, i);
+    for (std::int32_t i = first + 1; i <= last; ++i) Draw_Bands(d, c, ch, i);
     c.ClearClip();
     return surface;
 }
 
-// Main thread: the newest sample's bands, drawn into the hidden image; skipped when it is busy.
-void Draw_Newest_Bands(const Display& d, const Flag_Chart& ch) {
-    if (d.W->HistCount < 1) return;
+// Main thread: the bands of history sample i, drawn into the hidden image; skipped when it is busy.
+void Draw_Sample_Bands(const Display& d, const Flag_Chart& ch, std::int32_t i) {
+    if (i < 1) return;
     plat::Canvas& c = Hidden(d, ch.Id).Canvas();
     if (!c.TryLock()) return;
     c.SetClipRect(Plot_Interior(ch.Id, c.Width(), c.Height()));
-    Draw_Bands(d, c, ch, d.W->HistCount);
+    Draw_Bands(d, c, ch, i);
     c.ClearClip();
     c.Unlock();
     Box(d, ch.Id).Invalidate();
 }
 
+plat::BitmapPtr Render_Chart(Display& d, int chart, std::int32_t last, bool autoscale) {
+    if (Is_Value_Chart(chart)) return Render_Value_Chart(d, Value_Chart_Of(*d.W, chart), last, autoscale);
+    return Render_Flag_Chart(d, Flag_Chart_Of(d, chart), last);
+}
+
 plat::BitmapPtr Render_Chart(Display& d, int chart) {
-    if (Is_Value_Chart(chart)) return Render_Value_Chart(d, Value_Chart_Of(*d.W, chart));
-    return Render_Flag_Chart(d, Flag_Chart_Of(d, chart));
+    return Render_Chart(d, chart, d.W->HistCount, true);
+}
+
+// The chart's drawing of history sample i alone: its curve segments or its bands.
+void Draw_Sample(const Display& d, int chart, std::int32_t i) {
+    if (Is_Value_Chart(chart))
+        Draw_Segments(d, Value_Chart_Of(*d.W, chart), i);
+    else
+        Draw_Sample_Bands(d, Flag_Chart_Of(d, chart), i);
+}
+
+// Whether a rendered picture fits the chart's hidden image (one rendered before a re-layout does
+// not, and is not shown).
+bool Fits(const Display& d, int chart, const plat::BitmapPtr& surface) {
+    const plat::Bitmap* picture = Hidden(d, chart).Picture().get();
+    return picture && picture->Width() == surface->Width() && picture->Height() == surface->Height();
 }
 
 }  // namespace
@@ -398,8 +420,10 @@ Display Master_Display() {
     d.Slot = 0;
     d.Hidden = {&f.TempsHidden, &f.StabHidden, &f.DigFlagsHidden, &f.QualityHidden};
     d.Boxes = {&f.TempsPB, &f.StabPB, &f.DigFlagsPB, &f.QualityPB};
-    for (int chart = 0; chart < Chart_Count; ++chart)
-        d.Surfaces[static_cast<std::size_t>(chart)] = f.ChannelBitmaps.Get(ChannelSurfaces::FirstHKD + chart);
+    // The surfaces are taken when a full redraw needs them: a page whose charts only ever got
+    // their step-by-step drawing holds none.
+    d.Surface_Store = &f.ChannelBitmaps;
+    d.First_Surface = ChannelSurfaces::FirstHKD;
     d.Panels = {&f.HKDLatitudePanel, &f.HKDLongitudePanel, &f.HKDAmb1,     &f.HKDAmb2,
                 &f.HKDRec1,          &f.HKDRec2,           &f.HKDStab1,    &f.HKDStab2,
                 &f.HKDFDCap,         &f.HKDTimeDate,       &f.HKD_Samples, &f.HKDAlarm};
@@ -534,14 +558,100 @@ void Show_Sample(Display& d, const Sample_Step& step) {
         return;
     }
     Show_Rendered(d, step.Redrawn);
-    for (int chart = 0; chart < Chart_Count; ++chart) {
-        if (!step.Incremental[static_cast<std::size_t>(chart)]) continue;
-        if (Is_Value_Chart(chart))
-            Draw_Segments(d, Value_Chart_Of(*d.W, chart));
-        else
-            Draw_Newest_Bands(d, Flag_Chart_Of(d, chart));
-    }
+    for (int chart = 0; chart < Chart_Count; ++chart)
+        if (step.Incremental[static_cast<std::size_t>(chart)]) Draw_Sample(d, chart, d.W->HistCount);
     Show_Panels(d);
+}
+
+// ---- What the pictures hold
+
+void Note_Cleared(Display& d) {
+    if (!d.W) return;
+    for (hkd::Chart_Note& note : d.W->Notes) note = {d.W->HistCount, false, true};
+}
+
+void Note_Rendered(Display& d, const Rendered& r) {
+    if (!d.W) return;
+    for (int chart = 0; chart < Chart_Count; ++chart) {
+        const plat::BitmapPtr& surface = r.Surfaces[Index(chart)];
+        if (surface && Fits(d, chart, surface)) d.W->Notes[Index(chart)] = {d.W->HistCount, true, true};
+    }
+}
+
+namespace {
+
+// A step that did not draw the chart: the sample is left out of the replay.
+void Note_Gap(hkd::Chart_Note& note, std::int32_t i) {
+    if (!note.Rendered && note.Gap_Count == 0 && note.Base == i - 1) {
+        note.Base = i;  // a cleared chart stays cleared
+    } else if (note.Gap_Count < static_cast<int>(note.Gaps.size())) {
+        note.Gaps[static_cast<std::size_t>(note.Gap_Count++)] = i;
+    } else {
+        note.Replayable = false;
+    }
+}
+
+bool Is_Gap(const hkd::Chart_Note& note, std::int32_t i) {
+    const auto end = note.Gaps.begin() + note.Gap_Count;
+    return std::find(note.Gaps.begin(), end, i) != end;
+}
+
+}  // namespace
+
+void Note_Step(Display& d, const Sample_Step& step) {
+    if (!d.W || !step.Drawn) return;
+    if (step.First) {
+        Note_Cleared(d);
+        return;
+    }
+    Note_Rendered(d, step.Redrawn);
+    for (int chart = 0; chart < Chart_Count; ++chart) {
+        const auto i = Index(chart);
+        // Cleared after the sample was stored (a restart, a layout): the step draws it after the
+        // clearing.
+        hkd::Chart_Note& note = d.W->Notes[i];
+        if (step.Incremental[i] && !note.Rendered && note.Base >= d.W->HistCount)
+            note.Base = d.W->HistCount - 1;
+        if (step.Incremental[i]) continue;
+        const bool carried = (d.W->Current.Columns & kChartColumn[i]) != 0;
+        if (!carried)
+            Note_Gap(note, d.W->HistCount);
+        else if (!(step.Redrawn.Surfaces[i] && Fits(d, chart, step.Redrawn.Surfaces[i])))
+            note.Replayable = false;  // a redraw that was not shown: the picture stayed as it was
+    }
+}
+
+void Draw_From_Notes(Display& d) {
+    if (!d.W) return;
+    Housekeeping_Store& w = *d.W;
+    const std::int32_t newest = w.HistCount;
+    Clear_Charts(d);
+    if (newest < 0) return;
+    // The whole drawings are rendered on surfaces of this call's own: the display thread may be
+    // rendering on the shared ones.
+    Display own = d;
+    own.Surface_Store = nullptr;
+    for (int chart = 0; chart < Chart_Count; ++chart) {
+        const plat::Bitmap* picture = Hidden(d, chart).Picture().get();
+        own.Surfaces[Index(chart)] =
+            picture ? std::make_shared<plat::Bitmap>(picture->Width(), picture->Height()) : nullptr;
+    }
+    for (int chart = 0; chart < Chart_Count; ++chart) {
+        const hkd::Chart_Note note = w.Notes[Index(chart)];
+        // A chart whose picture the history cannot give again is drawn whole, as it now stands.
+        const std::int32_t whole = !note.Replayable ? newest
+                                   : note.Rendered  ? std::min(note.Base, newest)
+                                                    : -1;
+        Rendered r;
+        if (whole >= 0) r.Surfaces[Index(chart)] = Render_Chart(own, chart, whole, false);
+        Show_Rendered(d, r);
+        if (!note.Replayable) {
+            w.Notes[Index(chart)] = {newest, r.Surfaces[Index(chart)] != nullptr, true};
+            continue;
+        }
+        for (std::int32_t i = std::max(note.Base, -1) + 1; i <= newest; ++i)
+            if (!Is_Gap(note, i)) Draw_Sample(d, chart, i);
+    }
 }
 
 void Show_Panels(Display& d) {
@@ -711,7 +821,11 @@ void HKDWindow::draw_chart(int reset) {
         StabMax = 0.02f;
     }
     hkd_charts::Display d = hkd_charts::Master_Display();
-    hkd_charts::Clear_Charts(d);
+    hkd_charts::Note_Cleared(d);
+    if (hidden_pages::Housekeeping_Shown())
+        hkd_charts::Clear_Charts(d);
+    else
+        hidden_pages::Housekeeping_Missed();
     Form1->HKDTempsCB.SetItemIndex(4);
 }
 

@@ -14,6 +14,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Controls.h"
 
+class ChannelSurfaces;
 class Housekeeping_Store;
 
 namespace hkd_charts {
@@ -102,6 +103,10 @@ struct Display {
     std::array<plat::Image*, Chart_Count> Hidden{};
     std::array<plat::PaintBox*, Chart_Count> Boxes{};
     std::array<plat::BitmapPtr, Chart_Count> Surfaces{};  // off-screen, as large as the images
+    // Where a missing surface is taken from when a drawing first needs it (the master's come
+    // from the main window's, which are made only then), from slot First_Surface on.
+    const ChannelSurfaces* Surface_Store = nullptr;
+    int First_Surface = 0;
     Readouts Panels{};
     Flag_Layout Layout{};
     const char* Temps_Title = "";
@@ -136,6 +141,15 @@ void Show_Sample(Display& d, const Sample_Step& step);
 void Show_Rendered(Display& d, const Rendered& r);
 // Clears the four chart images and draws their frames and axes.
 void Clear_Charts(Display& d);
+// What each chart's picture holds (Housekeeping_Store::Notes), kept with every drawing whether it
+// is done or left for later: the charts cleared, rendered charts shown, a sample's step.
+void Note_Cleared(Display& d);
+void Note_Rendered(Display& d, const Rendered& r);
+void Note_Step(Display& d, const Sample_Step& step);
+// Draws the four charts as their notes say: cleared with their frames and axes, the whole
+// drawing of each from the history, then the samples after it one by one, in the order the
+// steps drew them, so that the picture is the one the steps would have left.
+void Draw_From_Notes(Display& d);
 // Writes the newest sample into the status panels.
 void Show_Panels(Display& d);
 // The time axis of a value chart (a span under 10 s is drawn, and kept, as 0 .. 100 s) and its

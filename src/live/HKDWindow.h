@@ -110,8 +110,9 @@ class HKDWindow : public Housekeeping_Store, public File_Period_Markers {
     void reset_file_counters();
 
     // ---- Request byte of TDispHKD (hkd::Request_* bits) lives in Housekeeping_Store::DispFlags.
-    // Main thread: clears and frames the four chart images and draws their axes; reset 1 first
-    // restores the start window and value ranges.
+    // Main thread: clears and frames the four chart images and draws their axes (on a hidden
+    // "Housekeeping" page once it is shown); reset 1 first restores the start window and value
+    // ranges.
     void draw_chart(int reset);
     // Main thread: a new time span from HKDTempsCB; asks the thread for a redraw.
     void options_changed();

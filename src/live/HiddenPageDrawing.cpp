@@ -1,12 +1,16 @@
 #include "live/HiddenPageDrawing.h"
 
+#include "live/ATNWindow.h"
+#include "live/HKDCharts.h"
 #include "live/HPCWindow.h"
 #include "live/LPRWindow.h"
 #include "live/RHPWindow.h"
+#include "live/STAWindow.h"
 #include "live/TPBWindow.h"
 #include "live/TPCWindow.h"
 #include "platform/Sync.h"
 #include "shell/TForm1.h"
+#include "viewers/Map2D.h"
 
 namespace hidden_pages {
 
@@ -15,6 +19,8 @@ namespace {
 // Main thread only, as the display steps and the page changes are.
 bool profiles_missed = false;
 bool diagram_missed = false;
+bool housekeeping_missed = false;
+bool maps_missed = false;
 
 bool Shown(plat::TabSheet TForm1::*page) {
     return Form1 && Form1->MainRegister.ActivePage() == &(Form1->*page);
@@ -35,6 +41,23 @@ void Draw_Profiles() {
     if (HPCWin.RH_Present()) RHPWin.draw_Profile();
 }
 
+void Draw_Missed_Housekeeping() {
+    if (!housekeeping_missed) return;
+    housekeeping_missed = false;
+    hkd_charts::Display d = hkd_charts::Master_Display();
+    hkd_charts::Draw_From_Notes(d);
+}
+
+// The sky maps' frames (their maps arrive with the live 2D maps).
+void Draw_Missed_Maps() {
+    if (!maps_missed) return;
+    maps_missed = false;
+    for (int n = 1; n <= 3; ++n) {
+        Map2DWin.draw_frame_now(n);
+        Map2DWin.draw_map(n);
+    }
+}
+
 }  // namespace
 
 bool Profiles_Shown() {
@@ -49,8 +72,28 @@ void Profiles_Missed() {
     profiles_missed = true;
 }
 
+bool Housekeeping_Shown() {
+    return Shown(&TForm1::TabSheet9);
+}
+
 void Diagram_Missed() {
     diagram_missed = true;
+}
+
+void Housekeeping_Missed() {
+    housekeeping_missed = true;
+}
+
+bool Attenuation_Shown() {
+    return Shown(&TForm1::TabSheet7);
+}
+
+bool Maps_Shown() {
+    return Shown(&TForm1::TabSheet6);
+}
+
+void Maps_Missed() {
+    maps_missed = true;
 }
 
 void Page_Shown(const plat::TabSheet* page) {
@@ -60,7 +103,27 @@ void Page_Shown(const plat::TabSheet* page) {
         Draw_Profiles();
     } else if (page == &Form1->SkewTab) {
         Draw_Missed_Diagram();
+        STAWin.draw_missed_chart();
+    } else if (page == &Form1->TabSheet9) {
+        Draw_Missed_Housekeeping();
+    } else if (page == &Form1->TabSheet6) {
+        Draw_Missed_Maps();
+    } else if (page == &Form1->TabSheet7) {
+        ATNWin.draw_missed_frames();
     }
+}
+
+void Picture_Wanted(const plat::Image* picture) {
+    if (!Form1 || !picture) return;
+    TForm1& f = *Form1;
+    if (picture == &f.SkewHidden) Draw_Missed_Diagram();
+    for (const plat::Image* chart : {&f.TempsHidden, &f.StabHidden, &f.DigFlagsHidden, &f.QualityHidden})
+        if (picture == chart) Draw_Missed_Housekeeping();
+    for (const plat::Image* map : {&f.IWV2DHidden, &f.LWP2DHidden, &f.IRT2DHidden})
+        if (picture == map) Draw_Missed_Maps();
+    for (const plat::Image* chart : {&f.STAHidden, &f.STARFHidden, &f.STAAngHidden})
+        if (picture == chart) STAWin.draw_missed_chart();
+    if (picture == f.ATNChannelHidden[0].get() || picture == &f.ATNRFHidden) ATNWin.draw_missed_frames();
 }
 
 void Draw_Missed_Diagram() {

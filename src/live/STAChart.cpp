@@ -12,6 +12,7 @@
 
 #include "live/AxisLabels.h"
 #include "live/ChartFrame.h"
+#include "live/HiddenPageDrawing.h"
 #include "live/STAWindow.h"
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
@@ -104,6 +105,32 @@ std::int32_t Time_Step(std::int32_t span) {
 void STAWindow::draw_chart(bool reset) {
     if (!Form1) return;
     TForm1& f = *Form1;
+    if (reset) {
+        WindowStart = 0;
+        WindowEnd = 1000;
+        ValueMin = -10;
+        ValueMax = 10;
+        f.STACB.SetItemIndex(4);
+        f.STACB.SetEnabled(false);
+    }
+    // The ranges the axes keep, whether drawn now or when the page is shown.
+    if (ValueMax == ValueMin) ValueMax = ValueMin + 4;
+    if (static_cast<std::int64_t>(WindowEnd) - WindowStart < 100) {
+        WindowStart = 0;
+        WindowEnd = 100;
+    }
+    MissedStart = WindowStart;
+    MissedEnd = WindowEnd;
+    MissedMin = ValueMin;
+    MissedMax = ValueMax;
+    ChartMissed = 1;
+    if (hidden_pages::Diagram_Shown()) draw_missed_chart();
+}
+
+void STAWindow::draw_missed_chart() {
+    if (!Form1 || !ChartMissed) return;
+    ChartMissed = 0;
+    TForm1& f = *Form1;
     if (plat::Canvas* c = Try_Canvas(f.STAHidden)) {
         const int W = c->Width(), H = c->Height();
         Fill_Area(*c, plat::colors::White, {0, 0, W, H});
@@ -116,16 +143,8 @@ void STAWindow::draw_chart(bool reset) {
         Frame_Area(*c, {Axis, 0, W, H - Bottom});
         c->Unlock();
     }
-    if (reset) {
-        WindowStart = 0;
-        WindowEnd = 1000;
-        ValueMin = -10;
-        ValueMax = 10;
-        f.STACB.SetItemIndex(4);
-        f.STACB.SetEnabled(false);
-    }
-    draw_value_axis(ValueMin, ValueMax);
-    draw_time_axis(WindowStart, WindowEnd);
+    draw_value_axis(MissedMin, MissedMax);
+    draw_time_axis(MissedStart, MissedEnd);
     if (plat::Canvas* c = Try_Canvas(f.STAAngHidden)) {
         CAPE_Title_Text(*c);
         c->Unlock();

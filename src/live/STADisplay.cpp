@@ -247,6 +247,7 @@ void TDisplaySTA::draw_polylines(const Points& p) {
 
 void TDisplaySTA::copy_chart_image() {
     STAWindow& w = STAWin;
+    w.draw_missed_chart();
     TForm1& f = *Form1;
     const plat::BitmapPtr chart = f.ChannelBitmaps.Get(ChannelSurfaces::FirstSTA);
     const plat::BitmapPtr strip = f.ChannelBitmaps.Get(ChannelSurfaces::FirstSTA + 1);
@@ -269,6 +270,7 @@ void TDisplaySTA::copy_chart_image() {
 
 void TDisplaySTA::draw_segment() {
     STAWindow& w = STAWin;
+    w.draw_missed_chart();
     TForm1& f = *Form1;
     // The hidden image is what the paint box shows: the segment is drawn there, and the paint
     // box repaints from it.
@@ -301,6 +303,7 @@ void TDisplaySTA::draw_segment() {
 
 void TDisplaySTA::clear_chart() {
     STAWindow& w = STAWin;
+    w.draw_missed_chart();
     TForm1& f = *Form1;
     plat::Canvas& c = f.STAHidden.Canvas();
     if (c.TryLock()) {

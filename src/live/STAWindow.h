@@ -152,6 +152,12 @@ class STAWindow : public File_Period_Markers {
     void options_changed();
     void show_cursor_value(int x, int y);
     void draw_chart(bool reset);
+    // A chart drawn while its page is hidden waits for the page: the view it shows is kept and
+    // drawn when the page is shown, a quicklook reads one of its pictures, or a sample draws on
+    // it (nothing when none is missed).
+    void draw_missed_chart();
+    std::uint8_t ChartMissed = 0;
+    std::int32_t MissedStart = 0, MissedEnd = 0, MissedMin = 0, MissedMax = 0;
     void draw_value_axis(int min, int max);
     void draw_CAPE_axis(int min, int max);
     void draw_time_axis(int start, int end);

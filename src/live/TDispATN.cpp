@@ -109,6 +109,7 @@ struct Redrawn {
 
     void Show(const TDispATN& d) const {
         ATNWindow& w = ATNWin;
+        w.draw_missed_frames();
         for (int k = 0; k < atn::Max_Channels; ++k) {
             const auto c = static_cast<std::size_t>(k);
             if (!channels[c] || !w.ChannelImage[c]) continue;
@@ -127,6 +128,7 @@ struct Redrawn {
 
 void Clear_Chart(const TDispATN& d, int k) {
     ATNWindow& w = ATNWin;
+    w.draw_missed_frames();
     const auto c = static_cast<std::size_t>(k);
     if (w.ChannelImage[c]) {
         plat::Canvas& canvas = w.ChannelImage[c]->Canvas();
@@ -149,6 +151,7 @@ void Clear_Chart(const TDispATN& d, int k) {
 
 void Draw_Segment(const TDispATN& d, int k) {
     ATNWindow& w = ATNWin;
+    w.draw_missed_frames();
     const auto c = static_cast<std::size_t>(k);
     if (!w.ChannelImage[c]) return;
     plat::Canvas& canvas = w.ChannelImage[c]->Canvas();
@@ -164,7 +167,8 @@ void Draw_Segment(const TDispATN& d, int k) {
 }
 
 void Draw_Rain_Flag_Segment(const TDispATN& d) {
-    const ATNWindow& w = ATNWin;
+    ATNWindow& w = ATNWin;
+    w.draw_missed_frames();
     if (w.LastIndex <= 0) return;
     const int x0 = Strip_X(w.TimeRing[Slot(w.LastIndex - 1)], w.WindowStart, w.WindowEnd, d.StripWidth);
     const int x1 = Strip_X(w.TimeRing[Slot(w.LastIndex)], w.WindowStart, w.WindowEnd, d.StripWidth);

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "live/HKDCharts.h"
+#include "live/HiddenPageDrawing.h"
 #include "shell/TForm1.h"
 
 namespace {
@@ -29,7 +30,14 @@ void TDispHKD::New_Sample() {
         if (restart) w.draw_chart(0);
         plat::Panel& samples = Form1->HKD_Samples;
         samples.SetColor(w.SampleValid ? plat::colors::HighlightText : plat::colors::Red);
-        if (w.SampleValid) hkd_charts::Show_Sample(d, step);
+        if (!w.SampleValid) return;
+        hkd_charts::Note_Step(d, step);
+        if (hidden_pages::Housekeeping_Shown()) {
+            hkd_charts::Show_Sample(d, step);
+        } else if (step.Drawn) {
+            hkd_charts::Show_Panels(d);
+            hidden_pages::Housekeeping_Missed();
+        }
     });
 }
 
@@ -37,7 +45,14 @@ void TDispHKD::Redraw_All() {
     if (HKDWin.HistCount < 0) return;
     hkd_charts::Display d = hkd_charts::Master_Display();
     const hkd_charts::Rendered rendered = hkd_charts::Render_Charts(d);
-    if (!Stopping()) Synchronize([&d, &rendered] { hkd_charts::Show_Rendered(d, rendered); });
+    if (Stopping()) return;
+    Synchronize([&d, &rendered] {
+        hkd_charts::Note_Rendered(d, rendered);
+        if (hidden_pages::Housekeeping_Shown())
+            hkd_charts::Show_Rendered(d, rendered);
+        else
+            hidden_pages::Housekeeping_Missed();
+    });
 }
 
 void TDispHKD::Redraw_Panel() {

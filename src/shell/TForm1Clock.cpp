@@ -116,7 +116,7 @@ plat::BitmapPtr TForm1::Quicklook_Picture(int code) {
         auto shot = std::make_shared<plat::Bitmap>();
         return plat::GrabToBitmap(*this, *shot) ? shot : nullptr;
     }
-    if (images[code] == &SkewHidden) hidden_pages::Draw_Missed_Diagram();
+    hidden_pages::Picture_Wanted(images[code]);
     return images[code] ? images[code]->Picture() : nullptr;
 }
 

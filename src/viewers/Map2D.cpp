@@ -5,12 +5,23 @@
 
 #include "link/Radiometer.h"
 #include "live/ChartFrame.h"
+#include "live/HiddenPageDrawing.h"
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
 
 Map2D Map2DWin;
 
 void Map2D::draw_frame(int n) {
+    if (!Form1 || n < 1 || n > 3) return;
+    // A frame is drawn from the layout's geometry alone: a hidden page draws it when shown.
+    if (!hidden_pages::Maps_Shown()) {
+        hidden_pages::Maps_Missed();
+        return;
+    }
+    draw_frame_now(n);
+}
+
+void Map2D::draw_frame_now(int n) {
     if (!Form1 || n < 1 || n > 3) return;
     plat::Image* const maps[] = {&Form1->IWV2DHidden, &Form1->LWP2DHidden, &Form1->IRT2DHidden};
     plat::Image& image = *maps[n - 1];

@@ -34,8 +34,10 @@ class Map2D {
 
     // Centre and circle radius of the three live sky maps in their images (set by the layout).
     std::int32_t CentreX = 0, CentreY = 0, Radius = 0;
-    // Draws the empty polar frame of sky map n (1 IWV, 2 LWP, 3 IRT) into its hidden image.
+    // Draws the empty polar frame of sky map n (1 IWV, 2 LWP, 3 IRT) into its hidden image; on a
+    // hidden "2D-Maps" page only once it is shown (draw_frame_now draws at once).
     void draw_frame(int n);
+    void draw_frame_now(int n);
     // Draws sky map n from the last scan (the maps arrive with the live 2D maps; until then the
     // frame stays empty).
     void draw_map(int n) {}

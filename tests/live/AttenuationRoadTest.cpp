@@ -5,6 +5,7 @@
 // the "Attenuation" page. Attenuation of channel k at sample i = 0.5 + 0.1 k + 0.01 i dB.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -105,6 +106,15 @@ ATN_File Read(const std::string& path) {
     f.Count = ReadAt<std::int32_t>(f.Bytes, 4);
     f.Channels = ReadAt<std::int32_t>(f.Bytes, 16);
     return f;
+}
+
+// Whether two pictures have the same size and the same pixels.
+bool Same_Picture(const plat::Image32& a, const plat::Image32& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
+    return true;
 }
 
 }  // namespace
@@ -282,4 +292,80 @@ TEST_F(AttenuationRoadTest, ThePageIsDrawnLive) {
     }
     EXPECT_GT(blue, 0);
     EXPECT_GT(grey, 0);
+}
+
+// A page laid out, resized and relabelled while another page is shown keeps its frames for when
+// it is shown; a measurement that starts meanwhile draws them before its first sample. Once
+// shown (after a quicklook of the first panel has read its picture), the page holds the very
+// pictures the same steps leave on a page shown all along.
+TEST_F(AttenuationRoadTest, AHiddenPageShowsThePicturesOfAPageShownAllAlong) {
+    TForm1& f = *Form1;
+    const std::array<int, 2> size{f.MainWidth, f.MainHeight};
+    plat::TabSheet* const page = f.MainRegister.ActivePage();
+    constexpr int kPanelQuicklook = 42, kStripQuicklook = 43;
+    struct Run {
+        std::vector<plat::Image32> laidOut, measured, resized;
+        plat::Image32 quicklook, strip;
+        float valueMax2 = 0;
+        std::int32_t windowSpan = 0;
+    };
+    auto grab = [&f] {
+        std::vector<plat::Image32> pictures;
+        for (const auto& image : f.ATNChannelHidden) pictures.push_back(image->Picture()->Image());
+        pictures.push_back(f.ATNRFHidden.Picture()->Image());
+        return pictures;
+    };
+    auto measure = [&](bool hidden) {
+        Run run;
+        plat::TabSheet* const away = hidden ? &f.TabSheet2 : &f.TabSheet7;
+        f.MainRegister.SetActivePage(away);
+        f.ATNCB.SetItemIndex(2);  // 500 s
+        f.Layout_Panels(1276, 956);
+        ATNWin.layout_panels(1);      // as the start's redraw of every chart
+        f.Layout_Panels(1400, 1000);  // resized while hidden
+        f.butSwitchDbTauClick();      // optical depth: the axes drawn keep their labels until redrawn
+        f.butSwitchDbTauClick();
+        EXPECT_EQ(ATNWin.FramesMissed != 0, hidden);
+        run.quicklook = f.Quicklook_Picture(kPanelQuicklook)->Image();
+        f.MainRegister.SetActivePage(&f.TabSheet7);
+        run.laidOut = grab();
+
+        f.MainRegister.SetActivePage(away);
+        f.Layout_Panels(1276, 956);  // a layout left waiting when the measurement starts
+        for (int i = 0; i < 30; ++i) {
+            const bool jump = i >= 20 && i < 23;
+            Hand_Over(T0 + 5 * i, i, i == 0, jump ? 3.0f : 0, jump ? 2 : -1);
+        }
+        f.MainRegister.SetActivePage(&f.TabSheet7);
+        run.measured = grab();
+        f.MainRegister.SetActivePage(away);
+        f.Layout_Panels(1400, 1000);  // resized while hidden, samples shown
+        for (int i = 30; i < 40; ++i) Hand_Over(T0 + 5 * i, i);
+        run.strip = f.Quicklook_Picture(kStripQuicklook)->Image();
+        f.MainRegister.SetActivePage(&f.TabSheet7);
+        testsupport::Pump(1);
+        run.resized = grab();
+        run.valueMax2 = ATNWin.ValueMax[2];
+        run.windowSpan = ATNWin.WindowEnd - ATNWin.WindowStart;
+        EXPECT_FALSE(ATNWin.FramesMissed);
+        return run;
+    };
+    const Run shown = measure(false);
+    const Run hidden = measure(true);
+    f.MainRegister.SetActivePage(page);
+    f.Layout_Panels(size[0], size[1]);
+
+    EXPECT_EQ(hidden.valueMax2, shown.valueMax2);
+    EXPECT_GE(shown.valueMax2, 3.0f);
+    EXPECT_EQ(hidden.windowSpan, shown.windowSpan);
+    EXPECT_TRUE(Same_Picture(hidden.quicklook, shown.quicklook));
+    EXPECT_TRUE(Same_Picture(hidden.quicklook, hidden.laidOut[0]));
+    EXPECT_TRUE(Same_Picture(hidden.strip, shown.strip));
+    ASSERT_EQ(hidden.laidOut.size(), shown.laidOut.size());
+    for (std::size_t c = 0; c < shown.laidOut.size(); ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_TRUE(Same_Picture(hidden.laidOut[c], shown.laidOut[c]));
+        EXPECT_TRUE(Same_Picture(hidden.measured[c], shown.measured[c]));
+        EXPECT_TRUE(Same_Picture(hidden.resized[c], shown.resized[c]));
+    }
 }

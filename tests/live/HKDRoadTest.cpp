@@ -312,6 +312,8 @@ TEST_F(HKDRoadTest, ARecordLayoutChangeMidBatchBeginsANewFile) {
 TEST_F(HKDRoadTest, TheHousekeepingPageOfAMeasurementMatchesItsReference) {
     TForm1& f = *Form1;
     const std::array<int, 2> saved{f.MainWidth, f.MainHeight};
+    plat::TabSheet* const page = f.MainRegister.ActivePage();
+    f.MainRegister.SetActivePage(&f.TabSheet9);  // the charts are drawn only while they can be seen
     f.Layout_Panels(1276, 956);
     RAD.Rec1_Present[0] = RAD.Rec2_Present[0] = 1;
     RAD.NoiseCal_Rec1[0] = 1;
@@ -373,9 +375,10 @@ TEST_F(HKDRoadTest, TheHousekeepingPageOfAMeasurementMatchesItsReference) {
 
     // The whole page against the reference picture.
     f.MainRegister.SetActivePage(&f.TabSheet9);
-    plat::Bitmap page;
-    ASSERT_TRUE(plat::GrabToBitmap(f.TabSheet9, page));
-    livetest::Expect_Matches_Reference(page, "HousekeepingPage.png");
+    plat::Bitmap grab;
+    ASSERT_TRUE(plat::GrabToBitmap(f.TabSheet9, grab));
+    livetest::Expect_Matches_Reference(grab, "HousekeepingPage.png");
+    f.MainRegister.SetActivePage(page);
     f.Layout_Panels(saved[0], saved[1]);
     RAD.Rec1_Present[0] = RAD.Rec2_Present[0] = 0;
     RAD.Second_Target[0] = 0;
@@ -389,6 +392,8 @@ class HKDChartStepTest : public HKDRoadTest {
     void SetUp() override {
         HKDRoadTest::SetUp();
         saved_ = {Form1->MainWidth, Form1->MainHeight};
+        page_ = Form1->MainRegister.ActivePage();
+        Form1->MainRegister.SetActivePage(&Form1->TabSheet9);
         Form1->Layout_Panels(1276, 956);
         RAD.Rec1_Present[0] = RAD.Rec2_Present[0] = 1;
         std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
@@ -397,6 +402,7 @@ class HKDChartStepTest : public HKDRoadTest {
         Inst().Meas.HKDStatusToggle = 0x01010003;
     }
     void TearDown() override {
+        Form1->MainRegister.SetActivePage(page_);
         Form1->Layout_Panels(saved_[0], saved_[1]);
         RAD.Rec1_Present[0] = RAD.Rec2_Present[0] = 0;
         RAD.Second_Target[0] = 0;
@@ -439,6 +445,7 @@ class HKDChartStepTest : public HKDRoadTest {
         return columns;
     }
     std::array<int, 2> saved_{};
+    plat::TabSheet* page_ = nullptr;
     int drawn_ = 0;
 };
 
@@ -536,6 +543,93 @@ TEST_F(HKDChartStepTest, ASampleAtTheWindowsEdgeMovesTheWindowAndRedrawsTheChart
     for (int y = 1; y < temps.Height() - hkd_charts::Axis_Height; ++y)
         for (int x = hkd_charts::Axis_Width + 1; x < temps.Width() - 1; ++x)
             ASSERT_NE(temps.Pixel(x, y), plat::Color(0x008000)) << x << "," << y;
+}
+
+// A measurement whose samples reach the "Housekeeping" page while another page is shown: the
+// hidden charts are left as they are while the window, the ranges and the read-outs follow every
+// sample; once shown, the page draws (at the size of a re-layout made while it was hidden) the
+// very pictures that the same samples leave on a page shown all along: rising curves stepped
+// sample by sample, a range widened by a redraw, a span chosen, a window moved on.
+TEST_F(HKDChartStepTest, AHiddenPageShowsThePicturesOfAPageShownAllAlong) {
+    TForm1& f = *Form1;
+    struct Run {
+        std::vector<plat::Image32> charts;
+        float tempMin = 0, tempMax = 0;
+        std::int32_t windowStart = 0, windowEnd = 0;  // from the first sample
+        std::string amb1;
+        plat::Image32 quicklook;  // of the temperatures, taken before the page is shown
+    };
+    auto grab = [&f] {
+        std::vector<plat::Image32> charts;
+        for (plat::Image* i : {&f.TempsHidden, &f.StabHidden, &f.DigFlagsHidden, &f.QualityHidden})
+            charts.push_back(i->Picture()->Image());
+        return charts;
+    };
+    auto measure = [&](bool hidden) {
+        Run run;
+        f.Layout_Panels(1276, 956);
+        f.MainRegister.SetActivePage(hidden ? &f.TabSheet2 : &f.TabSheet9);
+        {
+            std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
+            Inst().Meas.HKDTempStep = 0.1;
+        }
+        const std::vector<plat::Image32> before = grab();
+        stored0_ = HKDWin.Samples_Stored.load();
+        drawn_ = 0;
+        Launch();
+        Run_To(12);
+        f.HKDTempsCB.SetItemIndex(0);  // 100 s
+        f.HKDTempsCBChange();
+        EXPECT_TRUE(Drawn(12));
+        Run_To(40);
+        {
+            std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
+            Inst().Meas.HKDTempStep = 3.0;  // the temperatures leave the range
+        }
+        Run_To(45);
+        f.Layout_Panels(1400, 1000);
+        EXPECT_TRUE(Drawn(45));
+        Run_To(105);  // the window moves on at the 100th
+        if (hidden) {
+            const std::vector<plat::Image32> after = grab();
+            for (std::size_t c = 0; c < after.size(); ++c)
+                EXPECT_EQ(Changed_Columns(before[c], after[c]).second, -1)
+                    << "chart " << c << " drawn while hidden";
+        }
+        run.tempMin = HKDWin.TempMin;
+        run.tempMax = HKDWin.TempMax;
+        run.windowStart = HKDWin.WinStart - first_;
+        run.windowEnd = HKDWin.WinEnd - first_;
+        run.amb1 = f.HKDAmb1.Caption();
+        constexpr int kTemperaturesQuicklook = 44;
+        run.quicklook = f.Quicklook_Picture(kTemperaturesQuicklook)->Image();
+        f.MainRegister.SetActivePage(&f.TabSheet9);  // draws what the page missed, at once
+        run.charts = grab();
+        End();
+        return run;
+    };
+    const Run shown = measure(false);
+    const Run hidden = measure(true);
+
+    EXPECT_EQ(hidden.tempMin, shown.tempMin);
+    EXPECT_EQ(hidden.tempMax, shown.tempMax);
+    EXPECT_GT(shown.tempMax - shown.tempMin, 40.0f);  // widened
+    EXPECT_EQ(hidden.windowStart, shown.windowStart);
+    EXPECT_EQ(hidden.windowEnd, shown.windowEnd);
+    EXPECT_GT(shown.windowStart, 0);  // moved on
+    EXPECT_EQ(hidden.amb1, shown.amb1);
+    ASSERT_EQ(hidden.charts.size(), shown.charts.size());
+    for (std::size_t c = 0; c < shown.charts.size(); ++c) {
+        SCOPED_TRACE(c);
+        ASSERT_EQ(hidden.charts[c].Width(), shown.charts[c].Width());
+        ASSERT_EQ(hidden.charts[c].Height(), shown.charts[c].Height());
+        EXPECT_EQ(Changed_Columns(hidden.charts[c], shown.charts[c]).second, -1);
+    }
+    // A quicklook of a hidden chart draws what the page missed first.
+    EXPECT_EQ(Changed_Columns(hidden.quicklook, shown.charts[0]).second, -1);
+    // The re-layout's size.
+    EXPECT_EQ(hidden.charts[0].Width(), f.TempsPB.Width());
+    EXPECT_EQ(hidden.charts[0].Height(), f.TempsPB.Height());
 }
 
 // The plausibility bounds of a housekeeping sample are valid themselves; a group the sample does

@@ -1,7 +1,8 @@
 // Samples that reach the " Profiles" page or the thermodynamic diagram while another page of the
 // main window is shown: the hidden pictures stay as they are, what other parts read (freezing
 // level, dew points, ranges, the diagram's profiles) is computed all the same, and the page draws
-// the newest sample once it is shown.
+// the newest sample once it is shown. The sky maps' frames of a hidden "2D-Maps" page wait the
+// same way, also through a re-layout.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "live/TPCWindow.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
+#include "viewers/Map2D.h"
 
 namespace {
 
@@ -126,6 +128,45 @@ TEST_F(HiddenPageDrawingTest, HiddenDiagramStoresTheProfilesAndDrawsThemWhenShow
     f.MainRegister.SetActivePage(&f.SkewTab);
     testsupport::Pump(20);
     EXPECT_FALSE(Same(Copy(f.SkewHidden), empty));
+}
+
+// A re-layout while the "2D-Maps" page is hidden leaves its three frames undrawn; shown, the page
+// draws them at the new size, as a page shown all along has them; a quicklook of a map draws
+// them too.
+TEST_F(HiddenPageDrawingTest, HiddenSkyMapsDrawTheirFramesAtTheNewSizeWhenShown) {
+    TForm1& f = *Form1;
+    const std::array<int, 2> saved{f.MainWidth, f.MainHeight};
+    auto maps = [&f] {
+        std::vector<plat::Image32> images;
+        for (plat::Image* i : {&f.IWV2DHidden, &f.LWP2DHidden, &f.IRT2DHidden}) images.push_back(Copy(*i));
+        return images;
+    };
+    f.MainRegister.SetActivePage(&f.TabSheet6);
+    f.Layout_Panels(1400, 1000);
+    const std::vector<plat::Image32> shown = maps();
+    const std::array<int, 2> top{Map2DWin.CentreX, Map2DWin.CentreY - Map2DWin.Radius};
+    ASSERT_GT(Map2DWin.Radius, 0);
+    f.Layout_Panels(saved[0], saved[1]);
+
+    f.MainRegister.SetActivePage(&f.TabSheet2);
+    f.Layout_Panels(1400, 1000);
+    const std::vector<plat::Image32> hidden = maps();
+    constexpr int kIWVMapQuicklook = 53;
+    const plat::Image32 quicklook = f.Quicklook_Picture(kIWVMapQuicklook)->Image();
+    f.MainRegister.SetActivePage(&f.TabSheet6);
+    const std::vector<plat::Image32> drawn = maps();
+    f.Layout_Panels(saved[0], saved[1]);
+
+    for (std::size_t n = 0; n < shown.size(); ++n) {
+        SCOPED_TRACE(n);
+        const plat::Image32& frame = shown[n];
+        // The circle's top point is drawn on the frame shown all along, not on the hidden one.
+        ASSERT_EQ(frame.Pixel(top[0], top[1]), plat::colors::Black);
+        EXPECT_NE(hidden[n].Pixel(top[0], top[1]), plat::colors::Black);
+        EXPECT_FALSE(Same(hidden[n], frame));
+        EXPECT_TRUE(Same(drawn[n], frame));
+    }
+    EXPECT_TRUE(Same(quicklook, shown[0]));
 }
 
 }  // namespace

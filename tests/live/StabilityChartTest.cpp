@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "link/Radiometer.h"
 #include "live/LiveTestSupport.h"
@@ -47,6 +48,15 @@ sta::Index_Values History(int k) {
             22.0f + 6.0f * std::sin(t),
             li + 1.5f,
             600.0f + 500.0f * std::sin(t)};
+}
+
+// Whether two pictures have the same size and the same pixels.
+bool Same_Picture(const plat::Image32& a, const plat::Image32& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
+    return true;
 }
 
 class StabilityChartTest : public ::testing::Test {
@@ -268,5 +278,87 @@ TEST_F(StabilityChartTest, TheTTICurveNearTheAxisTopStaysInsideThePlot) {
         EXPECT_NEAR(top, highest, 1);
         EXPECT_LE(bottom, H - 31);
         STAWin.LastIndex = -1;
+    }
+}
+
+// A chart laid out, reset and resized while the diagram's page is hidden keeps its frame and axes
+// for when the page is shown; samples that come meanwhile draw them first. Once shown (after a
+// quicklook has read a picture), the page holds the very pictures the same steps leave on a page
+// shown all along, the window moved on and a relayout redrawn at the new size included.
+TEST_F(StabilityChartTest, AHiddenPageShowsThePicturesOfAPageShownAllAlong) {
+    TForm1& f = *Form1;
+    plat::TabSheet* const page = f.MainRegister.ActivePage();
+    constexpr int kChartQuicklook = 39, kStripQuicklook = 40;
+    struct Run {
+        std::vector<plat::Image32> laidOut, first, measured, resized;
+        plat::Image32 quicklook, strip;
+        std::int32_t windowStart = 0, valueMax = 0;
+    };
+    auto grab = [&f] {
+        std::vector<plat::Image32> pictures;
+        for (plat::Image* i : {&f.STAHidden, &f.STARFHidden, &f.STAAngHidden})
+            pictures.push_back(i->Picture()->Image());
+        return pictures;
+    };
+    auto layout = [&f, this](int width, int height) {
+        f.Layout_Panels(width, height);
+        thread_.get_chart_geometry();
+    };
+    auto measure = [&](bool hidden) {
+        Run run;
+        plat::TabSheet* const away = hidden ? &f.TabSheet2 : &f.SkewTab;
+        f.MainRegister.SetActivePage(away);
+        layout(1276, 956);
+        STAWin.draw_chart(true);
+        layout(1400, 1000);
+        EXPECT_EQ(STAWin.ChartMissed != 0, hidden);
+        run.quicklook = f.Quicklook_Picture(kChartQuicklook)->Image();
+        f.MainRegister.SetActivePage(&f.SkewTab);
+        run.laidOut = grab();
+
+        f.MainRegister.SetActivePage(away);
+        layout(1276, 956);  // a layout left waiting when the samples come
+        for (int k = 0; k <= 30; ++k) {
+            Put(k, T0 + 40 * k, History(k), k >= 10 && k <= 14 ? 3 : 2);
+            thread_.new_sample();
+            if (k > 0) continue;
+            f.MainRegister.SetActivePage(&f.SkewTab);
+            run.first = grab();
+            f.MainRegister.SetActivePage(away);
+        }
+        f.MainRegister.SetActivePage(&f.SkewTab);
+        run.measured = grab();
+        f.MainRegister.SetActivePage(away);
+        layout(1400, 1000);  // resized while hidden: the display thread's relayout follows
+        thread_.redraw_window();
+        for (int k = 31; k <= 35; ++k) {
+            Put(k, T0 + 40 * k, History(k), 2);
+            thread_.new_sample();
+        }
+        run.strip = f.Quicklook_Picture(kStripQuicklook)->Image();
+        f.MainRegister.SetActivePage(&f.SkewTab);
+        run.resized = grab();
+        run.windowStart = STAWin.WindowStart;
+        run.valueMax = STAWin.ValueMax;
+        STAWin.LastIndex = -1;
+        return run;
+    };
+    const Run shown = measure(false);
+    const Run hidden = measure(true);
+    f.MainRegister.SetActivePage(page);
+
+    EXPECT_EQ(hidden.windowStart, shown.windowStart);
+    EXPECT_GT(shown.windowStart, T0);  // moved on
+    EXPECT_EQ(hidden.valueMax, shown.valueMax);
+    EXPECT_TRUE(Same_Picture(hidden.quicklook, shown.quicklook));
+    EXPECT_TRUE(Same_Picture(hidden.quicklook, hidden.laidOut[0]));
+    EXPECT_TRUE(Same_Picture(hidden.strip, shown.strip));
+    ASSERT_EQ(hidden.laidOut.size(), shown.laidOut.size());
+    for (std::size_t c = 0; c < shown.laidOut.size(); ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_TRUE(Same_Picture(hidden.laidOut[c], shown.laidOut[c]));
+        EXPECT_TRUE(Same_Picture(hidden.first[c], shown.first[c]));
+        EXPECT_TRUE(Same_Picture(hidden.measured[c], shown.measured[c]));
+        EXPECT_TRUE(Same_Picture(hidden.resized[c], shown.resized[c]));
     }
 }

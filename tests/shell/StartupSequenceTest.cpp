@@ -104,8 +104,9 @@ TEST_F(StartSequence, StartsTheMasterThreadsAndLeavesTheWindowReady) {
     EXPECT_FALSE(Attention->Visible());
 }
 
-// The start's layout leaves the charts to the redraw that follows it: every chart picture of the
-// main window is the one that a full layout followed by that redraw gives.
+// The start's layout leaves the charts to the redraw that follows it, and a hidden page its
+// charts to the moment it is shown: every chart picture of the main window, each page shown, is
+// the one that a full layout followed by that redraw gives.
 TEST_F(StartSequence, TheChartsLookAsAfterAFullLayoutAndRedraw) {
     constexpr std::ptrdiff_t kNamedImages = 58;
     auto pictures = [] {
@@ -128,10 +129,17 @@ TEST_F(StartSequence, TheChartsLookAsAfterAFullLayoutAndRedraw) {
         for (int k = 0; k < TForm1::ChannelPanels; ++k)
             for (auto* channels : {&Form1->BRTChannelHidden, &Form1->ATNChannelHidden})
                 images.push_back((*channels)[static_cast<std::size_t>(k)].get());
-        hidden_pages::Draw_Missed_Diagram();
+        // Every other page shown in turn (the start shows "BTs"): a hidden page draws what it left
+        // for later.
+        plat::TabSheet* const shown = Form1->MainRegister.ActivePage();
+        for (plat::TabSheet* page :
+             {&Form1->TabSheet1, &Form1->TabSheet3, &Form1->TabSheet4, &Form1->TabSheet5, &Form1->SkewTab,
+              &Form1->TabSheet7, &Form1->TabSheet6, &Form1->TabSheet8, &Form1->TabSheet9})
+            Form1->MainRegister.SetActivePage(page);
         std::vector<std::string> bytes(images.size());
         for (std::size_t i = 0; i < images.size(); ++i)
             if (const plat::BitmapPtr p = images[i]->Picture()) p->EncodeBMP(bytes[i]);
+        Form1->MainRegister.SetActivePage(shown);
         return bytes;
     };
     // The start lays the panels out for the instrument's channels, as the full layout below does.
