@@ -8,8 +8,10 @@
 #include <QScreen>
 #include <QThreadPool>
 #include <algorithm>
+#include <atomic>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 #include "platform/EndSignals.h"
@@ -110,6 +112,33 @@ void Application::Release(Form* form) {
     delete form;
 }
 
+namespace {
+
+std::atomic<bool> gInsideMessageLoop{false};
+
+// The window system's library ends the process with exit() when its connection to the display
+// breaks. The global objects' destructors would then run while the worker threads still use
+// them (the first one waits for ever on a condition a display thread waits on), and the program
+// would hang with its window gone. An exit from inside the message loop ends the process at
+// once instead: what was measured is on disk, and the next start recovers the files still open.
+void EndAtOnceOnExitInsideTheLoop(int status, void*) {
+    if (!gInsideMessageLoop.load()) return;
+    std::fputs(
+        "The program was ended from inside its message loop (was its display's connection lost?): "
+        "it stops at once, and the next start recovers the data files still open.\n",
+        stderr);
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
+void End_At_Once_On_An_Exit_Inside_The_Loop() {
+    // Registered once, after every global object was built: it runs before their destructors.
+    static const bool registered = ::on_exit(EndAtOnceOnExitInsideTheLoop, nullptr) == 0;
+    (void)registered;
+}
+
+}  // namespace
+
 int Application::Run() {
     terminated_ = false;
     running_ = true;
@@ -121,7 +150,10 @@ int Application::Run() {
     MainThread::CheckSynchronize();
     if (!terminated_) {
         inExec_ = true;
+        End_At_Once_On_An_Exit_Inside_The_Loop();
+        gInsideMessageLoop = true;
         QApplication::exec();
+        gInsideMessageLoop = false;
         inExec_ = false;
     }
     running_ = false;
