@@ -558,6 +558,8 @@ void TForm1::Layout_Panels(int width, int height, bool redrawFollows) {
         TBLinesWin.ForceAxisRedraw = 1;
         TBLinesWin.Init_BT_Spectrum_Chart(0);
         TBLinesWin.ForceAxisRedraw = 0;
+    } else {
+        TBLinesWin.Forget_BT_Value_Axes();  // the redraw draws them on the pictures made anew
     }
     BRTWin.draw_spectra();
     r.BTs_Scale();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -280,6 +281,11 @@ void TBLines::Draw_Spectrum(int n) {
         // The list is refilled with every sample: set in one go, it is laid out once.
         ctl.List->SetTextSource([list = Value_List(p, spectrum, measured)] { return list.Text(); });
     }
+}
+
+void TBLines::Forget_BT_Value_Axes() {
+    constexpr std::int32_t kNone = std::numeric_limits<std::int32_t>::min();
+    for (std::size_t w = 0; w < 3; ++w) Axis_Min[w] = Axis_Max[w] = kNone;
 }
 
 void TBLines::Draw_Spectrum_Value_Axis(int n, std::int32_t minimum, std::int32_t maximum) {

@@ -29,6 +29,9 @@ class TBLines {
     std::array<std::int32_t, Windows> Meas_Count{}, Spec_Count{};
     // The value-axis range last drawn in window w.
     std::array<std::int32_t, Windows> Axis_Min{}, Axis_Max{};
+    // The brightness-temperature windows' pictures were made anew: they show no value axis, so
+    // the next one is drawn whatever its range.
+    void Forget_BT_Value_Axes();
 
     // Set while the instrument measures the spectrum channel set itself (the spectrum is then the
     // measured one, drawn in blue, and the measured channels lose their crosses).
