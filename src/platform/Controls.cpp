@@ -721,12 +721,7 @@ bool Memo::Holds_Back() const {
 }
 
 void Memo::SetText(const std::string& text) {
-    if (Holds_Back()) {
-        pending_ = [text] { return text; };
-        return;
-    }
-    pending_ = nullptr;
-    As<QTextEdit>(this)->setPlainText(ToQ(text));
+    SetTextSource([text] { return text; });
 }
 
 void Memo::SetTextSource(std::function<std::string()> source) {
