@@ -66,10 +66,13 @@ class BrightnessSpectrumTest : public ::testing::Test {
         BRTWin.SpecTBMax = {50, 50, 50, 10};
         for (plat::Memo* list : {&Form1->RichTBW1, &Form1->RichTBW2, &Form1->RichTBW3}) list->Hide();
         BRTWin.HistCount = -1;
+        // A display thread the master's threads started before stays theirs: the tests that run
+        // after this one in the same process hand their samples to it.
+        own_display_ = BRTWin.DispBRT == nullptr;
         BRTWin.Start_Display();
     }
     void TearDown() override {
-        BRTWin.Stop_Display(10000);
+        if (own_display_) BRTWin.Stop_Display(10000);
         BRTWin.HistCount = -1;
         BRTWin.SampleCount = 0;
         RAD.BRT_Channel_Count = saved_;
@@ -118,6 +121,7 @@ class BrightnessSpectrumTest : public ::testing::Test {
 
   private:
     int saved_ = 0;
+    bool own_display_ = false;
 };
 
 // Each window lists its channels, fits its value axis around the sample (a tenth of the data's
