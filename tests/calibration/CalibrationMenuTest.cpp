@@ -50,8 +50,10 @@ std::string Small_Log() {
 // Grabs the window, saves the picture in the current folder and compares it with the reference
 // of that name beside the tests (written first when ORLENTA_WRITE_REFERENCE is set). Texts may
 // come out a few pixels different with other font versions; fewer than one pixel in 100 may
-// differ.
+// differ. The window is grabbed once its pending events have run: a text box lays out its text, and
+// decides on its scroll bars, only then.
 void Expect_Window_Matches(const plat::Form& window, const std::string& name) {
+    testsupport::Pump();
     plat::Bitmap shot;
     ASSERT_TRUE(plat::GrabToBitmap(window, shot)) << name;
     const std::string out = plat::fs::CurrentDirectory() + "/" + name;
