@@ -19,6 +19,7 @@ class ManualPositioner : public linktest::OpenLink {
     void SetUp() override {
         OpenLink::SetUp();
         Attach(0, sim::LineMode::TwoWire, 3);
+        Diag->Selected_Radiometer = 0;         // the master's page, whichever an earlier test showed
         RAD.Azimuth_Positioner_Type = {1, 1};  // the radiometer's own positioner
         Diag->Enable_Azimuth_Buttons(0, true);
         Diag->Enable_Elevation_Buttons(0, true);
