@@ -165,7 +165,7 @@ const FormEntry kFormCreation[] = {
     Made_At_First_Use<IWVDisp>(19),
     Made_At_First_Use<IRTDisp>(20),
     Made_At_Start<AbsCal>(21),
-    Made_At_Start<CalRes>(22),
+    Made_At_First_Use<CalRes>(22),
     Made_At_First_Use<AbsCalHis>(23),
     Made_At_First_Use<EditRetrievalFile>(24),
     Made_At_Start<MatrixFile>(25),
