@@ -3,7 +3,7 @@
 #include "calibration/CalibrationWindow.h"
 #include "calibration/TAbsCal.h"
 
-TCalRes* CalRes = nullptr;
+plat::Lazy_Form<TCalRes> CalRes{"CalRes"};
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/LazyForm.h"
 
 class TCalRes : public plat::Form {
   public:
@@ -80,4 +81,4 @@ class TCalRes : public plat::Form {
     void Place_Group(const GroupCaptions& captions, bool newGroup);
 };
 
-extern TCalRes* CalRes;
+extern plat::Lazy_Form<TCalRes> CalRes;

@@ -1,7 +1,9 @@
 #include "level2/TTransTBtoAD.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <utility>
 
 #include "level2/Level1Probes.h"
 #include "level2/TAutoTrans.h"
@@ -13,7 +15,7 @@
 #include "shell/THelpWin.h"
 #include "shell/TYesNoDialog.h"
 
-TTransTBtoAD* TransTBtoAD = nullptr;
+plat::Lazy_Form<TTransTBtoAD> TransTBtoAD{"TransTBtoAD"};
 
 namespace {
 
@@ -108,6 +110,34 @@ constexpr const char* Auto_Patterns[8] = {
     "LWP/LWP_*.RET",      "IWV/IWV_*.RET",           "ATTENUATION/ATN_*.RET", "SPC/SPC_*.RET",
     "HPROFILE/HPT_*.RET", "TPROFILE_TROP/TPT_*.RET", "TPROFILE_BL/TPB_*.RET", "TMR/TMR_*.RET"};
 
+// What the start gave the window, kept for the window made at its first use, which takes it
+// once: the data directory when the window was due, and the automatic panel's retrieval files
+// the start sequence found.
+struct Start_State {
+    bool Noted = false;
+    std::string Directory;
+    bool Retrievals_Found = false;
+    std::array<std::string, 8> Retrievals;
+};
+
+Start_State& Start() {
+    static Start_State state;
+    return state;
+}
+
+std::array<std::string, 8> First_Retrieval_Files() {
+    std::array<std::string, 8> first;
+    for (std::size_t p = 0; p < first.size(); ++p) {
+        const std::vector<std::string> names = Retrieval_Files(Auto_Patterns[p]);
+        first[p] = names.empty() ? std::string("NONE") : names.front();
+    }
+    return first;
+}
+
+std::string Data_Directory_Now() {
+    return Form1 ? Form1->DataDir : std::string("./");
+}
+
 }  // namespace
 
 struct TTransTBtoAD::Product_Row {
@@ -161,11 +191,18 @@ TTransTBtoAD::TTransTBtoAD() {
     GroupBox5.Hide();
     TransProgress.SetRange(0, 1000);
     BreakBut.SetEnabled(false);
-    const std::string start = Form1 ? Form1->DataDir : std::string("./");
+    Start_State given = std::exchange(Start(), Start_State{});
+    const std::string start = given.Noted ? given.Directory : Data_Directory_Now();
     for (plat::DirectoryListBox* d : {&DirectoryListBox1, &DirectoryListBox2, &DirectoryListBox3})
         d->SetDirectory(start);
-    for (int p = 0; p < 8; ++p) Auto_Panel(p).SetCaption("NONE");
+    for (int p = 0; p < 8; ++p)
+        Auto_Panel(p).SetCaption(given.Retrievals_Found ? given.Retrievals[static_cast<std::size_t>(p)]
+                                                        : std::string("NONE"));
     SetHeight(488);
+}
+
+void TTransTBtoAD::Note_Start_State() {
+    Start() = Start_State{true, Data_Directory_Now(), false, {}};
 }
 
 TTransTBtoAD::~TTransTBtoAD() {
@@ -619,10 +656,17 @@ void TTransTBtoAD::Button2Click() {
 // ---- The automatic transformation panel
 
 void TTransTBtoAD::Init_Retrieval_Set() {
-    for (int p = 0; p < 8; ++p) {
-        const std::vector<std::string> names = Retrieval_Files(Auto_Patterns[p]);
-        Auto_Panel(p).SetCaption(names.empty() ? std::string("NONE") : names.front());
+    const std::array<std::string, 8> first = First_Retrieval_Files();
+    for (int p = 0; p < 8; ++p) Auto_Panel(p).SetCaption(first[static_cast<std::size_t>(p)]);
+}
+
+void TTransTBtoAD::Find_Start_Retrievals() {
+    if (TTransTBtoAD* w = TransTBtoAD.existing()) {
+        w->Init_Retrieval_Set();
+        return;
     }
+    Start().Retrievals = First_Retrieval_Files();
+    Start().Retrievals_Found = true;
 }
 
 void TTransTBtoAD::Auto_Ret_Click(int product) {

@@ -20,6 +20,7 @@
 #include "platform/Controls.h"
 #include "platform/FileControls.h"
 #include "platform/Form.h"
+#include "platform/LazyForm.h"
 #include "retrieval/TransformRetrievals.h"
 
 class TAutoTrans;
@@ -121,7 +122,13 @@ class TTransTBtoAD : public plat::Form, public Transform_Retrievals {
 
     void Fill_Retrieval_List(int product);
     void Select_Retrieval();
+    // The automatic panel's first retrieval file of each product, as the start sequence finds
+    // them (a window made later shows what the start found).
     void Init_Retrieval_Set();
+    static void Find_Start_Retrievals();
+    // Notes what the start gives the window at its place in the creation order, for a window
+    // made at its first use: the data directory its file lists begin in.
+    static void Note_Start_State();
     void GenerateButClick();
     void Button2Click();
     void AutoTransStartButClick();
@@ -158,4 +165,4 @@ class TTransTBtoAD : public plat::Form, public Transform_Retrievals {
     bool coupling_ = false;
 };
 
-extern TTransTBtoAD* TransTBtoAD;
+extern plat::Lazy_Form<TTransTBtoAD> TransTBtoAD;

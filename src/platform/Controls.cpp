@@ -503,7 +503,38 @@ void Edit::SetMaxLength(int n) {
 
 // ---- ComboBox
 
-ComboBox::ComboBox(Control* parent) : Control(parent, Native<QComboBox>(parent, false)) {
+namespace {
+
+// A drop-down's list is its only child window.
+QWidget* List_Window(const QComboBox* combo) {
+    for (QObject* child : combo->children())
+        if (child->isWidgetType() && static_cast<QWidget*>(child)->isWindow())
+            return static_cast<QWidget*>(child);
+    return nullptr;
+}
+
+// Qt makes a drop-down's list (a window of its own, about 0.8 million instructions) at its first font
+// change, to give it the face. A list made later takes the drop-down's face when it is made, so a
+// drop-down given its face before it is first shown (before anything has measured it) leaves its
+// list to be made when first opened.
+class Drop_Down : public QComboBox {
+  public:
+    using QComboBox::QComboBox;
+
+  protected:
+    void changeEvent(QEvent* e) override {
+        if (e->type() == QEvent::FontChange && !testAttribute(Qt::WA_WState_Polished) && !lineEdit() &&
+            !List_Window(this)) {
+            QWidget::changeEvent(e);
+            return;
+        }
+        QComboBox::changeEvent(e);
+    }
+};
+
+}  // namespace
+
+ComboBox::ComboBox(Control* parent) : Control(parent, Native<Drop_Down>(parent, false)) {
     auto* c = As<QComboBox>(this);
     QObject::connect(c, QOverload<int>::of(&QComboBox::activated), [this](int) {
         if (OnChange) OnChange();
@@ -584,6 +615,25 @@ void ComboBox::SetEditable(bool on) {
         QObject::connect(c->lineEdit(), &QLineEdit::textEdited, [this] {
             if (OnChange) OnChange();
         });
+}
+
+void ComboBox::SetDroppedDown(bool on) {
+    auto* c = As<QComboBox>(this);
+    if (on) {
+        c->showPopup();
+    } else {
+        c->hidePopup();
+    }
+}
+
+bool ComboBox::DroppedDown() const {
+    const QWidget* list = List_Window(As<QComboBox>(this));
+    return list && list->isVisible();
+}
+
+bool ComboBox::ListInOwnFace() const {
+    const QComboBox* c = As<QComboBox>(this);
+    return c->view()->font() == c->font();
 }
 
 // ---- ListBox

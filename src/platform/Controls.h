@@ -150,6 +150,11 @@ class ComboBox : public Control {
     void SetText(const std::string& text);
     // Drop-down list only (no free text) or editable.
     void SetEditable(bool on);
+    // Opens or closes the list, as its arrow does.
+    void SetDroppedDown(bool on);
+    bool DroppedDown() const;
+    // Whether the list shows its entries in the face the drop-down shows its own text in.
+    bool ListInOwnFace() const;
     std::function<void()> OnChange;
 };
 

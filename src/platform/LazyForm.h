@@ -86,6 +86,10 @@ class Lazy_Form : public Lazy_Form_Base {
         if (!object_) Obtain();
         return static_cast<T*>(object_);
     }
+    // A test (if (X), !X, X && ...) makes no window: without these, the conversion to a pointer
+    // below would be the better match for a variable that is not const.
+    explicit operator bool() { return Lazy_Form_Base::operator bool(); }
+    explicit operator bool() const { return Lazy_Form_Base::operator bool(); }
     T* operator->() { return get(); }
     T& operator*() { return *get(); }
     operator T*() { return get(); }

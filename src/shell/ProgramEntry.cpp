@@ -139,6 +139,17 @@ template <auto& Variable>
 constexpr FormEntry Made_At_First_Use(int position) {
     return {position, &Due<Variable>, &Forget<Variable>, &Variable};
 }
+// A window that takes at its creation what the start has then (a directory, say) notes it when
+// it is due, so that it is made at its first use as it would have been made at start.
+template <auto& Variable, void (*Note)()>
+void Due_Noting() {
+    Note();
+    Variable.Arm();
+}
+template <auto& Variable, void (*Note)()>
+constexpr FormEntry Made_At_First_Use_Noting(int position) {
+    return {position, &Due_Noting<Variable, Note>, &Forget<Variable>, &Variable};
+}
 
 // The windows after the main window, in their creation order. Those made at start are the ones
 // that worker threads use, that the start sequence, the configuration or the first live data
@@ -165,7 +176,7 @@ const FormEntry kFormCreation[] = {
     Made_At_First_Use<IWVDisp>(19),
     Made_At_First_Use<IRTDisp>(20),
     Made_At_Start<AbsCal>(21),
-    Made_At_Start<CalRes>(22),
+    Made_At_First_Use<CalRes>(22),
     Made_At_First_Use<AbsCalHis>(23),
     Made_At_First_Use<EditRetrievalFile>(24),
     Made_At_Start<MatrixFile>(25),
@@ -173,7 +184,7 @@ const FormEntry kFormCreation[] = {
     Made_At_Start<DefDatDir>(27),
     Made_At_Start<ConcatFil>(28),
     Made_At_First_Use<TPBSingle2>(29),
-    Made_At_Start<TransTBtoAD>(30),
+    Made_At_First_Use_Noting<TransTBtoAD, &TTransTBtoAD::Note_Start_State>(30),
     Made_At_First_Use<BLBSingle1>(31),
     Made_At_First_Use<BLBSingle2>(32),
     Made_At_First_Use<FrequencyShift>(33),

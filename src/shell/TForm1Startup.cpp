@@ -136,7 +136,7 @@ void TForm1::StartTimerTimer() {
     Products.ClearItems();
     LocTimeDate.SetEnabled(true);
     StartupDone = 1;
-    if (TransTBtoAD) TransTBtoAD->Init_Retrieval_Set();
+    if (TransTBtoAD) TTransTBtoAD::Find_Start_Retrievals();
     if (Allan) {
         Allan->Draw_Time_Axis(3000.0f);
         Allan->Draw_ADEV_Axis(1.0f, 0.0002f);
@@ -338,7 +338,8 @@ void TForm1::FormCloseQuery(bool& canClose) {
         HiddenVT9K->List_Conversion_Active(busy);
         if (busy) message = 541;
     }
-    if (!message && TransTBtoAD && TransTBtoAD->AutoTransRunning) message = 542;
+    // A window not made yet runs no automatic transformation.
+    if (!message && TransTBtoAD.existing() && TransTBtoAD.existing()->AutoTransRunning) message = 542;
     if (!message && RAD.AutoViewer_Running) message = 543;
     if (message) {
         if (OKMess) OKMess->PMess(TextTable[message]);

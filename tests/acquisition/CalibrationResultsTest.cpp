@@ -136,6 +136,25 @@ TEST_F(CalibrationResultsTest, CalibrationResultsShowBothGroupsAndCurrentCalibra
     EXPECT_EQ(CalRes->PrevCal.Caption(), "Current Calibration");
 }
 
+// The window is made at its first use: results that reach it before anything opened it make it
+// on the main thread and show as in a window made at start.
+TEST_F(CalibrationResultsTest, ResultsMakeTheWindowAtTheirFirstUse) {
+    plat::Application::Instance().Release(CalRes.existing());
+    CalRes = nullptr;
+    CalRes.Arm();
+    ASSERT_FALSE(CalRes.Created());
+    Inst().NewCalibration.Type = {2, 2};
+    ASSERT_TRUE(Run(28));
+    ASSERT_TRUE(CalRes.Created());
+    ASSERT_TRUE(CalRes->Visible());
+    EXPECT_EQ(CalRes->ClientHeight(), 638);
+    EXPECT_EQ(CalRes->Caption(), "Calibration Results: " + RAD.Model_Name[3] + " (Master)");
+    EXPECT_EQ(CalRes->Rec1CalType.Caption(), "ABSOLUTE");
+    EXPECT_EQ(CalRes->NRec1CalType.Caption(), "SKY-TIPPING");
+    EXPECT_EQ(CalRes->Rec1GainLB.ItemCount(), 7);
+    EXPECT_EQ(CalRes->NRec2TsysLB.Item(0), "51.260: 470.0 K");
+}
+
 TEST_F(CalibrationResultsTest, WithoutCalibrationFileOrWithACorruptedOne) {
     ASSERT_TRUE(Run(26));  // a calibration shown before
     ASSERT_GT(CalRes->Rec2GainLB.ItemCount(), 0);

@@ -121,6 +121,19 @@ TEST_F(LazyForm, DueCountsAsExistingAndIsMadeAtItsFirstUseOnce) {
     EXPECT_EQ(Plain_Window::Made, 1);
 }
 
+TEST_F(LazyForm, TestingWhetherTheWindowIsThereMakesNone) {
+    int there = 0;
+    if (Plain) ++there;
+    EXPECT_EQ(there, 0);
+    Plain.Arm();
+    if (Plain) ++there;
+    if (!Plain) there += 10;
+    if (Plain && there == 1) ++there;
+    EXPECT_EQ(there, 2);
+    EXPECT_FALSE(Plain.Created());
+    EXPECT_EQ(Made_Since(), 0u);
+}
+
 TEST_F(LazyForm, ComparingWithAnotherWindowMakesNone) {
     Plain.Arm();
     plat::Form other;

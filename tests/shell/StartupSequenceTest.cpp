@@ -11,11 +11,14 @@
 #include "acquisition/TPositioning.h"
 #include "filemgmt/TFileTrans.h"
 #include "level2/TLevel2Process.h"
+#include "level2/TTransTBtoAD.h"
 #include "live/HiddenPageDrawing.h"
 #include "live/IWVWindow.h"
 #include "live/LWPWindow.h"
 #include "live/METWindows.h"
 #include "platform/Application.h"
+#include "platform/FileControls.h"
+#include "platform/Files.h"
 #include "platform/KeyQueue.h"
 #include "platform/MainThread.h"
 #include "platform/Thread.h"
@@ -362,6 +365,36 @@ TEST_F(StartSequence, TheFileTransferWindowGetsAtMostTenDrivesStartingInTheProgr
     EXPECT_EQ(FileTrans->DrivePaths[1], "/a/");
     // The volume of the program directory starts in the program directory.
     EXPECT_EQ(FileTrans->DrivePaths[0], Form1->ProgramDir);
+}
+
+// The transformation window is made at its first use, after the start: it begins in the data
+// directory of its place in the creation order and shows the retrieval files the start found,
+// whatever the directory and the retrieval files are by then.
+TEST_F(StartSequence, TheTransformationWindowMadeAfterTheStartShowsWhatTheStartGaveIt) {
+    const std::string dirWhenDue = Form1->DataDir;
+    ASSERT_NE(dirWhenDue, Form1->ProgramDir);
+    const std::string retrieval = Form1->RetrievalDir + "IWV/IWV_START.RET";
+    ASSERT_TRUE(plat::fs::ForceDirectories(Form1->RetrievalDir + "IWV/"));
+    testsupport::WriteFileBytes(retrieval, "RT=0");
+    Form1->StartTimerTimer();
+    ASSERT_TRUE(TransTBtoAD);
+    ASSERT_FALSE(TransTBtoAD.Created());
+    plat::fs::DeleteFile(retrieval);
+    const std::string dirAtStart = Form1->DataDir;
+    Form1->DataDir = Form1->ProgramDir;
+
+    TTransTBtoAD& w = *TransTBtoAD;
+    Form1->DataDir = dirAtStart;
+    EXPECT_EQ(w.IWVAutoRet.Caption(), "IWV_START.RET");
+    EXPECT_EQ(w.LWPAutoRet.Caption(), "NONE");
+    plat::Form other;
+    plat::DirectoryListBox started(&other);
+    started.SetDirectory(dirWhenDue);
+    for (const plat::DirectoryListBox* d : {&w.DirectoryListBox1, &w.DirectoryListBox2, &w.DirectoryListBox3})
+        EXPECT_EQ(d->Directory(), started.Directory());
+    // A window made outside a start begins where the data directory is then.
+    TTransTBtoAD later;
+    EXPECT_EQ(later.IWVAutoRet.Caption(), "NONE");
 }
 
 }  // namespace

@@ -131,13 +131,13 @@ TEST(Startup, CreatesTheWindowsOfTheStartInOrderWithTheMainWindowFirst) {
     testsupport::FreshProgramWindows();
     plat::Application& app = plat::Application::Instance();
     EXPECT_EQ(app.MainForm(), Form1);
-    // The about box, the main window and the 48 windows made at start, in their order.
-    ASSERT_EQ(app.Forms().size(), 50u);
+    // The about box, the main window and the 46 windows made at start, in their order.
+    ASSERT_EQ(app.Forms().size(), 48u);
     EXPECT_EQ(app.Forms()[0], VT9KAboutBox);
     EXPECT_EQ(app.Forms()[1], Form1);
-    EXPECT_EQ(app.Forms()[12], MatrixFile);  // position 25
-    EXPECT_EQ(app.Forms()[41], HiddenVT9K);  // position 83
-    EXPECT_EQ(app.Forms()[49], FileTrans);   // position 94
+    EXPECT_EQ(app.Forms()[11], MatrixFile);  // position 25
+    EXPECT_EQ(app.Forms()[39], HiddenVT9K);  // position 83
+    EXPECT_EQ(app.Forms()[47], FileTrans);   // position 94
     for (std::size_t i = 2; i < app.Forms().size(); ++i) EXPECT_FALSE(app.Forms()[i]->Visible()) << i;
     // The others are due: they count as there, and are made at their first use.
     EXPECT_TRUE(YesNoDialog);
@@ -149,8 +149,8 @@ TEST(Startup, CreatesTheWindowsOfTheStartInOrderWithTheMainWindowFirst) {
     // Every window there is, once each, in creation order after those of the start.
     Create_Every_Window();
     ASSERT_EQ(app.Forms().size(), 96u);
-    EXPECT_EQ(app.Forms()[50], IRT3D.existing());
-    EXPECT_EQ(app.Forms()[51], YesNoDialog.existing());
+    EXPECT_EQ(app.Forms()[48], IRT3D.existing());
+    EXPECT_EQ(app.Forms()[49], YesNoDialog.existing());
     EXPECT_EQ(app.Forms()[95]->Caption(), "Rename Files / Directories");
     EXPECT_EQ(std::set<plat::Form*>(app.Forms().begin(), app.Forms().end()).size(), 96u);
     for (std::size_t i = 2; i < app.Forms().size(); ++i) EXPECT_FALSE(app.Forms()[i]->Visible()) << i;
@@ -232,7 +232,7 @@ TEST(Startup, AnExceptionDuringWindowCreationIsShownOnceAndStopsTheStart) {
     EXPECT_FALSE(created);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], "window 40 failed");
-    EXPECT_EQ(app.Forms().size(), 21u);  // about box + the windows of the start before position 40
+    EXPECT_EQ(app.Forms().size(), 19u);  // about box + the windows of the start before position 40
     EXPECT_EQ(app.MainForm(), Form1);
     Destroy_Program_Windows();
 }
