@@ -106,7 +106,7 @@ Value_Axis_Picture Picture_Of(const Value_Axis& a) {
     p.TickFont = a.TickFont;
     p.LabelFont = a.LabelFont;
     p.Unit = a.Unit;
-    p.Frequency = Sprintf("%5.2f", static_cast<double>(a.Frequency));
+    p.Frequency = a.Frequency;
     const float span = a.Max - a.Min;
     if (!(span > 0)) return p;
     const int H = a.ChartHeight;
@@ -117,7 +117,7 @@ Value_Axis_Picture Picture_Of(const Value_Axis& a) {
         if (tick > a.Max + 0.001f * step) break;
         const int y =
             static_cast<int>(static_cast<float>(H) - (tick - a.Min) * static_cast<float>(H) / span - 1);
-        p.Ticks.push_back({y, Value_Tick_Label(tick)});
+        p.Ticks.push_back({y, tick});
     }
     return p;
 }
@@ -137,15 +137,16 @@ void Draw_Value_Axis(plat::Canvas& c, const Value_Axis_Picture& p) {
     int labelAbove = H;  // top of the last label written, going upwards
     for (const Value_Axis_Picture::Tick& t : p.Ticks) {
         Line(c, 49, t.Y, 44, t.Y);
-        const int height = c.TextHeight(t.Label);
+        const std::string text = Value_Tick_Label(t.Value);
+        const int height = c.TextHeight(text);
         const int top = std::clamp(t.Y - 6, 0, std::max(0, H - height));
         if (top + height > labelAbove) continue;
-        Axis_Text(c, 44 - c.TextWidth(t.Label), top, t.Label);
+        Axis_Text(c, 44 - c.TextWidth(text), top, text);
         labelAbove = top;
     }
     // The channel's frequency written upwards along the axis, with its unit when it fits.
     c.Font = p.LabelFont;
-    std::string label = p.Frequency;
+    std::string label = Sprintf("%5.2f", static_cast<double>(p.Frequency));
     if (!p.Unit.empty() && c.TextWidth(label + " " + p.Unit) < H) label += " " + p.Unit;
     const int width = c.TextWidth(label);
     c.Font.Escapement = 900;

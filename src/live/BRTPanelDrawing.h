@@ -60,19 +60,20 @@ struct Value_Axis {
 void Draw_Value_Axis(plat::Canvas& c, const Value_Axis& axis);
 
 // What a value axis shows, worked out from its inputs without drawing anything: the panel's
-// size, the fonts, the place and label of every tick of its range, the channel label. Every pixel
-// of the axis follows from these, so two axes of equal pictures draw the same pixels: a range that
-// moves by less than a pixel's worth shows the very axis already drawn.
+// size, the fonts, the place and value of every tick of its range (the value gives the label),
+// the channel's frequency. Every pixel of the axis follows from these, so two axes of equal
+// pictures draw the same pixels: a range that moves by less than a pixel's worth shows the very
+// axis already drawn.
 struct Value_Axis_Picture {
     struct Tick {
         int Y = 0;
-        std::string Label;
+        float Value = 0;
         bool operator==(const Tick&) const = default;
     };
     int Width = 0, Height = 0, ChartHeight = 0;
     plat::Font TickFont, LabelFont;
     std::string Unit;
-    std::string Frequency;    // the channel label's number
+    float Frequency = 0;
     std::vector<Tick> Ticks;  // upwards from the lowest
     bool operator==(const Value_Axis_Picture&) const = default;
 };
