@@ -98,42 +98,61 @@ std::int32_t First_Time_Tick(std::int32_t start, std::int32_t step) {
     return below > start ? below : below + step;
 }
 
-void Draw_Value_Axis(plat::Canvas& c, const Value_Axis& a) {
+Value_Axis_Picture Picture_Of(const Value_Axis& a) {
+    Value_Axis_Picture p;
+    p.Width = a.Width;
+    p.Height = a.Height;
+    p.ChartHeight = a.ChartHeight;
+    p.TickFont = a.TickFont;
+    p.LabelFont = a.LabelFont;
+    p.Unit = a.Unit;
+    p.Frequency = a.Frequency;
     const float span = a.Max - a.Min;
+    if (!(span > 0)) return p;
     const int H = a.ChartHeight;
+    const float step = Value_Tick_Step(span, a.StepLimit);
+    const float first = First_Value_Tick(a.Min, step);
+    for (int i = 0;; ++i) {
+        const float tick = first + static_cast<float>(i) * step;
+        if (tick > a.Max + 0.001f * step) break;
+        const int y =
+            static_cast<int>(static_cast<float>(H) - (tick - a.Min) * static_cast<float>(H) / span - 1);
+        p.Ticks.push_back({y, tick});
+    }
+    return p;
+}
+
+void Draw_Value_Axis(plat::Canvas& c, const Value_Axis& a) {
+    Draw_Value_Axis(c, Picture_Of(a));
+}
+
+void Draw_Value_Axis(plat::Canvas& c, const Value_Axis_Picture& p) {
+    const int H = p.ChartHeight;
     // A bottom panel keeps the band of its time axis: the labels of the time axis reach up to
     // its axis line and would lose their tops under the value axis's colour.
-    Fill(c, AxisColour, {0, 0, AxisWidth, a.Height == H ? a.Height : a.Height - TimeAxisHeight});
-    c.Font = a.TickFont;
-    if (span > 0) {
-        const float step = Value_Tick_Step(span, a.StepLimit);
-        const float first = First_Value_Tick(a.Min, step);
-        // Labels stay whole inside the plot's height (those of the lowest and the highest tick
-        // move inwards), and a label that would then lie on the one below it is left out.
-        int labelAbove = H;  // top of the last label written, going upwards
-        for (int i = 0;; ++i) {
-            const float tick = first + static_cast<float>(i) * step;
-            if (tick > a.Max + 0.001f * step) break;
-            const int y =
-                static_cast<int>(static_cast<float>(H) - (tick - a.Min) * static_cast<float>(H) / span - 1);
-            Line(c, 49, y, 44, y);
-            const std::string label = Value_Tick_Label(tick);
-            const int height = c.TextHeight(label);
-            const int top = std::clamp(y - 6, 0, std::max(0, H - height));
-            if (top + height > labelAbove) continue;
-            Axis_Text(c, 44 - c.TextWidth(label), top, label);
-            labelAbove = top;
-        }
+    Fill(c, AxisColour, {0, 0, AxisWidth, p.Height == H ? p.Height : p.Height - TimeAxisHeight});
+    c.Font = p.TickFont;
+    // Labels stay whole inside the plot's height (those of the lowest and the highest tick move
+    // inwards), and a label that would then lie on the one below it is left out.
+    int labelAbove = H;  // top of the last label written, going upwards
+    for (const Value_Axis_Picture::Tick& t : p.Ticks) {
+        Line(c, 49, t.Y, 44, t.Y);
+        const std::string text = Value_Tick_Label(t.Value);
+        const int height = c.TextHeight(text);
+        const int top = std::clamp(t.Y - 6, 0, std::max(0, H - height));
+        if (top + height > labelAbove) continue;
+        Axis_Text(c, 44 - c.TextWidth(text), top, text);
+        labelAbove = top;
     }
     // The channel's frequency written upwards along the axis, with its unit when it fits.
-    c.Font = a.LabelFont;
-    std::string label = Sprintf("%5.2f", static_cast<double>(a.Frequency));
-    if (!a.Unit.empty() && c.TextWidth(label + " " + a.Unit) < H) label += " " + a.Unit;
+    c.Font = p.LabelFont;
+    std::string label = Sprintf("%5.2f", static_cast<double>(p.Frequency));
+    if (!p.Unit.empty() && c.TextWidth(label + " " + p.Unit) < H) label += " " + p.Unit;
     const int width = c.TextWidth(label);
     c.Font.Escapement = 900;
     Axis_Text(c, 0, (H + width) / 2, label);
-    c.Font = a.TickFont;
-    Frame(c, {0, 0, a.Width, a.Height});
+    c.Font = p.TickFont;
+    Frame(c, {0, 0, p.Width, p.Height});
 }
 
 void Draw_Time_Axis(plat::Canvas& c, const Time_Axis& a) {

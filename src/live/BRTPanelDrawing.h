@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/Canvas.h"
 
@@ -57,6 +58,27 @@ struct Value_Axis {
     float StepLimit = 500;
 };
 void Draw_Value_Axis(plat::Canvas& c, const Value_Axis& axis);
+
+// What a value axis shows, worked out from its inputs without drawing anything: the panel's
+// size, the fonts, the place and value of every tick of its range (the value gives the label),
+// the channel's frequency. Every pixel of the axis follows from these, so two axes of equal
+// pictures draw the same pixels: a range that moves by less than a pixel's worth shows the very
+// axis already drawn.
+struct Value_Axis_Picture {
+    struct Tick {
+        int Y = 0;
+        float Value = 0;
+        bool operator==(const Tick&) const = default;
+    };
+    int Width = 0, Height = 0, ChartHeight = 0;
+    plat::Font TickFont, LabelFont;
+    std::string Unit;
+    float Frequency = 0;
+    std::vector<Tick> Ticks;  // upwards from the lowest
+    bool operator==(const Value_Axis_Picture&) const = default;
+};
+Value_Axis_Picture Picture_Of(const Value_Axis& axis);
+void Draw_Value_Axis(plat::Canvas& c, const Value_Axis_Picture& picture);
 
 // Time axis at the bottom of a panel of the given size, from start to end (a valid span), with
 // the title centred under the plot area and one labelled tick per step.

@@ -80,6 +80,11 @@ using namespace brt_panels;
 constexpr int kTextAll = 118;   // " All": the angle filter's first entry
 constexpr int kTextTime = 702;  // "Time": title of the time axis
 
+// The form panel whose image channel panel c draws into, which keys what its axis shows.
+int Shown_Slot(const BRTWindow& w, int c) {
+    return std::clamp(w.ChartSlot[static_cast<std::size_t>(c)], 0, brt::Max_Channels - 1);
+}
+
 }  // namespace
 
 // ---- Layout
@@ -97,6 +102,7 @@ void BRTWindow::layout_panels(int reset) {
         ChartSlot[i] = k;
     }
     Apply_BRT_Panel_Layout(f, g);
+    forget_value_axis(-1);  // the images were resized
     if (g.Channels > 0) {
         plat::Canvas& strip = f.BRTRFHidden.Canvas();
         if (strip.TryLock()) {
@@ -189,6 +195,7 @@ void BRTWindow::clear_charts(std::uint8_t reset) {
         if (!canvas.TryLock()) continue;
         Clear_Plot_Area(canvas, PB[i]->Width(), H, true);
         canvas.Unlock();
+        forget_value_axis(c);
     }
     for (int c = 0; c < n; ++c) {
         const auto i = static_cast<std::size_t>(c);
@@ -220,9 +227,27 @@ void BRTWindow::draw_value_axis(float min, float max, int panel) {
     axis.TickFont = PB[i]->GetFont();
     axis.LabelFont = Form1->hFontNarrow;
     axis.LabelFont.Escapement = 0;
-    Draw_Value_Axis(canvas, axis);
+    // A drifting channel rescales with every sample, mostly by less than moves a tick; its axis
+    // is then drawn only when the picture changes.
+    Value_Axis_Picture picture = Picture_Of(axis);
+    std::optional<Value_Axis_Picture>& shown = Axis_Shown[static_cast<std::size_t>(Shown_Slot(*this, panel))];
+    // (The later drawings into these images set the pen colour, brush and font they use, and
+    // nothing here changes the pen's solid copy style: an axis not drawn again leaves them no
+    // different canvas.)
+    if (!shown || *shown != picture) {
+        Draw_Value_Axis(canvas, picture);
+        shown = std::move(picture);
+    }
     canvas.Unlock();
     PB[i]->Invalidate();
+}
+
+void BRTWindow::forget_value_axis(int panel) {
+    if (panel < 0) {
+        for (auto& shown : Axis_Shown) shown.reset();
+    } else if (panel < brt::Max_Channels) {
+        Axis_Shown[static_cast<std::size_t>(Shown_Slot(*this, panel))].reset();
+    }
 }
 
 void BRTWindow::draw_time_axis(std::int32_t start, std::int32_t end) {
@@ -246,6 +271,8 @@ void BRTWindow::draw_time_axis(std::int32_t start, std::int32_t end) {
         axis.Font = PB[i]->GetFont();
         Draw_Time_Axis(canvas, axis);
         canvas.Unlock();
+        // The band of the time axis overlaps the value axis's lowest row.
+        forget_value_axis(static_cast<int>(i));
         PB[i]->Invalidate();
     }
 }

@@ -10,8 +10,10 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "live/BRTPanelDrawing.h"
 #include "live/BatchAge.h"
 #include "live/LiveSampleFields.h"
 #include "live/ZeroedArray.h"
@@ -192,6 +194,10 @@ class BRTWindow : public Latest_Sample_Stamp, public File_Period_Markers, public
     std::array<plat::Label*, brt::Max_Channels> Cur{};
     std::array<plat::Panel*, brt::Max_Channels> Val{};
     std::array<std::int32_t, brt::Max_Channels> ChartSlot{};
+    // The value axis each panel's hidden image shows (by form panel), while nothing but the
+    // curve's drawing has touched the image since: a rescale that leaves the axis as it was
+    // then draws no axis. Forgotten whenever the image is cleared, resized or gets a time axis.
+    std::array<std::optional<brt_drawing::Value_Axis_Picture>, brt::Max_Channels> Axis_Shown{};
 
     // Lays out the "BTs" page for the channel count of the connected receivers (up to four
     // columns of seven panels, the rain-flag strip under the first column, the paging buttons),
@@ -207,6 +213,9 @@ class BRTWindow : public Latest_Sample_Stamp, public File_Period_Markers, public
     // Main thread: a panel's value axis and channel label; a range of 10 K or less is widened
     // (20 K with one channel) and kept as the panel's range.
     void draw_value_axis(float min, float max, int panel);
+    // Forgets the value axis shown in channel panel's image (every panel's with -1), so that the
+    // next draw_value_axis draws it whole.
+    void forget_value_axis(int panel);
     // Draws the three spectrum windows that have channels.
     void draw_spectra();
     // After new frequency or value limits of spectrum window w (0 to 3): the limits fitted to the

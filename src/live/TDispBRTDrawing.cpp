@@ -68,6 +68,15 @@ void Copy_Into(plat::Image& hidden, const plat::Bitmap& surface, const plat::Rec
 
 // ---- Main-thread sub-steps (run inside synchronised calls)
 
+// The curve's drawing keeps inside the plot area, which the value axis leaves alone; drawn with
+// the geometry of before a resize, it may reach over the panel's frame, and the axis is then
+// drawn whole the next time.
+void Forget_Axis_If_Resized(int c, int width, int height) {
+    BRTWindow& w = BRTWin;
+    const plat::PaintBox* pb = w.PB[static_cast<std::size_t>(c)];
+    if (!pb || width != pb->Width() || height != Chart_Height(*Form1)) w.forget_value_axis(c);
+}
+
 void Init_Panel(const TDispBRT& d, int c) {
     TForm1& f = *Form1;
     BRTWindow& w = BRTWin;
@@ -77,6 +86,7 @@ void Init_Panel(const TDispBRT& d, int c) {
         if (canvas.TryLock()) {
             Clear_Plot_Area(canvas, d.ChartWidth, d.ChartHeight, false);
             canvas.Unlock();
+            w.forget_value_axis(c);
         }
     }
     if (c == 0) {
@@ -104,6 +114,7 @@ void Draw_Segment(const TDispBRT& d, int c) {
     canvas.LineTo(d.X1[i], d.Y1[i]);
     canvas.ClearClip();
     canvas.Unlock();
+    Forget_Axis_If_Resized(c, d.ChartWidth, d.ChartHeight);
     // Painted with the other panels of this sample when the main thread goes idle.
     if (w.PB[i]) w.PB[i]->Invalidate();
 }
@@ -180,6 +191,7 @@ void Show_Panel(int c, const plat::Bitmap& surface, int width, int height) {
     const auto i = static_cast<std::size_t>(c);
     if (!w.Hidden[i]) return;
     Copy_Into(*w.Hidden[i], surface, {AxisWidth + 1, 1, width - 1, height - 1});
+    Forget_Axis_If_Resized(c, width, height);
     w.draw_value_axis(w.PanelMin[i], w.PanelMax[i], c);
 }
 

@@ -520,6 +520,9 @@ MainWindowPanels::MainWindowPanels(plat::Form* form)
             c->Hide();
     }
 
+    // The time of the newest sample on the "BTs" page changes with every sample as well.
+    Time.KeepBackdrop();
+
     // "24 Hour History"
     IWVTSRFLB.SetLeft(60);
     LWPTSRFLB.SetLeft(60);

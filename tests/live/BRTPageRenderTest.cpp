@@ -37,6 +37,7 @@ class Display_Steps : public TDispBRT {
     using TDispBRT::New_Sample;
     using TDispBRT::Read_Geometry;
     using TDispBRT::Redraw_Charts;
+    using TDispBRT::Relayout;
 };
 
 constexpr int kChannels = 8;            // a full first column and one channel in the second
@@ -200,6 +201,121 @@ TEST_F(BRTPageRender, EachSampleColoursTheSamplePanelAndOffersItsElevationOnce) 
     EXPECT_EQ(BRTWin.HistCount, 3);
     EXPECT_EQ(f.AngCB.Items(), (std::vector<std::string>{f.TextTable[118], "  90.0°", " 150.0°"}));
     EXPECT_EQ(BRTWin.AngleCount, 2);
+}
+
+// ---- Value axes drawn only when their picture changes
+
+// The channel panels' pictures, in channel order.
+std::vector<plat::Image32> Panel_Pictures() {
+    std::vector<plat::Image32> pictures;
+    for (int c = 0; c < kChannels; ++c)
+        pictures.push_back(BRTWin.Hidden[static_cast<std::size_t>(c)]->Picture()->Image());
+    return pictures;
+}
+
+// Where two pictures first differ ("" when they are the same).
+std::string First_Difference(const plat::Image32& a, const plat::Image32& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return "size";
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            if (a.Pixel(x, y) != b.Pixel(x, y)) return std::to_string(x) + "," + std::to_string(y);
+    return "";
+}
+
+// A sequence of samples every 20 s, so that the 1000 s window moves on from the 50th: channels
+// 0, 3, 6 drift by 0.2 K a sample (a rescale with every sample once their span passes 10 K,
+// mostly by less than moves a tick), channels 1, 4, 7 swing between two values (a rescale with
+// every sample to the same range), channels 2 and 5 stay (no rescale). On the way the panels'
+// font changes, the bottom panel of the first column grows without a new layout, and the page is
+// laid out at another size as a resize of the window does. The pictures after every sample, with
+// every value axis drawn whole at each step (everyAxisWhole) or as the program draws them.
+std::vector<std::vector<plat::Image32>> Run_Sequence(bool everyAxisWhole) {
+    TForm1& f = *Form1;
+    constexpr int kSequence = 100;
+    constexpr std::int32_t t0 = 760000000;
+    const plat::Font font = f.BRTChannelPB[0]->GetFont();
+    // Both runs start alike: the fixture's size (which a run changes) and a 1000 s window.
+    f.Layout_Panels(1276, 956);
+    f.BRTCB.SetItemIndex(3);
+    BRTWin.layout_panels(1);
+    BRTWin.HistCount = -1;
+    Display_Steps s;
+    s.Read_Geometry();
+    const auto whole = [&] {
+        if (everyAxisWhole) BRTWin.forget_value_axis(-1);
+    };
+    std::vector<std::vector<plat::Image32>> pictures;
+    for (int k = 0; k < kSequence; ++k) {
+        SCOPED_TRACE(k);
+        for (int c = 0; c < kChannels; ++c) {
+            const float base = 250.0f + 20.0f * static_cast<float>(c);
+            RAD.Avg_TB[c] = c % 3 == 0   ? base + 0.2f * static_cast<float>(k)
+                            : c % 3 == 1 ? base + (k % 2 == 0 ? 0.0f : 12.0f)
+                                         : base;
+        }
+        RAD.Avg_TB[kChannels] = 90;
+        BRTWin.SampleTime = t0 + 20 * k;
+        BRTWin.RainFlag = 0;
+        whole();
+        s.New_Sample();
+        if (k == 30) {  // a larger font on every panel
+            plat::Font larger = font;
+            larger.Height = font.Height - 3;
+            for (auto& pb : f.BRTChannelPB) pb->SetFont(larger);
+        } else if (k == 57) {  // channel 7's bottom panel 40 pixels higher, the plot as high as it was
+            plat::PaintBox& pb = *f.BRTChannelPB[13];
+            pb.SetBounds(pb.Left(), pb.Top(), pb.Width(), pb.Height() + 40);
+            f.BRTChannelHidden[13]->Picture()->SetSize(pb.Width(), pb.Height());
+            whole();
+            s.Read_Geometry();
+            s.Redraw_Charts();
+        } else if (k == 75) {  // a resize of the window
+            f.Layout_Panels(1100, 850);
+            if (everyAxisWhole) {
+                whole();
+                s.Redraw_Charts();
+                whole();
+                s.Read_Geometry();
+                s.Redraw_Charts();
+            } else {
+                s.Relayout();
+            }
+        }
+        pictures.push_back(Panel_Pictures());
+    }
+    for (auto& pb : f.BRTChannelPB) pb->SetFont(font);
+    BRTWin.DispFlags = 0;
+    BRTWin.hStartDispBRT.Reset();
+    return pictures;
+}
+
+TEST_F(BRTPageRender, AxesDrawnOnlyWhenTheirPictureChangesMatchWholeRedrawsSampleBySample) {
+    const std::vector<std::vector<plat::Image32>> whole = Run_Sequence(true);
+    const std::vector<std::vector<plat::Image32>> drawn = Run_Sequence(false);
+    ASSERT_EQ(whole.size(), drawn.size());
+    for (std::size_t k = 0; k < whole.size(); ++k)
+        for (int c = 0; c < kChannels; ++c)
+            EXPECT_EQ(First_Difference(whole[k][static_cast<std::size_t>(c)],
+                                       drawn[k][static_cast<std::size_t>(c)]),
+                      "")
+                << "sample " << k << ", channel " << c;
+}
+
+// The skip itself: a range that moves no tick leaves the axis as it is (a mark put into it
+// stays), a range that moves one draws it, and so does any axis after it was forgotten.
+TEST_F(BRTPageRender, ARangeThatMovesNoTickLeavesTheDrawnAxisAlone) {
+    plat::Canvas& canvas = BRTWin.Hidden[0]->Canvas();
+    const auto marked = [&] { return canvas.Pixel(20, 3) == plat::colors::Red; };
+    BRTWin.draw_value_axis(250, 271, 0);
+    canvas.SetPixel(20, 3, plat::colors::Red);
+    BRTWin.draw_value_axis(250, 271.001f, 0);
+    EXPECT_TRUE(marked());
+    BRTWin.draw_value_axis(250, 275, 0);
+    EXPECT_FALSE(marked());
+    canvas.SetPixel(20, 3, plat::colors::Red);
+    BRTWin.forget_value_axis(0);
+    BRTWin.draw_value_axis(250, 275, 0);
+    EXPECT_FALSE(marked());
 }
 
 // ---- The view options of the page: each changes the view and asks the display thread for a
