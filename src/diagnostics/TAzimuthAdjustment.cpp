@@ -81,7 +81,7 @@ TAzimuthAdjustment::TAzimuthAdjustment() {
     // The empty chart's azimuth axis is that of the span offered first.
     Scan_Span = static_cast<float>(kSpans[kDefaultSpanItem]);
     Scan_Steps = Scan_Step_Count(Scan_Span);
-    Clear_Chart();
+    Waiting_Chart = Chart_View(0.0f, 0.4f);
     IWVMonPB.SetCursor(1);  // cross
     IWVMonPB.OnPaint = [this] { IWVMonPBPaint(); };
     Chart_Range = 0.0f;
@@ -493,10 +493,12 @@ scan_chart::View TAzimuthAdjustment::Chart_View(float min, float range) const {
     return v;
 }
 
-void TAzimuthAdjustment::Clear_Chart() {
+void TAzimuthAdjustment::Draw_Waiting_Chart() {
+    if (!Waiting_Chart) return;
     plat::Canvas& c = IWVMonHidden.Canvas();
     if (!c.TryLock()) return;
-    scan_chart::Draw_Empty(c, Chart_View(0.0f, 0.4f));
+    scan_chart::Draw_Empty(c, *Waiting_Chart);
+    Waiting_Chart.reset();
     c.Unlock();
 }
 
@@ -517,6 +519,7 @@ void TAzimuthAdjustment::Plot_Scan_Samples(int k, const float* s) {
         max += 0.2f;
         range = max - min;
     }
+    Draw_Waiting_Chart();
     plat::Canvas& c = IWVMonHidden.Canvas();
     if (!c.TryLock()) return;
     if (Chart_Range < range || k == 0) {
@@ -533,6 +536,7 @@ void TAzimuthAdjustment::Plot_Scan_Samples(int k, const float* s) {
 }
 
 void TAzimuthAdjustment::IWVMonPBPaint() {
+    Draw_Waiting_Chart();
     plat::Canvas& hidden = IWVMonHidden.Canvas();
     if (!hidden.TryLock()) return;
     IWVMonPB.Canvas().CopyFrom(0, 0, IWVMonHidden.Image(),

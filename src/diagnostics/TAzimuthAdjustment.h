@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "diagnostics/AzimuthScanChart.h"
@@ -181,8 +182,11 @@ class TAzimuthAdjustment : public plat::Form {
     void Place_Controls();
     void Wire_Entries();
     void Show_Slot_Caption();
-    void Clear_Chart();
+    // The empty chart of the window as made, drawn when the chart is first shown or drawn on:
+    // a window never opened takes no picture.
+    void Draw_Waiting_Chart();
     scan_chart::View Chart_View(float min, float range) const;
+    std::optional<scan_chart::View> Waiting_Chart;
 };
 
 extern TAzimuthAdjustment* AzimuthAdjustment;

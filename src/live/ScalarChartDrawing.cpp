@@ -720,6 +720,10 @@ void Scalar_Display_Thread::redraw_window() {
             copy_chart_image();
             Show_State();
         });
+    // Copied: the off-screen pictures are rendered whole for each full redraw, and the next one
+    // may come in hours.
+    chart_.SetSize(0, 0);
+    strip_.SetSize(0, 0);
 }
 
 void Scalar_Display_Thread::copy_chart_image() {

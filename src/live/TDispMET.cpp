@@ -151,6 +151,12 @@ void Met_Display_Thread::Show_New_Sample(const Sample_Drawing& d) {
 void Met_Display_Thread::Draw_New_Sample() {
     const Sample_Drawing d = Plan_New_Sample();
     if (d.Newest >= 0 && !Stopping()) Synchronize([this, &d] { Show_New_Sample(d); });
+    Release_Surfaces();
+}
+
+void Met_Display_Thread::Release_Surfaces() {
+    // Copied: each full redraw renders its surface whole, and the next one may come in hours.
+    for (plat::Bitmap& surface : surfaces_) surface.SetSize(0, 0);
 }
 
 void Met_Display_Thread::Render(int chart, bool refit, std::int32_t last) {
@@ -179,6 +185,7 @@ void Met_Display_Thread::Redraw(const std::array<bool, met::Quantities>& charts,
         rendered[i] = true;
     }
     if (!Stopping()) Synchronize([this, rendered] { Copy_Charts(rendered); });
+    Release_Surfaces();
 }
 
 void Met_Display_Thread::Copy_Charts(const std::array<bool, met::Quantities>& charts) {
@@ -275,6 +282,7 @@ void TDispMET::New_Sample() {
             }
             show_sample_state(accepted, restart);
         });
+    Release_Surfaces();
     if (accepted) live::Post_Request(w.DispFlags24, met::Request_New_Sample, w.hStartDispMET24);
 }
 

@@ -57,6 +57,8 @@ class Met_Display_Thread : public live::Live_Display_Thread {
     void Redraw(const std::array<bool, met::Quantities>& charts,
                 const std::array<bool, met::Quantities>& refit);
     int Charts_In_Use() const;
+    // Gives back the surfaces' memory once their pictures are copied.
+    void Release_Surfaces();
 
     bool monitor_;
     Met_Ring& ring_;

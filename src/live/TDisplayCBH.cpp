@@ -184,6 +184,9 @@ void TDisplayCBH::redraw_window() {
         copy_chart_image();
         show_current_values();
     });
+    // Copied: the off-screen pictures are rendered whole for each full redraw.
+    chart_.SetSize(0, 0);
+    strip_.SetSize(0, 0);
 }
 
 void TDisplayCBH::draw_polyline() {

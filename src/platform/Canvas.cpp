@@ -594,6 +594,10 @@ void Canvas::FillRect(const Rect& r) {
 
 void Canvas::FrameRect(const Rect& r) {
     if (Brush.Style != BrushStyle::Solid || r.Left >= r.Right || r.Top >= r.Bottom) return;
+    // The frame of a whole image not drawn yet (an empty chart) stays a note with its fill.
+    if (image_ && !hasClip_ && r.Left == 0 && r.Top == 0 && r.Right == image_->Width() &&
+        r.Bottom == image_->Height() && image_->Frame_Whole(Brush.Color))
+        return;
     Surface t = OpenSurface(image_, hasClip_, clip_);
     if (!t.Ok()) return;
     const QRgb c = ToQRgb(Brush.Color);

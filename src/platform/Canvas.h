@@ -142,6 +142,9 @@ class Image32 {
     Color Pixel(int x, int y) const;
     void SetPixel(int x, int y, Color c);
     void Fill(Color c);
+    // Platform use: a frame of one pixel around the whole image in c. An image not made yet keeps
+    // it as a note and gives true; otherwise nothing is done and the caller draws the frame.
+    bool Frame_Whole(Color c);
 
     // Platform use: the native image object.
     void* Native() const;

@@ -33,6 +33,10 @@ struct Image32::Impl {
     // The size and colour of the image still to be made (width 0: none); the image is then null.
     int lazyWidth = 0, lazyHeight = 0;
     Color lazyFill = colors::White;
+    // A frame of one pixel around the whole image still to be made, in its own colour: an empty
+    // chart is a filled and framed image.
+    bool lazyFramed = false;
+    Color lazyFrame = colors::Black;
 
     bool Lazy() const { return lazyWidth > 0; }
     void Defer(int width, int height, Color fill) {
@@ -40,13 +44,27 @@ struct Image32::Impl {
         lazyWidth = width > 0 && height > 0 ? width : 0;
         lazyHeight = lazyWidth > 0 ? height : 0;
         lazyFill = fill;
+        lazyFramed = false;
+    }
+    bool On_Frame(int x, int y) const {
+        return lazyFramed && (x == 0 || y == 0 || x == lazyWidth - 1 || y == lazyHeight - 1);
     }
     QImage& Made() {
         if (Lazy()) {
             image = MakeImage(lazyWidth, lazyHeight, lazyFill);
+            if (lazyFramed && !image.isNull()) Draw_Frame(image, ToQRgb(lazyFrame));
             lazyWidth = lazyHeight = 0;
+            lazyFramed = false;
         }
         return image;
+    }
+    static void Draw_Frame(QImage& img, QRgb c) {
+        const int w = img.width(), h = img.height();
+        for (int y : {0, h - 1}) std::fill_n(reinterpret_cast<QRgb*>(img.scanLine(y)), w, c);
+        for (int y = 0; y < h; ++y) {
+            QRgb* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+            row[0] = row[w - 1] = c;
+        }
     }
 };
 
@@ -79,7 +97,7 @@ void Image32::SetSize(int width, int height, Color fill) {
     if (width == Width() && height == Height()) return;
     // Nothing drawn yet: nothing to keep either, unless the kept area was filled in another colour
     // than the new area takes.
-    if (impl_->image.isNull() && (!impl_->Lazy() || impl_->lazyFill == fill)) {
+    if (impl_->image.isNull() && (!impl_->Lazy() || (impl_->lazyFill == fill && !impl_->lazyFramed))) {
         impl_->Defer(width, height, fill);
         return;
     }
@@ -99,7 +117,7 @@ void Image32::SetSize(int width, int height, Color fill) {
 Color Image32::Pixel(int x, int y) const {
     if (impl_->Lazy()) {
         if (x < 0 || y < 0 || x >= impl_->lazyWidth || y >= impl_->lazyHeight) return colors::None;
-        return FromQRgb(ToQRgb(impl_->lazyFill));
+        return FromQRgb(ToQRgb(impl_->On_Frame(x, y) ? impl_->lazyFrame : impl_->lazyFill));
     }
     const QImage& img = impl_->image;
     if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) return colors::None;
@@ -114,10 +132,19 @@ void Image32::SetPixel(int x, int y, Color c) {
 }
 
 void Image32::Fill(Color c) {
-    if (impl_->Lazy())
+    if (impl_->Lazy()) {
         impl_->lazyFill = c;
-    else if (!impl_->image.isNull())
+        impl_->lazyFramed = false;
+    } else if (!impl_->image.isNull()) {
         impl_->image.fill(ToQRgb(c));
+    }
+}
+
+bool Image32::Frame_Whole(Color c) {
+    if (!impl_->Lazy() || impl_->lazyFramed) return false;
+    impl_->lazyFramed = true;
+    impl_->lazyFrame = c;
+    return true;
 }
 
 // The QImage behind the image (QImage::Format_RGB32), for the other platform files; made here

@@ -15,13 +15,13 @@ std::int64_t Since(std::int32_t later, std::int32_t earlier) {
 }  // namespace
 
 void Panel_History::Take_Stores() {
-    if (!Columns.empty()) return;
-    Columns.assign(static_cast<std::size_t>(Slots * Max_Levels), 0.0f);
-    Times.assign(static_cast<std::size_t>(Slots), 0);
-    Column_Heights.assign(static_cast<std::size_t>(Slots * Max_Levels), 0);
-    Column_Levels.assign(static_cast<std::size_t>(Slots), 0);
-    Ring.assign(static_cast<std::size_t>(Smooth.Ring_Size * Max_Levels), 0.0f);
-    Ring_Times.assign(static_cast<std::size_t>(Smooth.Ring_Size), 0);
+    if (Columns) return;
+    Columns = live::Zeroed<float>(static_cast<std::size_t>(Slots * Max_Levels));
+    Times = live::Zeroed<std::int32_t>(static_cast<std::size_t>(Slots));
+    Column_Heights = live::Zeroed<std::int32_t>(static_cast<std::size_t>(Slots * Max_Levels));
+    Column_Levels = live::Zeroed<std::int32_t>(static_cast<std::size_t>(Slots));
+    Ring = live::Zeroed<float>(static_cast<std::size_t>(Smooth.Ring_Size * Max_Levels));
+    Ring_Times = live::Zeroed<std::int32_t>(static_cast<std::size_t>(Smooth.Ring_Size));
 }
 
 void Panel_History::Reset() {
@@ -88,7 +88,7 @@ void Panel_History::Make_Column(std::vector<float>& column) {
         Ring_Heights = Block_Heights;
     }
     const std::size_t slot = static_cast<std::size_t>(Ring_Head % size);
-    std::copy(column.begin(), column.end(), Ring.begin() + static_cast<std::ptrdiff_t>(slot * Max_Levels));
+    std::copy(column.begin(), column.end(), Ring.get() + slot * Max_Levels);
     Ring_Times[slot] = Block_Last;
     ++Ring_Head;
     // Blocks closed in quick succession could hold more entries in the window than the ring has:
@@ -114,9 +114,8 @@ bool Panel_History::Store_Column(const std::vector<float>& column) {
         dropped = true;
     }
     const std::size_t slot = Slot(Head_);
-    std::copy(column.begin(), column.end(), Columns.begin() + static_cast<std::ptrdiff_t>(slot * Max_Levels));
-    std::copy(Block_Heights.begin(), Block_Heights.end(),
-              Column_Heights.begin() + static_cast<std::ptrdiff_t>(slot * Max_Levels));
+    std::copy(column.begin(), column.end(), Columns.get() + slot * Max_Levels);
+    std::copy(Block_Heights.begin(), Block_Heights.end(), Column_Heights.get() + slot * Max_Levels);
     Times[slot] = Block_Last;
     Column_Levels[slot] = static_cast<std::int32_t>(column.size());
     ++Head_;

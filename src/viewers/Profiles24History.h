@@ -6,12 +6,15 @@
 // hour is cut off at once, so the panel is fully redrawn about once an hour and not per column.
 //
 // The stores are taken when the panel's first sample arrives, so a run without the product (or a
-// test) costs no memory for it. Only the main thread writes; the readers (the cuts, the panel
-// drawing) run there too.
+// test) costs no memory for it; they are fresh zero-filled pages, so a page of the day's ring takes
+// memory only once a column is written into it (one column every two minutes). Only the main thread writes;
+// the readers (the cuts, the panel drawing) run there too.
 #pragma once
 
 #include <cstdint>
 #include <vector>
+
+#include "live/ZeroedArray.h"
 
 namespace p24 {
 
@@ -78,10 +81,10 @@ class Panel_History {
 
     const Smoothing Smooth;
     std::int32_t Head_ = 0, Tail_ = 0;
-    std::vector<float> Columns;                // Slots x Max_Levels
-    std::vector<std::int32_t> Times;           // Slots
-    std::vector<std::int32_t> Column_Heights;  // Slots x Max_Levels
-    std::vector<std::int32_t> Column_Levels;   // Slots
+    live::Zeroed_Array<float> Columns;                // Slots x Max_Levels
+    live::Zeroed_Array<std::int32_t> Times;           // Slots
+    live::Zeroed_Array<std::int32_t> Column_Heights;  // Slots x Max_Levels
+    live::Zeroed_Array<std::int32_t> Column_Levels;   // Slots
 
     bool Block_Open = false;
     std::int32_t Block_Start = 0, Block_Last = 0, Block_Count = 0;
@@ -89,9 +92,9 @@ class Panel_History {
     std::vector<std::int32_t> Block_Heights;  // the block's height list
 
     std::int32_t Ring_Head = 0, Ring_Tail = 0;
-    std::vector<std::int32_t> Ring_Heights;  // the height list the ring's means are of
-    std::vector<float> Ring;                 // Ring_Size x Max_Levels
-    std::vector<std::int32_t> Ring_Times;    // Ring_Size
+    std::vector<std::int32_t> Ring_Heights;       // the height list the ring's means are of
+    live::Zeroed_Array<float> Ring;               // Ring_Size x Max_Levels
+    live::Zeroed_Array<std::int32_t> Ring_Times;  // Ring_Size
 };
 
 }  // namespace p24

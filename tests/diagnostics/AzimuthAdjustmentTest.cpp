@@ -148,6 +148,30 @@ TEST(AzimuthAdjustmentScan, TheFirstOfTheLargestSamplesIsThePeakAndNoPositiveSam
     EXPECT_FALSE(AziAdjustScan::Find_Misalignment(3, none, real, 4.0f).has_value());
 }
 
+// The window's empty chart waits for its first paint: it is then the chart of the window as made,
+// whatever the scan settings became meanwhile, pixel for pixel the one painted at once.
+TEST(AzimuthAdjustmentChart, TheEmptyChartPaintedLaterIsTheOneOfTheWindowAsMade) {
+    testsupport::EnsureProgramWindows();
+    TAzimuthAdjustment at_once;
+    at_once.IWVMonPBPaint();
+    const plat::Image32 expected = at_once.IWVMonHidden.Image();
+    TAzimuthAdjustment later;
+    later.Scan_Span = 90.0f;
+    later.Scan_Steps = TAzimuthAdjustment::Scan_Step_Count(90.0f);
+    later.IWVMonPBPaint();
+    const plat::Image32& painted = later.IWVMonHidden.Image();
+    ASSERT_EQ(painted.Width(), expected.Width());
+    ASSERT_EQ(painted.Height(), expected.Height());
+    int differing = 0, axis = 0;
+    for (int y = 0; y < painted.Height(); ++y)
+        for (int x = 0; x < painted.Width(); ++x) {
+            differing += painted.Pixel(x, y) != expected.Pixel(x, y);
+            axis += painted.Pixel(x, y) != plat::colors::White;
+        }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(axis, 0);  // the frame and the axes were drawn
+}
+
 TEST(AzimuthAdjustmentLayout, EveryControlLiesInsideTheWindowApartFromTheOthersWithItsWholeText) {
     testsupport::EnsureProgramWindows();
     TAzimuthAdjustment& w = W();

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "live/IWVWindow.h"
 #include "live/LiveTestSupport.h"
@@ -139,6 +140,50 @@ TEST_F(ScalarChartRender, TheIWVChartAndItsStripsMatchTheirReference) {
     Put(*page, W + 66, mh + 10, f.IWVMonRFHidden);
 
     livetest::Expect_Matches_Reference(*page, "IWVCharts.png");
+}
+
+bool Same(const plat::Image32& a, const plat::Image32& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
+    return true;
+}
+
+// The display thread gives its off-screen pictures back after each full redraw: the next one,
+// on pictures made anew, paints the charts and strips exactly as the first did over plots
+// painted over in between.
+TEST_F(ScalarChartRender, EachFullRedrawPaintsTheSamePicturesOnOffScreenPicturesMadeAnew) {
+    TForm1& f = *Form1;
+    IWVWin.draw_chart(0);
+    IWVWin.draw_monitor();
+    IWVWin.AutoScale = 1;
+    IWVWin.WindowStart = kStart;
+    IWVWin.WindowEnd = kStart + 3300;
+    IWVWin.WindowStart24 = kStart - 3 * 3600;
+    IWVWin.WindowEnd24 = kStart + 3600;
+    TDispIWV main;
+    TDispIWV24 monitor;
+    main.get_chart_geometry();
+    monitor.get_chart_geometry();
+    main.redraw_window();
+    monitor.redraw_window();
+    plat::Image* const pictures[] = {&f.IWVHidden, &f.IWVRFHidden, &f.IWVMonHidden, &f.IWVMonRFHidden};
+    std::vector<plat::Image32> first;
+    for (plat::Image* p : pictures) first.push_back(p->Picture()->Image());
+    for (plat::Image* strip : {&f.IWVRFHidden, &f.IWVMonRFHidden})
+        strip->Picture()->Image().Fill(plat::colors::Red);
+    for (plat::Image* chart : {&f.IWVHidden, &f.IWVMonHidden}) {
+        plat::Canvas& c = chart->Canvas();
+        c.Brush.Color = plat::colors::Red;
+        c.FillRect({51, 1, c.Width() - 1, c.Height() - 31});
+    }
+    main.redraw_window();
+    monitor.redraw_window();
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(Same(pictures[i]->Picture()->Image(), first[i]));
+    }
 }
 
 }  // namespace

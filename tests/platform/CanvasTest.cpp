@@ -967,3 +967,60 @@ TEST(CanvasWholeFill, FillOfAnUndrawnImageReadsAndDrawsAsAPaintedOne) {
     b.Canvas().FillRect({0, 0, 6, 4});  // a drawn image is filled too
     EXPECT_EQ(b.Canvas().Pixel(1, 1), plat::colors::Green);
 }
+
+// An empty chart (the whole image filled, then framed) on an image not drawn yet stays a note
+// until it is drawn on or read out: whatever follows, the pixels are those of an image painted
+// at once.
+TEST(CanvasWholeFrame, AnEmptyChartOfAnUndrawnImageEndsAsOnePaintedAtOnce) {
+    using Step = void (*)(plat::Bitmap&);
+    const struct {
+        const char* name;
+        Step then;
+    } cases[] = {
+        {"nothing", [](plat::Bitmap&) {}},
+        {"a line over the frame",
+         [](plat::Bitmap& b) {
+             b.Canvas().Pen.Color = plat::colors::Red;
+             b.Canvas().MoveTo(-1, 2);
+             b.Canvas().LineTo(9, 2);
+         }},
+        {"grown", [](plat::Bitmap& b) { b.Image().SetSize(9, 7, plat::colors::Lime); }},
+        {"shrunk", [](plat::Bitmap& b) { b.Image().SetSize(3, 2, plat::colors::Lime); }},
+        {"framed again",
+         [](plat::Bitmap& b) {
+             b.Canvas().Brush.Color = plat::colors::Blue;
+             b.Canvas().FrameRect({0, 0, b.Width(), b.Height()});
+         }},
+        {"filled again",
+         [](plat::Bitmap& b) {
+             b.Canvas().Brush.Color = plat::colors::Yellow;
+             b.Canvas().FillRect({0, 0, b.Width(), b.Height()});
+         }},
+    };
+    auto empty_chart = [](plat::Bitmap& b) {
+        b.Canvas().Brush.Color = plat::colors::White;
+        b.Canvas().FillRect({0, 0, b.Width(), b.Height()});
+        b.Canvas().Brush.Color = plat::colors::Black;
+        b.Canvas().FrameRect({0, 0, b.Width(), b.Height()});
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        plat::Bitmap note(6, 4), painted(6, 4);
+        painted.Canvas().SetPixel(2, 2, plat::colors::White);  // its pixels exist from here on
+        empty_chart(note);
+        empty_chart(painted);
+        c.then(note);
+        c.then(painted);
+        ASSERT_EQ(note.Width(), painted.Width());
+        ASSERT_EQ(note.Height(), painted.Height());
+        // Read as they stand, then once copied out (which makes the noted image's pixels).
+        for (int y = 0; y < painted.Height(); ++y)
+            for (int x = 0; x < painted.Width(); ++x)
+                EXPECT_EQ(note.Image().Pixel(x, y), painted.Image().Pixel(x, y)) << x << "," << y;
+        plat::Bitmap copy(note.Width(), note.Height());
+        copy.Canvas().CopyFrom(0, 0, note.Image(), {0, 0, note.Width(), note.Height()});
+        for (int y = 0; y < painted.Height(); ++y)
+            for (int x = 0; x < painted.Width(); ++x)
+                EXPECT_EQ(copy.Image().Pixel(x, y), painted.Image().Pixel(x, y)) << x << "," << y;
+    }
+}
