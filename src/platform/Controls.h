@@ -10,6 +10,8 @@
 #include "platform/Bitmap.h"
 #include "platform/Control.h"
 
+class QTimer;
+
 namespace plat {
 
 enum class Alignment { Left, Right, Center };
@@ -86,8 +88,8 @@ class Panel : public Control {
     void Schedule_Frame();
     PanelBackdrop* backdrop_ = nullptr;  // owned by the widget
     Color framed_ = colors::None;        // the colour the last frame painted
-    bool framePending_ = false;
-    int textAlign_;  // the caption's Qt alignment
+    QTimer* frameTimer_ = nullptr;       // owned by the widget; made at the first colour change
+    int textAlign_;                      // the caption's Qt alignment
     bool raised_ = true;
 };
 
