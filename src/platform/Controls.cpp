@@ -328,26 +328,18 @@ Panel::Panel(Control* parent, const std::string& caption)
 
 // A request lamp turns red and back within a few milliseconds, twice per request: it is painted
 // at most once a frame, with the colour it has then, and not at all when the last frame painted
-// that colour already. A lamp that is back at that colour before its frame is due has nothing to
-// paint, and its frame is called off instead of waking the main thread to find that out. (A paint
-// for a grab shows nothing on the screen, so it does not count.)
+// that colour already. (A paint for a grab shows nothing on the screen, so it does not count.)
 void Panel::Schedule_Frame() {
     constexpr int kFrameMs = 40;
+    if (framePending_) return;
+    framePending_ = true;
     QWidget* w = WidgetOf(this);
-    if (!frameTimer_) {
-        frameTimer_ = new QTimer(w);
-        frameTimer_->setSingleShot(true);
-        frameTimer_->setInterval(kFrameMs);
-        QObject::connect(frameTimer_, &QTimer::timeout, w, [this, w] {
-            if (GetColor() == framed_) return;
-            framed_ = GetColor();
-            w->update();
-        });
-    }
-    if (GetColor() == framed_)
-        frameTimer_->stop();
-    else if (!frameTimer_->isActive())
-        frameTimer_->start();
+    QTimer::singleShot(kFrameMs, w, [this, w] {
+        framePending_ = false;
+        if (GetColor() == framed_) return;
+        framed_ = GetColor();
+        w->update();
+    });
 }
 
 Panel::~Panel() = default;

@@ -10,8 +10,6 @@
 #include "platform/Bitmap.h"
 #include "platform/Control.h"
 
-class QTimer;
-
 namespace plat {
 
 enum class Alignment { Left, Right, Center };
@@ -88,8 +86,8 @@ class Panel : public Control {
     void Schedule_Frame();
     PanelBackdrop* backdrop_ = nullptr;  // owned by the widget
     Color framed_ = colors::None;        // the colour the last frame painted
-    QTimer* frameTimer_ = nullptr;       // owned by the widget; made at the first colour change
-    int textAlign_;                      // the caption's Qt alignment
+    bool framePending_ = false;
+    int textAlign_;  // the caption's Qt alignment
     bool raised_ = true;
 };
 
