@@ -1,7 +1,10 @@
 // The serial frame protocol: the frame with its two check bytes, the six-wire handshake mode and
 // the two-wire block mode, and the millisecond time base of their time-outs. Every wait blocks
 // on the port (input, output room or a modem line) until something happens or its time-out
-// has passed; none polls the port in a loop.
+// has passed; none polls the port in a loop. Each block of a two-wire frame costs one wait and
+// one read where the port allows it: what the instrument sends back to a byte just written is
+// waited for before the port is asked, and what has arrived is read in the same call that takes
+// the line's error flags.
 #include <algorithm>
 #include <cstring>
 
@@ -48,6 +51,26 @@ bool Check_Bytes_Match(const std::uint8_t* frame, int total) {
     std::uint8_t c1, c2;
     Check_Bytes(frame, total - 2, c1, c2);
     return c1 == frame[total - 2] && c2 == frame[total - 1];
+}
+
+// What Await_Answer_Byte found instead of a byte.
+constexpr int kLineError = -1;
+constexpr int kTimedOut = -2;
+
+// Waits for the instrument's one-byte answer to what was just written: the byte, kLineError when
+// the line flagged an error first, or kTimedOut. The instrument needs a moment for its answer, so
+// the port is waited on before it is first asked.
+int Await_Answer_Byte(Radiometer& rad, plat::SerialPort& port, std::int32_t start, std::int32_t timeout) {
+    if (!rad.Wait_Over(port, start, timeout)) rad.Wait_For_Input(port, start, timeout);
+    for (;;) {
+        std::uint32_t errors = 0;
+        std::uint8_t answer = 0;
+        const int n = port.TakeErrorsAndRead(&answer, 1, kLineErrors, errors);
+        if (errors & kLineErrors) return kLineError;
+        if (n == 1) return answer;
+        if (rad.Wait_Over(port, start, timeout)) return kTimedOut;
+        rad.Wait_For_Input(port, start, timeout);
+    }
 }
 
 }  // namespace
@@ -232,14 +255,14 @@ bool Radiometer::Receive_Frame_6Wire(int ms, std::uint8_t* payload_out, int& len
         int expected = FrameBufferSize, got = 0;
         bool lineError = false;
         while (got < expected) {
-            int queued = 0;
-            const std::uint32_t errors = port.TakeErrors(&queued);
+            std::uint32_t errors = 0;
+            const int n = port.TakeErrorsAndRead(frame + got, expected - got, kLineErrors, errors);
             if (errors & kLineErrors) {
                 lineError = true;
                 break;
             }
-            if (queued > 0) {
-                got += port.Read(frame + got, std::min(queued, expected - got));
+            if (n > 0) {
+                got += n;
                 if (got > 2 && expected == FrameBufferSize) {
                     const int announced = frame[0] | (frame[1] << 8);
                     // A length beyond the buffer is a failed reception, never an overrun.
@@ -313,22 +336,14 @@ bool Radiometer::Send_Frame_2Wire(int ms, const std::uint8_t* payload, int lengt
         Wait_For_Output_Room(port, start, timeout);
     }
     ++ComByteCount;
-    for (;;) {
-        int queued = 0;
-        const std::uint32_t errors = port.TakeErrors(&queued);
-        if (errors & kLineErrors) {
+    const int ready = Await_Answer_Byte(*this, port, start, timeout);
+    if (ready == kLineError || ready == kTimedOut) {
+        if (ready == kLineError)
             ++ComErrCount;
-            Purge_Port(ms);
-            return false;
-        }
-        std::uint8_t answer;
-        if (queued > 0 && port.Read(&answer, 1) == 1) break;
-        if (Wait_Over(port, start, timeout)) {
+        else
             ++ComTOutCount;
-            Purge_Port(ms);
-            return false;
-        }
-        Wait_For_Input(port, start, timeout);
+        Purge_Port(ms);
+        return false;
     }
     ++ComByteCount;
 
@@ -366,20 +381,9 @@ bool Radiometer::Send_Frame_2Wire(int ms, const std::uint8_t* payload, int lengt
         }
         ComByteCount += blockLength;
 
-        int answer = -1;
-        while (answer < 0) {
-            int queued = 0;
-            const std::uint32_t errors = port.TakeErrors(&queued);
-            std::uint8_t b;
-            if (errors & kLineErrors)
-                answer = 1;
-            else if (queued > 0 && port.Read(&b, 1) == 1)
-                answer = b;
-            else if (Wait_Over(port, start, timeout))
-                answer = 0;
-            else
-                Wait_For_Input(port, start, timeout);
-        }
+        int answer = Await_Answer_Byte(*this, port, start, timeout);
+        if (answer == kLineError) answer = 1;
+        if (answer == kTimedOut) answer = 0;
         ++ComByteCount;
         timeout = kNextTimeOut;
 
@@ -425,18 +429,11 @@ enum class Outcome { Received, Failed, RequestAgain };
 
 // On a line the bytes of a block come in a few at a time. Once the first are there, the rest is
 // given the time the line needs to carry them, for as long as more keep coming, so that a block
-// costs one wake and one read instead of one per piece; a line gone quiet ends the wait at once.
-void Await_Rest_Of_Block(Radiometer& rad, plat::SerialPort& port, int missing, std::int32_t start,
-                         std::int32_t timeout) {
+// costs one wake and one read instead of one per piece; a line gone quiet is waited on again.
+void Await_Rest_Of_Block(Radiometer& rad, plat::SerialPort& port, int missing) {
     constexpr int kBitsPerByte = 10;  // start bit, 8 data bits, stop bit
     const int baud = std::max(port.Settings().BaudRate, 110);
-    int queued = port.InputQueue();
-    while (queued > 0 && queued < missing && !rad.Time_Out(start, timeout)) {
-        rad.Link_Pause(std::max(1, ((missing - queued) * kBitsPerByte * 1000 + baud - 1) / baud));
-        const int now = port.InputQueue();
-        if (now <= queued) return;
-        queued = now;
-    }
+    rad.Link_Pause(std::max(1, (missing * kBitsPerByte * 1000 + baud - 1) / baud));
 }
 
 // Receives the current block into r.buf; the answer it earns (14 while nothing is wrong yet),
@@ -448,9 +445,13 @@ int Receive_Block(Radiometer& rad, int ms, Reception& r) {
                    : !last      ? kBlock
                                 : (r.total % kBlock ? r.total % kBlock : kBlock);
     int got = 0;
+    // The block comes only once the instrument has the byte written just before (the request or
+    // the previous answer): the port is waited on before it is first asked.
+    if (!rad.Wait_Over(r.port, start, r.timeout)) rad.Wait_For_Input(r.port, start, r.timeout);
     while (got < expected) {
-        int queued = 0;
-        const std::uint32_t errors = r.port.TakeErrors(&queued);
+        std::uint32_t errors = 0;
+        const int n = r.port.TakeErrorsAndRead(r.buf + r.pos + got, expected - got,
+                                               plat::comerr::Break | kLineErrors, errors);
         if (errors & plat::comerr::Break) {
             // The byte that comes with the break is dropped; before any answer the frame is
             // asked for again, afterwards the previous answer is repeated.
@@ -478,8 +479,8 @@ int Receive_Block(Radiometer& rad, int ms, Reception& r) {
             rad.Purge_Port(ms);
             return 1;
         }
-        if (queued > 0) {
-            got += r.port.Read(r.buf + r.pos + got, std::min(queued, expected - got));
+        if (n > 0) {
+            got += n;
             if (r.block == 1 && got >= 2 && r.total == 0) {
                 const int announced = r.buf[0] | (r.buf[1] << 8);
                 // A length beyond the buffer is a failed reception, never an overrun.
@@ -488,15 +489,17 @@ int Receive_Block(Radiometer& rad, int ms, Reception& r) {
                 r.blocks = (r.total + kBlock - 1) / kBlock;
                 if (r.total < kBlock) expected = r.total + 2;
             }
+            // The rest of the block is on its way. Until the length has been read, a short frame
+            // may end before a whole block.
+            const bool lengthKnown = r.block > 1 || r.total > 0;
+            const int missing = lengthKnown ? expected - got : 2 - got;
+            if (missing > 0 && !rad.Time_Out(start, r.timeout)) Await_Rest_Of_Block(rad, r.port, missing);
         } else if (rad.Wait_Over(r.port, start, r.timeout)) {
             ++rad.ComTOutCount;
             rad.ComByteCount += expected;
             return 0;
         } else {
             rad.Wait_For_Input(r.port, start, r.timeout);
-            // Until the length has been read, a short frame may end before a whole block.
-            const bool lengthKnown = r.block > 1 || r.total > 0;
-            Await_Rest_Of_Block(rad, r.port, lengthKnown ? expected - got : 2 - got, start, r.timeout);
         }
     }
     rad.ComByteCount += expected;

@@ -176,6 +176,16 @@ class TermiosPort : public SerialPort {
         return flags;
     }
 
+    int TakeErrorsAndRead(std::uint8_t* data, int n, std::uint32_t stopOn, std::uint32_t& errors) override {
+        // A device that keeps no error counts (a pseudo-terminal) never flags an error: what has
+        // arrived is read at once, without asking first how much it is.
+        if (!haveCounters_) {
+            errors = 0;
+            return Read(data, n);
+        }
+        return SerialPort::TakeErrorsAndRead(data, n, stopOn, errors);
+    }
+
     void Purge() override {
         // Flushing the output too would throw away an answer byte the driver has not sent yet
         // (a pseudo-terminal or an adapter with output latency holds it for a while), and the

@@ -58,6 +58,15 @@ class SerialPort {
     // the bytes waiting in the input queue at the same moment (a byte that arrives with an
     // error is never counted before its error is seen).
     virtual std::uint32_t TakeErrors(int* queued = nullptr) = 0;
+    // Takes the error flags as TakeErrors does and, unless one of stopOn is among them, reads up
+    // to n of the bytes that were waiting when they were taken; the count read (0 when none, or
+    // when the read was stopped). One call where a port can do it in fewer steps than the two.
+    virtual int TakeErrorsAndRead(std::uint8_t* data, int n, std::uint32_t stopOn, std::uint32_t& errors) {
+        int queued = 0;
+        errors = TakeErrors(&queued);
+        if ((errors & stopOn) != 0 || queued <= 0) return 0;
+        return Read(data, queued < n ? queued : n);
+    }
     // Lets the bytes written leave the port, then discards the input queue. The output is never
     // thrown away: the last byte of an answer may still be on its way to the instrument.
     virtual void Purge() = 0;

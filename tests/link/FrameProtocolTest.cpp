@@ -9,6 +9,7 @@
 
 #include "link/LinkTestSupport.h"
 #include "platform/Sync.h"
+#include "sim/PtyIo.h"
 #include "sim/SimClock.h"
 #include "sim/SimFrame.h"
 
@@ -272,6 +273,67 @@ TEST_F(TwoWire, ASilentInstrumentTimesOutAfterFiveSeconds) {
         EXPECT_LE(took, 5001) << startMs;
         EXPECT_EQ(RAD.ComTOutCount - t0, 1);
     }
+}
+
+// ---- Two wires on a pseudo-terminal, as the standalone simulator serves them: a device that
+// keeps no error counts, read without first asking how much has come
+
+class TwoWirePseudoTerminal : public linktest::LinkTest {
+  protected:
+    void SetUp() override {
+        LinkTest::SetUp();
+        auto io = std::make_unique<sim::PtyIo>();
+        ASSERT_TRUE(io->Ok());
+        const std::string path = io->SlavePath();
+        io->SetLog(&radiometer.Log());
+        radiometer.Serve(std::move(io));
+        RAD.hComPort[0] = plat::OpenSerialDevice(path);
+        ASSERT_TRUE(RAD.hComPort[0]);
+        RAD.PortOpen[0] = 1;
+        RAD.Is2Wire[0] = 1;
+        RAD.Connected = 1;
+    }
+    void TearDown() override {
+        RAD.Close_Ports();
+        radiometer.Stop();
+        LinkTest::TearDown();
+    }
+    sim::RadiometerSim radiometer{3, sim::LineMode::TwoWire};
+};
+
+TEST_F(TwoWirePseudoTerminal, AReplyOfManyBlocksArrivesWholeWithOneAnswerPerBlockInOrder) {
+    radiometer.Inst().UseClock(std::make_shared<sim::ManualClock>());  // the record carries the clock
+    radiometer.Inst().Config.Customer = std::string(120, 'x');
+    for (int round = 0; round < 3; ++round) {
+        radiometer.Log().Clear();
+        const Exchange e = Transfer(0, Letters("B2"), true);
+        ASSERT_TRUE(e.received) << radiometer.Log().Dump();
+        EXPECT_EQ(e.reply, radiometer.Inst().ConfigurationRecord());
+        // Host: the block count, the command's one block with the copy of its length, the receive
+        // request, then 14 for every block of the reply but its last, and 2 for that.
+        const int blocks = (static_cast<int>(e.reply.size()) + 4 + 13) / 14;
+        ASSERT_GT(blocks, 15);
+        Bytes expected = {0x06};
+        const Bytes command = sim::BuildFrame(Letters("B2"));
+        expected.insert(expected.end(), command.begin(), command.end());
+        expected.insert(expected.end(), {0x02, 0x00, 0x2B});
+        expected.insert(expected.end(), static_cast<std::size_t>(blocks - 1), 0x0E);
+        expected.push_back(0x02);
+        // The last answer reaches the far end of the terminal a moment after it was written.
+        linktest::PumpUntil([&] { return radiometer.Log().HostBytes().size() >= expected.size(); });
+        EXPECT_EQ(Hex(radiometer.Log().HostBytes()), Hex(expected)) << round;
+    }
+}
+
+TEST_F(TwoWirePseudoTerminal, APulledAdapterFailsTheNextFrameAtOnceAndLeavesThePortGone) {
+    ASSERT_TRUE(Transfer(0, Letters("HD"), true).received);
+    radiometer.Vanish();
+    linktest::TestClock().Restart();
+    const int timeOuts = RAD.ComTOutCount;
+    EXPECT_FALSE(Transfer(0, Letters("HD"), true).sent);
+    EXPECT_EQ(linktest::TestClock().Jumped_ms(), 0) << "a pulled adapter answers nothing more";
+    EXPECT_EQ(RAD.ComTOutCount - timeOuts, 1);
+    EXPECT_TRUE(RAD.Port_Gone(0));
 }
 
 class SixWire : public OpenLink {

@@ -1,5 +1,6 @@
 // The colours of panels as a person sees them: a lamp (a panel with nothing on it) shows each
-// colour it is switched to, and a panel with controls on it still gives them its colour.
+// colour it is switched to, on the screen the one it was left at, and a panel with controls on it
+// still gives them its colour.
 #include <gtest/gtest.h>
 
 #include "platform/Application.h"
@@ -7,6 +8,7 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Snapshot.h"
+#include "platform/Sync.h"
 
 namespace {
 
@@ -26,6 +28,19 @@ struct LampWindow {
         form.Show();
     }
 
+    // What the screen shows of the lamp's middle, once it shows want (or the last colour seen
+    // when it never came within a time only a fault takes).
+    plat::Color On_Screen_Becomes(plat::Color want) {
+        plat::Color seen = plat::colors::None;
+        for (int i = 0; i < 500 && seen != want; ++i) {
+            plat::Application::Instance().ProcessMessages();
+            plat::Bitmap shot;
+            if (plat::GrabScreenToBitmap(lamp, shot)) seen = shot.Image().Pixel(4, 4);
+            if (seen != want) plat::Sleep(10);
+        }
+        return seen;
+    }
+
     plat::Color At(const plat::Control& c, int x, int y) {
         plat::Application::Instance().ProcessMessages();
         plat::Bitmap shot;
@@ -43,6 +58,26 @@ TEST(PanelColour, ALampShowsEachColourItIsSwitchedTo) {
         // The bevel is drawn over the colour as before.
         EXPECT_EQ(w.At(w.lamp, 0, 0), plat::colors::White);
     }
+}
+
+// A request lamp turns red and back within a frame: what reaches the screen is always the colour
+// it was left at, also when it went back to the painted colour and then away again before the
+// frame was due.
+TEST(PanelColour, ALampSwitchedWithinAFrameShowsTheColourItWasLeftAtOnTheScreen) {
+    LampWindow w;
+    w.lamp.SetColor(plat::colors::Black);
+    ASSERT_EQ(w.On_Screen_Becomes(plat::colors::Black), plat::colors::Black);
+    w.lamp.SetColor(plat::colors::Red);
+    w.lamp.SetColor(plat::colors::Black);
+    w.lamp.SetColor(plat::colors::Red);
+    EXPECT_EQ(w.On_Screen_Becomes(plat::colors::Red), plat::colors::Red);
+    w.lamp.SetColor(plat::colors::Black);
+    EXPECT_EQ(w.On_Screen_Becomes(plat::colors::Black), plat::colors::Black);
+    w.lamp.SetColor(plat::colors::Red);
+    plat::Application::Instance().ProcessMessages();
+    w.lamp.SetColor(plat::colors::Black);
+    w.lamp.SetColor(plat::colors::Lime);
+    EXPECT_EQ(w.On_Screen_Becomes(plat::colors::Lime), plat::colors::Lime);
 }
 
 TEST(PanelColour, APanelWithControlsOnItGivesThemItsColour) {

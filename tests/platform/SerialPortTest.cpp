@@ -329,6 +329,55 @@ TEST(TermiosPort, AFarEndThatClosesLeavesThePortGoneAndItsWaitsShort) {
     EXPECT_FALSE(port->WaitForOutputRoom(60000));
 }
 
+// Taking the error flags and reading in one call: on both kinds of port it reads what has
+// arrived, at most the count asked for and in order, leaves the rest for the next call, and reads
+// nothing when nothing came; a hung-up far end reads nothing and leaves the port gone. The
+// simulated port also stops the read at an error flag the caller names, so that the byte that
+// came with it is not taken as data.
+TEST(SerialPorts, TakingErrorsAndReadingInOneCallReadsWhatArrivedInOrder) {
+    auto pty = std::make_unique<sim::PtyIo>();
+    ASSERT_TRUE(pty->Ok());
+    std::unique_ptr<plat::SerialPort> device = plat::OpenSerialDevice(pty->SlavePath());
+    ASSERT_TRUE(device);
+    SimPort simulated(SimCable::TwoWire);
+    const struct {
+        plat::SerialPort* port;
+        std::function<void(const std::uint8_t*, int)> deviceWrites;
+    } cases[] = {
+        {device.get(), [&pty](const std::uint8_t* d, int n) { pty->Write(d, n); }},
+        {simulated.host.get(), [&simulated](const std::uint8_t* d, int n) { simulated.device.Write(d, n); }},
+    };
+    for (const auto& c : cases) {
+        std::uint8_t got[8] = {};
+        std::uint32_t errors = 0xFF;
+        EXPECT_EQ(c.port->TakeErrorsAndRead(got, 8, plat::comerr::Frame, errors), 0);
+        EXPECT_EQ(errors, 0u);
+        const std::uint8_t incoming[5] = {1, 2, 3, 4, 5};
+        c.deviceWrites(incoming, 5);
+        int read = 0;
+        while (read < 3 && c.port->WaitForInput(5000))
+            read += c.port->TakeErrorsAndRead(got + read, 3 - read, plat::comerr::Frame, errors);
+        ASSERT_EQ(read, 3);
+        while (read < 5 && c.port->WaitForInput(5000))
+            read += c.port->TakeErrorsAndRead(got + read, 8 - read, plat::comerr::Frame, errors);
+        EXPECT_EQ(sim::Bytes(got, got + read), sim::Bytes(incoming, incoming + 5));
+        EXPECT_EQ(c.port->InputQueue(), 0);
+    }
+
+    const std::uint8_t spoilt = 0x55;
+    simulated.device.Write(&spoilt, 1, plat::comerr::Frame);
+    std::uint8_t b = 0;
+    std::uint32_t errors = 0;
+    EXPECT_EQ(simulated.host->TakeErrorsAndRead(&b, 1, plat::comerr::Frame, errors), 0);
+    EXPECT_EQ(errors, plat::comerr::Frame);
+    EXPECT_EQ(simulated.host->InputQueue(), 1) << "the byte waits for whoever handles the error";
+
+    pty.reset();  // the adapter is pulled out
+    EXPECT_FALSE(device->WaitForInput(60000));
+    EXPECT_EQ(device->TakeErrorsAndRead(&b, 1, plat::comerr::Frame, errors), 0);
+    EXPECT_TRUE(device->Gone());
+}
+
 // A port opened through a link to one pseudo-terminal, whose link can then be pointed at another.
 struct Linked_Port {
     explicit Linked_Port(const std::string& name) : link(testsupport::FreshDir(name) + "radiometer") {}
