@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "link/Radiometer.h"
+#include "live/HiddenPageDrawing.h"
 #include "live/STAWindow.h"
 #include "live/SampleTimeText.h"
 #include "platform/Canvas.h"
@@ -211,9 +212,12 @@ void TDisplaySTA::redraw_window() {
         for (int i = 0; i < sta::Index_Count; ++i) y[static_cast<std::size_t>(i)] = Y_Of(i, w.Value(i, k));
         p.Y.push_back(y);
     }
-    draw_polylines(p);
+    // A hidden page's redraw is kept as its points: the surfaces are not even made for it.
+    bool shown = false;
+    Synchronize([&shown] { shown = hidden_pages::Diagram_Shown(); });
+    if (shown) draw_polylines(p);
     drawn_ = last;
-    Synchronize([this, &p] { copy_chart_image(p); });
+    Synchronize([this, &p, shown] { copy_chart_image(p, shown); });
 }
 
 // ---- Main-thread steps: drawn now while the page is shown, else kept as notes for it
@@ -338,8 +342,9 @@ void sta::Draw_Note(const Chart_Note& n, const Chart_Points& p) {
             // Rendered here as the display thread renders it, on surfaces of its own: the
             // thread's may be in use.
             plat::Bitmap chart(n.Width, n.Height), strip(n.StripWidth, n.StripHeight);
-            Render_Points(&chart.Canvas(), &strip.Canvas(), n, p);
-            Draw_Redraw(n, &chart.Image(), &strip.Image());
+            const bool drawChart = !chart.Image().Empty(), drawStrip = !strip.Image().Empty();
+            Render_Points(drawChart ? &chart.Canvas() : nullptr, drawStrip ? &strip.Canvas() : nullptr, n, p);
+            Draw_Redraw(n, drawChart ? &chart.Image() : nullptr, drawStrip ? &strip.Image() : nullptr);
             break;
         }
     }
@@ -381,9 +386,11 @@ void TDisplaySTA::draw_polylines(const Points& p) {
                   p);
 }
 
-void TDisplaySTA::copy_chart_image(Points& p) {
+void TDisplaySTA::copy_chart_image(Points& p, bool rendered) {
     const sta::Chart_Note n = Note(Kind::Redraw);
     if (STAWin.Note_Step(n, &p)) return;
+    // Shown since the points were taken: rendered here instead.
+    if (!rendered) return sta::Draw_Note(n, p);
     const plat::BitmapPtr chart = Form1->ChannelBitmaps.Get(ChannelSurfaces::FirstSTA);
     const plat::BitmapPtr strip = Form1->ChannelBitmaps.Get(ChannelSurfaces::FirstSTA + 1);
     Draw_Redraw(n, chart && !chart->Image().Empty() ? &chart->Image() : nullptr,

@@ -242,7 +242,7 @@ class TDisplaySTA : public live::Live_Display_Thread {
     using Points = sta::Chart_Points;
     sta::Chart_Note Note(sta::Chart_Note::Kind what) const;
     void draw_polylines(const Points& p);
-    void copy_chart_image(Points& p);
+    void copy_chart_image(Points& p, bool rendered);
     void draw_segment();
     void clear_chart();
     void show_current_values();
