@@ -8,7 +8,8 @@
 // notes of what their pictures hold (hkd_charts::Note_Step) and draw the same picture from the history when
 // shown. The "Attenuation" page's layout keeps its frames and axes for the page in the same way
 // (ATNWindow::draw_missed_frames), and so does the stability chart of the diagram's page
-// (STAWindow::draw_missed_chart); their samples are drawn as they come.
+// (STAWindow::draw_missed_chart), whose samples' drawing steps wait as notes as well; the
+// attenuation samples are drawn as they come.
 #pragma once
 
 namespace plat {

@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "live/AxisLabels.h"
 #include "live/ChartFrame.h"
@@ -123,11 +125,39 @@ void STAWindow::draw_chart(bool reset) {
     MissedEnd = WindowEnd;
     MissedMin = ValueMin;
     MissedMax = ValueMax;
+    // The frames cover whatever the samples drew before them.
+    MissedSamples.clear();
+    MissedPoints = {};
     ChartMissed = 1;
     if (hidden_pages::Diagram_Shown()) draw_missed_chart();
 }
 
+bool STAWindow::Note_Step(const sta::Chart_Note& note, sta::Chart_Points* points) {
+    if (hidden_pages::Diagram_Shown() || MissedSamples.size() >= sta::Max_Notes) {
+        draw_missed_chart();
+        return false;
+    }
+    // A clearing or a full redraw covers the whole chart and strip.
+    if (note.What != sta::Chart_Note::Kind::Segment) {
+        MissedSamples.clear();
+        MissedPoints = {};
+        if (points) MissedPoints = std::move(*points);
+    }
+    MissedSamples.push_back(note);
+    return true;
+}
+
 void STAWindow::draw_missed_chart() {
+    if (!Form1) return;
+    draw_missed_frames();
+    // Then the samples, in the order they came.
+    std::vector<sta::Chart_Note> notes;
+    notes.swap(MissedSamples);
+    for (const sta::Chart_Note& n : notes) sta::Draw_Note(n, MissedPoints);
+    MissedPoints = {};
+}
+
+void STAWindow::draw_missed_frames() {
     if (!Form1 || !ChartMissed) return;
     ChartMissed = 0;
     TForm1& f = *Form1;

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "link/Radiometer.h"
+#include "live/HiddenPageDrawing.h"
 #include "live/STAWindow.h"
 #include "live/SampleTimeText.h"
 #include "platform/Canvas.h"
@@ -211,19 +212,28 @@ void TDisplaySTA::redraw_window() {
         for (int i = 0; i < sta::Index_Count; ++i) y[static_cast<std::size_t>(i)] = Y_Of(i, w.Value(i, k));
         p.Y.push_back(y);
     }
-    draw_polylines(p);
+    // A hidden page's redraw is kept as its points: the surfaces are not even made for it.
+    bool shown = false;
+    Synchronize([&shown] { shown = hidden_pages::Diagram_Shown(); });
+    if (shown) draw_polylines(p);
     drawn_ = last;
-    Synchronize([this] { copy_chart_image(); });
+    Synchronize([this, &p, shown] { copy_chart_image(p, shown); });
 }
 
-void TDisplaySTA::draw_polylines(const Points& p) {
-    const plat::BitmapPtr chart = Form1->ChannelBitmaps.Get(ChannelSurfaces::FirstSTA);
-    const plat::BitmapPtr strip = Form1->ChannelBitmaps.Get(ChannelSurfaces::FirstSTA + 1);
-    if (chart && !chart->Image().Empty()) {
-        plat::Canvas& c = chart->Canvas();
+// ---- Main-thread steps: drawn now while the page is shown, else kept as notes for it
+
+namespace {
+
+using Kind = sta::Chart_Note::Kind;
+
+// The chart's and the strip's pictures of a full redraw, from its points.
+void Render_Points(plat::Canvas* chart, plat::Canvas* strip, const sta::Chart_Note& n,
+                   const sta::Chart_Points& p) {
+    if (chart) {
+        plat::Canvas& c = *chart;
         c.Brush.Color = plat::colors::White;
         c.Brush.Style = plat::BrushStyle::Solid;
-        c.FillRect({Axis, 0, PanelWidth, PanelHeight - Bottom});
+        c.FillRect({Axis, 0, n.Width, n.Height - Bottom});
         c.Pen.Width = 1;
         c.Pen.Style = plat::PenStyle::Solid;
         for (int i = 0; i < sta::Index_Count; ++i) {
@@ -231,86 +241,79 @@ void TDisplaySTA::draw_polylines(const Points& p) {
             Draw_Curve(c, p.X, p.Y, i);
         }
     }
-    if (strip && !strip->Image().Empty()) {
-        plat::Canvas& c = strip->Canvas();
+    if (strip) {
+        plat::Canvas& c = *strip;
         c.Brush.Color = plat::colors::Black;
         c.Brush.Style = plat::BrushStyle::Solid;
-        c.FillRect({0, 0, StripWidth, StripHeight});
+        c.FillRect({0, 0, n.StripWidth, n.StripHeight});
         for (std::size_t k = 1; k < p.X.size(); ++k) {
             c.Brush.Color = Strip_Colour(p.Rain[k - 1]);
-            c.FillRect({p.X[k - 1] - Axis, 0, p.X[k] - Axis, StripHeight});
+            c.FillRect({p.X[k - 1] - Axis, 0, p.X[k] - Axis, n.StripHeight});
         }
     }
 }
 
-// ---- Main-thread steps
-
-void TDisplaySTA::copy_chart_image() {
+// A full redraw's pictures copied onto the chart (the plot inside its frame) and the strip, with
+// the axes of its range and window.
+void Draw_Redraw(const sta::Chart_Note& n, const plat::Image32* chart, const plat::Image32* strip) {
     STAWindow& w = STAWin;
-    w.draw_missed_chart();
     TForm1& f = *Form1;
-    const plat::BitmapPtr chart = f.ChannelBitmaps.Get(ChannelSurfaces::FirstSTA);
-    const plat::BitmapPtr strip = f.ChannelBitmaps.Get(ChannelSurfaces::FirstSTA + 1);
-    if (chart && !chart->Image().Empty()) {
+    if (chart) {
         plat::Canvas& c = f.STAHidden.Canvas();
         Wait_For_Lock(c);
-        c.CopyFrom(Axis + 1, 1, chart->Image(), {Axis + 1, 1, PanelWidth - 1, PanelHeight - Bottom - 1});
+        c.CopyFrom(Axis + 1, 1, *chart, {Axis + 1, 1, n.Width - 1, n.Height - Bottom - 1});
         c.Unlock();
     }
-    if (strip && !strip->Image().Empty()) {
+    if (strip) {
         plat::Canvas& c = f.STARFHidden.Canvas();
         Wait_For_Lock(c);
-        c.CopyFrom(0, 0, strip->Image(), {0, 0, StripWidth, StripHeight});
+        c.CopyFrom(0, 0, *strip, {0, 0, n.StripWidth, n.StripHeight});
         c.Unlock();
     }
-    w.draw_value_axis(w.ValueMin, w.ValueMax);
-    w.draw_time_axis(w.WindowStart, w.WindowEnd);
+    w.draw_value_axis(n.Min, n.Max);
+    w.draw_time_axis(n.Start, n.End);
     f.STARFPB.Invalidate();
 }
 
-void TDisplaySTA::draw_segment() {
-    STAWindow& w = STAWin;
-    w.draw_missed_chart();
+void Draw_Segment(const sta::Chart_Note& n) {
     TForm1& f = *Form1;
     // The hidden image is what the paint box shows: the segment is drawn there, and the paint
     // box repaints from it.
     plat::Canvas& c = f.STAHidden.Canvas();
     if (c.TryLock()) {
-        c.SetClipRect({Axis + 1, 1, PanelWidth - 1, PanelHeight - Bottom - 1});
+        c.SetClipRect({Axis + 1, 1, n.Width - 1, n.Height - Bottom - 1});
         c.Brush.Color = plat::colors::White;
         c.Pen.Width = 1;
         c.Pen.Style = plat::PenStyle::Solid;
         for (int i = 0; i < sta::Index_Count; ++i) {
-            const auto& y = SegY[static_cast<std::size_t>(i)];
-            if (y[0] == Missing_Y || y[1] == Missing_Y) continue;
+            const auto& y = n.SegY[static_cast<std::size_t>(i)];
+            if (y[0] == TDisplaySTA::Missing_Y || y[1] == TDisplaySTA::Missing_Y) continue;
             c.Pen.Color = Curve_Colours[static_cast<std::size_t>(i)];
-            c.MoveTo(SegX[0], y[0]);
-            c.LineTo(SegX[1], y[1]);
+            c.MoveTo(n.SegX[0], y[0]);
+            c.LineTo(n.SegX[1], y[1]);
         }
         c.ClearClip();
         c.Unlock();
         f.STAPB.Invalidate();
     }
-    const std::int32_t last = w.LastIndex;
-    if (last <= 0) return;
+    if (!n.Strip) return;
     plat::Canvas& s = f.STARFHidden.Canvas();
     if (!s.TryLock()) return;
-    s.Brush.Color = Strip_Colour(w.Flags_At(last - 1));
-    s.FillRect({SegX[0] - Axis, 0, SegX[1] - Axis, StripHeight});
+    s.Brush.Color = Strip_Colour(n.StripFlags);
+    s.FillRect({n.SegX[0] - Axis, 0, n.SegX[1] - Axis, n.StripHeight});
     s.Unlock();
     f.STARFPB.Invalidate();
 }
 
-void TDisplaySTA::clear_chart() {
+void Draw_Clear(const sta::Chart_Note& n) {
     STAWindow& w = STAWin;
-    w.draw_missed_chart();
     TForm1& f = *Form1;
     plat::Canvas& c = f.STAHidden.Canvas();
     if (c.TryLock()) {
         c.Brush.Color = plat::colors::White;
-        c.FillRect({Axis, 0, PanelWidth, PanelHeight - Bottom});
+        c.FillRect({Axis, 0, n.Width, n.Height - Bottom});
         c.Brush.Color = plat::colors::Black;
-        c.FrameRect({Axis, 0, PanelWidth, PanelHeight - Bottom});
+        c.FrameRect({Axis, 0, n.Width, n.Height - Bottom});
         c.Unlock();
     }
     plat::Canvas& s = f.STARFHidden.Canvas();
@@ -320,8 +323,94 @@ void TDisplaySTA::clear_chart() {
         s.Unlock();
     }
     f.STARFPB.Invalidate();
-    w.draw_value_axis(w.ValueMin, w.ValueMax);
-    w.draw_time_axis(w.WindowStart, w.WindowEnd);
+    w.draw_value_axis(n.Min, n.Max);
+    w.draw_time_axis(n.Start, n.End);
+}
+
+}  // namespace
+
+void sta::Draw_Note(const Chart_Note& n, const Chart_Points& p) {
+    if (!Form1) return;
+    switch (n.What) {
+        case Kind::Clear:
+            Draw_Clear(n);
+            break;
+        case Kind::Segment:
+            Draw_Segment(n);
+            break;
+        case Kind::Redraw: {
+            // Rendered here as the display thread renders it, on surfaces of its own: the
+            // thread's may be in use.
+            plat::Bitmap chart(n.Width, n.Height), strip(n.StripWidth, n.StripHeight);
+            const bool drawChart = !chart.Image().Empty(), drawStrip = !strip.Image().Empty();
+            Render_Points(drawChart ? &chart.Canvas() : nullptr, drawStrip ? &strip.Canvas() : nullptr, n, p);
+            Draw_Redraw(n, drawChart ? &chart.Image() : nullptr, drawStrip ? &strip.Image() : nullptr);
+            break;
+        }
+    }
+}
+
+sta::Chart_Note TDisplaySTA::Note(sta::Chart_Note::Kind what) const {
+    STAWindow& w = STAWin;
+    // The ranges the axes keep (the axes widen ranges they cannot draw), whether drawn now or
+    // when the page is shown.
+    if (w.ValueMax == w.ValueMin) w.ValueMax = w.ValueMin + 4;
+    if (static_cast<std::int64_t>(w.WindowEnd) - w.WindowStart < 100) {
+        w.WindowStart = 0;
+        w.WindowEnd = 100;
+    }
+    sta::Chart_Note n;
+    n.What = what;
+    n.Width = PanelWidth;
+    n.Height = PanelHeight;
+    n.StripWidth = StripWidth;
+    n.StripHeight = StripHeight;
+    n.Min = w.ValueMin;
+    n.Max = w.ValueMax;
+    n.Start = w.WindowStart;
+    n.End = w.WindowEnd;
+    return n;
+}
+
+void TDisplaySTA::draw_polylines(const Points& p) {
+    const plat::BitmapPtr chart = Form1->ChannelBitmaps.Get(ChannelSurfaces::FirstSTA);
+    const plat::BitmapPtr strip = Form1->ChannelBitmaps.Get(ChannelSurfaces::FirstSTA + 1);
+    const bool drawChart = chart && !chart->Image().Empty();
+    const bool drawStrip = strip && !strip->Image().Empty();
+    sta::Chart_Note geometry;
+    geometry.Width = PanelWidth;
+    geometry.Height = PanelHeight;
+    geometry.StripWidth = StripWidth;
+    geometry.StripHeight = StripHeight;
+    Render_Points(drawChart ? &chart->Canvas() : nullptr, drawStrip ? &strip->Canvas() : nullptr, geometry,
+                  p);
+}
+
+void TDisplaySTA::copy_chart_image(Points& p, bool rendered) {
+    const sta::Chart_Note n = Note(Kind::Redraw);
+    if (STAWin.Note_Step(n, &p)) return;
+    // Shown since the points were taken: rendered here instead.
+    if (!rendered) return sta::Draw_Note(n, p);
+    const plat::BitmapPtr chart = Form1->ChannelBitmaps.Get(ChannelSurfaces::FirstSTA);
+    const plat::BitmapPtr strip = Form1->ChannelBitmaps.Get(ChannelSurfaces::FirstSTA + 1);
+    Draw_Redraw(n, chart && !chart->Image().Empty() ? &chart->Image() : nullptr,
+                strip && !strip->Image().Empty() ? &strip->Image() : nullptr);
+}
+
+void TDisplaySTA::draw_segment() {
+    STAWindow& w = STAWin;
+    sta::Chart_Note n = Note(Kind::Segment);
+    n.SegX = SegX;
+    n.SegY = SegY;
+    const std::int32_t last = w.LastIndex;
+    n.Strip = last > 0 ? 1 : 0;
+    if (last > 0) n.StripFlags = w.Flags_At(last - 1);
+    if (!w.Note_Step(n)) Draw_Segment(n);
+}
+
+void TDisplaySTA::clear_chart() {
+    const sta::Chart_Note n = Note(Kind::Clear);
+    if (!STAWin.Note_Step(n)) Draw_Clear(n);
 }
 
 void TDisplaySTA::show_current_values() {

@@ -59,6 +59,29 @@ int First_Index_Tick(int min, int step);
 int First_CAPE_Tick(int min, int step);
 std::int32_t Time_Step(std::int32_t span);
 
+// The point lists of one full redraw of the chart.
+struct Chart_Points {
+    std::vector<std::uint8_t> Rain;
+    std::vector<std::int32_t> X;
+    std::vector<std::array<std::int32_t, Index_Count>> Y;
+};
+
+// One main-thread drawing step of the display thread, with the geometry and the view it drew
+// with: the cleared chart of a series' first sample, a full redraw from its points, or the
+// newest sample's segment (x of both ends, y of both ends per index) and its strip piece.
+struct Chart_Note {
+    enum class Kind : std::uint8_t { Clear, Redraw, Segment };
+    Kind What = Kind::Segment;
+    std::int32_t Width = 0, Height = 0, StripWidth = 0, StripHeight = 0;
+    std::int32_t Min = 0, Max = 0, Start = 0, End = 0;  // the axes of a clearing and a redraw
+    std::array<std::int32_t, 2> SegX{};
+    std::array<std::array<std::int32_t, 2>, Index_Count> SegY{};
+    std::uint8_t Strip = 0, StripFlags = 0;  // a segment's strip piece and the flags it shows
+};
+constexpr std::size_t Max_Notes = 4096;  // more are drawn at once instead (about 400 kB)
+// Draws a step onto the chart's pictures from its note (main thread).
+void Draw_Note(const Chart_Note& note, const Chart_Points& points);
+
 // The explanation window's caption and lines for an index.
 std::string Explanation_Caption(Stability_Index index);
 std::vector<std::string> Explanation_Lines(Stability_Index index);
@@ -156,8 +179,18 @@ class STAWindow : public File_Period_Markers {
     // drawn when the page is shown, a quicklook reads one of its pictures, or a sample draws on
     // it (nothing when none is missed).
     void draw_missed_chart();
+    void draw_missed_frames();
     std::uint8_t ChartMissed = 0;
     std::int32_t MissedStart = 0, MissedEnd = 0, MissedMin = 0, MissedMax = 0;
+    // The samples' drawing waits for the page in the same way: each step of the display thread
+    // leaves a note while the page is hidden (a clearing or a full redraw replaces the notes
+    // before it, as its picture covers theirs), and draw_missed_chart draws the notes in order
+    // after the missed frames. A layout's draw_chart covers them all.
+    std::vector<sta::Chart_Note> MissedSamples;
+    sta::Chart_Points MissedPoints;  // of the full redraw among the notes (always the first)
+    // The step is kept for the page while it is hidden (true), or drawn now after what was
+    // missed (false: the caller draws it).
+    bool Note_Step(const sta::Chart_Note& note, sta::Chart_Points* points = nullptr);
     void draw_value_axis(int min, int max);
     void draw_CAPE_axis(int min, int max);
     void draw_time_axis(int start, int end);
@@ -206,14 +239,10 @@ class TDisplaySTA : public live::Live_Display_Thread {
     void Relayout() override;
 
   private:
-    // The point lists of one full redraw.
-    struct Points {
-        std::vector<std::uint8_t> Rain;
-        std::vector<std::int32_t> X;
-        std::vector<std::array<std::int32_t, sta::Index_Count>> Y;
-    };
+    using Points = sta::Chart_Points;
+    sta::Chart_Note Note(sta::Chart_Note::Kind what) const;
     void draw_polylines(const Points& p);
-    void copy_chart_image();
+    void copy_chart_image(Points& p, bool rendered);
     void draw_segment();
     void clear_chart();
     void show_current_values();

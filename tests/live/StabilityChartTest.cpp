@@ -225,6 +225,8 @@ TEST_F(StabilityChartTest, TheGroupMatchesItsReference) {
                                 (v - static_cast<float>(STAWin.ValueMin)) * static_cast<float>(H - 30) /
                                     static_cast<float>(STAWin.ValueMax - STAWin.ValueMin));
     };
+    // The samples' pictures wait for the page.
+    f.MainRegister.SetActivePage(&f.SkewTab);
     const plat::Image32& chart = f.STAHidden.Picture()->Image();
     // The TTI curve (green) passes through sample 10; the gap around sample 40 leaves white.
     EXPECT_EQ(chart.Pixel(x_of(T0 + 200), y_of(History(10)[sta::TTI])), plat::colors::Green);
@@ -235,7 +237,6 @@ TEST_F(StabilityChartTest, TheGroupMatchesItsReference) {
     EXPECT_EQ(f.STASamp.Caption(), "61");
     EXPECT_EQ(f.STA_Time.Caption(), "08:20:00 (U)");
 
-    f.MainRegister.SetActivePage(&f.SkewTab);
     testsupport::Pump(20);
     plat::Bitmap group;
     ASSERT_TRUE(plat::GrabToBitmap(f.StabIndexGB, group));
@@ -291,7 +292,7 @@ TEST_F(StabilityChartTest, AHiddenPageShowsThePicturesOfAPageShownAllAlong) {
     constexpr int kChartQuicklook = 39, kStripQuicklook = 40;
     struct Run {
         std::vector<plat::Image32> laidOut, first, measured, resized;
-        plat::Image32 quicklook, strip;
+        plat::Image32 quicklook, strip, midway;
         std::int32_t windowStart = 0, valueMax = 0;
     };
     auto grab = [&f] {
@@ -321,6 +322,8 @@ TEST_F(StabilityChartTest, AHiddenPageShowsThePicturesOfAPageShownAllAlong) {
         for (int k = 0; k <= 30; ++k) {
             Put(k, T0 + 40 * k, History(k), k >= 10 && k <= 14 ? 3 : 2);
             thread_.new_sample();
+            // A quicklook between samples drawn while hidden reads them all.
+            if (k == 20) run.midway = f.Quicklook_Picture(kChartQuicklook)->Image();
             if (k > 0) continue;
             f.MainRegister.SetActivePage(&f.SkewTab);
             run.first = grab();
@@ -353,6 +356,7 @@ TEST_F(StabilityChartTest, AHiddenPageShowsThePicturesOfAPageShownAllAlong) {
     EXPECT_TRUE(Same_Picture(hidden.quicklook, shown.quicklook));
     EXPECT_TRUE(Same_Picture(hidden.quicklook, hidden.laidOut[0]));
     EXPECT_TRUE(Same_Picture(hidden.strip, shown.strip));
+    EXPECT_TRUE(Same_Picture(hidden.midway, shown.midway));
     ASSERT_EQ(hidden.laidOut.size(), shown.laidOut.size());
     for (std::size_t c = 0; c < shown.laidOut.size(); ++c) {
         SCOPED_TRACE(c);
