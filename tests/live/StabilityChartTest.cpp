@@ -263,6 +263,8 @@ TEST_F(StabilityChartTest, TheTTICurveNearTheAxisTopStaysInsideThePlot) {
         thread_.redraw_window();
         ASSERT_EQ(STAWin.ValueMin, -1);
         ASSERT_EQ(STAWin.ValueMax, 56);
+        // The samples' pictures wait for the page.
+        f.MainRegister.SetActivePage(&f.SkewTab);
         const int W = f.STAPB.Width(), H = f.STAPB.Height();
         const plat::Image32& chart = f.STAHidden.Picture()->Image();
         int top = H, bottom = -1;
