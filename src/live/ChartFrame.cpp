@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
 
+#include "platform/Sync.h"
 #include "shell/TForm1.h"
 
 void Clear_Chart(plat::Image& image) {
@@ -19,6 +22,57 @@ void Clear_Chart(plat::Image& image) {
     image.Invalidate();
 }
 
+namespace {
+
+// Set on the main thread; looked up from every drawing thread's Try_Canvas.
+struct Waiting_Pictures {
+    plat::CriticalSection cs;
+    std::map<const plat::Image*, std::function<void()>> painters;
+    std::set<const plat::Image*> held;
+};
+
+Waiting_Pictures& Waiting() {
+    static Waiting_Pictures w;
+    return w;
+}
+
+bool Held(const plat::Image& image) {
+    Waiting_Pictures& w = Waiting();
+    plat::Lock lock(w.cs);
+    return w.held.count(&image) != 0;
+}
+
+}  // namespace
+
+void Defer_Drawing(plat::Image& image, std::function<void()> painter) {
+    Waiting_Pictures& w = Waiting();
+    plat::Lock lock(w.cs);
+    w.painters[&image] = std::move(painter);
+}
+
+void Draw_Deferred(plat::Image& image) {
+    std::function<void()> painter;
+    {
+        Waiting_Pictures& w = Waiting();
+        plat::Lock lock(w.cs);
+        const auto at = w.painters.find(&image);
+        if (at == w.painters.end()) return;
+        // Taken off first: the painter's own Try_Canvas must not run it again.
+        painter = std::move(at->second);
+        w.painters.erase(at);
+    }
+    painter();
+}
+
+void Hold_Drawing(plat::Image& image, bool hold) {
+    Waiting_Pictures& w = Waiting();
+    plat::Lock lock(w.cs);
+    if (hold)
+        w.held.insert(&image);
+    else
+        w.held.erase(&image);
+}
+
 void Set_Chart_Font(plat::Canvas& c) {
     c.Font.Name = "Arial";
     c.Font.Color = plat::colors::Black;
@@ -30,11 +84,14 @@ void Set_Chart_Font(plat::Canvas& c) {
 void Size_Hidden(plat::Image& image, int width, int height) {
     width = std::max(0, width);
     height = std::max(0, height);
+    Draw_Deferred(image);
     image.Picture()->SetSize(width, height);
     image.SetBounds(image.Left(), image.Top(), width, height);
 }
 
 plat::Canvas* Try_Canvas(plat::Image& image) {
+    if (Held(image)) return nullptr;
+    Draw_Deferred(image);
     if (!image.Picture() || image.Picture()->Image().Empty()) return nullptr;
     plat::Canvas& c = image.Canvas();
     return c.TryLock() ? &c : nullptr;

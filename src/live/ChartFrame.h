@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,8 +22,18 @@ void Set_Chart_Font(plat::Canvas& c);
 void Size_Hidden(plat::Image& image, int width, int height);
 
 // The image's canvas with its lock taken at the first attempt; null while it is busy or the
-// image has no picture. The caller unlocks it.
+// image has no picture. The caller unlocks it. A picture whose drawing waits (Defer_Drawing) is
+// drawn first, so that what is drawn next lands on the picture it would have landed on.
 plat::Canvas* Try_Canvas(plat::Image& image);
+
+// A picture on a page nobody looks at may wait to be drawn: the painter (drawing only, reading the
+// state it draws at the time it runs) replaces any painter still waiting for the image, and runs
+// at the image's next Try_Canvas, resize or Draw_Deferred. Main thread only.
+void Defer_Drawing(plat::Image& image, std::function<void()> painter);
+void Draw_Deferred(plat::Image& image);
+// While held, Try_Canvas answers null for the image: what a routine computes beside its drawing is
+// done, its drawing is not (for drawing that a deferred painter covers anyway).
+void Hold_Drawing(plat::Image& image, bool hold);
 
 // A plot coordinate in whole pixels, truncated toward zero; one that is not a number is 0, and
 // far-off values (a zoomed axis, a damaged entry) are held to what a canvas can take.

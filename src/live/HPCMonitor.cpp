@@ -8,6 +8,7 @@
 #include "link/Radiometer.h"
 #include "live/ChartFrame.h"
 #include "live/HPCWindow.h"
+#include "live/HiddenPageDrawing.h"
 #include "live/HumidityMonitor.h"
 #include "live/ProfileMonitorPanels.h"
 #include "live/RHPWindow.h"
@@ -116,14 +117,16 @@ void HPCWindow::draw_Value_Axis(float minimum, float maximum) {
 void HPCWindow::clear_Profile(int reset) {
     if (!Form1) return;
     TForm1& f = *Form1;
-    hm::Clear_Monitor(f.HPMonHidden, AH_Title());
     if (reset) {
         AHAxisMax = 10.0f;
         HAxisMin = 0;
         HAxisMax = 10000;
     }
-    draw_Height_Axis(HAxisMin, HAxisMax);
-    draw_Value_Axis(0.0f, AHAxisMax);
+    hidden_pages::Draw_Profiles_Picture(f.HPMonHidden, [this] {
+        hm::Clear_Monitor(Form1->HPMonHidden, AH_Title());
+        draw_Height_Axis(HAxisMin, HAxisMax);
+        draw_Value_Axis(0.0f, AHAxisMax);
+    });
     f.HPMonPB.Invalidate();
     Clear_Profile_Flags(HPC_Panels(f));
 }

@@ -1,6 +1,9 @@
 #include "live/HiddenPageDrawing.h"
 
+#include <array>
+
 #include "live/ATNWindow.h"
+#include "live/ChartFrame.h"
 #include "live/HKDCharts.h"
 #include "live/HPCWindow.h"
 #include "live/LPRWindow.h"
@@ -24,6 +27,11 @@ bool maps_missed = false;
 
 bool Shown(plat::TabSheet TForm1::*page) {
     return Form1 && Form1->MainRegister.ActivePage() == &(Form1->*page);
+}
+
+std::array<plat::Image*, 6> Profile_Pictures(TForm1& f) {
+    return {&f.TPBMonHidden, &f.TPMonHidden,  &f.TPCompHidden,
+            &f.HPMonHidden,  &f.RHPMonHidden, &f.LPRMonHidden};
 }
 
 void Draw_Profiles() {
@@ -68,6 +76,28 @@ bool Diagram_Shown() {
     return Shown(&TForm1::SkewTab);
 }
 
+bool Draw_Profiles_Picture(plat::Image& picture, const std::function<void()>& painter) {
+    if (Profiles_Shown() || !Form1) {
+        painter();
+        return false;
+    }
+    Hold_Drawing(picture, true);
+    painter();
+    Hold_Drawing(picture, false);
+    Defer_Drawing(picture, painter);
+    return true;
+}
+
+Profiles_Held::Profiles_Held(bool held) : held_(held && Form1 && !Profiles_Shown()) {
+    if (held_)
+        for (plat::Image* picture : Profile_Pictures(*Form1)) Hold_Drawing(*picture, true);
+}
+
+Profiles_Held::~Profiles_Held() {
+    if (held_ && Form1)
+        for (plat::Image* picture : Profile_Pictures(*Form1)) Hold_Drawing(*picture, false);
+}
+
 void Profiles_Missed() {
     profiles_missed = true;
 }
@@ -98,7 +128,9 @@ void Maps_Missed() {
 
 void Page_Shown(const plat::TabSheet* page) {
     if (!Form1) return;
-    if (page == &Form1->TabSheet5 && profiles_missed) {
+    if (page == &Form1->TabSheet5) {
+        for (plat::Image* picture : Profile_Pictures(*Form1)) Draw_Deferred(*picture);
+        if (!profiles_missed) return;
         profiles_missed = false;
         Draw_Profiles();
     } else if (page == &Form1->SkewTab) {
@@ -117,6 +149,8 @@ void Picture_Wanted(const plat::Image* picture) {
     if (!Form1 || !picture) return;
     TForm1& f = *Form1;
     if (picture == &f.SkewHidden) Draw_Missed_Diagram();
+    for (plat::Image* monitor : Profile_Pictures(f))
+        if (picture == monitor) Draw_Deferred(*monitor);
     for (const plat::Image* chart : {&f.TempsHidden, &f.StabHidden, &f.DigFlagsHidden, &f.QualityHidden})
         if (picture == chart) Draw_Missed_Housekeeping();
     for (const plat::Image* map : {&f.IWV2DHidden, &f.LWP2DHidden, &f.IRT2DHidden})

@@ -12,6 +12,8 @@
 // attenuation samples are drawn as they come.
 #pragma once
 
+#include <functional>
+
 namespace plat {
 class Image;
 class TabSheet;
@@ -30,6 +32,22 @@ void Profiles_Missed();
 void Diagram_Missed();
 void Housekeeping_Missed();
 void Maps_Missed();
+// A picture of the " Profiles" page drawn by painter now while the page is shown; hidden, the
+// painter runs with the picture held (what it computes is done, nothing is drawn) and waits to
+// draw until the page is shown, the picture is read or drawn on. Answers whether it waits.
+bool Draw_Profiles_Picture(plat::Image& picture, const std::function<void()>& painter);
+// While alive and the page is hidden (and held is set), the page's pictures take no drawing: for
+// drawing that a clear of every monitor covers next.
+class Profiles_Held {
+  public:
+    explicit Profiles_Held(bool held);
+    ~Profiles_Held();
+    Profiles_Held(const Profiles_Held&) = delete;
+    Profiles_Held& operator=(const Profiles_Held&) = delete;
+
+  private:
+    bool held_ = false;
+};
 // The main window's page change: a page that missed samples draws the newest one.
 void Page_Shown(const plat::TabSheet* page);
 // The diagram's picture is wanted although its page is hidden (a quicklook): the missed drawing

@@ -278,22 +278,26 @@ void LPRWindow::draw_Value_Axis(float, float maximum) {
 void LPRWindow::clear_Profile(int flag) {
     if (!Form1) return;
     TForm1& f = *Form1;
-    if (plat::Canvas* c = Try_Canvas(f.LPRMonHidden)) {
-        Paint_Empty_Monitor(*c, plat::colors::Blue);
-        Monitor_Value_Title(*c, Value_Title());
-        Monitor_Height_Title(*c);
-        ProfileDrawn = 0;
-        FreezeLineDrawn = 0;
-        c->Unlock();
-    }
     if (flag) {
         ValueAxisMax = 10.0f;
         HAxisMin = 0;
         HAxisMax = 10000;
     }
     DrawnValueMax = ValueAxisMax;
-    draw_Height_Axis(HAxisMin, HAxisMax);
-    draw_Value_Axis(0, ValueAxisMax);
+    const bool waits = hidden_pages::Draw_Profiles_Picture(f.LPRMonHidden, [this] {
+        if (plat::Canvas* c = Try_Canvas(Form1->LPRMonHidden)) {
+            Paint_Empty_Monitor(*c, plat::colors::Blue);
+            Monitor_Value_Title(*c, Value_Title());
+            Monitor_Height_Title(*c);
+            ProfileDrawn = 0;
+            FreezeLineDrawn = 0;
+            c->Unlock();
+        }
+        draw_Height_Axis(HAxisMin, HAxisMax);
+        draw_Value_Axis(0, ValueAxisMax);
+    });
+    // The picture that waits is empty when it is drawn: nothing is left to erase on it.
+    if (waits) ProfileDrawn = FreezeLineDrawn = 0;
     f.LPRMonPB.Invalidate();
     Clear_Profile_Flags(LPR_Panels(f));
 }

@@ -7,6 +7,7 @@
 #include "link/Radiometer.h"
 #include "live/ChartFrame.h"
 #include "live/HPCWindow.h"
+#include "live/HiddenPageDrawing.h"
 #include "live/HumidityMonitor.h"
 #include "live/ProfileMonitorPanels.h"
 #include "live/TPCWindow.h"
@@ -69,14 +70,16 @@ void RHPWindow::draw_Value_Axis(float minimum, float maximum) {
 void RHPWindow::clear_Profile(int reset) {
     if (!Form1) return;
     TForm1& f = *Form1;
-    hm::Clear_Monitor(f.RHPMonHidden, RH_Title());
     if (reset) {
         VAxisMax = 100.0f;
         HAxisMin = 0;
         HAxisMax = 10000;
     }
-    draw_Height_Axis(HAxisMin, HAxisMax);
-    draw_Value_Axis(0.0f, VAxisMax);
+    hidden_pages::Draw_Profiles_Picture(f.RHPMonHidden, [this] {
+        hm::Clear_Monitor(Form1->RHPMonHidden, RH_Title());
+        draw_Height_Axis(HAxisMin, HAxisMax);
+        draw_Value_Axis(0.0f, VAxisMax);
+    });
     f.RHPMonPB.Invalidate();
     Clear_Profile_Flags(RHP_Panels(f));
 }

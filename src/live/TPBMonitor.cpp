@@ -15,6 +15,7 @@
 #include "live/AxisLabels.h"
 #include "live/ChartFrame.h"
 #include "live/HPCWindow.h"
+#include "live/HiddenPageDrawing.h"
 #include "live/ProfileMonitorPanels.h"
 #include "live/TPBWindow.h"
 #include "live/TPCWindow.h"
@@ -275,19 +276,21 @@ void TPBWindow::draw_Value_Axis(std::int32_t minimum, std::int32_t maximum) {
 void TPBWindow::clear_Profile(int flag) {
     if (!Form1) return;
     Form1->ButTPBMonPr.SetCaption(TPCWindow::Unit_Button_Caption(TempUnit));
-    if (plat::Canvas* c = Try_Canvas(Form1->TPBMonHidden)) {
-        Paint_Empty_Monitor(*c, plat::colors::White);
-        c->Unlock();
-    }
     if (flag) {
         TAxisMax = 305;
         TAxisMin = 245;
         HAxisMin = 0;
         HAxisMax = 2000;
     }
-    // The axis strips write their titles.
-    draw_Height_Axis(HAxisMin, HAxisMax);
-    draw_Value_Axis(TAxisMin, TAxisMax);
+    hidden_pages::Draw_Profiles_Picture(Form1->TPBMonHidden, [this] {
+        if (plat::Canvas* c = Try_Canvas(Form1->TPBMonHidden)) {
+            Paint_Empty_Monitor(*c, plat::colors::White);
+            c->Unlock();
+        }
+        // The axis strips write their titles.
+        draw_Height_Axis(HAxisMin, HAxisMax);
+        draw_Value_Axis(TAxisMin, TAxisMax);
+    });
     Clear_Profile_Flags(TPB_Panels(*Form1));
 }
 

@@ -100,10 +100,7 @@ struct Profile_View {
 // The picture is held, so that a re-layout cannot free it under the drawing.
 class Locked_Canvas {
   public:
-    explicit Locked_Canvas(plat::Image& image) : picture_(image.Picture()) {
-        if (picture_ && !picture_->Image().Empty() && picture_->Canvas().TryLock())
-            canvas_ = &picture_->Canvas();
-    }
+    explicit Locked_Canvas(plat::Image& image) : picture_(image.Picture()), canvas_(Try_Canvas(image)) {}
     ~Locked_Canvas() {
         if (canvas_) canvas_->Unlock();
     }
@@ -219,13 +216,14 @@ void Fit_Temperature_Range(const Monitor& m, std::int32_t& min, std::int32_t& ma
 }
 
 void Temperature_Axis(const Monitor& m, std::int32_t min, std::int32_t max, std::int32_t unit) {
+    // The range is kept also when the picture is busy or waits to be drawn.
+    Fit_Temperature_Range(m, min, max, unit);
     {
         Locked_Canvas c(m.Hidden);
         if (!c) return;
         const Size s = Size_Of(m.Hidden);
         Fill_Area(*c, plat::colors::Aqua, {Strip, s.H - Bottom, s.W, s.H});
         Fill_Area(*c, plat::colors::Aqua, {0, s.H - 22, Strip, s.H});
-        Fit_Temperature_Range(m, min, max, unit);
         Set_Chart_Font(*c);
         Temperature_Title(*c, s, unit);
         const double a = Temperature_In_Unit(min, unit), b = Temperature_In_Unit(max, unit);
@@ -426,8 +424,6 @@ void TPCWindow::clear_Profile(int reset) {
     TForm1& f = *Form1;
     f.ButTPMonPr.SetCaption(Unit_Button_Caption(TempUnit));
     f.ButTPMonPr2.SetCaption(Unit_Button_Caption(TempUnit));
-    const Monitor tropospheric = Tropospheric(f, *this);
-    Prepare_Empty(tropospheric, TempUnit);
     if (reset) {
         ProfileMax = 0;
         ProfileMin = 1000;
@@ -436,13 +432,18 @@ void TPCWindow::clear_Profile(int reset) {
         HAxisMin = 0;
         HAxisMax = 10000;
     }
-    set_Mon_altitude_axis(HAxisMin, HAxisMax);
-    set_Mon_Temperature_axis(TAxisMin, TAxisMax);
-    const Monitor composite = Composite(f, *this);
-    Prepare_Empty(composite, TempUnit);
-    // The composite's heights are labelled with the tropospheric range.
-    set_Comp_altitude_axis(HAxisMin, HAxisMax);
-    set_Comp_Temperature_axis(CmpTAxisMin, CmpTAxisMax);
+    hidden_pages::Draw_Profiles_Picture(f.TPMonHidden, [this] {
+        Prepare_Empty(Tropospheric(*Form1, *this), TempUnit);
+        set_Mon_altitude_axis(HAxisMin, HAxisMax);
+        set_Mon_Temperature_axis(TAxisMin, TAxisMax);
+    });
+    hidden_pages::Draw_Profiles_Picture(f.TPCompHidden, [this] {
+        Prepare_Empty(Composite(*Form1, *this), TempUnit);
+        // The composite's heights are labelled with the tropospheric range.
+        set_Comp_altitude_axis(HAxisMin, HAxisMax);
+        set_Comp_Temperature_axis(CmpTAxisMin, CmpTAxisMax);
+    });
+    const Monitor tropospheric = Tropospheric(f, *this), composite = Composite(f, *this);
     for (const Monitor* m : {&tropospheric, &composite}) Clear_Profile_Flags(m->Panels);
 }
 

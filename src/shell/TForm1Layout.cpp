@@ -619,17 +619,22 @@ void TForm1::Layout_Panels(int width, int height, bool redrawFollows) {
     Place_TPB_Monitor_Controls(*this);
     Place_Humidity_Monitor_Controls(*this);
     Place_TPC_Monitor_Controls(*this);
-    if (!redrawFollows) TPBWin.clear_Profile(0);
-    TPBWin.draw_Profile();
-    if (!redrawFollows) TPCWin.clear_Profile(0);
-    TPCWin.draw_Profile();
-    TPCWin.draw_Composite_Profile();
-    if (!redrawFollows) HPCWin.clear_Profile(0);
-    HPCWin.draw_Profile();
-    if (!redrawFollows) RHPWin.clear_Profile(0);
-    RHPWin.draw_Profile();
-    if (!redrawFollows) LPRWin.clear_Profile(0);
-    LPRWin.draw_Profile();
+    {
+        // On a hidden page the start's clear of every monitor covers this drawing: it waits
+        // with the clear's.
+        const hidden_pages::Profiles_Held held(redrawFollows);
+        if (!redrawFollows) TPBWin.clear_Profile(0);
+        TPBWin.draw_Profile();
+        if (!redrawFollows) TPCWin.clear_Profile(0);
+        TPCWin.draw_Profile();
+        TPCWin.draw_Composite_Profile();
+        if (!redrawFollows) HPCWin.clear_Profile(0);
+        HPCWin.draw_Profile();
+        if (!redrawFollows) RHPWin.clear_Profile(0);
+        RHPWin.draw_Profile();
+        if (!redrawFollows) LPRWin.clear_Profile(0);
+        LPRWin.draw_Profile();
+    }
     TabSheet5.Invalidate();
 
     // Thermodynamic diagram and stability

@@ -2,10 +2,12 @@
 // main window is shown: the hidden pictures stay as they are, what other parts read (freezing
 // level, dew points, ranges, the diagram's profiles) is computed all the same, and the page draws
 // the newest sample once it is shown. The sky maps' frames of a hidden "2D-Maps" page wait the
-// same way, also through a re-layout.
+// same way, also through a re-layout. The start's clear of the " Profiles" monitors waits for the
+// page too, and a page shown late shows what a page shown all along shows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "link/Radiometer.h"
 #include "live/HPCWindow.h"
 #include "live/HumidityMonitor.h"
+#include "live/LPRWindow.h"
 #include "live/LiveTestSupport.h"
 #include "live/TPBWindow.h"
 #include "live/TPCWindow.h"
@@ -167,6 +170,93 @@ TEST_F(HiddenPageDrawingTest, HiddenSkyMapsDrawTheirFramesAtTheNewSizeWhenShown)
         EXPECT_TRUE(Same(drawn[n], frame));
     }
     EXPECT_TRUE(Same(quicklook, shown[0]));
+}
+
+// The start (its layout followed by the redraw of every display) with the " Profiles" page hidden
+// leaves the six monitors' pictures as they were; shown, read by a quicklook, after samples and
+// after a resize while hidden, they are pixel for pixel those of a page shown all along.
+TEST_F(HiddenPageDrawingTest, AHiddenProfilesPageShowsThePicturesOfAPageShownAllAlong) {
+    TForm1& f = *Form1;
+    constexpr int kTPBQuicklook = 30, kLPRQuicklook = 35;
+    const std::array<plat::Image*, 6> monitors{&f.TPBMonHidden, &f.TPMonHidden,  &f.TPCompHidden,
+                                               &f.HPMonHidden,  &f.RHPMonHidden, &f.LPRMonHidden};
+    auto grab = [&monitors] {
+        std::vector<plat::Image32> pictures;
+        for (plat::Image* i : monitors) pictures.push_back(Copy(*i));
+        return pictures;
+    };
+    struct Run {
+        std::vector<plat::Image32> started, measured, resized;
+        plat::Image32 tpbQuicklook, lprQuicklook;
+        std::int32_t tAxisMin = 0, tAxisMax = 0;
+        float freezing = 0;
+        std::size_t readouts = 0;
+    };
+    auto measure = [&](bool hidden) {
+        Run run;
+        plat::TabSheet* const away = hidden ? &f.TabSheet2 : &f.TabSheet5;
+        f.MainRegister.SetActivePage(away);
+        const std::vector<plat::Image32> before = grab();
+        TPCWin.FileCount = HPCWin.FileCount = -1;
+        f.Layout_Panels(1276, 956, true);
+        f.Redraw_All_Displays();
+        if (hidden) {
+            const std::vector<plat::Image32> after = grab();
+            for (std::size_t n = 0; n < after.size(); ++n)
+                EXPECT_TRUE(Same(after[n], before[n])) << "monitor " << n << " drawn while hidden";
+        }
+        run.tpbQuicklook = f.Quicklook_Picture(kTPBQuicklook)->Image();
+        f.MainRegister.SetActivePage(&f.TabSheet5);
+        testsupport::Pump(20);
+        run.started = grab();
+
+        f.MainRegister.SetActivePage(away);
+        TPCWin.FileCount = HPCWin.FileCount = 0;
+        Samples();
+        f.MainRegister.SetActivePage(&f.TabSheet5);
+        testsupport::Pump(20);
+        run.measured = grab();
+
+        f.MainRegister.SetActivePage(away);
+        f.Layout_Panels(1400, 1000);
+        TPCWin.Profile[0] = 290.0f;
+        Samples();
+        run.lprQuicklook = f.Quicklook_Picture(kLPRQuicklook)->Image();
+        f.MainRegister.SetActivePage(&f.TabSheet5);
+        testsupport::Pump(20);
+        run.resized = grab();
+        run.tAxisMin = TPCWin.TAxisMin;
+        run.tAxisMax = TPCWin.TAxisMax;
+        run.freezing = TPCWin.FreezingLevel;
+        run.readouts = f.RichTPMon.Lines().size();
+        f.Layout_Panels(1276, 956);
+        TPCWin.Profile[0] = 288.0f;
+        return run;
+    };
+    // Only the tropospheric and humidity samples come: a shown page redraws the boundary-layer and
+    // liquid-water monitors with their own samples, a page shown late with any sample it missed.
+    const std::array<std::uint8_t, 2> valid{TPBWin.SampleValid, LPRWin.SampleValid};
+    TPBWin.SampleValid = LPRWin.SampleValid = 0;
+    const Run shown = measure(false);
+    const Run hidden = measure(true);
+    TPBWin.SampleValid = valid[0];
+    LPRWin.SampleValid = valid[1];
+
+    const std::pair<const std::vector<plat::Image32>*, const std::vector<plat::Image32>*> stages[] = {
+        {&shown.started, &hidden.started},
+        {&shown.measured, &hidden.measured},
+        {&shown.resized, &hidden.resized}};
+    for (std::size_t s = 0; s < std::size(stages); ++s)
+        for (std::size_t n = 0; n < monitors.size(); ++n)
+            EXPECT_TRUE(Same((*stages[s].second)[n], (*stages[s].first)[n]))
+                << "stage " << s << " monitor " << n;
+    EXPECT_TRUE(Same(hidden.tpbQuicklook, shown.started[0]));
+    EXPECT_TRUE(Same(hidden.lprQuicklook, shown.lprQuicklook));
+    EXPECT_EQ(hidden.tAxisMin, shown.tAxisMin);
+    EXPECT_EQ(hidden.tAxisMax, shown.tAxisMax);
+    EXPECT_FLOAT_EQ(hidden.freezing, shown.freezing);
+    EXPECT_EQ(hidden.readouts, shown.readouts);
+    EXPECT_GT(shown.readouts, 0U);
 }
 
 }  // namespace
