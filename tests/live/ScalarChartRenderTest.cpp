@@ -61,6 +61,21 @@ class ScalarChartRender : public ::testing::Test {
         IWVWin.LastIndex = IWVWin.LastIndex24 = -1;
         layout_.reset();
     }
+    // Both charts drawn empty, then each window's full redraw over its time window. The threads'
+    // steps run here, on the main thread; the threads are never started.
+    static void Redraw_Windows(TDispIWV& main, TDispIWV24& monitor) {
+        IWVWin.draw_chart(0);
+        IWVWin.draw_monitor();
+        IWVWin.AutoScale = 1;
+        IWVWin.WindowStart = kStart;
+        IWVWin.WindowEnd = kStart + 3300;
+        IWVWin.WindowStart24 = kStart - 3 * 3600;
+        IWVWin.WindowEnd24 = kStart + 3600;
+        main.get_chart_geometry();
+        monitor.get_chart_geometry();
+        main.redraw_window();
+        monitor.redraw_window();
+    }
     std::optional<livetest::Reference_Layout> layout_;
 };
 
@@ -71,20 +86,9 @@ void Put(plat::Bitmap& page, int x, int y, const plat::Image& image) {
 
 TEST_F(ScalarChartRender, TheIWVChartAndItsStripsMatchTheirReference) {
     TForm1& f = *Form1;
-    IWVWin.draw_chart(0);
-    IWVWin.draw_monitor();
-    IWVWin.AutoScale = 1;
-    IWVWin.WindowStart = kStart;
-    IWVWin.WindowEnd = kStart + 3300;
-    IWVWin.WindowStart24 = kStart - 3 * 3600;
-    IWVWin.WindowEnd24 = kStart + 3600;
-    // The threads' steps run here, on the main thread; the threads are never started.
     TDispIWV main;
     TDispIWV24 monitor;
-    main.get_chart_geometry();
-    monitor.get_chart_geometry();
-    main.redraw_window();
-    monitor.redraw_window();
+    Redraw_Windows(main, monitor);
 
     // The automatic range lies 2 kg/m2 around the curve.
     float lo = 1e9f, hi = -1e9f;
@@ -155,19 +159,9 @@ bool Same(const plat::Image32& a, const plat::Image32& b) {
 // painted over in between.
 TEST_F(ScalarChartRender, EachFullRedrawPaintsTheSamePicturesOnOffScreenPicturesMadeAnew) {
     TForm1& f = *Form1;
-    IWVWin.draw_chart(0);
-    IWVWin.draw_monitor();
-    IWVWin.AutoScale = 1;
-    IWVWin.WindowStart = kStart;
-    IWVWin.WindowEnd = kStart + 3300;
-    IWVWin.WindowStart24 = kStart - 3 * 3600;
-    IWVWin.WindowEnd24 = kStart + 3600;
     TDispIWV main;
     TDispIWV24 monitor;
-    main.get_chart_geometry();
-    monitor.get_chart_geometry();
-    main.redraw_window();
-    monitor.redraw_window();
+    Redraw_Windows(main, monitor);
     plat::Image* const pictures[] = {&f.IWVHidden, &f.IWVRFHidden, &f.IWVMonHidden, &f.IWVMonRFHidden};
     std::vector<plat::Image32> first;
     for (plat::Image* p : pictures) first.push_back(p->Picture()->Image());
