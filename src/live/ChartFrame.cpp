@@ -36,10 +36,15 @@ Waiting_Pictures& Waiting() {
     return w;
 }
 
-bool Held(const plat::Image& image) {
-    Waiting_Pictures& w = Waiting();
-    plat::Lock lock(w.cs);
-    return w.held.count(&image) != 0;
+// The painter waiting for the image (empty when none), taken off first: the painter's own
+// Try_Canvas must not run it again. The caller holds the lock.
+std::function<void()> Take_Painter(Waiting_Pictures& w, const plat::Image& image) {
+    std::function<void()> painter;
+    const auto at = w.painters.find(&image);
+    if (at == w.painters.end()) return painter;
+    painter = std::move(at->second);
+    w.painters.erase(at);
+    return painter;
 }
 
 }  // namespace
@@ -55,13 +60,9 @@ void Draw_Deferred(plat::Image& image) {
     {
         Waiting_Pictures& w = Waiting();
         plat::Lock lock(w.cs);
-        const auto at = w.painters.find(&image);
-        if (at == w.painters.end()) return;
-        // Taken off first: the painter's own Try_Canvas must not run it again.
-        painter = std::move(at->second);
-        w.painters.erase(at);
+        painter = Take_Painter(w, image);
     }
-    painter();
+    if (painter) painter();
 }
 
 void Hold_Drawing(plat::Image& image, bool hold) {
@@ -90,8 +91,15 @@ void Size_Hidden(plat::Image& image, int width, int height) {
 }
 
 plat::Canvas* Try_Canvas(plat::Image& image) {
-    if (Held(image)) return nullptr;
-    Draw_Deferred(image);
+    std::function<void()> painter;
+    {
+        // One look-up per call: every drawing thread comes here for each segment it draws.
+        Waiting_Pictures& w = Waiting();
+        plat::Lock lock(w.cs);
+        if (w.held.count(&image) != 0) return nullptr;
+        painter = Take_Painter(w, image);
+    }
+    if (painter) painter();
     if (!image.Picture() || image.Picture()->Image().Empty()) return nullptr;
     plat::Canvas& c = image.Canvas();
     return c.TryLock() ? &c : nullptr;
