@@ -188,6 +188,7 @@ void TDiag::Place_Voltage_Controls() {
     ButDiagVoltSave.SetBounds(110, 20, 99, 25);
     DiagVoltLoadFile.SetBounds(6, 52, 203, 21);
     DiagVoltSaveFile.SetBounds(6, 80, 203, 21);
+    DiagVoltSaveFile.SetShortenInMiddle(true);  // the saved name is shown with its whole directory
     ToggleMSData.SetBounds(4, 558, kCol, 25);
 
     const int chartLeft = kCol + 4;

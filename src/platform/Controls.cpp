@@ -308,7 +308,7 @@ Panel::Panel(Control* parent, const std::string& caption)
         if (impl_->caption.empty()) return;
         p.setPen(widget->palette().color(QPalette::WindowText));
         p.setFont(widget->font());
-        p.drawText(r.adjusted(2, 0, -2, 0), textAlign_, ToQ(StripAccelerator(impl_->caption)));
+        p.drawText(r.adjusted(2, 0, -2, 0), textAlign_, ToQ(ShownCaption()));
     };
     // Request lamps change colour with every request. A palette change is passed on to every
     // child and resolved again before the repaint, so a panel with no controls on it fills its
@@ -357,6 +357,19 @@ void Panel::SetCaption(const std::string& caption) {
 
 std::string Panel::Caption() const {
     return impl_->caption;
+}
+
+void Panel::SetShortenInMiddle(bool on) {
+    shortenInMiddle_ = on;
+    Invalidate();
+}
+
+std::string Panel::ShownCaption() const {
+    const std::string text = StripAccelerator(impl_->caption);
+    if (!shortenInMiddle_) return text;
+    const QWidget* w = WidgetOf(this);
+    // The room the caption is drawn in: two pixels in from either side.
+    return FromQ(QFontMetrics(w->font()).elidedText(ToQ(text), Qt::ElideMiddle, std::max(0, w->width() - 4)));
 }
 
 void Panel::SetAlignment(Alignment a) {

@@ -81,9 +81,15 @@ class Panel : public Control {
     // a new text often: it keeps what its parent paints under it and paints that itself, so that
     // a new text does not have the parent paint again.
     void KeepBackdrop();
+    // A caption wider than the panel is shown with its middle left out ("/data/.../REC.VLT"), so
+    // that a long path keeps its start and its file name; Caption() still gives it whole.
+    void SetShortenInMiddle(bool on);
+    // The caption as the panel draws it.
+    std::string ShownCaption() const;
 
   private:
     void Schedule_Frame();
+    bool shortenInMiddle_ = false;
     PanelBackdrop* backdrop_ = nullptr;  // owned by the widget
     Color framed_ = colors::None;        // the colour the last frame painted
     bool framePending_ = false;

@@ -71,7 +71,7 @@ class Checker {
         } else if (auto* bar = qobject_cast<QToolBar*>(w)) {
             Tools(bar);
         } else if (auto* panel = dynamic_cast<Panel*>(c)) {
-            Check(KindAndName("Panel", c), w->font(), ToQ(StripAccelerator(panel->Caption())), w->width() - 4,
+            Check(KindAndName("Panel", c), w->font(), ToQ(panel->ShownCaption()), w->width() - 4,
                   w->height());
         } else if (auto* status = dynamic_cast<StatusBar*>(c)) {
             for (int i = 0; i < status->PanelCount(); ++i)

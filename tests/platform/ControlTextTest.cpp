@@ -138,6 +138,36 @@ TEST(CutTexts, NameTheControlsWhoseTextDoesNotFit) {
                                                "Label: Customer Code", "Panel:  Date: 16-12-2026"}));
 }
 
+TEST(ShortenedPanel, ShowsAPathTooLongForItWithItsStartAndFileNameAndKeepsItWhole) {
+    plat::Form form;
+    form.SetClientSize(400, 300);
+    const std::string path = "/tmp/orlenta-test-4711/program/vlt/recordings/of/the/day/REC.VLT";
+    plat::Panel shortened(&form, path);
+    shortened.SetBounds(0, 0, 203, 21);
+    shortened.SetShortenInMiddle(true);
+    plat::Panel plain(&form, path);
+    plain.SetBounds(0, 30, 203, 21);
+    form.ShowForm();
+
+    const std::string shown = shortened.ShownCaption();
+    EXPECT_EQ(shortened.Caption(), path);
+    EXPECT_LE(plat::TextWidth(plat::Font{}, shown), 203 - 4) << shown;
+    EXPECT_EQ(shown.substr(0, 6), "/tmp/o") << shown;
+    EXPECT_EQ(shown.substr(shown.size() - 8), "/REC.VLT") << shown;
+    // Only the plain panel's text is cut.
+    const std::vector<plat::CutText> cut = plat::CutTexts(form);
+    ASSERT_EQ(cut.size(), 1u);
+    EXPECT_EQ(cut[0].Text, path);
+
+    // A text that fits is shown as it is, and the panel shortens a new text to its new width.
+    shortened.SetCaption("C:\\REC.VLT");
+    EXPECT_EQ(shortened.ShownCaption(), "C:\\REC.VLT");
+    shortened.SetCaption(path);
+    shortened.SetBounds(0, 0, 120, 21);
+    EXPECT_LE(plat::TextWidth(plat::Font{}, shortened.ShownCaption()), 120 - 4);
+    EXPECT_LT(shortened.ShownCaption().size(), shown.size());
+}
+
 // A dialog with an edit, a multi-line text, a default and a cancel button.
 struct Dialog {
     plat::Form form;
