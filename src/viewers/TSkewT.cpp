@@ -192,7 +192,10 @@ void TSkewT::Wire_Events() {
         {&TPPLabel, &STAWindow::show_CAPE_info}, {&LCL, &STAWindow::show_CAPE_info},
         {&LCL2, &STAWindow::show_CAPE_info},     {&LFC, &STAWindow::show_CAPE_info},
         {&LFC2, &STAWindow::show_CAPE_info}};
-    for (const auto& [panel, show] : info) panel->OnClick = [show] { (STAWin.*show)(); };
+    for (const auto& entry : info) {
+        const auto show = entry.second;  // clang cannot capture a structured binding
+        entry.first->OnClick = [show] { (STAWin.*show)(); };
+    }
 }
 
 void TSkewT::Hide_Cursors_Off_Chart(int x, int y) {
