@@ -54,9 +54,7 @@ TEST(ChannelPageLayout, ALayoutForAnotherChannelCountShowsWhatALayoutOfHiddenPan
     const auto layout = [](int channels) {
         return Compute_BRT_Panel_Layout(channels, BRTWin.ScaleX, BRTWin.ScaleY);
     };
-    const struct {
-        int from, to;
-    } changes[] = {{14, 3}, {3, 14}, {8, 5}, {14, 0}, {0, 7}, {1, 14}, {22, 9}};
+    const struct { int from, to; } changes[] = {{14, 3}, {3, 14}, {8, 5}, {14, 0}, {0, 7}, {1, 14}, {22, 9}};
     for (const auto& c : changes) {
         SCOPED_TRACE(testing::Message() << c.from << " to " << c.to << " channels");
         Apply_Channel_Page_Layout(page, layout(c.from));
