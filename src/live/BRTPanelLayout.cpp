@@ -1,6 +1,8 @@
 #include "live/BRTPanelLayout.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "live/ChartFrame.h"
 #include "platform/TextFit.h"
@@ -203,15 +205,28 @@ Channel_Page_Controls ATN_Page_Controls(TForm1& f) {
 }
 
 void Apply_Channel_Page_Layout(const Channel_Page_Controls& p, const BRT_Panel_Layout& g) {
+    // Each control goes to its final visibility at once: hiding every panel first and showing the
+    // used ones again costs a hide and a show of each shown widget at every layout.
+    const bool any = g.Channels > 0;
     for (std::size_t i = 0; i < BRT_Panel_Layout::Panels; ++i) {
-        if (p.Separator[i]) p.Separator[i]->Hide();
+        if (p.Separator[i] && !(any && g.SeparatorShown[i])) p.Separator[i]->Hide();
+        if (any && g.Shown[i]) continue;
         p.Cursor[i]->Hide();
         p.Value[i]->Hide();
         p.Box[i]->Hide();
     }
-    p.Strip->Hide();
-    p.StripLabel->Hide();
-    if (g.Channels > 0) {
+    if (!any) {
+        p.Strip->Hide();
+        p.StripLabel->Hide();
+    } else {
+        // The read-outs of a layout share one width (column D's may be narrower): one fit each.
+        std::vector<std::pair<int, plat::Font>> readouts;
+        const auto readout_font = [&readouts, &p](int width) -> const plat::Font& {
+            for (const auto& [w, font] : readouts)
+                if (w == width) return font;
+            readouts.emplace_back(width, Readout_Font(p.FontSource->GetFont(), width));
+            return readouts.back().second;
+        };
         for (int k = 0; k < BRT_Panel_Layout::Panels; ++k) {
             const auto i = static_cast<std::size_t>(k);
             const bool sized = g.Shown[i] || (k == 0 && g.FirstPanelMirrorsBottom);
@@ -223,7 +238,7 @@ void Apply_Channel_Page_Layout(const Channel_Page_Controls& p, const BRT_Panel_L
             p.Box[i]->SetBounds(r.Left, r.Top, r.Width, r.Height);
             p.Cursor[i]->SetBounds(g.ReadoutLeft[i], g.CursorTop[i], g.ReadoutWidth[i], 16);
             p.Value[i]->SetBounds(g.ReadoutLeft[i], g.ValueTop[i], g.ReadoutWidth[i], 16);
-            const plat::Font readout = Readout_Font(p.FontSource->GetFont(), g.ReadoutWidth[i]);
+            const plat::Font readout = readout_font(g.ReadoutWidth[i]);
             p.Cursor[i]->SetFont(readout);
             p.Value[i]->SetFont(readout);
             for (plat::Control* c :

@@ -73,9 +73,9 @@ Channel_Page_Controls BRT_Page_Controls(TForm1& form);
 Channel_Page_Controls ATN_Page_Controls(TForm1& form);
 
 // Places and shows the controls of a channel page as the layout says (steps that touch no chart
-// content): hides every panel, read-out, separator and the strip first, then shows and places
-// those in use, gives every hidden image in use a bitmap of its chart's size (the others an
-// empty one) and places the paging buttons above the strip's place. With no channel only the
-// buttons move, relative to where the strip already is.
+// content): hides every panel, read-out, separator and the strip not in use, shows and places
+// those in use (each control changes its visibility once), gives every hidden image in use a
+// bitmap of its chart's size (the others an empty one) and places the paging buttons above the
+// strip's place. With no channel only the buttons move, relative to where the strip already is.
 void Apply_Channel_Page_Layout(const Channel_Page_Controls& page, const BRT_Panel_Layout& layout);
 void Apply_BRT_Panel_Layout(TForm1& form, const BRT_Panel_Layout& layout);

@@ -14,6 +14,7 @@
 #include "platform/Sync.h"
 #include "shell/TForm1.h"
 #include "viewers/Map2D.h"
+#include "viewers/TBLines.h"
 
 namespace hidden_pages {
 
@@ -142,6 +143,7 @@ void Page_Shown(const plat::TabSheet* page) {
         Draw_Missed_Maps();
     } else if (page == &Form1->TabSheet7) {
         ATNWin.draw_missed_frames();
+        Draw_Waiting_Attenuation_Spectrum();
     }
 }
 
@@ -158,6 +160,7 @@ void Picture_Wanted(const plat::Image* picture) {
     for (const plat::Image* chart : {&f.STAHidden, &f.STARFHidden, &f.STAAngHidden})
         if (picture == chart) STAWin.draw_missed_chart();
     if (picture == f.ATNChannelHidden[0].get() || picture == &f.ATNRFHidden) ATNWin.draw_missed_frames();
+    if (picture == &f.ATNHidden) Draw_Waiting_Attenuation_Spectrum();
 }
 
 void Draw_Missed_Diagram() {
@@ -166,6 +169,12 @@ void Draw_Missed_Diagram() {
     // Without a usable surface pressure no profile is placed: the background and axes still show.
     if (!TPCWin.Draw_TDD(0, nullptr, nullptr, 0, nullptr, nullptr, 0))
         Form1->Setup_Diagram_Projection(Form1->ThermoDiagramType);
+}
+
+// ---- The attenuation spectrum window's start (its wipe and axes), waiting for its page
+
+void Draw_Waiting_Attenuation_Spectrum() {
+    TBLinesWin.Draw_Waiting_ATN();
 }
 
 }  // namespace hidden_pages

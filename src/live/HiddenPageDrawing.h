@@ -57,4 +57,9 @@ void Draw_Missed_Diagram();
 // page missed is drawn now.
 void Picture_Wanted(const plat::Image* picture);
 
+// ---- The attenuation spectrum window's start (its wipe and axes), waiting for its page
+
+// What the start of the attenuation spectrum window left waiting is drawn now.
+void Draw_Waiting_Attenuation_Spectrum();
+
 }  // namespace hidden_pages

@@ -162,6 +162,8 @@ TabSheet::~TabSheet() {
 }
 
 void TabSheet::SetCaption(const std::string& caption) {
+    // The tab shows the caption it was given last: the same again would only lay the bar out anew.
+    if (caption == impl_->caption) return;
     impl_->caption = caption;
     if (QTabBar* tabs = TabsOf(owner_)) tabs->setTabText(PageIndex(), ToQ(StripAccelerator(caption)));
 }

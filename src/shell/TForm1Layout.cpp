@@ -745,7 +745,10 @@ void TForm1::Redraw_All_Displays() {
     constexpr int kReset = 1;
     BRTWin.layout_panels(kReset);
     ATNWin.layout_panels(kReset);
-    TBLinesWin.Init_BT_Spectrum_Chart(kReset);
+    // The rescale at the end draws the three frequency axes again over the same places, once
+    // there are channels.
+    const bool rescaleDrawsAxes = RAD.BRT_Channel_Count > 0;
+    TBLinesWin.Init_BT_Spectrum_Chart(kReset, !rescaleDrawsAxes);
     IRTWin.draw_chart(kReset);
     BLBWin.draw_chart(kReset);
     TPCWin.clear_Profile(kReset);

@@ -10,6 +10,7 @@
 #include "live/ATNWindow.h"
 #include "live/BRTWindow.h"
 #include "live/ChartFrame.h"
+#include "live/HiddenPageDrawing.h"
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
 
@@ -211,6 +212,7 @@ TBLines::TBLines() {
 
 void TBLines::Draw_Spectrum(int n) {
     if (!Form1 || n < 1 || n > Windows) return;
+    if (n == kAttenuationWindow + 1) Draw_Waiting_ATN();
     const int w = n - 1;
     const auto wi = static_cast<std::size_t>(w);
     const Window_Controls ctl = Controls(w);
@@ -288,12 +290,36 @@ void TBLines::Forget_BT_Value_Axes() {
     for (std::size_t w = 0; w < 3; ++w) Axis_Min[w] = Axis_Max[w] = kNone;
 }
 
+// A value axis as planned: its range, step and title, and the fonts it is written in.
+struct TBLines::Value_Axis_Plan {
+    int N = 0;
+    std::int32_t Minimum = 0, Maximum = 0, Step = 1;
+    std::int64_t Span = 1;
+    plat::Font BoxFont, TitleFont;
+    std::string Title;
+};
+
+// A frequency axis as planned: its range (an empty one already replaced) and its caption.
+struct TBLines::Frequency_Axis_Plan {
+    int N = 0;
+    std::int32_t Minimum = 0, Maximum = 0;
+    std::int64_t Span = 1;
+    plat::Font BoxFont;
+    std::string Caption;
+};
+
 void TBLines::Draw_Spectrum_Value_Axis(int n, std::int32_t minimum, std::int32_t maximum) {
     if (!Form1 || n < 1 || n > Windows) return;
+    if (n == kAttenuationWindow + 1) Draw_Waiting_ATN();
+    Value_Axis_Plan plan;
+    if (Plan_Value_Axis(n, minimum, maximum, plan)) Paint_Value_Axis(plan);
+}
+
+bool TBLines::Plan_Value_Axis(int n, std::int32_t minimum, std::int32_t maximum, Value_Axis_Plan& plan) {
     const int w = n - 1;
     const auto wi = static_cast<std::size_t>(w);
-    if (minimum == Axis_Min[wi] && maximum == Axis_Max[wi] && !ForceAxisRedraw) return;
-    if (minimum == maximum) return;
+    if (minimum == Axis_Min[wi] && maximum == Axis_Max[wi] && !ForceAxisRedraw) return false;
+    if (minimum == maximum) return false;
     std::int64_t span = std::int64_t{maximum} - minimum;
     if (span < 2) {
         maximum = minimum + 2;
@@ -304,15 +330,28 @@ void TBLines::Draw_Spectrum_Value_Axis(int n, std::int32_t minimum, std::int32_t
     Axis_Max[wi] = maximum;
     constexpr std::array<std::int32_t, 9> steps{1, 2, 4, 5, 8, 10, 15, 20, 50};
     const std::int32_t target = std::max<std::int32_t>(1, static_cast<std::int32_t>(span / 6));
-    const std::int32_t step = Step_For(target, steps, 50);
+    plan.N = n;
+    plan.Minimum = minimum;
+    plan.Maximum = maximum;
+    plan.Span = span;
+    plan.Step = Step_For(target, steps, 50);
+    plan.BoxFont = Controls(w).Box->GetFont();
+    plan.TitleFont = Form1->hFontNarrow2;
+    plan.Title =
+        Form1->FormatTexts[w == kAttenuationWindow ? kFormatATNAxisTitle : kFormatBTAxisTitle].Text();
+    return true;
+}
 
-    const Window_Controls ctl = Controls(w);
+void TBLines::Paint_Value_Axis(const Value_Axis_Plan& plan) {
+    const Window_Controls ctl = Controls(plan.N - 1);
     const int W = ctl.Box->Width(), H = ctl.Box->Height();
+    const std::int32_t minimum = plan.Minimum, maximum = plan.Maximum, step = plan.Step;
+    const std::int64_t span = plan.Span;
     plat::Canvas& c = ctl.Hidden->Canvas();
     if (!c.TryLock()) return;
     Fill_Area(c, kAxisColour, {0, 0, kAxisStrip, H - 24});
     Set_Pen(c, plat::colors::Black);
-    c.Font = ctl.Box->GetFont();
+    c.Font = plan.BoxFont;
     c.Font.Color = plat::colors::Black;
     // A range far wider than the axis is high would put several labels on each row: the rows
     // bound the labels written.
@@ -327,13 +366,11 @@ void TBLines::Draw_Spectrum_Value_Axis(int n, std::int32_t minimum, std::int32_t
                   label);
     }
     // The title written upwards, centred on the plot height by its width in the box's font.
-    const std::string& title =
-        Form1->FormatTexts[w == kAttenuationWindow ? kFormatATNAxisTitle : kFormatBTAxisTitle].Text();
-    const int t = c.TextWidth(title);
-    c.Font = Form1->hFontNarrow2;
+    const int t = c.TextWidth(plan.Title);
+    c.Font = plan.TitleFont;
     c.Font.Color = plat::colors::Black;
-    c.TextOut(5, H - ((H - kFreqStrip - t) / 2 + kFreqStrip), title);
-    c.Font = ctl.Box->GetFont();
+    c.TextOut(5, H - ((H - kFreqStrip - t) / 2 + kFreqStrip), plan.Title);
+    c.Font = plan.BoxFont;
     Frame_Area(c, {0, 0, kAxisStrip, H - 24});
     Frame_Area(c, {0, 0, W, H});
     c.Unlock();
@@ -342,14 +379,33 @@ void TBLines::Draw_Spectrum_Value_Axis(int n, std::int32_t minimum, std::int32_t
 
 void TBLines::Draw_Spectrum_Frequency_Axis(int n, std::int32_t minimum, std::int32_t maximum) {
     if (!Form1 || n < 1 || n > Windows) return;
-    const Window_Controls ctl = Controls(n - 1);
-    const int W = ctl.Box->Width(), H = ctl.Box->Height();
+    if (n == kAttenuationWindow + 1) Draw_Waiting_ATN();
+    Paint_Frequency_Axis(Plan_Frequency_Axis(n, minimum, maximum));
+}
+
+TBLines::Frequency_Axis_Plan TBLines::Plan_Frequency_Axis(int n, std::int32_t minimum,
+                                                          std::int32_t maximum) const {
+    Frequency_Axis_Plan plan;
+    plan.N = n;
     std::int64_t span = std::int64_t{maximum} - minimum;
     if (span == 0) {
         minimum = kFallbackFreqMin;
         maximum = kFallbackFreqMax;
         span = kFallbackFreqMax - kFallbackFreqMin;
     }
+    plan.Minimum = minimum;
+    plan.Maximum = maximum;
+    plan.Span = span;
+    plan.BoxFont = Controls(n - 1).Box->GetFont();
+    plan.Caption = Form1->TextTable[kTextFrequency];
+    return plan;
+}
+
+void TBLines::Paint_Frequency_Axis(const Frequency_Axis_Plan& plan) {
+    const Window_Controls ctl = Controls(plan.N - 1);
+    const int W = ctl.Box->Width(), H = ctl.Box->Height();
+    const std::int32_t minimum = plan.Minimum, maximum = plan.Maximum;
+    const std::int64_t span = plan.Span;
     constexpr std::array<std::int32_t, 9> steps{1, 2, 3, 4, 5, 8, 10, 15, 20};
     // A box narrower than one label's room still gets one.
     const std::int64_t labelsRoom = std::max(1, W / 35);
@@ -361,10 +417,9 @@ void TBLines::Draw_Spectrum_Frequency_Axis(int n, std::int32_t minimum, std::int
     if (!c.TryLock()) return;
     Fill_Area(c, kAxisColour, {kAxisStrip, H - kFreqStrip, W, H});
     Fill_Area(c, kAxisColour, {0, H - 24, kAxisStrip + 1, H});
-    c.Font = ctl.Box->GetFont();
+    c.Font = plan.BoxFont;
     c.Font.Color = plat::colors::Black;
-    const std::string& caption = Form1->TextTable[kTextFrequency];
-    c.TextOut((W - kAxisStrip - c.TextWidth(caption)) / 2 + kAxisStrip, H - 15, caption);
+    c.TextOut((W - kAxisStrip - c.TextWidth(plan.Caption)) / 2 + kAxisStrip, H - 15, plan.Caption);
     Set_Pen(c, plat::colors::Black);
     for (std::int64_t f = First_Label(minimum, step); f <= maximum; f += step) {
         const int x = static_cast<int>(std::trunc(static_cast<double>(f - minimum) * perGHz)) + kAxisStrip;
@@ -381,7 +436,13 @@ void TBLines::Draw_Spectrum_Frequency_Axis(int n, std::int32_t minimum, std::int
 
 void TBLines::Wipe_Window(int n) {
     const int w = n - 1;
-    const Window_Controls ctl = Controls(w);
+    Paint_Wipe(n);
+    Controls(w).List->Clear();
+    Window_Cleared[static_cast<std::size_t>(w)] = 1;
+}
+
+void TBLines::Paint_Wipe(int n) {
+    const Window_Controls ctl = Controls(n - 1);
     const int W = ctl.Box->Width(), H = ctl.Box->Height();
     plat::Canvas& c = ctl.Hidden->Canvas();
     if (c.TryLock()) {
@@ -390,17 +451,15 @@ void TBLines::Wipe_Window(int n) {
         c.Unlock();
         ctl.Box->Invalidate();
     }
-    ctl.List->Clear();
-    Window_Cleared[static_cast<std::size_t>(w)] = 1;
 }
 
-void TBLines::Init_BT_Spectrum_Chart(int reset) {
+void TBLines::Init_BT_Spectrum_Chart(int reset, bool frequencyAxes) {
     if (!Form1) return;
     BRTWindow& b = BRTWin;
     for (int n = 1; n <= kAttenuationWindow; ++n) {
         const auto w = static_cast<std::size_t>(n - 1);
         Wipe_Window(n);
-        Draw_Spectrum_Frequency_Axis(n, b.SpecFreqMin[w], b.SpecFreqMax[w]);
+        if (frequencyAxes) Draw_Spectrum_Frequency_Axis(n, b.SpecFreqMin[w], b.SpecFreqMax[w]);
         if (reset) {
             b.SpecTBMin[w] = 0;
             b.SpecTBMax[w] = 50;
@@ -414,15 +473,42 @@ void TBLines::Init_ATN_Spectrum_Chart(int reset) {
     constexpr int n = kAttenuationWindow + 1;
     constexpr auto w = static_cast<std::size_t>(kAttenuationWindow);
     BRTWindow& b = BRTWin;
-    Wipe_Window(n);
-    Draw_Spectrum_Frequency_Axis(n, b.SpecFreqMin[w], b.SpecFreqMax[w]);
+    const Frequency_Axis_Plan frequency = Plan_Frequency_Axis(n, b.SpecFreqMin[w], b.SpecFreqMax[w]);
     if (reset) {
         // The curves follow the axis they are drawn on: the reset range is the window's range too.
         b.SpecTBMin[w] = 0;
         b.SpecTBMax[w] = 10;
         Form1->ATNYMax.SetText(" 10 dB");
-        Draw_Spectrum_Value_Axis(n, 0, 10);
-    } else {
-        Draw_Spectrum_Value_Axis(n, 0, b.SpecTBMax[w]);
     }
+    Value_Axis_Plan value;
+    const bool valueAxis = Plan_Value_Axis(n, 0, reset ? 10 : b.SpecTBMax[w], value);
+    Controls(kAttenuationWindow).List->Clear();
+    Window_Cleared[w] = 1;
+    const auto paint = [this, frequency, value, valueAxis] {
+        Paint_Wipe(n);
+        Paint_Frequency_Axis(frequency);
+        if (valueAxis) Paint_Value_Axis(value);
+    };
+    if (hidden_pages::Attenuation_Shown()) {
+        Draw_Waiting_ATN();
+        paint();
+        return;
+    }
+    plat::Image& picture = *Controls(kAttenuationWindow).Hidden;
+    // With its value axis the drawing covers the whole picture: what waited before it is
+    // covered. Without, it follows what waits; a third waits only after the others are drawn.
+    if (valueAxis)
+        Waiting_ATN.clear();
+    else if (Waiting_ATN.size() >= 2)
+        Draw_Waiting_ATN();
+    Waiting_ATN.emplace_back(paint);
+    Defer_Drawing(picture, [this] {
+        std::vector<std::function<void()>> waiting;
+        waiting.swap(Waiting_ATN);
+        for (const auto& painter : waiting) painter();
+    });
+}
+
+void TBLines::Draw_Waiting_ATN() {
+    if (Form1) Draw_Deferred(*Controls(kAttenuationWindow).Hidden);
 }

@@ -10,6 +10,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 class TBLines {
   public:
@@ -48,12 +50,29 @@ class TBLines {
     // Frequency axis of window n (GHz) with its caption; an empty range shows 22 to 32 GHz.
     void Draw_Spectrum_Frequency_Axis(int n, std::int32_t minimum, std::int32_t maximum);
     // Wipe windows 1 to 3 (the attenuation window) and draw their axes; with reset, the value
-    // axes start again at 0 to 50 K (0 to 10 dB, shown in ATNYMax).
-    void Init_BT_Spectrum_Chart(int reset);
+    // axes start again at 0 to 50 K (0 to 10 dB, shown in ATNYMax). Without the frequency axes,
+    // for a caller that draws them next over the same places.
+    void Init_BT_Spectrum_Chart(int reset, bool frequencyAxes = true);
+    // On a hidden "Attenuation" page the wipe and the axes wait for the page (the ranges, the
+    // limit edit, the emptied list and the flags are set at once): they are drawn when the page is
+    // shown, its picture is resized or read (Draw_Waiting_ATN), or before anything else is drawn
+    // into the window, so that the picture is the one the drawing at once would have left.
     void Init_ATN_Spectrum_Chart(int reset);
+    void Draw_Waiting_ATN();
 
   private:
+    struct Value_Axis_Plan;
+    struct Frequency_Axis_Plan;
+    // What a value axis of window n shows (none when it is skipped), with the state it sets.
+    bool Plan_Value_Axis(int n, std::int32_t minimum, std::int32_t maximum, Value_Axis_Plan& plan);
+    void Paint_Value_Axis(const Value_Axis_Plan& plan);
+    Frequency_Axis_Plan Plan_Frequency_Axis(int n, std::int32_t minimum, std::int32_t maximum) const;
+    void Paint_Frequency_Axis(const Frequency_Axis_Plan& plan);
     void Wipe_Window(int n);
+    void Paint_Wipe(int n);
+    // Drawing of the attenuation window that waits for its page, in order (at most two: a wipe
+    // with both axes covers the whole picture and replaces what waited before it).
+    std::vector<std::function<void()>> Waiting_ATN;
 };
 
 extern TBLines TBLinesWin;
