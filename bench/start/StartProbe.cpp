@@ -7,11 +7,24 @@
 // With --window-times, the time each window's creation took (from one creation step to the next)
 // is printed to standard error, the slowest first, to show where the start goes, and the windows
 // made at their first use that the start made anyway.
+//
+// With --milestones, the clock (ns) of each step of the start is printed to standard error, one
+// "name clock faults" a line (faults: the process's page faults so far): the entry, the start
+// and the end of the main window's creation, the end of the windows' creation, each window's
+// first paint (by its title; the main window has none until the start sequence), the start
+// timer's time-out and the end of the start sequence. The driver subtracts its own clock.
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -29,6 +42,36 @@ long long Monotonic_Ns() {
 }
 
 bool Window_Times = false;
+bool Milestones = false;
+struct Step {
+    std::string name;
+    long long clock;
+    long faults;  // a page touched first costs a fault: on some machines as much as the work
+};
+std::vector<Step> Milestone_Log;
+
+void Milestone(std::string name) {
+    if (!Milestones) return;
+    rusage use{};
+    getrusage(RUSAGE_SELF, &use);
+    Milestone_Log.push_back({std::move(name), Monotonic_Ns(), use.ru_minflt + use.ru_majflt});
+}
+
+// Notes the first paint of each window (a top-level widget), by its title.
+class First_Paints : public QObject {
+  public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            auto* w = qobject_cast<QWidget*>(watched);
+            if (w && painted_.insert(w->window()).second)
+                Milestone("paint '" + w->window()->windowTitle().toStdString() + "'");
+        }
+        return false;
+    }
+
+  private:
+    std::set<QWidget*> painted_;
+};
 std::vector<std::pair<int, long long>> Creation_Steps;  // (window position, clock at its start)
 
 // The steps end with position 0, once every window exists; the start sequence follows.
@@ -61,12 +104,30 @@ void Print_Window_Times(long long end) {
 
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--window-times") == 0) Window_Times = true;
+        if (std::strcmp(argv[i], "--window-times") == 0)
+            Window_Times = true;
+        else if (std::strcmp(argv[i], "--milestones") == 0)
+            Milestones = true;
+    Milestone("entry");
     // Set up with the first window, on the main thread, so that nothing is read across threads;
     // it fires once the message loop runs.
     FormCreationHook = [](int position) {
         if (Window_Times) Creation_Steps.emplace_back(position, Monotonic_Ns());
-        if (position == 0) return;
+        if (position == 1) {
+            Milestone("main window");
+            if (Milestones) qApp->installEventFilter(new First_Paints);
+        }
+        if (position == 2 && Milestones && Form1) {
+            Milestone("main window made");
+            Form1->StartTimer.OnTimer = [sequence = Form1->StartTimer.OnTimer] {
+                Milestone("start timer");
+                sequence();
+            };
+        }
+        if (position == 0) {
+            Milestone("windows made");
+            return;
+        }
         static plat::Timer* watch = nullptr;
         if (watch) return;
         watch = new plat::Timer(1, true);
@@ -74,6 +135,11 @@ int main(int argc, char** argv) {
             if (!Form1 || !Form1->StartupDone) return;
             const long long now = Monotonic_Ns();
             if (Window_Times) Print_Window_Times(now);
+            if (Milestones) {
+                Milestone("sequence done");
+                for (const Step& s : Milestone_Log)
+                    std::fprintf(stderr, "%s %lld %ld\n", s.name.c_str(), s.clock, s.faults);
+            }
             std::printf("%lld\n", now);
             std::fflush(stdout);
             std::_Exit(0);

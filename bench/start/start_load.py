@@ -45,15 +45,25 @@ def own_lock(program_dir):
     return dict(os.environ, ORLENTA_LOCK_DIR=program_dir)
 
 
-def timed_start(command, tag):
-    """Milliseconds from the start of the process until it printed its ready clock."""
+def timed_start(command, tag, steps=None):
+    """Milliseconds from the start of the process until it printed its ready clock. With steps
+    (a dict), the probe's milestones ("name clock faults" lines on standard error) are added to
+    it as milliseconds from the start, by name."""
     cwd = fresh_dir(tag)
     before = time.monotonic_ns()
-    out = subprocess.run(command, cwd=cwd, env=own_lock(cwd), stdout=subprocess.PIPE,
-                         stderr=subprocess.DEVNULL, timeout=60, check=False).stdout.decode().split()
+    run = subprocess.run(command + (["--milestones"] if steps is not None else []), cwd=cwd,
+                         env=own_lock(cwd), stdout=subprocess.PIPE,
+                         stderr=subprocess.PIPE if steps is not None else subprocess.DEVNULL,
+                         timeout=60, check=False)
     shutil.rmtree(cwd, ignore_errors=True)
+    out = run.stdout.decode().split()
     if not out:
         raise RuntimeError(" ".join(command) + " printed no ready time")
+    if steps is not None:
+        for line in run.stderr.decode().splitlines():
+            fields = line.rsplit(" ", 2)
+            if len(fields) == 3 and fields[1].isdigit() and fields[2].isdigit():
+                steps.setdefault(fields[0], []).append((int(fields[1]) - before) / 1e6)
     return (int(out[-1]) - before) / 1e6
 
 
@@ -162,6 +172,8 @@ def main():
     parser.add_argument("--warmup", type=float, default=30)
     parser.add_argument("--seconds", type=float, default=120)
     parser.add_argument("--skip-live", action="store_true", help="measure the start only")
+    parser.add_argument("--milestones", action="store_true",
+                        help="also give the medians of the start's steps (the probe's --milestones)")
     args = parser.parse_args()
     build = os.path.abspath(args.build)
     args.orlenta = args.orlenta or os.path.join(build, "orlenta")
@@ -173,13 +185,20 @@ def main():
                                  if os.path.exists(p)), "radiometer-sim")
 
     minimal, program = [], []
+    steps = {} if args.milestones else None
     for _ in range(args.starts):
         minimal.append(timed_start([args.minimal], "minimal"))
-        program.append(timed_start([args.probe], "start"))
+        program.append(timed_start([args.probe], "start", steps))
     minimal_ms, program_ms = statistics.median(minimal), statistics.median(program)
     goal_ms = 2 * minimal_ms + START_TIMER_MS
 
     notes = []
+    if steps:
+        # In the order of the steps' medians; a window painted in some starts only says how often.
+        medians = sorted((statistics.median(v), name, len(v)) for name, v in steps.items())
+        notes.append("start steps, median ms from the start: " + ", ".join(
+            f"{name} {ms:.1f}" + (f" ({n} of {args.starts})" if n < args.starts else "")
+            for ms, name, n in medians))
     rows = [("Start to the end of the start sequence",
              f"{program_ms:.0f} ms ({min(program):.0f}-{max(program):.0f}), "
              f"{program_ms / minimal_ms:.1f}x the minimal window ({minimal_ms:.0f} ms)",

@@ -8,9 +8,10 @@ struct Timer::Impl {
     QTimer timer;
 };
 
-Timer::Timer(int intervalMs, bool enabled)
-    : impl_(std::make_unique<Impl>()), interval_(intervalMs), enabled_(false) {
+Timer::Timer(int intervalMs, bool enabled, Accuracy accuracy)
+    : impl_(std::make_unique<Impl>()), interval_(intervalMs), enabled_(false), accuracy_(accuracy) {
     QObject::connect(&impl_->timer, &QTimer::timeout, [this] { Fire(); });
+    impl_->timer.setTimerType(accuracy == Accuracy::Precise ? Qt::PreciseTimer : Qt::CoarseTimer);
     impl_->timer.setInterval(intervalMs);
     SetEnabled(enabled);
 }

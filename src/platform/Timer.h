@@ -8,7 +8,11 @@ namespace plat {
 
 class Timer {
   public:
-    Timer(int intervalMs = 1000, bool enabled = true);
+    // A coarse timer may fire up to a twentieth of its interval early or late, so that the
+    // system can wake for several timers at once; a precise one fires on the millisecond.
+    enum class Accuracy { Coarse, Precise };
+
+    Timer(int intervalMs = 1000, bool enabled = true, Accuracy accuracy = Accuracy::Coarse);
     ~Timer();
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;
@@ -17,6 +21,7 @@ class Timer {
     bool Enabled() const { return enabled_; }
     void SetInterval(int ms);
     int Interval() const { return interval_; }
+    Accuracy GetAccuracy() const { return accuracy_; }
     std::function<void()> OnTimer;
     // Runs the handler once now (tests drive timers this way).
     void Fire();
@@ -26,6 +31,7 @@ class Timer {
     std::unique_ptr<Impl> impl_;
     int interval_;
     bool enabled_;
+    Accuracy accuracy_;
 };
 
 }  // namespace plat

@@ -28,9 +28,10 @@
 
 // The start timer (100 ms) is the first part of the main window to be made, so that its time
 // runs while the rest of the window and the other windows are made. Its time-out still arrives
-// through the message loop only, once every window exists.
+// through the message loop only, once every window exists. It is precise: the start sequence
+// waits for nothing else, and a coarse timer may fire up to 5 ms off.
 struct MainWindowStartTimer {
-    explicit MainWindowStartTimer(bool enabled) : StartTimer(100, enabled) {}
+    explicit MainWindowStartTimer(bool enabled) : StartTimer(100, enabled, plat::Timer::Accuracy::Precise) {}
     plat::Timer StartTimer;
 };
 

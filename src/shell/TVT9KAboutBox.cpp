@@ -4,7 +4,6 @@
 #include "platform/Pictures.h"
 #include "platform/Text1252.h"
 #include "shell/EditionFile.h"
-#include "shell/FormLayout.h"
 
 TVT9KAboutBox* VT9KAboutBox = nullptr;
 
@@ -52,6 +51,14 @@ bool Can_Open(const std::string& path) {
     if (h < 0) return false;
     plat::file::Close(h);
     return true;
+}
+
+// Puts a label's top-left corner at a point; the label takes the size of its text in its font
+// when the box is first shown (or its size is first asked for). The box is made before the main
+// window, and measuring its texts then would set up the fonts before the start timer runs.
+void Place_Label(plat::Label& label, int left, int top) {
+    label.SetAutoSize(true);
+    label.SetBounds(left, top, 0, 0);
 }
 
 // A picture file that cannot be read leaves the picture as it was.

@@ -8,6 +8,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Files.h"
 #include "platform/Pictures.h"
+#include "platform/Snapshot.h"
 #include "shell/EditionFile.h"
 #include "shell/TForm1.h"
 #include "shell/TInternetSite.h"
@@ -211,6 +212,52 @@ TEST_F(Edition, TheAboutBoxShowsTheEditionsModelAndStartPicture) {
     EXPECT_EQ(box.FullPic.Picture()->Width(), 16);
     EXPECT_EQ(box.Image4.Picture()->Width(), 16);
     EXPECT_EQ(box.Version.Caption(), "Version: 8.42");
+}
+
+std::vector<plat::Label*> Texts_Of(TVT9KAboutBox& box) {
+    std::vector<plat::Label*> labels = {&box.ProductName, &box.Version, &box.Footer, &box.Comments,
+                                        &box.QWV,         &box.Label18, &box.Label19};
+    for (int k = 1; k <= 17; ++k) labels.push_back(box.Label[k].get());
+    return labels;
+}
+
+// The about box sizes its texts when it is first shown, not while it is made (before the main
+// window, when no font is set up yet): it looks as it did when each text was measured as it was
+// placed, with and without an edition's texts.
+TEST_F(Edition, TheAboutBoxLooksTheSameWhetherItsTextsAreMeasuredWhenPlacedOrWhenShown) {
+    for (const bool edition : {false, true}) {
+        SCOPED_TRACE(edition);
+        if (edition) Write("TELVOR.ID", Edition_Text(kEditionLines));
+        TVT9KAboutBox placed, shown;
+        for (plat::Label* l : Texts_Of(placed)) (void)l->Width();  // measured at once
+        placed.Apply_Edition();
+        shown.Apply_Edition();
+        placed.ShowForm();
+        shown.ShowForm();
+        const std::vector<plat::Label*> a = Texts_Of(placed), b = Texts_Of(shown);
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            SCOPED_TRACE(b[i]->Caption());
+            EXPECT_EQ(b[i]->Left(), a[i]->Left());
+            EXPECT_EQ(b[i]->Top(), a[i]->Top());
+            EXPECT_EQ(b[i]->Width(), a[i]->Width());
+            EXPECT_EQ(b[i]->Height(), a[i]->Height());
+            EXPECT_GT(b[i]->Width(), 20);
+            EXPECT_GT(b[i]->Height(), 8);
+        }
+        EXPECT_EQ(shown.ProductName.Left(), 56);
+        EXPECT_EQ(shown.ProductName.Top(), 12);
+        EXPECT_EQ(shown.Footer.Top(), 420);
+        plat::Bitmap before, after;
+        ASSERT_TRUE(plat::GrabToBitmap(placed, before));
+        ASSERT_TRUE(plat::GrabToBitmap(shown, after));
+        ASSERT_EQ(after.Width(), before.Width());
+        ASSERT_EQ(after.Height(), before.Height());
+        int differing = 0;
+        for (int y = 0; y < after.Height(); ++y)
+            for (int x = 0; x < after.Width(); ++x)
+                differing += after.Image().Pixel(x, y) != before.Image().Pixel(x, y);
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 TEST_F(Edition, WithoutAnEditionTheAboutBoxListsAllModels) {

@@ -249,6 +249,9 @@ TEST(Startup, OnlyTheProgramsMainWindowStartsWithItsStartTimerRunning) {
     FormCreationHook = nullptr;
     EXPECT_TRUE(runningWhenNextWindowMade);
     EXPECT_TRUE(Form1->StartTimer.Enabled());
+    // The start sequence waits for nothing but this timer: it fires on time, not within the
+    // twentieth of its interval a coarse timer may take.
+    EXPECT_EQ(Form1->StartTimer.GetAccuracy(), plat::Timer::Accuracy::Precise);
     EXPECT_FALSE(Form1->StartupDone);  // its time-out waits for the message loop
     {
         TForm1 second;
