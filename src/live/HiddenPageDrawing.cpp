@@ -34,6 +34,15 @@ std::array<plat::Image*, 6> Profile_Pictures(TForm1& f) {
             &f.HPMonHidden,  &f.RHPMonHidden, &f.LPRMonHidden};
 }
 
+// The pictures whose drawing steps wait for the "Time Series" and the "24 Hour History" page.
+std::array<plat::Image*, 6> Time_Series_Pictures(TForm1& f) {
+    return {&f.IWVHidden, &f.IWVRFHidden, &f.LWPHidden, &f.LWPRFHidden, &f.CBHHidden, &f.CBHRFHidden};
+}
+
+std::array<plat::Image*, 4> History_Pictures(TForm1& f) {
+    return {&f.IWVMonHidden, &f.IWVMonRFHidden, &f.LWPMonHidden, &f.LWPMonRFHidden};
+}
+
 void Draw_Profiles() {
     if (TPBWin.SampleValid) TPBWin.draw_Profile();
     if (LPRWin.SampleValid) LPRWin.draw_Profile();
@@ -118,6 +127,14 @@ bool Attenuation_Shown() {
     return Shown(&TForm1::TabSheet7);
 }
 
+bool Time_Series_Shown() {
+    return Shown(&TForm1::TabSheet4);
+}
+
+bool History_Shown() {
+    return Shown(&TForm1::TabSheet3);
+}
+
 bool Maps_Shown() {
     return Shown(&TForm1::TabSheet6);
 }
@@ -142,6 +159,10 @@ void Page_Shown(const plat::TabSheet* page) {
         Draw_Missed_Maps();
     } else if (page == &Form1->TabSheet7) {
         ATNWin.draw_missed_frames();
+    } else if (page == &Form1->TabSheet4) {
+        for (plat::Image* picture : Time_Series_Pictures(*Form1)) Draw_Deferred(*picture);
+    } else if (page == &Form1->TabSheet3) {
+        for (plat::Image* picture : History_Pictures(*Form1)) Draw_Deferred(*picture);
     }
 }
 
@@ -158,6 +179,8 @@ void Picture_Wanted(const plat::Image* picture) {
     for (const plat::Image* chart : {&f.STAHidden, &f.STARFHidden, &f.STAAngHidden})
         if (picture == chart) STAWin.draw_missed_chart();
     if (picture == f.ATNChannelHidden[0].get() || picture == &f.ATNRFHidden) ATNWin.draw_missed_frames();
+    // The drawing steps noted for a picture of the time-series pages.
+    Draw_Deferred(*picture);
 }
 
 void Draw_Missed_Diagram() {
