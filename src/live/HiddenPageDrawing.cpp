@@ -35,12 +35,14 @@ std::array<plat::Image*, 6> Profile_Pictures(TForm1& f) {
 }
 
 // The pictures whose drawing steps wait for the "Time Series" and the "24 Hour History" page.
-std::array<plat::Image*, 6> Time_Series_Pictures(TForm1& f) {
-    return {&f.IWVHidden, &f.IWVRFHidden, &f.LWPHidden, &f.LWPRFHidden, &f.CBHHidden, &f.CBHRFHidden};
+std::array<plat::Image*, 11> Time_Series_Pictures(TForm1& f) {
+    return {&f.IWVHidden,   &f.IWVRFHidden, &f.LWPHidden,   &f.LWPRFHidden, &f.CBHHidden, &f.CBHRFHidden,
+            &f.SENSHiddenA, &f.SENSHiddenB, &f.SENSHiddenC, &f.WSHidden,    &f.WDHidden};
 }
 
-std::array<plat::Image*, 4> History_Pictures(TForm1& f) {
-    return {&f.IWVMonHidden, &f.IWVMonRFHidden, &f.LWPMonHidden, &f.LWPMonRFHidden};
+std::array<plat::Image*, 9> History_Pictures(TForm1& f) {
+    return {&f.IWVMonHidden,   &f.IWVMonRFHidden, &f.LWPMonHidden, &f.LWPMonRFHidden, &f.SENSMonHiddenA,
+            &f.SENSMonHiddenB, &f.SENSMonHiddenC, &f.WSMonHidden,  &f.WDMonHidden};
 }
 
 void Draw_Profiles() {
