@@ -58,12 +58,12 @@ std::int32_t Span_Chosen() {
 
 }  // namespace
 
-void cbh::Step(plat::Image* image, bool shown, Step_Cover cover, std::function<void()> painter) {
+void cbh::Step(plat::Image* image, bool shown, Step_Cover cover, std::function<void()> painter, int kind) {
     if (!image) return;
     if (shown)
         painter();
     else
-        Note_Drawing(*image, cover, std::move(painter));
+        Note_Drawing(*image, cover, std::move(painter), kind);
 }
 
 void cbh::Clear_Plot(plat::Color colour, bool shown) {
@@ -183,13 +183,16 @@ void CBHWindow::draw_value_axis(int min, int max) {
     }
     const int step = Step_For(Altitude_Steps, std::max(1, (max - min) / 6));
     const int first = First_Tick(min, step);
-    cbh::Step(&Form1->CBHHidden, hidden_pages::Time_Series_Shown(), Step_Cover::None,
-              [min, max, step, first, title = Altitude_Title()] {
-                  plat::Canvas* c = Try_Canvas(Form1->CBHHidden);
-                  if (!c) return;
-                  Paint_Value_Axis(*c, min, max, step, first, title);
-                  c->Unlock();
-              });
+    cbh::Step(
+        &Form1->CBHHidden, hidden_pages::Time_Series_Shown(), Step_Cover::None,
+        [min, max, step, first, title = Altitude_Title()] {
+            plat::Canvas* c = Try_Canvas(Form1->CBHHidden);
+            if (!c) return;
+            Paint_Value_Axis(*c, min, max, step, first, title);
+            c->Unlock();
+        },
+        // The axis strip is filled whole and its labels end at the ticks.
+        Value_Axis_Step);
     Form1->CBHPB.Invalidate();
 }
 

@@ -36,7 +36,7 @@ constexpr int Bottom = 30;
 constexpr int Cursor_Slot = 4;
 // A drawing step on the chart's or the strip's hidden image: drawn now while the "Time Series"
 // page is shown, else kept for the page (Note_Drawing, with what it paints over).
-void Step(plat::Image* image, bool shown, Step_Cover cover, std::function<void()> painter);
+void Step(plat::Image* image, bool shown, Step_Cover cover, std::function<void()> painter, int kind = 0);
 // The plot filled with a colour and framed; the strip emptied (black).
 void Clear_Plot(plat::Color colour, bool shown);
 void Clear_Strip(bool shown);

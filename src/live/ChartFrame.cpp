@@ -29,6 +29,7 @@ namespace {
 struct Waiting_Step {
     Step_Cover cover = Step_Cover::None;
     std::function<void()> painter;
+    int kind = 0;
 };
 
 // Set on the main thread; looked up from every drawing thread's Try_Canvas.
@@ -69,7 +70,7 @@ void Defer_Drawing(plat::Image& image, std::function<void()> painter) {
     steps.push_back({Step_Cover::Whole, std::move(painter)});
 }
 
-void Note_Drawing(plat::Image& image, Step_Cover cover, std::function<void()> painter) {
+void Note_Drawing(plat::Image& image, Step_Cover cover, std::function<void()> painter, int kind) {
     bool full = false;
     {
         Waiting_Pictures& w = Waiting();
@@ -82,8 +83,9 @@ void Note_Drawing(plat::Image& image, Step_Cover cover, std::function<void()> pa
                 return s.cover == Step_Cover::Plot || s.cover == Step_Cover::Plot_Whole;
             });
         }
+        if (kind != 0) std::erase_if(steps, [kind](const Waiting_Step& s) { return s.kind == kind; });
         full = steps.size() >= Max_Noted_Steps;
-        if (!full) steps.push_back({cover, std::move(painter)});
+        if (!full) steps.push_back({cover, std::move(painter), kind});
     }
     if (!full) return;
     Draw_Deferred(image);

@@ -44,7 +44,11 @@ enum class Step_Cover : std::uint8_t {
 };
 // Past Max_Noted_Steps waiting for one image, what waits is drawn at once and the step with it.
 constexpr std::size_t Max_Noted_Steps = 4096;
-void Note_Drawing(plat::Image& image, Step_Cover cover, std::function<void()> painter);
+// A step of a nonzero kind paints over every pixel that an earlier step of its kind painted (an
+// axis drawn whole in its own strip): the earlier ones go.
+void Note_Drawing(plat::Image& image, Step_Cover cover, std::function<void()> painter, int kind = 0);
+// The kinds of the charts' value-axis steps.
+constexpr int Value_Axis_Step = 1;
 // Steps waiting for the image (tests).
 std::size_t Noted_Steps(const plat::Image& image);
 // While held, Try_Canvas answers null for the image: what a routine computes beside its drawing is

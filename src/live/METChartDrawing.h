@@ -73,7 +73,7 @@ void Render_Points(plat::Canvas& canvas, int chart, Chart_Size size, const std::
 bool Page_Shown(bool monitor);
 // A drawing step on a chart's hidden image: drawn now while its page is shown, else kept for the
 // page (Note_Drawing, with what it paints over).
-void Step(plat::Image* image, bool shown, Step_Cover cover, std::function<void()> painter);
+void Step(plat::Image* image, bool shown, Step_Cover cover, std::function<void()> painter, int kind = 0);
 // The size of an image's picture.
 Chart_Size Picture_Size(const plat::Image* image);
 

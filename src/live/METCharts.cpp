@@ -136,12 +136,12 @@ bool Page_Shown(bool monitor) {
     return monitor ? hidden_pages::History_Shown() : hidden_pages::Time_Series_Shown();
 }
 
-void Step(plat::Image* image, bool shown, Step_Cover cover, std::function<void()> painter) {
+void Step(plat::Image* image, bool shown, Step_Cover cover, std::function<void()> painter, int kind) {
     if (!image) return;
     if (shown)
         painter();
     else
-        Note_Drawing(*image, cover, std::move(painter));
+        Note_Drawing(*image, cover, std::move(painter), kind);
 }
 
 Chart_Size Picture_Size(const plat::Image* image) {
@@ -338,12 +338,16 @@ void Paint_Value_Axis(plat::Canvas& c, int W, int H, const Value_Axis& a) {
 }
 
 void Draw_Value_Axis(plat::Image& hidden, plat::PaintBox& box, const Value_Axis& a, bool shown) {
-    Step(&hidden, shown, Step_Cover::None, [image = &hidden, W = box.Width(), H = box.Height(), a] {
-        plat::Canvas* c = Try_Canvas(*image);
-        if (!c) return;
-        Paint_Value_Axis(*c, W, H, a);
-        c->Unlock();
-    });
+    // The axis strip is filled whole and its labels end at the ticks.
+    Step(
+        &hidden, shown, Step_Cover::None,
+        [image = &hidden, W = box.Width(), H = box.Height(), a] {
+            plat::Canvas* c = Try_Canvas(*image);
+            if (!c) return;
+            Paint_Value_Axis(*c, W, H, a);
+            c->Unlock();
+        },
+        Value_Axis_Step);
     box.Invalidate();
 }
 

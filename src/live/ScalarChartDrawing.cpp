@@ -109,12 +109,12 @@ bool Page_Shown(bool monitor) {
 
 // A drawing step on a picture: drawn now while its page is shown, else kept for the page. The
 // painter draws from what it took when the step was made.
-void Step(plat::Image* image, bool shown, Step_Cover cover, std::function<void()> painter) {
+void Step(plat::Image* image, bool shown, Step_Cover cover, std::function<void()> painter, int kind = 0) {
     if (!image) return;
     if (shown)
         painter();
     else
-        Note_Drawing(*image, cover, std::move(painter));
+        Note_Drawing(*image, cover, std::move(painter), kind);
 }
 
 // The size of an image's picture (0 by 0 without one).
@@ -481,20 +481,23 @@ void Scalar_Chart::draw_value_axis(float min, float max) {
     }
     if (!Form1) return;
     const Scalar_Controls k = Kind.Controls(*Form1);
-    Step(k.Main.Hidden, Page_Shown(false), Step_Cover::None,
-         [image = k.Main.Hidden, chart = k.Main.Chart, title = Value_Title(),
-          ticks = Value_Tick_List(min, max, false), min, max] {
-             plat::Canvas* c = Try_Canvas(image);
-             if (!c) return;
-             const int w = c->Width(), h = c->Height();
-             c->Brush.Color = plat::colors::Aqua;
-             c->FillRect({0, 0, Axis, h});
-             Vertical_Title(*c, title, h);
-             Paint_Value_Ticks(*c, ticks, min, max, false);
-             Frames(*c, w, h, h - Bottom);
-             c->Unlock();
-             if (chart) chart->Invalidate();
-         });
+    Step(
+        k.Main.Hidden, Page_Shown(false), Step_Cover::None,
+        [image = k.Main.Hidden, chart = k.Main.Chart, title = Value_Title(),
+         ticks = Value_Tick_List(min, max, false), min, max] {
+            plat::Canvas* c = Try_Canvas(image);
+            if (!c) return;
+            const int w = c->Width(), h = c->Height();
+            c->Brush.Color = plat::colors::Aqua;
+            c->FillRect({0, 0, Axis, h});
+            Vertical_Title(*c, title, h);
+            Paint_Value_Ticks(*c, ticks, min, max, false);
+            Frames(*c, w, h, h - Bottom);
+            c->Unlock();
+            if (chart) chart->Invalidate();
+        },
+        // The axis strip, filled whole: labels end at the ticks.
+        Value_Axis_Step);
 }
 
 void Scalar_Chart::draw_monitor_value_axis(float min, float max) {
