@@ -10,8 +10,9 @@
 // (ATNWindow::draw_missed_frames), and so does the stability chart of the diagram's page
 // (STAWindow::draw_missed_chart), whose samples' drawing steps wait as notes as well; the
 // attenuation samples are drawn as they come. The charts of the "Time Series" and "24 Hour History"
-// pages (the scalar products) keep each drawing step of a hidden page as a note on its picture
-// (Note_Drawing), drawn in order when the page is shown or a quicklook reads the picture.
+// pages (IWV, LWP, the surface sensors, the cloud base) keep each drawing step of a hidden page as
+// a note on its picture (Note_Drawing), drawn in order when the page is shown or a quicklook reads
+// the picture; the 24-hour contour panels are drawn as they come.
 #pragma once
 
 #include <functional>
