@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 #include "link/Radiometer.h"
 #include "live/AxisLabels.h"
 #include "live/CBHWindow.h"
 #include "live/ChartFrame.h"
+#include "live/HiddenPageDrawing.h"
 #include "live/IRTWindow.h"
 #include "live/LiveDisplayScheme.h"
 #include "live/ProfileMonitorPanels.h"
@@ -55,20 +58,58 @@ std::int32_t Span_Chosen() {
 
 }  // namespace
 
+void cbh::Step(plat::Image* image, bool shown, Step_Cover cover, std::function<void()> painter, int kind) {
+    if (!image) return;
+    if (shown)
+        painter();
+    else
+        Note_Drawing(*image, cover, std::move(painter), kind);
+}
+
+void cbh::Clear_Plot(plat::Color colour, bool shown) {
+    if (!Form1) return;
+    // Hidden, it drops the pieces and plots waiting before it: its frame is the plot frame that
+    // the axes drawn after it draw again.
+    Step(&Form1->CBHHidden, shown, Step_Cover::Plot_Whole, [colour] {
+        if (plat::Canvas* c = Try_Canvas(Form1->CBHHidden)) {
+            const plat::Rect plot{Axis, 0, c->Width(), c->Height() - Bottom};
+            c->Brush.Color = colour;
+            c->FillRect(plot);
+            c->Brush.Color = plat::colors::Black;
+            c->FrameRect(plot);
+            c->Unlock();
+        }
+    });
+}
+
+void cbh::Clear_Strip(bool shown) {
+    if (!Form1) return;
+    Step(&Form1->CBHRFHidden, shown, Step_Cover::Whole, [] {
+        if (plat::Canvas* c = Try_Canvas(Form1->CBHRFHidden)) {
+            c->Brush.Color = plat::colors::Black;
+            c->FillRect({0, 0, c->Width(), c->Height()});
+            c->Unlock();
+        }
+    });
+}
+
 void CBHWindow::draw_chart(bool reset) {
     if (!Form1) return;
-    if (plat::Canvas* c = Try_Canvas(Form1->CBHHidden)) {
-        const int w = c->Width(), h = c->Height();
-        c->Brush.Color = plat::colors::Blue;
-        c->FillRect({0, 0, w, h});
-        c->Brush.Color = plat::colors::Aqua;
-        c->FillRect({0, h - Bottom, w, h});
-        c->FillRect({0, 0, Axis, h});
-        Set_Chart_Font(*c);
-        c->Brush.Color = plat::colors::Black;
-        c->FrameRect({Axis, 0, w, h - Bottom});
-        c->Unlock();
-    }
+    const bool shown = hidden_pages::Time_Series_Shown();
+    cbh::Step(&Form1->CBHHidden, shown, Step_Cover::Whole, [] {
+        if (plat::Canvas* c = Try_Canvas(Form1->CBHHidden)) {
+            const int w = c->Width(), h = c->Height();
+            c->Brush.Color = plat::colors::Blue;
+            c->FillRect({0, 0, w, h});
+            c->Brush.Color = plat::colors::Aqua;
+            c->FillRect({0, h - Bottom, w, h});
+            c->FillRect({0, 0, Axis, h});
+            Set_Chart_Font(*c);
+            c->Brush.Color = plat::colors::Black;
+            c->FrameRect({Axis, 0, w, h - Bottom});
+            c->Unlock();
+        }
+    });
     if (reset) {
         WindowStart = 0;
         WindowEnd = Span_Chosen();
@@ -79,15 +120,60 @@ void CBHWindow::draw_chart(bool reset) {
     }
     draw_value_axis(ValueMin, ValueMax);
     draw_time_axis(WindowStart, WindowEnd);
-    if (plat::Canvas* c = Try_Canvas(Form1->CBHRFHidden)) {
-        c->Brush.Color = plat::colors::Black;
-        c->FillRect({0, 0, c->Width(), c->Height()});
-        c->Unlock();
-    }
+    cbh::Clear_Strip(shown);
     Form1->CBHRFPB.Invalidate();
     Form1->CBHQual.SetCaption("");
     Form1->CBHReas.SetCaption("");
 }
+
+namespace {
+
+void Paint_Value_Axis(plat::Canvas& c, int min, int max, int step, int first, const std::string& title) {
+    const int h = c.Height();
+    const float ys = static_cast<float>(h - Bottom) / static_cast<float>(max - min);
+    c.Brush.Color = plat::colors::Aqua;
+    c.FillRect({0, 0, Axis, h});
+    // The title reads bottom-up, centred on the plot height.
+    Set_Chart_Font(c);
+    const int tw = c.TextWidth(title);
+    c.Font.Escapement = 900;
+    c.TextOut(1, h - ((h - Bottom - tw) / 2 + Bottom), title);
+    c.Font.Escapement = 0;
+    c.Pen.Color = plat::colors::Black;
+    c.Pen.Width = 1;
+    c.Pen.Style = plat::PenStyle::Solid;
+    for (long long v = first; v <= max; v += step) {
+        const int y = static_cast<int>(static_cast<float>(h) - static_cast<float>(v - min) * ys - 31.0f);
+        c.MoveTo(49, y);
+        c.LineTo(44, y);
+        const std::string label = Sprintf("%4.1f", static_cast<double>(v) * 0.001);
+        axis_labels::Value_Label(c, 44, y, label);
+    }
+    Frames(c);
+}
+
+void Paint_Time_Axis(plat::Canvas& c, int start, int end, int step, int first, const std::string& title) {
+    const int w = c.Width(), h = c.Height();
+    const float xs = static_cast<float>(w - Axis) / static_cast<float>(end - start);
+    c.Brush.Color = plat::colors::Aqua;
+    c.FillRect({Axis, h - Bottom, w, h});
+    c.FillRect({0, h - 22, Axis, h});
+    Set_Chart_Font(c);
+    c.TextOut(((w - Axis) - c.TextWidth(title)) / 2 + Axis, h - 14, title);
+    c.Pen.Color = plat::colors::Black;
+    c.Pen.Width = 1;
+    c.Pen.Style = plat::PenStyle::Solid;
+    for (long long t = first; t <= end; t += step) {
+        const int x = static_cast<int>(static_cast<float>(t - start) * xs + Axis);
+        c.MoveTo(x, h - Bottom);
+        c.LineTo(x, h - 25);
+        const std::string label = Clock_Text(static_cast<std::int32_t>(t));
+        axis_labels::Time_Label(c, x, h - 25, label);
+    }
+    Frames(c);
+}
+
+}  // namespace
 
 void CBHWindow::draw_value_axis(int min, int max) {
     if (!Form1) return;
@@ -97,31 +183,16 @@ void CBHWindow::draw_value_axis(int min, int max) {
     }
     const int step = Step_For(Altitude_Steps, std::max(1, (max - min) / 6));
     const int first = First_Tick(min, step);
-    plat::Canvas* c = Try_Canvas(Form1->CBHHidden);
-    if (!c) return;
-    const int h = c->Height();
-    const float ys = static_cast<float>(h - Bottom) / static_cast<float>(max - min);
-    c->Brush.Color = plat::colors::Aqua;
-    c->FillRect({0, 0, Axis, h});
-    // The title reads bottom-up, centred on the plot height.
-    Set_Chart_Font(*c);
-    const std::string title = Altitude_Title();
-    const int tw = c->TextWidth(title);
-    c->Font.Escapement = 900;
-    c->TextOut(1, h - ((h - Bottom - tw) / 2 + Bottom), title);
-    c->Font.Escapement = 0;
-    c->Pen.Color = plat::colors::Black;
-    c->Pen.Width = 1;
-    c->Pen.Style = plat::PenStyle::Solid;
-    for (long long v = first; v <= max; v += step) {
-        const int y = static_cast<int>(static_cast<float>(h) - static_cast<float>(v - min) * ys - 31.0f);
-        c->MoveTo(49, y);
-        c->LineTo(44, y);
-        const std::string label = Sprintf("%4.1f", static_cast<double>(v) * 0.001);
-        axis_labels::Value_Label(*c, 44, y, label);
-    }
-    Frames(*c);
-    c->Unlock();
+    cbh::Step(
+        &Form1->CBHHidden, hidden_pages::Time_Series_Shown(), Step_Cover::None,
+        [min, max, step, first, title = Altitude_Title()] {
+            plat::Canvas* c = Try_Canvas(Form1->CBHHidden);
+            if (!c) return;
+            Paint_Value_Axis(*c, min, max, step, first, title);
+            c->Unlock();
+        },
+        // The axis strip is filled whole and its labels end at the ticks.
+        Value_Axis_Step);
     Form1->CBHPB.Invalidate();
 }
 
@@ -133,28 +204,13 @@ void CBHWindow::draw_time_axis(int start, int end) {
     }
     const int step = Step_For(Time_Steps, std::max(1, (end - start) / 4));
     const int first = First_Tick(start, step);
-    plat::Canvas* c = Try_Canvas(Form1->CBHHidden);
-    if (!c) return;
-    const int w = c->Width(), h = c->Height();
-    const float xs = static_cast<float>(w - Axis) / static_cast<float>(end - start);
-    c->Brush.Color = plat::colors::Aqua;
-    c->FillRect({Axis, h - Bottom, w, h});
-    c->FillRect({0, h - 22, Axis, h});
-    Set_Chart_Font(*c);
-    const std::string title = Chart_Text(Text_Time, "Time");
-    c->TextOut(((w - Axis) - c->TextWidth(title)) / 2 + Axis, h - 14, title);
-    c->Pen.Color = plat::colors::Black;
-    c->Pen.Width = 1;
-    c->Pen.Style = plat::PenStyle::Solid;
-    for (long long t = first; t <= end; t += step) {
-        const int x = static_cast<int>(static_cast<float>(t - start) * xs + Axis);
-        c->MoveTo(x, h - Bottom);
-        c->LineTo(x, h - 25);
-        const std::string label = Clock_Text(static_cast<std::int32_t>(t));
-        axis_labels::Time_Label(*c, x, h - 25, label);
-    }
-    Frames(*c);
-    c->Unlock();
+    cbh::Step(&Form1->CBHHidden, hidden_pages::Time_Series_Shown(), Step_Cover::None,
+              [start, end, step, first, title = Chart_Text(Text_Time, "Time")] {
+                  plat::Canvas* c = Try_Canvas(Form1->CBHHidden);
+                  if (!c) return;
+                  Paint_Time_Axis(*c, start, end, step, first, title);
+                  c->Unlock();
+              });
     Form1->CBHPB.Invalidate();
 }
 
@@ -186,19 +242,9 @@ void CBHWindow::options_changed() {
     if (i == 0) {
         WindowStart = w.TimeHist[0];
         WindowEnd = WindowStart + span;
-        if (plat::Canvas* c = Try_Canvas(Form1->CBHHidden)) {
-            const plat::Rect plot{Axis, 0, c->Width(), c->Height() - Bottom};
-            c->Brush.Color = plat::colors::Yellow;
-            c->FillRect(plot);
-            c->Brush.Color = plat::colors::Black;
-            c->FrameRect(plot);
-            c->Unlock();
-        }
-        if (plat::Canvas* c = Try_Canvas(Form1->CBHRFHidden)) {
-            c->Brush.Color = plat::colors::Black;
-            c->FillRect({0, 0, c->Width(), c->Height()});
-            c->Unlock();
-        }
+        const bool shown = hidden_pages::Time_Series_Shown();
+        cbh::Clear_Plot(plat::colors::Yellow, shown);
+        cbh::Clear_Strip(shown);
         draw_time_axis(WindowStart, WindowEnd);
         return;
     }

@@ -12,8 +12,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
+#include "live/ChartFrame.h"
 #include "live/LiveSampleFields.h"
 #include "live/ZeroedArray.h"
 #include "platform/Sync.h"
@@ -32,6 +34,12 @@ constexpr int Axis = 50;
 constexpr int Bottom = 30;
 // Entry of TForm1::CursorShown of the chart's pointer read-out.
 constexpr int Cursor_Slot = 4;
+// A drawing step on the chart's or the strip's hidden image: drawn now while the "Time Series"
+// page is shown, else kept for the page (Note_Drawing, with what it paints over).
+void Step(plat::Image* image, bool shown, Step_Cover cover, std::function<void()> painter, int kind = 0);
+// The plot filled with a colour and framed; the strip emptied (black).
+void Clear_Plot(plat::Color colour, bool shown);
+void Clear_Strip(bool shown);
 }  // namespace cbh
 
 class CBHWindow : public File_Period_Markers {

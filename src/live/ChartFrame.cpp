@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "platform/Sync.h"
 #include "shell/TForm1.h"
@@ -24,10 +25,17 @@ void Clear_Chart(plat::Image& image) {
 
 namespace {
 
+// A waiting step and what it paints over.
+struct Waiting_Step {
+    Step_Cover cover = Step_Cover::None;
+    std::function<void()> painter;
+    int kind = 0;
+};
+
 // Set on the main thread; looked up from every drawing thread's Try_Canvas.
 struct Waiting_Pictures {
     plat::CriticalSection cs;
-    std::map<const plat::Image*, std::function<void()>> painters;
+    std::map<const plat::Image*, std::vector<Waiting_Step>> painters;
     std::set<const plat::Image*> held;
 };
 
@@ -36,15 +44,20 @@ Waiting_Pictures& Waiting() {
     return w;
 }
 
-// The painter waiting for the image (empty when none), taken off first: the painter's own
-// Try_Canvas must not run it again. The caller holds the lock.
-std::function<void()> Take_Painter(Waiting_Pictures& w, const plat::Image& image) {
-    std::function<void()> painter;
+// The steps waiting for the image (none when none wait), taken off first: the painters' own
+// Try_Canvas must not run them again. The caller holds the lock.
+std::vector<Waiting_Step> Take_Painters(Waiting_Pictures& w, const plat::Image& image) {
+    std::vector<Waiting_Step> steps;
     const auto at = w.painters.find(&image);
-    if (at == w.painters.end()) return painter;
-    painter = std::move(at->second);
+    if (at == w.painters.end()) return steps;
+    steps = std::move(at->second);
     w.painters.erase(at);
-    return painter;
+    return steps;
+}
+
+void Run(const std::vector<Waiting_Step>& steps) {
+    for (const Waiting_Step& step : steps)
+        if (step.painter) step.painter();
 }
 
 }  // namespace
@@ -52,17 +65,48 @@ std::function<void()> Take_Painter(Waiting_Pictures& w, const plat::Image& image
 void Defer_Drawing(plat::Image& image, std::function<void()> painter) {
     Waiting_Pictures& w = Waiting();
     plat::Lock lock(w.cs);
-    w.painters[&image] = std::move(painter);
+    std::vector<Waiting_Step>& steps = w.painters[&image];
+    steps.clear();
+    steps.push_back({Step_Cover::Whole, std::move(painter)});
 }
 
-void Draw_Deferred(plat::Image& image) {
-    std::function<void()> painter;
+void Note_Drawing(plat::Image& image, Step_Cover cover, std::function<void()> painter, int kind) {
+    bool full = false;
     {
         Waiting_Pictures& w = Waiting();
         plat::Lock lock(w.cs);
-        painter = Take_Painter(w, image);
+        std::vector<Waiting_Step>& steps = w.painters[&image];
+        if (cover == Step_Cover::Whole) {
+            steps.clear();
+        } else if (cover == Step_Cover::Plot_Whole) {
+            std::erase_if(steps, [](const Waiting_Step& s) {
+                return s.cover == Step_Cover::Plot || s.cover == Step_Cover::Plot_Whole;
+            });
+        }
+        if (kind != 0) std::erase_if(steps, [kind](const Waiting_Step& s) { return s.kind == kind; });
+        full = steps.size() >= Max_Noted_Steps;
+        if (!full) steps.push_back({cover, std::move(painter), kind});
     }
-    if (painter) painter();
+    if (!full) return;
+    Draw_Deferred(image);
+    painter();
+}
+
+std::size_t Noted_Steps(const plat::Image& image) {
+    Waiting_Pictures& w = Waiting();
+    plat::Lock lock(w.cs);
+    const auto at = w.painters.find(&image);
+    return at == w.painters.end() ? 0 : at->second.size();
+}
+
+void Draw_Deferred(const plat::Image& image) {
+    std::vector<Waiting_Step> steps;
+    {
+        Waiting_Pictures& w = Waiting();
+        plat::Lock lock(w.cs);
+        steps = Take_Painters(w, image);
+    }
+    Run(steps);
 }
 
 void Hold_Drawing(plat::Image& image, bool hold) {
@@ -91,15 +135,15 @@ void Size_Hidden(plat::Image& image, int width, int height) {
 }
 
 plat::Canvas* Try_Canvas(plat::Image& image) {
-    std::function<void()> painter;
+    std::vector<Waiting_Step> steps;
     {
         // One look-up per call: every drawing thread comes here for each segment it draws.
         Waiting_Pictures& w = Waiting();
         plat::Lock lock(w.cs);
         if (w.held.count(&image) != 0) return nullptr;
-        painter = Take_Painter(w, image);
+        steps = Take_Painters(w, image);
     }
-    if (painter) painter();
+    Run(steps);
     if (!image.Picture() || image.Picture()->Image().Empty()) return nullptr;
     plat::Canvas& c = image.Canvas();
     return c.TryLock() ? &c : nullptr;

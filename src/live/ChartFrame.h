@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,7 +31,26 @@ plat::Canvas* Try_Canvas(plat::Image& image);
 // state it draws at the time it runs) replaces any painter still waiting for the image, and runs
 // at the image's next Try_Canvas, resize or Draw_Deferred. Main thread only.
 void Defer_Drawing(plat::Image& image, std::function<void()> painter);
-void Draw_Deferred(plat::Image& image);
+void Draw_Deferred(const plat::Image& image);
+// A drawing step of a picture on a hidden page kept to be drawn after the steps waiting before
+// it, at the same times as a deferred painter. The painter draws only, from values taken when it
+// was noted (the picture keeps its size meanwhile: a resize draws what waits first). What the
+// step paints over lets it drop waiting steps that it would hide anyway:
+enum class Step_Cover : std::uint8_t {
+    None,        // draws over what is there (an axis, a frame)
+    Plot,        // draws inside a chart's plot only (a segment of the curve, a piece of a strip)
+    Plot_Whole,  // paints the whole inside of the plot: the Plot and Plot_Whole steps before it go
+    Whole,       // paints the whole picture: every step before it goes
+};
+// Past Max_Noted_Steps waiting for one image, what waits is drawn at once and the step with it.
+constexpr std::size_t Max_Noted_Steps = 4096;
+// A step of a nonzero kind paints over every pixel that an earlier step of its kind painted (an
+// axis drawn whole in its own strip): the earlier ones go.
+void Note_Drawing(plat::Image& image, Step_Cover cover, std::function<void()> painter, int kind = 0);
+// The kinds of the charts' value-axis steps.
+constexpr int Value_Axis_Step = 1;
+// Steps waiting for the image (tests).
+std::size_t Noted_Steps(const plat::Image& image);
 // While held, Try_Canvas answers null for the image: what a routine computes beside its drawing is
 // done, its drawing is not (for drawing that a deferred painter covers anyway).
 void Hold_Drawing(plat::Image& image, bool hold);

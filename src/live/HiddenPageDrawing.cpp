@@ -35,6 +35,17 @@ std::array<plat::Image*, 6> Profile_Pictures(TForm1& f) {
             &f.HPMonHidden,  &f.RHPMonHidden, &f.LPRMonHidden};
 }
 
+// The pictures whose drawing steps wait for the "Time Series" and the "24 Hour History" page.
+std::array<plat::Image*, 11> Time_Series_Pictures(TForm1& f) {
+    return {&f.IWVHidden,   &f.IWVRFHidden, &f.LWPHidden,   &f.LWPRFHidden, &f.CBHHidden, &f.CBHRFHidden,
+            &f.SENSHiddenA, &f.SENSHiddenB, &f.SENSHiddenC, &f.WSHidden,    &f.WDHidden};
+}
+
+std::array<plat::Image*, 9> History_Pictures(TForm1& f) {
+    return {&f.IWVMonHidden,   &f.IWVMonRFHidden, &f.LWPMonHidden, &f.LWPMonRFHidden, &f.SENSMonHiddenA,
+            &f.SENSMonHiddenB, &f.SENSMonHiddenC, &f.WSMonHidden,  &f.WDMonHidden};
+}
+
 void Draw_Profiles() {
     if (TPBWin.SampleValid) TPBWin.draw_Profile();
     if (LPRWin.SampleValid) LPRWin.draw_Profile();
@@ -119,6 +130,14 @@ bool Attenuation_Shown() {
     return Shown(&TForm1::TabSheet7);
 }
 
+bool Time_Series_Shown() {
+    return Shown(&TForm1::TabSheet4);
+}
+
+bool History_Shown() {
+    return Shown(&TForm1::TabSheet3);
+}
+
 bool Maps_Shown() {
     return Shown(&TForm1::TabSheet6);
 }
@@ -144,6 +163,10 @@ void Page_Shown(const plat::TabSheet* page) {
     } else if (page == &Form1->TabSheet7) {
         ATNWin.draw_missed_frames();
         Draw_Waiting_Attenuation_Spectrum();
+    } else if (page == &Form1->TabSheet4) {
+        for (plat::Image* picture : Time_Series_Pictures(*Form1)) Draw_Deferred(*picture);
+    } else if (page == &Form1->TabSheet3) {
+        for (plat::Image* picture : History_Pictures(*Form1)) Draw_Deferred(*picture);
     }
 }
 
@@ -161,6 +184,8 @@ void Picture_Wanted(const plat::Image* picture) {
         if (picture == chart) STAWin.draw_missed_chart();
     if (picture == f.ATNChannelHidden[0].get() || picture == &f.ATNRFHidden) ATNWin.draw_missed_frames();
     if (picture == &f.ATNHidden) Draw_Waiting_Attenuation_Spectrum();
+    // The drawing steps noted for a picture of the time-series pages.
+    Draw_Deferred(*picture);
 }
 
 void Draw_Missed_Diagram() {

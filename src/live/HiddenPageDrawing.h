@@ -9,7 +9,10 @@
 // shown. The "Attenuation" page's layout keeps its frames and axes for the page in the same way
 // (ATNWindow::draw_missed_frames), and so does the stability chart of the diagram's page
 // (STAWindow::draw_missed_chart), whose samples' drawing steps wait as notes as well; the
-// attenuation samples are drawn as they come.
+// attenuation samples are drawn as they come. The charts of the "Time Series" and "24 Hour History"
+// pages (IWV, LWP, the surface sensors, the cloud base) keep each drawing step of a hidden page as
+// a note on its picture (Note_Drawing), drawn in order when the page is shown or a quicklook reads
+// the picture; the 24-hour contour panels are drawn as they come.
 #pragma once
 
 #include <functional>
@@ -27,6 +30,8 @@ bool Diagram_Shown();
 bool Housekeeping_Shown();
 bool Maps_Shown();
 bool Attenuation_Shown();
+bool Time_Series_Shown();
+bool History_Shown();  // the "24 Hour History" page
 // A sample arrived that the hidden page did not draw.
 void Profiles_Missed();
 void Diagram_Missed();

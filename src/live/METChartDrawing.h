@@ -5,8 +5,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "live/ChartFrame.h"
 #include "live/METWindows.h"
 #include "platform/Types.h"
 
@@ -61,6 +64,18 @@ void Refit_Axis(Met_Ring& ring, int chart, std::int32_t first, std::int32_t last
 // Draws the plot area of chart i (white, the curve or the wind-sector bars of the samples up to
 // last) into a canvas of the chart's size.
 void Render_Curve(plat::Canvas& canvas, int chart, Chart_Size size, const Met_Ring& ring, std::int32_t last);
+// The same in two steps: the pixels of the samples drawn (none below two samples), and the plot
+// area drawn from them.
+std::vector<plat::Point> Curve_Points(int chart, Chart_Size size, const Met_Ring& ring, std::int32_t last);
+void Render_Points(plat::Canvas& canvas, int chart, Chart_Size size, const std::vector<plat::Point>& points);
+
+// Whether the charts' page is shown ("24 Hour History" for the monitor, "Time Series" else).
+bool Page_Shown(bool monitor);
+// A drawing step on a chart's hidden image: drawn now while its page is shown, else kept for the
+// page (Note_Drawing, with what it paints over).
+void Step(plat::Image* image, bool shown, Step_Cover cover, std::function<void()> painter, int kind = 0);
+// The size of an image's picture.
+Chart_Size Picture_Size(const plat::Image* image);
 
 // The inside of the plot area's frame, to which every curve is clipped.
 plat::Rect Plot_Interior(int chart, Chart_Size size);

@@ -7,10 +7,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "link/Radiometer.h"
 #include "live/AxisLabels.h"
 #include "live/ChartFrame.h"
+#include "live/HiddenPageDrawing.h"
 #include "live/LiveDisplayScheme.h"
 #include "live/METChartDrawing.h"
 #include "live/METWindows.h"
@@ -104,24 +107,46 @@ void Draw_Piece(plat::Canvas& c, int chart, Chart_Size size, plat::Point from, p
     c.SetPixel(to.X, to.Y, colour);
 }
 
-void Render_Curve(plat::Canvas& c, int chart, Chart_Size size, const Met_Ring& ring, std::int32_t last) {
+std::vector<plat::Point> Curve_Points(int chart, Chart_Size size, const Met_Ring& ring, std::int32_t last) {
+    std::vector<plat::Point> points;
+    if (last < 1) return points;
+    const std::int32_t first = First_Drawn(ring, last);
+    points.reserve(static_cast<std::size_t>(last - first + 1));
+    for (std::int32_t k = first; k <= last; ++k)
+        points.push_back({Sample_X(ring, ring.Time[ring.Slot(k)], size.Width),
+                          Sample_Y(ring, chart, ring.Value_At(chart, k), size.Height)});
+    return points;
+}
+
+void Render_Points(plat::Canvas& c, int chart, Chart_Size size, const std::vector<plat::Point>& points) {
     const int h = Plot_Height(chart, size.Height);
     c.Brush.Color = plat::colors::White;
     c.FillRect({AxisWidth, 0, size.Width, h});
-    if (last < 1) return;
-    const std::int32_t first = First_Drawn(ring, last);
-    auto pixel = [&](std::int32_t k) {
-        return plat::Point{Sample_X(ring, ring.Time[ring.Slot(k)], size.Width),
-                           Sample_Y(ring, chart, ring.Value_At(chart, k), size.Height)};
-    };
+    if (points.size() < 2) return;
     c.SetClipRect(Plot_Interior(chart, size));
-    plat::Point from = pixel(first);
-    for (std::int32_t k = first + 1; k <= last; ++k) {
-        const plat::Point to = pixel(k);
-        Draw_Piece(c, chart, size, from, to);
-        from = to;
-    }
+    for (std::size_t k = 1; k < points.size(); ++k) Draw_Piece(c, chart, size, points[k - 1], points[k]);
     c.ClearClip();
+}
+
+void Render_Curve(plat::Canvas& c, int chart, Chart_Size size, const Met_Ring& ring, std::int32_t last) {
+    Render_Points(c, chart, size, Curve_Points(chart, size, ring, last));
+}
+
+bool Page_Shown(bool monitor) {
+    return monitor ? hidden_pages::History_Shown() : hidden_pages::Time_Series_Shown();
+}
+
+void Step(plat::Image* image, bool shown, Step_Cover cover, std::function<void()> painter, int kind) {
+    if (!image) return;
+    if (shown)
+        painter();
+    else
+        Note_Drawing(*image, cover, std::move(painter), kind);
+}
+
+Chart_Size Picture_Size(const plat::Image* image) {
+    if (!image || !image->Picture()) return {};
+    return {image->Picture()->Width(), image->Picture()->Height()};
 }
 
 std::string Sample_Text(int chart, float value, int temp_unit) {
@@ -215,18 +240,23 @@ void Frames(plat::Canvas& c, int width, int height, int plotHeight) {
 
 // Empties a chart: white, the aqua axis strip (and time strip under chart 2), its title, the
 // frame of the plot area.
-void Clear_One(plat::Image& hidden, int chart, int width, int height) {
-    plat::Canvas& c = hidden.Canvas();
-    if (!c.TryLock()) return;
-    const int h = Plot_Height(chart, height);
-    c.Brush.Color = plat::colors::White;
-    c.FillRect({0, 0, width, height});
-    c.Brush.Color = AxisColour;
-    c.FillRect({0, 0, AxisWidth, height});
-    if (chart == 2) c.FillRect({0, h, width, height});
-    Vertical_Title(c, Title_Of(chart, 1), h);
-    Frames(c, width, height, h);
-    c.Unlock();
+void Clear_One(plat::Image& hidden, int chart, int width, int height, bool shown) {
+    const Chart_Size size = Picture_Size(&hidden);
+    const bool whole = width >= size.Width && height >= size.Height;
+    Step(&hidden, shown, whole ? Step_Cover::Whole : Step_Cover::None,
+         [image = &hidden, chart, width, height, title = Title_Of(chart, 1)] {
+             plat::Canvas* c = Try_Canvas(*image);
+             if (!c) return;
+             const int h = Plot_Height(chart, height);
+             c->Brush.Color = plat::colors::White;
+             c->FillRect({0, 0, width, height});
+             c->Brush.Color = AxisColour;
+             c->FillRect({0, 0, AxisWidth, height});
+             if (chart == 2) c->FillRect({0, h, width, height});
+             Vertical_Title(*c, title, h);
+             Frames(*c, width, height, h);
+             c->Unlock();
+         });
 }
 
 std::string Clock_Text(std::int32_t t) {
@@ -281,10 +311,7 @@ struct Value_Axis {
     bool Integer_Labels = false;
 };
 
-void Draw_Value_Axis(plat::Image& hidden, plat::PaintBox& box, const Value_Axis& a) {
-    plat::Canvas& c = hidden.Canvas();
-    if (!c.TryLock()) return;
-    const int W = box.Width(), H = box.Height();
+void Paint_Value_Axis(plat::Canvas& c, int W, int H, const Value_Axis& a) {
     const int hp = Plot_Height(a.Chart, H);
     c.Brush.Color = AxisColour;
     c.FillRect({0, 0, AxisWidth, a.Chart == 2 ? H - 25 : H});
@@ -308,16 +335,25 @@ void Draw_Value_Axis(plat::Image& hidden, plat::PaintBox& box, const Value_Axis&
         }
     }
     Frames(c, W, H, hp);
-    c.Unlock();
+}
+
+void Draw_Value_Axis(plat::Image& hidden, plat::PaintBox& box, const Value_Axis& a, bool shown) {
+    // The axis strip is filled whole and its labels end at the ticks.
+    Step(
+        &hidden, shown, Step_Cover::None,
+        [image = &hidden, W = box.Width(), H = box.Height(), a] {
+            plat::Canvas* c = Try_Canvas(*image);
+            if (!c) return;
+            Paint_Value_Axis(*c, W, H, a);
+            c->Unlock();
+        },
+        Value_Axis_Step);
     box.Invalidate();
 }
 
 // The time axis under chart 2 or, with the dates under the times, under the 24-hour chart.
-void Draw_Time_Axis(plat::Image& hidden, plat::PaintBox& box, std::int32_t s0, std::int32_t s1, int step,
-                    bool monitor) {
-    plat::Canvas& c = hidden.Canvas();
-    if (!c.TryLock()) return;
-    const int W = box.Width(), H = box.Height();
+void Paint_Time_Axis(plat::Canvas& c, int W, int H, std::int32_t s0, std::int32_t s1, int step,
+                     bool monitor) {
     c.Brush.Color = AxisColour;
     if (monitor) {
         c.FillRect({AxisWidth, H - TimeAxisHeight, W, H - 24});
@@ -330,7 +366,17 @@ void Draw_Time_Axis(plat::Image& hidden, plat::PaintBox& box, std::int32_t s0, s
     if (!monitor) c.TextOut((W - AxisWidth - c.TextWidth("Time")) / 2 + AxisWidth, H - 14, "Time");
     Time_Ticks(c, s0, s1, step, W, H - TimeAxisHeight, monitor);
     Frames(c, W, H, H - TimeAxisHeight);
-    c.Unlock();
+}
+
+void Draw_Time_Axis(plat::Image& hidden, plat::PaintBox& box, std::int32_t s0, std::int32_t s1, int step,
+                    bool monitor) {
+    Step(&hidden, Page_Shown(monitor), Step_Cover::None,
+         [image = &hidden, W = box.Width(), H = box.Height(), s0, s1, step, monitor] {
+             plat::Canvas* c = Try_Canvas(*image);
+             if (!c) return;
+             Paint_Time_Axis(*c, W, H, s0, s1, step, monitor);
+             c->Unlock();
+         });
     box.Invalidate();
 }
 
@@ -381,7 +427,7 @@ void METWindows::draw_value_axes(int chart, std::int32_t min, std::int32_t max) 
         a.Min = std::trunc(Temperature_In_Unit(min, TempUnit));
         a.Max = std::trunc(Temperature_In_Unit(max, TempUnit));
     }
-    Draw_Value_Axis(*ctl.Hidden, *ctl.Box, a);
+    Draw_Value_Axis(*ctl.Hidden, *ctl.Box, a, Page_Shown(false));
 }
 
 void METWindows::draw_monitor_value_axes(int chart, std::int32_t min, std::int32_t max) {
@@ -391,15 +437,16 @@ void METWindows::draw_monitor_value_axes(int chart, std::int32_t min, std::int32
     const int range = max - min;
     Value_Axis a{chart, static_cast<double>(min), static_cast<double>(max), 1, Title_Of(chart, 1)};
     a.Step = Step_For(Monitor_Value_Steps, std::max(1, range / (Form1->MainHeight > 1000 ? 5 : 3)));
-    Draw_Value_Axis(*ctl.Hidden, *ctl.Box, a);
+    Draw_Value_Axis(*ctl.Hidden, *ctl.Box, a, Page_Shown(true));
 }
 
 void METWindows::draw_chart(int reset) {
     if (!Form1) return;
     const auto controls = Controls(false);
+    const bool shown = Page_Shown(false);
     for (int i : {0, 3, 1, 4, 2}) {
         const Chart_Controls& ctl = controls[static_cast<std::size_t>(i)];
-        Clear_One(*ctl.Hidden, i, ctl.Box->Width(), ctl.Box->Height());
+        Clear_One(*ctl.Hidden, i, ctl.Box->Width(), ctl.Box->Height(), shown);
     }
     if (reset) {
         Ring.WinStart = 20000000;
@@ -417,9 +464,10 @@ void METWindows::draw_chart(int reset) {
 void METWindows::draw_monitor() {
     if (!Form1) return;
     const auto controls = Controls(true);
+    const bool shown = Page_Shown(true);
     for (int i = 0; i < met::Quantities; ++i) {
         const Chart_Controls& ctl = controls[static_cast<std::size_t>(i)];
-        Clear_One(*ctl.Hidden, i, ctl.Box->Width(), ctl.Box->Height());
+        Clear_One(*ctl.Hidden, i, ctl.Box->Width(), ctl.Box->Height(), shown);
     }
     Ring24.WinStart = 20000000;
     Ring24.WinEnd = 20086400;

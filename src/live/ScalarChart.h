@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "live/BatchAge.h"
 #include "live/LiveDisplayScheme.h"
@@ -215,6 +216,15 @@ class Scalar_Chart {
     void draw_value_axis(float min, float max);
     // The value axis's ticks and labels on the main chart's or the strip's hidden canvas.
     void draw_value_ticks(plat::Canvas& c, float min, float max, bool monitor) const;
+    // The ticks of a value axis with their labels, taken when the axis is drawn or noted for a
+    // hidden page, and drawn onto a canvas of the chart's height.
+    struct Value_Tick {
+        float Value = 0;
+        std::string Label;
+    };
+    std::vector<Value_Tick> Value_Tick_List(float min, float max, bool monitor) const;
+    static void Paint_Value_Ticks(plat::Canvas& c, const std::vector<Value_Tick>& ticks, float min, float max,
+                                  bool monitor);
     void draw_monitor_time_axis(std::int32_t start, std::int32_t end);
     void draw_monitor_value_axis(float min, float max);
     void options_changed();
@@ -240,6 +250,13 @@ class Scalar_Chart {
     // The range of the shown values min .. max (a full redraw) or of a first value.
     void Auto_Range(float lo, float hi, float& min, float& max) const;
     void First_Range(float v, bool monitor, float& min, float& max) const;
+};
+
+// The points of one full redraw of a chart and the rain flag of the sample that begins each
+// piece of its strip ([i - 1]: the piece from point i - 1 to point i).
+struct Redraw_Points {
+    std::vector<plat::Point> Points;
+    std::vector<std::uint8_t> Rain;
 };
 
 // The display thread of one chart of a scalar product (main chart or 24-hour strip).
@@ -271,7 +288,7 @@ class Scalar_Display_Thread : public live::Live_Display_Thread {
     float Shown(std::int32_t index) const;
     std::int32_t X_Of(std::int32_t t) const;
     std::int32_t Y_Of(float v) const;
-    void copy_chart_image();
+    void copy_chart_image(std::shared_ptr<const Redraw_Points> points, bool rendered);
     void draw_segment(std::uint8_t rain, std::uint8_t previous_flags);
     void clear_chart();
     void show_current_values();

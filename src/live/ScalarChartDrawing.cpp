@@ -7,12 +7,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "level2/TLevel2Process.h"
 #include "link/Radiometer.h"
 #include "live/AxisLabels.h"
 #include "live/ChartFrame.h"
+#include "live/HiddenPageDrawing.h"
 #include "live/ProfileMonitorPanels.h"
 #include "live/SampleTimeText.h"
 #include "live/ScalarChart.h"
@@ -98,23 +102,49 @@ void Paint_Background(plat::Canvas& c, int w, int h) {
     c.FillRect({0, 0, Axis, h});
 }
 
-// The plot area filled with one colour and framed.
-void Fill_Plot(plat::Image* image, plat::Color colour) {
-    if (plat::Canvas* c = Try_Canvas(image)) {
-        c->Brush.Color = colour;
-        c->FillRect({Axis, 0, c->Width(), c->Height() - Bottom});
-        c->Brush.Color = plat::colors::Black;
-        c->FrameRect({Axis, 0, c->Width(), c->Height() - Bottom});
-        c->Unlock();
-    }
+// The main charts are on the "Time Series" page, the 24-hour charts on "24 Hour History".
+bool Page_Shown(bool monitor) {
+    return monitor ? hidden_pages::History_Shown() : hidden_pages::Time_Series_Shown();
 }
 
-void Clear_Strip(plat::Image* image) {
-    if (plat::Canvas* c = Try_Canvas(image)) {
-        c->Brush.Color = plat::colors::Black;
-        c->FillRect({0, 0, c->Width(), c->Height()});
-        c->Unlock();
-    }
+// A drawing step on a picture: drawn now while its page is shown, else kept for the page. The
+// painter draws from what it took when the step was made.
+void Step(plat::Image* image, bool shown, Step_Cover cover, std::function<void()> painter, int kind = 0) {
+    if (!image) return;
+    if (shown)
+        painter();
+    else
+        Note_Drawing(*image, cover, std::move(painter), kind);
+}
+
+// The size of an image's picture (0 by 0 without one).
+plat::Point Picture_Size(const plat::Image* image) {
+    if (!image || !image->Picture()) return {0, 0};
+    return {image->Picture()->Width(), image->Picture()->Height()};
+}
+
+// The plot area filled with one colour and framed. Hidden, it drops the segments and plots that
+// wait before it; its frame is the plot frame that the axes drawn after it draw again.
+void Fill_Plot(plat::Image* image, plat::Color colour, bool shown) {
+    Step(image, shown, Step_Cover::Plot_Whole, [image, colour] {
+        if (plat::Canvas* c = Try_Canvas(image)) {
+            c->Brush.Color = colour;
+            c->FillRect({Axis, 0, c->Width(), c->Height() - Bottom});
+            c->Brush.Color = plat::colors::Black;
+            c->FrameRect({Axis, 0, c->Width(), c->Height() - Bottom});
+            c->Unlock();
+        }
+    });
+}
+
+void Clear_Strip(plat::Image* image, bool shown) {
+    Step(image, shown, Step_Cover::Whole, [image] {
+        if (plat::Canvas* c = Try_Canvas(image)) {
+            c->Brush.Color = plat::colors::Black;
+            c->FillRect({0, 0, c->Width(), c->Height()});
+            c->Unlock();
+        }
+    });
 }
 
 // The first step of the time-step table (its first `count` entries) that reaches the target.
@@ -158,6 +188,54 @@ void Mark_Cursor_Shown(int slot) {
     if (Form1->CursorShown[static_cast<std::size_t>(slot)] == 0) ++Form1->CursorCount;
     Form1->CursorShown[static_cast<std::size_t>(slot)] = 1;
     Form1->ClearCursor.SetEnabled(true);
+}
+
+// A full redraw's curve on a picture of the chart's size, as the display thread renders it.
+void Render_Curve(plat::Bitmap& chart, int width, int height, plat::Color curve,
+                  const std::vector<plat::Point>& points) {
+    if (chart.Width() != width || chart.Height() != height) chart.SetSize(width, height);
+    plat::Canvas& c = chart.Canvas();
+    c.Brush.Color = plat::colors::White;
+    c.FillRect({Axis, 0, width, height - Bottom});
+    c.Pen.Color = curve;
+    c.Pen.Width = 1;
+    c.SetClipRect({Axis + 1, 1, width - 1, height - Bottom - 1});
+    c.Polyline(points);
+    c.ClearClip();
+}
+
+// Its rain-flag strip: a piece under each segment, blue after a rained sample.
+void Render_Strip(plat::Bitmap& strip, int width, int height, const Redraw_Points& p) {
+    if (strip.Width() != width || strip.Height() != height) strip.SetSize(width, height);
+    plat::Canvas& s = strip.Canvas();
+    s.Brush.Color = plat::colors::Black;
+    s.FillRect({0, 0, width, height});
+    for (std::size_t i = 1; i < p.Points.size(); ++i) {
+        s.Brush.Color = p.Rain[i - 1] ? Rain_Colour : Dry_Colour;
+        s.FillRect({p.Points[i - 1].X - Axis, 0, p.Points[i].X - Axis, height});
+    }
+}
+
+// The rendered curve copied into the plot of the hidden picture (inside its frame), and the
+// rendered strip onto the strip's; what waits for the picture is drawn first.
+void Copy_Curve(plat::Image* hidden, const plat::Bitmap& chart, int width, int height) {
+    if (!hidden || !hidden->Picture()) return;
+    Draw_Deferred(*hidden);
+    plat::Canvas& c = hidden->Canvas();
+    const int w = std::min(width, c.Width()), h = std::min(height, c.Height());
+    c.Lock();
+    c.CopyFrom(Axis + 1, 1, chart.Image(), {Axis + 1, 1, w - 1, h - Bottom - 1});
+    c.Unlock();
+}
+
+void Copy_Strip(plat::Image* hidden, const plat::Bitmap& strip) {
+    if (!hidden || !hidden->Picture()) return;
+    Draw_Deferred(*hidden);
+    plat::Canvas& c = hidden->Canvas();
+    c.Lock();
+    c.CopyFrom(0, 0, strip.Image(),
+               {0, 0, std::min(strip.Width(), c.Width()), std::min(strip.Height(), c.Height())});
+    c.Unlock();
 }
 
 }  // namespace
@@ -249,16 +327,20 @@ void Scalar_Chart::Monitor_Cursor_Text(float value, std::string& text) const {
 void Scalar_Chart::draw_chart(int reset) {
     if (!Form1) return;
     const Scalar_Controls k = Kind.Controls(*Form1);
-    if (plat::Canvas* c = Try_Canvas(k.Main.Hidden)) {
-        const int w = c->Width(), h = c->Height();
-        Paint_Background(*c, w, h);
-        Set_Chart_Font(*c);
-        c->TextOut((w - 10) / 2 - 10, h - 14, Chart_Text(Text_Time, "Time"));
-        Vertical_Title(*c, Value_Title(), h);
-        c->Brush.Color = plat::colors::Black;
-        c->FrameRect({0, 0, w, h - Bottom});
-        c->Unlock();
-    }
+    const bool shown = Page_Shown(false);
+    Step(k.Main.Hidden, shown, Step_Cover::Whole,
+         [image = k.Main.Hidden, time = Chart_Text(Text_Time, "Time"), title = Value_Title()] {
+             if (plat::Canvas* c = Try_Canvas(image)) {
+                 const int w = c->Width(), h = c->Height();
+                 Paint_Background(*c, w, h);
+                 Set_Chart_Font(*c);
+                 c->TextOut((w - 10) / 2 - 10, h - 14, time);
+                 Vertical_Title(*c, title, h);
+                 c->Brush.Color = plat::colors::Black;
+                 c->FrameRect({0, 0, w, h - Bottom});
+                 c->Unlock();
+             }
+         });
     if (reset) {
         WindowStart = 0;
         WindowEnd = k.Span ? std::max(100, std::atoi(k.Span->Text().c_str())) : 2000;
@@ -271,7 +353,7 @@ void Scalar_Chart::draw_chart(int reset) {
     }
     draw_value_axis(ValueMin, ValueMax);
     draw_time_axis(WindowStart, WindowEnd);
-    Clear_Strip(k.Main.StripHidden);
+    Clear_Strip(k.Main.StripHidden, shown);
     if (k.Main.Strip) k.Main.Strip->Invalidate();
     if (k.Main.Chart) k.Main.Chart->Invalidate();
     for (plat::Panel* p : {k.Qual, k.Reas})
@@ -282,13 +364,17 @@ void Scalar_Chart::draw_chart(int reset) {
 void Scalar_Chart::draw_monitor() {
     if (!Form1) return;
     const Scalar_Controls k = Kind.Controls(*Form1);
-    if (plat::Canvas* c = Try_Canvas(k.Monitor.Hidden)) {
-        const int w = c->Width(), h = c->Height();
-        Paint_Background(*c, w, h);
-        Vertical_Title(*c, Kind.Strip_Title, h);
-        Frames(*c, w, h, h - Bottom);
-        c->Unlock();
-    }
+    const bool shown = Page_Shown(true);
+    Step(k.Monitor.Hidden, shown, Step_Cover::Whole,
+         [image = k.Monitor.Hidden, title = std::string(Kind.Strip_Title)] {
+             if (plat::Canvas* c = Try_Canvas(image)) {
+                 const int w = c->Width(), h = c->Height();
+                 Paint_Background(*c, w, h);
+                 Vertical_Title(*c, title, h);
+                 Frames(*c, w, h, h - Bottom);
+                 c->Unlock();
+             }
+         });
     if (Form1->FormCreated) {
         WindowStart24 = 20000000;
         WindowEnd24 = 20020000;
@@ -297,7 +383,7 @@ void Scalar_Chart::draw_monitor() {
     }
     draw_monitor_value_axis(ValueMin24, ValueMax24);
     draw_monitor_time_axis(WindowStart24, WindowEnd24);
-    Clear_Strip(k.Monitor.StripHidden);
+    Clear_Strip(k.Monitor.StripHidden, shown);
     if (k.Monitor.Strip) k.Monitor.Strip->Invalidate();
 }
 
@@ -310,19 +396,22 @@ void Scalar_Chart::draw_time_axis(std::int32_t start, std::int32_t end) {
     const std::int32_t span = end - start;
     const std::int32_t step = Time_Step(std::max(1, span / 4), Main_Time_Steps);
     const Scalar_Controls k = Kind.Controls(*Form1);
-    plat::Canvas* c = Try_Canvas(k.Main.Hidden);
-    if (!c) return;
-    const int w = c->Width(), h = c->Height();
-    c->Brush.Color = plat::colors::Aqua;
-    c->FillRect({Axis, h - Bottom, w, h});
-    c->FillRect({0, h - 22, Axis, h});
-    Set_Chart_Font(*c);
-    const std::string title = Chart_Text(Text_Time, "Time");
-    c->TextOut(Axis + (w - Axis - c->TextWidth(title)) / 2, h - 14, title);
-    Time_Ticks(*c, start, end, span, step, false);
-    Frames(*c, w, h, h - Bottom);
-    c->Unlock();
-    if (k.Main.Chart) k.Main.Chart->Invalidate();
+    Step(k.Main.Hidden, Page_Shown(false), Step_Cover::None,
+         [image = k.Main.Hidden, chart = k.Main.Chart, title = Chart_Text(Text_Time, "Time"), start, end,
+          span, step] {
+             plat::Canvas* c = Try_Canvas(image);
+             if (!c) return;
+             const int w = c->Width(), h = c->Height();
+             c->Brush.Color = plat::colors::Aqua;
+             c->FillRect({Axis, h - Bottom, w, h});
+             c->FillRect({0, h - 22, Axis, h});
+             Set_Chart_Font(*c);
+             c->TextOut(Axis + (w - Axis - c->TextWidth(title)) / 2, h - 14, title);
+             Time_Ticks(*c, start, end, span, step, false);
+             Frames(*c, w, h, h - Bottom);
+             c->Unlock();
+             if (chart) chart->Invalidate();
+         });
 }
 
 void Scalar_Chart::draw_monitor_time_axis(std::int32_t start, std::int32_t end) {
@@ -331,36 +420,52 @@ void Scalar_Chart::draw_monitor_time_axis(std::int32_t start, std::int32_t end) 
     const std::int32_t target = std::max(1, Form1->Width() > 1100 ? span / 5 : span / 3);
     const std::int32_t step = Time_Step(target, std::size(Time_Steps));
     const Scalar_Controls k = Kind.Controls(*Form1);
-    plat::Canvas* c = Try_Canvas(k.Monitor.Hidden);
-    if (!c) return;
-    const int w = c->Width(), h = c->Height();
-    c->Brush.Color = plat::colors::Aqua;
-    c->FillRect({Axis, h - Bottom, w, h - 24});
-    c->FillRect({0, h - 24, w, h});
-    Set_Chart_Font(*c);
-    Time_Ticks(*c, start, end, span, step, true);
-    Frames(*c, w, h, h - Bottom);
-    c->Unlock();
-    if (k.Monitor.Chart) k.Monitor.Chart->Invalidate();
+    Step(k.Monitor.Hidden, Page_Shown(true), Step_Cover::None,
+         [image = k.Monitor.Hidden, chart = k.Monitor.Chart, start, end, span, step] {
+             plat::Canvas* c = Try_Canvas(image);
+             if (!c) return;
+             const int w = c->Width(), h = c->Height();
+             c->Brush.Color = plat::colors::Aqua;
+             c->FillRect({Axis, h - Bottom, w, h - 24});
+             c->FillRect({0, h - 24, w, h});
+             Set_Chart_Font(*c);
+             Time_Ticks(*c, start, end, span, step, true);
+             Frames(*c, w, h, h - Bottom);
+             c->Unlock();
+             if (chart) chart->Invalidate();
+         });
 }
 
-void Scalar_Chart::draw_value_ticks(plat::Canvas& c, float min, float max, bool monitor) const {
-    const int h = c.Height();
+std::vector<Scalar_Chart::Value_Tick> Scalar_Chart::Value_Tick_List(float min, float max,
+                                                                    bool monitor) const {
     float first = 0, step = 1;
     Value_Ticks(min, max, monitor, first, step);
-    const float span = max - min;
-    c.Pen.Color = plat::colors::Black;
+    std::vector<Value_Tick> ticks;
     for (int i = 0; i < 1000; ++i) {
         const float tick = first + static_cast<float>(i) * step;
         if (tick > max + step * 1e-4f) break;
+        ticks.push_back({tick, Value_Label(tick, monitor)});
+    }
+    return ticks;
+}
+
+void Scalar_Chart::Paint_Value_Ticks(plat::Canvas& c, const std::vector<Value_Tick>& ticks, float min,
+                                     float max, bool monitor) {
+    const int h = c.Height();
+    const float span = max - min;
+    c.Pen.Color = plat::colors::Black;
+    for (const Value_Tick& t : ticks) {
         const int y =
-            Trunc(static_cast<float>(h) - (tick - min) * static_cast<float>(h - Bottom) / span - 31);
+            Trunc(static_cast<float>(h) - (t.Value - min) * static_cast<float>(h - Bottom) / span - 31);
         if (monitor && y >= h - Bottom) continue;  // the strip's labels stop at the plot
         c.MoveTo(49, y);
         c.LineTo(44, y);
-        const std::string label = Value_Label(tick, monitor);
-        axis_labels::Value_Label(c, 44, y, label);
+        axis_labels::Value_Label(c, 44, y, t.Label);
     }
+}
+
+void Scalar_Chart::draw_value_ticks(plat::Canvas& c, float min, float max, bool monitor) const {
+    Paint_Value_Ticks(c, Value_Tick_List(min, max, monitor), min, max, monitor);
 }
 
 void Scalar_Chart::draw_value_axis(float min, float max) {
@@ -376,32 +481,43 @@ void Scalar_Chart::draw_value_axis(float min, float max) {
     }
     if (!Form1) return;
     const Scalar_Controls k = Kind.Controls(*Form1);
-    plat::Canvas* c = Try_Canvas(k.Main.Hidden);
-    if (!c) return;
-    const int w = c->Width(), h = c->Height();
-    c->Brush.Color = plat::colors::Aqua;
-    c->FillRect({0, 0, Axis, h});
-    Vertical_Title(*c, Value_Title(), h);
-    draw_value_ticks(*c, min, max, false);
-    Frames(*c, w, h, h - Bottom);
-    c->Unlock();
-    if (k.Main.Chart) k.Main.Chart->Invalidate();
+    Step(
+        k.Main.Hidden, Page_Shown(false), Step_Cover::None,
+        [image = k.Main.Hidden, chart = k.Main.Chart, title = Value_Title(),
+         ticks = Value_Tick_List(min, max, false), min, max] {
+            plat::Canvas* c = Try_Canvas(image);
+            if (!c) return;
+            const int w = c->Width(), h = c->Height();
+            c->Brush.Color = plat::colors::Aqua;
+            c->FillRect({0, 0, Axis, h});
+            Vertical_Title(*c, title, h);
+            Paint_Value_Ticks(*c, ticks, min, max, false);
+            Frames(*c, w, h, h - Bottom);
+            c->Unlock();
+            if (chart) chart->Invalidate();
+        },
+        // The axis strip, filled whole: labels end at the ticks.
+        Value_Axis_Step);
 }
 
 void Scalar_Chart::draw_monitor_value_axis(float min, float max) {
     if (!Form1) return;
     if (max - min == 0.0f) max = min + 1.0f;
     const Scalar_Controls k = Kind.Controls(*Form1);
-    plat::Canvas* c = Try_Canvas(k.Monitor.Hidden);
-    if (!c) return;
-    const int w = c->Width(), h = c->Height();
-    c->Brush.Color = plat::colors::Aqua;
-    c->FillRect({13, 0, Axis, h - (Kind.Integer_Limits ? 26 : 25)});
-    Set_Chart_Font(*c);
-    draw_value_ticks(*c, min, max, true);
-    Frames(*c, w, h, h - Bottom);
-    c->Unlock();
-    if (k.Monitor.Chart) k.Monitor.Chart->Invalidate();
+    Step(k.Monitor.Hidden, Page_Shown(true), Step_Cover::None,
+         [image = k.Monitor.Hidden, chart = k.Monitor.Chart, ticks = Value_Tick_List(min, max, true),
+          integer = Kind.Integer_Limits, min, max] {
+             plat::Canvas* c = Try_Canvas(image);
+             if (!c) return;
+             const int w = c->Width(), h = c->Height();
+             c->Brush.Color = plat::colors::Aqua;
+             c->FillRect({13, 0, Axis, h - (integer ? 26 : 25)});
+             Set_Chart_Font(*c);
+             Paint_Value_Ticks(*c, ticks, min, max, true);
+             Frames(*c, w, h, h - Bottom);
+             c->Unlock();
+             if (chart) chart->Invalidate();
+         });
 }
 
 // ---- Span changes and read-outs (main thread)
@@ -415,8 +531,9 @@ void Scalar_Chart::options_changed() {
     if (last == 0) {
         WindowStart = TimeRing[0];
         WindowEnd = WindowStart + span;
-        Fill_Plot(k.Main.Hidden, plat::colors::Yellow);
-        Clear_Strip(k.Main.StripHidden);
+        const bool shown = Page_Shown(false);
+        Fill_Plot(k.Main.Hidden, plat::colors::Yellow, shown);
+        Clear_Strip(k.Main.StripHidden, shown);
         draw_time_axis(WindowStart, WindowEnd);
         return;
     }
@@ -692,32 +809,22 @@ void Scalar_Display_Thread::redraw_window() {
         min = c_.Kind.Integer_Limits ? static_cast<float>(Trunc(c_.FixedMin)) : c_.FixedMin;
         max = c_.Kind.Integer_Limits ? static_cast<float>(Trunc(c_.FixedMax)) : c_.FixedMax;
     }
+    auto p = std::make_shared<Redraw_Points>();
+    p->Points.reserve(static_cast<std::size_t>(last - k + 1));
+    for (std::int32_t i = k; i <= last; ++i) p->Points.push_back({X_Of(Time_At(i)), Y_Of(Shown(i))});
+    for (std::size_t i = 1; i < p->Points.size(); ++i)
+        p->Rain.push_back(Flags_At(k + static_cast<std::int32_t>(i) - 1) & 1);
+    // A hidden page's redraw keeps its points: the off-screen pictures are not even made for it.
+    bool shown = false;
+    if (!Stopping()) Synchronize([this, &shown] { shown = Page_Shown(monitor_); });
     // The curve and the strip, rendered here; the main thread only copies them.
-    if (chart_.Width() != PanelWidth || chart_.Height() != PanelHeight)
-        chart_.SetSize(PanelWidth, PanelHeight);
-    const int sw = std::max(1, StripWidth), sh = std::max(1, StripHeight);
-    if (strip_.Width() != sw || strip_.Height() != sh) strip_.SetSize(sw, sh);
-    plat::Canvas& c = chart_.Canvas();
-    c.Brush.Color = plat::colors::White;
-    c.FillRect({Axis, 0, PanelWidth, PanelHeight - Bottom});
-    std::vector<plat::Point> points;
-    points.reserve(static_cast<std::size_t>(last - k + 1));
-    for (std::int32_t i = k; i <= last; ++i) points.push_back({X_Of(Time_At(i)), Y_Of(Shown(i))});
-    c.Pen.Color = c_.Kind.Curve;
-    c.Pen.Width = 1;
-    c.SetClipRect({Axis + 1, 1, PanelWidth - 1, PanelHeight - Bottom - 1});
-    c.Polyline(points);
-    c.ClearClip();
-    plat::Canvas& s = strip_.Canvas();
-    s.Brush.Color = plat::colors::Black;
-    s.FillRect({0, 0, sw, sh});
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        s.Brush.Color = Flags_At(k + static_cast<std::int32_t>(i) - 1) & 1 ? Rain_Colour : Dry_Colour;
-        s.FillRect({points[i - 1].X - Axis, 0, points[i].X - Axis, sh});
+    if (shown) {
+        Render_Curve(chart_, PanelWidth, PanelHeight, c_.Kind.Curve, p->Points);
+        Render_Strip(strip_, std::max(1, StripWidth), std::max(1, StripHeight), *p);
     }
     if (!Stopping())
-        Synchronize([this] {
-            copy_chart_image();
+        Synchronize([this, &p, shown] {
+            copy_chart_image(std::move(p), shown);
             Show_State();
         });
     // Copied: the off-screen pictures are rendered whole for each full redraw, and the next one
@@ -726,24 +833,33 @@ void Scalar_Display_Thread::redraw_window() {
     strip_.SetSize(0, 0);
 }
 
-void Scalar_Display_Thread::copy_chart_image() {
+void Scalar_Display_Thread::copy_chart_image(std::shared_ptr<const Redraw_Points> p, bool rendered) {
     if (!Form1) return;
     const Scalar_Controls k = c_.Kind.Controls(*Form1);
     plat::Image* hidden = Pane(k).Hidden;
     plat::Image* stripHidden = Pane(k).StripHidden;
-    if (hidden && hidden->Picture()) {
-        plat::Canvas& c = hidden->Canvas();
-        const int w = std::min(PanelWidth, c.Width()), h = std::min(PanelHeight, c.Height());
-        c.Lock();
-        c.CopyFrom(Axis + 1, 1, chart_.Image(), {Axis + 1, 1, w - 1, h - Bottom - 1});
-        c.Unlock();
-    }
-    if (stripHidden && stripHidden->Picture()) {
-        plat::Canvas& c = stripHidden->Canvas();
-        c.Lock();
-        c.CopyFrom(0, 0, strip_.Image(),
-                   {0, 0, std::min(strip_.Width(), c.Width()), std::min(strip_.Height(), c.Height())});
-        c.Unlock();
+    const bool shown = Page_Shown(monitor_);
+    const int pw = PanelWidth, ph = PanelHeight;
+    const int sw = std::max(1, StripWidth), sh = std::max(1, StripHeight);
+    if (shown && rendered) {
+        Copy_Curve(hidden, chart_, pw, ph);
+        Copy_Strip(stripHidden, strip_);
+    } else {
+        // Rendered when drawn, on pictures of its own: hidden, the steps wait with the points;
+        // shown since the points were taken, they are rendered now.
+        const plat::Point size = Picture_Size(hidden), strip = Picture_Size(stripHidden);
+        Step(hidden, shown, size.X == pw && size.Y == ph ? Step_Cover::Plot_Whole : Step_Cover::None,
+             [hidden, p, pw, ph, curve = c_.Kind.Curve] {
+                 plat::Bitmap chart;
+                 Render_Curve(chart, pw, ph, curve, p->Points);
+                 Copy_Curve(hidden, chart, pw, ph);
+             });
+        Step(stripHidden, shown, sw >= strip.X && sh >= strip.Y ? Step_Cover::Whole : Step_Cover::None,
+             [stripHidden, p, sw, sh] {
+                 plat::Bitmap picture;
+                 Render_Strip(picture, sw, sh, *p);
+                 Copy_Strip(stripHidden, picture);
+             });
     }
     draw_axes(k);
 }
@@ -763,22 +879,33 @@ void Scalar_Display_Thread::draw_segment(std::uint8_t rain, std::uint8_t previou
     if (!Form1) return;
     const Scalar_Controls k = c_.Kind.Controls(*Form1);
     const Scalar_Pane& pane = Pane(k);
-    if (plat::Canvas* c = Try_Canvas(pane.Hidden)) {
-        c->SetClipRect({Axis + 1, 1, PanelWidth - 1, PanelHeight - Bottom - 1});
-        c->Pen.Color = c_.Kind.Curve;
-        c->Pen.Width = 1;
-        c->MoveTo(SegX[0], SegY[0]);
-        c->LineTo(SegX[1], SegY[1]);
-        c->ClearClip();
-        c->Unlock();
-        if (pane.Chart) pane.Chart->Invalidate();
-    }
-    if (plat::Canvas* c = Try_Canvas(pane.StripHidden)) {
-        c->Brush.Color = rain ? Rain_Colour : Dry_Colour;
-        c->FillRect({SegX[0] - Axis, 0, SegX[1] - Axis, c->Height()});
-        c->Unlock();
-        if (pane.Strip) pane.Strip->Invalidate();
-    }
+    const bool shown = Page_Shown(monitor_);
+    // The segment keeps inside the plot when the thread's geometry is the picture's.
+    const plat::Point size = Picture_Size(pane.Hidden);
+    Step(pane.Hidden, shown,
+         size.X == PanelWidth && size.Y == PanelHeight ? Step_Cover::Plot : Step_Cover::None,
+         [image = pane.Hidden, chart = pane.Chart, x = SegX, y = SegY, pw = PanelWidth, ph = PanelHeight,
+          curve = c_.Kind.Curve] {
+             if (plat::Canvas* c = Try_Canvas(image)) {
+                 c->SetClipRect({Axis + 1, 1, pw - 1, ph - Bottom - 1});
+                 c->Pen.Color = curve;
+                 c->Pen.Width = 1;
+                 c->MoveTo(x[0], y[0]);
+                 c->LineTo(x[1], y[1]);
+                 c->ClearClip();
+                 c->Unlock();
+                 if (chart) chart->Invalidate();
+             }
+         });
+    Step(pane.StripHidden, shown, Step_Cover::Plot,
+         [image = pane.StripHidden, strip = pane.Strip, x = SegX, rain] {
+             if (plat::Canvas* c = Try_Canvas(image)) {
+                 c->Brush.Color = rain ? Rain_Colour : Dry_Colour;
+                 c->FillRect({x[0] - Axis, 0, x[1] - Axis, c->Height()});
+                 c->Unlock();
+                 if (strip) strip->Invalidate();
+             }
+         });
     if (monitor_) return;
     // The flags of the sample that starts the drawn segment.
     if (k.Qual) k.Qual->SetCaption(Sample_Quality_Text(previous_flags));
@@ -789,8 +916,9 @@ void Scalar_Display_Thread::draw_segment(std::uint8_t rain, std::uint8_t previou
 void Scalar_Display_Thread::clear_chart() {
     if (!Form1) return;
     const Scalar_Controls k = c_.Kind.Controls(*Form1);
-    Fill_Plot(Pane(k).Hidden, plat::colors::White);
-    Clear_Strip(Pane(k).StripHidden);
+    const bool shown = Page_Shown(monitor_);
+    Fill_Plot(Pane(k).Hidden, plat::colors::White, shown);
+    Clear_Strip(Pane(k).StripHidden, shown);
     draw_axes(k);
 }
 

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "link/Radiometer.h"
+#include "live/ChartFrame.h"
 #include "live/SampleTimeText.h"
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
@@ -149,6 +153,7 @@ void Met_Display_Thread::Show_New_Sample(const Sample_Drawing& d) {
 }
 
 void Met_Display_Thread::Draw_New_Sample() {
+    asked_ = false;
     const Sample_Drawing d = Plan_New_Sample();
     if (d.Newest >= 0 && !Stopping()) Synchronize([this, &d] { Show_New_Sample(d); });
     Release_Surfaces();
@@ -157,6 +162,8 @@ void Met_Display_Thread::Draw_New_Sample() {
 void Met_Display_Thread::Release_Surfaces() {
     // Copied: each full redraw renders its surface whole, and the next one may come in hours.
     for (plat::Bitmap& surface : surfaces_) surface.SetSize(0, 0);
+    for (auto& points : points_) points.reset();
+    rendered_ = {};
 }
 
 void Met_Display_Thread::Render(int chart, bool refit, std::int32_t last) {
@@ -165,10 +172,21 @@ void Met_Display_Thread::Render(int chart, bool refit, std::int32_t last) {
     // The monitor keeps a wind-speed range that new samples widened until its ring is reset.
     if (refit && !(monitor_ && chart == 3))
         met_charts::Refit_Axis(ring_, chart, met_charts::First_Drawn(ring_, last), last);
-    plat::Bitmap& surface = surfaces_[i];
-    if (surface.Width() != size.Width || surface.Height() != size.Height)
-        surface.SetSize(size.Width, size.Height);
-    met_charts::Render_Curve(surface.Canvas(), chart, size, ring_, last);
+    auto points =
+        std::make_shared<const std::vector<plat::Point>>(met_charts::Curve_Points(chart, size, ring_, last));
+    // A hidden page's redraw keeps its points: the surface is not even made for it.
+    if (!asked_ && !Stopping()) {
+        Synchronize([this] { shown_ = met_charts::Page_Shown(monitor_); });
+        asked_ = true;
+    }
+    rendered_[i] = shown_;
+    if (shown_) {
+        plat::Bitmap& surface = surfaces_[i];
+        if (surface.Width() != size.Width || surface.Height() != size.Height)
+            surface.SetSize(size.Width, size.Height);
+        met_charts::Render_Points(surface.Canvas(), chart, size, *points);
+    }
+    points_[i] = std::move(points);
     ++Full_Redraws;
 }
 
@@ -176,6 +194,7 @@ void Met_Display_Thread::Redraw(const std::array<bool, met::Quantities>& charts,
                                 const std::array<bool, met::Quantities>& refit) {
     const std::int32_t last = ring_.Last.load();
     if (last < 0) return;
+    asked_ = false;
     std::array<bool, met::Quantities> rendered{};
     for (std::size_t i = 0; i < charts.size(); ++i) {
         const met_charts::Chart_Size size = Size[i];
@@ -188,19 +207,49 @@ void Met_Display_Thread::Redraw(const std::array<bool, met::Quantities>& charts,
     Release_Surfaces();
 }
 
+namespace {
+
+// A chart's rendered plot copied into the plot of its hidden image (inside the frame), after what
+// waits for the image.
+void Copy_Plot(plat::Image& hidden, const plat::Bitmap& surface, int chart, met_charts::Chart_Size box) {
+    Draw_Deferred(hidden);
+    const int w = std::min(surface.Width(), box.Width);
+    const int h = met_charts::Plot_Height(chart, std::min(surface.Height(), box.Height));
+    plat::Canvas& canvas = hidden.Canvas();
+    canvas.Lock();
+    canvas.CopyFrom(met_charts::AxisWidth + 1, 1, surface.Image(),
+                    {met_charts::AxisWidth + 1, 1, w - 1, h - 1});
+    canvas.Unlock();
+}
+
+bool Same_Size(met_charts::Chart_Size a, met_charts::Chart_Size b) {
+    return a.Width == b.Width && a.Height == b.Height;
+}
+
+}  // namespace
+
 void Met_Display_Thread::Copy_Charts(const std::array<bool, met::Quantities>& charts) {
     const auto controls = met_charts::Controls(monitor_);
+    const bool shown = met_charts::Page_Shown(monitor_);
     for (std::size_t i = 0; i < charts.size(); ++i) {
         if (!charts[i] || !controls[i].Hidden) continue;
-        const plat::Bitmap& surface = surfaces_[i];
         const int chart = static_cast<int>(i);
-        const int w = std::min(surface.Width(), controls[i].Box->Width());
-        const int h = met_charts::Plot_Height(chart, std::min(surface.Height(), controls[i].Box->Height()));
-        plat::Canvas& canvas = controls[i].Hidden->Canvas();
-        canvas.Lock();
-        canvas.CopyFrom(met_charts::AxisWidth + 1, 1, surface.Image(),
-                        {met_charts::AxisWidth + 1, 1, w - 1, h - 1});
-        canvas.Unlock();
+        const met_charts::Chart_Size box{controls[i].Box->Width(), controls[i].Box->Height()};
+        if (shown && rendered_[i]) {
+            Copy_Plot(*controls[i].Hidden, surfaces_[i], chart, box);
+        } else if (points_[i]) {
+            // Rendered when drawn, on a surface of its own: hidden, the step waits with the
+            // points; shown since they were taken, it is rendered now.
+            const met_charts::Chart_Size size = Size[i];
+            const met_charts::Chart_Size picture = met_charts::Picture_Size(controls[i].Hidden);
+            const bool whole = Same_Size(size, picture) && Same_Size(box, picture);
+            met_charts::Step(controls[i].Hidden, shown, whole ? Step_Cover::Plot_Whole : Step_Cover::None,
+                             [hidden = controls[i].Hidden, points = points_[i], chart, size, box] {
+                                 plat::Bitmap surface(size.Width, size.Height);
+                                 met_charts::Render_Points(surface.Canvas(), chart, size, *points);
+                                 Copy_Plot(*hidden, surface, chart, box);
+                             });
+        }
         Draw_Axes(chart);
     }
     Draw_Time_Axis();
@@ -209,16 +258,20 @@ void Met_Display_Thread::Copy_Charts(const std::array<bool, met::Quantities>& ch
 void Met_Display_Thread::Clear_Chart(int chart) {
     const met_charts::Chart_Controls ctl = met_charts::Controls(monitor_)[static_cast<std::size_t>(chart)];
     if (!ctl.Hidden) return;
-    plat::Canvas& c = ctl.Hidden->Canvas();
-    if (c.TryLock()) {
-        const plat::Rect plot{met_charts::AxisWidth, 0, ctl.Box->Width(),
-                              met_charts::Plot_Height(chart, ctl.Box->Height())};
-        c.Brush.Color = plat::colors::White;
-        c.FillRect(plot);
-        c.Brush.Color = plat::colors::Black;
-        c.FrameRect(plot);
-        c.Unlock();
-    }
+    // The frame is the plot frame that the axes drawn next draw again.
+    const plat::Rect plot{met_charts::AxisWidth, 0, ctl.Box->Width(),
+                          met_charts::Plot_Height(chart, ctl.Box->Height())};
+    const bool whole = Same_Size({ctl.Box->Width(), ctl.Box->Height()}, met_charts::Picture_Size(ctl.Hidden));
+    met_charts::Step(ctl.Hidden, met_charts::Page_Shown(monitor_),
+                     whole ? Step_Cover::Plot_Whole : Step_Cover::None, [hidden = ctl.Hidden, plot] {
+                         plat::Canvas* c = Try_Canvas(*hidden);
+                         if (!c) return;
+                         c->Brush.Color = plat::colors::White;
+                         c->FillRect(plot);
+                         c->Brush.Color = plat::colors::Black;
+                         c->FrameRect(plot);
+                         c->Unlock();
+                     });
     Draw_Axes(chart);
 }
 
@@ -226,13 +279,20 @@ void Met_Display_Thread::Draw_Segment(int chart, const std::array<plat::Point, 2
     const auto i = static_cast<std::size_t>(chart);
     const met_charts::Chart_Controls ctl = met_charts::Controls(monitor_)[i];
     if (!ctl.Hidden) return;
-    // A busy image goes without this piece until the chart's next full redraw.
-    plat::Canvas& c = ctl.Hidden->Canvas();
-    if (!c.TryLock()) return;
-    c.SetClipRect(met_charts::Plot_Interior(chart, Size[i]));
-    met_charts::Draw_Piece(c, chart, Size[i], segment[0], segment[1]);
-    c.ClearClip();
-    c.Unlock();
+    // A busy image goes without this piece until the chart's next full redraw. The piece keeps
+    // inside the plot when the thread's geometry is the picture's.
+    const met_charts::Chart_Size size = Size[i];
+    met_charts::Step(
+        ctl.Hidden, met_charts::Page_Shown(monitor_),
+        Same_Size(size, met_charts::Picture_Size(ctl.Hidden)) ? Step_Cover::Plot : Step_Cover::None,
+        [hidden = ctl.Hidden, chart, size, segment] {
+            plat::Canvas* c = Try_Canvas(*hidden);
+            if (!c) return;
+            c->SetClipRect(met_charts::Plot_Interior(chart, size));
+            met_charts::Draw_Piece(*c, chart, size, segment[0], segment[1]);
+            c->ClearClip();
+            c->Unlock();
+        });
     ++Segments_Drawn;
     // The box shows its hidden image when it paints; the repaints of one sample's charts merge.
     if (On_View(chart)) ctl.Box->Invalidate();

@@ -9,6 +9,8 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "live/LiveDisplayScheme.h"
 #include "live/METChartDrawing.h"
@@ -72,6 +74,11 @@ class Met_Display_Thread : public live::Live_Display_Thread {
     void Draw_Time_Axis();
     bool On_View(int chart) const;
     std::array<plat::Bitmap, met::Quantities> surfaces_;
+    // The pixels of each chart's full redraw; the surfaces are rendered only while the page is
+    // shown (asked once per drawing, at its first redraw).
+    std::array<std::shared_ptr<const std::vector<plat::Point>>, met::Quantities> points_;
+    std::array<bool, met::Quantities> rendered_{};
+    bool shown_ = false, asked_ = false;
 };
 
 class TDispMET : public Met_Display_Thread {

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <utility>
 
+#include "live/ChartFrame.h"
+#include "live/HiddenPageDrawing.h"
 #include "live/IRTWindow.h"
 #include "live/TPCWindow.h"
 #include "platform/Canvas.h"
@@ -37,6 +40,10 @@ std::int32_t Infrared_Index() {
 // The whole-chart copies wait for a busy image (1 ms retries); a segment skips it.
 void Lock_Canvas(plat::Canvas& c) {
     while (!c.TryLock()) plat::Sleep(1);
+}
+
+bool Same_Size(const plat::Image& image, int width, int height) {
+    return image.Picture() && image.Picture()->Width() == width && image.Picture()->Height() == height;
 }
 
 }  // namespace
@@ -168,20 +175,29 @@ void TDisplayCBH::redraw_window() {
     c.ValueMax = Trunc(largest + 500.0f);
     const float xs = X_Scale(), ys = Y_Scale();
     const auto count = static_cast<std::size_t>(n);
-    pointX_.resize(count);
-    pointY_.resize(count);
-    pointFreezing_.resize(count);
-    pointRain_.resize(count);
+    auto points = std::make_shared<Points>();
+    Points& q = *points;
+    q.ChartWidth = ChartWidth;
+    q.ChartHeight = ChartHeight;
+    q.StripWidth = std::max(1, StripWidth);
+    q.StripHeight = std::max(1, StripHeight);
+    q.X.resize(count);
+    q.Y.resize(count);
+    q.Freezing.resize(count);
+    q.Rain.resize(count);
     for (std::size_t p = 0; p < count; ++p) {
         const std::size_t k = Slot(j + static_cast<std::int32_t>(p));
-        pointX_[p] = X_Of(w.TimeHist[k], xs);
-        pointY_[p] = Y_Of(c.ValueRing[k], ys);
-        pointFreezing_[p] = Y_Of(TPCWin.FreezingLevelHistory[k], ys);
-        pointRain_[p] = w.RainHist[k] & 1;
+        q.X[p] = X_Of(w.TimeHist[k], xs);
+        q.Y[p] = Y_Of(c.ValueRing[k], ys);
+        q.Freezing[p] = Y_Of(TPCWin.FreezingLevelHistory[k], ys);
+        q.Rain[p] = w.RainHist[k] & 1;
     }
-    draw_polyline();
-    On_Main([this] {
-        copy_chart_image();
+    // A hidden page's redraw keeps its points: the off-screen pictures are not even made for it.
+    bool shown = false;
+    On_Main([&shown] { shown = hidden_pages::Time_Series_Shown(); });
+    if (shown) draw_polyline(q, chart_, strip_);
+    On_Main([this, &points, shown] {
+        copy_chart_image(std::move(points), shown);
         show_current_values();
     });
     // Copied: the off-screen pictures are rendered whole for each full redraw.
@@ -189,56 +205,88 @@ void TDisplayCBH::redraw_window() {
     strip_.SetSize(0, 0);
 }
 
-void TDisplayCBH::draw_polyline() {
-    if (chart_.Width() != ChartWidth || chart_.Height() != ChartHeight)
-        chart_.SetSize(ChartWidth, ChartHeight);
-    const int sw = std::max(1, StripWidth), sh = std::max(1, StripHeight);
-    if (strip_.Width() != sw || strip_.Height() != sh) strip_.SetSize(sw, sh);
-    plat::Canvas& c = chart_.Canvas();
+void TDisplayCBH::draw_polyline(const Points& q, plat::Bitmap& chart, plat::Bitmap& strip) {
+    const int cw = q.ChartWidth, ch = q.ChartHeight, sw = q.StripWidth, sh = q.StripHeight;
+    if (chart.Width() != cw || chart.Height() != ch) chart.SetSize(cw, ch);
+    if (strip.Width() != sw || strip.Height() != sh) strip.SetSize(sw, sh);
+    plat::Canvas& c = chart.Canvas();
     c.Brush.Color = Plot_Colour;
-    c.FillRect({Axis, 0, ChartWidth, ChartHeight - Bottom});
-    c.SetClipRect({Axis + 1, 1, ChartWidth - 1, ChartHeight - Bottom - 1});
+    c.FillRect({Axis, 0, cw, ch - Bottom});
+    c.SetClipRect({Axis + 1, 1, cw - 1, ch - Bottom - 1});
     c.Pen.Width = 1;
     c.Pen.Style = plat::PenStyle::Solid;
     c.Pen.Color = Dot_Colour;
-    for (std::size_t p = 0; p < pointX_.size(); ++p) {
-        c.MoveTo(pointX_[p], pointY_[p]);
-        c.LineTo(pointX_[p], pointY_[p] + 1);
+    for (std::size_t p = 0; p < q.X.size(); ++p) {
+        c.MoveTo(q.X[p], q.Y[p]);
+        c.LineTo(q.X[p], q.Y[p] + 1);
     }
     c.Pen.Color = Freezing_Colour;
     std::vector<plat::Point> line;
-    line.reserve(pointX_.size());
-    for (std::size_t p = 0; p < pointX_.size(); ++p) line.push_back({pointX_[p], pointFreezing_[p]});
+    line.reserve(q.X.size());
+    for (std::size_t p = 0; p < q.X.size(); ++p) line.push_back({q.X[p], q.Freezing[p]});
     c.Polyline(line);
     c.ClearClip();
-    plat::Canvas& s = strip_.Canvas();
+    plat::Canvas& s = strip.Canvas();
     s.Brush.Color = plat::colors::Black;
     s.FillRect({0, 0, sw, sh});
-    for (std::size_t p = 1; p < pointX_.size(); ++p) {
-        s.Brush.Color = pointRain_[p - 1] ? Rain_Colour : Dry_Colour;
-        s.FillRect({pointX_[p - 1] - Axis, 0, pointX_[p] - Axis, sh});
+    for (std::size_t p = 1; p < q.X.size(); ++p) {
+        s.Brush.Color = q.Rain[p - 1] ? Rain_Colour : Dry_Colour;
+        s.FillRect({q.X[p - 1] - Axis, 0, q.X[p] - Axis, sh});
     }
-    for (auto* list : {&pointX_, &pointY_, &pointFreezing_}) list->clear();
-    pointRain_.clear();
 }
 
 // ---- Main thread
 
-void TDisplayCBH::copy_chart_image() {
+namespace {
+
+// The rendered chart copied into the plot of the hidden image (inside its frame), and the strip
+// onto the strip's, after what waits for the images.
+void Copy_Chart(plat::Image& hidden, const plat::Bitmap& chart, int width, int height) {
+    if (!hidden.Picture() || hidden.Picture()->Image().Empty()) return;
+    Draw_Deferred(hidden);
+    plat::Canvas& c = hidden.Canvas();
+    Lock_Canvas(c);
+    c.CopyFrom(Axis + 1, 1, chart.Image(), {Axis + 1, 1, width - 1, height - Bottom - 1});
+    c.Unlock();
+}
+
+void Copy_Strip(plat::Image& hidden, const plat::Bitmap& strip) {
+    if (!hidden.Picture() || hidden.Picture()->Image().Empty()) return;
+    Draw_Deferred(hidden);
+    plat::Canvas& c = hidden.Canvas();
+    Lock_Canvas(c);
+    c.CopyFrom(0, 0, strip.Image(), {0, 0, strip.Width(), strip.Height()});
+    c.Unlock();
+}
+
+}  // namespace
+
+void TDisplayCBH::copy_chart_image(std::shared_ptr<const Points> points, bool rendered) {
     if (!Form1) return;
     plat::Image& hidden = Form1->CBHHidden;
-    if (hidden.Picture() && !hidden.Picture()->Image().Empty()) {
-        plat::Canvas& c = hidden.Canvas();
-        Lock_Canvas(c);
-        c.CopyFrom(Axis + 1, 1, chart_.Image(), {Axis + 1, 1, ChartWidth - 1, ChartHeight - Bottom - 1});
-        c.Unlock();
-    }
     plat::Image& stripHidden = Form1->CBHRFHidden;
-    if (stripHidden.Picture() && !stripHidden.Picture()->Image().Empty()) {
-        plat::Canvas& c = stripHidden.Canvas();
-        Lock_Canvas(c);
-        c.CopyFrom(0, 0, strip_.Image(), {0, 0, strip_.Width(), strip_.Height()});
-        c.Unlock();
+    const bool shown = hidden_pages::Time_Series_Shown();
+    const Points& q = *points;
+    if (shown && rendered) {
+        Copy_Chart(hidden, chart_, q.ChartWidth, q.ChartHeight);
+        Copy_Strip(stripHidden, strip_);
+    } else {
+        // Rendered when drawn, on pictures of their own: hidden, the steps wait with the points;
+        // shown since the points were taken, they are rendered now.
+        auto render = [points] {
+            auto pictures = std::make_shared<std::pair<plat::Bitmap, plat::Bitmap>>();
+            draw_polyline(*points, pictures->first, pictures->second);
+            return pictures;
+        };
+        cbh::Step(&hidden, shown,
+                  Same_Size(hidden, q.ChartWidth, q.ChartHeight) ? Step_Cover::Plot_Whole : Step_Cover::None,
+                  [&hidden, render, points] {
+                      Copy_Chart(hidden, render()->first, points->ChartWidth, points->ChartHeight);
+                  });
+        const bool whole = stripHidden.Picture() && q.StripWidth >= stripHidden.Picture()->Width() &&
+                           q.StripHeight >= stripHidden.Picture()->Height();
+        cbh::Step(&stripHidden, shown, whole ? Step_Cover::Whole : Step_Cover::None,
+                  [&stripHidden, render] { Copy_Strip(stripHidden, render()->second); });
     }
     draw_axes();
 }
@@ -253,48 +301,46 @@ void TDisplayCBH::draw_axes() {
 // on both at once.
 void TDisplayCBH::draw_segment() {
     if (!Form1) return;
-    plat::Canvas& c = Form1->CBHHidden.Canvas();
-    if (Form1->CBHHidden.Picture() && c.TryLock()) {
-        c.SetClipRect({Axis + 1, 1, ChartWidth - 1, ChartHeight - Bottom - 1});
-        c.Pen.Width = 1;
-        c.Pen.Style = plat::PenStyle::Solid;
-        c.Pen.Color = Dot_Colour;
-        c.MoveTo(x1_, y1_);
-        c.LineTo(x1_, y1_ + 1);
-        c.Pen.Color = Freezing_Colour;
-        c.MoveTo(x0_, f0_);
-        c.LineTo(x1_, f1_);
-        c.ClearClip();
-        c.Unlock();
-        Form1->CBHPB.Invalidate();
-    }
-    plat::Canvas& s = Form1->CBHRFHidden.Canvas();
-    if (Form1->CBHRFHidden.Picture() && s.TryLock()) {
-        s.Brush.Color = segmentRain_ ? Rain_Colour : Dry_Colour;
-        s.FillRect({x0_ - Axis, 0, x1_ - Axis, StripHeight});
-        s.Unlock();
-        Form1->CBHRFPB.Invalidate();
-    }
+    const bool shown = hidden_pages::Time_Series_Shown();
+    plat::Image& hidden = Form1->CBHHidden;
+    // Inside the plot when the thread's geometry is the picture's.
+    cbh::Step(&hidden, shown,
+              Same_Size(hidden, ChartWidth, ChartHeight) ? Step_Cover::Plot : Step_Cover::None,
+              [&hidden, cw = ChartWidth, ch = ChartHeight, x0 = x0_, x1 = x1_, y1 = y1_, f0 = f0_, f1 = f1_] {
+                  plat::Canvas& c = hidden.Canvas();
+                  Draw_Deferred(hidden);
+                  if (!hidden.Picture() || !c.TryLock()) return;
+                  c.SetClipRect({Axis + 1, 1, cw - 1, ch - Bottom - 1});
+                  c.Pen.Width = 1;
+                  c.Pen.Style = plat::PenStyle::Solid;
+                  c.Pen.Color = Dot_Colour;
+                  c.MoveTo(x1, y1);
+                  c.LineTo(x1, y1 + 1);
+                  c.Pen.Color = Freezing_Colour;
+                  c.MoveTo(x0, f0);
+                  c.LineTo(x1, f1);
+                  c.ClearClip();
+                  c.Unlock();
+                  Form1->CBHPB.Invalidate();
+              });
+    plat::Image& strip = Form1->CBHRFHidden;
+    cbh::Step(&strip, shown, Step_Cover::Plot,
+              [&strip, x0 = x0_, x1 = x1_, sh = StripHeight, rain = segmentRain_] {
+                  plat::Canvas& s = strip.Canvas();
+                  Draw_Deferred(strip);
+                  if (!strip.Picture() || !s.TryLock()) return;
+                  s.Brush.Color = rain ? Rain_Colour : Dry_Colour;
+                  s.FillRect({x0 - Axis, 0, x1 - Axis, sh});
+                  s.Unlock();
+                  Form1->CBHRFPB.Invalidate();
+              });
 }
 
 void TDisplayCBH::clear_chart() {
     if (!Form1) return;
-    plat::Image& hidden = Form1->CBHHidden;
-    if (hidden.Picture() && !hidden.Picture()->Image().Empty() && hidden.Canvas().TryLock()) {
-        plat::Canvas& c = hidden.Canvas();
-        const plat::Rect plot{Axis, 0, c.Width(), c.Height() - Bottom};
-        c.Brush.Color = Plot_Colour;
-        c.FillRect(plot);
-        c.Brush.Color = plat::colors::Black;
-        c.FrameRect(plot);
-        c.Unlock();
-    }
-    plat::Image& strip = Form1->CBHRFHidden;
-    if (strip.Picture() && !strip.Picture()->Image().Empty() && strip.Canvas().TryLock()) {
-        plat::Canvas& c = strip.Canvas();
-        c.Brush.Color = plat::colors::Black;
-        c.FillRect({0, 0, c.Width(), c.Height()});
-        c.Unlock();
-    }
+    const bool shown = hidden_pages::Time_Series_Shown();
+    // The frame is the plot frame that the axes drawn next draw again.
+    cbh::Clear_Plot(Plot_Colour, shown);
+    cbh::Clear_Strip(shown);
     draw_axes();
 }

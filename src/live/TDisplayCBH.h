@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "live/CBHWindow.h"
@@ -38,10 +39,18 @@ class TDisplayCBH : public live::Live_Display_Thread {
     float Y_Scale() const;
     int X_Of(std::int32_t t, float xs) const;
     int Y_Of(float v, float ys) const;
-    // Draws the point lists into the off-screen bitmaps (display thread).
-    void draw_polyline();
+    // Point lists of a full redraw: x, y of the cloud base, y of the freezing level, rain state,
+    // with the geometry they were taken for.
+    struct Points {
+        std::vector<int> X, Y, Freezing;
+        std::vector<std::uint8_t> Rain;
+        std::int32_t ChartWidth = 0, ChartHeight = 0, StripWidth = 0, StripHeight = 0;
+    };
+    // Draws the point lists into bitmaps of the chart's and the strip's size (the display thread's
+    // off-screen bitmaps, or a hidden page's own when it is shown).
+    static void draw_polyline(const Points& p, plat::Bitmap& chart, plat::Bitmap& strip);
     // ---- Main thread
-    void copy_chart_image();
+    void copy_chart_image(std::shared_ptr<const Points> points, bool rendered);
     void draw_segment();
     void clear_chart();
     void show_current_values();
@@ -50,9 +59,6 @@ class TDisplayCBH : public live::Live_Display_Thread {
     void On_Main(const std::function<void()>& step);
 
     bool geometryRead_ = false;
-    // Point lists of a full redraw: x, y of the cloud base, y of the freezing level, rain state.
-    std::vector<int> pointX_, pointY_, pointFreezing_;
-    std::vector<std::uint8_t> pointRain_;
     plat::Bitmap chart_, strip_;
     // The newest segment: x, y of the cloud base and y of the freezing level of the previous and
     // the newest sample, and whether the previous one was rainy.

@@ -11,8 +11,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "live/CBHWindow.h"
+#include "live/ChartFrame.h"
 #include "live/IRTWindow.h"
 #include "live/LiveTestSupport.h"
 #include "live/TDisplayCBH.h"
@@ -53,6 +55,8 @@ class CBHChartTest : public ::testing::Test {
   protected:
     void SetUp() override {
         layout_.emplace();
+        page_ = Form1->MainRegister.ActivePage();
+        Form1->MainRegister.SetActivePage(&Form1->TabSheet4);  // the chart's drawing waits for its page
         IRTWin.HistCount = CBHWin.LastIndex = -1;
         IRTWin.FileSamples = -1;
         CBHWin.DispFlags = 0;
@@ -67,6 +71,7 @@ class CBHChartTest : public ::testing::Test {
         for (int k = 0; k <= kSamples; ++k) Store(k, 0, 0.0f);
         IRTWin.HistCount = CBHWin.LastIndex = -1;
         thread_.reset();
+        Form1->MainRegister.SetActivePage(page_);
         layout_.reset();
     }
     void Fill() {
@@ -93,6 +98,7 @@ class CBHChartTest : public ::testing::Test {
     }
 
     std::optional<livetest::Reference_Layout> layout_;
+    plat::TabSheet* page_ = nullptr;
     std::unique_ptr<TDisplayCBH> thread_;
 };
 
@@ -246,6 +252,78 @@ TEST_F(CBHChartTest, ThePointerReadOutShowsAltitudeAndTimeInsideThePlotOnly) {
     EXPECT_NEAR(altitude, 1500, 3000 / (H() - 30) + 1);
     EXPECT_EQ(f.TSCursor2.Caption().substr(0, 6), "08:08:");
     EXPECT_TRUE(f.TSCursor.Visible());
+}
+
+bool Same(const plat::Image32& a, const plat::Image32& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
+    return true;
+}
+
+// The chart's life while its page is hidden: the first value, segments, a value at the top of the
+// axis, the window moving on, a quicklook between values, a span change and a resize of the main
+// window. Each drawing step waits for the page as a note; shown at last, the page shows the very
+// pictures of a page shown all along.
+TEST_F(CBHChartTest, AHiddenPageShowsThePicturesOfAPageShownAllAlong) {
+    TForm1& f = *Form1;
+    struct Pictures {
+        plat::Image32 midway;
+        std::vector<plat::Image32> resized, last;
+        bool waited = false;
+    };
+    auto pictures = [&f] {
+        f.MainRegister.SetActivePage(&f.TabSheet4);
+        return std::vector<plat::Image32>{f.CBHHidden.Picture()->Image(), f.CBHRFHidden.Picture()->Image()};
+    };
+    auto life = [&](bool hidden) {
+        plat::TabSheet* const page = hidden ? &f.TabSheet1 : &f.TabSheet4;
+        f.MainRegister.SetActivePage(page);
+        for (int k = 0; k <= kSamples; ++k) Store(k, 0, 0.0f);
+        IRTWin.HistCount = CBHWin.LastIndex = -1;
+        f.CBHCB.SetItemIndex(4);
+        CBHWin.draw_chart(true);
+        thread_ = std::make_unique<TDisplayCBH>();
+        thread_->get_chart_geometry();
+        Pictures run;
+        for (int k = 0; k < 300; ++k) {
+            Store(k, kStart + k * kStep, k == 80 ? 12000.0f : Base_At(k),
+                  k >= kRainFirst && k <= kRainLast ? 1 : 0);
+            thread_->new_sample();
+            if (k == 60) run.midway = f.Quicklook_Picture(23)->Image();  // the cloud-base chart
+            if (k == 120) run.waited = Noted_Steps(f.CBHHidden) > 0 && Noted_Steps(f.CBHRFHidden) > 0;
+            if (k == 150) {
+                f.CBHCB.SetItemIndex(3);
+                CBHWin.options_changed();
+                thread_->redraw_window();
+            }
+            if (k == 200) {
+                // A resize: the layout draws the frame anew; the thread redraws, takes the new
+                // geometry and redraws again.
+                f.Layout_Panels(1216, 916);
+                thread_->redraw_window();
+                thread_->get_chart_geometry();
+                thread_->redraw_window();
+                run.resized = pictures();
+                f.MainRegister.SetActivePage(page);
+            }
+        }
+        run.last = pictures();
+        f.Layout_Panels(1276, 956);  // the fixture's layout
+        return run;
+    };
+    const Pictures shown = life(false);
+    const Pictures hidden = life(true);
+    EXPECT_FALSE(shown.waited);
+    EXPECT_TRUE(hidden.waited);
+    EXPECT_TRUE(Same(hidden.midway, shown.midway));
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(Same(hidden.resized[i], shown.resized[i]));
+        EXPECT_TRUE(Same(hidden.last[i], shown.last[i]));
+    }
+    EXPECT_NE(shown.last[0].Width(), shown.midway.Width());  // the resize took
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "live/ChartFrame.h"
 #include "live/LiveTestSupport.h"
 #include "live/METChartDrawing.h"
 #include "live/METWindows.h"
@@ -30,6 +32,7 @@ class Display_Steps : public Thread {
   public:
     using Thread::Draw_New_Sample;
     using Thread::Read_Geometry;
+    using Thread::Relayout;
 };
 
 class Values_Step : public TDispMET {
@@ -53,6 +56,13 @@ class METChartStep : public ::testing::TestWithParam<bool> {
   protected:
     void SetUp() override {
         layout_.emplace();
+        page_ = Form1->MainRegister.ActivePage();
+        // The charts' drawing waits for their page.
+        Form1->MainRegister.SetActivePage(Own_Page());
+        Start();
+    }
+    // The charts drawn empty, a display thread made anew.
+    void Start() {
         METWin.SensorConfig = 0x03;
         METWin.Ring.Last = -1;
         METWin.Ring24.Last = -1;
@@ -72,8 +82,10 @@ class METChartStep : public ::testing::TestWithParam<bool> {
         METWin.Ring.Last = -1;
         METWin.Ring24.Last = -1;
         METWin.SensorConfig = 0;
+        Form1->MainRegister.SetActivePage(page_);
         layout_.reset();
     }
+    plat::TabSheet* Own_Page() const { return Monitor() ? &Form1->TabSheet3 : &Form1->TabSheet4; }
 
     bool Monitor() const { return GetParam(); }
     // A sample every few pixels: 10 s on the main charts' 2000 s, 10 minutes on the monitor's day.
@@ -106,6 +118,7 @@ class METChartStep : public ::testing::TestWithParam<bool> {
     }
 
     std::optional<livetest::Reference_Layout> layout_;
+    plat::TabSheet* page_ = nullptr;
     std::unique_ptr<Display_Steps<TDispMET>> main_;
     std::unique_ptr<Display_Steps<TDispMET24>> monitor_;
 };
@@ -189,6 +202,75 @@ TEST_P(METChartStep, ASampleThatReachesTheWindowEndMovesItOnAndRedrawsEveryChart
     EXPECT_EQ(Ring().WinEnd - Ring().WinStart, span);
     EXPECT_EQ(Thread().Full_Redraws.load(), redraws + 5);
     EXPECT_EQ(Thread().Segments_Drawn.load(), segments);
+}
+
+bool Same(const plat::Image32& a, const plat::Image32& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
+    return true;
+}
+
+// The charts' life while their page is hidden: the first sample, pieces, a value beyond its
+// range, the window moving on (the monitor's day axis turning over midnight), a quicklook between
+// samples and a resize of the main window. Each drawing step waits for the page as a note; shown
+// at last, the page shows the very pictures of a page shown all along.
+TEST_P(METChartStep, AHiddenPageShowsThePicturesOfAPageShownAllAlong) {
+    TForm1& f = *Form1;
+    struct Pictures {
+        plat::Image32 midway;
+        std::vector<plat::Image32> resized, last;
+        bool waited = false;
+    };
+    auto pictures = [this] {
+        std::vector<plat::Image32> p;
+        for (int chart = 0; chart < 5; ++chart) p.push_back(Hidden(chart));
+        return p;
+    };
+    auto life = [&](bool hidden) {
+        f.MainRegister.SetActivePage(hidden ? &f.TabSheet1 : Own_Page());
+        Start();
+        Pictures run;
+        for (int k = 0; k < 200; ++k) {
+            const float beyond = k == 70 ? 40.0f : 0.0f;  // a value beyond its range
+            Step({At(k), 1005.0f + static_cast<float>(k % 7) + beyond, 283.0f + 0.05f * static_cast<float>(k),
+                  50.0f + static_cast<float>(k % 11), 4.0f + static_cast<float>(k % 5),
+                  22.5f * static_cast<float>(k % 16)});
+            if (k == 50)
+                run.midway = f.Quicklook_Picture(Monitor() ? 10 : 27)->Image();  // the pressure chart
+            if (k == 120) run.waited = Noted_Steps(*Controls(Monitor())[1].Hidden) > 0;
+            if (k == 150) {
+                // A resize: the layout draws the frames anew; the thread redraws, takes the new
+                // geometry and redraws again.
+                f.Layout_Panels(1216, 916);
+                if (Monitor())
+                    monitor_->Relayout();
+                else
+                    main_->Relayout();
+                f.MainRegister.SetActivePage(Own_Page());
+                run.resized = pictures();
+                f.MainRegister.SetActivePage(hidden ? &f.TabSheet1 : Own_Page());
+            }
+        }
+        f.MainRegister.SetActivePage(Own_Page());
+        run.last = pictures();
+        f.Layout_Panels(1276, 956);  // the fixture's layout
+        return run;
+    };
+    const Pictures shown = life(false);
+    const Pictures hidden = life(true);
+    EXPECT_FALSE(shown.waited);
+    EXPECT_TRUE(hidden.waited);
+    EXPECT_TRUE(Same(hidden.midway, shown.midway));
+    for (int chart = 0; chart < 5; ++chart) {
+        SCOPED_TRACE(chart);
+        EXPECT_TRUE(Same(hidden.resized[static_cast<std::size_t>(chart)],
+                         shown.resized[static_cast<std::size_t>(chart)]));
+        EXPECT_TRUE(
+            Same(hidden.last[static_cast<std::size_t>(chart)], shown.last[static_cast<std::size_t>(chart)]));
+    }
+    EXPECT_NE(shown.last[0].Width(), shown.midway.Width());  // the resize took
 }
 
 INSTANTIATE_TEST_SUITE_P(MainAndMonitor, METChartStep, ::testing::Values(false, true),

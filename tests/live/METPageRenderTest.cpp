@@ -116,6 +116,11 @@ TEST_F(METPageRender, TheSurfaceSensorChartsDrawnFromAHistoryMatchTheirReference
     monitor.Read_Geometry();
     main.Redraw_All();
     monitor.Redraw_All();
+    // The charts' drawing waits for their pages: each page shown once draws its charts.
+    plat::TabSheet* const page = Form1->MainRegister.ActivePage();
+    Form1->MainRegister.SetActivePage(&Form1->TabSheet4);
+    Form1->MainRegister.SetActivePage(&Form1->TabSheet3);
+    Form1->MainRegister.SetActivePage(page);
 
     // Structure, from the drawing rules themselves.
     const Met_Ring& ring = METWin.Ring;

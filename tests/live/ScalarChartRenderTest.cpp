@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "live/ChartFrame.h"
 #include "live/IWVWindow.h"
 #include "live/LiveTestSupport.h"
 #include "platform/Controls.h"
@@ -55,16 +56,21 @@ class ScalarChartRender : public ::testing::Test {
   protected:
     void SetUp() override {
         layout_.emplace();
+        page_ = Form1->MainRegister.ActivePage();
         Fill(IWVWin);
     }
     void TearDown() override {
         IWVWin.LastIndex = IWVWin.LastIndex24 = -1;
+        Form1->MainRegister.SetActivePage(page_);
         layout_.reset();
     }
     // Both charts drawn empty, then each window's full redraw over its time window. The threads'
-    // steps run here, on the main thread; the threads are never started.
+    // steps run here, on the main thread; the threads are never started. Each chart is drawn with
+    // its page shown (the "24 Hour History" page is left shown).
     static void Redraw_Windows(TDispIWV& main, TDispIWV24& monitor) {
+        Show_Page(false);
         IWVWin.draw_chart(0);
+        Show_Page(true);
         IWVWin.draw_monitor();
         IWVWin.AutoScale = 1;
         IWVWin.WindowStart = kStart;
@@ -73,10 +79,17 @@ class ScalarChartRender : public ::testing::Test {
         IWVWin.WindowEnd24 = kStart + 3600;
         main.get_chart_geometry();
         monitor.get_chart_geometry();
+        Show_Page(false);
         main.redraw_window();
+        Show_Page(true);
         monitor.redraw_window();
     }
+    // The main charts' page ("Time Series") or the 24-hour charts' page.
+    static void Show_Page(bool monitor) {
+        Form1->MainRegister.SetActivePage(monitor ? &Form1->TabSheet3 : &Form1->TabSheet4);
+    }
     std::optional<livetest::Reference_Layout> layout_;
+    plat::TabSheet* page_ = nullptr;
 };
 
 void Put(plat::Bitmap& page, int x, int y, const plat::Image& image) {
@@ -129,6 +142,7 @@ TEST_F(ScalarChartRender, TheIWVChartAndItsStripsMatchTheirReference) {
     IWVWin.SinElevRing[s] = IWVWin.SinElevRing24[s] = 1.0f;
     IWVWin.RainRing[s] = IWVWin.RainRing24[s] = 0;
     IWVWin.LastIndex = IWVWin.LastIndex24 = kSamples;
+    Show_Page(false);
     main.draw_new_sample();
     EXPECT_EQ(f.IWVQual.Caption(), "MEDIUM");
     EXPECT_EQ(f.IWVReas.Caption(), "----");
@@ -172,12 +186,124 @@ TEST_F(ScalarChartRender, EachFullRedrawPaintsTheSamePicturesOnOffScreenPictures
         c.Brush.Color = plat::colors::Red;
         c.FillRect({51, 1, c.Width() - 1, c.Height() - 31});
     }
+    Show_Page(false);
     main.redraw_window();
+    Show_Page(true);
     monitor.redraw_window();
     for (std::size_t i = 0; i < first.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_TRUE(Same(pictures[i]->Picture()->Image(), first[i]));
     }
+}
+
+// The charts' life while their page is hidden: the start's frames, then samples one by one (a
+// series' first sample, segments, a value beyond the range, the window moving on, the date
+// changing under the 24-hour axis), a quicklook between them, a span change of each chart and a
+// resize of the main window. Each drawing step waits for the page as a note; shown at last, the
+// pages show the very pictures of a page shown all along.
+class ScalarChartHiddenPage : public ScalarChartRender {
+  protected:
+    static constexpr std::int32_t T0 = 760059000;  // 2025-01-31 23:30:00
+    static constexpr int kChartQuicklook = 21, kStripQuicklook = 24;
+    static constexpr int kMonitorQuicklook = 8, kMonitorStripQuicklook = 13;
+    struct Pictures {
+        std::vector<plat::Image32> midway, resized, last;
+    };
+    static float Value(int k) {
+        if (k >= 90 && k < 95) return 31.0f;  // beyond the range: a full redraw, then back
+        return 18.0f + 4.0f * std::sin(static_cast<float>(k) / 25.0f);
+    }
+    static std::vector<plat::Image32> Quicklooks() {
+        std::vector<plat::Image32> p;
+        for (int code : {kChartQuicklook, kStripQuicklook, kMonitorQuicklook, kMonitorStripQuicklook})
+            p.push_back(Form1->Quicklook_Picture(code)->Image());
+        return p;
+    }
+    // The four pictures read with their own page shown, the page given shown again after.
+    static std::vector<plat::Image32> Shown_Pictures(plat::TabSheet* page) {
+        TForm1& f = *Form1;
+        std::vector<plat::Image32> p;
+        Show_Page(false);
+        for (plat::Image* i : {&f.IWVHidden, &f.IWVRFHidden}) p.push_back(i->Picture()->Image());
+        Show_Page(true);
+        for (plat::Image* i : {&f.IWVMonHidden, &f.IWVMonRFHidden}) p.push_back(i->Picture()->Image());
+        f.MainRegister.SetActivePage(page);
+        return p;
+    }
+    // One life with the page given shown all along; `waited` tells whether the charts' steps
+    // were kept as notes instead of drawn.
+    static Pictures Live(plat::TabSheet* page, bool* waited = nullptr) {
+        TForm1& f = *Form1;
+        f.MainRegister.SetActivePage(page);
+        IWVWin.LastIndex = IWVWin.LastIndex24 = -1;
+        IWVWin.AutoScale = 1;
+        f.IWVCB.SetItemIndex(4);  // the span the reset takes
+        IWVWin.draw_chart(1);
+        IWVWin.draw_monitor();
+        TDispIWV main;
+        TDispIWV24 monitor;
+        main.get_chart_geometry();
+        monitor.get_chart_geometry();
+        Pictures run;
+        for (int k = 0; k < 260; ++k) {
+            const auto s = static_cast<std::size_t>(k);
+            IWVWin.TimeRing[s] = IWVWin.TimeRing24[s] = T0 + 10 * k;
+            IWVWin.ValueRing[s] = IWVWin.ValueRing24[s] = Value(k);
+            IWVWin.AngleRing[s] = 90.0f;
+            IWVWin.SinElevRing[s] = IWVWin.SinElevRing24[s] = 1.0f;
+            IWVWin.RainRing[s] = IWVWin.RainRing24[s] = k >= 100 && k <= 130 ? 1 : 0;
+            IWVWin.LastIndex = IWVWin.LastIndex24 = k;
+            main.draw_new_sample();
+            monitor.draw_new_sample();
+            if (k == 60) run.midway = Quicklooks();
+            if (waited && k == 200)
+                *waited = Noted_Steps(f.IWVHidden) > 0 && Noted_Steps(f.IWVRFHidden) > 0 &&
+                          Noted_Steps(f.IWVMonHidden) > 0 && Noted_Steps(f.IWVMonRFHidden) > 0;
+            if (k == 150) {
+                // A span change of each chart: the main window's list and the strip's hours.
+                f.IWVCB.SetItemIndex(3);
+                IWVWin.options_changed();
+                main.redraw_window();
+                IWVWin.set_time_range(3);
+                monitor.redraw_window();
+            }
+            if (k == 210) {
+                // A resize: the layout draws the frames anew and each display thread redraws,
+                // takes the new geometry and redraws again.
+                f.Layout_Panels(1216, 916);
+                for (Scalar_Display_Thread* t : {static_cast<Scalar_Display_Thread*>(&main),
+                                                 static_cast<Scalar_Display_Thread*>(&monitor)}) {
+                    t->redraw_window();
+                    t->get_chart_geometry();
+                    t->redraw_window();
+                }
+                run.resized = Shown_Pictures(page);
+            }
+        }
+        run.last = Shown_Pictures(page);
+        f.Layout_Panels(1276, 956);  // the fixture's layout
+        return run;
+    }
+};
+
+TEST_F(ScalarChartHiddenPage, AHiddenPageShowsThePicturesOfAPageShownAllAlong) {
+    TForm1& f = *Form1;
+    const Pictures main = Live(&f.TabSheet4);     // the main charts' page shown all along
+    const Pictures monitor = Live(&f.TabSheet3);  // the 24-hour charts' page
+    bool waited = false;
+    const Pictures hidden = Live(&f.TabSheet1, &waited);
+    EXPECT_TRUE(waited);
+    ASSERT_EQ(hidden.last.size(), 4U);
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const Pictures& shown = i < 2 ? main : monitor;
+        EXPECT_TRUE(Same(hidden.midway[i], shown.midway[i]));
+        EXPECT_TRUE(Same(hidden.resized[i], shown.resized[i]));
+        EXPECT_TRUE(Same(hidden.last[i], shown.last[i]));
+    }
+    // The pictures show the life: the curve moved on, and the resize took.
+    EXPECT_FALSE(Same(main.midway[0], main.last[0]));
+    EXPECT_NE(main.last[0].Width(), main.midway[0].Width());
 }
 
 }  // namespace

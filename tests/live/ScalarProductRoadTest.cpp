@@ -319,6 +319,9 @@ TEST(ScalarChartOperations, SpanHoursAndYAxisDialogOfTheLWPChart) {
     LWPWin.options_changed();
     EXPECT_EQ(LWPWin.WindowStart, T0);
     EXPECT_EQ(LWPWin.WindowEnd, T0 + 1000);
+    // The chart's drawing waits for its page.
+    plat::TabSheet* const page = f.MainRegister.ActivePage();
+    f.MainRegister.SetActivePage(&f.TabSheet4);
     const plat::Image32& chart = f.LWPHidden.Picture()->Image();
     EXPECT_EQ(chart.Pixel(60, 10), plat::colors::Yellow);
 
@@ -350,6 +353,7 @@ TEST(ScalarChartOperations, SpanHoursAndYAxisDialogOfTheLWPChart) {
     LWPWin.AutoScale = 1;
     LWPWin.FixedMax = 100.0f;
     LWPWin.LastIndex = -1;
+    f.MainRegister.SetActivePage(page);
     f.Layout_Panels(width, height);
 }
 
