@@ -401,6 +401,9 @@ class Radiometer {
     bool Receive_Frame(int ms, std::uint8_t* payload_out, int& length_out);
     bool Send_Frame_2Wire(int ms, const std::uint8_t* payload, int length);
     bool Receive_Frame_2Wire(int ms, std::uint8_t* payload_out, int& length_out);
+    // Set by a two-wire frame sent whose last answer was read with nothing behind it: the
+    // request for the reply that follows at once needs no purge. Taken by the next frame.
+    std::array<bool, 3> Sent_Answer_Read_Clean{};
     // The link's time base: milliseconds counted around a day (0 .. 86,399,999) on the link clock.
     std::int32_t Get_Time_ms();
     // Whether more than timeout_ms have passed since start_ms (also across the turn of the day).
@@ -409,6 +412,9 @@ class Radiometer {
     static bool Time_Out_At(std::int32_t now_ms, std::int32_t start_ms, std::int32_t timeout_ms);
     // Whether a wait on the port is over: its time-out has passed, or its device has vanished.
     bool Wait_Over(plat::SerialPort& port, std::int32_t start_ms, std::int32_t timeout_ms);
+    // The same before the first wait for an answer, asking the port only what it knows already:
+    // the wait itself ends at once for a device that has vanished.
+    bool Wait_Over_Before_Answer(plat::SerialPort& port, std::int32_t start_ms, std::int32_t timeout_ms);
     // Milliseconds until Time_Out(start_ms, timeout_ms) holds (0 when it does).
     std::int32_t Time_Left(std::int32_t start_ms, std::int32_t timeout_ms);
     // Let the port wait, until the time-out counted from start_ms has passed at most, for input

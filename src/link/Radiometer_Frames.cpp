@@ -4,7 +4,9 @@
 // has passed; none polls the port in a loop. Each block of a two-wire frame costs one wait and
 // one read where the port allows it: what the instrument sends back to a byte just written is
 // waited for before the port is asked, and what has arrived is read in the same call that takes
-// the line's error flags.
+// the line's error flags. Nor does it cost a purge when the instrument's block or answer came
+// alone: every read is offered more room than the bytes awaited, so a read that leaves room over
+// took all that had arrived, and the instrument, having answered, had every byte written before.
 #include <algorithm>
 #include <cstring>
 
@@ -13,6 +15,9 @@
 namespace {
 
 constexpr int kBlock = 14;
+// Room offered to a read beyond the bytes awaited: what comes along in it is stale, and shows
+// that the input must be purged before the next byte goes out.
+constexpr int kReadRoom = kBlock;
 constexpr std::uint8_t kRequestByte = '+';
 constexpr std::uint32_t kLineErrors =
     plat::comerr::RxOver | plat::comerr::RxParity | plat::comerr::Frame | plat::comerr::IOE;
@@ -58,16 +63,22 @@ constexpr int kLineError = -1;
 constexpr int kTimedOut = -2;
 
 // Waits for the instrument's one-byte answer to what was just written: the byte, kLineError when
-// the line flagged an error first, or kTimedOut. The instrument needs a moment for its answer, so
-// the port is waited on before it is first asked.
-int Await_Answer_Byte(Radiometer& rad, plat::SerialPort& port, std::int32_t start, std::int32_t timeout) {
-    if (!rad.Wait_Over(port, start, timeout)) rad.Wait_For_Input(port, start, timeout);
+// the line flagged an error first, or kTimedOut; clean tells whether the byte came alone (nothing
+// else had arrived when it was read). The instrument needs a moment for its answer, so the port is
+// waited on before it is first asked.
+int Await_Answer_Byte(Radiometer& rad, plat::SerialPort& port, std::int32_t start, std::int32_t timeout,
+                      bool& clean) {
+    clean = false;
+    if (!rad.Wait_Over_Before_Answer(port, start, timeout)) rad.Wait_For_Input(port, start, timeout);
     for (;;) {
         std::uint32_t errors = 0;
-        std::uint8_t answer = 0;
-        const int n = port.TakeErrorsAndRead(&answer, 1, kLineErrors, errors);
+        std::uint8_t answer[1 + kReadRoom];
+        const int n = port.TakeErrorsAndRead(answer, static_cast<int>(sizeof answer), kLineErrors, errors);
         if (errors & kLineErrors) return kLineError;
-        if (n == 1) return answer;
+        if (n >= 1) {
+            clean = n == 1;
+            return answer[0];
+        }
         if (rad.Wait_Over(port, start, timeout)) return kTimedOut;
         rad.Wait_For_Input(port, start, timeout);
     }
@@ -95,6 +106,12 @@ bool Radiometer::Time_Out(std::int32_t start, std::int32_t timeout) {
 bool Radiometer::Wait_Over(plat::SerialPort& port, std::int32_t start, std::int32_t timeout) {
     // A vanished device answers nothing more: waiting out the time-out would only hold the line.
     return port.Gone() || Time_Out(start, timeout);
+}
+
+bool Radiometer::Wait_Over_Before_Answer(plat::SerialPort& port, std::int32_t start, std::int32_t timeout) {
+    // Asked before every block and answer: a full look at the device (its path) would cost a call
+    // each time, and a device that answers needs none.
+    return port.KnownGone() || Time_Out(start, timeout);
 }
 
 std::int32_t Radiometer::Time_Left(std::int32_t start, std::int32_t timeout) {
@@ -319,6 +336,8 @@ bool Radiometer::Receive_Frame_6Wire(int ms, std::uint8_t* payload_out, int& len
 bool Radiometer::Send_Frame_2Wire(int ms, const std::uint8_t* payload, int length) {
     plat::SerialPort& port = *hComPort[ms];
     std::int32_t timeout = kFirstTimeOut;
+    Sent_Answer_Read_Clean[static_cast<std::size_t>(ms)] = false;
+    // Whatever came since the last frame is stale.
     Purge_Port(ms);
     std::int32_t start = Get_Time_ms();
     const int total = length + 4;
@@ -336,7 +355,8 @@ bool Radiometer::Send_Frame_2Wire(int ms, const std::uint8_t* payload, int lengt
         Wait_For_Output_Room(port, start, timeout);
     }
     ++ComByteCount;
-    const int ready = Await_Answer_Byte(*this, port, start, timeout);
+    bool clean = false;  // the last answer came alone: nothing to purge before the next block
+    const int ready = Await_Answer_Byte(*this, port, start, timeout, clean);
     if (ready == kLineError || ready == kTimedOut) {
         if (ready == kLineError)
             ++ComErrCount;
@@ -351,7 +371,7 @@ bool Radiometer::Send_Frame_2Wire(int ms, const std::uint8_t* payload, int lengt
     Build_Frame(payload, length, frame);
     int sent = 0;
     for (;;) {
-        Purge_Port(ms);
+        if (!clean) Purge_Port(ms);
         std::uint8_t block[kBlock + 2];
         int blockLength;
         if (sent == 0) {
@@ -381,7 +401,7 @@ bool Radiometer::Send_Frame_2Wire(int ms, const std::uint8_t* payload, int lengt
         }
         ComByteCount += blockLength;
 
-        int answer = Await_Answer_Byte(*this, port, start, timeout);
+        int answer = Await_Answer_Byte(*this, port, start, timeout, clean);
         if (answer == kLineError) answer = 1;
         if (answer == kTimedOut) answer = 0;
         ++ComByteCount;
@@ -390,6 +410,7 @@ bool Radiometer::Send_Frame_2Wire(int ms, const std::uint8_t* payload, int lengt
         if (!last && answer == blockLength) {
             sent += sent == 0 ? n1 : blockLength;
         } else if (last && answer == 2) {
+            Sent_Answer_Read_Clean[static_cast<std::size_t>(ms)] = clean;
             return true;
         } else if (last && answer == 3) {
             ++ComCSErrCount;
@@ -416,11 +437,14 @@ namespace {
 struct Reception {
     explicit Reception(plat::SerialPort& p) : port(p) {}
     plat::SerialPort& port;
-    // Room for the largest frame plus the copy of the length that follows a short first block.
-    std::uint8_t buf[FrameBufferSize + 2];
+    // Room for the largest frame plus the copy of the length that follows a short first block,
+    // and the room a read is offered beyond the block.
+    std::uint8_t buf[FrameBufferSize + 2 + kReadRoom];
     std::int32_t timeout = kFirstTimeOut;
     int repetitions = kMaxRepetitions;
     bool answered = false;
+    // The block just received came alone: nothing to purge before its answer.
+    bool clean = false;
     int previous = kBlock;
     int pos = 0, block = 1, blocks = 0, total = 0;
 };
@@ -445,12 +469,13 @@ int Receive_Block(Radiometer& rad, int ms, Reception& r) {
                    : !last      ? kBlock
                                 : (r.total % kBlock ? r.total % kBlock : kBlock);
     int got = 0;
+    r.clean = false;
     // The block comes only once the instrument has the byte written just before (the request or
     // the previous answer): the port is waited on before it is first asked.
-    if (!rad.Wait_Over(r.port, start, r.timeout)) rad.Wait_For_Input(r.port, start, r.timeout);
+    if (!rad.Wait_Over_Before_Answer(r.port, start, r.timeout)) rad.Wait_For_Input(r.port, start, r.timeout);
     while (got < expected) {
         std::uint32_t errors = 0;
-        const int n = r.port.TakeErrorsAndRead(r.buf + r.pos + got, expected - got,
+        const int n = r.port.TakeErrorsAndRead(r.buf + r.pos + got, expected - got + kReadRoom,
                                                plat::comerr::Break | kLineErrors, errors);
         if (errors & plat::comerr::Break) {
             // The byte that comes with the break is dropped; before any answer the frame is
@@ -503,6 +528,8 @@ int Receive_Block(Radiometer& rad, int ms, Reception& r) {
         }
     }
     rad.ComByteCount += expected;
+    // More than the block was read: what came with it is stale, and so may be what follows.
+    r.clean = got == expected;
     if (r.block == 1) {
         const int copyAt = r.total < kBlock ? r.total : kBlock;
         if ((r.buf[copyAt] | (r.buf[copyAt + 1] << 8)) != r.total - 4) return 1;
@@ -520,7 +547,8 @@ int Receive_Block(Radiometer& rad, int ms, Reception& r) {
 int Send_Answer(Radiometer& rad, int ms, Reception& r, int answer) {
     r.timeout = kNextTimeOut;
     r.answered = true;
-    rad.Purge_Port(ms);
+    if (!r.clean) rad.Purge_Port(ms);
+    r.clean = false;
     const std::int32_t start = rad.Get_Time_ms();
     const std::uint8_t reply = static_cast<std::uint8_t>(answer);
     while (r.port.Write(&reply, 1) != 1) {
@@ -578,9 +606,14 @@ Outcome Receive_Blocks(Radiometer& rad, int ms, Reception& r) {
 
 bool Radiometer::Receive_Frame_2Wire(int ms, std::uint8_t* payload_out, int& length_out) {
     Reception r(*hComPort[ms]);
+    // The frame sent just before ended with the instrument's answer, read alone: nothing stale
+    // can wait before the request.
+    bool clean = Sent_Answer_Read_Clean[static_cast<std::size_t>(ms)];
+    Sent_Answer_Read_Clean[static_cast<std::size_t>(ms)] = false;
     for (;;) {
         // Ask for the frame.
-        Purge_Port(ms);
+        if (!clean) Purge_Port(ms);
+        clean = false;
         const std::int32_t start = Get_Time_ms();
         r.answered = false;
         const std::uint8_t request = kRequestByte;

@@ -52,9 +52,11 @@ bool SpeedOf(int baud, speed_t& speed) {
 
 using SteadyClock = std::chrono::steady_clock;
 
-// How long a look-up of the device path holds while the device keeps sending: shorter than the
-// link's time-out between two blocks of a frame.
-constexpr auto kLookUpValidFor = std::chrono::milliseconds(50);
+// How long bytes from the device prove that it is still behind the descriptor, and how long a
+// wait goes without news before it looks the device path up: shorter than the link's time-out
+// between two blocks of a frame.
+constexpr auto kHeardProvesFor = std::chrono::milliseconds(50);
+constexpr int kSilenceBeforeLookUpMs = 50;
 
 // The longest a line change that the driver did not report can go unseen.
 constexpr int kLineSliceMs = 10;
@@ -147,6 +149,7 @@ class TermiosPort : public SerialPort {
     int Read(std::uint8_t* data, int n) override {
         const ssize_t r = ::read(fd_, data, static_cast<std::size_t>(n));
         if (r > 0) {
+            heardAt_ = SteadyClock::now();
             heardFrom_ = true;
             return static_cast<int>(r);
         }
@@ -202,25 +205,18 @@ class TermiosPort : public SerialPort {
     bool Gone() override {
         if (gone_) return true;
         // The path may name a new device by now (an adapter plugged in again, a new
-        // pseudo-terminal behind the same link): this descriptor would never reach it.
-        // The link asks this at every wait for a byte: the open descriptor's identity never
-        // changes, so it was read at open and only the path is looked up here. A device that
-        // has sent bytes since the last look-up, a moment ago, is still behind this descriptor:
-        // in the middle of a frame, block after block, the look-up is left out. A device that
-        // hangs up shows itself at once in the waits and the reads.
-        if (!haveHeld_) return gone_;
-        const auto now = SteadyClock::now();
-        if (heardFrom_.exchange(false) && now - lastLookUp_.load() < kLookUpValidFor) return false;
-        lastLookUp_ = now;
-        struct stat named {};
-        if (stat(path_.c_str(), &named) != 0) {
-            if (errno == ENOENT || errno == ENOTDIR) gone_ = true;
-        } else if (held_.st_rdev != named.st_rdev || held_.st_dev != named.st_dev ||
-                   held_.st_ino != named.st_ino) {
-            gone_ = true;
-        }
-        return gone_;
+        // pseudo-terminal behind the same link): this descriptor would never reach it. A device
+        // that has sent bytes since it was last asked about, a moment ago, is still behind this
+        // descriptor: in the middle of a frame, block after block, the look-up is left out. A
+        // device that hangs up shows itself at once in the waits, the reads and the writes.
+        if (heardFrom_.exchange(false) && SteadyClock::now() - heardAt_.load() < kHeardProvesFor)
+            return false;
+        return Look_Up_Path();
     }
+
+    // Only what the calls on the descriptor met: the waits look the path up themselves once the
+    // device stays silent, so that a device that answers at once costs no look-up at all.
+    bool KnownGone() override { return gone_; }
 
     void SetRTS(bool on) override { SetBit(TIOCM_RTS, on); }
     void SetDTR(bool on) override {
@@ -290,16 +286,40 @@ class TermiosPort : public SerialPort {
         if (DeviceGoneError(error)) gone_ = true;
     }
 
-    // Waits for the poll event (POLLIN or POLLOUT) on the device.
+    // Looks the device path up; whether the port is gone, for good once the path names no
+    // device or another one than the descriptor holds (whose identity, which never changes, was
+    // read at open).
+    bool Look_Up_Path() {
+        if (!haveHeld_) return gone_;
+        struct stat named {};
+        if (stat(path_.c_str(), &named) != 0) {
+            if (errno == ENOENT || errno == ENOTDIR) gone_ = true;
+        } else if (held_.st_rdev != named.st_rdev || held_.st_dev != named.st_dev ||
+                   held_.st_ino != named.st_ino) {
+            gone_ = true;
+        }
+        return gone_;
+    }
+
+    // Waits for the poll event (POLLIN or POLLOUT) on the device. A device that stays silent for
+    // a while has its path looked up once in the wait: a device that was replaced behind its path
+    // without hanging up this descriptor would otherwise hold the wait for all its time.
     bool WaitForEvent(short event, int timeoutMs) {
         if (gone_) return false;
         const auto end = SteadyClock::now() + std::chrono::milliseconds(timeoutMs);
+        bool lookedUp = false;
         for (;;) {
             struct pollfd p {
                 fd_, event, 0
             };
-            const int r = ::poll(&p, 1, MsUntil(end));
+            const int left = MsUntil(end);
+            const int r = ::poll(&p, 1, lookedUp ? left : std::min(left, kSilenceBeforeLookUpMs));
             if (r < 0 && errno == EINTR) continue;
+            if (r == 0 && !lookedUp && MsUntil(end) > 0) {
+                lookedUp = true;
+                if (Look_Up_Path()) return false;
+                continue;
+            }
             if (r <= 0) return false;
             if (p.revents & (POLLHUP | POLLERR | POLLNVAL)) {
                 // A device that has been hung up (unplugged, or the far end of a
@@ -314,8 +334,8 @@ class TermiosPort : public SerialPort {
     int fd_;
     std::string path_;
     std::atomic<bool> gone_{false};
-    std::atomic<bool> heardFrom_{false};  // bytes read since the path was last looked up
-    std::atomic<SteadyClock::time_point> lastLookUp_{SteadyClock::time_point{}};
+    std::atomic<bool> heardFrom_{false};  // bytes read since Gone was last asked
+    std::atomic<SteadyClock::time_point> heardAt_{SteadyClock::time_point{}};  // the last bytes read
     bool loopback_ = false;
     std::mutex linesMutex_;
     std::condition_variable linesChanged_;

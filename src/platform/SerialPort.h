@@ -75,6 +75,9 @@ class SerialPort {
     // useless, and only opening the path again can reach a device that came back. Reads and
     // writes on such a port fail at once and its waits return at once.
     virtual bool Gone() { return false; }
+    // What Gone says without looking further than the port's own calls have seen: for the check
+    // before a wait for an answer, whose wait notices a device that has vanished since by itself.
+    virtual bool KnownGone() { return Gone(); }
 
     virtual void SetRTS(bool on) = 0;
     virtual void SetDTR(bool on) = 0;
@@ -85,7 +88,8 @@ class SerialPort {
     virtual std::uint32_t ModemStatus() = 0;
 
     // Blocking waits of at most timeoutMs (0: only look); true as soon as what they wait for is
-    // there, false when the time passed without it.
+    // there, false when the time passed without it or the device has vanished (also when it
+    // vanishes during the wait).
     // Input bytes are queued or an error flag is raised.
     virtual bool WaitForInput(int timeoutMs) = 0;
     // The output queue takes bytes.

@@ -42,6 +42,88 @@ Bytes Letters(const std::string& s) {
     return Bytes(s.begin(), s.end());
 }
 
+// A port that passes every call to the port it holds and counts the purges and the full looks for
+// the device (each a call into the system on a real port).
+class Counting_Port : public plat::SerialPort {
+  public:
+    explicit Counting_Port(std::unique_ptr<plat::SerialPort> inner) : inner_(std::move(inner)) {}
+    int Purges = 0, Full_Looks = 0;
+
+    bool Configure(const plat::SerialSettings& s) override { return inner_->Configure(s); }
+    plat::SerialSettings Settings() const override { return inner_->Settings(); }
+    int Write(const std::uint8_t* data, int n) override { return inner_->Write(data, n); }
+    int Read(std::uint8_t* data, int n) override { return inner_->Read(data, n); }
+    int InputQueue() override { return inner_->InputQueue(); }
+    std::uint32_t TakeErrors(int* queued) override { return inner_->TakeErrors(queued); }
+    int TakeErrorsAndRead(std::uint8_t* data, int n, std::uint32_t stopOn, std::uint32_t& errors) override {
+        return inner_->TakeErrorsAndRead(data, n, stopOn, errors);
+    }
+    void Purge() override {
+        ++Purges;
+        inner_->Purge();
+    }
+    bool Gone() override {
+        ++Full_Looks;
+        return inner_->Gone();
+    }
+    bool KnownGone() override { return inner_->KnownGone(); }
+    void SetRTS(bool on) override { inner_->SetRTS(on); }
+    void SetDTR(bool on) override { inner_->SetDTR(on); }
+    bool CTS() override { return inner_->CTS(); }
+    bool DSR() override { return inner_->DSR(); }
+    bool RI() override { return inner_->RI(); }
+    std::uint32_t ModemStatus() override { return inner_->ModemStatus(); }
+    bool WaitForInput(int timeoutMs) override { return inner_->WaitForInput(timeoutMs); }
+    bool WaitForOutputRoom(int timeoutMs) override { return inner_->WaitForOutputRoom(timeoutMs); }
+    bool WaitForModemChange(std::uint32_t seen, int timeoutMs) override {
+        return inner_->WaitForModemChange(seen, timeoutMs);
+    }
+
+  private:
+    std::unique_ptr<plat::SerialPort> inner_;
+};
+
+// Puts a counting port in front of slot ms's port.
+Counting_Port& Count_Port_Calls(int ms) {
+    auto counting = std::make_unique<Counting_Port>(std::move(RAD.hComPort[static_cast<std::size_t>(ms)]));
+    Counting_Port& port = *counting;
+    RAD.hComPort[static_cast<std::size_t>(ms)] = std::move(counting);
+    return port;
+}
+
+// A reply of several blocks, the same at every request.
+void Ask_For_Several_Blocks(sim::RadiometerSim& s) {
+    s.Inst().UseClock(std::make_shared<sim::ManualClock>());  // the record carries the clock
+    s.Inst().Config.Customer = std::string(40, 'x');
+}
+
+// With stray bytes after everything the instrument sends (more than a read takes along), the
+// host still gets the reply whole and at the first attempt: the stray bytes are discarded before
+// its next byte goes out, never taken for the next block or answer.
+void Expect_Stray_Bytes_Discarded(sim::RadiometerSim& s) {
+    Ask_For_Several_Blocks(s);
+    s.WithFaults([](sim::Faults& f) { f.StrayBytesAfterSends = 1000; });
+    const int errors = RAD.ComErrCount, checks = RAD.ComCSErrCount, timeOuts = RAD.ComTOutCount;
+    s.Log().Clear();
+    const Exchange e = Transfer(0, Letters("B2"), true);
+    s.WithFaults([](sim::Faults& f) { f.StrayBytesAfterSends = 0; });
+    ASSERT_TRUE(e.sent) << s.Log().Dump();
+    ASSERT_TRUE(e.received) << s.Log().Dump();
+    EXPECT_EQ(e.reply, s.Inst().ConfigurationRecord());
+    EXPECT_EQ(s.Log().NotesStartingWith("answer"), std::vector<std::string>{"answer 2"});
+    linktest::PumpUntil([&] {
+        const auto a = s.Log().NotesStartingWith("host answer");
+        return !a.empty() && a.back() == "host answer 2";
+    });
+    std::vector<std::string> answers = s.Log().NotesStartingWith("host answer");
+    ASSERT_GT(answers.size(), 2u);
+    answers.pop_back();
+    EXPECT_EQ(answers, std::vector<std::string>(answers.size(), "host answer 14"));
+    EXPECT_EQ(RAD.ComErrCount - errors, 0);
+    EXPECT_EQ(RAD.ComCSErrCount - checks, 0);
+    EXPECT_EQ(RAD.ComTOutCount - timeOuts, 0);
+}
+
 TEST(FrameCodec, CheckBytesCoverLengthAndPayload) {
     EXPECT_EQ(Hex(sim::BuildFrame(Letters("HD"))), "02 00 48 44 8E DC");
     EXPECT_EQ(Hex(sim::BuildFrame(FromHex("49 35 01 00"))), "04 00 49 35 01 00 83 DD");
@@ -107,6 +189,41 @@ TEST_F(TwoWire, BlockSizesFollowTheFrameLength) {
         EXPECT_EQ(sim->Log().HostBytes().size(), static_cast<std::size_t>(1 + c.payload + 4 + 2));
         EXPECT_EQ(sim->Inst().LastPayload(), payload);
     }
+}
+
+TEST_F(TwoWire, StrayBytesAfterWhatTheInstrumentSendsAreDiscardedBeforeTheHostsNextByte) {
+    Expect_Stray_Bytes_Discarded(*sim);
+}
+
+TEST_F(TwoWire, AnExchangeWhoseBytesCameAlonePurgesOnlyBeforeItsFrameAndNeverLooksForTheDevice) {
+    // Each purge and each look for the device costs calls into the system on a real port; a
+    // block or answer that came alone leaves nothing to purge, and a device that answers is there.
+    Ask_For_Several_Blocks(*sim);
+    Counting_Port& port = Count_Port_Calls(0);
+    for (int round = 0; round < 2; ++round) {
+        port.Purges = port.Full_Looks = 0;
+        const Exchange e = Transfer(0, Letters("B2"), true);
+        ASSERT_TRUE(e.received) << sim->Log().Dump();
+        EXPECT_EQ(e.reply, sim->Inst().ConfigurationRecord());
+        EXPECT_EQ(port.Purges, 1) << round;
+        EXPECT_EQ(port.Full_Looks, 0) << round;
+    }
+    // Stray bytes make every byte the host writes next wait for a purge.
+    sim->WithFaults([](sim::Faults& f) { f.StrayBytesAfterSends = 1; });  // after the block count's echo
+    port.Purges = 0;
+    ASSERT_TRUE(Transfer(0, Letters("B2"), true).received) << sim->Log().Dump();
+    EXPECT_EQ(port.Purges, 2);
+}
+
+TEST_F(TwoWire, BytesThatCameBetweenTwoFramesAreDiscardedBeforeTheNext) {
+    ASSERT_TRUE(Transfer(0, Letters("HD"), true).received);
+    // Unasked bytes on the line between two exchanges, one that reads as an answer among them.
+    const Bytes stray = {0x02, 0x0E, 0x06, 0xA5, 0x02};
+    plat::SimDeviceEnd(sim->Wire()).Write(stray.data(), static_cast<int>(stray.size()));
+    ASSERT_TRUE(linktest::PumpUntil([] { return RAD.hComPort[0]->InputQueue() == 5; }));
+    const Exchange e = Transfer(0, Letters("HD"), true);
+    ASSERT_TRUE(e.received) << sim->Log().Dump();
+    EXPECT_EQ(Hex(e.reply), "29 E8 03 00 00 30 F8 FF FF 1E 00 00 00 D8 FF FF FF");
 }
 
 TEST_F(TwoWire, LongRepliesArriveWhole) {
@@ -323,6 +440,10 @@ TEST_F(TwoWirePseudoTerminal, AReplyOfManyBlocksArrivesWholeWithOneAnswerPerBloc
         linktest::PumpUntil([&] { return radiometer.Log().HostBytes().size() >= expected.size(); });
         EXPECT_EQ(Hex(radiometer.Log().HostBytes()), Hex(expected)) << round;
     }
+}
+
+TEST_F(TwoWirePseudoTerminal, StrayBytesAfterWhatTheInstrumentSendsAreDiscardedBeforeTheHostsNextByte) {
+    Expect_Stray_Bytes_Discarded(radiometer);
 }
 
 TEST_F(TwoWirePseudoTerminal, APulledAdapterFailsTheNextFrameAtOnceAndLeavesThePortGone) {

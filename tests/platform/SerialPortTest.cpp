@@ -431,6 +431,22 @@ TEST(TermiosPort, ADeviceThatFallsSilentAfterSendingHasItsChangedLinkSeenAtTheNe
     EXPECT_TRUE(port->Gone());
 }
 
+TEST(TermiosPort, AWaitOnADeviceReplacedBehindItsLinkEndsSoonAndLeavesThePortGone) {
+    // The old device stays open and silent, so nothing on the descriptor tells: the wait itself
+    // looks at the link once the device has been silent for a moment, instead of lasting its
+    // minute.
+    Linked_Port l("serial-link-wait");
+    ASSERT_NO_FATAL_FAILURE(l.Open());
+    ASSERT_NO_FATAL_FAILURE(l.Point_At_Second());
+    std::unique_ptr<plat::SerialPort>& port = l.port;
+    EXPECT_FALSE(port->KnownGone()) << "only the calls on the descriptor count, and none failed";
+    const std::uint64_t start = plat::TickCount();
+    EXPECT_FALSE(port->WaitForInput(60000));
+    EXPECT_LT(plat::TickCount() - start, 30000u);
+    EXPECT_TRUE(port->KnownGone());
+    EXPECT_FALSE(port->WaitForOutputRoom(60000)) << "its waits end at once from now on";
+}
+
 TEST(SimulatedLine, AVanishedDeviceIsAbsentUntilItReturnsAndItsOldPortStaysGone) {
     SimPort p(SimCable::SixWire);
     ASSERT_TRUE(p.host);

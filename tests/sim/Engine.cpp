@@ -145,6 +145,12 @@ void Engine::Send(const Bytes& b, std::uint32_t hostErrors) {
     io_.Write(b.data(), static_cast<int>(b.size()), hostErrors);
 }
 
+Bytes Engine::With_Stray_Bytes(Bytes b) {
+    constexpr std::size_t kStrayBytes = 40;
+    if (Take(faults_.StrayBytesAfterSends)) b.insert(b.end(), kStrayBytes, 0xA5);
+    return b;
+}
+
 void Engine::SetLine(plat::SimLine line, bool on) {
     io_.SetLine(line, on);
 }
@@ -192,7 +198,7 @@ void Engine::TwoWireStep() {
         else
             Note("request without reply");
     } else if (b >= 1 && b <= kBlock) {
-        Send({b});  // the block count is acknowledged by echoing it
+        Send(With_Stray_Bytes({b}));  // the block count is acknowledged by echoing it
         ReceiveTwoWire(b);
     } else {
         Note("stray byte " + std::to_string(b));
@@ -260,7 +266,7 @@ void Engine::ReceiveTwoWire(int n1) {
         // acknowledgement also finds the command done.
         if (last && answer == 2) Accept(whole);
         Note("answer " + std::to_string(answer));
-        Send({static_cast<std::uint8_t>(answer)});
+        Send(With_Stray_Bytes({static_cast<std::uint8_t>(answer)}));
         if (answer == 1) continue;
         if (answer == 3) {
             frame.clear();
@@ -305,7 +311,7 @@ void Engine::SendTwoWire() {
             Note("break");
             Send({0x00}, plat::comerr::Break);
         } else {
-            Send(blk, Take(faults_.HostLineErrors) ? plat::comerr::Frame : 0u);
+            Send(With_Stray_Bytes(blk), Take(faults_.HostLineErrors) ? plat::comerr::Frame : 0u);
         }
         std::uint8_t answer;
         if (!ReadByte(answer, kAnswerTimeoutMs)) {

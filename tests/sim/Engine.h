@@ -72,6 +72,9 @@ struct Faults {
     int OversizeReplies = 0;        // replies whose length field announces 65535 bytes
     bool Silent = false;            // the instrument answers nothing
     bool HoldRI = false;            // six-wire: RI never rises for the baud programming
+    // Two-wire: the next sends (the echo of a block count, an answer, a reply block) that are
+    // followed at once by stray bytes, more than a host takes along in one read (line noise).
+    int StrayBytesAfterSends = 0;
 };
 
 // Beside a host whose time-outs run on a paced clock (the tests), the count of the waits that
@@ -104,6 +107,8 @@ class Engine {
     bool GivenUp(const Bytes& frame);  // the frame's command is one the host is told to give up
     void Note(const std::string& text);
     void Send(const Bytes& b, std::uint32_t hostErrors = 0);
+    // b, followed by stray bytes while the fault StrayBytesAfterSends lasts.
+    Bytes With_Stray_Bytes(Bytes b);
     void SetLine(plat::SimLine line, bool on);
     void Accept(const Bytes& frame);
     Bytes ReplyFrame();
