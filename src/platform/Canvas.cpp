@@ -7,7 +7,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStaticText>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -15,6 +17,7 @@
 #include <span>
 #include <thread>
 #include <type_traits>
+#include <unordered_map>
 
 #include "platform/QtBridge.h"
 #include "platform/QtText.h"
@@ -402,12 +405,62 @@ QPointF Center(const Point& p) {
     return QPointF(p.X + 0.5, p.Y + 0.5);
 }
 
+std::atomic<bool> Texts_Afresh{false};  // tests only
+
 bool HaveFonts() {
     return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
 }
 
 QRect ToQRect(const Box& b) {
     return QRect(b.l, b.t, b.r - b.l, b.b - b.t);
+}
+
+// The picture of a turned text in its colour on a clear ground, and the place of the corner it
+// is turned about.
+struct Turned_Text {
+    QImage picture;
+    QPoint origin;
+};
+
+struct Turned_Key {
+    Font font;
+    QString text;
+    bool operator==(const Turned_Key&) const = default;
+};
+
+struct Turned_Key_Hash {
+    std::size_t operator()(const Turned_Key& k) const {
+        const Font& f = k.font;
+        return qHashMulti(0, QLatin1String(f.Name.data(), static_cast<qsizetype>(f.Name.size())), f.Height,
+                          f.Width, f.Escapement, f.Weight, f.Italic, f.Color, k.text);
+    }
+};
+
+const Turned_Text& Turned(const Font& f, const QString& s, const QFont& font, const QFontMetrics& fm) {
+    // Per thread: drawing threads draw their own titles. Pictures hold no font, so they may
+    // outlive the font system.
+    thread_local std::unordered_map<Turned_Key, Turned_Text, Turned_Key_Hash> pictures;
+    Turned_Key key{f, s};
+    if (auto it = pictures.find(key); it != pictures.end()) return it->second;
+    if (pictures.size() >= 64) pictures.clear();
+    // The text's cell with room on every side for glyphs that reach out of it, turned.
+    const int margin = fm.height();
+    QTransform turn;
+    turn.rotate(-f.Escapement / 10.0);
+    const QRect cell(-margin, -margin, fm.horizontalAdvance(s) + 2 * margin, fm.height() + 2 * margin);
+    const QRect bounds = turn.mapRect(cell);
+    Turned_Text t{QImage(bounds.size(), QImage::Format_ARGB32_Premultiplied), -bounds.topLeft()};
+    t.picture.fill(Qt::transparent);
+    QPainter p(&t.picture);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    p.translate(t.origin);
+    p.rotate(-f.Escapement / 10.0);
+    p.setFont(font);
+    p.setPen(QColor::fromRgb(ToQRgb(f.Color)));
+    p.drawText(QPoint(0, fm.ascent()), s);
+    p.end();
+    return pictures.emplace(std::move(key), std::move(t)).first->second;
 }
 
 // Text with the top-left corner of its cell at (x,y), turned about that corner by the font's
@@ -429,7 +482,25 @@ void DrawText(const Canvas& c, Surface& t, const Box& area, bool fillArea, int x
     if (opaque && !fillArea) p.fillRect(QRect(0, 0, TextAdvance(c.Font, s), fm.height()), background);
     p.setFont(font);
     p.setPen(QColor::fromRgb(ToQRgb(c.Font.Color)));
-    p.drawText(QPoint(0, fm.ascent()), s);
+    // Upright text is drawn from its kept layout: axes draw the same labels again and again. A
+    // kept layout draws turned text a pixel apart from drawText, decorations not at all, and
+    // breaks lines where drawText does not.
+    const bool plainLine = std::none_of(s.begin(), s.end(), [](QChar ch) {
+        return ch.unicode() < 0x20 || ch == QChar::LineSeparator || ch == QChar::ParagraphSeparator;
+    });
+    const bool keep =
+        !c.Font.Underline && !c.Font.StrikeOut && plainLine && !Texts_Afresh.load(std::memory_order_relaxed);
+    if (keep && c.Font.Escapement == 0) {
+        p.drawStaticText(QPointF(0, 0), ShapedText(c.Font, s));
+    } else if (keep && c.Font.Escapement % 900 == 0) {
+        // Text turned by quarter turns (axis titles) sets pixels to its colour and leaves the
+        // rest, without smoothing: its picture, drawn once about a whole pixel, is laid over.
+        const Turned_Text& turned = Turned(c.Font, s, font, fm);
+        p.resetTransform();
+        p.drawImage(x - turned.origin.x(), y - turned.origin.y(), turned.picture);
+    } else {
+        p.drawText(QPoint(0, fm.ascent()), s);
+    }
 }
 
 }  // namespace
@@ -737,6 +808,10 @@ void Canvas::TextRect(const Rect& r, int x, int y, const std::string& text) {
     Surface t = OpenSurface(image_, hasClip_, clip_);
     if (!t.Ok() || !HaveFonts()) return;
     DrawText(*this, t, Box{r.Left, r.Top, r.Right, r.Bottom}.Intersect(t.clip), true, x, y, ToQ(text));
+}
+
+void Canvas::LayOutTextsAfresh(bool on) {
+    Texts_Afresh = on;
 }
 
 int Canvas::TextWidth(const std::string& text) const {

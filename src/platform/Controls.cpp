@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -136,7 +138,104 @@ void Fit_All_Waiting(const QWidget* within) {
     for (Control* label : inside) Fit_Waiting(label);
 }
 
-Label::Label(Control* parent, const std::string& caption) : Control(parent, Native<QLabel>(parent, true)) {
+namespace {
+
+// A label that can keep the pictures of the looks it changes between: a warning that blinks by
+// swapping its colours is laid out and painted anew three times a second otherwise. Only a label
+// that covers its whole place itself (a solid background of its own, no picture) is kept; its
+// picture is taken from the very pixels of a whole screen paint and drawn again unchanged.
+class Label_Widget : public QLabel {
+  public:
+    using QLabel::QLabel;
+    bool keepPictures = false;
+
+  protected:
+    void paintEvent(QPaintEvent* e) override;
+
+  private:
+    // Everything a plain-text label's paint depends on.
+    struct Look {
+        QSize size;
+        QString text;
+        QFont font;
+        QPalette palette;
+        QPalette::ColorGroup group;
+        Qt::Alignment alignment;
+        bool wordWrap, enabled;
+        int margin, indent, frameStyle, lineWidth, midLineWidth;
+        QMargins contents;
+        Qt::LayoutDirection direction;
+        const QStyle* style;
+        bool operator==(const Look&) const = default;
+    };
+    struct Picture {
+        Look look;
+        QImage image;
+    };
+    bool Opaque() const;
+    Look Current() const;
+    void Keep(const Look& look);
+    std::vector<Picture> pictures_;  // the last looks painted, newest first
+};
+
+bool Label_Widget::Opaque() const {
+    const QBrush& background = palette().brush(backgroundRole());
+    return autoFillBackground() && background.style() == Qt::SolidPattern &&
+           background.color().alpha() == 255 && textFormat() == Qt::PlainText && pixmap().isNull() &&
+           !movie() && !hasFocus() && !graphicsEffect() && devicePixelRatio() == 1.0;
+}
+
+Label_Widget::Look Label_Widget::Current() const {
+    return {size(),       text(),      font(),         palette(),         palette().currentColorGroup(),
+            alignment(),  wordWrap(),  isEnabled(),    margin(),          indent(),
+            frameStyle(), lineWidth(), midLineWidth(), contentsMargins(), layoutDirection(),
+            style()};
+}
+
+void Label_Widget::paintEvent(QPaintEvent* e) {
+    if (!keepPictures || !Opaque()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    const Look look = Current();
+    for (std::size_t i = 0; i < pictures_.size(); ++i) {
+        if (!(pictures_[i].look == look)) continue;
+        QPainter p(this);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(0, 0, pictures_[i].image);
+        std::rotate(pictures_.begin(), pictures_.begin() + static_cast<std::ptrdiff_t>(i),
+                    pictures_.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        return;
+    }
+    QLabel::paintEvent(e);
+    if (e->region() == QRegion(rect())) Keep(look);
+}
+
+// Only a whole paint into the window's own image holds the whole picture: a grab paints into a
+// picture of its own, a partial paint leaves the rest as it was.
+void Label_Widget::Keep(const Look& look) {
+    constexpr std::size_t kLooks = 2;  // a blink has two
+    if (Grab_Under_Way() || rect().isEmpty()) return;
+    QPainter p(this);
+    QPaintDevice* device = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image) return;
+    const QImage& screen = *static_cast<QImage*>(device);
+    const QTransform t = p.deviceTransform();
+    if (t.type() > QTransform::TxTranslate || screen.devicePixelRatio() != 1.0) return;
+    const QRect place(t.map(QPoint(0, 0)), size());
+    if (!screen.rect().contains(place)) return;
+    if (pictures_.size() >= kLooks) pictures_.pop_back();
+    pictures_.insert(pictures_.begin(), Picture{look, screen.copy(place)});
+}
+
+}  // namespace
+
+void Label::KeepPictures() {
+    static_cast<Label_Widget*>(WidgetOf(this))->keepPictures = true;
+}
+
+Label::Label(Control* parent, const std::string& caption)
+    : Control(parent, Native<Label_Widget>(parent, true)) {
     auto* l = As<QLabel>(this);
     l->setTextFormat(Qt::PlainText);
     l->setMargin(0);
@@ -293,16 +392,19 @@ Panel::Panel(Control* parent, const std::string& caption)
     w->paintHook = [this](QWidget* widget) {
         QPainter p(widget);
         const QRect r = widget->rect();
-        if (!(backdrop_ && backdrop_->Cover(p, static_cast<HostWidget*>(widget)->exposedRect)) &&
-            widget->testAttribute(Qt::WA_OpaquePaintEvent))
-            p.fillRect(r, ToQColor(GetColor()));
-        if (raised_ && r.width() > 1 && r.height() > 1) {
-            p.setPen(QColor(255, 255, 255));
-            p.drawLine(r.left(), r.top(), r.right(), r.top());
-            p.drawLine(r.left(), r.top(), r.left(), r.bottom());
-            p.setPen(QColor(160, 160, 160));
-            p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-            p.drawLine(r.right(), r.top(), r.right(), r.bottom());
+        const auto bevel = [this, r](QPainter& on) {
+            if (!raised_ || r.width() <= 1 || r.height() <= 1) return;
+            on.setPen(QColor(255, 255, 255));
+            on.drawLine(r.left(), r.top(), r.right(), r.top());
+            on.drawLine(r.left(), r.top(), r.left(), r.bottom());
+            on.setPen(QColor(160, 160, 160));
+            on.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+            on.drawLine(r.right(), r.top(), r.right(), r.bottom());
+        };
+        if (!backdrop_ ||
+            !backdrop_->Cover(p, static_cast<HostWidget*>(widget)->exposedRect, raised_ ? 1 : 0, bevel)) {
+            if (widget->testAttribute(Qt::WA_OpaquePaintEvent)) p.fillRect(r, ToQColor(GetColor()));
+            bevel(p);
         }
         // Lamps and frames have no caption: laying out an empty text is all their paint costs.
         if (impl_->caption.empty()) return;

@@ -45,6 +45,9 @@ class Label : public Control {
     void SetTransparent(bool on);
     void SetWordWrap(bool on);
     void SetLayoutCentre(bool on);
+    // For a label with a background of its own that keeps changing between two looks (a text
+    // that blinks): the picture of each is kept and painted again instead of the text.
+    void KeepPictures();
 
   protected:
     void FontChanged() override { Fit(); }

@@ -13,6 +13,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QStaticText>
 #include <QThread>
 #include <algorithm>
 #include <array>
@@ -249,6 +250,30 @@ int TextAdvance(const Font& f, const QString& text) {
     if (advances.size() >= 4096) advances.clear();
     advances.emplace(std::move(key), advance);
     return advance;
+}
+
+const QStaticText& ShapedText(const Font& f, const QString& text) {
+    struct Shaped_Texts {
+        std::unordered_map<Advance_Key, QStaticText, Advance_Key_Hash> texts;
+        bool dropping = false;  // a routine that drops the table is due when the application ends
+    };
+    thread_local Shaped_Texts table;
+    // A laid-out text holds on to its font: the main thread's are dropped while the application
+    // ends; other threads end before it.
+    if (!table.dropping && On_Application_Thread()) {
+        qAddPostRoutine([] {
+            table.texts.clear();
+            table.dropping = false;
+        });
+        table.dropping = true;
+    }
+    Advance_Key key{f.Name, f.Height, f.Width, f.Weight, f.Italic, f.Underline, f.StrikeOut, text};
+    if (auto it = table.texts.find(key); it != table.texts.end()) return it->second;
+    // A chart's labels are a few hundred texts; values that keep changing would fill the table.
+    if (table.texts.size() >= 512) table.texts.clear();
+    QStaticText shaped(text);
+    shaped.setTextFormat(Qt::PlainText);  // laid out in the painter's font when first drawn
+    return table.texts.emplace(std::move(key), std::move(shaped)).first->second;
 }
 
 }  // namespace plat

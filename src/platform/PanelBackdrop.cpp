@@ -16,11 +16,20 @@ PanelBackdrop::PanelBackdrop(QWidget* panel) : QObject(panel), panel_(panel) {
 
 PanelBackdrop::~PanelBackdrop() = default;
 
-bool PanelBackdrop::Cover(QPainter& p, const QRect& exposed) {
+bool PanelBackdrop::Cover(QPainter& p, const QRect& exposed, int look,
+                          const std::function<void(QPainter&)>& frame) {
     if (ownFill_) return false;
-    if (!kept_) return Take(p, exposed);
+    if (!kept_ && !Take(p, exposed)) return false;
+    // A read-out's bevel is four lines, which cost more to draw than the whole copy: they are
+    // drawn once, into a copy of the backdrop in the screen's own pixel format.
+    if (framed_.isNull() || framedLook_ != look) {
+        framed_ = image_.copy();
+        QPainter fp(&framed_);
+        frame(fp);
+        framedLook_ = look;
+    }
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(0, 0, image_);
+    p.drawImage(0, 0, framed_);
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     return true;
 }
@@ -52,6 +61,7 @@ void PanelBackdrop::Forget() {
     if (!kept_) return;
     kept_ = false;
     image_ = QImage();
+    framed_ = QImage();
     if (!ownFill_) panel_->setAttribute(Qt::WA_OpaquePaintEvent, false);
     panel_->update();
 }

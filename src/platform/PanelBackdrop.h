@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <functional>
 
 class QPainter;
 class QWidget;
@@ -21,8 +22,11 @@ class PanelBackdrop : public QObject {
     ~PanelBackdrop() override;
 
     // At the start of the panel's paint: the kept backdrop drawn, or the one its parents just
-    // painted kept. False when there is none, and the panel's background is its parents' paint.
-    bool Cover(QPainter& p, const QRect& exposed);
+    // painted kept, with the panel's frame over it. The frame (its bevel) is drawn into the kept
+    // copy once for each look, a value that changes whenever the frame would draw otherwise.
+    // False when there is no backdrop: the panel's background is then its parents' paint, and
+    // the panel draws its frame itself.
+    bool Cover(QPainter& p, const QRect& exposed, int look, const std::function<void(QPainter&)>& frame);
     // The panel fills its own colour from now on (true), or again lets its parents show (false).
     void Set_Own_Fill(bool own);
 
@@ -37,6 +41,8 @@ class PanelBackdrop : public QObject {
     QWidget* panel_;
     QObject* watchedParent_ = nullptr;
     QImage image_;
+    QImage framed_;  // image_ with the frame of framedLook_ drawn over it; null until drawn
+    int framedLook_ = 0;
     bool kept_ = false;
     bool ownFill_ = false;
 };

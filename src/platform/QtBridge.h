@@ -16,6 +16,8 @@
 #include "platform/QtText.h"
 #include "platform/Types.h"
 
+class QStaticText;
+
 namespace plat {
 
 // A colour value 0x00BBGGRR (or a system colour) as a Qt colour.
@@ -31,6 +33,11 @@ QFont ToQFont(const Font& f);
 // The advance of a text in a font, as QFontMetrics::horizontalAdvance gives it; remembered per
 // thread.
 int TextAdvance(const Font& f, const QString& text);
+
+// The text laid out in the font, to be drawn again without being shaped again: charts draw the
+// same tick labels with every redraw. Remembered per thread; the reference holds until the
+// thread's next call. Drawn upright at the same place, it gives the pixels drawText gives.
+const QStaticText& ShapedText(const Font& f, const QString& text);
 
 // Loads the stand-in faces that fontconfig does not see and makes the designs' default font the
 // controls' default. Runs once, when the window system starts.

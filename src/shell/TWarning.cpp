@@ -26,6 +26,7 @@ TWarning::TWarning()
     f.Height = -19;
     f.Color = plat::colors::Yellow;
     WarnMess.SetFont(f);
+    WarnMess.KeepPictures();  // it blinks between two looks until acknowledged
     Show_Colours(true);
     WarnMess.SetAutoSize(false);
     WarnMess.SetAlignment(plat::Alignment::Center);

@@ -646,6 +646,74 @@ TEST_F(CanvasTextTest, Cp1252TextDrawsLikeItsUtf8Twin) {
     EXPECT_EQ(c.TextWidth("\xB0"), u.TextWidth("\xC2\xB0"));
 }
 
+// Charts draw their labels from layouts kept per font and text, and their turned titles from
+// pictures kept. Whatever the face, size, weight, turn, colour, place, clipping and opaque cell,
+// and however often one is drawn again elsewhere, the picture is the one a text laid out afresh
+// gives.
+TEST_F(CanvasTextTest, KeptTextLayoutsDrawAsTextsLaidOutAfresh) {
+    struct Face {
+        const char* name;
+        int height, weight;
+    };
+    const Face faces[] = {
+        {"Tahoma", -11, 400}, {"Arial", -13, 700}, {"Courier New", -12, 400}, {"Arial", 19, 400}};
+    const char* texts[] = {"285.23", "  3.07", "-12.5", "TB [K]", "Frequency [GHz]", "fi ffl Wa", "12\xB0"};
+    const auto draw = [&](Image32& on, bool afresh) {
+        Canvas::LayOutTextsAfresh(afresh);
+        Canvas d(&on);
+        on.Fill(colors::White);
+        int y = 0, round = 0;
+        for (int again = 0; again < 2; ++again)  // each layout drawn again at other places
+            for (const Face& f : faces)
+                for (const char* t : texts) {
+                    d.Font.Name = f.name;
+                    d.Font.Height = f.height;
+                    d.Font.Weight = f.weight;
+                    d.Font.Color = round % 3 == 0   ? colors::Black
+                                   : round % 3 == 1 ? colors::Blue
+                                                    : colors::Red;
+                    d.Brush.Color = colors::Yellow;
+                    d.OpaqueText = round % 4 == 1;
+                    if (round % 5 == 2)
+                        d.SetClipRect({3, y + 2, 40, y + 9});
+                    else
+                        d.ClearClip();
+                    d.TextOut(again * 7 + round % 3 - 1, y, t);
+                    y += 9 + round % 4;
+                    ++round;
+                }
+        // Titles turned by quarter turns, running up and down beside each other.
+        d.ClearClip();
+        int x = 10;
+        for (int again = 0; again < 2; ++again)
+            for (const Face& f : faces)
+                for (int escapement : {900, 2700, 1800}) {
+                    d.Font.Name = f.name;
+                    d.Font.Height = f.height;
+                    d.Font.Weight = f.weight;
+                    d.Font.Escapement = escapement;
+                    d.Font.Color = x % 3 == 0 ? colors::Black : colors::Blue;
+                    d.OpaqueText = x % 4 == 1;
+                    if (x % 5 == 2)
+                        d.SetClipRect({x, 1000, x + 30, 1040});
+                    else
+                        d.ClearClip();
+                    d.TextOut(again * 3 + x, escapement == 2700 ? 900 : 1090, "TB [K] 1/2");
+                    x += 17;
+                }
+        d.Font.Escapement = 0;
+        Canvas::LayOutTextsAfresh(false);
+    };
+    Image32 afresh(440, 1200), kept(440, 1200);
+    draw(afresh, true);
+    draw(kept, false);
+    draw(kept, false);  // with every layout kept from the drawing before
+    ASSERT_GT(Inked(afresh).size(), 2000U);
+    for (int y = 0; y < afresh.Height(); ++y)
+        for (int x = 0; x < afresh.Width(); ++x)
+            ASSERT_EQ(kept.Pixel(x, y), afresh.Pixel(x, y)) << x << "," << y;
+}
+
 TEST_F(CanvasTextTest, TextRectLimitsTextToTheRectangle) {
     c.Brush.Color = colors::Yellow;
     c.TextRect({10, 10, 30, 20}, 12, 8, "Wide text running past the box");

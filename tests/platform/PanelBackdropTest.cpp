@@ -87,4 +87,22 @@ TEST(PanelBackdrop, WhatChangesUnderThePanelShowsWithTheNextValue) {
     w.Expect_Same_On_Screen("recoloured while hidden");
 }
 
+// The bevel is drawn into the kept backdrop once: switched off and on again, the panel still
+// looks as one that draws its bevel with every paint.
+TEST(PanelBackdrop, TheBevelFollowsItsSwitch) {
+    ReadoutWindow w;
+    w.Show_Value("271.25");
+    w.Expect_Same_On_Screen("raised");
+    w.kept.SetBevel(false);
+    w.plain.SetBevel(false);
+    w.Show_Value("271.35");
+    w.Expect_Same_On_Screen("flat");
+    w.kept.SetBevel(true);
+    w.plain.SetBevel(true);
+    w.Settle();
+    w.Expect_Same_On_Screen("raised again, same value");
+    w.Show_Value("271.45");
+    w.Expect_Same_On_Screen("raised again");
+}
+
 }  // namespace
