@@ -1,5 +1,6 @@
 #include "platform/Application.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
@@ -72,6 +73,16 @@ void Application::Initialize(int argc, char** argv) {
             QMetaObject::invokeMethod(
                 app, [] { MainThread::CheckSynchronize(); }, Qt::QueuedConnection);
     });
+}
+
+int Application::Control_Timers_Running() const {
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    if (!gQtApp || !dispatcher) return 0;
+    qsizetype n = 0;
+    for (QWidget* w : QApplication::allWidgets()) n += dispatcher->registeredTimers(w).size();
+    // A call due later (QTimer::singleShot) runs from a timer object of the dispatcher's own.
+    for (QObject* o : dispatcher->children()) n += dispatcher->registeredTimers(o).size();
+    return static_cast<int>(n);
 }
 
 bool Application::Initialized() const {

@@ -56,6 +56,9 @@ class Application {
     void ProcessMessages();
     // Runs the message loop until pred is true or timeoutMs has passed; true when pred held.
     bool ProcessUntil(const std::function<bool()>& pred, int timeoutMs);
+    // The timers running on the main thread for the controls and for calls due later: each one
+    // wakes the program while it has nothing else to do (call on the main thread).
+    int Control_Timers_Running() const;
 
     // The screen cursor shown over all windows (Default = none imposed).
     void SetScreenCursor(Cursor c);

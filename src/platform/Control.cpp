@@ -63,6 +63,13 @@ void HostWidget::hideEvent(QHideEvent* e) {
     if (hideHook) hideHook();
 }
 
+void HostWidget::timerEvent(QTimerEvent* e) {
+    if (timerHook)
+        timerHook(e->timerId());
+    else
+        QWidget::timerEvent(e);
+}
+
 namespace {
 
 // The control of each registered widget. A dynamic property on each of the some two thousand

@@ -18,12 +18,12 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <QTimer>
 #include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "platform/Form.h"
+#include "platform/MainThread.h"
 #include "platform/PanelBackdrop.h"
 #include "platform/QtBridge.h"
 
@@ -425,23 +425,43 @@ Panel::Panel(Control* parent, const std::string& caption)
         if (own) Schedule_Frame();
         return own;
     };
+    w->timerHook = [this](int id) {
+        if (id == frameTimer_) Paint_Frame();
+    };
     SetCaption(caption);
 }
 
 // A request lamp turns red and back within a few milliseconds, twice per request: it is painted
 // at most once a frame, with the colour it has then, and not at all when the last frame painted
-// that colour already. (A paint for a grab shows nothing on the screen, so it does not count.)
+// that colour already. A lamp that is back at that colour before its frame is due has nothing to
+// paint: the frame is called off, instead of waking the main thread five times a second while
+// measuring to find that out. The frame is a timer of the widget itself, started and stopped on
+// the main thread only; a colour set on another thread has the main thread look at it. (A paint
+// for a grab shows nothing on the screen, so it does not count.)
 void Panel::Schedule_Frame() {
     constexpr int kFrameMs = 40;
-    if (framePending_) return;
-    framePending_ = true;
     QWidget* w = WidgetOf(this);
-    QTimer::singleShot(kFrameMs, w, [this, w] {
-        framePending_ = false;
-        if (GetColor() == framed_) return;
-        framed_ = GetColor();
-        w->update();
-    });
+    if (!w) return;
+    if (!MainThread::IsCurrent()) {
+        QMetaObject::invokeMethod(
+            w, [this] { Schedule_Frame(); }, Qt::QueuedConnection);
+        return;
+    }
+    if (GetColor() == framed_) {
+        if (frameTimer_) w->killTimer(frameTimer_);
+        frameTimer_ = 0;
+    } else if (!frameTimer_) {
+        frameTimer_ = w->startTimer(kFrameMs, Qt::PreciseTimer);
+    }
+}
+
+void Panel::Paint_Frame() {
+    QWidget* w = WidgetOf(this);
+    if (frameTimer_ && w) w->killTimer(frameTimer_);
+    frameTimer_ = 0;
+    if (!w || GetColor() == framed_) return;
+    framed_ = GetColor();
+    w->update();
 }
 
 Panel::~Panel() = default;

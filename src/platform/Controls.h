@@ -92,11 +92,12 @@ class Panel : public Control {
 
   private:
     void Schedule_Frame();
+    void Paint_Frame();
     bool shortenInMiddle_ = false;
     PanelBackdrop* backdrop_ = nullptr;  // owned by the widget
     Color framed_ = colors::None;        // the colour the last frame painted
-    bool framePending_ = false;
-    int textAlign_;  // the caption's Qt alignment
+    int frameTimer_ = 0;                 // the widget's timer of the frame due; 0 when none is
+    int textAlign_;                      // the caption's Qt alignment
     bool raised_ = true;
 };
 

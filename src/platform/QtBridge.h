@@ -57,6 +57,8 @@ class HostWidget : public QWidget {
     // Takes the control's new colour when the widget paints it itself (true), instead of having
     // it set on the palette.
     std::function<bool()> colorHook;
+    // Takes the widget's own timers (QObject::startTimer), by their id.
+    std::function<void(int)> timerHook;
     // The part of the widget the paint under way is for.
     QRect exposedRect;
 
@@ -65,6 +67,7 @@ class HostWidget : public QWidget {
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
+    void timerEvent(QTimerEvent* e) override;
 };
 
 struct Control::Impl {

@@ -1,7 +1,9 @@
 // The colours of panels as a person sees them: a lamp (a panel with nothing on it) shows each
 // colour it is switched to, on the screen the one it was left at, and a panel with controls on it
-// still gives them its colour.
+// still gives them its colour; a lamp with nothing to paint leaves no timer running.
 #include <gtest/gtest.h>
+
+#include <thread>
 
 #include "platform/Application.h"
 #include "platform/Bitmap.h"
@@ -78,6 +80,44 @@ TEST(PanelColour, ALampSwitchedWithinAFrameShowsTheColourItWasLeftAtOnTheScreen)
     w.lamp.SetColor(plat::colors::Black);
     w.lamp.SetColor(plat::colors::Lime);
     EXPECT_EQ(w.On_Screen_Becomes(plat::colors::Lime), plat::colors::Lime);
+}
+
+// A lamp that is back at the colour on the screen before its frame is due has nothing to paint:
+// no timer is left to wake the program for it. One that keeps its new colour has its frame due
+// and shows the colour; once painted, nothing is left running either.
+TEST(PanelColour, ALampBackAtItsColourBeforeItsFrameLeavesNothingToWakeForIt) {
+    LampWindow w;
+    plat::Application& app = plat::Application::Instance();
+    const int idle = app.Control_Timers_Running();
+    w.lamp.SetColor(plat::colors::Black);
+    ASSERT_EQ(w.On_Screen_Becomes(plat::colors::Black), plat::colors::Black);
+    ASSERT_TRUE(app.ProcessUntil([&] { return app.Control_Timers_Running() == idle; }, 5000));
+    w.lamp.SetColor(plat::colors::Red);
+    EXPECT_EQ(app.Control_Timers_Running(), idle + 1);
+    w.lamp.SetColor(plat::colors::Black);
+    EXPECT_EQ(app.Control_Timers_Running(), idle);
+    EXPECT_EQ(w.On_Screen_Becomes(plat::colors::Black), plat::colors::Black);
+    w.lamp.SetColor(plat::colors::Red);
+    EXPECT_EQ(w.On_Screen_Becomes(plat::colors::Red), plat::colors::Red);
+    EXPECT_TRUE(app.ProcessUntil([&] { return app.Control_Timers_Running() == idle; }, 5000));
+}
+
+// The acquisition threads switch lamps too: the frame is still timed on the main thread, and the
+// lamp shows the colour it was left at.
+TEST(PanelColour, ALampSwitchedOnAnotherThreadShowsTheColourItWasLeftAt) {
+    LampWindow w;
+    plat::Application& app = plat::Application::Instance();
+    const int idle = app.Control_Timers_Running();
+    w.lamp.SetColor(plat::colors::Black);
+    ASSERT_EQ(w.On_Screen_Becomes(plat::colors::Black), plat::colors::Black);
+    std::thread([&] { w.lamp.SetColor(plat::colors::Red); }).join();
+    EXPECT_EQ(w.On_Screen_Becomes(plat::colors::Red), plat::colors::Red);
+    std::thread([&] {
+        w.lamp.SetColor(plat::colors::Black);
+        w.lamp.SetColor(plat::colors::Lime);
+    }).join();
+    EXPECT_EQ(w.On_Screen_Becomes(plat::colors::Lime), plat::colors::Lime);
+    EXPECT_TRUE(app.ProcessUntil([&] { return app.Control_Timers_Running() == idle; }, 5000));
 }
 
 TEST(PanelColour, APanelWithControlsOnItGivesThemItsColour) {
