@@ -25,11 +25,7 @@ plat::Image32 Copy(plat::Image& image) {
 }
 
 bool Same(const plat::Image32& a, const plat::Image32& b) {
-    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
-    for (int y = 0; y < a.Height(); ++y)
-        for (int x = 0; x < a.Width(); ++x)
-            if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
-    return true;
+    return livetest::Same_Pixels(a, b);
 }
 
 // What a run leaves: the pictures at each stage and the state the start sets.

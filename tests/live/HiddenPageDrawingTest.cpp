@@ -72,13 +72,7 @@ class HiddenPageDrawingTest : public ::testing::Test {
         testsupport::Pump(20);
     }
     static plat::Image32 Copy(plat::Image& image) { return image.Picture()->Image(); }
-    static bool Same(const plat::Image32& a, const plat::Image32& b) {
-        if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
-        for (int y = 0; y < a.Height(); ++y)
-            for (int x = 0; x < a.Width(); ++x)
-                if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
-        return true;
-    }
+    static bool Same(const plat::Image32& a, const plat::Image32& b) { return livetest::Same_Pixels(a, b); }
 
   private:
     std::optional<livetest::Reference_Layout> layout_;

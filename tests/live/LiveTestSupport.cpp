@@ -43,4 +43,12 @@ Reference_Layout::~Reference_Layout() {
     Form1->Layout_Panels(saved_[0], saved_[1]);
 }
 
+bool Same_Pixels(const plat::Image32& a, const plat::Image32& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
+    return true;
+}
+
 }  // namespace livetest

@@ -15,6 +15,9 @@ namespace livetest {
 // 500 may differ.
 void Expect_Matches_Reference(const plat::Bitmap& picture, const std::string& name);
 
+// Whether two pictures are the same size with every pixel the same.
+bool Same_Pixels(const plat::Image32& a, const plat::Image32& b);
+
 // The main window (created when missing) laid out at 1276 x 956 pixels while the object lives;
 // its former layout is restored at the end.
 class Reference_Layout {

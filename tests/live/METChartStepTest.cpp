@@ -205,11 +205,7 @@ TEST_P(METChartStep, ASampleThatReachesTheWindowEndMovesItOnAndRedrawsEveryChart
 }
 
 bool Same(const plat::Image32& a, const plat::Image32& b) {
-    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
-    for (int y = 0; y < a.Height(); ++y)
-        for (int x = 0; x < a.Width(); ++x)
-            if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
-    return true;
+    return livetest::Same_Pixels(a, b);
 }
 
 // The charts' life while their page is hidden: the first sample, pieces, a value beyond its

@@ -161,11 +161,7 @@ TEST_F(ScalarChartRender, TheIWVChartAndItsStripsMatchTheirReference) {
 }
 
 bool Same(const plat::Image32& a, const plat::Image32& b) {
-    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
-    for (int y = 0; y < a.Height(); ++y)
-        for (int x = 0; x < a.Width(); ++x)
-            if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
-    return true;
+    return livetest::Same_Pixels(a, b);
 }
 
 // The display thread gives its off-screen pictures back after each full redraw: the next one,
