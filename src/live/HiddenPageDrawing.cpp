@@ -174,8 +174,6 @@ void Picture_Wanted(const plat::Image* picture) {
     if (!Form1 || !picture) return;
     TForm1& f = *Form1;
     if (picture == &f.SkewHidden) Draw_Missed_Diagram();
-    for (plat::Image* monitor : Profile_Pictures(f))
-        if (picture == monitor) Draw_Deferred(*monitor);
     for (const plat::Image* chart : {&f.TempsHidden, &f.StabHidden, &f.DigFlagsHidden, &f.QualityHidden})
         if (picture == chart) Draw_Missed_Housekeeping();
     for (const plat::Image* map : {&f.IWV2DHidden, &f.LWP2DHidden, &f.IRT2DHidden})
@@ -184,7 +182,8 @@ void Picture_Wanted(const plat::Image* picture) {
         if (picture == chart) STAWin.draw_missed_chart();
     if (picture == f.ATNChannelHidden[0].get() || picture == &f.ATNRFHidden) ATNWin.draw_missed_frames();
     if (picture == &f.ATNHidden) Draw_Waiting_Attenuation_Spectrum();
-    // The drawing steps noted for a picture of the time-series pages.
+    // What waits for the picture itself: a " Profiles" monitor's painter, the noted drawing steps
+    // of a time-series chart.
     Draw_Deferred(*picture);
 }
 
