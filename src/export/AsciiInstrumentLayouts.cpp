@@ -183,7 +183,7 @@ bool Write_History_Entry(Input& in, Output& out, int number) {
         "%5.1f   # Hot Load Temperature Receiver 2 Calibration [K]\r\n",
         "%5.1f   # Cold Load Temperature Receiver 1 Calibration [K]\r\n",
         "%5.1f   # Cold Load Temperature Receiver 2 Calibration [K]\r\n"};
-    for (const char* line : Conditions) out.Printf(line, static_cast<double>(r.f32()));
+    for (const char* line : Conditions) out.Printf(line, Or_Missing(r.f32()));
     r.skip(20);
     for (int receiver = 1; receiver <= 2; ++receiver) {
         const std::vector<float> frequencies = in.Floats(r.count());

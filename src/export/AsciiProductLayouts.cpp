@@ -95,8 +95,8 @@ Range_Header Read_Range_Header(FieldReader& h) {
 }
 
 void Write_Range_Header(Output& out, const Range_Header& r, const char* minimum, const char* maximum) {
-    out.Printf(minimum, r.Minimum);
-    out.Printf(maximum, r.Maximum);
+    out.Printf(minimum, Or_Missing(r.Minimum));
+    out.Printf(maximum, Or_Missing(r.Maximum));
     out.Printf(TimeReferenceLine, r.Time_Reference);
 }
 
@@ -110,8 +110,8 @@ bool Column_Layout(Input& in, Output& out) {
     const Range_Header range = Read_Range_Header(h);
     const std::int32_t retrieval = h.i32();
     if (!in.Header_Ok()) return false;
-    out.Printf(texts.Minimum, range.Minimum);
-    out.Printf(texts.Maximum, range.Maximum);
+    out.Printf(texts.Minimum, Or_Missing(range.Minimum));
+    out.Printf(texts.Maximum, Or_Missing(range.Maximum));
     out.Printf(TimeReferenceLine, range.Time_Reference);
     out.Printf("%d   # Retrieval Algorithm (0=LR, 1=QR, 2=NN)\r\n", retrieval);
     out.Text(withAngle ? texts.Header_With_Angle : texts.Header_Without_Angle);
@@ -214,7 +214,7 @@ bool Meteo_Layout(Input& in, Output& out) {
         "%-.1f   # Minimum Wind Direction in File\r\n",
         "%-1.1f   # Maximum Wind Direction in File\r\n",
     };
-    for (std::size_t i = 0; i < extremes.size(); ++i) out.Printf(ExtremeLines[i], extremes[i]);
+    for (std::size_t i = 0; i < extremes.size(); ++i) out.Printf(ExtremeLines[i], Or_Missing(extremes[i]));
     out.Printf(TimeReferenceLine, timeReference);
     out.Text(
         wind ? "# Ye , Mo , Da , Ho , Mi , Se , Rain Flag , P[mbar] , T [K] , RH , WS[km/h] , WD[\xB0]\r\n"

@@ -66,8 +66,8 @@ bool Profile_Layout(Input& in, Output& out) {
     const std::int32_t retrieval = h.i32();
     const std::vector<std::int32_t> altitudes = in.Ints(h.count());
     if (!in.Header_Ok()) return false;
-    out.Printf(texts.Minimum, minimum);
-    out.Printf(texts.Maximum, maximum);
+    out.Printf(texts.Minimum, Or_Missing(minimum));
+    out.Printf(texts.Maximum, Or_Missing(maximum));
     out.Printf("%d   # Time Reference (1=UTC, 0=Local)\r\n", timeReference);
     out.Printf("%d   # Retrieval Algorithm (0=LR, 1=QR, 2=NN)\r\n", retrieval);
     out.Printf("%d   # Number of Altitude Levels\r\n", static_cast<int>(altitudes.size()));
@@ -78,8 +78,8 @@ bool Profile_Layout(Input& in, Output& out) {
 
     float rhMinimum = 0, rhMaximum = 0;
     if (!in.Second_Block(rhMinimum, rhMaximum)) return false;
-    out.Printf(Relative_Humidity_Texts.Minimum, rhMinimum);
-    out.Printf(Relative_Humidity_Texts.Maximum, rhMaximum);
+    out.Printf(Relative_Humidity_Texts.Minimum, Or_Missing(rhMinimum));
+    out.Printf(Relative_Humidity_Texts.Maximum, Or_Missing(rhMaximum));
     return Profile_Records(in, out, Relative_Humidity_Texts, altitudes.size());
 }
 

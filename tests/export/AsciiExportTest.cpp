@@ -935,6 +935,74 @@ Bytes& History_Entry(Bytes& b, std::int32_t id, const std::vector<float>& f1, co
     return b;
 }
 
+// The header's extremes of a damaged file (and a calibration entry's conditions) that are not
+// numbers are written as missing, as its sample values are.
+TEST_F(AsciiExport, HeaderValuesThatAreNotNumbersAreWrittenAsMissing) {
+    const std::vector<std::int32_t> levels = {0, 50};
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> write;
+        float first;  // its first two appearances in the file are made NaN and -infinity
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"H.CBH",
+         [&](const std::string& p) {
+             Write_Cloud_Base(store, p, {{T0, 0, {1250.5f}, 0}});
+         },
+         1250.5f,
+         {"-999.0   # Minimum CBH in File", "-999.0   # Maximum CBH in File"}},
+        {"C.LWP",
+         [&](const std::string& p) {
+             Write_Column(store, DataFileType::LWP, p, {{T0, 0, {125.25f}, 90.0f}});
+         },
+         125.25f,
+         {"-999.0   # Minimum LWP in File", "-999.0   # Maximum LWP in File"}},
+        {"W.MET",
+         [&](const std::string& p) {
+             Write_Meteo(store, p, 0, {{T0, 0, {1013.25f, 280.5f, 65.25f}, 0}});
+         },
+         1013.25f,
+         {"-999.0   # Minimum Pressure Value in File [mbar]",
+          "-999.0   # Maximum Pressure Value in File [mbar]"}},
+        {"P.TPC",
+         [&](const std::string& p) {
+             Write_Profile(store, TMP_TPC, p, levels, {{T0, 0, {290.5f, 290.5f}, 0}});
+         },
+         290.5f,
+         {"-999.0   # Minimum Temperature in File", "-999.0   # Maximum Temperature in File"}},
+        {"CAL.HIS",
+         [&](const std::string& p) {
+             Bytes b;
+             b.i32(39583209).i32(0);
+             History_Entry(b, 3, {22.24f}, {});
+             WriteFileBytes(p, b.data);
+         },
+         290.5f,
+         {"-999.0   # Environmental Temperature Receiver 1 Calibration [K]"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir + c.name;
+        c.write(path);
+        std::string bytes = ReadFileBytes(path);
+        const std::string value = Bytes().f32(c.first).data;
+        const std::size_t min = bytes.find(value);
+        ASSERT_NE(min, std::string::npos);
+        bytes.replace(min, 4, Bytes().f32(NAN).data);
+        const std::size_t max = bytes.find(value);
+        if (c.expected.size() > 1) {
+            ASSERT_NE(max, std::string::npos);
+            bytes.replace(max, 4, Bytes().f32(-INFINITY).data);
+        }
+        WriteFileBytes(path, bytes);
+        const std::string text = Convert(path);
+        for (const std::string& line : c.expected)
+            EXPECT_TRUE(filetest::Contains(text, line + "\r\n")) << text;
+        EXPECT_EQ(text.find("nan"), std::string::npos) << text;
+        EXPECT_EQ(text.find("inf"), std::string::npos) << text;
+    }
+}
+
 TEST_F(AsciiExport, ACalibrationHistoryShowsEveryEntryAndTheirCount) {
     Bytes b;
     b.i32(39583209).i32(0);
