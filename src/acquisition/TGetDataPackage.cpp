@@ -8,6 +8,7 @@
 #include "acquisition/PayloadReader.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
+#include "platform/MainThread.h"
 #include "platform/Sync.h"
 #include "shell/TForm1.h"
 #include "tcp/EthernetCom.h"
@@ -27,6 +28,10 @@ constexpr int kPackageMirror[2] = {13, 14};
 // Receiver-2 entries of the sky-tipping curve, flag and fit tables start here.
 constexpr int kSkyTipRec2Base = 7;
 
+// The request lamp of a slot that the pulse has lit on the main thread, for the cycle it wakes
+// to take over.
+std::atomic<bool> Lamp_Lit_By_Pulse[2];
+
 void Set_Mirror(int ms, std::uint8_t value) {
     if (Form1) Form1->SyncEventState[static_cast<std::size_t>(kPackageMirror[ms])] = value;
 }
@@ -39,6 +44,19 @@ TGetDataPackage::TGetDataPackage(bool createSuspended, int slot) : ms(slot) {
 }
 
 void TGetDataPackage::WakeForTerminate() {
+    RAD.hAcquirePackage[ms].Set();
+}
+
+void TGetDataPackage::Pulse(int ms) {
+    if (RAD.Package_Busy[ms] != 0) return;
+    // The main thread is awake for the pulse anyway: it lights the lamp of a cycle that will ask
+    // over the serial line itself, so that the cycle wakes it once (at its end), not twice. Work
+    // still waiting for it (the last cycle's lamp) must come first: then the cycle lights it.
+    if (!ETHCOM.Use_TCP[ms] && RAD.Connected && RAD.Com_Error_Countdown == 0 &&
+        !plat::MainThread::WorkWaiting()) {
+        Show_Request_Lamp(ms, true);
+        Lamp_Lit_By_Pulse[ms].store(true);
+    }
     RAD.hAcquirePackage[ms].Set();
 }
 
@@ -56,13 +74,19 @@ void TGetDataPackage::Set_Package_Ready() {
 }
 
 void TGetDataPackage::get_complete_data_package() {
+    // The link changed between the pulse and this cycle: the lamp the pulse lit goes out.
+    auto lampBack = [this] {
+        if (Lamp_Lit_By_Pulse[ms].exchange(false)) Queue([slot = ms] { Show_Request_Lamp(slot, false); });
+    };
     if (ETHCOM.Use_TCP[ms]) {
+        lampBack();
         ETHCOM.Post_Command(kTcpDataPackage, ms);
         return;
     }
     // With the link down or the reconnect countdown running no package is requested; the
     // cycle counts as ended so that nobody waits for it.
     if (!RAD.Connected || RAD.Com_Error_Countdown != 0) {
+        lampBack();
         Set_Package_Ready();
         RAD.Package_Busy[ms] = 0;
         return;
@@ -84,8 +108,9 @@ void TGetDataPackage::Begin_Package() {
     RAD.hPackageAcqReady[ms].Reset();
     Set_Mirror(ms, 0);
     RAD.Package_Busy[ms] = 1;
-    // The lamp is only shown: nothing here waits for the main thread to paint it.
-    Queue([slot = ms] { Show_Request_Lamp(slot, true); });
+    // The lamp is only shown: nothing here waits for the main thread to paint it. The pulse may
+    // have lit it already.
+    if (!Lamp_Lit_By_Pulse[ms].exchange(false)) Queue([slot = ms] { Show_Request_Lamp(slot, true); });
 }
 
 void TGetDataPackage::Handle_Tcp_Package(const std::uint8_t* body, int length) {

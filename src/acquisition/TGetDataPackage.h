@@ -26,6 +26,9 @@ class TGetDataPackage : public plat::Thread {
         Sample,        // one sample
     };
 
+    // The measurement pulse on the main thread: wakes the slot's thread for its next cycle
+    // unless one is under way.
+    static void Pulse(int ms);
     // One data-package cycle.
     void get_complete_data_package();
     // The reply to TCP code 116 (its body after the code byte is the serial package), handled

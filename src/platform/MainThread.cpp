@@ -1,24 +1,23 @@
 #include "platform/MainThread.h"
 
-#include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
 
 #include "platform/LazyForm.h"
+#include "platform/Sync.h"
 
 namespace plat::MainThread {
 namespace {
 
 struct Job {
     std::function<void()> fn;
-    bool* done = nullptr;  // set for Send: the sender waits for it
+    DoneSignal* done = nullptr;  // set for Send: the sender waits for it
 };
 
 // Function-local so that threads started during static initialisation find them built.
 struct State {
     std::mutex mutex;
-    std::condition_variable done;
     std::deque<Job> jobs;
     std::function<void()> notifier;
     // A wake of the message loop is on its way: work handed over meanwhile joins the batch it
@@ -63,10 +62,10 @@ void Send(std::function<void()> fn) {
         fn();
         return;
     }
-    bool done = false;
+    // Each sender waits on its own signal: the end of one call wakes only its sender.
+    DoneSignal done;
     Enqueue(Job{std::move(fn), &done});
-    std::unique_lock<std::mutex> lock(S().mutex);
-    S().done.wait(lock, [&] { return done; });
+    done.Wait();
 }
 
 void Post(std::function<void()> fn) {
@@ -96,14 +95,9 @@ bool CheckSynchronize() {
         ranAny = true;
         // The sender must be released even when the call throws.
         struct Release {
-            bool* done;
+            DoneSignal* done;
             ~Release() {
-                if (!done) return;
-                {
-                    std::lock_guard<std::mutex> lock(S().mutex);
-                    *done = true;
-                }
-                S().done.notify_all();
+                if (done) done->Signal();
             }
         } release{job.done};
         try {
@@ -114,6 +108,11 @@ bool CheckSynchronize() {
         }
     }
     return ranAny;
+}
+
+bool WorkWaiting() {
+    std::lock_guard<std::mutex> lock(S().mutex);
+    return !S().jobs.empty();
 }
 
 void SetWakeNotifier(std::function<void()> notifier) {

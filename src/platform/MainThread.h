@@ -17,6 +17,8 @@ void Send(std::function<void()> fn);
 void Post(std::function<void()> fn);
 // Runs everything handed over so far (main thread only). Returns true when anything ran.
 bool CheckSynchronize();
+// Whether work handed over waits to be run (what the main thread does now comes before it).
+bool WorkWaiting();
 
 // The message loop installs a notifier that makes it call CheckSynchronize soon.
 void SetWakeNotifier(std::function<void()> notifier);

@@ -2,7 +2,7 @@
 // sections with a scope guard, and sleeping.
 #pragma once
 
-#include <condition_variable>
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 
@@ -13,7 +13,10 @@ constexpr std::uint32_t Infinite = 0xFFFFFFFFu;
 enum class WaitResult { Signaled, Timeout };
 
 // An event object. A manual-reset event stays signalled until Reset; an auto-reset event
-// releases one waiter and resets itself.
+// releases one waiter and resets itself. Setting an event nobody waits on, and a wait that finds
+// it set, cost no system call; a wait that sleeps costs one, and so does waking it (a lock and
+// condition would cost one more: the woken waiter takes the lock back as if it were contended,
+// and hands it on with a system call when it lets it go).
 class Event {
   public:
     Event(bool manualReset, bool initialState);
@@ -28,10 +31,28 @@ class Event {
     bool IsSet() const;
 
   private:
-    mutable std::mutex mutex_;
-    std::condition_variable cond_;
-    bool manualReset_;
-    bool signaled_;
+    // Takes the signal as a waiter that finds it: an auto-reset event resets.
+    bool Take();
+
+    const bool manualReset_;
+    std::atomic<std::uint32_t> signaled_;  // the word the sleepers wait on: 1 while signalled
+    std::atomic<std::uint32_t> sleepers_{0};
+};
+
+// A signal given once to one waiter, who may destroy it as soon as Wait returns: Signal touches
+// nothing of it after the moment the waiter can see it (a hand-over whose waiter keeps it on its
+// stack). Costs the signaller a system call only when the waiter sleeps already.
+class DoneSignal {
+  public:
+    DoneSignal() = default;
+    DoneSignal(const DoneSignal&) = delete;
+    DoneSignal& operator=(const DoneSignal&) = delete;
+
+    void Signal();
+    void Wait();
+
+  private:
+    std::atomic<std::uint32_t> state_{0};  // 0 not yet, 1 given, 2 the waiter sleeps
 };
 
 // A recursive lock: the owning thread may enter again.

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "acquisition/MeasurementServices.h"
+#include "acquisition/TGetDataPackage.h"
 #include "filemgmt/TContFileGeneration.h"
 #include "filemgmt/TDefDatDir.h"
 #include "link/Radiometer.h"
@@ -334,7 +335,7 @@ void TForm1::CutConnectionExecute() {
 }
 
 void TForm1::MeasurementTimerTimer() {
-    if (RAD.Package_Busy[0] == 0) RAD.hAcquirePackage[0].Set();
+    TGetDataPackage::Pulse(0);
 }
 
 void TForm1::Stop_Blinking() {

@@ -14,6 +14,7 @@
 #include "live/LPRWindow.h"
 #include "live/LWPWindow.h"
 #include "live/METWindows.h"
+#include "platform/MainThread.h"
 
 namespace {
 
@@ -305,6 +306,36 @@ TEST_F(MeasurementTest, TimerTickAsksForAPackageOnlyBetweenCycles) {
     Form1->MeasurementTimerTimer();
     EXPECT_TRUE(PumpUntil([this, before] { return Requests(*sim) == before + 1; }));
     EXPECT_TRUE(PumpUntil([] { return RAD.Package_Busy[0] == 0; }));
+}
+
+// The tick lights the request lamp of the cycle it starts at once, on the main thread, and the
+// cycle puts it out at its end; a tick that starts no exchange (a cycle under way, the link
+// down) leaves it dark.
+TEST_F(MeasurementTest, TheTimerTickLightsTheRequestLampOnlyForTheExchangeItStarts) {
+    Inst().OperationMode = 1;
+    auto& lamp = Form1->MeasTransActive_M;
+    ASSERT_TRUE(PumpUntil([] { return RAD.Package_Busy[0] == 0 && !plat::MainThread::WorkWaiting(); }));
+    const auto before_any = lamp.GetColor();
+    ASSERT_NE(before_any, plat::colors::Red);
+
+    RAD.Package_Busy[0] = 1;
+    Form1->MeasurementTimerTimer();
+    EXPECT_EQ(lamp.GetColor(), before_any);
+    RAD.Package_Busy[0] = 0;
+
+    const std::size_t before = Requests(*sim);
+    Form1->MeasurementTimerTimer();
+    EXPECT_EQ(lamp.GetColor(), plat::colors::Red);
+    ASSERT_TRUE(
+        PumpUntil([this, before] { return Requests(*sim) == before + 1 && RAD.Package_Busy[0] == 0; }));
+    EXPECT_TRUE(PumpUntil([&lamp] { return lamp.GetColor() == plat::colors::Black; }));
+
+    RAD.Connected = 0;
+    Form1->MeasurementTimerTimer();
+    EXPECT_EQ(lamp.GetColor(), plat::colors::Black);
+    EXPECT_FALSE(PumpUntil([&lamp] { return lamp.GetColor() != plat::colors::Black; }, 300));
+    EXPECT_EQ(Requests(*sim), before + 1);
+    RAD.Connected = 1;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -26,6 +27,68 @@ TEST(Event, ManualResetStaysSignalledUntilReset) {
     EXPECT_EQ(e.Wait(0), plat::WaitResult::Signaled);
     e.Reset();
     EXPECT_EQ(e.Wait(10), plat::WaitResult::Timeout);
+}
+
+// Two threads hand a turn back and forth through two auto-reset events, each set while the other
+// side is about to sleep or already asleep: a wake lost between the look at the signal and the
+// sleep shows as a wait that runs out.
+TEST(Event, AHandOverBackAndForthLosesNoWake) {
+    plat::Event ping(false, false), pong(false, false);
+    constexpr int kRounds = 20000;
+    std::atomic<int> lost{0};
+    std::thread other([&] {
+        for (int i = 0; i < kRounds; ++i) {
+            if (ping.Wait(5000) != plat::WaitResult::Signaled) ++lost;
+            pong.Set();
+        }
+    });
+    for (int i = 0; i < kRounds; ++i) {
+        ping.Set();
+        if (pong.Wait(5000) != plat::WaitResult::Signaled) ++lost;
+    }
+    other.join();
+    EXPECT_EQ(lost.load(), 0);
+}
+
+// Sleepers that are already asleep: a manual-reset event releases them all at once, an
+// auto-reset event one for each time it is set, and never one more.
+TEST(Event, SleepersAreReleasedAllByAManualEventAndOneEachByAnAutoEvent) {
+    constexpr int kSleepers = 4;
+    using Clock = std::chrono::steady_clock;
+    // Waits up to a generous bound for the count; a wake that never comes runs it out.
+    auto reaches = [](const std::atomic<int>& n, int wanted) {
+        const auto end = Clock::now() + std::chrono::seconds(5);
+        while (n.load() < wanted && Clock::now() < end) std::this_thread::yield();
+        return n.load() >= wanted;
+    };
+    for (const bool manual : {true, false}) {
+        SCOPED_TRACE(manual ? "manual reset" : "auto reset");
+        plat::Event e(manual, false);
+        std::atomic<int> released{0}, started{0};
+        std::vector<std::thread> sleepers;
+        for (int i = 0; i < kSleepers; ++i)
+            sleepers.emplace_back([&] {
+                ++started;
+                if (e.Wait(manual ? 60000 : 2000) == plat::WaitResult::Signaled) ++released;
+            });
+        ASSERT_TRUE(reaches(started, kSleepers));
+        if (manual) {
+            e.Set();
+            EXPECT_TRUE(reaches(released, kSleepers));
+            // Sleepers a faulty wake left asleep are let go before the threads are joined.
+            while (released.load() < kSleepers) e.Set();
+        } else {
+            // Each set is taken before the next, so that none falls on a signal still standing;
+            // the last sleeper waits out its time.
+            for (int i = 0; i < kSleepers - 1; ++i) {
+                e.Set();
+                EXPECT_TRUE(reaches(released, i + 1));
+            }
+        }
+        for (auto& t : sleepers) t.join();
+        EXPECT_EQ(released.load(), manual ? kSleepers : kSleepers - 1);
+        EXPECT_EQ(e.IsSet(), manual);
+    }
 }
 
 TEST(CriticalSection, TheOwnerMayEnterAgainOthersWait) {
