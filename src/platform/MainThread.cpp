@@ -13,12 +13,15 @@ namespace {
 struct Job {
     std::function<void()> fn;
     bool* done = nullptr;  // set for Send: the sender waits for it
+    // The sender's own wake. At the start every display thread waits on a first call at once: one
+    // wake shared by all had each finished call rouse every one of them, only to find its own
+    // call not done yet and queue again on the lock the main thread needs for the next call.
+    std::condition_variable* finished = nullptr;
 };
 
 // Function-local so that threads started during static initialisation find them built.
 struct State {
     std::mutex mutex;
-    std::condition_variable done;
     std::deque<Job> jobs;
     std::function<void()> notifier;
     // A wake of the message loop is on its way: work handed over meanwhile joins the batch it
@@ -64,9 +67,10 @@ void Send(std::function<void()> fn) {
         return;
     }
     bool done = false;
-    Enqueue(Job{std::move(fn), &done});
+    std::condition_variable finished;
+    Enqueue(Job{std::move(fn), &done, &finished});
     std::unique_lock<std::mutex> lock(S().mutex);
-    S().done.wait(lock, [&] { return done; });
+    finished.wait(lock, [&] { return done; });
 }
 
 void Post(std::function<void()> fn) {
@@ -97,15 +101,16 @@ bool CheckSynchronize() {
         // The sender must be released even when the call throws.
         struct Release {
             bool* done;
+            std::condition_variable* finished;
             ~Release() {
                 if (!done) return;
-                {
-                    std::lock_guard<std::mutex> lock(S().mutex);
-                    *done = true;
-                }
-                S().done.notify_all();
+                // Woken under the lock: the sender, once it finds its call done, returns and
+                // takes its wake with it.
+                std::lock_guard<std::mutex> lock(S().mutex);
+                *done = true;
+                finished->notify_one();
             }
-        } release{job.done};
+        } release{job.done, job.finished};
         try {
             job.fn();
         } catch (const Form_Creation_Failed&) {
