@@ -12,7 +12,10 @@
 // "name clock faults" a line (faults: the process's page faults so far): the entry, the start
 // and the end of the main window's creation, the end of the windows' creation, each window's
 // first paint (by its title; the main window has none until the start sequence), the start
-// timer's time-out and the end of the start sequence. The driver subtracts its own clock.
+// timer's time-out, the return of the sequence's handler and the end of the start sequence (the
+// first turn of the message loop that finds it through: what the loop had waiting before that
+// turn, such as paints and the calls of the threads the sequence started, counts in it). The
+// driver subtracts its own clock.
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -122,6 +125,7 @@ int main(int argc, char** argv) {
             Form1->StartTimer.OnTimer = [sequence = Form1->StartTimer.OnTimer] {
                 Milestone("start timer");
                 sequence();
+                Milestone("sequence returned");
             };
         }
         if (position == 0) {

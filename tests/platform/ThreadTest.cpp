@@ -237,4 +237,32 @@ TEST(MainThread, SynchronousCallsFromManyThreadsAllReturn) {
     EXPECT_EQ(served.load(), 8 * 50);
 }
 
+// Each waiting thread is released by its own call and by no other: it finds its call done when
+// it returns, however many wait beside it.
+TEST(MainThread, EachSynchronousCallReturnsOnlyOnceItRan) {
+    plat::Form box;
+    std::atomic<int> early{0};
+    std::atomic<int> served{0};
+    std::vector<std::thread> senders;
+    for (int t = 0; t < 12; ++t)
+        senders.emplace_back([&] {
+            for (int i = 0; i < 30; ++i) {
+                bool ran = false;
+                plat::MainThread::Send([&] {
+                    ran = true;
+                    ++served;
+                });
+                if (!ran) ++early;
+            }
+        });
+    std::thread closer([&] {
+        for (auto& s : senders) s.join();
+        plat::MainThread::Post([&] { box.SetModalResult(plat::mr::Ok); });
+    });
+    box.ShowModal();
+    closer.join();
+    EXPECT_EQ(early.load(), 0);
+    EXPECT_EQ(served.load(), 12 * 30);
+}
+
 }  // namespace
