@@ -133,3 +133,60 @@ TEST(FirstShow, AWindowShownAfterTheLoopTurnedDrawsAsOneBuiltOnTheScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+// A group box passes on what its frame depends on: a face given after it was made moves its
+// title and frame as one given before, and disabling it greys what stands in it.
+struct Group_Window {
+    plat::Form form;
+    plat::GroupBox group{&form, "Positioner"};
+    plat::CheckBox inside{&group, "Azimuth"};
+    Group_Window() {
+        form.SetBounds(0, 0, 240, 160);
+        group.SetBounds(8, 8, 200, 120);
+        inside.SetBounds(10, 40, 120, 18);
+    }
+};
+
+TEST(FirstShow, AGroupBoxTakesAFaceGivenAfterItWasMadeAsOneGivenBefore) {
+    const plat::Font big = Face("Times New Roman", 20, plat::colors::Blue);
+    Group_Window before;
+    before.group.SetFont(big);
+    before.form.Show();
+    const plat::Image32 want = Picture(before.form);
+    before.form.Hide();
+
+    Group_Window after;
+    after.form.Show();
+    const plat::Image32 plain = Picture(after.form);
+    after.group.SetFont(big);
+    const plat::Image32 seen = Picture(after.form);
+    ASSERT_EQ(seen.Width(), want.Width());
+    ASSERT_EQ(seen.Height(), want.Height());
+    int differing = 0, changed = 0;
+    for (int y = 0; y < want.Height(); ++y)
+        for (int x = 0; x < want.Width(); ++x) {
+            if (seen.Pixel(x, y) != want.Pixel(x, y)) ++differing;
+            if (seen.Pixel(x, y) != plain.Pixel(x, y)) ++changed;
+        }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(changed, 0);
+
+    // Disabled, it and what stands in it look disabled; enabled again, as before.
+    after.group.SetEnabled(false);
+    const plat::Image32 disabled = Picture(after.form);
+    after.group.SetEnabled(true);
+    const plat::Image32 again = Picture(after.form);
+    int greyed = 0, back = 0;
+    for (int y = 0; y < want.Height(); ++y)
+        for (int x = 0; x < want.Width(); ++x) {
+            if (disabled.Pixel(x, y) != seen.Pixel(x, y)) ++greyed;
+            if (again.Pixel(x, y) != seen.Pixel(x, y)) ++back;
+        }
+    EXPECT_GT(greyed, 0);
+    EXPECT_EQ(back, 0);
+    after.form.Hide();
+}
+
+}  // namespace
