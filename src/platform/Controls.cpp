@@ -368,6 +368,20 @@ void Label::SetAlignment(Alignment a) {
     As<QLabel>(this)->setAlignment(al | Qt::AlignTop);
 }
 
+void Label::Place(Alignment a, int left, int top, int width, int height) {
+    if (wordWrap_ || !autoSize_) {
+        SetAlignment(a);
+    } else {
+        // A fit that waits would measure the text only to set a place the bounds replace.
+        alignment_ = a;
+        const Qt::Alignment al = a == Alignment::Center  ? Qt::AlignHCenter
+                                 : a == Alignment::Right ? Qt::AlignRight
+                                                         : Qt::AlignLeft;
+        As<QLabel>(this)->setAlignment(al | Qt::AlignTop);
+    }
+    SetBounds(left, top, width, height);
+}
+
 void Label::SetTransparent(bool on) {
     As<QLabel>(this)->setAutoFillBackground(!on);
 }

@@ -270,3 +270,32 @@ TEST(ControlText, ComesBackAsTheCharactersShown) {
 }
 
 }  // namespace
+
+namespace {
+
+// Placing a label with its alignment puts it where setting the alignment and then the bounds
+// does, on a window shown or still hidden, and after a later caption.
+TEST(AutoSizeLabel, PlacedWithItsAlignmentStandsWhereAlignmentThenBoundsPutIt) {
+    for (const bool shown : {false, true})
+        for (const plat::Alignment a :
+             {plat::Alignment::Left, plat::Alignment::Center, plat::Alignment::Right}) {
+            plat::Form form;
+            form.SetBounds(0, 0, 300, 100);
+            if (shown) form.Show();
+            plat::Label stepwise{&form, "Amb. Target 1:"};
+            stepwise.SetAlignment(a);
+            stepwise.SetBounds(20, 10, 120, 16);
+            plat::Label placed{&form, "Amb. Target 1:"};
+            placed.Place(a, 20, 10, 120, 16);
+            const auto bounds = [](const plat::Label& l) {
+                return std::vector<int>{l.Left(), l.Top(), l.Width(), l.Height()};
+            };
+            EXPECT_EQ(bounds(placed), bounds(stepwise)) << shown << static_cast<int>(a);
+            stepwise.SetCaption("Environment:");
+            placed.SetCaption("Environment:");
+            EXPECT_EQ(bounds(placed), bounds(stepwise)) << shown << static_cast<int>(a);
+            EXPECT_EQ(placed.Left() + placed.Width() == 140, a == plat::Alignment::Right);
+        }
+}
+
+}  // namespace
