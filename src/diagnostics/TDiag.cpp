@@ -140,8 +140,7 @@ TDiag::~TDiag() {
 
 plat::Label& TDiag::Caption(plat::Control* parent, const std::string& text, int left, int top, int width) {
     Captions.push_back(std::make_unique<plat::Label>(parent, text));
-    Captions.back()->SetAlignment(plat::Alignment::Right);  // flush against its value
-    Captions.back()->SetBounds(left, top, width, 16);
+    Captions.back()->Place(plat::Alignment::Right, left, top, width, 16);  // flush against its value
     return *Captions.back();
 }
 

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QThreadPool>
+#include <QWidget>
 #include <algorithm>
 #include <atomic>
 #include <clocale>
@@ -36,6 +37,13 @@ class Program_Qt_Application : public QApplication {
   public:
     using QApplication::QApplication;
     bool notify(QObject* receiver, QEvent* event) override {
+        // Qt asks each new widget to be polished once the loop turns. Showing a window polishes
+        // every part of it not yet polished, so a widget whose window is not on the screen is
+        // left as it is: most of the program's thousands of widgets stand in windows that are
+        // never shown in a run, and their requests kept the loop from the start timer.
+        if (event->type() == QEvent::PolishRequest && receiver->isWidgetType() &&
+            !static_cast<QWidget*>(receiver)->window()->isVisible())
+            return true;
         try {
             return QApplication::notify(receiver, event);
         } catch (const Form_Creation_Failed&) {

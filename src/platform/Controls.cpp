@@ -368,6 +368,20 @@ void Label::SetAlignment(Alignment a) {
     As<QLabel>(this)->setAlignment(al | Qt::AlignTop);
 }
 
+void Label::Place(Alignment a, int left, int top, int width, int height) {
+    if (wordWrap_ || !autoSize_) {
+        SetAlignment(a);
+    } else {
+        // A fit that waits would measure the text only to set a place the bounds replace.
+        alignment_ = a;
+        const Qt::Alignment al = a == Alignment::Center  ? Qt::AlignHCenter
+                                 : a == Alignment::Right ? Qt::AlignRight
+                                                         : Qt::AlignLeft;
+        As<QLabel>(this)->setAlignment(al | Qt::AlignTop);
+    }
+    SetBounds(left, top, width, height);
+}
+
 void Label::SetTransparent(bool on) {
     As<QLabel>(this)->setAutoFillBackground(!on);
 }
@@ -509,8 +523,36 @@ void Panel::SetBevel(bool raised) {
 
 // ---- GroupBox
 
+namespace {
+
+// Qt's group box builds the style description of its frame and title (a font and palette copy and
+// a text measure) for every event it gets, and uses it only for hovering, its keys and its
+// shortcut; the thousands of others (a child added, polished, moved, a font passed on) go straight
+// to the widget's own handling, as the group box would hand them on.
+class Group_Frame : public QGroupBox {
+  public:
+    using QGroupBox::QGroupBox;
+
+  protected:
+    bool event(QEvent* e) override {
+        switch (e->type()) {
+            case QEvent::Shortcut:
+            case QEvent::HoverEnter:
+            case QEvent::HoverMove:
+            case QEvent::HoverLeave:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+                return QGroupBox::event(e);
+            default:
+                return QWidget::event(e);
+        }
+    }
+};
+
+}  // namespace
+
 GroupBox::GroupBox(Control* parent, const std::string& caption)
-    : Control(parent, Native<QGroupBox>(parent, true)) {
+    : Control(parent, Native<Group_Frame>(parent, true)) {
     SetCaption(caption);
 }
 

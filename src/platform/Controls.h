@@ -42,6 +42,9 @@ class Label : public Control {
     bool AutoSize() const { return autoSize_; }
     void SetBounds(int left, int top, int width, int height) override;
     void SetAlignment(Alignment a);
+    // SetAlignment(a) and then SetBounds(...): the same label, without first fitting the text to
+    // the alignment it had (the bounds replace where that fit puts it).
+    void Place(Alignment a, int left, int top, int width, int height);
     void SetTransparent(bool on);
     void SetWordWrap(bool on);
     void SetLayoutCentre(bool on);

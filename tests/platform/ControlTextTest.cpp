@@ -236,3 +236,66 @@ TEST(DialogKeys, EndAModalShowingWithTheModalResultOfTheirButton) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a control shows of a text and gives back: plain ASCII as it is (also control characters
+// and an embedded zero), UTF-8 as UTF-8, and a text that is not UTF-8 as its code-page bytes.
+TEST(ControlText, ComesBackAsTheCharactersShown) {
+    plat::Form form;
+    plat::Edit edit{&form, ""};
+    const struct {
+        std::string given;
+        std::string back;
+    } cases[] = {
+        {"", ""},
+        {"Tb [K] 31.40 GHz", "Tb [K] 31.40 GHz"},
+        {std::string("a\tb\x01\x7F", 5), std::string("a\tb\x01\x7F", 5)},
+        {std::string("x\0y", 3), std::string("x\0y", 3)},
+        {"T \xC2\xB0"
+         "C",
+         "T \xC2\xB0"
+         "C"},  // UTF-8 degree sign
+        {"T \xB0"
+         "C",
+         "T \xC2\xB0"
+         "C"},                                                               // the code page's degree sign
+        {"\x80 5", "\xE2\x82\xAC 5"},                                        // the code page's euro sign
+        {"\xE2\x82\xAC \xF0\x9F\x93\xA1", "\xE2\x82\xAC \xF0\x9F\x93\xA1"},  // beyond the basic plane
+    };
+    for (const auto& c : cases) {
+        edit.SetText(c.given);
+        EXPECT_EQ(edit.Text(), c.back) << c.given;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Placing a label with its alignment puts it where setting the alignment and then the bounds
+// does, on a window shown or still hidden, and after a later caption.
+TEST(AutoSizeLabel, PlacedWithItsAlignmentStandsWhereAlignmentThenBoundsPutIt) {
+    for (const bool shown : {false, true})
+        for (const plat::Alignment a :
+             {plat::Alignment::Left, plat::Alignment::Center, plat::Alignment::Right}) {
+            plat::Form form;
+            form.SetBounds(0, 0, 300, 100);
+            if (shown) form.Show();
+            plat::Label stepwise{&form, "Amb. Target 1:"};
+            stepwise.SetAlignment(a);
+            stepwise.SetBounds(20, 10, 120, 16);
+            plat::Label placed{&form, "Amb. Target 1:"};
+            placed.Place(a, 20, 10, 120, 16);
+            const auto bounds = [](const plat::Label& l) {
+                return std::vector<int>{l.Left(), l.Top(), l.Width(), l.Height()};
+            };
+            EXPECT_EQ(bounds(placed), bounds(stepwise)) << shown << static_cast<int>(a);
+            stepwise.SetCaption("Environment:");
+            placed.SetCaption("Environment:");
+            EXPECT_EQ(bounds(placed), bounds(stepwise)) << shown << static_cast<int>(a);
+            EXPECT_EQ(placed.Left() + placed.Width() == 140, a == plat::Alignment::Right);
+        }
+}
+
+}  // namespace
