@@ -486,6 +486,31 @@ void Control::SetFont(const plat::Font& f) {
     if (!sameFace) FontChanged();
 }
 
+void Control::SetFontAndColor(const plat::Font& f, Color c) {
+    auto* w = WidgetOf(this);
+    plat::Font face = font_;
+    face.Color = f.Color;
+    // A new face refits, and a drawn widget may take its colour without the palette.
+    if (!w || !fontApplied_ || !colorApplied_ || !(face == f) || dynamic_cast<HostWidget*>(w)) {
+        SetFont(f);
+        SetColor(c);
+        return;
+    }
+    if (f == font_ && c == color_) return;
+    font_ = f;
+    color_ = c;
+    QPalette pal = w->palette();
+    const QBrush& text = BrushOf(f.Color);
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+        for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            pal.setBrush(g, r, text);
+    const QBrush& background = BrushOf(c);
+    for (QPalette::ColorRole r : {QPalette::Window, QPalette::Base, QPalette::Button})
+        pal.setBrush(r, background);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
 void Control::SetHint(const std::string& hint) {
     hint_ = hint;
     if (auto* w = WidgetOf(this)) w->setToolTip(ToQ(hint));

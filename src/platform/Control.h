@@ -88,6 +88,10 @@ class Control {
     Color GetColor() const { return color_; }
     void SetFont(const plat::Font& f);
     const plat::Font& GetFont() const { return font_; }
+    // SetFont(f) then SetColor(c), with a single palette change when only colours change (a text
+    // that blinks by swapping its colours with its background): each change is passed on and
+    // resolved again before the repaint.
+    void SetFontAndColor(const plat::Font& f, Color c);
     void SetHint(const std::string& hint);
     const std::string& Hint() const { return hint_; }
     void SetShowHint(bool show) { showHint_ = show; }

@@ -80,8 +80,7 @@ void TWarning::Fit_Text() {
 void TWarning::Show_Colours(bool plain) {
     plat::Font f = WarnMess.GetFont();
     f.Color = plain ? plat::colors::Yellow : plat::colors::Red;
-    WarnMess.SetFont(f);
-    WarnMess.SetColor(plain ? plat::colors::Red : plat::colors::Yellow);
+    WarnMess.SetFontAndColor(f, plain ? plat::colors::Red : plat::colors::Yellow);
 }
 
 void TWarning::BlinkTimerTimer() {

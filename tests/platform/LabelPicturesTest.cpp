@@ -18,8 +18,9 @@ struct BlinkWindow {
     plat::Label kept{&form};   // keeps its pictures
     plat::Label plain{&form};  // paints anew
     plat::Font font;
+    bool together = false;  // the kept label blinks with one change of font colour and colour
 
-    BlinkWindow() {
+    explicit BlinkWindow(bool oneChange = false) : together(oneChange) {
         form.SetBounds(0, 0, 440, 120);
         font.Name = "Arial";
         font.Height = -19;
@@ -47,11 +48,21 @@ struct BlinkWindow {
 
     void Blink(bool plainColours) {
         font.Color = plainColours ? plat::colors::Yellow : plat::colors::Red;
+        Set_Looks(plainColours ? plat::colors::Red : plat::colors::Yellow);
+    }
+
+    void Set_Looks(plat::Color background) {
         for (plat::Label* l : {&kept, &plain}) {
-            l->SetFont(font);
-            l->SetColor(plainColours ? plat::colors::Red : plat::colors::Yellow);
+            if (together && l == &kept) {
+                l->SetFontAndColor(font, background);
+            } else {
+                l->SetFont(font);
+                l->SetColor(background);
+            }
         }
         Settle();
+        EXPECT_EQ(kept.GetColor(), plain.GetColor());
+        EXPECT_TRUE(kept.GetFont() == plain.GetFont());
     }
 
     static void Settle() {
@@ -102,12 +113,39 @@ TEST(LabelPictures, ANewTextFontOrSizeShowsAtOnce) {
     w.Expect_Same_On_Screen("wider, blinked");
     // Another colour pair than the two kept.
     w.font.Color = plat::colors::White;
-    for (plat::Label* l : {&w.kept, &w.plain}) {
-        l->SetFont(w.font);
-        l->SetColor(plat::colors::Blue);
-    }
-    w.Settle();
+    w.Set_Looks(plat::colors::Blue);
     w.Expect_Same_On_Screen("white on blue");
+}
+
+// The warning blinks by setting its font colour and its colour in one change: it looks as a
+// label given them one after the other, through blinks, a new face and other colours.
+TEST(LabelPictures, FontAndColourSetTogetherLookAsSetOneAfterTheOther) {
+    BlinkWindow w(true);
+    for (int blink = 0; blink < 4; ++blink) {
+        w.Blink(blink % 2 == 1);
+        w.Expect_Same_On_Screen("blink " + std::to_string(blink));
+    }
+    w.Blink(true);  // the same looks again: nothing changes
+    w.Expect_Same_On_Screen("again");
+    w.font.SetBold(true);  // a new face is fitted as a font change
+    w.Blink(false);
+    w.Expect_Same_On_Screen("bold");
+    w.Blink(true);
+    w.Expect_Same_On_Screen("bold, blinked");
+    w.font.Color = plat::colors::White;
+    w.Set_Looks(plat::colors::Blue);
+    w.Expect_Same_On_Screen("white on blue");
+    w.kept.SetEnabled(false);  // a disabled label keeps its disabled text colour
+    w.plain.SetEnabled(false);
+    w.font.Color = plat::colors::Yellow;
+    w.Set_Looks(plat::colors::Red);
+    w.Settle();
+    plat::Bitmap a, b;
+    ASSERT_TRUE(plat::GrabScreenToBitmap(w.kept, a));
+    ASSERT_TRUE(plat::GrabScreenToBitmap(w.plain, b));
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            ASSERT_EQ(a.Image().Pixel(x, y), b.Image().Pixel(x, y)) << x << "," << y;
 }
 
 }  // namespace
