@@ -56,6 +56,9 @@ class AttenuationSpectrumTest : public ::testing::Test {
   protected:
     void SetUp() override {
         testsupport::EnsureProgramWindows();
+        // The window's page is shown: hidden, its drawing waits (HiddenAttenuationSpectrumTest).
+        page_ = Form1->MainRegister.ActivePage();
+        Form1->MainRegister.SetActivePage(&Form1->TabSheet7);
         Form1->Layout_Panels(1276, 956);
         RAD.BRT_Channel_Count = N;
         for (int k = 0; k < N; ++k) RAD.BRT_Frequencies[k] = kFrequency[k];
@@ -82,6 +85,7 @@ class AttenuationSpectrumTest : public ::testing::Test {
         BRTWin.SpecFreqMin[3] = 85;
         BRTWin.SpecFreqMax[3] = 195;
         BRTWin.SpecTBMax[3] = 10;
+        Form1->MainRegister.SetActivePage(page_);
     }
 
     void With_Spectrum() {
@@ -121,6 +125,9 @@ class AttenuationSpectrumTest : public ::testing::Test {
         const double perDb = static_cast<double>(H - 30) / (BRTWin.SpecTBMax[3] - BRTWin.SpecTBMin[3]);
         return (H - 31) - static_cast<int>((static_cast<double>(v) - BRTWin.SpecTBMin[3]) * perDb);
     }
+
+  private:
+    plat::TabSheet* page_ = nullptr;
 };
 
 std::vector<std::string> Channel_Lines(int i) {
