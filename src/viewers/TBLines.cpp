@@ -163,29 +163,39 @@ void Line(plat::Canvas& c, int x0, int y0, int x1, int y1) {
     c.LineTo(x1, y1);
 }
 
-// A 7-pixel plus sign with a 3 x 3 centre.
-void Cross(plat::Canvas& c, int x, int y) {
-    Line(c, x - 1, y + 1, x + 2, y + 1);
-    Line(c, x - 3, y, x + 4, y);
-    Line(c, x - 1, y - 1, x + 2, y - 1);
-    Line(c, x, y - 3, x, y + 4);
+// The lines of a 7-pixel plus sign with a 3 x 3 centre, as line ends.
+void Cross(std::vector<plat::Point>& ends, int x, int y) {
+    ends.insert(ends.end(), {{x - 1, y + 1},
+                             {x + 2, y + 1},
+                             {x - 3, y},
+                             {x + 4, y},
+                             {x - 1, y - 1},
+                             {x + 2, y - 1},
+                             {x, y - 3},
+                             {x, y + 4}});
 }
 
-// A filled 3 x 3 square.
-void Square(plat::Canvas& c, int x, int y) {
-    for (int dy = -1; dy <= 1; ++dy) Line(c, x - 1, y + dy, x + 2, y + dy);
+// The lines of a filled 3 x 3 square.
+void Square(std::vector<plat::Point>& ends, int x, int y) {
+    for (int dy = -1; dy <= 1; ++dy) ends.insert(ends.end(), {{x - 1, y + dy}, {x + 2, y + dy}});
 }
 
+// The points joined by a line, then a marker on each; the markers' lines are drawn in one call, as
+// a line each would draw them.
 void Curve(plat::Canvas& c, const std::int32_t* xs, const std::int32_t* ys, int count, bool joined,
-           void (*marker)(plat::Canvas&, int, int)) {
+           void (*marker)(std::vector<plat::Point>&, int, int)) {
     if (joined && count >= 2) {
         std::vector<plat::Point> line;
         line.reserve(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i) line.push_back({xs[i], ys[i]});
         c.Polyline(line);
     }
-    if (marker)
-        for (int i = 0; i < count; ++i) marker(c, xs[i], ys[i]);
+    if (!marker || count <= 0) return;
+    std::vector<plat::Point> ends;
+    ends.reserve(static_cast<std::size_t>(count) * 8);
+    for (int i = 0; i < count; ++i) marker(ends, xs[i], ys[i]);
+    c.Segments(ends);
+    c.MoveTo(ends.back().X, ends.back().Y);
 }
 
 // The first entry of a step table at or above the target, or the fallback when none is.
