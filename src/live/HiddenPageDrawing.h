@@ -7,12 +7,14 @@
 // computed for every sample. The housekeeping charts are drawn step by step while shown; hidden, they keep
 // notes of what their pictures hold (hkd_charts::Note_Step) and draw the same picture from the history when
 // shown. The "Attenuation" page's layout keeps its frames and axes for the page in the same way
-// (ATNWindow::draw_missed_frames), and so does the stability chart of the diagram's page
-// (STAWindow::draw_missed_chart), whose samples' drawing steps wait as notes as well; the
-// attenuation samples are drawn as they come. The charts of the "Time Series" and "24 Hour History"
-// pages (IWV, LWP, the surface sensors, the cloud base) keep each drawing step of a hidden page as
-// a note on its picture (Note_Drawing), drawn in order when the page is shown or a quicklook reads
-// the picture; the 24-hour contour panels are drawn as they come.
+// (ATNWindow::draw_missed_frames); the attenuation samples' charts are drawn as they come. One note list per
+// picture (Note_Drawing) keeps the drawing steps of a hidden page in order, drawn when the page is
+// shown, a quicklook reads the picture or the picture is resized: the charts of the "Time Series"
+// and "24 Hour History" pages (IWV, LWP, the surface sensors, the cloud base), the stability chart
+// of the diagram's page (its frames and each step of its display thread, noted on its chart's
+// picture for all three of its pictures) and the attenuation spectrum window (its start's wipe and
+// axes, and its samples' curves, of which only the newest waits). The 24-hour contour panels take no drawing
+// step from a sample: their histories are only filled, and their pictures are cleared by a layout.
 #pragma once
 
 #include <functional>
@@ -62,9 +64,7 @@ void Draw_Missed_Diagram();
 // page missed is drawn now.
 void Picture_Wanted(const plat::Image* picture);
 
-// ---- The attenuation spectrum window's start (its wipe and axes), waiting for its page
-
-// What the start of the attenuation spectrum window left waiting is drawn now.
+// What the attenuation spectrum window left waiting (notes on its picture) is drawn now.
 void Draw_Waiting_Attenuation_Spectrum();
 
 }  // namespace hidden_pages

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -121,45 +122,36 @@ void STAWindow::draw_chart(bool reset) {
         WindowStart = 0;
         WindowEnd = 100;
     }
-    MissedStart = WindowStart;
-    MissedEnd = WindowEnd;
-    MissedMin = ValueMin;
-    MissedMax = ValueMax;
-    // The frames cover whatever the samples drew before them.
-    MissedSamples.clear();
-    MissedPoints = {};
-    ChartMissed = 1;
-    if (hidden_pages::Diagram_Shown()) draw_missed_chart();
+    // The frames cover whatever the samples drew before them: drawn now on a shown page, else
+    // noted with the ranges they keep, ahead of the samples' steps that follow.
+    const std::int32_t start = WindowStart, end = WindowEnd, min = ValueMin, max = ValueMax;
+    if (hidden_pages::Diagram_Shown()) return draw_frames(start, end, min, max);
+    Note_Drawing(f.STAHidden, Step_Cover::Whole,
+                 [this, start, end, min, max] { draw_frames(start, end, min, max); });
 }
 
 bool STAWindow::Note_Step(const sta::Chart_Note& note, sta::Chart_Points* points) {
-    if (hidden_pages::Diagram_Shown() || MissedSamples.size() >= sta::Max_Notes) {
+    if (!Form1) return false;
+    if (hidden_pages::Diagram_Shown()) {
         draw_missed_chart();
         return false;
     }
-    // A clearing or a full redraw covers the whole chart and strip.
-    if (note.What != sta::Chart_Note::Kind::Segment) {
-        MissedSamples.clear();
-        MissedPoints = {};
-        if (points) MissedPoints = std::move(*points);
+    // A clearing or a full redraw covers the whole chart and strip, not the frames' axes.
+    if (note.What == sta::Chart_Note::Kind::Segment) {
+        Note_Drawing(Form1->STAHidden, Step_Cover::Plot, [note] { sta::Draw_Note(note, {}); });
+        return true;
     }
-    MissedSamples.push_back(note);
+    auto kept = std::make_shared<const sta::Chart_Points>(points ? std::move(*points) : sta::Chart_Points{});
+    Note_Drawing(Form1->STAHidden, Step_Cover::Plot_Whole, [note, kept] { sta::Draw_Note(note, *kept); });
     return true;
 }
 
 void STAWindow::draw_missed_chart() {
-    if (!Form1) return;
-    draw_missed_frames();
-    // Then the samples, in the order they came.
-    std::vector<sta::Chart_Note> notes;
-    notes.swap(MissedSamples);
-    for (const sta::Chart_Note& n : notes) sta::Draw_Note(n, MissedPoints);
-    MissedPoints = {};
+    if (Form1) Draw_Deferred(Form1->STAHidden);
 }
 
-void STAWindow::draw_missed_frames() {
-    if (!Form1 || !ChartMissed) return;
-    ChartMissed = 0;
+void STAWindow::draw_frames(std::int32_t start, std::int32_t end, std::int32_t min, std::int32_t max) {
+    if (!Form1) return;
     TForm1& f = *Form1;
     if (plat::Canvas* c = Try_Canvas(f.STAHidden)) {
         const int W = c->Width(), H = c->Height();
@@ -173,8 +165,8 @@ void STAWindow::draw_missed_frames() {
         Frame_Area(*c, {Axis, 0, W, H - Bottom});
         c->Unlock();
     }
-    draw_value_axis(MissedMin, MissedMax);
-    draw_time_axis(MissedStart, MissedEnd);
+    draw_value_axis(min, max);
+    draw_time_axis(start, end);
     if (plat::Canvas* c = Try_Canvas(f.STAAngHidden)) {
         CAPE_Title_Text(*c);
         c->Unlock();

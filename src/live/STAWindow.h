@@ -78,7 +78,6 @@ struct Chart_Note {
     std::array<std::array<std::int32_t, 2>, Index_Count> SegY{};
     std::uint8_t Strip = 0, StripFlags = 0;  // a segment's strip piece and the flags it shows
 };
-constexpr std::size_t Max_Notes = 4096;  // more are drawn at once instead (about 400 kB)
 // Draws a step onto the chart's pictures from its note (main thread).
 void Draw_Note(const Chart_Note& note, const Chart_Points& points);
 
@@ -175,19 +174,13 @@ class STAWindow : public File_Period_Markers {
     void options_changed();
     void show_cursor_value(int x, int y);
     void draw_chart(bool reset);
-    // A chart drawn while its page is hidden waits for the page: the view it shows is kept and
-    // drawn when the page is shown, a quicklook reads one of its pictures, or a sample draws on
-    // it (nothing when none is missed).
+    // A chart drawn while its page is hidden waits for the page: its frames, with the view they
+    // show, and each drawing step of the display thread after them wait as notes on the chart's
+    // picture (Note_Drawing: a clearing or a full redraw drops the samples' steps before it, as
+    // its picture covers theirs, and the frames drop every step before them). They are drawn in
+    // order when the page is shown, a quicklook reads one of the pictures, the chart is resized or
+    // a sample draws on it (draw_missed_chart; nothing when nothing waits).
     void draw_missed_chart();
-    void draw_missed_frames();
-    std::uint8_t ChartMissed = 0;
-    std::int32_t MissedStart = 0, MissedEnd = 0, MissedMin = 0, MissedMax = 0;
-    // The samples' drawing waits for the page in the same way: each step of the display thread
-    // leaves a note while the page is hidden (a clearing or a full redraw replaces the notes
-    // before it, as its picture covers theirs), and draw_missed_chart draws the notes in order
-    // after the missed frames. A layout's draw_chart covers them all.
-    std::vector<sta::Chart_Note> MissedSamples;
-    sta::Chart_Points MissedPoints;  // of the full redraw among the notes (always the first)
     // The step is kept for the page while it is hidden (true), or drawn now after what was
     // missed (false: the caller draws it).
     bool Note_Step(const sta::Chart_Note& note, sta::Chart_Points* points = nullptr);
@@ -196,6 +189,11 @@ class STAWindow : public File_Period_Markers {
     void draw_time_axis(int start, int end);
     void CS_write(const std::string& name);
 
+  private:
+    // The empty chart, strip and CAPE axis with the axes of a view.
+    void draw_frames(std::int32_t start, std::int32_t end, std::int32_t min, std::int32_t max);
+
+  public:
     // ---- Explanation texts (STAExplanations.cpp)
     void show_LI_info();
     void show_KOI_info();

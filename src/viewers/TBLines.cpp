@@ -163,29 +163,39 @@ void Line(plat::Canvas& c, int x0, int y0, int x1, int y1) {
     c.LineTo(x1, y1);
 }
 
-// A 7-pixel plus sign with a 3 x 3 centre.
-void Cross(plat::Canvas& c, int x, int y) {
-    Line(c, x - 1, y + 1, x + 2, y + 1);
-    Line(c, x - 3, y, x + 4, y);
-    Line(c, x - 1, y - 1, x + 2, y - 1);
-    Line(c, x, y - 3, x, y + 4);
+// The lines of a 7-pixel plus sign with a 3 x 3 centre, as line ends.
+void Cross(std::vector<plat::Point>& ends, int x, int y) {
+    ends.insert(ends.end(), {{x - 1, y + 1},
+                             {x + 2, y + 1},
+                             {x - 3, y},
+                             {x + 4, y},
+                             {x - 1, y - 1},
+                             {x + 2, y - 1},
+                             {x, y - 3},
+                             {x, y + 4}});
 }
 
-// A filled 3 x 3 square.
-void Square(plat::Canvas& c, int x, int y) {
-    for (int dy = -1; dy <= 1; ++dy) Line(c, x - 1, y + dy, x + 2, y + dy);
+// The lines of a filled 3 x 3 square.
+void Square(std::vector<plat::Point>& ends, int x, int y) {
+    for (int dy = -1; dy <= 1; ++dy) ends.insert(ends.end(), {{x - 1, y + dy}, {x + 2, y + dy}});
 }
 
+// The points joined by a line, then a marker on each; the markers' lines are drawn in one call, as
+// a line each would draw them.
 void Curve(plat::Canvas& c, const std::int32_t* xs, const std::int32_t* ys, int count, bool joined,
-           void (*marker)(plat::Canvas&, int, int)) {
+           void (*marker)(std::vector<plat::Point>&, int, int)) {
     if (joined && count >= 2) {
         std::vector<plat::Point> line;
         line.reserve(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i) line.push_back({xs[i], ys[i]});
         c.Polyline(line);
     }
-    if (marker)
-        for (int i = 0; i < count; ++i) marker(c, xs[i], ys[i]);
+    if (!marker || count <= 0) return;
+    std::vector<plat::Point> ends;
+    ends.reserve(static_cast<std::size_t>(count) * 8);
+    for (int i = 0; i < count; ++i) marker(ends, xs[i], ys[i]);
+    c.Segments(ends);
+    c.MoveTo(ends.back().X, ends.back().Y);
 }
 
 // The first entry of a step table at or above the target, or the fallback when none is.
@@ -210,9 +220,19 @@ TBLines::TBLines() {
     Axis_Max.fill(0);
 }
 
+// A window's curves as one drawing places them: the spectrum (a line with squares) while one is
+// shown, then the measured channels, joined without a spectrum and crossed unless measured.
+struct TBLines::Curves_View {
+    bool Spectrum = false, Measured = false;
+    const std::int32_t *Spec_X = nullptr, *Spec_Y = nullptr, *Meas_X = nullptr, *Meas_Y = nullptr;
+    int Spec_Count = 0, Meas_Count = 0;
+};
+
 void TBLines::Draw_Spectrum(int n) {
     if (!Form1 || n < 1 || n > Windows) return;
-    if (n == kAttenuationWindow + 1) Draw_Waiting_ATN();
+    // The hidden "Attenuation" page's window keeps its drawing as a note instead.
+    const bool noted = n == kAttenuationWindow + 1 && !hidden_pages::Attenuation_Shown();
+    if (n == kAttenuationWindow + 1 && !noted) Draw_Waiting_ATN();
     const int w = n - 1;
     const auto wi = static_cast<std::size_t>(w);
     const Window_Controls ctl = Controls(w);
@@ -230,18 +250,21 @@ void TBLines::Draw_Spectrum(int n) {
     at.Height = H;
 
     plat::Canvas& c = ctl.Hidden->Canvas();
-    if (!c.TryLock()) return;  // a copy in progress: the next sample draws again
-    c.SetClipRect({kAxisStrip + 1, 1, W, H - kFreqStrip - 1});
+    if (!noted && !c.TryLock()) return;  // a copy in progress: the next sample draws again
+    const plat::Rect plot{kAxisStrip + 1, 1, W, H - kFreqStrip - 1};
     // A list shown in place of the chart keeps the lines of the last drawing.
     const bool listed = ctl.Box->Visible();
     const bool measured = Spectrum_Available != 0;
     const bool spectrum = RAD.Spectrum_Active != 0;
 
     // Erase whatever the last drawing left, whichever kind of curve it was.
-    if (!Window_Cleared[wi]) {
-        Set_Pen(c, plat::colors::White);
-        Curve(c, Meas_X[wi].data(), Meas_Y[wi].data(), Meas_Count[wi], true, Cross);
-        Curve(c, Spec_X[wi].data(), Spec_Y[wi].data(), Spec_Count[wi], true, Square);
+    if (!noted) {
+        c.SetClipRect(plot);
+        if (!Window_Cleared[wi]) {
+            Set_Pen(c, plat::colors::White);
+            Curve(c, Meas_X[wi].data(), Meas_Y[wi].data(), Meas_Count[wi], true, Cross);
+            Curve(c, Spec_X[wi].data(), Spec_Y[wi].data(), Spec_Count[wi], true, Square);
+        }
     }
     Window_Cleared[wi] = 0;
 
@@ -253,29 +276,43 @@ void TBLines::Draw_Spectrum(int n) {
             ys[wi][k] = at.Y(value[i]);
         }
     };
-
     Spec_Count[wi] = 0;
     if (spectrum) {
-        Set_Pen(c, measured ? kMeasuredColour : kRetrievedColour);
         place(p.SpecFreq, p.SpecValue, p.SpecCount, Spec_X, Spec_Y);
-        Curve(c, Spec_X[wi].data(), Spec_Y[wi].data(), p.SpecCount, true, Square);
         Spec_Count[wi] = p.SpecCount;
     }
-
-    Set_Pen(c, kMeasuredColour);
     place(p.MeasFreq, p.MeasValue, p.MeasCount, Meas_X, Meas_Y);
-    Curve(c, Meas_X[wi].data(), Meas_Y[wi].data(), p.MeasCount, !spectrum, nullptr);
-    if (!measured) {
-        Set_Pen(c, kCrossColour);
-        Curve(c, Meas_X[wi].data(), Meas_Y[wi].data(), p.MeasCount, false, Cross);
-    }
     Meas_Count[wi] = p.MeasCount;
+    Curves_View curves{spectrum,          measured,          Spec_X[wi].data(), Spec_Y[wi].data(),
+                       Meas_X[wi].data(), Meas_Y[wi].data(), Spec_Count[wi],    Meas_Count[wi]};
 
-    c.ClearClip();
-    Frame_Area(c, {kAxisStrip, 0, W, H - kFreqStrip});
-    Frame_Area(c, {0, 0, W, H});
-    c.Unlock();
-    ctl.Box->Invalidate();
+    if (noted) {
+        // Each drawing leaves the plot white but for its own curves, which the next one erases:
+        // the plot painted white is the erased plot. So a drawing covers the whole plot and the
+        // frames, and only the newest one waits.
+        const auto kept = [](const std::int32_t* v, int count) {
+            return std::vector<std::int32_t>(v, v + count);
+        };
+        Note_Drawing(
+            *ctl.Hidden, Step_Cover::Plot_Whole,
+            [this, n, plot, W, H, spectrum, measured, sx = kept(curves.Spec_X, curves.Spec_Count),
+             sy = kept(curves.Spec_Y, curves.Spec_Count), mx = kept(curves.Meas_X, curves.Meas_Count),
+             my = kept(curves.Meas_Y, curves.Meas_Count)] {
+                const Window_Controls window = Controls(n - 1);
+                plat::Canvas& canvas = window.Hidden->Canvas();
+                if (!canvas.TryLock()) return;
+                canvas.SetClipRect(plot);
+                Fill_Area(canvas, plat::colors::White, plot);
+                Paint_Curves(canvas,
+                             {spectrum, measured, sx.data(), sy.data(), mx.data(), my.data(),
+                              static_cast<int>(sx.size()), static_cast<int>(mx.size())},
+                             W, H);
+                window.Box->Invalidate();
+            });
+    } else {
+        Paint_Curves(c, curves, W, H);
+        ctl.Box->Invalidate();
+    }
     if (listed) {
         plat::Font font = ctl.List->GetFont();
         font.Color = plat::colors::Black;
@@ -283,6 +320,24 @@ void TBLines::Draw_Spectrum(int n) {
         // The list is refilled with every sample: set in one go, it is laid out once.
         ctl.List->SetTextSource([list = Value_List(p, spectrum, measured)] { return list.Text(); });
     }
+}
+
+// Draws the curves inside the clipped plot, then the frames, and unlocks the canvas.
+void TBLines::Paint_Curves(plat::Canvas& c, const Curves_View& curves, int W, int H) {
+    if (curves.Spectrum) {
+        Set_Pen(c, curves.Measured ? kMeasuredColour : kRetrievedColour);
+        Curve(c, curves.Spec_X, curves.Spec_Y, curves.Spec_Count, true, Square);
+    }
+    Set_Pen(c, kMeasuredColour);
+    Curve(c, curves.Meas_X, curves.Meas_Y, curves.Meas_Count, !curves.Spectrum, nullptr);
+    if (!curves.Measured) {
+        Set_Pen(c, kCrossColour);
+        Curve(c, curves.Meas_X, curves.Meas_Y, curves.Meas_Count, false, Cross);
+    }
+    c.ClearClip();
+    Frame_Area(c, {kAxisStrip, 0, W, H - kFreqStrip});
+    Frame_Area(c, {0, 0, W, H});
+    c.Unlock();
 }
 
 void TBLines::Forget_BT_Value_Axes() {
@@ -494,19 +549,10 @@ void TBLines::Init_ATN_Spectrum_Chart(int reset) {
         paint();
         return;
     }
-    plat::Image& picture = *Controls(kAttenuationWindow).Hidden;
-    // With its value axis the drawing covers the whole picture: what waited before it is
-    // covered. Without, it follows what waits; a third waits only after the others are drawn.
-    if (valueAxis)
-        Waiting_ATN.clear();
-    else if (Waiting_ATN.size() >= 2)
-        Draw_Waiting_ATN();
-    Waiting_ATN.emplace_back(paint);
-    Defer_Drawing(picture, [this] {
-        std::vector<std::function<void()>> waiting;
-        waiting.swap(Waiting_ATN);
-        for (const auto& painter : waiting) painter();
-    });
+    // With its value axis the drawing covers the whole picture: what waited before it goes.
+    // Without, it draws over what waits, after it.
+    Note_Drawing(*Controls(kAttenuationWindow).Hidden, valueAxis ? Step_Cover::Whole : Step_Cover::None,
+                 paint);
 }
 
 void TBLines::Draw_Waiting_ATN() {

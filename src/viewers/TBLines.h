@@ -13,6 +13,10 @@
 #include <functional>
 #include <vector>
 
+namespace plat {
+class Canvas;
+}
+
 class TBLines {
   public:
     static constexpr int Windows = 4;
@@ -43,6 +47,8 @@ class TBLines {
 
     // Window n (1 to 4): erases the curves drawn last, draws the measured channels and the
     // spectrum from BRTWin's (ATNWin's) points, rebuilds the channel list and keeps the pixels.
+    // On a hidden "Attenuation" page window 4's drawing waits as a note on its picture (the points,
+    // the list and the flags are set at once); a newer drawing replaces it.
     void Draw_Spectrum(int n);
     // Value axis of window n with its title; skipped when the range is the one drawn last (unless
     // ForceAxisRedraw) or empty. A range narrower than 2 is widened to 2, and BRTWin keeps it.
@@ -53,15 +59,18 @@ class TBLines {
     // axes start again at 0 to 50 K (0 to 10 dB, shown in ATNYMax). Without the frequency axes,
     // for a caller that draws them next over the same places.
     void Init_BT_Spectrum_Chart(int reset, bool frequencyAxes = true);
-    // On a hidden "Attenuation" page the wipe and the axes wait for the page (the ranges, the
-    // limit edit, the emptied list and the flags are set at once): they are drawn when the page is
-    // shown, its picture is resized or read (Draw_Waiting_ATN), or before anything else is drawn
-    // into the window, so that the picture is the one the drawing at once would have left.
+    // On a hidden "Attenuation" page the wipe and the axes wait for the page as a note on the
+    // window's picture (Note_Drawing; the ranges, the limit edit, the emptied list and the flags are
+    // set at once): they are drawn when the page is shown, its picture is resized or read
+    // (Draw_Waiting_ATN), or before anything else is drawn into the window, so that the picture is
+    // the one the drawing at once would have left.
     void Init_ATN_Spectrum_Chart(int reset);
     void Draw_Waiting_ATN();
 
   private:
     struct Value_Axis_Plan;
+    struct Curves_View;
+    void Paint_Curves(plat::Canvas& c, const Curves_View& curves, int W, int H);
     struct Frequency_Axis_Plan;
     // What a value axis of window n shows (none when it is skipped), with the state it sets.
     bool Plan_Value_Axis(int n, std::int32_t minimum, std::int32_t maximum, Value_Axis_Plan& plan);
@@ -70,9 +79,6 @@ class TBLines {
     void Paint_Frequency_Axis(const Frequency_Axis_Plan& plan);
     void Wipe_Window(int n);
     void Paint_Wipe(int n);
-    // Drawing of the attenuation window that waits for its page, in order (at most two: a wipe
-    // with both axes covers the whole picture and replaces what waited before it).
-    std::vector<std::function<void()>> Waiting_ATN;
 };
 
 extern TBLines TBLinesWin;

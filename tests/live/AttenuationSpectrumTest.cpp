@@ -56,6 +56,9 @@ class AttenuationSpectrumTest : public ::testing::Test {
   protected:
     void SetUp() override {
         testsupport::EnsureProgramWindows();
+        // The window's page is shown: hidden, its drawing waits (HiddenAttenuationSpectrumTest).
+        page_ = Form1->MainRegister.ActivePage();
+        Form1->MainRegister.SetActivePage(&Form1->TabSheet7);
         Form1->Layout_Panels(1276, 956);
         RAD.BRT_Channel_Count = N;
         for (int k = 0; k < N; ++k) RAD.BRT_Frequencies[k] = kFrequency[k];
@@ -82,6 +85,7 @@ class AttenuationSpectrumTest : public ::testing::Test {
         BRTWin.SpecFreqMin[3] = 85;
         BRTWin.SpecFreqMax[3] = 195;
         BRTWin.SpecTBMax[3] = 10;
+        Form1->MainRegister.SetActivePage(page_);
     }
 
     void With_Spectrum() {
@@ -121,6 +125,9 @@ class AttenuationSpectrumTest : public ::testing::Test {
         const double perDb = static_cast<double>(H - 30) / (BRTWin.SpecTBMax[3] - BRTWin.SpecTBMin[3]);
         return (H - 31) - static_cast<int>((static_cast<double>(v) - BRTWin.SpecTBMin[3]) * perDb);
     }
+
+  private:
+    plat::TabSheet* page_ = nullptr;
 };
 
 std::vector<std::string> Channel_Lines(int i) {
@@ -129,6 +136,75 @@ std::vector<std::string> Channel_Lines(int i) {
         lines.push_back(Sprintf(" %7.3f GHz: %7.3f dB", static_cast<double>(kFrequency[k]),
                                 static_cast<double>(Attenuation(k, i))));
     return lines;
+}
+
+// The markers are drawn all in one call: the window matches the same curves drawn line by line
+// on the wiped picture (a cross four lines, a square three), with and without a spectrum, for a
+// first drawing and for one that erases the curves before it.
+TEST_F(AttenuationSpectrumTest, MarkersMatchTheirLineByLineDrawing) {
+    const auto line = [](plat::Canvas& c, int x0, int y0, int x1, int y1) {
+        c.MoveTo(x0, y0);
+        c.LineTo(x1, y1);
+    };
+    const auto cross = [&line](plat::Canvas& c, int x, int y) {
+        line(c, x - 1, y + 1, x + 2, y + 1);
+        line(c, x - 3, y, x + 4, y);
+        line(c, x - 1, y - 1, x + 2, y - 1);
+        line(c, x, y - 3, x, y + 4);
+    };
+    const auto square = [&line](plat::Canvas& c, int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy) line(c, x - 1, y + dy, x + 2, y + dy);
+    };
+    const auto pen = [](plat::Canvas& c, plat::Color colour) {
+        c.Pen.Color = colour;
+        c.Pen.Width = 1;
+        c.Pen.Style = plat::PenStyle::Solid;
+        c.Pen.Mode = plat::PenMode::Copy;
+    };
+    for (int spectrum = 0; spectrum <= 1; ++spectrum) {
+        SCOPED_TRACE(spectrum);
+        RAD.Spectrum_Active = spectrum;
+        ATNWin.SpecATNCount = N;
+        ATNWin.SpecATSCount = spectrum ? M : 0;
+        const auto points = [](int i) {
+            for (int k = 0; k < N; ++k) {
+                ATNWin.SpecATNFreq[static_cast<std::size_t>(k)] = kFrequency[k];
+                ATNWin.SpecATNValue[static_cast<std::size_t>(k)] = Attenuation(k, i) * 0.8f;
+            }
+            for (int j = 0; j < M; ++j) {
+                ATNWin.SpecATSFreq[static_cast<std::size_t>(j)] = Spectrum_Frequency(j);
+                ATNWin.SpecATSValue[static_cast<std::size_t>(j)] = Spectrum_Attenuation(j, i) * 0.8f;
+            }
+        };
+        TBLinesWin.Init_ATN_Spectrum_Chart(0);
+        plat::Image32 expected = Window();
+        points(0);
+        TBLinesWin.Draw_Spectrum(4);
+        points(1);
+        TBLinesWin.Draw_Spectrum(4);
+        const int W = Form1->ATNPB.Width(), H = Form1->ATNPB.Height();
+        plat::Canvas c(&expected);
+        c.SetClipRect({51, 1, W, H - 31});
+        pen(c, spectrum ? plat::colors::Red : plat::colors::Blue);
+        std::vector<plat::Point> curve;
+        if (spectrum) {
+            for (int j = 0; j < M; ++j)
+                curve.push_back({X(Spectrum_Frequency(j)), Y(Spectrum_Attenuation(j, 1) * 0.8f)});
+            c.Polyline(curve);
+            for (const plat::Point& p : curve) square(c, p.X, p.Y);
+            curve.clear();
+        }
+        for (int k = 0; k < N; ++k) curve.push_back({X(kFrequency[k]), Y(Attenuation(k, 1) * 0.8f)});
+        pen(c, plat::colors::Blue);
+        if (!spectrum) c.Polyline(curve);
+        pen(c, plat::colors::Navy);
+        for (const plat::Point& p : curve) cross(c, p.X, p.Y);
+        c.ClearClip();
+        c.Brush.Color = plat::colors::Black;
+        c.FrameRect({50, 0, W, H - 30});
+        c.FrameRect({0, 0, W, H});
+        EXPECT_TRUE(livetest::Same_Pixels(Window(), expected));
+    }
 }
 
 // Each sample is drawn as it arrives: navy crosses on the channels joined by a blue line, listed

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "link/Radiometer.h"
 #include "live/ATNWindow.h"
 #include "live/BRTWindow.h"
+#include "live/ChartFrame.h"
 #include "live/HiddenPageDrawing.h"
 #include "live/LiveTestSupport.h"
 #include "shell/TForm1.h"
@@ -88,9 +90,10 @@ class HiddenAttenuationSpectrum : public ::testing::Test {
         Same_Beginning(topBefore);
         const plat::Image32 before = Copy(f.ATNHidden);
         Start(redraws);
-        // The start's drawing waits; redraws after it may draw what waited (at most two wait).
-        if (hidden && redraws == 1) {
+        // The start's drawing waits, and so does each redraw's after it, in order.
+        if (hidden) {
             EXPECT_TRUE(Same(Copy(f.ATNHidden), before)) << "drawn while the page is hidden";
+            EXPECT_GE(Noted_Steps(f.ATNHidden), 1U);
         }
         run.min = BRTWin.SpecTBMin[kWindow];
         run.max = BRTWin.SpecTBMax[kWindow];
@@ -131,6 +134,28 @@ class HiddenAttenuationSpectrum : public ::testing::Test {
         return run;
     }
 
+    // Sample i's attenuation and spectrum points, drawn into the window: some go beyond the value
+    // range (above its top, below zero), the spectrum comes and goes, and so does the measured one.
+    static void Sample(int i) {
+        ATNWin.SpecATNCount = 3;
+        for (int j = 0; j < 3; ++j) {
+            const auto k = static_cast<std::size_t>(j);
+            ATNWin.SpecATNFreq[k] = 22.0f + 8.0f * static_cast<float>(j);
+            ATNWin.SpecATNValue[k] = 1.5f + 2.0f * static_cast<float>(j) + 0.7f * static_cast<float>(i % 5);
+        }
+        if (i % 6 == 3) ATNWin.SpecATNValue[1] = 15.0f;
+        if (i % 6 == 4) ATNWin.SpecATNValue[0] = -3.0f;
+        RAD.Spectrum_Active = i % 3 == 1 ? 1 : 0;
+        ATNWin.SpecATSCount = RAD.Spectrum_Active ? 4 : 0;
+        for (int j = 0; j < 4; ++j) {
+            const auto k = static_cast<std::size_t>(j);
+            ATNWin.SpecATSFreq[k] = 21.0f + 11.0f * static_cast<float>(j);
+            ATNWin.SpecATSValue[k] = 2.0f + 0.5f * static_cast<float>(j) + 0.3f * static_cast<float>(i);
+        }
+        TBLinesWin.Spectrum_Available = i % 4 == 2 ? 1 : 0;
+        TBLinesWin.Draw_Spectrum(kWindow + 1);
+    }
+
   private:
     std::optional<livetest::Reference_Layout> layout_;
 };
@@ -162,6 +187,49 @@ TEST_F(HiddenAttenuationSpectrum, AHiddenPageShowsThePictureOfAPageShownAllAlong
         EXPECT_EQ(hidden.listLines, shown.listLines);
         EXPECT_LE(hidden.listLines, 1U);
     }
+}
+
+// Samples drawn while the page is hidden wait as one note, the newest (each drawing erases the one
+// before it): the picture read by a quicklook midway, after a resize and once the page is shown is
+// the one of a page shown all along, whose curves each sample erased and drew anew.
+TEST_F(HiddenAttenuationSpectrum, SamplesWhileHiddenLeaveThePictureOfAPageShownAllAlong) {
+    TForm1& f = *Form1;
+    struct Run {
+        plat::Image32 midway, resized, shown;
+        std::size_t waiting = 0;
+    };
+    const auto run = [&f](bool hidden) {
+        Run r;
+        Show_Attenuation_Page();
+        Same_Beginning(10);
+        Start(1);
+        Sample(0);  // a curve on the picture before the page is left
+        f.MainRegister.SetActivePage(hidden ? &f.TabSheet2 : &f.TabSheet7);
+        for (int i = 1; i <= 7; ++i) Sample(i);
+        r.waiting = Noted_Steps(f.ATNHidden);
+        hidden_pages::Picture_Wanted(&f.ATNHidden);
+        r.midway = Copy(f.ATNHidden);
+        for (int i = 8; i <= 12; ++i) Sample(i);
+        f.Layout_Panels(1400, 1000);
+        for (int i = 13; i <= 16; ++i) Sample(i);
+        hidden_pages::Picture_Wanted(&f.ATNHidden);
+        r.resized = Copy(f.ATNHidden);
+        for (int i = 17; i <= 20; ++i) Sample(i);
+        Show_Attenuation_Page();
+        r.shown = Copy(f.ATNHidden);
+        RAD.Spectrum_Active = 0;
+        ATNWin.SpecATSCount = 0;
+        TBLinesWin.Spectrum_Available = 0;
+        return r;
+    };
+    const Run shown = run(false);
+    const Run hidden = run(true);
+    EXPECT_EQ(shown.waiting, 0U);
+    EXPECT_EQ(hidden.waiting, 1U) << "only the newest drawing waits";
+    EXPECT_TRUE(Same(hidden.midway, shown.midway));
+    EXPECT_TRUE(Same(hidden.resized, shown.resized));
+    EXPECT_TRUE(Same(hidden.shown, shown.shown));
+    EXPECT_FALSE(Same(shown.midway, shown.shown)) << "the samples drew the same picture";
 }
 
 }  // namespace

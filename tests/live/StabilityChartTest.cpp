@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "link/Radiometer.h"
+#include "live/ChartFrame.h"
 #include "live/LiveTestSupport.h"
 #include "live/STAWindow.h"
 #include "platform/Bitmap.h"
@@ -313,8 +314,11 @@ TEST_F(StabilityChartTest, AHiddenPageShowsThePicturesOfAPageShownAllAlong) {
         f.MainRegister.SetActivePage(away);
         layout(1276, 956);
         STAWin.draw_chart(true);
+        EXPECT_EQ(Noted_Steps(f.STAHidden), hidden ? 1U : 0U);
+        // The resize draws what waits first, at the size it was noted for; the layout's frames
+        // then wait alone.
         layout(1400, 1000);
-        EXPECT_EQ(STAWin.ChartMissed != 0, hidden);
+        EXPECT_EQ(Noted_Steps(f.STAHidden), hidden ? 1U : 0U);
         run.quicklook = f.Quicklook_Picture(kChartQuicklook)->Image();
         f.MainRegister.SetActivePage(&f.SkewTab);
         run.laidOut = grab();
