@@ -101,6 +101,19 @@ const QBrush& BrushOf(Color c) {
     return known->second;
 }
 
+// A control's font colour: only the enabled looks take it, so a disabled control still looks
+// disabled.
+void Set_Text_Brush(QPalette& pal, const QBrush& brush) {
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+        for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            pal.setBrush(g, r, brush);
+}
+
+// A control's colour: its background in every look.
+void Set_Background_Brush(QPalette& pal, const QBrush& brush) {
+    for (QPalette::ColorRole r : {QPalette::Window, QPalette::Base, QPalette::Button}) pal.setBrush(r, brush);
+}
+
 }  // namespace
 
 Control* ControlOf(const QObject* widget) {
@@ -454,9 +467,7 @@ void Control::SetColor(Color c) {
         colorApplied_ = true;
         if (auto* host = dynamic_cast<HostWidget*>(w); host && host->colorHook && host->colorHook()) return;
         QPalette pal = w->palette();
-        const QBrush& brush = BrushOf(c);
-        for (QPalette::ColorRole r : {QPalette::Window, QPalette::Base, QPalette::Button})
-            pal.setBrush(r, brush);
+        Set_Background_Brush(pal, BrushOf(c));
         w->setPalette(pal);
         w->setAutoFillBackground(true);
     }
@@ -475,12 +486,8 @@ void Control::SetFont(const plat::Font& f) {
     if (auto* w = WidgetOf(this)) {
         fontApplied_ = true;
         if (!sameFace) w->setFont(ToQFont(f));
-        // Only the enabled looks take the font colour, so a disabled control still looks disabled.
         QPalette pal = w->palette();
-        const QBrush& brush = BrushOf(f.Color);
-        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
-            for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-                pal.setBrush(g, r, brush);
+        Set_Text_Brush(pal, BrushOf(f.Color));
         w->setPalette(pal);
     }
     if (!sameFace) FontChanged();
@@ -500,13 +507,8 @@ void Control::SetFontAndColor(const plat::Font& f, Color c) {
     font_ = f;
     color_ = c;
     QPalette pal = w->palette();
-    const QBrush& text = BrushOf(f.Color);
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
-        for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-            pal.setBrush(g, r, text);
-    const QBrush& background = BrushOf(c);
-    for (QPalette::ColorRole r : {QPalette::Window, QPalette::Base, QPalette::Button})
-        pal.setBrush(r, background);
+    Set_Text_Brush(pal, BrushOf(f.Color));
+    Set_Background_Brush(pal, BrushOf(c));
     w->setPalette(pal);
     w->setAutoFillBackground(true);
 }
