@@ -18,6 +18,7 @@
 #include "link/Radiometer.h"
 #include "live/ATNWindow.h"
 #include "live/LiveDisplayScheme.h"
+#include "live/LiveTestSupport.h"
 #include "live/TDispATN.h"
 #include "platform/Bitmap.h"
 #include "platform/Files.h"
@@ -106,15 +107,6 @@ ATN_File Read(const std::string& path) {
     f.Count = ReadAt<std::int32_t>(f.Bytes, 4);
     f.Channels = ReadAt<std::int32_t>(f.Bytes, 16);
     return f;
-}
-
-// Whether two pictures have the same size and the same pixels.
-bool Same_Picture(const plat::Image32& a, const plat::Image32& b) {
-    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
-    for (int y = 0; y < a.Height(); ++y)
-        for (int x = 0; x < a.Width(); ++x)
-            if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
-    return true;
 }
 
 }  // namespace
@@ -358,14 +350,14 @@ TEST_F(AttenuationRoadTest, AHiddenPageShowsThePicturesOfAPageShownAllAlong) {
     EXPECT_EQ(hidden.valueMax2, shown.valueMax2);
     EXPECT_GE(shown.valueMax2, 3.0f);
     EXPECT_EQ(hidden.windowSpan, shown.windowSpan);
-    EXPECT_TRUE(Same_Picture(hidden.quicklook, shown.quicklook));
-    EXPECT_TRUE(Same_Picture(hidden.quicklook, hidden.laidOut[0]));
-    EXPECT_TRUE(Same_Picture(hidden.strip, shown.strip));
+    EXPECT_TRUE(livetest::Same_Pixels(hidden.quicklook, shown.quicklook));
+    EXPECT_TRUE(livetest::Same_Pixels(hidden.quicklook, hidden.laidOut[0]));
+    EXPECT_TRUE(livetest::Same_Pixels(hidden.strip, shown.strip));
     ASSERT_EQ(hidden.laidOut.size(), shown.laidOut.size());
     for (std::size_t c = 0; c < shown.laidOut.size(); ++c) {
         SCOPED_TRACE(c);
-        EXPECT_TRUE(Same_Picture(hidden.laidOut[c], shown.laidOut[c]));
-        EXPECT_TRUE(Same_Picture(hidden.measured[c], shown.measured[c]));
-        EXPECT_TRUE(Same_Picture(hidden.resized[c], shown.resized[c]));
+        EXPECT_TRUE(livetest::Same_Pixels(hidden.laidOut[c], shown.laidOut[c]));
+        EXPECT_TRUE(livetest::Same_Pixels(hidden.measured[c], shown.measured[c]));
+        EXPECT_TRUE(livetest::Same_Pixels(hidden.resized[c], shown.resized[c]));
     }
 }

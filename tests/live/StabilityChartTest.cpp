@@ -51,15 +51,6 @@ sta::Index_Values History(int k) {
             600.0f + 500.0f * std::sin(t)};
 }
 
-// Whether two pictures have the same size and the same pixels.
-bool Same_Picture(const plat::Image32& a, const plat::Image32& b) {
-    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
-    for (int y = 0; y < a.Height(); ++y)
-        for (int x = 0; x < a.Width(); ++x)
-            if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
-    return true;
-}
-
 class StabilityChartTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -359,16 +350,16 @@ TEST_F(StabilityChartTest, AHiddenPageShowsThePicturesOfAPageShownAllAlong) {
     EXPECT_EQ(hidden.windowStart, shown.windowStart);
     EXPECT_GT(shown.windowStart, T0);  // moved on
     EXPECT_EQ(hidden.valueMax, shown.valueMax);
-    EXPECT_TRUE(Same_Picture(hidden.quicklook, shown.quicklook));
-    EXPECT_TRUE(Same_Picture(hidden.quicklook, hidden.laidOut[0]));
-    EXPECT_TRUE(Same_Picture(hidden.strip, shown.strip));
-    EXPECT_TRUE(Same_Picture(hidden.midway, shown.midway));
+    EXPECT_TRUE(livetest::Same_Pixels(hidden.quicklook, shown.quicklook));
+    EXPECT_TRUE(livetest::Same_Pixels(hidden.quicklook, hidden.laidOut[0]));
+    EXPECT_TRUE(livetest::Same_Pixels(hidden.strip, shown.strip));
+    EXPECT_TRUE(livetest::Same_Pixels(hidden.midway, shown.midway));
     ASSERT_EQ(hidden.laidOut.size(), shown.laidOut.size());
     for (std::size_t c = 0; c < shown.laidOut.size(); ++c) {
         SCOPED_TRACE(c);
-        EXPECT_TRUE(Same_Picture(hidden.laidOut[c], shown.laidOut[c]));
-        EXPECT_TRUE(Same_Picture(hidden.first[c], shown.first[c]));
-        EXPECT_TRUE(Same_Picture(hidden.measured[c], shown.measured[c]));
-        EXPECT_TRUE(Same_Picture(hidden.resized[c], shown.resized[c]));
+        EXPECT_TRUE(livetest::Same_Pixels(hidden.laidOut[c], shown.laidOut[c]));
+        EXPECT_TRUE(livetest::Same_Pixels(hidden.first[c], shown.first[c]));
+        EXPECT_TRUE(livetest::Same_Pixels(hidden.measured[c], shown.measured[c]));
+        EXPECT_TRUE(livetest::Same_Pixels(hidden.resized[c], shown.resized[c]));
     }
 }
