@@ -12,13 +12,14 @@
 // "name clock faults" a line (faults: the process's page faults so far): the entry, the start
 // and the end of the main window's creation, the end of the windows' creation, each window's
 // first paint (by its title; the main window has none until the start sequence), the start
-// timer's time-out, the return of the sequence's handler and the end of the start sequence (the
-// first turn of the message loop that finds it through: what the loop had waiting before that
-// turn, such as paints and the calls of the threads the sequence started, counts in it). The
-// driver subtracts its own clock.
+// timer's time-out, the return of the sequence's handler and the end of the start sequence (once
+// the loop finds it through, a mark is posted behind all the loop had waiting then: the paints
+// and the calls of the threads the sequence started count in it). The driver subtracts its own
+// clock.
 #include <sys/resource.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
 #include <algorithm>
@@ -103,6 +104,34 @@ void Print_Window_Times(long long end) {
     std::fprintf(stderr, "\n");
 }
 
+// The mark of the start's end, and what takes it: the clock is read, the figures printed, and
+// the process ends.
+class End_Of_Start : public QEvent {
+  public:
+    static QEvent::Type Kind() {
+        static const auto kind = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return kind;
+    }
+    End_Of_Start() : QEvent(Kind()) {}
+};
+
+class End_Of_Start_Filter : public QObject {
+  public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != End_Of_Start::Kind()) return false;
+        const long long now = Monotonic_Ns();
+        if (Window_Times) Print_Window_Times(now);
+        if (Milestones) {
+            Milestone("sequence done");
+            for (const Step& s : Milestone_Log)
+                std::fprintf(stderr, "%s %lld %ld\n", s.name.c_str(), s.clock, s.faults);
+        }
+        std::printf("%lld\n", now);
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -137,17 +166,14 @@ int main(int argc, char** argv) {
         watch = new plat::Timer(1, true);
         watch->OnTimer = [] {
             if (!Form1 || !Form1->StartupDone) return;
-            const long long now = Monotonic_Ns();
-            if (Window_Times) Print_Window_Times(now);
-            if (Milestones) {
-                Milestone("sequence done");
-                for (const Step& s : Milestone_Log)
-                    std::fprintf(stderr, "%s %lld %ld\n", s.name.c_str(), s.clock, s.faults);
-            }
-            std::printf("%lld\n", now);
-            std::fflush(stdout);
-            std::_Exit(0);
+            watch->SetEnabled(false);
+            // The watch may be due in the very pass of the loop that ran the sequence, before
+            // the loop took up what the sequence left waiting. The end is marked by an event
+            // posted behind it all: the paints' update requests are posted at low priority, so
+            // the mark is too, and comes after them.
+            QCoreApplication::postEvent(qApp, new End_Of_Start, Qt::LowEventPriority);
         };
+        qApp->installEventFilter(new End_Of_Start_Filter);
     };
     return Program_Entry(1, argv);
 }
