@@ -32,6 +32,12 @@ class Application {
     void SetTitle(const std::string& title);
     const std::string& Title() const { return title_; }
     void SetMainFormOnTaskBar(bool on) { mainFormOnTaskBar_ = on; }
+    // A start that shows its main form as soon as the message loop runs (the program's, not a
+    // test's that only builds the windows): the main form then gets its native window with its
+    // first size, so that the frame the platform knows already counts in the sizes its creation
+    // sets, and the first picture has the size every later layout gives it.
+    void SetMainFormShownAtStart(bool shown) { mainFormShownAtStart_ = shown; }
+    bool MainFormShownAtStart() const { return mainFormShownAtStart_; }
 
     // Creates a form, makes the first one created this way the main form, and runs its
     // creation handler.
@@ -112,6 +118,7 @@ class Application {
 
     std::string title_;
     bool mainFormOnTaskBar_ = false;
+    bool mainFormShownAtStart_ = false;
     bool terminated_ = false;
     bool running_ = false;  // inside Run
     bool inExec_ = false;   // inside Run's message loop

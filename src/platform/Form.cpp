@@ -104,6 +104,14 @@ std::string Form::Caption() const {
 
 void Form::SetBounds(int left, int top, int width, int height) {
     HostWidget* w = HostOf(this);
+    // The size asked for holds the frame. A window without its native window has no frame yet and
+    // takes the whole size for its inside: a main form shown at start would show its first
+    // picture too large, and be shrunk and painted anew by the next layout. Its native window is
+    // made first, so that a frame the platform knows before the window is up (a headless one
+    // knows it; a window manager tells it only once the window is mapped) counts.
+    Application& app = Application::Instance();
+    if (!w->testAttribute(Qt::WA_WState_Created) && app.MainFormShownAtStart() && app.MainForm() == this)
+        w->Create_Native();
     const QRect frame = w->frameGeometry();
     const QRect inner = w->geometry();
     const int dw = frame.width() - inner.width();

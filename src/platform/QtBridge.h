@@ -50,6 +50,8 @@ std::string StripAccelerator(const std::string& caption);
 class HostWidget : public QWidget {
   public:
     explicit HostWidget(QWidget* parent = nullptr) : QWidget(parent) {}
+    // Makes the native window of a window not yet shown (its frame, where the platform knows it).
+    void Create_Native() { create(); }
     std::function<void(QWidget*)> paintHook;
     std::function<bool()> closeHook;  // false keeps the window open
     std::function<void()> showHook;

@@ -268,6 +268,9 @@ bool Create_Program_Windows(bool showSplash, bool startTimer) {
         VT9KAboutBox->Apply_Edition();
         if (FormCreationHook) FormCreationHook(1);
         TForm1::StartTimerOnCreation = startTimer;  // its time-out waits for the message loop
+        // The start that shows the splash shows the main window too, once the loop runs: its
+        // creation's layout then counts its frame, as the start's re-layout does.
+        app.SetMainFormShownAtStart(showSplash);
         app.CreateForm(Form1);
         if (showSplash) {
             VT9KAboutBox->ShowForm();

@@ -21,8 +21,10 @@
 #include "platform/Files.h"
 #include "platform/KeyQueue.h"
 #include "platform/MainThread.h"
+#include "platform/Snapshot.h"
 #include "platform/Thread.h"
 #include "shell/MainWindowTestSupport.h"
+#include "shell/ProgramEntry.h"
 #include "shell/TAttention.h"
 #include "shell/TEditCFG.h"
 #include "shell/TOKMess2.h"
@@ -39,6 +41,9 @@ class StartSequence : public ::testing::Test {
     void SetUp() override {
         // The windows as the program creates them, before any setting an earlier test made.
         testsupport::FreshProgramWindows();
+        Settings_For_The_Start();
+    }
+    void Settings_For_The_Start() {
         mainwindow::Clean_Start_Files();
         Form1->Language = 0;
         Form1->LoadedLanguage = 0;
@@ -163,6 +168,46 @@ TEST_F(StartSequence, TheChartsLookAsAfterAFullLayoutAndRedraw) {
     // Every named chart has its picture; the channel panels beyond the instrument's have none.
     EXPECT_TRUE(std::none_of(full.begin(), full.begin() + kNamedImages,
                              [](const std::string& bytes) { return bytes.empty(); }));
+}
+
+bool Same_Pixels(const plat::Bitmap& a, const plat::Bitmap& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            if (a.Image().Pixel(x, y) != b.Image().Pixel(x, y)) return false;
+    return true;
+}
+
+// The program's start shows the main window before the start timer fires. Its creation asked for
+// its outer size, frame included, as the start's re-layout does: the re-layout keeps the size the
+// window was first shown in (moving and repainting nothing outside the pages for it), and what the
+// screen shows once the start is through is exactly the whole window drawn anew.
+TEST_F(StartSequence, TheWindowKeepsItsFirstSizeAndTheScreenShowsItAsDrawnWhole) {
+    Destroy_Program_Windows();
+    ASSERT_TRUE(Create_Program_Windows(true));  // with the splash, as the program starts
+    Settings_For_The_Start();
+    EXPECT_EQ(Form1->Width(), Form1->MainWidth);
+    EXPECT_EQ(Form1->Height(), Form1->MainHeight);
+    Form1->ShowForm();
+    testsupport::Pump(100);
+    const int width = Form1->ClientWidth(), height = Form1->ClientHeight();
+    const int headerLeft = Form1->LocTime.Left(), barTop = Form1->StatusBar1.Top();
+
+    Form1->StartTimerTimer();
+    testsupport::Pump(300);
+    EXPECT_EQ(Form1->Width(), Form1->MainWidth);
+    EXPECT_EQ(Form1->Height(), Form1->MainHeight);
+    EXPECT_EQ(Form1->ClientWidth(), width);
+    EXPECT_EQ(Form1->ClientHeight(), height);
+    EXPECT_EQ(Form1->LocTime.Left(), headerLeft);
+    EXPECT_EQ(Form1->StatusBar1.Top(), barTop);
+
+    plat::Bitmap screen, whole;
+    ASSERT_TRUE(plat::GrabScreenToBitmap(*Form1, screen));
+    ASSERT_TRUE(plat::GrabToBitmap(*Form1, whole));
+    EXPECT_EQ(screen.Width(), width);
+    EXPECT_TRUE(Same_Pixels(screen, whole));
+    Form1->Hide();
 }
 
 TEST_F(StartSequence, ASecondStartReplacesTheMasterThreadsWithoutLeavingTheOldOnesRunning) {
