@@ -17,8 +17,10 @@
 #include "live/BRTWindow.h"
 #include "live/LiveTestSupport.h"
 #include "live/TDispBRT.h"
+#include "platform/Application.h"
 #include "platform/Files.h"
 #include "platform/Pictures.h"
+#include "platform/Snapshot.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
 
@@ -201,6 +203,59 @@ TEST_F(BRTPageRender, EachSampleColoursTheSamplePanelAndOffersItsElevationOnce) 
     EXPECT_EQ(BRTWin.HistCount, 3);
     EXPECT_EQ(f.AngCB.Items(), (std::vector<std::string>{f.TextTable[118], "  90.0°", " 150.0°"}));
     EXPECT_EQ(BRTWin.AngleCount, 2);
+}
+
+std::string First_Difference(const plat::Image32& a, const plat::Image32& b);
+
+// ---- The screen after each sample
+
+// A sample's segment and its piece of the rain-flag strip are copied to the screen alone, the
+// rest of each panel left as the screen shows it. Over a series of samples (segments, rescales
+// that redraw a panel whole, the window moving on, rain and no rain) what the screen shows of
+// every panel and of the strip after each sample is what painting them whole shows.
+TEST_F(BRTPageRender, AfterEverySampleTheScreenShowsThePanelsAsPaintedWhole) {
+    TForm1& f = *Form1;
+    f.Show();
+    f.MainRegister.SetActivePage(&f.TabSheet2);
+    const auto settle = [] {
+        for (int i = 0; i < 3; ++i) plat::Application::Instance().ProcessMessages();
+    };
+    settle();
+    Display_Steps s;
+    s.Read_Geometry();
+    BRTWin.HistCount = -1;
+    std::int32_t time = 760000000;
+    // What the screen shows of a box after the sample's own updates, and after the whole box is
+    // painted again (as every update once did): the same, pixel for pixel.
+    const auto expect_as_painted_whole = [&](plat::PaintBox& box, const std::string& what) {
+        settle();
+        plat::Bitmap updated, whole;
+        ASSERT_TRUE(plat::GrabScreenToBitmap(box, updated));
+        box.Invalidate();
+        settle();
+        ASSERT_TRUE(plat::GrabScreenToBitmap(box, whole));
+        ASSERT_EQ(First_Difference(updated.Image(), whole.Image()), "") << what;
+    };
+    const auto expect_screen_shows_pictures = [&](int sample) {
+        for (int c = 0; c < kChannels; ++c)
+            expect_as_painted_whole(*BRTWin.PB[static_cast<std::size_t>(c)],
+                                    "sample " + std::to_string(sample) + ", channel " + std::to_string(c));
+        expect_as_painted_whole(f.BRTRFPB, "sample " + std::to_string(sample) + ", rain-flag strip");
+    };
+    for (int i = 0; i < 24; ++i) {
+        // Channels wander inside their range, the last one steps out of it now and then.
+        for (int c = 0; c < kChannels; ++c)
+            RAD.Avg_TB[c] = Sample_Value(c, 0) + static_cast<float>((i * (c + 3)) % 7) * 0.7f +
+                            (c == kChannels - 1 && i % 5 == 4 ? 15.0f : 0.0f);
+        RAD.Avg_TB[kChannels] = 90.0f;
+        // Every 10 s, with a jump of the time that moves the window on.
+        BRTWin.SampleTime = time += i == 15 ? 950 : kStep;
+        BRTWin.RainFlag = static_cast<std::int8_t>(i / 4 % 2);
+        s.New_Sample();
+        ASSERT_EQ(BRTWin.HistCount, i);
+        expect_screen_shows_pictures(i);
+    }
+    f.Hide();
 }
 
 // ---- Value axes drawn only when their picture changes
