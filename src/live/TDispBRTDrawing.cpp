@@ -123,10 +123,7 @@ void Draw_Segment(const TDispBRT& d, int c) {
         pb->Invalidate();
         return;
     }
-    const plat::Rect box{std::max(std::min(d.X0[i], d.X1[i]), AxisWidth + 1),
-                         std::max(std::min(d.Y0[i], d.Y1[i]), 1),
-                         std::min(std::max(d.X0[i], d.X1[i]) + 1, d.ChartWidth - 1),
-                         std::min(std::max(d.Y0[i], d.Y1[i]) + 1, d.ChartHeight - 1)};
+    const plat::Rect box = Segment_Box(d.X0[i], d.Y0[i], d.X1[i], d.Y1[i], d.ChartWidth, d.ChartHeight);
     if (box.Left < box.Right && box.Top < box.Bottom) pb->InvalidateRect(box);
 }
 

@@ -180,9 +180,17 @@ void WalkLine(int x0, int y0, int x1, int y1, const Box& box, F plot) {
     // out once, for the first step (wider than 64 bits: coordinates may span the whole int range
     // in both axes), and then carried along: each step adds 2 minorDelta <= 2n to the remainder.
     const std::int64_t twoN = 2 * n, twoMinor = 2 * minorDelta;
-    const Wide start = Wide{2} * first * minorDelta + n - 1;
-    std::int64_t offset = static_cast<std::int64_t>(start / twoN);
-    std::int64_t remainder = static_cast<std::int64_t>(start % twoN);
+    std::int64_t offset = 0, remainder = 0;
+    if (first < (std::int64_t{1} << 30) && minorDelta < (std::int64_t{1} << 31)) {
+        // The usual short line of a chart: the product fits 64 bits, and the division is cheap.
+        const std::int64_t start = 2 * first * minorDelta + n - 1;
+        offset = start / twoN;
+        remainder = start % twoN;
+    } else {
+        const Wide start = Wide{2} * first * minorDelta + n - 1;
+        offset = static_cast<std::int64_t>(start / twoN);
+        remainder = static_cast<std::int64_t>(start % twoN);
+    }
     for (std::int64_t i = first; i <= last; ++i) {
         const std::int64_t x = xMajor ? x0 + i * sx : x0 + offset * sx;
         const std::int64_t y = xMajor ? y0 + offset * sy : y0 + i * sy;

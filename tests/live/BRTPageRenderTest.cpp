@@ -205,57 +205,59 @@ TEST_F(BRTPageRender, EachSampleColoursTheSamplePanelAndOffersItsElevationOnce) 
     EXPECT_EQ(BRTWin.AngleCount, 2);
 }
 
-std::string First_Difference(const plat::Image32& a, const plat::Image32& b);
+std::vector<plat::Image32> Panel_Pictures();
 
-// ---- The screen after each sample
+// ---- What a sample repaints
 
-// A sample's segment and its piece of the rain-flag strip are copied to the screen alone, the
-// rest of each panel left as the screen shows it. Over a series of samples (segments, rescales
-// that redraw a panel whole, the window moving on, rain and no rain) what the screen shows of
-// every panel and of the strip after each sample is what painting them whole shows.
-TEST_F(BRTPageRender, AfterEverySampleTheScreenShowsThePanelsAsPaintedWhole) {
-    TForm1& f = *Form1;
-    f.Show();
-    f.MainRegister.SetActivePage(&f.TabSheet2);
-    const auto settle = [] {
-        for (int i = 0; i < 3; ++i) plat::Application::Instance().ProcessMessages();
-    };
-    settle();
+// A sample's segment is copied to the screen alone (the box the platform tests show is then
+// painted as a whole repaint would): over a series of samples (segments, rescales that redraw a
+// panel whole, the window moving on) every pixel that a segment sample changes in a panel lies
+// inside the segment's box.
+TEST_F(BRTPageRender, ASegmentChangesNoPixelOutsideTheBoxItRepaints) {
     Display_Steps s;
     s.Read_Geometry();
     BRTWin.HistCount = -1;
     std::int32_t time = 760000000;
-    // What the screen shows of a box after the sample's own updates, and after the whole box is
-    // painted again (as every update once did): the same, pixel for pixel.
-    const auto expect_as_painted_whole = [&](plat::PaintBox& box, const std::string& what) {
-        settle();
-        plat::Bitmap updated, whole;
-        ASSERT_TRUE(plat::GrabScreenToBitmap(box, updated));
-        box.Invalidate();
-        settle();
-        ASSERT_TRUE(plat::GrabScreenToBitmap(box, whole));
-        ASSERT_EQ(First_Difference(updated.Image(), whole.Image()), "") << what;
-    };
-    const auto expect_screen_shows_pictures = [&](int sample) {
-        for (int c = 0; c < kChannels; ++c)
-            expect_as_painted_whole(*BRTWin.PB[static_cast<std::size_t>(c)],
-                                    "sample " + std::to_string(sample) + ", channel " + std::to_string(c));
-        expect_as_painted_whole(f.BRTRFPB, "sample " + std::to_string(sample) + ", rain-flag strip");
-    };
+    int segments = 0;
     for (int i = 0; i < 24; ++i) {
+        SCOPED_TRACE(i);
         // Channels wander inside their range, the last one steps out of it now and then.
         for (int c = 0; c < kChannels; ++c)
             RAD.Avg_TB[c] = Sample_Value(c, 0) + static_cast<float>((i * (c + 3)) % 7) * 0.7f +
                             (c == kChannels - 1 && i % 5 == 4 ? 15.0f : 0.0f);
         RAD.Avg_TB[kChannels] = 90.0f;
-        // Every 10 s, with a jump of the time that moves the window on.
-        BRTWin.SampleTime = time += i == 15 ? 950 : kStep;
+        BRTWin.SampleTime = time += i == 15 ? 950 : kStep;  // a jump moves the window on
         BRTWin.RainFlag = static_cast<std::int8_t>(i / 4 % 2);
+        const std::vector<plat::Image32> before = Panel_Pictures();
+        const std::int32_t winEnd = BRTWin.WinEnd;
         s.New_Sample();
         ASSERT_EQ(BRTWin.HistCount, i);
-        expect_screen_shows_pictures(i);
+        if (i == 0 || BRTWin.WinEnd != winEnd) continue;  // every panel drawn whole
+        const std::vector<plat::Image32> after = Panel_Pictures();
+        for (int c = 0; c < kChannels; ++c) {
+            const auto k = static_cast<std::size_t>(c);
+            if (s.Rescale[k]) continue;  // drawn whole
+            ++segments;
+            const plat::Rect box =
+                Segment_Box(s.X0[k], s.Y0[k], s.X1[k], s.Y1[k], s.ChartWidth, s.ChartHeight);
+            for (int y = 0; y < after[k].Height(); ++y)
+                for (int x = 0; x < after[k].Width(); ++x) {
+                    if (after[k].Pixel(x, y) == before[k].Pixel(x, y)) continue;
+                    ASSERT_TRUE(box.Contains(x, y)) << "channel " << c << " at " << x << "," << y;
+                }
+        }
     }
-    f.Hide();
+    EXPECT_GT(segments, 100);
+}
+
+// The segment's box holds both ends, and no more than the plot inside its frame.
+TEST(BRTSegmentBox, HoldsBothEndsInsideTheFramedPlot) {
+    EXPECT_EQ(Segment_Box(100, 30, 104, 20, 400, 80), (plat::Rect{100, 20, 105, 31}));
+    EXPECT_EQ(Segment_Box(104, 20, 100, 30, 400, 80), (plat::Rect{100, 20, 105, 31}));
+    EXPECT_EQ(Segment_Box(100, 20, 100, 20, 400, 80), (plat::Rect{100, 20, 101, 21}));
+    // Ends beyond the plot (a value outside the range, a time before the window).
+    EXPECT_EQ(Segment_Box(-1000000, -5, 60, 1000000, 400, 80), (plat::Rect{AxisWidth + 1, 1, 61, 79}));
+    EXPECT_EQ(Segment_Box(390, 40, 1000000, 40, 400, 80), (plat::Rect{390, 40, 399, 41}));
 }
 
 // ---- Value axes drawn only when their picture changes
