@@ -206,6 +206,11 @@ int Panel_Y(float v, float min, float max, int chartHeight) {
     return To_Pixel(chartHeight - (static_cast<double>(v) - min) * chartHeight / span);
 }
 
+plat::Rect Segment_Box(int x0, int y0, int x1, int y1, int width, int chartHeight) {
+    return {std::max(std::min(x0, x1), AxisWidth + 1), std::max(std::min(y0, y1), 1),
+            std::min(std::max(x0, x1), width - 2) + 1, std::min(std::max(y0, y1), chartHeight - 2) + 1};
+}
+
 float Angle_Code_Azimuth(float code) {
     const float a = std::trunc(code * 0.01f);
     return std::fabs(a * 0.1f);

@@ -99,6 +99,9 @@ int Panel_X(std::int32_t t, std::int32_t winStart, std::int32_t winEnd, int widt
 int Strip_X(std::int32_t t, std::int32_t winStart, std::int32_t winEnd, int width);
 // y of a value in a plot area chartHeight high.
 int Panel_Y(float v, float min, float max, int chartHeight);
+// The pixels a new sample's segment from (x0, y0) to (x1, y1) can set: its ends' box, inside the
+// plot within its frame (the segment is drawn clipped to it) of a panel width wide.
+plat::Rect Segment_Box(int x0, int y0, int x1, int y1, int width, int chartHeight);
 
 // The elevation in a sample's angle code, with the 180° azimuth mirrored when mirror is set.
 float Angle_Code_Elevation(float code, bool mirror);

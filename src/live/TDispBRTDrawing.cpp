@@ -115,8 +115,16 @@ void Draw_Segment(const TDispBRT& d, int c) {
     canvas.ClearClip();
     canvas.Unlock();
     Forget_Axis_If_Resized(c, d.ChartWidth, d.ChartHeight);
-    // Painted with the other panels of this sample when the main thread goes idle.
-    if (w.PB[i]) w.PB[i]->Invalidate();
+    // Painted with the other panels of this sample when the main thread goes idle: only the
+    // segment's box (inside the clip above) changed, and only it is copied to the screen again.
+    plat::PaintBox* pb = w.PB[i];
+    if (!pb) return;
+    if (pb->Width() != d.ChartWidth || pb->Height() < d.ChartHeight) {
+        pb->Invalidate();
+        return;
+    }
+    const plat::Rect box = Segment_Box(d.X0[i], d.Y0[i], d.X1[i], d.Y1[i], d.ChartWidth, d.ChartHeight);
+    if (box.Left < box.Right && box.Top < box.Bottom) pb->InvalidateRect(box);
 }
 
 void Draw_RF_Segment(const TDispBRT& d) {
@@ -127,9 +135,12 @@ void Draw_RF_Segment(const TDispBRT& d) {
     plat::Canvas& canvas = f.BRTRFHidden.Canvas();
     if (!canvas.TryLock()) return;
     canvas.Brush.Color = rain ? RainColour : DryColour;
-    canvas.FillRect({d.X0[0] - AxisWidth, 0, d.X1[0] - AxisWidth, f.BRTRFPB.Height()});
+    const plat::Rect filled{d.X0[0] - AxisWidth, 0, d.X1[0] - AxisWidth, f.BRTRFPB.Height()};
+    canvas.FillRect(filled);
     canvas.Unlock();
-    f.BRTRFPB.Invalidate();
+    // Only the new piece of the strip is copied to the screen again.
+    f.BRTRFPB.InvalidateRect(
+        {std::min(filled.Left, filled.Right), 0, std::max(filled.Left, filled.Right) + 1, filled.Bottom});
 }
 
 void Show_Values() {

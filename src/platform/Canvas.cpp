@@ -180,9 +180,17 @@ void WalkLine(int x0, int y0, int x1, int y1, const Box& box, F plot) {
     // out once, for the first step (wider than 64 bits: coordinates may span the whole int range
     // in both axes), and then carried along: each step adds 2 minorDelta <= 2n to the remainder.
     const std::int64_t twoN = 2 * n, twoMinor = 2 * minorDelta;
-    const Wide start = Wide{2} * first * minorDelta + n - 1;
-    std::int64_t offset = static_cast<std::int64_t>(start / twoN);
-    std::int64_t remainder = static_cast<std::int64_t>(start % twoN);
+    std::int64_t offset = 0, remainder = 0;
+    if (first < (std::int64_t{1} << 30) && minorDelta < (std::int64_t{1} << 31)) {
+        // The usual short line of a chart: the product fits 64 bits, and the division is cheap.
+        const std::int64_t start = 2 * first * minorDelta + n - 1;
+        offset = start / twoN;
+        remainder = start % twoN;
+    } else {
+        const Wide start = Wide{2} * first * minorDelta + n - 1;
+        offset = static_cast<std::int64_t>(start / twoN);
+        remainder = static_cast<std::int64_t>(start % twoN);
+    }
     for (std::int64_t i = first; i <= last; ++i) {
         const std::int64_t x = xMajor ? x0 + i * sx : x0 + offset * sx;
         const std::int64_t y = xMajor ? y0 + offset * sy : y0 + i * sy;
@@ -463,6 +471,67 @@ const Turned_Text& Turned(const Font& f, const QString& s, const QFont& font, co
     return pictures.emplace(std::move(key), std::move(t)).first->second;
 }
 
+// Whether a text is drawn from its kept layout (or kept pixels): not when decorated, not when it
+// breaks lines, not while the tests lay every text out afresh.
+bool Keeps_Layout(const Font& f, const QString& s) {
+    const bool plainLine = std::none_of(s.begin(), s.end(), [](QChar ch) {
+        return ch.unicode() < 0x20 || ch == QChar::LineSeparator || ch == QChar::ParagraphSeparator;
+    });
+    return !f.Underline && !f.StrikeOut && plainLine && !Texts_Afresh.load(std::memory_order_relaxed);
+}
+
+// The pixels an upright text sets, as offsets from the top-left corner of its cell. Text is drawn
+// without smoothing, so each of its pixels either takes the font's colour or keeps what it had:
+// a label drawn again (an axis redrawn with every rescale) sets these pixels itself instead of
+// making a painter and drawing its layout. The offsets are found by drawing the kept layout once
+// about a whole pixel, exactly as the text is drawn; whole-pixel moves leave glyphs unchanged.
+// Null when the drawing left any pixel partly covered: such a text is drawn by its layout.
+struct Text_Pixels {
+    std::vector<QPoint> offsets;
+    bool usable = false;
+};
+
+const Text_Pixels& Upright_Pixels(const Font& f, const QString& s, const QFont& font,
+                                  const QFontMetrics& fm) {
+    // Per thread, like the layouts they come from; they hold no font.
+    thread_local std::unordered_map<Turned_Key, Text_Pixels, Turned_Key_Hash> table;
+    Font plain = f;
+    plain.Color = 0;  // the pixels are the same in every colour
+    Turned_Key key{plain, s};
+    if (auto it = table.find(key); it != table.end()) return it->second;
+    // Values that keep changing would fill the table: it starts again when full.
+    if (table.size() >= 1024) table.clear();
+    const int margin = fm.height();
+    QImage picture(TextAdvance(f, s) + 2 * margin, fm.height() + 2 * margin,
+                   QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QPainter p(&picture);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setRenderHint(QPainter::TextAntialiasing, false);
+        p.translate(margin, margin);
+        p.setFont(font);
+        p.setPen(QColor(Qt::black));
+        p.drawStaticText(QPointF(0, 0), ShapedText(f, s));
+    }
+    Text_Pixels t;
+    t.usable = true;
+    for (int y = 0; y < picture.height() && t.usable; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            const int alpha = qAlpha(row[x]);
+            if (alpha == 255) {
+                t.offsets.push_back({x - margin, y - margin});
+            } else if (alpha != 0) {
+                t.usable = false;
+                break;
+            }
+        }
+    }
+    if (!t.usable) t.offsets.clear();
+    return table.emplace(std::move(key), std::move(t)).first->second;
+}
+
 // Text with the top-left corner of its cell at (x,y), turned about that corner by the font's
 // escapement, limited to area. An opaque background fills the whole area when fillArea is set
 // (text in a rectangle), otherwise the text cell.
@@ -472,6 +541,28 @@ void DrawText(const Canvas& c, Surface& t, const Box& area, bool fillArea, int x
     const QFontMetrics fm(font);
     const QColor background = QColor::fromRgb(ToQRgb(c.Brush.Color));
     const bool opaque = c.OpaqueText && c.Brush.Style == BrushStyle::Solid;
+    if (!fillArea && c.Font.Escapement == 0 && Keeps_Layout(c.Font, s)) {
+        const Text_Pixels& pixels = Upright_Pixels(c.Font, s, font, fm);
+        if (pixels.usable) {
+            const std::int64_t left = x, top = y;
+            if (opaque) {
+                const Box cell{Sat(left), Sat(top), Sat(left + TextAdvance(c.Font, s)),
+                               Sat(top + fm.height())};
+                const Box a = cell.Intersect(area);
+                if (!a.Empty()) {
+                    const QRgb fill = background.rgb();
+                    for (int yy = a.t; yy < a.b; ++yy) std::fill_n(&t.At(a.l, yy), a.r - a.l, fill);
+                }
+            }
+            const QRgb ink = ToQRgb(c.Font.Color);
+            for (const QPoint& o : pixels.offsets) {
+                const std::int64_t px = left + o.x(), py = top + o.y();
+                if (px < area.l || px >= area.r || py < area.t || py >= area.b) continue;
+                t.At(static_cast<int>(px), static_cast<int>(py)) = ink;
+            }
+            return;
+        }
+    }
     QPainter p(t.img);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, false);
@@ -485,11 +576,7 @@ void DrawText(const Canvas& c, Surface& t, const Box& area, bool fillArea, int x
     // Upright text is drawn from its kept layout: axes draw the same labels again and again. A
     // kept layout draws turned text a pixel apart from drawText, decorations not at all, and
     // breaks lines where drawText does not.
-    const bool plainLine = std::none_of(s.begin(), s.end(), [](QChar ch) {
-        return ch.unicode() < 0x20 || ch == QChar::LineSeparator || ch == QChar::ParagraphSeparator;
-    });
-    const bool keep =
-        !c.Font.Underline && !c.Font.StrikeOut && plainLine && !Texts_Afresh.load(std::memory_order_relaxed);
+    const bool keep = Keeps_Layout(c.Font, s);
     if (keep && c.Font.Escapement == 0) {
         p.drawStaticText(QPointF(0, 0), ShapedText(c.Font, s));
     } else if (keep && c.Font.Escapement % 900 == 0) {

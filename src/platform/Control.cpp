@@ -541,6 +541,12 @@ bool Control::Focused() const {
 void Control::Invalidate() {
     if (auto* w = WidgetOf(this)) w->update();
 }
+void Control::InvalidateRect(const Rect& r) {
+    QWidget* w = WidgetOf(this);
+    if (!w) return;
+    const QRect part = QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top).intersected(w->rect());
+    if (!part.isEmpty()) w->update(part);
+}
 void Control::Repaint() {
     if (auto* w = WidgetOf(this)) w->repaint();
 }

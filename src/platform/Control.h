@@ -106,7 +106,10 @@ class Control {
     void SetFocus();
     bool Focused() const;
     void Invalidate();  // repaint soon
-    void Repaint();     // repaint now
+    // Repaint soon only the part r of the control (in its own coordinates, clipped to it): what a
+    // drawing into its picture changed, so that the rest is neither copied nor composed again.
+    void InvalidateRect(const Rect& r);
+    void Repaint();  // repaint now
 
     int Tag = 0;
 

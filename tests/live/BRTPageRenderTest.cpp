@@ -17,8 +17,10 @@
 #include "live/BRTWindow.h"
 #include "live/LiveTestSupport.h"
 #include "live/TDispBRT.h"
+#include "platform/Application.h"
 #include "platform/Files.h"
 #include "platform/Pictures.h"
+#include "platform/Snapshot.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
 
@@ -201,6 +203,61 @@ TEST_F(BRTPageRender, EachSampleColoursTheSamplePanelAndOffersItsElevationOnce) 
     EXPECT_EQ(BRTWin.HistCount, 3);
     EXPECT_EQ(f.AngCB.Items(), (std::vector<std::string>{f.TextTable[118], "  90.0°", " 150.0°"}));
     EXPECT_EQ(BRTWin.AngleCount, 2);
+}
+
+std::vector<plat::Image32> Panel_Pictures();
+
+// ---- What a sample repaints
+
+// A sample's segment is copied to the screen alone (the box the platform tests show is then
+// painted as a whole repaint would): over a series of samples (segments, rescales that redraw a
+// panel whole, the window moving on) every pixel that a segment sample changes in a panel lies
+// inside the segment's box.
+TEST_F(BRTPageRender, ASegmentChangesNoPixelOutsideTheBoxItRepaints) {
+    Display_Steps s;
+    s.Read_Geometry();
+    BRTWin.HistCount = -1;
+    std::int32_t time = 760000000;
+    int segments = 0;
+    for (int i = 0; i < 24; ++i) {
+        SCOPED_TRACE(i);
+        // Channels wander inside their range, the last one steps out of it now and then.
+        for (int c = 0; c < kChannels; ++c)
+            RAD.Avg_TB[c] = Sample_Value(c, 0) + static_cast<float>((i * (c + 3)) % 7) * 0.7f +
+                            (c == kChannels - 1 && i % 5 == 4 ? 15.0f : 0.0f);
+        RAD.Avg_TB[kChannels] = 90.0f;
+        BRTWin.SampleTime = time += i == 15 ? 950 : kStep;  // a jump moves the window on
+        BRTWin.RainFlag = static_cast<std::int8_t>(i / 4 % 2);
+        const std::vector<plat::Image32> before = Panel_Pictures();
+        const std::int32_t winEnd = BRTWin.WinEnd;
+        s.New_Sample();
+        ASSERT_EQ(BRTWin.HistCount, i);
+        if (i == 0 || BRTWin.WinEnd != winEnd) continue;  // every panel drawn whole
+        const std::vector<plat::Image32> after = Panel_Pictures();
+        for (int c = 0; c < kChannels; ++c) {
+            const auto k = static_cast<std::size_t>(c);
+            if (s.Rescale[k]) continue;  // drawn whole
+            ++segments;
+            const plat::Rect box =
+                Segment_Box(s.X0[k], s.Y0[k], s.X1[k], s.Y1[k], s.ChartWidth, s.ChartHeight);
+            for (int y = 0; y < after[k].Height(); ++y)
+                for (int x = 0; x < after[k].Width(); ++x) {
+                    if (after[k].Pixel(x, y) == before[k].Pixel(x, y)) continue;
+                    ASSERT_TRUE(box.Contains(x, y)) << "channel " << c << " at " << x << "," << y;
+                }
+        }
+    }
+    EXPECT_GT(segments, 100);
+}
+
+// The segment's box holds both ends, and no more than the plot inside its frame.
+TEST(BRTSegmentBox, HoldsBothEndsInsideTheFramedPlot) {
+    EXPECT_EQ(Segment_Box(100, 30, 104, 20, 400, 80), (plat::Rect{100, 20, 105, 31}));
+    EXPECT_EQ(Segment_Box(104, 20, 100, 30, 400, 80), (plat::Rect{100, 20, 105, 31}));
+    EXPECT_EQ(Segment_Box(100, 20, 100, 20, 400, 80), (plat::Rect{100, 20, 101, 21}));
+    // Ends beyond the plot (a value outside the range, a time before the window).
+    EXPECT_EQ(Segment_Box(-1000000, -5, 60, 1000000, 400, 80), (plat::Rect{AxisWidth + 1, 1, 61, 79}));
+    EXPECT_EQ(Segment_Box(390, 40, 1000000, 40, 400, 80), (plat::Rect{390, 40, 399, 41}));
 }
 
 // ---- Value axes drawn only when their picture changes

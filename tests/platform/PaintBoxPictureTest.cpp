@@ -70,6 +70,32 @@ TEST(PaintBoxPicture, ARepaintShowsTheChangedPicture) {
     w.Expect_Screen_Shows_Picture();
 }
 
+// A drawing that changed a part of the picture repaints that part alone: the screen then shows
+// the whole picture, as after a repaint of the whole box, and nothing outside the part is painted.
+TEST(PaintBoxPicture, ARepaintOfAPartShowsThePictureChangedThere) {
+    PictureWindow w;
+    // Picture coordinates: the box shows the picture from (5, 3).
+    w.picture->Canvas().Brush.Color = plat::colors::Blue;
+    w.picture->Canvas().FillRect({15, 13, 27, 21});
+    w.box.InvalidateRect({10, 10, 22, 18});
+    // A part reaching out of the box is cut to it.
+    w.picture->Canvas().FillRect({50, 25, 60, 40});
+    w.box.InvalidateRect({45, 22, 70, 50});
+    w.Settle();
+    w.Expect_Screen_Shows_Picture();
+    // Outside the parts repainted, the screen keeps what it showed.
+    const plat::Color before = w.Expected(0, 0);
+    w.picture->Image().SetPixel(5, 3, plat::colors::Red);
+    w.box.InvalidateRect({1, 1, 4, 4});
+    w.Settle();
+    plat::Bitmap screen;
+    ASSERT_TRUE(plat::GrabScreenToBitmap(w.box, screen));
+    EXPECT_EQ(screen.Image().Pixel(0, 0), before);
+    w.box.InvalidateRect({0, 0, 1, 1});
+    w.Settle();
+    w.Expect_Screen_Shows_Picture();
+}
+
 TEST(PaintBoxPicture, ALockedPictureLeavesTheScreenAsItWas) {
     PictureWindow w;
     const plat::Color before = w.Expected(0, 0);

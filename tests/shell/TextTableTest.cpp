@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
 #include "shell/DefaultTexts.h"
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
@@ -73,3 +78,49 @@ TEST(TextTable, FormattedTextsOfEveryLengthComeOutWhole) {
 }
 
 }  // namespace
+
+// Sprintf writes the common conversions itself; each text must be the C library's, byte for byte.
+TEST(TextFormat, FormatsLikeTheCLibrary) {
+    const auto c_library = [](const char* format, auto... args) {
+        char buffer[1024];
+        const int n = std::snprintf(buffer, sizeof buffer, format, args...);
+        return std::string(buffer, static_cast<std::size_t>(std::max(0, n)));
+    };
+    const double doubles[] = {0.0,       -0.0,     0.125,   0.375,      2.5,      -2.5,    0.005,
+                              1.005,     -1.005,   9.995,   99.995,     285.3749, -273.15, 1e-7,
+                              1e15,      1e22,     1.7e308, 123456.789, 0.5,      -0.4999, 3.14159,
+                              1.0 / 3.0, 2.0e-300, 55.55,   0.0625,     7.0e9};
+    const char* double_formats[] = {"%6.2f", "%-.2f°",   "%-.1f°",   "%5.3f", "%5.1f",    "%f",
+                                    "%.0f",  "%08.3f",   "%-8.2f|",  "%+.2f", "% .2f",    "%+08.1f",
+                                    "%.10f", "%-+9.4f|", "%0-7.2f|", "%.f",   "x%12.5fy", "%.60f"};
+    for (const char* f : double_formats)
+        for (double v : doubles) EXPECT_EQ(Sprintf(f, v), c_library(f, v)) << f << " " << v;
+    // Random values over many magnitudes (a fixed seed: the same cases every run).
+    std::uint64_t state = 0x9E3779B97F4A7C15ULL;
+    for (int i = 0; i < 3000; ++i) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        const double unit = static_cast<double>(state >> 11) / 9007199254740992.0;
+        const double v = (unit - 0.5) * std::pow(10.0, static_cast<double>(i % 12) - 4);
+        for (const char* f : {"%6.2f", "%-.5f", "%.3f", "%5.1f"})
+            EXPECT_EQ(Sprintf(f, v), c_library(f, v)) << f;
+    }
+    const int ints[] = {0, 1, -1, 7, 42, -42, 100, 2001, 99999, 2147483647, -2147483647 - 1};
+    const char* int_formats[] = {"%d",   "%02d",  "%5d",    "%-5d|", "%05d", "%+d",  "% d",       "%.3d",
+                                 "%.0d", "%8.3d", "%-+6d|", "%i",    "%u",   "%03u", "%02d:%02d", "%c"};
+    for (const char* f : int_formats)
+        for (int v : ints)
+            if (std::string(f) == "%c")
+                EXPECT_EQ(Sprintf(f, 'a' + (v & 7)), c_library(f, 'a' + (v & 7)));
+            else
+                EXPECT_EQ(Sprintf(f, v, v), c_library(f, v, v)) << f << " " << v;
+    EXPECT_EQ(Sprintf("%*.*f|%-*d|%*s", -7, 2, 3.14159, 4, 12, 6, "ab"),
+              c_library("%*.*f|%-*d|%*s", -7, 2, 3.14159, 4, 12, 6, "ab"));
+    EXPECT_EQ(Sprintf("%.*f", -1, 2.5), c_library("%.*f", -1, 2.5));
+    EXPECT_EQ(Sprintf("%.3s|%-6s|%6s|%s", "abcdef", "ab", "ab", ""), "abc|ab    |    ab|");
+    EXPECT_EQ(Sprintf("100%% %s", "done"), "100% done");
+    // What the writer leaves to the C library still comes out as the library writes it.
+    EXPECT_EQ(Sprintf("%5.2f %ld %x %e %g", std::nan(""), 7L, 255u, 1.5, 0.25),
+              c_library("%5.2f %ld %x %e %g", std::nan(""), 7L, 255u, 1.5, 0.25));
+    EXPECT_EQ(Sprintf("%f|%f", HUGE_VAL, -HUGE_VAL), c_library("%f|%f", HUGE_VAL, -HUGE_VAL));
+    EXPECT_EQ(Sprintf("%#.0f %s", 3.0, "x"), c_library("%#.0f %s", 3.0, "x"));
+}
