@@ -47,9 +47,10 @@ Files::Files() {
     // While the infrared cloud base is derived from a temperature profile, the radiosonde-style
     // set also waits for its infrared and liquid-water files (when liquid water is produced).
     Links.CloudBaseSetNeeded = [] { return IRTWin.ProfileSource != 0 && LPRWin.LPRPresent != 0; };
-    // The export thread waits on hRAOBEvent from now on.
+    // The export thread waits on hRAOBEvent; it starts at the event's first wake, so that a
+    // start (and a run that exports nothing) does not wait for its creation.
     RAOBThread = std::make_unique<TRAOBs>(*this);
-    RAOBThread->Start();
+    hRAOBEvent.Set_Worker(RAOBThread.get());
     Navigation_Table.assign(NavigationRecords, Navigation_Record{});
 }
 

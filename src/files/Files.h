@@ -20,6 +20,7 @@
 #include "files/StorageBacklog.h"
 #include "files/TemporaryFiles.h"
 #include "platform/Sync.h"
+#include "platform/Thread.h"
 
 class TRAOBs;
 
@@ -425,7 +426,8 @@ class Files {
     static constexpr int OpenSlots = 200;
     std::array<std::int32_t, OpenSlots> OpenHandles{};
     std::array<std::int32_t, VFT_Count> ViewerHandle{};
-    plat::Event hRAOBEvent{false, false};    // auto-reset: wakes the export thread once
+    // Auto-reset: wakes the export thread once (and starts it, the first time).
+    plat::Starting_Event hRAOBEvent{false, false};
     std::array<std::string, 50> FinalNames;  // "#" = no final name set
     std::array<std::string, 10> NetCDFTexts;
     std::array<std::string, OpenSlots> OpenTexts;

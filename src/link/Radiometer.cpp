@@ -55,12 +55,13 @@ Radiometer::Radiometer() {
     Fill_Model_Table();
 
     // The utility workers belong to the object (they wait on its events), so that tear-down can
-    // end them before the events go.
+    // end them before the events go. These two start at their first wake: the program's start
+    // does not wait for their creation, and a run that never needs them makes no thread.
     Utility[0] = new TUtility(true, 0);
     Utility[0]->SetPriority(plat::ThreadPriority::Lower);
-    Utility[0]->Start();
+    hUtility[0].Set_Worker(Utility[0]);
     SlaveComs = new TSlaveComs(true);
-    SlaveComs->Start();
+    hSlaveComs.Set_Worker(SlaveComs);
 }
 
 Radiometer::~Radiometer() {
@@ -72,8 +73,9 @@ Radiometer::~Radiometer() {
     for (plat::Thread* t : {static_cast<plat::Thread*>(Utility[0]), static_cast<plat::Thread*>(Utility[1]),
                             static_cast<plat::Thread*>(SlaveComs)}) {
         if (!t) continue;
-        while (!t->Finished() && plat::TickCount() < end) plat::Sleep(1);
-        if (t->Finished()) delete t;  // a worker that does not end is left rather than waited for
+        while (t->Started() && !t->Finished() && plat::TickCount() < end) plat::Sleep(1);
+        // A worker that does not end is left rather than waited for; one never started is no thread.
+        if (!t->Started() || t->Finished()) delete t;
     }
 }
 

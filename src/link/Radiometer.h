@@ -18,6 +18,7 @@
 #include "live/ZeroedArray.h"
 #include "platform/SerialPort.h"
 #include "platform/Sync.h"
+#include "platform/Thread.h"
 
 class TGetDataPackage;
 class TPositioning;
@@ -94,8 +95,10 @@ class Radiometer {
     plat::Event hHostAzimuth{false, false};
     plat::Event hConnectDone[3]{{false, false}, {false, false}, {false, false}};
     plat::Event hHostAzimuthDone{false, false};
-    plat::Event hSlaveComs{false, false};
-    plat::Event hUtility[2]{{false, false}, {false, false}};
+    // The workers of these two start at their first wake (the slave's utility worker is started
+    // with the acquisition threads).
+    plat::Starting_Event hSlaveComs{false, false};
+    plat::Starting_Event hUtility[2]{{false, false}, {false, false}};
     plat::Event hPackageAcqReady[2]{{true, true}, {true, true}};
     plat::Event hMeasStarted[2]{{true, true}, {true, true}};
     plat::Event hPositioningDone[2]{{true, true}, {true, true}};

@@ -58,7 +58,7 @@ Application& Application::Instance() {
     return *app;
 }
 
-void Application::Initialize(int argc, char** argv) {
+void Application::Initialize(int argc, char** argv, bool facesAtFirstWindow) {
     if (gQtApp) return;
     MainThread::Adopt();
     if (argc > 0 && argv) {
@@ -75,7 +75,7 @@ void Application::Initialize(int argc, char** argv) {
     // this program makes, that is a dozen idle threads and a hand-over per fill, and nothing
     // else here uses the pool.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
-    LoadDesignFaces();
+    if (!facesAtFirstWindow) LoadDesignFaces();
     MainThread::SetWakeNotifier([] {
         if (QCoreApplication* app = QCoreApplication::instance())
             QMetaObject::invokeMethod(
@@ -253,6 +253,7 @@ void Application::ShowException(const std::string& message) {
         std::fprintf(stderr, "%s: %s\n", title_.c_str(), message.c_str());
         return;
     }
+    LoadDesignFaces();
     QMessageBox::critical(nullptr, ToQ(title_), ToQ(message));
 }
 

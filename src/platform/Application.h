@@ -26,8 +26,11 @@ class Application {
     // it instead of reading it itself.
     static void BeginFontConfiguration();
 
-    // Starts the window system (argc/argv may be empty).
-    void Initialize(int argc = 0, char** argv = nullptr);
+    // Starts the window system (argc/argv may be empty). The faces the windows were designed
+    // with and the controls' default font are set up here, or, with facesAtFirstWindow, when the
+    // first window is made (or the first message box shown): their set-up waits for the font
+    // configuration read at the start, and a program's first window can start its timers before.
+    void Initialize(int argc = 0, char** argv = nullptr, bool facesAtFirstWindow = false);
     bool Initialized() const;
     void SetTitle(const std::string& title);
     const std::string& Title() const { return title_; }

@@ -1,6 +1,7 @@
 #include "platform/Digest.h"
 
 #include <crypt.h>
+#include <dlfcn.h>
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>
@@ -8,9 +9,33 @@
 #include <cstring>
 #include <memory>
 
+#ifndef ORLENTA_CRYPT_SONAME
+#error "ORLENTA_CRYPT_SONAME: the soname of the crypt library, found when the build is configured"
+#endif
+
 namespace plat {
 
 namespace {
+
+// The two calls of the crypt library, opened when the first password is hashed or checked (few
+// runs do). Null when the library cannot be loaded: no password then hashes or matches.
+struct Crypt_Calls {
+    decltype(&crypt_rn) rn = nullptr;
+    decltype(&crypt_gensalt_rn) gensalt_rn = nullptr;
+};
+
+const Crypt_Calls* Crypt_Library() {
+    static const Crypt_Calls calls = [] {
+        Crypt_Calls c;
+        // Stays loaded: the calls point into it.
+        if (void* library = dlopen(ORLENTA_CRYPT_SONAME, RTLD_NOW | RTLD_LOCAL)) {
+            c.rn = reinterpret_cast<decltype(&crypt_rn)>(dlsym(library, "crypt_rn"));
+            c.gensalt_rn = reinterpret_cast<decltype(&crypt_gensalt_rn)>(dlsym(library, "crypt_gensalt_rn"));
+        }
+        return c;
+    }();
+    return calls.rn && calls.gensalt_rn ? &calls : nullptr;
+}
 
 constexpr const char* kYescryptPrefix = "$y$";
 // "$y$" parameters "$" salt "$" hash: four separators in all.
@@ -29,10 +54,12 @@ bool Usable_Phrase(const std::string& phrase) {
 
 // The hash of the phrase under the setting (prefix, parameters and salt), or empty.
 std::string Crypt(const std::string& phrase, const char* setting) {
+    const Crypt_Calls* library = Crypt_Library();
+    if (!library) return {};
     // Large (some 32 KiB) and holds the phrase while it works: on the heap, cleared afterwards.
     auto data = std::make_unique<crypt_data>();
     std::string result;
-    if (const char* out = crypt_rn(phrase.c_str(), setting, data.get(), sizeof(crypt_data)))
+    if (const char* out = library->rn(phrase.c_str(), setting, data.get(), sizeof(crypt_data)))
         if (out[0] != '*') result = out;
     explicit_bzero(data.get(), sizeof(crypt_data));
     return result;
@@ -53,10 +80,12 @@ std::string RandomHex(int count) {
 
 std::string PasswordHash(const std::string& phrase) {
     if (!Usable_Phrase(phrase)) return {};
+    const Crypt_Calls* library = Crypt_Library();
+    if (!library) return {};
     char setting[CRYPT_GENSALT_OUTPUT_SIZE];
     // Count 0 is the method's default cost; no random bytes given: the library reads the
     // system's random source itself.
-    if (!crypt_gensalt_rn(kYescryptPrefix, 0, nullptr, 0, setting, sizeof setting)) return {};
+    if (!library->gensalt_rn(kYescryptPrefix, 0, nullptr, 0, setting, sizeof setting)) return {};
     std::string hash = Crypt(phrase, setting);
     return IsPasswordHash(hash) ? hash : std::string();
 }

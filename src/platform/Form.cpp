@@ -16,6 +16,7 @@ namespace plat {
 namespace {
 
 std::unique_ptr<Control::Impl> NewWindow() {
+    LoadDesignFaces();  // before the first widget, when the application left it to the first window
     auto impl = std::make_unique<Control::Impl>();
     auto* w = new HostWidget(nullptr);
     w->setAttribute(Qt::WA_DeleteOnClose, false);

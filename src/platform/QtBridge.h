@@ -40,7 +40,8 @@ int TextAdvance(const Font& f, const QString& text);
 const QStaticText& ShapedText(const Font& f, const QString& text);
 
 // Loads the stand-in faces that fontconfig does not see and makes the designs' default font the
-// controls' default. Runs once, when the window system starts.
+// controls' default. Runs once: when the window system starts, or when the first window is made
+// (or message box shown) if the application left it to that one.
 void LoadDesignFaces();
 
 // Removes the accelerator marks of a caption ("&&" stays as one "&").

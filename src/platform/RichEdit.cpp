@@ -1,18 +1,39 @@
 #include "platform/RichEdit.h"
 
+#include <dlfcn.h>
+
+#include <QCoreApplication>
 #include <QPalette>
 #include <QPlainTextEdit>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
 #include "platform/QtBridge.h"
 
+#ifndef ORLENTA_PRINT_MODULE
+#error "ORLENTA_PRINT_MODULE: the file of the print module, as the build makes it"
+#endif
+
 namespace plat {
 
 namespace {
+
+using Print_Document = bool (*)(QTextDocument*, const QString*);
+
+// The print module's call, opened at the first print: the module beside the program, else the
+// one the build made. Null when neither loads (nothing prints then).
+Print_Document Print_Call() {
+    static const Print_Document call = [] {
+        const QString beside = QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                               QString::fromUtf8(ORLENTA_PRINT_MODULE).section(QLatin1Char('/'), -1);
+        void* module = dlopen(beside.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
+        if (!module) module = dlopen(ORLENTA_PRINT_MODULE, RTLD_NOW | RTLD_LOCAL);
+        // Stays loaded: the call points into it.
+        return module ? reinterpret_cast<Print_Document>(dlsym(module, "Orlenta_Print_Document")) : nullptr;
+    }();
+    return call;
+}
 
 std::unique_ptr<Control::Impl> Editor_Widget(Control* parent) {
     auto impl = std::make_unique<Control::Impl>();
@@ -103,12 +124,9 @@ void RichEdit::SetColors(Color text, Color background) {
 }
 
 bool RichEdit::Print(const std::string& title) {
-    const QPrinterInfo target = QPrinterInfo::defaultPrinter();
-    if (target.isNull()) return false;
-    QPrinter printer(target);
-    printer.setDocName(ToQ(title));
-    Edit_Of(this)->document()->print(&printer);
-    return true;
+    const Print_Document print = Print_Call();
+    const QString name = ToQ(title);
+    return print && print(Edit_Of(this)->document(), &name);
 }
 
 void RichEdit::ContextPopup(int x, int y) {

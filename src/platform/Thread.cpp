@@ -81,7 +81,12 @@ std::uint64_t Next_Serial() {
 }
 }  // namespace
 
-Thread::Thread() : impl_(std::make_unique<Impl>()), serial_(Next_Serial()) {}
+Thread::Thread() : impl_(std::make_unique<Impl>()), serial_(Next_Serial()) {
+    // The registry is built before any thread object, so that it outlives every one, a global
+    // object's worker started only after the global was built (at its first wake) included.
+    RegistryMutex();
+    Registry();
+}
 
 Thread::~Thread() {
     if (started_ && !selfDeleting_) {
@@ -121,6 +126,13 @@ void Thread::Synchronize(std::function<void()> fn) {
 
 void Thread::Queue(std::function<void()> fn) {
     MainThread::Post(std::move(fn));
+}
+
+void Starting_Event::Set() {
+    std::call_once(started_, [this] {
+        if (worker_ && !worker_->Terminated()) worker_->Start();
+    });
+    Event::Set();
 }
 
 namespace ThreadRegistry {

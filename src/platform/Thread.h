@@ -7,8 +7,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
+
+#include "platform/Sync.h"
 
 namespace plat {
 
@@ -63,6 +66,22 @@ class Thread {
     std::atomic<bool> terminated_{false};
     std::atomic<bool> finished_{false};
     friend struct ThreadRunner;
+};
+
+// The event a worker thread waits for, which starts that thread at its first Set, on whichever
+// thread sets it first (a later setter waits until it has started): a worker that only ever
+// waits for its event is no thread until it is first needed. A worker asked to end before then
+// is never started.
+class Starting_Event : public Event {
+  public:
+    Starting_Event(bool manualReset, bool initialState) : Event(manualReset, initialState) {}
+    // The worker to start; given once, before the event is first set.
+    void Set_Worker(Thread* worker) { worker_ = worker; }
+    void Set();
+
+  private:
+    Thread* worker_ = nullptr;
+    std::once_flag started_;
 };
 
 // Every started thread that has not been destroyed.

@@ -263,15 +263,17 @@ bool Create_Program_Windows(bool showSplash, bool startTimer) {
     plat::Application& app = plat::Application::Instance();
     plat::Lazy_Form_Base::SetAfterCreation(start_window_state::Apply_To_Later_Window);
     try {
-        VT9KAboutBox = new TVT9KAboutBox();
-        app.Own(VT9KAboutBox);
-        VT9KAboutBox->Apply_Edition();
         if (FormCreationHook) FormCreationHook(1);
+        // The main window comes first, so that its start timer runs while everything else is
+        // made, the about box (shown first) included.
         TForm1::StartTimerOnCreation = startTimer;  // its time-out waits for the message loop
         // The start that shows the splash shows the main window too, once the loop runs: its
         // creation's layout then counts its frame, as the start's re-layout does.
         app.SetMainFormShownAtStart(showSplash);
         app.CreateForm(Form1);
+        VT9KAboutBox = new TVT9KAboutBox();
+        app.Own(VT9KAboutBox);
+        VT9KAboutBox->Apply_Edition();
         if (showSplash) {
             VT9KAboutBox->ShowForm();
             VT9KAboutBox->Repaint();

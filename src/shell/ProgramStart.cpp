@@ -24,7 +24,9 @@ int Program_Entry(int argc, char** argv) {
     // First of all, so that every thread started from here on leaves the signals to the one
     // that waits for them.
     Catch_System_End_Requests();
-    app.Initialize(argc, argv);
+    // The faces are set up by the first window, the main window, once its start timer runs:
+    // their set-up waits for the font configuration, which is read beside all this.
+    app.Initialize(argc, argv, true);
     app.SetMainFormOnTaskBar(true);
     app.SetTitle("Orlenta");
     // Keys pressed while the program starts wait for the start-up sequence (Escape opens the

@@ -54,8 +54,8 @@ bool Can_Open(const std::string& path) {
 }
 
 // Puts a label's top-left corner at a point; the label takes the size of its text in its font
-// when the box is first shown (or its size is first asked for). The box is made before the main
-// window, and measuring its texts then would set up the fonts before the start timer runs.
+// when the box is first shown (or its size is first asked for): the box is made at the start,
+// where measuring its texts would cost every start the time of fonts it may never show.
 void Place_Label(plat::Label& label, int left, int top) {
     label.SetAutoSize(true);
     label.SetBounds(left, top, 0, 0);

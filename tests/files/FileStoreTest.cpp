@@ -2,6 +2,9 @@
 // and its teardown.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "files/Files.h"
 #include "files/TRAOBs.h"
 #include "platform/Sync.h"
@@ -19,9 +22,9 @@ bool WaitUntil(const std::function<bool()>& condition, int ms = 30000) {
     return true;
 }
 
+// Its export thread starts at the first export handed to it (an earlier test may have done so).
 TEST(FileStoreObject, TheGlobalStoreIsBuiltBeforeTheProgramStarts) {
     ASSERT_NE(FileStore.RAOBThread, nullptr);
-    EXPECT_TRUE(FileStore.RAOBThread->Started());
     EXPECT_FALSE(FileStore.RAOBThread->Finished());
 }
 
@@ -34,6 +37,9 @@ TEST(FileStoreObject, StartsWithNoFinalNamesNoOpenFilesAndAnIdleExportThread) {
     EXPECT_EQ(store.RAOBBusy.load(), 0);
     EXPECT_EQ(store.Navigation_Table.size(), 2000u);
     EXPECT_EQ(store.RAOBThread->Name(), "RAOB_File_Thread");
+    EXPECT_FALSE(store.RAOBThread->Started());  // until the first export wakes it
+    store.hRAOBEvent.Set();
+    EXPECT_TRUE(store.RAOBThread->Started());
     plat::Sleep(30);
     EXPECT_FALSE(store.RAOBThread->Finished());
     EXPECT_EQ(store.RAOBThread->Requests_Taken(), 0);
@@ -56,10 +62,22 @@ TEST(FileStoreObject, DestroyingTheObjectStopsAndJoinsItsExportThread) {
     const std::uint64_t start = plat::TickCount();
     {
         Files store;
+        EXPECT_EQ(plat::ThreadRegistry::RunningCount(), before);
+        store.hRAOBEvent.Set();
         EXPECT_EQ(plat::ThreadRegistry::RunningCount(), before + 1);
     }
     EXPECT_EQ(plat::ThreadRegistry::RunningCount(), before);
     EXPECT_LT(plat::TickCount() - start, 1000u);
+}
+
+// A store whose export thread was never needed ends without starting it.
+TEST(FileStoreObject, AStoreThatNeverExportedEndsWithoutAnExportThread) {
+    const int before = plat::ThreadRegistry::RunningCount();
+    auto store = std::make_unique<Files>();
+    TRAOBs* thread = store->RAOBThread.get();
+    EXPECT_FALSE(thread->Started());
+    store.reset();
+    EXPECT_EQ(plat::ThreadRegistry::RunningCount(), before);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -186,6 +187,77 @@ TEST(Thread, AFreeOnTerminateThreadDeletesItselfAndShutDownWaitsForIt) {
     }
     EXPECT_TRUE(plat::ThreadRegistry::TerminateAndJoinAll(2000));
     EXPECT_EQ(destroyed.load(), 3);
+}
+
+// A worker that only waits for its event and counts the wakes it handled.
+class Event_Worker : public plat::Thread {
+  public:
+    plat::Starting_Event wake{false, false};
+    std::atomic<int> runs{0};     // times Execute was entered: one thread, however it started
+    std::atomic<int> handled{0};  // wakes it acted on
+    plat::Event handledOne{false, false};
+
+    Event_Worker() { wake.Set_Worker(this); }
+    ~Event_Worker() override {
+        Terminate();
+        WaitFor();
+    }
+    void WakeForTerminate() override { wake.Set(); }
+
+  protected:
+    void Execute() override {
+        ++runs;
+        while (!Terminated()) {
+            wake.Wait();
+            if (Terminated()) break;
+            ++handled;
+            handledOne.Set();
+        }
+    }
+};
+
+TEST(StartingEvent, TheWorkerStartsAtTheFirstWakeFromAnyThreadAndDoesItsJob) {
+    Event_Worker w;
+    EXPECT_FALSE(w.Started());
+    std::thread other([&] { w.wake.Set(); });
+    other.join();
+    ASSERT_EQ(w.handledOne.Wait(5000), plat::WaitResult::Signaled);
+    EXPECT_TRUE(w.Started());
+    // Later wakes reach the same thread.
+    w.wake.Set();
+    ASSERT_EQ(w.handledOne.Wait(5000), plat::WaitResult::Signaled);
+    EXPECT_EQ(w.handled.load(), 2);
+    EXPECT_EQ(w.runs.load(), 1);
+}
+
+TEST(StartingEvent, FirstWakesFromManyThreadsAtOnceStartOneThread) {
+    Event_Worker w;
+    std::atomic<bool> go{false};
+    std::vector<std::thread> setters;
+    for (int i = 0; i < 8; ++i)
+        setters.emplace_back([&] {
+            while (!go.load()) std::this_thread::yield();
+            w.wake.Set();
+        });
+    go = true;
+    for (std::thread& t : setters) t.join();
+    ASSERT_EQ(w.handledOne.Wait(5000), plat::WaitResult::Signaled);
+    EXPECT_EQ(w.runs.load(), 1);
+    EXPECT_TRUE(plat::ThreadRegistry::TerminateAndJoinAll(2000));
+    EXPECT_EQ(w.runs.load(), 1);
+}
+
+// A program that never needed the worker ends without one: asking it to end (as the shut-down
+// and its owner do) starts nothing, nor does a wake afterwards.
+TEST(StartingEvent, AWorkerNeverWokenIsNeverStartedAndEndsAtOnce) {
+    auto w = std::make_unique<Event_Worker>();
+    EXPECT_TRUE(plat::ThreadRegistry::TerminateAndJoinAll(2000));
+    w->Terminate();
+    w->wake.Set();
+    EXPECT_FALSE(w->Started());
+    EXPECT_EQ(w->runs.load(), 0);
+    EXPECT_FALSE(w->Finished());
+    w.reset();  // joins nothing
 }
 
 TEST(MainThread, PostedWorkRunsInOrderOnTheMainThread) {

@@ -131,10 +131,11 @@ TEST(Startup, CreatesTheWindowsOfTheStartInOrderWithTheMainWindowFirst) {
     testsupport::FreshProgramWindows();
     plat::Application& app = plat::Application::Instance();
     EXPECT_EQ(app.MainForm(), Form1);
-    // The about box, the main window and the 46 windows made at start, in their order.
+    // The main window (its start timer runs from then on), the about box and the 46 windows
+    // made at start, in their order.
     ASSERT_EQ(app.Forms().size(), 48u);
-    EXPECT_EQ(app.Forms()[0], VT9KAboutBox);
-    EXPECT_EQ(app.Forms()[1], Form1);
+    EXPECT_EQ(app.Forms()[0], Form1);
+    EXPECT_EQ(app.Forms()[1], VT9KAboutBox);
     EXPECT_EQ(app.Forms()[11], MatrixFile);  // position 25
     EXPECT_EQ(app.Forms()[39], HiddenVT9K);  // position 83
     EXPECT_EQ(app.Forms()[47], FileTrans);   // position 94
