@@ -24,7 +24,8 @@ TEST(RadiometerObject, StartsWithGatesOpenWakeEventsClearAndAnIdleMasterWorker) 
         EXPECT_FALSE(RAD.hStartLevel2[ms].IsSet());
         EXPECT_FALSE(RAD.hAcquirePackage[ms].IsSet());
     }
-    EXPECT_TRUE(RAD.Utility[0] && RAD.Utility[0]->Started());
+    // The worker exists and is idle; its thread starts at its first wake (not at the start).
+    EXPECT_TRUE(RAD.Utility[0] != nullptr);
     EXPECT_TRUE(RAD.UtilityIdle[0]);
     EXPECT_EQ(RAD.S6W, '#');
     EXPECT_EQ(RAD.ResponseText, "responding");
