@@ -242,6 +242,30 @@ void BRTWindow::draw_value_axis(float min, float max, int panel) {
     PB[i]->Invalidate();
 }
 
+void BRTWindow::warm_value_axes() const {
+    if (!Form1 || !Form1->BRTChannelPB[0]) return;
+    const plat::PaintBox& box = *Form1->BRTChannelPB[0];
+    // An axis of the start range drawn into a scratch image, in the panels' fonts: the first
+    // real axes then find the faces loaded, the digits' glyphs rendered (upright and turned)
+    // and the shaping set up. Those caches are keyed by face and text alone, so no pixel of a
+    // later drawing depends on this one.
+    const int n = std::max(Channels(), 2);
+    const Value_Range range = Widen_Value_Range(0, 50, n);
+    Value_Axis axis;
+    axis.Width = std::max(box.Width(), AxisWidth + 1);
+    axis.Height = std::max(box.Height(), TimeAxisHeight + 60);
+    axis.ChartHeight = std::min(axis.Height, std::max(Chart_Height(*Form1), 60));
+    axis.Min = range.Min;
+    axis.Max = range.Max;
+    axis.Frequency = Panel_Frequency(*this, 0);
+    axis.TickFont = box.GetFont();
+    axis.LabelFont = Form1->hFontNarrow;
+    axis.LabelFont.Escapement = 0;
+    plat::Image32 scratch(axis.Width, axis.Height);
+    plat::Canvas canvas(&scratch);
+    Draw_Value_Axis(canvas, Picture_Of(axis));
+}
+
 void BRTWindow::forget_value_axis(int panel) {
     if (panel < 0) {
         for (auto& shown : Axis_Shown) shown.reset();

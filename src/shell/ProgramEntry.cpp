@@ -33,12 +33,14 @@
 #include "link/TDefComPorts.h"
 #include "link/TEthernetPW.h"
 #include "link/TPassword.h"
+#include "live/BRTWindow.h"
 #include "live/TSLHKDWin.h"
 #include "measdef/TMeasDef.h"
 #include "measdef/TProcAutoMDF.h"
 #include "measdef/TSendMDB.h"
 #include "platform/Application.h"
 #include "platform/LazyForm.h"
+#include "platform/MainThread.h"
 #include "platform/Thread.h"
 #include "retrieval/TEditRetrievalFile.h"
 #include "retrieval/TMatrixFile.h"
@@ -252,6 +254,15 @@ const FormEntry kFormCreation[] = {
     Made_At_First_Use<RenFile>(95),
 };
 
+// The message loop waits for the start timer once the windows are made. Meanwhile the text
+// caches are filled with what the start sequence draws first, so that its drawing finds them
+// ready; a sequence already under way has filled them itself.
+void Warm_Start_Drawing_When_Idle() {
+    plat::MainThread::Post([] {
+        if (Form1 && Form1->StartTimer.Enabled() && !Form1->StartupDone) BRTWin.warm_value_axes();
+    });
+}
+
 // A creation that failed starts no sequence, not even from the message loop of the error shown.
 void Stop_Start_Timer() {
     if (Form1) Form1->StartTimer.SetEnabled(false);
@@ -278,6 +289,7 @@ bool Create_Program_Windows(bool showSplash, bool startTimer) {
             f.create();
         }
         if (FormCreationHook) FormCreationHook(0);
+        if (startTimer) Warm_Start_Drawing_When_Idle();
         return true;
     } catch (const plat::Form_Creation_Failed&) {
         Stop_Start_Timer();  // a window made at its first use failed, and has been shown

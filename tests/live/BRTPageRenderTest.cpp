@@ -318,6 +318,36 @@ TEST_F(BRTPageRender, ARangeThatMovesNoTickLeavesTheDrawnAxisAlone) {
     EXPECT_FALSE(marked());
 }
 
+// The warm-up run while the start waits for its timer draws into a scratch image only: no
+// panel, range or kept axis changes, and an axis drawn after it is the axis drawn before it.
+TEST_F(BRTPageRender, WarmingTheAxesBeforeTheStartTouchesNoPanelAndChangesNoAxisDrawnAfter) {
+    for (int c = 0; c < kChannels; ++c) BRTWin.draw_value_axis(250, 275 + static_cast<float>(c), c);
+    std::vector<plat::Image32> before;
+    for (int c = 0; c < kChannels; ++c)
+        before.push_back(BRTWin.Hidden[static_cast<std::size_t>(c)]->Picture()->Image());
+    const auto mins = BRTWin.PanelMin, maxs = BRTWin.PanelMax;
+    const auto shown = BRTWin.Axis_Shown;
+
+    BRTWin.warm_value_axes();
+    for (int c = 0; c < kChannels; ++c)
+        EXPECT_EQ(First_Difference(before[static_cast<std::size_t>(c)],
+                                   BRTWin.Hidden[static_cast<std::size_t>(c)]->Picture()->Image()),
+                  "")
+            << "channel " << c;
+    EXPECT_EQ(BRTWin.PanelMin, mins);
+    EXPECT_EQ(BRTWin.PanelMax, maxs);
+    EXPECT_TRUE(BRTWin.Axis_Shown == shown);
+
+    for (int c = 0; c < kChannels; ++c) {
+        BRTWin.forget_value_axis(c);
+        BRTWin.draw_value_axis(250, 275 + static_cast<float>(c), c);
+        EXPECT_EQ(First_Difference(before[static_cast<std::size_t>(c)],
+                                   BRTWin.Hidden[static_cast<std::size_t>(c)]->Picture()->Image()),
+                  "")
+            << "channel " << c;
+    }
+}
+
 // ---- The view options of the page: each changes the view and asks the display thread for a
 //      redraw (an object of its own here, so that no display thread takes the request).
 
