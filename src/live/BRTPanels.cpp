@@ -242,28 +242,31 @@ void BRTWindow::draw_value_axis(float min, float max, int panel) {
     PB[i]->Invalidate();
 }
 
-void BRTWindow::warm_value_axes() const {
+void BRTWindow::warm_chart_texts() const {
     if (!Form1 || !Form1->BRTChannelPB[0]) return;
-    const plat::PaintBox& box = *Form1->BRTChannelPB[0];
-    // An axis of the start range drawn into a scratch image, in the panels' fonts: the first
-    // real axes then find the faces loaded, the digits' glyphs rendered (upright and turned)
-    // and the shaping set up. Those caches are keyed by face and text alone, so no pixel of a
-    // later drawing depends on this one.
-    const int n = std::max(Channels(), 2);
-    const Value_Range range = Widen_Value_Range(0, 50, n);
-    Value_Axis axis;
-    axis.Width = std::max(box.Width(), AxisWidth + 1);
-    axis.Height = std::max(box.Height(), TimeAxisHeight + 60);
-    axis.ChartHeight = std::min(axis.Height, std::max(Chart_Height(*Form1), 60));
-    axis.Min = range.Min;
-    axis.Max = range.Max;
-    axis.Frequency = Panel_Frequency(*this, 0);
-    axis.TickFont = box.GetFont();
-    axis.LabelFont = Form1->hFontNarrow;
-    axis.LabelFont.Escapement = 0;
-    plat::Image32 scratch(axis.Width, axis.Height);
+    // The channels, their frequencies and the panels' sizes are known only once the sequence has
+    // loaded the settings, so its texts themselves cannot be drawn ahead. They are numbers,
+    // times, units and short titles: every glyph they can hold, drawn once in each font the
+    // start's charts write in (the panels', the turned axis titles' and the sensor charts', as
+    // SensorChartDrawing sets it), upright and turned upwards, leaves their first drawings only
+    // the shaping of each text. Glyph and face caches are keyed by face, size, glyph and turn
+    // alone, so no pixel drawn later depends on this.
+    static const std::string kGlyphs =
+        "0123456789.,:;-+/%()[]\xC2\xB0 ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz";
+    plat::Font sensorCharts;
+    sensorCharts.Name = "Arial";
+    sensorCharts.Height = -11;
+    // Room for the whole line upright; turned text is drawn from a picture of its own.
+    plat::Image32 scratch(640, 24);
     plat::Canvas canvas(&scratch);
-    Draw_Value_Axis(canvas, Picture_Of(axis));
+    for (plat::Font font :
+         {Form1->BRTChannelPB[0]->GetFont(), Form1->hFontNarrow, Form1->hFontNarrow2, sensorCharts}) {
+        for (const int escapement : {0, 900}) {
+            font.Escapement = escapement;
+            canvas.Font = font;
+            canvas.TextOut(0, escapement ? scratch.Height() - 1 : 0, kGlyphs);
+        }
+    }
 }
 
 void BRTWindow::forget_value_axis(int panel) {

@@ -42,6 +42,7 @@
 #include "platform/LazyForm.h"
 #include "platform/MainThread.h"
 #include "platform/Thread.h"
+#include "platform/Timer.h"
 #include "retrieval/TEditRetrievalFile.h"
 #include "retrieval/TMatrixFile.h"
 #include "shell/StartWindowState.h"
@@ -256,10 +257,14 @@ const FormEntry kFormCreation[] = {
 
 // The message loop waits for the start timer once the windows are made. Meanwhile the text
 // caches are filled with what the start sequence draws first, so that its drawing finds them
-// ready; a sequence already under way has filled them itself.
+// ready. The warming is left out when the start timer is due too soon for it, or when the
+// sequence has run (which filled the caches itself).
 void Warm_Start_Drawing_When_Idle() {
+    constexpr int kWarmingTakesMs = 10;  // a few in a release build
     plat::MainThread::Post([] {
-        if (Form1 && Form1->StartTimer.Enabled() && !Form1->StartupDone) BRTWin.warm_value_axes();
+        if (Form1 && Form1->StartTimer.Enabled() && !Form1->StartupDone &&
+            Form1->StartTimer.RemainingMs() >= kWarmingTakesMs)
+            BRTWin.warm_chart_texts();
     });
 }
 
