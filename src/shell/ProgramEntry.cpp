@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 #include <functional>
+#include <optional>
 
 #include "calibration/TAbsCal.h"
 #include "calibration/TAbsCalHis.h"
@@ -40,7 +41,6 @@
 #include "measdef/TSendMDB.h"
 #include "platform/Application.h"
 #include "platform/LazyForm.h"
-#include "platform/MainThread.h"
 #include "platform/Thread.h"
 #include "platform/Timer.h"
 #include "retrieval/TEditRetrievalFile.h"
@@ -255,17 +255,23 @@ const FormEntry kFormCreation[] = {
     Made_At_First_Use<RenFile>(95),
 };
 
-// The message loop waits for the start timer once the windows are made. Meanwhile the text
-// caches are filled with what the start sequence draws first, so that its drawing finds them
-// ready. The warming is left out when the start timer is due too soon for it, or when the
-// sequence has run (which filled the caches itself).
+// The message loop idles from the windows' first paints until the start timer. Meanwhile the
+// text caches are filled with what the start sequence draws first, so that its drawing finds
+// them ready. The warming waits until the windows are painted (it would only put their first
+// paints off), and is left out when the start timer is due too soon for it or the sequence has
+// run (which filled the caches itself).
 void Warm_Start_Drawing_When_Idle() {
+    constexpr int kAfterFirstPaintsMs = 15;
     constexpr int kWarmingTakesMs = 10;  // a few in a release build
-    plat::MainThread::Post([] {
+    static std::optional<plat::Timer> warm;
+    if (!warm) warm.emplace(kAfterFirstPaintsMs, false, plat::Timer::Accuracy::Precise);
+    warm->OnTimer = [] {
+        warm->SetEnabled(false);
         if (Form1 && Form1->StartTimer.Enabled() && !Form1->StartupDone &&
             Form1->StartTimer.RemainingMs() >= kWarmingTakesMs)
             BRTWin.warm_chart_texts();
-    });
+    };
+    warm->SetEnabled(true);
 }
 
 // A creation that failed starts no sequence, not even from the message loop of the error shown.
