@@ -242,8 +242,8 @@ void BRTWindow::draw_value_axis(float min, float max, int panel) {
     PB[i]->Invalidate();
 }
 
-void BRTWindow::warm_chart_texts() const {
-    if (!Form1 || !Form1->BRTChannelPB[0]) return;
+void BRTWindow::warm_chart_texts(int font) const {
+    if (!Form1 || !Form1->BRTChannelPB[0] || font < 0 || font >= Chart_Text_Fonts) return;
     // The channels, their frequencies and the panels' sizes are known only once the sequence has
     // loaded the settings, so its texts themselves cannot be drawn ahead. They are numbers,
     // times, units and short titles: every glyph they can hold, drawn once in each font the
@@ -256,16 +256,16 @@ void BRTWindow::warm_chart_texts() const {
     plat::Font sensorCharts;
     sensorCharts.Name = "Arial";
     sensorCharts.Height = -11;
+    const plat::Font fonts[Chart_Text_Fonts] = {Form1->BRTChannelPB[0]->GetFont(), Form1->hFontNarrow,
+                                                sensorCharts, Form1->hFontNarrow2};
     // Room for the whole line upright; turned text is drawn from a picture of its own.
     plat::Image32 scratch(640, 24);
     plat::Canvas canvas(&scratch);
-    for (plat::Font font :
-         {Form1->BRTChannelPB[0]->GetFont(), Form1->hFontNarrow, Form1->hFontNarrow2, sensorCharts}) {
-        for (const int escapement : {0, 900}) {
-            font.Escapement = escapement;
-            canvas.Font = font;
-            canvas.TextOut(0, escapement ? scratch.Height() - 1 : 0, kGlyphs);
-        }
+    plat::Font face = fonts[font];
+    for (const int escapement : {0, 900}) {
+        face.Escapement = escapement;
+        canvas.Font = face;
+        canvas.TextOut(0, escapement ? scratch.Height() - 1 : 0, kGlyphs);
     }
 }
 

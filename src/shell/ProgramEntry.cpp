@@ -258,18 +258,24 @@ const FormEntry kFormCreation[] = {
 // The message loop idles from the windows' first paints until the start timer. Meanwhile the
 // text caches are filled with what the start sequence draws first, so that its drawing finds
 // them ready. The warming waits until the windows are painted (it would only put their first
-// paints off), and is left out when the start timer is due too soon for it or the sequence has
-// run (which filled the caches itself).
+// paints off) and then takes one font at each turn of the loop, as long as the start timer
+// leaves time for it and the sequence has not run (it fills the caches itself).
 void Warm_Start_Drawing_When_Idle() {
-    constexpr int kAfterFirstPaintsMs = 15;
-    constexpr int kWarmingTakesMs = 10;  // a few in a release build
+    constexpr int kAfterFirstPaintsMs = 10;
+    constexpr int kFontTakesMs = 3;  // about one in a release build
     static std::optional<plat::Timer> warm;
+    static int next = 0;
     if (!warm) warm.emplace(kAfterFirstPaintsMs, false, plat::Timer::Accuracy::Precise);
+    next = 0;
+    warm->SetInterval(kAfterFirstPaintsMs);
     warm->OnTimer = [] {
-        warm->SetEnabled(false);
-        if (Form1 && Form1->StartTimer.Enabled() && !Form1->StartupDone &&
-            Form1->StartTimer.RemainingMs() >= kWarmingTakesMs)
-            BRTWin.warm_chart_texts();
+        const bool time = Form1 && Form1->StartTimer.Enabled() && !Form1->StartupDone &&
+                          Form1->StartTimer.RemainingMs() >= kFontTakesMs;
+        if (time) BRTWin.warm_chart_texts(next++);
+        if (!time || next >= BRTWindow::Chart_Text_Fonts)
+            warm->SetEnabled(false);
+        else
+            warm->SetInterval(1);
     };
     warm->SetEnabled(true);
 }

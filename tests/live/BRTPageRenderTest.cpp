@@ -330,7 +330,7 @@ TEST_F(BRTPageRender, WarmingTheChartTextsTouchesNoPanelAndChangesNoAxisDrawnAft
     const auto mins = BRTWin.PanelMin, maxs = BRTWin.PanelMax;
     const auto shown = BRTWin.Axis_Shown;
 
-    BRTWin.warm_chart_texts();
+    for (int font = 0; font < BRTWindow::Chart_Text_Fonts; ++font) BRTWin.warm_chart_texts(font);
     for (int c = 0; c < kChannels; ++c)
         EXPECT_EQ(First_Difference(before[static_cast<std::size_t>(c)],
                                    BRTWin.Hidden[static_cast<std::size_t>(c)]->Picture()->Image()),
@@ -367,7 +367,8 @@ class BRTPageFirstDrawing : public BRTPageRender {
         // As in the program: the windows are made, then the warming runs, then the page is laid
         // out and drawn for the first time.
         testsupport::EnsureProgramWindows();
-        if (std::string(role) == "warmed") BRTWin.warm_chart_texts();
+        if (std::string(role) == "warmed")
+            for (int font = 0; font < BRTWindow::Chart_Text_Fonts; ++font) BRTWin.warm_chart_texts(font);
         BRTPageRender::SetUp();
     }
     void TearDown() override {
