@@ -216,6 +216,11 @@ class BRTWindow : public Latest_Sample_Stamp, public File_Period_Markers, public
     // Forgets the value axis shown in channel panel's image (every panel's with -1), so that the
     // next draw_value_axis draws it whole.
     void forget_value_axis(int panel);
+    // Main thread, while the start waits for its timer: draws the glyphs of the charts' texts in
+    // one of their fonts (0 to Chart_Text_Fonts - 1, the most used first) into a scratch image,
+    // so that the first drawings of the start find them rendered.
+    static constexpr int Chart_Text_Fonts = 4;
+    void warm_chart_texts(int font) const;
     // Draws the three spectrum windows that have channels.
     void draw_spectra();
     // After new frequency or value limits of spectrum window w (0 to 3): the limits fitted to the

@@ -34,6 +34,10 @@ void Timer::SetInterval(int ms) {
     SetEnabled(enabled_);
 }
 
+int Timer::RemainingMs() const {
+    return enabled_ ? impl_->timer.remainingTime() : -1;
+}
+
 void Timer::Fire() {
     if (OnTimer) OnTimer();
 }

@@ -22,6 +22,8 @@ class Timer {
     void SetInterval(int ms);
     int Interval() const { return interval_; }
     Accuracy GetAccuracy() const { return accuracy_; }
+    // Milliseconds until the next time-out; -1 while disabled.
+    int RemainingMs() const;
     std::function<void()> OnTimer;
     // Runs the handler once now (tests drive timers this way).
     void Fire();

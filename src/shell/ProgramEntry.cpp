@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 #include <functional>
+#include <optional>
 
 #include "calibration/TAbsCal.h"
 #include "calibration/TAbsCalHis.h"
@@ -33,6 +34,7 @@
 #include "link/TDefComPorts.h"
 #include "link/TEthernetPW.h"
 #include "link/TPassword.h"
+#include "live/BRTWindow.h"
 #include "live/TSLHKDWin.h"
 #include "measdef/TMeasDef.h"
 #include "measdef/TProcAutoMDF.h"
@@ -40,6 +42,7 @@
 #include "platform/Application.h"
 #include "platform/LazyForm.h"
 #include "platform/Thread.h"
+#include "platform/Timer.h"
 #include "retrieval/TEditRetrievalFile.h"
 #include "retrieval/TMatrixFile.h"
 #include "shell/StartWindowState.h"
@@ -252,6 +255,31 @@ const FormEntry kFormCreation[] = {
     Made_At_First_Use<RenFile>(95),
 };
 
+// The message loop idles from the windows' first paints until the start timer. Meanwhile the
+// text caches are filled with what the start sequence draws first, so that its drawing finds
+// them ready. The warming waits until the windows are painted (it would only put their first
+// paints off) and then takes one font at each turn of the loop, as long as the start timer
+// leaves time for it and the sequence has not run (it fills the caches itself).
+void Warm_Start_Drawing_When_Idle() {
+    constexpr int kAfterFirstPaintsMs = 10;
+    constexpr int kFontTakesMs = 3;  // about one in a release build
+    static std::optional<plat::Timer> warm;
+    static int next = 0;
+    if (!warm) warm.emplace(kAfterFirstPaintsMs, false, plat::Timer::Accuracy::Precise);
+    next = 0;
+    warm->SetInterval(kAfterFirstPaintsMs);
+    warm->OnTimer = [] {
+        const bool time = Form1 && Form1->StartTimer.Enabled() && !Form1->StartupDone &&
+                          Form1->StartTimer.RemainingMs() >= kFontTakesMs;
+        if (time) BRTWin.warm_chart_texts(next++);
+        if (!time || next >= BRTWindow::Chart_Text_Fonts)
+            warm->SetEnabled(false);
+        else
+            warm->SetInterval(1);
+    };
+    warm->SetEnabled(true);
+}
+
 // A creation that failed starts no sequence, not even from the message loop of the error shown.
 void Stop_Start_Timer() {
     if (Form1) Form1->StartTimer.SetEnabled(false);
@@ -283,6 +311,7 @@ bool Create_Program_Windows(bool showSplash, bool startTimer) {
             f.create();
         }
         if (FormCreationHook) FormCreationHook(0);
+        if (startTimer) Warm_Start_Drawing_When_Idle();
         return true;
     } catch (const plat::Form_Creation_Failed&) {
         Stop_Start_Timer();  // a window made at its first use failed, and has been shown

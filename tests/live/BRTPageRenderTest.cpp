@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,7 @@
 #include "platform/Snapshot.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
+#include "support/TempDir.h"
 
 #ifndef ORLENTA_LIVE_TEST_DIR
 #error "the test needs the folder of its reference pictures"
@@ -373,6 +375,86 @@ TEST_F(BRTPageRender, ARangeThatMovesNoTickLeavesTheDrawnAxisAlone) {
     BRTWin.forget_value_axis(0);
     BRTWin.draw_value_axis(250, 275, 0);
     EXPECT_FALSE(marked());
+}
+
+// The warming run while the start waits for its timer draws into a scratch image only: no
+// panel, range or kept axis changes, and an axis drawn after it is the axis drawn before it.
+TEST_F(BRTPageRender, WarmingTheChartTextsTouchesNoPanelAndChangesNoAxisDrawnAfter) {
+    for (int c = 0; c < kChannels; ++c) BRTWin.draw_value_axis(250, 275 + static_cast<float>(c), c);
+    std::vector<plat::Image32> before;
+    for (int c = 0; c < kChannels; ++c)
+        before.push_back(BRTWin.Hidden[static_cast<std::size_t>(c)]->Picture()->Image());
+    const auto mins = BRTWin.PanelMin, maxs = BRTWin.PanelMax;
+    const auto shown = BRTWin.Axis_Shown;
+
+    for (int font = 0; font < BRTWindow::Chart_Text_Fonts; ++font) BRTWin.warm_chart_texts(font);
+    for (int c = 0; c < kChannels; ++c)
+        EXPECT_EQ(First_Difference(before[static_cast<std::size_t>(c)],
+                                   BRTWin.Hidden[static_cast<std::size_t>(c)]->Picture()->Image()),
+                  "")
+            << "channel " << c;
+    EXPECT_EQ(BRTWin.PanelMin, mins);
+    EXPECT_EQ(BRTWin.PanelMax, maxs);
+    EXPECT_TRUE(BRTWin.Axis_Shown == shown);
+
+    for (int c = 0; c < kChannels; ++c) {
+        BRTWin.forget_value_axis(c);
+        BRTWin.draw_value_axis(250, 275 + static_cast<float>(c), c);
+        EXPECT_EQ(First_Difference(before[static_cast<std::size_t>(c)],
+                                   BRTWin.Hidden[static_cast<std::size_t>(c)]->Picture()->Image()),
+                  "")
+            << "channel " << c;
+    }
+}
+
+// ---- The first drawing of the page with and without the warming before it. Faces and glyphs
+//      stay cached for the life of a process, so each picture is drawn by a process of its own:
+//      this test program again, running only the drawing below, with the warming or without.
+
+constexpr const char* kFirstDrawingRole = "ORLENTA_TEST_FIRST_DRAWING";  // "warmed" or "cold"
+constexpr const char* kFirstDrawingOut = "ORLENTA_TEST_FIRST_DRAWING_OUT";
+
+class BRTPageFirstDrawing : public BRTPageRender {
+  protected:
+    void SetUp() override {
+        const char* role = std::getenv(kFirstDrawingRole);
+        const char* out = std::getenv(kFirstDrawingOut);
+        if (!role || !out) GTEST_SKIP() << "drawn in a process of its own by BRTPageWarming";
+        out_ = out;
+        // As in the program: the windows are made, then the warming runs, then the page is laid
+        // out and drawn for the first time.
+        testsupport::EnsureProgramWindows();
+        if (std::string(role) == "warmed")
+            for (int font = 0; font < BRTWindow::Chart_Text_Fonts; ++font) BRTWin.warm_chart_texts(font);
+        BRTPageRender::SetUp();
+    }
+    void TearDown() override {
+        if (!out_.empty()) BRTPageRender::TearDown();
+    }
+    std::string out_;
+};
+
+TEST_F(BRTPageFirstDrawing, DrawsThePage) {
+    Display_Steps s;
+    s.Read_Geometry();
+    s.Redraw_Charts();
+    ASSERT_TRUE(Page()->SaveToPNG(out_)) << out_;
+}
+
+TEST(BRTPageWarming, ThePageDrawnFirstAfterTheWarmingIsThePageDrawnFirstWithoutIt) {
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string dir = testsupport::FreshDir("brt-first-drawing");
+    std::vector<std::unique_ptr<plat::Bitmap>> pictures;
+    for (const std::string role : {"cold", "warmed"}) {
+        const std::string out = dir + role + ".png";
+        const std::string command = std::string(kFirstDrawingRole) + "=" + role + " " + kFirstDrawingOut +
+                                    "='" + out + "' '" + self +
+                                    "' --gtest_filter='BRTPageFirstDrawing.*' >'" + out + ".log' 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << role << ": see " << out << ".log";
+        pictures.push_back(std::make_unique<plat::Bitmap>());
+        ASSERT_TRUE(plat::LoadPictureFile(out, *pictures.back())) << out;
+    }
+    EXPECT_EQ(First_Difference(pictures[0]->Image(), pictures[1]->Image()), "");
 }
 
 // ---- The view options of the page: each changes the view and asks the display thread for a

@@ -46,3 +46,18 @@ TEST(Timer, APreciseTimerNeverFiresBeforeItsIntervalHowEverItIsStarted) {
 }
 
 }  // namespace
+
+// What is left of the interval: nothing to wait for while disabled, at most the interval once
+// started (and again after a restart), whatever time has passed in between.
+TEST(Timer, TheTimeLeftIsWithinTheIntervalWhileEnabledAndNoneWhileDisabled) {
+    plat::Timer timer(60000, false, plat::Timer::Accuracy::Precise);
+    EXPECT_EQ(timer.RemainingMs(), -1);
+    timer.SetEnabled(true);
+    EXPECT_GE(timer.RemainingMs(), 0);
+    EXPECT_LE(timer.RemainingMs(), 60000);
+    timer.SetInterval(30000);
+    EXPECT_GE(timer.RemainingMs(), 0);
+    EXPECT_LE(timer.RemainingMs(), 30000);
+    timer.SetEnabled(false);
+    EXPECT_EQ(timer.RemainingMs(), -1);
+}
