@@ -12,6 +12,7 @@
 #include "live/BRTPanelLayout.h"
 #include "live/BRTWindow.h"
 #include "live/LiveDisplayScheme.h"
+#include "live/SensorChartDrawing.h"
 #include "shell/TForm1.h"
 
 namespace brt_panels {
@@ -247,17 +248,14 @@ void BRTWindow::warm_chart_texts(int font) const {
     // The channels, their frequencies and the panels' sizes are known only once the sequence has
     // loaded the settings, so its texts themselves cannot be drawn ahead. They are numbers,
     // times, units and short titles: every glyph they can hold, drawn once in each font the
-    // start's charts write in (the panels', the turned axis titles' and the sensor charts', as
-    // SensorChartDrawing sets it), upright and turned upwards, leaves their first drawings only
+    // start's charts write in (the panels', the turned axis titles' and the sensor charts'),
+    // upright and turned upwards, leaves their first drawings only
     // the shaping of each text. Glyph and face caches are keyed by face, size, glyph and turn
     // alone, so no pixel drawn later depends on this.
     static const std::string kGlyphs =
         "0123456789.,:;-+/%()[]\xC2\xB0 ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz";
-    plat::Font sensorCharts;
-    sensorCharts.Name = "Arial";
-    sensorCharts.Height = -11;
     const plat::Font fonts[Chart_Text_Fonts] = {Form1->BRTChannelPB[0]->GetFont(), Form1->hFontNarrow,
-                                                sensorCharts, Form1->hFontNarrow2};
+                                                sensor_charts::Text_Font(0), Form1->hFontNarrow2};
     // Room for the whole line upright; turned text is drawn from a picture of its own.
     plat::Image32 scratch(640, 24);
     plat::Canvas canvas(&scratch);

@@ -11,6 +11,15 @@
 
 namespace sensor_charts {
 
+plat::Font Text_Font(int escapement) {
+    plat::Font f;
+    f.Name = "Arial";
+    f.Height = -11;
+    f.Color = plat::colors::Black;
+    f.Escapement = escapement;
+    return f;
+}
+
 namespace {
 
 constexpr int Axis_Width = 50;   // value axis strip at the left
@@ -32,11 +41,13 @@ void Paint_Background(plat::Canvas& c, int w, int h, plat::Color plot) {
     c.FillRect({0, 0, Axis_Width, h});
 }
 
+// The text font's fields on the canvas's font; the others stay as they are.
 void Set_Font(plat::Canvas& c, int escapement) {
-    c.Font.Name = "Arial";
-    c.Font.Height = -11;
-    c.Font.Color = plat::colors::Black;
-    c.Font.Escapement = escapement;
+    const plat::Font f = Text_Font(escapement);
+    c.Font.Name = f.Name;
+    c.Font.Height = f.Height;
+    c.Font.Color = f.Color;
+    c.Font.Escapement = f.Escapement;
 }
 
 void Vertical_Title(plat::Canvas& c, int height, const std::string& title) {

@@ -11,6 +11,9 @@
 
 namespace sensor_charts {
 
+// The font of the charts' texts (black Arial of 11 pixels), turned by escapement (tenths of a degree).
+plat::Font Text_Font(int escapement);
+
 // One sample of the infrared chart.
 struct IRT_Point {
     std::int32_t Time = 0;
