@@ -95,8 +95,9 @@ void Live_Display_Thread::Execute() {
         // five times a second to look for it kept the processor from resting.
         wake_.Wait();
         if (Terminated()) break;
-        Read_Geometry();
-        if (Take_Request(flags_, 0x02)) Run_New_Sample();
+        const bool sample = Take_Request(flags_, 0x02);
+        if (!sample || !Geometry_In_Sample_Step()) Read_Geometry();
+        if (sample) Run_New_Sample();
         if (Take_Request(flags_, 0x01)) Redraw_Panel();
         if (Take_Request(flags_, 0x08)) Redraw_Charts();
         if (Take_Request(flags_, 0x04)) Relayout();

@@ -55,7 +55,8 @@ bool Take_Product_Bit(std::atomic<std::int32_t>& word, std::int32_t bit);
 //   0x02 new sample (inside the closed idle gate), 0x01 panel redraw, 0x08 redraw from the
 //   history, 0x04 re-layout (redraw, geometry, redraw).
 // A bit set again while its step runs is served at the next wake. The object's own thread class
-// fills in the steps; the geometry step runs before the requests of each wake.
+// fills in the steps; the geometry step runs before the requests of each wake, inside the
+// new-sample step's own main-thread call for a class that reads it there.
 class Live_Display_Thread : public plat::Thread {
   public:
     Live_Display_Thread(const std::string& name, std::uint8_t& flags, plat::Event& wake, plat::Event& gate,
@@ -67,6 +68,9 @@ class Live_Display_Thread : public plat::Thread {
   protected:
     void Execute() override;
     virtual void Read_Geometry() {}
+    // True for a class whose new-sample step reads the geometry in the main-thread call that
+    // shows the sample: a wake that serves a sample then needs no call of its own for it.
+    virtual bool Geometry_In_Sample_Step() const { return false; }
     virtual void New_Sample() = 0;
     virtual void Redraw_Panel() {}
     virtual void Redraw_Charts() {}

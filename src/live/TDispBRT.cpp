@@ -45,12 +45,22 @@ void TDispBRT::New_Sample() {
         plat::Lock lock(BRTWin.Period_Lock);
         Store_Sample(requests);
     }
-    // One main-thread call shows the sample and reads the chart options its drawing needs.
-    Synchronize([this, requests] {
+    // One main-thread call reads the panels' geometry, shows the sample and reads the chart
+    // options its drawing needs; a sample that only adds its segments is drawn in the same call,
+    // so that it wakes the main thread once. One that redraws panels whole renders them here,
+    // off the main thread.
+    bool drawn = false;
+    Synchronize([this, requests, &drawn] {
+        Copy_Geometry();
         Show_Sample(requests);
-        if (BRTWin.SampleValid) Read_Chart_Options();
+        if (!BRTWin.SampleValid) return;
+        Read_Chart_Options();
+        if (Segments_Only()) {
+            Draw_Sample();
+            drawn = true;
+        }
     });
-    if (BRTWin.SampleValid) Draw_Sample();
+    if (BRTWin.SampleValid && !drawn) Draw_Sample();
 }
 
 void TDispBRT::Store_Sample(std::uint8_t requests) {

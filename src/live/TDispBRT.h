@@ -35,6 +35,7 @@ class TDispBRT : public live::Live_Display_Thread {
   protected:
     void New_Sample() override;
     void Read_Geometry() override;
+    bool Geometry_In_Sample_Step() const override { return true; }
     void Redraw_Panel() override;
     void Redraw_Charts() override;
     void Relayout() override;
@@ -45,9 +46,14 @@ class TDispBRT : public live::Live_Display_Thread {
     // Synchronised into the main thread: clean panels after a display restart, the sample
     // panel's colour (red for an implausible sample), the new elevation in the angle filter.
     void Show_Sample(std::uint8_t requests);
+    // Main thread: the geometry of the panels (what Read_Geometry reads).
+    void Copy_Geometry();
     // Main thread: the angle filter and noise-diode choice of the "BTs" page, for the drawing.
     void Read_Chart_Options();
     // Draws the new sample into the panels (the drawing of the "BTs" page), with the options read.
     void Draw_Sample();
+    // Whether the new sample keeps the time window and every panel's scale: its drawing is then
+    // only the segments, with nothing to render off the main thread.
+    bool Segments_Only() const;
     void Accumulate_Current_Sample(int channels);
 };

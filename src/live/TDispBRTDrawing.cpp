@@ -262,21 +262,23 @@ struct Redrawn {
 }  // namespace
 
 void TDispBRT::Read_Geometry() {
-    Synchronize([this] {
-        if (!Form1) return;
-        const TForm1& f = *Form1;
-        const BRTWindow& w = BRTWin;
-        for (int k = 0; k < Channels(); ++k) {
-            const auto i = static_cast<std::size_t>(k);
-            if (!w.PB[i]) continue;
-            PanelLeft[i] = w.PB[i]->Left();
-            PanelTop[i] = w.PB[i]->Top();
-        }
-        ChartWidth = f.BRTChannelPB[0]->Width();
-        ChartHeight = Chart_Height(f);
-        RFWidth = f.BRTRFPB.Width();
-        RFHeight = f.BRTRFPB.Height();
-    });
+    Synchronize([this] { Copy_Geometry(); });
+}
+
+void TDispBRT::Copy_Geometry() {
+    if (!Form1) return;
+    const TForm1& f = *Form1;
+    const BRTWindow& w = BRTWin;
+    for (int k = 0; k < Channels(); ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        if (!w.PB[i]) continue;
+        PanelLeft[i] = w.PB[i]->Left();
+        PanelTop[i] = w.PB[i]->Top();
+    }
+    ChartWidth = f.BRTChannelPB[0]->Width();
+    ChartHeight = Chart_Height(f);
+    RFWidth = f.BRTRFPB.Width();
+    RFHeight = f.BRTRFPB.Height();
 }
 
 void TDispBRT::Read_Chart_Options() {
@@ -285,6 +287,19 @@ void TDispBRT::Read_Chart_Options() {
     AngleIndex = f.AngCB.ItemIndex();
     if (AngleIndex > 0) SelectedAngle = std::strtof(f.AngCB.Text().c_str(), nullptr);
     NDOnly = f.ND.Checked() ? 1 : 0;
+}
+
+bool TDispBRT::Segments_Only() const {
+    const BRTWindow& w = BRTWin;
+    // The first sample lays the panels out, a restarted display draws nothing.
+    if (!Form1 || w.HistCount <= 0) return false;
+    if (w.SampleTime >= w.WinEnd) return false;
+    for (int c = 0; c < Channels(); ++c) {
+        const auto i = static_cast<std::size_t>(c);
+        const float v = Current_Value(w, c);
+        if (v >= w.PanelMax[i] || v <= w.PanelMin[i]) return false;
+    }
+    return true;
 }
 
 void TDispBRT::Draw_Sample() {
