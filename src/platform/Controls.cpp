@@ -691,22 +691,32 @@ QWidget* List_Window(const QComboBox* combo) {
 }
 
 // Qt makes a drop-down's list (a window of its own, about 0.8 million instructions) at its first font
-// change, to give it the face. A list made later takes the drop-down's face when it is made, so a
-// drop-down given its face before it is first shown (before anything has measured it) leaves its
-// list to be made when first opened.
+// change, to give it the face, and forgets the size it measured. A list made later takes the
+// drop-down's face when it is made, so a drop-down given a face before anything has measured it
+// (shown or not) leaves its list to be made when first opened.
 class Drop_Down : public QComboBox {
   public:
     using QComboBox::QComboBox;
+    QSize sizeHint() const override {
+        measured_ = true;
+        return QComboBox::sizeHint();
+    }
+    QSize minimumSizeHint() const override {
+        measured_ = true;
+        return QComboBox::minimumSizeHint();
+    }
 
   protected:
     void changeEvent(QEvent* e) override {
-        if (e->type() == QEvent::FontChange && !testAttribute(Qt::WA_WState_Polished) && !lineEdit() &&
-            !List_Window(this)) {
+        if (e->type() == QEvent::FontChange && !measured_ && !lineEdit() && !List_Window(this)) {
             QWidget::changeEvent(e);
             return;
         }
         QComboBox::changeEvent(e);
     }
+
+  private:
+    mutable bool measured_ = false;
 };
 
 }  // namespace
