@@ -102,9 +102,33 @@ void Button::Click() {
 
 namespace {
 
-std::unordered_set<Control*>& Waiting_Fits() {
-    static std::unordered_set<Control*> labels;
+// The labels whose fit waits, with the window of each and, by window, the labels waiting in it.
+// A control stays in the window it was made in: a search for the labels on a widget looks only
+// through those of its window. Passing over the hundreds of labels of the windows not shown, one
+// walk up through the parents for each, cost the start's layout about a millisecond.
+struct Waiting_Labels {
+    std::unordered_map<Control*, const QWidget*> window;
+    std::unordered_map<const QWidget*, std::unordered_set<Control*>> in;
+};
+
+Waiting_Labels& Waiting_Fits() {
+    static Waiting_Labels labels;
     return labels;
+}
+
+// Takes a label out of the waiting ones; true when it waited.
+bool Take_Waiting(Control* label) {
+    Waiting_Labels& waiting = Waiting_Fits();
+    if (waiting.window.empty()) return false;
+    const auto it = waiting.window.find(label);
+    if (it == waiting.window.end()) return false;
+    const auto in = waiting.in.find(it->second);
+    if (in != waiting.in.end()) {
+        in->second.erase(label);
+        if (in->second.empty()) waiting.in.erase(in);
+    }
+    waiting.window.erase(it);
+    return true;
 }
 
 bool Fitting_Now = false;  // a waiting fit is being done: it fits whether the label shows or not
@@ -112,16 +136,20 @@ bool Fitting_Now = false;  // a waiting fit is being done: it fits whether the l
 }  // namespace
 
 void Wait_For_Fit(Control* label) {
-    Waiting_Fits().insert(label);
+    Waiting_Labels& waiting = Waiting_Fits();
+    if (waiting.window.contains(label)) return;
+    const QWidget* w = WidgetOf(label);
+    const QWidget* window = w ? w->window() : nullptr;
+    waiting.window.emplace(label, window);
+    waiting.in[window].insert(label);
 }
 
 void Forget_Waiting_Fit(Control* label) {
-    if (!Waiting_Fits().empty()) Waiting_Fits().erase(label);
+    Take_Waiting(label);
 }
 
 void Fit_Waiting(Control* label) {
-    auto& waiting = Waiting_Fits();
-    if (waiting.empty() || waiting.erase(label) == 0) return;
+    if (!Take_Waiting(label)) return;
     // Setting the auto size again is the label's fit.
     auto* l = static_cast<Label*>(label);
     Fitting_Now = true;
@@ -130,8 +158,11 @@ void Fit_Waiting(Control* label) {
 }
 
 void Fit_All_Waiting(const QWidget* within) {
+    Waiting_Labels& waiting = Waiting_Fits();
+    const auto in = waiting.in.find(within->window());
+    if (in == waiting.in.end()) return;
     std::vector<Control*> inside;
-    for (Control* label : Waiting_Fits()) {
+    for (Control* label : in->second) {
         const QWidget* w = WidgetOf(label);
         if (w && (w == within || within->isAncestorOf(w))) inside.push_back(label);
     }
@@ -691,22 +722,32 @@ QWidget* List_Window(const QComboBox* combo) {
 }
 
 // Qt makes a drop-down's list (a window of its own, about 0.8 million instructions) at its first font
-// change, to give it the face. A list made later takes the drop-down's face when it is made, so a
-// drop-down given its face before it is first shown (before anything has measured it) leaves its
-// list to be made when first opened.
+// change, to give it the face, and forgets the size it measured. A list made later takes the
+// drop-down's face when it is made, so a drop-down given a face before anything has measured it
+// (shown or not) leaves its list to be made when first opened.
 class Drop_Down : public QComboBox {
   public:
     using QComboBox::QComboBox;
+    QSize sizeHint() const override {
+        measured_ = true;
+        return QComboBox::sizeHint();
+    }
+    QSize minimumSizeHint() const override {
+        measured_ = true;
+        return QComboBox::minimumSizeHint();
+    }
 
   protected:
     void changeEvent(QEvent* e) override {
-        if (e->type() == QEvent::FontChange && !testAttribute(Qt::WA_WState_Polished) && !lineEdit() &&
-            !List_Window(this)) {
+        if (e->type() == QEvent::FontChange && !measured_ && !lineEdit() && !List_Window(this)) {
             QWidget::changeEvent(e);
             return;
         }
         QComboBox::changeEvent(e);
     }
+
+  private:
+    mutable bool measured_ = false;
 };
 
 }  // namespace

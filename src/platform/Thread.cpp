@@ -3,12 +3,14 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 #include "platform/EndSignals.h"
 #include "platform/MainThread.h"
+#include "platform/StartsAside.h"
 #include "platform/Sync.h"
 
 namespace plat {
@@ -18,6 +20,7 @@ struct Thread::Impl {
     // Held by Start until the thread object is stored, so that a thread that ends at once
     // finds its own handle when it detaches itself.
     std::mutex launch;
+    std::atomic<bool> aside{false};  // noted by a Starts_Aside: started by its starter thread
 };
 
 namespace {
@@ -40,6 +43,20 @@ void Unregister(Thread* t) {
     Registry().erase(std::remove(Registry().begin(), Registry().end(), t), Registry().end());
 }
 
+// Batches of starts handed aside and not yet done.
+struct Aside_Starts {
+    std::mutex mutex;
+    std::condition_variable done;
+    int pending = 0;
+};
+Aside_Starts& Asides() {
+    // Never destroyed: a starter may still be at work when the program ends at once.
+    static Aside_Starts& a = *new Aside_Starts;
+    return a;
+}
+// The starts of this thread's innermost Starts_Aside, if one lives.
+thread_local std::vector<Thread*>* tNoting = nullptr;
+
 // Threads that delete themselves and have not yet finished doing so.
 std::atomic<int>& SelfDeletingCount() {
     static std::atomic<int> n{0};
@@ -48,6 +65,20 @@ std::atomic<int>& SelfDeletingCount() {
 }  // namespace
 
 struct ThreadRunner {
+    static void Launch(Thread* t) {
+        t->started_ = true;
+        Register(t);
+        std::lock_guard<std::mutex> launching(t->impl_->launch);
+        StartWithoutEndSignals([t] { t->impl_->thread = std::thread(&ThreadRunner::Run, t); });
+    }
+    static void Launch_Aside(Thread* t) {
+        try {
+            Launch(t);
+        } catch (...) {
+            // No thread could be made: nobody is to wait for its end.
+            t->finished_.store(true);
+        }
+    }
     static void Run(Thread* t) {
         { std::lock_guard<std::mutex> wait(t->impl_->launch); }
         // The system's tools (top -H, perf, /proc) then tell the threads apart; the system keeps
@@ -89,6 +120,11 @@ Thread::Thread() : impl_(std::make_unique<Impl>()), serial_(Next_Serial()) {
 }
 
 Thread::~Thread() {
+    if (impl_->aside) {
+        // Still noted by a scope of this thread: its starter must not see it.
+        if (tNoting) tNoting->erase(std::remove(tNoting->begin(), tNoting->end(), this), tNoting->end());
+        Wait_For_Starts_Aside();
+    }
     if (started_ && !selfDeleting_) {
         terminated_.store(true);
         WaitFor();
@@ -98,11 +134,13 @@ Thread::~Thread() {
 }
 
 void Thread::Start() {
-    if (started_) return;
-    started_ = true;
-    Register(this);
-    std::lock_guard<std::mutex> launching(impl_->launch);
-    StartWithoutEndSignals([this] { impl_->thread = std::thread(&ThreadRunner::Run, this); });
+    if (started_ || impl_->aside) return;
+    if (tNoting) {
+        impl_->aside = true;
+        tNoting->push_back(this);
+        return;
+    }
+    ThreadRunner::Launch(this);
 }
 
 void Thread::Terminate() {
@@ -111,6 +149,7 @@ void Thread::Terminate() {
 }
 
 void Thread::WaitFor() {
+    if (impl_->aside) Wait_For_Starts_Aside();
     if (!started_) return;
     if (std::this_thread::get_id() == impl_->thread.get_id()) return;
     while (!finished_.load()) {
@@ -128,6 +167,36 @@ void Thread::Queue(std::function<void()> fn) {
     MainThread::Post(std::move(fn));
 }
 
+Starts_Aside::Starts_Aside() : outer_(tNoting) {
+    tNoting = &threads_;
+}
+
+Starts_Aside::~Starts_Aside() {
+    tNoting = outer_;
+    if (threads_.empty()) return;
+    Aside_Starts& a = Asides();
+    {
+        std::lock_guard<std::mutex> lock(a.mutex);
+        ++a.pending;
+    }
+    // The starter blocks the end signals as every worker does; the workers it makes inherit that.
+    StartWithoutEndSignals([threads = std::move(threads_)] {
+        std::thread([threads] {
+            for (Thread* t : threads) ThreadRunner::Launch_Aside(t);
+            Aside_Starts& starts = Asides();
+            std::lock_guard<std::mutex> lock(starts.mutex);
+            --starts.pending;
+            starts.done.notify_all();
+        }).detach();
+    });
+}
+
+void Wait_For_Starts_Aside() {
+    Aside_Starts& a = Asides();
+    std::unique_lock<std::mutex> lock(a.mutex);
+    a.done.wait(lock, [&a] { return a.pending == 0; });
+}
+
 void Starting_Event::Set() {
     std::call_once(started_, [this] {
         if (worker_ && !worker_->Terminated()) worker_->Start();
@@ -138,6 +207,7 @@ void Starting_Event::Set() {
 namespace ThreadRegistry {
 
 int RunningCount() {
+    Wait_For_Starts_Aside();
     std::lock_guard<std::mutex> lock(RegistryMutex());
     return static_cast<int>(std::count_if(Registry().begin(), Registry().end(),
                                           [](Thread* t) { return !t->Finished(); })) +
@@ -145,12 +215,14 @@ int RunningCount() {
 }
 
 bool Running(std::uint64_t serial) {
+    Wait_For_Starts_Aside();
     std::lock_guard<std::mutex> lock(RegistryMutex());
     return std::any_of(Registry().begin(), Registry().end(),
                        [serial](Thread* t) { return t->Serial() == serial && !t->Finished(); });
 }
 
 std::string RunningNames() {
+    Wait_For_Starts_Aside();
     std::lock_guard<std::mutex> lock(RegistryMutex());
     std::string names;
     for (Thread* t : Registry()) {
@@ -162,6 +234,7 @@ std::string RunningNames() {
 }
 
 bool TerminateAndJoinAll(std::uint32_t timeoutMs) {
+    Wait_For_Starts_Aside();
     {
         std::lock_guard<std::mutex> lock(RegistryMutex());
         for (Thread* t : Registry()) t->Terminate();
@@ -176,6 +249,7 @@ bool TerminateAndJoinAll(std::uint32_t timeoutMs) {
 }
 
 bool TerminateAndJoin(const std::vector<Thread*>& threads, std::uint32_t timeoutMs) {
+    Wait_For_Starts_Aside();
     auto registered = [](Thread* t) {
         return std::find(Registry().begin(), Registry().end(), t) != Registry().end();
     };

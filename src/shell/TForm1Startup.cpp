@@ -35,6 +35,7 @@
 #include "platform/Application.h"
 #include "platform/Files.h"
 #include "platform/KeyQueue.h"
+#include "platform/StartsAside.h"
 #include "platform/Thread.h"
 #include "shell/TAttention.h"
 #include "shell/TEditCFG.h"
@@ -164,6 +165,9 @@ void TForm1::Start_Master_Threads() {
     BRTWin.DispBRT = nullptr;
     IRTWin.DispIRT = nullptr;
     BLBWin.DispBLB = nullptr;
+    // A thread of their own creates the threads, in this order, while the sequence goes on:
+    // creating them took the sequence about a millisecond, and it waits for none of them.
+    const plat::Starts_Aside aside;
     auto* data = new TGetDataPackage(true, 0);
     data->SetFreeOnTerminate(true);
     data->SetPriority(plat::ThreadPriority::TimeCritical);

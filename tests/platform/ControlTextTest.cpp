@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "platform/Application.h"
+#include "platform/Bitmap.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/Snapshot.h"
 #include "platform/StatusBar.h"
 #include "platform/TextFit.h"
 #include "platform/Timer.h"
@@ -63,6 +65,35 @@ TEST(AutoSizeLabel, TakesTheSizeOfItsTextWhateverTheBoundsSet) {
     EXPECT_EQ(w.label.Width(), plat::TextWidth(FontOf("Arial", 20), text));
     w.label.SetCaption("");
     EXPECT_EQ(w.label.Width(), plat::TextWidth(FontOf("Arial", 20), " "));
+}
+
+// A label of a window not shown is fitted when something needs it: a grab of its window fits
+// every label waiting on it, however deep, among the labels waiting in other windows.
+TEST(AutoSizeLabel, AGrabOfAWindowNeverShownFitsItsLabelsAsShowingItWould) {
+    struct Window {
+        plat::Form form;
+        plat::Panel page{&form, ""};
+        plat::Label label{&page, "Short"};
+        Window() {
+            form.SetClientSize(300, 60);
+            page.SetBounds(0, 0, 300, 60);
+            label.SetBounds(10, 10, 4, 14);
+            label.SetCaption("Enable zenith threshold for the scan");
+        }
+    };
+    Window shown, other, waiting;
+    shown.form.Show();  // fitted at its showing
+    shown.form.Hide();
+    plat::Bitmap a, b;
+    ASSERT_TRUE(plat::GrabToBitmap(waiting.form, a));
+    ASSERT_TRUE(plat::GrabToBitmap(shown.form, b));
+    ASSERT_EQ(a.Width(), b.Width());
+    ASSERT_EQ(a.Height(), b.Height());
+    bool same = true;
+    for (int y = 0; y < a.Height() && same; ++y)
+        for (int x = 0; x < a.Width() && same; ++x) same = a.Image().Pixel(x, y) == b.Image().Pixel(x, y);
+    EXPECT_TRUE(same);
+    EXPECT_EQ(other.label.Width(), plat::TextWidth(plat::Font{}, "Enable zenith threshold for the scan"));
 }
 
 TEST(AutoSizeLabel, RightAlignedKeepsItsRightEdge) {

@@ -1,11 +1,14 @@
 // A drop-down list opens in the face its window gave it, whether the face was set before the
-// window was first shown (the list is made only when first opened) or after.
+// window was first shown or after (the list is made only when first opened, unless it was made
+// before the face came).
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "platform/Bitmap.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/Snapshot.h"
 
 namespace {
 
@@ -25,6 +28,14 @@ struct DropDownWindow {
         box.SetItems({"NetCDF", "BUFR", "ASCII"});
     }
 };
+
+bool Same_Pixels(const plat::Bitmap& a, const plat::Bitmap& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            if (a.Image().Pixel(x, y) != b.Image().Pixel(x, y)) return false;
+    return true;
+}
 
 TEST(DropDownList, OpensInTheFaceSetBeforeTheWindowWasShown) {
     DropDownWindow w;
@@ -59,6 +70,28 @@ TEST(DropDownList, TakesEachFaceSetAfterTheWindowWasShown) {
     EXPECT_TRUE(w.box.ListInOwnFace());
     w.box.SetDroppedDown(false);
     w.form.Hide();
+}
+
+// A face given on the screen before the list was ever made leaves the list unmade; the drop-down
+// shows just what one does whose list Qt made and gave the face.
+TEST(DropDownList, AShownOneGivenAFaceLooksAsOneWhoseListTookTheFace) {
+    DropDownWindow unmade, made;
+    for (DropDownWindow* w : {&unmade, &made}) {
+        w->box.SetItemIndex(1);
+        w->form.Show();
+    }
+    EXPECT_TRUE(made.box.ListInOwnFace());  // the list is made here
+    for (DropDownWindow* w : {&unmade, &made}) w->box.SetFont(Face("Courier New", 15));
+    plat::Bitmap a, b;
+    ASSERT_TRUE(plat::GrabToBitmap(unmade.box, a));
+    ASSERT_TRUE(plat::GrabToBitmap(made.box, b));
+    EXPECT_TRUE(Same_Pixels(a, b));
+    for (DropDownWindow* w : {&unmade, &made}) {
+        w->box.SetDroppedDown(true);
+        EXPECT_TRUE(w->box.ListInOwnFace());
+        w->box.SetDroppedDown(false);
+        w->form.Hide();
+    }
 }
 
 TEST(DropDownList, EditableOneOpensInItsFace) {

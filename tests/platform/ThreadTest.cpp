@@ -9,6 +9,7 @@
 #include "platform/Application.h"
 #include "platform/Form.h"
 #include "platform/MainThread.h"
+#include "platform/StartsAside.h"
 #include "platform/Sync.h"
 #include "platform/Thread.h"
 
@@ -187,6 +188,76 @@ TEST(Thread, AFreeOnTerminateThreadDeletesItselfAndShutDownWaitsForIt) {
     }
     EXPECT_TRUE(plat::ThreadRegistry::TerminateAndJoinAll(2000));
     EXPECT_EQ(destroyed.load(), 3);
+}
+
+// Starts handed aside: the threads exist once the scope is over as far as anyone can ask, and an
+// end asked for at once still finds, ends and joins each of them.
+TEST(StartsAside, ThreadsNotedInTheScopeAreStartedForEveryoneWhoAsksOnceItEnds) {
+    Worker a, b;
+    {
+        const plat::Starts_Aside aside;
+        a.Start();
+        b.Start();
+        a.Start();  // a second start changes nothing
+        EXPECT_FALSE(a.Started());
+        EXPECT_FALSE(b.Started());
+    }
+    EXPECT_GE(plat::ThreadRegistry::RunningCount(), 2);
+    EXPECT_TRUE(a.Started());
+    EXPECT_TRUE(b.Started());
+    a.wake.Set();
+    plat::Application::Instance().ProcessUntil([&] { return a.rounds.load() == 1; }, 2000);
+    EXPECT_EQ(a.rounds.load(), 1);
+    EXPECT_TRUE(plat::ThreadRegistry::TerminateAndJoin({&a, &b}, 2000));
+    EXPECT_TRUE(a.Finished());
+    EXPECT_TRUE(b.Finished());
+}
+
+TEST(StartsAside, AThreadEndedOrDestroyedRightAfterTheScopeIsStartedFirst) {
+    static std::atomic<int> destroyed{0};
+    class Waits_For_End : public plat::Thread {
+      public:
+        plat::Event wake{false, false};
+        ~Waits_For_End() override { ++destroyed; }
+        void WakeForTerminate() override { wake.Set(); }
+
+      protected:
+        void Execute() override {
+            while (!Terminated()) wake.Wait();
+        }
+    };
+    destroyed = 0;
+    auto* freeing = new Waits_For_End;
+    freeing->SetFreeOnTerminate(true);
+    auto owned = std::make_unique<Worker>();
+    {
+        const plat::Starts_Aside aside;
+        freeing->Start();
+        owned->Start();
+    }
+    // The owner lets its worker go at once: the starter must not create it afterwards.
+    owned.reset();
+    EXPECT_TRUE(plat::ThreadRegistry::TerminateAndJoin({freeing}, 2000));
+    EXPECT_EQ(destroyed.load(), 1);
+}
+
+TEST(StartsAside, AThreadGoneBeforeTheScopeEndsIsNeverStarted) {
+    const int before = plat::ThreadRegistry::RunningCount();
+    {
+        const plat::Starts_Aside aside;
+        auto w = std::make_unique<Worker>();
+        w->Start();
+        w.reset();
+    }
+    EXPECT_EQ(plat::ThreadRegistry::RunningCount(), before);
+}
+
+TEST(StartsAside, AStartOnAnotherThreadMeanwhileIsNotHeldBack) {
+    Worker w;
+    const plat::Starts_Aside aside;
+    std::thread other([&] { w.Start(); });
+    other.join();
+    EXPECT_TRUE(w.Started());
 }
 
 // A worker that only waits for its event and counts the wakes it handled.
