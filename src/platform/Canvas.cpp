@@ -901,6 +901,10 @@ void Canvas::LayOutTextsAfresh(bool on) {
     Texts_Afresh = on;
 }
 
+bool Texts_Laid_Out_Afresh() {
+    return Texts_Afresh.load(std::memory_order_relaxed);
+}
+
 int Canvas::TextWidth(const std::string& text) const {
     if (!HaveFonts()) return 0;
     return TextAdvance(Font, ToQ(text));

@@ -86,8 +86,9 @@ class Canvas {
     void TextOut(int x, int y, const std::string& text);
     // Text clipped to a rectangle, placed at (x,y).
     void TextRect(const Rect& r, int x, int y, const std::string& text);
-    // Tests: upright texts are laid out afresh for each drawing (on), as before their layouts
-    // were kept, to give the picture the kept layouts must reproduce.
+    // Tests: upright texts (and the texts of read-out panels) are laid out afresh for each
+    // drawing (on), as before their layouts were kept, to give the picture the kept layouts must
+    // reproduce.
     static void LayOutTextsAfresh(bool on);
     int TextWidth(const std::string& text) const;
     int TextHeight(const std::string& text) const;

@@ -455,7 +455,9 @@ Panel::Panel(Control* parent, const std::string& caption)
         if (impl_->caption.empty()) return;
         p.setPen(widget->palette().color(QPalette::WindowText));
         p.setFont(widget->font());
-        p.drawText(r.adjusted(2, 0, -2, 0), textAlign_, ToQ(ShownCaption()));
+        // Read-out panels show a few values again and again, and shaping a text cost most of
+        // their paint.
+        DrawTextInRect(p, r.adjusted(2, 0, -2, 0), textAlign_, ToQ(ShownCaption()));
     };
     // Request lamps change colour with every request. A palette change is passed on to every
     // child and resolved again before the repaint, so a panel with no controls on it fills its

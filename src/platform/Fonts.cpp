@@ -13,11 +13,15 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
 #include <QStaticText>
+#include <QTextLayout>
 #include <QThread>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -274,6 +278,129 @@ const QStaticText& ShapedText(const Font& f, const QString& text) {
     QStaticText shaped(text);
     shaped.setTextFormat(Qt::PlainText);  // laid out in the painter's font when first drawn
     return table.texts.emplace(std::move(key), std::move(shaped)).first->second;
+}
+
+namespace {
+
+// A text laid out in a font on a device of a resolution (the font's pixel size follows it), in a
+// direction.
+struct Layout_Key {
+    QFont font;
+    int dpiX, dpiY;
+    int direction;
+    QString text;
+    bool operator==(const Layout_Key&) const = default;
+};
+
+struct Layout_Key_Hash {
+    std::size_t operator()(const Layout_Key& k) const {
+        return qHashMulti(0, k.font, k.dpiX, k.dpiY, k.direction, k.text);
+    }
+};
+
+// A one-line text whose layout drawText would make as QTextLayout makes it: no line breaks,
+// tabs, carriage returns or length variants (which drawText rewrites first), and no letters that
+// run right to left (which would turn its alignment about).
+bool Plain_Line(const QString& s) {
+    return !s.isEmpty() && std::all_of(s.begin(), s.end(), [](QChar ch) {
+        const char16_t u = ch.unicode();
+        return (u >= 0x20 && u < 0x7F) || (u >= 0xA0 && u < 0x590) || u == 0x2026;  // ... an elision
+    });
+}
+
+struct Kept_Layouts {
+    // Two generations: the texts drawn since the last turn, and those of the turn before, so
+    // that a table full of values that keep changing keeps the ones still being drawn.
+    using Table = std::unordered_map<Layout_Key, std::unique_ptr<QTextLayout>, Layout_Key_Hash>;
+    static constexpr std::size_t Generation = 512;
+    Table recent, older;
+    bool dropping = false;  // a routine that drops the tables is due when the application ends
+};
+
+// The layout of the text in the painter's font, as drawText lays a one-line text out.
+const QTextLayout& Kept_Layout(Kept_Layouts& kept, Layout_Key&& key) {
+    if (auto it = kept.recent.find(key); it != kept.recent.end()) return *it->second;
+    std::unique_ptr<QTextLayout> layout;
+    if (auto it = kept.older.find(key); it != kept.older.end()) {
+        layout = std::move(it->second);
+        kept.older.erase(it);
+    } else {
+        layout = std::make_unique<QTextLayout>(key.text, key.font);
+        QTextOption option;
+        option.setTextDirection(static_cast<Qt::LayoutDirection>(key.direction));
+        option.setAlignment(Qt::AlignLeft);  // drawText aligns the line itself
+        layout->setTextOption(option);
+        layout->setCacheEnabled(true);  // keeps the shaped glyphs past endLayout
+        layout->beginLayout();
+        QTextLine line = layout->createLine();
+        if (line.isValid()) {
+            line.setLineWidth(0x01000000);
+            line.setPosition(QPointF(0, 0));
+        }
+        layout->endLayout();
+    }
+    if (kept.recent.size() >= Kept_Layouts::Generation) kept.older = std::exchange(kept.recent, {});
+    return *kept.recent.emplace(std::move(key), std::move(layout)).first->second;
+}
+
+}  // namespace
+
+void DrawTextInRect(QPainter& p, const QRect& r, int flags, const QString& text) {
+    constexpr int kAligned =
+        Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignTop | Qt::AlignBottom | Qt::AlignVCenter;
+    const QFont& font = p.font();
+    const Qt::LayoutDirection direction = p.layoutDirection();
+    QPaintDevice* device = p.device();
+    const bool kept = (flags & ~kAligned) == 0 && Plain_Line(text) && device &&
+                      direction != Qt::RightToLeft && p.transform().type() <= QTransform::TxTranslate &&
+                      !font.underline() && !font.strikeOut() && !font.overline() &&
+                      p.pen().style() != Qt::NoPen && !Texts_Laid_Out_Afresh();
+    if (!kept) {
+        p.drawText(r, flags, text);
+        return;
+    }
+    thread_local Kept_Layouts table;
+    // A laid-out text holds on to its font: the main thread's are dropped while the application
+    // ends; other threads end before it.
+    if (!table.dropping && On_Application_Thread()) {
+        qAddPostRoutine([] {
+            table.recent.clear();
+            table.older.clear();
+            table.dropping = false;
+        });
+        table.dropping = true;
+    }
+    const QTextLayout& layout = Kept_Layout(
+        table,
+        Layout_Key{font, device->logicalDpiX(), device->logicalDpiY(), static_cast<int>(direction), text});
+    if (layout.lineCount() != 1) {
+        p.drawText(r, flags, text);
+        return;
+    }
+    // The line placed in the rectangle as drawText places it: its bounds (which decide whether
+    // it is cut at the rectangle's edges) as high as its ascent and descent and as wide as its
+    // natural width, drawn from its advance.
+    const QTextLine line = layout.lineAt(0);
+    const QRectF box(r);
+    const qreal width = line.naturalTextWidth();
+    const qreal height = line.ascent() + line.descent();
+    const qreal yoff = (flags & Qt::AlignBottom)    ? box.height() - height
+                       : (flags & Qt::AlignVCenter) ? (box.height() - height) / 2
+                                                    : 0;
+    qreal xoff = (flags & Qt::AlignRight)     ? box.width() - width
+                 : (flags & Qt::AlignHCenter) ? (box.width() - width) / 2
+                                              : 0;
+    const bool clip = !box.contains(QRectF(box.x() + xoff, box.y() + yoff, width, height));
+    if (clip) {
+        p.save();
+        p.setClipRect(box, Qt::IntersectClip);
+    }
+    const qreal advance = line.horizontalAdvance();
+    xoff = (flags & Qt::AlignRight)     ? box.width() - advance
+           : (flags & Qt::AlignHCenter) ? (box.width() - advance) / 2
+                                        : 0;
+    line.draw(&p, QPointF(box.x() + xoff, box.y() + yoff));
+    if (clip) p.restore();
 }
 
 }  // namespace plat

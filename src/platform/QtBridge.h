@@ -16,6 +16,7 @@
 #include "platform/QtText.h"
 #include "platform/Types.h"
 
+class QPainter;
 class QStaticText;
 
 namespace plat {
@@ -38,6 +39,15 @@ int TextAdvance(const Font& f, const QString& text);
 // same tick labels with every redraw. Remembered per thread; the reference holds until the
 // thread's next call. Drawn upright at the same place, it gives the pixels drawText gives.
 const QStaticText& ShapedText(const Font& f, const QString& text);
+
+// Draws a text into a rectangle as QPainter::drawText(rect, flags, text) does, with the painter's
+// font and pen, from a layout kept per thread by text and font: read-out panels paint the same
+// few texts again and again. Texts and flags a kept layout does not serve (line breaks, tabs,
+// mnemonics, wrapping, decorations, right-to-left text or painters) are drawn by drawText.
+void DrawTextInRect(QPainter& p, const QRect& r, int flags, const QString& text);
+
+// Whether every text is laid out afresh instead of from a kept layout (tests compare the two).
+bool Texts_Laid_Out_Afresh();
 
 // Loads the stand-in faces that fontconfig does not see and makes the designs' default font the
 // controls' default. Runs once: when the window system starts, or when the first window is made

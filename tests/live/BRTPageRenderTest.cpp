@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "live/LiveTestSupport.h"
 #include "live/TDispBRT.h"
 #include "platform/Application.h"
+#include "platform/Canvas.h"
 #include "platform/Files.h"
 #include "platform/Pictures.h"
 #include "platform/Snapshot.h"
@@ -358,6 +360,59 @@ TEST_F(BRTPageRender, AxesDrawnOnlyWhenTheirPictureChangesMatchWholeRedrawsSampl
                                        drawn[k][static_cast<std::size_t>(c)]),
                       "")
                 << "sample " << k << ", channel " << c;
+}
+
+// The read-out panels of the page (time, sample number, elevation, azimuth and each channel's
+// value) as they show after each of a run of samples whose values wander in steps of 0.01 K over
+// a few tenths, as a receiver's noise does, so that values come back again and again; texts laid
+// out afresh for each paint (afresh) or drawn from the kept layouts.
+std::vector<std::vector<plat::Image32>> Read_Outs_Over_A_Run(bool afresh) {
+    TForm1& f = *Form1;
+    plat::Canvas::LayOutTextsAfresh(afresh);
+    // Both runs start alike: the sample count and the angles offered are the run's own.
+    BRTWin.HistCount = -1;
+    BRTWin.FileSamples = BRTWin.TmpCount = BRTWin.SpcTmpCount = -1;
+    BRTWin.File_Name_Set = 0;
+    BRTWin.AngleCount = 0;
+    Display_Steps s;
+    s.Read_Geometry();
+    std::vector<plat::Panel*> panels = {&f.Time, &f.Samp, &f.Elev, &f.Azi};
+    for (int c = 0; c < kChannels; ++c) panels.push_back(BRTWin.Val[static_cast<std::size_t>(c)]);
+    std::vector<std::vector<plat::Image32>> pictures;
+    std::uint32_t noise = 12345;
+    for (int k = 0; k < 40; ++k) {
+        for (int c = 0; c < kChannels; ++c) {
+            noise = noise * 1103515245u + 12345u;
+            RAD.Avg_TB[c] =
+                250.0f + 20.0f * static_cast<float>(c) + static_cast<float>((noise >> 16) % 30) * 0.01f;
+        }
+        RAD.Avg_TB[kChannels] = k < 20 ? 90.0f : 180030.0f;
+        BRTWin.SampleTime = 760000000 + 10 * k;
+        BRTWin.RainFlag = 0;
+        s.New_Sample();
+        std::vector<plat::Image32> shots;
+        for (plat::Panel* panel : panels) {
+            plat::Bitmap shot;
+            EXPECT_TRUE(panel && plat::GrabToBitmap(*panel, shot));
+            shots.push_back(shot.Image());
+        }
+        pictures.push_back(std::move(shots));
+    }
+    plat::Canvas::LayOutTextsAfresh(false);
+    return pictures;
+}
+
+TEST_F(BRTPageRender, ReadOutPanelsFromKeptLayoutsMatchTextsLaidOutAfreshSampleBySample) {
+    const std::vector<std::vector<plat::Image32>> afresh = Read_Outs_Over_A_Run(true);
+    const std::vector<std::vector<plat::Image32>> kept = Read_Outs_Over_A_Run(false);
+    ASSERT_EQ(afresh.size(), kept.size());
+    for (std::size_t k = 0; k < afresh.size(); ++k) {
+        ASSERT_EQ(afresh[k].size(), kept[k].size());
+        for (std::size_t i = 0; i < afresh[k].size(); ++i)
+            EXPECT_EQ(First_Difference(afresh[k][i], kept[k][i]), "") << "sample " << k << ", panel " << i;
+    }
+    // The values' panels show their texts: they differ from sample to sample.
+    EXPECT_NE(First_Difference(kept[0][4], kept[1][4]) + First_Difference(kept[1][4], kept[2][4]), "");
 }
 
 // The skip itself: a range that moves no tick leaves the axis as it is (a mark put into it

@@ -1,0 +1,127 @@
+// The captions of panels are drawn from layouts kept per text and font. Whatever the face, size,
+// alignment, bevel, panel size (a caption wider or higher than its panel is cut at the panel's
+// edges) and however often a caption comes back, in this panel or in another, a panel shows the
+// pixels it showed when each caption was laid out afresh for every paint.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Application.h"
+#include "platform/Bitmap.h"
+#include "platform/Canvas.h"
+#include "platform/Controls.h"
+#include "platform/Form.h"
+#include "platform/Snapshot.h"
+
+namespace {
+
+// Where two pictures first differ ("" when they are the same).
+std::string First_Difference(const plat::Image32& a, const plat::Image32& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return "size";
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            if (a.Pixel(x, y) != b.Pixel(x, y)) return std::to_string(x) + "," + std::to_string(y);
+    return "";
+}
+
+struct Face {
+    const char* name;
+    int height, weight;
+};
+
+constexpr Face kFaces[] = {
+    {"Tahoma", -11, 400}, {"Arial", -13, 700}, {"Courier New", -12, 400}, {"Arial", 19, 400}};
+constexpr plat::Alignment kAlignments[] = {plat::Alignment::Left, plat::Alignment::Center,
+                                           plat::Alignment::Right};
+struct Size {
+    int width, height;
+};
+constexpr Size kSizes[] = {{58, 17}, {57, 16}, {80, 24}, {31, 13}, {20, 9}};
+
+// Read-out values and times as the live pages show them, texts a kept layout leaves to drawText
+// (a tab, a line break), accelerators, shaping across letters, and texts wider than the panels.
+const std::vector<std::string> kTexts = {"285.23",
+                                         "  3.07",
+                                         "-12.50",
+                                         "20-12-2026  08:45:12",
+                                         " 90.0\xB0",
+                                         "Wa fi ffl",
+                                         "&Start",
+                                         "x&&y",
+                                         "Tab\tstop",
+                                         "two\nlines",
+                                         "a caption far wider than any of the panels",
+                                         "1",
+                                         ""};
+
+class PanelText : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        form_.SetBounds(0, 0, 700, 400);
+        int x = 0, y = 0;
+        for (const Face& f : kFaces)
+            for (const plat::Alignment a : kAlignments)
+                for (const Size& s : kSizes) {
+                    auto panel = std::make_unique<plat::Panel>(&form_);
+                    plat::Font font = panel->GetFont();
+                    font.Name = f.name;
+                    font.Height = f.height;
+                    font.Weight = f.weight;
+                    panel->SetFont(font);
+                    panel->SetAlignment(a);
+                    panel->SetBevel(panels_.size() % 2 == 0);
+                    if (panels_.size() % 7 == 3) panel->SetColor(plat::colors::Yellow);
+                    if (x + s.width > 690) {
+                        x = 0;
+                        y += 26;
+                    }
+                    panel->SetBounds(x, y, s.width, s.height);
+                    x += s.width + 3;
+                    panels_.push_back(std::move(panel));
+                }
+        form_.Show();
+        plat::Application::Instance().ProcessMessages();
+    }
+    void TearDown() override { plat::Canvas::LayOutTextsAfresh(false); }
+
+    // Every panel, each showing the text round steps further on in the list.
+    std::vector<plat::Image32> Pictures(int round) {
+        std::vector<plat::Image32> pictures;
+        for (std::size_t i = 0; i < panels_.size(); ++i) {
+            panels_[i]->SetCaption(kTexts[(i + static_cast<std::size_t>(round)) % kTexts.size()]);
+            plat::Bitmap shot;
+            EXPECT_TRUE(plat::GrabToBitmap(*panels_[i], shot));
+            pictures.push_back(shot.Image());
+        }
+        return pictures;
+    }
+
+    plat::Form form_;
+    std::vector<std::unique_ptr<plat::Panel>> panels_;
+};
+
+TEST_F(PanelText, CaptionsFromKeptLayoutsShowThePixelsOfCaptionsLaidOutAfresh) {
+    const int rounds = static_cast<int>(kTexts.size()) + 2;  // every text in every panel, and again
+    std::vector<std::vector<plat::Image32>> afresh;
+    plat::Canvas::LayOutTextsAfresh(true);
+    for (int round = 0; round < rounds; ++round) afresh.push_back(Pictures(round));
+    plat::Canvas::LayOutTextsAfresh(false);
+    for (int round = 0; round < rounds; ++round) {
+        const std::vector<plat::Image32> kept = Pictures(round);
+        ASSERT_EQ(kept.size(), afresh[static_cast<std::size_t>(round)].size());
+        for (std::size_t i = 0; i < kept.size(); ++i)
+            EXPECT_EQ(First_Difference(afresh[static_cast<std::size_t>(round)][i], kept[i]), "")
+                << "round " << round << ", panel " << i << " showing \""
+                << kTexts[(i + static_cast<std::size_t>(round)) % kTexts.size()] << "\"";
+    }
+    // Some captions must have ink for the comparison to mean anything.
+    int inked = 0;
+    for (const plat::Image32& picture : afresh[0])
+        for (int y = 0; y < picture.Height(); ++y)
+            for (int x = 0; x < picture.Width(); ++x) inked += picture.Pixel(x, y) == plat::colors::Black;
+    EXPECT_GT(inked, 500);
+}
+
+}  // namespace
