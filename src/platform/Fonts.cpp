@@ -312,7 +312,7 @@ struct Kept_Layouts {
     // Two generations: the texts drawn since the last turn, and those of the turn before, so
     // that a table full of values that keep changing keeps the ones still being drawn.
     using Table = std::unordered_map<Layout_Key, std::unique_ptr<QTextLayout>, Layout_Key_Hash>;
-    static constexpr std::size_t Generation = 512;
+    static constexpr std::size_t Generation = 128;  // about 1.3 KB a layout
     Table recent, older;
     bool dropping = false;  // a routine that drops the tables is due when the application ends
 };

@@ -60,7 +60,7 @@ class Thread {
     std::string name_;
     const std::uint64_t serial_;
     ThreadPriority priority_ = ThreadPriority::Normal;
-    bool started_ = false;
+    std::atomic<bool> started_{false};  // set by a starter thread for a start handed aside
     bool freeOnTerminate_ = false;
     bool selfDeleting_ = false;
     std::atomic<bool> terminated_{false};
