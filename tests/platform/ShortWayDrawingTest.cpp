@@ -124,6 +124,17 @@ TEST(ShortWayDrawing, DrawsWhatTheToolkitDraws) {
     // and the lamp has its outline.
     EXPECT_NE(shortWay[0].Pixel(140, 120), shortWay[0].Pixel(295, 120));
     EXPECT_NE(shortWay[0].Pixel(300, 150), shortWay[0].Pixel(301, 151));
+    // The status bar's panels are outlined where they stand, the last one to the bar's end.
+    const auto outline = shortWay[0].Pixel(0, 410);
+    EXPECT_NE(outline, shortWay[0].Pixel(1, 410));
+    int left = 0;
+    for (int i = 0; i < w.status.PanelCount(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(shortWay[0].Pixel(left, 410), outline);
+        left += w.status.PanelWidth(i);
+    }
+    EXPECT_EQ(left, 300);
+    EXPECT_EQ(shortWay[0].Pixel(299, 410), outline);
     w.form.Hide();
 }
 
