@@ -16,6 +16,11 @@
 // the loop finds it through, a mark is posted behind all the loop had waiting then: the paints
 // and the calls of the threads the sequence started count in it). The driver subtracts its own
 // clock.
+//
+// With --start-timer-ms N, the start timer's interval is N ms from the main window's creation on
+// (the program's is 100): under a profiler the windows take longer than that, and the sequence
+// would run with no idle turn of the loop before it, so what the start warms while it waits for
+// its timer would be counted in the sequence and its paints.
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -47,6 +52,7 @@ long long Monotonic_Ns() {
 
 bool Window_Times = false;
 bool Milestones = false;
+int Start_Timer_Ms = 0;  // 0: as the program sets it
 struct Step {
     std::string name;
     long long clock;
@@ -140,6 +146,8 @@ int main(int argc, char** argv) {
             Window_Times = true;
         else if (std::strcmp(argv[i], "--milestones") == 0)
             Milestones = true;
+        else if (std::strcmp(argv[i], "--start-timer-ms") == 0 && i + 1 < argc)
+            Start_Timer_Ms = std::atoi(argv[++i]);
     Milestone("entry");
     // Set up with the first window, on the main thread, so that nothing is read across threads;
     // it fires once the message loop runs.
@@ -149,6 +157,7 @@ int main(int argc, char** argv) {
             Milestone("main window");
             if (Milestones) qApp->installEventFilter(new First_Paints);
         }
+        if (position == 2 && Start_Timer_Ms > 0 && Form1) Form1->StartTimer.SetInterval(Start_Timer_Ms);
         if (position == 2 && Milestones && Form1) {
             Milestone("main window made");
             Form1->StartTimer.OnTimer = [sequence = Form1->StartTimer.OnTimer] {

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -36,6 +37,37 @@ std::string StripAccelerator(const std::string& caption) {
         out += caption[i];
     }
     return out;
+}
+
+namespace {
+bool Toolkit_Way = false;
+}  // namespace
+
+void DrawControlsTheToolkitsWay(bool on) {
+    Toolkit_Way = on;
+}
+
+bool ToolkitWayDrawing() {
+    return Toolkit_Way;
+}
+
+void DrawOutline(QPainter& p, const QRect& r, const QColor& colour) {
+    p.setPen(colour);
+    if (Toolkit_Way || colour.alpha() != 255 || r.isEmpty() || p.testRenderHint(QPainter::Antialiasing) ||
+        p.compositionMode() != QPainter::CompositionMode_SourceOver ||
+        p.worldTransform().type() > QTransform::TxTranslate) {
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        return;
+    }
+    if (r.width() == 1 && r.height() == 1) return;  // the painter draws no outline of no size
+    if (r.width() <= 2 || r.height() <= 2) {
+        p.fillRect(r, colour);
+        return;
+    }
+    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), colour);
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), colour);
+    p.fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), colour);
+    p.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), colour);
 }
 
 void HostWidget::paintEvent(QPaintEvent* e) {

@@ -165,4 +165,9 @@ class Control {
     Align align_ = Align::None;
 };
 
+// Some controls are drawn by a shorter way than the toolkit's own, to the same pixels: the frame
+// of a group box, the outline of a shape and of the status bar's panels. On, they are drawn the
+// toolkit's way (to compare the two).
+void DrawControlsTheToolkitsWay(bool on);
+
 }  // namespace plat

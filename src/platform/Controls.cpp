@@ -15,6 +15,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -558,6 +560,97 @@ void Panel::SetBevel(bool raised) {
 
 namespace {
 
+// The frame the fusion style draws around a group box: a picture cut in nine, its middle (most of
+// the box) stretched over the inside. That middle is one tint, so the inside is filled with it
+// instead, in one pass instead of a stretched copy, pixel for pixel the same.
+struct Tinted_Frame {
+    static constexpr int kMargin = 6;    // the style's cut of its picture
+    static constexpr int kTopSpace = 3;  // above the frame, below the title's line
+    QPixmap picture;
+    QColor tint;
+    bool usable = false;
+
+    static const Tinted_Frame& Get() {
+        static const Tinted_Frame frame = [] {
+            Tinted_Frame f;
+            f.picture =
+                QPixmap(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
+            const QImage image = f.picture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            const QRect middle = image.rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
+            if (middle.isEmpty()) return f;
+            const QRgb first = image.pixel(middle.topLeft());
+            for (int y = middle.top(); y <= middle.bottom(); ++y)
+                for (int x = middle.left(); x <= middle.right(); ++x)
+                    if (image.pixel(x, y) != first) return f;
+            // The fill blends the colour premultiplied: it must come back as the picture's pixel.
+            const QRgb straight = qUnpremultiply(first);
+            if (qPremultiply(straight) != first) return f;
+            f.tint = QColor::fromRgba(straight);
+            f.usable = true;
+            return f;
+        }();
+        return frame;
+    }
+
+    // As the style cuts and stretches its picture over the frame's rectangle, less the middle.
+    void Draw(QPainter& p, const QRect& target) const {
+        const QRect source = picture.rect();
+        const int m = kMargin;
+        const int sourceRight = source.right() - m + 1, sourceBottom = source.bottom() - m + 1;
+        const int sourceWidth = sourceRight - (source.left() + m);
+        const int sourceHeight = sourceBottom - (source.top() + m);
+        const int left = target.left() + m, top = target.top() + m;
+        const int right = target.right() - m + 1, bottom = target.bottom() - m + 1;
+        const int width = right - left, height = bottom - top;
+        const qreal x[4] = {qreal(target.left()), qreal(left), qreal(right),
+                            qreal(target.left() + target.width())};
+        const qreal y[4] = {qreal(target.top()), qreal(top), qreal(bottom),
+                            qreal(target.top() + target.height())};
+        QPainter::PixmapFragment parts[8];
+        int n = 0;
+        const auto part = [&](qreal cx, qreal cy, int sl, int st, int w, int h, qreal sx, qreal sy) {
+            QPainter::PixmapFragment& d = parts[n++];
+            d.x = cx;
+            d.y = cy;
+            d.sourceLeft = sl;
+            d.sourceTop = st;
+            d.width = w;
+            d.height = h;
+            d.scaleX = sx;
+            d.scaleY = sy;
+            d.rotation = 0;
+            d.opacity = 1;
+        };
+        part(0.5 * (x[1] + x[0]), 0.5 * (y[1] + y[0]), source.left(), source.top(), m, m, (x[1] - x[0]) / m,
+             (y[1] - y[0]) / m);
+        part(0.5 * (x[3] + x[2]), 0.5 * (y[1] + y[0]), sourceRight, source.top(), m, m, (x[3] - x[2]) / m,
+             (y[1] - y[0]) / m);
+        part(0.5 * (x[1] + x[0]), 0.5 * (y[3] + y[2]), source.left(), sourceBottom, m, m, (x[1] - x[0]) / m,
+             (y[3] - y[2]) / m);
+        part(0.5 * (x[3] + x[2]), 0.5 * (y[3] + y[2]), sourceRight, sourceBottom, m, m, (x[3] - x[2]) / m,
+             (y[3] - y[2]) / m);
+        if (width > 0 && sourceWidth > 0) {
+            part(0.5 * (x[2] + x[1]), 0.5 * (y[1] + y[0]), source.left() + m, source.top(), sourceWidth, m,
+                 qreal(width) / sourceWidth, (y[1] - y[0]) / m);
+            part(0.5 * (x[2] + x[1]), 0.5 * (y[3] + y[2]), source.left() + m, sourceBottom, sourceWidth, m,
+                 qreal(width) / sourceWidth, (y[3] - y[2]) / m);
+        }
+        if (height > 0 && sourceHeight > 0) {
+            part(0.5 * (x[1] + x[0]), 0.5 * (y[2] + y[1]), source.left(), source.top() + m, m, sourceHeight,
+                 (x[1] - x[0]) / m, qreal(height) / sourceHeight);
+            part(0.5 * (x[3] + x[2]), 0.5 * (y[2] + y[1]), sourceRight, source.top() + m, m, sourceHeight,
+                 (x[3] - x[2]) / m, qreal(height) / sourceHeight);
+        }
+        const bool smooth = p.testRenderHint(QPainter::Antialiasing);
+        if (smooth && p.combinedTransform().type() != QTransform::TxNone)
+            p.setRenderHint(QPainter::Antialiasing, false);
+        p.drawPixmapFragments(parts, n, picture);
+        if (width > 0 && height > 0 && sourceWidth > 0 && sourceHeight > 0)
+            p.fillRect(QRect(left, top, width, height), tint);
+        if (smooth) p.setRenderHint(QPainter::Antialiasing, true);
+    }
+};
+
 // Qt's group box builds the style description of its frame and title (a font and palette copy and
 // a text measure) for every event it gets, and uses it only for hovering, its keys and its
 // shortcut; the thousands of others (a child added, polished, moved, a font passed on) go straight
@@ -579,6 +672,32 @@ class Group_Frame : public QGroupBox {
             default:
                 return QWidget::event(e);
         }
+    }
+
+    // As the group box paints itself, with the frame drawn here when the style is the one whose
+    // frame is known.
+    void paintEvent(QPaintEvent* e) override {
+        const Tinted_Frame& frame = Tinted_Frame::Get();
+        if (ToolkitWayDrawing() || !frame.usable ||
+            qstrcmp(style()->metaObject()->className(), "QFusionStyle") != 0) {
+            QGroupBox::paintEvent(e);
+            return;
+        }
+        QStylePainter paint(this);
+        QStyleOptionGroupBox option;
+        initStyleOption(&option);
+        if (option.subControls & QStyle::SC_GroupBoxFrame) {
+            const QRect box =
+                style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this);
+            const int top = !isCheckable() && title().isEmpty()
+                                ? Tinted_Frame::kTopSpace
+                                : std::max(style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight),
+                                           option.fontMetrics.height()) +
+                                      Tinted_Frame::kTopSpace;
+            frame.Draw(paint, box.adjusted(0, top, 0, 0));
+            option.subControls &= ~QStyle::SC_GroupBoxFrame;
+        }
+        paint.drawComplexControl(QStyle::CC_GroupBox, option);
     }
 };
 

@@ -227,7 +227,12 @@ void Form::ShowForm() {
     if (!shownOnce_ && (position_ == FormPosition::ScreenCenter || position_ == FormPosition::DesktopCenter))
         CenterOnScreen();
     shownOnce_ = true;
+    const bool appears = !w->isVisible();
     w->show();
+    // Showing hands each newly shown widget a request to be painted, posted behind what the loop
+    // has waiting; the window's exposure may come first and paint it all, and the requests then
+    // paint it all again. Taken now, they only mark it for the paint the exposure brings.
+    if (appears) QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
     Forget_Shown(w);
     Shown_Order().emplace_back(w);
     // The headless platform cannot raise windows and says so on every call.

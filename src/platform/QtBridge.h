@@ -21,6 +21,15 @@ class QStaticText;
 
 namespace plat {
 
+// Whether the controls drawn a shorter way are drawn the toolkit's way instead (see
+// DrawControlsTheToolkitsWay).
+bool ToolkitWayDrawing();
+
+// The painter's pen set to the colour and the outline of r drawn, as the painter draws that of
+// r.adjusted(0, 0, -1, -1): its border pixels. An opaque colour on an untransformed painter is
+// filled in four runs instead of stroked pixel by pixel.
+void DrawOutline(QPainter& p, const QRect& r, const QColor& colour);
+
 // A colour value 0x00BBGGRR (or a system colour) as a Qt colour.
 inline QColor ToQColor(Color c) {
     const Color r = ResolveColor(c);

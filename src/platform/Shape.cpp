@@ -19,9 +19,8 @@ Shape::Shape(Control* parent) : Control(parent, ShapeWidget(parent)) {
         QPainter p(widget);
         const QRect r = widget->rect();
         p.fillRect(r, ToQColor(brush_));
-        p.setPen(ToQColor(pen_));
         // A one-pixel shape is all outline.
-        p.drawRect(r.adjusted(0, 0, -1, -1));
+        DrawOutline(p, r, ToQColor(pen_));
     };
 }
 

@@ -26,10 +26,10 @@ StatusBar::StatusBar(Control* parent) : Control(parent, BarWidget(parent)) {
         p.setFont(widget->font());
         int left = 0;
         for (int i = 0; i < PanelCount(); ++i) {
-            const int width = PanelWidth(i);
+            // The last panel takes the rest of the bar: what the panels before it left.
+            const int width = i + 1 < PanelCount() ? PanelWidth(i) : std::max(0, Width() - left);
             const QRect r(left, 0, width, widget->height());
-            p.setPen(QColor(160, 160, 160));
-            p.drawRect(r.adjusted(0, 0, -1, -1));
+            DrawOutline(p, r, QColor(160, 160, 160));
             p.setPen(widget->palette().color(QPalette::WindowText));
             p.drawText(r.adjusted(kTextMargin, 0, -kTextMargin, 0), Qt::AlignLeft | Qt::AlignVCenter,
                        ToQ(texts_[static_cast<std::size_t>(i)]));

@@ -3,14 +3,17 @@
 // built on the screen, where each control is shown, and made ready to draw, as it is made.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "platform/Application.h"
 #include "platform/Bitmap.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Snapshot.h"
+#include "platform/Timer.h"
 
 namespace {
 
@@ -190,3 +193,50 @@ TEST(FirstShow, AGroupBoxTakesAFaceGivenAfterItWasMadeAsOneGivenBefore) {
 }
 
 }  // namespace
+
+// Showing a window hands each control a request to be painted, posted behind what the loop has
+// waiting. A window shown by a timer's handler while the loop had window events waiting (as the
+// start shows its notice while its main window appears) had its exposure taken first, which
+// painted it all, and then its requests, which painted it all again. It is painted once, on its
+// first show and when shown again, and still each time it is asked to.
+TEST(FirstShow, AWindowShownByATimerIsPaintedOnceAsItAppears) {
+    plat::Form main;
+    main.SetBounds(0, 0, 640, 480);
+    plat::Panel status(&main, "Connected");
+    status.SetBounds(0, 440, 640, 40);
+    plat::Form form;
+    form.SetBounds(0, 0, 240, 120);
+    plat::Label label(&form, "Scanning for ports");
+    label.SetBounds(8, 8, 160, 16);
+    plat::PaintBox box(&form);
+    box.SetBounds(8, 40, 32, 32);
+    int paints = 0;
+    box.OnPaint = [&] {
+        ++paints;
+        box.Canvas().Brush.Color = plat::colors::Yellow;
+        box.Canvas().FillRect(plat::Rect{0, 0, 32, 32});
+    };
+    plat::Application& app = plat::Application::Instance();
+    for (const char* round : {"first show", "shown again"}) {
+        SCOPED_TRACE(round);
+        paints = 0;
+        plat::Timer show(1, false);
+        show.OnTimer = [&] {
+            show.SetEnabled(false);
+            form.ShowForm();
+        };
+        show.SetEnabled(true);
+        main.ShowForm();  // its exposure waits in the loop when the timer is due
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ASSERT_TRUE(app.ProcessUntil([&] { return paints > 0; }, 5000));
+        Turn_Loop();
+        EXPECT_EQ(paints, 1);
+        box.Invalidate();
+        ASSERT_TRUE(app.ProcessUntil([&] { return paints > 1; }, 5000));
+        Turn_Loop();
+        EXPECT_EQ(paints, 2);
+        form.Hide();
+        main.Hide();
+        Turn_Loop();
+    }
+}

@@ -1,0 +1,141 @@
+// The controls drawn a shorter way than the toolkit's draw, pixel for pixel, what the toolkit
+// draws, on the screen and in a picture of the window: a group box's frame, for boxes large and
+// small (down to those with no inside and no frame edges), with and without a title, in other
+// faces, disabled and on a coloured ground; the outline of shapes of every small size and of a
+// lamp, and of the status bar's panels.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Application.h"
+#include "platform/Bitmap.h"
+#include "platform/Controls.h"
+#include "platform/Form.h"
+#include "platform/Shape.h"
+#include "platform/Snapshot.h"
+#include "platform/StatusBar.h"
+
+namespace {
+
+struct Frames_Window {
+    plat::Form form;
+    plat::Panel ground{&form, ""};  // a coloured ground under some of the boxes
+    std::vector<std::unique_ptr<plat::GroupBox>> boxes;
+    std::vector<std::unique_ptr<plat::Shape>> shapes;
+    plat::StatusBar status{&form};
+
+    Frames_Window() {
+        form.SetBounds(0, 0, 620, 420);
+        ground.SetBounds(300, 200, 310, 210);
+        ground.SetColor(plat::colors::Yellow);
+        const struct {
+            plat::Control* parent;
+            const char* title;
+            int left, top, width, height;
+        } placed[] = {
+            {&form, "Brightness Temperatures", 8, 8, 280, 180},  // as on the page
+            {&form, "", 300, 8, 150, 90},                        // no title: the frame rises
+            {&form, "&Receiver 1", 460, 8, 150, 60},
+            {&form, "Tiny", 8, 200, 20, 30},  // no inside: the edges only
+            {&form, "", 40, 200, 12, 12},     // the corners meet
+            {&form, "x", 60, 200, 5, 40},     // narrower than the corners
+            {&form, "Wide and low", 8, 250, 280, 24},
+            {&ground, "On yellow", 10, 10, 200, 100},
+            {&ground, "Disabled", 10, 120, 200, 80},
+        };
+        for (const auto& p : placed) {
+            boxes.push_back(std::make_unique<plat::GroupBox>(p.parent, p.title));
+            boxes.back()->SetBounds(p.left, p.top, p.width, p.height);
+        }
+        plat::Font big;
+        big.Name = "Times New Roman";
+        big.Height = -17;
+        boxes[2]->SetFont(big);
+        plat::Font small;
+        small.Name = "Arial";
+        small.Height = -9;
+        boxes[6]->SetFont(small);
+        boxes[8]->SetEnabled(false);
+        // Shapes of each small size (all outline, or a one-pixel inside) and a lamp.
+        int left = 300;
+        for (int w = 1; w <= 4; ++w)
+            for (int h = 1; h <= 4; ++h) {
+                shapes.push_back(std::make_unique<plat::Shape>(&form));
+                shapes.back()->SetBounds(left, 110 + 6 * h, w, h);
+                shapes.back()->SetPenColor(plat::colors::Red);
+                shapes.back()->SetBrushColor(plat::colors::Blue);
+                left += 6;
+            }
+        shapes.push_back(std::make_unique<plat::Shape>(&form));
+        shapes.back()->SetBounds(300, 150, 40, 30);
+        shapes.back()->SetPenColor(plat::colors::Black);
+        shapes.back()->SetBrushColor(plat::colors::Lime);
+        status.SetBounds(0, 400, 300, 20);
+        status.SetPanelWidths({60, 1, 90, 0});
+        status.SetPanelText(0, "Online");
+        status.SetPanelText(2, "a text longer than its panel");
+        form.Show();
+    }
+};
+
+void Turn_Loop() {
+    for (int i = 0; i < 5; ++i) plat::Application::Instance().ProcessMessages();
+}
+
+// The window as the screen shows it after a whole repaint, and as a picture of it.
+std::vector<plat::Image32> Pictures(plat::Form& form) {
+    form.Invalidate();
+    Turn_Loop();
+    std::vector<plat::Image32> out;
+    plat::Bitmap screen, grab;
+    EXPECT_TRUE(plat::GrabScreenToBitmap(form, screen));
+    EXPECT_TRUE(plat::GrabToBitmap(form, grab));
+    out.push_back(screen.Image());
+    out.push_back(grab.Image());
+    return out;
+}
+
+// The count of differing pixels, and where the first is.
+std::string Differing(const plat::Image32& a, const plat::Image32& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return "sizes differ";
+    int n = 0;
+    std::string first;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            if (a.Pixel(x, y) != b.Pixel(x, y) && n++ == 0)
+                first = " from (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    return n ? std::to_string(n) + first : "";
+}
+
+TEST(ShortWayDrawing, DrawsWhatTheToolkitDraws) {
+    Frames_Window w;
+    plat::DrawControlsTheToolkitsWay(true);
+    const std::vector<plat::Image32> style = Pictures(w.form);
+    plat::DrawControlsTheToolkitsWay(false);
+    const std::vector<plat::Image32> shortWay = Pictures(w.form);
+    ASSERT_EQ(style.size(), shortWay.size());
+    for (std::size_t i = 0; i < style.size(); ++i) {
+        SCOPED_TRACE(i == 0 ? "screen" : "picture");
+        EXPECT_EQ(Differing(style[i], shortWay[i]), "");
+    }
+    // What is compared is there at all: the box's inside is tinted against the window's ground,
+    // and the lamp has its outline.
+    EXPECT_NE(shortWay[0].Pixel(140, 120), shortWay[0].Pixel(295, 120));
+    EXPECT_NE(shortWay[0].Pixel(300, 150), shortWay[0].Pixel(301, 151));
+    // The status bar's panels are outlined where they stand, the last one to the bar's end.
+    const auto outline = shortWay[0].Pixel(0, 410);
+    EXPECT_NE(outline, shortWay[0].Pixel(1, 410));
+    int left = 0;
+    for (int i = 0; i < w.status.PanelCount(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(shortWay[0].Pixel(left, 410), outline);
+        left += w.status.PanelWidth(i);
+    }
+    EXPECT_EQ(left, 300);
+    EXPECT_EQ(shortWay[0].Pixel(299, 410), outline);
+    w.form.Hide();
+}
+
+}  // namespace
