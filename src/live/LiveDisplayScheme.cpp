@@ -95,8 +95,12 @@ void Live_Display_Thread::Execute() {
         // five times a second to look for it kept the processor from resting.
         wake_.Wait();
         if (Terminated()) break;
+        // The geometry is read before the requests are taken, so that what the wake serves
+        // matches it; a class that reads it inside its sample step needs no call of its own then.
+        const bool inSample = Geometry_In_Sample_Step();
+        if (!inSample) Read_Geometry();
         const bool sample = Take_Request(flags_, 0x02);
-        if (!sample || !Geometry_In_Sample_Step()) Read_Geometry();
+        if (inSample && !sample) Read_Geometry();
         if (sample) Run_New_Sample();
         if (Take_Request(flags_, 0x01)) Redraw_Panel();
         if (Take_Request(flags_, 0x08)) Redraw_Charts();
