@@ -25,6 +25,7 @@
 #include "platform/Pictures.h"
 #include "platform/Snapshot.h"
 #include "shell/TForm1.h"
+#include "support/PictureCompare.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
 
@@ -274,14 +275,7 @@ std::vector<plat::Image32> Panel_Pictures() {
     return pictures;
 }
 
-// Where two pictures first differ ("" when they are the same).
-std::string First_Difference(const plat::Image32& a, const plat::Image32& b) {
-    if (a.Width() != b.Width() || a.Height() != b.Height()) return "size";
-    for (int y = 0; y < a.Height(); ++y)
-        for (int x = 0; x < a.Width(); ++x)
-            if (a.Pixel(x, y) != b.Pixel(x, y)) return std::to_string(x) + "," + std::to_string(y);
-    return "";
-}
+using testsupport::First_Difference;
 
 // A sequence of samples every 20 s, so that the 1000 s window moves on from the 50th: channels
 // 0, 3, 6 drift by 0.2 K a sample (a rescale with every sample once their span passes 10 K,

@@ -9,6 +9,7 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Snapshot.h"
+#include "support/PictureCompare.h"
 
 namespace {
 
@@ -29,13 +30,7 @@ struct DropDownWindow {
     }
 };
 
-bool Same_Pixels(const plat::Bitmap& a, const plat::Bitmap& b) {
-    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
-    for (int y = 0; y < a.Height(); ++y)
-        for (int x = 0; x < a.Width(); ++x)
-            if (a.Image().Pixel(x, y) != b.Image().Pixel(x, y)) return false;
-    return true;
-}
+using testsupport::Same_Pixels;
 
 TEST(DropDownList, OpensInTheFaceSetBeforeTheWindowWasShown) {
     DropDownWindow w;

@@ -14,17 +14,11 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Snapshot.h"
+#include "support/PictureCompare.h"
 
 namespace {
 
-// Where two pictures first differ ("" when they are the same).
-std::string First_Difference(const plat::Image32& a, const plat::Image32& b) {
-    if (a.Width() != b.Width() || a.Height() != b.Height()) return "size";
-    for (int y = 0; y < a.Height(); ++y)
-        for (int x = 0; x < a.Width(); ++x)
-            if (a.Pixel(x, y) != b.Pixel(x, y)) return std::to_string(x) + "," + std::to_string(y);
-    return "";
-}
+using testsupport::First_Difference;
 
 struct Face {
     const char* name;

@@ -29,6 +29,7 @@
 #include "shell/TEditCFG.h"
 #include "shell/TOKMess2.h"
 #include "shell/TVT9KAboutBox.h"
+#include "support/PictureCompare.h"
 #include "viewers/TAllan.h"
 
 namespace {
@@ -170,13 +171,7 @@ TEST_F(StartSequence, TheChartsLookAsAfterAFullLayoutAndRedraw) {
                              [](const std::string& bytes) { return bytes.empty(); }));
 }
 
-bool Same_Pixels(const plat::Bitmap& a, const plat::Bitmap& b) {
-    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
-    for (int y = 0; y < a.Height(); ++y)
-        for (int x = 0; x < a.Width(); ++x)
-            if (a.Image().Pixel(x, y) != b.Image().Pixel(x, y)) return false;
-    return true;
-}
+using testsupport::Same_Pixels;
 
 // The program's start shows the main window before the start timer fires. Its creation asked for
 // its outer size, frame included, as the start's re-layout does: the re-layout keeps the size the
