@@ -259,6 +259,16 @@ struct Redrawn {
     }
 };
 
+// A sample at the time window's end moves the window on: every panel is drawn again.
+bool Window_Advances(const BRTWindow& w) {
+    return w.SampleTime >= w.WinEnd;
+}
+
+// A value at its panel's scale limits gives the panel a new scale: it is drawn again whole.
+bool Leaves_Scale(const BRTWindow& w, std::size_t panel, float value) {
+    return value >= w.PanelMax[panel] || value <= w.PanelMin[panel];
+}
+
 }  // namespace
 
 void TDispBRT::Read_Geometry() {
@@ -293,12 +303,9 @@ bool TDispBRT::Segments_Only() const {
     const BRTWindow& w = BRTWin;
     // The first sample lays the panels out, a restarted display draws nothing.
     if (!Form1 || w.HistCount <= 0) return false;
-    if (w.SampleTime >= w.WinEnd) return false;
-    for (int c = 0; c < Channels(); ++c) {
-        const auto i = static_cast<std::size_t>(c);
-        const float v = Current_Value(w, c);
-        if (v >= w.PanelMax[i] || v <= w.PanelMin[i]) return false;
-    }
+    if (Window_Advances(w)) return false;
+    for (int c = 0; c < Channels(); ++c)
+        if (Leaves_Scale(w, static_cast<std::size_t>(c), Current_Value(w, c))) return false;
     return true;
 }
 
@@ -307,7 +314,7 @@ void TDispBRT::Draw_Sample() {
     if (!Form1 || w.HistCount < 0) return;
     const int n = Channels();
     const std::int32_t span = w.WinEnd - w.WinStart;
-    const bool advance = w.SampleTime >= w.WinEnd;
+    const bool advance = Window_Advances(w);
     if (advance) {
         w.WinEnd = w.SampleTime + span / 10;
         w.WinStart = w.WinEnd - span;
@@ -316,7 +323,7 @@ void TDispBRT::Draw_Sample() {
     for (int c = 0; c < n; ++c) {
         const auto i = static_cast<std::size_t>(c);
         const float v = Current_Value(w, c);
-        Rescale[i] = (v >= w.PanelMax[i] || v <= w.PanelMin[i]) ? 1 : 0;
+        Rescale[i] = Leaves_Scale(w, i, v) ? 1 : 0;
         if (w.HistCount == 0) {
             w.PanelMin[i] = std::max(0.0f, v - 5);
             w.PanelMax[i] = w.PanelMin[i] + 5;

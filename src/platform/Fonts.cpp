@@ -200,6 +200,15 @@ bool On_Application_Thread() {
     return app && QThread::currentThread() == app->thread();
 }
 
+// A kept text holds on to its font, which must not outlive the font system: the main thread's
+// table is emptied by `drop` while the application ends (once `due` is set, until drop clears it);
+// other threads end before it.
+void Drop_When_Application_Ends(bool& due, QtCleanUpFunction drop) {
+    if (due || !On_Application_Thread()) return;
+    qAddPostRoutine(drop);
+    due = true;
+}
+
 }  // namespace
 
 QFont ToQFont(const Font& f) {
@@ -262,15 +271,10 @@ const QStaticText& ShapedText(const Font& f, const QString& text) {
         bool dropping = false;  // a routine that drops the table is due when the application ends
     };
     thread_local Shaped_Texts table;
-    // A laid-out text holds on to its font: the main thread's are dropped while the application
-    // ends; other threads end before it.
-    if (!table.dropping && On_Application_Thread()) {
-        qAddPostRoutine([] {
-            table.texts.clear();
-            table.dropping = false;
-        });
-        table.dropping = true;
-    }
+    Drop_When_Application_Ends(table.dropping, [] {
+        table.texts.clear();
+        table.dropping = false;
+    });
     Advance_Key key{f.Name, f.Height, f.Width, f.Weight, f.Italic, f.Underline, f.StrikeOut, text};
     if (auto it = table.texts.find(key); it != table.texts.end()) return it->second;
     // A chart's labels are a few hundred texts; values that keep changing would fill the table.
@@ -360,16 +364,11 @@ void DrawTextInRect(QPainter& p, const QRect& r, int flags, const QString& text)
         return;
     }
     thread_local Kept_Layouts table;
-    // A laid-out text holds on to its font: the main thread's are dropped while the application
-    // ends; other threads end before it.
-    if (!table.dropping && On_Application_Thread()) {
-        qAddPostRoutine([] {
-            table.recent.clear();
-            table.older.clear();
-            table.dropping = false;
-        });
-        table.dropping = true;
-    }
+    Drop_When_Application_Ends(table.dropping, [] {
+        table.recent.clear();
+        table.older.clear();
+        table.dropping = false;
+    });
     const QTextLayout& layout = Kept_Layout(
         table,
         Layout_Key{font, device->logicalDpiX(), device->logicalDpiY(), static_cast<int>(direction), text});
