@@ -644,10 +644,39 @@ struct Tinted_Frame {
         const bool smooth = p.testRenderHint(QPainter::Antialiasing);
         if (smooth && p.combinedTransform().type() != QTransform::TxNone)
             p.setRenderHint(QPainter::Antialiasing, false);
-        p.drawPixmapFragments(parts, n, picture);
-        if (width > 0 && height > 0 && sourceWidth > 0 && sourceHeight > 0)
-            p.fillRect(QRect(left, top, width, height), tint);
+        // The corners and the top and bottom edges are low; the sides and the inside are as tall
+        // as the box.
+        const int low = std::min(n, 4 + (width > 0 && sourceWidth > 0 ? 2 : 0));
+        p.drawPixmapFragments(parts, low, picture);
+        In_Serial_Bands(p, target, [&] {
+            p.drawPixmapFragments(parts + low, n - low, picture);
+            if (width > 0 && height > 0 && sourceWidth > 0 && sourceHeight > 0)
+                p.fillRect(QRect(left, top, width, height), tint);
+        });
         if (smooth) p.setRenderHint(QPainter::Antialiasing, true);
+    }
+
+  private:
+    // The raster engine hands a blend of 96 lines or more to the shared thread pool in parts and
+    // waits for them. For a frame's thin sides and light tint the work is a few microseconds, and
+    // waking the pool's threads and waiting for them costs many times that, on every paint of
+    // every box. Clipped to bands lower than that, each part is drawn on this thread; the clip
+    // takes or leaves whole pixels, so every pixel comes out as in one pass.
+    static constexpr int kSerialLines = 80;
+    template <class Draw>
+    static void In_Serial_Bands(QPainter& p, const QRect& area, Draw&& draw) {
+        if (area.height() < kSerialLines) {
+            draw();
+            return;
+        }
+        for (int top = area.top(); top <= area.bottom(); top += kSerialLines) {
+            p.save();
+            p.setClipRect(
+                QRect(area.left(), top, area.width(), std::min(kSerialLines, area.bottom() - top + 1)),
+                Qt::IntersectClip);
+            draw();
+            p.restore();
+        }
     }
 };
 

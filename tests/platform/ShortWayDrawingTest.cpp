@@ -4,6 +4,7 @@
 // faces, disabled and on a coloured ground; the outline of shapes of every small size and of a
 // lamp, and of the status bar's panels.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <memory>
 #include <string>
@@ -27,7 +28,7 @@ struct Frames_Window {
     plat::StatusBar status{&form};
 
     Frames_Window() {
-        form.SetBounds(0, 0, 620, 420);
+        form.SetBounds(0, 0, 620, 640);
         ground.SetBounds(300, 200, 310, 210);
         ground.SetColor(plat::colors::Yellow);
         const struct {
@@ -44,6 +45,7 @@ struct Frames_Window {
             {&form, "Wide and low", 8, 250, 280, 24},
             {&ground, "On yellow", 10, 10, 200, 100},
             {&ground, "Disabled", 10, 120, 200, 80},
+            {&form, "Tall", 8, 282, 280, 331},  // drawn in bands, the last one short
         };
         for (const auto& p : placed) {
             boxes.push_back(std::make_unique<plat::GroupBox>(p.parent, p.title));
@@ -72,7 +74,7 @@ struct Frames_Window {
         shapes.back()->SetBounds(300, 150, 40, 30);
         shapes.back()->SetPenColor(plat::colors::Black);
         shapes.back()->SetBrushColor(plat::colors::Lime);
-        status.SetBounds(0, 400, 300, 20);
+        status.SetBounds(0, 620, 300, 20);
         status.SetPanelWidths({60, 1, 90, 0});
         status.SetPanelText(0, "Online");
         status.SetPanelText(2, "a text longer than its panel");
@@ -125,16 +127,36 @@ TEST(ShortWayDrawing, DrawsWhatTheToolkitDraws) {
     EXPECT_NE(shortWay[0].Pixel(140, 120), shortWay[0].Pixel(295, 120));
     EXPECT_NE(shortWay[0].Pixel(300, 150), shortWay[0].Pixel(301, 151));
     // The status bar's panels are outlined where they stand, the last one to the bar's end.
-    const auto outline = shortWay[0].Pixel(0, 410);
-    EXPECT_NE(outline, shortWay[0].Pixel(1, 410));
+    const auto outline = shortWay[0].Pixel(0, 630);
+    EXPECT_NE(outline, shortWay[0].Pixel(1, 630));
     int left = 0;
     for (int i = 0; i < w.status.PanelCount(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(shortWay[0].Pixel(left, 410), outline);
+        EXPECT_EQ(shortWay[0].Pixel(left, 630), outline);
         left += w.status.PanelWidth(i);
     }
     EXPECT_EQ(left, 300);
-    EXPECT_EQ(shortWay[0].Pixel(299, 410), outline);
+    EXPECT_EQ(shortWay[0].Pixel(299, 630), outline);
+    w.form.Hide();
+}
+
+// The raster engine hands a tall blend to the shared thread pool and waits for it. A paint of
+// tall boxes that went that way would sleep on this thread until the pool's threads are through.
+long Waits_Of_This_Thread() {
+    rusage use{};
+    getrusage(RUSAGE_THREAD, &use);
+    return use.ru_nvcsw;
+}
+
+TEST(ShortWayDrawing, TallBoxesArePaintedWithoutWaitingForOtherThreads) {
+    Frames_Window w;
+    plat::Bitmap picture;
+    ASSERT_TRUE(plat::GrabToBitmap(w.form, picture));  // the faces loaded, the pool's threads made
+    for (int i = 0; i < 3; ++i) {
+        const long before = Waits_Of_This_Thread();
+        ASSERT_TRUE(plat::GrabToBitmap(w.form, picture));
+        EXPECT_EQ(Waits_Of_This_Thread() - before, 0);
+    }
     w.form.Hide();
 }
 
