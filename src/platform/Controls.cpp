@@ -563,12 +563,21 @@ namespace {
 // The frame the fusion style draws around a group box: a picture cut in nine, its middle (most of
 // the box) stretched over the inside. That middle is one tint, so the inside is filled with it
 // instead, in one pass instead of a stretched copy, pixel for pixel the same.
+//
+// The raster engine hands a stretched picture or a blend of 96 lines or more to the shared thread
+// pool in parts and waits for them. For a frame's thin sides and light tint that work is a few
+// microseconds, and waking the pool's thread and waiting for it costs many times that, on every
+// paint of every box. So the inside is filled in bands lower than that, and where every line of a
+// side's piece of the picture is the same, the side is stretched band by band: each band then
+// comes out as the whole stretch would draw it there, by the same steps.
 struct Tinted_Frame {
     static constexpr int kMargin = 6;    // the style's cut of its picture
     static constexpr int kTopSpace = 3;  // above the frame, below the title's line
+    static constexpr int kBandLines = 80;
     QPixmap picture;
     QColor tint;
     bool usable = false;
+    bool banded_sides = false;  // every line of each side's piece is the same
 
     static const Tinted_Frame& Get() {
         static const Tinted_Frame frame = [] {
@@ -587,9 +596,21 @@ struct Tinted_Frame {
             if (qPremultiply(straight) != first) return f;
             f.tint = QColor::fromRgba(straight);
             f.usable = true;
+            f.banded_sides =
+                One_Line(image, image.rect().left()) && One_Line(image, image.rect().right() - kMargin + 1);
             return f;
         }();
         return frame;
+    }
+
+    // Whether the side of the picture whose first column is `left` has one line between the
+    // corners.
+    static bool One_Line(const QImage& image, int left) {
+        const int top = image.rect().top() + kMargin, bottom = image.rect().bottom() - kMargin;
+        for (int y = top + 1; y <= bottom; ++y)
+            for (int x = left; x < left + kMargin; ++x)
+                if (image.pixel(x, y) != image.pixel(x, top)) return false;
+        return true;
     }
 
     // As the style cuts and stretches its picture over the frame's rectangle, less the middle.
@@ -644,39 +665,34 @@ struct Tinted_Frame {
         const bool smooth = p.testRenderHint(QPainter::Antialiasing);
         if (smooth && p.combinedTransform().type() != QTransform::TxNone)
             p.setRenderHint(QPainter::Antialiasing, false);
-        // The corners and the top and bottom edges are low; the sides and the inside are as tall
-        // as the box.
+        // The corners and the top and bottom edges are lower than a band.
         const int low = std::min(n, 4 + (width > 0 && sourceWidth > 0 ? 2 : 0));
         p.drawPixmapFragments(parts, low, picture);
-        In_Serial_Bands(p, target, [&] {
-            p.drawPixmapFragments(parts + low, n - low, picture);
-            if (width > 0 && height > 0 && sourceWidth > 0 && sourceHeight > 0)
-                p.fillRect(QRect(left, top, width, height), tint);
-        });
+        if (n > low) {
+            // The two sides, stretched over one band after the other.
+            constexpr int kMaxBands = 16;
+            const int bands = (height + kBandLines - 1) / kBandLines;
+            if (banded_sides && bands <= kMaxBands) {
+                QPainter::PixmapFragment sideBands[2 * kMaxBands];
+                int k = 0;
+                for (int y = top; y < bottom; y += kBandLines) {
+                    const int lines = std::min(kBandLines, bottom - y);
+                    for (int side = low; side < n; ++side) {
+                        QPainter::PixmapFragment& b = sideBands[k++];
+                        b = parts[side];
+                        b.y = y + 0.5 * lines;
+                        b.scaleY = qreal(lines) / sourceHeight;
+                    }
+                }
+                p.drawPixmapFragments(sideBands, k, picture);
+            } else {
+                p.drawPixmapFragments(parts + low, n - low, picture);
+            }
+        }
+        if (width > 0 && height > 0 && sourceWidth > 0 && sourceHeight > 0)
+            for (int y = top; y < bottom; y += kBandLines)
+                p.fillRect(QRect(left, y, width, std::min(kBandLines, bottom - y)), tint);
         if (smooth) p.setRenderHint(QPainter::Antialiasing, true);
-    }
-
-  private:
-    // The raster engine hands a blend of 96 lines or more to the shared thread pool in parts and
-    // waits for them. For a frame's thin sides and light tint the work is a few microseconds, and
-    // waking the pool's threads and waiting for them costs many times that, on every paint of
-    // every box. Clipped to bands lower than that, each part is drawn on this thread; the clip
-    // takes or leaves whole pixels, so every pixel comes out as in one pass.
-    static constexpr int kSerialLines = 80;
-    template <class Draw>
-    static void In_Serial_Bands(QPainter& p, const QRect& area, Draw&& draw) {
-        if (area.height() < kSerialLines) {
-            draw();
-            return;
-        }
-        for (int top = area.top(); top <= area.bottom(); top += kSerialLines) {
-            p.save();
-            p.setClipRect(
-                QRect(area.left(), top, area.width(), std::min(kSerialLines, area.bottom() - top + 1)),
-                Qt::IntersectClip);
-            draw();
-            p.restore();
-        }
     }
 };
 
