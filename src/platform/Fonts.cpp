@@ -7,6 +7,8 @@
 // and the controls' default font is the designs' default, 11-pixel Tahoma. The same table serves
 // the controls and the canvases, so that a text measured in code measures the same on the screen.
 #include <fontconfig/fontconfig.h>
+#include <pthread.h>
+#include <sched.h>
 
 #include <QApplication>
 #include <QFile>
@@ -24,7 +26,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <unordered_map>
 
 #include "platform/Application.h"
@@ -110,13 +111,50 @@ namespace {
 // so it runs beside the building of the global objects and of the application object. Font
 // configuration is safe to use from several threads: were it used before the helper is through,
 // it would read the same configuration itself and keep one of the two.
-std::thread* gFontConfigReader = nullptr;
+//
+// The helper is kept off the processor that starts it: a new thread is often placed beside its
+// creator, and the two then take turns on one processor until the scheduler moves one of them,
+// which held up the building of the main window (and with it the start timer) by milliseconds.
+pthread_t gFontConfigReader{};
+bool gFontConfigReading = false;
+
+void* ReadFontConfiguration(void*) {
+    FcInit();
+    return nullptr;
+}
+
+// The processors the helper may use: those of the process but the one the caller runs on. False
+// when there is no other, or the caller's is unknown.
+bool ElsewhereThanHere(cpu_set_t& set) {
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) != 0) return false;
+    const int here = ::sched_getcpu();
+    if (here < 0 || here >= CPU_SETSIZE || !CPU_ISSET(here, &set) || CPU_COUNT(&set) < 2) return false;
+    CPU_CLR(here, &set);
+    return true;
+}
+
+void StartFontConfigReader() {
+    pthread_attr_t attr;
+    if (::pthread_attr_init(&attr) == 0) {
+        cpu_set_t elsewhere;
+        if (ElsewhereThanHere(elsewhere) &&
+            ::pthread_attr_setaffinity_np(&attr, sizeof elsewhere, &elsewhere) == 0)
+            gFontConfigReading =
+                ::pthread_create(&gFontConfigReader, &attr, ReadFontConfiguration, nullptr) == 0;
+        ::pthread_attr_destroy(&attr);
+    }
+    // Where the placement is refused (the processors changed meanwhile), the helper goes where the
+    // system puts it; without a helper at all, the first font set-up reads the configuration.
+    if (!gFontConfigReading)
+        gFontConfigReading =
+            ::pthread_create(&gFontConfigReader, nullptr, ReadFontConfiguration, nullptr) == 0;
+}
 
 void WaitForFontConfiguration() {
-    if (!gFontConfigReader) return;
-    gFontConfigReader->join();
-    delete gFontConfigReader;
-    gFontConfigReader = nullptr;
+    if (!gFontConfigReading) return;
+    ::pthread_join(gFontConfigReader, nullptr);
+    gFontConfigReading = false;
 }
 
 // A process that ends before its first font set-up (a test program asked for its list of
@@ -128,8 +166,8 @@ struct Font_Config_Reader_Join {
 }  // namespace
 
 void Application::BeginFontConfiguration() {
-    if (gFontConfigReader) return;
-    StartWithoutEndSignals([] { gFontConfigReader = new std::thread([] { FcInit(); }); });
+    if (gFontConfigReading) return;
+    StartWithoutEndSignals(StartFontConfigReader);
 }
 
 void LoadDesignFaces() {
