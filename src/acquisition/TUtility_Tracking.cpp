@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <span>
 
 #include "acquisition/TUtility.h"
 #include "files/Files.h"
@@ -99,7 +100,7 @@ bool TUtility::Load_Navigation_Data(std::int32_t time) {
 
 void TUtility::Calculate_Satellite_Positions(std::int32_t time) {
     RAD.GPS_Sat_Count = 0;
-    const std::vector<Navigation_Record>& table = FileStore.Navigation_Table;
+    const std::span<const Navigation_Record> table = FileStore.Navigation_Table;
     const int records = std::clamp(RAD.Nav_Record_Count, 0, static_cast<int>(table.size()));
     bool known[kSatelliteNumbers] = {};
     for (int r = 0; r < records; ++r) {

@@ -1,11 +1,15 @@
 #include "files/Files.h"
 
+#include <new>
+#include <type_traits>
+
 #include "export/PendingExports.h"
 #include "export/THiddenVT9K.h"
 #include "files/TRAOBs.h"
 #include "live/IRTWindow.h"
 #include "live/LPRWindow.h"
 #include "platform/Files.h"
+#include "platform/FreshPages.h"
 #include "shell/TForm1.h"
 
 // Built during static initialisation, before the program's entry point creates the main window.
@@ -13,7 +17,15 @@ Files FileStore;
 
 namespace {
 constexpr std::size_t NavigationRecords = 2000;
+constexpr std::size_t NavigationBytes = NavigationRecords * sizeof(Navigation_Record);
+// A record in a zero-filled block is an empty one, and nothing is left to destroy.
+static_assert(std::is_trivially_copyable_v<Navigation_Record> &&
+              std::is_trivially_destructible_v<Navigation_Record>);
 }  // namespace
+
+void Navigation_Block_Release::operator()(Navigation_Record* block) const noexcept {
+    plat::GiveBackPages(block, bytes);
+}
 
 std::string Program_Directory() {
     if (Form1 && !Form1->ProgramDir.empty()) return Form1->ProgramDir;
@@ -51,7 +63,10 @@ Files::Files() {
     // start (and a run that exports nothing) does not wait for its creation.
     RAOBThread = std::make_unique<TRAOBs>(*this);
     hRAOBEvent.Set_Worker(RAOBThread.get());
-    Navigation_Table.assign(NavigationRecords, Navigation_Record{});
+    void* block = plat::TakeFreshPages(NavigationBytes);
+    if (!block) throw std::bad_alloc();
+    Navigation_Block = {static_cast<Navigation_Record*>(block), Navigation_Block_Release{NavigationBytes}};
+    Navigation_Table = {Navigation_Block.get(), NavigationRecords};
 }
 
 Files::~Files() {

@@ -83,6 +83,12 @@ struct Navigation_Record {
     std::int64_t Epoch() const { return static_cast<std::int64_t>(Nav_Week_Start) + Nav_Toe; }
 };
 
+// Gives back the pages of the navigation table (see Files::Navigation_Table).
+struct Navigation_Block_Release {
+    std::size_t bytes = 0;
+    void operator()(Navigation_Record* block) const noexcept;
+};
+
 // Elevation and azimuth (clockwise from north, 0 to 360) in degrees of the record's satellite at
 // time (seconds since 2001), seen from a station at height 0 on the WGS-84 ellipsoid.
 void Satellite_Direction(const Navigation_Record& r, double latitudeDeg, double longitudeDeg,
@@ -417,7 +423,11 @@ class Files {
     float LPRMin = 0, LPRMax = 0;
     // The navigation table: per satellite the broadcast ephemeris nearest to the time it was read
     // for, in the order the satellites first appeared; RAD.Nav_Record_Count records are valid.
-    std::vector<Navigation_Record> Navigation_Table;
+    // Its 2000 records stand in fresh pages, zero already (an empty record is all zeros): the
+    // table takes memory only as a navigation file fills it, and the global store, built before
+    // the program starts, does not clear 288 KB for it.
+    std::unique_ptr<Navigation_Record[], Navigation_Block_Release> Navigation_Block;
+    std::span<Navigation_Record> Navigation_Table;
     // Lock order: FileLock, then LogLock; LogLock is never taken alone.
     plat::CriticalSection LogLock;
     plat::CriticalSection FileLock;

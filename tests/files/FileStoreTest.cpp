@@ -2,8 +2,11 @@
 // and its teardown.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <span>
 
 #include "files/Files.h"
 #include "files/TRAOBs.h"
@@ -36,6 +39,9 @@ TEST(FileStoreObject, StartsWithNoFinalNamesNoOpenFilesAndAnIdleExportThread) {
     for (std::uint8_t started : store.TMPStarted) EXPECT_EQ(started, 0);
     EXPECT_EQ(store.RAOBBusy.load(), 0);
     EXPECT_EQ(store.Navigation_Table.size(), 2000u);
+    // Its records stand in pages the store never clears: each reads as an empty one (all zeros).
+    const auto bytes = std::as_bytes(store.Navigation_Table);
+    EXPECT_TRUE(std::all_of(bytes.begin(), bytes.end(), [](std::byte b) { return b == std::byte{0}; }));
     EXPECT_EQ(store.RAOBThread->Name(), "RAOB_File_Thread");
     EXPECT_FALSE(store.RAOBThread->Started());  // until the first export wakes it
     store.hRAOBEvent.Set();
