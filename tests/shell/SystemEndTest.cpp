@@ -5,6 +5,7 @@
 // and still leaves its settings whole and the exports it owed for the next run. The program
 // itself is started here as a child process, in a program directory of its own.
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -244,6 +245,34 @@ INSTANTIATE_TEST_SUITE_P(Signals, ProgramEndedBySystem,
                          ::testing::Values(End_Signal{"TERM", SIGTERM}, End_Signal{"INT", SIGINT},
                                            End_Signal{"HUP", SIGHUP}),
                          [](const ::testing::TestParamInfo<End_Signal>& info) { return info.param.name; });
+
+// A machine that leaves the program a single processor: the font configuration, read beside the
+// start on another processor where there is one, is read all the same, and the program comes up
+// and ends in order.
+TEST(ProgramOnOneProcessor, ComesUpAndEndsInOrder) {
+    cpu_set_t own, one;
+    ASSERT_EQ(::sched_getaffinity(0, sizeof own, &own), 0);
+    const int here = ::sched_getcpu();
+    ASSERT_GE(here, 0);
+    CPU_ZERO(&one);
+    CPU_SET(here, &one);
+    const std::string programDir = testsupport::FreshDir("one-processor/program");
+    const std::string lockDir = testsupport::FreshDir("one-processor/locks");
+    std::optional<int> status;
+    {
+        // The program takes the processors of the thread that starts it.
+        ASSERT_EQ(::sched_setaffinity(0, sizeof one, &one), 0);
+        Program_Process program(programDir, lockDir);
+        ::sched_setaffinity(0, sizeof own, &own);
+        ASSERT_TRUE(program.Started());
+        ASSERT_TRUE(program.Wait_Until_Catching_End_Signals()) << "the program did not come up";
+        ::kill(program.Pid(), SIGTERM);
+        status = program.Wait_For_Exit();
+    }
+    ASSERT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << Describe(status);
+    EXPECT_EQ(Int32_At(testsupport::ReadFileBytes(programDir + "VT9K.CFG"), kCodeOffset), kFileCode);
+    EXPECT_TRUE(Lock_Free(lockDir));
+}
 
 // ---- Two requests
 
