@@ -368,3 +368,25 @@ TEST_F(DataPackageTest, ASampleEndsItsCycleOnlyOnceTheMainThreadHasShownIt) {
     ASSERT_TRUE(Cycle());
     EXPECT_EQ(Requests(*sim), before + 2);
 }
+
+TEST_F(DataPackageTest, APackageThreadEndedWhileItsSampleWaitsFreesItselfOnlyAfterTheDisplay) {
+    Form1->MeasTime.SetCaption("-");
+    TGetDataPackage* thread = RAD.GetDataPackage[0];
+    const std::uint64_t serial = thread->Serial();
+    RAD.hAcquirePackage[0].Set();
+    ASSERT_TRUE(WaitWithoutPumping([&] { return !thread->Sample_Shown.load(); }));
+    thread->Terminate();
+    // The display still to run refers to the thread: it must not be gone before.
+    plat::Sleep(20);
+    EXPECT_TRUE(plat::ThreadRegistry::Running(serial));
+    ASSERT_TRUE(PumpUntil([&] { return !plat::ThreadRegistry::Running(serial); }));
+    EXPECT_NE(Form1->MeasTime.Caption(), "-");
+    EXPECT_EQ(RAD.Package_Busy[0], 0);
+
+    // The slot gets its thread back, as the start of the program makes it.
+    auto* fresh = new TGetDataPackage(true, 0);
+    fresh->SetFreeOnTerminate(true);
+    RAD.GetDataPackage[0] = fresh;
+    fresh->Start();
+    ASSERT_TRUE(Cycle());
+}
