@@ -66,6 +66,9 @@ void TGetDataPackage::Execute() {
         if (Terminated()) break;
         get_complete_data_package();
     }
+    // The display of the last sample refers to this thread, which may free itself now: the main
+    // thread runs it first.
+    if (!Sample_Shown.load()) Synchronize([] {});
 }
 
 void TGetDataPackage::Set_Package_Ready() {
@@ -156,21 +159,51 @@ void TGetDataPackage::Finish_Package(Package_Kind kind) {
             break;
         case Package_Kind::Sample:
             Read_Ended_Calibrations();
-            Synchronize([this] { Show_Data_Package(); });
-            Set_Package_Ready();
-            if (Blocks_Parsed) {
-                RAD.Sample_Contents[ms] = Contents_Mask;
-                Handed_Contents = Contents_Mask;
-                // Closed here, not only by the level-2 thread when it wakes: the next package
-                // must find the gate closed until this sample has been taken.
-                RAD.hSyncLevel2[ms].Reset();
-                RAD.hStartLevel2[ms].Set();
-            }
-            RAD.Package_Busy[ms] = 0;
+            Hand_Over_Sample();
             return;
     }
     Set_Package_Ready();
     RAD.Package_Busy[ms] = 0;
+}
+
+void TGetDataPackage::Hand_Over_Sample() {
+    // The cycle needs no answer from the display: instead of waiting for the main thread, it
+    // leaves it the display and, behind it, the rest of the cycle's end, in the order it always
+    // had. The cycle stays busy until then, so that no pulse starts the next one before the
+    // sample is shown, and the level-2 thread (which takes the new-file bits the display clears)
+    // and whoever waits for the cycle's end still see the sample shown first. A waiting worker
+    // would cost two more thread switches on every package.
+    auto handOn = [this] {
+        if (Blocks_Parsed) {
+            RAD.Sample_Contents[ms] = Contents_Mask;
+            Handed_Contents = Contents_Mask;
+            // Closed here, not only by the level-2 thread when it wakes: the next package
+            // must find the gate closed until this sample has been taken.
+            RAD.hSyncLevel2[ms].Reset();
+            RAD.hStartLevel2[ms].Set();
+        }
+        RAD.Package_Busy[ms] = 0;
+        // Last: a cycle started by whoever waits for this end finds the sample handed on.
+        Set_Package_Ready();
+    };
+    if (plat::MainThread::IsCurrent()) {
+        Show_Data_Package();
+        handOn();
+        return;
+    }
+    Sample_Shown.store(false);
+    Queue([this, handOn] {
+        // A display that fails must not hold the slot busy for good.
+        struct Finish {
+            TGetDataPackage* self;
+            const decltype(handOn)& rest;
+            ~Finish() {
+                rest();
+                self->Sample_Shown.store(true);
+            }
+        } finish{this, handOn};
+        Show_Data_Package();
+    });
 }
 
 // ---- Calibration results after a package

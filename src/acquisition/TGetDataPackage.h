@@ -84,6 +84,8 @@ class TGetDataPackage : public plat::Thread {
     std::uint8_t Tracking_Panel_Used = 0;
     // The latest sample had at least one data block (level 2 was woken for it).
     bool Blocks_Parsed = false;
+    // The last sample handed to the main thread has been shown (and the cycle ended there).
+    std::atomic<bool> Sample_Shown{true};
 
   protected:
     void Execute() override;
@@ -101,6 +103,8 @@ class TGetDataPackage : public plat::Thread {
     bool Parse_Noise_Reply(int length);
     bool Parse_SkyTip_Reply(int length);
     void Set_Package_Ready();
+    // Shows the sample on the main thread and then hands it on and ends the cycle there.
+    void Hand_Over_Sample();
     void Begin_Package();
     void Finish_Package(Package_Kind kind);
 };

@@ -331,3 +331,62 @@ TEST_F(DataPackageTest, CountsBeyondTheirTablesAndShortRepliesAreFailedExchanges
 }
 
 }  // namespace
+
+namespace {
+// Waits, without running the main thread's handed-over work, until done holds (up to 10 s).
+bool WaitWithoutPumping(const std::function<bool()>& done) {
+    for (int i = 0; i < 10000 && !done(); ++i) plat::Sleep(1);
+    return done();
+}
+}  // namespace
+
+TEST_F(DataPackageTest, ASampleEndsItsCycleOnlyOnceTheMainThreadHasShownIt) {
+    Inst().Meas.Contents = 0x0008;
+    Form1->MeasTime.SetCaption("-");
+    const std::size_t before = Requests(*sim);
+    RAD.hAcquirePackage[0].Set();
+    // The exchange is over and the sample waits for the main thread, which is busy elsewhere.
+    ASSERT_TRUE(WaitWithoutPumping([&] { return !Thread().Sample_Shown.load(); }));
+    EXPECT_EQ(Requests(*sim), before + 1);
+    EXPECT_EQ(Form1->MeasTime.Caption(), "-");
+    // Nothing of the cycle's end may come before the display: the slot stays busy, nobody
+    // waiting for the cycle is released, and level 2 has not been handed the sample.
+    plat::Sleep(20);
+    EXPECT_EQ(RAD.Package_Busy[0], 1);
+    EXPECT_FALSE(RAD.hPackageAcqReady[0].IsSet());
+    EXPECT_EQ(Handed(), 0);
+    // A pulse meanwhile starts no second cycle.
+    TGetDataPackage::Pulse(0);
+
+    ASSERT_TRUE(PumpUntil([] { return RAD.Package_Busy[0] == 0 && RAD.hPackageAcqReady[0].IsSet(); }));
+    EXPECT_NE(Form1->MeasTime.Caption(), "-");
+    EXPECT_EQ(Handed(), 0x0008);
+    EXPECT_TRUE(Thread().Sample_Shown.load());
+    plat::Sleep(20);
+    EXPECT_EQ(Requests(*sim), before + 1);
+    // The next cycle runs as before.
+    ASSERT_TRUE(Cycle());
+    EXPECT_EQ(Requests(*sim), before + 2);
+}
+
+TEST_F(DataPackageTest, APackageThreadEndedWhileItsSampleWaitsFreesItselfOnlyAfterTheDisplay) {
+    Form1->MeasTime.SetCaption("-");
+    TGetDataPackage* thread = RAD.GetDataPackage[0];
+    const std::uint64_t serial = thread->Serial();
+    RAD.hAcquirePackage[0].Set();
+    ASSERT_TRUE(WaitWithoutPumping([&] { return !thread->Sample_Shown.load(); }));
+    thread->Terminate();
+    // The display still to run refers to the thread: it must not be gone before.
+    plat::Sleep(20);
+    EXPECT_TRUE(plat::ThreadRegistry::Running(serial));
+    ASSERT_TRUE(PumpUntil([&] { return !plat::ThreadRegistry::Running(serial); }));
+    EXPECT_NE(Form1->MeasTime.Caption(), "-");
+    EXPECT_EQ(RAD.Package_Busy[0], 0);
+
+    // The slot gets its thread back, as the start of the program makes it.
+    auto* fresh = new TGetDataPackage(true, 0);
+    fresh->SetFreeOnTerminate(true);
+    RAD.GetDataPackage[0] = fresh;
+    fresh->Start();
+    ASSERT_TRUE(Cycle());
+}
