@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <numbers>
 #include <span>
 #include <thread>
@@ -60,6 +61,16 @@ QRgb ToQRgb(Color c) {
     return qRgb(RedOf(c), GreenOf(c), BlueOf(c));
 }
 
+// Fills n pixels with one colour. Charts clear tens of thousands of pixels a picture: the row is
+// filled eight pixels a store pair instead of one a store.
+void Fill_Row(QRgb* row, int n, QRgb c) {
+    QRgb block[8];
+    std::fill_n(block, 8, c);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) std::memcpy(row + i, block, sizeof block);
+    for (; i < n; ++i) row[i] = c;
+}
+
 // Write access to the canvas image, limited to the clip box. Every drawing routine goes through
 // here, so a canvas without an image or a clip outside the image draws nothing.
 struct Surface {
@@ -90,7 +101,7 @@ struct Surface {
     void Fill(const Box& area, QRgb c) {
         const Box a = area.Intersect(clip);
         if (a.Empty()) return;
-        for (int y = a.t; y < a.b; ++y) std::fill_n(&At(a.l, y), a.r - a.l, c);
+        for (int y = a.t; y < a.b; ++y) Fill_Row(&At(a.l, y), a.r - a.l, c);
     }
 };
 
@@ -584,7 +595,7 @@ void DrawText(const Canvas& c, Surface& t, const Box& area, bool fillArea, int x
                 const Box a = box.Intersect(area);
                 if (!a.Empty()) {
                     const QRgb fill = background.rgb();
-                    for (int yy = a.t; yy < a.b; ++yy) std::fill_n(&t.At(a.l, yy), a.r - a.l, fill);
+                    for (int yy = a.t; yy < a.b; ++yy) Fill_Row(&t.At(a.l, yy), a.r - a.l, fill);
                 }
             }
             const QRgb ink = ToQRgb(c.Font.Color);
