@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "link/Radiometer.h"
+#include "live/ATNWindow.h"
 #include "live/BRTPanelDrawing.h"
 #include "live/BRTPanelLayout.h"
 #include "live/BRTWindow.h"
@@ -265,6 +266,12 @@ void BRTWindow::warm_chart_texts(int font) const {
         canvas.Font = face;
         canvas.TextOut(0, escapement ? scratch.Height() - 1 : 0, kGlyphs);
     }
+}
+
+void BRTWindow::warm_readout_fonts() const {
+    if (!Form1) return;
+    Warm_Readout_Fonts(BRT_Page_Controls(*Form1), ScaleX);
+    Warm_Readout_Fonts(ATN_Page_Controls(*Form1), ATNWin.ScaleX);
 }
 
 void BRTWindow::warm_reset_time_axis() const {

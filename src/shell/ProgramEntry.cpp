@@ -275,9 +275,8 @@ void Warm_Start_Drawing_When_Idle() {
     // The glyphs of the charts' fonts first, then the texts of the charts the sequence's reset
     // draws on the page it shows (those it can know before it has loaded the settings).
     static const std::function<void()> kAfterFonts[] = {
-        [] { IRTWin.warm_reset_chart(); },
-        [] { BLBWin.warm_reset_chart(); },
-        [] { BRTWin.warm_reset_time_axis(); },
+        [] { IRTWin.warm_reset_chart(); },          [] { BLBWin.warm_reset_chart(); },
+        [] { BRTWin.warm_reset_time_axis(); },      [] { BRTWin.warm_readout_fonts(); },
         [] { TBLinesWin.Warm_Reset_Value_Axes(); },
     };
     constexpr int kSteps = BRTWindow::Chart_Text_Fonts + static_cast<int>(std::size(kAfterFonts));

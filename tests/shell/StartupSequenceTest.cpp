@@ -205,6 +205,7 @@ TEST_F(StartSequence, DrawingAheadWhileItWaitsLeavesEveryChartOfTheStartAsWithou
     IRTWin.warm_reset_chart();
     BLBWin.warm_reset_chart();
     BRTWin.warm_reset_time_axis();
+    BRTWin.warm_readout_fonts();
     TBLinesWin.Warm_Reset_Value_Axes();
     EXPECT_EQ(state(), before);
     EXPECT_TRUE(Chart_Pictures(false) == shownBefore);
