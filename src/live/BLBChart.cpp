@@ -18,6 +18,10 @@
 
 namespace {
 
+// The ranges the chart is reset to.
+constexpr std::int32_t Reset_BT_Min = 280, Reset_BT_Max = 295;
+constexpr std::int32_t Reset_Elevation_Min = 0, Reset_Elevation_Max = 90;
+
 sensor_charts::BLB_View View_Of(const BLBWindow& w, int width, int height) {
     sensor_charts::BLB_View v;
     v.Width = width;
@@ -120,10 +124,10 @@ void TDispBLB::Relayout() {
 void BLBWindow::draw_chart(int flag) {
     if (!Form1) return;
     if (flag) {
-        BTMin = 280;
-        BTMax = 295;
-        ElevMin = 0;
-        ElevMax = 90;
+        BTMin = Reset_BT_Min;
+        BTMax = Reset_BT_Max;
+        ElevMin = Reset_Elevation_Min;
+        ElevMax = Reset_Elevation_Max;
     }
     const int width = Form1->BLBMonPB.Width(), height = Form1->BLBMonPB.Height();
     if (width <= 50 || height <= 30) return Clear_Chart(Form1->BLBMonHidden);
@@ -131,6 +135,21 @@ void BLBWindow::draw_chart(int flag) {
     sensor_charts::Render_BLB_Chart(chart.Canvas(), View_Of(*this, width, height), {});
     Show_Picture(chart);
     Form1->BLBMonitorRF.SetColor(plat::colors::Gray);
+}
+
+void BLBWindow::warm_reset_chart() const {
+    if (!Form1) return;
+    // The start's reset in the paint box's present size: a picture nobody sees, drawn for its
+    // texts.
+    const int width = Form1->BLBMonPB.Width(), height = Form1->BLBMonPB.Height();
+    if (width <= 50 || height <= 30) return;
+    sensor_charts::BLB_View view = View_Of(*this, width, height);
+    view.BTMin = Reset_BT_Min;
+    view.BTMax = Reset_BT_Max;
+    view.ElevMin = Reset_Elevation_Min;
+    view.ElevMax = Reset_Elevation_Max;
+    plat::Bitmap chart(width, height);
+    sensor_charts::Render_BLB_Chart(chart.Canvas(), view, {});
 }
 
 void BLBWindow::frequency_changed() {

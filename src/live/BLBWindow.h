@@ -115,6 +115,9 @@ class BLBWindow : public Latest_Sample_Stamp, public File_Period_Markers {
 
     // ---- Chart (main thread)
     void draw_chart(int flag);
+    // While the start waits for its timer: draws the chart the start's reset will draw into a
+    // picture of its own, so that the reset finds its texts laid out. Changes nothing shown.
+    void warm_reset_chart() const;
     // Another frequency chosen in BLFreqList: the newest scan is redrawn for it.
     void frequency_changed();
     // The brightness temperature and elevation under the pointer at x, y of BLBMonPB, in TBCursor

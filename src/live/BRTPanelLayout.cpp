@@ -265,6 +265,13 @@ void Apply_Channel_Page_Layout(const Channel_Page_Controls& p, const BRT_Panel_L
     p.Down->SetTop(p.Strip->Top() - 11);
 }
 
+void Warm_Readout_Fonts(const Channel_Page_Controls& p, float sx) {
+    // The width Compute_BRT_Panel_Layout gives the read-outs, and column D's.
+    const int width = Scaled(39, sx);
+    for (const int w : {width, std::min(BRT_Panel_Layout::FormReadoutWidth, width)})
+        (void)plat::TextWidth(Readout_Font(p.FontSource->GetFont(), w), "000.00");
+}
+
 void Apply_BRT_Panel_Layout(TForm1& f, const BRT_Panel_Layout& g) {
     Apply_Channel_Page_Layout(BRT_Page_Controls(f), g);
 }

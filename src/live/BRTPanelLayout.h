@@ -79,3 +79,6 @@ Channel_Page_Controls ATN_Page_Controls(TForm1& form);
 // strip's place. With no channel only the buttons move, relative to where the strip already is.
 void Apply_Channel_Page_Layout(const Channel_Page_Controls& page, const BRT_Panel_Layout& layout);
 void Apply_BRT_Panel_Layout(TForm1& form, const BRT_Panel_Layout& layout);
+// While the start waits for its timer: measures with the read-outs' fonts a layout at scale sx
+// gives, so that the faces of their sizes are loaded before the start's layout sets them.
+void Warm_Readout_Fonts(const Channel_Page_Controls& page, float sx);

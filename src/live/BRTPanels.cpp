@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "link/Radiometer.h"
+#include "live/ATNWindow.h"
 #include "live/BRTPanelDrawing.h"
 #include "live/BRTPanelLayout.h"
 #include "live/BRTWindow.h"
@@ -265,6 +266,32 @@ void BRTWindow::warm_chart_texts(int font) const {
         canvas.Font = face;
         canvas.TextOut(0, escapement ? scratch.Height() - 1 : 0, kGlyphs);
     }
+}
+
+void BRTWindow::warm_readout_fonts() const {
+    if (!Form1) return;
+    Warm_Readout_Fonts(BRT_Page_Controls(*Form1), ScaleX);
+    Warm_Readout_Fonts(ATN_Page_Controls(*Form1), ATNWin.ScaleX);
+}
+
+void BRTWindow::warm_reset_time_axis() const {
+    if (!Form1 || !Form1->BRTChannelPB[0]) return;
+    // The reset's window is as long as the span the sequence selects before it, the list's
+    // fifth entry (as clear_charts and draw_time_axis take it); the labels depend on the window
+    // alone, so the bottom panels' size does not matter here.
+    std::int32_t end = std::atoi(Form1->BRTCB.Item(4).c_str());
+    if (end <= 0 || end > 100000) end = 1000;
+    const plat::PaintBox& box = *Form1->BRTChannelPB[0];
+    Time_Axis axis;
+    axis.Width = std::max(box.Width(), AxisWidth + 100);
+    axis.Height = std::max(box.Height(), TimeAxisHeight + 10);
+    axis.Start = 0;
+    axis.End = end;
+    axis.Title = Form1->TextTable[kTextTime];
+    axis.Font = box.GetFont();
+    plat::Image32 scratch(axis.Width, axis.Height);
+    plat::Canvas canvas(&scratch);
+    Draw_Time_Axis(canvas, axis);
 }
 
 void BRTWindow::forget_value_axis(int panel) {

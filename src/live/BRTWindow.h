@@ -221,6 +221,11 @@ class BRTWindow : public Latest_Sample_Stamp, public File_Period_Markers, public
     // so that the first drawings of the start find them rendered.
     static constexpr int Chart_Text_Fonts = 4;
     void warm_chart_texts(int font) const;
+    // The same, for the labels of the time axis the start's reset draws: draws that axis into a
+    // scratch image. Changes nothing shown.
+    void warm_reset_time_axis() const;
+    // The faces of the read-outs' sizes on the BTs and attenuation pages (Warm_Readout_Fonts).
+    void warm_readout_fonts() const;
     // Draws the three spectrum windows that have channels.
     void draw_spectra();
     // After new frequency or value limits of spectrum window w (0 to 3): the limits fitted to the

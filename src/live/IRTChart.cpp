@@ -26,6 +26,8 @@ constexpr int Strip_Surface = ChannelSurfaces::FirstIRT + 1;
 // is ("    1000 s    ").
 constexpr int Reset_Span_Entry = 4;
 constexpr int First_Sample_Span_Entry = 3;
+// The value range the chart is reset to.
+constexpr std::int32_t Reset_Min = -50, Reset_Max = 20;
 
 // Takes a hidden image's canvas lock, retrying every millisecond (whole-chart copies wait).
 void Lock_Canvas(plat::Canvas& c) {
@@ -269,8 +271,8 @@ void TDispIRT::Relayout() {
 void IRTWindow::draw_chart(int flag) {
     if (!Form1) return;
     if (flag) {
-        IRTMin = -50;
-        IRTMax = 20;
+        IRTMin = Reset_Min;
+        IRTMax = Reset_Max;
         WinStart = 0;
         WinEnd = std::atoi(Form1->IRTMonCB.Text().c_str());
         if (WinEnd <= 0) WinEnd = 1000;
@@ -286,6 +288,22 @@ void IRTWindow::draw_chart(int flag) {
     }
     Clear_Chart(Form1->IRTMonRFHidden);
     Form1->IRTMonRFPB.Invalidate();
+}
+
+void IRTWindow::warm_reset_chart() const {
+    if (!Form1) return;
+    // The start's reset over the span the sequence selects before it (the list's entry of the
+    // reset), in the paint box's present size: a picture nobody sees, drawn for its texts.
+    const int width = Form1->IRTMonPB.Width(), height = Form1->IRTMonPB.Height();
+    if (width <= 50 || height <= 30) return;
+    sensor_charts::IRT_View view = View_Of(*this, width, height);
+    view.Min = Reset_Min;
+    view.Max = Reset_Max;
+    view.WinStart = 0;
+    view.WinEnd = std::atoi(Form1->IRTMonCB.Item(Reset_Span_Entry).c_str());
+    if (view.WinEnd <= 0) view.WinEnd = 1000;
+    plat::Bitmap chart(width, height);
+    sensor_charts::Render_IRT_Chart(chart.Canvas(), view, {});
 }
 
 // The axes are part of the chart's picture: an axis change redraws the chart, and the curves

@@ -163,6 +163,9 @@ class IRTWindow : public Latest_Sample_Stamp, public File_Period_Markers, public
     // in IRTMonCB), and the span list is set to 2000 s and disabled until the first sample after
     // the next display restart.
     void draw_chart(int flag);
+    // While the start waits for its timer: draws the chart the start's reset will draw into a
+    // picture of its own, so that the reset finds its texts laid out. Changes nothing shown.
+    void warm_reset_chart() const;
     void draw_value_axis(std::int32_t min, std::int32_t max);
     void draw_time_axis(std::int32_t start, std::int32_t end);
     // The span chosen in IRTMonCB: the window ends a tenth of the span after the newest sample,

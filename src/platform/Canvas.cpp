@@ -8,16 +8,19 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStaticText>
+#include <QTransform>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <numbers>
 #include <span>
 #include <thread>
 #include <type_traits>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/QtBridge.h"
 #include "platform/QtText.h"
@@ -58,6 +61,16 @@ QRgb ToQRgb(Color c) {
     return qRgb(RedOf(c), GreenOf(c), BlueOf(c));
 }
 
+// Fills n pixels with one colour. Charts clear tens of thousands of pixels a picture: the row is
+// filled eight pixels a store pair instead of one a store.
+void Fill_Row(QRgb* row, int n, QRgb c) {
+    QRgb block[8];
+    std::fill_n(block, 8, c);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) std::memcpy(row + i, block, sizeof block);
+    for (; i < n; ++i) row[i] = c;
+}
+
 // Write access to the canvas image, limited to the clip box. Every drawing routine goes through
 // here, so a canvas without an image or a clip outside the image draws nothing.
 struct Surface {
@@ -88,7 +101,7 @@ struct Surface {
     void Fill(const Box& area, QRgb c) {
         const Box a = area.Intersect(clip);
         if (a.Empty()) return;
-        for (int y = a.t; y < a.b; ++y) std::fill_n(&At(a.l, y), a.r - a.l, c);
+        for (int y = a.t; y < a.b; ++y) Fill_Row(&At(a.l, y), a.r - a.l, c);
     }
 };
 
@@ -423,11 +436,52 @@ QRect ToQRect(const Box& b) {
     return QRect(b.l, b.t, b.r - b.l, b.b - b.t);
 }
 
-// The picture of a turned text in its colour on a clear ground, and the place of the corner it
-// is turned about.
+// The pixels a text sets, as offsets from the top-left corner of a picture of it drawn once.
+// Text is drawn without smoothing, so each of its pixels either takes the font's colour or keeps
+// what it had: a label drawn again (an axis redrawn with every rescale) sets these pixels itself
+// instead of making a painter and drawing its layout or its picture. Not usable when the drawing
+// left a pixel partly covered or of another colour: such a text is drawn by its layout.
+struct Text_Pixels {
+    std::vector<QPoint> offsets;
+    bool usable = false;
+};
+
+// The set pixels of a picture of a text drawn in `ink` on a clear ground, offset by `shift`.
+// Most of the picture is the clear room around the text: a row is read pixel by pixel only
+// when something in it is set.
+Text_Pixels Pixels_Of(const QImage& picture, QRgb ink, QPoint shift) {
+    Text_Pixels t;
+    t.usable = true;
+    const int width = picture.width(), height = picture.height();
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        // Clear is 0 in every channel (premultiplied). Four lanes at a time: the loop is short.
+        QRgb any[4] = {0, 0, 0, 0};
+        int x = 0;
+        for (; x + 4 <= width; x += 4)
+            for (int k = 0; k < 4; ++k) any[k] |= row[x + k];
+        for (; x < width; ++x) any[0] |= row[x];
+        if ((any[0] | any[1] | any[2] | any[3]) == 0) continue;
+        for (int x = 0; x < width; ++x) {
+            const QRgb p = row[x];
+            if (p == 0) continue;
+            if (p != ink) {
+                t.offsets.clear();
+                t.usable = false;
+                return t;
+            }
+            t.offsets.push_back({x + shift.x(), y + shift.y()});
+        }
+    }
+    return t;
+}
+
+// The picture of a turned text in its colour on a clear ground, the place of the corner it is
+// turned about, and the pixels it sets.
 struct Turned_Text {
     QImage picture;
     QPoint origin;
+    Text_Pixels pixels;
 };
 
 struct Turned_Key {
@@ -455,9 +509,10 @@ const Turned_Text& Turned(const Font& f, const QString& s, const QFont& font, co
     const int margin = fm.height();
     QTransform turn;
     turn.rotate(-f.Escapement / 10.0);
-    const QRect cell(-margin, -margin, fm.horizontalAdvance(s) + 2 * margin, fm.height() + 2 * margin);
+    // (The advance is the one the chart measured the title by, kept: the same face's.)
+    const QRect cell(-margin, -margin, TextAdvance(f, s) + 2 * margin, fm.height() + 2 * margin);
     const QRect bounds = turn.mapRect(cell);
-    Turned_Text t{QImage(bounds.size(), QImage::Format_ARGB32_Premultiplied), -bounds.topLeft()};
+    Turned_Text t{QImage(bounds.size(), QImage::Format_ARGB32_Premultiplied), -bounds.topLeft(), {}};
     t.picture.fill(Qt::transparent);
     QPainter p(&t.picture);
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -468,6 +523,9 @@ const Turned_Text& Turned(const Font& f, const QString& s, const QFont& font, co
     p.setPen(QColor::fromRgb(ToQRgb(f.Color)));
     p.drawText(QPoint(0, fm.ascent()), s);
     p.end();
+    // Laid over a picture, an opaque pixel of the colour replaces what is there and a clear one
+    // keeps it: its pixels set on their own draw the same.
+    t.pixels = Pixels_Of(t.picture, ToQRgb(f.Color), -t.origin);
     return pictures.emplace(std::move(key), std::move(t)).first->second;
 }
 
@@ -480,17 +538,9 @@ bool Keeps_Layout(const Font& f, const QString& s) {
     return !f.Underline && !f.StrikeOut && plainLine && !Texts_Afresh.load(std::memory_order_relaxed);
 }
 
-// The pixels an upright text sets, as offsets from the top-left corner of its cell. Text is drawn
-// without smoothing, so each of its pixels either takes the font's colour or keeps what it had:
-// a label drawn again (an axis redrawn with every rescale) sets these pixels itself instead of
-// making a painter and drawing its layout. The offsets are found by drawing the kept layout once
-// about a whole pixel, exactly as the text is drawn; whole-pixel moves leave glyphs unchanged.
-// Null when the drawing left any pixel partly covered: such a text is drawn by its layout.
-struct Text_Pixels {
-    std::vector<QPoint> offsets;
-    bool usable = false;
-};
-
+// The pixels an upright text sets, from the top-left corner of its cell: found by drawing the
+// kept layout once about a whole pixel, exactly as the text is drawn; whole-pixel moves leave
+// glyphs unchanged.
 const Text_Pixels& Upright_Pixels(const Font& f, const QString& s, const QFont& font,
                                   const QFontMetrics& fm) {
     // Per thread, like the layouts they come from; they hold no font.
@@ -514,22 +564,7 @@ const Text_Pixels& Upright_Pixels(const Font& f, const QString& s, const QFont& 
         p.setPen(QColor(Qt::black));
         p.drawStaticText(QPointF(0, 0), ShapedText(f, s));
     }
-    Text_Pixels t;
-    t.usable = true;
-    for (int y = 0; y < picture.height() && t.usable; ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-        for (int x = 0; x < picture.width(); ++x) {
-            const int alpha = qAlpha(row[x]);
-            if (alpha == 255) {
-                t.offsets.push_back({x - margin, y - margin});
-            } else if (alpha != 0) {
-                t.usable = false;
-                break;
-            }
-        }
-    }
-    if (!t.usable) t.offsets.clear();
-    return table.emplace(std::move(key), std::move(t)).first->second;
+    return table.emplace(std::move(key), Pixels_Of(picture, qRgb(0, 0, 0), {-margin, -margin})).first->second;
 }
 
 // Text with the top-left corner of its cell at (x,y), turned about that corner by the font's
@@ -541,17 +576,26 @@ void DrawText(const Canvas& c, Surface& t, const Box& area, bool fillArea, int x
     const QFontMetrics fm(font);
     const QColor background = QColor::fromRgb(ToQRgb(c.Brush.Color));
     const bool opaque = c.OpaqueText && c.Brush.Style == BrushStyle::Solid;
-    if (!fillArea && c.Font.Escapement == 0 && Keeps_Layout(c.Font, s)) {
-        const Text_Pixels& pixels = Upright_Pixels(c.Font, s, font, fm);
+    // Upright text, and text turned by quarter turns (axis titles), sets its kept pixels.
+    if (!fillArea && c.Font.Escapement % 900 == 0 && Keeps_Layout(c.Font, s)) {
+        const bool upright = c.Font.Escapement == 0;
+        const Turned_Text* turned = upright ? nullptr : &Turned(c.Font, s, font, fm);
+        const Text_Pixels& pixels = upright ? Upright_Pixels(c.Font, s, font, fm) : turned->pixels;
         if (pixels.usable) {
             const std::int64_t left = x, top = y;
             if (opaque) {
-                const Box cell{Sat(left), Sat(top), Sat(left + TextAdvance(c.Font, s)),
-                               Sat(top + fm.height())};
-                const Box a = cell.Intersect(area);
+                // The cell, turned about its corner like the text: quarter turns keep it a box
+                // of whole pixels.
+                QTransform turn;
+                turn.rotate(-c.Font.Escapement / 10.0);
+                const QRect cell = turn.mapRect(QRect(0, 0, TextAdvance(c.Font, s), fm.height()));
+                const Box box{Sat(left + cell.left()), Sat(top + cell.top()),
+                              Sat(left + cell.left() + std::int64_t{cell.width()}),
+                              Sat(top + cell.top() + std::int64_t{cell.height()})};
+                const Box a = box.Intersect(area);
                 if (!a.Empty()) {
                     const QRgb fill = background.rgb();
-                    for (int yy = a.t; yy < a.b; ++yy) std::fill_n(&t.At(a.l, yy), a.r - a.l, fill);
+                    for (int yy = a.t; yy < a.b; ++yy) Fill_Row(&t.At(a.l, yy), a.r - a.l, fill);
                 }
             }
             const QRgb ink = ToQRgb(c.Font.Color);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 #include <functional>
+#include <iterator>
 #include <optional>
 
 #include "calibration/TAbsCal.h"
@@ -34,7 +35,9 @@
 #include "link/TDefComPorts.h"
 #include "link/TEthernetPW.h"
 #include "link/TPassword.h"
+#include "live/BLBWindow.h"
 #include "live/BRTWindow.h"
+#include "live/IRTWindow.h"
 #include "live/TSLHKDWin.h"
 #include "measdef/TMeasDef.h"
 #include "measdef/TProcAutoMDF.h"
@@ -66,6 +69,7 @@
 #include "viewers/TBLBDisplay.h"
 #include "viewers/TBLBSingle1.h"
 #include "viewers/TBLBSingle2.h"
+#include "viewers/TBLines.h"
 #include "viewers/TBRTDisp.h"
 #include "viewers/TBRTSingle1.h"
 #include "viewers/TBRTSingle2.h"
@@ -258,8 +262,8 @@ const FormEntry kFormCreation[] = {
 // The message loop idles from the windows' first paints until the start timer. Meanwhile the
 // text caches are filled with what the start sequence draws first, so that its drawing finds
 // them ready. The warming waits until the windows are painted (it would only put their first
-// paints off) and then takes one font at each turn of the loop, as long as the start timer
-// leaves time for it and the sequence has not run (it fills the caches itself).
+// paints off) and then takes one step (a font, then a chart) at each turn of the loop, as long as
+// the start timer leaves time for it and the sequence has not run (it fills the caches itself).
 void Warm_Start_Drawing_When_Idle() {
     constexpr int kAfterFirstPaintsMs = 10;
     constexpr int kFontTakesMs = 3;  // about one in a release build
@@ -268,11 +272,25 @@ void Warm_Start_Drawing_When_Idle() {
     if (!warm) warm.emplace(kAfterFirstPaintsMs, false, plat::Timer::Accuracy::Precise);
     next = 0;
     warm->SetInterval(kAfterFirstPaintsMs);
+    // The glyphs of the charts' fonts first, then the texts of the charts the sequence's reset
+    // draws on the page it shows (those it can know before it has loaded the settings).
+    static const std::function<void()> kAfterFonts[] = {
+        [] { IRTWin.warm_reset_chart(); },          [] { BLBWin.warm_reset_chart(); },
+        [] { BRTWin.warm_reset_time_axis(); },      [] { BRTWin.warm_readout_fonts(); },
+        [] { TBLinesWin.Warm_Reset_Value_Axes(); },
+    };
+    constexpr int kSteps = BRTWindow::Chart_Text_Fonts + static_cast<int>(std::size(kAfterFonts));
     warm->OnTimer = [] {
         const bool time = Form1 && Form1->StartTimer.Enabled() && !Form1->StartupDone &&
                           Form1->StartTimer.RemainingMs() >= kFontTakesMs;
-        if (time) BRTWin.warm_chart_texts(next++);
-        if (!time || next >= BRTWindow::Chart_Text_Fonts)
+        if (time) {
+            const int step = next++;
+            if (step < BRTWindow::Chart_Text_Fonts)
+                BRTWin.warm_chart_texts(step);
+            else
+                kAfterFonts[step - BRTWindow::Chart_Text_Fonts]();
+        }
+        if (!time || next >= kSteps)
             warm->SetEnabled(false);
         else
             warm->SetInterval(1);

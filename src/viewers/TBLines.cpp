@@ -375,14 +375,20 @@ bool TBLines::Plan_Value_Axis(int n, std::int32_t minimum, std::int32_t maximum,
     const auto wi = static_cast<std::size_t>(w);
     if (minimum == Axis_Min[wi] && maximum == Axis_Max[wi] && !ForceAxisRedraw) return false;
     if (minimum == maximum) return false;
-    std::int64_t span = std::int64_t{maximum} - minimum;
-    if (span < 2) {
+    if (std::int64_t{maximum} - minimum < 2) {
         maximum = minimum + 2;
-        span = 2;
         BRTWin.SpecTBMax[wi] = maximum;
     }
     Axis_Min[wi] = minimum;
     Axis_Max[wi] = maximum;
+    plan = Value_Plan(n, minimum, maximum);
+    return true;
+}
+
+TBLines::Value_Axis_Plan TBLines::Value_Plan(int n, std::int32_t minimum, std::int32_t maximum) const {
+    const int w = n - 1;
+    Value_Axis_Plan plan;
+    const std::int64_t span = std::int64_t{maximum} - minimum;
     constexpr std::array<std::int32_t, 9> steps{1, 2, 4, 5, 8, 10, 15, 20, 50};
     const std::int32_t target = std::max<std::int32_t>(1, static_cast<std::int32_t>(span / 6));
     plan.N = n;
@@ -394,16 +400,21 @@ bool TBLines::Plan_Value_Axis(int n, std::int32_t minimum, std::int32_t maximum,
     plan.TitleFont = Form1->hFontNarrow2;
     plan.Title =
         Form1->FormatTexts[w == kAttenuationWindow ? kFormatATNAxisTitle : kFormatBTAxisTitle].Text();
-    return true;
+    return plan;
 }
 
 void TBLines::Paint_Value_Axis(const Value_Axis_Plan& plan) {
     const Window_Controls ctl = Controls(plan.N - 1);
-    const int W = ctl.Box->Width(), H = ctl.Box->Height();
-    const std::int32_t minimum = plan.Minimum, maximum = plan.Maximum, step = plan.Step;
-    const std::int64_t span = plan.Span;
     plat::Canvas& c = ctl.Hidden->Canvas();
     if (!c.TryLock()) return;
+    Paint_Value_Axis_On(c, plan, ctl.Box->Width(), ctl.Box->Height());
+    c.Unlock();
+    ctl.Box->Invalidate();
+}
+
+void TBLines::Paint_Value_Axis_On(plat::Canvas& c, const Value_Axis_Plan& plan, int W, int H) {
+    const std::int32_t minimum = plan.Minimum, maximum = plan.Maximum, step = plan.Step;
+    const std::int64_t span = plan.Span;
     Fill_Area(c, kAxisColour, {0, 0, kAxisStrip, H - 24});
     Set_Pen(c, plat::colors::Black);
     c.Font = plan.BoxFont;
@@ -428,8 +439,20 @@ void TBLines::Paint_Value_Axis(const Value_Axis_Plan& plan) {
     c.Font = plan.BoxFont;
     Frame_Area(c, {0, 0, kAxisStrip, H - 24});
     Frame_Area(c, {0, 0, W, H});
-    c.Unlock();
-    ctl.Box->Invalidate();
+}
+
+void TBLines::Warm_Reset_Value_Axes() const {
+    if (!Form1) return;
+    // The range the start's reset gives the three windows (Init_BT_Spectrum_Chart), drawn into a
+    // scratch image of each box's present size.
+    for (int n = 1; n <= kAttenuationWindow; ++n) {
+        const Window_Controls ctl = Controls(n - 1);
+        const int W = ctl.Box->Width(), H = ctl.Box->Height();
+        if (W <= 0 || H <= 0) continue;
+        plat::Image32 scratch(W, H);
+        plat::Canvas canvas(&scratch);
+        Paint_Value_Axis_On(canvas, Value_Plan(n, Reset_TB_Min, Reset_TB_Max), W, H);
+    }
 }
 
 void TBLines::Draw_Spectrum_Frequency_Axis(int n, std::int32_t minimum, std::int32_t maximum) {
@@ -516,8 +539,8 @@ void TBLines::Init_BT_Spectrum_Chart(int reset, bool frequencyAxes) {
         Wipe_Window(n);
         if (frequencyAxes) Draw_Spectrum_Frequency_Axis(n, b.SpecFreqMin[w], b.SpecFreqMax[w]);
         if (reset) {
-            b.SpecTBMin[w] = 0;
-            b.SpecTBMax[w] = 50;
+            b.SpecTBMin[w] = Reset_TB_Min;
+            b.SpecTBMax[w] = Reset_TB_Max;
         }
         Draw_Spectrum_Value_Axis(n, b.SpecTBMin[w], b.SpecTBMax[w]);
     }

@@ -59,6 +59,10 @@ class TBLines {
     // axes start again at 0 to 50 K (0 to 10 dB, shown in ATNYMax). Without the frequency axes,
     // for a caller that draws them next over the same places.
     void Init_BT_Spectrum_Chart(int reset, bool frequencyAxes = true);
+    // While the start waits for its timer: draws the three value axes the start's reset will
+    // draw into scratch images, so that the reset finds their texts laid out. Changes nothing
+    // shown and no state.
+    void Warm_Reset_Value_Axes() const;
     // On a hidden "Attenuation" page the wipe and the axes wait for the page as a note on the
     // window's picture (Note_Drawing; the ranges, the limit edit, the emptied list and the flags are
     // set at once): they are drawn when the page is shown, its picture is resized or read
@@ -74,7 +78,12 @@ class TBLines {
     struct Frequency_Axis_Plan;
     // What a value axis of window n shows (none when it is skipped), with the state it sets.
     bool Plan_Value_Axis(int n, std::int32_t minimum, std::int32_t maximum, Value_Axis_Plan& plan);
+    // The plan of window n's value axis over a range of at least 2, without the state.
+    Value_Axis_Plan Value_Plan(int n, std::int32_t minimum, std::int32_t maximum) const;
     void Paint_Value_Axis(const Value_Axis_Plan& plan);
+    static void Paint_Value_Axis_On(plat::Canvas& c, const Value_Axis_Plan& plan, int W, int H);
+    // The range of the BT spectrum windows' value axes after a reset.
+    static constexpr std::int32_t Reset_TB_Min = 0, Reset_TB_Max = 50;
     Frequency_Axis_Plan Plan_Frequency_Axis(int n, std::int32_t minimum, std::int32_t maximum) const;
     void Paint_Frequency_Axis(const Frequency_Axis_Plan& plan);
     void Wipe_Window(int n);

@@ -16,6 +16,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
+#include "support/PictureCompare.h"
 
 namespace {
 
@@ -712,6 +713,43 @@ TEST_F(CanvasTextTest, KeptTextLayoutsDrawAsTextsLaidOutAfresh) {
     for (int y = 0; y < afresh.Height(); ++y)
         for (int x = 0; x < afresh.Width(); ++x)
             ASSERT_EQ(kept.Pixel(x, y), afresh.Pixel(x, y)) << x << "," << y;
+}
+
+// Kept texts set their pixels themselves: a title or label reaching over any edge of the image,
+// or of a clip that lies partly outside it, sets only the pixels inside, exactly those (and the
+// opaque cell) a text laid out afresh sets, and nothing outside the image.
+TEST_F(CanvasTextTest, KeptTextsOverTheImageEdgesDrawAsTextsLaidOutAfresh) {
+    struct Place {
+        int x, y, escapement;
+        bool opaque, clipped;
+    };
+    const Place places[] = {
+        {-8, 40, 900, false, false},  {-8, 40, 900, true, false},  {100, 70, 900, true, false},
+        {50, 5, 900, false, false},   {50, 110, 900, true, true},  {-30, -8, 0, true, false},
+        {95, 70, 0, false, false},    {10, 20, 2700, true, false}, {30, 78, 2700, false, true},
+        {110, 10, 1800, true, false}, {5, 10, 1800, false, false},
+    };
+    for (const Place& at : places) {
+        const auto draw = [&](bool afresh) {
+            Canvas::LayOutTextsAfresh(afresh);
+            Image32 on(120, 80);
+            on.Fill(colors::White);
+            Canvas d(&on);
+            d.Font = c.Font;
+            d.Font.Escapement = at.escapement;
+            d.Font.Color = colors::Blue;
+            d.Brush.Color = colors::Yellow;
+            d.OpaqueText = at.opaque;
+            if (at.clipped) d.SetClipRect({-10, 30, 60, 200});
+            for (int again = 0; again < 2; ++again) d.TextOut(at.x, at.y, "Frequency [GHz] 22.24");
+            Canvas::LayOutTextsAfresh(false);
+            return on;
+        };
+        const Image32 afresh = draw(true), kept = draw(false);
+        ASSERT_FALSE(Inked(afresh).empty()) << at.x << "," << at.y << " turned " << at.escapement;
+        EXPECT_EQ(testsupport::First_Difference(kept, afresh), "")
+            << at.x << "," << at.y << " turned " << at.escapement << (at.opaque ? " opaque" : "");
+    }
 }
 
 TEST_F(CanvasTextTest, TextRectLimitsTextToTheRectangle) {

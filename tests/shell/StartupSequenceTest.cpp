@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,10 @@
 #include "filemgmt/TFileTrans.h"
 #include "level2/TLevel2Process.h"
 #include "level2/TTransTBtoAD.h"
+#include "live/BLBWindow.h"
+#include "live/BRTWindow.h"
 #include "live/HiddenPageDrawing.h"
+#include "live/IRTWindow.h"
 #include "live/IWVWindow.h"
 #include "live/LWPWindow.h"
 #include "live/METWindows.h"
@@ -31,6 +35,7 @@
 #include "shell/TVT9KAboutBox.h"
 #include "support/PictureCompare.h"
 #include "viewers/TAllan.h"
+#include "viewers/TBLines.h"
 
 namespace {
 
@@ -113,48 +118,51 @@ TEST_F(StartSequence, StartsTheMasterThreadsAndLeavesTheWindowReady) {
     EXPECT_FALSE(Attention->Visible());
 }
 
+// Every chart picture of the main window, encoded; as each page shows it, or as it is now.
+std::vector<std::string> Chart_Pictures(bool eachPageShown = true) {
+    std::vector<plat::Image*> images = {
+        &Form1->TBWin1Hidden,   &Form1->TBWin2Hidden,   &Form1->TBWin3Hidden,   &Form1->BRTRFHidden,
+        &Form1->BLBMonHidden,   &Form1->IRTMonHidden,   &Form1->IRTMonRFHidden, &Form1->IWVMonHidden,
+        &Form1->IWVMonRFHidden, &Form1->LWPMonHidden,   &Form1->LWPMonRFHidden, &Form1->SENSMonHiddenA,
+        &Form1->SENSMonHiddenB, &Form1->SENSMonHiddenC, &Form1->WSMonHidden,    &Form1->WDMonHidden,
+        &Form1->AHHidden,       &Form1->RHHidden,       &Form1->TPHidden,       &Form1->LPRHidden,
+        &Form1->HiddenHLegend,  &Form1->HiddenTLegend,  &Form1->HiddenLLegend,  &Form1->IWVHidden,
+        &Form1->LWPHidden,      &Form1->CBHHidden,      &Form1->IWVRFHidden,    &Form1->LWPRFHidden,
+        &Form1->CBHRFHidden,    &Form1->SENSHiddenA,    &Form1->SENSHiddenB,    &Form1->SENSHiddenC,
+        &Form1->WSHidden,       &Form1->WDHidden,       &Form1->TPBMonHidden,   &Form1->TPMonHidden,
+        &Form1->TPCompHidden,   &Form1->HPMonHidden,    &Form1->RHPMonHidden,   &Form1->LPRMonHidden,
+        &Form1->SkewHidden,     &Form1->SkewYHidden,    &Form1->SkewXHidden,    &Form1->STAHidden,
+        &Form1->STAAngHidden,   &Form1->STARFHidden,    &Form1->ATNHidden,      &Form1->ATNRFHidden,
+        &Form1->IWV2DHidden,    &Form1->LWP2DHidden,    &Form1->IRT2DHidden,    &Form1->IWVHvHidden,
+        &Form1->LWPHvHidden,    &Form1->IRTHvHidden,    &Form1->TempsHidden,    &Form1->StabHidden,
+        &Form1->DigFlagsHidden, &Form1->QualityHidden};
+    for (int k = 0; k < TForm1::ChannelPanels; ++k)
+        for (auto* channels : {&Form1->BRTChannelHidden, &Form1->ATNChannelHidden})
+            images.push_back((*channels)[static_cast<std::size_t>(k)].get());
+    // Every other page shown in turn (the start shows "BTs"): a hidden page draws what it left
+    // for later.
+    plat::TabSheet* const shown = Form1->MainRegister.ActivePage();
+    if (eachPageShown)
+        for (plat::TabSheet* page :
+             {&Form1->TabSheet1, &Form1->TabSheet3, &Form1->TabSheet4, &Form1->TabSheet5, &Form1->SkewTab,
+              &Form1->TabSheet7, &Form1->TabSheet6, &Form1->TabSheet8, &Form1->TabSheet9})
+            Form1->MainRegister.SetActivePage(page);
+    std::vector<std::string> bytes(images.size());
+    for (std::size_t i = 0; i < images.size(); ++i)
+        if (const plat::BitmapPtr p = images[i]->Picture()) p->EncodeBMP(bytes[i]);
+    if (eachPageShown) Form1->MainRegister.SetActivePage(shown);
+    return bytes;
+}
+
 // The start's layout leaves the charts to the redraw that follows it, and a hidden page its
 // charts to the moment it is shown: every chart picture of the main window, each page shown, is
 // the one that a full layout followed by that redraw gives.
 TEST_F(StartSequence, TheChartsLookAsAfterAFullLayoutAndRedraw) {
     constexpr std::ptrdiff_t kNamedImages = 58;
-    auto pictures = [] {
-        std::vector<plat::Image*> images = {
-            &Form1->TBWin1Hidden,   &Form1->TBWin2Hidden,   &Form1->TBWin3Hidden,   &Form1->BRTRFHidden,
-            &Form1->BLBMonHidden,   &Form1->IRTMonHidden,   &Form1->IRTMonRFHidden, &Form1->IWVMonHidden,
-            &Form1->IWVMonRFHidden, &Form1->LWPMonHidden,   &Form1->LWPMonRFHidden, &Form1->SENSMonHiddenA,
-            &Form1->SENSMonHiddenB, &Form1->SENSMonHiddenC, &Form1->WSMonHidden,    &Form1->WDMonHidden,
-            &Form1->AHHidden,       &Form1->RHHidden,       &Form1->TPHidden,       &Form1->LPRHidden,
-            &Form1->HiddenHLegend,  &Form1->HiddenTLegend,  &Form1->HiddenLLegend,  &Form1->IWVHidden,
-            &Form1->LWPHidden,      &Form1->CBHHidden,      &Form1->IWVRFHidden,    &Form1->LWPRFHidden,
-            &Form1->CBHRFHidden,    &Form1->SENSHiddenA,    &Form1->SENSHiddenB,    &Form1->SENSHiddenC,
-            &Form1->WSHidden,       &Form1->WDHidden,       &Form1->TPBMonHidden,   &Form1->TPMonHidden,
-            &Form1->TPCompHidden,   &Form1->HPMonHidden,    &Form1->RHPMonHidden,   &Form1->LPRMonHidden,
-            &Form1->SkewHidden,     &Form1->SkewYHidden,    &Form1->SkewXHidden,    &Form1->STAHidden,
-            &Form1->STAAngHidden,   &Form1->STARFHidden,    &Form1->ATNHidden,      &Form1->ATNRFHidden,
-            &Form1->IWV2DHidden,    &Form1->LWP2DHidden,    &Form1->IRT2DHidden,    &Form1->IWVHvHidden,
-            &Form1->LWPHvHidden,    &Form1->IRTHvHidden,    &Form1->TempsHidden,    &Form1->StabHidden,
-            &Form1->DigFlagsHidden, &Form1->QualityHidden};
-        for (int k = 0; k < TForm1::ChannelPanels; ++k)
-            for (auto* channels : {&Form1->BRTChannelHidden, &Form1->ATNChannelHidden})
-                images.push_back((*channels)[static_cast<std::size_t>(k)].get());
-        // Every other page shown in turn (the start shows "BTs"): a hidden page draws what it left
-        // for later.
-        plat::TabSheet* const shown = Form1->MainRegister.ActivePage();
-        for (plat::TabSheet* page :
-             {&Form1->TabSheet1, &Form1->TabSheet3, &Form1->TabSheet4, &Form1->TabSheet5, &Form1->SkewTab,
-              &Form1->TabSheet7, &Form1->TabSheet6, &Form1->TabSheet8, &Form1->TabSheet9})
-            Form1->MainRegister.SetActivePage(page);
-        std::vector<std::string> bytes(images.size());
-        for (std::size_t i = 0; i < images.size(); ++i)
-            if (const plat::BitmapPtr p = images[i]->Picture()) p->EncodeBMP(bytes[i]);
-        Form1->MainRegister.SetActivePage(shown);
-        return bytes;
-    };
     // The start lays the panels out for the instrument's channels, as the full layout below does.
     Form1->Configure_For_Instrument(0);
     Form1->StartTimerTimer();
-    const std::vector<std::string> atStart = pictures();
+    const std::vector<std::string> atStart = Chart_Pictures();
 
     Form1->BitmapsCreated.fill(0);
     Form1->Layout_Panels(Form1->MainWidth, Form1->MainHeight);
@@ -162,13 +170,54 @@ TEST_F(StartSequence, TheChartsLookAsAfterAFullLayoutAndRedraw) {
     LWPWin.draw_monitor();
     IWVWin.draw_monitor();
     METWin.draw_monitor();
-    const std::vector<std::string> full = pictures();
+    const std::vector<std::string> full = Chart_Pictures();
 
     ASSERT_EQ(atStart.size(), full.size());
     for (std::size_t i = 0; i < full.size(); ++i) EXPECT_TRUE(atStart[i] == full[i]) << "image " << i;
     // Every named chart has its picture; the channel panels beyond the instrument's have none.
     EXPECT_TRUE(std::none_of(full.begin(), full.begin() + kNamedImages,
                              [](const std::string& bytes) { return bytes.empty(); }));
+}
+
+// While the start waits for its timer, the loop draws the texts of the start's charts into
+// pictures of their own. That changes nothing shown and no state the start's drawing reads: the
+// start then leaves every chart picture as a start without it does.
+TEST_F(StartSequence, DrawingAheadWhileItWaitsLeavesEveryChartOfTheStartAsWithout) {
+    const auto state = [] {
+        return std::vector<std::int64_t>{IRTWin.IRTMin,
+                                         IRTWin.IRTMax,
+                                         IRTWin.WinStart,
+                                         IRTWin.WinEnd,
+                                         BLBWin.BTMin,
+                                         BLBWin.BTMax,
+                                         BLBWin.ElevMin,
+                                         BLBWin.ElevMax,
+                                         BRTWin.WinStart,
+                                         BRTWin.WinEnd,
+                                         BRTWin.SpecTBMin[0],
+                                         BRTWin.SpecTBMax[2],
+                                         Form1->IRTMonCB.ItemIndex(),
+                                         Form1->BRTCB.ItemIndex()};
+    };
+    const std::vector<std::int64_t> before = state();
+    const std::vector<std::string> shownBefore = Chart_Pictures(false);
+    for (int font = 0; font < BRTWindow::Chart_Text_Fonts; ++font) BRTWin.warm_chart_texts(font);
+    IRTWin.warm_reset_chart();
+    BLBWin.warm_reset_chart();
+    BRTWin.warm_reset_time_axis();
+    BRTWin.warm_readout_fonts();
+    TBLinesWin.Warm_Reset_Value_Axes();
+    EXPECT_EQ(state(), before);
+    EXPECT_TRUE(Chart_Pictures(false) == shownBefore);
+    Form1->StartTimerTimer();
+    const std::vector<std::string> warmed = Chart_Pictures();
+
+    testsupport::FreshProgramWindows();
+    Settings_For_The_Start();
+    Form1->StartTimerTimer();
+    const std::vector<std::string> cold = Chart_Pictures();
+    ASSERT_EQ(warmed.size(), cold.size());
+    for (std::size_t i = 0; i < cold.size(); ++i) EXPECT_TRUE(warmed[i] == cold[i]) << "image " << i;
 }
 
 using testsupport::Same_Pixels;
