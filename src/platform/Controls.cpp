@@ -613,6 +613,33 @@ struct Tinted_Frame {
         return true;
     }
 
+    // The tinted inside, in bands of few enough spans for the raster engine to blend them on
+    // this thread. It counts a fill's spans after clipping, and a clip of several rectangles
+    // (what the box's opaque children leave of it) gives one span for each on every line: the
+    // inside is filled piece by piece of the clip, each piece in bands. The pieces do not
+    // overlap, so every pixel is blended once, as by one fill.
+    void Fill_In_Bands(QPainter& p, const QRect& inside) const {
+        const auto bands = [&](const QRect& r) {
+            for (int y = r.top(); y <= r.bottom(); y += kBandLines)
+                p.fillRect(QRect(r.left(), y, r.width(), std::min(kBandLines, r.bottom() + 1 - y)), tint);
+        };
+        const QTransform& t = p.deviceTransform();
+        const QPaintEngine* engine = p.paintEngine();
+        if (t.type() > QTransform::TxTranslate || !engine) {
+            bands(inside);
+            return;
+        }
+        const QPoint offset(qRound(t.dx()), qRound(t.dy()));
+        if (QPointF(offset) != QPointF(t.dx(), t.dy())) {
+            bands(inside);
+            return;
+        }
+        QRegion pieces(inside.translated(offset));
+        if (!engine->systemClip().isEmpty()) pieces &= engine->systemClip();
+        if (p.hasClipping()) pieces &= p.clipRegion().translated(offset);
+        for (const QRect& piece : pieces) bands(piece.translated(-offset));
+    }
+
     // As the style cuts and stretches its picture over the frame's rectangle, less the middle.
     void Draw(QPainter& p, const QRect& target) const {
         const QRect source = picture.rect();
@@ -690,8 +717,7 @@ struct Tinted_Frame {
             }
         }
         if (width > 0 && height > 0 && sourceWidth > 0 && sourceHeight > 0)
-            for (int y = top; y < bottom; y += kBandLines)
-                p.fillRect(QRect(left, y, width, std::min(kBandLines, bottom - y)), tint);
+            Fill_In_Bands(p, QRect(left, top, width, height));
         if (smooth) p.setRenderHint(QPainter::Antialiasing, true);
     }
 };

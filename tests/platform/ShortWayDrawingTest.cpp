@@ -1,7 +1,7 @@
 // The controls drawn a shorter way than the toolkit's draw, pixel for pixel, what the toolkit
 // draws, on the screen and in a picture of the window: a group box's frame, for boxes large and
 // small (down to those with no inside and no frame edges), with and without a title, in other
-// faces, disabled and on a coloured ground; the outline of shapes of every small size and of a
+// faces, disabled, on a coloured ground and around opaque controls; the outline of shapes of every small size and of a
 // lamp, and of the status bar's panels.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -26,6 +26,7 @@ struct Frames_Window {
     std::vector<std::unique_ptr<plat::GroupBox>> boxes;
     std::vector<std::unique_ptr<plat::Shape>> shapes;
     plat::StatusBar status{&form};
+    std::vector<std::unique_ptr<plat::Panel>> inner;  // opaque, side by side in the tall box
 
     Frames_Window() {
         form.SetBounds(0, 0, 620, 640);
@@ -50,6 +51,12 @@ struct Frames_Window {
         for (const auto& p : placed) {
             boxes.push_back(std::make_unique<plat::GroupBox>(p.parent, p.title));
             boxes.back()->SetBounds(p.left, p.top, p.width, p.height);
+        }
+        // The tall box's inside is then clipped to several pieces on the same lines.
+        for (int i = 0; i < 3; ++i) {
+            inner.push_back(std::make_unique<plat::Panel>(boxes[9].get(), ""));
+            inner.back()->SetBounds(20 + 85 * i, 40, 60, 250);
+            inner.back()->SetColor(plat::colors::Lime);
         }
         plat::Font big;
         big.Name = "Times New Roman";
