@@ -1,8 +1,8 @@
 // The controls drawn a shorter way than the toolkit's draw, pixel for pixel, what the toolkit
 // draws, on the screen and in a picture of the window: a group box's frame, for boxes large and
 // small (down to those with no inside and no frame edges), with and without a title, in other
-// faces, disabled, on a coloured ground and around opaque controls; the outline of shapes of every small size and of a
-// lamp, and of the status bar's panels.
+// faces, disabled, on a coloured ground and around opaque controls; the outline of shapes of every small size
+// and of a lamp, and of the status bar's panels.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
