@@ -147,6 +147,31 @@ TEST(ShortWayDrawing, DrawsWhatTheToolkitDraws) {
     w.form.Hide();
 }
 
+// Boxes of every size around those where the frame's sides and edges stop being stretched down
+// and begin being stretched up, side by side, where a drawing that samples the frame's picture
+// other than the stretch does would differ in a column or a line.
+TEST(ShortWayDrawing, DrawsWhatTheToolkitDrawsForBoxesOfEverySize) {
+    plat::Form form;
+    form.SetBounds(0, 0, 640, 640);
+    std::vector<std::unique_ptr<plat::GroupBox>> boxes;
+    for (int i = 0; i < 40; ++i) {
+        boxes.push_back(std::make_unique<plat::GroupBox>(&form, i % 2 ? "" : "t"));
+        boxes.back()->SetBounds(4 + (i % 4) * 158, 4 + (i / 4) * 62, 86 + 2 * i, 30 + i);
+    }
+    for (int i = 0; i < 4; ++i) {
+        boxes.push_back(std::make_unique<plat::GroupBox>(&form, "tall"));
+        boxes.back()->SetBounds(640 - 8 * (i + 1), 4, 7, 200 + i);
+    }
+    form.Show();
+    plat::DrawControlsTheToolkitsWay(true);
+    const std::vector<plat::Image32> style = Pictures(form);
+    plat::DrawControlsTheToolkitsWay(false);
+    const std::vector<plat::Image32> shortWay = Pictures(form);
+    ASSERT_EQ(style.size(), shortWay.size());
+    for (std::size_t i = 0; i < style.size(); ++i) EXPECT_EQ(Differing(style[i], shortWay[i]), "") << i;
+    form.Hide();
+}
+
 // The raster engine hands a tall blend to the shared thread pool and waits for it. A paint of
 // tall boxes that went that way would sleep on this thread until the pool's threads are through.
 long Waits_Of_This_Thread() {
