@@ -567,9 +567,10 @@ namespace {
 // The raster engine hands a stretched picture or a blend of 96 lines or more to the shared thread
 // pool in parts and waits for them. For a frame's thin sides and light tint that work is a few
 // microseconds, and waking the pool's thread and waiting for it costs many times that, on every
-// paint of every box. So the inside is filled in bands lower than that, and where every line of a
-// side's piece of the picture is the same, the side is stretched band by band: each band then
-// comes out as the whole stretch would draw it there, by the same steps.
+// paint of every box. So the inside is filled in bands lower than that, piece by piece of the
+// clip, and where every line of a side's piece of the picture is the same, the side is stretched
+// band by band: each band then comes out as the whole stretch would draw it there, by the same
+// steps (or filled from a piece stretched once, where that comes out the same).
 struct Tinted_Frame {
     static constexpr int kMargin = 6;    // the style's cut of its picture
     static constexpr int kTopSpace = 3;  // above the frame, below the title's line
@@ -579,13 +580,15 @@ struct Tinted_Frame {
     bool usable = false;
     bool banded_sides = false;  // every line of each side's piece is the same
     // Where in addition every column of each edge's middle is the same, a stretch of a side or
-    // an edge is a copy of one line or column, and they are copied unstretched from these, made
-    // once (the raster engine's plain copy is several times cheaper than its stretch).
-    static constexpr int kStripColumns = 64;
+    // an edge comes out as one line or column repeated: they are filled from pieces stretched
+    // once (the raster engine's texture fill is several times cheaper than its stretch).
+    static constexpr int kStripColumns = 128;
     bool copied = false;
-    // As the stretch fetches them (with or without smooth sampling, which reads a neighbouring
-    // column at the right side): the top edge's middle above the bottom's, kStripColumns columns,
-    // and the left side's piece beside the right's, kBandLines lines. Made at the first use.
+    // As a stretch up fetches them, with or without smooth sampling: the top edge's middle above
+    // the bottom's, kStripColumns columns, and the left side's piece beside the right's,
+    // kBandLines lines, made at the first use. The raster engine samples a column of the right
+    // side otherwise when it stretches down, so they stand only for edges and sides longer than
+    // the picture's.
     struct Stretched {
         bool made = false, usable = false;
         QPixmap edges, sides;
@@ -614,6 +617,9 @@ struct Tinted_Frame {
         const auto fragment = [](qreal cx, qreal cy, int sl, int st, int w, int h, qreal sx, qreal sy) {
             return QPainter::PixmapFragment::create(QPointF(cx, cy), QRectF(sl, st, w, h), sx, sy);
         };
+        if (sourceWidth <= 0 || sourceHeight <= 0 || kStripColumns <= sourceWidth ||
+            kBandLines <= sourceHeight)
+            return s;
         const qreal across = qreal(kStripColumns) / sourceWidth, down = qreal(kBandLines) / sourceHeight;
         const QImage edges = fetch(kStripColumns, 2 * m,
                                    {fragment(0.5 * kStripColumns, 0.5 * m, source.left() + m, source.top(),
@@ -773,8 +779,7 @@ struct Tinted_Frame {
             // The corners are not stretched (a margin's room for a margin's piece); the edges and
             // sides are copies of one column or line.
             p.drawPixmapFragments(parts, 4, picture);
-            // Filled with the pieces as textures: the raster engine blends a texture's spans as
-            // it blends a stretch's, where its plain copy rounds some translucent pixels apart.
+            // Filled with the pieces as textures, which repeat them along the edge or the side.
             const QPoint origin = p.brushOrigin();
             p.setBrushOrigin(0, 0);
             for (const int edge : {0, 1}) {
