@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +17,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/ScrollBox.h"
 #include "platform/Shape.h"
 #include "platform/Snapshot.h"
 #include "platform/StatusBar.h"
@@ -178,6 +182,73 @@ long Waits_Of_This_Thread() {
     rusage use{};
     getrusage(RUSAGE_THREAD, &use);
     return use.ru_nvcsw;
+}
+
+// Scroll boxes whose contents are taller than they are, with a bar at the side, of heights below
+// and above a band and with a last band of one line.
+struct Scrolled_Window {
+    plat::Form form;
+    std::vector<std::unique_ptr<plat::ScrollBox>> boxes;
+    std::vector<std::unique_ptr<plat::Panel>> contents;
+
+    Scrolled_Window() {
+        form.SetBounds(0, 0, 640, 600);
+        const int heights[] = {60, 80, 81, 161, 575};
+        int left = 0;
+        for (const int h : heights) {
+            boxes.push_back(std::make_unique<plat::ScrollBox>(&form));
+            contents.push_back(std::make_unique<plat::Panel>(boxes.back().get(), ""));
+            contents.back()->SetBounds(0, 0, 90, 1500);
+            contents.back()->SetColor(plat::colors::Yellow);
+            boxes.back()->SetBounds(left, 0, 120, h);
+            boxes.back()->SetScrollBars(false, true);
+            left += 125;
+        }
+        form.Show();
+    }
+};
+
+TEST(ShortWayDrawing, ScrollBarsAreDrawnAsTheToolkitDrawsThem) {
+    Scrolled_Window w;
+    ASSERT_TRUE(w.boxes.back()->VertScrollBarShowing());
+    plat::DrawControlsTheToolkitsWay(true);
+    const std::vector<plat::Image32> style = Pictures(w.form);
+    plat::DrawControlsTheToolkitsWay(false);
+    const std::vector<plat::Image32> shortWay = Pictures(w.form);
+    ASSERT_EQ(style.size(), shortWay.size());
+    for (std::size_t i = 0; i < style.size(); ++i) EXPECT_EQ(Differing(style[i], shortWay[i]), "") << i;
+    // The bar is there at all: its groove differs from the contents beside it.
+    EXPECT_NE(shortWay[0].Pixel(500 + 118, 300), shortWay[0].Pixel(500 + 60, 300));
+    w.form.Hide();
+}
+
+// The pool's threads by id, each with the times it went to sleep: a thread given work wakes and
+// sleeps again once it is through, even when the work is done before this thread waits for it.
+std::map<std::string, long> Pool_Threads_Sleeps() {
+    std::map<std::string, long> out;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        if (name.rfind("Thread (pooled)", 0) != 0) continue;
+        std::ifstream status(task.path() / "status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0)
+                out[task.path().filename().string()] = std::stol(line.substr(line.find(':') + 1));
+    }
+    return out;
+}
+
+TEST(ShortWayDrawing, TallScrollBarsArePaintedWithoutHandingWorkToOtherThreads) {
+    Scrolled_Window w;
+    Turn_Loop();  // the bars shown
+    for (int i = 0; i < 3; ++i) {
+        const auto before = Pool_Threads_Sleeps();
+        w.form.Invalidate();
+        Turn_Loop();
+        EXPECT_EQ(Pool_Threads_Sleeps(), before);
+    }
+    w.form.Hide();
 }
 
 TEST(ShortWayDrawing, TallBoxesArePaintedWithoutWaitingForOtherThreads) {
