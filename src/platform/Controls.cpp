@@ -567,9 +567,10 @@ namespace {
 // The raster engine hands a stretched picture or a blend of 96 lines or more to the shared thread
 // pool in parts and waits for them. For a frame's thin sides and light tint that work is a few
 // microseconds, and waking the pool's thread and waiting for it costs many times that, on every
-// paint of every box. So the inside is filled in bands lower than that, and where every line of a
-// side's piece of the picture is the same, the side is stretched band by band: each band then
-// comes out as the whole stretch would draw it there, by the same steps.
+// paint of every box. So the inside is filled in bands lower than that, piece by piece of the
+// clip, and where every line of a side's piece of the picture is the same, the side is stretched
+// band by band: each band then comes out as the whole stretch would draw it there, by the same
+// steps (or filled from a piece stretched once, where that comes out the same).
 struct Tinted_Frame {
     static constexpr int kMargin = 6;    // the style's cut of its picture
     static constexpr int kTopSpace = 3;  // above the frame, below the title's line
@@ -578,6 +579,69 @@ struct Tinted_Frame {
     QColor tint;
     bool usable = false;
     bool banded_sides = false;  // every line of each side's piece is the same
+    // Where in addition every column of each edge's middle is the same, a stretch of a side or
+    // an edge comes out as one line or column repeated: they are filled from pieces stretched
+    // once (the raster engine's texture fill is several times cheaper than its stretch).
+    static constexpr int kStripColumns = 128;
+    bool copied = false;
+    // As a stretch up fetches them, with or without smooth sampling: the top edge's middle above
+    // the bottom's, kStripColumns columns, and the left side's piece beside the right's,
+    // kBandLines lines, made at the first use. The raster engine samples a column of the right
+    // side otherwise when it stretches down, so they stand only for edges and sides longer than
+    // the picture's.
+    struct Stretched {
+        bool made = false, usable = false;
+        QPixmap edges, sides;
+    };
+    mutable Stretched stretched[2];
+
+    const Stretched& Stretched_Pieces(bool smooth) const {
+        Stretched& s = stretched[smooth ? 1 : 0];
+        if (s.made) return s;
+        s.made = true;
+        const int m = kMargin;
+        const QRect source = picture.rect();
+        const int sourceRight = source.right() - m + 1, sourceBottom = source.bottom() - m + 1;
+        const int sourceWidth = sourceRight - (source.left() + m);
+        const int sourceHeight = sourceBottom - (source.top() + m);
+        const auto fetch = [&](int w, int h, const QPainter::PixmapFragment(&parts)[2]) {
+            QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter q(&image);
+            q.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+            q.setCompositionMode(QPainter::CompositionMode_Source);
+            q.drawPixmapFragments(parts, 2, picture);
+            q.end();
+            return image;
+        };
+        const auto fragment = [](qreal cx, qreal cy, int sl, int st, int w, int h, qreal sx, qreal sy) {
+            return QPainter::PixmapFragment::create(QPointF(cx, cy), QRectF(sl, st, w, h), sx, sy);
+        };
+        if (sourceWidth <= 0 || sourceHeight <= 0 || kStripColumns <= sourceWidth ||
+            kBandLines <= sourceHeight)
+            return s;
+        const qreal across = qreal(kStripColumns) / sourceWidth, down = qreal(kBandLines) / sourceHeight;
+        const QImage edges = fetch(kStripColumns, 2 * m,
+                                   {fragment(0.5 * kStripColumns, 0.5 * m, source.left() + m, source.top(),
+                                             sourceWidth, m, across, 1),
+                                    fragment(0.5 * kStripColumns, 1.5 * m, source.left() + m, sourceBottom,
+                                             sourceWidth, m, across, 1)});
+        const QImage sides = fetch(
+            2 * m, kBandLines,
+            {fragment(0.5 * m, 0.5 * kBandLines, source.left(), source.top() + m, m, sourceHeight, 1, down),
+             fragment(1.5 * m, 0.5 * kBandLines, sourceRight, source.top() + m, m, sourceHeight, 1, down)});
+        // Only where every column of the edges and every line of the sides came out the same.
+        for (int y = 0; y < edges.height(); ++y)
+            for (int x = 1; x < edges.width(); ++x)
+                if (edges.pixel(x, y) != edges.pixel(0, y)) return s;
+        for (int y = 1; y < sides.height(); ++y)
+            for (int x = 0; x < sides.width(); ++x)
+                if (sides.pixel(x, y) != sides.pixel(x, 0)) return s;
+        s.edges = QPixmap::fromImage(edges);
+        s.sides = QPixmap::fromImage(sides);
+        s.usable = !s.edges.isNull() && !s.sides.isNull();
+        return s;
+    }
 
     static const Tinted_Frame& Get() {
         static const Tinted_Frame frame = [] {
@@ -598,6 +662,8 @@ struct Tinted_Frame {
             f.usable = true;
             f.banded_sides =
                 One_Line(image, image.rect().left()) && One_Line(image, image.rect().right() - kMargin + 1);
+            const int bottom = image.rect().bottom() - kMargin + 1;
+            f.copied = f.banded_sides && One_Column(image, image.rect().top()) && One_Column(image, bottom);
             return f;
         }();
         return frame;
@@ -611,6 +677,45 @@ struct Tinted_Frame {
             for (int x = left; x < left + kMargin; ++x)
                 if (image.pixel(x, y) != image.pixel(x, top)) return false;
         return true;
+    }
+
+    // Whether the edge of the picture whose first line is `top` has one column between the
+    // corners.
+    static bool One_Column(const QImage& image, int top) {
+        const int left = image.rect().left() + kMargin, right = image.rect().right() - kMargin;
+        for (int x = left + 1; x <= right; ++x)
+            for (int y = top; y < top + kMargin; ++y)
+                if (image.pixel(x, y) != image.pixel(left, y)) return false;
+        return true;
+    }
+
+    // Calls `draw` for each piece of `r` inside the painter's clip, in bands of kBandLines lines at
+    // most, with the painter's clip left as it is. The raster engine counts a blend's spans after
+    // clipping, and a clip of several rectangles (what the box's opaque children leave of it) gives
+    // one span for each on every line; a piece lies within one of them. The pieces do not overlap,
+    // so every pixel is blended once, as by one drawing of `r`.
+    template <typename Draw>
+    static void In_Low_Pieces(QPainter& p, const QRect& r, Draw draw) {
+        const auto bands = [&](const QRect& piece) {
+            for (int y = piece.top(); y <= piece.bottom(); y += kBandLines)
+                draw(QRect(piece.left(), y, piece.width(), std::min(kBandLines, piece.bottom() + 1 - y)));
+        };
+        const QTransform& t = p.deviceTransform();
+        const QPaintEngine* engine = p.paintEngine();
+        const QPoint offset(qRound(t.dx()), qRound(t.dy()));
+        if (t.type() > QTransform::TxTranslate || !engine || QPointF(offset) != QPointF(t.dx(), t.dy())) {
+            bands(r);
+            return;
+        }
+        QRegion pieces(r.translated(offset));
+        if (!engine->systemClip().isEmpty()) pieces &= engine->systemClip();
+        if (p.hasClipping()) pieces &= p.clipRegion().translated(offset);
+        for (const QRect& piece : pieces) bands(piece.translated(-offset));
+    }
+
+    // The tinted inside, in low pieces.
+    void Fill_In_Bands(QPainter& p, const QRect& inside) const {
+        In_Low_Pieces(p, inside, [&](const QRect& piece) { p.fillRect(piece, tint); });
     }
 
     // As the style cuts and stretches its picture over the frame's rectangle, less the middle.
@@ -665,6 +770,37 @@ struct Tinted_Frame {
         const bool smooth = p.testRenderHint(QPainter::Antialiasing);
         if (smooth && p.combinedTransform().type() != QTransform::TxNone)
             p.setRenderHint(QPainter::Antialiasing, false);
+        // Stretched up, as the pieces were (a stretch down samples the columns another way).
+        const Stretched* pieces = copied && n == 8 && height > sourceHeight && width > sourceWidth &&
+                                          p.deviceTransform().type() <= QTransform::TxTranslate
+                                      ? &Stretched_Pieces(p.testRenderHint(QPainter::SmoothPixmapTransform))
+                                      : nullptr;
+        if (pieces && pieces->usable) {
+            // The corners are not stretched (a margin's room for a margin's piece); the edges and
+            // sides are copies of one column or line.
+            p.drawPixmapFragments(parts, 4, picture);
+            // Filled with the pieces as textures, which repeat them along the edge or the side.
+            const QPoint origin = p.brushOrigin();
+            p.setBrushOrigin(0, 0);
+            for (const int edge : {0, 1}) {
+                const int edgeTop = edge == 0 ? target.top() : bottom;
+                QBrush brush(pieces->edges);
+                brush.setTransform(QTransform::fromTranslate(left, edgeTop - edge * m));
+                In_Low_Pieces(p, QRect(left, edgeTop, width, m),
+                              [&](const QRect& piece) { p.fillRect(piece, brush); });
+            }
+            for (const int side : {0, 1}) {
+                const int sideLeft = side == 0 ? target.left() : right;
+                QBrush brush(pieces->sides);
+                brush.setTransform(QTransform::fromTranslate(sideLeft - side * m, top));
+                In_Low_Pieces(p, QRect(sideLeft, top, m, height),
+                              [&](const QRect& piece) { p.fillRect(piece, brush); });
+            }
+            p.setBrushOrigin(origin);
+            Fill_In_Bands(p, QRect(left, top, width, height));
+            if (smooth) p.setRenderHint(QPainter::Antialiasing, true);
+            return;
+        }
         // The corners and the top and bottom edges are lower than a band.
         const int low = std::min(n, 4 + (width > 0 && sourceWidth > 0 ? 2 : 0));
         p.drawPixmapFragments(parts, low, picture);
@@ -690,8 +826,7 @@ struct Tinted_Frame {
             }
         }
         if (width > 0 && height > 0 && sourceWidth > 0 && sourceHeight > 0)
-            for (int y = top; y < bottom; y += kBandLines)
-                p.fillRect(QRect(left, y, width, std::min(kBandLines, bottom - y)), tint);
+            Fill_In_Bands(p, QRect(left, top, width, height));
         if (smooth) p.setRenderHint(QPainter::Antialiasing, true);
     }
 };

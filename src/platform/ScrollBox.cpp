@@ -1,7 +1,12 @@
 #include "platform/ScrollBox.h"
 
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <algorithm>
 
 #include "platform/QtBridge.h"
@@ -10,6 +15,43 @@ namespace plat {
 
 namespace {
 
+// The style draws a vertical bar's groove and handle with lines and fills down its whole height,
+// and the raster engine hands a blend of 96 lines or more to the shared thread pool and waits for
+// it: for a bar's few pixels a line, that costs many times the work, on every paint. A tall bar is
+// therefore drawn band by band into a picture of a band's height, with what the bar's own paint
+// hands the style, and each band copied to the screen. The style's groove covers the whole bar
+// with opaque colour first, so what lay beneath does not show through and the copy is what the
+// one pass draws. A bar under the pointer or pressed paints itself, as it then knows which of its
+// parts to light.
+class Banded_Scroll_Bar : public QScrollBar {
+  public:
+    using QScrollBar::QScrollBar;
+
+  protected:
+    void paintEvent(QPaintEvent* e) override {
+        constexpr int kBandLines = 80;
+        if (ToolkitWayDrawing() || orientation() != Qt::Vertical || height() <= kBandLines || underMouse() ||
+            isSliderDown() || QGuiApplication::mouseButtons() != Qt::NoButton || devicePixelRatio() != 1) {
+            QScrollBar::paintEvent(e);
+            return;
+        }
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        option.subControls = QStyle::SC_All;
+        option.activeSubControls = QStyle::SC_None;
+        QImage band(width(), kBandLines, QImage::Format_ARGB32_Premultiplied);
+        QPainter p(this);
+        for (int y = 0; y < height(); y += kBandLines) {
+            band.fill(Qt::transparent);
+            QPainter q(&band);
+            q.translate(0, -y);
+            style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &q, this);
+            q.end();
+            p.drawImage(QPoint(0, y), band, QRect(0, 0, width(), std::min(kBandLines, height() - y)));
+        }
+    }
+};
+
 // The control's own widget is the scrolled contents; the area around it is its parent's parent.
 std::unique_ptr<Control::Impl> ScrolledContents(Control* parent) {
     auto* area = new QScrollArea(WidgetOf(parent));
@@ -17,6 +59,7 @@ std::unique_ptr<Control::Impl> ScrolledContents(Control* parent) {
     area->setWidgetResizable(false);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBar(new Banded_Scroll_Bar(Qt::Vertical));
     auto* contents = new HostWidget();
     area->setWidget(contents);
     area->show();

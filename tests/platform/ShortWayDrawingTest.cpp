@@ -1,11 +1,14 @@
 // The controls drawn a shorter way than the toolkit's draw, pixel for pixel, what the toolkit
 // draws, on the screen and in a picture of the window: a group box's frame, for boxes large and
 // small (down to those with no inside and no frame edges), with and without a title, in other
-// faces, disabled and on a coloured ground; the outline of shapes of every small size and of a
-// lamp, and of the status bar's panels.
+// faces, disabled, on a coloured ground and around opaque controls; the outline of shapes of every small size
+// and of a lamp, and of the status bar's panels.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +17,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/ScrollBox.h"
 #include "platform/Shape.h"
 #include "platform/Snapshot.h"
 #include "platform/StatusBar.h"
@@ -26,6 +30,7 @@ struct Frames_Window {
     std::vector<std::unique_ptr<plat::GroupBox>> boxes;
     std::vector<std::unique_ptr<plat::Shape>> shapes;
     plat::StatusBar status{&form};
+    std::vector<std::unique_ptr<plat::Panel>> inner;  // opaque, side by side in the tall box
 
     Frames_Window() {
         form.SetBounds(0, 0, 620, 640);
@@ -50,6 +55,12 @@ struct Frames_Window {
         for (const auto& p : placed) {
             boxes.push_back(std::make_unique<plat::GroupBox>(p.parent, p.title));
             boxes.back()->SetBounds(p.left, p.top, p.width, p.height);
+        }
+        // The tall box's inside is then clipped to several pieces on the same lines.
+        for (int i = 0; i < 3; ++i) {
+            inner.push_back(std::make_unique<plat::Panel>(boxes[9].get(), ""));
+            inner.back()->SetBounds(20 + 85 * i, 40, 60, 250);
+            inner.back()->SetColor(plat::colors::Lime);
         }
         plat::Font big;
         big.Name = "Times New Roman";
@@ -140,12 +151,104 @@ TEST(ShortWayDrawing, DrawsWhatTheToolkitDraws) {
     w.form.Hide();
 }
 
+// Boxes of every size around those where the frame's sides and edges stop being stretched down
+// and begin being stretched up, side by side, where a drawing that samples the frame's picture
+// other than the stretch does would differ in a column or a line.
+TEST(ShortWayDrawing, DrawsWhatTheToolkitDrawsForBoxesOfEverySize) {
+    plat::Form form;
+    form.SetBounds(0, 0, 640, 640);
+    std::vector<std::unique_ptr<plat::GroupBox>> boxes;
+    for (int i = 0; i < 40; ++i) {
+        boxes.push_back(std::make_unique<plat::GroupBox>(&form, i % 2 ? "" : "t"));
+        boxes.back()->SetBounds(4 + (i % 4) * 158, 4 + (i / 4) * 62, 86 + 2 * i, 30 + i);
+    }
+    for (int i = 0; i < 4; ++i) {
+        boxes.push_back(std::make_unique<plat::GroupBox>(&form, "tall"));
+        boxes.back()->SetBounds(640 - 8 * (i + 1), 4, 7, 200 + i);
+    }
+    form.Show();
+    plat::DrawControlsTheToolkitsWay(true);
+    const std::vector<plat::Image32> style = Pictures(form);
+    plat::DrawControlsTheToolkitsWay(false);
+    const std::vector<plat::Image32> shortWay = Pictures(form);
+    ASSERT_EQ(style.size(), shortWay.size());
+    for (std::size_t i = 0; i < style.size(); ++i) EXPECT_EQ(Differing(style[i], shortWay[i]), "") << i;
+    form.Hide();
+}
+
 // The raster engine hands a tall blend to the shared thread pool and waits for it. A paint of
 // tall boxes that went that way would sleep on this thread until the pool's threads are through.
 long Waits_Of_This_Thread() {
     rusage use{};
     getrusage(RUSAGE_THREAD, &use);
     return use.ru_nvcsw;
+}
+
+// Scroll boxes whose contents are taller than they are, with a bar at the side, of heights below
+// and above a band and with a last band of one line.
+struct Scrolled_Window {
+    plat::Form form;
+    std::vector<std::unique_ptr<plat::ScrollBox>> boxes;
+    std::vector<std::unique_ptr<plat::Panel>> contents;
+
+    Scrolled_Window() {
+        form.SetBounds(0, 0, 640, 600);
+        const int heights[] = {60, 80, 81, 161, 575};
+        int left = 0;
+        for (const int h : heights) {
+            boxes.push_back(std::make_unique<plat::ScrollBox>(&form));
+            contents.push_back(std::make_unique<plat::Panel>(boxes.back().get(), ""));
+            contents.back()->SetBounds(0, 0, 90, 1500);
+            contents.back()->SetColor(plat::colors::Yellow);
+            boxes.back()->SetBounds(left, 0, 120, h);
+            boxes.back()->SetScrollBars(false, true);
+            left += 125;
+        }
+        form.Show();
+    }
+};
+
+TEST(ShortWayDrawing, ScrollBarsAreDrawnAsTheToolkitDrawsThem) {
+    Scrolled_Window w;
+    ASSERT_TRUE(w.boxes.back()->VertScrollBarShowing());
+    plat::DrawControlsTheToolkitsWay(true);
+    const std::vector<plat::Image32> style = Pictures(w.form);
+    plat::DrawControlsTheToolkitsWay(false);
+    const std::vector<plat::Image32> shortWay = Pictures(w.form);
+    ASSERT_EQ(style.size(), shortWay.size());
+    for (std::size_t i = 0; i < style.size(); ++i) EXPECT_EQ(Differing(style[i], shortWay[i]), "") << i;
+    // The bar is there at all: its groove differs from the contents beside it.
+    EXPECT_NE(shortWay[0].Pixel(500 + 118, 300), shortWay[0].Pixel(500 + 60, 300));
+    w.form.Hide();
+}
+
+// The pool's threads by id, each with the times it went to sleep: a thread given work wakes and
+// sleeps again once it is through, even when the work is done before this thread waits for it.
+std::map<std::string, long> Pool_Threads_Sleeps() {
+    std::map<std::string, long> out;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        if (name.rfind("Thread (pooled)", 0) != 0) continue;
+        std::ifstream status(task.path() / "status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0)
+                out[task.path().filename().string()] = std::stol(line.substr(line.find(':') + 1));
+    }
+    return out;
+}
+
+TEST(ShortWayDrawing, TallScrollBarsArePaintedWithoutHandingWorkToOtherThreads) {
+    Scrolled_Window w;
+    Turn_Loop();  // the bars shown
+    for (int i = 0; i < 3; ++i) {
+        const auto before = Pool_Threads_Sleeps();
+        w.form.Invalidate();
+        Turn_Loop();
+        EXPECT_EQ(Pool_Threads_Sleeps(), before);
+    }
+    w.form.Hide();
 }
 
 TEST(ShortWayDrawing, TallBoxesArePaintedWithoutWaitingForOtherThreads) {
