@@ -592,11 +592,7 @@ void DrawText(const Canvas& c, Surface& t, const Box& area, bool fillArea, int x
                 const Box box{Sat(left + cell.left()), Sat(top + cell.top()),
                               Sat(left + cell.left() + std::int64_t{cell.width()}),
                               Sat(top + cell.top() + std::int64_t{cell.height()})};
-                const Box a = box.Intersect(area);
-                if (!a.Empty()) {
-                    const QRgb fill = background.rgb();
-                    for (int yy = a.t; yy < a.b; ++yy) Fill_Row(&t.At(a.l, yy), a.r - a.l, fill);
-                }
+                t.Fill(box.Intersect(area), background.rgb());
             }
             const QRgb ink = ToQRgb(c.Font.Color);
             for (const QPoint& o : pixels.offsets) {

@@ -595,15 +595,29 @@ struct Tinted_Frame {
     };
     mutable Stretched stretched[2];
 
+    // Where the picture's right and bottom margins begin, and the size of its middle.
+    struct Cut {
+        int right, bottom, width, height;
+    };
+    Cut Source_Cut() const {
+        const QRect source = picture.rect();
+        const int right = source.right() - kMargin + 1, bottom = source.bottom() - kMargin + 1;
+        return {right, bottom, right - (source.left() + kMargin), bottom - (source.top() + kMargin)};
+    }
+
+    // The piece (sl, st, w, h) of the picture, scaled by (sx, sy) about its centre (cx, cy).
+    static QPainter::PixmapFragment Fragment(qreal cx, qreal cy, int sl, int st, int w, int h, qreal sx,
+                                             qreal sy) {
+        return QPainter::PixmapFragment::create(QPointF(cx, cy), QRectF(sl, st, w, h), sx, sy);
+    }
+
     const Stretched& Stretched_Pieces(bool smooth) const {
         Stretched& s = stretched[smooth ? 1 : 0];
         if (s.made) return s;
         s.made = true;
         const int m = kMargin;
         const QRect source = picture.rect();
-        const int sourceRight = source.right() - m + 1, sourceBottom = source.bottom() - m + 1;
-        const int sourceWidth = sourceRight - (source.left() + m);
-        const int sourceHeight = sourceBottom - (source.top() + m);
+        const auto [sourceRight, sourceBottom, sourceWidth, sourceHeight] = Source_Cut();
         const auto fetch = [&](int w, int h, const QPainter::PixmapFragment(&parts)[2]) {
             QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
             image.fill(Qt::transparent);
@@ -614,22 +628,19 @@ struct Tinted_Frame {
             q.end();
             return image;
         };
-        const auto fragment = [](qreal cx, qreal cy, int sl, int st, int w, int h, qreal sx, qreal sy) {
-            return QPainter::PixmapFragment::create(QPointF(cx, cy), QRectF(sl, st, w, h), sx, sy);
-        };
         if (sourceWidth <= 0 || sourceHeight <= 0 || kStripColumns <= sourceWidth ||
             kBandLines <= sourceHeight)
             return s;
         const qreal across = qreal(kStripColumns) / sourceWidth, down = qreal(kBandLines) / sourceHeight;
         const QImage edges = fetch(kStripColumns, 2 * m,
-                                   {fragment(0.5 * kStripColumns, 0.5 * m, source.left() + m, source.top(),
+                                   {Fragment(0.5 * kStripColumns, 0.5 * m, source.left() + m, source.top(),
                                              sourceWidth, m, across, 1),
-                                    fragment(0.5 * kStripColumns, 1.5 * m, source.left() + m, sourceBottom,
+                                    Fragment(0.5 * kStripColumns, 1.5 * m, source.left() + m, sourceBottom,
                                              sourceWidth, m, across, 1)});
         const QImage sides = fetch(
             2 * m, kBandLines,
-            {fragment(0.5 * m, 0.5 * kBandLines, source.left(), source.top() + m, m, sourceHeight, 1, down),
-             fragment(1.5 * m, 0.5 * kBandLines, sourceRight, source.top() + m, m, sourceHeight, 1, down)});
+            {Fragment(0.5 * m, 0.5 * kBandLines, source.left(), source.top() + m, m, sourceHeight, 1, down),
+             Fragment(1.5 * m, 0.5 * kBandLines, sourceRight, source.top() + m, m, sourceHeight, 1, down)});
         // Only where every column of the edges and every line of the sides came out the same.
         for (int y = 0; y < edges.height(); ++y)
             for (int x = 1; x < edges.width(); ++x)
@@ -722,9 +733,7 @@ struct Tinted_Frame {
     void Draw(QPainter& p, const QRect& target) const {
         const QRect source = picture.rect();
         const int m = kMargin;
-        const int sourceRight = source.right() - m + 1, sourceBottom = source.bottom() - m + 1;
-        const int sourceWidth = sourceRight - (source.left() + m);
-        const int sourceHeight = sourceBottom - (source.top() + m);
+        const auto [sourceRight, sourceBottom, sourceWidth, sourceHeight] = Source_Cut();
         const int left = target.left() + m, top = target.top() + m;
         const int right = target.right() - m + 1, bottom = target.bottom() - m + 1;
         const int width = right - left, height = bottom - top;
@@ -735,17 +744,7 @@ struct Tinted_Frame {
         QPainter::PixmapFragment parts[8];
         int n = 0;
         const auto part = [&](qreal cx, qreal cy, int sl, int st, int w, int h, qreal sx, qreal sy) {
-            QPainter::PixmapFragment& d = parts[n++];
-            d.x = cx;
-            d.y = cy;
-            d.sourceLeft = sl;
-            d.sourceTop = st;
-            d.width = w;
-            d.height = h;
-            d.scaleX = sx;
-            d.scaleY = sy;
-            d.rotation = 0;
-            d.opacity = 1;
+            parts[n++] = Fragment(cx, cy, sl, st, w, h, sx, sy);
         };
         part(0.5 * (x[1] + x[0]), 0.5 * (y[1] + y[0]), source.left(), source.top(), m, m, (x[1] - x[0]) / m,
              (y[1] - y[0]) / m);
