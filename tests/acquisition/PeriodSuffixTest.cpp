@@ -14,9 +14,9 @@ namespace {
 TEST(PeriodSuffix, EveryTimeGivesTheFormattersText) {
     constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
     constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
-    const std::int32_t edges[] = {0,          1,           -1,         59,         60,        3599,
-                                  86399,      86400,       -86400,     31535999,   kMin,      kMax,
-                                  kMin + 1,   kMax - 1,    -31622400,  -31622401,  946598400, 946684799};
+    const std::int32_t edges[] = {0,        1,        -1,        59,        60,        3599,
+                                  86399,    86400,    -86400,    31535999,  kMin,      kMax,
+                                  kMin + 1, kMax - 1, -31622400, -31622401, 946598400, 946684799};
     std::string out = "a longer text that the suffix must replace whole";
     for (const std::int32_t t : edges) {
         acquisition::Put_Period_Suffix(t, out);
