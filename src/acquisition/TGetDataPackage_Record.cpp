@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "acquisition/PayloadReader.h"
+#include "acquisition/SampleMoment.h"
 #include "acquisition/TGetDataPackage.h"
 #include "files/DataFileFrame.h"
 #include "link/Radiometer.h"
@@ -132,7 +133,7 @@ bool TGetDataPackage::Parse_Activity(PayloadReader& r, bool& ends) {
 bool TGetDataPackage::Parse_Sample_Header(PayloadReader& r) {
     const std::int32_t time = r.I32();
     r.Into(RAD.Sample_Time[ms], time);
-    if (ms == 0 && r.Ok()) RAD.Sample_Time_Text = Period_Time_Suffix(time);
+    if (ms == 0 && r.Ok()) acquisition::Put_Period_Suffix(time, RAD.Sample_Time_Text);
     r.Into(RAD.GPS_Status[ms], r.U8());
     r.Into(RAD.Time_Sync_Time[ms], r.I32());
     const std::int32_t fix = r.I32();

@@ -424,6 +424,10 @@ class Radiometer {
     // (bytes or an error flag) or for room in its output queue.
     void Wait_For_Input(plat::SerialPort& port, std::int32_t start_ms, std::int32_t timeout_ms);
     void Wait_For_Output_Room(plat::SerialPort& port, std::int32_t start_ms, std::int32_t timeout_ms);
+    // The first wait for an answer, made the moment its time-out starts: the whole time-out is
+    // left, so that neither the test for it nor the time left needs the clock once more. A port
+    // that knows its device has vanished is not waited on.
+    void Await_First_Input(plat::SerialPort& port, std::int32_t timeout_ms);
     // Waits up to budget_ms for the modem-status lines of slot ms to satisfy done; a budget of 0
     // never succeeds. lines_out, when given, receives the lines that did.
     bool Wait_For_Lines(int ms, std::int32_t budget_ms, const std::function<bool(std::uint32_t)>& done,

@@ -124,6 +124,12 @@ void Radiometer::Wait_For_Input(plat::SerialPort& port, std::int32_t start, std:
     Link_Clock.load()->Wait(Time_Left(start, timeout), [&port](int ms) { return port.WaitForInput(ms); });
 }
 
+void Radiometer::Await_First_Input(plat::SerialPort& port, std::int32_t timeout) {
+    // What Wait_Over_Before_Answer and Wait_For_Input find at the start of the time-out.
+    if (port.KnownGone() || timeout < 0) return;
+    Link_Clock.load()->Wait(timeout + 1, [&port](int ms) { return port.WaitForInput(ms); });
+}
+
 void Radiometer::Wait_For_Output_Room(plat::SerialPort& port, std::int32_t start, std::int32_t timeout) {
     Link_Clock.load()->Wait(Time_Left(start, timeout),
                             [&port](int ms) { return port.WaitForOutputRoom(ms); });
@@ -472,7 +478,7 @@ int Receive_Block(Radiometer& rad, int ms, Reception& r) {
     r.clean = false;
     // The block comes only once the instrument has the byte written just before (the request or
     // the previous answer): the port is waited on before it is first asked.
-    if (!rad.Wait_Over_Before_Answer(r.port, start, r.timeout)) rad.Wait_For_Input(r.port, start, r.timeout);
+    rad.Await_First_Input(r.port, r.timeout);
     while (got < expected) {
         std::uint32_t errors = 0;
         const int n = r.port.TakeErrorsAndRead(r.buf + r.pos + got, expected - got + kReadRoom,

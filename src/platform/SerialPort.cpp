@@ -58,6 +58,10 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr auto kHeardProvesFor = std::chrono::milliseconds(50);
 constexpr int kSilenceBeforeLookUpMs = 50;
 
+// Longer than any adapter holds bytes written to it before they go out on the line (a USB
+// adapter passes them on within a few milliseconds).
+constexpr auto kOutputLatency = std::chrono::milliseconds(50);
+
 // The longest a line change that the driver did not report can go unseen.
 constexpr int kLineSliceMs = 10;
 
@@ -140,6 +144,10 @@ class TermiosPort : public SerialPort {
 
     int Write(const std::uint8_t* data, int n) override {
         const ssize_t w = ::write(fd_, data, static_cast<std::size_t>(n));
+        if (w > 0) {
+            unsent_ += static_cast<int>(w);
+            wroteAt_ = SteadyClock::now();
+        }
         if (w >= 0) return static_cast<int>(w);
         if (errno == EAGAIN || errno == EINTR) return 0;
         Note_Error(errno);
@@ -192,13 +200,17 @@ class TermiosPort : public SerialPort {
     void Purge() override {
         // Flushing the output too would throw away an answer byte the driver has not sent yet
         // (a pseudo-terminal or an adapter with output latency holds it for a while), and the
-        // instrument would wait in vain for it.
-        while (tcdrain(fd_) != 0) {
-            if (errno != EINTR) {
-                Note_Error(errno);
-                break;
+        // instrument would wait in vain for it. Bytes written long enough ago to have left (the
+        // usual case: a purge before the next frame, a pulse after the last answer) need no drain.
+        if (unsent_ > 0 && !Output_Surely_Left()) {
+            while (tcdrain(fd_) != 0) {
+                if (errno != EINTR) {
+                    Note_Error(errno);
+                    break;
+                }
             }
         }
+        unsent_ = 0;
         if (tcflush(fd_, TCIFLUSH) != 0) Note_Error(errno);
     }
 
@@ -286,6 +298,17 @@ class TermiosPort : public SerialPort {
         if (DeviceGoneError(error)) gone_ = true;
     }
 
+    // Whether the bytes written since the last drain have surely left the port: the line has had
+    // the time to carry them all since the last was written, and an adapter's latency besides.
+    // Flow control is never in use, so nothing holds them beyond that.
+    bool Output_Surely_Left() const {
+        constexpr int kBitsPerByte = 10;  // start bit, 8 data bits, stop bit
+        const int baud = std::max(settings_.BaudRate, 110);
+        const auto lineTime =
+            std::chrono::microseconds(static_cast<std::int64_t>(unsent_) * kBitsPerByte * 1000000 / baud);
+        return SteadyClock::now() - wroteAt_ > lineTime + kOutputLatency;
+    }
+
     // Looks the device path up; whether the port is gone, for good once the path names no
     // device or another one than the descriptor holds (whose identity, which never changes, was
     // read at open).
@@ -345,6 +368,8 @@ class TermiosPort : public SerialPort {
     struct stat held_ {};  // the open device's identity
     struct serial_icounter_struct counters_ {};
     SerialSettings settings_;
+    int unsent_ = 0;                               // bytes written since the output last drained
+    SteadyClock::time_point wroteAt_;              // when the last of them was written
     std::unique_ptr<ModemLineWaiter> lineWaiter_;  // started by the first wait on real lines
 };
 

@@ -7,6 +7,7 @@
 
 #include "acquisition/AcquisitionTestSupport.h"
 #include "diagnostics/TDiag.h"
+#include "files/DataFileFrame.h"
 #include "live/BLBWindow.h"
 #include "live/BRTWindow.h"
 #include "live/HKDWindow.h"
@@ -147,6 +148,7 @@ TEST_F(DataPackageTest, EverySensorBlockOfOnePackageIsReadFromTheFirstPackageOn)
         ASSERT_TRUE(Cycle());
         EXPECT_EQ(IRTWin.Sample_Time, BRTWin.Sample_Time);
         EXPECT_EQ(METWin.Sample_Time, BRTWin.Sample_Time);
+        EXPECT_EQ(RAD.Sample_Time_Text, Period_Time_Suffix(RAD.Sample_Time[0]));
         EXPECT_NEAR(METWin.MET_Temperature, 288.15f, 1e-3);
         EXPECT_FLOAT_EQ(RAD.IRT_Temperature[1], -21.0f);
         EXPECT_EQ(RAD.IRR_Angle_Word, Zenith_Angle_Word());

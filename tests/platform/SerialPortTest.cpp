@@ -311,6 +311,35 @@ TEST(SerialPorts, APurgeLetsTheLastByteWrittenLeaveAndDiscardsOnlyWhatCameIn) {
     }
 }
 
+TEST(TermiosPort, APurgeLongAfterTheLastWriteStillDiscardsWhatCameInAndKeepsWhatFollows) {
+    // Long after the last write the purge has no output to let leave: it must still throw away
+    // the input that came in meanwhile, and only that.
+    sim::PtyIo pty;
+    ASSERT_TRUE(pty.Ok());
+    std::unique_ptr<plat::SerialPort> port = plat::OpenSerialDevice(pty.SlavePath());
+    ASSERT_TRUE(port);
+    for (const bool wroteBefore : {false, true}) {
+        SCOPED_TRACE(wroteBefore);
+        if (wroteBefore) {
+            const std::uint8_t request = 0x2B;
+            ASSERT_EQ(port->Write(&request, 1), 1);
+            EXPECT_EQ(Received(pty), sim::Bytes{0x2B});
+            plat::Sleep(120);  // well beyond the time the line and an adapter hold a byte
+        }
+        const std::uint8_t stale[3] = {1, 2, 3};
+        pty.Write(stale, 3);
+        ASSERT_TRUE(port->WaitForInput(5000));
+        port->Purge();
+        EXPECT_EQ(port->InputQueue(), 0);
+        const std::uint8_t fresh = 0x44;
+        pty.Write(&fresh, 1);
+        ASSERT_TRUE(port->WaitForInput(5000));
+        std::uint8_t got[4] = {};
+        EXPECT_EQ(port->Read(got, 4), 1);
+        EXPECT_EQ(got[0], 0x44);
+    }
+}
+
 TEST(TermiosPort, AFarEndThatClosesLeavesThePortGoneAndItsWaitsShort) {
     auto pty = std::make_unique<sim::PtyIo>();
     ASSERT_TRUE(pty->Ok());
