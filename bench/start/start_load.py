@@ -9,7 +9,8 @@ started --starts times, in turn, each time in a fresh program directory; the med
 Live load: orlenta runs in a fresh program directory against radiometer-sim (model 3, a
 measurement already running, one sample a second) on a pseudo-terminal, connecting at start,
 once with every sensor and product (--sensors and the simulator's retrievals) and once with
-brightness temperatures only. After --warmup seconds its CPU time is read from /proc/PID/stat for
+brightness temperatures only (a measurement that names no retrieval and derives no product:
+--no-products). After --warmup seconds its CPU time is read from /proc/PID/stat for
 --seconds seconds (the share of one core, in all, for each of the windows of 20 s and for the
 threads that took the most of it), then its resident memory and threads from /proc/PID/status.
 The run fails when the program stored no sample.
@@ -205,7 +206,7 @@ def main():
              f"<= {goal_ms:.0f} ms", program_ms <= goal_ms)]
     if not args.skip_live:
         scenarios = [("every sensor and product", ["--sensors", "--write-retrievals", "{RETRIEVALS}"], 1.0),
-                     ("brightness temperatures only", [], 0.5)]
+                     ("brightness temperatures only", ["--no-products"], 0.5)]
         rss = []
         for name, options, goal in scenarios:
             share, low, high, rss_mb, threads, by_thread = live_load(args, options, args.warmup, args.seconds)

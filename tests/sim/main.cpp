@@ -28,6 +28,7 @@ void Usage() {
     std::puts(
         "usage: radiometer-sim [--model N] [--link PATH] [--customer TEXT] [--gps] [--measuring] [--slave] "
         "[--fast] [--calibrate N] [--end-after N] [--sensors] [--contents HEX] [--varying] [--no-wind] "
+        "[--no-products] "
         "[--write-retrievals DIR] [--scan LIST] [--vanish-after S [--return-after S]] [--cold-load-fails] "
         "[--azimuth-positioner] [--sun-azimuth DEG] [--azimuth-drive] [--verbose]\n"
         "       [--tcp PORT [--tcp-refuse] [--tcp-occupied ADDR] [--tcp-files DIR]]\n"
@@ -61,6 +62,8 @@ void Usage() {
         "                 brightness temperatures follow the air temperature with a receiver's\n"
         "                 noise) instead of staying constant or rising by 0.1 K a sample\n"
         "  --no-wind      the surface-sensor block reports no wind sensors (configuration byte 0)\n"
+        "  --no-products  the running measurement derives no products and names no retrieval file:\n"
+        "                 brightness temperatures only\n"
         "  --write-retrievals DIR\n"
         "                 first writes linear water-vapour and liquid-water-path retrievals for the\n"
         "                 model's channels into DIR (the program's RETRIEVALS folder) under the names\n"
@@ -135,7 +138,7 @@ int main(int argc, char** argv) {
     bool verbose = false, gps = false, measuring = false, fast = false;
     int calibrateEvery = 0, endAfter = -1;
     bool coldLoadFails = false;
-    bool varying = false, noWind = false, slave = false;
+    bool varying = false, noWind = false, noProducts = false, slave = false;
     long contents = -1;
     double vanishAfter = -1, returnAfter = 10;
     std::vector<float> scan;
@@ -176,6 +179,8 @@ int main(int argc, char** argv) {
             varying = true;
         } else if (a == "--no-wind") {
             noWind = true;
+        } else if (a == "--no-products") {
+            noProducts = true;
         } else if (a == "--scan" && i + 1 < argc) {
             if (!Parse_Elevations(argv[++i], scan)) {
                 std::fprintf(stderr,
@@ -282,6 +287,12 @@ int main(int argc, char** argv) {
         if (makesHumidityProfiles) {
             inst.Meas.ProductModes[6] = 3;
             inst.Meas.Retrievals.push_back(sim::Humidity_Retrieval_Name);
+        }
+        if (noProducts) {
+            // Every product a retrieval makes (LWP, IWV, ATN, HPC, TPC, TPB, liquid profiles) off;
+            // the brightness temperatures and the surface sensors are stored as before.
+            for (const std::size_t product : {0u, 1u, 2u, 6u, 7u, 8u, 10u}) inst.Meas.ProductModes[product] = 0;
+            inst.Meas.Retrievals.clear();
         }
         // Nobody asks for the commands later; kept, they would grow for as long as it runs.
         inst.KeepCommands = false;
