@@ -9,6 +9,7 @@
 #include "acquisition/TGetDataPackage.h"
 #include "diagnostics/TAzimuthAdjustment.h"
 #include "diagnostics/TDiag.h"
+#include "link/KeptText.h"
 #include "link/Radiometer.h"
 #include "link/TCommunicationError.h"
 #include "live/BLBWindow.h"
@@ -375,15 +376,16 @@ void TGetDataPackage::Show_Data_Package() {
 
     // Sample time.
     const std::int32_t time = RAD.Sample_Time[ms];
+    const std::string date = Date_Text(time), clock = Clock_Text(time);
     if (Diag) {
-        Set(Pick(ms, Diag->RadDate, Diag->RadDate_S), Date_Text(time));
-        Set(Pick(ms, Diag->RadTime, Diag->RadTime_S), Clock_Text(time));
+        Set(Pick(ms, Diag->RadDate, Diag->RadDate_S), date);
+        Set(Pick(ms, Diag->RadTime, Diag->RadTime_S), clock);
     }
     if (ms == 0) {
-        Set(f.RadDate2, Date_Text(time));
-        Set(f.MeasDate, Date_Text(time));
-        Set(f.RadTime2, Clock_Text(time));
-        Set(f.MeasTime, Clock_Text(time));
+        Set(f.RadDate2, date);
+        Set(f.MeasDate, date);
+        Set(f.RadTime2, clock);
+        Set(f.MeasTime, clock);
     }
     Set(Pick(ms, f.RadDate, f.RadDate_S), Time_And_Date(time));
 
@@ -427,16 +429,26 @@ void TGetDataPackage::Show_Data_Package() {
     }
 
     // Angles of the sample.
-    const std::string elevation = Sprintf("%-.2f°", RAD.Elevation[ms]);
+    // Mostly the same angles sample after sample: formatted again only when they change.
+    static Kept_Text keptAngles[2][3];
+    static Kept_Text keptElAz;
+    Kept_Text* kept = keptAngles[ms == 0 ? 0 : 1];
+    const float el = RAD.Elevation[ms], elIR = RAD.IRR_Elevation[ms], az = RAD.Azimuth[ms];
+    const std::string& elevation = kept[0].Of([el] { return Sprintf("%-.2f°", el); }, el);
     Set(Pick(ms, f.MElev, f.SElev), elevation);
     if (ms == 0) Set(f.IElev, elevation);
-    Set(Pick(ms, f.MElevIR, f.SElevIR), Sprintf("%-.1f°", RAD.IRR_Elevation[ms]));
+    Set(Pick(ms, f.MElevIR, f.SElevIR), kept[1].Of([elIR] { return Sprintf("%-.1f°", elIR); }, elIR));
     if (RAD.Azimuth_Positioner_Type[ms] == 1) {
-        const std::string azimuth = Sprintf("%-.2f°", RAD.Azimuth[ms]);
+        const std::string& azimuth = kept[2].Of([az] { return Sprintf("%-.2f°", az); }, az);
         Set(Pick(ms, f.MAzi, f.SAzi), azimuth);
         if (ms == 0) Set(f.IAzi, azimuth);
     }
-    if (ms == 0) Set(f.ElAz, Sprintf(F(fElAz), RAD.Elevation[0], 360.0f - RAD.Azimuth[0]));
+    if (ms == 0) {
+        const float facing = 360.0f - az;
+        const char* format = F(fElAz);
+        Set(f.ElAz, keptElAz.Of_Format(
+                        format, [format, el, facing] { return Sprintf(format, el, facing); }, el, facing));
+    }
 
     // Calibration states.
     const bool gain = RAD.Gain_Cal_Running[ms] != 0;

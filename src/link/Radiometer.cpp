@@ -10,6 +10,7 @@
 #include "acquisition/TSlaveComs.h"
 #include "acquisition/TUtility.h"
 #include "level2/TLevel2Process.h"
+#include "link/KeptText.h"
 #include "link/TCommunicationError.h"
 #include "link/TEstablishCOMs.h"
 #include "link/TRadConnect.h"
@@ -217,57 +218,101 @@ void Radiometer::Local_Azimuth_Go_To(int ms, float azimuth) {
 
 // ---- Met and receiver values on the main window (main thread)
 
+namespace {
+// The texts of the read-outs below by slot, kept with the values they show (main thread only).
+enum Kept_Readout { kEnv, kBaro, kHumidity, kWindSpeed, kWind, kRec1, kStab1, kRec2, kStab2, kTarget, kKept };
+Kept_Text& Kept(int ms, Kept_Readout r) {
+    static Kept_Text kept[2][kKept];
+    return kept[ms == 0 ? 0 : 1][r];
+}
+}  // namespace
+
 void Radiometer::Show_Met_Values(int ms) {
     if (!Form1) return;
     TForm1& f = *Form1;
-    std::string t;
-    Diagrams::format_Temperature(Temperature_Unit, Env_Temperature[ms], t);
-    const std::string baro = Sprintf("%-.0f mbar", Pressure[ms]);
-    const std::string humidity = Sprintf("%-.0f", Rel_Humidity[ms]) + "%";
-    std::string compass;
-    Wind_Direction_Text(Wind_Direction[ms], compass);
-    const std::string wind = Sprintf("%-.1f° (%s)", Wind_Direction[ms], compass.c_str());
+    const int unit = Temperature_Unit;
+    const float temperature = Env_Temperature[ms], pressure = Pressure[ms], humidity = Rel_Humidity[ms];
+    const float speed = Wind_Speed[ms], direction = Wind_Direction[ms];
+    const std::string& t = Kept(ms, kEnv).Of(
+        [unit, temperature] {
+            std::string text;
+            Diagrams::format_Temperature(unit, temperature, text);
+            return text;
+        },
+        unit, temperature);
+    const std::string& baro =
+        Kept(ms, kBaro).Of([pressure] { return Sprintf("%-.0f mbar", pressure); }, pressure);
+    const std::string& relative =
+        Kept(ms, kHumidity).Of([humidity] { return Sprintf("%-.0f", humidity) + "%"; }, humidity);
+    const std::string& wind = Kept(ms, kWind).Of(
+        [direction] {
+            std::string compass;
+            Wind_Direction_Text(direction, compass);
+            return Sprintf("%-.1f° (%s)", direction, compass.c_str());
+        },
+        direction);
     (ms == 0 ? f.MTempEnv : f.STempEnv).SetCaption(t);
     (ms == 0 ? f.MBaro : f.SBaro).SetCaption(baro);
-    (ms == 0 ? f.MHumidity : f.SHumidity).SetCaption(humidity);
-    (ms == 0 ? f.WindSp : f.WindSp_SL).SetCaption(Sprintf("%-.1f km/h", Wind_Speed[ms]));
+    (ms == 0 ? f.MHumidity : f.SHumidity).SetCaption(relative);
+    (ms == 0 ? f.WindSp : f.WindSp_SL)
+        .SetCaption(Kept(ms, kWindSpeed).Of([speed] { return Sprintf("%-.1f km/h", speed); }, speed));
     (ms == 0 ? f.WindD : f.WindD_SL).SetCaption(wind);
     if (ms == 0) {
         f.MTempEnv2.SetCaption(t);
         f.MBaro2.SetCaption(baro);
-        f.MHumidity2.SetCaption(humidity);
+        f.MHumidity2.SetCaption(relative);
     }
 }
 
 void Radiometer::Show_Receiver_Temperatures(int ms) {
     if (!Form1) return;
     TForm1& f = *Form1;
-    auto stability = [this, &f](float s) {
-        if (s < 0) return f.TextTable[246];
-        std::string text;
-        Diagrams::format_Temperature_Difference(Temperature_Unit, s, text);
-        return text;
+    const int unit = Temperature_Unit;
+    auto temperature = [unit](Kept_Text& kept, float value) -> const std::string& {
+        return kept.Of(
+            [unit, value] {
+                std::string text;
+                Diagrams::format_Temperature(unit, value, text);
+                return text;
+            },
+            unit, value);
     };
-    std::string t;
-    Diagrams::format_Temperature(Temperature_Unit, Rec1_Temperature[ms], t);
-    (ms == 0 ? f.MTempRec1 : f.STempRec1).SetCaption(t);
+    auto stability = [unit, &f](Kept_Text& kept, float s) -> const std::string& {
+        // The "unknown" text may change with the language: it is taken as it stands.
+        if (s < 0) return f.TextTable[246];
+        return kept.Of(
+            [unit, s] {
+                std::string text;
+                Diagrams::format_Temperature_Difference(unit, s, text);
+                return text;
+            },
+            unit, s);
+    };
+    (ms == 0 ? f.MTempRec1 : f.STempRec1).SetCaption(temperature(Kept(ms, kRec1), Rec1_Temperature[ms]));
     if (ms == 0)
         f.Show_Rec1_Stability(HKD_Status[0]);
     else
         f.Show_Rec1_Stability_Slave(HKD_Status[1]);
-    (ms == 0 ? f.TS1Panel : f.TS1Panel_S).SetCaption(stability(Rec1_Stability[ms]));
-    Diagrams::format_Temperature(Temperature_Unit, Rec2_Temperature[ms], t);
-    (ms == 0 ? f.MTempRec2 : f.STempRec2).SetCaption(t);
-    (ms == 0 ? f.TS2Panel : f.TS2Panel_S).SetCaption(stability(Rec2_Stability[ms]));
+    (ms == 0 ? f.TS1Panel : f.TS1Panel_S).SetCaption(stability(Kept(ms, kStab1), Rec1_Stability[ms]));
+    (ms == 0 ? f.MTempRec2 : f.STempRec2).SetCaption(temperature(Kept(ms, kRec2), Rec2_Temperature[ms]));
+    (ms == 0 ? f.TS2Panel : f.TS2Panel_S).SetCaption(stability(Kept(ms, kStab2), Rec2_Stability[ms]));
     if (ms == 0)
         f.Show_Rec2_Stability(HKD_Status[0]);
     else
         f.Show_Rec2_Stability_Slave(HKD_Status[1]);
-    if (Second_Target[ms] == 0)
-        Diagrams::format_Temperature(Temperature_Unit, Target_Temperature[ms], t);
-    else
-        Diagrams::format_Temperature_Pair(Temperature_Unit, Target_Temperature[ms], Target2_Temperature[ms],
-                                          t);
+    const float target = Target_Temperature[ms], target2 = Target2_Temperature[ms];
+    const bool pair = Second_Target[ms] != 0;
+    const std::string& t = Kept(ms, kTarget)
+                               .Of(
+                                   [unit, target, target2, pair] {
+                                       std::string text;
+                                       if (!pair)
+                                           Diagrams::format_Temperature(unit, target, text);
+                                       else
+                                           Diagrams::format_Temperature_Pair(unit, target, target2, text);
+                                       return text;
+                                   },
+                                   unit, target, target2, pair);
     (ms == 0 ? f.MTempTarget : f.STempTarget).SetCaption(t);
     if (ms == 0) f.MTempTarget2.SetCaption(t);
 }

@@ -83,7 +83,13 @@ void Live_Display_Thread::Set_Mirror(std::uint8_t value) {
 void Live_Display_Thread::Run_New_Sample() {
     gate_.Reset();
     Set_Mirror(0);
+    deferred_ = false;
     New_Sample();
+    if (deferred_) return;
+    End_Sample();
+}
+
+void Live_Display_Thread::End_Sample() {
     ++Steps_Run;
     gate_.Set();
     Set_Mirror(1);

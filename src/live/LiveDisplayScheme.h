@@ -78,6 +78,12 @@ class Live_Display_Thread : public plat::Thread {
     // Called after every wake (also one with no request): lets a thread that must reach the
     // main thread give up when the program ends.
     bool Stopping() const { return Terminated(); }
+    // Called by a New_Sample that handed the rest of its sample to the main thread without
+    // waiting: the idle gate then stays closed (and the step uncounted) until End_Sample, which
+    // that handed-over work calls last, so that no producer writes the next sample into the
+    // object while the main thread still reads this one.
+    void Defer_Sample_End() { deferred_ = true; }
+    void End_Sample();
 
   private:
     void Run_New_Sample();
@@ -86,6 +92,7 @@ class Live_Display_Thread : public plat::Thread {
     plat::Event& wake_;
     plat::Event& gate_;
     int mirror_;
+    bool deferred_ = false;  // this thread only
 };
 
 }  // namespace live

@@ -12,6 +12,7 @@
 #include "link/Radiometer.h"
 #include "live/BRTSpectra.h"
 #include "live/HKDWindow.h"
+#include "platform/MainThread.h"
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
 #include "viewers/TBLines.h"
@@ -39,28 +40,60 @@ bool TDispBRT::Sample_Valid(std::int32_t time, std::int8_t rain, float* values, 
     return true;
 }
 
+void TDispBRT::Execute() {
+    Live_Display_Thread::Execute();
+    // The drawing of the last sample refers to this thread, which may free itself now: the main
+    // thread runs it first.
+    Wait_Shown();
+}
+
+void TDispBRT::Wait_Shown() {
+    // Work handed to the main thread runs in order: an empty call behind it returns after it.
+    if (!Sample_Shown.load()) Synchronize([] {});
+}
+
 void TDispBRT::New_Sample() {
+    Wait_Shown();
     const std::uint8_t requests = std::atomic_ref<std::uint8_t>(BRTWin.Sample_Requests).exchange(0);
     {
         plat::Lock lock(BRTWin.Period_Lock);
         Store_Sample(requests);
     }
-    // One main-thread call reads the panels' geometry, shows the sample and reads the chart
-    // options its drawing needs; a sample that only adds its segments is drawn in the same call,
-    // so that it wakes the main thread once. One that redraws panels whole renders them here,
-    // off the main thread.
-    bool drawn = false;
-    Synchronize([this, requests, &drawn] {
+    // A sample that only adds its segments (or is not drawn at all) needs nothing of this thread
+    // after its storing: it is left to the main thread without waiting, in one call that reads
+    // the panels' geometry, shows the sample and draws it. The idle gate stays closed until that
+    // call has run, so that the next sample is not written while this one is drawn; the thread's
+    // next steps wait for it too. Should the time window or a scale have changed meanwhile (a new
+    // span chosen), the call draws the whole panels itself. Called on the main thread, the step
+    // runs at once, as each of its calls does.
+    if (!plat::MainThread::IsCurrent() && (!BRTWin.SampleValid || Segments_Only())) {
+        Sample_Shown.store(false);
+        Defer_Sample_End();
+        Queue([this, requests] {
+            // A drawing that throws still opens the gate and ends the wait for it.
+            struct Finish {
+                TDispBRT* self;
+                ~Finish() {
+                    self->End_Sample();
+                    self->Sample_Shown.store(true);
+                }
+            } finish{this};
+            Copy_Geometry();
+            Show_Sample(requests);
+            if (!BRTWin.SampleValid) return;
+            Read_Chart_Options();
+            Draw_Sample();
+        });
+        return;
+    }
+    // One that redraws panels whole renders them here, off the main thread, after one call that
+    // reads the geometry, shows the sample and reads the chart options its drawing needs.
+    Synchronize([this, requests] {
         Copy_Geometry();
         Show_Sample(requests);
-        if (!BRTWin.SampleValid) return;
-        Read_Chart_Options();
-        if (Segments_Only()) {
-            Draw_Sample();
-            drawn = true;
-        }
+        if (BRTWin.SampleValid) Read_Chart_Options();
     });
-    if (BRTWin.SampleValid && !drawn) Draw_Sample();
+    if (BRTWin.SampleValid) Draw_Sample();
 }
 
 void TDispBRT::Store_Sample(std::uint8_t requests) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 
 #include "live/BRTWindow.h"
@@ -32,7 +33,11 @@ class TDispBRT : public live::Live_Display_Thread {
     // rain flag 0 or 1, no channel above 10,000 K; negative channel values become 0.
     static bool Sample_Valid(std::int32_t time, std::int8_t rain, float* values, int channels);
 
+    // The last sample handed to the main thread has been shown and drawn there.
+    std::atomic<bool> Sample_Shown{true};
+
   protected:
+    void Execute() override;
     void New_Sample() override;
     void Read_Geometry() override;
     bool Geometry_In_Sample_Step() const override { return true; }
@@ -41,6 +46,9 @@ class TDispBRT : public live::Live_Display_Thread {
     void Relayout() override;
 
   private:
+    // Waits until the main thread has shown and drawn the sample handed to it, before a step
+    // that reads or writes what that drawing uses (or before the thread may free itself).
+    void Wait_Shown();
     // Stores the sample (file period, staging, history, current sample); runs on this thread.
     void Store_Sample(std::uint8_t requests);
     // Synchronised into the main thread: clean panels after a display restart, the sample

@@ -374,6 +374,7 @@ void TDispBRT::Draw_Sample() {
 }
 
 void TDispBRT::Redraw_Panel() {
+    Wait_Shown();
     Redrawn redrawn;
     redrawn.panels[static_cast<std::size_t>(std::clamp(Channel, 0, brt::Max_Channels - 1))] =
         Render_Panel(*this, Channel);
@@ -381,6 +382,7 @@ void TDispBRT::Redraw_Panel() {
 }
 
 void TDispBRT::Redraw_Charts() {
+    Wait_Shown();
     BRTWindow& w = BRTWin;
     if (!Form1 || w.HistCount < 0) return;
     Synchronize([this] { Read_Chart_Options(); });

@@ -13,6 +13,7 @@
 #include "live/TDispBRT.h"
 #include "platform/MainThread.h"
 #include "platform/Sync.h"
+#include "platform/Thread.h"
 #include "shell/TForm1.h"
 #include "support/LinkTestSupport.h"
 #include "support/ProgramWindows.h"
@@ -26,6 +27,12 @@ constexpr std::int32_t T0 = 9203 * 86400 + 12 * 3600;
 
 float TB(int c, int i) {
     return 247.0f + static_cast<float>(c) + 0.25f * static_cast<float>(i % 2);
+}
+
+// Waits, without running the main thread's handed-over work, until done holds (up to 10 s).
+bool WaitWithoutPumping(const std::function<bool()>& done) {
+    for (int i = 0; i < 10000 && !done(); ++i) plat::Sleep(1);
+    return done();
 }
 
 class BRTSampleHandOver : public ::testing::Test {
@@ -72,6 +79,18 @@ class BRTSampleHandOver : public ::testing::Test {
         const std::int32_t before = BRTWin.DispBRT->Steps_Run;
         live::Post_Request(BRTWin.DispFlags, brt::Request_New_Sample, BRTWin.hStartDispBRT);
         ASSERT_TRUE(PumpUntil([before] { return BRTWin.DispBRT->Steps_Run > before; }));
+    }
+
+    // Hands over sample i (after the first four) a second after the one before, so that it keeps
+    // the window however wide the earlier tests left it, and every scale; waits until the display
+    // thread has left its drawing to the main thread (which has not run it yet).
+    static void Hand_Over_Unpumped(int i) {
+        ASSERT_TRUE(PumpUntil([] { return BRTWin.hSyncDispBRT.IsSet(); }));
+        Write_Sample(i, 90.0f);
+        BRTWin.SampleTime = T0 + 60 * 3 + (i - 3);
+        ASSERT_LT(BRTWin.SampleTime, BRTWin.WinEnd);
+        live::Post_Request(BRTWin.DispFlags, brt::Request_New_Sample, BRTWin.hStartDispBRT);
+        ASSERT_TRUE(WaitWithoutPumping([] { return !BRTWin.DispBRT->Sample_Shown.load(); }));
     }
 
     int saved_ = 0;
@@ -153,6 +172,57 @@ TEST_F(BRTSampleHandOver, AWakeWithoutASampleReadsTheGeometryFirst) {
     live::Post_Request(BRTWin.DispFlags, brt::Request_Redraw, BRTWin.hStartDispBRT);
     EXPECT_TRUE(PumpUntil([&] { return display.ChartWidth == width; }, 10000));
     EXPECT_EQ(BRTWin.HistCount, 2);
+}
+
+// The display thread does not wait for the main thread to draw a sample that only adds its
+// segments; the idle gate stays closed until the drawing has run, so that the level-2 thread
+// cannot write the next sample over the one the main thread is still to draw, and the step is
+// counted only then.
+TEST_F(BRTSampleHandOver, TheGateOpensOnlyOnceTheMainThreadHasDrawnTheSample) {
+    TForm1& f = *Form1;
+    for (int i = 0; i < 4; ++i) Hand_Over(i);
+    const std::int32_t before = BRTWin.DispBRT->Steps_Run;
+    const std::string shownTime = f.Time.Caption();
+    Hand_Over_Unpumped(4);
+    EXPECT_EQ(BRTWin.HistCount, 4);  // stored on the display thread
+    plat::Sleep(20);
+    EXPECT_FALSE(BRTWin.hSyncDispBRT.IsSet());
+    EXPECT_EQ(BRTWin.DispBRT->Steps_Run, before);
+    EXPECT_EQ(f.Time.Caption(), shownTime);
+    ASSERT_TRUE(PumpUntil([] { return BRTWin.hSyncDispBRT.IsSet(); }));
+    EXPECT_TRUE(BRTWin.DispBRT->Sample_Shown.load());
+    EXPECT_EQ(BRTWin.DispBRT->Steps_Run, before + 1);
+    EXPECT_NE(f.Time.Caption(), shownTime);
+    // A redraw asked for right after waits for that drawing, and the next sample for the redraw.
+    Hand_Over_Unpumped(5);
+    live::Post_Request(BRTWin.DispFlags, brt::Request_Redraw, BRTWin.hStartDispBRT);
+    const std::int32_t redrawn = BRTWin.DispBRT->Steps_Run + 1;
+    ASSERT_TRUE(PumpUntil([] { return BRTWin.hSyncDispBRT.IsSet(); }));
+    Write_Sample(6, 90.0f);
+    BRTWin.SampleTime = T0 + 60 * 3 + 3;
+    live::Post_Request(BRTWin.DispFlags, brt::Request_New_Sample, BRTWin.hStartDispBRT);
+    ASSERT_TRUE(PumpUntil([redrawn] { return BRTWin.DispBRT->Steps_Run > redrawn; }));
+    EXPECT_EQ(BRTWin.HistCount, 6);
+    EXPECT_EQ((BRTWin.DispFlags & brt::Request_Redraw), 0);
+}
+
+// The drawing left to the main thread refers to the display thread, which frees itself when it
+// ends: asked to end meanwhile, the thread stays until that drawing has run.
+TEST_F(BRTSampleHandOver, AThreadAskedToEndWaitsForTheDrawingItLeftToTheMainThread) {
+    TForm1& f = *Form1;
+    for (int i = 0; i < 4; ++i) Hand_Over(i);
+    const std::string shownTime = f.Time.Caption();
+    Hand_Over_Unpumped(4);
+    TDispBRT* thread = BRTWin.DispBRT;
+    const std::uint64_t serial = thread->Serial();
+    thread->Terminate();
+    plat::Sleep(20);
+    EXPECT_TRUE(plat::ThreadRegistry::Running(serial));
+    ASSERT_TRUE(PumpUntil([serial] { return !plat::ThreadRegistry::Running(serial); }));
+    EXPECT_NE(f.Time.Caption(), shownTime);
+    EXPECT_TRUE(BRTWin.hSyncDispBRT.IsSet());
+    BRTWin.DispBRT = nullptr;
+    if (!own_display_) BRTWin.Start_Display();
 }
 
 }  // namespace
