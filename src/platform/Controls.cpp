@@ -876,7 +876,30 @@ class Group_Frame : public QGroupBox {
             frame.Draw(paint, box.adjusted(0, top, 0, 0));
             option.subControls &= ~QStyle::SC_GroupBoxFrame;
         }
+        // Without a check box or focus, what the style draws of the box besides its frame is the
+        // title. The style places the title and the check box each by a measure of the title's
+        // text: the title alone is placed with one.
+        if (!(option.subControls & QStyle::SC_GroupBoxCheckBox) && !(option.state & QStyle::State_HasFocus)) {
+            if ((option.subControls & QStyle::SC_GroupBoxLabel) && !option.text.isEmpty())
+                Draw_Title(paint, option);
+            return;
+        }
         paint.drawComplexControl(QStyle::CC_GroupBox, option);
+    }
+
+  private:
+    // As the style draws the title of a box without a check box.
+    void Draw_Title(QPainter& paint, const QStyleOptionGroupBox& option) const {
+        const QStyle* s = style();
+        const QRect textRect =
+            s->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+        paint.save();
+        paint.setPen(QPen(option.palette.windowText(), 1));
+        int alignment = int(option.textAlignment);
+        if (!s->styleHint(QStyle::SH_UnderlineShortcut, &option, this)) alignment |= Qt::TextHideMnemonic;
+        s->drawItemText(&paint, textRect, Qt::TextShowMnemonic | Qt::AlignLeft | alignment, option.palette,
+                        option.state & QStyle::State_Enabled, option.text, QPalette::NoRole);
+        paint.restore();
     }
 };
 

@@ -1,8 +1,8 @@
 // The controls drawn a shorter way than the toolkit's draw, pixel for pixel, what the toolkit
 // draws, on the screen and in a picture of the window: a group box's frame, for boxes large and
-// small (down to those with no inside and no frame edges), with and without a title, in other
-// faces, disabled, on a coloured ground and around opaque controls; the outline of shapes of every small size
-// and of a lamp, and of the status bar's panels.
+// small (down to those with no inside and no frame edges), with and without a title (one longer
+// than its box, one with ampersands), in other faces, disabled, on a coloured ground and around opaque
+// controls; the outline of shapes of every small size and of a lamp, and of the status bar's panels.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -51,6 +51,8 @@ struct Frames_Window {
             {&ground, "On yellow", 10, 10, 200, 100},
             {&ground, "Disabled", 10, 120, 200, 80},
             {&form, "Tall", 8, 282, 280, 331},  // drawn in bands, the last one short
+            {&form, "A title far longer than its box", 300, 420, 60, 40},
+            {&ground, "&&Both && kept", 220, 10, 80, 60},
         };
         for (const auto& p : placed) {
             boxes.push_back(std::make_unique<plat::GroupBox>(p.parent, p.title));
