@@ -64,6 +64,9 @@ class AcquisitionTest : public linktest::OpenLink {
                 return RAD.UtilityReadCount[ms] == RAD.UtilityWriteCount[ms];
             });
         linktest::PumpUntil([] { return RAD.Package_Busy[0] == 0 && RAD.Package_Busy[1] == 0; });
+        // A sample handed on is processed by level 2 before the next test begins: a pass still
+        // under way would take that test's requests (a retrieval reload) as its own.
+        linktest::PumpUntil([] { return !RAD.Level2Proc[0] || RAD.hSyncLevel2[0].IsSet(); });
         ResetMeasurement();
         OpenLink::TearDown();
     }

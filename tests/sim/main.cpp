@@ -291,7 +291,8 @@ int main(int argc, char** argv) {
         if (noProducts) {
             // Every product a retrieval makes (LWP, IWV, ATN, HPC, TPC, TPB, liquid profiles) off;
             // the brightness temperatures and the surface sensors are stored as before.
-            for (const std::size_t product : {0u, 1u, 2u, 6u, 7u, 8u, 10u}) inst.Meas.ProductModes[product] = 0;
+            for (const std::size_t product : {0u, 1u, 2u, 6u, 7u, 8u, 10u})
+                inst.Meas.ProductModes[product] = 0;
             inst.Meas.Retrievals.clear();
         }
         // Nobody asks for the commands later; kept, they would grow for as long as it runs.
