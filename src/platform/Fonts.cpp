@@ -410,7 +410,12 @@ int Figure_Index(char16_t u) {
 // The letters of a face as their one-letter layouts give them, and whether any text of them is
 // laid out as the letters put side by side.
 struct Figure_Face {
-    bool composes = false;
+    // Finding that out costs about as much as shaping thirty texts: a face is studied only once
+    // it has drawn that many texts of figures (a read-out that takes new values), not for the
+    // few numbers a window shows when it is built.
+    static constexpr int Study_After = 30;
+    int shaped = 0;
+    bool studied = false, composes = false;
     QRawFont raw;
     std::array<quint32, kFigureCount> glyph{};
     std::array<qreal, kFigureCount> advance{};
@@ -505,10 +510,14 @@ bool Draw_Figures(QPainter& p, const QRectF& box, int flags, const QString& text
     auto it = table.faces.find(key);
     if (it == table.faces.end()) {
         if (table.faces.size() >= 64) table.faces.clear();
-        Figure_Face face = Study_Figures(key.font, key.direction);
-        it = table.faces.emplace(std::move(key), std::move(face)).first;
+        it = table.faces.emplace(std::move(key), Figure_Face{}).first;
     }
-    const Figure_Face& face = it->second;
+    Figure_Face& face = it->second;
+    if (!face.studied) {
+        if (++face.shaped < Figure_Face::Study_After) return false;
+        face = Study_Figures(it->first.font, it->first.direction);
+        face.studied = true;
+    }
     if (!face.composes) return false;
     QList<quint32> glyphs(text.size());
     QList<QPointF> positions(text.size());
