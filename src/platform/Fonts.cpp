@@ -15,8 +15,10 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QRawFont>
 #include <QStaticText>
 #include <QTextLayout>
 #include <QThread>
@@ -359,6 +361,24 @@ struct Kept_Layouts {
     bool dropping = false;  // a routine that drops the tables is due when the application ends
 };
 
+// A one-line text laid out as drawText lays it out, its line at the origin and as wide as it runs.
+std::unique_ptr<QTextLayout> Laid_Out(const QString& text, const QFont& font, int direction) {
+    auto layout = std::make_unique<QTextLayout>(text, font);
+    QTextOption option;
+    option.setTextDirection(static_cast<Qt::LayoutDirection>(direction));
+    option.setAlignment(Qt::AlignLeft);  // drawText aligns the line itself
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);  // keeps the shaped glyphs past endLayout
+    layout->beginLayout();
+    QTextLine line = layout->createLine();
+    if (line.isValid()) {
+        line.setLineWidth(0x01000000);
+        line.setPosition(QPointF(0, 0));
+    }
+    layout->endLayout();
+    return layout;
+}
+
 // The layout of the text in the painter's font, as drawText lays a one-line text out.
 const QTextLayout& Kept_Layout(Kept_Layouts& kept, Layout_Key&& key) {
     if (auto it = kept.recent.find(key); it != kept.recent.end()) return *it->second;
@@ -367,22 +387,172 @@ const QTextLayout& Kept_Layout(Kept_Layouts& kept, Layout_Key&& key) {
         layout = std::move(it->second);
         kept.older.erase(it);
     } else {
-        layout = std::make_unique<QTextLayout>(key.text, key.font);
-        QTextOption option;
-        option.setTextDirection(static_cast<Qt::LayoutDirection>(key.direction));
-        option.setAlignment(Qt::AlignLeft);  // drawText aligns the line itself
-        layout->setTextOption(option);
-        layout->setCacheEnabled(true);  // keeps the shaped glyphs past endLayout
-        layout->beginLayout();
-        QTextLine line = layout->createLine();
-        if (line.isValid()) {
-            line.setLineWidth(0x01000000);
-            line.setPosition(QPointF(0, 0));
-        }
-        layout->endLayout();
+        layout = Laid_Out(key.text, key.font, key.direction);
     }
     if (kept.recent.size() >= Kept_Layouts::Generation) kept.older = std::exchange(kept.recent, {});
     return *kept.recent.emplace(std::move(key), std::move(layout)).first->second;
+}
+
+// The letters read-outs are made of. In the faces the designs use they are shaped one by one,
+// whatever stands beside them, so a text of them alone is put together from its letters instead
+// of being shaped: read-outs take a new value with every sample, and shaping each new value cost
+// more than drawing it. Whether a face shapes them so is found out once for it, by shaping them
+// side by side, every one after every other.
+constexpr char16_t kFigures[] = u"0123456789.,:-+ ";
+constexpr std::size_t kFigureCount = std::size(kFigures) - 1;
+
+int Figure_Index(char16_t u) {
+    for (std::size_t i = 0; i < kFigureCount; ++i)
+        if (kFigures[i] == u) return static_cast<int>(i);
+    return -1;
+}
+
+// The letters of a face as their one-letter layouts give them, and whether any text of them is
+// laid out as the letters put side by side.
+struct Figure_Face {
+    // Finding that out costs about as much as shaping thirty texts: a face is studied only once
+    // it has drawn that many texts of figures (a read-out that takes new values), not for the
+    // few numbers a window shows when it is built.
+    static constexpr int Study_After = 30;
+    int shaped = 0;
+    bool studied = false, composes = false;
+    QRawFont raw;
+    std::array<quint32, kFigureCount> glyph{};
+    std::array<qreal, kFigureCount> advance{};
+    // The line's natural width, less the advances before it, when the letter ends the text (its
+    // right bearing may reach past its advance).
+    std::array<qreal, kFigureCount> endWidth{};
+    qreal baseline = 0, ascent = 0, descent = 0;
+};
+
+// The single glyph run of a one-line layout, or none.
+std::optional<QGlyphRun> Only_Run(const QTextLayout& layout) {
+    if (layout.lineCount() != 1) return std::nullopt;
+    const QList<QGlyphRun> runs = layout.lineAt(0).glyphRuns();
+    if (runs.size() != 1) return std::nullopt;
+    return runs.front();
+}
+
+Figure_Face Study_Figures(const QFont& font, int direction) {
+    Figure_Face face;
+    for (std::size_t i = 0; i < kFigureCount; ++i) {
+        const auto layout = Laid_Out(QString(QChar(kFigures[i])), font, direction);
+        const std::optional<QGlyphRun> run = Only_Run(*layout);
+        if (!run || run->glyphIndexes().size() != 1 || run->positions().size() != 1) return face;
+        const QTextLine line = layout->lineAt(0);
+        if (i == 0) {
+            face.raw = run->rawFont();
+            face.baseline = run->positions().front().y();
+            face.ascent = line.ascent();
+            face.descent = line.descent();
+        } else if (!(run->rawFont() == face.raw) || run->positions().front().y() != face.baseline ||
+                   line.ascent() != face.ascent || line.descent() != face.descent) {
+            return face;
+        }
+        if (run->positions().front().x() != 0) return face;
+        face.glyph[i] = run->glyphIndexes().front();
+        face.advance[i] = line.horizontalAdvance();
+    }
+    // Every letter after every other, ending in a letter that is not a blank.
+    QString all;
+    for (std::size_t a = 0; a < kFigureCount; ++a)
+        for (std::size_t b = 0; b < kFigureCount; ++b) all += QChar(kFigures[a]), all += QChar(kFigures[b]);
+    all += QChar(kFigures[0]);
+    const auto layout = Laid_Out(all, font, direction);
+    const std::optional<QGlyphRun> run = Only_Run(*layout);
+    if (!run || !(run->rawFont() == face.raw) || run->glyphIndexes().size() != all.size() ||
+        run->positions().size() != all.size())
+        return face;
+    qreal x = 0;
+    for (qsizetype k = 0; k < all.size(); ++k) {
+        const auto i = static_cast<std::size_t>(Figure_Index(all[k].unicode()));
+        if (run->glyphIndexes()[k] != face.glyph[i] || run->positions()[k] != QPointF(x, face.baseline))
+            return face;
+        x += face.advance[i];
+    }
+    const QTextLine line = layout->lineAt(0);
+    if (line.horizontalAdvance() != x || line.ascent() != face.ascent || line.descent() != face.descent)
+        return face;
+    // The width a line ends with, after a letter and alone.
+    const qreal lead = face.advance[0];
+    for (std::size_t i = 0; i < kFigureCount; ++i) {
+        if (kFigures[i] == u' ') continue;
+        const auto alone = Laid_Out(QString(QChar(kFigures[i])), font, direction);
+        const auto after = Laid_Out(QString(QChar(kFigures[0])) + QChar(kFigures[i]), font, direction);
+        if (after->lineCount() != 1) return face;
+        face.endWidth[i] = alone->lineAt(0).naturalTextWidth();
+        if (after->lineAt(0).naturalTextWidth() != lead + face.endWidth[i]) return face;
+    }
+    face.composes = true;
+    return face;
+}
+
+struct Figure_Faces {
+    std::unordered_map<Layout_Key, Figure_Face, Layout_Key_Hash> faces;
+    bool dropping = false;  // a routine that drops the table is due when the application ends
+};
+
+// Draws a text of the figures alone from the letters of its face, as the text's own layout would
+// draw; false (nothing drawn) when the text or the face does not allow it.
+bool Draw_Figures(QPainter& p, const QRectF& box, int flags, const QString& text, Layout_Key&& key) {
+    if (text.isEmpty() || text.back() == QChar(u' ')) return false;  // a line's width leaves blanks out
+    for (const QChar ch : text)
+        if (Figure_Index(ch.unicode()) < 0) return false;
+    // Glyphs are placed on the device in 64ths of a pixel: a whole-pixel shift rounds the same
+    // wherever it is added.
+    const QTransform t = p.combinedTransform();
+    if (t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy())) return false;
+    thread_local Figure_Faces table;
+    Drop_When_Application_Ends(table.dropping, [] {
+        table.faces.clear();
+        table.dropping = false;
+    });
+    auto it = table.faces.find(key);
+    if (it == table.faces.end()) {
+        if (table.faces.size() >= 64) table.faces.clear();
+        it = table.faces.emplace(std::move(key), Figure_Face{}).first;
+    }
+    Figure_Face& face = it->second;
+    if (!face.studied) {
+        if (++face.shaped < Figure_Face::Study_After) return false;
+        face = Study_Figures(it->first.font, it->first.direction);
+        face.studied = true;
+    }
+    if (!face.composes) return false;
+    QList<quint32> glyphs(text.size());
+    QList<QPointF> positions(text.size());
+    qreal x = 0, width = 0;
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        const auto i = static_cast<std::size_t>(Figure_Index(text[k].unicode()));
+        glyphs[k] = face.glyph[i];
+        positions[k] = QPointF(x, face.baseline);
+        width = x + face.endWidth[i];
+        x += face.advance[i];
+    }
+    const qreal advance = x;
+    // Placed as DrawTextInRect places a kept line.
+    const qreal height = face.ascent + face.descent;
+    const qreal yoff = (flags & Qt::AlignBottom)    ? box.height() - height
+                       : (flags & Qt::AlignVCenter) ? (box.height() - height) / 2
+                                                    : 0;
+    qreal xoff = (flags & Qt::AlignRight)     ? box.width() - width
+                 : (flags & Qt::AlignHCenter) ? (box.width() - width) / 2
+                                              : 0;
+    const bool clip = !box.contains(QRectF(box.x() + xoff, box.y() + yoff, width, height));
+    if (clip) {
+        p.save();
+        p.setClipRect(box, Qt::IntersectClip);
+    }
+    xoff = (flags & Qt::AlignRight)     ? box.width() - advance
+           : (flags & Qt::AlignHCenter) ? (box.width() - advance) / 2
+                                        : 0;
+    QGlyphRun run;
+    run.setRawFont(face.raw);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    p.drawGlyphRun(QPointF(box.x() + xoff, box.y() + yoff), run);
+    if (clip) p.restore();
+    return true;
 }
 
 }  // namespace
@@ -401,6 +571,10 @@ void DrawTextInRect(QPainter& p, const QRect& r, int flags, const QString& text)
         p.drawText(r, flags, text);
         return;
     }
+    if (Draw_Figures(p, QRectF(r), flags, text,
+                     Layout_Key{font, device->logicalDpiX(), device->logicalDpiY(),
+                                static_cast<int>(direction), QString()}))
+        return;
     thread_local Kept_Layouts table;
     Drop_When_Application_Ends(table.dropping, [] {
         table.recent.clear();

@@ -51,8 +51,10 @@ const QStaticText& ShapedText(const Font& f, const QString& text);
 
 // Draws a text into a rectangle as QPainter::drawText(rect, flags, text) does, with the painter's
 // font and pen, from a layout kept per thread by text and font: read-out panels paint the same
-// few texts again and again. Texts and flags a kept layout does not serve (line breaks, tabs,
-// mnemonics, wrapping, decorations, right-to-left text or painters) are drawn by drawText.
+// few texts again and again. A text of figures alone (digits, signs, separators, blanks) is put
+// together from its letters where its face shapes them one by one. Texts and flags a kept layout
+// does not serve (line breaks, tabs, mnemonics, wrapping, decorations, right-to-left text or
+// painters) are drawn by drawText.
 void DrawTextInRect(QPainter& p, const QRect& r, int flags, const QString& text);
 
 // Whether every text is laid out afresh instead of from a kept layout (tests compare the two).

@@ -353,9 +353,12 @@ MainWindowPanels::MainWindowPanels(plat::Form* form)
       SelectStueve("Stueve"),
       SelectEma("Emagram") {
     // Header strip (right-aligned by the layout).
+    // The clock takes a new text every second: it paints what lies under it itself, instead of
+    // having the window's client area paint that place first each time.
     for (plat::Panel* p : {&LocTime, &LocDate}) {
         p->SetAlignment(plat::Alignment::Left);
         p->SetBevel(false);
+        p->KeepBackdrop();
     }
     Design(LocTime, 0, 28, 95, 18);
     Design(LocDate, 0, 48, 95, 18);

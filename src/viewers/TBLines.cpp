@@ -198,6 +198,23 @@ void Curve(plat::Canvas& c, const std::int32_t* xs, const std::int32_t* ys, int 
     c.MoveTo(ends.back().X, ends.back().Y);
 }
 
+// The pixels a curve's line and markers can touch, as one drawing of it places them: the box of
+// its points grown by a cross's reach (3 up and left, 4 down and right, with a pixel to spare).
+// A point far outside the window keeps the box reaching to that side, as the line to it does.
+plat::Rect Curve_Reach(const std::int32_t* xs, const std::int32_t* ys, int count) {
+    if (count <= 0) return {};
+    const auto [left, right] = std::minmax_element(xs, xs + count);
+    const auto [top, bottom] = std::minmax_element(ys, ys + count);
+    return {*left - 4, *top - 4, *right + 6, *bottom + 6};
+}
+
+plat::Rect Union(const plat::Rect& a, const plat::Rect& b) {
+    if (a.Left >= a.Right || a.Top >= a.Bottom) return b;
+    if (b.Left >= b.Right || b.Top >= b.Bottom) return a;
+    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+            std::max(a.Bottom, b.Bottom)};
+}
+
 // The first entry of a step table at or above the target, or the fallback when none is.
 template <std::size_t N>
 std::int32_t Step_For(std::int32_t target, const std::array<std::int32_t, N>& steps, std::int32_t fallback) {
@@ -257,10 +274,16 @@ void TBLines::Draw_Spectrum(int n) {
     const bool measured = Spectrum_Available != 0;
     const bool spectrum = RAD.Spectrum_Active != 0;
 
-    // Erase whatever the last drawing left, whichever kind of curve it was.
+    // Erase whatever the last drawing left, whichever kind of curve it was. Only the pixels the
+    // old and the new curves reach change (the frames drawn after them are drawn over what they
+    // were), so only they are shown again; a picture drawn at another size is shown whole.
+    plat::Rect changed{};
+    bool whole = Window_Cleared[wi] != 0 || Drawn_Width[wi] != W || Drawn_Height[wi] != H;
     if (!noted) {
         c.SetClipRect(plot);
         if (!Window_Cleared[wi]) {
+            changed = Union(Curve_Reach(Meas_X[wi].data(), Meas_Y[wi].data(), Meas_Count[wi]),
+                            Curve_Reach(Spec_X[wi].data(), Spec_Y[wi].data(), Spec_Count[wi]));
             Set_Pen(c, plat::colors::White);
             Curve(c, Meas_X[wi].data(), Meas_Y[wi].data(), Meas_Count[wi], true, Cross);
             Curve(c, Spec_X[wi].data(), Spec_Y[wi].data(), Spec_Count[wi], true, Square);
@@ -311,7 +334,14 @@ void TBLines::Draw_Spectrum(int n) {
             });
     } else {
         Paint_Curves(c, curves, W, H);
-        ctl.Box->Invalidate();
+        Drawn_Width[wi] = W;
+        Drawn_Height[wi] = H;
+        changed = Union(changed, Union(Curve_Reach(curves.Spec_X, curves.Spec_Y, curves.Spec_Count),
+                                       Curve_Reach(curves.Meas_X, curves.Meas_Y, curves.Meas_Count)));
+        if (whole)
+            ctl.Box->Invalidate();
+        else
+            ctl.Box->InvalidateRect(changed);
     }
     if (listed) {
         plat::Font font = ctl.List->GetFont();

@@ -5,7 +5,7 @@
 // channel list in the same place. The object holds no data of its own: the callers put the points
 // and the axis ranges into BRTWin (and ATNWin for window 4) and call it on the main thread. It
 // remembers the pixels it drew last, so that the next sample erases exactly those in white
-// instead of repainting the window.
+// instead of repainting the window, and shows again only the part of the window they reach.
 #pragma once
 
 #include <array>
@@ -33,6 +33,8 @@ class TBLines {
     // 1 while window w was wiped since its last curves (nothing to erase).
     std::array<std::int32_t, Windows> Window_Cleared{};
     std::array<std::int32_t, Windows> Meas_Count{}, Spec_Count{};
+    // The box size the last curves of window w were placed for (0: none drawn yet).
+    std::array<std::int32_t, Windows> Drawn_Width{}, Drawn_Height{};
     // The value-axis range last drawn in window w.
     std::array<std::int32_t, Windows> Axis_Min{}, Axis_Max{};
     // The brightness-temperature windows' pictures were made anew: they show no value axis, so

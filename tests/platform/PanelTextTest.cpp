@@ -1,7 +1,8 @@
-// The captions of panels are drawn from layouts kept per text and font. Whatever the face, size,
-// alignment, bevel, panel size (a caption wider or higher than its panel is cut at the panel's
-// edges) and however often a caption comes back, in this panel or in another, a panel shows the
-// pixels it showed when each caption was laid out afresh for every paint.
+// The captions of panels are drawn from layouts kept per text and font, and captions of figures
+// alone from the letters of their face. Whatever the face, size, alignment, bevel, panel size (a
+// caption wider or higher than its panel is cut at the panel's edges) and however often a caption
+// comes back, in this panel or in another, a panel shows the pixels it showed when each caption
+// was laid out afresh for every paint.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -25,8 +26,10 @@ struct Face {
     int height, weight;
 };
 
-constexpr Face kFaces[] = {
-    {"Tahoma", -11, 400}, {"Arial", -13, 700}, {"Courier New", -12, 400}, {"Arial", 19, 400}};
+// The read-outs of the channel pages shrink the page's face down to seven pixels to fit.
+constexpr Face kFaces[] = {{"Tahoma", -11, 400}, {"Arial", -13, 700}, {"Courier New", -12, 400},
+                           {"Arial", 19, 400},   {"Tahoma", -7, 400}, {"Tahoma", -9, 700},
+                           {"Tahoma", -10, 400}};
 constexpr plat::Alignment kAlignments[] = {plat::Alignment::Left, plat::Alignment::Center,
                                            plat::Alignment::Right};
 struct Size {
@@ -81,10 +84,10 @@ class PanelText : public ::testing::Test {
     void TearDown() override { plat::Canvas::LayOutTextsAfresh(false); }
 
     // Every panel, each showing the text round steps further on in the list.
-    std::vector<plat::Image32> Pictures(int round) {
+    std::vector<plat::Image32> Pictures(int round, const std::vector<std::string>& texts = kTexts) {
         std::vector<plat::Image32> pictures;
         for (std::size_t i = 0; i < panels_.size(); ++i) {
-            panels_[i]->SetCaption(kTexts[(i + static_cast<std::size_t>(round)) % kTexts.size()]);
+            panels_[i]->SetCaption(texts[(i + static_cast<std::size_t>(round)) % texts.size()]);
             plat::Bitmap shot;
             EXPECT_TRUE(plat::GrabToBitmap(*panels_[i], shot));
             pictures.push_back(shot.Image());
@@ -116,6 +119,63 @@ TEST_F(PanelText, CaptionsFromKeptLayoutsShowThePixelsOfCaptionsLaidOutAfresh) {
         for (int y = 0; y < picture.Height(); ++y)
             for (int x = 0; x < picture.Width(); ++x) inked += picture.Pixel(x, y) == plat::colors::Black;
     EXPECT_GT(inked, 500);
+}
+
+// Every figure after every other, cut into read-out sized pieces that overlap by a letter: a
+// face that shaped a figure differently beside another would show it in one of them.
+std::vector<std::string> Figure_Pairs() {
+    const std::string figures = "0123456789.,:-+ ";
+    const std::size_t k = figures.size();
+    // A sequence holding every ordered pair once (a de Bruijn sequence of order two).
+    std::string sequence;
+    std::vector<std::size_t> a(3, 0);
+    const auto walk = [&](auto& self, std::size_t t, std::size_t p) -> void {
+        if (t > 2) {
+            if (2 % p == 0)
+                for (std::size_t j = 1; j <= p; ++j) sequence += figures[a[j]];
+            return;
+        }
+        a[t] = a[t - p];
+        self(self, t + 1, p);
+        for (std::size_t j = a[t - p] + 1; j < k; ++j) {
+            a[t] = j;
+            self(self, t + 1, t);
+        }
+    };
+    walk(walk, 1, 1);
+    sequence += sequence[0];  // the pair that closes the cycle
+    std::vector<std::string> pieces;
+    for (std::size_t i = 0; i + 1 < sequence.size(); i += 5) pieces.push_back(sequence.substr(i, 6));
+    return pieces;
+}
+
+TEST_F(PanelText, FiguresPutTogetherFromTheirLettersShowThePixelsOfFiguresLaidOutAfresh) {
+    const std::vector<std::string> texts = Figure_Pairs();
+    std::string joined;
+    for (const std::string& t : texts) joined += t.substr(0, t.size() - 1);
+    ASSERT_EQ(joined.size() + 1, 16u * 16u + 1);
+    // One picture of the whole form a round: every panel shows every piece once.
+    const auto form_picture = [this, &texts](int round) {
+        for (std::size_t i = 0; i < panels_.size(); ++i)
+            panels_[i]->SetCaption(texts[(i + static_cast<std::size_t>(round)) % texts.size()]);
+        plat::Bitmap shot;
+        EXPECT_TRUE(plat::GrabToBitmap(form_, shot));
+        return shot.Image();
+    };
+    const int rounds = static_cast<int>(texts.size());
+    std::vector<plat::Image32> afresh;
+    plat::Canvas::LayOutTextsAfresh(true);
+    for (int round = 0; round < rounds; ++round) afresh.push_back(form_picture(round));
+    plat::Canvas::LayOutTextsAfresh(false);
+    int inked = 0;
+    for (int round = 0; round < rounds; ++round) {
+        const plat::Image32 composed = form_picture(round);
+        EXPECT_EQ(First_Difference(afresh[static_cast<std::size_t>(round)], composed), "")
+            << "round " << round;
+        for (int y = 0; y < composed.Height(); ++y)
+            for (int x = 0; x < composed.Width(); ++x) inked += composed.Pixel(x, y) == plat::colors::Black;
+    }
+    EXPECT_GT(inked, 10000);
 }
 
 }  // namespace

@@ -11,10 +11,14 @@
 #include "files/Files.h"
 #include "measdef/TProcAutoMDF.h"
 #include "platform/Bitmap.h"
+#include "platform/Controls.h"
 #include "platform/Files.h"
 #include "platform/Pictures.h"
+#include "platform/Snapshot.h"
 #include "shell/MainWindowTestSupport.h"
 #include "shell/TWarning.h"
+#include "shell/TextFormat.h"
+#include "support/PictureCompare.h"
 #include "support/TempDir.h"
 #include "tcp/EthernetCom.h"
 
@@ -91,6 +95,62 @@ TEST_F(ClockTimer, ShowsTheLocalTimeAndDate) {
     EXPECT_EQ(Form1->LocTime.Caption(), " L.Time: 09:05:07");
     EXPECT_EQ(Form1->LocDate.Caption(), " Date: 15-03-2024");
     EXPECT_EQ(Form1->LocTimeDate.Interval(), 1000);
+}
+
+// The time and the date keep what the window paints under them and paint it themselves: on the
+// screen each new text looks, pixel for pixel, as a panel at the same place that lets the window
+// paint under it, also after the day changed and after the clock moved.
+TEST_F(ClockTimer, TheTimeAndDateOnTheScreenLookAsPaintedOverTheWindow) {
+    TForm1& f = *Form1;
+    f.Layout_Panels(1276, 956);
+    f.Show();
+    testsupport::Pump(50);
+    plat::Panel plain(&f.ClientArea);  // the old way: the window paints under it
+    plain.SetAlignment(plat::Alignment::Left);
+    plain.SetBevel(false);
+    plain.Hide();
+    const auto same_as_plain = [&](plat::Panel& kept, const std::string& when) {
+        plat::Bitmap shown, expected;
+        ASSERT_TRUE(plat::GrabScreenToBitmap(kept, shown)) << when;
+        kept.Hide();
+        plain.SetFont(kept.GetFont());
+        plain.SetBounds(kept.Left(), kept.Top(), kept.Width(), kept.Height());
+        plain.SetCaption(kept.Caption());
+        plain.Show();
+        testsupport::Pump(30);
+        ASSERT_TRUE(plat::GrabScreenToBitmap(plain, expected)) << when;
+        plain.Hide();
+        kept.Show();
+        testsupport::Pump(30);
+        EXPECT_EQ(testsupport::First_Difference(shown.Image(), expected.Image()), "") << when;
+        bool text = false;
+        for (int y = 0; y < shown.Height(); ++y)
+            for (int x = 0; x < shown.Width(); ++x)
+                text = text || shown.Image().Pixel(x, y) == plat::colors::Black;
+        EXPECT_TRUE(text) << when;
+    };
+    struct Tick {
+        int day, hour, minute, second;
+        int moveBy;  // the clock moved left before the tick
+    };
+    const Tick ticks[] = {{31, 23, 59, 58, 0}, {31, 23, 59, 59, 0}, {1, 0, 0, 0, 0},
+                          {1, 0, 0, 1, 0},     {1, 0, 0, 2, 7},     {1, 11, 11, 11, 0}};
+    for (const Tick& t : ticks) {
+        const std::string when = Sprintf("%02d %02d:%02d:%02d", t.day, t.hour, t.minute, t.second);
+        for (plat::Panel* p : {&f.LocTime, &f.LocDate}) p->SetLeft(p->Left() - t.moveBy);
+        Set_Clock(2026, t.day == 31 ? 12 : 1, t.day, t.hour, t.minute, t.second);
+        // Two seconds: the first paints after the show the comparison asked for, the second over
+        // the kept backdrop.
+        f.LocTimeDate.Fire();
+        testsupport::Pump(30);
+        gNow.Second += 1;
+        f.LocTimeDate.Fire();
+        testsupport::Pump(30);
+        same_as_plain(f.LocTime, when + " time");
+        same_as_plain(f.LocDate, when + " date");
+    }
+    f.Layout_Panels(1276, 956);
+    f.Hide();
 }
 
 TEST_F(ClockTimer, APendingFileAccessErrorIsShownOnce) {
