@@ -268,25 +268,23 @@ void Radiometer::Show_Receiver_Temperatures(int ms) {
     if (!Form1) return;
     TForm1& f = *Form1;
     const int unit = Temperature_Unit;
-    auto temperature = [unit](Kept_Text& kept, float value) -> const std::string& {
+    using Format = void (*)(int, float, std::string&);
+    auto in_unit = [unit](Kept_Text& kept, Format format, float value) -> const std::string& {
         return kept.Of(
-            [unit, value] {
+            [unit, value, format] {
                 std::string text;
-                Diagrams::format_Temperature(unit, value, text);
+                format(unit, value, text);
                 return text;
             },
             unit, value);
     };
-    auto stability = [unit, &f](Kept_Text& kept, float s) -> const std::string& {
+    auto temperature = [&in_unit](Kept_Text& kept, float value) -> const std::string& {
+        return in_unit(kept, &Diagrams::format_Temperature, value);
+    };
+    auto stability = [&in_unit, &f](Kept_Text& kept, float s) -> const std::string& {
         // The "unknown" text may change with the language: it is taken as it stands.
         if (s < 0) return f.TextTable[246];
-        return kept.Of(
-            [unit, s] {
-                std::string text;
-                Diagrams::format_Temperature_Difference(unit, s, text);
-                return text;
-            },
-            unit, s);
+        return in_unit(kept, &Diagrams::format_Temperature_Difference, s);
     };
     (ms == 0 ? f.MTempRec1 : f.STempRec1).SetCaption(temperature(Kept(ms, kRec1), Rec1_Temperature[ms]));
     if (ms == 0)

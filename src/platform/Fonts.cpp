@@ -393,6 +393,33 @@ const QTextLayout& Kept_Layout(Kept_Layouts& kept, Layout_Key&& key) {
     return *kept.recent.emplace(std::move(key), std::move(layout)).first->second;
 }
 
+// The measures of a one-line text that place it in a rectangle.
+struct Line_Measures {
+    qreal width;    // its natural width: with the height, whether it is cut at the rectangle's edges
+    qreal height;   // its ascent and descent
+    qreal advance;  // what it is aligned by
+};
+
+// Draws a one-line text placed in the rectangle as drawText places it: its bounds as high as its
+// ascent and descent and as wide as its natural width (which decide whether it is cut at the
+// rectangle's edges), drawn from its advance. draw gets the line's origin.
+template <typename Draw>
+void Draw_Placed(QPainter& p, const QRectF& box, int flags, const Line_Measures& m, Draw&& draw) {
+    const auto offset = [flags](qreal room, qreal extent, int far, int centre) {
+        return (flags & far) ? room - extent : (flags & centre) ? (room - extent) / 2 : 0;
+    };
+    const qreal yoff = offset(box.height(), m.height, Qt::AlignBottom, Qt::AlignVCenter);
+    const qreal xBounds = offset(box.width(), m.width, Qt::AlignRight, Qt::AlignHCenter);
+    const bool clip = !box.contains(QRectF(box.x() + xBounds, box.y() + yoff, m.width, m.height));
+    if (clip) {
+        p.save();
+        p.setClipRect(box, Qt::IntersectClip);
+    }
+    const qreal xoff = offset(box.width(), m.advance, Qt::AlignRight, Qt::AlignHCenter);
+    draw(QPointF(box.x() + xoff, box.y() + yoff));
+    if (clip) p.restore();
+}
+
 // The letters read-outs are made of. In the faces the designs use they are shaped one by one,
 // whatever stands beside them, so a text of them alone is put together from its letters instead
 // of being shaped: read-outs take a new value with every sample, and shaping each new value cost
@@ -529,29 +556,12 @@ bool Draw_Figures(QPainter& p, const QRectF& box, int flags, const QString& text
         width = x + face.endWidth[i];
         x += face.advance[i];
     }
-    const qreal advance = x;
-    // Placed as DrawTextInRect places a kept line.
-    const qreal height = face.ascent + face.descent;
-    const qreal yoff = (flags & Qt::AlignBottom)    ? box.height() - height
-                       : (flags & Qt::AlignVCenter) ? (box.height() - height) / 2
-                                                    : 0;
-    qreal xoff = (flags & Qt::AlignRight)     ? box.width() - width
-                 : (flags & Qt::AlignHCenter) ? (box.width() - width) / 2
-                                              : 0;
-    const bool clip = !box.contains(QRectF(box.x() + xoff, box.y() + yoff, width, height));
-    if (clip) {
-        p.save();
-        p.setClipRect(box, Qt::IntersectClip);
-    }
-    xoff = (flags & Qt::AlignRight)     ? box.width() - advance
-           : (flags & Qt::AlignHCenter) ? (box.width() - advance) / 2
-                                        : 0;
     QGlyphRun run;
     run.setRawFont(face.raw);
     run.setGlyphIndexes(glyphs);
     run.setPositions(positions);
-    p.drawGlyphRun(QPointF(box.x() + xoff, box.y() + yoff), run);
-    if (clip) p.restore();
+    Draw_Placed(p, box, flags, {width, face.ascent + face.descent, x},
+                [&p, &run](QPointF at) { p.drawGlyphRun(at, run); });
     return true;
 }
 
@@ -588,30 +598,10 @@ void DrawTextInRect(QPainter& p, const QRect& r, int flags, const QString& text)
         p.drawText(r, flags, text);
         return;
     }
-    // The line placed in the rectangle as drawText places it: its bounds (which decide whether
-    // it is cut at the rectangle's edges) as high as its ascent and descent and as wide as its
-    // natural width, drawn from its advance.
     const QTextLine line = layout.lineAt(0);
-    const QRectF box(r);
-    const qreal width = line.naturalTextWidth();
-    const qreal height = line.ascent() + line.descent();
-    const qreal yoff = (flags & Qt::AlignBottom)    ? box.height() - height
-                       : (flags & Qt::AlignVCenter) ? (box.height() - height) / 2
-                                                    : 0;
-    qreal xoff = (flags & Qt::AlignRight)     ? box.width() - width
-                 : (flags & Qt::AlignHCenter) ? (box.width() - width) / 2
-                                              : 0;
-    const bool clip = !box.contains(QRectF(box.x() + xoff, box.y() + yoff, width, height));
-    if (clip) {
-        p.save();
-        p.setClipRect(box, Qt::IntersectClip);
-    }
-    const qreal advance = line.horizontalAdvance();
-    xoff = (flags & Qt::AlignRight)     ? box.width() - advance
-           : (flags & Qt::AlignHCenter) ? (box.width() - advance) / 2
-                                        : 0;
-    line.draw(&p, QPointF(box.x() + xoff, box.y() + yoff));
-    if (clip) p.restore();
+    Draw_Placed(p, QRectF(r), flags,
+                {line.naturalTextWidth(), line.ascent() + line.descent(), line.horizontalAdvance()},
+                [&p, &line](QPointF at) { line.draw(&p, at); });
 }
 
 }  // namespace plat
