@@ -103,11 +103,23 @@ std::string Position_Text(float latitude, float longitude, int part = 0) {
     return lat + ", " + lon;
 }
 
+bool Shows(const plat::Control& c, const std::string& text) {
+    return c.Caption() == text;
+}
+// Labels and panels, nearly all the read-outs, are compared with the caption they hold.
+bool Shows(const plat::Label& c, const std::string& text) {
+    return c.Caption_Held() == text;
+}
+bool Shows(const plat::Panel& c, const std::string& text) {
+    return c.Caption_Held() == text;
+}
+
 // Most read-outs show the same text sample after sample; only a change is painted, and the
 // changes of one package are painted together when the main thread next goes idle (a repaint per
 // label cost more than the rest of the package display together).
-void Set(plat::Control& c, const std::string& text) {
-    if (c.Caption() == text) return;
+template <class C>
+void Set(C& c, const std::string& text) {
+    if (Shows(c, text)) return;
     c.SetCaption(text);
     c.Invalidate();
 }

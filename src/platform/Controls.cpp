@@ -21,6 +21,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <algorithm>
+#include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -181,9 +182,16 @@ class Label_Widget : public QLabel {
   public:
     using QLabel::QLabel;
     bool keepPictures = false;
+    // Counts the font changes the label was sent, its own and those passed on from its parents:
+    // a caption set again unchanged needs no look at the font while the count stays.
+    std::uint64_t fontChanges = 0;
 
   protected:
     void paintEvent(QPaintEvent* e) override;
+    void changeEvent(QEvent* e) override {
+        if (e->type() == QEvent::FontChange) ++fontChanges;
+        QLabel::changeEvent(e);
+    }
 
   private:
     // Everything a plain-text label's paint depends on.
@@ -280,8 +288,16 @@ Label::Label(Control* parent, const std::string& caption)
 void Label::SetCaption(const std::string& caption) {
     // Read-outs are set again with every sample, mostly to the text they show already; measuring
     // that text again would cost more than everything else the sample does on the main thread.
-    // A font inherited from the parent since the last fit still refits.
-    if (caption == impl_->caption && fittedFont_ == qHash(As<QLabel>(this)->font())) return;
+    // A font inherited from the parent since the last fit still refits; hashing the font is left
+    // for when the label was told of a font change since.
+    if (caption == impl_->caption) {
+        const auto* l = static_cast<const Label_Widget*>(WidgetOf(this));
+        if (l->fontChanges == fontChangesSeen_) return;
+        if (fittedFont_ == qHash(l->font())) {
+            fontChangesSeen_ = l->fontChanges;
+            return;
+        }
+    }
     Show_Caption(caption);
 }
 
@@ -292,6 +308,10 @@ void Label::Show_Caption(const std::string& caption) {
 }
 
 std::string Label::Caption() const {
+    return impl_->caption;
+}
+
+const std::string& Label::Caption_Held() const {
     return impl_->caption;
 }
 
@@ -373,6 +393,7 @@ void Label::Fit() {
     }
     Forget_Waiting_Fit(this);
     fittedFont_ = qHash(l->font());
+    fontChangesSeen_ = static_cast<const Label_Widget*>(l)->fontChanges;
     if (!autoSize_) return;
     const QRect old = l->geometry();
     const int wrapWidth = wordWrap_ ? std::max(old.width(), 1) : 0;
@@ -527,6 +548,10 @@ void Panel::SetCaption(const std::string& caption) {
 }
 
 std::string Panel::Caption() const {
+    return impl_->caption;
+}
+
+const std::string& Panel::Caption_Held() const {
     return impl_->caption;
 }
 

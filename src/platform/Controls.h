@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,6 +36,8 @@ class Label : public Control {
     explicit Label(Control* parent, const std::string& caption = "");
     void SetCaption(const std::string& caption) override;
     std::string Caption() const override;
+    // The caption as set, without a copy (read-outs compare it with every sample).
+    const std::string& Caption_Held() const;
     // With auto size on (the default), the size follows the text in the label's font whatever
     // the bounds set: the width and height of the text (the height of the wrapped text at the
     // set width when words wrap). A right-aligned label keeps its right edge, others their left.
@@ -59,6 +62,9 @@ class Label : public Control {
     void Show_Caption(const std::string& caption);
     void Fit();
     std::size_t fittedFont_ = 0;  // the hash of the font the size was last fitted for
+    // The widget's count of font changes when the font was last looked at; none before the first
+    // fit.
+    std::uint64_t fontChangesSeen_ = ~std::uint64_t{0};
     // The text's extent last measured, and what it was measured for (a wrapping width of 0: no
     // wrapping).
     struct Measure {
@@ -81,6 +87,8 @@ class Panel : public Control {
     ~Panel() override;
     void SetCaption(const std::string& caption) override;
     std::string Caption() const override;
+    // The caption as set, without a copy (read-outs compare it with every sample).
+    const std::string& Caption_Held() const;
     void SetAlignment(Alignment a);
     void SetBevel(bool raised);
     // A panel without a background of its own, with nothing but its parent under it, that takes

@@ -127,6 +127,41 @@ TEST(AutoSizeLabel, FixedOrWrappingLabelsKeepTheirWidth) {
     EXPECT_LT(wide.Height(), wrapped.Height());
 }
 
+// Read-outs are set again with every sample to the caption they show: that is no refit, but a
+// font passed on from the window since (the label's own font never set) is fitted to then, also
+// when it goes back to a font fitted to before, and in a label of a window shown.
+TEST(AutoSizeLabel, ACaptionSetAgainFitsTheFontItsWindowPassedOnSince) {
+    const std::string text = "Enable zenith threshold for the scan";
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "shown" : "never shown");
+        plat::Form form;
+        plat::Panel panel(&form);
+        panel.SetBounds(0, 0, 400, 100);
+        plat::Label label(&panel, text);
+        if (shown) form.Show();
+        const int small = plat::TextWidth(plat::Font{}, text);
+        EXPECT_EQ(label.Width(), small);
+        label.SetCaption(text);
+        EXPECT_EQ(label.Width(), small);
+
+        panel.SetFont(FontOf("Arial", 20));
+        label.SetCaption(text);
+        EXPECT_EQ(label.Width(), plat::TextWidth(FontOf("Arial", 20), text));
+        label.SetCaption(text);
+        EXPECT_EQ(label.Width(), plat::TextWidth(FontOf("Arial", 20), text));
+
+        panel.SetFont(plat::Font{});
+        label.SetCaption(text);
+        EXPECT_EQ(label.Width(), small);
+        // The label's own font still wins over the window's.
+        label.SetFont(FontOf("Arial", 16));
+        panel.SetFont(FontOf("Arial", 20));
+        label.SetCaption(text);
+        EXPECT_EQ(label.Width(), plat::TextWidth(FontOf("Arial", 16), text));
+        form.Hide();
+    }
+}
+
 TEST(StatusBarPanel, GrowsToItsTextAndPushesTheOthersAlong) {
     plat::Form form;
     plat::StatusBar bar(&form);
