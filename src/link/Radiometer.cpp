@@ -225,6 +225,18 @@ Kept_Text& Kept(int ms, Kept_Readout r) {
     static Kept_Text kept[2][kKept];
     return kept[ms == 0 ? 0 : 1][r];
 }
+
+// A temperature read-out's text in the unit shown, by one of the temperature formatters, kept.
+using Temperature_Format = void (*)(int unit, float kelvin, std::string& text);
+const std::string& Kept_In_Unit(Kept_Text& kept, Temperature_Format format, int unit, float kelvin) {
+    return kept.Of(
+        [format, unit, kelvin] {
+            std::string text;
+            format(unit, kelvin, text);
+            return text;
+        },
+        unit, kelvin);
+}
 }  // namespace
 
 void Radiometer::Show_Met_Values(int ms) {
@@ -233,13 +245,7 @@ void Radiometer::Show_Met_Values(int ms) {
     const int unit = Temperature_Unit;
     const float temperature = Env_Temperature[ms], pressure = Pressure[ms], humidity = Rel_Humidity[ms];
     const float speed = Wind_Speed[ms], direction = Wind_Direction[ms];
-    const std::string& t = Kept(ms, kEnv).Of(
-        [unit, temperature] {
-            std::string text;
-            Diagrams::format_Temperature(unit, temperature, text);
-            return text;
-        },
-        unit, temperature);
+    const std::string& t = Kept_In_Unit(Kept(ms, kEnv), &Diagrams::format_Temperature, unit, temperature);
     const std::string& baro =
         Kept(ms, kBaro).Of([pressure] { return Sprintf("%-.0f mbar", pressure); }, pressure);
     const std::string& relative =
@@ -268,23 +274,13 @@ void Radiometer::Show_Receiver_Temperatures(int ms) {
     if (!Form1) return;
     TForm1& f = *Form1;
     const int unit = Temperature_Unit;
-    using Format = void (*)(int, float, std::string&);
-    auto in_unit = [unit](Kept_Text& kept, Format format, float value) -> const std::string& {
-        return kept.Of(
-            [unit, value, format] {
-                std::string text;
-                format(unit, value, text);
-                return text;
-            },
-            unit, value);
+    auto temperature = [unit](Kept_Text& kept, float value) -> const std::string& {
+        return Kept_In_Unit(kept, &Diagrams::format_Temperature, unit, value);
     };
-    auto temperature = [&in_unit](Kept_Text& kept, float value) -> const std::string& {
-        return in_unit(kept, &Diagrams::format_Temperature, value);
-    };
-    auto stability = [&in_unit, &f](Kept_Text& kept, float s) -> const std::string& {
+    auto stability = [unit, &f](Kept_Text& kept, float s) -> const std::string& {
         // The "unknown" text may change with the language: it is taken as it stands.
         if (s < 0) return f.TextTable[246];
-        return in_unit(kept, &Diagrams::format_Temperature_Difference, s);
+        return Kept_In_Unit(kept, &Diagrams::format_Temperature_Difference, unit, s);
     };
     (ms == 0 ? f.MTempRec1 : f.STempRec1).SetCaption(temperature(Kept(ms, kRec1), Rec1_Temperature[ms]));
     if (ms == 0)
