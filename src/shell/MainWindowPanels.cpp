@@ -379,6 +379,9 @@ MainWindowPanels::MainWindowPanels(plat::Form* form)
     SepLine.SetBrushColor(plat::colors::Gray);
     Design(SepLine, 4, 82, 1240, 2);
     Design(MainRegister, 3, 87, 1260, 820);
+    // The window opens on the brightness temperatures, the page the start-up shows once it knows
+    // the instrument: the page behind the splash is the one the user is given.
+    MainRegister.SetActivePage(&TabSheet2);
 
     // "Housekeeping": the flag charts' row names, placed by the layout.
     for (const hkd_charts::Row_Label& r : hkd_charts::Digital_Flag_Rows)

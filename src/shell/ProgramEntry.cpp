@@ -1,5 +1,6 @@
 #include "shell/ProgramEntry.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <exception>
 #include <functional>
@@ -43,6 +44,7 @@
 #include "measdef/TProcAutoMDF.h"
 #include "measdef/TSendMDB.h"
 #include "platform/Application.h"
+#include "platform/HeapWarming.h"
 #include "platform/LazyForm.h"
 #include "platform/Thread.h"
 #include "platform/Timer.h"
@@ -260,13 +262,17 @@ const FormEntry kFormCreation[] = {
 };
 
 // The message loop idles from the windows' first paints until the start timer. Meanwhile the
-// text caches are filled with what the start sequence draws first, so that its drawing finds
-// them ready. The warming waits until the windows are painted (it would only put their first
-// paints off) and then takes one step (a font, then a chart) at each turn of the loop, as long as
-// the start timer leaves time for it and the sequence has not run (it fills the caches itself).
+// pages the sequence's pictures will take are brought into memory and the text caches are
+// filled with what the start sequence draws first, so that its drawing finds them ready. The
+// warming waits until the windows are painted (it would only put their first paints off) and
+// then takes one step (the pages, a font, then a chart) at each turn of the loop, as long as the
+// start timer leaves time for it and the sequence has not run (it fills the caches itself).
 void Warm_Start_Drawing_When_Idle() {
     constexpr int kAfterFirstPaintsMs = 10;
     constexpr int kFontTakesMs = 3;  // about one in a release build
+    // The pictures the sequence makes for the main window's charts take some 1.7 MB of the heap's
+    // fresh pages at its usual size.
+    constexpr std::size_t kPicturesBytes = 2u << 20;
     static std::optional<plat::Timer> warm;
     static int next = 0;
     if (!warm) warm.emplace(kAfterFirstPaintsMs, false, plat::Timer::Accuracy::Precise);
@@ -279,16 +285,18 @@ void Warm_Start_Drawing_When_Idle() {
         [] { BRTWin.warm_reset_time_axis(); },      [] { BRTWin.warm_readout_fonts(); },
         [] { TBLinesWin.Warm_Reset_Value_Axes(); },
     };
-    constexpr int kSteps = BRTWindow::Chart_Text_Fonts + static_cast<int>(std::size(kAfterFonts));
+    constexpr int kSteps = 1 + BRTWindow::Chart_Text_Fonts + static_cast<int>(std::size(kAfterFonts));
     warm->OnTimer = [] {
         const bool time = Form1 && Form1->StartTimer.Enabled() && !Form1->StartupDone &&
                           Form1->StartTimer.RemainingMs() >= kFontTakesMs;
         if (time) {
             const int step = next++;
-            if (step < BRTWindow::Chart_Text_Fonts)
-                BRTWin.warm_chart_texts(step);
+            if (step == 0)
+                plat::WarmHeapTop(kPicturesBytes);
+            else if (step <= BRTWindow::Chart_Text_Fonts)
+                BRTWin.warm_chart_texts(step - 1);
             else
-                kAfterFonts[step - BRTWindow::Chart_Text_Fonts]();
+                kAfterFonts[step - 1 - BRTWindow::Chart_Text_Fonts]();
         }
         if (!time || next >= kSteps)
             warm->SetEnabled(false);

@@ -74,6 +74,15 @@ class StartSequence : public ::testing::Test {
     TEstablishCOMs* establishBefore = nullptr;
 };
 
+// The window behind the splash shows the page the start turns to, so the start changes no page
+// (and the user sees none flash by).
+TEST_F(StartSequence, TheWindowOpensOnThePageTheStartShows) {
+    EXPECT_EQ(Form1->MainRegister.ActivePage(), &Form1->TabSheet2);
+    Form1->StartTimer.SetEnabled(true);
+    Form1->StartTimerTimer();
+    EXPECT_EQ(Form1->MainRegister.ActivePage(), &Form1->TabSheet2);
+}
+
 TEST_F(StartSequence, StartsTheMasterThreadsAndLeavesTheWindowReady) {
     Form1->StartTimer.SetEnabled(true);
     Form1->StartTimerTimer();
