@@ -265,6 +265,8 @@ void BRTWindow::warm_chart_texts(int font) const {
         face.Escapement = escapement;
         canvas.Font = face;
         canvas.TextOut(0, escapement ? scratch.Height() - 1 : 0, kGlyphs);
+        // Their numbers are then put together from the figures, without being shaped.
+        plat::Canvas::StudyFigures(face);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QStaticText>
 #include <QTransform>
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -476,13 +477,22 @@ Text_Pixels Pixels_Of(const QImage& picture, QRgb ink, QPoint shift) {
     return t;
 }
 
-// The picture of a turned text in its colour on a clear ground, the place of the corner it is
-// turned about, and the pixels it sets.
-struct Turned_Text {
+// A text drawn once into a picture of its own, in its colour on a clear ground: the picture, the
+// place in it of the corner of the text's cell, and the pixels the text sets.
+struct Text_Picture {
     QImage picture;
     QPoint origin;
     Text_Pixels pixels;
 };
+
+// Whether a pixel of a drawn text lies on its picture's edge: the picture may have cut it there.
+bool Reaches_Edge(const Text_Picture& t) {
+    const int right = t.picture.width() - 1, bottom = t.picture.height() - 1;
+    return std::any_of(t.pixels.offsets.begin(), t.pixels.offsets.end(), [&](const QPoint& o) {
+        const QPoint at = o + t.origin;
+        return at.x() <= 0 || at.y() <= 0 || at.x() >= right || at.y() >= bottom;
+    });
+}
 
 struct Turned_Key {
     Font font;
@@ -498,21 +508,17 @@ struct Turned_Key_Hash {
     }
 };
 
-const Turned_Text& Turned(const Font& f, const QString& s, const QFont& font, const QFontMetrics& fm) {
-    // Per thread: drawing threads draw their own titles. Pictures hold no font, so they may
-    // outlive the font system.
-    thread_local std::unordered_map<Turned_Key, Turned_Text, Turned_Key_Hash> pictures;
-    Turned_Key key{f, s};
-    if (auto it = pictures.find(key); it != pictures.end()) return it->second;
-    if (pictures.size() >= 64) pictures.clear();
+// A text of an advance turned by the font's escapement about the corner of its cell, drawn with
+// the painter turned.
+Text_Picture Draw_Turned(const Font& f, const QString& s, int advance, const QFont& font,
+                         const QFontMetrics& fm) {
     // The text's cell with room on every side for glyphs that reach out of it, turned.
     const int margin = fm.height();
     QTransform turn;
     turn.rotate(-f.Escapement / 10.0);
-    // (The advance is the one the chart measured the title by, kept: the same face's.)
-    const QRect cell(-margin, -margin, TextAdvance(f, s) + 2 * margin, fm.height() + 2 * margin);
+    const QRect cell(-margin, -margin, advance + 2 * margin, fm.height() + 2 * margin);
     const QRect bounds = turn.mapRect(cell);
-    Turned_Text t{QImage(bounds.size(), QImage::Format_ARGB32_Premultiplied), -bounds.topLeft(), {}};
+    Text_Picture t{QImage(bounds.size(), QImage::Format_ARGB32_Premultiplied), -bounds.topLeft(), {}};
     t.picture.fill(Qt::transparent);
     QPainter p(&t.picture);
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -526,6 +532,21 @@ const Turned_Text& Turned(const Font& f, const QString& s, const QFont& font, co
     // Laid over a picture, an opaque pixel of the colour replaces what is there and a clear one
     // keeps it: its pixels set on their own draw the same.
     t.pixels = Pixels_Of(t.picture, ToQRgb(f.Color), -t.origin);
+    return t;
+}
+
+// The picture of a turned text, kept. drawn is set when it was drawn now.
+const Text_Picture& Turned(const Font& f, const QString& s, const QFont& font, const QFontMetrics& fm,
+                           bool* drawn = nullptr) {
+    // Per thread: drawing threads draw their own titles. Pictures hold no font, so they may
+    // outlive the font system.
+    thread_local std::unordered_map<Turned_Key, Text_Picture, Turned_Key_Hash> pictures;
+    Turned_Key key{f, s};
+    if (auto it = pictures.find(key); it != pictures.end()) return it->second;
+    if (pictures.size() >= 64) pictures.clear();
+    if (drawn) *drawn = true;
+    // (The advance is the one the chart measured the title by, kept: the same face's.)
+    Text_Picture t = Draw_Turned(f, s, TextAdvance(f, s), font, fm);
     return pictures.emplace(std::move(key), std::move(t)).first->second;
 }
 
@@ -538,11 +559,32 @@ bool Keeps_Layout(const Font& f, const QString& s) {
     return !f.Underline && !f.StrikeOut && plainLine && !Texts_Afresh.load(std::memory_order_relaxed);
 }
 
-// The pixels an upright text sets, from the top-left corner of its cell: found by drawing the
-// kept layout once about a whole pixel, exactly as the text is drawn; whole-pixel moves leave
-// glyphs unchanged.
-const Text_Pixels& Upright_Pixels(const Font& f, const QString& s, const QFont& font,
-                                  const QFontMetrics& fm) {
+// An upright text of an advance drawn from its layout about a whole pixel, exactly as the text is
+// drawn; whole-pixel moves leave glyphs unchanged.
+Text_Picture Draw_Upright(const QStaticText& shaped, int advance, const QFont& font, const QFontMetrics& fm) {
+    const int margin = fm.height();
+    Text_Picture t{
+        QImage(advance + 2 * margin, fm.height() + 2 * margin, QImage::Format_ARGB32_Premultiplied),
+        QPoint(margin, margin),
+        {}};
+    t.picture.fill(Qt::transparent);
+    {
+        QPainter p(&t.picture);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setRenderHint(QPainter::TextAntialiasing, false);
+        p.translate(t.origin);
+        p.setFont(font);
+        p.setPen(QColor(Qt::black));
+        p.drawStaticText(QPointF(0, 0), shaped);
+    }
+    t.pixels = Pixels_Of(t.picture, qRgb(0, 0, 0), -t.origin);
+    return t;
+}
+
+// The pixels an upright text sets, from the top-left corner of its cell, kept. drawn is set when
+// they were found now.
+const Text_Pixels& Upright_Pixels(const Font& f, const QString& s, const QFont& font, const QFontMetrics& fm,
+                                  bool* drawn = nullptr) {
     // Per thread, like the layouts they come from; they hold no font.
     thread_local std::unordered_map<Turned_Key, Text_Pixels, Turned_Key_Hash> table;
     Font plain = f;
@@ -551,20 +593,240 @@ const Text_Pixels& Upright_Pixels(const Font& f, const QString& s, const QFont& 
     if (auto it = table.find(key); it != table.end()) return it->second;
     // Values that keep changing would fill the table: it starts again when full.
     if (table.size() >= 1024) table.clear();
-    const int margin = fm.height();
-    QImage picture(TextAdvance(f, s) + 2 * margin, fm.height() + 2 * margin,
-                   QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    {
-        QPainter p(&picture);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setRenderHint(QPainter::TextAntialiasing, false);
-        p.translate(margin, margin);
-        p.setFont(font);
-        p.setPen(QColor(Qt::black));
-        p.drawStaticText(QPointF(0, 0), ShapedText(f, s));
+    if (drawn) *drawn = true;
+    Text_Picture t = Draw_Upright(ShapedText(f, s), TextAdvance(f, s), font, fm);
+    return table.emplace(std::move(key), std::move(t.pixels)).first->second;
+}
+
+// Sets the pixels of a text whose cell has its corner at (left, top), within area.
+void Set_Pixels(Surface& t, const Box& area, const std::vector<QPoint>& offsets, std::int64_t left,
+                std::int64_t top, QRgb ink) {
+    for (const QPoint& o : offsets) {
+        const std::int64_t px = left + o.x(), py = top + o.y();
+        if (px < area.l || px >= area.r || py < area.t || py >= area.b) continue;
+        t.At(static_cast<int>(px), static_cast<int>(py)) = ink;
     }
-    return table.emplace(std::move(key), Pixels_Of(picture, qRgb(0, 0, 0), {-margin, -margin})).first->second;
+}
+
+// Tick labels, frequencies and times are figures alone. A face that sets each figure the same
+// whatever stands beside it, a whole number of pixels after the one before, draws such a text as
+// the pixels of its letters, each moved along the baseline by the advances before it, and
+// measures it as the sum of their advances: charts write new values with every rescale, and
+// shaping each cost more than setting its pixels.
+struct Figure_Letters {
+    // Finding out whether a face sets its figures so costs about as much as drawing twenty new
+    // texts: a face is studied once it has drawn that many new texts of figures (a chart that
+    // takes new values), not for the few numbers a window shows when it is built, or when the
+    // start's idle warming asks for it.
+    static constexpr int Study_After = 20;
+    int drawn = 0;  // new texts of figures drawn from their layouts while not studied
+    bool studied = false, composes = false;
+    QPoint along;  // where a pixel of advance takes the next letter: the turned baseline
+    std::array<int, kFigureLetters.size()> advance{};
+    std::array<std::vector<QPoint>, kFigureLetters.size()> pixels{};  // from the corner of its cell
+    // What follows the figures of a value with a unit ("22.24 [K]"): whether it sets its own
+    // pixels after any figure, found out once it comes back (a unit does, a one-off text not).
+    struct Tail {
+        int seen = 0;
+        bool studied = false, composes = false;
+    };
+    struct Text_Hash {
+        std::size_t operator()(const QString& s) const { return qHash(s); }
+    };
+    std::unordered_map<QString, Tail, Text_Hash> tails;
+};
+
+bool Figures_Only(const QString& s) {
+    return !s.isEmpty() && std::all_of(s.begin(), s.end(), [](QChar ch) { return Figure_Index(ch) >= 0; });
+}
+
+// The figures a text starts with when other letters follow them, or 0.
+qsizetype Figures_Before_Tail(const QString& s) {
+    qsizetype n = 0;
+    while (n < s.size() && Figure_Index(s[n]) >= 0) ++n;
+    return n < s.size() ? n : 0;
+}
+
+int Letters_Advance(const Figure_Letters& face, const QString& s) {
+    std::int64_t advance = 0;
+    for (const QChar ch : s) advance += face.advance[static_cast<std::size_t>(Figure_Index(ch))];
+    return Sat(advance);
+}
+
+// The pixels of the figures of a text, each moved along the baseline by the advances before it.
+template <class F>
+void For_Letters(const Figure_Letters& face, const QString& s, F put) {
+    std::int64_t advance = 0;
+    for (const QChar ch : s) {
+        const auto i = static_cast<std::size_t>(Figure_Index(ch));
+        put(face.pixels[i], advance * face.along.x(), advance * face.along.y());
+        advance += face.advance[i];
+    }
+}
+
+// The font as the letters are kept for: in any colour, turned as it is.
+Turned_Key Letters_Key(const Font& f) {
+    Font plain = f;
+    plain.Color = 0;
+    return {plain, QString()};
+}
+
+// The faces of this thread's texts of figures. Their letters hold no font.
+std::unordered_map<Turned_Key, Figure_Letters, Turned_Key_Hash>& Thread_Figure_Faces() {
+    thread_local std::unordered_map<Turned_Key, Figure_Letters, Turned_Key_Hash> faces;
+    return faces;
+}
+
+Figure_Letters& Face_Letters(const Font& f) {
+    auto& faces = Thread_Figure_Faces();
+    Turned_Key key = Letters_Key(f);
+    if (auto it = faces.find(key); it != faces.end()) return it->second;
+    if (faces.size() >= 16) faces.clear();
+    return faces.emplace(std::move(key), Figure_Letters{}).first->second;
+}
+
+// A text drawn into a picture of its own as the canvas draws a new one, upright or turned.
+Text_Picture Drawn_Afresh(const Font& plain, const QString& s, int advance, const QFont& font,
+                          const QFontMetrics& fm) {
+    if (plain.Escapement != 0) return Draw_Turned(plain, s, advance, font, fm);
+    QStaticText shaped(s);
+    shaped.setTextFormat(Qt::PlainText);
+    return Draw_Upright(shaped, advance, font, fm);
+}
+
+// Pixels set from the corner of a piece of a text, the piece that many pixels of advance along
+// the baseline from the text's corner.
+struct Piece {
+    const std::vector<QPoint>* pixels;
+    std::int64_t at;
+};
+
+// Whether the pieces moved along the baseline set exactly the pixels of the whole text, which
+// reach no edge of its picture.
+bool Sets_Exactly(const Text_Picture& whole, const std::vector<Piece>& pieces, QPoint along) {
+    if (!whole.pixels.usable || Reaches_Edge(whole)) return false;
+    // The pieces' pixels marked on the whole text's picture: they must be the text's, each once.
+    const int width = whole.picture.width(), height = whole.picture.height();
+    std::vector<std::uint8_t> marked(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    const auto cell = [&](std::int64_t x, std::int64_t y) -> std::uint8_t* {
+        x += whole.origin.x(), y += whole.origin.y();
+        if (x < 0 || y < 0 || x >= width || y >= height) return nullptr;
+        return &marked[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                       static_cast<std::size_t>(x)];
+    };
+    std::size_t count = 0;
+    for (const Piece& piece : pieces)
+        for (const QPoint& o : *piece.pixels) {
+            std::uint8_t* m = cell(o.x() + piece.at * along.x(), o.y() + piece.at * along.y());
+            if (!m) return false;
+            if (!*m) *m = 1, ++count;
+        }
+    if (count != whole.pixels.offsets.size()) return false;
+    return std::all_of(whole.pixels.offsets.begin(), whole.pixels.offsets.end(), [&](const QPoint& o) {
+        const std::uint8_t* m = cell(o.x(), o.y());
+        return m && *m;
+    });
+}
+
+// The figures of a text, as pieces.
+void Add_Letters(std::vector<Piece>& pieces, const Figure_Letters& face, const QString& s, std::int64_t& at) {
+    for (const QChar ch : s) {
+        const auto i = static_cast<std::size_t>(Figure_Index(ch));
+        pieces.push_back({&face.pixels[i], at});
+        at += face.advance[i];
+    }
+}
+
+// Each figure alone and every figure after every other, after and before a blank, drawn and
+// measured as the canvas draws and measures a new text: the face composes when each figure
+// advances by whole pixels, no letter reaches its picture's edge (where it could have been cut
+// off), and the whole text sets exactly the pixels and measures the advance its letters give.
+// (Every figure after every other is laid out as its letters side by side in the faces the
+// designs use: a face that shapes a figure after another differently shows it here.)
+Figure_Letters Study_Figure_Letters(const Font& plain) {
+    Figure_Letters face;
+    face.studied = true;
+    if (plain.Escapement % 900 != 0 || plain.Underline || plain.StrikeOut) return face;
+    const QFont font = ToQFont(plain);
+    const QFontMetrics fm(font);
+    const QFontMetricsF exact(font);
+    QTransform turn;
+    turn.rotate(-plain.Escapement / 10.0);
+    face.along = turn.map(QPoint(1, 0));
+    for (std::size_t i = 0; i < kFigureLetters.size(); ++i) {
+        const QString letter(QChar(kFigureLetters[i]));
+        // Each letter is placed at the sum of the advances before it, rounded: the same as the
+        // sum of the rounded advances only when each is whole.
+        const int advance = fm.horizontalAdvance(letter);
+        if (exact.horizontalAdvance(letter) != advance) return face;
+        Text_Picture alone = Drawn_Afresh(plain, letter, advance, font, fm);
+        if (!alone.pixels.usable || Reaches_Edge(alone)) return face;
+        face.advance[i] = advance;
+        face.pixels[i] = std::move(alone.pixels.offsets);
+    }
+    const QString all = QChar(u' ') + Every_Figure_Pair() + QChar(u' ');
+    const int advance = Letters_Advance(face, all);
+    if (fm.horizontalAdvance(all) != advance) return face;
+    std::vector<Piece> pieces;
+    std::int64_t at = 0;
+    Add_Letters(pieces, face, all, at);
+    face.composes = Sets_Exactly(Drawn_Afresh(plain, all, advance, font, fm), pieces, face.along);
+    return face;
+}
+
+// Whether a tail set after the figures of a face that composes sets its own pixels moved by
+// their advance, the text measuring their sum: found by drawing it after each figure, and each
+// figure after it, as a new text is drawn.
+bool Study_Tail(const Figure_Letters& face, const Font& plain, const QString& tail) {
+    const QFont font = ToQFont(plain);
+    const QFontMetrics fm(font);
+    const int tailAdvance = fm.horizontalAdvance(tail);
+    const Text_Picture alone = Drawn_Afresh(plain, tail, tailAdvance, font, fm);
+    if (!alone.pixels.usable || Reaches_Edge(alone)) return false;
+    QString all;
+    std::vector<Piece> pieces;
+    std::int64_t at = 0;
+    for (const char16_t figure : kFigureLetters) {
+        const QString letter(QChar{figure});
+        all += letter + tail;
+        Add_Letters(pieces, face, letter, at);
+        pieces.push_back({&alone.pixels.offsets, at});
+        at += tailAdvance;
+    }
+    if (at > INT32_MAX / 2 || fm.horizontalAdvance(all) != at) return false;
+    return Sets_Exactly(Drawn_Afresh(plain, all, static_cast<int>(at), font, fm), pieces, face.along);
+}
+
+// The advance of a text put together from the figures it starts with and the tail after them,
+// kept and found to follow them so; -1 when it is not.
+int Head_And_Tail_Advance(const Figure_Letters& face, const Font& f, const QString& s, qsizetype head) {
+    const auto it = face.tails.find(s.mid(head));
+    if (it == face.tails.end() || !it->second.composes) return -1;
+    return Sat(std::int64_t{Letters_Advance(face, s.left(head))} + TextAdvance(f, it->first));
+}
+
+// The advance of a text put together from its figures (and a tail after them), or -1.
+int Composed_Advance(const Font& f, const QString& s) {
+    if (Texts_Afresh.load(std::memory_order_relaxed)) return -1;
+    const qsizetype head = Figures_Before_Tail(s);
+    if (head == 0 && !Figures_Only(s)) return -1;
+    const auto& faces = Thread_Figure_Faces();
+    const auto it = faces.find(Letters_Key(f));
+    if (it == faces.end() || !it->second.composes) return -1;
+    return head == 0 ? Letters_Advance(it->second, s) : Head_And_Tail_Advance(it->second, f, s, head);
+}
+
+// The text's cell, turned about its corner (left, top) like the text, filled within area: quarter
+// turns keep it a box of whole pixels.
+void Fill_Cell(Surface& t, const Box& area, int escapement, std::int64_t left, std::int64_t top, int advance,
+               int height, QRgb colour) {
+    QTransform turn;
+    turn.rotate(-escapement / 10.0);
+    const QRect cell = turn.mapRect(QRect(0, 0, advance, height));
+    const Box box{Sat(left + cell.left()), Sat(top + cell.top()),
+                  Sat(left + cell.left() + std::int64_t{cell.width()}),
+                  Sat(top + cell.top() + std::int64_t{cell.height()})};
+    t.Fill(box.Intersect(area), colour);
 }
 
 // Text with the top-left corner of its cell at (x,y), turned about that corner by the font's
@@ -578,30 +840,66 @@ void DrawText(const Canvas& c, Surface& t, const Box& area, bool fillArea, int x
     const bool opaque = c.OpaqueText && c.Brush.Style == BrushStyle::Solid;
     // Upright text, and text turned by quarter turns (axis titles), sets its kept pixels.
     if (!fillArea && c.Font.Escapement % 900 == 0 && Keeps_Layout(c.Font, s)) {
+        const std::int64_t left = x, top = y;
+        const QRgb ink = ToQRgb(c.Font.Color);
         const bool upright = c.Font.Escapement == 0;
-        const Turned_Text* turned = upright ? nullptr : &Turned(c.Font, s, font, fm);
-        const Text_Pixels& pixels = upright ? Upright_Pixels(c.Font, s, font, fm) : turned->pixels;
-        if (pixels.usable) {
-            const std::int64_t left = x, top = y;
-            if (opaque) {
-                // The cell, turned about its corner like the text: quarter turns keep it a box
-                // of whole pixels.
-                QTransform turn;
-                turn.rotate(-c.Font.Escapement / 10.0);
-                const QRect cell = turn.mapRect(QRect(0, 0, TextAdvance(c.Font, s), fm.height()));
-                const Box box{Sat(left + cell.left()), Sat(top + cell.top()),
-                              Sat(left + cell.left() + std::int64_t{cell.width()}),
-                              Sat(top + cell.top() + std::int64_t{cell.height()})};
-                t.Fill(box.Intersect(area), background.rgb());
+        Figure_Letters* figures = Figures_Only(s) ? &Face_Letters(c.Font) : nullptr;
+        if (const qsizetype head = figures ? 0 : Figures_Before_Tail(s); head > 0) {
+            Figure_Letters& face = Face_Letters(c.Font);
+            if (face.composes) {
+                const QString tail = s.mid(head);
+                if (face.tails.size() >= 32 && !face.tails.contains(tail)) face.tails.clear();
+                Figure_Letters::Tail& kept = face.tails[tail];
+                if (!kept.studied && ++kept.seen >= 2) {
+                    kept.composes = Study_Tail(face, Letters_Key(c.Font).font, tail);
+                    kept.studied = true;
+                }
+                const Text_Pixels* pixels = !kept.composes ? nullptr
+                                            : upright      ? &Upright_Pixels(c.Font, tail, font, fm)
+                                                           : &Turned(c.Font, tail, font, fm).pixels;
+                if (pixels && pixels->usable) {
+                    const QString figuresOf = s.left(head);
+                    const std::int64_t at = Letters_Advance(face, figuresOf);
+                    if (opaque)
+                        Fill_Cell(t, area, c.Font.Escapement, left, top, Sat(at + TextAdvance(c.Font, tail)),
+                                  fm.height(), background.rgb());
+                    For_Letters(face, figuresOf,
+                                [&](const std::vector<QPoint>& letter, std::int64_t dx, std::int64_t dy) {
+                                    Set_Pixels(t, area, letter, left + dx, top + dy, ink);
+                                });
+                    Set_Pixels(t, area, pixels->offsets, left + at * face.along.x(),
+                               top + at * face.along.y(), ink);
+                    return;
+                }
             }
-            const QRgb ink = ToQRgb(c.Font.Color);
-            for (const QPoint& o : pixels.offsets) {
-                const std::int64_t px = left + o.x(), py = top + o.y();
-                if (px < area.l || px >= area.r || py < area.t || py >= area.b) continue;
-                t.At(static_cast<int>(px), static_cast<int>(py)) = ink;
-            }
+        }
+        if (figures && figures->composes) {
+            if (opaque)
+                Fill_Cell(t, area, c.Font.Escapement, left, top, Letters_Advance(*figures, s), fm.height(),
+                          background.rgb());
+            For_Letters(*figures, s,
+                        [&](const std::vector<QPoint>& pixels, std::int64_t dx, std::int64_t dy) {
+                            Set_Pixels(t, area, pixels, left + dx, top + dy, ink);
+                        });
             return;
         }
+        bool drawn = false;
+        const Text_Picture* turned = upright ? nullptr : &Turned(c.Font, s, font, fm, &drawn);
+        const Text_Pixels& pixels = upright ? Upright_Pixels(c.Font, s, font, fm, &drawn) : turned->pixels;
+        // A face that keeps drawing new texts of figures is studied, after this one is drawn.
+        const auto study = [&] {
+            if (figures && !figures->studied && drawn && ++figures->drawn >= Figure_Letters::Study_After)
+                *figures = Study_Figure_Letters(Letters_Key(c.Font).font);
+        };
+        if (pixels.usable) {
+            if (opaque)
+                Fill_Cell(t, area, c.Font.Escapement, left, top, TextAdvance(c.Font, s), fm.height(),
+                          background.rgb());
+            Set_Pixels(t, area, pixels.offsets, left, top, ink);
+            study();
+            return;
+        }
+        study();
     }
     QPainter p(t.img);
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -622,7 +920,7 @@ void DrawText(const Canvas& c, Surface& t, const Box& area, bool fillArea, int x
     } else if (keep && c.Font.Escapement % 900 == 0) {
         // Text turned by quarter turns (axis titles) sets pixels to its colour and leaves the
         // rest, without smoothing: its picture, drawn once about a whole pixel, is laid over.
-        const Turned_Text& turned = Turned(c.Font, s, font, fm);
+        const Text_Picture& turned = Turned(c.Font, s, font, fm);
         p.resetTransform();
         p.drawImage(x - turned.origin.x(), y - turned.origin.y(), turned.picture);
     } else {
@@ -947,7 +1245,16 @@ bool Texts_Laid_Out_Afresh() {
 
 int Canvas::TextWidth(const std::string& text) const {
     if (!HaveFonts()) return 0;
-    return TextAdvance(Font, ToQ(text));
+    const QString s = ToQ(text);
+    const int composed = Composed_Advance(Font, s);
+    return composed >= 0 ? composed : TextAdvance(Font, s);
+}
+
+bool Canvas::StudyFigures(const plat::Font& font) {
+    if (!HaveFonts() || font.Escapement % 900 != 0) return false;
+    Figure_Letters& figures = Face_Letters(font);
+    if (!figures.studied) figures = Study_Figure_Letters(Letters_Key(font).font);
+    return figures.composes;
 }
 
 int Canvas::TextHeight(const std::string& text) const {

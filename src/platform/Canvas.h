@@ -92,6 +92,12 @@ class Canvas {
     static void LayOutTextsAfresh(bool on);
     int TextWidth(const std::string& text) const;
     int TextHeight(const std::string& text) const;
+    // Finds out now whether this thread draws and measures texts of figures alone (digits, signs,
+    // separators, blanks) in the font, upright or turned by its escapement, by putting them
+    // together from its letters, instead of once the font has drawn a few dozen of them: the
+    // start's idle warming takes the finding off the first charts. No picture changes by it.
+    // True when it does.
+    static bool StudyFigures(const plat::Font& font);
 
     // Clipping: drawing is restricted to the rectangle until cleared.
     void SetClipRect(const Rect& r);

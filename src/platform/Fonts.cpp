@@ -324,6 +324,24 @@ const QStaticText& ShapedText(const Font& f, const QString& text) {
     return table.texts.emplace(std::move(key), std::move(shaped)).first->second;
 }
 
+int Figure_Index(QChar letter) {
+    const std::size_t at = kFigureLetters.find(letter.unicode());
+    return at == std::u16string_view::npos ? -1 : static_cast<int>(at);
+}
+
+QString Every_Figure_Pair() {
+    // The words of one or two figures whose first is the smallest of them, in order, hold every
+    // pair once (round the end to the start): the first figure again closes the text.
+    QString all;
+    for (std::size_t a = 0; a < kFigureLetters.size(); ++a) {
+        all += QChar(kFigureLetters[a]);
+        for (std::size_t b = a + 1; b < kFigureLetters.size(); ++b)
+            all += QChar(kFigureLetters[a]), all += QChar(kFigureLetters[b]);
+    }
+    all += QChar(kFigureLetters[0]);
+    return all;
+}
+
 namespace {
 
 // A text laid out in a font on a device of a resolution (the font's pixel size follows it), in a
@@ -420,19 +438,12 @@ void Draw_Placed(QPainter& p, const QRectF& box, int flags, const Line_Measures&
     if (clip) p.restore();
 }
 
-// The letters read-outs are made of. In the faces the designs use they are shaped one by one,
-// whatever stands beside them, so a text of them alone is put together from its letters instead
-// of being shaped: read-outs take a new value with every sample, and shaping each new value cost
-// more than drawing it. Whether a face shapes them so is found out once for it, by shaping them
-// side by side, every one after every other.
-constexpr char16_t kFigures[] = u"0123456789.,:-+ ";
-constexpr std::size_t kFigureCount = std::size(kFigures) - 1;
-
-int Figure_Index(char16_t u) {
-    for (std::size_t i = 0; i < kFigureCount; ++i)
-        if (kFigures[i] == u) return static_cast<int>(i);
-    return -1;
-}
+// In the faces the designs use the figures are shaped one by one, whatever stands beside them,
+// so a text of them alone is put together from its letters instead of being shaped: read-outs
+// take a new value with every sample, and shaping each new value cost more than drawing it.
+// Whether a face shapes them so is found out once for it, by shaping them side by side, every one
+// after every other.
+constexpr std::size_t kFigureCount = kFigureLetters.size();
 
 // The letters of a face as their one-letter layouts give them, and whether any text of them is
 // laid out as the letters put side by side.
@@ -463,7 +474,7 @@ std::optional<QGlyphRun> Only_Run(const QTextLayout& layout) {
 Figure_Face Study_Figures(const QFont& font, int direction) {
     Figure_Face face;
     for (std::size_t i = 0; i < kFigureCount; ++i) {
-        const auto layout = Laid_Out(QString(QChar(kFigures[i])), font, direction);
+        const auto layout = Laid_Out(QString(QChar(kFigureLetters[i])), font, direction);
         const std::optional<QGlyphRun> run = Only_Run(*layout);
         if (!run || run->glyphIndexes().size() != 1 || run->positions().size() != 1) return face;
         const QTextLine line = layout->lineAt(0);
@@ -481,10 +492,7 @@ Figure_Face Study_Figures(const QFont& font, int direction) {
         face.advance[i] = line.horizontalAdvance();
     }
     // Every letter after every other, ending in a letter that is not a blank.
-    QString all;
-    for (std::size_t a = 0; a < kFigureCount; ++a)
-        for (std::size_t b = 0; b < kFigureCount; ++b) all += QChar(kFigures[a]), all += QChar(kFigures[b]);
-    all += QChar(kFigures[0]);
+    const QString all = Every_Figure_Pair();
     const auto layout = Laid_Out(all, font, direction);
     const std::optional<QGlyphRun> run = Only_Run(*layout);
     if (!run || !(run->rawFont() == face.raw) || run->glyphIndexes().size() != all.size() ||
@@ -492,7 +500,7 @@ Figure_Face Study_Figures(const QFont& font, int direction) {
         return face;
     qreal x = 0;
     for (qsizetype k = 0; k < all.size(); ++k) {
-        const auto i = static_cast<std::size_t>(Figure_Index(all[k].unicode()));
+        const auto i = static_cast<std::size_t>(Figure_Index(all[k]));
         if (run->glyphIndexes()[k] != face.glyph[i] || run->positions()[k] != QPointF(x, face.baseline))
             return face;
         x += face.advance[i];
@@ -503,9 +511,10 @@ Figure_Face Study_Figures(const QFont& font, int direction) {
     // The width a line ends with, after a letter and alone.
     const qreal lead = face.advance[0];
     for (std::size_t i = 0; i < kFigureCount; ++i) {
-        if (kFigures[i] == u' ') continue;
-        const auto alone = Laid_Out(QString(QChar(kFigures[i])), font, direction);
-        const auto after = Laid_Out(QString(QChar(kFigures[0])) + QChar(kFigures[i]), font, direction);
+        if (kFigureLetters[i] == u' ') continue;
+        const auto alone = Laid_Out(QString(QChar(kFigureLetters[i])), font, direction);
+        const auto after =
+            Laid_Out(QString(QChar(kFigureLetters[0])) + QChar(kFigureLetters[i]), font, direction);
         if (after->lineCount() != 1) return face;
         face.endWidth[i] = alone->lineAt(0).naturalTextWidth();
         if (after->lineAt(0).naturalTextWidth() != lead + face.endWidth[i]) return face;
@@ -524,7 +533,7 @@ struct Figure_Faces {
 bool Draw_Figures(QPainter& p, const QRectF& box, int flags, const QString& text, Layout_Key&& key) {
     if (text.isEmpty() || text.back() == QChar(u' ')) return false;  // a line's width leaves blanks out
     for (const QChar ch : text)
-        if (Figure_Index(ch.unicode()) < 0) return false;
+        if (Figure_Index(ch) < 0) return false;
     // Glyphs are placed on the device in 64ths of a pixel: a whole-pixel shift rounds the same
     // wherever it is added.
     const QTransform t = p.combinedTransform();
@@ -550,7 +559,7 @@ bool Draw_Figures(QPainter& p, const QRectF& box, int flags, const QString& text
     QList<QPointF> positions(text.size());
     qreal x = 0, width = 0;
     for (qsizetype k = 0; k < text.size(); ++k) {
-        const auto i = static_cast<std::size_t>(Figure_Index(text[k].unicode()));
+        const auto i = static_cast<std::size_t>(Figure_Index(text[k]));
         glyphs[k] = face.glyph[i];
         positions[k] = QPointF(x, face.baseline);
         width = x + face.endWidth[i];

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/Control.h"
 #include "platform/Font.h"
@@ -48,6 +49,19 @@ int TextAdvance(const Font& f, const QString& text);
 // same tick labels with every redraw. Remembered per thread; the reference holds until the
 // thread's next call. Drawn upright at the same place, it gives the pixels drawText gives.
 const QStaticText& ShapedText(const Font& f, const QString& text);
+
+// The letters read-outs and chart labels are made of: digits, signs, separators and the blank.
+// Where a face sets them one by one, whatever stands beside them, a text of them alone is put
+// together from its letters instead of being shaped.
+inline constexpr std::u16string_view kFigureLetters = u"0123456789.,:-+ ";
+
+// The place of a letter in kFigureLetters, or -1 when it is none of them.
+int Figure_Index(QChar letter);
+
+// A text holding every figure after every other (each ordered pair of kFigureLetters once),
+// starting and ending with the first figure: shaped, it shows whether a face sets each figure
+// whatever stands beside it.
+QString Every_Figure_Pair();
 
 // Draws a text into a rectangle as QPainter::drawText(rect, flags, text) does, with the painter's
 // font and pen, from a layout kept per thread by text and font: read-out panels paint the same
