@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QThreadPool>
 #include <QWidget>
@@ -14,6 +15,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <utility>
 
 #include "platform/EndSignals.h"
@@ -121,6 +123,48 @@ void Application::Adopt(Form* form) {
 
 void Application::Own(Form* form) {
     forms_.push_back(form);
+}
+
+namespace {
+
+// Calls posted behind the windows' repaints, which the repaint manager posts at low priority.
+class After_Paints : public QObject {
+  public:
+    struct Call : QEvent {
+        explicit Call(std::function<void()> f) : QEvent(Kind()), fn(std::move(f)) {}
+        static Type Kind() {
+            static const auto kind = static_cast<Type>(QEvent::registerEventType());
+            return kind;
+        }
+        std::function<void()> fn;
+    };
+    static void Post(std::function<void()> fn) {
+        // Made at the first use, with the application, and gone with it (calls still waiting
+        // then are dropped: the application frees every form it owns itself).
+        static QPointer<After_Paints> receiver;
+        if (!receiver) receiver = new After_Paints(QCoreApplication::instance());
+        QCoreApplication::postEvent(receiver, new Call(std::move(fn)), Qt::LowEventPriority - 1);
+    }
+
+  protected:
+    bool event(QEvent* e) override {
+        if (e->type() != Call::Kind()) return QObject::event(e);
+        static_cast<Call*>(e)->fn();
+        return true;
+    }
+
+  private:
+    using QObject::QObject;
+};
+
+}  // namespace
+
+void Application::ReleaseAfterPaints(Form* form) {
+    if (!QCoreApplication::instance()) {
+        MainThread::Post([this, form] { Release(form); });
+        return;
+    }
+    After_Paints::Post([this, form] { Release(form); });
 }
 
 void Application::Release(Form* form) {

@@ -53,6 +53,9 @@ class Application {
     void Own(Form* form);
     // Destroys one owned form (a window that frees itself when closed).
     void Release(Form* form);
+    // Destroys one owned form once the message loop has drawn the repaints waiting then: a window
+    // closed for good is gone from the screen at once, and freeing it holds up no window's paint.
+    void ReleaseAfterPaints(Form* form);
     Form* MainForm() const { return mainForm_; }
     const std::vector<Form*>& Forms() const { return forms_; }
 

@@ -269,7 +269,7 @@ bool Form::HandleCloseRequest() {
     if (app.MainForm() == this) {
         app.Terminate();
     } else if (action == CloseAction::Free) {
-        MainThread::Post([this] { Application::Instance().Release(this); });
+        app.ReleaseAfterPaints(this);
     }
     return true;
 }
