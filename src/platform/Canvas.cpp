@@ -754,7 +754,7 @@ Figure_Letters Study_Figure_Letters(const Font& plain) {
     turn.rotate(-plain.Escapement / 10.0);
     face.along = turn.map(QPoint(1, 0));
     for (std::size_t i = 0; i < kFigureLetters.size(); ++i) {
-        const QString letter(QChar(kFigureLetters[i]));
+        const QString letter{QChar(kFigureLetters[i])};
         // Each letter is placed at the sum of the advances before it, rounded: the same as the
         // sum of the rounded advances only when each is whole.
         const int advance = fm.horizontalAdvance(letter);
