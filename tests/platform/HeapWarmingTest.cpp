@@ -1,8 +1,7 @@
 // The heap's top warmed while the program idles: the pictures made next find their pages in
 // memory instead of faulting them in one by one.
-#include <sys/resource.h>
-
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <cstdlib>
 #include <cstring>
