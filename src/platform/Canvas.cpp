@@ -653,13 +653,15 @@ int Letters_Advance(const Figure_Letters& face, const QString& s) {
     return Sat(advance);
 }
 
-// The pixels of the figures of a text, each moved along the baseline by the advances before it.
-template <class F>
-void For_Letters(const Figure_Letters& face, const QString& s, F put) {
+// Sets the pixels of the figures of a text whose cell has its corner at (left, top), within area:
+// each letter's moved along the baseline by the advances before it.
+void Set_Letters(Surface& t, const Box& area, const Figure_Letters& face, const QString& s, std::int64_t left,
+                 std::int64_t top, QRgb ink) {
     std::int64_t advance = 0;
     for (const QChar ch : s) {
         const auto i = static_cast<std::size_t>(Figure_Index(ch));
-        put(face.pixels[i], advance * face.along.x(), advance * face.along.y());
+        Set_Pixels(t, area, face.pixels[i], left + advance * face.along.x(), top + advance * face.along.y(),
+                   ink);
         advance += face.advance[i];
     }
 }
@@ -863,10 +865,7 @@ void DrawText(const Canvas& c, Surface& t, const Box& area, bool fillArea, int x
                     if (opaque)
                         Fill_Cell(t, area, c.Font.Escapement, left, top, Sat(at + TextAdvance(c.Font, tail)),
                                   fm.height(), background.rgb());
-                    For_Letters(face, figuresOf,
-                                [&](const std::vector<QPoint>& letter, std::int64_t dx, std::int64_t dy) {
-                                    Set_Pixels(t, area, letter, left + dx, top + dy, ink);
-                                });
+                    Set_Letters(t, area, face, figuresOf, left, top, ink);
                     Set_Pixels(t, area, pixels->offsets, left + at * face.along.x(),
                                top + at * face.along.y(), ink);
                     return;
@@ -877,10 +876,7 @@ void DrawText(const Canvas& c, Surface& t, const Box& area, bool fillArea, int x
             if (opaque)
                 Fill_Cell(t, area, c.Font.Escapement, left, top, Letters_Advance(*figures, s), fm.height(),
                           background.rgb());
-            For_Letters(*figures, s,
-                        [&](const std::vector<QPoint>& pixels, std::int64_t dx, std::int64_t dy) {
-                            Set_Pixels(t, area, pixels, left + dx, top + dy, ink);
-                        });
+            Set_Letters(t, area, *figures, s, left, top, ink);
             return;
         }
         bool drawn = false;
