@@ -63,6 +63,11 @@ Application& Application::Instance() {
 void Application::Initialize(int argc, char** argv, bool facesAtFirstWindow) {
     if (gQtApp) return;
     MainThread::Adopt();
+    // Qt's own event loop instead of GLib's: the program's loop wakes a dozen times a second for
+    // its timers and hand-overs, and GLib's prepare, check and dispatch rounds over its sources
+    // cost more than the work of a light wake. Nothing here needs GLib's loop: no dialog is a
+    // platform-native one. A choice made in the environment stands.
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
     if (argc > 0 && argv) {
         gArgc = argc;
         gQtApp = new Program_Qt_Application(gArgc, argv);

@@ -30,6 +30,8 @@ bool FontDialog::Execute() {
     };
     if (impl_->answered) return take();
     QFontDialog dialog(ToQFont(Font), QApplication::activeWindow());
+    // A desktop's own dialog would need that desktop's event loop, which the program does not run.
+    dialog.setOption(QFontDialog::DontUseNativeDialog, true);
     impl_->open = &dialog;
     const int result = dialog.exec();
     impl_->open = nullptr;
