@@ -523,17 +523,81 @@ Figure_Face Study_Figures(const QFont& font, int direction) {
     return face;
 }
 
-struct Figure_Faces {
-    std::unordered_map<Layout_Key, Figure_Face, Layout_Key_Hash> faces;
-    bool dropping = false;  // a routine that drops the table is due when the application ends
+// A head that figures follow in a text (" L.Time" of " L.Time: 08:45:12", a clock that shows a
+// new time every second), as its own layout gives it, and whether figures behind it come out as
+// its letters followed by the figures' own: no letter of the head shapes otherwise before a
+// figure, and no figure otherwise after the head.
+struct Figure_Head {
+    // As with a face, only a head drawn that often before figures is studied.
+    static constexpr int Study_After = 30;
+    int shaped = 0;
+    bool studied = false, composes = false;
+    QList<quint32> glyph;
+    QList<QPointF> position;
+    qreal advance = 0, ascent = 0, descent = 0;  // the ascent and descent of the head with figures
 };
 
-// Draws a text of the figures alone from the letters of its face, as the text's own layout would
-// draw; false (nothing drawn) when the text or the face does not allow it.
+Figure_Head Study_Head(const QFont& font, int direction, const QString& head, const Figure_Face& face) {
+    Figure_Head h;
+    const auto alone = Laid_Out(head, font, direction);
+    const std::optional<QGlyphRun> run = Only_Run(*alone);
+    if (!run || !(run->rawFont() == face.raw)) return h;
+    h.glyph = run->glyphIndexes();
+    h.position = run->positions();
+    if (h.glyph.size() != h.position.size()) return h;
+    for (const QPointF& at : h.position)
+        if (at.y() != face.baseline) return h;
+    const QTextLine line = alone->lineAt(0);
+    h.advance = line.horizontalAdvance();
+    h.ascent = std::max(line.ascent(), face.ascent);
+    h.descent = std::max(line.descent(), face.descent);
+    // Whether the head followed by these figures is laid out as the head's glyphs and then the
+    // figures' own, and measured so (its width only when it ends in a letter that is not a blank).
+    const auto composes = [&](const QString& figures, bool measureEnd) {
+        const auto layout = Laid_Out(head + figures, font, direction);
+        const std::optional<QGlyphRun> r = Only_Run(*layout);
+        const qsizetype n = h.glyph.size();
+        if (!r || !(r->rawFont() == face.raw) || r->glyphIndexes().size() != n + figures.size() ||
+            r->positions().size() != n + figures.size())
+            return false;
+        for (qsizetype k = 0; k < n; ++k)
+            if (r->glyphIndexes()[k] != h.glyph[k] || r->positions()[k] != h.position[k]) return false;
+        qreal x = h.advance, width = 0;
+        for (qsizetype k = 0; k < figures.size(); ++k) {
+            const auto i = static_cast<std::size_t>(Figure_Index(figures[k]));
+            if (r->glyphIndexes()[n + k] != face.glyph[i] ||
+                r->positions()[n + k] != QPointF(x, face.baseline))
+                return false;
+            width = x + face.endWidth[i];
+            x += face.advance[i];
+        }
+        const QTextLine all = layout->lineAt(0);
+        return all.horizontalAdvance() == x && all.ascent() == h.ascent && all.descent() == h.descent &&
+               (!measureEnd || all.naturalTextWidth() == width);
+    };
+    // Each figure right behind the head, and every figure after every other behind it.
+    for (const char16_t letter : kFigureLetters)
+        if (!composes(QString(QChar(letter)), letter != u' ')) return h;
+    if (!composes(Every_Figure_Pair(), true)) return h;
+    h.composes = true;
+    return h;
+}
+
+struct Figure_Faces {
+    std::unordered_map<Layout_Key, Figure_Face, Layout_Key_Hash> faces;
+    std::unordered_map<Layout_Key, Figure_Head, Layout_Key_Hash> heads;
+    bool dropping = false;  // a routine that drops the tables is due when the application ends
+};
+
+// Draws a text of figures from the letters of its face, behind a head of other letters laid out
+// once where it has one, as the text's own layout would draw; false (nothing drawn) when the text
+// or the face does not allow it.
 bool Draw_Figures(QPainter& p, const QRectF& box, int flags, const QString& text, Layout_Key&& key) {
     if (text.isEmpty() || text.back() == QChar(u' ')) return false;  // a line's width leaves blanks out
-    for (const QChar ch : text)
-        if (Figure_Index(ch) < 0) return false;
+    // The figures it ends in; the letters before them are its head.
+    qsizetype from = text.size();
+    while (from > 0 && Figure_Index(text[from - 1]) >= 0) --from;
+    if (from == text.size()) return false;
     // Glyphs are placed on the device in 64ths of a pixel: a whole-pixel shift rounds the same
     // wherever it is added.
     const QTransform t = p.combinedTransform();
@@ -541,6 +605,7 @@ bool Draw_Figures(QPainter& p, const QRectF& box, int flags, const QString& text
     thread_local Figure_Faces table;
     Drop_When_Application_Ends(table.dropping, [] {
         table.faces.clear();
+        table.heads.clear();
         table.dropping = false;
     });
     auto it = table.faces.find(key);
@@ -555,13 +620,34 @@ bool Draw_Figures(QPainter& p, const QRectF& box, int flags, const QString& text
         face.studied = true;
     }
     if (!face.composes) return false;
-    QList<quint32> glyphs(text.size());
-    QList<QPointF> positions(text.size());
-    qreal x = 0, width = 0;
-    for (qsizetype k = 0; k < text.size(); ++k) {
+    const Figure_Head* head = nullptr;
+    if (from > 0) {
+        Layout_Key headKey = it->first;
+        headKey.text = text.left(from);
+        auto h = table.heads.find(headKey);
+        if (h == table.heads.end()) {
+            // Texts with a head that changes (a name, a message) would fill the table.
+            if (table.heads.size() >= 64) table.heads.clear();
+            h = table.heads.emplace(std::move(headKey), Figure_Head{}).first;
+        }
+        Figure_Head& kept = h->second;
+        if (!kept.studied) {
+            if (++kept.shaped < Figure_Head::Study_After) return false;
+            kept = Study_Head(h->first.font, h->first.direction, h->first.text, face);
+            kept.studied = true;
+        }
+        if (!kept.composes) return false;
+        head = &kept;
+    }
+    QList<quint32> glyphs = head ? head->glyph : QList<quint32>();
+    QList<QPointF> positions = head ? head->position : QList<QPointF>();
+    glyphs.reserve(glyphs.size() + text.size() - from);
+    positions.reserve(positions.size() + text.size() - from);
+    qreal x = head ? head->advance : 0, width = 0;
+    for (qsizetype k = from; k < text.size(); ++k) {
         const auto i = static_cast<std::size_t>(Figure_Index(text[k]));
-        glyphs[k] = face.glyph[i];
-        positions[k] = QPointF(x, face.baseline);
+        glyphs.append(face.glyph[i]);
+        positions.append(QPointF(x, face.baseline));
         width = x + face.endWidth[i];
         x += face.advance[i];
     }
@@ -569,8 +655,8 @@ bool Draw_Figures(QPainter& p, const QRectF& box, int flags, const QString& text
     run.setRawFont(face.raw);
     run.setGlyphIndexes(glyphs);
     run.setPositions(positions);
-    Draw_Placed(p, box, flags, {width, face.ascent + face.descent, x},
-                [&p, &run](QPointF at) { p.drawGlyphRun(at, run); });
+    const qreal height = head ? head->ascent + head->descent : face.ascent + face.descent;
+    Draw_Placed(p, box, flags, {width, height, x}, [&p, &run](QPointF at) { p.drawGlyphRun(at, run); });
     return true;
 }
 

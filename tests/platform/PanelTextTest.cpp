@@ -149,17 +149,16 @@ std::vector<std::string> Figure_Pairs() {
     return pieces;
 }
 
-TEST_F(PanelText, FiguresPutTogetherFromTheirLettersShowThePixelsOfFiguresLaidOutAfresh) {
-    const std::vector<std::string> texts = Figure_Pairs();
-    std::string joined;
-    for (const std::string& t : texts) joined += t.substr(0, t.size() - 1);
-    ASSERT_EQ(joined.size() + 1, 16u * 16u + 1);
-    // One picture of the whole form a round: every panel shows every piece once.
-    const auto form_picture = [this, &texts](int round) {
-        for (std::size_t i = 0; i < panels_.size(); ++i)
-            panels_[i]->SetCaption(texts[(i + static_cast<std::size_t>(round)) % texts.size()]);
+// Pictures of the whole form, one a round, every panel showing every text once over the rounds:
+// first with every text laid out afresh, then as the panels draw them.
+void Expect_Every_Round_As_Laid_Out_Afresh(plat::Form& form,
+                                           std::vector<std::unique_ptr<plat::Panel>>& panels,
+                                           const std::vector<std::string>& texts, int least_ink) {
+    const auto form_picture = [&](int round) {
+        for (std::size_t i = 0; i < panels.size(); ++i)
+            panels[i]->SetCaption(texts[(i + static_cast<std::size_t>(round)) % texts.size()]);
         plat::Bitmap shot;
-        EXPECT_TRUE(plat::GrabToBitmap(form_, shot));
+        EXPECT_TRUE(plat::GrabToBitmap(form, shot));
         return shot.Image();
     };
     const int rounds = static_cast<int>(texts.size());
@@ -175,7 +174,31 @@ TEST_F(PanelText, FiguresPutTogetherFromTheirLettersShowThePixelsOfFiguresLaidOu
         for (int y = 0; y < composed.Height(); ++y)
             for (int x = 0; x < composed.Width(); ++x) inked += composed.Pixel(x, y) == plat::colors::Black;
     }
-    EXPECT_GT(inked, 10000);
+    EXPECT_GT(inked, least_ink);
+}
+
+TEST_F(PanelText, FiguresPutTogetherFromTheirLettersShowThePixelsOfFiguresLaidOutAfresh) {
+    const std::vector<std::string> texts = Figure_Pairs();
+    std::string joined;
+    for (const std::string& t : texts) joined += t.substr(0, t.size() - 1);
+    ASSERT_EQ(joined.size() + 1, 16u * 16u + 1);
+    Expect_Every_Round_As_Laid_Out_Afresh(form_, panels_, texts, 10000);
+}
+
+// Figures behind a head of other letters, as a clock shows them (" L.Time: 08:45:12"): the head
+// is laid out once and the figures are put together behind it. Every figure follows each head
+// once; heads ending in a letter that faces kern before a full stop or a comma ("AV", "r") and a
+// head that faces join ("Wf") stand beside plain ones, and a head seen for the first time in a
+// face is laid out with its figures until it has been studied.
+TEST_F(PanelText, FiguresBehindAHeadShowThePixelsOfTheWholeTextLaidOutAfresh) {
+    std::vector<std::string> texts;
+    for (const char* head : {" L.Time", "AV", "Wf", "r", "Date"}) {
+        for (const char figure : std::string("0123456789.,:-+ "))
+            texts.push_back(head + std::string(1, figure) + "7");
+        texts.push_back(head + std::string(": 18:49:57"));
+        texts.push_back(head + std::string("-12.50"));
+    }
+    Expect_Every_Round_As_Laid_Out_Afresh(form_, panels_, texts, 10000);
 }
 
 }  // namespace
