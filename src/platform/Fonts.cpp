@@ -589,6 +589,28 @@ struct Figure_Faces {
     bool dropping = false;  // a routine that drops the tables is due when the application ends
 };
 
+// The entry kept for the key, made when it is new. Texts that keep changing (a name, a message
+// before figures) would fill a table: one grown full is emptied first.
+template <typename Entry>
+std::pair<const Layout_Key, Entry>& Kept_Entry(std::unordered_map<Layout_Key, Entry, Layout_Key_Hash>& table,
+                                               Layout_Key&& key) {
+    auto it = table.find(key);
+    if (it != table.end()) return *it;
+    if (table.size() >= 64) table.clear();
+    return *table.emplace(std::move(key), Entry{}).first;
+}
+
+// Whether the face or head of the entry composes, studying it once it has been drawn often enough.
+template <typename Entry, typename Study>
+bool Studied(Entry& entry, Study&& study) {
+    if (!entry.studied) {
+        if (++entry.shaped < Entry::Study_After) return false;
+        entry = study();
+        entry.studied = true;
+    }
+    return entry.composes;
+}
+
 // Draws a text of figures from the letters of its face, behind a head of other letters laid out
 // once where it has one, as the text's own layout would draw; false (nothing drawn) when the text
 // or the face does not allow it.
@@ -608,36 +630,20 @@ bool Draw_Figures(QPainter& p, const QRectF& box, int flags, const QString& text
         table.heads.clear();
         table.dropping = false;
     });
-    auto it = table.faces.find(key);
-    if (it == table.faces.end()) {
-        if (table.faces.size() >= 64) table.faces.clear();
-        it = table.faces.emplace(std::move(key), Figure_Face{}).first;
-    }
-    Figure_Face& face = it->second;
-    if (!face.studied) {
-        if (++face.shaped < Figure_Face::Study_After) return false;
-        face = Study_Figures(it->first.font, it->first.direction);
-        face.studied = true;
-    }
-    if (!face.composes) return false;
+    auto& faceEntry = Kept_Entry(table.faces, std::move(key));
+    const Layout_Key& faceKey = faceEntry.first;
+    Figure_Face& face = faceEntry.second;
+    if (!Studied(face, [&] { return Study_Figures(faceKey.font, faceKey.direction); })) return false;
     const Figure_Head* head = nullptr;
     if (from > 0) {
-        Layout_Key headKey = it->first;
+        Layout_Key headKey = faceKey;
         headKey.text = text.left(from);
-        auto h = table.heads.find(headKey);
-        if (h == table.heads.end()) {
-            // Texts with a head that changes (a name, a message) would fill the table.
-            if (table.heads.size() >= 64) table.heads.clear();
-            h = table.heads.emplace(std::move(headKey), Figure_Head{}).first;
-        }
-        Figure_Head& kept = h->second;
-        if (!kept.studied) {
-            if (++kept.shaped < Figure_Head::Study_After) return false;
-            kept = Study_Head(h->first.font, h->first.direction, h->first.text, face);
-            kept.studied = true;
-        }
-        if (!kept.composes) return false;
-        head = &kept;
+        auto& headEntry = Kept_Entry(table.heads, std::move(headKey));
+        const Layout_Key& kept = headEntry.first;
+        if (!Studied(headEntry.second,
+                     [&] { return Study_Head(kept.font, kept.direction, kept.text, face); }))
+            return false;
+        head = &headEntry.second;
     }
     QList<quint32> glyphs = head ? head->glyph : QList<quint32>();
     QList<QPointF> positions = head ? head->position : QList<QPointF>();
