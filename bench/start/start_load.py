@@ -15,6 +15,13 @@ brightness temperatures only (a measurement that names no retrieval and derives 
 threads that took the most of it), then its resident memory and threads from /proc/PID/status.
 The run fails when the program stored no sample.
 
+Yardstick of the live load: beside the brightness-temperatures-only run, bench_LinkYardstick
+runs the same package cycles over a pseudo-terminal for --yardstick-seconds, with nothing parsed
+or shown: a 200 ms pulse wakes a thread that writes, waits and reads as the two-wire protocol
+asks, against a child that answers at once. Its share of a core is what this machine charges for
+the protocol's exchanges alone; on a virtual machine that cost (a thread's wake-up above all)
+changes from one hour to the next, and the program's figure with it.
+
 Run it from a Release build, on a display (Xvfb) or with QT_QPA_PLATFORM=offscreen:
   cmake --build build-rel --target bench_start_load
 or  python3 bench/start/start_load.py build-rel [--starts N] [--warmup S] [--seconds S] [--skip-live]
@@ -162,6 +169,14 @@ def live_load(programs, sim_options, warmup, seconds):
         shutil.rmtree(program_dir, ignore_errors=True)
 
 
+def yardstick(command, seconds):
+    """The bare exchanges' share of a core (%) and their cost per exchange (µs)."""
+    run = subprocess.run([command, "--seconds", str(seconds)], stdout=subprocess.PIPE, timeout=seconds + 30,
+                         check=True)
+    share, per_exchange = (float(v) for v in run.stdout.decode().split())
+    return share, per_exchange
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("build", help="the build directory (Release)")
@@ -169,6 +184,8 @@ def main():
     parser.add_argument("--sim", help="the simulator (default: found in BUILD)")
     parser.add_argument("--minimal", help="the minimal window (default: BUILD/bench/bench_MinimalWindow)")
     parser.add_argument("--probe", help="the start probe (default: BUILD/bench/bench_StartProbe)")
+    parser.add_argument("--yardstick", help="the bare link loop (default: BUILD/bench/bench_LinkYardstick)")
+    parser.add_argument("--yardstick-seconds", type=float, default=30)
     parser.add_argument("--starts", type=int, default=7)
     parser.add_argument("--warmup", type=float, default=30)
     parser.add_argument("--seconds", type=float, default=120)
@@ -180,6 +197,7 @@ def main():
     args.orlenta = args.orlenta or os.path.join(build, "orlenta")
     args.minimal = args.minimal or os.path.join(build, "bench/bench_MinimalWindow")
     args.probe = args.probe or os.path.join(build, "bench/bench_StartProbe")
+    args.yardstick = args.yardstick or os.path.join(build, "bench/bench_LinkYardstick")
     # The simulator is built with the tests, or by the benchmarks alone when the tests are off.
     args.sim = args.sim or next((p for p in (os.path.join(build, "tests/sim/radiometer-sim"),
                                              os.path.join(build, "bench/sim/radiometer-sim"))
@@ -205,16 +223,22 @@ def main():
              f"{program_ms / minimal_ms:.1f}x the minimal window ({minimal_ms:.0f} ms)",
              f"<= {goal_ms:.0f} ms", program_ms <= goal_ms)]
     if not args.skip_live:
-        scenarios = [("every sensor and product", ["--sensors", "--write-retrievals", "{RETRIEVALS}"], 1.0),
-                     ("brightness temperatures only", ["--no-products"], 0.5)]
+        # The last field: whether the bare exchanges are measured after the run (the light load
+        # is the one they make up most of).
+        scenarios = [("every sensor and product", ["--sensors", "--write-retrievals", "{RETRIEVALS}"], 1.0, False),
+                     ("brightness temperatures only", ["--no-products"], 0.5, True)]
         rss = []
-        for name, options, goal in scenarios:
+        for name, options, goal, with_yardstick in scenarios:
             share, low, high, rss_mb, threads, by_thread = live_load(args, options, args.warmup, args.seconds)
             rows.append((f"CPU measuring at 1 Hz, {name}",
                          f"{share:.2f} % of a core ({low:.2f}-{high:.2f} by {WINDOW_S} s)", f"< {goal} %",
                          share < goal))
             rss.append((rss_mb, threads))
             notes.append(f"{name}, the busiest threads in % of a core: {by_thread}")
+            if with_yardstick:
+                bare, per_exchange = yardstick(args.yardstick, args.yardstick_seconds)
+                notes.append(f"{name}, the same package cycles alone (bench_LinkYardstick, right after): "
+                             f"{bare:.2f} % of a core, {per_exchange:.0f} µs an exchange")
         rss_mb, threads = max(rss)
         rows.append(("Resident memory (the larger run)", f"{rss_mb:.0f} MB, {threads} threads", "< 60 MB",
                      rss_mb < 60))
