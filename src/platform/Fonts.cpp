@@ -471,6 +471,27 @@ std::optional<QGlyphRun> Only_Run(const QTextLayout& layout) {
     return runs.front();
 }
 
+// Where a run of figures put together from a face's letters ends: its advance, and the width of
+// the line it ends (the last letter's ink may reach past its advance).
+struct Figures_End {
+    qreal advance = 0, width = 0;
+};
+
+// Puts the figures together from the face's letters, from x on along its baseline, behind the
+// glyphs and positions given: the run that drawing sets, and that a study compares with a layout.
+Figures_End Append_Figures(const Figure_Face& face, QStringView figures, qreal x, QList<quint32>& glyphs,
+                           QList<QPointF>& positions) {
+    qreal width = 0;
+    for (const QChar ch : figures) {
+        const auto i = static_cast<std::size_t>(Figure_Index(ch));
+        glyphs.append(face.glyph[i]);
+        positions.append(QPointF(x, face.baseline));
+        width = x + face.endWidth[i];
+        x += face.advance[i];
+    }
+    return {x, width};
+}
+
 Figure_Face Study_Figures(const QFont& font, int direction) {
     Figure_Face face;
     for (std::size_t i = 0; i < kFigureCount; ++i) {
@@ -495,16 +516,12 @@ Figure_Face Study_Figures(const QFont& font, int direction) {
     const QString all = Every_Figure_Pair();
     const auto layout = Laid_Out(all, font, direction);
     const std::optional<QGlyphRun> run = Only_Run(*layout);
-    if (!run || !(run->rawFont() == face.raw) || run->glyphIndexes().size() != all.size() ||
-        run->positions().size() != all.size())
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+    const qreal x = Append_Figures(face, all, 0, glyphs, positions).advance;
+    if (!run || !(run->rawFont() == face.raw) || run->glyphIndexes() != glyphs ||
+        run->positions() != positions)
         return face;
-    qreal x = 0;
-    for (qsizetype k = 0; k < all.size(); ++k) {
-        const auto i = static_cast<std::size_t>(Figure_Index(all[k]));
-        if (run->glyphIndexes()[k] != face.glyph[i] || run->positions()[k] != QPointF(x, face.baseline))
-            return face;
-        x += face.advance[i];
-    }
     const QTextLine line = layout->lineAt(0);
     if (line.horizontalAdvance() != x || line.ascent() != face.ascent || line.descent() != face.descent)
         return face;
@@ -556,24 +573,14 @@ Figure_Head Study_Head(const QFont& font, int direction, const QString& head, co
     const auto composes = [&](const QString& figures, bool measureEnd) {
         const auto layout = Laid_Out(head + figures, font, direction);
         const std::optional<QGlyphRun> r = Only_Run(*layout);
-        const qsizetype n = h.glyph.size();
-        if (!r || !(r->rawFont() == face.raw) || r->glyphIndexes().size() != n + figures.size() ||
-            r->positions().size() != n + figures.size())
+        QList<quint32> glyphs = h.glyph;
+        QList<QPointF> positions = h.position;
+        const Figures_End end = Append_Figures(face, figures, h.advance, glyphs, positions);
+        if (!r || !(r->rawFont() == face.raw) || r->glyphIndexes() != glyphs || r->positions() != positions)
             return false;
-        for (qsizetype k = 0; k < n; ++k)
-            if (r->glyphIndexes()[k] != h.glyph[k] || r->positions()[k] != h.position[k]) return false;
-        qreal x = h.advance, width = 0;
-        for (qsizetype k = 0; k < figures.size(); ++k) {
-            const auto i = static_cast<std::size_t>(Figure_Index(figures[k]));
-            if (r->glyphIndexes()[n + k] != face.glyph[i] ||
-                r->positions()[n + k] != QPointF(x, face.baseline))
-                return false;
-            width = x + face.endWidth[i];
-            x += face.advance[i];
-        }
         const QTextLine all = layout->lineAt(0);
-        return all.horizontalAdvance() == x && all.ascent() == h.ascent && all.descent() == h.descent &&
-               (!measureEnd || all.naturalTextWidth() == width);
+        return all.horizontalAdvance() == end.advance && all.ascent() == h.ascent &&
+               all.descent() == h.descent && (!measureEnd || all.naturalTextWidth() == end.width);
     };
     // Each figure right behind the head, and every figure after every other behind it.
     for (const char16_t letter : kFigureLetters)
@@ -649,20 +656,15 @@ bool Draw_Figures(QPainter& p, const QRectF& box, int flags, const QString& text
     QList<QPointF> positions = head ? head->position : QList<QPointF>();
     glyphs.reserve(glyphs.size() + text.size() - from);
     positions.reserve(positions.size() + text.size() - from);
-    qreal x = head ? head->advance : 0, width = 0;
-    for (qsizetype k = from; k < text.size(); ++k) {
-        const auto i = static_cast<std::size_t>(Figure_Index(text[k]));
-        glyphs.append(face.glyph[i]);
-        positions.append(QPointF(x, face.baseline));
-        width = x + face.endWidth[i];
-        x += face.advance[i];
-    }
+    const Figures_End end =
+        Append_Figures(face, QStringView(text).mid(from), head ? head->advance : 0, glyphs, positions);
     QGlyphRun run;
     run.setRawFont(face.raw);
     run.setGlyphIndexes(glyphs);
     run.setPositions(positions);
     const qreal height = head ? head->ascent + head->descent : face.ascent + face.descent;
-    Draw_Placed(p, box, flags, {width, height, x}, [&p, &run](QPointF at) { p.drawGlyphRun(at, run); });
+    Draw_Placed(p, box, flags, {end.width, height, end.advance},
+                [&p, &run](QPointF at) { p.drawGlyphRun(at, run); });
     return true;
 }
 
