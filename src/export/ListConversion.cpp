@@ -100,11 +100,13 @@ std::string Last_Extension(const std::string& path) {
 
 }  // namespace
 
-std::string Conversion_End_Message(
-    const std::vector<std::pair<const List_Kind*, Conversion_Counts>>& results) {
+std::string Conversion_End_Message(const std::vector<std::pair<const List_Kind*, Conversion_Counts>>& results,
+                                   bool walk) {
     if (results.empty()) return {};
-    const bool all = std::all_of(results.begin(), results.end(), [](const auto& r) {
-        return r.second.Skipped == 0 && r.second.Refused == 0;
+    // A walk takes whatever stands in a directory: the exports it finds there and the files that
+    // are no data files are no failure. Files a user marked one by one and did not get are.
+    const bool all = std::all_of(results.begin(), results.end(), [walk](const auto& r) {
+        return (walk || r.second.Skipped == 0) && r.second.Refused == 0;
     });
     if (all) return Text(results.back().first->DoneMessage);
     std::string lines;
@@ -284,16 +286,21 @@ void TConvFileList::Step_Progress() {
     ProgressView->Bar.Repaint();
 }
 
+namespace {
+void Close_Progress() {
+    if (!ProgressView) return;
+    ProgressView->BreakBut.Hide();
+    ProgressView->Close();
+}
+}  // namespace
+
 void TConvFileList::End_Progress() {
-    if (ProgressView) {
-        ProgressView->BreakBut.Hide();
-        ProgressView->Close();
-    }
+    Close_Progress();
     if (Break_Set(hub_)) {
         Message(kind_.StoppedMessage);
         return;
     }
-    if (OKMess) OKMess->PMess(Conversion_End_Message({{&kind_, tally_->Counts()}}));
+    if (OKMess) OKMess->PMess(Conversion_End_Message({{&kind_, tally_->Counts()}}, false));
 }
 
 // ---- The directory walk
@@ -381,6 +388,8 @@ void TBrowseDir::Start_Requested_Lists() {
 }
 
 void TBrowseDir::Show_End_Message() {
+    // The list conversions leave the progress window to the walk, which ends after the last one.
+    Close_Progress();
     if (Break_Set(hub_)) {
         Message(WalkStoppedMessage);
         return;
@@ -388,5 +397,5 @@ void TBrowseDir::Show_End_Message() {
     std::vector<std::pair<const List_Kind*, Conversion_Counts>> results;
     for (const List_Kind* kind : Requested_Kinds())
         results.emplace_back(kind, hub_.List_Tally(kind->Tally_Slot)->Counts());
-    if (OKMess && !results.empty()) OKMess->PMess(Conversion_End_Message(results));
+    if (OKMess && !results.empty()) OKMess->PMess(Conversion_End_Message(results, true));
 }

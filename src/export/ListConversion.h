@@ -35,9 +35,10 @@ struct List_Kind {
 extern const List_Kind ASCII_List, NetCDF_List, BUFR_List, BRT_List;
 
 // The end message of conversions of one or more kinds: the kind's done message (the last one's)
-// when every file was converted, else the counts of every kind.
-std::string Conversion_End_Message(
-    const std::vector<std::pair<const List_Kind*, Conversion_Counts>>& results);
+// when every file was converted, else the counts of every kind. A directory walk (`walk`) counts
+// only refused files as not converted: what it skipped was an export or no data file.
+std::string Conversion_End_Message(const std::vector<std::pair<const List_Kind*, Conversion_Counts>>& results,
+                                   bool walk);
 
 // Whether a directory walk offers the file: a data file by its file code, and no export of the
 // program (".ASC", ".NC", ".BUF", ".RAOB") whatever it holds.

@@ -104,6 +104,7 @@ TEST_F(ListConversion, ADirectoryTreeIsConvertedToTheThreeFormatsWithItsEndMessa
     // Every file of every kind converted: the walk waits for the last conversions and ends with
     // the done message, ASCII's (the last kind) as ever.
     EXPECT_EQ(mainwindow::Notice_Text(), mainwindow::Table_Text(558));
+    EXPECT_FALSE(ProgressView->Visible());
     EXPECT_EQ(SelFileList->ReqASCII, 0);
     EXPECT_EQ(SelFileList->ReqBUFR, 0);
     EXPECT_EQ(SelFileList->ReqNetCDF, 0);
@@ -200,11 +201,10 @@ TEST_F(ListConversion, ADirectoryConversionSkipsWhatIsNoDataFile) {
         EXPECT_FALSE(plat::fs::FileExists(root + never)) << never;
     EXPECT_FALSE(plat::fs::FileExists(filetest::LogPath())) << filetest::ReadLog();
     EXPECT_EQ(Form1->AccessErrorPending, 0);
-    // Six files are no data files; both exports of the older file exist already.
-    EXPECT_EQ(mainwindow::Notice_Text(),
-              "Not all files converted.|NetCDF: 1 converted, 7 skipped, 0 refused\n"
-              "ASCII: 1 converted, 7 skipped, 0 refused\n" +
-                  std::string(Counts_Note) + "|Type Conversion");
+    // Six files are no data files and both exports of the older file exist already: nothing was
+    // refused, so the walk ends with the done message and closes its progress window.
+    EXPECT_EQ(mainwindow::Notice_Text(), mainwindow::Table_Text(558));
+    EXPECT_FALSE(ProgressView->Visible());
 }
 
 TEST_F(ListConversion, TheBreakButtonStopsAListThatWaitsForTheRunningNetCDFJob) {
