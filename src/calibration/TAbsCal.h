@@ -27,6 +27,7 @@ class TAbsCal : public plat::Form {
     void ACStartButClick();
     void ACContBut2Click();
     void ACCancelButClick();
+    void Ready_For_Next_Run();
     void MAAbsCalTimerTimer();
     void ACIntTimeCBChange();
     void MSButClick();

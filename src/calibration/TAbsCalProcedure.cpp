@@ -20,6 +20,8 @@ namespace {
 constexpr int kStatusTexts = 22, kSentTexts = 135, kShownTexts = 160;
 // The status text with which the radiometer offers to save its results.
 constexpr int kSaveOffer = 4;
+// The status text with which the radiometer reports the new calibration stored: the run is over.
+constexpr int kSaved = 6;
 // Utility code that fetches the stored and the new calibration results.
 constexpr std::uint8_t kShowCalibrationResults = 28;
 
@@ -130,10 +132,19 @@ void TAbsCal::ACContBut2Click() {
 }
 
 void TAbsCal::ACCancelButClick() {
-    Button1.SetEnabled(true);
     RAD.Send_Cancel(AbsCal_Slot & 1);
+    Ready_For_Next_Run();
+    ACMess.SetCaption("");
+}
+
+// After a run, cancelled or stored: a new one may start, the window may close, and the values of
+// the last step no longer stand.
+void TAbsCal::Ready_For_Next_Run() {
+    Button1.SetEnabled(true);
     ACStartBut.SetEnabled(true);
-    for (plat::Panel* p : {&ACLNTemp, &ACAmbTemp, &ACElAng, &ACMess, &ACFrqRec1, &ACFrqRec2, &ACTimeOnLoad})
+    ACContBut2.SetEnabled(false);
+    ACCancelBut.SetEnabled(false);
+    for (plat::Panel* p : {&ACLNTemp, &ACAmbTemp, &ACElAng, &ACFrqRec1, &ACFrqRec2, &ACTimeOnLoad})
         p->SetCaption("");
     ACTimeOnLoad.Repaint();
     MSBut.SetEnabled(true);
@@ -228,6 +239,7 @@ void TAbsCal::show_calibration_progress() {
             if (i < 0) return;
             Show_Value(ACMess, Form1->TextTable[static_cast<std::size_t>(kShownTexts + i)]);
             if (i == kSaveOffer) RAD.Post_Utility_Command(kShowCalibrationResults, AbsCal_Slot & 1);
+            if (i == kSaved) Ready_For_Next_Run();
             return;
         }
         case 101:

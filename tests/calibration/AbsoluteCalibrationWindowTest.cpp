@@ -225,6 +225,11 @@ TEST_F(AbsoluteCalibrationRun, RunsToTheSavedCalibrationWithTheOperatorsAnswers)
     AbsCal->MAAbsCalTimer.Fire();
     AbsCal->ACContBut2.Click();
     ASSERT_TRUE(Poll_Until_Message("Calibration saved!"));
+    // The run is over: the window is ready for the next one, and the last step's values are gone.
+    EXPECT_TRUE(AbsCal->ACStartBut.Enabled());
+    EXPECT_FALSE(AbsCal->ACContBut2.Enabled());
+    EXPECT_FALSE(AbsCal->ACCancelBut.Enabled());
+    EXPECT_EQ(AbsCal->ACElAng.Caption(), "");
 
     // The instrument keeps the new calibration of receiver 1 with its cold target.
     const sim::CalibrationRecord& stored = sim->Inst().StoredCalibration;
