@@ -249,7 +249,7 @@ void TAbsCal::show_calibration_progress() {
         case 103:
             return Show_Value(ACFrqRec1, Frequency_Text(value, "%6.3f GHz"));
         case 104:
-            return Show_Value(ACFrqRec2, Frequency_Text(value, "%6.3f Ghz"));
+            return Show_Value(ACFrqRec2, Frequency_Text(value, "%6.3f GHz"));
         case 105:
             return Show_Value(ACTimeOnLoad, Sprintf("%4.1f sec", static_cast<double>(value)));
         case 106:

@@ -85,7 +85,7 @@ constexpr Row_Info kRows[9] = {
      "calib.",
      {"Measure &T1", "Measure T&2"},
      {"TempEnvT1", "TempEnvT2"}},
-    {"PA", "PG", " %5.3f", " %6.2f", 4, -1, 1, "calib.", {"Aquire P&1", "Aquire &P2"}, {"PresP1", "PresP2"}},
+    {"PA", "PG", " %5.3f", " %6.2f", 4, -1, 1, "calib.", {"Acquire P&1", "Acquire &P2"}, {"PresP1", "PresP2"}},
     {"HA", "HG", " %5.3f", " %7.5f", 5, -1, 5, "calib.", {"A&quire H1", "Aqu&ire H2"}, {"HH1", "HH2"}},
     {"IR1A",
      "IR1G",
@@ -95,7 +95,7 @@ constexpr Row_Info kRows[9] = {
      -1,
      6,
      "calib.",
-     {"Aquire &IRR1", nullptr},
+     {"Acquire &IRR1", nullptr},
      {"IncY1", "IRTOffset"}},
     {"IR2A",
      "IR2G",
@@ -105,7 +105,7 @@ constexpr Row_Info kRows[9] = {
      -1,
      9,
      "calib.",
-     {"Aquire &IRR2", nullptr},
+     {"Acquire &IRR2", nullptr},
      {"IRT2", "IRT2Offset"}},
 };
 

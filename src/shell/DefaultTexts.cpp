@@ -172,7 +172,7 @@ const char* const Texts[TextCount + 1] = {
     /* T161 */ "Calibration cancelled!",
     /* T162 */ "No response to cold load. Calibr. terminated!",
     /* T163 */ "No noise diode response. Calibr. terminated!",
-    /* T164 */ "Calibration successfull! Save? (Continue / Cancel)",
+    /* T164 */ "Calibration successful! Save? (Continue / Cancel)",
     /* T165 */ "Calibration aborted!",
     /* T166 */ "Calibration saved!",
     /* T167 */ "Now calculating calibration parameters...",

@@ -244,7 +244,7 @@ const ActionFacts kFacts[] = {
     {&TForm1::StopMeasurement, "StopMeasurement", "Halt Running Measurement", ""},
     {&TForm1::ContinueMeasurement, "ContinueMeasurement", "Continue Interrupted Measurement", ""},
     {&TForm1::EndMeasurement, "EndMeasurement", "Terminate Running Measurement", ""},
-    {&TForm1::Online, "Online", "Aquire Status Data", "Ctrl+D"},
+    {&TForm1::Online, "Online", "Acquire Status Data", "Ctrl+D"},
     {&TForm1::Offline, "Offline", "Disable Status Data Display", ""},
     {&TForm1::ManualControl, "ManualControl", "Manual Radiometer Control", ""},
     {&TForm1::Viewer, "Viewer", "Activate Automatic Viewer", ""},

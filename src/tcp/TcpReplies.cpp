@@ -233,7 +233,7 @@ void TEthernetClient::Show_Server_IP_Result() {
         result > 32
             ? "Server IP, Standard Gateway IP and Server Port|have been successfully set to specified "
               "values!|Server IPs"
-            : "Shell script to reprogram server IPs and port|was not successfull!|Server IP Change Failed";
+            : "Shell script to reprogram server IPs and port|was not successful!|Server IP Change Failed";
     Show_Message();
 }
 

@@ -126,9 +126,9 @@ void TIRTDisp::IRT_DisplayExecute() {
     }
     TimeStart = info.FirstTime;
     TimeEnd = info.LastTime;
-    IRR1WL.SetCaption(Sprintf("%4.1f um", Wavelengths[0]));
+    IRR1WL.SetCaption(Sprintf("%4.1f µm", Wavelengths[0]));
     if (IRCount > 1) {
-        IRR2WL.SetCaption(Sprintf("%4.1f um", Wavelengths[1]));
+        IRR2WL.SetCaption(Sprintf("%4.1f µm", Wavelengths[1]));
         IRR2WL.Show();
     } else {
         IRR2WL.Hide();

@@ -81,7 +81,7 @@ TEST_F(AbsoluteCalibrationWindow, EachValueMessageIsShownInItsPanel) {
         {Value(102, 290.5f), &AbsCal->ACAmbTemp, "290.5 K"},
         {Value(103, 23.84f), &AbsCal->ACFrqRec1, "23.840 GHz"},
         {Value(103, 0.0f), &AbsCal->ACFrqRec1, ""},  // no frequency
-        {Value(104, 31.4f), &AbsCal->ACFrqRec2, "31.400 Ghz"},
+        {Value(104, 31.4f), &AbsCal->ACFrqRec2, "31.400 GHz"},
         {Value(105, 12.0f), &AbsCal->ACTimeOnLoad, "12.0 sec"},
         {Value(106, -0.5f), &AbsCal->ACRec1Volts, "-0.500 V"},
         {Value(106, -1.0f), &AbsCal->ACRec1Volts, ""},  // no voltage
@@ -117,7 +117,8 @@ TEST_F(AbsoluteCalibrationWindow, TheOfferToSaveFetchesTheResults) {
         if (code == 28) ++fetched;
     };
     Poll(Text("Calibration successfull! Save? (Continue / Cancel)"));
-    EXPECT_EQ(AbsCal->ACMess.Caption(), "Calibration successfull! Save? (Continue / Cancel)");
+    // The radiometer's own text stays as it sends it; the operator reads it spelt right.
+    EXPECT_EQ(AbsCal->ACMess.Caption(), "Calibration successful! Save? (Continue / Cancel)");
     EXPECT_TRUE(linktest::PumpUntil([&] { return fetched.load() == 1; }));
     Poll(Text("Calibration saved!"));
     linktest::PumpUntil([] { return RAD.UtilityIdle[0].load() != 0; });
@@ -215,7 +216,7 @@ TEST_F(AbsoluteCalibrationRun, RunsToTheSavedCalibrationWithTheOperatorsAnswers)
     EXPECT_TRUE(AbsCal->Visible()) << "closing is refused until the operator answers";
 
     AbsCal->ACContBut2.Click();
-    ASSERT_TRUE(Poll_Until_Message("Calibration successfull! Save? (Continue / Cancel)"));
+    ASSERT_TRUE(Poll_Until_Message("Calibration successful! Save? (Continue / Cancel)"));
     if (const char* dir = std::getenv("ORLENTA_PICTURES")) {
         plat::Bitmap shot;
         if (plat::GrabToBitmap(*AbsCal, shot)) shot.SaveToPNG(std::string(dir) + "/absolute-calibration.png");

@@ -123,8 +123,8 @@ TEST_F(InfraredViewer, BothChannelsAreDrawnThroughTheFileValues) {
     EXPECT_EQ(v->IRTSamples.Caption(), "40");
     EXPECT_EQ(v->IRTStartTime.Caption(), "00:00:00");
     EXPECT_EQ(v->IRTTimeRef.Caption(), "UTC");
-    EXPECT_EQ(v->IRR1WL.Caption(), "10.5 um");
-    EXPECT_EQ(v->IRR2WL.Caption(), "12.0 um");
+    EXPECT_EQ(v->IRR1WL.Caption(), "10.5 µm");
+    EXPECT_EQ(v->IRR2WL.Caption(), "12.0 µm");
     EXPECT_TRUE(v->IRR2WL.Visible());
     // The range is the header's, the window the first to the last sample.
     const std::string bytes = ReadFileBytes(path);
@@ -145,7 +145,7 @@ TEST_F(InfraredViewer, BothChannelsAreDrawnThroughTheFileValues) {
 TEST_F(InfraredViewer, TheOlderVersionShowsOneChannelAndNoAngle) {
     Load(Write_Older_IRT("OLD.IRT", Day(10)));
     ASSERT_EQ(v->FileLoaded, 1) << Message();
-    EXPECT_EQ(v->IRR1WL.Caption(), "10.5 um");
+    EXPECT_EQ(v->IRR1WL.Caption(), "10.5 µm");
     EXPECT_FALSE(v->IRR2WL.Visible());
     EXPECT_GT(Count(plat::colors::Blue), 100);
     EXPECT_EQ(Count(plat::colors::Red), 0);
