@@ -170,8 +170,8 @@ void TCommunicationError::Go_Offline() {
         Form1->Reset_Measurement_Controls();
         Form1->CutConnection.SetEnabled(false);  // the link is down already
         Form1->Reset_File_Periods();
-        Form1->StatusBar1.SetPanelText(1, Form1->TextTable[257] + Form1->TextTable[259]);
-        Form1->StatusBar1.SetPanelText(0, Form1->TextTable[256] + Form1->TextTable[269]);
+        Form1->StatusBar1.SetPanelText(1, Form1->StatusBarPrefix[2] + Form1->TextTable[259]);
+        Form1->StatusBar1.SetPanelText(0, Form1->StatusBarPrefix[0] + Form1->TextTable[269]);
     }
     if (Diag) Diag->DiagTimerMA.SetEnabled(false);
     RAD.Connected = 0;

@@ -238,8 +238,8 @@ void TRadConnect::Show_Connection_Established() {
     const int s = Slot;
     TForm1& f = *Form1;
     const Radiometer& r = RAD;
-    const std::string& messagePrefix = f.TextTable[s == 0 ? 252 : 253];
-    const std::string& modePrefix = f.TextTable[s == 0 ? 250 : 251];
+    const std::string& messagePrefix = f.StatusBarPrefix[static_cast<std::size_t>(s)];
+    const std::string& modePrefix = f.StatusBarPrefix[static_cast<std::size_t>(2 + s)];
     plat::StatusBar& bar = Pick(s, f.StatusBar1, f.StatusBar2);
     if (Diag) Pick(s, Diag->IRCouplingEna_M, Diag->IRCouplingEna_S).SetEnabled(r.IRR_Fitted[s] != 0);
     bar.SetPanelText(0, messagePrefix + f.TextTable[267]);

@@ -81,6 +81,7 @@ TEST_F(CommError, TheWindowCannotBeClosedWhileTheCountdownRuns) {
 }
 
 TEST_F(CommError, GoingOfflineEndsTheLinkAndSaysSo) {
+    Form1->Set_StatusBar_Captions(false);  // one radiometer: its panels say "Message:" and "Mode:"
     RAD.Connected = 1;
     Break("set_ND");
     W().Button1Click();

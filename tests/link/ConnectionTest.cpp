@@ -239,7 +239,7 @@ TEST_F(Connection, TwoWireMasterConnectsAtStartAndShowsItsConfiguration) {
     EXPECT_EQ(ConnStatus->MasterMessage.Caption(), "Connection successfully established.");
     EXPECT_EQ(ConnStatus->SlaveAction.Caption(), "No Slave present");
     EXPECT_EQ(ConnStatus->AzimuthAction.Caption(), "No Host controlled azimuth axis selected");
-    EXPECT_EQ(Bar(1, 0), "Master Message: Radiometer connected");
+    EXPECT_EQ(Bar(1, 0), "Message: Radiometer connected");
     EXPECT_TRUE(Form1->SendCFG.Enabled());
     EXPECT_TRUE(Form1->AbsolutCal.Enabled());
     // The flash memory runs low: the first check alerts.
@@ -362,7 +362,7 @@ TEST_F(Connection, AnInstrumentThatNeverRaisesRiFailsTheBaudProgramming) {
     EXPECT_EQ(std::vector<std::string>(edges.end() - 4, edges.end()),
               (std::vector<std::string>{"DTR=1", "RTS=1", "RTS=0", "DTR=0"}));
     EXPECT_EQ(Message(), "Master radiometer does not respond!| |Connection Failure");
-    EXPECT_EQ(Bar(1, 0), "Master Message: Radiometer connection failed!");
+    EXPECT_EQ(Bar(1, 0), "Message: Radiometer connection failed!");
     EXPECT_FALSE(Form1->DataTrans.Enabled());
 }
 
@@ -403,6 +403,7 @@ TEST_F(Connection, MasterAndSlaveAreFoundConnectedAndGivenTheirRoles) {
     EXPECT_EQ(Form1->S_ID_L1.Caption(), "QWV-LWP");
     EXPECT_TRUE(Form1->StatusBar2.Visible());
     EXPECT_EQ(Bar(2, 0), "Slave Message: Radiometer connected");
+    EXPECT_EQ(Bar(1, 0), "Master Message: Radiometer connected");
     EXPECT_TRUE(Form1->SlaveHKD.Enabled());
     EXPECT_TRUE(RAD.Utility[1] != nullptr);
     // The master measures already: the host joins.
@@ -422,7 +423,7 @@ TEST_F(Connection, ASilentRadiometerIsReportedAsNotResponding) {
     EXPECT_EQ(ConnStatus->MasterMessage.Caption(),
               "Radiometer does not respond! Connection not established.");
     EXPECT_EQ(Message(), "Master radiometer does not respond!| |Connection Failure");
-    EXPECT_EQ(Bar(1, 1), "Master Mode: DISCONNECTED");
+    EXPECT_EQ(Bar(1, 1), "Mode: DISCONNECTED");
     EXPECT_EQ(s.Inst().CommandLetters(), "");
 }
 
@@ -534,7 +535,7 @@ TEST_F(Connection, TheStartSequenceConnectsWhenTheStartSettingsAskForIt) {
     EXPECT_FALSE(Attention->Visible());
     EXPECT_EQ(Form1->M_ID_L1.Caption(), "QWV-VESK-KV");
     EXPECT_EQ(Form1->Caption().rfind("QWV-VESK-KV Humidity- and Temperature-Profiler", 0), 0u);
-    EXPECT_EQ(Bar(1, 0), "Master Message: Radiometer connected");
+    EXPECT_EQ(Bar(1, 0), "Message: Radiometer connected");
     if (const char* dir = std::getenv("ORLENTA_GRAB_DIR")) {
         Form1->Grab(std::string(dir) + "/main.png");
         ConnStatus->ShowForm();

@@ -132,7 +132,8 @@ TEST_F(LinkRecovery, AVanishedDeviceIsReopenedByItsPathAndTheRunningMeasurementJ
         ASSERT_TRUE(Joined(2)) << radiometer->Log().Dump();
         EXPECT_TRUE(RAD.hComPort[0]);
         EXPECT_EQ(radiometer->Inst().Received("B2").size(), 2u);
-        EXPECT_EQ(Bar(0), "Master Message: Radiometer connected");
+        // One radiometer: both panels carry the single radiometer's prefixes.
+        EXPECT_EQ(Bar(0), "Message: Radiometer connected");
         EXPECT_EQ(Bar(1), "Mode: MEASUREMENT RUNNING");
         EXPECT_TRUE(Form1->MeasurementTimer.Enabled());
         // The samples the radiometer measured go on arriving.
