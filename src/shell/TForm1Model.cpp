@@ -2,6 +2,8 @@
 // windows for the model of each radiometer slot (the capabilities come from the model table of
 // the radiometer object).
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 #include "calibration/TAbsCal.h"
 #include "diagnostics/TAzimuthAdjustment.h"
@@ -18,9 +20,22 @@
 #include "viewers/TAllan.h"
 #include "viewers/TBLines.h"
 
+namespace {
+int Shown_Channels() {
+    return std::clamp<int>(RAD.BRT_Channel_Count, 0, static_cast<int>(std::size(RAD.BRT_Frequencies)));
+}
+}  // namespace
+
 void TForm1::Select_Instrument_Model() {
     RAD.Receiver_Mask[0] = 3;
+    const std::vector<float> before(RAD.BRT_Frequencies, RAD.BRT_Frequencies + Shown_Channels());
     Configure_For_Instrument(0);
+    // The histories of the live displays hold the old model's channels, which the new labels would
+    // name wrongly: they start again with the next sample, as for a new measurement.
+    if (before != std::vector<float>(RAD.BRT_Frequencies, RAD.BRT_Frequencies + Shown_Channels())) {
+        RAD.New_Meas_Flags = -1;
+        RAD.Level2_Reset_Request = 1;
+    }
     Redraw_All_Displays();
     LWPWin.draw_monitor();
     IWVWin.draw_monitor();

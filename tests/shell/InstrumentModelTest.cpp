@@ -8,6 +8,7 @@
 #include "calibration/TAbsCal.h"
 #include "diagnostics/TDiag.h"
 #include "live/BRTWindow.h"
+#include "live/LiveDisplayScheme.h"
 #include "measdef/TMeasDef.h"
 #include "shell/MainWindowTestSupport.h"
 
@@ -70,6 +71,24 @@ TEST_F(InstrumentModel, AModelChosenFromTheMenuChangesOnlyTheMaster) {
     EXPECT_EQ(AbsCal->SLAbsCalID.Caption(), slaveName);
     EXPECT_EQ(slaveName, "Slave:QWV-VESK-KV");
     EXPECT_EQ(AbsCal->MAAbsCalID.Caption(), "QWV-SUMRIX");
+}
+
+// The live histories keep the channels of the model they were taken with: a model with other
+// channels has them start again with the next sample (as a new measurement does), the same model
+// chosen again keeps them.
+TEST_F(InstrumentModel, AModelWithOtherChannelsRestartsTheLiveHistories) {
+    Form1->QWVKOLVAR.Execute();
+    RAD.New_Meas_Flags = 0;
+    RAD.Level2_Reset_Request = 0;
+    Form1->QWVKOLVAR.Execute();
+    EXPECT_FALSE(live::Take_Product_Bit(RAD.New_Meas_Flags, brt::Product_Bit));
+    EXPECT_EQ(RAD.Level2_Reset_Request, 0);
+
+    Form1->QWVLWP.Execute();
+    EXPECT_TRUE(live::Take_Product_Bit(RAD.New_Meas_Flags, brt::Product_Bit));
+    EXPECT_EQ(RAD.Level2_Reset_Request, 1);
+    RAD.New_Meas_Flags = 0;
+    RAD.Level2_Reset_Request = 0;
 }
 
 TEST_F(InstrumentModel, AMissingReceiverShowsDashesAndHidesItsStatusItems) {
