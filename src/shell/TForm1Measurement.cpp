@@ -201,11 +201,12 @@ void TForm1::Resume_Running_Measurement() {
     Blink.SetEnabled(halted);
     Redraw_All_Displays();
     RAD.A4_Request = 1;
+    // The master measures already: neither the pair thread nor the measurement timer waits for
+    // a start command.
+    RAD.hMeasStarted[0].Set();
+    RAD.hMeasStarted[1].Set();
     if (Pair_Mode()) {
         RAD.Pair_Meas_State = kPairRunning;
-        // The master measures already: the pair thread need not wait for a start command.
-        RAD.hMeasStarted[0].Set();
-        RAD.hMeasStarted[1].Set();
         RAD.Start_Master_Slave_Measurement();
     } else {
         MeasurementTimer.SetEnabled(true);
@@ -334,7 +335,10 @@ void TForm1::CutConnectionExecute() {
     MessagePanel.SetCaption(TextTable[kDisconnectedByUser]);
 }
 
+// No package is asked before the radiometer took the start command: asked earlier, it reports
+// that nothing is measured yet, and over the network the request would go out before the start.
 void TForm1::MeasurementTimerTimer() {
+    if (!RAD.hMeasStarted[0].IsSet()) return;
     TGetDataPackage::Pulse(0);
 }
 
