@@ -59,11 +59,11 @@ class TcpMeasurementControl : public AcquisitionTest {
         for (int i = 0; i < 3; ++i) Form1->MeasurementTimer.Fire();
         ETHCOM.Start(0);
     }
-    // Waits until the radiometer PC has answered more packages and one sample has arrived.
+    // Waits until the radiometer PC has answered more packages and a sample was handed on.
     bool Samples_Arrive() {
         const std::size_t asked = Count(kPackage);
-        RAD.Sample_Time[0] = 0;
-        return PumpUntil([this, asked] { return Count(kPackage) >= asked + 3 && RAD.Sample_Time[0] != 0; });
+        Forget_Handed();
+        return PumpUntil([this, asked] { return Count(kPackage) >= asked + 3 && Handed() != 0; });
     }
     static std::string Message() {
         return OKMess->Visible() ? OKMess->Label1.Caption() + "|" + OKMess->Label2.Caption() : std::string();
@@ -94,8 +94,11 @@ TEST_F(TcpMeasurementControl, ANotMeasuringReplyNeverStopsThePollingOfALaunchedM
     ASSERT_TRUE(Samples_Arrive()) << ::testing::PrintToString(Codes());
     {
         std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
+        // Not measuring, then a package cut after its first byte, then not measuring again
+        // for the packages asked before the error window stops the timer.
         Inst().Meas.Scripted.push_back(notMeasuring);
-        Inst().Meas.Scripted.push_back({0x00});  // cut after its first byte
+        Inst().Meas.Scripted.push_back({0x00});
+        for (int i = 0; i < 3; ++i) Inst().Meas.Scripted.push_back(notMeasuring);
     }
     ASSERT_TRUE(PumpUntil([] { return ErrorWindowRoutine() == "get_complete_MASTER_data_package()"; }))
         << ErrorWindowRoutine();
