@@ -248,7 +248,8 @@ void TEthernetClient::Measurement_Command_Taken(std::uint8_t code) {
         RAD.hMeasStarted[slot].Set();
         return;
     }
-    Synchronize([slot] {
+    // Queued: the report only shows, and the client need not wait for the main thread.
+    Queue([slot] {
         if (Form1) Form1->Measurement_End_Confirmed(slot, true);
     });
 }
