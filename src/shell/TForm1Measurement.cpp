@@ -11,6 +11,7 @@
 #include "filemgmt/TContFileGeneration.h"
 #include "filemgmt/TDefDatDir.h"
 #include "link/Radiometer.h"
+#include "link/TCommunicationError.h"
 #include "live/HPCWindow.h"
 #include "live/IRTWindow.h"
 #include "live/STAWindow.h"
@@ -221,7 +222,7 @@ void TForm1::StopMeasurementNPExecute() {
     if (Pair_Mode())
         RAD.Pair_Meas_State = kPairHalted;
     else
-        MeasurementTimer.SetEnabled(false);
+        Stop_Measurement_Timer();
     RAD.Post_Utility_Command(kStopMeasurement, 0);
     if (Pair_Mode()) RAD.Post_Utility_Command(kStopMeasurement, 1);
     Set_Halted_Controls();
@@ -249,7 +250,7 @@ void TForm1::EndMeasurementExecute() {
     if (Pair_Mode())
         RAD.Pair_Meas_State = kPairEnded;
     else
-        MeasurementTimer.SetEnabled(false);
+        Stop_Measurement_Timer();
     Stop_Blinking();
     // A radiometer that ended by itself gets no end command; the slave always gets one. The end
     // is reported once each radiometer that got the command has taken it.
@@ -315,7 +316,7 @@ void TForm1::CutConnectionExecute() {
     AutoCalibTiming.Hide();
     TimerOnline.SetEnabled(false);
     Offline.SetEnabled(false);
-    MeasurementTimer.SetEnabled(false);
+    Stop_Measurement_Timer();
     Stop_Blinking();
     RAD.Pair_Meas_State = kPairEnded;
     RAD.Connected = 0;
@@ -340,6 +341,11 @@ void TForm1::CutConnectionExecute() {
 void TForm1::MeasurementTimerTimer() {
     if (!RAD.hMeasStarted[0].IsSet()) return;
     TGetDataPackage::Pulse(0);
+}
+
+void TForm1::Stop_Measurement_Timer() {
+    MeasurementTimer.SetEnabled(false);
+    if (CommunicationError) CommunicationError->SavedMeasurementTimer = false;
 }
 
 void TForm1::Stop_Blinking() {

@@ -110,6 +110,23 @@ TEST_F(TcpMeasurementControl, ANotMeasuringReplyNeverStopsThePollingOfALaunchedM
     EXPECT_EQ(RAD.Operation_Mode[0], 1);
 }
 
+// Ended while the communication-error window counts down, the measurement stays unpolled when
+// the window resumes the link.
+TEST_F(TcpMeasurementControl, AMeasurementEndedDuringTheErrorCountdownIsNotPolledAgain) {
+    Launch();
+    ASSERT_TRUE(Samples_Arrive()) << ::testing::PrintToString(Codes());
+    {
+        std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
+        Inst().Meas.Scripted.push_back({0x00});  // cut after its first byte
+    }
+    ASSERT_TRUE(PumpUntil([] { return ErrorWindowRoutine() == "get_complete_MASTER_data_package()"; }))
+        << ErrorWindowRoutine();
+    EXPECT_TRUE(Answered(Form1->EndMeasurement, true));
+    while (CommunicationError->Visible()) CommunicationError->Timer1.Fire();
+    EXPECT_FALSE(Form1->MeasurementTimer.Enabled());
+    ASSERT_TRUE(PumpUntil([this] { return Count(kEnd) == 1 && Form1->EndReportPending == 0; }));
+}
+
 TEST_F(TcpMeasurementControl, EndingReportsTheTerminationOnceTheRadiometerPCTookIt) {
     Launch();
     ASSERT_TRUE(Samples_Arrive()) << ::testing::PrintToString(Codes());
