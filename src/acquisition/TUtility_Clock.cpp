@@ -18,6 +18,7 @@
 #include "shell/TWarning.h"
 #include "shell/TextFormat.h"
 #include "tcp/EthernetCom.h"
+#include "tcp/TcpExchange.h"
 
 namespace {
 
@@ -275,11 +276,10 @@ void TUtility::Get_Alpha_DelT() {
         };
         bool ok;
         if (ETHCOM.Use_TCP[static_cast<std::size_t>(slot)]) {
-            // The radiometer PC answers with the bytes of "V1" after the echoed code.
-            ETHCOM.Set_Reply_Body(slot, 102, {});
-            Post_And_Wait(102, slot);
-            const std::vector<std::uint8_t> body = ETHCOM.Reply_Body(slot, 102);
-            ok = ETHCOM.Last_Reply_Code[slot] == 102 && parse(body.data(), static_cast<int>(body.size()));
+            // The radiometer PC answers with the bytes of "V1" after the echoed code. The reader
+            // goes with the request, so that a data package exchanged before the client fell
+            // idle does not count as this reply's failure.
+            ok = tcp_exchange::Post_And_Wait(slot, 102, {}, parse);
         } else {
             if (!Serial_Usable()) return false;
             plat::Lock lock(RAD.csSerial[slot]);

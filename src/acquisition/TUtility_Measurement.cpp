@@ -83,6 +83,8 @@ void TUtility::Continue_Measurement() {
     Exchange({"TUtility::Continue_Measurement", 77, Tcp::Posts}, Payload("K2"));
 }
 
+// Over TCP the request is only posted here; the TCP client sets hMeasStarted once the
+// radiometer PC has taken it.
 void TUtility::Start_measurement() {
     if (Exchange({"TUtility::Start_measurement", 75, Tcp::Posts}, Payload("J8")) == Outcome::Done)
         RAD.hMeasStarted[ms].Set();

@@ -274,8 +274,12 @@ void TDiag::Elev_Reference(int slot) {
 void TDiag::Elev2GoClick() {
     const int ms = Selected_Radiometer & 1;
     if (!Linked_Or_Tell(ms)) return;
-    if (diag_tcp::Not_Over_Tcp(ms, "The elevation movement")) return;
     if (RAD.External_Elevation[static_cast<std::size_t>(ms)] == 0) return;
+    // The drive's command exists on the serial line only: the radiometer PC offers no request
+    // that moves it.
+    if (diag_tcp::Not_Over_Tcp(ms, "The external elevation drive",
+                               "the radiometer PC has no command for it."))
+        return;
     RAD.Manual_Elevation_Target = Edit_Float(Elev2TargetPos);
     RAD.Post_Utility_Command(18, ms);
 }

@@ -1,5 +1,5 @@
-// The diagnostics controls whose network side is not built: over TCP/IP they say so plainly
-// instead of sending nothing or reporting success.
+// The diagnostics controls that the radiometer PC's network protocol has no request for: over
+// TCP/IP they say so plainly instead of sending nothing or reporting success.
 #pragma once
 
 #include <string>
@@ -9,12 +9,10 @@
 
 namespace diag_tcp {
 
-// True, after telling the operator, when radiometer slot ms is reached over TCP/IP.
-inline bool Not_Over_Tcp(int ms, const char* what) {
+// True, after telling the operator why, when radiometer slot ms is reached over TCP/IP.
+inline bool Not_Over_Tcp(int ms, const char* what, const char* why) {
     if (!ETHCOM.Use_TCP[ms & 1]) return false;
-    if (OKMess)
-        OKMess->PMess(std::string(what) +
-                      " is not available over TCP/IP|in this version. Operation aborted...|Not Available");
+    if (OKMess) OKMess->PMess(std::string(what) + " is not available over TCP/IP:|" + why + "|Not Available");
     return true;
 }
 

@@ -105,7 +105,8 @@ void TCommunicationError::FormShow() {
         SavedTimerOnline = true;
         Form1->TimerOnline.SetEnabled(false);
     }
-    if (Form1 && Form1->MeasurementTimer.Enabled()) Form1->MeasurementTimer.SetEnabled(false);
+    SavedMeasurementTimer = Form1 && Form1->MeasurementTimer.Enabled();
+    if (SavedMeasurementTimer) Form1->MeasurementTimer.SetEnabled(false);
     if (Diag && Diag->DiagTimerMA.Enabled()) {
         SavedDiagTimer = true;
         Diag->DiagTimerMA.SetEnabled(false);
@@ -153,7 +154,10 @@ void TCommunicationError::Resume() {
     RAD.Com_Error_Countdown = 0;
     Timer1.SetEnabled(false);
     if (Form1 && SavedTimerOnline) Form1->TimerOnline.SetEnabled(true);
-    if (Form1 && RAD.Operation_Mode[0] != 0 && RAD.Operation_Mode[0] != 4 && RAD.Slave_Connected == 0)
+    // A launched measurement goes on being polled also when the radiometer has reported no
+    // measurement yet (its first package may come before it began).
+    const bool measuring = RAD.Operation_Mode[0] != 0 && RAD.Operation_Mode[0] != 4;
+    if (Form1 && (measuring || SavedMeasurementTimer) && RAD.Slave_Connected == 0)
         Form1->MeasurementTimer.SetEnabled(true);
     if (Diag && SavedDiagTimer) Diag->DiagTimerMA.SetEnabled(true);
     Close();

@@ -32,6 +32,7 @@ class TCommunicationError : public plat::Form {
 
     bool SavedTimerOnline = false;
     bool SavedDiagTimer = false;
+    bool SavedMeasurementTimer = false;
     bool GoOffline = false;
     // The radiometers are being connected again after a lost device; the window waits for the
     // outcome.

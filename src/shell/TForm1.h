@@ -592,6 +592,9 @@ class TForm1 : public MainWindowStartTimer,
     void Show_Status_Label(const std::string& text, plat::Color colour);
     // Ends the blinking of the Continue button and leaves it with its own image.
     void Stop_Blinking();
+    // Halting, ending and cutting stop the measurement timer for good: the communication-error
+    // window, should it be open, does not start it again when it resumes the link.
+    void Stop_Measurement_Timer();
 
     // ---- The shell's own commands, their shortcuts, the help buttons and the diagram read-outs
     // (TForm1Actions.cpp)

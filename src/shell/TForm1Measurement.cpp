@@ -11,6 +11,7 @@
 #include "filemgmt/TContFileGeneration.h"
 #include "filemgmt/TDefDatDir.h"
 #include "link/Radiometer.h"
+#include "link/TCommunicationError.h"
 #include "live/HPCWindow.h"
 #include "live/IRTWindow.h"
 #include "live/STAWindow.h"
@@ -201,11 +202,12 @@ void TForm1::Resume_Running_Measurement() {
     Blink.SetEnabled(halted);
     Redraw_All_Displays();
     RAD.A4_Request = 1;
+    // The master measures already: neither the pair thread nor the measurement timer waits for
+    // a start command.
+    RAD.hMeasStarted[0].Set();
+    RAD.hMeasStarted[1].Set();
     if (Pair_Mode()) {
         RAD.Pair_Meas_State = kPairRunning;
-        // The master measures already: the pair thread need not wait for a start command.
-        RAD.hMeasStarted[0].Set();
-        RAD.hMeasStarted[1].Set();
         RAD.Start_Master_Slave_Measurement();
     } else {
         MeasurementTimer.SetEnabled(true);
@@ -220,7 +222,7 @@ void TForm1::StopMeasurementNPExecute() {
     if (Pair_Mode())
         RAD.Pair_Meas_State = kPairHalted;
     else
-        MeasurementTimer.SetEnabled(false);
+        Stop_Measurement_Timer();
     RAD.Post_Utility_Command(kStopMeasurement, 0);
     if (Pair_Mode()) RAD.Post_Utility_Command(kStopMeasurement, 1);
     Set_Halted_Controls();
@@ -248,7 +250,7 @@ void TForm1::EndMeasurementExecute() {
     if (Pair_Mode())
         RAD.Pair_Meas_State = kPairEnded;
     else
-        MeasurementTimer.SetEnabled(false);
+        Stop_Measurement_Timer();
     Stop_Blinking();
     // A radiometer that ended by itself gets no end command; the slave always gets one. The end
     // is reported once each radiometer that got the command has taken it.
@@ -314,7 +316,7 @@ void TForm1::CutConnectionExecute() {
     AutoCalibTiming.Hide();
     TimerOnline.SetEnabled(false);
     Offline.SetEnabled(false);
-    MeasurementTimer.SetEnabled(false);
+    Stop_Measurement_Timer();
     Stop_Blinking();
     RAD.Pair_Meas_State = kPairEnded;
     RAD.Connected = 0;
@@ -334,8 +336,16 @@ void TForm1::CutConnectionExecute() {
     MessagePanel.SetCaption(TextTable[kDisconnectedByUser]);
 }
 
+// No package is asked before the radiometer took the start command: asked earlier, it reports
+// that nothing is measured yet, and over the network the request would go out before the start.
 void TForm1::MeasurementTimerTimer() {
+    if (!RAD.hMeasStarted[0].IsSet()) return;
     TGetDataPackage::Pulse(0);
+}
+
+void TForm1::Stop_Measurement_Timer() {
+    MeasurementTimer.SetEnabled(false);
+    if (CommunicationError) CommunicationError->SavedMeasurementTimer = false;
 }
 
 void TForm1::Stop_Blinking() {

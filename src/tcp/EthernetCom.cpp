@@ -29,7 +29,7 @@ int Payload_Index(std::uint8_t code) {
 }
 
 int Body_Index(std::uint8_t code) {
-    return code == 30 ? 0 : code == 102 ? 1 : -1;
+    return code == 30 ? 0 : -1;
 }
 
 template <class L, std::size_t N>

@@ -134,8 +134,7 @@ class EthernetCom {
     void Set_Request_Payload(int slot, std::uint8_t code, std::vector<std::uint8_t> payload);
     std::vector<std::uint8_t> Request_Payload(int slot, std::uint8_t code);
     // The body (after the code byte) of the slot's last reply to a code whose caller reads it
-    // with the serial reader once the exchange is over: the configuration (30) and the
-    // detector parameters (102).
+    // with the serial reader once the exchange is over: the configuration (30).
     void Set_Reply_Body(int slot, std::uint8_t code, std::vector<std::uint8_t> body);
     std::vector<std::uint8_t> Reply_Body(int slot, std::uint8_t code);
 
@@ -191,7 +190,7 @@ class EthernetCom {
     std::vector<std::uint8_t> payload_[2][256];  // per slot and code
     std::mutex readerLock_;                      // held while a reader runs
     Reply_Reader readers_[2][256];
-    std::vector<std::uint8_t> bodies_[2][2];  // per slot: 30, 102
+    std::vector<std::uint8_t> bodies_[2][1];  // per slot: 30
 };
 
 extern EthernetCom ETHCOM;

@@ -112,6 +112,7 @@ class TEthernetClient : public plat::Thread {
     bool Parse_Group_Status(PayloadReader& r);
     bool Parse_Configuration();
     bool Parse_Measurement_State(PayloadReader& r);
+    void Measurement_Command_Taken(std::uint8_t code);
     bool Set_Host_Clock_From_Radiometer(PayloadReader& r);
     bool Parse_Radiometer_Time(PayloadReader& r);
     void get_complete_data_package();

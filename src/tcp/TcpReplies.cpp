@@ -25,6 +25,7 @@ namespace {
 constexpr std::uint8_t kRefused = 255, kOccupied = 254;
 constexpr std::uint8_t kConfiguration = 30;
 constexpr std::uint8_t kNewUserSecret = 21, kNewAdminSecret = 25;
+constexpr std::uint8_t kStartMeasurement = 75, kEndMeasurement = 78;
 const char* const kThisPC = "This PC";
 
 // The role shown on the main window: "This PC" for the host client, else the host's address.
@@ -105,10 +106,9 @@ void TEthernetClient::Handle_Reply(std::uint8_t code) {
         case 79:
             ok = Parse_Radiometer_Time(r);
             break;
-        case 102:
-            ETHCOM.Set_Reply_Body(
-                Slot, code,
-                std::vector<std::uint8_t>(Reply_Buffer.begin() + 1, Reply_Buffer.begin() + Reply_Length));
+        case kStartMeasurement:
+        case kEndMeasurement:
+            Measurement_Command_Taken(code);
             break;
         case 116:
             get_complete_data_package();
@@ -238,6 +238,21 @@ void TEthernetClient::Show_Server_IP_Result() {
 }
 
 // ---- Time and measurement state
+
+// The radiometer PC took the start or the end of a measurement (the request itself or its
+// repeat after a failed exchange): as on the serial link, the data packages may be asked from
+// now on, and the main window reports the end.
+void TEthernetClient::Measurement_Command_Taken(std::uint8_t code) {
+    const int slot = Slot;
+    if (code == kStartMeasurement) {
+        RAD.hMeasStarted[slot].Set();
+        return;
+    }
+    // Queued: the report only shows, and the client need not wait for the main thread.
+    Queue([slot] {
+        if (Form1) Form1->Measurement_End_Confirmed(slot, true);
+    });
+}
 
 bool TEthernetClient::Parse_Radiometer_Time(PayloadReader& r) {
     const std::int32_t t = r.I32();

@@ -38,6 +38,9 @@ inline void ResetMeasurement() {
     RAD.Slave_Connected = 0;
     RAD.Slave_Command = 0;
     RAD.Pair_Meas_State = 0;
+    // As created: no launch is waiting for its start command.
+    RAD.hMeasStarted[0].Set();
+    RAD.hMeasStarted[1].Set();
     RAD.Moving_Axes = {0, 0};
     RAD.MDF_List_Count = 0;
     RAD.Gain_Cal_Running = RAD.Noise_Cal_Running = RAD.SkyTip_State = {0, 0};

@@ -61,6 +61,8 @@ TEST(AzimuthAdjustmentEntries, FieldsAreClampedRewrittenAndBecomeTheStationPosit
     testsupport::EnsureProgramWindows();
     TAzimuthAdjustment& w = W();
     w.Selected_MS = 0;
+    // Whole degrees of latitude, whatever minutes an earlier test left in the window.
+    w.LatMin.SetText("0");
     const struct {
         plat::Edit* edit;
         const char* typed;

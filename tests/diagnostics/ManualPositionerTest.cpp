@@ -100,6 +100,38 @@ TEST_F(ManualPositioner, ElevationMovesWithoutALinkSayNotConnectedAndLeaveTheBut
     RAD.Connected = 1;
 }
 
+// The external elevation drive's command exists on the serial line alone: over the network the
+// window says why it cannot move the drive and sends nothing.
+TEST_F(ManualPositioner, TheExternalElevationDriveGoesOverTheSerialLineAndOverTcpSaysWhyNot) {
+    const std::int32_t fitted = RAD.External_Elevation[0];
+    RAD.External_Elevation[0] = 1;
+    Diag->Elev2TargetPos.SetText("45.5");
+    Diag->Elev2Go.Click();
+    ASSERT_TRUE(linktest::PumpUntil([this] { return !Received(*sim, "FA").empty(); }));
+    EXPECT_EQ(Hex(Received(*sim, "FA").back()), "46 41 C6 11");  // 45.5 degrees in hundredths
+    EXPECT_FALSE(OKMess->Visible());
+
+    RAD.Connected = 0;
+    ETHCOM.Use_TCP[0] = 1;
+    Diag->Elev2Go.Click();
+    int pending = 0;
+    ETHCOM.Pending(0, pending);
+    EXPECT_EQ(pending, 0);
+    ASSERT_TRUE(OKMess->Visible());
+    EXPECT_EQ(OKMess->Label1.Caption(), "The external elevation drive is not available over TCP/IP:");
+    EXPECT_EQ(OKMess->Label2.Caption(), "the radiometer PC has no command for it.");
+    OKMess->Close();
+
+    // A radiometer without the drive: nothing, and no message.
+    RAD.External_Elevation[0] = 0;
+    Diag->Elev2Go.Click();
+    EXPECT_FALSE(OKMess->Visible());
+    ETHCOM.Use_TCP[0] = 0;
+    RAD.Connected = 1;
+    RAD.External_Elevation[0] = fitted;
+    EXPECT_EQ(Received(*sim, "FA").size(), 1u);
+}
+
 }  // namespace
 
 namespace {
