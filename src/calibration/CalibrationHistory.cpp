@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "files/BinaryRecords.h"
+#include "files/CountedEntries.h"
 #include "files/Files.h"
 
 namespace {
@@ -205,12 +206,25 @@ bool Append_Combined_Entry(const std::string& path, const Calibration_Record& r1
         Put_Values(b, r1.*m, a1);
         Put_Values(b, r2.*m, a2);
     }
+    // The entry follows the last sound entry, which the window lists on loading, and the count
+    // takes every entry before it: bytes after them (an append cut short) are no entry, and an
+    // entry written after them could never be read. They are kept in a copy and left out.
+    std::size_t end = 8;
+    std::int32_t entries = 0;
+    for (std::size_t next = 0;; end = next, ++entries) {
+        History_Entry e;
+        if (!Parse_Entry(bytes, end, code, e, next)) break;
+    }
+    if (end < bytes.size() && Keep_Copy_Of_Stray_Bytes(FileStore, context, path, entries,
+                                                       static_cast<std::int64_t>(bytes.size() - end))
+                                  .empty())
+        return false;
     // The new file is written aside and takes the history's place only when complete, so a
     // failed write leaves the history as it was.
-    std::string whole = bytes;
+    std::string whole = bytes.substr(0, end);
     whole += b.data();
     Record_Builder count;
-    count.i32(Header_Field(bytes, 4) + 1);
+    count.i32(entries + 1);
     whole.replace(4, 4, count.data());
     const std::string aside = path + ".NEW";
     if (!Write_New(aside, whole, context)) return false;

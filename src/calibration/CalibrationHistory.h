@@ -60,8 +60,9 @@ bool Read_History_Entry(const std::string& path, int k, History_Entry& entry, st
 // Receiver r's (1 or 2) half of entry k.
 bool fill_Calibration_Record(const std::string& path, Calibration_Record& record, int k, int r,
                              const std::string& context);
-// Appends the entry combined from r1 (receiver 1) and r2 (receiver 2) and raises N by one.
-// False, with the file as it was, when it could not be written whole.
+// Appends the entry combined from r1 (receiver 1) and r2 (receiver 2) after the file's sound
+// entries, and N becomes their number with it (bytes after them are kept in a copy and left
+// out). False, with the file as it was, when it could not be written whole.
 bool Append_Combined_Entry(const std::string& path, const Calibration_Record& r1,
                            const Calibration_Record& r2, const std::string& context);
 // Writes the absolute calibration file; historyCode decides its layout. False when it could not

@@ -83,16 +83,17 @@ class Log_Reader {
         m_.NumChanRec1 = in_.i32();
         m_.NumChanRec2 = in_.i32();
         if (!in_.ok()) return Fail("the header ends early");
-        if (m_.NumChanRec1 < 0 || m_.NumChanRec2 < 0 || m_.Channels() > Cal_Max_Channels)
+        // Each receiver's count is checked alone before the two are added, so that no sum of
+        // wild counts can wrap into the table.
+        if (m_.NumChanRec1 < 0 || m_.NumChanRec2 < 0 || m_.NumChanRec1 > Cal_Max_Channels ||
+            m_.NumChanRec2 > Cal_Max_Channels - m_.NumChanRec1)
             return Fail(
                 Sprintf("%d + %d channels, more than %d", m_.NumChanRec1, m_.NumChanRec2, Cal_Max_Channels));
-        // Every entry takes at least its kind and time: a count the log cannot hold is damage,
-        // and would otherwise size the arrays from a wild number.
-        const std::size_t room = in_.left() / kLeastEntry;
-        for (std::int32_t n : {m_.NumGainCals, m_.NumNoiseCals, m_.NumTipCals})
-            if (n < 0 || static_cast<std::size_t>(n) > room)
-                return Fail(Sprintf("%d entries declared, room for %zu", n, room));
+        // Every entry holds one value per channel at least: a log without channels has nothing
+        // to show.
+        if (m_.Channels() == 0) return Fail("0 + 0 channels: the log holds no values");
         C_ = m_.Channels();
+        if (const std::string fault = Check_Counts(); !fault.empty()) return Fail(fault);
         in_.f32s(m_.ChanFreq.data(), C_);
         if (!in_.ok()) return Fail("the channel frequencies end early");
         Allocate();
@@ -133,10 +134,37 @@ class Log_Reader {
         m_.TipStored = s_;
         Log_Read_Result r;
         r.Read = true;
+        r.End = in_.at();
         return r;
     }
 
   private:
+    // The least bytes an entry of each kind takes after the header.
+    std::size_t Least_Bytes(int kind) const {
+        const std::size_t C = Sz(C_);
+        return kind == 0 ? kLeastEntry + 4 * C : kind == 1 ? kLeastEntry + 8 * C : kLeastEntry + 4 + 20 * C;
+    }
+    // Every declared entry must follow the header, each at the least size of any entry: a log
+    // that cannot hold its counts is damage. The slots of a kind are then bounded by how many
+    // entries of that kind the bytes left could hold, so that no array is sized from a count
+    // the log cannot back.
+    std::string Check_Counts() {
+        const std::size_t frequencies = 4 * Sz(C_);
+        const std::size_t left = in_.left() >= frequencies ? in_.left() - frequencies : 0;
+        const std::int32_t counts[] = {m_.NumGainCals, m_.NumNoiseCals, m_.NumTipCals};
+        std::size_t total = 0;
+        for (std::int32_t n : counts) {
+            if (n < 0) return Sprintf("%d entries declared", n);
+            total += Sz(n);
+        }
+        const std::size_t room = left / Least_Bytes(0);
+        if (total > room) return Sprintf("%zu entries declared, room for %zu", total, room);
+        std::int32_t* caps[] = {&gCap_, &nCap_, &sCap_};
+        for (int k = 0; k < 3; ++k)
+            *caps[k] = static_cast<std::int32_t>(std::min(Sz(counts[k]), left / Least_Bytes(k)));
+        return {};
+    }
+
     Log_Read_Result Fail(const std::string& why, std::size_t at = SIZE_MAX) {
         Log_Read_Result r;
         r.Fault = why;
@@ -146,21 +174,21 @@ class Log_Reader {
 
     void Allocate() {
         const auto C = Sz(C_);
-        if (m_.NumGainCals > 0) {
-            const auto S = Sz(m_.NumGainCals) + 1;
+        if (gCap_ > 0) {
+            const auto S = Sz(gCap_) + 1;
             m_.GainCalTime.assign(S, 0);
             m_.GainCalGain.assign(S * C, 0);
             m_.GainArraysAllocated = true;
         }
-        if (m_.NumNoiseCals > 0) {
-            const auto S = Sz(m_.NumNoiseCals) + 1;
+        if (nCap_ > 0) {
+            const auto S = Sz(nCap_) + 1;
             m_.NoiseCalTime.assign(S, 0);
             m_.NoiseCalGain.assign(S * C, 0);
             m_.NoiseCalTsys.assign(S * C, 0);
             m_.NoiseArraysAllocated = true;
         }
-        if (m_.NumTipCals > 0) {
-            const auto S = Sz(m_.NumTipCals) + 1;
+        if (sCap_ > 0) {
+            const auto S = Sz(sCap_) + 1;
             for (auto* v : {&m_.TipCalTime, &m_.TipCalKind, &m_.TipCalStatus, &m_.TipCalRec1Active,
                             &m_.TipCalRec2Active, &m_.TipCalNumPoints})
                 v->assign(S, 0);
@@ -189,7 +217,7 @@ class Log_Reader {
         for (int c = 0; c < C_; ++c)
             Widen(m_.GainMin[Sz(c)], m_.GainMax[Sz(c)], m_.GainCalGain[Sz(g_) * Sz(C_) + Sz(c)]);
         Widen(m_.GainTimeStart, m_.GainTimeEnd, t);
-        if (g_ < m_.NumGainCals) ++g_;
+        if (g_ < gCap_) ++g_;
     }
 
     void Noise_Entry() {
@@ -204,7 +232,7 @@ class Log_Reader {
             Widen(m_.NoiseTsysMin[Sz(c)], m_.NoiseTsysMax[Sz(c)], m_.NoiseCalTsys[j]);
         }
         Widen(m_.NoiseTimeStart, m_.NoiseTimeEnd, t);
-        if (n_ < m_.NumNoiseCals) ++n_;
+        if (n_ < nCap_) ++n_;
     }
 
     void Tip_Ranges(std::size_t j, int c) {
@@ -273,13 +301,14 @@ class Log_Reader {
         for (const auto& p : parts)
             for (int c = p[0]; c < p[1]; ++c) Tip_Ranges(base + Sz(c), c);
         Widen(m_.TipTimeStart, m_.TipTimeEnd, t);
-        if (s_ < m_.NumTipCals) ++s_;
+        if (s_ < sCap_) ++s_;
         return {};
     }
 
   public:
     void Allocate_For(int channels) {
         C_ = channels;
+        sCap_ = 1;
         Allocate();
     }
 
@@ -289,6 +318,7 @@ class Log_Reader {
     Calibration_Log_Model scratch_;
     int C_ = 0;
     std::int32_t g_ = 0, n_ = 0, s_ = 0;
+    std::int32_t gCap_ = 0, nCap_ = 0, sCap_ = 0;  // slots before the spare, per kind
 };
 
 }  // namespace

@@ -61,6 +61,7 @@ struct Log_Read_Result {
     bool WrongCode = false;  // not a calibration log at all
     std::string Fault;       // what was refused, for the message
     std::size_t Offset = 0;  // where
+    std::size_t End = 0;     // of a log read: where its counted entries end
 };
 
 // Reads a whole log held in memory into model. Only a log read to its last declared entry

@@ -62,8 +62,7 @@ TAbsCalHis::TAbsCalHis() {
     CalibListLB.SetBounds(8, 26, 379, 150);
     Button1.SetBounds(8, 184, 150, 24);
     DeleteEntry.SetBounds(8, 212, 150, 24);
-    Button3.SetBounds(8, 240, 150, 24);
-    ShowCurrCalBut.SetBounds(8, 268, 150, 24);
+    ShowCurrCalBut.SetBounds(8, 240, 150, 24);
     GroupBox1.SetBounds(166, 182, 221, 86);
     Label5.SetBounds(10, 22, 80, 16);
     Rec1No.SetBounds(90, 19, 50, 21);
@@ -82,8 +81,6 @@ TAbsCalHis::TAbsCalHis() {
     Button1.OnClick = [this] { Button1Click(); };
     Button2.OnClick = [this] { Close(); };
     DeleteEntry.OnClick = [this] { DeleteEntryClick(); };
-    // The form binds this button to the truncation as well; no time-series display exists.
-    Button3.OnClick = [this] { DeleteEntryClick(); };
     ShowCurrCalBut.OnClick = [this] { ShowCurrCalButClick(); };
     MSBut.OnClick = [this] { MSButClick(); };
     BitBtn7.OnClick = [this] { BitBtn7Click(); };

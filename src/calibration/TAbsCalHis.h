@@ -38,7 +38,8 @@ class TAbsCalHis : public plat::Form {
     plat::Label Label4{this, "ID:"}, HisRadID{this, ""};
     plat::Button Button1{this, "&Load History File"}, Button2{this, "&Close"};
     plat::Button DeleteEntry{this, "&Delete Last Entries"};
-    plat::Button Button3{this, "Parameter Time Series"};
+    // No "Parameter Time Series" button: the window has no such display, and the button it once
+    // was only truncated the history behind a harmless label.
     plat::Button ShowCurrCalBut{this, "Show Current Calibration"};
     plat::Button MSBut{this, "Slave"};
     plat::Button BitBtn7{this, "?"};

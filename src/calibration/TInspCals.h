@@ -58,8 +58,8 @@ class TInspCals : public plat::Form, public Calibration_Log_Model {
     // Range fit (unless keepRange), series, value axis and time axis of a plot.
     void Redraw_Plot(int k, bool keepRange = false);
     // The plot's entries from the one before its window to up to two after: first and last
-    // index, or false when it holds fewer than two entries.
-    bool Entries_Drawn(int k, int& i0, int& i1) const;
+    // index, or false when it holds fewer than two entries or the channel is none of its log's.
+    bool Entries_Drawn(int k, int channel, int& i0, int& i1) const;
     // True on the kelvin scale (temperatures), false on the V/K scale (gains).
     bool Kelvin_Scale(int k) const;
 

@@ -48,12 +48,17 @@ const std::vector<float>* TInspCals::Plot_Values(int k) const {
     }
 }
 
-bool TInspCals::Entries_Drawn(int k, int& i0, int& i1) const {
+bool TInspCals::Entries_Drawn(int k, int channel, int& i0, int& i1) const {
     const Plot_Binding p = const_cast<TInspCals*>(this)->Plot(k);
     // The entries the log held, which a damaged count cannot raise.
     const int n = std::min(*p.Count, k == GainPlot ? GainStored : k == NoisePlot ? NoiseStored : TipStored);
     const std::vector<std::int32_t>& t = *p.Times;
     if (n < 2 || static_cast<int>(t.size()) < n) return false;
+    // Only a channel of this log whose values every drawn entry holds.
+    const auto C = static_cast<std::size_t>(std::max(Channels(), 0));
+    if (channel < 0 || static_cast<std::size_t>(channel) >= C ||
+        Plot_Values(k)->size() < static_cast<std::size_t>(n) * C)
+        return false;
     const std::int32_t S = *p.TimeStart, E = *p.TimeEnd;
     int first = 0;
     while (first < n && t[static_cast<std::size_t>(first)] < S) ++first;
@@ -75,7 +80,7 @@ bool TInspCals::Entries_Drawn(int k, int& i0, int& i1) const {
 
 bool TInspCals::fit_Range(int k, int channel, float& min, float& max) {
     int i0 = 0, i1 = 0;
-    if (!Entries_Drawn(k, i0, i1)) return false;
+    if (!Entries_Drawn(k, channel, i0, i1)) return false;
     const std::vector<float>& v = *Plot_Values(k);
     const int C = Channels();
     float lo = 10000.0f, hi = 0.0f;
@@ -173,7 +178,7 @@ void TInspCals::draw_Time_Axis(int k, std::int32_t start, std::int32_t end) {
 void TInspCals::draw_Series(int k, int channel) {
     Plot_Binding p = Plot(k);
     int i0 = 0, i1 = 0;
-    if (Entries_Drawn(k, i0, i1)) {
+    if (Entries_Drawn(k, channel, i0, i1)) {
         plat::Canvas& c = p.Hidden->Canvas();
         const int W = c.Width(), H = c.Height();
         Fill_Area(c, plat::colors::White, {kAxisStrip, 0, W, H - kBottom});

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "diagnostics/TAzimuthAdjustment.h"
+#include "files/CountedEntries.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
 #include "platform/Text1252.h"
@@ -61,6 +62,55 @@ bool Write_Entry(const std::string& context, const Entry& e, int h) {
            FileStore.safe_write(context, &e.longitude, 4, 1, h);
 }
 
+// The entries the archive's count stands for: no more than whole entries follow it.
+std::int32_t Counted_Entries(std::int32_t n, std::int64_t size) {
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(n, 0, std::max<std::int64_t>(size - 4, 0) / kEntryBytes));
+}
+
+std::string Entry_Bytes(const Entry& e) {
+    std::string bytes(e.name.data(), kNameBytes);
+    bytes.append(reinterpret_cast<const char*>(&e.latitude), 4);
+    bytes.append(reinterpret_cast<const char*>(&e.longitude), 4);
+    return bytes;
+}
+
+// Writes a new archive holding the one entry.
+bool Start_Archive(const std::string& context, const std::string& path, const Entry& e) {
+    const int h = FileStore.safe_open(context, path, "w+b");
+    if (h < 0) return false;
+    const std::int32_t n = 1;
+    const bool ok = FileStore.safe_write(context, &n, 4, 1, h) && Write_Entry(context, e, h);
+    FileStore.safe_close(h);
+    return ok;
+}
+
+// The entry goes where the counted entries end, never after bytes beyond them (an add whose count
+// was never raised, or one cut short): those are kept in a copy and cut off, so that the new
+// entry is the one listed last.
+bool Append_To_Archive(const std::string& context, const Entry& e) {
+    const std::string path = Archive_Path();
+    if (!FileStore.safe_exists(context, path)) return Start_Archive(context, path, e);
+    const int h = FileStore.safe_open(context, path, "rb");
+    if (h < 0) return false;
+    std::int32_t n = 0;
+    const std::int64_t size = FileStore.safe_size(h);
+    const bool counted = FileStore.safe_read(context, &n, 4, 1, h);
+    FileStore.safe_close(h);
+    if (!counted) {
+        // Too short for its count: kept as it is, and begun anew.
+        if (size > 0 && Keep_Copy_Of_Stray_Bytes(FileStore, context, path, 0, size).empty()) return false;
+        return Start_Archive(context, path, e);
+    }
+    Counted_Append a;
+    a.Path = path;
+    a.Counted = Counted_Entries(n, size);
+    a.Counted_End = 4 + kEntryBytes * a.Counted;
+    a.Count_Offset = 0;
+    a.New_Count = a.Counted + 1;
+    return Append_Counted_Entry(FileStore, context, a, Entry_Bytes(e));
+}
+
 void Notice(const char* text) {
     if (OKMess) OKMess->PMess(text);
 }
@@ -80,8 +130,7 @@ void TAzimuthAdjustment::LoadLocationArchive() {
     std::int32_t n = 0;
     // The count is trusted only as far as whole entries follow it: a short file lists what it holds.
     if (FileStore.safe_read(context, &n, 4, 1, h)) {
-        const std::int64_t whole = (FileStore.safe_size(h) - 4) / kEntryBytes;
-        n = static_cast<std::int32_t>(std::clamp<std::int64_t>(n, 0, whole));
+        n = Counted_Entries(n, FileStore.safe_size(h));
         for (std::int32_t i = 0; i < n; ++i) {
             Entry e;
             if (!Read_Entry(context, e, h)) break;
@@ -138,31 +187,9 @@ void TAzimuthAdjustment::AddToArchiveButClick() {
     const std::size_t s = static_cast<std::size_t>(Selected_MS);
     e.latitude = RAD.GPS_Latitude[s];
     e.longitude = RAD.GPS_Longitude[s];
-    const std::string path = Archive_Path();
-    if (!FileStore.safe_exists(context, path)) {
-        const int h = FileStore.safe_open(context, path, "w+b");
-        if (h >= 0) {
-            const std::int32_t n = 1;
-            FileStore.safe_write(context, &n, 4, 1, h);
-            Write_Entry(context, e, h);
-            FileStore.safe_close(h);
-        }
-    } else {
-        int h = FileStore.safe_open(context, path, "a+b");
-        if (h >= 0) {
-            Write_Entry(context, e, h);
-            FileStore.safe_close(h);
-        }
-        h = FileStore.safe_open(context, path, "r+b");
-        if (h >= 0) {
-            std::int32_t n = 0;
-            if (FileStore.safe_read(context, &n, 4, 1, h)) {
-                ++n;
-                FileStore.safe_seek(h, 0, 0);
-                FileStore.safe_write(context, &n, 4, 1, h);
-            }
-            FileStore.safe_close(h);
-        }
+    if (!Append_To_Archive(context, e)) {
+        Notice("The new location entry could not be written to the archive.| |Location Archive");
+        return;
     }
     LocArchive.AddItem(Name_Text(e.name));
     Notice("New location entry added to archive.| |Location Archive");

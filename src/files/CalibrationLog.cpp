@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "acquisition/TUtility.h"
+#include "calibration/CalibrationLogModel.h"
 #include "files/BinaryRecords.h"
+#include "files/CountedEntries.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
 #include "platform/Files.h"
@@ -337,17 +339,99 @@ std::string Date_Text(std::int32_t time) {
     return Sprintf("%04d-%02d-%02d", year, month, day);
 }
 
+// What an existing log of this layout offers the next entry: it reads whole, where its counted
+// entries end, their counts, and whether its channel set is the one the entry is written for.
+struct Log_State {
+    bool sound = false, sameChannels = false;
+    std::string fault;
+    std::size_t faultAt = 0;
+    std::int64_t end = 0;
+    std::array<std::int32_t, 3> counts{};  // gain, noise, sky tipping
+};
+
+Log_State Examine_Log(Files& store, const std::string& path, const Log_Channels& lc) {
+    Log_State st;
+    std::vector<unsigned char> bytes;
+    const int h = store.safe_open(kContext, path, "rb");
+    if (h < 0) {
+        st.fault = "it cannot be read";
+        return st;
+    }
+    const std::int64_t size = store.safe_size(h);
+    bool read = size >= 0;
+    if (size > 0) {
+        bytes.resize(static_cast<std::size_t>(size));
+        read = store.safe_read(kContext, bytes.data(), 1, bytes.size(), h);
+    }
+    store.safe_close(h);
+    if (!read) {
+        st.fault = "it cannot be read";
+        return st;
+    }
+    Calibration_Log_Model m;
+    const Log_Read_Result r = Read_Calibration_Log(bytes, m);
+    if (!r.Read) {
+        st.fault = r.Fault;
+        st.faultAt = r.Offset;
+        return st;
+    }
+    st.sound = true;
+    st.end = static_cast<std::int64_t>(r.End);
+    st.counts = {m.NumGainCals, m.NumNoiseCals, m.NumTipCals};
+    st.sameChannels = m.NumChanRec1 == lc.n1 && m.NumChanRec2 == lc.n2;
+    return st;
+}
+
+// Writes the entry where the log's counted entries end, raises its kind's count, and makes its
+// time the log's last.
+void Append_Entry(Files& store, const std::string& path, const Log_State& st, int kind, std::int32_t time,
+                  const std::string& entry) {
+    const int slot = kind == 0 ? 0 : kind == 1 ? 1 : 2;
+    Counted_Append a;
+    a.Path = path;
+    a.Counted_End = st.end;
+    a.Counted = st.counts[0] + st.counts[1] + st.counts[2];
+    a.Count_Offset = Counter_Offset(kind);
+    a.New_Count = st.counts[static_cast<std::size_t>(slot)] + 1;
+    if (!Append_Counted_Entry(store, kContext, a, entry)) return;
+    const int u = store.safe_open(kContext, path, "r+b");
+    if (u < 0) return;
+    Record_Builder lastTime;
+    lastTime.i32(time);
+    if (store.safe_seek(u, kLastTimeOffset, 0) == kLastTimeOffset)
+        store.safe_write(kContext, lastTime.data().data(), 1, 4, u);
+    store.safe_close(u);
+}
+
+// A log that cannot be read whole is never written to: every later entry would be lost behind
+// its damage. It is kept under a name of its own, and a new log begins with the next entry.
+bool Set_Damaged_Log_Aside(Files& store, const std::string& path, const Log_State& st) {
+    const std::string copy = Free_Copy_Name(store, path);
+    if (copy.empty() || !store.safe_move(path, copy, kContext, 0)) return false;
+    store.log_file_event(path, copy,
+                         Sprintf("The calibration log is damaged (%s, byte %zu): it is kept under this name "
+                                 "and a new log begins with the next calibration",
+                                 st.fault.c_str(), st.faultAt),
+                         kContext);
+    return true;
+}
+
 }  // namespace
 
 void Files::update_log_file(int kind, std::int32_t tipStatus, std::int32_t time, int ms) {
     if ((kind != 0 && kind != 1 && kind != 3) || (ms != 0 && ms != 1)) return;
     const Log_Channels lc = Log_Channels_Of(ms);
+    // Without a channel set there are no results to log, and a log without channels is one its
+    // readers refuse.
+    if (lc.n <= 0) return;
     const std::string entry = Entry_Bytes(kind, tipStatus, time, ms, lc);
     const std::string prefix = Program_Directory() + (ms == 0 ? "CAL" : "S_CAL");
     const std::string logName = prefix + ".LOG";
 
     // One retirement at most: when the move fails, an entry for a log of this layout is still
-    // appended (nothing is lost, the log only grows), one for another layout is dropped.
+    // appended (nothing is lost, the log only grows), one for another layout is dropped. Entries
+    // go where the log's counted entries end (see CountedEntries.h).
+    bool setAside = false;
     for (bool retired = false;; retired = true) {
         if (!safe_exists(kContext, logName)) {
             const int why = safe_access(logName);
@@ -379,7 +463,19 @@ void Files::update_log_file(int kind, std::int32_t tipStatus, std::int32_t time,
             last = view.i32();
         }
         const bool ownLayout = code == kLogCode;
-        if (ownLayout && size <= lc.sizeLimit) break;
+        if (ownLayout && size <= lc.sizeLimit) {
+            const Log_State st = Examine_Log(*this, logName, lc);
+            if (!st.sound) {
+                if (!setAside && Set_Damaged_Log_Aside(*this, logName, st)) {
+                    setAside = true;
+                    continue;
+                }
+                return;
+            }
+            // A log of another channel set would lose step at the new entry: it is retired as
+            // a full one is, and a new log starts.
+            if (st.sameChannels) return Append_Entry(*this, logName, st, kind, time, entry);
+        }
 
         if (!retired) {
             const std::string timesName = prefix + "_TIMES.LOG";
@@ -410,29 +506,10 @@ void Files::update_log_file(int kind, std::int32_t tipStatus, std::int32_t time,
             }
         }
         if (!ownLayout) return;
-        break;
+        // A full log that could not be retired still takes the entry (nothing is lost, the log
+        // only grows), when it reads whole and its channels are the entry's.
+        const Log_State st = Examine_Log(*this, logName, lc);
+        if (st.sound && st.sameChannels) Append_Entry(*this, logName, st, kind, time, entry);
+        return;
     }
-
-    const int a = safe_open(kContext, logName, "a+b");
-    if (a < 0) return;
-    const bool written = safe_write(kContext, entry.data(), 1, entry.size(), a);
-    safe_close(a);
-    if (!written) return;
-
-    // The header: the time of the last entry and the counter of the entry's kind.
-    const int u = safe_open(kContext, logName, "r+b");
-    if (u < 0) return;
-    Record_Builder lastTime;
-    lastTime.i32(time);
-    if (safe_seek(u, kLastTimeOffset, 0) == kLastTimeOffset)
-        safe_write(kContext, lastTime.data().data(), 1, 4, u);
-    unsigned char counter[4] = {};
-    const std::int64_t at = Counter_Offset(kind);
-    if (safe_seek(u, at, 0) == at && safe_read(kContext, counter, 1, sizeof counter, u)) {
-        Record_View cv(counter, sizeof counter);
-        Record_Builder next;
-        next.i32(cv.i32() + 1);
-        if (safe_seek(u, at, 0) == at) safe_write(kContext, next.data().data(), 1, 4, u);
-    }
-    safe_close(u);
 }

@@ -98,11 +98,26 @@ std::optional<Log> Read_Log(const std::string& name) {
     return log;
 }
 
-std::string Header(std::int32_t code, std::int32_t first, std::int32_t last) {
+// A log of the instrument's 7 + 7 channels that reads whole: gain calibrations (64 bytes each)
+// and noise calibrations (120 bytes) of zeros, as many as fill it to size bytes (one gain
+// calibration when no size is given). A writer appends only to a log it can read to its end.
+std::string Header(std::int32_t code, std::int32_t first, std::int32_t last, std::size_t size = 0) {
+    const std::size_t head = (code == 657645 ? 12u : 4u) + 20 + 4 * 14;
+    std::size_t gains = 1, noises = 0;
+    if (size > head) {
+        const std::size_t rest = size - head;
+        while (noises < 8 && (rest < 120 * noises || (rest - 120 * noises) % 64 != 0)) ++noises;
+        gains = noises < 8 ? (rest - 120 * noises) / 64 : rest / 64;
+        if (noises == 8) noises = 0;
+    }
     testsupport::Bytes b;
     b.i32(code);
     if (code == 657645) b.i32(first).i32(last);
-    b.i32(1).i32(0).i32(0).i32(0).i32(0);  // one gain calibration, no channels
+    b.i32(static_cast<std::int32_t>(gains)).i32(static_cast<std::int32_t>(noises)).i32(0).i32(7).i32(7);
+    for (int i = 0; i < 7; ++i) b.f32(22.24f + static_cast<float>(i));
+    for (int i = 0; i < 7; ++i) b.f32(51.26f + static_cast<float>(i));
+    b.data += std::string(gains * 64, '\0');
+    for (std::size_t n = 0; n < noises; ++n) b.i32(1).data += std::string(116, '\0');
     return b.data;
 }
 
@@ -277,7 +292,7 @@ TEST_F(CalibrationLogRules, ALogPastItsLimitOrOfTheOlderLayoutIsMovedToItsDatesA
     times.i32(Day(2018, 1, 2)).i32(Day(2018, 5, 6));
     const std::int32_t first = Day(2019, 3, 1), last = Day(2019, 6, 30);
     const Case cases[] = {
-        {"at the limit", 0, Header(657645, first, last), "", 256000, nullptr},
+        {"at the limit", 0, Header(657645, first, last, 256000), "", 256000, nullptr},
         {"one byte past the limit", 0, Header(657645, first, last), "", 256001,
          "CAL  2019-03-01 to 2019-06-30.LOG"},
         {"older layout", 0, Header(657644, 0, 0), times.data, 0, "CAL  2018-01-02 to 2018-05-06.LOG"},
@@ -299,9 +314,12 @@ TEST_F(CalibrationLogRules, ALogPastItsLimitOrOfTheOlderLayoutIsMovedToItsDatesA
 
         const std::string after = ReadFileBytes(ProgramDir() + prefix + ".LOG");
         if (!c.retiredName) {
-            // Appended: the old bytes stay, the header has the new last time and two gain entries.
+            // Appended: the old bytes stay, the header has the new last time and one more gain
+            // entry.
             ASSERT_EQ(after.size(), before.size() + 8 + 4 * 14);
-            EXPECT_EQ(after.substr(12, 4), std::string("\x02\0\0\0", 4));
+            Record_View counts(reinterpret_cast<const unsigned char*>(before.data()) + 12, 4);
+            Record_View raised(reinterpret_cast<const unsigned char*>(after.data()) + 12, 4);
+            EXPECT_EQ(raised.i32(), counts.i32() + 1);
             EXPECT_EQ(after.substr(16, before.size() - 16), before.substr(16));
             Record_View v(reinterpret_cast<const unsigned char*>(after.data()) + 4, 8);
             EXPECT_EQ(v.i32(), first);
@@ -354,15 +372,14 @@ TEST_F(CalibrationLogRules, ARetirementThatCannotBeMovedIsTriedOnceThenAppendedO
         bool appended;  // a log of the current layout takes the entry; another layout does not
     };
     const Case cases[] = {
-        {"past the limit", Header(657645, Day(2019, 3, 1), Day(2019, 6, 30)),
+        {"past the limit", Header(657645, Day(2019, 3, 1), Day(2019, 6, 30), 256064),
          "CAL  2019-03-01 to 2019-06-30.LOG", true},
         {"older layout", Header(657644, 0, 0), "CAL  2001-01-01 to 2001-01-01.LOG", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Remove_Logs();
-        std::string before = c.log;
-        if (c.appended) before.resize(256001, '\0');
+        const std::string before = c.log;
         WriteFileBytes(ProgramDir() + "CAL.LOG", before);
         const std::string target = ProgramDir() + c.retiredName;
         plat::fault::Refuse(target, plat::fault::Refusal::ReadOnly);

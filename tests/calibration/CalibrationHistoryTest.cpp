@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "calibration/CalibrationHistory.h"
 #include "calibration/TAbsCalHis.h"
@@ -13,6 +14,7 @@
 #include "files/BinaryRecords.h"
 #include "platform/Files.h"
 #include "platform/Snapshot.h"
+#include "shell/TOKMess.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
 
@@ -58,7 +60,9 @@ class CalibrationHistory : public ::testing::TestWithParam<std::int32_t> {
     void SetUp() override { WriteFileBytes(path, History(GetParam(), 3)); }
     void TearDown() override {
         plat::fault::Allow(ProgramDir());
-        for (const std::string& p : {path, clb, path + ".NEW"}) plat::fs::DeleteFile(p);
+        for (const std::string& p :
+             {path, clb, path + ".NEW", path + ".BAD", ProgramDir() + "FileAccessErrors.LOG"})
+            plat::fs::DeleteFile(p);
     }
     const std::string path = ProgramDir() + "TEST.HIS";
     const std::string clb = ProgramDir() + "TEST.CLB";
@@ -107,6 +111,37 @@ TEST_P(CalibrationHistory, CombinesTwoEntriesWritesTheCalibrationFileAndTruncate
     EXPECT_FALSE(plat::fs::FileExists(path + ".NEW"));
     ASSERT_TRUE(Truncate_History(path, 0, kContext));
     EXPECT_EQ(ReadFileBytes(path).size(), 8u);
+}
+
+TEST_P(CalibrationHistory, ACombinedEntryFollowsTheLastEntryAndIsListedAfterwards) {
+    Calibration_Record r1, r2;
+    ASSERT_TRUE(fill_Calibration_Record(path, r1, 1, 1, kContext));
+    ASSERT_TRUE(fill_Calibration_Record(path, r2, 2, 2, kContext));
+    r1.Time = 7777;
+    const std::string sound = ReadFileBytes(path);
+    std::string uncounted = sound;
+    uncounted[4] = 2;  // a count one short of the entries the window lists
+    const std::string cases[] = {sound + "torn entry..", uncounted};
+    for (const std::string& before : cases) {
+        SCOPED_TRACE(before.size());
+        plat::fs::DeleteFile(path + ".BAD");
+        WriteFileBytes(path, before);
+        ASSERT_TRUE(Append_Combined_Entry(path, r1, r2, kContext));
+        // Both walks, to the end and over the count, end with the new entry.
+        for (bool toTheEnd : {true, false}) {
+            const History_File f = List_History(path, toTheEnd, kContext);
+            EXPECT_EQ(f.Count, 4);
+            ASSERT_EQ(f.Lines.size(), 4u);
+            EXPECT_FALSE(f.Damaged);
+            EXPECT_EQ(f.Lines[3].Time[0], 7777);
+        }
+        // Bytes that were no entry are kept in a copy of the file as it was.
+        const bool torn = before.size() > sound.size();
+        EXPECT_EQ(plat::fs::FileExists(path + ".BAD"), torn);
+        if (torn) {
+            EXPECT_EQ(ReadFileBytes(path + ".BAD"), before);
+        }
+    }
 }
 
 TEST_P(CalibrationHistory, AFailedWriteIsReportedAndTheHistoryKept) {
@@ -182,6 +217,31 @@ TEST(CalibrationHistoryFiles, ACutOrLyingEntryEndsTheWalk) {
 // ---- The window
 
 namespace {
+
+TEST(CalibrationHistoryWindow, OnlyDeleteLastEntriesTruncatesTheHistory) {
+    // The window has no time-series display: no button under the list but "&Delete Last
+    // Entries" leads to the truncation. "Show Current Calibration" follows it directly, where a
+    // "Parameter Time Series" button bound to the truncation used to be.
+    testsupport::EnsureProgramWindows();
+    const std::string path = ProgramDir() + "BUTTONS.HIS";
+    WriteFileBytes(path, History(History_Code, 3));
+    TAbsCalHis& w = *AbsCalHis;
+    w.Show();
+    w.OpenDialog1.Answer(path);
+    w.Button1Click();
+    ASSERT_EQ(w.CalibListLB.ItemCount(), 3);
+    const std::vector<plat::Button*> column = {&w.Button1, &w.DeleteEntry, &w.ShowCurrCalBut};
+    for (std::size_t i = 1; i < column.size(); ++i)
+        EXPECT_EQ(column[i]->Top(), column[i - 1]->Top() + column[i - 1]->Height() + 4)
+            << column[i]->Caption();
+    EXPECT_LE(w.ShowCurrCalBut.Top() + w.ShowCurrCalBut.Height(), w.GroupBox1.Top() + w.GroupBox1.Height());
+    w.CalibListLB.SetItemIndex(0);
+    w.ShowCurrCalBut.Click();  // not connected: says so
+    EXPECT_EQ(List_History(path, false, kContext).Lines.size(), 3u);
+    if (OKMess) OKMess->Close();
+    w.Close();
+    plat::fs::DeleteFile(path);
+}
 
 TEST(CalibrationHistoryWindow, ListsShowsAnEntryAndGeneratesFromTwo) {
     testsupport::EnsureProgramWindows();

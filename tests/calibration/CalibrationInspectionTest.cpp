@@ -1,7 +1,8 @@
 // The calibration-history inspection against a log that the program wrote from calibrations
 // the simulated radiometer ran: the window lists and loads it, plots the logged values where
 // they belong, zooms and pans; a click on a sky-tipping bar shows the entry's details and its
-// fit, whose line is the least-squares line of the logged points.
+// fit, whose line is the least-squares line of the logged points. A hostile log is refused with
+// its fault, and the log shown before stays.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,8 @@
 #include "calibration/TSkyDipFit.h"
 #include "platform/Files.h"
 #include "platform/Snapshot.h"
+#include "shell/MainWindowTestSupport.h"
+#include "shell/TOKMess.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -44,9 +47,11 @@ class CalibrationInspection : public caltest::CalibratingInstrument {
     }
     void TearDown() override {
         InspCals->Close();
+        if (OKMess) OKMess->Close();
         CalibratingInstrument::TearDown();
-        plat::fs::DeleteFile(ProgramDir() + "CAL.LOG");
+        for (const char* n : {"CAL.LOG", kRetired}) plat::fs::DeleteFile(ProgramDir() + n);
     }
+    static constexpr const char* kRetired = "CAL  2012-01-30 to 2012-01-30.LOG";
     // Where the series puts entry i of a plot's channel.
     static plat::Point Point_Of(int k, int i, int channel) {
         TInspCals& w = *InspCals;
@@ -85,6 +90,23 @@ TEST_F(CalibrationInspection, LoadsTheLogAndPlotsTheLoggedValues) {
     EXPECT_TRUE(Near(w.NoiseHidden.Canvas(), (n0.X + n1.X) / 2, (n0.Y + n1.Y) / 2, kLime));
     EXPECT_LE(w.NoiseAxisMin, w.NoiseCalTsys[9]);
     EXPECT_GE(w.NoiseAxisMax, w.NoiseCalTsys[9]);
+}
+
+TEST_F(CalibrationInspection, ALogWithoutChannelsIsRefusedAndTheLogShownStays) {
+    TInspCals& w = *InspCals;
+    ASSERT_EQ(w.Channels(), 14);
+    // F04: two gain calibrations of 0 + 0 channels, chosen from the list as a retired log.
+    testsupport::WriteFileBytes(
+        ProgramDir() + kRetired,
+        testsupport::ReadFileBytes(std::string(ORLENTA_CALIBRATION_TEST_DIR) + "/fixtures/F04-CAL.LOG"));
+    w.Show_Calibration_File(kRetired);
+    EXPECT_NE(mainwindow::Notice_Text().find("is damaged:|0 + 0 channels"), std::string::npos)
+        << mainwindow::Notice_Text();
+    EXPECT_EQ(w.Channels(), 14);
+    EXPECT_EQ(w.GainSamp.Caption(), "2");
+    w.Redraw_Plot(TInspCals::GainPlot);
+    const plat::Point a = Point_Of(TInspCals::GainPlot, 0, 0), b = Point_Of(TInspCals::GainPlot, 1, 0);
+    EXPECT_TRUE(Near(w.GainHidden.Canvas(), (a.X + b.X) / 2, (a.Y + b.Y) / 2, kLime));
 }
 
 TEST_F(CalibrationInspection, ZoomPanAndTheBoundedHistory) {

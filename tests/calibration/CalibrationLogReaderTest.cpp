@@ -1,9 +1,11 @@
 // The calibration log reader: logs that the program's own writer made from calibrations the
 // simulated radiometer ran, read back into the inspection model with the values the instrument
-// reported; the two older layouts; and damaged logs, which are refused with their fault while
-// the model keeps the log read before.
+// reported; the two older layouts; damaged and hostile logs, which are refused with their fault
+// while the model keeps the log read before; and the writer's appends to a log whose end holds
+// bytes beyond its counted entries.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -33,11 +35,20 @@ struct Reported {
     std::vector<std::int32_t> flags;
 };
 
+std::string Fixture(const char* name) {
+    return testsupport::ReadFileBytes(std::string(ORLENTA_CALIBRATION_TEST_DIR) + "/fixtures/" + name);
+}
+
+void Remove_Log_And_Copies() {
+    for (const char* name : {"CAL.LOG", "CAL.LOG.BAD", "CAL.LOG_2.BAD", "FileAccessErrors.LOG"})
+        plat::fs::DeleteFile(ProgramDir() + name);
+}
+
 class CalibrationLogReader : public AcquisitionTest {
   protected:
     void SetUp() override {
         AcquisitionTest::SetUp();
-        plat::fs::DeleteFile(ProgramDir() + "CAL.LOG");
+        Remove_Log_And_Copies();
         Attach(0, sim::LineMode::TwoWire);
         FastSamples();
         Inst().OperationMode = 1;
@@ -45,7 +56,7 @@ class CalibrationLogReader : public AcquisitionTest {
     }
     void TearDown() override {
         AcquisitionTest::TearDown();
-        plat::fs::DeleteFile(ProgramDir() + "CAL.LOG");
+        Remove_Log_And_Copies();
     }
     // The instrument runs a calibration in one sample and ends it in the next.
     Reported Run_Calibration(std::uint8_t running, std::uint8_t ended) {
@@ -233,6 +244,127 @@ TEST(CalibrationLogReaderLayouts, DamagedLogsAreRefusedAndTheModelKept) {
     EXPECT_TRUE(wrong.WrongCode);
     EXPECT_EQ(m.CalFileCode, 657646);
     EXPECT_EQ(m.TipCalTime[0], 200);
+}
+
+// ---- Hostile logs
+
+// 131,018 sky tippings declared in a log of 1 MB whose entries are 4-byte kinds of no meaning:
+// room for 8 bytes per entry, though a sky tipping of 100 channels takes 2,012 at least.
+std::string Many_Tippings_Declared() {
+    Bytes b;
+    b.i32(657645).i32(760000000).i32(760000000).i32(0).i32(0).i32(131018).i32(50).i32(50);
+    for (int c = 0; c < 100; ++c) b.f32(static_cast<float>(22.0 + 0.1 * c));
+    while (b.data.size() < 1048576) b.i32(99);
+    return b.data;
+}
+
+TEST(CalibrationLogReaderHostile, CountsTheLogCannotHoldAreRefusedBeforeAnythingIsSized) {
+    Calibration_Log_Model m;
+    const std::string sound = Builder(657643, 1, 0, 1).Gain(100, 0.1f, 0.2f).Old_Tip(200).bytes();
+    ASSERT_TRUE(Read(sound, m).Read);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* said;
+    };
+    const Case cases[] = {
+        // Each receiver claims 0x40000000 channels: their sum wraps to a negative count.
+        {"F03", Fixture("F03-CAL.LOG"), "1073741824 + 1073741824 channels, more than 100"},
+        {"one receiver past the table", Builder(657645, 0, 0, 0, 101, 0).bytes(), "101 + 0 channels"},
+        // Two gain calibrations of no channels: nothing the plots could show.
+        {"F04", Fixture("F04-CAL.LOG"), "0 + 0 channels"},
+        {"F11", Many_Tippings_Declared(), "131018 entries declared, room for 2568"},
+    };
+    for (const Case& c : cases) {
+        const Log_Read_Result r = Read(c.bytes, m);
+        EXPECT_FALSE(r.Read) << c.what;
+        EXPECT_NE(r.Fault.find(c.said), std::string::npos) << c.what << ": " << r.Fault;
+        EXPECT_EQ(m.GainCalTime[0], 100) << c.what;
+        EXPECT_EQ(m.TipCalTime[0], 200) << c.what;
+    }
+}
+
+TEST(CalibrationLogReaderHostile, AKindDeclaredBeyondItsRoomTakesNoMoreSlotsThanTheBytesCouldHold) {
+    // 60 sky tippings declared beside 3 gain calibrations, in the bytes of the 3 gains alone: the
+    // log reads, but the tippings' arrays are bounded by what could follow the header.
+    Builder b(657645, 3, 0, 60, 50, 50);
+    for (int e = 0; e < 63; ++e) {
+        b.b.i32(0).i32(10 * (e + 1));
+        for (int c = 0; c < 100; ++c) b.b.f32(0.01f);
+    }
+    Calibration_Log_Model m;
+    const Log_Read_Result r = Read(b.bytes(), m);
+    ASSERT_TRUE(r.Read) << r.Fault;
+    EXPECT_EQ(m.TipCalTime.size(), 12u + 1);  // 63 * 408 bytes hold 12 tippings of 2,012
+    EXPECT_EQ(m.GainStored, 3);
+    EXPECT_EQ(m.GainCalTime[3], 630);  // the surplus in the spare slot
+    EXPECT_EQ(r.End, b.bytes().size());
+}
+
+// ---- Appends to a log whose end is not where its entries end
+
+// F05: a log of 5 counted entries followed by the first 12 bytes of an entry whose append never
+// completed.
+constexpr std::size_t kTornBytes = 12;
+
+TEST_F(CalibrationLogReader, TheNextEntryGoesWhereTheCountedEntriesEndAndTheLogKeepsReading) {
+    const std::string torn = Fixture("F05-CAL.LOG-torn");
+    ASSERT_EQ(torn.size(), 2100u);
+    const std::string counted = torn.substr(0, torn.size() - kTornBytes);
+    // The same log with a whole gain entry after the counted ones that no count took.
+    Bytes uncounted;
+    uncounted.data = counted;
+    uncounted.i32(0).i32(760001000);
+    for (int c = 0; c < 14; ++c) uncounted.f32(9.0f);
+
+    for (const std::string& before : {torn, uncounted.data}) {
+        SCOPED_TRACE(before.size());
+        Remove_Log_And_Copies();
+        testsupport::WriteFileBytes(ProgramDir() + "CAL.LOG", before);
+        Calibration_Log_Model m;
+        ASSERT_TRUE(Read(before, m).Read);
+        ASSERT_EQ(m.NumGainCals, 2);
+
+        const Reported gain = Run_Calibration(0x01, 0x00);
+        const std::string after = ReadFileBytes(ProgramDir() + "CAL.LOG");
+        const Log_Read_Result r = Read(after, m);
+        ASSERT_TRUE(r.Read) << r.Fault << " at " << r.Offset;
+        EXPECT_EQ(m.NumGainCals, 3);
+        EXPECT_EQ(m.GainCalTime[2], gain.time);  // the newest entry is the one read last
+        EXPECT_FLOAT_EQ(m.GainCalGain[2 * 14 + 3], gain.gain[3]);
+        EXPECT_EQ(after.size(), counted.size() + 8 + 4 * 14);
+        EXPECT_EQ(r.End, after.size());
+        // The log as it was is kept beside it, and the file log says what was cut off.
+        EXPECT_EQ(ReadFileBytes(ProgramDir() + "CAL.LOG.BAD"), before);
+        const std::string fileLog = ReadFileBytes(ProgramDir() + "FileAccessErrors.LOG");
+        EXPECT_NE(fileLog.find(std::to_string(before.size() - counted.size()) +
+                               " bytes after its 5 counted entries belong to no entry"),
+                  std::string::npos)
+            << fileLog;
+    }
+}
+
+TEST_F(CalibrationLogReader, ALogThatNoLongerReadsWholeIsKeptAsideAndANewOneBegins) {
+    // What the append after the torn bytes used to make: the count says 6 entries, the sixth
+    // starts inside the torn bytes, and every later entry is lost behind it.
+    std::string damaged = Fixture("F05-CAL.LOG-torn");
+    Bytes lost;
+    lost.i32(0).i32(760002000);
+    for (int c = 0; c < 14; ++c) lost.f32(9.0f);
+    damaged += lost.data;
+    damaged[12] = 3;
+    Calibration_Log_Model m;
+    ASSERT_FALSE(Read(damaged, m).Read);
+    testsupport::WriteFileBytes(ProgramDir() + "CAL.LOG", damaged);
+
+    const Reported gain = Run_Calibration(0x01, 0x00);
+    EXPECT_EQ(ReadFileBytes(ProgramDir() + "CAL.LOG.BAD"), damaged);
+    const Log_Read_Result r = Read(ReadFileBytes(ProgramDir() + "CAL.LOG"), m);
+    ASSERT_TRUE(r.Read) << r.Fault;
+    EXPECT_EQ(m.NumGainCals, 1);
+    EXPECT_EQ(m.GainCalTime[0], gain.time);
+    EXPECT_NE(ReadFileBytes(ProgramDir() + "FileAccessErrors.LOG").find("The calibration log is damaged"),
+              std::string::npos);
 }
 
 }  // namespace

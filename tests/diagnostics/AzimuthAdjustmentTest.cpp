@@ -217,12 +217,18 @@ class LocationArchive : public ::testing::Test {
   protected:
     void SetUp() override {
         testsupport::EnsureProgramWindows();
-        plat::fs::DeleteFile(Archive_Path());
+        Remove_Files();
         W().Selected_MS = 0;
         W().LoadLocationArchive();
         OKMess->Close();
     }
-    void TearDown() override { plat::fs::DeleteFile(Archive_Path()); }
+    void TearDown() override { Remove_Files(); }
+    // The archive, its kept copy and the file log.
+    static void Remove_Files() {
+        for (const std::string& p :
+             {Archive_Path(), Archive_Path() + ".BAD", testsupport::ProgramDir() + "FileAccessErrors.LOG"})
+            plat::fs::DeleteFile(p);
+    }
     void Add(const char* name, float lat, float lon) {
         RAD.GPS_Latitude[0] = lat;
         RAD.GPS_Longitude[0] = lon;
@@ -316,6 +322,73 @@ TEST_F(LocationArchive, ALongNameIsRefusedAndAShortFileListsOnlyWhatItHolds) {
     testsupport::WriteFileBytes(Archive_Path(), std::string(b.begin(), b.end()));
     w.LoadLocationArchive();
     EXPECT_EQ(w.LocArchive.ItemCount(), 1);
+}
+
+// An archive of three counted entries ("Station A", "Hilltop", "Coast \xe4" at 0, 0) and what
+// follows them: F10 ends with 20 bytes of an add cut short, F10b with a whole entry
+// ("Forgotten" at 1, 2) whose count was never raised.
+std::string Archive_With_Stray_Bytes(bool wholeEntry) {
+    std::string b(4 + 3 * 58, '\0');
+    b[0] = 3;
+    const char* names[] = {"Station A", "Hilltop", "Coast \xe4"};
+    for (std::size_t i = 0; i < 3; ++i) std::memcpy(&b[4 + 58 * i], names[i], std::strlen(names[i]));
+    if (!wholeEntry) return b + "Half written entry..";
+    std::string forgotten(58, '\0');
+    std::memcpy(forgotten.data(), "Forgotten", 9);
+    const float lat = 1.0f, lon = 2.0f;
+    std::memcpy(&forgotten[50], &lat, 4);
+    std::memcpy(&forgotten[54], &lon, 4);
+    return b + forgotten;
+}
+
+TEST_F(LocationArchive, ANewEntryGoesWhereTheCountedEntriesEndAndIsListedLast) {
+    TAzimuthAdjustment& w = W();
+    struct Case {
+        const char* what;
+        std::string before;
+        std::size_t counted;
+    };
+    std::string promised = Archive_With_Stray_Bytes(false).substr(0, 4 + 58);
+    promised[0] = 5;  // a count of 5 before one entry
+    const Case cases[] = {
+        {"F10", Archive_With_Stray_Bytes(false), 3},
+        {"F10b", Archive_With_Stray_Bytes(true), 3},
+        {"a count past the entries", promised, 1},
+    };
+    ASSERT_EQ(cases[0].before.size(), 198u);
+    ASSERT_EQ(cases[1].before.size(), 236u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Remove_Files();
+        testsupport::WriteFileBytes(Archive_Path(), c.before);
+        w.LoadLocationArchive();
+        ASSERT_EQ(w.LocArchive.ItemCount(), static_cast<int>(c.counted));
+        Add("Valley", -30.5f, 150.0f);
+        EXPECT_EQ(Notice_Text(), "New location entry added to archive.| |Location Archive");
+        const std::vector<std::uint8_t> b = Archive_Bytes();
+        ASSERT_EQ(b.size(), 4 + 58 * (c.counted + 1));
+        EXPECT_EQ(I32_At(b, 0), static_cast<std::int32_t>(c.counted + 1));
+        EXPECT_EQ(Name_At(b, 0), "Station A");
+        EXPECT_EQ(Name_At(b, c.counted), "Valley");
+        EXPECT_FLOAT_EQ(F32_At(b, 4 + 58 * c.counted + 50), -30.5f);
+        EXPECT_FLOAT_EQ(F32_At(b, 4 + 58 * c.counted + 54), 150.0f);
+        w.LoadLocationArchive();
+        ASSERT_EQ(w.LocArchive.ItemCount(), static_cast<int>(c.counted + 1));
+        EXPECT_EQ(w.LocArchive.Item(static_cast<int>(c.counted)), "Valley");
+        if (c.counted == 3) {
+            EXPECT_EQ(w.LocArchive.Item(2), "Coast \xC3\xA4");
+        }
+        // The archive as it was is kept beside it when bytes were cut off, and the file log
+        // says so.
+        const bool cut = c.before.size() > 4 + 58 * c.counted;
+        EXPECT_EQ(plat::fs::FileExists(Archive_Path() + ".BAD"), cut);
+        if (!cut) continue;
+        EXPECT_EQ(testsupport::ReadFileBytes(Archive_Path() + ".BAD"), c.before);
+        EXPECT_NE(testsupport::ReadFileBytes(testsupport::ProgramDir() + "FileAccessErrors.LOG")
+                      .find(std::to_string(c.before.size() - 4 - 58 * c.counted) +
+                            " bytes after its 3 counted entries belong to no entry"),
+                  std::string::npos);
+    }
 }
 
 // ---- Scans across the simulated Sun
