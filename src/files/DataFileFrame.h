@@ -133,13 +133,14 @@ struct FrameGeometry {
 // Why a data file was refused.
 enum class DataFileStatus : int {
     Ok,
-    Missing,         // no such file
-    CannotOpen,      // exists but stays busy or unreadable (the file layer logged it)
-    TooShort,        // ends inside the fields that had to be read
-    UnknownCode,     // not a code of the type (or of the layout version)
-    CountTooLarge,   // a header count exceeds the array it fills
-    LengthMismatch,  // the length is not H + N * R
-    NoRecords        // N <= 0
+    Missing,           // no such file
+    CannotOpen,        // exists but stays busy or unreadable (the file layer logged it)
+    TooShort,          // ends inside the fields that had to be read
+    UnknownCode,       // not a code of the type (or of the layout version)
+    CountTooLarge,     // a header count exceeds the array it fills
+    LengthMismatch,    // the length is not H + N * R
+    NoRecords,         // N <= 0
+    AltitudeOutOfBand  // a level lies outside the heights an atmosphere has (files/AltitudeBounds.h)
 };
 
 // Bounded reading of header fields from an open file: a field that would end beyond the file's

@@ -4,6 +4,7 @@
 // reference, retrieval method, k, k altitudes as int32 metres (H = 28 + 4k); records of time,
 // rain flag and one float per level (R = 5 + 4k). An HPC file may carry a relative-humidity
 // block after its records (see RelativeHumidityBlock.cpp).
+#include "files/AltitudeBounds.h"
 #include "files/DataFileSupport.h"
 #include "files/Files.h"
 
@@ -85,6 +86,11 @@ bool Open_Profile(Files& store, const Profile_Kind& kind, const std::string& fil
         const std::int64_t k = r.count();
         info->LevelCount = static_cast<std::int32_t>(k);
         r.i32_list(info->Altitudes.data(), k, Viewer_Max_Levels);
+        // Every viewer and product scales its height axis from these: a damaged level would
+        // overflow the spans and step grids that a real atmosphere keeps small.
+        for (std::int64_t j = 0; j < k && r.ok(); ++j)
+            if (!altitude::Plausible(info->Altitudes[static_cast<std::size_t>(j)]))
+                r.fail(DataFileStatus::AltitudeOutOfBand);
         if (extra && r.ok()) extra(code, r);
     };
     // The time axis starts one sample interval before the first sample, and the first date shows

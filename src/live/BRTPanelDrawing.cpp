@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "live/AxisTicks.h"
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
 
@@ -112,9 +113,9 @@ Value_Axis_Picture Picture_Of(const Value_Axis& a) {
     const int H = a.ChartHeight;
     const float step = Value_Tick_Step(span, a.StepLimit);
     const float first = First_Value_Tick(a.Min, step);
-    for (int i = 0;; ++i) {
-        const float tick = first + static_cast<float>(i) * step;
-        if (tick > a.Max + 0.001f * step) break;
+    const axis_ticks::Run ticks = axis_ticks::Ticks(first, step, a.Max + 0.001f * step);
+    for (int i = 0; i < ticks.Count; ++i) {
+        const auto tick = static_cast<float>(ticks[i]);
         const int y =
             static_cast<int>(static_cast<float>(H) - (tick - a.Min) * static_cast<float>(H) / span - 1);
         p.Ticks.push_back({y, tick});
@@ -165,7 +166,9 @@ void Draw_Time_Axis(plat::Canvas& c, const Time_Axis& a) {
     Line(c, AxisWidth, y, a.Width, y);
     if (span > 0) {
         const std::int32_t step = Time_Tick_Step(span, 5);
-        for (std::int64_t tick = First_Time_Tick(a.Start, step); tick <= a.End; tick += step) {
+        const axis_ticks::Run ticks = axis_ticks::Ticks(First_Time_Tick(a.Start, step), step, a.End);
+        for (int i = 0; i < ticks.Count; ++i) {
+            const std::int64_t tick = ticks.Whole(i);
             const int x = Panel_X(static_cast<std::int32_t>(tick), a.Start, a.End, a.Width);
             Line(c, x, y, x, y + 5);
             int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;

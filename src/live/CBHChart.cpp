@@ -10,6 +10,7 @@
 
 #include "link/Radiometer.h"
 #include "live/AxisLabels.h"
+#include "live/AxisTicks.h"
 #include "live/CBHWindow.h"
 #include "live/ChartFrame.h"
 #include "live/HiddenPageDrawing.h"
@@ -142,7 +143,9 @@ void Paint_Value_Axis(plat::Canvas& c, int min, int max, int step, int first, co
     c.Pen.Color = plat::colors::Black;
     c.Pen.Width = 1;
     c.Pen.Style = plat::PenStyle::Solid;
-    for (long long v = first; v <= max; v += step) {
+    const axis_ticks::Run ticks = axis_ticks::Ticks(first, step, max);
+    for (int i = 0; i < ticks.Count; ++i) {
+        const long long v = ticks.Whole(i);
         const int y = static_cast<int>(static_cast<float>(h) - static_cast<float>(v - min) * ys - 31.0f);
         c.MoveTo(49, y);
         c.LineTo(44, y);
@@ -163,7 +166,9 @@ void Paint_Time_Axis(plat::Canvas& c, int start, int end, int step, int first, c
     c.Pen.Color = plat::colors::Black;
     c.Pen.Width = 1;
     c.Pen.Style = plat::PenStyle::Solid;
-    for (long long t = first; t <= end; t += step) {
+    const axis_ticks::Run ticks = axis_ticks::Ticks(first, step, end);
+    for (int i = 0; i < ticks.Count; ++i) {
+        const long long t = ticks.Whole(i);
         const int x = static_cast<int>(static_cast<float>(t - start) * xs + Axis);
         c.MoveTo(x, h - Bottom);
         c.LineTo(x, h - 25);

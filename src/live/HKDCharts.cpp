@@ -10,6 +10,7 @@
 
 #include "link/Radiometer.h"
 #include "live/AxisLabels.h"
+#include "live/AxisTicks.h"
 #include "live/ChartFrame.h"
 #include "live/HKDWindow.h"
 #include "live/HiddenPageDrawing.h"
@@ -719,8 +720,10 @@ void hkd_charts::Draw_Time_Axis(Display& d, int chart, std::int32_t start, std::
     c.Pen.Color = plat::colors::Black;
     const std::int32_t step = hkd_charts::Time_Step(end - start);
     const double scale = static_cast<double>(width - Axis_Width) / (end - start);
-    std::int32_t t = start % step == 0 ? start : (start / step + 1) * step;
-    for (; t <= end; t += step) {
+    const std::int32_t first = start % step == 0 ? start : (start / step + 1) * step;
+    const axis_ticks::Run ticks = axis_ticks::Ticks(first, step, end);
+    for (int i = 0; i < ticks.Count; ++i) {
+        const auto t = static_cast<std::int32_t>(ticks.Whole(i));
         const int x = Axis_Width + static_cast<int>(std::lround((t - start) * scale));
         c.MoveTo(x, top);
         c.LineTo(x, top + 5);
@@ -748,12 +751,15 @@ void hkd_charts::Draw_Value_Axis(Display& d, int chart, float min, float max) {
     c.Pen.Color = plat::colors::Black;
     if (max > min) {
         const float step = hkd_charts::Value_Step(max - min, stabilities);
-        float v = min;
+        float first = min;
         if (min != 0) {
             const float k = std::round(min / step);
-            v = std::fabs(min - k * step) <= 0.02f * step ? k * step : (std::floor(min / step) + 1) * step;
+            first =
+                std::fabs(min - k * step) <= 0.02f * step ? k * step : (std::floor(min / step) + 1) * step;
         }
-        for (; v <= max + step * 1e-3f; v += step) {
+        const axis_ticks::Run ticks = axis_ticks::Ticks(first, step, max + step * 1e-3f);
+        for (int i = 0; i < ticks.Count; ++i) {
+            const auto v = static_cast<float>(ticks[i]);
             const int y = plotHeight - static_cast<int>(std::lround((v - min) * plotHeight / (max - min)));
             c.MoveTo(Axis_Width - 5, y);
             c.LineTo(Axis_Width, y);

@@ -6,6 +6,7 @@
 
 #include "link/Radiometer.h"
 #include "live/AxisLabels.h"
+#include "live/AxisTicks.h"
 #include "live/ChartFrame.h"
 #include "live/ProfileMonitorPanels.h"
 #include "live/TPCWindow.h"
@@ -67,7 +68,9 @@ void Draw_Height_Axis(plat::Image& hidden, std::int32_t min, std::int32_t max,
     c->FillRect({0, 0, Left_Strip, H});
     Monitor_Height_Title(*c);
     c->Pen = plat::Pen{};
-    for (std::int64_t t = first; t <= max; t += step) {
+    const axis_ticks::Run ticks = axis_ticks::Ticks(first, step, max);
+    for (int i = 0; i < ticks.Count; ++i) {
+        const std::int64_t t = ticks.Whole(i);
         const int y = Y_Of(static_cast<double>(t), min, max, H);
         c->MoveTo(39, y);
         c->LineTo(34, y);

@@ -8,6 +8,7 @@
 
 #include "link/Radiometer.h"
 #include "live/AxisLabels.h"
+#include "live/AxisTicks.h"
 #include "live/ChartFrame.h"
 #include "live/HiddenPageDrawing.h"
 #include "live/LPRWindow.h"
@@ -236,7 +237,9 @@ void LPRWindow::draw_Height_Axis(std::int32_t minimum, std::int32_t maximum) {
     Monitor_Height_Title(*c);
     Set_Pen(*c, plat::colors::Black, 1, plat::PenStyle::Solid);
     const int first = minimum % step == 0 ? minimum : (minimum / step + 1) * step;
-    for (int v = first; v <= maximum; v += step) {
+    const axis_ticks::Run ticks = axis_ticks::Ticks(first, step, maximum);
+    for (int i = 0; i < ticks.Count; ++i) {
+        const auto v = static_cast<int>(ticks.Whole(i));
         const int y = static_cast<int>(static_cast<float>(h - 31) - static_cast<float>(v - minimum) * ys);
         c->MoveTo(Strip - 1, y);
         c->LineTo(Strip - 6, y);

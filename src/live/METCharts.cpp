@@ -12,6 +12,7 @@
 
 #include "link/Radiometer.h"
 #include "live/AxisLabels.h"
+#include "live/AxisTicks.h"
 #include "live/ChartFrame.h"
 #include "live/HiddenPageDrawing.h"
 #include "live/LiveDisplayScheme.h"
@@ -276,7 +277,9 @@ void Time_Ticks(plat::Canvas& c, std::int32_t s0, std::int32_t s1, int step, int
     const std::int64_t span = std::max<std::int64_t>(1, static_cast<std::int64_t>(s1) - s0);
     const float scale = static_cast<float>(width - AxisWidth) / static_cast<float>(span);
     c.Pen.Color = plat::colors::Black;
-    for (std::int64_t t = First_Tick(s0, step); t <= s1; t += step) {
+    const axis_ticks::Run ticks = axis_ticks::Ticks(First_Tick(s0, step), step, s1);
+    for (int i = 0; i < ticks.Count; ++i) {
+        const std::int64_t t = ticks.Whole(i);
         const float at = static_cast<float>(t - s0) * scale + AxisWidth;
         const int x = static_cast<int>(at);
         c.MoveTo(x, y0);
@@ -305,11 +308,22 @@ void Compass_Letters(plat::Canvas& c, int plotHeight) {
 
 struct Value_Axis {
     int Chart = 0;
-    double Min = 0, Max = 0;  // in the unit shown
+    double Min = 0, Max = 0;  // the ticks' range in the unit shown
     int Step = 1;
     std::string Title;
     bool Integer_Labels = false;
+    // The values at the plot's bottom and top, where the curve is scaled: the limits themselves,
+    // also when the ticks' range is their whole parts (a temperature in °C or °F).
+    double Bottom = 0, Top = 0;
+    // The first tick is the multiple of the step at or below the whole part of Min (the tick
+    // under the bottom is then skipped), rather than the next multiple at or above it.
+    bool First_At_Or_Below = false;
 };
+
+std::int64_t First_Axis_Tick(const Value_Axis& a) {
+    const auto low = static_cast<std::int64_t>(std::clamp(a.Min, -1e15, 1e15));
+    return a.First_At_Or_Below ? low / a.Step * a.Step : First_Tick(low, a.Step);
+}
 
 void Paint_Value_Axis(plat::Canvas& c, int W, int H, const Value_Axis& a) {
     const int hp = Plot_Height(a.Chart, H);
@@ -321,11 +335,12 @@ void Paint_Value_Axis(plat::Canvas& c, int W, int H, const Value_Axis& a) {
     if (a.Chart == Wind_Direction) {
         Compass_Letters(c, hp);
     } else {
-        const double range = std::max(1e-6, a.Max - a.Min);
+        const double range = std::max(1e-6, a.Top - a.Bottom);
         const double scale = hp / range;
-        const auto low = static_cast<std::int64_t>(a.Min);
-        for (std::int64_t v = First_Tick(low, a.Step); static_cast<double>(v) <= a.Max; v += a.Step) {
-            const double offset = static_cast<double>(v) - a.Min;
+        const axis_ticks::Run ticks = axis_ticks::Ticks(First_Axis_Tick(a), a.Step, a.Max);
+        for (int i = 0; i < ticks.Count; ++i) {
+            const std::int64_t v = ticks.Whole(i);
+            const double offset = static_cast<double>(v) - a.Bottom;
             if (offset < 0) continue;
             const int y = static_cast<int>(hp - scale * offset - 1);
             c.MoveTo(49, y);
@@ -421,11 +436,18 @@ void METWindows::draw_value_axes(int chart, std::int32_t min, std::int32_t max) 
     const Chart_Controls ctl = Controls(false)[static_cast<std::size_t>(chart)];
     const int range = std::max(1, max - min);
     Value_Axis a{chart, static_cast<double>(min), static_cast<double>(max), 1, Title_Of(chart, TempUnit)};
+    a.Bottom = a.Min;
+    a.Top = a.Max;
     a.Step = Step_For(Main_Value_Steps, std::max(1, range / (Form1->MainHeight > 900 ? 5 : 3)));
     if (chart == 1) {
-        // The limits stay in kelvin; the axis shows them in the unit chosen.
-        a.Min = std::trunc(Temperature_In_Unit(min, TempUnit));
-        a.Max = std::trunc(Temperature_In_Unit(max, TempUnit));
+        // The limits stay in kelvin; the axis shows them in the unit chosen. The ticks run over
+        // the whole parts of the converted limits, but sit where the curve of that temperature
+        // lies: measured from the converted limit itself.
+        a.Bottom = Temperature_In_Unit(min, TempUnit);
+        a.Top = Temperature_In_Unit(max, TempUnit);
+        a.Min = std::trunc(a.Bottom);
+        a.Max = std::trunc(a.Top);
+        a.First_At_Or_Below = true;
     }
     Draw_Value_Axis(*ctl.Hidden, *ctl.Box, a, Page_Shown(false));
 }
@@ -436,6 +458,8 @@ void METWindows::draw_monitor_value_axes(int chart, std::int32_t min, std::int32
     if (max <= min) max = min + 5;
     const int range = max - min;
     Value_Axis a{chart, static_cast<double>(min), static_cast<double>(max), 1, Title_Of(chart, 1)};
+    a.Bottom = a.Min;
+    a.Top = a.Max;
     a.Step = Step_For(Monitor_Value_Steps, std::max(1, range / (Form1->MainHeight > 1000 ? 5 : 3)));
     Draw_Value_Axis(*ctl.Hidden, *ctl.Box, a, Page_Shown(true));
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "live/AxisLabels.h"
+#include "live/AxisTicks.h"
 #include "live/ChartFrame.h"
 #include "live/HiddenPageDrawing.h"
 #include "live/STAWindow.h"
@@ -194,7 +195,9 @@ void STAWindow::draw_value_axis(int min, int max) {
     Fill_Area(*c, plat::colors::Aqua, {0, 0, Axis, H});
     Index_Title(*c, H);
     if (range > 0) {
-        for (std::int64_t v = sta::First_Index_Tick(min, step); v <= max; v += step) {
+        const axis_ticks::Run ticks = axis_ticks::Ticks(sta::First_Index_Tick(min, step), step, max);
+        for (int i = 0; i < ticks.Count; ++i) {
+            const std::int64_t v = ticks.Whole(i);
             const int y = H - static_cast<int>(static_cast<float>(v - min) * scale) - 31;
             Tick(*c, 49, y, 44, y);
             const std::string label = Sprintf("%d", static_cast<int>(v));
@@ -222,7 +225,9 @@ void STAWindow::draw_CAPE_axis(int min, int max) {
     Fill_Area(*c, plat::colors::Aqua, {0, 0, Axis, SH});
     CAPE_Title_Text(*c);
     Set_Chart_Font(*c);
-    for (std::int64_t v = sta::First_CAPE_Tick(min, step); v <= max; v += step) {
+    const axis_ticks::Run ticks = axis_ticks::Ticks(sta::First_CAPE_Tick(min, step), step, max);
+    for (int i = 0; i < ticks.Count; ++i) {
+        const std::int64_t v = ticks.Whole(i);
         const int y = SH - static_cast<int>(static_cast<float>(v - min) * scale) - 31;
         Tick(*c, 0, y, 2, y);
         axis_labels::Right_Axis_Label(*c, 3, y, Sprintf("%d", static_cast<int>(v)));
@@ -251,7 +256,9 @@ void STAWindow::draw_time_axis(int start, int end) {
     std::int64_t first = start;
     if (start != 0 && start % step != 0) first = (static_cast<std::int64_t>(start) / step + 1) * step;
     if (start < 0 && start % step != 0) first -= step;  // the next multiple after a negative start
-    for (std::int64_t t = first; t <= end; t += step) {
+    const axis_ticks::Run ticks = axis_ticks::Ticks(first, step, end);
+    for (int i = 0; i < ticks.Count; ++i) {
+        const std::int64_t t = ticks.Whole(i);
         const int x = static_cast<int>((t - start) * (W - Axis) / span) + Axis;
         Tick(*c, x, H - Bottom, x, H - 25);
         int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;

@@ -15,6 +15,7 @@
 #include "level2/TLevel2Process.h"
 #include "link/Radiometer.h"
 #include "live/AxisLabels.h"
+#include "live/AxisTicks.h"
 #include "live/ChartFrame.h"
 #include "live/HiddenPageDrawing.h"
 #include "live/ProfileMonitorPanels.h"
@@ -160,8 +161,11 @@ void Time_Ticks(plat::Canvas& c, std::int32_t start, std::int32_t end, std::int3
                 bool dates) {
     const int w = c.Width(), h = c.Height();
     c.Pen.Color = plat::colors::Black;
-    std::int64_t tick = start % step == 0 ? start : (static_cast<std::int64_t>(start) / step + 1) * step;
-    for (; tick <= end; tick += step) {
+    const std::int64_t first =
+        start % step == 0 ? start : (static_cast<std::int64_t>(start) / step + 1) * step;
+    const axis_ticks::Run ticks = axis_ticks::Ticks(first, step, end);
+    for (int i = 0; i < ticks.Count; ++i) {
+        const std::int64_t tick = ticks.Whole(i);
         const int x = static_cast<int>((tick - start) * (w - Axis) / span + Axis);
         c.MoveTo(x, h - Bottom);
         c.LineTo(x, h - 25);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "live/AxisLabels.h"
+#include "live/AxisTicks.h"
 #include "live/BRTPanelDrawing.h"
 #include "live/ChartFrame.h"
 #include "shell/TForm1.h"
@@ -65,7 +66,9 @@ void Value_Ticks(plat::Canvas& c, int height, std::int32_t min, std::int32_t max
     Set_Font(c, 0);
     c.Pen.Color = plat::colors::Black;
     c.Brush.Style = plat::BrushStyle::Clear;
-    for (std::int32_t v = First_Label(min, step, above); v <= max; v += step) {
+    const axis_ticks::Run ticks = axis_ticks::Ticks(First_Label(min, step, above), step, max);
+    for (int i = 0; i < ticks.Count; ++i) {
+        const auto v = static_cast<std::int32_t>(ticks.Whole(i));
         const int y = static_cast<int>(height - (v - min) * (height - Axis_Height) / span - 31);
         c.MoveTo(49, y);
         c.LineTo(44, y);
@@ -142,7 +145,9 @@ void Render_IRT_Chart(plat::Canvas& c, const IRT_View& v, const std::vector<IRT_
     Set_Font(c, 0);
     c.Brush.Style = plat::BrushStyle::Clear;
     c.TextOut((w - Axis_Width - c.TextWidth(v.TimeTitle)) / 2 + Axis_Width, h - 14, v.TimeTitle);
-    for (std::int32_t t = brt_drawing::First_Time_Tick(start, step); t <= end; t += step) {
+    const axis_ticks::Run ticks = axis_ticks::Ticks(brt_drawing::First_Time_Tick(start, step), step, end);
+    for (int i = 0; i < ticks.Count; ++i) {
+        const auto t = static_cast<std::int32_t>(ticks.Whole(i));
         const int x = IRT_X(v, t);
         c.Pen.Color = plat::colors::Black;
         c.MoveTo(x, plotBottom);
@@ -235,7 +240,9 @@ void Render_BLB_Chart(plat::Canvas& c, const BLB_View& v, const std::vector<BLB_
     Set_Font(c, 0);
     c.Brush.Style = plat::BrushStyle::Clear;
     c.TextOut((w - Axis_Width - c.TextWidth(v.ElevationTitle)) / 2 + Axis_Width, h - 15, v.ElevationTitle);
-    for (std::int32_t e = First_Label(emin, step, true); e <= emax; e += step) {
+    const axis_ticks::Run ticks = axis_ticks::Ticks(First_Label(emin, step, true), step, emax);
+    for (int i = 0; i < ticks.Count; ++i) {
+        const auto e = static_cast<std::int32_t>(ticks.Whole(i));
         const int x =
             static_cast<int>(static_cast<double>(e - emin) * (w - Axis_Width) / (emax - emin)) + Axis_Width;
         c.Pen.Color = plat::colors::Black;

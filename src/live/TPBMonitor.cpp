@@ -13,6 +13,7 @@
 
 #include "link/Radiometer.h"
 #include "live/AxisLabels.h"
+#include "live/AxisTicks.h"
 #include "live/ChartFrame.h"
 #include "live/HPCWindow.h"
 #include "live/HiddenPageDrawing.h"
@@ -221,7 +222,9 @@ void TPBWindow::draw_Height_Axis(std::int32_t minimum, std::int32_t maximum) {
     c->Pen.Color = plat::colors::Black;
     c->Pen.Width = 1;
     c->Pen.Style = plat::PenStyle::Solid;
-    for (long long tick = first; tick <= maximum; tick += step) {
+    const axis_ticks::Run ticks = axis_ticks::Ticks(first, step, maximum);
+    for (int i = 0; i < ticks.Count; ++i) {
+        const long long tick = ticks.Whole(i);
         const int y = h - 31 - static_cast<int>(std::trunc(static_cast<double>(tick - minimum) * ys));
         c->MoveTo(39, y);
         c->LineTo(34, y);
@@ -260,7 +263,9 @@ void TPBWindow::draw_Value_Axis(std::int32_t minimum, std::int32_t maximum) {
     c->Pen.Color = plat::colors::Black;
     c->Pen.Width = 1;
     c->Pen.Style = plat::PenStyle::Solid;
-    for (int tick = first; tick <= high; tick += step) {
+    const axis_ticks::Run ticks = axis_ticks::Ticks(first, step, high);
+    for (int i = 0; i < ticks.Count; ++i) {
+        const auto tick = static_cast<int>(ticks.Whole(i));
         if (tick < low) continue;
         const int x = Axis + static_cast<int>(std::trunc((tick - low) * xs));
         c->MoveTo(x, h - Bottom);

@@ -13,6 +13,7 @@
 
 #include "link/Radiometer.h"
 #include "live/AxisLabels.h"
+#include "live/AxisTicks.h"
 #include "live/ChartFrame.h"
 #include "live/HPCWindow.h"
 #include "live/HiddenPageDrawing.h"
@@ -191,7 +192,9 @@ void Height_Axis(const Monitor& m, std::int32_t min, std::int32_t max) {
     Set_Chart_Font(*c);
     Set_Pen(*c, plat::colors::Black, 1);
     const int step = Step_For(Height_Steps, range / 10);
-    for (int t = First_Tick(min, step); t <= max; t += step) {
+    const axis_ticks::Run ticks = axis_ticks::Ticks(First_Tick(min, step), step, max);
+    for (int i = 0; i < ticks.Count; ++i) {
+        const auto t = static_cast<int>(ticks.Whole(i));
         const int y = thermo::Trunc(s.H - (t - min) * scale - 31);
         const std::string label = Sprintf("%4.1f", t / 1000.0);
         axis_labels::Value_Label(*c, 34, y, label);
@@ -233,7 +236,9 @@ void Temperature_Axis(const Monitor& m, std::int32_t min, std::int32_t max, std:
         const int range = static_cast<int>(b - a + 0.1);
         const int step = Step_For(Temperature_Steps, std::max(1, range / 6));
         Set_Pen(*c, plat::colors::Black, 1);
-        for (int t = First_Tick(start, step); t <= b; t += step) {
+        const axis_ticks::Run ticks = axis_ticks::Ticks(First_Tick(start, step), step, b);
+        for (int i = 0; i < ticks.Count; ++i) {
+            const auto t = static_cast<int>(ticks.Whole(i));
             const double offset = t - a;
             if (offset < 0) continue;
             const int x = thermo::Trunc(offset * scale + Strip);

@@ -247,8 +247,9 @@ void Channel_Series_Form::Plot_Kept() {
     const int span = std::max(1, static_cast<int>(std::trunc(BTMax)) - static_cast<int>(std::trunc(BTMin)));
     BTScale = static_cast<float>(g.Field_Height()) / static_cast<float>(span);
     BTBase = BTMin;
-    timeScale_ = static_cast<float>(g.Field_Width()) /
-                 static_cast<float>(std::max(1, WindowEndTime - WindowStartTime));
+    timeScale_ =
+        static_cast<float>(g.Field_Width()) /
+        static_cast<float>(std::max<std::int64_t>(1, Seconds_Between(WindowStartTime, WindowEndTime)));
     c.Brush.Style = plat::BrushStyle::Solid;
     c.Brush.Color = White;
     c.FillRect({50, 0, g.W, g.Field_Height()});

@@ -97,7 +97,8 @@ class Viewer_Sizes_Kept {
 
 bool Damaged(DataFileStatus s) {
     return s == DataFileStatus::TooShort || s == DataFileStatus::UnknownCode ||
-           s == DataFileStatus::CountTooLarge || s == DataFileStatus::LengthMismatch;
+           s == DataFileStatus::CountTooLarge || s == DataFileStatus::LengthMismatch ||
+           s == DataFileStatus::AltitudeOutOfBand;
 }
 
 // Writes the CBH file under temporary and, when every byte is on the disk, gives it its name.

@@ -8,6 +8,7 @@
 
 #include "calibration/CalibrationWindow.h"
 #include "files/Files.h"
+#include "live/AxisTicks.h"
 #include "live/ChartFrame.h"
 #include "platform/Application.h"
 #include "shell/TForm1.h"
@@ -352,7 +353,9 @@ void Sample_Profile_Form::Draw_X_Axis(int low, int high) {
     int first = low;
     if (low != 0 && low % step != 0) first = (low / step + (low > 0 ? 1 : 0)) * step;
     const float scale = static_cast<float>(g.Field_Width()) / static_cast<float>(span);
-    for (int v = first; v <= high; v += step) {
+    const axis_ticks::Run ticks = axis_ticks::Ticks(first, step, high);
+    for (int i = 0; i < ticks.Count; ++i) {
+        const auto v = static_cast<int>(ticks.Whole(i));
         const int x = static_cast<int>(std::trunc(static_cast<float>(v - low) * scale)) + 50;
         c.MoveTo(x, H - 30);
         c.LineTo(x, H - 25);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "live/AxisLabels.h"
+#include "live/AxisTicks.h"
 #include "live/ChartFrame.h"
 #include "live/TemperatureUnit.h"
 #include "platform/Application.h"
@@ -135,9 +136,11 @@ void Draw_Height_Axis(plat::Canvas& c, int W, int H, std::int32_t& min, std::int
     const std::int64_t span = static_cast<std::int64_t>(hi) - lo;
     const std::int32_t step =
         First_Step(Height_Steps, static_cast<std::int32_t>(std::clamp<std::int64_t>(span / 10, 1, 5000)));
-    std::int64_t tick = lo;
-    if (lo != 0 && lo % step != 0) tick = (static_cast<std::int64_t>(lo / step) + 1) * step;
-    for (; tick <= hi; tick += step) {
+    std::int64_t first = lo;
+    if (lo != 0 && lo % step != 0) first = (static_cast<std::int64_t>(lo / step) + 1) * step;
+    const axis_ticks::Run ticks = axis_ticks::Ticks(first, step, hi);
+    for (int i = 0; i < ticks.Count; ++i) {
+        const std::int64_t tick = ticks.Whole(i);
         const double offset = static_cast<double>(tick - lo) * (H - Bottom_Strip) / span;
         const int y = rule.Offset_Trunc ? (H - 31) - Trunc(offset) : Trunc(H - offset - 31.0);
         c.Pen = plat::Pen{};
@@ -164,7 +167,9 @@ void Draw_Temperature_Axis(plat::Canvas& c, int W, int H, std::int32_t min, std:
     // The smallest multiple of the step not below the truncated start (also below zero).
     int first = from / step * step;
     if (first < from) first += step;
-    for (double v = first; v <= b; v += step) {
+    const axis_ticks::Run ticks = axis_ticks::Ticks(first, step, b);
+    for (int i = 0; i < ticks.Count; ++i) {
+        const double v = ticks[i];
         if (v < a) continue;
         const int x = Trunc((v - a) * (W - Left_Strip) / (b - a) + 50.0);
         Value_Tick(c, W, H, x, Sprintf("%4.0f", v));

@@ -8,6 +8,7 @@
 
 #include "link/Radiometer.h"
 #include "live/ATNWindow.h"
+#include "live/AxisTicks.h"
 #include "live/BRTWindow.h"
 #include "live/ChartFrame.h"
 #include "live/HiddenPageDrawing.h"
@@ -452,7 +453,9 @@ void TBLines::Paint_Value_Axis_On(plat::Canvas& c, const Value_Axis_Plan& plan, 
     // A range far wider than the axis is high would put several labels on each row: the rows
     // bound the labels written.
     int rowsLeft = std::max(1, H);
-    for (std::int64_t v = First_Label(minimum, step); v <= maximum && rowsLeft-- > 0; v += step) {
+    const axis_ticks::Run ticks = axis_ticks::Ticks(First_Label(minimum, step), step, maximum);
+    for (int i = 0; i < ticks.Count && rowsLeft-- > 0; ++i) {
+        const std::int64_t v = ticks.Whole(i);
         const int y = static_cast<int>(std::trunc(
             H - static_cast<double>(v - minimum) * (H - kFreqStrip) / static_cast<double>(span) - 31));
         Line(c, 49, y, 44, y);
@@ -529,7 +532,9 @@ void TBLines::Paint_Frequency_Axis(const Frequency_Axis_Plan& plan) {
     c.Font.Color = plat::colors::Black;
     c.TextOut((W - kAxisStrip - c.TextWidth(plan.Caption)) / 2 + kAxisStrip, H - 15, plan.Caption);
     Set_Pen(c, plat::colors::Black);
-    for (std::int64_t f = First_Label(minimum, step); f <= maximum; f += step) {
+    const axis_ticks::Run ticks = axis_ticks::Ticks(First_Label(minimum, step), step, maximum);
+    for (int i = 0; i < ticks.Count; ++i) {
+        const std::int64_t f = ticks.Whole(i);
         const int x = static_cast<int>(std::trunc(static_cast<double>(f - minimum) * perGHz)) + kAxisStrip;
         Line(c, x, H - kFreqStrip, x, H - 26);
         // Centred on its tick, but whole inside the window (the last one moves left).

@@ -277,7 +277,7 @@ void THPCDisp::HPC_DisplayExecute() {
         if (info.Status == DataFileStatus::CountTooLarge)
             viewer::Report_Too_Many("altitude levels", info.LevelCount, HPC_Max_Levels);
         else
-            viewer::Report_Inconsistent();
+            viewer::Report_Refused(info.Status);
         return;
     }
     // The level tables hold 100 levels, and a field needs two of them.
@@ -347,7 +347,7 @@ void THPCDisp::Show_View(const viewer::View& v) {
 
 void THPCDisp::Redraw_Field_And_Axes() {
     // The height axis replaces a window it cannot label; the field is drawn for the window shown.
-    const std::int32_t span = ValMax - ValMin;
+    const std::int64_t span = std::int64_t{ValMax} - ValMin;
     if (span <= 10 || span > 20000) {
         ValMin = 0;
         ValMax = 10000;

@@ -118,9 +118,9 @@ void TTempProf::Button4Click() {
     if (!FileStore.open_TPB_file(tpbName, &tpb)) {
         if (tpb.Status == DataFileStatus::NoRecords)
             return Message(Chart_Text(Text_Empty_TPB, "Corresponding TPB file is empty!| |No Samples"));
-        return viewer::Report_Inconsistent();
+        return viewer::Report_Refused(tpb.Status);
     }
-    if (!FileStore.open_TPC_file(OpenedFileName, &tpc)) return viewer::Report_Inconsistent();
+    if (!FileStore.open_TPC_file(OpenedFileName, &tpc)) return viewer::Report_Refused(tpc.Status);
     const std::int32_t kC = tpc.LevelCount, kB = tpb.LevelCount;
     if (kC < 1 || kC > Time_Height_Max_Levels || kB < 1 || kB > Time_Height_Max_Levels)
         return viewer::Report_Too_Many("levels", std::max(kC, kB), Time_Height_Max_Levels);

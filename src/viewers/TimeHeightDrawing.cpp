@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "files/Files.h"
+#include "live/AxisTicks.h"
 #include "live/ChartFrame.h"
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
@@ -61,10 +62,12 @@ void Time_Height_Viewer::draw_Altitude_Axis(std::int32_t Low, std::int32_t High)
             step = s;
             break;
         }
-    std::int64_t a = Low;
-    if (Low != 0 && Low % step != 0) a = (Low / step + 1) * std::int64_t{step};
+    std::int64_t first = Low;
+    if (Low != 0 && Low % step != 0) first = (Low / step + 1) * std::int64_t{step};
     const float scale = static_cast<float>(g.Field_Height()) / static_cast<float>(span);
-    for (; a <= High; a += step) {
+    const axis_ticks::Run ticks = axis_ticks::Ticks(first, step, High);
+    for (int i = 0; i < ticks.Count; ++i) {
+        const std::int64_t a = ticks.Whole(i);
         const int y = H - static_cast<int>(static_cast<float>(a - Low) * scale) - 31;
         c.MoveTo(49, y);
         c.LineTo(44, y);

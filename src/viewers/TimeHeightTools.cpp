@@ -67,7 +67,8 @@ void Time_Height_Viewer::PBTemp1MouseUp() {
     if (!shown || ChartLoaded != 1) return;
     const viewer::Chart_Geometry g = Geometry();
     const int dx = std::abs(Band.DragX0 - Band.DragX1), dy = std::abs(Band.DragY0 - Band.DragY1);
-    const float s = static_cast<float>(TimeEnd - TimeStart) / static_cast<float>(g.Field_Width());
+    const float s =
+        static_cast<float>(viewer::Seconds_Between(TimeStart, TimeEnd)) / static_cast<float>(g.Field_Width());
     const float m = static_cast<float>(AltMax - AltMin) / static_cast<float>(g.Field_Height());
     const float dt = static_cast<float>(dx) * s, dh = static_cast<float>(dy) * m;
     // A band of too little height zooms nothing: the window in force stays the window shown.

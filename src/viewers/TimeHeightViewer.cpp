@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <tuple>
 
 #include "calibration/CalibrationWindow.h"
@@ -289,7 +290,7 @@ void Time_Height_Viewer::Refuse(const Product_File_Info& info) {
     if (info.Status == DataFileStatus::CountTooLarge)
         viewer::Report_Too_Many("levels", info.LevelCount, Time_Height_Max_Levels);
     else
-        viewer::Report_Inconsistent();
+        viewer::Report_Refused(info.Status);
 }
 
 void Time_Height_Viewer::TPC_DisplayExecute() {
@@ -332,7 +333,9 @@ void Time_Height_Viewer::TPC_DisplayExecute() {
     TimeEnd = FileEndTime;
     LevelCount = FileLevels = info.LevelCount;
     std::copy(LevelAltitude, LevelAltitude + LevelCount, FileAltitudes);
-    if (TimeEnd - TimeStart < Kind.Least_Display_Span) TimeEnd = TimeStart + Kind.Least_Display_Span;
+    if (viewer::Seconds_Between(TimeStart, TimeEnd) < Kind.Least_Display_Span)
+        TimeEnd = static_cast<std::int32_t>(std::min<std::int64_t>(
+            std::int64_t{TimeStart} + Kind.Least_Display_Span, std::numeric_limits<std::int32_t>::max()));
     if (ChartLoaded == 0) {
         Zoom.Reset(Window());
         TempZBackBut.SetEnabled(false);

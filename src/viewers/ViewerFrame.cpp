@@ -9,6 +9,7 @@
 
 #include "calibration/CalibrationWindow.h"
 #include "live/AxisLabels.h"
+#include "live/AxisTicks.h"
 #include "live/ChartFrame.h"
 #include "platform/Application.h"
 #include "shell/TForm1.h"
@@ -138,7 +139,8 @@ int Tick_X(const Chart_Geometry& g, const Time_Ticks& k, std::int32_t start, std
 std::vector<int> Time_Tick_Positions(const Chart_Geometry& g, std::int32_t start, std::int32_t end) {
     const Time_Ticks k = Ticks_Of(start, end);
     std::vector<int> xs;
-    for (std::int64_t t = k.First; t <= k.End; t += k.Step) xs.push_back(Tick_X(g, k, start, t));
+    const axis_ticks::Run ticks = axis_ticks::Ticks(k.First, k.Step, k.End);
+    for (int i = 0; i < ticks.Count; ++i) xs.push_back(Tick_X(g, k, start, ticks.Whole(i)));
     return xs;
 }
 
@@ -151,7 +153,9 @@ std::int32_t Draw_Time_Axis(plat::Canvas& c, const Chart_Geometry& g, std::int32
     c.FillRect({0, H - 26, g.Left, H});
     const Time_Ticks k = Ticks_Of(start, end, stepDivisor, steps);
     int nextFree = 0;
-    for (std::int64_t t = k.First; t <= k.End; t += k.Step) {
+    const axis_ticks::Run ticks = axis_ticks::Ticks(k.First, k.Step, k.End);
+    for (int i = 0; i < ticks.Count; ++i) {
+        const std::int64_t t = ticks.Whole(i);
         const int x = Tick_X(g, k, start, t);
         c.MoveTo(x, H - 30);
         c.LineTo(x, H - 26);
@@ -202,9 +206,9 @@ void Draw_Value_Axis(plat::Canvas& c, const Chart_Geometry& g, double low, doubl
     const int tick = g.Left - 1;
     const double scale = g.Field_Height() / span;
     // Counted rather than summed, so that a long axis does not drift by rounding.
-    for (int i = 0;; ++i) {
-        const double v = first + i * step;
-        if (v > high + 1e-9 * std::fabs(high)) break;
+    const axis_ticks::Run ticks = axis_ticks::Ticks(first, step, high + 1e-9 * std::fabs(high));
+    for (int i = 0; i < ticks.Count; ++i) {
+        const double v = ticks[i];
         const int y = H - static_cast<int>(std::trunc(scale * (v - low))) - 31;
         c.MoveTo(tick, y);
         c.LineTo(tick - 5, y);
@@ -382,7 +386,9 @@ void Fill_Info_Panels(const Info_Panels& p, const Data_File_Info& info, std::int
     const auto [sd, st] = date(startTime);
     const auto [ed, et] = date(endTime);
     if (p.Samples) p.Samples->SetCaption(Sprintf("%d", info.SampleCount));
-    if (p.Duration) p.Duration->SetCaption(Sprintf("%d sec", endTime - startTime));
+    if (p.Duration)
+        p.Duration->SetCaption(
+            Sprintf("%lld sec", static_cast<long long>(Seconds_Between(startTime, endTime))));
     if (p.TimeRef)
         p.TimeRef->SetCaption(info.TimeReference == 1 ? Chart_Text(Text_Utc, "UTC")
                                                       : Chart_Text(Text_Local, "LOCAL"));
@@ -468,6 +474,13 @@ void Report_Inconsistent() {
 void Report_Too_Many(const char* what, int count, int limit) {
     Show_Message(Sprintf("The selected file has %d %s;|this window shows at most %d.|File Too Large", count,
                          what, limit));
+}
+
+void Report_Refused(DataFileStatus status) {
+    if (status != DataFileStatus::AltitudeOutOfBand) return Report_Inconsistent();
+    Show_Message(
+        "The selected file has an altitude level outside -500 m to 100 km!|File loading aborted.|File "
+        "Inconsistence");
 }
 
 // ---- The data pass

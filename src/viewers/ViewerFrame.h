@@ -62,6 +62,12 @@ struct Chart_Geometry {
     bool Inside(int x, int y) const { return x >= Left && x < W && y >= 0 && y < H - Time_Strip; }
 };
 
+// The seconds from start to end. Times come from the files: two far apart (a damaged header's
+// first and last sample) differ by more than 32 bits hold.
+inline std::int64_t Seconds_Between(std::int32_t start, std::int32_t end) {
+    return std::int64_t{end} - start;
+}
+
 // The visible window: time (seconds since 2001) and the second axis (frequency, elevation,
 // value).
 struct View {
@@ -254,6 +260,9 @@ void Report_Wrong_Type(int textNumber, const char* fallback);
 void Report_Inconsistent();
 // A file whose counts pass the file service but not the viewer's tables.
 void Report_Too_Many(const char* what, int count, int limit);
+// A file the file service refused: a level outside the heights an atmosphere has is named, any
+// other damage is reported as an inconsistent file.
+void Report_Refused(DataFileStatus status);
 
 // ---- The data pass
 // Index of the first record whose time is not before t (count when none is), read from the

@@ -335,6 +335,46 @@ TEST_F(METReadouts, TheTextUnderThePointerFollowsChartPositionAndUnit) {
     }
 }
 
+TEST_F(METReadouts, TemperatureTicksInCelsiusOrFahrenheitStandWhereTheReadOutShowsTheirValue) {
+    // 288 .. 291 K is 14.85 .. 17.85 °C and 58.73 .. 64.13 °F: each whole-degree tick lies a
+    // fraction of a degree above the whole part of the converted limit, and the read-out (the
+    // curve's scale) at the tick's row shows the tick's value.
+    plat::TabSheet* page = Form1->MainRegister.ActivePage();
+    Form1->MainRegister.SetActivePage(&Form1->TabSheet4);
+    Met_Ring& main = METWin.Ring;
+    const auto keptMin = main.AxisMin, keptMax = main.AxisMax;
+    const std::int32_t keptStart = main.WinStart, keptEnd = main.WinEnd;
+    main.WinStart = kStart;
+    main.WinEnd = kStart + 100;
+    main.AxisMin[1] = 288;
+    main.AxisMax[1] = 291;
+    const Chart_Controls ctl = Controls(false)[1];
+    const Chart_Size size{ctl.Box->Width(), ctl.Box->Height()};
+    for (int unit : {2, 3}) {
+        SCOPED_TRACE(testing::Message() << "unit " << unit);
+        METWin.TempUnit = unit;
+        METWin.draw_value_axes(1, 288, 291);
+        const plat::Image32& image = ctl.Hidden->Picture()->Image();
+        std::vector<int> rows;  // the tick lines run from x 44 to 49
+        for (int y = 1; y + 1 < size.Height; ++y)
+            if (image.Pixel(46, y) == plat::colors::Black) rows.push_back(y);
+        ASSERT_GE(rows.size(), 2u);
+        const double lowest = unit == 2 ? 15 : 59;
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            // One degree apart: the step is the one of the limits in kelvin.
+            const double tick = lowest + static_cast<double>(rows.size() - 1 - k);
+            const Cursor_Readout r = Cursor_At(main, 1, 60, rows[k], size, unit);
+            ASSERT_TRUE(r.Inside) << rows[k];
+            EXPECT_NEAR(std::stod(r.Value), tick, 0.15) << "tick at row " << rows[k] << ": " << r.Value;
+        }
+    }
+    main.AxisMin = keptMin;
+    main.AxisMax = keptMax;
+    main.WinStart = keptStart;
+    main.WinEnd = keptEnd;
+    Form1->MainRegister.SetActivePage(page);
+}
+
 TEST_F(METReadouts, PointerOverAChartShowsThePairThroughTheWindowsHandlerAndTheTimerHidesItAfterwards) {
     Met_Ring& main = METWin.Ring;
     const std::int32_t start = main.WinStart, end = main.WinEnd;

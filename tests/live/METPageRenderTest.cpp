@@ -60,6 +60,9 @@ class METPageRender : public ::testing::Test {
         layout_.emplace();
         METWin.SensorConfig = 0x03;
         METWin.TempUnit = 2;
+        // The history alone: samples an earlier test left in the rings would be drawn with it.
+        METWin.Ring.Last = -1;
+        METWin.Ring24.Last = -1;
         Fill(METWin.Ring);
         Fill(METWin.Ring24);
     }

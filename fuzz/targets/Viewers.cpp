@@ -1,0 +1,132 @@
+// The file viewers' loading: any bytes under the name of a data-file type, loaded into the viewer
+// of that type through its own open dialog and Load button, so that the viewer reads the header,
+// fills its info panels and draws its chart with its axes; the attenuation viewer's frequency
+// pick then opens the series of the picked frequency. A drawing that does not end is a finding
+// (libFuzzer's -timeout).
+// Input: one byte that picks the viewer, then the file.
+// Seeds: files of every viewer's type grown by the program's own temporary-file writers.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "DataFileSamples.h"
+#include "FuzzTarget.h"
+#include "files/Files.h"
+#include "platform/Application.h"
+#include "platform/Files.h"
+#include "viewers/TBLBDisplay.h"
+#include "viewers/TBRTDisp.h"
+#include "viewers/TBTDisp.h"
+#include "viewers/TDLYDisp.h"
+#include "viewers/TDispCBH.h"
+#include "viewers/THKDDisp.h"
+#include "viewers/THPCDisp.h"
+#include "viewers/TIRTDisp.h"
+#include "viewers/TIWVDisp.h"
+#include "viewers/TLWPDisp.h"
+#include "viewers/TLWProf.h"
+#include "viewers/TO2LDisp.h"
+#include "viewers/TSENSDisp.h"
+#include "viewers/TTempProf.h"
+#include "viewers/TTempProfB.h"
+#include "viewers/TWVLDisp.h"
+
+namespace {
+
+using DT = DataFileType;
+
+struct Viewer {
+    DT Type;
+    // Shows the viewer and loads the file through its dialog and Load button.
+    std::function<void(const std::string&)> Load;
+    std::function<void()> Close;
+};
+
+// A viewer form with its open dialog and Load button.
+template <class Form>
+Viewer Of(DT type, Form* (*form)(), plat::OpenDialog Form::*dialog, plat::Button Form::*load) {
+    return {type,
+            [form, dialog, load](const std::string& path) {
+                Form& f = *form();
+                f.ShowForm();
+                (f.*dialog).Answer(path);
+                (f.*load).Click();
+            },
+            [form] { form()->Close(); }};
+}
+
+const std::vector<Viewer>& Viewers() {
+    static const std::vector<Viewer> viewers = {
+        Of<TBRTDisp>(
+            DT::BRT, [] { return BRTDisp; }, &TBRTDisp::OpenWVLFile, &TBRTDisp::WVLLoadBut),
+        Of<TWVLDisp>(
+            DT::WVL, [] { return WVLDisp; }, &TWVLDisp::OpenWVLFile, &TWVLDisp::WVLLoadBut),
+        Of<TO2LDisp>(
+            DT::OLC, [] { return O2LDisp; }, &TO2LDisp::OpenWVLFile, &TO2LDisp::WVLLoadBut),
+        Of<TBLBDisplay>(
+            DT::BLB, [] { return BLBDisplay.get(); }, &TBLBDisplay::OpenWVLFile, &TBLBDisplay::WVLLoadBut),
+        {DT::ATN,
+         [](const std::string& path) {
+             DLYDisp->ShowForm();
+             DLYDisp->OpenATNFile.Answer(path);
+             DLYDisp->ATNLoadBut.Click();
+             // The series of a frequency inside the field.
+             DLYDisp->Button1.Click();
+             DLYDisp->PBWVLMouseDown(plat::MouseButton::Left, 300, 100);
+             DLYDisp->PBWVLMouseDown(plat::MouseButton::Right, 300, 100);
+         },
+         [] { DLYDisp->Close(); }},
+        Of<TIRTDisp>(
+            DT::IRT, [] { return IRTDisp.get(); }, &TIRTDisp::OpenIRTFile, &TIRTDisp::IRTLoadBut),
+        Of<TDispCBH>(
+            DT::CBH, [] { return DispCBH.get(); }, &TDispCBH::OpenIRTFile, &TDispCBH::IRTLoadBut),
+        Of<TIWVDisp>(
+            DT::IWV, [] { return IWVDisp.get(); }, &TIWVDisp::OpenFile, &TIWVDisp::LoadBut),
+        Of<TLWPDisp>(
+            DT::LWP, [] { return LWPDisp.get(); }, &TLWPDisp::OpenFile, &TLWPDisp::LoadBut),
+        Of<THKDDisp>(
+            DT::HKD, [] { return HKDDisp.get(); }, &THKDDisp::OpenHKDFile, &THKDDisp::HKDLoadBut),
+        Of<TSENSDisp>(
+            DT::MET, [] { return SENSDisp.get(); }, &TSENSDisp::OpenSENSFile, &TSENSDisp::SENSLoadBut),
+        Of<THPCDisp>(
+            DT::HPC, [] { return HPCDisp; }, &THPCDisp::OpenHPCFile, &THPCDisp::HumLoadBut),
+        Of<TTempProf>(
+            DT::TPC, [] { return TempProf; }, &TTempProf::OpenTPCFile, &TTempProf::TempLoadBut),
+        Of<TTempProfB>(
+            DT::TPB, [] { return TempProfB; }, &TTempProfB::OpenTPCFile, &TTempProfB::TempLoadBut),
+        Of<TLWProf>(
+            DT::LPR, [] { return LWProf; }, &TLWProf::OpenTPCFile, &TLWProf::TempLoadBut),
+        Of<TBTDisp>(
+            DT::STA, [] { return BTDisp; }, &TBTDisp::OpenBTFile, &TBTDisp::BTLoadBut),
+    };
+    return viewers;
+}
+
+std::string Path_Of(DT type) {
+    return fuzz::Program_Dir() + "FUZZ." + Data_File_Kind(type).Name;
+}
+
+void Run(const std::uint8_t* data, std::size_t size) {
+    if (size < 1) return;
+    const Viewer& v = Viewers()[data[0] % Viewers().size()];
+    const std::string path = Path_Of(v.Type);
+    fuzz::Write_File(path, {reinterpret_cast<const char*>(data + 1), size - 1});
+    v.Load(path);
+    plat::Application::Instance().ProcessMessages();
+    v.Close();
+    plat::fs::DeleteFile(path);
+}
+
+// ---- Seeds: three samples of every viewer's type, through the live objects' writers.
+
+void Write_Seeds() {
+    fuzz::Write_Data_File_Samples([](DT type, const std::string& bytes) {
+        for (std::size_t i = 0; i < Viewers().size(); ++i)
+            if (Viewers()[i].Type == type)
+                fuzz::Seed(std::string("viewer-") + Data_File_Kind(type).Name, static_cast<char>(i) + bytes);
+    });
+}
+
+}  // namespace
+
+const fuzz::Target fuzz::Fuzz_Target = {"viewers", fuzz::Windows::Always, Write_Seeds, Run};
