@@ -570,6 +570,7 @@ class TForm1 : public MainWindowStartTimer,
     void MeasurementTimerTimer();
     void TimerOnlineTimer();
     void Prepare_Measurement_Start();
+    void Clear_Measurement_End_Report();
     // The utility thread's answer to an end command: confirmed when the radiometer took it.
     // Once every end command of the last end has its answer, the end is reported, and only
     // when each was confirmed (a failed one shows the communication-error window instead).

@@ -167,6 +167,17 @@ void TForm1::Prepare_Measurement_Start() {
     // A late answer to the end of an earlier measurement is no report of this one.
     EndCommandAwaited = {0, 0};
     EndReportPending = 0;
+    Clear_Measurement_End_Report();
+}
+
+// The end of the previous measurement is no news once the next one runs.
+void TForm1::Clear_Measurement_End_Report() {
+    for (const int text : {kMeasurementFinished, kMeasurementTerminated}) {
+        const std::string& word = TextTable[static_cast<std::size_t>(text)];
+        if (MessagePanel.Caption() == word) MessagePanel.SetCaption("");
+        if (StatusBar1.PanelText(0) == StatusBarPrefix[0] + word)
+            StatusBar1.SetPanelText(0, StatusBarPrefix[0]);
+    }
 }
 
 void TForm1::LaunchMeasurementExecute() {

@@ -218,6 +218,13 @@ TEST_F(MeasurementControl, EndingWithYesTerminatesAndPollsUntilTheStandbyIsRepor
     EXPECT_EQ(Inst().OperationMode, 0);
     EXPECT_TRUE(Inst().Received("K4").empty());
     EXPECT_EQ(ErrorWindowRoutine(), "");
+
+    // The next measurement runs: the end of this one is no longer reported.
+    Launch();
+    ASSERT_TRUE(
+        PumpUntil([] { return Form1->StatusBar1.PanelText(1) == "Master Mode: MEASUREMENT RUNNING"; }));
+    EXPECT_EQ(Bar(0), "Master Message: ");
+    EXPECT_EQ(Form1->MessagePanel.Caption(), "");
 }
 
 TEST_F(MeasurementControl, AnEndTheRadiometerNeverTookIsNotReportedAsTerminated) {
