@@ -74,6 +74,15 @@ bool Access_Granted(std::int32_t value) {
     return ETHCOM.Master_Code_Known.load() && master != Master_Code && value == master;
 }
 
+// A symbolic link whose target lies outside the served directory: it is not listed at all, so
+// that neither the name nor the size and time of what it reaches is shown.
+bool Leads_Out(const plat::fs::DirectoryEntry& e, const std::string& directory, const std::string& root) {
+    return e.IsLink && !plat::fs::IsWithin(root, plat::fs::ResolvedPath(plat::fs::Join(directory, e.Name)));
+}
+bool Leads_Out(const plat::fs::DirectoryEntry& e, const Resolved_Path& listed) {
+    return Leads_Out(e, listed.Host, listed.Root);
+}
+
 // The files of a directory (and, recursively, of the directories below it, depth first in
 // listing order) as wire paths. A symbolic link is followed only when it stays in the served
 // directory; linked directories are not entered, so a walk neither leaves it nor runs in a
@@ -81,9 +90,8 @@ bool Access_Granted(std::int32_t value) {
 bool Add_Files(const std::string& wire, const std::string& host, const std::string& root, bool recursive,
                int depth, Reply_Writer& w, std::int32_t& count) {
     for (const plat::fs::DirectoryEntry& e : plat::fs::ListEntries(host, "*")) {
-        if (e.Special) continue;
+        if (e.Special || Leads_Out(e, host, root)) continue;
         const std::string path = plat::fs::Join(host, e.Name);
-        if (e.IsLink && !plat::fs::IsWithin(root, plat::fs::ResolvedPath(path))) continue;
         if (e.IsDirectory) {
             if (!recursive || e.IsLink || depth >= kMaxDepth) continue;
             if (!Add_Files(wire + e.Name + "\\", path, root, true, depth + 1, w, count)) return false;
@@ -252,7 +260,7 @@ TEthernetServer::Bytes TEthernetServer::List_Directory(std::uint8_t code, const 
         w.I32(0);
         std::int32_t n = 0;
         for (const plat::fs::DirectoryEntry& e : entries) {
-            if (e.Special || e.IsDirectory != directories) continue;
+            if (e.Special || e.IsDirectory != directories || Leads_Out(e, p)) continue;
             const std::size_t need = e.Name.size() + 1 + (directories ? 0 : 8) + (directories ? 4 : 0);
             if (!w.Fits(need)) break;
             w.Text(e.Name);
@@ -321,8 +329,7 @@ TEthernetServer::Bytes TEthernetServer::List_Files(std::uint8_t code, const std:
     const Resolved_Path p = Resolve_Relay_Path(wire, roots);
     std::int32_t count = 0;
     if (p.Verdict == Path_Verdict::Inside && plat::fs::DirectoryExists(p.Host)) {
-        const std::string root = plat::fs::ResolvedPath(Resolve_Relay_Path(wire.substr(0, 2), roots).Host);
-        Add_Files(With_Backslash(wire), p.Host, root, code == 11, 0, w, count);
+        Add_Files(With_Backslash(wire), p.Host, p.Root, code == 11, 0, w, count);
     }
     w.Set_I32(1, static_cast<std::int32_t>(w.Position()) - 5);
     w.Set_I32(5, count);

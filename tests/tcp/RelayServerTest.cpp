@@ -356,6 +356,48 @@ TEST_F(RelayServerTest, NoPathOutsideTheDataDirectoryIsServed) {
     EXPECT_NE(std::find(names.begin(), names.end(), "C:\\A.BRT"), names.end());
     EXPECT_NE(std::find(names.begin(), names.end(), "C:\\CS\\SAME.BRT"), names.end());
     for (const std::string& n : names) EXPECT_EQ(n.find("SECRET"), std::string::npos) << n;
+    // A listing shows neither the links that lead out nor the size and time of what they reach;
+    // the link that stays inside is listed with its file's size.
+    const Bytes top = Ask(Request(8, "C:\\"));
+    const std::string text(top.begin(), top.end());
+    for (const char* hidden : {"SECRET", "OUT"}) EXPECT_EQ(text.find(hidden), std::string::npos) << hidden;
+    const Bytes cs = Ask(Request(8, "C:\\CS\\"));
+    Bytes same;
+    for (const char c : std::string("SAME.BRT")) same.push_back(static_cast<std::uint8_t>(c));
+    same.push_back(0);
+    Put32(same, 100);
+    EXPECT_NE(std::search(cs.begin(), cs.end(), same.begin(), same.end()), cs.end());
+}
+
+// Wire paths are Windows paths: a name asked for in another case than the file's is the file,
+// and a path in any case still never leads out of the data directory.
+TEST_F(RelayServerTest, NamesAreFoundInAnyCaseButNeverOutside) {
+    plat::fs::ForceDirectories(data + "Sub/Deep");
+    Write_File(data + "Sub/Deep/Data.Brt", Pattern(40, 13));
+    Write_File(outside + "Secret.txt", Pattern(40, 14));
+    ASSERT_EQ(::symlink(outside.c_str(), (data + "Out").c_str()), 0);
+    for (const char* path : {"C:\\Sub\\Deep\\Data.Brt", "c:\\SUB\\deep\\DATA.BRT", "C:/sub/DEEP/data.brt"}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(Part(Ask(Request(10, path))), Pattern(40, 13));
+    }
+    Bytes files{12};
+    const std::string listed = std::string("C:\\SUB\\DEEP\\Data.Brt") + '\0';
+    Put32(files, static_cast<std::int32_t>(4 + listed.size()));
+    Put32(files, 1);
+    files.insert(files.end(), listed.begin(), listed.end());
+    EXPECT_EQ(Ask(Request(12, "C:\\SUB\\DEEP\\")), files);
+    const Bytes listing = Ask(Request(8, "C:\\SUB\\"));
+    const std::string text(listing.begin(), listing.end());
+    EXPECT_NE(text.find(std::string("Deep") + '\0'), std::string::npos);
+    for (const char* path :
+         {"C:\\OUT\\SECRET.TXT", "C:\\out\\secret.txt", "C:\\SUB\\..\\..\\OUTSIDE\\secret.txt",
+          "C:\\sub\\deep\\..\\..\\..\\outside\\SECRET.TXT"}) {
+        SCOPED_TRACE(path);
+        for (const std::uint8_t code : {8, 10, 11, 12})
+            EXPECT_TRUE(Ask(Request(code, path)).empty()) << int(code);
+    }
+    // A wildcard is a name like any other, not a search.
+    EXPECT_EQ(Part(Ask(Request(10, "C:\\*\\*\\DATA.BRT"))), Bytes{});
 }
 
 // A request is read only as far as it arrived: a path whose zero did not come is refused, even
