@@ -44,6 +44,11 @@ class TEthernetServer : public plat::Thread {
     // The port listened on (host byte order), 0 while not listening.
     int Port() const { return port_.load(); }
 
+    using Bytes = std::vector<std::uint8_t>;
+    // The reply to one request of count bytes from the peer (IPv4, network byte order); empty
+    // when the request gets no reply. Any thread.
+    Bytes Handle_Request(const std::uint8_t* request, int count, std::uint32_t peer);
+
     // The connections being served now, by phase.
     Relay_Connections::Counts Connections() const;
 
@@ -59,7 +64,6 @@ class TEthernetServer : public plat::Thread {
     void Execute() override;
 
   private:
-    using Bytes = std::vector<std::uint8_t>;
     // What the server keeps per client between its requests.
     struct Client_State {
         std::int32_t Dir_Slot = 0;
@@ -70,9 +74,6 @@ class TEthernetServer : public plat::Thread {
 
     // Serves on listener, bound to address, until that is no longer this PC's own address.
     void Serve(plat::TcpSocket& listener, std::uint32_t address);
-    // The reply to one request of count bytes from the peer (IPv4, network byte order); empty
-    // when the request gets no reply.
-    Bytes Handle_Request(const std::uint8_t* request, int count, std::uint32_t peer);
     Client_State& Client(std::uint32_t peer, const std::vector<Relay_Root>& roots);
     Bytes Serve_Cache(std::uint8_t code);
     Bytes List_Directory(std::uint8_t code, const std::string& wire, const std::vector<Relay_Root>& roots);
