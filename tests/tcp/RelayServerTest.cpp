@@ -372,26 +372,27 @@ TEST_F(RelayServerTest, NoPathOutsideTheDataDirectoryIsServed) {
 // Wire paths are Windows paths: a name asked for in another case than the file's is the file,
 // and a path in any case still never leads out of the data directory.
 TEST_F(RelayServerTest, NamesAreFoundInAnyCaseButNeverOutside) {
-    plat::fs::ForceDirectories(data + "Sub/Deep");
-    Write_File(data + "Sub/Deep/Data.Brt", Pattern(40, 13));
-    Write_File(outside + "Secret.txt", Pattern(40, 14));
-    ASSERT_EQ(::symlink(outside.c_str(), (data + "Out").c_str()), 0);
-    for (const char* path : {"C:\\Sub\\Deep\\Data.Brt", "c:\\SUB\\deep\\DATA.BRT", "C:/sub/DEEP/data.brt"}) {
+    plat::fs::ForceDirectories(data + "Mixed/Inner");
+    Write_File(data + "Mixed/Inner/Data.Brt", Pattern(40, 13));
+    Write_File(outside + "Hidden.txt", Pattern(40, 14));
+    ASSERT_EQ(::symlink(outside.c_str(), (data + "Away").c_str()), 0);
+    for (const char* path :
+         {"C:\\Mixed\\Inner\\Data.Brt", "c:\\MIXED\\inner\\DATA.BRT", "C:/mixed/INNER/data.brt"}) {
         SCOPED_TRACE(path);
         EXPECT_EQ(Part(Ask(Request(10, path))), Pattern(40, 13));
     }
     Bytes files{12};
-    const std::string listed = std::string("C:\\SUB\\DEEP\\Data.Brt") + '\0';
+    const std::string listed = std::string("C:\\MIXED\\INNER\\Data.Brt") + '\0';
     Put32(files, static_cast<std::int32_t>(4 + listed.size()));
     Put32(files, 1);
     files.insert(files.end(), listed.begin(), listed.end());
-    EXPECT_EQ(Ask(Request(12, "C:\\SUB\\DEEP\\")), files);
-    const Bytes listing = Ask(Request(8, "C:\\SUB\\"));
+    EXPECT_EQ(Ask(Request(12, "C:\\MIXED\\INNER\\")), files);
+    const Bytes listing = Ask(Request(8, "C:\\MIXED\\"));
     const std::string text(listing.begin(), listing.end());
-    EXPECT_NE(text.find(std::string("Deep") + '\0'), std::string::npos);
+    EXPECT_NE(text.find(std::string("Inner") + '\0'), std::string::npos);
     for (const char* path :
-         {"C:\\OUT\\SECRET.TXT", "C:\\out\\secret.txt", "C:\\SUB\\..\\..\\OUTSIDE\\secret.txt",
-          "C:\\sub\\deep\\..\\..\\..\\outside\\SECRET.TXT"}) {
+         {"C:\\AWAY\\HIDDEN.TXT", "C:\\away\\hidden.txt", "C:\\MIXED\\..\\..\\OUTSIDE\\hidden.txt",
+          "C:\\mixed\\inner\\..\\..\\..\\outside\\HIDDEN.TXT"}) {
         SCOPED_TRACE(path);
         for (const std::uint8_t code : {8, 10, 11, 12})
             EXPECT_TRUE(Ask(Request(code, path)).empty()) << int(code);
