@@ -219,6 +219,7 @@ TEthernetServer::Bytes TEthernetServer::Handle_Request(const std::uint8_t* reque
         if (wire.empty()) return {};
         return List_Files(code, wire, roots);
     }
+    if (code != 7 && code != 8 && code != 10 && code != 14) return {};
     std::lock_guard<std::mutex> lock(stateLock_);
     Client_State& client = Client(peer, roots);
     if (code == 7) {
@@ -227,7 +228,6 @@ TEthernetServer::Bytes TEthernetServer::Handle_Request(const std::uint8_t* reque
         client.Dir_Slot = drive;
         return List_Directory(code, client.Dir_Text[drive], roots);
     }
-    if (code != 8 && code != 10 && code != 14) return {};
     const std::string wire = Request_Path(r, roots);
     if (wire.empty()) return {};
     if (code == 8) {
