@@ -12,7 +12,7 @@ seconds=${1:-120}
 shift || true
 all=(data_files configuration passwords definitions batches retrievals frames data_packages exports
      retrieval_settings thermodynamics package_display
-     calibration_logs calibration_histories location_archive viewers)
+     calibration_logs calibration_histories location_archive viewers relay_requests tcp_replies)
 if [ $# -gt 0 ]; then targets=("$@"); else targets=("${all[@]}"); fi
 
 bash scripts/install-deps.sh

@@ -7,12 +7,14 @@
 #include "shell/TOKMess.h"
 #include "shell/TYesNoDialog.h"
 #include "tcp/EthernetCom.h"
+#include "tcp/TEthernetServer.h"
 
 TEthernetPW* EthernetPW = nullptr;
 
 namespace {
 
-constexpr int kClientWidth = 329, kClientHeight = 433;
+// Below the two groups a line tells whether the relay serves secondary host PCs.
+constexpr int kClientWidth = 329, kClientHeight = 453;
 constexpr int kFieldLength = 18;
 constexpr std::size_t kMinimumLength = 6;
 
@@ -64,7 +66,9 @@ TEthernetPW::TEthernetPW() {
     EnaUserPWCheck.SetBounds(12, 132, 180, 20);
     ChangeUserPW.SetBounds(196, 130, 104, 24);
     ClrUsrPWBut.SetBounds(12, 158, 288, 24);
-    Button2.SetBounds(127, 400, 75, 25);
+    RelayStatus.SetAutoSize(false);
+    RelayStatus.SetBounds(8, 398, 313, 16);
+    Button2.SetBounds(127, 420, 75, 25);
     for (plat::Edit* e : {&EnterAdminPW, &EnterNewAdminPW, &EnterConfAdminPW, &EnterUserPW, &EnterNewUserPW,
                           &EnterConfUserPW}) {
         e->SetPasswordChar('*');
@@ -96,7 +100,15 @@ void TEthernetPW::FormShow() {
     ConfirmAdminPW.SetCaption("");
     ConfirmUserPW.SetCaption("");
     Set_Change_Controls(false);
+    Show_Relay_Status();
     EnterAdminPW.SetFocus();
+}
+
+void TEthernetPW::Show_Relay_Status() {
+    plat::Font f = RelayStatus.GetFont();
+    f.Color = TEthernetServer::Relay_Open() ? plat::colors::Black : plat::colors::Red;
+    RelayStatus.SetFont(f);
+    RelayStatus.SetCaption(TEthernetServer::Relay_Status_Text());
 }
 
 void TEthernetPW::EnterAdminPWKeyPress(char& key) {
@@ -131,6 +143,7 @@ void TEthernetPW::EnterUserPWKeyPress(char& key) {
     if (key != 13) return;
     key = 0;
     ETHCOM.User_Code = password_code(EnterUserPW.Text());
+    Show_Relay_Status();
     Close();
     ETHCOM.Post_Command(kCheckUserPassword, 0);
 }
@@ -160,6 +173,7 @@ void TEthernetPW::ChangeUserPWClick() {
     }
     ETHCOM.Previous_User_Code = ETHCOM.User_Code;
     ETHCOM.User_Code = code;
+    Show_Relay_Status();
     FileStore.Save_Configuration();
     Post_To_Radiometers(kNewUserPassword, RAD.Slave_Connected != 0 && ETHCOM.Use_TCP[1] == 1);
     Message("New password and activation status have been sent to Radiometer PC!| |Password Change");
@@ -187,6 +201,7 @@ void TEthernetPW::ChangeAdminPWClick() {
 void TEthernetPW::ClrUsrPWButClick() {
     if (!Ask("Do you really want to reset the User access|on this Host PC?|User Access")) return;
     ETHCOM.User_Code = 0;
+    Show_Relay_Status();
     FileStore.Save_Configuration();
     Message("The User access on this Host PC|has been resetted!|Password Mismatch");
 }

@@ -56,9 +56,12 @@ class TEthernetPW : public plat::Form {
     plat::Button ChangeUserPW{&UserGB, "Change Password"};
     plat::Button ClrUsrPWBut{&UserGB, "Clear User Password on this Host PC"};
 
+    // Whether this host serves secondary host PCs, and why not.
+    plat::Label RelayStatus{this};
     plat::Button Button2{this, "Close"};
 
   private:
+    void Show_Relay_Status();
     void Set_Change_Controls(bool on);
     void Set_User_Change_Controls(bool on);
     void Show_Result(plat::Panel& panel, const std::string& text, plat::Color color);

@@ -5,6 +5,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -182,6 +183,23 @@ void TcpSocket::Abort() {
     Close();
 }
 
+void TcpSocket::Set_Receive_Buffer(int bytes) {
+    ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes);
+}
+
+void TcpSocket::Set_Send_Buffer(int bytes) {
+    ::setsockopt(fd_, SOL_SOCKET, SO_SNDBUF, &bytes, sizeof bytes);
+}
+
+int TcpSocket::Send_Now(const std::uint8_t* data, int n) {
+    for (;;) {
+        const ssize_t k = ::send(fd_, data, static_cast<std::size_t>(n), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (k >= 0) return static_cast<int>(k);
+        if (errno == EINTR) continue;
+        return errno == EAGAIN || errno == EWOULDBLOCK ? 0 : -1;
+    }
+}
+
 int TcpSocket::Listen(std::uint32_t address, std::uint16_t port, int backlog) {
     const int on = 1;
     ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
@@ -206,6 +224,39 @@ std::unique_ptr<TcpSocket> TcpSocket::Accept(int timeoutMs, std::uint32_t* peer)
     if (fd < 0) return nullptr;
     if (peer) *peer = a.sin_addr.s_addr;
     return std::unique_ptr<TcpSocket>(new TcpSocket(fd));
+}
+
+SocketSet::SocketSet() : wake_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
+
+SocketSet::~SocketSet() {
+    if (wake_ >= 0) ::close(wake_);
+}
+
+void SocketSet::Wait(std::vector<Entry>& entries, int timeoutMs) {
+    std::vector<pollfd> p;
+    p.reserve(entries.size() + 1);
+    p.push_back({wake_, POLLIN, 0});
+    for (const Entry& e : entries) {
+        const short events = static_cast<short>((e.Want_Read ? POLLIN : 0) | (e.Want_Write ? POLLOUT : 0));
+        p.push_back({e.Socket ? e.Socket->fd_ : -1, events, 0});
+    }
+    int ready = ::poll(p.data(), p.size(), timeoutMs);
+    if (ready < 0) ready = 0;  // an interrupted wait counts as one that ran out
+    if (ready > 0 && (p[0].revents & POLLIN)) {
+        std::uint64_t count = 0;
+        static_cast<void>(::read(wake_, &count, sizeof count));
+    }
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const short r = ready > 0 ? p[i + 1].revents : 0;
+        entries[i].Readable = (r & (POLLIN | POLLHUP)) != 0;
+        entries[i].Writable = (r & POLLOUT) != 0;
+        entries[i].Broken = (r & (POLLERR | POLLNVAL)) != 0;
+    }
+}
+
+void SocketSet::Wake() {
+    const std::uint64_t one = 1;
+    static_cast<void>(::write(wake_, &one, sizeof one));
 }
 
 std::uint32_t Loopback_Address() {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace plat {
 
@@ -62,6 +63,14 @@ class TcpSocket {
     bool Receive_Once(std::uint8_t* buffer, int capacity, int timeoutMs, int& count);
     // Ends the connection with a reset instead of an orderly close (a peer that drops it).
     void Abort();
+    // Limits what the system holds of data that arrived and was not read yet (before Connect:
+    // it also bounds what the peer may send ahead).
+    void Set_Receive_Buffer(int bytes);
+    // Limits what the system holds of data sent and not yet taken by the peer.
+    void Set_Send_Buffer(int bytes);
+    // Sends what the connection takes now, without waiting: the number of bytes sent (0 when
+    // it takes none now), -1 when the connection broke.
+    int Send_Now(const std::uint8_t* data, int n);
 
     // Server side. Listen returns 0 or the error number; port 0 takes a free one.
     int Listen(std::uint32_t address, std::uint16_t port, int backlog = 8);
@@ -71,8 +80,35 @@ class TcpSocket {
     std::unique_ptr<TcpSocket> Accept(int timeoutMs, std::uint32_t* peer = nullptr);
 
   private:
+    friend class SocketSet;
     explicit TcpSocket(int fd) : fd_(fd) {}
     int fd_ = -1;
+};
+
+// Waits on many sockets at once, for the first that can be read or written, and can be woken
+// from another thread while it waits.
+class SocketSet {
+  public:
+    struct Entry {
+        const TcpSocket* Socket = nullptr;
+        bool Want_Read = false, Want_Write = false;
+        // Filled by Wait: data (or the peer's close, or a connection to accept) can be read,
+        // data can be sent, the connection broke.
+        bool Readable = false, Writable = false, Broken = false;
+    };
+    SocketSet();
+    ~SocketSet();
+    SocketSet(const SocketSet&) = delete;
+    SocketSet& operator=(const SocketSet&) = delete;
+
+    // Waits up to timeoutMs until an entry is ready or Wake was called; fills the entries'
+    // flags. A Wake that came before the wait ends it at once.
+    void Wait(std::vector<Entry>& entries, int timeoutMs);
+    // Ends the current or the next Wait (any thread).
+    void Wake();
+
+  private:
+    int wake_ = -1;
 };
 
 // The loopback address 127.0.0.1 in network byte order.

@@ -75,10 +75,6 @@ class EthernetCom {
     std::uint8_t Secondary_Client = 0;
     std::uint8_t Client_Role = 0;  // 0 this PC is the host client, 1 a secondary client
     std::uint8_t Access_Check = 0;
-    // The relay server checks every request's access value, whatever the radiometer PC's own
-    // Access_Check says: a secondary PC gets this host's data only with the user (or master)
-    // access value.
-    std::atomic<std::uint8_t> Relay_Check_Access{1};
     // The master access value the relay server accepts, taken on the main thread when the link
     // starts (unknown while the password settings cannot be read).
     std::atomic<bool> Master_Code_Known{false};

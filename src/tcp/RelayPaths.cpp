@@ -3,6 +3,7 @@
 #include <cctype>
 #include <mutex>
 
+#include "platform/DirectoryEntries.h"
 #include "platform/Files.h"
 #include "shell/TForm1.h"
 
@@ -27,14 +28,14 @@ int Drive_Index(const std::string& wire, std::size_t count) {
     return index >= 0 && static_cast<std::size_t>(index) < count ? index : -1;
 }
 
-// The names after the drive joined with "/"; false for a name that climbs out or names a drive.
-bool Relative_Part(const std::string& rest, std::string& out) {
+// The names after the drive; false for a name that climbs out or names a drive.
+bool Relative_Names(const std::string& rest, std::vector<std::string>& out) {
     if (!rest.empty() && !Separator(rest[0])) return false;
     std::string name;
     auto take = [&]() {
         if (name == "..") return false;
         if (name.find(':') != std::string::npos) return false;
-        if (!name.empty() && name != ".") out += (out.empty() ? "" : "/") + name;
+        if (!name.empty() && name != ".") out.push_back(name);
         name.clear();
         return true;
     };
@@ -46,6 +47,30 @@ bool Relative_Part(const std::string& rest, std::string& out) {
         if (!take()) return false;
     }
     return take();
+}
+
+// The names joined below directory, each as an entry has it: as written when such an entry
+// exists, else the first entry whose name differs only in case (the file layer's own case-blind
+// match; a name with a wildcard in it is taken only as written). From the first name that no
+// entry has, the rest is joined as written.
+std::string In_Any_Case(std::string path, const std::vector<std::string>& names) {
+    bool found = true;
+    for (const std::string& name : names) {
+        std::string take = name;
+        if (found && plat::fs::ResolvedPath(path + name).empty()) {
+            found = false;
+            if (name.find_first_of("*?[") == std::string::npos) {
+                const std::vector<plat::fs::DirectoryEntry> entries = plat::fs::ListEntries(path, name);
+                if (!entries.empty()) {
+                    take = entries.front().Name;
+                    found = true;
+                }
+            }
+        }
+        path += take + "/";
+    }
+    if (!names.empty()) path.pop_back();
+    return path;
 }
 
 }  // namespace
@@ -78,11 +103,12 @@ void Take_Relay_Directories_From_Form() {
 Resolved_Path Resolve_Relay_Path(const std::string& wire, const std::vector<Relay_Root>& served) {
     Resolved_Path r;
     const int index = Drive_Index(wire, served.size());
-    std::string relative;
-    if (index < 0 || !Relative_Part(wire.substr(2), relative)) return r;
+    std::vector<std::string> names;
+    if (index < 0 || !Relative_Names(wire.substr(2), names)) return r;
     const std::string& directory = served[static_cast<std::size_t>(index)].Directory;
     const std::string root = plat::fs::ResolvedPath(directory);
-    const std::string host = plat::fs::ResolvedPath(directory + relative);
+    const std::string host =
+        root.empty() ? std::string() : plat::fs::ResolvedPath(In_Any_Case(directory, names));
     if (root.empty() || host.empty()) {
         r.Verdict = Path_Verdict::Missing;
         return r;
@@ -90,5 +116,6 @@ Resolved_Path Resolve_Relay_Path(const std::string& wire, const std::vector<Rela
     if (!plat::fs::IsWithin(root, host)) return r;
     r.Verdict = Path_Verdict::Inside;
     r.Host = host;
+    r.Root = root;
     return r;
 }

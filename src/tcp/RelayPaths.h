@@ -3,7 +3,8 @@
 // directory in use, "D:\" the current data directory when it lies elsewhere. A path on the wire
 // is a drive followed by names separated by "\" (or "/"); it is resolved below that directory
 // only: a ".." name, any path without a served drive, or one whose canonical form (symbolic
-// links followed) leaves the directory is refused.
+// links followed) leaves the directory is refused. Wire paths are Windows paths: a name that no
+// entry has as written is taken as the entry whose name differs from it only in case.
 #pragma once
 
 #include <string>
@@ -31,6 +32,7 @@ enum class Path_Verdict {
 struct Resolved_Path {
     Path_Verdict Verdict = Path_Verdict::Refused;
     std::string Host;  // the canonical path on this PC when Inside
+    std::string Root;  // the canonical served directory when Inside
 };
 
 Resolved_Path Resolve_Relay_Path(const std::string& wire, const std::vector<Relay_Root>& roots);

@@ -4,6 +4,7 @@
 
 #include "acquisition/PayloadReader.h"
 #include "files/Files.h"
+#include "link/AccessPasswords.h"
 #include "platform/DirectoryEntries.h"
 #include "platform/Files.h"
 #include "platform/Sync.h"
@@ -17,9 +18,6 @@ using Bytes = std::vector<std::uint8_t>;
 
 constexpr std::uint8_t kRefused = 0xFF;
 constexpr int kAcceptPollMs = 100;
-// A client that connects and sends nothing does not hold the relay for longer than this.
-constexpr int kReceiveTimeoutMs = 5000;
-constexpr int kSendTimeoutMs = 15000;
 constexpr std::size_t kMaxClients = 64;
 constexpr std::size_t kMaxOpenTransfers = 16;
 constexpr int kMaxDepth = 32;
@@ -67,10 +65,22 @@ std::int32_t Sec2001_Of_Unix(std::int64_t seconds) {
                                                 static_cast<std::uint32_t>(ft >> 32));
 }
 
+// Only a password the user has set opens the relay: the user password of this host, or a
+// master access value set in place of the shipped one, which anybody may know.
 bool Access_Granted(std::int32_t value) {
-    if (!ETHCOM.Access_Check && !ETHCOM.Relay_Check_Access) return true;
+    if (!TEthernetServer::Relay_Open()) return false;
     if (value == ETHCOM.User_Code) return true;
-    return ETHCOM.Master_Code_Known.load() && value == ETHCOM.Master_Access_Code.load();
+    const std::int32_t master = ETHCOM.Master_Access_Code.load();
+    return ETHCOM.Master_Code_Known.load() && master != Master_Code && value == master;
+}
+
+// A symbolic link whose target lies outside the served directory: it is not listed at all, so
+// that neither the name nor the size and time of what it reaches is shown.
+bool Leads_Out(const plat::fs::DirectoryEntry& e, const std::string& directory, const std::string& root) {
+    return e.IsLink && !plat::fs::IsWithin(root, plat::fs::ResolvedPath(plat::fs::Join(directory, e.Name)));
+}
+bool Leads_Out(const plat::fs::DirectoryEntry& e, const Resolved_Path& listed) {
+    return Leads_Out(e, listed.Host, listed.Root);
 }
 
 // The files of a directory (and, recursively, of the directories below it, depth first in
@@ -80,9 +90,8 @@ bool Access_Granted(std::int32_t value) {
 bool Add_Files(const std::string& wire, const std::string& host, const std::string& root, bool recursive,
                int depth, Reply_Writer& w, std::int32_t& count) {
     for (const plat::fs::DirectoryEntry& e : plat::fs::ListEntries(host, "*")) {
-        if (e.Special) continue;
+        if (e.Special || Leads_Out(e, host, root)) continue;
         const std::string path = plat::fs::Join(host, e.Name);
-        if (e.IsLink && !plat::fs::IsWithin(root, plat::fs::ResolvedPath(path))) continue;
         if (e.IsDirectory) {
             if (!recursive || e.IsLink || depth >= kMaxDepth) continue;
             if (!Add_Files(wire + e.Name + "\\", path, root, true, depth + 1, w, count)) return false;
@@ -96,9 +105,49 @@ bool Add_Files(const std::string& wire, const std::string& host, const std::stri
     return true;
 }
 
+// The path of a request: it must end within what arrived and within the server's copy of it,
+// and name something in a served directory. Empty when it does not.
+std::string Request_Path(PayloadReader& r, const std::vector<Relay_Root>& roots) {
+    const std::string wire = r.Text();
+    if (!r.Ok() || wire.empty() || wire.size() + 1 > static_cast<std::size_t>(TEthernetServer::Path_Limit))
+        return {};
+    if (Resolve_Relay_Path(wire, roots).Verdict == Path_Verdict::Refused) return {};
+    return wire;
+}
+
 }  // namespace
 
-TEthernetServer::TEthernetServer() = default;
+TEthernetServer::TEthernetServer(const Relay_Limits& limits)
+    : limits_(limits),
+      connections_(std::make_unique<Relay_Connections>(
+          [this](const std::uint8_t* request, int count, std::uint32_t peer) {
+              return Handle_Request(request, count, peer);
+          },
+          limits_, Request_Limit)) {}
+
+TEthernetServer::~TEthernetServer() {
+    // The serving thread and the workers use this object's members: they end before it goes.
+    Terminate();
+    WaitFor();
+    connections_.reset();
+}
+
+void TEthernetServer::WakeForTerminate() {
+    connections_->Wake();
+}
+
+Relay_Connections::Counts TEthernetServer::Connections() const {
+    return connections_->Current();
+}
+
+bool TEthernetServer::Relay_Open() {
+    return ETHCOM.User_Code != 0;
+}
+
+std::string TEthernetServer::Relay_Status_Text() {
+    return Relay_Open() ? "Secondary host PCs: served with the user password"
+                        : "Secondary host PCs: refused, no user password set";
+}
 
 std::int32_t TEthernetServer::FileTime_to_Sec2001(std::uint32_t low, std::uint32_t high) {
     const double seconds =
@@ -125,21 +174,10 @@ void TEthernetServer::Execute() {
 }
 
 void TEthernetServer::Serve(plat::TcpSocket& listener, std::uint32_t address) {
-    // Cleared once: every request is read only as far as it arrived.
-    Bytes request(static_cast<std::size_t>(Request_Limit), 0);
     // The link starts (and this server with it) before the user has entered this PC's own
     // address: once it is set, or changed, the server listens there instead, not on the address
     // it happened to find (every interface, for none).
-    while (!Terminated() && ETHCOM.Host_IP[0] == address) {
-        std::uint32_t peer = 0;
-        std::unique_ptr<plat::TcpSocket> client = listener.Accept(kAcceptPollMs, &peer);
-        if (!client) continue;
-        int count = 0;
-        if (!client->Receive_Once(request.data(), Request_Limit, kReceiveTimeoutMs, count) || count <= 0)
-            continue;
-        const Bytes reply = Handle_Request(request.data(), count, peer);
-        if (!reply.empty()) client->Send(reply.data(), static_cast<int>(reply.size()), kSendTimeoutMs);
-    }
+    connections_->Serve(listener, [&] { return !Terminated() && ETHCOM.Host_IP[0] == address; });
 }
 
 TEthernetServer::Client_State& TEthernetServer::Client(std::uint32_t peer,
@@ -176,6 +214,13 @@ TEthernetServer::Bytes TEthernetServer::Handle_Request(const std::uint8_t* reque
             break;
     }
     const std::vector<Relay_Root> roots = Relay_Roots();
+    if (code == 11 || code == 12) {
+        const std::string wire = Request_Path(r, roots);
+        if (wire.empty()) return {};
+        return List_Files(code, wire, roots);
+    }
+    if (code != 7 && code != 8 && code != 10 && code != 14) return {};
+    std::lock_guard<std::mutex> lock(stateLock_);
     Client_State& client = Client(peer, roots);
     if (code == 7) {
         const std::uint8_t drive = r.U8();
@@ -183,21 +228,13 @@ TEthernetServer::Bytes TEthernetServer::Handle_Request(const std::uint8_t* reque
         client.Dir_Slot = drive;
         return List_Directory(code, client.Dir_Text[drive], roots);
     }
-    if (code != 8 && code != 10 && code != 11 && code != 12 && code != 14) return {};
-    // The path must end within what arrived and within the server's copy of it.
-    const std::string wire = r.Text();
-    if (!r.Ok() || wire.size() + 1 > static_cast<std::size_t>(Path_Limit)) return {};
-    if (Resolve_Relay_Path(wire, roots).Verdict == Path_Verdict::Refused) return {};
-    switch (code) {
-        case 8:
-            client.Dir_Text[static_cast<std::size_t>(client.Dir_Slot)] = wire;
-            return List_Directory(code, wire, roots);
-        case 10:
-        case 14:
-            return Read_File_Part(code, wire, client, roots);
-        default:
-            return List_Files(code, wire, roots);
+    const std::string wire = Request_Path(r, roots);
+    if (wire.empty()) return {};
+    if (code == 8) {
+        client.Dir_Text[static_cast<std::size_t>(client.Dir_Slot)] = wire;
+        return List_Directory(code, wire, roots);
     }
+    return Read_File_Part(code, wire, client, roots);
 }
 
 TEthernetServer::Bytes TEthernetServer::Serve_Cache(std::uint8_t code) {
@@ -223,7 +260,7 @@ TEthernetServer::Bytes TEthernetServer::List_Directory(std::uint8_t code, const 
         w.I32(0);
         std::int32_t n = 0;
         for (const plat::fs::DirectoryEntry& e : entries) {
-            if (e.Special || e.IsDirectory != directories) continue;
+            if (e.Special || e.IsDirectory != directories || Leads_Out(e, p)) continue;
             const std::size_t need = e.Name.size() + 1 + (directories ? 0 : 8) + (directories ? 4 : 0);
             if (!w.Fits(need)) break;
             w.Text(e.Name);
@@ -292,8 +329,7 @@ TEthernetServer::Bytes TEthernetServer::List_Files(std::uint8_t code, const std:
     const Resolved_Path p = Resolve_Relay_Path(wire, roots);
     std::int32_t count = 0;
     if (p.Verdict == Path_Verdict::Inside && plat::fs::DirectoryExists(p.Host)) {
-        const std::string root = plat::fs::ResolvedPath(Resolve_Relay_Path(wire.substr(0, 2), roots).Host);
-        Add_Files(With_Backslash(wire), p.Host, root, code == 11, 0, w, count);
+        Add_Files(With_Backslash(wire), p.Host, p.Root, code == 11, 0, w, count);
     }
     w.Set_I32(1, static_cast<std::int32_t>(w.Position()) - 5);
     w.Set_I32(5, count);

@@ -4,19 +4,24 @@
 // listings of this host's data directories and the parts of its data files. It never forwards
 // anything to the radiometer PC, so a secondary PC can watch but not command the instrument.
 //
-// Every request is checked against this host's user access value (or the master access value),
-// whatever the radiometer PC's own setting; only the served directories are reachable (see
-// RelayPaths.h); each client (by its address) keeps its own read positions and directory slots.
+// Only a request that carries the user password set on this host (or a master access value of
+// its own) is answered, whatever the radiometer PC's own setting: with no user password set
+// every request is refused. Only the served directories are reachable (see RelayPaths.h); each
+// client (by its address) keeps its own read positions and directory slots. Connections are
+// served side by side, each within its deadlines (see RelayConnections.h).
 #pragma once
 
 #include <array>
 #include <atomic>
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "platform/Thread.h"
+#include "tcp/RelayConnections.h"
 
 struct Relay_Root;
 namespace plat {
@@ -25,7 +30,9 @@ class TcpSocket;
 
 class TEthernetServer : public plat::Thread {
   public:
-    TEthernetServer();
+    explicit TEthernetServer(const Relay_Limits& limits = {});
+    ~TEthernetServer() override;
+    void WakeForTerminate() override;
 
     // Parts are no larger than the TCP client's receive buffer takes with its header.
     static constexpr int Buffer_Size = 2000000;
@@ -37,14 +44,26 @@ class TEthernetServer : public plat::Thread {
     // The port listened on (host byte order), 0 while not listening.
     int Port() const { return port_.load(); }
 
+    using Bytes = std::vector<std::uint8_t>;
+    // The reply to one request of count bytes from the peer (IPv4, network byte order); empty
+    // when the request gets no reply. Any thread.
+    Bytes Handle_Request(const std::uint8_t* request, int count, std::uint32_t peer);
+
+    // The connections being served now, by phase.
+    Relay_Connections::Counts Connections() const;
+
     // Seconds since 2001-01-01 of a file time (100 ns units since 1601-01-01, in halves).
     static std::int32_t FileTime_to_Sec2001(std::uint32_t low, std::uint32_t high);
+
+    // Whether secondary host PCs are served at all (a user password is set on this host), and
+    // the text that tells the user so.
+    static bool Relay_Open();
+    static std::string Relay_Status_Text();
 
   protected:
     void Execute() override;
 
   private:
-    using Bytes = std::vector<std::uint8_t>;
     // What the server keeps per client between its requests.
     struct Client_State {
         std::int32_t Dir_Slot = 0;
@@ -55,9 +74,6 @@ class TEthernetServer : public plat::Thread {
 
     // Serves on listener, bound to address, until that is no longer this PC's own address.
     void Serve(plat::TcpSocket& listener, std::uint32_t address);
-    // The reply to one request of count bytes from the peer (IPv4, network byte order); empty
-    // when the request gets no reply.
-    Bytes Handle_Request(const std::uint8_t* request, int count, std::uint32_t peer);
     Client_State& Client(std::uint32_t peer, const std::vector<Relay_Root>& roots);
     Bytes Serve_Cache(std::uint8_t code);
     Bytes List_Directory(std::uint8_t code, const std::string& wire, const std::vector<Relay_Root>& roots);
@@ -65,6 +81,11 @@ class TEthernetServer : public plat::Thread {
                          const std::vector<Relay_Root>& roots);
     Bytes List_Files(std::uint8_t code, const std::string& wire, const std::vector<Relay_Root>& roots);
 
+    const Relay_Limits limits_;
+    std::unique_ptr<Relay_Connections> connections_;
+    // The clients' states, and the files read for them (a file is opened by one reader at a
+    // time), under stateLock_.
+    std::mutex stateLock_;
     std::map<std::uint32_t, Client_State> clients_;
     std::uint64_t useCount_ = 0;
     std::atomic<int> port_{0};

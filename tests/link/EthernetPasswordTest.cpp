@@ -102,7 +102,7 @@ TEST_F(EthernetPasswords, TheAdministratorCheckUnlocksTheChangeControls) {
     EXPECT_EQ(w->ConfirmAdminPW.Caption(), "");
     EXPECT_EQ(w->EnterUserPW.Text(), "kept");
     EXPECT_EQ(w->ClientWidth(), 329);
-    EXPECT_EQ(w->ClientHeight(), 433);
+    EXPECT_EQ(w->ClientHeight(), 453);
 }
 
 TEST_F(EthernetPasswords, ASecondaryClientMayOnlyLockOutOrForgetItsPassword) {
@@ -193,6 +193,28 @@ TEST_F(EthernetPasswords, ChangingTheAdministratorPasswordIsNotSaved) {
         Message(),
         "The password length should be at least 6 characters!|Please add more characters...|Password Format");
     EXPECT_EQ(ETHCOM.Admin_Code, TEthernetPW::password_code("merlin"));
+}
+
+// The relay serves secondary host PCs only with a user password set here: the dialog says so
+// when it opens and whenever the password on this host changes.
+TEST_F(EthernetPasswords, TheRelayStatusSaysWhetherSecondaryHostsAreServed) {
+    const std::string refused = "Secondary host PCs: refused, no user password set";
+    const std::string served = "Secondary host PCs: served with the user password";
+    EXPECT_EQ(w->RelayStatus.Caption(), refused);
+    EXPECT_EQ(w->RelayStatus.GetFont().Color, plat::colors::Red);
+    Enter(w->EnterUserPW, "falcon7");
+    w->ShowForm();
+    EXPECT_EQ(w->RelayStatus.Caption(), served);
+    Unlock();
+    Answering(true, [&] { w->ClrUsrPWBut.Click(); });
+    EXPECT_EQ(w->RelayStatus.Caption(), refused);
+    w->EnaUserPWCheck.SetChecked(true);
+    w->EnterNewUserPW.SetText("sparrow");
+    w->EnterConfUserPW.SetText("sparrow");
+    w->ChangeUserPW.Click();
+    EXPECT_EQ(w->RelayStatus.Caption(), served);
+    EXPECT_EQ(w->RelayStatus.GetFont().Color, plat::colors::Black);
+    ETHCOM.Clear_Pending(0);
 }
 
 TEST_F(EthernetPasswords, ClearingTheUserPasswordAndLockingOutTheClient) {

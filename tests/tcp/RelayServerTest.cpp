@@ -14,6 +14,7 @@
 #include "acquisition/AcquisitionTestSupport.h"
 #include "link/AccessPasswords.h"
 #include "platform/Files.h"
+#include "platform/Sync.h"
 #include "sim/SimFrame.h"
 #include "support/TcpTestSupport.h"
 #include "tcp/RelayPaths.h"
@@ -29,8 +30,8 @@ using tcptest::Exchange;
 constexpr std::int32_t kUserCode = 0x04030201;
 constexpr int kPart = TEthernetServer::Max_Part_Size;
 
-std::uint32_t Loopback(std::uint8_t last) {
-    const std::uint8_t bytes[4] = {127, 0, 0, last};
+std::uint32_t Loopback(int last) {
+    const std::uint8_t bytes[4] = {127, 0, 0, static_cast<std::uint8_t>(last)};
     std::uint32_t a = 0;
     std::memcpy(&a, bytes, 4);
     return a;
@@ -91,16 +92,17 @@ class RelayServerTest : public AcquisitionTest {
     void TearDown() override {
         link.reset();
         ETHCOM.Relay_Port = 0xC61E;
-        ETHCOM.Relay_Check_Access = 1;
+        ETHCOM.Master_Access_Code = Master_Code;
         AcquisitionTest::TearDown();
     }
     sim::TcpServer& Server() { return link->server; }
     // One request from a secondary PC at 127.0.0.<from>; the whole reply until the server closes.
-    static Bytes Ask(const Bytes& request, std::uint8_t from = 2) {
+    static Bytes Ask(const Bytes& request, std::uint8_t from = 2, int port = 0) {
         plat::TcpSocket s;
         EXPECT_TRUE(s.Create());
         EXPECT_EQ(s.Bind(Loopback(from), 0), 0);
-        EXPECT_EQ(s.Connect(plat::Loopback_Address(), tcptest::Wire_Port(ETHCOM.Relay_Server_Port()), 5000),
+        EXPECT_EQ(s.Connect(plat::Loopback_Address(),
+                            tcptest::Wire_Port(port ? port : ETHCOM.Relay_Server_Port()), 5000),
                   0);
         EXPECT_TRUE(s.Send(request.data(), static_cast<int>(request.size()), 5000));
         Bytes reply(TEthernetServer::Buffer_Size + 1);
@@ -120,6 +122,29 @@ class RelayServerTest : public AcquisitionTest {
     std::unique_ptr<tcptest::TcpLink> link;
     std::string data, outside;
 };
+
+// A relay server of the test's own, with the limits it is given, listening on a free port.
+std::unique_ptr<TEthernetServer> Own_Server(const Relay_Limits& limits) {
+    auto server = std::make_unique<TEthernetServer>(limits);
+    server->Start();
+    EXPECT_TRUE(PumpUntil([&] { return server->Port() != 0; }));
+    return server;
+}
+
+// A connection from 127.0.0.<from> to a relay port that sends request (when not empty) and
+// then neither sends nor reads.
+// A small receive buffer keeps the system from taking a whole reply in the reader's place.
+std::unique_ptr<plat::TcpSocket> Open(int port, int from, const Bytes& request = {}) {
+    auto s = std::make_unique<plat::TcpSocket>();
+    EXPECT_TRUE(s->Create());
+    s->Set_Receive_Buffer(4096);
+    EXPECT_EQ(s->Bind(Loopback(from), 0), 0);
+    EXPECT_EQ(s->Connect(plat::Loopback_Address(), tcptest::Wire_Port(port), 5000), 0);
+    if (!request.empty()) {
+        EXPECT_TRUE(s->Send(request.data(), static_cast<int>(request.size()), 5000));
+    }
+    return s;
+}
 
 void Empty_Relay_Caches() {
     plat::Lock lock(ETHCOM.Relay_CS);
@@ -162,22 +187,30 @@ TEST_F(RelayServerTest, CachedRepliesReachASecondaryClientByteForByte) {
 
 // ---- Access
 
-TEST_F(RelayServerTest, EveryRequestIsRefusedWithoutTheUserOrMasterValue) {
+// Only a password the user has set opens the relay: with none set on this host every request
+// is refused, access value 0 too; the shipped master value, which anybody may know, never opens
+// it, a master value set in its place does.
+TEST_F(RelayServerTest, OnlyAPasswordTheUserHasSetIsServed) {
     Write_File(data + "A.BRT", Pattern(10, 1));
     ETHCOM.Access_Check = 0;  // the radiometer PC's own setting does not open the relay
+    constexpr std::int32_t kOwnMaster = 0x01020304;
     struct Case {
-        std::int32_t access;
-        std::uint8_t checks;
+        std::int32_t user, master, access;
         bool served;
     } const cases[] = {
-        {kUserCode, 1, true},   {kUserCode + 1, 1, false}, {0, 1, false},
-        {Master_Code, 1, true}, {kUserCode + 1, 0, true},  // checking switched off on this host
+        {kUserCode, Master_Code, kUserCode, true}, {kUserCode, Master_Code, kUserCode + 1, false},
+        {kUserCode, Master_Code, 0, false},        {kUserCode, Master_Code, Master_Code, false},
+        {kUserCode, kOwnMaster, kOwnMaster, true}, {0, Master_Code, 0, false},
+        {0, Master_Code, Master_Code, false},      {0, kOwnMaster, kOwnMaster, false},
+        {0, Master_Code, kUserCode, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.access);
-        ETHCOM.Relay_Check_Access = c.checks;
-        for (const Bytes& request : {Request(1, "", c.access), Request(20, "", c.access),
-                                     Request(10, "C:\\A.BRT", c.access), Request(7, "", c.access)}) {
+        SCOPED_TRACE(testing::Message() << c.user << " " << c.master << " " << c.access);
+        ETHCOM.User_Code = c.user;
+        ETHCOM.Master_Access_Code = c.master;
+        for (const Bytes& request :
+             {Request(1, "", c.access), Request(20, "", c.access), Request(10, "C:\\A.BRT", c.access),
+              Request(12, "C:\\", c.access), Request(7, "", c.access)}) {
             Bytes r = request;
             if (r[0] == 7) r.push_back(0);
             const Bytes reply = Ask(r);
@@ -188,7 +221,90 @@ TEST_F(RelayServerTest, EveryRequestIsRefusedWithoutTheUserOrMasterValue) {
                 EXPECT_EQ(reply, Bytes{0xFF});
             }
         }
+        EXPECT_EQ(TEthernetServer::Relay_Open(), c.user != 0);
     }
+    ETHCOM.User_Code = 0;
+    EXPECT_EQ(TEthernetServer::Relay_Status_Text(), "Secondary host PCs: refused, no user password set");
+    ETHCOM.User_Code = kUserCode;
+    EXPECT_EQ(TEthernetServer::Relay_Status_Text(), "Secondary host PCs: served with the user password");
+}
+
+// ---- Serving many at once
+
+// 50 clients that connect and send nothing and 50 that ask for a full part and do not read it
+// neither delay a legal request nor the host's own link: a server that serves one connection
+// at a time would answer it only after several seconds per idle client.
+TEST_F(RelayServerTest, IdleAndNonReadingClientsDoNotHoldBackALegalRequest) {
+    Write_File(data + "BIG.BRT", Pattern(static_cast<std::size_t>(kPart), 10));
+    Write_File(data + "A.BRT", Pattern(100, 11));
+    const Relay_Limits limits;
+    const auto server = Own_Server(limits);
+    const int port = server->Port();
+    std::vector<std::unique_ptr<plat::TcpSocket>> attackers;
+    // Four connections per address, as many as an address may hold.
+    for (int i = 0; i < 50; ++i) {
+        attackers.push_back(Open(port, 10 + i / 4, Request(10, "C:\\BIG.BRT")));
+        // The reply has begun: the connection now waits for its reader.
+        std::uint8_t first = 0;
+        int count = 0;
+        ASSERT_TRUE(attackers.back()->Receive_Once(&first, 1, 15000, count));
+        ASSERT_EQ(count, 1);
+    }
+    for (int i = 0; i < 50; ++i) attackers.push_back(Open(port, 30 + i / 4));
+    ASSERT_TRUE(PumpUntil([&] { return server->Connections().Accepted == 100; }));
+
+    const std::uint64_t start = plat::TickCount();
+    EXPECT_EQ(Ask(Request(20), 2, port), Bytes{20});
+    EXPECT_EQ(Part(Ask(Request(10, "C:\\A.BRT"), 3, port)), Pattern(100, 11));
+    const std::uint64_t took = plat::TickCount() - start;
+    // A serial server needs 5 s for one idle client; these take a few milliseconds, and stay
+    // well within the bound on a loaded machine running the sanitizers.
+    EXPECT_LT(took, 1000u);
+    // The link to the radiometer PC goes on as before.
+    EXPECT_TRUE(Exchange(1));
+    const Relay_Connections::Counts held = server->Connections();
+    EXPECT_LE(static_cast<std::size_t>(held.Reading + held.Building + held.Writing), limits.Max_Connections);
+}
+
+// A client that sends nothing is let go once its request deadline has passed, one that does
+// not take its reply once its reply deadline has; an address holds a few connections at most.
+TEST_F(RelayServerTest, DeadlinesAndTheShareOfAnAddressBoundWhatAClientHolds) {
+    Write_File(data + "BIG.BRT", Pattern(static_cast<std::size_t>(kPart), 12));
+    Relay_Limits limits;
+    limits.Request_Deadline_Ms = 200;
+    limits.Reply_Deadline_Ms = 300;
+    const auto server = Own_Server(limits);
+    const int port = server->Port();
+    Bytes buffer(static_cast<std::size_t>(TEthernetServer::Buffer_Size));
+    int count = 0;
+
+    const auto idle = Open(port, 5);
+    EXPECT_EQ(idle->Receive_Until_Close(buffer.data(), static_cast<int>(buffer.size()), 15000, count),
+              plat::ReceiveEnd::Closed);
+    EXPECT_EQ(count, 0);
+
+    const auto slow = Open(port, 6, Request(10, "C:\\BIG.BRT"));
+    ASSERT_TRUE(slow->Receive_Once(buffer.data(), 1, 15000, count));
+    ASSERT_TRUE(PumpUntil([&] {
+        const Relay_Connections::Counts n = server->Connections();
+        return n.Reading + n.Building + n.Writing == 0;
+    }));
+    const int first = count;
+    slow->Receive_Until_Close(buffer.data(), static_cast<int>(buffer.size()), 15000, count);
+    EXPECT_LT(first + count, kPart + 5);  // cut off before its end
+
+    // Of six connections from one address four are served, two are closed unserved.
+    std::vector<std::unique_ptr<plat::TcpSocket>> six;
+    for (int i = 0; i < 6; ++i) six.push_back(Open(port, 7));
+    ASSERT_TRUE(PumpUntil([&] { return server->Connections().Accepted == 8; }));
+    int served = 0;
+    for (auto& s : six) {
+        const Bytes request = Request(20);
+        s->Send(request.data(), static_cast<int>(request.size()), 5000);
+        s->Receive_Until_Close(buffer.data(), static_cast<int>(buffer.size()), 15000, count);
+        if (count == 1 && buffer[0] == 20) ++served;
+    }
+    EXPECT_EQ(served, static_cast<int>(limits.Max_Per_Peer));
 }
 
 // ---- Paths
@@ -240,6 +356,49 @@ TEST_F(RelayServerTest, NoPathOutsideTheDataDirectoryIsServed) {
     EXPECT_NE(std::find(names.begin(), names.end(), "C:\\A.BRT"), names.end());
     EXPECT_NE(std::find(names.begin(), names.end(), "C:\\CS\\SAME.BRT"), names.end());
     for (const std::string& n : names) EXPECT_EQ(n.find("SECRET"), std::string::npos) << n;
+    // A listing shows neither the links that lead out nor the size and time of what they reach;
+    // the link that stays inside is listed with its file's size.
+    const Bytes top = Ask(Request(8, "C:\\"));
+    const std::string text(top.begin(), top.end());
+    for (const char* hidden : {"SECRET", "OUT"}) EXPECT_EQ(text.find(hidden), std::string::npos) << hidden;
+    const Bytes cs = Ask(Request(8, "C:\\CS\\"));
+    Bytes same;
+    for (const char c : std::string("SAME.BRT")) same.push_back(static_cast<std::uint8_t>(c));
+    same.push_back(0);
+    Put32(same, 100);
+    EXPECT_NE(std::search(cs.begin(), cs.end(), same.begin(), same.end()), cs.end());
+}
+
+// Wire paths are Windows paths: a name asked for in another case than the file's is the file,
+// and a path in any case still never leads out of the data directory.
+TEST_F(RelayServerTest, NamesAreFoundInAnyCaseButNeverOutside) {
+    plat::fs::ForceDirectories(data + "Mixed/Inner");
+    Write_File(data + "Mixed/Inner/Data.Brt", Pattern(40, 13));
+    Write_File(outside + "Hidden.txt", Pattern(40, 14));
+    ASSERT_EQ(::symlink(outside.c_str(), (data + "Away").c_str()), 0);
+    for (const char* path :
+         {"C:\\Mixed\\Inner\\Data.Brt", "c:\\MIXED\\inner\\DATA.BRT", "C:/mixed/INNER/data.brt"}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(Part(Ask(Request(10, path))), Pattern(40, 13));
+    }
+    Bytes files{12};
+    const std::string listed = std::string("C:\\MIXED\\INNER\\Data.Brt") + '\0';
+    Put32(files, static_cast<std::int32_t>(4 + listed.size()));
+    Put32(files, 1);
+    files.insert(files.end(), listed.begin(), listed.end());
+    EXPECT_EQ(Ask(Request(12, "C:\\MIXED\\INNER\\")), files);
+    const Bytes listing = Ask(Request(8, "C:\\MIXED\\"));
+    const std::string text(listing.begin(), listing.end());
+    EXPECT_NE(text.find(std::string("Inner") + '\0'), std::string::npos);
+    for (const char* path :
+         {"C:\\AWAY\\HIDDEN.TXT", "C:\\away\\hidden.txt", "C:\\MIXED\\..\\..\\OUTSIDE\\hidden.txt",
+          "C:\\mixed\\inner\\..\\..\\..\\outside\\HIDDEN.TXT"}) {
+        SCOPED_TRACE(path);
+        for (const std::uint8_t code : {8, 10, 11, 12})
+            EXPECT_TRUE(Ask(Request(code, path)).empty()) << int(code);
+    }
+    // A wildcard is a name like any other, not a search.
+    EXPECT_EQ(Part(Ask(Request(10, "C:\\*\\*\\DATA.BRT"))), Bytes{});
 }
 
 // A request is read only as far as it arrived: a path whose zero did not come is refused, even

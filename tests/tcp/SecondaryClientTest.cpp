@@ -42,6 +42,8 @@ class SecondaryClientTest : public acqtest::AcquisitionTest {
         Attach(0, sim::LineMode::TwoWire);
         RAD.Connected = 0;
         ETHCOM.Relay_Port = 0;  // the relay listens on a free port instead of the protocol's 7878
+        // The relay serves only with a user password set; host and secondary client share it.
+        ETHCOM.User_Code = 0x04030201;
         link = std::make_unique<tcptest::TcpLink>(Inst(), sim->Log());
         ASSERT_TRUE(link->Start());
         ASSERT_TRUE(linktest::PumpUntil([] { return ETHCOM.Relay_Server_Port() != 0; }));
@@ -55,6 +57,7 @@ class SecondaryClientTest : public acqtest::AcquisitionTest {
     void TearDown() override {
         link.reset();
         ETHCOM.Relay_Port = 0xC61E;
+        ETHCOM.User_Code = 0;
         FileTrans->Show_Connection_Role(true);
         AcquisitionTest::TearDown();
     }
