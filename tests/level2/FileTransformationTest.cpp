@@ -298,6 +298,59 @@ TEST_F(FileTransformation, RunsThatStoreNothingSaySoAndLeaveNoFile) {
     EXPECT_EQ(testsupport::FilesWith(dir, ".TMP").size(), 0u);
 }
 
+// A filter that rejects records says how many, in its message and in the log; a rejected record
+// repeats the last accepted one. The interference of sample 5 (not removed) makes it low quality.
+TEST_F(FileTransformation, TheQualityFilterSaysHowManyRecordsItRejected) {
+    Ret_Text t;
+    t.Line("RT=0").Line("TS=0").Line("HS=0").Line("PS=0").Line("I1=0").Line("I2=0").Line("DY=0");
+    t.List("FR=", {22.24f, 31.4f}).List("AG=", {90});
+    Load(PS_IWV, t.Section("OS=", {{0.0f}}).Section("TL=", {{1.0f, 0.0f}}));
+    const std::string log = Form1->ProgramDir + "FileAccessErrors.LOG";
+    const struct {
+        const char* name;
+        bool low, mediumLow;
+        std::int32_t rejected;
+        std::string message, logged;
+    } cases[] = {
+        {"flagged only", false, false, 0, "Level 2 data file successfully stored to disk!", ""},
+        {"low removed", true, false, 1,
+         "Level 2 data file stored; 1 of 25 records rejected as low quality (last good value repeated)!",
+         "Level 2 transformation of DAY: 1 of 25 records rejected by the quality filter (low quality "
+         "removed)"},
+        {"medium and low removed", false, true, 1,
+         "Level 2 data file stored; 1 of 25 records rejected as medium / low quality (last good value "
+         "repeated)!",
+         "Level 2 transformation of DAY: 1 of 25 records rejected by the quality filter (medium and low "
+         "quality removed)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        transform::Settings s;
+        s.Product_Slot = PS_IWV;
+        s.Remove_Low_Quality = c.low;
+        s.Remove_Medium_Low_Quality = c.mediumLow;
+        const std::size_t logged = plat::fs::FileExists(log) ? ReadFileBytes(log).size() : 0;
+        const transform::Result r = Run(s, Job(0));
+        ASSERT_EQ(r.What, transform::Outcome::Stored) << r.Message;
+        EXPECT_EQ(r.Records, Samples);
+        EXPECT_EQ(r.Rejected, c.rejected);
+        EXPECT_EQ(r.Message, c.message);
+        const std::string added = plat::fs::FileExists(log) ? ReadFileBytes(log).substr(logged) : "";
+        if (c.logged.empty()) {
+            EXPECT_EQ(added.find("rejected"), std::string::npos) << added;
+        } else {
+            EXPECT_NE(added.find(c.logged), std::string::npos) << added;
+        }
+        // The rejected record repeats the one before it; the others are their samples' 22.24 GHz.
+        const std::string f = ReadFileBytes(Base() + ".IWV");
+        const float expected = c.rejected ? Spectrum(Interfered - 1)[0] : Spectrum(Interfered)[0];
+        EXPECT_FLOAT_EQ(ReadAt<float>(f, 24 + 13 * Interfered + 5), expected);
+        EXPECT_FLOAT_EQ(ReadAt<float>(f, 24 + 13 * (Interfered + 1) + 5), Spectrum(Interfered + 1)[0]);
+        plat::fs::DeleteFile(Base() + ".IWV");
+    }
+    Form1->AccessErrorPending = 0;  // the log's notice is not this test's business
+}
+
 // Linear profile retrievals of three levels on the oxygen or water-vapour channels.
 Ret_Text Profile_Retrieval(const std::vector<float>& frequencies, const std::vector<float>& levels,
                            const Rows& offsets, float weight) {
