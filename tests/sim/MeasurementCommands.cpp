@@ -544,6 +544,18 @@ static Bytes Calibration_Reply(const Instrument& in, const std::string& cmd) {
     return p.data;
 }
 
+ConfigReply Instrument::Status_Now(bool& raining) const {
+    std::lock_guard<std::recursive_mutex> lock(Mutex);
+    ConfigReply c = Config;
+    raining = true;
+    if (!Meas.VaryingSensors) return c;
+    const Sensor_Scene scene = Scene_At(ClockSeconds());
+    Apply_Scene(scene, c);
+    c.HKDStatus = Sound_Status_Word(c, Meas, scene.Raining);
+    raining = scene.Raining;
+    return c;
+}
+
 std::optional<Bytes> Instrument::HandleMeasurement(const std::string& cmd, const Bytes& payload) {
     std::lock_guard<std::recursive_mutex> lock(Mutex);
     MeasurementState& m = Meas;
@@ -634,18 +646,10 @@ std::optional<Bytes> Instrument::HandleMeasurement(const std::string& cmd, const
     else if (cmd == "A3") {
         return p.i32(ClockSeconds()).data;
     } else if (cmd == "M2") {
-        // The receiver and met blocks; with the changing scene its values and rain at the clock's
-        // time (measuring or not), else fixed ones and rain.
-        const std::int32_t now = ClockSeconds();
-        ConfigReply c = Config;
+        // The receiver and met blocks, and the rain bit, measuring or not.
         bool raining = true;
-        if (m.VaryingSensors) {
-            const Sensor_Scene scene = Scene_At(now);
-            Apply_Scene(scene, c);
-            c.HKDStatus = Sound_Status_Word(c, m, scene.Raining);
-            raining = scene.Raining;
-        }
-        p.i32(now).u8(raining ? 0x07 : 0x03);
+        const ConfigReply c = Status_Now(raining);
+        p.i32(ClockSeconds()).u8(raining ? 0x07 : 0x03);
         Pack_Status_Group(p, c);
         if (c.IRRFitted) p.u8(1).i16(-1500);
         Pack_Gps_State(p, c);
