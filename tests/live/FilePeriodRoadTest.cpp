@@ -42,6 +42,9 @@ class FilePeriodRoadTest : public roadtest::Road_Test {
     void TearDown() override {
         acquisition::Store_Temporary_Files();
         Road_Test::TearDown();
+        // The charts' rings hold this test's fixed values; later tests fill them afresh.
+        METWin.Ring.Last = -1;
+        METWin.Ring24.Last = -1;
     }
     bool Stored(int count) {
         return PumpUntil([&] { return METWin.Samples_Stored.load() - stored0_ >= count; });

@@ -60,6 +60,9 @@ class METPageRender : public ::testing::Test {
         layout_.emplace();
         METWin.SensorConfig = 0x03;
         METWin.TempUnit = 2;
+        // The history alone: a measurement of an earlier test may have left samples behind.
+        METWin.Ring.Last = -1;
+        METWin.Ring24.Last = -1;
         Fill(METWin.Ring);
         Fill(METWin.Ring24);
     }
