@@ -24,6 +24,17 @@ namespace {
 
 constexpr const char* Context = "TransToAD.cpp --> TTransTBtoAD::generate_retrieval_transform";
 constexpr const char* Stored_Text = "Level 2 data file successfully stored to disk!";
+
+// What the user is told of a stored file whose records the quality filter rejected: a rejected
+// record repeats the last accepted one, so a file of repeated values says why.
+std::string Stored_Message(const Settings& s, std::int32_t rejected, std::int32_t records) {
+    if (rejected <= 0) return Stored_Text;
+    return Sprintf(
+        "Level 2 data file stored; %d of %d records rejected as %s quality (last good value "
+        "repeated)!",
+        rejected, records, s.Remove_Medium_Low_Quality ? "medium / low" : "low");
+}
+
 constexpr int Max_Levels = 100;
 constexpr std::int64_t Progress_Block = 4096;
 // A retrieval input takes the last channel within this many GHz of its frequency.
@@ -298,6 +309,7 @@ class Run {
         return file;
     }
     std::int32_t Records() const { return records_; }
+    std::int32_t Rejected() const { return rejected_; }
 
   private:
     void Arrange_Channels() {
@@ -556,6 +568,7 @@ class Run {
         const bool graded = Group_Start() >= 0;
         const bool discard =
             graded && ((s_.Remove_Low_Quality && worst_ > 2) || (s_.Remove_Medium_Low_Quality && worst_ > 1));
+        if (discard) ++rejected_;
         if (discard && records_ > 0) {
             average = last_;
             rh = lastRH_;
@@ -624,6 +637,7 @@ class Run {
     std::int32_t worst_ = 1;
     std::uint8_t code_ = 1;
     std::int32_t records_ = 0;
+    std::int32_t rejected_ = 0;  // records the quality filter rejected
     float min_ = 1.0e6f, max_ = -1.0e6f, rhMin_ = 1.0e6f, rhMax_ = -1.0e6f;
     Record_Builder body_, rhBody_;
 };
@@ -775,8 +789,16 @@ std::vector<Result> File_Transformation::Transform_All(std::span<const Job> jobs
         Result r;
         r.What = Outcome::Stored;
         r.Product_File = target;
-        r.Message = Stored_Text;
         r.Records = run.Records();
+        r.Rejected = run.Rejected();
+        r.Message = Stored_Message(settings_, r.Rejected, r.Records);
+        if (r.Rejected > 0)
+            FileStore.log_file_event(target, "",
+                                     Sprintf("Level 2 transformation of %s: %d of %d records rejected by the "
+                                             "quality filter (%s quality removed)",
+                                             Short_Name(job.Source).c_str(), r.Rejected, r.Records,
+                                             settings_.Remove_Medium_Low_Quality ? "medium and low" : "low"),
+                                     Context);
         Follow_Ups(settings_, *set, r);
         done(std::move(r));
     }

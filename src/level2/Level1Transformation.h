@@ -80,6 +80,9 @@ struct Result {
     std::string Product_File;  // the stored file's name (Stored only)
     std::string Message;       // the line for the window's message panel
     std::int32_t Records = 0;
+    // Records the quality filter rejected (each written with the last accepted record's values);
+    // the message and the log say how many.
+    std::int32_t Rejected = 0;
     // Made from the product file: the composite temperature profile (TPC with a TPB beside it).
     std::vector<std::string> Further_Files;
     // What the follow-up files could not do ("Corresponding TPB file is empty!| |No Samples").

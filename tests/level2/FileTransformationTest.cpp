@@ -22,6 +22,9 @@
 #include "measdef/TMeasDef.h"
 #include "platform/Files.h"
 #include "retrieval/RetrievalFixtures.h"
+#include "sim/Atmosphere.h"
+#include "sim/RetrievalWriter.h"
+#include "sim/SensorScene.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
 
@@ -296,6 +299,103 @@ TEST_F(FileTransformation, RunsThatStoreNothingSaySoAndLeaveNoFile) {
     }
     EXPECT_EQ(testsupport::FilesWith(dir, ".IWV").size(), 0u);
     EXPECT_EQ(testsupport::FilesWith(dir, ".TMP").size(), 0u);
+}
+
+// A filter that rejects records says how many, in its message and in the log; a rejected record
+// repeats the last accepted one. The interference of sample 5 (not removed) makes it low quality.
+TEST_F(FileTransformation, TheQualityFilterSaysHowManyRecordsItRejected) {
+    Ret_Text t;
+    t.Line("RT=0").Line("TS=0").Line("HS=0").Line("PS=0").Line("I1=0").Line("I2=0").Line("DY=0");
+    t.List("FR=", {22.24f, 31.4f}).List("AG=", {90});
+    Load(PS_IWV, t.Section("OS=", {{0.0f}}).Section("TL=", {{1.0f, 0.0f}}));
+    const std::string log = Form1->ProgramDir + "FileAccessErrors.LOG";
+    const struct {
+        const char* name;
+        bool low, mediumLow;
+        std::int32_t rejected;
+        std::string message, logged;
+    } cases[] = {
+        {"flagged only", false, false, 0, "Level 2 data file successfully stored to disk!", ""},
+        {"low removed", true, false, 1,
+         "Level 2 data file stored; 1 of 25 records rejected as low quality (last good value repeated)!",
+         "Level 2 transformation of DAY: 1 of 25 records rejected by the quality filter (low quality "
+         "removed)"},
+        {"medium and low removed", false, true, 1,
+         "Level 2 data file stored; 1 of 25 records rejected as medium / low quality (last good value "
+         "repeated)!",
+         "Level 2 transformation of DAY: 1 of 25 records rejected by the quality filter (medium and low "
+         "quality removed)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        transform::Settings s;
+        s.Product_Slot = PS_IWV;
+        s.Remove_Low_Quality = c.low;
+        s.Remove_Medium_Low_Quality = c.mediumLow;
+        const std::size_t logged = plat::fs::FileExists(log) ? ReadFileBytes(log).size() : 0;
+        const transform::Result r = Run(s, Job(0));
+        ASSERT_EQ(r.What, transform::Outcome::Stored) << r.Message;
+        EXPECT_EQ(r.Records, Samples);
+        EXPECT_EQ(r.Rejected, c.rejected);
+        EXPECT_EQ(r.Message, c.message);
+        const std::string added = plat::fs::FileExists(log) ? ReadFileBytes(log).substr(logged) : "";
+        if (c.logged.empty()) {
+            EXPECT_EQ(added.find("rejected"), std::string::npos) << added;
+        } else {
+            EXPECT_NE(added.find(c.logged), std::string::npos) << added;
+        }
+        // The rejected record repeats the one before it; the others are their samples' 22.24 GHz.
+        const std::string f = ReadFileBytes(Base() + ".IWV");
+        const float expected = c.rejected ? Spectrum(Interfered - 1)[0] : Spectrum(Interfered)[0];
+        EXPECT_FLOAT_EQ(ReadAt<float>(f, 24 + 13 * Interfered + 5), expected);
+        EXPECT_FLOAT_EQ(ReadAt<float>(f, 24 + 13 * (Interfered + 1) + 5), Spectrum(Interfered + 1)[0]);
+        plat::fs::DeleteFile(Base() + ".IWV");
+    }
+    Form1->AccessErrorPending = 0;  // the log's notice is not this test's business
+}
+
+// A day of the simulated radiometer's modelled sky (every 10 minutes, clear and cloudy) passes the
+// window's default filter: no record is rejected, and each record is its own sky's water vapour
+// by the retrieval fitted to the model, not a repeat of the first.
+TEST_F(FileTransformation, ASimulatedDayPassesTheDefaultFilterWithItsOwnValues) {
+    const std::vector<sim::Column_Retrieval> fitted = sim::Atmosphere_Column_Retrievals(23.84, 31.4);
+    const sim::Column_Retrieval& iwv = fitted[0];
+    Ret_Text t;
+    t.Line("RT=0").Line("TS=0").Line("HS=0").Line("PS=0").Line("I1=0").Line("I2=0").Line("DY=0");
+    t.List("FR=", {23.84f, 31.4f}).List("AG=", {90});
+    Load(PS_IWV,
+         t.Section("OS=", {{static_cast<float>(iwv.Offset)}})
+             .Section("TL=", {{static_cast<float>(iwv.Weight[0]), static_cast<float>(iwv.Weight[1])}}));
+    constexpr int Day = 144;
+    std::vector<Channel_Sample> brt;
+    std::vector<double> vapour;
+    for (int k = 0; k < Day; ++k) {
+        const Sample_Time time = T0 + 600 * k;
+        const sim::Sky_State sky = sim::Sky_Of(sim::Scene_At(time));
+        std::vector<float> tb;
+        for (float f : Standard) tb.push_back(static_cast<float>(sim::Sky_Brightness(f, 90.0, sky)));
+        brt.push_back({time, 0, tb, 90.0f});
+        vapour.push_back(sky.WaterVapour);
+    }
+    ascii_fixture::Write_Brightness(FileStore, DataFileType::BRT, dir + "SKY.BRT", Standard, brt);
+    transform::Settings s;
+    s.Product_Slot = PS_IWV;
+    s.Remove_Interference = true;
+    s.Remove_Medium_Low_Quality = true;
+    const transform::Result r = Run(s, {"", "", dir + "SKY.BRT", dir + "SKY", 0});
+    ASSERT_EQ(r.What, transform::Outcome::Stored) << r.Message;
+    EXPECT_EQ(r.Rejected, 0);
+    EXPECT_EQ(r.Message, "Level 2 data file successfully stored to disk!");
+    const std::string f = ReadFileBytes(dir + "SKY.IWV");
+    ASSERT_EQ(f.size(), 24u + 13u * Day);
+    float lo = 1e9f, hi = -1e9f;
+    for (int k = 0; k < Day; ++k) {
+        const float v = ReadAt<float>(f, 24 + 13 * static_cast<std::size_t>(k) + 5);
+        EXPECT_NEAR(v, vapour[static_cast<std::size_t>(k)], 1.5) << k;
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
+    }
+    EXPECT_GT(hi - lo, 5.0f);  // the day's water vapour changes
 }
 
 // Linear profile retrievals of three levels on the oxygen or water-vapour channels.

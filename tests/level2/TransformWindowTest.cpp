@@ -4,6 +4,7 @@
 // files the window makes from each source, and the batch generation of one base name's files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -165,6 +166,43 @@ TEST_F(TransformWindow, ASingleFileThatGivesNoProductNeverReportsSuccess) {
     ASSERT_TRUE(Pump_Until([&] { return !w->Transforming(); }));
     EXPECT_EQ(w->Message.Caption(), "EMPTY holds no samples!");
     EXPECT_FALSE(plat::fs::FileExists(dir + "OUT.IWV"));
+}
+
+// With the window's defaults (medium and low quality removed) a file whose every third sample is
+// saturated (low quality) says in the message panel, whole, and in the log how many records the
+// filter rejected.
+TEST_F(TransformWindow, ASingleFileSaysHowManyRecordsTheQualityFilterRejected) {
+    Write_Retrieval("IWV/IWV_A.RET", IWV_Retrieval().Text());
+    std::vector<Channel_Sample> brt;
+    for (int k = 0; k < 30; ++k) {
+        std::vector<float> tb = Spectrum(k);
+        if (k % 3 == 2) std::fill(tb.begin(), tb.begin() + 7, 250.0f);
+        brt.push_back({T0 + k, 0, tb, 90.0f});
+    }
+    ascii_fixture::Write_Brightness(FileStore, DataFileType::BRT, dir + "SOME.BRT", Standard, brt);
+    w->LWPRB.SetChecked(true);
+    w->IWVRB.SetChecked(true);
+    ASSERT_TRUE(w->RemMedLowQual.Checked());
+    const std::string log = Form1->ProgramDir + "FileAccessErrors.LOG";
+    const std::size_t logged = plat::fs::FileExists(log) ? ReadFileBytes(log).size() : 0;
+    w->BTFileName = dir + "SOME.BRT";
+    w->BTFileSelected = 1;
+    w->SaveDialog1.Answer(dir + "SOME");
+    w->GenerateBut.Click();
+    ASSERT_TRUE(Pump_Until([&] { return !w->Transforming(); }));
+    EXPECT_EQ(w->Message.Caption(),
+              "Level 2 data file stored; 10 of 30 records rejected as medium / low quality (last good value "
+              "repeated)!");
+    plat::Label probe(w, "");
+    probe.Hide();
+    probe.SetFont(w->Message.GetFont());
+    probe.SetCaption(w->Message.Caption());
+    EXPECT_LE(probe.Width(), w->Message.Width());
+    ASSERT_TRUE(plat::fs::FileExists(log));
+    EXPECT_NE(ReadFileBytes(log).substr(logged).find("SOME: 10 of 30 records rejected by the quality filter"),
+              std::string::npos);
+    EXPECT_TRUE(plat::fs::FileExists(dir + "SOME.IWV"));
+    Form1->AccessErrorPending = 0;
 }
 
 // A water-vapour line file alone lacks the retrieval's oxygen channel; its OLC file completes it

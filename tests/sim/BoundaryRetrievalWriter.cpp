@@ -3,6 +3,7 @@
 // of levels by angles).
 #include <cmath>
 
+#include "sim/AtmosphereFit.h"
 #include "sim/RetrievalText.h"
 #include "sim/RetrievalWriter.h"
 
@@ -30,15 +31,26 @@ std::string Boundary_Text(const Boundary_Retrieval& r) {
 
 }  // namespace
 
-Boundary_Retrieval Boundary_Profile_Retrieval(const std::vector<double>& frequencies) {
+Boundary_Retrieval Boundary_Profile_Retrieval(const std::vector<double>& frequencies, Retrieval_Fit fit) {
     Boundary_Retrieval r;
     for (double f : frequencies)
         if (f > 50.0 && f < 60.0 && (r.Frequency == 0 || std::fabs(f - 58.0) < std::fabs(r.Frequency - 58.0)))
             r.Frequency = f;
     r.Angles = {90.0, 19.2, 5.4};
+    // The model's air: the surface temperature fitted on the zenith channel, the standard lapse
+    // rate above it (the low elevations see the same opaque air and add nothing).
+    const bool atmosphere = fit == Retrieval_Fit::Atmosphere && r.Frequency != 0;
+    const Linear_Fit surface =
+        atmosphere ? Fit_On_Channels({r.Frequency}, [](const Sky_State& s) { return s.AirTemp; })
+                   : Linear_Fit{};
     for (double h : {0.0, 50.0, 100.0, 150.0, 200.0, 250.0, 300.0, 400.0, 500.0, 600.0, 700.0, 800.0, 900.0,
                      1000.0, 1200.0, 1400.0, 1600.0, 1800.0, 2000.0}) {
         r.Altitudes.push_back(h);
+        if (atmosphere) {
+            r.Weights.push_back({surface.Weights[0], 0.0, 0.0});
+            r.Offsets.push_back(surface.Offset - 0.0065 * h);
+            continue;
+        }
         // The low elevations carry the ground, the zenith the top; the weights add up to 0.5.
         const double top = h / 2000.0;
         r.Weights.push_back({0.5 * top, 0.0, 0.5 * (1.0 - top)});
@@ -50,8 +62,8 @@ Boundary_Retrieval Boundary_Profile_Retrieval(const std::vector<double>& frequen
 }
 
 bool Write_Boundary_Retrieval(const std::string& root, const std::vector<double>& frequencies,
-                              std::string& error) {
-    const Boundary_Retrieval r = Boundary_Profile_Retrieval(frequencies);
+                              std::string& error, Retrieval_Fit fit) {
+    const Boundary_Retrieval r = Boundary_Profile_Retrieval(frequencies, fit);
     if (r.Frequency == 0) {
         error = "the instrument has no oxygen-band channel for a boundary-layer profile";
         return false;

@@ -140,6 +140,9 @@ class Instrument {
     // The radiometer PC's own commands: its GPS clock's time, the configuration reload, the
     // software's end and the internal azimuth positioner's switch (SystemCommands.cpp).
     std::optional<Bytes> HandleSystem(const std::string& cmd, const Bytes& payload);
+    // The values of the group status at the instrument's clock: with the changing scene its
+    // values, a sound receiver's status word and its rain, else the configuration's and rain.
+    ConfigReply Status_Now(bool& raining) const;
     // Letters of the commands received so far, in order ("D5 B2 C6 T5 V3").
     std::string CommandLetters() const;
     // The payloads received with the given letters.

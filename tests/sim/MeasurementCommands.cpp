@@ -6,7 +6,8 @@
 // 250 + c + 0.1 (k mod 10,000) (the step 0.1 K unless set otherwise), which stays below 1,300 K
 // however long the measurement runs. It is taken when it falls due on the instrument's clock (or,
 // with fast samples, at FirstSampleTime + k intervals). The sensor blocks carry fixed values,
-// or with VaryingSensors the slowly changing scene of SensorScene.h at the sample's time.
+// or with VaryingSensors the slowly changing scene of SensorScene.h at the sample's time, whose
+// sky gives the brightness temperatures through the radiative model of Atmosphere.h.
 #include <algorithm>
 #include <cmath>
 
@@ -72,17 +73,51 @@ bool Produced(const std::array<std::uint8_t, 14>& mode, int p) {
     return mode[static_cast<std::size_t>(p)] == 3;
 }
 
-// A brightness temperature of the changing scene: the channel's level follows the air temperature
-// (as the opaque channels do) with the receiver's noise of about ±0.25 K on top, the same for the
-// same time and channel.
-float Varying_Brightness(const Sensor_Scene& scene, std::int32_t time, int channel) {
+// The receiver's noise of about ±0.25 K, the same for the same time and channel.
+double Receiver_Noise(std::int32_t time, int channel) {
     std::uint32_t h =
         static_cast<std::uint32_t>(time) * 2654435761u ^ static_cast<std::uint32_t>(channel + 1) * 40503u;
     h ^= h >> 13;
     h *= 0x5bd1e995u;
     h ^= h >> 15;
-    const double noise = (static_cast<double>(h & 0xFFFF) / 65535.0 - 0.5) * 0.5;
-    return static_cast<float>(250.0 + channel + 0.5 * (scene.AirTemp - 283.0) + noise);
+    return (static_cast<double>(h & 0xFFFF) / 65535.0 - 0.5) * 0.5;
+}
+
+// A brightness temperature of the changing scene: the sky of the radiative model at the channel's
+// frequency and the elevation, with the receiver's noise on top.
+float Varying_Brightness(const Sensor_Scene& scene, double frequency, double elevation, std::int32_t time,
+                         int channel) {
+    return static_cast<float>(Sky_Brightness(frequency, elevation, Sky_Of(scene)) +
+                              Receiver_Noise(time, channel));
+}
+
+// The channel frequencies in the order of the samples: receiver 1, then receiver 2.
+double Channel_Frequency(const ConfigReply& c, int channel) {
+    const std::size_t i = static_cast<std::size_t>(channel);
+    return i < c.Rec1.size() ? c.Rec1[i] : c.Rec2[i - c.Rec1.size()];
+}
+
+// The housekeeping status word of a sound instrument: every channel and both noise diodes of the
+// receivers it has working, the receivers thermally stable, and the activities of the moment
+// (rain, a boundary-layer scan, the calibrations running).
+std::uint32_t Sound_Status_Word(const ConfigReply& c, const MeasurementState& m, bool raining) {
+    auto channels = [](std::size_t n) { return (1u << std::min<std::size_t>(n, 8)) - 1u; };
+    std::uint32_t w = channels(c.Rec1.size()) | channels(c.Rec2.size()) << 8;
+    if (!c.Rec1.empty()) w |= 1u << 22 | 1u << 24;
+    if (!c.Rec2.empty()) w |= 1u << 23 | 1u << 26;
+    if (raining) w |= 1u << 16;
+    if (m.Contents & 0x0800) w |= 1u << 18;
+    if (m.CalState & 0x04) w |= 1u << 19;
+    if (m.CalState & 0x01) w |= 1u << 20;
+    if (m.CalState & 0x02) w |= 1u << 21;
+    return w;
+}
+
+// Whether the sample at time begins a new file of the period: its time has passed a whole
+// multiple of the period since the sample before it.
+bool Starts_File_Period(const MeasurementState& m, std::int32_t time) {
+    if (m.FilePeriod <= 0 || m.LastSampleTime <= 0 || m.SampleIndex == 0 || time <= 0) return false;
+    return time / m.FilePeriod != m.LastSampleTime / m.FilePeriod;
 }
 
 void Put_Status_Block(Packer& p, const MeasurementState& m) {
@@ -186,6 +221,7 @@ void Run_Sent_Batch(MeasurementState& m) {
     m.SettingsFlags = static_cast<std::uint8_t>(d->Utc ? m.SettingsFlags | 0x10 : m.SettingsFlags & ~0x10);
     m.LimitDuration = d->Limited && !d->StopByTime ? d->Duration : -1;
     m.LimitStopTime = d->Limited && d->StopByTime ? d->StopTime : -1;
+    if (m.FilePeriodFromDefinition) m.FilePeriod = d->Limited ? 0 : std::max(0, d->FilePeriod);
     m.Retrievals = d->Retrievals;
     m.AngleFlags = d->AngleFlags;
     m.ProfileAngles = d->ProfileAngles;
@@ -308,8 +344,11 @@ static Bytes Data_Package(Instrument& in, bool a4) {
     if (varying) {
         scene_config = in.Config;
         Apply_Scene(scene, scene_config);
+        scene_config.HKDStatus = Sound_Status_Word(scene_config, m, scene.Raining);
     }
     const ConfigReply& c = varying ? scene_config : in.Config;
+    // The rain byte of each block and the rain bit of the sensor flags.
+    const unsigned rain = varying && scene.Raining ? 1 : 0;
     // Infrared sky temperature of channel i in 0.01 °C.
     auto sky = [&](int i) {
         return varying ? static_cast<std::int16_t>(std::lround(scene.SkyTemp * 100.0) - 50 * i)
@@ -324,7 +363,7 @@ static Bytes Data_Package(Instrument& in, bool a4) {
     const float angle = Angle_Word(elevation, c.Azimuth);
     p.i32(time).u8(c.GPSStatus).i32(c.SyncTime).i32(c.GPSFixTime);
     if (c.GPSFixTime) p.f32(c.Longitude).f32(c.Latitude);
-    p.u8(m.SensorFlags);
+    p.u8(rain ? m.SensorFlags | 0x04u : m.SensorFlags);
     if (m.SensorFlags & 0x01) {
         p.u16(Raw(c.Rec1Temp, 0.01)).u16(Raw(c.Rec2Temp, 0.01)).f32(static_cast<float>(c.TargetTemp));
         p.u8(c.SecondTarget);
@@ -351,10 +390,12 @@ static Bytes Data_Package(Instrument& in, bool a4) {
     p.u16(mask);
     if (mask == 0) return p.data;
     if (!m.Slave) {
-        const bool fresh = m.NewFilePending;
+        // A new measurement starts its first file; a new period of a running one only a file.
+        const bool measurement = m.NewFilePending;
+        const bool file = measurement || Starts_File_Period(m, time);
         m.NewFilePending = false;
-        p.u16(fresh ? 0xFFFF : 0).u16(fresh ? 0xFFFF : 0);
-        if (fresh) Put_File_Timing(p, m, time);
+        p.u16(measurement ? 0xFFFF : 0).u16(file ? 0xFFFF : 0);
+        if (file) Put_File_Timing(p, m, time);
     }
 
     // The data blocks, in their fixed order.
@@ -364,7 +405,7 @@ static Bytes Data_Package(Instrument& in, bool a4) {
         const std::uint16_t columns = m.HKDColumns & ~0x10;
         const double rise = m.HKDTempStep * (k % 60);
         const std::uint32_t status = c.HKDStatus ^ ((k / 10) % 2 ? m.HKDStatusToggle : 0u);
-        p.i32(time).u8(0).u16(columns);
+        p.i32(time).u8(rain).u16(columns);
         if (columns & 0x01) p.f32(c.Longitude).f32(c.Latitude);
         if (columns & 0x02) {
             p.f32(static_cast<float>(c.TargetTemp + rise)).f32(static_cast<float>(c.Target2Temp + rise));
@@ -375,15 +416,22 @@ static Bytes Data_Package(Instrument& in, bool a4) {
         if (columns & 0x20) p.i32(static_cast<std::int32_t>(status));
     }
     if (mask & 0x0800) {
-        p.i32(time).u8(0);
+        p.i32(time).u8(rain);
         for (int ch = 0; ch < n; ++ch)
-            for (int a = 0; a <= angles; ++a) p.u16(Raw(260.0 + ch + 0.5 * a + 2.0 * drift, 0.01));
+            for (int a = 0; a <= angles; ++a) {
+                const double scanned =
+                    angles > 0 ? m.ProfileAngles[static_cast<std::size_t>(std::min(a, angles - 1))] : 90.0;
+                p.u16(Raw(varying ? Varying_Brightness(scene, Channel_Frequency(c, ch), scanned, time, ch)
+                                  : 260.0 + ch + 0.5 * a + 2.0 * drift,
+                          0.01));
+            }
     }
     if (mask & 0x0020) {
-        p.i32(time).u8(0);
+        p.i32(time).u8(rain);
         const float step = m.ValueStep * static_cast<float>(k % kValuePeriod);
         for (int ch = 0; ch < n; ++ch)
-            p.f32(varying ? Varying_Brightness(scene, time, ch) : 250.0f + static_cast<float>(ch) + step);
+            p.f32(varying ? Varying_Brightness(scene, Channel_Frequency(c, ch), elevation, time, ch)
+                          : 250.0f + static_cast<float>(ch) + step);
         p.f32(angle);
     }
     if (mask & 0x8000) {
@@ -403,14 +451,14 @@ static Bytes Data_Package(Instrument& in, bool a4) {
     if (!m.Slave && (mask & 0x1000)) {
         p.u8(m.MetSensorConfig)
             .i32(time)
-            .u8(0)
+            .u8(rain)
             .u16(Raw(c.Pressure, 0.02))
             .u16(Raw(c.AirTemp, 0.01))
             .u16(Raw(c.Humidity, 0.01));
         if ((m.MetSensorConfig & 0x03) == 0x03) p.u16(Raw(c.WindSpeed, 0.01)).u16(Raw(c.WindDirection, 0.1));
     }
     if (!m.Slave && (mask & 0x0040)) {
-        p.i32(time).u8(0).u8(m.InfraredCount);
+        p.i32(time).u8(rain).u8(m.InfraredCount);
         const int shown = m.InfraredCount > 2 ? 1 : m.InfraredCount;
         // A test's rising sky temperature (InfraredStep K a sample) on top of the scene's.
         const double rise = m.InfraredStep * static_cast<double>(k % kValuePeriod);
@@ -494,6 +542,18 @@ static Bytes Calibration_Reply(const Instrument& in, const std::string& cmd) {
         }
     }
     return p.data;
+}
+
+ConfigReply Instrument::Status_Now(bool& raining) const {
+    std::lock_guard<std::recursive_mutex> lock(Mutex);
+    ConfigReply c = Config;
+    raining = true;
+    if (!Meas.VaryingSensors) return c;
+    const Sensor_Scene scene = Scene_At(ClockSeconds());
+    Apply_Scene(scene, c);
+    c.HKDStatus = Sound_Status_Word(c, Meas, scene.Raining);
+    raining = scene.Raining;
+    return c;
 }
 
 std::optional<Bytes> Instrument::HandleMeasurement(const std::string& cmd, const Bytes& payload) {
@@ -586,8 +646,10 @@ std::optional<Bytes> Instrument::HandleMeasurement(const std::string& cmd, const
     else if (cmd == "A3") {
         return p.i32(ClockSeconds()).data;
     } else if (cmd == "M2") {
-        const ConfigReply& c = Config;
-        p.i32(ClockSeconds()).u8(0x07);  // receiver and met blocks, raining
+        // The receiver and met blocks, and the rain bit, measuring or not.
+        bool raining = true;
+        const ConfigReply c = Status_Now(raining);
+        p.i32(ClockSeconds()).u8(raining ? 0x07 : 0x03);
         Pack_Status_Group(p, c);
         if (c.IRRFitted) p.u8(1).i16(-1500);
         Pack_Gps_State(p, c);

@@ -44,12 +44,20 @@ struct MeasurementState {
     bool PairMode = false;  // master of a pair: the status block carries the pair-mode settings
     std::uint8_t Termination = 0;
     bool StatusBlockPending = false;
-    bool NewFilePending = false;
+    bool NewFilePending = false;  // the next sample starts a new measurement and its first file
+    // The instrument starts a new file whenever a sample's time passes a whole multiple of this
+    // period (s, in sample time, so also with fast samples); 0: one file per measurement. With
+    // FilePeriodFromDefinition a sent definition's own period (an unlimited one's "new file
+    // every") replaces it.
+    std::int32_t FilePeriod = 0;
+    bool FilePeriodFromDefinition = false;
     int SampleIndex = 0;              // samples sent since the start
     std::uint16_t Contents = 0x0020;  // data blocks of every sample
     float ValueStep = 0.1f;           // K the brightness temperatures rise from one sample to the next
     // The sensor blocks (housekeeping, surface sensors, infrared, detector voltages, scan values)
-    // follow a slowly changing scene instead of their fixed values.
+    // follow a slowly changing scene instead of their fixed values; the brightness temperatures
+    // come from a radiative model of its sky (Atmosphere.h), the housekeeping status word is a
+    // sound receiver's, and the group status reports the scene at the instrument's clock.
     bool VaryingSensors = false;
     // Configuration byte of the surface-sensor block: bits 0 and 1 set, wind sensors present.
     std::uint8_t MetSensorConfig = 0x03;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "sim/AtmosphereFit.h"
 #include "sim/RetrievalText.h"
 
 namespace sim {
@@ -72,26 +73,36 @@ std::string Temperature_Text(const Temperature_Retrieval& r) {
 
 }  // namespace
 
-Temperature_Retrieval Temperature_Profile_Retrieval(const std::vector<double>& frequencies) {
+Linear_Fit Air_Temperature_Fit(double frequency) {
+    return Fit_On_Channels({frequency}, [](const Sky_State& sky) { return sky.AirTemp; });
+}
+
+Temperature_Retrieval Temperature_Profile_Retrieval(const std::vector<double>& frequencies,
+                                                    Retrieval_Fit fit) {
     Temperature_Retrieval r;
     for (double f : frequencies)
         if (f > 50.0 && f < 60.0 && (r.Frequency == 0 || std::fabs(f - 58.0) < std::fabs(r.Frequency - 58.0)))
             r.Frequency = f;
+    // The model's air cools by the standard lapse rate above the surface the channel sees.
+    const Linear_Fit surface = fit == Retrieval_Fit::Atmosphere && r.Frequency != 0
+                                   ? Air_Temperature_Fit(r.Frequency)
+                                   : Linear_Fit{288.0 - r.Weight * 255.0, {r.Weight}};
+    r.Weight = surface.Weights[0];
     // Levels every 50 m in the lowest 250 m, then widening to 1 km steps up to 10 km.
     for (double h : {0.0,    50.0,   100.0,  150.0,  200.0,  250.0,  325.0,  400.0,  475.0,  550.0,
                      625.0,  700.0,  800.0,  900.0,  1000.0, 1150.0, 1300.0, 1450.0, 1600.0, 1800.0,
                      2000.0, 2250.0, 2500.0, 2750.0, 3000.0, 3250.0, 3500.0, 3750.0, 4000.0, 4500.0,
                      5000.0, 5500.0, 6000.0, 7000.0, 8000.0, 9000.0, 10000.0}) {
         r.Altitudes.push_back(h);
-        // 288 K at the ground for a channel at 255 K, 6.5 K less per km.
-        r.Offsets.push_back(288.0 - 0.0065 * h - r.Weight * 255.0);
+        // Fitted: 288 K at the ground for a channel at 255 K; 6.5 K less per km.
+        r.Offsets.push_back(surface.Offset - 0.0065 * h);
     }
     return r;
 }
 
 bool Write_Temperature_Retrieval(const std::string& root, const std::vector<double>& frequencies,
-                                 std::string& error) {
-    const Temperature_Retrieval r = Temperature_Profile_Retrieval(frequencies);
+                                 std::string& error, Retrieval_Fit fit) {
+    const Temperature_Retrieval r = Temperature_Profile_Retrieval(frequencies, fit);
     if (r.Frequency == 0) {
         error = "the instrument has no oxygen-band channel for a temperature profile";
         return false;
@@ -111,6 +122,15 @@ const std::vector<Column_Retrieval>& Column_Retrievals() {
     return r;
 }
 
+std::vector<Column_Retrieval> Atmosphere_Column_Retrievals(double f23, double f31) {
+    const Linear_Fit vapour = Fit_On_Channels({f23, f31}, [](const Sky_State& s) { return s.WaterVapour; });
+    // The liquid water path in kg/m2, as the program reads a column retrieval's value.
+    const Linear_Fit liquid =
+        Fit_On_Channels({f23, f31}, [](const Sky_State& s) { return s.LiquidWater / 1000.0; });
+    return {{"IWV", vapour.Offset, {vapour.Weights[0], vapour.Weights[1]}},
+            {"LWP", liquid.Offset, {liquid.Weights[0], liquid.Weights[1]}}};
+}
+
 std::vector<double> Column_Frequencies(const std::vector<double>& frequencies) {
     std::vector<double> chosen;
     for (double wanted : Wanted) {
@@ -123,13 +143,15 @@ std::vector<double> Column_Frequencies(const std::vector<double>& frequencies) {
 }
 
 bool Write_Column_Retrievals(const std::string& root, const std::vector<double>& frequencies,
-                             std::string& error) {
+                             std::string& error, Retrieval_Fit fit) {
     const std::vector<double> f = Column_Frequencies(frequencies);
     if (f[0] == 0 || f[0] == f[1]) {
         error = "the instrument has no two channels for the column retrievals";
         return false;
     }
-    for (const Column_Retrieval& r : Column_Retrievals()) {
+    const std::vector<Column_Retrieval> set =
+        fit == Retrieval_Fit::Atmosphere ? Atmosphere_Column_Retrievals(f[0], f[1]) : Column_Retrievals();
+    for (const Column_Retrieval& r : set) {
         const std::string product = r.Product;
         if (!Write_Retrieval_File(root, product, product + "_TEST.RET",
                                   Column_Text(r, product == "LWP" ? 0 : 1, f), error))

@@ -9,6 +9,12 @@
 
 namespace sim {
 
+// What the retrievals are fitted to: the easy-to-check brightness temperatures of the default
+// samples (about 250 K + channel, following the air temperature), or the radiative model's sky of
+// the changing scene (VaryingSensors, Atmosphere.h), whose water vapour, liquid water and air
+// temperature they then give back.
+enum class Retrieval_Fit { Ladder, Atmosphere };
+
 // Writes a retrieval's text to <root>/<folder>/<name>, making the folder; false with a reason
 // when the file cannot be written.
 bool Write_Retrieval_File(const std::string& root, const std::string& folder, const std::string& name,
@@ -17,7 +23,7 @@ bool Write_Retrieval_File(const std::string& root, const std::string& folder, co
 // Writes <root>/IWV/IWV_TEST.RET and <root>/LWP/LWP_TEST.RET for an instrument with these channel
 // frequencies (GHz). False with a reason when a file cannot be written or no channel fits.
 bool Write_Column_Retrievals(const std::string& root, const std::vector<double>& frequencies,
-                             std::string& error);
+                             std::string& error, Retrieval_Fit fit = Retrieval_Fit::Ladder);
 
 // The coefficients, so that a test can evaluate them on its own: value = Offset + Weight[0] x TB
 // of the channel at Frequency[0] + Weight[1] x TB of the channel at Frequency[1], in kg/m2.
@@ -27,6 +33,9 @@ struct Column_Retrieval {
     double Weight[2];
 };
 const std::vector<Column_Retrieval>& Column_Retrievals();
+// The same two retrievals fitted (least squares) to the radiative model's skies over the range
+// of the scene, on the channels at f23 and f31 GHz.
+std::vector<Column_Retrieval> Atmosphere_Column_Retrievals(double f23, double f31);
 // The two channels the retrievals take: the ones nearest 23.84 and 31.4 GHz.
 std::vector<double> Column_Frequencies(const std::vector<double>& frequencies);
 
@@ -40,12 +49,13 @@ struct Temperature_Retrieval {
     std::vector<double> Offsets;    // K, one per altitude
     double Weight = 0.5;
 };
-Temperature_Retrieval Temperature_Profile_Retrieval(const std::vector<double>& frequencies);
+Temperature_Retrieval Temperature_Profile_Retrieval(const std::vector<double>& frequencies,
+                                                    Retrieval_Fit fit = Retrieval_Fit::Ladder);
 // The file's name as the measurement status reports it.
 constexpr const char* Temperature_Retrieval_Name = "TPT_TEST.RET";
 // Writes the file; false with a reason when it cannot be written or no channel fits.
 bool Write_Temperature_Retrieval(const std::string& root, const std::vector<double>& frequencies,
-                                 std::string& error);
+                                 std::string& error, Retrieval_Fit fit = Retrieval_Fit::Ladder);
 
 // A linear boundary-layer temperature retrieval for a scanning profiler: temperature (K) at level
 // h = Offset(h) + the sum over the angles of Weights[h][angle] x TB of the channel at Frequency at
@@ -59,10 +69,11 @@ struct Boundary_Retrieval {
     std::vector<double> Offsets;               // K, one per altitude
     std::vector<std::vector<double>> Weights;  // per altitude, one per angle
 };
-Boundary_Retrieval Boundary_Profile_Retrieval(const std::vector<double>& frequencies);
+Boundary_Retrieval Boundary_Profile_Retrieval(const std::vector<double>& frequencies,
+                                              Retrieval_Fit fit = Retrieval_Fit::Ladder);
 constexpr const char* Boundary_Retrieval_Name = "TPB_TEST.RET";
 bool Write_Boundary_Retrieval(const std::string& root, const std::vector<double>& frequencies,
-                              std::string& error);
+                              std::string& error, Retrieval_Fit fit = Retrieval_Fit::Ladder);
 
 }  // namespace sim
 
@@ -94,11 +105,12 @@ struct Humidity_Retrieval {
     std::vector<double> Offsets;    // g/m3, one per altitude
     std::vector<double> Weights;    // g/m3 per K, one per altitude
 };
-Humidity_Retrieval Humidity_Profile_Retrieval(const std::vector<double>& frequencies);
+Humidity_Retrieval Humidity_Profile_Retrieval(const std::vector<double>& frequencies,
+                                              Retrieval_Fit fit = Retrieval_Fit::Ladder);
 // The file's name as the measurement status reports it.
 constexpr const char* Humidity_Retrieval_Name = "HPT_TEST.RET";
 // Writes the file; false with a reason when it cannot be written or no channel fits.
 bool Write_Humidity_Retrieval(const std::string& root, const std::vector<double>& frequencies,
-                              std::string& error);
+                              std::string& error, Retrieval_Fit fit = Retrieval_Fit::Ladder);
 
 }  // namespace sim

@@ -28,9 +28,31 @@ Sensor_Scene Scene_At(std::int32_t t) {
     s.Humidity = std::clamp(65.0 - 20.0 * daily + Wave(t, 1200, 3.0) + Wave(t, 61, 0.4), 5.0, 100.0);
     s.WindSpeed = std::max(0.0, 12.0 + Wave(t, 3600, 8.0) + Wave(t, 300, 2.0) + Wave(t, 23, 0.8));
     s.WindDirection = std::fmod(200.0 + Wave(t, 5400, 70.0) + Wave(t, 120, 10.0) + 360.0, 360.0);
-    s.SkyTemp = -30.0 + Wave(t, 7200, 15.0) + Wave(t, 240, 3.0);
     s.Drift = Wave(t, 1800, 1.0);
+    // The water vapour of an exponential column over the surface's.
+    const double celsius = s.AirTemp - 273.15;
+    const double saturation = 611.2 * std::exp(17.62 * celsius / (243.12 + celsius));  // Pa
+    s.WaterVapour = s.Humidity / 100.0 * saturation / (461.5 * s.AirTemp) * Vapour_Scale_Height;
+    // Clouds come in spells of a few hours, thicker and thinner as they pass.
+    const double cloud = Wave(t, 4 * 3600.0, 1.0, 3600.0) + Wave(t, 1700, 0.35) + Wave(t, 130, 0.05);
+    s.LiquidWater = std::max(0.0, 280.0 * (cloud - 0.5));
+    s.Raining = s.LiquidWater > 200.0;
+    // A cloudy column is a moister one.
+    s.WaterVapour += 0.03 * s.LiquidWater;
+    // The infrared sees a cloud's base, a few kelvin below the air, instead of the cold clear sky.
+    const double clear = -30.0 + Wave(t, 7200, 15.0) + Wave(t, 240, 3.0);
+    const double cover = std::min(1.0, s.LiquidWater / 80.0);
+    s.SkyTemp = clear + cover * ((celsius - 8.0) - clear);
     return s;
+}
+
+Sky_State Sky_Of(const Sensor_Scene& s) {
+    Sky_State sky;
+    sky.AirTemp = s.AirTemp;
+    sky.Pressure = s.Pressure;
+    sky.WaterVapour = s.WaterVapour;
+    sky.LiquidWater = s.LiquidWater;
+    return sky;
 }
 
 void Apply_Scene(const Sensor_Scene& s, ConfigReply& c) {

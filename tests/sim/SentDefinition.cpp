@@ -99,8 +99,12 @@ bool Read_Timing(FieldReader r, SentDefinition& d) {
             d.StopTime = r.I32();
         else
             d.Duration = r.I32();
+        return r.Ok();
     }
-    return r.Ok();
+    // An unlimited definition's file period, when the frame has it.
+    const bool ok = r.Ok();
+    if (!r.AtEnd()) d.FilePeriod = r.I32();
+    return ok;
 }
 
 // The scan mode; for satellite tracking its nine items (period, first-track rule, satellite,

@@ -25,8 +25,9 @@ struct SentDefinition {
     // Termination: unlimited, or limited by a duration or by a stop time.
     bool Limited = false;
     bool StopByTime = false;
-    std::int32_t Duration = 0;  // s, when limited by duration
-    std::int32_t StopTime = 0;  // seconds since 2001, when limited by a stop time
+    std::int32_t Duration = 0;    // s, when limited by duration
+    std::int32_t StopTime = 0;    // seconds since 2001, when limited by a stop time
+    std::int32_t FilePeriod = 0;  // s, when unlimited: a new file every this many seconds
     std::vector<std::string> Retrievals;
     std::array<std::uint8_t, 2> AngleFlags{};  // humidity-profile and boundary-layer angles
     std::vector<float> ProfileAngles;

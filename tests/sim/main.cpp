@@ -27,7 +27,8 @@ void OnSignal(int) {
 void Usage() {
     std::puts(
         "usage: radiometer-sim [--model N] [--link PATH] [--customer TEXT] [--gps] [--measuring] [--slave] "
-        "[--fast] [--calibrate N] [--end-after N] [--sensors] [--contents HEX] [--varying] [--no-wind] "
+        "[--fast] [--file-period S] [--calibrate N] [--end-after N] [--sensors] [--contents HEX] [--varying] "
+        "[--no-wind] "
         "[--no-products] "
         "[--write-retrievals DIR] [--scan LIST] [--vanish-after S [--return-after S]] [--cold-load-fails] "
         "[--azimuth-positioner] [--sun-azimuth DEG] [--azimuth-drive] [--verbose]\n"
@@ -44,6 +45,10 @@ void Usage() {
         "  --fast         a new sample for every data-package request, however fast they come (sample\n"
         "                 times then run ahead of the clock); without it a sample falls due once per\n"
         "                 sample interval of the running definition (1 s when none was sent)\n"
+        "  --file-period S  the instrument starts a new data file whenever the sample time passes a\n"
+        "                 whole multiple of S seconds (0: one file per measurement); without it, the\n"
+        "                 period of the definition the program sent (\"New File Every\"), one hour\n"
+        "                 until one is sent. Sample time, so with --fast the files follow fast too\n"
         "  --calibrate N  every N samples the instrument runs its next calibration by itself (gain,\n"
         "                 noise, sky tipping in turn)\n"
         "  --cold-load-fails  an absolute calibration started by the host ends with no response to\n"
@@ -58,9 +63,12 @@ void Usage() {
         "                 brightness temperatures): 0x08 housekeeping, 0x40 infrared, 0x800\n"
         "                 boundary-layer scan, 0x1000 surface meteorology, 0x8000 detector voltages\n"
         "  --varying      values follow a slowly changing day (pressure, temperature, humidity,\n"
-        "                 wind, sky temperature, receiver and target temperatures, voltages; the\n"
-        "                 brightness temperatures follow the air temperature with a receiver's\n"
-        "                 noise) instead of staying constant or rising by 0.1 K a sample\n"
+        "                 wind, clouds and rain, sky temperature, receiver and target temperatures,\n"
+        "                 voltages) instead of staying constant or rising by 0.1 K a sample; the\n"
+        "                 brightness temperatures come from a radiative model of that sky (water-\n"
+        "                 vapour line, oxygen band, cloud liquid) with a receiver's noise, the\n"
+        "                 housekeeping status word is a sound receiver's and the group status\n"
+        "                 reports the day's values and rain also while no measurement runs\n"
         "  --no-wind      the surface-sensor block reports no wind sensors (configuration byte 0)\n"
         "  --no-products  the running measurement derives no products and names no retrieval file:\n"
         "                 brightness temperatures only\n"
@@ -74,7 +82,9 @@ void Usage() {
         "                 then make tropospheric temperature and humidity profiles, with a\n"
         "                 liquid-water-profile retrieval (LWP/LWM_TEST.RET) liquid-water profiles;\n"
         "                 with scans (--sensors) also a boundary-layer retrieval\n"
-        "                 (TPROFILE_BL/TPB_TEST.RET) and boundary-layer temperature profiles\n"
+        "                 (TPROFILE_BL/TPB_TEST.RET) and boundary-layer temperature profiles;\n"
+        "                 with --varying or --sensors they are fitted to the modelled sky, so that\n"
+        "                 they give back its water vapour, liquid water and temperatures\n"
         "  --scan LIST    the samples point at these elevations in turn (degrees, comma-separated,\n"
         "                 e.g. 90,30,19.2), an elevation scan; without it every sample looks at the\n"
         "                 zenith. The angle word of each sample carries its elevation and azimuth\n"
@@ -136,6 +146,7 @@ int main(int argc, char** argv) {
     bool makesTemperatureProfiles = false, makesLiquidProfiles = false;
     bool makesBoundaryProfiles = false, makesHumidityProfiles = false;
     bool verbose = false, gps = false, measuring = false, fast = false;
+    long filePeriod = -1;  // s; -1: the sent definition's, an hour until one is sent
     int calibrateEvery = 0, endAfter = -1;
     bool coldLoadFails = false;
     bool varying = false, noWind = false, noProducts = false, slave = false;
@@ -168,6 +179,13 @@ int main(int argc, char** argv) {
             coldLoadFails = true;
         } else if (a == "--fast") {
             fast = true;
+        } else if (a == "--file-period" && i + 1 < argc) {
+            char* end = nullptr;
+            filePeriod = std::strtol(argv[++i], &end, 10);
+            if (*end != '\0' || filePeriod < 0 || filePeriod > 366L * 86400) {
+                std::fprintf(stderr, "radiometer-sim: --file-period wants seconds from 0 to 31622400\n");
+                return 2;
+            }
         } else if (a == "--end-after" && i + 1 < argc) {
             endAfter = std::atoi(argv[++i]);
         } else if (a == "--sensors") {
@@ -218,7 +236,9 @@ int main(int argc, char** argv) {
         sim::ModelChannels(model, rec1, rec2);
         rec1.insert(rec1.end(), rec2.begin(), rec2.end());
         std::string error;
-        if (!sim::Write_Column_Retrievals(retrievalDir, rec1, error)) {
+        // Fitted to the samples' brightness temperatures: the model's sky with the changing scene.
+        const sim::Retrieval_Fit fit = varying ? sim::Retrieval_Fit::Atmosphere : sim::Retrieval_Fit::Ladder;
+        if (!sim::Write_Column_Retrievals(retrievalDir, rec1, error, fit)) {
             std::fprintf(stderr, "radiometer-sim: %s\n", error.c_str());
             return 1;
         }
@@ -226,11 +246,11 @@ int main(int argc, char** argv) {
         // With them the program derives water vapour, liquid water and the attenuation.
         radiometerDerivesAttenuation = true;
         // A profiler (a model with an oxygen-band channel) also makes temperature profiles.
-        makesTemperatureProfiles = sim::Write_Temperature_Retrieval(retrievalDir, rec1, error);
-        makesBoundaryProfiles = sim::Write_Boundary_Retrieval(retrievalDir, rec1, error);
+        makesTemperatureProfiles = sim::Write_Temperature_Retrieval(retrievalDir, rec1, error, fit);
+        makesBoundaryProfiles = sim::Write_Boundary_Retrieval(retrievalDir, rec1, error, fit);
         makesLiquidProfiles =
             makesTemperatureProfiles && sim::Write_Liquid_Retrieval(retrievalDir, rec1, error);
-        makesHumidityProfiles = sim::Write_Humidity_Retrieval(retrievalDir, rec1, error);
+        makesHumidityProfiles = sim::Write_Humidity_Retrieval(retrievalDir, rec1, error, fit);
     }
     auto io = std::make_unique<sim::PtyIo>();
     if (!io->Ok()) {
@@ -253,6 +273,8 @@ int main(int argc, char** argv) {
         if (azimuthPositioner) inst.Config.AzimuthPositioner = 1;
         if (sunAzimuth >= 0.0f) inst.SunScan.SunAzimuth = sunAzimuth;
         inst.Meas.FastSamples = fast;
+        inst.Meas.FilePeriod = static_cast<std::int32_t>(filePeriod >= 0 ? filePeriod : 3600);
+        inst.Meas.FilePeriodFromDefinition = filePeriod < 0;
         inst.Meas.AutoCalibrationSamples = std::max(0, calibrateEvery);
         inst.AbsCalRun.Enabled = true;
         inst.AbsCalRun.ColdLoadFails = coldLoadFails;
