@@ -580,11 +580,11 @@ bool TTransTBtoAD::Replacing_Confirmed(const std::vector<transform::Job>& jobs, 
     if (existing.empty()) return true;
     const std::string& first = existing.front();
     const std::string name = first.substr(first.find_last_of("/\\") + 1);
-    const std::string others =
-        existing.size() > 1 ? Sprintf(" and %d more", static_cast<int>(existing.size() - 1)) : std::string();
-    return YesNoDialog && YesNoDialog->decide(name + others +
-                                              " exist(s) already.|Replace with the new level 2 "
-                                              "data?|Level 2 File Exists");
+    const std::string which = existing.size() > 1 ? Sprintf("%s and %d more exist", name.c_str(),
+                                                            static_cast<int>(existing.size() - 1))
+                                                  : name + " exists";
+    return YesNoDialog &&
+           YesNoDialog->decide(which + " already.|Replace with the new level 2 data?|Level 2 File Exists");
 }
 
 void TTransTBtoAD::Start_Run(std::vector<transform::Job> jobs, std::vector<std::string> refusals, bool lpr) {

@@ -379,11 +379,15 @@ TEST_F(TransformWindow, AListRunReplacesAnExistingProductOnlyWhenTheUserSaysSo) 
     Choose_Files({"A.BRT"});
     for (const bool replace : {false, true}) {
         SCOPED_TRACE(replace);
-        plat::MainThread::Post([replace] {
-            if (YesNoDialog->Modal()) (replace ? YesNoDialog->Yes : YesNoDialog->No).Click();
+        std::string asked;
+        plat::MainThread::Post([replace, &asked] {
+            if (!YesNoDialog->Modal()) return;
+            asked = YesNoDialog->FirstLine.Caption();
+            (replace ? YesNoDialog->Yes : YesNoDialog->No).Click();
         });
         w->Button2.Click();
         ASSERT_TRUE(Pump_Until([&] { return !w->Transforming(); }));
+        EXPECT_EQ(asked, "A.IWV exists already.");
         EXPECT_EQ(ReadFileBytes(dir + "A.IWV") == "the live IWV", !replace);
         EXPECT_EQ(w->Message.Caption(), replace ? "Level 2 data file successfully stored to disk!"
                                                 : "Existing level 2 data kept. Operation aborted!");
