@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "files/Files.h"
 #include "link/Radiometer.h"
 #include "shell/TForm1.h"
 
@@ -19,12 +20,15 @@ std::string Dated_Name(const std::string& base, std::int32_t time) {
 
 }  // namespace
 
-std::string Period_File_Name(const std::string& base, std::int32_t sample_time, const std::string& previous) {
+std::string Period_File_Name(const std::string& base, std::int32_t sample_time,
+                             const std::string& extension) {
     if (Form1 && Form1->AutoViewerActive) return base;
     const std::int32_t start = RAD.Period_Start_Time.load();
     if (start != 0) {
         std::string name = Dated_Name(base, start);
-        if (name != previous) return name;
+        const std::string dir = Form1 ? Form1->DataDir : std::string();
+        if (!FileStore.safe_exists("LiveDisplayScheme --> Period_File_Name", dir + name + extension))
+            return name;
     }
     return Dated_Name(base, sample_time);
 }

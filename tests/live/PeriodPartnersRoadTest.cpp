@@ -135,7 +135,7 @@ TEST_F(PeriodPartnersRoad, EveryFileOfAMeasuredPeriodCarriesThePeriodsBaseNameAn
             EXPECT_TRUE(extensions.count(extension)) << extension;
     }
     const auto dated = [](std::int32_t t) {
-        return fs::path(Period_File_Name(RAD.Meas_File_Stamp, t, "")).string();
+        return fs::path(Period_File_Name(RAD.Meas_File_Stamp, t, ".BRT")).string();
     };
     RAD.Period_Start_Time = 0;  // the name of a time alone
     EXPECT_EQ(bases, (std::vector<std::string>{dated(first_), dated(secondStart)}));
