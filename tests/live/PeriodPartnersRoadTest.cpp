@@ -17,8 +17,10 @@
 #include "filemgmt/TContFileGeneration.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
+#include "live/ATNWindow.h"
 #include "live/HPCWindow.h"
 #include "live/LiveSampleFields.h"
+#include "live/STAWindow.h"
 #include "live/TPCWindow.h"
 #include "retrieval/RetrievalFixtures.h"
 #include "shell/TForm1.h"
@@ -67,6 +69,12 @@ class PeriodPartnersRoad : public roadtest::Road_Test {
                                            ".IRT", ".CBH", ".BLB", ".IWV", ".LWP", ".TPC",     ".TPB",
                                            ".HPC", ".STA", ".LPR", ".TRK", ".RHP", ".CMP.TPC", ".TMP"});
         ContFileGeneration->CSEnabled = 0;
+        // The attenuation and stability displays run from the program's start; an earlier test
+        // may have stopped them, and a producer would then wait at their gates.
+        ownATN_ = !ATNWin.DispThread;
+        ownSTA_ = !STAWin.DispThread;
+        ATNWin.Start_Display();
+        STAWin.Start_Display();
         TPCWin.NewProfile = 0;
         HPCWin.Stability_Missing = 0;
         fixtures::Clear_Retrievals();
@@ -91,7 +99,10 @@ class PeriodPartnersRoad : public roadtest::Road_Test {
     void TearDown() override {
         acquisition::Store_Temporary_Files();
         Road_Test::TearDown();
+        if (ownATN_) ATNWin.Stop_Display(10000);
+        if (ownSTA_) STAWin.Stop_Display(10000);
     }
+    bool ownATN_ = false, ownSTA_ = false;
 
     // The data directory's product files by base name.
     static std::map<std::string, std::set<std::string>> Periods() {
