@@ -60,6 +60,9 @@ class METPageRender : public ::testing::Test {
         layout_.emplace();
         METWin.SensorConfig = 0x03;
         METWin.TempUnit = 2;
+        // The history is this test's alone, whatever samples an earlier measurement left.
+        METWin.Ring.Last = -1;
+        METWin.Ring24.Last = -1;
         Fill(METWin.Ring);
         Fill(METWin.Ring24);
     }
