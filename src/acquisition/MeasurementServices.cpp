@@ -75,6 +75,8 @@ void Store_Temporary_Files() {
     // Brightness temperatures with their spectrum: the live object appends what it staged and
     // renames under its period lock, so its display thread neither stages nor appends meanwhile.
     Close_Live_Periods();
+    // Every period is closed: one that opens from now on is dated anew.
+    RAD.Period_Start_Time = 0;
     RAD.StoringTemporaries = 0;
 }
 

@@ -12,6 +12,7 @@
 #include "link/KeptText.h"
 #include "link/Radiometer.h"
 #include "link/TCommunicationError.h"
+#include "live/ATNWindow.h"
 #include "live/BLBWindow.h"
 #include "live/BRTWindow.h"
 #include "live/HKDWindow.h"
@@ -25,6 +26,7 @@
 #include "live/TPBWindow.h"
 #include "live/TPCWindow.h"
 #include "live/TSLHKDWin.h"
+#include "live/TrackingTable.h"
 #include "shell/Diagrams.h"
 #include "shell/PositionText.h"
 #include "shell/TForm1.h"
@@ -526,9 +528,9 @@ void TGetDataPackage::Show_Data_Package() {
         // without a live display yet are cleared once the file is shown, so that the next package
         // is not read as carrying the file information again.
         RAD.New_File_Flags &= brt::Product_Bit | met::Product_Bit | irt::Product_Bit | blb::Product_Bit |
-                              hkd::Live_Product_Bits | IWVWin.Kind.Product_Bit | LWPWin.Kind.Product_Bit |
-                              TPCWin.Kind.Product_Bit | TPBWin.Kind.Product_Bit | LPRWin.Kind.Product_Bit |
-                              HPCWin.Kind.Product_Bit;
+                              atn::Product_Bit | trk::Product_Bit | hkd::Live_Product_Bits |
+                              IWVWin.Kind.Product_Bit | LWPWin.Kind.Product_Bit | TPCWin.Kind.Product_Bit |
+                              TPBWin.Kind.Product_Bit | LPRWin.Kind.Product_Bit | HPCWin.Kind.Product_Bit;
     }
 
     // The station position from the housekeeping block.

@@ -213,7 +213,10 @@ bool TGetDataPackage::Parse_New_Measurement(PayloadReader& r) {
         RAD.New_Meas_Flags = -1;
         RAD.Level2_Reset_Request = 1;
     }
-    if (fileMarker == 0xFFFF) RAD.New_File_Flags = -1;
+    if (fileMarker == 0xFFFF) {
+        RAD.Period_Start_Time = RAD.Sample_Time[0];
+        RAD.New_File_Flags = -1;
+    }
     if (RAD.New_File_Flags != -1) return true;
     r.Into(RAD.Meas_Duration, r.I32());
     r.Into(Meas_Start_Time, r.I32());

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "export/ExportFile.h"
+#include "export/StationPosition.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
 #include "platform/Text1252.h"
@@ -168,8 +169,13 @@ void Global_Attributes(Dataset& nc, int dual) {
         "station_altitude",  "station_longitude",   "station_latitude",  "comments"};
     // The settings' texts in the order of the names above.
     static constexpr std::array<int, 8> Texts = {6, 0, 1, 2, 3, 4, 5, 7};
-    for (std::size_t k = 0; k < Names.size(); ++k)
-        nc.Text(NC_GLOBAL, Names[k], nc.Store().NetCDFTexts[static_cast<std::size_t>(Texts[k])]);
+    for (std::size_t k = 0; k < Names.size(); ++k) {
+        const int text = Texts[k];
+        // The position is the instrument's own where its GPS has reported one.
+        nc.Text(NC_GLOBAL, Names[k],
+                text == 4 || text == 5 ? export_file::Station_Coordinate(nc.Store(), text == 5)
+                                       : nc.Store().NetCDFTexts[static_cast<std::size_t>(text)]);
+    }
     const std::string master = Version_Text(RAD.Firmware_Version[0]);
     if (dual < 0 ? RAD.Slave_Connected != 0 : dual != 0) {
         nc.Text(NC_GLOBAL, "Master_radiometer_software_version", master);

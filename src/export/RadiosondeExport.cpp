@@ -8,6 +8,7 @@
 
 #include "export/AsciiOutput.h"
 #include "export/ExportFile.h"
+#include "export/StationPosition.h"
 #include "files/AltitudeBounds.h"
 #include "files/Files.h"
 #include "files/TRAOBs.h"
@@ -200,8 +201,11 @@ float Relative_Humidity(float absolute, float kelvin) {
     return Form1->calc_relative_humidity(absolute, kelvin);
 }
 
+std::string Station_Text(const std::string& text) {
+    return plat::Utf8ToCp1252(text).substr(0, StationTextWidth);
+}
 std::string Station_Text(const Files& store, std::size_t entry) {
-    return plat::Utf8ToCp1252(store.NetCDFTexts[entry]).substr(0, StationTextWidth);
+    return Station_Text(store.NetCDFTexts[entry]);
 }
 
 // The inputs of one export and the state the soundings carry from sample to sample.
@@ -229,8 +233,9 @@ class Sounding_Writer {
             file = humidity_.Count < 1 ? hpc_.Name : met_.Name;
             return false;
         }
-        station_ = {Station_Text(store_, 1), Station_Text(store_, 0), Station_Text(store_, 5),
-                    Station_Text(store_, 4), Station_Text(store_, 3)};
+        station_ = {Station_Text(store_, 1), Station_Text(store_, 0),
+                    Station_Text(export_file::Station_Coordinate(store_, true)),
+                    Station_Text(export_file::Station_Coordinate(store_, false)), Station_Text(store_, 3)};
         return true;
     }
 

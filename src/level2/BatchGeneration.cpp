@@ -1,5 +1,6 @@
 #include "level2/BatchGeneration.h"
 
+#include <algorithm>
 #include <array>
 
 #include "files/Files.h"
@@ -49,16 +50,56 @@ bool Exists(const std::string& name) {
     return FileStore.safe_exists(Context, name);
 }
 
+// What a run writes under its output base.
+constexpr std::array<const char*, 13> Written_Extensions = {".TPB", ".TPC", ".CMP.TPC", ".HPC", ".STA",
+                                                            ".LWP", ".IWV", ".ATN",     ".ATS", ".SPC",
+                                                            ".CBH", ".LPR", ".RAOB"};
+// The prefixes tried after the run's own, before a base name is given up.
+constexpr int Max_Alternatives = 99;
+
+std::string Prefixed(const Base_Item& item, const std::string& prefix) {
+    return item.Directory + (prefix.empty() ? item.Base : prefix + "-" + item.Base);
+}
+
 }  // namespace
 
 std::string Output_Base(const Base_Item& item, const Batch_Config& config) {
-    return item.Directory + (config.BaseName.empty() ? item.Base : config.BaseName + "-" + item.Base);
+    return Prefixed(item, config.BaseName);
+}
+
+Output_Choice Free_Output_Base(const Base_Item& item, const Batch_Config& config) {
+    // Level-2 files under the run's own names (the live products of a measured period share the
+    // level-1 files' name) are never replaced: the run writes beside them under a prefix of its
+    // own, the same for every product of the base name, so that they find one another.
+    for (int k = 0; k <= Max_Alternatives; ++k) {
+        std::string prefix = config.BaseName;
+        if (k > 0)
+            prefix = (prefix.empty() ? "" : prefix + "-") + "L2" + (k > 1 ? "-" + std::to_string(k) : "");
+        const std::string o = Prefixed(item, prefix);
+        const bool taken = std::any_of(Written_Extensions.begin(), Written_Extensions.end(),
+                                       [&o](const char* extension) { return Exists(o + extension); });
+        if (taken) continue;
+        // The radiosonde-style export finds the level-1 sensor file behind the prefix.
+        const auto length = static_cast<std::int32_t>(k == 0 ? config.BaseName.size() : prefix.size()) + 1;
+        return {o, length, k > 0};
+    }
+    return {};
 }
 
 Batch_Result Generate_LV2_Files(Batch_Retrievals& r, const Base_Item& item, const Batch_Config& config,
                                 const std::atomic<bool>* stop, lwp_offset::Learner* lwpOffset) {
     Batch_Result out;
     const std::string in = item.Directory + item.Base;
+    const Output_Choice output = Free_Output_Base(item, config);
+    if (output.Base.empty()) {
+        out.Messages.push_back("Level 2 files exist already under every name tried: nothing transformed");
+        return out;
+    }
+    if (output.Beside_Existing)
+        out.Messages.push_back(
+            "Level 2 files that exist already are kept: the new ones are written beside them, their "
+            "names beginning with \"L2\"");
+    const std::string& o = output.Base;
     for (const Product_Step& step : Steps) {
         if (stop && stop->load()) {
             out.Broken = true;
@@ -89,7 +130,7 @@ Batch_Result Generate_LV2_Files(Batch_Retrievals& r, const Base_Item& item, cons
         s.O2_Shifts = config.O2_Shifts;
         if (offset) s.LWP_Offset = lwpOffset;
         const transform::Job job{in + ".MET", in + ".IRT", in + (step.Source == From::Scan ? ".BLB" : ".BRT"),
-                                 Output_Base(item, config), companions};
+                                 o, companions};
         const transform::Result res = transform::File_Transformation(r, s).Transform(job, {}, stop);
         if (res.What == transform::Outcome::Broken) {
             out.Broken = true;
@@ -109,7 +150,6 @@ Batch_Result Generate_LV2_Files(Batch_Retrievals& r, const Base_Item& item, cons
             out.Messages.insert(out.Messages.end(), more.Messages.begin(), more.Messages.end());
             out.Broken = more.Broken;
         };
-        const std::string o = Output_Base(item, config);
         take(Spectral_Files(r, item, o, config, stop));
         // The cloud base follows the temperature profiles written above.
         if (!out.Broken) take(Cloud_Base_File(item, o, stop));
@@ -125,9 +165,7 @@ Batch_Result Generate_LV2_Files(Batch_Retrievals& r, const Base_Item& item, cons
                 out.Messages.push_back(l.Message);
         }
     }
-    if (!out.Broken && !out.Files.empty())
-        FileStore.start_RAOB_export(1, static_cast<std::int32_t>(config.BaseName.size()) + 1,
-                                    Output_Base(item, config));
+    if (!out.Broken && !out.Files.empty()) FileStore.start_RAOB_export(1, output.Prefix_Length, o);
     return out;
 }
 

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,17 @@ struct Batch_Result {
 
 // The output base: d + BaseName + "-" + b, or d + b without a base name.
 std::string Output_Base(const Base_Item& item, const Batch_Config& config);
+
+// The output base a run writes under: Output_Base when none of the level-2 files a run writes
+// exists under it, else the first free one of d + [BaseName + "-"] + "L2" + ["-2" ... "-99"] +
+// "-" + b (Beside_Existing set); an empty Base when every one is taken. Prefix_Length is what the
+// radiosonde-style export cuts off the file name to find the level-1 sensor file.
+struct Output_Choice {
+    std::string Base;
+    std::int32_t Prefix_Length = 0;
+    bool Beside_Existing = false;
+};
+Output_Choice Free_Output_Base(const Base_Item& item, const Batch_Config& config);
 
 // Writes every level-2 file of one base name. The retrievals are the caller's own (one set per
 // worker thread); a stop request ends the product in progress without a file. The liquid water

@@ -10,10 +10,12 @@
 #include "level2/TransformRun.h"
 #include "measdef/TMeasDef.h"
 #include "platform/DirectoryEntries.h"
+#include "platform/Files.h"
 #include "platform/MainThread.h"
 #include "shell/TForm1.h"
 #include "shell/THelpWin.h"
 #include "shell/TYesNoDialog.h"
+#include "shell/TextFormat.h"
 
 plat::Lazy_Form<TTransTBtoAD> TransTBtoAD{"TransTBtoAD"};
 
@@ -87,6 +89,14 @@ std::vector<std::string> Retrieval_Files(const std::string& pattern) {
 
 std::string Companion(const std::string& name, const char* extension) {
     return name.size() < 3 ? name : name.substr(0, name.size() - 3) + extension;
+}
+
+// The liquid water profile's file: the level-1 file's name with ".LPR" in place of its extension.
+std::string LPR_Target(const std::string& level1) {
+    const std::size_t slash = level1.find_last_of("/\\");
+    const std::size_t dot = level1.find_last_of('.');
+    const bool extended = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    return (extended ? level1.substr(0, dot) : level1) + ".LPR";
 }
 
 std::string Shortened(const std::string& path) {
@@ -559,7 +569,31 @@ bool TTransTBtoAD::Transforming() const {
     return run_ && !run_->Finished();
 }
 
+bool TTransTBtoAD::Replacing_Confirmed(const std::vector<transform::Job>& jobs, bool lpr) const {
+    const int slot = Current_Settings().Product_Slot;
+    std::vector<std::string> existing;
+    for (const transform::Job& j : jobs) {
+        const std::string target =
+            lpr ? LPR_Target(j.Source) : transform::File_Transformation::Output_Name(j.Output, slot);
+        if (plat::fs::FileExists(target)) existing.push_back(target);
+    }
+    if (existing.empty()) return true;
+    const std::string& first = existing.front();
+    const std::string name = first.substr(first.find_last_of("/\\") + 1);
+    const std::string which = existing.size() > 1 ? Sprintf("%s and %d more exist", name.c_str(),
+                                                            static_cast<int>(existing.size() - 1))
+                                                  : name + " exists";
+    return YesNoDialog &&
+           YesNoDialog->decide(which + " already.|Replace with the new level 2 data?|Level 2 File Exists");
+}
+
 void TTransTBtoAD::Start_Run(std::vector<transform::Job> jobs, std::vector<std::string> refusals, bool lpr) {
+    // A product file that exists already (the live one of a measured period shares its level-1
+    // file's name) is replaced only when the user says so.
+    std::vector<transform::Job> runs;
+    for (std::size_t i = 0; i < jobs.size(); ++i)
+        if (refusals[i].empty()) runs.push_back(jobs[i]);
+    if (!Replacing_Confirmed(runs, lpr)) return Say("Existing level 2 data kept. Operation aborted!");
     std::vector<Run_Entry> entries;
     for (std::size_t i = 0; i < jobs.size(); ++i) entries.push_back({jobs[i], refusals[i]});
     if (run_) run_->WaitFor();  // the previous run has ended (its last hand-over ran)

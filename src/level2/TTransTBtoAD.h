@@ -158,6 +158,8 @@ class TTransTBtoAD : public plat::Form, public Transform_Retrievals {
     void Check_RHP_Frequencies(const std::string& name);
     void Say(const std::string& text);
     void Start_Run(std::vector<transform::Job> jobs, std::vector<std::string> refusals, bool lpr);
+    // True when none of the jobs' product files exists, or the user lets the run replace them.
+    bool Replacing_Confirmed(const std::vector<transform::Job>& jobs, bool lpr) const;
     void Run_Ended();
 
     o2shift::Shifts o2Shifts_{};

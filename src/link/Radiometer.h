@@ -300,6 +300,10 @@ class Radiometer {
     std::atomic<std::uint8_t> StoringTemporaries{0};
     std::int32_t Meas_Duration = 0, Meas_Stop_Time = 0;
     std::string Meas_File_Stamp;
+    // The master's package time of the package that opened the current file period, 0 while no
+    // period is open: every product of the period is named after it, so that the files of one
+    // period share one base name and find their partners by it.
+    std::atomic<std::int32_t> Period_Start_Time{0};
     float BLB_Sample[2][2500]{};
     float BRT_Sample[2][100]{};  // n temperatures, then the sample's angle word bit for bit
     // The averaged brightness temperatures (n values, then the angle word of the last sample of

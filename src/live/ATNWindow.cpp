@@ -86,9 +86,9 @@ void ATNWindow::New_File_Period() {
 }
 
 void ATNWindow::Begin_File_Period() {
-    // A replay keeps the names of the replayed files; a measurement's periods are dated by the
-    // sample that opens them.
-    FileBaseName = Period_File_Name(RAD.Meas_File_Stamp, CurrentTime);
+    // A replay keeps the names of the replayed files; a measurement's period is named after the
+    // package that opened it, the same name for every product of the period.
+    FileBaseName = Period_File_Name(RAD.Meas_File_Stamp, CurrentTime, ".ATN");
     const std::string dir = Form1 ? Form1->DataDir : std::string();
     FileStore.FinalNames[TMP_ATN] = dir + FileBaseName + ".ATN";
     if (Spectrum_Needed()) FileStore.FinalNames[TMP_ATS] = dir + FileBaseName + ".ATS";

@@ -41,7 +41,7 @@ bool BLBWindow::Sample_Valid() {
 }
 
 void BLBWindow::Begin_File_Period() {
-    BLBFileName = Period_File_Name(File_Base, SampleTime);
+    BLBFileName = Period_File_Name(File_Base, SampleTime, ".BLB");
     const std::string dir = Form1 ? Form1->DataDir : std::string();
     FileStore.FinalNames[TMP_BLB] = dir + BLBFileName + ".BLB";
     FileSamples = TmpCount = -1;

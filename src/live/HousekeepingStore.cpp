@@ -78,7 +78,7 @@ Housekeeping_Store::Housekeeping_Store(int tmp_type, const char* extension)
       extension_(extension) {}
 
 void Housekeeping_Store::Begin_File_Period(std::int32_t sample_time) {
-    HKDFileName = Period_File_Name(File_Base, sample_time);
+    HKDFileName = Period_File_Name(File_Base, sample_time, extension_);
     const std::string dir = Form1 ? Form1->DataDir : std::string();
     FileStore.FinalNames[static_cast<std::size_t>(tmp_type_)] = dir + HKDFileName + extension_;
     FileSamples = TmpCount = -1;

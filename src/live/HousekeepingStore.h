@@ -134,7 +134,7 @@ class Housekeeping_Store : public Housekeeping_Sample {
     std::int32_t WinStart = 0, WinEnd = 2000;
     float TempMin = 290, TempMax = 300, StabMin = 0, StabMax = 0.1f;
 
-    // Opens a period dated by the sample that opens it (unless replayed).
+    // Opens a period named after the package that opened it (see Period_File_Name).
     void Begin_File_Period(std::int32_t sample_time);
     // Appends the staged records to the temporary file and empties the staging.
     void Append_Staged();

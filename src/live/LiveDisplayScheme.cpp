@@ -3,16 +3,34 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "files/Files.h"
+#include "link/Radiometer.h"
 #include "shell/TForm1.h"
 
-std::string Period_File_Name(const std::string& base, std::int32_t sample_time) {
-    if (Form1 && Form1->AutoViewerActive) return base;
+namespace {
+
+std::string Dated_Name(const std::string& base, std::int32_t time) {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    TForm1::Sec2001_to_DateTime(sample_time, year, month, day, hour, minute, second);
+    TForm1::Sec2001_to_DateTime(time, year, month, day, hour, minute, second);
     char suffix[40];
     std::snprintf(suffix, sizeof suffix, "_%02d%02d%02d_%02d%02d%02d", year - 2000, month, day, hour, minute,
                   second);
     return base + suffix;
+}
+
+}  // namespace
+
+std::string Period_File_Name(const std::string& base, std::int32_t sample_time,
+                             const std::string& extension) {
+    if (Form1 && Form1->AutoViewerActive) return base;
+    const std::int32_t start = RAD.Period_Start_Time.load();
+    if (start != 0) {
+        std::string name = Dated_Name(base, start);
+        const std::string dir = Form1 ? Form1->DataDir : std::string();
+        if (!FileStore.safe_exists("LiveDisplayScheme --> Period_File_Name", dir + name + extension))
+            return name;
+    }
+    return Dated_Name(base, sample_time);
 }
 
 namespace live {

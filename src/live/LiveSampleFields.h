@@ -44,6 +44,10 @@ struct Met_Sample {
     float MET_Wind_Speed = 0, MET_Wind_Direction = 0;
 };
 
-// The base name of a file period: RAD's file-name base, dated by the sample that opens the period
-// unless a replay keeps the replayed names.
-std::string Period_File_Name(const std::string& base, std::int32_t sample_time);
+// The base name of a product's new file: RAD's file-name base, dated by the master's package that
+// opened the period (RAD.Period_Start_Time), so that every product of the period carries the same
+// name whenever its own first sample comes. Dated by the file's first sample instead when no
+// package opened the period, or when the data directory holds a file of the period's name and
+// the product's extension already (the product begins a second file within the period because
+// its record layout changed): a new file never replaces one. A replay keeps the replayed names.
+std::string Period_File_Name(const std::string& base, std::int32_t sample_time, const std::string& extension);

@@ -198,9 +198,9 @@ void Profile_Handler::CS_write(const std::string& datedName) {
 }
 
 void Profile_Handler::Begin_File_Period() {
-    // A replay keeps the names of the replayed files; a measurement's periods are dated by the
-    // sample that opens them.
-    FileStem = Period_File_Name(RAD.Meas_File_Stamp, SampleTime);
+    // A replay keeps the names of the replayed files; a measurement's period is named after the
+    // package that opened it, the same name for every product of the period.
+    FileStem = Period_File_Name(RAD.Meas_File_Stamp, SampleTime, Kind.Extension);
     const std::string dir = Data_Dir();
     FileStore.FinalNames[static_cast<std::size_t>(Kind.Tmp_Type)] = dir + FileStem + Kind.Extension;
     Name_Second_Product(dir + FileStem);

@@ -137,9 +137,9 @@ bool Scalar_Chart::Store_Sample() {
 }
 
 void Scalar_Chart::Begin_File_Period() {
-    // A replay keeps the names of the replayed files; a measurement's periods are dated by the
-    // sample that opens them.
-    FileBaseName = Period_File_Name(RAD.Meas_File_Stamp, CurrentTime);
+    // A replay keeps the names of the replayed files; a measurement's period is named after the
+    // package that opened it, the same name for every product of the period.
+    FileBaseName = Period_File_Name(RAD.Meas_File_Stamp, CurrentTime, Kind.Extension);
     FileStore.FinalNames[static_cast<std::size_t>(Kind.Tmp_Type)] =
         (Form1 ? Form1->DataDir : std::string()) + FileBaseName + Kind.Extension;
     PeriodIndex = TmpIndex = -1;

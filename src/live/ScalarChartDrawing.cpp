@@ -380,8 +380,11 @@ void Scalar_Chart::draw_monitor() {
              }
          });
     if (Form1->FormCreated) {
+        // The strip's window spans the hours its caption names from the first sample on, not
+        // only once a span button is pressed.
+        const std::int32_t hours = Form1->*Kind.Strip_Hours;
         WindowStart24 = 20000000;
-        WindowEnd24 = 20020000;
+        WindowEnd24 = WindowStart24 + (hours > 0 ? hours : 24) * 3600;
         ValueMin24 = 0;
         ValueMax24 = Kind.Integer_Limits ? 200.0f : 25.0f;
     }

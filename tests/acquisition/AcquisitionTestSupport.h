@@ -30,6 +30,7 @@ inline void ResetMeasurement() {
     RAD.Operation_Mode = {0, 0};
     RAD.New_File_Flags = 0;
     RAD.New_Meas_Flags = 0;
+    RAD.Period_Start_Time = 0;
     RAD.Sample_Contents = {0, 0};
     RAD.Sample_Time = {0, 0};  // a test that waits for a sample time must not find an earlier one
     for (TGetDataPackage* t : RAD.GetDataPackage)

@@ -76,8 +76,9 @@ class NetCDFExport : public ::testing::Test {
         const char* texts[8] = {" Test Site",       " QWV-KOLVAR",       " R-0042", " 200",
                                 " 85°43'55'' West", " 43°22'42'' North", " CF-1.0", " "};
         for (std::size_t k = 0; k < 8; ++k) store.NetCDFTexts[k] = texts[k];
-        saved = {RAD.Slave_Connected, RAD.Firmware_Version};
+        saved = {RAD.Slave_Connected, RAD.Firmware_Version, RAD.GPS_Latitude, RAD.GPS_Longitude};
         RAD.Slave_Connected = 0;
+        RAD.GPS_Latitude = RAD.GPS_Longitude = {0.0f, 0.0f};  // no GPS position reported
         RAD.Firmware_Version = {5.17f, 4.05f};
         ATNWin.Avg_Samples = 7;
         IWVWin.AveragingCount = 3;
@@ -89,6 +90,8 @@ class NetCDFExport : public ::testing::Test {
     void TearDown() override {
         RAD.Slave_Connected = saved.slave;
         RAD.Firmware_Version = saved.versions;
+        RAD.GPS_Latitude = saved.latitude;
+        RAD.GPS_Longitude = saved.longitude;
     }
 
     // Converts and returns the netCDF file's name.
@@ -112,6 +115,7 @@ class NetCDFExport : public ::testing::Test {
     struct {
         std::int32_t slave;
         std::array<float, 2> versions;
+        std::array<float, 2> latitude, longitude;
     } saved{};
 };
 
@@ -348,6 +352,43 @@ TEST_F(NetCDFExport, TheSoftwareVersionsFollowTheSlaveRadiometer) {
     EXPECT_EQ(dual.Attribute(nullptr, "station_longitude"),
               " 85\xB0"
               "43'55'' West");
+}
+
+// The station position is the instrument's where its GPS has reported one; without a fix (0, 0
+// or a value off the globe) it is the Local Settings' text.
+TEST_F(NetCDFExport, TheStationPositionIsTheGPSPositionWhereOneIsKnown) {
+    struct Case {
+        float latitude, longitude;
+        const char *stationLatitude, *stationLongitude;
+    };
+    const Case cases[] = {{50.5f, 7.25f,
+                           " 50\xB0"
+                           "30'00\" N",
+                           " 07\xB0"
+                           "15'00\" E"},
+                          {-33.25f, -70.5f,
+                           " 33\xB0"
+                           "15'00\" S",
+                           " 70\xB0"
+                           "30'00\" W"},
+                          {0.0f, 0.0f,
+                           " 43\xB0"
+                           "22'42'' North",
+                           " 85\xB0"
+                           "43'55'' West"},
+                          {NAN, 7.25f,
+                           " 43\xB0"
+                           "22'42'' North",
+                           " 85\xB0"
+                           "43'55'' West"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.latitude);
+        RAD.GPS_Latitude[0] = c.latitude;
+        RAD.GPS_Longitude[0] = c.longitude;
+        Nc_Reader file(Convert(Product("IWV", 2, "P.IWV")));
+        EXPECT_EQ(file.Attribute(nullptr, "station_latitude"), c.stationLatitude);
+        EXPECT_EQ(file.Attribute(nullptr, "station_longitude"), c.stationLongitude);
+    }
 }
 
 TEST_F(NetCDFExport, LongChannelAndScanListsAreConvertedWhole) {

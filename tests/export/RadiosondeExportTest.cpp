@@ -6,6 +6,7 @@
 // the file log's entry and no file.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <tuple>
 
@@ -13,6 +14,7 @@
 #include "export/RadiosondeExport.h"
 #include "files/FileTestSupport.h"
 #include "files/TRAOBs.h"
+#include "link/Radiometer.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
 #include "shell/TForm1.h"
@@ -50,6 +52,12 @@ class RadiosondeExport : public ::testing::Test {
         store.NetCDFTexts[3] = " 200";
         store.NetCDFTexts[4] = " 85°43'55'' West";
         store.NetCDFTexts[5] = " 43°22'42'' North";
+        gps_ = {RAD.GPS_Latitude, RAD.GPS_Longitude};
+        RAD.GPS_Latitude = RAD.GPS_Longitude = {0.0f, 0.0f};  // no GPS position reported
+    }
+    void TearDown() override {
+        RAD.GPS_Latitude = gps_[0];
+        RAD.GPS_Longitude = gps_[1];
     }
 
     // A period of two temperature samples 10 minutes apart, on the levels 0 and 60 m.
@@ -97,6 +105,7 @@ class RadiosondeExport : public ::testing::Test {
     const Sample_Time T0 = At(2024, 3, 15, 12, 0, 0);
     Files store;
     std::string dir;
+    std::array<std::array<float, 2>, 2> gps_{};
 };
 
 TEST_F(RadiosondeExport, ATwoSamplePeriodGivesTwoSoundingsOnTheHeightGrid) {
@@ -123,6 +132,24 @@ TEST_F(RadiosondeExport, ATwoSamplePeriodGivesTwoSoundingsOnTheHeightGrid) {
     for (const char* extension : {".TPC", ".HPC", ".MET", ".LPR"})
         EXPECT_TRUE(plat::fs::FileExists(base + extension)) << extension;
     EXPECT_FALSE(plat::fs::FileExists(filetest::LogPath()));
+}
+
+// Where the instrument's GPS has reported a position, the soundings are placed there and not at
+// the Local Settings' position.
+TEST_F(RadiosondeExport, TheSoundingsCarryTheGPSPositionWhereOneIsKnown) {
+    const std::string base = dir + "24031512";
+    Write_Period(base);
+    RAD.GPS_Latitude[0] = 50.5f;
+    RAD.GPS_Longitude[0] = -7.25f;
+    Write_Radiosonde_File(store, {RAOB_FROM_LEVEL2, 0, base + ".HPC", ""});
+    const std::vector<std::string> lines = Lines(testsupport::ReadFileBytes(base + ".RAOB"));
+    ASSERT_GT(lines.size(), 4u);
+    EXPECT_EQ(lines[3],
+              "LAT,  50\xB0"
+              "30'00\" N");
+    EXPECT_EQ(lines[4],
+              "LON,  07\xB0"
+              "15'00\" W");
 }
 
 TEST_F(RadiosondeExport, RelativeHumidityBlockAndSensorsWithoutWind) {

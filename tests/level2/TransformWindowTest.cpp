@@ -22,6 +22,7 @@
 #include "platform/Files.h"
 #include "platform/MainThread.h"
 #include "retrieval/RetrievalFixtures.h"
+#include "shell/TYesNoDialog.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
 
@@ -354,6 +355,82 @@ TEST_F(TransformWindow, TheBatchWritesEveryProductOfABaseNameInTheOrderTheFollow
     EXPECT_TRUE(plat::fs::ListEntries(dir + "STOP/", "S-Q*").empty());
 }
 
+// Level-2 files that exist already under a base name's own names (the live products of a measured
+// period share its level-1 files' name) are kept: the automatic run writes its files beside them
+// under a prefix of their own, the same for all of them, so that they find one another, and says
+// so in one line however many base names it meets.
+TEST_F(TransformWindow, TheBatchWritesBesideExistingProductsAndNeverReplacesThem) {
+    Write_Retrieval("IWV/IWV_A.RET", IWV_Retrieval().Text());
+    Write_Retrieval("TPROFILE_TROP/TPT_A.RET",
+                    Profile_Retrieval(0, {51.26f, 54.94f}, {0, 1000, 3000}).Text());
+    const std::string d = dir + "LIVE/";
+    plat::fs::ForceDirectories(d);
+    Write_BRT(d + "P.BRT", 30);
+    testsupport::WriteFileBytes(d + "P.IWV", "the live IWV");
+    Batch_Retrievals r;
+    r.AutoRetNames = {"NONE", "IWV_A.RET", "NONE", "NONE", "NONE", "TPT_A.RET", "NONE", "NONE"};
+    r.Set_Default_Tmr();
+    r.Load_Retrievals();
+    const std::vector<batch::Base_Item> items = batch::Base_Names(d);
+    ASSERT_EQ(items.size(), 1u);
+    const std::string note =
+        "Level 2 files that exist already are kept: the new ones are written beside them, their names "
+        "beginning with \"L2\"";
+    struct Case {
+        const char* Base;
+        const char* Kept;  // a file of the run before, which this one keeps
+    };
+    for (const Case& k : {Case{"L2-P", "P.IWV"}, Case{"L2-2-P", "L2-P.IWV"}}) {
+        SCOPED_TRACE(k.Base);
+        const std::string kept = ReadFileBytes(d + k.Kept);
+        const batch::Batch_Result run = batch::Generate_LV2_Files(r, items[0], {}, nullptr);
+        const std::string o = d + k.Base;
+        EXPECT_EQ(run.Files, (std::vector<std::string>{o + ".TPC", o + ".IWV"}));
+        EXPECT_EQ(std::count(run.Messages.begin(), run.Messages.end(), note), 1)
+            << testing::PrintToString(run.Messages);
+        EXPECT_EQ(ReadFileBytes(d + k.Kept), kept);
+        EXPECT_EQ(FileStore.RAOBBaseName, o);
+    }
+    EXPECT_EQ(ReadFileBytes(d + "P.IWV"), "the live IWV");
+    EXPECT_EQ(ReadFileBytes(d + "L2-P.IWV"), ReadFileBytes(d + "L2-2-P.IWV"));
+    // With a base name of the run's own, the prefix goes behind it.
+    batch::Batch_Config c;
+    c.BaseName = "S";
+    EXPECT_EQ(batch::Free_Output_Base(items[0], c).Base, d + "S-P");
+    testsupport::WriteFileBytes(d + "S-P.TPC", "an earlier run's");
+    const batch::Output_Choice beside = batch::Free_Output_Base(items[0], c);
+    EXPECT_EQ(beside.Base, d + "S-L2-P");
+    EXPECT_EQ(beside.Prefix_Length, 5);
+    EXPECT_TRUE(beside.Beside_Existing);
+}
+
+// The window's runs ask before they replace a product file that exists already: No keeps it
+// and transforms nothing, Yes replaces it.
+TEST_F(TransformWindow, AListRunReplacesAnExistingProductOnlyWhenTheUserSaysSo) {
+    Write_Retrieval("IWV/IWV_A.RET", IWV_Retrieval().Text());
+    Write_BRT(dir + "A.BRT", 30);
+    testsupport::WriteFileBytes(dir + "A.IWV", "the live IWV");
+    // Another product first, so that choosing IWV loads this test's retrieval.
+    w->LWPRB.SetChecked(true);
+    w->IWVRB.SetChecked(true);
+    Choose_Files({"A.BRT"});
+    for (const bool replace : {false, true}) {
+        SCOPED_TRACE(replace);
+        std::string asked;
+        plat::MainThread::Post([replace, &asked] {
+            if (!YesNoDialog->Modal()) return;
+            asked = YesNoDialog->FirstLine.Caption();
+            (replace ? YesNoDialog->Yes : YesNoDialog->No).Click();
+        });
+        w->Button2.Click();
+        ASSERT_TRUE(Pump_Until([&] { return !w->Transforming(); }));
+        EXPECT_EQ(asked, "A.IWV exists already.");
+        EXPECT_EQ(ReadFileBytes(dir + "A.IWV") == "the live IWV", !replace);
+        EXPECT_EQ(w->Message.Caption(), replace ? "Level 2 data file successfully stored to disk!"
+                                                : "Existing level 2 data kept. Operation aborted!");
+    }
+}
+
 // The liquid water path of the batch loses the clear-sky offset: learnt once 600 quiet zenith
 // samples filled the ring, and kept for the next base name, whose first record already loses it.
 // The files of each base name are handed to the radiosonde-style export.
@@ -393,9 +470,10 @@ TEST_F(TransformWindow, TheBatchLearnsTheClearSkyOffsetAndKeepsItForTheNextBaseN
     batch::Generate_LV2_Files(r, items[1], c, nullptr, &learner);
     for (float v : values(dir + "OFF/B.LWP")) EXPECT_NEAR(v, 0.0f, 1e-3);
     EXPECT_EQ(FileStore.RAOBBaseName, dir + "OFF/B");
-    // Without a learner the values keep their offset.
+    // Without a learner the values keep their offset (in files of their own: those of the run
+    // before are kept).
     batch::Generate_LV2_Files(r, items[1], c, nullptr);
-    EXPECT_FLOAT_EQ(values(dir + "OFF/B.LWP")[0], 37.5f);
+    EXPECT_FLOAT_EQ(values(dir + "OFF/L2-B.LWP")[0], 37.5f);
 }
 
 // Without an attenuation retrieval the batch writes the attenuation of every channel from the Tmr
@@ -457,15 +535,17 @@ TEST_F(TransformWindow, TheBatchWritesTheTmrAttenuationOfEveryChannelOnceTheSens
         EXPECT_EQ(ReadAt<float>(bytes, 20 + 8 * n + 4 * c), hi[c]) << c;
     }
 
-    // An attenuation retrieval of its own: its path delays take the name, not the Tmr attenuation.
+    // An attenuation retrieval of its own: its path delays take the file, not the Tmr attenuation
+    // (beside the file of the run before, which is kept).
     Write_Retrieval("ATTENUATION/ATN_A.RET", IWV_Retrieval().Text());
     Batch_Retrievals withRetrieval;
     withRetrieval.AutoRetNames = {"NONE", "NONE", "ATN_A.RET", "NONE", "NONE", "NONE", "NONE", "NONE"};
     withRetrieval.Set_Default_Tmr();
     withRetrieval.Load_Retrievals();
     EXPECT_EQ(batch::Generate_LV2_Files(withRetrieval, items[0], {}, nullptr).Files,
-              std::vector<std::string>{d + "X.ATN"});
-    EXPECT_EQ(ReadFileBytes(d + "X.ATN").size(), 24u + 20u * 21u);  // three delays and the angle
+              std::vector<std::string>{d + "L2-X.ATN"});
+    EXPECT_EQ(ReadFileBytes(d + "L2-X.ATN").size(), 24u + 20u * 21u);  // three delays and the angle
+    EXPECT_EQ(ReadFileBytes(d + "X.ATN"), bytes);
 }
 
 // The spectral retrieval gives one SPC record per brightness sample, and with the sensors known

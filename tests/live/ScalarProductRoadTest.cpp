@@ -205,6 +205,25 @@ TEST_F(ScalarProductRoad, ANewMeasurementEmptiesTheMainChartButNotTheStrip) {
     EXPECT_TRUE(Form1->LWPCB.Enabled());
 }
 
+// The strip names its span in its caption from the start ("(Last 24 Hours)"), and its window
+// spans those hours from the first sample on, not only once a span button has been pressed.
+TEST_F(ScalarProductRoad, TheStripSpansTheHoursItsCaptionNamesFromTheFirstSample) {
+    const std::int32_t kept = Form1->LWPDisplayHours;
+    for (const std::int32_t hours : {24, 12}) {
+        SCOPED_TRACE(hours);
+        Form1->LWPDisplayHours = hours;
+        // As the start-up and the strip's reset button do.
+        LWPWin.LastIndex24 = -1;
+        LWPWin.draw_monitor();
+        New_Period();
+        const std::int32_t t = T0 + 100 * hours;
+        Hand_Over(LWPWin, t, 20.0f, 90.0f);
+        ASSERT_TRUE(Pump_Until([t] { return LWPWin.WindowStart24 == t; }));
+        EXPECT_EQ(LWPWin.WindowEnd24 - LWPWin.WindowStart24, hours * 3600);
+    }
+    Form1->LWPDisplayHours = kept;
+}
+
 TEST_F(ScalarProductRoad, CurrentSampleFileHoldsTheRunningMeansOfItsInterval) {
     ContFileGeneration->CSEnabled = 1;
     ContFileGeneration->FileOverwrite = 0;
