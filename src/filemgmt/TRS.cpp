@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "files/AltitudeBounds.h"
 #include "live/ChartFrame.h"
 #include "retrieval/LineReader.h"
 #include "shell/TForm1.h"
@@ -57,6 +58,13 @@ void Show_Overlay_On(plat::Button& button, std::int32_t shown) {
 
 }  // namespace
 
+std::int32_t RS_Profile::Whole_Metres(std::int32_t level) const {
+    const float h = level >= 0 && level < Max_Levels ? Height[level] : 0.0f;
+    if (!std::isfinite(h)) return 0;
+    return static_cast<std::int32_t>(
+        std::lround(std::clamp<double>(h, altitude::Lowest_Metres, altitude::Highest_Metres)));
+}
+
 RS_Import Parse_Radiosonde_Text(std::string_view text, const RS_Columns& columns, const std::string& name) {
     RS_Import result;
     const int largest = std::max({columns.Alt, columns.Temp, columns.Hum});
@@ -67,6 +75,7 @@ RS_Import Parse_Radiosonde_Text(std::string_view text, const RS_Columns& columns
     auto profile = std::make_unique<RS_Profile>();
     std::int32_t levels = 0;
     bool tooMany = false, outOfRange = false;
+    float badHeight = 0.0f;  // a finite height outside the band, when one stopped the import
     viewer::For_Each_Sonde_Line(text, largest, [&](std::string_view, std::span<const float> values) {
         if (values.empty()) return true;  // a header line
         if (levels == RS_Profile::Max_Levels) return !(tooMany = true);
@@ -74,6 +83,10 @@ RS_Import Parse_Radiosonde_Text(std::string_view text, const RS_Columns& columns
         const float t = values[static_cast<std::size_t>(columns.Temp - 1)] + Celsius_Zero;
         const float rh = values[static_cast<std::size_t>(columns.Hum - 1)];
         if (!std::isfinite(h) || !std::isfinite(t) || !std::isfinite(rh)) return !(outOfRange = true);
+        if (!altitude::Plausible(h)) {
+            badHeight = h;
+            return false;
+        }
         profile->Height[levels] = h;
         profile->Temperature[levels] = t;
         profile->RelativeHumidity[levels] = rh;
@@ -85,6 +98,10 @@ RS_Import Parse_Radiosonde_Text(std::string_view text, const RS_Columns& columns
         result.Message =
             Message(Sprintf("%s holds more than %d levels;", name.c_str(), RS_Profile::Max_Levels),
                     "nothing was imported.");
+    else if (badHeight != 0.0f)
+        result.Message = Message(Sprintf("%s: the height of level %d (%g m)", name.c_str(), levels + 1,
+                                         static_cast<double>(badHeight)),
+                                 "lies outside -500 m to 100 km; nothing was imported.");
     else if (outOfRange)
         result.Message =
             Message(Sprintf("%s: a value of level %d is out of range;", name.c_str(), levels + 1),
