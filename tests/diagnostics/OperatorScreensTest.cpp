@@ -144,6 +144,8 @@ TEST_F(OperatorScreens, EveryPageOfTheDiagnosticsWindowIsReadableAtBothScreenSiz
             Grab_Screen(d, w, h, p.name);
             if (p.page == &d.PCDetVolt) d.ButDiagStop.Click();
         }
+        // The window keeps its page when it closes: later tests find the one it opens on.
+        d.TPC1.SetActivePage(&d.PCDetVolt);
         d.ButDiagLeave.Click();
         testsupport::Pump(20);
         EXPECT_FALSE(d.Visible());
