@@ -174,13 +174,16 @@ TEST_F(FileTransformation, ASampleWithoutAPointingAngleHasNoColumnProduct) {
         testsupport::WriteFileBytes(Base() + extension,
                                     ReadFileBytes(std::string(ORLENTA_FIXTURE_DIR "F07-DAY") + extension));
     Ret_Text t;
-    t.Line("RT=0").Line("TS=0").Line("HS=0").Line("PS=0").Line("I1=0").Line("I2=0").Line("DY=0");
+    t.Line("RT=0").Line("TS=1").Line("HS=0").Line("PS=0").Line("I1=1").Line("I2=0").Line("DY=0");
     t.List("FR=", {23.84f, 31.4f}).List("AG=", {90, 30, 19.2f});
-    t.Section("OS=", {{1.0f}, {2.0f}, {3.0f}}).Section("TL=", {{0.1f, 0.0f}, {0.2f, 0.0f}, {0.3f, 0.0f}});
+    t.Section("OS=", {{1.0f}, {2.0f}, {3.0f}})
+        .Section("SL=", {{0.01f, 0.01f}, {0.02f, 0.01f}, {0.03f, 0.01f}})
+        .Section("TL=", {{0.1f, 0.0f}, {0.2f, 0.0f}, {0.3f, 0.0f}});
     Load(PS_IWV, t);
     transform::Settings s;
     s.Product_Slot = PS_IWV;
-    const transform::Result r = Run(s, Job(0));
+    // The surface and infrared terms take the damaged day's companions.
+    const transform::Result r = Run(s, Job(transform::Needs_MET | transform::Needs_IRT));
     ASSERT_EQ(r.What, transform::Outcome::Stored) << r.Message;
     const std::string f = ReadFileBytes(Base() + ".IWV");
     const std::int32_t records = ReadAt<std::int32_t>(f, 4);
