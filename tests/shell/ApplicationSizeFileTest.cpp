@@ -5,11 +5,8 @@
 
 #include <string>
 
-#include "platform/Application.h"
 #include "platform/Files.h"
 #include "shell/TAppSize.h"
-#include "shell/TForm1.h"
-#include "support/ProgramWindows.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -54,24 +51,34 @@ TEST(ApplicationSizeFile, RecordsCutShortOrBeyondTheBoundsAreNotTaken) {
     for (const auto& c : refused) EXPECT_FALSE(TAppSize::Kept_Size_Of(c.bytes)) << c.what;
 }
 
-// The damaged file at start: the window is laid out to the screen, and the log says why.
-TEST(ApplicationSizeFile, ADamagedSizeFileStartsTheWindowAtTheScreenSizeAndIsLogged) {
-    const std::string file = testsupport::ProgramDir() + "MainFormSize.DAT";
+// The damaged file as the start reads it: the screen's size, and the log says why. (The main
+// window's creation lays itself out to what this gives.)
+TEST(ApplicationSizeFile, ADamagedSizeFileGivesTheScreenSizeAndIsLogged) {
+    const std::string file = testsupport::FreshDir("appsize") + "MainFormSize.DAT";
     const std::string log = testsupport::ProgramDir() + "FileAccessErrors.LOG";
     testsupport::WriteFileBytes(file, testsupport::ReadFileBytes(ORLENTA_FIXTURE_DIR "F12-MainFormSize.DAT"));
     plat::fs::DeleteFile(log);
-    testsupport::FreshProgramWindows();
-    plat::fs::DeleteFile(file);
-    const plat::Application& app = plat::Application::Instance();
-    EXPECT_EQ(Form1->MainSizeMode, 0);
-    EXPECT_EQ(Form1->MainWidth, app.ScreenWidth());
-    EXPECT_EQ(Form1->MainHeight, app.ScreenHeight());
-    EXPECT_EQ(Form1->Width(), app.ScreenWidth());
+    const TAppSize::Kept_Size k = TAppSize::Start_Size(file, "test", 1366, 768);
+    EXPECT_EQ(k.Mode, 0);
+    EXPECT_EQ(k.Width, 1366);
+    EXPECT_EQ(k.Height, 768);
     ASSERT_TRUE(plat::fs::FileExists(log));
     EXPECT_NE(
         testsupport::ReadFileBytes(log).find("Not taken: the window size kept here is cut short or outside "
                                              "640 x 480 to 8192 x 8192 pixels; the screen's size is used"),
         std::string::npos);
+    plat::fs::DeleteFile(log);
+    // A file that is not there is no access error: the screen's size without a word.
+    plat::fs::DeleteFile(file);
+    const TAppSize::Kept_Size none = TAppSize::Start_Size(file, "test", 1366, 768);
+    EXPECT_EQ(none.Width, 1366);
+    EXPECT_FALSE(plat::fs::FileExists(log));
+    // A good one is taken whatever the screen.
+    testsupport::WriteFileBytes(file, Record(1, 1280, 1024));
+    const TAppSize::Kept_Size good = TAppSize::Start_Size(file, "test", 1366, 768);
+    EXPECT_EQ(good.Mode, 1);
+    EXPECT_EQ(good.Width, 1280);
+    EXPECT_EQ(good.Height, 1024);
 }
 
 }  // namespace
