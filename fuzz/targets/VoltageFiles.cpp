@@ -64,7 +64,8 @@ void Run(const std::uint8_t* data, std::size_t size) {
     d.ButDiagVoltLoadClick();
     if (OKMess) OKMess->Close();
     const auto decoded = voltage::Decode(bytes);
-    if (d.DiagChartMode == 2 && decoded.Value) {
+    // An empty recording is not saved (the window says so).
+    if (d.DiagChartMode == 2 && decoded.Value && d.DiagSampleCount > 0) {
         d.DiagSave.Answer(Out_Path());
         d.ButDiagVoltSaveClick();
         const std::string again = fuzz::Read_File(Out_Path());

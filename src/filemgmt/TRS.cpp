@@ -24,6 +24,15 @@ namespace {
 constexpr const char* Window_Caption = "Radiosonde File Format";
 constexpr const char* Context = "Radiosonde import";
 constexpr float Celsius_Zero = 273.15f;
+// What an ascent can measure: colder than the coldest mesopause or hotter than boiling water is
+// damage, as is a humidity far beyond saturation (a sonde's sensor reads a little above 100 %
+// in cloud). Such values would also stretch the profile windows' axes without end.
+constexpr float Lowest_Celsius = -200.0f, Highest_Celsius = 100.0f;
+constexpr float Lowest_Humidity = 0.0f, Highest_Humidity = 110.0f;
+
+bool Within(float v, float low, float high) {
+    return v >= low && v <= high;
+}
 constexpr int Text_Display_RS = 49;  // "Display RS Data", followed by "Hide RS Data"
 
 std::string Message(const std::string& first, const std::string& second) {
@@ -80,9 +89,12 @@ RS_Import Parse_Radiosonde_Text(std::string_view text, const RS_Columns& columns
         if (values.empty()) return true;  // a header line
         if (levels == RS_Profile::Max_Levels) return !(tooMany = true);
         const float h = values[static_cast<std::size_t>(columns.Alt - 1)];
-        const float t = values[static_cast<std::size_t>(columns.Temp - 1)] + Celsius_Zero;
+        const float celsius = values[static_cast<std::size_t>(columns.Temp - 1)];
+        const float t = celsius + Celsius_Zero;
         const float rh = values[static_cast<std::size_t>(columns.Hum - 1)];
-        if (!std::isfinite(h) || !std::isfinite(t) || !std::isfinite(rh)) return !(outOfRange = true);
+        if (!std::isfinite(h) || !Within(celsius, Lowest_Celsius, Highest_Celsius) ||
+            !Within(rh, Lowest_Humidity, Highest_Humidity))
+            return !(outOfRange = true);
         if (!altitude::Plausible(h)) {
             badHeight = h;
             return false;

@@ -20,7 +20,8 @@
 #include "platform/OpenDialog.h"
 
 // One imported radiosonde ascent, lowest level first; the receiving viewer keeps the level count.
-// The import takes only heights an atmosphere has (-500 m to 100 km).
+// The import takes only heights an atmosphere has (-500 m to 100 km), temperatures from -200 to
+// 100 degrees Celsius and relative humidities from 0 to 110 %.
 struct RS_Profile {
     static constexpr std::int32_t Max_Levels = 4000;
     float Height[Max_Levels] = {};            // m

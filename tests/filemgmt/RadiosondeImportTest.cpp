@@ -192,7 +192,7 @@ TEST_F(RadiosondeImport, ExactlyTheLargestAscentIsTaken) {
 
 TEST_F(RadiosondeImport, HeightsAtTheEdgesOfTheAtmosphereAreTakenAndLookedUpInWholeMetres) {
     const std::string path = dir + "EDGES.TXT";
-    testsupport::WriteFileBytes(path, "H T RH\r\n-500 10 50\r\n1234.6 5 50\r\n100000 -80 1\r\n");
+    testsupport::WriteFileBytes(path, "H T RH\r\n-500 100 110\r\n1234.6 5 50\r\n100000 -200 0\r\n");
     Open_From(TempProf->ImportRSBut, "1", "2", "3");
     Load(path);
     EXPECT_FALSE(OKMess->Visible()) << Last_Message();
@@ -250,6 +250,19 @@ TEST_F(RadiosondeImport, TextsThatCannotBeTakenAreReportedAndHandNothingOver) {
         {"height below the lowest land", "H T RH\r\n0 10 50\r\n-500.5 10 50\r\n", "1", "2", "3",
          "SONDE.TXT: the height of level 2 (-500.5 m)|lies outside -500 m to 100 km; nothing was "
          "imported.|Radiosonde File Format"},
+        {"temperature below any atmosphere's", "H T RH\r\n0 10 50\r\n100 -200.5 50\r\n", "1", "2", "3",
+         "SONDE.TXT: a value of level 2 is out of range;|nothing was imported.|Radiosonde File Format"},
+        {"temperature above boiling", "H T RH\r\n0 100.5 50\r\n", "1", "2", "3",
+         "SONDE.TXT: a value of level 1 is out of range;|nothing was imported.|Radiosonde File Format"},
+        {"humidity far beyond saturation", "H T RH\r\n0 10 110.5\r\n", "1", "2", "3",
+         "SONDE.TXT: a value of level 1 is out of range;|nothing was imported.|Radiosonde File Format"},
+        {"negative humidity", "H T RH\r\n0 10 50\r\n10 10 -1\r\n", "1", "2", "3",
+         "SONDE.TXT: a value of level 2 is out of range;|nothing was imported.|Radiosonde File Format"},
+        // A damaged ascent with a temperature of 78100000 degrees: its profile window's axis
+        // would have drawn a tick per step for ever.
+        {"temperature that hangs the axis",
+         testsupport::ReadFileBytes(ORLENTA_FIXTURE_DIR "hang-TPB-SONDE.TXT"), "2", "3", "4",
+         "SONDE.TXT: a value of level 4 is out of range;|nothing was imported.|Radiosonde File Format"},
         {"missing file", "-", "1", "2", "3",
          "The radiosonde file could not be read:|SONDE.TXT|Radiosonde File Format"},
     };
