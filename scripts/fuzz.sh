@@ -12,7 +12,8 @@ seconds=${1:-120}
 shift || true
 all=(data_files configuration passwords definitions batches retrievals frames data_packages exports
      retrieval_settings thermodynamics package_display
-     calibration_logs calibration_histories location_archive viewers relay_requests tcp_replies)
+     calibration_logs calibration_histories location_archive viewers relay_requests tcp_replies
+     voltage_files sensor_calibration allan_files navigation_files radiosonde application_size)
 if [ $# -gt 0 ]; then targets=("$@"); else targets=("${all[@]}"); fi
 
 bash scripts/install-deps.sh

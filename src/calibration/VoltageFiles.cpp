@@ -6,7 +6,6 @@
 #include "diagnostics/TDiag.h"
 #include "diagnostics/VoltageRecording.h"
 #include "files/Files.h"
-#include "link/Radiometer.h"
 
 namespace {
 
@@ -19,26 +18,16 @@ constexpr const char* kLoadOld = "Files --> Files::load_voltage_file_old";
 constexpr std::int64_t kLargestFile = 28 + 12 + 8 + 4 * 4 * voltage::Channels +
                                       std::int64_t{voltage::Capacity} * 4 * (1 + 4 * 2 * voltage::Channels);
 
-voltage::Receivers Slot_Receivers(int ms) {
-    voltage::Receivers r;
-    r.Rec1 = std::clamp(RAD.Rec1_Channels[static_cast<std::size_t>(ms)], 0, voltage::Channels);
-    r.Rec2 = std::clamp(RAD.Rec2_Channels[static_cast<std::size_t>(ms)], 0, voltage::Channels);
-    for (int i = 0; i < voltage::Channels; ++i) {
-        r.Freq1[static_cast<std::size_t>(i)] = RAD.Rec1_Frequencies[ms][i];
-        r.Freq2[static_cast<std::size_t>(i)] = RAD.Rec2_Frequencies[ms][i];
-    }
-    return r;
-}
-
 }  // namespace
 
 void Files::store_voltage_file_new(const std::string& fileName) {
     if (!Diag) return;
     const TDiag& d = *Diag;
-    const std::int32_t slave = RAD.Slave_Connected != 0 ? 1 : 0;
+    // The recording's own channels, not those of whatever radiometer is connected now.
+    const voltage::Description& c = d.DiagDescription;
     const std::string bytes = voltage::Encode(std::clamp(d.DiagSampleCount, 0, voltage::Capacity),
-                                              d.DiagIntTimeIndex, d.DiagSourceKind, slave, Slot_Receivers(0),
-                                              Slot_Receivers(1), d.DiagTimes, d.DiagValues_M, d.DiagValues_S);
+                                              d.DiagIntTimeIndex, d.DiagSourceKind, c.Slave_Present, c.Master,
+                                              c.Slave, d.DiagTimes, d.DiagValues_M, d.DiagValues_S);
     const int h = safe_open(kStore, fileName, "w+b");
     if (h < 0) return;
     safe_write(kStore, bytes.data(), 1, bytes.size(), h);

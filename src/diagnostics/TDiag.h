@@ -121,6 +121,8 @@ class TDiag : public plat::Form {
     // and touched only on the main thread (the loop stores through a synchronized call).
     voltage::Samples DiagTimes, DiagValues_M, DiagValues_S;
     std::int32_t DiagSampleCount = 0, DiagLoadedCount = 0, DiagLastTime = 0;
+    // The channels of the shown recording: the radiometers' when it was started, or its file's.
+    voltage::Description DiagDescription;
     std::int32_t DiagIntSeconds = 1;
     // The view and the sources are the settings the configuration file keeps.
     std::int32_t& DiagIntTimeIndex = IntTimeIndex;
@@ -202,6 +204,8 @@ class TDiag : public plat::Form {
     // Span in seconds of an item of the span list.
     static std::int32_t Span_Of_Item(int item);
     void Restart_Zoom_Stack();
+    // The channels of the connected radiometers, which a recording started now is taken with.
+    static voltage::Description Connected_Description();
     // Set while the shown recording came from an old-layout file (seven channels, no slave).
     bool File_Is_Old = false;
 

@@ -256,6 +256,7 @@ void TDiag::ButDiagStartClick() {
             l.chosen = 0;
         }
         Switch_To(Selected_Radiometer);
+        DiagDescription = Connected_Description();
     }
     DiagChartMode = 1;
     DiagTimerMA.SetEnabled(true);
@@ -353,7 +354,24 @@ void TDiag::ButDiagVoltLoadClick() {
     draw_Time_Axis(DiagTimeOrigin, DiagTimeOrigin + DiagTimeSpan);
 }
 
+voltage::Description TDiag::Connected_Description() {
+    voltage::Description d;
+    d.Slave_Present = RAD.Slave_Connected != 0 ? 1 : 0;
+    for (int ms = 0; ms < 2; ++ms) {
+        voltage::Receivers& r = ms == 0 ? d.Master : d.Slave;
+        const auto slot = static_cast<std::size_t>(ms);
+        r.Rec1 = std::clamp(RAD.Rec1_Channels[slot], 0, voltage::Channels);
+        r.Rec2 = std::clamp(RAD.Rec2_Channels[slot], 0, voltage::Channels);
+        for (int i = 0; i < voltage::Channels; ++i) {
+            r.Freq1[static_cast<std::size_t>(i)] = RAD.Rec1_Frequencies[ms][i];
+            r.Freq2[static_cast<std::size_t>(i)] = RAD.Rec2_Frequencies[ms][i];
+        }
+    }
+    return d;
+}
+
 void TDiag::Take_Voltage_File(voltage::Recording&& r) {
+    DiagDescription = r.Own_Description();
     DiagSampleCount = r.Count;
     DiagIntTimeIndex = r.IntTimeIndex;
     DiagSourceKind = r.Kinds;

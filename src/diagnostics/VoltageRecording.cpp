@@ -29,6 +29,13 @@ bool Is_Detector(std::int32_t kind) {
     return kind == 1 || kind == 2;
 }
 
+Description Recording::Own_Description() const {
+    if (!Old) return {Slave_Present, Master, Slave_Receivers};
+    Description d;
+    d.Master.Rec1 = d.Master.Rec2 = Channels;
+    return d;
+}
+
 namespace {
 
 // How many values a detector source of this kind has for one radiometer.

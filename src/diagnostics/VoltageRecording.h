@@ -38,6 +38,13 @@ struct Receivers {
     std::array<float, Channels> Freq1{}, Freq2{};
 };
 
+// The channels a recording was taken with. A recording keeps its own, so that it is saved again
+// as it was taken whatever radiometer is connected by then.
+struct Description {
+    std::int32_t Slave_Present = 0;
+    Receivers Master, Slave;
+};
+
 // A detector source (kinds 1, 2) holds one value per channel of its receiver; kind 0 none; any
 // other kind one value.
 bool Is_Detector(std::int32_t kind);
@@ -55,6 +62,10 @@ struct Recording {
     Samples Times;          // Capacity entries
     Samples Master_Values;  // Buffer_Size entries
     Samples Slave_Values;   // Buffer_Size entries, or empty
+
+    // The description a recording read from this file is saved again with: the file's own, or
+    // for the old layout seven channels of unknown frequency per receiver and no slave.
+    Description Own_Description() const;
 };
 
 // The bytes of a new-layout file of the first count samples of the buffers (slave values only

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "files/AltitudeBounds.h"
 #include "live/ChartFrame.h"
 #include "retrieval/LineReader.h"
 #include "shell/TForm1.h"
@@ -23,6 +24,15 @@ namespace {
 constexpr const char* Window_Caption = "Radiosonde File Format";
 constexpr const char* Context = "Radiosonde import";
 constexpr float Celsius_Zero = 273.15f;
+// What an ascent can measure: colder than the coldest mesopause or hotter than boiling water is
+// damage, as is a humidity far beyond saturation (a sonde's sensor reads a little above 100 %
+// in cloud). Such values would also stretch the profile windows' axes without end.
+constexpr float Lowest_Celsius = -200.0f, Highest_Celsius = 100.0f;
+constexpr float Lowest_Humidity = 0.0f, Highest_Humidity = 110.0f;
+
+bool Within(float v, float low, float high) {
+    return v >= low && v <= high;
+}
 constexpr int Text_Display_RS = 49;  // "Display RS Data", followed by "Hide RS Data"
 
 std::string Message(const std::string& first, const std::string& second) {
@@ -57,6 +67,13 @@ void Show_Overlay_On(plat::Button& button, std::int32_t shown) {
 
 }  // namespace
 
+std::int32_t RS_Profile::Whole_Metres(std::int32_t level) const {
+    const float h = level >= 0 && level < Max_Levels ? Height[level] : 0.0f;
+    if (!std::isfinite(h)) return 0;
+    return static_cast<std::int32_t>(
+        std::lround(std::clamp<double>(h, altitude::Lowest_Metres, altitude::Highest_Metres)));
+}
+
 RS_Import Parse_Radiosonde_Text(std::string_view text, const RS_Columns& columns, const std::string& name) {
     RS_Import result;
     const int largest = std::max({columns.Alt, columns.Temp, columns.Hum});
@@ -67,13 +84,21 @@ RS_Import Parse_Radiosonde_Text(std::string_view text, const RS_Columns& columns
     auto profile = std::make_unique<RS_Profile>();
     std::int32_t levels = 0;
     bool tooMany = false, outOfRange = false;
+    float badHeight = 0.0f;  // a finite height outside the band, when one stopped the import
     viewer::For_Each_Sonde_Line(text, largest, [&](std::string_view, std::span<const float> values) {
         if (values.empty()) return true;  // a header line
         if (levels == RS_Profile::Max_Levels) return !(tooMany = true);
         const float h = values[static_cast<std::size_t>(columns.Alt - 1)];
-        const float t = values[static_cast<std::size_t>(columns.Temp - 1)] + Celsius_Zero;
+        const float celsius = values[static_cast<std::size_t>(columns.Temp - 1)];
+        const float t = celsius + Celsius_Zero;
         const float rh = values[static_cast<std::size_t>(columns.Hum - 1)];
-        if (!std::isfinite(h) || !std::isfinite(t) || !std::isfinite(rh)) return !(outOfRange = true);
+        if (!std::isfinite(h) || !Within(celsius, Lowest_Celsius, Highest_Celsius) ||
+            !Within(rh, Lowest_Humidity, Highest_Humidity))
+            return !(outOfRange = true);
+        if (!altitude::Plausible(h)) {
+            badHeight = h;
+            return false;
+        }
         profile->Height[levels] = h;
         profile->Temperature[levels] = t;
         profile->RelativeHumidity[levels] = rh;
@@ -85,6 +110,10 @@ RS_Import Parse_Radiosonde_Text(std::string_view text, const RS_Columns& columns
         result.Message =
             Message(Sprintf("%s holds more than %d levels;", name.c_str(), RS_Profile::Max_Levels),
                     "nothing was imported.");
+    else if (badHeight != 0.0f)
+        result.Message = Message(Sprintf("%s: the height of level %d (%g m)", name.c_str(), levels + 1,
+                                         static_cast<double>(badHeight)),
+                                 "lies outside -500 m to 100 km; nothing was imported.");
     else if (outOfRange)
         result.Message =
             Message(Sprintf("%s: a value of level %d is out of range;", name.c_str(), levels + 1),

@@ -20,12 +20,18 @@
 #include "platform/OpenDialog.h"
 
 // One imported radiosonde ascent, lowest level first; the receiving viewer keeps the level count.
+// The import takes only heights an atmosphere has (-500 m to 100 km), temperatures from -200 to
+// 100 degrees Celsius and relative humidities from 0 to 110 %.
 struct RS_Profile {
     static constexpr std::int32_t Max_Levels = 4000;
     float Height[Max_Levels] = {};            // m
     float Temperature[Max_Levels] = {};       // K
     float RelativeHumidity[Max_Levels] = {};  // %
     float AbsHumidity[Max_Levels] = {};       // g/m^3
+
+    // The height of a level in whole metres, for the look-ups that step in metres: held within
+    // the band, so that no stored value can make the conversion undefined.
+    std::int32_t Whole_Metres(std::int32_t level) const;
 };
 
 // The columns (from 1) of height, temperature and humidity in a radiosonde text.

@@ -20,19 +20,30 @@ std::int64_t Allan_Record_Size(std::int64_t n) {
     return 8 + 4 * n;
 }
 
-// The header of an existing Allan file, as its creator wrote it; empty when the file cannot be
-// read or is not an Allan file.
+// The longest header a creator writes: the frequencies a reader takes and the longest name.
+std::int64_t Largest_Allan_Header() {
+    return 18 + 4 * static_cast<std::int64_t>(Viewer_Channels) + ALN_Name_Limit;
+}
+
+// The header of an existing Allan file, as its creator wrote it; empty, with why, when the file
+// cannot be read or is not an Allan file its creator could have written. The header's size is
+// bounded by the file and by what a creator writes before anything is allocated for it.
 std::string Read_Allan_Header(Files& store, const std::string& routine, const std::string& path,
-                              FrameGeometry& g) {
+                              FrameGeometry& g, const char*& why) {
+    why = "ALN.TMP cannot be read";
     const int handle = store.safe_open(routine, path, "rb");
     if (handle < 0) return {};
     FieldReader reader(store, routine, handle);
     const std::int32_t code = reader.i32();
     reader.i32();
     std::string header;
-    if (reader.ok() && code == FileCode::ALN && Layout_Geometry(DataLayout::Allan, code, reader, g)) {
+    if (!reader.ok() || code != FileCode::ALN || !Layout_Geometry(DataLayout::Allan, code, reader, g)) {
+        why = "ALN.TMP does not begin with the header of an Allan file";
+    } else if (g.HeaderSize > reader.length() || g.HeaderSize > Largest_Allan_Header()) {
+        why = "the header of ALN.TMP declares more than the file or a radiometer's name can hold";
+    } else {
         header.resize(static_cast<std::size_t>(g.HeaderSize));
-        if (g.HeaderSize > reader.length() || store.safe_seek(handle, 0, 0) != 0 ||
+        if (store.safe_seek(handle, 0, 0) != 0 ||
             !store.safe_read(routine, header.data(), 1, header.size(), handle))
             header.clear();
     }
@@ -64,15 +75,21 @@ bool Files::create_ALN_temporary(std::span<const float> frequencies, std::uint8_
 
 void Files::store_ALN_temporary(std::int32_t last, const ALN_Samples& s) {
     const std::int32_t count = last < 0 ? 0 : last + 1;
-    if (count == 0 || !ALN_Batch_Fits(s, count)) return;
+    if (count == 0) return;
+    const auto refuse = [&](const char* why) {
+        Refuse_Batch(*this, DataFileType::ALN, "store_ALN_temporary", count, why);
+    };
+    if (!ALN_Batch_Fits(s, count)) return refuse("the staging holds fewer samples than the batch");
     const std::string routine = Files_Routine("store_ALN_temporary");
     const std::string path = Allan_Path();
     // Without the header its creator writes, records would make a file no reader accepts.
-    if (!safe_exists(routine, path)) return;
+    if (!safe_exists(routine, path)) return refuse("the Allan run's ALN.TMP is not there");
     FrameGeometry g;
-    const std::string header = Read_Allan_Header(*this, routine, path, g);
+    const char* why = "";
+    const std::string header = Read_Allan_Header(*this, routine, path, g, why);
     const std::int64_t n = s.Channel_Count;
-    if (header.empty() || g.RecordSize != Allan_Record_Size(n)) return;
+    if (header.empty()) return refuse(why);
+    if (g.RecordSize != Allan_Record_Size(n)) return refuse("ALN.TMP was made for another channel count");
 
     Record_Builder records;
     records.reserve(static_cast<std::size_t>(count * g.RecordSize));

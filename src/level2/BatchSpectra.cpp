@@ -205,7 +205,8 @@ Spectra_Result Spectral_Files(Batch_Retrievals& r, const Base_Item& item, const 
             }
             r.SensorTime = s.Time;
             r.SampleElevation = Retrieval_Evaluator::Elevation_Of(s.Pointing);
-            const bool spcDue = spectrumUsable && (!Needs_Met(r, PS_SPC) || met.Seen);
+            const bool spcDue =
+                spectrumUsable && !std::isnan(r.SampleElevation) && (!Needs_Met(r, PS_SPC) || met.Seen);
             if (spcDue) {
                 for (int j = 0; j < nSPC; ++j)
                     for (int c = 0; c < n; ++c) {

@@ -525,6 +525,12 @@ class Run {
     // Takes one evaluated sample into the block: its grade, its values (the column evaluators'
     // results turned into the product's) and its relative humidities.
     void Evaluate(const Pending& p, const Retrieval_Inputs& in, const float* result, const float* rh) {
+        // A column product needs the sample's elevation; a sample whose pointing angle is the
+        // files' missing value adds nothing to its block.
+        if (!product_.Profile && std::isnan(in.SampleElevation)) {
+            ++unusable_;
+            return;
+        }
         if (Group_Start() >= 0 && p.Quality.Level > worst_) {
             worst_ = p.Quality.Level;
             code_ = p.Quality.Code;
@@ -558,7 +564,9 @@ class Run {
 
     void Close_Block(std::int32_t time, std::uint8_t flag, float angle) {
         const std::int64_t rest = processed_ % integration_;
-        const float count = static_cast<float>(rest == 0 ? integration_ : rest);
+        const std::int64_t usable = (rest == 0 ? integration_ : rest) - unusable_;
+        if (usable <= 0) return Open_Block();  // no sample of the block has a product
+        const float count = static_cast<float>(usable);
         const int n = Value_Count();
         std::array<float, Max_Levels> average{}, rh{};
         for (int k = 0; k < n; ++k)
@@ -584,11 +592,16 @@ class Run {
         Write_Record(time, f, average, rh, angle);
         last_ = average;
         lastRH_ = rh;
+        Open_Block();
+        ++records_;
+    }
+
+    void Open_Block() {
         sums_.fill(0.0f);
         rhSums_.fill(0.0f);
         worst_ = 1;
         code_ = 1;
-        ++records_;
+        unusable_ = 0;
     }
 
     void Write_Record(std::int32_t time, std::uint8_t f, const std::array<float, Max_Levels>& values,
@@ -628,6 +641,7 @@ class Run {
     int levels_ = 0, rhLevels_ = 0;
     bool rh_ = false;
     std::int64_t integration_ = 1, processed_ = 0;
+    std::int64_t unusable_ = 0;  // samples of the open block without a usable elevation
     Transform_Quality quality_;
     std::array<float, rs::MaxFreq> inputs_{}, rhInputs_{};
     std::vector<Pending> pending_;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <vector>
 
 #include "retrieval/EvaluatorTerms.h"
@@ -417,10 +418,13 @@ void Retrieval_Evaluator::Column_Batch(int slot, const Sample_Batch& b, Batch_IS
         for (int i = 0; i < b.Count; ++i) *Out_Of(b, i) = 0;
         return;
     }
+    // A sample whose elevation has no usable angle is left out of every angle row.
     std::vector<int> lo(count), hi(count);
-    for (int i = 0; i < b.Count; ++i)
-        Choose_Angles(slot, b.Inputs[i].SampleElevation, lo[static_cast<std::size_t>(i)],
-                      hi[static_cast<std::size_t>(i)]);
+    std::vector<char> usable(count);
+    for (int i = 0; i < b.Count; ++i) {
+        const std::size_t k = static_cast<std::size_t>(i);
+        usable[k] = Choose_Angles(slot, b.Inputs[i].SampleElevation, lo[k], hi[k]);
+    }
     // Each angle row for the samples that need it: the lower angle of all, the upper one where
     // two are interpolated.
     std::vector<float> vLo(count, 0.0f), vHi(count, 0.0f);
@@ -451,15 +455,20 @@ void Retrieval_Evaluator::Column_Batch(int slot, const Sample_Batch& b, Batch_IS
     for (int a : angles) {
         std::vector<int> low, high;
         for (int i = 0; i < b.Count; ++i) {
-            if (lo[static_cast<std::size_t>(i)] == a) low.push_back(i);
-            if (hi[static_cast<std::size_t>(i)] == a && lo[static_cast<std::size_t>(i)] < a)
-                high.push_back(i);
+            const std::size_t k = static_cast<std::size_t>(i);
+            if (!usable[k]) continue;
+            if (lo[k] == a) low.push_back(i);
+            if (hi[k] == a && lo[k] < a) high.push_back(i);
         }
         evaluate(a, low, dLo);
         evaluate(a, high, dHi);
     }
     for (int i = 0; i < b.Count; ++i) {
         const std::size_t k = static_cast<std::size_t>(i);
+        if (!usable[k]) {
+            *Out_Of(b, i) = std::nanf("");
+            continue;
+        }
         float v = vLo[k];
         if (lo[k] < hi[k]) {
             const double mLo = Air_Mass(s.Ang[slot][lo[k]]), mHi = Air_Mass(s.Ang[slot][hi[k]]);

@@ -207,12 +207,13 @@ float Retrieval_Evaluator::Air_Mass(float elevation) const {
     return static_cast<float>(1.0 / std::sin(radians));
 }
 
-void Retrieval_Evaluator::Choose_Angles(int slot, float e, int& lo, int& hi) const {
+bool Retrieval_Evaluator::Choose_Angles(int slot, float e, int& lo, int& hi) const {
     lo = hi = 0;
+    if (std::isnan(e)) return false;
     const Retrieval_Set* s = Evaluated_Set();
-    if (!s || slot < 0 || slot >= rs::Slots) return;
+    if (!s || slot < 0 || slot >= rs::Slots) return true;
     const int n = std::min(s->NAng[slot], rs::MaxAng);
-    if (n < 2) return;
+    if (n < 2) return true;
     const float* ang = s->Ang[slot];
     int best = 0;
     for (int i = 1; i < n; ++i)
@@ -228,6 +229,12 @@ void Retrieval_Evaluator::Choose_Angles(int slot, float e, int& lo, int& hi) con
         lo = best - 1;
         hi = best;
     }
+    // Angles that are not numbers compare with nothing and leave the pair outside the list.
+    if (lo < 0 || hi >= n) {
+        lo = hi = 0;
+        return false;
+    }
+    return true;
 }
 
 float Retrieval_Evaluator::Evaluate_Angle(int slot, int angle_index, const float* channels) const {
@@ -265,7 +272,7 @@ float Retrieval_Evaluator::Column_At(int slot, float elevation, const float* cha
     const Retrieval_Set* s = Evaluated_Set();
     if (!s || slot < 0 || slot >= rs::CoefSlots) return 0;
     int lo = 0, hi = 0;
-    Choose_Angles(slot, elevation, lo, hi);
+    if (!Choose_Angles(slot, elevation, lo, hi)) return std::nanf("");
     const float vLo = Evaluate_Angle(slot, lo, channels);
     if (lo >= hi) return vLo;
     const float vHi = Evaluate_Angle(slot, hi, channels);
@@ -328,7 +335,10 @@ void Retrieval_Evaluator::Apply_SPC_Retrieval(float* out, const float* channels)
     if (!s) return;
     const int L = std::clamp(s->NAlt[PS_SPC], 0, rs::AngLevels);
     int lo = 0, hi = 0;
-    Choose_Angles(PS_SPC, SampleElevation, lo, hi);
+    if (!Choose_Angles(PS_SPC, SampleElevation, lo, hi)) {
+        std::fill(out, out + L, std::nanf(""));
+        return;
+    }
     float a[rs::AngLevels + 1] = {}, b[rs::AngLevels + 1] = {};
     Apply_SPC_Retrieval_Angle(a, channels, lo);
     const double mLo = Air_Mass(s->Ang[PS_SPC][lo]), mHi = Air_Mass(s->Ang[PS_SPC][hi]);

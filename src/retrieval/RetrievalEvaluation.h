@@ -79,11 +79,14 @@ class Retrieval_Evaluator : public Retrieval_Inputs {
     // The elevation of an angle value that may carry whole hundreds (190 and 1090 give 90).
     static float Elevation_Of(float angleValue);
     float Air_Mass(float elevation) const;
-    // The one or two retrieval-angle indices around an elevation (lo <= hi).
-    void Choose_Angles(int slot, float elevation, int& lo, int& hi) const;
+    // The one or two retrieval-angle indices around an elevation (lo <= hi). False when the
+    // elevation is not a number (the files' missing value) or the slot's angles give no pair
+    // around it: lo = hi = 0 then, and the sample has no product.
+    bool Choose_Angles(int slot, float elevation, int& lo, int& hi) const;
     // A column product's value at one retrieval angle, by the slot's retrieval type.
     float Evaluate_Angle(int slot, int angle_index, const float* channels) const;
-    // A column product at an elevation, interpolated in air mass between two retrieval angles.
+    // A column product at an elevation, interpolated in air mass between two retrieval angles;
+    // not a number when the elevation has no usable angle.
     float Column_At(int slot, float elevation, const float* channels) const;
     // Liquid water path in g/m2 (the LWP slot times 1000) at an elevation.
     float Liquid_Water_Path_At(float elevation, const float* channels) const {

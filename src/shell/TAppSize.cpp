@@ -3,6 +3,7 @@
 #include "files/Files.h"
 #include "platform/Application.h"
 #include "shell/TForm1.h"
+#include "shell/TextFormat.h"
 
 plat::Lazy_Form<TAppSize> AppSize{"AppSize"};
 
@@ -49,6 +50,42 @@ TAppSize::TAppSize()
     OKBut.OnClick = [this] { OKButClick(); };
     QuitBut.OnClick = [this] { QuitButClick(); };
     OnShow = [this] { FormShow(); };
+}
+
+std::optional<TAppSize::Kept_Size> TAppSize::Kept_Size_Of(std::string_view bytes) {
+    if (bytes.size() < 12) return std::nullopt;
+    auto at = [&](std::size_t offset) {
+        std::uint32_t u = 0;
+        for (int i = 3; i >= 0; --i)
+            u = u << 8 | static_cast<std::uint8_t>(bytes[offset + static_cast<std::size_t>(i)]);
+        return static_cast<std::int32_t>(u);
+    };
+    const Kept_Size k{at(0), at(4), at(8)};
+    if (k.Mode < 0 || k.Mode >= ModeCount) return std::nullopt;
+    if (k.Width < Smallest_Width || k.Width > Largest_Side) return std::nullopt;
+    if (k.Height < Smallest_Height || k.Height > Largest_Side) return std::nullopt;
+    return k;
+}
+
+TAppSize::Kept_Size TAppSize::Start_Size(const std::string& path, const char* context, int screenWidth,
+                                         int screenHeight) {
+    const Kept_Size screen{0, screenWidth, screenHeight};
+    const int handle = FileStore.safe_open(context, path, "rb");
+    if (handle < 0) return screen;
+    char record[12] = {};
+    const std::int64_t size = FileStore.safe_size(handle);
+    const bool read = size >= 12 && FileStore.safe_read(context, record, sizeof record, 1, handle);
+    FileStore.safe_close(handle);
+    const std::optional<Kept_Size> kept =
+        read ? Kept_Size_Of(std::string_view(record, sizeof record)) : std::nullopt;
+    if (kept) return *kept;
+    FileStore.log_file_event(
+        path, "",
+        Sprintf("Not taken: the window size kept here is cut short or outside %d x %d to %d x %d pixels; "
+                "the screen's size is used",
+                Smallest_Width, Smallest_Height, Largest_Side, Largest_Side),
+        context);
+    return screen;
 }
 
 void TAppSize::FormShow() {

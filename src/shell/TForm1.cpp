@@ -22,6 +22,7 @@
 #include "shell/Diagrams.h"
 #include "shell/HistoryCuts.h"
 #include "shell/PanelCommands.h"
+#include "shell/TAppSize.h"
 #include "shell/TAttention.h"
 #include "shell/TEditCFG.h"
 #include "shell/TOKMess.h"
@@ -728,17 +729,12 @@ void TForm1::Create_Fonts() {
 }
 
 void TForm1::Read_Main_Form_Size() {
-    const int handle = FileStore.safe_open(kContext, ProgramDir + "MainFormSize.DAT", "rb");
-    if (handle < 0) {
-        MainSizeMode = 0;
-        MainWidth = plat::Application::Instance().ScreenWidth();
-        MainHeight = plat::Application::Instance().ScreenHeight();
-        return;
-    }
-    FileStore.safe_read(kContext, &MainSizeMode, 4, 1, handle);
-    FileStore.safe_read(kContext, &MainWidth, 4, 1, handle);
-    FileStore.safe_read(kContext, &MainHeight, 4, 1, handle);
-    FileStore.safe_close(handle);
+    const plat::Application& app = plat::Application::Instance();
+    const TAppSize::Kept_Size k = TAppSize::Start_Size(ProgramDir + "MainFormSize.DAT", kContext,
+                                                       app.ScreenWidth(), app.ScreenHeight());
+    MainSizeMode = k.Mode;
+    MainWidth = k.Width;
+    MainHeight = k.Height;
 }
 
 void TForm1::Sec2001_to_DateTime(std::int32_t s, int& year, int& month, int& day, int& hour, int& minute,

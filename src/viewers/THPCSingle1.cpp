@@ -137,13 +137,13 @@ void THPCSingle1::Draw_Sonde() {
         for (std::int32_t i = 0; i < n; ++i) {
             const float r = values[i];
             float matched = r;
-            const float m = get_Value_at_Altitude(static_cast<std::int32_t>(s.Height[i]));
+            const float m = get_Value_at_Altitude(s.Whole_Metres(i));
             if (std::fabs(m - r) > threshold) {
                 // The mean offset over the two levels either side that exist.
                 const std::int32_t from = std::max(0, i - 2), to = std::min(n - 1, i + 2);
                 double retrieval = 0, sonde = 0;
                 for (std::int32_t k = from; k <= to; ++k) {
-                    retrieval += get_Value_at_Altitude(static_cast<std::int32_t>(s.Height[k]));
+                    retrieval += get_Value_at_Altitude(s.Whole_Metres(k));
                     sonde += values[k];
                 }
                 const double count = to - from + 1;
@@ -158,8 +158,7 @@ void THPCSingle1::Draw_Sonde() {
     const std::int32_t levels = viewer::Usable_Levels(v.LevelCount);
     if (!relative && levels > 0) {
         std::vector<std::int32_t> heights(static_cast<std::size_t>(n));
-        for (std::int32_t i = 0; i < n; ++i)
-            heights[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(s.Height[i]);
+        for (std::int32_t i = 0; i < n; ++i) heights[static_cast<std::size_t>(i)] = s.Whole_Metres(i);
         RSIWV.SetCaption(Sprintf("IWV: %6.3f kg/m^2",
                                  static_cast<double>(calc_IWV(heights.data(), n, v.Altitudes[levels - 1],
                                                               v.ValMin, s.AbsHumidity))));

@@ -128,7 +128,7 @@ void TTPCSingle1::Draw_Sonde(bool match) {
     if (match) {
         for (std::int32_t i = 0; i < n; ++i) {
             float t = s.Temperature[i];
-            const float m = get_Value_at_Altitude(static_cast<std::int32_t>(s.Height[i]));
+            const float m = get_Value_at_Altitude(s.Whole_Metres(i));
             // Half-kelvin steps toward the retrieval until within 1 K; a value beyond reach (not a
             // number, or farther than the steps bound) stays as it is.
             for (int step = 0; std::isfinite(m) && std::fabs(t - m) > 1.0f && step < 4000; ++step)

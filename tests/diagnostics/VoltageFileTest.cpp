@@ -3,8 +3,13 @@
 // than the recording can hold, or end before their records do, refused whole.
 #include <gtest/gtest.h>
 
+#include "diagnostics/TDiag.h"
 #include "diagnostics/VoltageRecording.h"
 #include "files/BinaryRecords.h"
+#include "link/Radiometer.h"
+#include "shell/TOKMess.h"
+#include "support/ProgramWindows.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -136,6 +141,49 @@ TEST(VoltageFile, CountsBeyondTheRecordingAndShortFilesAreRefused) {
     };
     for (const auto& c : cases) EXPECT_FALSE(voltage::Decode(c.bytes).Value) << c.what;
     EXPECT_TRUE(voltage::Decode(good).Value);
+}
+
+// A recording loaded in the diagnostics window and saved again keeps its own channels, whatever
+// radiometer is connected: the file comes back byte for byte. The recorded fixture holds 14
+// detector voltages per sample; the connected radiometer has none, or more than were recorded.
+TEST(VoltageFile, ARecordingLoadedAndSavedAgainIsTheSameFile) {
+    testsupport::EnsureProgramWindows();
+    const Fixture f;
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::int32_t connected, slave, rec1, rec2;
+    } cases[] = {
+        {"the recorded file, no radiometer", testsupport::ReadFileBytes(ORLENTA_FIXTURE_DIR "F09-REC.VLT"), 0,
+         0, 0, 0},
+        {"master and slave, fewer channels than connected", f.Encode(5, 1), 1, 0, 7, 7},
+        {"master only, a slave connected", f.Encode(5, 0), 1, 1, 1, 0},
+    };
+    TDiag& d = *Diag;
+    const auto before =
+        std::tuple{RAD.Connected.load(), RAD.Slave_Connected.load(), RAD.Rec1_Channels, RAD.Rec2_Channels};
+    const std::string dir = testsupport::FreshDir("vlt-again");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RAD.Connected = static_cast<std::uint8_t>(c.connected);
+        RAD.Slave_Connected = c.slave;
+        RAD.Rec1_Channels = {c.rec1, c.rec1};
+        RAD.Rec2_Channels = {c.rec2, c.rec2};
+        testsupport::WriteFileBytes(dir + "IN.VLT", c.bytes);
+        d.DiagOpen.Answer(dir + "IN.VLT");
+        d.ButDiagVoltLoadClick();
+        EXPECT_FALSE(OKMess->Visible());
+        EXPECT_EQ(d.DiagChartMode, 2);
+        d.DiagSave.Answer(dir + "OUT.VLT");
+        d.ButDiagVoltSaveClick();
+        EXPECT_EQ(testsupport::ReadFileBytes(dir + "OUT.VLT"), c.bytes);
+    }
+    RAD.Connected = std::get<0>(before);
+    RAD.Slave_Connected = std::get<1>(before);
+    RAD.Rec1_Channels = std::get<2>(before);
+    RAD.Rec2_Channels = std::get<3>(before);
+    d.DiagChartMode = 0;
+    d.Close();
 }
 
 // The directories keep their spelling: another one would name a directory that is not there.

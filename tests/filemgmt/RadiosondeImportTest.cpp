@@ -190,6 +190,28 @@ TEST_F(RadiosondeImport, ExactlyTheLargestAscentIsTaken) {
     EXPECT_FLOAT_EQ(RS->TPCProfile->Height[RS_Profile::Max_Levels - 1], 10.0f * (RS_Profile::Max_Levels - 1));
 }
 
+TEST_F(RadiosondeImport, HeightsAtTheEdgesOfTheAtmosphereAreTakenAndLookedUpInWholeMetres) {
+    const std::string path = dir + "EDGES.TXT";
+    testsupport::WriteFileBytes(path, "H T RH\r\n-500 100 110\r\n1234.6 5 50\r\n100000 -200 0\r\n");
+    Open_From(TempProf->ImportRSBut, "1", "2", "3");
+    Load(path);
+    EXPECT_FALSE(OKMess->Visible()) << Last_Message();
+    ASSERT_EQ(TempProf->RSLevelCount, 3);
+    const RS_Profile& p = *RS->TPCProfile;
+    EXPECT_EQ(p.Whole_Metres(0), -500);
+    EXPECT_EQ(p.Whole_Metres(1), 1235);
+    EXPECT_EQ(p.Whole_Metres(2), 100000);
+    // A set filled other than by the import still gives heights in the band.
+    RS_Profile damaged;
+    damaged.Height[0] = 3e9f;
+    damaged.Height[1] = -3e9f;
+    damaged.Height[2] = std::nanf("");
+    EXPECT_EQ(damaged.Whole_Metres(0), 100000);
+    EXPECT_EQ(damaged.Whole_Metres(1), -500);
+    EXPECT_EQ(damaged.Whole_Metres(2), 0);
+    EXPECT_EQ(damaged.Whole_Metres(RS_Profile::Max_Levels), 0);
+}
+
 struct Refused_Case {
     const char* Name;
     std::string Text;  // the file's bytes; "-" for a file that is not there
@@ -220,6 +242,27 @@ TEST_F(RadiosondeImport, TextsThatCannotBeTakenAreReportedAndHandNothingOver) {
          "SONDE.TXT holds more than 4000 levels;|nothing was imported.|Radiosonde File Format"},
         {"value beyond float range", "H T RH\r\n100 10 50\r\n200 1e39 50\r\n", "1", "2", "3",
          "SONDE.TXT: a value of level 2 is out of range;|nothing was imported.|Radiosonde File Format"},
+        // A damaged ascent: a height of 3e9 m in its first level.
+        {"height far above the atmosphere", testsupport::ReadFileBytes(ORLENTA_FIXTURE_DIR "F06-SONDE.TXT"),
+         "1", "2", "3",
+         "SONDE.TXT: the height of level 1 (3e+09 m)|lies outside -500 m to 100 km; nothing was "
+         "imported.|Radiosonde File Format"},
+        {"height below the lowest land", "H T RH\r\n0 10 50\r\n-500.5 10 50\r\n", "1", "2", "3",
+         "SONDE.TXT: the height of level 2 (-500.5 m)|lies outside -500 m to 100 km; nothing was "
+         "imported.|Radiosonde File Format"},
+        {"temperature below any atmosphere's", "H T RH\r\n0 10 50\r\n100 -200.5 50\r\n", "1", "2", "3",
+         "SONDE.TXT: a value of level 2 is out of range;|nothing was imported.|Radiosonde File Format"},
+        {"temperature above boiling", "H T RH\r\n0 100.5 50\r\n", "1", "2", "3",
+         "SONDE.TXT: a value of level 1 is out of range;|nothing was imported.|Radiosonde File Format"},
+        {"humidity far beyond saturation", "H T RH\r\n0 10 110.5\r\n", "1", "2", "3",
+         "SONDE.TXT: a value of level 1 is out of range;|nothing was imported.|Radiosonde File Format"},
+        {"negative humidity", "H T RH\r\n0 10 50\r\n10 10 -1\r\n", "1", "2", "3",
+         "SONDE.TXT: a value of level 2 is out of range;|nothing was imported.|Radiosonde File Format"},
+        // A damaged ascent with a temperature of 78100000 degrees: its profile window's axis
+        // would have drawn a tick per step for ever.
+        {"temperature that hangs the axis",
+         testsupport::ReadFileBytes(ORLENTA_FIXTURE_DIR "hang-TPB-SONDE.TXT"), "2", "3", "4",
+         "SONDE.TXT: a value of level 4 is out of range;|nothing was imported.|Radiosonde File Format"},
         {"missing file", "-", "1", "2", "3",
          "The radiosonde file could not be read:|SONDE.TXT|Radiosonde File Format"},
     };

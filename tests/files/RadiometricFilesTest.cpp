@@ -299,6 +299,9 @@ TEST_F(RadiometricFiles, AllanFilesAreAppendedToAndNeverCreatedByTheWriter) {
     fill(30);
     store.store_ALN_temporary(29, s);
     EXPECT_FALSE(plat::fs::FileExists(temp + "ALN.TMP"));
+    EXPECT_TRUE(filetest::Contains(filetest::ReadLog(),
+                                   "Not stored: a batch of 30 samples, because the Allan "
+                                   "run's ALN.TMP is not there"));
 
     ASSERT_TRUE(store.create_ALN_temporary(freq, 1, "ORLENTA-9"));
     taken = 0;
@@ -325,6 +328,31 @@ TEST_F(RadiometricFiles, AllanFilesAreAppendedToAndNeverCreatedByTheWriter) {
     EXPECT_EQ(records[4].Time, TimeOf(94));
     EXPECT_TRUE(Same(records[4].Values[13], ValueOf(94, 13)));
     EXPECT_FLOAT_EQ(records[4].Ambient, 290.0f + 0.01f * 94);
+}
+
+// A damaged Allan file whose radiometer name declares 1828716565 bytes: each batch is refused
+// from what the file holds, before anything is allocated for the header, and the log says so.
+TEST_F(RadiometricFiles, AnAllanFileWithADamagedHeaderTakesNoBatchAndTheLogSaysWhy) {
+    const std::string damaged = ReadFileBytes(ORLENTA_FIXTURE_DIR "F08-ALN.TMP");
+    WriteFileBytes(temp + "ALN.TMP", damaged);
+    std::vector<Sample_Time> times(BRT_Row, TimeOf(0));
+    std::vector<float> values(4 * BRT_Row, 250.0f), ambient(BRT_Row, 290.0f);
+    ALN_Samples s;
+    s.Channel_Count = 4;
+    s.Sample_Times = times;
+    s.Values = values;
+    s.ALN_Values = ambient;
+    Files store;
+    for (int batch = 0; batch < 2; ++batch) store.store_ALN_temporary(9, s);
+    EXPECT_EQ(ReadFileBytes(temp + "ALN.TMP"), damaged);
+    const std::string reason =
+        "Not stored: a batch of 10 samples, because the header of ALN.TMP declares more than the file or a "
+        "radiometer's name can hold";
+    int logged = 0;
+    for (const std::string& entry : filetest::LogEntries()) logged += filetest::Contains(entry, reason);
+    EXPECT_EQ(logged, 2);
+    ALN_File_Info info;
+    EXPECT_FALSE(store.open_ALN_file(temp + "ALN.TMP", &info));
 }
 
 // ---- Bad input

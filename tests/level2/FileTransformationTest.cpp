@@ -170,6 +170,35 @@ TEST_F(FileTransformation, LinearIWVWithSurfaceAndInfraredTermsAveragesBlocksAnd
     EXPECT_EQ(ReadAt<float>(f, 12), hi);
 }
 
+// A damaged day whose middle sample's pointing angle is the files' missing value (not a number),
+// through an IWV retrieval of three angles: that sample has no product, the others theirs.
+TEST_F(FileTransformation, ASampleWithoutAPointingAngleHasNoColumnProduct) {
+    for (const char* extension : {".BRT", ".MET", ".IRT"})
+        testsupport::WriteFileBytes(Base() + extension,
+                                    ReadFileBytes(std::string(ORLENTA_FIXTURE_DIR "F07-DAY") + extension));
+    Ret_Text t;
+    t.Line("RT=0").Line("TS=1").Line("HS=0").Line("PS=0").Line("I1=1").Line("I2=0").Line("DY=0");
+    t.List("FR=", {23.84f, 31.4f}).List("AG=", {90, 30, 19.2f});
+    t.Section("OS=", {{1.0f}, {2.0f}, {3.0f}})
+        .Section("SL=", {{0.01f, 0.01f}, {0.02f, 0.01f}, {0.03f, 0.01f}})
+        .Section("TL=", {{0.1f, 0.0f}, {0.2f, 0.0f}, {0.3f, 0.0f}});
+    Load(PS_IWV, t);
+    transform::Settings s;
+    s.Product_Slot = PS_IWV;
+    // The surface and infrared terms take the damaged day's companions.
+    const transform::Result r = Run(s, Job(transform::Needs_MET | transform::Needs_IRT));
+    ASSERT_EQ(r.What, transform::Outcome::Stored) << r.Message;
+    const std::string f = ReadFileBytes(Base() + ".IWV");
+    const std::int32_t records = ReadAt<std::int32_t>(f, 4);
+    ASSERT_EQ(f.size(), 24u + 13u * static_cast<std::size_t>(records));
+    EXPECT_EQ(records, 2);
+    for (std::int32_t k = 0; k < records; ++k) {
+        const std::size_t at = 24 + 13 * static_cast<std::size_t>(k);
+        EXPECT_TRUE(std::isfinite(ReadAt<float>(f, at + 5))) << "record " << k;
+        EXPECT_TRUE(std::isfinite(ReadAt<float>(f, at + 9))) << "record " << k;
+    }
+}
+
 TEST_F(FileTransformation, QuadraticTemperatureProfileWithPressureTermPerSample) {
     const std::vector<float> o2(Standard.begin() + 7, Standard.end());
     Rows tl(3, std::vector<float>(7)), tq(3, std::vector<float>(7));

@@ -74,10 +74,44 @@ TEST_F(Application, TheTwoRetrievalAnglesAroundAnElevation) {
     };
     for (const auto& c : cases) {
         int lo = -1, hi = -1;
-        owner->Choose_Angles(PS_IWV, c.e, lo, hi);
+        EXPECT_TRUE(owner->Choose_Angles(PS_IWV, c.e, lo, hi)) << c.e;
         EXPECT_EQ(lo, c.lo) << c.e;
         EXPECT_EQ(hi, c.hi) << c.e;
     }
+    // The files' missing value as the pointing angle: no angle, and no row outside the list.
+    int lo = -1, hi = -1;
+    EXPECT_FALSE(owner->Choose_Angles(PS_IWV, NAN, lo, hi));
+    EXPECT_EQ(lo, 0);
+    EXPECT_EQ(hi, 0);
+}
+
+TEST_F(Application, AColumnProductWithoutAUsableElevationIsNotANumber) {
+    Load(PS_IWV, Column(kAngles, kValues));
+    const float none = 0;
+    owner->SampleElevation = NAN;
+    EXPECT_TRUE(std::isnan(owner->Apply_IWV_Retrieval(&none)));
+    EXPECT_TRUE(std::isnan(owner->Column_At(PS_IWV, NAN, &none)));
+    // Beside usable samples in one batch: only that sample goes without.
+    Retrieval_Inputs in[3];
+    in[0].SampleElevation = 90;
+    in[1].SampleElevation = NAN;
+    in[2].SampleElevation = 35;
+    const float channels[3] = {};
+    float out[3] = {-1, -1, -1};
+    Sample_Batch b;
+    b.Count = 3;
+    b.Inputs = in;
+    b.Channels = channels;
+    b.Stride = 1;
+    b.Out = out;
+    b.OutStride = 1;
+    owner->Column_Batch(PS_IWV, b);
+    EXPECT_FLOAT_EQ(out[0], kValues[0]);
+    EXPECT_TRUE(std::isnan(out[1]));
+    EXPECT_NEAR(out[2],
+                kValues[1] +
+                    (Air_Mass(35) - Air_Mass(42)) * (kValues[2] - kValues[1]) / (Air_Mass(30) - Air_Mass(42)),
+                1e-6);
 }
 
 TEST_F(Application, ColumnProductsInterpolateInAirMassAndScaleLiquidWater) {
