@@ -90,6 +90,7 @@ Form::Form() : Control(nullptr, NewWindow()) {
 }
 
 Form::~Form() {
+    Application::Instance().Forget(this);
     Forget_Shown(HostOf(this));
     EndModalLoop(this);
 }
