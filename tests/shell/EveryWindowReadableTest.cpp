@@ -4,6 +4,7 @@
 #include <cxxabi.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <memory>
@@ -63,7 +64,10 @@ TEST(EveryWindow, ShowsEveryTextOfItsControlsWhole) {
     // free others.
     Create_Every_Window();
     const std::vector<plat::Form*> forms = plat::Application::Instance().Forms();
+    const auto& owned = plat::Application::Instance().Forms();
     for (plat::Form* form : forms) {
+        // One that an earlier showing freed (the splash frees itself) is gone.
+        if (std::find(owned.begin(), owned.end(), form) == owned.end()) continue;
         const std::string name = ClassName(*form);
         const bool wasVisible = form->Visible();
         form->ShowForm();

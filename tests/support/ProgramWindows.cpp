@@ -20,6 +20,10 @@ void FreshProgramWindows() {
     Create_Program_Windows(false);
 }
 
+void Stop_Program_Threads() {
+    if (Form1) Form1->Stop_Worker_Threads();
+}
+
 void Pump(int ms) {
     plat::Application::Instance().ProcessUntil([] { return false; }, ms);
 }
