@@ -61,6 +61,9 @@ TEST(AzimuthAdjustmentEntries, FieldsAreClampedRewrittenAndBecomeTheStationPosit
     testsupport::EnsureProgramWindows();
     TAzimuthAdjustment& w = W();
     w.Selected_MS = 0;
+    // The minutes of latitude as an earlier test may have left them: none.
+    w.LatMin.SetText("0");
+    w.LatMin.OnExit();
     const struct {
         plat::Edit* edit;
         const char* typed;

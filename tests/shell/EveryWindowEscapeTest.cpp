@@ -82,10 +82,16 @@ TEST(EveryWindow, ClosesWithEscapeButTheMainWindow) {
 
     Form1->ShowForm();
     testsupport::Pump(20);
+    bool asked = false;
+    Form1->OnCloseQuery = [&asked](bool& canClose) {
+        asked = true;
+        canClose = false;
+    };
     Form1->PressKeyAtFocus(plat::keys::Escape);
     testsupport::Pump(20);
+    Form1->OnCloseQuery = [](bool& canClose) { Form1->FormCloseQuery(canClose); };
     EXPECT_TRUE(Form1->Visible());
-    EXPECT_FALSE(plat::Application::Instance().Terminated());
+    EXPECT_FALSE(asked);
     Form1->Hide();
 }
 
