@@ -458,18 +458,19 @@ void TMeasDef::Place_Controls() {
 
     Flow sky(4, 4, w);
     sky.Put(SkyDipEnaMA, 160).Put(SkyMasterID, 200).Put(SkyMasterID2, 200).Break();
-    BandGB.SetBounds(4, sky.Bottom(), 330, 80);
+    // Each receiver's name stands beside its sky-tip box, master and slave in one row: the
+    // longest band name ("LHumid.-Profiler") whole in every one of the four.
+    BandGB.SetBounds(4, sky.Bottom(), 400, 80);
     {
-        // Both rows of four within the group's 320 pixels: a wider row would wrap below it.
-        Flow f(8, 18, 320);
-        f.Put(MARec1ID, 74).Put(F1MasterCb, 90).Put(SLRec1ID, 56).Put(F1SlaveCb, 80).Break();
-        f.Put(MARec2ID, 74).Put(F2MasterCb, 90).Put(SLRec2ID, 56).Put(F2SlaveCb, 80);
+        Flow f(8, 18, 390);
+        f.Put(MARec1ID, 76).Put(F1MasterCb, 96).Put(SLRec1ID, 76).Put(F1SlaveCb, 96).Break();
+        f.Put(MARec2ID, 76).Put(F2MasterCb, 96).Put(SLRec2ID, 76).Put(F2SlaveCb, 96);
     }
-    MASktLB.SetBounds(340, sky.Bottom(), 100, 110);
-    MASktAng.SetBounds(446, sky.Bottom(), 70, 21);
-    ButMASktAdd.SetBounds(522, sky.Bottom(), 70, 24);
-    ButMASktDel.SetBounds(522, sky.Bottom() + 28, 70, 24);
-    SKDELStepResLb.SetBounds(446, sky.Bottom() + 60, 200, 18);
+    MASktLB.SetBounds(410, sky.Bottom(), 100, 110);
+    MASktAng.SetBounds(516, sky.Bottom(), 70, 21);
+    ButMASktAdd.SetBounds(592, sky.Bottom(), 70, 24);
+    ButMASktDel.SetBounds(592, sky.Bottom() + 28, 70, 24);
+    SKDELStepResLb.SetBounds(516, sky.Bottom() + 60, 170, 18);
     Flow sky2(4, sky.Bottom() + 116, w);
     sky2.Put(SKDAzimuth, 90)
         .Put(SkyDipPeriodMA, 130)

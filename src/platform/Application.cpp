@@ -165,11 +165,18 @@ class After_Paints : public QObject {
 }  // namespace
 
 void Application::ReleaseAfterPaints(Form* form) {
+    if (std::find(releasing_.begin(), releasing_.end(), form) != releasing_.end()) return;
+    releasing_.push_back(form);
+    // Only a release still waiting frees: a form destroyed meanwhile (all windows made anew)
+    // left the list, and a new form at its address is not the one to free.
+    auto release = [this, form] {
+        if (std::erase(releasing_, form) > 0) Release(form);
+    };
     if (!QCoreApplication::instance()) {
-        MainThread::Post([this, form] { Release(form); });
+        MainThread::Post(release);
         return;
     }
-    After_Paints::Post([this, form] { Release(form); });
+    After_Paints::Post(release);
 }
 
 void Application::Release(Form* form) {
@@ -178,6 +185,12 @@ void Application::Release(Form* form) {
     forms_.erase(it);
     if (mainForm_ == form) mainForm_ = nullptr;
     delete form;
+}
+
+void Application::Forget(const Form* form) {
+    std::erase(releasing_, form);
+    std::erase(forms_, form);
+    if (mainForm_ == form) mainForm_ = nullptr;
 }
 
 namespace {

@@ -56,6 +56,9 @@ class Application {
     // Destroys one owned form once the message loop has drawn the repaints waiting then: a window
     // closed for good is gone from the screen at once, and freeing it holds up no window's paint.
     void ReleaseAfterPaints(Form* form);
+    // A form going away otherwise: it is no longer owned, and a release still waiting for it
+    // frees nothing (the next form may be made at the freed one's address). Called by ~Form.
+    void Forget(const Form* form);
     Form* MainForm() const { return mainForm_; }
     const std::vector<Form*>& Forms() const { return forms_; }
 
@@ -133,6 +136,7 @@ class Application {
     bool endRequestWaiting_ = false;  // came before the message loop ran
     Form* mainForm_ = nullptr;
     std::vector<Form*> forms_;
+    std::vector<const Form*> releasing_;  // handed to ReleaseAfterPaints, not yet freed
     Cursor cursor_ = Cursor::Default;
     int exceptionCount_ = 0;
     std::string lastException_;

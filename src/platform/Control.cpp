@@ -95,6 +95,14 @@ void HostWidget::hideEvent(QHideEvent* e) {
     if (hideHook) hideHook();
 }
 
+void HostWidget::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && escapeHook && escapeHook()) {
+        e->accept();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
 void HostWidget::timerEvent(QTimerEvent* e) {
     if (timerHook)
         timerHook(e->timerId());
@@ -588,7 +596,10 @@ void Control::Click() {
 }
 
 void Control::PressKey(int virtualKey, ShiftState shift) {
-    QWidget* w = WidgetOf(this);
+    PressKeyOn(WidgetOf(this), virtualKey, shift);
+}
+
+void PressKeyOn(QWidget* w, int virtualKey, ShiftState shift) {
     if (!w) return;
     int qtKey = 0;
     QString text;

@@ -86,10 +86,16 @@ Form::Form() : Control(nullptr, NewWindow()) {
         if (OnHide) OnHide();
         Activate_Last_Shown(w);
     };
+    w->escapeHook = [this] {
+        if (Application::Instance().MainForm() == this) return false;
+        Close();
+        return true;
+    };
     Control::SetColor(colors::BtnFace);
 }
 
 Form::~Form() {
+    Application::Instance().Forget(this);
     Forget_Shown(HostOf(this));
     EndModalLoop(this);
 }
@@ -214,6 +220,21 @@ void Form::SetSystemMenu(bool on) {
     w->setWindowFlag(Qt::WindowCloseButtonHint, on);
     w->setWindowFlag(Qt::WindowSystemMenuHint, on);
     if (visible) w->show();
+}
+
+void Form::PressKeyAtFocus(int virtualKey, ShiftState shift) {
+    HostWidget* w = HostOf(this);
+    QWidget* target = w->focusWidget();
+    if (!target) {
+        // The first control that takes the keyboard by Tab, as the window's activation picks it.
+        for (QWidget* next = w->nextInFocusChain(); next && next != w; next = next->nextInFocusChain())
+            if (next->window() == w && next->isVisible() && next->isEnabled() &&
+                (next->focusPolicy() & Qt::TabFocus)) {
+                target = next;
+                break;
+            }
+    }
+    PressKeyOn(target ? target : w, virtualKey, shift);
 }
 
 void Form::CenterOnScreen() {

@@ -74,6 +74,15 @@ class Form : public Control {
     // Cancel once the loops inside them have ended).
     static void CancelModalLoops();
 
+    // Escape closes every window but the main one (whose close asks before the program ends);
+    // a modal dialog returns Cancel. A control that takes the key itself, the window's own key
+    // handler and its cancel button come first.
+    //
+    // A key pressed as a person presses it: it goes to the control that has the window's
+    // keyboard focus (the first one in the tab order while none has it), and from there to the
+    // window when the control leaves it.
+    void PressKeyAtFocus(int virtualKey, ShiftState shift = {});
+
     // Centres on the desktop.
     void CenterOnScreen();
 

@@ -92,6 +92,8 @@ class HostWidget : public QWidget {
     std::function<bool()> closeHook;  // false keeps the window open
     std::function<void()> showHook;
     std::function<void()> hideHook;
+    // Takes an Escape that no control of the window took (true: taken).
+    std::function<bool()> escapeHook;
     // Takes the control's new colour when the widget paints it itself (true), instead of having
     // it set on the palette.
     std::function<bool()> colorHook;
@@ -106,6 +108,7 @@ class HostWidget : public QWidget {
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void timerEvent(QTimerEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 struct Control::Impl {
@@ -147,6 +150,9 @@ void Forget_Waiting_Fit(Control* label);      // the label goes
 bool Grab_Under_Way();
 // Grabs a widget as it would be painted now.
 QPixmap Grab_Widget(QWidget* w);
+
+// Sends a key press and release to a widget, as Control::PressKey does to its control's.
+void PressKeyOn(QWidget* w, int virtualKey, ShiftState shift = {});
 
 // The native widget of a control, for parenting.
 inline QWidget* WidgetOf(const Control* c) {

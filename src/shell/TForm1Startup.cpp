@@ -379,6 +379,13 @@ void TForm1::FormDestroy() {
     if (Form1 != this) return;
     Stop_Worker_Threads();
     Release_Surfaces();
+    // The attenuation page keeps this window's channel panels for the frames a hidden page
+    // missed: they go with the window, and a main window made anew has panels of its own.
+    ATNWin.FramesMissed = 0;
+    ATNWin.ChannelPB.fill(nullptr);
+    ATNWin.ChannelImage.fill(nullptr);
+    ATNWin.CursorPanel.fill(nullptr);
+    ATNWin.ValuePanel.fill(nullptr);
 }
 
 // The threads may still be writing files or drawing into the surfaces: each is asked to end and

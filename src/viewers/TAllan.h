@@ -8,7 +8,8 @@ class TAllan : public plat::Form {
   public:
     TAllan();
 
-    plat::ComboBox AllanFreqs{this};  // channel of the analysis
+    plat::ComboBox AllanFreqs{this};        // channel of the analysis
+    plat::Button CloseBut{this, "&Close"};  // closes the window; a run goes on
     // The empty axes of the three plots. The plots arrive with the analysis charts; until then
     // the ranges are kept for them.
     void Draw_Time_Axis(float range) { TimeRange = range; }

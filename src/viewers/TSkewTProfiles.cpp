@@ -185,7 +185,11 @@ void TSkewT::SkewPBMouseMove(const plat::ShiftState& shift, int x, int y) {
     const bool flip = pointer + Pointer_Gap + std::max(width, width2) > ClientWidth();
     const auto left = [&](int w) { return flip ? pointer - Pointer_Gap - w : pointer + Pointer_Gap; };
     Place_Floating(SkewCursor, text, left(width), SkewTBox.Top() + y + 19, width);
-    if (shift.Shift) Place_Floating(SkewCursor2, text2, left(width2), SkewTBox.Top() + y + 32, width2);
+    // Without Shift the second read-out goes: left standing it would show the air of another place.
+    if (shift.Shift)
+        Place_Floating(SkewCursor2, text2, left(width2), SkewTBox.Top() + y + 32, width2);
+    else
+        SkewCursor2.Hide();
     Last_Cursor_X = x;
     Last_Cursor_Y = y;
 }

@@ -63,6 +63,7 @@ TEST(AzimuthAdjustmentEntries, FieldsAreClampedRewrittenAndBecomeTheStationPosit
     w.Selected_MS = 0;
     // Whole degrees of latitude, whatever minutes an earlier test left in the window.
     w.LatMin.SetText("0");
+    w.LatMin.OnExit();
     const struct {
         plat::Edit* edit;
         const char* typed;

@@ -23,6 +23,8 @@ constexpr float Frequencies[Channels] = {22.24f, 23.04f, 23.84f, 25.44f, 26.24f,
 class Level2BrightnessTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        // The hand-over is read here, not taken by a display thread left running.
+        testsupport::Stop_Program_Threads();
         RAD.Rec1_Channels[0] = RAD.Rec2_Channels[0] = 7;
         RAD.BRT_Channel_Count = Channels;
         for (int c = 0; c < Channels; ++c) {

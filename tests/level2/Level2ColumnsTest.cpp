@@ -40,6 +40,8 @@ class Level2ColumnsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         testsupport::EnsureProgramWindows();
+        // The hand-overs are read here, not taken by display threads left running.
+        testsupport::Stop_Program_Threads();
         fixtures::Clear_Retrievals();
         Write_Column_Retrieval("IWV/IWV_T.RET", IWV_Offset, IWV_W23, IWV_W31);
         Write_Column_Retrieval("LWP/LWP_T.RET", 0.0f, 0.001f, 0.0f);

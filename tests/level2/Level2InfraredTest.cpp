@@ -48,6 +48,8 @@ class Level2InfraredTest : public ::testing::Test {
   protected:
     void SetUp() override {
         testsupport::EnsureProgramWindows();
+        // The hand-overs are read here, not taken by display threads left running.
+        testsupport::Stop_Program_Threads();
         RAD.ProductMode.fill(0);
         RAD.IRR_Count[0] = 1;
         RAD.LWMRetrievalLoaded = 1;

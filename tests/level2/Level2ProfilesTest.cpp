@@ -33,6 +33,8 @@ class Level2ProfilesTest : public ::testing::Test {
   protected:
     void SetUp() override {
         testsupport::EnsureProgramWindows();
+        // The hand-overs are read here, not taken by display threads left running.
+        testsupport::Stop_Program_Threads();
         testsupport::Remove_Product_Files({".TPC", ".TMP"});
         fixtures::Clear_Retrievals();
         RAD.Rec1_Channels[0] = RAD.Rec2_Channels[0] = 7;

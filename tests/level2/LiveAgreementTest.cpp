@@ -75,6 +75,8 @@ class LiveAgreement : public ::testing::Test {
   protected:
     void SetUp() override {
         testsupport::EnsureProgramWindows();
+        // The hand-overs are read here, not taken by display threads left running.
+        testsupport::Stop_Program_Threads();
         dir = Form1->DataDir + "AGREE/";
         fixtures::Clear_Retrievals();
         fixtures::Write_Retrieval("IWV/IWV_L.RET", IWV_Text());

@@ -13,6 +13,7 @@
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "sim/SimFrame.h"
+#include "support/ProgramWindows.h"
 #include "tcp/EthernetCom.h"
 
 namespace {
@@ -245,6 +246,8 @@ TEST_F(Commands, ConfigurationBlockIsEncodedAndShownBack) {
 }
 
 TEST_F(Commands, GoToDuringASuspendedLinkStillStartsThePositionWatch) {
+    // The watch's event is read here, not taken by a positioning thread an earlier test started.
+    testsupport::Stop_Program_Threads();
     RAD.Azimuth_Positioner_Type[0] = 1;
     RAD.Com_Error_Countdown = 2;
     RAD.hPositioning[0].Reset();

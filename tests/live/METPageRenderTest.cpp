@@ -43,7 +43,9 @@ constexpr int kSamples = 300;
 constexpr std::int32_t kStep = 10;
 constexpr std::int32_t kStart = 760003200;  // 2025-01-31 08:00:00
 
+// The ring holds the history alone: samples an earlier test's measurement left are gone.
 void Fill(Met_Ring& ring) {
+    ring.Last = -1;
     for (int i = 0; i < kSamples; ++i) {
         const std::int32_t t = kStart + i * kStep;
         const sim::Sensor_Scene s = sim::Scene_At(t);

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "filemgmt/TContFileGeneration.h"
@@ -64,6 +65,8 @@ class TemperatureHandlerTest : public ::testing::Test {
         w.CSIntervalInUse = 10;
         Set_Levels({0, 500, 1000, 2000, 5000});
         auto& cs = *ContFileGeneration;
+        // The heights of the current-sample files as they were: later tests write them too.
+        altitudes_ = {cs.MaxAltitude, cs.AltitudeASL, cs.StationAltitude};
         cs.CSEnabled = 0;
         cs.FileOverwrite = 0;
         cs.OneSamplePerFile = 0;
@@ -78,6 +81,8 @@ class TemperatureHandlerTest : public ::testing::Test {
         TPBWin.LockedLevels = 0;
         ContFileGeneration->CSEnabled = 0;
         ContFileGeneration->FileOverwrite = 1;
+        std::tie(ContFileGeneration->MaxAltitude, ContFileGeneration->AltitudeASL,
+                 ContFileGeneration->StationAltitude) = altitudes_;
         RAD.StoringTemporaries = 0;
         RAD.New_File_Flags = 0;
     }
@@ -99,6 +104,9 @@ class TemperatureHandlerTest : public ::testing::Test {
     static std::string Temporary() { return Form1->TempDir + "TPC.TMP"; }
 
     TPCWindow& w = TPCWin;
+    std::tuple<decltype(ContFileGeneration->MaxAltitude), decltype(ContFileGeneration->AltitudeASL),
+               decltype(ContFileGeneration->StationAltitude)>
+        altitudes_;
 };
 
 TEST_F(TemperatureHandlerTest, EachFilePeriodBecomesOneWholeDatedFileWithEverySampleOnce) {

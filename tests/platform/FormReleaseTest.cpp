@@ -2,6 +2,9 @@
 // has drawn the repaints waiting then, so that freeing it holds up no window's paint.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <new>
+
 #include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
@@ -46,6 +49,32 @@ TEST(FormRelease, AWindowClosedForGoodIsFreedAfterTheRepaintsWaitingThen) {
     ASSERT_TRUE(app.ProcessUntil([&] { return freed; }, 5000));
     EXPECT_TRUE(paintedBeforeFreed);
     main.Hide();
+}
+
+// A window closed for good but destroyed before its release came (all windows made anew, as a
+// fresh start does) leaves no release behind: the window made next at the same address is not
+// freed in its place.
+TEST(FormRelease, AReleaseWaitingForAWindowDestroyedMeanwhileFreesNoOtherWindow) {
+    plat::Application& app = plat::Application::Instance();
+    // One store for both windows, so that the second is where the first was.
+    alignas(Freed_When_Closed) unsigned char store[sizeof(Freed_When_Closed)];
+    bool firstFreed = false, secondFreed = false;
+    auto* first = new (store) Freed_When_Closed(firstFreed);
+    app.Own(first);
+    first->Close();
+    first->~Freed_When_Closed();
+    ASSERT_TRUE(firstFreed);
+    const auto owned = [&app](const plat::Form* f) {
+        return std::find(app.Forms().begin(), app.Forms().end(), f) != app.Forms().end();
+    };
+    EXPECT_FALSE(owned(first));
+    auto* second = new (store) Freed_When_Closed(secondFreed);
+    app.Own(second);
+    app.ProcessUntil([] { return false; }, 50);
+    EXPECT_FALSE(secondFreed);
+    EXPECT_TRUE(owned(second));
+    second->~Freed_When_Closed();
+    EXPECT_FALSE(owned(second));
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ class ChartReadouts : public ::testing::Test {
         f.StartupDone = 1;
         f.Layout_Panels(1280, 800);
         f.ShowForm();
+        testsupport::Hide_Other_Windows(f);
         testsupport::Pump(20);
     }
     void TearDown() override {

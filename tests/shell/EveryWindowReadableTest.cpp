@@ -4,6 +4,7 @@
 #include <cxxabi.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <memory>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "live/SampleTimeText.h"
+#include "measdef/TMeasDef.h"
 #include "platform/Application.h"
 #include "platform/CalendarTime.h"
 #include "platform/Clock.h"
@@ -63,7 +65,10 @@ TEST(EveryWindow, ShowsEveryTextOfItsControlsWhole) {
     // free others.
     Create_Every_Window();
     const std::vector<plat::Form*> forms = plat::Application::Instance().Forms();
+    const auto& owned = plat::Application::Instance().Forms();
     for (plat::Form* form : forms) {
+        // One that an earlier showing freed (the splash frees itself) is gone.
+        if (std::find(owned.begin(), owned.end(), form) == owned.end()) continue;
         const std::string name = ClassName(*form);
         const bool wasVisible = form->Visible();
         form->ShowForm();
@@ -174,6 +179,41 @@ TEST(MainWindowReadable, ShowsEveryTextWholeAt1280x800And1920x1080) {
     f.SRadiometerStatus.SetVisible(slaveShown);
     f.Hide();
     f.Layout_Panels(width, height);
+}
+
+// The receivers' boxes and names of the measurement definition, of the master and of a
+// connected slave, show every receiver's band name whole.
+TEST(EveryWindow, TheReceiverBoxesShowEveryBandNameWhole) {
+    testsupport::EnsureProgramWindows();
+    TMeasDef& m = *MeasDef;
+    plat::Control* const shown[] = {&m.MARec1ID, &m.F1MasterCb, &m.SLRec1ID, &m.F1SlaveCb,
+                                    &m.MARec2ID, &m.F2MasterCb, &m.SLRec2ID, &m.F2SlaveCb};
+    std::vector<std::string> captions;
+    std::vector<bool> visible;
+    for (plat::Control* c : shown) {
+        captions.push_back(c->Caption());
+        visible.push_back(c->Visible());
+        c->Show();
+    }
+    m.ShowForm();
+    testsupport::Pump(20);
+    // The band names the model table gives its receivers.
+    for (int entry : {242, 243, 244}) {
+        const std::string& band = Form1->TextTable[entry];
+        for (plat::Control* c : shown) c->SetCaption(band);
+        testsupport::Pump(20);
+        for (const plat::CutText& c : plat::CutTexts(m))
+            ADD_FAILURE() << c.Control << " \"" << c.Text << "\": " << c.TextWidth << " in " << c.RoomWidth;
+        // A name fits its label by growing: it must not run into the box beside it.
+        SCOPED_TRACE(band);
+        layout::Expect_Apart({&m.MARec1ID, &m.F1MasterCb, &m.SLRec1ID, &m.F1SlaveCb});
+        layout::Expect_Apart({&m.MARec2ID, &m.F2MasterCb, &m.SLRec2ID, &m.F2SlaveCb});
+    }
+    m.Hide();
+    for (std::size_t i = 0; i < std::size(shown); ++i) {
+        shown[i]->SetCaption(captions[i]);
+        shown[i]->SetVisible(visible[i]);
+    }
 }
 
 }  // namespace

@@ -147,6 +147,8 @@ TEST_F(MainMenu, AnEditionLocksTheModelMenus) {
     }
     EXPECT_TRUE(changeButtonFound);
     plat::fs::DeleteFile(mainwindow::Program_File("TELVOR.ID"));
+    // The edition stays applied to the windows it locked: later tests get windows without it.
+    testsupport::FreshProgramWindows();
 }
 
 TEST_F(MainMenu, EntriesAndToolButtonsRunTheirCommands) {

@@ -50,6 +50,8 @@ class PanelRelayout : public ::testing::Test {
   protected:
     void SetUp() override {
         testsupport::EnsureProgramWindows();
+        // The requests are read here, not taken by display threads left running.
+        testsupport::Stop_Program_Threads();
         Clear_Requests();
         BRTWin.SampleCount = ATNWin.SampleCount = STAWin.SampleCount = 0;
         savedHumidityMode = Profiles24Win.HumidityMode;
@@ -196,6 +198,28 @@ TEST_F(PanelRelayout, ADrawingThreadKeepsItsSurfaceWhileARelayoutReplacesIt) {
     drawer.WaitFor();
     EXPECT_GT(drawer.drawings.load(), 0);
     EXPECT_TRUE(drawer.sawNewSize.load());
+}
+
+// The attenuation page laid out while hidden keeps its panels for the frames it missed; a main
+// window made anew (as a fresh start makes it) brings its own panels, and a later layout for
+// another channel count draws no missed frame on the panels of the window that went (the
+// sanitizer would report a use after free).
+TEST_F(PanelRelayout, AMainWindowMadeAnewDrawsNothingOnThePanelsOfTheOneThatWent) {
+    Form1->Choose_Instrument_Model(1);
+    Form1->Layout_Panels(1400, 1000);
+    testsupport::FreshProgramWindows();
+    const auto own = [](const plat::PaintBox* box) {
+        if (!box) return true;
+        for (const auto& b : Form1->ATNChannelPB)
+            if (b.get() == box) return true;
+        return false;
+    };
+    for (const plat::PaintBox* box : ATNWin.ChannelPB) EXPECT_TRUE(own(box));
+    for (int model : {3, 1, 8}) {
+        Form1->Choose_Instrument_Model(model);
+        for (const plat::PaintBox* box : ATNWin.ChannelPB) EXPECT_TRUE(own(box)) << model;
+    }
+    Form1->Choose_Instrument_Model(3);
 }
 
 }  // namespace

@@ -72,6 +72,8 @@ TEST_F(Shutdown, AnsweringNoKeepsTheProgramWithNothingSaved) {
 }
 
 TEST_F(Shutdown, TheCloseKeepsTheSettingsAndOnlyTheFirstInstanceGivesUpTheLock) {
+    // A program that an earlier test closed has given its lock up: this one starts anew.
+    if (!Form1->hMutex.Held()) testsupport::FreshProgramWindows();
     Form1->FirstInstance = 0;  // a second instance saves but releases no lock
     const bool held = Form1->hMutex.Held();
     plat::CloseAction action = plat::CloseAction::Hide;

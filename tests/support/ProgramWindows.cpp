@@ -1,9 +1,12 @@
 #include "support/ProgramWindows.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/Application.h"
+#include "platform/Form.h"
 #include "shell/ProgramEntry.h"
 #include "shell/TForm1.h"
 #include "support/TempDir.h"
@@ -18,6 +21,19 @@ void EnsureProgramWindows() {
 void FreshProgramWindows() {
     Destroy_Program_Windows();
     Create_Program_Windows(false);
+}
+
+void Stop_Program_Threads() {
+    if (Form1) Form1->Stop_Worker_Threads();
+}
+
+void Hide_Other_Windows(const plat::Form& shown) {
+    // A copy: a window's hiding may free others.
+    const std::vector<plat::Form*> forms = plat::Application::Instance().Forms();
+    const auto& owned = plat::Application::Instance().Forms();
+    for (plat::Form* form : forms)
+        if (form != &shown && std::find(owned.begin(), owned.end(), form) != owned.end() && form->Visible())
+            form->Hide();
 }
 
 void Pump(int ms) {

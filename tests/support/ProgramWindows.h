@@ -3,11 +3,23 @@
 
 #include <initializer_list>
 
+namespace plat {
+class Form;
+}
+
 namespace testsupport {
 // Creates the about box, the main window and every other window (no splash shown).
 void EnsureProgramWindows();
 // Destroys all windows and creates them anew, as a fresh program start does.
 void FreshProgramWindows();
+// Stops the program's worker threads (package, level 2 and display threads) that an earlier
+// test's start or measurement left running, for a test that reads the requests and samples the
+// level-2 steps hand to the displays before a display thread takes them. A later measurement
+// test starts them anew.
+void Stop_Program_Threads();
+// Hides every shown window but this one: windows earlier tests left open may lie over it where
+// a test moves the pointer.
+void Hide_Other_Windows(const plat::Form& shown);
 // Runs pending window events and handed-over work for a while.
 void Pump(int ms = 20);
 // Removes the files with these extensions, left by earlier tests, from the program's data,

@@ -279,6 +279,10 @@ TEST_F(SkewTDiagram, ThePointerShowsTemperaturePressureAndAltitude) {
         EXPECT_LE(p->Left() + p->Width(), s->ClientWidth());
         EXPECT_EQ(p->Left() + p->Width(), pointer - 3);
     }
+    // Shift let go: the next place shows the first read-out alone.
+    s->SkewPBMouseMove({}, 220, 170);
+    EXPECT_TRUE(s->SkewCursor.Visible());
+    EXPECT_FALSE(s->SkewCursor2.Visible());
     s->SkewPBMouseMove(shift, 210, 160);
     // Outside the chart nothing changes; over the box both floating panels go.
     s->SkewPBMouseMove({}, W, 10);
