@@ -643,7 +643,10 @@ void TTransTBtoAD::GenerateButClick() {
     if ((metCode != 599658943 && metCode != 599658944) || (irtCode != 671112495 && irtCode != 671112496))
         return Say(Text(T_Sensor_Invalid, "Selected MET or IRT file is not valid. Operation aborted!"));
     if (std::string refusal = Check_Level1(BTFileName); !refusal.empty()) return Say(refusal);
-    SaveDialog1.FileName = OutFileName;
+    // The dialog opens in the data folder, with the name of the chosen level-1 file proposed:
+    // the product goes beside the other data files unless the user picks another place.
+    if (Form1) SaveDialog1.InitialDir = Form1->DataDir;
+    SaveDialog1.FileName = BTFileName.substr(BTFileName.find_last_of("/\\") + 1);
     if (!SaveDialog1.Execute()) return;
     OutFileName = SaveDialog1.FileName;
     if (RHPLoaded && ProductSlot == PS_HPT) Check_RHP_Frequencies(BTFileName);

@@ -163,7 +163,10 @@ TEST_F(TransformWindow, ASingleFileThatGivesNoProductNeverReportsSuccess) {
     w->BTFileName = dir + "EMPTY.BRT";
     w->BTFileSelected = 1;
     w->SaveDialog1.Answer(dir + "OUT");
+    w->OutFileName = Form1->ProgramDir + "ELSEWHERE/LAST";  // the name chosen the time before
     w->GenerateBut.Click();
+    // The save dialog opened in the data folder, not in the folder chosen last.
+    EXPECT_EQ(w->SaveDialog1.InitialDir, Form1->DataDir);
     ASSERT_TRUE(Pump_Until([&] { return !w->Transforming(); }));
     EXPECT_EQ(w->Message.Caption(), "EMPTY holds no samples!");
     EXPECT_FALSE(plat::fs::FileExists(dir + "OUT.IWV"));
