@@ -428,9 +428,11 @@ std::vector<float> TcpServer::Sampled_Azimuths() const {
 // infrared radiometer is fitted, and the GPS state.
 Bytes TcpServer::Group_Status() {
     std::lock_guard<std::recursive_mutex> lock(inst_.Mutex);
-    const ConfigReply& c = inst_.Config;
+    // The same scene as the serial line's group status: live values of a varying instrument.
+    bool raining = false;
+    const ConfigReply c = inst_.Status_Now(raining);
     Packer p;
-    p.i32(inst_.ClockSeconds()).u8(0);
+    p.i32(inst_.ClockSeconds()).u8(inst_.Meas.VaryingSensors && raining ? 1 : 0);
     Pack_Status_Group(p, c);
     if (c.IRRStatus) {
         const int n = static_cast<int>(c.IRWavelengths.size());
