@@ -71,6 +71,10 @@ QString Every_Figure_Pair();
 // painters) are drawn by drawText.
 void DrawTextInRect(QPainter& p, const QRect& r, int flags, const QString& text);
 
+// The inside of a group box's frame, in its own coordinates: what its children show of
+// themselves without crossing the frame or the title's line.
+QRect GroupBoxInside(const QWidget* box);
+
 // Whether every text is laid out afresh instead of from a kept layout (tests compare the two).
 bool Texts_Laid_Out_Afresh();
 

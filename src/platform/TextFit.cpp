@@ -1,5 +1,6 @@
 #include "platform/TextFit.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,43 +41,86 @@ std::string KindAndName(const char* kind, const Control* c) {
     return s;
 }
 
+// What a parent shows of its children, in its own coordinates: a group box the inside of its
+// frame, every other widget itself.
+QRect ShownArea(const QWidget* parent) {
+    if (qobject_cast<const QGroupBox*>(parent)) return GroupBoxInside(parent);
+    return parent->rect();
+}
+
+// The part of a rectangle of w (in w's coordinates) that stays in view: what w and every parent up
+// to the window leave of it, the window's own edge included.
+QRect VisiblePart(const QWidget* w, QRect r, const QWidget* window) {
+    r &= w->rect();
+    const QRect whole = r;
+    for (const QWidget* c = w; c && c != window && c->parentWidget(); c = c->parentWidget()) {
+        // A page of a page control that is not shown now keeps the place of its last showing: it
+        // is judged when its tab is chosen.
+        if (c->isHidden()) return whole;
+        r.translate(c->pos());
+        const QWidget* parent = c->parentWidget();
+        // What a scroll area holds is brought into view by scrolling, not hidden.
+        const auto* area = qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
+        if (area && area->viewport() == parent) continue;
+        r &= ShownArea(parent);
+        if (r.isEmpty()) break;
+    }
+    return r;
+}
+
 class Checker {
   public:
-    explicit Checker(std::vector<CutText>& out) : out_(out) {}
+    Checker(std::vector<CutText>& out, const QWidget* window) : out_(out), window_(window) {}
 
-    // A text against a room; recorded when it is wider or taller.
-    void Check(const std::string& what, const QFont& font, const QString& text, int roomWidth,
-               int roomHeight) {
+    // A text against a room of widget w (in w's coordinates), placed in it as the control places
+    // it; recorded when it is wider or taller than the room, or when a parent, a group's frame or
+    // the window's edge hides part of it.
+    void Check(const std::string& what, const QWidget* w, const QFont& font, const QString& text, QRect room,
+               Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
         // Blanks at the end of a text show nothing.
         qsizetype end = text.size();
         while (end > 0 && text.at(end - 1).isSpace()) --end;
         if (text.trimmed().isEmpty()) return;
         const QSize size = QFontMetrics(font).size(0, text.left(end));
-        if (size.width() <= roomWidth && size.height() <= roomHeight) return;
-        out_.push_back({what, FromQ(text), size.width(), size.height(), roomWidth, roomHeight});
+        if (size.width() > room.width() || size.height() > room.height()) {
+            out_.push_back({what, FromQ(text), size.width(), size.height(), room.width(), room.height()});
+            return;
+        }
+        const QRect placed = QStyle::alignedRect(Qt::LeftToRight, align, size, room);
+        const QRect shown = VisiblePart(w, placed, window_);
+        if (shown.size() == placed.size()) return;
+        out_.push_back({what + " (hidden in part by its parent)", FromQ(text), size.width(), size.height(),
+                        shown.width(), shown.height()});
     }
 
     void Widget(QWidget* w, Control* c) {
         if (auto* l = qobject_cast<QLabel*>(w)) {
-            if (!l->wordWrap()) Check(KindAndName("Label", c), l->font(), l->text(), w->width(), w->height());
+            if (!l->wordWrap())
+                Check(KindAndName("Label", c), w, l->font(), l->text(), l->contentsRect(), l->alignment());
         } else if (auto* b = qobject_cast<QPushButton*>(w)) {
             Button(b, c);
         } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
             Box(static_cast<QAbstractButton*>(w), c);
         } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
             // The caption stands above the frame, a pixel or two in from either side.
-            Check(KindAndName("GroupBox", c), g->font(), g->title(), g->width() - 4, g->height());
+            Check(KindAndName("GroupBox", c), w, g->font(), g->title(), w->rect().adjusted(2, 0, -2, 0),
+                  Qt::AlignLeft | Qt::AlignTop);
         } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
             Combo(combo, c);
         } else if (auto* bar = qobject_cast<QToolBar*>(w)) {
             Tools(bar);
         } else if (auto* panel = dynamic_cast<Panel*>(c)) {
-            Check(KindAndName("Panel", c), w->font(), ToQ(panel->ShownCaption()), w->width() - 4,
-                  w->height());
+            Check(KindAndName("Panel", c), w, w->font(), ToQ(panel->ShownCaption()),
+                  w->rect().adjusted(2, 0, -2, 0), Qt::AlignCenter);
         } else if (auto* status = dynamic_cast<StatusBar*>(c)) {
-            for (int i = 0; i < status->PanelCount(); ++i)
-                Check(KindAndName("StatusBar", c) + " panel " + std::to_string(i), w->font(),
-                      ToQ(status->PanelText(i)), status->PanelWidth(i) - 6, w->height());
+            // The bar's panels stand side by side from its left; the last takes what is left.
+            int left = 0;
+            for (int i = 0; i < status->PanelCount(); ++i) {
+                const int width = status->PanelWidth(i);
+                Check(KindAndName("StatusBar", c) + " panel " + std::to_string(i), w, w->font(),
+                      ToQ(status->PanelText(i)), QRect(left + 3, 0, width - 6, w->height()));
+                left += width;
+            }
         }
     }
 
@@ -86,8 +130,8 @@ class Checker {
         opt.initFrom(b);
         opt.text = b->text();
         const QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
-        Check(KindAndName("Button", c), b->font(), ToQ(StripAccelerator(FromQ(b->text()))), room.width(),
-              room.height());
+        Check(KindAndName("Button", c), b, b->font(), ToQ(StripAccelerator(FromQ(b->text()))), room,
+              Qt::AlignCenter);
     }
 
     void Box(QAbstractButton* b, Control* c) {
@@ -97,8 +141,8 @@ class Checker {
         opt.text = b->text();
         const QRect room = b->style()->subElementRect(
             check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &opt, b);
-        Check(KindAndName(check ? "CheckBox" : "RadioButton", c), b->font(),
-              ToQ(StripAccelerator(FromQ(b->text()))), room.width(), b->height());
+        Check(KindAndName(check ? "CheckBox" : "RadioButton", c), b, b->font(),
+              ToQ(StripAccelerator(FromQ(b->text()))), QRect(room.left(), 0, room.width(), b->height()));
     }
 
     // A drop-down list shows its chosen entry beside the arrow; an editable one is an edit
@@ -110,7 +154,8 @@ class Checker {
         opt.editable = false;
         const QRect room =
             combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
-        Check(KindAndName("ComboBox", c), combo->font(), combo->currentText(), room.width(), combo->height());
+        Check(KindAndName("ComboBox", c), combo, combo->font(), combo->currentText(),
+              QRect(room.left(), 0, room.width(), combo->height()));
     }
 
     // A tool button that does not fit its bar leaves it for the bar's overflow menu.
@@ -126,6 +171,7 @@ class Checker {
     }
 
     std::vector<CutText>& out_;
+    const QWidget* window_;
 };
 
 }  // namespace
@@ -135,7 +181,7 @@ std::vector<CutText> CutTexts(const Control& window) {
     QWidget* top = WidgetOf(&window);
     if (!top) return cut;
     Fit_All_Waiting(top);
-    Checker checker(cut);
+    Checker checker(cut, top);
     for (QWidget* w : top->findChildren<QWidget*>()) {
         Control* c = ControlOf(w);
         const bool toolBar = qobject_cast<QToolBar*>(w) != nullptr;
