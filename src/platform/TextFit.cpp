@@ -1,6 +1,7 @@
 #include "platform/TextFit.h"
 
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,6 +9,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -41,10 +43,19 @@ std::string KindAndName(const char* kind, const Control* c) {
     return s;
 }
 
-// What a parent shows of its children, in its own coordinates: a group box the inside of its
-// frame, every other widget itself.
-QRect ShownArea(const QWidget* parent) {
-    if (qobject_cast<const QGroupBox*>(parent)) return GroupBoxInside(parent);
+// Whether a control paints its own face over what lies under it: a group's frame line under a
+// button, a drop-down list, an edit box or a filled panel is covered, not drawn through its text.
+bool CoversWhatLiesUnder(const QWidget* w) {
+    return w->autoFillBackground() || qobject_cast<const QPushButton*>(w) ||
+           qobject_cast<const QComboBox*>(w) || qobject_cast<const QLineEdit*>(w) ||
+           qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractScrollArea*>(w);
+}
+
+// What a parent shows of a child, in the parent's coordinates: a group box the inside of its
+// frame (a see-through child reaching over the frame's line or the title's has the line drawn
+// through its text), every other widget itself.
+QRect ShownArea(const QWidget* parent, const QWidget* child) {
+    if (qobject_cast<const QGroupBox*>(parent) && !CoversWhatLiesUnder(child)) return GroupBoxInside(parent);
     return parent->rect();
 }
 
@@ -59,13 +70,28 @@ QRect VisiblePart(const QWidget* w, QRect r, const QWidget* window) {
         if (c->isHidden()) return whole;
         r.translate(c->pos());
         const QWidget* parent = c->parentWidget();
-        // What a scroll area holds is brought into view by scrolling, not hidden.
+        // What a scroll area holds is brought into view by scrolling, not hidden: the text is
+        // judged against what holds it, not against where the scrolling puts it now (nor against a
+        // viewport that has not been laid out while its page is not shown).
         const auto* area = qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
-        if (area && area->viewport() == parent) continue;
-        r &= ShownArea(parent);
+        if (area && area->viewport() == parent) return r;
+        r &= ShownArea(parent, c);
         if (r.isEmpty()) break;
     }
     return r;
+}
+
+// The lines of a text placed in a rectangle that its letters ink: what a person sees of it. The
+// font's line is taller (room for accents above the capitals, and its leading), and what hides
+// only that blank hides nothing. A text of several lines keeps the whole of its lines.
+QRect Inked(const QFont& font, const QString& text, const QRect& placed) {
+    if (text.contains(QLatin1Char('\n'))) return placed;
+    const QFontMetrics metrics(font);
+    const QRect ink = metrics.tightBoundingRect(text);
+    const int top = std::max(placed.top(), placed.top() + metrics.ascent() + ink.top());
+    const int bottom = std::min(placed.bottom(), placed.top() + metrics.ascent() + ink.bottom());
+    if (bottom < top) return placed;
+    return QRect(placed.left(), top, placed.width(), bottom - top + 1);
 }
 
 class Checker {
@@ -87,9 +113,10 @@ class Checker {
             return;
         }
         const QRect placed = QStyle::alignedRect(Qt::LeftToRight, align, size, room);
-        const QRect shown = VisiblePart(w, placed, window_);
-        if (shown.size() == placed.size()) return;
-        out_.push_back({what + " (hidden in part by its parent)", FromQ(text), size.width(), size.height(),
+        const QRect inked = Inked(font, text.left(end), placed);
+        const QRect shown = VisiblePart(w, inked, window_);
+        if (shown.size() == inked.size()) return;
+        out_.push_back({what + " (hidden in part by its parent)", FromQ(text), inked.width(), inked.height(),
                         shown.width(), shown.height()});
     }
 

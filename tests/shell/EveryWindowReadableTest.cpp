@@ -164,6 +164,8 @@ TEST(MainWindowReadable, ShowsEveryTextWholeAt1280x800And1920x1080) {
         for (int p = 0; p < f.MainRegister.PageCount(); ++p) {
             f.MainRegister.SetActivePage(f.MainRegister.Page(p));
             testsupport::Pump(20);
+            if (const char* shots = std::getenv("ORLENTA_WINDOW_SHOTS"))
+                f.Grab(std::string(shots) + "/main-" + std::to_string(w) + "-p" + std::to_string(p) + ".png");
             for (const plat::CutText& c : plat::CutTexts(f))
                 ADD_FAILURE() << w << "x" << h << " page " << p << ": " << c.Control << " \"" << c.Text
                               << "\" " << c.TextWidth << " in " << c.RoomWidth;
