@@ -16,6 +16,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "platform/Controls.h"
 #include "platform/PageControl.h"
@@ -185,13 +186,26 @@ class Checker {
               QRect(room.left(), 0, room.width(), combo->height()));
     }
 
-    // A tool button that does not fit its bar leaves it for the bar's overflow menu.
+    // A tool button that does not fit its bar leaves it for the bar's overflow menu; one that
+    // drops a menu down draws its arrow in its bottom right corner, where the caption must not
+    // reach.
     void Tools(QToolBar* bar) {
         for (QAction* a : bar->actions()) {
             if (a->isSeparator() || !a->isVisible()) continue;
             QWidget* button = bar->widgetForAction(a);
-            if (!button || button->isVisibleTo(bar)) continue;
-            const QSize size = QFontMetrics(bar->font()).size(0, a->iconText());
+            if (!button) continue;
+            const QSize size = QFontMetrics(button->font()).size(0, a->iconText());
+            if (button->isVisibleTo(bar)) {
+                const auto* tool = qobject_cast<const QToolButton*>(button);
+                if (!tool || !tool->menu() || tool->popupMode() != QToolButton::InstantPopup) continue;
+                const QRect placed =
+                    QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, button->rect());
+                const int arrow = button->width() - MenuArrowRoom(tool);
+                if (placed.right() < arrow) continue;
+                out_.push_back({"ToolButton (under its menu's arrow)", FromQ(a->iconText()), size.width(),
+                                size.height(), arrow - placed.left(), size.height()});
+                continue;
+            }
             out_.push_back({"ToolButton (in the overflow of its tool bar)", FromQ(a->iconText()),
                             size.width(), size.height(), 0, 0});
         }
