@@ -52,11 +52,12 @@ void Place_Auto_Calibration(TForm1& f, panel_commands::Controls& k) {
         label.SetBounds(l, y, w, row);
         return &label;
     };
-    // Column heads: the calibration each column's settings and buttons belong to.
+    // Column heads: the calibration each column's settings and buttons belong to, below the
+    // box's frame line.
     const char* heads[3] = {"Gain", "Noise", "Sky Tipping"};
-    caption("Calibration:", captionLeft, 16, captionWidth, true);
+    caption("Calibration:", captionLeft, 19, captionWidth, true);
     for (int c = 0; c < 3; ++c) {
-        plat::Label* head = caption(heads[c], x(c), 16, column, false);
+        plat::Label* head = caption(heads[c], x(c), 19, column, false);
         plat::Font bold = head->GetFont();
         bold.SetBold(true);
         head->SetFont(bold);
@@ -68,7 +69,7 @@ void Place_Auto_Calibration(TForm1& f, panel_commands::Controls& k) {
         {"Last:", {&f.GCLastCalibration, &f.NCLastCalibration, &f.SCLastCalibration}},
         {"Next:", {&f.GCNextCalibration, &f.NCNextCalibration, &f.SCNextCalibration}},
     };
-    int y = 34;
+    int y = 37;
     for (const auto& [text, controls] : rows) {
         caption(text, captionLeft, y, captionWidth, true);
         for (int c = 0; c < 3; ++c)

@@ -181,9 +181,11 @@ void Rules::Frame(int width, int height) {
 // on a page wide enough for a fourth column, under it where the slave's group stands at the
 // right, and at the top where no slave's group is shown there.
 void Rules::Status_Page() {
-    constexpr int Right = 818, Fourth = 1226, Column = 400, ScrollBar = 24;
+    constexpr int Right = 818, Fourth = 1226, ScrollBar = 24;
     const plat::GroupBox& slave = f.SRadiometerStatus;
     plat::GroupBox& timing = f.AutoCalibTiming;
+    // As wide as its three columns are laid out: a narrower box hides the right one's end.
+    const int Column = timing.Width();
     const bool slaveAtRight = slave.Visible() && slave.Left() == Right;
     if (f.StatusArea.Width() >= Fourth + Column + ScrollBar)
         timing.SetBounds(Fourth, slave.Top(), Column, timing.Height());
