@@ -41,7 +41,8 @@ std::unique_ptr<panel_commands::Controls> Bound;
 // Places the group's controls under their captions.
 void Place_Auto_Calibration(TForm1& f, panel_commands::Controls& k) {
     plat::GroupBox& box = f.AutoCalibTiming;
-    constexpr int captionLeft = 2, captionWidth = 76, left = 82, column = 106, row = 17;
+    // A column takes a calibration time ("23:58:07, 28-12-2026") with room to part it from the next.
+    constexpr int captionLeft = 2, captionWidth = 76, left = 80, column = 110, row = 17;
     const auto x = [](int c) { return left + c * (column + 2); };
     // The right column of the status page, beside the surface sensors, is free for it.
     box.SetBounds(822, 8, x(3) + 4, 326);
