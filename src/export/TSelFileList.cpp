@@ -11,7 +11,7 @@ TSelFileList* SelFileList = nullptr;
 namespace {
 
 constexpr int ClientW = 523;
-constexpr int ClientH = 300;
+constexpr int ClientH = 306;  // the lower check box whole above the edge
 
 const std::vector<plat::FilterComboBox::Entry> Filters = {
     {"Brightness Temp. Data (*.BRT)", "*.BRT"},
