@@ -65,8 +65,9 @@ void TAbsCal::Build_Layout() {
         r.panel->SetBevel(false);
     }
     ChannelInfoGB.SetBounds(8, 310, 476, 96);
-    Rec1VoltsBox.SetBounds(8, 16, 226, 74);
-    Rec2VoltsBox.SetBounds(242, 16, 226, 74);
+    // The receivers' titles below the outer box's frame line.
+    Rec1VoltsBox.SetBounds(8, 19, 226, 72);
+    Rec2VoltsBox.SetBounds(242, 19, 226, 72);
     const char* const rowNames[] = {"Frequency:", "Hot Load:", "Cold Load:"};
     for (plat::GroupBox* g : {&Rec1VoltsBox, &Rec2VoltsBox}) {
         const bool first = g == &Rec1VoltsBox;

@@ -52,7 +52,7 @@ void TInspCals::Build_Plot_Column(int k, plat::GroupBox& box) {
         captions_.back()->SetFont(f);
         captions_.back()->SetBounds(x, y + 1, 60, 14);
     };
-    caption("R1:", 8, 14);
+    caption("R1:", 8, 17);
     caption("R2:", 8, 35);
     p.Rec1CB->SetBounds(32, 14, 144, 20);
     p.Rec2CB->SetBounds(32, 35, 144, 20);

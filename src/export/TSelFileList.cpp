@@ -11,7 +11,7 @@ TSelFileList* SelFileList = nullptr;
 namespace {
 
 constexpr int ClientW = 523;
-constexpr int ClientH = 300;
+constexpr int ClientH = 306;  // the lower check box whole above the edge
 
 const std::vector<plat::FilterComboBox::Entry> Filters = {
     {"Brightness Temp. Data (*.BRT)", "*.BRT"},
@@ -72,10 +72,10 @@ TSelFileList::TSelFileList()
 
 void TSelFileList::Place_Controls() {
     GroupBox2.SetBounds(8, 4, 507, 252);
-    GroupBox4.SetBounds(8, 16, 240, 226);
+    GroupBox4.SetBounds(8, 19, 240, 223);
     DirectoryListBox1.SetBounds(8, 18, 224, 170);
     DriveComboBox1.SetBounds(8, 194, 224, 22);
-    GroupBox5.SetBounds(258, 16, 240, 226);
+    GroupBox5.SetBounds(258, 19, 240, 223);
     FileListBox1.SetBounds(8, 18, 224, 170);
     FilterComboBox1.SetBounds(8, 194, 224, 22);
     cbConvDir.SetBounds(8, 266, 170, 18);

@@ -94,7 +94,7 @@ void TDefDatDir::Place_Controls() {
     StartArchBut.SetBounds(8, 208, 184, 24);
 
     GroupBox5.SetBounds(420, 32, 247, 328);
-    Label1.SetBounds(8, 18, 150, 16);
+    Label1.SetBounds(8, 20, 150, 16);
     DriveComboBox2.SetBounds(8, 36, 231, 22);
     DirectoryListBox2.SetBounds(8, 62, 231, 118);
     QuickEna.SetBounds(8, 186, 100, 18);

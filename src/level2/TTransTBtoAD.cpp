@@ -258,7 +258,7 @@ void TTransTBtoAD::Layout() {
     RemInterference.SetBounds(10, 78, 270, 18);
 
     GroupBox7.SetBounds(600, 4, 283, 362);
-    RetrievalSetGB.SetBounds(6, 16, 271, 198);
+    RetrievalSetGB.SetBounds(6, 19, 271, 195);
     plat::Label* labels[8] = {&LWPAutoLb, &IWVAutoLb, &ATNAutoLb, &SPCAutoLb,
                               &HPTAutoLb, &TPTAutoLb, &TPBAutoLb, &TmrAutoLb};
     for (int p = 0; p < 8; ++p) {

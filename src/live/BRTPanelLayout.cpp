@@ -261,8 +261,12 @@ void Apply_Channel_Page_Layout(const Channel_Page_Controls& p, const BRT_Panel_L
         p.Strip->Show();
         p.StripLabel->Show();
     }
+    // The page buttons stand above the strip, and go with it: without channels there is no
+    // strip to stand by (and no place left for them inside the box).
     p.Up->SetTop(p.Strip->Top() - 33);
     p.Down->SetTop(p.Strip->Top() - 11);
+    p.Up->SetVisible(any);
+    p.Down->SetVisible(any);
 }
 
 void Warm_Readout_Fonts(const Channel_Page_Controls& p, float sx) {

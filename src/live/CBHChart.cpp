@@ -298,7 +298,7 @@ void Wire_CBH_Chart_Controls(TForm1& f) {
 // Left of the chart, top to bottom: time and date, samples, the cloud base, the span selector
 // and the freezing-level legend; the quality and its reason in a row under the rain strip.
 void Place_CBH_Chart_Controls(TForm1& f) {
-    int top = 14;
+    int top = 19;  // the first caption below the box's frame line
     auto row = [&top](plat::Label* label, plat::Panel& panel) {
         if (label) label->SetBounds(4, top, 70, 13);
         panel.SetBounds(4, top + (label ? 13 : 0), 70, 17);

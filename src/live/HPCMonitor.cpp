@@ -216,7 +216,8 @@ void Place(plat::Control& c, int left, int top, int width, int height) {
 
 void Place_Monitor(const Monitor_Controls& m) {
     // The column left of the chart, then quality and reason in the strip below it.
-    const int top = m.Chart->Top(), x = 4, w = m.Chart->Left() - 8;
+    // The column's first caption below the box's frame line.
+    const int top = std::max(m.Chart->Top(), 19), x = 4, w = m.Chart->Left() - 8;
     Place(*m.TimeLb, x, top, w, 14);
     // The time with its reference is the longest text of the column.
     plat::Font small = m.Panels.Time->GetFont();

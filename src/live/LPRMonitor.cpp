@@ -308,7 +308,7 @@ void LPRWindow::clear_Profile(int flag) {
 // Left of the diagram, top to bottom: time and date, samples, cloud base, retrieval and the rain
 // panel, then the quality and its reason.
 void Place_LPR_Monitor_Controls(TForm1& f) {
-    int top = 14;
+    int top = 19;  // the first caption below the box's frame line
     // The column takes the room up to the diagram, so that a time such as "07:22:03 (U)" stands
     // whole in its panel.
     const int width = std::max(64, f.LPRMonPB.Left() - 5);

@@ -67,11 +67,12 @@ void Place_STA_Controls(TForm1& f) {
     constexpr int label = 30, panel = 46, row = 15;
     for (std::size_t i = 0; i < Readouts.size(); ++i) {
         const int x = columns[i % 3];
-        const int y = 13 + static_cast<int>(i / 3) * row;
+        // The first row below the box's frame line.
+        const int y = 18 + static_cast<int>(i / 3) * row;
         (f.*Readouts[i].Label).SetBounds(x, y, label, 13);
         (f.*Readouts[i].Panel).SetBounds(x + label, y, panel + (i % 3 == 2 ? 4 : 0), 13);
     }
-    const int cursorRow = 13 + 2 * row;
+    const int cursorRow = 18 + 2 * row;
     f.CurKLb.SetBounds(4, cursorRow, label, 13);
     f.CurK.SetBounds(4 + label, cursorRow, panel, 13);
     f.CurJLb.SetBounds(columns[1] + 30, cursorRow, 40, 13);

@@ -59,13 +59,14 @@ void Place_Readouts(plat::GroupBox& box, plat::Label& timeLabel, plat::Panel& ti
                     plat::Label& sampLabel, plat::Panel& samp, std::initializer_list<Readout_Row> column,
                     std::initializer_list<Readout_Row> underStrip, const plat::Control& strip,
                     plat::CheckBox& normalize, plat::ComboBox& span) {
-    timeLabel.SetBounds(4, 14, 70, 13);
-    time.SetBounds(4, 27, 70, 17);
-    date.SetBounds(4, 46, 70, 17);
-    sampLabel.SetBounds(4, 69, 14, 13);
-    samp.SetBounds(20, 67, 54, 17);
+    // The first caption below the box's frame line.
+    timeLabel.SetBounds(4, 19, 70, 12);
+    time.SetBounds(4, 31, 70, 17);
+    date.SetBounds(4, 50, 70, 17);
+    sampLabel.SetBounds(4, 73, 14, 13);
+    samp.SetBounds(20, 71, 54, 17);
     const int bottom = box.Height() - 54;
-    int top = 88;
+    int top = 92;
     for (const Readout_Row& r : column) {
         const bool fits = top + 30 <= bottom;
         r.label->SetBounds(4, top, 70, 13);

@@ -514,16 +514,17 @@ void Place_TPC_Monitor_Controls(TForm1& f) {
          f.ButTPMonPr2}};
     for (const Column& c : columns) {
         const int width = std::max(40, c.Box.Left() - 8);
-        c.TimeLb.SetBounds(4, 16, width, 13);
-        c.Time.SetBounds(2, 29, width + 4, 17);
-        c.Date.SetBounds(2, 48, width + 4, 17);
-        c.SampLb.SetBounds(4, 72, 16, 13);
-        c.Samp.SetBounds(22, 70, width - 18, 17);
-        c.RFLb.SetBounds(4, 94, 18, 13);
-        c.RF.SetBounds(22, 92, width - 18, 17);
-        c.RetLb.SetBounds(4, 116, 26, 13);
-        c.Ret.SetBounds(30, 114, width - 26, 17);
-        c.Unit.SetBounds(4, 140, 28, 22);
+        // The first caption below the box's frame line.
+        c.TimeLb.SetBounds(4, 19, width, 12);
+        c.Time.SetBounds(2, 31, width + 4, 17);
+        c.Date.SetBounds(2, 50, width + 4, 17);
+        c.SampLb.SetBounds(4, 74, 16, 13);
+        c.Samp.SetBounds(22, 72, width - 18, 17);
+        c.RFLb.SetBounds(4, 96, 18, 13);
+        c.RF.SetBounds(22, 94, width - 18, 17);
+        c.RetLb.SetBounds(4, 118, 26, 13);
+        c.Ret.SetBounds(30, 116, width - 26, 17);
+        c.Unit.SetBounds(4, 142, 28, 22);
         const int below = c.Box.Top() + c.Box.Height() + 2;
         const int left = c.Box.Left();
         c.QualLb.SetBounds(left, below + 2, 46, 13);

@@ -483,9 +483,10 @@ void TMeasDef::Place_Controls() {
     PeriodRelRB.SetBounds(8, 42, 180, 20);
     HistoryGB.SetBounds(210, sky2.Bottom(), 460, 70);
     {
+        // Both rows of three within the group: a wider row would wrap below its bottom.
         Flow f(8, 18, 450);
         f.Put(RecordCHICB, 140).Put(RecordZenithCB, 150).Put(RecordCorrCB, 148).Break();
-        f.Put(FailedCalibCB, 150).Put(AppendHistRB, 150).Put(ReplaceHistRB, 140);
+        f.Put(FailedCalibCB, 150).Put(AppendHistRB, 140).Put(ReplaceHistRB, 140);
     }
     ThresholdGB.SetBounds(4, sky2.Bottom() + 76, 460, 150);
     {

@@ -893,12 +893,7 @@ class Group_Frame : public QGroupBox {
         if (option.subControls & QStyle::SC_GroupBoxFrame) {
             const QRect box =
                 style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this);
-            const int top = !isCheckable() && title().isEmpty()
-                                ? Tinted_Frame::kTopSpace
-                                : std::max(style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight),
-                                           option.fontMetrics.height()) +
-                                      Tinted_Frame::kTopSpace;
-            frame.Draw(paint, box.adjusted(0, top, 0, 0));
+            frame.Draw(paint, box.adjusted(0, Frame_Top(option), 0, 0));
             option.subControls &= ~QStyle::SC_GroupBoxFrame;
         }
         // Without a check box or focus, what the style draws of the box besides its frame is the
@@ -912,7 +907,30 @@ class Group_Frame : public QGroupBox {
         paint.drawComplexControl(QStyle::CC_GroupBox, option);
     }
 
+  public:
+    // The line of the frame's top below the box's top, where the frame is drawn here.
+    int Frame_Top(const QStyleOptionGroupBox& option) const {
+        if (!isCheckable() && title().isEmpty()) return Tinted_Frame::kTopSpace;
+        return std::max(style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight),
+                        option.fontMetrics.height()) +
+               Tinted_Frame::kTopSpace;
+    }
+
+    QRect Inside() const {
+        QStyleOptionGroupBox option;
+        initStyleOption(&option);
+        const QRect box =
+            style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this);
+        const bool drawnHere = !ToolkitWayDrawing() && Tinted_Frame::Get().usable &&
+                               qstrcmp(style()->metaObject()->className(), "QFusionStyle") == 0;
+        const QRect frame = drawnHere ? box.adjusted(0, Frame_Top(option), 0, 0) : box;
+        return frame.adjusted(kFrameLine, kFrameLine, -kFrameLine, -kFrameLine);
+    }
+
   private:
+    // The width of the frame's lines (an etched frame: a dark and a light line).
+    static constexpr int kFrameLine = 2;
+
     // As the style draws the title of a box without a check box.
     void Draw_Title(QPainter& paint, const QStyleOptionGroupBox& option) const {
         const QStyle* s = style();
@@ -929,6 +947,11 @@ class Group_Frame : public QGroupBox {
 };
 
 }  // namespace
+
+QRect GroupBoxInside(const QWidget* box) {
+    if (const auto* frame = dynamic_cast<const Group_Frame*>(box)) return frame->Inside();
+    return box ? box->rect() : QRect();
+}
 
 GroupBox::GroupBox(Control* parent, const std::string& caption)
     : Control(parent, Native<Group_Frame>(parent, true)) {

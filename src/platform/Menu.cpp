@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QStyleOptionToolButton>
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
@@ -348,8 +349,21 @@ class CompactToolButtons : public QProxyStyle {
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                            const QWidget* widget) const override {
         QSize s = QProxyStyle::sizeFromContents(type, option, size, widget);
-        if (type == CT_ToolButton) s.setWidth(std::max(size.width(), s.width() - kSavedMargin));
+        if (type != CT_ToolButton) return s;
+        s.setWidth(std::max(size.width(), s.width() - kSavedMargin));
+        // A button that drops its menu down at a press has the menu's arrow drawn in its right
+        // corner: room for it on either side keeps the centred caption clear of it.
+        const auto* tool = qstyleoption_cast<const QStyleOptionToolButton*>(option);
+        if (tool && (tool->features & QStyleOptionToolButton::HasMenu) &&
+            !(tool->features & QStyleOptionToolButton::MenuButtonPopup))
+            s.setWidth(std::max(s.width(), size.width() + 2 * Arrow_Room(option, widget)));
         return s;
+    }
+
+    // As the style places the arrow: its left edge this far from the button's right, and a pixel
+    // before it.
+    int Arrow_Room(const QStyleOption* option, const QWidget* widget) const {
+        return pixelMetric(PM_MenuButtonIndicator, option, widget) - 3;
     }
 
   private:
@@ -366,6 +380,13 @@ QStyle* CompactStyle() {
 }
 
 }  // namespace
+
+int MenuArrowRoom(const QToolButton* button) {
+    QStyleOptionToolButton option;
+    option.initFrom(button);
+    option.features = QStyleOptionToolButton::HasMenu;
+    return button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, button) - 3;
+}
 
 ToolButton::ToolButton(ToolBar* bar, Action* action, PopupMenu* dropDown, const std::string& name)
     : action_(action), dropDown_(dropDown), name_(name), impl_(std::make_unique<Impl>()) {

@@ -18,6 +18,7 @@
 #include "platform/Types.h"
 
 class QPainter;
+class QToolButton;
 class QStaticText;
 
 namespace plat {
@@ -70,6 +71,14 @@ QString Every_Figure_Pair();
 // does not serve (line breaks, tabs, mnemonics, wrapping, decorations, right-to-left text or
 // painters) are drawn by drawText.
 void DrawTextInRect(QPainter& p, const QRect& r, int flags, const QString& text);
+
+// The width at the right of a tool button that drops a menu down where the style draws the
+// menu's arrow (and a pixel before it): its caption stands left of it.
+int MenuArrowRoom(const QToolButton* button);
+
+// The inside of a group box's frame, in its own coordinates: what its children show of
+// themselves without crossing the frame or the title's line.
+QRect GroupBoxInside(const QWidget* box);
 
 // Whether every text is laid out afresh instead of from a kept layout (tests compare the two).
 bool Texts_Laid_Out_Afresh();

@@ -1,5 +1,7 @@
 #include "platform/TextFit.h"
 
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -7,12 +9,14 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "platform/Controls.h"
 #include "platform/PageControl.h"
@@ -40,43 +44,111 @@ std::string KindAndName(const char* kind, const Control* c) {
     return s;
 }
 
+// Whether a control paints its own face over what lies under it: a group's frame line under a
+// button, a drop-down list, an edit box or a filled panel is covered, not drawn through its text.
+bool CoversWhatLiesUnder(const QWidget* w) {
+    return w->autoFillBackground() || qobject_cast<const QPushButton*>(w) ||
+           qobject_cast<const QComboBox*>(w) || qobject_cast<const QLineEdit*>(w) ||
+           qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractScrollArea*>(w);
+}
+
+// What a parent shows of a child, in the parent's coordinates: a group box the inside of its
+// frame (a see-through child reaching over the frame's line or the title's has the line drawn
+// through its text), every other widget itself.
+QRect ShownArea(const QWidget* parent, const QWidget* child) {
+    if (qobject_cast<const QGroupBox*>(parent) && !CoversWhatLiesUnder(child)) return GroupBoxInside(parent);
+    return parent->rect();
+}
+
+// The part of a rectangle of w (in w's coordinates) that stays in view: what w and every parent up
+// to the window leave of it, the window's own edge included.
+QRect VisiblePart(const QWidget* w, QRect r, const QWidget* window) {
+    r &= w->rect();
+    const QRect whole = r;
+    for (const QWidget* c = w; c && c != window && c->parentWidget(); c = c->parentWidget()) {
+        // A page of a page control that is not shown now keeps the place of its last showing: it
+        // is judged when its tab is chosen.
+        if (c->isHidden()) return whole;
+        r.translate(c->pos());
+        const QWidget* parent = c->parentWidget();
+        // What a scroll area holds is brought into view by scrolling, not hidden: the text is
+        // judged against what holds it, not against where the scrolling puts it now (nor against a
+        // viewport that has not been laid out while its page is not shown).
+        const auto* area = qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
+        if (area && area->viewport() == parent) return r;
+        r &= ShownArea(parent, c);
+        if (r.isEmpty()) break;
+    }
+    return r;
+}
+
+// The lines of a text placed in a rectangle that its letters ink: what a person sees of it. The
+// font's line is taller (room for accents above the capitals, and its leading), and what hides
+// only that blank hides nothing. A text of several lines keeps the whole of its lines.
+QRect Inked(const QFont& font, const QString& text, const QRect& placed) {
+    if (text.contains(QLatin1Char('\n'))) return placed;
+    const QFontMetrics metrics(font);
+    const QRect ink = metrics.tightBoundingRect(text);
+    const int top = std::max(placed.top(), placed.top() + metrics.ascent() + ink.top());
+    const int bottom = std::min(placed.bottom(), placed.top() + metrics.ascent() + ink.bottom());
+    if (bottom < top) return placed;
+    return QRect(placed.left(), top, placed.width(), bottom - top + 1);
+}
+
 class Checker {
   public:
-    explicit Checker(std::vector<CutText>& out) : out_(out) {}
+    Checker(std::vector<CutText>& out, const QWidget* window) : out_(out), window_(window) {}
 
-    // A text against a room; recorded when it is wider or taller.
-    void Check(const std::string& what, const QFont& font, const QString& text, int roomWidth,
-               int roomHeight) {
+    // A text against a room of widget w (in w's coordinates), placed in it as the control places
+    // it; recorded when it is wider or taller than the room, or when a parent, a group's frame or
+    // the window's edge hides part of it.
+    void Check(const std::string& what, const QWidget* w, const QFont& font, const QString& text, QRect room,
+               Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
         // Blanks at the end of a text show nothing.
         qsizetype end = text.size();
         while (end > 0 && text.at(end - 1).isSpace()) --end;
         if (text.trimmed().isEmpty()) return;
         const QSize size = QFontMetrics(font).size(0, text.left(end));
-        if (size.width() <= roomWidth && size.height() <= roomHeight) return;
-        out_.push_back({what, FromQ(text), size.width(), size.height(), roomWidth, roomHeight});
+        if (size.width() > room.width() || size.height() > room.height()) {
+            out_.push_back({what, FromQ(text), size.width(), size.height(), room.width(), room.height()});
+            return;
+        }
+        const QRect placed = QStyle::alignedRect(Qt::LeftToRight, align, size, room);
+        const QRect inked = Inked(font, text.left(end), placed);
+        const QRect shown = VisiblePart(w, inked, window_);
+        if (shown.size() == inked.size()) return;
+        out_.push_back({what + " (hidden in part by its parent)", FromQ(text), inked.width(), inked.height(),
+                        shown.width(), shown.height()});
     }
 
     void Widget(QWidget* w, Control* c) {
         if (auto* l = qobject_cast<QLabel*>(w)) {
-            if (!l->wordWrap()) Check(KindAndName("Label", c), l->font(), l->text(), w->width(), w->height());
+            if (!l->wordWrap())
+                Check(KindAndName("Label", c), w, l->font(), l->text(), l->contentsRect(), l->alignment());
         } else if (auto* b = qobject_cast<QPushButton*>(w)) {
             Button(b, c);
         } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
             Box(static_cast<QAbstractButton*>(w), c);
         } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
             // The caption stands above the frame, a pixel or two in from either side.
-            Check(KindAndName("GroupBox", c), g->font(), g->title(), g->width() - 4, g->height());
+            Check(KindAndName("GroupBox", c), w, g->font(), g->title(), w->rect().adjusted(2, 0, -2, 0),
+                  Qt::AlignLeft | Qt::AlignTop);
         } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
             Combo(combo, c);
         } else if (auto* bar = qobject_cast<QToolBar*>(w)) {
             Tools(bar);
         } else if (auto* panel = dynamic_cast<Panel*>(c)) {
-            Check(KindAndName("Panel", c), w->font(), ToQ(panel->ShownCaption()), w->width() - 4,
-                  w->height());
+            Check(KindAndName("Panel", c), w, w->font(), ToQ(panel->ShownCaption()),
+                  w->rect().adjusted(2, 0, -2, 0), Qt::AlignCenter);
         } else if (auto* status = dynamic_cast<StatusBar*>(c)) {
-            for (int i = 0; i < status->PanelCount(); ++i)
-                Check(KindAndName("StatusBar", c) + " panel " + std::to_string(i), w->font(),
-                      ToQ(status->PanelText(i)), status->PanelWidth(i) - 6, w->height());
+            // The bar's panels stand side by side from its left; the last takes what is left.
+            int left = 0;
+            for (int i = 0; i < status->PanelCount(); ++i) {
+                const int width = status->PanelWidth(i);
+                Check(KindAndName("StatusBar", c) + " panel " + std::to_string(i), w, w->font(),
+                      ToQ(status->PanelText(i)), QRect(left + 3, 0, width - 6, w->height()));
+                left += width;
+            }
         }
     }
 
@@ -86,8 +158,8 @@ class Checker {
         opt.initFrom(b);
         opt.text = b->text();
         const QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
-        Check(KindAndName("Button", c), b->font(), ToQ(StripAccelerator(FromQ(b->text()))), room.width(),
-              room.height());
+        Check(KindAndName("Button", c), b, b->font(), ToQ(StripAccelerator(FromQ(b->text()))), room,
+              Qt::AlignCenter);
     }
 
     void Box(QAbstractButton* b, Control* c) {
@@ -97,8 +169,8 @@ class Checker {
         opt.text = b->text();
         const QRect room = b->style()->subElementRect(
             check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &opt, b);
-        Check(KindAndName(check ? "CheckBox" : "RadioButton", c), b->font(),
-              ToQ(StripAccelerator(FromQ(b->text()))), room.width(), b->height());
+        Check(KindAndName(check ? "CheckBox" : "RadioButton", c), b, b->font(),
+              ToQ(StripAccelerator(FromQ(b->text()))), QRect(room.left(), 0, room.width(), b->height()));
     }
 
     // A drop-down list shows its chosen entry beside the arrow; an editable one is an edit
@@ -110,22 +182,37 @@ class Checker {
         opt.editable = false;
         const QRect room =
             combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
-        Check(KindAndName("ComboBox", c), combo->font(), combo->currentText(), room.width(), combo->height());
+        Check(KindAndName("ComboBox", c), combo, combo->font(), combo->currentText(),
+              QRect(room.left(), 0, room.width(), combo->height()));
     }
 
-    // A tool button that does not fit its bar leaves it for the bar's overflow menu.
+    // A tool button that does not fit its bar leaves it for the bar's overflow menu; one that
+    // drops a menu down draws its arrow in its bottom right corner, where the caption must not
+    // reach.
     void Tools(QToolBar* bar) {
         for (QAction* a : bar->actions()) {
             if (a->isSeparator() || !a->isVisible()) continue;
             QWidget* button = bar->widgetForAction(a);
-            if (!button || button->isVisibleTo(bar)) continue;
-            const QSize size = QFontMetrics(bar->font()).size(0, a->iconText());
+            if (!button) continue;
+            const QSize size = QFontMetrics(button->font()).size(0, a->iconText());
+            if (button->isVisibleTo(bar)) {
+                const auto* tool = qobject_cast<const QToolButton*>(button);
+                if (!tool || !tool->menu() || tool->popupMode() != QToolButton::InstantPopup) continue;
+                const QRect placed =
+                    QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, button->rect());
+                const int arrow = button->width() - MenuArrowRoom(tool);
+                if (placed.right() < arrow) continue;
+                out_.push_back({"ToolButton (under its menu's arrow)", FromQ(a->iconText()), size.width(),
+                                size.height(), arrow - placed.left(), size.height()});
+                continue;
+            }
             out_.push_back({"ToolButton (in the overflow of its tool bar)", FromQ(a->iconText()),
                             size.width(), size.height(), 0, 0});
         }
     }
 
     std::vector<CutText>& out_;
+    const QWidget* window_;
 };
 
 }  // namespace
@@ -135,7 +222,7 @@ std::vector<CutText> CutTexts(const Control& window) {
     QWidget* top = WidgetOf(&window);
     if (!top) return cut;
     Fit_All_Waiting(top);
-    Checker checker(cut);
+    Checker checker(cut, top);
     for (QWidget* w : top->findChildren<QWidget*>()) {
         Control* c = ControlOf(w);
         const bool toolBar = qobject_cast<QToolBar*>(w) != nullptr;

@@ -121,13 +121,14 @@ void TEditRetrievalFile::Build_Layout() {
         plat::ComboBox* list;
         plat::Button* add;
         plat::Button* del;
-        int left, top;
+        int left, top, height;
     };
-    const ListGroup groups[] = {{&FrqGB, &FreqCB, &AddFreqBut, &DelFreqBut, 178, 14},
-                                {&AngGB, &AngCB, &AddAngBut, &DelAngBut, 178, 80},
-                                {&AltGB, &AltCB, &AddAltBut, &DelAltBut, 4, 14}};
+    // The upper row's titles stand below the outer group's frame line.
+    const ListGroup groups[] = {{&FrqGB, &FreqCB, &AddFreqBut, &DelFreqBut, 178, 18, 60},
+                                {&AngGB, &AngCB, &AddAngBut, &DelAngBut, 178, 80, 62},
+                                {&AltGB, &AltCB, &AddAltBut, &DelAltBut, 4, 18, 60}};
     for (const ListGroup& g : groups) {
-        g.group->SetBounds(g.left, g.top, 120, 62);
+        g.group->SetBounds(g.left, g.top, 120, g.height);
         g.list->SetFont(green);
         g.list->SetBounds(6, 16, 108, 20);
         g.add->SetFont(normal);

@@ -41,7 +41,8 @@ std::unique_ptr<panel_commands::Controls> Bound;
 // Places the group's controls under their captions.
 void Place_Auto_Calibration(TForm1& f, panel_commands::Controls& k) {
     plat::GroupBox& box = f.AutoCalibTiming;
-    constexpr int captionLeft = 2, captionWidth = 76, left = 82, column = 106, row = 17;
+    // A column takes a calibration time ("23:58:07, 28-12-2026") with room to part it from the next.
+    constexpr int captionLeft = 2, captionWidth = 76, left = 80, column = 110, row = 17;
     const auto x = [](int c) { return left + c * (column + 2); };
     // The right column of the status page, beside the surface sensors, is free for it.
     box.SetBounds(822, 8, x(3) + 4, 326);
@@ -52,11 +53,12 @@ void Place_Auto_Calibration(TForm1& f, panel_commands::Controls& k) {
         label.SetBounds(l, y, w, row);
         return &label;
     };
-    // Column heads: the calibration each column's settings and buttons belong to.
+    // Column heads: the calibration each column's settings and buttons belong to, below the
+    // box's frame line.
     const char* heads[3] = {"Gain", "Noise", "Sky Tipping"};
-    caption("Calibration:", captionLeft, 16, captionWidth, true);
+    caption("Calibration:", captionLeft, 19, captionWidth, true);
     for (int c = 0; c < 3; ++c) {
-        plat::Label* head = caption(heads[c], x(c), 16, column, false);
+        plat::Label* head = caption(heads[c], x(c), 19, column, false);
         plat::Font bold = head->GetFont();
         bold.SetBold(true);
         head->SetFont(bold);
@@ -68,7 +70,7 @@ void Place_Auto_Calibration(TForm1& f, panel_commands::Controls& k) {
         {"Last:", {&f.GCLastCalibration, &f.NCLastCalibration, &f.SCLastCalibration}},
         {"Next:", {&f.GCNextCalibration, &f.NCNextCalibration, &f.SCNextCalibration}},
     };
-    int y = 34;
+    int y = 37;
     for (const auto& [text, controls] : rows) {
         caption(text, captionLeft, y, captionWidth, true);
         for (int c = 0; c < 3; ++c)

@@ -422,9 +422,10 @@ MainWindowPanels::MainWindowPanels(plat::Form* form)
         for (int r = 0; r < 3; ++r) {
             int left = 8;
             for (const Pair& p : rows[r]) {
-                Design(*p.label, left, 17 + 20 * r, 64, 14);
+                // The first row below the box's frame line.
+                Design(*p.label, left, 19 + 20 * r, 64, 14);
                 p.panel->SetCaption("");
-                Design(*p.panel, left + 66, 15 + 20 * r, p.width, 18);
+                Design(*p.panel, left + 66, 17 + 20 * r, p.width, 18);
                 left += 66 + p.width + 6;
             }
         }

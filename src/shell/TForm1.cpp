@@ -121,7 +121,6 @@ TForm1::TForm1()
       SerConf("&Serial Configuration") {
     SetBorderStyle(plat::BorderStyle::Single);
 
-    MutexMessage.SetBounds(8, 8, 260, 28);
     MutexMessage.SetColor(plat::colors::Yellow);
     plat::Font warn;
     warn.Name = "Arial";
@@ -177,6 +176,8 @@ TForm1::TForm1()
     Wire_Shell_Commands();
     Wire_Measurement_Commands();
     Build_Menus();
+    // The notice stands in the strip below the menu and tool bars, over neither.
+    MutexMessage.SetBounds(8, ShortCuts.Top() + ShortCuts.Height(), 260, 26);
 }
 
 // The read-outs find the monitor diagrams and their cursor labels here.

@@ -181,9 +181,11 @@ void Rules::Frame(int width, int height) {
 // on a page wide enough for a fourth column, under it where the slave's group stands at the
 // right, and at the top where no slave's group is shown there.
 void Rules::Status_Page() {
-    constexpr int Right = 818, Fourth = 1226, Column = 400, ScrollBar = 24;
+    constexpr int Right = 818, Fourth = 1226, ScrollBar = 24;
     const plat::GroupBox& slave = f.SRadiometerStatus;
     plat::GroupBox& timing = f.AutoCalibTiming;
+    // As wide as its three columns are laid out: a narrower box hides the right one's end.
+    const int Column = timing.Width();
     const bool slaveAtRight = slave.Visible() && slave.Left() == Right;
     if (f.StatusArea.Width() >= Fourth + Column + ScrollBar)
         timing.SetBounds(Fourth, slave.Top(), Column, timing.Height());
@@ -196,7 +198,9 @@ void Rules::BTs_Spectra() {
     Place(f.TiSeGB, 0, 0, S(910), V(780));
     Place(f.LiProGB, S(922), 0, S(323), V(780));
     const int boxHeight = (f.LiProGB.Height() - 24) / 3;
-    int top = 13;
+    // The first window's title below the outer box's frame line; one pixel between the windows
+    // keeps the last within the frame.
+    int top = 19;
     struct Window {
         plat::GroupBox& box;
         plat::Label& lowLabel;
@@ -215,7 +219,7 @@ void Rules::BTs_Spectra() {
                                f.TBWin3Hidden, f.RichTBW3}};
     for (const Window& w : windows) {
         Place(w.box, S(9), top, S(303), boxHeight);
-        top = w.box.Top() + w.box.Height() + 2;
+        top = w.box.Top() + w.box.Height() + 1;
         Place(w.lowLabel, Keep, w.box.Height() - 17, Keep, Keep);
         Place(w.low, Keep, w.lowLabel.Top() - 1, Keep, Keep);
         Place(w.highLabel, Keep, w.lowLabel.Top(), Keep, Keep);
@@ -461,7 +465,9 @@ void Rules::Sky_Maps() {
         Chart(*pb, {hidden}, P(8), P(13), side, side);
         Place(*box, Keep, Keep, Keep, pb->Height() + 21);
     }
-    Place(f.Scan2DGB, Keep, Keep, Keep, f.ScIWVGB.Height() + 20);
+    // The maps' titles below the outer box's frame line.
+    for (const auto& [box, pb, hidden] : maps) box->SetTop(19);
+    Place(f.Scan2DGB, Keep, Keep, Keep, f.ScIWVGB.Top() + f.ScIWVGB.Height() + 8);
     f.ScIWVGB.SetLeft(84);
     f.ScLWPGB.SetLeft(f.ScIWVGB.Left() + f.ScIWVGB.Width() + 7);
     f.ScIRTGB.SetLeft(f.ScLWPGB.Left() + f.ScLWPGB.Width() + 7);
@@ -476,8 +482,9 @@ void Rules::Hovmoeller() {
         {&f.HvIWVGB, &f.IWVHvPB, &f.IWVHvHidden},
         {&f.HvLWPGB, &f.LWPHvPB, &f.LWPHvHidden},
         {&f.HvIRTGB, &f.IRTHvPB, &f.IRTHvHidden}};
+    // The diagrams' titles below the outer box's frame line.
     for (const auto& [box, pb, hidden] : diagrams) {
-        Place(*box, Keep, Keep, (f.HovmGB.Width() - 106) / 3, f.HovmGB.Height() - 19);
+        Place(*box, Keep, 19, (f.HovmGB.Width() - 106) / 3, f.HovmGB.Height() - 24);
         Chart(*pb, {hidden}, P(8), P(13), box->Width() - 81, box->Height() - 20);
     }
     f.HvIWVGB.SetLeft(84);

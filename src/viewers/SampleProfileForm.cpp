@@ -147,7 +147,7 @@ void Sample_Profile_Form::Build_Layout() {
         ComboBox1.Hide();
     }
     int gx = stacked ? 8 : 208;
-    const int gy = stacked ? below + 26 : below - 4, gh = stacked ? 66 : 60, row = stacked ? 20 : 16;
+    const int gy = stacked ? below + 26 : below - 4, gh = stacked ? 66 : 60, row = stacked ? 20 : 19;
     for (auto [box, on, q, r, lq, lr] :
          {std::tuple{&HostConfig, spec_.Has_WVL_Grade, &WVLQual, &WVLReas, &LabelWVLQual, &LabelWVLReas},
           {&GroupBox2, spec_.Has_O2L_Grade, &O2LQual, &O2LReas, &LabelO2LQual, &LabelO2LReas}}) {

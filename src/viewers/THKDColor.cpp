@@ -24,7 +24,7 @@ constexpr int Half = 321, Full = 649, Right = 336, Row = 48;
 
 // The status flags' sub-groups inside their group, each one row of entries.
 const Group Status_Groups[] = {
-    {"Channel Performance", 8, 16, Full, {{Green, "= channel ok"}, {Red, "= channel malfunction"}}},
+    {"Channel Performance", 8, 19, Full, {{Green, "= channel ok"}, {Red, "= channel malfunction"}}},
     {"Rain Flag", 8, 16 + Row, Half, {{Gray, "= no rain"}, {Aqua, "= raining"}}},
     {"Dew Blower Operation", Right, 16 + Row, Half, {{Gray, "= low speed"}, {Aqua, "= high speed"}}},
     {"Boundary Layer Mode",

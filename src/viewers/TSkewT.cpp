@@ -127,22 +127,22 @@ void TSkewT::Build_Controls() {
     CAPEInd.SetBounds(10, 120, 62, 17);
     viewer::Style_Info_Panel(CAPEInd);
 
-    GroupBox2.SetBounds(627, 157, 78, 140);
+    GroupBox2.SetBounds(627, 157, 78, 143);
     plat::Label* levelLabels[] = {&LCLLabel, &LCL2Label, &LFCLabel, &LFC2Label};
     plat::Panel* levels[] = {&LCL, &LCL2, &LFC, &LFC2};
-    const int levelTops[] = {27, 57, 89, 118};
+    const int levelTops[] = {31, 61, 93, 122};
     for (int i = 0; i < 4; ++i) {
         levelLabels[i]->SetBounds(12, levelTops[i] - 13, 0, 0);
         levels[i]->SetBounds(12, levelTops[i], 54, 17);
         viewer::Style_Info_Panel(*levels[i]);
     }
 
-    GroupBox69.SetBounds(627, 303, 78, 68);
+    GroupBox69.SetBounds(627, 303, 78, 71);
     plat::Label* cursorLabels[] = {&CurTempLabel, &CurPressLabel, &CurAltLabel};
     plat::Panel* cursor[] = {&CurTemp, &CurPress, &CurAlt};
     for (int i = 0; i < 3; ++i) {
-        cursorLabels[i]->SetBounds(4, 15 + 17 * i, 0, 0);
-        cursor[i]->SetBounds(17, 14 + 17 * i, 56, 15);
+        cursorLabels[i]->SetBounds(4, 18 + 17 * i, 0, 0);
+        cursor[i]->SetBounds(17, 17 + 17 * i, 56, 15);
         viewer::Style_Info_Panel(*cursor[i]);
     }
 

@@ -11,6 +11,8 @@
 #include "platform/Bitmap.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/PageControl.h"
+#include "platform/ScrollBox.h"
 #include "platform/Snapshot.h"
 #include "platform/StatusBar.h"
 #include "platform/TextFit.h"
@@ -202,6 +204,50 @@ TEST(CutTexts, NameTheControlsWhoseTextDoesNotFit) {
     EXPECT_EQ(found, (std::vector<std::string>{"CheckBox: Enable zenith threshold",
                                                "Button: Send Definition to Radiometer",
                                                "Label: Customer Code", "Panel:  Date: 16-12-2026"}));
+}
+
+// What a person sees of a text that fits its control: a group's frame line drawn through a
+// see-through caption or the title of a box inside, the window's edge, and a parent too small
+// count as cut; a button over the frame line covers the line, the blank above the letters hides
+// nothing, and what a scroll box holds is brought into view by scrolling, even on a page not
+// shown (whose scroll box has not been laid out).
+TEST(CutTexts, CountWhatAFrameLineTheWindowsEdgeOrAParentHidesOfAText) {
+    plat::Form form;
+    form.SetClientSize(400, 300);
+    plat::GroupBox group(&form, "Receivers");
+    group.SetBounds(0, 0, 300, 120);
+    // The frame's line lies below the title's line, 17 pixels below the box's top.
+    plat::Label onLine(&group, "Instrument:");
+    onLine.SetBounds(8, 12, 0, 0);
+    plat::Label below(&group, "Software Version:");
+    // Just below the frame's line.
+    below.SetBounds(8, 19, 0, 0);
+    plat::GroupBox inner(&group, "Spectra");
+    inner.SetBounds(120, 10, 170, 60);
+    plat::Button help(&group, "?");
+    help.SetBounds(270, 0, 22, 22);
+    plat::Label pastEdge(&form, "Rec. 1 Channels:");
+    pastEdge.SetBounds(360, 200, 0, 0);
+    plat::Panel small(&form, "");
+    small.SetBounds(0, 150, 40, 8);
+    plat::Label inSmall(&small, "Cal:");
+    inSmall.SetBounds(2, 0, 0, 0);
+
+    plat::PageControl pages(&form);
+    pages.SetBounds(0, 170, 300, 120);
+    plat::TabSheet first(&pages, "First"), second(&pages, "Second");
+    plat::ScrollBox scroll(&second);
+    scroll.SetBounds(0, 0, 100, 40);
+    scroll.SetScrollBars(true, true);
+    plat::Label scrolled(&scroll, "Elevation:");
+    scrolled.SetBounds(10, 300, 0, 0);
+    scroll.UpdateRange();
+    pages.SetActivePage(&first);
+    form.ShowForm();
+
+    std::vector<std::string> found;
+    for (const plat::CutText& c : plat::CutTexts(form)) found.push_back(c.Text);
+    EXPECT_EQ(found, (std::vector<std::string>{"Instrument:", "Spectra", "Rec. 1 Channels:", "Cal:"}));
 }
 
 TEST(ShortenedPanel, ShowsAPathTooLongForItWithItsStartAndFileNameAndKeepsItWhole) {

@@ -137,7 +137,13 @@ TEST(MainWindowReadable, ShowsEveryTextWholeAt1280x800And1920x1080) {
     const int width = f.Width(), height = f.Height();
     plat::TabSheet* const shown = f.MainRegister.ActivePage();
     const bool slaveShown = f.SRadiometerStatus.Visible();
+    const bool timingShown = f.AutoCalibTiming.Visible();
     const int slaveLeft = f.SRadiometerStatus.Left();
+    // The calibration timing as a radiometer that calibrates by itself fills it, every column.
+    f.AutoCalibTiming.Show();
+    for (plat::Label* time : {&f.GCLastCalibration, &f.NCLastCalibration, &f.SCLastCalibration,
+                              &f.GCNextCalibration, &f.NCNextCalibration, &f.SCNextCalibration})
+        time->SetCaption("23:58:07, 28-12-2026");
     f.ShowForm();
     for (const auto& [w, h] : {std::pair{1280, 800}, std::pair{1920, 1080}}) {
         f.Layout_Panels(w, h);
@@ -169,6 +175,8 @@ TEST(MainWindowReadable, ShowsEveryTextWholeAt1280x800And1920x1080) {
         for (int p = 0; p < f.MainRegister.PageCount(); ++p) {
             f.MainRegister.SetActivePage(f.MainRegister.Page(p));
             testsupport::Pump(20);
+            if (const char* shots = std::getenv("ORLENTA_WINDOW_SHOTS"))
+                f.Grab(std::string(shots) + "/main-" + std::to_string(w) + "-p" + std::to_string(p) + ".png");
             for (const plat::CutText& c : plat::CutTexts(f))
                 ADD_FAILURE() << w << "x" << h << " page " << p << ": " << c.Control << " \"" << c.Text
                               << "\" " << c.TextWidth << " in " << c.RoomWidth;
@@ -177,6 +185,7 @@ TEST(MainWindowReadable, ShowsEveryTextWholeAt1280x800And1920x1080) {
     f.MainRegister.SetActivePage(shown);
     f.SRadiometerStatus.SetLeft(slaveLeft);
     f.SRadiometerStatus.SetVisible(slaveShown);
+    f.AutoCalibTiming.SetVisible(timingShown);
     f.Hide();
     f.Layout_Panels(width, height);
 }

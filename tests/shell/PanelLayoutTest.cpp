@@ -75,8 +75,9 @@ TEST_F(PanelLayout, AtTheDesignSizeEveryScaledValueIsTheDesignValue) {
     // "BTs"
     EXPECT_EQ(Bounds(f.TiSeGB), R(0, 0, 910, 780));
     EXPECT_EQ(Bounds(f.LiProGB), R(922, 0, 323, 780));
-    EXPECT_EQ(Bounds(f.TB1GB), R(9, 13, 303, 252));
-    EXPECT_EQ(f.TB2GB.Top(), 267);
+    // The first window's title below the outer box's frame line, a pixel between the windows.
+    EXPECT_EQ(Bounds(f.TB1GB), R(9, 19, 303, 252));
+    EXPECT_EQ(f.TB2GB.Top(), 272);
     EXPECT_EQ(Bounds(f.TBWin1PB), R(8, 13, 288, 220));
     EXPECT_EQ(f.LowLimit1LB.Top(), 235);
     EXPECT_EQ(f.LowLimit1.Top(), 234);

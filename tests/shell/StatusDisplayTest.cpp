@@ -10,6 +10,7 @@
 #include "link/TConnStatus.h"
 #include "platform/Application.h"
 #include "platform/ScreenSaver.h"
+#include "platform/TextFit.h"
 #include "platform/Thread.h"
 #include "shell/MainWindowTestSupport.h"
 #include "tcp/EthernetCom.h"
@@ -198,8 +199,13 @@ TEST_F(StatusDisplay, OnlyTheExactScreenSaveCommandIsHeldBack) {
     EXPECT_TRUE(plat::screensaver::Held());
 }
 
+// The notice stands whole below the menu and tool bars, above the line over the pages.
 TEST_F(StatusDisplay, ADoubleClickHidesTheAlreadyRunningNotice) {
     Form1->MutexMessage.Show();
+    EXPECT_GE(Form1->MutexMessage.Top(), Form1->ShortCuts.Top() + Form1->ShortCuts.Height());
+    EXPECT_LE(Form1->MutexMessage.Top() + Form1->MutexMessage.Height(), Form1->SepLine.Top());
+    for (const plat::CutText& c : plat::CutTexts(*Form1))
+        EXPECT_NE(c.Text, "Application Already Running!") << c.Control;
     Form1->MutexMessage.DblClick();
     EXPECT_FALSE(Form1->MutexMessage.Visible());
 }
