@@ -462,7 +462,7 @@ void TMeasDef::Place_Controls() {
     // longest band name ("LHumid.-Profiler") whole in every one of the four.
     BandGB.SetBounds(4, sky.Bottom(), 400, 80);
     {
-        Flow f(8, 18, 390);
+        Flow f(8, 22, 390);
         f.Put(MARec1ID, 76).Put(F1MasterCb, 96).Put(SLRec1ID, 76).Put(F1SlaveCb, 96).Break();
         f.Put(MARec2ID, 76).Put(F2MasterCb, 96).Put(SLRec2ID, 76).Put(F2SlaveCb, 96);
     }
