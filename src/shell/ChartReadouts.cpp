@@ -4,8 +4,8 @@
 // 50 ms timer compares the pointer's screen position with the plot area of each marked chart of
 // the page in view and hides the read-out of every chart the pointer has left. A read-out label
 // the pointer runs onto steps aside with its partner, and a press on it goes on to the chart
-// beneath. The fixed value
-// panels of the channel charts are emptied by the pointer moving over the free area around them.
+// beneath. The fixed value panels of the channel charts are emptied by the pointer moving over the
+// free area around them.
 //
 // The chart and value-list pairs share this file: a double click on the chart shows the list of
 // its plotted values in its place and takes the chart's read-out down with it; a double click on
