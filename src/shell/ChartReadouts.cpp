@@ -2,10 +2,8 @@
 // do it: a read-out label under the pointer takes the pointer from its chart, and a pointer that
 // leaves the window in one jump may bring none. So while any floating read-out is marked shown, a
 // 50 ms timer compares the pointer's screen position with the plot area of each marked chart of
-// the page in view and hides the read-out of every chart the pointer has left. A read-out label
-// the pointer runs onto steps aside with its partner, and a press on it goes on to the chart
-// beneath. The fixed value panels of the channel charts are emptied by the pointer moving over the
-// free area around them.
+// the page in view and hides the read-out of every chart the pointer has left. The fixed value
+// panels of the channel charts are emptied by the pointer moving over the free area around them.
 //
 // The chart and value-list pairs share this file: a double click on the chart shows the list of
 // its plotted values in its place and takes the chart's read-out down with it; a double click on
@@ -150,34 +148,6 @@ void Step_Aside(plat::Label& label, int x, int y) {
     label.Repaint();
 }
 
-// A read-out's two labels step aside together, whichever of them the pointer ran onto: the
-// second line left under the pointer would keep the pointer from the chart.
-void Step_Pair_Aside(plat::Label& first, plat::Label& second, int dx, int dy) {
-    for (plat::Label* l : {&first, &second}) {
-        l->SetBounds(l->Left() + dx, l->Top() + dy, l->Width(), l->Height());
-        l->Repaint();
-    }
-}
-
-// A press on a read-out label was meant for the chart under it (a vertical cut of a 24-hour
-// panel, a pick on a monitor): it goes on to the chart of the page in view whose plot area holds
-// the pointer, in that chart's own pixels.
-void Press_Through(TForm1& f, const plat::Label& label, plat::MouseButton b, plat::ShiftState s, int x,
-                   int y) {
-    const plat::Point lo = plat::ScreenOrigin(label);
-    const plat::Point p{lo.X + x, lo.Y + y};
-    const plat::TabSheet* page = f.MainRegister.ActivePage();
-    for (const Readout_Chart& c : Readout_Charts) {
-        if (page != &(f.*c.Page) || (&(f.*c.First) != &label && &(f.*c.Second) != &label)) continue;
-        plat::PaintBox* chart = &(f.*c.Chart);
-        if (c.Instead && !chart->Visible()) chart = &(f.*c.Instead);
-        if (!chart->Visible() || !Pointer_Over_Plot(f, c, p)) continue;
-        const plat::Point o = plat::ScreenOrigin(*chart);
-        chart->MouseDown(b, s, p.X - o.X, p.Y - o.Y);
-        return;
-    }
-}
-
 }  // namespace
 
 void TForm1::ClearCursorTimer() {
@@ -228,18 +198,6 @@ void Wire_Chart_Readouts(TForm1& f) {
     for (plat::Label* l : {&f.TBCursor, &f.IWVCursor, &f.LWPCursor, &f.PCursor, &f.TempCursor, &f.HCursor,
                            &f.ACursor, &f.TSCursor, &f.ProfCursor, &f.ATSCursor})
         l->OnMouseMove = [l](plat::ShiftState, int x, int y) { Step_Aside(*l, x, y); };
-    for (const Readout_Chart& c : Readout_Charts) {
-        plat::Label& first = f.*c.First;
-        plat::Label& second = f.*c.Second;
-        for (plat::Label* l : {&first, &second}) {
-            l->OnMouseMove = [&first, &second](plat::ShiftState, int x, int y) {
-                Step_Pair_Aside(first, second, x + 3, y + 3);
-            };
-            l->OnMouseDown = [&f, l](plat::MouseButton b, plat::ShiftState s, int x, int y) {
-                Press_Through(f, *l, b, s, x, y);
-            };
-        }
-    }
 
     for (int pair = 0; pair < static_cast<int>(Value_Lists.size()); ++pair) {
         const Value_List_Pair& v = Value_Lists[static_cast<std::size_t>(pair)];

@@ -12,7 +12,6 @@
 #include "live/TPBWindow.h"
 #include "live/TPCWindow.h"
 #include "platform/Application.h"
-#include "platform/Pointer.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
 #include "viewers/ProfileFormFixture.h"
@@ -456,34 +455,21 @@ TEST_F(CutOnTheDrawnAxis, PressUnderATickShowsTheProfileOfThatTimeWithTheReadout
     EXPECT_FALSE(Profiles->Visible());
 }
 
-// The read-out follows the pointer 3 pixels right of and below it; a pointer that runs onto its
-// time line and presses there cuts the panel beneath, at the pixel it pressed, and the read-out
-// steps aside instead of keeping the pointer from the panel.
-TEST_F(CutOnTheDrawnAxis, PressOnTheReadoutCutsThePanelBeneath) {
+// The pointer's last move may have reached the panel elsewhere (onto the read-out's labels, which
+// keep it from the panel): at the press the read-out shows the pressed point, the time the
+// profile window shows.
+TEST_F(CutOnTheDrawnAxis, ReadoutShowsThePressedPointNotTheLastMove) {
     Feed_Liquid_Water();
     const int x = Drawn_Ticks(f->LPRHidden).at(0);
     f->CutLVert.Click();
     f->ContourCursor = {-100, -100};
     f->LPRPB.MouseMove({}, x, 20);
-    plat::Label& time = f->ACursor2;
-    ASSERT_TRUE(time.Visible());
-    const std::string shownBefore = time.Caption();
-    const plat::Point t = plat::ScreenOrigin(time), box = plat::ScreenOrigin(f->LPRPB);
-    const int px = t.X + 2 - box.X, py = t.Y + 2 - box.Y;  // the panel pixel under the label's (2, 2)
-    time.MouseDown(plat::MouseButton::Left, {}, 2, 2);
+    const std::string shownBefore = f->ACursor2.Caption();
+    f->LPRPB.MouseDown(plat::MouseButton::Left, {}, x + 5, 38);
     ASSERT_TRUE(Profiles->Visible());
-    const int W = f->LPRPB.Width();
-    const std::int32_t expected =
-        Profiles24Win.TimeStart[2] +
-        static_cast<std::int32_t>(static_cast<double>(px - 50) * 86520.0 / (W - 50));
-    EXPECT_EQ(Profiles24Win.CutTime, expected);
-    EXPECT_NE(Profiles->ProfTi.Caption(), shownBefore);  // the pixel pressed, not the one shown
-    EXPECT_EQ(py, 20 + 18 + 2);
-    // Run onto the label, the pair steps aside together, off the pointer.
-    const plat::Point first = plat::ScreenOrigin(f->ACursor);
-    time.MouseMove({}, 2, 2);
-    EXPECT_EQ(plat::ScreenOrigin(time).X - t.X, 5);
-    EXPECT_EQ(plat::ScreenOrigin(f->ACursor).Y - first.Y, 5);
+    EXPECT_NE(Profiles->ProfTi.Caption(), shownBefore);
+    EXPECT_EQ(f->ACursor2.Caption(), Profiles->ProfTi.Caption());
+    EXPECT_EQ(f->ACursor2.Caption(), viewer::Profile_Time_Text(Profiles24Win.CutTime));
 }
 
 }  // namespace
