@@ -81,7 +81,13 @@ void history_cuts::Wire_Cut_Controls(TForm1& f) {
         b.OnClick = [&f, p] { CutVertClick(f, p); };
         plat::PaintBox& box = f.*c.Box;
         box.SetCursor(static_cast<int>(plat::Cursor::Cross));
-        box.OnMouseDown = [p](plat::MouseButton, plat::ShiftState, int x, int y) { PanelMouseDown(p, x, y); };
+        box.OnMouseDown = [&box, p](plat::MouseButton, plat::ShiftState s, int x, int y) {
+            // The read-out shows the pressed point first: the last move it saw may have been
+            // elsewhere (a move that ran onto the read-out's own labels reaches no panel), and the
+            // profile window's time must be the one the read-out shows.
+            if (box.OnMouseMove) box.OnMouseMove(s, x, y);
+            PanelMouseDown(p, x, y);
+        };
         box.OnDblClick = [&f, p] { PanelDblClick(f, p); };
     }
     Place_Cut_Controls(f);

@@ -40,8 +40,19 @@ class Profiles24 {
     void Add_TP_Sample(std::int32_t time, const float* profile);
     void Add_LPR_Sample(std::int32_t time, const float* profile);
 
-    // Clears the panels and legends at their current size and draws their frames.
+    // ---- Frames and axes (Profiles24Axes.cpp)
+    // Draws the four panel pictures empty at their current size, with their frames, height axes
+    // and time axes over the panels' ranges, and clears the legends.
     void Draw_24h_Charts();
+    // The height strip of a panel (0 humidity, both pictures; 1 temperature; 2 liquid water)
+    // over its height range; a range narrower than 50 m or wider than 10000 m is drawn and kept
+    // as 0 .. 10000 m.
+    void Draw_Height_Axis(int panel);
+    // The time strip of a picture (0 absolute and 1 relative humidity, 2 temperature, 3 liquid
+    // water) from start to end (seconds since 2001); a span under 100 s is widened to 100 s and
+    // the panel's end kept so. A tick at time t stands at x = 50 + (t - start) x (W - 50) / span,
+    // the pixel whose vertical cut picks t.
+    void Draw_Time_Axis(int picture, std::int32_t start, std::int32_t end);
     // Start the contour thread of a kind (1 absolute humidity, 2 relative humidity, 4 temperature,
     // 8 liquid water) unless one runs. Until the threads exist a start is counted per kind and
     // takes the panel's time axis from its history, as the full redraw does.

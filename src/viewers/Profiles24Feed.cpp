@@ -1,6 +1,6 @@
 // How the live profile samples reach the 24-hour panels: each add goes to the panel's history
 // with the height list its handler set, and a new column that asks for it starts the panel's
-// full redraw.
+// full redraw, which takes the panel's time range anew and draws its time strip.
 #include <algorithm>
 #include <bit>
 #include <limits>
@@ -61,6 +61,12 @@ void Profiles24::Start_Contour_Thread(Kind k) {
     const auto p = static_cast<std::size_t>(Panel_Of(k));
     TimeStart[p] = Clamp_Time(oldest - Axis_Lead);
     TimeEnd[p] = Clamp_Time(oldest + p24::Day_Seconds);
+    // The time strip follows the range at once: the cut and the pointer read-out read times off
+    // the range, and the picture must show the same. Both humidity pictures share the panel's
+    // range, so the one not shown is kept in step for the mode switch.
+    const int pictures[4][2] = {{0, 1}, {0, 1}, {2, -1}, {3, -1}};
+    for (int picture : pictures[std::countr_zero(static_cast<unsigned>(k))])
+        if (picture >= 0) Draw_Time_Axis(picture, TimeStart[p], TimeEnd[p]);
 }
 
 void Profiles24::Start_AH_Contour_Thread() {

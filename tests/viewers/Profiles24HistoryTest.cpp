@@ -352,6 +352,126 @@ TEST_F(VerticalCut, TemperaturePanelTakesBoundaryLayerUntilTroposphereArrives) {
     b.SampleValid = 0;
 }
 
+// ---- A cut read off the drawn time axis, at the panels' laid-out size
+
+class CutOnTheDrawnAxis : public ::testing::Test {
+  protected:
+    // A 5-hour mark, the tick step of a 24-hour axis, ten minutes after the first sample.
+    static constexpr std::int32_t Mark = 760014000;  // 2025-01-31 11:00:00
+    static constexpr std::int32_t First = Mark - 600;
+
+    void SetUp() override {
+        testsupport::EnsureProgramWindows();
+        ASSERT_TRUE(Form1 && Profiles);
+        f = Form1;
+        saved = {f->MainWidth, f->MainHeight};
+        startup = f->StartupDone;
+        f->StartupDone = 1;  // the pointer read-outs are live
+        f->Layout_Panels(1276, 956);
+        f->MainRegister.SetActivePage(&f->TabSheet3);
+        Profiles->Close();
+        Clear_Panels();
+    }
+    void TearDown() override {
+        Profiles->Close();
+        for (plat::PaintBox* b : {&f->AHPB, &f->TPPB, &f->LPRPB}) b->DblClick();
+        Clear_Panels();
+        LPRWin.SampleValid = 0;
+        f->Layout_Panels(saved[0], saved[1]);
+        f->StartupDone = startup;
+    }
+    static void Clear_Panels() {
+        Profiles24& p = Profiles24Win;
+        for (p24::Panel_History* h : {&p.History_AH, &p.History_RH, &p.History_TP, &p.History_LPR})
+            h->Reset();
+        p.TimeStart = {0, 0, 0};
+        p.TimeEnd = {1000, 1000, 1000};
+        p.HeightMin = {0, 0, 0};
+        p.HeightMax = {10000, 10000, 10000};
+        p.CutTime = -1;
+        p.Source = {};
+    }
+    // Forty minutes of liquid-water samples every 10 s through the monitor's display step: the
+    // 2-minute block b becomes the column of value b at First + 110 + 120 b.
+    static void Feed_Liquid_Water() {
+        LPRWindow& l = LPRWin;
+        l.Levels = 3;
+        std::copy_n(Heights3, 3, l.Heights);
+        l.SampleValid = 1;
+        for (int k = 0; k < 240; ++k) {
+            l.SampleTime = First + 10 * k;
+            l.Profile[0] = static_cast<float>(k / 12);
+            l.Profile[1] = 0.5f;
+            l.Profile[2] = 0.25f;
+            l.update_Display();
+        }
+    }
+    // The x of each tick of the time strip drawn on a panel's picture.
+    static std::vector<int> Drawn_Ticks(plat::Image& image) {
+        const plat::Image32& px = image.Picture()->Image();
+        std::vector<int> ticks;
+        const int row = px.Height() - 28;  // between the plot's frame and the labels
+        for (int x = 51; x < px.Width() - 1; ++x)
+            if (px.Pixel(x, row) == plat::colors::Black) ticks.push_back(x);
+        return ticks;
+    }
+    TForm1* f = nullptr;
+    std::array<int, 2> saved{};
+    decltype(TForm1::StartupDone) startup{};
+};
+
+TEST_F(CutOnTheDrawnAxis, PressUnderATickShowsTheProfileOfThatTimeWithTheReadoutsTime) {
+    Feed_Liquid_Water();
+    const int W = f->LPRPB.Width();
+    ASSERT_EQ(f->LPRHidden.Picture()->Width(), W);
+    // The strip starts 120 s before the oldest column and spans a day: its first tick is the mark.
+    ASSERT_EQ(Profiles24Win.TimeStart[2], First + 110 - 120);
+    const std::vector<int> ticks = Drawn_Ticks(f->LPRHidden);
+    ASSERT_EQ(ticks.size(), 5u);  // 11:00, 16:00, 21:00, 02:00, 07:00
+    const int x = ticks[0];
+    f->CutLVert.Click();
+    f->ContourCursor = {-100, -100};
+    f->LPRPB.MouseMove({}, x, 20);
+    ASSERT_TRUE(f->ACursor2.Visible());
+    f->LPRPB.MouseDown(plat::MouseButton::Left, {}, x, 20);
+    ASSERT_TRUE(Profiles->Visible());
+    // The press means the time of its pixel on the drawn axis: at most one pixel before the mark.
+    const Profiles24& p = Profiles24Win;
+    const double perPixel = 86520.0 / (W - 50);
+    EXPECT_LE(p.CutTime, Mark);
+    EXPECT_GT(p.CutTime, Mark - perPixel - 1);
+    EXPECT_EQ(Profiles->ProfTi.Caption(), f->ACursor2.Caption());
+    EXPECT_EQ(Profiles->ProfTi.Caption(), viewer::Profile_Time_Text(p.CutTime));
+    EXPECT_EQ(Profiles->ProfDate.Caption(), "31:01:2025");
+    // The profile is the first column at or after that time.
+    const std::int32_t block = (p.CutTime - (First + 110) + 119) / 120;
+    ASSERT_EQ(p.CutLevelCount, 3);
+    EXPECT_FLOAT_EQ(p.CutValues[0], static_cast<float>(block));
+    EXPECT_FLOAT_EQ(p.CutValues[1], 0.5f);
+    // A press under the next tick, five hours on, lies right of the newest column: no profile.
+    Profiles->Close();
+    f->LPRPB.MouseDown(plat::MouseButton::Left, {}, ticks[1], 20);
+    EXPECT_EQ(p.CutTime, -1);
+    EXPECT_FALSE(Profiles->Visible());
+}
+
+// The pointer's last move may have reached the panel elsewhere (onto the read-out's labels, which
+// keep it from the panel): at the press the read-out shows the pressed point, the time the
+// profile window shows.
+TEST_F(CutOnTheDrawnAxis, ReadoutShowsThePressedPointNotTheLastMove) {
+    Feed_Liquid_Water();
+    const int x = Drawn_Ticks(f->LPRHidden).at(0);
+    f->CutLVert.Click();
+    f->ContourCursor = {-100, -100};
+    f->LPRPB.MouseMove({}, x, 20);
+    const std::string shownBefore = f->ACursor2.Caption();
+    f->LPRPB.MouseDown(plat::MouseButton::Left, {}, x + 5, 38);
+    ASSERT_TRUE(Profiles->Visible());
+    EXPECT_NE(Profiles->ProfTi.Caption(), shownBefore);
+    EXPECT_EQ(f->ACursor2.Caption(), Profiles->ProfTi.Caption());
+    EXPECT_EQ(f->ACursor2.Caption(), viewer::Profile_Time_Text(Profiles24Win.CutTime));
+}
+
 }  // namespace
 
 namespace {
