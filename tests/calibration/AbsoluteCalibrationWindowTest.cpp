@@ -23,6 +23,10 @@ class AbsoluteCalibrationWindow : public OpenLink {
   protected:
     void SetUp() override {
         OpenLink::SetUp();
+        // No run an earlier test started keeps the window open (it refuses to close during one)
+        // and its commands locked.
+        AbsCal->Ready_For_Next_Run();
+        AbsCal->Close();
         Attach(0, sim::LineMode::TwoWire, 3);
         AbsCal->AbsCal_Slot = 0;
         AbsCal->MAAbsCalTimer.SetEnabled(false);
@@ -35,6 +39,8 @@ class AbsoluteCalibrationWindow : public OpenLink {
     }
     void TearDown() override {
         AbsCal->MAAbsCalTimer.SetEnabled(false);
+        AbsCal->Ready_For_Next_Run();
+        AbsCal->Close();
         RAD.Utility[0]->Code_Handler = nullptr;
         OpenLink::TearDown();
     }

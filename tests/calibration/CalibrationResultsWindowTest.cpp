@@ -13,6 +13,10 @@ class CalibrationResultsWindow : public ::testing::Test {
   protected:
     void SetUp() override {
         testsupport::EnsureProgramWindows();
+        // The results are centred unless the absolute calibration's window is open: one an
+        // earlier test left open (during a run it refuses to close) is closed first.
+        AbsCal->Ready_For_Next_Run();
+        AbsCal->Close();
         CalRes->Close();
     }
     void TearDown() override { CalRes->Close(); }

@@ -7,6 +7,7 @@
 #include "link/LinkTestSupport.h"
 #include "shell/TOKMess.h"
 #include "sim/SimFrame.h"
+#include "support/ProgramWindows.h"
 #include "tcp/EthernetCom.h"
 
 namespace {
@@ -140,6 +141,12 @@ namespace {
 // position reports show it), and closes it with "Reset Position" ticked or not.
 class ResetPosition : public ManualPositioner {
   protected:
+    void SetUp() override {
+        ManualPositioner::SetUp();
+        // The position watch's event is read here, not taken by a positioning thread an earlier
+        // test's measurement left waiting on it.
+        testsupport::Stop_Program_Threads();
+    }
     void Open_Move_Close(const char* atShow, bool ticked) {
         Diag->StepPosition_M.SetCaption(atShow);
         Diag->ShowForm();

@@ -148,6 +148,7 @@ TEST(VoltageFile, CountsBeyondTheRecordingAndShortFilesAreRefused) {
 // detector voltages per sample; the connected radiometer has none, or more than were recorded.
 TEST(VoltageFile, ARecordingLoadedAndSavedAgainIsTheSameFile) {
     testsupport::EnsureProgramWindows();
+    OKMess->Close();  // a message an earlier test left open is not this load's
     const Fixture f;
     const struct {
         const char* what;

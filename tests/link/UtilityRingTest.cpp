@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -18,17 +19,20 @@ using linktest::LinkTest;
 using linktest::PumpUntil;
 
 TEST(RadiometerObject, StartsWithGatesOpenWakeEventsClearAndAnIdleMasterWorker) {
+    // An object of its own: the program's one has been through the tests run before this one.
+    const auto fresh = std::make_unique<Radiometer>();
+    const Radiometer& r = *fresh;
     for (int ms = 0; ms < 2; ++ms) {
-        EXPECT_TRUE(RAD.hSyncLevel2[ms].IsSet());
-        EXPECT_TRUE(RAD.hPackageAcqReady[ms].IsSet());
-        EXPECT_FALSE(RAD.hStartLevel2[ms].IsSet());
-        EXPECT_FALSE(RAD.hAcquirePackage[ms].IsSet());
+        EXPECT_TRUE(r.hSyncLevel2[ms].IsSet());
+        EXPECT_TRUE(r.hPackageAcqReady[ms].IsSet());
+        EXPECT_FALSE(r.hStartLevel2[ms].IsSet());
+        EXPECT_FALSE(r.hAcquirePackage[ms].IsSet());
     }
     // The worker exists and is idle; its thread starts at its first wake (not at the start).
-    EXPECT_TRUE(RAD.Utility[0] != nullptr);
-    EXPECT_TRUE(RAD.UtilityIdle[0]);
-    EXPECT_EQ(RAD.S6W, '#');
-    EXPECT_EQ(RAD.ResponseText, "responding");
+    EXPECT_TRUE(r.Utility[0] != nullptr);
+    EXPECT_TRUE(r.UtilityIdle[0]);
+    EXPECT_EQ(r.S6W, '#');
+    EXPECT_EQ(r.ResponseText, "responding");
 }
 
 class UtilityRing : public LinkTest {

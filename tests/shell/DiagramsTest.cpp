@@ -106,6 +106,8 @@ class DiagramReadouts : public ::testing::Test {
         box->SetBounds(5, 7, 440, 330);
         for (auto& l : labels) l = std::make_unique<plat::Label>(form.get());
 
+        // The main window's bindings come back after the test: later tests read its charts.
+        savedBindings = DiagramBindings;
         DiagramBindings = DiagramReadoutBindings{};
         DiagramBindings.ProfCursor = labels[0].get();
         DiagramBindings.ProfCursor2 = labels[1].get();
@@ -115,7 +117,7 @@ class DiagramReadouts : public ::testing::Test {
         DiagramBindings.ACursor2 = labels[1].get();
     }
     void TearDown() override {
-        DiagramBindings = DiagramReadoutBindings{};
+        DiagramBindings = savedBindings;
         Form1->StartupDone = savedStartup;
         Form1->CursorShown.fill(0);
         Form1->CursorCount = 0;
@@ -128,6 +130,7 @@ class DiagramReadouts : public ::testing::Test {
 
     std::uint8_t savedStartup = 0;
     std::int32_t savedChannels = 0;
+    DiagramReadoutBindings savedBindings;
     std::unique_ptr<plat::Form> form;
     std::unique_ptr<plat::GroupBox> outer, group;
     std::unique_ptr<plat::PaintBox> box;

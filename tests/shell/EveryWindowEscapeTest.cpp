@@ -39,7 +39,9 @@ bool Owned(const plat::Form* form) {
 }
 
 TEST(EveryWindow, ClosesWithEscapeButTheMainWindow) {
-    testsupport::EnsureProgramWindows();
+    // Every window as a program's start makes them: the about box, once the start sequence of an
+    // earlier test has closed it as the splash, is gone (it frees itself).
+    testsupport::FreshProgramWindows();
     Create_Every_Window();
     std::vector<std::string> open;
     std::size_t windows = 0;
