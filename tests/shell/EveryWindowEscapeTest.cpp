@@ -1,7 +1,6 @@
 // Every window of the program but the main one closes with Escape, pressed where the keyboard
 // is when the window opens: a user needs no window manager to close any of them. The main
 // window stays: its close asks before the program ends.
-#include <cxxabi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,14 +24,6 @@
 
 namespace {
 
-std::string ClassName(const plat::Form& form) {
-    const char* mangled = typeid(form).name();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                std::free);
-    return status == 0 && name ? name.get() : mangled;
-}
-
 bool Owned(const plat::Form* form) {
     const auto& owned = plat::Application::Instance().Forms();
     return std::find(owned.begin(), owned.end(), form) != owned.end();
@@ -49,7 +40,7 @@ TEST(EveryWindow, ClosesWithEscapeButTheMainWindow) {
     const std::vector<plat::Form*> forms = plat::Application::Instance().Forms();
     for (plat::Form* form : forms) {
         if (form == Form1 || !Owned(form)) continue;
-        const std::string name = ClassName(*form);
+        const std::string name = testsupport::Window_Class_Name(*form);
         form->ShowForm();
         testsupport::Pump(20);
         if (!Owned(form)) continue;

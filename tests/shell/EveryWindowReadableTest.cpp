@@ -1,7 +1,6 @@
 // Every window of the program, opened at its design size, shows every text of its controls
 // whole: no caption, label or list entry cut short by its box. Set ORLENTA_WINDOW_SHOTS to a
 // folder to get a picture of each window there, to look at.
-#include <cxxabi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,14 +39,6 @@ plat::DateTimeParts Wide_Clock() {
     return t;
 }
 
-std::string ClassName(const plat::Form& form) {
-    const char* mangled = typeid(form).name();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                std::free);
-    return status == 0 && name ? name.get() : mangled;
-}
-
 TEST(EveryWindow, ShowsEveryTextOfItsControlsWhole) {
     testsupport::EnsureProgramWindows();
     const char* shots = std::getenv("ORLENTA_WINDOW_SHOTS");
@@ -69,7 +60,7 @@ TEST(EveryWindow, ShowsEveryTextOfItsControlsWhole) {
     for (plat::Form* form : forms) {
         // One that an earlier showing freed (the splash frees itself) is gone.
         if (std::find(owned.begin(), owned.end(), form) == owned.end()) continue;
-        const std::string name = ClassName(*form);
+        const std::string name = testsupport::Window_Class_Name(*form);
         const bool wasVisible = form->Visible();
         form->ShowForm();
         testsupport::Pump(20);

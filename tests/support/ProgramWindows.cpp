@@ -1,8 +1,13 @@
 #include "support/ProgramWindows.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/Application.h"
@@ -34,6 +39,14 @@ void Hide_Other_Windows(const plat::Form& shown) {
     for (plat::Form* form : forms)
         if (form != &shown && std::find(owned.begin(), owned.end(), form) != owned.end() && form->Visible())
             form->Hide();
+}
+
+std::string Window_Class_Name(const plat::Form& form) {
+    const char* mangled = typeid(form).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                std::free);
+    return status == 0 && name ? name.get() : mangled;
 }
 
 void Pump(int ms) {

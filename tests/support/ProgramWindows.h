@@ -2,6 +2,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 
 namespace plat {
 class Form;
@@ -20,6 +21,8 @@ void Stop_Program_Threads();
 // Hides every shown window but this one: windows earlier tests left open may lie over it where
 // a test moves the pointer.
 void Hide_Other_Windows(const plat::Form& shown);
+// The class name of a window, as a test names the windows it walks ("TMeasDef").
+std::string Window_Class_Name(const plat::Form& form);
 // Runs pending window events and handed-over work for a while.
 void Pump(int ms = 20);
 // Removes the files with these extensions, left by earlier tests, from the program's data,
