@@ -42,26 +42,29 @@ enum class Profile_Padding {
 inline constexpr int Profile_X_Steps[9] = {1, 2, 3, 4, 5, 8, 10, 15, 40};
 inline constexpr double Profile_BT_Steps[9] = {1, 2, 4, 5, 8, 10, 15, 20, 50};
 
+// The defaults are the frequency axis and the colour-scale steps the spectral profiles share; an
+// entry names what it does otherwise.
 struct Profile_Form_Spec {
     const char* Caption;
     int Client_W, Client_H;
-    int X_Title_Text;  // main-window text of the horizontal title
-    const char* X_Title;
-    const char* Readout_Label;        // caption of the horizontal read-out
-    const char* Readout_Format;       // of the horizontal value under the pointer
-    int Fallback_Low, Fallback_High;  // the horizontal axis when its span is under Least_X_Span
-    int Least_X_Span;
-    std::span<const int> X_Steps;      // the first not below span / 6; the last one beyond
-    std::span<const double> BT_Steps;  // the first not below the least step; the last one beyond
-    int BT_Divisor;                    // the least temperature step is span / BT_Divisor
-    float Least_BT_Span;               // a narrower temperature axis is drawn this wide
+    int X_Title_Text = 701;  // main-window text of the horizontal title
+    const char* X_Title = "Frequency [GHz]";
+    const char* Readout_Label = "Frequency:";   // caption of the horizontal read-out
+    const char* Readout_Format = "%5.1f GHz";   // of the horizontal value under the pointer
+    int Fallback_Low = 22, Fallback_High = 32;  // the horizontal axis when its span is under Least_X_Span
+    int Least_X_Span = 2;
+    std::span<const int> X_Steps = Profile_X_Steps;  // the first not below span / 6; the last one beyond
+    std::span<const double> BT_Steps =
+        Profile_BT_Steps;     // the first not below the least step; the last one beyond
+    int BT_Divisor = 10;      // the least temperature step is span / BT_Divisor
+    float Least_BT_Span = 1;  // a narrower temperature axis is drawn this wide
     Profile_Padding Padding;
-    float Search_Low;  // where the search for the largest value starts (smallest starts high)
-    plat::Color Curve_Colour;
-    int Curve_Width;
-    bool Clip_Curve;
-    bool Markers;  // 5 x 5 squares at the points
-    bool Has_Pointing, Has_Channel_List, Has_WVL_Grade, Has_O2L_Grade;
+    float Search_Low = 0.0f;  // where the search for the largest value starts (smallest starts high)
+    plat::Color Curve_Colour = plat::colors::Blue;
+    int Curve_Width = 2;
+    bool Clip_Curve = true;  // else channels outside a kept zoom run over the axis labels
+    bool Markers = false;    // 5 x 5 squares at the points
+    bool Has_Pointing = true, Has_Channel_List = true, Has_WVL_Grade = false, Has_O2L_Grade = false;
     const char* Close_Caption = "&Close";
 };
 

@@ -28,11 +28,13 @@
 #include "viewers/ViewerFrame.h"
 #include "viewers/ViewerInfoPanels.h"
 
+// The defaults are those of the water-vapour band that the brightness-temperature and the
+// water-vapour-line charts share; an entry names what it does otherwise.
 struct Spectral_Viewer_Kind {
     const char* Caption;
     int Client_Width, Client_Height;
-    const char* Font_Name;
-    bool Bold;
+    const char* Font_Name = "MS Sans Serif";
+    bool Bold = false;
     int Caption_Format;  // entry of the main window's format table, and its fallback
     const char* Caption_Fallback;
     int Wrong_Type_Text;
@@ -40,21 +42,21 @@ struct Spectral_Viewer_Kind {
     const char* Context_Sample;
     const char* Context_Field;
     const char* Open_Filter;
-    const char* Close_Caption;
-    const char* Frequency_Caption;
+    const char* Close_Caption = "&Close";
+    const char* Frequency_Caption = "Frequ.:";
     int Places;  // sample tables: n temperatures and the angle field
     int Zoom_Capacity;
     int Requester_Entry, Requester_Filter, Requester_Axis;  // no colour-axis dialog when 0
     // Record layout: header of Header_Fixed + Header_Per_Channel x n bytes, records 9 + 4n.
-    int Header_Fixed, Header_Per_Channel;
-    int Least_Zoom_Height;  // pixels a band must be taller than
+    int Header_Fixed = 24, Header_Per_Channel = 4;
+    int Least_Zoom_Height = 5;  // pixels a band must be taller than
     // A frequency window narrower than this is labelled, and kept, as the fallback window.
-    float Least_Axis_Span, Fallback_Low, Fallback_High;
-    float Default_Low, Default_High, Default_Min, Default_Max;
-    bool User_Colour_Scale;    // else always the file's range
-    bool One_Label_Per_Level;  // else labels near the left, the middle and the right
-    bool Draw_On_Show;         // else the empty chart is drawn on activation
-    int Bottom_Row_Top, Close_Left, Close_Top;
+    float Least_Axis_Span = 1.0f, Fallback_Low = 22.0f, Fallback_High = 32.0f;
+    float Default_Low = 22.0f, Default_High = 30.0f, Default_Min = 5.0f, Default_Max = 55.0f;
+    bool User_Colour_Scale = true;     // else always the file's range
+    bool One_Label_Per_Level = false;  // else labels near the left, the middle and the right
+    bool Draw_On_Show = true;          // else the empty chart is drawn on activation
+    int Bottom_Row_Top = 409, Close_Left = 568, Close_Top;
 };
 
 class Spectral_Chart_Viewer : public plat::Form, public viewer::Info_Block, public viewer::Field_Tools {
