@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 
 #include "calibration/TAbsCal.h"
 #include "diagnostics/TDiag.h"
@@ -97,7 +98,7 @@ std::string Hex(const std::string& bytes) {
 }
 
 void* TargetOf(const Config_Field& f) {
-    return f.Target ? f.Target(FileStore) : nullptr;
+    return Configuration_Storage(f, FileStore);
 }
 
 // A field's value as text, whatever its kind, to compare states field by field.
@@ -960,6 +961,36 @@ TEST_F(Configuration, TheKeptFileSetsEverySettingBack) {
         EXPECT_NE(loaded[i], other[i]) << "setting " << i;
     }
     EXPECT_FALSE(OKMess2->Visible());
+}
+
+// ---- The windows' bindings
+
+// Storage of the wrong kind or too short for its field.
+struct Unfit_Owner {
+    float Number = 0;
+    std::array<std::int32_t, 1> One{};
+    std::int32_t Word = 0;
+    std::uint8_t Byte = 0;
+};
+Unfit_Owner Unfit;
+
+TEST_F(Configuration, AWindowCannotBindStorageThatDoesNotFitItsField) {
+    const std::vector<std::pair<const char*, Config_Binding>> cases = {
+        {"a float for a number", Config_Member<Unfit, &Unfit_Owner::Number>(Config_Id::Form1_GenASCII)},
+        {"one number for two", Config_Member<Unfit, &Unfit_Owner::One>(Config_Id::RAD_LineModeSetting)},
+        {"a number for a text", Config_Member<Unfit, &Unfit_Owner::Word>(Config_Id::Form1_DataDir)},
+        {"the file's own code", Config_Member<Unfit, &Unfit_Owner::Word>(Config_Id::FileCode)},
+        {"a member of the file store",
+         Config_Member<Unfit, &Unfit_Owner::Byte>(Config_Id::FileStore_MetSwissFormat)},
+    };
+    for (const auto& [what, binding] : cases)
+        EXPECT_THROW(Bind_Configuration_Fields({binding}), std::logic_error) << what;
+    // The fields keep their owners.
+    const auto& fields = Configuration_Fields();
+    EXPECT_EQ(TargetOf(fields[1]), &Form1->GenASCII);
+    Form1->GenASCII = 41;
+    FileStore.Save_Configuration();
+    EXPECT_EQ(ReadFileBytes(CfgPath()).substr(4, 4), I32(41));
 }
 
 // ---- Missing and foreign files
