@@ -2,11 +2,24 @@
 #include "calibration/TAbsCal.h"
 
 #include "calibration/CalibrationWindow.h"
+#include "files/ConfigurationFields.h"
 #include "link/Radiometer.h"
 
 TAbsCal* AbsCal = nullptr;
 
+namespace {
+
+// The settings this window keeps in the configuration file.
+void Bind_Configuration_Settings() {
+    Bind_Configuration_Fields({
+        Config_Member<AbsCal, &TAbsCal::AbsCal_Quadrant>(Config_Id::AbsCal_AbsCal_Quadrant),
+    });
+}
+
+}  // namespace
+
 TAbsCal::TAbsCal() {
+    Bind_Configuration_Settings();
     SetCaption("Absolute Calibration");
     SetClientSize(492, 465);
     Build_Layout();

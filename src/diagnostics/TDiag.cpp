@@ -4,6 +4,7 @@
 #include <string>
 
 #include "diagnostics/TDiagLoop.h"
+#include "files/ConfigurationFields.h"
 #include "link/Radiometer.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
@@ -68,9 +69,22 @@ constexpr const char* kSensorLabels[9] = {
 
 constexpr int kRow = 22;
 
+// The settings this window keeps in the configuration file.
+void Bind_Configuration_Settings() {
+    Bind_Configuration_Fields({
+        Config_Member<Diag, &TDiag::ChartSpan>(Config_Id::Diag_ChartSpan),
+        Config_Member<Diag, &TDiag::ValueSpan>(Config_Id::Diag_ValueSpan),
+        Config_Member<Diag, &TDiag::ValueStart>(Config_Id::Diag_ValueStart),
+        Config_Member<Diag, &TDiag::SpanIndex>(Config_Id::Diag_SpanIndex),
+        Config_Member<Diag, &TDiag::IntTimeIndex>(Config_Id::Diag_IntTimeIndex),
+        Config_Member<Diag, &TDiag::ChannelSource>(Config_Id::Diag_ChannelSource),
+    });
+}
+
 }  // namespace
 
 TDiag::TDiag() {
+    Bind_Configuration_Settings();
     SetCaption("Diagnostics and Manual Control");
     SetClientSize(1010, 695);
     plat::Edit* shifts[2][7] = {{&F1, &F2, &F3, &F4, &F5, &F6, &F7},

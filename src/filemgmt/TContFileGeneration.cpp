@@ -74,9 +74,68 @@ void Select_Number(plat::ComboBox& list, std::int32_t value) {
     }
 }
 
+// The settings this window keeps in the configuration file.
+void Bind_Configuration_Settings() {
+    Bind_Configuration_Fields({
+        Config_Element<ContFileGeneration, &TContFileGeneration::ShiftSamples, 7>(
+            Config_Id::ContFileGeneration_ShiftSamples7),
+        Config_Member<ContFileGeneration, &TContFileGeneration::CSEnabled>(
+            Config_Id::ContFileGeneration_CSEnabled),
+        Config_Element<ContFileGeneration, &TContFileGeneration::ShiftSamples, 0>(
+            Config_Id::ContFileGeneration_ShiftSamples0),
+        Config_Element<ContFileGeneration, &TContFileGeneration::ShiftSamples, 1>(
+            Config_Id::ContFileGeneration_ShiftSamples1),
+        Config_Element<ContFileGeneration, &TContFileGeneration::ShiftSamples, 2>(
+            Config_Id::ContFileGeneration_ShiftSamples2),
+        Config_Element<ContFileGeneration, &TContFileGeneration::ShiftSamples, 4>(
+            Config_Id::ContFileGeneration_ShiftSamples4),
+        Config_Element<ContFileGeneration, &TContFileGeneration::ShiftSamples, 5>(
+            Config_Id::ContFileGeneration_ShiftSamples5),
+        Config_Element<ContFileGeneration, &TContFileGeneration::ShiftSamples, 6>(
+            Config_Id::ContFileGeneration_ShiftSamples6),
+        Config_Element<ContFileGeneration, &TContFileGeneration::ShiftSamples, 9>(
+            Config_Id::ContFileGeneration_ShiftSamples9),
+        Config_Element<ContFileGeneration, &TContFileGeneration::ShiftSamples, 10>(
+            Config_Id::ContFileGeneration_ShiftSamples10),
+        Config_Element<ContFileGeneration, &TContFileGeneration::ShiftSamples, 11>(
+            Config_Id::ContFileGeneration_ShiftSamples11),
+        Config_Member<ContFileGeneration, &TContFileGeneration::GenASCII>(
+            Config_Id::ContFileGeneration_GenASCII),
+        Config_Member<ContFileGeneration, &TContFileGeneration::MaxAltitude>(
+            Config_Id::ContFileGeneration_MaxAltitude),
+        Config_Member<ContFileGeneration, &TContFileGeneration::SplineLowLimit>(
+            Config_Id::ContFileGeneration_SplineLowLimit),
+        Config_Member<ContFileGeneration, &TContFileGeneration::StationAltitude>(
+            Config_Id::ContFileGeneration_StationAltitude),
+        Config_Member<ContFileGeneration, &TContFileGeneration::AppendRH>(
+            Config_Id::ContFileGeneration_AppendRH),
+        Config_Member<ContFileGeneration, &TContFileGeneration::OneSamplePerFile>(
+            Config_Id::ContFileGeneration_OneSamplePerFile),
+        Config_Member<ContFileGeneration, &TContFileGeneration::FileOverwrite>(
+            Config_Id::ContFileGeneration_FileOverwrite),
+        Config_Element<ContFileGeneration, &TContFileGeneration::ShiftSamples, 3>(
+            Config_Id::ContFileGeneration_ShiftSamples3),
+        Config_Element<ContFileGeneration, &TContFileGeneration::ShiftSamples, 8>(
+            Config_Id::ContFileGeneration_ShiftSamples8),
+        Config_Member<ContFileGeneration, &TContFileGeneration::GenNetCDF>(
+            Config_Id::ContFileGeneration_GenNetCDF),
+        Config_Member<ContFileGeneration, &TContFileGeneration::GenBUFR>(
+            Config_Id::ContFileGeneration_GenBUFR),
+        Config_Member<ContFileGeneration, &TContFileGeneration::StationName>(
+            Config_Id::ContFileGeneration_StationName),
+        Config_Member<ContFileGeneration, &TContFileGeneration::ConcatArchived>(
+            Config_Id::ContFileGeneration_ConcatArchived),
+        Config_Member<ContFileGeneration, &TContFileGeneration::AltitudeASL>(
+            Config_Id::ContFileGeneration_AltitudeASL),
+        Config_Member<ContFileGeneration, &TContFileGeneration::ArchiveCSFiles>(
+            Config_Id::ContFileGeneration_ArchiveCSFiles),
+    });
+}
+
 }  // namespace
 
 TContFileGeneration::TContFileGeneration() {
+    Bind_Configuration_Settings();
     SetCaption("Continuous File Generation of Current Samples");
     SetClientSize(kClientWidth, kClientHeight);
     Rows = {

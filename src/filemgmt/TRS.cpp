@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "files/AltitudeBounds.h"
+#include "files/ConfigurationFields.h"
 #include "live/ChartFrame.h"
 #include "retrieval/LineReader.h"
 #include "shell/TForm1.h"
@@ -126,7 +127,19 @@ RS_Import Parse_Radiosonde_Text(std::string_view text, const RS_Columns& columns
     return result;
 }
 
+namespace {
+
+// The settings this window keeps in the configuration file.
+void Bind_Configuration_Settings() {
+    Bind_Configuration_Fields({
+        Config_Member<RS, &TRS::CurrentEntryIndex>(Config_Id::RS_CurrentEntryIndex),
+    });
+}
+
+}  // namespace
+
 TRS::TRS() {
+    Bind_Configuration_Settings();
     SetCaption(Window_Caption);
     SetClientSize(414, 208);
     Label1.SetBounds(16, 20, 170, 16);

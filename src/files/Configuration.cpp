@@ -18,14 +18,9 @@
 #include <span>
 
 #include "files/Files.h"
-#include "measdef/TMeasDef.h"
 #include "platform/Files.h"
 #include "platform/Text1252.h"
-#include "shell/TForm1.h"
-#include "shell/TOKMess2.h"
 #include "shell/TextFormat.h"
-#include "tcp/EthernetCom.h"
-#include "viewers/TFilter.h"
 
 namespace {
 
@@ -56,10 +51,6 @@ constexpr const char* NewFileRemovedText =
 constexpr const char* DamagedNotKeptText =
     "VT9K.CFG configuration file is damaged! Settings from the|damage on keep their defaults. "
     "See FileAccessErrors.LOG!|VT9K.CFG File Damaged";
-
-std::int32_t File_Code() {
-    return Form1 ? Form1->MDFFileCode[0] : ConfigFileCode;
-}
 
 // ---- Little-endian encoding of the field values
 
@@ -166,7 +157,7 @@ void Set_Levels(plat::ComboBox& list, const std::vector<double>& levels, const c
 void Encode(const Config_Field& f, void* target, Writer& w) {
     switch (f.Kind) {
         case Config_Kind::FileCode:
-            w.i32(File_Code());
+            w.i32(ConfigFileCode);
             break;
         case Config_Kind::Int32:
             for (int i = 0; i < f.Count; ++i) w.i32(target ? static_cast<const std::int32_t*>(target)[i] : 0);
@@ -338,8 +329,8 @@ std::optional<std::vector<std::uint8_t>> Read_Image(Files& store, const std::str
 bool Complete_Image(std::span<const std::uint8_t> image) {
     Reader r(image);
     std::int32_t code = 0;
-    if (!r.i32(code) || code != File_Code()) return false;
-    const std::vector<Config_Field>& fields = Configuration_Fields();
+    if (!r.i32(code) || code != ConfigFileCode) return false;
+    const std::span<const Config_Field> fields = Configuration_Fields();
     for (auto f = fields.begin() + 1; f != fields.end(); ++f)
         if (!Decode(*f, nullptr, r)) return false;
     return true;
@@ -376,14 +367,14 @@ bool Keep_Damaged_Copy(Files& store, const std::string& name) {
 // A file that could not be read to its end: kept, logged and reported.
 void Keep_Damaged_File(Files& store, const std::string& name) {
     const bool kept = Keep_Damaged_Copy(store, name);
-    if (OKMess2) OKMess2->PMess2(kept ? DamagedText : DamagedNotKeptText);
+    Show_Configuration_Notice({0, kept ? DamagedText : DamagedNotKeptText});
 }
 
 }  // namespace
 
 void Files::Save_Configuration() {
     Writer w;
-    for (const Config_Field& f : Configuration_Fields()) Encode(f, f.Target ? f.Target(*this) : nullptr, w);
+    for (const Config_Field& f : Configuration_Fields()) Encode(f, Configuration_Storage(f, *this), w);
     const std::vector<std::uint8_t>& image = w.bytes();
 
     const std::string target = Program_Directory() + FileName;
@@ -412,30 +403,24 @@ void Files::Load_Configuration() {
 
     Reader r(*image);
     std::int32_t code = 0;
-    if (!r.i32(code) || code != File_Code()) {
+    if (!r.i32(code) || code != ConfigFileCode) {
         // Another version's file and one whose file code alone is damaged look alike; either is
         // replaced with defaults by the next save, so a copy is kept as for any other damage.
         if (!image->empty()) Keep_Damaged_Copy(*this, name);
-        if (OKMess2 && Form1) OKMess2->PMess2(Form1->TextTable[MismatchText]);
+        Show_Configuration_Notice({MismatchText, nullptr});
         return;
     }
-    const std::vector<Config_Field>& fields = Configuration_Fields();
+    const std::span<const Config_Field> fields = Configuration_Fields();
     bool whole = true;
     for (auto f = fields.begin() + 1; f != fields.end(); ++f) {
-        if (!Decode(*f, f->Target ? f->Target(*this) : nullptr, r)) {
+        if (!Decode(*f, Configuration_Storage(*f, *this), r)) {
             whole = false;
             break;
         }
-        if (f->AfterLoad) f->AfterLoad();
+        if (const Config_Action apply = Configuration_After_Load(*f)) apply();
     }
     if (!whole) Keep_Damaged_File(*this, name);
-
-    if (MeasDef) {
-        MeasDef->adapt_to_configuration();
-        MeasDef->restore_Retrieval_Selection();
-    }
-    for (int slot = 0; slot < 2; ++slot)
-        if (ETHCOM.TCP_Selected[slot] == 1) ETHCOM.Start(slot);
+    Finish_Configuration_Load();
 }
 
 // ---- Contour lists

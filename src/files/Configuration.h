@@ -1,12 +1,16 @@
 // The configuration file "VT9K.CFG": the program's persistent settings, stored one after another
 // at fixed places without names. The list of its fields lives in one table that both the
-// writer and the reader of the file walk (Files::Save_Configuration, Files::Load_Configuration).
+// writer and the reader of the file walk (Files::Save_Configuration, Files::Load_Configuration);
+// the windows and objects that keep the settings bind their storage to the fields
+// (files/ConfigurationFields.h).
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "files/ConfigurationFields.h"
 #include "platform/Controls.h"
 
 class Files;
@@ -33,21 +37,29 @@ enum class Config_Kind {
 enum class Contour_Default { None, AbsoluteHumidity, Temperature, BoundaryLayerTemperature, LiquidWater };
 
 struct Config_Field {
+    Config_Id Id;
     int Number;        // the field's number in the file (its first number for texts and lists)
     const char* Name;  // owner and member, for tests and diagnostics
     Config_Kind Kind;
-    int Count;  // values of an array, texts of a text array; 1 otherwise
-    // Address of the member (its first element), or of the control, inside the given file store
-    // or the global object or window that owns it; nullptr while the owner does not exist.
-    void* (*Target)(Files& store);
+    int Count = 1;                 // values of an array, texts of a text array; 1 otherwise
     const char* Format = nullptr;  // item format of a contour list
     const char* Suffix = "";       // appended to each formatted item
     Contour_Default Default = Contour_Default::None;
-    void (*AfterLoad)() = nullptr;  // applies the value that was just read
+    Filter_Settings Filter_Default{};  // a filter block's value before the file is read
+    // A member of the file store itself, which the configuration file binds on its own.
+    Config_Storage Store_Member = nullptr;
 };
 
 // The fields of the file in file order.
-const std::vector<Config_Field>& Configuration_Fields();
+std::span<const Config_Field> Configuration_Fields();
+// The storage bound to a field inside the given file store or its owner, nullptr while none is.
+void* Configuration_Storage(const Config_Field& field, Files& store);
+// What applies a field's value once it is read; nullptr when nothing does.
+Config_Action Configuration_After_Load(const Config_Field& field);
+// Runs the steps bound to follow a read file, in their order.
+void Finish_Configuration_Load();
+// Tells the person at the program, when a notice is bound.
+void Show_Configuration_Notice(const Config_Notice& notice);
 
 // Sets the values that Load establishes before it reads the file: the netCDF attribute texts of
 // the store and the viewers' data-filter settings.

@@ -9,6 +9,7 @@
 #include "acquisition/TPositioning.h"
 #include "acquisition/TSlaveComs.h"
 #include "acquisition/TUtility.h"
+#include "files/ConfigurationFields.h"
 #include "level2/TLevel2Process.h"
 #include "link/KeptText.h"
 #include "link/TCommunicationError.h"
@@ -45,7 +46,39 @@ std::array<std::uint8_t, 8> Radiometer::Time_Setting_Payload() {
             byte(t.Day), byte(t.Hour), byte(t.Minute),      byte(t.Second)};
 }
 
+namespace {
+
+// The settings the radiometer object keeps in the configuration file.
+void Bind_Configuration_Settings() {
+    Bind_Configuration_Fields({
+        Config_Element<RAD, &Radiometer::Radiometer_Type, 0>(Config_Id::RAD_Radiometer_Type0),
+        Config_Element<RAD, &Radiometer::Radiometer_Type, 1>(Config_Id::RAD_Radiometer_Type1),
+        Config_Element<RAD, &Radiometer::ComPortNumber, 0>(Config_Id::RAD_ComPortNumber0),
+        Config_Element<RAD, &Radiometer::BaudRate, 0>(Config_Id::RAD_BaudRate0),
+        Config_Member<RAD, &Radiometer::Temperature_Unit>(Config_Id::RAD_Temperature_Unit),
+        Config_Member<RAD, &Radiometer::Location_Name>(Config_Id::RAD_Location_Name),
+        Config_Member<RAD, &Radiometer::AzimuthDriveEnabled>(Config_Id::RAD_AzimuthDriveEnabled),
+        Config_Member<RAD, &Radiometer::AzimuthPortNumber>(Config_Id::RAD_AzimuthPortNumber),
+        Config_Member<RAD, &Radiometer::SlaveEnabled>(Config_Id::RAD_SlaveEnabled),
+        Config_Element<RAD, &Radiometer::BaudRate, 1>(Config_Id::RAD_BaudRate1),
+        Config_Element<RAD, &Radiometer::ComPortNumber, 1>(Config_Id::RAD_ComPortNumber1),
+        Config_Member<RAD, &Radiometer::AzimuthBaudRate>(Config_Id::RAD_AzimuthBaudRate),
+        Config_Member<RAD, &Radiometer::LineModeSetting>(Config_Id::RAD_LineModeSetting),
+        Config_Element<RAD, &Radiometer::Station_Latitude, 0>(Config_Id::RAD_Station_Latitude0),
+        Config_Element<RAD, &Radiometer::Station_Longitude, 0>(Config_Id::RAD_Station_Longitude0),
+        Config_Member<RAD, &Radiometer::SkipCableCheck>(Config_Id::RAD_SkipCableCheck),
+        // The master's level-2 thread object, while there is one.
+        Config_Binding{
+            Config_Id::RAD_Level2Proc0_LWPOffsetOn,
+            [](Files&) -> void* { return RAD.Level2Proc[0] ? &RAD.Level2Proc[0]->LWPOffsetOn : nullptr; },
+            config_detail::Storage_Type_Of<decltype(TLevel2Process::LWPOffsetOn)>(), 1},
+    });
+}
+
+}  // namespace
+
 Radiometer::Radiometer() {
+    Bind_Configuration_Settings();
     Customer_Code = {" ", " "};
     Model_Description = {" ", " "};
     GPS_Longitude = {kDefaultLongitude, kDefaultLongitude};

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "filemgmt/TContFileGeneration.h"
+#include "files/ConfigurationFields.h"
 #include "files/Files.h"
 #include "files/ProductFiles.h"
 #include "files/TemporaryFiles.h"
@@ -28,6 +29,18 @@ constexpr std::size_t Rows(int r) {
 
 // All rings, staging and current-sample arrays are allocated once, here: a sample allocates
 // nothing.
+namespace {
+
+// The settings this live object keeps in the configuration file.
+void Bind_Configuration_Settings() {
+    Bind_Configuration_Fields({
+        Config_Member<ATNWin, &ATNWindow::CSInterval>(Config_Id::ATNWin_CSInterval),
+        Config_Member<ATNWin, &ATNWindow::CSEnabled>(Config_Id::ATNWin_CSEnabled),
+    });
+}
+
+}  // namespace
+
 ATNWindow::ATNWindow()
     : TmpTime(Zeroed<std::int32_t>(atn::Batch)),
       TmpRain(Zeroed<std::uint8_t>(atn::Batch)),
@@ -43,6 +56,7 @@ ATNWindow::ATNWindow()
       MeanSum(Zeroed<float>(atn::CS_Rows)),
       MeanHistory(Zeroed<float>(Rows(atn::CS_Rows) * atn::Shift_Capacity)),
       MeanLast(Zeroed<float>(atn::CS_Rows)) {
+    Bind_Configuration_Settings();
     ValueMax.fill(2.0f);
     FileMinATN.fill(ATN_Start_Min);
     FileMaxATN.fill(ATN_Start_Max);

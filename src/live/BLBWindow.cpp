@@ -5,6 +5,7 @@
 #include <span>
 
 #include "filemgmt/TContFileGeneration.h"
+#include "files/ConfigurationFields.h"
 #include "files/Files.h"
 #include "files/RadiometricFiles.h"
 #include "files/TemporaryFiles.h"
@@ -16,9 +17,23 @@
 
 BLBWindow BLBWin;
 
+namespace {
+
+// The settings this live object keeps in the configuration file.
+void Bind_Configuration_Settings() {
+    Bind_Configuration_Fields({
+        Config_Member<BLBWin, &BLBWindow::CSInterval>(Config_Id::BLBWin_CSInterval),
+        Config_Member<BLBWin, &BLBWindow::CSEnabled>(Config_Id::BLBWin_CSEnabled),
+    });
+}
+
+}  // namespace
+
 BLBWindow::BLBWindow()
     : TBTmp(live::Zeroed<float>(static_cast<std::size_t>(blb::Batch) * blb::Max_Values)),
-      CS_TB(live::Zeroed<float>(static_cast<std::size_t>(blb::Max_Values) * blb::CS_Capacity)) {}
+      CS_TB(live::Zeroed<float>(static_cast<std::size_t>(blb::Max_Values) * blb::CS_Capacity)) {
+    Bind_Configuration_Settings();
+}
 
 BLBWindow::~BLBWindow() = default;
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "filemgmt/TContFileGeneration.h"
+#include "files/ConfigurationFields.h"
 #include "files/Files.h"
 #include "files/RadiometricFiles.h"
 #include "files/TemporaryFiles.h"
@@ -26,6 +27,20 @@ using live::Zeroed;
 
 // All rings, staging and current-sample arrays are allocated once, here: a sample allocates
 // nothing.
+namespace {
+
+// The settings this live object keeps in the configuration file.
+void Bind_Configuration_Settings() {
+    Bind_Configuration_Fields({
+        Config_Member<BRTWin, &BRTWindow::CSInterval>(Config_Id::BRTWin_CSInterval),
+        Config_Member<BRTWin, &BRTWindow::CSEnabled>(Config_Id::BRTWin_CSEnabled),
+        Config_Member<BRTWin, &BRTWindow::SpecFreqMin>(Config_Id::BRTWin_SpecFreqMin),
+        Config_Member<BRTWin, &BRTWindow::SpecFreqMax>(Config_Id::BRTWin_SpecFreqMax),
+    });
+}
+
+}  // namespace
+
 BRTWindow::BRTWindow()
     : TimeTmp(Zeroed<std::int32_t>(brt::Batch)),
       FlagTmp(Zeroed<std::uint8_t>(brt::Batch)),
@@ -42,6 +57,7 @@ BRTWindow::BRTWindow()
       CS_TB(Zeroed<float>(static_cast<std::size_t>(brt::CS_Rows) * brt::CS_Capacity)),
       ShiftSum(Zeroed<float>(brt::CS_Rows)),
       ShiftHist(Zeroed<float>(static_cast<std::size_t>(brt::CS_Rows) * brt::Shift_Capacity)) {
+    Bind_Configuration_Settings();
     PanelMax.fill(50.0f);
 }
 

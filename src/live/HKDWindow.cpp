@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "filemgmt/TContFileGeneration.h"
+#include "files/ConfigurationFields.h"
 #include "files/Files.h"
 #include "files/RadiometricFiles.h"
 #include "files/TemporaryFiles.h"
@@ -25,6 +26,18 @@ constexpr std::size_t C = hkd::CS_Capacity;
 
 // All rings, staging and current-sample arrays are allocated once, here: a sample allocates
 // nothing.
+namespace {
+
+// The settings this live object keeps in the configuration file.
+void Bind_Configuration_Settings() {
+    Bind_Configuration_Fields({
+        Config_Member<HKDWin, &HKDWindow::CSInterval>(Config_Id::HKDWin_CSInterval),
+        Config_Member<HKDWin, &HKDWindow::CSEnabled>(Config_Id::HKDWin_CSEnabled),
+    });
+}
+
+}  // namespace
+
 HKDWindow::HKDWindow()
     : Housekeeping_Store(TMP_HKD, ".HKD"),
       CS_Time(Zeroed<std::int32_t>(C)),
@@ -35,7 +48,9 @@ HKDWindow::HKDWindow()
       CS_GPS(Zeroed<float>(2 * C)),
       CS_Temps(Zeroed<float>(4 * C)),
       CS_Stab(Zeroed<float>(2 * C)),
-      LV0Buffer(Zeroed<std::uint8_t>(lv0::Buffer_Size)) {}
+      LV0Buffer(Zeroed<std::uint8_t>(lv0::Buffer_Size)) {
+    Bind_Configuration_Settings();
+}
 
 HKDWindow::~HKDWindow() = default;
 

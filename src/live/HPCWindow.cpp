@@ -6,6 +6,7 @@
 #include <span>
 
 #include "filemgmt/TContFileGeneration.h"
+#include "files/ConfigurationFields.h"
 #include "files/DataFileFrame.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
@@ -41,10 +42,24 @@ live::Zeroed_Array<float> Zeroed(std::size_t n) {
 
 HPCWindow HPCWin;
 
+namespace {
+
+// The settings this live object keeps in the configuration file.
+void Bind_Configuration_Settings() {
+    Bind_Configuration_Fields({
+        Config_Member<HPCWin, &HPCWindow::CSInterval>(Config_Id::HPCWin_CSInterval),
+        Config_Member<HPCWin, &HPCWindow::CSEnabled>(Config_Id::HPCWin_CSEnabled),
+    });
+}
+
+}  // namespace
+
 HPCWindow::HPCWindow()
     : Profile_Handler(HPC_Kind),
       ShiftRingRH(Zeroed(static_cast<std::size_t>(profile::Max_Levels * profile::Shift_Capacity))),
-      CSRHProfiles(Zeroed(static_cast<std::size_t>(profile::Max_Levels * profile::CS_Capacity))) {}
+      CSRHProfiles(Zeroed(static_cast<std::size_t>(profile::Max_Levels * profile::CS_Capacity))) {
+    Bind_Configuration_Settings();
+}
 
 bool HPCWindow::RH_Present() const {
     return RAD.RHValid != 0;

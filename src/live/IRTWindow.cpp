@@ -6,6 +6,7 @@
 #include <span>
 
 #include "filemgmt/TContFileGeneration.h"
+#include "files/ConfigurationFields.h"
 #include "files/Files.h"
 #include "files/ProductFiles.h"
 #include "files/RadiometricFiles.h"
@@ -47,6 +48,18 @@ float Shifting_Average::Next(float v, int length) {
 
 // All rings, staging and current-sample arrays are allocated once, here: a sample allocates
 // nothing.
+namespace {
+
+// The settings this live object keeps in the configuration file.
+void Bind_Configuration_Settings() {
+    Bind_Configuration_Fields({
+        Config_Member<IRTWin, &IRTWindow::CSInterval>(Config_Id::IRTWin_CSInterval),
+        Config_Member<IRTWin, &IRTWindow::CSEnabled>(Config_Id::IRTWin_CSEnabled),
+    });
+}
+
+}  // namespace
+
 IRTWindow::IRTWindow()
     : TimeTmp(Zeroed<std::int32_t>(irt::Batch)),
       RainTmp(Zeroed<std::uint8_t>(irt::Batch)),
@@ -58,7 +71,9 @@ IRTWindow::IRTWindow()
       CS_Rain(Zeroed<std::uint8_t>(irt::CS_Capacity)),
       CS_IRT(Zeroed<float>(2 * static_cast<std::size_t>(irt::CS_Capacity))),
       CS_Angle(Zeroed<float>(irt::CS_Capacity)),
-      CS_CBH(Zeroed<float>(irt::CS_Capacity)) {}
+      CS_CBH(Zeroed<float>(irt::CS_Capacity)) {
+    Bind_Configuration_Settings();
+}
 
 IRTWindow::~IRTWindow() = default;
 

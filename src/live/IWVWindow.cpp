@@ -1,5 +1,6 @@
 #include "live/IWVWindow.h"
 
+#include "files/ConfigurationFields.h"
 #include "files/Files.h"
 #include "files/ProductFiles.h"
 #include "files/TemporaryFiles.h"
@@ -65,7 +66,22 @@ constexpr int Text_IWV_Caption = 22;  // the group's caption in IWV mode; the ne
 
 IWVWindow IWVWin;
 
-IWVWindow::IWVWindow() : Scalar_Chart(IWV_Kind) {}
+namespace {
+
+// The settings this live object keeps in the configuration file.
+void Bind_Configuration_Settings() {
+    Bind_Configuration_Fields({
+        Config_Member<IWVWin, &IWVWindow::CSInterval>(Config_Id::IWVWin_CSInterval),
+        Config_Member<IWVWin, &IWVWindow::CSEnabled>(Config_Id::IWVWin_CSEnabled),
+        Config_Member<IWVWin, &IWVWindow::ViewerWetDelay>(Config_Id::IWVWin_ViewerWetDelay),
+    });
+}
+
+}  // namespace
+
+IWVWindow::IWVWindow() : Scalar_Chart(IWV_Kind) {
+    Bind_Configuration_Settings();
+}
 
 IWVWindow::~IWVWindow() = default;
 

@@ -1,5 +1,6 @@
 #include "live/LWPWindow.h"
 
+#include "files/ConfigurationFields.h"
 #include "files/Files.h"
 #include "files/ProductFiles.h"
 #include "files/TemporaryFiles.h"
@@ -65,7 +66,20 @@ constexpr Scalar_Product_Kind LWP_Kind{"LWP",
 
 LWPWindow LWPWin;
 
+namespace {
+
+// The settings this live object keeps in the configuration file.
+void Bind_Configuration_Settings() {
+    Bind_Configuration_Fields({
+        Config_Member<LWPWin, &LWPWindow::CSInterval>(Config_Id::LWPWin_CSInterval),
+        Config_Member<LWPWin, &LWPWindow::CSEnabled>(Config_Id::LWPWin_CSEnabled),
+    });
+}
+
+}  // namespace
+
 LWPWindow::LWPWindow() : Scalar_Chart(LWP_Kind) {
+    Bind_Configuration_Settings();
     ValueMin = ValueMin24 = FixedMin = -10;
     ValueMax = ValueMax24 = FixedMax = 100;
 }

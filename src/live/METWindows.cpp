@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "filemgmt/TContFileGeneration.h"
+#include "files/ConfigurationFields.h"
 #include "files/Files.h"
 #include "files/RadiometricFiles.h"
 #include "files/TemporaryFiles.h"
@@ -52,6 +53,18 @@ void Met_Ring::Push(std::int32_t time, std::uint8_t rain, const float* values) {
 
 // All rings, the block and the current-sample arrays are allocated once, here: a sample
 // allocates nothing.
+namespace {
+
+// The settings this live object keeps in the configuration file.
+void Bind_Configuration_Settings() {
+    Bind_Configuration_Fields({
+        Config_Member<METWin, &METWindows::CSInterval>(Config_Id::METWin_CSInterval),
+        Config_Member<METWin, &METWindows::CSEnabled>(Config_Id::METWin_CSEnabled),
+    });
+}
+
+}  // namespace
+
 METWindows::METWindows()
     : TmpTime(Zeroed<std::int32_t>(met::Block)),
       TmpRain(Zeroed<std::uint8_t>(met::Block)),
@@ -59,7 +72,9 @@ METWindows::METWindows()
       AvgHistory(Zeroed<float>(Rows(met::Quantities, met::Avg_Capacity))),
       CSTime(Zeroed<std::int32_t>(met::CS_Capacity)),
       CSRain(Zeroed<std::uint8_t>(met::CS_Capacity)),
-      CSValue(Zeroed<float>(Rows(met::Quantities, met::CS_Capacity))) {}
+      CSValue(Zeroed<float>(Rows(met::Quantities, met::CS_Capacity))) {
+    Bind_Configuration_Settings();
+}
 
 METWindows::~METWindows() = default;
 

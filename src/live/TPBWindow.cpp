@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "files/ConfigurationFields.h"
 #include "files/Files.h"
 #include "live/HPCWindow.h"
 #include "live/HiddenPageDrawing.h"
@@ -26,7 +27,22 @@ const Profile_Kind TPB_Kind{
 
 TPBWindow TPBWin;
 
-TPBWindow::TPBWindow() : Profile_Handler(TPB_Kind) {}
+namespace {
+
+// The settings this live object keeps in the configuration file.
+void Bind_Configuration_Settings() {
+    Bind_Configuration_Fields({
+        Config_Member<TPBWin, &TPBWindow::TempUnit>(Config_Id::TPBWin_TempUnit),
+        Config_Member<TPBWin, &TPBWindow::CSInterval>(Config_Id::TPBWin_CSInterval),
+        Config_Member<TPBWin, &TPBWindow::CSEnabled>(Config_Id::TPBWin_CSEnabled),
+    });
+}
+
+}  // namespace
+
+TPBWindow::TPBWindow() : Profile_Handler(TPB_Kind) {
+    Bind_Configuration_Settings();
+}
 
 void TPBWindow::Member_Hand_Overs() {
     // The composite copy was made by the level-2 step before the file step.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "files/ConfigurationFields.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
 #include "live/HiddenPageDrawing.h"
@@ -30,10 +31,25 @@ constexpr std::int32_t Spline_High = 2000;
 
 TPCWindow TPCWin;
 
+namespace {
+
+// The settings this live object keeps in the configuration file.
+void Bind_Configuration_Settings() {
+    Bind_Configuration_Fields({
+        Config_Member<TPCWin, &TPCWindow::TempUnit>(Config_Id::TPCWin_TempUnit),
+        Config_Member<TPCWin, &TPCWindow::CSInterval>(Config_Id::TPCWin_CSInterval),
+        Config_Member<TPCWin, &TPCWindow::CSEnabled>(Config_Id::TPCWin_CSEnabled),
+    });
+}
+
+}  // namespace
+
 TPCWindow::TPCWindow()
     : Profile_Handler(TPC_Kind),
       CSCmpProfiles(live::Zeroed<float>(static_cast<std::size_t>(profile::Room * profile::CS_Capacity))),
-      FreezingLevelHistory(live::Zeroed<float>(FreezingHistorySize)) {}
+      FreezingLevelHistory(live::Zeroed<float>(FreezingHistorySize)) {
+    Bind_Configuration_Settings();
+}
 
 void TPCWindow::change_Temperature_Unit() {
     // A unit outside the three (a damaged configuration) comes back to kelvin.

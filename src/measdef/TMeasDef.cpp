@@ -5,6 +5,7 @@
 #include <tuple>
 #include <utility>
 
+#include "files/ConfigurationFields.h"
 #include "link/Radiometer.h"
 #include "measdef/MeasDefPictures.h"
 #include "platform/Clock.h"
@@ -45,9 +46,24 @@ class Flow {
     int left_, x_, y_, right_, rowH_ = 21;
 };
 
+// The settings this window keeps in the configuration file.
+void Bind_Configuration_Settings() {
+    Bind_Configuration_Fields({
+        Config_Member<MeasDef, &TMeasDef::NoDayCal>(Config_Id::MeasDef_NoDayCal),
+        Config_Member<MeasDef, &TMeasDef::RetrievalSelection>(Config_Id::MeasDef_RetrievalSelection),
+    });
+    // The definition follows the radiometer model and retrievals just read.
+    Bind_Configuration_Finish(Config_Finish::MeasurementDefinition, [] {
+        if (!MeasDef) return;
+        MeasDef->adapt_to_configuration();
+        MeasDef->restore_Retrieval_Selection();
+    });
+}
+
 }  // namespace
 
 TMeasDef::TMeasDef() {
+    Bind_Configuration_Settings();
     SetCaption("Definition of Measurement and Calibration Parameters");
     SetClientSize(692, 594);
     rows_ = {{{&SPCCB, &SPCRetCB, &Image8, &IntSPC, "SPC/", "SPC_", "SPCRetShowExecute"},

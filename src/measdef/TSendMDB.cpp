@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "files/ConfigurationFields.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
 #include "measdef/MBFFile.h"
@@ -49,9 +50,18 @@ int Retrieval_Slot_Of(const std::string& name) {
     return -1;
 }
 
+// The settings this window keeps in the configuration file.
+void Bind_Configuration_Settings() {
+    Bind_Configuration_Fields({
+        Config_Member<SendMDB, &TSendMDB::AutoGo>(Config_Id::SendMDB_AutoGo),
+        Config_Member<SendMDB, &TSendMDB::AutoSend>(Config_Id::SendMDB_AutoSend),
+    });
+}
+
 }  // namespace
 
 TSendMDB::TSendMDB() {
+    Bind_Configuration_Settings();
     SetCaption("Send Measurement Configuration");
     SetClientSize(571, 422);
     AutoGo.SetChecked(true);

@@ -21,6 +21,7 @@
 #include "platform/Files.h"
 #include "shell/Diagrams.h"
 #include "shell/HistoryCuts.h"
+#include "shell/MainWindowConfiguration.h"
 #include "shell/PanelCommands.h"
 #include "shell/TAppSize.h"
 #include "shell/TAttention.h"
@@ -119,6 +120,7 @@ TForm1::TForm1()
       Viewer("Viewer"),
       AdjustAzimuth("Adjust Azimuth"),
       SerConf("&Serial Configuration") {
+    Bind_Main_Window_Configuration();
     SetBorderStyle(plat::BorderStyle::Single);
 
     MutexMessage.SetColor(plat::colors::Yellow);

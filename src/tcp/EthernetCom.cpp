@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "files/ConfigurationFields.h"
 #include "link/AccessPasswords.h"
 #include "platform/MainThread.h"
 #include "shell/TForm1.h"
@@ -55,9 +56,34 @@ Cached_Reply Copy(const Reply_Cache<L, N>& cache) {
     }
     return c;
 }
+
+// The settings the TCP link keeps in the configuration file.
+void Bind_Configuration_Settings() {
+    Bind_Configuration_Fields({
+        Config_Member<ETHCOM, &EthernetCom::TCP_Selected>(Config_Id::ETHCOM_TCP_Selected),
+        Config_Member<ETHCOM, &EthernetCom::Radiometer_Port>(Config_Id::ETHCOM_Radiometer_Port),
+        Config_Member<ETHCOM, &EthernetCom::Radiometer_IP>(Config_Id::ETHCOM_Radiometer_IP),
+        Config_Member<ETHCOM, &EthernetCom::Radiometer_Gateway>(Config_Id::ETHCOM_Radiometer_Gateway),
+        Config_Member<ETHCOM, &EthernetCom::Host_IP>(Config_Id::ETHCOM_Host_IP),
+        Config_Member<ETHCOM, &EthernetCom::User_Code>(Config_Id::ETHCOM_User_Code),
+    });
+    // The TCP client works with the active copies.
+    Bind_Configuration_After_Load(Config_Id::ETHCOM_Radiometer_Port,
+                                  [] { ETHCOM.ActivePort = ETHCOM.Radiometer_Port; });
+    Bind_Configuration_After_Load(Config_Id::ETHCOM_Radiometer_IP,
+                                  [] { ETHCOM.ActiveIP = ETHCOM.Radiometer_IP; });
+    // The slots chosen for TCP start once the settings are read.
+    Bind_Configuration_Finish(Config_Finish::TcpLink, [] {
+        for (int slot = 0; slot < 2; ++slot)
+            if (ETHCOM.TCP_Selected[slot] == 1) ETHCOM.Start(slot);
+    });
+}
+
 }  // namespace
 
-EthernetCom::EthernetCom() = default;
+EthernetCom::EthernetCom() {
+    Bind_Configuration_Settings();
+}
 
 EthernetCom::~EthernetCom() {
     // The program stops both clients before it ends; one still here at the end of the process

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "files/ConfigurationFields.h"
 #include "shell/TextFormat.h"
 #include "viewers/TBRTSingle1.h"
 #include "viewers/TBRTSingle2.h"
@@ -38,9 +39,18 @@ const Spectral_Viewer_Kind BRT_Kind{
     .Close_Top = 415,
 };
 
+// The settings this window keeps in the configuration file.
+void Bind_Configuration_Settings() {
+    Bind_Configuration_Fields({
+        Config_Member<BRTDisp, &TBRTDisp::Filter>(Config_Id::BRTDisp_Filter),
+    });
+}
+
 }  // namespace
 
-TBRTDisp::TBRTDisp() : Spectral_Chart_Viewer(BRT_Kind) {}
+TBRTDisp::TBRTDisp() : Spectral_Chart_Viewer(BRT_Kind) {
+    Bind_Configuration_Settings();
+}
 
 bool TBRTDisp::Test_File() {
     return FileStore.test_for_BRT_file(DisplayFileName, &SpectrumMode);

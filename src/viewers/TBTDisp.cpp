@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "calibration/CalibrationWindow.h"
+#include "files/ConfigurationFields.h"
 #include "live/ChartFrame.h"
 #include "live/STAWindow.h"
 #include "platform/Application.h"
@@ -66,6 +67,13 @@ const viewer::Series_Spec Spec{.Client_W = 662,
                                .Low = -10.0f,
                                .High = 10.0f};
 
+// The settings this window keeps in the configuration file.
+void Bind_Configuration_Settings() {
+    Bind_Configuration_Fields({
+        Config_Member<BTDisp, &TBTDisp::Filter>(Config_Id::BTDisp_Filter),
+    });
+}
+
 }  // namespace
 
 TBTDisp::TBTDisp()
@@ -97,6 +105,7 @@ TBTDisp::TBTDisp()
       Button1(this, "&Info"),
       BitBtn1(this, "?"),
       Button2(this, "&Close") {
+    Bind_Configuration_Settings();
     SetCaption("Stability Indices Chart");
     SetClientSize(662, 384);
     viewer::Set_Viewer_Font(*this);

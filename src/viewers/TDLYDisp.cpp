@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "calibration/CalibrationWindow.h"
+#include "files/ConfigurationFields.h"
 #include "live/AxisLabels.h"
 #include "live/ChartFrame.h"
 #include "platform/Application.h"
@@ -31,9 +32,19 @@ FormatText Caption_Format() {
     return viewer::Format_Or(Format_Caption, FormatText(150, "Attenuation Chart  <%s>"));
 }
 
+// The settings this window keeps in the configuration file.
+void Bind_Configuration_Settings() {
+    Bind_Configuration_Fields({
+        Config_Member<DLYDisp, &TDLYDisp::UserColorMin>(Config_Id::DLYDisp_UserColorMin),
+        Config_Member<DLYDisp, &TDLYDisp::UserColorMax>(Config_Id::DLYDisp_UserColorMax),
+        Config_Member<DLYDisp, &TDLYDisp::AutoColorAxis>(Config_Id::DLYDisp_AutoColorAxis),
+    });
+}
+
 }  // namespace
 
 TDLYDisp::TDLYDisp() : viewer::Info_Block(this) {
+    Bind_Configuration_Settings();
     SetCaption("Atmospheric Attenuation");
     SetClientSize(Client_W, Client_H);
     plat::Font f = GetFont();

@@ -17,24 +17,13 @@
 #include <string>
 #include <vector>
 
+#include "files/FilterSettings.h"
 #include "live/ZeroedArray.h"
 #include "platform/Action.h"
 #include "platform/Controls.h"
 #include "platform/FileControls.h"
 #include "platform/Form.h"
 #include "platform/LazyForm.h"
-
-// The data-filter settings that each profile, spectral-line, stability and brightness-temperature
-// file viewer keeps for the filter dialog, in the dialog's order.
-struct Filter_Settings {
-    std::int32_t Enabled = 0;
-    std::int32_t InterpolateRain = 0;
-    std::int32_t Averaging = 0;
-    std::int32_t SpikeClipping = 0;
-    std::int32_t IntegrationSamples = 0;
-    std::int32_t MaxSpikeLength = 0;
-    float ClipThreshold = 0;
-};
 
 // What the filter needs of one viewer: its settings (written back when the filter runs), the
 // name of the file its display action reads, its "ON"/"OFF" panel and its display action.

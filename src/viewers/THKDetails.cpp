@@ -1,5 +1,6 @@
 #include "viewers/THKDetails.h"
 
+#include "files/ConfigurationFields.h"
 #include "shell/TForm1.h"
 #include "shell/THelpWin.h"
 
@@ -15,7 +16,19 @@ std::int32_t HKD_Definition_Word(std::int32_t mask, bool recorded) {
     return recorded ? (mask | hkd_mask::Recorded) : 0;
 }
 
+namespace {
+
+// The settings this window keeps in the configuration file.
+void Bind_Configuration_Settings() {
+    Bind_Configuration_Fields({
+        Config_Member<HKDetails, &THKDetails::HKD_Mask>(Config_Id::HKDetails_HKD_Mask),
+    });
+}
+
+}  // namespace
+
 THKDetails::THKDetails() {
+    Bind_Configuration_Settings();
     SetCaption("Monitored Housekeeping Data");
     SetBorderStyle(plat::BorderStyle::Single);
     SetBounds(402, 306, Client_Width, Client_Height);

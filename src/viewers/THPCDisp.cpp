@@ -41,9 +41,25 @@ void Red_Text(plat::Control& c) {
     viewer::Set_Text_Colour(c, plat::colors::Red);
 }
 
+// The settings this window keeps in the configuration file.
+void Bind_Configuration_Settings() {
+    Bind_Configuration_Fields({
+        Config_Member<HPCDisp, &THPCDisp::AngCB>(Config_Id::HPCDisp_AngCB),
+        Config_Member<HPCDisp, &THPCDisp::RHPCConts>(Config_Id::HPCDisp_RHPCConts),
+        Config_Member<HPCDisp, &THPCDisp::AutoColorScale>(Config_Id::HPCDisp_AutoColorScale),
+        Config_Member<HPCDisp, &THPCDisp::AHColorMin>(Config_Id::HPCDisp_AHColorMin),
+        Config_Member<HPCDisp, &THPCDisp::AHColorMax>(Config_Id::HPCDisp_AHColorMax),
+        Config_Member<HPCDisp, &THPCDisp::AHFilter>(Config_Id::HPCDisp_AHFilter),
+        Config_Member<HPCDisp, &THPCDisp::RHFilter>(Config_Id::HPCDisp_RHFilter),
+        Config_Member<HPCDisp, &THPCDisp::RHColorMin>(Config_Id::HPCDisp_RHColorMin),
+        Config_Member<HPCDisp, &THPCDisp::RHColorMax>(Config_Id::HPCDisp_RHColorMax),
+    });
+}
+
 }  // namespace
 
 THPCDisp::THPCDisp() {
+    Bind_Configuration_Settings();
     SetCaption("Absolute Humidity Profiles");
     SetClientSize(672, 490);
     plat::Font f = GetFont();

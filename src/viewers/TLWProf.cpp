@@ -1,5 +1,6 @@
 #include "viewers/TLWProf.h"
 
+#include "files/ConfigurationFields.h"
 #include "viewers/TLPRSingle1.h"
 #include "viewers/TLPRSingle2.h"
 
@@ -29,9 +30,22 @@ const Time_Height_Kind Liquid_Water_Kind{
     .Filter_Defaults = {0, 0, 1, 0, 5, 5, 0.01f}, .Close_Top = 410};
 // clang-format on
 
+// The settings this window keeps in the configuration file.
+void Bind_Configuration_Settings() {
+    Bind_Configuration_Fields({
+        Config_Member<LWProf, &TLWProf::AngCB>(Config_Id::LWProf_AngCB),
+        Config_Member<LWProf, &TLWProf::AutoColorScale>(Config_Id::LWProf_AutoColorScale),
+        Config_Member<LWProf, &TLWProf::ColorMin>(Config_Id::LWProf_ColorMin),
+        Config_Member<LWProf, &TLWProf::ColorMax>(Config_Id::LWProf_ColorMax),
+        Config_Member<LWProf, &TLWProf::Filter>(Config_Id::LWProf_Filter),
+    });
+}
+
 }  // namespace
 
-TLWProf::TLWProf() : Boundary_Layer_Named_Viewer(Liquid_Water_Kind) {}
+TLWProf::TLWProf() : Boundary_Layer_Named_Viewer(Liquid_Water_Kind) {
+    Bind_Configuration_Settings();
+}
 
 viewer::Single_Profile_Frame* TLWProf::Profile_Form() const {
     return LPRSingle1;

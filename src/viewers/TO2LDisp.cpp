@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "calibration/TDeltaOL.h"
+#include "files/ConfigurationFields.h"
 #include "level2/TTransTBtoAD.h"
 #include "live/ChartFrame.h"
 #include "retrieval/RetrievalSet.h"
@@ -50,9 +51,18 @@ const Spectral_Viewer_Kind O2L_Kind{
     .Close_Top = 408,
 };
 
+// The settings this window keeps in the configuration file.
+void Bind_Configuration_Settings() {
+    Bind_Configuration_Fields({
+        Config_Member<O2LDisp, &TO2LDisp::AngCB>(Config_Id::O2LDisp_AngCB),
+        Config_Member<O2LDisp, &TO2LDisp::Filter>(Config_Id::O2LDisp_Filter),
+    });
+}
+
 }  // namespace
 
 TO2LDisp::TO2LDisp() : Spectral_Chart_Viewer(O2L_Kind) {
+    Bind_Configuration_Settings();
     OnActivate = [this] { FormActivate(); };
     // Only the form's own surface: a double click on a control does not reach it.
     OnDblClick = [this] { FormDblClick(); };

@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "files/ConfigurationFields.h"
 #include "live/ChartFrame.h"
 #include "live/STAWindow.h"
 #include "platform/Application.h"
@@ -19,6 +20,13 @@ constexpr int Client_W = 711, Client_H = 536;
 void Colours(plat::Control& c, plat::Color text, plat::Color back) {
     viewer::Set_Text_Colour(c, text);
     c.SetColor(back);
+}
+
+// The settings this window keeps in the configuration file.
+void Bind_Configuration_Settings() {
+    Bind_Configuration_Fields({
+        Config_Member<SkewT, &TSkewT::Diagram_Type>(Config_Id::SkewT_Diagram_Type),
+    });
 }
 
 }  // namespace
@@ -76,6 +84,7 @@ TSkewT::TSkewT()
       Button1(this, "&Close"),
       SkewCursor(this),
       SkewCursor2(this) {
+    Bind_Configuration_Settings();
     SetCaption("Thermodynamic Diagrams");
     viewer::Set_Viewer_Font(*this);
     SetClientSize(Client_W, Client_H);

@@ -57,6 +57,17 @@ std::string Replace_Tail(const std::string& name, const char* tail) {
     return name.substr(0, name.size() >= 3 ? name.size() - 3 : 0) + tail;
 }
 
+// The settings this window keeps in the configuration file.
+void Bind_Configuration_Settings() {
+    Bind_Configuration_Fields({
+        Config_Member<TempProf, &TTempProf::AngCB>(Config_Id::TempProf_AngCB),
+        Config_Member<TempProf, &TTempProf::AutoColorScale>(Config_Id::TempProf_AutoColorScale),
+        Config_Member<TempProf, &TTempProf::ColorMin>(Config_Id::TempProf_ColorMin),
+        Config_Member<TempProf, &TTempProf::ColorMax>(Config_Id::TempProf_ColorMax),
+        Config_Member<TempProf, &TTempProf::Filter>(Config_Id::TempProf_Filter),
+    });
+}
+
 }  // namespace
 
 TTempProf::TTempProf()
@@ -65,6 +76,7 @@ TTempProf::TTempProf()
       Button4(&GroupBox3, "&Generate Composite Temperature Profile Chart"),
       BitBtn7(&GroupBox3, "?"),
       RSMatchMarker(this) {
+    Bind_Configuration_Settings();
     DispRadDataBut.SetEnabled(false);
     GroupBox3.SetBounds(8, 462, 500, 46);
     Button4.SetBounds(8, 16, 300, 24);

@@ -1,5 +1,6 @@
 #include "viewers/TTempProfB.h"
 
+#include "files/ConfigurationFields.h"
 #include "viewers/TTPBSingle1.h"
 #include "viewers/TTPBSingle2.h"
 
@@ -28,9 +29,22 @@ const Time_Height_Kind Boundary_Layer_Kind{
     .Filter_Defaults = {0, 1, 0, 1, 12, 5, 5.0f}, .Close_Top = 436};
 // clang-format on
 
+// The settings this window keeps in the configuration file.
+void Bind_Configuration_Settings() {
+    Bind_Configuration_Fields({
+        Config_Member<TempProfB, &TTempProfB::AngCB>(Config_Id::TempProfB_AngCB),
+        Config_Member<TempProfB, &TTempProfB::AutoColorScale>(Config_Id::TempProfB_AutoColorScale),
+        Config_Member<TempProfB, &TTempProfB::ColorMin>(Config_Id::TempProfB_ColorMin),
+        Config_Member<TempProfB, &TTempProfB::ColorMax>(Config_Id::TempProfB_ColorMax),
+        Config_Member<TempProfB, &TTempProfB::Filter>(Config_Id::TempProfB_Filter),
+    });
+}
+
 }  // namespace
 
-TTempProfB::TTempProfB() : Boundary_Layer_Named_Viewer(Boundary_Layer_Kind) {}
+TTempProfB::TTempProfB() : Boundary_Layer_Named_Viewer(Boundary_Layer_Kind) {
+    Bind_Configuration_Settings();
+}
 
 viewer::Single_Profile_Frame* TTempProfB::Profile_Form() const {
     return TPBSingle1;

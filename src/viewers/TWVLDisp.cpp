@@ -1,6 +1,7 @@
 // The water-vapour-line chart viewer: its table in the spectral chart family and its file.
 #include "viewers/TWVLDisp.h"
 
+#include "files/ConfigurationFields.h"
 #include "viewers/TWVLSingle1.h"
 #include "viewers/TWVLSingle2.h"
 
@@ -27,9 +28,22 @@ const Spectral_Viewer_Kind WVL_Kind{
     .Close_Top = 410,
 };
 
+// The settings this window keeps in the configuration file.
+void Bind_Configuration_Settings() {
+    Bind_Configuration_Fields({
+        Config_Member<WVLDisp, &TWVLDisp::AngCB>(Config_Id::WVLDisp_AngCB),
+        Config_Member<WVLDisp, &TWVLDisp::AutoColorScale>(Config_Id::WVLDisp_AutoColorScale),
+        Config_Member<WVLDisp, &TWVLDisp::ColorScaleMin>(Config_Id::WVLDisp_ColorMin),
+        Config_Member<WVLDisp, &TWVLDisp::ColorScaleMax>(Config_Id::WVLDisp_ColorMax),
+        Config_Member<WVLDisp, &TWVLDisp::Filter>(Config_Id::WVLDisp_Filter),
+    });
+}
+
 }  // namespace
 
-TWVLDisp::TWVLDisp() : Spectral_Chart_Viewer(WVL_Kind) {}
+TWVLDisp::TWVLDisp() : Spectral_Chart_Viewer(WVL_Kind) {
+    Bind_Configuration_Settings();
+}
 
 bool TWVLDisp::Test_File() {
     return FileStore.test_for_WVL_file(DisplayFileName);

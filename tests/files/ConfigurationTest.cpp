@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 
 #include "calibration/TAbsCal.h"
 #include "diagnostics/TDiag.h"
@@ -44,6 +45,8 @@
 #include "support/TempDir.h"
 #include "tcp/EthernetCom.h"
 #include "viewers/Map2D.h"
+#include "viewers/TBRTDisp.h"
+#include "viewers/TBTDisp.h"
 #include "viewers/TDLYDisp.h"
 #include "viewers/TDispHovIRT.h"
 #include "viewers/TDispHovIWV.h"
@@ -53,6 +56,7 @@
 #include "viewers/TIWV3D.h"
 #include "viewers/TLWP3D.h"
 #include "viewers/TLWProf.h"
+#include "viewers/TO2LDisp.h"
 #include "viewers/TSkewT.h"
 #include "viewers/TTempProf.h"
 #include "viewers/TTempProfB.h"
@@ -94,7 +98,7 @@ std::string Hex(const std::string& bytes) {
 }
 
 void* TargetOf(const Config_Field& f) {
-    return f.Target ? f.Target(FileStore) : nullptr;
+    return Configuration_Storage(f, FileStore);
 }
 
 // A field's value as text, whatever its kind, to compare states field by field.
@@ -689,6 +693,304 @@ TEST_F(Configuration, EachFieldIsStoredAtItsPlaceAndWidth) {
     for (const Case& c : cases)
         EXPECT_EQ(Hex(file.substr(at[c.field] + c.offset, c.bytes.size())), Hex(c.bytes))
             << "field " << c.field;
+}
+
+// ---- The file's bytes stay as they were
+
+// Every setting of the file, in file order, named by its owner's member and not found through
+// the field table, so that a field bound to the wrong member or to none shows.
+struct Settings_Walk {
+    int seed = 0;  // gives each setting a value of its own when non-zero; 0 only writes them down
+    int n = 0;
+    std::vector<std::string> seen;
+
+    void operator()(std::int32_t& v) {
+        if (seed) v = 1000 * seed + n;
+        note(std::to_string(v));
+    }
+    void operator()(std::uint32_t& v) {
+        if (seed)
+            v = 0x0A000000u + 0x10000u * static_cast<std::uint32_t>(seed) + static_cast<std::uint32_t>(n);
+        note(std::to_string(v));
+    }
+    void operator()(std::uint16_t& v) {
+        if (seed) v = static_cast<std::uint16_t>(1000 * seed + n);
+        note(std::to_string(v));
+    }
+    void operator()(float& v) {
+        if (seed) v = 1000.0f * static_cast<float>(seed) + static_cast<float>(n) + 0.5f;
+        note(Sprintf("%.9g", static_cast<double>(v)));
+    }
+    // Any byte but 1, which would start a TCP slot.
+    void operator()(std::uint8_t& v) {
+        if (seed) v = static_cast<std::uint8_t>(2 + (n + 7 * seed) % 250);
+        note(std::to_string(v));
+    }
+    void operator()(std::string& v) {
+        if (seed) v = Sprintf("T%d \xC3\xA9\xE2\x82\xAC %d", n, seed);
+        note("[" + v + "]");
+    }
+    void operator()(plat::Edit& e) {
+        if (seed) e.SetText(std::to_string(-(n + 100 * seed)));
+        note(e.Text());
+    }
+    void operator()(plat::CheckBox& c) {
+        if (seed) c.SetChecked((n + seed) % 2 == 1);
+        note(c.Checked() ? "checked" : "unchecked");
+    }
+    void operator()(Filter_Settings& f) {
+        if (seed)
+            f = {n + seed,     n + seed + 1, n + seed + 2,   n + seed + 3,
+                 n + seed + 4, n + seed + 5, n + seed + 0.5f};
+        note(Sprintf("%d,%d,%d,%d,%d,%d,%.9g", f.Enabled, f.InterpolateRain, f.Averaging, f.SpikeClipping,
+                     f.IntegrationSamples, f.MaxSpikeLength, static_cast<double>(f.ClipThreshold)));
+    }
+    template <class T, std::size_t N>
+    void operator()(std::array<T, N>& values) {
+        for (T& v : values) (*this)(v);
+    }
+    // A flag that is only 0 or 1.
+    void flag(std::uint8_t& v) {
+        if (seed) v = static_cast<std::uint8_t>(seed % 2);
+        note(std::to_string(v));
+    }
+    // A contour list, its levels in the list's own format.
+    void list(plat::ComboBox& c, const char* format, const char* suffix = "") {
+        if (seed) {
+            c.ClearItems();
+            for (int k = 0; k < 1 + (n + seed) % 3; ++k)
+                Add_Contour_Item(c, Sprintf(format, static_cast<double>(n + 2 * k + seed)) + suffix);
+        }
+        std::string items;
+        for (const std::string& item : c.Items()) items += "[" + item + "]";
+        note(items);
+    }
+
+  private:
+    void note(std::string value) {
+        seen.push_back(std::move(value));
+        ++n;
+    }
+};
+
+template <class Hovmoeller>
+void Walk_Hovmoeller(Settings_Walk& w, Hovmoeller& h) {
+    for (plat::Edit* e : {&h.ObstRang1Min, &h.ObstRang1Max, &h.ObstRang2Min, &h.ObstRang2Max, &h.ObstRang3Min,
+                          &h.ObstRang3Max})
+        w(*e);
+    w(h.ObstRangeOn);
+}
+
+void Walk_Every_Setting(Settings_Walk& w) {
+    TForm1& f = *Form1;
+    for (std::int32_t* v : {&f.GenASCII, &f.AutoConnect, &f.ArchiveEnabled, &f.ArchiveDaily}) w(*v);
+    w(FileStore.NetCDFTexts);
+    for (std::int32_t* v : {&f.GenNetCDF, &f.SyncToRadClock, &f.DualTry, &f.SuppressBinary, &f.GenBUFR,
+                            &f.AutoConcatEnabled, &f.ConcatDeleteHours, &f.QuicklookEnabled,
+                            &f.QuicklookPeriod, &f.QuicklookOverwrite, &f.QuicklookJPEG, &f.ThermoDiagramType,
+                            &f.MainWidth, &f.MainHeight, &f.MainSizeMode, &f.ArchiveDelay})
+        w(*v);
+    for (plat::Edit* e : {&f.ObstRang1Min_Hv, &f.ObstRang1Max_Hv, &f.ObstRang2Min_Hv, &f.ObstRang2Max_Hv,
+                          &f.ObstRang3Min_Hv, &f.ObstRang3Max_Hv})
+        w(*e);
+    w.list(f.AHContours, " %4.1f g/m^3");
+    w.list(f.LPRContours, " %5.2f g/m^3");
+    w.list(f.TPContours, " %5.1f K");
+    for (std::string* s :
+         {&f.DataDir, &f.CSDir, &AutoViewer->SourceDir, &AutoViewer->TargetDir, &f.QuicklooksDir, &f.MDFDir,
+          &f.ObstaclesDir, &f.RSDir, &f.CurrentDataDir, &IWV3D->RetrievalFile, &IWV3D->ObstacleFile,
+          &LWP3D->RetrievalFile, &LWP3D->ObstacleFile})
+        w(*s);
+
+    for (std::int32_t* v : {&RAD.Radiometer_Type[0], &RAD.Radiometer_Type[1], &RAD.ComPortNumber[0],
+                            &RAD.BaudRate[0], &RAD.Temperature_Unit})
+        w(*v);
+    w(RAD.Location_Name);
+    for (std::int32_t* v : {&RAD.AzimuthDriveEnabled, &RAD.AzimuthPortNumber, &RAD.SlaveEnabled,
+                            &RAD.BaudRate[1], &RAD.ComPortNumber[1], &RAD.AzimuthBaudRate})
+        w(*v);
+    w(RAD.LineModeSetting);
+    w(RAD.Station_Latitude[0]);
+    w(RAD.Station_Longitude[0]);
+    for (std::int32_t* v :
+         {&Diag->ChartSpan, &Diag->ValueSpan, &Diag->ValueStart, &Diag->SpanIndex, &Diag->IntTimeIndex})
+        w(*v);
+    w(Diag->ChannelSource);
+
+    w.list(HPCDisp->AngCB, " %5.1f g/m^3");
+    w.list(HPCDisp->RHPCConts, " %5.1f ", "%");
+    w(HPCDisp->AutoColorScale);
+    w(HPCDisp->AHColorMin);
+    w(HPCDisp->AHColorMax);
+    w(HPCDisp->AHFilter);
+    w(HPCDisp->RHFilter);
+    w(HPCDisp->RHColorMin);
+    w(HPCDisp->RHColorMax);
+    w.list(TempProf->AngCB, " %5.1f K");
+    w(TempProf->AutoColorScale);
+    w(TempProf->ColorMin);
+    w(TempProf->ColorMax);
+    w(TempProf->Filter);
+    w(ContFileGeneration->ShiftSamples[7]);
+    w(TPCWin.TempUnit);
+    w.list(TempProfB->AngCB, " %5.1f K");
+    w(TempProfB->AutoColorScale);
+    w(TempProfB->ColorMin);
+    w(TempProfB->ColorMax);
+    w(TempProfB->Filter);
+    w(TPBWin.TempUnit);
+    w.list(LWProf->AngCB, "%5.3f g/m^3");
+    w(LWProf->AutoColorScale);
+    w(LWProf->ColorMin);
+    w(LWProf->ColorMax);
+    w(LWProf->Filter);
+    w.list(WVLDisp->AngCB, " %5.1f K");
+    w(WVLDisp->AutoColorScale);
+    w(WVLDisp->ColorScaleMin);
+    w(WVLDisp->ColorScaleMax);
+    w(WVLDisp->Filter);
+    w.list(O2LDisp->AngCB, " %5.1f K");
+    w(O2LDisp->Filter);
+    w(BTDisp->Filter);
+    w(BRTDisp->Filter);
+    w(BRTWin.CSInterval);
+    w(BRTWin.CSEnabled);
+    w(BRTWin.SpecFreqMin);
+    w(BRTWin.SpecFreqMax);
+    w(DLYDisp->UserColorMin);
+    w(DLYDisp->UserColorMax);
+    w(DLYDisp->AutoColorAxis);
+    Walk_Hovmoeller(w, *DispHovIWV);
+    Walk_Hovmoeller(w, *DispHovLWP);
+    Walk_Hovmoeller(w, *DispHovIRT);
+
+    TContFileGeneration& c = *ContFileGeneration;
+    w(c.CSEnabled);
+    for (int i : {0, 1, 2, 4, 5, 6, 9, 10, 11}) w(c.ShiftSamples[static_cast<std::size_t>(i)]);
+    for (std::int32_t* v : {&c.GenASCII, &c.MaxAltitude, &c.SplineLowLimit, &c.StationAltitude, &c.AppendRH,
+                            &c.OneSamplePerFile, &c.FileOverwrite, &c.ShiftSamples[3], &c.ShiftSamples[8],
+                            &c.GenNetCDF, &c.GenBUFR})
+        w(*v);
+    for (std::int32_t* v :
+         {&LWPWin.CSInterval, &IWVWin.CSInterval, &ATNWin.CSInterval, &HKDWin.CSInterval, &HPCWin.CSInterval,
+          &TPCWin.CSInterval, &TPBWin.CSInterval, &BLBWin.CSInterval, &METWin.CSInterval, &IRTWin.CSInterval,
+          &LWPWin.CSEnabled,  &IWVWin.CSEnabled,  &ATNWin.CSEnabled,  &HKDWin.CSEnabled,  &HPCWin.CSEnabled,
+          &TPCWin.CSEnabled,  &TPBWin.CSEnabled,  &BLBWin.CSEnabled,  &METWin.CSEnabled,  &IRTWin.CSEnabled})
+        w(*v);
+    w(c.StationName);
+
+    w(AutoViewer->Speed);
+    w(AutoViewer->ProductOn);
+    w.flag(IWV3D->ObstaclesLoaded);
+    w(IWV3D->MapGrid);
+    w(IWV3D->AutoColorScale);
+    w.flag(LWP3D->ObstaclesLoaded);
+    w(LWP3D->MapGrid);
+    w(LWP3D->AutoColorScale);
+    w(SendMDB->AutoGo);
+    w(SendMDB->AutoSend);
+    w(RS->CurrentEntryIndex);
+    w(HKDetails->HKD_Mask);
+    w(AbsCal->AbsCal_Quadrant);
+    w(IWVWin.ViewerWetDelay);
+    w(SkewT->Diagram_Type);
+    w(QLDiagramList->DiagramOn);
+    w(Map2DWin.ObstRangeOn);
+    w(MeasDef->NoDayCal);
+    w(MeasDef->RetrievalSelection);
+    w(f.CalibrationDir);
+    w(c.ConcatArchived);
+    w.list(f.RHContours, " %-.0f", "%");
+    w(c.AltitudeASL);
+    w(c.ArchiveCSFiles);
+    w(f.Language);
+    w.flag(RAD.Level2Proc[0]->LWPOffsetOn);
+    w(f.AutoMDFDir);
+    w.flag(f.AutoMDFEnabled);
+
+    w(ETHCOM.TCP_Selected);
+    w(ETHCOM.Radiometer_Port);
+    w(ETHCOM.Radiometer_IP);
+    w(ETHCOM.Radiometer_Gateway);
+    w(ETHCOM.Host_IP);
+    w(ETHCOM.User_Code);
+    w(RAD.SkipCableCheck);
+    w(f.TPBMaxHeight);
+    w(FileStore.MetSwissFormat);
+}
+
+std::vector<std::string> Every_Setting(int seed) {
+    Settings_Walk w;
+    w.seed = seed;
+    Walk_Every_Setting(w);
+    return w.seen;
+}
+
+// The file written with every setting given a value of its own, kept from before the field table
+// became a registry of the windows' fields: the layout other installations read.
+std::string Every_Setting_File() {
+    return ReadFileBytes(ORLENTA_FIXTURE_DIR "VT9K-every-setting.CFG");
+}
+
+TEST_F(Configuration, EverySettingIsWrittenByteForByteAsTheKeptFile) {
+    Every_Setting(1);
+    FileStore.Save_Configuration();
+    const std::string kept = Every_Setting_File();
+    ASSERT_FALSE(kept.empty());
+    const std::string file = ReadFileBytes(CfgPath());
+    EXPECT_EQ(file.size(), kept.size());
+    const auto spans = FieldSpans(kept);
+    const auto& fields = Configuration_Fields();
+    for (std::size_t k = 0; k < spans.size() && k < fields.size(); ++k) {
+        const auto [start, end] = spans[k];
+        EXPECT_EQ(Hex(file.substr(start, end - start)), Hex(kept.substr(start, end - start)))
+            << "field " << fields[k].Number << " " << fields[k].Name;
+    }
+    EXPECT_TRUE(file == kept);
+}
+
+TEST_F(Configuration, TheKeptFileSetsEverySettingBack) {
+    const std::vector<std::string> stored = Every_Setting(1);
+    Fresh();
+    const std::vector<std::string> other = Every_Setting(2);
+    LoadImage(Every_Setting_File());
+    const std::vector<std::string> loaded = Every_Setting(0);
+    ASSERT_EQ(loaded.size(), stored.size());
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        EXPECT_EQ(loaded[i], stored[i]) << "setting " << i;
+        EXPECT_NE(loaded[i], other[i]) << "setting " << i;
+    }
+    EXPECT_FALSE(OKMess2->Visible());
+}
+
+// ---- The windows' bindings
+
+// Storage of the wrong kind or too short for its field.
+struct Unfit_Owner {
+    float Number = 0;
+    std::array<std::int32_t, 1> One{};
+    std::int32_t Word = 0;
+    std::uint8_t Byte = 0;
+};
+Unfit_Owner Unfit;
+
+TEST_F(Configuration, AWindowCannotBindStorageThatDoesNotFitItsField) {
+    const std::vector<std::pair<const char*, Config_Binding>> cases = {
+        {"a float for a number", Config_Member<Unfit, &Unfit_Owner::Number>(Config_Id::Form1_GenASCII)},
+        {"one number for two", Config_Member<Unfit, &Unfit_Owner::One>(Config_Id::RAD_LineModeSetting)},
+        {"a number for a text", Config_Member<Unfit, &Unfit_Owner::Word>(Config_Id::Form1_DataDir)},
+        {"the file's own code", Config_Member<Unfit, &Unfit_Owner::Word>(Config_Id::FileCode)},
+        {"a member of the file store",
+         Config_Member<Unfit, &Unfit_Owner::Byte>(Config_Id::FileStore_MetSwissFormat)},
+    };
+    for (const auto& [what, binding] : cases)
+        EXPECT_THROW(Bind_Configuration_Fields({binding}), std::logic_error) << what;
+    // The fields keep their owners.
+    const auto& fields = Configuration_Fields();
+    EXPECT_EQ(TargetOf(fields[1]), &Form1->GenASCII);
+    Form1->GenASCII = 41;
+    FileStore.Save_Configuration();
+    EXPECT_EQ(ReadFileBytes(CfgPath()).substr(4, 4), I32(41));
 }
 
 // ---- Missing and foreign files
