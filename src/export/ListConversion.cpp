@@ -4,6 +4,7 @@
 #include <cctype>
 #include <initializer_list>
 
+#include "base/TextFormat.h"
 #include "export/ExportFile.h"
 #include "export/ExportInput.h"
 #include "export/THiddenVT9K.h"
@@ -14,7 +15,6 @@
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "shell/TProgressView.h"
-#include "shell/TextFormat.h"
 
 // Text-table entries: progress label, break-button caption, done and stopped messages.
 const List_Kind ASCII_List = {"Convert_List_To_ASCII_Thread",
@@ -138,7 +138,7 @@ void THiddenVT9K::Set_List_Event(bool signalled) {
 }
 
 template <class List>
-void THiddenVT9K::Start_List(std::atomic<bool>& activeFlag, std::unique_ptr<TConvFileList>& thread) {
+void THiddenVT9K::Start_List(std::atomic<bool>& activeFlag, std::unique_ptr<plat::Thread>& thread) {
     std::lock_guard<std::mutex> lock(ListLock);
     if (activeFlag) return;
     // The previous run of this kind has cleared its flag as its last step: it ends at once.
@@ -196,14 +196,6 @@ void THiddenVT9K::Start_Directory_Browse(const std::string& root) {
 
 void THiddenVT9K::List_Conversion_Active(bool& active) {
     active = ASCIIListActive || NetCDFListActive || BUFRListActive || BRTListActive || BrowseActive;
-}
-
-void THiddenVT9K::Stop_List_Threads() {
-    // The walk first: it would start further list conversions.
-    std::atomic_ref<std::uint8_t>(BreakRequested).store(1);
-    BrowseThread.reset();
-    for (auto* thread : {&ASCIIListThread, &NetCDFListThread, &BUFRListThread, &BRTListThread})
-        thread->reset();
 }
 
 // ---- A list conversion

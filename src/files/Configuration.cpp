@@ -17,13 +17,13 @@
 #include <optional>
 #include <span>
 
+#include "base/TextFormat.h"
 #include "files/Files.h"
 #include "measdef/TMeasDef.h"
 #include "platform/Files.h"
 #include "platform/Text1252.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess2.h"
-#include "shell/TextFormat.h"
 #include "tcp/EthernetCom.h"
 #include "viewers/TFilter.h"
 

@@ -6,16 +6,17 @@
 #include <set>
 #include <thread>
 
+#include "base/TextTable.h"
 #include "level2/TTransTBtoAD.h"
 #include "link/Radiometer.h"
 #include "platform/DirectoryEntries.h"
 #include "platform/MainThread.h"
-#include "shell/TForm1.h"
 
 namespace {
 
 std::string Text(int n, const char* fallback) {
-    return Form1 ? Form1->TextTable[static_cast<std::size_t>(n)] : fallback;
+    const std::string& text = Program_Text(n);
+    return text.empty() ? std::string(fallback) : text;
 }
 
 // One worker: its own retrieval set, base names taken from a shared counter.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "base/TextFormat.h"
 #include "level2/Level1Probes.h"
 #include "level2/TAutoTrans.h"
 #include "level2/TransformRun.h"
@@ -15,7 +16,6 @@
 #include "shell/TForm1.h"
 #include "shell/THelpWin.h"
 #include "shell/TYesNoDialog.h"
-#include "shell/TextFormat.h"
 
 plat::Lazy_Form<TTransTBtoAD> TransTBtoAD{"TransTBtoAD"};
 

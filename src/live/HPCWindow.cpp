@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <span>
 
+#include "base/ProductSettings.h"
 #include "filemgmt/TContFileGeneration.h"
 #include "files/DataFileFrame.h"
 #include "files/Files.h"
@@ -40,6 +41,14 @@ live::Zeroed_Array<float> Zeroed(std::size_t n) {
 }  // namespace
 
 HPCWindow HPCWin;
+
+// The exports and the file store read these settings of the window (base/ProductSettings.h).
+[[maybe_unused]] const bool HPCWinSettingsPointed = [] {
+    Live_Product_Settings& s = Live_Products();
+    s.HPC_Avg_Samples.Point(&HPCWin.Avg_Samples);
+    s.HPC_CSAveraging.Point(&HPCWin.CSAveraging);
+    return true;
+}();
 
 HPCWindow::HPCWindow()
     : Profile_Handler(HPC_Kind),

@@ -1,12 +1,13 @@
 #include "live/IWVWindow.h"
 
+#include "base/ProductSettings.h"
+#include "base/TextFormat.h"
 #include "files/Files.h"
 #include "files/ProductFiles.h"
 #include "files/TemporaryFiles.h"
 #include "link/Radiometer.h"
 #include "platform/Controls.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 
 namespace {
 
@@ -64,6 +65,14 @@ constexpr int Text_IWV_Caption = 22;  // the group's caption in IWV mode; the ne
 }  // namespace
 
 IWVWindow IWVWin;
+
+// The exports and the file store read these settings of the window (base/ProductSettings.h).
+[[maybe_unused]] const bool IWVWinSettingsPointed = [] {
+    Live_Product_Settings& s = Live_Products();
+    s.IWV_AveragingCount.Point(&IWVWin.AveragingCount);
+    s.IWV_MeanLength.Point(&IWVWin.MeanLength);
+    return true;
+}();
 
 IWVWindow::IWVWindow() : Scalar_Chart(IWV_Kind) {}
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/ProductSettings.h"
 #include "files/Files.h"
 #include "live/HPCWindow.h"
 #include "live/HiddenPageDrawing.h"
@@ -25,6 +26,14 @@ const Profile_Kind TPB_Kind{
 }  // namespace
 
 TPBWindow TPBWin;
+
+// The exports and the file store read these settings of the window (base/ProductSettings.h).
+[[maybe_unused]] const bool TPBWinSettingsPointed = [] {
+    Live_Product_Settings& s = Live_Products();
+    s.TPB_Avg_Samples.Point(&TPBWin.Avg_Samples);
+    s.TPB_CSAveraging.Point(&TPBWin.CSAveraging);
+    return true;
+}();
 
 TPBWindow::TPBWindow() : Profile_Handler(TPB_Kind) {}
 

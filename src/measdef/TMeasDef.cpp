@@ -5,12 +5,12 @@
 #include <tuple>
 #include <utility>
 
+#include "base/TextFormat.h"
 #include "link/Radiometer.h"
 #include "measdef/MeasDefPictures.h"
 #include "platform/Clock.h"
 #include "shell/TForm1.h"
 #include "shell/THelpWin.h"
-#include "shell/TextFormat.h"
 
 TMeasDef* MeasDef = nullptr;
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/TextFormat.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
 #include "measdef/MBFFile.h"
@@ -13,7 +14,6 @@
 #include "shell/TForm1.h"
 #include "shell/THelpWin.h"
 #include "shell/TOKMess.h"
-#include "shell/TextFormat.h"
 
 TSendMDB* SendMDB = nullptr;
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/TextFormat.h"
+#include "base/TextFormat.h"
 #include "viewers/TBRTSingle1.h"
 #include "viewers/TBRTSingle2.h"
 

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/TextFormat.h"
 #include "calibration/CalibrationWindow.h"
 #include "live/AxisLabels.h"
 #include "live/ChartFrame.h"
 #include "platform/Application.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 #include "viewers/TATNSingle2.h"
 
 TDLYDisp* DLYDisp = nullptr;
