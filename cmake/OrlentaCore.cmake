@@ -9,7 +9,7 @@ file(GLOB ORLENTA_CORE_SOURCES CONFIGURE_DEPENDS src/base/*.cpp src/files/*.cpp 
 # object.
 set(ORLENTA_CORE_OUTSIDE
     # windows and dialogs
-    files/TConcatFil.cpp export/TSelFileList.cpp export/ListConversion.cpp retrieval/TEditRetrievalFile.cpp
+    files/TConcatFil.cpp export/TSelFileList.cpp retrieval/TEditRetrievalFile.cpp
     retrieval/TMatrixFile.cpp retrieval/RetrievalEditorFiles.cpp retrieval/RetrievalTemplate.cpp
     level2/TTransTBtoAD.cpp
     # the level-2 thread and its retrievals, on the radiometer object and the live displays

@@ -19,6 +19,7 @@
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "shell/ConversionProgressView.h"
 #include "shell/Diagrams.h"
 #include "shell/HistoryCuts.h"
 #include "shell/PanelCommands.h"
@@ -180,6 +181,7 @@ TForm1::TForm1()
     // The notice stands in the strip below the menu and tool bars, over neither.
     MutexMessage.SetBounds(8, ShortCuts.Top() + ShortCuts.Height(), 260, 26);
     Install_Window_Notices();
+    Install_Conversion_Progress_View();
     Use_Settings(this);
 }
 
