@@ -1,9 +1,10 @@
-// The settings of the live products and of the instruments that the exports and the file store read:
-// averaging counts and running-mean lengths written into the export files, the cloud-base source that decides
-// which files make a radiosonde-style set, and the station the files name. The live product objects keep and
-// edit these fields themselves; each points its entries here at its own fields where it is defined, so the
-// core reads the value in force without knowing the windows. Without them (a test of the core, a batch run)
-// an entry reads its default.
+// The settings of the live products and of the instruments that the exports and the file store
+// read: averaging counts and running-mean lengths written into the export files, the cloud-base
+// source that decides which files make a radiosonde-style set, the station the files name, and
+// what the files tell of the instruments. The live objects, the radiometer object and the
+// current-sample window keep and edit these fields themselves; each points its entries here at its
+// own fields where it is defined or made, so the core reads the value in force without knowing
+// them. Without them (a test of the core, a batch run) an entry reads its default.
 #pragma once
 
 #include <array>
