@@ -60,3 +60,9 @@ add_custom_command(
   VERBATIM)
 add_custom_target(check_core_includes DEPENDS ${CMAKE_BINARY_DIR}/core-include.checked)
 add_dependencies(orlenta_core check_core_includes)
+
+# The second half of the check: every object of the core, linked whole with the platform layer
+# alone, leaves nothing unresolved (a core file that calls into the application fails here).
+file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/core-link-check.cpp CONTENT "int main() { return 0; }\n")
+add_executable(orlenta_core_link_check ${CMAKE_BINARY_DIR}/core-link-check.cpp)
+target_link_libraries(orlenta_core_link_check PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,orlenta_core>" orlenta_platform)
