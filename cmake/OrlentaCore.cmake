@@ -20,7 +20,7 @@ set(ORLENTA_CORE_OUTSIDE
     # the configuration file's field table names the windows (until they register their fields)
     files/Configuration.cpp files/ConfigurationFields.cpp
     # still read a window or the radiometer object
-    files/CalibrationLog.cpp retrieval/TransformRetrievals.cpp level2/TAutoTrans.cpp files/TConcatMultiFiles.cpp)
+    files/CalibrationLog.cpp retrieval/TransformRetrievals.cpp files/TConcatMultiFiles.cpp)
 foreach(outside ${ORLENTA_CORE_OUTSIDE})
   list(FILTER ORLENTA_CORE_SOURCES EXCLUDE REGEX "/src/${outside}$")
 endforeach()

@@ -60,6 +60,8 @@ struct Instrument_Settings {
     Bound_Setting<std::array<float, 2>> Firmware_Version{std::array<float, 2>{5.0f, 5.0f}};
     Bound_Setting<std::array<float, 2>> GPS_Latitude, GPS_Longitude;
     Bound_Setting<std::atomic<std::int32_t>> Slave_Connected{0};
+    // The model type of the master and the slave (the noise limit of the LWP offset depends on it).
+    Bound_Setting<std::array<std::int32_t, 2>> Radiometer_Type{std::array<std::int32_t, 2>{3, 0}};
 };
 
 Instrument_Settings& Instrument();

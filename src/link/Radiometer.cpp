@@ -34,6 +34,7 @@ Radiometer RAD;
     s.GPS_Latitude.Point(&RAD.GPS_Latitude);
     s.GPS_Longitude.Point(&RAD.GPS_Longitude);
     s.Slave_Connected.Point(&RAD.Slave_Connected);
+    s.Radiometer_Type.Point(&RAD.Radiometer_Type);
     return true;
 }();
 
