@@ -15,13 +15,13 @@
 #include <vector>
 
 #include "FuzzTarget.h"
+#include "base/PositionText.h"
 #include "files/TRAOBs.h"
 #include "level2/TLevel2Process.h"
 #include "link/Radiometer.h"
 #include "live/LPRWindow.h"
 #include "live/TPCWindow.h"
 #include "platform/Application.h"
-#include "shell/PositionText.h"
 #include "shell/TForm1.h"
 #include "viewers/TTPBSingle1.h"
 #include "viewers/TTempProf.h"

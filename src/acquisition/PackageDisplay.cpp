@@ -7,6 +7,8 @@
 
 #include "acquisition/SampleMoment.h"
 #include "acquisition/TGetDataPackage.h"
+#include "base/PositionText.h"
+#include "base/TextFormat.h"
 #include "diagnostics/TAzimuthAdjustment.h"
 #include "diagnostics/TDiag.h"
 #include "link/KeptText.h"
@@ -28,10 +30,8 @@
 #include "live/TSLHKDWin.h"
 #include "live/TrackingTable.h"
 #include "shell/Diagrams.h"
-#include "shell/PositionText.h"
 #include "shell/TForm1.h"
 #include "shell/TWarning.h"
-#include "shell/TextFormat.h"
 #include "viewers/Map2D.h"
 #include "viewers/TBLines.h"
 

@@ -1,7 +1,7 @@
 #include "acquisition/SampleMoment.h"
 
+#include "base/TextFormat.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 
 namespace acquisition {
 

@@ -5,6 +5,7 @@
 #include "acquisition/PayloadReader.h"
 #include "acquisition/SampleMoment.h"
 #include "acquisition/TGetDataPackage.h"
+#include "base/TextFormat.h"
 #include "files/DataFileFrame.h"
 #include "link/Radiometer.h"
 #include "live/BLBWindow.h"
@@ -14,7 +15,6 @@
 #include "live/METWindows.h"
 #include "live/SLHKDWindow.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 #include "viewers/Map2D.h"
 
 namespace {

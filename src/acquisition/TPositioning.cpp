@@ -4,13 +4,13 @@
 #include <array>
 
 #include "acquisition/PayloadReader.h"
+#include "base/TextFormat.h"
 #include "diagnostics/TAzimuthAdjustment.h"
 #include "diagnostics/TDiag.h"
 #include "link/Radiometer.h"
 #include "platform/Sync.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
-#include "shell/TextFormat.h"
 #include "tcp/EthernetCom.h"
 #include "tcp/TcpExchange.h"
 

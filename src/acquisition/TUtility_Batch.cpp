@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "acquisition/TUtility.h"
+#include "base/TextFormat.h"
 #include "files/Files.h"
 #include "link/PayloadWriter.h"
 #include "link/Radiometer.h"
@@ -20,7 +21,6 @@
 #include "retrieval/RetrievalSet.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
-#include "shell/TextFormat.h"
 #include "tcp/EthernetCom.h"
 
 namespace {

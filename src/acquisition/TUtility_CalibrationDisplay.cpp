@@ -6,12 +6,12 @@
 #include <string>
 
 #include "acquisition/TUtility.h"
+#include "base/TextFormat.h"
 #include "calibration/TAbsCal.h"
 #include "calibration/TCalRes.h"
 #include "link/Radiometer.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
-#include "shell/TextFormat.h"
 
 namespace {
 

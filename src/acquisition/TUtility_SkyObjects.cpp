@@ -4,12 +4,12 @@
 #include <string>
 
 #include "acquisition/TUtility.h"
+#include "base/TextFormat.h"
 #include "diagnostics/AstroPositions.h"
 #include "diagnostics/TAzimuthAdjustment.h"
 #include "files/Configuration.h"
 #include "link/Radiometer.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 #include "tcp/EthernetCom.h"
 
 namespace {

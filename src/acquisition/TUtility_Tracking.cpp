@@ -9,6 +9,7 @@
 #include <span>
 
 #include "acquisition/TUtility.h"
+#include "base/TextFormat.h"
 #include "files/Files.h"
 #include "link/PayloadWriter.h"
 #include "link/Radiometer.h"
@@ -16,7 +17,6 @@
 #include "platform/Sync.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
-#include "shell/TextFormat.h"
 #include "tcp/EthernetCom.h"
 #include "tcp/TcpExchange.h"
 

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/TextFormat.h"
 #include "files/BinaryRecords.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "base/TextFormat.h"
 #include "calibration/CalibrationHistory.h"
 #include "calibration/CalibrationWindow.h"
 #include "calibration/TCalRes.h"
@@ -12,7 +13,6 @@
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "shell/TYesNoDialog.h"
-#include "shell/TextFormat.h"
 #include "tcp/EthernetCom.h"
 
 plat::Lazy_Form<TAbsCalHis> AbsCalHis{"AbsCalHis"};

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/TextFormat.h"
 #include "calibration/CalibrationWindow.h"
-#include "shell/TextFormat.h"
 #include "viewers/TO2LDisp.h"
 
 plat::Lazy_Form<TDeltaOL> DeltaOL{"DeltaOL"};

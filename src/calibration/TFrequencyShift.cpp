@@ -6,12 +6,12 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/TextFormat.h"
 #include "calibration/CalibrationWindow.h"
 #include "files/BinaryRecords.h"
 #include "files/Files.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
-#include "shell/TextFormat.h"
 
 plat::Lazy_Form<TFrequencyShift> FrequencyShift{"FrequencyShift"};
 

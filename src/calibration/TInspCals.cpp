@@ -7,12 +7,12 @@
 #include <cmath>
 #include <tuple>
 
+#include "base/TextFormat.h"
 #include "calibration/CalibrationWindow.h"
 #include "calibration/TSkyDipFit.h"
 #include "live/ChartFrame.h"
 #include "platform/Files.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 
 plat::Lazy_Form<TInspCals> InspCals{"InspCals"};
 

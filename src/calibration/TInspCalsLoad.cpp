@@ -2,12 +2,12 @@
 // layer, handed to the reader, and the counts, dates and channel lists are shown from the model.
 #include <vector>
 
+#include "base/TextFormat.h"
 #include "calibration/TInspCals.h"
 #include "files/Files.h"
 #include "live/ChartFrame.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
-#include "shell/TextFormat.h"
 
 namespace {
 

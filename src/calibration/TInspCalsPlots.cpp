@@ -5,12 +5,12 @@
 #include <cmath>
 #include <utility>
 
+#include "base/TextFormat.h"
 #include "calibration/CalibrationWindow.h"
 #include "calibration/TInspCals.h"
 #include "calibration/TSkyDipFit.h"
 #include "live/ChartFrame.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The sky-tipping strips of the inspection window: one bar per sky tipping and receiver, green
 // for success and red for failure; a click on a bar writes the entry's details into the fit
 // window and, for a full record, draws its fit. Also the sample-marker buttons of the plots.
+#include "base/TextFormat.h"
 #include "calibration/TInspCals.h"
 #include "calibration/TSkyDipFit.h"
 #include "live/ChartFrame.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
-#include "shell/TextFormat.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/TextFormat.h"
 #include "calibration/CalibrationWindow.h"
 #include "calibration/TInspCals.h"
 #include "live/ChartFrame.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 
 plat::Lazy_Form<TSkyDipFit> SkyDipFit{"SkyDipFit"};
 

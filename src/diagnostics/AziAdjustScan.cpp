@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "acquisition/PayloadReader.h"
+#include "base/TextFormat.h"
 #include "diagnostics/AstroPositions.h"
 #include "diagnostics/TAzimuthAdjustment.h"
 #include "diagnostics/TDiag.h"
@@ -12,7 +13,6 @@
 #include "link/Radiometer.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
-#include "shell/TextFormat.h"
 #include "tcp/EthernetCom.h"
 #include "tcp/TAziEtherCombine.h"
 #include "tcp/TElevEtherCombine.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/TextFormat.h"
 #include "live/AxisLabels.h"
 #include "live/ChartFrame.h"
-#include "shell/TextFormat.h"
 
 namespace scan_chart {
 

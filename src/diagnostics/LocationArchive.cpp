@@ -6,12 +6,12 @@
 #include <array>
 #include <cstring>
 
+#include "base/PositionText.h"
 #include "diagnostics/TAzimuthAdjustment.h"
 #include "files/CountedEntries.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
 #include "platform/Text1252.h"
-#include "shell/PositionText.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "shell/TYesNoDialog.h"

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "base/TextFormat.h"
 #include "diagnostics/NotOverTcp.h"
 #include "diagnostics/TDiag.h"
 #include "link/Radiometer.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
-#include "shell/TextFormat.h"
 #include "tcp/EthernetCom.h"
 #include "tcp/TAziEtherCombine.h"
 #include "tcp/TElevEtherCombine.h"

@@ -6,13 +6,13 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/TextFormat.h"
 #include "diagnostics/SensorCalibrationFile.h"
 #include "diagnostics/TDiag.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
-#include "shell/TextFormat.h"
 #include "tcp/EthernetCom.h"
 
 namespace {

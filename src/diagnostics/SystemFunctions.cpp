@@ -7,6 +7,7 @@
 #include <ctime>
 #include <random>
 
+#include "base/TextFormat.h"
 #include "diagnostics/NotOverTcp.h"
 #include "diagnostics/TDiag.h"
 #include "link/Radiometer.h"
@@ -14,7 +15,6 @@
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "shell/TYesNoDialog.h"
-#include "shell/TextFormat.h"
 #include "tcp/EthernetCom.h"
 #include "tcp/TAziEtherCombine.h"
 

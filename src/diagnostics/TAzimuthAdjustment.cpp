@@ -5,6 +5,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "base/TextFormat.h"
 #include "diagnostics/AziAdjustScan.h"
 #include "diagnostics/AzimuthScanChart.h"
 #include "files/Configuration.h"
@@ -12,7 +13,6 @@
 #include "shell/TForm1.h"
 #include "shell/THelpWin.h"
 #include "shell/TOKMess.h"
-#include "shell/TextFormat.h"
 #include "tcp/EthernetCom.h"
 
 TAzimuthAdjustment* AzimuthAdjustment = nullptr;

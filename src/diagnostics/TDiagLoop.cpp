@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "base/TextFormat.h"
 #include "diagnostics/TDiag.h"
 #include "link/Radiometer.h"
-#include "shell/TextFormat.h"
 
 TDiagLoop::TDiagLoop(TDiag& diag) : diag_(diag) {
     SetName("Diagnostic_Loop_Thread");

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/TextFormat.h"
 #include "diagnostics/TDiag.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
 #include "live/BRTPanelDrawing.h"
 #include "live/ChartFrame.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 
 namespace {
 

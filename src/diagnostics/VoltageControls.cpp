@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/TextFormat.h"
 #include "diagnostics/TDiag.h"
 #include "diagnostics/TDiagLoop.h"
 #include "files/Files.h"
@@ -13,7 +14,6 @@
 #include "platform/Application.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
-#include "shell/TextFormat.h"
 #include "tcp/EthernetCom.h"
 
 namespace {

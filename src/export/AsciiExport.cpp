@@ -13,19 +13,11 @@
 #include <cstdint>
 #include <string>
 
+#include "base/ProductSettings.h"
 #include "export/AsciiLayouts.h"
 #include "export/AsciiOutput.h"
 #include "export/ExportFile.h"
-#include "filemgmt/TContFileGeneration.h"
 #include "files/Files.h"
-#include "live/ATNWindow.h"
-#include "live/HPCWindow.h"
-#include "live/IRTWindow.h"
-#include "live/IWVWindow.h"
-#include "live/LWPWindow.h"
-#include "live/METWindows.h"
-#include "live/TPBWindow.h"
-#include "live/TPCWindow.h"
 #include "platform/Text1252.h"
 
 namespace {
@@ -120,21 +112,21 @@ bool Is_Radiosonde_Export(const std::string& fileName) {
 int Averaged_Samples(Station_Lines lines) {
     switch (lines) {
         case Station_Lines::LWP_Average:
-            return LWPWin.MeanLength;
+            return Live_Products().LWP_MeanLength();
         case Station_Lines::IWV_Average:
-            return IWVWin.MeanLength;
+            return Live_Products().IWV_MeanLength();
         case Station_Lines::IRT_Average:
-            return IRTWin.CS_Shift_Length;
+            return Live_Products().IRT_CS_Shift_Length();
         case Station_Lines::MET_Average:
-            return METWin.AvgWindow;
+            return Live_Products().MET_AvgWindow();
         case Station_Lines::ATN_Average:
-            return ATNWin.MeanLength;
+            return Live_Products().ATN_MeanLength();
         case Station_Lines::TPC_Average:
-            return TPCWin.CSAveraging;
+            return Live_Products().TPC_CSAveraging();
         case Station_Lines::TPB_Average:
-            return TPBWin.CSAveraging;
+            return Live_Products().TPB_CSAveraging();
         case Station_Lines::HPC_Average:
-            return HPCWin.CSAveraging;
+            return Live_Products().HPC_CSAveraging();
         default:
             return 1;
     }
@@ -142,10 +134,9 @@ int Averaged_Samples(Station_Lines lines) {
 
 void Write_Station_Lines(ascii::Output& out, Station_Lines lines) {
     if (lines == Station_Lines::None) return;
-    const TContFileGeneration* settings = ContFileGeneration;
     // The station name is the program's own (UTF-8) text; the file is in the 8-bit code page.
-    out.Printf("%s   # Station Name\r\n", plat::Utf8ToCp1252(settings ? settings->StationName : "").c_str());
-    out.Printf("%d   # Station Altitude [m]\r\n", settings ? settings->StationAltitude : 500);
+    out.Printf("%s   # Station Name\r\n", plat::Utf8ToCp1252(Live_Products().Station_Name()).c_str());
+    out.Printf("%d   # Station Altitude [m]\r\n", Live_Products().Station_Altitude());
     if (lines != Station_Lines::No_Average)
         out.Printf("%d   # Averaged Samples\r\n", Averaged_Samples(lines));
 }

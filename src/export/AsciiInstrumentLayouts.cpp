@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "base/PositionText.h"
+#include "base/ProductSettings.h"
+#include "base/SampleTime.h"
+#include "base/TextFormat.h"
 #include "export/AsciiLayouts.h"
 #include "files/ProductFiles.h"
-#include "link/Radiometer.h"
 #include "platform/Text1252.h"
-#include "shell/PositionText.h"
-#include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 
 namespace ascii {
 
@@ -24,9 +24,9 @@ constexpr std::size_t Older_Infrared_Channels = 1;
 // The model name of an instrument code, in the file's 8-bit code page; false (with the input's
 // failure set) for a code outside the model table.
 bool Model_Name(Input& in, std::int32_t code, std::string& name) {
-    if (code < 0 || static_cast<std::size_t>(code) >= RAD.Model_Name.size())
+    if (code < 0 || static_cast<std::size_t>(code) >= Instrument().Model_Name().size())
         return in.Fail(Sprintf("its instrument code %d is not in the model table", code));
-    name = plat::Utf8ToCp1252(RAD.Model_Name[static_cast<std::size_t>(code)]);
+    name = plat::Utf8ToCp1252(Instrument().Model_Name()[static_cast<std::size_t>(code)]);
     return true;
 }
 
@@ -151,7 +151,7 @@ bool Count_History_Entries(Input& in, int& entries) {
 
 void Time_Line(Output& out, std::int32_t seconds, int receiver) {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    TForm1::Sec2001_to_DateTime(seconds, year, month, day, hour, minute, second);
+    Sec2001_to_DateTime(seconds, year, month, day, hour, minute, second);
     out.Printf(
         "%d   # Calibration Time Receiver %d, no. of seconds since 1.1.2001, %02d:%02d:%02d -- "
         "%02d.%02d.%04d\r\n",

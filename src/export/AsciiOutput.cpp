@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/SampleTime.h"
+#include "base/TextFormat.h"
 #include "files/Files.h"
-#include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 
 namespace ascii {
 
@@ -157,7 +157,7 @@ Output& Output::Date_Columns(Sample_Time t, std::string_view separator) {
     const std::int64_t secondOfDay = s - day * SecondsPerDay;
     if (day != day_) {
         int hour = 0, minute = 0, second = 0;
-        TForm1::Sec2001_to_DateTime(t, year_, month_, dayOfMonth_, hour, minute, second);
+        Sec2001_to_DateTime(t, year_, month_, dayOfMonth_, hour, minute, second);
         day_ = day;
     }
     Zero_Padded(year_ - 2000, 2).Text(separator);

@@ -5,14 +5,14 @@
 // the file log's entry and no file (an older export of the same name stays as it was).
 #include <cctype>
 
+#include "base/Notices.h"
+#include "base/TextFormat.h"
+#include "base/TextTable.h"
 #include "export/BufrLayouts.h"
 #include "export/ExportFile.h"
 #include "files/Files.h"
 #include "platform/Clock.h"
 #include "platform/Text1252.h"
-#include "shell/TForm1.h"
-#include "shell/TOKMess.h"
-#include "shell/TextFormat.h"
 
 namespace bufr {
 
@@ -143,7 +143,7 @@ Export_Outcome Files::Transform_to_BUFR(const std::string& fileName, std::uint8_
             *this, Routine, fileName, export_file::Partial_Name(exportName), source, layout, stamp);
         if (outcome == bufr::Outcome::Written) {
             if (!export_file::Publish(*this, exportName, Routine)) return Export_Outcome::Refused;
-            if (showMessage && OKMess && Form1) OKMess->PMess(Form1->TextTable[Stored_Message]);
+            if (showMessage) Tell(Program_Text(Stored_Message));
             return Export_Outcome::Written;
         }
         refusal = Failure_Text(outcome, source, layout);

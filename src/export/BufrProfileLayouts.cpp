@@ -4,8 +4,8 @@
 // or the channel frequencies are written once per message.
 #include <vector>
 
+#include "base/TextFormat.h"
 #include "export/BufrLayouts.h"
-#include "shell/TextFormat.h"
 
 namespace bufr {
 

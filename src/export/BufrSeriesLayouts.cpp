@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "base/TextFormat.h"
 #include "export/BufrLayouts.h"
-#include "shell/TextFormat.h"
 
 namespace bufr {
 

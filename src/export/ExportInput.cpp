@@ -1,7 +1,7 @@
 #include "export/ExportInput.h"
 
+#include "base/TextFormat.h"
 #include "files/Files.h"
-#include "shell/TextFormat.h"
 
 namespace export_input {
 

@@ -4,7 +4,6 @@
 #include <cctype>
 
 #include "export/ConversionTally.h"
-#include "export/ListConversion.h"
 #include "export/TConcatFile.h"
 #include "export/TConvert.h"
 #include "export/THiddenVT9K.h"
@@ -33,6 +32,14 @@ THiddenVT9K::~THiddenVT9K() {
     // The list conversions hand jobs to the workers: they end first.
     Stop_List_Threads();
     Stop_Workers();
+}
+
+void THiddenVT9K::Stop_List_Threads() {
+    // The walk first: it would start further list conversions.
+    std::atomic_ref<std::uint8_t>(BreakRequested).store(1);
+    BrowseThread.reset();
+    for (auto* thread : {&ASCIIListThread, &NetCDFListThread, &BUFRListThread, &BRTListThread})
+        thread->reset();
 }
 
 void THiddenVT9K::Stop_Workers() {

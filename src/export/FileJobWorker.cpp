@@ -1,10 +1,10 @@
 #include "export/FileJobWorker.h"
 
+#include "base/TextFormat.h"
 #include "export/ConversionTally.h"
 #include "export/THiddenVT9K.h"
 #include "files/Files.h"
 #include "platform/Files.h"
-#include "shell/TextFormat.h"
 
 namespace {
 

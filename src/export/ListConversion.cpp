@@ -4,17 +4,16 @@
 #include <cctype>
 #include <initializer_list>
 
+#include "base/Notices.h"
+#include "base/ProgramSettings.h"
+#include "base/TextFormat.h"
+#include "base/TextTable.h"
 #include "export/ExportFile.h"
 #include "export/ExportInput.h"
 #include "export/THiddenVT9K.h"
-#include "export/TSelFileList.h"
 #include "files/Files.h"
 #include "platform/DirectoryEntries.h"
 #include "platform/Sync.h"
-#include "shell/TForm1.h"
-#include "shell/TOKMess.h"
-#include "shell/TProgressView.h"
-#include "shell/TextFormat.h"
 
 // Text-table entries: progress label, break-button caption, done and stopped messages.
 const List_Kind ASCII_List = {"Convert_List_To_ASCII_Thread",
@@ -61,8 +60,6 @@ constexpr std::uint32_t PassPauseMs = 20;
 constexpr std::uint32_t WalkPollMs = 100;
 // "File conversion terminated by user.| |Terminate Conversion"
 constexpr int WalkStoppedMessage = 554;
-// The progress window stands this far right of and below the main window's corner.
-constexpr int ProgressOffset = 200;
 constexpr const char* WalkRoutine = "HiddenForm ==> TBrowseDir::Execute";
 
 // The end message when not every file was converted (caption as the done messages').
@@ -77,12 +74,15 @@ constexpr const char* CountsCaption = "Type Conversion";
 constexpr const char* ExportExtensions[] = {"ASC", "NC", "BUF", "RAOB"};
 
 std::string Text(int index) {
-    return Form1 ? Form1->TextTable[static_cast<std::size_t>(index)] : std::string();
+    return Program_Text(index);
 }
 
 void Message(int index) {
-    if (OKMess) OKMess->PMess(Text(index));
+    Tell(Text(index));
 }
+
+std::atomic<List_Selection*> gSelection{nullptr};
+std::atomic<Conversion_Progress*> gProgress{nullptr};
 
 bool Break_Set(THiddenVT9K& hub) {
     return std::atomic_ref<std::uint8_t>(hub.BreakRequested).load() != 0;
@@ -99,6 +99,18 @@ std::string Last_Extension(const std::string& path) {
 }
 
 }  // namespace
+
+void Install_List_Selection(List_Selection* selection) {
+    gSelection = selection;
+}
+
+List_Selection* Installed_List_Selection() {
+    return gSelection;
+}
+
+void Install_Conversion_Progress(Conversion_Progress* progress) {
+    gProgress = progress;
+}
 
 std::string Conversion_End_Message(const std::vector<std::pair<const List_Kind*, Conversion_Counts>>& results,
                                    bool walk) {
@@ -133,12 +145,12 @@ void THiddenVT9K::Set_List_Event(bool signalled) {
         hFileListProcActive.Set();
     else
         hFileListProcActive.Reset();
-    if (Form1)
-        std::atomic_ref<std::uint8_t>(Form1->SyncEventState[FileListEventMirror]).store(signalled ? 1 : 0);
+    std::atomic_ref<std::uint8_t>(Current_Settings().SyncEventState[FileListEventMirror])
+        .store(signalled ? 1 : 0);
 }
 
 template <class List>
-void THiddenVT9K::Start_List(std::atomic<bool>& activeFlag, std::unique_ptr<TConvFileList>& thread) {
+void THiddenVT9K::Start_List(std::atomic<bool>& activeFlag, std::unique_ptr<plat::Thread>& thread) {
     std::lock_guard<std::mutex> lock(ListLock);
     if (activeFlag) return;
     // The previous run of this kind has cleared its flag as its last step: it ends at once.
@@ -196,14 +208,6 @@ void THiddenVT9K::Start_Directory_Browse(const std::string& root) {
 
 void THiddenVT9K::List_Conversion_Active(bool& active) {
     active = ASCIIListActive || NetCDFListActive || BUFRListActive || BRTListActive || BrowseActive;
-}
-
-void THiddenVT9K::Stop_List_Threads() {
-    // The walk first: it would start further list conversions.
-    std::atomic_ref<std::uint8_t>(BreakRequested).store(1);
-    BrowseThread.reset();
-    for (auto* thread : {&ASCIIListThread, &NetCDFListThread, &BUFRListThread, &BRTListThread})
-        thread->reset();
 }
 
 // ---- A list conversion
@@ -268,29 +272,17 @@ bool TConvFileList::Offer(const std::string& fileName) {
 }
 
 void TConvFileList::Begin_Progress() {
-    if (!ProgressView) return;
-    ProgressView->BreakBut.SetCaption(Text(kind_.BreakCaption));
-    ProgressView->BreakBut.Show();
-    if (Form1)
-        ProgressView->SetBounds(Form1->Left() + ProgressOffset, Form1->Top() + ProgressOffset,
-                                ProgressView->Width(), ProgressView->Height());
-    ProgressView->ProgLabel.SetCaption(Text(kind_.ProgressLabel));
-    ProgressView->Bar.SetRange(0, hub_.FileListCount);
-    ProgressView->ShowForm();
-    ProgressView->Bar.SetPosition(0);
+    if (Conversion_Progress* p = gProgress)
+        p->Begin(Text(kind_.ProgressLabel), Text(kind_.BreakCaption), hub_.FileListCount);
 }
 
 void TConvFileList::Step_Progress() {
-    if (!ProgressView) return;
-    ProgressView->Bar.SetPosition(Done);
-    ProgressView->Bar.Repaint();
+    if (Conversion_Progress* p = gProgress) p->Step(Done);
 }
 
 namespace {
 void Close_Progress() {
-    if (!ProgressView) return;
-    ProgressView->BreakBut.Hide();
-    ProgressView->Close();
+    if (Conversion_Progress* p = gProgress) p->Close();
 }
 }  // namespace
 
@@ -300,7 +292,7 @@ void TConvFileList::End_Progress() {
         Message(kind_.StoppedMessage);
         return;
     }
-    if (OKMess) OKMess->PMess(Conversion_End_Message({{&kind_, tally_->Counts()}}, false));
+    Tell(Conversion_End_Message({{&kind_, tally_->Counts()}}, false));
 }
 
 // ---- The directory walk
@@ -319,14 +311,16 @@ bool TBrowseDir::Break_Requested() const {
 }
 
 void TBrowseDir::Execute() {
-    Synchronize([this] { includeSubDirs_ = SelFileList && SelFileList->cbConvDirPlusSub.Checked(); });
+    Synchronize([this] {
+        List_Selection* selection = gSelection;
+        includeSubDirs_ = selection && selection->Include_Sub_Directories();
+    });
     Browse_Directory(RootDir);
     // The message is the walk's own and counts every directory: the list conversions of the last
     // one must have ended.
     if (Wait_For_Lists()) Synchronize([this] { Show_End_Message(); });
-    if (SelFileList)
-        for (std::int32_t* request : SelFileList->Requests())
-            std::atomic_ref<std::int32_t>(*request).store(0);
+    if (List_Selection* selection = gSelection)
+        for (std::int32_t* request : selection->Requests()) std::atomic_ref<std::int32_t>(*request).store(0);
     hub_.BrowseActive = false;
 }
 
@@ -363,13 +357,12 @@ void TBrowseDir::Browse_Directory(const std::string& dir) {
 // The requested kinds, ASCII last: the order of the starts and of the end message.
 std::vector<const List_Kind*> TBrowseDir::Requested_Kinds() const {
     std::vector<const List_Kind*> kinds;
-    if (!SelFileList) return kinds;
-    const std::pair<std::int32_t*, const List_Kind*> all[] = {{&SelFileList->ReqNetCDF, &NetCDF_List},
-                                                              {&SelFileList->ReqBUFR, &BUFR_List},
-                                                              {&SelFileList->ReqWVLOLC, &BRT_List},
-                                                              {&SelFileList->ReqASCII, &ASCII_List}};
-    for (const auto& [flag, kind] : all)
-        if (std::atomic_ref<std::int32_t>(*flag).load() == 1) kinds.push_back(kind);
+    List_Selection* selection = gSelection;
+    if (!selection) return kinds;
+    const std::array<std::int32_t*, 4> flags = selection->Requests();
+    const std::array<const List_Kind*, 4> all = {&NetCDF_List, &BUFR_List, &BRT_List, &ASCII_List};
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (std::atomic_ref<std::int32_t>(*flags[i]).load() == 1) kinds.push_back(all[i]);
     return kinds;
 }
 
@@ -379,12 +372,16 @@ void TBrowseDir::Count_Skipped(std::int32_t files) {
 }
 
 void TBrowseDir::Start_Requested_Lists() {
-    if (!SelFileList) return;
-    const auto requested = [](std::int32_t& flag) { return std::atomic_ref<std::int32_t>(flag).load() == 1; };
-    if (requested(SelFileList->ReqNetCDF)) hub_.Start_NetCDF_List_Conversion();
-    if (requested(SelFileList->ReqBUFR)) hub_.Start_BUFR_List_Conversion();
-    if (requested(SelFileList->ReqWVLOLC)) hub_.Start_BRT_List_Conversion();
-    if (requested(SelFileList->ReqASCII)) hub_.Start_ASCII_List_Conversion();
+    List_Selection* selection = gSelection;
+    if (!selection) return;
+    const std::array<std::int32_t*, 4> flags = selection->Requests();
+    const auto requested = [](std::int32_t* flag) {
+        return std::atomic_ref<std::int32_t>(*flag).load() == 1;
+    };
+    if (requested(flags[0])) hub_.Start_NetCDF_List_Conversion();
+    if (requested(flags[1])) hub_.Start_BUFR_List_Conversion();
+    if (requested(flags[2])) hub_.Start_BRT_List_Conversion();
+    if (requested(flags[3])) hub_.Start_ASCII_List_Conversion();
 }
 
 void TBrowseDir::Show_End_Message() {
@@ -397,5 +394,5 @@ void TBrowseDir::Show_End_Message() {
     std::vector<std::pair<const List_Kind*, Conversion_Counts>> results;
     for (const List_Kind* kind : Requested_Kinds())
         results.emplace_back(kind, hub_.List_Tally(kind->Tally_Slot)->Counts());
-    if (OKMess && !results.empty()) OKMess->PMess(Conversion_End_Message(results, true));
+    if (!results.empty()) Tell(Conversion_End_Message(results, true));
 }

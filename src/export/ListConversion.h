@@ -6,6 +6,7 @@
 // a message that says how many files were converted, skipped and refused.
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -43,6 +44,33 @@ std::string Conversion_End_Message(const std::vector<std::pair<const List_Kind*,
 // Whether a directory walk offers the file: a data file by its file code, and no export of the
 // program (".ASC", ".NC", ".BUF", ".RAOB") whatever it holds.
 bool Walk_Takes_File(const std::string& path);
+
+// What the directory walk reads of the file-selection window: the conversions asked for (1 =
+// asked; the walk clears them at its end), in the order their conversions start (netCDF, BUFR,
+// WVL/OLC, ASCII), and whether the walk enters the sub-directories (asked on the main thread).
+// The window installs itself while it exists; without it nothing is asked for.
+struct List_Selection {
+    virtual std::array<std::int32_t*, 4> Requests() = 0;
+    virtual bool Include_Sub_Directories() const = 0;
+
+  protected:
+    ~List_Selection() = default;
+};
+void Install_List_Selection(List_Selection* selection);
+List_Selection* Installed_List_Selection();
+
+// Where the list conversions show their progress (on the main thread): the shell installs the
+// progress window at start; without it nothing is shown.
+struct Conversion_Progress {
+    // A run over `count` files begins: its label and the caption of its break button.
+    virtual void Begin(const std::string& label, const std::string& breakCaption, int count) = 0;
+    virtual void Step(int done) = 0;
+    virtual void Close() = 0;
+
+  protected:
+    ~Conversion_Progress() = default;
+};
+void Install_Conversion_Progress(Conversion_Progress* progress);
 
 // One list conversion run over the hub's file list.
 class TConvFileList : public plat::Thread {

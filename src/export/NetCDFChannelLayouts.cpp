@@ -5,10 +5,10 @@
 #include <cmath>
 #include <vector>
 
+#include "base/ProductSettings.h"
 #include "export/NetCDFDataset.h"
 #include "export/NetCDFLayouts.h"
 #include "files/Files.h"
-#include "live/ATNWindow.h"
 
 namespace netcdf_export {
 
@@ -118,7 +118,7 @@ bool Per_Channel_Layout(Files& store, const std::string& fileName, DataFileType 
     Global_Attributes(nc);
     nc.End_Define();
 
-    nc.Put(integration, ATNWin.Avg_Samples);
+    nc.Put(integration, Live_Products().ATN_Avg_Samples());
     nc.Put(timeRef, timeReference);
     if (kind.Retrieval) nc.Put(retrievalVar, retrieval);
     nc.Put(frequencies, ch.Frequency_List());

@@ -2,13 +2,13 @@
 
 #include <array>
 
+#include "base/ProductSettings.h"
+#include "base/ProgramSettings.h"
+#include "base/TextFormat.h"
 #include "export/ExportFile.h"
 #include "export/StationPosition.h"
 #include "files/Files.h"
-#include "link/Radiometer.h"
 #include "platform/Text1252.h"
-#include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 
 namespace netcdf_export {
 
@@ -176,14 +176,15 @@ void Global_Attributes(Dataset& nc, int dual) {
                 text == 4 || text == 5 ? export_file::Station_Coordinate(nc.Store(), text == 5)
                                        : nc.Store().NetCDFTexts[static_cast<std::size_t>(text)]);
     }
-    const std::string master = Version_Text(RAD.Firmware_Version[0]);
-    if (dual < 0 ? RAD.Slave_Connected != 0 : dual != 0) {
+    const std::string master = Version_Text(Instrument().Firmware_Version()[0]);
+    if (dual < 0 ? Instrument().Slave_Connected() != 0 : dual != 0) {
         nc.Text(NC_GLOBAL, "Master_radiometer_software_version", master);
-        nc.Text(NC_GLOBAL, "Slave_radiometer_software_version", Version_Text(RAD.Firmware_Version[1]));
+        nc.Text(NC_GLOBAL, "Slave_radiometer_software_version",
+                Version_Text(Instrument().Firmware_Version()[1]));
     } else {
         nc.Text(NC_GLOBAL, "radiometer_software_version", master);
     }
-    nc.Text(NC_GLOBAL, "host_PC_software_version", Version_Text(Form1 ? Form1->HostVersion : 0.0f));
+    nc.Text(NC_GLOBAL, "host_PC_software_version", Version_Text(Current_Settings().HostVersion));
 }
 
 void Time_Reference_Attributes(Dataset& nc, int var) {

@@ -6,12 +6,12 @@
 #include <cctype>
 #include <iterator>
 
+#include "base/Notices.h"
+#include "base/TextTable.h"
 #include "export/ExportInput.h"
 #include "export/NetCDFDataset.h"
 #include "export/NetCDFLayouts.h"
 #include "files/Files.h"
-#include "shell/TForm1.h"
-#include "shell/TOKMess.h"
 
 namespace {
 
@@ -89,7 +89,6 @@ Export_Outcome Files::Transform_to_netCDF(const std::string& fileName, std::uint
         return Export_Outcome::Refused;
     }
     if (!entry->Convert(*this, fileName, entry->Type, code)) return Export_Outcome::Refused;
-    if (showMessage && Form1 && OKMess)
-        OKMess->PMess(Form1->TextTable[static_cast<std::size_t>(entry->Confirmation_Text)]);
+    if (showMessage) Tell(Program_Text(entry->Confirmation_Text));
     return Export_Outcome::Written;
 }

@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/ProductSettings.h"
+#include "base/TextFormat.h"
 #include "export/NetCDFDataset.h"
 #include "export/NetCDFLayouts.h"
 #include "files/BinaryRecords.h"
 #include "files/Files.h"
-#include "link/Radiometer.h"
-#include "shell/TextFormat.h"
 
 namespace netcdf_export {
 
@@ -124,7 +124,7 @@ bool Level0_Layout(Files& store, const std::string& fileName, DataFileType type,
     if (!Header_Accepted(store, fileName, in, type, fields)) return false;
     // The comments name the instruments from the model table; a code outside it names none.
     for (const std::int32_t model : {h.Master, h.Slave}) {
-        if (model < 0 || static_cast<std::size_t>(model) >= RAD.Model_Name.size()) {
+        if (model < 0 || static_cast<std::size_t>(model) >= Instrument().Model_Name().size()) {
             Log_Refusal(store, fileName, Sprintf("its instrument code %d is not in the model table", model));
             return false;
         }
@@ -169,8 +169,8 @@ bool Level0_Layout(Files& store, const std::string& fileName, DataFileType type,
     v.Diode = nc.Float_Var("noise_diode_temperature", {time, frequency});
 
     Global_Attributes(nc, dual ? 1 : 0);
-    nc.Text(masterId, "comment", RAD.Model_Name[static_cast<std::size_t>(h.Master)]);
-    nc.Text(slaveId, "comment", RAD.Model_Name[static_cast<std::size_t>(h.Slave)]);
+    nc.Text(masterId, "comment", Instrument().Model_Name()[static_cast<std::size_t>(h.Master)]);
+    nc.Text(slaveId, "comment", Instrument().Model_Name()[static_cast<std::size_t>(h.Slave)]);
     Time_Reference_Attributes(nc, timeRef);
     Sample_Time_Attributes(nc, v.Time);
     Long_Name_And_Units(nc, v.Env_T, "environmental temperature", "K");

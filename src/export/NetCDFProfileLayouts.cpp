@@ -4,13 +4,10 @@
 // in three variables' names and units and in where the integrated-sample count comes from.
 #include <vector>
 
+#include "base/ProductSettings.h"
 #include "export/NetCDFDataset.h"
 #include "export/NetCDFLayouts.h"
 #include "files/Files.h"
-#include "live/HPCWindow.h"
-#include "live/LWPWindow.h"
-#include "live/TPBWindow.h"
-#include "live/TPCWindow.h"
 
 namespace netcdf_export {
 
@@ -25,13 +22,13 @@ struct Profile_Names {
 };
 
 const Profile_Names Temperature{"minimum_T", "maximum_T", "temperature_profiles", "K",
-                                [] { return TPCWin.Avg_Samples; }};
+                                [] { return Live_Products().TPC_Avg_Samples(); }};
 const Profile_Names Boundary_Layer{"minimum_T", "maximum_T", "temperature_profiles", "K",
-                                   [] { return TPBWin.Avg_Samples; }};
+                                   [] { return Live_Products().TPB_Avg_Samples(); }};
 const Profile_Names Humidity{"minimum_abs_humidity", "maximum_abs_humidity", "Absolute_Humidity_Profiles",
-                             "g/m^3", [] { return HPCWin.Avg_Samples; }};
+                             "g/m^3", [] { return Live_Products().HPC_Avg_Samples(); }};
 const Profile_Names Liquid_Water{"minimum_LW_Density", "maximum_LW_Density", "liquid_water_profiles", "g/m^3",
-                                 [] { return LWPWin.AveragingCount; }};
+                                 [] { return Live_Products().LWP_AveragingCount(); }};
 
 const Profile_Names& Names_Of(std::int32_t code) {
     switch (code) {

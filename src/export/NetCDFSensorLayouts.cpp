@@ -6,13 +6,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/ProductSettings.h"
 #include "export/NetCDFDataset.h"
 #include "export/NetCDFLayouts.h"
 #include "files/BinaryRecords.h"
 #include "files/Files.h"
 #include "files/ProductFiles.h"
-#include "live/METWindows.h"
-#include "live/TPCWindow.h"
 
 namespace netcdf_export {
 
@@ -215,7 +214,7 @@ bool Meteo_Layout(Files& store, const std::string& fileName, DataFileType type, 
         nc.Put(minimum[q], minima[q]);
         nc.Put(maximum[q], maxima[q]);
     }
-    nc.Put(integrated, METWin.AvgWindow);
+    nc.Put(integrated, Live_Products().MET_AvgWindow());
     std::vector<Column> columns = {{Column::Int, timeVar, 0}, {Column::Rain, rain, 4}};
     for (std::size_t q = 0; q < quantities; ++q) columns.push_back({Column::Float, values[q], 5 + 4 * q});
     return Write_Columns_And_Finish(in, nc, columns);
@@ -266,7 +265,7 @@ bool Stability_Layout(Files& store, const std::string& fileName, DataFileType ty
     nc.Put(enable, enableFlags);
     nc.Put(minimumVar, minimum);
     nc.Put(maximumVar, maximum);
-    nc.Put(integrated, TPCWin.Avg_Samples);
+    nc.Put(integrated, Live_Products().TPC_Avg_Samples());
     return Write_Columns_And_Finish(in, nc, columns);
 }
 

@@ -4,12 +4,10 @@
 // the angle field) and the cloud base height (CBH).
 #include <vector>
 
+#include "base/ProductSettings.h"
 #include "export/NetCDFDataset.h"
 #include "export/NetCDFLayouts.h"
 #include "files/Files.h"
-#include "live/IRTWindow.h"
-#include "live/IWVWindow.h"
-#include "live/LWPWindow.h"
 
 namespace netcdf_export {
 
@@ -31,10 +29,12 @@ struct Product {
     std::int32_t (*Integrated_Samples)();
 };
 
-const Product IWV_Product{"IWV_data", "kg / m^2", true, false, [] { return IWVWin.AveragingCount; }};
-const Product LWP_Product{"LWP_data", "g / m^2", true, true, [] { return LWPWin.AveragingCount; }};
-const Product IRT_Product{"IRR_data", "°C", false, false, [] { return IRTWin.Avg_Samples; }};
-const Product CBH_Product{"CBH_data", "m", false, false, [] { return IRTWin.Avg_Samples; }};
+const Product IWV_Product{"IWV_data", "kg / m^2", true, false,
+                          [] { return Live_Products().IWV_AveragingCount(); }};
+const Product LWP_Product{"LWP_data", "g / m^2", true, true,
+                          [] { return Live_Products().LWP_AveragingCount(); }};
+const Product IRT_Product{"IRR_data", "°C", false, false, [] { return Live_Products().IRT_Avg_Samples(); }};
+const Product CBH_Product{"CBH_data", "m", false, false, [] { return Live_Products().IRT_Avg_Samples(); }};
 
 struct Single_Header {
     float Minimum = 0, Maximum = 0;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <mutex>
 
+#include "base/TextFormat.h"
 #include "export/FileJobKind.h"
 #include "export/TConvert.h"
 #include "export/THiddenVT9K.h"
@@ -12,7 +13,6 @@
 #include "platform/Files.h"
 #include "platform/MainThread.h"
 #include "platform/Sync.h"
-#include "shell/TextFormat.h"
 
 namespace pending_exports {
 

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <optional>
 
+#include "base/SampleTime.h"
 #include "export/AsciiOutput.h"
 #include "export/ExportFile.h"
 #include "export/StationPosition.h"
@@ -13,8 +14,7 @@
 #include "files/Files.h"
 #include "files/TRAOBs.h"
 #include "platform/Text1252.h"
-#include "shell/TForm1.h"
-#include "viewers/TTempProf.h"
+#include "retrieval/Humidity.h"
 
 namespace {
 
@@ -197,8 +197,8 @@ bool Next_Meteo(Input& in, Meteo& m, Wind_Sum& wind) {
 // Relative humidity from absolute humidity. Values no atmosphere has give the missing mark
 // instead of the main window's floating-point message, which this thread must not show.
 float Relative_Humidity(float absolute, float kelvin) {
-    if (!Form1 || !(kelvin > 100.0f && kelvin < 400.0f) || !(std::fabs(absolute) < 1.0e6f)) return Missing;
-    return Form1->calc_relative_humidity(absolute, kelvin);
+    if (!(kelvin > 100.0f && kelvin < 400.0f) || !(std::fabs(absolute) < 1.0e6f)) return Missing;
+    return Relative_Humidity_Of(absolute, kelvin);
 }
 
 std::string Station_Text(const std::string& text) {
@@ -321,7 +321,7 @@ class Sounding_Writer {
     // False when stopping answered true between two rows.
     bool Write_Sounding(ascii::Output& out, const std::function<bool()>& stopping) {
         int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-        TForm1::Sec2001_to_DateTime(temperature_.Time, year, month, day, hour, minute, second);
+        Sec2001_to_DateTime(temperature_.Time, year, month, day, hour, minute, second);
         out.Text("RAOB/CSV, QWV Data File\r\n");
         out.Printf("INFO:1, Instrument:%s\r\n", station_[0].c_str());
         out.Printf("INFO:2, Station:%s\r\n", station_[1].c_str());
@@ -352,7 +352,7 @@ class Sounding_Writer {
         if (humidity_.Code == FileCode::HPC)
             rh = Relative_Humidity(humidity, temperature);
         else
-            density = TTempProf::calc_Absolute_Humidity(temperature, humidity) * 1000.0f;
+            density = Absolute_Humidity_Of(temperature, humidity) * 1000.0f;
         const bool wind = meteo_.Wind && h == 0;
         const float liquid =
             haveLiquid_

@@ -1,8 +1,8 @@
 #include "export/StationPosition.h"
 
+#include "base/PositionText.h"
+#include "base/ProductSettings.h"
 #include "files/Files.h"
-#include "link/Radiometer.h"
-#include "shell/PositionText.h"
 
 namespace export_file {
 
@@ -20,7 +20,7 @@ bool GPS_Position_Known(float latitude, float longitude) {
 }  // namespace
 
 std::string Station_Coordinate(const Files& store, bool latitude) {
-    const float lat = RAD.GPS_Latitude[0], lon = RAD.GPS_Longitude[0];
+    const float lat = Instrument().GPS_Latitude()[0], lon = Instrument().GPS_Longitude()[0];
     if (GPS_Position_Known(lat, lon)) return " " + position_text::Part(latitude ? lat : lon, latitude);
     return store.NetCDFTexts[latitude ? Latitude_Text : Longitude_Text];
 }

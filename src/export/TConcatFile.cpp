@@ -1,11 +1,10 @@
 #include "export/TConcatFile.h"
 
+#include "base/ProgramSettings.h"
 #include "export/FileJobKind.h"
 #include "export/THiddenVT9K.h"
 #include "files/DataFileJoin.h"
 #include "files/Files.h"
-#include "files/TConcatFil.h"
-#include "shell/TForm1.h"
 
 namespace {
 
@@ -48,7 +47,7 @@ bool TConcatFile::Start_Daily_File(const std::string& hourly, const std::string&
 }
 
 bool TConcatFile::Delete_Hourly_Wanted(std::uint8_t kind) const {
-    if (kind == JOB_ARCHIVE_CONCAT) return Form1 && Form1->ConcatDeleteHours != 0;
-    if (kind == JOB_MULTI_CONCAT) return ConcatFil && ConcatFil->DeleteHourFiles.load();
+    if (kind == JOB_ARCHIVE_CONCAT) return Current_Settings().ConcatDeleteHours != 0;
+    if (kind == JOB_MULTI_CONCAT) return Current_Settings().DeleteHourFiles.load();
     return false;
 }

@@ -2,18 +2,18 @@
 
 #include <cctype>
 
+#include "base/ProgramSettings.h"
 #include "export/FileJobKind.h"
 #include "export/PendingExports.h"
 #include "export/THiddenVT9K.h"
 #include "files/Files.h"
-#include "shell/TForm1.h"
 
 namespace {
 
 constexpr const char* Routine = "HiddenForm --> TConvert::Execute";
 
-bool Setting_On(std::int32_t TForm1::*setting) {
-    return Form1 && Form1->*setting != 0;
+bool Setting_On(std::int32_t Program_Settings::*setting) {
+    return Current_Settings().*setting != 0;
 }
 
 }  // namespace
@@ -49,9 +49,9 @@ Export_Outcome TConvert::Run_Exports(const std::string& fileName, std::uint8_t k
     // An automatic job gives ASCII before BUFR, and never netCDF, which comes as a job of its own.
     const bool automatic = kind == JOB_ASCII_BUFR;
     Export_Outcome outcome = Export_Outcome::Passed_Over;
-    if (kind == JOB_ASCII || (automatic && Setting_On(&TForm1::GenASCII)))
+    if (kind == JOB_ASCII || (automatic && Setting_On(&Program_Settings::GenASCII)))
         outcome = FileStore.Transform_to_ASCII(fileName, Current_Sample_Flag(fileName));
-    if (kind == JOB_BUFR || (automatic && Setting_On(&TForm1::GenBUFR)))
+    if (kind == JOB_BUFR || (automatic && Setting_On(&Program_Settings::GenBUFR)))
         outcome = FileStore.Transform_to_BUFR(fileName, 0);
     if (kind == JOB_SPLIT_BRT) outcome = FileStore.TransformBRT(fileName);
     if (kind == JOB_NETCDF) outcome = FileStore.Transform_to_netCDF(fileName, 0);

@@ -1,6 +1,5 @@
 #include "export/THiddenVT9K.h"
 
-#include "export/ListConversion.h"
 #include "export/TConcatFile.h"
 #include "export/TConvert.h"
 

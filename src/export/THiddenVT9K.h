@@ -15,6 +15,7 @@
 #include "export/FileJobKind.h"
 #include "platform/Form.h"
 #include "platform/Sync.h"
+#include "platform/Thread.h"
 
 class Conversion_Tally;
 class TBrowseDir;
@@ -130,12 +131,13 @@ class THiddenVT9K : public plat::Form {
   private:
     // Starts one kind of list conversion (its flag, thread slot and thread class).
     template <class List>
-    void Start_List(std::atomic<bool>& activeFlag, std::unique_ptr<TConvFileList>& thread);
+    void Start_List(std::atomic<bool>& activeFlag, std::unique_ptr<plat::Thread>& thread);
     void Set_List_Event(bool signalled);
     void Stop_List_Threads();
 
-    std::unique_ptr<TConvFileList> ASCIIListThread, NetCDFListThread, BUFRListThread, BRTListThread;
-    std::unique_ptr<TBrowseDir> BrowseThread;
+    // Held as threads: the hub stops and frees them without the list conversions' own code.
+    std::unique_ptr<plat::Thread> ASCIIListThread, NetCDFListThread, BUFRListThread, BRTListThread;
+    std::unique_ptr<plat::Thread> BrowseThread;
     // The tallies of the running walk, one per kind (ListLock).
     std::array<std::shared_ptr<Conversion_Tally>, ListKinds> WalkTallies;
     // Guards the starts and ends of the list conversions and their count, so that the event

@@ -39,6 +39,10 @@ const std::vector<plat::FilterComboBox::Entry> Filters = {
 
 }  // namespace
 
+TSelFileList::~TSelFileList() {
+    if (Installed_List_Selection() == this) Install_List_Selection(nullptr);
+}
+
 TSelFileList::TSelFileList()
     : GroupBox2(this, "Host"),
       GroupBox4(&GroupBox2, "File Path"),
@@ -51,6 +55,7 @@ TSelFileList::TSelFileList()
       Button2(this, "&Close"),
       cbConvDir(this, "Conv. Dir. (no Sub-Dirs)"),
       cbConvDirPlusSub(this, "Conv. Dir. (incl. Sub-Dirs)") {
+    Install_List_Selection(this);
     SetCaption("Select File List");
     Place_Controls();
     DriveComboBox1.SetDirList(&DirectoryListBox1);

@@ -7,13 +7,15 @@
 #include <array>
 #include <cstdint>
 
+#include "export/ListConversion.h"
 #include "platform/Controls.h"
 #include "platform/FileControls.h"
 #include "platform/Form.h"
 
-class TSelFileList : public plat::Form {
+class TSelFileList : public plat::Form, public List_Selection {
   public:
     TSelFileList();
+    ~TSelFileList() override;
 
     void FormCreate() override;
     void FormShow();
@@ -41,7 +43,8 @@ class TSelFileList : public plat::Form {
     std::int32_t ReqWVLOLC = 0;
     std::int32_t ReqASCII = 0;
     // The four flags in the order their conversions start.
-    std::array<std::int32_t*, 4> Requests() { return {&ReqNetCDF, &ReqBUFR, &ReqWVLOLC, &ReqASCII}; }
+    std::array<std::int32_t*, 4> Requests() override { return {&ReqNetCDF, &ReqBUFR, &ReqWVLOLC, &ReqASCII}; }
+    bool Include_Sub_Directories() const override { return cbConvDirPlusSub.Checked(); }
 
   private:
     void Place_Controls();

@@ -6,6 +6,8 @@
 #include <initializer_list>
 #include <tuple>
 
+#include "base/ProductSettings.h"
+#include "base/TextFormat.h"
 #include "files/Configuration.h"
 #include "files/Files.h"
 #include "live/ATNWindow.h"
@@ -26,7 +28,6 @@
 #include "shell/TForm1.h"
 #include "shell/THelpWin.h"
 #include "shell/TOKMess.h"
-#include "shell/TextFormat.h"
 
 TContFileGeneration* ContFileGeneration = nullptr;
 
@@ -134,8 +135,17 @@ void Bind_Configuration_Settings() {
 
 }  // namespace
 
+TContFileGeneration::~TContFileGeneration() {
+    if (Live_Products().Station_Name.Points_At(&StationName)) Live_Products().Station_Name.Point(nullptr);
+    if (Live_Products().Station_Altitude.Points_At(&StationAltitude))
+        Live_Products().Station_Altitude.Point(nullptr);
+}
+
 TContFileGeneration::TContFileGeneration() {
     Bind_Configuration_Settings();
+    // The ASCII exports name the station these settings keep.
+    Live_Products().Station_Name.Point(&StationName);
+    Live_Products().Station_Altitude.Point(&StationAltitude);
     SetCaption("Continuous File Generation of Current Samples");
     SetClientSize(kClientWidth, kClientHeight);
     Rows = {

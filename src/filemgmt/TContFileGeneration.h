@@ -19,6 +19,7 @@
 class TContFileGeneration : public plat::Form {
   public:
     TContFileGeneration();
+    ~TContFileGeneration() override;
 
     // ---- Settings (the configuration file keeps all but the in-use copies)
     std::int32_t CSEnabled = 0;        // current-sample files on: read by every writer for every sample

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "base/TextFormat.h"
 #include "filemgmt/TFileTrans.h"
 #include "filemgmt/TransferPaths.h"
 #include "files/Files.h"
 #include "link/TPassword.h"
 #include "platform/Files.h"
 #include "shell/TOKMess.h"
-#include "shell/TextFormat.h"
 #include "tcp/EthernetCom.h"
 
 namespace tp = transfer_paths;

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <memory>
 
+#include "base/TextFormat.h"
 #include "filemgmt/TFileCopy.h"
 #include "filemgmt/TRenFile.h"
 #include "filemgmt/TransferPaths.h"
@@ -13,7 +14,6 @@
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "shell/TYesNoDialog.h"
-#include "shell/TextFormat.h"
 #include "tcp/EthernetCom.h"
 
 TFileTrans* FileTrans = nullptr;

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/TextFormat.h"
 #include "files/AltitudeBounds.h"
 #include "files/ConfigurationFields.h"
 #include "live/ChartFrame.h"
 #include "retrieval/LineReader.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
-#include "shell/TextFormat.h"
 #include "viewers/ProfileRecords.h"
 #include "viewers/THPCDisp.h"
 #include "viewers/THPCSingle1.h"

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/TextFormat.h"
 #include "files/DataFileSupport.h"
 #include "files/Files.h"
-#include "shell/TextFormat.h"
 
 using namespace datafile;
 

@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "acquisition/TUtility.h"
+#include "base/SampleTime.h"
+#include "base/TextFormat.h"
 #include "calibration/CalibrationLogModel.h"
 #include "files/BinaryRecords.h"
 #include "files/CountedEntries.h"
@@ -23,7 +25,6 @@
 #include "link/Radiometer.h"
 #include "platform/Files.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 #include "viewers/TBLines.h"
 
 namespace {
@@ -335,7 +336,7 @@ std::string Header_Bytes(int kind, std::int32_t time, const Log_Channels& lc) {
 
 std::string Date_Text(std::int32_t time) {
     int year, month, day, hour, minute, second;
-    TForm1::Sec2001_to_DateTime(time, year, month, day, hour, minute, second);
+    Sec2001_to_DateTime(time, year, month, day, hour, minute, second);
     return Sprintf("%04d-%02d-%02d", year, month, day);
 }
 

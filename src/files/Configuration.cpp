@@ -17,10 +17,10 @@
 #include <optional>
 #include <span>
 
+#include "base/TextFormat.h"
 #include "files/Files.h"
 #include "platform/Files.h"
 #include "platform/Text1252.h"
-#include "shell/TextFormat.h"
 
 namespace {
 

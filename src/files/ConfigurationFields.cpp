@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "base/Notices.h"
+#include "base/TextTable.h"
 #include "files/Configuration.h"
 #include "files/Files.h"
 
@@ -299,8 +301,6 @@ struct Slot {
 };
 constinit std::array<Slot, static_cast<std::size_t>(Id::Count)> Slots{};
 constinit std::array<Config_Action, static_cast<std::size_t>(Config_Finish::Count)> Finish_Steps{};
-using Notice_Shower = void (*)(const Config_Notice&);
-constinit Notice_Shower Notice = nullptr;
 
 // The field of an id: its layout entry.
 const Config_Field& Field_Of(Id id) {
@@ -371,10 +371,6 @@ void Bind_Configuration_Finish(Config_Finish step, Config_Action action) {
     Finish_Steps[i] = action;
 }
 
-void Bind_Configuration_Notice(void (*show)(const Config_Notice& notice)) {
-    Notice = show;
-}
-
 std::span<const Config_Field> Configuration_Fields() {
     return Layout;
 }
@@ -395,7 +391,10 @@ void Finish_Configuration_Load() {
 }
 
 void Show_Configuration_Notice(const Config_Notice& notice) {
-    if (Notice) Notice(notice);
+    if (notice.Text_Number > 0)
+        Tell(Notice_Kind::Warning, Program_Text(notice.Text_Number));
+    else if (notice.Text)
+        Tell(Notice_Kind::Warning, notice.Text);
 }
 
 void Set_Configuration_Defaults(Files& store) {

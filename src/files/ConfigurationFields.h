@@ -289,13 +289,12 @@ enum class Config_Finish { MeasurementDefinition, TcpLink, Count };
 void Bind_Configuration_Finish(Config_Finish step, Config_Action action);
 
 // What the configuration file tells the person at the program: a text of the program's text
-// table (Text_Number > 0) or the text given. Without a bound notice (a test, a batch run) nothing
-// is shown; the file's damage is logged all the same.
+// table (Text_Number > 0) or the text given. It goes out as a warning through the program's
+// notices (headless: logged).
 struct Config_Notice {
     int Text_Number;
     const char* Text;
 };
-void Bind_Configuration_Notice(void (*show)(const Config_Notice& notice));
 
 // ---- Binding a member of a window or global object
 

@@ -1,10 +1,10 @@
 // Appending to files of counted entries (see CountedEntries.h).
 #include "files/CountedEntries.h"
 
+#include "base/TextFormat.h"
 #include "files/BinaryRecords.h"
 #include "files/Files.h"
 #include "platform/Files.h"
-#include "shell/TextFormat.h"
 
 namespace {
 

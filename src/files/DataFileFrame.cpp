@@ -7,9 +7,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/SampleTime.h"
+#include "base/TextFormat.h"
 #include "files/Files.h"
-#include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 
 namespace {
 
@@ -172,7 +172,7 @@ void FieldReader::seek(std::int64_t position) {
 
 std::array<std::uint8_t, 6> Sample_Time_To_Date(Sample_Time t) {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    TForm1::Sec2001_to_DateTime(t, year, month, day, hour, minute, second);
+    Sec2001_to_DateTime(t, year, month, day, hour, minute, second);
     return {static_cast<std::uint8_t>((year + 48) & 0xFF),
             static_cast<std::uint8_t>(month),
             static_cast<std::uint8_t>(day),
@@ -184,7 +184,7 @@ std::array<std::uint8_t, 6> Sample_Time_To_Date(Sample_Time t) {
 namespace {
 std::string Sample_Time_Text(const char* format, Sample_Time t) {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    TForm1::Sec2001_to_DateTime(t, year, month, day, hour, minute, second);
+    Sec2001_to_DateTime(t, year, month, day, hour, minute, second);
     return Sprintf(format, year - 2000, month, day, hour, minute, second);
 }
 }  // namespace

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "base/TextFormat.h"
 #include "files/Files.h"
-#include "shell/TextFormat.h"
 
 namespace datafile {
 

@@ -3,11 +3,11 @@
 // access-error log.
 #include <limits>
 
+#include "base/ProgramSettings.h"
+#include "base/TextFormat.h"
 #include "files/Files.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
-#include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 
 namespace {
 
@@ -331,7 +331,7 @@ void Files::append_log_entry(const std::string& files, const std::string& messag
     for (int i = 0; i < OpenSlots; ++i)
         if (OpenHandles[i] != 0) entry += OpenTexts[i] + "\r\n";
     write_log_text(entry);
-    if (Form1) Form1->AccessErrorPending = 1;
+    Current_Settings().AccessErrorPending = 1;
 }
 
 void Files::write_log_text(const std::string& text) {

@@ -3,14 +3,13 @@
 #include <new>
 #include <type_traits>
 
+#include "base/ProductSettings.h"
+#include "base/ProgramSettings.h"
 #include "export/PendingExports.h"
 #include "export/THiddenVT9K.h"
 #include "files/TRAOBs.h"
-#include "live/IRTWindow.h"
-#include "live/LPRWindow.h"
 #include "platform/Files.h"
 #include "platform/FreshPages.h"
-#include "shell/TForm1.h"
 
 // Built during static initialisation, before the program's entry point creates the main window.
 Files FileStore;
@@ -28,17 +27,17 @@ void Navigation_Block_Release::operator()(Navigation_Record* block) const noexce
 }
 
 std::string Program_Directory() {
-    if (Form1 && !Form1->ProgramDir.empty()) return Form1->ProgramDir;
+    if (!Current_Settings().ProgramDir.empty()) return Current_Settings().ProgramDir;
     return plat::fs::Join(plat::fs::CurrentDirectory(), "");
 }
 
 std::string Temp_Directory() {
-    if (Form1 && !Form1->TempDir.empty()) return Form1->TempDir;
+    if (!Current_Settings().TempDir.empty()) return Current_Settings().TempDir;
     return Program_Directory() + "TEMP/";
 }
 
 std::string Data_Directory() {
-    if (Form1 && !Form1->DataDir.empty()) return Form1->DataDir;
+    if (!Current_Settings().DataDir.empty()) return Current_Settings().DataDir;
     return Program_Directory() + "DATA/";
 }
 
@@ -58,7 +57,9 @@ Files::Files() {
     };
     // While the infrared cloud base is derived from a temperature profile, the radiosonde-style
     // set also waits for its infrared and liquid-water files (when liquid water is produced).
-    Links.CloudBaseSetNeeded = [] { return IRTWin.ProfileSource != 0 && LPRWin.LPRPresent != 0; };
+    Links.CloudBaseSetNeeded = [] {
+        return Live_Products().IRT_ProfileSource() != 0 && Live_Products().LPR_Present() != 0;
+    };
     // The export thread waits on hRAOBEvent; it starts at the event's first wake, so that a
     // start (and a run that exports nothing) does not wait for its creation.
     RAOBThread = std::make_unique<TRAOBs>(*this);

@@ -26,6 +26,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/TextFormat.h"
 #include "files/BinaryRecords.h"
 #include "files/DataFileFrame.h"
 #include "files/DataFileSupport.h"
@@ -34,7 +35,6 @@
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Sync.h"
-#include "shell/TextFormat.h"
 
 namespace {
 

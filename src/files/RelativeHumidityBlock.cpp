@@ -13,11 +13,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/TextFormat.h"
 #include "files/DataFileSupport.h"
 #include "files/Files.h"
 #include "platform/Files.h"
 #include "platform/Sync.h"
-#include "shell/TextFormat.h"
 
 using namespace datafile;
 

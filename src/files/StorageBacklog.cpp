@@ -1,7 +1,7 @@
 #include "files/StorageBacklog.h"
 
+#include "base/TextFormat.h"
 #include "files/DataFileFrame.h"
-#include "shell/TextFormat.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "base/ProgramSettings.h"
+#include "base/TextFormat.h"
 #include "export/THiddenVT9K.h"
 #include "files/DataFileJoin.h"
 #include "files/Files.h"
@@ -12,7 +14,6 @@
 #include "shell/THelpWin.h"
 #include "shell/TOKMess.h"
 #include "shell/TYesNoDialog.h"
-#include "shell/TextFormat.h"
 
 TConcatFil* ConcatFil = nullptr;
 
@@ -171,7 +172,7 @@ void TConcatFil::Place_Controls() {
 }
 
 void TConcatFil::FormCreate() {
-    DeleteHourFiles = false;
+    Current_Settings().DeleteHourFiles = false;
     MultiConcatRunning = false;
 }
 
@@ -199,7 +200,7 @@ void TConcatFil::BitBtn1Click() {
 }
 
 void TConcatFil::DelHourFilesClick() {
-    DeleteHourFiles = DelHourFiles.Checked();
+    Current_Settings().DeleteHourFiles = DelHourFiles.Checked();
 }
 
 bool TConcatFil::concat_two_files(const std::string& source, const std::string& target) {

@@ -55,8 +55,6 @@ class TConcatFil : public plat::Form {
 
     // ---- Members
     std::string ConcatErrorText;
-    // Read by the concatenation jobs on their own threads.
-    std::atomic<bool> DeleteHourFiles{false};
     // True while the daily concatenation thread runs; that thread clears it at its end.
     std::atomic<bool> MultiConcatRunning{false};
     // The daily concatenation thread last started (kept until the next run or the window goes).

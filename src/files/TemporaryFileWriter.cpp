@@ -2,10 +2,10 @@
 // memory while their file cannot be written.
 #include <limits>
 
+#include "base/TextFormat.h"
 #include "files/DataFileFrame.h"
 #include "files/Files.h"
 #include "platform/Files.h"
-#include "shell/TextFormat.h"
 
 namespace {
 

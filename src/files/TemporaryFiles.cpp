@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
+#include "base/ProgramSettings.h"
+#include "base/TextFormat.h"
 #include "files/DataFileFrame.h"
 #include "files/Files.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Sync.h"
-#include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 
 std::uint8_t SPC_Channels_Present = 0;
 
@@ -203,9 +203,10 @@ void Files::Gather_RAOB_Copies() {
 }
 
 void Files::queue_conversion_jobs(const std::string& fileName) {
-    if (!Links.QueueFileJob || !Form1) return;
-    if (Form1->GenASCII || Form1->GenBUFR) Links.QueueFileJob(fileName, JOB_ASCII_BUFR);
-    if (Form1->GenNetCDF) Links.QueueFileJob(fileName, JOB_NETCDF);
+    if (!Links.QueueFileJob) return;
+    const Program_Settings& settings = Current_Settings();
+    if (settings.GenASCII || settings.GenBUFR) Links.QueueFileJob(fileName, JOB_ASCII_BUFR);
+    if (settings.GenNetCDF) Links.QueueFileJob(fileName, JOB_NETCDF);
 }
 
 void Files::Rename_TMP_Files(int type) {

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/TextFormat.h"
 #include "files/BinaryRecords.h"
 #include "files/DataFileFrame.h"
 #include "files/Files.h"
 #include "level2/O2LineShift.h"
 #include "level2/ProfileFile.h"
-#include "level2/TLevel2Process.h"
 #include "retrieval/BatchRetrievals.h"
-#include "shell/TextFormat.h"
+#include "retrieval/CloudBaseRule.h"
 
 namespace batch {
 
@@ -135,8 +135,8 @@ Spectra_Result Cloud_Base_File(const Base_Item& item, const std::string& o, cons
         for (const IRT_Record& s : block) {
             while (p + 1 < profile.Count() && profile.Times[static_cast<std::size_t>(p + 1)] <= s.Time) ++p;
             if (p < 0) continue;
-            const float h = TLevel2Process::Calc_Cloud_Base_Height(s.IR[0], profile.Record(p), heights.data(),
-                                                                   profile.Levels());
+            const float h = Cloud_Base_From_Profile(s.IR[0], profile.Record(p), heights.data(),
+                                                    profile.Levels(), Cloud_Base_Variant::Level2);
             lo = std::min(lo, h);
             hi = std::max(hi, h);
             body.i32(s.Time).u8(s.RainFlag).f32(h);

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "base/TextFormat.h"
 #include "files/DataFileFrame.h"
 #include "files/Files.h"
-#include "shell/TextFormat.h"
 
 namespace probes {
 

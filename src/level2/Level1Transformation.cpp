@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cctype>
 #include <cmath>
 
+#include "base/TextFormat.h"
 #include "files/BinaryRecords.h"
 #include "files/DataFileFrame.h"
 #include "files/Files.h"
@@ -15,12 +17,12 @@
 #include "level2/StandardChannels.h"
 #include "level2/TransformQuality.h"
 #include "retrieval/RetrievalEvaluation.h"
-#include "shell/TextFormat.h"
-#include "viewers/StabilityFile.h"
 
 namespace transform {
 
 namespace {
+
+std::atomic<Stability_File_Maker> gStabilityFileMaker{nullptr};
 
 constexpr const char* Context = "TransToAD.cpp --> TTransTBtoAD::generate_retrieval_transform";
 constexpr const char* Stored_Text = "Level 2 data file successfully stored to disk!";
@@ -681,8 +683,11 @@ void Follow_Ups(const Settings& s, const Retrieval_Set& set, Result& r) {
             r.Notes.push_back("No relative humidity added: the temperature profile file holds no profiles!");
     }
     // The stability indices of the period, once both its humidity and temperature profiles exist.
-    if ((s.Product_Slot == PS_HPT || s.Product_Slot == PS_TPT) && Create_Stability_File(target))
-        r.Further_Files.push_back(Stability_Base_Name(target) + ".STA");
+    if (s.Product_Slot == PS_HPT || s.Product_Slot == PS_TPT) {
+        const Stability_File_Maker maker = gStabilityFileMaker;
+        const std::string written = maker ? maker(target) : std::string();
+        if (!written.empty()) r.Further_Files.push_back(written);
+    }
 }
 
 Result Refused(Outcome what, std::string message) {
@@ -817,6 +822,10 @@ std::vector<Result> File_Transformation::Transform_All(std::span<const Job> jobs
         done(std::move(r));
     }
     return results;
+}
+
+void Install_Stability_File_Maker(Stability_File_Maker maker) {
+    gStabilityFileMaker = maker;
 }
 
 }  // namespace transform

@@ -116,4 +116,10 @@ class File_Transformation {
     Settings settings_;
 };
 
+// The stability-index file of a humidity or temperature profile file is made by the temperature
+// viewers' stability computation, which installs its maker where it is defined: the maker gives
+// the name of the file it wrote, or an empty name. Without one no stability file is made.
+using Stability_File_Maker = std::string (*)(const std::string& profileFile);
+void Install_Stability_File_Maker(Stability_File_Maker maker);
+
 }  // namespace transform

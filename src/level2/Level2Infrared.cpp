@@ -13,13 +13,14 @@
 #include "level2/TLevel2Process.h"
 #include "link/Radiometer.h"
 #include "live/CBHWindow.h"
-#include "live/CloudBaseRule.h"
 #include "live/IRTWindow.h"
 #include "live/LPRWindow.h"
 #include "live/LWPWindow.h"
 #include "live/LiveDisplayScheme.h"
 #include "live/TPCWindow.h"
 #include "platform/MainThread.h"
+#include "retrieval/CloudBaseRule.h"
+#include "retrieval/LiquidWaterShape.h"
 
 namespace {
 
@@ -43,12 +44,6 @@ constexpr std::array<float, Model_Levels> Model_B = {
     -0.000992468f, -0.00084481f,  -0.000715518f, -0.000607072f, -0.000522405f, -0.000449755f, -0.000383292f,
     -0.000610073f, -0.000439231f, -0.000314694f, -0.00021934f,  -0.000158002f, -0.000108829f, -7.38691e-05f,
     -4.96501e-05f, -3.47448e-05f, -2.38099e-05f, -1.59845e-05f, -1.08042e-05f, -7.60909e-06f};
-
-// The cloud's liquid-water shape: heights above the base (m, before stretching) and content
-// relative to its largest value.
-constexpr int Shape_Points = 9;
-constexpr std::array<float, Shape_Points> Shape_Z = {0, 100, 250, 450, 600, 700, 850, 900, 1000};
-constexpr std::array<float, Shape_Points> Shape_Content = {0, 0.4f, 0.6f, 0.75f, 0.88f, 1.0f, 0.7f, 0.3f, 0};
 
 // A liquid-water profile is made only from infrared and LWP samples this close in time (s), a
 // path of at least this much (g/m2), a content of at least this much (g/m3, raised to the least
@@ -120,26 +115,7 @@ std::int32_t TLevel2Process::Calc_CBH_IR_Model(int n, const std::int32_t* height
 
 void TLevel2Process::Liquid_Water_Profile(float lwm, float lwp, float cloudBase, int levels,
                                           const std::int32_t* heights, float* content) {
-    levels = std::clamp(levels, 0, LPRWindow::Max_Levels);
-    std::fill(content, content + LPRWindow::Max_Levels, 0.0f);
-    std::array<float, Shape_Points> s{}, zz{};
-    float integral = 0;
-    for (std::size_t i = 0; i < Shape_Points; ++i) s[i] = Shape_Content[i] * lwm;
-    for (std::size_t i = 1; i < Shape_Points; ++i)
-        integral += (s[i] + s[i - 1]) * 0.5f * (Shape_Z[i] - Shape_Z[i - 1]);
-    // A shape without content cannot be stretched to a path: the profile stays empty.
-    if (!(integral > 0.0f) || !std::isfinite(lwp / integral)) return;
-    for (std::size_t i = 0; i < Shape_Points; ++i) zz[i] = Shape_Z[i] * lwp / integral + cloudBase;
-    for (std::size_t i = 0; i + 1 < Shape_Points; ++i) {
-        int k = 0;
-        while (k < levels - 1 && static_cast<float>(heights[k]) < zz[i]) ++k;
-        // Two points at one height enclose no level: nothing is divided by their distance.
-        for (; k < levels; ++k) {
-            const auto h = static_cast<float>(heights[k]);
-            if (!(zz[i] <= h && h < zz[i + 1])) break;
-            content[k] = s[i] + (s[i + 1] - s[i]) * (h - zz[i]) / (zz[i + 1] - zz[i]);
-        }
-    }
+    ::Liquid_Water_Profile(lwm, lwp, cloudBase, levels, heights, content);
 }
 
 float TLevel2Process::Sample_Cloud_Base(float irt, int n) const {

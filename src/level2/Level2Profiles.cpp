@@ -15,13 +15,13 @@
 #include "live/TPBWindow.h"
 #include "live/TPCWindow.h"
 #include "platform/MainThread.h"
+#include "retrieval/Humidity.h"
 #include "shell/TForm1.h"
 
 namespace {
 
 // A rejected average at this elevation or above re-sends the previous profile.
 constexpr float Quality_Elevation = 70.0f;
-constexpr int Relative_Humidity_Message = 386;
 // Scan inputs match a channel within this many GHz and an angle within this many degrees.
 constexpr float Frequency_Match = 0.02f;
 constexpr float Angle_Match = 0.1f;
@@ -230,14 +230,5 @@ void TLevel2Process::Derive_Relative_Humidity() {
 }
 
 float TLevel2Process::Calc_Relative_Humidity(float T, float AH) {
-    if (!(T > 100.0f && T < 340.0f && AH >= 0.0f)) return 0.0f;
-    const double t = T - 273.16;
-    const double x = std::clamp(17.081 * t / (t + 234.175), -45.0, 45.0);
-    const double es = 610.78 * std::exp(x);
-    const double rh = 0.1 * AH * 461.92 * (t + 273.16) / es;
-    if (!std::isfinite(rh)) {
-        if (Form1) Post_Message(Form1->TextTable[Relative_Humidity_Message]);
-        return 0.0f;
-    }
-    return static_cast<float>(std::min(rh, 100.0));
+    return Profile_Relative_Humidity(T, AH);
 }

@@ -6,14 +6,14 @@
 #include <cstdlib>
 #include <vector>
 
+#include "base/TextFormat.h"
 #include "files/BinaryRecords.h"
 #include "files/DataFileFrame.h"
 #include "files/Files.h"
 #include "level2/Level1Probes.h"
 #include "level2/ProfileFile.h"
-#include "level2/TLevel2Process.h"
+#include "retrieval/LiquidWaterShape.h"
 #include "retrieval/RetrievalEvaluation.h"
-#include "shell/TextFormat.h"
 
 namespace lpr {
 
@@ -261,7 +261,7 @@ LPR_Result Generate_LPR(Retrieval_Evaluator& e, const LPR_Names& names, bool met
             float start = h - Below_Base;
             const float below = std::trunc(start);
             if (below < 0) start -= below;
-            TLevel2Process::Liquid_Water_Profile(content, lwp, start, Levels, heights.data(), values.data());
+            Liquid_Water_Profile(content, lwp, start, Levels, heights.data(), values.data());
             // The extremes follow the levels inside the stretched shape.
             const float top = start + Shape_Depth * lwp / (613.75f * content);
             for (int l = 0; l < Levels; ++l)

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "shell/TextFormat.h"
+#include "base/TextFormat.h"
 
 namespace o2shift {
 

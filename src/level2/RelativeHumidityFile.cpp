@@ -5,7 +5,7 @@
 #include "files/BinaryRecords.h"
 #include "files/DataFileFrame.h"
 #include "level2/ProfileFile.h"
-#include "level2/TLevel2Process.h"
+#include "retrieval/Humidity.h"
 
 namespace relative_humidity {
 
@@ -43,7 +43,7 @@ bool Add_Block(const std::string& hpc, const std::string& temperatures) {
         block.i32(time).u8(h.Flags[static_cast<std::size_t>(r)]);
         for (int l = 0; l < h.Levels(); ++l) {
             const float T = Temperature_At(h.Altitudes[static_cast<std::size_t>(l)], t, t.Record(j));
-            const float rh = std::min(TLevel2Process::Calc_Relative_Humidity(T, h.Record(r)[l]), 100.0f);
+            const float rh = std::min(Profile_Relative_Humidity(T, h.Record(r)[l]), 100.0f);
             lo = std::min(lo, rh);
             hi = std::max(hi, rh);
             block.f32(rh);

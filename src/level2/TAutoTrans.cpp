@@ -6,16 +6,18 @@
 #include <set>
 #include <thread>
 
-#include "level2/TTransTBtoAD.h"
-#include "link/Radiometer.h"
+#include "base/ProductSettings.h"
+#include "base/TextTable.h"
 #include "platform/DirectoryEntries.h"
 #include "platform/MainThread.h"
-#include "shell/TForm1.h"
 
 namespace {
 
+std::atomic<Auto_Trans_Window*> gWindow{nullptr};
+
 std::string Text(int n, const char* fallback) {
-    return Form1 ? Form1->TextTable[static_cast<std::size_t>(n)] : fallback;
+    const std::string& text = Program_Text(n);
+    return text.empty() ? std::string(fallback) : text;
 }
 
 // One worker: its own retrieval set, base names taken from a shared counter.
@@ -36,7 +38,7 @@ class Batch_Worker : public plat::Thread {
         retrievals_.AutoRetNames = names;
         retrievals_.Set_Default_Tmr();
         retrievals_.Load_Retrievals();
-        lwpOffset_.Noise_Limit = RAD.Radiometer_Type[0] == 9 ? 4.0f : 8.0f;
+        lwpOffset_.Noise_Limit = Instrument().Radiometer_Type()[0] == 9 ? 4.0f : 8.0f;
     }
 
   protected:
@@ -67,27 +69,23 @@ class Batch_Worker : public plat::Thread {
 
 }  // namespace
 
+void Install_Auto_Trans_Window(Auto_Trans_Window* window) {
+    gWindow = window;
+}
+
+Auto_Trans_Window* Installed_Auto_Trans_Window() {
+    return gWindow;
+}
+
 TAutoTrans::TAutoTrans(bool createSuspended) {
     SetName("Auto_TransToAD_Thread");
     if (!createSuspended) Start();
 }
 
-void TAutoTrans::Take_Settings() {
-    if (!TakeFromWindow || !TransTBtoAD) return;
-    TTransTBtoAD& w = *TransTBtoAD;
-    BaseName = w.AutoTransBaseName.Text();
-    std::replace(BaseName.begin(), BaseName.end(), '_', '-');
-    IncludeSubDirs = w.AutoTransInclSubDirs.Checked();
-    DataDir = w.DirectoryListBox2.Directory();
-    if (DataDir.empty() || DataDir.back() != '/') DataDir += '/';
-    AutoRetNames = w.Auto_Retrieval_Names();
-    Config = w.Batch_Settings();
-}
-
 void TAutoTrans::Show_Status(const std::string& text) {
     if (!TakeFromWindow) return;
     plat::MainThread::Post([text] {
-        if (TransTBtoAD) TransTBtoAD->AutoTransMess.SetCaption(text);
+        if (Auto_Trans_Window* w = gWindow) w->Show_Auto_Trans_Status(text);
     });
 }
 
@@ -124,7 +122,10 @@ void TAutoTrans::Run_Workers(const std::vector<batch::Base_Item>& items) {
 }
 
 void TAutoTrans::Execute() {
-    if (TakeFromWindow) Synchronize([this] { Take_Settings(); });
+    if (TakeFromWindow)
+        Synchronize([this] {
+            if (Auto_Trans_Window* w = gWindow) w->Give_Settings(*this);
+        });
     Show_Status(Text(324, "Initializing..."));
     // Loaded here first so that the caches exist before the workers read them.
     Set_Default_Tmr();
@@ -140,8 +141,8 @@ void TAutoTrans::Execute() {
         if (TakeFromWindow && shown.insert(line).second) Post_Message(line + "| |Auto Transformation");
     }
     Show_Status(*StopRequest ? Text(327, "Terminated!") : Text(326, "Finished!"));
-    if (TakeFromWindow && TransTBtoAD)
+    if (TakeFromWindow && gWindow)
         plat::MainThread::Post([] {
-            if (TransTBtoAD) TransTBtoAD->AutoTransRunning = 0;
+            if (Auto_Trans_Window* w = gWindow) w->Auto_Trans_Ended();
         });
 }

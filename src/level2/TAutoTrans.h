@@ -19,6 +19,22 @@
 #include "platform/Thread.h"
 #include "retrieval/BatchRetrievals.h"
 
+class TAutoTrans;
+
+// The window that starts runs: it gives a run its settings at the start and shows its status and
+// its end (each on the main thread). The transformation window installs itself while it exists;
+// without it a run keeps the settings its caller gave it and shows nothing.
+struct Auto_Trans_Window {
+    virtual void Give_Settings(TAutoTrans& run) = 0;
+    virtual void Show_Auto_Trans_Status(const std::string& text) = 0;
+    virtual void Auto_Trans_Ended() = 0;
+
+  protected:
+    ~Auto_Trans_Window() = default;
+};
+void Install_Auto_Trans_Window(Auto_Trans_Window* window);
+Auto_Trans_Window* Installed_Auto_Trans_Window();
+
 class TAutoTrans : public plat::Thread, public Batch_Retrievals {
   public:
     explicit TAutoTrans(bool createSuspended);
@@ -55,7 +71,6 @@ class TAutoTrans : public plat::Thread, public Batch_Retrievals {
     void Execute() override;
 
   private:
-    void Take_Settings();
     void Show_Status(const std::string& text);
     void Run_Workers(const std::vector<batch::Base_Item>& items);
 };

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "base/TextFormat.h"
 #include "level2/Level1Probes.h"
 #include "level2/TAutoTrans.h"
 #include "level2/TransformRun.h"
@@ -15,7 +16,6 @@
 #include "shell/TForm1.h"
 #include "shell/THelpWin.h"
 #include "shell/TYesNoDialog.h"
-#include "shell/TextFormat.h"
 
 plat::Lazy_Form<TTransTBtoAD> TransTBtoAD{"TransTBtoAD"};
 
@@ -172,6 +172,7 @@ const TTransTBtoAD::Product_Row& TTransTBtoAD::Row_Of(int product) {
 }
 
 TTransTBtoAD::TTransTBtoAD() {
+    Install_Auto_Trans_Window(this);
     SetName("TransTBtoAD");
     SetCaption("Brightness Temperature Data --> Atmospheric Data     (Level 1 --> Level 2)");
     SetClientSize(891, 667);
@@ -216,6 +217,7 @@ void TTransTBtoAD::Note_Start_State() {
 }
 
 TTransTBtoAD::~TTransTBtoAD() {
+    if (Installed_Auto_Trans_Window() == this) Install_Auto_Trans_Window(nullptr);
     if (run_) {
         run_->Break();
         run_->WaitFor();
@@ -741,6 +743,24 @@ batch::Batch_Config TTransTBtoAD::Batch_Settings() const {
     for (int i = 0; i < 7; ++i)
         c.O2_Shifts[static_cast<std::size_t>(i)] = o2shift::Value_Of(shifts[i]->Text());
     return c;
+}
+
+void TTransTBtoAD::Give_Settings(TAutoTrans& run) {
+    run.BaseName = AutoTransBaseName.Text();
+    std::replace(run.BaseName.begin(), run.BaseName.end(), '_', '-');
+    run.IncludeSubDirs = AutoTransInclSubDirs.Checked();
+    run.DataDir = DirectoryListBox2.Directory();
+    if (run.DataDir.empty() || run.DataDir.back() != '/') run.DataDir += '/';
+    run.AutoRetNames = Auto_Retrieval_Names();
+    run.Config = Batch_Settings();
+}
+
+void TTransTBtoAD::Show_Auto_Trans_Status(const std::string& text) {
+    AutoTransMess.SetCaption(text);
+}
+
+void TTransTBtoAD::Auto_Trans_Ended() {
+    AutoTransRunning = 0;
 }
 
 void TTransTBtoAD::AutoTransStartButClick() {

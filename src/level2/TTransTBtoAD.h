@@ -17,6 +17,7 @@
 
 #include "level2/BatchGeneration.h"
 #include "level2/Level1Transformation.h"
+#include "level2/TAutoTrans.h"
 #include "platform/Controls.h"
 #include "platform/FileControls.h"
 #include "platform/Form.h"
@@ -27,10 +28,15 @@ class TAutoTrans;
 class Transform_Run;
 
 // Evaluates the measurement definition window's retrieval set (Transform_Retrievals).
-class TTransTBtoAD : public plat::Form, public Transform_Retrievals {
+class TTransTBtoAD : public plat::Form, public Transform_Retrievals, public Auto_Trans_Window {
   public:
     TTransTBtoAD();
     ~TTransTBtoAD() override;
+
+    // The automatic transformation's side of the window: its settings, status line and end.
+    void Give_Settings(TAutoTrans& run) override;
+    void Show_Auto_Trans_Status(const std::string& text) override;
+    void Auto_Trans_Ended() override;
 
     plat::GroupBox GroupBox1{this, "Products"};
     plat::RadioButton LWPRB{&GroupBox1, "LWP (Liquid Water Path)"},

@@ -9,6 +9,8 @@
 #include "acquisition/TPositioning.h"
 #include "acquisition/TSlaveComs.h"
 #include "acquisition/TUtility.h"
+#include "base/ProductSettings.h"
+#include "base/TextFormat.h"
 #include "files/ConfigurationFields.h"
 #include "level2/TLevel2Process.h"
 #include "link/KeptText.h"
@@ -21,10 +23,21 @@
 #include "shell/Diagrams.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
-#include "shell/TextFormat.h"
 #include "tcp/EthernetCom.h"
 
 Radiometer RAD;
+
+// The export files tell of the instruments what this object keeps (base/ProductSettings.h).
+[[maybe_unused]] const bool RADSettingsPointed = [] {
+    Instrument_Settings& s = Instrument();
+    s.Model_Name.Point(&RAD.Model_Name);
+    s.Firmware_Version.Point(&RAD.Firmware_Version);
+    s.GPS_Latitude.Point(&RAD.GPS_Latitude);
+    s.GPS_Longitude.Point(&RAD.GPS_Longitude);
+    s.Slave_Connected.Point(&RAD.Slave_Connected);
+    s.Radiometer_Type.Point(&RAD.Radiometer_Type);
+    return true;
+}();
 
 namespace {
 // The default station position of both slots until a radiometer reports its own.

@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+#include "base/PositionText.h"
+#include "base/TextFormat.h"
 #include "calibration/TAbsCal.h"
 #include "diagnostics/TDiag.h"
 #include "link/PayloadWriter.h"
@@ -16,9 +18,7 @@
 #include "measdef/TMeasDef.h"
 #include "platform/MainThread.h"
 #include "platform/Text1252.h"
-#include "shell/PositionText.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 #include "tcp/EthernetCom.h"
 #include "tcp/TcpExchange.h"
 

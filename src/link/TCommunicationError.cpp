@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "base/TextFormat.h"
 #include "diagnostics/TDiag.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
 #include "platform/Clock.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 
 TCommunicationError* CommunicationError = nullptr;
 

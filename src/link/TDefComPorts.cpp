@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "base/TextFormat.h"
 #include "link/Radiometer.h"
 #include "link/TEthernetPW.h"
 #include "link/TPassword.h"
@@ -11,7 +12,6 @@
 #include "shell/TForm1.h"
 #include "shell/THelpWin.h"
 #include "shell/TOKMess.h"
-#include "shell/TextFormat.h"
 #include "tcp/EthernetCom.h"
 
 TDefComPorts* DefComPorts = nullptr;

@@ -1,5 +1,6 @@
 #include "link/TEstablishCOMs.h"
 
+#include "base/TextFormat.h"
 #include "calibration/TAbsCal.h"
 #include "diagnostics/TDiag.h"
 #include "diagnostics/THostAzimuth.h"
@@ -9,7 +10,6 @@
 #include "shell/TAttention.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
-#include "shell/TextFormat.h"
 #include "tcp/EthernetCom.h"
 
 namespace {

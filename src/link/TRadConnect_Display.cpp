@@ -2,6 +2,8 @@
 // just received, the windows configured for the model, and the outcome.
 #include <cmath>
 
+#include "base/PositionText.h"
+#include "base/TextFormat.h"
 #include "calibration/TAbsCal.h"
 #include "diagnostics/TAzimuthAdjustment.h"
 #include "diagnostics/TDiag.h"
@@ -10,10 +12,8 @@
 #include "link/TConnStatus.h"
 #include "link/TRadConnect.h"
 #include "measdef/TMeasDef.h"
-#include "shell/PositionText.h"
 #include "shell/TForm1.h"
 #include "shell/TWarning.h"
-#include "shell/TextFormat.h"
 #include "tcp/EthernetCom.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/TextFormat.h"
 #include "link/Radiometer.h"
 #include "live/ATNWindow.h"
 #include "live/BRTPanelDrawing.h"
@@ -14,7 +15,6 @@
 #include "live/HiddenPageDrawing.h"
 #include "shell/Diagrams.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 #include "viewers/TBLines.h"
 
 namespace {

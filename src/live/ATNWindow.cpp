@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <span>
 
+#include "base/ProductSettings.h"
 #include "filemgmt/TContFileGeneration.h"
 #include "files/ConfigurationFields.h"
 #include "files/Files.h"
@@ -19,6 +20,14 @@
 #include "viewers/TBLines.h"
 
 ATNWindow ATNWin;
+
+// The exports and the file store read these settings of the window (base/ProductSettings.h).
+[[maybe_unused]] const bool ATNWinSettingsPointed = [] {
+    Live_Product_Settings& s = Live_Products();
+    s.ATN_Avg_Samples.Point(&ATNWin.Avg_Samples);
+    s.ATN_MeanLength.Point(&ATNWin.MeanLength);
+    return true;
+}();
 
 namespace {
 using live::Zeroed;

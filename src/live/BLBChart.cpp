@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/TextFormat.h"
 #include "link/Radiometer.h"
 #include "live/ChartFrame.h"
 #include "live/SampleTimeText.h"
@@ -14,7 +15,6 @@
 #include "platform/Bitmap.h"
 #include "shell/Diagrams.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 
 namespace {
 

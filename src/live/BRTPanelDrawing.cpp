@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/TextFormat.h"
 #include "live/AxisTicks.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 
 namespace brt_drawing {
 

@@ -8,11 +8,11 @@
 #include <array>
 #include <cmath>
 
+#include "base/TextFormat.h"
 #include "link/Radiometer.h"
 #include "live/ATNWindow.h"
 #include "live/BRTWindow.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 #include "viewers/TBLines.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "live/CloudBaseRule.h"
 #include "live/TDisplayCBH.h"
 #include "platform/Thread.h"
+#include "retrieval/CloudBaseRule.h"
 #include "retrieval/ThreadRetrievals.h"
 #include "shell/TForm1.h"
 

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "base/PositionText.h"
+#include "base/TextFormat.h"
 #include "link/Radiometer.h"
 #include "live/AxisLabels.h"
 #include "live/AxisTicks.h"
@@ -19,9 +21,7 @@
 #include "live/SampleTimeText.h"
 #include "platform/Thread.h"
 #include "shell/ChannelBitmaps.h"
-#include "shell/PositionText.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 
 namespace hkd_charts {
 

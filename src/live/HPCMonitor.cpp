@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/TextFormat.h"
 #include "link/Radiometer.h"
 #include "live/ChartFrame.h"
 #include "live/HPCWindow.h"
@@ -16,7 +17,6 @@
 #include "live/TPCWindow.h"
 #include "platform/Canvas.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 
 namespace hm = humidity_monitor;
 

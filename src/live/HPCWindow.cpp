@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <span>
 
+#include "base/ProductSettings.h"
 #include "filemgmt/TContFileGeneration.h"
 #include "files/ConfigurationFields.h"
 #include "files/DataFileFrame.h"
@@ -53,6 +54,13 @@ void Bind_Configuration_Settings() {
 }
 
 }  // namespace
+// The exports and the file store read these settings of the window (base/ProductSettings.h).
+[[maybe_unused]] const bool HPCWinSettingsPointed = [] {
+    Live_Product_Settings& s = Live_Products();
+    s.HPC_Avg_Samples.Point(&HPCWin.Avg_Samples);
+    s.HPC_CSAveraging.Point(&HPCWin.CSAveraging);
+    return true;
+}();
 
 HPCWindow::HPCWindow()
     : Profile_Handler(HPC_Kind),

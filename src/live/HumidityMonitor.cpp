@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/TextFormat.h"
 #include "link/Radiometer.h"
 #include "live/AxisLabels.h"
 #include "live/AxisTicks.h"
@@ -12,7 +13,6 @@
 #include "live/TPCWindow.h"
 #include "platform/Canvas.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 
 namespace humidity_monitor {
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "base/TextFormat.h"
 #include "link/Radiometer.h"
 #include "live/ChartFrame.h"
 #include "live/SampleTimeText.h"
@@ -13,7 +14,6 @@
 #include "platform/Bitmap.h"
 #include "shell/Diagrams.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 
 namespace {
 

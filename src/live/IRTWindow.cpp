@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <span>
 
+#include "base/ProductSettings.h"
 #include "filemgmt/TContFileGeneration.h"
 #include "files/ConfigurationFields.h"
 #include "files/Files.h"
@@ -20,6 +21,15 @@
 #include "shell/TForm1.h"
 
 IRTWindow IRTWin;
+
+// The exports and the file store read these settings of the window (base/ProductSettings.h).
+[[maybe_unused]] const bool IRTWinSettingsPointed = [] {
+    Live_Product_Settings& s = Live_Products();
+    s.IRT_Avg_Samples.Point(&IRTWin.Avg_Samples);
+    s.IRT_CS_Shift_Length.Point(&IRTWin.CS_Shift_Length);
+    s.IRT_ProfileSource.Point(&IRTWin.ProfileSource);
+    return true;
+}();
 
 namespace {
 using live::Zeroed;

@@ -1,5 +1,7 @@
 #include "live/IWVWindow.h"
 
+#include "base/ProductSettings.h"
+#include "base/TextFormat.h"
 #include "files/ConfigurationFields.h"
 #include "files/Files.h"
 #include "files/ProductFiles.h"
@@ -7,7 +9,6 @@
 #include "link/Radiometer.h"
 #include "platform/Controls.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 
 namespace {
 
@@ -82,6 +83,14 @@ void Bind_Configuration_Settings() {
 IWVWindow::IWVWindow() : Scalar_Chart(IWV_Kind) {
     Bind_Configuration_Settings();
 }
+
+// The exports and the file store read these settings of the window (base/ProductSettings.h).
+[[maybe_unused]] const bool IWVWinSettingsPointed = [] {
+    Live_Product_Settings& s = Live_Products();
+    s.IWV_AveragingCount.Point(&IWVWin.AveragingCount);
+    s.IWV_MeanLength.Point(&IWVWin.MeanLength);
+    return true;
+}();
 
 IWVWindow::~IWVWindow() = default;
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/TextFormat.h"
 #include "link/Radiometer.h"
 #include "live/AxisLabels.h"
 #include "live/AxisTicks.h"
@@ -17,7 +18,6 @@
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 #include "viewers/Profiles24.h"
 
 namespace {

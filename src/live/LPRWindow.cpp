@@ -4,12 +4,14 @@
 
 #include <algorithm>
 
+#include "base/ProductSettings.h"
 #include "filemgmt/TContFileGeneration.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
 #include "live/CurrentSampleFile.h"
 #include "live/IRTWindow.h"
 #include "live/LWPWindow.h"
+#include "retrieval/LiquidWaterShape.h"
 #include "shell/TForm1.h"
 
 namespace {
@@ -27,7 +29,17 @@ constexpr std::size_t Buffer_Values = static_cast<std::size_t>(LPRWindow::CS_Sam
 
 }  // namespace
 
+static_assert(LPRWindow::Max_Levels == Liquid_Profile_Levels,
+              "the window holds the profile the routine makes");
+
 LPRWindow LPRWin;
+
+// The exports and the file store read these settings of the window (base/ProductSettings.h).
+[[maybe_unused]] const bool LPRWinSettingsPointed = [] {
+    Live_Product_Settings& s = Live_Products();
+    s.LPR_Present.Point(&LPRWin.LPRPresent);
+    return true;
+}();
 
 LPRWindow::LPRWindow()
     : Profile_Handler(LPR_Kind),

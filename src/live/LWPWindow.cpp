@@ -1,5 +1,7 @@
 #include "live/LWPWindow.h"
 
+#include "base/ProductSettings.h"
+#include "base/TextFormat.h"
 #include "files/ConfigurationFields.h"
 #include "files/Files.h"
 #include "files/ProductFiles.h"
@@ -8,7 +10,6 @@
 #include "link/Radiometer.h"
 #include "platform/Controls.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 
 namespace {
 
@@ -77,6 +78,13 @@ void Bind_Configuration_Settings() {
 }
 
 }  // namespace
+// The exports and the file store read these settings of the window (base/ProductSettings.h).
+[[maybe_unused]] const bool LWPWinSettingsPointed = [] {
+    Live_Product_Settings& s = Live_Products();
+    s.LWP_AveragingCount.Point(&LWPWin.AveragingCount);
+    s.LWP_MeanLength.Point(&LWPWin.MeanLength);
+    return true;
+}();
 
 LWPWindow::LWPWindow() : Scalar_Chart(LWP_Kind) {
     Bind_Configuration_Settings();

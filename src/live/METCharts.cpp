@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/TextFormat.h"
 #include "link/Radiometer.h"
 #include "live/AxisLabels.h"
 #include "live/AxisTicks.h"
@@ -23,7 +24,6 @@
 #include "platform/Controls.h"
 #include "shell/Diagrams.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 
 namespace met_charts {
 

@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "base/ProductSettings.h"
 #include "filemgmt/TContFileGeneration.h"
 #include "files/ConfigurationFields.h"
 #include "files/Files.h"
@@ -20,6 +21,13 @@
 #include "shell/TForm1.h"
 
 METWindows METWin;
+
+// The exports and the file store read these settings of the window (base/ProductSettings.h).
+[[maybe_unused]] const bool METWinSettingsPointed = [] {
+    Live_Product_Settings& s = Live_Products();
+    s.MET_AvgWindow.Point(&METWin.AvgWindow);
+    return true;
+}();
 
 namespace {
 

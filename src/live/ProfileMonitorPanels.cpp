@@ -1,10 +1,10 @@
 #include "live/ProfileMonitorPanels.h"
 
+#include "base/TextFormat.h"
 #include "link/Radiometer.h"
 #include "live/ChartFrame.h"
 #include "live/SampleTimeText.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "base/TextFormat.h"
 #include "link/Radiometer.h"
 #include "live/ChartFrame.h"
 #include "live/HPCWindow.h"
@@ -13,7 +14,6 @@
 #include "live/TPCWindow.h"
 #include "platform/Canvas.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 
 namespace hm = humidity_monitor;
 

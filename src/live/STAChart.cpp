@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/TextFormat.h"
 #include "live/AxisLabels.h"
 #include "live/AxisTicks.h"
 #include "live/ChartFrame.h"
@@ -21,7 +22,6 @@
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <thread>
 
+#include "base/TextFormat.h"
 #include "link/Radiometer.h"
 #include "live/HiddenPageDrawing.h"
 #include "live/STAWindow.h"
@@ -16,7 +17,6 @@
 #include "platform/Controls.h"
 #include "shell/ChannelBitmaps.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 
 namespace {
 

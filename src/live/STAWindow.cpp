@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "base/TextFormat.h"
 #include "files/Files.h"
 #include "files/ProductFiles.h"
 #include "link/Radiometer.h"
@@ -15,7 +16,6 @@
 #include "platform/Controls.h"
 #include "platform/Thread.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 
 STAWindow STAWin;
 

@@ -1,8 +1,8 @@
 #include "live/SampleTimeText.h"
 
+#include "base/TextFormat.h"
 #include "link/Radiometer.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 
 std::string Sample_Time_Text(std::int32_t time, std::int32_t timeReference) {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/TextFormat.h"
 #include "level2/TLevel2Process.h"
 #include "link/Radiometer.h"
 #include "live/AxisLabels.h"
@@ -24,7 +25,6 @@
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 #include "viewers/TYAxis.h"
 
 namespace {

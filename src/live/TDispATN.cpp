@@ -4,13 +4,13 @@
 #include <chrono>
 #include <thread>
 
+#include "base/TextFormat.h"
 #include "link/Radiometer.h"
 #include "live/BRTPanelDrawing.h"
 #include "live/BRTPanelLayout.h"
 #include "live/BRTSpectra.h"
 #include "shell/ChannelBitmaps.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 #include "viewers/TBLines.h"
 
 namespace {

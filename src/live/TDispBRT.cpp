@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <span>
 
+#include "base/TextFormat.h"
 #include "filemgmt/TContFileGeneration.h"
 #include "files/Files.h"
 #include "files/RadiometricFiles.h"
@@ -14,7 +15,6 @@
 #include "live/HKDWindow.h"
 #include "platform/MainThread.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 #include "viewers/TBLines.h"
 
 namespace {

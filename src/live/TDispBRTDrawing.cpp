@@ -8,13 +8,13 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/TextFormat.h"
 #include "live/BRTPanelDrawing.h"
 #include "live/BRTPanelLayout.h"
 #include "live/BRTPanels.h"
 #include "live/TDispBRT.h"
 #include "platform/MainThread.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 
 namespace {
 

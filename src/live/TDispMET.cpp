@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "base/TextFormat.h"
 #include "link/Radiometer.h"
 #include "live/ChartFrame.h"
 #include "live/SampleTimeText.h"
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/TextFormat.h"
 #include "link/Radiometer.h"
 #include "live/AxisLabels.h"
 #include "live/AxisTicks.h"
@@ -23,7 +24,6 @@
 #include "live/TemperatureUnit.h"
 #include "platform/Sync.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 #include "viewers/TTPBSingle1.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/ProductSettings.h"
 #include "files/ConfigurationFields.h"
 #include "files/Files.h"
 #include "live/HPCWindow.h"
@@ -43,6 +44,14 @@ void Bind_Configuration_Settings() {
 TPBWindow::TPBWindow() : Profile_Handler(TPB_Kind) {
     Bind_Configuration_Settings();
 }
+
+// The exports and the file store read these settings of the window (base/ProductSettings.h).
+[[maybe_unused]] const bool TPBWinSettingsPointed = [] {
+    Live_Product_Settings& s = Live_Products();
+    s.TPB_Avg_Samples.Point(&TPBWin.Avg_Samples);
+    s.TPB_CSAveraging.Point(&TPBWin.CSAveraging);
+    return true;
+}();
 
 void TPBWindow::Member_Hand_Overs() {
     // The composite copy was made by the level-2 step before the file step.

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/TextFormat.h"
 #include "link/Radiometer.h"
 #include "live/AxisLabels.h"
 #include "live/AxisTicks.h"
@@ -25,7 +26,6 @@
 #include "platform/Canvas.h"
 #include "retrieval/ThreadRetrievals.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 #include "viewers/TTPBSingle1.h"
 
 namespace {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "base/ProductSettings.h"
 #include "files/ConfigurationFields.h"
 #include "files/Files.h"
+#include "level2/CompositeProfile.h"
 #include "link/Radiometer.h"
 #include "live/HiddenPageDrawing.h"
 #include "live/IRTWindow.h"
@@ -22,11 +24,6 @@ const Profile_Kind TPC_Kind{
     &Files::store_TPC_temporary};
 // clang-format on
 
-// The composite joins the boundary layer below the upper height with the troposphere above it;
-// between the two heights the spline replaces the boundary-layer levels.
-constexpr std::int32_t Spline_Low = 1200;
-constexpr std::int32_t Spline_High = 2000;
-
 }  // namespace
 
 TPCWindow TPCWin;
@@ -43,6 +40,13 @@ void Bind_Configuration_Settings() {
 }
 
 }  // namespace
+// The exports and the file store read these settings of the window (base/ProductSettings.h).
+[[maybe_unused]] const bool TPCWinSettingsPointed = [] {
+    Live_Product_Settings& s = Live_Products();
+    s.TPC_Avg_Samples.Point(&TPCWin.Avg_Samples);
+    s.TPC_CSAveraging.Point(&TPCWin.CSAveraging);
+    return true;
+}();
 
 TPCWindow::TPCWindow()
     : Profile_Handler(TPC_Kind),
@@ -205,63 +209,5 @@ bool TPCWindow::Write_Second_CS(const std::string& tpcTarget) {
 void TPCWindow::merge_TPB_TPC_Profile(const float* T, const std::int32_t* H, std::int32_t n, const float* Tb,
                                       const std::int32_t* Hb, std::int32_t nb, float* Tout,
                                       std::int32_t* Hout, std::int32_t& nout) {
-    if (n <= 0 || n >= 101 || nb <= 0 || nb >= 101) return;
-    // The raw join: the boundary layer below the upper height, then the troposphere from its
-    // first level at or above it (only its top level when none reaches it).
-    int k = 0;
-    for (int i = 0; i < nb && Hb[i] < Spline_High; ++i, ++k) {
-        Tout[k] = Tb[i];
-        Hout[k] = Hb[i];
-    }
-    const int m = k;
-    int j = 0;
-    while (j < n - 1 && H[j] < Spline_High) ++j;
-    for (; j < n; ++j, ++k) {
-        Tout[k] = T[j];
-        Hout[k] = H[j];
-    }
-    nout = k;
-
-    // Knots: the levels up to the lower height from the ground, then those from the first one at
-    // or above the upper height. Heights must rise from knot to knot: a level at the height of
-    // the previous knot (or below it) is left out, so that no step divides by zero.
-    double x[2 * profile::Room], y[2 * profile::Room];
-    int K = 0, klo = -1;
-    auto add = [&](int i) {
-        if (K > 0 && Hout[i] <= x[K - 1]) return;
-        x[K] = Hout[i];
-        y[K] = Tout[i];
-        ++K;
-    };
-    for (int i = 0; i < k && Hout[i] <= Spline_Low; ++i) {
-        add(i);
-        klo = K - 1;
-    }
-    int first_high = 0;
-    while (first_high < k && Hout[first_high] < Spline_High) ++first_high;
-    const int before_high = K;
-    for (int i = first_high; i < k; ++i) add(i);
-    // Without a knot on either side the raw join stands.
-    if (klo < 0 || K == before_high) return;
-    const int khi = klo + 1;
-
-    double y2[2 * profile::Room] = {}, u[2 * profile::Room] = {};
-    for (int i = 1; i < K - 1; ++i) {
-        const double sig = (x[i] - x[i - 1]) / (x[i + 1] - x[i - 1]);
-        const double p = sig * y2[i - 1] + 2.0;
-        y2[i] = (sig - 1.0) / p;
-        u[i] = (y[i + 1] - y[i]) / (x[i + 1] - x[i]) - (y[i] - y[i - 1]) / (x[i] - x[i - 1]);
-        u[i] = (6.0 * u[i] / (x[i + 1] - x[i - 1]) - sig * u[i - 1]) / p;
-    }
-    y2[K - 1] = 0;
-    for (int i = K - 2; i >= 1; --i) y2[i] = y2[i] * y2[i + 1] + u[i];
-
-    const double h = x[khi] - x[klo];
-    for (int i = 0; i < m; ++i) {
-        if (Hout[i] <= Spline_Low) continue;
-        const double a = (x[khi] - Hout[i]) / h;
-        const double b = (Hout[i] - x[klo]) / h;
-        Tout[i] = static_cast<float>(a * y[klo] + b * y[khi] +
-                                     ((a * a * a - a) * y2[klo] + (b * b * b - b) * y2[khi]) * h * h / 6.0);
-    }
+    composite::Merge_Profiles(T, H, n, Tb, Hb, nb, Tout, Hout, nout);
 }

@@ -1,6 +1,6 @@
 #include "live/TemperatureUnit.h"
 
-#include "shell/TextFormat.h"
+#include "base/TextFormat.h"
 
 double Temperature_In_Unit(double kelvin, std::int32_t unit) {
     if (unit == 2) return kelvin - 273.15;

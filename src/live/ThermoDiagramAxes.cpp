@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
+#include "base/TextFormat.h"
 #include "live/TPCWindow.h"
 #include "live/ThermoDiagramDrawing.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 
 namespace {
 

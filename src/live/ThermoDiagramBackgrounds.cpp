@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "base/TextFormat.h"
 #include "live/TPCWindow.h"
 #include "live/ThermoDiagramDrawing.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 
 using thermo::Pixel;
 using thermo::Size;

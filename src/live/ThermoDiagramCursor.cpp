@@ -3,13 +3,13 @@
 // and the saturation mixing ratio through the point.
 #include <cmath>
 
+#include "base/TextFormat.h"
 #include "link/Radiometer.h"
 #include "live/TPCWindow.h"
 #include "live/ThermoDiagramDrawing.h"
 #include "platform/Control.h"
 #include "shell/Diagrams.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 
 bool TPCWindow::MoveMouse_Skew_T(std::int32_t x, std::int32_t y, const plat::ShiftState& shift) {
     if (!Form1) return true;

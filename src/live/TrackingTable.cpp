@@ -4,6 +4,7 @@
 #include <cctype>
 #include <span>
 
+#include "base/TextFormat.h"
 #include "files/Files.h"
 #include "files/RadiometricFiles.h"
 #include "files/TemporaryFiles.h"
@@ -13,7 +14,6 @@
 #include "live/LiveSampleFields.h"
 #include "platform/Thread.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 
 namespace {
 

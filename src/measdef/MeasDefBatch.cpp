@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/TextFormat.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
 #include "measdef/MBFFile.h"
@@ -12,7 +13,6 @@
 #include "platform/DragDrop.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
-#include "shell/TextFormat.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/TextFormat.h"
 #include "diagnostics/TDiag.h"
 #include "link/Radiometer.h"
 #include "measdef/TMeasDef.h"
 #include "shell/TForm1.h"
 #include "shell/TYesNoDialog.h"
-#include "shell/TextFormat.h"
 
 namespace {
 

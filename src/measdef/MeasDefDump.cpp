@@ -1,6 +1,7 @@
 // The readable dump of the definition the window shows (".MDF.ASC"), for the operator's records.
 #include <string>
 
+#include "base/TextFormat.h"
 #include "diagnostics/TSatTrekDetails.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
@@ -10,7 +11,6 @@
 #include "platform/Text1252.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
-#include "shell/TextFormat.h"
 
 #define DEG "\xC2\xB0"
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/TextFormat.h"
 #include "diagnostics/TSatTrekDetails.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
@@ -10,7 +11,6 @@
 #include "measdef/TMeasDef.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
-#include "shell/TextFormat.h"
 #include "viewers/THKDetails.h"
 
 #define DEG "\xC2\xB0"

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "base/TextFormat.h"
 #include "diagnostics/TSatTrekDetails.h"
 #include "measdef/TMeasDef.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
-#include "shell/TextFormat.h"
 
 #define DEG "\xC2\xB0"
 

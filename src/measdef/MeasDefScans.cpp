@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/TextFormat.h"
 #include "link/Radiometer.h"
 #include "measdef/TMeasDef.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
-#include "shell/TextFormat.h"
 
 namespace {
 

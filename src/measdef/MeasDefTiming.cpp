@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "base/TextFormat.h"
 #include "measdef/TMeasDef.h"
-#include "shell/TextFormat.h"
 
 namespace {
 

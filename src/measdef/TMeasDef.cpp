@@ -5,13 +5,13 @@
 #include <tuple>
 #include <utility>
 
+#include "base/TextFormat.h"
 #include "files/ConfigurationFields.h"
 #include "link/Radiometer.h"
 #include "measdef/MeasDefPictures.h"
 #include "platform/Clock.h"
 #include "shell/TForm1.h"
 #include "shell/THelpWin.h"
-#include "shell/TextFormat.h"
 
 TMeasDef* MeasDef = nullptr;
 

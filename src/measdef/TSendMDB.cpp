@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/TextFormat.h"
 #include "files/ConfigurationFields.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
@@ -14,7 +15,6 @@
 #include "shell/TForm1.h"
 #include "shell/THelpWin.h"
 #include "shell/TOKMess.h"
-#include "shell/TextFormat.h"
 
 TSendMDB* SendMDB = nullptr;
 

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "base/TextFormat.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
 #include "live/ATNWindow.h"
@@ -15,7 +16,6 @@
 #include "platform/MainThread.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
-#include "shell/TextFormat.h"
 
 namespace {
 
@@ -102,7 +102,7 @@ void Level2_Retrievals::Show_Retrieval_Name() {
 void Level2_Retrievals::Show_Missing_Retrieval() {
     const std::string text = RetrievalText;
     plat::MainThread::Send([text] {
-        if (Form1 && OKMess) OKMess->PMess(Sprintf(Form1->FormatTexts[60].c_str(), text.c_str()));
+        if (Form1 && OKMess) OKMess->PMess(Sprintf(Program_Format(60), text.c_str()));
     });
 }
 

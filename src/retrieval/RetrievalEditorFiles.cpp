@@ -6,6 +6,7 @@
 #include <cmath>
 #include <set>
 
+#include "base/TextFormat.h"
 #include "files/Files.h"
 #include "platform/Text1252.h"
 #include "retrieval/LineReader.h"
@@ -16,7 +17,6 @@
 #include "shell/THelpWin.h"
 #include "shell/TOKMess.h"
 #include "shell/TYesNoDialog.h"
-#include "shell/TextFormat.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/SampleTime.h"
 #include "platform/CalendarTime.h"
 #include "retrieval/EvaluatorTerms.h"
-#include "shell/TForm1.h"
 
 namespace {
 
@@ -101,7 +101,7 @@ bool Is_Column(int slot) {
 
 void Retrieval_Evaluator::Day_Of_Year_Terms(std::int32_t time, float* terms) {
     int year = 0, month = 1, day = 1, hour = 0, minute = 0, second = 0;
-    TForm1::Sec2001_to_DateTime(time, year, month, day, hour, minute, second);
+    Sec2001_to_DateTime(time, year, month, day, hour, minute, second);
     const bool leap = plat::IsLeapYear(year);
     const int doy = plat::DayOfYear(year, month, day);
     const float phase =

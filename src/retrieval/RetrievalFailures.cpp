@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/TextFormat.h"
+#include "base/TextFormat.h"
 
 namespace {
 

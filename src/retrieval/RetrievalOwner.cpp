@@ -2,10 +2,10 @@
 
 #include <cctype>
 
+#include "base/ProgramSettings.h"
 #include "files/Files.h"
 #include "platform/Files.h"
 #include "retrieval/LineReader.h"
-#include "shell/TForm1.h"
 
 namespace {
 
@@ -21,7 +21,8 @@ std::string Retrieval_Owner::Context(const char* method) const {
 }
 
 std::string Retrieval_Owner::Retrieval_Root() {
-    return Form1 ? Form1->RetrievalDir : std::string("RETRIEVALS/");
+    const std::string& directory = Current_Settings().RetrievalDir;
+    return directory.empty() ? std::string("RETRIEVALS/") : directory;
 }
 
 std::string Retrieval_Owner::Cache_Path(const std::string& name) {

@@ -3,10 +3,10 @@
 // sensors and network knots, every coefficient a zero placeholder.
 #include <algorithm>
 
+#include "base/TextFormat.h"
 #include "retrieval/TEditRetrievalFile.h"
 #include "shell/TForm1.h"
 #include "shell/TYesNoDialog.h"
-#include "shell/TextFormat.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/TextFormat.h"
 #include "link/Radiometer.h"
 #include "retrieval/LineReader.h"
-#include "shell/TextFormat.h"
 
 plat::Lazy_Form<TEditRetrievalFile> EditRetrievalFile{"EditRetrievalFile"};
 

@@ -1,13 +1,11 @@
 #include "retrieval/ThreadRetrievals.h"
 
+#include "base/Notices.h"
+#include "base/TextTable.h"
 #include "platform/MainThread.h"
-#include "shell/TForm1.h"
-#include "shell/TOKMess.h"
 
 void Post_Message(const std::string& text) {
-    plat::MainThread::Post([text] {
-        if (OKMess) OKMess->PMess(text);
-    });
+    plat::MainThread::Post([text] { Tell(text); });
 }
 
 Thread_Retrievals::Thread_Retrievals(const Owner_Names& names, const Evaluator_Variant& variant,
@@ -26,6 +24,6 @@ float Thread_Retrievals::Apply_LWP_Retrieval(const float* channels, int selector
 bool Thread_Retrievals::Retrieve_Attenuation(int n, const float* frequencies, const float* tb,
                                              float* out) const {
     if (Attenuation(n, frequencies, tb, out) == Attenuation_Result::Done) return true;
-    if (Form1) Post_Message(Form1->TextTable[static_cast<std::size_t>(attenuationMessage_)]);
+    Post_Message(Program_Text(attenuationMessage_));
     return false;
 }

@@ -4,11 +4,11 @@
 // to the master and, when a slave is connected, to the slave as well.
 #include <memory>
 
+#include "base/TextFormat.h"
 #include "files/Configuration.h"
 #include "link/Radiometer.h"
 #include "shell/PanelCommands.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <climits>
 #include <cmath>
 
+#include "base/TextFormat.h"
 #include "link/Radiometer.h"
 #include "platform/Controls.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 
 Diagrams DiagramsObj;
 DiagramReadoutBindings DiagramBindings;

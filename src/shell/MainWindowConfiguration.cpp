@@ -2,23 +2,10 @@
 
 #include "files/ConfigurationFields.h"
 #include "shell/TForm1.h"
-#include "shell/TOKMess2.h"
 #include "viewers/Map2D.h"
 #include "viewers/ObstacleRangePanels.h"
 
 namespace {
-
-// The configuration file's notices appear in the second notice box; a text of the text table in
-// the program's language.
-void Show_Notice(const Config_Notice& notice) {
-    if (!OKMess2) return;
-    if (notice.Text_Number > 0) {
-        if (Form1 && notice.Text_Number < static_cast<int>(Form1->TextTable.size()))
-            OKMess2->PMess2(Form1->TextTable[static_cast<std::size_t>(notice.Text_Number)]);
-    } else if (notice.Text) {
-        OKMess2->PMess2(notice.Text);
-    }
-}
 
 // The main window's switches show the live maps' obstacle ranges just read.
 void Colour_Map_Ranges() {
@@ -78,5 +65,4 @@ void Bind_Main_Window_Configuration() {
         Config_Member<Map2DWin, &Map2D::ObstRangeOn>(Config_Id::Map2DWin_ObstRangeOn),
     });
     Bind_Configuration_After_Load(Config_Id::Map2DWin_ObstRangeOn, Colour_Map_Ranges);
-    Bind_Configuration_Notice(Show_Notice);
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/TextFormat.h"
 #include "platform/Text1252.h"
-#include "shell/TextFormat.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "shell/TAppSize.h"
 
+#include "base/TextFormat.h"
 #include "files/Files.h"
 #include "platform/Application.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 
 plat::Lazy_Form<TAppSize> AppSize{"AppSize"};
 

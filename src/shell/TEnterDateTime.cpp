@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/TextFormat.h"
 #include "platform/CalendarTime.h"
 #include "shell/FormLayout.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
-#include "shell/TextFormat.h"
 #include "viewers/TBLBSingle1.h"
 #include "viewers/TBRTSingle1.h"
 #include "viewers/THPCSingle1.h"

@@ -19,6 +19,7 @@
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "shell/ConversionProgressView.h"
 #include "shell/Diagrams.h"
 #include "shell/HistoryCuts.h"
 #include "shell/MainWindowConfiguration.h"
@@ -27,6 +28,7 @@
 #include "shell/TAttention.h"
 #include "shell/TEditCFG.h"
 #include "shell/TOKMess.h"
+#include "shell/WindowNotices.h"
 #include "tcp/EthernetCom.h"
 
 TForm1* Form1 = nullptr;
@@ -180,6 +182,9 @@ TForm1::TForm1()
     Build_Menus();
     // The notice stands in the strip below the menu and tool bars, over neither.
     MutexMessage.SetBounds(8, ShortCuts.Top() + ShortCuts.Height(), 260, 26);
+    Install_Window_Notices();
+    Install_Conversion_Progress_View();
+    Use_Settings(this);
 }
 
 // The read-outs find the monitor diagrams and their cursor labels here.
@@ -439,6 +444,7 @@ void TForm1::Build_Link_Controls() {
 
 TForm1::~TForm1() {
     FormDestroy();
+    if (&Current_Settings() == this) Use_Settings(nullptr);
 }
 
 void TForm1::FormCreate() {
@@ -563,12 +569,7 @@ void TForm1::Reset_Program_State() {
 }
 
 void TForm1::Fill_Default_Texts() {
-    for (int n = 1; n <= DefaultTexts::TextCount; ++n)
-        if (DefaultTexts::Texts[n]) TextTable[n] = DefaultTexts::Texts[n];
-    for (int n = 1; n <= DefaultTexts::FormatCount; ++n) {
-        FormatTexts[n].SetCapacity(DefaultTexts::Formats[n].capacity);
-        FormatTexts[n].Set(DefaultTexts::Formats[n].text);
-    }
+    Program_Texts().Fill_Defaults();
 }
 
 void TForm1::Fill_Palette() {
@@ -708,20 +709,7 @@ void TForm1::OnlineExecute() {
 
 void TForm1::DecDeg_to_DegMinSec(float latitude, float longitude, int& latDeg, int& latMin, int& latSec,
                                  int& lonDeg, int& lonMin, int& lonSec) {
-    auto split = [](float angle, int& d, int& m, int& s) {
-        const double a = std::fabs(static_cast<double>(angle));
-        // Not a coordinate (NaN, or beyond any int): no degrees to give; callers show it missing.
-        if (!(a <= 360.0)) {
-            d = m = s = 0;
-            return;
-        }
-        d = static_cast<int>(a);
-        const double r = (a - d) * 3600.0;
-        m = static_cast<int>(r / 60.0);
-        s = static_cast<int>(r - 60.0 * m);
-    };
-    split(latitude, latDeg, latMin, latSec);
-    split(longitude, lonDeg, lonMin, lonSec);
+    ::DecDeg_to_DegMinSec(latitude, longitude, latDeg, latMin, latSec, lonDeg, lonMin, lonSec);
 }
 
 void TForm1::Create_Fonts() {
@@ -742,22 +730,12 @@ void TForm1::Read_Main_Form_Size() {
 
 void TForm1::Sec2001_to_DateTime(std::int32_t s, int& year, int& month, int& day, int& hour, int& minute,
                                  int& second) {
-    const plat::DateTimeParts t = plat::DateTimeSince2001(s);
-    year = t.Year;
-    month = t.Month;
-    day = t.Day;
-    hour = t.Hour;
-    minute = t.Minute;
-    second = t.Second;
+    ::Sec2001_to_DateTime(s, year, month, day, hour, minute, second);
 }
 
 std::int32_t TForm1::DateTime_to_Sec2001(int yearFrom2000, int month, int day, int hour, int minute,
                                          int second) {
-    // A moment beyond the 32-bit range gives the range's nearest end rather than wrapping into it.
-    const int year = std::clamp(yearFrom2000, -100000, 100000) + 2000;
-    const std::int64_t s = plat::SecondsSince2001({year, month, day, hour, minute, second});
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(s, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
+    return ::DateTime_to_Sec2001(yearFrom2000, month, day, hour, minute, second);
 }
 
 void TForm1::Set_Host_Clock(int year, int month, int day, int hour, int minute, int second) {

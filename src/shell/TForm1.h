@@ -1,5 +1,6 @@
 // The main window: the program-wide state that every window, thread and service reads through
-// Form1, the sample time conversions, and the main window's own controls.
+// Form1 (the settings the data core reads among it, as Program_Settings), the sample time
+// conversions, and the main window's own controls.
 #pragma once
 
 #include <algorithm>
@@ -10,6 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "base/DefaultTexts.h"
+#include "base/ProgramSettings.h"
+#include "base/SampleTime.h"
+#include "base/TextFormat.h"
+#include "base/TextTable.h"
 #include "platform/Action.h"
 #include "platform/Clock.h"
 #include "platform/Controls.h"
@@ -21,10 +27,8 @@
 #include "platform/Sync.h"
 #include "platform/Timer.h"
 #include "shell/ChannelBitmaps.h"
-#include "shell/DefaultTexts.h"
 #include "shell/MainWindowPanels.h"
 #include "shell/MeasurementReadouts.h"
-#include "shell/TextFormat.h"
 
 // The start timer (100 ms) is the first part of the main window to be made, so that its time
 // runs while the rest of the window and the other windows are made. Its time-out still arrives
@@ -36,6 +40,7 @@ struct MainWindowStartTimer {
 };
 
 class TForm1 : public MainWindowStartTimer,
+               public Program_Settings,
                public plat::Form,
                public MainWindowPanels,
                public MeasurementReadouts {
@@ -50,12 +55,10 @@ class TForm1 : public MainWindowStartTimer,
 
     void FormCreate() override;
 
-    // ---- Sample times: seconds since 2001-01-01 00:00:00 (no state; any thread may call). Times
-    // before 2001 (negative) convert too; the calendar arithmetic is plat::SecondsSince2001.
+    // ---- Sample times: seconds since 2001-01-01 00:00:00 (no state; any thread may call), as
+    // base/SampleTime.h converts them.
     static void Sec2001_to_DateTime(std::int32_t s, int& year, int& month, int& day, int& hour, int& minute,
                                     int& second);
-    // yearFrom2000 is the year minus 2000 (-1 = 1999). The fields add up unchecked (minute 60 is
-    // the next hour); a moment beyond the 32-bit range gives the range's nearest end.
     static std::int32_t DateTime_to_Sec2001(int yearFrom2000, int month, int day, int hour, int minute,
                                             int second);
     // Sets the PC clock to the given UTC moment (full year); a refusal is ignored.
@@ -256,7 +259,6 @@ class TForm1 : public MainWindowStartTimer,
     std::uint8_t FirstInstance = 0;
 
     // ---- Versions and format codes
-    float HostVersion = 0;
     std::int32_t HostSubVersion = 0;
     std::int32_t ShowSubVersion = 0;
     float RadSoftwareVersion = 0;
@@ -273,34 +275,15 @@ class TForm1 : public MainWindowStartTimer,
     std::string VendorName;
     std::string VendorModel;
 
-    // ---- Directories (each ending with "/")
-    std::string ProgramDir;
-    std::string DataDir;
-    std::string CurrentDataDir;
-    std::string TempDir;
-    std::string QuicklooksDir;
-    std::string ObstaclesDir;
-    std::string CSDir;
-    std::string RSDir;
-    std::string MDFDir;
-    std::string RetrievalDir;
-    // Where the calibration windows' file dialogs start: the directory of the file chosen last.
-    std::string LastFileDir;
-    std::string AutoMDFDir;
-    std::string CalibrationDir;
-
     // ---- Texts
     std::array<std::string, 7> StatusBarPrefix;
     std::string MainCaption;
-    // TextTable[n] is text Tn and FormatTexts[n] format Fn; index 0 is unused.
-    std::array<std::string, DefaultTexts::TextCount + 1> TextTable;
-    std::array<FormatText, DefaultTexts::FormatCount + 1> FormatTexts;
+    // The program's text table (base/TextTable.h) under the main window's names: TextTable[n] is
+    // text Tn and FormatTexts[n] format Fn; index 0 is unused.
+    std::array<std::string, DefaultTexts::TextCount + 1>& TextTable = Program_Texts().Texts;
+    std::array<FormatText, DefaultTexts::FormatCount + 1>& FormatTexts = Program_Texts().Formats;
 
     // ---- Data-format, quicklook and archiving switches
-    std::int32_t GenNetCDF = 0;
-    std::int32_t GenASCII = 0;
-    std::int32_t SuppressBinary = 0;
-    std::int32_t GenBUFR = 0;
     std::int32_t QuicklookEnabled = 0;
     std::int32_t QuicklookPeriod = 0;
     std::int32_t QuicklookOverwrite = 0;
@@ -309,8 +292,6 @@ class TForm1 : public MainWindowStartTimer,
     std::int32_t ArchiveDaily = 0;
     std::int32_t ArchiveDelay = 0;
     std::int32_t ArchiveNow = 0;
-    std::int32_t AutoConcatEnabled = 0;
-    std::int32_t ConcatDeleteHours = 0;
 
     // ---- Connection settings
     std::int32_t AutoConnect = 0;
@@ -334,16 +315,11 @@ class TForm1 : public MainWindowStartTimer,
     std::uint8_t AzimuthThreadStarted = 0;
     std::int32_t FlashCheckCount = 0;
     std::array<std::int32_t, 2> SkyTipSuccess{};
-    std::array<std::uint8_t, 20> RetrievalSource{};
 
     // ---- Start-up and error flags
     std::uint8_t FormCreated = 0;
     std::uint8_t StartupDone = 0;
     std::uint8_t SystemEndRequested = 0;  // the system asked the program to end
-    std::uint8_t AccessErrorPending = 0;
-
-    // ---- Synchronisation mirrors: 1 while the event is set, 0 while reset
-    std::array<std::uint8_t, 100> SyncEventState{};
 
     // ---- Display settings
     std::int32_t ThermoDiagramType = 0;

@@ -7,6 +7,7 @@
 #include "level2/TLevel2Process.h"
 #include "link/Radiometer.h"
 #include "live/LiveDisplayScheme.h"
+#include "retrieval/Humidity.h"
 #include "retrieval/TMatrixFile.h"
 #include "shell/TAppSize.h"
 #include "shell/TForm1.h"
@@ -19,17 +20,7 @@
 // ---- Relative humidity, paths, directories
 
 float TForm1::calc_relative_humidity(float absoluteHumidity, float kelvin) {
-    if (kelvin < 100.0f) return 0;
-    const float t = kelvin - 273.16f;
-    const float x = std::clamp(17.081f * t / (t + 234.175f), -45.0f, 45.0f);
-    const float es = 610.78f * std::exp(x);  // saturation vapour pressure, Pa
-    const float rv = 461.92f;                // gas constant of water vapour, J/(kg K)
-    const float rh = absoluteHumidity * 0.1f * rv * (t + 273.16f) / es;
-    if (!std::isfinite(absoluteHumidity) || !std::isfinite(kelvin) || !std::isfinite(rh)) {
-        if (OKMess) OKMess->PMess(TextTable[538]);
-        return 0;
-    }
-    return rh > 100.0f ? 100.0f : rh;
+    return Relative_Humidity_Of(absoluteHumidity, kelvin);
 }
 
 void TForm1::Shorten_Path(const std::string& path, std::string& out, int maxLength) {

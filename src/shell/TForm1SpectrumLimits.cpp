@@ -2,12 +2,12 @@
 // windows on the "BTs" page and of the attenuation window on the "Attenuation" page in whole GHz,
 // and the top of the attenuation window's value axis in whole dB. An entry outside its rule is refused
 // and the limit still in force shown again; the window is fitted and redrawn in every case.
+#include "base/TextFormat.h"
 #include "files/Configuration.h"
 #include "live/BRTWindow.h"
 #include "platform/Text1252.h"
 #include "shell/PanelCommands.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 
 namespace {
 

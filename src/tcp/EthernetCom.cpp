@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "base/TextFormat.h"
 #include "files/ConfigurationFields.h"
 #include "link/AccessPasswords.h"
 #include "platform/MainThread.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 #include "tcp/RelayPaths.h"
 #include "tcp/TAziEtherCombine.h"
 #include "tcp/TElevEtherCombine.h"

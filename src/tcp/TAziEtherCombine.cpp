@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "acquisition/PayloadReader.h"
+#include "base/TextFormat.h"
 #include "diagnostics/TAzimuthAdjustment.h"
 #include "diagnostics/TDiag.h"
 #include "link/Radiometer.h"
 #include "platform/MainThread.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 #include "tcp/TcpExchange.h"
 
 Tcp_Azimuth_State TcpAzimuth;

@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "acquisition/PayloadReader.h"
+#include "base/TextFormat.h"
 #include "diagnostics/TDiag.h"
 #include "link/LinkClock.h"
 #include "link/PayloadWriter.h"
 #include "link/Radiometer.h"
 #include "platform/MainThread.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 #include "tcp/EthernetCom.h"
 #include "tcp/TcpExchange.h"
 

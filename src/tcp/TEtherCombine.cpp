@@ -1,8 +1,8 @@
 #include "tcp/TEtherCombine.h"
 
+#include "base/TextFormat.h"
 #include "link/LinkClock.h"
 #include "link/Radiometer.h"
-#include "shell/TextFormat.h"
 
 std::atomic<int> TEtherCombine::Poll_Limit_Ms{TEtherCombine::Default_Poll_Limit_Ms};
 

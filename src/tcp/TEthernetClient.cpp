@@ -1,13 +1,13 @@
 // The client thread's body: one connection per code, its status texts and its failures.
 #include "tcp/TEthernetClient.h"
 
+#include "base/TextFormat.h"
 #include "link/Radiometer.h"
 #include "link/TDefComPorts.h"
 #include "platform/MainThread.h"
 #include "platform/TcpSocket.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
-#include "shell/TextFormat.h"
 #include "tcp/EthernetCom.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include <cstring>
 
 #include "acquisition/PayloadReader.h"
+#include "base/TextFormat.h"
 #include "filemgmt/TFileTrans.h"
 #include "filemgmt/TransferPaths.h"
 #include "files/Files.h"
 #include "link/PayloadWriter.h"
 #include "platform/Files.h"
-#include "shell/TextFormat.h"
 #include "tcp/EthernetCom.h"
 #include "tcp/TEthernetClient.h"
 

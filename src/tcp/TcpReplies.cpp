@@ -9,6 +9,7 @@
 #include "acquisition/PayloadReader.h"
 #include "acquisition/TGetDataPackage.h"
 #include "acquisition/TUtility.h"
+#include "base/TextFormat.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
 #include "link/TDefComPorts.h"
@@ -17,7 +18,6 @@
 #include "shell/MeasurementReadouts.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
-#include "shell/TextFormat.h"
 #include "tcp/EthernetCom.h"
 #include "tcp/TEthernetClient.h"
 

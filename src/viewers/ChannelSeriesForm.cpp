@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/TextFormat.h"
 #include "calibration/CalibrationWindow.h"
 #include "files/Files.h"
 #include "live/ChartFrame.h"
 #include "platform/Application.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
-#include "shell/TextFormat.h"
 #include "viewers/SeriesViewerParts.h"
 
 namespace viewer {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "base/TextFormat.h"
 #include "files/BinaryRecords.h"
 #include "files/Files.h"
 #include "live/CBHWindow.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
-#include "shell/TextFormat.h"
 
 namespace {
 

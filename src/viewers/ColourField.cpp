@@ -6,10 +6,10 @@
 #include <limits>
 #include <vector>
 
+#include "base/TextFormat.h"
 #include "files/Files.h"
 #include "live/ChartFrame.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 
 namespace viewer {
 

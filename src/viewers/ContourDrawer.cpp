@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "shell/TextFormat.h"
+#include "base/TextFormat.h"
 #include "viewers/Profiles24.h"
 
 namespace viewer {

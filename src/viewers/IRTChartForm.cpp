@@ -2,7 +2,7 @@
 // right column and the read-outs under the pointer.
 #include "viewers/IRTChartForm.h"
 
-#include "shell/TextFormat.h"
+#include "base/TextFormat.h"
 
 namespace viewer {
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "shell/TextFormat.h"
+#include "base/TextFormat.h"
 #include "viewers/SpectralChartViewer.h"
 
 namespace viewer {

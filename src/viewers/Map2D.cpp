@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <iterator>
 
+#include "base/TextFormat.h"
 #include "link/Radiometer.h"
 #include "live/ChartFrame.h"
 #include "live/HiddenPageDrawing.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 
 Map2D Map2DWin;
 

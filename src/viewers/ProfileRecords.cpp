@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "base/TextFormat.h"
 #include "files/Files.h"
 #include "retrieval/LineReader.h"
-#include "shell/TextFormat.h"
 
 namespace viewer {
 

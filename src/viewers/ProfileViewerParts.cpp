@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "base/TextFormat.h"
 #include "files/Files.h"
-#include "shell/TextFormat.h"
 #include "viewers/ProfileRecords.h"
 
 namespace viewer {

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <limits>
 
+#include "base/TextFormat.h"
 #include "live/AxisLabels.h"
 #include "live/ChartFrame.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 #include "viewers/Profiles24.h"
 
 namespace {

@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/TextFormat.h"
 #include "calibration/CalibrationWindow.h"
 #include "files/Files.h"
 #include "live/AxisTicks.h"
 #include "live/ChartFrame.h"
 #include "platform/Application.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 #include "viewers/WaterVapourLineQuality.h"
 
 namespace viewer {

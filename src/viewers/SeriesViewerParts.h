@@ -16,13 +16,13 @@
 #include <span>
 #include <string>
 
+#include "base/TextFormat.h"
 #include "files/Files.h"
 #include "platform/Action.h"
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/OpenDialog.h"
-#include "shell/TextFormat.h"
 #include "viewers/LanguageRedraw.h"
 #include "viewers/ViewerFrame.h"
 #include "viewers/ViewerInfoPanels.h"

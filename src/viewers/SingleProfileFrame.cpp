@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/TextFormat.h"
 #include "live/AxisLabels.h"
 #include "live/AxisTicks.h"
 #include "live/ChartFrame.h"
 #include "live/TemperatureUnit.h"
 #include "platform/Application.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 #include "viewers/TYAxis.h"
 
 namespace viewer {

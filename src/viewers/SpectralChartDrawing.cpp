@@ -7,11 +7,11 @@
 #include <limits>
 #include <vector>
 
+#include "base/TextFormat.h"
 #include "files/Files.h"
 #include "live/AxisLabels.h"
 #include "live/ChartFrame.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 #include "viewers/ContourDrawer.h"
 #include "viewers/SpectralChartViewer.h"
 

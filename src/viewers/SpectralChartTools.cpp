@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/TextFormat.h"
 #include "live/ChartFrame.h"
 #include "platform/Application.h"
 #include "shell/TEnterDateTime.h"
-#include "shell/TextFormat.h"
 #include "viewers/SpectralChartViewer.h"
 #include "viewers/TYAxis.h"
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "files/Files.h"
+#include "level2/Level1Transformation.h"
 #include "live/TPCWindow.h"
 #include "viewers/TTPBSingle1.h"
 
@@ -216,3 +217,11 @@ bool Create_Stability_File(const std::string& profileFile) {
     }
     return true;
 }
+
+// The file transformation makes the stability file of each profile file it writes through this.
+[[maybe_unused]] const bool StabilityFileMakerInstalled = [] {
+    transform::Install_Stability_File_Maker([](const std::string& profileFile) {
+        return Create_Stability_File(profileFile) ? Stability_Base_Name(profileFile) + ".STA" : std::string();
+    });
+    return true;
+}();

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/TextFormat.h"
 #include "files/Files.h"
 #include "live/ChartFrame.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 #include "viewers/ChannelSeriesForm.h"
 #include "viewers/SeriesViewerParts.h"
 #include "viewers/TDLYDisp.h"

@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/TextFormat.h"
 #include "calibration/CalibrationWindow.h"
 #include "live/ChartFrame.h"
 #include "platform/Application.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 #include "viewers/TBLBSingle1.h"
 #include "viewers/TBLBSingle2.h"
 

@@ -1,6 +1,6 @@
 #include "viewers/TBLBSingle1.h"
 
-#include "shell/TextFormat.h"
+#include "base/TextFormat.h"
 #include "viewers/TBLBDisplay.h"
 
 plat::Lazy_Form<TBLBSingle1> BLBSingle1{"BLBSingle1"};

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/TextFormat.h"
+#include "base/TextFormat.h"
 #include "viewers/TBLBDisplay.h"
 
 plat::Lazy_Form<TBLBSingle2> BLBSingle2{"BLBSingle2"};

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/TextFormat.h"
 #include "link/Radiometer.h"
 #include "live/ATNWindow.h"
 #include "live/AxisTicks.h"
@@ -13,7 +14,6 @@
 #include "live/ChartFrame.h"
 #include "live/HiddenPageDrawing.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 
 TBLines TBLinesWin;
 

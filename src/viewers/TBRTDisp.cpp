@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/TextFormat.h"
 #include "files/ConfigurationFields.h"
-#include "shell/TextFormat.h"
 #include "viewers/TBRTSingle1.h"
 #include "viewers/TBRTSingle2.h"
 

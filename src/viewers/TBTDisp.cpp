@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/TextFormat.h"
 #include "calibration/CalibrationWindow.h"
 #include "files/ConfigurationFields.h"
 #include "live/ChartFrame.h"
@@ -12,7 +13,6 @@
 #include "platform/Application.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
-#include "shell/TextFormat.h"
 #include "viewers/SeriesViewerParts.h"
 
 TBTDisp* BTDisp = nullptr;

@@ -3,9 +3,9 @@
 // and the colour axis.
 #include <cmath>
 
+#include "base/TextFormat.h"
 #include "live/ChartFrame.h"
 #include "platform/Application.h"
-#include "shell/TextFormat.h"
 #include "viewers/TATNSingle2.h"
 #include "viewers/TDLYDisp.h"
 #include "viewers/TYAxis.h"

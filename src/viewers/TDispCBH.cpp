@@ -4,9 +4,9 @@
 
 #include <cmath>
 
+#include "base/TextFormat.h"
 #include "calibration/CalibrationWindow.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 
 plat::Lazy_Form<TDispCBH> DispCBH{"DispCBH"};
 

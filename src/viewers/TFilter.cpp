@@ -6,11 +6,11 @@
 #include <cstring>
 #include <limits>
 
+#include "base/TextFormat.h"
 #include "files/Files.h"
 #include "shell/TForm1.h"
 #include "shell/THelpWin.h"
 #include "shell/TOKMess.h"
-#include "shell/TextFormat.h"
 #include "viewers/FilterSeries.h"
 
 plat::Lazy_Form<TFilter> Filter{"Filter"};

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/TextFormat.h"
 #include "calibration/CalibrationWindow.h"
 #include "live/ChartFrame.h"
 #include "platform/Application.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 #include "viewers/SeriesViewerParts.h"
 #include "viewers/THKDColor.h"
 

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/TextFormat.h"
 #include "link/Radiometer.h"
 #include "live/ChartFrame.h"
 #include "live/HKDCharts.h"
-#include "shell/TextFormat.h"
 #include "viewers/THKDDisp.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <climits>
 
+#include "base/TextFormat.h"
 #include "calibration/CalibrationWindow.h"
 #include "files/Configuration.h"
 #include "live/ChartFrame.h"
 #include "platform/Application.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 #include "viewers/ProfileViewerParts.h"
 #include "viewers/THPCSingle1.h"
 #include "viewers/THPCSingle2.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/TextFormat.h"
 #include "files/Configuration.h"
 #include "live/ChartFrame.h"
-#include "shell/TextFormat.h"
 #include "viewers/THPCDisp.h"
 #include "viewers/TYAxis.h"
 

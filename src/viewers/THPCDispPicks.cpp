@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/TextFormat.h"
 #include "filemgmt/TRS.h"
 #include "files/Files.h"
 #include "live/ChartFrame.h"
 #include "platform/Application.h"
 #include "platform/Pointer.h"
 #include "shell/TEnterDateTime.h"
-#include "shell/TextFormat.h"
 #include "viewers/ProfileViewerParts.h"
 #include "viewers/THPCDisp.h"
 #include "viewers/THPCSingle1.h"

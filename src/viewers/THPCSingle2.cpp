@@ -1,7 +1,7 @@
 #include "viewers/THPCSingle2.h"
 
+#include "base/TextFormat.h"
 #include "live/ChartFrame.h"
-#include "shell/TextFormat.h"
 #include "viewers/THPCDisp.h"
 
 plat::Lazy_Form<THPCSingle2> HPCSingle2{"HPCSingle2"};

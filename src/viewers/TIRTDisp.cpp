@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/TextFormat.h"
 #include "calibration/CalibrationWindow.h"
-#include "shell/TextFormat.h"
 #include "viewers/CloudBaseFromInfrared.h"
 
 plat::Lazy_Form<TIRTDisp> IRTDisp{"IRTDisp"};

@@ -3,10 +3,10 @@
 
 #include <cfloat>
 
+#include "base/TextFormat.h"
 #include "calibration/CalibrationWindow.h"
 #include "live/ChartFrame.h"
 #include "live/IWVWindow.h"
-#include "shell/TextFormat.h"
 
 plat::Lazy_Form<TIWVDisp> IWVDisp{"IWVDisp"};
 

@@ -1,7 +1,7 @@
 #include "viewers/TLPRSingle2.h"
 
+#include "base/TextFormat.h"
 #include "live/ChartFrame.h"
-#include "shell/TextFormat.h"
 #include "viewers/TLWProf.h"
 #include "viewers/ViewerFrame.h"
 

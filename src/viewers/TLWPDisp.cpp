@@ -3,10 +3,10 @@
 
 #include <chrono>
 
+#include "base/TextFormat.h"
 #include "calibration/CalibrationWindow.h"
 #include "files/ProductFiles.h"
 #include "live/ChartFrame.h"
-#include "shell/TextFormat.h"
 
 plat::Lazy_Form<TLWPDisp> LWPDisp{"LWPDisp"};
 

@@ -6,13 +6,13 @@
 #include <climits>
 #include <cmath>
 
+#include "base/TextFormat.h"
 #include "calibration/CalibrationWindow.h"
 #include "link/Radiometer.h"
 #include "live/ChartFrame.h"
 #include "live/METChartDrawing.h"
 #include "platform/Application.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 
 plat::Lazy_Form<TSENSDisp> SENSDisp{"SENSDisp"};
 

@@ -6,10 +6,10 @@
 #include <functional>
 #include <string>
 
+#include "base/TextFormat.h"
 #include "live/TPCWindow.h"
 #include "live/ThermoDiagramDrawing.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 #include "viewers/SingleProfileFrame.h"
 #include "viewers/TSkewT.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "base/TextFormat.h"
 #include "live/ThermoDiagramDrawing.h"
-#include "shell/TextFormat.h"
 #include "viewers/SkewTConstants.h"
 #include "viewers/TSkewT.h"
 

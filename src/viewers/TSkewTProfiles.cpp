@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "base/TextFormat.h"
 #include "live/TPCWindow.h"
 #include "live/ThermoDiagramDrawing.h"
 #include "platform/TextFit.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 #include "viewers/SingleProfileFrame.h"
 #include "viewers/TSkewT.h"
 

@@ -5,15 +5,16 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/TextFormat.h"
 #include "calibration/CalibrationWindow.h"
 #include "files/BinaryRecords.h"
 #include "files/Configuration.h"
 #include "live/ChartFrame.h"
 #include "live/TPCWindow.h"
+#include "retrieval/Humidity.h"
 #include "retrieval/ThreadRetrievals.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
-#include "shell/TextFormat.h"
 #include "viewers/TSkewT.h"
 #include "viewers/TTPCSingle1.h"
 #include "viewers/TTPCSingle2.h"
@@ -22,7 +23,6 @@ TTempProf* TempProf = nullptr;
 
 namespace {
 
-constexpr std::size_t Absolute_Humidity_Fault_Text = 358;
 constexpr int Text_Empty_TPB = 359, Text_Composite_Done = 360, Text_No_TPC = 361, Text_Composite_Help = 640;
 constexpr int Format_Not_Found = 59;
 constexpr int Merged_Levels = 200;  // what the merge may give before the file's 100 are checked
@@ -206,18 +206,5 @@ void TTempProf::Button4Click() {
 }
 
 float TTempProf::calc_Absolute_Humidity(float kelvin, float rh) {
-    if (!(kelvin > 100.0f && kelvin < 340.0f) || !(rh >= 0.0f)) return 0;
-    const double f = 0.01 * std::min(rh, 100.0f);
-    const double T = kelvin, t = T - 273.16;
-    // Magnus over water from the triple point up, over ice below it; the exponent is bounded.
-    const double x =
-        kelvin >= 273.16f ? std::min(17.27 * t / (T - 35.85), 45.0) : std::max(17.5 * t / (T - 32.46), -45.0);
-    const double es = 610.78 * std::exp(x);  // saturation vapour pressure, Pa
-    const double rv = 461.92;                // gas constant of water vapour, J/(kg K)
-    const auto result = static_cast<float>(f * es / rv / T);
-    if (!std::isfinite(result)) {
-        if (Form1) Post_Message(Form1->TextTable[Absolute_Humidity_Fault_Text]);
-        return 0;
-    }
-    return result;
+    return Absolute_Humidity_Of(kelvin, rh);
 }

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/TextFormat.h"
 #include "live/IWVWindow.h"
 #include "live/LWPWindow.h"
 #include "live/TPBWindow.h"
 #include "live/TPCWindow.h"
-#include "shell/TextFormat.h"
 
 TYAxis* YAxis = nullptr;
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "base/TextFormat.h"
 #include "live/ChartFrame.h"
-#include "shell/TextFormat.h"
 
 namespace viewer {
 

@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <vector>
 
+#include "base/TextFormat.h"
 #include "files/Files.h"
 #include "live/AxisTicks.h"
 #include "live/ChartFrame.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 #include "viewers/ColourField.h"
 #include "viewers/ContourDrawer.h"
 #include "viewers/TimeHeightViewer.h"

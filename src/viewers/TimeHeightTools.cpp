@@ -5,12 +5,12 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/TextFormat.h"
 #include "live/ChartFrame.h"
 #include "platform/Application.h"
 #include "platform/Pointer.h"
 #include "shell/TEnterDateTime.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 #include "viewers/FieldTools.h"
 #include "viewers/LevelSeriesForm.h"
 #include "viewers/SingleProfileFrame.h"

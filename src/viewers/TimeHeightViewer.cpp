@@ -7,11 +7,11 @@
 #include <limits>
 #include <tuple>
 
+#include "base/TextFormat.h"
 #include "calibration/CalibrationWindow.h"
 #include "filemgmt/TRS.h"
 #include "live/ChartFrame.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 #include "viewers/LevelSeriesForm.h"
 #include "viewers/ProfileViewerParts.h"
 #include "viewers/SingleProfileFrame.h"

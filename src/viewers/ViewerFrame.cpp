@@ -7,6 +7,7 @@
 #include <cstring>
 #include <utility>
 
+#include "base/TextFormat.h"
 #include "calibration/CalibrationWindow.h"
 #include "live/AxisLabels.h"
 #include "live/AxisTicks.h"
@@ -14,7 +15,6 @@
 #include "platform/Application.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
-#include "shell/TextFormat.h"
 
 namespace viewer {
 

@@ -39,12 +39,12 @@
 #include <string>
 #include <vector>
 
+#include "base/TextFormat.h"
 #include "files/Files.h"
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/OpenDialog.h"
-#include "shell/TextFormat.h"
 #include "viewers/LanguageRedraw.h"
 
 namespace viewer {

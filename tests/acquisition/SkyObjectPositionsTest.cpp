@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "acquisition/AcquisitionTestSupport.h"
+#include "base/TextFormat.h"
 #include "diagnostics/AstroPositions.h"
 #include "diagnostics/TAzimuthAdjustment.h"
 #include "platform/Clock.h"
-#include "shell/TextFormat.h"
 #include "support/AstroReference.h"
 
 namespace {

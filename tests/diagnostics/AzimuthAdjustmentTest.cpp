@@ -6,13 +6,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/TextFormat.h"
 #include "diagnostics/AziAdjustScan.h"
 #include "diagnostics/AzimuthScanChart.h"
 #include "diagnostics/TAzimuthAdjustment.h"
 #include "link/LinkTestSupport.h"
 #include "platform/Files.h"
 #include "shell/MainWindowTestSupport.h"
-#include "shell/TextFormat.h"
 #include "sim/SimFrame.h"
 #include "support/LayoutChecks.h"
 #include "tcp/EthernetCom.h"

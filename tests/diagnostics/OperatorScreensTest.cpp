@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/TextFormat.h"
 #include "diagnostics/TAzimuthAdjustment.h"
 #include "diagnostics/TDiag.h"
 #include "diagnostics/TDiagLoop.h"
@@ -17,7 +18,6 @@
 #include "platform/TextFit.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
-#include "shell/TextFormat.h"
 #include "support/ProgramWindows.h"
 
 namespace {

@@ -56,13 +56,13 @@ class ConcatJobs : public ::testing::Test {
     void SetUp() override {
         testsupport::EnsureProgramWindows();
         dir = testsupport::FreshDir("concatjobs");
-        ConcatFil->DeleteHourFiles = false;
+        Current_Settings().DeleteHourFiles = false;
         Form1->ConcatDeleteHours = 0;
     }
     void TearDown() override {
         for (int h : held) FileStore.safe_close(h);
         Eventually([this] { return hub.Queue_Empty(); });
-        ConcatFil->DeleteHourFiles = false;
+        Current_Settings().DeleteHourFiles = false;
         Form1->ConcatDeleteHours = 0;
     }
     std::string Put(const std::string& name, const std::string& bytes) {
@@ -181,7 +181,7 @@ TEST_F(ConcatJobs, HourlyFilesAreDeletedOnlyAfterASuccessfulJoinAndWhenTheirSett
         const std::string hourlyBytes =
             c.joinable ? DataFile(met, 1, 5, {2000}) : DataFile(other, 1, 5, {2000});
         const std::string hourly = Put("13021800.MET", hourlyBytes);
-        ConcatFil->DeleteHourFiles = c.dialogBox;
+        Current_Settings().DeleteHourFiles = c.dialogBox;
         Form1->ConcatDeleteHours = c.mainSetting ? 1 : 0;
         EXPECT_EQ(Queue(hourly, c.kind), 0);
         ASSERT_TRUE(Finished());
@@ -196,7 +196,7 @@ TEST_F(ConcatJobs, HourlyFilesAreDeletedOnlyAfterASuccessfulJoinAndWhenTheirSett
 TEST_F(ConcatJobs, ADamagedFirstHourDoesNotBecomeTheDailyFile) {
     const std::string whole = DataFile(met, 1, 5, {1000, 1010});
     const std::string hourly = Put("13021900.MET", whole.substr(0, whole.size() - 2));
-    ConcatFil->DeleteHourFiles = true;
+    Current_Settings().DeleteHourFiles = true;
     EXPECT_EQ(Queue(hourly), 0);
     ASSERT_TRUE(Finished());
     EXPECT_FALSE(plat::fs::FileExists(dir + "130219.MET"));
@@ -206,7 +206,7 @@ TEST_F(ConcatJobs, ADamagedFirstHourDoesNotBecomeTheDailyFile) {
 TEST_F(ConcatJobs, ANameWithoutDailyFormMakesAJobThatChangesNothing) {
     const std::string bytes = DataFile(met, 1, 5, {1000});
     const std::string daily = Put("130220.MET", bytes);
-    ConcatFil->DeleteHourFiles = true;
+    Current_Settings().DeleteHourFiles = true;
     EXPECT_EQ(Queue(daily), 0);
     ASSERT_TRUE(Finished());
     EXPECT_EQ(ReadFileBytes(daily), bytes);

@@ -254,9 +254,9 @@ TEST_F(ConcatDialog, TerminatingAsksFirst) {
 
 TEST_F(ConcatDialog, TheDeleteBoxIsWhatTheJobsRead) {
     ConcatFil->DelHourFiles.Click();
-    EXPECT_TRUE(ConcatFil->DeleteHourFiles);
+    EXPECT_TRUE(Current_Settings().DeleteHourFiles);
     ConcatFil->DelHourFiles.Click();
-    EXPECT_FALSE(ConcatFil->DeleteHourFiles);
+    EXPECT_FALSE(Current_Settings().DeleteHourFiles);
 }
 
 // ---- The window

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "base/TextFormat.h"
 #include "calibration/TAbsCal.h"
 #include "diagnostics/TDiag.h"
 #include "filemgmt/TAutoViewer.h"
@@ -40,7 +41,6 @@
 #include "platform/Files.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess2.h"
-#include "shell/TextFormat.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
 #include "tcp/EthernetCom.h"

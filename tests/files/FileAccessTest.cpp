@@ -6,11 +6,11 @@
 #include <regex>
 #include <thread>
 
+#include "base/TextFormat.h"
 #include "files/FileTestSupport.h"
 #include "files/Files.h"
 #include "platform/Files.h"
 #include "platform/Sync.h"
-#include "shell/TextFormat.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "base/TextFormat.h"
 #include "link/KeptText.h"
 #include "link/LinkTestSupport.h"
 #include "link/Radiometer.h"
 #include "shell/Diagrams.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 
 namespace {
 

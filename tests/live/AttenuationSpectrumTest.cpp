@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/TextFormat.h"
 #include "link/Radiometer.h"
 #include "live/ATNWindow.h"
 #include "live/BRTWindow.h"
@@ -17,7 +18,6 @@
 #include "live/TDispATN.h"
 #include "platform/Bitmap.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 #include "support/LinkTestSupport.h"
 #include "support/ProgramWindows.h"
 #include "viewers/TBLines.h"

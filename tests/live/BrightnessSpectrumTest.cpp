@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "base/TextFormat.h"
 #include "link/Radiometer.h"
 #include "live/BRTWindow.h"
 #include "live/LiveDisplayScheme.h"
 #include "live/TDispBRT.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 #include "support/LinkTestSupport.h"
 #include "support/ProgramWindows.h"
 #include "viewers/TBLines.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "live/CBHWindow.h"
-#include "live/CloudBaseRule.h"
+#include "retrieval/CloudBaseRule.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "base/TextFormat.h"
 #include "filemgmt/TContFileGeneration.h"
 #include "link/Radiometer.h"
 #include "live/LPRWindow.h"
@@ -14,7 +15,6 @@
 #include "live/TPCWindow.h"
 #include "platform/Bitmap.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 #include "support/ProgramWindows.h"
 
 namespace {

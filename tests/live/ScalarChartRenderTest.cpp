@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "base/TextFormat.h"
 #include "live/ChartFrame.h"
 #include "live/IWVWindow.h"
 #include "live/LiveTestSupport.h"
@@ -19,7 +20,6 @@
 #include "platform/Files.h"
 #include "platform/Pictures.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 #include "support/ProgramWindows.h"
 
 #ifndef ORLENTA_LIVE_TEST_DIR

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "base/TextFormat.h"
 #include "platform/Files.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 #include "support/TempDir.h"
 
 namespace fixtures {

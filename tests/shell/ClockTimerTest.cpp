@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "base/TextFormat.h"
 #include "export/THiddenVT9K.h"
 #include "filemgmt/TDefDatDir.h"
 #include "filemgmt/TQLDiagramList.h"
@@ -17,7 +18,6 @@
 #include "platform/Snapshot.h"
 #include "shell/MainWindowTestSupport.h"
 #include "shell/TWarning.h"
-#include "shell/TextFormat.h"
 #include "support/PictureCompare.h"
 #include "support/TempDir.h"
 #include "tcp/EthernetCom.h"

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <limits>
 
+#include "base/PositionText.h"
 #include "link/Radiometer.h"
 #include "platform/Files.h"
 #include "retrieval/TMatrixFile.h"
-#include "shell/PositionText.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "support/ProgramWindows.h"

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "shell/DefaultTexts.h"
+#include "base/DefaultTexts.h"
+#include "base/TextFormat.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 #include "support/ProgramWindows.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "acquisition/AcquisitionTestSupport.h"
+#include "base/TextFormat.h"
 #include "diagnostics/AstroPositions.h"
 #include "diagnostics/TAzimuthAdjustment.h"
 #include "diagnostics/TDiag.h"
@@ -21,7 +22,6 @@
 #include "platform/Clock.h"
 #include "shell/MainWindowTestSupport.h"
 #include "shell/TOKMess.h"
-#include "shell/TextFormat.h"
 #include "sim/SimFrame.h"
 #include "support/TcpTestSupport.h"
 #include "tcp/TAziEtherCombine.h"

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "base/TextFormat.h"
 #include "files/Files.h"
 #include "platform/Files.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
-#include "shell/TextFormat.h"
 #include "support/BrtFileFixture.h"
 #include "support/LayoutChecks.h"
 #include "support/ProgramWindows.h"

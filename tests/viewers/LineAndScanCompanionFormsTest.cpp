@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "base/TextFormat.h"
 #include "calibration/TDeltaOL.h"
 #include "files/Files.h"
 #include "level2/TTransTBtoAD.h"
@@ -24,7 +25,6 @@
 #include "shell/TEnterDateTime.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
-#include "shell/TextFormat.h"
 #include "support/LayoutChecks.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "base/TextFormat.h"
 #include "live/STAWindow.h"
 #include "live/TPCWindow.h"
 #include "platform/TextFit.h"
 #include "retrieval/TMatrixFile.h"
-#include "shell/TextFormat.h"
 #include "support/ProgramWindows.h"
 #include "viewers/TSkewT.h"
 

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "base/TextFormat.h"
 #include "files/Files.h"
 #include "live/TPCWindow.h"
 #include "platform/Files.h"
 #include "shell/TEnterDateTime.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
-#include "shell/TextFormat.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
 #include "viewers/ProfileViewerFixtures.h"

@@ -3,7 +3,7 @@
 // A null pointer marks an entry without an English default (it stays empty until a
 // language file supplies it).
 // clang-format off
-#include "shell/DefaultTexts.h"
+#include "base/DefaultTexts.h"
 
 namespace DefaultTexts {
 

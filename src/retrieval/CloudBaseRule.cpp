@@ -1,4 +1,4 @@
-#include "live/CloudBaseRule.h"
+#include "retrieval/CloudBaseRule.h"
 
 #include <algorithm>
 #include <cmath>

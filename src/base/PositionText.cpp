@@ -1,9 +1,9 @@
-#include "shell/PositionText.h"
+#include "base/PositionText.h"
 
 #include <cmath>
 
-#include "shell/TForm1.h"
-#include "shell/TextFormat.h"
+#include "base/SampleTime.h"
+#include "base/TextFormat.h"
 
 namespace position_text {
 
@@ -14,7 +14,7 @@ bool Valid(float angle, bool latitude) {
 std::string Part(float angle, bool latitude, const char* degreeSign) {
     if (!Valid(angle, latitude)) return Missing;
     int degrees = 0, minutes = 0, seconds = 0, unused = 0;
-    TForm1::DecDeg_to_DegMinSec(angle, 0.0f, degrees, minutes, seconds, unused, unused, unused);
+    DecDeg_to_DegMinSec(angle, 0.0f, degrees, minutes, seconds, unused, unused, unused);
     const char* side = latitude ? (angle >= 0 ? "N" : "S") : (angle >= 0 ? "E" : "W");
     return Sprintf("%02d%s%02d'%02d\" %s", degrees, degreeSign, minutes, seconds, side);
 }

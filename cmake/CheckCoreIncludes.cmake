@@ -1,0 +1,20 @@
+# Preprocesses each core source with the core's include path alone (FARM) and fails, naming the
+# file and the include, when one reaches outside it. Run by the build (cmake -P).
+set(failed "")
+foreach(source ${SOURCES})
+  set(args -std=c++20 -E -P -o /dev/null -I${FARM})
+  foreach(dir ${INCLUDES})
+    list(APPEND args -isystem ${dir})
+  endforeach()
+  execute_process(COMMAND ${COMPILER} ${args} ${source} RESULT_VARIABLE rc ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    string(REGEX MATCH "[^\n]*fatal error:[^\n]*" first "${err}")
+    list(APPEND failed "${source}: ${first}")
+  endif()
+endforeach()
+if(failed)
+  list(JOIN failed "\n  " lines)
+  message(FATAL_ERROR "A data core source includes a header outside the core (a window, the main window, "
+                      "the radiometer object or another part of the application):\n  ${lines}")
+endif()
+file(TOUCH ${STAMP})

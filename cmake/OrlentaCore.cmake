@@ -1,0 +1,66 @@
+# The data core: the file store and every data-file format, the configuration file's bytes, the
+# retrieval engine, the thermodynamic routines, the exports with their job queue and the level-1
+# to level-2 file transformation, on the base below it (sample times, the text table, the text
+# formats, the settings objects, the notices). It links the platform layer alone.
+file(GLOB ORLENTA_CORE_SOURCES CONFIGURE_DEPENDS src/base/*.cpp src/files/*.cpp src/retrieval/*.cpp
+     src/export/*.cpp src/level2/*.cpp)
+# Files of those folders that stay with the application: windows and dialogs, the level-2
+# thread with its live retrievals, and the files that still read a window or the radiometer
+# object.
+set(ORLENTA_CORE_OUTSIDE
+    # windows and dialogs
+    files/TConcatFil.cpp export/TSelFileList.cpp retrieval/TEditRetrievalFile.cpp
+    retrieval/TMatrixFile.cpp retrieval/RetrievalEditorFiles.cpp retrieval/RetrievalTemplate.cpp
+    level2/TTransTBtoAD.cpp
+    # the level-2 thread and its retrievals, on the radiometer object and the live displays
+    level2/TLevel2Process.cpp retrieval/Level2Retrievals.cpp level2/Level2Attenuation.cpp
+    level2/Level2Brightness.cpp level2/Level2Columns.cpp level2/Level2Housekeeping.cpp level2/Level2Infrared.cpp
+    level2/Level2Maps.cpp level2/Level2Meteorology.cpp level2/Level2Profiles.cpp level2/Level2Quality.cpp
+    level2/Level2Scan.cpp level2/Level2Tracking.cpp
+    # still read a window or the radiometer object
+    files/CalibrationLog.cpp retrieval/TransformRetrievals.cpp files/TConcatMultiFiles.cpp)
+foreach(outside ${ORLENTA_CORE_OUTSIDE})
+  list(FILTER ORLENTA_CORE_SOURCES EXCLUDE REGEX "/src/${outside}$")
+endforeach()
+
+add_library(orlenta_core STATIC ${ORLENTA_CORE_SOURCES})
+target_include_directories(orlenta_core PUBLIC src)
+target_link_libraries(orlenta_core PUBLIC orlenta_platform)
+
+# The build check: every core source is preprocessed with an include path that holds the platform
+# layer, the base and the core's own headers alone, so a core file that includes a window (or any
+# header of the application) fails the build with the include it names.
+set(ORLENTA_CORE_INCLUDE_FARM ${CMAKE_BINARY_DIR}/core-include)
+file(REMOVE_RECURSE ${ORLENTA_CORE_INCLUDE_FARM})
+file(GLOB ORLENTA_CORE_VISIBLE_HEADERS RELATIVE ${PROJECT_SOURCE_DIR}/src src/platform/*.h src/base/*.h
+     src/files/*.h src/retrieval/*.h src/export/*.h src/level2/*.h)
+foreach(header ${ORLENTA_CORE_VISIBLE_HEADERS})
+  # A header of a file that stays with the application is not the core's.
+  string(REGEX REPLACE "\\.h$" ".cpp" source ${header})
+  if(EXISTS ${PROJECT_SOURCE_DIR}/src/${source} AND NOT header MATCHES "^(platform|base)/")
+    list(FIND ORLENTA_CORE_SOURCES ${PROJECT_SOURCE_DIR}/src/${source} index)
+    if(index EQUAL -1)
+      continue()
+    endif()
+  endif()
+  get_filename_component(folder ${ORLENTA_CORE_INCLUDE_FARM}/${header} DIRECTORY)
+  file(MAKE_DIRECTORY ${folder})
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${header} ${ORLENTA_CORE_INCLUDE_FARM}/${header} SYMBOLIC)
+endforeach()
+file(GLOB_RECURSE ORLENTA_ALL_HEADERS CONFIGURE_DEPENDS src/*.h)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/core-include.checked
+  COMMAND ${CMAKE_COMMAND} -DCOMPILER=${CMAKE_CXX_COMPILER} -DFARM=${ORLENTA_CORE_INCLUDE_FARM}
+          "-DINCLUDES=${NETCDF_INCLUDE_DIRS}" "-DSOURCES=${ORLENTA_CORE_SOURCES}"
+          -DSTAMP=${CMAKE_BINARY_DIR}/core-include.checked -P ${PROJECT_SOURCE_DIR}/cmake/CheckCoreIncludes.cmake
+  DEPENDS ${ORLENTA_CORE_SOURCES} ${ORLENTA_ALL_HEADERS} ${PROJECT_SOURCE_DIR}/cmake/CheckCoreIncludes.cmake
+  COMMENT "Checking that the data core includes nothing of the application"
+  VERBATIM)
+add_custom_target(check_core_includes DEPENDS ${CMAKE_BINARY_DIR}/core-include.checked)
+add_dependencies(orlenta_core check_core_includes)
+
+# The second half of the check: every object of the core, linked whole with the platform layer
+# alone, leaves nothing unresolved (a core file that calls into the application fails here).
+file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/core-link-check.cpp CONTENT "int main() { return 0; }\n")
+add_executable(orlenta_core_link_check ${CMAKE_BINARY_DIR}/core-link-check.cpp)
+target_link_libraries(orlenta_core_link_check PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,orlenta_core>" orlenta_platform)

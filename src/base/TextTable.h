@@ -1,0 +1,28 @@
+// The program's text table: the texts Tn and format templates Fn that every window, thread and
+// file routine shows. It holds the English defaults from the start; a translation writes its
+// texts into the same table, so whoever reads it sees the language in force.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "base/DefaultTexts.h"
+#include "base/TextFormat.h"
+
+struct Text_Table {
+    Text_Table() { Fill_Defaults(); }
+
+    // Puts the English defaults back (texts without a default keep what they hold).
+    void Fill_Defaults();
+
+    // Texts[n] is text Tn and Formats[n] format Fn; index 0 is unused.
+    std::array<std::string, DefaultTexts::TextCount + 1> Texts;
+    std::array<FormatText, DefaultTexts::FormatCount + 1> Formats;
+};
+
+// The one table of the program.
+Text_Table& Program_Texts();
+
+// Text Tn, and format Fn's template; an index outside the table gives an empty text.
+const std::string& Program_Text(int n);
+const char* Program_Format(int n);
