@@ -171,6 +171,10 @@ void Apply_Line(const Translation_Line& line, plat::Form* only, Pass_Report& rep
 
 }  // namespace
 
+bool Read_Target(const Target& t, std::string& text) {
+    return Target_Text(t, false, text);
+}
+
 std::string Built_In_Text(const Target& t) {
     const auto& saved = Built_In();
     const auto it = saved.find(Identity_Of(t));

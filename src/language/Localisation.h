@@ -39,6 +39,10 @@ void Apply_To_Later_Window(plat::Form& window);
 // pass. Each section that keeps such words adds its refresh here.
 void Refresh_After_Pass();
 
+// The text a target shows now; false when the target does not exist (its window is not made,
+// or has no member of that name).
+bool Read_Target(const Target& target, std::string& text);
+
 // The text a target of an entry shows with the built-in English texts (before any pass).
 std::string Built_In_Text(const Target& target);
 

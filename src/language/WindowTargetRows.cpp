@@ -36,6 +36,7 @@
 #include "shell/TAttention.h"
 #include "shell/TEditCFG.h"
 #include "shell/TEnterDateTime.h"
+#include "shell/PanelCommands.h"
 #include "shell/TForm1.h"
 #include "shell/THelpWin.h"
 #include "shell/TInternetSite.h"
@@ -1044,7 +1045,7 @@ std::span<const Named_Target> Window_Targets() {
         LANGUAGE_MEMBER(Form1, CBHReasLB),
         LANGUAGE_MEMBER(Form1, CalHistory),
         LANGUAGE_MEMBER(Form1, ChangeInstr),
-        LANGUAGE_MEMBER(Form1, ColLegBut),
+        LANGUAGE_PART(Form1, panel_commands::Panel_Controls(), ColLegBut),
         LANGUAGE_MEMBER(Form1, CompGB),
         LANGUAGE_MEMBER(Form1, CompQualLB),
         LANGUAGE_MEMBER(Form1, CompReasLB),
@@ -1069,7 +1070,7 @@ std::span<const Named_Target> Window_Targets() {
         LANGUAGE_MEMBER(Form1, ElevStepLB_S),
         LANGUAGE_MEMBER(Form1, EndMeasurement),
         LANGUAGE_MEMBER(Form1, FreqShift),
-        LANGUAGE_MEMBER(Form1, GCChange),
+        LANGUAGE_PART(Form1, panel_commands::Panel_Controls(), GCChange),
         LANGUAGE_MEMBER(Form1, GCExecute),
         LANGUAGE_MEMBER(Form1, GPSPosGB),
         LANGUAGE_MEMBER(Form1, GroupBox1),
@@ -1417,7 +1418,7 @@ std::span<const Named_Target> Window_Targets() {
         LANGUAGE_MEMBER(Form1, MRadiometerStatus),
         LANGUAGE_MEMBER(Form1, ManualControl),
         LANGUAGE_MEMBER(Form1, MeasureDef),
-        LANGUAGE_MEMBER(Form1, NCChange),
+        LANGUAGE_PART(Form1, panel_commands::Panel_Controls(), NCChange),
         LANGUAGE_MEMBER(Form1, NCExecute),
         LANGUAGE_MEMBER(Form1, ND),
         LANGUAGE_MEMBER(Form1, NormIWV_2D),
@@ -1448,14 +1449,14 @@ std::span<const Named_Target> Window_Targets() {
         LANGUAGE_MEMBER(Form1, ResHum24),
         LANGUAGE_MEMBER(Form1, ResLWR24),
         LANGUAGE_MEMBER(Form1, ResTemp24),
-        LANGUAGE_MEMBER(Form1, SCChange),
-        LANGUAGE_MEMBER(Form1, SCChangePer),
+        LANGUAGE_PART(Form1, panel_commands::Panel_Controls(), SCChange),
+        LANGUAGE_PART(Form1, panel_commands::Panel_Controls(), SCChangePer),
         LANGUAGE_MEMBER(Form1, SCExecute),
         LANGUAGE_MEMBER(Form1, SCalStepLb),
         LANGUAGE_MEMBER(Form1, SENSTSGB),
         LANGUAGE_MEMBER(Form1, SKDnotAtDaytime),
         LANGUAGE_MEMBER(Form1, SRadiometerStatus),
-        LANGUAGE_MEMBER(Form1, STAInfo),
+        LANGUAGE_PART(Form1, panel_commands::Panel_Controls(), STAInfo),
         LANGUAGE_MEMBER(Form1, STARFLB),
         LANGUAGE_MEMBER(Form1, SaveConfiguration),
         LANGUAGE_MEMBER(Form1, ScIRTGB),

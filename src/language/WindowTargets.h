@@ -141,3 +141,15 @@ plat::Form* As_Form(W* window) {
             },                                                                                   \
             []() -> plat::Form* { return language::detail::As_Form(language::detail::Existing(Var)); } \
     }
+
+// A control that a window keeps in a part of its own (an object the window's code reaches
+// through a function) rather than as a member, under the window's name.
+#define LANGUAGE_PART(Var, Part, Member)                                                   \
+    language::Named_Target {                                                               \
+#Var "." #Member,                                                                        \
+            [](language::Slot slot, bool set, std::string& text, int index) {                    \
+                auto* part = language::detail::Existing(Var) ? (Part) : nullptr;                 \
+                return part && language::detail::Member_Text(part->Member, slot, set, text, index); \
+            },                                                                                   \
+            []() -> plat::Form* { return language::detail::As_Form(language::detail::Existing(Var)); } \
+    }
