@@ -88,7 +88,8 @@ std::size_t Characters(const std::string& s) {
         s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-// Why a translated text cannot stand for the target's English default; empty when it can.
+}  // namespace
+
 std::string Refusal(const Target& t, const std::string& text) {
     if (t.kind == Target_Kind::Format) {
         const std::string english = Default_Format(t.index);
@@ -110,6 +111,8 @@ std::string Refusal(const Target& t, const std::string& text) {
     }
     return {};
 }
+
+namespace {
 
 // ---- The built-in texts, kept as they were before a pass first changed them
 

@@ -21,6 +21,11 @@ struct Pass_Report {
     std::vector<std::string> refused;  // "line N: why", for each line refused
 };
 
+// Why a line's text cannot stand for its entry's English texts (a format with other
+// conversions, a message without its "|" fields, a text too long for its buffer); empty when it
+// can. Such a line changes nothing of that target.
+std::string Refusal(const Target& target, const std::string& text);
+
 // Puts back every text that a pass changed, as it was before the first pass.
 void Restore_Built_In_Texts();
 
