@@ -251,6 +251,8 @@ void Apply_To_Later_Window(plat::Form& window) {
 }
 
 void Refresh_After_Pass() {
+    // The clock shows its new formats at once, not at the next second.
+    if (Form1 && Form1->StartupDone) Form1->LocTimeDateTimer();
     // The chart viewers draw their axes again with the new axis words.
     viewer::Language_Redraw::Redraw_All();
 }
