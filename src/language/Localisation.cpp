@@ -90,6 +90,18 @@ std::size_t Characters(const std::string& s) {
 
 }  // namespace
 
+std::string Target_Value(const Entry& entry, const Target& t, const std::string& text) {
+    if (t.kind != Target_Kind::Format) return text;
+    const std::string english = Default_Format(t.index);
+    const std::string title = entry.english;
+    if (title.empty() || title.find('%') != std::string::npos || english.size() <= title.size() ||
+        english.compare(0, title.size(), title) != 0)
+        return text;
+    std::string value;
+    for (char c : text) value += c == '%' ? std::string("%%") : std::string(1, c);
+    return value + english.substr(title.size());
+}
+
 std::string Refusal(const Target& t, const std::string& text) {
     if (t.kind == Target_Kind::Format) {
         const std::string english = Default_Format(t.index);
@@ -162,12 +174,13 @@ void Apply_Line(const Translation_Line& line, plat::Form* only, Pass_Report& rep
     bool any = false;
     for (const Target& t : entry->targets) {
         if (only && Window_Of(t) != only) continue;
-        const std::string why = Refusal(t, line.text);
+        const std::string value = Target_Value(*entry, t, line.text);
+        const std::string why = Refusal(t, value);
         if (!why.empty()) {
             if (!only) report.refused.push_back("line " + std::to_string(line.line) + ": " + why);
             continue;
         }
-        any = Store(t, line.text) || any;
+        any = Store(t, value) || any;
     }
     if (any || entry->targets.empty()) ++report.applied;
 }

@@ -26,6 +26,11 @@ struct Pass_Report {
 // can. Such a line changes nothing of that target.
 std::string Refusal(const Target& target, const std::string& text);
 
+// What a line's text becomes in one of its entry's targets: the text itself, except in a
+// window-title format whose English default is the entry's title with a file-name slot after
+// it ("...  <%s>"), where the text (a "%" in it written "%%") gets that slot.
+std::string Target_Value(const Entry& entry, const Target& target, const std::string& text);
+
 // Puts back every text that a pass changed, as it was before the first pass.
 void Restore_Built_In_Texts();
 

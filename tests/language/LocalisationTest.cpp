@@ -93,7 +93,8 @@ TEST_F(Localisation, TheLanguageMenuSwitchesCaptionsMessagesTitlesAndAxesAndEngl
                        {"Diesen Standort wirklich überschreiben?| |Überschreiben", question},
                        {"Lokale Einstellungen", settingsHint},
                        {"Zeit", axis},
-                       {"Status und Konf.", tab}});
+                       {"Status und Konf.", tab},
+                       {"Messdefinition 100%", {8, 0, 0, 0, 24}}});
     Form1->Lang_German.Execute();
     EXPECT_EQ(Form1->Language, 1);
     EXPECT_EQ(Target_Text(change), "&Ändern");
@@ -104,6 +105,9 @@ TEST_F(Localisation, TheLanguageMenuSwitchesCaptionsMessagesTitlesAndAxesAndEngl
     EXPECT_EQ(Target_Text(question), "Diesen Standort wirklich überschreiben?| |Überschreiben");
     EXPECT_EQ(Target_Text(axis), "Zeit");
     EXPECT_EQ(Form1->TabSheet1.Caption(), "Status und Konf.");
+    // A window title keeps its file-name slot; a "%" of the title stays a plain "%".
+    EXPECT_EQ(Form1->FormatTexts[45].Text(), "Messdefinition 100%%  <%s>");
+    EXPECT_EQ(Sprintf(Form1->FormatTexts[45].c_str(), "A.MDF"), "Messdefinition 100%  <A.MDF>");
     // The entry sets the window's title and the hint of the action that opens it.
     EXPECT_EQ(LocSet->Caption(), "Lokale Einstellungen");
     EXPECT_EQ(Form1->LocalSettings.Hint(), "Lokale Einstellungen");

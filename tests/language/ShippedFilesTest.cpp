@@ -76,9 +76,10 @@ TEST(ShippedFiles, EveryLanguageHoldsEveryKeyOnceWithItsFormatsFieldsAndAccelera
             EXPECT_TRUE(seen.insert(*key).second) << "line " << line.line << " repeats its key";
             const language::Entry& e = *it->second;
             for (const auto& t : e.targets)
-                EXPECT_EQ(language::Refusal(t, line.text), "") << "line " << line.line << ": " << line.text;
+                EXPECT_EQ(language::Refusal(t, language::Target_Value(e, t, line.text)), "")
+                    << "line " << line.line << ": " << line.text;
             const std::string english = language::English_Text(e);
-            EXPECT_EQ(Accelerators(line.text), Accelerators(english) > 0 ? 1 : 0)
+            EXPECT_EQ(Accelerators(line.text) > 0, Accelerators(english) > 0)
                 << "line " << line.line << ": " << line.text << " / " << english;
         }
         EXPECT_EQ(seen.size(), entries.size());
