@@ -9,6 +9,7 @@
 #include "language/SectionTables.h"
 #include "language/TextTableAccess.h"
 #include "language/WindowTargets.h"
+#include "shell/MessageText.h"
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
 #include "viewers/LanguageRedraw.h"
@@ -114,13 +115,12 @@ std::string Refusal(const Target& t, const std::string& text) {
     if (t.kind != Target_Kind::Text) return {};
     const std::string english = Default_Text(t.index);
     if (!Same_Conversions(english, text)) return "the conversions differ from \"" + english + "\"";
-    // A message or question: first line, second line, caption.
+    // A message or question: first line, second line and caption, each present.
     const auto bars = [](const std::string& s) { return std::count(s.begin(), s.end(), '|'); };
-    if (bars(english) > 0) {
-        if (bars(text) != bars(english))
-            return "not the " + std::to_string(bars(english)) + " \"|\" of a message";
-        if (text.empty() || text.front() == '|') return "a message without its first line";
-    }
+    MessageParts parts;
+    if (Split_Message_Text(english, parts) &&
+        (bars(text) != bars(english) || !Split_Message_Text(text, parts)))
+        return "not a message of two lines and a caption";
     return {};
 }
 
