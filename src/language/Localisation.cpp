@@ -7,6 +7,7 @@
 #include "files/Files.h"
 #include "language/FormatCheck.h"
 #include "language/SectionTables.h"
+#include "language/StateTitles.h"
 #include "language/TextTableAccess.h"
 #include "language/WindowTargets.h"
 #include "shell/MessageText.h"
@@ -264,6 +265,8 @@ void Apply_To_Later_Window(plat::Form& window) {
 }
 
 void Refresh_After_Pass() {
+    // Titles that show one word of a set take the word that fits their state.
+    Show_State_Titles();
     // The clock shows its new formats at once, not at the next second.
     if (Form1 && Form1->StartupDone) Form1->LocTimeDateTimer();
     // The chart viewers draw their axes again with the new axis words.
