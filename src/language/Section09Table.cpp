@@ -1,6 +1,6 @@
 // The table of section 9 of a translation file: messages. One row per key, naming the targets
 // that the line's text goes to, in order. A window's new control joins by a row here and a
-// member of that name (language/WindowTargets.cpp).
+// member of that name (language/WindowTargetRows.cpp).
 // clang-format off
 #include "language/SectionTables.h"
 

@@ -1,6 +1,6 @@
 // The table of section 12 of a translation file: archiving words and the Attention window. One row per key,
 // naming the targets that the line's text goes to, in order. A window's new control joins by a row here and a
-// member of that name (language/WindowTargets.cpp).
+// member of that name (language/WindowTargetRows.cpp).
 // clang-format off
 #include "language/SectionTables.h"
 
