@@ -7,4 +7,6 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DORLENTA_TESTS=OFF
 cmake --build build --target orlenta
 mkdir -p var
 cd var
+# The program finds its translations in Translation/ beside it.
+[ -e Translation ] || ln -s ../share/Translation Translation
 exec ../build/orlenta "$@"

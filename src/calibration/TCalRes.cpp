@@ -16,7 +16,9 @@ constexpr int kOneGroupClient = 320;
 constexpr int kGroupWidth = 578, kGroupHeight = 312;
 constexpr int kColumnLeft[2] = {8, 296};
 constexpr int kCaptionWidth = 100, kValueWidth = 176;
-constexpr int kHeadingTop = 18, kRowTop = 40, kRowHeight = 18;
+// The headings stand below the group's title band, which the taller glyphs of other scripts
+// make deeper than an English title's.
+constexpr int kHeadingTop = 21, kRowTop = 40, kRowHeight = 18;
 constexpr int kListTop = 134, kListHeight = 40, kListPitch = 44;
 constexpr int kListLeft[2] = {112, 400}, kListWidth[2] = {176, 170};
 

@@ -13,6 +13,7 @@
 #include "retrieval/RetrievalFiles.h"
 #include "retrieval/TEditRetrievalFile.h"
 #include "retrieval/TMatrixFile.h"
+#include "shell/MessageText.h"
 #include "shell/TForm1.h"
 #include "shell/THelpWin.h"
 #include "shell/TOKMess.h"
@@ -315,7 +316,8 @@ void TEditRetrievalFile::SaveRetFileButClick() {
                              code + "_" + Sprintf("V%d", version) + ".RET";
     const std::string path = (Form1 ? Form1->RetrievalDir : std::string()) + store.Directory + name;
     if (FileStore.test_for_file(path) &&
-        !(YesNoDialog && Form1 && YesNoDialog->decide(Sprintf(Form1->FormatTexts[81].c_str(), name.c_str()))))
+        !(YesNoDialog && Form1 &&
+          YesNoDialog->decide(Message_With_Name(Form1->FormatTexts[81].Text(), name))))
         return;
     const int handle = FileStore.safe_open(context, path, "w+b");
     if (handle < 0) return;

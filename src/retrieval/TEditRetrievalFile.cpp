@@ -123,10 +123,11 @@ void TEditRetrievalFile::Build_Layout() {
         plat::Button* del;
         int left, top, height;
     };
-    // The upper row's titles stand below the outer group's frame line.
-    const ListGroup groups[] = {{&FrqGB, &FreqCB, &AddFreqBut, &DelFreqBut, 178, 18, 60},
+    // The upper row's titles stand below the outer group's frame line, with room for the taller
+    // glyphs of other scripts.
+    const ListGroup groups[] = {{&FrqGB, &FreqCB, &AddFreqBut, &DelFreqBut, 178, 20, 58},
                                 {&AngGB, &AngCB, &AddAngBut, &DelAngBut, 178, 80, 62},
-                                {&AltGB, &AltCB, &AddAltBut, &DelAltBut, 4, 18, 60}};
+                                {&AltGB, &AltCB, &AddAltBut, &DelAltBut, 4, 20, 58}};
     for (const ListGroup& g : groups) {
         g.group->SetBounds(g.left, g.top, 120, g.height);
         g.list->SetFont(green);

@@ -17,6 +17,30 @@ bool Split_Message_Text(const std::string& text, MessageParts& parts) {
     return true;
 }
 
+std::string Message_With_Name(const std::string& format, const std::string& name) {
+    std::string shown;
+    for (char c : name) shown += c == '|' ? std::string("\u00A6") : std::string(1, c);
+    std::string out;
+    bool filled = false;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] == '%' && i + 1 < format.size()) {
+            const char next = format[++i];
+            if (next == '%') {
+                out += '%';
+            } else if (next == 's' && !filled) {
+                out += shown;
+                filled = true;
+            } else {
+                out += '%';
+                out += next;
+            }
+            continue;
+        }
+        out += format[i];
+    }
+    return out;
+}
+
 int Apply_Message_Text(plat::Form& box, plat::Label& first, plat::Label& second, const std::string& text) {
     MessageParts parts;
     if (!Split_Message_Text(text, parts)) return -1;

@@ -14,6 +14,11 @@ struct MessageParts {
 // Returns false for a text that breaks these rules, leaving parts unchanged.
 bool Split_Message_Text(const std::string& text, MessageParts& parts);
 
+// A message format with one "%s" filled with a name (a file or entry name the user typed): a
+// "|" in the name is shown as a broken bar, so that the name cannot move the message's lines
+// or caption when the text is split.
+std::string Message_With_Name(const std::string& format, const std::string& name);
+
 namespace plat {
 class Form;
 class Label;

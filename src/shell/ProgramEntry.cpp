@@ -30,6 +30,7 @@
 #include "filemgmt/TTransData.h"
 #include "files/Files.h"
 #include "files/TConcatFil.h"
+#include "language/Localisation.h"
 #include "level2/TTransTBtoAD.h"
 #include "link/TCommunicationError.h"
 #include "link/TConnStatus.h"
@@ -315,7 +316,12 @@ void Stop_Start_Timer() {
 
 bool Create_Program_Windows(bool showSplash, bool startTimer) {
     plat::Application& app = plat::Application::Instance();
-    plat::Lazy_Form_Base::SetAfterCreation(start_window_state::Apply_To_Later_Window);
+    // A window made at its first use gets what the start gave the others: the icon and the
+    // texts of the current language.
+    plat::Lazy_Form_Base::SetAfterCreation([](plat::Form& form) {
+        start_window_state::Apply_To_Later_Window(form);
+        language::Apply_To_Later_Window(form);
+    });
     try {
         if (FormCreationHook) FormCreationHook(1);
         // The main window comes first, so that its start timer runs while everything else is

@@ -15,6 +15,7 @@
 #include "filemgmt/TFileTrans.h"
 #include "filemgmt/TTransData.h"
 #include "files/Files.h"
+#include "language/Localisation.h"
 #include "level2/TLevel2Process.h"
 #include "level2/TTransTBtoAD.h"
 #include "link/Radiometer.h"
@@ -232,17 +233,25 @@ std::string TForm1::Translation_File() const {
 }
 
 void TForm1::Language_File_Parser() {
+    // English is built in: it needs no file, and an English file, when there is one, is applied
+    // on top of the built-in texts.
     const std::string file = Translation_File();
-    if (file.empty() || !FileStore.safe_exists("Unit1 --> TForm1::Language_File_Parser", file)) {
+    const bool present =
+        !file.empty() && FileStore.safe_exists("Unit1 --> TForm1::Language_File_Parser", file);
+    if (!present && Language != 0) {
+        if (OKMess) OKMess->PMess(TextTable[550]);
+        Language = LoadedLanguage;
+        return;
+    }
+    if (!present) {
+        language::Apply_Translation({});
+    } else if (language::Apply_Translation_File(file).file_refused) {
+        // A file that cannot be read, or is no UTF-16 text, changed nothing: the language stays.
         if (OKMess) OKMess->PMess(TextTable[550]);
         Language = LoadedLanguage;
         return;
     }
     LoadedLanguage = Language;
-    // The sections of the translation file are applied by the localisation, which arrives with
-    // its own subsystem; until then the English texts stay. The chart viewers then draw their
-    // time axes with the new axis words.
-    viewer::Language_Redraw::Redraw_All();
 }
 
 // "ESC.CFG": scan switch, the two cable modes, auto connect, slave and azimuth drive (six

@@ -1,5 +1,7 @@
 #include "shell/TYesNoDialog.h"
 
+#include <algorithm>
+
 #include "shell/MessageText.h"
 #include "shell/TOKMess.h"
 
@@ -40,8 +42,16 @@ TYesNoDialog::TYesNoDialog()
 }
 
 bool TYesNoDialog::decide(const std::string& text) {
-    const int w = Apply_Message_Text(*this, FirstLine, SecondLine, text);
-    if (w >= 0) {
+    int w = Apply_Message_Text(*this, FirstLine, SecondLine, text);
+    if (w < 0) {
+        // A text without its fields is asked as it stands: the box never shows the previous
+        // question, which the user might answer instead.
+        FirstLine.SetCaption(text);
+        SecondLine.SetCaption(" ");
+        SetCaption("");
+        w = std::max(FirstLine.Width(), SecondLine.Width());
+    }
+    {
         SetClientSize(w + 53, 85);
         FixWidth();
         FixHeight();

@@ -155,10 +155,10 @@ TEST_F(MessageDialogs, QuestionReturnsTheAnswerOfTheButtonPressed) {
     plat::MainThread::Post([] { YesNoDialog->No.Click(); });
     EXPECT_FALSE(YesNoDialog->decide("Delete it?|Really?|Confirm"));
 
-    // A malformed question still asks, with the previous texts.
+    // A malformed question still asks, with its own text: never with the previous question's.
     plat::MainThread::Post([] { YesNoDialog->Yes.Click(); });
     EXPECT_TRUE(YesNoDialog->decide("broken"));
-    EXPECT_EQ(YesNoDialog->FirstLine.Caption(), "Delete it?");
+    EXPECT_EQ(YesNoDialog->FirstLine.Caption(), "broken");
 }
 
 // The pixels of the warning's label as the user sees them, and whether text stands on them: the

@@ -332,7 +332,8 @@ TEST_F(StartSequence, AMissingLanguageFileKeepsEnglishWithItsMessage) {
 
 TEST_F(StartSequence, APresentLanguageFileGivesNoMessageAndEnglishReadsNoFile) {
     plat::fs::ForceDirectories(Program_File("Translation/German"));
-    testsupport::WriteFileBytes(Program_File("Translation/German/TranslationData_German.TXT"), "x");
+    // A translation file holding no line: its byte-order mark alone.
+    testsupport::WriteFileBytes(Program_File("Translation/German/TranslationData_German.TXT"), "\xFF\xFE");
     Form1->Language = 1;
     Form1->StartTimerTimer();
     EXPECT_EQ(OKMess->Label1.Caption(), "");
@@ -348,7 +349,8 @@ TEST_F(StartSequence, APresentLanguageFileGivesNoMessageAndEnglishReadsNoFile) {
 // and in the configuration file.
 TEST_F(StartSequence, ALanguageChoiceWithoutItsFileKeepsTheLoadedLanguage) {
     plat::fs::ForceDirectories(Program_File("Translation/German"));
-    testsupport::WriteFileBytes(Program_File("Translation/German/TranslationData_German.TXT"), "x");
+    // A translation file holding no line: its byte-order mark alone.
+    testsupport::WriteFileBytes(Program_File("Translation/German/TranslationData_German.TXT"), "\xFF\xFE");
     Form1->Lang_German.Execute();
     EXPECT_EQ(Form1->Language, 1);
     EXPECT_EQ(OKMess->Label1.Caption(), "");

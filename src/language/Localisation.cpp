@@ -1,0 +1,276 @@
+#include "language/Localisation.h"
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+#include "files/Files.h"
+#include "language/FormatCheck.h"
+#include "language/SectionTables.h"
+#include "language/StateTitles.h"
+#include "language/TextTableAccess.h"
+#include "language/WindowTargets.h"
+#include "shell/MessageText.h"
+#include "shell/TForm1.h"
+#include "shell/TextFormat.h"
+#include "viewers/LanguageRedraw.h"
+
+namespace language {
+
+namespace {
+
+// ---- Reading and setting one target's text
+
+plat::MenuItem* Menu_Item(const char* name) {
+    if (!Form1) return nullptr;
+    if (plat::MenuItem* item = Form1->MainMenu1.Find(name)) return item;
+    if (plat::MenuItem* item = Form1->ContextPU.Find(name)) return item;
+    return Form1->OpenPopUp.Find(name);
+}
+
+Slot Slot_Of(Target_Kind kind) {
+    switch (kind) {
+        case Target_Kind::Hint:
+            return Slot::Hint;
+        case Target_Kind::DialogTitle:
+            return Slot::DialogTitle;
+        case Target_Kind::ListItem:
+            return Slot::Item;
+        default:
+            return Slot::Caption;
+    }
+}
+
+// Reads (set false) or sets the text of a target; false when the target does not exist.
+bool Target_Text(const Target& t, bool set, std::string& text) {
+    switch (t.kind) {
+        case Target_Kind::Text: {
+            std::string* s = Table_Text(t.index);
+            if (!s) return false;
+            set ? void(*s = text) : void(text = *s);
+            return true;
+        }
+        case Target_Kind::Format: {
+            FormatText* f = Table_Format(t.index);
+            if (!f) return false;
+            set ? f->Set(text) : void(text = f->Text());
+            return true;
+        }
+        case Target_Kind::MenuItem: {
+            plat::MenuItem* item = Menu_Item(t.name);
+            if (!item) return false;
+            set ? item->SetCaption(text) : void(text = item->Caption());
+            return true;
+        }
+        default: {
+            const Named_Target* row = Find_Target(t.name);
+            return row && row->access(Slot_Of(t.kind), set, text, t.index);
+        }
+    }
+}
+
+plat::Form* Window_Of(const Target& t) {
+    switch (t.kind) {
+        case Target_Kind::Text:
+        case Target_Kind::Format:
+            return nullptr;
+        case Target_Kind::MenuItem:
+            return Form1;
+        default: {
+            const Named_Target* row = Find_Target(t.name);
+            return row ? row->window() : nullptr;
+        }
+    }
+}
+
+// ---- What a translation may put into a target
+
+std::size_t Characters(const std::string& s) {
+    return static_cast<std::size_t>(std::count_if(
+        s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+}  // namespace
+
+std::string Target_Value(const Entry& entry, const Target& t, const std::string& text) {
+    if (t.kind != Target_Kind::Format) return text;
+    const std::string english = Default_Format(t.index);
+    const std::string title = entry.english;
+    if (title.empty() || title.find('%') != std::string::npos || english.size() <= title.size() ||
+        english.compare(0, title.size(), title) != 0)
+        return text;
+    std::string value;
+    for (char c : text) value += c == '%' ? std::string("%%") : std::string(1, c);
+    return value + english.substr(title.size());
+}
+
+std::string Refusal(const Target& t, const std::string& text) {
+    if (t.kind == Target_Kind::Format) {
+        const std::string english = Default_Format(t.index);
+        if (!Exact_Conversions(english, text)) return "the conversions differ from \"" + english + "\"";
+        const int capacity = Format_Capacity(t.index);
+        if (capacity > 0 && Characters(text) > static_cast<std::size_t>(capacity - 1))
+            return "longer than " + std::to_string(capacity - 1) + " characters";
+        return {};
+    }
+    if (t.kind != Target_Kind::Text) return {};
+    const std::string english = Default_Text(t.index);
+    if (!Same_Conversions(english, text)) return "the conversions differ from \"" + english + "\"";
+    // A message or question: first line, second line and caption, each present.
+    const auto bars = [](const std::string& s) { return std::count(s.begin(), s.end(), '|'); };
+    MessageParts parts;
+    if (Split_Message_Text(english, parts) &&
+        (bars(text) != bars(english) || !Split_Message_Text(text, parts)))
+        return "not a message of two lines and a caption";
+    return {};
+}
+
+namespace {
+
+// ---- The built-in texts, kept as they were before a pass first changed them
+
+using Identity = std::tuple<Target_Kind, std::string, int>;
+struct Saved {
+    Target target;
+    std::string text;
+};
+
+std::map<Identity, Saved>& Built_In() {
+    static std::map<Identity, Saved> saved;
+    return saved;
+}
+
+Identity Identity_Of(const Target& t) {
+    return {t.kind, t.name ? t.name : "", t.index};
+}
+
+std::vector<Translation_Line>& Current() {
+    static std::vector<Translation_Line> lines;
+    return lines;
+}
+
+// Sets a target's text, keeping its built-in text the first time.
+bool Store(const Target& t, const std::string& text) {
+    const Identity id = Identity_Of(t);
+    auto& saved = Built_In();
+    if (saved.find(id) == saved.end()) {
+        std::string before;
+        if (!Target_Text(t, false, before)) return false;
+        saved.emplace(id, Saved{t, std::move(before)});
+    }
+    std::string copy = text;
+    return Target_Text(t, true, copy);
+}
+
+void Log_Refusals(const std::vector<std::string>& refused, const std::string& path) {
+    for (const std::string& why : refused)
+        FileStore.log_file_event(path, "", "translation line refused: " + why, "Language");
+}
+
+// Applies one line to the targets that pass (only those of the window, when one is given).
+void Apply_Line(const Translation_Line& line, plat::Form* only, Pass_Report& report) {
+    const auto key = Section_Key(line.numbers);
+    const Entry* entry = key ? Find_Entry(*key) : nullptr;
+    if (!entry) return;  // a key that no table lists changes nothing
+    bool any = false;
+    for (const Target& t : entry->targets) {
+        if (only && Window_Of(t) != only) continue;
+        const std::string value = Target_Value(*entry, t, line.text);
+        const std::string why = Refusal(t, value);
+        if (!why.empty()) {
+            if (!only) report.refused.push_back("line " + std::to_string(line.line) + ": " + why);
+            continue;
+        }
+        any = Store(t, value) || any;
+    }
+    if (any || entry->targets.empty()) ++report.applied;
+}
+
+}  // namespace
+
+bool Read_Target(const Target& t, std::string& text) {
+    return Target_Text(t, false, text);
+}
+
+std::string Built_In_Text(const Target& t) {
+    const auto& saved = Built_In();
+    const auto it = saved.find(Identity_Of(t));
+    if (it != saved.end()) return it->second.text;
+    switch (t.kind) {
+        case Target_Kind::Text:
+            return Default_Text(t.index);
+        case Target_Kind::Format:
+            return Default_Format(t.index);
+        default: {
+            std::string text;
+            Target_Text(t, false, text);
+            return text;
+        }
+    }
+}
+
+void Restore_Built_In_Texts() {
+    for (auto& [id, saved] : Built_In()) {
+        std::string text = saved.text;
+        Target_Text(saved.target, true, text);
+    }
+    Current().clear();
+}
+
+Pass_Report Apply_Translation(const std::vector<Translation_Line>& lines) {
+    Restore_Built_In_Texts();
+    Pass_Report report;
+    for (const Translation_Line& line : lines) Apply_Line(line, nullptr, report);
+    Current() = lines;
+    Refresh_After_Pass();
+    return report;
+}
+
+Pass_Report Apply_Translation_File(const std::string& path) {
+    Pass_Report report;
+    const int handle = FileStore.safe_open("Language", path, "rb");
+    if (handle < 0) {
+        report.file_refused = true;
+        report.refused.push_back("the file cannot be opened");
+        return report;
+    }
+    const std::int64_t size = FileStore.safe_size(handle);
+    // A translation holds some 2,000 short lines: far less than this.
+    constexpr std::int64_t kLargest = 16 * 1024 * 1024;
+    std::vector<std::uint8_t> bytes;
+    if (size > 0 && size <= kLargest) {
+        bytes.resize(static_cast<std::size_t>(size));
+        // A failed read ends the reading: nothing of the file is applied.
+        if (!FileStore.safe_read("Language", bytes.data(), 1, bytes.size(), handle)) bytes.clear();
+    }
+    FileStore.safe_close(handle);
+    if (size > kLargest) report.refused.push_back("the file is larger than a translation can be");
+    if (bytes.empty() && report.refused.empty()) report.refused.push_back("the file cannot be read");
+    Translation_Read read = Parse_Translation(bytes);
+    if (!bytes.empty() && !read.has_bom) report.refused.push_back("not UTF-16 with its byte-order mark");
+    if (!report.refused.empty()) {
+        report.file_refused = true;
+        Log_Refusals(report.refused, path);
+        return report;
+    }
+    Pass_Report pass = Apply_Translation(read.lines);
+    pass.refused.insert(pass.refused.begin(), read.refused.begin(), read.refused.end());
+    Log_Refusals(pass.refused, path);
+    return pass;
+}
+
+void Apply_To_Later_Window(plat::Form& window) {
+    Pass_Report ignored;
+    for (const Translation_Line& line : Current()) Apply_Line(line, &window, ignored);
+}
+
+void Refresh_After_Pass() {
+    // Titles that show one word of a set take the word that fits their state.
+    Show_State_Titles();
+    // The clock shows its new formats at once, not at the next second.
+    if (Form1 && Form1->StartupDone) Form1->LocTimeDateTimer();
+    // The chart viewers draw their axes again with the new axis words.
+    viewer::Language_Redraw::Redraw_All();
+}
+
+}  // namespace language

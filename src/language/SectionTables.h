@@ -1,0 +1,71 @@
+// The key tables of a translation file: for each section, one row per key naming the targets
+// that the line's text goes to. The rows are data (SectionNNTable.cpp); Localisation.cpp carries
+// them out, and the English template is written from them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+namespace language {
+
+// The five numbers of a line as its section reads them: section, menu, part, group or
+// sub-table, entry. A number that the section does not read is 0 here.
+using Key = std::array<std::int32_t, 5>;
+
+enum class Target_Kind : std::uint8_t {
+    Caption,      // the caption of a control, "Window.Control"
+    Title,        // the title of a window, "Window"
+    Hint,         // the hint of an action or control, "Window.Action"
+    DialogTitle,  // the title of an open or save dialog, "Window.Dialog"
+    MenuItem,     // a menu item of the main window, by its name
+    ListItem,     // item `index` of a list, "Window.List"
+    Text,         // text `index` of the text table
+    Format,       // format `index` of the text table
+};
+
+struct Target {
+    Target_Kind kind;
+    const char* name;  // window and control, for the kinds that reach a control
+    int index;         // the text, format or list item
+};
+
+struct Entry {
+    Key key;
+    const char* english;  // the English default of the first target
+    std::span<const Target> targets;
+};
+
+extern const std::span<const Entry> Section_1_Entries;
+extern const std::span<const Entry> Section_2_Entries;
+extern const std::span<const Entry> Section_3_Entries;
+extern const std::span<const Entry> Section_4_Entries;
+extern const std::span<const Entry> Section_5_Entries;
+extern const std::span<const Entry> Section_6_Entries;
+extern const std::span<const Entry> Section_7_Entries;
+extern const std::span<const Entry> Section_8_Entries;
+extern const std::span<const Entry> Section_9_Entries;
+extern const std::span<const Entry> Section_10_Entries;
+extern const std::span<const Entry> Section_11_Entries;
+extern const std::span<const Entry> Section_12_Entries;
+extern const std::span<const Entry> Section_13_Entries;
+
+// The table of a section (1 to 13); empty for any other number.
+std::span<const Entry> Section_Entries(int section);
+
+// The key that a line's five numbers select, as its section reads them; none when the section
+// reads no entry from them (a section outside 1 to 13, a part or sub-table it does not have).
+std::optional<Key> Section_Key(const std::array<std::int32_t, 5>& numbers);
+
+// The entry of a key; null when no table lists it.
+const Entry* Find_Entry(const Key& key);
+
+// Every entry of every section, section by section in key order.
+template <class F>
+void For_Each_Entry(F&& f) {
+    for (int section = 1; section <= 13; ++section)
+        for (const Entry& e : Section_Entries(section)) f(e);
+}
+
+}  // namespace language

@@ -1,0 +1,46 @@
+#include "language/StateTitles.h"
+
+#include <algorithm>
+
+#include "language/TextTableAccess.h"
+#include "live/ATNWindow.h"
+#include "live/IWVWindow.h"
+#include "shell/TForm1.h"
+
+namespace language {
+
+namespace {
+
+// The text of a set for a 24-hour span (3, 6, 12 or 24 hours; the first text names 3 hours).
+// Any other span is shown as 24 hours.
+std::string Span_Text(int firstText, std::int32_t hours) {
+    const int offsets[] = {0, 1, 2, 4};  // the set skips the text between 12 and 24 hours
+    const std::int32_t spans[] = {3, 6, 12, 24};
+    int offset = offsets[3];
+    for (int i = 0; i < 4; ++i)
+        if (hours == spans[i]) offset = offsets[i];
+    const std::string* text = Table_Text(firstText + offset);
+    return text ? *text : std::string();
+}
+
+void Show(plat::Control& box, const std::string& text) {
+    if (!text.empty()) box.SetCaption(text);
+}
+
+}  // namespace
+
+void Show_State_Titles() {
+    if (!Form1) return;
+    TForm1& f = *Form1;
+    // An unknown diagram type shows the first one's words, never a text past the set.
+    const int type = std::clamp<std::int32_t>(f.ThermoDiagramType, 0, 3);
+    if (const std::string* page = Table_Text(1 + type)) Show(f.SkewTab, *page);
+    if (const std::string* box = Table_Text(24 + type)) Show(f.SkewTBox, *box);
+    Show(f.IWVTSGB, Span_Text(5, f.IWVDisplayHours));
+    Show(f.LWPTSGB, Span_Text(10, f.LWPDisplayHours));
+    Show(f.SENSTSGB, Span_Text(15, f.METDisplayHours));
+    if (const std::string* atn = Table_Text(ATNWin.ShowOpticalDepth ? 29 : 28)) Show(f.ATNTiSeGB, *atn);
+    IWVWin.Show_Mode_Captions();
+}
+
+}  // namespace language

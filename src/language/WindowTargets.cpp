@@ -1,0 +1,24 @@
+#include "language/WindowTargets.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace language {
+
+const Named_Target* Find_Target(std::string_view name) {
+    static const std::vector<const Named_Target*> sorted = [] {
+        std::vector<const Named_Target*> rows;
+        for (const Named_Target& t : Window_Targets()) rows.push_back(&t);
+        std::sort(rows.begin(), rows.end(), [](const Named_Target* a, const Named_Target* b) {
+            return std::strcmp(a->name, b->name) < 0;
+        });
+        return rows;
+    }();
+    const auto it = std::lower_bound(sorted.begin(), sorted.end(), name,
+                                     [](const Named_Target* t, std::string_view n) { return t->name < n; });
+    if (it == sorted.end() || (*it)->name != name) return nullptr;
+    return *it;
+}
+
+}  // namespace language

@@ -1,0 +1,155 @@
+// The windows and controls that the section tables reach, by the names the tables use
+// ("Form1.GCChange", "HKDColor"). Each row reads or sets one text of its target: a caption, a
+// window title, a hint, a dialog title or a list item. A row reaches only a window that exists
+// (a window made at its first use is reached once it is made), and only a member that the
+// window declares: a name that the window does not have (yet) reaches nothing.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "platform/Action.h"
+#include "platform/Controls.h"
+#include "platform/Form.h"
+#include "platform/LazyForm.h"
+
+namespace language {
+
+enum class Slot { Caption, Hint, DialogTitle, Item };
+
+// Reads (set false) or sets (set true) a text of the target; false when the target does not
+// exist or has no such text. index is the item of a list.
+using Target_Access = bool (*)(Slot slot, bool set, std::string& text, int index);
+using Target_Window = plat::Form* (*)();
+
+struct Named_Target {
+    const char* name;
+    Target_Access access;
+    Target_Window window;  // the window the target belongs to, null when it does not exist
+};
+
+// Every row, and the row of a name (null when none).
+std::span<const Named_Target> Window_Targets();
+const Named_Target* Find_Target(std::string_view name);
+
+namespace detail {
+
+template <class T>
+T* Existing(T* window) {
+    return window;
+}
+template <class T>
+T* Existing(plat::Lazy_Form<T>& window) {
+    return window.existing();
+}
+
+template <class M>
+bool Member_Text(M& m, Slot slot, bool set, std::string& text, int index) {
+    if constexpr (std::is_pointer_v<M>) {
+        return m ? Member_Text(*m, slot, set, text, index) : false;
+    } else if constexpr (std::is_base_of_v<plat::Action, M>) {
+        if (slot == Slot::Hint) {
+            set ? m.SetHint(text) : void(text = m.Hint());
+            return true;
+        }
+        if (slot != Slot::Caption) return false;
+        set ? m.SetCaption(text) : void(text = m.Caption());
+        return true;
+    } else if constexpr (requires { m.Title = std::string(); }) {
+        if (slot != Slot::DialogTitle) return false;
+        set ? void(m.Title = text) : void(text = m.Title);
+        return true;
+    } else if constexpr (std::is_base_of_v<plat::Control, M>) {
+        // Through the base, as a window may declare members of these names of its own.
+        plat::Control& c = m;
+        switch (slot) {
+            case Slot::Caption:
+                set ? c.SetCaption(text) : void(text = c.Caption());
+                return true;
+            case Slot::Hint:
+                set ? c.SetHint(text) : void(text = c.Hint());
+                return true;
+            case Slot::Item:
+                if constexpr (requires {
+                                  m.Items();
+                                  m.SetItems(m.Items());
+                                  m.ItemIndex();
+                              }) {
+                    auto items = m.Items();
+                    if (index < 0 || index >= static_cast<int>(items.size())) return false;
+                    if (!set) {
+                        text = items[static_cast<std::size_t>(index)];
+                        return true;
+                    }
+                    // The selection survives the new texts.
+                    const int selected = m.ItemIndex();
+                    items[static_cast<std::size_t>(index)] = text;
+                    m.SetItems(items);
+                    m.SetItemIndex(selected);
+                    return true;
+                } else {
+                    return false;
+                }
+            case Slot::DialogTitle:
+                return false;
+        }
+        return false;
+    } else {
+        return false;
+    }
+}
+
+template <class W>
+plat::Form* As_Form(W* window) {
+    if constexpr (std::is_base_of_v<plat::Form, W>)
+        return window;
+    else
+        return nullptr;
+}
+
+}  // namespace detail
+
+}  // namespace language
+
+// A window's title.
+#define LANGUAGE_WINDOW(Var)                                                               \
+    language::Named_Target {                                                               \
+#Var,                                                                                    \
+            [](language::Slot slot, bool set, std::string& text, int index) {                    \
+                auto* w = language::detail::Existing(Var);                                       \
+                return w && slot == language::Slot::Caption &&                                   \
+                       language::detail::Member_Text(*w, slot, set, text, index);                \
+            },                                                                                   \
+            []() -> plat::Form* { return language::detail::As_Form(language::detail::Existing(Var)); } \
+    }
+
+// A member of a window: reaches it when the window declares a member of that name.
+#define LANGUAGE_MEMBER(Var, Member)                                                       \
+    language::Named_Target {                                                               \
+#Var "." #Member,                                                                        \
+            [](language::Slot slot, bool set, std::string& text, int index) {                    \
+                auto* w = language::detail::Existing(Var);                                       \
+                if (!w) return false;                                                            \
+                return [&](auto* window) {                                                       \
+                    if constexpr (requires { window->Member; })                                  \
+                        return language::detail::Member_Text(window->Member, slot, set, text, index); \
+                    else                                                                         \
+                        return false;                                                            \
+                }(w);                                                                            \
+            },                                                                                   \
+            []() -> plat::Form* { return language::detail::As_Form(language::detail::Existing(Var)); } \
+    }
+
+// A control that a window keeps in a part of its own (an object the window's code reaches
+// through a function) rather than as a member, under the window's name.
+#define LANGUAGE_PART(Var, Part, Member)                                                   \
+    language::Named_Target {                                                               \
+#Var "." #Member,                                                                        \
+            [](language::Slot slot, bool set, std::string& text, int index) {                    \
+                auto* part = language::detail::Existing(Var) ? (Part) : nullptr;                 \
+                return part && language::detail::Member_Text(part->Member, slot, set, text, index); \
+            },                                                                                   \
+            []() -> plat::Form* { return language::detail::As_Form(language::detail::Existing(Var)); } \
+    }

@@ -1,0 +1,127 @@
+// Translations are written to fit: in every shipped language each window, opened at its design
+// size, and the main window at 1280 x 800 and 1920 x 1080 with each page in view, show every text
+// of their controls whole. Set ORLENTA_WINDOW_SHOTS to a folder to get a picture of each window
+// per language there, to look at.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/Application.h"
+#include "platform/Files.h"
+#include "platform/Form.h"
+#include "platform/TextFit.h"
+#include "shell/ProgramEntry.h"
+#include "shell/TForm1.h"
+#include "support/ProgramWindows.h"
+#include "support/TempDir.h"
+
+namespace {
+
+struct Language {
+    const char* folder;
+    plat::Action TForm1::*action;
+};
+
+const Language kLanguages[] = {{"German", &TForm1::Lang_German},   {"Chinese", &TForm1::Lang_Chinese},
+                               {"French", &TForm1::Lang_French},   {"Spanish", &TForm1::Lang_Spanish},
+                               {"Italian", &TForm1::Lang_Italian}, {"Korean", &TForm1::Lang_Korean}};
+
+// The shipped file of the language, put where the program looks for it.
+void Install(const std::string& folder) {
+    const std::string dir = testsupport::ProgramDir() + "Translation/" + folder + "/";
+    plat::fs::ForceDirectories(dir);
+    const std::string name = "TranslationData_" + folder + ".TXT";
+    testsupport::WriteFileBytes(
+        dir + name, testsupport::ReadFileBytes(std::string(ORLENTA_TRANSLATION_DIR) + folder + "/" + name));
+}
+
+class TranslationFit : public ::testing::TestWithParam<Language> {
+  protected:
+    void SetUp() override { testsupport::EnsureProgramWindows(); }
+    void TearDown() override {
+        Form1->Lang_English.Execute();
+        plat::fs::RemoveTree(testsupport::ProgramDir() + "Translation");
+    }
+};
+
+struct Cut {
+    std::string where;  // window, or main window size and page, and the kind of control
+    std::string text;
+};
+
+// Every text cut short on every window and on the main window's pages; pictures of them into
+// folder when it is not empty.
+std::vector<Cut> Cut_Texts(const std::string& folder) {
+    const bool shots = !folder.empty();
+    std::vector<Cut> cut;
+    const auto add = [&cut](const std::string& where, const plat::CutText& c) {
+        cut.push_back({where + " / " + c.Control, "\"" + c.Text + "\": " + std::to_string(c.TextWidth) +
+                                                      " in " + std::to_string(c.RoomWidth)});
+    };
+
+    Create_Every_Window();
+    const std::vector<plat::Form*> forms = plat::Application::Instance().Forms();
+    const auto& owned = plat::Application::Instance().Forms();
+    for (plat::Form* form : forms) {
+        if (form == Form1 || std::find(owned.begin(), owned.end(), form) == owned.end()) continue;
+        const std::string name = testsupport::Window_Class_Name(*form);
+        const bool wasVisible = form->Visible();
+        form->ShowForm();
+        testsupport::Pump(20);
+        if (shots) form->Grab(folder + name + ".png");
+        for (const plat::CutText& c : plat::CutTexts(*form)) add(name, c);
+        if (!wasVisible) form->Hide();
+    }
+
+    TForm1& f = *Form1;
+    const int width = f.Width(), height = f.Height();
+    plat::TabSheet* const shown = f.MainRegister.ActivePage();
+    f.ShowForm();
+    for (const auto& [w, h] : {std::pair{1280, 800}, std::pair{1920, 1080}}) {
+        f.Layout_Panels(w, h);
+        for (int p = 0; p < f.MainRegister.PageCount(); ++p) {
+            f.MainRegister.SetActivePage(f.MainRegister.Page(p));
+            testsupport::Pump(20);
+            const std::string where =
+                "main " + std::to_string(w) + "x" + std::to_string(h) + " page " + std::to_string(p);
+            if (shots) f.Grab(folder + "main-" + std::to_string(w) + "-p" + std::to_string(p) + ".png");
+            for (const plat::CutText& c : plat::CutTexts(f)) add(where, c);
+        }
+    }
+    f.MainRegister.SetActivePage(shown);
+    f.Hide();
+    f.Layout_Panels(width, height);
+    return cut;
+}
+
+TEST_P(TranslationFit, EveryTranslatedTextFitsItsControl) {
+    // A control that cuts its built-in English text already is the layout's fault, not the
+    // translation's: those places are counted first.
+    std::map<std::string, int> english;
+    for (const Cut& c : Cut_Texts("")) ++english[c.where];
+    const Language& language = GetParam();
+    Install(language.folder);
+    (Form1->*language.action).Execute();
+    ASSERT_EQ(Form1->LoadedLanguage, Form1->Language) << "the language was not loaded";
+    ASSERT_NE(Form1->Language, 0);
+    const char* shots = std::getenv("ORLENTA_WINDOW_SHOTS");
+    const std::string folder = shots ? std::string(shots) + "/" + language.folder + "/" : "";
+    if (shots) plat::fs::ForceDirectories(folder);
+    std::string list;
+    int count = 0;
+    for (const Cut& c : Cut_Texts(folder)) {
+        if (english[c.where]-- > 0) continue;
+        list += "\n  " + c.where + " " + c.text;
+        ++count;
+    }
+    EXPECT_EQ(count, 0) << count << " texts cut short in " << language.folder << ":" << list;
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLanguages, TranslationFit, ::testing::ValuesIn(kLanguages),
+                         [](const auto& info) { return std::string(info.param.folder); });
+
+}  // namespace
