@@ -30,10 +30,9 @@ void Map2D::draw_frame_now(int n) {
     if (!picture || picture->Image().Empty() || Radius <= 0) return;
     plat::Canvas& c = picture->Canvas();
     if (!c.TryLock()) return;
-    c.Pen.Color = plat::colors::Black;
-    c.Brush.Style = plat::BrushStyle::Clear;
-    c.Ellipse(CentreX - Radius, CentreY - Radius, CentreX + Radius + 1, CentreY + Radius + 1);
-    c.Brush.Style = plat::BrushStyle::Solid;
+    const maps::Sky_Grid grid = maps::Sky_Grid::From(Scan_Grid.data());
+    maps::Draw_Polar_Frame(c, picture->Image().Width(), picture->Image().Height(), {CentreX, CentreY, Radius},
+                           grid);
     c.Unlock();
 }
 
@@ -63,12 +62,30 @@ void Take_Blocks(const std::array<std::int32_t, 3>& shown, std::int32_t count, c
 
 void Map2D::new_scan() {
     if (!Scan_Ready) return;
-    std::copy(std::begin(RAD.Map_Grid), std::end(RAD.Map_Grid), Scan_Grid.begin());
-    Cell_Count = std::clamp<std::int32_t>(RAD.Map_Cell_Index, 0, Radiometer::Scan_Buffer_Size);
+    // The grid and the count come from the instrument: a grid the tables cannot hold, or a count
+    // other than the positions the grid gives, would put one product's values into another's map.
+    const maps::Sky_Grid grid = maps::Sky_Grid::From(RAD.Map_Grid);
+    std::string refused = maps::Grid_Fault(grid);
+    std::vector<maps::Sky_Direction> positions;
+    if (refused.empty()) {
+        positions = maps::Scan_Sequence(grid);
+        if (static_cast<std::size_t>(RAD.Map_Cell_Index) != positions.size())
+            refused = Sprintf("%d samples for %zu positions", static_cast<int>(RAD.Map_Cell_Index),
+                              positions.size());
+    }
+    if (!refused.empty()) {
+        Scan_Refused = refused;
+        if (Form1) Form1->Scan2DGB.SetCaption("Sky Scans: scan refused (" + refused + ")");
+        return;
+    }
+    if (!Scan_Refused.empty() && Form1) Form1->Scan2DGB.SetCaption("Sky Scans");
+    Scan_Refused.clear();
+    Scan_Grid = grid.Values();
+    Scan_Positions = std::move(positions);
+    Cell_Count = static_cast<std::int32_t>(Scan_Positions.size());
     Take_Blocks(Map_Has_Sample, Cell_Count, RAD.Map_Buffer, Scan_Values, [this](std::size_t p) {
         Map_Min[p] = 100000.0f;
         Map_Max[p] = -100000.0f;
-        draw_frame(static_cast<int>(p) + 1);
         draw_map(static_cast<int>(p) + 1);
     });
 }
