@@ -8,6 +8,7 @@
 #include "live/HiddenPageDrawing.h"
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
+#include "viewers/maps2d/TDispHov.h"
 
 Map2D Map2DWin;
 
@@ -90,12 +91,33 @@ void Map2D::new_scan() {
     });
 }
 
-void Map2D::set_hovmoeller_title() {
+void Map2D::add_hovmoeller_scan() {
     if (!Hovm_Ready) return;
+    const float grid[3] = {RAD.Hovm_Grid[1], RAD.Hovm_Grid[2], RAD.Hovm_Grid[3]};
+    const int positions = hovm::Azimuth_Positions(grid[0], grid[1], grid[2]);
+    Hovm_Refused =
+        positions > 0 && positions != RAD.Hovm_Cell_Index
+            ? Sprintf("%d samples for %d positions", static_cast<int>(RAD.Hovm_Cell_Index), positions)
+            : Hv_History.Append(RAD.Hovm_Scan_Time, RAD.Hovm_Grid[0], grid, Azimuth_Diagram_Sample,
+                                RAD.Hovm_Buffer, Radiometer::Scan_Buffer_Size);
+    if (!Hovm_Refused.empty()) {
+        if (Form1) Form1->HovmGB.SetCaption("Hovmöller-Diagrams: scan refused (" + Hovm_Refused + ")");
+        return;
+    }
     std::copy(std::begin(RAD.Hovm_Grid), std::end(RAD.Hovm_Grid), Hovm_Grid.begin());
     Hovm_Title = Sprintf("Hovmöller-Diagrams (Elevation: %4.1f°)", static_cast<double>(Hovm_Grid[0]));
     if (Form1) Form1->HovmGB.SetCaption(Hovm_Title);
-    Hovm_Count = std::clamp<std::int32_t>(RAD.Hovm_Cell_Index, 0, Radiometer::Scan_Buffer_Size);
+    Hovm_Count = positions;
     Take_Blocks(Azimuth_Diagram_Sample, Hovm_Count, RAD.Hovm_Buffer, Hovm_Values,
                 [this](std::size_t p) { trigger_hovmoeller(static_cast<int>(p) + 1); });
+}
+
+void Map2D::Start_Hovmoeller_Threads() {
+    for (std::size_t i = 0; i < Hv_Threads_.size(); ++i) {
+        if (Hv_Threads_[i]) continue;
+        auto* thread = new TDispHov(static_cast<int>(i) + 1);
+        thread->SetFreeOnTerminate(true);
+        Hv_Threads_[i] = thread;
+        thread->Start();
+    }
 }

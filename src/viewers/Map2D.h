@@ -9,8 +9,12 @@
 #include <vector>
 
 #include "platform/Sync.h"
+#include "viewers/maps2d/HovmoellerDiagram.h"
+#include "viewers/maps2d/HovmoellerHistory.h"
 #include "viewers/maps2d/PolarMap.h"
 #include "viewers/maps2d/SkyGrid.h"
+
+class TDispHov;
 
 class Map2D {
   public:
@@ -81,15 +85,30 @@ class Map2D {
     // Main thread, called by the level-2 thread while it waits: takes the finished sky-map scan
     // from RAD's map buffer and draws each shown map. Nothing while no scan is ready.
     void new_scan();
-    // Main thread, likewise: takes the finished azimuth scan from RAD's Hovmoeller buffer, names
-    // it in the title and wakes the plot thread of each shown diagram.
-    void set_hovmoeller_title();
+    // Main thread, likewise: takes the finished azimuth scan from RAD's Hovmoeller buffer into the
+    // history, names its elevation in the title and wakes the plot thread of each diagram it
+    // carries. A scan whose grid the rows cannot hold, or whose count is not its positions, is
+    // refused (Hovm_Refused says why).
+    void add_hovmoeller_scan();
+
+    // The live Hovmoeller diagrams: the last day of azimuth scans, each diagram's settings (its
+    // limits become the automatic ones after each redraw), the time range in hours (3, 6, 12, 24),
+    // the base time of each diagram's last drawing, and how many redraws reached the screen.
+    hovm::History Hv_History;
+    std::array<hovm::Diagram_Settings, 3> Hv_Settings{};
+    std::int32_t Hv_Range = 3;
+    std::array<std::int32_t, 3> Hv_Base_Time{};
+    std::array<std::int32_t, 3> Hv_Redraws{};
+    std::string Hovm_Refused;
+    // Starts the three plot threads (once, at program start).
+    void Start_Hovmoeller_Threads();
     // Wakes the live Hovmoeller plot thread n (1 IWV, 2 LWP, 3 IRT).
     void trigger_hovmoeller(int n);
     plat::Event hStartHovmoeller[3]{{false, false}, {false, false}, {false, false}};
 
   private:
     maps::Polar_Cells pixel_cells_;
+    std::array<TDispHov*, 3> Hv_Threads_{};
 };
 
 extern Map2D Map2DWin;

@@ -119,7 +119,7 @@ TEST_F(Level2MapsTest, NoProductLeftOrAScanBeyondTheBufferHandsNothingOver) {
 TEST_F(Level2MapsTest, AFinishedAzimuthScanNamesItsElevationAndWakesTheShownDiagrams) {
     Fill_Scalar(LWPWin.LastIndex, LWPWin.LWPRing.get(), scalar::Ring_Size, 0, 30, 50.0f);
     Fill_Infrared(0, 30, -20.0f);
-    const float grid[4] = {30.0f, 0.0f, 350.0f, 10.0f};
+    float grid[4] = {30.0f, 0.0f, 350.0f, 10.0f};
     std::copy(grid, grid + 4, RAD.Hovm_Grid);
     RAD.Hovm_Cell_Index = 36;
     Map2DWin.Azimuth_Diagram_Sample = {0, 1, 1};
@@ -128,6 +128,8 @@ TEST_F(Level2MapsTest, AFinishedAzimuthScanNamesItsElevationAndWakesTheShownDiag
 
     // A scan longer than both rings hands nothing over.
     EXPECT_EQ(Map2DWin.Hovm_Ready, 0);
+    grid[2] = 240.0f;  // 25 positions
+    std::copy(grid, grid + 4, RAD.Hovm_Grid);
     RAD.Hovm_Cell_Index = 25;
     Map2DWin.Azimuth_Diagram_Sample = {0, 1, 1};
     level2.Process_Hovmoeller();
