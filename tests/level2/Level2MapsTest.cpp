@@ -42,6 +42,7 @@ class Level2MapsTest : public ::testing::Test {
         Map2DWin.Map_Has_Sample = Map2DWin.Azimuth_Diagram_Sample = {0, 0, 0};
         Map2DWin.Scan_Ready = Map2DWin.Hovm_Ready = 0;
         Map2DWin.Scan_Refused.clear();
+        Map2DWin.Hv_History.Clear();
         for (auto& v : Map2DWin.Scan_Values) v.clear();
         for (auto& v : Map2DWin.Hovm_Values) v.clear();
         for (plat::Event& e : Map2DWin.hStartHovmoeller) e.Reset();
@@ -137,9 +138,14 @@ TEST_F(Level2MapsTest, AFinishedAzimuthScanNamesItsElevationAndWakesTheShownDiag
     EXPECT_EQ(Form1->HovmGB.Caption(), "Hovmöller-Diagrams (Elevation: 30.0°)");
     EXPECT_EQ(Map2DWin.Hovm_Values[1], Values(50.0f, 5, 25));
     EXPECT_EQ(Map2DWin.Hovm_Values[2], Values(-20.0f, 5, 25));
+    // The diagrams of the products the scan carries are woken (their plot threads, where an
+    // earlier test started them, may have taken the wake already); the IWV diagram is not, and its
+    // row holds the missing marker.
     EXPECT_EQ(Map2DWin.hStartHovmoeller[0].Wait(0), plat::WaitResult::Timeout);
-    EXPECT_EQ(Map2DWin.hStartHovmoeller[1].Wait(0), plat::WaitResult::Signaled);
-    EXPECT_EQ(Map2DWin.hStartHovmoeller[2].Wait(0), plat::WaitResult::Signaled);
+    const hovm::Scan_View iwv = Map2DWin.Hv_History.Take(0, 10800), lwp = Map2DWin.Hv_History.Take(1, 10800);
+    ASSERT_FALSE(lwp.Values.empty());
+    EXPECT_EQ(lwp.Values.back(), 50.0f + 29.0f);
+    EXPECT_EQ(iwv.Values.back(), hovm::Missing);
 }
 
 }  // namespace

@@ -149,16 +149,18 @@ void Put_Status_Block(Packer& p, const MeasurementState& m) {
     p.u8(static_cast<unsigned>(m.ProfileAngles.size()));
     for (float a : m.ProfileAngles) p.f32(a);
     // Averaging counts of the products produced: LWP, IWV, ATN, HPC, TPC, TPB, MET, IRT, BRT.
+    // A scanning measurement takes one sample of each product per position: nothing is averaged.
     const std::array<std::uint8_t, 14>& mode = m.ProductModes;
-    if (Produced(mode, 0)) p.u8(2);
-    if (Produced(mode, 1)) p.u8(3);
+    const bool scanning = !m.SkyScan.Empty();
+    if (Produced(mode, 0)) p.u8(scanning ? 1 : 2);
+    if (Produced(mode, 1)) p.u8(scanning ? 1 : 3);
     if (Produced(mode, 2)) p.u16(4);
     if (Produced(mode, 6)) p.u16(5);
     if (Produced(mode, 7)) p.u16(6);
     if (Produced(mode, 8)) p.u16(7);
     if (Produced(mode, 9)) p.u8(m.MetAveraging);
-    if (Produced(mode, 10)) p.u8(m.InfraredAveraging);
-    if (Produced(mode, 12)) p.u8(m.BrtAveraging);
+    if (Produced(mode, 10)) p.u8(scanning ? 1 : m.InfraredAveraging);
+    if (Produced(mode, 12)) p.u8(scanning ? 1 : m.BrtAveraging);
 }
 
 int Interval(const MeasurementState& m) {
@@ -197,22 +199,33 @@ std::optional<std::int32_t> Take_Due_Sample(Instrument& in) {
 
 // The block closing a 2D scan (0x2000: scan time, the grid in tenths of a degree, the products
 // and the count) or an azimuth scan (0x4000: scan time, elevation, first and last azimuth, step,
-// products, count). Without a scan to close (a contents word that asks for the block on every
-// sample) the block names the default grid and no products.
+// products, count). A contents word that asks for the block on every sample, without a scan to
+// close, gets fixed blocks whose counts fit their grids: elevations 10 .. 90 in steps of 5 at
+// azimuth 0 (17 positions, IWV and LWP), and azimuths 10 .. 90 in steps of 20 at elevation 5
+// (5 positions, infrared).
 void Put_Scan_Block(Packer& p, const MeasurementState& m, std::int32_t time, int closes, std::uint16_t bit) {
-    const bool real = closes >= 0;
-    const Scan_Definition s = real ? m.SkyScan.Scan(closes) : Scan_Definition{};
+    p.i32(time);
+    if (closes < 0) {
+        if (bit == 0x2000) {
+            for (int g : {100, 900, 50, 0, 0, 100}) p.i16(g);
+            p.u8(0x0B).i16(17);
+        } else {
+            for (int g : {50, 100, 900, 200}) p.i16(g);
+            p.u8(0x04).i16(5);
+        }
+        return;
+    }
+    const Scan_Definition s = m.SkyScan.Scan(closes);
     auto tenths = [](float deg) {
         return static_cast<std::int16_t>(std::clamp(std::lround(deg * 10.0f), -32768L, 32767L));
     };
-    p.i32(time);
     if (bit == 0x2000) {
         for (float g : {s.ElMin, s.ElMax, s.ElStep, s.AzMin, s.AzMax, s.AzStep}) p.i16(tenths(g));
     } else {
         for (float g : {s.ElMin, s.AzMin, s.AzMax, s.AzStep}) p.i16(tenths(g));
     }
-    const std::uint8_t products = real ? m.ScanFaults.Products & 0x07 : 0;
-    p.u8(bit == 0x2000 && real ? products | 0x08 : products);
+    const std::uint8_t products = m.ScanFaults.Products & 0x07;
+    p.u8(bit == 0x2000 ? products | 0x08 : products);
     if (products) {
         const int count = m.ScanFaults.Count >= 0 ? m.ScanFaults.Count : m.SkyScan.Count(closes);
         p.i16(static_cast<std::int16_t>(std::clamp(count, 0, 32767)));
@@ -471,7 +484,8 @@ static Bytes Data_Package(Instrument& in, bool a4) {
     }
     if (mask & 0x0020) {
         p.i32(time).u8(rain);
-        const float step = m.ValueStep * static_cast<float>(k % kValuePeriod);
+        // A scanning measurement keeps its sky still, so that its maps show the directions alone.
+        const float step = scanning ? 0.0f : m.ValueStep * static_cast<float>(k % kValuePeriod);
         for (int ch = 0; ch < n; ++ch)
             p.f32(scanned_brightness(varying ? Varying_Brightness(scene, Channel_Frequency(c, ch),
                                                                   scanning ? 90.0 : elevation, time, ch)

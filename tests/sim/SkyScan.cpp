@@ -118,7 +118,7 @@ double Slant(double elevation) {
 }  // namespace
 
 double Scan_Brightness_Factor(double elevation, double azimuth) {
-    return std::min(3.0, Slant(elevation)) * (1.0 + 0.4 * Moist_Sector(azimuth));
+    return Slant(elevation) * (1.0 + 0.4 * Moist_Sector(azimuth));
 }
 
 double Scan_Infrared_Celsius(double elevation, double azimuth) {

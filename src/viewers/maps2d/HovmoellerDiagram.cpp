@@ -114,8 +114,11 @@ void Strip_Rows(const Scan_View& v, std::size_t i, int H, std::int32_t range, in
         top = row((t(i) - t(i - 1)) / 2 + t(i) - t0);
     else
         top = row(t(i) + (t(i + 1) - t(i)) / 2 - t0);
-    top = std::max(0, top);
     bottom = i == 0 ? H - 20 : row(t(i - 1) + (t(i) - t(i - 1)) / 2 - t0);
+    // A scan thinner than a pixel row (a day of scans every 15 s is 0.07 px each) still takes
+    // one: a newer scan drawn over it at the same row wins, and the diagram shows no gaps.
+    top = std::clamp(std::min(top, bottom - 1), 0, H - 21);
+    bottom = std::max(bottom, top + 1);
 }
 
 void Automatic_Limits(const Scan_View& v, bool normalise, double& lo, double& hi) {
@@ -157,7 +160,6 @@ Diagram_Drawn Draw_Diagram(plat::Canvas& c, int W, int H, const Scan_View& v, co
             const Scan_Info& scan = v.Scans[i];
             int top = 0, bottom = 0;
             Strip_Rows(v, i, H, range, top, bottom);
-            if (bottom <= top) continue;
             const float f = Factor(scan, s.Normalise);
             for (int j = 0; j < scan.Positions; ++j) {
                 const float stored = v.Values[v.Offsets[i] + static_cast<std::size_t>(j)];

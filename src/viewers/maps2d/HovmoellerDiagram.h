@@ -37,7 +37,7 @@ std::int32_t Range_Seconds(int hours);
 // The step of the time ticks: the first of 5, 10, 15, 20, 30, 60, 120, 180 minutes that is at
 // least 20 pixels' worth of the range.
 int Time_Tick_Step(int range_hours, int height);
-// The strip of scan i of the view: top and bottom pixel rows (bottom exclusive).
+// The strip of scan i of the view: top and bottom pixel rows (bottom exclusive), one row at least.
 void Strip_Rows(const Scan_View& v, std::size_t i, int height, std::int32_t range, int& top, int& bottom);
 
 // The limits of an automatic scale over the view's values (normalised as drawn); -1000 .. 0 when

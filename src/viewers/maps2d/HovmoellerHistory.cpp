@@ -32,7 +32,8 @@ std::string History::Append(std::int32_t time, float elevation, const float grid
         static_cast<int>(std::count_if(present.begin(), present.end(), [](auto f) { return f != 0; }));
     if (count < shown * n) return Sprintf("%d values for %d positions", count, n);
     plat::Lock guard(lock_);
-    if (last_ >= first_ && time < scans_[Slot(last_)].Time) return "scan older than the newest";
+    // A clock set back starts the history anew: the diagrams need times that grow with the index.
+    if (last_ >= first_ && time < scans_[Slot(last_)].Time) first_ = last_ + 1;
     if (rows_[0].empty())
         for (auto& r : rows_) r.assign(static_cast<std::size_t>(Max_Scans) * Max_Positions, Missing);
     ++last_;

@@ -42,7 +42,8 @@ class History {
     // Appends a scan: its grid (first, last azimuth, step), which products it carries, and their
     // values one block of the scan's positions after another (count values in all). Empty when
     // taken; otherwise why not (the history is unchanged). Scans more than a day older than the
-    // new one are dropped, and the oldest when 5000 are stored.
+    // new one are dropped, and the oldest when 5000 are stored; a scan older than the newest (a
+    // clock set back) starts the history anew.
     std::string Append(std::int32_t time, float elevation, const float grid[3],
                        const std::array<std::int32_t, 3>& present, const float* values, int count);
     // The scans within range seconds of the newest (at least the newest), for product p.

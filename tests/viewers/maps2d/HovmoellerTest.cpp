@@ -42,6 +42,9 @@ TEST(HovmoellerHistoryTest, KeepsADayOfScansAndAtMost5000) {
     ASSERT_EQ(Append(h, T0 + 86401, {1, 1, 1}, 0), "");
     EXPECT_EQ(h.Stored(), 11);
     EXPECT_EQ(h.Take(0, 86400).Scans.front().Time, T0 + 3600);
+    // A clock set back starts anew.
+    ASSERT_EQ(Append(h, T0, {1, 1, 1}, 0), "");
+    EXPECT_EQ(h.Stored(), 1);
     // Scans every 10 s would be 8640 a day: the ring keeps the newest 5000.
     hovm::History dense;
     for (int i = 0; i < 5200; ++i) ASSERT_EQ(Append(dense, T0 + 10 * i, {1, 0, 0}, 0), "");
