@@ -1,4 +1,4 @@
-// The history of azimuth scans behind the live Hovmoeller (azimuth-time) diagrams: up to 5000
+// The history of azimuth scans behind the live Hovmoeller (azimuth-time) diagrams: up to 5760
 // scans of the last 24 hours, each with its time, elevation, azimuth grid and one row of at most
 // 400 values per product (IWV, LWP, infrared). A product a scan did not carry is stored as the
 // missing marker. The level-2 hand-over appends on the main thread while the plot threads take
@@ -14,7 +14,8 @@
 
 namespace hovm {
 
-inline constexpr int Max_Scans = 5000;
+// A day of scans every 15 s (the shortest azimuth scan a day is kept for).
+inline constexpr int Max_Scans = 5760;
 inline constexpr int Max_Positions = 400;
 inline constexpr float Missing = -1000.0f;
 inline constexpr std::int32_t Day_Seconds = 86400;
@@ -42,7 +43,7 @@ class History {
     // Appends a scan: its grid (first, last azimuth, step), which products it carries, and their
     // values one block of the scan's positions after another (count values in all). Empty when
     // taken; otherwise why not (the history is unchanged). Scans more than a day older than the
-    // new one are dropped, and the oldest when 5000 are stored; a scan older than the newest (a
+    // new one are dropped, and the oldest when the ring is full; a scan older than the newest (a
     // clock set back) starts the history anew.
     std::string Append(std::int32_t time, float elevation, const float grid[3],
                        const std::array<std::int32_t, 3>& present, const float* values, int count);

@@ -1,7 +1,7 @@
 // The live Hovmoeller diagrams: the day of azimuth scans kept behind them (trimmed to 24 hours and
-// to 5000 scans, refusing rows longer than 400 positions), the strips and ticks of the diagram,
-// the automatic scale that never counts a missing product, and the plot threads drawing each
-// scan the level-2 hand-over brings.
+// to 5760 scans (one every 15 s), refusing rows longer than 400 positions), the strips and ticks of the
+// diagram, the automatic scale that never counts a missing product, and the plot threads drawing each scan
+// the level-2 hand-over brings.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,7 +33,7 @@ std::string Append(hovm::History& h, std::int32_t t, std::array<std::int32_t, 3>
     return h.Append(t, elevation, Grid36, shown, values.data(), static_cast<int>(values.size()));
 }
 
-TEST(HovmoellerHistoryTest, KeepsADayOfScansAndAtMost5000) {
+TEST(HovmoellerHistoryTest, KeepsADayOfScansAndAtMostTheRing) {
     hovm::History h;
     for (int i = 0; i < 10; ++i) ASSERT_EQ(Append(h, T0 + 3600 * i, {1, 1, 1}, 0), "");
     // 86400 s after the first scan it is still kept; a second later it is dropped.
@@ -45,14 +45,15 @@ TEST(HovmoellerHistoryTest, KeepsADayOfScansAndAtMost5000) {
     // A clock set back starts anew.
     ASSERT_EQ(Append(h, T0, {1, 1, 1}, 0), "");
     EXPECT_EQ(h.Stored(), 1);
-    // Scans every 10 s would be 8640 a day: the ring keeps the newest 5000.
+    // A day of scans every 15 s fits; scans every 10 s would be 8640 a day: the ring keeps the
+    // newest 5760.
     hovm::History dense;
-    for (int i = 0; i < 5200; ++i) ASSERT_EQ(Append(dense, T0 + 10 * i, {1, 0, 0}, 0), "");
+    for (int i = 0; i < 6000; ++i) ASSERT_EQ(Append(dense, T0 + 10 * i, {1, 0, 0}, 0), "");
     EXPECT_EQ(dense.Stored(), hovm::Max_Scans);
     const hovm::Scan_View v = dense.Take(0, 86400);
-    ASSERT_EQ(v.Scans.size(), 5000u);
-    EXPECT_EQ(v.Scans.front().Time, T0 + 10 * 200);
-    EXPECT_EQ(v.Scans.back().Time, T0 + 10 * 5199);
+    ASSERT_EQ(v.Scans.size(), 5760u);
+    EXPECT_EQ(v.Scans.front().Time, T0 + 10 * 240);
+    EXPECT_EQ(v.Scans.back().Time, T0 + 10 * 5999);
 }
 
 TEST(HovmoellerHistoryTest, RefusesRowsItCannotHoldAndMarksMissingProducts) {
