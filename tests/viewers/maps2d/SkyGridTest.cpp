@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
+#include "sim/SentDefinition.h"
+#include "sim/SimFrame.h"
 #include "sim/SkyScan.h"
 #include "viewers/maps2d/PolarMap.h"
 #include "viewers/maps2d/SkyGrid.h"
@@ -47,6 +50,55 @@ TEST(SkyGridTest, TheSimulatedRadiometerScansInTheOrderTheProgramRebuilds) {
         EXPECT_EQ(plan.At(0).Closes, -1);
         EXPECT_FLOAT_EQ(plan.At(static_cast<std::int64_t>(host.size())).Elevation, host[0].Elevation);
     }
+}
+
+// The thirteen frames of a definition whose scanning frame is the given one.
+std::vector<sim::Bytes> Definition_Frames(const sim::Bytes& scanning) {
+    std::vector<sim::Bytes> frames(1 + sim::kFramesPerDefinition);  // the batch header first
+    sim::Packer products, name, timing, retrievals, angles;
+    for (int i = 0; i < 13; ++i) products.i32(0);
+    name.text("SCAN.MDF").u8(0);
+    timing.i32(1).i32(0).i32(0).f32(0).i32(1);  // UTC, immediate start, unlimited
+    retrievals.u8(0);
+    angles.u8(0).u8(0).u8(0);
+    frames[1] = products.data;
+    frames[3] = name.data;
+    frames[4] = timing.data;
+    frames[5] = scanning;
+    frames[12] = retrievals.data;
+    frames[13] = angles.data;
+    return frames;
+}
+
+TEST(SkyGridTest, TheSimulatedRadiometerRunsTheGeneralScanItIsSent) {
+    // Scan 0: a 2D scan (samples per position below 0); scan 1: an azimuth scan at 30 degrees.
+    // One frame runs scans 0 .. 1 twice.
+    sim::Packer p;
+    p.i32(1).i32(2);
+    for (auto pair : {std::pair{9.0f, 30.0f},
+                      {90.0f, 30.0f},
+                      {9.0f, 0.0f},
+                      {0.0f, 0.0f},
+                      {350.0f, 350.0f},
+                      {10.0f, 10.0f}})
+        p.f32(pair.first).f32(pair.second);
+    p.i32(-1).i32(1);
+    p.i32(1).i32(0).i32(1).i32(2);
+    const std::optional<sim::SentDefinition> d = sim::Read_Sent_Definition(Definition_Frames(p.data), 1);
+    ASSERT_TRUE(d);
+    ASSERT_EQ(d->GeneralScans.size(), 4u);
+    EXPECT_EQ(d->GeneralScans[0].Kind, sim::Scan_Kind::Sky_Map);
+    EXPECT_EQ(d->GeneralScans[1].Kind, sim::Scan_Kind::Azimuth);
+    const sim::Sky_Scan_Plan plan(d->GeneralScans);
+    EXPECT_EQ(plan.Count(0), 325);
+    EXPECT_EQ(plan.Count(1), 36);
+    EXPECT_EQ(plan.At(324).Closes, 0);
+    EXPECT_FLOAT_EQ(plan.At(325).Elevation, 30.0f);
+    EXPECT_EQ(plan.At(325 + 35).Closes, 1);
+    // Tables longer than the transfer holds are refused.
+    sim::Packer hostile;
+    hostile.i32(1).i32(100000);
+    EXPECT_FALSE(sim::Read_Sent_Definition(Definition_Frames(hostile.data), 1));
 }
 
 TEST(SkyGridTest, ADirectionFindsItsCellFoldedOverTheZenithAndWrappedRoundTheCircle) {
