@@ -74,6 +74,14 @@ class Map2D {
     // The values of map n's cells (scanned cells, the zenith row, empty cells filled from scanned
     // neighbours) from the last scan; the colour limits and variation of the drawing.
     void build_map_cells(int n);
+    // The read-out of map n under the pointer at (x, y) of its paint box: elevation and azimuth
+    // (" %5.1f °"), and the value of the nearest cell ("%7.3f kg/m2", "%6.1f g/m2", "%5.1f°C", or
+    // "NAN" for an empty or masked cell or one outside the grid; empty before a scan of the
+    // product). False off the sky disc (nothing to show).
+    struct Cursor_Text {
+        std::string Elevation, Azimuth, Value;
+    };
+    bool cursor_value_2D(int n, int x, int y, Cursor_Text& out) const;
     // Draws the empty polar frame of sky map n (1 IWV, 2 LWP, 3 IRT) into its hidden image; on a
     // hidden "2D-Maps" page only once it is shown (draw_frame_now draws at once).
     void draw_frame(int n);

@@ -145,3 +145,34 @@ void Map2D::draw_map(int n) {
     c.Unlock();
     boxes[m]->Invalidate();
 }
+
+bool Map2D::cursor_value_2D(int n, int x, int y, Cursor_Text& out) const {
+    maps::Sky_Direction d;
+    if (n < 1 || n > 3 || !maps::Polar_Geometry{CentreX, CentreY, Radius}.Direction_At(x, y, d)) return false;
+    out.Elevation = Sprintf(" %5.1f °", static_cast<double>(d.Elevation));
+    out.Azimuth = Sprintf(" %5.1f °", static_cast<double>(d.Azimuth));
+    out.Value.clear();
+    const std::size_t m = static_cast<std::size_t>(n - 1);
+    if (!Scan_Ready || !Map_Has_Sample[m] || Scan_Positions.empty()) return true;
+    // The nearest grid angle, half a step either side; the last half column before north
+    // belongs to the first column of a grid that starts at north.
+    const maps::Sky_Grid g = maps::Sky_Grid::From(Scan_Grid.data());
+    const float az = d.Azimuth, el = d.Elevation;
+    const int iAz = g.AzMin < 0.1f && az >= 360.0f - g.AzStep / 2 ? 0
+                    : az - g.AzMin < -g.AzStep / 2
+                        ? -1
+                        : static_cast<int>(std::trunc((az - g.AzMin + g.AzStep / 2) / g.AzStep + 0.001f));
+    const int iEl = el - g.ElMin < -g.ElStep / 2
+                        ? -1
+                        : static_cast<int>(std::trunc((el - g.ElMin + g.ElStep / 2) / g.ElStep + 0.001f));
+    const int nEl = g.Rows(), nAz = g.Columns();
+    out.Value = "NAN";
+    if (iAz < 0 || iAz >= nAz || iEl < 0 || iEl >= nEl) return true;
+    const int cell = iAz * nEl + iEl;
+    const float v = Map_Cells[m][static_cast<std::size_t>(cell)];
+    // The same mask test as the drawing: a pattern of another grid masks nothing.
+    if (Empty(v) || obstructed(cell)) return true;
+    const char* const formats[] = {"%7.3f kg/m2", "%6.1f g/m2", "%5.1f°C"};
+    out.Value = Sprintf(formats[m], static_cast<double>(v));
+    return true;
+}

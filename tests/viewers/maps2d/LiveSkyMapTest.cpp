@@ -168,6 +168,36 @@ TEST_F(LiveSkyMapTest, AScanWhoseGridOrCountDoesNotFitIsRefusedAndTheLastMapStay
     EXPECT_EQ(Form1->Scan2DGB.Caption(), "Sky Scans");
 }
 
+TEST_F(LiveSkyMapTest, TheReadOutShowsTheNearestCellUnderThePointer) {
+    Map2D::Cursor_Text t;
+    const maps::Polar_Geometry g{Map2DWin.CentreX, Map2DWin.CentreY, Map2DWin.Radius};
+    // Before a scan: the direction only.
+    ASSERT_TRUE(Map2DWin.cursor_value_2D(1, g.Cx, g.Cy, t));
+    EXPECT_EQ(t.Elevation, "  90.0 °");
+    EXPECT_EQ(t.Azimuth, "   0.0 °");
+    EXPECT_EQ(t.Value, "");
+    EXPECT_FALSE(Map2DWin.cursor_value_2D(1, g.Cx + g.R, g.Cy, t));  // on the horizon
+    Hand_Over(maps::Sky_Grid{}, {1, 0, 1}, 325,
+              [](int p, maps::Sky_Direction d) { return p == 2 ? -50.0f + d.Azimuth / 10.0f : 20.0f; });
+    auto value_at = [&](int n, double el, double az) {
+        const plat::Point p = g.At(g.Radius_Of(el), az);
+        EXPECT_TRUE(Map2DWin.cursor_value_2D(n, p.X, p.Y, t));
+        return t.Value;
+    };
+    EXPECT_EQ(value_at(1, 45, 90), " 14.142 kg/m2");  // normalised: 20 x sin 45
+    EXPECT_EQ(value_at(3, 45, 357), "-50.0°C");       // the last half column before north: column 0
+    EXPECT_EQ(value_at(3, 45, 351), "-15.0°C");       // column 35
+    EXPECT_EQ(value_at(3, 3, 90), "NAN");             // below the lowest row
+    EXPECT_EQ(value_at(2, 45, 90), "");               // no LWP in this scan
+    // A masked cell reads NAN while its pattern matches, its value otherwise.
+    Map2DWin.Obst_Grid = maps::Sky_Grid{}.Values();
+    Map2DWin.Obst_Cells[9 * 10 + 4] = 1;  // 90 degrees, 45 degrees
+    Map2DWin.Obst_Enabled = true;
+    EXPECT_EQ(value_at(1, 45, 90), "NAN");
+    Map2DWin.Obst_Grid[5] = 12;
+    EXPECT_EQ(value_at(1, 45, 90), " 14.142 kg/m2");  // normalised: 20 x sin 45
+}
+
 TEST_F(LiveSkyMapTest, ThePageShowsTheThreeMaps) {
     Hand_Over(maps::Sky_Grid{}, {1, 1, 1}, 325, [](int p, maps::Sky_Direction d) {
         const double moist = std::exp(-std::pow(std::remainder(d.Azimuth - 120.0, 360.0) / 40.0, 2));
