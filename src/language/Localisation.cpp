@@ -4,6 +4,7 @@
 #include <map>
 #include <tuple>
 
+#include "base/TextFormat.h"
 #include "files/Files.h"
 #include "language/FormatCheck.h"
 #include "language/SectionTables.h"
@@ -12,7 +13,6 @@
 #include "language/WindowTargets.h"
 #include "shell/MessageText.h"
 #include "shell/TForm1.h"
-#include "shell/TextFormat.h"
 #include "viewers/LanguageRedraw.h"
 
 namespace language {

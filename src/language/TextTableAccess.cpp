@@ -1,19 +1,18 @@
 #include "language/TextTableAccess.h"
 
-#include "shell/DefaultTexts.h"
-#include "shell/TForm1.h"
-#include "shell/TextFormat.h"
+#include "base/DefaultTexts.h"
+#include "base/TextTable.h"
 
 namespace language {
 
 std::string* Table_Text(int n) {
-    if (!Form1 || n < 1 || n > DefaultTexts::TextCount) return nullptr;
-    return &Form1->TextTable[static_cast<std::size_t>(n)];
+    if (n < 1 || n > DefaultTexts::TextCount) return nullptr;
+    return &Program_Texts().Texts[static_cast<std::size_t>(n)];
 }
 
 FormatText* Table_Format(int n) {
-    if (!Form1 || n < 1 || n > DefaultTexts::FormatCount) return nullptr;
-    return &Form1->FormatTexts[static_cast<std::size_t>(n)];
+    if (n < 1 || n > DefaultTexts::FormatCount) return nullptr;
+    return &Program_Texts().Formats[static_cast<std::size_t>(n)];
 }
 
 std::string Default_Text(int n) {

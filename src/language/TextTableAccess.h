@@ -1,5 +1,5 @@
 // The one way the localisation reaches the program's text table: its texts Tn and formats Fn
-// and their English defaults. When the table moves, only TextTableAccess.cpp changes.
+// and their English defaults.
 #pragma once
 
 #include <string>
@@ -8,7 +8,7 @@ class FormatText;
 
 namespace language {
 
-// Text Tn and format Fn of the live table; null when n is outside the table or there is none.
+// Text Tn and format Fn of the live table; null when n is outside the table.
 std::string* Table_Text(int n);
 FormatText* Table_Format(int n);
 // The English defaults (empty when there is none).

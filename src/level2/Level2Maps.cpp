@@ -78,5 +78,5 @@ void TLevel2Process::Process_2D_Map() {
 void TLevel2Process::Process_Hovmoeller() {
     if (!Collect_Scan(Map2DWin.Azimuth_Diagram_Sample, RAD.Hovm_Cell_Index, RAD.Hovm_Buffer)) return;
     Map2DWin.Hovm_Ready = 1;
-    plat::MainThread::Send([] { Map2DWin.set_hovmoeller_title(); });
+    plat::MainThread::Send([] { Map2DWin.add_hovmoeller_scan(); });
 }

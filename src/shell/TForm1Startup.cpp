@@ -47,6 +47,7 @@
 #include "tcp/EthernetCom.h"
 #include "tcp/RelayPaths.h"
 #include "viewers/LanguageRedraw.h"
+#include "viewers/Map2D.h"
 #include "viewers/TAllan.h"
 #include "viewers/ViewerFrame.h"
 
@@ -193,6 +194,7 @@ void TForm1::Start_Master_Threads() {
     IWVWin.Start_Display();
     LWPWin.Start_Display();
     STAWin.Start_Display();
+    Map2DWin.Start_Hovmoeller_Threads();
 }
 
 void TForm1::Show_Data_Format_Labels() {

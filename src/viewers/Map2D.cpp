@@ -8,6 +8,7 @@
 #include "live/ChartFrame.h"
 #include "live/HiddenPageDrawing.h"
 #include "shell/TForm1.h"
+#include "viewers/maps2d/TDispHov.h"
 
 Map2D Map2DWin;
 
@@ -30,10 +31,9 @@ void Map2D::draw_frame_now(int n) {
     if (!picture || picture->Image().Empty() || Radius <= 0) return;
     plat::Canvas& c = picture->Canvas();
     if (!c.TryLock()) return;
-    c.Pen.Color = plat::colors::Black;
-    c.Brush.Style = plat::BrushStyle::Clear;
-    c.Ellipse(CentreX - Radius, CentreY - Radius, CentreX + Radius + 1, CentreY + Radius + 1);
-    c.Brush.Style = plat::BrushStyle::Solid;
+    const maps::Sky_Grid grid = maps::Sky_Grid::From(Scan_Grid.data());
+    maps::Draw_Polar_Frame(c, picture->Image().Width(), picture->Image().Height(), {CentreX, CentreY, Radius},
+                           grid);
     c.Unlock();
 }
 
@@ -63,22 +63,61 @@ void Take_Blocks(const std::array<std::int32_t, 3>& shown, std::int32_t count, c
 
 void Map2D::new_scan() {
     if (!Scan_Ready) return;
-    std::copy(std::begin(RAD.Map_Grid), std::end(RAD.Map_Grid), Scan_Grid.begin());
-    Cell_Count = std::clamp<std::int32_t>(RAD.Map_Cell_Index, 0, Radiometer::Scan_Buffer_Size);
+    // The grid and the count come from the instrument: a grid the tables cannot hold, or a count
+    // other than the positions the grid gives, would put one product's values into another's map.
+    const maps::Sky_Grid grid = maps::Sky_Grid::From(RAD.Map_Grid);
+    std::string refused = maps::Grid_Fault(grid);
+    std::vector<maps::Sky_Direction> positions;
+    if (refused.empty()) {
+        positions = maps::Scan_Sequence(grid);
+        if (static_cast<std::size_t>(RAD.Map_Cell_Index) != positions.size())
+            refused = Sprintf("%d samples for %zu positions", static_cast<int>(RAD.Map_Cell_Index),
+                              positions.size());
+    }
+    if (!refused.empty()) {
+        Scan_Refused = refused;
+        if (Form1) Form1->Scan2DGB.SetCaption("Sky Scans: scan refused (" + refused + ")");
+        return;
+    }
+    if (!Scan_Refused.empty() && Form1) Form1->Scan2DGB.SetCaption("Sky Scans");
+    Scan_Refused.clear();
+    Scan_Grid = grid.Values();
+    Scan_Positions = std::move(positions);
+    Cell_Count = static_cast<std::int32_t>(Scan_Positions.size());
     Take_Blocks(Map_Has_Sample, Cell_Count, RAD.Map_Buffer, Scan_Values, [this](std::size_t p) {
         Map_Min[p] = 100000.0f;
         Map_Max[p] = -100000.0f;
-        draw_frame(static_cast<int>(p) + 1);
         draw_map(static_cast<int>(p) + 1);
     });
 }
 
-void Map2D::set_hovmoeller_title() {
+void Map2D::add_hovmoeller_scan() {
     if (!Hovm_Ready) return;
+    const float grid[3] = {RAD.Hovm_Grid[1], RAD.Hovm_Grid[2], RAD.Hovm_Grid[3]};
+    const int positions = hovm::Azimuth_Positions(grid[0], grid[1], grid[2]);
+    Hovm_Refused =
+        positions > 0 && positions != RAD.Hovm_Cell_Index
+            ? Sprintf("%d samples for %d positions", static_cast<int>(RAD.Hovm_Cell_Index), positions)
+            : Hv_History.Append(RAD.Hovm_Scan_Time, RAD.Hovm_Grid[0], grid, Azimuth_Diagram_Sample,
+                                RAD.Hovm_Buffer, Radiometer::Scan_Buffer_Size);
+    if (!Hovm_Refused.empty()) {
+        if (Form1) Form1->HovmGB.SetCaption("Hovmöller-Diagrams: scan refused (" + Hovm_Refused + ")");
+        return;
+    }
     std::copy(std::begin(RAD.Hovm_Grid), std::end(RAD.Hovm_Grid), Hovm_Grid.begin());
     Hovm_Title = Sprintf("Hovmöller-Diagrams (Elevation: %4.1f°)", static_cast<double>(Hovm_Grid[0]));
     if (Form1) Form1->HovmGB.SetCaption(Hovm_Title);
-    Hovm_Count = std::clamp<std::int32_t>(RAD.Hovm_Cell_Index, 0, Radiometer::Scan_Buffer_Size);
+    Hovm_Count = positions;
     Take_Blocks(Azimuth_Diagram_Sample, Hovm_Count, RAD.Hovm_Buffer, Hovm_Values,
                 [this](std::size_t p) { trigger_hovmoeller(static_cast<int>(p) + 1); });
+}
+
+void Map2D::Start_Hovmoeller_Threads() {
+    for (std::size_t i = 0; i < Hv_Threads_.size(); ++i) {
+        if (Hv_Threads_[i]) continue;
+        auto* thread = new TDispHov(static_cast<int>(i) + 1);
+        thread->SetFreeOnTerminate(true);
+        Hv_Threads_[i] = thread;
+        thread->Start();
+    }
 }

@@ -1,4 +1,6 @@
-// The live 2D map object Map2DWin: for now its two scan markers (-1: no scan in progress).
+// The live 2D map object Map2DWin: the three live sky maps of the "2D-Maps" page (IWV, LWP,
+// infrared temperature) drawn from the newest finished 2D scan, and the hand-over of finished
+// azimuth scans to the live Hovmoeller diagrams. Map n is 1 IWV, 2 LWP, 3 IRT.
 #pragma once
 
 #include <array>
@@ -7,6 +9,12 @@
 #include <vector>
 
 #include "platform/Sync.h"
+#include "viewers/maps2d/HovmoellerDiagram.h"
+#include "viewers/maps2d/HovmoellerHistory.h"
+#include "viewers/maps2d/PolarMap.h"
+#include "viewers/maps2d/SkyGrid.h"
+
+class TDispHov;
 
 class Map2D {
   public:
@@ -34,22 +42,81 @@ class Map2D {
 
     // Centre and circle radius of the three live sky maps in their images (set by the layout).
     std::int32_t CentreX = 0, CentreY = 0, Radius = 0;
+
+    // The positions of the current 2D scan in the instrument's order (from its grid alone).
+    std::vector<maps::Sky_Direction> Scan_Positions;
+    // Why the newest scan was not taken (its grid or count), empty when it was; the maps keep the
+    // last scan taken and the "2D-Maps" group says why.
+    std::string Scan_Refused;
+    // The value shown in each grid cell of each map (maps::Empty_Cell: none), rebuilt by every
+    // drawing; the read-out shows these.
+    std::array<std::array<float, maps::Max_Cells>, 3> Map_Cells{};
+    // The obstacle pattern: its grid, its cell flags (1 obstructed) and whether the mask is on.
+    // The mask applies only while the pattern's grid matches the scan's.
+    std::array<float, 6> Obst_Grid{};
+    std::array<std::int32_t, maps::Max_Cells> Obst_Cells{};
+    bool Obst_Enabled = false;
+    // The colour limits of each map (the page's edits), whether the drawing sets them from the
+    // data, and whether IWV and LWP are normalised to the zenith (value x sin(elevation)).
+    struct Map_Scale {
+        double Lo, Hi;
+        bool Auto = true;
+        bool Normalise = true;
+    };
+    std::array<Map_Scale, 3> Scale{{{15, 25}, {0, 1000}, {-95, 0}}};
+    // The variation read-out of each map ("Variation:"), written by its drawing.
+    std::array<std::string, 3> Variation;
+
+    // Grid cells: whether the obstacle mask applies to the current grid, and whether cell i is
+    // masked by it.
+    bool obstacle_grid_matches() const;
+    bool obstructed(int cell) const;
+    // The values of map n's cells (scanned cells, the zenith row, empty cells filled from scanned
+    // neighbours) from the last scan; the colour limits and variation of the drawing.
+    void build_map_cells(int n);
+    // The read-out of map n under the pointer at (x, y) of its paint box: elevation and azimuth
+    // (" %5.1f °"), and the value of the nearest cell ("%7.3f kg/m2", "%6.1f g/m2", "%5.1f°C", or
+    // "NAN" for an empty or masked cell or one outside the grid; empty before a scan of the
+    // product). False off the sky disc (nothing to show).
+    struct Cursor_Text {
+        std::string Elevation, Azimuth, Value;
+    };
+    bool cursor_value_2D(int n, int x, int y, Cursor_Text& out) const;
     // Draws the empty polar frame of sky map n (1 IWV, 2 LWP, 3 IRT) into its hidden image; on a
     // hidden "2D-Maps" page only once it is shown (draw_frame_now draws at once).
     void draw_frame(int n);
     void draw_frame_now(int n);
-    // Draws sky map n from the last scan (the maps arrive with the live 2D maps; until then the
-    // frame stays empty).
-    void draw_map(int n) {}
+    // Draws sky map n from the last scan into its hidden image: cells in the 45 colours of its
+    // limits, empty cells filled from their neighbours, masked cells white, grid and compass over
+    // them. Before the first scan (or while its product is absent) only the frame is there.
+    void draw_map(int n);
     // Main thread, called by the level-2 thread while it waits: takes the finished sky-map scan
     // from RAD's map buffer and draws each shown map. Nothing while no scan is ready.
     void new_scan();
-    // Main thread, likewise: takes the finished azimuth scan from RAD's Hovmoeller buffer, names
-    // it in the title and wakes the plot thread of each shown diagram.
-    void set_hovmoeller_title();
+    // Main thread, likewise: takes the finished azimuth scan from RAD's Hovmoeller buffer into the
+    // history, names its elevation in the title and wakes the plot thread of each diagram it
+    // carries. A scan whose grid the rows cannot hold, or whose count is not its positions, is
+    // refused (Hovm_Refused says why).
+    void add_hovmoeller_scan();
+
+    // The live Hovmoeller diagrams: the last day of azimuth scans, each diagram's settings (its
+    // limits become the automatic ones after each redraw), the time range in hours (3, 6, 12, 24),
+    // the base time of each diagram's last drawing, and how many redraws reached the screen.
+    hovm::History Hv_History;
+    std::array<hovm::Diagram_Settings, 3> Hv_Settings{};
+    std::int32_t Hv_Range = 3;
+    std::array<std::int32_t, 3> Hv_Base_Time{};
+    std::array<std::int32_t, 3> Hv_Redraws{};
+    std::string Hovm_Refused;
+    // Starts the three plot threads (once, at program start).
+    void Start_Hovmoeller_Threads();
     // Wakes the live Hovmoeller plot thread n (1 IWV, 2 LWP, 3 IRT).
     void trigger_hovmoeller(int n);
     plat::Event hStartHovmoeller[3]{{false, false}, {false, false}, {false, false}};
+
+  private:
+    maps::Polar_Cells pixel_cells_;
+    std::array<TDispHov*, 3> Hv_Threads_{};
 };
 
 extern Map2D Map2DWin;

@@ -99,7 +99,8 @@ TEST_F(DataPackageTest, EachContentKindIsStoredWhereItBelongs) {
         {"sky map", 0x2000,
          [t0] {
              EXPECT_EQ(RAD.Map_Scan_Time, t0);
-             EXPECT_FLOAT_EQ(RAD.Map_Grid[5], 60.0f);
+             EXPECT_FLOAT_EQ(RAD.Map_Grid[1], 90.0f);
+             EXPECT_FLOAT_EQ(RAD.Map_Grid[5], 10.0f);
              EXPECT_EQ(Map2DWin.Map_Has_Sample, (std::array<std::int32_t, 3>{1, 1, 0}));
              EXPECT_EQ(RAD.Map_Scan_End, 1);
              EXPECT_EQ(RAD.Map_Cell_Index, 17);

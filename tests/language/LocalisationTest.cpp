@@ -13,7 +13,7 @@
 #include "platform/Files.h"
 #include "shell/MainWindowTestSupport.h"
 #include "shell/TLocSet.h"
-#include "shell/TextFormat.h"
+#include "base/TextFormat.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 // object takes them over. The rings are filled as the display threads leave them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "level2/TLevel2Process.h"
@@ -40,6 +41,8 @@ class Level2MapsTest : public ::testing::Test {
     static void Reset() {
         Map2DWin.Map_Has_Sample = Map2DWin.Azimuth_Diagram_Sample = {0, 0, 0};
         Map2DWin.Scan_Ready = Map2DWin.Hovm_Ready = 0;
+        Map2DWin.Scan_Refused.clear();
+        Map2DWin.Hv_History.Clear();
         for (auto& v : Map2DWin.Scan_Values) v.clear();
         for (auto& v : Map2DWin.Hovm_Values) v.clear();
         for (plat::Event& e : Map2DWin.hStartHovmoeller) e.Reset();
@@ -62,7 +65,7 @@ TEST_F(Level2MapsTest, AFinishedSkyMapTakesTheNewestSamplesOfEachShownProduct) {
     Fill_Scalar(IWVWin.LastIndex, IWVWin.IWVRing.get(), scalar::Ring_Size, scalar::Ring_Size - 3, 8, 0.5f);
     Fill_Scalar(LWPWin.LastIndex, LWPWin.LWPRing.get(), scalar::Ring_Size, 0, 20, 1000.0f);
     Fill_Infrared(0, 9, -40.0f);
-    const float grid[6] = {10, 80, 10, 0, 330, 30};
+    const float grid[6] = {10, 50, 10, 0, 0, 30};  // five positions at one azimuth
     std::copy(grid, grid + 6, RAD.Map_Grid);
     RAD.Map_Cell_Index = 5;
     Map2DWin.Map_Has_Sample = {1, 0, 1};  // the LWP map is not shown in this scan
@@ -82,6 +85,8 @@ TEST_F(Level2MapsTest, AFinishedSkyMapTakesTheNewestSamplesOfEachShownProduct) {
 TEST_F(Level2MapsTest, AProductWithFewerSamplesThanTheScanIsNoLongerShown) {
     Fill_Scalar(IWVWin.LastIndex, IWVWin.IWVRing.get(), scalar::Ring_Size, 0, 3, 7.0f);
     Fill_Scalar(LWPWin.LastIndex, LWPWin.LWPRing.get(), scalar::Ring_Size, 0, 12, 200.0f);
+    const float grid[6] = {10, 40, 10, 0, 0, 30};  // four positions
+    std::copy(grid, grid + 6, RAD.Map_Grid);
     RAD.Map_Cell_Index = 4;
     Map2DWin.Map_Has_Sample = {1, 1, 0};
 
@@ -107,14 +112,15 @@ TEST_F(Level2MapsTest, NoProductLeftOrAScanBeyondTheBufferHandsNothingOver) {
     Map2DWin.Map_Has_Sample = {1, 1, 1};
     level2.Process_2D_Map();
     EXPECT_EQ(Map2DWin.Map_Has_Sample, (std::array<std::int32_t, 3>{1, 1, 0}));
-    EXPECT_EQ(Map2DWin.Scan_Values[1].size(), 4000u);
-    EXPECT_EQ(Map2DWin.Scan_Values[1].back(), 2.0f + 4999.0f);
+    EXPECT_EQ(RAD.Map_Buffer[2 * 4000 - 1], 2.0f + 4999.0f);
+    // No grid of the maps has 4000 positions: the map object refuses the scan.
+    EXPECT_FALSE(Map2DWin.Scan_Refused.empty());
 }
 
 TEST_F(Level2MapsTest, AFinishedAzimuthScanNamesItsElevationAndWakesTheShownDiagrams) {
     Fill_Scalar(LWPWin.LastIndex, LWPWin.LWPRing.get(), scalar::Ring_Size, 0, 30, 50.0f);
     Fill_Infrared(0, 30, -20.0f);
-    const float grid[4] = {30.0f, 0.0f, 350.0f, 10.0f};
+    float grid[4] = {30.0f, 0.0f, 350.0f, 10.0f};
     std::copy(grid, grid + 4, RAD.Hovm_Grid);
     RAD.Hovm_Cell_Index = 36;
     Map2DWin.Azimuth_Diagram_Sample = {0, 1, 1};
@@ -123,6 +129,8 @@ TEST_F(Level2MapsTest, AFinishedAzimuthScanNamesItsElevationAndWakesTheShownDiag
 
     // A scan longer than both rings hands nothing over.
     EXPECT_EQ(Map2DWin.Hovm_Ready, 0);
+    grid[2] = 240.0f;  // 25 positions
+    std::copy(grid, grid + 4, RAD.Hovm_Grid);
     RAD.Hovm_Cell_Index = 25;
     Map2DWin.Azimuth_Diagram_Sample = {0, 1, 1};
     level2.Process_Hovmoeller();
@@ -130,9 +138,14 @@ TEST_F(Level2MapsTest, AFinishedAzimuthScanNamesItsElevationAndWakesTheShownDiag
     EXPECT_EQ(Form1->HovmGB.Caption(), "Hovmöller-Diagrams (Elevation: 30.0°)");
     EXPECT_EQ(Map2DWin.Hovm_Values[1], Values(50.0f, 5, 25));
     EXPECT_EQ(Map2DWin.Hovm_Values[2], Values(-20.0f, 5, 25));
+    // The diagrams of the products the scan carries are woken (their plot threads, where an
+    // earlier test started them, may have taken the wake already); the IWV diagram is not, and its
+    // row holds the missing marker.
     EXPECT_EQ(Map2DWin.hStartHovmoeller[0].Wait(0), plat::WaitResult::Timeout);
-    EXPECT_EQ(Map2DWin.hStartHovmoeller[1].Wait(0), plat::WaitResult::Signaled);
-    EXPECT_EQ(Map2DWin.hStartHovmoeller[2].Wait(0), plat::WaitResult::Signaled);
+    const hovm::Scan_View iwv = Map2DWin.Hv_History.Take(0, 10800), lwp = Map2DWin.Hv_History.Take(1, 10800);
+    ASSERT_FALSE(lwp.Values.empty());
+    EXPECT_EQ(lwp.Values.back(), 50.0f + 29.0f);
+    EXPECT_EQ(iwv.Values.back(), hovm::Missing);
 }
 
 }  // namespace

@@ -141,7 +141,7 @@ TEST_F(HiddenPageDrawingTest, HiddenSkyMapsDrawTheirFramesAtTheNewSizeWhenShown)
     f.MainRegister.SetActivePage(&f.TabSheet6);
     f.Layout_Panels(1400, 1000);
     const std::vector<plat::Image32> shown = maps();
-    const std::array<int, 2> top{Map2DWin.CentreX, Map2DWin.CentreY - Map2DWin.Radius};
+    const std::array<int, 2> top{Map2DWin.CentreX, Map2DWin.CentreY - Map2DWin.Radius / 2};
     ASSERT_GT(Map2DWin.Radius, 0);
     f.Layout_Panels(saved[0], saved[1]);
 
@@ -157,9 +157,9 @@ TEST_F(HiddenPageDrawingTest, HiddenSkyMapsDrawTheirFramesAtTheNewSizeWhenShown)
     for (std::size_t n = 0; n < shown.size(); ++n) {
         SCOPED_TRACE(n);
         const plat::Image32& frame = shown[n];
-        // The circle's top point is drawn on the frame shown all along, not on the hidden one.
-        ASSERT_EQ(frame.Pixel(top[0], top[1]), plat::colors::Black);
-        EXPECT_NE(hidden[n].Pixel(top[0], top[1]), plat::colors::Black);
+        // The sky disc is drawn on the frame shown all along, not on the hidden one.
+        ASSERT_EQ(frame.Pixel(top[0], top[1]), plat::colors::Aqua);
+        EXPECT_NE(hidden[n].Pixel(top[0], top[1]), plat::colors::Aqua);
         EXPECT_FALSE(Same(hidden[n], frame));
         EXPECT_TRUE(Same(drawn[n], frame));
     }

@@ -149,16 +149,18 @@ void Put_Status_Block(Packer& p, const MeasurementState& m) {
     p.u8(static_cast<unsigned>(m.ProfileAngles.size()));
     for (float a : m.ProfileAngles) p.f32(a);
     // Averaging counts of the products produced: LWP, IWV, ATN, HPC, TPC, TPB, MET, IRT, BRT.
+    // A scanning measurement takes one sample of each product per position: nothing is averaged.
     const std::array<std::uint8_t, 14>& mode = m.ProductModes;
-    if (Produced(mode, 0)) p.u8(2);
-    if (Produced(mode, 1)) p.u8(3);
+    const bool scanning = !m.SkyScan.Empty();
+    if (Produced(mode, 0)) p.u8(scanning ? 1 : 2);
+    if (Produced(mode, 1)) p.u8(scanning ? 1 : 3);
     if (Produced(mode, 2)) p.u16(4);
     if (Produced(mode, 6)) p.u16(5);
     if (Produced(mode, 7)) p.u16(6);
     if (Produced(mode, 8)) p.u16(7);
     if (Produced(mode, 9)) p.u8(m.MetAveraging);
-    if (Produced(mode, 10)) p.u8(m.InfraredAveraging);
-    if (Produced(mode, 12)) p.u8(m.BrtAveraging);
+    if (Produced(mode, 10)) p.u8(scanning ? 1 : m.InfraredAveraging);
+    if (Produced(mode, 12)) p.u8(scanning ? 1 : m.BrtAveraging);
 }
 
 int Interval(const MeasurementState& m) {
@@ -195,6 +197,41 @@ std::optional<std::int32_t> Take_Due_Sample(Instrument& in) {
     return time;
 }
 
+// The block closing a 2D scan (0x2000: scan time, the grid in tenths of a degree, the products
+// and the count) or an azimuth scan (0x4000: scan time, elevation, first and last azimuth, step,
+// products, count). A contents word that asks for the block on every sample, without a scan to
+// close, gets fixed blocks whose counts fit their grids: elevations 10 .. 90 in steps of 5 at
+// azimuth 0 (17 positions, IWV and LWP), and azimuths 10 .. 90 in steps of 20 at elevation 5
+// (5 positions, infrared).
+void Put_Scan_Block(Packer& p, const MeasurementState& m, std::int32_t time, int closes, std::uint16_t bit) {
+    p.i32(time);
+    if (closes < 0) {
+        if (bit == 0x2000) {
+            for (int g : {100, 900, 50, 0, 0, 100}) p.i16(g);
+            p.u8(0x0B).i16(17);
+        } else {
+            for (int g : {50, 100, 900, 200}) p.i16(g);
+            p.u8(0x04).i16(5);
+        }
+        return;
+    }
+    const Scan_Definition s = m.SkyScan.Scan(closes);
+    auto tenths = [](float deg) {
+        return static_cast<std::int16_t>(std::clamp(std::lround(deg * 10.0f), -32768L, 32767L));
+    };
+    if (bit == 0x2000) {
+        for (float g : {s.ElMin, s.ElMax, s.ElStep, s.AzMin, s.AzMax, s.AzStep}) p.i16(tenths(g));
+    } else {
+        for (float g : {s.ElMin, s.AzMin, s.AzMax, s.AzStep}) p.i16(tenths(g));
+    }
+    const std::uint8_t products = m.ScanFaults.Products & 0x07;
+    p.u8(bit == 0x2000 ? products | 0x08 : products);
+    if (products) {
+        const int count = m.ScanFaults.Count >= 0 ? m.ScanFaults.Count : m.SkyScan.Count(closes);
+        p.i16(static_cast<std::int16_t>(std::clamp(count, 0, 32767)));
+    }
+}
+
 // Duration, start and stop time of the measurement file that starts with the sample at time.
 void Put_File_Timing(Packer& p, const MeasurementState& m, std::int32_t time) {
     std::int32_t duration = -1, stop = -1;  // unlimited
@@ -226,6 +263,8 @@ void Run_Sent_Batch(MeasurementState& m) {
     m.AngleFlags = d->AngleFlags;
     m.ProfileAngles = d->ProfileAngles;
     m.ScanMode = static_cast<std::uint8_t>(d->ScanMode);
+    // A general scan runs its scans from now on (other definitions keep the scans given at start).
+    if (d->ScanMode == 1) m.SkyScan = Sky_Scan_Plan(d->GeneralScans);
     m.TrackingByHost = d->ScanMode == 2;
     if (m.TrackingByHost) {
         m.TrackFlags =
@@ -356,11 +395,23 @@ static Bytes Data_Package(Instrument& in, bool a4) {
     };
     const double drift = varying ? scene.Drift : 0.0;
     const int k = m.SampleIndex;
-    // Where this sample points: the scan's elevation in turn, or the configuration's.
-    const double elevation = m.ScanElevations.empty()
+    // Where this sample points: the scanning measurement's position, the scan's elevation in turn,
+    // or the configuration's.
+    const bool scanning = !m.SkyScan.Empty();
+    const Scan_Position position = scanning ? m.SkyScan.At(k) : Scan_Position{};
+    const double elevation = scanning ? position.Elevation
+                             : m.ScanElevations.empty()
                                  ? c.Elevation
                                  : m.ScanElevations[static_cast<std::size_t>(k) % m.ScanElevations.size()];
-    const float angle = Angle_Word(elevation, c.Azimuth);
+    const double azimuth = scanning ? position.Azimuth : c.Azimuth;
+    const float angle = Angle_Word(elevation, azimuth);
+    // A scanning sample's brightness temperatures grow with the slant path round the level at
+    // which the linear column retrievals give nothing, so that the derived IWV and LWP grow with it.
+    auto scanned_brightness = [&](float tb) {
+        if (!scanning) return tb;
+        constexpr double Pivot = 244.5;
+        return static_cast<float>(Pivot + (tb - Pivot) * Scan_Brightness_Factor(elevation, azimuth));
+    };
     p.i32(time).u8(c.GPSStatus).i32(c.SyncTime).i32(c.GPSFixTime);
     if (c.GPSFixTime) p.f32(c.Longitude).f32(c.Latitude);
     p.u8(rain ? m.SensorFlags | 0x04u : m.SensorFlags);
@@ -376,7 +427,9 @@ static Bytes Data_Package(Instrument& in, bool a4) {
         p.u16(Raw(c.AirTemp, 0.01)).u16(Raw(c.Pressure, 0.02)).u16(Raw(c.Humidity, 0.01));
         p.u16(Raw(c.WindSpeed, 0.01)).u16(Raw(c.WindDirection, 0.01)).i32(c.FlashFree);
     }
-    p.i16(Raw(due ? elevation : c.Elevation, 0.01)).i16(Raw(c.IRRElevation, 0.01)).i16(Raw(c.Azimuth, 0.02));
+    p.i16(Raw(due ? elevation : c.Elevation, 0.01))
+        .i16(Raw(c.IRRElevation, 0.01))
+        .i16(Raw(due ? azimuth : c.Azimuth, 0.02));
     if (due) Advance_Calibration(m);
     p.u8(m.CalState);
     if (!m.Slave) {
@@ -386,7 +439,10 @@ static Bytes Data_Package(Instrument& in, bool a4) {
         p.i32(in.MeasurementInfo);
     }
     p.u8(in.OperationMode).u8(m.Termination);
-    const std::uint16_t mask = due ? m.Contents : 0;
+    std::uint16_t mask = due ? m.Contents : 0;
+    // The last sample of a 2D scan (azimuth scan) closes it with its block.
+    const int closes = due && scanning ? position.Closes : -1;
+    if (closes >= 0) mask |= m.SkyScan.Scan(closes).Kind == Scan_Kind::Sky_Map ? 0x2000 : 0x4000;
     p.u16(mask);
     if (mask == 0) return p.data;
     if (!m.Slave) {
@@ -428,10 +484,12 @@ static Bytes Data_Package(Instrument& in, bool a4) {
     }
     if (mask & 0x0020) {
         p.i32(time).u8(rain);
-        const float step = m.ValueStep * static_cast<float>(k % kValuePeriod);
+        // A scanning measurement keeps its sky still, so that its maps show the directions alone.
+        const float step = scanning ? 0.0f : m.ValueStep * static_cast<float>(k % kValuePeriod);
         for (int ch = 0; ch < n; ++ch)
-            p.f32(varying ? Varying_Brightness(scene, Channel_Frequency(c, ch), elevation, time, ch)
-                          : 250.0f + static_cast<float>(ch) + step);
+            p.f32(scanned_brightness(varying ? Varying_Brightness(scene, Channel_Frequency(c, ch),
+                                                                  scanning ? 90.0 : elevation, time, ch)
+                                             : 250.0f + static_cast<float>(ch) + step));
         p.f32(angle);
     }
     if (mask & 0x8000) {
@@ -462,20 +520,16 @@ static Bytes Data_Package(Instrument& in, bool a4) {
         const int shown = m.InfraredCount > 2 ? 1 : m.InfraredCount;
         // A test's rising sky temperature (InfraredStep K a sample) on top of the scene's.
         const double rise = m.InfraredStep * static_cast<double>(k % kValuePeriod);
-        for (int i = 0; i < shown; ++i) p.i16(static_cast<std::int16_t>(sky(i) + std::lround(rise * 100.0)));
+        for (int i = 0; i < shown; ++i) {
+            const long base =
+                scanning ? std::lround(Scan_Infrared_Celsius(elevation, azimuth) * 100.0) - 50 * i : sky(i);
+            p.i16(static_cast<std::int16_t>(base + std::lround(rise * 100.0)));
+        }
         p.f32(angle);
         m.InfraredCountSent = shown;
     }
-    if (!m.Slave && (mask & 0x2000)) {
-        p.i32(time);
-        for (int g = 0; g < 6; ++g) p.i16(100 * (g + 1));
-        p.u8(0x0B).i16(17);
-    }
-    if (!m.Slave && (mask & 0x4000)) {
-        p.i32(time);
-        for (int g = 0; g < 4; ++g) p.i16(50 * (g + 1));
-        p.u8(0x04).i16(5);
-    }
+    if (!m.Slave && (mask & 0x2000)) Put_Scan_Block(p, m, time, closes, 0x2000);
+    if (!m.Slave && (mask & 0x4000)) Put_Scan_Block(p, m, time, closes, 0x4000);
     if (!m.Slave && (mask & 0x0010) && m.ScanMode == 2) Put_Tracking_Block(p, m);
 
     m.LastSampleTime = time;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "sim/SimFrame.h"
+#include "sim/SkyScan.h"
 
 namespace sim {
 
@@ -104,6 +105,11 @@ struct MeasurementState {
     // The elevations (degrees) the samples point at in turn, an elevation scan; empty: every
     // sample at the configuration's elevation (the zenith). The azimuth is the configuration's.
     std::vector<float> ScanElevations;
+    // A scanning measurement (2D sky maps, azimuth scans): where each sample points and which
+    // samples close a scan; empty when the samples follow ScanElevations. A general-scan definition
+    // the host sends replaces it.
+    Sky_Scan_Plan SkyScan;
+    Scan_Block_Faults ScanFaults;
     std::vector<float> SkyTipAngles{90.0f, 30.0f};
     // The quality mode of the status block: 0 flags the spectral quality only, 1 refuses low
     // quality, 2 medium and low quality (at high elevations).

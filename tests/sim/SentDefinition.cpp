@@ -107,10 +107,43 @@ bool Read_Timing(FieldReader r, SentDefinition& d) {
     return ok;
 }
 
+// The scan list (N entries of six angle tables and the samples per position) and the frames that
+// run it (M entries of first scan, last scan and repetitions, scans counted from 0).
+bool Read_General_Scan(FieldReader& r, SentDefinition& d) {
+    constexpr int Max_Entries = 256;
+    constexpr std::size_t Max_Run = 10000;
+    const std::int32_t n = r.I32();
+    if (!r.Ok() || n < 0 || n > Max_Entries) return false;
+    std::array<std::vector<float>, 6> angles;
+    for (auto& table : angles)
+        for (int i = 0; i < n; ++i) table.push_back(r.F32());
+    std::vector<std::int32_t> samples;
+    for (int i = 0; i < n; ++i) samples.push_back(r.I32());
+    const std::int32_t m = r.I32();
+    if (!r.Ok() || m < 0 || m > Max_Entries) return false;
+    std::array<std::vector<std::int32_t>, 3> frames;
+    for (auto& table : frames)
+        for (int i = 0; i < m; ++i) table.push_back(r.I32());
+    if (!r.Ok()) return false;
+    for (int f = 0; f < m; ++f) {
+        const std::size_t i = static_cast<std::size_t>(f);
+        const int first = std::max(0, frames[0][i]), last = std::min(n - 1, frames[1][i]);
+        for (int rep = 0; rep < std::max(1, frames[2][i]) && d.GeneralScans.size() < Max_Run; ++rep)
+            for (int s = first; s <= last && d.GeneralScans.size() < Max_Run; ++s) {
+                const std::size_t k = static_cast<std::size_t>(s);
+                d.GeneralScans.push_back(Scan_From_Table(angles[0][k], angles[1][k], angles[2][k],
+                                                         angles[3][k], angles[4][k], angles[5][k],
+                                                         samples[k]));
+            }
+    }
+    return true;
+}
+
 // The scan mode; for satellite tracking its nine items (period, first-track rule, satellite,
 // all satellites, lowest elevation, azimuth range, altitude, navigation source).
 bool Read_Scanning(FieldReader r, SentDefinition& d) {
     d.ScanMode = r.I32();
+    if (d.ScanMode == 1) return Read_General_Scan(r, d);
     if (d.ScanMode != 2) return r.Ok();
     d.TrackPeriod = r.I32();
     r.I32();  // first track at the start or relative to midnight

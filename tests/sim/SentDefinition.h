@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "sim/SimFrame.h"
+#include "sim/SkyScan.h"
 
 namespace sim {
 
@@ -38,6 +39,9 @@ struct SentDefinition {
     bool TrackAll = true;
     float TrackMinElevation = 0, TrackAzimuthMin = 0, TrackAzimuthMax = 0;
     bool TrackFromNavigationFiles = false;
+    // A general scan (mode 1): its scans in the order the frames run them, each frame's scans
+    // repeated as often as it says (bounded, so that a hostile frame cannot exhaust memory).
+    std::vector<Scan_Definition> GeneralScans;
 };
 
 // The definition whose thirteen frames start at frames[first]; nullopt when they are missing or

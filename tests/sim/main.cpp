@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,8 @@ void Usage() {
         "[--fast] [--file-period S] [--calibrate N] [--end-after N] [--sensors] [--contents HEX] [--varying] "
         "[--no-wind] "
         "[--no-products] "
-        "[--write-retrievals DIR] [--scan LIST] [--vanish-after S [--return-after S]] [--cold-load-fails] "
+        "[--write-retrievals DIR] [--scan LIST] [--sky-scan GRID] [--azimuth-scan SCAN] [--scan-count N] "
+        "[--scan-products HEX] [--vanish-after S [--return-after S]] [--cold-load-fails] "
         "[--azimuth-positioner] [--sun-azimuth DEG] [--azimuth-drive] [--verbose]\n"
         "       [--tcp PORT [--tcp-refuse] [--tcp-occupied ADDR] [--tcp-files DIR]]\n"
         "  Serves a simulated radiometer (two-wire line) on a new pseudo-terminal and prints its path.\n"
@@ -95,6 +97,20 @@ void Usage() {
         "                 S seconds after vanishing (default 10) the device returns as a new\n"
         "                 pseudo-terminal behind the same --link path (which the option needs); the\n"
         "                 instrument's measurement ran on meanwhile\n"
+        "  --sky-scan ELMIN,ELMAX,ELSTEP,AZMIN,AZMAX,AZSTEP\n"
+        "                 a scanning measurement of 2D sky maps (e.g. 9,90,9,0,350,10): one sample per\n"
+        "                 grid position, azimuth column by column with the elevation sweeping up and\n"
+        "                 down (the zenith once); the last sample of each map carries the 0x2000 block.\n"
+        "                 Values depend on the direction (slant path, a moist sector round 120 degrees).\n"
+        "                 Grids beyond what the program takes (a step of 0, more than 2,500 cells) are\n"
+        "                 sent as given. Repeatable with --azimuth-scan: the scans run in turn\n"
+        "  --azimuth-scan EL,AZMIN,AZMAX,AZSTEP\n"
+        "                 an azimuth scan at one elevation (e.g. 30,0,350,10), closed by the 0x4000\n"
+        "                 block; then the next scan starts at AZMIN again. A general-scan definition\n"
+        "                 the program sends replaces both\n"
+        "  --scan-count N the count the closing blocks report, whatever the scan's positions\n"
+        "  --scan-products HEX  the products the closing blocks report (bits 0 IWV, 1 LWP, 2 infrared;\n"
+        "                 default 7)\n"
         "  --azimuth-positioner  the instrument reports an azimuth positioner of its own (it also runs\n"
         "                 the azimuth scan across the Sun: Sun at 200 degrees, zero turned by 3 degrees)\n"
         "  --sun-azimuth DEG  where the Sun stands for a scan over TCP/IP, whose sweep the host\n"
@@ -153,6 +169,8 @@ int main(int argc, char** argv) {
     long contents = -1;
     double vanishAfter = -1, returnAfter = 10;
     std::vector<float> scan;
+    std::vector<sim::Scan_Definition> skyScans;
+    sim::Scan_Block_Faults scanFaults;
     sim::TcpOptions tcp;
     bool azimuthDrive = false, azimuthPositioner = false;
     float sunAzimuth = -1.0f;
@@ -211,6 +229,20 @@ int main(int argc, char** argv) {
             returnAfter = std::atof(argv[++i]);
         } else if (a == "--verbose") {
             verbose = true;
+        } else if ((a == "--sky-scan" || a == "--azimuth-scan") && i + 1 < argc) {
+            const std::optional<sim::Scan_Definition> d =
+                a == "--sky-scan" ? sim::Parse_Sky_Scan(argv[++i]) : sim::Parse_Azimuth_Scan(argv[++i]);
+            if (!d) {
+                std::fprintf(stderr, "radiometer-sim: %s wants %s numbers, e.g. %s\n", a.c_str(),
+                             a == "--sky-scan" ? "six" : "four",
+                             a == "--sky-scan" ? "9,90,9,0,350,10" : "30,0,350,10");
+                return 2;
+            }
+            skyScans.push_back(*d);
+        } else if (a == "--scan-count" && i + 1 < argc) {
+            scanFaults.Count = std::atoi(argv[++i]);
+        } else if (a == "--scan-products" && i + 1 < argc) {
+            scanFaults.Products = static_cast<std::uint8_t>(std::strtol(argv[++i], nullptr, 16) & 0x07);
         } else if (a == "--azimuth-positioner") {
             azimuthPositioner = true;
         } else if (a == "--sun-azimuth" && i + 1 < argc) {
@@ -289,6 +321,8 @@ int main(int argc, char** argv) {
         if (inst.Meas.Contents & 0x0040) inst.Config.IRWavelengths = {10.5, 9.6};
         inst.Meas.VaryingSensors = varying;
         inst.Meas.ScanElevations = scan;
+        inst.Meas.SkyScan = sim::Sky_Scan_Plan(skyScans);
+        inst.Meas.ScanFaults = scanFaults;
         if (noWind) inst.Meas.MetSensorConfig = 0;
         inst.Meas.Slave = slave;
         if (radiometerDerivesAttenuation) inst.Meas.ProductModes[2] = 3;

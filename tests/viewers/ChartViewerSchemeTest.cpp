@@ -58,7 +58,8 @@ TEST(ChartViewerScheme, ALanguageChangeRewritesEveryViewersTimeAxisWords) {
     const std::int32_t language = Form1->Language;
     const std::string file = Form1->Translation_File();
     plat::fs::ForceDirectories(file.substr(0, file.find_last_of('/')));
-    testsupport::WriteFileBytes(file, "");
+    // A translation file holding no line: its byte-order mark alone.
+    testsupport::WriteFileBytes(file, "\xFF\xFE");
     Form1->Language_File_Parser();
     for (std::size_t i = 0; i < charts.size(); ++i)
         EXPECT_NE(Title_Corner(*charts[i].hidden), before[i]) << charts[i].name;
