@@ -108,13 +108,13 @@ void TTransData::Place_Controls() {
         b->SetBounds(276, y, 138, 28);
         y += 36;
     }
-    ProgressGB.SetBounds(8, 286, 674, 78);
-    FileLabel.SetBounds(8, 18, 300, 16);
-    RateLabel.SetBounds(320, 18, 130, 16);
-    ElapsedLabel.SetBounds(456, 18, 100, 16);
-    TotalLabel.SetBounds(562, 18, 104, 16);
-    FileBar.SetBounds(8, 38, 658, 14);
-    TotalBar.SetBounds(8, 56, 658, 14);
+    ProgressGB.SetBounds(8, 286, 674, 80);
+    FileLabel.SetBounds(8, 20, 300, 16);
+    RateLabel.SetBounds(320, 20, 130, 16);
+    ElapsedLabel.SetBounds(456, 20, 100, 16);
+    TotalLabel.SetBounds(562, 20, 104, 16);
+    FileBar.SetBounds(8, 40, 658, 14);
+    TotalBar.SetBounds(8, 58, 658, 14);
     BitBtn7.SetBounds(8, 370, 26, 25);
     QuitBut.SetBounds(602, 370, 80, 25);
 }
