@@ -45,6 +45,7 @@ TTransData::TTransData() {
     RadiometerList.SetMultiSelect(true);
     DirectoryListBox1.SetFileList(&FileListBox1);
     RadioButton1.SetChecked(true);
+    MasterRadiometer.SetChecked(true);
     Place_Controls();
     OnShow = [this] { FormShow(); };
     RadioButton1.OnClick = [this] { Kind_Clicked(transfer::Dir_Kind::Data); };
