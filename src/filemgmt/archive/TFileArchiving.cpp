@@ -101,8 +101,8 @@ bool TFileArchiving::Break_Requested() const {
 }
 
 void TFileArchiving::Execute() {
-    Synchronize([this] { Set_Controls_Enabled(false); });
     if (settings_.Enabled) {
+        Synchronize([this] { Set_Controls_Enabled(false); });
         Family data{settings_.DataDir, false, settings_.Concat, {}, {}, {}};
         Archive_Family(data);
         Wait_For_Jobs(data);
@@ -236,6 +236,7 @@ void TFileArchiving::Show_Attention(int headline) {
 }
 
 void TFileArchiving::Show_Progress(int statusWord, const std::string& fileName) {
+    progressShown_ = true;
     Synchronize([statusWord, fileName] {
         if (Attention) Attention->SecondLine.SetCaption(fileName);
         if (Form1)
@@ -257,6 +258,7 @@ void TFileArchiving::Set_Controls_Enabled(bool enabled) {
 }
 
 void TFileArchiving::End_Of_Run() {
+    // Only what the run showed is taken back: a run that found nothing leaves the windows alone.
     if (attentionShown_ && Attention) {
         Attention->BreakBut.Hide();
         Attention->CloseBut.SetEnabled(true);
@@ -264,9 +266,9 @@ void TFileArchiving::End_Of_Run() {
     }
     if (Form1) {
         Form1->ArchiveNow = 0;
-        Form1->StatusBar1.SetPanelText(0, Text(tStatusPrefix));
+        if (progressShown_) Form1->StatusBar1.SetPanelText(0, Text(tStatusPrefix));
     }
-    Set_Controls_Enabled(true);
+    if (settings_.Enabled) Set_Controls_Enabled(true);
     gActive = false;
 }
 

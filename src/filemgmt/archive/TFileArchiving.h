@@ -76,6 +76,7 @@ class TFileArchiving : public plat::Thread {
     THiddenVT9K& hub_;
     const Archive_Settings settings_;
     bool attentionShown_ = false;
+    bool progressShown_ = false;
 };
 
 // Starts a run unless one is under way (main thread); the clock and "&Start Archiving" call it

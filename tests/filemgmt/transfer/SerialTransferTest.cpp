@@ -144,7 +144,7 @@ TEST_F(SerialTransfer, DeletesAndPurgesAndRefusesAListThatChanged) {
 
     ASSERT_TRUE(jobs.Purge().Ok);
     EXPECT_TRUE(std::filesystem::is_empty(disk + "DATA"));  // the new file went too
-    EXPECT_EQ(linktest::Received(*sim, "T4").size(), 3u);  // busy twice, then done
+    EXPECT_EQ(linktest::Received(*sim, "T4").size(), 3u);   // busy twice, then done
 
     // A purge that stays busy ends at its limit, with the line free between the polls.
     sim->Inst().Disk.Faults.PurgeBusyForever = true;
