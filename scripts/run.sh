@@ -5,7 +5,9 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DORLENTA_TESTS=OFF
 cmake --build build --target orlenta
-mkdir -p var
+mkdir -p var/Help
+# The help pages the program ships; pages of other languages put into var/Help stay.
+cp -R share/Help/. var/Help/
 cd var
 # The program finds its translations in Translation/ beside it.
 [ -e Translation ] || ln -s ../share/Translation Translation

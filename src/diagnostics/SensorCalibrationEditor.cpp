@@ -242,7 +242,7 @@ void TDiag::Build_Sensor_Controls() {
     DiagAction.SetCaption(Text(tReady).empty() ? "ready" : Text(tReady));
     Equations.SetCaption(
         "Equ.: T=(A+V)*G (thermal sensors), P=(A+V)*G, H=(V-A) / G, IR1=A+V*G, IR2=A+V*G, V=Voltage");
-    TPC1.OnChange = [this] { GetVoltage.SetEnabled(TPC1.ActivePage() == &PCSensCal); };
+    TPC1.OnChange = [this] { Follow_Active_Page(); };
 }
 
 void TDiag::Place_Sensor_Controls() {

@@ -7,6 +7,7 @@
 #include "files/ConfigurationFields.h"
 #include "link/Radiometer.h"
 #include "shell/TForm1.h"
+#include "shell/THelpWin.h"
 #include "shell/TOKMess.h"
 #include "tcp/EthernetCom.h"
 
@@ -132,6 +133,7 @@ TDiag::TDiag() {
     TPC1.SetActivePage(&PCDetVolt);
     ButDiagLeave.OnClick = [this] { ButDiagLeaveClick(); };
     MSBut.OnClick = [this] { MSButClick(); };
+    HelpBut.OnClick = [this] { HelpButClick(); };
     OnShow = [this] { FormShow(); };
     Build_Command_Controls();
     Build_Voltage_Controls();
@@ -163,6 +165,7 @@ void TDiag::Place_Controls() {
     SlaveStatus.SetBounds(4, 654, 200, 38);
     MSBut.SetBounds(212, 662, 80, 25);
     ButDiagLeave.SetBounds(922, 662, 80, 25);
+    HelpBut.SetBounds(836, 662, 80, 25);
     for (int ms = 0; ms < 2; ++ms) {
         const bool m = ms == 0;
         // "Elevation / Azimuth": positions and states beside their captions, then the buttons.
@@ -299,6 +302,33 @@ void TDiag::ButDiagLeaveClick() {
     Close();
 }
 
+namespace {
+
+struct Diag_Help_Page {
+    int title;  // text-table entry of the help window's title
+    const char* topic;
+};
+
+}  // namespace
+
+void TDiag::HelpButClick() {
+    if (!Form1 || !HelpWin) return;
+    const Diag_Help_Page* page = nullptr;
+    static constexpr Diag_Help_Page kElevation{624, "Elevation.rtf"}, kVoltages{625, "Channel_Voltages.rtf"},
+        kSystem{626, "Radiometer_System.rtf"};
+    if (TPC1.ActivePage() == &TabSheet2) page = &kElevation;
+    if (TPC1.ActivePage() == &PCDetVolt) page = &kVoltages;
+    if (TPC1.ActivePage() == &TabSheet3) page = &kSystem;
+    if (!page) return;
+    HelpWin->SetCaption(Form1->TextTable[static_cast<std::size_t>(page->title)]);
+    Form1->DisplayHelp(page->topic);
+}
+
+void TDiag::Follow_Active_Page() {
+    GetVoltage.SetEnabled(TPC1.ActivePage() == &PCSensCal);
+    HelpBut.SetVisible(TPC1.ActivePage() != &PCSensCal);
+}
+
 void TDiag::FormShow() {
     // The window cannot be resized: its pages are laid out for this client area.
     SetConstraints(0, 0, 0, 0);
@@ -331,7 +361,7 @@ void TDiag::FormShow() {
     Elev_Position_At_Show = static_cast<float>(std::atof(StepPosition_M.Caption().c_str()));
     init_voltage_charts();
     Follow_Dicke_Lists();
-    GetVoltage.SetEnabled(TPC1.ActivePage() == &PCSensCal);
+    Follow_Active_Page();
 }
 
 void TDiag::Follow_Dicke_Lists() {

@@ -239,6 +239,8 @@ class TDiag : public plat::Form {
     plat::TabSheet TabSheet3{&TPC1, "Radiometer System"};
     plat::Button MSBut{this, "Slave"};
     plat::Button ButDiagLeave{this, "&Close"};
+    // Opens the help page of the page shown; the sensor calibration has no page of its own.
+    plat::Button HelpBut{this, "Help"};
     plat::GroupBox SlaveStatus{this, "Slave"};
     plat::GroupBox ElevationGB_M{&TabSheet2, "Elevation"}, ElevationGB_S{&TabSheet2, "Elevation (Slave)"};
     plat::GroupBox AzimuthGB_M{&TabSheet2, "Azimuth"}, AzimuthGB_S{&TabSheet2, "Azimuth (Slave)"};
@@ -515,6 +517,9 @@ class TDiag : public plat::Form {
 
     // Closes the window (the close runs FormClose).
     void ButDiagLeaveClick();
+    void HelpButClick();
+    // Shows the help button only on the pages that have a help page.
+    void Follow_Active_Page();
     void MSButClick();
     // Opening: the main window goes offline and its commands that would talk to the radiometer
     // or measure are disabled until the window closes, which enables those that were enabled.

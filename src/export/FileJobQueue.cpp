@@ -7,6 +7,7 @@
 #include "export/TConcatFile.h"
 #include "export/TConvert.h"
 #include "export/THiddenVT9K.h"
+#include "filemgmt/archive/TFileArchiving.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ THiddenVT9K::~THiddenVT9K() {
     // The completion of a period that still comes (the main window's own end stores what is
     // left) must not hand its jobs to a hub that is gone; the journal keeps them.
     if (HiddenVT9K == this) HiddenVT9K = nullptr;
-    // The list conversions hand jobs to the workers: they end first.
+    // The archiving and the list conversions hand jobs to the workers: they end first.
+    Stop_File_Archiving();
     Stop_List_Threads();
     Stop_Workers();
 }
@@ -186,6 +188,16 @@ void THiddenVT9K::Remove_From_Queue(const std::string& fileName) {
     plat::Lock lock(JobLock);
     const auto at = std::find(JobQueue.begin(), JobQueue.end(), Capitals(fileName));
     if (at != JobQueue.end()) JobQueue.erase(at);
+}
+
+bool THiddenVT9K::In_Work(const std::string& fileName) {
+    plat::Lock lock(JobLock);
+    return In_Queue(fileName);
+}
+
+void THiddenVT9K::Start_Archiving() {
+    ++ArchivingStarts;
+    Start_File_Archiving(*this);
 }
 
 bool THiddenVT9K::Queue_Empty() {

@@ -47,10 +47,12 @@ class THiddenVT9K : public plat::Form {
     void Jobs_Active(bool& active);
     // True while a list conversion or a directory walk runs.
     void List_Conversion_Active(bool& active);
-    // Starts the archiving of finished data files unless it runs already. The archiving itself
-    // arrives with the file management; until then a start is only counted.
-    void Start_Archiving() { ++ArchivingStarts; }
+    // Starts the archiving of finished data files unless it runs already (main thread); every
+    // start is counted.
+    void Start_Archiving();
     std::int32_t ArchivingStarts = 0;
+    // True while a job works on the file (any letter case).
+    bool In_Work(const std::string& fileName);
     // True when no job works on any file.
     bool Queue_Empty();
     // From now on every job is refused (the program ends and its time for the jobs is up); the

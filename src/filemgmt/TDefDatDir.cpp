@@ -1,5 +1,7 @@
 #include "filemgmt/TDefDatDir.h"
 
+#include <iterator>
+
 #include "export/THiddenVT9K.h"
 #include "filemgmt/TQLDiagramList.h"
 #include "files/Files.h"
@@ -151,6 +153,13 @@ void TDefDatDir::Set_Hints() {
 void TDefDatDir::Enable_Data_Directory(bool enabled) {
     DirectoryListBox1.SetEnabled(enabled);
     DriveComboBox1.SetEnabled(enabled);
+}
+
+int TDefDatDir::Quicklook_Period_Minutes(int index) {
+    static constexpr int kMinutes[] = {2, 5, 10, 15, 30, 60, 90, 120, 180, 240, 360, 720, 1440};
+    static_assert(std::size(kMinutes) == 13);
+    const bool listed = index >= 0 && index < static_cast<int>(std::size(kMinutes));
+    return kMinutes[listed ? index : kDefaultPeriod];
 }
 
 void TDefDatDir::Show_Quicklook_Period(int index) {

@@ -73,6 +73,9 @@ class TDefDatDir : public plat::Form {
 
     // Shows a stored quicklook period; an index outside the list shows the default period.
     void Show_Quicklook_Period(int index);
+    // The minutes of a stored quicklook period (an index into the dialog's list); an index
+    // outside the list gives the default period.
+    static int Quicklook_Period_Minutes(int index);
 
     // ---- Handlers (public: the window's events and the tests run them)
     void FormShow();

@@ -1,17 +1,41 @@
-// The "Quicklooks Diagram List" window.
+// The "Quicklooks Diagram List" window: one check box per diagram of the main window, choosing
+// which diagrams the clock exports as quicklook pictures. The flags live in the window object
+// (the configuration file stores them); the boxes change them only through "&Apply".
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
+#include "platform/Controls.h"
 #include "platform/Form.h"
 
 class TQLDiagramList : public plat::Form {
   public:
+    // The diagrams the list offers; flag 59 has no diagram (the configuration keeps 60 flags).
+    static constexpr int Diagram_Count = 59;
+    // The file-name stem of a diagram's pictures, distinct for every diagram; "" outside the list.
+    static const char* Stem(int code);
+
     TQLDiagramList();
 
     // 1 = the quicklook image of list entry (diagram code) i is exported.
     std::array<std::int32_t, 60> DiagramOn{};
+
+    plat::Button CancelBut{this, "&Close"};
+    plat::Button AcceptBut{this, "&Apply"};
+    // The check box of each diagram, by its code.
+    plat::CheckBox& Box(int code) { return *boxes_[static_cast<std::size_t>(code)]; }
+
+    void FormShow();
+    void Flags_To_Controls();
+    void Controls_To_Flags();
+
+  private:
+    void Build_Controls();
+    std::vector<std::unique_ptr<plat::GroupBox>> groups_;
+    std::array<std::unique_ptr<plat::CheckBox>, Diagram_Count> boxes_;
 };
 
 extern TQLDiagramList* QLDiagramList;

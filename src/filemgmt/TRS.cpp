@@ -10,6 +10,7 @@
 #include "live/ChartFrame.h"
 #include "retrieval/LineReader.h"
 #include "shell/TForm1.h"
+#include "shell/THelpWin.h"
 #include "shell/TOKMess.h"
 #include "viewers/ProfileRecords.h"
 #include "viewers/THPCDisp.h"
@@ -31,9 +32,6 @@ constexpr float Celsius_Zero = 273.15f;
 constexpr float Lowest_Celsius = -200.0f, Highest_Celsius = 100.0f;
 constexpr float Lowest_Humidity = 0.0f, Highest_Humidity = 110.0f;
 
-bool Within(float v, float low, float high) {
-    return v >= low && v <= high;
-}
 constexpr int Text_Display_RS = 49;  // "Display RS Data", followed by "Hide RS Data"
 
 std::string Message(const std::string& first, const std::string& second) {
@@ -75,43 +73,126 @@ std::int32_t RS_Profile::Whole_Metres(std::int32_t level) const {
         std::lround(std::clamp<double>(h, altitude::Lowest_Metres, altitude::Highest_Metres)));
 }
 
-RS_Import Parse_Radiosonde_Text(std::string_view text, const RS_Columns& columns, const std::string& name) {
+namespace {
+
+bool All_Nines(double magnitude) {
+    for (double mark = 9999; mark < 1e10; mark = mark * 10 + 9)
+        if (magnitude == mark) return true;
+    return false;
+}
+
+// A missing-value mark in a column of this unit: a run of nines, or a large negative number
+// where the unit has no such values. A hundredths unit holds values up to 10000 (100 % or
+// -100 degrees), so only its longer marks count.
+bool Missing(float v, bool hundredths) {
+    const double a = std::fabs(static_cast<double>(v));
+    if (hundredths) return a >= 99999 && All_Nines(a);
+    return All_Nines(a) || v <= -9999.0f;
+}
+
+double Kelvin_Of(double v, std::int32_t unit) {
+    switch (unit) {
+        case RS_Kelvin:
+            return v;
+        case RS_Fahrenheit:
+            return (v - 32.0) * 5.0 / 9.0 + Celsius_Zero;
+        case RS_Celsius10:
+            return v * 0.1 + Celsius_Zero;
+        case RS_Celsius100:
+            return v * 0.01 + Celsius_Zero;
+        default:
+            return v + Celsius_Zero;
+    }
+}
+
+// Saturation vapour pressure over water (hPa), one formula for both temperatures of a level.
+double Saturation_hPa(double kelvin) {
+    const double c = kelvin - Celsius_Zero;
+    return 6.112 * std::exp(17.62 * c / (243.12 + c));
+}
+
+struct Raw_Level {
+    float Alt, Temp, Hum;
+};
+
+}  // namespace
+
+RS_Import Parse_Radiosonde_Text(std::string_view text, const RS_Format& format, const std::string& name) {
     RS_Import result;
-    const int largest = std::max({columns.Alt, columns.Temp, columns.Hum});
-    if (std::min({columns.Alt, columns.Temp, columns.Hum}) < 1 || largest > viewer::Max_Sonde_Columns) {
+    const int largest = std::max({format.AltColumn, format.TempColumn, format.HumColumn});
+    if (std::min({format.AltColumn, format.TempColumn, format.HumColumn}) < 1 ||
+        largest > viewer::Max_Sonde_Columns) {
         result.Message = Columns_Message();
         return result;
     }
-    auto profile = std::make_unique<RS_Profile>();
-    std::int32_t levels = 0;
-    bool tooMany = false, outOfRange = false;
-    float badHeight = 0.0f;  // a finite height outside the band, when one stopped the import
+    const bool pressure = format.AltUnit == RS_HectoPascal || format.AltUnit == RS_Pascal;
+    const bool tempHundredths = format.TempUnit == RS_Celsius100;
+    const bool humHundredths =
+        format.HumUnit == RS_Percent100 || (format.HumUnit == RS_DewPoint && tempHundredths);
+    // The data lines first, as they stand (the header lines of the format passed over), so that
+    // a reversed ascent can be turned before the heights are counted from its lowest level.
+    std::vector<Raw_Level> raw;
+    std::int32_t headers = format.Header_Lines();
+    bool tooMany = false;
     viewer::For_Each_Sonde_Line(text, largest, [&](std::string_view, std::span<const float> values) {
         if (values.empty()) return true;  // a header line
-        if (levels == RS_Profile::Max_Levels) return !(tooMany = true);
-        const float h = values[static_cast<std::size_t>(columns.Alt - 1)];
-        const float celsius = values[static_cast<std::size_t>(columns.Temp - 1)];
-        const float t = celsius + Celsius_Zero;
-        const float rh = values[static_cast<std::size_t>(columns.Hum - 1)];
-        if (!std::isfinite(h) || !Within(celsius, Lowest_Celsius, Highest_Celsius) ||
-            !Within(rh, Lowest_Humidity, Highest_Humidity))
-            return !(outOfRange = true);
-        if (!altitude::Plausible(h)) {
-            badHeight = h;
-            return false;
-        }
-        profile->Height[levels] = h;
-        profile->Temperature[levels] = t;
-        profile->RelativeHumidity[levels] = rh;
-        profile->AbsHumidity[levels] = TTempProf::calc_Absolute_Humidity(t, rh) * 1000.0f;
-        ++levels;
+        if (headers > 0) return --headers, true;
+        if (static_cast<std::int32_t>(raw.size()) == RS_Profile::Max_Levels) return !(tooMany = true);
+        raw.push_back({values[static_cast<std::size_t>(format.AltColumn - 1)],
+                       values[static_cast<std::size_t>(format.TempColumn - 1)],
+                       values[static_cast<std::size_t>(format.HumColumn - 1)]});
         return true;
     });
-    if (tooMany)
+    if (tooMany) {
         result.Message =
             Message(Sprintf("%s holds more than %d levels;", name.c_str(), RS_Profile::Max_Levels),
                     "nothing was imported.");
-    else if (badHeight != 0.0f)
+        return result;
+    }
+    if (format.Reversed()) std::reverse(raw.begin(), raw.end());
+    auto profile = std::make_unique<RS_Profile>();
+    std::int32_t levels = 0;
+    bool outOfRange = false;
+    float badHeight = 0.0f;  // a finite height outside the band, when one stopped the import
+    double p0 = 0.0;
+    for (const Raw_Level& r : raw) {
+        // A level with a missing value, or a pressure that gives no height, is left out.
+        if (Missing(r.Alt, false) || Missing(r.Temp, tempHundredths) || Missing(r.Hum, humHundredths))
+            continue;
+        if (pressure && !(r.Alt > 0.0f)) continue;
+        if (pressure && p0 <= 0.0) p0 = r.Alt;
+        double h = r.Alt;
+        if (format.AltUnit == RS_Kilometres) h *= 1000.0;
+        // Heights from pressure count from the station; all heights are above the radiometer.
+        if (pressure) h = 18400.0 * std::log10(p0 / h) + format.StationAltitude;
+        h -= format.RadiometerAltitude;
+        const double t = Kelvin_Of(r.Temp, format.TempUnit);
+        double rh = r.Hum;
+        if (format.HumUnit == RS_Fraction) rh *= 100.0;
+        if (format.HumUnit == RS_Percent100) rh *= 0.01;
+        if (format.HumUnit == RS_DewPoint) {
+            const double td = Kelvin_Of(r.Hum, format.TempUnit);
+            rh = td <= 100.0 || td >= 340.0 ? 0.0 : 100.0 * Saturation_hPa(td) / Saturation_hPa(t);
+        }
+        const double celsius = t - Celsius_Zero;
+        if (!std::isfinite(h) || !std::isfinite(t) ||
+            !(celsius >= Lowest_Celsius && celsius <= Highest_Celsius) ||
+            !(rh >= Lowest_Humidity && rh <= Highest_Humidity)) {
+            outOfRange = true;
+            break;
+        }
+        if (!altitude::Plausible(static_cast<float>(h))) {
+            badHeight = static_cast<float>(h);
+            break;
+        }
+        profile->Height[levels] = static_cast<float>(h);
+        profile->Temperature[levels] = static_cast<float>(t);
+        profile->RelativeHumidity[levels] = static_cast<float>(rh);
+        profile->AbsHumidity[levels] =
+            TTempProf::calc_Absolute_Humidity(static_cast<float>(t), static_cast<float>(rh)) * 1000.0f;
+        ++levels;
+    }
+    if (badHeight != 0.0f)
         result.Message = Message(Sprintf("%s: the height of level %d (%g m)", name.c_str(), levels + 1,
                                          static_cast<double>(badHeight)),
                                  "lies outside -500 m to 100 km; nothing was imported.");
@@ -129,6 +210,17 @@ RS_Import Parse_Radiosonde_Text(std::string_view text, const RS_Columns& columns
 
 namespace {
 
+const std::vector<std::string> kAltitudeUnits = {"  m", " km", "hPa", " Pa", ""};
+const std::vector<std::string> kTemperatureUnits = {"  C", "  K", "  F", "C*10", "C*100"};
+const std::vector<std::string> kHumidityUnits = {"  %", " 0-1", " Dpt", "%*100"};
+constexpr int Text_Entry_Added = 349;
+
+// The integer value of a typed text: blanks, an optional sign, the digits up to the first other
+// character; 0 without digits.
+std::int32_t Integer_Of(const std::string& text) {
+    return static_cast<std::int32_t>(std::clamp(std::strtol(text.c_str(), nullptr, 10), -1000000L, 1000000L));
+}
+
 // The settings this window keeps in the configuration file.
 void Bind_Configuration_Settings() {
     Bind_Configuration_Fields({
@@ -141,34 +233,174 @@ void Bind_Configuration_Settings() {
 TRS::TRS() {
     Bind_Configuration_Settings();
     SetCaption(Window_Caption);
-    SetClientSize(414, 208);
-    Label1.SetBounds(16, 20, 170, 16);
-    AltEdit.SetBounds(200, 16, 60, 22);
-    Label2.SetBounds(16, 52, 170, 16);
-    TempEdit.SetBounds(200, 48, 60, 22);
-    Label3.SetBounds(16, 84, 170, 16);
-    HumEdit.SetBounds(200, 80, 60, 22);
-    Label4.SetBounds(16, 118, 380, 16);
-    LoadRS.SetBounds(16, 160, 180, 28);
-    CloseBut.SetBounds(300, 160, 98, 28);
+    SetClientSize(530, 262);
+    AltUnit.SetItems(kAltitudeUnits);
+    TempUnit.SetItems(kTemperatureUnits);
+    HumUnit.SetItems(kHumidityUnits);
+    for (plat::ComboBox* list : {&AltUnit, &TempUnit, &HumUnit, &CurrentEntry}) list->SetEditable(false);
+    EntryName.SetMaxLength(static_cast<int>(RS_Format::Max_Name));
+    Place_Controls();
     CloseBut.SetCancel(true);
-    OpenRSFile.Filter = "Radiosonde Text Files (*.TXT)|*.TXT";
+    OpenRSFile.Title = "Load Radiosonde Data File";
+    OpenRSFile.Filter = "Radiosonde Files (*.RS)|*.RS|Text Files (*.TXT)|*.TXT|All Files (*.*)|*.*";
     OnShow = [this] { FormShow(); };
     LoadRS.OnClick = [this] { LoadRSClick(); };
     CloseBut.OnClick = [this] { Close(); };
+    CurrentEntry.OnChange = [this] { CurrentEntryChange(); };
+    AddDB.OnClick = [this] { AddDBClick(); };
+    DelDB.OnClick = [this] { DelDBClick(); };
+    BitBtn7.OnClick = [] {
+        if (!Form1 || !HelpWin) return;
+        HelpWin->SetCaption(Form1->TextTable[599]);
+        Form1->DisplayHelp("Import_Radiosonde_Files.rtf");
+    };
+}
+
+void TRS::Place_Controls() {
+    Label11.SetBounds(12, 14, 230, 16);
+    Ignore.SetBounds(246, 10, 50, 22);
+    BitBtn7.SetBounds(494, 8, 26, 25);
+    GroupBox1.SetBounds(8, 40, 176, 170);
+    const int labelW = 78, fieldX = 90;
+    Label1.SetBounds(8, 24, labelW, 16);
+    AltEdit.SetBounds(fieldX, 20, 76, 22);
+    Label2.SetBounds(8, 52, labelW, 16);
+    AltUnit.SetBounds(fieldX, 48, 76, 22);
+    Reverse.SetBounds(8, 78, 160, 18);
+    Label9.SetBounds(8, 110, labelW, 16);
+    StationAlt.SetBounds(fieldX, 106, 76, 22);
+    Label10.SetBounds(8, 138, labelW, 16);
+    RadiometerAlt.SetBounds(fieldX, 134, 76, 22);
+    GroupBox2.SetBounds(192, 40, 162, 80);
+    Label3.SetBounds(8, 24, 60, 16);
+    TempEdit.SetBounds(76, 20, 76, 22);
+    Label4.SetBounds(8, 52, 60, 16);
+    TempUnit.SetBounds(76, 48, 76, 22);
+    GroupBox3.SetBounds(362, 40, 160, 80);
+    Label5.SetBounds(8, 24, 60, 16);
+    HumEdit.SetBounds(76, 20, 76, 22);
+    Label6.SetBounds(8, 52, 60, 16);
+    HumUnit.SetBounds(76, 48, 76, 22);
+    GroupBox4.SetBounds(192, 126, 330, 84);
+    Label8.SetBounds(8, 24, 90, 16);
+    Label7.SetBounds(8, 52, 90, 16);
+    EntryName.SetBounds(102, 48, 90, 22);
+    AddDB.SetBounds(196, 46, 126, 26);
+    DelDB.SetBounds(196, 18, 126, 26);
+    CurrentEntry.SetBounds(102, 20, 90, 22);
+    LoadRS.SetBounds(8, 222, 176, 30);
+    CloseBut.SetBounds(422, 222, 100, 30);
+}
+
+std::string TRS::Database_Path() {
+    return (Form1 ? Form1->ProgramDir : std::string()) + "RS.FMT";
+}
+
+bool TRS::Load_Database() {
+    RS_Format_List list = Read_RS_Formats(Database_Path());
+    if (!list.Error.empty()) {
+        // The damaged file stays for the user to look at; the window works with the default.
+        entries_ = {RS_Format{}};
+        Report(Message(list.Error, "The default layout is used."));
+    } else {
+        entries_ = std::move(list.Entries);
+    }
+    std::vector<std::string> names;
+    for (const RS_Format& e : entries_) names.push_back(e.Name);
+    CurrentEntry.SetItems(names);
+    if (CurrentEntryIndex < 0 || CurrentEntryIndex >= static_cast<std::int32_t>(entries_.size()))
+        CurrentEntryIndex = 0;
+    CurrentEntry.SetItemIndex(CurrentEntryIndex);
+    return list.Error.empty();
+}
+
+void TRS::Show_Format(const RS_Format& f) {
+    Ignore.SetText(Sprintf(" %d", f.Header_Lines()));
+    AltEdit.SetText(std::to_string(f.AltColumn));
+    TempEdit.SetText(std::to_string(f.TempColumn));
+    HumEdit.SetText(std::to_string(f.HumColumn));
+    AltUnit.SetItemIndex(f.AltUnit);
+    TempUnit.SetItemIndex(f.TempUnit);
+    HumUnit.SetItemIndex(f.HumUnit);
+    Reverse.SetChecked(f.Reversed());
+    StationAlt.SetText(Sprintf("%d m", f.StationAltitude));
+    RadiometerAlt.SetText(Sprintf("%d m", f.RadiometerAltitude));
 }
 
 void TRS::FormShow() {
-    AltEdit.SetText(std::to_string(AltColumn));
-    TempEdit.SetText(std::to_string(TempColumn));
-    HumEdit.SetText(std::to_string(HumColumn));
+    Load_Database();
+    if (!workingLoaded_) working_ = entries_[static_cast<std::size_t>(CurrentEntryIndex)];
+    workingLoaded_ = true;
+    // The columns of the file imported last.
+    working_.AltColumn = AltColumn, working_.TempColumn = TempColumn, working_.HumColumn = HumColumn;
+    Show_Format(working_);
 }
 
-std::optional<RS_Columns> TRS::Edited_Columns() const {
+void TRS::CurrentEntryChange() {
+    const int index = CurrentEntry.ItemIndex();
+    if (index < 0 || index >= static_cast<int>(entries_.size())) return;
+    CurrentEntryIndex = index;
+    working_ = entries_[static_cast<std::size_t>(index)];
+    Show_Format(working_);
+}
+
+std::optional<RS_Format> TRS::Edited_Format() const {
     const auto alt = Column_Of(AltEdit.Text()), temp = Column_Of(TempEdit.Text()),
                hum = Column_Of(HumEdit.Text());
     if (!alt || !temp || !hum) return std::nullopt;
-    return RS_Columns{*alt, *temp, *hum};
+    RS_Format f = working_;
+    f.AltColumn = *alt, f.TempColumn = *temp, f.HumColumn = *hum;
+    f.AltUnit = std::max(AltUnit.ItemIndex(), 0);
+    f.TempUnit = std::max(TempUnit.ItemIndex(), 0);
+    f.HumUnit = std::max(HumUnit.ItemIndex(), 0);
+    f.IgnoreReverse = std::max(Integer_Of(Ignore.Text()), 0) * 10 + (Reverse.Checked() ? 1 : 0);
+    f.StationAltitude = Integer_Of(StationAlt.Text());
+    f.RadiometerAltitude = Integer_Of(RadiometerAlt.Text());
+    return f;
+}
+
+RS_Format TRS::Shown_Format() const {
+    return Edited_Format().value_or(working_);
+}
+
+void TRS::AddDBClick() {
+    std::optional<RS_Format> f = Edited_Format();
+    std::string name = EntryName.Text();
+    while (!name.empty() && name.front() == ' ') name.erase(name.begin());
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    if (!f) {
+        Report(Columns_Message());
+        return;
+    }
+    if (name.empty()) {
+        Report(Message("Type a name for the new entry.", "Nothing was added."));
+        return;
+    }
+    f->Name = name.substr(0, RS_Format::Max_Name);
+    if (!Add_RS_Format(Database_Path(), *f)) {
+        Report(Message("The entry could not be added to the database.", "Nothing was added."));
+        return;
+    }
+    Load_Database();
+    CurrentEntryIndex = static_cast<std::int32_t>(entries_.size()) - 1;
+    CurrentEntry.SetItemIndex(CurrentEntryIndex);
+    working_ = entries_.back();
+    if (Form1) Report(Form1->TextTable[Text_Entry_Added]);
+}
+
+void TRS::DelDBClick() {
+    const int index = CurrentEntry.ItemIndex();
+    if (index < 1 || index >= static_cast<int>(entries_.size())) {
+        Report(Message("The first entry cannot be deleted;", "choose another entry."));
+        return;
+    }
+    if (!Delete_RS_Format(Database_Path(), index)) {
+        Report(Message("The entry could not be deleted from the database.", "The database is unchanged."));
+        return;
+    }
+    CurrentEntryIndex = 0;
+    Load_Database();
+    CurrentEntryChange();
 }
 
 std::unique_ptr<RS_Profile>* TRS::Target_Set() {
@@ -185,11 +417,10 @@ std::unique_ptr<RS_Profile>* TRS::Target_Set() {
 }
 
 void TRS::LoadRSClick() {
-    if (!Edited_Columns()) {
+    if (!Edited_Format()) {
         Report(Columns_Message());
         return;
     }
-    OpenRSFile.Title = Window_Caption;
     if (Form1 && OpenRSFile.InitialDir.empty()) OpenRSFile.InitialDir = Form1->RSDir;
     if (!OpenRSFile.Execute()) return;
     Import_File(OpenRSFile.FileName);
@@ -197,7 +428,7 @@ void TRS::LoadRSClick() {
 
 bool TRS::Import_File(const std::string& path) {
     std::unique_ptr<RS_Profile>* target = Target_Set();
-    const std::optional<RS_Columns> columns = Edited_Columns();
+    const std::optional<RS_Format> columns = Edited_Format();
     const std::string name = Extract_File_Name(path);
     std::string text;
     if (!columns) {
@@ -219,7 +450,8 @@ bool TRS::Import_File(const std::string& path) {
     }
     *target = std::move(import.Profile);
     FileName = path;
-    AltColumn = columns->Alt, TempColumn = columns->Temp, HumColumn = columns->Hum;
+    AltColumn = columns->AltColumn, TempColumn = columns->TempColumn, HumColumn = columns->HumColumn;
+    working_ = *columns;
     Hand_Over_Import(import.Levels);
     return true;
 }

@@ -1,12 +1,11 @@
-// The "Radiosonde File Format" window: the column layout of radiosonde text files and their
-// import for a profile viewer. The single-profile windows read the imported profiles, the file's
-// path and its column numbers from here.
+// The "Radiosonde File Format" window: the layout of radiosonde text files (columns, units,
+// header lines, order, station and radiometer altitude), the database of named layouts
+// ("RS.FMT") and the import for a profile viewer. The single-profile windows read the imported
+// profiles, the file's path and its column numbers from here.
 //
 // A radiosonde text is read as lines of numbers: every line with at least as many numbers as the
-// largest column number is one level (height in m, temperature in degrees Celsius, relative
-// humidity in %, in the columns the window names); other lines are headers. The matched copies
-// the single-profile windows write go back to the same text with the same rule and write degrees
-// Celsius into it, so the import stores kelvin = Celsius + 273.15.
+// largest column number is one level; other lines are headers. The import stores heights above
+// the radiometer in m, kelvin, relative humidity in % and absolute humidity in g/m^3.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +13,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "filemgmt/radiosonde/RSFormatDatabase.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/OpenDialog.h"
@@ -34,11 +35,6 @@ struct RS_Profile {
     std::int32_t Whole_Metres(std::int32_t level) const;
 };
 
-// The columns (from 1) of height, temperature and humidity in a radiosonde text.
-struct RS_Columns {
-    std::int32_t Alt = 1, Temp = 2, Hum = 3;
-};
-
 // A radiosonde text read whole, or the message ("first|second|caption") that says why it cannot
 // be taken.
 struct RS_Import {
@@ -47,21 +43,47 @@ struct RS_Import {
     std::string Message;  // empty when Profile holds Levels levels
 };
 
-// Reads the levels of a radiosonde text in memory; name only goes into the messages.
-RS_Import Parse_Radiosonde_Text(std::string_view text, const RS_Columns& columns, const std::string& name);
+// Reads the levels of a radiosonde text in memory by a layout: its columns and units, header
+// lines and order, heights above the radiometer (from pressure: above the station, counted from
+// the lowest level); a level with a missing-value mark is left out. name only goes into the
+// messages.
+RS_Import Parse_Radiosonde_Text(std::string_view text, const RS_Format& format, const std::string& name);
 
 class TRS : public plat::Form {
   public:
     TRS();
 
-    plat::Label Label1{this, "Height Column:"};
-    plat::Label Label2{this, "Temperature Column:"};
-    plat::Label Label3{this, "Humidity Column:"};
-    plat::Edit AltEdit{this};
-    plat::Edit TempEdit{this};
-    plat::Edit HumEdit{this};
-    plat::Label Label4{this, "Units: height m, temperature °C, humidity %"};
-    plat::Button LoadRS{this, "&Load Radiosonde File"};
+    plat::Label Label11{this, "Numerical header lines to be ignored:"};
+    plat::Edit Ignore{this, " 0 "};
+    plat::Button BitBtn7{this, "?"};
+    plat::GroupBox GroupBox1{this, "Altitude"};
+    plat::Label Label1{&GroupBox1, "Column:"};
+    plat::Edit AltEdit{&GroupBox1};
+    plat::Label Label2{&GroupBox1, "Unit:"};
+    plat::ComboBox AltUnit{&GroupBox1};
+    plat::CheckBox Reverse{&GroupBox1, "Reverse Order"};
+    plat::Label Label9{&GroupBox1, "Station Alt.:"};
+    plat::Edit StationAlt{&GroupBox1};
+    plat::Label Label10{&GroupBox1, "Radio. Alt.:"};
+    plat::Edit RadiometerAlt{&GroupBox1};
+    plat::GroupBox GroupBox2{this, "Temperature"};
+    plat::Label Label3{&GroupBox2, "Column:"};
+    plat::Edit TempEdit{&GroupBox2};
+    plat::Label Label4{&GroupBox2, "Unit:"};
+    plat::ComboBox TempUnit{&GroupBox2};
+    plat::GroupBox GroupBox3{this, "Rel. Humidity"};
+    plat::Label Label5{&GroupBox3, "Column:"};
+    plat::Edit HumEdit{&GroupBox3};
+    plat::Label Label6{&GroupBox3, "Unit:"};
+    plat::ComboBox HumUnit{&GroupBox3};
+    plat::GroupBox GroupBox4{this, "Database"};
+    plat::Label Label8{&GroupBox4, "Current Entry:"};
+    plat::ComboBox CurrentEntry{&GroupBox4};
+    plat::Label Label7{&GroupBox4, "Entry Name:"};
+    plat::Edit EntryName{&GroupBox4};
+    plat::Button AddDB{&GroupBox4, "&Add to Database"};
+    plat::Button DelDB{&GroupBox4, "&Del. from Database"};
+    plat::Button LoadRS{this, "&Load RS File"};
     plat::Button CloseBut{this, "&Close"};
     plat::OpenDialog OpenRSFile;
 
@@ -78,8 +100,19 @@ class TRS : public plat::Form {
     std::unique_ptr<RS_Profile> TPBProfile = std::make_unique<RS_Profile>();
     std::unique_ptr<RS_Profile> HPCProfile = std::make_unique<RS_Profile>();
 
+    // The layout the fields show (the working copy of an entry; the import reads it).
+    RS_Format Shown_Format() const;
+    // The database file in the program directory.
+    static std::string Database_Path();
+
     // ---- Handlers (public: the window's events and the tests run them)
     void FormShow();
+    // Shows the entry chosen in CurrentEntry in the fields.
+    void CurrentEntryChange();
+    // Stores the fields under the typed name as a new entry.
+    void AddDBClick();
+    // Deletes the entry chosen in CurrentEntry (never the first).
+    void DelDBClick();
     // Asks for a radiosonde text and imports it for the target viewer.
     void LoadRSClick();
     // Imports a radiosonde text for the target viewer with the columns of the edits; a file that
@@ -92,7 +125,14 @@ class TRS : public plat::Form {
     void Hand_Over_Import(std::int32_t levels);
 
   private:
-    std::optional<RS_Columns> Edited_Columns() const;
+    void Place_Controls();
+    // Reads the database into CurrentEntry; false (with a message) when it cannot be read.
+    bool Load_Database();
+    void Show_Format(const RS_Format& format);
+    std::vector<RS_Format> entries_;
+    RS_Format working_;
+    bool workingLoaded_ = false;
+    std::optional<RS_Format> Edited_Format() const;
     std::unique_ptr<RS_Profile>* Target_Set();
 };
 

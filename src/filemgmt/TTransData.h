@@ -1,25 +1,94 @@
-// The "Transfer Data and System Files" window: for now what the connection writes.
+// The "Transfer Data and System Files" window: files between a host folder and the data, system
+// or root directory of the master or slave radiometer over the serial link, copied both ways,
+// deleted and purged, one job at a time on the transfer thread, with its progress and a cancel
+// (Ctrl+C). The system and root directories need the user password, once per opening.
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "filemgmt/transfer/SerialFileJobs.h"
 #include "platform/Controls.h"
+#include "platform/FileControls.h"
 #include "platform/Form.h"
+
+class TTransferFile;
 
 class TTransData : public plat::Form {
   public:
     TTransData();
+    ~TTransData() override;
 
     // Per slot: the radiometer's file list has been read.
     std::array<std::int32_t, 2> Directory_Loaded{};
     plat::Button MSBut{this, "Slave"};
     plat::RadioButton MasterRadiometer{this, "Master Radiometer"}, SlaveRadiometer{this, "Slave Radiometer"};
     std::int32_t Selected_Radiometer = 0;  // 0 master, 1 slave
-    // True while a file transfer to or from the radiometer runs (the transfer arrives with the
-    // file management and sets TransferRunning meanwhile).
+    // True while a file transfer to or from the radiometer runs.
     void Transfer_In_Progress(bool& active) { active = TransferRunning != 0; }
-    std::uint8_t TransferRunning = 0;
+    std::atomic<std::uint8_t> TransferRunning{0};
+
+    plat::GroupBox HostGB{this, "Host PC"};
+    plat::DirectoryListBox DirectoryListBox1{&HostGB};
+    plat::FileListBox FileListBox1{&HostGB};
+    plat::GroupBox RadiometerGB{this, "Radiometer PC"};
+    plat::RadioButton RadioButton1{&RadiometerGB, "Data Directory"};
+    plat::RadioButton RadioButton2{&RadiometerGB, "System Directory"};
+    plat::RadioButton RadioButton3{&RadiometerGB, "Root Directory"};
+    plat::ListBox RadiometerList{&RadiometerGB};
+    plat::Label FreeLabel{&RadiometerGB, ""};
+    plat::Button ToHostBut{this, "<< &Copy to Host"};
+    plat::Button ToRadiometerBut{this, "Copy to &Radiometer >>"};
+    plat::Button ListBut{this, "Re&fresh List"};
+    plat::Button DeleteBut{this, "&Delete"};
+    plat::Button PurgeBut{this, "&Purge Meas. Files"};
+    plat::Button CancelBut{this, "Cancel (Ctrl+C)"};
+    plat::Button BitBtn7{this, "?"};
+    plat::Button QuitBut{this, "&Close"};
+    plat::GroupBox ProgressGB{this, "Progress"};
+    plat::Label FileLabel{&ProgressGB, ""};
+    plat::Label RateLabel{&ProgressGB, "Rate: 0 Bytes/s"};
+    plat::Label ElapsedLabel{&ProgressGB, "Elapsed: 0.0 s"};
+    plat::Label TotalLabel{&ProgressGB, "Total: 0.0 s"};
+    plat::ProgressBar FileBar{&ProgressGB};
+    plat::ProgressBar TotalBar{&ProgressGB};
+
+    // The radiometer directory chosen (asks the password for the system and root directories).
+    transfer::Dir_Kind Chosen_Kind() const;
+    void FormShow();
+    void List_Radiometer();
+    void ToHostButClick();
+    void ToRadiometerButClick();
+    void DeleteButClick();
+    void PurgeButClick();
+    void CancelButClick();
+    void Show_Progress(const transfer::Progress& p);
+    // Waits for the job under way (tests, closing).
+    void Wait_For_Job();
+    // The names listed last for the chosen directory.
+    const std::vector<std::string>& Listed() const { return listed_; }
+    // Asks for the password once per opening; tests answer it.
+    std::function<bool()> Ask_Password;
+
+  private:
+    void Place_Controls();
+    void Kind_Clicked(transfer::Dir_Kind kind);
+    std::vector<transfer::Chosen_File> Chosen_Files() const;
+    // Runs one job on the transfer thread; done runs on the main thread with its result.
+    void Run_Job(std::function<transfer::Job_Result(transfer::Serial_File_Jobs&)> job,
+                 std::function<void(const transfer::Job_Result&)> done);
+    void Job_Ended(const transfer::Job_Result& result);
+    void Lock_Controls(bool running);
+
+    transfer::Dir_Kind kind_ = transfer::Dir_Kind::Data;
+    bool passwordGiven_ = false;
+    std::vector<std::string> listed_;
+    std::unique_ptr<TTransferFile> thread_;
+    std::shared_ptr<transfer::Serial_File_Jobs> jobs_;
 };
 
 extern TTransData* TransData;

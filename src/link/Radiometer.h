@@ -552,6 +552,13 @@ class Radiometer {
     // Starts the master/slave measurement thread unless one runs (pair mode).
     void Start_Master_Slave_Measurement();
 
+    // One exchange of the instrument's file commands: the two letters and their parameters, and
+    // with replyMin >= 0 a reply that must hold replyMin to replyMax bytes (a longer or shorter
+    // one fails the exchange). False on any failure, which is reported as routine(). The caller
+    // may hold csSerial[ms] around several exchanges.
+    bool File_Exchange(int ms, const char* letters, const std::vector<std::uint8_t>& params, int replyMin,
+                       int replyMax, std::vector<std::uint8_t>* reply, const char* routine);
+
     // Shows the communication-error window for a failed routine ("Name" shows as "Name()"),
     // from any thread; the link is suspended from this moment.
     void Report_Comm_Error(const std::string& routine);

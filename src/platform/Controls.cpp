@@ -69,6 +69,15 @@ Button::Button(Control* parent, const std::string& caption)
     SetCaption(caption);
 }
 
+std::vector<Button*> Buttons_On(const Control& window) {
+    std::vector<Button*> buttons;
+    QWidget* top = WidgetOf(&window);
+    if (!top) return buttons;
+    for (QPushButton* w : top->findChildren<QPushButton*>())
+        if (auto* b = dynamic_cast<Button*>(ControlOf(w))) buttons.push_back(b);
+    return buttons;
+}
+
 void Button::SetCaption(const std::string& caption) {
     impl_->caption = caption;
     As<QPushButton>(this)->setText(ToQ(caption));

@@ -31,6 +31,9 @@ class Button : public Control {
     void Click() override;
 };
 
+// The buttons on a window and on every control inside it.
+std::vector<Button*> Buttons_On(const Control& window);
+
 class Label : public Control {
   public:
     explicit Label(Control* parent, const std::string& caption = "");

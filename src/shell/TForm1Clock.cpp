@@ -25,30 +25,19 @@
 namespace {
 
 const char* const kClockContext = "Unit1 --> TForm1::LocTimeDateTimer";
-constexpr int kQuicklookCodes = 59;
+constexpr int kQuicklookCodes = TQLDiagramList::Diagram_Count;
 // Seconds between two attempts to write what waits for a disk that refused it.
 constexpr int kWaitingRetrySeconds = 7;
 constexpr const char* kDiskFullStart = "Disk full: ";
 
-constexpr const char* kQuicklookNames[kQuicklookCodes] = {
-    "TB_CHX",     "TB_RF",    "TB1Window", "TB2Window", "TB3Window", "BL_Scan",    "IRT",      "IRT_RF",
-    "IWV24",      "LWP24",    "Press24",   "Temp24",    "Hum24",     "IWV24_RF",   "LWP24_RF", "H24Prof",
-    "T24Prof",    "LW24Prof", "H24_Leg",   "T24_Leg",   "LW24_Leg",  "IWV_TS",     "LWP_TS",   "CBH_TS",
-    "IWV_TSRF",   "LWP_TSRF", "CBH_TSRF",  "Press_TS",  "Temp_TS",   "Hum_TS",     "BLTProf",  "TPCProf",
-    "CompProf",   "AHProf",   "RHProf",    "LWProf",    "TDDiag",    "TDDiagX",    "TDDiagY",  "StabDiag",
-    "StabDiagRF", "StabCAPE", "ATN_CHX",   "ATN_RF",    "HKTemp",    "HKDigFlags", "RecStab",  "HKQualFlags",
-    "MainForm",   "IWV2D",    "LWP2D",     "IWV2D_Leg", "LWP2D_Leg", "IWV2D",      "LWP2D",    "IRT2D",
-    "IWVHovm",    "LWPHovm",  "IRTHovm"};
-
-// The number of minutes at the start of a period text ("  10 min"); 0 when there is none.
-int Period_Minutes(const std::string& text) {
-    return std::atoi(text.c_str());
-}
+// A picture is written under this name first and takes its own name only when complete, so a
+// reader never sees half a picture and a failed write leaves the last good one.
+constexpr const char* kPartialPicture = ".PART";
 
 }  // namespace
 
 const char* TForm1::Quicklook_Name(int code) {
-    return code >= 0 && code < kQuicklookCodes ? kQuicklookNames[code] : "";
+    return TQLDiagramList::Stem(code);
 }
 
 plat::BitmapPtr TForm1::Quicklook_Picture(int code) {
@@ -152,9 +141,10 @@ void TForm1::LocTimeDateTimer() {
     if (now % 300 == 150 && HiddenVT9K) HiddenVT9K->Start_Archiving();
     if (now % 10 == 0 && ProcAutoMDF) ProcAutoMDF->hProcessMDF.Set();
     if (QuicklookEnabled && DefDatDir) {
-        const int minutes = Period_Minutes(DefDatDir->QuicklookPer.Text());
-        // Without a period there is nothing to export.
-        if (minutes > 0 && now % (minutes * 60) == 0) Export_Quicklooks(t);
+        // The stored period, not the text the dialog shows: a stored index outside the list takes
+        // the default period.
+        const int minutes = TDefDatDir::Quicklook_Period_Minutes(QuicklookPeriod);
+        if (now % (minutes * 60) == 0) Export_Quicklooks(t);
     }
 }
 
@@ -166,20 +156,25 @@ void TForm1::Export_Quicklooks(const plat::DateTimeParts& t) {
     const std::string extension = QuicklookJPEG ? ".JPG" : ".BMP";
     for (int code = 0; code < kQuicklookCodes; ++code) {
         if (!QLDiagramList->DiagramOn[static_cast<std::size_t>(code)]) continue;
-        const std::string file = QuicklooksDir + kQuicklookNames[code] + time + extension;
+        const std::string file = QuicklooksDir + TQLDiagramList::Stem(code) + time + extension;
         const plat::BitmapPtr picture = Quicklook_Picture(code);
         // A diagram whose image has no picture (never laid out) has nothing to show.
         if (!picture || picture->Image().Empty()) continue;
-        if (FileStore.safe_exists(kClockContext, file) && !FileStore.safe_delete(kClockContext, file))
-            continue;
         // The display threads copy into the images only in calls on this thread; the lock keeps
         // out any other writer, and a picture in use is left for the next period.
         plat::Canvas& canvas = picture->Canvas();
         if (!canvas.TryLock()) continue;
-        const bool written = QuicklookJPEG ? picture->SaveToJPEG(file, 90) : picture->SaveToBMP(file);
+        const std::string partial = file + kPartialPicture;
+        const bool written = QuicklookJPEG ? picture->SaveToJPEG(partial, 90) : picture->SaveToBMP(partial);
         canvas.Unlock();
         // A failed image goes into the access-error log, which the next tick reports.
-        if (!written) FileStore.log_access_error(plat::err::Unknown, file, FOP_WRITE, kClockContext);
+        if (!written) {
+            FileStore.log_access_error(plat::err::Unknown, file, FOP_WRITE, kClockContext);
+            if (FileStore.safe_exists(kClockContext, partial)) FileStore.safe_delete(kClockContext, partial);
+            continue;
+        }
+        if (!FileStore.safe_move(partial, file, kClockContext, 0))
+            FileStore.safe_delete(kClockContext, partial);
     }
 }
 

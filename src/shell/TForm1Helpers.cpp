@@ -2,6 +2,8 @@
 // list, help, and the windows the main window opens.
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "files/Files.h"
 #include "level2/TLevel2Process.h"
@@ -178,10 +180,16 @@ std::string TForm1::Help_Folder() const {
 
 void TForm1::DisplayHelp(const std::string& topic) {
     const char* const context = "Unit1 --> TForm1::DisplayHelp";
-    const std::string path = ProgramDir + "Help/" + Help_Folder() + topic;
-    if (HelpWin && FileStore.safe_exists(context, path) && HelpWin->Load_File(path)) {
-        HelpWin->ShowForm();
-        return;
+    // The program ships its pages in English; a language without a page of its own (or without
+    // a help folder at all) reads the English one.
+    const std::string english = kLanguageFolders[0];
+    std::vector<std::string> paths = {ProgramDir + "Help/" + Help_Folder() + topic};
+    if (Help_Folder() != english) paths.push_back(ProgramDir + "Help/" + english + topic);
+    for (const std::string& path : paths) {
+        if (HelpWin && FileStore.safe_exists(context, path) && HelpWin->Load_File(path)) {
+            HelpWin->ShowForm();
+            return;
+        }
     }
     if (OKMess) OKMess->PMess(TextTable[549]);
 }

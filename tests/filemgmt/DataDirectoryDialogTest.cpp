@@ -12,6 +12,7 @@
 #include "export/FileJobKind.h"
 #include "export/THiddenVT9K.h"
 #include "filemgmt/TDefDatDir.h"
+#include "filemgmt/archive/TFileArchiving.h"
 #include "files/FileTestSupport.h"
 #include "files/Files.h"
 #include "files/TemporaryFiles.h"
@@ -210,7 +211,8 @@ TEST_F(DataDirectoryDialog, StartArchivingStoresEverySettingFirstAndStartsARun) 
     EXPECT_EQ(Form1->QuicklookEnabled, 1);
     EXPECT_EQ(Form1->ArchiveNow, 1);
     EXPECT_EQ(HiddenVT9K->ArchivingStarts, starts + 1);
-    Form1->ArchiveNow = 0;
+    Wait_For_File_Archiving();
+    EXPECT_EQ(Form1->ArchiveNow, 0);  // for one run only
 }
 
 TEST_F(DataDirectoryDialog, TheChoicesSurviveTheConfigurationFile) {

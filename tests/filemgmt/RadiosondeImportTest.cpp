@@ -81,6 +81,17 @@ class RadiosondeImport : public ::testing::Test {
         RS->AltEdit.SetText(alt);
         RS->TempEdit.SetText(temp);
         RS->HumEdit.SetText(hum);
+        // Heights in m above a radiometer at sea level, degrees Celsius, %, no header lines.
+        Plain_Layout();
+    }
+    static void Plain_Layout() {
+        RS->AltUnit.SetItemIndex(RS_Metres);
+        RS->TempUnit.SetItemIndex(RS_Celsius);
+        RS->HumUnit.SetItemIndex(RS_Percent);
+        RS->Ignore.SetText("0");
+        RS->Reverse.SetChecked(false);
+        RS->StationAlt.SetText("0");
+        RS->RadiometerAlt.SetText("0");
     }
     // "&Load Radiosonde File" with the file chosen in its dialog.
     void Load(const std::string& path) {

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "base/TextFormat.h"
 #include "language/EnglishTemplate.h"
 #include "language/Localisation.h"
 #include "language/SectionTables.h"
 #include "platform/Files.h"
 #include "shell/MainWindowTestSupport.h"
 #include "shell/TLocSet.h"
-#include "base/TextFormat.h"
 
 namespace {
 

@@ -3,12 +3,14 @@
 // to the local second, and the quicklook images written at their period.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "base/TextFormat.h"
 #include "export/THiddenVT9K.h"
 #include "filemgmt/TDefDatDir.h"
 #include "filemgmt/TQLDiagramList.h"
+#include "filemgmt/archive/TFileArchiving.h"
 #include "files/Files.h"
 #include "measdef/TProcAutoMDF.h"
 #include "platform/Bitmap.h"
@@ -63,6 +65,7 @@ class ClockTimer : public ::testing::Test {
         testsupport::EnsureProgramWindows();
         Form1->Local_Clock = &Test_Clock;
         Form1->QuicklookEnabled = 0;
+        savedPeriod = Form1->QuicklookPeriod;
         Form1->LastClockSync = 0;
         RAD.Connected = 0;
         ETHCOM.TCP_Connected[0] = 0;
@@ -73,6 +76,7 @@ class ClockTimer : public ::testing::Test {
         plat::fs::CreateDirectory(Form1->QuicklooksDir);
     }
     void TearDown() override {
+        Form1->QuicklookPeriod = savedPeriod;
         Form1->Local_Clock = &plat::Clock::LocalNow;
         RAD.UtilityReadCount[0] = RAD.UtilityWriteCount[0];
         RAD.UtilityIdle[0] = 1;
@@ -87,6 +91,7 @@ class ClockTimer : public ::testing::Test {
         image.SetPicture(picture);
     }
     static std::string Quicklook(const std::string& name) { return Form1->QuicklooksDir + name; }
+    std::int32_t savedPeriod = 2;
 };
 
 TEST_F(ClockTimer, ShowsTheLocalTimeAndDate) {
@@ -180,6 +185,7 @@ TEST_F(ClockTimer, ArchivingAndAutomaticProcessingFollowTheLocalSecond) {
         ProcAutoMDF->hProcessMDF.Reset();
         const std::int32_t before = HiddenVT9K->ArchivingStarts;
         Form1->LocTimeDate.Fire();
+        Wait_For_File_Archiving();
         EXPECT_EQ(HiddenVT9K->ArchivingStarts - before, c.archive ? 1 : 0);
         EXPECT_EQ(ProcAutoMDF->hProcessMDF.IsSet(), c.process);
     }
@@ -237,7 +243,7 @@ TEST_F(ClockTimer, QuicklooksAreWrittenAtTheirPeriodWithTheirNamesAndDecode) {
     Form1->QuicklookEnabled = 1;
     Form1->QuicklookOverwrite = 0;
     Form1->QuicklookJPEG = 1;
-    DefDatDir->QuicklookPer.SetItemIndex(0);  // "2 min"
+    Form1->QuicklookPeriod = 0;  // "2 min"
 
     for (const auto& [minute, second] : {std::pair{1, 0}, std::pair{2, 1}}) {
         Set_Clock(2024, 3, 15, 12, minute, second);
@@ -272,7 +278,7 @@ TEST_F(ClockTimer, OverwrittenBitmapQuicklooksKeepOneFilePerDiagram) {
     Form1->QuicklookEnabled = 1;
     Form1->QuicklookOverwrite = 1;
     Form1->QuicklookJPEG = 0;
-    DefDatDir->QuicklookPer.SetItemIndex(1);  // "5 min"
+    Form1->QuicklookPeriod = 1;  // "5 min"
 
     Set_Clock(2024, 3, 15, 12, 5, 0);
     Form1->LocTimeDate.Fire();
@@ -292,6 +298,41 @@ TEST_F(ClockTimer, OverwrittenBitmapQuicklooksKeepOneFilePerDiagram) {
     Set_Clock(2024, 3, 15, 12, 15, 0);
     Form1->LocTimeDate.Fire();
     EXPECT_FALSE(plat::fs::FileExists(bmp));
+}
+
+// A stored period outside the list exports at the default ten minutes, and never divides by
+// zero; the dialog's shown text plays no part.
+TEST_F(ClockTimer, AStoredPeriodOutsideTheListExportsEveryTenMinutes) {
+    Paint(Form1->TBWin1Hidden, 0x00FF00, 10, 10);
+    QLDiagramList->DiagramOn[2] = 1;
+    Form1->QuicklookEnabled = 1;
+    Form1->QuicklookOverwrite = 0;
+    Form1->QuicklookJPEG = 0;
+    DefDatDir->QuicklookPer.SetItemIndex(-1);  // nothing shown
+    for (const std::int32_t stored : {-1, 13, 1000000}) {
+        Form1->QuicklookPeriod = stored;
+        plat::fs::RemoveTree(Form1->QuicklooksDir);
+        plat::fs::CreateDirectory(Form1->QuicklooksDir);
+        for (int minute : {5, 15, 20}) {
+            Set_Clock(2024, 3, 15, 12, minute, 0);
+            Form1->LocTimeDate.Fire();
+        }
+        EXPECT_FALSE(plat::fs::FileExists(Quicklook("TB1Window_240315_120500.BMP"))) << stored;
+        EXPECT_FALSE(plat::fs::FileExists(Quicklook("TB1Window_240315_121500.BMP"))) << stored;
+        EXPECT_TRUE(plat::fs::FileExists(Quicklook("TB1Window_240315_122000.BMP"))) << stored;
+    }
+    DefDatDir->Show_Quicklook_Period(2);
+}
+
+// Every diagram writes a file of its own: no two stems alike, none empty, no stem past the list.
+TEST(QuicklookStems, AreDistinctForEveryDiagram) {
+    std::set<std::string> stems;
+    for (int code = 0; code < TQLDiagramList::Diagram_Count; ++code) {
+        const std::string stem = TQLDiagramList::Stem(code);
+        EXPECT_FALSE(stem.empty()) << code;
+        EXPECT_TRUE(stems.insert(stem).second) << code << " " << stem;
+    }
+    EXPECT_STREQ(TQLDiagramList::Stem(59), "");
 }
 
 // The clock at a second of 09:05 that is (or is not) one of the retries, which come every 7 s.

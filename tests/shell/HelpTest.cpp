@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "platform/Application.h"
+#include "platform/Controls.h"
 #include "platform/Files.h"
+#include "platform/Form.h"
+#include "shell/ProgramEntry.h"
 #include "shell/RtfText.h"
 #include "shell/TForm1.h"
 #include "shell/THelpWin.h"
@@ -168,14 +175,34 @@ TEST_F(Help, TheLanguageAndTheEditionChooseTheFolder) {
     EXPECT_FALSE(OKMess->Visible());
 }
 
+TEST_F(Help, ALanguageWithoutItsPageReadsTheEnglishOne) {
+    Page("English/", "english");
+    Page("German/", "german");
+    const struct {
+        int language;
+        int edition;
+        const char* shown;
+    } cases[] = {
+        {3, 0, "english"}, {2, 1, "english"}, {7, 0, "english"}, {-1, 0, "english"}, {1, 0, "german"}};
+    for (const auto& c : cases) {
+        Form1->Language = c.language;
+        Form1->VendorIDFound = c.edition;
+        HelpWin->Close();
+        Form1->DisplayHelp("Topic.rtf");
+        EXPECT_TRUE(HelpWin->Visible()) << c.language;
+        EXPECT_EQ(HelpWin->Editor.Text(), c.shown) << c.language;
+    }
+    EXPECT_FALSE(OKMess->Visible());
+}
+
 TEST_F(Help, AMissingPageIsReportedAndTheWindowKeepsItsText) {
     Page("English/", "kept");
     Form1->Language = 0;
     Form1->DisplayHelp("Topic.rtf");
     HelpWin->Close();
-    Form1->Language = 3;  // no French folder; no fall-back to English
+    Form1->Language = 3;
     HelpWin->SetCaption("Some Title");
-    Form1->DisplayHelp("Topic.rtf");
+    Form1->DisplayHelp("Other.rtf");  // in no folder
     EXPECT_FALSE(HelpWin->Visible());
     EXPECT_EQ(HelpWin->Editor.Text(), "kept");
     EXPECT_EQ(HelpWin->Caption(), "Some Title");
@@ -210,6 +237,82 @@ TEST_F(Help, ShowingBringsAnEnlargedWindowBackToItsSize) {
     EXPECT_EQ(HelpWin->MinWidth(), HelpWin->Width());
     EXPECT_EQ(HelpWin->MaxWidth(), 0);  // may be enlarged
     EXPECT_EQ(HelpWin->Editor.Width(), 445 - 18);
+}
+
+// ---- The pages the program ships
+
+// The help topics the program's sources name ("Scanning.rtf"), read from the source tree.
+std::set<std::string> Topics_In_Sources() {
+    std::set<std::string> topics;
+    std::vector<std::string> folders = {ORLENTA_SOURCE_TREE};
+    while (!folders.empty()) {
+        const std::string folder = folders.back();
+        folders.pop_back();
+        for (const plat::FoundFile& f : plat::fs::FindFiles(folder, "*")) {
+            if (f.Name == "." || f.Name == "..") continue;
+            if (f.IsDirectory) {
+                folders.push_back(folder + f.Name + "/");
+                continue;
+            }
+            const std::string text = testsupport::ReadFileBytes(folder + f.Name);
+            static const std::regex kTopic("\"([A-Za-z_]+\\.rtf)\"");
+            for (auto m = std::sregex_iterator(text.begin(), text.end(), kTopic); m != std::sregex_iterator();
+                 ++m)
+                topics.insert((*m)[1]);
+        }
+    }
+    return topics;
+}
+
+TEST(HelpPages, EveryTopicTheWindowsOpenShipsATitledEnglishPage) {
+    const std::string folder = std::string(ORLENTA_HELP_PAGES) + "English/";
+    for (const std::string& topic : Topics_In_Sources())
+        EXPECT_TRUE(plat::fs::FileExists(folder + topic)) << topic;
+    const std::vector<plat::FoundFile> pages = plat::fs::FindFiles(folder, "*.rtf");
+    EXPECT_GE(pages.size(), 33u);
+    for (const plat::FoundFile& page : pages) {
+        const RtfDocument doc = Read_Rtf(testsupport::ReadFileBytes(folder + page.Name));
+        // A titled page that says something: a bold heading and some text after it.
+        ASSERT_GE(doc.Paragraphs.size(), 3u) << page.Name;
+        ASSERT_FALSE(doc.Paragraphs[0].Runs.empty()) << page.Name;
+        EXPECT_TRUE(doc.Paragraphs[0].Runs[0].Bold) << page.Name;
+        EXPECT_GE(doc.PlainText().size(), 300u) << page.Name;
+    }
+}
+
+// What a person sees: every help button of every window opens a page, with the shipped pages
+// in the program directory and a language that has no pages of its own.
+TEST_F(Help, EveryHelpButtonOpensAShippedPage) {
+    plat::fs::ForceDirectories(ProgramDir() + "Help/English");
+    for (const plat::FoundFile& f : plat::fs::FindFiles(std::string(ORLENTA_HELP_PAGES) + "English", "*.rtf"))
+        ASSERT_TRUE(plat::fs::CopyFile(std::string(ORLENTA_HELP_PAGES) + "English/" + f.Name,
+                                       ProgramDir() + "Help/English/" + f.Name, false));
+    Form1->Language = 3;
+    Create_Every_Window();
+    std::vector<std::string> failed;
+    std::set<std::string> titles;
+    std::size_t buttons = 0;
+    const std::vector<plat::Form*> forms = plat::Application::Instance().Forms();
+    for (plat::Form* form : forms) {
+        if (form == HelpWin || form == OKMess) continue;
+        for (plat::Button* b : plat::Buttons_On(*form)) {
+            const std::string caption = b->Caption();
+            if (caption != "?" && caption != "Help" && caption != "&Help" && b->Hint() != "Help") continue;
+            if (!b->Visible()) continue;
+            HelpWin->Close();
+            OKMess->Close();
+            b->Click();
+            ++buttons;
+            if (!HelpWin->Visible() || OKMess->Visible() || HelpWin->Editor.Text().empty())
+                failed.push_back(testsupport::Window_Class_Name(*form) + " / " + caption);
+            titles.insert(HelpWin->Caption());
+        }
+    }
+    EXPECT_GE(buttons, 30u);
+    EXPECT_GE(titles.size(), 25u);
+    std::string list;
+    for (const std::string& f : failed) list += "\n  " + f;
+    EXPECT_TRUE(failed.empty()) << failed.size() << " help buttons open no page:" << list;
 }
 
 }  // namespace

@@ -145,6 +145,7 @@ std::optional<Bytes> Instrument::Handle(const Bytes& payload) {
         ClockOffset = static_cast<std::int64_t>(set) - Clock->NowMs() / 1000;
         return std::nullopt;
     }
+    if (Disk.Handles(cmd)) return Disk.Handle(cmd, payload);
     if (auto reply = HandleSystem(cmd, payload)) return reply;
     if (cmd == "CB") return p.u8(GPSValid).f32(GPSLatitude).f32(GPSLongitude).data;
     if (cmd == "E6") Recovery = 1;

@@ -14,6 +14,7 @@
 #include "sim/AbsoluteCalibrationRun.h"
 #include "sim/CalibrationRecord.h"
 #include "sim/DiagnosticsState.h"
+#include "sim/FileDisk.h"
 #include "sim/MeasurementState.h"
 #include "sim/SimClock.h"
 #include "sim/SimFrame.h"
@@ -129,6 +130,8 @@ class Instrument {
     void UseClock(std::shared_ptr<const SimClock> clock);
     // The configuration reply record as the instrument sends it.
     Bytes ConfigurationRecord() const;
+    // The radiometer PC's disk for the serial file commands (off until given a folder).
+    FileDisk Disk;
     // Handles one received command payload; the reply payload when the command has one.
     std::optional<Bytes> Handle(const Bytes& payload);
     // The measurement commands, the bare frames of a batch transfer (cmd empty), and the data

@@ -33,13 +33,16 @@ void Usage() {
         "[--no-products] "
         "[--write-retrievals DIR] [--scan LIST] [--sky-scan GRID] [--azimuth-scan SCAN] [--scan-count N] "
         "[--scan-products HEX] [--vanish-after S [--return-after S]] [--cold-load-fails] "
-        "[--azimuth-positioner] [--sun-azimuth DEG] [--azimuth-drive] [--verbose]\n"
+        "[--azimuth-positioner] [--sun-azimuth DEG] [--azimuth-drive] [--file-disk DIR] [--verbose]
+        "
         "       [--tcp PORT [--tcp-refuse] [--tcp-occupied ADDR] [--tcp-files DIR]]\n"
         "  Serves a simulated radiometer (two-wire line) on a new pseudo-terminal and prints its path.\n"
         "  --model N      instrument model code 1..19 (default 3)\n"
         "  --link PATH    also make PATH a symbolic link to the pseudo-terminal\n"
         "  --customer T   customer text of the configuration reply\n"
         "  --gps          the instrument reports an active GPS receiver and a position\n"
+        "  --file-disk DIR  the radiometer PC's disk for the serial file commands: DIR/DATA, DIR/SYSTEM\n"
+        "                 and DIR/ROOT (created) are the data, system and root directories\n"
         "  --measuring    the instrument reports a running measurement\n"
         "  --slave        the instrument answers data packages as the slave of a pair (housekeeping\n"
         "                 and brightness temperatures, no surface sensors or infrared); run a second\n"
@@ -157,7 +160,7 @@ void Point_Link(const std::string& link, const std::string& path) {
 
 int main(int argc, char** argv) {
     int model = 3;
-    std::string link, customer, retrievalDir;
+    std::string link, customer, retrievalDir, fileDisk;
     bool radiometerDerivesAttenuation = false;
     bool makesTemperatureProfiles = false, makesLiquidProfiles = false;
     bool makesBoundaryProfiles = false, makesHumidityProfiles = false;
@@ -181,6 +184,8 @@ int main(int argc, char** argv) {
             model = std::atoi(argv[++i]);
         } else if (a == "--link" && i + 1 < argc) {
             link = argv[++i];
+        } else if (a == "--file-disk" && i + 1 < argc) {
+            fileDisk = argv[++i];
         } else if (a == "--write-retrievals" && i + 1 < argc) {
             retrievalDir = argv[++i];
         } else if (a == "--customer" && i + 1 < argc) {
@@ -302,6 +307,7 @@ int main(int argc, char** argv) {
             inst.Config.SyncTime = sim::HostSeconds2001() - 60;
         }
         if (measuring) inst.OperationMode = 1;
+        if (!fileDisk.empty()) inst.Disk.Use(fileDisk);
         if (azimuthPositioner) inst.Config.AzimuthPositioner = 1;
         if (sunAzimuth >= 0.0f) inst.SunScan.SunAzimuth = sunAzimuth;
         inst.Meas.FastSamples = fast;

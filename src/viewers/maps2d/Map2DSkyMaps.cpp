@@ -4,9 +4,9 @@
 #include <cmath>
 #include <span>
 
+#include "base/TextFormat.h"
 #include "live/HiddenPageDrawing.h"
 #include "shell/TForm1.h"
-#include "base/TextFormat.h"
 #include "viewers/Map2D.h"
 #include "viewers/maps2d/PolarMap.h"
 

@@ -1,0 +1,259 @@
+// The radiosonde layouts: the "RS.FMT" database (created with its default entry, entries added
+// where the counted ones end, deleted through a copy, a damaged file refused or clamped), the
+// import by a layout in each unit, and the window that chooses, adds and deletes layouts.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "filemgmt/TRS.h"
+#include "filemgmt/radiosonde/RSFormatDatabase.h"
+#include "platform/Files.h"
+#include "shell/TOKMess.h"
+#include "support/ProgramWindows.h"
+#include "support/TempDir.h"
+#include "viewers/TTempProf.h"
+
+namespace {
+
+using testsupport::ReadAt;
+
+std::string Int_Bytes(std::int32_t v) {
+    std::string s(4, '\0');
+    std::memcpy(s.data(), &v, 4);
+    return s;
+}
+
+// An entry as the file holds it.
+std::string Entry_Bytes(const std::string& name, std::vector<std::int32_t> fields) {
+    std::string s(31, '\0');
+    std::memcpy(s.data(), name.data(), std::min<std::size_t>(name.size(), 31));
+    for (std::int32_t f : fields) s += Int_Bytes(f);
+    return s;
+}
+
+class RadiosondeDatabase : public ::testing::Test {
+  protected:
+    void SetUp() override { path = testsupport::FreshDir("rsfmt") + "RS.FMT"; }
+    std::string path;
+};
+
+TEST_F(RadiosondeDatabase, AMissingFileIsCreatedWithTheDefaultEntry) {
+    const RS_Format_List list = Read_RS_Formats(path);
+    ASSERT_EQ(list.Error, "");
+    ASSERT_EQ(list.Entries.size(), 1u);
+    const std::string bytes = testsupport::ReadFileBytes(path);
+    ASSERT_EQ(bytes.size(), 75u);
+    EXPECT_EQ(ReadAt<std::int32_t>(bytes, 0), 6449);
+    EXPECT_EQ(ReadAt<std::int32_t>(bytes, 4), 1);
+    EXPECT_EQ(bytes.substr(8, 31), Entry_Bytes("Default", {}).substr(0, 31));
+    const std::int32_t fields[] = {2, 3, 5, 0, 0, 0, 0, 160, 160};
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(ReadAt<std::int32_t>(bytes, 39 + 4 * i), fields[i]) << i;
+}
+
+TEST_F(RadiosondeDatabase, EntriesAreAddedWhereTheCountedOnesEndAndDeletedThroughACopy) {
+    ASSERT_TRUE(Create_RS_Formats(path));
+    // Bytes past the counted entries (a torn earlier write) are overwritten, not appended to.
+    testsupport::WriteFileBytes(path, testsupport::ReadFileBytes(path) + "junk");
+    RS_Format a;
+    a.Name = "A name longer than thirty characters in all";
+    a.AltUnit = RS_HectoPascal;
+    RS_Format b;
+    b.Name = "Second";
+    b.TempUnit = RS_Kelvin;
+    ASSERT_TRUE(Add_RS_Format(path, a));
+    ASSERT_TRUE(Add_RS_Format(path, b));
+    RS_Format_List list = Read_RS_Formats(path);
+    ASSERT_EQ(list.Entries.size(), 3u);
+    EXPECT_EQ(list.Entries[1].Name, "A name longer than thirty char");
+    EXPECT_EQ(list.Entries[1].AltUnit, RS_HectoPascal);
+    EXPECT_EQ(list.Entries[2].Name, "Second");
+    EXPECT_EQ(list.Entries[2].TempUnit, RS_Kelvin);
+    EXPECT_EQ(testsupport::ReadFileBytes(path).size(), 8u + 3 * 67);
+
+    for (std::int32_t refused : {-1, 0, 3}) EXPECT_FALSE(Delete_RS_Format(path, refused)) << refused;
+    ASSERT_TRUE(Delete_RS_Format(path, 1));
+    list = Read_RS_Formats(path);
+    ASSERT_EQ(list.Entries.size(), 2u);
+    EXPECT_EQ(list.Entries[0].Name, "Default");
+    EXPECT_EQ(list.Entries[1].Name, "Second");
+    EXPECT_EQ(testsupport::ReadFileBytes(path).size(), 8u + 2 * 67);
+    EXPECT_FALSE(plat::fs::FileExists(path.substr(0, path.size() - 6) + "RS.TMP"));
+}
+
+TEST_F(RadiosondeDatabase, ADamagedFileIsRefusedAndOddFieldsAreClamped) {
+    const std::string entry = Entry_Bytes("Default", {2, 3, 5, 0, 0, 0, 0, 160, 160});
+    const struct {
+        const char* what;
+        std::string bytes;
+    } refused[] = {
+        {"wrong code", Int_Bytes(1234) + Int_Bytes(1) + entry},
+        {"no entries", Int_Bytes(6449) + Int_Bytes(0)},
+        {"negative count", Int_Bytes(6449) + Int_Bytes(-5) + entry},
+        {"count past the file", Int_Bytes(6449) + Int_Bytes(2000000000) + entry},
+        {"cut header", "\x31\x19"},
+    };
+    for (const auto& c : refused) {
+        testsupport::WriteFileBytes(path, c.bytes);
+        const RS_Format_List list = Read_RS_Formats(path);
+        EXPECT_NE(list.Error, "") << c.what;
+        EXPECT_TRUE(list.Entries.empty()) << c.what;
+    }
+    std::string unterminated(31, 'N');
+    for (std::int32_t f : {0, 99, -3, 17, -1, 12, -40, 0, 0}) unterminated += Int_Bytes(f);
+    testsupport::WriteFileBytes(path, Int_Bytes(6449) + Int_Bytes(1) + unterminated);
+    const RS_Format_List list = Read_RS_Formats(path);
+    ASSERT_EQ(list.Entries.size(), 1u);
+    const RS_Format& e = list.Entries[0];
+    EXPECT_EQ(e.Name, std::string(30, 'N'));
+    EXPECT_EQ(e.AltColumn, 1);
+    EXPECT_EQ(e.TempColumn, RS_Format::Max_Column);
+    EXPECT_EQ(e.HumColumn, 1);
+    EXPECT_EQ(e.AltUnit, RS_NoUnit);
+    EXPECT_EQ(e.TempUnit, 0);
+    EXPECT_EQ(e.HumUnit, RS_Percent100);
+    EXPECT_EQ(e.Header_Lines(), 0);
+}
+
+double Saturation(double k) {
+    const double c = k - 273.15;
+    return 6.112 * std::exp(17.62 * c / (243.12 + c));
+}
+
+struct Unit_Case {
+    const char* what;
+    RS_Format format;
+    std::string text;
+    std::vector<float> height, kelvin, rh;
+};
+
+RS_Format Layout(std::int32_t altUnit, std::int32_t tempUnit, std::int32_t humUnit,
+                 std::int32_t ignoreReverse = 0, std::int32_t station = 0, std::int32_t radiometer = 0) {
+    RS_Format f;
+    f.AltColumn = 1, f.TempColumn = 2, f.HumColumn = 3;
+    f.AltUnit = altUnit, f.TempUnit = tempUnit, f.HumUnit = humUnit;
+    f.IgnoreReverse = ignoreReverse;
+    f.StationAltitude = station, f.RadiometerAltitude = radiometer;
+    return f;
+}
+
+TEST(RadiosondeUnits, EachUnitGivesMetresKelvinAndPercent) {
+    const float dewRH = static_cast<float>(100.0 * Saturation(280.0) / Saturation(300.0));
+    const std::vector<Unit_Case> cases = {
+        {"km, K, fraction, reversed under one numeric header line",
+         Layout(RS_Kilometres, RS_Kelvin, RS_Fraction, 11, 0, 100),
+         "2013 7 5\n2.5 260 0.3\n0.5 290 0.8\n",
+         {400, 2400},
+         {290, 260},
+         {80, 30}},
+        {"hPa from the station, C*10, dew point",
+         Layout(RS_HectoPascal, RS_Celsius10, RS_DewPoint, 0, 500, 520),
+         "1000 268.5 68.5\n850 100 -50\n",
+         {-20, static_cast<float>(18400 * std::log10(1000.0 / 850.0) - 20)},
+         {300, 283.15f},
+         {dewRH, static_cast<float>(100.0 * Saturation(268.15) / Saturation(283.15))}},
+        {"Pa, F, %*100 keeps saturation",
+         Layout(RS_Pascal, RS_Fahrenheit, RS_Percent100),
+         "100000 50 10000\n90000 32 5000\n",
+         {0, static_cast<float>(18400 * std::log10(100000.0 / 90000.0))},
+         {283.15f, 273.15f},
+         {100, 50}},
+        {"m, C*100: missing marks leave their levels out",
+         Layout(RS_Metres, RS_Celsius100, RS_Percent),
+         "10 1500 50\n-9999 1500 50\n20 -99999 50\n30 -10000 9999\n40 -10000 -9999\n50 -10000 40\n",
+         {10, 50},
+         {288.15f, 173.15f},
+         {50, 40}},
+        {"pressure: missing and non-positive levels left out, p0 the first good one",
+         Layout(RS_HectoPascal, RS_Celsius, RS_Percent),
+         "99999 10 50\n0 10 50\n1000 10 50\n500 -20 30\n",
+         {0, static_cast<float>(18400 * std::log10(2.0))},
+         {283.15f, 253.15f},
+         {50, 30}},
+    };
+    for (const Unit_Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RS_Import import = Parse_Radiosonde_Text(c.text, c.format, "SONDE.TXT");
+        ASSERT_EQ(import.Message, "");
+        ASSERT_EQ(import.Levels, static_cast<std::int32_t>(c.height.size()));
+        for (std::size_t i = 0; i < c.height.size(); ++i) {
+            EXPECT_NEAR(import.Profile->Height[i], c.height[i], 0.05f) << i;
+            EXPECT_NEAR(import.Profile->Temperature[i], c.kelvin[i], 0.01f) << i;
+            EXPECT_NEAR(import.Profile->RelativeHumidity[i], c.rh[i], 0.01f) << i;
+            EXPECT_FLOAT_EQ(import.Profile->AbsHumidity[i],
+                            TTempProf::calc_Absolute_Humidity(import.Profile->Temperature[i],
+                                                              import.Profile->RelativeHumidity[i]) *
+                                1000.0f)
+                << i;
+        }
+    }
+}
+
+class RadiosondeWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testsupport::EnsureProgramWindows();
+        plat::fs::DeleteFile(TRS::Database_Path());
+        RS->CurrentEntryIndex = 0;
+        OKMess->Hide();
+    }
+    void TearDown() override {
+        RS->Hide();
+        OKMess->Hide();
+        plat::fs::DeleteFile(TRS::Database_Path());
+        RS->CurrentEntryIndex = 0;
+    }
+};
+
+TEST_F(RadiosondeWindow, AddsChoosesAndDeletesLayouts) {
+    RS->ShowForm();
+    ASSERT_EQ(RS->CurrentEntry.ItemCount(), 1);
+    EXPECT_EQ(RS->CurrentEntry.Item(0), "Default");
+    RS->AltUnit.SetItemIndex(RS_HectoPascal);
+    RS->Reverse.SetChecked(true);
+    RS->Ignore.SetText("3");
+    RS->StationAlt.SetText("412 m");
+    RS->EntryName.SetText("  Pressure sondes ");
+    RS->AddDB.Click();
+    EXPECT_EQ(OKMess->Label1.Caption(), "New entry added to database.");
+    ASSERT_EQ(RS->CurrentEntry.ItemCount(), 2);
+    EXPECT_EQ(RS->CurrentEntry.ItemIndex(), 1);
+    EXPECT_EQ(RS->CurrentEntryIndex, 1);
+
+    RS->CurrentEntry.SetItemIndex(0);
+    RS->CurrentEntryChange();
+    EXPECT_EQ(RS->AltUnit.ItemIndex(), RS_Metres);
+    EXPECT_FALSE(RS->Reverse.Checked());
+    RS->CurrentEntry.SetItemIndex(1);
+    RS->CurrentEntryChange();
+    EXPECT_EQ(RS->AltUnit.ItemIndex(), RS_HectoPascal);
+    EXPECT_TRUE(RS->Reverse.Checked());
+    EXPECT_EQ(RS->Ignore.Text(), " 3");
+    EXPECT_EQ(RS->StationAlt.Text(), "412 m");
+    const RS_Format shown = RS->Shown_Format();
+    EXPECT_EQ(shown.IgnoreReverse, 31);
+    EXPECT_EQ(shown.StationAltitude, 412);
+
+    OKMess->Hide();
+    RS->CurrentEntry.SetItemIndex(0);
+    RS->DelDB.Click();  // the first entry stays
+    EXPECT_TRUE(OKMess->Visible());
+    EXPECT_EQ(Read_RS_Formats(TRS::Database_Path()).Entries.size(), 2u);
+    RS->CurrentEntry.SetItemIndex(1);
+    RS->DelDB.Click();
+    EXPECT_EQ(Read_RS_Formats(TRS::Database_Path()).Entries.size(), 1u);
+    EXPECT_EQ(RS->CurrentEntry.ItemCount(), 1);
+    EXPECT_EQ(RS->CurrentEntryIndex, 0);
+}
+
+TEST_F(RadiosondeWindow, AnEntryWithoutANameIsNotAdded) {
+    RS->ShowForm();
+    RS->EntryName.SetText("   ");
+    RS->AddDB.Click();
+    EXPECT_TRUE(OKMess->Visible());
+    EXPECT_EQ(Read_RS_Formats(TRS::Database_Path()).Entries.size(), 1u);
+}
+
+}  // namespace
