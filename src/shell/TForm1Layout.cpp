@@ -158,22 +158,21 @@ void Rules::Frame(int width, int height) {
     for (const auto& [control, d] : header) control->SetLeft(cw - d);
     // The tool bar reaches to the clock.
     f.ShortCuts.SetWidth(f.LocTime.Left() - 4 - f.ShortCuts.Left());
-    // On a narrow screen the buttons' words become smaller until every button stands on the bar
-    // (none left in its overflow menu).
-    constexpr int ButtonPadding = 10, SeparatorWidth = 8;
-    const auto needed = [this](const plat::Font& font) {
-        int w = 0;
-        for (int b = 0; b < f.ShortCuts.ButtonCount(); ++b) {
-            const std::string caption = f.ShortCuts.Button(b).Caption();
-            w += caption.empty() ? SeparatorWidth : plat::TextWidth(font, caption) + ButtonPadding;
-        }
-        return w;
-    };
+    // The buttons keep a readable size: a bar too narrow for them in one row takes a second (the
+    // strip above the pages holds two); only a screen narrower still makes the words smaller.
+    constexpr int MaxRows = 2, SmallestFont = 8;
     plat::Font font = f.ShortCuts.GetFont();
     font.Height = -11;
-    while (font.PixelHeight() > 8 && needed(font) > f.ShortCuts.Width())
+    for (;;) {
+        if (!(font == f.ShortCuts.GetFont())) f.ShortCuts.SetFont(font);
+        const int rows = f.ShortCuts.Arrange();
+        if (rows <= MaxRows || font.PixelHeight() <= SmallestFont) {
+            f.ShortCuts.SetHeight(rows * f.ShortCuts.RowHeight());
+            break;
+        }
         font.Height = -(font.PixelHeight() - 1);
-    if (!(font == f.ShortCuts.GetFont())) f.ShortCuts.SetFont(font);
+    }
+    f.MutexMessage.SetTop(f.ShortCuts.Top() + f.ShortCuts.Height());
     f.SepLine.SetWidth(cw - 9);
 }
 
