@@ -186,11 +186,17 @@ void Rules::Status_Page() {
     // As wide as its three columns are laid out: a narrower box hides the right one's end.
     const int Column = timing.Width();
     const bool slaveAtRight = slave.Visible() && slave.Left() == Right;
-    if (f.StatusArea.Width() >= Fourth + Column + ScrollBar)
+    if (f.StatusArea.Width() >= Fourth + Column + ScrollBar) {
+        // A page wide enough for a fourth column takes the measurement's read-outs there too,
+        // under the timing: left under the host configuration, they run below a screen's bottom
+        // while the right of the page stays empty.
         timing.SetBounds(Fourth, slave.Top(), Column, timing.Height());
-    else
+        f.Place_Readout_Column(Fourth, timing.Top() + timing.Height() + 8);
+    } else {
         timing.SetBounds(Right, slaveAtRight ? slave.Top() + slave.Height() + 8 : slave.Top(), Column,
                          timing.Height());
+        f.Place_Readout_Column(TForm1::Design_Left, TForm1::Design_Top);
+    }
 }
 
 void Rules::BTs_Spectra() {
