@@ -13,6 +13,7 @@
 #include "filemgmt/TRenFile.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
+#include "platform/TextFit.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "shell/TYesNoDialog.h"
@@ -58,7 +59,7 @@ TEST_F(FileManagerWindowTest, OpensCentredOverTheMainWindowAndOnTheScreen) {
         FileTrans->Hide();
         Form1->SetBounds(c.left, c.top, w + c.extraWidth, h + c.extraHeight);
         FileTrans->Show();
-        EXPECT_EQ(FileTrans->ClientWidth(), 992);
+        EXPECT_EQ(FileTrans->ClientWidth(), 1152);
         EXPECT_EQ(FileTrans->ClientHeight(), 393);
         EXPECT_EQ(FileTrans->MinWidth(), FileTrans->Width());
         EXPECT_EQ(FileTrans->MinHeight(), FileTrans->Height());
@@ -67,6 +68,27 @@ TEST_F(FileManagerWindowTest, OpensCentredOverTheMainWindowAndOnTheScreen) {
         EXPECT_EQ(FileTrans->Left(), std::max(0, std::min(centredLeft, sw - w)));
         EXPECT_EQ(FileTrans->Top(), std::max(0, std::min(centredTop, sh - h)));
     }
+}
+
+// Each line of the radiometer PC's list shows its file's name, size and date whole: the size and
+// the date once ran past the list's right edge for a data file's usual name.
+TEST_F(FileManagerWindowTest, TheRemoteListShowsEachFileLineWhole) {
+    const std::vector<Rad_File_Entry> files = {{"20261230_153750_MEASTEST.BRT", 2000000000, 946684800},
+                                               {"A.LOG", 12, 946684800}};
+    std::size_t longest = 0;
+    for (const Rad_File_Entry& e : files) longest = std::max(longest, e.Name.size());
+    constexpr int FrameAndScrollBar = 24;
+    for (const Rad_File_Entry& e : files) {
+        const std::string line = TFileTrans::File_Line(e, longest);
+        EXPECT_LE(plat::TextWidth(FileTrans->RadFileList.GetFont(), line),
+                  FileTrans->RadFileList.Width() - FrameAndScrollBar)
+            << line;
+    }
+    for (const plat::Control* c : {static_cast<const plat::Control*>(&FileTrans->RadFileList),
+                                   static_cast<const plat::Control*>(&FileTrans->TargetPCGB),
+                                   static_cast<const plat::Control*>(&FileTrans->TransTo),
+                                   static_cast<const plat::Control*>(&FileTrans->Button1)})
+        EXPECT_LE(c->Left() + c->Width(), c->Parent()->ClientWidth());
 }
 
 TEST_F(FileManagerWindowTest, OpeningWithoutALinkSaysSo) {
