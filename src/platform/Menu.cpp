@@ -548,6 +548,15 @@ int ToolBar::RowHeight() const {
     return rows_->Row(0)->sizeHint().height();
 }
 
+int ToolBar::Last_Row_End() const {
+    QToolBar* row = rows_->Last_Row();
+    int end = 0;
+    for (QAction* a : row->actions())
+        if (QWidget* w = row->widgetForAction(a); w && a->isVisible())
+            end = std::max(end, w->geometry().right() + 1);
+    return row->x() + end;
+}
+
 int ToolBar::Arrange() {
     Rows& r = *rows_;
     QToolBar* first = r.Row(0);

@@ -193,6 +193,9 @@ class ToolBar : public Control {
     // pushes another out of its row.
     int Arrange();
     int RowHeight() const;
+    // Where the buttons of the bar's last row end (from the bar's left), for a control that
+    // stands beside them.
+    int Last_Row_End() const;
     void SetBounds(int left, int top, int width, int height) override;
 
     struct Rows;

@@ -172,7 +172,14 @@ void Rules::Frame(int width, int height) {
         }
         font.Height = -(font.PixelHeight() - 1);
     }
-    f.MutexMessage.SetTop(f.ShortCuts.Top() + f.ShortCuts.Height());
+    // The notice of a second copy stands under the bar, or beside the buttons of its second row,
+    // where it covers neither them nor the page tabs.
+    const int rowEnd = f.ShortCuts.Left() + f.ShortCuts.Last_Row_End() + 8;
+    if (f.ShortCuts.Height() > f.ShortCuts.RowHeight() && rowEnd + f.MutexMessage.Width() <= f.LocTime.Left())
+        f.MutexMessage.SetBounds(rowEnd, f.ShortCuts.Top() + f.ShortCuts.Height() - f.ShortCuts.RowHeight(),
+                                 f.MutexMessage.Width(), std::min(26, f.ShortCuts.RowHeight()));
+    else
+        f.MutexMessage.SetBounds(8, f.ShortCuts.Top() + f.ShortCuts.Height(), f.MutexMessage.Width(), 26);
     f.SepLine.SetWidth(cw - 9);
 }
 

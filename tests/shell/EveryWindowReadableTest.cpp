@@ -95,7 +95,6 @@ TEST(MainWindowToolBar, ShowsEveryButtonWithACaptionForTheUser) {
         EXPECT_GE(Form1->ShortCuts.GetFont().PixelHeight(), 11) << w << " x " << h;
         EXPECT_LE(Form1->ShortCuts.Top() + Form1->ShortCuts.Height(), Form1->SepLine.Top())
             << w << " x " << h;
-        EXPECT_GE(Form1->MutexMessage.Top(), Form1->ShortCuts.Top() + Form1->ShortCuts.Height());
     }
     const plat::ToolButton* netCDF = nullptr;
     for (int b = 0; b < Form1->ShortCuts.ButtonCount(); ++b) {
