@@ -91,6 +91,22 @@ TEST_F(FileManagerWindowTest, TheRemoteListShowsEachFileLineWhole) {
         EXPECT_LE(c->Left() + c->Width(), c->Parent()->ClientWidth());
 }
 
+// The rename box is as wide as the name it offers for change, and back to its design width for a
+// short one: a data file's name once ran past the box's edge.
+TEST_F(FileManagerWindowTest, TheRenameBoxShowsTheWholeNameToChange) {
+    for (const std::string name : {"MEASTEST_261230_151750_SITE_NORTH.BRT", "A.LOG"}) {
+        FileTrans->Show_Rename(1, name, "");
+        ASSERT_TRUE(RenFile->Visible());
+        const plat::Edit& edit = RenFile->RenEdit;
+        EXPECT_EQ(edit.Text(), name);
+        EXPECT_LE(plat::TextWidth(edit.GetFont(), name) + 8, edit.Width()) << name;
+        EXPECT_LE(edit.Left() + edit.Width(), RenFile->ClientWidth());
+        EXPECT_LE(RenFile->RenBut.Left() + RenFile->RenBut.Width(), RenFile->ClientWidth());
+        RenFile->Hide();
+    }
+    EXPECT_EQ(RenFile->ClientWidth(), 158);
+}
+
 TEST_F(FileManagerWindowTest, OpeningWithoutALinkSaysSo) {
     OKMess->Hide();
     FileTrans->Show();
