@@ -549,11 +549,12 @@ int ToolBar::RowHeight() const {
 }
 
 int ToolBar::Last_Row_End() const {
+    // From the buttons' sizes, as Arrange measures them: a row not yet shown has laid none out.
     QToolBar* row = rows_->Last_Row();
-    int end = 0;
+    const int spacing = row->style()->pixelMetric(QStyle::PM_ToolBarItemSpacing, nullptr, row);
+    int end = row->layout() ? row->layout()->contentsMargins().left() : 0;
     for (QAction* a : row->actions())
-        if (QWidget* w = row->widgetForAction(a); w && a->isVisible())
-            end = std::max(end, w->geometry().right() + 1);
+        if (QWidget* w = row->widgetForAction(a); w && a->isVisible()) end += w->sizeHint().width() + spacing;
     return row->x() + end;
 }
 

@@ -49,7 +49,7 @@ TEST(AxisLabels, LabelsAtTheEdgesMoveInsideAndOneThatWouldMeetItsNeighbourIsLeft
         {{60, 170, 196}, {true, true, false}},  // the last would lie on the one before it
         {{-30, 100}, {true, true}},             // a tick left of the picture: moved in
     };
-    const std::string label = "15:00:00";
+    const std::string label = "10.000";
     for (const auto& c : cases) {
         plat::Bitmap picture(200, 30);
         plat::Canvas& canvas = picture.Canvas();
@@ -58,14 +58,19 @@ TEST(AxisLabels, LabelsAtTheEdgesMoveInsideAndOneThatWouldMeetItsNeighbourIsLeft
         Set_Chart_Font(canvas);
         axis_labels::Label_Row row(canvas);
         std::vector<bool> drawn;
-        for (int x : c.ticks) drawn.push_back(row.Centred(x, 2, label, 15, "31-12-26"));
+        for (int x : c.ticks) drawn.push_back(row.Centred(x, 2, label, 15, "31-12"));
         EXPECT_EQ(drawn, c.drawn) << c.ticks.back();
         // Each drawn tick is one column of text, whole and apart from the others.
         const auto runs = Inked_Runs(picture);
         int shown = 0;
         for (bool d : drawn) shown += d ? 1 : 0;
         ASSERT_EQ(static_cast<int>(runs.size()), shown) << c.ticks.back();
-        for (const auto& [first, last] : runs) EXPECT_GE(last - first + 1, Ink_Width(label));
+        for (const auto& [first, last] : runs) {
+            EXPECT_GE(last - first + 1, Ink_Width(label));
+            // A pixel clear of the picture's one-pixel frame.
+            EXPECT_GE(first, 2);
+            EXPECT_LE(last, picture.Width() - 3);
+        }
     }
 }
 
