@@ -9,6 +9,7 @@
 #include "diagnostics/TDiag.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
+#include "live/AxisLabels.h"
 #include "live/BRTPanelDrawing.h"
 #include "live/ChartFrame.h"
 #include "shell/TForm1.h"
@@ -168,6 +169,7 @@ void TDiag::draw_Time_Axis(std::int32_t from, std::int32_t to) {
         Fill_Area(c, plat::colors::Aqua, {0, H - 24, W, H - 12});
         Axis_Font(c);
         c.Pen.Color = plat::colors::Black;
+        axis_labels::Label_Row labels(c);
         for (std::int64_t t = brt_drawing::First_Time_Tick(from, step); t <= to; t += step) {
             const int x = kLeft + Trunc(static_cast<double>(t - from) * (W - kLeft) / range);
             c.MoveTo(x, H - kBottom);
@@ -176,9 +178,7 @@ void TDiag::draw_Time_Axis(std::int32_t from, std::int32_t to) {
             const std::string label =
                 v < 86400 ? Sprintf("%02d:%02d:%02d", v / 3600, v / 60 % 60, v % 60)
                           : Sprintf("%d|%02d:%02d:%02d", v / 86400, v / 3600 % 24, v / 60 % 60, v % 60);
-            // Centred on its tick; the labels at the ends stay inside the picture.
-            const int width = c.TextWidth(label);
-            c.TextOut(std::clamp(x - width / 2, 1, std::max(1, W - 1 - width)), H - 25, label);
+            labels.Centred(x, H - 25, label);
         }
         Frame_Area(c, {kLeft, 0, W, H - kBottom});
     }

@@ -39,9 +39,15 @@ bool Connected(int slot) {
 }
 }  // namespace
 
+namespace {
+// A line of the list takes a name, a size of up to 13 characters and a date in a fixed-pitch font.
+constexpr int Wider_Remote_List = 160;
+}  // namespace
+
 TFileTrans::TFileTrans() {
     SetCaption("File Transfer");
-    SetClientSize(992, 393);
+    // The radiometer PC's list is wide enough for a data file's name with its size and date.
+    SetClientSize(992 + Wider_Remote_List, 393);
     plat::Font fixed;
     fixed.Name = "Monospac821 BT";
     fixed.SetBold(true);
@@ -52,11 +58,11 @@ TFileTrans::TFileTrans() {
     FilterComboBox1.SetBounds(212, 248, 220, 22);
     Label3.SetBounds(212, 276, 100, 16);
     NumOfHostFiles.SetBounds(320, 276, 100, 16);
-    TargetPCGB.SetBounds(448, 0, 540, 300);
+    TargetPCGB.SetBounds(448, 0, 540 + Wider_Remote_List, 300);
     DrivesCB.SetBounds(8, 18, 100, 22);
     FilterCB.SetBounds(112, 18, 220, 22);
     RadarPCTV.SetBounds(8, 44, 180, 226);
-    RadFileList.SetBounds(192, 44, 340, 226);
+    RadFileList.SetBounds(192, 44, 340 + Wider_Remote_List, 226);
     Label1.SetBounds(192, 276, 100, 16);
     NumOfRadFiles.SetBounds(300, 276, 100, 16);
     for (plat::Control* c :
@@ -82,7 +88,7 @@ TFileTrans::TFileTrans() {
     }
     TransFrom.SetBounds(4, 334, 426, 20);
     Image8.SetBounds(432, 334, 20, 20);
-    TransTo.SetBounds(454, 334, 534, 20);
+    TransTo.SetBounds(454, 334, 534 + Wider_Remote_List, 20);
     TransFrom.SetAlignment(plat::Alignment::Left);
     TransTo.SetAlignment(plat::Alignment::Left);
     Draw_Transfer_Arrow();
@@ -94,9 +100,9 @@ TFileTrans::TFileTrans() {
     plat::Font warning = bold;
     warning.Color = plat::colors::Red;
     Label12.SetFont(warning);
-    MaSlBut.SetBounds(820, 362, 76, 24);
+    MaSlBut.SetBounds(820 + Wider_Remote_List, 362, 76, 24);
     MaSlBut.SetEnabled(false);
-    Button1.SetBounds(904, 362, 76, 24);
+    Button1.SetBounds(904 + Wider_Remote_List, 362, 76, 24);
     FilterCB.SetItems({"All Files (*.*)", "C++ Source Code Files (*.CPP)"});
     FilterCB.SetItemIndex(0);
     // The far side's drives arrive with the first listing; until then the box names what it holds.
@@ -236,7 +242,8 @@ TFileTrans::~TFileTrans() {
 }
 
 void TFileTrans::Place_Window() {
-    SetClientSize(992, 393);
+    // The radiometer PC's list is wide enough for a data file's name with its size and date.
+    SetClientSize(992 + Wider_Remote_List, 393);
     SetConstraints(Width(), Height(), 0, 0);
     if (!Form1) return;
     int left = Form1->Left() + (Form1->Width() - Width()) / 2;

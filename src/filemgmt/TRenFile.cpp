@@ -1,6 +1,10 @@
 #include "filemgmt/TRenFile.h"
 
+#include <algorithm>
+
 #include "filemgmt/TFileTrans.h"
+#include "platform/Application.h"
+#include "platform/TextFit.h"
 
 plat::Lazy_Form<TRenFile> RenFile{"RenFile"};
 
@@ -13,7 +17,14 @@ TRenFile::TRenFile() {
     // The dialog is left only through its two buttons.
     SetSystemMenu(false);
     OnShow = [this] {
-        SetClientSize(158, 66);
+        // As wide as the name to change needs (the design's width at least), within the screen.
+        constexpr int DesignEdit = 150, EditMargins = 12, Side = 4;
+        const int screen = plat::Application::Instance().ScreenWidth();
+        const int edit = std::clamp(plat::TextWidth(RenEdit.GetFont(), RenEdit.Text()) + EditMargins,
+                                    DesignEdit, std::max(DesignEdit, screen - 40));
+        RenEdit.SetBounds(Side, 6, edit, 22);
+        SetConstraints(0, 0, 0, 0);
+        SetClientSize(edit + 2 * Side, 66);
         SetConstraints(Width(), Height(), 0, Height());
         if (FileTrans)
             SetBounds(FileTrans->Left() + (FileTrans->Width() - Width()) / 2,

@@ -21,7 +21,9 @@ namespace {
 
 constexpr const char* IdRoutine = "ConcatDataFiles.cpp --> TConcatFil::return_file_ID";
 constexpr const char* CopyRoutine = "ConcatDataFiles.cpp --> TConcatFil::Button1Click";
-constexpr int ClientW = 478;
+// The file list is wide enough for a measurement's data file name ("MEASTEST_261230_151750.BRT").
+constexpr int Wider_File_List = 64;
+constexpr int ClientW = 478 + Wider_File_List;
 constexpr int ClientH = 273;
 
 constexpr int TextStored = 416;
@@ -153,22 +155,23 @@ void TConcatFil::Set_Texts() {
 }
 
 void TConcatFil::Place_Controls() {
+    constexpr int W = Wider_File_List;
     Label1.SetLeft(8);
     Label1.SetTop(6);
-    FileListBox1.SetBounds(8, 24, 136, 154);
-    FilterComboBox1.SetBounds(8, 184, 136, 22);
-    DirectoryListBox1.SetBounds(150, 24, 128, 154);
-    DriveComboBox1.SetBounds(150, 184, 128, 22);
-    Button1.SetBounds(286, 24, 184, 25);
-    Button3.SetBounds(286, 54, 184, 25);
-    TermConcatBut.SetBounds(286, 84, 184, 25);
-    DelHourFiles.SetBounds(286, 118, 184, 18);
-    cbConcDirPlusSub.SetBounds(286, 140, 184, 18);
-    ActProd.SetBounds(286, 184, 184, 22);
+    FileListBox1.SetBounds(8, 24, 136 + W, 154);
+    FilterComboBox1.SetBounds(8, 184, 136 + W, 22);
+    DirectoryListBox1.SetBounds(150 + W, 24, 128, 154);
+    DriveComboBox1.SetBounds(150 + W, 184, 128, 22);
+    Button1.SetBounds(286 + W, 24, 184, 25);
+    Button3.SetBounds(286 + W, 54, 184, 25);
+    TermConcatBut.SetBounds(286 + W, 84, 184, 25);
+    DelHourFiles.SetBounds(286 + W, 118, 184, 18);
+    cbConcDirPlusSub.SetBounds(286 + W, 140, 184, 18);
+    ActProd.SetBounds(286 + W, 184, 184, 22);
     ActProd.SetBevel(false);
-    ProgressBar1.SetBounds(8, 216, 462, 16);
+    ProgressBar1.SetBounds(8, 216, 462 + W, 16);
     BitBtn1.SetBounds(8, 242, 25, 25);
-    CloseBut.SetBounds(394, 242, 76, 25);
+    CloseBut.SetBounds(394 + W, 242, 76, 25);
 }
 
 void TConcatFil::FormCreate() {

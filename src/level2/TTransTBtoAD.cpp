@@ -99,10 +99,13 @@ std::string LPR_Target(const std::string& level1) {
     return (extended ? level1.substr(0, dot) : level1) + ".LPR";
 }
 
-std::string Shortened(const std::string& path) {
-    std::string out;
-    TForm1::Shorten_Path(path, out, 35);
-    return out;
+// A chosen file's path in its box: shortened in the middle where the box is too narrow for it
+// (its start and its file name stay), whole in the box's hint.
+void Show_File_Name(plat::Panel& box, const std::string& path) {
+    box.SetShortenInMiddle(true);
+    box.SetCaption(path);
+    box.SetHint(path);
+    box.SetShowHint(true);
 }
 
 constexpr std::int32_t Codes_Column[] = {456783953, 666666, 666667};
@@ -338,7 +341,7 @@ void TTransTBtoAD::Wire() {
         const int i = FileListBox2.ItemIndex();
         if (i < 0) return;
         BTFileName = FileListBox2.Directory() + FileListBox2.Item(i);
-        DatFile.SetCaption(Shortened(BTFileName));
+        Show_File_Name(DatFile, BTFileName);
         BTFileSelected = 1;
     };
     FileListBox1.OnClick = [this] {
@@ -346,14 +349,14 @@ void TTransTBtoAD::Wire() {
         if (i < 0) return;
         // As listed: on this file system a name's case is part of it.
         METFileName = FileListBox1.Directory() + FileListBox1.Item(i);
-        METFile.SetCaption(Shortened(METFileName));
+        Show_File_Name(METFile, METFileName);
         METFileSelected = 1;
     };
     FileListBox5.OnClick = [this] {
         const int i = FileListBox5.ItemIndex();
         if (i < 0) return;
         IRTFileName = FileListBox5.Directory() + FileListBox5.Item(i);
-        IRRFile.SetCaption(Shortened(IRTFileName));
+        Show_File_Name(IRRFile, IRTFileName);
         IRTFileSelected = 1;
     };
     Button1.OnClick = [this] { Hide(); };

@@ -32,4 +32,41 @@ inline void Time_Label(plat::Canvas& c, int x, int top, const std::string& label
     c.TextOut(std::clamp(x - width / 2, 0, std::max(0, c.Width() - width)), top, label);
 }
 
+// The labels of a horizontal axis, drawn from left to right, each centred under its tick: one
+// that would cross the picture's edge (or its frame) moves inside, and one that would then run into the label
+// before it, or that is wider than the picture, is left out (its tick stays). A tick may carry a
+// second line (a date under a time); both lines stay or go together.
+class Label_Row {
+  public:
+    explicit Label_Row(plat::Canvas& c) : c_(c) {}
+
+    // True when the tick's labels were drawn.
+    bool Centred(int x, int top, const std::string& label) { return Centred(x, top, label, top, ""); }
+    bool Centred(int x, int top, const std::string& label, int top2, const std::string& label2) {
+        const int w1 = c_.TextWidth(label), w2 = label2.empty() ? 0 : c_.TextWidth(label2);
+        if (std::max(w1, w2) > c_.Width() - 2 * Frame) return false;
+        const int l1 = Inside(x - w1 / 2, w1), l2 = Inside(x - w2 / 2, w2);
+        const int left = label2.empty() ? l1 : std::min(l1, l2);
+        const int right = label2.empty() ? l1 + w1 : std::max(l1 + w1, l2 + w2);
+        if (drawn_ && left < next_) return false;
+        c_.TextOut(l1, top, label);
+        if (!label2.empty()) c_.TextOut(l2, top2, label2);
+        drawn_ = true;
+        next_ = right + Gap;
+        return true;
+    }
+
+  private:
+    // Inside the one-pixel frame that the charts' pictures have at their edges, and a pixel clear
+    // of it: a label's last letter on the frame line reads as cut.
+    int Inside(int left, int width) const {
+        return std::clamp(left, Frame, std::max(Frame, c_.Width() - Frame - width));
+    }
+    static constexpr int Frame = 2;
+    static constexpr int Gap = 8;  // between two labels, so that each reads as one
+    plat::Canvas& c_;
+    bool drawn_ = false;
+    int next_ = 0;
+};
+
 }  // namespace axis_labels

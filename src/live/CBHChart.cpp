@@ -167,13 +167,14 @@ void Paint_Time_Axis(plat::Canvas& c, int start, int end, int step, int first, c
     c.Pen.Width = 1;
     c.Pen.Style = plat::PenStyle::Solid;
     const axis_ticks::Run ticks = axis_ticks::Ticks(first, step, end);
+    axis_labels::Label_Row tick_labels(c);
     for (int i = 0; i < ticks.Count; ++i) {
         const long long t = ticks.Whole(i);
         const int x = static_cast<int>(static_cast<float>(t - start) * xs + Axis);
         c.MoveTo(x, h - Bottom);
         c.LineTo(x, h - 25);
         const std::string label = Clock_Text(static_cast<std::int32_t>(t));
-        axis_labels::Time_Label(c, x, h - 25, label);
+        tick_labels.Centred(x, h - 25, label);
     }
     Frames(c);
 }

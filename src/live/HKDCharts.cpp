@@ -722,6 +722,7 @@ void hkd_charts::Draw_Time_Axis(Display& d, int chart, std::int32_t start, std::
     const double scale = static_cast<double>(width - Axis_Width) / (end - start);
     const std::int32_t first = start % step == 0 ? start : (start / step + 1) * step;
     const axis_ticks::Run ticks = axis_ticks::Ticks(first, step, end);
+    axis_labels::Label_Row tick_labels(c);
     for (int i = 0; i < ticks.Count; ++i) {
         const auto t = static_cast<std::int32_t>(ticks.Whole(i));
         const int x = Axis_Width + static_cast<int>(std::lround((t - start) * scale));
@@ -729,7 +730,7 @@ void hkd_charts::Draw_Time_Axis(Display& d, int chart, std::int32_t start, std::
         c.LineTo(x, top + 5);
         const std::int32_t day = ((t % 86400) + 86400) % 86400;
         const std::string label = Sprintf("%02d:%02d:%02d", day / 3600, day / 60 % 60, day % 60);
-        axis_labels::Time_Label(c, x, top + 7, label);
+        tick_labels.Centred(x, top + 7, label);
     }
     if (d.Time_Title) c.TextOut((width - 10) / 2 - 10, height - 14, "Time");
     hkd_charts::Frame(c, width, height, true);

@@ -99,6 +99,7 @@ void Draw_Value_Axis(plat::Image& hidden, const Value_Axis& axis) {
     const float first = First_Value_Tick(axis.Min, axis.Step);
     // Ticks by count, so that a sum of steps cannot lose the last one.
     const float top = axis.Max + axis.Step * 1e-4f;
+    axis_labels::Label_Row tick_labels(*c);
     for (int i = 0; i < 1000; ++i) {
         const float t = first + static_cast<float>(i) * axis.Step;
         if (t > top) break;
@@ -106,7 +107,7 @@ void Draw_Value_Axis(plat::Image& hidden, const Value_Axis& axis) {
         c->MoveTo(x, H - Bottom_Strip);
         c->LineTo(x, H - 26);
         const std::string label = axis.Label ? axis.Label(t, axis.Max) : std::string();
-        if (!label.empty()) axis_labels::Time_Label(*c, x, H - 26, label);
+        if (!label.empty()) tick_labels.Centred(x, H - 26, label);
     }
     Frame_Area(*c, {0, 0, W, H});
     c->Unlock();

@@ -264,6 +264,7 @@ void LPRWindow::draw_Value_Axis(float, float maximum) {
     Set_Pen(*c, plat::colors::Black, 1, plat::PenStyle::Solid);
     Monitor_Value_Title(*c, Value_Title());
     // Ticks counted rather than summed, so that a step of 0.1 reaches the end exactly.
+    axis_labels::Label_Row tick_labels(*c);
     for (int k = 0;; ++k) {
         const float tick = static_cast<float>(k) * step;
         if (tick > maximum * 1.0001f) break;
@@ -271,7 +272,7 @@ void LPRWindow::draw_Value_Axis(float, float maximum) {
         c->MoveTo(x, h - Bottom);
         c->LineTo(x, h - Bottom + 4);
         const std::string label = Sprintf("%5.3f", static_cast<double>(tick));
-        axis_labels::Time_Label(*c, x, h - Bottom + 4, label);
+        tick_labels.Centred(x, h - Bottom + 4, label);
     }
     Frame_Area(*c, {0, 0, w, h});
     c->Unlock();

@@ -278,6 +278,7 @@ void Time_Ticks(plat::Canvas& c, std::int32_t s0, std::int32_t s1, int step, int
     const float scale = static_cast<float>(width - AxisWidth) / static_cast<float>(span);
     c.Pen.Color = plat::colors::Black;
     const axis_ticks::Run ticks = axis_ticks::Ticks(First_Tick(s0, step), step, s1);
+    axis_labels::Label_Row labels(c);
     for (int i = 0; i < ticks.Count; ++i) {
         const std::int64_t t = ticks.Whole(i);
         const float at = static_cast<float>(t - s0) * scale + AxisWidth;
@@ -285,11 +286,8 @@ void Time_Ticks(plat::Canvas& c, std::int32_t s0, std::int32_t s1, int step, int
         c.MoveTo(x, y0);
         c.LineTo(x, y0 + 5);
         const std::string time = Clock_Text(static_cast<std::int32_t>(t));
-        axis_labels::Time_Label(c, static_cast<int>(at), y0 + 5, time);
-        if (dates) {
-            const std::string date = Date_Text(static_cast<std::int32_t>(t));
-            axis_labels::Time_Label(c, static_cast<int>(at), y0 + 17, date);
-        }
+        const std::string date = dates ? Date_Text(static_cast<std::int32_t>(t)) : std::string();
+        labels.Centred(x, y0 + 5, time, y0 + 17, date);
     }
 }
 

@@ -257,6 +257,7 @@ void STAWindow::draw_time_axis(int start, int end) {
     if (start != 0 && start % step != 0) first = (static_cast<std::int64_t>(start) / step + 1) * step;
     if (start < 0 && start % step != 0) first -= step;  // the next multiple after a negative start
     const axis_ticks::Run ticks = axis_ticks::Ticks(first, step, end);
+    axis_labels::Label_Row tick_labels(*c);
     for (int i = 0; i < ticks.Count; ++i) {
         const std::int64_t t = ticks.Whole(i);
         const int x = static_cast<int>((t - start) * (W - Axis) / span) + Axis;
@@ -264,7 +265,7 @@ void STAWindow::draw_time_axis(int start, int end) {
         int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
         TForm1::Sec2001_to_DateTime(static_cast<std::int32_t>(t), year, month, day, hour, minute, second);
         const std::string label = Sprintf("%02d:%02d:%02d", hour, minute, second);
-        axis_labels::Time_Label(*c, x, H - 25, label);
+        tick_labels.Centred(x, H - 25, label);
     }
     Frame_Area(*c, {Axis, 0, W, H - Bottom});
     Frame_Area(*c, {0, 0, W, H});

@@ -146,6 +146,7 @@ void Render_IRT_Chart(plat::Canvas& c, const IRT_View& v, const std::vector<IRT_
     c.Brush.Style = plat::BrushStyle::Clear;
     c.TextOut((w - Axis_Width - c.TextWidth(v.TimeTitle)) / 2 + Axis_Width, h - 14, v.TimeTitle);
     const axis_ticks::Run ticks = axis_ticks::Ticks(brt_drawing::First_Time_Tick(start, step), step, end);
+    axis_labels::Label_Row tick_labels(c);
     for (int i = 0; i < ticks.Count; ++i) {
         const auto t = static_cast<std::int32_t>(ticks.Whole(i));
         const int x = IRT_X(v, t);
@@ -156,7 +157,7 @@ void Render_IRT_Chart(plat::Canvas& c, const IRT_View& v, const std::vector<IRT_
         TForm1::Sec2001_to_DateTime(t, year, month, day, hour, minute, second);
         char label[16];
         std::snprintf(label, sizeof label, "%02d:%02d:%02d", hour, minute, second);
-        axis_labels::Time_Label(c, x, plotBottom + 4, label);
+        tick_labels.Centred(x, plotBottom + 4, label);
     }
     c.Brush.Style = plat::BrushStyle::Solid;
 
@@ -241,6 +242,7 @@ void Render_BLB_Chart(plat::Canvas& c, const BLB_View& v, const std::vector<BLB_
     c.Brush.Style = plat::BrushStyle::Clear;
     c.TextOut((w - Axis_Width - c.TextWidth(v.ElevationTitle)) / 2 + Axis_Width, h - 15, v.ElevationTitle);
     const axis_ticks::Run ticks = axis_ticks::Ticks(First_Label(emin, step, true), step, emax);
+    axis_labels::Label_Row tick_labels(c);
     for (int i = 0; i < ticks.Count; ++i) {
         const auto e = static_cast<std::int32_t>(ticks.Whole(i));
         const int x =
@@ -250,7 +252,7 @@ void Render_BLB_Chart(plat::Canvas& c, const BLB_View& v, const std::vector<BLB_
         c.LineTo(x, plotBottom + 4);
         char label[16];
         std::snprintf(label, sizeof label, "%d", e);
-        axis_labels::Time_Label(c, x, plotBottom + 4, label);
+        tick_labels.Centred(x, plotBottom + 4, label);
     }
     c.Brush.Style = plat::BrushStyle::Solid;
 

@@ -146,6 +146,9 @@ void Draw_RF_Segment(const TDispBRT& d) {
 void Show_Values() {
     TForm1& f = *Form1;
     BRTWindow& w = BRTWin;
+    // The history may have been emptied (a new measurement's start) between the drawing and this
+    // hand-over: there is then no newest sample to show.
+    if (w.HistCount < 0) return;
     const int n = Channels();
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     TForm1::Sec2001_to_DateTime(w.TimeHist[static_cast<std::size_t>(History_Slot(w.HistCount))], year, month,

@@ -264,6 +264,7 @@ void TPBWindow::draw_Value_Axis(std::int32_t minimum, std::int32_t maximum) {
     c->Pen.Width = 1;
     c->Pen.Style = plat::PenStyle::Solid;
     const axis_ticks::Run ticks = axis_ticks::Ticks(first, step, high);
+    axis_labels::Label_Row tick_labels(*c);
     for (int i = 0; i < ticks.Count; ++i) {
         const auto tick = static_cast<int>(ticks.Whole(i));
         if (tick < low) continue;
@@ -271,7 +272,7 @@ void TPBWindow::draw_Value_Axis(std::int32_t minimum, std::int32_t maximum) {
         c->MoveTo(x, h - Bottom);
         c->LineTo(x, h - Bottom + 4);
         const std::string label = Sprintf("%4.0f", static_cast<double>(tick));
-        axis_labels::Time_Label(*c, x, h - Bottom + 3, label);
+        tick_labels.Centred(x, h - Bottom + 3, label);
     }
     Frame_Area(*c, {0, 0, w, h});
     c->Unlock();

@@ -237,13 +237,14 @@ void Temperature_Axis(const Monitor& m, std::int32_t min, std::int32_t max, std:
         const int step = Step_For(Temperature_Steps, std::max(1, range / 6));
         Set_Pen(*c, plat::colors::Black, 1);
         const axis_ticks::Run ticks = axis_ticks::Ticks(First_Tick(start, step), step, b);
+        axis_labels::Label_Row tick_labels(*c);
         for (int i = 0; i < ticks.Count; ++i) {
             const auto t = static_cast<int>(ticks.Whole(i));
             const double offset = t - a;
             if (offset < 0) continue;
             const int x = thermo::Trunc(offset * scale + Strip);
             const std::string label = Sprintf("%4.0f", static_cast<double>(t));
-            axis_labels::Time_Label(*c, x, s.H - 26, label);
+            tick_labels.Centred(x, s.H - 26, label);
             c->MoveTo(x, s.H - Bottom);
             c->LineTo(x, s.H - 26);
         }

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -388,23 +389,67 @@ int MenuArrowRoom(const QToolButton* button) {
     return button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, button) - 3;
 }
 
+namespace {
+
+// A button's widget is made anew whenever its action joins a row: it gets the compact style, its
+// menu and its pressed look again.
+void Dress_Button(QToolBar* row, QAction* action, PopupMenu* dropDown, bool highlighted) {
+    auto* b = qobject_cast<QToolButton*>(row->widgetForAction(action));
+    if (!b) return;
+    b->setStyle(CompactStyle());
+    if (dropDown) {
+        b->setMenu(dropDown->impl()->menu.get());
+        b->setPopupMode(QToolButton::InstantPopup);
+    }
+    b->setDown(highlighted);
+}
+
+}  // namespace
+
+struct ToolBar::Rows {
+    QWidget* host = nullptr;
+    std::vector<QPointer<QToolBar>> rows;
+    // Every button and separator in order; a separator has no button.
+    struct Entry {
+        QPointer<QAction> action;
+        ToolButton* button = nullptr;
+    };
+    std::vector<Entry> entries;
+
+    QToolBar* Row(std::size_t index) {
+        while (rows.size() <= index) {
+            auto* row = new QToolBar(host);
+            row->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            row->setMovable(false);
+            row->setFloatable(false);
+            row->show();
+            rows.emplace_back(row);
+        }
+        return rows[index];
+    }
+    QToolBar* Last_Row() {
+        for (std::size_t r = rows.size(); r-- > 0;)
+            if (!rows[r]->actions().isEmpty()) return rows[r];
+        return Row(0);
+    }
+    void Place_Rows() {
+        const int height = Row(0)->sizeHint().height();
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            rows[r]->setGeometry(0, static_cast<int>(r) * height, host->width(), height);
+    }
+};
+
 ToolButton::ToolButton(ToolBar* bar, Action* action, PopupMenu* dropDown, const std::string& name)
     : action_(action), dropDown_(dropDown), name_(name), impl_(std::make_unique<Impl>()) {
     impl_->button = this;
-    impl_->bar = static_cast<QToolBar*>(WidgetOf(bar));
+    impl_->bar = bar->rows_->Last_Row();
     impl_->action = new QAction();
     QObject::connect(impl_->action.data(), &QAction::triggered, [this] {
         impl_->ran = action_ && action_->Execute();
         impl_->Refresh();
     });
     impl_->bar->addAction(impl_->action);
-    if (QWidget* b = impl_->bar->widgetForAction(impl_->action)) b->setStyle(CompactStyle());
-    if (dropDown_) {
-        if (auto* b = qobject_cast<QToolButton*>(impl_->bar->widgetForAction(impl_->action))) {
-            b->setMenu(dropDown_->impl()->menu.get());
-            b->setPopupMode(QToolButton::InstantPopup);
-        }
-    }
+    Dress_Button(impl_->bar, impl_->action, dropDown_, false);
     if (action_) action_->Attach(impl_.get());
     impl_->Refresh();
 }
@@ -465,18 +510,17 @@ namespace {
 
 std::unique_ptr<Control::Impl> NewToolBar(Control* parent) {
     auto impl = std::make_unique<Control::Impl>();
-    auto* bar = new QToolBar(WidgetOf(parent));
-    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    bar->setMovable(false);
-    bar->setFloatable(false);
-    impl->widget = bar;
+    impl->widget = new QWidget(WidgetOf(parent));
     impl->clickFromMouse = false;
     return impl;
 }
 
 }  // namespace
 
-ToolBar::ToolBar(Control* parent) : Control(parent, NewToolBar(parent)) {}
+ToolBar::ToolBar(Control* parent) : Control(parent, NewToolBar(parent)), rows_(std::make_unique<Rows>()) {
+    rows_->host = WidgetOf(this);
+    rows_->Row(0);
+}
 
 ToolBar::~ToolBar() {
     buttons_.clear();
@@ -484,11 +528,96 @@ ToolBar::~ToolBar() {
 
 ToolButton& ToolBar::Add(Action& action, PopupMenu* dropDown, const std::string& name) {
     buttons_.push_back(std::unique_ptr<ToolButton>(new ToolButton(this, &action, dropDown, name)));
+    rows_->entries.push_back({buttons_.back()->impl_->action, buttons_.back().get()});
     return *buttons_.back();
 }
 
 void ToolBar::AddSeparator() {
-    static_cast<QToolBar*>(WidgetOf(this))->addSeparator();
+    auto* separator = new QAction(rows_->host);
+    separator->setSeparator(true);
+    rows_->Last_Row()->addAction(separator);
+    rows_->entries.push_back({separator, nullptr});
+}
+
+void ToolBar::SetBounds(int left, int top, int width, int height) {
+    Control::SetBounds(left, top, width, height);
+    rows_->Place_Rows();
+}
+
+int ToolBar::RowHeight() const {
+    return rows_->Row(0)->sizeHint().height();
+}
+
+int ToolBar::Last_Row_End() const {
+    // From the buttons' sizes, as Arrange measures them: a row not yet shown has laid none out.
+    QToolBar* row = rows_->Last_Row();
+    const int spacing = row->style()->pixelMetric(QStyle::PM_ToolBarItemSpacing, nullptr, row);
+    int end = row->layout() ? row->layout()->contentsMargins().left() : 0;
+    for (QAction* a : row->actions())
+        if (QWidget* w = row->widgetForAction(a); w && a->isVisible()) end += w->sizeHint().width() + spacing;
+    return row->x() + end;
+}
+
+int ToolBar::Arrange() {
+    Rows& r = *rows_;
+    QToolBar* first = r.Row(0);
+    QStyle* style = first->style();
+    const int spacing = style->pixelMetric(QStyle::PM_ToolBarItemSpacing, nullptr, first);
+    const QMargins margins = first->layout() ? first->layout()->contentsMargins() : QMargins();
+    // The row's frame and a little slack: a row that just fits would still open its overflow.
+    const int room = r.host->width() - margins.left() - margins.right() -
+                     2 * style->pixelMetric(QStyle::PM_ToolBarFrameWidth, nullptr, first) - 4;
+    const auto width_of = [&](const Rows::Entry& e) {
+        for (const QPointer<QToolBar>& row : r.rows)
+            if (QWidget* w = row->widgetForAction(e.action)) return w->sizeHint().width() + spacing;
+        return spacing;
+    };
+    // Group by group (the buttons between separators), each on the row where it still fits;
+    // a group wider than a row is broken between its buttons.
+    std::vector<std::size_t> rowOf(r.entries.size(), 0);
+    std::vector<bool> shown(r.entries.size(), true);
+    std::size_t row = 0;
+    int used = 0;
+    for (std::size_t i = 0; i < r.entries.size();) {
+        std::size_t end = i + 1;
+        while (end < r.entries.size() && r.entries[end].button) ++end;
+        int group = 0;
+        for (std::size_t k = i; k < end; ++k) group += width_of(r.entries[k]);
+        if (used > 0 && used + group > room) {
+            ++row;
+            used = 0;
+            if (!r.entries[i].button) shown[i] = false;  // no separator opens a row
+        }
+        for (std::size_t k = i; k < end; ++k) {
+            if (!shown[k]) continue;
+            const int w = width_of(r.entries[k]);
+            if (used > 0 && used + w > room) {
+                ++row;
+                used = 0;
+            }
+            rowOf[k] = row;
+            used += w;
+        }
+        i = end;
+    }
+    for (const QPointer<QToolBar>& each : r.rows) each->clear();
+    for (std::size_t k = 0; k < r.entries.size(); ++k) {
+        if (!shown[k] || !r.entries[k].action) continue;
+        QToolBar* target = r.Row(rowOf[k]);
+        target->addAction(r.entries[k].action);
+        if (ToolButton* b = r.entries[k].button) {
+            b->impl_->bar = target;
+            Dress_Button(target, r.entries[k].action, b->dropDown_, b->highlighted_);
+        }
+    }
+    r.Place_Rows();
+    int rows = 0;
+    for (const QPointer<QToolBar>& each : r.rows) {
+        const bool used_row = !each->actions().isEmpty();
+        each->setVisible(used_row);
+        rows += used_row ? 1 : 0;
+    }
+    return std::max(rows, 1);
 }
 
 }  // namespace plat

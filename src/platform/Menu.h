@@ -174,6 +174,8 @@ class ToolButton {
     std::unique_ptr<Impl> impl_;
 };
 
+// A bar of buttons in rows: a bar too narrow for its buttons in one row lays them out over more
+// rows (Arrange), so that every caption keeps a readable size and none goes to an overflow menu.
 class ToolBar : public Control {
   public:
     explicit ToolBar(Control* parent);
@@ -185,8 +187,23 @@ class ToolBar : public Control {
     int ButtonCount() const { return static_cast<int>(buttons_.size()); }
     ToolButton& Button(int index) const { return *buttons_.at(static_cast<std::size_t>(index)); }
 
+    // Lays the buttons out over as few rows as the bar's width holds (a group between two
+    // separators kept on one row where it fits) and returns the number of rows; the caller gives
+    // the bar RowHeight() for each. Buttons hidden now count too, so that showing one later never
+    // pushes another out of its row.
+    int Arrange();
+    int RowHeight() const;
+    // Where the buttons of the bar's last row end (from the bar's left), for a control that
+    // stands beside them.
+    int Last_Row_End() const;
+    void SetBounds(int left, int top, int width, int height) override;
+
+    struct Rows;
+
   private:
+    friend class ToolButton;
     std::vector<std::unique_ptr<ToolButton>> buttons_;
+    std::unique_ptr<Rows> rows_;
 };
 
 // The actions of a window, for their shortcuts (the actions outlive the list).

@@ -111,14 +111,34 @@ void ScrollBox::SetScrollBars(bool horizontal, bool vertical) {
     UpdateRange();
 }
 
+namespace {
+
+struct Bars {
+    bool horizontal = false, vertical = false;
+};
+
+// The bars the area shows for contents of this size, each only where it is on: a bar takes room
+// from the other axis, which may then need its own.
+Bars Bars_For(const QScrollArea* a, QSize contents, bool horizontalOn, bool verticalOn) {
+    const QSize room = a->maximumViewportSize();
+    const int bar = a->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, a);
+    Bars b;
+    b.vertical = verticalOn && contents.height() > room.height();
+    b.horizontal = horizontalOn && contents.width() > room.width() - (b.vertical ? bar : 0);
+    b.vertical = verticalOn && contents.height() > room.height() - (b.horizontal ? bar : 0);
+    return b;
+}
+
+}  // namespace
+
 bool ScrollBox::HorzScrollBarShowing() const {
     QScrollArea* a = AreaOf(this);
-    return a && horizontal_ && WidgetOf(this)->width() > a->width();
+    return a && Bars_For(a, WidgetOf(this)->size(), horizontal_, vertical_).horizontal;
 }
 
 bool ScrollBox::VertScrollBarShowing() const {
     QScrollArea* a = AreaOf(this);
-    return a && vertical_ && WidgetOf(this)->height() > a->height();
+    return a && Bars_For(a, WidgetOf(this)->size(), horizontal_, vertical_).vertical;
 }
 
 void ScrollBox::UpdateRange() {
@@ -127,7 +147,15 @@ void ScrollBox::UpdateRange() {
     if (!a || !contents) return;
     Fit_All_Waiting(contents);
     const QRect extent = contents->childrenRect();
-    contents->resize(std::max(a->width(), extent.right() + 1), std::max(a->height(), extent.bottom() + 1));
+    // The contents fill the area, less the room a bar takes that the other axis needs: filled to
+    // the area's full width under a vertical bar, they would reach under the bar and bring up a
+    // horizontal one with nothing to scroll to.
+    const QSize room = a->maximumViewportSize();
+    const int bar = a->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, a);
+    const int width = extent.right() + 1, height = extent.bottom() + 1;
+    const Bars b = Bars_For(a, QSize(width, height), horizontal_, vertical_);
+    contents->resize(std::max(width, room.width() - (b.vertical ? bar : 0)),
+                     std::max(height, room.height() - (b.horizontal ? bar : 0)));
 }
 
 }  // namespace plat

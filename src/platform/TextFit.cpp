@@ -186,16 +186,18 @@ class Checker {
               QRect(room.left(), 0, room.width(), combo->height()));
     }
 
-    // A tool button that does not fit its bar leaves it for the bar's overflow menu; one that
-    // drops a menu down draws its arrow in its bottom right corner, where the caption must not
-    // reach.
+    // A tool button that does not fit its bar leaves it for the bar's overflow menu (or stands on
+    // a row of the bar that is not shown); one that drops a menu down draws its arrow in its
+    // bottom right corner, where the caption must not reach; and the bar's parent may hide part
+    // of a button as it does any control's.
     void Tools(QToolBar* bar) {
         for (QAction* a : bar->actions()) {
             if (a->isSeparator() || !a->isVisible()) continue;
             QWidget* button = bar->widgetForAction(a);
             if (!button) continue;
             const QSize size = QFontMetrics(button->font()).size(0, a->iconText());
-            if (button->isVisibleTo(bar)) {
+            if (!bar->isHidden() && button->isVisibleTo(bar)) {
+                Check("ToolButton", button, button->font(), a->iconText(), button->rect(), Qt::AlignCenter);
                 const auto* tool = qobject_cast<const QToolButton*>(button);
                 if (!tool || !tool->menu() || tool->popupMode() != QToolButton::InstantPopup) continue;
                 const QRect placed =
@@ -225,8 +227,9 @@ std::vector<CutText> CutTexts(const Control& window) {
     Checker checker(cut, top);
     for (QWidget* w : top->findChildren<QWidget*>()) {
         Control* c = ControlOf(w);
+        // A tool bar's row that is not shown is judged with its bar: its buttons are not seen.
         const bool toolBar = qobject_cast<QToolBar*>(w) != nullptr;
-        if ((!c && !toolBar) || !ShownWithWindow(w, top)) continue;
+        if ((!c && !toolBar) || !ShownWithWindow(toolBar ? w->parentWidget() : w, top)) continue;
         checker.Widget(w, c);
     }
     return cut;

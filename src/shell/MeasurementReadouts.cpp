@@ -108,7 +108,8 @@ struct Row {
 // calibration timing group the bottom of the right column. The tracking read-outs stand at the
 // top of their own page.
 void MeasurementReadouts::Place_Readouts() {
-    constexpr int x = 414, top = 558, row = 16, columnWidth = 396, captionWidth = 90, half = 198;
+    constexpr int x = Design_Left, top = Design_Top, row = 16, columnWidth = 396, captionWidth = 90,
+                  half = 198;
     MessagePanel.SetBounds(x, top, columnWidth, 20);
     InfoPanel.SetBounds(x, top, columnWidth, 20);
     Place_All({{&IRF, 300, 2, 16, 16},
@@ -168,6 +169,11 @@ void MeasurementReadouts::Place_Readouts() {
     y += row + 26;
     caption("Sky Tip Angles:", x, y);
     SKDAngles.SetBounds(x, y + row, 128, 22);
+    ReadoutColumn = {&MessagePanel, &InfoPanel, &MDFList, &RetrievalList, &MDFs, &SKDAngles};
+    for (const Row& r : rows)
+        for (plat::Control* value : {r.value, r.value2})
+            if (value) ReadoutColumn.push_back(value);
+    for (const auto& c : ReadoutCaptions) ReadoutColumn.push_back(c.get());
     AngCB.SetBounds(200, 6, 120, 22);
     AngCB.SetHint("only display BTs of this elevation angle");
     AutoCalibTiming.SetBounds(818, top - 8, 400, 186);
@@ -178,4 +184,11 @@ void MeasurementReadouts::Place_Readouts() {
                {&CurrSatNo, 8, 36 + 2 * row, 240, row},
                {&TrackFile, 8, 36 + 3 * row, 240, row},
                {&NavigationFile, 8, 36 + 4 * row + 4, 240, 20}});
+}
+
+void MeasurementReadouts::Place_Readout_Column(int left, int top) {
+    const int dx = left - MessagePanel.Left(), dy = top - MessagePanel.Top();
+    if (dx == 0 && dy == 0) return;
+    for (plat::Control* c : ReadoutColumn)
+        c->SetBounds(c->Left() + dx, c->Top() + dy, c->Width(), c->Height());
 }

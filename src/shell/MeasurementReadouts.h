@@ -65,7 +65,14 @@ class MeasurementReadouts {
     // The captions of the read-outs, each left of its value.
     std::vector<std::unique_ptr<plat::Label>> ReadoutCaptions;
 
+    // Moves the read-outs of the running measurement (from the message panel down to the
+    // sky-tipping angles) together, the message panel's top left to (left, top); Design_Left and
+    // Design_Top give their place under the host configuration.
+    void Place_Readout_Column(int left, int top);
+    static constexpr int Design_Left = 414, Design_Top = 558;
+
   private:
+    std::vector<plat::Control*> ReadoutColumn;
     // Every read-out in its place: none may stay at the page's corner, where it would cover the
     // first group of the page.
     void Place_Readouts();

@@ -158,22 +158,28 @@ void Rules::Frame(int width, int height) {
     for (const auto& [control, d] : header) control->SetLeft(cw - d);
     // The tool bar reaches to the clock.
     f.ShortCuts.SetWidth(f.LocTime.Left() - 4 - f.ShortCuts.Left());
-    // On a narrow screen the buttons' words become smaller until every button stands on the bar
-    // (none left in its overflow menu).
-    constexpr int ButtonPadding = 10, SeparatorWidth = 8;
-    const auto needed = [this](const plat::Font& font) {
-        int w = 0;
-        for (int b = 0; b < f.ShortCuts.ButtonCount(); ++b) {
-            const std::string caption = f.ShortCuts.Button(b).Caption();
-            w += caption.empty() ? SeparatorWidth : plat::TextWidth(font, caption) + ButtonPadding;
-        }
-        return w;
-    };
+    // The buttons keep a readable size: a bar too narrow for them in one row takes a second (the
+    // strip above the pages holds two); only a screen narrower still makes the words smaller.
+    constexpr int MaxRows = 2, SmallestFont = 8;
     plat::Font font = f.ShortCuts.GetFont();
     font.Height = -11;
-    while (font.PixelHeight() > 8 && needed(font) > f.ShortCuts.Width())
+    for (;;) {
+        if (!(font == f.ShortCuts.GetFont())) f.ShortCuts.SetFont(font);
+        const int rows = f.ShortCuts.Arrange();
+        if (rows <= MaxRows || font.PixelHeight() <= SmallestFont) {
+            f.ShortCuts.SetHeight(rows * f.ShortCuts.RowHeight());
+            break;
+        }
         font.Height = -(font.PixelHeight() - 1);
-    if (!(font == f.ShortCuts.GetFont())) f.ShortCuts.SetFont(font);
+    }
+    // The notice of a second copy stands under the bar, or beside the buttons of its second row,
+    // where it covers neither them nor the page tabs.
+    const int rowEnd = f.ShortCuts.Left() + f.ShortCuts.Last_Row_End() + 8;
+    if (f.ShortCuts.Height() > f.ShortCuts.RowHeight() && rowEnd + f.MutexMessage.Width() <= f.LocTime.Left())
+        f.MutexMessage.SetBounds(rowEnd, f.ShortCuts.Top() + f.ShortCuts.Height() - f.ShortCuts.RowHeight(),
+                                 f.MutexMessage.Width(), std::min(26, f.ShortCuts.RowHeight()));
+    else
+        f.MutexMessage.SetBounds(8, f.ShortCuts.Top() + f.ShortCuts.Height(), f.MutexMessage.Width(), 26);
     f.SepLine.SetWidth(cw - 9);
 }
 
@@ -187,11 +193,17 @@ void Rules::Status_Page() {
     // As wide as its three columns are laid out: a narrower box hides the right one's end.
     const int Column = timing.Width();
     const bool slaveAtRight = slave.Visible() && slave.Left() == Right;
-    if (f.StatusArea.Width() >= Fourth + Column + ScrollBar)
+    if (f.StatusArea.Width() >= Fourth + Column + ScrollBar) {
+        // A page wide enough for a fourth column takes the measurement's read-outs there too,
+        // under the timing: left under the host configuration, they run below a screen's bottom
+        // while the right of the page stays empty.
         timing.SetBounds(Fourth, slave.Top(), Column, timing.Height());
-    else
+        f.Place_Readout_Column(Fourth, timing.Top() + timing.Height() + 8);
+    } else {
         timing.SetBounds(Right, slaveAtRight ? slave.Top() + slave.Height() + 8 : slave.Top(), Column,
                          timing.Height());
+        f.Place_Readout_Column(TForm1::Design_Left, TForm1::Design_Top);
+    }
 }
 
 void Rules::BTs_Spectra() {

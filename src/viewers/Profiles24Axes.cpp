@@ -135,14 +135,15 @@ void Profiles24::Draw_Time_Axis(int picture, std::int32_t start, std::int32_t en
     const double scale = static_cast<double>(W - Axis_Strip) / static_cast<double>(span);
     c->Pen = plat::Pen{};
     c->Pen.Color = plat::colors::Black;
+    axis_labels::Label_Row labels(*c);
     for (; tick <= end; tick += step) {
         const int x = Plot_Pixel(static_cast<double>(tick - start) * scale + Axis_Strip);
         c->MoveTo(x, H - Time_Strip);
         c->LineTo(x, H - 26);
         int year, month, day, hour, minute, second;
         TForm1::Sec2001_to_DateTime(static_cast<std::int32_t>(tick), year, month, day, hour, minute, second);
-        axis_labels::Time_Label(*c, x, H - 26, Sprintf("%02d:%02d:%02d", hour, minute, second));
-        axis_labels::Time_Label(*c, x, H - 15, Sprintf("%02d-%02d-%02d", day, month, year - 2000));
+        labels.Centred(x, H - 26, Sprintf("%02d:%02d:%02d", hour, minute, second), H - 15,
+                       Sprintf("%02d-%02d-%02d", day, month, year - 2000));
     }
     Frame_Whole(*c);
     c->Unlock();

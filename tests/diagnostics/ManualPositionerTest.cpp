@@ -19,6 +19,9 @@ class ManualPositioner : public linktest::OpenLink {
   protected:
     void SetUp() override {
         OpenLink::SetUp();
+        // The position watch and the package thread an earlier test's measurement left running
+        // would take part in the exchanges with this test's radiometer.
+        testsupport::Stop_Program_Threads();
         Attach(0, sim::LineMode::TwoWire, 3);
         Diag->Selected_Radiometer = 0;         // the master's page, whichever an earlier test showed
         RAD.Azimuth_Positioner_Type = {1, 1};  // the radiometer's own positioner
@@ -142,10 +145,9 @@ namespace {
 class ResetPosition : public ManualPositioner {
   protected:
     void SetUp() override {
-        ManualPositioner::SetUp();
         // The position watch's event is read here, not taken by a positioning thread an earlier
-        // test's measurement left waiting on it.
-        testsupport::Stop_Program_Threads();
+        // test's measurement left waiting on it (the base stops it).
+        ManualPositioner::SetUp();
     }
     void Open_Move_Close(const char* atShow, bool ticked) {
         Diag->StepPosition_M.SetCaption(atShow);

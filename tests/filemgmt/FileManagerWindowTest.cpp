@@ -13,6 +13,7 @@
 #include "filemgmt/TRenFile.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
+#include "platform/TextFit.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "shell/TYesNoDialog.h"
@@ -58,7 +59,7 @@ TEST_F(FileManagerWindowTest, OpensCentredOverTheMainWindowAndOnTheScreen) {
         FileTrans->Hide();
         Form1->SetBounds(c.left, c.top, w + c.extraWidth, h + c.extraHeight);
         FileTrans->Show();
-        EXPECT_EQ(FileTrans->ClientWidth(), 992);
+        EXPECT_EQ(FileTrans->ClientWidth(), 1152);
         EXPECT_EQ(FileTrans->ClientHeight(), 393);
         EXPECT_EQ(FileTrans->MinWidth(), FileTrans->Width());
         EXPECT_EQ(FileTrans->MinHeight(), FileTrans->Height());
@@ -67,6 +68,43 @@ TEST_F(FileManagerWindowTest, OpensCentredOverTheMainWindowAndOnTheScreen) {
         EXPECT_EQ(FileTrans->Left(), std::max(0, std::min(centredLeft, sw - w)));
         EXPECT_EQ(FileTrans->Top(), std::max(0, std::min(centredTop, sh - h)));
     }
+}
+
+// Each line of the radiometer PC's list shows its file's name, size and date whole: the size and
+// the date once ran past the list's right edge for a data file's usual name.
+TEST_F(FileManagerWindowTest, TheRemoteListShowsEachFileLineWhole) {
+    const std::vector<Rad_File_Entry> files = {{"20261230_153750_MEASTEST.BRT", 2000000000, 946684800},
+                                               {"A.LOG", 12, 946684800}};
+    std::size_t longest = 0;
+    for (const Rad_File_Entry& e : files) longest = std::max(longest, e.Name.size());
+    constexpr int FrameAndScrollBar = 24;
+    for (const Rad_File_Entry& e : files) {
+        const std::string line = TFileTrans::File_Line(e, longest);
+        EXPECT_LE(plat::TextWidth(FileTrans->RadFileList.GetFont(), line),
+                  FileTrans->RadFileList.Width() - FrameAndScrollBar)
+            << line;
+    }
+    for (const plat::Control* c : {static_cast<const plat::Control*>(&FileTrans->RadFileList),
+                                   static_cast<const plat::Control*>(&FileTrans->TargetPCGB),
+                                   static_cast<const plat::Control*>(&FileTrans->TransTo),
+                                   static_cast<const plat::Control*>(&FileTrans->Button1)})
+        EXPECT_LE(c->Left() + c->Width(), c->Parent()->ClientWidth());
+}
+
+// The rename box is as wide as the name it offers for change, and back to its design width for a
+// short one: a data file's name once ran past the box's edge.
+TEST_F(FileManagerWindowTest, TheRenameBoxShowsTheWholeNameToChange) {
+    for (const std::string name : {"MEASTEST_261230_151750_SITE_NORTH.BRT", "A.LOG"}) {
+        FileTrans->Show_Rename(1, name, "");
+        ASSERT_TRUE(RenFile->Visible());
+        const plat::Edit& edit = RenFile->RenEdit;
+        EXPECT_EQ(edit.Text(), name);
+        EXPECT_LE(plat::TextWidth(edit.GetFont(), name) + 8, edit.Width()) << name;
+        EXPECT_LE(edit.Left() + edit.Width(), RenFile->ClientWidth());
+        EXPECT_LE(RenFile->RenBut.Left() + RenFile->RenBut.Width(), RenFile->ClientWidth());
+        RenFile->Hide();
+    }
+    EXPECT_EQ(RenFile->ClientWidth(), 158);
 }
 
 TEST_F(FileManagerWindowTest, OpeningWithoutALinkSaysSo) {

@@ -13,6 +13,7 @@
 #include "platform/Application.h"
 #include "platform/Files.h"
 #include "platform/MainThread.h"
+#include "platform/TextFit.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "shell/TYesNoDialog.h"
@@ -266,7 +267,11 @@ TEST_F(ConcatDialog, TheWindowShowsCentredWithItsFixedClientAreaAndLinkedFileCon
     Put("13021500.BRT", DataFile(met, 1, 5, {1000}));
     ConcatFil->Close();
     ConcatFil->ShowForm();
-    EXPECT_EQ(ConcatFil->ClientWidth(), 478);
+    EXPECT_EQ(ConcatFil->ClientWidth(), 542);
+    // A measurement's data file name stands whole in the list.
+    constexpr int FrameAndScrollBar = 24;
+    EXPECT_LE(plat::TextWidth(ConcatFil->FileListBox1.GetFont(), "MEASTEST_261230_151750.BRT"),
+              ConcatFil->FileListBox1.Width() - FrameAndScrollBar);
     EXPECT_EQ(ConcatFil->ClientHeight(), 273);
     EXPECT_EQ(ConcatFil->MinWidth(), ConcatFil->MaxWidth());
     EXPECT_EQ(ConcatFil->Left(), Form1->Left() + (Form1->Width() - ConcatFil->Width()) / 2);

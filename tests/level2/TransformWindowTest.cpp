@@ -21,6 +21,7 @@
 #include "platform/DirectoryEntries.h"
 #include "platform/Files.h"
 #include "platform/MainThread.h"
+#include "platform/TextFit.h"
 #include "retrieval/RetrievalFixtures.h"
 #include "shell/TYesNoDialog.h"
 #include "support/ProgramWindows.h"
@@ -126,6 +127,32 @@ class TransformWindow : public ::testing::Test {
     std::string dir;
     TTransTBtoAD* w = nullptr;
 };
+
+// A chosen file's box shows its path with the middle left out where the box is too narrow and
+// the whole path in its hint: the boxes once cut a long path at a fixed count of letters, wider
+// than the box.
+TEST_F(TransformWindow, AChosenFilesBoxShortensItsPathInTheMiddleAndHintsItWhole) {
+    const std::string name = "MEASTEST_261230_151750_SITE_NORTH.BRT";
+    testsupport::WriteFileBytes(dir + name, "");
+    w->ShowForm();
+    w->FileListBox2.SetDirectory(dir);
+    w->FileListBox2.SetMask("*.BRT");
+    int index = -1;
+    for (int i = 0; i < w->FileListBox2.ItemCount(); ++i)
+        if (w->FileListBox2.Item(i) == name) index = i;
+    ASSERT_GE(index, 0);
+    w->FileListBox2.SetItemIndex(index);
+    w->FileListBox2.OnClick();
+    testsupport::Pump();
+    const std::string shown = w->DatFile.ShownCaption();
+    EXPECT_EQ(w->DatFile.Hint(), w->BTFileName);
+    // Its start and its end stay, the middle gives way to an ellipsis.
+    ASSERT_NE(shown.find("\u2026"), std::string::npos) << shown;
+    EXPECT_EQ(shown.substr(0, 4), w->BTFileName.substr(0, 4));
+    EXPECT_EQ(shown.substr(shown.size() - 10), name.substr(name.size() - 10));
+    for (const plat::CutText& c : plat::CutTexts(*w)) EXPECT_NE(c.Text, shown) << c.Control;
+    w->Hide();
+}
 
 TEST_F(TransformWindow, ABreakInTheSecondFileOfAListLeavesTheFirstStoredAndNoHalfFile) {
     Write_Retrieval("IWV/IWV_A.RET", IWV_Retrieval().Text());

@@ -80,16 +80,22 @@ TEST(EveryWindow, ShowsEveryTextOfItsControlsWhole) {
 }
 
 // The tool bar's buttons show words for the user, with the action's hint as their tip, and all
-// of them stand on the bar of a main window 1600 pixels wide.
+// of them stand on the bar, in a readable size, whole and clear of their menus' arrows, above the
+// line over the pages, on the small screen as on the large ones.
 TEST(MainWindowToolBar, ShowsEveryButtonWithACaptionForTheUser) {
     // The main window as created, not as an earlier test laid it out for another model.
     testsupport::FreshProgramWindows();
     const int width = Form1->Width(), height = Form1->Height();
-    Form1->Layout_Panels(1600, 1000);
     Form1->ShowForm();
-    testsupport::Pump(20);
-    for (const plat::CutText& c : plat::CutTexts(*Form1))
-        ADD_FAILURE() << c.Control << " \"" << c.Text << "\"";
+    for (const auto& [w, h] : {std::pair{1280, 800}, std::pair{1600, 1000}, std::pair{1920, 1080}}) {
+        Form1->Layout_Panels(w, h);
+        testsupport::Pump(20);
+        for (const plat::CutText& c : plat::CutTexts(*Form1))
+            ADD_FAILURE() << w << " x " << h << ": " << c.Control << " \"" << c.Text << "\"";
+        EXPECT_GE(Form1->ShortCuts.GetFont().PixelHeight(), 11) << w << " x " << h;
+        EXPECT_LE(Form1->ShortCuts.Top() + Form1->ShortCuts.Height(), Form1->SepLine.Top())
+            << w << " x " << h;
+    }
     const plat::ToolButton* netCDF = nullptr;
     for (int b = 0; b < Form1->ShortCuts.ButtonCount(); ++b) {
         const plat::ToolButton& button = Form1->ShortCuts.Button(b);

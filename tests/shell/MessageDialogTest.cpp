@@ -338,6 +338,9 @@ TEST_F(MessageDialogs, EnterAndEscapePressTheBoxesButtons) {
 // Enter, sent where the keyboard goes, answers the box without a click on it first.
 TEST_F(MessageDialogs, AMessageLeftOpenUnderALaterDialogTakesEnterOnceTheDialogCloses) {
     ASSERT_NE(LocSet, nullptr);
+    // A file access failure an earlier test left for the clock to announce would show its
+    // warning during the pumps below, and the warning, shown last, rightly takes the keyboard.
+    Form1->AccessErrorPending = 0;
     OKMess->PMess("Configuration saved.| |Saved");
     testsupport::Pump(20);
     ASSERT_TRUE(OKMess->Visible());

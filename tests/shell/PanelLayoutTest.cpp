@@ -334,6 +334,44 @@ TEST_F(PanelLayout, TheStatusPageScrollsToItsLowestReadoutOnASmallScreen) {
     EXPECT_TRUE(f.StatusArea.VertScrollBarShowing());
 }
 
+// On a large screen the status page holds all it shows during a measurement without scrolling:
+// the measurement's read-outs once ran below the screen's bottom under the host configuration
+// while the right of the page stayed empty. They keep apart from the groups and the timing.
+TEST_F(PanelLayout, OnALargeScreenTheStatusPageShowsAMeasurementWithoutScrolling) {
+    TForm1& f = *Form1;
+    f.ShowForm();
+    f.Set_Running_Controls();
+    for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{1920, 1200}}) {
+        SCOPED_TRACE(height);
+        f.Layout_Panels(width, height);
+        f.MainRegister.SetActivePage(&f.TabSheet1);
+        testsupport::Pump();
+        EXPECT_FALSE(f.StatusArea.VertScrollBarShowing());
+        EXPECT_FALSE(f.StatusArea.HorzScrollBarShowing());
+        for (const plat::Control* c :
+             {static_cast<const plat::Control*>(&f.SKDAngles), static_cast<const plat::Control*>(&f.MDFs),
+              static_cast<const plat::Control*>(&f.BLBAziAng)})
+            layout::Expect_Within(*c, f.StatusArea.Width(), f.StatusArea.Height());
+        layout::Expect_Apart({&f.MRadiometerStatus, &f.MetPanel, &f.Products, &f.InfoPanel, &f.MDFList,
+                              &f.RetrievalList, &f.SKDAngles, &f.AutoCalibTiming, &f.LBDatDir});
+    }
+    f.Reset_Measurement_Controls();
+    f.Hide();
+}
+
+// A page that scrolls on one axis only shows that axis's bar: a vertical bar alone once brought
+// up a horizontal one with nothing to scroll to.
+TEST_F(PanelLayout, TheStatusPageScrollsDownOnlyWhereOnlyItsHeightIsShort) {
+    TForm1& f = *Form1;
+    f.ShowForm();
+    f.Layout_Panels(1400, 800);
+    f.MainRegister.SetActivePage(&f.TabSheet1);
+    testsupport::Pump();
+    ASSERT_TRUE(f.StatusArea.VertScrollBarShowing());
+    EXPECT_FALSE(f.StatusArea.HorzScrollBarShowing());
+    f.Hide();
+}
+
 }  // namespace
 
 // On a tall window the stability box grows: the projection choice, the Tpp button and the

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 
 #include "calibration/TAbsCal.h"
 #include "diagnostics/TDiag.h"
 #include "link/TConnStatus.h"
 #include "platform/Application.h"
+#include "platform/Menu.h"
 #include "platform/ScreenSaver.h"
 #include "platform/TextFit.h"
 #include "platform/Thread.h"
@@ -199,13 +201,24 @@ TEST_F(StatusDisplay, OnlyTheExactScreenSaveCommandIsHeldBack) {
     EXPECT_TRUE(plat::screensaver::Held());
 }
 
-// The notice stands whole below the menu and tool bars, above the line over the pages.
+// The notice stands whole below the menu bar and clear of the tool bar's buttons (under the bar,
+// or beside the buttons of its second row), above the line over the pages.
 TEST_F(StatusDisplay, ADoubleClickHidesTheAlreadyRunningNotice) {
+    const int width = Form1->Width(), height = Form1->Height();
     Form1->MutexMessage.Show();
-    EXPECT_GE(Form1->MutexMessage.Top(), Form1->ShortCuts.Top() + Form1->ShortCuts.Height());
-    EXPECT_LE(Form1->MutexMessage.Top() + Form1->MutexMessage.Height(), Form1->SepLine.Top());
-    for (const plat::CutText& c : plat::CutTexts(*Form1))
-        EXPECT_NE(c.Text, "Application Already Running!") << c.Control;
+    for (const auto& [w, h] : {std::pair{1280, 800}, std::pair{1920, 1080}}) {
+        Form1->Layout_Panels(w, h);
+        const plat::Control& notice = Form1->MutexMessage;
+        const plat::ToolBar& bar = Form1->ShortCuts;
+        const bool underTheBar = notice.Top() >= bar.Top() + bar.Height();
+        const bool besideItsLastRow = notice.Top() >= bar.Top() + bar.Height() - bar.RowHeight() &&
+                                      notice.Left() >= bar.Left() + bar.Last_Row_End();
+        EXPECT_TRUE(underTheBar || besideItsLastRow) << w;
+        EXPECT_LE(notice.Top() + notice.Height(), Form1->SepLine.Top()) << w;
+        for (const plat::CutText& c : plat::CutTexts(*Form1))
+            EXPECT_NE(c.Text, "Application Already Running!") << c.Control;
+    }
+    Form1->Layout_Panels(width, height);
     Form1->MutexMessage.DblClick();
     EXPECT_FALSE(Form1->MutexMessage.Visible());
 }
