@@ -158,8 +158,9 @@ def main():
         median = statistics.median(ratios)
         program = statistics.median(r[0] for r in runs)
         reference = statistics.median(r[1] for r in runs)
-        print(f"{name:{width}} | {program_label} {program:9.2f} | {reference_label} {reference:9.2f} | "
-              f"{ratios[0]:.2f} / {median:.2f} / {ratios[-1]:.2f} | {goal} {'met' if met(median) else 'NOT met'}")
+        print(f"{name:{width}} | {program_label:>12} {program:9.2f} | {reference_label:>12} {reference:9.2f} | "
+              f"{f'{ratios[0]:.2f} / {median:.2f} / {ratios[-1]:.2f}':>24} | {goal} "
+              f"{'met' if met(median) else 'NOT met'}")
     sys.stdout.flush()
 
     if not args.skip_start and not args.only:
