@@ -16,7 +16,7 @@ Build the benchmarks in a Release build first:
       bench_BRTViewerBench orlenta radiometer-sim bench_MinimalWindow bench_StartProbe bench_LinkYardstick
   python3 bench/compare.py build-rel --cores 0-3
 The start and the live memory take about six minutes more (--skip-start, --skip-live leave them
-out). The references need Debian's python3-numpy (scripts/install-deps.sh installs it).
+out); --fast-memory S adds the resident memory after S seconds against radiometer-sim --fast. The references need Debian's python3-numpy (scripts/install-deps.sh installs it).
 """
 import argparse
 import json
@@ -125,6 +125,32 @@ ROWS = [
 ]
 
 
+def cores_of(text):
+    """The cores of a taskset list ("0-3", "1,4,8,9")."""
+    cores = set()
+    for part in text.split(","):
+        low, _, high = part.partition("-")
+        cores.update(range(int(low), int(high or low) + 1))
+    return cores
+
+
+def fast_memory(bench, seconds):
+    """Resident memory of the program measuring with every sensor and product against
+    radiometer-sim --fast (a new sample for every request), after the given seconds: the
+    histories fill at the link's pace rather than one sample a second."""
+    sys.path.insert(0, os.path.join(HERE, "start"))
+    import start_load  # pylint: disable=import-outside-toplevel
+    sim = next((p for p in (os.path.join(bench.build, "tests/sim/radiometer-sim"),
+                            os.path.join(bench.build, "bench/sim/radiometer-sim")) if os.path.exists(p)),
+               "radiometer-sim")
+    programs = argparse.Namespace(orlenta=os.path.join(bench.build, "orlenta"), sim=sim)
+    os.sched_setaffinity(0, cores_of(bench.cores))  # the program and the simulator inherit it
+    os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
+    options = ["--sensors", "--write-retrievals", "{RETRIEVALS}", "--fast"]
+    _, _, _, rss_mb, threads, _ = start_load.live_load(programs, options, 10, seconds)
+    return rss_mb, threads
+
+
 def load_average():
     with open("/proc/loadavg") as f:
         return " ".join(f.read().split()[:3])
@@ -138,6 +164,8 @@ def main():
     parser.add_argument("--only", help="only the rows whose name contains this text")
     parser.add_argument("--skip-start", action="store_true", help="leave out start and memory")
     parser.add_argument("--skip-live", action="store_true", help="the start only, not the live memory")
+    parser.add_argument("--fast-memory", type=float, default=0, metavar="SECONDS",
+                        help="also the resident memory after SECONDS of a radiometer-sim --fast run")
     args = parser.parse_args()
     bench = Bench(args.build, args.cores)
     rows = [r for r in ROWS if not args.only or args.only.lower() in r[0].lower()]
@@ -148,20 +176,27 @@ def main():
             results[name].append(measure(bench))
         loads.append(load_average())
 
-    print(f"pinned to cores {args.cores}; {args.runs} runs; load average (1/5/15 min) before and after "
-          f"each run: {' | '.join(loads)}")
-    width = max(len(r[0]) for r in rows)
-    print(f"{'Measure':{width}} | {'program':>22} | {'reference':>22} | ratio min / median / max | goal")
-    for name, program_label, reference_label, _, goal, met in rows:
-        runs = results[name]
-        ratios = sorted(r[2] for r in runs)
-        median = statistics.median(ratios)
-        program = statistics.median(r[0] for r in runs)
-        reference = statistics.median(r[1] for r in runs)
-        print(f"{name:{width}} | {program_label:>12} {program:9.2f} | {reference_label:>12} {reference:9.2f} | "
-              f"{f'{ratios[0]:.2f} / {median:.2f} / {ratios[-1]:.2f}':>24} | {goal} "
-              f"{'met' if met(median) else 'NOT met'}")
+    if rows:
+        print(f"pinned to cores {args.cores}; {args.runs} runs; load average (1/5/15 min) before and after "
+              f"each run: {' | '.join(loads)}")
+        width = max(len(r[0]) for r in rows)
+        print(f"{'Measure':{width}} | {'program':>22} | {'reference':>22} | ratio min / median / max | goal")
+        for name, program_label, reference_label, _, goal, met in rows:
+            runs = results[name]
+            ratios = sorted(r[2] for r in runs)
+            median = statistics.median(ratios)
+            program = statistics.median(r[0] for r in runs)
+            reference = statistics.median(r[1] for r in runs)
+            print(f"{name:{width}} | {program_label:>12} {program:9.2f} | {reference_label:>12} {reference:9.2f} | "
+                  f"{f'{ratios[0]:.2f} / {median:.2f} / {ratios[-1]:.2f}':>24} | {goal} "
+                  f"{'met' if met(median) else 'NOT met'}")
     sys.stdout.flush()
+
+    if args.fast_memory > 0:
+        rss_mb, threads = fast_memory(bench, args.fast_memory)
+        print(f"Resident memory after {args.fast_memory:.0f} s against radiometer-sim --fast, every sensor and "
+              f"product: {rss_mb:.1f} MB, {threads} threads | < 60 MB {'met' if rss_mb < 60 else 'NOT met'}",
+              flush=True)
 
     if not args.skip_start and not args.only:
         command = [sys.executable, os.path.join(HERE, "start", "start_load.py"), bench.build]
