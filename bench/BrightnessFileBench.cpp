@@ -162,7 +162,8 @@ void Print_Line(const char* what, double seconds) {
 // Best times of the three ways to read the day. The ways take turns, round after round, so that
 // a busy moment on a shared machine does not fall on one of them only.
 struct Read_Times {
-    double Reader = Infinity, FreshTable = Infinity, Numpy = Infinity, Cat = Infinity, CatStart = Infinity;
+    double Reader = Infinity, Header = Infinity, FreshTable = Infinity, Numpy = Infinity, Cat = Infinity,
+           CatStart = Infinity;
 };
 
 int Compare_With_Numpy_And_Cat() {
@@ -180,6 +181,10 @@ int Compare_With_Numpy_And_Cat() {
     Read_Times best;
     for (int round = 0; round < Rounds; ++round) {
         best.Reader = std::min(best.Reader, Best_Seconds([&] { return Read_Day(store, records); }));
+        best.Header = std::min(best.Header, Best_Seconds([&] {
+                                   BRT_File_Info info;
+                                   return store.open_BRT_file(Day_File(), &info);
+                               }));
         best.FreshTable = std::min(best.FreshTable, Best_Seconds([&] {
                                        Record_Table<BRT_Record> fresh;
                                        return Read_Day(store, fresh);
@@ -199,6 +204,7 @@ int Compare_With_Numpy_And_Cat() {
         SamplesPerDay, Channels, static_cast<long long>(HeaderSize + SamplesPerDay * RecordSize), Rounds,
         Repetitions);
     Print_Line("program reader (open_BRT_file + read_BRT_records)", best.Reader);
+    Print_Line("  of which the header (open_BRT_file alone)", best.Header);
     Print_Line("  the same into a new table each time", best.FreshTable);
     if (numpyRan)
         Print_Line("numpy.fromfile, structured dtype (in its own process)", best.Numpy);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the program, its tests and its benchmarks need (numpy: the data-file
-# read benchmark compares the reader with it); skips the download when all are present.
+# read and retrieval benchmarks compare the program with it); skips the download when all are
+# present.
 set -euo pipefail
 # libqt6gui6 carries Qt's JPEG image-format plugin (on libjpeg-turbo), which writes the quicklook
 # JPEG files, and the offscreen platform the tests run on; libcrypt-dev is libxcrypt (yescrypt

@@ -3,7 +3,9 @@
 //   header: code, N, time reference, n, n frequencies, n minima, n maxima   (H = 16 + 12n)
 //   record: time, rain flag, n brightness temperatures, pointing angle     (R = 9 + 4n)
 #include <algorithm>
+#include <bit>
 #include <cctype>
+#include <cstring>
 
 #include "base/TextFormat.h"
 #include "files/DataFileSupport.h"
@@ -68,6 +70,35 @@ void Store_Brightness(Files& store, DataFileType type, const char* method, const
     Store_Batch(store, plan);
 }
 
+// n float32 values from unaligned bytes, eight and four at a time in fixed-size copies (each one
+// or two vector moves): a loop over a channel count known only at run time is not vectorised.
+void Copy_Floats(float* dst, const unsigned char* src, std::size_t n) {
+    std::size_t j = 0;
+    for (; j + 8 <= n; j += 8) std::memcpy(dst + j, src + 4 * j, 32);
+    if (j + 4 <= n) {
+        std::memcpy(dst + j, src + 4 * j, 16);
+        j += 4;
+    }
+    for (; j < n; ++j) std::memcpy(dst + j, src + 4 * j, 4);
+}
+
+// A block of whole records on a little-endian machine: each field is copied from its place in
+// the record's fixed layout, in one pass.
+void Decode_Brightness_Block(const unsigned char* bytes, std::size_t n, std::size_t first, std::size_t count,
+                             Record_Table<BRT_Record>& out) {
+    const std::size_t r = static_cast<std::size_t>(Brightness_Record_Size(static_cast<std::int64_t>(n)));
+    for (std::size_t i = 0; i < count; ++i, bytes += r) {
+        const std::span<float> slots = out.Slots_Of(first + i);
+        BRT_Record record;
+        std::memcpy(&record.Time, bytes, 4);
+        record.RainFlag = bytes[4];
+        Copy_Floats(slots.data(), bytes + 5, n);
+        record.Values = slots;
+        std::memcpy(&record.Pointing, bytes + 5 + 4 * n, 4);
+        out.Create(first + i, record);
+    }
+}
+
 bool Ends_With_SPC(const std::string& fileName) {
     if (fileName.size() < 3) return false;
     std::string tail = fileName.substr(fileName.size() - 3);
@@ -122,11 +153,19 @@ bool Files::read_BRT_records(const std::string& fileName, const BRT_File_Info& i
                              std::int64_t count, Record_Table<BRT_Record>& records) {
     const std::int64_t n = info.ChannelCount;
     if (!Count_Fits(n, Viewer_Channels)) return No_Records(records);
-    return Read_Records(*this, Files_Routine("read_BRT_records"), fileName, info.Geometry, first, count, n,
-                        records, [](Record_View& v, BRT_Record& r, std::span<float> channels) {
-                            r.Time = v.i32();
-                            r.RainFlag = v.u8();
-                            r.Values = v.f32_list(channels);
-                            r.Pointing = v.f32();
-                        });
+    const std::string routine = Files_Routine("read_BRT_records");
+    if constexpr (std::endian::native != std::endian::little) {
+        return Read_Records(*this, routine, fileName, info.Geometry, first, count, n, records,
+                            [](Record_View& v, BRT_Record& r, std::span<float> channels) {
+                                r.Time = v.i32();
+                                r.RainFlag = v.u8();
+                                r.Values = v.f32_list(channels);
+                                r.Pointing = v.f32();
+                            });
+    }
+    return Read_Fixed_Records(
+        *this, routine, fileName, info.Geometry, first, count, Brightness_Record_Size(n), n, records,
+        [&](const unsigned char* bytes, std::size_t k, std::size_t inBlock) {
+            Decode_Brightness_Block(bytes, static_cast<std::size_t>(n), k, inBlock, records);
+        });
 }

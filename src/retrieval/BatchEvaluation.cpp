@@ -35,6 +35,7 @@ template <>
 struct Vec<4> {
     typedef double D __attribute__((vector_size(32)));
     typedef float F __attribute__((vector_size(16)));
+    typedef unsigned long long U __attribute__((vector_size(32)));
     typedef double D_View __attribute__((vector_size(32), aligned(8), may_alias));
     typedef float F_View __attribute__((vector_size(16), aligned(4), may_alias));
 };
@@ -42,6 +43,7 @@ template <>
 struct Vec<8> {
     typedef double D __attribute__((vector_size(64)));
     typedef float F __attribute__((vector_size(32)));
+    typedef unsigned long long U __attribute__((vector_size(64)));
     typedef double D_View __attribute__((vector_size(64), aligned(8), may_alias));
     typedef float F_View __attribute__((vector_size(32), aligned(4), may_alias));
 };
@@ -176,6 +178,66 @@ KERNEL void Weighted_Tile(const Weights_View& w, const double (*v)[Lanes], float
     for (; q < w.Nodes; ++q) Nodes_In_Flight<1, W>(w, v, q, out);
 }
 
+// The hyperbolic tangent of a network layer, float(tanh(slope x v)) for every value, equal bit
+// for bit to the one-sample road's std::tanh: a candidate is formed in lanes (a series near zero,
+// 1 - 2 / (exp(2|x|) + 1) beyond, both within 2^-36 of the true value) and kept only where every
+// value within 2^-32 of it rounds to the same float, so that the library's result, within one
+// double's unit of the true value, rounds to it too. The rest (about one value in a hundred, and
+// values near zero or not a number) take std::tanh itself. From |x| = 10 on, both are 1.
+constexpr double Tanh_Margin = 0x1p-32;
+
+template <int W>
+KERNEL typename Vec<W>::D Tanh_Candidate(typename Vec<W>::D x) {
+    using D = typename Vec<W>::D;
+    using U = typename Vec<W>::U;
+    const D a = x < 0 ? -x : x;
+    // Near zero: x (1 + z (c3 + z (c5 + z (c7 + z c9)))), z = x^2, for |x| < 1/8.
+    const D z = x * x;
+    const D series =
+        x + x * (z * (-1.0 / 3.0 + z * (2.0 / 15.0 + z * (-17.0 / 315.0 + z * (62.0 / 2835.0)))));
+    // exp(2|x|) for 1/8 <= |x| < 10: 2^k exp(r), |r| <= ln 2 / 2, exp(r) by its Taylor series.
+    constexpr double Shifter = 0x1.8p52, InvLn2 = 1.4426950408889634074, Ln2Hi = 6.93147180369123816490e-01,
+                     Ln2Lo = 1.90821492927058770002e-10;
+    D twice = a + a;
+    twice = twice < 20.0 ? twice : D{} + 20.0;
+    const D shifted = twice * InvLn2 + Shifter;
+    const D k = shifted - Shifter;
+    const D r = (twice - k * Ln2Hi) - k * Ln2Lo;
+    D p = D{} + 1.0 / 39916800.0;
+    for (const double c : {1.0 / 3628800.0, 1.0 / 362880.0, 1.0 / 40320.0, 1.0 / 5040.0, 1.0 / 720.0,
+                           1.0 / 120.0, 1.0 / 24.0, 1.0 / 6.0, 0.5, 1.0, 1.0})
+        p = p * r + c;
+    // The shifted sum holds k in its low mantissa bits; 2^k is built from its exponent field.
+    const U scaleBits = ((U)shifted - 0x4338000000000000ULL + 1023ULL) << 52;
+    const D e = p * (D)scaleBits;
+    const D far = 1.0 - 2.0 / (e + 1.0);
+    const D signedFar = x < 0 ? -far : far;
+    return a < 0.125 ? series : signedFar;
+}
+
+template <int W>
+KERNEL void Tanh_Values(double slope, float* v, int count) {
+    using V = Vec<W>;
+    for (int i = 0; i + W <= count; i += W) {
+        const typename V::D x = Widen<W>(*reinterpret_cast<const typename V::F_View*>(v + i)) * slope;
+        const typename V::D a = x < 0 ? -x : x, t = Tanh_Candidate<W>(x);
+        const typename V::D one = x < 0 ? typename V::D{} - 1.0 : typename V::D{} + 1.0;
+        const auto saturated = a >= 10.0;
+        // Lanes whose candidate is not sure of its float, or that are near zero or not a number.
+        const auto unsure =
+            (Widen<W>(Narrow<W>(t * (1.0 - Tanh_Margin))) != Widen<W>(Narrow<W>(t * (1.0 + Tanh_Margin)))) |
+            !(a >= 0x1p-20);
+        typename V::F out = Narrow<W>(saturated ? one : t);
+        const auto library = unsure & ~saturated;
+        bool any = false;
+        for (int l = 0; l < W; ++l) any |= library[l] != 0;
+        if (any)
+            for (int l = 0; l < W; ++l)
+                if (library[l]) out[l] = static_cast<float>(std::tanh(x[l]));
+        Store<W>(v + i, out);
+    }
+}
+
 // The kernels at each instruction set.
 void Regression_Baseline(const Table_View& t, const Tile_In& in, bool q, float (*out)[Lanes]) {
     q ? Regression_Tile<true, 8>(t, in, out) : Regression_Tile<false, 8>(t, in, out);
@@ -198,6 +260,28 @@ __attribute__((target("avx2"))) void Weighted_AVX2(const Weights_View& w, const 
 __attribute__((target("avx512f"))) void Weighted_AVX512(const Weights_View& w, const double (*v)[Lanes],
                                                         float (*out)[Lanes]) {
     Weighted_Tile<8>(w, v, out);
+}
+
+void Tanh_Baseline(double slope, float* v, int count) {
+    Tanh_Values<8>(slope, v, count);
+}
+__attribute__((target("avx2"))) void Tanh_AVX2(double slope, float* v, int count) {
+    Tanh_Values<4>(slope, v, count);
+}
+__attribute__((target("avx512f"))) void Tanh_AVX512(double slope, float* v, int count) {
+    Tanh_Values<8>(slope, v, count);
+}
+
+// The hyperbolic tangent of count values (a whole number of tiles' lanes).
+void Run_Tanh(Batch_ISA isa, double slope, float* v, int count) {
+    switch (isa) {
+        case Batch_ISA::AVX512:
+            return Tanh_AVX512(slope, v, count);
+        case Batch_ISA::AVX2:
+            return Tanh_AVX2(slope, v, count);
+        default:
+            return Tanh_Baseline(slope, v, count);
+    }
 }
 
 void Run_Regression(Batch_ISA isa, const Table_View& t, const Tile_In& in, bool q, float (*out)[Lanes]) {
@@ -336,6 +420,9 @@ void Retrieval_Evaluator::Network_Batch(int slot, int block, const Sample_Batch&
     const int inputs = s.NNInputs[slot], hidden = s.NNHidden[slot], outputs = s.NNOutputs[slot];
     const Weights_View w1{&s.NNW1[slot][block][0][0], rs::NNHiddenMax, 1, inputs + 1, hidden};
     const Weights_View w2{&s.NNW2[slot][block][0][0], 1, rs::NNHiddenMax + 1, hidden + 1, outputs};
+    // The tangent, the usual activation, is taken for the whole tile at once.
+    const bool tanh = s.NNActivation[slot] == 4;
+    const double slope = s.NNSlope[slot][block];
     std::array<std::array<float, NNX>, Lanes> x{};
     std::array<std::array<float, NNH>, Lanes> h{};
     double v[NNX][Lanes];
@@ -350,17 +437,19 @@ void Retrieval_Evaluator::Network_Batch(int slot, int block, const Sample_Batch&
             for (int j = 0; j <= inputs; ++j) v[j][l] = x[l][static_cast<std::size_t>(j)];
         }
         Run_Weighted(isa, w1, v, sums);
+        if (tanh) Run_Tanh(isa, slope, &sums[0][0], hidden * Lanes);
         for (int l = 0; l < Lanes; ++l) {
             h[l][0] = 1.0f;
             for (int k = 0; k < hidden; ++k) h[l][static_cast<std::size_t>(k + 1)] = sums[k][l];
-            NN_Activate_Layer(slot, block, 1, h[l].data());
+            if (!tanh) NN_Activate_Layer(slot, block, 1, h[l].data());
             for (int k = 0; k <= hidden; ++k) v[k][l] = h[l][static_cast<std::size_t>(k)];
         }
         Run_Weighted(isa, w2, v, sums);
+        if (tanh) Run_Tanh(isa, slope, &sums[0][0], outputs * Lanes);
         for (int l = 0; l < tile.Used; ++l) {
             float* y = out[tile.Index[l]];
             for (int o = 0; o < outputs; ++o) y[o] = sums[o][l];
-            NN_Activate_Layer(slot, block, 2, y);
+            if (!tanh) NN_Activate_Layer(slot, block, 2, y);
             NN_Scale_Outputs(slot, block, y);
         }
     });

@@ -558,6 +558,35 @@ TEST_F(RadiometricFiles, ARecordReaderReadsOnlyRecordsTheFileHolds) {
     EXPECT_TRUE(store.read_BRT_records(path, info, 0, 3, records));
 }
 
+// The records are decoded a block at a time in the file's own layout: a layout that is not the
+// one the header's channel count gives (a header read from another file, a damaged size) is still
+// refused as a whole, and the table the read went into is left empty.
+TEST_F(RadiometricFiles, ARecordReaderRefusesRecordsNotOfTheHeadersLayout) {
+    Files store;
+    BrightnessModel model(DataFileType::BRT, 14);
+    model.Store(store, 0, 4);
+    const std::string path = temp + "BRT.TMP";
+    BRT_File_Info info;
+    ASSERT_TRUE(store.open_BRT_file(path, &info));
+    const struct {
+        std::int32_t channels;
+        std::int64_t recordSize;
+    } cases[] = {{13, info.Geometry.RecordSize},     {15, info.Geometry.RecordSize},
+                 {14, info.Geometry.RecordSize + 1}, {14, info.Geometry.RecordSize - 4},
+                 {0, info.Geometry.RecordSize},      {14, 0}};
+    for (const auto& c : cases) {
+        Record_Table<BRT_Record> records;
+        ASSERT_TRUE(store.read_BRT_records(path, info, 0, 4, records));
+        BRT_File_Info damaged = info;
+        damaged.ChannelCount = c.channels;
+        damaged.Geometry.RecordSize = c.recordSize;
+        EXPECT_FALSE(store.read_BRT_records(path, damaged, 0, 2, records))
+            << c.channels << " " << c.recordSize;
+        EXPECT_TRUE(records.empty());
+        EXPECT_TRUE(records.Values().empty());
+    }
+}
+
 // A viewer reads one range after another into the same table: each read leaves exactly its own
 // records, through every block of a long range, and a moved table keeps its values.
 TEST_F(RadiometricFiles, ATableReadIntoAgainHoldsExactlyTheRecordsOfEachRead) {

@@ -3,6 +3,8 @@
 // and form, at every instruction set this machine has. The results must be equal bit for bit.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -165,6 +167,40 @@ TEST_F(Batch_Evaluation, EqualsOneAtATimeBitForBitAtEveryInstructionSet) {
                     << expected[static_cast<std::size_t>(i * width)];
             // The owner's own fields are left as the last sample set them.
             EXPECT_EQ(owner->SensorTime, inputs.back().SensorTime);
+        }
+    }
+}
+
+// The batch takes the hyperbolic tangent of a whole tile in lanes and the library's tangent only
+// where its own might round otherwise: over many samples and slopes that put the nodes near zero
+// (and below the lanes' range), across the curve and deep in saturation, every output bit is the
+// one-sample road's.
+TEST_F(Batch_Evaluation, ATangentNetworkEqualsOneAtATimeOverTheWholeCurve) {
+    constexpr int Count = 2003;
+    const Case c{"TPT network profile, tanh", PS_TPT, 2, 1, 1, 1, 0, 0, 1, 14, 1, 93, 4};
+    Fill(c);
+    Samples(Count, c.nF);
+    const int width = c.nL;
+    std::vector<float> expected(static_cast<std::size_t>(Count * width)), got(expected.size());
+    for (const float slope : {3e-9f, 2e-4f, 0.03f, 0.4f, 1.0f, 2.5f, 40.0f}) {
+        owner->RetrievalSet->NNSlope[c.slot][0] = slope;
+        for (int i = 0; i < Count; ++i) One(c, i, expected.data() + i * width);
+        for (Batch_ISA isa : {Batch_ISA::Baseline, Batch_ISA::AVX2, Batch_ISA::AVX512}) {
+            if (!Retrieval_Evaluator::ISA_Available(isa)) continue;
+            std::fill(got.begin(), got.end(), -7.0f);
+            Sample_Batch b;
+            b.Count = Count;
+            b.Inputs = inputs.data();
+            b.Channels = channels.data();
+            b.Stride = c.nF;
+            b.Out = got.data();
+            b.OutStride = width;
+            owner->Profile_Batch(c.slot, b, isa);
+            for (std::size_t k = 0; k < got.size(); ++k)
+                ASSERT_EQ(std::bit_cast<std::uint32_t>(got[k]), std::bit_cast<std::uint32_t>(expected[k]))
+                    << "slope " << slope << ", instruction set " << static_cast<int>(isa) << ", sample "
+                    << k / static_cast<std::size_t>(width) << ", level "
+                    << k % static_cast<std::size_t>(width) << ": " << got[k] << " against " << expected[k];
         }
     }
 }

@@ -1,0 +1,212 @@
+#!/usr/bin/env python3
+"""Every measure of the program beside its reference, in one table: each row is measured --runs
+times (the benchmark programs and the references in the same run, taking turns) and given as the
+minimum, median and maximum of its ratio, with the goal and whether the median meets it.
+
+  read a day of 1-s BRT           the program's reader / numpy.fromfile with the record dtype
+  quadratic 14 -> 93, batched      numpy float64 batch / the program's batch (per core: one thread)
+  network 17 -> 20 -> 93, batched  numpy float64 batch / the program's batch (per core)
+  BRT viewer's first picture       the viewer's load and first picture / the program's read alone
+  tree of 8 days on 4 workers      speed-up per worker: one worker's time / (4 x four workers' time)
+  start, resident memory           bench/start/start_load.py (its own table, passed through)
+
+Build the benchmarks in a Release build first:
+  cmake -S . -B build-rel -G Ninja -DCMAKE_BUILD_TYPE=Release -DORLENTA_TESTS=OFF
+  cmake --build build-rel --target bench_BrightnessFileBench bench_TransformationBench \\
+      bench_BRTViewerBench orlenta radiometer-sim bench_MinimalWindow bench_StartProbe bench_LinkYardstick
+  python3 bench/compare.py build-rel --cores 0-3
+The start and the live memory take about six minutes more (--skip-start, --skip-live leave them
+out); --fast-memory S adds the resident memory after S seconds against radiometer-sim --fast. The references need Debian's python3-numpy (scripts/install-deps.sh installs it).
+"""
+import argparse
+import json
+import os
+import re
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ONE_THREAD = {"OPENBLAS_NUM_THREADS": "1", "OMP_NUM_THREADS": "1", "MKL_NUM_THREADS": "1"}
+
+
+class Bench:
+    def __init__(self, build, cores):
+        self.build = os.path.abspath(build)
+        self.cores = cores
+        self.first_core = re.split("[-,]", cores)[0]
+
+    def run(self, command, cores=None, env=None, cwd=None):
+        """Standard output of a command pinned to the cores, in a fresh directory of its own."""
+        own = tempfile.mkdtemp(prefix="orlenta-compare-")
+        try:
+            full = ["taskset", "-c", cores or self.cores] + command
+            environment = dict(os.environ, QT_QPA_PLATFORM="offscreen", **(env or {}))
+            done = subprocess.run(full, cwd=cwd or own, env=environment, stdout=subprocess.PIPE,
+                                  stderr=subprocess.PIPE, timeout=1800, check=False)
+            if done.returncode != 0:
+                raise RuntimeError(" ".join(command) + " failed:\n" + done.stdout.decode()[-2000:] +
+                                   done.stderr.decode()[-2000:])
+            return done.stdout.decode()
+        finally:
+            shutil.rmtree(own, ignore_errors=True)
+
+    def program(self, name):
+        return os.path.join(self.build, "bench", name)
+
+    def google_ms(self, name, pattern, cores=None):
+        """Real time in ms of each benchmark that matches, by its name."""
+        out = self.run([self.program(name), "--benchmark_filter=" + pattern, "--benchmark_format=json",
+                        "--benchmark_repetitions=3", "--benchmark_report_aggregates_only=true"], cores)
+        times = {}
+        for b in json.loads(out)["benchmarks"]:
+            if b.get("aggregate_name") == "median":
+                scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b["time_unit"]]
+                times[b["run_name"]] = b["real_time"] * scale
+        return times
+
+    def python_seconds(self, script, *args):
+        # Debian's python3, which has Debian's numpy.
+        python = "/usr/bin/python3" if os.path.exists("/usr/bin/python3") else sys.executable
+        out = self.run([python, os.path.join(HERE, script), *args], self.first_core, ONE_THREAD)
+        return float(out.split()[-1])
+
+
+def ms_of(text, label):
+    match = re.search(re.escape(label) + r"[^\n]*?([0-9.]+) ms", text)
+    if not match:
+        raise RuntimeError("no time for '" + label + "' in:\n" + text)
+    return float(match.group(1))
+
+
+# Each measure: one run gives (the program's figure, the reference's figure, the ratio).
+def brt_read(b):
+    out = b.run([b.program("bench_BrightnessFileBench"), "--benchmark_filter=^$"])
+    if "numpy read the same values" not in out:
+        raise RuntimeError("numpy and the reader disagree:\n" + out)
+    reader, numpy = ms_of(out, "program reader"), ms_of(out, "numpy.fromfile")
+    return reader, numpy, reader / numpy
+
+
+def batched(form):
+    def measure(b):
+        name = "BM_EvaluateDay" + ("Quadratic" if form == "quadratic" else "Network") + "Batched/1"
+        program = b.google_ms("bench_TransformationBench", "^" + name + "$", b.first_core)[name]
+        numpy = 1e3 * b.python_seconds("retrieval_numpy.py", form)
+        return program, numpy, numpy / program
+    return measure
+
+
+def viewer_picture(b):
+    out = b.run([b.program("bench_BRTViewerBench")])
+    read, picture = ms_of(out, "program read alone"), ms_of(out, "viewer read + first picture")
+    return picture, read, picture / read
+
+
+def tree_of_days(b):
+    times = b.google_ms("bench_TransformationBench", "^BM_TreeOfEightDays/[14]/")
+    one = next(v for k, v in times.items() if k.startswith("BM_TreeOfEightDays/1/"))
+    four = next(v for k, v in times.items() if k.startswith("BM_TreeOfEightDays/4/"))
+    return four, one, one / (4 * four)
+
+
+ROWS = [
+    ("Read a day of 1-s BRT / numpy.fromfile", "reader ms", "numpy ms", brt_read, "<= 1.0", lambda r: r <= 1.0),
+    ("Quadratic 14 -> 93, batched / numpy float64 (per core)", "program ms", "numpy ms", batched("quadratic"),
+     ">= 1.0", lambda r: r >= 1.0),
+    ("Network 17 -> 20 -> 93, batched / numpy float64 (per core)", "program ms", "numpy ms", batched("network"),
+     ">= 1.0", lambda r: r >= 1.0),
+    ("BRT viewer: first picture / the read alone", "picture ms", "read ms", viewer_picture, "<= 2.0",
+     lambda r: r <= 2.0),
+    ("Tree of 8 days on 4 workers, speed-up per worker", "4 workers ms", "1 worker ms", tree_of_days, ">= 0.75",
+     lambda r: r >= 0.75),
+]
+
+
+def cores_of(text):
+    """The cores of a taskset list ("0-3", "1,4,8,9")."""
+    cores = set()
+    for part in text.split(","):
+        low, _, high = part.partition("-")
+        cores.update(range(int(low), int(high or low) + 1))
+    return cores
+
+
+def fast_memory(bench, seconds):
+    """Resident memory of the program measuring with every sensor and product against
+    radiometer-sim --fast (a new sample for every request), after the given seconds: the
+    histories fill at the link's pace rather than one sample a second."""
+    sys.path.insert(0, os.path.join(HERE, "start"))
+    import start_load  # pylint: disable=import-outside-toplevel
+    sim = next((p for p in (os.path.join(bench.build, "tests/sim/radiometer-sim"),
+                            os.path.join(bench.build, "bench/sim/radiometer-sim")) if os.path.exists(p)),
+               "radiometer-sim")
+    programs = argparse.Namespace(orlenta=os.path.join(bench.build, "orlenta"), sim=sim)
+    os.sched_setaffinity(0, cores_of(bench.cores))  # the program and the simulator inherit it
+    os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
+    options = ["--sensors", "--write-retrievals", "{RETRIEVALS}", "--fast"]
+    _, _, _, rss_mb, threads, _ = start_load.live_load(programs, options, 10, seconds)
+    return rss_mb, threads
+
+
+def load_average():
+    with open("/proc/loadavg") as f:
+        return " ".join(f.read().split()[:3])
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("build", help="the Release build directory")
+    parser.add_argument("--cores", default="0-3", help="the cores to pin to (taskset -c)")
+    parser.add_argument("--runs", type=int, default=3)
+    parser.add_argument("--only", help="only the rows whose name contains this text")
+    parser.add_argument("--skip-start", action="store_true", help="leave out start and memory")
+    parser.add_argument("--skip-live", action="store_true", help="the start only, not the live memory")
+    parser.add_argument("--fast-memory", type=float, default=0, metavar="SECONDS",
+                        help="also the resident memory after SECONDS of a radiometer-sim --fast run")
+    args = parser.parse_args()
+    bench = Bench(args.build, args.cores)
+    rows = [r for r in ROWS if not args.only or args.only.lower() in r[0].lower()]
+    results = {r[0]: [] for r in rows}
+    loads = [load_average()]
+    for _ in range(args.runs):  # the rows take turns, run after run
+        for name, _, _, measure, _, _ in rows:
+            results[name].append(measure(bench))
+        loads.append(load_average())
+
+    if rows:
+        print(f"pinned to cores {args.cores}; {args.runs} runs; load average (1/5/15 min) before and after "
+              f"each run: {' | '.join(loads)}")
+        width = max(len(r[0]) for r in rows)
+        print(f"{'Measure':{width}} | {'program':>22} | {'reference':>22} | ratio min / median / max | goal")
+        for name, program_label, reference_label, _, goal, met in rows:
+            runs = results[name]
+            ratios = sorted(r[2] for r in runs)
+            median = statistics.median(ratios)
+            program = statistics.median(r[0] for r in runs)
+            reference = statistics.median(r[1] for r in runs)
+            print(f"{name:{width}} | {program_label:>12} {program:9.2f} | {reference_label:>12} {reference:9.2f} | "
+                  f"{f'{ratios[0]:.2f} / {median:.2f} / {ratios[-1]:.2f}':>24} | {goal} "
+                  f"{'met' if met(median) else 'NOT met'}")
+    sys.stdout.flush()
+
+    if args.fast_memory > 0:
+        rss_mb, threads = fast_memory(bench, args.fast_memory)
+        print(f"Resident memory after {args.fast_memory:.0f} s against radiometer-sim --fast, every sensor and "
+              f"product: {rss_mb:.1f} MB, {threads} threads | < 60 MB {'met' if rss_mb < 60 else 'NOT met'}",
+              flush=True)
+
+    if not args.skip_start and not args.only:
+        command = [sys.executable, os.path.join(HERE, "start", "start_load.py"), bench.build]
+        if args.skip_live:
+            command.append("--skip-live")
+        print("\nStart and live load (bench/start/start_load.py):", flush=True)
+        subprocess.run(["taskset", "-c", args.cores] + command,
+                       env=dict(os.environ, QT_QPA_PLATFORM="offscreen"), check=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
