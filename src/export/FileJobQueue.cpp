@@ -7,7 +7,6 @@
 #include "export/TConcatFile.h"
 #include "export/TConvert.h"
 #include "export/THiddenVT9K.h"
-#include "filemgmt/archive/TFileArchiving.h"
 
 namespace {
 
@@ -26,12 +25,14 @@ std::string Capitals(const std::string& s) {
 
 }  // namespace
 
+constinit THiddenVT9K::Archiving_Hooks THiddenVT9K::Archiving;
+
 THiddenVT9K::~THiddenVT9K() {
     // The completion of a period that still comes (the main window's own end stores what is
     // left) must not hand its jobs to a hub that is gone; the journal keeps them.
     if (HiddenVT9K == this) HiddenVT9K = nullptr;
     // The archiving and the list conversions hand jobs to the workers: they end first.
-    Stop_File_Archiving();
+    if (Archiving.Stop) Archiving.Stop();
     Stop_List_Threads();
     Stop_Workers();
 }
@@ -197,7 +198,7 @@ bool THiddenVT9K::In_Work(const std::string& fileName) {
 
 void THiddenVT9K::Start_Archiving() {
     ++ArchivingStarts;
-    Start_File_Archiving(*this);
+    if (Archiving.Start) Archiving.Start(*this);
 }
 
 bool THiddenVT9K::Queue_Empty() {

@@ -48,9 +48,15 @@ class THiddenVT9K : public plat::Form {
     // True while a list conversion or a directory walk runs.
     void List_Conversion_Active(bool& active);
     // Starts the archiving of finished data files unless it runs already (main thread); every
-    // start is counted.
+    // start is counted. The archiving lives above the data core and installs its start and its
+    // stop (the hub's end) here; without it a start is only counted.
     void Start_Archiving();
     std::int32_t ArchivingStarts = 0;
+    struct Archiving_Hooks {
+        void (*Start)(THiddenVT9K& hub) = nullptr;
+        void (*Stop)() = nullptr;
+    };
+    static Archiving_Hooks Archiving;
     // True while a job works on the file (any letter case).
     bool In_Work(const std::string& fileName);
     // True when no job works on any file.

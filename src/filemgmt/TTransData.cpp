@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/TextFormat.h"
 #include "link/Radiometer.h"
 #include "link/TPassword.h"
 #include "platform/MainThread.h"
@@ -10,7 +11,6 @@
 #include "shell/THelpWin.h"
 #include "shell/TOKMess.h"
 #include "shell/TYesNoDialog.h"
-#include "base/TextFormat.h"
 
 TTransData* TransData = nullptr;
 

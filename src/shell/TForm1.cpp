@@ -9,6 +9,7 @@
 #include "calibration/TAbsCal.h"
 #include "diagnostics/TDiag.h"
 #include "filemgmt/TTransData.h"
+#include "filemgmt/archive/TFileArchiving.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
 #include "link/TConnStatus.h"
@@ -183,6 +184,7 @@ TForm1::TForm1()
     // The notice stands in the strip below the menu and tool bars, over neither.
     MutexMessage.SetBounds(8, ShortCuts.Top() + ShortCuts.Height(), 260, 26);
     Install_Window_Notices();
+    Install_File_Archiving();
     Install_Conversion_Progress_View();
     Use_Settings(this);
 }

@@ -33,8 +33,7 @@ void Usage() {
         "[--no-products] "
         "[--write-retrievals DIR] [--scan LIST] [--sky-scan GRID] [--azimuth-scan SCAN] [--scan-count N] "
         "[--scan-products HEX] [--vanish-after S [--return-after S]] [--cold-load-fails] "
-        "[--azimuth-positioner] [--sun-azimuth DEG] [--azimuth-drive] [--file-disk DIR] [--verbose]
-        "
+        "[--azimuth-positioner] [--sun-azimuth DEG] [--azimuth-drive] [--file-disk DIR] [--verbose]\n"
         "       [--tcp PORT [--tcp-refuse] [--tcp-occupied ADDR] [--tcp-files DIR]]\n"
         "  Serves a simulated radiometer (two-wire line) on a new pseudo-terminal and prints its path.\n"
         "  --model N      instrument model code 1..19 (default 3)\n"

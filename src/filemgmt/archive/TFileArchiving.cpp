@@ -297,3 +297,7 @@ void Stop_File_Archiving() {
     }
     gActive = false;
 }
+
+void Install_File_Archiving() {
+    THiddenVT9K::Archiving = {Start_File_Archiving, Stop_File_Archiving};
+}

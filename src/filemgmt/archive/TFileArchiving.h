@@ -88,3 +88,5 @@ bool File_Archiving_Active();
 void Wait_For_File_Archiving();
 // Ends the run under way after the file in hand (the job hub's end).
 void Stop_File_Archiving();
+// Lets the job hub start and stop the runs (the main window at its making).
+void Install_File_Archiving();

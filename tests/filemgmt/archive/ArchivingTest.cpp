@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/TextFormat.h"
 #include "export/THiddenVT9K.h"
 #include "filemgmt/TContFileGeneration.h"
 #include "filemgmt/archive/ArchiveNames.h"
@@ -17,7 +18,6 @@
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "shell/TForm1.h"
-#include "base/TextFormat.h"
 #include "support/BrtFileFixture.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
