@@ -284,10 +284,10 @@ void TRS::Place_Controls() {
     GroupBox4.SetBounds(192, 126, 330, 84);
     Label8.SetBounds(8, 24, 90, 16);
     Label7.SetBounds(8, 52, 90, 16);
-    EntryName.SetBounds(102, 48, 90, 22);
-    AddDB.SetBounds(196, 46, 126, 26);
-    DelDB.SetBounds(196, 18, 126, 26);
-    CurrentEntry.SetBounds(102, 20, 90, 22);
+    EntryName.SetBounds(102, 48, 80, 22);
+    AddDB.SetBounds(186, 46, 136, 26);
+    DelDB.SetBounds(186, 18, 136, 26);
+    CurrentEntry.SetBounds(102, 20, 80, 22);
     LoadRS.SetBounds(8, 222, 176, 30);
     CloseBut.SetBounds(422, 222, 100, 30);
 }
