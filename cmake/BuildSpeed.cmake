@@ -17,8 +17,8 @@ endif()
 # code, which took more than a second of its compilation in the sanitizer build. A target with
 # more than a few files reads them once, from a precompiled header (GCC only: clang checks the
 # macros of a target's files against its header more strictly). Through ccache the headers stay
-# off by default: ccache does not cache a file compiled with a precompiled header it did not
-# make itself, and a warm cache serves more than they spare.
+# off by default: ccache does not cache a file compiled with a precompiled header ("could not
+# use precompiled header"), and a warm cache spares more than the headers do.
 set(orlenta_pch_default OFF)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
   set(orlenta_pch_default ON)
