@@ -16,11 +16,14 @@ endif()
 # Every file of the program reads some forty thousand lines of standard headers before its own
 # code, which took more than a second of its compilation in the sanitizer build. A target with
 # more than a few files reads them once, from a precompiled header (GCC only: clang checks the
-# macros of a target's files against its header more strictly). Through ccache the headers stay
-# off by default: ccache does not cache a file compiled with a precompiled header ("could not
-# use precompiled header"), and a warm cache spares more than the headers do.
+# macros of a target's files against its header more strictly). They are on by default in the
+# unoptimised build only: optimising, GCC 12 reports its false array-bounds warnings on the
+# standard library's inlined string code once that code comes from a precompiled header. Through
+# ccache they stay off by default: ccache does not cache a file compiled with a precompiled header
+# ("could not use precompiled header"), and a warm cache spares more than the headers do.
 set(orlenta_pch_default OFF)
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_BUILD_TYPE STREQUAL "Debug"
+   AND NOT CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
   set(orlenta_pch_default ON)
 endif()
 option(ORLENTA_PCH "Precompile the standard headers of each target (GCC)" ${orlenta_pch_default})
