@@ -46,9 +46,9 @@ function(orlenta_cxx_source_count target out_var)
   set(${out_var} ${count} PARENT_SCOPE)
 endfunction()
 
-# The precompiled headers of one target: the test programs take the one of the test support
-# library, whose flags they share; every other target with enough files gets its own (only
-# standard headers: Qt's would bring its keyword macros into files that never include Qt).
+# The precompiled headers of one target: the test programs built on the test support library
+# take its header, as they share its flags; every other target with enough files gets its own
+# (standard headers only: Qt's would bring its keyword macros into files that never include Qt).
 function(orlenta_precompile_headers target)
   get_target_property(type ${target} TYPE)
   get_target_property(imported ${target} IMPORTED)
@@ -60,7 +60,8 @@ function(orlenta_precompile_headers target)
   if(existing OR reused)
     return()
   endif()
-  if(target MATCHES "^test_" AND TARGET orlenta_testsupport)
+  get_target_property(libraries ${target} LINK_LIBRARIES)
+  if(target MATCHES "^test_" AND "orlenta_testsupport" IN_LIST libraries)
     target_precompile_headers(${target} REUSE_FROM orlenta_testsupport)
     return()
   endif()
