@@ -8,9 +8,10 @@ set -euo pipefail
 # password hashes); libfontconfig-dev: the start reads the font configuration itself, beside
 # building the windows. The windows are designed for Windows faces: fonts-liberation2 stands in for
 # Arial, Courier New and Times New Roman with their metrics, fonts-wine for Tahoma and MS Sans Serif.
-# xvfb: the start and live-load benchmark runs the program on a virtual display. fonts-wqy-microhei
-# draws the Chinese and Korean translations (Han and Hangul), which the Windows faces lack.
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev libqt6gui6 libcrypt-dev libfontconfig-dev libgtest-dev libgmock-dev
+# xvfb: the start and live-load benchmark runs the program on a virtual display. lld links the
+# big test programs in half the time of the default linker. fonts-wqy-microhei draws the Chinese
+# and Korean translations (Han and Hangul), which the Windows faces lack.
+packages=(cmake ninja-build g++ lld pkg-config qt6-base-dev libqt6gui6 libcrypt-dev libfontconfig-dev libgtest-dev libgmock-dev
           libbenchmark-dev libnetcdf-dev netcdf-bin libeccodes-tools fonts-dejavu-core fonts-liberation2
           fonts-wine fonts-wqy-microhei clang-format python3-numpy xvfb)
 missing=()

@@ -9,6 +9,9 @@
 #include <fontconfig/fontconfig.h>
 #include <pthread.h>
 #include <sched.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <QApplication>
 #include <QFile>
@@ -37,6 +40,27 @@
 namespace plat {
 
 namespace {
+
+// fontconfig links the parts of its configuration and font patterns by offsets within its blocks
+// instead of by pointers, so the leak checker of the sanitizer build, which follows pointers only,
+// took a hundred of its blocks for lost at the end of every process. Matching them with the
+// known exceptions made it read the symbol tables of every loaded library first, a third of a
+// second of every test process. What this thread takes while the guard lives is not checked.
+struct Unfollowable_Allocations {
+#if defined(__SANITIZE_ADDRESS__)
+    Unfollowable_Allocations() {
+        __lsan_disable();
+    }
+    ~Unfollowable_Allocations() {
+        __lsan_enable();
+    }
+#else
+    Unfollowable_Allocations() {}
+    ~Unfollowable_Allocations() {}
+#endif
+    Unfollowable_Allocations(const Unfollowable_Allocations&) = delete;
+    Unfollowable_Allocations& operator=(const Unfollowable_Allocations&) = delete;
+};
 
 // fonts-wine installs its faces outside fontconfig's folders: the program loads them itself.
 constexpr const char* kPrivateFaceFiles[] = {"/usr/share/wine/fonts/tahoma.ttf",
@@ -121,6 +145,7 @@ pthread_t gFontConfigReader{};
 bool gFontConfigReading = false;
 
 void* ReadFontConfiguration(void*) {
+    const Unfollowable_Allocations unchecked;
     FcInit();
     return nullptr;
 }
@@ -177,6 +202,7 @@ void LoadDesignFaces() {
     if (loaded) return;
     loaded = true;
     WaitForFontConfiguration();
+    const Unfollowable_Allocations unchecked;
     for (const char* file : kPrivateFaceFiles)
         if (QFile::exists(QString::fromLatin1(file)))
             QFontDatabase::addApplicationFont(QString::fromLatin1(file));
