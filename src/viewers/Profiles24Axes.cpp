@@ -92,8 +92,7 @@ void Profiles24::Draw_24h_Charts() {
         const std::size_t p = Panel_Of_Picture(picture);
         Draw_Time_Axis(picture, TimeStart[p], TimeEnd[p]);
     }
-    for (plat::Image* i : {&Form1->HiddenHLegend, &Form1->HiddenTLegend, &Form1->HiddenLLegend})
-        Clear_Chart(*i);
+    Draw_Legend_Bars();
 }
 
 void Profiles24::Draw_Height_Axis(int panel) {
