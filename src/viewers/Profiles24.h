@@ -148,7 +148,7 @@ class Profiles24 {
     void Finish_Contour_Run(const p24::Contour_Result& r);
     void Show_Contour_Run(const p24::Contour_Result& r);
     struct Contour_Run {
-        std::unique_ptr<p24::Contour_Thread> Thread;
+        std::shared_ptr<p24::Contour_Thread> Thread;  // the last run, kept until the next one
         bool Busy = false, Pending = false;
         std::uint32_t Generation = 0;  // counts the resets of the picture
     };

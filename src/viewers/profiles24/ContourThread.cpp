@@ -12,6 +12,7 @@
 #include "files/Configuration.h"
 #include "live/ChartFrame.h"
 #include "platform/MainThread.h"
+#include "shell/HistoryPage.h"
 #include "shell/TForm1.h"
 #include "viewers/Profiles24.h"
 
@@ -141,7 +142,7 @@ void Profiles24::Run_Contour_Thread(int kind) {
     run.Busy = true;
     run.Pending = false;
     if (run.Thread) run.Thread->WaitFor();  // the last run has ended: its ending ran
-    run.Thread = std::make_unique<p24::Contour_Thread>(
+    run.Thread = std::make_shared<p24::Contour_Thread>(
         std::move(snapshot), job, [this](const p24::Contour_Result& r) { Finish_Contour_Run(r); });
     run.Thread->Start();
 }
@@ -175,6 +176,9 @@ void Profiles24::Show_Contour_Run(const p24::Contour_Result& r) {
     if (r.Settings.Auto_Range) {
         ColourMin[picture] = r.Settings.Colour_Min;
         ColourMax[picture] = r.Settings.Colour_Max;
+        if (Form1)
+            history_page::Show_Automatic_Range(*Form1, static_cast<int>(picture), r.Settings.Colour_Min,
+                                               r.Settings.Colour_Max);
     }
     plat::Canvas& c = image->Canvas();
     c.Lock();
