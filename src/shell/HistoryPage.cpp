@@ -18,7 +18,7 @@ namespace history_page {
 namespace {
 
 constexpr int Most_List_Levels = 50;
-constexpr int Column_Width = 114, Row = 23, Edit_Width = 44, Label_Width = 24;
+constexpr int Column_Width = 114, Row = 23, Cut_Button = 26;
 
 // Per picture (0 absolute, 1 relative humidity, 2 temperature, 3 liquid water).
 struct Picture_Controls {
@@ -180,7 +180,10 @@ void Show_Humidity_Mode(TForm1& f) {
         (f.*r.Max).SetVisible(shown);
     }
     f.Hum24Box.SetCaption(relative ? "Relative Humidity" : "Absolute Humidity");
-    f.SwitchARH.SetCaption(relative ? "&Abs. Humidity" : "&Rel. Humidity");
+    // Short captions: the switch shares its row with the cut buttons; the hint names it in full.
+    f.SwitchARH.SetCaption(relative ? "&Abs. Hum." : "&Rel. Hum.");
+    f.SwitchARH.SetHint(relative ? "Show absolute humidity" : "Show relative humidity");
+    f.SwitchARH.SetShowHint(true);
 }
 
 void Humidity_Switch_Click(TForm1& f) {
@@ -253,6 +256,8 @@ void Wire_History_Controls(TForm1& f) {
 }
 
 void Place_History_Controls(TForm1& f) {
+    plat::Button* const horizontal[3] = {&f.CutHHor, &f.CutTHor, nullptr};
+    plat::Button* const vertical[3] = {&f.CutHVert, &f.CutTVert, &f.CutLVert};
     for (int panel = 0; panel < 3; ++panel) {
         const Panel_Controls& p = Panels[panel];
         const plat::GroupBox& g = f.*p.Group;
@@ -262,27 +267,32 @@ void Place_History_Controls(TForm1& f) {
             const Picture_Controls& c = Pictures[picture];
             if (&(f.*c.Group) != &g) continue;
             (f.*c.List).SetBounds(x, y, Column_Width, 21);
+            if ((f.*c.List).ItemIndex() < 0 && (f.*c.List).ItemCount() > 0) (f.*c.List).SetItemIndex(0);
             Place_Row({&(f.*c.Add), &(f.*c.Delete), &(f.*c.Switch)}, x, y + Row, 22);
         }
-        y += 2 * Row + 2;
+        y += 2 * Row + 1;
+        (f.*p.Alt_Label).SetBounds(x, y, Column_Width, 15);
+        y += 15;
         const Range_Pair& heights = Pairs[panel];
-        (f.*p.Alt_Label).SetBounds(x, y + 3, Label_Width, 16);
-        (f.*heights.Min).SetBounds(x + Label_Width, y, Edit_Width, 21);
-        (f.*heights.Max).SetBounds(x + Label_Width + Edit_Width + 2, y, Edit_Width, 21);
+        Place_Row({&(f.*heights.Min), &(f.*heights.Max)}, x, y, 21);
         y += Row;
-        (f.*p.Colour_Label).SetBounds(x, y + 3, Label_Width, 16);
+        (f.*p.Colour_Label).SetBounds(x, y + 1, Column_Width / 2 - 4, 15);
+        (f.*p.Auto).SetBounds(x + Column_Width / 2 - 2, y, Column_Width / 2 + 2, 18);
+        y += 19;
         for (int picture = 0; picture < 4; ++picture) {
             if (&(f.*Pictures[picture].Group) != &g) continue;
             const Range_Pair& colours = Pairs[Colour_Pair_Of[picture]];
-            (f.*colours.Min).SetBounds(x + Label_Width, y, Edit_Width, 21);
-            (f.*colours.Max).SetBounds(x + Label_Width + Edit_Width + 2, y, Edit_Width, 21);
+            Place_Row({&(f.*colours.Min), &(f.*colours.Max)}, x, y, 21);
         }
-        y += Row;
-        (f.*p.Auto).SetBounds(x, y, Column_Width, 18);
-        y += Row - 2;
+        y += Row + 1;
         Place_Row({&(f.*p.Redraw), &(f.*p.Reset)}, x, y, 22);
         y += Row + 1;
-        if (panel == 0) f.SwitchARH.SetBounds(x, y, Column_Width, 22);
+        // The last row: the humidity switch, then the cut buttons at the column's right end.
+        const int right = x + Column_Width;
+        vertical[panel]->SetBounds(right - Cut_Button, y, Cut_Button, Cut_Button);
+        if (horizontal[panel])
+            horizontal[panel]->SetBounds(right - 2 * Cut_Button - 2, y, Cut_Button, Cut_Button);
+        if (panel == 0) f.SwitchARH.SetBounds(x, y + 2, Column_Width - 2 * Cut_Button - 6, 22);
     }
 }
 

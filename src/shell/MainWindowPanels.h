@@ -131,15 +131,17 @@ class MainWindowPanels {
     plat::Button AHRedraw{&Hum24Box, "&Redraw"}, TPRedraw{&Temp24Box, "&Redraw"}, LRedraw{&L24Box, "&Redraw"};
     plat::Button ResHum24{&Hum24Box, "&Reset"}, ResTemp24{&Temp24Box, "&Reset"}, ResLWR24{&L24Box, "&Reset"};
     plat::Button SwitchARH{&Hum24Box, "&Abs. Humidity"};
-    plat::Label AHAltLb{&Hum24Box, "Alt."}, TPAltLb{&Temp24Box, "Alt."}, LPRAltLb{&L24Box, "Alt."};
-    plat::Label HCSLb{&Hum24Box, "Col."}, TCSLb{&Temp24Box, "Col."}, LCSLb{&L24Box, "Col."};
+    plat::Label AHAltLb{&Hum24Box, "Altitude Scale [m]"}, TPAltLb{&Temp24Box, "Altitude Scale [m]"},
+        LPRAltLb{&L24Box, "Altitude Scale [m]"};
+    plat::Label HCSLb{&Hum24Box, "Colour Scale"}, TCSLb{&Temp24Box, "Colour Scale"},
+        LCSLb{&L24Box, "Colour Scale"};
     plat::Edit AHAltMin{&Hum24Box, "0"}, AHAltMax{&Hum24Box, "10000"}, TPAltMin{&Temp24Box, "0"},
         TPAltMax{&Temp24Box, "2000"}, LPRAltMin{&L24Box, "0"}, LPRAltMax{&L24Box, "5000"};
     plat::Edit RHCSMin{&Hum24Box, "0"}, RHCSMax{&Hum24Box, "100"}, AHCSMin{&Hum24Box, "0"},
         AHCSMax{&Hum24Box, "10"}, TPCSMin{&Temp24Box, "240"}, TPCSMax{&Temp24Box, "300"},
         LWCSMin{&L24Box, "0.0"}, LWCSMax{&L24Box, "0.6"};
-    plat::CheckBox HAutoColSca{&Hum24Box, "Auto Scale"}, TAutoColSca{&Temp24Box, "Auto Scale"},
-        LAutoColSca{&L24Box, "Auto Scale"};
+    plat::CheckBox HAutoColSca{&Hum24Box, "Auto"}, TAutoColSca{&Temp24Box, "Auto"},
+        LAutoColSca{&L24Box, "Auto"};
 
     // ---- "Time Series"
     plat::GroupBox IWVGB, CBHGB, LWPGB, METGB;

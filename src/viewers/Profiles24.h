@@ -121,6 +121,21 @@ class Profiles24 {
     // plots them; a cut that found no profile (CutTime -1) opens nothing. False when nothing opened.
     bool Show_Vertical_Cut();
 
+    // ---- Horizontal cuts (profiles24/HorizontalCut.cpp)
+    // Armed per panel (0 humidity, 1 temperature) by the horizontal-cut buttons: while set, a press
+    // on the panel cuts its 24-hour series at the pressed height into the time-series window.
+    std::array<std::int32_t, 2> HorizontalCutMode{};
+    // A press at (x, y) of the humidity or temperature panel: the series of the level below the
+    // pressed height (level 0 below the lowest) over the kept columns, each column at its own
+    // heights. TS_Altitude is -1 when the press found no series (then nothing opens).
+    void Humidity_Horizontal_Cut(int x, int y);
+    void Temperature_Horizontal_Cut(int x, int y);
+    std::string TS_Title;
+    std::int32_t TS_Altitude = -1;
+    std::int32_t TS_Start_Time = 0, TS_End_Time = 0;
+    std::vector<std::int32_t> TS_Times;
+    std::vector<float> TS_Values;
+
     // The piece of a level's iso-line that crosses one cell of a colour field, drawn with a
     // 2-pixel pen (colour choice 0 black, else white) and its end pixel set; the pen width is 1
     // afterwards. Corners upper-left, upper-right, lower-right, lower-left, at x left .. right and
@@ -157,6 +172,7 @@ class Profiles24 {
     void Add_Sample(Kind k, std::int32_t time, const float* profile);
     void Start_Contour_Thread(Kind k);
     void Vertical_Cut(Kind k, const std::string& title, int x, int y);
+    void Horizontal_Cut(Kind k, const std::string& title, int x, int y);
 };
 
 extern Profiles24 Profiles24Win;

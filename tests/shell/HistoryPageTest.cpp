@@ -139,7 +139,7 @@ TEST_F(HistoryPage, SwitchesTurnTheIsoLinesAndTheHumidityShown) {
     f->SwitchARH.Click();
     EXPECT_EQ(Profiles24Win.HumidityMode, 0);
     EXPECT_EQ(f->Hum24Box.Caption(), "Absolute Humidity");
-    EXPECT_EQ(f->SwitchARH.Caption(), "&Rel. Humidity");
+    EXPECT_EQ(f->SwitchARH.Caption(), "&Rel. Hum.");
     EXPECT_TRUE(f->AHContours.Visible() && f->AHCSMin.Visible() && f->AHConAdd.Visible());
     EXPECT_FALSE(f->RHContours.Visible() || f->RHCSMin.Visible() || f->RHConAdd.Visible());
     EXPECT_EQ(Profiles24Win.ContourStarts[0], starts[0] + 1);
