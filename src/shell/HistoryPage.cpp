@@ -267,7 +267,9 @@ void Place_History_Controls(TForm1& f) {
             const Picture_Controls& c = Pictures[picture];
             if (&(f.*c.Group) != &g) continue;
             (f.*c.List).SetBounds(x, y, Column_Width, 21);
-            if ((f.*c.List).ItemIndex() < 0 && (f.*c.List).ItemCount() > 0) (f.*c.List).SetItemIndex(0);
+            plat::ComboBox& list = f.*c.List;
+            if (list.ItemIndex() < 0 && list.ItemCount() > 0) list.SetItemIndex(0);
+            if (list.Text().empty() && list.ItemIndex() >= 0) list.SetText(list.Item(list.ItemIndex()));
             Place_Row({&(f.*c.Add), &(f.*c.Delete), &(f.*c.Switch)}, x, y + Row, 22);
         }
         y += 2 * Row + 1;

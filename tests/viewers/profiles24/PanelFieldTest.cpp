@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <vector>
@@ -247,6 +248,106 @@ TEST_F(PanelField, LegendBarShowsFiftyThreeCellsHighestColourAtTheTop) {
         EXPECT_EQ(Pixel(l, 12, y), Form1->ColorPalette[static_cast<std::size_t>(52 - i)]) << i;
     }
     EXPECT_EQ(Pixel(l, 40, HL - 3), plat::colors::Gray);
+}
+
+}  // namespace
+
+namespace {
+
+// A day of profiles through the live handlers at the page's own layout: the fields reach the
+// right edge of their panels, each panel is coloured across its height range, and the page can be
+// written as a picture for looking at.
+TEST(HistoryPageDay, ADayOfProfilesFillsThePanelsToTheirRightEdge) {
+    testsupport::EnsureProgramWindows();
+    TForm1& f = *Form1;
+    Profiles24& p = Profiles24Win;
+    p.Wait_For_Contour_Threads();
+    // The panels at their size in a 1280 x 800 main window.
+    constexpr int PW = 626, PH = 251;
+    std::vector<plat::Rect> saved;
+    for (plat::PaintBox* b : {&f.AHPB, &f.TPPB, &f.LPRPB}) {
+        saved.push_back(b->BoundsRect());
+        b->SetBounds(b->Left(), b->Top(), PW, PH);
+    }
+    for (plat::Image* i : {&f.AHHidden, &f.RHHidden, &f.TPHidden, &f.LPRHidden}) Size_Hidden(*i, PW, PH);
+    for (plat::Image* i : {&f.HiddenHLegend, &f.HiddenTLegend, &f.HiddenLLegend}) Size_Hidden(*i, 65, PH);
+    p.Draw_24h_Charts();
+    for (int panel = 0; panel < 3; ++panel) p.Reset_Panel(panel);
+    p.HeightMin = {0, 0, 0};
+    p.HeightMax = {10000, 2000, 5000};
+    std::vector<std::int32_t> humidity, temperature, liquid;
+    for (int i = 0; i <= 40; ++i) humidity.push_back(250 * i);
+    for (int i = 0; i <= 20; ++i) temperature.push_back(100 * i);
+    for (int i = 0; i <= 25; ++i) liquid.push_back(200 * i);
+    p.Source[0] = {humidity.data(), static_cast<std::int32_t>(humidity.size())};
+    p.Source[1] = {temperature.data(), static_cast<std::int32_t>(temperature.size())};
+    p.Source[2] = {liquid.data(), static_cast<std::int32_t>(liquid.size())};
+    const double pi = 3.14159265358979;
+    for (std::int32_t t = 0; t <= 86400 + 1800; t += 60) {
+        const double day = std::sin(2 * pi * t / 86400.0);
+        std::vector<float> ah, rh, tp, lw;
+        for (std::int32_t h : humidity) {
+            const double km = h / 1000.0;
+            ah.push_back(static_cast<float>((8 + 3 * day) * std::exp(-km / 2.2)));
+            // A moist layer that rises through the day.
+            const double layer = std::exp(-std::pow((km - (3 + 2 * day)) / 0.6, 2));
+            rh.push_back(static_cast<float>(std::clamp(40 + 55 * layer + 10 * day, 0.0, 100.0)));
+        }
+        for (std::int32_t h : temperature) {
+            // A night-time inversion near the ground.
+            const double inversion = day < 0 ? -6 * day * std::exp(-h / 300.0) : 0;
+            tp.push_back(static_cast<float>(285 + 6 * day - 0.0065 * h - inversion));
+        }
+        for (std::int32_t h : liquid) {
+            const double cloud = std::exp(-std::pow((h - 1500 - 500 * day) / 300.0, 2));
+            lw.push_back(static_cast<float>(0.4 * cloud * (0.6 + 0.4 * std::cos(2 * pi * t / 20000.0))));
+        }
+        p.Add_AH_Sample(T0 + t, ah.data());
+        p.Add_RH_Sample(T0 + t, rh.data());
+        p.Add_TP_Sample(T0 + t, tp.data());
+        p.Add_LPR_Sample(T0 + t, lw.data());
+        if (t % 3600 == 0) p.Wait_For_Contour_Threads();
+    }
+    for (int panel : {0, 1, 2}) {
+        const std::int32_t start = p.TimeStart[static_cast<std::size_t>(panel)];
+        EXPECT_GT(start, T0 + 3000) << panel;  // the oldest hour went once the day was full
+    }
+    p.Start_TP_Contour_Thread();
+    p.Start_RH_Contour_Thread();
+    p.Start_LPR_Contour_Thread();
+    p.Wait_For_Contour_Threads();
+    const std::pair<plat::Image*, const p24::Panel_History*> panels[] = {
+        {&f.RHHidden, &p.History_RH}, {&f.TPHidden, &p.History_TP}, {&f.LPRHidden, &p.History_LPR}};
+    for (std::size_t k = 0; k < 3; ++k) {
+        const plat::Image32& i = panels[k].first->Picture()->Image();
+        const p24::Panel_History& h = *panels[k].second;
+        const int W = i.Width(), H = i.Height();
+        ASSERT_EQ(W, PW);
+        // After the day the panel keeps 23 to 24 hours: the newest column lies within the last
+        // twentieth of the plot, coloured from the bottom to the top of the height range.
+        const std::int32_t newest = h.Time_Of(h.Head() - 1);
+        const int x =
+            50 + static_cast<int>(static_cast<double>(newest - p.TimeStart[k]) * (W - 50) / 86520.0) - 1;
+        EXPECT_GT(x, W - (W - 50) / 20);
+        int coloured = 0;
+        for (int y = 2; y < H - 32; ++y) coloured += i.Pixel(x, y) != plat::colors::White;
+        EXPECT_GT(coloured, (H - 34) * 9 / 10) << W;
+    }
+    // For looking at: the page as a person sees it, into the folder ORLENTA_PICTURE_DIR names.
+    if (const char* dir = std::getenv("ORLENTA_PICTURE_DIR")) {
+        const std::pair<plat::Image*, const char*> pictures[] = {
+            {&f.RHHidden, "RH"}, {&f.TPHidden, "TP"}, {&f.LPRHidden, "LPR"}, {&f.HiddenHLegend, "HLegend"}};
+        for (const auto& [image, name] : pictures)
+            EXPECT_TRUE(image->Picture()->SaveToPNG(std::string(dir) + "/History" + name + ".png")) << name;
+    }
+    for (int panel = 0; panel < 3; ++panel) p.Reset_Panel(panel);
+    p.Source = {};
+    p.HeightMax = {10000, 10000, 10000};
+    plat::PaintBox* boxes[] = {&f.AHPB, &f.TPPB, &f.LPRPB};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const plat::Rect& r = saved[i];
+        boxes[i]->SetBounds(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+    }
 }
 
 }  // namespace
