@@ -255,6 +255,15 @@ void Wire_History_Controls(TForm1& f) {
     Show_Humidity_Mode(f);
 }
 
+void Select_First_Levels(TForm1& f) {
+    for (const Picture_Controls& c : Pictures) {
+        plat::ComboBox& list = f.*c.List;
+        if (list.ItemCount() == 0) continue;
+        list.SetItemIndex(0);
+        list.SetText(list.Item(0));
+    }
+}
+
 void Place_History_Controls(TForm1& f) {
     plat::Button* const horizontal[3] = {&f.CutHHor, &f.CutTHor, nullptr};
     plat::Button* const vertical[3] = {&f.CutHVert, &f.CutTVert, &f.CutLVert};
@@ -267,9 +276,6 @@ void Place_History_Controls(TForm1& f) {
             const Picture_Controls& c = Pictures[picture];
             if (&(f.*c.Group) != &g) continue;
             (f.*c.List).SetBounds(x, y, Column_Width, 21);
-            plat::ComboBox& list = f.*c.List;
-            if (list.ItemIndex() < 0 && list.ItemCount() > 0) list.SetItemIndex(0);
-            if (list.Text().empty() && list.ItemIndex() >= 0) list.SetText(list.Item(list.ItemIndex()));
             Place_Row({&(f.*c.Add), &(f.*c.Delete), &(f.*c.Switch)}, x, y + Row, 22);
         }
         y += 2 * Row + 1;

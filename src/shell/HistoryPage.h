@@ -13,6 +13,8 @@ namespace history_page {
 
 // Binds the controls (once per main window) and gives them their start state.
 void Wire_History_Controls(TForm1& f);
+// Selects the first level of each contour level list (every full redraw of the page does).
+void Select_First_Levels(TForm1& f);
 // Places the controls right of the panels' legends (after the group boxes were laid out).
 void Place_History_Controls(TForm1& f);
 

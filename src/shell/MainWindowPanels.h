@@ -133,8 +133,7 @@ class MainWindowPanels {
     plat::Button SwitchARH{&Hum24Box, "&Abs. Humidity"};
     plat::Label AHAltLb{&Hum24Box, "Altitude Scale [m]"}, TPAltLb{&Temp24Box, "Altitude Scale [m]"},
         LPRAltLb{&L24Box, "Altitude Scale [m]"};
-    plat::Label HCSLb{&Hum24Box, "Colour Scale"}, TCSLb{&Temp24Box, "Colour Scale"},
-        LCSLb{&L24Box, "Colour Scale"};
+    plat::Label HCSLb{&Hum24Box, "Colours"}, TCSLb{&Temp24Box, "Colours"}, LCSLb{&L24Box, "Colours"};
     plat::Edit AHAltMin{&Hum24Box, "0"}, AHAltMax{&Hum24Box, "10000"}, TPAltMin{&Temp24Box, "0"},
         TPAltMax{&Temp24Box, "2000"}, LPRAltMin{&L24Box, "0"}, LPRAltMax{&L24Box, "5000"};
     plat::Edit RHCSMin{&Hum24Box, "0"}, RHCSMax{&Hum24Box, "100"}, AHCSMin{&Hum24Box, "0"},

@@ -9,6 +9,7 @@
 
 #include "live/AxisLabels.h"
 #include "live/ChartFrame.h"
+#include "shell/HistoryPage.h"
 #include "shell/TForm1.h"
 #include "shell/TextFormat.h"
 #include "viewers/Profiles24.h"
@@ -93,6 +94,7 @@ void Profiles24::Draw_24h_Charts() {
         Draw_Time_Axis(picture, TimeStart[p], TimeEnd[p]);
     }
     Draw_Legend_Bars();
+    history_page::Select_First_Levels(*Form1);
 }
 
 void Profiles24::Draw_Height_Axis(int panel) {

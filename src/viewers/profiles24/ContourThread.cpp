@@ -141,7 +141,9 @@ void Profiles24::Run_Contour_Thread(int kind) {
     }
     run.Busy = true;
     run.Pending = false;
-    if (run.Thread) run.Thread->WaitFor();  // the last run has ended: its ending ran
+    // The last run has ended (its ending ran); the wait may run handed-over work, so the thread
+    // is held here, not only by the run that a pending start may replace meanwhile.
+    if (const std::shared_ptr<p24::Contour_Thread> last = run.Thread) last->WaitFor();
     run.Thread = std::make_shared<p24::Contour_Thread>(
         std::move(snapshot), job, [this](const p24::Contour_Result& r) { Finish_Contour_Run(r); });
     run.Thread->Start();
@@ -211,7 +213,8 @@ void Profiles24::Wait_For_Contour_Threads() {
         for (Contour_Run& run : Runs) {
             if (!run.Busy) continue;
             busy = true;
-            if (run.Thread) run.Thread->WaitFor();
+            // Held here: the wait runs the run's ending, which may start the next run.
+            if (const std::shared_ptr<p24::Contour_Thread> thread = run.Thread) thread->WaitFor();
         }
         plat::MainThread::CheckSynchronize();
         if (!busy) return;
