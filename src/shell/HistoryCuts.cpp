@@ -31,8 +31,9 @@ void Set_Panel_Cursor(TForm1& f, int panel, plat::Cursor cursor) {
     (f.*Cut_Panels[panel].Box).SetCursor(static_cast<int>(cursor));
 }
 
-// The button's picture: a vertical line with an arrow head at each end, the cut it arms.
-void Draw_Glyph(plat::Bitmap& b) {
+// The button's picture: a vertical (or horizontal) line with an arrow head at each end, the cut
+// it arms.
+void Draw_Glyph(plat::Bitmap& b, bool horizontal = false) {
     b.SetSize(Glyph_Size, Glyph_Size);
     plat::Canvas& c = b.Canvas();
     c.Brush.Color = plat::colors::Silver;
@@ -50,6 +51,13 @@ void Draw_Glyph(plat::Bitmap& b) {
         c.MoveTo(mid - 1 - i, Glyph_Size - 2 - i);
         c.LineTo(mid + i + 1, Glyph_Size - 2 - i);
     }
+    if (!horizontal) return;
+    // Turned a quarter: the same arrows along the row.
+    plat::Bitmap turned;
+    turned.SetSize(Glyph_Size, Glyph_Size);
+    for (int x = 0; x < Glyph_Size; ++x)
+        for (int y = 0; y < Glyph_Size; ++y) turned.Canvas().SetPixel(y, x, c.Pixel(x, y));
+    b.Canvas().CopyFrom(0, 0, turned.Canvas(), {0, 0, Glyph_Size, Glyph_Size});
 }
 
 }  // namespace
@@ -57,17 +65,33 @@ void Draw_Glyph(plat::Bitmap& b) {
 void history_cuts::CutVertClick(TForm1& f, int panel) {
     if (!Valid(panel)) return;
     Profiles24Win.VerticalCutMode[static_cast<std::size_t>(panel)] = 1;
+    if (panel < Horizontal_Panels) Profiles24Win.HorizontalCutMode[static_cast<std::size_t>(panel)] = 0;
     Set_Panel_Cursor(f, panel, plat::Cursor::SizeNS);
 }
 
+void history_cuts::CutHorClick(TForm1& f, int panel) {
+    if (panel < 0 || panel >= Horizontal_Panels) return;
+    Profiles24Win.HorizontalCutMode[static_cast<std::size_t>(panel)] = 1;
+    Profiles24Win.VerticalCutMode[static_cast<std::size_t>(panel)] = 0;
+    Set_Panel_Cursor(f, panel, plat::Cursor::SizeWE);
+}
+
 void history_cuts::PanelMouseDown(int panel, int x, int y) {
-    if (!Valid(panel) || !Profiles24Win.VerticalCutMode[static_cast<std::size_t>(panel)]) return;
-    (Profiles24Win.*Cut_Panels[panel].Cut)(x, y);
+    if (!Valid(panel)) return;
+    if (Profiles24Win.VerticalCutMode[static_cast<std::size_t>(panel)])
+        (Profiles24Win.*Cut_Panels[panel].Cut)(x, y);
+    if (panel < Horizontal_Panels && Profiles24Win.HorizontalCutMode[static_cast<std::size_t>(panel)]) {
+        if (panel == 0)
+            Profiles24Win.Humidity_Horizontal_Cut(x, y);
+        else
+            Profiles24Win.Temperature_Horizontal_Cut(x, y);
+    }
 }
 
 void history_cuts::PanelDblClick(TForm1& f, int panel) {
     if (!Valid(panel)) return;
     Profiles24Win.VerticalCutMode[static_cast<std::size_t>(panel)] = 0;
+    if (panel < Horizontal_Panels) Profiles24Win.HorizontalCutMode[static_cast<std::size_t>(panel)] = 0;
     Set_Panel_Cursor(f, panel, plat::Cursor::Cross);
 }
 
@@ -89,6 +113,12 @@ void history_cuts::Wire_Cut_Controls(TForm1& f) {
             PanelMouseDown(p, x, y);
         };
         box.OnDblClick = [&f, p] { PanelDblClick(f, p); };
+    }
+    plat::Bitmap across;
+    Draw_Glyph(across, true);
+    for (auto [button, panel] : {std::pair{&f.CutHHor, 0}, std::pair{&f.CutTHor, 1}}) {
+        plat::SetButtonGlyph(*button, across);
+        button->OnClick = [&f, panel] { CutHorClick(f, panel); };
     }
     Place_Cut_Controls(f);
 }

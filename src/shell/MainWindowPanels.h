@@ -119,6 +119,28 @@ class MainWindowPanels {
     plat::PaintBox HLegend, TLegend, LLegend;
     // The vertical-cut buttons of the three panels (pictures, no caption; HistoryCuts.h).
     plat::Button CutHVert{&Hum24Box}, CutTVert{&Temp24Box}, CutLVert{&L24Box};
+    // The panels' commands (HistoryPage.h): the horizontal cuts, the iso-line switches and the add
+    // and delete buttons of the level lists, redraw, reset and the humidity switch, the height and
+    // colour ranges with the automatic colour range.
+    plat::Button CutHHor{&Hum24Box}, CutTHor{&Temp24Box};
+    plat::Button HContOnOff{&Hum24Box, "&Off"}, RHContOnOff{&Hum24Box, "&Off"},
+        TContOnOff{&Temp24Box, "&Off"}, LContOnOff{&L24Box, "&On"};
+    plat::Button AHConAdd{&Hum24Box, "&Add"}, AHConDel{&Hum24Box, "&Del"}, RHConAdd{&Hum24Box, "&Add"},
+        RHConDel{&Hum24Box, "&Del"}, TPConAdd{&Temp24Box, "&Add"}, TPConDel{&Temp24Box, "&Del"},
+        LConAdd{&L24Box, "&Add"}, LConDel{&L24Box, "&Del"};
+    plat::Button AHRedraw{&Hum24Box, "&Redraw"}, TPRedraw{&Temp24Box, "&Redraw"}, LRedraw{&L24Box, "&Redraw"};
+    plat::Button ResHum24{&Hum24Box, "&Reset"}, ResTemp24{&Temp24Box, "&Reset"}, ResLWR24{&L24Box, "&Reset"};
+    plat::Button SwitchARH{&Hum24Box, "&Abs. Humidity"};
+    plat::Label AHAltLb{&Hum24Box, "Altitude Scale [m]"}, TPAltLb{&Temp24Box, "Altitude Scale [m]"},
+        LPRAltLb{&L24Box, "Altitude Scale [m]"};
+    plat::Label HCSLb{&Hum24Box, "Colours"}, TCSLb{&Temp24Box, "Colours"}, LCSLb{&L24Box, "Colours"};
+    plat::Edit AHAltMin{&Hum24Box, "0"}, AHAltMax{&Hum24Box, "10000"}, TPAltMin{&Temp24Box, "0"},
+        TPAltMax{&Temp24Box, "2000"}, LPRAltMin{&L24Box, "0"}, LPRAltMax{&L24Box, "5000"};
+    plat::Edit RHCSMin{&Hum24Box, "0"}, RHCSMax{&Hum24Box, "100"}, AHCSMin{&Hum24Box, "0"},
+        AHCSMax{&Hum24Box, "10"}, TPCSMin{&Temp24Box, "240"}, TPCSMax{&Temp24Box, "300"},
+        LWCSMin{&L24Box, "0.0"}, LWCSMax{&L24Box, "0.6"};
+    plat::CheckBox HAutoColSca{&Hum24Box, "Auto"}, TAutoColSca{&Temp24Box, "Auto"},
+        LAutoColSca{&L24Box, "Auto"};
 
     // ---- "Time Series"
     plat::GroupBox IWVGB, CBHGB, LWPGB, METGB;

@@ -23,6 +23,7 @@
 #include "shell/ConversionProgressView.h"
 #include "shell/Diagrams.h"
 #include "shell/HistoryCuts.h"
+#include "shell/HistoryPage.h"
 #include "shell/MainWindowConfiguration.h"
 #include "shell/PanelCommands.h"
 #include "shell/TAppSize.h"
@@ -158,9 +159,8 @@ TForm1::TForm1()
                           "  0.70 g/m^3", "  0.80 g/m^3", "  0.90 g/m^3", "  1.00 g/m^3", "  1.20 g/m^3",
                           "  1.50 g/m^3", "  2.00 g/m^3"});
     for (plat::Control* c : std::initializer_list<plat::Control*>{
-             &AHContours, &RHContours, &TPContours, &LPRContours, &ObstRang1Min_Hv, &ObstRang1Max_Hv,
-             &ObstRang2Min_Hv, &ObstRang2Max_Hv, &ObstRang3Min_Hv, &ObstRang3Max_Hv, &ObstRang1Max_ON_OFF,
-             &ObstRang2Max_ON_OFF, &ObstRang3Max_ON_OFF})
+             &ObstRang1Min_Hv, &ObstRang1Max_Hv, &ObstRang2Min_Hv, &ObstRang2Max_Hv, &ObstRang3Min_Hv,
+             &ObstRang3Max_Hv, &ObstRang1Max_ON_OFF, &ObstRang2Max_ON_OFF, &ObstRang3Max_ON_OFF})
         c->Hide();
     for (plat::Panel* p : {&ObstRang1Max_ON_OFF, &ObstRang2Max_ON_OFF, &ObstRang3Max_ON_OFF})
         p->SetColor(plat::colors::Gray);
@@ -174,6 +174,7 @@ TForm1::TForm1()
     }
     panel_commands::Wire_Panel_Commands(*this);
     history_cuts::Wire_Cut_Controls(*this);
+    history_page::Wire_History_Controls(*this);
     Build_Link_Controls();
     Bind_Readouts();
     // The screen saver would hide the live displays of a running measurement.

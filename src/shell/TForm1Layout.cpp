@@ -31,6 +31,7 @@
 #include "shell/ChartReadouts.h"
 #include "shell/Diagrams.h"
 #include "shell/HistoryCuts.h"
+#include "shell/HistoryPage.h"
 #include "shell/PanelCommands.h"
 #include "shell/TForm1.h"
 #include "viewers/Map2D.h"
@@ -312,6 +313,7 @@ void Rules::History_Charts() {
     Chart(f.TLegend, {&f.HiddenTLegend}, legendLeft, P(13), P(65), f.TPPB.Height());
     Chart(f.LLegend, {&f.HiddenLLegend}, legendLeft, P(13), P(65), f.LPRPB.Height());
     history_cuts::Place_Cut_Controls(f);
+    history_page::Place_History_Controls(f);
 }
 
 void Rules::TimeSeries() {

@@ -324,6 +324,112 @@ plat::Color Fill_Pair(Field_Painter& out, const Chart_Geometry& g, int x0, int x
     return last;
 }
 
+namespace {
+
+// The placing of one height list: the pairs in view, their axis and the rows of the levels.
+struct Column_Grid {
+    std::vector<float> Levels;
+    bool In_View = false;
+    int K0 = 0, K1 = 0;
+    Field_Axis Axis;
+    std::vector<int> Rows;
+
+    bool Same(std::span<const float> levels) const {
+        return levels.size() == Levels.size() && std::equal(levels.begin(), levels.end(), Levels.begin());
+    }
+    void Take(const Chart_Geometry& g, const View& w, std::span<const float> levels) {
+        Levels.assign(levels.begin(), levels.end());
+        In_View = Positions_In_View(Levels, w.Low, w.High, K0, K1);
+        Rows.assign(Levels.size(), 0);
+        if (!In_View) return;
+        Axis = Field_Axis::For(g, Levels, w.Low, w.High, K0, K1);
+        for (std::size_t i = 0; i < Levels.size(); ++i) Rows[i] = Axis.Y_Of(g, Levels[i]);
+    }
+};
+
+// The records of a file block as columns.
+class File_Columns final : public Column_Source {
+  public:
+    File_Columns(Record_Blocks& records, std::span<const float> levels)
+        : records_(records), levels_(levels), values_(levels.size()) {}
+    bool Next(Field_Column& column) override {
+        const std::span<const std::uint8_t> r = records_.Next();
+        if (r.empty()) return false;
+        for (std::size_t i = 0; i < values_.size(); ++i) values_[i] = Record_F32(r, 5 + 4 * i);
+        column = {Record_I32(r, 0), values_, levels_, r[4]};
+        return true;
+    }
+
+  private:
+    Record_Blocks& records_;
+    std::span<const float> levels_;
+    std::vector<float> values_;
+};
+
+}  // namespace
+
+void Draw_Field_Columns(plat::Canvas& c, const Chart_Geometry& g, const Field_Style& f, Column_Source& source,
+                        std::int32_t drawAfter) {
+    const int bottom = g.Field_Height();
+    Contour_Field contours(c, f.Contours, f.Labels, bottom);
+    Column_Grid grid;
+    std::vector<plat::Color> under;
+    std::vector<float> rowA, rowB;
+    Column_Walk columns(g, f.Window);
+    c.SetClipRect({Chart_Geometry::Value_Strip, 0, g.W, bottom});
+    // Contour lines are drawn into the picture as the columns go by, so with levels the bands
+    // are too.
+    Field_Painter out(c, g, contours.Empty());
+    bool first = true;
+    for (Field_Column col; source.Next(col);) {
+        const std::size_t k = std::min(col.Values.size(), col.Levels.size());
+        const bool newGrid = first || !grid.Same(col.Levels.first(k));
+        if (newGrid) {
+            grid.Take(g, f.Window, col.Levels.first(k));
+            rowA.assign(k, 0.0f);
+            rowB.assign(k, 0.0f);
+            under.assign(k, plat::colors::White);
+        }
+        first = false;
+        float* cur = rowA.data();
+        float* prev = rowB.data();
+        for (std::size_t i = 0; i < k; ++i) {
+            cur[i] = col.Values[i];
+            if (f.Clamp && std::isfinite(cur[i]))
+                cur[i] = static_cast<float>(std::clamp<double>(cur[i], f.Clamp_Lo, f.Clamp_Hi));
+        }
+        const std::int32_t t = col.Time;
+        int x0 = 0, x = 0;
+        const Column_Walk::Step step = t <= drawAfter ? columns.Edge(t) : columns.Advance(t, x0, x);
+        // A new height list has no previous column to join: its first cell pairs are its own.
+        if (step == Column_Walk::Step::First || newGrid) std::copy(cur, cur + k, prev);
+        if (step != Column_Walk::Step::Edge && grid.In_View) {
+            const std::span<const float> values(cur, k);
+            const int k0 = grid.K0, k1 = grid.K1;
+            for (int j = k0; j < k1; ++j) {
+                const auto uj = static_cast<std::size_t>(j);
+                for (std::size_t level : {uj, uj + 1}) {
+                    if (level == uj + 1 && j != k1 - 1) continue;
+                    if (!f.View_Min || !f.View_Max) continue;
+                    f.View_Min[level] = std::min(f.View_Min[level], cur[level]);
+                    f.View_Max[level] = std::max(f.View_Max[level], cur[level]);
+                }
+                if (x <= x0) continue;
+                if (j == k0) out.Begin_Column(x0, x);
+                under[uj - static_cast<std::size_t>(k0)] =
+                    Fill_Pair(out, g, x0, x, grid.Axis, j, values, f.Scale);
+            }
+            if (x > x0)
+                contours.Column(x0, x, std::span<const float>(prev, k), values, grid.Rows, k0, k1, under);
+            if (f.Rain && x > x0) Draw_Rain_Column(*f.Rain, x0 - 50, x - 50, col.Flag);
+        }
+        std::swap(rowA, rowB);
+        if (t >= f.Window.End) break;
+    }
+    out.Flush();
+    c.ClearClip();
+}
+
 bool Draw_Profile_Field(plat::Canvas& c, const Chart_Geometry& g, const Profile_Field& f) {
     const std::string context = f.Context;
     if (!FileStore.safe_exists(context, f.File)) return false;
@@ -350,55 +456,10 @@ bool Draw_Profile_Field(plat::Canvas& c, const Chart_Geometry& g, const Profile_
     std::int64_t firstNotBefore = 0;
     if (inView &&
         Scan_To_Time(FileStore, context, handle, f.Geometry, f.Count, f.Window.Start, firstNotBefore)) {
-        const Field_Axis axis = Field_Axis::For(g, f.Levels, f.Window.Low, f.Window.High, k0, k1);
         Record_Blocks records(FileStore, context, handle, f.Geometry, Window_Start_Record(firstNotBefore),
                               f.Count);
-        Contour_Field contours(c, f.Contours, f.Labels, bottom);
-        std::vector<int> rows(k);
-        for (std::size_t i = 0; i < k; ++i) rows[i] = axis.Y_Of(g, f.Levels[i]);
-        std::vector<plat::Color> under(k);
-        std::vector<float> rowA(k), rowB(k);
-        float* cur = rowA.data();
-        float* prev = rowB.data();
-        Column_Walk columns(g, f.Window);
-        c.SetClipRect({Chart_Geometry::Value_Strip, 0, g.W, bottom});
-        // Contour lines are drawn into the picture as the columns go by, so with levels the
-        // bands are too.
-        Field_Painter out(c, g, contours.Empty());
-        for (std::span<const std::uint8_t> r = records.Next(); !r.empty(); r = records.Next()) {
-            const std::int32_t t = Record_I32(r, 0);
-            for (std::size_t i = 0; i < k; ++i) {
-                cur[i] = Record_F32(r, 5 + 4 * i);
-                if (f.Clamp && std::isfinite(cur[i]))
-                    cur[i] = static_cast<float>(std::clamp<double>(cur[i], f.Clamp_Lo, f.Clamp_Hi));
-            }
-            int x0 = 0, x = 0;
-            const Column_Walk::Step step = columns.Advance(t, x0, x);
-            if (step == Column_Walk::Step::First) std::copy(cur, cur + k, prev);
-            if (step != Column_Walk::Step::Edge) {
-                const std::span<const float> values(cur, k);
-                for (int j = k0; j < k1; ++j) {
-                    const auto uj = static_cast<std::size_t>(j);
-                    for (std::size_t level : {uj, uj + 1}) {
-                        if (level == uj + 1 && j != k1 - 1) continue;
-                        if (!f.View_Min || !f.View_Max) continue;
-                        f.View_Min[level] = std::min(f.View_Min[level], cur[level]);
-                        f.View_Max[level] = std::max(f.View_Max[level], cur[level]);
-                    }
-                    if (x <= x0) continue;
-                    if (j == k0) out.Begin_Column(x0, x);
-                    under[uj - static_cast<std::size_t>(k0)] =
-                        Fill_Pair(out, g, x0, x, axis, j, values, f.Scale);
-                }
-                if (x > x0)
-                    contours.Column(x0, x, std::span<const float>(prev, k), values, rows, k0, k1, under);
-                if (f.Rain && x > x0) Draw_Rain_Column(*f.Rain, x0 - 50, x - 50, r[4]);
-            }
-            std::swap(prev, cur);
-            if (t >= f.Window.End) break;
-        }
-        out.Flush();
-        c.ClearClip();
+        File_Columns source(records, f.Levels);
+        Draw_Field_Columns(c, g, f, source, std::numeric_limits<std::int32_t>::min());
     }
     FileStore.safe_close(handle);
     c.Brush.Style = plat::BrushStyle::Solid;

@@ -64,6 +64,13 @@ class Column_Walk {
         return step;
     }
 
+    // A column at time t that only gives the left edge of the next one.
+    Step Edge(std::int32_t t) {
+        first_ = false;
+        previous_ = Plot_Pixel((static_cast<double>(t) - start_) * scale_) + Chart_Geometry::Value_Strip;
+        return Step::Edge;
+    }
+
   private:
     std::int32_t start_;
     double scale_;
@@ -187,17 +194,13 @@ class Field_Painter {
 plat::Color Fill_Pair(Field_Painter& out, const Chart_Geometry& g, int x0, int x1, const Field_Axis& axis,
                       int k, std::span<const float> values, const Colour_Scale& scale);
 
-// ---- Time-height fields: one profile of k levels per record (time, rain flag, k float32 values
-// at byte 5 + 4i), drawn over time and altitude. The values are linear in altitude between two
-// levels; the lowest pair in view starts at the window's low end. Contour lines go through the
-// cells of two neighbouring records and levels, labelled by the field's label rule.
-struct Profile_Field {
-    const char* Context = "";
-    std::string File;
-    FrameGeometry Geometry;         // HeaderSize: where the drawn block's first record begins
-    std::int64_t Count = 0;         // records in that block
-    std::span<const float> Levels;  // altitudes of the k levels, ascending
-    View Window;                    // time and altitude window
+// ---- Time-height fields: one profile of k levels per column, drawn over time and altitude. The
+// values are linear in altitude between two levels; the lowest pair in view starts at the
+// window's low end. Contour lines go through the cells of two neighbouring columns and levels,
+// labelled by the field's label rule. Every time-height field (a file's records, the main window's
+// 24-hour histories) is drawn by Draw_Field_Columns.
+struct Field_Style {
+    View Window;  // time and altitude window
     Colour_Scale Scale;
     bool Clamp = false;  // values held to Clamp_Lo .. Clamp_Hi before they are drawn
     double Clamp_Lo = 0, Clamp_Hi = 0;
@@ -207,6 +210,40 @@ struct Profile_Field {
     // When given (k entries each): the smallest and largest value drawn at each level.
     float* View_Min = nullptr;
     float* View_Max = nullptr;
+};
+
+// One column of a time-height field: its time, its values, the altitudes they stand at
+// (ascending, one per value) and its rain flag.
+struct Field_Column {
+    std::int32_t Time = 0;
+    std::span<const float> Values;
+    std::span<const float> Levels;
+    std::uint8_t Flag = 0;
+};
+
+// Where the drawer takes its columns from, oldest first.
+class Column_Source {
+  public:
+    virtual ~Column_Source() = default;
+    // The next column, its spans valid until the next call; false after the last.
+    virtual bool Next(Field_Column& column) = 0;
+};
+
+// Draws the columns of a source into the field, neither clearing it nor framing it; the clip is
+// the field. A column at or before drawAfter gives only the left edge and the contour corners of
+// the next one (a caller that adds the newest column to a drawn field passes the column before).
+// A column whose levels differ from the one before it starts the field afresh: no contour joins
+// values of two height lists. Columns after the window's end are not read.
+void Draw_Field_Columns(plat::Canvas& c, const Chart_Geometry& g, const Field_Style& f, Column_Source& source,
+                        std::int32_t drawAfter);
+
+// A time-height field of a file: records of (time, rain flag, k float32 values at byte 5 + 4i).
+struct Profile_Field : Field_Style {
+    const char* Context = "";
+    std::string File;
+    FrameGeometry Geometry;         // HeaderSize: where the drawn block's first record begins
+    std::int64_t Count = 0;         // records in that block
+    std::span<const float> Levels;  // altitudes of the k levels, ascending
 };
 // Clears the field (white) and the rain strip (black), then draws the records of the window and
 // frames the field. False when the file is gone or does not open: nothing is changed then. A

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "viewers/TProfiles.h"
+#include "viewers/profiles24/ContourThread.h"
 
 Profiles24 Profiles24Win;
 

@@ -10,6 +10,7 @@
 #include "base/TextFormat.h"
 #include "live/AxisLabels.h"
 #include "live/ChartFrame.h"
+#include "shell/HistoryPage.h"
 #include "shell/TForm1.h"
 #include "viewers/Profiles24.h"
 
@@ -92,8 +93,8 @@ void Profiles24::Draw_24h_Charts() {
         const std::size_t p = Panel_Of_Picture(picture);
         Draw_Time_Axis(picture, TimeStart[p], TimeEnd[p]);
     }
-    for (plat::Image* i : {&Form1->HiddenHLegend, &Form1->HiddenTLegend, &Form1->HiddenLLegend})
-        Clear_Chart(*i);
+    Draw_Legend_Bars();
+    history_page::Select_First_Levels(*Form1);
 }
 
 void Profiles24::Draw_Height_Axis(int panel) {

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr std::int32_t Axis_Lead = 120;  // the time axis starts this long before the oldest column
-
 std::int32_t Clamp_Time(std::int64_t t) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(t, std::numeric_limits<std::int32_t>::min(),
                                                               std::numeric_limits<std::int32_t>::max()));
@@ -34,7 +32,10 @@ p24::Panel_History& Profiles24::History_Of(Kind k) {
 void Profiles24::Add_Sample(Kind k, std::int32_t time, const float* profile) {
     const Panel_Source& s = Source[static_cast<std::size_t>(Panel_Of(k))];
     const p24::Added a = History_Of(k).Add(time, profile, s.Heights, s.Levels);
-    if (a.Full_Redraw) Start_Contour_Thread(k);
+    if (a.Full_Redraw)
+        Start_Contour_Thread(k);
+    else if (a.Column)
+        Draw_Newest_Column(k);
 }
 
 void Profiles24::Add_AH_Sample(std::int32_t time, const float* profile) {
@@ -59,7 +60,7 @@ void Profiles24::Start_Contour_Thread(Kind k) {
     if (h.Head() <= 0) return;
     const std::int64_t oldest = h.Time_Of(h.Tail());
     const auto p = static_cast<std::size_t>(Panel_Of(k));
-    TimeStart[p] = Clamp_Time(oldest - Axis_Lead);
+    TimeStart[p] = Clamp_Time(oldest - p24::Axis_Lead);
     TimeEnd[p] = Clamp_Time(oldest + p24::Day_Seconds);
     // The time strip follows the range at once: the cut and the pointer read-out read times off
     // the range, and the picture must show the same. Both humidity pictures share the panel's
@@ -67,6 +68,7 @@ void Profiles24::Start_Contour_Thread(Kind k) {
     const int pictures[4][2] = {{0, 1}, {0, 1}, {2, -1}, {3, -1}};
     for (int picture : pictures[std::countr_zero(static_cast<unsigned>(k))])
         if (picture >= 0) Draw_Time_Axis(picture, TimeStart[p], TimeEnd[p]);
+    Run_Contour_Thread(k);
 }
 
 void Profiles24::Start_AH_Contour_Thread() {

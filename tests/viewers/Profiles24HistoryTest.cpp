@@ -190,6 +190,7 @@ class VerticalCut : public ::testing::Test {
     }
     static void Reset_Panels() {
         Profiles24& p = Profiles24Win;
+        p.Wait_For_Contour_Threads();  // no redraw of this test's history lands in the next one
         for (p24::Panel_History* h : {&p.History_AH, &p.History_RH, &p.History_TP, &p.History_LPR})
             h->Reset();
         p.TimeStart = {0, 0, 0};

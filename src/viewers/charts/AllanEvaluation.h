@@ -1,0 +1,68 @@
+// The receiver-stability evaluation of an ALN file: the records of a stability run (time, one
+// brightness temperature per channel, the ambient load's temperature), their normal
+// (non-overlapping) Allan deviation and the standard deviation of block means over averaging
+// lengths that grow geometrically to a third of the run, and the power spectrum of each channel
+// in frequency groups that grow geometrically to half the sampling rate. Runs on its caller's
+// thread and touches no window.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace allan {
+
+constexpr std::int32_t File_Code = 86339044;
+constexpr std::int32_t Most_Channels = 30;
+constexpr std::int32_t Most_Name = 256;     // the model name's length with its zero byte
+constexpr std::int32_t Least_Records = 10;  // fewer give no usable block statistics
+
+// An ALN file as read: its channels' frequencies (GHz), its target (0 internal load, else the
+// external liquid-nitrogen target), the model name and the records.
+struct Aln_Data {
+    std::vector<float> Frequencies;
+    std::uint8_t Target = 0;
+    std::string Name;
+    std::vector<std::int32_t> Times;  // per record, seconds since 2001
+    std::vector<float> Brightness;    // record i, channel j at i x n + j
+    std::vector<float> Load;          // per record
+    std::int32_t Channels() const { return static_cast<std::int32_t>(Frequencies.size()); }
+    std::int32_t Records() const { return static_cast<std::int32_t>(Times.size()); }
+};
+
+// Reads an ALN file's bytes. The header's counts are bounded by what the table takes and what the
+// bytes hold: at most Most_Channels channels, a name of 1 .. Most_Name bytes, and no more records
+// than are present (a file cut short is read up to its last whole record). False with the reason
+// for a file that is no ALN file, is damaged or holds fewer than Least_Records records.
+bool Parse_Aln(std::span<const std::uint8_t> bytes, Aln_Data& out, std::string& why);
+// The same for a file on disk, read through the file layer.
+bool Read_Aln(const std::string& path, Aln_Data& out, std::string& why);
+// The bytes of an ALN file (its header and records), as the stability run writes them.
+std::vector<std::uint8_t> Aln_Bytes(const Aln_Data& d);
+
+// The averaging lengths (records) for N records: from 1 in 250 geometric steps to N / 3, repeats
+// left out.
+std::vector<std::int32_t> Averaging_Lengths(std::int32_t records);
+// The spectrum's length (the power of two not below N) and the upper edges of its frequency
+// groups (bins), from 1 in 200 geometric steps to half the length less one.
+std::int32_t Spectrum_Length(std::int32_t records);
+std::vector<std::int32_t> Group_Edges(std::int32_t half);
+
+struct Evaluation {
+    std::vector<std::int32_t> Lengths;          // averaging lengths (records)
+    double Spacing = 1;                         // the records' median spacing (s)
+    bool Spacing_Varies = false;                // gaps or uneven spacing: the times are approximate
+    std::vector<std::vector<float>> ADEV, STD;  // per channel, per length
+    std::vector<float> Group_Frequency;         // Hz, per group
+    std::vector<std::vector<float>> PSD;        // per channel, per group
+    // The averaging time of length q (s).
+    double Tau(std::size_t q) const { return Lengths[q] * Spacing; }
+};
+
+// Evaluates the records: the brightness temperatures are taken relative to the load's temperature
+// (internal target) or to their mean (external target) when there are 100 records or more, the
+// block sums are kept in single precision.
+Evaluation Evaluate(const Aln_Data& d);
+
+}  // namespace allan

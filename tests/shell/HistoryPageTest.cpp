@@ -1,0 +1,170 @@
+// The commands of the "24 Hour History" panels: the range edits bounded and kept apart when they
+// are left (into the panels' settings), the contour level lists' add and delete, the iso-line
+// switches, the humidity switch with its controls and its redraw, and a reset after its question.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/MainThread.h"
+#include "shell/HistoryPage.h"
+#include "shell/TForm1.h"
+#include "shell/TYesNoDialog.h"
+#include "support/ProgramWindows.h"
+#include "viewers/Profiles24.h"
+
+namespace {
+
+class HistoryPage : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testsupport::EnsureProgramWindows();
+        f = Form1;
+        lists = {f->AHContours.Items(), f->RHContours.Items(), f->TPContours.Items(), f->LPRContours.Items()};
+    }
+    void TearDown() override {
+        if (YesNoDialog && YesNoDialog->Modal()) YesNoDialog->No.Click();
+        Profiles24Win.Wait_For_Contour_Threads();
+        plat::ComboBox* boxes[] = {&f->AHContours, &f->RHContours, &f->TPContours, &f->LPRContours};
+        for (std::size_t i = 0; i < 4; ++i) boxes[i]->SetItems(lists[i]);
+        if (Profiles24Win.HumidityMode != 1) f->SwitchARH.Click();
+        Profiles24Win.Wait_For_Contour_Threads();
+    }
+    TForm1* f = nullptr;
+    std::vector<std::vector<std::string>> lists;
+};
+
+TEST_F(HistoryPage, RangeEditsAreBoundedKeptApartAndTakenIntoThePanels) {
+    struct Case {
+        plat::Edit TForm1::*Edit;
+        plat::Edit TForm1::*Partner;
+        const char* Typed;
+        const char* PartnerText;
+        int Pair, End;
+        const char* Written;
+    };
+    const Case cases[] = {
+        {&TForm1::AHAltMax, &TForm1::AHAltMin, "15000", "0", 0, 1, "10000"},
+        {&TForm1::AHAltMax, &TForm1::AHAltMin, "100", "0", 0, 1, "200"},
+        {&TForm1::AHAltMin, &TForm1::AHAltMax, "-50", "10000", 0, 0, "0"},
+        // The gap wins over the bound.
+        {&TForm1::TPAltMin, &TForm1::TPAltMax, "0", "100", 1, 0, "-100"},
+        {&TForm1::RHCSMax, &TForm1::RHCSMin, "97", "95", 3, 1, " 100%"},
+        {&TForm1::RHCSMin, &TForm1::RHCSMax, "-3", "100", 3, 0, " 0%"},
+        {&TForm1::AHCSMin, &TForm1::AHCSMax, "10", "10", 4, 0, "9"},
+        {&TForm1::AHCSMax, &TForm1::AHCSMin, "5", "5", 4, 1, "6"},
+        {&TForm1::LWCSMax, &TForm1::LWCSMin, "0.1", "0.0", 6, 1, " 0.3"},
+        {&TForm1::LWCSMax, &TForm1::LWCSMin, "80", "0.0", 6, 1, "50.0"},
+        {&TForm1::LPRAltMax, &TForm1::LPRAltMin, "no number", "0", 2, 1, "200"},
+    };
+    for (const Case& c : cases) {
+        (f->*c.Partner).SetText(c.PartnerText);
+        (f->*c.Edit).SetText(c.Typed);
+        (f->*c.Edit).OnExit();
+        EXPECT_EQ((f->*c.Edit).Text(), c.Written) << c.Typed;
+    }
+    // The last values are the panels' settings.
+    EXPECT_EQ(Profiles24Win.HeightMin[1], -100);
+    EXPECT_EQ(Profiles24Win.HeightMax[1], 100);
+    EXPECT_DOUBLE_EQ(Profiles24Win.ColourMax[3], 50.0);
+    EXPECT_DOUBLE_EQ(Profiles24Win.ColourMin[0], 5.0);
+    EXPECT_EQ(Profiles24Win.HeightMax[2], 200);
+    // Back to the defaults.
+    const std::pair<plat::Edit TForm1::*, const char*> defaults[] = {
+        {&TForm1::AHAltMin, "0"},    {&TForm1::AHAltMax, "10000"}, {&TForm1::TPAltMin, "0"},
+        {&TForm1::TPAltMax, "2000"}, {&TForm1::LPRAltMin, "0"},    {&TForm1::LPRAltMax, "5000"},
+        {&TForm1::RHCSMin, "0"},     {&TForm1::RHCSMax, "100"},    {&TForm1::AHCSMin, "0"},
+        {&TForm1::AHCSMax, "10"},    {&TForm1::TPCSMin, "240"},    {&TForm1::TPCSMax, "300"},
+        {&TForm1::LWCSMin, "0.0"},   {&TForm1::LWCSMax, "0.6"}};
+    for (const auto& [edit, text] : defaults) (f->*edit).SetText(text);
+    for (const auto& [edit, text] : defaults) (f->*edit).OnExit();
+}
+
+TEST_F(HistoryPage, LevelsAreAddedInTheirListsTextAndDeleted) {
+    struct Case {
+        int Picture;
+        plat::ComboBox TForm1::*List;
+        plat::Button TForm1::*Add;
+        const char* Typed;
+        const char* Item;  // null: nothing added
+    };
+    const Case cases[] = {
+        {0, &TForm1::AHContours, &TForm1::AHConAdd, "5", " 5.0 g/m3"},
+        {0, &TForm1::AHContours, &TForm1::AHConAdd, "12.5", " 12.5 g/m3"},
+        {1, &TForm1::RHContours, &TForm1::RHConAdd, "65.7", "  65%"},
+        {2, &TForm1::TPContours, &TForm1::TPConAdd, "250", " 250.0 K"},
+        {3, &TForm1::LPRContours, &TForm1::LConAdd, "0.35", "  0.35 g/m^3"},
+        {0, &TForm1::AHContours, &TForm1::AHConAdd, "0", nullptr},
+        {2, &TForm1::TPContours, &TForm1::TPConAdd, "-5", nullptr},
+    };
+    for (const Case& c : cases) {
+        plat::ComboBox& list = f->*c.List;
+        list.SetItems({});
+        list.SetText(c.Typed);
+        (f->*c.Add).Click();
+        if (c.Item)
+            EXPECT_EQ(list.Items(), std::vector<std::string>{c.Item}) << c.Typed;
+        else
+            EXPECT_EQ(list.ItemCount(), 0) << c.Typed;
+    }
+    // A full list takes no more; the selected item goes with Del, and then one more fits.
+    std::vector<std::string> full;
+    for (int i = 1; i <= 50; ++i) full.push_back(history_page::Level_Text(2, 200 + i));
+    f->TPContours.SetItems(full);
+    f->TPContours.SetText("300");
+    f->TPConAdd.Click();
+    EXPECT_EQ(f->TPContours.ItemCount(), 50);
+    f->TPContours.SetItemIndex(3);
+    const std::string gone = f->TPContours.Item(3);
+    f->TPConDel.Click();
+    EXPECT_EQ(f->TPContours.ItemCount(), 49);
+    for (const std::string& item : f->TPContours.Items()) EXPECT_NE(item, gone);
+    f->TPContours.SetText("300");
+    f->TPConAdd.Click();
+    EXPECT_EQ(f->TPContours.ItemCount(), 50);
+}
+
+TEST_F(HistoryPage, SwitchesTurnTheIsoLinesAndTheHumidityShown) {
+    const std::int32_t before = Profiles24Win.ContoursOn[2];
+    f->TContOnOff.Click();
+    EXPECT_NE(Profiles24Win.ContoursOn[2], before);
+    f->TContOnOff.Click();
+    EXPECT_EQ(Profiles24Win.ContoursOn[2], before);
+    EXPECT_EQ(f->TContOnOff.Caption(), before ? "OFF" : "ON");
+
+    ASSERT_EQ(Profiles24Win.HumidityMode, 1);
+    const auto starts = Profiles24Win.ContourStarts;
+    f->AHRedraw.Click();  // relative humidity shown: its panel is redrawn
+    EXPECT_EQ(Profiles24Win.ContourStarts[1], starts[1] + 1);
+    f->SwitchARH.Click();
+    EXPECT_EQ(Profiles24Win.HumidityMode, 0);
+    EXPECT_EQ(f->Hum24Box.Caption(), "Absolute Humidity");
+    EXPECT_EQ(f->SwitchARH.Caption(), "&Rel. Hum.");
+    EXPECT_TRUE(f->AHContours.Visible() && f->AHCSMin.Visible() && f->AHConAdd.Visible());
+    EXPECT_FALSE(f->RHContours.Visible() || f->RHCSMin.Visible() || f->RHConAdd.Visible());
+    EXPECT_EQ(Profiles24Win.ContourStarts[0], starts[0] + 1);
+    f->AHRedraw.Click();
+    EXPECT_EQ(Profiles24Win.ContourStarts[0], starts[0] + 2);
+    f->SwitchARH.Click();
+    EXPECT_EQ(f->Hum24Box.Caption(), "Relative Humidity");
+    EXPECT_TRUE(f->RHContours.Visible() && !f->AHContours.Visible());
+}
+
+TEST_F(HistoryPage, ResetAsksAndEmptiesTheHistoryOnYesOnly) {
+    Profiles24& p = Profiles24Win;
+    const std::int32_t heights[3] = {0, 500, 1000};
+    p.Source[2] = {heights, 3};
+    const float v[3] = {0.1f, 0.2f, 0.3f};
+    for (int k = 0; k < 5; ++k) p.Add_LPR_Sample(394727400 + 60 * k, v);
+    p.Wait_For_Contour_Threads();
+    ASSERT_GT(p.History_LPR.Head(), 0);
+    for (bool yes : {false, true}) {
+        plat::MainThread::Post([yes] { (yes ? YesNoDialog->Yes : YesNoDialog->No).Click(); });
+        f->ResLWR24.Click();
+        EXPECT_EQ(p.History_LPR.Head() == 0, yes);
+    }
+    EXPECT_EQ(YesNoDialog->FirstLine.Caption(), "Do you really want to reset the 24 hour");
+    p.Source = {};
+}
+
+}  // namespace

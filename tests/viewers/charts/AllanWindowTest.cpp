@@ -1,0 +1,90 @@
+// The stability window: an ALN file loaded fills the panels and the channel list and draws the
+// deviations as crosses and the spectrum as a line on their log-log axes; a refused file leaves
+// the window as it was; a stuck channel (deviation 0) is drawn without hanging; the decade rules.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "support/ProgramWindows.h"
+#include "support/TempDir.h"
+#include "viewers/TAllan.h"
+#include "viewers/charts/LogLogPlot.h"
+
+namespace {
+
+std::string Write_Aln(const std::string& name, int channels, bool stuck) {
+    allan::Aln_Data d;
+    d.Target = 1;
+    d.Name = "TEST-PROFILER";
+    std::mt19937 rng(11);
+    std::normal_distribution<float> noise(0.0f, 0.3f);
+    for (int j = 0; j < channels; ++j) d.Frequencies.push_back(22.24f + static_cast<float>(j));
+    for (int i = 0; i < 3000; ++i) {
+        d.Times.push_back(394727400 + i);
+        for (int j = 0; j < channels; ++j)
+            d.Brightness.push_back(stuck && j == 1 ? 42.0f : 100.0f + noise(rng));
+        d.Load.push_back(293.0f);
+    }
+    const std::vector<std::uint8_t> bytes = allan::Aln_Bytes(d);
+    const std::string path = testsupport::FreshDir("allan") + name;
+    testsupport::WriteFileBytes(path, std::string(bytes.begin(), bytes.end()));
+    return path;
+}
+
+TEST(AllanWindow, LoadedFileIsShownAndPlottedOnLogLogAxes) {
+    testsupport::EnsureProgramWindows();
+    ASSERT_NE(Allan, nullptr);
+    TAllan& a = *Allan;
+    ASSERT_TRUE(a.Display_Allan_Variance_From_File(Write_Aln("RUN.ALN", 2, true)));
+    EXPECT_EQ(a.AllenTotSamp.Caption(), "3000");
+    EXPECT_EQ(a.AllanTarg.Caption(), "External LN2");
+    EXPECT_EQ(a.AllenRadName.Caption(), "TEST-PROFILER");
+    EXPECT_EQ(a.AllenDT.Caption(), "14:30:00  05.07.2013");
+    EXPECT_EQ(a.AllanFreqs.Items(), (std::vector<std::string>{"22.24 GHz", "23.24 GHz"}));
+    // The cross of averaging length 10 where the axes put it (its upright stroke lies under the
+    // decade's grid line).
+    const plat::Image32& dev = a.AllenHidden.Picture()->Image();
+    const std::vector<float>& adev = a.Result.ADEV[0];
+    float lo = 1e20f, hi = -1;
+    for (float v : adev) lo = std::min(lo, v), hi = std::max(hi, v);
+    const int lower = allan::Lower_Decade(lo), upper = allan::Upper_Decade(hi);
+    const int E = allan::Time_Decades(a.Result.Tau(a.Result.Lengths.size() - 1));
+    EXPECT_EQ(E, a.Result.Lengths.back() > 1000 ? 4 : 3);  // the time axis ends at the decade above
+    const int x = allan::Time_Column(10, E, dev.Width()),
+              y = allan::Value_Row(adev[9], lower, upper, dev.Height());
+    ASSERT_EQ(a.Result.Lengths[9], 10);
+    EXPECT_EQ(dev.Pixel(x - 2, y), plat::colors::Red);
+    EXPECT_EQ(dev.Pixel(x + 2, y), plat::colors::Red);
+    // The spectrum's line runs through the plot.
+    const plat::Image32& psd = a.PwSpHidden.Picture()->Image();
+    int blue = 0;
+    for (int px = 50; px < psd.Width(); ++px)
+        for (int py = 0; py < psd.Height() - 30; ++py) blue += psd.Pixel(px, py) == plat::colors::Blue;
+    EXPECT_GT(blue, 200);
+    // The stuck channel: nothing above 0 to plot, and no hang.
+    a.AllanFreqs.SetItemIndex(1);
+    a.StdDev.SetChecked(true);
+    EXPECT_EQ(a.DevGB.Caption(), "Standard Deviation");
+    a.AllDev.SetChecked(true);
+    // A file that is no ALN file leaves the window as it was.
+    const std::string bad = testsupport::FreshDir("allan-bad") + "BAD.ALN";
+    testsupport::WriteFileBytes(bad, "not a stability file");
+    EXPECT_FALSE(a.Display_Allan_Variance_From_File(bad));
+    EXPECT_EQ(a.AllenTotSamp.Caption(), "3000");
+    EXPECT_EQ(a.AllanFreqs.ItemCount(), 2);
+}
+
+TEST(AllanWindow, DecadeLimitsOfTheAxes) {
+    EXPECT_EQ(allan::Lower_Decade(0.0002), -4);
+    EXPECT_EQ(allan::Lower_Decade(0.0001), -4);
+    EXPECT_EQ(allan::Lower_Decade(200), 1);
+    EXPECT_EQ(allan::Upper_Decade(1.0), 0);
+    EXPECT_EQ(allan::Upper_Decade(20000), 5);
+    EXPECT_EQ(allan::Upper_Decade(0.05), -1);
+    EXPECT_EQ(allan::Time_Decades(3000), 4);
+}
+
+}  // namespace
