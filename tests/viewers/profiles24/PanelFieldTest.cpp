@@ -5,6 +5,7 @@
 // ranges, the settings a drawing makes usable, and the legend's colour bar.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -147,10 +148,12 @@ TEST_F(PanelField, ResetWhileARedrawRunsKeepsThePanelEmpty) {
     p.Wait_For_Contour_Threads();
     EXPECT_FALSE(p.Contour_Busy(p24::TP));
     for (int x : {60, 200, 700}) EXPECT_EQ(Pixel(f->TPHidden, x, 100), plat::colors::White) << x;
-    // The next history draws again.
+    // The next history draws again: its first column stands where the field begins (x 51; the
+    // pixel left of it belongs to the frame, which a reset leaves as it is).
     Feed_TP(T0 + 1000, 180, Grid, Inversion);
     p.Wait_For_Contour_Threads();
-    EXPECT_NE(Pixel(f->TPHidden, X_Of(p.History_TP.Time_Of(0)), 100), plat::colors::White);
+    const int x = std::max(51, X_Of(p.History_TP.Time_Of(0)));
+    EXPECT_NE(Pixel(f->TPHidden, x, 100), plat::colors::White) << x;
 }
 
 TEST_F(PanelField, TemperatureColumnsKeepTheHeightGridTheyCameWith) {
