@@ -21,7 +21,7 @@
 #include "platform/Files.h"
 #include "shell/ProgramEntry.h"
 #include "shell/TForm1.h"
-#include "viewers/TBRTDisp.h"
+#include "viewers/spectral/TBRTDisp.h"
 
 namespace {
 

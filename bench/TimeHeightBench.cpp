@@ -23,7 +23,7 @@
 #include "platform/Files.h"
 #include "shell/ProgramEntry.h"
 #include "shell/TForm1.h"
-#include "viewers/TTempProf.h"
+#include "viewers/profiles/TTempProf.h"
 
 namespace {
 

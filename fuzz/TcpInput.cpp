@@ -3,7 +3,7 @@
 #include <unistd.h>
 
 #include "FuzzTarget.h"
-#include "filemgmt/TFileTrans.h"
+#include "filemgmt/tcpfiles/TFileTrans.h"
 #include "platform/Files.h"
 #include "platform/TcpSocket.h"
 #include "sim/Instrument.h"

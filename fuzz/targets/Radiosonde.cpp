@@ -10,16 +10,16 @@
 #include <string>
 
 #include "FuzzTarget.h"
-#include "filemgmt/TRS.h"
+#include "filemgmt/radiosonde/TRS.h"
 #include "files/AltitudeBounds.h"
 #include "platform/Files.h"
 #include "shell/TOKMess.h"
-#include "viewers/THPCDisp.h"
-#include "viewers/THPCSingle1.h"
-#include "viewers/TTPBSingle1.h"
-#include "viewers/TTPCSingle1.h"
-#include "viewers/TTempProf.h"
-#include "viewers/TTempProfB.h"
+#include "viewers/profiles/THPCDisp.h"
+#include "viewers/profiles/THPCSingle1.h"
+#include "viewers/profiles/TTPBSingle1.h"
+#include "viewers/profiles/TTPCSingle1.h"
+#include "viewers/profiles/TTempProf.h"
+#include "viewers/profiles/TTempProfB.h"
 
 namespace {
 

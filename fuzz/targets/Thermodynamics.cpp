@@ -19,12 +19,12 @@
 #include "files/TRAOBs.h"
 #include "level2/TLevel2Process.h"
 #include "link/Radiometer.h"
-#include "live/LPRWindow.h"
-#include "live/TPCWindow.h"
+#include "live/profiles/LPRWindow.h"
+#include "live/profiles/TPCWindow.h"
 #include "platform/Application.h"
 #include "shell/TForm1.h"
-#include "viewers/TTPBSingle1.h"
-#include "viewers/TTempProf.h"
+#include "viewers/profiles/TTPBSingle1.h"
+#include "viewers/profiles/TTempProf.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 #include "base/TextFormat.h"
 #include "files/DataFileFrame.h"
 #include "link/Radiometer.h"
-#include "live/BLBWindow.h"
-#include "live/BRTWindow.h"
-#include "live/HKDWindow.h"
-#include "live/IRTWindow.h"
-#include "live/METWindows.h"
-#include "live/SLHKDWindow.h"
+#include "live/radiometric/BLBWindow.h"
+#include "live/radiometric/BRTWindow.h"
+#include "live/radiometric/HKDWindow.h"
+#include "live/radiometric/IRTWindow.h"
+#include "live/radiometric/METWindows.h"
+#include "live/radiometric/SLHKDWindow.h"
 #include "shell/TForm1.h"
-#include "viewers/Map2D.h"
+#include "viewers/maps2d/Map2D.h"
 
 namespace {
 

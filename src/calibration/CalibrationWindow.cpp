@@ -1,6 +1,6 @@
 #include "calibration/CalibrationWindow.h"
 
-#include "live/ChartFrame.h"
+#include "live/charts/ChartFrame.h"
 #include "platform/Application.h"
 #include "shell/TForm1.h"
 #include "shell/THelpWin.h"

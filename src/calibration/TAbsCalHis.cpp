@@ -9,7 +9,7 @@
 #include "calibration/TCalRes.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
-#include "live/ChartFrame.h"
+#include "live/charts/ChartFrame.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "shell/TYesNoDialog.h"

@@ -6,7 +6,7 @@
 
 #include "base/TextFormat.h"
 #include "calibration/CalibrationWindow.h"
-#include "viewers/TO2LDisp.h"
+#include "viewers/spectral/TO2LDisp.h"
 
 plat::Lazy_Form<TDeltaOL> DeltaOL{"DeltaOL"};
 

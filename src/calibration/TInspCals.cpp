@@ -10,7 +10,7 @@
 #include "base/TextFormat.h"
 #include "calibration/CalibrationWindow.h"
 #include "calibration/TSkyDipFit.h"
-#include "live/ChartFrame.h"
+#include "live/charts/ChartFrame.h"
 #include "platform/Files.h"
 #include "shell/TForm1.h"
 

@@ -5,7 +5,7 @@
 #include "base/TextFormat.h"
 #include "calibration/TInspCals.h"
 #include "files/Files.h"
-#include "live/ChartFrame.h"
+#include "live/charts/ChartFrame.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 

@@ -9,7 +9,7 @@
 #include "calibration/CalibrationWindow.h"
 #include "calibration/TInspCals.h"
 #include "calibration/TSkyDipFit.h"
-#include "live/ChartFrame.h"
+#include "live/charts/ChartFrame.h"
 #include "shell/TForm1.h"
 
 namespace {

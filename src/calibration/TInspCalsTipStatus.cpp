@@ -4,7 +4,7 @@
 #include "base/TextFormat.h"
 #include "calibration/TInspCals.h"
 #include "calibration/TSkyDipFit.h"
-#include "live/ChartFrame.h"
+#include "live/charts/ChartFrame.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 

@@ -9,7 +9,7 @@
 #include "base/TextFormat.h"
 #include "calibration/CalibrationWindow.h"
 #include "calibration/TInspCals.h"
-#include "live/ChartFrame.h"
+#include "live/charts/ChartFrame.h"
 #include "shell/TForm1.h"
 
 plat::Lazy_Form<TSkyDipFit> SkyDipFit{"SkyDipFit"};

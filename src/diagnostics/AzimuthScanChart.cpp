@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "base/TextFormat.h"
-#include "live/AxisLabels.h"
-#include "live/ChartFrame.h"
+#include "live/charts/AxisLabels.h"
+#include "live/charts/ChartFrame.h"
 
 namespace scan_chart {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "live/BRTPanelDrawing.h"
+#include "live/radiometric/BRTPanelDrawing.h"
 #include "platform/Canvas.h"
 
 namespace scan_chart {

@@ -9,9 +9,9 @@
 #include "diagnostics/TDiag.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
-#include "live/AxisLabels.h"
-#include "live/BRTPanelDrawing.h"
-#include "live/ChartFrame.h"
+#include "live/charts/AxisLabels.h"
+#include "live/charts/ChartFrame.h"
+#include "live/radiometric/BRTPanelDrawing.h"
 #include "shell/TForm1.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "live/ZeroedArray.h"
+#include "live/charts/ZeroedArray.h"
 
 namespace voltage {
 

@@ -25,7 +25,7 @@
 #include "link/Radiometer.h"
 #include "platform/Files.h"
 #include "shell/TForm1.h"
-#include "viewers/TBLines.h"
+#include "viewers/charts/TBLines.h"
 
 namespace {
 

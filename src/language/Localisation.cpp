@@ -13,7 +13,7 @@
 #include "language/WindowTargets.h"
 #include "shell/MessageText.h"
 #include "shell/TForm1.h"
-#include "viewers/LanguageRedraw.h"
+#include "viewers/frame/LanguageRedraw.h"
 
 namespace language {
 

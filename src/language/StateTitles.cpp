@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "language/TextTableAccess.h"
-#include "live/ATNWindow.h"
-#include "live/IWVWindow.h"
+#include "live/products/ATNWindow.h"
+#include "live/products/IWVWindow.h"
 #include "shell/TForm1.h"
 
 namespace language {

@@ -6,9 +6,9 @@
 
 #include "level2/TLevel2Process.h"
 #include "link/Radiometer.h"
-#include "live/ATNWindow.h"
-#include "live/BRTWindow.h"
-#include "live/LiveDisplayScheme.h"
+#include "live/charts/LiveDisplayScheme.h"
+#include "live/products/ATNWindow.h"
+#include "live/radiometric/BRTWindow.h"
 
 namespace {
 

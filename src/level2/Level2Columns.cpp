@@ -7,10 +7,10 @@
 #include "files/Files.h"
 #include "level2/TLevel2Process.h"
 #include "link/Radiometer.h"
-#include "live/BRTWindow.h"
-#include "live/IWVWindow.h"
-#include "live/LWPWindow.h"
-#include "live/LiveDisplayScheme.h"
+#include "live/charts/LiveDisplayScheme.h"
+#include "live/products/IWVWindow.h"
+#include "live/products/LWPWindow.h"
+#include "live/radiometric/BRTWindow.h"
 #include "shell/TForm1.h"
 
 namespace {

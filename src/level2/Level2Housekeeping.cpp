@@ -6,9 +6,9 @@
 
 #include "level2/TLevel2Process.h"
 #include "link/Radiometer.h"
-#include "live/HKDWindow.h"
-#include "live/LiveDisplayScheme.h"
-#include "live/SLHKDWindow.h"
+#include "live/charts/LiveDisplayScheme.h"
+#include "live/radiometric/HKDWindow.h"
+#include "live/radiometric/SLHKDWindow.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 
 #include "level2/TLevel2Process.h"
 #include "link/Radiometer.h"
-#include "live/IRTWindow.h"
-#include "live/IWVWindow.h"
-#include "live/LWPWindow.h"
+#include "live/products/IWVWindow.h"
+#include "live/products/LWPWindow.h"
+#include "live/radiometric/IRTWindow.h"
 #include "platform/MainThread.h"
-#include "viewers/Map2D.h"
+#include "viewers/maps2d/Map2D.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "level2/TLevel2Process.h"
 #include "link/Radiometer.h"
-#include "live/LiveDisplayScheme.h"
-#include "live/METWindows.h"
+#include "live/charts/LiveDisplayScheme.h"
+#include "live/radiometric/METWindows.h"
 
 void TLevel2Process::Process_MET() {
     METWindows& w = METWin;

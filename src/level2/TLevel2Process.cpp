@@ -1,7 +1,7 @@
 #include "level2/TLevel2Process.h"
 
 #include "link/Radiometer.h"
-#include "live/LiveDisplayScheme.h"
+#include "live/charts/LiveDisplayScheme.h"
 #include "shell/TForm1.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "link/TCommunicationError.h"
 #include "link/TEstablishCOMs.h"
 #include "link/TRadConnect.h"
-#include "live/SLHKDWindow.h"
+#include "live/radiometric/SLHKDWindow.h"
 #include "platform/Clock.h"
 #include "platform/MainThread.h"
 #include "shell/Diagrams.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "link/LinkClock.h"
-#include "live/ZeroedArray.h"
+#include "live/charts/ZeroedArray.h"
 #include "platform/SerialPort.h"
 #include "platform/Sync.h"
 #include "platform/Thread.h"

@@ -6,7 +6,7 @@
 #include "link/Radiometer.h"
 #include "link/TCommunicationError.h"
 #include "link/TConnStatus.h"
-#include "live/BRTWindow.h"
+#include "live/radiometric/BRTWindow.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "tcp/EthernetCom.h"

@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "filemgmt/TTransData.h"
+#include "filemgmt/transfer/TTransData.h"
 #include "files/TemporaryFiles.h"
 #include "link/Radiometer.h"
 #include "link/StatusGroup.h"
-#include "live/ATNWindow.h"
-#include "live/BRTWindow.h"
+#include "live/products/ATNWindow.h"
+#include "live/radiometric/BRTWindow.h"
 #include "platform/Text1252.h"
 #include "shell/TForm1.h"
 #include "tcp/EthernetCom.h"
-#include "viewers/Map2D.h"
-#include "viewers/TBLines.h"
+#include "viewers/charts/TBLines.h"
+#include "viewers/maps2d/Map2D.h"
 
 namespace {
 // The TCP client sets its reply event when it has finished a request; without a client the

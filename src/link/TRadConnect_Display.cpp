@@ -7,7 +7,7 @@
 #include "calibration/TAbsCal.h"
 #include "diagnostics/TAzimuthAdjustment.h"
 #include "diagnostics/TDiag.h"
-#include "filemgmt/TTransData.h"
+#include "filemgmt/transfer/TTransData.h"
 #include "link/Radiometer.h"
 #include "link/TConnStatus.h"
 #include "link/TRadConnect.h"

@@ -11,7 +11,7 @@
 #include "measdef/TMeasDef.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
-#include "viewers/THKDetails.h"
+#include "viewers/sensors/THKDetails.h"
 
 #define DEG "\xC2\xB0"
 

@@ -10,7 +10,7 @@
 #include "retrieval/TEditRetrievalFile.h"
 #include "retrieval/TMatrixFile.h"
 #include "shell/TForm1.h"
-#include "viewers/THKDetails.h"
+#include "viewers/sensors/THKDetails.h"
 
 // ---- Couplings (a programmatic index change raises no change event, so the partner's own
 //      handler does not run again)

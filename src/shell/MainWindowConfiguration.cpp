@@ -2,8 +2,8 @@
 
 #include "files/ConfigurationFields.h"
 #include "shell/TForm1.h"
-#include "viewers/Map2D.h"
-#include "viewers/ObstacleRangePanels.h"
+#include "viewers/maps2d/Map2D.h"
+#include "viewers/maps2d/ObstacleRangePanels.h"
 
 namespace {
 

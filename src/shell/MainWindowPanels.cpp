@@ -3,9 +3,9 @@
 #include <initializer_list>
 #include <utility>
 
-#include "live/HKDCharts.h"
-#include "shell/MonitorPainting.h"
-#include "viewers/Profiles24.h"
+#include "commands/MonitorPainting.h"
+#include "live/radiometric/HKDCharts.h"
+#include "viewers/profiles24/Profiles24.h"
 
 namespace {
 

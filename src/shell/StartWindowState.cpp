@@ -4,12 +4,12 @@
 #include <iterator>
 
 #include "export/THiddenVT9K.h"
-#include "filemgmt/TFileTrans.h"
-#include "filemgmt/TRenFile.h"
+#include "filemgmt/tcpfiles/TFileTrans.h"
+#include "filemgmt/tcpfiles/TRenFile.h"
 #include "platform/Application.h"
 #include "platform/Pictures.h"
 #include "shell/TVT9KAboutBox.h"
-#include "viewers/TVariation.h"
+#include "viewers/charts/TVariation.h"
 
 namespace start_window_state {
 

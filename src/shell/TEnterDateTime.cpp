@@ -8,14 +8,14 @@
 #include "shell/FormLayout.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
-#include "viewers/TBLBSingle1.h"
-#include "viewers/TBRTSingle1.h"
-#include "viewers/THPCSingle1.h"
-#include "viewers/TLPRSingle1.h"
-#include "viewers/TO2LSingle1.h"
-#include "viewers/TTPBSingle1.h"
-#include "viewers/TTPCSingle1.h"
-#include "viewers/TWVLSingle1.h"
+#include "viewers/profiles/THPCSingle1.h"
+#include "viewers/profiles/TLPRSingle1.h"
+#include "viewers/profiles/TTPBSingle1.h"
+#include "viewers/profiles/TTPCSingle1.h"
+#include "viewers/spectral/TBLBSingle1.h"
+#include "viewers/spectral/TBRTSingle1.h"
+#include "viewers/spectral/TO2LSingle1.h"
+#include "viewers/spectral/TWVLSingle1.h"
 
 plat::Lazy_Form<TEnterDateTime> EnterDateTime{"EnterDateTime"};
 

@@ -16,6 +16,7 @@
 #include "base/SampleTime.h"
 #include "base/TextFormat.h"
 #include "base/TextTable.h"
+#include "commands/MeasurementReadouts.h"
 #include "platform/Action.h"
 #include "platform/Clock.h"
 #include "platform/Controls.h"
@@ -28,7 +29,6 @@
 #include "platform/Timer.h"
 #include "shell/ChannelBitmaps.h"
 #include "shell/MainWindowPanels.h"
-#include "shell/MeasurementReadouts.h"
 
 // The start timer (100 ms) is the first part of the main window to be made, so that its time
 // runs while the rest of the window and the other windows are made. Its time-out still arrives

@@ -6,21 +6,21 @@
 #include <cstdlib>
 
 #include "export/THiddenVT9K.h"
-#include "filemgmt/TDefDatDir.h"
-#include "filemgmt/TQLDiagramList.h"
+#include "filemgmt/archive/TDefDatDir.h"
+#include "filemgmt/archive/TQLDiagramList.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
-#include "live/BatchAge.h"
-#include "live/HiddenPageDrawing.h"
+#include "live/charts/BatchAge.h"
+#include "live/charts/HiddenPageDrawing.h"
 #include "measdef/TProcAutoMDF.h"
 #include "platform/Files.h"
 #include "platform/Snapshot.h"
 #include "shell/TForm1.h"
 #include "shell/TWarning.h"
 #include "tcp/EthernetCom.h"
-#include "viewers/Profiles24.h"
-#include "viewers/TIWV3D.h"
-#include "viewers/TLWP3D.h"
+#include "viewers/profiles24/Profiles24.h"
+#include "viewers/skymaps/TIWV3D.h"
+#include "viewers/skymaps/TLWP3D.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "files/Files.h"
 #include "level2/TLevel2Process.h"
 #include "link/Radiometer.h"
-#include "live/LiveDisplayScheme.h"
+#include "live/charts/LiveDisplayScheme.h"
 #include "retrieval/Humidity.h"
 #include "retrieval/TMatrixFile.h"
 #include "shell/TAppSize.h"

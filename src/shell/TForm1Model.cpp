@@ -9,16 +9,16 @@
 #include "diagnostics/TAzimuthAdjustment.h"
 #include "diagnostics/TDiag.h"
 #include "link/Radiometer.h"
-#include "live/BRTWindow.h"
-#include "live/IWVWindow.h"
-#include "live/LWPWindow.h"
-#include "live/METWindows.h"
+#include "live/products/IWVWindow.h"
+#include "live/products/LWPWindow.h"
+#include "live/radiometric/BRTWindow.h"
+#include "live/radiometric/METWindows.h"
 #include "measdef/TMeasDef.h"
 #include "measdef/TSendMDB.h"
 #include "platform/TextFit.h"
 #include "shell/TForm1.h"
-#include "viewers/TAllan.h"
-#include "viewers/TBLines.h"
+#include "viewers/charts/TAllan.h"
+#include "viewers/charts/TBLines.h"
 
 namespace {
 int Shown_Channels() {

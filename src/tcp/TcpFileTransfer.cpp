@@ -8,8 +8,8 @@
 
 #include "acquisition/PayloadReader.h"
 #include "base/TextFormat.h"
-#include "filemgmt/TFileTrans.h"
-#include "filemgmt/TransferPaths.h"
+#include "filemgmt/tcpfiles/TFileTrans.h"
+#include "filemgmt/tcpfiles/TransferPaths.h"
 #include "files/Files.h"
 #include "link/PayloadWriter.h"
 #include "platform/Files.h"

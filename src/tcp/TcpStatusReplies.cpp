@@ -10,7 +10,7 @@
 
 #include "acquisition/PayloadReader.h"
 #include "acquisition/TUtility.h"
-#include "filemgmt/TFileTrans.h"
+#include "filemgmt/tcpfiles/TFileTrans.h"
 #include "link/PayloadWriter.h"
 #include "link/Radiometer.h"
 #include "link/StatusGroup.h"

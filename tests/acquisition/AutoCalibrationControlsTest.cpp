@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "acquisition/AcquisitionTestSupport.h"
-#include "shell/PanelCommands.h"
+#include "commands/PanelCommands.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "acquisition/AcquisitionTestSupport.h"
-#include "live/BRTWindow.h"
+#include "live/radiometric/BRTWindow.h"
 #include "measdef/TSendMDB.h"
 #include "shell/MainWindowTestSupport.h"
 #include "shell/TOKMess.h"

@@ -15,7 +15,7 @@
 #include "files/Files.h"
 #include "platform/Files.h"
 #include "support/TempDir.h"
-#include "viewers/TBLines.h"
+#include "viewers/charts/TBLines.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include "acquisition/AcquisitionTestSupport.h"
 #include "files/Files.h"
 #include "files/TemporaryFiles.h"
-#include "live/BRTWindow.h"
-#include "live/IWVWindow.h"
-#include "live/LPRWindow.h"
-#include "live/LWPWindow.h"
-#include "live/METWindows.h"
+#include "live/products/IWVWindow.h"
+#include "live/products/LWPWindow.h"
+#include "live/profiles/LPRWindow.h"
+#include "live/radiometric/BRTWindow.h"
+#include "live/radiometric/METWindows.h"
 #include "platform/MainThread.h"
 
 namespace {

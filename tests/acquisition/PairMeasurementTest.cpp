@@ -7,7 +7,7 @@
 
 #include "acquisition/AcquisitionTestSupport.h"
 #include "acquisition/TMeasMS.h"
-#include "live/SLHKDWindow.h"
+#include "live/radiometric/SLHKDWindow.h"
 #include "platform/SerialPort.h"
 #include "shell/MainWindowTestSupport.h"
 #include "sim/SimFrame.h"

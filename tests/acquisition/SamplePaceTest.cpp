@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "acquisition/AcquisitionTestSupport.h"
-#include "live/BRTWindow.h"
+#include "live/radiometric/BRTWindow.h"
 
 namespace {
 

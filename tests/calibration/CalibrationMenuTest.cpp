@@ -20,7 +20,7 @@
 #include "shell/TOKMess.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
-#include "viewers/TO2LDisp.h"
+#include "viewers/spectral/TO2LDisp.h"
 
 namespace {
 

@@ -29,7 +29,7 @@
 #include "sim/Instrument.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
-#include "viewers/TO2LDisp.h"
+#include "viewers/spectral/TO2LDisp.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "platform/Files.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
-#include "viewers/TO2LDisp.h"
+#include "viewers/spectral/TO2LDisp.h"
 
 namespace {
 

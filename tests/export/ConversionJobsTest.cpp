@@ -8,10 +8,10 @@
 #include <functional>
 
 #include "export/THiddenVT9K.h"
-#include "filemgmt/TContFileGeneration.h"
+#include "filemgmt/currentsample/TContFileGeneration.h"
 #include "files/FileTestSupport.h"
 #include "files/Files.h"
-#include "live/CurrentSampleFile.h"
+#include "live/charts/CurrentSampleFile.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
 #include "shell/MainWindowTestSupport.h"

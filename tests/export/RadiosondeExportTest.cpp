@@ -19,7 +19,7 @@
 #include "platform/Files.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
-#include "viewers/TTempProf.h"
+#include "viewers/profiles/TTempProf.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "export/FileJobKind.h"
 #include "export/THiddenVT9K.h"
-#include "filemgmt/TDefDatDir.h"
+#include "filemgmt/archive/TDefDatDir.h"
 #include "filemgmt/archive/TFileArchiving.h"
 #include "files/FileTestSupport.h"
 #include "files/Files.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "filemgmt/TFileTrans.h"
-#include "filemgmt/TRenFile.h"
+#include "filemgmt/tcpfiles/TFileTrans.h"
+#include "filemgmt/tcpfiles/TRenFile.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
 #include "platform/TextFit.h"

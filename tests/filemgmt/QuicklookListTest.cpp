@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdint>
 
-#include "filemgmt/TDefDatDir.h"
-#include "filemgmt/TQLDiagramList.h"
+#include "filemgmt/archive/TDefDatDir.h"
+#include "filemgmt/archive/TQLDiagramList.h"
 #include "support/ProgramWindows.h"
 
 namespace {

@@ -11,16 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "filemgmt/TRS.h"
+#include "filemgmt/radiosonde/TRS.h"
 #include "shell/TOKMess.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
-#include "viewers/ProfileRecords.h"
-#include "viewers/THPCDisp.h"
-#include "viewers/THPCSingle1.h"
-#include "viewers/TTPCSingle1.h"
-#include "viewers/TTempProf.h"
-#include "viewers/TTempProfB.h"
+#include "viewers/profiles/ProfileRecords.h"
+#include "viewers/profiles/THPCDisp.h"
+#include "viewers/profiles/THPCSingle1.h"
+#include "viewers/profiles/TTPCSingle1.h"
+#include "viewers/profiles/TTempProf.h"
+#include "viewers/profiles/TTempProfB.h"
 
 namespace {
 

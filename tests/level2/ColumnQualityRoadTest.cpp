@@ -13,7 +13,7 @@
 #include "acquisition/AcquisitionTestSupport.h"
 #include "acquisition/MeasurementServices.h"
 #include "link/Radiometer.h"
-#include "live/IWVWindow.h"
+#include "live/products/IWVWindow.h"
 #include "retrieval/RetrievalFixtures.h"
 #include "sim/RetrievalWriter.h"
 #include "support/ProgramWindows.h"

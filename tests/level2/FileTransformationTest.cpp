@@ -18,7 +18,7 @@
 #include "level2/ProfileFile.h"
 #include "level2/TLevel2Process.h"
 #include "level2/TTransTBtoAD.h"
-#include "live/TPCWindow.h"
+#include "live/profiles/TPCWindow.h"
 #include "measdef/TMeasDef.h"
 #include "platform/Files.h"
 #include "retrieval/RetrievalFixtures.h"

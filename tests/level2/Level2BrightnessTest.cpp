@@ -9,10 +9,10 @@
 
 #include "level2/TLevel2Process.h"
 #include "link/Radiometer.h"
-#include "live/BRTWindow.h"
+#include "live/radiometric/BRTWindow.h"
 #include "retrieval/RetrievalFixtures.h"
 #include "support/ProgramWindows.h"
-#include "viewers/TBLines.h"
+#include "viewers/charts/TBLines.h"
 
 namespace {
 

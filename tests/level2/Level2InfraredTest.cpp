@@ -11,9 +11,9 @@
 
 #include "level2/TLevel2Process.h"
 #include "link/Radiometer.h"
-#include "live/IRTWindow.h"
-#include "live/LPRWindow.h"
-#include "live/LWPWindow.h"
+#include "live/products/LWPWindow.h"
+#include "live/profiles/LPRWindow.h"
+#include "live/radiometric/IRTWindow.h"
 #include "support/ProgramWindows.h"
 
 namespace {

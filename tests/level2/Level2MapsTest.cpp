@@ -8,12 +8,12 @@
 
 #include "level2/TLevel2Process.h"
 #include "link/Radiometer.h"
-#include "live/IRTWindow.h"
-#include "live/IWVWindow.h"
-#include "live/LWPWindow.h"
+#include "live/products/IWVWindow.h"
+#include "live/products/LWPWindow.h"
+#include "live/radiometric/IRTWindow.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
-#include "viewers/Map2D.h"
+#include "viewers/maps2d/Map2D.h"
 
 namespace {
 

@@ -17,12 +17,12 @@
 #include "acquisition/MeasurementServices.h"
 #include "files/TemporaryFiles.h"
 #include "link/Radiometer.h"
-#include "live/BRTWindow.h"
+#include "live/radiometric/BRTWindow.h"
 #include "retrieval/RetrievalFixtures.h"
 #include "support/ProgramWindows.h"
 #include "support/RoadTest.h"
 #include "support/TempDir.h"
-#include "viewers/TBLines.h"
+#include "viewers/charts/TBLines.h"
 
 namespace {
 

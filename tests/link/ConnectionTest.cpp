@@ -12,7 +12,7 @@
 #include "link/TConnStatus.h"
 #include "link/TDefComPorts.h"
 #include "link/TRadConnect.h"
-#include "live/BRTWindow.h"
+#include "live/radiometric/BRTWindow.h"
 #include "shell/TAttention.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"

@@ -7,7 +7,7 @@
 #include "measdef/MDFRecord.h"
 #include "measdef/MeasDefFixtures.h"
 #include "platform/Files.h"
-#include "viewers/THKDetails.h"
+#include "viewers/sensors/THKDetails.h"
 
 using mdtest::MeasDefTest;
 using testsupport::Bytes;

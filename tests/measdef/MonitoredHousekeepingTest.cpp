@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "measdef/MeasDefFixtures.h"
-#include "viewers/THKDetails.h"
+#include "viewers/sensors/THKDetails.h"
 
 namespace {
 

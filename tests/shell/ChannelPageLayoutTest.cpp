@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "link/Radiometer.h"
-#include "live/BRTPanelLayout.h"
-#include "live/BRTWindow.h"
+#include "live/radiometric/BRTPanelLayout.h"
+#include "live/radiometric/BRTWindow.h"
 #include "platform/Bitmap.h"
 #include "platform/Snapshot.h"
 #include "shell/TForm1.h"

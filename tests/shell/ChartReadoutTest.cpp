@@ -7,19 +7,19 @@
 #include <functional>
 #include <string>
 
+#include "commands/ChartReadouts.h"
 #include "export/TSelFileList.h"
-#include "filemgmt/TDefDatDir.h"
+#include "filemgmt/archive/TDefDatDir.h"
 #include "files/TConcatFil.h"
 #include "link/TDefComPorts.h"
-#include "live/BRTWindow.h"
-#include "live/IWVWindow.h"
-#include "live/TPCWindow.h"
+#include "live/products/IWVWindow.h"
+#include "live/profiles/TPCWindow.h"
+#include "live/radiometric/BRTWindow.h"
 #include "platform/Pointer.h"
-#include "shell/ChartReadouts.h"
 #include "shell/TForm1.h"
 #include "shell/TLocSet.h"
 #include "support/ProgramWindows.h"
-#include "viewers/Profiles24.h"
+#include "viewers/profiles24/Profiles24.h"
 
 namespace {
 

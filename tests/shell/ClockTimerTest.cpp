@@ -8,9 +8,9 @@
 
 #include "base/TextFormat.h"
 #include "export/THiddenVT9K.h"
-#include "filemgmt/TDefDatDir.h"
-#include "filemgmt/TQLDiagramList.h"
+#include "filemgmt/archive/TDefDatDir.h"
 #include "filemgmt/archive/TFileArchiving.h"
+#include "filemgmt/archive/TQLDiagramList.h"
 #include "files/Files.h"
 #include "measdef/TProcAutoMDF.h"
 #include "platform/Bitmap.h"

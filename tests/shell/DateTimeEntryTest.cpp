@@ -4,8 +4,8 @@
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "support/ProgramWindows.h"
-#include "viewers/TBRTSingle1.h"
-#include "viewers/TTPCSingle1.h"
+#include "viewers/profiles/TTPCSingle1.h"
+#include "viewers/spectral/TBRTSingle1.h"
 
 namespace {
 

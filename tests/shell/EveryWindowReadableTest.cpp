@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "live/SampleTimeText.h"
+#include "live/charts/SampleTimeText.h"
 #include "measdef/TMeasDef.h"
 #include "platform/Application.h"
 #include "platform/CalendarTime.h"

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "commands/HistoryPage.h"
 #include "platform/MainThread.h"
-#include "shell/HistoryPage.h"
 #include "shell/TForm1.h"
 #include "shell/TYesNoDialog.h"
 #include "support/ProgramWindows.h"
-#include "viewers/Profiles24.h"
+#include "viewers/profiles24/Profiles24.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "calibration/TAbsCal.h"
 #include "diagnostics/TDiag.h"
-#include "live/BRTWindow.h"
-#include "live/LiveDisplayScheme.h"
+#include "live/charts/LiveDisplayScheme.h"
+#include "live/radiometric/BRTWindow.h"
 #include "measdef/TMeasDef.h"
 #include "shell/MainWindowTestSupport.h"
 

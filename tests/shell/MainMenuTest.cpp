@@ -11,15 +11,15 @@
 #include "calibration/TInspCals.h"
 #include "export/THiddenVT9K.h"
 #include "export/TSelFileList.h"
-#include "filemgmt/TContFileGeneration.h"
+#include "filemgmt/currentsample/TContFileGeneration.h"
 #include "files/TConcatFil.h"
 #include "link/Radiometer.h"
 #include "platform/Files.h"
 #include "retrieval/TMatrixFile.h"
 #include "shell/MainWindowTestSupport.h"
-#include "viewers/TBRTDisp.h"
-#include "viewers/TDispHovIWV.h"
-#include "viewers/TTempProfB.h"
+#include "viewers/hovmoeller/TDispHovIWV.h"
+#include "viewers/profiles/TTempProfB.h"
+#include "viewers/spectral/TBRTDisp.h"
 
 namespace {
 

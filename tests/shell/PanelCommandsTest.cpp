@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "commands/PanelCommands.h"
 #include "platform/Files.h"
 #include "retrieval/TMatrixFile.h"
 #include "shell/MainWindowTestSupport.h"
-#include "shell/PanelCommands.h"
-#include "viewers/THKDColor.h"
+#include "viewers/sensors/THKDColor.h"
 
 namespace {
 

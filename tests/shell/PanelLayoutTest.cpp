@@ -4,11 +4,11 @@
 #include <cstdlib>
 
 #include "link/Radiometer.h"
-#include "live/BRTWindow.h"
+#include "live/radiometric/BRTWindow.h"
 #include "platform/TextFit.h"
 #include "shell/MainWindowTestSupport.h"
 #include "support/LayoutChecks.h"
-#include "viewers/Map2D.h"
+#include "viewers/maps2d/Map2D.h"
 
 namespace {
 

@@ -6,21 +6,21 @@
 #include <memory>
 #include <vector>
 
-#include "live/ATNWindow.h"
-#include "live/BLBWindow.h"
-#include "live/BRTWindow.h"
-#include "live/CBHWindow.h"
-#include "live/HKDWindow.h"
-#include "live/IRTWindow.h"
-#include "live/IWVWindow.h"
-#include "live/LWPWindow.h"
-#include "live/METWindows.h"
-#include "live/STAWindow.h"
+#include "live/products/ATNWindow.h"
+#include "live/products/CBHWindow.h"
+#include "live/products/IWVWindow.h"
+#include "live/products/LWPWindow.h"
+#include "live/products/STAWindow.h"
+#include "live/radiometric/BLBWindow.h"
+#include "live/radiometric/BRTWindow.h"
+#include "live/radiometric/HKDWindow.h"
+#include "live/radiometric/IRTWindow.h"
+#include "live/radiometric/METWindows.h"
 #include "platform/Application.h"
 #include "platform/Thread.h"
 #include "shell/MainWindowTestSupport.h"
-#include "viewers/Map2D.h"
-#include "viewers/Profiles24.h"
+#include "viewers/maps2d/Map2D.h"
+#include "viewers/profiles24/Profiles24.h"
 
 namespace {
 

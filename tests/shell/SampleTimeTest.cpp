@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "live/SampleTimeText.h"
+#include "live/charts/SampleTimeText.h"
 #include "shell/TForm1.h"
 
 namespace {

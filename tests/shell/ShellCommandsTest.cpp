@@ -19,7 +19,7 @@
 #include "shell/THelpWin.h"
 #include "shell/TInternetSite.h"
 #include "shell/TLocSet.h"
-#include "viewers/Profiles24.h"
+#include "viewers/profiles24/Profiles24.h"
 
 namespace {
 

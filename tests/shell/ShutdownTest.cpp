@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "export/THiddenVT9K.h"
-#include "filemgmt/TTransData.h"
+#include "filemgmt/transfer/TTransData.h"
 #include "level2/TTransTBtoAD.h"
-#include "live/TPCWindow.h"
+#include "live/profiles/TPCWindow.h"
 #include "platform/Application.h"
 #include "platform/MainThread.h"
 #include "platform/Thread.h"

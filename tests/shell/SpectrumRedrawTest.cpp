@@ -8,10 +8,10 @@
 #include <string>
 
 #include "link/Radiometer.h"
-#include "live/BRTWindow.h"
+#include "live/radiometric/BRTWindow.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
-#include "viewers/TBLines.h"
+#include "viewers/charts/TBLines.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "diagnostics/TDiag.h"
 #include "export/THiddenVT9K.h"
-#include "filemgmt/TFileTrans.h"
-#include "filemgmt/TRenFile.h"
+#include "filemgmt/tcpfiles/TFileTrans.h"
+#include "filemgmt/tcpfiles/TRenFile.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
 #include "platform/Application.h"
@@ -23,9 +23,9 @@
 #include "shell/TYesNoDialog.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
-#include "viewers/TAllan.h"
-#include "viewers/TIRT3D.h"
-#include "viewers/TVariation.h"
+#include "viewers/charts/TAllan.h"
+#include "viewers/charts/TVariation.h"
+#include "viewers/skymaps/TIRT3D.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "acquisition/AcquisitionTestSupport.h"
-#include "filemgmt/TFileCopy.h"
-#include "filemgmt/TFileTrans.h"
+#include "filemgmt/tcpfiles/TFileCopy.h"
+#include "filemgmt/tcpfiles/TFileTrans.h"
 #include "platform/Files.h"
 #include "shell/TOKMess.h"
 #include "support/TcpTestSupport.h"

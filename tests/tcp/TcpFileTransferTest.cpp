@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "acquisition/AcquisitionTestSupport.h"
-#include "filemgmt/TFileCopy.h"
-#include "filemgmt/TFileTrans.h"
-#include "filemgmt/TRenFile.h"
+#include "filemgmt/tcpfiles/TFileCopy.h"
+#include "filemgmt/tcpfiles/TFileTrans.h"
+#include "filemgmt/tcpfiles/TRenFile.h"
 #include "support/TcpTestSupport.h"
 #include "support/TempDir.h"
 #include "tcp/TEthernetClient.h"

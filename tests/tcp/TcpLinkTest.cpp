@@ -11,7 +11,7 @@
 
 #include "acquisition/AcquisitionTestSupport.h"
 #include "link/TEthernetPW.h"
-#include "live/METWindows.h"
+#include "live/radiometric/METWindows.h"
 #include "platform/Clock.h"
 #include "platform/Sync.h"
 #include "shell/TOKMess.h"

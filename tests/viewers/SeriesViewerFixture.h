@@ -15,7 +15,7 @@
 #include "platform/Files.h"
 #include "shell/TOKMess.h"
 #include "support/TempDir.h"
-#include "viewers/ViewerFrame.h"
+#include "viewers/frame/ViewerFrame.h"
 
 namespace series_test {
 

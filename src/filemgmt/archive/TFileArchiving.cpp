@@ -4,9 +4,9 @@
 
 #include "export/FileJobKind.h"
 #include "export/THiddenVT9K.h"
-#include "filemgmt/TContFileGeneration.h"
-#include "filemgmt/TDefDatDir.h"
 #include "filemgmt/archive/ArchiveNames.h"
+#include "filemgmt/archive/TDefDatDir.h"
+#include "filemgmt/currentsample/TContFileGeneration.h"
 #include "files/Files.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <set>
 
-#include "filemgmt/TransferPaths.h"
+#include "filemgmt/tcpfiles/TransferPaths.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
 #include "platform/Files.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/TextFormat.h"
-#include "live/ChartFrame.h"
+#include "live/charts/ChartFrame.h"
 
 namespace allan {
 

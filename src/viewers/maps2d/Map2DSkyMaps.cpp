@@ -5,9 +5,9 @@
 #include <span>
 
 #include "base/TextFormat.h"
-#include "live/HiddenPageDrawing.h"
+#include "live/charts/HiddenPageDrawing.h"
 #include "shell/TForm1.h"
-#include "viewers/Map2D.h"
+#include "viewers/maps2d/Map2D.h"
 #include "viewers/maps2d/PolarMap.h"
 
 namespace {

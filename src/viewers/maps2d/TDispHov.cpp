@@ -2,10 +2,10 @@
 
 #include <span>
 
-#include "live/ChartFrame.h"
+#include "live/charts/ChartFrame.h"
 #include "shell/TForm1.h"
-#include "viewers/Map2D.h"
 #include "viewers/maps2d/HovmoellerDiagram.h"
+#include "viewers/maps2d/Map2D.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <bit>
 #include <utility>
 
+#include "commands/HistoryPage.h"
 #include "files/Configuration.h"
-#include "live/ChartFrame.h"
+#include "live/charts/ChartFrame.h"
 #include "platform/MainThread.h"
-#include "shell/HistoryPage.h"
 #include "shell/TForm1.h"
-#include "viewers/Profiles24.h"
+#include "viewers/profiles24/Profiles24.h"
 
 namespace p24 {
 

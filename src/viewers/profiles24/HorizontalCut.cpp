@@ -4,10 +4,10 @@
 // as the temperature panel's source can change during the day.
 #include <algorithm>
 
-#include "live/ChartFrame.h"
+#include "live/charts/ChartFrame.h"
 #include "shell/TForm1.h"
-#include "viewers/Profiles24.h"
-#include "viewers/TTimeSeries.h"
+#include "viewers/profiles24/Profiles24.h"
+#include "viewers/profiles24/TTimeSeries.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "base/TextFormat.h"
-#include "live/ChartFrame.h"
+#include "live/charts/ChartFrame.h"
 #include "shell/TForm1.h"
-#include "viewers/ColourField.h"
-#include "viewers/Profiles24.h"
+#include "viewers/frame/ColourField.h"
+#include "viewers/profiles24/Profiles24.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "viewers/ColourField.h"
+#include "viewers/frame/ColourField.h"
 
 namespace p24 {
 

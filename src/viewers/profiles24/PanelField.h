@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/Canvas.h"
-#include "viewers/Profiles24History.h"
+#include "viewers/profiles24/Profiles24History.h"
 
 namespace p24 {
 

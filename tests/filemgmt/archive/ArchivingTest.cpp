@@ -10,9 +10,9 @@
 
 #include "base/TextFormat.h"
 #include "export/THiddenVT9K.h"
-#include "filemgmt/TContFileGeneration.h"
 #include "filemgmt/archive/ArchiveNames.h"
 #include "filemgmt/archive/TFileArchiving.h"
+#include "filemgmt/currentsample/TContFileGeneration.h"
 #include "files/DataFileJoin.h"
 #include "files/Files.h"
 #include "platform/Clock.h"

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "filemgmt/TRS.h"
 #include "filemgmt/radiosonde/RSFormatDatabase.h"
+#include "filemgmt/radiosonde/TRS.h"
 #include "platform/Files.h"
 #include "shell/TOKMess.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
-#include "viewers/TTempProf.h"
+#include "viewers/profiles/TTempProf.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "filemgmt/TTransData.h"
+#include "filemgmt/transfer/TTransData.h"
 #include "link/LinkTestSupport.h"
 #include "platform/Files.h"
 #include "shell/TOKMess.h"

@@ -10,8 +10,8 @@
 
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
-#include "viewers/TAllan.h"
 #include "viewers/charts/LogLogPlot.h"
+#include "viewers/charts/TAllan.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "shell/TForm1.h"
 #include "support/LinkTestSupport.h"
 #include "support/ProgramWindows.h"
-#include "viewers/Map2D.h"
 #include "viewers/maps2d/HovmoellerDiagram.h"
 #include "viewers/maps2d/HovmoellerHistory.h"
+#include "viewers/maps2d/Map2D.h"
 
 namespace {
 

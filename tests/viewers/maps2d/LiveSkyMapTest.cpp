@@ -13,7 +13,7 @@
 #include "platform/Files.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
-#include "viewers/Map2D.h"
+#include "viewers/maps2d/Map2D.h"
 #include "viewers/maps2d/PolarMap.h"
 
 namespace {

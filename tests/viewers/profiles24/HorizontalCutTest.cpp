@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "live/ChartFrame.h"
+#include "live/charts/ChartFrame.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
-#include "viewers/Profiles24.h"
-#include "viewers/TTimeSeries.h"
+#include "viewers/profiles24/Profiles24.h"
+#include "viewers/profiles24/TTimeSeries.h"
 
 namespace {
 

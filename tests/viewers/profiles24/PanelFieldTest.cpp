@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "base/TextFormat.h"
-#include "live/ChartFrame.h"
+#include "live/charts/ChartFrame.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
-#include "viewers/Profiles24.h"
 #include "viewers/profiles24/PanelField.h"
+#include "viewers/profiles24/Profiles24.h"
 
 namespace {
 

@@ -1,0 +1,194 @@
+#include "commands/MeasurementReadouts.h"
+
+MeasurementReadouts::MeasurementReadouts(plat::Control* page, plat::Control* tracking,
+                                         plat::Control* btsParameters)
+    : AutoCalibTiming(page, "Automatic Calibration Timing"),
+      InfoPanel(page),
+      MessagePanel(page),
+      RadDate2(page),
+      RadTime2(page),
+      MeasDate(page),
+      MeasTime(page),
+      ElAz(page),
+      IRF(&InfoPanel),
+      IGain(&InfoPanel),
+      INoise(&InfoPanel),
+      ISKT(&InfoPanel),
+      IBL(&InfoPanel),
+      Status(&InfoPanel, "STANDBY"),
+      SKTRes(page),
+      GCExecute(&AutoCalibTiming, "Execute"),
+      NCExecute(&AutoCalibTiming, "Execute"),
+      SCExecute(&AutoCalibTiming, "Execute"),
+      SatInfo(tracking),
+      SATNextTrack(tracking),
+      TrackPer(tracking),
+      CurrSatNo(tracking),
+      TrackFile(tracking),
+      NavigationFile(tracking),
+      MeasDuration(page),
+      MeasStartTi(page),
+      MeasStopTi(page),
+      MeasFn(page),
+      CurFile(page),
+      HKDLongitude(page),
+      HKDLatitude(page),
+      Time2D(page),
+      Date2D(page),
+      TimeHv(page),
+      DateHv(page),
+      Repetitions(page),
+      Reps(page),
+      CurMDF(page),
+      BatchName(page),
+      MDFList(page),
+      RetrievalList(page),
+      MDFs(page),
+      TimeRef(page),
+      DetVolts(page),
+      FileBackupStatus(page),
+      SKDAngles(page),
+      QualMan(page),
+      RemInt(page),
+      BLBAziAng(page),
+      AngCB(btsParameters),
+      GCIntTime(&AutoCalibTiming),
+      GCPeriod(&AutoCalibTiming),
+      NCPeriod(&AutoCalibTiming),
+      SCPeriod(&AutoCalibTiming),
+      R1LinCorCS(&AutoCalibTiming),
+      R2LinCorCS(&AutoCalibTiming),
+      R1ChiQCS(&AutoCalibTiming),
+      R2ChiQCS(&AutoCalibTiming),
+      SKDnotAtDaytime(&AutoCalibTiming, "not at daytime"),
+      GCLastCalibration(&AutoCalibTiming),
+      GCNextCalibration(&AutoCalibTiming),
+      NCLastCalibration(&AutoCalibTiming),
+      NCNextCalibration(&AutoCalibTiming),
+      SCLastCalibration(&AutoCalibTiming),
+      SCNextCalibration(&AutoCalibTiming),
+      R1LinCorEdit(&AutoCalibTiming, " 0.9999"),
+      R2LinCorEdit(&AutoCalibTiming, " 0.9999"),
+      R1ChiQEdit(&AutoCalibTiming, " 0.1"),
+      R2ChiQEdit(&AutoCalibTiming, " 0.1"),
+      SetSKDNotAtDaytime(&AutoCalibTiming, "not at daytime") {
+    Place_Readouts();
+    // The idle state: no measurement, so no calibration timing and no indicator panel.
+    AutoCalibTiming.Hide();
+    InfoPanel.Hide();
+    plat::Font green = Status.GetFont();
+    green.Color = plat::colors::Green;
+    Status.SetFont(green);
+}
+
+namespace {
+
+struct Place {
+    plat::Control* control;
+    int left, top, width, height;
+};
+
+void Place_All(std::initializer_list<Place> places) {
+    for (const Place& p : places) p.control->SetBounds(p.left, p.top, p.width, p.height);
+}
+
+// A read-out row: a caption and one value, or two caption-and-value pairs side by side. A value
+// that may be long (a quality level, a file name, a date and time) takes a row of its own.
+struct Row {
+    const char* caption;
+    plat::Control* value;
+    const char* caption2 = nullptr;
+    plat::Control* value2 = nullptr;
+};
+
+}  // namespace
+
+// The status page has the product list of the host configuration in its middle column down to
+// y 550; the measurement read-outs take the column below it, each right of its caption, the
+// calibration timing group the bottom of the right column. The tracking read-outs stand at the
+// top of their own page.
+void MeasurementReadouts::Place_Readouts() {
+    constexpr int x = Design_Left, top = Design_Top, row = 16, columnWidth = 396, captionWidth = 90,
+                  half = 198;
+    MessagePanel.SetBounds(x, top, columnWidth, 20);
+    InfoPanel.SetBounds(x, top, columnWidth, 20);
+    Place_All({{&IRF, 300, 2, 16, 16},
+               {&IGain, 318, 2, 16, 16},
+               {&INoise, 336, 2, 16, 16},
+               {&ISKT, 354, 2, 16, 16},
+               {&IBL, 372, 2, 16, 16},
+               {&Status, 6, 3, 280, 14}});
+    const Row rows[] = {
+        {"Sample Date:", &RadDate2, "Sample Time:", &RadTime2},
+        {"Meas. Date:", &MeasDate, "Meas. Time:", &MeasTime},
+        {"Duration:", &MeasDuration, "Time Ref.:", &TimeRef},
+        {"Meas. Start:", &MeasStartTi},
+        {"Meas. Stop:", &MeasStopTi},
+        {"Meas. File:", &MeasFn},
+        {"Current File:", &CurFile},
+        {"Batch:", &BatchName},
+        {"Definition:", &CurMDF},
+        {"Repetitions:", &Repetitions, "Repetition:", &Reps},
+        {"Det. Voltages:", &DetVolts, "File Backup:", &FileBackupStatus},
+        {"Quality:", &QualMan},
+        {"Interferences:", &RemInt},
+        {"Sky Tipping:", &SKTRes},
+        {"Elev. / Azi.:", &ElAz},
+        {"Longitude:", &HKDLongitude, "Latitude:", &HKDLatitude},
+        {"2D Map Time:", &Time2D, "2D Map Date:", &Date2D},
+        {"Hovm. Time:", &TimeHv, "Hovm. Date:", &DateHv},
+        {"BL Azimuth:", &BLBAziAng},
+    };
+    plat::Control* page = MessagePanel.Parent();
+    auto caption = [&](const char* text, int left, int y) {
+        ReadoutCaptions.push_back(std::make_unique<plat::Label>(page, text));
+        ReadoutCaptions.back()->SetAlignment(plat::Alignment::Right);
+        ReadoutCaptions.back()->SetBounds(left, y, captionWidth - 4, row);
+    };
+    int y = top + 24;
+    for (const Row& r : rows) {
+        caption(r.caption, x, y);
+        if (r.value2) {
+            r.value->SetBounds(x + captionWidth, y, half - captionWidth - 4, row);
+            caption(r.caption2, x + half, y);
+            r.value2->SetBounds(x + half + captionWidth, y, columnWidth - half - captionWidth, row);
+        } else {
+            r.value->SetBounds(x + captionWidth, y, columnWidth - captionWidth, row);
+        }
+        y += row + 1;
+    }
+    // The lists of the running definitions and retrievals and the sky-tipping angles, each with
+    // its caption above it.
+    y += 4;
+    const std::pair<const char*, plat::ComboBox*> lists[] = {
+        {"Running MDFs:", &MDFList}, {"Retrievals:", &RetrievalList}, {"MDFs of Batch:", &MDFs}};
+    for (int i = 0; i < 3; ++i) {
+        caption(lists[i].first, x + 134 * i, y);
+        lists[i].second->SetBounds(x + 134 * i, y + row, 128, 22);
+    }
+    y += row + 26;
+    caption("Sky Tip Angles:", x, y);
+    SKDAngles.SetBounds(x, y + row, 128, 22);
+    ReadoutColumn = {&MessagePanel, &InfoPanel, &MDFList, &RetrievalList, &MDFs, &SKDAngles};
+    for (const Row& r : rows)
+        for (plat::Control* value : {r.value, r.value2})
+            if (value) ReadoutColumn.push_back(value);
+    for (const auto& c : ReadoutCaptions) ReadoutColumn.push_back(c.get());
+    AngCB.SetBounds(200, 6, 120, 22);
+    AngCB.SetHint("only display BTs of this elevation angle");
+    AutoCalibTiming.SetBounds(818, top - 8, 400, 186);
+
+    Place_All({{&SatInfo, 8, 8, 240, 22},
+               {&SATNextTrack, 8, 36, 240, row},
+               {&TrackPer, 8, 36 + row, 240, row},
+               {&CurrSatNo, 8, 36 + 2 * row, 240, row},
+               {&TrackFile, 8, 36 + 3 * row, 240, row},
+               {&NavigationFile, 8, 36 + 4 * row + 4, 240, 20}});
+}
+
+void MeasurementReadouts::Place_Readout_Column(int left, int top) {
+    const int dx = left - MessagePanel.Left(), dy = top - MessagePanel.Top();
+    if (dx == 0 && dy == 0) return;
+    for (plat::Control* c : ReadoutColumn)
+        c->SetBounds(c->Left() + dx, c->Top() + dy, c->Width(), c->Height());
+}

@@ -1,0 +1,278 @@
+#include "filemgmt/transfer/TTransData.h"
+
+#include <utility>
+
+#include "base/TextFormat.h"
+#include "link/Radiometer.h"
+#include "link/TPassword.h"
+#include "platform/MainThread.h"
+#include "platform/Thread.h"
+#include "shell/TForm1.h"
+#include "shell/THelpWin.h"
+#include "shell/TOKMess.h"
+#include "shell/TYesNoDialog.h"
+
+TTransData* TransData = nullptr;
+
+// The transfer thread: one job, then it ends.
+class TTransferFile : public plat::Thread {
+  public:
+    explicit TTransferFile(std::function<void()> job) : job_(std::move(job)) { SetName("TransferFile"); }
+    ~TTransferFile() override { WaitFor(); }
+
+  protected:
+    void Execute() override { job_(); }
+
+  private:
+    std::function<void()> job_;
+};
+
+namespace {
+
+constexpr int kHelpTitle = 644;
+
+void Tell(const std::string& text) {
+    if (OKMess && !text.empty()) OKMess->PMess(text);
+}
+
+}  // namespace
+
+TTransData::TTransData() {
+    MSBut.Hide();
+    SetCaption("Transfer Data and System Files ");
+    SetClientSize(690, 400);
+    FileListBox1.SetMultiSelect(true);
+    RadiometerList.SetMultiSelect(true);
+    DirectoryListBox1.SetFileList(&FileListBox1);
+    RadioButton1.SetChecked(true);
+    MasterRadiometer.SetChecked(true);
+    Place_Controls();
+    OnShow = [this] { FormShow(); };
+    RadioButton1.OnClick = [this] { Kind_Clicked(transfer::Dir_Kind::Data); };
+    RadioButton2.OnClick = [this] { Kind_Clicked(transfer::Dir_Kind::System); };
+    RadioButton3.OnClick = [this] { Kind_Clicked(transfer::Dir_Kind::Root); };
+    MasterRadiometer.OnClick = [this] {
+        Selected_Radiometer = 0;
+        List_Radiometer();
+    };
+    SlaveRadiometer.OnClick = [this] {
+        Selected_Radiometer = 1;
+        List_Radiometer();
+    };
+    ToHostBut.OnClick = [this] { ToHostButClick(); };
+    ToRadiometerBut.OnClick = [this] { ToRadiometerButClick(); };
+    ListBut.OnClick = [this] { List_Radiometer(); };
+    DeleteBut.OnClick = [this] { DeleteButClick(); };
+    PurgeBut.OnClick = [this] { PurgeButClick(); };
+    CancelBut.OnClick = [this] { CancelButClick(); };
+    QuitBut.OnClick = [this] {
+        if (TransferRunning) {
+            Tell("A file transfer is running.|Cancel it first.|Transfer");
+            return;
+        }
+        Close();
+    };
+    BitBtn7.OnClick = [] {
+        if (!Form1 || !HelpWin) return;
+        HelpWin->SetCaption(Form1->TextTable[kHelpTitle]);
+        Form1->DisplayHelp("Transfer_Data_and_System_Files.rtf");
+    };
+    SetKeyPreview(true);
+    OnKeyDown = [this](int& key, plat::ShiftState shift) {
+        if ((key == 'C' || key == 'c') && shift.Ctrl) CancelButClick();
+    };
+    Ask_Password = [] { return Password && Password->check_password(0); };
+    CancelBut.SetEnabled(false);
+    FileBar.SetRange(0, 100);
+    TotalBar.SetRange(0, 100);
+}
+
+TTransData::~TTransData() {
+    if (jobs_) jobs_->Cancel = true;
+    thread_.reset();
+}
+
+void TTransData::Place_Controls() {
+    MasterRadiometer.SetBounds(8, 8, 160, 17);
+    SlaveRadiometer.SetBounds(176, 8, 160, 17);
+    HostGB.SetBounds(8, 30, 260, 250);
+    DirectoryListBox1.SetBounds(8, 20, 244, 100);
+    FileListBox1.SetBounds(8, 126, 244, 116);
+    RadiometerGB.SetBounds(422, 30, 260, 250);
+    RadioButton1.SetBounds(8, 20, 150, 17);
+    RadioButton2.SetBounds(8, 40, 150, 17);
+    RadioButton3.SetBounds(8, 60, 150, 17);
+    RadiometerList.SetBounds(8, 82, 244, 140);
+    FreeLabel.SetBounds(8, 226, 244, 16);
+    int y = 40;
+    for (plat::Button* b : {&ToHostBut, &ToRadiometerBut, &ListBut, &DeleteBut, &PurgeBut, &CancelBut}) {
+        b->SetBounds(276, y, 138, 28);
+        y += 36;
+    }
+    ProgressGB.SetBounds(8, 286, 674, 80);
+    FileLabel.SetBounds(8, 20, 300, 16);
+    RateLabel.SetBounds(320, 20, 130, 16);
+    ElapsedLabel.SetBounds(456, 20, 100, 16);
+    TotalLabel.SetBounds(562, 20, 104, 16);
+    FileBar.SetBounds(8, 40, 658, 14);
+    TotalBar.SetBounds(8, 58, 658, 14);
+    BitBtn7.SetBounds(8, 370, 26, 25);
+    QuitBut.SetBounds(602, 370, 80, 25);
+}
+
+void TTransData::FormShow() {
+    passwordGiven_ = false;
+    if (Form1 && DirectoryListBox1.Directory().empty()) DirectoryListBox1.SetDirectory(Form1->DataDir);
+    SlaveRadiometer.SetVisible(RAD.Slave_Connected != 0);
+    if (!TransferRunning) List_Radiometer();
+}
+
+transfer::Dir_Kind TTransData::Chosen_Kind() const {
+    return kind_;
+}
+
+void TTransData::Kind_Clicked(transfer::Dir_Kind kind) {
+    if (TransferRunning) return;
+    if (kind != transfer::Dir_Kind::Data && !passwordGiven_) {
+        passwordGiven_ = Ask_Password && Ask_Password();
+        if (!passwordGiven_) {
+            RadioButton1.SetChecked(true);
+            kind = transfer::Dir_Kind::Data;
+        }
+    }
+    kind_ = kind;
+    List_Radiometer();
+}
+
+void TTransData::Lock_Controls(bool running) {
+    TransferRunning = running ? 1 : 0;
+    for (plat::Control* c :
+         {static_cast<plat::Control*>(&ToHostBut), static_cast<plat::Control*>(&ToRadiometerBut),
+          static_cast<plat::Control*>(&ListBut), static_cast<plat::Control*>(&DeleteBut),
+          static_cast<plat::Control*>(&PurgeBut), static_cast<plat::Control*>(&RadioButton1),
+          static_cast<plat::Control*>(&RadioButton2), static_cast<plat::Control*>(&RadioButton3),
+          static_cast<plat::Control*>(&MasterRadiometer), static_cast<plat::Control*>(&SlaveRadiometer),
+          static_cast<plat::Control*>(&QuitBut)})
+        c->SetEnabled(!running);
+    CancelBut.SetEnabled(running);
+}
+
+void TTransData::Run_Job(std::function<transfer::Job_Result(transfer::Serial_File_Jobs&)> job,
+                         std::function<void(const transfer::Job_Result&)> done) {
+    if (TransferRunning) {
+        Tell("A file transfer is running.|Wait for its end or cancel it.|Transfer");
+        return;
+    }
+    thread_.reset();  // the last job has ended: its thread is joined
+    jobs_ = std::make_shared<transfer::Serial_File_Jobs>(RAD, Selected_Radiometer);
+    jobs_->On_Progress = [](const transfer::Progress& p) {
+        plat::MainThread::Post([p] {
+            if (TransData) TransData->Show_Progress(p);
+        });
+    };
+    Lock_Controls(true);
+    auto jobs = jobs_;
+    thread_ = std::make_unique<TTransferFile>([jobs, job = std::move(job), done = std::move(done)] {
+        const transfer::Job_Result result = job(*jobs);
+        plat::MainThread::Post([result, done] {
+            if (!TransData) return;
+            TransData->Job_Ended(result);
+            if (done) done(result);
+        });
+    });
+    thread_->Start();
+}
+
+void TTransData::Job_Ended(const transfer::Job_Result& result) {
+    Lock_Controls(false);
+    Tell(result.Message);
+}
+
+void TTransData::Wait_For_Job() {
+    if (thread_) thread_->WaitFor();
+    plat::MainThread::CheckSynchronize();
+}
+
+void TTransData::List_Radiometer() {
+    const transfer::Dir_Kind kind = kind_;
+    auto names = std::make_shared<std::vector<std::string>>();
+    auto free = std::make_shared<std::int32_t>(0);
+    Run_Job(
+        [kind, names, free](transfer::Serial_File_Jobs& jobs) {
+            if (!jobs.List(kind, *names) || !jobs.Free_kB(*free))
+                return transfer::Job_Result{false, false,
+                                            "The radiometer's directory could not be read.| |Transfer"};
+            return transfer::Job_Result{true, false, ""};
+        },
+        [this, names, free](const transfer::Job_Result& r) {
+            listed_ = r.Ok ? *names : std::vector<std::string>{};
+            RadiometerList.SetItems(listed_);
+            FreeLabel.SetCaption(
+                r.Ok ? Sprintf("Free: %d kB, %d files", *free, static_cast<int>(listed_.size())) : "");
+            Directory_Loaded[static_cast<std::size_t>(Selected_Radiometer & 1)] = r.Ok ? 1 : 0;
+        });
+}
+
+std::vector<transfer::Chosen_File> TTransData::Chosen_Files() const {
+    // A copy taken now: the job works through it whatever the lists show meanwhile.
+    std::vector<transfer::Chosen_File> out;
+    for (int i = 0; i < RadiometerList.ItemCount(); ++i)
+        if (RadiometerList.Selected(i)) out.push_back({RadiometerList.Item(i), i});
+    return out;
+}
+
+void TTransData::ToHostButClick() {
+    const std::vector<transfer::Chosen_File> files = Chosen_Files();
+    if (files.empty()) return;
+    const std::string dir = FileListBox1.Directory();
+    const transfer::Dir_Kind kind = kind_;
+    Run_Job([kind, files, dir](transfer::Serial_File_Jobs& jobs) { return jobs.Download(kind, files, dir); },
+            [this](const transfer::Job_Result&) { FileListBox1.Update(); });
+}
+
+void TTransData::ToRadiometerButClick() {
+    std::vector<std::string> paths;
+    for (int i = 0; i < FileListBox1.ItemCount(); ++i)
+        if (FileListBox1.Selected(i)) paths.push_back(FileListBox1.Directory() + FileListBox1.Item(i));
+    if (paths.empty()) return;
+    const transfer::Dir_Kind kind = kind_;
+    Run_Job([kind, paths](transfer::Serial_File_Jobs& jobs) { return jobs.Upload(kind, paths); },
+            [this](const transfer::Job_Result&) { List_Radiometer(); });
+}
+
+void TTransData::DeleteButClick() {
+    const std::vector<transfer::Chosen_File> files = Chosen_Files();
+    if (files.empty()) return;
+    if (TransferRunning) {
+        Tell("A file transfer is running.|Wait for its end or cancel it.|Transfer");
+        return;
+    }
+    const std::string which = Selected_Radiometer == 0 ? "Master" : "Slave";
+    if (YesNoDialog && !YesNoDialog->decide("Delete the selected files from the " + which + " radiometer?"))
+        return;
+    const transfer::Dir_Kind kind = kind_;
+    Run_Job([kind, files](transfer::Serial_File_Jobs& jobs) { return jobs.Delete(kind, files); },
+            [this](const transfer::Job_Result&) { List_Radiometer(); });
+}
+
+void TTransData::PurgeButClick() {
+    Run_Job([](transfer::Serial_File_Jobs& jobs) { return jobs.Purge(); },
+            [this](const transfer::Job_Result&) { List_Radiometer(); });
+}
+
+void TTransData::CancelButClick() {
+    if (jobs_) jobs_->Cancel = true;
+}
+
+void TTransData::Show_Progress(const transfer::Progress& p) {
+    FileLabel.SetCaption(p.File);
+    RateLabel.SetCaption(Sprintf("Rate: %lld Bytes/s", static_cast<long long>(p.Rate())));
+    ElapsedLabel.SetCaption(Sprintf("Elapsed: %.1f s", static_cast<double>(p.ElapsedMs) / 1000.0));
+    const double total = p.TotalDone > 0
+                             ? static_cast<double>(p.ElapsedMs) * static_cast<double>(p.TotalBytes) /
+                                   static_cast<double>(p.TotalDone) / 1000.0
+                             : 0.0;
+    TotalLabel.SetCaption(Sprintf("Total: %.1f s", total));
+    FileBar.SetPosition(p.File_Percent());
+    TotalBar.SetPosition(p.Total_Percent());
+}

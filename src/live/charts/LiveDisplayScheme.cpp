@@ -1,0 +1,137 @@
+#include "live/charts/LiveDisplayScheme.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "files/Files.h"
+#include "link/Radiometer.h"
+#include "shell/TForm1.h"
+
+namespace {
+
+std::string Dated_Name(const std::string& base, std::int32_t time) {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    TForm1::Sec2001_to_DateTime(time, year, month, day, hour, minute, second);
+    char suffix[40];
+    std::snprintf(suffix, sizeof suffix, "_%02d%02d%02d_%02d%02d%02d", year - 2000, month, day, hour, minute,
+                  second);
+    return base + suffix;
+}
+
+}  // namespace
+
+std::string Period_File_Name(const std::string& base, std::int32_t sample_time,
+                             const std::string& extension) {
+    if (Form1 && Form1->AutoViewerActive) return base;
+    const std::int32_t start = RAD.Period_Start_Time.load();
+    if (start != 0) {
+        std::string name = Dated_Name(base, start);
+        const std::string dir = Form1 ? Form1->DataDir : std::string();
+        if (!FileStore.safe_exists("LiveDisplayScheme --> Period_File_Name", dir + name + extension))
+            return name;
+    }
+    return Dated_Name(base, sample_time);
+}
+
+namespace live {
+
+void Post_Request(std::uint8_t& flags, std::uint8_t bit, plat::Event& wake) {
+    std::atomic_ref<std::uint8_t>(flags).fetch_or(bit);
+    wake.Set();
+}
+
+bool Take_Request(std::uint8_t& flags, std::uint8_t bit) {
+    return (std::atomic_ref<std::uint8_t>(flags).fetch_and(static_cast<std::uint8_t>(~bit)) & bit) != 0;
+}
+
+std::atomic<std::int32_t>& Skipped_Hand_Overs() {
+    static std::atomic<std::int32_t> skipped{0};
+    return skipped;
+}
+
+Wait_End Wait_Bounded(plat::Event& event, const std::function<bool()>& stop, std::uint32_t limit_ms,
+                      std::atomic<std::int32_t>* slow_waits) {
+    bool counted = false;
+    for (std::uint32_t waited = 0;; waited += Wait_Slice_Ms) {
+        if (event.Wait(std::min(Wait_Slice_Ms, limit_ms - std::min(waited, limit_ms))) ==
+            plat::WaitResult::Signaled)
+            return Wait_End::Set;
+        if (stop && stop()) return Wait_End::Stopped;
+        if (waited + Wait_Slice_Ms >= limit_ms) return Wait_End::Timed_Out;
+        if (slow_waits && !counted) {
+            ++*slow_waits;
+            counted = true;
+        }
+    }
+}
+
+bool Wait_For_Gate(plat::Event& gate, const std::function<bool()>& stop,
+                   std::atomic<std::int32_t>* slow_waits, std::uint32_t limit_ms) {
+    const Wait_End end = Wait_Bounded(gate, stop, limit_ms, slow_waits);
+    if (end == Wait_End::Timed_Out) ++Skipped_Hand_Overs();
+    return end == Wait_End::Set;
+}
+
+bool Hand_Over_Gate(plat::Event& gate, const std::function<bool()>& stop,
+                    std::atomic<std::int32_t>* slow_waits) {
+    if (!Wait_For_Gate(gate, stop, slow_waits)) return false;
+    gate.Reset();
+    return true;
+}
+
+bool Take_Product_Bit(std::atomic<std::int32_t>& word, std::int32_t bit) {
+    return (word.fetch_and(~bit) & bit) != 0;
+}
+
+Live_Display_Thread::Live_Display_Thread(const std::string& name, std::uint8_t& flags, plat::Event& wake,
+                                         plat::Event& gate, int mirror_index)
+    : flags_(flags), wake_(wake), gate_(gate), mirror_(mirror_index) {
+    SetName(name);
+}
+
+void Live_Display_Thread::WakeForTerminate() {
+    wake_.Set();
+}
+
+void Live_Display_Thread::Set_Mirror(std::uint8_t value) {
+    if (Form1 && mirror_ >= 0 && static_cast<std::size_t>(mirror_) < Form1->SyncEventState.size())
+        std::atomic_ref<std::uint8_t>(Form1->SyncEventState[static_cast<std::size_t>(mirror_)]).store(value);
+}
+
+void Live_Display_Thread::Run_New_Sample() {
+    gate_.Reset();
+    Set_Mirror(0);
+    deferred_ = false;
+    New_Sample();
+    if (deferred_) return;
+    End_Sample();
+}
+
+void Live_Display_Thread::End_Sample() {
+    ++Steps_Run;
+    gate_.Set();
+    Set_Mirror(1);
+}
+
+void Live_Display_Thread::Execute() {
+    while (!Terminated()) {
+        // No time-out: the end sets the wake event too, and a thread per live object that woke
+        // five times a second to look for it kept the processor from resting.
+        wake_.Wait();
+        if (Terminated()) break;
+        // The geometry is read before the requests are taken, so that what the wake serves
+        // matches it; a class that reads it inside its sample step needs no call of its own then.
+        const bool inSample = Geometry_In_Sample_Step();
+        if (!inSample) Read_Geometry();
+        const bool sample = Take_Request(flags_, 0x02);
+        if (inSample && !sample) Read_Geometry();
+        if (sample) Run_New_Sample();
+        if (Take_Request(flags_, 0x01)) Redraw_Panel();
+        if (Take_Request(flags_, 0x08)) Redraw_Charts();
+        if (Take_Request(flags_, 0x04)) Relayout();
+    }
+    // A sample handed over just before the end is still stored: its producer saw the gate open.
+    if (Take_Request(flags_, 0x02)) Run_New_Sample();
+}
+
+}  // namespace live

@@ -1,0 +1,248 @@
+// The storing side of the scalar-product chart objects: the hand-over check, the rings, the file
+// period of the growing data file with its block of 201 samples, the current-sample file with its
+// running mean, and the start and end of the two display threads. The charts are drawn in
+// ScalarChartDrawing.cpp.
+#include "live/charts/ScalarChart.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+#include <vector>
+
+#include "filemgmt/currentsample/TContFileGeneration.h"
+#include "files/Files.h"
+#include "files/ProductFiles.h"
+#include "files/TemporaryFiles.h"
+#include "link/Radiometer.h"
+#include "live/charts/CurrentSampleFile.h"
+#include "live/charts/LiveSampleFields.h"
+#include "platform/Thread.h"
+#include "shell/TForm1.h"
+
+namespace scalar {
+
+float Azimuth_Of(float angle) {
+    return std::fabs(std::trunc(angle * 0.01f) * 0.1f);
+}
+
+float Elevation_Of(float angle) {
+    const float azimuth = Azimuth_Of(angle);
+    return angle >= 0 ? angle - 1000.0f * azimuth : angle + 1000.0f * azimuth;
+}
+
+}  // namespace scalar
+
+namespace {
+using live::Zeroed;
+
+// Fills the next slot of a ring, then publishes it: the slot is complete before a reader can see
+// it.
+template <class Fill>
+void Push_Ring_Slot(std::atomic<std::int32_t>& last, int size, Fill fill) {
+    const std::int32_t k = last.load() + 1;
+    fill(static_cast<std::size_t>(k % size));
+    last.store(k);
+}
+}  // namespace
+
+// Every ring, block and current-sample array is allocated once, here: a sample allocates nothing.
+Scalar_Chart::Scalar_Chart(const Scalar_Product_Kind& kind)
+    : Kind(kind),
+      TimeRing(Zeroed<std::int32_t>(scalar::Ring_Size)),
+      TimeRing24(Zeroed<std::int32_t>(scalar::Ring24_Size)),
+      ValueRing(Zeroed<float>(scalar::Ring_Size)),
+      ValueRing24(Zeroed<float>(scalar::Ring24_Size)),
+      AngleRing(Zeroed<float>(scalar::Ring_Size)),
+      SinElevRing(Zeroed<float>(scalar::Ring_Size)),
+      SinElevRing24(Zeroed<float>(scalar::Ring24_Size)),
+      RainRing(Zeroed<std::uint8_t>(scalar::Ring_Size)),
+      RainRing24(Zeroed<std::uint8_t>(scalar::Ring24_Size)),
+      TmpTime(Zeroed<std::int32_t>(scalar::Buffer_Size)),
+      TmpValue(Zeroed<float>(scalar::Buffer_Size)),
+      TmpAngle(Zeroed<float>(scalar::Buffer_Size)),
+      TmpRain(Zeroed<std::uint8_t>(scalar::Buffer_Size)),
+      CSTime(Zeroed<std::int32_t>(scalar::CS_Capacity)),
+      CSValue(Zeroed<float>(scalar::CS_Capacity)),
+      CSAngle(Zeroed<float>(scalar::CS_Capacity)),
+      CSRain(Zeroed<std::uint8_t>(scalar::CS_Capacity)) {}
+
+Scalar_Chart::~Scalar_Chart() = default;
+
+bool Scalar_Chart::Value_Valid(const Scalar_Product_Kind& kind, std::int32_t time, float value) {
+    if (time < 200000000 || time > 2000000000) return false;
+    return value >= kind.Valid_Min && value <= kind.Valid_Max;  // not a number fails both
+}
+
+bool Scalar_Chart::Store_Sample() {
+    const std::int32_t bit = Kind.Product_Bit;
+    // Both requests are taken at once, so that one arriving while this sample is stored is kept
+    // for the next.
+    const bool new_file = (RAD.New_File_Flags.fetch_and(~bit) & bit) != 0;
+    const bool restart = (RAD.New_Meas_Flags.fetch_and(~bit) & bit) != 0;
+    if (new_file) {
+        Close_File_Period();
+        Begin_File_Period();
+        if (restart) LastIndex.store(-1);
+    }
+
+    const float value = RAD.*Kind.Value;
+    const float angle = RAD.*Kind.Angle;
+    SampleValid = Value_Valid(Kind, CurrentTime, value) && std::isfinite(angle) ? 1 : 0;
+    if (!SampleValid) {
+        ++Samples_Rejected;
+        return restart;
+    }
+    if (PeriodIndex < 0 && !File_Name_Set) Begin_File_Period();
+    const float sinElev = std::sin(scalar::Elevation_Of(angle) * 0.01745329252f);
+
+    const std::size_t b = static_cast<std::size_t>(++TmpIndex);
+    ++PeriodIndex;
+    TmpTime[b] = CurrentTime;
+    TmpValue[b] = value;
+    TmpAngle[b] = angle;
+    TmpRain[b] = CurrentRain;
+
+    Push_Ring_Slot(LastIndex, scalar::Ring_Size, [&](std::size_t s) {
+        TimeRing[s] = CurrentTime;
+        ValueRing[s] = value;
+        AngleRing[s] = angle;
+        SinElevRing[s] = sinElev;
+        RainRing[s] = CurrentRain;
+    });
+    Push_Ring_Slot(LastIndex24, scalar::Ring24_Size, [&](std::size_t s) {
+        TimeRing24[s] = CurrentTime;
+        ValueRing24[s] = value;
+        SinElevRing24[s] = sinElev;
+        RainRing24[s] = CurrentRain;
+    });
+    if (Staged_Age.Staged(TmpIndex, scalar::Buffer_Size)) Append_Block();
+    ++Samples_Stored;
+
+    if (cs_file::Generation_Enabled(CSEnabled)) {
+        const float mean = running_mean(value);
+        if (CSCount >= scalar::CS_Capacity) {
+            ++CS_Dropped;
+        } else {
+            const std::size_t i = static_cast<std::size_t>(CSCount++);
+            CSTime[i] = CurrentTime;
+            CSValue[i] = mean;
+            CSAngle[i] = angle;
+            CSRain[i] = CurrentRain;
+        }
+        const std::string name =
+            cs_file::Interval_Boundary(NextCSTime, CSIntervalInUse, CurrentTime, Kind.Extension);
+        if (!name.empty()) CS_write(name);
+    }
+    return restart;
+}
+
+void Scalar_Chart::Begin_File_Period() {
+    // A replay keeps the names of the replayed files; a measurement's period is named after the
+    // package that opened it, the same name for every product of the period.
+    FileBaseName = Period_File_Name(RAD.Meas_File_Stamp, CurrentTime, Kind.Extension);
+    FileStore.FinalNames[static_cast<std::size_t>(Kind.Tmp_Type)] =
+        (Form1 ? Form1->DataDir : std::string()) + FileBaseName + Kind.Extension;
+    PeriodIndex = TmpIndex = -1;
+    File_Name_Set = 1;
+}
+
+void Scalar_Chart::Append_Block() {
+    if (TmpIndex < 0) return;
+    const std::size_t n = scalar::Buffer_Size;
+    Column_Product_Samples samples;
+    samples.Sample_Times = std::span<const std::int32_t>(TmpTime.get(), n);
+    samples.Rain_Flags = std::span<const std::uint8_t>(TmpRain.get(), n);
+    samples.Values = std::span<const float>(TmpValue.get(), n);
+    samples.Angles = std::span<const float>(TmpAngle.get(), n);
+    samples.Time_Reference = RAD.Time_Reference;
+    samples.Retrieval_Method = RetrievalType;
+    (FileStore.*Kind.Store)(&TmpIndex, samples);
+    // A block the file could not take waits in the file store for the next append; the slots
+    // are free again.
+    TmpIndex = -1;
+}
+
+void Scalar_Chart::Close_File_Period() {
+    plat::Lock lock(Period_Lock);
+    File_Name_Set = 0;
+    if (PeriodIndex < 0) return;
+    PeriodIndex = -1;
+    Append_Block();
+    FileStore.Rename_TMP_Files(Kind.Tmp_Type);
+}
+
+void Scalar_Chart::New_File_Period() {
+    plat::Lock lock(Period_Lock);
+    PeriodIndex = TmpIndex = -1;
+    File_Name_Set = 0;
+}
+
+void Scalar_Chart::reset_file_counters() {
+    MeanPos = 0;
+    MeanFilling = 1;
+    MeanSum = 0;
+    CSCount = 0;
+    NextCSTime = 0;
+}
+
+float Scalar_Chart::running_mean(float value) {
+    // A length outside the list (0, or not applied yet) averages each sample on its own.
+    const std::int32_t n = std::clamp(MeanLength, 1, scalar::Mean_Capacity);
+    if (MeanPos >= n) {
+        MeanPos = 0;
+        MeanFilling = 0;
+    }
+    float& slot = MeanHistory[static_cast<std::size_t>(MeanPos)];
+    MeanSum += value;
+    float result = 0;
+    if (MeanFilling) {
+        result = MeanSum / static_cast<float>(MeanPos + 1);
+    } else {
+        MeanSum -= slot;
+        result = MeanSum / static_cast<float>(n);
+    }
+    slot = value;
+    ++MeanPos;
+    return result;
+}
+
+void Scalar_Chart::CS_write(const std::string& fileName) {
+    if (CSCount <= 0 || !Form1) return;
+    const bool overwrite = ContFileGeneration && ContFileGeneration->FileOverwrite;
+    const bool oneSample = ContFileGeneration && ContFileGeneration->OneSamplePerFile;
+    const std::size_t count = static_cast<std::size_t>(std::min(CSCount, scalar::CS_Capacity));
+    const cs_file::Header_Range range = cs_file::Range_Of(CSValue.get(), count);
+    cs_file::Bytes b;
+    b.i32(Kind.File_Code).i32(oneSample ? 1 : static_cast<std::int32_t>(count));
+    b.f32(range.Min).f32(range.Max).i32(RAD.Time_Reference).i32(RetrievalType);
+    for (std::size_t i = oneSample ? count - 1 : 0; i < count; ++i)
+        b.i32(CSTime[i]).u8(CSRain[i]).f32(CSValue[i]).f32(CSAngle[i]);
+    const std::string fixed = std::string("CS") + Kind.Extension;
+    const std::string target = Form1->CSDir + (overwrite ? fixed : fileName);
+    // A file that cannot be opened keeps the samples for the next interval's file.
+    if (!cs_file::Write_And_Move(Kind.Routine, Form1->TempDir + fixed + ".TMP", target, b)) return;
+    ++CS_Files_Written;
+    cs_file::Queue_Conversions(target, true);
+    CSCount = 0;
+}
+
+void Scalar_Chart::Start_Display() {
+    auto start = [this](Scalar_Display_Thread*& thread, bool monitor) {
+        if (thread) return;
+        thread = new Scalar_Display_Thread(*this, monitor);
+        thread->SetFreeOnTerminate(true);
+        thread->Start();
+    };
+    start(DispThread, false);
+    start(MonitorThread, true);
+}
+
+void Scalar_Chart::Stop_Display(std::uint32_t timeout_ms) {
+    std::vector<plat::Thread*> threads;
+    if (DispThread) threads.push_back(DispThread);
+    if (MonitorThread) threads.push_back(MonitorThread);
+    if (threads.empty()) return;
+    plat::ThreadRegistry::TerminateAndJoin(threads, timeout_ms);
+    DispThread = nullptr;
+    MonitorThread = nullptr;
+}

@@ -1,0 +1,30 @@
+// The live liquid water path object LWPWin (g/m2): the scalar-product chart of the "Time Series"
+// page and its 24-hour strip, with the LWP data file and CS.LWP. The level-2 thread hands each
+// average over in RAD.LWP_Value and RAD.LWP_Angle with CurrentTime and CurrentRain, at the open
+// gate hSyncDispLWP; TDispLWP stores and draws it and wakes TDispLWP24 for the strip. Its limits
+// are whole g/m2 with a margin of 20 and no floor at zero.
+#pragma once
+
+#include <cstdint>
+
+#include "live/charts/ScalarChart.h"
+#include "live/charts/ZeroedArray.h"
+
+class LWPWindow : public Scalar_Chart {
+  public:
+    LWPWindow();
+    ~LWPWindow() override;
+
+    // The names that the level-2 thread and the main window use.
+    plat::Event& hStartDispLWP = hStartDisp;
+    plat::Event& hStartDispLWP24 = hStartDisp24;
+    plat::Event& hSyncDispLWP = hSyncDisp;
+    live::Zeroed_Array<float>& LWPRing = ValueRing;
+    live::Zeroed_Array<float>& LWPRing24 = ValueRing24;
+    std::int32_t& TmpIndexLWP = TmpIndex;
+};
+
+extern LWPWindow LWPWin;
+
+using TDispLWP = Scalar_Thread_Of<LWPWin, false>;
+using TDispLWP24 = Scalar_Thread_Of<LWPWin, true>;

@@ -1,0 +1,223 @@
+// The stability-index object: its buffers, the steps through which the humidity profile handler
+// stores samples and file periods, the span change and the pointer read-out of the chart.
+#include "live/products/STAWindow.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "base/TextFormat.h"
+#include "files/Files.h"
+#include "files/ProductFiles.h"
+#include "link/Radiometer.h"
+#include "live/charts/CurrentSampleFile.h"
+#include "live/profiles/HPCWindow.h"
+#include "live/profiles/TPCWindow.h"
+#include "platform/Controls.h"
+#include "platform/Thread.h"
+#include "shell/TForm1.h"
+
+STAWindow STAWin;
+
+namespace sta {
+
+Index_Values Values_Of(const Stability_Indices* computed) {
+    if (!computed) {
+        Index_Values missing;
+        missing.fill(std::numeric_limits<float>::quiet_NaN());
+        return missing;
+    }
+    const Stability_Indices& r = *computed;
+    return {r.LI, r.KOI, r.TTI, r.KI, r.SI, r.CAPE};
+}
+
+}  // namespace sta
+
+namespace {
+
+std::size_t Slot(std::int32_t running) {
+    return static_cast<std::size_t>(running % sta::Ring_Size);
+}
+
+using live::Zeroed;
+
+}  // namespace
+
+STAWindow::STAWindow()
+    : RainRing(Zeroed<std::uint8_t>(sta::Ring_Size)),
+      CSRain(Zeroed<std::uint8_t>(sta::CS_Capacity)),
+      CSTime(Zeroed<std::int32_t>(sta::CS_Capacity)),
+      TimeRing(Zeroed<std::int32_t>(sta::Ring_Size)),
+      ValueRing(Zeroed<float>(static_cast<std::size_t>(sta::Ring_Size) * sta::Index_Count)),
+      CSValues(Zeroed<float>(static_cast<std::size_t>(sta::CS_Capacity) * sta::Index_Count)) {}
+
+// The display thread is ended by the main window's shut-down (Stop_Display) before the buffers go.
+STAWindow::~STAWindow() = default;
+
+float STAWindow::Value(int index, std::int32_t running) const {
+    return ValueRing[static_cast<std::size_t>(index) * sta::Ring_Size + Slot(running)];
+}
+
+std::int32_t STAWindow::Time_At(std::int32_t running) const {
+    return TimeRing[Slot(running)];
+}
+
+std::uint8_t STAWindow::Flags_At(std::int32_t running) const {
+    return RainRing[Slot(running)];
+}
+
+std::int32_t STAWindow::Oldest_Held() const {
+    const std::int32_t last = LastIndex.load();
+    return last >= sta::Ring_Size ? last - (sta::Ring_Size - 1) : 0;
+}
+
+std::int32_t STAWindow::Newest_Time() const {
+    const std::int32_t last = LastIndex.load();
+    return last < 0 ? 0 : Time_At(last);
+}
+
+// ---- Producer side
+
+bool STAWindow::Product_Active() {
+    return Form1 && Form1->ProductActive[sta::Product_Entry] != 0;
+}
+
+void STAWindow::Next_File_Period(const std::string& finalName) {
+    if (!Product_Active()) return;
+    Close_File_Period();
+    plat::Lock lock(Period_Lock);
+    FileStore.FinalNames[sta::Product_Entry] = finalName;
+    PeriodIndex = -1;
+    TmpIndexSTA = -1;
+}
+
+void STAWindow::Restart_Series() {
+    if (Product_Active()) LastIndex = -1;
+}
+
+void STAWindow::Store_Sample(const Stability_Sample& sample) {
+    if (!Product_Active()) return;
+    plat::Lock lock(Period_Lock);
+    const auto b = static_cast<std::size_t>(++TmpIndexSTA);
+    ++PeriodIndex;
+    TmpTime[b] = sample.Time;
+    TmpRain[b] = sample.Flags;
+    TmpValues[b] = sample.Values;
+    if (Staged_Age.Staged(TmpIndexSTA, sta::Batch)) Append_Batch();
+    // The slot is complete before the new running index makes it visible to the display thread.
+    const std::int32_t running = LastIndex.load() + 1;
+    const std::size_t s = Slot(running);
+    TimeRing[s] = sample.Time;
+    RainRing[s] = sample.Flags;
+    for (int i = 0; i < sta::Index_Count; ++i)
+        ValueRing[static_cast<std::size_t>(i) * sta::Ring_Size + s] =
+            sample.Values[static_cast<std::size_t>(i)];
+    LastIndex = running;
+    SampleCount = std::min(running + 1, sta::Ring_Size);
+    SamplesStored = 1;
+
+    if (!cs_file::Generation_Enabled(HPCWin.CSEnabled)) return;
+    // An interval that holds more samples than the collection keeps the first 200.
+    if (CSCount >= sta::CS_Capacity) {
+        ++CS_Dropped;
+        return;
+    }
+    const auto k = static_cast<std::size_t>(CSCount++);
+    CSTime[k] = sample.CS_Time;
+    CSRain[k] = sample.CS_Flags;
+    for (int i = 0; i < sta::Index_Count; ++i)
+        CSValues[k * sta::Index_Count + static_cast<std::size_t>(i)] =
+            sample.Values[static_cast<std::size_t>(i)];
+}
+
+void STAWindow::CS_Interval_End(const std::string& datedName) {
+    if (SamplesStored == 1 && CSCount > 0) CS_write(datedName);
+}
+
+void STAWindow::Sample_Shown() {
+    if (!Product_Active()) return;
+    live::Post_Request(DispFlags, sta::Request_New_Sample, hStartDispSTA);
+    Form1->STACB.SetEnabled(true);
+}
+
+// ---- File periods
+
+void STAWindow::New_File_Period() {
+    plat::Lock lock(Period_Lock);
+    File_Period_Markers::New_File_Period();
+    PeriodIndex = -1;
+    TmpIndexSTA = -1;
+}
+
+void STAWindow::Close_File_Period() {
+    plat::Lock lock(Period_Lock);
+    if (PeriodIndex < 0) return;
+    PeriodIndex = -1;
+    Append_Batch();
+    FileStore.Rename_TMP_Files(static_cast<int>(sta::Product_Entry));
+}
+
+void STAWindow::Append_Batch() {
+    if (TmpIndexSTA < 0) return;
+    Stability_Samples samples;
+    samples.Sample_Times = TmpTime;
+    samples.Rain_Flags = TmpRain;
+    samples.Index_Values = TmpValues;
+    samples.Time_Reference = RAD.Time_Reference;
+    samples.Index_Enabled = &IndexEnabled;
+    FileStore.store_STA_temporary(&TmpIndexSTA, samples);
+    TmpIndexSTA = -1;  // a batch the file could not take is not kept: its slots are needed
+}
+
+// ---- Span change and pointer read-out (main thread)
+
+void STAWindow::options_changed() {
+    if (!Form1) return;
+    const std::int32_t span = std::atoi(Form1->STACB.Text().c_str());
+    if (span <= 0) return;
+    const std::int32_t last = LastIndex.load();
+    if (last <= 0) return;
+    const std::int32_t oldest = Time_At(Oldest_Held());
+    std::int32_t end = Time_At(last) + span / 10;
+    std::int32_t start = end - span;
+    if (oldest > start) {
+        start = oldest;
+        end = oldest + span;
+    }
+    WindowStart = start;
+    WindowEnd = end;
+    live::Post_Request(DispFlags, sta::Request_Redraw, hStartDispSTA);
+}
+
+void STAWindow::show_cursor_value(int x, int y) {
+    if (!Form1) return;
+    TForm1& f = *Form1;
+    const int W = f.STAPB.Width(), H = f.STAPB.Height();
+    if (x < 50 || x >= W || y < 0 || y >= H - 30) return;
+    const float plot = static_cast<float>(f.STAHidden.Height() - 30);
+    const float above = static_cast<float>(H - y - 30);
+    const float range = static_cast<float>(ValueMax.load() - ValueMin.load());
+    const float index = range != 0 ? above / (plot / range) + static_cast<float>(ValueMin.load()) : 0.0f;
+    const float cape = above / (plot / static_cast<float>(sta::CAPE_Axis_Max - sta::CAPE_Axis_Min)) +
+                       static_cast<float>(sta::CAPE_Axis_Min);
+    f.CurK.SetCaption(Sprintf("%5.1f K", static_cast<double>(index)));
+    f.CurJ.SetCaption(Sprintf("%4.0f J/kg", static_cast<double>(cape)));
+    f.CurK.Invalidate();
+    f.CurJ.Invalidate();
+}
+
+// ---- Display thread
+
+void STAWindow::Start_Display() {
+    if (DispThread) return;
+    auto* thread = new TDisplaySTA();
+    thread->SetFreeOnTerminate(true);
+    DispThread = thread;
+    thread->Start();
+}
+
+void STAWindow::Stop_Display(std::uint32_t timeout_ms) {
+    if (!DispThread) return;
+    plat::ThreadRegistry::TerminateAndJoin({DispThread}, timeout_ms);
+    DispThread = nullptr;
+}

@@ -1,0 +1,202 @@
+// The live surface-sensor object METWin: pressure, temperature, relative humidity and, on
+// instruments with wind sensors, wind speed and direction of the master radiometer. The level-2
+// thread hands it one averaged sample at a time through the request byte, the wake event and the
+// idle gate of the live display scheme; its display thread TDispMET keeps the main ring (the
+// "Surface Sensors" charts), the 24-hour ring (drawn by TDispMET24), the block of samples not yet
+// appended to the growing MET file and the current-sample buffer of CS.MET.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "live/charts/BatchAge.h"
+#include "live/charts/LiveSampleFields.h"
+#include "live/charts/ZeroedArray.h"
+#include "platform/Sync.h"
+
+class TDispMET;
+class TDispMET24;
+namespace plat {
+class Canvas;
+class Image;
+class PaintBox;
+}  // namespace plat
+
+// Table sizes and bits of the object; every count that indexes them is checked against them.
+namespace met {
+constexpr int Quantities = 5;  // 0 pressure (mbar), 1 temperature (K), 2 humidity (%), 3 wind
+                               // speed (km/h), 4 wind direction (degrees)
+constexpr int Ring_Size = 100000;
+constexpr int Ring24_Size = 90000;
+constexpr int Block = 100;  // samples appended to MET.TMP at once
+constexpr int CS_Capacity = 3000;
+constexpr int Avg_Capacity = 600;
+
+constexpr std::uint8_t Request_Redraw = 0x01;
+constexpr std::uint8_t Request_New_Sample = 0x02;
+constexpr std::uint8_t Request_Relayout = 0x04;
+
+// The meteorology bit of RAD's contents, new-file and display-restart words.
+constexpr std::int32_t Product_Bit = 0x1000;
+
+// Wind speed and direction are present when bits 0 and 1 of the sensor byte are both set.
+inline bool Has_Wind(std::uint8_t config) {
+    return (config & 0x03) == 0x03;
+}
+inline int Quantities_Of(std::uint8_t config) {
+    return Has_Wind(config) ? 5 : 3;
+}
+}  // namespace met
+
+// A ring of samples (time, rain flag, five values) with the window and value ranges of the five
+// charts drawn from it. Slot of sample k: k mod capacity; Last is the newest running number.
+struct Met_Ring {
+    explicit Met_Ring(int capacity);
+    int Capacity;
+    live::Zeroed_Array<std::int32_t> Time;
+    live::Zeroed_Array<std::uint8_t> Rain;
+    live::Zeroed_Array<float> Value;  // quantity q of slot s at q * Capacity + s
+    std::atomic<std::int32_t> Last{-1};
+    std::int32_t WinStart = 0, WinEnd = 1000;
+    std::array<std::int32_t, met::Quantities> AxisMin{990, 295, 45, 0, 0};
+    std::array<std::int32_t, met::Quantities> AxisMax{1000, 300, 50, 10, 360};
+
+    std::size_t Slot(std::int32_t k) const { return static_cast<std::size_t>(k % Capacity); }
+    // Lowest running number still held.
+    std::int32_t Oldest() const;
+    float Value_At(int q, std::int32_t k) const {
+        return Value[static_cast<std::size_t>(q) * Capacity + Slot(k)];
+    }
+    // Writes the sample behind Last, then publishes it.
+    void Push(std::int32_t time, std::uint8_t rain, const float* values);
+};
+
+class METWindows : public Latest_Sample_Stamp,
+                   public Met_Sample,
+                   public File_Period_Markers,
+                   public Product_Averaging {
+  public:
+    METWindows();
+    ~METWindows();
+    METWindows(const METWindows&) = delete;
+    METWindows& operator=(const METWindows&) = delete;
+
+    // Current-sample file: interval in minutes as chosen in the settings, and whether the file
+    // is written (both kept in the configuration file).
+    std::int32_t CSInterval = 10;
+    std::int32_t CSEnabled = 1;
+
+    // ---- Live display scheme
+    std::uint8_t DispFlags = 0;  // met::Request_* bits of TDispMET
+    plat::Event hStartDispMET{false, false};
+    plat::Event hSyncDispMET{true, true};
+    std::uint8_t DispFlags24 = 0;  // the same for the 24-hour monitor thread
+    plat::Event hStartDispMET24{false, false};
+    plat::Event hSyncDispMET24{true, true};  // the monitor thread's own gate (nobody waits on it)
+    TDispMET* DispMETThread = nullptr;
+    TDispMET24* DispMET24Thread = nullptr;
+    // Held by the new-sample step while it stores and by the closing of the file period, so that
+    // a sample arriving during the closing waits instead of being lost.
+    plat::CriticalSection Period_Lock;
+
+    // ---- The delivered (averaged) sample, written by the level-2 thread at the open gate
+    std::int32_t SampleTime = 0;
+    std::uint8_t SampleRain = 0;
+    std::uint8_t SensorConfig = 0;
+    std::array<float, met::Quantities> SampleValue{};
+    // New-file and restart requests taken with the delivered sample.
+    static constexpr std::uint8_t Take_New_File = 0x01, Take_Restart = 0x02;
+    std::uint8_t Sample_Requests = 0;
+    std::uint8_t SampleAccepted = 0;
+
+    // ---- Rings, view switches
+    Met_Ring Ring{met::Ring_Size};
+    Met_Ring Ring24{met::Ring24_Size};
+    std::uint8_t WindDisplay = 2;    // 1 wind charts in the upper places, 2 pressure and temperature
+    std::uint8_t WindDisplay24 = 2;  // the same for the monitor
+    std::int32_t TempUnit = 2;       // 1 K, 2 °C, 3 °F
+    // Pointer position of the last read-out, shared by the ten charts.
+    std::int32_t LastMouseX = -100, LastMouseY = -100;
+
+    // ---- Data-file period and the block not yet appended to MET.TMP
+    std::string File_Base;    // RAD's file-name base, copied by the level-2 thread
+    std::string METFileName;  // base name of the open period
+    std::uint8_t File_Name_Set = 0;
+    std::int32_t FileLast = -1;  // samples in the open period minus one; -1 none open
+    std::int32_t TmpLast = -1;   // newest sample of the block; -1 empty
+    live::Batch_Age Staged_Age;  // of the staged batch
+    std::uint8_t Block_Config = 0;
+    live::Zeroed_Array<std::int32_t> TmpTime;  // [Block]
+    live::Zeroed_Array<std::uint8_t> TmpRain;  // [Block]
+    live::Zeroed_Array<float> TmpValue;        // [Quantities * Block]
+
+    // ---- Current-sample file CS.MET and its moving average
+    std::int32_t CSPeriod = 10;  // minutes in effect (CSInterval when the settings are applied)
+    std::int32_t CSNextTime = 0;
+    std::int32_t CSCount = 0;
+    std::int32_t AvgWindow = 1, AvgPos = 0, AvgFilling = 1;
+    std::array<float, met::Quantities> AvgSum{};
+    live::Zeroed_Array<float> AvgHistory;  // [Quantities * Avg_Capacity]
+    live::Zeroed_Array<std::int32_t> CSTime;
+    live::Zeroed_Array<std::uint8_t> CSRain;
+    live::Zeroed_Array<float> CSValue;  // [Quantities * CS_Capacity]
+
+    // ---- Counters of the road
+    std::atomic<std::int32_t> Samples_Stored{0};
+    std::atomic<std::int32_t> Samples_Rejected{0};
+    std::atomic<std::int32_t> CS_Files_Written{0};
+    std::atomic<std::int32_t> CS_Dropped{0};  // samples beyond one interval's capacity
+    // Appends and renames of MET.TMP that could not be done: their samples wait in the file
+    // store and go first into the next append or rename.
+    std::atomic<std::int32_t> Appends_Waiting{0};
+    std::atomic<std::int32_t> Renames_Failed{0};
+
+    // The plausibility test of a delivered sample (bounds included): time 200,000,000 ..
+    // 2,000,000,000 s, rain 0 or 1, pressure and temperature -100 .. 5000, humidity -100 .. 200.
+    static bool sample_plausible(std::int32_t time, std::uint8_t rain, const float* values);
+
+    // Stores the delivered sample: the file period and the block, the rings, the current-sample
+    // buffer. Runs on the display thread under Period_Lock.
+    void Store_Sample(std::uint8_t requests);
+    // Opens a file period named after File_Base and the sample time (unless replayed).
+    void Begin_File_Period();
+    // Appends the block to MET.TMP; a block the store could not write is counted and waits there.
+    void Append_Block();
+    // Closes the open period: the block appended, MET.TMP given its final name.
+    void Close_File_Period();
+
+    // Current sample: the moving average, the buffer, the period check and the file.
+    void update_moving_average(const float* input, float* output);
+    void Current_Sample_Step();
+    void CS_write(const std::string& fileName);
+    void reset_file_counters();
+
+    // Starts both display threads (once) and ends them; ending waits for them.
+    void Start_Display();
+    void Stop_Display(std::uint32_t timeout_ms);
+
+    // ---- Charts (main thread)
+    // Clears and frames the five main charts and draws their axes; with reset the window
+    // becomes 20,000,000 .. + the chosen span and the ranges their defaults.
+    void draw_chart(int reset);
+    // The same for the five monitor charts.
+    void draw_monitor();
+    void draw_time_axis(std::int32_t start, std::int32_t end);
+    void draw_monitor_time_axis(std::int32_t start, std::int32_t end);
+    void draw_value_axes(int chart, std::int32_t min, std::int32_t max);
+    void draw_monitor_value_axes(int chart, std::int32_t min, std::int32_t max);
+    void options_changed();
+    void set_time_range(int hours);
+    void change_temperature_unit(std::int32_t keep);
+    void toggle_wind_display(std::uint8_t mode);
+    void toggle_monitor_wind_display(std::uint8_t mode);
+    // The value and time under the pointer of a main chart (TSCursor, left of the pointer) or a
+    // monitor chart (the pair of its place, right of the pointer; temperatures in kelvin).
+    void show_cursor_value(int chart, int x, int y);
+    void show_monitor_cursor_value(int chart, int x, int y);
+};
+
+extern METWindows METWin;

@@ -1,0 +1,35 @@
+// The display threads of the live housekeeping objects: TDispHKD ("Display_HKD_Samples_Thread")
+// stores every housekeeping sample of the master in HKD.TMP, its history and CS.HKD and shows it
+// on the "Housekeeping" page: it renders the full redraws of the charts off screen and reaches
+// the main thread once per sample, for the copies, the new segments and bands and the panels
+// together (the program runs for months; a call per chart would wake the main thread four
+// times a sample); TDispLV0 ("Display_LV0_Samples_Thread") stores the raw level-0
+// samples in LV0.TMP, without any display.
+#pragma once
+
+#include <cstdint>
+
+#include "live/charts/LiveDisplayScheme.h"
+#include "live/radiometric/HKDWindow.h"
+
+class TDispHKD : public live::Live_Display_Thread {
+  public:
+    TDispHKD();
+
+  protected:
+    void New_Sample() override;
+    void Redraw_Panel() override;  // request 0x01: redraw from the history
+    void Relayout() override;
+
+  private:
+    // Full redraw of every chart from the history: rendered here, shown in one main-thread call.
+    void Redraw_All();
+};
+
+class TDispLV0 : public live::Live_Display_Thread {
+  public:
+    TDispLV0();
+
+  protected:
+    void New_Sample() override;
+};

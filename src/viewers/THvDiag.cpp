@@ -1,8 +1,0 @@
-#include "viewers/THvDiag.h"
-
-plat::Lazy_Form<THvDiag> HvDiag{"HvDiag"};
-
-THvDiag::THvDiag() {
-    SetCaption("Hovmoeller Cuts");
-    SetClientSize(386, 318);
-}

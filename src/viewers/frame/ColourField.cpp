@@ -1,0 +1,529 @@
+#include "viewers/frame/ColourField.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <vector>
+
+#include "base/TextFormat.h"
+#include "files/Files.h"
+#include "live/charts/ChartFrame.h"
+#include "shell/TForm1.h"
+
+namespace viewer {
+
+namespace {
+
+constexpr double Band_Step_Past = 0.0003;        // a band's next value lies just past its range
+constexpr int Most_Bands = 4 * Palette_Colours;  // a guard: a pair never needs more bands
+
+}  // namespace
+
+Colour_Scale Colour_Scale::For(double lo, double hi) {
+    double span = hi - lo;
+    if (!(span > 0)) span = 2.0;
+    Colour_Scale s{lo, 53.95 / span};
+    for (std::size_t i = 0; i <= Palette_Colours; ++i) {
+        s.Step_Start[i] = lo + static_cast<double>(i) / s.Factor;
+        s.Index_Past_Start[i] = s.Index(s.Step_Start[i] + Band_Step_Past);
+        s.Index_Before_Start[i] = s.Index(s.Step_Start[i] - Band_Step_Past);
+    }
+    return s;
+}
+
+int Colour_Scale::Index(double v) const {
+    // Far-off values (a damaged record) are held to a range an int can take; within it the floor
+    // is the truncation, one less below a negative fraction. Not a number is the lowest index.
+    const double x = (v - Lo) * Factor;
+    if (std::isnan(x)) return std::numeric_limits<int>::min();
+    const double held = std::clamp(x, -1.0e6, 1.0e6);
+    const int i = static_cast<int>(held);
+    return held < i ? i - 1 : i;
+}
+
+plat::Color Palette_Colour(int index) {
+    index = std::clamp(index, 0, Palette_Colours - 1);
+    return Form1 ? Form1->ColorPalette[static_cast<std::size_t>(index)] : plat::colors::Black;
+}
+
+plat::Color Colour_Scale::Colour(double v) const {
+    return Palette_Colour(Index(v));
+}
+
+Column_Walk::Column_Walk(const Chart_Geometry& g, const View& v) : start_(v.Start) {
+    double span = static_cast<double>(v.End) - v.Start;
+    if (!(span > 0)) span = 100;
+    scale_ = g.Field_Width() / span;
+}
+
+bool Positions_In_View(std::span<const float> positions, float low, float high, int& k0, int& k1) {
+    const int n = static_cast<int>(positions.size());
+    if (n < 2) return false;
+    k0 = -1;
+    for (int i = 0; i < n; ++i)
+        if (positions[static_cast<std::size_t>(i)] >= low) {
+            k0 = i;
+            break;
+        }
+    if (k0 < 0) return false;
+    if (k0 > 0) --k0;
+    k1 = n - 1;
+    for (int i = 0; i < n; ++i)
+        if (positions[static_cast<std::size_t>(i)] >= high) {
+            k1 = i;
+            break;
+        }
+    k1 = std::max(k1, k0);
+    return k1 > k0;
+}
+
+Field_Axis Field_Axis::For(const Chart_Geometry& g, std::span<const float> positions, float low, float high,
+                           int k0, int k1) {
+    double span = static_cast<double>(high) - low;
+    if (!(span > 0)) span = 10.0;
+    return {positions, k0, k1, low, high, g.Field_Height() / span};
+}
+
+Field_Painter::Field_Painter(plat::Canvas& c, const Chart_Geometry& g, bool gather)
+    : c_(c), height_(std::max(g.Field_Height(), 0)), gather_(gather && height_ > 0) {}
+
+void Field_Painter::Clear(int left, int right) {
+    clearFrom_ = left;
+    clearTo_ = right;
+    if (!gather_) Clear_To(right);
+}
+
+void Field_Painter::Clear_To(int x) {
+    const int to = std::min(x, clearTo_);
+    if (clearFrom_ >= to) return;
+    c_.Brush.Style = plat::BrushStyle::Solid;
+    c_.Brush.Color = plat::colors::White;
+    c_.FillRect({clearFrom_, 0, to, height_});
+    clearFrom_ = to;
+}
+
+void Field_Painter::Begin_Column(int x0, int x1) {
+    if (!gather_ || x1 <= x0) return;
+    if (!active_ || x1 > first_ + Strip_Width) {
+        Put_Strip();
+        if (x1 - x0 > Strip_Width) {  // filled straight into the picture
+            Clear_To(x1);
+            return;
+        }
+        Clear_To(x0);  // the columns no record reached
+        active_ = true;
+        first_ = x0;
+        overlap_ = dense_ = false;
+        bands_.clear();
+        columns_.fill({height_, -1, -1});
+        // The strip's columns not cleared yet are written white where no band lies.
+        stripClear_ = std::max(first_, clearFrom_);
+        stripClearEnd_ = std::max(stripClear_, std::min(first_ + Strip_Width, clearTo_));
+        clearFrom_ = std::max(clearFrom_, stripClearEnd_);
+    }
+    queue_.push_back({x0, 0, x1, 0, true});
+}
+
+void Field_Painter::Fill_Band(int x0, int x1, int top, int bottom, plat::Color colour) {
+    Clear_To(x1);
+    c_.Brush.Style = plat::BrushStyle::Solid;
+    c_.Brush.Color = colour;
+    c_.FillRect({x0, top, x1, bottom});
+}
+
+void Field_Painter::Draw_Line(const Gathered_Line& l) {
+    // The line's end column is left out, but a steep line reaches it.
+    Clear_To(std::max(l.X0, l.X1) + 1);
+    c_.Pen = plat::Pen{};
+    c_.MoveTo(l.X0, l.Y0);
+    c_.LineTo(l.X1, l.Y1);
+}
+
+void Field_Painter::Line(int x0, int y0, int x1, int y1) {
+    if (active_)
+        queue_.push_back({x0, y0, x1, y1, false});
+    else
+        Draw_Line({x0, y0, x1, y1, false});
+}
+
+void Field_Painter::Flush() {
+    Put_Strip();
+    Clear_To(clearTo_);
+}
+
+const plat::Color* Field_Painter::Strip_Pixels(int x, int from, int to) {
+    const int i = x - first_;
+    if (dense_) return strip_.data() + static_cast<std::ptrdiff_t>(i) * height_ + from;
+    strip_.assign(static_cast<std::size_t>(to - from), plat::colors::None);
+    const Strip_Column& col = columns_[static_cast<std::size_t>(i)];
+    for (int k = col.First_Band; k >= 0 && k <= col.Last_Band; ++k) {
+        const Strip_Band& b = bands_[static_cast<std::size_t>(k)];
+        const int top = std::max(b.Top, from), bottom = std::min(b.Bottom, to);
+        if (b.X0 <= i && i < b.X1 && top < bottom)
+            std::fill_n(strip_.begin() + (top - from), bottom - top, b.Colour);
+    }
+    return strip_.data();
+}
+
+void Field_Painter::Put_Strip() {
+    if (!active_) return;
+    active_ = false;
+    if (overlap_) {
+        // Bands over bands: filled in their order into the strip's columns, then written.
+        dense_ = true;
+        strip_.assign(static_cast<std::size_t>(Strip_Width) * static_cast<std::size_t>(height_),
+                      plat::colors::None);
+        for (const Strip_Band& b : bands_)
+            for (int x = b.X0; x < b.X1; ++x)
+                std::fill_n(strip_.begin() + static_cast<std::ptrdiff_t>(x) * height_ + b.Top,
+                            b.Bottom - b.Top, b.Colour);
+        // White only in the picture: a fill's first column written again over the lines below
+        // keeps them where no band lies.
+        auto put = [&](int from, int to, plat::Color unset) {
+            c_.PutPixels(from, 0, to - from, height_,
+                         strip_.data() + static_cast<std::ptrdiff_t>(from - first_) * height_, height_, 1,
+                         unset);
+        };
+        put(first_, stripClear_, plat::colors::None);
+        put(stripClear_, stripClearEnd_, plat::colors::White);
+        put(stripClearEnd_, first_ + Strip_Width, plat::colors::None);
+    } else {
+        Put_Strip_Rows();
+    }
+    // The lines in their order; a fill's first column is written again over the lines given
+    // before that fill, which it covered when drawn band by band (lines end at the column where
+    // the next fill starts).
+    int reach = -1, top = height_, bottom = -1;  // what the lines since the last fill touched
+    for (const Gathered_Line& l : queue_) {
+        if (!l.Fill_Start) {
+            Draw_Line(l);
+            reach = std::max({reach, l.X0, l.X1});
+            top = std::min({top, l.Y0, l.Y1});
+            bottom = std::max({bottom, l.Y0, l.Y1});
+            continue;
+        }
+        const int from = std::max(top, 0), to = std::min(bottom, height_ - 1);
+        if (reach >= l.X0 && from <= to)
+            c_.PutPixels(l.X0, from, 1, to - from + 1, Strip_Pixels(l.X0, from, to + 1), height_, 1);
+        reach = -1;
+        top = height_;
+        bottom = -1;
+    }
+    queue_.clear();
+}
+
+void Field_Painter::Put_Strip_Rows() {
+    // The bands' ends and starts sorted by row (a counting sort): key 2y holds the ends on row y,
+    // 2y + 1 the starts, so a band ending where the next one of its column begins gives way.
+    const auto keys = static_cast<std::size_t>(2 * height_ + 2);
+    rowStart_.assign(keys + 1, 0);
+    std::size_t events = 0;
+    for (const Strip_Band& b : bands_) {
+        ++rowStart_[static_cast<std::size_t>(2 * b.Top + 3)];
+        if (b.Ends) ++rowStart_[static_cast<std::size_t>(2 * b.Bottom + 2)];
+        events += b.Ends ? 2 : 1;
+    }
+    for (std::size_t k = 1; k <= keys; ++k) rowStart_[k] += rowStart_[k - 1];
+    rowEvents_.resize(events);
+    // Counted two keys on and placed through the next key's entry, which ends as its start.
+    for (std::size_t i = 0; i < bands_.size(); ++i) {
+        const Strip_Band& b = bands_[i];
+        rowEvents_[static_cast<std::size_t>(rowStart_[static_cast<std::size_t>(2 * b.Top + 2)]++)] =
+            static_cast<int>(i);
+        if (b.Ends)
+            rowEvents_[static_cast<std::size_t>(rowStart_[static_cast<std::size_t>(2 * b.Bottom + 1)]++)] =
+                static_cast<int>(i);
+    }
+    class Rows final : public plat::RowSource {
+      public:
+        explicit Rows(const Field_Painter& p) : p_(p) {
+            for (int i = 0; i < Strip_Width; ++i) {
+                const int x = p.first_ + i;
+                empty_[static_cast<std::size_t>(i)] =
+                    x >= p.stripClear_ && x < p.stripClearEnd_ ? plat::colors::White : plat::colors::None;
+            }
+            row_ = empty_;
+        }
+        const plat::Color* Row(int y) override {
+            const auto set = [&](int key, bool start) {
+                const std::vector<int>& at = p_.rowStart_;
+                for (int e = at[static_cast<std::size_t>(key)]; e < at[static_cast<std::size_t>(key) + 1];
+                     ++e) {
+                    const Strip_Band& b =
+                        p_.bands_[static_cast<std::size_t>(p_.rowEvents_[static_cast<std::size_t>(e)])];
+                    for (int x = b.X0; x < b.X1; ++x)
+                        row_[static_cast<std::size_t>(x)] =
+                            start ? b.Colour : empty_[static_cast<std::size_t>(x)];
+                }
+            };
+            set(2 * y, false);
+            set(2 * y + 1, true);
+            return row_.data();
+        }
+
+      private:
+        const Field_Painter& p_;
+        std::array<plat::Color, Strip_Width> empty_{}, row_{};
+    };
+    Rows rows(*this);
+    c_.PutRows(first_, 0, Strip_Width, height_, rows);
+}
+
+plat::Color Fill_Pair(Field_Painter& out, const Chart_Geometry& g, int x0, int x1, const Field_Axis& axis,
+                      int k, std::span<const float> values, const Colour_Scale& scale) {
+    plat::Color last = plat::colors::White;
+    const double fk = axis.Positions[static_cast<std::size_t>(k)];
+    const double fk1 = axis.Positions[static_cast<std::size_t>(k) + 1];
+    const double tk = values[static_cast<std::size_t>(k)];
+    const double tk1 = values[static_cast<std::size_t>(k) + 1];
+    if (!std::isfinite(tk) || !std::isfinite(tk1)) return last;
+    double f = fk, v = tk;
+    if (k == axis.K0) {
+        const double divisor = fk1 != fk ? fk1 - fk : 1.0;
+        f = axis.Low;
+        v = tk + (tk1 - tk) / divisor * (axis.Low - fk);
+    }
+    const double fs = f, vs = v, dv = tk1 - v, df = fk1 - f;
+    const int top = 0, bottom = g.Field_Height();
+    double yOfAt = std::numeric_limits<double>::quiet_NaN();  // the last frequency placed, and its y
+    int yOf = 0;
+    // The next band's value lies just past the step start this one ends at, so its colour index
+    // is the scale's for that start.
+    int i = scale.Index(v);
+    for (int bands = 0; f < fk1 && bands < Most_Bands; ++bands) {
+        const int colourIndex = std::clamp(i, 0, Palette_Colours - 1);
+        // Outside the scale every band has the end colour: go straight to the scale's edge. Only
+        // the edge the line runs to is worked out.
+        double end = fk1;
+        int next = i;
+        if (dv > 0) {
+            const auto j = static_cast<std::size_t>(std::clamp(i + 1, 0, Palette_Colours));
+            end = (scale.Step_Start[j] - vs) * df / dv + fs;
+            next = scale.Index_Past_Start[j];
+        } else if (dv < 0) {
+            const auto j = static_cast<std::size_t>(std::clamp(i, 0, Palette_Colours));
+            end = (scale.Step_Start[j] - vs) * df / dv + fs;
+            next = scale.Index_Before_Start[j];
+        }
+        const bool outward = (i < 0 && dv < 0) || (i > Palette_Colours - 1 && dv > 0);
+        if (dv == 0 || outward || !(end < fk1)) {
+            end = fk1;
+            next = scale.Index(tk1);
+        }
+        last = Palette_Colour(colourIndex);
+        // A band starts where the one before it ended.
+        const int yStart = f == yOfAt ? yOf : std::clamp(axis.Y_Of(g, f), top, bottom);
+        const int yEnd = std::clamp(axis.Y_Of(g, end), top, bottom);
+        if (x1 > x0 && yStart > yEnd) out.Band(x0, x1, yEnd, yStart, last);
+        yOfAt = end;
+        yOf = yEnd;
+        f = std::max(end, f);
+        i = next;
+    }
+    return last;
+}
+
+namespace {
+
+// The placing of one height list: the pairs in view, their axis and the rows of the levels.
+struct Column_Grid {
+    std::vector<float> Levels;
+    bool In_View = false;
+    int K0 = 0, K1 = 0;
+    Field_Axis Axis;
+    std::vector<int> Rows;
+
+    bool Same(std::span<const float> levels) const {
+        return levels.size() == Levels.size() && std::equal(levels.begin(), levels.end(), Levels.begin());
+    }
+    void Take(const Chart_Geometry& g, const View& w, std::span<const float> levels) {
+        Levels.assign(levels.begin(), levels.end());
+        In_View = Positions_In_View(Levels, w.Low, w.High, K0, K1);
+        Rows.assign(Levels.size(), 0);
+        if (!In_View) return;
+        Axis = Field_Axis::For(g, Levels, w.Low, w.High, K0, K1);
+        for (std::size_t i = 0; i < Levels.size(); ++i) Rows[i] = Axis.Y_Of(g, Levels[i]);
+    }
+};
+
+// The records of a file block as columns.
+class File_Columns final : public Column_Source {
+  public:
+    File_Columns(Record_Blocks& records, std::span<const float> levels)
+        : records_(records), levels_(levels), values_(levels.size()) {}
+    bool Next(Field_Column& column) override {
+        const std::span<const std::uint8_t> r = records_.Next();
+        if (r.empty()) return false;
+        for (std::size_t i = 0; i < values_.size(); ++i) values_[i] = Record_F32(r, 5 + 4 * i);
+        column = {Record_I32(r, 0), values_, levels_, r[4]};
+        return true;
+    }
+
+  private:
+    Record_Blocks& records_;
+    std::span<const float> levels_;
+    std::vector<float> values_;
+};
+
+}  // namespace
+
+void Draw_Field_Columns(plat::Canvas& c, const Chart_Geometry& g, const Field_Style& f, Column_Source& source,
+                        std::int32_t drawAfter) {
+    const int bottom = g.Field_Height();
+    Contour_Field contours(c, f.Contours, f.Labels, bottom);
+    Column_Grid grid;
+    std::vector<plat::Color> under;
+    std::vector<float> rowA, rowB;
+    Column_Walk columns(g, f.Window);
+    c.SetClipRect({Chart_Geometry::Value_Strip, 0, g.W, bottom});
+    // Contour lines are drawn into the picture as the columns go by, so with levels the bands
+    // are too.
+    Field_Painter out(c, g, contours.Empty());
+    bool first = true;
+    for (Field_Column col; source.Next(col);) {
+        const std::size_t k = std::min(col.Values.size(), col.Levels.size());
+        const bool newGrid = first || !grid.Same(col.Levels.first(k));
+        if (newGrid) {
+            grid.Take(g, f.Window, col.Levels.first(k));
+            rowA.assign(k, 0.0f);
+            rowB.assign(k, 0.0f);
+            under.assign(k, plat::colors::White);
+        }
+        first = false;
+        float* cur = rowA.data();
+        float* prev = rowB.data();
+        for (std::size_t i = 0; i < k; ++i) {
+            cur[i] = col.Values[i];
+            if (f.Clamp && std::isfinite(cur[i]))
+                cur[i] = static_cast<float>(std::clamp<double>(cur[i], f.Clamp_Lo, f.Clamp_Hi));
+        }
+        const std::int32_t t = col.Time;
+        int x0 = 0, x = 0;
+        const Column_Walk::Step step = t <= drawAfter ? columns.Edge(t) : columns.Advance(t, x0, x);
+        // A new height list has no previous column to join: its first cell pairs are its own.
+        if (step == Column_Walk::Step::First || newGrid) std::copy(cur, cur + k, prev);
+        if (step != Column_Walk::Step::Edge && grid.In_View) {
+            const std::span<const float> values(cur, k);
+            const int k0 = grid.K0, k1 = grid.K1;
+            for (int j = k0; j < k1; ++j) {
+                const auto uj = static_cast<std::size_t>(j);
+                for (std::size_t level : {uj, uj + 1}) {
+                    if (level == uj + 1 && j != k1 - 1) continue;
+                    if (!f.View_Min || !f.View_Max) continue;
+                    f.View_Min[level] = std::min(f.View_Min[level], cur[level]);
+                    f.View_Max[level] = std::max(f.View_Max[level], cur[level]);
+                }
+                if (x <= x0) continue;
+                if (j == k0) out.Begin_Column(x0, x);
+                under[uj - static_cast<std::size_t>(k0)] =
+                    Fill_Pair(out, g, x0, x, grid.Axis, j, values, f.Scale);
+            }
+            if (x > x0)
+                contours.Column(x0, x, std::span<const float>(prev, k), values, grid.Rows, k0, k1, under);
+            if (f.Rain && x > x0) Draw_Rain_Column(*f.Rain, x0 - 50, x - 50, col.Flag);
+        }
+        std::swap(rowA, rowB);
+        if (t >= f.Window.End) break;
+    }
+    out.Flush();
+    c.ClearClip();
+}
+
+bool Draw_Profile_Field(plat::Canvas& c, const Chart_Geometry& g, const Profile_Field& f) {
+    const std::string context = f.Context;
+    if (!FileStore.safe_exists(context, f.File)) return false;
+    const int handle = FileStore.safe_open(context, f.File, "rb");
+    if (handle < 0) return false;
+    const std::size_t k = f.Levels.size();
+    const int bottom = g.Field_Height();
+    if (f.Rain) {
+        f.Rain->Brush.Style = plat::BrushStyle::Solid;
+        f.Rain->Brush.Color = plat::colors::Black;
+        f.Rain->FillRect({0, 0, f.Rain->Width(), f.Rain->Height()});
+    }
+    c.Brush.Style = plat::BrushStyle::Solid;
+    c.Brush.Color = plat::colors::White;
+    c.FillRect({Chart_Geometry::Value_Strip + 1, 0, g.W, bottom});
+    for (std::size_t i = 0; f.View_Min && f.View_Max && i < k; ++i) {
+        f.View_Min[i] = 100000.0f;
+        f.View_Max[i] = -100000.0f;
+    }
+    int k0 = 0, k1 = 0;
+    // A record shorter than its levels would be read past its end.
+    const bool inView = f.Geometry.RecordSize >= 5 + 4 * static_cast<std::int64_t>(k) &&
+                        Positions_In_View(f.Levels, f.Window.Low, f.Window.High, k0, k1);
+    std::int64_t firstNotBefore = 0;
+    if (inView &&
+        Scan_To_Time(FileStore, context, handle, f.Geometry, f.Count, f.Window.Start, firstNotBefore)) {
+        Record_Blocks records(FileStore, context, handle, f.Geometry, Window_Start_Record(firstNotBefore),
+                              f.Count);
+        File_Columns source(records, f.Levels);
+        Draw_Field_Columns(c, g, f, source, std::numeric_limits<std::int32_t>::min());
+    }
+    FileStore.safe_close(handle);
+    c.Brush.Style = plat::BrushStyle::Solid;
+    c.Brush.Color = plat::colors::Black;
+    c.FrameRect({Chart_Geometry::Value_Strip, 0, g.W, bottom});
+    return true;
+}
+
+void Draw_Legend_Bar(plat::Canvas& c, const std::string& title) {
+    Draw_Legend_Bar_At(c, title, 40, 10);
+}
+
+void Draw_Legend_Labels(plat::Canvas& c, double lo, double hi) {
+    Draw_Legend_Labels_At(c, lo, hi, 40);
+}
+
+void Draw_Legend_Bar_At(plat::Canvas& c, const std::string& title, int left, int titleX) {
+    Set_Axis_Font(c);
+    c.Brush.Color = plat::colors::Gray;
+    c.FillRect({0, 0, c.Width(), c.Height()});
+    for (int i = 0; i < Palette_Colours; ++i) {
+        c.Brush.Color = Palette_Colour(i);
+        c.FillRect({left + 8 * i, 5, left + 10 + 8 * i, 21});
+    }
+    c.Brush.Color = plat::colors::Black;
+    c.FrameRect({left, 5, left + 434, 21});
+    c.Brush.Color = plat::colors::Gray;
+    c.TextOut(titleX, 5, title);
+    for (int i = 0; i <= 8; ++i) {
+        c.MoveTo(left + 54 * i, 21);
+        c.LineTo(left + 54 * i, 26);
+    }
+}
+
+void Draw_Legend_Labels_At(plat::Canvas& c, double lo, double hi, int left, const char* format) {
+    Set_Axis_Font(c);
+    c.Brush.Color = plat::colors::Gray;
+    c.FillRect({0, 27, c.Width(), c.Height()});
+    const double step = (hi - lo) * 0.125;
+    for (int i = 0; i <= 8; ++i) {
+        const std::string label = Sprintf(format, lo + i * step);
+        c.TextOut(left + 54 * i - c.TextWidth(label) / 2, 27, label);
+    }
+}
+
+void Draw_Rain_Column(plat::Canvas& c, int x0, int x1, std::uint8_t flag) {
+    c.Brush.Style = plat::BrushStyle::Solid;
+    c.Brush.Color = (flag & 1) ? plat::colors::Blue : plat::colors::Gray;
+    c.FillRect({x0, 0, x1, c.Height()});
+}
+
+void Draw_Elevation_Segment(Field_Painter& out, const Chart_Geometry& g, int x0, int y0, int x1, int y1) {
+    const int bottom = g.Field_Height();
+    if (y0 > bottom && y1 > bottom) return;
+    // An end below the field moves along the line to its bottom edge.
+    auto clip = [&](int& xa, int& ya, int xb, int yb) {
+        if (ya <= bottom || ya == yb) return;
+        xa = xb + static_cast<int>((static_cast<double>(xa) - xb) * (bottom - yb) / (ya - yb));
+        ya = bottom;
+    };
+    clip(x0, y0, x1, y1);
+    clip(x1, y1, x0, y0);
+    x0 = std::max(x0, Chart_Geometry::Value_Strip);
+    out.Line(x0, y0, x1, y1);
+}
+
+}  // namespace viewer

@@ -1,0 +1,269 @@
+// The colour field of the chart viewers: a quantity over time and a second axis (frequency,
+// elevation, altitude) drawn column by column in the main window's 54-colour palette, with its
+// legend, its contour lines and the rain strip under it. One column spans the time from the
+// previous record to its own; between two neighbouring channels (or angles) the values are
+// linear, and one rectangle is filled per colour step crossed.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "live/charts/ChartFrame.h"
+#include "platform/Canvas.h"
+#include "viewers/frame/ContourDrawer.h"
+#include "viewers/frame/ViewerFrame.h"
+
+namespace viewer {
+
+constexpr int Palette_Colours = 54;
+
+// The scale lo .. hi over the palette: 53.95 steps over the span (a span of 2 when hi <= lo).
+struct Colour_Scale {
+    double Lo = 0;
+    double Factor = 1;
+    // The value where colour step i begins, lo + i / factor, for i = 0 .. 54.
+    std::array<double, Palette_Colours + 1> Step_Start{};
+    // The colour index just past the start of step i, and just before it: where a band that ends
+    // at that start takes the next one up or down (filled by For, which Fill_Pair's scale is
+    // made by).
+    std::array<int, Palette_Colours + 1> Index_Past_Start{}, Index_Before_Start{};
+    static Colour_Scale For(double lo, double hi);
+    // The colour index before clamping: floor((v - lo) x factor).
+    int Index(double v) const;
+    plat::Color Colour(double v) const;  // the palette colour, index clamped to 0 .. 53
+};
+// The palette colour of a clamped index.
+plat::Color Palette_Colour(int index);
+
+// Steps of the second axis (GHz or degrees) of the colour fields.
+inline constexpr double Second_Axis_Steps[11] = {0.1, 0.2, 0.5, 1, 2, 4, 5, 10, 20, 40, 50};
+
+// The columns of a drawing, one per record, from the previous record's x to its own. The first
+// record read either lies at or before the window start (it gives only the left edge of the
+// next column) or inside the window (its column starts at the field's left edge).
+class Column_Walk {
+  public:
+    enum class Step { Edge, First, Next };
+    Column_Walk(const Chart_Geometry& g, const View& v);
+    // The column x0 .. x of the record at time t.
+    Step Advance(std::int32_t t, int& x0, int& x) {
+        x = Plot_Pixel((static_cast<double>(t) - start_) * scale_) + Chart_Geometry::Value_Strip;
+        Step step = Step::Next;
+        if (first_) {
+            first_ = false;
+            step = t <= start_ ? Step::Edge : Step::First;
+            if (step == Step::First) previous_ = Chart_Geometry::Value_Strip;
+        }
+        x0 = std::max(previous_, Chart_Geometry::Value_Strip);
+        if (step == Step::Edge) x0 = x;
+        previous_ = x;
+        return step;
+    }
+
+    // A column at time t that only gives the left edge of the next one.
+    Step Edge(std::int32_t t) {
+        first_ = false;
+        previous_ = Plot_Pixel((static_cast<double>(t) - start_) * scale_) + Chart_Geometry::Value_Strip;
+        return Step::Edge;
+    }
+
+  private:
+    std::int32_t start_;
+    double scale_;
+    int previous_ = Chart_Geometry::Value_Strip;
+    bool first_ = true;
+};
+
+// The channels (or angles) in view: pairs k0 .. k1 - 1 are drawn. False when no position reaches
+// low (nothing to draw). Positions ascend.
+bool Positions_In_View(std::span<const float> positions, float low, float high, int& k0, int& k1);
+
+// The second-axis placing of one drawing.
+struct Field_Axis {
+    std::span<const float> Positions;  // frequencies or elevations
+    int K0 = 0, K1 = 0;
+    float Low = 0, High = 0;
+    double PixelsPerUnit = 1;  // field height / span (span 10 when not positive)
+    static Field_Axis For(const Chart_Geometry& g, std::span<const float> positions, float low, float high,
+                          int k0, int k1);
+    int Y_Of(const Chart_Geometry& g, double position) const {
+        return g.Field_Height() - Plot_Pixel((position - Low) * PixelsPerUnit);
+    }
+};
+
+// Where a drawing puts the field's bands and its elevation line. Gathering, the narrow columns
+// (a day on a wide picture gives each pixel column one record or less) go into a strip of pixel
+// columns, which is written into the picture a strip at a time, row by row: the picture keeps its
+// rows whole in memory, so a one-pixel column filled straight into it touches another stretch of
+// memory with every pixel. The strip keeps its bands as they come; as long as each band of a
+// column lies above the ones before it (the drawings go up a column), no pixel is covered twice
+// and each row is made from the bands that begin or end on it, else the bands are filled into
+// the strip's columns first. Wider columns, and everything when not gathering, are filled
+// straight into the picture. The picture comes out the same either way: a line given between two
+// fills lies over the fills before it and under those after it.
+class Field_Painter {
+  public:
+    static constexpr int Strip_Width = 64;
+    Field_Painter(plat::Canvas& c, const Chart_Geometry& g, bool gather);
+    ~Field_Painter() { Flush(); }
+    Field_Painter(const Field_Painter&) = delete;
+    Field_Painter& operator=(const Field_Painter&) = delete;
+
+    // Columns left .. right - 1 of the field white before anything is drawn in them, given
+    // before the first column. Gathering, the strips write white where no band lies, so each
+    // pixel is written once; the columns no strip reaches are filled when something is drawn
+    // past them and at the end.
+    void Clear(int left, int right);
+    // A record's column x0 .. x1, before its bands.
+    void Begin_Column(int x0, int x1);
+    // Rows top .. bottom - 1 of the column x0 .. x1 in a colour.
+    // Inline: the field's drawings give a band for every colour step of every column.
+    void Band(int x0, int x1, int top, int bottom, plat::Color colour) {
+        if (!active_) return Fill_Band(x0, x1, top, bottom, colour);
+        top = std::max(top, 0);
+        bottom = std::min(bottom, height_);
+        const int from = std::max(x0, first_) - first_, to = std::min(x1, first_ + Strip_Width) - first_;
+        if (top >= bottom || from >= to) return;
+        // An end is only marked where no band of the column begins on the same row.
+        bool ends = false;
+        for (int x = from; x < to; ++x) {
+            Strip_Column& col = columns_[static_cast<std::size_t>(x)];
+            overlap_ = overlap_ || bottom > col.Lowest_Top;
+            ends = ends || bottom != col.Lowest_Top;
+            col.Lowest_Top = top;
+            if (col.First_Band < 0) col.First_Band = static_cast<int>(bands_.size());
+            col.Last_Band = static_cast<int>(bands_.size());
+        }
+        bands_.push_back({from, to, top, bottom, colour, ends && bottom < height_});
+    }
+    // A black segment of the elevation line, its end pixel left out.
+    void Line(int x0, int y0, int x1, int y1);
+    // Everything given so far into the picture, the columns still to clear included.
+    void Flush();
+
+    struct Strip_Band {
+        int X0, X1;  // strip columns
+        int Top, Bottom;
+        plat::Color Colour;
+        bool Ends;  // the row below the band takes the strip's empty colour again
+    };
+
+  private:
+    struct Gathered_Line {
+        int X0, Y0, X1, Y1;
+        bool Fill_Start;  // else a line; a fill's first column is X0
+    };
+    struct Strip_Column {
+        int Lowest_Top = 0;  // the top of the highest band so far (the field height: none)
+        int First_Band = -1, Last_Band = -1;
+    };
+    // A band filled straight into the picture.
+    void Fill_Band(int x0, int x1, int top, int bottom, plat::Color colour);
+    void Draw_Line(const Gathered_Line& l);
+    void Put_Strip();
+    // The strip written row by row from its bands' ends and starts (no band over another).
+    void Put_Strip_Rows();
+    // The strip's colours of column x (a picture column), rows from .. to - 1.
+    const plat::Color* Strip_Pixels(int x, int from, int to);
+    // The columns to clear left of x filled white now.
+    void Clear_To(int x);
+    plat::Canvas& c_;
+    int height_;
+    bool gather_;
+    bool active_ = false;   // a strip is open at first_
+    bool overlap_ = false;  // a band of the strip lies over one before it
+    bool dense_ = false;    // strip_ holds the strip's columns
+    int first_ = 0;
+    int clearFrom_ = 0, clearTo_ = 0;         // the columns still to clear
+    int stripClear_ = 0, stripClearEnd_ = 0;  // the strip's columns written white where unset
+    std::vector<Strip_Band> bands_;           // the strip's bands in their order
+    std::array<Strip_Column, Strip_Width> columns_{};
+    std::vector<plat::Color> strip_;  // Strip_Width columns of height_ pixels, or one column's rows
+    std::vector<int> rowEvents_;      // the strip's band ends and starts sorted by row
+    std::vector<int> rowStart_;       // where row y's ends (2y) and starts (2y + 1) begin in it
+    std::vector<Gathered_Line> queue_;
+};
+
+// Fills the column x0 .. x1 between positions k and k + 1 of values (one per position); the
+// lowest pair starts at the axis's low end, extending its line. Returns the colour of the last
+// band filled (white when none was).
+plat::Color Fill_Pair(Field_Painter& out, const Chart_Geometry& g, int x0, int x1, const Field_Axis& axis,
+                      int k, std::span<const float> values, const Colour_Scale& scale);
+
+// ---- Time-height fields: one profile of k levels per column, drawn over time and altitude. The
+// values are linear in altitude between two levels; the lowest pair in view starts at the
+// window's low end. Contour lines go through the cells of two neighbouring columns and levels,
+// labelled by the field's label rule. Every time-height field (a file's records, the main window's
+// 24-hour histories) is drawn by Draw_Field_Columns.
+struct Field_Style {
+    View Window;  // time and altitude window
+    Colour_Scale Scale;
+    bool Clamp = false;  // values held to Clamp_Lo .. Clamp_Hi before they are drawn
+    double Clamp_Lo = 0, Clamp_Hi = 0;
+    std::span<const double> Contours;  // none drawn when empty
+    Contour_Label_Rule Labels;
+    plat::Canvas* Rain = nullptr;  // the rain strip (50 pixels left of the field)
+    // When given (k entries each): the smallest and largest value drawn at each level.
+    float* View_Min = nullptr;
+    float* View_Max = nullptr;
+};
+
+// One column of a time-height field: its time, its values, the altitudes they stand at
+// (ascending, one per value) and its rain flag.
+struct Field_Column {
+    std::int32_t Time = 0;
+    std::span<const float> Values;
+    std::span<const float> Levels;
+    std::uint8_t Flag = 0;
+};
+
+// Where the drawer takes its columns from, oldest first.
+class Column_Source {
+  public:
+    virtual ~Column_Source() = default;
+    // The next column, its spans valid until the next call; false after the last.
+    virtual bool Next(Field_Column& column) = 0;
+};
+
+// Draws the columns of a source into the field, neither clearing it nor framing it; the clip is
+// the field. A column at or before drawAfter gives only the left edge and the contour corners of
+// the next one (a caller that adds the newest column to a drawn field passes the column before).
+// A column whose levels differ from the one before it starts the field afresh: no contour joins
+// values of two height lists. Columns after the window's end are not read.
+void Draw_Field_Columns(plat::Canvas& c, const Chart_Geometry& g, const Field_Style& f, Column_Source& source,
+                        std::int32_t drawAfter);
+
+// A time-height field of a file: records of (time, rain flag, k float32 values at byte 5 + 4i).
+struct Profile_Field : Field_Style {
+    const char* Context = "";
+    std::string File;
+    FrameGeometry Geometry;         // HeaderSize: where the drawn block's first record begins
+    std::int64_t Count = 0;         // records in that block
+    std::span<const float> Levels;  // altitudes of the k levels, ascending
+};
+// Clears the field (white) and the rain strip (black), then draws the records of the window and
+// frames the field. False when the file is gone or does not open: nothing is changed then. A
+// read that fails ends the drawing; what was drawn stays.
+bool Draw_Profile_Field(plat::Canvas& c, const Chart_Geometry& g, const Profile_Field& f);
+
+// The legend: grey, the 54 colour boxes framed, the title at (10, 5) and nine ticks; then the
+// nine value labels of lo .. hi under it.
+void Draw_Legend_Bar(plat::Canvas& c, const std::string& title);
+void Draw_Legend_Labels(plat::Canvas& c, double lo, double hi);
+// The same legend with its first colour box at x = left (boxes 8 pixels apart, 10 wide, ticks
+// and labels every 54 pixels from left) and its title at (titleX, 5).
+void Draw_Legend_Bar_At(plat::Canvas& c, const std::string& title, int left, int titleX);
+void Draw_Legend_Labels_At(plat::Canvas& c, double lo, double hi, int left, const char* format = "%5.1f");
+
+// The rain strip: column x0 .. x1 of the strip blue when bit 0 of the flag is set, else grey.
+void Draw_Rain_Column(plat::Canvas& c, int x0, int x1, std::uint8_t flag);
+
+// The elevation line from (x0, y0) to (x1, y1): nothing when both ends lie below the field, an
+// end below it moved along the line to the field's bottom edge, the left end at least 50.
+void Draw_Elevation_Segment(Field_Painter& out, const Chart_Geometry& g, int x0, int y0, int x1, int y1);
+
+}  // namespace viewer

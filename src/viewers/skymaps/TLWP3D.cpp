@@ -1,0 +1,28 @@
+#include "viewers/skymaps/TLWP3D.h"
+
+#include "files/ConfigurationFields.h"
+
+TLWP3D* LWP3D = nullptr;
+
+namespace {
+
+// The settings this window keeps in the configuration file.
+void Bind_Configuration_Settings() {
+    Bind_Configuration_Fields({
+        Config_Member<LWP3D, &TLWP3D::RetrievalFile>(Config_Id::LWP3D_RetrievalFile),
+        Config_Member<LWP3D, &TLWP3D::ObstacleFile>(Config_Id::LWP3D_ObstacleFile),
+        Config_Member<LWP3D, &TLWP3D::ObstaclesLoaded>(Config_Id::LWP3D_ObstaclesLoaded),
+        Config_Member<LWP3D, &TLWP3D::MapGrid>(Config_Id::LWP3D_MapGrid),
+        Config_Member<LWP3D, &TLWP3D::AutoColorScale>(Config_Id::LWP3D_AutoColorScale),
+    });
+}
+
+}  // namespace
+
+TLWP3D::TLWP3D() {
+    Bind_Configuration_Settings();
+    SetCaption("Normalized LWP Map");
+    SetClientSize(742, 673);
+    LWP3DHidden.Hide();
+    HiddenLegend.Hide();
+}

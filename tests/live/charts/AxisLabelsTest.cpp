@@ -1,0 +1,85 @@
+// The labels of a horizontal axis as a person sees them: each whole inside the picture, none
+// over another. The last ticks of a time axis once had their labels cut at the picture's right
+// edge, or moved inside onto the label before them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "live/charts/AxisLabels.h"
+#include "live/charts/ChartFrame.h"
+#include "platform/Bitmap.h"
+
+namespace {
+
+// The columns of the picture that the labels inked, as runs [first, last]; the blank columns
+// between the letters of one label belong to its run.
+std::vector<std::pair<int, int>> Inked_Runs(const plat::Bitmap& b) {
+    constexpr int LetterGap = 2;
+    std::vector<std::pair<int, int>> runs;
+    for (int x = 0; x < b.Width(); ++x) {
+        bool inked = false;
+        for (int y = 0; y < b.Height() && !inked; ++y) inked = b.Image().Pixel(x, y) != plat::colors::White;
+        if (!inked) continue;
+        if (runs.empty() || x - runs.back().second > LetterGap + 1)
+            runs.push_back({x, x});
+        else
+            runs.back().second = x;
+    }
+    return runs;
+}
+
+// What a label inks drawn alone, from the left edge of a picture wide enough for it.
+int Ink_Width(const std::string& label) {
+    plat::Bitmap alone(200, 30);
+    alone.Canvas().Brush.Color = plat::colors::White;
+    alone.Canvas().FillRect({0, 0, 200, 30});
+    Set_Chart_Font(alone.Canvas());
+    alone.Canvas().TextOut(2, 2, label);
+    const auto runs = Inked_Runs(alone);
+    return runs.empty() ? 0 : runs.back().second - runs.front().first + 1;
+}
+
+TEST(AxisLabels, LabelsAtTheEdgesMoveInsideAndOneThatWouldMeetItsNeighbourIsLeftOut) {
+    const struct {
+        std::vector<int> ticks;
+        std::vector<bool> drawn;
+    } cases[] = {
+        {{10, 100, 196}, {true, true, true}},   // both ends move inside
+        {{60, 170, 196}, {true, true, false}},  // the last would lie on the one before it
+        {{-30, 100}, {true, true}},             // a tick left of the picture: moved in
+    };
+    const std::string label = "10.000";
+    for (const auto& c : cases) {
+        plat::Bitmap picture(200, 30);
+        plat::Canvas& canvas = picture.Canvas();
+        canvas.Brush.Color = plat::colors::White;
+        canvas.FillRect({0, 0, 200, 30});
+        Set_Chart_Font(canvas);
+        axis_labels::Label_Row row(canvas);
+        std::vector<bool> drawn;
+        for (int x : c.ticks) drawn.push_back(row.Centred(x, 2, label, 15, "31-12"));
+        EXPECT_EQ(drawn, c.drawn) << c.ticks.back();
+        // Each drawn tick is one column of text, whole and apart from the others.
+        const auto runs = Inked_Runs(picture);
+        int shown = 0;
+        for (bool d : drawn) shown += d ? 1 : 0;
+        ASSERT_EQ(static_cast<int>(runs.size()), shown) << c.ticks.back();
+        for (const auto& [first, last] : runs) {
+            EXPECT_GE(last - first + 1, Ink_Width(label));
+            // A pixel clear of the picture's one-pixel frame.
+            EXPECT_GE(first, 2);
+            EXPECT_LE(last, picture.Width() - 3);
+        }
+    }
+}
+
+TEST(AxisLabels, ALabelWiderThanThePictureIsLeftOut) {
+    plat::Bitmap picture(30, 20);
+    Set_Chart_Font(picture.Canvas());
+    axis_labels::Label_Row row(picture.Canvas());
+    EXPECT_FALSE(row.Centred(15, 2, "00:00:00 31-12-2026"));
+    EXPECT_TRUE(row.Centred(15, 2, "N"));
+}
+
+}  // namespace

@@ -1,0 +1,402 @@
+// The brightness-temperature chart viewer on files written by the program's own writer: the
+// colours of field cells against the file's values and the palette, the read-outs under the
+// pointer, zoom and zoom-out through the bounded history, the pick of a sample, and the refusal
+// of wrong, damaged and oversized files with their messages.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "files/Files.h"
+#include "platform/Application.h"
+#include "platform/Files.h"
+#include "platform/Snapshot.h"
+#include "shell/TEnterDateTime.h"
+#include "shell/TForm1.h"
+#include "shell/TOKMess.h"
+#include "support/BrtFileFixture.h"
+#include "support/LayoutChecks.h"
+#include "support/ProgramWindows.h"
+#include "support/TempDir.h"
+#include "viewers/SpectralTestFiles.h"
+#include "viewers/profiles/TFilter.h"
+#include "viewers/spectral/TBRTDisp.h"
+#include "viewers/spectral/TBRTSingle1.h"
+
+namespace {
+
+using spectral_test::Sample;
+using spectral_test::T0;
+using spectral_test::Write_File;
+constexpr int W = 459, H = 305, Bottom = H - 30;
+
+// Three channels at 22, 24 and 26 GHz; sample k has 210 + 20 j + 5 k K in channel j, one
+// minute apart, zenith pointing; samples 1 and 4 rain.
+const std::vector<float> Freq3 = {22.0f, 24.0f, 26.0f};
+std::vector<Sample> Ramp(int count, int gapAfter = -1) {
+    std::vector<Sample> s;
+    for (int k = 0; k < count; ++k) {
+        const Sample_Time t = T0 + 60 * k + (gapAfter >= 0 && k > gapAfter ? 3600 : 0);
+        s.push_back({t,
+                     static_cast<std::uint8_t>(k == 1 || k == 4 ? 1 : 0),
+                     {210.0f + 5 * k, 230.0f + 5 * k, 250.0f + 5 * k},
+                     90.0f});
+    }
+    return s;
+}
+
+std::string Message() {
+    return OKMess->Label1.Caption() + "|" + OKMess->Label2.Caption() + "|" + OKMess->Caption();
+}
+
+class BRTViewer : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testsupport::EnsureProgramWindows();
+        v = BRTDisp;
+        v->ChartShown = 0;
+        v->Filter.Enabled = 0;
+        v->AutoColorScale = 0;
+        v->ColorScaleMin = 200.0f;
+        v->ColorScaleMax = 300.0f;
+        v->ShowContours = 0;
+        v->BlankAngle = 0;
+        v->Pick.Leave(v->PBWVL);
+        v->ShowForm();
+        OKMess->SetCaption("");
+        OKMess->Label1.SetCaption("");
+        OKMess->Label2.SetCaption("");
+    }
+    void TearDown() override { v->Close(); }
+
+    void Load(const std::string& path) {
+        v->OpenWVLFile.Answer(path);
+        v->WVLLoadBut.Click();
+    }
+    plat::Color Pixel(int x, int y) { return v->HiddenWVL.Canvas().Pixel(x, y); }
+    int X_Of(Sample_Time t) const {
+        return static_cast<int>((static_cast<double>(t) - v->WindowStartTime) * (W - 50) /
+                                (static_cast<double>(v->WindowEndTime) - v->WindowStartTime)) +
+               50;
+    }
+    int Y_Of(double f) const {
+        return Bottom - static_cast<int>((f - v->FreqLow) * Bottom / (v->FreqHigh - v->FreqLow));
+    }
+    void Drag(int x0, int y0, int x1, int y1) {
+        v->PBWVLMouseDown(plat::MouseButton::Left, x0, y0);
+        v->PBWVLMouseMove(true, (x0 + x1) / 2, (y0 + y1) / 2);
+        v->PBWVLMouseMove(true, x1, y1);
+        v->PBWVLMouseUp();
+    }
+
+    TBRTDisp* v = nullptr;
+};
+
+// The palette colour the test expects for a temperature on the 200 .. 300 K scale.
+plat::Color Expected_Colour(double tb) {
+    const int i = static_cast<int>(std::floor((tb - 200.0) * 53.95 / 100.0));
+    return Form1->ColorPalette[static_cast<std::size_t>(std::clamp(i, 0, 53))];
+}
+
+TEST_F(BRTViewer, FieldCellsTakeThePaletteColourOfTheInterpolatedTemperature) {
+    const std::vector<Sample> s = Ramp(6);
+    Load(Write_File("RAMP.BRT", Freq3, s));
+    ASSERT_EQ(v->ChartShown, 1);
+    EXPECT_EQ(v->Caption(), "Brightness Temperature Chart  <RAMP.BRT>");
+    EXPECT_EQ(v->WindowStartTime, T0 - 60);  // one interval before the first record
+    EXPECT_EQ(v->WVLSamples.Caption(), "6");
+    EXPECT_EQ(v->WVLDuration.Caption(), "360 sec");
+    EXPECT_EQ(v->WVLStartTime.Caption(), "23:59:00");
+    EXPECT_EQ(v->WVLEndDate.Caption(), "01:01:2025");
+    for (int k = 0; k < 6; ++k) {
+        SCOPED_TRACE(k);
+        const int x = X_Of(s[k].time - 30);  // the middle of the record's column
+        // In each channel pair, the frequency where the ramp lies in the middle of a colour step
+        // (so that a pixel's rounding cannot reach the next colour) has that step's colour.
+        for (auto [f0, v0] : {std::pair{23.0, 220.0 + 5 * k}, {25.0, 240.0 + 5 * k}}) {
+            const int i = static_cast<int>(std::floor((v0 - 200.0) * 53.95 / 100.0));
+            const double centre = 200.0 + (i + 0.5) * 100.0 / 53.95;
+            const double f = f0 + (centre - v0) / 10.0;  // the ramp rises 10 K per GHz
+            EXPECT_EQ(Pixel(x, Y_Of(f)), Expected_Colour(centre)) << f;
+        }
+        // The rain strip: blue under the rain records, grey under the others.
+        EXPECT_EQ(v->WVLDispRFHidden.Canvas().Pixel(x - 50, 8),
+                  s[k].flag ? plat::colors::Blue : plat::colors::Gray);
+    }
+    // Channel extremes of the drawing are the file's values.
+    EXPECT_FLOAT_EQ(v->ChannelMin[0], 210.0f);
+    EXPECT_FLOAT_EQ(v->ChannelMax[2], 275.0f);
+}
+
+TEST_F(BRTViewer, ReadOutsUnderThePointerAndNoneInPickMode) {
+    Load(Write_File("RAMP.BRT", Freq3, Ramp(6)));
+    struct Case {
+        int y;
+        const char* freq;
+        const char* elevation;
+    };
+    const Case cases[] = {{138, "23.99 GHz", " 49.8\xC2\xB0"},
+                          {0, "26.00 GHz", " 100.0\xC2\xB0"},
+                          {274, "22.01 GHz", "  0.4\xC2\xB0"}};
+    for (const Case& c : cases) {
+        v->PBWVLMouseMove(false, 200, c.y);
+        EXPECT_EQ(v->WVLFreq.Caption(), c.freq);
+        EXPECT_EQ(v->WVLAng.Caption(), c.elevation);
+    }
+    v->CursorSelectExecute();
+    v->PBWVLMouseMove(false, 200, 138);
+    EXPECT_EQ(v->WVLFreq.Caption(), "22.01 GHz") << "the read-outs stay still while picking";
+}
+
+TEST_F(BRTViewer, ZoomAndZoomOutWalkTheHistory) {
+    Load(Write_File("GAP.BRT", Freq3, Ramp(40, 20)));
+    const viewer::View full = v->Window();
+    EXPECT_FALSE(v->WVLZBackBut.Enabled());
+    Drag(100, 50, 300, 200);
+    const viewer::View first = v->Window();
+    EXPECT_EQ(v->ZoomLevel(), 1);
+    EXPECT_TRUE(v->WVLZBackBut.Enabled());
+    const double s = (static_cast<double>(full.End) - full.Start) / (W - 50);
+    EXPECT_EQ(first.Start, full.Start + static_cast<std::int32_t>((100 - 50) * s));
+    EXPECT_EQ(first.End, first.Start + static_cast<std::int32_t>(200 * s));
+    const double g = (full.High - full.Low) / Bottom;
+    EXPECT_NEAR(first.Low, full.Low + (H - 200 - 30) * g, 1e-4);
+    EXPECT_NEAR(first.High - first.Low, 150 * g, 1e-4);
+    // The record whose column starts at the field's left edge fills it from x 50.
+    EXPECT_NE(Pixel(51, 100), plat::colors::White);
+
+    Drag(60, 20, 400, 250);
+    EXPECT_EQ(v->ZoomLevel(), 2);
+    // Too narrow, too flat, and a right button: nothing.
+    Drag(100, 50, 105, 200);
+    Drag(100, 50, 300, 52);
+    v->PBWVLMouseDown(plat::MouseButton::Right, 100, 50);
+    v->PBWVLMouseUp();
+    EXPECT_EQ(v->ZoomLevel(), 2);
+
+    v->WVLZBackBut.Click();
+    EXPECT_EQ(v->Window().Start, first.Start);
+    EXPECT_EQ(v->Window().End, first.End);
+    v->WVLZBackBut.Click();
+    EXPECT_EQ(v->ZoomLevel(), 0);
+    EXPECT_EQ(v->Window().Start, full.Start);
+    EXPECT_EQ(v->Window().End, full.End);
+    EXPECT_FALSE(v->WVLZBackBut.Enabled());
+}
+
+TEST_F(BRTViewer, AFullHistoryRefusesTheNextZoom) {
+    Load(Write_File("RAMP.BRT", Freq3, Ramp(6)));
+    for (int i = 0; i < 400 && v->ZoomLevel() < TBRTDisp::Zoom_Capacity - 1; ++i) Drag(60, 10, 400, 260);
+    ASSERT_EQ(v->ZoomLevel(), TBRTDisp::Zoom_Capacity - 1);
+    const viewer::View before = v->Window();
+    Drag(60, 10, 400, 260);
+    EXPECT_EQ(v->ZoomLevel(), TBRTDisp::Zoom_Capacity - 1);
+    EXPECT_EQ(v->Window().Start, before.Start);
+    EXPECT_EQ(v->Window().Low, before.Low);
+    v->WVLZBackBut.Click();
+    EXPECT_EQ(v->ZoomLevel(), TBRTDisp::Zoom_Capacity - 2);
+}
+
+TEST(ZoomWindow, AWindowOfNoWidthIsRefused) {
+    // A viewer that zooms any band in time: 10 s over 409 pixels, a band of 6 pixels is 0.15 s.
+    viewer::Zoom_Rule rule;
+    rule.Least_Seconds = 0;
+    const viewer::Chart_Geometry g{W, H};
+    viewer::Rubber_Band b;
+    b.DragX0 = 100, b.DragX1 = 106, b.DragY0 = 50, b.DragY1 = 200;
+    EXPECT_FALSE(viewer::Zoom_Window({0, 10, 22.0f, 32.0f}, b, g, rule).has_value());
+    EXPECT_TRUE(viewer::Zoom_Window({0, 1000, 22.0f, 32.0f}, b, g, rule).has_value());
+}
+
+TEST_F(BRTViewer, ASamplePickTakesTheRecordAtOrAfterThePickedTime) {
+    const std::vector<Sample> s = Ramp(40, 20);  // an hour's gap after sample 20
+    Load(Write_File("GAP.BRT", Freq3, s));
+    v->CursorSelectExecute();
+    EXPECT_EQ(v->PBWVL.Cursor(), static_cast<int>(plat::Cursor::HSplit));
+    for (int x : {50, 51, 200, 330, 458}) {
+        SCOPED_TRACE(x);
+        v->PBWVLMouseDown(plat::MouseButton::Left, x, 100);
+        const std::int32_t t =
+            v->WindowStartTime +
+            static_cast<std::int32_t>((x - 50) * static_cast<double>(v->WindowEndTime - v->WindowStartTime) /
+                                      (W - 50));
+        EXPECT_EQ(v->SelectedTime, t);
+        std::size_t k = 0;
+        while (k + 1 < s.size() && s[k].time < t) ++k;
+        for (int j = 0; j < 3; ++j) EXPECT_FLOAT_EQ(v->SampleBT[j], s[k].tb[j]);
+        EXPECT_FLOAT_EQ(v->SampleBT[3], 90.0f);
+    }
+    // The date-and-time entry, proposed the time just before record 25, yields record 25.
+    v->SelectedTime = s[25].time - 10;
+    v->EditorBoxExecute();
+    EXPECT_EQ(v->Pick.CursorMode, 0);
+    EXPECT_EQ(EnterDateTime->Caller, 8);
+    EnterDateTime->Button2Click();
+    EXPECT_EQ(v->SelectedTime, s[25].time - 10);
+    EXPECT_FLOAT_EQ(v->SampleBT[0], s[25].tb[0]);
+    EXPECT_TRUE(BRTSingle1->Visible());
+    BRTSingle1->Close();
+
+    v->CursorSelectExecute();
+    v->PBWVLMouseDown(plat::MouseButton::Right, 100, 100);
+    EXPECT_EQ(v->Pick.CursorMode, 0);
+    EXPECT_EQ(v->PBWVL.Cursor(), static_cast<int>(plat::Cursor::Cross));
+}
+
+TEST_F(BRTViewer, AOneSampleFileSpansThirtySecondsAndIsPicked) {
+    Load(Write_File("ONE.BRT", Freq3, Ramp(1)));
+    ASSERT_EQ(v->ChartShown, 1);
+    EXPECT_EQ(v->FileEndTime - v->FileStartTime, 30);
+    EXPECT_EQ(Pixel(X_Of(T0 - 15), Y_Of(23.0) - 1), Expected_Colour(220.0));
+    v->get_Bt_Array(v->FileStartTime, v->SampleBT.data(), v->SisterBT.data());
+    EXPECT_FLOAT_EQ(v->SampleBT[1], 230.0f);
+}
+
+TEST_F(BRTViewer, WrongDamagedAndOversizedFilesAreRefusedWithTheirReason) {
+    const std::string good = Write_File("RAMP.BRT", Freq3, Ramp(6));
+    const std::string bytes = testsupport::ReadFileBytes(good);
+    struct Case {
+        const char* name;
+        std::string content;
+        const char* message;
+    };
+    std::string wrongCode = bytes;
+    wrongCode[0] = 1;
+    std::string huge = bytes;  // a channel count far beyond every table
+    const std::int32_t n = 100000;
+    std::memcpy(huge.data() + 12, &n, 4);
+    const Case cases[] = {
+        {"WRONG.BRT", wrongCode,
+         "The selected file is not a|Brightness Temperature Chart!|File Identification"},
+        {"CUT.BRT", bytes.substr(0, bytes.size() - 7),
+         "The selected file is inconsistent!|File loading aborted.|File Inconsistence"},
+        {"HEAD.BRT", bytes.substr(0, 10),
+         "The selected file is inconsistent!|File loading aborted.|File Inconsistence"},
+        {"HUGE.BRT", huge,
+         "The selected file has 100000 channels;|this window shows at most 199.|File Too Large"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = testsupport::ProgramDir() + c.name;
+        testsupport::WriteFileBytes(path, c.content);
+        Load(path);
+        EXPECT_EQ(Message(), c.message);
+        EXPECT_EQ(v->ChartShown, 0);
+        v->PBWVLMouseMove(false, 200, 100);  // no read-out, no crash, without a file
+    }
+    // 200 channels pass the file service's tables but not the 199 the sample arrays hold.
+    std::vector<float> freq(200);
+    for (int j = 0; j < 200; ++j) freq[static_cast<std::size_t>(j)] = 20.0f + 0.1f * j;
+    std::vector<Sample> wide{{T0, 0, std::vector<float>(200, 250.0f), 90.0f},
+                             {T0 + 1, 0, std::vector<float>(200, 251.0f), 90.0f}};
+    Load(Write_File("WIDE.SPC", freq, wide, DataFileType::SPC));
+    EXPECT_EQ(Message(), "The selected file has 200 channels;|this window shows at most 199.|File Too Large");
+    EXPECT_EQ(v->ChartShown, 0);
+}
+
+TEST_F(BRTViewer, AFileCutAfterLoadingIsDrawnAsFarAsItGoes) {
+    const std::string path = Write_File("DAY.BRT", Freq3, Ramp(200));
+    Load(path);
+    ASSERT_EQ(v->ChartShown, 1);
+    const std::string bytes = testsupport::ReadFileBytes(path);
+    testsupport::WriteFileBytes(path, bytes.substr(0, bytes.size() / 2 + 3));
+    v->Button2Click();  // redraw: returns, the first half drawn
+    EXPECT_EQ(Pixel(X_Of(T0 + 60 * 10 - 30), Y_Of(23.0) - 1), Expected_Colour(220.0 + 50));
+    v->get_Bt_Array(T0 + 60 * 190, v->SampleBT.data(), v->SisterBT.data());  // beyond the cut: kept
+    std::remove(path.c_str());
+    v->Button2Click();  // the file has gone: the picture stays
+    v->get_Bt_Array(T0, v->SampleBT.data(), v->SisterBT.data());
+}
+
+TEST_F(BRTViewer, ContoursTheElevationLineAndTheFilterHandOver) {
+    Load(Write_File("RAMP.BRT", Freq3, Ramp(6)));
+    v->AngCB.SetText("250");
+    v->AddAngBut.Click();
+    v->AngCB.SetText("50");
+    v->AddAngBut.Click();
+    v->AngCB.SetText("abc");
+    v->AddAngBut.Click();
+    EXPECT_EQ(v->AngCB.Items(), (std::vector<std::string>{"  50.0 K", " 250.0 K"}));
+    // Without the elevation line, the only black inside the frame is the contour lines'.
+    v->BlankShow.Click();
+    EXPECT_EQ(v->BlankShow.Caption(), "Show Angle");
+    auto black = [&] {
+        int count = 0;
+        for (int y = 1; y < Bottom - 1; ++y)
+            for (int x = 51; x < W - 1; ++x) count += Pixel(x, y) == plat::colors::Black ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(black(), 0);
+    v->Button3.Click();
+    EXPECT_EQ(v->Button3.Caption(), "OFF");
+    // The 250 K line runs through the upper pair, where the ramp passes 250 K.
+    EXPECT_GT(black(), 20);
+    for (int y = Y_Of(23.5); y < Bottom - 1; ++y) EXPECT_NE(Pixel(200, y), plat::colors::Black) << y;
+
+    v->Filter.Enabled = 1;
+    v->SourceFileName = testsupport::ProgramDir() + "RAMP.BRT";
+    v->WVLFilter.Click();
+    EXPECT_EQ(Filter->ViewerKind, 8);
+    EXPECT_EQ(Filter->SourceFile, v->SourceFileName);
+    EXPECT_EQ(Filter->Settings.Enabled, 1);
+    EXPECT_TRUE(Filter->Visible());
+    // Applied, the filter's copy becomes the viewer's picture.
+    Filter->ApplyFilter.Execute();
+    EXPECT_FALSE(Filter->Visible());
+    EXPECT_EQ(v->DisplayFileName, Form1->ProgramDir + "Filtered.BRT");
+    EXPECT_EQ(v->FilterStatus.Caption(), " ON");
+    EXPECT_EQ(v->ChartShown, 1);
+
+    if (const char* dir = std::getenv("ORLENTA_PICTURES")) {
+        plat::Bitmap shot;
+        if (plat::GrabToBitmap(*v, shot)) shot.SaveToPNG(std::string(dir) + "/brt-viewer.png");
+    }
+}
+
+// Two hours of 1-s samples of 14 channels, as a measurement writes them: a slow swing, a rain
+// hour and an elevation scan every ten minutes. The drawing's channel extremes are the file's,
+// every caption is whole, and the picture is kept when pictures are asked for.
+TEST_F(BRTViewer, TwoHoursOfFourteenChannelsAreDrawnWhole) {
+    std::vector<float> freq;
+    for (int j = 0; j < 14; ++j) freq.push_back(j < 7 ? 22.24f + 1.0f * j : 51.26f + 0.8f * (j - 7));
+    std::vector<Sample> s;
+    std::vector<float> lo(14, 1e9f), hi(14, -1e9f);
+    for (int k = 0; k < 7200; ++k) {
+        Sample x{T0 + k,
+                 static_cast<std::uint8_t>(k >= 3000 && k < 4200 ? 1 : 0),
+                 {},
+                 k % 600 < 60 ? 30.0f : 90.0f};
+        for (int j = 0; j < 14; ++j) {
+            const float tb = (j < 7 ? 40.0f + 8.0f * j : 140.0f + 20.0f * (j - 7)) +
+                             15.0f * static_cast<float>(std::sin(k / 900.0 + j)) + (x.flag ? 40.0f : 0.0f);
+            x.tb.push_back(tb);
+            lo[j] = std::min(lo[j], tb);
+            hi[j] = std::max(hi[j], tb);
+        }
+        s.push_back(x);
+    }
+    v->AutoColorScale = 1;
+    Load(Write_File("DAY.BRT", freq, s));
+    ASSERT_EQ(v->ChartShown, 1);
+    for (int j = 0; j < 14; ++j) {
+        EXPECT_FLOAT_EQ(v->ChannelMin[j], lo[j]) << j;
+        EXPECT_FLOAT_EQ(v->ChannelMax[j], hi[j]) << j;
+    }
+    for (plat::Label* l :
+         {&v->Label1, &v->Label2, &v->Label3, &v->Label4, &v->Label7, &v->Label8, &v->Label9, &v->Label10,
+          &v->Label11, &v->Label13, &v->Label15, &v->WVLStartDate, &v->WVLEndTime})
+        layout::Expect_Whole_Text(*l);
+    v->PBWVLMouseMove(false, 300, 120);
+    if (const char* dir = std::getenv("ORLENTA_PICTURES")) {
+        testsupport::Pump(50);
+        plat::Bitmap shot;
+        if (plat::GrabToBitmap(*v, shot)) shot.SaveToPNG(std::string(dir) + "/brt-viewer-day.png");
+    }
+}
+
+}  // namespace
