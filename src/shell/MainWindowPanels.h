@@ -19,6 +19,7 @@
 #include "platform/RichEdit.h"
 #include "platform/ScrollBox.h"
 #include "platform/Shape.h"
+#include "shell/MapsPageControls.h"
 
 class MainWindowPanels {
   public:
@@ -261,6 +262,9 @@ class MainWindowPanels {
     plat::GroupBox HovmGB, HvIWVGB, HvLWPGB, HvIRTGB;
     plat::Image IWVHvHidden, LWPHvHidden, IRTHvHidden;
     plat::PaintBox IWVHvPB, LWPHvPB, IRTHvPB;
+    // The read-out beside the pointer over any map or diagram of the page, and their controls.
+    plat::Label MapsCursor;
+    Maps_Page_Controls MapsPage;
 
     // ---- "Sat. Tracking"
     plat::Panel Activity;
