@@ -100,6 +100,7 @@ void Colour_Main_Ranges() {
     if (Form1)
         Colour_Range_Panels(Form1->ObstRang1Max_ON_OFF, Form1->ObstRang2Max_ON_OFF,
                             Form1->ObstRang3Max_ON_OFF, Map2DWin.ObstRangeOn);
+    Map2DWin.restore_obstacle_ranges();
 }
 
 // The TCP client works with the active copies.

@@ -147,6 +147,9 @@ class Map2D {
     void set_time_range(int hours);
     void set_obstacle_range(int r, bool upper);
     void toggle_obstacle_range(int r);
+    // After the configuration file is read: the page's range edits, switches and the ranges drawn
+    // follow the stored copies (the main window's hidden range edits), which every change keeps.
+    void restore_obstacle_ranges();
     std::array<std::int32_t, 3> Obst_Range_Min{}, Obst_Range_Max{};
     enum class Pick { None, Time_Series, Azimuth_Scan };
     std::array<Pick, 3> Hv_Pick{};

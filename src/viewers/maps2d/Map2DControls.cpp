@@ -68,6 +68,13 @@ bool Valid(int n) {
     return Form1 && n >= 1 && n <= 3;
 }
 
+// The main window's hidden copies of range r's edits, which the configuration file stores.
+std::array<plat::Edit*, 2> Stored_Range_Edits(int r) {
+    if (r == 1) return {&Form1->ObstRang1Min_Hv, &Form1->ObstRang1Max_Hv};
+    if (r == 2) return {&Form1->ObstRang2Min_Hv, &Form1->ObstRang2Max_Hv};
+    return {&Form1->ObstRang3Min_Hv, &Form1->ObstRang3Max_Hv};
+}
+
 void Show_Time(plat::Panel& time, plat::Panel& date, std::int32_t t) {
     const plat::DateTimeParts p = plat::DateTimeSince2001(t);
     time.SetCaption(Sprintf("%02d:%02d:%02d", p.Hour, p.Minute, p.Second));
@@ -231,8 +238,24 @@ void Map2D::set_obstacle_range(int r, bool upper) {
         Obst_Range_Max[i] = std::clamp(hi, 0, 359);
         c.Min.SetText(Sprintf("%d", Obst_Range_Min[i]));
     }
+    Stored_Range_Edits(r)[0]->SetText(Sprintf("%d", Obst_Range_Min[i]));
+    Stored_Range_Edits(r)[1]->SetText(Sprintf("%d", Obst_Range_Max[i]));
     if (ObstRangeOn[i])
         for (int n = 1; n <= 3; ++n) trigger_hovmoeller(n);
+}
+
+void Map2D::restore_obstacle_ranges() {
+    if (!Form1) return;
+    for (int r = 1; r <= 3; ++r) {
+        const std::size_t i = static_cast<std::size_t>(r - 1);
+        Obstacle_Range_Controls& c = Form1->MapsPage.Range(r);
+        Obst_Range_Min[i] = std::clamp(Edit_Integer(*Stored_Range_Edits(r)[0]), 0, 359);
+        Obst_Range_Max[i] = std::clamp(Edit_Integer(*Stored_Range_Edits(r)[1]), 0, 359);
+        c.Min.SetText(Sprintf("%d", Obst_Range_Min[i]));
+        c.Max.SetText(Sprintf("%d", Obst_Range_Max[i]));
+        c.On.SetColor(ObstRangeOn[i] ? plat::colors::Green : plat::colors::Gray);
+    }
+    for (int n = 1; n <= 3; ++n) trigger_hovmoeller(n);
 }
 
 void Map2D::toggle_obstacle_range(int r) {

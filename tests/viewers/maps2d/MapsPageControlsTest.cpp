@@ -254,6 +254,19 @@ TEST_F(MapsPageTest, RangeButtonsAndObstacleRangesSetWhatTheDiagramsDraw) {
     EXPECT_EQ(c.ObstRange2.On.GetColor(), plat::colors::Green);
     c.ObstRange2.On.OnClick();
     EXPECT_EQ(c.ObstRange2.On.GetColor(), plat::colors::Gray);
+    // The configuration file keeps the main window's copies; read back, the page follows them.
+    EXPECT_EQ(Form1->ObstRang2Min_Hv.Text(), "99");
+    EXPECT_EQ(Form1->ObstRang2Max_Hv.Text(), "100");
+    Form1->ObstRang3Min_Hv.SetText("10");
+    Form1->ObstRang3Max_Hv.SetText("40");
+    Map2DWin.ObstRangeOn[2] = 1;
+    Map2DWin.restore_obstacle_ranges();
+    EXPECT_EQ(c.ObstRange3.Min.Text(), "10");
+    EXPECT_EQ(Map2DWin.Obst_Range_Max[2], 40);
+    EXPECT_EQ(c.ObstRange3.On.GetColor(), plat::colors::Green);
+    c.ObstRange3.On.OnClick();
+    for (plat::Edit* e : {&Form1->ObstRang3Min_Hv, &Form1->ObstRang3Max_Hv}) e->SetText("0");
+    Map2DWin.restore_obstacle_ranges();
 }
 
 TEST_F(MapsPageTest, TheReadOutBesideThePointerIsTakenDownOnceThePointerLeaves) {
