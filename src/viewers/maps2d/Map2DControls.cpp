@@ -352,7 +352,8 @@ void Map2D::show_hovmoeller_drawn(int n) {
         c.Min.SetText(maps::Limit_Text(n, Hv_Settings[m].Lo));
         c.Max.SetText(maps::Limit_Text(n, Hv_Settings[m].Hi));
     }
-    Show_Time(Form1->MapsPage.TimeHv, Form1->MapsPage.DateHv, Hv_Base_Time[m]);
+    // Before the first scan there is no base time to show.
+    if (hovmoeller_present()) Show_Time(Form1->MapsPage.TimeHv, Form1->MapsPage.DateHv, Hv_Base_Time[m]);
 }
 
 void Map2D::show_map_limits(int n) {
