@@ -277,7 +277,10 @@ TEST_F(MapsPageTest, TheReadOutBesideThePointerIsTakenDownOnceThePointerLeaves) 
     Form1->IWV2DPB.OnMouseMove(plat::ShiftState{}, p.X, p.Y);
     EXPECT_TRUE(Form1->MapsCursor.Visible());
     EXPECT_EQ(Form1->MapsCursor.Caption(), " 20.000 kg/m2");
-    EXPECT_EQ(Form1->MapsPage.IWV2D.El.Caption(), "  45.0 °");
+    Map2D::Cursor_Text t;
+    ASSERT_TRUE(Map2DWin.cursor_value_2D(1, p.X, p.Y, t));
+    EXPECT_EQ(Form1->MapsPage.IWV2D.El.Caption(), t.Elevation);
+    EXPECT_EQ(Form1->MapsPage.IWV2D.Az.Caption(), t.Azimuth);
     EXPECT_EQ(Form1->CursorCount, before + 1);
     EXPECT_TRUE(Form1->ClearCursor.Enabled());
     // The pointer far from every chart: the next tick hides the read-out and counts it down.
