@@ -135,19 +135,20 @@ void Maps_Page_Controls::Place_Sky(int side) {
     const int x = side + 12, w = 74;
     for (int n = 1; n <= 3; ++n) {
         Sky_Map_Controls& c = Map(n);
-        c.MinLB.SetBounds(x, 16, w, 14);
-        c.Min.SetBounds(x, 30, w, 20);
-        c.MaxLB.SetBounds(x, 54, w, 14);
-        c.Max.SetBounds(x, 68, w, 20);
-        c.Auto.SetBounds(x, 94, w, 18);
-        c.Norm.SetBounds(x, 114, w, 18);
-        c.Redraw.SetBounds(x, 136, w, 24);
-        c.ElLB.SetBounds(x, 172, 20, 14);
-        c.El.SetBounds(x + 20, 169, w - 20, 20);
-        c.AzLB.SetBounds(x, 196, 20, 14);
-        c.Az.SetBounds(x + 20, 193, w - 20, 20);
-        c.VarLB.SetBounds(x, 220, w, 14);
-        c.Var.SetBounds(x, 234, w, 20);
+        // A label stands a full text line above its edit, so that the edit hides none of it.
+        c.MinLB.SetBounds(x, 18, w, 16);
+        c.Min.SetBounds(x, 35, w, 20);
+        c.MaxLB.SetBounds(x, 60, w, 16);
+        c.Max.SetBounds(x, 77, w, 20);
+        c.Auto.SetBounds(x, 102, w, 18);
+        c.Norm.SetBounds(x, 122, w, 18);
+        c.Redraw.SetBounds(x, 144, w, 24);
+        c.ElLB.SetBounds(x, 180, 20, 16);
+        c.El.SetBounds(x + 20, 177, w - 20, 20);
+        c.AzLB.SetBounds(x, 204, 20, 16);
+        c.Az.SetBounds(x + 20, 201, w - 20, 20);
+        c.VarLB.SetBounds(x, 226, w, 16);
+        c.Var.SetBounds(x, 243, w, 20);
     }
     ObstGB.SetBounds(4, 19, 76, 112);
     LoadObstMapBut_2D.SetBounds(6, 20, 64, 24);
@@ -163,14 +164,14 @@ void Maps_Page_Controls::Place_Hovmoeller(int diagramWidth, int /*groupHeight*/)
     const int x = diagramWidth + 12, w = 62;
     for (int n = 1; n <= 3; ++n) {
         Hovmoeller_Controls& c = Diagram(n);
-        c.MinLB.SetBounds(x, 16, w, 14);
-        c.Min.SetBounds(x, 30, w, 20);
-        c.MaxLB.SetBounds(x, 54, w, 14);
-        c.Max.SetBounds(x, 68, w, 20);
-        c.Auto.SetBounds(x, 94, w, 18);
-        c.Norm.SetBounds(x, 114, w, 18);
-        c.TimeSeries.SetBounds(x, 140, w, 24);
-        c.AzScan.SetBounds(x, 168, w, 24);
+        c.MinLB.SetBounds(x, 18, w, 16);
+        c.Min.SetBounds(x, 35, w, 20);
+        c.MaxLB.SetBounds(x, 60, w, 16);
+        c.Max.SetBounds(x, 77, w, 20);
+        c.Auto.SetBounds(x, 102, w, 18);
+        c.Norm.SetBounds(x, 122, w, 18);
+        c.TimeSeries.SetBounds(x, 146, w, 24);
+        c.AzScan.SetBounds(x, 174, w, 24);
     }
     for (int i = 0; i < 4; ++i) Range_Button(i).SetBounds(6 + (i % 2) * 38, 20 + (i / 2) * 28, 36, 24);
     ObstRangeGB.SetBounds(4, 78, 76, 96);

@@ -150,15 +150,15 @@ void Stored_View::Place(const std::array<plat::Edit*, 6>& ranges,
     Range24h.SetBounds(x + 42, 70, 40, 24);
     UpBut.SetBounds(x, 100, 40, 24);
     DownBut.SetBounds(x + 42, 100, 40, 24);
-    MinLB.SetBounds(x, 132, 82, 14);
-    Min.SetBounds(x, 146, 82, 20);
-    MaxLB.SetBounds(x, 170, 82, 14);
-    Max.SetBounds(x, 184, 82, 20);
-    Auto.SetBounds(x, 208, 82, 18);
-    Norm.SetBounds(x, 226, 82, 18);
+    MinLB.SetBounds(x, 128, 82, 16);
+    Min.SetBounds(x, 145, 82, 20);
+    MaxLB.SetBounds(x, 168, 82, 16);
+    Max.SetBounds(x, 185, 82, 20);
+    Auto.SetBounds(x, 209, 82, 18);
+    Norm.SetBounds(x, 228, 82, 18);
     TimeSeriesBut.SetBounds(x, 250, 40, 24);
     AzScanBut.SetBounds(x + 42, 250, 40, 24);
-    RangesLB.SetBounds(x, 282, 82, 14);
+    RangesLB.SetBounds(x, 280, 82, 16);
     for (int r = 0; r < 3; ++r) {
         const int y = 298 + 24 * r;
         ranges[static_cast<std::size_t>(2 * r)]->SetBounds(x, y, 32, 20);
