@@ -39,7 +39,7 @@ struct Readout_Chart {
 };
 
 // The stacked sensor charts carry no time axis except the lowest.
-constexpr std::array<Readout_Chart, 27> Readout_Charts{{
+constexpr std::array<Readout_Chart, 33> Readout_Charts{{
     {&TForm1::TabSheet2, Diagrams::BLBSlot, &TForm1::BLBMonPB, nullptr, Chart_Left, Time_Axis,
      &TForm1::TBCursor, &TForm1::TBCursor2},
     {&TForm1::TabSheet2, Diagrams::IRTSlot, &TForm1::IRTMonPB, nullptr, Chart_Left, Time_Axis,
@@ -94,6 +94,20 @@ constexpr std::array<Readout_Chart, 27> Readout_Charts{{
      &TForm1::SkewCursor2},
     {&TForm1::TabSheet7, Diagrams::AttenuationSpectrumSlot, &TForm1::ATNPB, nullptr, Chart_Left, Time_Axis,
      &TForm1::ATSCursor, &TForm1::ATSCursor2},
+    // The sky maps read out over their whole box, the Hovmoeller diagrams right of their time axis
+    // and above their azimuth axis.
+    {&TForm1::TabSheet6, TForm1::MapsCursorSlot, &TForm1::IWV2DPB, nullptr, 0, 0, &TForm1::MapsCursor,
+     &TForm1::MapsCursor},
+    {&TForm1::TabSheet6, TForm1::MapsCursorSlot + 1, &TForm1::LWP2DPB, nullptr, 0, 0, &TForm1::MapsCursor,
+     &TForm1::MapsCursor},
+    {&TForm1::TabSheet6, TForm1::MapsCursorSlot + 2, &TForm1::IRT2DPB, nullptr, 0, 0, &TForm1::MapsCursor,
+     &TForm1::MapsCursor},
+    {&TForm1::TabSheet6, TForm1::MapsCursorSlot + 3, &TForm1::IWVHvPB, nullptr, 25, 20, &TForm1::MapsCursor,
+     &TForm1::MapsCursor},
+    {&TForm1::TabSheet6, TForm1::MapsCursorSlot + 4, &TForm1::LWPHvPB, nullptr, 25, 20, &TForm1::MapsCursor,
+     &TForm1::MapsCursor},
+    {&TForm1::TabSheet6, TForm1::MapsCursorSlot + 5, &TForm1::IRTHvPB, nullptr, 25, 20, &TForm1::MapsCursor,
+     &TForm1::MapsCursor},
 }};
 
 // Whether the pointer is over the chart's plot area; its edges belong to it.

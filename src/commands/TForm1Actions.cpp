@@ -104,6 +104,9 @@ void TForm1::Wire_Shell_Commands() {
     if (Form1 && Form1 != this) return;
     DiagramReadoutBindings& b = DiagramBindings;
     b.ProfCursor = &ProfCursor;
+    MapsCursor.Hide();
+    MapsCursor.SetColor(plat::colors::Yellow);
+    MapsPage.Wire(*this);
     b.ProfCursor2 = &ProfCursor2;
     b.TBCursor = &TBCursor;
     b.TBCursor2 = &TBCursor2;

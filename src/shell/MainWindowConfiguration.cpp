@@ -13,6 +13,7 @@ void Colour_Map_Ranges() {
         Colour_Obstacle_Range_Panels(
             {&Form1->ObstRang1Max_ON_OFF, &Form1->ObstRang2Max_ON_OFF, &Form1->ObstRang3Max_ON_OFF},
             Map2DWin.ObstRangeOn);
+    Map2DWin.restore_obstacle_ranges();
 }
 
 }  // namespace

@@ -305,6 +305,9 @@ MainWindowPanels::MainWindowPanels(plat::Form* form)
       IWVHvPB(&HvIWVGB),
       LWPHvPB(&HvLWPGB),
       IRTHvPB(&HvIRTGB),
+      MapsCursor(&TabSheet6),
+      MapsPage(&TabSheet6, &Scan2DGB, &HovmGB, {&ScIWVGB, &ScLWPGB, &ScIRTGB},
+               {&HvIWVGB, &HvLWPGB, &HvIRTGB}),
       // "Sat. Tracking"
       Activity(&TabSheet8),
       ActivityLb(&TabSheet8, "Activity:"),

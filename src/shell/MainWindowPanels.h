@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/MapsPageControls.h"
 #include "platform/Action.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
@@ -283,6 +284,9 @@ class MainWindowPanels {
     plat::GroupBox HovmGB, HvIWVGB, HvLWPGB, HvIRTGB;
     plat::Image IWVHvHidden, LWPHvHidden, IRTHvHidden;
     plat::PaintBox IWVHvPB, LWPHvPB, IRTHvPB;
+    // The read-out beside the pointer over any map or diagram of the page, and their controls.
+    plat::Label MapsCursor;
+    Maps_Page_Controls MapsPage;
 
     // ---- "Sat. Tracking"
     plat::Panel Activity;

@@ -329,11 +329,13 @@ class TForm1 : public MainWindowStartTimer,
     std::int32_t HumidityMode = 0;
     std::int32_t TPBMaxHeight = 0;
     std::array<std::int32_t, 2> ContourCursor{};
-    std::array<std::int32_t, 33> CursorShown{};
+    std::array<std::int32_t, 39> CursorShown{};
     std::int32_t CursorCount = 0;
     // The surface-sensor read-outs' entries of CursorShown, one per chart place (chart mod 3; the
     // wind charts share the places of pressure and temperature).
     static constexpr int MonitorCursorSlot = 27, MainCursorSlot = 17;
+    // The "2D-Maps" page's read-outs: the three sky maps, then the three Hovmoeller diagrams.
+    static constexpr int MapsCursorSlot = 33;
     std::span<std::int32_t, 3> MonitorCursorShown{CursorShown.data() + MonitorCursorSlot, 3};
     std::span<std::int32_t, 3> MainCursorShown{CursorShown.data() + MainCursorSlot, 3};
     std::int32_t MathLocation = 0;

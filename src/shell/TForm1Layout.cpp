@@ -485,6 +485,7 @@ void Rules::Sky_Maps() {
     f.ScIWVGB.SetLeft(84);
     f.ScLWPGB.SetLeft(f.ScIWVGB.Left() + f.ScIWVGB.Width() + 7);
     f.ScIRTGB.SetLeft(f.ScLWPGB.Left() + f.ScLWPGB.Width() + 7);
+    f.MapsPage.Place_Sky(f.IWV2DPB.Width());
     Map2DWin.CentreX = Map2DWin.CentreY = f.IWV2DPB.Width() / 2;
     Map2DWin.Radius = f.IWV2DPB.Width() / 2 - 22;
 }
@@ -501,6 +502,7 @@ void Rules::Hovmoeller() {
         Place(*box, Keep, 19, (f.HovmGB.Width() - 106) / 3, f.HovmGB.Height() - 24);
         Chart(*pb, {hidden}, P(8), P(13), box->Width() - 81, box->Height() - 20);
     }
+    f.MapsPage.Place_Hovmoeller(f.IWVHvPB.Width(), f.HovmGB.Height());
     f.HvIWVGB.SetLeft(84);
     f.HvLWPGB.SetLeft(f.HvIWVGB.Left() + f.HvIWVGB.Width() + 7);
     f.HvIRTGB.SetLeft(f.HvLWPGB.Left() + f.HvLWPGB.Width() + 7);

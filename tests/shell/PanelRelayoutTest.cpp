@@ -2,6 +2,7 @@
 // threads, and a drawing thread that keeps its surface while a re-layout replaces it.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <memory>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "platform/Application.h"
 #include "platform/Thread.h"
 #include "shell/MainWindowTestSupport.h"
+#include "support/LinkTestSupport.h"
 #include "viewers/maps2d/Map2D.h"
 #include "viewers/profiles24/Profiles24.h"
 
@@ -127,6 +129,7 @@ TEST_F(PanelRelayout, ReCreatingOneGroupLeavesTheOtherGroupsAlone) {
 }
 
 TEST_F(PanelRelayout, EveryDisplayThreadIsAskedToReLayOutButThoseWithoutSamples) {
+    const std::array<std::int32_t, 3> redraws = Map2DWin.Hv_Redraws;
     Form1->Layout_Panels(1400, 1000);
     for (const Request& r : Requests()) {
         const bool sampled =
@@ -134,7 +137,12 @@ TEST_F(PanelRelayout, EveryDisplayThreadIsAskedToReLayOutButThoseWithoutSamples)
         EXPECT_EQ((*r.flags & 0x04) != 0, sampled) << r.name;
         EXPECT_EQ(r.wake->IsSet(), sampled) << r.name;
     }
-    for (plat::Event& e : Map2DWin.hStartHovmoeller) EXPECT_TRUE(e.IsSet());
+    // A Hovmoeller plot thread started by an earlier test takes its wake at once: then its redraw
+    // shows that it was woken.
+    for (std::size_t n = 0; n < 3; ++n)
+        EXPECT_TRUE(Map2DWin.hStartHovmoeller[n].IsSet() ||
+                    linktest::PumpUntil([&] { return Map2DWin.Hv_Redraws[n] != redraws[n]; }, 5000))
+            << n;
 
     Clear_Requests();
     BRTWin.SampleCount = ATNWin.SampleCount = STAWin.SampleCount = 1;

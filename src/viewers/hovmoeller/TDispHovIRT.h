@@ -6,6 +6,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "viewers/hovmoeller/StoredHovmoellerView.h"
 
 class TDispHovIRT : public plat::Form {
   public:
@@ -18,6 +19,13 @@ class TDispHovIRT : public plat::Form {
     plat::Edit ObstRang3Min{this, "0"}, ObstRang3Max{this, "0"};
     plat::Panel ObstRang1_ON_OFF{this}, ObstRang2_ON_OFF{this}, ObstRang3_ON_OFF{this};
     std::array<std::int32_t, 3> ObstRangeOn{};
+    // The stored file's diagram and its controls.
+    hovm::Stored_View View{
+        this,
+        hovm::Stored_Product::IRT,
+        {&ObstRang1Min, &ObstRang1Max, &ObstRang2Min, &ObstRang2Max, &ObstRang3Min, &ObstRang3Max},
+        {&ObstRang1_ON_OFF, &ObstRang2_ON_OFF, &ObstRang3_ON_OFF},
+        ObstRangeOn};
 };
 
 extern TDispHovIRT* DispHovIRT;

@@ -74,6 +74,8 @@ class Map2D {
     // The values of map n's cells (scanned cells, the zenith row, empty cells filled from scanned
     // neighbours) from the last scan; the colour limits and variation of the drawing.
     void build_map_cells(int n);
+    // The limit edits (with the automatic scale) and the variation panel of map n after a drawing.
+    void show_map_limits(int n);
     // The read-out of map n under the pointer at (x, y) of its paint box: elevation and azimuth
     // (" %5.1f °"), and the value of the nearest cell ("%7.3f kg/m2", "%6.1f g/m2", "%5.1f°C", or
     // "NAN" for an empty or masked cell or one outside the grid; empty before a scan of the
@@ -103,7 +105,9 @@ class Map2D {
     // limits become the automatic ones after each redraw), the time range in hours (3, 6, 12, 24),
     // the base time of each diagram's last drawing, and how many redraws reached the screen.
     hovm::History Hv_History;
-    std::array<hovm::Diagram_Settings, 3> Hv_Settings{};
+    std::array<hovm::Diagram_Settings, 3> Hv_Settings{{{3, true, true, 15, 25, {}, {}, {}},
+                                                       {3, true, true, 0, 1000, {}, {}, {}},
+                                                       {3, false, true, -95, 0, {}, {}, {}}}};
     std::int32_t Hv_Range = 3;
     std::array<std::int32_t, 3> Hv_Base_Time{};
     std::array<std::int32_t, 3> Hv_Redraws{};
@@ -113,6 +117,53 @@ class Map2D {
     // Wakes the live Hovmoeller plot thread n (1 IWV, 2 LWP, 3 IRT).
     void trigger_hovmoeller(int n);
     plat::Event hStartHovmoeller[3]{{false, false}, {false, false}, {false, false}};
+
+    // ---- The page's controls (main thread; Map_Present: map n holds a scan to draw again)
+    bool map_present(int n) const;
+    // A colour-limit edit of map n left (upper: the maximum): the limits put in order, the edit
+    // rewritten in the map's format, the map drawn with them. Nothing before the map holds data.
+    void set_color_limit_2D(int n, bool upper);
+    // "Auto" ticked draws map n at once; unticked the map stays until the next drawing.
+    void auto_color_scale_2D(int n);
+    // "Redraw" and "Normalize": map n drawn again with the page's settings.
+    void redraw_map(int n);
+    // "Enable": the mask switched on (only for a pattern of the scan's grid: otherwise the match
+    // panel turns red and the user is told) or off, and the maps drawn again.
+    void switch_obstacle_mask();
+    // "Load Map": asks for a pattern file and takes it (apply_obstacle_file).
+    void load_obstacle_file();
+    // Takes the pattern of an obstacle file: only a whole pattern of the current scan's grid
+    // replaces grid and cells (together); otherwise both stay. Empty when taken, else the message.
+    std::string apply_obstacle_file(const std::string& path);
+    // The read-out of map n at (x, y): its elevation and azimuth panels, and the floating read-out
+    // with the value once the map holds a scan.
+    void show_cursor_value_2D(int n, int x, int y);
+
+    // The Hovmoeller diagrams' controls; the obstacle azimuth ranges (whole degrees) and the
+    // pick mode of each diagram.
+    bool hovmoeller_present() const { return Hv_History.Stored() > 0; }
+    void set_color_limit_Hv(int n, bool upper);
+    void set_hovmoeller_switches(int n);  // "Auto" or "Norm." clicked
+    void set_time_range(int hours);
+    void set_obstacle_range(int r, bool upper);
+    void toggle_obstacle_range(int r);
+    // After the configuration file is read: the page's range edits, switches and the ranges drawn
+    // follow the stored copies (the main window's hidden range edits), which every change keeps.
+    void restore_obstacle_ranges();
+    std::array<std::int32_t, 3> Obst_Range_Min{}, Obst_Range_Max{};
+    enum class Pick { None, Time_Series, Azimuth_Scan };
+    std::array<Pick, 3> Hv_Pick{};
+    void pick_time_series(int n);
+    void pick_azimuth_scan(int n);
+    void end_pick(int n);
+    // The scans diagram n shows now, and where (x, y) of its paint box lies in them.
+    hovm::Scan_View hovmoeller_view(int n) const;
+    void show_cursor_value_Hv(int n, int x, int y);
+    // A press on diagram n in a pick mode: the time series at the pressed azimuth or the azimuth
+    // scan at the pressed time into the cut window. False when nothing opens.
+    bool show_cut(int n, int x, int y);
+    // After a redraw of diagram n: its limit edits (automatic scale) and the base time panels.
+    void show_hovmoeller_drawn(int n);
 
   private:
     maps::Polar_Cells pixel_cells_;

@@ -121,6 +121,7 @@ void Map2D::draw_map(int n) {
     if (!Scan_Ready || !Map_Has_Sample[m] || Scan_Positions.empty()) return;
     build_map_cells(n);
     if (!Form1) return;
+    show_map_limits(n);
     if (!hidden_pages::Maps_Shown()) {
         hidden_pages::Maps_Missed();
         return;

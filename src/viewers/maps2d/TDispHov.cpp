@@ -50,6 +50,8 @@ void TDispHov::Execute() {
             settings = Map2DWin.Hv_Settings[m];
             settings.Range_Hours = Map2DWin.Hv_Range;
             settings.Obst_On = Map2DWin.ObstRangeOn;
+            settings.Obst_Min = Map2DWin.Obst_Range_Min;
+            settings.Obst_Max = Map2DWin.Obst_Range_Max;
             std::copy(Form1->ColorPalette.begin(), Form1->ColorPalette.begin() + palette.size(),
                       palette.begin());
         });
@@ -75,6 +77,7 @@ void TDispHov::Execute() {
                 c->CopyFrom(0, 0, picture_.Image(), {0, 0, width, height});
             c->Unlock();
             Box_Of(n_)->Invalidate();
+            Map2DWin.show_hovmoeller_drawn(n_);
             ++Map2DWin.Hv_Redraws[m];
         });
     }

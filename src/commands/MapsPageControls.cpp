@@ -1,0 +1,228 @@
+#include "commands/MapsPageControls.h"
+
+#include <functional>
+#include <string>
+
+#include "platform/Application.h"
+#include "shell/MainWindowPanels.h"
+#include "viewers/maps2d/Map2D.h"
+
+namespace {
+
+const char* const Products[] = {"IWV", "LWP", "IRT"};
+const char* const Min_Texts[] = {" 15.000", " 0.0", " -95 °C"};
+const char* const Max_Texts[] = {" 25.000", " 1000.0", "  0 °C"};
+const char* const Norm_Hints[] = {"normalized IWV (zenith IWV)", "normalized LWP (zenith LWP)", ""};
+
+std::string Limit_Label(const char* which, int n) {
+    return std::string(which) + " " + Products[n - 1] + ":";
+}
+
+// Leaving an edit and Enter in it both apply it.
+void On_Apply(plat::Edit& e, std::function<void()> apply) {
+    e.OnExit = apply;
+    e.OnKeyPress = [apply](char& key) {
+        if (key == 13) apply();
+    };
+}
+
+}  // namespace
+
+Sky_Map_Controls::Sky_Map_Controls(plat::Control* box, int n)
+    : MinLB(box, Limit_Label("Min.", n)),
+      MaxLB(box, Limit_Label("Max.", n)),
+      Min(box, Min_Texts[n - 1]),
+      Max(box, Max_Texts[n - 1]),
+      Auto(box, "Auto"),
+      Norm(box, "Normalize"),
+      Redraw(box, "Redraw"),
+      ElLB(box, "El:"),
+      AzLB(box, "Az:"),
+      VarLB(box, "Variation:"),
+      El(box),
+      Az(box),
+      Var(box) {
+    Auto.SetHint("automatic color scale");
+    Norm.SetHint(Norm_Hints[n - 1]);
+    Norm.SetVisible(n != 3);
+    for (plat::Panel* p : {&El, &Az, &Var}) p->SetCaption("");
+}
+
+Hovmoeller_Controls::Hovmoeller_Controls(plat::Control* box, int n)
+    : MinLB(box, "Min.:"),
+      MaxLB(box, "Max.:"),
+      Min(box, Min_Texts[n - 1]),
+      Max(box, Max_Texts[n - 1]),
+      Auto(box, "Auto"),
+      Norm(box, "Norm."),
+      TimeSeries(box, "Time"),
+      AzScan(box, "Azim.") {
+    Auto.SetHint("automatic color scale");
+    Norm.SetHint(Norm_Hints[n - 1]);
+    Norm.SetVisible(n != 3);
+    TimeSeries.SetHint("vertically cutting cursor mode");
+    AzScan.SetHint("horizontally cutting cursor mode");
+}
+
+Obstacle_Range_Controls::Obstacle_Range_Controls(plat::Control* box) : Min(box, "0"), Max(box, "0"), On(box) {
+    On.SetCaption("");
+    On.SetColor(plat::colors::Gray);
+}
+
+Maps_Page_Controls::Maps_Page_Controls(plat::Control* /*page*/, plat::Control* skyGroup,
+                                       plat::Control* hovmGroup, const std::array<plat::Control*, 3>& maps,
+                                       const std::array<plat::Control*, 3>& diagrams)
+    : IWV2D(maps[0], 1),
+      LWP2D(maps[1], 2),
+      IRT2D(maps[2], 3),
+      ObstGB(skyGroup, "Obstacles"),
+      LoadObstMapBut_2D(&ObstGB, "Load Map"),
+      ObstEnable(&ObstGB, "Enable"),
+      ObstMatchLB(&ObstGB, "Match:"),
+      ObstMatch(&ObstGB),
+      Time2DLB(skyGroup, "Time / Date:"),
+      Time2D(skyGroup),
+      Date2D(skyGroup),
+      IWVHv(diagrams[0], 1),
+      LWPHv(diagrams[1], 2),
+      IRTHv(diagrams[2], 3),
+      HvRange3h(hovmGroup, "3h"),
+      HvRange6h(hovmGroup, "6h"),
+      HvRange12h(hovmGroup, "12h"),
+      HvRange24h(hovmGroup, "24h"),
+      ObstRangeGB(hovmGroup, "O. Ranges"),
+      ObstRange1(&ObstRangeGB),
+      ObstRange2(&ObstRangeGB),
+      ObstRange3(&ObstRangeGB),
+      BaseTDLB(hovmGroup, "Base T/D:"),
+      TimeHv(hovmGroup),
+      DateHv(hovmGroup) {
+    LoadObstMapBut_2D.SetHint("load obstacle map");
+    ObstEnable.SetHint("enable / disable obstacle mode");
+    ObstEnable.SetEnabled(false);
+    ObstMatch.SetCaption("");
+    for (plat::Panel* p : {&Time2D, &Date2D, &TimeHv, &DateHv}) p->SetCaption("");
+    const char* const hints[] = {"select 3 hour time axis", "select 6 hour time axis",
+                                 "select12 hour time axis", "select 24 hour time axis"};
+    for (int i = 0; i < 4; ++i) Range_Button(i).SetHint(hints[i]);
+    HvRange3h.SetEnabled(false);
+    // The three IRT map's and diagram's limits are checked before any scan, as the others.
+    for (int n = 1; n <= 3; ++n) {
+        Map(n).Auto.SetChecked(true);
+        Map(n).Norm.SetChecked(n != 3);
+        Diagram(n).Auto.SetChecked(true);
+        Diagram(n).Norm.SetChecked(n != 3);
+    }
+}
+
+Sky_Map_Controls& Maps_Page_Controls::Map(int n) {
+    return n == 1 ? IWV2D : n == 2 ? LWP2D : IRT2D;
+}
+
+Hovmoeller_Controls& Maps_Page_Controls::Diagram(int n) {
+    return n == 1 ? IWVHv : n == 2 ? LWPHv : IRTHv;
+}
+
+Obstacle_Range_Controls& Maps_Page_Controls::Range(int r) {
+    return r == 1 ? ObstRange1 : r == 2 ? ObstRange2 : ObstRange3;
+}
+
+plat::Button& Maps_Page_Controls::Range_Button(int i) {
+    return i == 0 ? HvRange3h : i == 1 ? HvRange6h : i == 2 ? HvRange12h : HvRange24h;
+}
+
+void Maps_Page_Controls::Place_Sky(int side) {
+    const int x = side + 12, w = 74;
+    for (int n = 1; n <= 3; ++n) {
+        Sky_Map_Controls& c = Map(n);
+        // A label stands a full text line above its edit, so that the edit hides none of it.
+        c.MinLB.SetBounds(x, 18, w, 16);
+        c.Min.SetBounds(x, 35, w, 20);
+        c.MaxLB.SetBounds(x, 60, w, 16);
+        c.Max.SetBounds(x, 77, w, 20);
+        c.Auto.SetBounds(x, 102, w, 18);
+        c.Norm.SetBounds(x, 122, w, 18);
+        c.Redraw.SetBounds(x, 144, w, 24);
+        c.ElLB.SetBounds(x, 180, 20, 16);
+        c.El.SetBounds(x + 20, 177, w - 20, 20);
+        c.AzLB.SetBounds(x, 204, 20, 16);
+        c.Az.SetBounds(x + 20, 201, w - 20, 20);
+        c.VarLB.SetBounds(x, 226, w, 16);
+        c.Var.SetBounds(x, 243, w, 20);
+    }
+    ObstGB.SetBounds(4, 19, 76, 112);
+    LoadObstMapBut_2D.SetBounds(6, 20, 64, 24);
+    ObstEnable.SetBounds(6, 50, 64, 18);
+    ObstMatchLB.SetBounds(6, 80, 40, 14);
+    ObstMatch.SetBounds(48, 78, 20, 18);
+    Time2DLB.SetBounds(6, 140, 76, 14);
+    Time2D.SetBounds(6, 156, 74, 20);
+    Date2D.SetBounds(6, 180, 74, 20);
+}
+
+void Maps_Page_Controls::Place_Hovmoeller(int diagramWidth, int /*groupHeight*/) {
+    const int x = diagramWidth + 12, w = 62;
+    for (int n = 1; n <= 3; ++n) {
+        Hovmoeller_Controls& c = Diagram(n);
+        c.MinLB.SetBounds(x, 18, w, 16);
+        c.Min.SetBounds(x, 35, w, 20);
+        c.MaxLB.SetBounds(x, 60, w, 16);
+        c.Max.SetBounds(x, 77, w, 20);
+        c.Auto.SetBounds(x, 102, w, 18);
+        c.Norm.SetBounds(x, 122, w, 18);
+        c.TimeSeries.SetBounds(x, 146, w, 24);
+        c.AzScan.SetBounds(x, 174, w, 24);
+    }
+    for (int i = 0; i < 4; ++i) Range_Button(i).SetBounds(6 + (i % 2) * 38, 20 + (i / 2) * 28, 36, 24);
+    ObstRangeGB.SetBounds(4, 78, 76, 96);
+    for (int r = 1; r <= 3; ++r) {
+        Obstacle_Range_Controls& c = Range(r);
+        const int y = 18 + (r - 1) * 25;
+        c.Min.SetBounds(3, y, 28, 20);
+        c.Max.SetBounds(33, y, 28, 20);
+        c.On.SetBounds(63, y + 4, 11, 12);
+    }
+    BaseTDLB.SetBounds(6, 184, 76, 14);
+    TimeHv.SetBounds(6, 200, 74, 20);
+    DateHv.SetBounds(6, 224, 74, 20);
+}
+
+void Maps_Page_Controls::Wire(MainWindowPanels& f) {
+    Map2D& w = Map2DWin;
+    plat::PaintBox* const mapBoxes[] = {&f.IWV2DPB, &f.LWP2DPB, &f.IRT2DPB};
+    plat::PaintBox* const diagramBoxes[] = {&f.IWVHvPB, &f.LWPHvPB, &f.IRTHvPB};
+    for (int n = 1; n <= 3; ++n) {
+        Sky_Map_Controls& c = Map(n);
+        On_Apply(c.Min, [&w, n] { w.set_color_limit_2D(n, false); });
+        On_Apply(c.Max, [&w, n] { w.set_color_limit_2D(n, true); });
+        c.Auto.OnClick = [&w, n] { w.auto_color_scale_2D(n); };
+        c.Redraw.OnClick = [&w, n] { w.redraw_map(n); };
+        c.Norm.OnClick = [&w, n] { w.redraw_map(n); };
+        mapBoxes[n - 1]->OnMouseMove = [&w, n](plat::ShiftState, int x, int y) {
+            w.show_cursor_value_2D(n, x, y);
+        };
+
+        Hovmoeller_Controls& h = Diagram(n);
+        On_Apply(h.Min, [&w, n] { w.set_color_limit_Hv(n, false); });
+        On_Apply(h.Max, [&w, n] { w.set_color_limit_Hv(n, true); });
+        h.Auto.OnClick = [&w, n] { w.set_hovmoeller_switches(n); };
+        h.Norm.OnClick = [&w, n] { w.set_hovmoeller_switches(n); };
+        h.TimeSeries.OnClick = [&w, n] { w.pick_time_series(n); };
+        h.AzScan.OnClick = [&w, n] { w.pick_azimuth_scan(n); };
+        plat::PaintBox& pb = *diagramBoxes[n - 1];
+        pb.SetCursor(static_cast<int>(plat::Cursor::Cross));
+        pb.OnMouseMove = [&w, n](plat::ShiftState, int x, int y) { w.show_cursor_value_Hv(n, x, y); };
+        pb.OnMouseDown = [&w, n](plat::MouseButton, plat::ShiftState, int x, int y) { w.show_cut(n, x, y); };
+        pb.OnDblClick = [&w, n] { w.end_pick(n); };
+    }
+    LoadObstMapBut_2D.OnClick = [&w] { w.load_obstacle_file(); };
+    ObstEnable.OnClick = [&w] { w.switch_obstacle_mask(); };
+    const int hours[] = {3, 6, 12, 24};
+    for (int i = 0; i < 4; ++i) Range_Button(i).OnClick = [&w, h = hours[i]] { w.set_time_range(h); };
+    for (int r = 1; r <= 3; ++r) {
+        Obstacle_Range_Controls& c = Range(r);
+        On_Apply(c.Min, [&w, r] { w.set_obstacle_range(r, false); });
+        On_Apply(c.Max, [&w, r] { w.set_obstacle_range(r, true); });
+        c.On.OnClick = [&w, r] { w.toggle_obstacle_range(r); };
+    }
+}

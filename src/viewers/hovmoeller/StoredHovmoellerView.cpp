@@ -1,0 +1,343 @@
+#include "viewers/hovmoeller/StoredHovmoellerView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/TextFormat.h"
+#include "files/Configuration.h"
+#include "platform/CalendarTime.h"
+#include "platform/Text1252.h"
+#include "shell/TForm1.h"
+#include "shell/TOKMess.h"
+#include "viewers/hovmoeller/THvDiag.h"
+#include "viewers/maps2d/MapControls.h"
+
+namespace hovm {
+
+namespace {
+
+const char* const Names[] = {"IWV", "LWP", "IRT"};
+const char* const Filters[] = {"Integr. Water Vapor File (*.IWV)|*.IWV",
+                               "Liquid Water Path  File     (*.LWP)|*.LWP",
+                               "IR Temperature File          (*.IRT)|*.IRT"};
+const char* const Titles[] = {"IWV Hovmoeller Diagram (Elevation: %4.1f°)",
+                              "LWP Hovmoeller Diagram (Elevation: %4.1f°)",
+                              "IRT Hovmoeller Diagram (Elevation: %4.1f°)"};
+const double Default_Limits[3][2] = {{15, 25}, {0, 1000}, {-95, 0}};
+
+void Tell(const std::string& text) {
+    if (OKMess) OKMess->PMess(text);
+}
+
+int Edit_Integer(const plat::Edit& e) {
+    return Leading_Integer(plat::Utf8ToCp1252(e.Text()));
+}
+
+}  // namespace
+
+Stored_View::Stored_View(plat::Form* form, Stored_Product product, const std::array<plat::Edit*, 6>& ranges,
+                         const std::array<plat::Panel*, 3>& switches, std::array<std::int32_t, 3>& on)
+    : LoadBut(form, std::string("&Load ") + Names[static_cast<int>(product) - 1] + " File"),
+      Range3h(form, "3h"),
+      Range6h(form, "6h"),
+      Range12h(form, "12h"),
+      Range24h(form, "24h"),
+      UpBut(form, "Up"),
+      DownBut(form, "Down"),
+      TimeSeriesBut(form, "Time"),
+      AzScanBut(form, "Azim."),
+      CloseBut(form, "&Close"),
+      HvFileNamePn(form),
+      DiagPB(form),
+      MinLB(form, "Color Sc. Min.:"),
+      MaxLB(form, "Max.:"),
+      HvCurs(form),
+      Min(form),
+      Max(form),
+      Auto(form, "Auto"),
+      Norm(form, "Normalize"),
+      RangesLB(form, "O. Ranges"),
+      form_(form),
+      product_(product),
+      ranges_(ranges),
+      switches_(switches),
+      on_(on) {
+    const int n = static_cast<int>(product);
+    lo_ = Default_Limits[n - 1][0];
+    hi_ = Default_Limits[n - 1][1];
+    Min.SetText(maps::Limit_Text(n, lo_));
+    Max.SetText(maps::Limit_Text(n, hi_));
+    Auto.SetChecked(true);
+    Norm.SetChecked(n != 3);
+    Norm.SetVisible(n != 3);
+    HvFileNamePn.SetCaption("");
+    HvCurs.Hide();
+    HvCurs.SetColor(plat::colors::Yellow);
+    dialog_.Filter = Filters[n - 1];
+    dialog_.Title = std::string("Load ") + Names[n - 1] + " Data File";
+    Place(ranges, switches);
+    LoadBut.OnClick = [this] {
+        if (Form1) dialog_.InitialDir = Form1->CurrentDataDir;
+        if (!dialog_.Execute()) return;
+        const std::size_t slash = dialog_.FileName.find_last_of("/\\");
+        if (Form1 && slash != std::string::npos)
+            Form1->CurrentDataDir = dialog_.FileName.substr(0, slash + 1);
+        const std::string message = Load(dialog_.FileName);
+        if (!message.empty() && message != "-") Tell(message);
+    };
+    const int hours[] = {3, 6, 12, 24};
+    plat::Button* const buttons[] = {&Range3h, &Range6h, &Range12h, &Range24h};
+    for (int i = 0; i < 4; ++i) buttons[i]->OnClick = [this, h = hours[i]] { Set_Range(h); };
+    Range3h.SetEnabled(false);
+    UpBut.OnClick = [this] { Step(1); };
+    DownBut.OnClick = [this] { Step(-1); };
+    Min.OnExit = [this] { Apply_Limit(false); };
+    Max.OnExit = [this] { Apply_Limit(true); };
+    Auto.OnClick = [this] { Redraw(); };
+    Norm.OnClick = [this] { Redraw(); };
+    TimeSeriesBut.OnClick = [this] {
+        pick_ = Pick::Time_Series;
+        DiagPB.SetCursor(static_cast<int>(plat::Cursor::SizeNS));
+    };
+    AzScanBut.OnClick = [this] {
+        pick_ = Pick::Azimuth_Scan;
+        DiagPB.SetCursor(static_cast<int>(plat::Cursor::SizeWE));
+    };
+    DiagPB.OnDblClick = [this] {
+        pick_ = Pick::None;
+        DiagPB.SetCursor(static_cast<int>(plat::Cursor::Cross));
+    };
+    DiagPB.OnMouseDown = [this](plat::MouseButton, plat::ShiftState, int x, int y) { Cut_At(x, y); };
+    DiagPB.OnMouseMove = [this](plat::ShiftState, int x, int y) {
+        const std::string text = Readout_At(x, y);
+        if (text.empty()) {
+            HvCurs.Hide();
+            return;
+        }
+        HvCurs.SetCaption(text);
+        HvCurs.SetLeft(DiagPB.Left() + x + 3);
+        HvCurs.SetTop(DiagPB.Top() + y + 3);
+        HvCurs.Show();
+        HvCurs.BringToFront();
+    };
+    DiagPB.OnMouseLeave = [this] { HvCurs.Hide(); };
+    DiagPB.OnPaint = [this] {
+        if (picture_) DiagPB.Show_Picture(picture_, {0, 0, DiagPB.Width(), DiagPB.Height()});
+    };
+    for (int r = 1; r <= 3; ++r) {
+        ranges_[static_cast<std::size_t>(2 * (r - 1))]->OnExit = [this, r] { Apply_Range(r, false); };
+        ranges_[static_cast<std::size_t>(2 * (r - 1) + 1)]->OnExit = [this, r] { Apply_Range(r, true); };
+        switches_[static_cast<std::size_t>(r - 1)]->OnClick = [this, r] {
+            std::int32_t& s = on_[static_cast<std::size_t>(r - 1)];
+            s = s ? 0 : 1;
+            Colour_Ranges();
+            Redraw();
+        };
+    }
+    CloseBut.OnClick = [this] { form_->Close(); };
+    Redraw();
+}
+
+void Stored_View::Place(const std::array<plat::Edit*, 6>& ranges,
+                        const std::array<plat::Panel*, 3>& switches) {
+    LoadBut.SetBounds(8, 8, 120, 24);
+    HvFileNamePn.SetBounds(134, 8, 280, 24);
+    DiagPB.SetBounds(8, 44, 316, 417);
+    const int x = 332;
+    Range3h.SetBounds(x, 44, 40, 24);
+    Range6h.SetBounds(x + 42, 44, 40, 24);
+    Range12h.SetBounds(x, 70, 40, 24);
+    Range24h.SetBounds(x + 42, 70, 40, 24);
+    UpBut.SetBounds(x, 100, 40, 24);
+    DownBut.SetBounds(x + 42, 100, 40, 24);
+    MinLB.SetBounds(x, 128, 82, 16);
+    Min.SetBounds(x, 145, 82, 20);
+    MaxLB.SetBounds(x, 168, 82, 16);
+    Max.SetBounds(x, 185, 82, 20);
+    Auto.SetBounds(x, 209, 82, 18);
+    Norm.SetBounds(x, 228, 82, 18);
+    TimeSeriesBut.SetBounds(x, 250, 40, 24);
+    AzScanBut.SetBounds(x + 42, 250, 40, 24);
+    RangesLB.SetBounds(x, 280, 82, 16);
+    for (int r = 0; r < 3; ++r) {
+        const int y = 298 + 24 * r;
+        ranges[static_cast<std::size_t>(2 * r)]->SetBounds(x, y, 32, 20);
+        ranges[static_cast<std::size_t>(2 * r + 1)]->SetBounds(x + 34, y, 32, 20);
+        switches[static_cast<std::size_t>(r)]->SetBounds(x + 70, y + 4, 12, 12);
+    }
+    CloseBut.SetBounds(x, 436, 82, 25);
+}
+
+std::string Stored_View::Load(const std::string& path) {
+    std::vector<Stored_Record> records;
+    HvFileNamePn.SetCaption(path.substr(path.find_last_of("/\\") + 1));
+    const std::string message = Read_Stored_File(path, product_, records);
+    if (!message.empty()) return message;
+    Stored_Scans scans = Cut_Azimuth_Scans(records);
+    std::string stop;
+    if (scans.Stop == Cut_Stop::Inconsistent)
+        stop = "File inconsistency found!|Further samples ignored...|File Inconsistency";
+    if (scans.Stop == Cut_Stop::Too_Many)
+        stop = "Too many Hovmoeller samples!|File truncated...|File Too Long";
+    if (scans.View.Scans.empty()) return stop;
+    store_ = std::move(scans);
+    last_ = store_.View.Scans.size() - 1;
+    // The caption names the newest scan's elevation; each scan is normalised with its own.
+    form_->SetCaption(Sprintf(Titles[static_cast<int>(product_) - 1],
+                              static_cast<double>(store_.View.Scans.back().Elevation)));
+    Redraw();
+    return stop;
+}
+
+Scan_View Stored_View::Window() const {
+    Scan_View w;
+    const std::vector<Scan_Info>& s = store_.View.Scans;
+    if (s.empty()) return w;
+    const std::int64_t end = s[last_].Time, range = Range_Seconds(hours_);
+    std::size_t first = last_;
+    while (first > 0 && end - s[first - 1].Time < range) --first;
+    for (std::size_t i = first; i <= last_; ++i) {
+        w.Scans.push_back(s[i]);
+        w.Offsets.push_back(w.Values.size());
+        const auto from = store_.View.Values.begin() + static_cast<std::ptrdiff_t>(store_.View.Offsets[i]);
+        w.Values.insert(w.Values.end(), from, from + s[i].Positions);
+    }
+    return w;
+}
+
+void Stored_View::Set_Range(int hours) {
+    hours_ = std::clamp(hours, 3, 24);
+    plat::Button* const buttons[] = {&Range3h, &Range6h, &Range12h, &Range24h};
+    const int all[] = {3, 6, 12, 24};
+    for (int i = 0; i < 4; ++i) buttons[i]->SetEnabled(all[i] != hours_);
+    Redraw();
+}
+
+void Stored_View::Step(int direction) {
+    const std::vector<Scan_Info>& s = store_.View.Scans;
+    if (s.empty()) return;
+    const std::int64_t range = Range_Seconds(hours_), end = s[last_].Time;
+    if (direction > 0) {
+        // The newest scan within one more window; never past the newest of the file.
+        while (last_ + 1 < s.size() && s[last_ + 1].Time - end <= range) ++last_;
+    } else {
+        while (last_ > 0 && end - s[last_].Time < range) --last_;
+    }
+    Redraw();
+}
+
+Diagram_Settings Stored_View::Settings() const {
+    Diagram_Settings d;
+    d.Range_Hours = hours_;
+    d.Normalise = product_ != Stored_Product::IRT && Norm.Checked();
+    d.Auto = Auto.Checked();
+    d.Lo = lo_;
+    d.Hi = hi_;
+    d.Obst_On = on_;
+    for (std::size_t r = 0; r < 3; ++r) {
+        d.Obst_Min[r] = std::clamp(Edit_Integer(*ranges_[2 * r]), 0, 359);
+        d.Obst_Max[r] = std::clamp(Edit_Integer(*ranges_[2 * r + 1]), 0, 359);
+    }
+    return d;
+}
+
+void Stored_View::Redraw() {
+    const int W = DiagPB.Width(), H = DiagPB.Height();
+    if (W <= 0 || H <= 0 || !Form1) return;
+    if (!picture_ || picture_->Image().Width() != W || picture_->Image().Height() != H)
+        picture_ = std::make_shared<plat::Bitmap>(W, H);
+    const Diagram_Drawn drawn =
+        Draw_Diagram(picture_->Canvas(), W, H, Window(), Settings(),
+                     std::span<const plat::Color>(Form1->ColorPalette.data(), Form1->ColorPalette.size()));
+    const int n = static_cast<int>(product_);
+    if (drawn.Any && Auto.Checked()) {
+        lo_ = drawn.Lo;
+        hi_ = drawn.Hi;
+        Min.SetText(maps::Limit_Text(n, lo_));
+        Max.SetText(maps::Limit_Text(n, hi_));
+    }
+    UpBut.SetEnabled(!store_.View.Scans.empty() && last_ + 1 < store_.View.Scans.size());
+    DownBut.SetEnabled(!Window().Scans.empty() && Window().Scans.size() < last_ + 1);
+    DiagPB.Invalidate();
+}
+
+void Stored_View::Apply_Limit(bool upper) {
+    const int n = static_cast<int>(product_);
+    const double lo = Leading_Number(plat::Utf8ToCp1252(Min.Text())),
+                 hi = Leading_Number(plat::Utf8ToCp1252(Max.Text()));
+    if (upper) {
+        lo_ = lo;
+        hi_ = maps::Ordered_Max(n, lo, hi);
+        Max.SetText(maps::Limit_Text(n, hi_));
+    } else {
+        lo_ = maps::Ordered_Min(n, lo, hi);
+        hi_ = hi;
+        Min.SetText(maps::Limit_Text(n, lo_));
+    }
+    Redraw();
+}
+
+void Stored_View::Apply_Range(int r, bool upper) {
+    plat::Edit& lo = *ranges_[static_cast<std::size_t>(2 * (r - 1))];
+    plat::Edit& hi = *ranges_[static_cast<std::size_t>(2 * (r - 1) + 1)];
+    const int a = Edit_Integer(lo), b = Edit_Integer(hi);
+    if (upper)
+        hi.SetText(Sprintf("%d", maps::Obstacle_Range_Max(a, b)));
+    else
+        lo.SetText(Sprintf("%d", maps::Obstacle_Range_Min(a, b)));
+    if (on_[static_cast<std::size_t>(r - 1)]) Redraw();
+}
+
+void Stored_View::Colour_Ranges() {
+    for (std::size_t r = 0; r < 3; ++r)
+        switches_[r]->SetColor(on_[r] ? plat::colors::Green : plat::colors::Gray);
+}
+
+std::string Stored_View::Readout_At(int x, int y) const {
+    const Scan_View w = Window();
+    const Pointer_Place p = Place_Pointer(w, DiagPB.Width(), DiagPB.Height(), Range_Seconds(hours_), x, y);
+    if (!p.Valid) return {};
+    return Readout(static_cast<int>(product_), w, p, product_ != Stored_Product::IRT && Norm.Checked());
+}
+
+bool Stored_View::Cut_At(int x, int y) {
+    if (pick_ == Pick::None) return false;
+    const Scan_View w = Window();
+    const Pointer_Place p = Place_Pointer(w, DiagPB.Width(), DiagPB.Height(), Range_Seconds(hours_), x, y);
+    if (!p.Valid || p.Above) return false;
+    const int n = static_cast<int>(product_);
+    const bool normalise = product_ != Stored_Product::IRT && Norm.Checked();
+    const char* const units[] = {"IWV [kg/m^2]", "LWP [g/m^2]", "IRT [°C]"};
+    THvDiag::Cut_Request r;
+    r.Value_Title = units[n - 1];
+    if (pick_ == Pick::Time_Series) {
+        const Cut c = Time_Series_Cut(w, p.Azimuth, normalise);
+        if (c.X.size() < 2) return false;
+        r.Time_Axis = true;
+        r.X = c.X;
+        r.Y = c.Y;
+        r.Caption = std::string(Names[n - 1]) + " Time Series";
+        r.Fixed_Label = "Azimuth:";
+        const Scan_Info& newest = w.Scans.back();
+        r.Fixed_Value =
+            Sprintf(" %5.1f°", newest.AzMin + std::max(0, Nearest_Position(newest, p.Azimuth, true)) *
+                                                  static_cast<double>(newest.AzStep));
+        r.Axis_Title = "Time";
+    } else {
+        const Cut c = Azimuth_Scan_Cut(w, p.Scan, normalise);
+        if (c.X.empty()) return false;
+        const plat::DateTimeParts t = plat::DateTimeSince2001(p.Time);
+        r.X = c.X;
+        r.Y = c.Y;
+        r.Caption = std::string(Names[n - 1]) + " Azimuth Scan";
+        r.Fixed_Label = "T/D:";
+        r.Fixed_Value =
+            Sprintf("%02d:%02d:%02d  %02d-%02d-%d", t.Hour, t.Minute, t.Second, t.Day, t.Month, t.Year);
+        r.Axis_Title = "Azimuth Angle [°]";
+    }
+    HvDiag->show_Cut(r);
+    HvDiag->Show();
+    return true;
+}
+
+}  // namespace hovm
