@@ -8,6 +8,7 @@
 #include "base/TextFormat.h"
 #include "calibration/CalibrationWindow.h"
 #include "files/ConfigurationFields.h"
+#include "live/AxisLabels.h"
 #include "live/ChartFrame.h"
 #include "live/STAWindow.h"
 #include "platform/Application.h"
@@ -284,7 +285,7 @@ void TBTDisp::draw_CAPE_Axis() {
         const int y = Chart_Height - static_cast<int>(std::trunc((v - CAPE_Low) * k)) - 30;
         s.MoveTo(0, y);
         s.LineTo(5, y);
-        s.TextOut(7, y - 6, Sprintf("%d", v));
+        axis_labels::Right_Axis_Label(s, 7, y, Sprintf("%d", v));
     }
     AngMonPB.Invalidate();
 }

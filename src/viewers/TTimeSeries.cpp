@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/TextFormat.h"
+#include "live/AxisLabels.h"
 #include "live/ChartFrame.h"
 #include "shell/TForm1.h"
 #include "viewers/Profiles24.h"
@@ -181,7 +182,7 @@ void TTimeSeries::Draw_Value_Axis(float maximum, float minimum) {
         c->LineTo(44, y);
         Dotted(*c, Axis_Strip, y, W, y);
         const std::string label = Sprintf(format, v);
-        c->TextOut(44 - c->TextWidth(label), y - 6, label);
+        axis_labels::Value_Label(*c, 44, y, label);
     }
     c->Unlock();
 }

@@ -8,6 +8,7 @@
 
 #include "base/TextFormat.h"
 #include "files/Files.h"
+#include "live/AxisLabels.h"
 #include "live/AxisTicks.h"
 #include "live/ChartFrame.h"
 #include "shell/TForm1.h"
@@ -72,7 +73,7 @@ void Time_Height_Viewer::draw_Altitude_Axis(std::int32_t Low, std::int32_t High)
         c.MoveTo(49, y);
         c.LineTo(44, y);
         const std::string label = Sprintf("%4.1f", static_cast<double>(a) / 1000.0);
-        c.TextOut(44 - c.TextWidth(label), y - 6, label);
+        axis_labels::Value_Label(c, 44, y, label);
     }
     PBTemp1.Invalidate();
 }
