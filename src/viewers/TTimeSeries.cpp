@@ -173,6 +173,7 @@ void TTimeSeries::Draw_Value_Axis(float maximum, float minimum) {
     Set_Chart_Font(*c);
     c->Font.Color = plat::colors::Blue;
     const char* format = maximum < 1 ? "%4.2f" : maximum < 50 ? "%4.1f" : "%5.1f";
+    axis_labels::Label_Column labels(*c);
     // Counted, so that a step far below the span's size still ends.
     for (int i = 0; i <= 1000; ++i) {
         const double v = first + i * step;
@@ -182,7 +183,7 @@ void TTimeSeries::Draw_Value_Axis(float maximum, float minimum) {
         c->LineTo(44, y);
         Dotted(*c, Axis_Strip, y, W, y);
         const std::string label = Sprintf(format, v);
-        axis_labels::Value_Label(*c, 44, y, label);
+        labels.Left_Of(44, y, label);
     }
     c->Unlock();
 }

@@ -202,6 +202,7 @@ void Draw_Value_Axis(plat::Canvas& c, const Chart_Geometry& g, double low, doubl
     const double scale = g.Field_Height() / span;
     // Counted rather than summed, so that a long axis does not drift by rounding.
     const axis_ticks::Run ticks = axis_ticks::Ticks(first, step, high + 1e-9 * std::fabs(high));
+    axis_labels::Label_Column labels(c);
     for (int i = 0; i < ticks.Count; ++i) {
         const double v = ticks[i];
         const int y = H - static_cast<int>(std::trunc(scale * (v - low))) - 31;
@@ -210,7 +211,7 @@ void Draw_Value_Axis(plat::Canvas& c, const Chart_Geometry& g, double low, doubl
         const bool onEdge = y <= 0 || y >= g.Field_Height() - 1;
         if (rule.Grid_Gap && !(rule.Grid_Inside && onEdge)) Dotted_Line(c, *rule.Grid_Gap, g.Left, y, g.W, y);
         const std::string label = rule.Label ? rule.Label(v) : Sprintf(rule.Format, v);
-        axis_labels::Value_Label(c, tick - 5, y, label);
+        labels.Left_Of(tick - 5, y, label);
     }
 }
 

@@ -82,4 +82,57 @@ TEST(AxisLabels, ALabelWiderThanThePictureIsLeftOut) {
     EXPECT_TRUE(row.Centred(15, 2, "N"));
 }
 
+// The rows of the picture that the labels inked, as runs [first, last].
+std::vector<std::pair<int, int>> Inked_Rows(const plat::Bitmap& b) {
+    std::vector<std::pair<int, int>> runs;
+    for (int y = 0; y < b.Height(); ++y) {
+        bool inked = false;
+        for (int x = 0; x < b.Width() && !inked; ++x) inked = b.Image().Pixel(x, y) != plat::colors::White;
+        if (!inked) continue;
+        if (!runs.empty() && runs.back().second == y - 1)
+            runs.back().second = y;
+        else
+            runs.push_back({y, y});
+    }
+    return runs;
+}
+
+TEST(AxisLabels, ValueLabelsAtTheEdgesMoveInsideAndOneThatWouldMeetItsNeighbourIsLeftOut) {
+    const struct {
+        std::vector<int> ticks;  // drawn in this order, from the bottom up
+        std::vector<bool> drawn;
+    } cases[] = {
+        {{118, 60, 2}, {true, true, true}},    // both ends move inside
+        {{100, 16, 4}, {true, true, false}},   // the top one would lie on the one below it
+        {{140, 60, -30}, {true, true, true}},  // ticks beyond the picture: moved in
+    };
+    for (const auto& c : cases) {
+        plat::Bitmap picture(40, 120);
+        plat::Canvas& canvas = picture.Canvas();
+        canvas.Brush.Color = plat::colors::White;
+        canvas.FillRect({0, 0, 40, 120});
+        Set_Chart_Font(canvas);
+        axis_labels::Label_Column column(canvas);
+        std::vector<bool> drawn;
+        for (int y : c.ticks) drawn.push_back(column.Left_Of(38, y, "10.0"));
+        EXPECT_EQ(drawn, c.drawn) << c.ticks.back();
+        // Each drawn label is one band of ink, whole, apart from the others and off the edges.
+        const auto rows = Inked_Rows(picture);
+        int shown = 0;
+        for (bool d : drawn) shown += d ? 1 : 0;
+        ASSERT_EQ(static_cast<int>(rows.size()), shown) << c.ticks.back();
+        for (const auto& [first, last] : rows) {
+            EXPECT_GE(first, 1);
+            EXPECT_LE(last, picture.Height() - 2);
+        }
+    }
+}
+
+TEST(AxisLabels, AValueLabelTallerThanThePictureIsLeftOut) {
+    plat::Bitmap picture(40, 8);
+    Set_Chart_Font(picture.Canvas());
+    axis_labels::Label_Column column(picture.Canvas());
+    EXPECT_FALSE(column.Right_Of(2, 4, "10"));
+}
+
 }  // namespace
