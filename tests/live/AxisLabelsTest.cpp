@@ -8,6 +8,7 @@
 
 #include "live/AxisLabels.h"
 #include "live/ChartFrame.h"
+#include "live/ScalarChart.h"
 #include "platform/Bitmap.h"
 
 namespace {
@@ -133,6 +134,30 @@ TEST(AxisLabels, AValueLabelTallerThanThePictureIsLeftOut) {
     Set_Chart_Font(picture.Canvas());
     axis_labels::Label_Column column(picture.Canvas());
     EXPECT_FALSE(column.Right_Of(2, 4, "10"));
+}
+
+// The 24-hour LWP strip at its height in a 1920 x 1080 window: the top tick lies on the picture's
+// top edge, where its label "200" once stood jammed on the "180" under it.
+TEST(AxisLabels, TheTwentyFourHourStripsValueLabelsStandApart) {
+    constexpr int H = 175;
+    plat::Bitmap picture(44, H);
+    plat::Canvas& canvas = picture.Canvas();
+    canvas.Brush.Color = plat::colors::White;
+    canvas.FillRect({0, 0, 44, H});
+    Set_Chart_Font(canvas);
+    // The ticks of a tall window's strip: every 20 g/m2.
+    std::vector<Scalar_Chart::Value_Tick> ticks;
+    for (int v = 0; v <= 200; v += 20) ticks.push_back({static_cast<float>(v), std::to_string(v)});
+    Scalar_Chart::Paint_Value_Ticks(canvas, ticks, 0, 200, true);
+    const auto rows = Inked_Rows(picture);
+    ASSERT_GE(rows.size(), 9u);
+    EXPECT_GE(rows.front().first, 1);
+    // Each band of ink is one label (the bottom one is whole), with its leading kept to the next.
+    const int one = rows.back().second - rows.back().first + 1;
+    for (const auto& [first, last] : rows)
+        EXPECT_LE(last - first + 1, one) << "labels on each other at " << first;
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        EXPECT_GE(rows[i].first - rows[i - 1].second - 1, 3) << "labels crowded at " << rows[i].first;
 }
 
 }  // namespace
