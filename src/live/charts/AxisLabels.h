@@ -69,4 +69,37 @@ class Label_Row {
     int next_ = 0;
 };
 
+// The labels of a vertical axis, drawn tick by tick, each beside its tick: one that would cross
+// the picture's top or bottom edge (or the frame line there) moves inside, and one that would
+// then lie on the label drawn before it, or that is taller than the picture, is left out (its
+// tick stays).
+class Label_Column {
+  public:
+    explicit Label_Column(plat::Canvas& c) : c_(c) {}
+
+    // True when the label was drawn: right-aligned at `right`, or starting at `left`.
+    bool Left_Of(int right, int y, const std::string& label) {
+        return Place(right - c_.TextWidth(label), y, label);
+    }
+    bool Right_Of(int left, int y, const std::string& label) { return Place(left, y, label); }
+
+  private:
+    bool Place(int left, int y, const std::string& label) {
+        const int h = c_.TextHeight(label);
+        const int lowest = c_.Height() - Frame - h;
+        if (lowest < Frame) return false;
+        const int top = std::clamp(y - 6, Frame, lowest);
+        if (drawn_ && top < lastBottom_ && lastTop_ < top + h) return false;
+        c_.TextOut(left, top, label);
+        drawn_ = true;
+        lastTop_ = top;
+        lastBottom_ = top + h;
+        return true;
+    }
+    static constexpr int Frame = 1;  // the text's own leading keeps its letters off the line
+    plat::Canvas& c_;
+    bool drawn_ = false;
+    int lastTop_ = 0, lastBottom_ = 0;
+};
+
 }  // namespace axis_labels

@@ -461,13 +461,14 @@ void Scalar_Chart::Paint_Value_Ticks(plat::Canvas& c, const std::vector<Value_Ti
     const int h = c.Height();
     const float span = max - min;
     c.Pen.Color = plat::colors::Black;
+    axis_labels::Label_Column labels(c);
     for (const Value_Tick& t : ticks) {
         const int y =
             Trunc(static_cast<float>(h) - (t.Value - min) * static_cast<float>(h - Bottom) / span - 31);
         if (monitor && y >= h - Bottom) continue;  // the strip's labels stop at the plot
         c.MoveTo(49, y);
         c.LineTo(44, y);
-        axis_labels::Value_Label(c, 44, y, t.Label);
+        labels.Left_Of(44, y, t.Label);
     }
 }
 

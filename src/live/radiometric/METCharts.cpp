@@ -336,6 +336,7 @@ void Paint_Value_Axis(plat::Canvas& c, int W, int H, const Value_Axis& a) {
         const double range = std::max(1e-6, a.Top - a.Bottom);
         const double scale = hp / range;
         const axis_ticks::Run ticks = axis_ticks::Ticks(First_Axis_Tick(a), a.Step, a.Max);
+        axis_labels::Label_Column labels(c);
         for (int i = 0; i < ticks.Count; ++i) {
             const std::int64_t v = ticks.Whole(i);
             const double offset = static_cast<double>(v) - a.Bottom;
@@ -344,7 +345,7 @@ void Paint_Value_Axis(plat::Canvas& c, int W, int H, const Value_Axis& a) {
             c.MoveTo(49, y);
             c.LineTo(44, y);
             const std::string label = Sprintf("%d", static_cast<int>(v));
-            axis_labels::Value_Label(c, 44, y, label);
+            labels.Left_Of(44, y, label);
         }
     }
     Frames(c, W, H, hp);

@@ -8,6 +8,7 @@
 
 #include "base/TextFormat.h"
 #include "files/Files.h"
+#include "live/charts/AxisLabels.h"
 #include "live/charts/AxisTicks.h"
 #include "live/charts/ChartFrame.h"
 #include "shell/TForm1.h"
@@ -66,13 +67,14 @@ void Time_Height_Viewer::draw_Altitude_Axis(std::int32_t Low, std::int32_t High)
     if (Low != 0 && Low % step != 0) first = (Low / step + 1) * std::int64_t{step};
     const float scale = static_cast<float>(g.Field_Height()) / static_cast<float>(span);
     const axis_ticks::Run ticks = axis_ticks::Ticks(first, step, High);
+    axis_labels::Label_Column labels(c);
     for (int i = 0; i < ticks.Count; ++i) {
         const std::int64_t a = ticks.Whole(i);
         const int y = H - static_cast<int>(static_cast<float>(a - Low) * scale) - 31;
         c.MoveTo(49, y);
         c.LineTo(44, y);
         const std::string label = Sprintf("%4.1f", static_cast<double>(a) / 1000.0);
-        c.TextOut(44 - c.TextWidth(label), y - 6, label);
+        labels.Left_Of(44, y, label);
     }
     PBTemp1.Invalidate();
 }

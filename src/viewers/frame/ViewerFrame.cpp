@@ -152,7 +152,7 @@ std::int32_t Draw_Time_Axis(plat::Canvas& c, const Chart_Geometry& g, std::int32
     c.FillRect({g.Left, H - 30, g.W, H});
     c.FillRect({0, H - 26, g.Left, H});
     const Time_Ticks k = Ticks_Of(start, end, stepDivisor, steps);
-    int nextFree = 0;
+    axis_labels::Label_Row labels(c);
     const axis_ticks::Run ticks = axis_ticks::Ticks(k.First, k.Step, k.End);
     for (int i = 0; i < ticks.Count; ++i) {
         const std::int64_t t = ticks.Whole(i);
@@ -164,14 +164,9 @@ std::int32_t Draw_Time_Axis(plat::Canvas& c, const Chart_Geometry& g, std::int32
         TForm1::Sec2001_to_DateTime(static_cast<std::int32_t>(t), year, month, day, hour, minute, second);
         const std::string time = Sprintf("%02d:%02d:%02d", hour, minute, second);
         const std::string date = Sprintf("%02d-%02d-%02d", day, month, year - 2000);
-        // Both labels start where the time label does. The last ones are kept inside the picture;
-        // one that would then run into its neighbour is left out (its tick stays).
-        const int w = c.TextWidth(time);
-        const int left = std::clamp(x - w / 2, 0, std::max(0, g.W - w));
-        if (left < nextFree) continue;
-        c.TextOut(left, H - 26, time);
-        c.TextOut(left, H - 14, date);
-        nextFree = left + w + 8;
+        // The last ones are kept inside the picture and clear of its frame; one that would then
+        // run into its neighbour is left out (its tick stays).
+        labels.Centred(x, H - 26, time, H - 14, date);
     }
     // The row titles stand at the right of a wide value strip.
     const int titles = g.Left - Chart_Geometry::Value_Strip + 1;
@@ -207,6 +202,7 @@ void Draw_Value_Axis(plat::Canvas& c, const Chart_Geometry& g, double low, doubl
     const double scale = g.Field_Height() / span;
     // Counted rather than summed, so that a long axis does not drift by rounding.
     const axis_ticks::Run ticks = axis_ticks::Ticks(first, step, high + 1e-9 * std::fabs(high));
+    axis_labels::Label_Column labels(c);
     for (int i = 0; i < ticks.Count; ++i) {
         const double v = ticks[i];
         const int y = H - static_cast<int>(std::trunc(scale * (v - low))) - 31;
@@ -215,7 +211,7 @@ void Draw_Value_Axis(plat::Canvas& c, const Chart_Geometry& g, double low, doubl
         const bool onEdge = y <= 0 || y >= g.Field_Height() - 1;
         if (rule.Grid_Gap && !(rule.Grid_Inside && onEdge)) Dotted_Line(c, *rule.Grid_Gap, g.Left, y, g.W, y);
         const std::string label = rule.Label ? rule.Label(v) : Sprintf(rule.Format, v);
-        axis_labels::Value_Label(c, tick - 5, y, label);
+        labels.Left_Of(tick - 5, y, label);
     }
 }
 

@@ -286,6 +286,7 @@ void TColumnChartViewer::draw_Value_Axis(float min, float max) {
     const double factor = Label_Factor();
     // Counted rather than summed; the labels end at the top of the chart whatever the range.
     const double first = v;
+    axis_labels::Label_Column labels(c);
     for (int i = 0; i < 10000; ++i) {
         v = first + i * step;
         if (v > max) break;
@@ -295,7 +296,7 @@ void TColumnChartViewer::draw_Value_Axis(float min, float max) {
         // A multiple below the range's low end would be labelled in the time strip.
         if (y > g.Field_Height()) continue;
         viewer::Dotted_Line(c, Grid_Gap, 50, y, g.W, y);
-        axis_labels::Value_Label(c, 49, y, Sprintf("%6.1f", v * factor));
+        labels.Left_Of(49, y, Sprintf("%6.1f", v * factor));
     }
     PBChart.Invalidate();
 }

@@ -8,6 +8,7 @@
 #include "base/TextFormat.h"
 #include "calibration/CalibrationWindow.h"
 #include "files/ConfigurationFields.h"
+#include "live/charts/AxisLabels.h"
 #include "live/charts/ChartFrame.h"
 #include "live/products/STAWindow.h"
 #include "platform/Application.h"
@@ -280,11 +281,12 @@ void TBTDisp::draw_CAPE_Axis() {
     viewer::Set_Axis_Font(s);
     s.FillRect({0, 0, Strip_Width, Chart_Height});
     const double k = (Chart_Height - 30) / CAPE_Span;
+    axis_labels::Label_Column labels(s);
     for (int v = 0; v <= 2000; v += 200) {
         const int y = Chart_Height - static_cast<int>(std::trunc((v - CAPE_Low) * k)) - 30;
         s.MoveTo(0, y);
         s.LineTo(5, y);
-        s.TextOut(7, y - 6, Sprintf("%d", v));
+        labels.Right_Of(7, y, Sprintf("%d", v));
     }
     AngMonPB.Invalidate();
 }

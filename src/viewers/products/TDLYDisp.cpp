@@ -268,11 +268,12 @@ void TDLYDisp::draw_Angle_Scale() {
     const int H = AngMonPB.Height();
     viewer::Set_Axis_Font(c);
     c.FillRect({0, 0, AngMonPB.Width(), H});
+    axis_labels::Label_Column labels(c);
     for (int a = 0; a <= 100; a += 10) {
         const int y = H - a * (H - 30) / 100 - 30;
         c.MoveTo(0, y);
         c.LineTo(5, y);
-        axis_labels::Right_Axis_Label(c, 7, y, Sprintf("%d", a));
+        labels.Right_Of(7, y, Sprintf("%d", a));
     }
     AngMonPB.Invalidate();
 }

@@ -139,6 +139,7 @@ void Draw_Height_Axis(plat::Canvas& c, int W, int H, std::int32_t& min, std::int
     std::int64_t first = lo;
     if (lo != 0 && lo % step != 0) first = (static_cast<std::int64_t>(lo / step) + 1) * step;
     const axis_ticks::Run ticks = axis_ticks::Ticks(first, step, hi);
+    axis_labels::Label_Column labels(c);
     for (int i = 0; i < ticks.Count; ++i) {
         const std::int64_t tick = ticks.Whole(i);
         const double offset = static_cast<double>(tick - lo) * (H - Bottom_Strip) / span;
@@ -150,7 +151,7 @@ void Draw_Height_Axis(plat::Canvas& c, int W, int H, std::int32_t& min, std::int
         Dotted_Line(c, plat::colors::White, Left_Strip, y, W, y);
         const std::string label = Sprintf("%4.1f", static_cast<double>(tick) * 0.001);
         c.Brush.Color = plat::colors::Aqua;
-        axis_labels::Value_Label(c, 44, y, label);  // the top label stays whole
+        labels.Left_Of(44, y, label);
     }
 }
 

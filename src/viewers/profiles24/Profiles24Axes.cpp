@@ -73,11 +73,12 @@ void Draw_Height_Ticks(plat::Image& image, std::int32_t min, std::int32_t max) {
     const double scale = static_cast<double>(H - Time_Strip) / static_cast<double>(span);
     c->Pen = plat::Pen{};
     c->Pen.Color = plat::colors::Black;
+    axis_labels::Label_Column labels(*c);
     for (; tick <= max; tick += step) {
         const int y = Plot_Pixel(H - static_cast<double>(tick - min) * scale - 31.0);
         c->MoveTo(49, y);
         c->LineTo(44, y);
-        axis_labels::Value_Label(*c, 44, y, Sprintf("%4.1f", static_cast<double>(tick) * 0.001));
+        labels.Left_Of(44, y, Sprintf("%4.1f", static_cast<double>(tick) * 0.001));
     }
     Frame_Whole(*c);
     c->Unlock();

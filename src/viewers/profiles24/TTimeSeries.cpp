@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/TextFormat.h"
+#include "live/charts/AxisLabels.h"
 #include "live/charts/ChartFrame.h"
 #include "shell/TForm1.h"
 #include "viewers/profiles24/Profiles24.h"
@@ -172,6 +173,7 @@ void TTimeSeries::Draw_Value_Axis(float maximum, float minimum) {
     Set_Chart_Font(*c);
     c->Font.Color = plat::colors::Blue;
     const char* format = maximum < 1 ? "%4.2f" : maximum < 50 ? "%4.1f" : "%5.1f";
+    axis_labels::Label_Column labels(*c);
     // Counted, so that a step far below the span's size still ends.
     for (int i = 0; i <= 1000; ++i) {
         const double v = first + i * step;
@@ -181,7 +183,7 @@ void TTimeSeries::Draw_Value_Axis(float maximum, float minimum) {
         c->LineTo(44, y);
         Dotted(*c, Axis_Strip, y, W, y);
         const std::string label = Sprintf(format, v);
-        c->TextOut(44 - c->TextWidth(label), y - 6, label);
+        labels.Left_Of(44, y, label);
     }
     c->Unlock();
 }

@@ -86,11 +86,12 @@ void Spectral_Chart_Viewer::set_BTMon_Ang_axis() {
     const int H = AngMonPB.Height();
     viewer::Set_Axis_Font(c);
     c.FillRect({0, 0, AngMonPB.Width(), H});
+    axis_labels::Label_Column labels(c);
     for (int v = 0; v <= 100; v += 10) {
         const int y = H - v * (H - 30) / 100 - 30;
         c.MoveTo(0, y);
         c.LineTo(5, y);
-        axis_labels::Right_Axis_Label(c, 7, y, Sprintf("%d", v));
+        labels.Right_Of(7, y, Sprintf("%d", v));
     }
     AngMonPB.Invalidate();
 }

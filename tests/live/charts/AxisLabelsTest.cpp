@@ -8,6 +8,7 @@
 
 #include "live/charts/AxisLabels.h"
 #include "live/charts/ChartFrame.h"
+#include "live/charts/ScalarChart.h"
 #include "platform/Bitmap.h"
 
 namespace {
@@ -80,6 +81,83 @@ TEST(AxisLabels, ALabelWiderThanThePictureIsLeftOut) {
     axis_labels::Label_Row row(picture.Canvas());
     EXPECT_FALSE(row.Centred(15, 2, "00:00:00 31-12-2026"));
     EXPECT_TRUE(row.Centred(15, 2, "N"));
+}
+
+// The rows of the picture that the labels inked, as runs [first, last].
+std::vector<std::pair<int, int>> Inked_Rows(const plat::Bitmap& b) {
+    std::vector<std::pair<int, int>> runs;
+    for (int y = 0; y < b.Height(); ++y) {
+        bool inked = false;
+        for (int x = 0; x < b.Width() && !inked; ++x) inked = b.Image().Pixel(x, y) != plat::colors::White;
+        if (!inked) continue;
+        if (!runs.empty() && runs.back().second == y - 1)
+            runs.back().second = y;
+        else
+            runs.push_back({y, y});
+    }
+    return runs;
+}
+
+TEST(AxisLabels, ValueLabelsAtTheEdgesMoveInsideAndOneThatWouldMeetItsNeighbourIsLeftOut) {
+    const struct {
+        std::vector<int> ticks;  // drawn in this order, from the bottom up
+        std::vector<bool> drawn;
+    } cases[] = {
+        {{118, 60, 2}, {true, true, true}},    // both ends move inside
+        {{100, 16, 4}, {true, true, false}},   // the top one would lie on the one below it
+        {{140, 60, -30}, {true, true, true}},  // ticks beyond the picture: moved in
+    };
+    for (const auto& c : cases) {
+        plat::Bitmap picture(40, 120);
+        plat::Canvas& canvas = picture.Canvas();
+        canvas.Brush.Color = plat::colors::White;
+        canvas.FillRect({0, 0, 40, 120});
+        Set_Chart_Font(canvas);
+        axis_labels::Label_Column column(canvas);
+        std::vector<bool> drawn;
+        for (int y : c.ticks) drawn.push_back(column.Left_Of(38, y, "10.0"));
+        EXPECT_EQ(drawn, c.drawn) << c.ticks.back();
+        // Each drawn label is one band of ink, whole, apart from the others and off the edges.
+        const auto rows = Inked_Rows(picture);
+        int shown = 0;
+        for (bool d : drawn) shown += d ? 1 : 0;
+        ASSERT_EQ(static_cast<int>(rows.size()), shown) << c.ticks.back();
+        for (const auto& [first, last] : rows) {
+            EXPECT_GE(first, 1);
+            EXPECT_LE(last, picture.Height() - 2);
+        }
+    }
+}
+
+TEST(AxisLabels, AValueLabelTallerThanThePictureIsLeftOut) {
+    plat::Bitmap picture(40, 8);
+    Set_Chart_Font(picture.Canvas());
+    axis_labels::Label_Column column(picture.Canvas());
+    EXPECT_FALSE(column.Right_Of(2, 4, "10"));
+}
+
+// The 24-hour LWP strip at its height in a 1920 x 1080 window: the top tick lies on the picture's
+// top edge, where its label "200" once stood jammed on the "180" under it.
+TEST(AxisLabels, TheTwentyFourHourStripsValueLabelsStandApart) {
+    constexpr int H = 175;
+    plat::Bitmap picture(44, H);
+    plat::Canvas& canvas = picture.Canvas();
+    canvas.Brush.Color = plat::colors::White;
+    canvas.FillRect({0, 0, 44, H});
+    Set_Chart_Font(canvas);
+    // The ticks of a tall window's strip: every 20 g/m2.
+    std::vector<Scalar_Chart::Value_Tick> ticks;
+    for (int v = 0; v <= 200; v += 20) ticks.push_back({static_cast<float>(v), std::to_string(v)});
+    Scalar_Chart::Paint_Value_Ticks(canvas, ticks, 0, 200, true);
+    const auto rows = Inked_Rows(picture);
+    ASSERT_GE(rows.size(), 9u);
+    EXPECT_GE(rows.front().first, 1);
+    // Each band of ink is one label (the bottom one is whole), with its leading kept to the next.
+    const int one = rows.back().second - rows.back().first + 1;
+    for (const auto& [first, last] : rows)
+        EXPECT_LE(last - first + 1, one) << "labels on each other at " << first;
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        EXPECT_GE(rows[i].first - rows[i - 1].second - 1, 3) << "labels crowded at " << rows[i].first;
 }
 
 }  // namespace

@@ -246,6 +246,23 @@ TEST_F(TimeHeightViewer, ContourRunsOnThroughMergedColumns) {
     EXPECT_EQ(columns, W - 10 - 60);
 }
 
+TEST_F(TimeHeightViewer, TheTopAltitudeLabelStandsWholeInsideThePicture) {
+    Time_Height_Viewer& v = *TempProf;
+    v.ShowForm();
+    v.draw_Altitude_Axis(0, 10000);  // the 10 km tick lies on the picture's top edge
+    const plat::Canvas& c = v.HiddenTemp1.Canvas();
+    auto inked_row = [&](int y) {
+        for (int x = 13; x < 44; ++x)
+            if (c.Pixel(x, y) != plat::colors::Aqua) return true;
+        return false;
+    };
+    // A label cut by the edge has ink in the top row; a whole one starts below it.
+    EXPECT_FALSE(inked_row(0));
+    bool shown = false;
+    for (int y = 1; y < 14 && !shown; ++y) shown = inked_row(y);
+    EXPECT_TRUE(shown);
+}
+
 TEST_F(TimeHeightViewer, ManualRangeClampsAndRainStripFollowsTheFlags) {
     TTempProf& v = *TempProf;
     v.ColorMin = 200.0f;

@@ -253,6 +253,38 @@ TEST_F(PanelField, LegendBarShowsFiftyThreeCellsHighestColourAtTheTop) {
     EXPECT_EQ(Pixel(l, 40, HL - 3), plat::colors::Gray);
 }
 
+// The height labels as a person sees them at the panels' height in a 1280 x 800 window: the top
+// tick lies on the picture's top edge, where its label once sat jammed against the label below
+// it. Each label stands apart, clear of the frame, or is left out.
+TEST_F(PanelField, HeightLabelsStandApartAndClearOfTheFrame) {
+    constexpr int PH = 196;
+    Size_Hidden(f->TPHidden, W, PH);
+    Profiles24Win.HeightMax[1] = 10000;
+    Profiles24Win.Draw_Height_Axis(1);
+    const plat::Canvas& c = f->TPHidden.Canvas();
+    auto inked = [&](int y) {
+        for (int x = 13; x < 44; ++x)
+            if (c.Pixel(x, y) != plat::colors::Aqua) return true;
+        return false;
+    };
+    // The rows of each label's ink, as runs [first, last], below the frame line and above the
+    // time strip.
+    std::vector<std::pair<int, int>> runs;
+    for (int y = 1; y < PH - 26; ++y) {
+        if (!inked(y)) continue;
+        if (!runs.empty() && runs.back().second == y - 1)
+            runs.back().second = y;
+        else
+            runs.push_back({y, y});
+    }
+    ASSERT_GE(runs.size(), 9u);
+    EXPECT_GT(runs.front().first, 1) << "a label on the frame line";
+    // Two lines of text keep their leading between them (the top label once stood a row above
+    // the next).
+    for (std::size_t i = 1; i < runs.size(); ++i)
+        EXPECT_GE(runs[i].first - runs[i - 1].second - 1, 3) << "labels crowded at " << runs[i].first;
+}
+
 }  // namespace
 
 namespace {
