@@ -11,6 +11,7 @@
 #include "export/PendingExports.h"
 #include "export/THiddenVT9K.h"
 #include "filemgmt/archive/TDefDatDir.h"
+#include "filemgmt/replay/ReplayDirectories.h"
 #include "filemgmt/replay/TAutoViewer.h"
 #include "filemgmt/tcpfiles/TFileTrans.h"
 #include "filemgmt/transfer/TTransData.h"
@@ -82,8 +83,12 @@ void TForm1::StartTimerTimer() {
          {&BRTCB, &IRTMonCB, &IWVCB, &LWPCB, &CBHCB, &ATNCB, &STACB, &SENSCB, &HKDTempsCB})
         spans->SetItemIndex(4);
 
-    // Paths are case-sensitive here: the replay directories take the program directory as it is.
-    if (AutoViewer) AutoViewer->SourceDir = AutoViewer->TargetDir = ProgramDir;
+    // The replay moves what it plays out of its source and writes into its target: the two
+    // default folders differ, so that a first replay does not take its own output.
+    if (AutoViewer) {
+        AutoViewer->SourceDir = replay::Default_Replay_Source(ProgramDir);
+        AutoViewer->TargetDir = replay::Default_Replay_Target(ProgramDir);
+    }
     RetrievalSource.fill(0);
 
     FileStore.Load_Configuration();

@@ -1,6 +1,17 @@
 #include "filemgmt/replay/TAutoViewer.h"
 
+#include <algorithm>
+
+#include "acquisition/TGetDataPackage.h"
+#include "base/TextTable.h"
+#include "filemgmt/replay/ReplayPlayer.h"
 #include "files/ConfigurationFields.h"
+#include "files/Files.h"
+#include "link/Radiometer.h"
+#include "platform/DirectoryEntries.h"
+#include "platform/Files.h"
+#include "platform/Sync.h"
+#include "shell/TForm1.h"
 
 TAutoViewer* AutoViewer = nullptr;
 
@@ -16,10 +27,214 @@ void Bind_Configuration_Settings() {
     });
 }
 
+constexpr std::array<std::int32_t, 8> kSpeeds{1, 2, 5, 10, 20, 50, 100, 200};
+constexpr const char* kSpeedNames[] = {"original", "x 2", "x 5", "x 10", "x 20", "x 50", "x 100", "x 200"};
+// Texts of the replay's phases.
+constexpr int kScanningText = 613, kHaltedText = 614, kProcessingText = 615;
+
+const char* Refusal_Text(replay::Start_Refusal r, replay::Directory_Refusal d) {
+    using replay::Directory_Refusal;
+    switch (r) {
+        case replay::Start_Refusal::Measurement_Running:
+            return "A measurement is running: the replay cannot start.";
+        case replay::Start_Refusal::No_Product:
+            return "Choose at least one product to replay.";
+        case replay::Start_Refusal::Directories:
+            switch (d) {
+                case Directory_Refusal::Source_Missing:
+                    return "The source directory does not exist.";
+                case Directory_Refusal::Target_Missing:
+                    return "The target directory does not exist.";
+                case Directory_Refusal::Source_Is_Target:
+                    return "Source and target directory must lie apart.";
+                case Directory_Refusal::Source_Is_Data_Directory:
+                    return "The source must lie apart from the data directory.";
+                case Directory_Refusal::None:
+                    break;
+            }
+            break;
+        case replay::Start_Refusal::None:
+            break;
+    }
+    return "";
+}
+
+// The channel set of the first readable BRT file of the source, taken into RAD.
+void Configure_From_Source(const std::string& source) {
+    for (const plat::fs::DirectoryEntry& e : plat::fs::ListEntries(source, "*.BRT")) {
+        BRT_File_Info info;
+        if (e.PlainFile() && FileStore.open_BRT_file(plat::fs::Join(source, e.Name), &info) &&
+            replay::Configure_Replay_Channels(info))
+            return;
+    }
+}
+
+replay::Player_Links Live_Links() {
+    replay::Player_Links links;
+    // The master's package thread parses and hands the sample on as it does a measured one.
+    links.Hand_Package = [](const std::vector<std::uint8_t>& p) {
+        if (TGetDataPackage* thread = RAD.GetDataPackage[0])
+            thread->Handle_Tcp_Package(p.data(), static_cast<int>(p.size()));
+    };
+    links.Layout = [] {
+        const int n = std::clamp(RAD.Rec1_Channels[0] + RAD.Rec2_Channels[0], 0, 99);
+        return replay::Package_Layout{
+            std::span<const float>(RAD.BRT_Frequencies, static_cast<std::size_t>(n)),
+            RAD.Profile_Angle_Count};
+    };
+    links.File_Info_Pending = [] { return RAD.New_File_Flags == -1; };
+    links.Now = [] { return static_cast<std::int64_t>(plat::TickCount() / 1000); };
+    links.Log = [](const std::string& message) { FileStore.log_file_event("", "", message, "Auto Viewer"); };
+    return links;
+}
+
 }  // namespace
 
 TAutoViewer::TAutoViewer() {
     Bind_Configuration_Settings();
     SetCaption("Auto Viewer Setup");
-    SetClientSize(476, 440);
+    SetClientSize(476, 300);
+    Build_Controls();
+    OnShow = [this] { FormShow(); };
+}
+
+TAutoViewer::~TAutoViewer() {
+    if (thread_) Terminate_Viewer();
+}
+
+void TAutoViewer::Build_Controls() {
+    DirBox.SetBounds(8, 8, 460, 84);
+    SourceLabel.SetBounds(10, 24, 60, 20);
+    SourceEdit.SetBounds(74, 22, 376, 22);
+    TargetLabel.SetBounds(10, 52, 60, 20);
+    TargetEdit.SetBounds(74, 50, 376, 22);
+    ProductBox.SetBounds(8, 100, 460, 52);
+    int left = 10;
+    for (plat::CheckBox* box : {&HKDCB, &BRTCB, &IRTCB, &METCB, &BLBCB}) {
+        box->SetBounds(left, 22, 80, 20);
+        left += 88;
+    }
+    SpeedLabel.SetBounds(12, 166, 60, 20);
+    SpeedCB.SetBounds(74, 162, 120, 24);
+    for (const char* name : kSpeedNames) SpeedCB.AddItem(name);
+    StartBut.SetBounds(8, 200, 110, 28);
+    HaltBut.SetBounds(124, 200, 110, 28);
+    ContinueBut.SetBounds(240, 200, 110, 28);
+    TerminateBut.SetBounds(356, 200, 112, 28);
+    Phase.SetBounds(8, 244, 460, 44);
+    StartBut.OnClick = [this] { Start_Viewer(); };
+    HaltBut.OnClick = [this] { Halt_Viewer(); };
+    ContinueBut.OnClick = [this] { Continue_Viewer(); };
+    TerminateBut.OnClick = [this] { Terminate_Viewer(); };
+    Enable_Buttons();
+}
+
+void TAutoViewer::FormShow() {
+    // Showing the window changes nothing of a running measurement: the choices are applied at
+    // the start only.
+    Settings_To_Controls();
+    Enable_Buttons();
+}
+
+void TAutoViewer::Settings_To_Controls() {
+    SourceEdit.SetText(SourceDir);
+    TargetEdit.SetText(TargetDir);
+    HKDCB.SetChecked(ProductOn[0] != 0);
+    BRTCB.SetChecked(ProductOn[1] != 0);
+    IRTCB.SetChecked(ProductOn[5] != 0);
+    METCB.SetChecked(ProductOn[7] != 0);
+    BLBCB.SetChecked(ProductOn[8] != 0);
+    const auto at = std::find(kSpeeds.begin(), kSpeeds.end(), Speed);
+    SpeedCB.SetItemIndex(at == kSpeeds.end() ? 0 : static_cast<int>(at - kSpeeds.begin()));
+}
+
+void TAutoViewer::Controls_To_Settings() {
+    SourceDir = SourceEdit.Text();
+    TargetDir = TargetEdit.Text();
+    ProductOn[0] = HKDCB.Checked();
+    ProductOn[1] = BRTCB.Checked();
+    ProductOn[5] = IRTCB.Checked();
+    ProductOn[7] = METCB.Checked();
+    ProductOn[8] = BLBCB.Checked();
+    const int k = SpeedCB.ItemIndex();
+    Speed = k >= 0 && k < static_cast<int>(kSpeeds.size()) ? kSpeeds[static_cast<std::size_t>(k)] : 1;
+}
+
+void TAutoViewer::Enable_Buttons() {
+    const bool running = thread_ != nullptr;
+    const bool halted = running && thread_->Halted();
+    StartBut.SetEnabled(!running);
+    HaltBut.SetEnabled(running && !halted);
+    ContinueBut.SetEnabled(halted);
+    TerminateBut.SetEnabled(running);
+    for (plat::Control* c :
+         {static_cast<plat::Control*>(&SourceEdit), static_cast<plat::Control*>(&TargetEdit),
+          static_cast<plat::Control*>(&ProductBox)})
+        c->SetEnabled(!running);
+}
+
+bool TAutoViewer::Start_Viewer() {
+    if (thread_) return false;
+    Controls_To_Settings();
+    replay::Start_Request request{SourceDir, TargetDir, Form1 ? Form1->DataDir : "", ProductOn,
+                                  Form1 && Form1->MeasState != 0};
+    replay::Directory_Refusal why = replay::Directory_Refusal::None;
+    const replay::Start_Refusal refusal = replay::Check_Start(request, &why);
+    if (refusal != replay::Start_Refusal::None) {
+        Phase.SetCaption(Refusal_Text(refusal, why));
+        return false;
+    }
+    saved_.Keep();
+    if (ProductOn[1]) Configure_From_Source(SourceDir);
+    RAD.AutoViewer_Running = 1;
+    if (Form1) {
+        saved_data_dir_ = Form1->DataDir;
+        Form1->DataDir = TargetDir;
+        Form1->AutoViewerActive = 1;
+    }
+    replay::Replay_Steps steps(replay::Source_Walk(FileStore, SourceDir, ProductOn), Live_Links());
+    thread_ = std::make_unique<replay::Replay_Thread>(std::move(steps), Speed);
+    thread_->Start();
+    Phase.SetCaption(Program_Text(kScanningText));
+    Enable_Buttons();
+    return true;
+}
+
+void TAutoViewer::Halt_Viewer() {
+    if (!thread_) return;
+    thread_->Halt();
+    Show_Phase();
+    Enable_Buttons();
+}
+
+void TAutoViewer::Continue_Viewer() {
+    if (!thread_) return;
+    thread_->Continue();
+    Show_Phase();
+    Enable_Buttons();
+}
+
+void TAutoViewer::Terminate_Viewer() {
+    if (!thread_) return;
+    thread_->Terminate();
+    thread_->WaitFor();
+    thread_.reset();
+    saved_.Restore();
+    if (Form1) {
+        // A data directory stored meanwhile stays; only the replay's own is given back.
+        if (Form1->DataDir == TargetDir) Form1->DataDir = saved_data_dir_;
+        Form1->AutoViewerActive = 0;
+    }
+    Phase.SetCaption("");
+    Enable_Buttons();
+}
+
+void TAutoViewer::Show_Phase() {
+    if (!thread_) return;
+    int text = kScanningText;
+    if (thread_->Halted())
+        text = kHaltedText;
+    else if (thread_->Last_Result.load() == replay::Step_Result::Handed)
+        text = kProcessingText;
+    Phase.SetCaption(Program_Text(text));
 }

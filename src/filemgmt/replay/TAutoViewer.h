@@ -1,21 +1,69 @@
-// The "Auto Viewer Setup" window.
+// The "Auto Viewer Setup" window: the replay of stored files from a source directory through the
+// live displays and the level-2 cycle into new hourly files of a target directory, at a chosen
+// speed, with start, halt, continue and terminate.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "filemgmt/replay/ReplaySession.h"
+#include "platform/Controls.h"
 #include "platform/Form.h"
+
+namespace replay {
+class Replay_Thread;
+}
 
 class TAutoViewer : public plat::Form {
   public:
     TAutoViewer();
+    ~TAutoViewer() override;
 
     std::string SourceDir;
     std::string TargetDir;
     std::int32_t Speed = 1;  // replay speed factor: 1, 2, 5, 10, 20, 50, 100 or 200
     // Replay selection of the level-1 products: [0] HKD, [1] BRT, [5] IRT, [7] MET, [8] BLB.
     std::array<std::int32_t, 12> ProductOn{1, 1, 0, 0, 0, 1, 0, 1, 1, 0, 0, 0};
+
+    plat::GroupBox DirBox{this, "Directories"};
+    plat::Label SourceLabel{&DirBox, "Source:"};
+    plat::Edit SourceEdit{&DirBox};
+    plat::Label TargetLabel{&DirBox, "Target:"};
+    plat::Edit TargetEdit{&DirBox};
+    plat::GroupBox ProductBox{this, "Products"};
+    plat::CheckBox HKDCB{&ProductBox, "HKD"};
+    plat::CheckBox BRTCB{&ProductBox, "BRT"};
+    plat::CheckBox IRTCB{&ProductBox, "IRT"};
+    plat::CheckBox METCB{&ProductBox, "MET"};
+    plat::CheckBox BLBCB{&ProductBox, "BLB"};
+    plat::Label SpeedLabel{this, "Speed:"};
+    plat::ComboBox SpeedCB{this};
+    plat::Button StartBut{this, " S&tart Viewer"};
+    plat::Button HaltBut{this, "&Halt Viewer"};
+    plat::Button ContinueBut{this, "&Continue Viewer"};
+    plat::Button TerminateBut{this, "T&erminate Viewer"};
+    plat::Label Phase{this, ""};
+
+    void FormShow();
+    // The buttons' actions; Start_Viewer returns false (with the reason in Phase) when refused.
+    bool Start_Viewer();
+    void Halt_Viewer();
+    void Continue_Viewer();
+    void Terminate_Viewer();
+    bool Running() const { return thread_ != nullptr; }
+    // The phase text of the replay's latest step.
+    void Show_Phase();
+
+  private:
+    void Build_Controls();
+    void Controls_To_Settings();
+    void Settings_To_Controls();
+    void Enable_Buttons();
+    std::unique_ptr<replay::Replay_Thread> thread_;
+    replay::Saved_Radiometer_Settings saved_;
+    std::string saved_data_dir_;
 };
 
 extern TAutoViewer* AutoViewer;

@@ -189,7 +189,11 @@ void TTransData::Job_Ended(const transfer::Job_Result& result) {
 }
 
 void TTransData::Wait_For_Job() {
-    if (thread_) thread_->WaitFor();
+    // The wait runs the job's end on this thread, and that end may start the next job (a
+    // listing after a copy), which replaces thread_: the thread waited for lives until the wait
+    // is over.
+    const std::unique_ptr<TTransferFile> waited = std::move(thread_);
+    if (waited) waited->WaitFor();
     plat::MainThread::CheckSynchronize();
 }
 

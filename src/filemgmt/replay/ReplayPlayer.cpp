@@ -1,0 +1,127 @@
+#include "filemgmt/replay/ReplayPlayer.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace replay {
+
+namespace {
+
+constexpr std::int64_t Scan_Interval_S = 10;
+
+}  // namespace
+
+std::uint32_t Tick_Interval_Ms(std::int32_t speed) {
+    return 1000u / static_cast<std::uint32_t>(std::clamp(speed, 1, 200));
+}
+
+Replay_Steps::Replay_Steps(Source_Walk walk, Player_Links links)
+    : walk_(std::move(walk)), links_(std::move(links)) {}
+
+Replay_Sample Replay_Steps::Collect(Sample_Time t) {
+    Replay_Sample s;
+    s.Time = t;
+    // The records stay valid until the next Next_Time: the walk finishes files only there.
+    walk_.Hand_Over(t, [&s](Replay_Product product, const Product_File& file, std::size_t k) {
+        const auto& records = file.Records;
+        switch (product) {
+            case Replay_Product::HKD:
+                s.Housekeeping = &std::get<Record_Table<HKD_Record>>(records)[k];
+                s.Housekeeping_Columns = std::get<HKD_File_Info>(file.Header).ContentWord;
+                break;
+            case Replay_Product::BRT: {
+                const auto& info = std::get<BRT_File_Info>(file.Header);
+                s.Brightness = &std::get<Record_Table<BRT_Record>>(records)[k];
+                s.Brightness_Frequencies = std::span<const float>(
+                    info.Frequencies.data(), static_cast<std::size_t>(info.ChannelCount));
+                break;
+            }
+            case Replay_Product::IRT:
+                s.Infrared = &std::get<Record_Table<IRT_Record>>(records)[k];
+                s.Infrared_Channels = std::get<IRT_File_Info>(file.Header).IRChannelCount;
+                break;
+            case Replay_Product::MET:
+                s.Meteo = &std::get<Record_Table<MET_Record>>(records)[k];
+                s.Meteo_Quantities = std::get<MET_File_Info>(file.Header).QuantityCount;
+                break;
+            case Replay_Product::BLB: {
+                const auto& info = std::get<BLB_File_Info>(file.Header);
+                s.Scan = &std::get<Record_Table<BLB_Record>>(records)[k];
+                s.Scan_Frequencies = std::span<const float>(info.Frequencies.data(),
+                                                            static_cast<std::size_t>(info.ChannelCount));
+                s.Scan_Angle_Count = info.AngleCount;
+                break;
+            }
+        }
+    });
+    return s;
+}
+
+Step_Result Replay_Steps::Step() {
+    for (const std::string& m : walk_.Take_Messages())
+        if (links_.Log) links_.Log(m);
+    if (!walk_.Any_Open()) {
+        const std::int64_t now = links_.Now ? links_.Now() : 0;
+        if (scanned_ && now - last_scan_ < Scan_Interval_S) return Step_Result::Scanning;
+        scanned_ = true;
+        last_scan_ = now;
+        if (!walk_.Scan()) return Step_Result::Scanning;
+    }
+    const Sample_Time t = walk_.Next_Time();
+    if (t == 0) return Step_Result::Scanning;
+    Replay_Sample s = Collect(t);
+    const std::int32_t hour = t / 3600;
+    s.New_File = hour > last_hour_;
+    if (s.New_File) last_hour_ = hour;
+    s.File_Info_Pending = links_.File_Info_Pending && links_.File_Info_Pending();
+    const std::vector<std::uint8_t> package =
+        Encode_Sample_Package(s, links_.Layout ? links_.Layout() : Package_Layout{});
+    if (package.empty()) {
+        if (links_.Log)
+            links_.Log("Replay: the sample of " + std::to_string(t) + " does not fit the channel set");
+        return Step_Result::Refused;
+    }
+    if (links_.Hand_Package) links_.Hand_Package(package);
+    ++handed_;
+    return Step_Result::Handed;
+}
+
+void Replay_Steps::Finish() {
+    walk_.Finish_All();
+    for (const std::string& m : walk_.Take_Messages())
+        if (links_.Log) links_.Log(m);
+}
+
+Replay_Thread::Replay_Thread(Replay_Steps steps, std::int32_t speed)
+    : steps_(std::move(steps)), speed_(speed) {
+    SetName("Replay");
+}
+
+void Replay_Thread::Halt() {
+    halted_.store(true);
+}
+
+void Replay_Thread::Continue() {
+    halted_.store(false);
+    wake_.Set();
+}
+
+void Replay_Thread::Set_Speed(std::int32_t speed) {
+    speed_.store(speed);
+    wake_.Set();
+}
+
+void Replay_Thread::Execute() {
+    while (!Terminated()) {
+        if (halted_.load()) {
+            wake_.Wait();
+            continue;
+        }
+        Last_Result.store(steps_.Step());
+        steps_taken_.fetch_add(1);
+        wake_.Wait(Tick_Interval_Ms(speed_.load()));
+    }
+    steps_.Finish();
+}
+
+}  // namespace replay

@@ -1,0 +1,83 @@
+// The replay's steps and its pacing thread. Each step either scans the source directory (at
+// most once every 10 s while no file is open) or hands the records of the next sample time on as
+// one data package; a sample of a new hour opens new hourly files. The thread steps every
+// 1000 / speed ms, and can be halted, continued and terminated at any time; a speed change takes
+// effect at the next tick.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "filemgmt/replay/ReplayPackage.h"
+#include "filemgmt/replay/ReplaySourceWalk.h"
+#include "platform/Sync.h"
+#include "platform/Thread.h"
+
+namespace replay {
+
+// What the steps hand their packages to, and what they ask of the program around them.
+struct Player_Links {
+    // Takes one package (the master's data-package thread parses and hands it on).
+    std::function<void(const std::vector<std::uint8_t>&)> Hand_Package;
+    // The channel layout RAD is configured with.
+    std::function<Package_Layout()> Layout;
+    // The package thread still counts an earlier period as new.
+    std::function<bool()> File_Info_Pending;
+    // Seconds of a steady clock, for the pacing of the scans.
+    std::function<std::int64_t()> Now;
+    // The access log.
+    std::function<void(const std::string&)> Log;
+};
+
+enum class Step_Result { Scanning, Handed, Refused };
+
+class Replay_Steps {
+  public:
+    Replay_Steps(Source_Walk walk, Player_Links links);
+    Step_Result Step();
+    // Every file still open is set aside as played (terminate); nothing is deleted.
+    void Finish();
+    Sample_Time Clock() const { return walk_.Clock(); }
+    std::int32_t Handed_Count() const { return handed_; }
+
+  private:
+    Replay_Sample Collect(Sample_Time t);
+    Source_Walk walk_;
+    Player_Links links_;
+    std::int64_t last_scan_ = 0;
+    bool scanned_ = false;
+    std::int32_t last_hour_ = -1;
+    std::int32_t handed_ = 0;
+};
+
+// The interval between two steps at a speed factor (1 to 200).
+std::uint32_t Tick_Interval_Ms(std::int32_t speed);
+
+class Replay_Thread : public plat::Thread {
+  public:
+    explicit Replay_Thread(Replay_Steps steps, std::int32_t speed);
+    void Halt();
+    void Continue();
+    bool Halted() const { return halted_.load(); }
+    void Set_Speed(std::int32_t speed);
+    // Steps taken so far (for the window's phase).
+    std::int32_t Steps_Taken() const { return steps_taken_.load(); }
+    std::atomic<Step_Result> Last_Result{Step_Result::Scanning};
+    void WakeForTerminate() override { wake_.Set(); }
+
+  protected:
+    void Execute() override;
+
+  private:
+    Replay_Steps steps_;
+    std::atomic<std::int32_t> speed_;
+    std::atomic<bool> halted_{false};
+    std::atomic<std::int32_t> steps_taken_{0};
+    plat::Event wake_{false, false};
+};
+
+}  // namespace replay

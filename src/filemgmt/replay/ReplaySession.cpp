@@ -1,0 +1,60 @@
+#include "filemgmt/replay/ReplaySession.h"
+
+#include <algorithm>
+
+#include "filemgmt/replay/ReplaySourceWalk.h"
+#include "link/Radiometer.h"
+
+namespace replay {
+
+namespace {
+
+// Channels a package's brightness block holds with its angle word.
+constexpr int Max_Replay_Channels = 99;
+
+}  // namespace
+
+Start_Refusal Check_Start(const Start_Request& request, Directory_Refusal* directories) {
+    if (request.Measuring) return Start_Refusal::Measurement_Running;
+    const Directory_Refusal d =
+        Check_Replay_Directories(request.Source, request.Target, request.Data_Directory);
+    if (directories) *directories = d;
+    if (d != Directory_Refusal::None) return Start_Refusal::Directories;
+    const bool any = std::any_of(Replayed_Kinds.begin(), Replayed_Kinds.end(), [&](const Replayed_Kind& k) {
+        return request.Products[static_cast<std::size_t>(k.Product)] != 0;
+    });
+    return any ? Start_Refusal::None : Start_Refusal::No_Product;
+}
+
+void Saved_Radiometer_Settings::Keep() {
+    rec1_ = RAD.Rec1_Channels;
+    rec2_ = RAD.Rec2_Channels;
+    brt_count_ = RAD.BRT_Channel_Count;
+    std::copy(std::begin(RAD.BRT_Frequencies), std::end(RAD.BRT_Frequencies), frequencies_.begin());
+    std::copy(std::begin(RAD.Channel_Order), std::end(RAD.Channel_Order), order_.begin());
+    auto_viewer_running_ = RAD.AutoViewer_Running;
+}
+
+void Saved_Radiometer_Settings::Restore() const {
+    RAD.Rec1_Channels = rec1_;
+    RAD.Rec2_Channels = rec2_;
+    RAD.BRT_Channel_Count = brt_count_;
+    std::copy(frequencies_.begin(), frequencies_.end(), std::begin(RAD.BRT_Frequencies));
+    std::copy(order_.begin(), order_.end(), std::begin(RAD.Channel_Order));
+    RAD.AutoViewer_Running = auto_viewer_running_;
+}
+
+bool Configure_Replay_Channels(const BRT_File_Info& header) {
+    const int n = header.ChannelCount;
+    if (n < 1 || n > Max_Replay_Channels || n > static_cast<int>(header.Frequencies.size())) return false;
+    RAD.Rec1_Channels[0] = n;
+    RAD.Rec2_Channels[0] = 0;
+    RAD.BRT_Channel_Count = n;
+    for (int c = 0; c < n; ++c) {
+        RAD.BRT_Frequencies[c] = header.Frequencies[static_cast<std::size_t>(c)];
+        RAD.Channel_Order[c] = c;
+    }
+    return true;
+}
+
+}  // namespace replay

@@ -1,0 +1,52 @@
+// Starting and ending a replay: the checks before it may start, the channel set RAD takes from
+// the replayed brightness-temperature file, and the measurement settings a replay changes,
+// kept at its start and given back at its end.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "filemgmt/replay/ReplayDirectories.h"
+
+struct BRT_File_Info;
+
+namespace replay {
+
+enum class Start_Refusal {
+    None,
+    Measurement_Running,
+    Directories,  // see Check_Replay_Directories
+    No_Product
+};
+
+struct Start_Request {
+    std::string Source, Target, Data_Directory;
+    std::array<std::int32_t, 12> Products{};
+    bool Measuring = false;  // a measurement runs, or is being started
+};
+
+// Why the replay cannot start; *directories says which directory check failed.
+Start_Refusal Check_Start(const Start_Request& request, Directory_Refusal* directories = nullptr);
+
+// The radiometer settings a replay changes while it runs.
+class Saved_Radiometer_Settings {
+  public:
+    // Keeps the settings as they are now.
+    void Keep();
+    // Gives them back.
+    void Restore() const;
+
+  private:
+    std::array<std::int32_t, 2> rec1_{}, rec2_{};
+    std::int32_t brt_count_ = 0;
+    std::array<float, 100> frequencies_{};
+    std::array<std::int32_t, 100> order_{};
+    std::int32_t auto_viewer_running_ = 0;
+};
+
+// RAD's channel set for a replay of a file with this header: the file's channels in its own
+// order, on the master's first receiver. False (and RAD unchanged) when the count does not fit.
+bool Configure_Replay_Channels(const BRT_File_Info& header);
+
+}  // namespace replay
