@@ -10,6 +10,7 @@
 #include "language/SectionTables.h"
 #include "language/StateTitles.h"
 #include "language/TextTableAccess.h"
+#include "language/UnnamedControls.h"
 #include "language/WindowTargets.h"
 #include "shell/MessageText.h"
 #include "shell/TForm1.h"
@@ -219,6 +220,7 @@ void Restore_Built_In_Texts() {
 
 Pass_Report Apply_Translation(const std::vector<Translation_Line>& lines) {
     Restore_Built_In_Texts();
+    Name_Unnamed_Controls();
     Pass_Report report;
     for (const Translation_Line& line : lines) Apply_Line(line, nullptr, report);
     Current() = lines;
@@ -260,6 +262,7 @@ Pass_Report Apply_Translation_File(const std::string& path) {
 }
 
 void Apply_To_Later_Window(plat::Form& window) {
+    Name_Unnamed_Controls(&window);
     Pass_Report ignored;
     for (const Translation_Line& line : Current()) Apply_Line(line, &window, ignored);
 }
