@@ -9,7 +9,9 @@
 #include "language/FormatCheck.h"
 #include "language/SectionTables.h"
 #include "language/StateTitles.h"
+#include "language/StatusBarWords.h"
 #include "language/TextTableAccess.h"
+#include "language/UnnamedControls.h"
 #include "language/WindowTargets.h"
 #include "shell/MessageText.h"
 #include "shell/TForm1.h"
@@ -218,11 +220,14 @@ void Restore_Built_In_Texts() {
 }
 
 Pass_Report Apply_Translation(const std::vector<Translation_Line>& lines) {
+    const Shown_Texts before = Texts_Before_Pass();
     Restore_Built_In_Texts();
+    Name_Unnamed_Controls();
     Pass_Report report;
     for (const Translation_Line& line : lines) Apply_Line(line, nullptr, report);
     Current() = lines;
     Refresh_After_Pass();
+    Reshow_Status_Bars(before);
     return report;
 }
 
@@ -260,6 +265,7 @@ Pass_Report Apply_Translation_File(const std::string& path) {
 }
 
 void Apply_To_Later_Window(plat::Form& window) {
+    Name_Unnamed_Controls(&window);
     Pass_Report ignored;
     for (const Translation_Line& line : Current()) Apply_Line(line, &window, ignored);
 }

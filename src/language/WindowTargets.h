@@ -2,7 +2,8 @@
 // ("Form1.GCChange", "HKDColor"). Each row reads or sets one text of its target: a caption, a
 // window title, a hint, a dialog title or a list item. A row reaches only a window that exists
 // (a window made at its first use is reached once it is made), and only a member that the
-// window declares: a name that the window does not have (yet) reaches nothing.
+// window declares or a control that it names so: a name that the window does not have (yet)
+// reaches nothing.
 #pragma once
 
 #include <span>
@@ -12,6 +13,7 @@
 
 #include "platform/Action.h"
 #include "platform/Controls.h"
+#include "platform/FindNamed.h"
 #include "platform/Form.h"
 #include "platform/LazyForm.h"
 
@@ -23,11 +25,13 @@ enum class Slot { Caption, Hint, DialogTitle, Item };
 // exist or has no such text. index is the item of a list.
 using Target_Access = bool (*)(Slot slot, bool set, std::string& text, int index);
 using Target_Window = plat::Form* (*)();
+using Target_Control = plat::Control* (*)();
 
 struct Named_Target {
     const char* name;
     Target_Access access;
-    Target_Window window;  // the window the target belongs to, null when it does not exist
+    Target_Window window;    // the window the target belongs to, null when it does not exist
+    Target_Control control;  // the control the name reaches now, null for none or for no control
 };
 
 // Every row, and the row of a name (null when none).
@@ -43,6 +47,16 @@ T* Existing(T* window) {
 template <class T>
 T* Existing(plat::Lazy_Form<T>& window) {
     return window.existing();
+}
+
+template <class M>
+plat::Control* Control_Of(M& m) {
+    if constexpr (std::is_pointer_v<M>)
+        return m ? Control_Of(*m) : nullptr;
+    else if constexpr (std::is_base_of_v<plat::Control, M>)
+        return &static_cast<plat::Control&>(m);
+    else
+        return nullptr;
 }
 
 template <class M>
@@ -101,6 +115,20 @@ bool Member_Text(M& m, Slot slot, bool set, std::string& text, int index) {
     }
 }
 
+// A control that the window made without a member of its own and named instead.
+template <class W>
+plat::Control* Named_Control(W& window, const char* name) {
+    if constexpr (std::is_base_of_v<plat::Control, W>)
+        return plat::FindNamed(window, name);
+    else
+        return nullptr;
+}
+template <class W>
+bool Named_Text(W& window, const char* name, Slot slot, bool set, std::string& text, int index) {
+    plat::Control* c = Named_Control(window, name);
+    return c && Member_Text(*c, slot, set, text, index);
+}
+
 template <class W>
 plat::Form* As_Form(W* window) {
     if constexpr (std::is_base_of_v<plat::Form, W>)
@@ -122,10 +150,12 @@ plat::Form* As_Form(W* window) {
                 return w && slot == language::Slot::Caption &&                                   \
                        language::detail::Member_Text(*w, slot, set, text, index);                \
             },                                                                                   \
-            []() -> plat::Form* { return language::detail::As_Form(language::detail::Existing(Var)); } \
+            []() -> plat::Form* { return language::detail::As_Form(language::detail::Existing(Var)); }, \
+            []() -> plat::Control* { return nullptr; } \
     }
 
-// A member of a window: reaches it when the window declares a member of that name.
+// A member of a window: reaches it when the window declares a member of that name, or else
+// the control of the window that carries the name.
 #define LANGUAGE_MEMBER(Var, Member)                                                       \
     language::Named_Target {                                                               \
 #Var "." #Member,                                                                        \
@@ -136,10 +166,20 @@ plat::Form* As_Form(W* window) {
                     if constexpr (requires { window->Member; })                                  \
                         return language::detail::Member_Text(window->Member, slot, set, text, index); \
                     else                                                                         \
-                        return false;                                                            \
+                        return language::detail::Named_Text(*window, #Member, slot, set, text, index); \
                 }(w);                                                                            \
             },                                                                                   \
-            []() -> plat::Form* { return language::detail::As_Form(language::detail::Existing(Var)); } \
+            []() -> plat::Form* { return language::detail::As_Form(language::detail::Existing(Var)); }, \
+            []() -> plat::Control* {                                                             \
+                auto* w = language::detail::Existing(Var);                                       \
+                if (!w) return nullptr;                                                          \
+                return [&](auto* window) -> plat::Control* {                                     \
+                    if constexpr (requires { window->Member; })                                  \
+                        return language::detail::Control_Of(window->Member);                     \
+                    else                                                                         \
+                        return language::detail::Named_Control(*window, #Member);                \
+                }(w);                                                                            \
+            } \
     }
 
 // A control that a window keeps in a part of its own (an object the window's code reaches
@@ -151,5 +191,9 @@ plat::Form* As_Form(W* window) {
                 auto* part = language::detail::Existing(Var) ? (Part) : nullptr;                 \
                 return part && language::detail::Member_Text(part->Member, slot, set, text, index); \
             },                                                                                   \
-            []() -> plat::Form* { return language::detail::As_Form(language::detail::Existing(Var)); } \
+            []() -> plat::Form* { return language::detail::As_Form(language::detail::Existing(Var)); }, \
+            []() -> plat::Control* {                                                             \
+                auto* part = language::detail::Existing(Var) ? (Part) : nullptr;                 \
+                return part ? language::detail::Control_Of(part->Member) : nullptr;              \
+            } \
     }

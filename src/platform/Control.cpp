@@ -17,8 +17,10 @@
 #include <QTextEdit>
 #include <QToolTip>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/Application.h"
+#include "platform/FindNamed.h"
 #include "platform/KeyQueue.h"
 #include "platform/QtBridge.h"
 
@@ -423,6 +425,29 @@ Control::~Control() {
     if (!impl_) return;
     Unregister(this);
     delete impl_->widget.data();
+}
+
+Control* FindNamed(const Control& within, const std::string& name) {
+    const QWidget* own = WidgetOf(&within);
+    if (!own || name.empty()) return nullptr;
+    for (const QWidget* child : own->findChildren<QWidget*>()) {
+        Control* c = ControlOf(child);
+        if (c && c != &within && c->Name() == name) return c;
+    }
+    return nullptr;
+}
+
+std::vector<Control*> Descendants(const Control& within) {
+    std::vector<Control*> found;
+    const QWidget* own = WidgetOf(&within);
+    if (!own) return found;
+    // A control may own more than one widget: each control once, at its first widget.
+    std::unordered_set<const Control*> seen{&within};
+    for (const QWidget* child : own->findChildren<QWidget*>()) {
+        Control* c = ControlOf(child);
+        if (c && seen.insert(c).second) found.push_back(c);
+    }
+    return found;
 }
 
 void Control::SetCaption(const std::string& caption) {

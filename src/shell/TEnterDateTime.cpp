@@ -92,10 +92,11 @@ TEnterDateTime::TEnterDateTime()
     narrow.Name = "Arial";
     narrow.Height = -10;
     for (plat::Label* l : {&StartLb, &EndLb, &StartDT, &EndDT}) l->SetFont(narrow);
-    Place_Label(StartLb, 6, 18);
-    Place_Label(EndLb, 6, 36);
-    Place_Label(StartDT, 92, 18);
-    Place_Label(EndDT, 92, 36);
+    // Clear of the box's title, which a CJK face draws taller.
+    Place_Label(StartLb, 6, 20);
+    Place_Label(EndLb, 6, 38);
+    Place_Label(StartDT, 92, 20);
+    Place_Label(EndDT, 92, 38);
     EntryGB.SetBounds(8, 66, 227, 80);
     // Left column day, month, year; right column second, minute, hour: the tab order.
     struct Place {

@@ -13,6 +13,7 @@
 #include "language/SectionTables.h"
 #include "platform/Files.h"
 #include "shell/MainWindowTestSupport.h"
+#include "shell/TForm1.h"
 #include "shell/TLocSet.h"
 
 namespace {
@@ -192,6 +193,26 @@ TEST_F(Localisation, AMissingOrUnreadableFileKeepsTheLanguageAndSaysSo) {
     EXPECT_EQ(mainwindow::Notice_Text(), mainwindow::Table_Text(550));
     EXPECT_EQ(Form1->Language, 1);
     EXPECT_EQ(Target_Text(change), "&Ändern");
+}
+
+TEST_F(Localisation, TheStatusBarsShowTheirPrefixesAndWordsInTheNewLanguageAtOnce) {
+    TForm1& f = *Form1;
+    const std::string modeEnglish = f.TextTable[250] + f.TextTable[259];
+    f.StatusBarPrefix[0] = f.TextTable[252];
+    f.StatusBarPrefix[2] = f.TextTable[250];
+    f.StatusBar1.SetPanelText(1, modeEnglish);
+    f.StatusBar1.SetPanelText(0, f.StatusBarPrefix[0] + "Radiometer found");  // a word of no table
+    Write_Translation("German", {{"Master-Modus: ", {7, 0, 1, 0, 100}},
+                                 {"GETRENNT", {7, 0, 1, 0, 109}},
+                                 {"Master-Meldung: ", {7, 0, 1, 0, 102}}});
+    Form1->Lang_German.Execute();
+    EXPECT_EQ(f.StatusBar1.PanelText(1), "Master-Modus: GETRENNT");
+    EXPECT_EQ(f.StatusBar1.PanelText(0), "Master-Meldung: Radiometer found");
+    // What the program writes next takes the new prefix.
+    EXPECT_EQ(f.StatusBarPrefix[2], "Master-Modus: ");
+    Form1->Lang_English.Execute();
+    EXPECT_EQ(f.StatusBar1.PanelText(1), modeEnglish);
+    EXPECT_EQ(f.StatusBarPrefix[2], f.TextTable[250]);
 }
 
 }  // namespace
