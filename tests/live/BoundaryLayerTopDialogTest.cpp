@@ -23,6 +23,10 @@ class BoundaryLayerTopDialog : public ::testing::Test {
         f_ = Form1;
         savedTop_ = f_->TPBMaxHeight;
         savedLevels_ = RAD.TPBLevelCount;
+        // No profile shown: the rescale leaves the top as the dialog set it (a shown profile's
+        // own levels would bound it further).
+        savedValid_ = TPBWin.SampleValid;
+        TPBWin.SampleValid = 0;
         std::copy(std::begin(RAD.TPBLevels), std::end(RAD.TPBLevels), savedHeights_);
         f_->Layout_Panels(1280, 800);
         f_->TPBMaxHeight = 1500;
@@ -32,6 +36,7 @@ class BoundaryLayerTopDialog : public ::testing::Test {
         YAxis->Close();
         f_->TPBMaxHeight = savedTop_;
         RAD.TPBLevelCount = savedLevels_;
+        TPBWin.SampleValid = savedValid_;
         std::copy(std::begin(savedHeights_), std::end(savedHeights_), RAD.TPBLevels);
         f_->Layout_Panels(f_->MainWidth, f_->MainHeight);
     }
@@ -45,6 +50,7 @@ class BoundaryLayerTopDialog : public ::testing::Test {
 
     TForm1* f_ = nullptr;
     std::int32_t savedTop_ = 0, savedLevels_ = 0;
+    decltype(TPBWin.SampleValid) savedValid_ = 0;
     std::int32_t savedHeights_[200]{};
 };
 
