@@ -366,7 +366,7 @@ void TForm1::Build_Link_Controls() {
     IRTMonCB.SetBounds(8, 40, 70, 22);
     IRTMonCB.SetHint("time axis span");
     IRTMonCB.Show();
-    // The housekeeping span list heads the value column left of the temperature chart.
+    // The housekeeping span list stands in the column left of the temperature chart.
     HKDTempsCB.SetHint("time axis span");
     HKDTempsCB.Show();
     for (plat::Button* b : {&UpBut, &DownBut, &UpButATN, &DownButATN}) b->SetBounds(0, 0, 22, 18);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "live/HKDWindow.h"
 #include "shell/MainWindowTestSupport.h"
@@ -48,6 +49,12 @@ TEST_F(HousekeepingSpanList, StandsWholeInTheTemperatureBoxLeftOfItsChart) {
         layout::Expect_Within(list, Form1->HKDTGB.Width(), Form1->HKDTGB.Height());
         EXPECT_LE(list.BoundsRect().Right, Form1->TempsPB.Left()) << w;
         EXPECT_GE(list.Width(), 60) << w;
+        if (const char* shots = std::getenv("ORLENTA_WINDOW_SHOTS")) {
+            plat::TabSheet* page = Form1->MainRegister.ActivePage();
+            Form1->MainRegister.SetActivePage(&Form1->TabSheet9);
+            Form1->Grab(std::string(shots) + "/Housekeeping" + std::to_string(w) + ".png");
+            Form1->MainRegister.SetActivePage(page);
+        }
     }
 }
 
