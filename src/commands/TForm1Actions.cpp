@@ -203,6 +203,7 @@ void TForm1::Wire_Shell_Commands() {
     diagrams.push_back({&CBHPB, [](int x, int y) { CBHWin.show_cursor_value(x, y); }});
     Wire_CBH_Chart_Controls(*this);
     Wire_TPC_Monitor_Controls(*this);
+    Wire_TPB_Monitor_Controls(*this);
     for (int c = 0; c < ChannelPanels; ++c) {
         const auto k = static_cast<std::size_t>(c);
         diagrams.push_back(

@@ -109,7 +109,7 @@ TForm1::TForm1()
       SENSCB(&METGB),
       LWPCB(&LWPGB),
       IWVCB(&IWVGB),
-      HKDTempsCB(this),
+      HKDTempsCB(&HKDTGB),
       SendCFG("Send &Configuration"),
       DataTrans("Data Transfer"),
       LaunchMeasurement("Launch Measurement"),
@@ -145,7 +145,7 @@ TForm1::TForm1()
     for (plat::ComboBox* spans :
          {&IRTMonCB, &CBHCB, &SENSCB, &LWPCB, &IWVCB, &HKDTempsCB, &BRTCB, &ATNCB, &STACB})
         spans->SetItems(kTimeSpans);
-    for (plat::ComboBox* c : {&CombMTemp, &IRTMonCB, &CBHCB, &LWPCB, &IWVCB, &HKDTempsCB}) c->Hide();
+    for (plat::ComboBox* c : {&CombMTemp, &IRTMonCB, &CBHCB, &LWPCB, &IWVCB}) c->Hide();
     AHContours.SetItems({"   1 g/m^3",  "   2 g/m^3",  "   3 g/m^3",  "   4 g/m^3",  "   5 g/m^3",
                          "   6 g/m^3",  "   7 g/m^3",  "   8 g/m^3",  "  9.0 g/m^3", " 10.0 g/m^3",
                          " 11.0 g/m^3", " 12.0 g/m^3", " 13.0 g/m^3", " 14.0 g/m^3", " 15.0 g/m^3",
@@ -366,6 +366,9 @@ void TForm1::Build_Link_Controls() {
     IRTMonCB.SetBounds(8, 40, 70, 22);
     IRTMonCB.SetHint("time axis span");
     IRTMonCB.Show();
+    // The housekeeping span list stands in the column left of the temperature chart.
+    HKDTempsCB.SetHint("time axis span");
+    HKDTempsCB.Show();
     for (plat::Button* b : {&UpBut, &DownBut, &UpButATN, &DownButATN}) b->SetBounds(0, 0, 22, 18);
     TryAccessRadBut.SetBounds(700, 4, 140, 22);
     TryAccessRadBut.Hide();

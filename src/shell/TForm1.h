@@ -328,6 +328,10 @@ class TForm1 : public MainWindowStartTimer,
     std::int32_t METDisplayHours = 0;
     std::int32_t HumidityMode = 0;
     std::int32_t TPBMaxHeight = 0;
+    // The boundary-layer diagram's y-axis dialog writes its limits and switch here (the top height
+    // it sets is TPBMaxHeight).
+    float TPBYAxisMin = 0, TPBYAxisMax = 0;
+    std::int32_t TPBYAxisAuto = 0;
     std::array<std::int32_t, 2> ContourCursor{};
     std::array<std::int32_t, 39> CursorShown{};
     std::int32_t CursorCount = 0;

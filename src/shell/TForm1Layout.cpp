@@ -438,6 +438,8 @@ void Rules::Housekeeping() {
     Place(f.HKDQFGB, f.HKDSGB.Left(), f.TabSheet9.Height() - 152 - kBottomGap, f.HKDTGB.Width(), 152);
     Chart(f.TempsPB, {&f.TempsHidden}, P(72), P(16), f.HKDTGB.Width() - 81, f.HKDTGB.Height() - 28);
     Chart(f.StabPB, {&f.StabHidden}, P(72), P(16), f.HKDTGB.Width() - 81, f.HKDTGB.Height() - 28);
+    // The span list stands at the foot of the column left of the chart, clear of the box's help button.
+    Place(f.HKDTempsCB, 4, f.TempsPB.Top() + f.TempsPB.Height() - 22, std::max(60, f.TempsPB.Left() - 8), 22);
     Chart(f.DigFlagsPB, {&f.DigFlagsHidden}, P(129), P(16), f.HKDDFGB.Width() - 138, P(202));
     Chart(f.QualityPB, {&f.QualityHidden}, P(122), P(16), f.HKDQFGB.Width() - 131, P(103));
     // The row names end 4 pixels left of their chart, centred on their rows.

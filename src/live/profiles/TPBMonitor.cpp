@@ -24,6 +24,7 @@
 #include "live/profiles/TPCWindow.h"
 #include "platform/Sync.h"
 #include "shell/TForm1.h"
+#include "viewers/charts/TYAxis.h"
 #include "viewers/profiles/TTPBSingle1.h"
 
 namespace {
@@ -319,4 +320,40 @@ void Place_TPB_Monitor_Controls(TForm1& f) {
     f.TPBQual.SetBounds(left + 46, below, 70, 17);
     f.TPBReasLb.SetBounds(left + 124, below + 2, 44, 13);
     f.TPBReas.SetBounds(left + 170, below, std::max(40, f.TPBMonPB.Width() - 172), 17);
+}
+
+namespace {
+
+constexpr int Height_Strip = 50, Value_Strip = 30;
+constexpr std::int32_t Lowest_Top = 100;
+
+// The highest level of the loaded boundary-layer retrieval (m), 0 while none is loaded.
+std::int32_t Highest_Retrieval_Level() {
+    const int levels = std::clamp(RAD.TPBLevelCount, 0, static_cast<int>(std::size(RAD.TPBLevels)));
+    return levels > 0 ? RAD.TPBLevels[levels - 1] : 0;
+}
+
+void Set_Top_Height() {
+    if (!YAxis || !Form1) return;
+    const std::int32_t h = std::atoi(YAxis->Maximum.Text().c_str());
+    if (h >= Lowest_Top && h <= Highest_Retrieval_Level()) Form1->TPBMaxHeight = h;
+    TPBWin.rescale();
+}
+
+}  // namespace
+
+void Open_TPB_Top_Height_Dialog(TForm1& f, int x, int y) {
+    if (!YAxis || x >= Height_Strip || y >= f.TPBMonPB.Height() - Value_Strip) return;
+    YAxis->Rescale = Set_Top_Height;
+    // The dialog keeps its caption and place; every opening takes this diagram's values afresh.
+    YAxis->Open_Texts(YAxis->Caption(), "  0 m", Sprintf("  %d m", f.TPBMaxHeight), &f.TPBYAxisMin,
+                      &f.TPBYAxisMax, &f.TPBYAxisAuto, 0.0f, 10000.0f, 100.0f, 14, YAxis->Left(),
+                      YAxis->Top());
+    YAxis->Minimum.SetEnabled(false);
+}
+
+void Wire_TPB_Monitor_Controls(TForm1& f) {
+    f.TPBMonPB.OnMouseDown = [&f](plat::MouseButton, plat::ShiftState, int x, int y) {
+        Open_TPB_Top_Height_Dialog(f, x, y);
+    };
 }

@@ -82,3 +82,10 @@ extern TPBWindow TPBWin;
 
 // Places the boundary-layer monitor's unit button and panels beside its chart.
 void Place_TPB_Monitor_Controls(TForm1& f);
+// A press in the monitor's height strip (left of the plot, above the value strip) opens the y-axis
+// dialog for the top height of the diagram: "&Set" takes a whole number of metres from 100 up to
+// the highest level of the loaded boundary-layer retrieval into TForm1::TPBMaxHeight (kept as it
+// is while no retrieval is loaded) and rescales the monitor.
+void Open_TPB_Top_Height_Dialog(TForm1& f, int x, int y);
+// Binds the press on the monitor (once per main window).
+void Wire_TPB_Monitor_Controls(TForm1& f);

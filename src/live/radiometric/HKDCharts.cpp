@@ -817,6 +817,20 @@ void hkd_charts::Clear_Charts(Display& d) {
     for (int chart = 0; chart < Chart_Count; ++chart) Box(d, chart).Invalidate();
 }
 
+namespace {
+
+// The span list names the span the charts use: a re-layout keeps the span the user chose, a reset
+// shows the 2000 s it restores.
+void Show_Span(plat::ComboBox& list, std::int32_t span) {
+    for (int i = 0; i < list.ItemCount(); ++i)
+        if (std::atoi(list.Item(i).c_str()) == span) {
+            list.SetItemIndex(i);
+            return;
+        }
+}
+
+}  // namespace
+
 void HKDWindow::draw_chart(int reset) {
     if (!Form1) return;
     if (reset) {
@@ -833,11 +847,16 @@ void HKDWindow::draw_chart(int reset) {
         hkd_charts::Clear_Charts(d);
     else
         hidden_pages::Housekeeping_Missed();
-    Form1->HKDTempsCB.SetItemIndex(4);
+    Show_Span(Form1->HKDTempsCB, WinEnd - WinStart);
 }
 
 void HKDWindow::options_changed() {
     if (!Form1) return;
-    if (Set_Span(std::atoi(Form1->HKDTempsCB.Text().c_str())))
+    const std::int32_t span = std::atoi(Form1->HKDTempsCB.Text().c_str());
+    if (Set_Span(span)) {
         live::Post_Request(DispFlags, hkd::Request_Redraw, hStartDispHKD);
+    } else if (HistCount < 0 && span > 0) {
+        // Nothing is drawn yet; the first sample opens its window with the span chosen here.
+        WinEnd = WinStart + span;
+    }
 }

@@ -68,6 +68,7 @@ void TYAxis::Open(const std::string& caption, const char* format, float* min, fl
     min_ = *min;
     max_ = *max;
     SetCaption(caption);
+    Minimum.SetEnabled(true);  // an opener that fixes the lower limit disables it again
     Minimum.SetText(Sprintf(format, *min));
     Maximum.SetText(Sprintf(format, *max));
     AutoScaling.SetChecked(*automatic != 0);
