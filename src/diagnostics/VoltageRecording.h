@@ -14,8 +14,9 @@
 
 namespace voltage {
 
-// A recording's buffers: tens of megabytes that take memory only as samples are written.
-using Samples = live::Zeroed_Vector<float>;
+// A recording's buffers: tens of megabytes that take memory only as samples are written, made and
+// given back at the cost of one block each.
+using Samples = live::Zeroed_Buffer<float>;
 
 constexpr int Sources = 4;
 constexpr int Channels = 7;       // at most per receiver

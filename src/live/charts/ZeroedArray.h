@@ -56,6 +56,62 @@ Zeroed_Array<T> Zeroed(std::size_t count) {
     return Zeroed_Array<T>(static_cast<T*>(block), Free_Block{bytes});
 }
 
+// A zero-filled buffer of a size fixed when it is made, with a vector's reading interface: one
+// block from calloc, so that its values are neither constructed nor destroyed one by one (a
+// recording's buffers hold millions, and the unoptimised build would visit each of them twice for
+// every window made). Like the vector, it takes no memory until a value is written, and a read or
+// write past its end is one past its block.
+template <class T>
+class Zeroed_Buffer {
+    static_assert(std::is_trivial_v<T>, "a zero-filled block holds plain values only");
+
+  public:
+    using value_type = T;
+    using size_type = std::size_t;
+    using iterator = T*;
+    using const_iterator = const T*;
+
+    Zeroed_Buffer() = default;
+    explicit Zeroed_Buffer(std::size_t count) : block_(Zeroed_Block<T>(count)), size_(count) {}
+    Zeroed_Buffer(const Zeroed_Buffer& other) : Zeroed_Buffer(other.size_) {
+        if (size_ > 0) std::memcpy(block_.get(), other.block_.get(), size_ * sizeof(T));
+    }
+    Zeroed_Buffer(Zeroed_Buffer&& other) noexcept
+        : block_(std::move(other.block_)), size_(std::exchange(other.size_, 0)) {}
+    Zeroed_Buffer& operator=(const Zeroed_Buffer& other) {
+        Zeroed_Buffer copy(other);
+        swap(copy);
+        return *this;
+    }
+    Zeroed_Buffer& operator=(Zeroed_Buffer&& other) noexcept {
+        Zeroed_Buffer taken(std::move(other));
+        swap(taken);
+        return *this;
+    }
+    ~Zeroed_Buffer() = default;
+
+    void swap(Zeroed_Buffer& other) noexcept {
+        std::swap(block_, other.block_);
+        std::swap(size_, other.size_);
+    }
+    friend void swap(Zeroed_Buffer& a, Zeroed_Buffer& b) noexcept { a.swap(b); }
+
+    std::size_t size() const noexcept { return size_; }
+    bool empty() const noexcept { return size_ == 0; }
+    T* data() noexcept { return block_.get(); }
+    const T* data() const noexcept { return block_.get(); }
+    T& operator[](std::size_t i) noexcept { return block_[i]; }
+    const T& operator[](std::size_t i) const noexcept { return block_[i]; }
+    T* begin() noexcept { return data(); }
+    T* end() noexcept { return data() + size_; }
+    const T* begin() const noexcept { return data(); }
+    const T* end() const noexcept { return data() + size_; }
+
+  private:
+    std::unique_ptr<T[], Free_Block> block_;  // from calloc (Free_Block of no size frees it)
+    std::size_t size_ = 0;
+};
+
 // The same for a buffer that must stay a vector (it is swapped with one read from a file): its
 // storage comes from calloc, so `Zeroed_Vector<float>(n)` takes no memory until a value is written
 // and reads as zeros meanwhile. Until an element of its last block is destroyed, every place of

@@ -65,6 +65,30 @@ TEST(ZeroedStorage, SwappedAndMovedVectorsRegrowCleared) {
     expect_cleared_from(moved, 0);
 }
 
+// A recording's buffer is copied, moved and swapped whole: each keeps its own values, and one
+// moved from is empty rather than sharing its block.
+TEST(ZeroedStorage, BuffersCopyMoveAndSwapTheirOwnValues) {
+    live::Zeroed_Buffer<float> a(3), b(5);
+    a[2] = 1.5f;
+    b[4] = -2.0f;
+    const live::Zeroed_Buffer<float> copy = a;
+    a[2] = 9.0f;
+    EXPECT_EQ(copy[2], 1.5f);
+    EXPECT_EQ(copy[0], 0.0f);
+    a.swap(b);
+    ASSERT_EQ(a.size(), 5u);
+    EXPECT_EQ(a[4], -2.0f);
+    EXPECT_EQ(b[2], 9.0f);
+    live::Zeroed_Buffer<float> moved = std::move(a);
+    EXPECT_TRUE(a.empty());  // NOLINT(bugprone-use-after-move): the state a move leaves is the point
+    EXPECT_EQ(moved.end() - moved.begin(), 5);
+    b = moved;
+    EXPECT_EQ(b.size(), 5u);
+    EXPECT_EQ(b[4], -2.0f);
+    b = live::Zeroed_Buffer<float>();
+    EXPECT_TRUE(b.empty());
+}
+
 TEST(ZeroedStorage, UnwrittenArrayReadsAsClearedOne) {
     const auto ring = live::Zeroed<std::int32_t>(100000);
     EXPECT_EQ(ring[0], 0);
