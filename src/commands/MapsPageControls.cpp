@@ -151,8 +151,9 @@ void Maps_Page_Controls::Place_Sky(int side) {
         c.Var.SetBounds(x, 243, w, 20);
     }
     ObstGB.SetBounds(4, 19, 76, 112);
-    LoadObstMapBut_2D.SetBounds(6, 20, 64, 24);
-    ObstEnable.SetBounds(6, 50, 64, 18);
+    // Wide enough for the translated captions.
+    LoadObstMapBut_2D.SetBounds(2, 20, 72, 24);
+    ObstEnable.SetBounds(4, 50, 70, 18);
     ObstMatchLB.SetBounds(6, 80, 40, 14);
     ObstMatch.SetBounds(48, 78, 20, 18);
     Time2DLB.SetBounds(6, 140, 76, 14);

@@ -93,7 +93,7 @@ replay::Player_Links Live_Links() {
 TAutoViewer::TAutoViewer() {
     Bind_Configuration_Settings();
     SetCaption("Auto Viewer Setup");
-    SetClientSize(476, 300);
+    SetClientSize(600, 300);
     Build_Controls();
     OnShow = [this] { FormShow(); };
 }
@@ -103,12 +103,12 @@ TAutoViewer::~TAutoViewer() {
 }
 
 void TAutoViewer::Build_Controls() {
-    DirBox.SetBounds(8, 8, 460, 84);
+    DirBox.SetBounds(8, 8, 584, 84);
     SourceLabel.SetBounds(10, 24, 60, 20);
-    SourceEdit.SetBounds(74, 22, 376, 22);
+    SourceEdit.SetBounds(74, 22, 500, 22);
     TargetLabel.SetBounds(10, 52, 60, 20);
-    TargetEdit.SetBounds(74, 50, 376, 22);
-    ProductBox.SetBounds(8, 100, 460, 52);
+    TargetEdit.SetBounds(74, 50, 500, 22);
+    ProductBox.SetBounds(8, 100, 584, 52);
     int left = 10;
     for (plat::CheckBox* box : {&HKDCB, &BRTCB, &IRTCB, &METCB, &BLBCB}) {
         box->SetBounds(left, 22, 80, 20);
@@ -117,11 +117,11 @@ void TAutoViewer::Build_Controls() {
     SpeedLabel.SetBounds(12, 166, 60, 20);
     SpeedCB.SetBounds(74, 162, 120, 24);
     for (const char* name : kSpeedNames) SpeedCB.AddItem(name);
-    StartBut.SetBounds(8, 200, 110, 28);
-    HaltBut.SetBounds(124, 200, 110, 28);
-    ContinueBut.SetBounds(240, 200, 110, 28);
-    TerminateBut.SetBounds(356, 200, 112, 28);
-    Phase.SetBounds(8, 244, 460, 44);
+    StartBut.SetBounds(8, 200, 140, 28);
+    HaltBut.SetBounds(156, 200, 140, 28);
+    ContinueBut.SetBounds(304, 200, 140, 28);
+    TerminateBut.SetBounds(452, 200, 140, 28);
+    Phase.SetBounds(8, 244, 584, 44);
     StartBut.OnClick = [this] { Start_Viewer(); };
     HaltBut.OnClick = [this] { Halt_Viewer(); };
     ContinueBut.OnClick = [this] { Continue_Viewer(); };
