@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "files/Files.h"
-#include "shell/TForm1.h"
+#include "base/SampleTime.h"
 #include "support/TempDir.h"
 
 namespace bufr_test {
@@ -22,7 +22,7 @@ namespace bufr_test {
 using testsupport::Bytes;
 
 inline Sample_Time At(int year, int month, int day, int hour, int minute, int second) {
-    return TForm1::DateTime_to_Sec2001(year - 2000, month, day, hour, minute, second);
+    return DateTime_to_Sec2001(year - 2000, month, day, hour, minute, second);
 }
 
 struct Sample {
