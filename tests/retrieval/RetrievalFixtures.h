@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "base/ProgramSettings.h"
 #include "base/TextFormat.h"
 #include "platform/Files.h"
-#include "shell/TForm1.h"
 #include "support/TempDir.h"
 
 namespace fixtures {
@@ -54,8 +54,12 @@ inline Rows Coefficients(int rows, int values, float base, float step = 0.01f) {
     return r;
 }
 
+// The program's retrieval root; where no program start made it (a core test), the one of the test
+// program directory.
 inline std::string Retrieval_Dir() {
-    return Form1->RetrievalDir;
+    Program_Settings& settings = Current_Settings();
+    if (settings.RetrievalDir.empty()) settings.RetrievalDir = testsupport::ProgramDir() + "RETRIEVALS/";
+    return settings.RetrievalDir;
 }
 
 // Writes a text below the retrieval root ("LWP/LWP_A.RET") and returns its full path.
