@@ -6,9 +6,7 @@
 #include <memory>
 
 #include "level2/TAutoTrans.h"
-#include "retrieval/MeasDefRetrievals.h"
 #include "retrieval/RetrievalFixtures.h"
-#include "retrieval/TransformRetrievals.h"
 
 using namespace fixtures;
 
@@ -32,10 +30,6 @@ Ret_Text Column(const std::vector<float>& angles, const std::vector<float>& offs
     return t.Section("OS=", os).Section("TL=", tl);
 }
 
-// The measurement definition window's set of the running test, which the transformation window's
-// evaluators read.
-MeasDef_Retrievals* gInterfaceSet = nullptr;
-
 const std::vector<float> kAngles = {90, 42, 30, 19.2f};
 const std::vector<float> kValues = {0.05f, 0.08f, 0.11f, 0.17f};
 
@@ -44,17 +38,14 @@ class Application : public ::testing::Test {
     void SetUp() override {
         Clear_Retrievals();
         owner = std::make_unique<TAutoTrans>(true);
-        gInterfaceSet = &interfaceSet;
     }
-    void TearDown() override { gInterfaceSet = nullptr; }
     void Load(int slot, const Ret_Text& t) {
         ASSERT_EQ(owner->Load_Retrieval_ASCII(slot, Write_Retrieval("A/A.RET", t.Text())),
                   Retrieval_Load::Loaded)
             << owner->LastRefusal.Reason;
     }
     std::unique_ptr<TAutoTrans> owner;
-    MeasDef_Retrievals interfaceSet;
-    Transform_Retrievals interfaceCopy{[] { return gInterfaceSet; }};
+    Interface_Retrievals interface;
 };
 
 TEST_F(Application, TheElevationOfAnAngleValueDropsItsWholeHundreds) {
@@ -143,19 +134,19 @@ TEST_F(Application, ColumnProductsInterpolateInAirMassAndScaleLiquidWater) {
 TEST_F(Application, TheInterfaceCopyTakesTheAngleValueOfTheSample) {
     const std::string lwp = Write_Retrieval("LWP/LWP_UI.RET", Column({90, 30}, {0.05f, 0.2f}).Text());
     const std::string atn = Write_Retrieval("ATTENUATION/ATN_UI.RET", Column({90}, {0.3f}).Text());
-    ASSERT_EQ(interfaceSet.fill_retrieval_arrays(PS_LWP, lwp), Retrieval_Load::Loaded);
-    ASSERT_EQ(interfaceSet.fill_retrieval_arrays(PS_ATN, atn), Retrieval_Load::Loaded);
+    ASSERT_EQ(interface.set.fill_retrieval_arrays(PS_LWP, lwp), Retrieval_Load::Loaded);
+    ASSERT_EQ(interface.set.fill_retrieval_arrays(PS_ATN, atn), Retrieval_Load::Loaded);
     const float none = 0;
-    EXPECT_FLOAT_EQ(interfaceCopy.Apply_LWP_Retrieval(&none, 190.0f), 50.0f);
-    EXPECT_FLOAT_EQ(interfaceCopy.Apply_LWP_Retrieval(&none, -130.0f),
+    EXPECT_FLOAT_EQ(interface.copy.Apply_LWP_Retrieval(&none, 190.0f), 50.0f);
+    EXPECT_FLOAT_EQ(interface.copy.Apply_LWP_Retrieval(&none, -130.0f),
                     200.0f);  // elevation -30: the lowest angle
-    interfaceCopy.SensorP = 1000;
+    interface.copy.SensorP = 1000;
     float out[3] = {};
-    interfaceCopy.Apply_ATN_Retrieval(&none, out, 90);
+    interface.copy.Apply_ATN_Retrieval(&none, out, 90);
     EXPECT_FLOAT_EQ(out[0], 6.5f * 0.3f);
     EXPECT_FLOAT_EQ(out[1], 2280.0f);
     EXPECT_FLOAT_EQ(out[2], 6.5f * 0.3f + 2280.0f);
-    interfaceCopy.Apply_ATN_Retrieval(&none, out, 30);
+    interface.copy.Apply_ATN_Retrieval(&none, out, 30);
     EXPECT_NEAR(out[1], 2.28 * 1000 * Air_Mass(30), 1e-2);
 }
 
@@ -174,13 +165,13 @@ TEST_F(Application, ProfilesUseAngleZeroAndOnlyTheThreadScanVariantsClearNegativ
     t.Section("OS=", {{-0.3f}, {0}, {4}}).Section("TL=", {{0}, {0}, {0}});
     const std::string path = Write_Retrieval("HPROFILE/HPT_N.RET", t.Text());
     ASSERT_EQ(owner->Load_Retrieval_ASCII(PS_HPT, path), Retrieval_Load::Loaded);
-    ASSERT_EQ(interfaceSet.fill_retrieval_arrays(PS_HPT, path), Retrieval_Load::Loaded);
+    ASSERT_EQ(interface.set.fill_retrieval_arrays(PS_HPT, path), Retrieval_Load::Loaded);
     const float tb = 250;
     float plain[3], scan[3], ui[3];
     owner->SampleElevation = 19;  // a low sample is still evaluated at angle index 0
     owner->Apply_HPT_Retrieval(plain, &tb);
     owner->Apply_HPT_Retrieval_Scan(scan, &tb);
-    interfaceCopy.Apply_HPT_Retrieval_Scan(ui, &tb);
+    interface.copy.Apply_HPT_Retrieval_Scan(ui, &tb);
     EXPECT_EQ(std::vector<float>(plain, plain + 3), (std::vector<float>{-0.3f, 0, 4}));
     EXPECT_EQ(std::vector<float>(scan, scan + 3), (std::vector<float>{0, 0, 4}));
     EXPECT_EQ(std::vector<float>(ui, ui + 3), (std::vector<float>{-0.3f, 0, 4}));

@@ -9,6 +9,8 @@
 #include "base/ProgramSettings.h"
 #include "base/TextFormat.h"
 #include "platform/Files.h"
+#include "retrieval/MeasDefRetrievals.h"
+#include "retrieval/TransformRetrievals.h"
 #include "support/TempDir.h"
 
 namespace fixtures {
@@ -75,6 +77,24 @@ inline void Clear_Retrievals() {
     plat::fs::RemoveTree(Retrieval_Dir());
     plat::fs::ForceDirectories(Retrieval_Dir());
 }
+
+// The measurement definition window's set and the transformation window's evaluators over it, as
+// a test without the program's windows holds them (one at a time).
+struct Interface_Retrievals {
+    Interface_Retrievals() { Current() = &set; }
+    ~Interface_Retrievals() { Current() = nullptr; }
+    Interface_Retrievals(const Interface_Retrievals&) = delete;
+    Interface_Retrievals& operator=(const Interface_Retrievals&) = delete;
+
+    MeasDef_Retrievals set;
+    Transform_Retrievals copy{[] { return Current(); }};
+
+  private:
+    static MeasDef_Retrievals*& Current() {
+        static MeasDef_Retrievals* current = nullptr;
+        return current;
+    }
+};
 
 inline bool Near(double a, double b, double relative = 2e-6) {
     return std::fabs(a - b) <= relative * std::max(1.0, std::fabs(b));

@@ -18,8 +18,8 @@
 #include "live/products/LWPWindow.h"
 #include "live/radiometric/BRTWindow.h"
 #include "retrieval/RetrievalFixtures.h"
-#include "sim/RetrievalWriter.h"
 #include "shell/TForm1.h"
+#include "sim/RetrievalWriter.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
 

@@ -17,8 +17,8 @@
 #include "live/radiometric/BRTWindow.h"
 #include "live/radiometric/IRTWindow.h"
 #include "retrieval/RetrievalFixtures.h"
-#include "sim/RetrievalWriter.h"
 #include "shell/TForm1.h"
+#include "sim/RetrievalWriter.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
 

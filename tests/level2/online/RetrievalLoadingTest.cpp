@@ -1,6 +1,5 @@
-// Loading the retrievals of each owner: the interface set slot by slot, the batch selection with
-// its companions and use table, and the online loading with its list, messages, spectrum
-// channel matching and product selection.
+// The online loading of the retrievals: its list, messages, spectrum channel matching and product
+// selection.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,43 +16,15 @@
 #include "measdef/TMeasDef.h"
 #include "platform/Application.h"
 #include "platform/Snapshot.h"
-#include "retrieval/RetrievalFixtures.h"
+#include "retrieval/LoadingTexts.h"
 #include "shell/MainWindowTestSupport.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "support/ProgramWindows.h"
 
-using namespace fixtures;
+using namespace loading;
 
 namespace {
-
-Ret_Text Column(const std::vector<float>& frequencies, float offset, const char* sensor = nullptr) {
-    Ret_Text t;
-    t.Line("RT=0").List("FR=", frequencies).List("AG=", {90});
-    if (sensor) t.Line(sensor);
-    t.Section("OS=", {{offset}});
-    if (sensor) t.Section("SL=", {{0.1f}});
-    return t.Section("TL=", Coefficients(1, static_cast<int>(frequencies.size()), 0.2f));
-}
-
-Ret_Text Profile(int angles, const std::vector<float>& levels) {
-    Ret_Text t;
-    std::vector<float> a = {90, 30, 19.2f};
-    a.resize(static_cast<std::size_t>(angles));
-    const int nL = static_cast<int>(levels.size());
-    t.Line("RT=0")
-        .List("FR=", {22.24f})
-        .List("AG=", a)
-        .List("AL=", levels)
-        .Section("OS=", Coefficients(nL, 1, 1));
-    return t.Section("TL=", Coefficients(nL, angles, 0.1f));
-}
-
-Ret_Text Tmr_Text() {
-    Ret_Text t;
-    t.Line("RT=0").List("FR=", {22.24f, 31.4f}).List("AG=", {90});
-    return t.Section("OS=", {{260}, {270}}).Section("TL=", {{0, 0, 0}, {0, 0, 0}});
-}
 
 class Loading : public ::testing::Test {
   protected:
@@ -91,80 +62,6 @@ class Loading : public ::testing::Test {
         for (std::size_t i = 0; i < names.size(); ++i) RAD.MeasRetrievalNames[i] = names[i];
     }
 };
-
-TEST_F(Loading, TheInterfaceSetLoadsOneSlotFromAFullPath) {
-    const std::string path = Write_Retrieval("IWV/IWV_A.RET", Column({23.84f, 31.4f}, 4).Text());
-    EXPECT_EQ(MeasDef->fill_retrieval_arrays(PS_IWV, path), Retrieval_Load::Loaded);
-    EXPECT_EQ(MeasDef->RetrievalSet->Offset[1][0], 4);
-    EXPECT_EQ(MeasDef->fill_retrieval_arrays(PS_IWV, Retrieval_Dir() + "IWV/IWV_NONE.RET"),
-              Retrieval_Load::Missing);
-    EXPECT_EQ(MeasDef->RetrievalSet->Offset[1][0], 4);
-    EXPECT_FALSE(plat::fs::DirectoryExists(Retrieval_Dir() + "BINARY"));
-    EXPECT_EQ(MeasDef->fill_Tmr(Write_Retrieval("TMR/TMR_A.RET", Tmr_Text().Text())), Retrieval_Load::Loaded);
-    EXPECT_EQ(MeasDef->RetrievalSet->TmrOffset[1], 270);
-}
-
-TEST_F(Loading, TheBatchLoadsItsChoicesWithTheirCompanionsAndFillsTheUseTable) {
-    Write_Retrieval("LWP/LWP_A.RET", Column({23.84f, 31.4f}, 1).Text());
-    Write_Retrieval("LWP/LWM_A.RET", Column({23.84f, 31.4f}, 2, "I2=1").Text());
-    Write_Retrieval("HPROFILE/HPT_B.RET", Profile(3, {0, 299.996f, 1000}).Text());
-    Write_Retrieval("HPROFILE/RHP_B.RET", Profile(1, {0, 500}).Text());
-    Write_Retrieval("TPROFILE_TROP/TPT_C.RET", Profile(1, {0, 250.5f}).Text());
-    Write_Retrieval("TMR/TMR_D.RET", Tmr_Text().Text());
-    TAutoTrans batch(true);
-    batch.AutoRetNames = {"lwp_a.ret", "IWV_MISSING.RET", "none", "NONE",
-                          "HPT_B.RET", "TPT_C.RET",       "NONE", "TMR_D.RET"};
-    batch.Load_Retrievals();
-    EXPECT_EQ(batch.RetrievalNameCount, 7);
-    EXPECT_EQ(batch.RetrievalNames[1], "lwM_a.ret");
-    EXPECT_EQ(batch.RetrievalNames[4], "RHP_B.RET");
-    const Retrieval_Set& s = *batch.RetrievalSet;
-    EXPECT_EQ(s.Offset[PS_LWP][0], 1);
-    EXPECT_EQ(s.Offset[PS_LWM][0], 2);
-    EXPECT_EQ(s.TmrOffset[1], 270);
-    const std::vector<std::int32_t> expected[] = {
-        {1, 0, 0, 0},      // LWP
-        {-1, -1, -1, -1},  // IWV: missing
-        {-1, -1, -1, -1},  // ATN: not chosen
-        {0, 1, 0, 0},      // HPT from scans
-        {1, 0, 0, 0},      // TPT
-        {-1, -1, -1, -1},  // TPB
-        {1, 0, 0, 0},      // RHP
-        {1, 0, 0, 1},      // LWM with the second infrared channel
-    };
-    for (int p = 0; p < 8; ++p)
-        EXPECT_EQ(std::vector<std::int32_t>(batch.RetrievalUse[p], batch.RetrievalUse[p] + 4), expected[p])
-            << p;
-    EXPECT_EQ(std::vector<std::int32_t>(batch.RetrievalUse[15], batch.RetrievalUse[15] + 4),
-              (std::vector<std::int32_t>{1, 0, 1, 0}));
-    EXPECT_EQ(batch.HPTScanInstalled, 1);
-    EXPECT_EQ(batch.RHPInstalled, 1);
-    EXPECT_EQ(batch.LWMInstalled, 1);
-    EXPECT_EQ(std::vector<std::int32_t>(batch.LV2HPCLevels, batch.LV2HPCLevels + batch.LV2HPCLevelCount),
-              (std::vector<std::int32_t>{0, 299, 1000}));
-    EXPECT_EQ(std::vector<std::int32_t>(batch.LV2TPCLevels, batch.LV2TPCLevels + batch.LV2TPCLevelCount),
-              (std::vector<std::int32_t>{0, 250}));
-    // The thread writes caches; the second run reads them.
-    EXPECT_TRUE(plat::fs::FileExists(Retrieval_Dir() + "BINARY/LWP_A.BIN"));
-    EXPECT_TRUE(plat::fs::FileExists(Retrieval_Dir() + "BINARY/TMR_D.BIN"));
-}
-
-// The batch run shows no message, but a chosen file that is there and refused goes to the log; a
-// missing one (an LWP choice without its LWM companion) does not.
-TEST_F(Loading, TheBatchLogsTheFilesItRefuses) {
-    Write_Retrieval("LWP/LWP_A.RET", Column({23.84f, 31.4f}, 1).Text());
-    Write_Retrieval("IWV/IWV_CUT.RET", "RT=0\r\nFR= 23.84\r\nAG= 90\r\nOS= 1\r\nTL= 0.5 x\r\n");
-    TAutoTrans batch(true);
-    batch.AutoRetNames = {"LWP_A.RET", "IWV_CUT.RET", "NONE", "NONE", "NONE", "NONE", "NONE", "NONE"};
-    batch.Load_Retrievals();
-    EXPECT_EQ(batch.RetrievalUse[PS_IWV][0], -1);
-    const std::vector<std::string> entries = filetest::LogEntries();
-    ASSERT_EQ(entries.size(), 1u) << filetest::ReadLog();
-    EXPECT_TRUE(filetest::Contains(entries[0], "File: " + Retrieval_Dir() + "IWV/IWV_CUT.RET"));
-    EXPECT_TRUE(filetest::Contains(
-        entries[0], "Retrieval IWV_CUT.RET not loaded: damaged at line 5: a value that is not a number"));
-    EXPECT_TRUE(filetest::Contains(entries[0], "Routine: TransToAD --> TAutoTrans::Load_Retrievals"));
-}
 
 TEST_F(Loading, TheOnlineThreadListsWhatItLoadsAndReportsWhatItCannot) {
     Write_Retrieval("IWV/IWV_A.RET", Column({23.84f, 31.4f}, 3).Text());

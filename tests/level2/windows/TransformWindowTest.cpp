@@ -23,8 +23,8 @@
 #include "platform/MainThread.h"
 #include "platform/TextFit.h"
 #include "retrieval/RetrievalFixtures.h"
-#include "shell/TYesNoDialog.h"
 #include "shell/TForm1.h"
+#include "shell/TYesNoDialog.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
 

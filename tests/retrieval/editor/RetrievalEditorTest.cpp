@@ -11,10 +11,10 @@
 #include "retrieval/RetrievalFixtures.h"
 #include "retrieval/editor/TEditRetrievalFile.h"
 #include "retrieval/editor/TMatrixFile.h"
+#include "shell/TForm1.h"
 #include "shell/THelpWin.h"
 #include "shell/TOKMess.h"
 #include "shell/TYesNoDialog.h"
-#include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
 
 using namespace fixtures;

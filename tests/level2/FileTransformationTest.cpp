@@ -12,21 +12,18 @@
 #include <string>
 #include <vector>
 
+#include "base/ProgramSettings.h"
 #include "export/AsciiFixtures.h"
+#include "level2/CompositeProfile.h"
 #include "level2/Level1Transformation.h"
 #include "level2/LiquidWaterProfileFile.h"
 #include "level2/ProfileFile.h"
-#include "level2/online/TLevel2Process.h"
-#include "level2/windows/TTransTBtoAD.h"
-#include "live/profiles/TPCWindow.h"
-#include "measdef/TMeasDef.h"
 #include "platform/Files.h"
+#include "retrieval/Humidity.h"
 #include "retrieval/RetrievalFixtures.h"
 #include "sim/Atmosphere.h"
 #include "sim/RetrievalWriter.h"
 #include "sim/SensorScene.h"
-#include "shell/TForm1.h"
-#include "support/ProgramWindows.h"
 #include "support/TempDir.h"
 
 using namespace fixtures;
@@ -78,11 +75,8 @@ constexpr int Met_Count = 13, Irt_Count = 9;
 class FileTransformation : public ::testing::Test {
   protected:
     void SetUp() override {
-        testsupport::EnsureProgramWindows();
         Clear_Retrievals();
-        dir = Form1->DataDir + "L2TRANS/";
-        plat::fs::RemoveTree(dir);
-        plat::fs::ForceDirectories(dir);
+        dir = testsupport::FreshDir("L2TRANS");
         std::vector<Channel_Sample> brt, met, irt;
         for (int k = 0; k < Samples; ++k)
             brt.push_back({T0 + k, static_cast<std::uint8_t>(k % 2), Spectrum(k), 90.0f});
@@ -98,21 +92,22 @@ class FileTransformation : public ::testing::Test {
     std::string Base() const { return dir + "DAY"; }
 
     void Load(int slot, const Ret_Text& t) {
-        ASSERT_EQ(MeasDef->Load_Retrieval_ASCII(
+        ASSERT_EQ(interface.set.Load_Retrieval_ASCII(
                       slot, Write_Retrieval("T/" + std::to_string(slot) + ".RET", t.Text())),
                   Retrieval_Load::Loaded)
-            << MeasDef->LastRefusal.Reason;
+            << interface.set.LastRefusal.Reason;
     }
     transform::Job Job(int companions) const {
         return {Base() + ".MET", Base() + ".IRT", Base() + ".BRT", Base(), companions};
     }
     transform::Result Run(const transform::Settings& s, const transform::Job& job,
                           const std::atomic<bool>* breakFlag = nullptr) {
-        plat::Lock lock(MeasDef->SetLock);
-        return transform::File_Transformation(*TransTBtoAD, s).Transform(job, {}, breakFlag);
+        plat::Lock lock(interface.set.SetLock);
+        return transform::File_Transformation(interface.copy, s).Transform(job, {}, breakFlag);
     }
 
     std::string dir;
+    Interface_Retrievals interface;
 };
 
 // The brightness temperatures the retrieval sees: the interference repaired in memory.
@@ -303,9 +298,9 @@ TEST_F(FileTransformation, RunsThatStoreNothingSaySoAndLeaveNoFile) {
     const transform::Job list[] = {missing, Job(0)};
     std::vector<transform::Result> results;
     {
-        plat::Lock lock(MeasDef->SetLock);
+        plat::Lock lock(interface.set.SetLock);
         results =
-            transform::File_Transformation(*TransTBtoAD, s)
+            transform::File_Transformation(interface.copy, s)
                 .Transform_All(list, [&](std::size_t f, std::size_t n, std::int64_t done, std::int64_t all) {
                     progress.push_back({std::int64_t(f), std::int64_t(n), done, all});
                 });
@@ -338,7 +333,7 @@ TEST_F(FileTransformation, TheQualityFilterSaysHowManyRecordsItRejected) {
     t.Line("RT=0").Line("TS=0").Line("HS=0").Line("PS=0").Line("I1=0").Line("I2=0").Line("DY=0");
     t.List("FR=", {22.24f, 31.4f}).List("AG=", {90});
     Load(PS_IWV, t.Section("OS=", {{0.0f}}).Section("TL=", {{1.0f, 0.0f}}));
-    const std::string log = Form1->ProgramDir + "FileAccessErrors.LOG";
+    const std::string log = testsupport::ProgramDir() + "FileAccessErrors.LOG";
     const struct {
         const char* name;
         bool low, mediumLow;
@@ -381,7 +376,7 @@ TEST_F(FileTransformation, TheQualityFilterSaysHowManyRecordsItRejected) {
         EXPECT_FLOAT_EQ(ReadAt<float>(f, 24 + 13 * (Interfered + 1) + 5), Spectrum(Interfered + 1)[0]);
         plat::fs::DeleteFile(Base() + ".IWV");
     }
-    Form1->AccessErrorPending = 0;  // the log's notice is not this test's business
+    Current_Settings().AccessErrorPending = 0;  // the log's notice is not this test's business
 }
 
 // A day of the simulated radiometer's modelled sky (every 10 minutes, clear and cloudy) passes the
@@ -466,8 +461,8 @@ TEST_F(FileTransformation, TemperatureProfilesJoinTheBoundaryLayerFileAndHumidit
         std::array<float, 200> v{};
         std::array<std::int32_t, 200> h{};
         std::int32_t n = 0;
-        TPCWindow::merge_TPB_TPC_Profile(t.Record(r), t.Altitudes.data(), 3, b.Record(joined[r]),
-                                         b.Altitudes.data(), 4, v.data(), h.data(), n);
+        composite::Merge_Profiles(t.Record(r), t.Altitudes.data(), 3, b.Record(joined[r]), b.Altitudes.data(),
+                                  4, v.data(), h.data(), n);
         ASSERT_EQ(c.Levels(), n);
         EXPECT_EQ(c.Times[r], t.Times[r]);
         for (int l = 0; l < n; ++l) EXPECT_EQ(c.Record(r)[l], v[l]) << "record " << r << " level " << l;
@@ -498,8 +493,7 @@ TEST_F(FileTransformation, TemperatureProfilesJoinTheBoundaryLayerFileAndHumidit
                                           : T[j - 1] + float(hpc.Altitudes[l] - c.Altitudes[j - 1]) *
                                                            (T[j] - T[j - 1]) /
                                                            float(c.Altitudes[j] - c.Altitudes[j - 1]);
-            const float expected =
-                std::min(TLevel2Process::Calc_Relative_Humidity(temperature, hpc.Record(r)[l]), 100.0f);
+            const float expected = std::min(Profile_Relative_Humidity(temperature, hpc.Record(r)[l]), 100.0f);
             EXPECT_FLOAT_EQ(ReadAt<float>(bytes, at + 5 + 4 * l), expected)
                 << "record " << r << " level " << l;
         }
@@ -555,8 +549,8 @@ TEST_F(FileTransformation, LiquidWaterProfilesFromCloudBaseLiquidWaterPathAndBri
     Load(PS_LWP, t);
     lpr::LPR_Result r;
     {
-        plat::Lock lock(MeasDef->SetLock);
-        r = lpr::Generate_LPR(*TransTBtoAD, Base() + ".BRT", false);
+        plat::Lock lock(interface.set.SetLock);
+        r = lpr::Generate_LPR(interface.copy, Base() + ".BRT", false);
     }
     ASSERT_TRUE(r.Stored) << r.Message;
     EXPECT_EQ(r.Message, "Level 2 data file successfully stored to disk!");
@@ -592,8 +586,8 @@ TEST_F(FileTransformation, ALiquidWaterProfileRunWithoutItsFilesSaysWhichIsMissi
     t.Line("RT=0").List("FR=", {23.84f}).List("AG=", {90});
     t.Section("OS=", {{0.3f}}).Section("TL=", {{0.002f}});
     Load(PS_LWP, t);
-    plat::Lock lock(MeasDef->SetLock);
-    const lpr::LPR_Result r = lpr::Generate_LPR(*TransTBtoAD, Base() + ".BRT", false);
+    plat::Lock lock(interface.set.SetLock);
+    const lpr::LPR_Result r = lpr::Generate_LPR(interface.copy, Base() + ".BRT", false);
     EXPECT_FALSE(r.Stored);
     EXPECT_EQ(r.Message, "DAY.CBH required but not found!");
     EXPECT_FALSE(plat::fs::FileExists(Base() + ".LPR"));
