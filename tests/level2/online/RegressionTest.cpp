@@ -40,6 +40,7 @@ TEST_F(Regression, TheThreeOwnersEvaluateTheirOwnSetWithTheirOwnInputs) {
 
     // The online owner takes infrared channel 2 and the master's sample time from RAD.
     TLevel2Process level2(true, 1);
+    RAD.BRT_Channel_Count = 0;  // no instrument channels known (earlier tests set some): any retrieval fits
     ASSERT_EQ(level2.Load_Retrieval_ASCII(PS_IWV, path), Retrieval_Load::Loaded);
     Set_Sensors(level2, s);
     level2.SensorIRT2 = 99;

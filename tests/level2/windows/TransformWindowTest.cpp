@@ -160,6 +160,7 @@ TEST_F(TransformWindow, ABreakInTheSecondFileOfAListLeavesTheFirstStoredAndNoHal
     Write_BRT(dir + "A.BRT", 30);
     // Several sample blocks, so that the break arrives while the file is being transformed.
     Write_BRT(dir + "B.BRT", 20000);
+    w->LWPRB.SetChecked(true);  // so that checking IWV clicks even where an earlier test left it checked
     w->IWVRB.SetChecked(true);
     ASSERT_EQ(w->SelectedRetrieval, 0);
     ASSERT_EQ(w->RetrievalName.Caption(), "IWV_A.RET");
@@ -186,6 +187,7 @@ TEST_F(TransformWindow, ASingleFileThatGivesNoProductNeverReportsSuccess) {
     // A header that announces a sample the file does not hold.
     Write_BRT(dir + "EMPTY.BRT", 1);
     testsupport::WriteFileBytes(dir + "EMPTY.BRT", ReadFileBytes(dir + "EMPTY.BRT").substr(0, 16 + 12 * 14));
+    w->LWPRB.SetChecked(true);  // so that checking IWV clicks even where an earlier test left it checked
     w->IWVRB.SetChecked(true);
     Choose_Files({});
     w->BTFileName = dir + "EMPTY.BRT";
