@@ -4,21 +4,14 @@
 # formats, the settings objects, the notices). It links the platform layer alone.
 file(GLOB ORLENTA_CORE_SOURCES CONFIGURE_DEPENDS src/base/*.cpp src/files/*.cpp src/retrieval/*.cpp
      src/export/*.cpp src/level2/*.cpp)
-# Files of those folders that stay with the application: windows and dialogs, the level-2
-# thread with its live retrievals, and the files that still read a window or the radiometer
-# object.
+# Files of those folders that stay with the application: windows and dialogs, and the files that
+# still read a window or the radiometer object. (The retrieval editor, the transformation window
+# and the level-2 thread live in sub-folders of their own, which the globs above leave out.)
 set(ORLENTA_CORE_OUTSIDE
     # windows and dialogs
-    files/TConcatFil.cpp export/TSelFileList.cpp retrieval/TEditRetrievalFile.cpp
-    retrieval/TMatrixFile.cpp retrieval/RetrievalEditorFiles.cpp retrieval/RetrievalTemplate.cpp
-    level2/TTransTBtoAD.cpp
-    # the level-2 thread and its retrievals, on the radiometer object and the live displays
-    level2/TLevel2Process.cpp retrieval/Level2Retrievals.cpp level2/Level2Attenuation.cpp
-    level2/Level2Brightness.cpp level2/Level2Columns.cpp level2/Level2Housekeeping.cpp level2/Level2Infrared.cpp
-    level2/Level2Maps.cpp level2/Level2Meteorology.cpp level2/Level2Profiles.cpp level2/Level2Quality.cpp
-    level2/Level2Scan.cpp level2/Level2Tracking.cpp
+    files/TConcatFil.cpp export/TSelFileList.cpp
     # still read a window or the radiometer object
-    files/CalibrationLog.cpp retrieval/TransformRetrievals.cpp files/TConcatMultiFiles.cpp)
+    files/CalibrationLog.cpp files/TConcatMultiFiles.cpp)
 foreach(outside ${ORLENTA_CORE_OUTSIDE})
   list(FILTER ORLENTA_CORE_SOURCES EXCLUDE REGEX "/src/${outside}$")
 endforeach()

@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "retrieval/RetrievalSet.h"
-#include "retrieval/TEditRetrievalFile.h"
+#include "retrieval/editor/TEditRetrievalFile.h"
 
 namespace fuzz {
 

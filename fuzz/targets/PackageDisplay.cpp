@@ -11,7 +11,7 @@
 
 #include "FuzzTarget.h"
 #include "PackageInput.h"
-#include "level2/TLevel2Process.h"
+#include "level2/online/TLevel2Process.h"
 #include "link/Radiometer.h"
 #include "live/products/ATNWindow.h"
 #include "live/products/IWVWindow.h"

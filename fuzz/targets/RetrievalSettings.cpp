@@ -9,7 +9,7 @@
 
 #include "FuzzTarget.h"
 #include "RetrievalTemplates.h"
-#include "level2/TLevel2Process.h"
+#include "level2/online/TLevel2Process.h"
 #include "platform/Files.h"
 #include "retrieval/BatchRetrievals.h"
 #include "retrieval/RetrievalSet.h"

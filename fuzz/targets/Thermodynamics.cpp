@@ -17,7 +17,7 @@
 #include "FuzzTarget.h"
 #include "base/PositionText.h"
 #include "files/TRAOBs.h"
-#include "level2/TLevel2Process.h"
+#include "level2/online/TLevel2Process.h"
 #include "link/Radiometer.h"
 #include "live/profiles/LPRWindow.h"
 #include "live/profiles/TPCWindow.h"

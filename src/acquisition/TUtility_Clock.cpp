@@ -13,7 +13,7 @@
 #include "link/Radiometer.h"
 #include "link/StatusGroup.h"
 #include "platform/Clock.h"
-#include "retrieval/TMatrixFile.h"
+#include "retrieval/editor/TMatrixFile.h"
 #include "shell/Diagrams.h"
 #include "shell/TForm1.h"
 #include "shell/TWarning.h"

@@ -9,7 +9,7 @@
 #include "files/Files.h"
 #include "link/Radiometer.h"
 #include "live/radiometric/TSLHKDWin.h"
-#include "retrieval/TMatrixFile.h"
+#include "retrieval/editor/TMatrixFile.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "viewers/sensors/THKDColor.h"

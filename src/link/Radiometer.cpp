@@ -12,7 +12,7 @@
 #include "base/ProductSettings.h"
 #include "base/TextFormat.h"
 #include "files/ConfigurationFields.h"
-#include "level2/TLevel2Process.h"
+#include "level2/online/TLevel2Process.h"
 #include "link/KeptText.h"
 #include "link/TCommunicationError.h"
 #include "link/TEstablishCOMs.h"

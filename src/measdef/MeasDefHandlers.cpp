@@ -1,7 +1,7 @@
 // The event handlers of the definition window's controls and its actions.
 #include "measdef/TMeasDef.h"
 #include "platform/DragDrop.h"
-#include "retrieval/TMatrixFile.h"
+#include "retrieval/editor/TMatrixFile.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "measdef/TMeasDef.h"
 #include "platform/DirectoryEntries.h"
 #include "platform/Text1252.h"
-#include "retrieval/TEditRetrievalFile.h"
-#include "retrieval/TMatrixFile.h"
+#include "retrieval/editor/TEditRetrievalFile.h"
+#include "retrieval/editor/TMatrixFile.h"
 #include "shell/TForm1.h"
 #include "viewers/sensors/THKDetails.h"
 

@@ -4,7 +4,10 @@
 // only the end of the text shows), so that the user is told where a file is damaged.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -57,7 +60,33 @@ class Retrieval_Line_Reader {
         return line.size() <= Retrieval_Line_Limit || Error("line longer than 9999 characters");
     }
 
-    std::string line_;  // the line the reader stands on
+    // The values of a list line ("FR= 23.84 31.4") into list and their number into count; a
+    // list longer than capacity is refused with too_long and leaves list as it was.
+    bool List_Line(float* list, int capacity, std::int32_t& count, std::string_view too_long) {
+        std::string text = line_.substr(3);
+        Number_Line_Check check;
+        const int n = Parse_Number_Line(text, values_.data(), static_cast<int>(values_.size()), &check);
+        if (check.Foreign || check.Malformed) return Error("a list value that is not a number");
+        if (check.Overflow || n > capacity) return Error(too_long);
+        std::copy(values_.begin(), values_.begin() + n, list);
+        count = n;
+        return true;
+    }
+
+    // Row r of a section: the rest of the key line for the first, the next line for the others.
+    bool Row_Text(int r, std::string& text) {
+        if (r == 0) {
+            text = line_.substr(3);
+            return true;
+        }
+        std::string_view raw;
+        if (!Next(raw)) return false;
+        text.assign(raw);
+        return true;
+    }
+
+    std::string line_;                 // the line the reader stands on
+    std::array<float, 200> values_{};  // the numbers of the last line parsed
 
   private:
     std::string_view text_;

@@ -99,6 +99,8 @@ bool Check_Slot_Altitudes(int slot, const float* altitudes, int count, std::stri
 
 namespace {
 
+constexpr const char* kListTooLong = "a list with more values than its table holds";
+
 enum Key { K_OS, K_SL, K_SQ, K_TL, K_TQ, K_NS, K_W1, K_W2, K_Count };
 constexpr const char* kKeys[K_Count] = {"OS=", "SL=", "SQ=", "TL=", "TQ=", "NS=", "W1=", "W2="};
 
@@ -144,13 +146,7 @@ class Ret_Reader : public Retrieval_Line_Reader<Ret_Reader> {
     bool Rows(int rows, int values, Store store) {
         for (int r = 0; r < rows; ++r) {
             std::string text;
-            if (r == 0) {
-                text = line_.substr(3);
-            } else {
-                std::string_view raw;
-                if (!Next(raw)) return false;
-                text.assign(raw);
-            }
+            if (!Row_Text(r, text)) return false;
             if (!Numbers(std::move(text), values)) return false;
             store(r, values_.data());
         }
@@ -167,12 +163,12 @@ class Ret_Reader : public Retrieval_Line_Reader<Ret_Reader> {
         } else if (Starts(line_, "DY=1")) {
             s_.UseDY[p_] = 1;
         } else if (Starts(line_, "AG=")) {
-            return List_Line(s_.Ang[p_], rs::MaxAng, s_.NAng[p_]);
+            return List_Line(s_.Ang[p_], rs::MaxAng, s_.NAng[p_], kListTooLong);
         } else if (Starts(line_, "FR=")) {
-            return List_Line(s_.Freq[p_], rs::MaxFreq, s_.NFreq[p_]);
+            return List_Line(s_.Freq[p_], rs::MaxFreq, s_.NFreq[p_], kListTooLong);
         } else if (Starts(line_, "AL=")) {
             std::string reason;
-            return List_Line(s_.Alt[p_], rs::MaxAlt, s_.NAlt[p_]) &&
+            return List_Line(s_.Alt[p_], rs::MaxAlt, s_.NAlt[p_], kListTooLong) &&
                    (Check_Slot_Altitudes(p_, s_.Alt[p_], s_.NAlt[p_], reason) || Error(reason));
         } else {
             return Section_Line();
@@ -203,17 +199,6 @@ class Ret_Reader : public Retrieval_Line_Reader<Ret_Reader> {
                 return true;
             }
         return false;
-    }
-
-    bool List_Line(float* list, int capacity, std::int32_t& count) {
-        std::string text = line_.substr(3);
-        Number_Line_Check check;
-        const int n = Parse_Number_Line(text, values_.data(), static_cast<int>(values_.size()), &check);
-        if (check.Foreign || check.Malformed) return Error("a list value that is not a number");
-        if (check.Overflow || n > capacity) return Error("a list with more values than its table holds");
-        std::copy(values_.begin(), values_.begin() + n, list);
-        count = n;
-        return true;
     }
 
     // Until "RT=" is read the sections count as linear regression; a type other than 0 to 2
@@ -335,13 +320,7 @@ class Ret_Reader : public Retrieval_Line_Reader<Ret_Reader> {
         std::array<int, 4> lengths{};
         for (int r = 0; r < 4; ++r) {
             std::string text;
-            if (r == 0) {
-                text = line_.substr(3);
-            } else {
-                std::string_view raw;
-                if (!Next(raw)) return false;
-                text.assign(raw);
-            }
+            if (!Row_Text(r, text)) return false;
             Number_Line_Check check;
             const int n = Parse_Number_Line(text, s_.NNScale[p_][block][r], rs::NNScaleValues, &check);
             if (check.Foreign || check.Malformed) return Error("a scaling value that is not a number");
@@ -409,7 +388,6 @@ class Ret_Reader : public Retrieval_Line_Reader<Ret_Reader> {
     Retrieval_Set& s_;
     const int p_;
     bool keySeen_ = false;
-    std::array<float, 200> values_{};
     int count_ = 0;
     std::array<Shapes, K_Count> seen_;
     std::vector<std::array<int, 4>> scaleLengths_;

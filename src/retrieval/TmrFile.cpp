@@ -61,8 +61,8 @@ class Tmr_Reader : public Retrieval_Line_Reader<Tmr_Reader> {
 
     bool Dispatch() {
         if (Starts("RT=")) return Type_Line();
-        if (Starts("FR=")) return List_Line(t_.Freq, rs::TmrMaxFreq, t_.NFreq);
-        if (Starts("AG=")) return List_Line(t_.Ang, rs::TmrMaxAng, t_.NAng);
+        if (Starts("FR=")) return Tmr_List_Line(t_.Freq, rs::TmrMaxFreq, t_.NFreq);
+        if (Starts("AG=")) return Tmr_List_Line(t_.Ang, rs::TmrMaxAng, t_.NAng);
         static constexpr const char* keys[S_Count] = {"OS=", "TL=", "TQ="};
         for (int k = 0; k < S_Count; ++k)
             if (Starts(keys[k])) return Section_Rows(static_cast<Section>(k));
@@ -81,15 +81,9 @@ class Tmr_Reader : public Retrieval_Line_Reader<Tmr_Reader> {
         return true;
     }
 
-    bool List_Line(float* list, int capacity, std::int32_t& count) {
-        std::string text = line_.substr(3);
-        Number_Line_Check check;
-        const int n = Parse_Number_Line(text, values_.data(), static_cast<int>(values_.size()), &check);
-        if (check.Foreign || check.Malformed) return Error("a list value that is not a number");
-        if (check.Overflow || n > capacity) return Error("a Tmr list with more values than its table holds");
-        std::copy(values_.begin(), values_.begin() + n, list);
-        count = n;
-        return t_.NFreq * t_.NAng <= rs::TmrPairs || Error("more than 1000 Tmr angle-frequency pairs");
+    bool Tmr_List_Line(float* list, int capacity, std::int32_t& count) {
+        return List_Line(list, capacity, count, "a Tmr list with more values than its table holds") &&
+               (t_.NFreq * t_.NAng <= rs::TmrPairs || Error("more than 1000 Tmr angle-frequency pairs"));
     }
 
     bool Section_Rows(Section k) {
@@ -100,13 +94,7 @@ class Tmr_Reader : public Retrieval_Line_Reader<Tmr_Reader> {
         const int values = k == S_OS ? 1 : 3;
         for (int i = 0; i < n; ++i) {
             std::string text;
-            if (i == 0) {
-                text = line_.substr(3);
-            } else {
-                std::string_view raw;
-                if (!Next(raw)) return false;
-                text.assign(raw);
-            }
+            if (!Row_Text(i, text)) return false;
             Number_Line_Check check;
             const int got = Parse_Number_Line(text, values_.data(), static_cast<int>(values_.size()), &check);
             if (check.Foreign || check.Malformed) return Error("a Tmr coefficient that is not a number");
@@ -137,7 +125,6 @@ class Tmr_Reader : public Retrieval_Line_Reader<Tmr_Reader> {
     }
 
     Tmr_Table& t_;
-    std::array<float, 200> values_{};
     std::array<std::array<int, 2>, S_Count> dims_{};
 };
 

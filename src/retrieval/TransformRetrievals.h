@@ -4,11 +4,15 @@
 // sample's angle value (which may carry whole hundreds) and find the elevation themselves.
 #pragma once
 
+#include "retrieval/MeasDefRetrievals.h"
 #include "retrieval/RetrievalEvaluation.h"
 
 class Transform_Retrievals : public Retrieval_Evaluator {
   public:
-    Transform_Retrievals();
+    // Where the evaluated set is: asked at every evaluation, since the window that holds it
+    // may not exist yet (or any more); nullptr then, and the evaluators give 0.
+    using Set_Source = MeasDef_Retrievals* (*)();
+    explicit Transform_Retrievals(Set_Source source);
 
     // Liquid water path in g/m2 (the LWP slot times 1000).
     float Apply_LWP_Retrieval(const float* channels, float angleValue) const;
@@ -18,4 +22,8 @@ class Transform_Retrievals : public Retrieval_Evaluator {
 
   protected:
     Retrieval_Set* Evaluated_Set() const override;
+
+  private:
+    MeasDef_Retrievals* Source_Set() const;
+    Set_Source source_;
 };

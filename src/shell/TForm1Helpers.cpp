@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "files/Files.h"
-#include "level2/TLevel2Process.h"
+#include "level2/online/TLevel2Process.h"
 #include "link/Radiometer.h"
 #include "live/charts/LiveDisplayScheme.h"
 #include "retrieval/Humidity.h"
-#include "retrieval/TMatrixFile.h"
+#include "retrieval/editor/TMatrixFile.h"
 #include "shell/TAppSize.h"
 #include "shell/TForm1.h"
 #include "shell/THelpWin.h"

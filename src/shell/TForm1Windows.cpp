@@ -19,7 +19,7 @@
 #include "filemgmt/tcpfiles/TFileTrans.h"
 #include "filemgmt/transfer/TTransData.h"
 #include "files/Files.h"
-#include "level2/TTransTBtoAD.h"
+#include "level2/windows/TTransTBtoAD.h"
 #include "link/Radiometer.h"
 #include "measdef/TMeasDef.h"
 #include "measdef/TProcAutoMDF.h"

@@ -5,7 +5,7 @@
 #include "files/Files.h"
 #include "platform/Application.h"
 #include "platform/TextFit.h"
-#include "retrieval/TMatrixFile.h"
+#include "retrieval/editor/TMatrixFile.h"
 #include "shell/TForm1.h"
 
 TWarning* Warning = nullptr;

@@ -11,7 +11,7 @@
 #include "acquisition/AcquisitionTestSupport.h"
 #include "acquisition/TPositioning.h"
 #include "platform/Clock.h"
-#include "retrieval/TMatrixFile.h"
+#include "retrieval/editor/TMatrixFile.h"
 #include "sim/SimFrame.h"
 #include "tcp/EthernetCom.h"
 

@@ -8,7 +8,7 @@
 
 #include "acquisition/AcquisitionTestSupport.h"
 #include "files/Files.h"
-#include "retrieval/TMatrixFile.h"
+#include "retrieval/editor/TMatrixFile.h"
 #include "shell/TOKMess.h"
 #include "sim/SimFrame.h"
 #include "support/NavigationFileFixture.h"

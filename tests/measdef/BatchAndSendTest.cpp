@@ -11,6 +11,7 @@
 #include "platform/DragDrop.h"
 #include "platform/Files.h"
 #include "retrieval/RetrievalFixtures.h"
+#include "shell/TForm1.h"
 #include "support/LinkTestSupport.h"
 
 using mdtest::MeasDefTest;

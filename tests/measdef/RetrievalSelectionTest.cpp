@@ -8,7 +8,7 @@
 #include "measdef/MeasDefFixtures.h"
 #include "platform/Files.h"
 #include "retrieval/RetrievalFixtures.h"
-#include "retrieval/TMatrixFile.h"
+#include "retrieval/editor/TMatrixFile.h"
 
 using mdtest::MeasDefTest;
 

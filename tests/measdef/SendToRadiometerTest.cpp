@@ -14,6 +14,7 @@
 #include "measdef/TSendMDB.h"
 #include "platform/DragDrop.h"
 #include "retrieval/RetrievalFixtures.h"
+#include "shell/TForm1.h"
 #include "support/TempDir.h"
 
 namespace {

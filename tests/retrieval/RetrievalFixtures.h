@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "base/ProgramSettings.h"
 #include "base/TextFormat.h"
 #include "platform/Files.h"
-#include "shell/TForm1.h"
+#include "retrieval/MeasDefRetrievals.h"
+#include "retrieval/TransformRetrievals.h"
 #include "support/TempDir.h"
 
 namespace fixtures {
@@ -54,8 +56,12 @@ inline Rows Coefficients(int rows, int values, float base, float step = 0.01f) {
     return r;
 }
 
+// The program's retrieval root; where no program start made it (a core test), the one of the test
+// program directory.
 inline std::string Retrieval_Dir() {
-    return Form1->RetrievalDir;
+    Program_Settings& settings = Current_Settings();
+    if (settings.RetrievalDir.empty()) settings.RetrievalDir = testsupport::ProgramDir() + "RETRIEVALS/";
+    return settings.RetrievalDir;
 }
 
 // Writes a text below the retrieval root ("LWP/LWP_A.RET") and returns its full path.
@@ -71,6 +77,24 @@ inline void Clear_Retrievals() {
     plat::fs::RemoveTree(Retrieval_Dir());
     plat::fs::ForceDirectories(Retrieval_Dir());
 }
+
+// The measurement definition window's set and the transformation window's evaluators over it, as
+// a test without the program's windows holds them (one at a time).
+struct Interface_Retrievals {
+    Interface_Retrievals() { Current() = &set; }
+    ~Interface_Retrievals() { Current() = nullptr; }
+    Interface_Retrievals(const Interface_Retrievals&) = delete;
+    Interface_Retrievals& operator=(const Interface_Retrievals&) = delete;
+
+    MeasDef_Retrievals set;
+    Transform_Retrievals copy{[] { return Current(); }};
+
+  private:
+    static MeasDef_Retrievals*& Current() {
+        static MeasDef_Retrievals* current = nullptr;
+        return current;
+    }
+};
 
 inline bool Near(double a, double b, double relative = 2e-6) {
     return std::fabs(a - b) <= relative * std::max(1.0, std::fabs(b));

@@ -15,7 +15,7 @@
 #include "files/TConcatFil.h"
 #include "link/Radiometer.h"
 #include "platform/Files.h"
-#include "retrieval/TMatrixFile.h"
+#include "retrieval/editor/TMatrixFile.h"
 #include "shell/MainWindowTestSupport.h"
 #include "viewers/hovmoeller/TDispHovIWV.h"
 #include "viewers/profiles/TTempProfB.h"

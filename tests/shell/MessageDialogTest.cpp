@@ -12,7 +12,7 @@
 #include "platform/MainThread.h"
 #include "platform/Snapshot.h"
 #include "platform/TextFit.h"
-#include "retrieval/TMatrixFile.h"
+#include "retrieval/editor/TMatrixFile.h"
 #include "shell/MainWindowTestSupport.h"
 #include "shell/MessageText.h"
 #include "shell/TAttention.h"

@@ -9,7 +9,7 @@
 
 #include "commands/PanelCommands.h"
 #include "platform/Files.h"
-#include "retrieval/TMatrixFile.h"
+#include "retrieval/editor/TMatrixFile.h"
 #include "shell/MainWindowTestSupport.h"
 #include "viewers/sensors/THKDColor.h"
 

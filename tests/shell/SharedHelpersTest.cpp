@@ -6,7 +6,7 @@
 #include "base/PositionText.h"
 #include "link/Radiometer.h"
 #include "platform/Files.h"
-#include "retrieval/TMatrixFile.h"
+#include "retrieval/editor/TMatrixFile.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "support/ProgramWindows.h"

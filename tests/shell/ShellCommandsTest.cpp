@@ -12,7 +12,7 @@
 #include "platform/Files.h"
 #include "platform/KeyQueue.h"
 #include "platform/Pointer.h"
-#include "retrieval/TMatrixFile.h"
+#include "retrieval/editor/TMatrixFile.h"
 #include "shell/Diagrams.h"
 #include "shell/MainWindowTestSupport.h"
 #include "shell/TAppSize.h"

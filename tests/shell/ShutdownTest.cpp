@@ -5,7 +5,7 @@
 
 #include "export/THiddenVT9K.h"
 #include "filemgmt/transfer/TTransData.h"
-#include "level2/TTransTBtoAD.h"
+#include "level2/windows/TTransTBtoAD.h"
 #include "live/profiles/TPCWindow.h"
 #include "platform/Application.h"
 #include "platform/MainThread.h"

@@ -15,7 +15,7 @@
 #include "platform/InstanceLock.h"
 #include "platform/MainThread.h"
 #include "platform/Pictures.h"
-#include "retrieval/TMatrixFile.h"
+#include "retrieval/editor/TMatrixFile.h"
 #include "shell/ProgramEntry.h"
 #include "shell/TForm1.h"
 #include "shell/THelpWin.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "base/TextFormat.h"
-#include "level2/TLevel2Process.h"
+#include "level2/online/TLevel2Process.h"
 #include "link/Radiometer.h"
 #include "live/charts/AxisLabels.h"
 #include "live/charts/AxisTicks.h"

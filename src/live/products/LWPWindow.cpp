@@ -6,7 +6,7 @@
 #include "files/Files.h"
 #include "files/ProductFiles.h"
 #include "files/TemporaryFiles.h"
-#include "level2/TLevel2Process.h"
+#include "level2/online/TLevel2Process.h"
 #include "link/Radiometer.h"
 #include "platform/Controls.h"
 #include "shell/TForm1.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "live/products/STAWindow.h"
-#include "retrieval/TMatrixFile.h"
+#include "retrieval/editor/TMatrixFile.h"
 
 namespace {
 

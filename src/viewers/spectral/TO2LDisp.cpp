@@ -6,7 +6,7 @@
 
 #include "calibration/TDeltaOL.h"
 #include "files/ConfigurationFields.h"
-#include "level2/TTransTBtoAD.h"
+#include "level2/windows/TTransTBtoAD.h"
 #include "live/charts/ChartFrame.h"
 #include "retrieval/RetrievalSet.h"
 #include "viewers/profiles/TTPCSingle1.h"

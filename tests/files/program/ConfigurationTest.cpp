@@ -23,7 +23,7 @@
 #include "files/Configuration.h"
 #include "files/FileTestSupport.h"
 #include "files/Files.h"
-#include "level2/TLevel2Process.h"
+#include "level2/online/TLevel2Process.h"
 #include "link/Radiometer.h"
 #include "live/products/ATNWindow.h"
 #include "live/products/IWVWindow.h"

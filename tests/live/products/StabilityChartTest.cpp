@@ -20,7 +20,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Controls.h"
 #include "platform/Snapshot.h"
-#include "retrieval/TMatrixFile.h"
+#include "retrieval/editor/TMatrixFile.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
 

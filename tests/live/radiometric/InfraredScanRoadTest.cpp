@@ -18,7 +18,7 @@
 #include "filemgmt/currentsample/TContFileGeneration.h"
 #include "files/Files.h"
 #include "files/TemporaryFiles.h"
-#include "level2/TLevel2Process.h"
+#include "level2/online/TLevel2Process.h"
 #include "live/products/CBHWindow.h"
 #include "live/profiles/TPCWindow.h"
 #include "live/radiometric/BLBWindow.h"

@@ -17,7 +17,7 @@
 #include "filemgmt/currentsample/TContFileGeneration.h"
 #include "files/Files.h"
 #include "files/TemporaryFiles.h"
-#include "level2/TLevel2Process.h"
+#include "level2/online/TLevel2Process.h"
 #include "live/radiometric/METWindows.h"
 #include "sim/SensorScene.h"
 #include "support/ProgramWindows.h"

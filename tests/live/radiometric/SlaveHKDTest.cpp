@@ -14,7 +14,7 @@
 #include "acquisition/MeasurementServices.h"
 #include "files/DataFileFrame.h"
 #include "files/TemporaryFiles.h"
-#include "level2/TLevel2Process.h"
+#include "level2/online/TLevel2Process.h"
 #include "link/Radiometer.h"
 #include "live/LiveTestSupport.h"
 #include "live/radiometric/HKDCharts.h"

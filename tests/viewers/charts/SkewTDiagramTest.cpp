@@ -13,7 +13,7 @@
 #include "live/products/STAWindow.h"
 #include "live/profiles/TPCWindow.h"
 #include "platform/TextFit.h"
-#include "retrieval/TMatrixFile.h"
+#include "retrieval/editor/TMatrixFile.h"
 #include "support/ProgramWindows.h"
 #include "viewers/charts/TSkewT.h"
 

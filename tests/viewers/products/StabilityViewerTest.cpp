@@ -14,7 +14,7 @@
 #include "files/Files.h"
 #include "platform/Files.h"
 #include "platform/Snapshot.h"
-#include "retrieval/TMatrixFile.h"
+#include "retrieval/editor/TMatrixFile.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "support/LayoutChecks.h"

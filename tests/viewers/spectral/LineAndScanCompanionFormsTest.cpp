@@ -17,7 +17,7 @@
 #include "base/TextFormat.h"
 #include "calibration/TDeltaOL.h"
 #include "files/Files.h"
-#include "level2/TTransTBtoAD.h"
+#include "level2/windows/TTransTBtoAD.h"
 #include "measdef/TMeasDef.h"
 #include "platform/Files.h"
 #include "platform/Snapshot.h"
