@@ -37,11 +37,14 @@ inline float Angle_Code(float el, float az) {
 inline std::string Scan_File(const std::vector<Point>& points, bool irt = false, int count = -1) {
     std::string records;
     for (std::size_t i = 0; i < points.size(); ++i)
-        records += Put32(static_cast<std::uint32_t>(T0 + static_cast<std::int32_t>(i))) + std::string(1, '\0') +
-                   PutF(points[i].Value) + PutF(Angle_Code(points[i].El, points[i].Az));
-    const std::uint32_t n = count < 0 ? static_cast<std::uint32_t>(points.size()) : static_cast<std::uint32_t>(count);
-    const std::string head = irt ? Put32(671112496) + Put32(n) + PutF(-50) + PutF(0) + Put32(0) + Put32(1) + PutF(10.5f)
-                                 : Put32(594811068) + Put32(n) + PutF(0) + PutF(30) + Put32(0) + Put32(0);
+        records += Put32(static_cast<std::uint32_t>(T0 + static_cast<std::int32_t>(i))) +
+                   std::string(1, '\0') + PutF(points[i].Value) +
+                   PutF(Angle_Code(points[i].El, points[i].Az));
+    const std::uint32_t n =
+        count < 0 ? static_cast<std::uint32_t>(points.size()) : static_cast<std::uint32_t>(count);
+    const std::string head =
+        irt ? Put32(671112496) + Put32(n) + PutF(-50) + PutF(0) + Put32(0) + Put32(1) + PutF(10.5f)
+            : Put32(594811068) + Put32(n) + PutF(0) + PutF(30) + Put32(0) + Put32(0);
     return head + records;
 }
 

@@ -7,8 +7,8 @@
 
 #include "support/ProgramWindows.h"
 #include "viewers/skymaps/SkyMapDrawing.h"
-#include "viewers/skymaps/SkyScanFile.h"
 #include "viewers/skymaps/SkyMapFiles.h"
+#include "viewers/skymaps/SkyScanFile.h"
 
 namespace {
 
