@@ -58,8 +58,9 @@ void Draw_Legend(plat::Canvas& c, double lo, double hi, const Legend_Style& s,
     c.Pen.Style = plat::PenStyle::Solid;
     c.Pen.Width = 1;
     const double step = (hi - lo) / 9;
-    double v = hi;
-    for (int k = 0; k < 10; ++k, v -= step) {
+    for (int k = 0; k < 10; ++k) {
+        // The lowest label is the minimum itself (repeated subtraction would write 0 as -0.0).
+        const double v = k == 9 ? lo : hi - k * step;
         const int y = 34 + 50 * k;
         c.MoveTo(21, y + 6);
         c.LineTo(27, y + 6);

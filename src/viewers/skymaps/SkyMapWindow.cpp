@@ -141,7 +141,7 @@ const Sky_Product IRT_Product{
 
 namespace {
 
-constexpr int Map_Side = 550;
+constexpr int Map_Side = 550, Client_Width = 772;
 const char* const Speed_Items[] = {" 0.2 s", " 0.5 s", " 1.0 s", " 2.0 s",
                                    " 3.0 s", " 4.0 s", " 5.0 s", "10.0 s     "};
 const char* const Mismatch_Text =
@@ -247,7 +247,8 @@ Sky_Map_Window::Sky_Map_Window(const Sky_Product& product)
       Label12(&GroupBox3, "Display Speed:"),
       TimerInt(&GroupBox3) {
     SetCaption(product.Caption);
-    SetClientSize(742, product.Client_Height);
+    // Wider than the map, legend and a narrow column need, so that the map time reads whole.
+    SetClientSize(Client_Width, product.Client_Height);
     FixWidth();
     FixHeight();
     Name_Controls();
@@ -366,7 +367,7 @@ void Sky_Map_Window::Place_Controls() {
     MapHidden.SetBounds(4, 4, Map_Side, Map_Side);
     Legend.SetBounds(558, 4, Legend_Width, Legend_Height);
     HiddenLegend.SetBounds(558, 4, Legend_Width, Legend_Height);
-    const int x = 627, w = 111;
+    const int x = 627, w = Client_Width - x - 4;
     Button1.SetBounds(x, 4, w, 25);
     WVLFileName.SetBounds(x, 32, w, 21);
     Type2D.SetBounds(x, 58, w, 18);
@@ -415,7 +416,7 @@ void Sky_Map_Window::Place_Controls() {
     Button4.SetBounds(98, 60, 84, 22);
     Button7.SetBounds(8, 86, 110, 22);
     ObstacleFileName.SetBounds(122, 86, 62, 22);
-    GroupBox3.SetBounds(606, y, 132, h);
+    GroupBox3.SetBounds(606, y, Client_Width - 610, h);
     ButDiagStartMA.SetBounds(6, 18, 58, 24);
     ButDiagStopMA.SetBounds(68, 18, 58, 24);
     Reverse.SetBounds(6, 44, 58, 24);
