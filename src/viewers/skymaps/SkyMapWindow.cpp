@@ -73,7 +73,7 @@ const Sky_Product IWV_Product{
     0.05f,
     10,
     30,
-    673,
+    693,
     "Disp3DIWV --> TIWV3D::",
 };
 const Sky_Product LWP_Product{
@@ -104,7 +104,7 @@ const Sky_Product LWP_Product{
     0.01f,
     0,
     500,
-    673,
+    693,
     "Disp3DLWP --> TLWP3D::",
 };
 const Sky_Product IRT_Product{
@@ -135,7 +135,7 @@ const Sky_Product IRT_Product{
     0.05f,
     10,
     30,
-    680,
+    700,
     "Disp3DIRT --> TIRT3D::",
 };
 
@@ -247,7 +247,8 @@ Sky_Map_Window::Sky_Map_Window(const Sky_Product& product)
       Label12(&GroupBox3, "Display Speed:"),
       TimerInt(&GroupBox3) {
     SetCaption(product.Caption);
-    // Wider than the map, legend and a narrow column need, so that the map time reads whole.
+    // Wider and taller than the map, legend and a narrow column need, so that the map time and
+    // the translated obstacle captions read whole.
     SetClientSize(Client_Width, product.Client_Height);
     FixWidth();
     FixHeight();
@@ -409,13 +410,13 @@ void Sky_Map_Window::Place_Controls() {
     LbFixedAz.SetBounds(176, 56, 66, 14);
     FixedAz.SetBounds(176, 72, 66, 21);
     GroupBox2.SetBounds(412, y, 190, h);
-    ObstEnable.SetBounds(8, 18, 176, 18);
-    AddObst.SetBounds(8, 38, 86, 18);
-    DelObst.SetBounds(96, 38, 90, 18);
-    Button3.SetBounds(8, 60, 84, 22);
-    Button4.SetBounds(98, 60, 84, 22);
-    Button7.SetBounds(8, 86, 110, 22);
-    ObstacleFileName.SetBounds(122, 86, 62, 22);
+    ObstEnable.SetBounds(8, 16, 176, 18);
+    AddObst.SetBounds(8, 34, 176, 18);
+    DelObst.SetBounds(8, 52, 176, 18);
+    Button3.SetBounds(8, 74, 84, 22);
+    Button4.SetBounds(98, 74, 84, 22);
+    Button7.SetBounds(8, 100, 110, 22);
+    ObstacleFileName.SetBounds(122, 100, 62, 22);
     GroupBox3.SetBounds(606, y, Client_Width - 610, h);
     ButDiagStartMA.SetBounds(6, 18, 58, 24);
     ButDiagStopMA.SetBounds(68, 18, 58, 24);
