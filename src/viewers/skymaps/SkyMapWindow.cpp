@@ -405,10 +405,10 @@ void Sky_Map_Window::Place_Controls() {
     AziMax.SetBounds(68, 42, 100, 21);
     AutoAziScale.SetBounds(8, 72, 60, 18);
     Button8.SetBounds(68, 68, 100, 25);
-    LbFixedEl.SetBounds(176, 14, 66, 14);
-    FixedEl.SetBounds(176, 30, 66, 21);
-    LbFixedAz.SetBounds(176, 56, 66, 14);
-    FixedAz.SetBounds(176, 72, 66, 21);
+    LbFixedEl.SetBounds(176, 20, 66, 14);
+    FixedEl.SetBounds(176, 36, 66, 21);
+    LbFixedAz.SetBounds(176, 62, 66, 14);
+    FixedAz.SetBounds(176, 78, 66, 21);
     GroupBox2.SetBounds(412, y, 190, h);
     ObstEnable.SetBounds(8, 16, 176, 18);
     AddObst.SetBounds(8, 34, 176, 18);
