@@ -145,7 +145,7 @@ TEST(Startup, CreatesTheWindowsOfTheStartInOrderWithTheMainWindowFirst) {
     EXPECT_FALSE(YesNoDialog.Created());
     EXPECT_FALSE(RenFile.Created());
     EXPECT_FALSE(IRT3D.Created());
-    EXPECT_EQ(IRT3D->ClientWidth(), 742);
+    EXPECT_EQ(IRT3D->Caption(), "IRT Map");
     EXPECT_EQ(app.Forms().back(), IRT3D.existing());
     // Every window there is, once each, in creation order after those of the start.
     Create_Every_Window();

@@ -405,12 +405,8 @@ static Bytes Data_Package(Instrument& in, bool a4) {
                                  : m.ScanElevations[static_cast<std::size_t>(k) % m.ScanElevations.size()];
     const double azimuth = scanning ? position.Azimuth : c.Azimuth;
     const float angle = Angle_Word(elevation, azimuth);
-    // A scanning sample's brightness temperatures grow with the slant path round the level at
-    // which the linear column retrievals give nothing, so that the derived IWV and LWP grow with it.
     auto scanned_brightness = [&](float tb) {
-        if (!scanning) return tb;
-        constexpr double Pivot = 244.5;
-        return static_cast<float>(Pivot + (tb - Pivot) * Scan_Brightness_Factor(elevation, azimuth));
+        return scanning ? Scanned_Brightness(tb, elevation, azimuth) : tb;
     };
     p.i32(time).u8(c.GPSStatus).i32(c.SyncTime).i32(c.GPSFixTime);
     if (c.GPSFixTime) p.f32(c.Longitude).f32(c.Latitude);

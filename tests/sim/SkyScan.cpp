@@ -121,6 +121,13 @@ double Scan_Brightness_Factor(double elevation, double azimuth) {
     return Slant(elevation) * (1.0 + 0.4 * Moist_Sector(azimuth));
 }
 
+float Scanned_Brightness(float tb, double elevation, double azimuth) {
+    constexpr double Radiating = 285.0;
+    const double t = std::clamp<double>(tb, 0.0, Radiating - 0.5);
+    const double depth = -std::log(1.0 - t / Radiating) * Scan_Brightness_Factor(elevation, azimuth);
+    return static_cast<float>(Radiating * (1.0 - std::exp(-depth)));
+}
+
 double Scan_Infrared_Celsius(double elevation, double azimuth) {
     return -45.0 + 25.0 * (std::min(5.0, Slant(elevation)) - 1.0) / 4.0 + 12.0 * Moist_Sector(azimuth);
 }

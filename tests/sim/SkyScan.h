@@ -75,6 +75,11 @@ Scan_Definition Scan_From_Table(float elStart, float elStop, float elIncr, float
 // as the slant path grows, with a moist sector round azimuth 120; the infrared sky is coldest at the
 // zenith and warmer toward the horizon and in the moist sector.
 double Scan_Brightness_Factor(double elevation, double azimuth);
+// The brightness temperature of a channel of zenith brightness tb seen along the slant path of a
+// scanning sample: the same sky, its optical depth grown by the air mass (and toward the moist
+// sector), so that it rises toward the mean radiating temperature and never beyond it, whether
+// the channel is nearly transparent (K band, some 20 K at the zenith) or nearly opaque (V band).
+float Scanned_Brightness(float tb, double elevation, double azimuth);
 double Scan_Infrared_Celsius(double elevation, double azimuth);
 
 }  // namespace sim

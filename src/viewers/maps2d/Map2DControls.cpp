@@ -137,18 +137,8 @@ void Map2D::switch_obstacle_mask() {
 
 std::string Map2D::apply_obstacle_file(const std::string& path) {
     const std::string context = "Maps2D --> Map2D::load_obstacle_file";
-    std::vector<std::uint8_t> bytes;
-    const int h = FileStore.safe_open(context, path, "rb");
-    if (h >= 0) {
-        // Only a file of exactly one pattern is read at all.
-        if (FileStore.safe_size(h) == static_cast<std::int64_t>(maps::Obstacle_File_Bytes)) {
-            bytes.resize(maps::Obstacle_File_Bytes);
-            if (!FileStore.safe_read(context, bytes.data(), 1, bytes.size(), h)) bytes.clear();
-        }
-        FileStore.safe_close(h);
-    }
     maps::Obstacle_Pattern p;
-    const bool whole = maps::Decode_Obstacle_Pattern(bytes, p);
+    const bool whole = maps::Read_Obstacle_File(context, path, p);
     // A refused pattern leaves grid and cells as they were, so no later scan can take the old
     // cells for the rejected file's grid.
     const bool match = whole && maps::Same_Grid(maps::Sky_Grid::From(p.Grid.data()),

@@ -15,22 +15,7 @@ namespace {
 constexpr float Obstacle_Tolerance = 0.1f;  // degrees, on each of the six grid angles
 
 bool Empty(float v) {
-    return std::fabs(v - maps::Empty_Cell) < 0.1f;
-}
-
-// The eight neighbours of a grid direction, each by the cell look-up (the row above the zenith
-// folds to the opposite azimuth, azimuths wrap round 360); those outside the grid give -1.
-std::array<int, 8> Neighbours(const maps::Sky_Grid& g, float el, float az) {
-    const float s = g.ElStep, a = g.AzStep;
-    const bool below = el > g.ElMin;
-    return {below ? maps::Cell_Index(g, el - s, az) : -1,
-            below ? maps::Cell_Index(g, el - s, az - a) : -1,
-            below ? maps::Cell_Index(g, el - s, az + a) : -1,
-            maps::Cell_Index(g, el, az - a),
-            maps::Cell_Index(g, el, az + a),
-            maps::Cell_Index(g, el + s, az),
-            maps::Cell_Index(g, el + s, az - a),
-            maps::Cell_Index(g, el + s, az + a)};
+    return maps::Is_Empty_Cell(v);
 }
 
 }  // namespace
@@ -76,24 +61,8 @@ void Map2D::build_map_cells(int n) {
         hi = any ? std::max(hi, v) : v;
         any = true;
     }
-    // Empty cells take the mean of their filled, unobstructed neighbours (a cell filled so is a
-    // neighbour of the cells after it).
-    float el = g.ElMin, az = g.AzMin;
-    for (int iAz = 0; iAz < nAz; ++iAz, az += g.AzStep) {
-        el = g.ElMin;
-        for (int iEl = 0; iEl < nEl; ++iEl, el += g.ElStep) {
-            float& cell = cells[static_cast<std::size_t>(iAz * nEl + iEl)];
-            if (!Empty(cell) || obstructed(iAz * nEl + iEl)) continue;
-            double sum = 0;
-            int count = 0;
-            for (int nb : Neighbours(g, el, az)) {
-                if (nb < 0 || Empty(cells[static_cast<std::size_t>(nb)]) || obstructed(nb)) continue;
-                sum += cells[static_cast<std::size_t>(nb)];
-                ++count;
-            }
-            if (count > 0) cell = static_cast<float>(sum / count);
-        }
-    }
+    // Empty cells take the mean of their filled, unobstructed neighbours.
+    maps::Fill_Empty_Cells(g, std::span<float>(cells), [this](int cell) { return obstructed(cell); });
     if (!any) {
         Variation[m].clear();
         return;
@@ -155,21 +124,9 @@ bool Map2D::cursor_value_2D(int n, int x, int y, Cursor_Text& out) const {
     out.Value.clear();
     const std::size_t m = static_cast<std::size_t>(n - 1);
     if (!Scan_Ready || !Map_Has_Sample[m] || Scan_Positions.empty()) return true;
-    // The nearest grid angle, half a step either side; the last half column before north
-    // belongs to the first column of a grid that starts at north.
-    const maps::Sky_Grid g = maps::Sky_Grid::From(Scan_Grid.data());
-    const float az = d.Azimuth, el = d.Elevation;
-    const int iAz = g.AzMin < 0.1f && az >= 360.0f - g.AzStep / 2 ? 0
-                    : az - g.AzMin < -g.AzStep / 2
-                        ? -1
-                        : static_cast<int>(std::trunc((az - g.AzMin + g.AzStep / 2) / g.AzStep + 0.001f));
-    const int iEl = el - g.ElMin < -g.ElStep / 2
-                        ? -1
-                        : static_cast<int>(std::trunc((el - g.ElMin + g.ElStep / 2) / g.ElStep + 0.001f));
-    const int nEl = g.Rows(), nAz = g.Columns();
+    const int cell = maps::Cursor_Cell(maps::Sky_Grid::From(Scan_Grid.data()), d.Elevation, d.Azimuth);
     out.Value = "NAN";
-    if (iAz < 0 || iAz >= nAz || iEl < 0 || iEl >= nEl) return true;
-    const int cell = iAz * nEl + iEl;
+    if (cell < 0) return true;
     const float v = Map_Cells[m][static_cast<std::size_t>(cell)];
     // The same mask test as the drawing: a pattern of another grid masks nothing.
     if (Empty(v) || obstructed(cell)) return true;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/TextFormat.h"
+#include "files/Files.h"
 
 namespace maps {
 
@@ -68,6 +69,29 @@ std::vector<std::uint8_t> Encode_Obstacle_Pattern(const Obstacle_Pattern& p) {
     for (float v : p.Grid) Put_U32(b, std::bit_cast<std::uint32_t>(v));
     for (std::int32_t v : p.Cells) Put_U32(b, std::bit_cast<std::uint32_t>(v));
     return b;
+}
+
+bool Read_Obstacle_File(const std::string& context, const std::string& path, Obstacle_Pattern& out) {
+    std::vector<std::uint8_t> bytes;
+    const int h = FileStore.safe_open(context, path, "rb");
+    if (h < 0) return false;
+    // Only a file of exactly one pattern is read at all.
+    if (FileStore.safe_size(h) == static_cast<std::int64_t>(Obstacle_File_Bytes)) {
+        bytes.resize(Obstacle_File_Bytes);
+        if (!FileStore.safe_read(context, bytes.data(), 1, bytes.size(), h)) bytes.clear();
+    }
+    FileStore.safe_close(h);
+    return Decode_Obstacle_Pattern(bytes, out);
+}
+
+bool Write_Obstacle_File(const std::string& context, const std::string& path, const Obstacle_Pattern& p) {
+    const int h = FileStore.safe_open(context, path, "w+b");
+    if (h < 0) return false;
+    const std::vector<std::uint8_t> bytes = Encode_Obstacle_Pattern(p);
+    const bool written =
+        FileStore.safe_write(context, bytes.data(), 1, bytes.size(), h) && FileStore.safe_flush(context, h);
+    FileStore.safe_close(h);
+    return written;
 }
 
 }  // namespace maps

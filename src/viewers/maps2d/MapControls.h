@@ -40,6 +40,10 @@ struct Obstacle_Pattern {
 // False unless the bytes are one whole pattern whose grid can be drawn.
 bool Decode_Obstacle_Pattern(std::span<const std::uint8_t> bytes, Obstacle_Pattern& out);
 std::vector<std::uint8_t> Encode_Obstacle_Pattern(const Obstacle_Pattern& p);
+// The pattern of a file through the file store: false unless it was read whole and decodes.
+bool Read_Obstacle_File(const std::string& context, const std::string& path, Obstacle_Pattern& out);
+// Writes the pattern; false when the file could not be created, written whole or closed cleanly.
+bool Write_Obstacle_File(const std::string& context, const std::string& path, const Obstacle_Pattern& p);
 
 }  // namespace maps
 

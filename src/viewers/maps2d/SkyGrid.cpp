@@ -85,6 +85,24 @@ int Cell_Index(const Sky_Grid& g, float el, float az) {
     return static_cast<int>(iAz) * nEl + static_cast<int>(iEl);
 }
 
+int Cursor_Cell(const Sky_Grid& g, float el, float az) {
+    if (!Grid_Fault(g).empty() || !std::isfinite(el) || !std::isfinite(az)) return -1;
+    const int iAz = g.AzMin < 0.1f && az >= 360.0f - g.AzStep / 2 ? 0
+                    : az - g.AzMin < -g.AzStep / 2
+                        ? -1
+                        : static_cast<int>(std::trunc((az - g.AzMin + g.AzStep / 2) / g.AzStep + 0.001f));
+    const int iEl = el - g.ElMin < -g.ElStep / 2
+                        ? -1
+                        : static_cast<int>(std::trunc((el - g.ElMin + g.ElStep / 2) / g.ElStep + 0.001f));
+    const int nEl = g.Rows(), nAz = g.Columns();
+    if (iAz < 0 || iAz >= nAz || iEl < 0 || iEl >= nEl) return -1;
+    return iAz * nEl + iEl;
+}
+
+bool Is_Empty_Cell(float v) {
+    return !std::isfinite(v) || std::fabs(v - Empty_Cell) < 0.1f;
+}
+
 int Colour_Index(double v, double lo, double hi) {
     int index = 0;
     if (v > lo && hi != lo) {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -55,8 +56,55 @@ std::vector<Sky_Direction> Scan_Sequence(const Sky_Grid& g);
 // next one). -1 when the direction lies outside the grid.
 int Cell_Index(const Sky_Grid& g, float el, float az);
 
+// The cell under the pointer: the grid angle nearest to the direction, half a step either side
+// (the last half column before north belongs to the first column of a grid that starts at north).
+// -1 outside the grid.
+int Cursor_Cell(const Sky_Grid& g, float el, float az);
+
+// Fills the empty cells of a grid's cell values (Max_Cells long) with the mean of their filled
+// neighbours, column by column and row by row (a cell filled so is a neighbour of the cells after
+// it). Neighbours are the cells one row and one column either side, found by Cell_Index (folding
+// over the zenith, wrapping round 360); the row below only above the lowest row. A cell for which
+// skip(cell) holds (an obstructed cell) is neither filled nor taken as a neighbour.
+template <class Skip>
+void Fill_Empty_Cells(const Sky_Grid& g, std::span<float> cells, Skip skip);
+bool Is_Empty_Cell(float v);
+
 // The colour of v on the 45-colour scale lo .. hi: 0 at or below lo, 44 at or above hi (tested
 // second, so it wins for an inverted range), else trunc((v - lo) x 44.95 / (hi - lo)).
 int Colour_Index(double v, double lo, double hi);
+
+template <class Skip>
+void Fill_Empty_Cells(const Sky_Grid& g, std::span<float> cells, Skip skip) {
+    const int nEl = g.Rows(), nAz = g.Columns();
+    if (static_cast<std::size_t>(nEl) * static_cast<std::size_t>(nAz) > cells.size()) return;
+    for (int iAz = 0; iAz < nAz; ++iAz) {
+        const float az = g.AzMin + static_cast<float>(iAz) * g.AzStep;
+        for (int iEl = 0; iEl < nEl; ++iEl) {
+            const float el = g.ElMin + static_cast<float>(iEl) * g.ElStep;
+            const int at = iAz * nEl + iEl;
+            float& cell = cells[static_cast<std::size_t>(at)];
+            if (!Is_Empty_Cell(cell) || skip(at)) continue;
+            const float s = g.ElStep, a = g.AzStep;
+            const bool below = iEl > 0;
+            const int around[] = {below ? Cell_Index(g, el - s, az) : -1,
+                                  below ? Cell_Index(g, el - s, az - a) : -1,
+                                  below ? Cell_Index(g, el - s, az + a) : -1,
+                                  Cell_Index(g, el, az - a),
+                                  Cell_Index(g, el, az + a),
+                                  Cell_Index(g, el + s, az),
+                                  Cell_Index(g, el + s, az - a),
+                                  Cell_Index(g, el + s, az + a)};
+            double sum = 0;
+            int count = 0;
+            for (int nb : around) {
+                if (nb < 0 || Is_Empty_Cell(cells[static_cast<std::size_t>(nb)]) || skip(nb)) continue;
+                sum += cells[static_cast<std::size_t>(nb)];
+                ++count;
+            }
+            if (count > 0) cell = static_cast<float>(sum / count);
+        }
+    }
+}
 
 }  // namespace maps

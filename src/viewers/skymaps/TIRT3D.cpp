@@ -2,7 +2,5 @@
 
 plat::Lazy_Form<TIRT3D> IRT3D{"IRT3D"};
 
-TIRT3D::TIRT3D() {
-    SetCaption("IRT Map");
-    SetClientSize(742, 680);
-}
+// The infrared window keeps nothing in the configuration file.
+TIRT3D::TIRT3D() : Sky_Map_Window(skymap::IRT_Product) {}

@@ -19,10 +19,6 @@ void Bind_Configuration_Settings() {
 
 }  // namespace
 
-TIWV3D::TIWV3D() {
+TIWV3D::TIWV3D() : Sky_Map_Window(skymap::IWV_Product) {
     Bind_Configuration_Settings();
-    SetCaption("Normalized IWV Map");
-    SetClientSize(742, 673);
-    IWV3DHidden.Hide();
-    HiddenLegend.Hide();
 }

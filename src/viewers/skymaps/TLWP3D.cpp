@@ -19,10 +19,6 @@ void Bind_Configuration_Settings() {
 
 }  // namespace
 
-TLWP3D::TLWP3D() {
+TLWP3D::TLWP3D() : Sky_Map_Window(skymap::LWP_Product) {
     Bind_Configuration_Settings();
-    SetCaption("Normalized LWP Map");
-    SetClientSize(742, 673);
-    LWP3DHidden.Hide();
-    HiddenLegend.Hide();
 }

@@ -101,6 +101,17 @@ TEST(SkyGridTest, TheSimulatedRadiometerRunsTheGeneralScanItIsSent) {
     EXPECT_FALSE(sim::Read_Sent_Definition(Definition_Frames(hostile.data), 1));
 }
 
+TEST(SkyGridTest, TheSimulatedSlantPathKeepsEveryBandBetweenItsZenithValueAndTheRadiatingTemperature) {
+    // A transparent K-band channel and an opaque V-band one, at the zenith and low down.
+    for (float tb : {20.0f, 280.0f}) {
+        EXPECT_NEAR(sim::Scanned_Brightness(tb, 90, 300), tb, 0.01);
+        const float low = sim::Scanned_Brightness(tb, 15, 300);
+        EXPECT_GT(low, tb);
+        EXPECT_LT(low, 285.0f);
+    }
+    EXPECT_GT(sim::Scanned_Brightness(20, 30, 300), sim::Scanned_Brightness(20, 60, 300));
+}
+
 TEST(SkyGridTest, ADirectionFindsItsCellFoldedOverTheZenithAndWrappedRoundTheCircle) {
     const Sky_Grid g;  // 10 rows x 36 columns
     struct Case {

@@ -1,0 +1,118 @@
+// The sky-map windows: a stored 2D scan file loads, its cells are drawn in their colour of the
+// 45-colour scale and read out under the pointer; obstacle cells are marked, masked, stored and
+// loaded only onto the grid they belong to; a grid larger than the cell tables is refused with
+// its reason; the sequence steps through the maps.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "base/TextFormat.h"
+#include "platform/Files.h"
+#include "shell/TForm1.h"
+#include "support/ProgramWindows.h"
+#include "support/TempDir.h"
+#include "viewers/skymaps/SkyMapFiles.h"
+#include "viewers/skymaps/TIRT3D.h"
+#include "viewers/skymaps/TIWV3D.h"
+
+namespace {
+
+using namespace skymap_test;
+
+// The pixel of elevation el at azimuth az on the map (azimuth 0 up, 90 left).
+std::pair<int, int> Pixel_Of(double el, double az) {
+    const double r = (90 - el) * 250 / 90, t = az * M_PI / 180 + M_PI / 2;
+    return {static_cast<int>(std::lround(275 + r * std::cos(t))),
+            static_cast<int>(std::lround(275 - r * std::sin(t)))};
+}
+
+TEST(SkyMapWindowTest, AStoredTwoDimensionalScanIsDrawnReadOutMaskedAndStepped) {
+    testsupport::EnsureProgramWindows();
+    const std::string dir = testsupport::FreshDir("skymap-window");
+    const std::string path =
+        Write(dir, "SCAN.IWV",
+              Scan_File(Two_D_Passes(2, [](float el, float az) { return 10 + el / 10 + az / 100; })));
+    TIWV3D w;
+    EXPECT_EQ(w.Load(path), "");
+    EXPECT_EQ(w.Caption(), "Normalized IWV Map  <SCAN.IWV>");
+    EXPECT_EQ(w.MapInd.Caption(), " 1 / 2");
+    EXPECT_TRUE(w.NextMapBut.Enabled());
+    EXPECT_FALSE(w.PrevMapBut.Enabled());
+    // Not normalised, colour range 15 .. 25: 15.9 at 50°/90° is class trunc(0.9 x 4.495) = 4.
+    w.Norm.SetChecked(false);
+    const auto [x, y] = Pixel_Of(50, 90);
+    EXPECT_EQ(w.MapHidden.Canvas().Pixel(x, y), Form1->ColorPalette[4]);
+    w.Read_Out(x, y);
+    EXPECT_EQ(w.DispValue.Caption(), " 15.900");
+    // An obstacle cell turns white, reads as missing and leaves the variation.
+    w.ObstEnable.SetChecked(true);
+    w.Edit_Obstacle(x, y);
+    EXPECT_EQ(w.MapHidden.Canvas().Pixel(x, y), plat::colors::White);
+    w.Read_Out(x, y);
+    EXPECT_EQ(w.DispValue.Caption(), " NAN");
+    // Stored under the name chosen with the extension OBS; a folder that does not exist says so.
+    EXPECT_EQ(w.Store_Obstacles(dir + "SITE.DAT"),
+              "Obstacle Pattern File successfully stored to disk!| |File Storage");
+    EXPECT_EQ(plat::fs::FileSize(dir + "SITE.OBS"), 10024);
+    EXPECT_EQ(w.Store_Obstacles(dir + "missing/SITE.OBS"),
+              "Obstacle Pattern File could not be stored to disk!| |File Storage");
+    // The sequence shows map 0, then 1, then wraps to 0.
+    w.ButDiagStartMA.Click();
+    std::vector<std::string> shown;
+    for (int i = 0; i < 3; ++i) {
+        w.Timer1.Fire();
+        shown.push_back(w.MapInd.Caption());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{" 1 / 2", " 2 / 2", " 1 / 2"}));
+    w.ButDiagStopMA.Click();
+    EXPECT_FALSE(w.Timer1.Enabled());
+}
+
+TEST(SkyMapWindowTest, PatternsOfAnotherGridAndGridsBeyondTheCellTablesAreRefused) {
+    testsupport::EnsureProgramWindows();
+    const std::string dir = testsupport::FreshDir("skymap-refused");
+    TIWV3D w;
+    ASSERT_EQ(w.Load(Write(dir, "A.IWV", Scan_File(Two_D_Passes(1, [](float, float) { return 20.0f; })))),
+              "");
+    w.ObstEnable.SetChecked(true);
+    w.Edit_Obstacle(Pixel_Of(50, 90).first, Pixel_Of(50, 90).second);
+    ASSERT_EQ(w.Store_Obstacles(dir + "A.OBS"),
+              "Obstacle Pattern File successfully stored to disk!| |File Storage");
+    // 1-degree elevation sweeps over 36 columns: 90 x 36 cells, more than the tables hold.
+    std::vector<Point> fine;
+    for (int a = 0; a < 36; ++a)
+        for (int e = 1; e <= 90; ++e)
+            fine.push_back({static_cast<float>(e), 10.0f * static_cast<float>(a), 20});
+    fine.push_back({1, 0, 20});
+    EXPECT_EQ(w.Load(Write(dir, "FINE.IWV", Scan_File(fine))), "");
+    EXPECT_EQ(w.VarPanel.Caption(), "3240 cells, more than 2500");
+    EXPECT_EQ(w.Load_Obstacles(dir + "A.OBS"),
+              "Obstacle file pattern not compatible|with current grid. Process aborted!|Incompatibility");
+    // A file that is not one whole pattern is refused as well.
+    testsupport::WriteFileBytes(dir + "HALF.OBS", std::string(5000, '\0'));
+    ASSERT_EQ(w.Load(dir + "A.IWV"), "");
+    EXPECT_EQ(w.Load_Obstacles(dir + "HALF.OBS"),
+              "Obstacle file pattern not compatible|with current grid. Process aborted!|Incompatibility");
+    EXPECT_EQ(w.Load_Obstacles(dir + "A.OBS"), "");
+}
+
+TEST(SkyMapWindowTest, AnInfraredAzimuthScanIsChartedWithItsRangeAroundTheData) {
+    testsupport::EnsureProgramWindows();
+    const std::string dir = testsupport::FreshDir("skymap-irt-window");
+    std::vector<Point> scan;
+    for (int a = 0; a <= 35; ++a)
+        scan.push_back({30, 10.0f * static_cast<float>(a), -40.0f + static_cast<float>(a) / 3.5f});
+    scan.push_back({30, 0, -40});
+    TIRT3D w;
+    w.TypeAz.SetChecked(true);
+    EXPECT_EQ(w.Load(Write(dir, "AZ.IRT", Scan_File(scan, true))), "");
+    EXPECT_EQ(w.Map.Shown, skymap::Display::Azimuth_Chart);
+    EXPECT_LT(w.Scan_Min, -40);
+    EXPECT_GT(w.Scan_Max, -30);
+    EXPECT_EQ(w.FixedEl.Caption(), "30.0 °");
+    // Halfway out from the centre the value halfway through the range.
+    w.Read_Out(275, 275 - 125);
+    EXPECT_EQ(w.DispValue.Caption(), Sprintf("%5.1f°C", (w.Scan_Min + w.Scan_Max) / 2));
+}
+
+}  // namespace
