@@ -27,6 +27,19 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_BUILD_TYPE STREQUAL "Debug"
   set(orlenta_pch_default ON)
 endif()
 option(ORLENTA_PCH "Precompile the standard headers of each target (GCC)" ${orlenta_pch_default})
+# Most of a sanitizer build's time goes to the code each file generates again for the inline
+# functions of the headers it shares with the others (strings, containers, the test framework).
+# A unity build compiles a group of files as one, and so that code once a group; it is on where the
+# precompiled headers are, for the same reasons. The groups are made so that no file's own names
+# (an unnamed namespace, a static function, a macro) meet another file of its group
+# (cmake/unity_groups.py).
+option(ORLENTA_UNITY "Compile each target's files in groups (unity build)" ${orlenta_pch_default})
+set(ORLENTA_UNITY_GROUP_SIZE 8)
+# A test (a class of the test framework's) derives from a fixture in an unnamed namespace: GCC
+# warns of that when the fixture's file is included by another, as the unity sources do.
+if(ORLENTA_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-Wno-subobject-linkage)
+endif()
 
 # Those that three files in four include, directly or through the project's headers.
 set(ORLENTA_PCH_STANDARD
@@ -87,13 +100,62 @@ function(orlenta_targets_below dir out_var)
   set(${out_var} ${targets} PARENT_SCOPE)
 endfunction()
 
+# Groups one target's C++ files for the unity build (files with options of their own compile
+# alone, as CMake keeps them out of unity sources anyway).
+function(orlenta_unity_groups target)
+  get_target_property(type ${target} TYPE)
+  get_target_property(imported ${target} IMPORTED)
+  if(imported OR NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  set(files "")
+  foreach(source ${sources})
+    if(NOT source MATCHES "\\.cpp$")
+      continue()
+    endif()
+    if(NOT IS_ABSOLUTE ${source})
+      set(source ${source_dir}/${source})
+    endif()
+    list(APPEND files ${source})
+  endforeach()
+  list(LENGTH files count)
+  if(count LESS 2)
+    return()
+  endif()
+  set(list_file ${CMAKE_BINARY_DIR}/unity-groups/${target}.txt)
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/unity-groups)
+  execute_process(COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/unity_groups.py ${ORLENTA_UNITY_GROUP_SIZE}
+                          ${list_file} ${files} RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(WARNING "No unity groups for ${target}: its files compile one by one")
+    return()
+  endif()
+  file(STRINGS ${list_file} entries)
+  foreach(entry ${entries})
+    list(GET entry 0 group)
+    list(GET entry 1 file)
+    if(NOT group STREQUAL "-")
+      set_property(SOURCE ${file} TARGET_DIRECTORY ${target} PROPERTY UNITY_GROUP ${target}_${group})
+    endif()
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()
+
 # Applied once every target is defined (at the end of the top CMakeLists.txt), so that a target
 # added later gets its headers without a line of its own.
 function(orlenta_speed_up_targets)
+  orlenta_targets_below(${PROJECT_SOURCE_DIR} targets)
+  if(ORLENTA_UNITY)
+    find_package(Python3 REQUIRED COMPONENTS Interpreter)
+    foreach(target ${targets})
+      orlenta_unity_groups(${target})
+    endforeach()
+  endif()
   if(NOT ORLENTA_PCH)
     return()
   endif()
-  orlenta_targets_below(${PROJECT_SOURCE_DIR} targets)
   # The test support library first: the test programs reuse its header.
   if(TARGET orlenta_testsupport)
     orlenta_precompile_headers(orlenta_testsupport)
