@@ -2,7 +2,7 @@
 // radiometer, one sample a minute across an hour boundary, with liquid water path and water vapour
 // retrieved; its stored brightness files are then replayed through the replay window into a target
 // folder, where the level-2 cycle retrieves both products again from the replayed samples. The
-// replayed hourly product files equal the live ones byte for byte.
+// replayed hourly product and brightness files equal the live ones byte for byte.
 #include <gtest/gtest.h>
 
 #include <mutex>
@@ -35,7 +35,9 @@ constexpr int Interval = 60;  // s
 constexpr std::int32_t Hour = 3600;
 // Half past an hour: the measured hour spans two hourly files.
 constexpr std::int32_t First_Sample = 211112 * Hour + 1800;
-const char* const Products[] = {".LWP", ".IWV"};
+// The retrieved products, and the brightness temperatures stored again as they are replayed.
+const char* const Products[] = {".LWP", ".IWV", ".BRT"};
+constexpr int Product_Count = 3;
 
 std::string Name_Of(const std::string& path) {
     return path.substr(path.rfind('/') + 1);
@@ -96,8 +98,8 @@ TEST_F(ReplayRoad, AReplayedHourGivesTheLiveProductFilesByteForByte) {
 
     // The measured hour: two hourly files of each product, and the brightness files to replay.
     const std::string live = Form1->DataDir;
-    std::vector<std::string> measured[2];
-    for (int p = 0; p < 2; ++p) {
+    std::vector<std::string> measured[Product_Count];
+    for (int p = 0; p < Product_Count; ++p) {
         for (const std::string& f : FilesWith(live, Products[p])) measured[p].push_back(ReadFileBytes(f));
         ASSERT_EQ(measured[p].size(), 2u) << Products[p];
     }
@@ -118,7 +120,7 @@ TEST_F(ReplayRoad, AReplayedHourGivesTheLiveProductFilesByteForByte) {
     ASSERT_TRUE(PumpUntil([] { return AutoViewer->Samples_Handed() == Samples && Level2_Idle(); }));
     AutoViewer->Terminate_Viewer();
 
-    for (int p = 0; p < 2; ++p) {
+    for (int p = 0; p < Product_Count; ++p) {
         const std::vector<std::string> replayed = FilesWith(out, Products[p]);
         ASSERT_EQ(replayed.size(), 2u) << Products[p];
         for (std::size_t k = 0; k < replayed.size(); ++k)
