@@ -2,6 +2,7 @@
 
 #include "base/TextTable.h"
 #include "filemgmt/archive/TDefDatDir.h"
+#include "link/Radiometer.h"
 #include "shell/TForm1.h"
 
 namespace replay {
@@ -18,7 +19,8 @@ std::vector<plat::Action*> Main_Window_During_Replay::Commands_Off() {
     TForm1& f = *Form1;
     // The replay feeds the master's package thread: a measurement, a configuration sent, a new
     // link or another instrument model would run into it.
-    return {&f.LaunchMeasurement, &f.SendCFG, &f.Connect, &f.CutConnection, &f.ChangeInstr, &f.AbsolutCal};
+    return {&f.LaunchMeasurement, &f.SendCFG,    &f.Connect,         &f.CutConnection,
+            &f.ChangeInstr,       &f.AbsolutCal, &f.StopMeasurement, &f.EndMeasurement};
 }
 
 void Main_Window_During_Replay::Begin() {
@@ -33,6 +35,9 @@ void Main_Window_During_Replay::Begin() {
     info_visible_ = f.InfoPanel.Visible();
     message_visible_ = f.MessagePanel.Visible();
     status_ = f.Status.Caption();
+    meas_state_ = f.MeasState;
+    last_meas_status_ = f.LastMeasStatus;
+    operation_mode_ = RAD.Operation_Mode[0];
     mode_panel_ = f.StatusBar1.PanelText(kModePanel);
     f.InfoPanel.Show();
     f.MessagePanel.Hide();
@@ -51,6 +56,9 @@ void Main_Window_During_Replay::End() {
     f.InfoPanel.SetVisible(info_visible_);
     f.MessagePanel.SetVisible(message_visible_);
     f.Status.SetCaption(status_);
+    f.MeasState = meas_state_;
+    f.LastMeasStatus = last_meas_status_;
+    RAD.Operation_Mode[0] = operation_mode_;
     f.StatusBar1.SetPanelText(kModePanel, mode_panel_);
     if (DefDatDir) DefDatDir->Enable_Data_Directory(true);
 }

@@ -1,10 +1,12 @@
 // What the main window shows and offers while a replay runs: it looks like a running
 // measurement ("MEAS. RUNNING", the indicator panel in place of the message panel), and the
 // commands that would start a measurement, send a configuration or change the link or the
-// instrument are off, as is the choice of the data directory the replay has taken over. At the
-// replay's end everything is as it was before its start.
+// instrument are off, as are halting and ending a measurement, and the choice of the data
+// directory the replay has taken over. At the replay's end everything is as it was before its
+// start, the measurement state its samples reported included.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,8 @@ class Main_Window_During_Replay {
     std::vector<bool> enabled_;
     bool info_visible_ = false, message_visible_ = true;
     std::string status_, mode_panel_;
+    // The measurement state the replay's samples report meanwhile.
+    std::int32_t meas_state_ = 0, last_meas_status_ = 0, operation_mode_ = 0;
 };
 
 }  // namespace replay

@@ -39,6 +39,7 @@ void Saved_Radiometer_Settings::Keep() {
     lpr_active_ = RAD.LPR_Active;
     quality_mode_ = RAD.Quality_Mode;
     interference_removal_ = RAD.Interference_Removal;
+    time_reference_ = RAD.Time_Reference;
 }
 
 void Saved_Radiometer_Settings::Restore() const {
@@ -54,6 +55,7 @@ void Saved_Radiometer_Settings::Restore() const {
     RAD.LPR_Active = lpr_active_;
     RAD.Quality_Mode = quality_mode_;
     RAD.Interference_Removal = interference_removal_;
+    RAD.Time_Reference = time_reference_;
     // Level 2 holds the replay's retrievals: the measurement's are loaded again.
     if (retrieval_count_ > 0) RAD.RetrievalReloadRequest = 1;
 }
@@ -64,6 +66,8 @@ bool Configure_Replay_Channels(const BRT_File_Info& header) {
     RAD.Rec1_Channels[0] = n;
     RAD.Rec2_Channels[0] = 0;
     RAD.BRT_Channel_Count = n;
+    // The replayed files are stored again with the time reference (UTC or local) they carry.
+    RAD.Time_Reference = header.TimeReference;
     for (int c = 0; c < n; ++c) {
         RAD.BRT_Frequencies[c] = header.Frequencies[static_cast<std::size_t>(c)];
         RAD.Channel_Order[c] = c;

@@ -49,11 +49,12 @@ class Saved_Radiometer_Settings {
     std::array<std::string, 20> retrieval_names_;
     std::int32_t retrieval_count_ = 0;
     std::uint8_t lpr_active_ = 0;
-    std::int32_t quality_mode_ = -1, interference_removal_ = 0;
+    std::int32_t quality_mode_ = -1, interference_removal_ = 0, time_reference_ = 0;
 };
 
 // RAD's channel set for a replay of a file with this header: the file's channels in its own
-// order, on the master's first receiver. False (and RAD unchanged) when the count does not fit.
+// order, on the master's first receiver, and the file's time reference. False (and RAD
+// unchanged) when the count does not fit.
 bool Configure_Replay_Channels(const BRT_File_Info& header);
 
 }  // namespace replay
