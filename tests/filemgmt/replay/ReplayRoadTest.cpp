@@ -118,7 +118,12 @@ TEST_F(ReplayRoad, AReplayedHourGivesTheLiveProductFilesByteForByte) {
     AutoViewer->ShowForm();
     ASSERT_TRUE(AutoViewer->Start_Viewer()) << AutoViewer->Phase.Caption();
     ASSERT_TRUE(PumpUntil([] { return AutoViewer->Samples_Handed() == Samples && Level2_Idle(); }));
+    // The replayed samples report a running measurement, but there is none to halt or end.
+    EXPECT_FALSE(Form1->StopMeasurement.Enabled());
+    EXPECT_FALSE(Form1->EndMeasurement.Enabled());
     AutoViewer->Terminate_Viewer();
+    // A second replay, or a measurement, may start.
+    EXPECT_EQ(Form1->MeasState, 0);
 
     for (int p = 0; p < Product_Count; ++p) {
         const std::vector<std::string> replayed = FilesWith(out, Products[p]);
