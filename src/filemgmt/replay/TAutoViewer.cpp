@@ -268,6 +268,9 @@ void TAutoViewer::Terminate_Viewer() {
     // The hour in hand is completed in the target directory before the data directory is given
     // back.
     acquisition::Store_Temporary_Files();
+    // Every period is closed: a new-file mark of the replay still waiting would make the next
+    // package's parse look for file information it does not carry.
+    RAD.New_File_Flags = 0;
     main_window_.End();
     saved_.Restore();
     if (Form1) {

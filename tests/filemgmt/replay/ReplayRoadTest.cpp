@@ -92,8 +92,13 @@ class ReplayRoad : public roadtest::Road_Test {
 
 TEST_F(ReplayRoad, AReplayedHourGivesTheLiveProductFilesByteForByte) {
     Launch();
-    for (int k = 0; k < Samples; ++k) ASSERT_NO_FATAL_FAILURE(Sample());
-    ASSERT_TRUE(PumpUntil(Level2_Idle));
+    // Each sample is processed before the next one comes, as the replay hands them: a new-file
+    // mark that came while level 2 still stored the sample before would put that sample into
+    // the next hour's file.
+    for (int k = 0; k < Samples; ++k) {
+        ASSERT_NO_FATAL_FAILURE(Sample());
+        ASSERT_TRUE(PumpUntil(Level2_Idle));
+    }
     End();
 
     // The measured hour: two hourly files of each product, and the brightness files to replay.

@@ -144,6 +144,7 @@ TEST_F(ReplayWindow, StartsHaltsContinuesAndTerminatesGivingTheSettingsBack) {
     EXPECT_EQ(RAD.BRT_Channel_Count, channels);
     EXPECT_EQ(Form1->DataDir, data);
     EXPECT_EQ(Form1->AutoViewerActive, 0);
+    EXPECT_EQ(RAD.New_File_Flags.load(), 0);  // no mark of the replay waits for the next package
     EXPECT_TRUE(AutoViewer->StartBut.Enabled());
     for (const plat::Action* a : commands)
         EXPECT_EQ(a->Enabled(), a != &Form1->LaunchMeasurement) << "as before the start";
