@@ -1,6 +1,6 @@
 // Services of neighbouring parts of the program that the acquisition threads and the main window
-// call at the start and end of a measurement: closing and dropping the file periods of all live
-// products at once.
+// call at the start and end of a measurement: choosing, closing and dropping the file periods of
+// all live products at once.
 #pragma once
 
 #include <cstdint>
@@ -24,5 +24,9 @@ void Reset_File_Periods();
 // thread's handed-over work flowing), then closes every open file period, so that no temporary
 // file is left behind.
 void Close_Periods_After_Link_End(std::uint32_t timeout_ms);
+
+// Decides by RAD.ProductMode which product files a new run (a measurement, or a replay) writes,
+// and starts their file periods; the growing temporary files of an earlier run are removed.
+void Decide_Product_Files();
 
 }  // namespace acquisition

@@ -64,8 +64,10 @@ bool Produced(const std::array<std::uint8_t, 14>& mode, int p) {
     }
 }
 
+}  // namespace
+
 // Decides which product files the new measurement writes and starts their file periods.
-void Decide_Product_Files() {
+void acquisition::Decide_Product_Files() {
     const auto& mode = RAD.ProductMode;
     auto produced = [](int p) { return Produced(RAD.ProductMode, p); };
     auto& active = Form1->ProductActive;
@@ -154,8 +156,6 @@ void Decide_Product_Files() {
     FileStore.RAOB_Enabled =
         produced(pHPC) && produced(pTPC) && produced(pMET) && Form1->GenASCII != 0 ? 1 : 0;
 }
-
-}  // namespace
 
 bool TGetDataPackage::Parse_Measurement_Status(int position, int length) {
     RAD.A4_Request = 0;
@@ -269,6 +269,6 @@ bool TGetDataPackage::Parse_Measurement_Status(int position, int length) {
         if (Produced(mode, a.product)) r.Into(a.target, a.wide ? r.U16() : r.U8());
     if (!r.Ok()) return false;
 
-    if (Form1) Decide_Product_Files();
+    if (Form1) acquisition::Decide_Product_Files();
     return true;
 }

@@ -391,7 +391,8 @@ void TForm1::Update_Measurement_Status(int operationMode) {
         if (m->label == StatusLabel::StateWord) Show_Measurement_State(plat::colors::Green);
         if (m->label == StatusLabel::TriggerTime)
             Show_Status_Label(Trigger_Text(RAD.Measurement_Info), plat::colors::Red);
-        if (m->haltAndEnd >= 0) {
+        // A replay's samples report a measurement, but there is none to halt or end.
+        if (m->haltAndEnd >= 0 && !RAD.AutoViewer_Running) {
             StopMeasurement.SetEnabled(m->haltAndEnd != 0);
             EndMeasurement.SetEnabled(m->haltAndEnd != 0);
         }

@@ -159,18 +159,25 @@ void TFileArchiving::Archive_File(Family& family, const std::string& name, const
         if (settings_.DeleteHourly) FileStore.safe_delete(routine, archived);
         return;
     }
-    if (THiddenVT9K::Is_Data_File(archived)) Hand_To_Concatenation(family, archived);
+    if (THiddenVT9K::Is_Data_File(archived) && !Hand_To_Concatenation(family, archived)) {
+        // Not joined (a break, or the hub never took it): back to where it came from, so that
+        // the next run archives and joins it whole instead of leaving an hour out of its daily
+        // file for good.
+        if (FileStore.safe_move(archived, family.Base + name, routine, 0)) --Archived;
+    }
 }
 
-void TFileArchiving::Hand_To_Concatenation(Family& family, const std::string& archived) {
+bool TFileArchiving::Hand_To_Concatenation(Family& family, const std::string& archived) {
     std::string daily;
     // A name without an hour has no daily file: the file is archived and no more (joined into
     // itself it would be doubled, and deleted as its own hourly file).
-    if (!THiddenVT9K::Get_Concat_File_Name(archived, daily) || daily == archived) return;
+    if (!THiddenVT9K::Get_Concat_File_Name(archived, daily) || daily == archived) return true;
+    if (!Offer_Until_Accepted(archived, JOB_ARCHIVE_CONCAT)) return false;
+    family.Queued.push_back(archived);
     if ((settings_.ASCII || settings_.NetCDF || settings_.BUFR) && family.DailySeen.insert(daily).second)
         family.DailyNames.push_back(daily);
-    if (Offer_Until_Accepted(archived, JOB_ARCHIVE_CONCAT)) family.Queued.push_back(archived);
     Show_Progress(settings_.Concat ? tArchivingConcat : tArchiving, Last_Component(archived));
+    return true;
 }
 
 bool TFileArchiving::Offer_Until_Accepted(const std::string& path, std::uint8_t kind) {
@@ -195,7 +202,8 @@ void TFileArchiving::Wait_For_Jobs(const Family& family) {
         bool busy = false;
         for (const std::string& hourly : family.Queued) busy = busy || hub_.In_Work(hourly);
         for (const std::string& daily : family.DailyNames) busy = busy || hub_.In_Work(daily);
-        if (!busy || Terminated()) return;
+        // After a break the joins in hand still end in the hub; the run no longer waits for them.
+        if (!busy || Break_Requested()) return;
         if (plat::TickCount() - start > JobWaitLimitMs) {
             FileStore.log_access_error(plat::err::SharingViolation, family.Base, FOP_WRITE, kRoutine);
             return;

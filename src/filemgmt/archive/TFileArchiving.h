@@ -61,7 +61,8 @@ class TFileArchiving : public plat::Thread {
 
     void Archive_Family(Family& family);
     void Archive_File(Family& family, const std::string& name, const std::string& folder);
-    void Hand_To_Concatenation(Family& family, const std::string& archived);
+    // False when the hub did not take the join (a break, or its time limit).
+    bool Hand_To_Concatenation(Family& family, const std::string& archived);
     void Wait_For_Jobs(const Family& family);
     void Convert_Daily_Files(const Family& family);
     // Offers a job until the hub takes it; false on a break or at the time limit.

@@ -84,7 +84,7 @@ void Write_Header(Writer& w, const Replay_Sample& s, std::uint16_t contents) {
     w.u8(1);   // measuring
     w.u8(0);   // no termination
     w.u16(contents);
-    w.u16(0);  // not a new measurement
+    w.u16(s.New_Measurement ? 0xFFFF : 0);
     w.u16(s.New_File ? 0xFFFF : 0);
     if (s.New_File || s.File_Info_Pending) w.i32(0).i32(s.Time).i32(-1);  // duration, start, no stop
 }

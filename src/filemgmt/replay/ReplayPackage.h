@@ -25,6 +25,9 @@ std::vector<int> Channel_Map(std::span<const float> configured, std::span<const 
 // The records of one sample time, with the headers that say how to read them.
 struct Replay_Sample {
     Sample_Time Time = 0;
+    // The replay's first sample: level 2 and the live displays start afresh, as at a
+    // measurement's start.
+    bool New_Measurement = false;
     // Opens a new hourly file period with this sample.
     bool New_File = false;
     // Announces the file information the package carries when the package thread still counts

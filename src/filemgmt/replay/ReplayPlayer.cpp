@@ -71,6 +71,7 @@ Step_Result Replay_Steps::Step() {
     if (t == 0) return Step_Result::Scanning;
     Replay_Sample s = Collect(t);
     const std::int32_t hour = t / 3600;
+    s.New_Measurement = handed_ == 0;
     s.New_File = hour > last_hour_;
     if (s.New_File) last_hour_ = hour;
     s.File_Info_Pending = links_.File_Info_Pending && links_.File_Info_Pending();
@@ -83,6 +84,7 @@ Step_Result Replay_Steps::Step() {
     }
     if (links_.Hand_Package) links_.Hand_Package(package);
     ++handed_;
+    last_handed_time_ = t;
     return Step_Result::Handed;
 }
 
@@ -117,8 +119,12 @@ void Replay_Thread::Execute() {
             wake_.Wait();
             continue;
         }
-        Last_Result.store(steps_.Step());
-        steps_taken_.fetch_add(1);
+        if (steps_.Ready()) {
+            Last_Result.store(steps_.Step());
+            steps_taken_.fetch_add(1);
+        }
+        handed_.store(steps_.Handed_Count());
+        last_time_.store(steps_.Last_Handed_Time());
         wake_.Wait(Tick_Interval_Ms(speed_.load()));
     }
     steps_.Finish();

@@ -31,6 +31,9 @@ struct Player_Links {
     std::function<std::int64_t()> Now;
     // The access log.
     std::function<void(const std::string&)> Log;
+    // The package thread and the level-2 cycle have taken the last package (none: always);
+    // a tick that comes before is dropped, so that no sample overwrites one still in work.
+    std::function<bool()> Ready;
 };
 
 enum class Step_Result { Scanning, Handed, Refused };
@@ -39,10 +42,14 @@ class Replay_Steps {
   public:
     Replay_Steps(Source_Walk walk, Player_Links links);
     Step_Result Step();
+    // The program around is ready for the next package.
+    bool Ready() const { return !links_.Ready || links_.Ready(); }
     // Every file still open is set aside as played (terminate); nothing is deleted.
     void Finish();
     Sample_Time Clock() const { return walk_.Clock(); }
     std::int32_t Handed_Count() const { return handed_; }
+    // The sample time handed last; 0 before the first.
+    Sample_Time Last_Handed_Time() const { return last_handed_time_; }
 
   private:
     Replay_Sample Collect(Sample_Time t);
@@ -52,6 +59,7 @@ class Replay_Steps {
     bool scanned_ = false;
     std::int32_t last_hour_ = -1;
     std::int32_t handed_ = 0;
+    Sample_Time last_handed_time_ = 0;
 };
 
 // The interval between two steps at a speed factor (1 to 200).
@@ -66,6 +74,9 @@ class Replay_Thread : public plat::Thread {
     void Set_Speed(std::int32_t speed);
     // Steps taken so far (for the window's phase).
     std::int32_t Steps_Taken() const { return steps_taken_.load(); }
+    // Samples handed on so far, and the time of the last.
+    std::int32_t Handed() const { return handed_.load(); }
+    Sample_Time Last_Time() const { return last_time_.load(); }
     std::atomic<Step_Result> Last_Result{Step_Result::Scanning};
     void WakeForTerminate() override { wake_.Set(); }
 
@@ -77,6 +88,8 @@ class Replay_Thread : public plat::Thread {
     std::atomic<std::int32_t> speed_;
     std::atomic<bool> halted_{false};
     std::atomic<std::int32_t> steps_taken_{0};
+    std::atomic<std::int32_t> handed_{0};
+    std::atomic<Sample_Time> last_time_{0};
     plat::Event wake_{false, false};
 };
 

@@ -33,6 +33,13 @@ void Saved_Radiometer_Settings::Keep() {
     std::copy(std::begin(RAD.BRT_Frequencies), std::end(RAD.BRT_Frequencies), frequencies_.begin());
     std::copy(std::begin(RAD.Channel_Order), std::end(RAD.Channel_Order), order_.begin());
     auto_viewer_running_ = RAD.AutoViewer_Running;
+    product_mode_ = RAD.ProductMode;
+    retrieval_names_ = RAD.MeasRetrievalNames;
+    retrieval_count_ = RAD.MeasRetrievalCount;
+    lpr_active_ = RAD.LPR_Active;
+    quality_mode_ = RAD.Quality_Mode;
+    interference_removal_ = RAD.Interference_Removal;
+    time_reference_ = RAD.Time_Reference;
 }
 
 void Saved_Radiometer_Settings::Restore() const {
@@ -42,6 +49,15 @@ void Saved_Radiometer_Settings::Restore() const {
     std::copy(frequencies_.begin(), frequencies_.end(), std::begin(RAD.BRT_Frequencies));
     std::copy(order_.begin(), order_.end(), std::begin(RAD.Channel_Order));
     RAD.AutoViewer_Running = auto_viewer_running_;
+    RAD.ProductMode = product_mode_;
+    RAD.MeasRetrievalNames = retrieval_names_;
+    RAD.MeasRetrievalCount = retrieval_count_;
+    RAD.LPR_Active = lpr_active_;
+    RAD.Quality_Mode = quality_mode_;
+    RAD.Interference_Removal = interference_removal_;
+    RAD.Time_Reference = time_reference_;
+    // Level 2 holds the replay's retrievals: the measurement's are loaded again.
+    if (retrieval_count_ > 0) RAD.RetrievalReloadRequest = 1;
 }
 
 bool Configure_Replay_Channels(const BRT_File_Info& header) {
@@ -50,6 +66,8 @@ bool Configure_Replay_Channels(const BRT_File_Info& header) {
     RAD.Rec1_Channels[0] = n;
     RAD.Rec2_Channels[0] = 0;
     RAD.BRT_Channel_Count = n;
+    // The replayed files are stored again with the time reference (UTC or local) they carry.
+    RAD.Time_Reference = header.TimeReference;
     for (int c = 0; c < n; ++c) {
         RAD.BRT_Frequencies[c] = header.Frequencies[static_cast<std::size_t>(c)];
         RAD.Channel_Order[c] = c;

@@ -29,7 +29,8 @@ struct Start_Request {
 // Why the replay cannot start; *directories says which directory check failed.
 Start_Refusal Check_Start(const Start_Request& request, Directory_Refusal* directories = nullptr);
 
-// The radiometer settings a replay changes while it runs.
+// The radiometer settings a replay changes while it runs: the channel set, the products and
+// their retrievals, the quality control.
 class Saved_Radiometer_Settings {
   public:
     // Keeps the settings as they are now.
@@ -43,10 +44,17 @@ class Saved_Radiometer_Settings {
     std::array<float, 100> frequencies_{};
     std::array<std::int32_t, 100> order_{};
     std::int32_t auto_viewer_running_ = 0;
+    // What the replay's own products and retrievals replace.
+    std::array<std::uint8_t, 14> product_mode_{};
+    std::array<std::string, 20> retrieval_names_;
+    std::int32_t retrieval_count_ = 0;
+    std::uint8_t lpr_active_ = 0;
+    std::int32_t quality_mode_ = -1, interference_removal_ = 0, time_reference_ = 0;
 };
 
 // RAD's channel set for a replay of a file with this header: the file's channels in its own
-// order, on the master's first receiver. False (and RAD unchanged) when the count does not fit.
+// order, on the master's first receiver, and the file's time reference. False (and RAD
+// unchanged) when the count does not fit.
 bool Configure_Replay_Channels(const BRT_File_Info& header);
 
 }  // namespace replay

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "acquisition/MeasurementServices.h"
 #include "acquisition/TGetDataPackage.h"
 #include "base/TextTable.h"
 #include "filemgmt/replay/ReplayPlayer.h"
 #include "files/ConfigurationFields.h"
+#include "files/DataFileFrame.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
 #include "platform/DirectoryEntries.h"
@@ -31,6 +33,8 @@ constexpr std::array<std::int32_t, 8> kSpeeds{1, 2, 5, 10, 20, 50, 100, 200};
 constexpr const char* kSpeedNames[] = {"original", "x 2", "x 5", "x 10", "x 20", "x 50", "x 100", "x 200"};
 // Texts of the replay's phases.
 constexpr int kScanningText = 613, kHaltedText = 614, kProcessingText = 615;
+// The quality control of a replay: low and medium quality ignored, interferences removed.
+constexpr std::int32_t kReplayQualityMode = 2;
 
 const char* Refusal_Text(replay::Start_Refusal r, replay::Directory_Refusal d) {
     using replay::Directory_Refusal;
@@ -85,6 +89,9 @@ replay::Player_Links Live_Links() {
     links.File_Info_Pending = [] { return RAD.New_File_Flags == -1; };
     links.Now = [] { return static_cast<std::int64_t>(plat::TickCount() / 1000); };
     links.Log = [](const std::string& message) { FileStore.log_file_event("", "", message, "Auto Viewer"); };
+    links.Ready = [] {
+        return RAD.Package_Busy[0] == 0 && RAD.hPackageAcqReady[0].IsSet() && RAD.hSyncLevel2[0].IsSet();
+    };
     return links;
 }
 
@@ -93,8 +100,10 @@ replay::Player_Links Live_Links() {
 TAutoViewer::TAutoViewer() {
     Bind_Configuration_Settings();
     SetCaption("Auto Viewer Setup");
-    SetClientSize(600, 300);
+    SetClientSize(600, 330);
     Build_Controls();
+    for (plat::CheckBox* box : {&LWPCB, &IWVCB, &ATNCB, &TPCCB, &TPBCB, &HPCCB}) box->SetChecked(true);
+    PhaseTimer.OnTimer = [this] { Show_Phase(); };
     OnShow = [this] { FormShow(); };
 }
 
@@ -108,25 +117,53 @@ void TAutoViewer::Build_Controls() {
     SourceEdit.SetBounds(74, 22, 500, 22);
     TargetLabel.SetBounds(10, 52, 60, 20);
     TargetEdit.SetBounds(74, 50, 500, 22);
-    ProductBox.SetBounds(8, 100, 584, 52);
+    ProductBox.SetBounds(8, 100, 584, 80);
     int left = 10;
     for (plat::CheckBox* box : {&HKDCB, &BRTCB, &IRTCB, &METCB, &BLBCB}) {
         box->SetBounds(left, 22, 80, 20);
         left += 88;
     }
-    SpeedLabel.SetBounds(12, 166, 60, 20);
-    SpeedCB.SetBounds(74, 162, 120, 24);
+    left = 10;
+    for (plat::CheckBox* box : {&LWPCB, &IWVCB, &ATNCB, &TPCCB, &TPBCB, &HPCCB}) {
+        box->SetBounds(left, 50, 80, 20);
+        left += 88;
+    }
+    Derived_Boxes_Follow();
+    SpeedLabel.SetBounds(12, 194, 60, 20);
+    SpeedCB.SetBounds(74, 190, 120, 24);
     for (const char* name : kSpeedNames) SpeedCB.AddItem(name);
-    StartBut.SetBounds(8, 200, 140, 28);
-    HaltBut.SetBounds(156, 200, 140, 28);
-    ContinueBut.SetBounds(304, 200, 140, 28);
-    TerminateBut.SetBounds(452, 200, 140, 28);
-    Phase.SetBounds(8, 244, 584, 44);
+    // A new speed takes effect at once, also during a replay.
+    SpeedCB.OnChange = [this] {
+        Controls_To_Settings();
+        if (thread_) thread_->Set_Speed(Speed);
+    };
+    StartBut.SetBounds(8, 228, 140, 28);
+    HaltBut.SetBounds(156, 228, 140, 28);
+    ContinueBut.SetBounds(304, 228, 140, 28);
+    TerminateBut.SetBounds(452, 228, 140, 28);
+    Phase.SetBounds(8, 272, 584, 44);
     StartBut.OnClick = [this] { Start_Viewer(); };
     HaltBut.OnClick = [this] { Halt_Viewer(); };
     ContinueBut.OnClick = [this] { Continue_Viewer(); };
     TerminateBut.OnClick = [this] { Terminate_Viewer(); };
     Enable_Buttons();
+}
+
+void TAutoViewer::Derived_Boxes_Follow() {
+    // Without brightness temperatures nothing is retrieved, without scans no boundary-layer
+    // profile; checking the raw product again leaves the derived ones as they are.
+    BRTCB.OnClick = [this] {
+        if (!BRTCB.Checked())
+            for (plat::CheckBox* box : {&LWPCB, &IWVCB, &ATNCB, &TPCCB, &HPCCB}) box->SetChecked(false);
+    };
+    BLBCB.OnClick = [this] {
+        if (!BLBCB.Checked()) TPBCB.SetChecked(false);
+    };
+}
+
+replay::Derived_Choice TAutoViewer::Derived_Chosen() const {
+    return {LWPCB.Checked(), IWVCB.Checked(), ATNCB.Checked(),
+            TPCCB.Checked(), TPBCB.Checked(), HPCCB.Checked()};
 }
 
 void TAutoViewer::FormShow() {
@@ -187,15 +224,23 @@ bool TAutoViewer::Start_Viewer() {
     saved_.Keep();
     if (ProductOn[1]) Configure_From_Source(SourceDir);
     RAD.AutoViewer_Running = 1;
+    // The replay's products and retrievals, processed afresh from its first sample on.
+    replay::Apply_Replay_Products(replay::Chosen_Retrievals(), Derived_Chosen(), ProductOn);
+    RAD.Quality_Mode = kReplayQualityMode;
+    RAD.Interference_Removal = 1;
+    RAD.Level2_Reset_Request = 1;
+    main_window_.Begin();
     if (Form1) {
         saved_data_dir_ = Form1->DataDir;
         Form1->DataDir = TargetDir;
         Form1->AutoViewerActive = 1;
+        acquisition::Decide_Product_Files();
     }
     replay::Replay_Steps steps(replay::Source_Walk(FileStore, SourceDir, ProductOn), Live_Links());
     thread_ = std::make_unique<replay::Replay_Thread>(std::move(steps), Speed);
     thread_->Start();
     Phase.SetCaption(Program_Text(kScanningText));
+    PhaseTimer.SetEnabled(true);
     Enable_Buttons();
     return true;
 }
@@ -216,9 +261,17 @@ void TAutoViewer::Continue_Viewer() {
 
 void TAutoViewer::Terminate_Viewer() {
     if (!thread_) return;
+    PhaseTimer.SetEnabled(false);
     thread_->Terminate();
     thread_->WaitFor();
     thread_.reset();
+    // The hour in hand is completed in the target directory before the data directory is given
+    // back.
+    acquisition::Store_Temporary_Files();
+    // Every period is closed: a new-file mark of the replay still waiting would make the next
+    // package's parse look for file information it does not carry.
+    RAD.New_File_Flags = 0;
+    main_window_.End();
     saved_.Restore();
     if (Form1) {
         // A data directory stored meanwhile stays; only the replay's own is given back.
@@ -237,4 +290,15 @@ void TAutoViewer::Show_Phase() {
     else if (thread_->Last_Result.load() == replay::Step_Result::Handed)
         text = kProcessingText;
     Phase.SetCaption(Program_Text(text));
+    // The hourly file the replay writes now, where a measurement shows its file.
+    const Sample_Time t = thread_->Last_Time();
+    if (Form1 && t > 0) {
+        const std::string base = Period_Base_Name(t);
+        Form1->CurFile.SetCaption(base);
+        Form1->MeasFn.SetCaption(base);
+    }
+}
+
+std::int32_t TAutoViewer::Samples_Handed() const {
+    return thread_ ? thread_->Handed() : 0;
 }

@@ -8,9 +8,12 @@
 #include <memory>
 #include <string>
 
+#include "filemgmt/replay/ReplayMainWindow.h"
+#include "filemgmt/replay/ReplayRetrievals.h"
 #include "filemgmt/replay/ReplaySession.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/Timer.h"
 
 namespace replay {
 class Replay_Thread;
@@ -38,6 +41,14 @@ class TAutoViewer : public plat::Form {
     plat::CheckBox IRTCB{&ProductBox, "IRT"};
     plat::CheckBox METCB{&ProductBox, "MET"};
     plat::CheckBox BLBCB{&ProductBox, "BLB"};
+    // The derived products the level-2 cycle makes of the replayed samples; not kept between
+    // program starts. They need the brightness temperatures (TPB the boundary-layer scans).
+    plat::CheckBox LWPCB{&ProductBox, "LWP"};
+    plat::CheckBox IWVCB{&ProductBox, "IWV"};
+    plat::CheckBox ATNCB{&ProductBox, "ATN"};
+    plat::CheckBox TPCCB{&ProductBox, "TPC"};
+    plat::CheckBox TPBCB{&ProductBox, "TPB"};
+    plat::CheckBox HPCCB{&ProductBox, "HPC"};
     plat::Label SpeedLabel{this, "Speed:"};
     plat::ComboBox SpeedCB{this};
     plat::Button StartBut{this, " S&tart Viewer"};
@@ -53,15 +64,22 @@ class TAutoViewer : public plat::Form {
     void Continue_Viewer();
     void Terminate_Viewer();
     bool Running() const { return thread_ != nullptr; }
-    // The phase text of the replay's latest step.
+    // The phase text of the replay's latest step, and the hourly file it writes.
     void Show_Phase();
+    // Samples handed on by the replay running now (0 without one).
+    std::int32_t Samples_Handed() const;
+    // Shows the phase while a replay runs.
+    plat::Timer PhaseTimer{250, false};
 
   private:
     void Build_Controls();
     void Controls_To_Settings();
     void Settings_To_Controls();
     void Enable_Buttons();
+    void Derived_Boxes_Follow();
+    replay::Derived_Choice Derived_Chosen() const;
     std::unique_ptr<replay::Replay_Thread> thread_;
+    replay::Main_Window_During_Replay main_window_;
     replay::Saved_Radiometer_Settings saved_;
     std::string saved_data_dir_;
 };

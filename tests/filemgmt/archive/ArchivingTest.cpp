@@ -1,6 +1,7 @@
-// Archiving: which names carry a date and where they are filed, the cut-off of each delay, and a
+// Archiving: which names carry a date and where they are filed, the cut-off of each delay, a
 // run over a day of hourly files that are moved into their day folder and joined into one daily
-// file in time order, whatever order they were written in.
+// file in time order, whatever order they were written in, and a break that ends a run between
+// files with every file whole.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,8 +18,11 @@
 #include "files/Files.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "platform/Sync.h"
+#include "shell/TAttention.h"
 #include "shell/TForm1.h"
 #include "support/BrtFileFixture.h"
+#include "support/LinkTestSupport.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
 
@@ -137,6 +141,25 @@ class ArchivingRun : public ::testing::Test {
         HiddenVT9K->Start_Archiving();
         Wait_For_File_Archiving();
     }
+    // The hours, each kept aside in reference, joined in time order as the daily file should be.
+    std::string Joined_Hours(const std::string& reference, std::vector<int> hours) {
+        std::sort(hours.begin(), hours.end());
+        const std::string expected = reference + "DAILY.BRT";
+        EXPECT_TRUE(plat::fs::CopyFile(reference + Sprintf("%02d", hours[0]), expected, false));
+        for (std::size_t k = 1; k < hours.size(); ++k) {
+            std::string reason;
+            EXPECT_TRUE(Join_Data_Files(FileStore, reference + Sprintf("%02d", hours[k]), expected, reason))
+                << reason;
+        }
+        return testsupport::ReadFileBytes(expected);
+    }
+    // Hourly files of these hours in the data directory, each kept aside in reference too.
+    void Hours_With_Reference(const std::string& reference, const std::vector<int>& hours) {
+        for (int hour : hours) {
+            const std::string hourly = Hourly(hour);
+            ASSERT_TRUE(plat::fs::CopyFile(hourly, reference + Sprintf("%02d", hour), false));
+        }
+    }
     struct Saved {
         std::string DataDir;
         std::int32_t ArchiveEnabled, ArchiveDaily, ArchiveDelay, AutoConcat, DeleteHours, ASCII, NetCDF, BUFR;
@@ -148,10 +171,8 @@ class ArchivingRun : public ::testing::Test {
 TEST_F(ArchivingRun, ADayOfHoursBecomesOneDailyFileInTimeOrder) {
     // Written out of order, as a directory may list them; each hour kept aside to join by hand.
     const std::string reference = testsupport::FreshDir("ARCHIVING-REFERENCE");
-    for (int hour : {5, 0, 23, 12, 1, 7, 19, 3}) {
-        const std::string hourly = Hourly(hour);
-        ASSERT_TRUE(plat::fs::CopyFile(hourly, reference + Sprintf("%02d", hour), false));
-    }
+    const std::vector<int> hours = {5, 0, 23, 12, 1, 7, 19, 3};
+    ASSERT_NO_FATAL_FAILURE(Hours_With_Reference(reference, hours));
     // A file without a date stays; so does a current-sample file (not archived in this run).
     testsupport::WriteFileBytes(dataDir + "NOTES.TXT", "x");
     Run();
@@ -166,14 +187,44 @@ TEST_F(ArchivingRun, ADayOfHoursBecomesOneDailyFileInTimeOrder) {
     EXPECT_TRUE(plat::fs::FileExists(dataDir + "NOTES.TXT"));
 
     // The daily file as the hours joined in time order give it.
-    const std::string expected = reference + "DAILY.BRT";
-    ASSERT_TRUE(plat::fs::CopyFile(reference + "00", expected, false));
-    for (int hour : {1, 3, 5, 7, 12, 19, 23}) {
-        std::string reason;
-        ASSERT_TRUE(Join_Data_Files(FileStore, reference + Sprintf("%02d", hour), expected, reason))
-            << reason;
+    EXPECT_EQ(testsupport::ReadFileBytes(daily), Joined_Hours(reference, hours));
+    plat::fs::RemoveTree(reference);
+}
+
+TEST_F(ArchivingRun, ABreakEndsTheRunBetweenFilesLeavingEveryFileWhole) {
+    const std::string reference = testsupport::FreshDir("ARCHIVING-REFERENCE");
+    const std::vector<int> hours = {2, 0, 1};
+    ASSERT_NO_FATAL_FAILURE(Hours_With_Reference(reference, hours));
+    const std::string day = dataDir + "Y2013/M02/D15/";
+    std::string held = day + "130215.BRT";
+    for (char& c : held) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    // The daily file stands in work, so the hub refuses every join into it: the run waits on
+    // its first file for a job slot until the break.
+    {
+        plat::Lock lock(HiddenVT9K->JobLock);
+        HiddenVT9K->JobQueue.push_back(held);
     }
-    EXPECT_EQ(testsupport::ReadFileBytes(daily), testsupport::ReadFileBytes(expected));
+    Form1->ArchiveNow = 1;
+    HiddenVT9K->Start_Archiving();
+    // The first hour in time order is moved, and its join waits.
+    ASSERT_TRUE(linktest::PumpUntil([&] { return plat::fs::FileExists(day + "13021500.BRT"); }));
+    Attention->BreakBut.Click();
+    ASSERT_TRUE(linktest::PumpUntil([] { return !File_Archiving_Active(); }));
+    HiddenVT9K->Remove_From_Queue(held);
+
+    // Nothing half done: every hour is back in the data directory, byte for byte, and no daily
+    // file was begun.
+    for (int hour : hours)
+        EXPECT_EQ(testsupport::ReadFileBytes(dataDir + Sprintf("130215%02d.BRT", hour)),
+                  testsupport::ReadFileBytes(reference + Sprintf("%02d", hour)))
+            << hour;
+    EXPECT_TRUE(testsupport::FilesWith(day, ".BRT").empty());
+    EXPECT_FALSE(Attention->BreakBut.Visible());
+
+    // The next run archives them all, each hour joined once.
+    Run();
+    EXPECT_TRUE(testsupport::FilesWith(dataDir, ".BRT").empty());
+    EXPECT_EQ(testsupport::ReadFileBytes(day + "130215.BRT"), Joined_Hours(reference, hours));
     plat::fs::RemoveTree(reference);
 }
 

@@ -30,6 +30,7 @@ class ReplayPackage : public ::testing::Test {
         RAD.Rec1_Channels[0] = 3;
         RAD.Rec2_Channels[0] = 0;
         RAD.Profile_Angle_Count = 1;
+        RAD.New_File_Flags = 0;  // no period of an earlier test still counts as new
     }
     void TearDown() override {
         RAD.Rec1_Channels = saved_rec1;

@@ -34,7 +34,7 @@ TEST(ReplayStart, IsRefusedWhileMeasuringForSharedDirectoriesOrWithoutProducts) 
     EXPECT_EQ(replay::Check_Start(r), Start_Refusal::No_Product);
 }
 
-TEST(ReplayChannels, TakesTheFilesChannelsAndGivesTheMeasurementsBack) {
+TEST(ReplayChannels, TakesTheFilesChannelsAndTimeReferenceAndGivesTheMeasurementsBack) {
     replay::Saved_Radiometer_Settings before;  // what other tests of this process find
     before.Keep();
     RAD.Rec1_Channels[0] = 7;
@@ -42,6 +42,7 @@ TEST(ReplayChannels, TakesTheFilesChannelsAndGivesTheMeasurementsBack) {
     RAD.BRT_Channel_Count = 14;
     RAD.BRT_Frequencies[0] = 22.24f;
     RAD.Channel_Order[0] = 3;
+    RAD.Time_Reference = 0;  // local time
     replay::Saved_Radiometer_Settings saved;
     saved.Keep();
 
@@ -49,7 +50,9 @@ TEST(ReplayChannels, TakesTheFilesChannelsAndGivesTheMeasurementsBack) {
     header.ChannelCount = 2;
     header.Frequencies[0] = 31.4f;
     header.Frequencies[1] = 51.26f;
+    header.TimeReference = 1;  // stored in UTC
     ASSERT_TRUE(replay::Configure_Replay_Channels(header));
+    EXPECT_EQ(RAD.Time_Reference, 1);
     EXPECT_EQ(RAD.Rec1_Channels[0] + RAD.Rec2_Channels[0], 2);
     EXPECT_EQ(RAD.BRT_Channel_Count, 2);
     EXPECT_EQ(RAD.BRT_Frequencies[1], 51.26f);
@@ -63,6 +66,7 @@ TEST(ReplayChannels, TakesTheFilesChannelsAndGivesTheMeasurementsBack) {
     EXPECT_EQ(RAD.BRT_Channel_Count, 14);
     EXPECT_EQ(RAD.BRT_Frequencies[0], 22.24f);
     EXPECT_EQ(RAD.Channel_Order[0], 3);
+    EXPECT_EQ(RAD.Time_Reference, 0);
     before.Restore();
 }
 

@@ -1,0 +1,102 @@
+#include "filemgmt/replay/ReplayRetrievals.h"
+
+#include <algorithm>
+
+#include "files/Files.h"
+#include "link/Radiometer.h"
+#include "measdef/TMeasDef.h"
+#include "retrieval/RetrievalOwner.h"
+
+namespace replay {
+
+namespace {
+
+constexpr const char* kRoutine = "Auto_Viewer --> TAutoViewer::Load_Retrievals";
+
+// Modes of the measurement definition's product order (3 = by retrieval).
+enum Mode_Index : std::size_t {
+    mLWP = 0,
+    mIWV = 1,
+    mATN = 2,
+    mHKD = 3,
+    mHPC = 6,
+    mTPC = 7,
+    mTPB = 8,
+    mMET = 9,
+    mIRT = 10,
+    mBLB = 11,
+    mBRT = 12
+};
+constexpr std::uint8_t kByRetrieval = 3, kAttenuation = 4;
+
+// The selected name of a list, when it is one (longer than three characters).
+bool Selected_Name(const plat::ComboBox& list, std::string& name) {
+    const int k = list.ItemIndex();
+    if (k < 0 || k >= list.ItemCount()) return false;
+    name = list.Item(k);
+    return name.size() > 3;
+}
+
+// The companion retrieval of a name, taken when its file lies in the product's folder.
+void Take_Companion(Replay_Retrievals& r, std::string name, std::size_t from, const char* letters,
+                    const char* folder) {
+    name.replace(from, std::char_traits<char>::length(letters), letters);
+    if (FileStore.safe_exists(kRoutine, Retrieval_Owner::Retrieval_Path(folder, name)))
+        r.Names.push_back(name);
+}
+
+}  // namespace
+
+Replay_Retrievals Chosen_Retrievals() {
+    Replay_Retrievals r;
+    if (!MeasDef) return r;
+    TMeasDef& d = *MeasDef;
+    d.refresh_Controls();
+    struct Row {
+        plat::ComboBox* list;
+        bool* taken;
+    };
+    bool spectral = false;
+    const Row rows[] = {{&d.SPCRetCB, &spectral},   {&d.LWPRetCB, &r.LWP},       {&d.IWVRetCB, &r.IWV},
+                        {&d.HumidityRetCB, &r.HPC}, {&d.TempTProfRetCB, &r.TPC}, {&d.TempBProfRetCB, &r.TPB}};
+    for (const Row& row : rows) {
+        std::string name;
+        if (!Selected_Name(*row.list, name)) continue;
+        r.Names.push_back(name);
+        *row.taken = true;
+        // The liquid-water profile and the relative humidity come with their own retrievals.
+        if (row.list == &d.LWPRetCB) Take_Companion(r, name, 2, "M", "LWP/");
+        if (row.list == &d.HumidityRetCB) Take_Companion(r, name, 0, "RHP", "HPROFILE/");
+    }
+    std::string tmr;
+    if (d.TmrCB.Checked() && Selected_Name(d.TmrRetCB, tmr)) r.Names.push_back(tmr);
+    return r;
+}
+
+void Apply_Replay_Products(const Replay_Retrievals& retrievals, const Derived_Choice& derived,
+                           const std::array<std::int32_t, 12>& replayed) {
+    auto& mode = RAD.ProductMode;
+    auto on = [&](Derived_Product p) { return derived[static_cast<std::size_t>(p)]; };
+    auto by_retrieval = [](bool wanted) { return static_cast<std::uint8_t>(wanted ? kByRetrieval : 0); };
+    mode[mLWP] = by_retrieval(on(Derived_Product::LWP) && retrievals.LWP);
+    mode[mIWV] = by_retrieval(on(Derived_Product::IWV) && retrievals.IWV);
+    mode[mATN] = on(Derived_Product::ATN) ? kAttenuation : 0;
+    mode[mHPC] = by_retrieval(on(Derived_Product::HPC) && retrievals.HPC);
+    mode[mTPC] = by_retrieval(on(Derived_Product::TPC) && retrievals.TPC);
+    mode[mTPB] = by_retrieval(on(Derived_Product::TPB) && retrievals.TPB);
+    // The raw products are stored again as they are replayed.
+    mode[mHKD] = replayed[0] ? 1 : 0;
+    mode[mBRT] = by_retrieval(replayed[1] != 0);
+    mode[mIRT] = by_retrieval(replayed[5] != 0);
+    mode[mMET] = by_retrieval(replayed[7] != 0);
+    mode[mBLB] = by_retrieval(replayed[8] != 0);
+    const std::size_t count = std::min(retrievals.Names.size(), RAD.MeasRetrievalNames.size());
+    for (std::size_t i = 0; i < count; ++i) RAD.MeasRetrievalNames[i] = retrievals.Names[i];
+    RAD.MeasRetrievalCount = static_cast<std::int32_t>(count);
+    RAD.LPR_Active =
+        std::any_of(retrievals.Names.begin(), retrievals.Names.begin() + static_cast<long>(count),
+                    [](const std::string& n) { return n.compare(0, 4, "LWM_") == 0; });
+    RAD.RetrievalReloadRequest = count > 0 ? 1 : 0;
+}
+
+}  // namespace replay

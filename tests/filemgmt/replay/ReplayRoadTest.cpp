@@ -1,0 +1,143 @@
+// A measured hour replayed: an hour of brightness temperatures is measured against the simulated
+// radiometer, one sample a minute across an hour boundary, with liquid water path and water vapour
+// retrieved; its stored brightness files are then replayed through the replay window into a target
+// folder, where the level-2 cycle retrieves both products again from the replayed samples. The
+// replayed hourly product and brightness files equal the live ones byte for byte.
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "acquisition/MeasurementServices.h"
+#include "filemgmt/replay/TAutoViewer.h"
+#include "files/DataFileFrame.h"
+#include "link/Radiometer.h"
+#include "measdef/TMeasDef.h"
+#include "platform/Files.h"
+#include "retrieval/RetrievalFixtures.h"
+#include "sim/RetrievalWriter.h"
+#include "support/ProgramWindows.h"
+#include "support/RoadTest.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using linktest::PumpUntil;
+using testsupport::FilesWith;
+using testsupport::ReadFileBytes;
+
+constexpr int Channels = 14;
+constexpr float Frequencies[Channels] = {22.24f, 23.04f, 23.84f, 25.44f, 26.24f, 27.84f, 31.40f,
+                                         51.26f, 52.28f, 53.86f, 54.94f, 56.66f, 57.30f, 58.00f};
+constexpr int Samples = 60;   // one a minute: an hour
+constexpr int Interval = 60;  // s
+constexpr std::int32_t Hour = 3600;
+// Half past an hour: the measured hour spans two hourly files.
+constexpr std::int32_t First_Sample = 211112 * Hour + 1800;
+// The retrieved products, and the brightness temperatures stored again as they are replayed.
+const char* const Products[] = {".LWP", ".IWV", ".BRT"};
+constexpr int Product_Count = 3;
+
+std::string Name_Of(const std::string& path) {
+    return path.substr(path.rfind('/') + 1);
+}
+
+bool Level2_Idle() {
+    return RAD.Package_Busy[0] == 0 && RAD.hSyncLevel2[0].IsSet();
+}
+
+class ReplayRoad : public roadtest::Road_Test {
+  protected:
+    void SetUp() override {
+        Road_Test::SetUp();
+        Attach_Instrument(0x0020);
+        {
+            std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
+            Inst().Meas.ProductModes = {3, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0};  // LWP, IWV, BRT
+            Inst().Meas.Retrievals = {"LWP_TEST.RET", "IWV_TEST.RET"};
+            // The replay's quality control, so that the two runs grade alike.
+            Inst().Meas.QualityMode = 2;
+            Inst().Meas.SampleInterval = Interval;
+            Inst().Meas.FirstSampleTime = First_Sample;
+            Inst().Meas.FilePeriod = Hour;
+        }
+        roadtest::Set_Channels(Frequencies, Channels);
+        testsupport::Remove_Product_Files({".LWP", ".IWV", ".BRT", ".TMP"});
+        fixtures::Clear_Retrievals();
+        std::string error;
+        ASSERT_TRUE(sim::Write_Column_Retrievals(fixtures::Retrieval_Dir(),
+                                                 {Frequencies, Frequencies + Channels}, error))
+            << error;
+        saved_source_ = AutoViewer->SourceDir;
+        saved_target_ = AutoViewer->TargetDir;
+        saved_products_ = AutoViewer->ProductOn;
+        saved_speed_ = AutoViewer->Speed;
+    }
+    void TearDown() override {
+        AutoViewer->Terminate_Viewer();
+        AutoViewer->Close();
+        AutoViewer->SourceDir = saved_source_;
+        AutoViewer->TargetDir = saved_target_;
+        AutoViewer->ProductOn = saved_products_;
+        AutoViewer->Speed = saved_speed_;
+        acquisition::Store_Temporary_Files();
+        RAD.Quality_Mode = -1;
+        Road_Test::TearDown();
+    }
+    std::string saved_source_, saved_target_;
+    std::array<std::int32_t, 12> saved_products_{};
+    std::int32_t saved_speed_ = 1;
+};
+
+TEST_F(ReplayRoad, AReplayedHourGivesTheLiveProductFilesByteForByte) {
+    Launch();
+    // Each sample is processed before the next one comes, as the replay hands them: a new-file
+    // mark that came while level 2 still stored the sample before would put that sample into
+    // the next hour's file.
+    for (int k = 0; k < Samples; ++k) {
+        ASSERT_NO_FATAL_FAILURE(Sample());
+        ASSERT_TRUE(PumpUntil(Level2_Idle));
+    }
+    End();
+
+    // The measured hour: two hourly files of each product, and the brightness files to replay.
+    const std::string live = Form1->DataDir;
+    std::vector<std::string> measured[Product_Count];
+    for (int p = 0; p < Product_Count; ++p) {
+        for (const std::string& f : FilesWith(live, Products[p])) measured[p].push_back(ReadFileBytes(f));
+        ASSERT_EQ(measured[p].size(), 2u) << Products[p];
+    }
+    const std::string in = testsupport::FreshDir("replay-road-in");
+    const std::string out = testsupport::FreshDir("replay-road-out");
+    const std::vector<std::string> brightness = FilesWith(live, ".BRT");
+    ASSERT_EQ(brightness.size(), 2u);
+    for (const std::string& f : brightness)
+        ASSERT_TRUE(plat::fs::MoveFile(f, plat::fs::Join(in, Name_Of(f)), false));
+    testsupport::Remove_Product_Files({".LWP", ".IWV"});
+
+    AutoViewer->SourceDir = in;
+    AutoViewer->TargetDir = out;
+    AutoViewer->ProductOn = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    AutoViewer->Speed = 200;
+    AutoViewer->ShowForm();
+    ASSERT_TRUE(AutoViewer->Start_Viewer()) << AutoViewer->Phase.Caption();
+    ASSERT_TRUE(PumpUntil([] { return AutoViewer->Samples_Handed() == Samples && Level2_Idle(); }));
+    // The replayed samples report a running measurement, but there is none to halt or end.
+    EXPECT_FALSE(Form1->StopMeasurement.Enabled());
+    EXPECT_FALSE(Form1->EndMeasurement.Enabled());
+    AutoViewer->Terminate_Viewer();
+    // A second replay, or a measurement, may start.
+    EXPECT_EQ(Form1->MeasState, 0);
+
+    for (int p = 0; p < Product_Count; ++p) {
+        const std::vector<std::string> replayed = FilesWith(out, Products[p]);
+        ASSERT_EQ(replayed.size(), 2u) << Products[p];
+        for (std::size_t k = 0; k < replayed.size(); ++k)
+            EXPECT_EQ(ReadFileBytes(replayed[k]), measured[p][k]) << replayed[k];
+    }
+    // The hourly files are named by their hour.
+    EXPECT_EQ(Name_Of(FilesWith(out, ".LWP")[0]), Period_Base_Name(First_Sample) + ".LWP");
+}
+
+}  // namespace
