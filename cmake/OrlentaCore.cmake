@@ -9,7 +9,7 @@ file(GLOB ORLENTA_CORE_SOURCES CONFIGURE_DEPENDS src/base/*.cpp src/files/*.cpp 
 # object.
 set(ORLENTA_CORE_OUTSIDE
     # windows and dialogs
-    files/TConcatFil.cpp export/TSelFileList.cpp retrieval/TEditRetrievalFile.cpp
+    retrieval/TEditRetrievalFile.cpp
     retrieval/TMatrixFile.cpp retrieval/RetrievalEditorFiles.cpp retrieval/RetrievalTemplate.cpp
     level2/TTransTBtoAD.cpp
     # the level-2 thread and its retrievals, on the radiometer object and the live displays
@@ -18,7 +18,7 @@ set(ORLENTA_CORE_OUTSIDE
     level2/Level2Maps.cpp level2/Level2Meteorology.cpp level2/Level2Profiles.cpp level2/Level2Quality.cpp
     level2/Level2Scan.cpp level2/Level2Tracking.cpp
     # still read a window or the radiometer object
-    files/CalibrationLog.cpp retrieval/TransformRetrievals.cpp files/TConcatMultiFiles.cpp)
+    retrieval/TransformRetrievals.cpp)
 foreach(outside ${ORLENTA_CORE_OUTSIDE})
   list(FILTER ORLENTA_CORE_SOURCES EXCLUDE REGEX "/src/${outside}$")
 endforeach()

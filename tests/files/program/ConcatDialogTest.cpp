@@ -8,7 +8,7 @@
 #include "export/THiddenVT9K.h"
 #include "files/ConcatFixtures.h"
 #include "files/Files.h"
-#include "files/TConcatFil.h"
+#include "files/windows/TConcatFil.h"
 #include "files/TConcatMultiFiles.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
