@@ -8,9 +8,9 @@
 
 #include "FuzzTarget.h"
 #include "acquisition/TUtility.h"
-#include "files/CalibrationResults.h"
-#include "files/CalibrationLogModel.h"
 #include "calibration/TInspCals.h"
+#include "files/CalibrationLogModel.h"
+#include "files/CalibrationResults.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
 #include "platform/Files.h"

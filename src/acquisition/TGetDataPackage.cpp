@@ -219,7 +219,8 @@ void TGetDataPackage::Read_Ended_Calibrations() {
     Prev_Noise_Cal_Running = RAD.Noise_Cal_Running[ms];
     if (RAD.SkyTip_State[ms] != 1 && Prev_SkyTip_State == 1 && Get_SkyTip_Cal_Data() &&
         (RAD.SkyTip_Rec1_Valid[ms] || RAD.SkyTip_Rec2_Valid[ms]))
-        FileStore.update_log_file(3, RAD.SkyTip_State[ms], RAD.Sample_Time[ms], ms, TUtility::Log_Results(ms));
+        FileStore.update_log_file(3, RAD.SkyTip_State[ms], RAD.Sample_Time[ms], ms,
+                                  TUtility::Log_Results(ms));
     Prev_SkyTip_State = RAD.SkyTip_State[ms];
 }
 

@@ -138,9 +138,11 @@ Calibration_Results TUtility::Log_Results(int slot) {
     r.Spectrum_Channels = RAD.Spectrum_Channels;
     std::copy_n(RAD.Spectrum_Frequencies, R::Channels, r.Spectrum_Frequencies.begin());
     r.To_Spectrum = &Interpolate_Calib_Spectrum;
-    const std::pair<const float*, R::Channel_Table*> tables[] = {
-        {RAD.Cal_Gain[s], &r.Gain},          {RAD.Cal_Tsys[s], &r.Tsys},    {RAD.SkyTip_Tn[s], &r.Tnoise},
-        {RAD.SkyTip_LinCor[s], &r.Correlation}, {RAD.SkyTip_ChiQ[s], &r.Chi2}};
+    const std::pair<const float*, R::Channel_Table*> tables[] = {{RAD.Cal_Gain[s], &r.Gain},
+                                                                 {RAD.Cal_Tsys[s], &r.Tsys},
+                                                                 {RAD.SkyTip_Tn[s], &r.Tnoise},
+                                                                 {RAD.SkyTip_LinCor[s], &r.Correlation},
+                                                                 {RAD.SkyTip_ChiQ[s], &r.Chi2}};
     for (const auto& [from, to] : tables) std::copy_n(from, R::Channels, to->begin());
     r.Tip_Points = RAD.SkyTip_Points[s];
     std::copy_n(RAD.SkyTip_Point_Values[s], R::ReceiverChannels, r.Tip_Angles.begin());

@@ -17,9 +17,9 @@
 
 #include "base/SampleTime.h"
 #include "base/TextFormat.h"
+#include "files/BinaryRecords.h"
 #include "files/CalibrationLogModel.h"
 #include "files/CalibrationResults.h"
-#include "files/BinaryRecords.h"
 #include "files/CountedEntries.h"
 #include "files/Files.h"
 #include "platform/Files.h"
@@ -32,7 +32,7 @@ constexpr std::int64_t kNormalLimit = 256000;
 constexpr std::int64_t kSpectralLimit = 1000000;
 constexpr int kMaxChannels = Calibration_Results::Channels;
 constexpr int kMaxReceiverChannels = Calibration_Results::ReceiverChannels;
-constexpr int kTipRows = 7;               // receiver 2 starts at row 7 of the sky-tipping tables
+constexpr int kTipRows = 7;  // receiver 2 starts at row 7 of the sky-tipping tables
 // A point place of the inspection holds 20 values and a channel logs n + 1 tipping-curve values:
 // a sky tipping of more than 19 points could not be read back.
 constexpr int kMaxTipPoints = 19;
@@ -152,7 +152,8 @@ bool Fit_Line(Tip_Channel& t, const std::vector<float>& angles) {
     return std::isfinite(t.slope) && std::isfinite(t.offset);
 }
 
-Tip_Channel Instrument_Tip_Channel(const Calibration_Results& r, int row, int m, const std::vector<float>& angles) {
+Tip_Channel Instrument_Tip_Channel(const Calibration_Results& r, int row, int m,
+                                   const std::vector<float>& angles) {
     Tip_Channel t;
     t.curve.assign(static_cast<std::size_t>(m) + 1, 0.0f);
     t.fit.assign(static_cast<std::size_t>(m), 0.0f);

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/SampleTime.h"
 #include "base/TextFormat.h"
 #include "files/BinaryRecords.h"
-#include "base/SampleTime.h"
 
 namespace {
 

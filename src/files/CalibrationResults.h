@@ -8,7 +8,7 @@
 #include <cstdint>
 
 struct Calibration_Results {
-    static constexpr int Channels = 100;        // per-channel tables (both receivers)
+    static constexpr int Channels = 100;         // per-channel tables (both receivers)
     static constexpr int ReceiverChannels = 20;  // the frequency list of a receiver
     static constexpr int TipRows = 14;           // sky-tipping rows: receiver 1 from 0, receiver 2 from 7
     static constexpr int TipPlaces = 30;         // values of a tipping curve row

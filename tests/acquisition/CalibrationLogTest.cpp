@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "acquisition/AcquisitionTestSupport.h"
-#include "files/BinaryRecords.h"
 #include "acquisition/TUtility.h"
+#include "files/BinaryRecords.h"
 #include "files/CalibrationResults.h"
 #include "files/Files.h"
 #include "platform/Files.h"
@@ -385,7 +385,8 @@ TEST_F(CalibrationLogRules, ARetirementThatCannotBeMovedIsTriedOnceThenAppendedO
         WriteFileBytes(ProgramDir() + "CAL.LOG", before);
         const std::string target = ProgramDir() + c.retiredName;
         plat::fault::Refuse(target, plat::fault::Refusal::ReadOnly);
-        FileStore.update_log_file(0, 0, Day(2020, 1, 1), 0, TUtility::Log_Results(0));  // returns: the move is not retried forever
+        FileStore.update_log_file(0, 0, Day(2020, 1, 1), 0,
+                                  TUtility::Log_Results(0));  // returns: the move is not retried forever
         plat::fault::Allow(target);
         EXPECT_FALSE(plat::fs::FileExists(target));
         const std::string after = ReadFileBytes(ProgramDir() + "CAL.LOG");

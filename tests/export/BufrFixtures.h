@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "files/Files.h"
 #include "base/SampleTime.h"
+#include "files/Files.h"
 #include "support/TempDir.h"
 
 namespace bufr_test {

@@ -4,13 +4,13 @@
 
 #include <functional>
 
+#include "base/ProgramSettings.h"
 #include "export/THiddenVT9K.h"
 #include "files/ConcatFixtures.h"
 #include "files/Files.h"
 #include "files/windows/TConcatFil.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
-#include "base/ProgramSettings.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -21,7 +21,6 @@
 
 namespace conversion_jobs {
 
-
 using testsupport::WriteFileBytes;
 
 // The ASCII export refuses the stand-in files, which hold no data file's code, with this entry.

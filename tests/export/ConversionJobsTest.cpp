@@ -64,7 +64,6 @@ TEST_F(ConversionJobs, EachKindRunsItsExportsInOrder) {
     }
 }
 
-
 TEST_F(ConversionJobs, AFileInWorkIsRefusedUntilItsJobHasEnded) {
     const std::string file = Put("25013108.BRT");
     const std::string other = Put("25013109.BRT");
@@ -87,7 +86,6 @@ TEST_F(ConversionJobs, AFileInWorkIsRefusedUntilItsJobHasEnded) {
     EXPECT_EQ(Queue(file, JOB_BUFR), 0);
     EXPECT_EQ(Queue(Put("25013110.BRT"), JOB_NETCDF), 0);
 }
-
 
 TEST_F(ConversionJobs, EverySlotOfBothKindsTakesAJobAtOnceAndTheNextOfAKindIsRefused) {
     // All 32 slots busy need 48 names in work: the list of names must not run out of room first.
@@ -112,7 +110,6 @@ TEST_F(ConversionJobs, EverySlotOfBothKindsTakesAJobAtOnceAndTheNextOfAKindIsRef
     EXPECT_EQ(Queue(lateConcat, JOB_MULTI_CONCAT), 0);
 }
 
-
 TEST_F(ConversionJobs, AFileHeldElsewhereTooLongIsGivenUpAndItsSlotFreed) {
     hub.FileInUseLimitMs = 300;
     const std::string file = Put("25013108.BRT");
@@ -133,7 +130,6 @@ TEST_F(ConversionJobs, AFileHeldElsewhereTooLongIsGivenUpAndItsSlotFreed) {
     EXPECT_TRUE(plat::fs::FileExists(hourly));
     EXPECT_TRUE(filetest::Contains(Logged_For(daily).at(0), GivenUp));
 }
-
 
 TEST_F(ConversionJobs, TheEndOfAFilePeriodOffersOneJobPerAskedFormat) {
     struct Case {
@@ -164,6 +160,5 @@ TEST_F(ConversionJobs, TheEndOfAFilePeriodOffersOneJobPerAskedFormat) {
     }
     FileStore.FinalNames[TMP_MET] = "#";
 }
-
 
 }  // namespace

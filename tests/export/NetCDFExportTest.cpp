@@ -9,12 +9,12 @@
 #include <filesystem>
 #include <tuple>
 
+#include "base/DefaultTexts.h"
+#include "base/ProgramSettings.h"
 #include "export/ExportFile.h"
 #include "export/NetCDFFixtures.h"
 #include "export/NetCDFReferenceHeaders.h"
 #include "files/FileTestSupport.h"
-#include "base/DefaultTexts.h"
-#include "base/ProgramSettings.h"
 #include "platform/NetCDFLibrary.h"
 #include "platform/Text1252.h"
 #include "support/RecordedNotices.h"
@@ -98,8 +98,10 @@ class NetCDFExport : public ::testing::Test {
     testsupport::Setting_For_Test<std::atomic<std::int32_t>> slave{Instrument().Slave_Connected, 0};
     testsupport::Setting_For_Test<std::array<float, 2>> versions{Instrument().Firmware_Version,
                                                                  std::array<float, 2>{5.17f, 4.05f}};
-    testsupport::Setting_For_Test<std::array<float, 2>> latitude{Instrument().GPS_Latitude, std::array<float, 2>{}};
-    testsupport::Setting_For_Test<std::array<float, 2>> longitude{Instrument().GPS_Longitude, std::array<float, 2>{}};
+    testsupport::Setting_For_Test<std::array<float, 2>> latitude{Instrument().GPS_Latitude,
+                                                                 std::array<float, 2>{}};
+    testsupport::Setting_For_Test<std::array<float, 2>> longitude{Instrument().GPS_Longitude,
+                                                                  std::array<float, 2>{}};
     testsupport::Setting_For_Test<std::array<std::string, 20>> models{Instrument().Model_Name,
                                                                       testsupport::Model_Names()};
     // The live products' averaging counts.

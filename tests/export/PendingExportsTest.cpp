@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "base/ProgramSettings.h"
 #include "export/BufrFixtures.h"
 #include "export/PendingExports.h"
 #include "export/THiddenVT9K.h"
@@ -16,7 +17,6 @@
 #include "platform/Application.h"
 #include "platform/Files.h"
 #include "platform/MainThread.h"
-#include "base/ProgramSettings.h"
 #include "support/TempDir.h"
 
 namespace {

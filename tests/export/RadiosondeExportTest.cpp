@@ -98,8 +98,10 @@ class RadiosondeExport : public ::testing::Test {
     Files store;
     std::string dir;
     // No GPS position reported until a test gives one.
-    testsupport::Setting_For_Test<std::array<float, 2>> latitude_{Instrument().GPS_Latitude, std::array<float, 2>{}};
-    testsupport::Setting_For_Test<std::array<float, 2>> longitude_{Instrument().GPS_Longitude, std::array<float, 2>{}};
+    testsupport::Setting_For_Test<std::array<float, 2>> latitude_{Instrument().GPS_Latitude,
+                                                                  std::array<float, 2>{}};
+    testsupport::Setting_For_Test<std::array<float, 2>> longitude_{Instrument().GPS_Longitude,
+                                                                   std::array<float, 2>{}};
 };
 
 TEST_F(RadiosondeExport, ATwoSamplePeriodGivesTwoSoundingsOnTheHeightGrid) {

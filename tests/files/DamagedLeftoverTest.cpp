@@ -13,6 +13,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "base/ProgramSettings.h"
 #include "files/FileTestSupport.h"
 #include "files/Files.h"
 #include "files/ProductModels.h"
@@ -20,7 +21,6 @@
 #include "platform/CalendarTime.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
-#include "base/ProgramSettings.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <cmath>
 #include <limits>
 
+#include "base/SampleTime.h"
 #include "files/FileTestSupport.h"
 #include "files/Files.h"
 #include "platform/Files.h"
-#include "base/SampleTime.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -10,11 +10,11 @@
 #include <memory>
 #include <string>
 
+#include "base/ProgramSettings.h"
 #include "files/FileTestSupport.h"
 #include "files/Files.h"
 #include "files/RadiometricModels.h"
 #include "platform/Files.h"
-#include "base/ProgramSettings.h"
 #include "support/TempDir.h"
 
 namespace {

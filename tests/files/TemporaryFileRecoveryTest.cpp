@@ -11,13 +11,13 @@
 #include <utility>
 #include <vector>
 
+#include "base/ProgramSettings.h"
 #include "files/FileTestSupport.h"
 #include "files/Files.h"
 #include "files/ProductModels.h"
 #include "files/RadiometricModels.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
-#include "base/ProgramSettings.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -5,11 +5,11 @@
 
 #include <utility>
 
+#include "base/ProgramSettings.h"
 #include "files/FileTestSupport.h"
 #include "files/Files.h"
 #include "files/TRAOBs.h"
 #include "platform/Files.h"
-#include "base/ProgramSettings.h"
 #include "support/SettingsForTest.h"
 #include "support/TempDir.h"
 

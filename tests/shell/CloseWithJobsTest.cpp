@@ -41,5 +41,4 @@ TEST_F(ConversionJobs, TheMainWindowStaysOpenWhileJobsRunAndAsksOnceTheyHaveEnde
     EXPECT_TRUE(canClose);
 }
 
-
 }  // namespace

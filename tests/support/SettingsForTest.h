@@ -17,7 +17,8 @@ template <class T>
 class Setting_For_Test {
   public:
     template <class V>
-    Setting_For_Test(Bound_Setting<T>& setting, V&& value) : setting_(setting), value_(std::forward<V>(value)) {
+    Setting_For_Test(Bound_Setting<T>& setting, V&& value)
+        : setting_(setting), value_(std::forward<V>(value)) {
         setting_.Point(&value_);
     }
     ~Setting_For_Test() { setting_.Point(nullptr); }
@@ -40,7 +41,8 @@ Setting_For_Test(Bound_Setting<T>&, V&&) -> Setting_For_Test<T>;
 // of code 3.
 inline std::array<std::string, 20> Model_Names() {
     std::array<std::string, 20> names;
-    for (std::size_t code = 0; code < names.size(); ++code) names[code] = "Test model " + std::to_string(code);
+    for (std::size_t code = 0; code < names.size(); ++code)
+        names[code] = "Test model " + std::to_string(code);
     names[0] = DefaultTexts::Texts[245];
     names[3] = "QWV-KOLVAR";
     return names;

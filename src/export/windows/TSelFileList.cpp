@@ -94,7 +94,8 @@ void TSelFileList::FormCreate() {
 
 void TSelFileList::FormShow() {
     // The window may grow taller, not wider.
-    Show_File_Selection({*this, DirectoryListBox1, DriveComboBox1, FileListBox1, ClientW, ClientH, false}, shownOnce_);
+    Show_File_Selection({*this, DirectoryListBox1, DriveComboBox1, FileListBox1, ClientW, ClientH, false},
+                        shownOnce_);
 }
 
 void TSelFileList::cbConvDirClick() {

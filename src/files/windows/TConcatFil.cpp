@@ -181,7 +181,8 @@ void TConcatFil::FormCreate() {
 }
 
 void TConcatFil::FormShow() {
-    Show_File_Selection({*this, DirectoryListBox1, DriveComboBox1, FileListBox1, ClientW, ClientH, true}, shownOnce_);
+    Show_File_Selection({*this, DirectoryListBox1, DriveComboBox1, FileListBox1, ClientW, ClientH, true},
+                        shownOnce_);
 }
 
 void TConcatFil::CloseButClick() {

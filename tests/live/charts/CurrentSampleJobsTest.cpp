@@ -42,5 +42,4 @@ TEST_F(ConversionJobs, ARefusedCurrentSampleJobWaitsAndRunsWhenASlotIsFree) {
     ContFileGeneration->GenNetCDF = netcdf;
 }
 
-
 }  // namespace
