@@ -2,24 +2,17 @@
 // asks once the jobs have ended.
 #include <gtest/gtest.h>
 
-#include "export/ConversionJobsFixture.h"
+#include "export/ProgramConversionJobs.h"
 #include "shell/MainWindowTestSupport.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "shell/TYesNoDialog.h"
-#include "support/ProgramWindows.h"
 
 namespace {
 
 using namespace conversion_jobs;
 
-class ConversionJobs : public Conversion_Jobs_Fixture {
-  protected:
-    void SetUp() override {
-        testsupport::EnsureProgramWindows();
-        Conversion_Jobs_Fixture::SetUp();
-    }
-};
+using ConversionJobs = Program_Conversion_Jobs;
 
 TEST_F(ConversionJobs, TheMainWindowStaysOpenWhileJobsRunAndAsksOnceTheyHaveEnded) {
     const std::string file = Put("25013108.BRT");

@@ -2,22 +2,15 @@
 // they wait in the list of refused jobs and run once a slot is free.
 #include <gtest/gtest.h>
 
-#include "export/ConversionJobsFixture.h"
+#include "export/ProgramConversionJobs.h"
 #include "filemgmt/currentsample/TContFileGeneration.h"
 #include "live/charts/CurrentSampleFile.h"
-#include "support/ProgramWindows.h"
 
 namespace {
 
 using namespace conversion_jobs;
 
-class ConversionJobs : public Conversion_Jobs_Fixture {
-  protected:
-    void SetUp() override {
-        testsupport::EnsureProgramWindows();
-        Conversion_Jobs_Fixture::SetUp();
-    }
-};
+using ConversionJobs = Program_Conversion_Jobs;
 
 TEST_F(ConversionJobs, ARefusedCurrentSampleJobWaitsAndRunsWhenASlotIsFree) {
     // Every conversion slot of the program's hub is busy with a file held elsewhere.
