@@ -4,17 +4,9 @@
 # formats, the settings objects, the notices). It links the platform layer alone.
 file(GLOB ORLENTA_CORE_SOURCES CONFIGURE_DEPENDS src/base/*.cpp src/files/*.cpp src/retrieval/*.cpp
      src/export/*.cpp src/level2/*.cpp)
-# Files of those folders that stay with the application: windows and dialogs, and the files that
-# still read a window or the radiometer object. (The retrieval editor, the transformation window
-# and the level-2 thread live in sub-folders of their own, which the globs above leave out.)
-set(ORLENTA_CORE_OUTSIDE
-    # windows and dialogs
-    files/TConcatFil.cpp export/TSelFileList.cpp
-    # still read a window or the radiometer object
-    files/CalibrationLog.cpp files/TConcatMultiFiles.cpp)
-foreach(outside ${ORLENTA_CORE_OUTSIDE})
-  list(FILTER ORLENTA_CORE_SOURCES EXCLUDE REGEX "/src/${outside}$")
-endforeach()
+# The windows of those subsystems (the file-joining and file-list dialogs, the retrieval editor,
+# the transformation window) and the level-2 thread live in sub-folders of their own, which the
+# globs above leave to the application.
 
 add_library(orlenta_core STATIC ${ORLENTA_CORE_SOURCES})
 target_include_directories(orlenta_core PUBLIC src)

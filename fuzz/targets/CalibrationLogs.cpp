@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "FuzzTarget.h"
-#include "calibration/CalibrationLogModel.h"
+#include "acquisition/TUtility.h"
 #include "calibration/TInspCals.h"
+#include "files/CalibrationLogModel.h"
+#include "files/CalibrationResults.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
 #include "platform/Files.h"
@@ -49,15 +51,15 @@ void Write_Seeds() {
     Set_Up_Instrument();
     const std::string path = fuzz::Program_Dir() + kLog;
     plat::fs::DeleteFile(path);
-    FileStore.update_log_file(0, 0, 760000000, 0);
+    FileStore.update_log_file(0, 0, 760000000, 0, TUtility::Log_Results(0));
     fuzz::Seed("log-gain", fuzz::Read_File(path));
-    FileStore.update_log_file(1, 0, 760000600, 0);
+    FileStore.update_log_file(1, 0, 760000600, 0, TUtility::Log_Results(0));
     RAD.SkyTip_Rec2_Valid[0] = 0;
-    FileStore.update_log_file(3, 0x0102, 760001200, 0);
+    FileStore.update_log_file(3, 0x0102, 760001200, 0, TUtility::Log_Results(0));
     fuzz::Seed("log-three-kinds", fuzz::Read_File(path));
     RAD.SkyTip_Rec2_Valid[0] = 1;
-    FileStore.update_log_file(3, 0x0202, 760001800, 0);
-    FileStore.update_log_file(0, 0, 760002400, 0);
+    FileStore.update_log_file(3, 0x0202, 760001800, 0, TUtility::Log_Results(0));
+    FileStore.update_log_file(0, 0, 760002400, 0, TUtility::Log_Results(0));
     fuzz::Seed("log-both-receivers", fuzz::Read_File(path));
 }
 
@@ -78,7 +80,7 @@ void Run(const std::uint8_t* data, std::size_t size) {
     fuzz::Write_File(dir + kLog, {reinterpret_cast<const char*>(data), size});
     InspCals->Show_Calibration_File(kLog);
     // A sky tipping takes the most of the log's layout.
-    FileStore.update_log_file(3, 0x0101, 760003000, 0);
+    FileStore.update_log_file(3, 0x0101, 760003000, 0, TUtility::Log_Results(0));
     if (!Reads_Whole(dir + kLog)) std::abort();
     InspCals->Show_Calibration_File(kLog);
 }

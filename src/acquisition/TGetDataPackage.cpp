@@ -6,6 +6,8 @@
 
 #include "acquisition/MeasurementServices.h"
 #include "acquisition/PayloadReader.h"
+#include "acquisition/TUtility.h"
+#include "files/CalibrationResults.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
 #include "platform/MainThread.h"
@@ -210,14 +212,15 @@ void TGetDataPackage::Hand_Over_Sample() {
 
 void TGetDataPackage::Read_Ended_Calibrations() {
     if (Prev_Gain_Cal_Running != 0 && RAD.Gain_Cal_Running[ms] == 0 && Get_Gain_Cal_Data())
-        FileStore.update_log_file(0, 0, RAD.Sample_Time[ms], ms);
+        FileStore.update_log_file(0, 0, RAD.Sample_Time[ms], ms, TUtility::Log_Results(ms));
     Prev_Gain_Cal_Running = RAD.Gain_Cal_Running[ms];
     if (Prev_Noise_Cal_Running != 0 && RAD.Noise_Cal_Running[ms] == 0 && Get_Noise_Cal_Data())
-        FileStore.update_log_file(1, 0, RAD.Sample_Time[ms], ms);
+        FileStore.update_log_file(1, 0, RAD.Sample_Time[ms], ms, TUtility::Log_Results(ms));
     Prev_Noise_Cal_Running = RAD.Noise_Cal_Running[ms];
     if (RAD.SkyTip_State[ms] != 1 && Prev_SkyTip_State == 1 && Get_SkyTip_Cal_Data() &&
         (RAD.SkyTip_Rec1_Valid[ms] || RAD.SkyTip_Rec2_Valid[ms]))
-        FileStore.update_log_file(3, RAD.SkyTip_State[ms], RAD.Sample_Time[ms], ms);
+        FileStore.update_log_file(3, RAD.SkyTip_State[ms], RAD.Sample_Time[ms], ms,
+                                  TUtility::Log_Results(ms));
     Prev_SkyTip_State = RAD.SkyTip_State[ms];
 }
 

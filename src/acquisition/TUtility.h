@@ -14,6 +14,7 @@
 
 #include "platform/Thread.h"
 
+struct Calibration_Results;
 struct Definition_Frames;
 
 class TUtility : public plat::Thread {
@@ -109,6 +110,8 @@ class TUtility : public plat::Thread {
     static void Interpolate_Calib_Tables(int slot);
     // True when calibration values are held per spectrum channel rather than per channel.
     static bool Calib_On_Spectrum();
+    // The slot's latest calibration results as its calibration log takes them.
+    static Calibration_Results Log_Results(int slot);
     std::int32_t CalDataState = 0;
     // Code 28: the stored calibration, the new results, then the window with both groups.
     void Get_Calibration_Results();

@@ -1,11 +1,14 @@
 // Calibration data of the utility worker: the calibration stored on the radiometer ("L5"), the
 // results of its latest calibration ("L6"), and their interpolation onto a spectrum channel set.
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "acquisition/PayloadReader.h"
 #include "acquisition/TUtility.h"
+#include "files/CalibrationResults.h"
 #include "link/Radiometer.h"
+#include "viewers/charts/TBLines.h"
 
 namespace {
 
@@ -121,6 +124,36 @@ bool TUtility::Calib_On_Spectrum() {
     // The spline takes its knots from a master whose receiver 1 has seven channels; with any other
     // set the values stay per channel rather than being replaced by guesses.
     return RAD.Spectrum_Channels > 0 && RAD.Rec1_Channels[0] == kRec1Knots;
+}
+
+Calibration_Results TUtility::Log_Results(int slot) {
+    using R = Calibration_Results;
+    const std::size_t s = static_cast<std::size_t>(slot);
+    R r;
+    r.Rec1_Channels = RAD.Rec1_Channels[s];
+    r.Rec2_Channels = RAD.Rec2_Channels[s];
+    std::copy_n(RAD.Rec1_Frequencies[s], R::ReceiverChannels, r.Rec1_Frequencies.begin());
+    std::copy_n(RAD.Rec2_Frequencies[s], R::ReceiverChannels, r.Rec2_Frequencies.begin());
+    r.On_Spectrum = TBLinesWin.Spectrum_Available != 0 && Calib_On_Spectrum();
+    r.Spectrum_Channels = RAD.Spectrum_Channels;
+    std::copy_n(RAD.Spectrum_Frequencies, R::Channels, r.Spectrum_Frequencies.begin());
+    r.To_Spectrum = &Interpolate_Calib_Spectrum;
+    const std::pair<const float*, R::Channel_Table*> tables[] = {{RAD.Cal_Gain[s], &r.Gain},
+                                                                 {RAD.Cal_Tsys[s], &r.Tsys},
+                                                                 {RAD.SkyTip_Tn[s], &r.Tnoise},
+                                                                 {RAD.SkyTip_LinCor[s], &r.Correlation},
+                                                                 {RAD.SkyTip_ChiQ[s], &r.Chi2}};
+    for (const auto& [from, to] : tables) std::copy_n(from, R::Channels, to->begin());
+    r.Tip_Points = RAD.SkyTip_Points[s];
+    std::copy_n(RAD.SkyTip_Point_Values[s], R::ReceiverChannels, r.Tip_Angles.begin());
+    r.Rec1_Valid = RAD.SkyTip_Rec1_Valid[s];
+    r.Rec2_Valid = RAD.SkyTip_Rec2_Valid[s];
+    std::copy_n(RAD.SkyTip_Channel_Flags[s], R::TipRows, r.Channel_Flags.begin());
+    for (std::size_t row = 0; row < R::TipRows; ++row) {
+        std::copy_n(RAD.SkyTip_Curve1[s][row], R::TipPlaces, r.Curve[row].begin());
+        std::copy_n(RAD.SkyTip_Curve2[s][row], R::TipPlaces, r.Fit[row].begin());
+    }
+    return r;
 }
 
 void TUtility::Interpolate_Calib_Tables(int slot) {

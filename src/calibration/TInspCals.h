@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "calibration/CalibrationLogModel.h"
+#include "files/CalibrationLogModel.h"
 #include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"

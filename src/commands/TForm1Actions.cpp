@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "commands/ChartReadouts.h"
-#include "files/TConcatFil.h"
+#include "files/windows/TConcatFil.h"
 #include "live/products/ATNWindow.h"
 #include "live/products/CBHWindow.h"
 #include "live/products/IWVWindow.h"

@@ -15,17 +15,14 @@
 #include <string>
 #include <vector>
 
-#include "acquisition/TUtility.h"
 #include "base/SampleTime.h"
 #include "base/TextFormat.h"
-#include "calibration/CalibrationLogModel.h"
 #include "files/BinaryRecords.h"
+#include "files/CalibrationLogModel.h"
+#include "files/CalibrationResults.h"
 #include "files/CountedEntries.h"
 #include "files/Files.h"
-#include "link/Radiometer.h"
 #include "platform/Files.h"
-#include "shell/TForm1.h"
-#include "viewers/charts/TBLines.h"
 
 namespace {
 
@@ -33,9 +30,9 @@ constexpr std::int32_t kLogCode = 657645;     // with the times of the first and
 constexpr std::int32_t kOldLogCode = 657644;  // without them: they stand in the times file
 constexpr std::int64_t kNormalLimit = 256000;
 constexpr std::int64_t kSpectralLimit = 1000000;
-constexpr int kMaxChannels = 100;
-constexpr int kMaxReceiverChannels = 20;  // the frequency lists of a receiver
-constexpr int kTipRows = 7;               // receiver 2 starts at row 7 of the sky-tipping tables
+constexpr int kMaxChannels = Calibration_Results::Channels;
+constexpr int kMaxReceiverChannels = Calibration_Results::ReceiverChannels;
+constexpr int kTipRows = 7;  // receiver 2 starts at row 7 of the sky-tipping tables
 // A point place of the inspection holds 20 values and a channel logs n + 1 tipping-curve values:
 // a sky tipping of more than 19 points could not be read back.
 constexpr int kMaxTipPoints = 19;
@@ -56,12 +53,12 @@ struct Instrument_Channels {
     const float* f2 = nullptr;
 };
 
-Instrument_Channels Channels_Of(int ms) {
+Instrument_Channels Channels_Of(const Calibration_Results& r) {
     Instrument_Channels ch;
-    ch.c1 = std::clamp(RAD.Rec1_Channels[ms], 0, kMaxReceiverChannels);
-    ch.c2 = std::clamp(RAD.Rec2_Channels[ms], 0, kMaxReceiverChannels);
-    ch.f1 = RAD.Rec1_Frequencies[ms];
-    ch.f2 = RAD.Rec2_Frequencies[ms];
+    ch.c1 = std::clamp(r.Rec1_Channels, 0, kMaxReceiverChannels);
+    ch.c2 = std::clamp(r.Rec2_Channels, 0, kMaxReceiverChannels);
+    ch.f1 = r.Rec1_Frequencies.data();
+    ch.f2 = r.Rec2_Frequencies.data();
     return ch;
 }
 
@@ -74,21 +71,21 @@ struct Log_Channels {
     std::int64_t sizeLimit = kNormalLimit;
 };
 
-Log_Channels Log_Channels_Of(int ms) {
+Log_Channels Log_Channels_Of(const Calibration_Results& r) {
     Log_Channels lc;
     // The spline needs the master's seven receiver-1 channels as knots; with any other set the
     // results stay per instrument channel.
-    lc.spectral = TBLinesWin.Spectrum_Available != 0 && TUtility::Calib_On_Spectrum();
+    lc.spectral = r.On_Spectrum && r.To_Spectrum != nullptr;
     if (lc.spectral) {
-        lc.n = std::min(RAD.Spectrum_Channels, kMaxChannels);
+        lc.n = std::clamp(r.Spectrum_Channels, 0, kMaxChannels);
         // An odd channel gives receiver 2 the larger half: the header's two counts must add up
         // to the values of every array, or the log's readers lose step at the first entry.
         lc.n1 = lc.n / 2;
         lc.n2 = lc.n - lc.n1;
-        lc.frequencies.assign(RAD.Spectrum_Frequencies, RAD.Spectrum_Frequencies + lc.n1 + lc.n2);
+        lc.frequencies.assign(r.Spectrum_Frequencies.begin(), r.Spectrum_Frequencies.begin() + lc.n1 + lc.n2);
         lc.sizeLimit = kSpectralLimit;
     } else {
-        const Instrument_Channels ch = Channels_Of(ms);
+        const Instrument_Channels ch = Channels_Of(r);
         lc.n1 = ch.c1;
         lc.n2 = ch.c2;
         lc.n = ch.c1 + ch.c2;
@@ -155,36 +152,38 @@ bool Fit_Line(Tip_Channel& t, const std::vector<float>& angles) {
     return std::isfinite(t.slope) && std::isfinite(t.offset);
 }
 
-Tip_Channel Instrument_Tip_Channel(int ms, int row, int m, const std::vector<float>& angles) {
+Tip_Channel Instrument_Tip_Channel(const Calibration_Results& r, int row, int m,
+                                   const std::vector<float>& angles) {
     Tip_Channel t;
     t.curve.assign(static_cast<std::size_t>(m) + 1, 0.0f);
     t.fit.assign(static_cast<std::size_t>(m), 0.0f);
     if (row < 0) return t;
-    std::copy_n(RAD.SkyTip_Curve1[ms][row], m + 1, t.curve.begin());
-    t.status = RAD.SkyTip_Channel_Flags[ms][row];
-    std::copy_n(RAD.SkyTip_Curve2[ms][row], m, t.fit.begin());
+    const std::size_t at = static_cast<std::size_t>(row);
+    std::copy_n(r.Curve[at].begin(), m + 1, t.curve.begin());
+    t.status = r.Channel_Flags[at];
+    std::copy_n(r.Fit[at].begin(), m, t.fit.begin());
     if (t.status != 0 && !Fit_Line(t, angles)) t.status = 0;
     return t;
 }
 
-Tip_Results Instrument_Tip_Results(int ms, const Instrument_Channels& ch) {
+Tip_Results Instrument_Tip_Results(const Calibration_Results& results, const Instrument_Channels& ch) {
     Tip_Results tr;
-    tr.m = std::clamp(RAD.SkyTip_Points[ms], 0, kMaxTipPoints);
-    tr.angles.assign(RAD.SkyTip_Point_Values[ms], RAD.SkyTip_Point_Values[ms] + tr.m);
-    tr.valid = {RAD.SkyTip_Rec1_Valid[ms], RAD.SkyTip_Rec2_Valid[ms]};
+    tr.m = std::clamp(results.Tip_Points, 0, kMaxTipPoints);
+    tr.angles.assign(results.Tip_Angles.begin(), results.Tip_Angles.begin() + tr.m);
+    tr.valid = {results.Rec1_Valid, results.Rec2_Valid};
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < (r == 0 ? ch.c1 : ch.c2); ++c)
             tr.receivers[static_cast<std::size_t>(r)].push_back(
-                Instrument_Tip_Channel(ms, Tip_Row(r, c), tr.m, tr.angles));
+                Instrument_Tip_Channel(results, Tip_Row(r, c), tr.m, tr.angles));
     return tr;
 }
 
 // ---- Conversion onto the spectrum channels
 
 // The instrument's values of every channel (receiver 1 first) at the spectrum frequencies.
-Channel_Values To_Spectrum(const Channel_Values& in) {
+Channel_Values To_Spectrum(const Calibration_Results& r, const Channel_Values& in) {
     Channel_Values out{};
-    TUtility::Interpolate_Calib_Spectrum(in.data(), out.data());
+    r.To_Spectrum(in.data(), out.data());
     return out;
 }
 
@@ -225,14 +224,14 @@ void Interpolate_Fit(Tip_Channel& t, const std::vector<Tip_Channel>& instrument,
     t.slope = a.slope + w * (b.slope - a.slope);
 }
 
-Tip_Results Spectrum_Tip_Results(const Tip_Results& inst, int ms, const Instrument_Channels& ch,
-                                 const Log_Channels& lc) {
+Tip_Results Spectrum_Tip_Results(const Tip_Results& inst, const Calibration_Results& results,
+                                 const Instrument_Channels& ch, const Log_Channels& lc) {
     Tip_Results tr;
     tr.m = inst.m;
     tr.angles = inst.angles;
     tr.valid = inst.valid;
     // The tipping curves, one angle index at a time across the instrument channels.
-    const int split = RAD.Rec1_Channels[ms];
+    const int split = results.Rec1_Channels;
     std::vector<Channel_Values> rows;
     for (int a = 0; a <= inst.m; ++a) {
         Channel_Values in{};
@@ -244,7 +243,7 @@ Tip_Results Spectrum_Tip_Results(const Tip_Results& inst, int ms, const Instrume
                 if (column < in.size()) in[column] = channels[c].curve[static_cast<std::size_t>(a)];
             }
         }
-        rows.push_back(To_Spectrum(in));
+        rows.push_back(To_Spectrum(results, in));
     }
     // The first frequency of each half is taken as the receiver's first channel, so that the fit
     // of the lowest spectrum channel starts on the instrument's own.
@@ -294,22 +293,20 @@ void Put_Tip_Block(Record_Builder& b, const Tip_Results& tr) {
                 if (t.status != 0) b.defined_f32_list(t.fit).defined_f32(t.offset).defined_f32(t.slope);
 }
 
-std::string Entry_Bytes(int kind, std::int32_t tipStatus, std::int32_t time, int ms, const Log_Channels& lc) {
-    const Instrument_Channels ch = Channels_Of(ms);
-    Channel_Values gain{}, tsys{}, tnoise{};
-    std::copy_n(RAD.Cal_Gain[ms], kMaxChannels, gain.begin());
-    std::copy_n(RAD.Cal_Tsys[ms], kMaxChannels, tsys.begin());
-    std::copy_n(RAD.SkyTip_Tn[ms], kMaxChannels, tnoise.begin());
-    Channel_Values correlation = By_Channel(RAD.SkyTip_LinCor[ms], ch);
-    Channel_Values chi2 = By_Channel(RAD.SkyTip_ChiQ[ms], ch);
+std::string Entry_Bytes(int kind, std::int32_t tipStatus, std::int32_t time, const Calibration_Results& r,
+                        const Log_Channels& lc) {
+    const Instrument_Channels ch = Channels_Of(r);
+    Channel_Values gain = r.Gain, tsys = r.Tsys, tnoise = r.Tnoise;
+    Channel_Values correlation = By_Channel(r.Correlation.data(), ch);
+    Channel_Values chi2 = By_Channel(r.Chi2.data(), ch);
     Tip_Results tips;
-    if (kind == 3) tips = Instrument_Tip_Results(ms, ch);
+    if (kind == 3) tips = Instrument_Tip_Results(r, ch);
     if (lc.spectral) {
         const float chi2Fallback = (chi2[0] + chi2[1]) / 2;
-        for (Channel_Values* v : {&gain, &tsys, &tnoise, &correlation, &chi2}) *v = To_Spectrum(*v);
+        for (Channel_Values* v : {&gain, &tsys, &tnoise, &correlation, &chi2}) *v = To_Spectrum(r, *v);
         for (int c = 0; c < lc.n; ++c)
             if (chi2[static_cast<std::size_t>(c)] <= 0) chi2[static_cast<std::size_t>(c)] = chi2Fallback;
-        if (kind == 3) tips = Spectrum_Tip_Results(tips, ms, ch, lc);
+        if (kind == 3) tips = Spectrum_Tip_Results(tips, r, ch, lc);
     }
 
     Record_Builder b;
@@ -419,13 +416,14 @@ bool Set_Damaged_Log_Aside(Files& store, const std::string& path, const Log_Stat
 
 }  // namespace
 
-void Files::update_log_file(int kind, std::int32_t tipStatus, std::int32_t time, int ms) {
+void Files::update_log_file(int kind, std::int32_t tipStatus, std::int32_t time, int ms,
+                            const Calibration_Results& results) {
     if ((kind != 0 && kind != 1 && kind != 3) || (ms != 0 && ms != 1)) return;
-    const Log_Channels lc = Log_Channels_Of(ms);
+    const Log_Channels lc = Log_Channels_Of(results);
     // Without a channel set there are no results to log, and a log without channels is one its
     // readers refuse.
     if (lc.n <= 0) return;
-    const std::string entry = Entry_Bytes(kind, tipStatus, time, ms, lc);
+    const std::string entry = Entry_Bytes(kind, tipStatus, time, results, lc);
     const std::string prefix = Program_Directory() + (ms == 0 ? "CAL" : "S_CAL");
     const std::string logName = prefix + ".LOG";
 

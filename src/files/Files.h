@@ -22,6 +22,7 @@
 #include "platform/Sync.h"
 #include "platform/Thread.h"
 
+struct Calibration_Results;
 class TRAOBs;
 
 // What a format export made of one file: the export written; the file passed over (an export
@@ -349,12 +350,13 @@ class Files {
 
     // ---- Calibration logs: "CAL.LOG" of the master and "S_CAL.LOG" of the slave, in the program
     //      directory (CalibrationLog.cpp)
-    // Appends the slot's latest calibration results in RAD as one entry: kind 0 gain calibration,
+    // Appends slot ms's latest calibration results as one entry: kind 0 gain calibration,
     // 1 noise calibration, 3 sky tipping (tipStatus: its status word; 0 for the others); time is
     // the sample time that reported the end of the calibration. A missing log is created; a log
     // past its size limit, or of an older layout, is first moved to a name carrying the dates of
     // its first and last entry. Failures are logged by the file layer; nothing is reported.
-    void update_log_file(int kind, std::int32_t tipStatus, std::int32_t time, int ms);
+    void update_log_file(int kind, std::int32_t tipStatus, std::int32_t time, int ms,
+                         const Calibration_Results& results);
 
     // ---- Detector voltage files (".VLT") of the diagnostics window's recording
     //      (calibration/VoltageFiles.cpp). Loading replaces the window's recording only when the

@@ -3,7 +3,6 @@
 #include <cctype>
 
 #include "export/THiddenVT9K.h"
-#include "files/TConcatFil.h"
 #include "platform/DirectoryEntries.h"
 #include "platform/Sync.h"
 
@@ -27,7 +26,7 @@ bool Ends_With_Compound_TPC(const std::string& name) {
 
 }  // namespace
 
-TConcatMultiFiles::TConcatMultiFiles(TConcatFil& dialog, THiddenVT9K* hub) : dialog_(dialog), hub_(hub) {
+TConcatMultiFiles::TConcatMultiFiles(Concat_Run_View& view, THiddenVT9K* hub) : view_(view), hub_(hub) {
     SetName("ConcatMultiFilesThread");
 }
 
@@ -47,7 +46,7 @@ void TConcatMultiFiles::Execute() {
     FileNames.clear();
     FileNames.shrink_to_fit();
     Synchronize([this] { Finish_Display(); });
-    dialog_.MultiConcatRunning = false;
+    view_.MultiConcatRunning = false;
 }
 
 void TConcatMultiFiles::Concat_Directory_Tree(const std::string& directory) {
@@ -108,26 +107,24 @@ void TConcatMultiFiles::Queue_Until_Accepted(const std::string& fileName) {
 }
 
 void TConcatMultiFiles::Read_Form_Settings() {
-    Directory = dialog_.DirectoryListBox1.Directory();
+    Directory = view_.Run_Directory();
     if (Directory.empty() || Directory.back() != '/') Directory += "/";
-    IncludeSubDirs = dialog_.cbConcDirPlusSub.Checked();
-    dialog_.TermConcatBut.SetEnabled(true);
+    IncludeSubDirs = view_.Run_Includes_Sub_Directories();
+    view_.Run_Started();
 }
 
 void TConcatMultiFiles::Init_Progress() {
-    dialog_.ProgressBar1.SetRange(0, FileCount);
+    view_.Show_File_Count(FileCount);
 }
 
 void TConcatMultiFiles::Show_Progress() {
-    dialog_.ProgressBar1.SetPosition(FileIndex);
-    dialog_.ProgressBar1.Repaint();
+    view_.Show_File_Index(FileIndex);
 }
 
 void TConcatMultiFiles::Show_Product() {
-    dialog_.ActProd.SetCaption(ProductText);
+    view_.Show_Product(ProductText);
 }
 
 void TConcatMultiFiles::Finish_Display() {
-    dialog_.TermConcatBut.SetEnabled(false);
-    dialog_.Close();
+    view_.Run_Finished();
 }

@@ -1,7 +1,7 @@
 // The daily concatenation of a directory: for every data type it lists the type's files in the
-// directory chosen in the concatenation window (and, when asked, in all its sub-directories) and
-// hands each one to the hidden job window, whose workers append the hourly files to their daily
-// files. It appends nothing itself and does not wait for the jobs.
+// directory its view names (and, when asked, in all its sub-directories) and hands each one to
+// the hidden job window, whose workers append the hourly files to their daily files. It appends
+// nothing itself and does not wait for the jobs.
 #pragma once
 
 #include <atomic>
@@ -11,13 +11,34 @@
 
 #include "platform/Thread.h"
 
-class TConcatFil;
 class THiddenVT9K;
+
+// Where a daily concatenation takes its directory from and shows its progress: the
+// concatenation window. Its calls come on the main thread (synchronised), except the clearing of
+// MultiConcatRunning, which the run does on its own thread as its last step.
+class Concat_Run_View {
+  public:
+    virtual ~Concat_Run_View() = default;
+    // The directory to join and whether its sub-directories are joined too; asked at the start,
+    // which also tells the view that the run can now be stopped.
+    virtual std::string Run_Directory() = 0;
+    virtual bool Run_Includes_Sub_Directories() = 0;
+    virtual void Run_Started() = 0;
+    // The files of the type being joined (count), the one reached (index), the type's extension
+    // (empty between directories).
+    virtual void Show_File_Count(std::int32_t count) = 0;
+    virtual void Show_File_Index(std::int32_t index) = 0;
+    virtual void Show_Product(const std::string& extension) = 0;
+    virtual void Run_Finished() = 0;
+
+    // True while the daily concatenation thread runs; that thread clears it at its end.
+    std::atomic<bool> MultiConcatRunning{false};
+};
 
 class TConcatMultiFiles : public plat::Thread {
   public:
     // hub may be null: the run then lists but queues nothing.
-    TConcatMultiFiles(TConcatFil& dialog, THiddenVT9K* hub);
+    TConcatMultiFiles(Concat_Run_View& view, THiddenVT9K* hub);
     // Stops a run still going and waits for its end before the members go.
     ~TConcatMultiFiles() override;
 
@@ -49,6 +70,6 @@ class TConcatMultiFiles : public plat::Thread {
     void Show_Product();
     void Finish_Display();
 
-    TConcatFil& dialog_;
+    Concat_Run_View& view_;
     THiddenVT9K* hub_;
 };

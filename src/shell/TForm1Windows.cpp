@@ -12,7 +12,7 @@
 #include "diagnostics/TAzimuthAdjustment.h"
 #include "diagnostics/TDiag.h"
 #include "export/THiddenVT9K.h"
-#include "export/TSelFileList.h"
+#include "export/windows/TSelFileList.h"
 #include "filemgmt/archive/TDefDatDir.h"
 #include "filemgmt/currentsample/TContFileGeneration.h"
 #include "filemgmt/replay/TAutoViewer.h"

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "acquisition/AcquisitionTestSupport.h"
+#include "acquisition/TUtility.h"
 #include "files/BinaryRecords.h"
+#include "files/CalibrationResults.h"
 #include "files/Files.h"
 #include "platform/Files.h"
 #include "support/TempDir.h"
@@ -310,7 +312,7 @@ TEST_F(CalibrationLogRules, ALogPastItsLimitOrOfTheOlderLayoutIsMovedToItsDatesA
         WriteFileBytes(ProgramDir() + prefix + ".LOG", before);
         if (!c.times.empty()) WriteFileBytes(ProgramDir() + prefix + "_TIMES.LOG", c.times);
 
-        FileStore.update_log_file(0, 0, now, c.ms);
+        FileStore.update_log_file(0, 0, now, c.ms, TUtility::Log_Results(c.ms));
 
         const std::string after = ReadFileBytes(ProgramDir() + prefix + ".LOG");
         if (!c.retiredName) {
@@ -343,7 +345,7 @@ TEST_F(CalibrationLogRules, ALogPastItsLimitOrOfTheOlderLayoutIsMovedToItsDatesA
 TEST_F(CalibrationLogRules, AFileThatIsNoCalibrationLogIsMovedAsideNotWrittenInto) {
     const std::string foreign = "not a calibration log at all";
     WriteFileBytes(ProgramDir() + "CAL.LOG", foreign);
-    FileStore.update_log_file(1, 0, Day(2020, 2, 3), 0);
+    FileStore.update_log_file(1, 0, Day(2020, 2, 3), 0, TUtility::Log_Results(0));
     EXPECT_EQ(ReadFileBytes(ProgramDir() + "CAL  2001-01-01 to 2001-01-01.LOG").substr(0, 4), "not ");
     const std::optional<Log> log = Read_Log("CAL.LOG");
     ASSERT_TRUE(log);
@@ -359,7 +361,7 @@ TEST_F(CalibrationLogRules, ALogThatIsThereButCannotBeOpenedIsNeverStartedAnew) 
     int error = 0;
     const int held = plat::file::Open(ProgramDir() + "CAL.LOG", plat::OpenMode::Read, &error);
     ASSERT_GE(held, 0);
-    FileStore.update_log_file(0, 0, Day(2020, 1, 1), 0);
+    FileStore.update_log_file(0, 0, Day(2020, 1, 1), 0, TUtility::Log_Results(0));
     plat::file::Close(held);
     EXPECT_EQ(ReadFileBytes(ProgramDir() + "CAL.LOG"), before);
 }
@@ -383,7 +385,8 @@ TEST_F(CalibrationLogRules, ARetirementThatCannotBeMovedIsTriedOnceThenAppendedO
         WriteFileBytes(ProgramDir() + "CAL.LOG", before);
         const std::string target = ProgramDir() + c.retiredName;
         plat::fault::Refuse(target, plat::fault::Refusal::ReadOnly);
-        FileStore.update_log_file(0, 0, Day(2020, 1, 1), 0);  // returns: the move is not retried forever
+        FileStore.update_log_file(0, 0, Day(2020, 1, 1), 0,
+                                  TUtility::Log_Results(0));  // returns: the move is not retried forever
         plat::fault::Allow(target);
         EXPECT_FALSE(plat::fs::FileExists(target));
         const std::string after = ReadFileBytes(ProgramDir() + "CAL.LOG");
@@ -407,7 +410,7 @@ TEST_F(CalibrationLogRules, UndefinedResultsAndTippingsAtOneAngleWriteNoUndefine
         for (int i = 0; i < 3; ++i) RAD.SkyTip_Curve2[0][row][i] = 0.1f * static_cast<float>(i + row);
     }
     RAD.SkyTip_Curve2[0][1][0] = std::nanf("");
-    FileStore.update_log_file(3, 2, Day(2020, 2, 3), 0);
+    FileStore.update_log_file(3, 2, Day(2020, 2, 3), 0, TUtility::Log_Results(0));
     const std::string bytes = ReadFileBytes(ProgramDir() + "CAL.LOG");
     Record_View v(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     for (std::size_t at = 0; at + 4 <= bytes.size(); at += 4) EXPECT_TRUE(std::isfinite(v.f32())) << at;
@@ -426,7 +429,7 @@ TEST_F(CalibrationLogRules, UndefinedResultsAndTippingsAtOneAngleWriteNoUndefine
 TEST_F(CalibrationLogRules, SkyTippingWithoutReceiversHasTheTippingValuesOnly) {
     RAD.SkyTip_Rec1_Valid[0] = RAD.SkyTip_Rec2_Valid[0] = 0;
     RAD.SkyTip_Points[0] = 3;
-    FileStore.update_log_file(3, 0x202, Day(2020, 2, 3), 0);
+    FileStore.update_log_file(3, 0x202, Day(2020, 2, 3), 0, TUtility::Log_Results(0));
     const std::optional<Log> log = Read_Log("CAL.LOG");
     ASSERT_TRUE(log);
     EXPECT_TRUE(log->exact);
@@ -458,8 +461,8 @@ TEST_F(CalibrationLogRules, WithASpectrumChannelSetTheResultsAreWrittenAtItsFreq
         for (int j = 0; j < count; ++j)
             RAD.Spectrum_Frequencies[j] = j < count / 2 ? 22.5f + 0.4f * static_cast<float>(j)
                                                         : 51.5f + 0.4f * static_cast<float>(j - count / 2);
-        FileStore.update_log_file(0, 0, Day(2020, 2, 3), 0);
-        FileStore.update_log_file(3, 2, Day(2020, 2, 4), 0);
+        FileStore.update_log_file(0, 0, Day(2020, 2, 3), 0, TUtility::Log_Results(0));
+        FileStore.update_log_file(3, 2, Day(2020, 2, 4), 0, TUtility::Log_Results(0));
         const std::optional<Log> log = Read_Log("CAL.LOG");
         ASSERT_TRUE(log);
         EXPECT_TRUE(log->exact);

@@ -13,23 +13,11 @@
 #include "base/ProgramSettings.h"
 #include "base/TextTable.h"
 #include "files/Files.h"
+#include "support/RecordedNotices.h"
 
 namespace {
 
-struct Recorded_Notices : Notices {
-    struct Entry {
-        Notice_Kind Kind;
-        std::string Text;
-    };
-    std::vector<Entry> Told;
-    std::vector<std::string> Asked;
-    bool Answer = false;
-    void Tell(Notice_Kind kind, std::string_view text) override { Told.push_back({kind, std::string(text)}); }
-    bool Ask(std::string_view question, bool) override {
-        Asked.emplace_back(question);
-        return Answer;
-    }
-};
+using testsupport::Recorded_Notices;
 
 class Installed : public ::testing::Test {
   protected:

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "acquisition/AcquisitionTestSupport.h"
-#include "calibration/CalibrationLogModel.h"
+#include "files/CalibrationLogModel.h"
 #include "platform/Files.h"
 #include "support/TempDir.h"
 

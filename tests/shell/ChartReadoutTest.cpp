@@ -8,9 +8,9 @@
 #include <string>
 
 #include "commands/ChartReadouts.h"
-#include "export/TSelFileList.h"
+#include "export/windows/TSelFileList.h"
 #include "filemgmt/archive/TDefDatDir.h"
-#include "files/TConcatFil.h"
+#include "files/windows/TConcatFil.h"
 #include "link/TDefComPorts.h"
 #include "live/products/IWVWindow.h"
 #include "live/profiles/TPCWindow.h"

@@ -10,9 +10,9 @@
 
 #include "calibration/TInspCals.h"
 #include "export/THiddenVT9K.h"
-#include "export/TSelFileList.h"
+#include "export/windows/TSelFileList.h"
 #include "filemgmt/currentsample/TContFileGeneration.h"
-#include "files/TConcatFil.h"
+#include "files/windows/TConcatFil.h"
 #include "link/Radiometer.h"
 #include "platform/Files.h"
 #include "retrieval/editor/TMatrixFile.h"

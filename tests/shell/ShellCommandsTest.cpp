@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "files/TConcatFil.h"
+#include "files/windows/TConcatFil.h"
 #include "platform/Application.h"
 #include "platform/Desktop.h"
 #include "platform/Files.h"

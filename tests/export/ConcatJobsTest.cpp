@@ -4,14 +4,13 @@
 
 #include <functional>
 
+#include "base/ProgramSettings.h"
 #include "export/THiddenVT9K.h"
 #include "files/ConcatFixtures.h"
 #include "files/Files.h"
-#include "files/TConcatFil.h"
+#include "files/windows/TConcatFil.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
-#include "shell/TForm1.h"
-#include "support/ProgramWindows.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -54,16 +53,15 @@ TEST(DailyName, TheHourPartInFrontOfTheExtensionIsRemoved) {
 class ConcatJobs : public ::testing::Test {
   protected:
     void SetUp() override {
-        testsupport::EnsureProgramWindows();
         dir = testsupport::FreshDir("concatjobs");
         Current_Settings().DeleteHourFiles = false;
-        Form1->ConcatDeleteHours = 0;
+        Current_Settings().ConcatDeleteHours = 0;
     }
     void TearDown() override {
         for (int h : held) FileStore.safe_close(h);
         Eventually([this] { return hub.Queue_Empty(); });
         Current_Settings().DeleteHourFiles = false;
-        Form1->ConcatDeleteHours = 0;
+        Current_Settings().ConcatDeleteHours = 0;
     }
     std::string Put(const std::string& name, const std::string& bytes) {
         WriteFileBytes(dir + name, bytes);
@@ -182,7 +180,7 @@ TEST_F(ConcatJobs, HourlyFilesAreDeletedOnlyAfterASuccessfulJoinAndWhenTheirSett
             c.joinable ? DataFile(met, 1, 5, {2000}) : DataFile(other, 1, 5, {2000});
         const std::string hourly = Put("13021800.MET", hourlyBytes);
         Current_Settings().DeleteHourFiles = c.dialogBox;
-        Form1->ConcatDeleteHours = c.mainSetting ? 1 : 0;
+        Current_Settings().ConcatDeleteHours = c.mainSetting ? 1 : 0;
         EXPECT_EQ(Queue(hourly, c.kind), 0);
         ASSERT_TRUE(Finished());
         EXPECT_EQ(!plat::fs::FileExists(hourly), c.deleted);

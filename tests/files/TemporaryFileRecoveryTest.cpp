@@ -11,14 +11,13 @@
 #include <utility>
 #include <vector>
 
+#include "base/ProgramSettings.h"
 #include "files/FileTestSupport.h"
 #include "files/Files.h"
 #include "files/ProductModels.h"
 #include "files/RadiometricModels.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
-#include "shell/TForm1.h"
-#include "support/ProgramWindows.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -33,12 +32,11 @@ using filetest::FileSizeLimit;
 class Recovery : public ::testing::Test {
   protected:
     void SetUp() override {
-        testsupport::EnsureProgramWindows();
         temp = testsupport::FreshDir("TEMP");
         data = testsupport::FreshDir("finished");
         plat::fs::DeleteFile(filetest::LogPath());
     }
-    void TearDown() override { Form1->AccessErrorPending = 0; }
+    void TearDown() override { Current_Settings().AccessErrorPending = 0; }
     std::string Kept(const std::string& mask) {
         const auto found = plat::fs::FindFiles(temp, mask);
         return found.size() == 1 ? ReadFileBytes(temp + found[0].Name)
@@ -82,7 +80,7 @@ TEST_F(Recovery, ABatchTheDiskRefusedIsWrittenBeforeItsPeriodIsCompleted) {
     EXPECT_EQ(ReadFileBytes(path), before);
     EXPECT_EQ(store.PendingBatches[TMP_MET].Count, 5);
 
-    Form1->GenASCII = Form1->GenBUFR = Form1->GenNetCDF = 0;
+    Current_Settings().GenASCII = Current_Settings().GenBUFR = Current_Settings().GenNetCDF = 0;
     store.FinalNames[TMP_MET] = data + "24031512.MET";
     store.Rename_TMP_Files(TMP_MET);
     EXPECT_TRUE(SameBytes(ReadFileBytes(data + "24031512.MET"), met.Expected(7)));
@@ -216,10 +214,10 @@ class LeftFromEarlierRun : public Recovery {
   protected:
     void SetUp() override {
         Recovery::SetUp();
-        savedDataDir = Form1->DataDir;
-        Form1->DataDir = data;
-        Form1->GenASCII = 1;
-        Form1->GenBUFR = Form1->GenNetCDF = 0;
+        savedDataDir = Current_Settings().DataDir;
+        Current_Settings().DataDir = data;
+        Current_Settings().GenASCII = 1;
+        Current_Settings().GenBUFR = Current_Settings().GenNetCDF = 0;
         store.Links.QueueFileJob = [this](const std::string& name, int kind) {
             jobs.emplace_back(name, kind);
         };
@@ -227,7 +225,7 @@ class LeftFromEarlierRun : public Recovery {
     }
     void TearDown() override {
         plat::Clock::ReleaseHold();
-        Form1->DataDir = savedDataDir;
+        Current_Settings().DataDir = savedDataDir;
         Recovery::TearDown();
     }
     std::size_t FilesIn(const std::string& dir) { return plat::fs::FindFiles(dir, "*").size(); }
@@ -395,7 +393,7 @@ TEST_F(LeftFromEarlierRun, ARecoveredFileNeverReplacesADataFileAndIsKeptWhenItCa
 
     // Without a data directory the samples stay where a new measurement neither continues nor
     // deletes them.
-    Form1->DataDir = data + "missing/";
+    Current_Settings().DataDir = data + "missing/";
     brt.Store(store, 0, 4);
     store.remove_all_temporaries();
     EXPECT_FALSE(plat::fs::FileExists(temp + "BRT.TMP"));
@@ -426,7 +424,7 @@ TEST_F(LeftFromEarlierRun, FilesSetAsideByAnEarlierRunAreCompletedAndTheTemporar
 
     // Without a data directory nothing can be completed or kept beside the data files: it all
     // stays as it was, and says so.
-    Form1->DataDir = data + "missing/";
+    Current_Settings().DataDir = data + "missing/";
     store.remove_all_temporaries();
     EXPECT_TRUE(SameBytes(ReadFileBytes(threeKept), three.Expected(4)));
     EXPECT_EQ(ReadFileBytes(spcKept), spcBytes);
@@ -436,7 +434,7 @@ TEST_F(LeftFromEarlierRun, FilesSetAsideByAnEarlierRunAreCompletedAndTheTemporar
     EXPECT_EQ(FilesIn(temp), 4u) << "the four-channel period set aside as well";
 
     // The next measurement completes every one of them; the older file of the hour stays.
-    Form1->DataDir = data;
+    Current_Settings().DataDir = data;
     store.remove_all_temporaries();
     EXPECT_EQ(FilesIn(temp), 0u);
     EXPECT_EQ(ReadFileBytes(hourly), "a file of the same hour");

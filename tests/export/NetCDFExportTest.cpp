@@ -9,22 +9,17 @@
 #include <filesystem>
 #include <tuple>
 
+#include "base/DefaultTexts.h"
+#include "base/ProgramSettings.h"
 #include "export/ExportFile.h"
 #include "export/NetCDFFixtures.h"
 #include "export/NetCDFReferenceHeaders.h"
 #include "files/FileTestSupport.h"
-#include "link/Radiometer.h"
-#include "live/products/ATNWindow.h"
-#include "live/products/IWVWindow.h"
-#include "live/products/LWPWindow.h"
-#include "live/profiles/HPCWindow.h"
-#include "live/profiles/TPCWindow.h"
-#include "live/radiometric/IRTWindow.h"
 #include "platform/NetCDFLibrary.h"
 #include "platform/Text1252.h"
-#include "shell/MainWindowTestSupport.h"
-#include "shell/TOKMess.h"
-#include "support/ProgramWindows.h"
+#include "support/RecordedNotices.h"
+#include "support/SettingsForTest.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -69,30 +64,16 @@ Sample_Time Product_Time(int k) {
 class NetCDFExport : public ::testing::Test {
   public:
     void SetUp() override {
-        testsupport::EnsureProgramWindows();
         std::filesystem::create_directories(Temp_Directory());
         dir = testsupport::FreshDir("netcdf");
         plat::fs::DeleteFile(filetest::LogPath());
         const char* texts[8] = {" Test Site",       " QWV-KOLVAR",       " R-0042", " 200",
                                 " 85°43'55'' West", " 43°22'42'' North", " CF-1.0", " "};
         for (std::size_t k = 0; k < 8; ++k) store.NetCDFTexts[k] = texts[k];
-        saved = {RAD.Slave_Connected, RAD.Firmware_Version, RAD.GPS_Latitude, RAD.GPS_Longitude};
-        RAD.Slave_Connected = 0;
-        RAD.GPS_Latitude = RAD.GPS_Longitude = {0.0f, 0.0f};  // no GPS position reported
-        RAD.Firmware_Version = {5.17f, 4.05f};
-        ATNWin.Avg_Samples = 7;
-        IWVWin.AveragingCount = 3;
-        LWPWin.AveragingCount = 4;
-        IRTWin.Avg_Samples = 5;
-        TPCWin.Avg_Samples = 6;
-        HPCWin.Avg_Samples = 8;
+        savedHostVersion = Current_Settings().HostVersion;
+        Current_Settings().HostVersion = 8.42f;
     }
-    void TearDown() override {
-        RAD.Slave_Connected = saved.slave;
-        RAD.Firmware_Version = saved.versions;
-        RAD.GPS_Latitude = saved.latitude;
-        RAD.GPS_Longitude = saved.longitude;
-    }
+    void TearDown() override { Current_Settings().HostVersion = savedHostVersion; }
 
     // Converts and returns the netCDF file's name.
     std::string Convert(const std::string& dataFile) {
@@ -112,11 +93,25 @@ class NetCDFExport : public ::testing::Test {
 
     Files store;
     std::string dir;
-    struct {
-        std::int32_t slave;
-        std::array<float, 2> versions;
-        std::array<float, 2> latitude, longitude;
-    } saved{};
+    float savedHostVersion = 0;
+    // The instruments as the radiometer object reports them: no slave, no GPS position.
+    testsupport::Setting_For_Test<std::atomic<std::int32_t>> slave{Instrument().Slave_Connected, 0};
+    testsupport::Setting_For_Test<std::array<float, 2>> versions{Instrument().Firmware_Version,
+                                                                 std::array<float, 2>{5.17f, 4.05f}};
+    testsupport::Setting_For_Test<std::array<float, 2>> latitude{Instrument().GPS_Latitude,
+                                                                 std::array<float, 2>{}};
+    testsupport::Setting_For_Test<std::array<float, 2>> longitude{Instrument().GPS_Longitude,
+                                                                  std::array<float, 2>{}};
+    testsupport::Setting_For_Test<std::array<std::string, 20>> models{Instrument().Model_Name,
+                                                                      testsupport::Model_Names()};
+    // The live products' averaging counts.
+    Live_Product_Settings& live = Live_Products();
+    testsupport::Setting_For_Test<std::int32_t> atnAveraging{live.ATN_Avg_Samples, 7};
+    testsupport::Setting_For_Test<std::int32_t> iwvAveraging{live.IWV_AveragingCount, 3};
+    testsupport::Setting_For_Test<std::int32_t> lwpAveraging{live.LWP_AveragingCount, 4};
+    testsupport::Setting_For_Test<std::int32_t> irtAveraging{live.IRT_Avg_Samples, 5};
+    testsupport::Setting_For_Test<std::int32_t> tpcAveraging{live.TPC_Avg_Samples, 6};
+    testsupport::Setting_For_Test<std::int32_t> hpcAveraging{live.HPC_Avg_Samples, 8};
 };
 
 // ---- Each layout, as ncdump shows it and as the library reads it back
@@ -342,7 +337,7 @@ TEST_F(NetCDFExport, PackedAnglesAndFlagBytesAreDecoded) {
 }
 
 TEST_F(NetCDFExport, TheSoftwareVersionsFollowTheSlaveRadiometer) {
-    RAD.Slave_Connected = 1;
+    slave.Value() = 1;
     Nc_Reader dual(Convert(Product("IWV", 2, "D.IWV")));
     EXPECT_EQ(dual.Attribute(nullptr, "Master_radiometer_software_version"), "V5.17");
     EXPECT_EQ(dual.Attribute(nullptr, "Slave_radiometer_software_version"), "V4.05");
@@ -383,8 +378,8 @@ TEST_F(NetCDFExport, TheStationPositionIsTheGPSPositionWhereOneIsKnown) {
                            "43'55'' West"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.latitude);
-        RAD.GPS_Latitude[0] = c.latitude;
-        RAD.GPS_Longitude[0] = c.longitude;
+        latitude.Value()[0] = c.latitude;
+        longitude.Value()[0] = c.longitude;
         Nc_Reader file(Convert(Product("IWV", 2, "P.IWV")));
         EXPECT_EQ(file.Attribute(nullptr, "station_latitude"), c.stationLatitude);
         EXPECT_EQ(file.Attribute(nullptr, "station_longitude"), c.stationLongitude);
@@ -445,13 +440,16 @@ TEST_F(NetCDFExport, TheConfirmationAskedForIsShownOnlyForAStoredFile) {
     const std::string ats = Product("ATS", 2, "C.ATS");
     const std::string bytes = testsupport::ReadFileBytes(ats);
     testsupport::WriteFileBytes(dir + "D.ATS", bytes.substr(0, bytes.size() - 1));
-    OKMess->Label1.SetCaption("");
+    testsupport::Recorded_Notices notices;
+    Install_Notices(&notices);
     store.Transform_to_netCDF(dir + "D.ATS", 1);
-    EXPECT_EQ(OKMess->Label1.Caption(), "");
+    EXPECT_TRUE(notices.Told.empty());
     // The attenuation spectrum is confirmed with the attenuation word.
     store.Transform_to_netCDF(ats, 1);
-    EXPECT_EQ(mainwindow::Notice_Text(), "xxx.ATN.NC successfully stored to disk!| |Save netCDF File");
-    OKMess->Close();
+    Install_Notices(nullptr);
+    ASSERT_EQ(notices.Told.size(), 1u);
+    EXPECT_EQ(notices.Told[0].Kind, Notice_Kind::Notice);
+    EXPECT_EQ(notices.Told[0].Text, "xxx.ATN.NC successfully stored to disk!| |Save netCDF File");
 }
 
 TEST_F(NetCDFExport, ADamagedFileGivesNoNetCDFFileAndItsReasonInTheLog) {
@@ -701,7 +699,7 @@ TEST_F(NetCDFExport, Level0FilesHoldEveryCalibrationQuantityOfOneOrTwoRadiometer
     EXPECT_EQ(file.Attribute(nullptr, "radiometer_software_version").empty(), false);
 
     // A master and a slave: both blackbodies and status words, 8 more bytes per record.
-    RAD.Slave_Connected = 0;
+    slave.Value() = 0;
     Level0Model dual(2);
     Nc_Reader pair(Convert(Written_By(store, dual, 2, dir + "D.LV0")));
     ASSERT_TRUE(pair.Ok());
@@ -710,7 +708,7 @@ TEST_F(NetCDFExport, Level0FilesHoldEveryCalibrationQuantityOfOneOrTwoRadiometer
     EXPECT_EQ(pair.Floats("Slave_bb_temperature"), (std::vector<float>{291.5f, 291.5f}));
     EXPECT_EQ(pair.Floats("env_relative_humidity"), (std::vector<float>{55.5f, 55.5f}));
     EXPECT_EQ(pair.Attribute(nullptr, "Slave_radiometer_software_version"), "V4.05");
-    EXPECT_EQ(pair.Attribute("Slave_ID", "comment"), RAD.Model_Name[2]);
+    EXPECT_EQ(pair.Attribute("Slave_ID", "comment"), Instrument().Model_Name()[2]);
 
     // The older version: one infrared channel at 11.7 µm.
     Bytes older;

@@ -8,10 +8,10 @@
 #include <cmath>
 #include <limits>
 
+#include "base/SampleTime.h"
 #include "files/FileTestSupport.h"
 #include "files/Files.h"
 #include "platform/Files.h"
-#include "shell/TForm1.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -313,7 +313,7 @@ TEST_F(Frame, TheHeaderReaderAcceptsExactlyHPlusNRecords) {
 
 TEST_F(Frame, TheTimeExtentAndTheTimeAxisOrigin) {
     const std::string path = testsupport::FreshDir("extent") + "a.BRT";
-    const Sample_Time t0 = TForm1::DateTime_to_Sec2001(24, 3, 15, 12, 30, 45);
+    const Sample_Time t0 = DateTime_to_Sec2001(24, 3, 15, 12, 30, 45);
     const struct {
         std::vector<Sample_Time> times;
         std::int32_t interval;

@@ -10,7 +10,7 @@
 
 #include "export/BufrFixtures.h"
 #include "export/THiddenVT9K.h"
-#include "export/TSelFileList.h"
+#include "export/windows/TSelFileList.h"
 #include "files/FileTestSupport.h"
 #include "platform/Application.h"
 #include "platform/Files.h"

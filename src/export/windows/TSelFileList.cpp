@@ -1,10 +1,9 @@
-#include "export/TSelFileList.h"
+#include "export/windows/TSelFileList.h"
 
 #include <atomic>
 
 #include "export/THiddenVT9K.h"
-#include "shell/MessageText.h"
-#include "shell/TForm1.h"
+#include "files/windows/FileSelectionShow.h"
 
 TSelFileList* SelFileList = nullptr;
 
@@ -94,17 +93,9 @@ void TSelFileList::FormCreate() {
 }
 
 void TSelFileList::FormShow() {
-    if (!shownOnce_) {
-        // The data directory is known once the configuration has been read, after creation.
-        shownOnce_ = true;
-        if (Form1 && !Form1->CurrentDataDir.empty() && DirectoryListBox1.SetDirectory(Form1->CurrentDataDir))
-            DriveComboBox1.SelectFor(Form1->CurrentDataDir);
-    }
-    FileListBox1.Update();
-    Centre_On_Main_Window(*this);
-    SetConstraints(0, 0, 0, 0);
-    SetClientSize(ClientW, ClientH);
-    SetConstraints(Width(), Height(), Width(), 0);
+    // The window may grow taller, not wider.
+    Show_File_Selection({*this, DirectoryListBox1, DriveComboBox1, FileListBox1, ClientW, ClientH, false},
+                        shownOnce_);
 }
 
 void TSelFileList::cbConvDirClick() {

@@ -5,14 +5,12 @@
 
 #include <utility>
 
+#include "base/ProgramSettings.h"
 #include "files/FileTestSupport.h"
 #include "files/Files.h"
 #include "files/TRAOBs.h"
-#include "live/profiles/LPRWindow.h"
-#include "live/radiometric/IRTWindow.h"
 #include "platform/Files.h"
-#include "shell/TForm1.h"
-#include "support/ProgramWindows.h"
+#include "support/SettingsForTest.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -25,13 +23,12 @@ using Job = std::pair<std::string, int>;
 class Completion : public ::testing::Test {
   protected:
     void SetUp() override {
-        testsupport::EnsureProgramWindows();
         temp = testsupport::FreshDir("TEMP");
         data = testsupport::FreshDir("completed");
         plat::fs::DeleteFile(filetest::LogPath());
-        Form1->GenASCII = 1;
-        Form1->GenBUFR = 0;
-        Form1->GenNetCDF = 0;
+        Current_Settings().GenASCII = 1;
+        Current_Settings().GenBUFR = 0;
+        Current_Settings().GenNetCDF = 0;
         SPC_Channels_Present = 0;
         store.Links.QueueFileJob = [this](const std::string& name, int kind) {
             jobs.emplace_back(name, kind);
@@ -78,9 +75,9 @@ TEST_F(Completion, TheDataFormatSettingsDecideTheJobs) {
     };
     for (const Case& c : {Case{1, 0, 1, {JOB_ASCII_BUFR, JOB_NETCDF}}, Case{0, 1, 0, {JOB_ASCII_BUFR}},
                           Case{0, 0, 1, {JOB_NETCDF}}, Case{0, 0, 0, {}}}) {
-        Form1->GenASCII = c.ascii;
-        Form1->GenBUFR = c.bufr;
-        Form1->GenNetCDF = c.netcdf;
+        Current_Settings().GenASCII = c.ascii;
+        Current_Settings().GenBUFR = c.bufr;
+        Current_Settings().GenNetCDF = c.netcdf;
         jobs.clear();
         const std::string final = Prepare(TMP_IWV, "iwv");
         store.Rename_TMP_Files(TMP_IWV);
@@ -129,8 +126,8 @@ TEST_F(Completion, AFailedMoveKeepsTheTemporaryFileAndQueuesNothing) {
         Contains(entries[0], "Files: " + temp + "TPC.TMP -->> " + data + "missing-dir/24010112.TPC\r\n"));
     EXPECT_TRUE(Contains(entries[0], "MoveFileEx Error Message (Code=3): "));
     EXPECT_TRUE(Contains(entries[0], "Routine: Files --> Files::Rename_TMP_Files\r\n"));
-    EXPECT_EQ(Form1->AccessErrorPending, 1);
-    Form1->AccessErrorPending = 0;
+    EXPECT_EQ(Current_Settings().AccessErrorPending, 1);
+    Current_Settings().AccessErrorPending = 0;
 }
 
 TEST_F(Completion, AFailedMoveIntoAReadOnlyDirectoryKeepsBothFiles) {
@@ -239,8 +236,8 @@ TEST_F(Completion, TheExportSetIsGatheredUnderTheHumidityFilesStem) {
 // While the cloud base is derived from the temperature profile and liquid water is produced, the
 // set waits for the infrared and liquid-water files, so that their copies do not stay behind.
 TEST_F(Completion, WithTheCloudBaseDerivedTheSetWaitsForItsInfraredAndLiquidWaterFiles) {
-    IRTWin.ProfileSource = 1;
-    LPRWin.LPRPresent = 1;
+    const testsupport::Setting_For_Test irtFromProfile(Live_Products().IRT_ProfileSource, 1);
+    const testsupport::Setting_For_Test lprPresent(Live_Products().LPR_Present, 1);
     Files fresh;
     fresh.RAOB_Enabled = 1;
     const auto finish = [&](int type) {
@@ -253,8 +250,6 @@ TEST_F(Completion, WithTheCloudBaseDerivedTheSetWaitsForItsInfraredAndLiquidWate
     for (int type : {TMP_IRT, TMP_LPR}) finish(type);
     EXPECT_EQ(fresh.RAOBBaseName, temp + "24010112.HPC");
     EXPECT_TRUE(plat::fs::FileExists(temp + "24010112.LPR"));
-    IRTWin.ProfileSource = 0;
-    LPRWin.LPRPresent = 0;
 }
 
 TEST_F(Completion, RemovingAllTemporariesDeletesEveryEmptyTypeWithALogEntryAndAnEmptyDirectoryQuietly) {

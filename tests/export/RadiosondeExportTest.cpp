@@ -14,12 +14,11 @@
 #include "export/RadiosondeExport.h"
 #include "files/FileTestSupport.h"
 #include "files/TRAOBs.h"
-#include "link/Radiometer.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
-#include "shell/TForm1.h"
-#include "support/ProgramWindows.h"
-#include "viewers/profiles/TTempProf.h"
+#include "retrieval/Humidity.h"
+#include "support/SettingsForTest.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -42,7 +41,6 @@ std::vector<std::string> Lines(const std::string& text) {
 class RadiosondeExport : public ::testing::Test {
   protected:
     void SetUp() override {
-        testsupport::EnsureProgramWindows();
         testsupport::FreshDir("TEMP");
         plat::fs::ForceDirectories(Temp_Directory());
         dir = testsupport::FreshDir("raob");
@@ -52,12 +50,6 @@ class RadiosondeExport : public ::testing::Test {
         store.NetCDFTexts[3] = " 200";
         store.NetCDFTexts[4] = " 85°43'55'' West";
         store.NetCDFTexts[5] = " 43°22'42'' North";
-        gps_ = {RAD.GPS_Latitude, RAD.GPS_Longitude};
-        RAD.GPS_Latitude = RAD.GPS_Longitude = {0.0f, 0.0f};  // no GPS position reported
-    }
-    void TearDown() override {
-        RAD.GPS_Latitude = gps_[0];
-        RAD.GPS_Longitude = gps_[1];
     }
 
     // A period of two temperature samples 10 minutes apart, on the levels 0 and 60 m.
@@ -77,7 +69,7 @@ class RadiosondeExport : public ::testing::Test {
 
     static std::string Row(const char* pressure, float kelvin, float absolute, const char* wind,
                            const char* liquid) {
-        const float rh = Form1->calc_relative_humidity(absolute, kelvin);
+        const float rh = Relative_Humidity_Of(absolute, kelvin);
         char row[128];
         std::snprintf(row, sizeof row, "%s,%6.1f,%6.1f,%s, -999.0,%7.3f,%s", pressure, kelvin, rh, wind,
                       absolute, liquid);
@@ -105,7 +97,11 @@ class RadiosondeExport : public ::testing::Test {
     const Sample_Time T0 = At(2024, 3, 15, 12, 0, 0);
     Files store;
     std::string dir;
-    std::array<std::array<float, 2>, 2> gps_{};
+    // No GPS position reported until a test gives one.
+    testsupport::Setting_For_Test<std::array<float, 2>> latitude_{Instrument().GPS_Latitude,
+                                                                  std::array<float, 2>{}};
+    testsupport::Setting_For_Test<std::array<float, 2>> longitude_{Instrument().GPS_Longitude,
+                                                                   std::array<float, 2>{}};
 };
 
 TEST_F(RadiosondeExport, ATwoSamplePeriodGivesTwoSoundingsOnTheHeightGrid) {
@@ -139,8 +135,8 @@ TEST_F(RadiosondeExport, ATwoSamplePeriodGivesTwoSoundingsOnTheHeightGrid) {
 TEST_F(RadiosondeExport, TheSoundingsCarryTheGPSPositionWhereOneIsKnown) {
     const std::string base = dir + "24031512";
     Write_Period(base);
-    RAD.GPS_Latitude[0] = 50.5f;
-    RAD.GPS_Longitude[0] = -7.25f;
+    latitude_.Value()[0] = 50.5f;
+    longitude_.Value()[0] = -7.25f;
     Write_Radiosonde_File(store, {RAOB_FROM_LEVEL2, 0, base + ".HPC", ""});
     const std::vector<std::string> lines = Lines(testsupport::ReadFileBytes(base + ".RAOB"));
     ASSERT_GT(lines.size(), 4u);
@@ -170,7 +166,7 @@ TEST_F(RadiosondeExport, RelativeHumidityBlockAndSensorsWithoutWind) {
     for (const auto& [line, kelvin, rh] : {std::tuple{13, 280.0f, 50.0f}, std::tuple{14, 278.0f, 40.0f}}) {
         std::snprintf(row, sizeof row, "%6.1f,%6.1f,%6.1f,  -999, -999.0, -999.0,%7.3f,-999.000",
                       line == 13 ? 1000.0f : 1000.0f / std::pow(10.0f, 20.0f / 18400.0f), kelvin, rh,
-                      TTempProf::calc_Absolute_Humidity(kelvin, rh) * 1000.0f);
+                      Absolute_Humidity_Of(kelvin, rh) * 1000.0f);
         EXPECT_EQ(lines[static_cast<std::size_t>(line)], row);
     }
 }

@@ -8,7 +8,7 @@
 
 #include "export/NetCDFFixtures.h"
 #include "files/FileTestSupport.h"
-#include "support/ProgramWindows.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -38,7 +38,6 @@ std::string Expected_Line_File(std::int32_t code, const std::vector<float>& freq
 class Split : public ::testing::Test {
   protected:
     void SetUp() override {
-        testsupport::EnsureProgramWindows();
         std::filesystem::create_directories(Temp_Directory());
         dir = testsupport::FreshDir("split");
         plat::fs::DeleteFile(filetest::LogPath());

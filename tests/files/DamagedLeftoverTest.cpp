@@ -13,6 +13,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "base/ProgramSettings.h"
 #include "files/FileTestSupport.h"
 #include "files/Files.h"
 #include "files/ProductModels.h"
@@ -20,8 +21,6 @@
 #include "platform/CalendarTime.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
-#include "shell/TForm1.h"
-#include "support/ProgramWindows.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -43,21 +42,20 @@ const std::string RecoveryStamp = "20250203_070640";
 class DamagedLeftovers : public ::testing::Test {
   public:
     void SetUp() override {
-        testsupport::EnsureProgramWindows();
-        savedDataDir = Form1->DataDir;
-        Form1->GenASCII = Form1->GenBUFR = Form1->GenNetCDF = 0;
+        savedDataDir = Current_Settings().DataDir;
+        Current_Settings().GenASCII = Current_Settings().GenBUFR = Current_Settings().GenNetCDF = 0;
         plat::Clock::HoldAt(Unix_2001 + Now);
         Fresh_Directories();
     }
     void TearDown() override {
         plat::Clock::ReleaseHold();
-        Form1->DataDir = savedDataDir;
-        Form1->AccessErrorPending = 0;
+        Current_Settings().DataDir = savedDataDir;
+        Current_Settings().AccessErrorPending = 0;
     }
     void Fresh_Directories() {
         temp = testsupport::FreshDir("TEMP");
         data = testsupport::FreshDir("finished");
-        Form1->DataDir = data;
+        Current_Settings().DataDir = data;
         plat::fs::DeleteFile(filetest::LogPath());
     }
     std::vector<std::string> Names(const std::string& dir, const std::string& mask = "*") {

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
+#include "base/ProgramSettings.h"
 #include "export/BufrFixtures.h"
 #include "export/PendingExports.h"
 #include "export/THiddenVT9K.h"
@@ -15,8 +17,6 @@
 #include "platform/Application.h"
 #include "platform/Files.h"
 #include "platform/MainThread.h"
-#include "shell/TForm1.h"
-#include "support/ProgramWindows.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -53,22 +53,25 @@ std::string Journal() {
 class PendingExports : public ::testing::Test {
   protected:
     void SetUp() override {
-        testsupport::EnsureProgramWindows();
+        // The program's hub, as its start makes it.
+        hub_ = std::make_unique<THiddenVT9K>();
+        HiddenVT9K = hub_.get();
         plat::fs::ForceDirectories(Temp_Directory());
         dir = testsupport::FreshDir("pendingexports");
         plat::fs::DeleteFile(filetest::LogPath());
         plat::fs::DeleteFile(Journal());
-        saved = {Form1->GenASCII, Form1->GenBUFR, Form1->GenNetCDF};
+        saved = {Current_Settings().GenASCII, Current_Settings().GenBUFR, Current_Settings().GenNetCDF};
     }
     void TearDown() override {
         HiddenVT9K->RefusingJobs = false;
         Release_All();
         EXPECT_TRUE(Idle());
-        Form1->GenASCII = saved[0];
-        Form1->GenBUFR = saved[1];
-        Form1->GenNetCDF = saved[2];
+        Current_Settings().GenASCII = saved[0];
+        Current_Settings().GenBUFR = saved[1];
+        Current_Settings().GenNetCDF = saved[2];
         FileStore.FinalNames[TMP_MET] = "#";
         plat::fs::DeleteFile(Journal());
+        hub_.reset();  // the hub's end lets go of the program's pointer
     }
     std::string Put(const std::string& name) {
         WriteFileBytes(dir + name, "data");
@@ -99,15 +102,16 @@ class PendingExports : public ::testing::Test {
         }
     }
 
+    std::unique_ptr<THiddenVT9K> hub_;
     std::string dir;
     std::vector<int> held;
     std::array<std::int32_t, 3> saved{};
 };
 
 TEST_F(PendingExports, AFinishedFileIsListedFromItsCompletionUntilItsExportsHaveRun) {
-    Form1->GenASCII = 1;
-    Form1->GenBUFR = 0;
-    Form1->GenNetCDF = 1;
+    Current_Settings().GenASCII = 1;
+    Current_Settings().GenBUFR = 0;
+    Current_Settings().GenNetCDF = 1;
     Occupy_Every_Slot();
     const std::string final = dir + "25013110.MET";
     WriteFileBytes(FileStore.temporary_path(TMP_MET), "data");

@@ -21,6 +21,7 @@
 #include "filemgmt/radiosonde/TRS.h"
 #include "filemgmt/replay/TAutoViewer.h"
 #include "files/Configuration.h"
+#include "files/ConfigurationSpans.h"
 #include "files/FileTestSupport.h"
 #include "files/Files.h"
 #include "level2/online/TLevel2Process.h"
@@ -215,43 +216,6 @@ void Perturb(const Config_Field& f, int k, int seed) {
 void PerturbAll(int seed) {
     const auto& fields = Configuration_Fields();
     for (std::size_t k = 0; k < fields.size(); ++k) Perturb(fields[k], static_cast<int>(k), seed);
-}
-
-// Where each field lies in a stored file, found by walking the file with the fields' kinds.
-std::vector<std::pair<std::size_t, std::size_t>> FieldSpans(const std::string& file) {
-    std::vector<std::pair<std::size_t, std::size_t>> spans;
-    std::size_t pos = 0;
-    auto word = [&](std::size_t at) {
-        std::int32_t v = 0;
-        std::memcpy(&v, file.data() + at, 4);
-        return v;
-    };
-    for (const Config_Field& f : Configuration_Fields()) {
-        const std::size_t start = pos;
-        switch (f.Kind) {
-            case K::Bytes:
-            case K::ByteFlag:
-                pos += static_cast<std::size_t>(f.Count);
-                break;
-            case K::Int16:
-                pos += 2u * static_cast<std::size_t>(f.Count);
-                break;
-            case K::Text:
-                for (int i = 0; i < f.Count; ++i) pos += 4 + static_cast<std::size_t>(word(pos));
-                break;
-            case K::FloatList:
-                pos += 4 + 4 * static_cast<std::size_t>(std::max(0, word(pos)));
-                break;
-            case K::Filter:
-                pos += 28;
-                break;
-            default:
-                pos += 4u * static_cast<std::size_t>(f.Count);
-                break;
-        }
-        spans.emplace_back(start, pos);
-    }
-    return spans;
 }
 
 class Configuration : public ::testing::Test {
@@ -939,7 +903,7 @@ TEST_F(Configuration, EverySettingIsWrittenByteForByteAsTheKeptFile) {
     ASSERT_FALSE(kept.empty());
     const std::string file = ReadFileBytes(CfgPath());
     EXPECT_EQ(file.size(), kept.size());
-    const auto spans = FieldSpans(kept);
+    const auto spans = config_test::Field_Spans(kept);
     const auto& fields = Configuration_Fields();
     for (std::size_t k = 0; k < spans.size() && k < fields.size(); ++k) {
         const auto [start, end] = spans[k];
@@ -1056,7 +1020,7 @@ TEST_F(Configuration, AFileCutAnywhereRestoresTheWholeFieldsBeforeTheCutAndDefau
     PerturbAll(1);
     const std::vector<std::string> savedState = SnapshotAll();
     const std::string full = SaveImage();
-    const auto spans = FieldSpans(full);
+    const auto spans = config_test::Field_Spans(full);
     ASSERT_EQ(spans.back().second, full.size());
 
     // Every field boundary, and one byte into each field and into each text after its length.
@@ -1126,7 +1090,7 @@ TEST_F(Configuration, AnImpossibleTextLengthOrListCountEndsTheReadingThere) {
     PerturbAll(1);
     const std::vector<std::string> savedState = SnapshotAll();
     const std::string full = SaveImage();
-    const auto spans = FieldSpans(full);
+    const auto spans = config_test::Field_Spans(full);
     const auto& fields = Configuration_Fields();
     auto index = [&](int number) {
         for (std::size_t k = 0; k < fields.size(); ++k)
@@ -1209,7 +1173,7 @@ TEST_F(Configuration, ObstacleEditsStoreTheirLeadingInteger) {
 
 TEST_F(Configuration, CheckBoxesAndFlagsReadBackByTheirOwnRules) {
     const std::string saved = SaveImage();
-    const auto spans = FieldSpans(saved);
+    const auto spans = config_test::Field_Spans(saved);
     const auto& fields = Configuration_Fields();
     std::string file = saved;
     for (std::size_t k = 0; k < fields.size(); ++k) {

@@ -8,13 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "files/TConcatMultiFiles.h"
 #include "platform/Controls.h"
 #include "platform/FileControls.h"
 #include "platform/Form.h"
 
-class TConcatMultiFiles;
-
-class TConcatFil : public plat::Form {
+class TConcatFil : public plat::Form, public Concat_Run_View {
   public:
     TConcatFil();
     ~TConcatFil() override;
@@ -55,10 +54,17 @@ class TConcatFil : public plat::Form {
 
     // ---- Members
     std::string ConcatErrorText;
-    // True while the daily concatenation thread runs; that thread clears it at its end.
-    std::atomic<bool> MultiConcatRunning{false};
     // The daily concatenation thread last started (kept until the next run or the window goes).
     std::unique_ptr<TConcatMultiFiles> ConcatThread;
+
+    // ---- The daily concatenation's view (main thread)
+    std::string Run_Directory() override;
+    bool Run_Includes_Sub_Directories() override;
+    void Run_Started() override;
+    void Show_File_Count(std::int32_t count) override;
+    void Show_File_Index(std::int32_t index) override;
+    void Show_Product(const std::string& extension) override;
+    void Run_Finished() override;
 
   private:
     void Place_Controls();

@@ -18,17 +18,12 @@
 #include "export/AsciiOutput.h"
 #include "export/FileJobKind.h"
 #include "export/THiddenVT9K.h"
-#include "filemgmt/currentsample/TContFileGeneration.h"
 #include "files/FileTestSupport.h"
 #include "files/Files.h"
-#include "link/Radiometer.h"
-#include "live/products/ATNWindow.h"
-#include "live/products/LWPWindow.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
 #include "platform/Text1252.h"
-#include "shell/TForm1.h"
-#include "support/ProgramWindows.h"
+#include "support/SettingsForTest.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -79,6 +74,8 @@ class AsciiExport : public ::testing::Test {
 
     Files store;
     std::string dir;
+    testsupport::Setting_For_Test<std::array<std::string, 20>> models{Instrument().Model_Name,
+                                                                      testsupport::Model_Names()};
 };
 
 // ---- Number and date formatting
@@ -204,14 +201,13 @@ TEST_F(AsciiExport, RadiosondeFilesArePassedOverAndANameWithoutExtensionIsConver
 }
 
 TEST_F(AsciiExport, ACurrentSampleFileShowsTheStationAndTheAveragedSamplesOfItsProduct) {
-    testsupport::EnsureProgramWindows();
-    const std::string savedName = ContFileGeneration->StationName;
-    const std::int32_t savedAltitude = ContFileGeneration->StationAltitude;
-    const std::int32_t savedATN = ATNWin.MeanLength, savedLWP = LWPWin.MeanLength;
-    ContFileGeneration->StationName = "Z\xC3\xBCrich Hill";  // UTF-8, written in the file's code page
-    ContFileGeneration->StationAltitude = 512;
-    ATNWin.MeanLength = 7;  // the brightness temperatures are averaged as the attenuations are
-    LWPWin.MeanLength = 3;
+    Live_Product_Settings& live = Live_Products();
+    // UTF-8, written in the file's code page
+    const testsupport::Setting_For_Test station(live.Station_Name, std::string("Z\xC3\xBCrich Hill"));
+    const testsupport::Setting_For_Test altitude(live.Station_Altitude, 512);
+    // The brightness temperatures are averaged as the attenuations are.
+    const testsupport::Setting_For_Test atnMean(live.ATN_MeanLength, 7);
+    const testsupport::Setting_For_Test lwpMean(live.LWP_MeanLength, 3);
 
     const std::string brt = dir + "CS_250131_070640.BRT";
     Write_Brightness(store, DataFileType::BRT, brt, BRT_Frequencies, BRT_Samples_Of_Test);
@@ -230,11 +226,6 @@ TEST_F(AsciiExport, ACurrentSampleFileShowsTheStationAndTheAveragedSamplesOfItsP
     const std::string sta = dir + "CS_250131_070640.STA";
     Write_Stability(store, sta, {{T0, 0, {1, 2, 3, 4, 5, 6}, 0}});
     EXPECT_EQ(Split(Convert(sta, 1)).at(3), "1   # Averaged Samples");
-
-    ContFileGeneration->StationName = savedName;
-    ContFileGeneration->StationAltitude = savedAltitude;
-    ATNWin.MeanLength = savedATN;
-    LWPWin.MeanLength = savedLWP;
 }
 
 // The BRT header of n channels with N samples, as bytes.
@@ -340,7 +331,6 @@ TEST_F(AsciiExport, LongChannelListsAndScansAreConvertedWhole) {
 }
 
 TEST_F(AsciiExport, AFinishedFileHandedToTheHubGetsItsExport) {
-    testsupport::EnsureProgramWindows();
     const std::string path = dir + "25013107.BRT";
     Write_Brightness(store, DataFileType::BRT, path, BRT_Frequencies, BRT_Samples_Of_Test);
     THiddenVT9K hub;
@@ -846,7 +836,7 @@ TEST_F(AsciiExport, Level0FilesShowEachSampleWithItsChannelLines) {
     WriteFileBytes(dir + "X.LV0", b.data);
     Expect_Text(
         dir + "X.LV0",
-        Lines({"# LV0 File", "1   # Number of Samples", "3   # Master ID: " + RAD.Model_Name[3],
+        Lines({"# LV0 File", "1   # Number of Samples", "3   # Master ID: " + Instrument().Model_Name()[3],
                "0   # Slave ID: NO INSTRUMENT", "1   # Time Reference (1=UTC, 0=Local)",
                "2   # Number of Frequencies", "22.24 , 31.40   # Frequencies [GHz]",
                "2   # Number of IR Channels", "10.5 , 12.0   # IR Wavelengths [um]",
@@ -1024,7 +1014,7 @@ TEST_F(AsciiExport, ACalibrationHistoryShowsEveryEntryAndTheirCount) {
     EXPECT_EQ(first,
               (std::vector<std::string>{
                   "# Calibration Number: 1",
-                  "3   # Radiometer ID: " + plat::Utf8ToCp1252(RAD.Model_Name[3]),
+                  "3   # Radiometer ID: " + plat::Utf8ToCp1252(Instrument().Model_Name()[3]),
                   "1   # Calibration Type Receiver 1",
                   "2   # Calibration Type Receiver 2",
                   "760000000   # Calibration Time Receiver 1, no. of seconds since 1.1.2001, 07:06:40 -- "

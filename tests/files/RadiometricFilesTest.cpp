@@ -13,7 +13,6 @@
 #include "files/Files.h"
 #include "files/RadiometricModels.h"
 #include "platform/Files.h"
-#include "shell/TForm1.h"
 #include "support/TempDir.h"
 
 namespace {

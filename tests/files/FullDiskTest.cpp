@@ -10,12 +10,11 @@
 #include <memory>
 #include <string>
 
+#include "base/ProgramSettings.h"
 #include "files/FileTestSupport.h"
 #include "files/Files.h"
 #include "files/RadiometricModels.h"
 #include "platform/Files.h"
-#include "shell/TForm1.h"
-#include "support/ProgramWindows.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -47,11 +46,10 @@ std::string Text_Of(std::FILE* f) {
 class FullDisk : public ::testing::Test {
   protected:
     void SetUp() override {
-        testsupport::EnsureProgramWindows();
         temp = testsupport::FreshDir("TEMP");
         plat::fs::DeleteFile(filetest::LogPath());
     }
-    void TearDown() override { Form1->AccessErrorPending = 0; }
+    void TearDown() override { Current_Settings().AccessErrorPending = 0; }
 
     std::string temp;
     Files store;

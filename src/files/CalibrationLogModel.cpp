@@ -1,14 +1,14 @@
 // The calibration log reader. The log is walked with a sticky reader over the bytes in memory:
 // the first field that would run past the end fails the read, names its offset and leaves the
 // model untouched, since the new model is built aside and taken over whole.
-#include "calibration/CalibrationLogModel.h"
+#include "files/CalibrationLogModel.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "base/SampleTime.h"
 #include "base/TextFormat.h"
 #include "files/BinaryRecords.h"
-#include "shell/TForm1.h"
 
 namespace {
 
@@ -345,6 +345,6 @@ Log_Read_Result Read_Calibration_Log(std::span<const unsigned char> bytes, Calib
 
 std::string Calibration_Time_Text(std::int32_t time) {
     int year, month, day, hour, minute, second;
-    TForm1::Sec2001_to_DateTime(time, year, month, day, hour, minute, second);
+    Sec2001_to_DateTime(time, year, month, day, hour, minute, second);
     return Sprintf("%02d|%02d|%04d || %02d:%02d:%02d", day, month, year, hour, minute, second);
 }

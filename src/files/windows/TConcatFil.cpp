@@ -1,4 +1,4 @@
-#include "files/TConcatFil.h"
+#include "files/windows/TConcatFil.h"
 
 #include <initializer_list>
 
@@ -8,6 +8,7 @@
 #include "files/DataFileJoin.h"
 #include "files/Files.h"
 #include "files/TConcatMultiFiles.h"
+#include "files/windows/FileSelectionShow.h"
 #include "platform/Application.h"
 #include "shell/MessageText.h"
 #include "shell/TForm1.h"
@@ -180,17 +181,8 @@ void TConcatFil::FormCreate() {
 }
 
 void TConcatFil::FormShow() {
-    if (!shownOnce_) {
-        // The data directory is known once the configuration has been read, after creation.
-        shownOnce_ = true;
-        if (Form1 && !Form1->CurrentDataDir.empty() && DirectoryListBox1.SetDirectory(Form1->CurrentDataDir))
-            DriveComboBox1.SelectFor(Form1->CurrentDataDir);
-    }
-    FileListBox1.Update();
-    Centre_On_Main_Window(*this);
-    SetConstraints(0, 0, 0, 0);
-    SetClientSize(ClientW, ClientH);
-    SetConstraints(Width(), Height(), Width(), Height());
+    Show_File_Selection({*this, DirectoryListBox1, DriveComboBox1, FileListBox1, ClientW, ClientH, true},
+                        shownOnce_);
 }
 
 void TConcatFil::CloseButClick() {
@@ -303,6 +295,36 @@ bool TConcatFil::Start_Result_File(const std::vector<std::string>& files, const 
 }
 
 // ---- Daily concatenation
+
+std::string TConcatFil::Run_Directory() {
+    return DirectoryListBox1.Directory();
+}
+
+bool TConcatFil::Run_Includes_Sub_Directories() {
+    return cbConcDirPlusSub.Checked();
+}
+
+void TConcatFil::Run_Started() {
+    TermConcatBut.SetEnabled(true);
+}
+
+void TConcatFil::Show_File_Count(std::int32_t count) {
+    ProgressBar1.SetRange(0, count);
+}
+
+void TConcatFil::Show_File_Index(std::int32_t index) {
+    ProgressBar1.SetPosition(index);
+    ProgressBar1.Repaint();
+}
+
+void TConcatFil::Show_Product(const std::string& extension) {
+    ActProd.SetCaption(extension);
+}
+
+void TConcatFil::Run_Finished() {
+    TermConcatBut.SetEnabled(false);
+    Close();
+}
 
 void TConcatFil::Button3Click() {
     if (MultiConcatRunning) return;
