@@ -149,6 +149,24 @@ bool Numpy_Read(const std::string& python, double& seconds, Field_Sums& sums) {
     return static_cast<bool>(in >> seconds >> sums.Times >> sums.Flags >> sums.Values >> sums.Pointing);
 }
 
+// The records' bytes alone, read through the file layer in blocks of the reader's size and not
+// decoded: what the reader costs before it decodes anything, the copy numpy makes too.
+constexpr std::size_t Undecoded_Block = 1 << 20;
+
+bool Read_Undecoded(Files& store, std::vector<unsigned char>& block) {
+    const int handle = store.safe_open("bench", Day_File(), "rb");
+    if (handle < 0) return false;
+    bool ok = store.safe_seek(handle, HeaderSize, 0) == HeaderSize;
+    const std::size_t perBlock = Undecoded_Block / RecordSize;
+    for (std::size_t left = SamplesPerDay; ok && left > 0;) {
+        const std::size_t n = std::min(left, perBlock);
+        ok = store.safe_read("bench", block.data(), RecordSize, n, handle);
+        left -= n;
+    }
+    store.safe_close(handle);
+    return ok;
+}
+
 // A process that copies a file to /dev/null, start-up included (exec spares the shell's fork).
 double Cat_Seconds(const std::string& file) {
     const std::string command = "exec cat '" + file + "' > /dev/null";
@@ -162,8 +180,8 @@ void Print_Line(const char* what, double seconds) {
 // Best times of the three ways to read the day. The ways take turns, round after round, so that
 // a busy moment on a shared machine does not fall on one of them only.
 struct Read_Times {
-    double Reader = Infinity, Header = Infinity, FreshTable = Infinity, Numpy = Infinity, Cat = Infinity,
-           CatStart = Infinity;
+    double Reader = Infinity, Header = Infinity, FreshTable = Infinity, Undecoded = Infinity,
+           Numpy = Infinity, Cat = Infinity, CatStart = Infinity;
 };
 
 int Compare_With_Numpy_And_Cat() {
@@ -189,6 +207,8 @@ int Compare_With_Numpy_And_Cat() {
                                        Record_Table<BRT_Record> fresh;
                                        return Read_Day(store, fresh);
                                    }));
+        std::vector<unsigned char> block(Undecoded_Block);
+        best.Undecoded = std::min(best.Undecoded, Best_Seconds([&] { return Read_Undecoded(store, block); }));
         double numpy = 0;
         Field_Sums theirs;
         numpyRan = numpyRan && Numpy_Read(python, numpy, theirs);
@@ -206,6 +226,7 @@ int Compare_With_Numpy_And_Cat() {
     Print_Line("program reader (open_BRT_file + read_BRT_records)", best.Reader);
     Print_Line("  of which the header (open_BRT_file alone)", best.Header);
     Print_Line("  the same into a new table each time", best.FreshTable);
+    Print_Line("  the records' blocks read alone, not decoded", best.Undecoded);
     if (numpyRan)
         Print_Line("numpy.fromfile, structured dtype (in its own process)", best.Numpy);
     else

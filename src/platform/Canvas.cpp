@@ -1273,6 +1273,34 @@ QRgb Plain_To_QRgb(Color c) {
     return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
 }
 
+// A row's pixels are looked at and converted several at a time, in fixed-count loops and
+// vector types the compiler keeps in vector registers (a loop over a count known only at run
+// time stays scalar at -O2); the rest one by one.
+constexpr int Row_Chunk = 8;
+using Four_Pixels = std::uint32_t __attribute__((vector_size(16)));
+
+// True when a colour of the row is a system colour or None, which Put_Pixel must resolve.
+bool Any_Marked(const Color* from, int n) {
+    Color marks = 0;
+    int i = 0;
+    for (; i + Row_Chunk <= n; i += Row_Chunk)
+        for (int k = 0; k < Row_Chunk; ++k) marks |= from[i + k] & 0xFF000000u;
+    for (; i < n; ++i) marks |= from[i] & 0xFF000000u;
+    return marks != 0;
+}
+
+// Plain_To_QRgb of a row.
+void Put_Plain_Row(QRgb* to, const Color* from, int n) {
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        Four_Pixels c;
+        std::memcpy(&c, from + i, sizeof c);
+        const Four_Pixels q = 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+        std::memcpy(to + i, &q, sizeof q);
+    }
+    for (; i < n; ++i) to[i] = Plain_To_QRgb(from[i]);
+}
+
 // One pixel of a block: a plain colour (no system colour, not None) only changes its byte order.
 void Put_Pixel(QRgb& to, Color c, Color unset) {
     if (c == colors::None) c = unset;
@@ -1347,10 +1375,8 @@ void Canvas::PutRows(int x, int y, int width, int height, RowSource& rows, Color
         if (yy < dst.t) continue;
         const Color* from = row + (dst.l - x);
         QRgb* to = &t.At(dst.l, yy);
-        Color marks = 0;
-        for (int i = 0; i < n; ++i) marks |= from[i] & 0xFF000000u;
-        if (marks == 0)
-            for (int i = 0; i < n; ++i) to[i] = Plain_To_QRgb(from[i]);
+        if (!Any_Marked(from, n))
+            Put_Plain_Row(to, from, n);
         else
             for (int i = 0; i < n; ++i) Put_Pixel(to[i], from[i], unset);
     }

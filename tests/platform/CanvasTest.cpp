@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -846,6 +847,42 @@ TEST_F(CanvasTest, CopyFromMovesABlockAndClipsItToBothImages) {
     c.CopyFrom(0, 0, sc, {0, 0, 10, 10});
     sc.CopyFrom(1, 0, sc, {0, 0, 9, 10});
     for (int x = 1; x < 10; ++x) EXPECT_EQ(src.Pixel(x, 4), img.Pixel(x - 1, 4)) << x;
+}
+
+// Rows of a block are converted several pixels at a time: every width around the step (and a
+// row with a system colour or None in it) comes out as the same colours pixel by pixel.
+TEST_F(CanvasTest, PutRowsWritesEveryPixelOfRowsOfAnyWidth) {
+    class Rows final : public plat::RowSource {
+      public:
+        explicit Rows(Color odd) : odd_(odd) {}
+        const Color* Row(int y) override {
+            for (int x = 0; x < 13; ++x)
+                row_[static_cast<std::size_t>(x)] = plat::Rgb(17 * x + 3, 11 * y + 5, 250 - 13 * x);
+            row_[5] = odd_;
+            return row_.data();
+        }
+
+      private:
+        Color odd_;
+        std::array<Color, 13> row_{};
+    };
+    for (const Color odd : {plat::Rgb(1, 2, 3), colors::BtnFace, colors::None})
+        for (int width = 1; width <= 13; ++width) {
+            SCOPED_TRACE(std::to_string(width) + " " + std::to_string(odd));
+            img.Fill(colors::Gray);
+            Rows rows(odd);
+            c.PutRows(2, 1, width, 3, rows, colors::None);
+            for (int y = 0; y < 5; ++y)
+                for (int x = 0; x < 16; ++x) {
+                    Color expected = colors::Gray;
+                    if (x >= 2 && x < 2 + width && y >= 1 && y < 4) {
+                        const int i = x - 2;
+                        expected = i == 5 ? odd : plat::Rgb(17 * i + 3, 11 * (y - 1) + 5, 250 - 13 * i);
+                        expected = expected == colors::None ? colors::Gray : plat::ResolveColor(expected);
+                    }
+                    ASSERT_EQ(img.Pixel(x, y), expected) << x << " " << y;
+                }
+        }
 }
 
 TEST_F(CanvasTest, StretchDrawScalesTheWholeSource) {

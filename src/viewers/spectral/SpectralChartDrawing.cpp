@@ -21,9 +21,24 @@ constexpr int Text_Frequency = 701, Text_Elevation = 703, Text_On = 30, Text_Off
 
 const viewer::Value_Axis_Rule Frequency_Axis{viewer::Second_Axis_Steps, "%4.1f", true, nullptr};
 
-// The extremes widened by a record's values, in a loop the compiler does several values at a time.
+// The extremes widened by a record's values, four at a time in a vector type the compiler keeps
+// in vector registers (a loop over a count known only at run time stays scalar at -O2), each
+// lane chosen as std::min and std::max choose; the rest one by one. Every record of a day goes
+// through here.
 void Widen_Extremes(const float* values, int n, float* __restrict lo, float* __restrict hi) {
-    for (int j = 0; j < n; ++j) {
+    using Four = float __attribute__((vector_size(16)));
+    int j = 0;
+    for (; j + 4 <= n; j += 4) {
+        Four v, l, h;
+        std::memcpy(&v, values + j, sizeof v);
+        std::memcpy(&l, lo + j, sizeof l);
+        std::memcpy(&h, hi + j, sizeof h);
+        l = v < l ? v : l;
+        h = h < v ? v : h;
+        std::memcpy(lo + j, &l, sizeof l);
+        std::memcpy(hi + j, &h, sizeof h);
+    }
+    for (; j < n; ++j) {
         lo[j] = std::min(lo[j], values[j]);
         hi[j] = std::max(hi[j], values[j]);
     }
