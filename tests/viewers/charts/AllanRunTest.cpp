@@ -1,0 +1,125 @@
+// The stability run against the simulated radiometer, as a person runs it: Start sends a
+// constant-angle definition on the chosen target, launches it once the radiometer took it, the
+// live brightness temperatures are recorded, the run ends at its requested count, its result is
+// stored under a free name beside the earlier results and evaluated. The NIST SP 1065 test series
+// in one channel gives the published deviations; a white-noise channel falls as 1/sqrt(tau). A
+// definition that cannot be written starts nothing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "acquisition/AcquisitionTestSupport.h"
+#include "acquisition/TGetDataPackage.h"
+#include "files/Files.h"
+#include "link/TDefComPorts.h"
+#include "shell/TOKMess.h"
+#include "support/TempDir.h"
+#include "viewers/charts/TAllan.h"
+
+namespace {
+
+using linktest::PumpUntil;
+using linktest::WaitForLinkThreads;
+
+class AllanRun : public acqtest::AcquisitionTest {
+  protected:
+    void TearDown() override {
+        if (Allan && Allan->Allan_Running) Allan->Terminate_Measurement();
+        if (OKMess) OKMess->Hide();
+        AcquisitionTest::TearDown();
+    }
+    // A profiler on COM1, connected through the main window's Connect.
+    void Connect_Profiler() {
+        sim = std::make_unique<sim::RadiometerSim>(3, sim::LineMode::TwoWire);
+        sim->AttachPort(1, plat::SimCable::TwoWire);
+        FastSamples();
+        DefComPorts->AutoConn.SetChecked(false);
+        Form1->Connect.SetEnabled(true);
+        ASSERT_TRUE(Form1->Connect.Execute());
+        ASSERT_TRUE(WaitForLinkThreads()) << plat::ThreadRegistry::RunningNames();
+        ASSERT_EQ(RAD.Connected, 1);
+    }
+    // Start, then packages as fast as the link takes them until the run has ended.
+    void Run(int samples, int target) {
+        TAllan& a = *Allan;
+        a.Show();
+        ASSERT_TRUE(a.AllanStartBut.Enabled());
+        a.AllanMDur.SetText(std::to_string(samples));
+        a.AllanTarget.SetItemIndex(target);
+        a.AllanStartBut.Click();
+        ASSERT_TRUE(a.Allan_Running);
+        ASSERT_TRUE(PumpUntil(
+            [&a] {
+                if (RAD.hMeasStarted[0].IsSet()) TGetDataPackage::Pulse(0);
+                return !a.Allan_Running;
+            },
+            120000))
+            << a.AllenStatus.Caption() << " " << Inst().CommandLetters();
+    }
+};
+
+TEST_F(AllanRun, AShortRunEndsWithItsAlnFileBesideTheEarlierResultsAndGivesTheNistDeviations) {
+    Connect_Profiler();
+    {
+        std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
+        Inst().Meas.Noise.Nist_Channel = 0;
+        Inst().Meas.Noise.Sigma = {0.0, 0.4};
+    }
+    const std::string data = Form1->DataDir;
+    testsupport::WriteFileBytes(data + "ALLAN.ALN", "an earlier result");
+    testsupport::WriteFileBytes(data + "ALLAN_OLD.BRT", "a file of before the run");
+    Run(1000, 1);
+    TAllan& a = *Allan;
+
+    // The definition the radiometer ran: constant angle at the liquid-nitrogen target, with the
+    // run's own file name, limited to three times the samples.
+    EXPECT_EQ(Inst().Meas.MeasName, "ALLAN");
+    EXPECT_EQ(Inst().Meas.Looking_At, sim::Calibration_Target::Liquid_Nitrogen);
+    EXPECT_EQ(Inst().Meas.LimitDuration, 3000);
+    EXPECT_EQ(Inst().OperationMode, 0);  // ended with the end command
+    // The earlier result and files stay; the run's result takes the next free name.
+    EXPECT_EQ(testsupport::ReadFileBytes(data + "ALLAN.ALN"), "an earlier result");
+    EXPECT_TRUE(FileStore.safe_exists("test", data + "ALLAN_OLD.BRT"));
+    EXPECT_EQ(a.Allan_File_Name, "ALLAN_2.ALN");
+    EXPECT_EQ(a.Caption(), "Allan Deviation & Power Spectrum   <ALLAN_2.ALN>");
+    EXPECT_FALSE(FileStore.safe_exists("test", Form1->TempDir + "ALN.TMP"));
+    EXPECT_EQ(a.AllenStatus.Caption(), "Allan measurement terminated!");
+    EXPECT_TRUE(a.AllanStartBut.Enabled());
+    EXPECT_FALSE(a.AllanTermBut.Enabled());
+
+    // The file holds exactly the run's samples, and the evaluation shows it.
+    allan::Aln_Data d;
+    std::string why;
+    ASSERT_TRUE(allan::Read_Aln(data + "ALLAN_2.ALN", d, why)) << why;
+    ASSERT_EQ(d.Records(), 1000);
+    EXPECT_EQ(d.Channels(), 14);
+    EXPECT_EQ(d.Target, 1);
+    EXPECT_EQ(a.AllenTotSamp.Caption(), "1000");
+    EXPECT_EQ(a.AllanTarg.Caption(), "External LN2");
+    EXPECT_FALSE(a.Result.Spacing_Varies);
+    // NIST SP 1065: normal Allan deviation at m = 1 and m = 10 (single-precision sums).
+    ASSERT_EQ(a.Result.Lengths[0], 1);
+    ASSERT_EQ(a.Result.Lengths[9], 10);
+    EXPECT_NEAR(a.Result.ADEV[0][0], 2.922319e-01, 2.922319e-01 * 3e-7);
+    EXPECT_NEAR(a.Result.ADEV[0][9], 9.965736e-02, 9.965736e-02 * 3e-7);
+    // White noise of 0.4 K: sigma / sqrt(tau), within the scatter of the few blocks.
+    EXPECT_NEAR(a.Result.ADEV[1][0], 0.4, 0.04);
+    EXPECT_NEAR(a.Result.ADEV[1][9], 0.4 / std::sqrt(10.0), 0.4 / std::sqrt(10.0) * 0.3);
+}
+
+TEST_F(AllanRun, ADefinitionThatCannotBeWrittenStartsNothing) {
+    Connect_Profiler();
+    TAllan& a = *Allan;
+    a.Show();
+    const std::string temp = Form1->TempDir;
+    Form1->TempDir = testsupport::FreshDir("allan-none") + "missing/";
+    a.AllanStartBut.Click();
+    Form1->TempDir = temp;
+    EXPECT_FALSE(a.Allan_Running);
+    EXPECT_EQ(a.AllenStatus.Caption(),
+              "Allan measurement not started: ALLAN.MDF cannot be written in the temporary folder!");
+    EXPECT_TRUE(Inst().Received("J7").empty());
+    EXPECT_TRUE(Inst().Received("J8").empty());
+}
+
+}  // namespace
