@@ -401,8 +401,8 @@ static Bytes Data_Package(Instrument& in, bool a4) {
     // or the configuration's.
     const bool scanning = !m.SkyScan.Empty();
     const Scan_Position position = scanning ? m.SkyScan.At(k) : Scan_Position{};
-    const double elevation = scanning         ? position.Elevation
-                             : m.Looking_At   ? m.Target_Elevation
+    const double elevation = scanning       ? position.Elevation
+                             : m.Looking_At ? m.Target_Elevation
                              : m.ScanElevations.empty()
                                  ? c.Elevation
                                  : m.ScanElevations[static_cast<std::size_t>(k) % m.ScanElevations.size()];
@@ -490,10 +490,12 @@ static Bytes Data_Package(Instrument& in, bool a4) {
         // A scanning measurement keeps its sky still, so that its maps show the directions alone.
         const float step = scanning ? 0.0f : m.ValueStep * static_cast<float>(k % kValuePeriod);
         // A calibration target: its temperature with the receiver's noise.
-        const double target = m.Looking_At == Calibration_Target::Liquid_Nitrogen ? Liquid_Nitrogen_K : c.TargetTemp;
+        const double target =
+            m.Looking_At == Calibration_Target::Liquid_Nitrogen ? Liquid_Nitrogen_K : c.TargetTemp;
         for (int ch = 0; ch < n; ++ch) {
             if (m.Looking_At) {
-                p.f32(static_cast<float>(Target_Brightness(m.Noise, target, k, ch, Receiver_Noise(time, ch))));
+                p.f32(
+                    static_cast<float>(Target_Brightness(m.Noise, target, k, ch, Receiver_Noise(time, ch))));
                 continue;
             }
             p.f32(scanned_brightness(varying ? Varying_Brightness(scene, Channel_Frequency(c, ch),

@@ -140,8 +140,8 @@ bool Read_General_Scan(FieldReader& r, SentDefinition& d) {
     return true;
 }
 
-// The scan mode; for a constant angle its position code; for satellite tracking its nine items (period, first-track rule, satellite,
-// all satellites, lowest elevation, azimuth range, altitude, navigation source).
+// The scan mode; for a constant angle its position code; for satellite tracking its nine items (period,
+// first-track rule, satellite, all satellites, lowest elevation, azimuth range, altitude, navigation source).
 bool Read_Scanning(FieldReader r, SentDefinition& d) {
     d.ScanMode = r.I32();
     if (d.ScanMode == 0) {

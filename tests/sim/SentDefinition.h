@@ -35,7 +35,7 @@ struct SentDefinition {
     // Scanning: the mode (2 satellite tracking) and the tracking settings of a tracking definition.
     int ScanMode = 0;
     float ConstantElevation = 90.0f;  // degrees, of a constant-angle definition (mode 0)
-    std::int32_t TrackPeriod = 0;  // s, 0 continuous
+    std::int32_t TrackPeriod = 0;     // s, 0 continuous
     std::int32_t TrackSatellite = 0;
     bool TrackAll = true;
     float TrackMinElevation = 0, TrackAzimuthMin = 0, TrackAzimuthMax = 0;

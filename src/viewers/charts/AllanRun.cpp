@@ -57,10 +57,10 @@ MDF_Record Definition(const Definition_Settings& s) {
     r.NoiseCal = 0;
     r.NoiseCalPeriod = s.Noise_Cal_Period;
     r.SkyTip = 0;
-    r.TipAngles.assign(s.Tip_Angles.begin(),
-                       s.Tip_Angles.begin() + std::min<std::ptrdiff_t>(
-                                                  static_cast<std::ptrdiff_t>(s.Tip_Angles.size()),
-                                                  MDF_Record::MaxTippingAngles));
+    r.TipAngles.assign(
+        s.Tip_Angles.begin(),
+        s.Tip_Angles.begin() + std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(s.Tip_Angles.size()),
+                                                        MDF_Record::MaxTippingAngles));
     r.TipAzimuth = s.Tip_Azimuth;
     r.TipPeriod = s.Tip_Period;
     r.TPBRepetition = s.TPB_Repetition;

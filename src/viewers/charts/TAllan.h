@@ -99,6 +99,7 @@ class TAllan : public plat::Form {
     void Show_File_Name(const std::string& name);
     std::vector<std::string> files_before_;  // the data folder's "ALLAN_" files at the start
     bool seen_measuring_ = false;            // the radiometer has reported the run's measurement
+    std::int32_t staged_before_ = 0;         // samples the display had staged at the launch
 };
 
 extern TAllan* Allan;

@@ -6,6 +6,7 @@
 // end it takes the batch still staged and closes under the display's staging lock, before the
 // file is moved, so that no later batch can reach a moved or headerless file.
 #include <algorithm>
+#include <utility>
 
 #include "acquisition/TUtility.h"
 #include "base/TextFormat.h"
@@ -54,7 +55,8 @@ allan::Definition_Settings Run_Settings(std::int32_t samples, std::uint8_t targe
         s.Rel_Cal_Time = m->RelCalIntTime.ItemIndex();
         s.Noise_Cal_Period = m->StCalPerNoise.ItemIndex();
         s.Tip_Period = m->SkyDipPeriodMA.ItemIndex();
-        for (const std::string& item : m->MASktLB.Items()) s.Tip_Angles.push_back(std::strtof(item.c_str(), nullptr));
+        for (const std::string& item : m->MASktLB.Items())
+            s.Tip_Angles.push_back(std::strtof(item.c_str(), nullptr));
         s.Tip_Azimuth = static_cast<float>(TMeasDef::get_Edit_Float(m->SKDAzimuth));
         s.TPB_Repetition = TMeasDef::get_ComboBox_Value(m->DefMeasTPBLRep);
     }
@@ -89,7 +91,8 @@ void TAllan::Place_Run_Controls() {
     CollectedLabel.SetBounds(640, Row + 4, 100, 16);
     AllenCollected.SetBounds(744, Row, 80, 22);
     StatusLabel.SetBounds(8, 497, 40, 16);
-    for (plat::Button* b : {&AllanStartBut, &AllanStopBut, &AllanContBut, &AllanTermBut}) b->SetEnabled(false);
+    for (plat::Button* b : {&AllanStartBut, &AllanStopBut, &AllanContBut, &AllanTermBut})
+        b->SetEnabled(false);
     AllanContBut.SetVisible(false);
     AllanMDur.OnExit = [this] { AllanMDurExit(); };
     AllenDefFnBut.OnClick = [this] { AllenDefFnButClick(); };
@@ -140,8 +143,9 @@ void TAllan::AllenDefFnButClick() {
 }
 
 void TAllan::Show_Run_State(bool running) {
-    for (plat::Control* c : {static_cast<plat::Control*>(&AllanMDur), static_cast<plat::Control*>(&AllanTarget),
-                             static_cast<plat::Control*>(&AllenLoadBut)})
+    for (plat::Control* c :
+         {static_cast<plat::Control*>(&AllanMDur), static_cast<plat::Control*>(&AllanTarget),
+          static_cast<plat::Control*>(&AllenLoadBut)})
         c->SetEnabled(!running);
     AllanStartBut.SetEnabled(!running);
     AllanTermBut.SetEnabled(running);
@@ -207,7 +211,9 @@ void TAllan::Transfer_Done(bool sent) {
         return Abandon_Start("the radiometer did not take ALLAN.MDF");
     }
     {
+        // Samples staged before the launch belong to no run.
         plat::Lock hold(BRTWin.Period_Lock);
+        staged_before_ = std::max(0, BRTWin.TmpCount + 1);
         BRTWin.Stability_Batch = [this](std::int32_t last) { Record_Staged(last); };
     }
     if (Form1) {
@@ -227,10 +233,12 @@ void TAllan::Record_Staged(std::int32_t last) {
     const int n = Master_Channels();
     allan::Aln_Data block;
     block.Frequencies.assign(static_cast<std::size_t>(n), 0.0f);
-    for (std::int32_t k = 0; k <= std::min(last, brt::Batch - 1); ++k) {
+    const std::int32_t first = std::exchange(staged_before_, 0);
+    for (std::int32_t k = first; k <= std::min(last, brt::Batch - 1); ++k) {
         const std::size_t i = static_cast<std::size_t>(k);
         block.Times.push_back(w.TimeTmp[i]);
-        for (int j = 0; j < n; ++j) block.Brightness.push_back(w.TBTmp[static_cast<std::size_t>(j) * brt::Batch + i]);
+        for (int j = 0; j < n; ++j)
+            block.Brightness.push_back(w.TBTmp[static_cast<std::size_t>(j) * brt::Batch + i]);
         block.Load.push_back(w.TargetTempTmp[i]);
     }
     Recorder.Append(block);
@@ -238,7 +246,8 @@ void TAllan::Record_Staged(std::int32_t last) {
 
 std::int32_t TAllan::Collected() const {
     plat::Lock hold(BRTWin.Period_Lock);
-    return Recorder.Records() + (BRTWin.Stability_Batch ? std::max(0, BRTWin.TmpCount + 1) : 0);
+    return Recorder.Records() +
+           (BRTWin.Stability_Batch ? std::max(0, BRTWin.TmpCount + 1 - staged_before_) : 0);
 }
 
 void TAllan::SecondPulsTimer() {
@@ -270,7 +279,8 @@ void TAllan::AllanContButClick() {
 }
 
 void TAllan::AllanTermButClick() {
-    if (YesNoDialog && YesNoDialog->decide("You really want to terminate|the Allan Deviation measurement?|Terminate"))
+    if (YesNoDialog &&
+        YesNoDialog->decide("You really want to terminate|the Allan Deviation measurement?|Terminate"))
         Terminate_Measurement();
 }
 
@@ -309,8 +319,8 @@ void TAllan::Terminate_Measurement(const std::string& why) {
     Show_Run_State(false);
     allan::Delete_Run_Files(dir, files_before_);
     if (!stored) {
-        AllenStatus.SetCaption("Allan measurement terminated, but its data could not be stored as " + dir + name +
-                               " (see FileAccessErrors.LOG)!");
+        AllenStatus.SetCaption("Allan measurement terminated, but its data could not be stored as " + dir +
+                               name + " (see FileAccessErrors.LOG)!");
         return;
     }
     Show_File_Name(name);
