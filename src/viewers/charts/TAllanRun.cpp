@@ -29,6 +29,16 @@ constexpr const char* Move_Context = "AllenVariance --> TAllan::Terminate_Measur
 constexpr int Finished_Text = 280, Finished_Message = 535;
 constexpr std::uint8_t Batch_Transfer = 33;
 
+// Every product's temporary file, deleted as it is.
+constexpr void (Files::*Temporary_Removers[])() = {
+    &Files::remove_IWV_temporary,     &Files::remove_LWP_temporary, &Files::remove_ATN_temporary,
+    &Files::remove_ATS_temporary,     &Files::remove_HKD_temporary, &Files::remove_SLHKD_temporary,
+    &Files::remove_HPC_temporary,     &Files::remove_RHP_temporary, &Files::remove_TPC_temporary,
+    &Files::remove_CMP_TPC_temporary, &Files::remove_TPB_temporary, &Files::remove_MET_temporary,
+    &Files::remove_STA_temporary,     &Files::remove_IRT_temporary, &Files::remove_CBH_temporary,
+    &Files::remove_BLB_temporary,     &Files::remove_BRT_temporary, &Files::remove_SPC_temporary,
+    &Files::remove_LV0_temporary,     &Files::remove_TRK_temporary, &Files::remove_LPR_temporary};
+
 std::string Temp_Path(const std::string& name) {
     return (Form1 ? Form1->TempDir : std::string()) + name;
 }
@@ -312,8 +322,9 @@ void TAllan::Terminate_Measurement(const std::string& why) {
             Form1->SkipEndCommand = 0;
         }
     }
-    // What the run's file periods left in the temporary folder was never moved: it goes now.
-    FileStore.remove_all_temporaries();
+    // What the run's file periods left in the temporary folder was never moved: it goes now,
+    // without being completed into data files.
+    for (void (Files::*remove)() : Temporary_Removers) (FileStore.*remove)();
     Allan_Running = 0;
     AllenCollected.SetCaption(" ");
     Show_Run_State(false);

@@ -104,6 +104,8 @@ TEST_F(AllanRun, AShortRunEndsWithItsAlnFileBesideTheEarlierResultsAndGivesTheNi
     // The earlier result and files stay; the run's result takes the next free name.
     EXPECT_EQ(testsupport::ReadFileBytes(data + "ALLAN.ALN"), "an earlier result");
     EXPECT_TRUE(FileStore.safe_exists("test", data + "ALLAN_OLD.BRT"));
+    // The run's own brightness-temperature file is not left in TEMP.
+    EXPECT_FALSE(FileStore.safe_exists("test", Form1->TempDir + "BRT.TMP"));
     EXPECT_EQ(a.Allan_File_Name, "ALLAN_2.ALN");
     EXPECT_EQ(a.Caption(), "Allan Deviation & Power Spectrum   <ALLAN_2.ALN>");
     EXPECT_FALSE(FileStore.safe_exists("test", Form1->TempDir + "ALN.TMP"));
