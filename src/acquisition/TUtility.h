@@ -62,6 +62,9 @@ class TUtility : public plat::Thread {
                           const std::vector<std::string>& shownNames);
     void Send_MDF_List();
     int Transfer_Refusal = 0;
+    // Told once, on the main thread, whether the next batch transfer went through (a caller that
+    // must not launch a measurement on a definition the radiometer never took waits for it).
+    static std::function<void(bool sent)> Batch_Done;
 
     // ---- Clock, GPS and group status
     bool Get_Radiometer_Time();

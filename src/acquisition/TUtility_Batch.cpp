@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "acquisition/TUtility.h"
 #include "base/TextFormat.h"
@@ -666,13 +667,17 @@ void TUtility::Send_MDF_List() {
     Exchange({"TUtility::Send_MDF_List", 105, Tcp::Waits}, p);
 }
 
+std::function<void(bool sent)> TUtility::Batch_Done;
+
 void TUtility::Batch_Sent() {
+    std::function<void(bool)> done = std::exchange(Batch_Done, nullptr);
     if (Transfer_Refusal != 0) {
         // The dialog stays open with its batch; nothing can be launched.
         // A negative refusal was reported already (a transfer the radiometer PC did not confirm).
         if (OKMess && Form1 && Transfer_Refusal > 0)
             OKMess->PMess(Form1->TextTable[static_cast<std::size_t>(Transfer_Refusal)]);
         Transfer_Refusal = 0;
+        if (done) done(false);
         return;
     }
     if (SendMDB) SendMDB->Close();
@@ -680,6 +685,7 @@ void TUtility::Batch_Sent() {
     Form1->InfoPanel.Hide();
     Form1->MessagePanel.Show();
     Form1->LaunchMeasurement.SetEnabled(true);
+    if (done) return done(true);
     if (SendMDB && SendMDB->AutoGo.Checked()) Form1->LaunchMeasurement.Execute();
 }
 

@@ -263,6 +263,8 @@ void Run_Sent_Batch(MeasurementState& m) {
     m.AngleFlags = d->AngleFlags;
     m.ProfileAngles = d->ProfileAngles;
     m.ScanMode = static_cast<std::uint8_t>(d->ScanMode);
+    m.Looking_At = d->ScanMode == 0 ? Target_At(d->ConstantElevation) : std::nullopt;
+    m.Target_Elevation = d->ConstantElevation;
     // A general scan runs its scans from now on (other definitions keep the scans given at start).
     if (d->ScanMode == 1) m.SkyScan = Sky_Scan_Plan(d->GeneralScans);
     m.TrackingByHost = d->ScanMode == 2;
@@ -399,7 +401,8 @@ static Bytes Data_Package(Instrument& in, bool a4) {
     // or the configuration's.
     const bool scanning = !m.SkyScan.Empty();
     const Scan_Position position = scanning ? m.SkyScan.At(k) : Scan_Position{};
-    const double elevation = scanning ? position.Elevation
+    const double elevation = scanning       ? position.Elevation
+                             : m.Looking_At ? m.Target_Elevation
                              : m.ScanElevations.empty()
                                  ? c.Elevation
                                  : m.ScanElevations[static_cast<std::size_t>(k) % m.ScanElevations.size()];
@@ -482,10 +485,19 @@ static Bytes Data_Package(Instrument& in, bool a4) {
         p.i32(time).u8(rain);
         // A scanning measurement keeps its sky still, so that its maps show the directions alone.
         const float step = scanning ? 0.0f : m.ValueStep * static_cast<float>(k % kValuePeriod);
-        for (int ch = 0; ch < n; ++ch)
+        // A calibration target: its temperature with the receiver's noise.
+        const double target =
+            m.Looking_At == Calibration_Target::Liquid_Nitrogen ? Liquid_Nitrogen_K : c.TargetTemp;
+        for (int ch = 0; ch < n; ++ch) {
+            if (m.Looking_At) {
+                p.f32(
+                    static_cast<float>(Target_Brightness(m.Noise, target, k, ch, Receiver_Noise(time, ch))));
+                continue;
+            }
             p.f32(scanned_brightness(varying ? Varying_Brightness(scene, Channel_Frequency(c, ch),
                                                                   scanning ? 90.0 : elevation, time, ch)
                                              : 250.0f + static_cast<float>(ch) + step));
+        }
         p.f32(angle);
     }
     if (mask & 0x8000) {

@@ -7,11 +7,13 @@
 #include <cmath>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "sim/SimFrame.h"
 #include "sim/SkyScan.h"
+#include "sim/TargetView.h"
 
 namespace sim {
 
@@ -105,6 +107,11 @@ struct MeasurementState {
     // The elevations (degrees) the samples point at in turn, an elevation scan; empty: every
     // sample at the configuration's elevation (the zenith). The azimuth is the configuration's.
     std::vector<float> ScanElevations;
+    // The calibration target a sent constant-angle definition points at (its samples then see
+    // the target's temperature with the noise below), none for any other definition.
+    std::optional<Calibration_Target> Looking_At;
+    float Target_Elevation = 90.0f;
+    Target_Noise Noise;
     // A scanning measurement (2D sky maps, azimuth scans): where each sample points and which
     // samples close a scan; empty when the samples follow ScanElevations. A general-scan definition
     // the host sends replaces it.

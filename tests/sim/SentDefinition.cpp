@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace sim {
 
@@ -139,10 +140,17 @@ bool Read_General_Scan(FieldReader& r, SentDefinition& d) {
     return true;
 }
 
-// The scan mode; for satellite tracking its nine items (period, first-track rule, satellite,
-// all satellites, lowest elevation, azimuth range, altitude, navigation source).
+// The scan mode; for a constant angle its position code; for satellite tracking its nine items (period,
+// first-track rule, satellite, all satellites, lowest elevation, azimuth range, altitude, navigation source).
 bool Read_Scanning(FieldReader r, SentDefinition& d) {
     d.ScanMode = r.I32();
+    if (d.ScanMode == 0) {
+        // The position code: 1000 x the azimuth + the elevation, negated below the horizon.
+        const float code = r.F32();
+        const float azimuth = std::trunc(std::fabs(code) / 1000.0f);
+        d.ConstantElevation = code < 0 ? code + 1000.0f * azimuth : code - 1000.0f * azimuth;
+        return r.Ok();
+    }
     if (d.ScanMode == 1) return Read_General_Scan(r, d);
     if (d.ScanMode != 2) return r.Ok();
     d.TrackPeriod = r.I32();

@@ -34,7 +34,8 @@ struct SentDefinition {
     std::vector<float> ProfileAngles;
     // Scanning: the mode (2 satellite tracking) and the tracking settings of a tracking definition.
     int ScanMode = 0;
-    std::int32_t TrackPeriod = 0;  // s, 0 continuous
+    float ConstantElevation = 90.0f;  // degrees, of a constant-angle definition (mode 0)
+    std::int32_t TrackPeriod = 0;     // s, 0 continuous
     std::int32_t TrackSatellite = 0;
     bool TrackAll = true;
     float TrackMinElevation = 0, TrackAzimuthMin = 0, TrackAzimuthMax = 0;

@@ -34,6 +34,7 @@ void Usage() {
         "[--write-retrievals DIR] [--scan LIST] [--sky-scan GRID] [--azimuth-scan SCAN] [--scan-count N] "
         "[--scan-products HEX] [--vanish-after S [--return-after S]] [--cold-load-fails] "
         "[--azimuth-positioner] [--sun-azimuth DEG] [--azimuth-drive] [--file-disk DIR] [--verbose]\n"
+        "       [--white-noise SIGMA[,SIGMA...]] [--noise-seed N] [--nist-channel C]\n"
         "       [--tcp PORT [--tcp-refuse] [--tcp-occupied ADDR] [--tcp-files DIR]]\n"
         "  Serves a simulated radiometer (two-wire line) on a new pseudo-terminal and prints its path.\n"
         "  --model N      instrument model code 1..19 (default 3)\n"
@@ -120,6 +121,15 @@ void Usage() {
         "  --azimuth-drive\n"
         "                 also serves an external azimuth drive controller on a second pseudo-terminal\n"
         "                 (its path is printed; map it to the program's azimuth drive port)\n"
+        "  --white-noise SIGMA[,SIGMA...]\n"
+        "                 while a constant-angle definition the program sent points at a calibration\n"
+        "                 target (-90 degrees: the internal load; 0 degrees: a liquid-nitrogen target in\n"
+        "                 front), its brightness temperatures are the target's temperature with seeded\n"
+        "                 white noise of SIGMA K (one value per channel, the last for the rest); without\n"
+        "                 it the receiver's own noise of about 0.25 K\n"
+        "  --noise-seed N the seed of that noise (default 1): the same seed gives the same samples\n"
+        "  --nist-channel C  channel C (1 = the first) of a target's samples carries the 1000-point test\n"
+        "                 series of NIST SP 1065 (x_k, k the sample of the measurement, mod 1000) unchanged\n"
         "  --verbose      print every command and block answer as it happens\n"
         "  --tcp PORT     also serve the instrument as its radiometer PC on TCP 127.0.0.1:PORT (0: a free\n"
         "                 port), one request per connection; --tcp-refuse answers every request with\n"
@@ -176,6 +186,7 @@ int main(int argc, char** argv) {
     sim::TcpOptions tcp;
     bool azimuthDrive = false, azimuthPositioner = false;
     float sunAzimuth = -1.0f;
+    sim::Target_Noise noise;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (sim::Tcp_Option(argc, argv, i, tcp)) {
@@ -231,6 +242,15 @@ int main(int argc, char** argv) {
             vanishAfter = std::atof(argv[++i]);
         } else if (a == "--return-after" && i + 1 < argc) {
             returnAfter = std::atof(argv[++i]);
+        } else if (a == "--white-noise" && i + 1 < argc) {
+            if (!sim::Parse_Noise(argv[++i], noise.Sigma)) {
+                std::fprintf(stderr, "radiometer-sim: --white-noise wants K from 0 to 100, e.g. 0.2,0.1\n");
+                return 2;
+            }
+        } else if (a == "--noise-seed" && i + 1 < argc) {
+            noise.Seed = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+        } else if (a == "--nist-channel" && i + 1 < argc) {
+            noise.Nist_Channel = std::atoi(argv[++i]) - 1;
         } else if (a == "--verbose") {
             verbose = true;
         } else if ((a == "--sky-scan" || a == "--azimuth-scan") && i + 1 < argc) {
@@ -325,6 +345,7 @@ int main(int argc, char** argv) {
         // The configuration names a wavelength for each infrared channel the samples carry.
         if (inst.Meas.Contents & 0x0040) inst.Config.IRWavelengths = {10.5, 9.6};
         inst.Meas.VaryingSensors = varying;
+        inst.Meas.Noise = noise;
         inst.Meas.ScanElevations = scan;
         inst.Meas.SkyScan = sim::Sky_Scan_Plan(skyScans);
         inst.Meas.ScanFaults = scanFaults;

@@ -125,10 +125,7 @@ void BRTWindow::Append_Staged() {
         const std::size_t rows = brt::Batch;
         const std::span<const float> values(TBTmp.get(), static_cast<std::size_t>(brt::Value_Rows) * rows);
         const std::span<const std::int32_t> times(TimeTmp.get(), rows);
-        if (FileStore.Links.AllanRunActive && FileStore.Links.AllanRunActive()) {
-            ALN_Samples aln{n, times, values, std::span<const float>(TargetTempTmp.get(), rows), brt::Batch};
-            FileStore.store_ALN_temporary(TmpCount, aln);
-        }
+        if (Stability_Batch) Stability_Batch(TmpCount);
         BRT_Samples samples{RAD.Time_Reference,
                             n,
                             std::span<const float>(RAD.BRT_Frequencies, static_cast<std::size_t>(n)),

@@ -9,6 +9,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -173,7 +174,10 @@ class BRTWindow : public Latest_Sample_Stamp, public File_Period_Markers, public
     // Opens a file period: its base name from File_Base and the sample time (unless replayed),
     // the final names of BRT and SPC in the data directory, empty staging.
     void Begin_File_Period();
-    // Appends the staged records to BRT.TMP (SPC.TMP, ALN.TMP) and empties the staging.
+    // While a receiver-stability run records, it takes every staged batch (records 0 .. last of
+    // the staging) before the batch goes to BRT.TMP. Set and cleared under Period_Lock.
+    std::function<void(std::int32_t last)> Stability_Batch;
+    // Appends the staged records to BRT.TMP (SPC.TMP) and hands them to a stability run.
     void Append_Staged();
     // Closes the open period: the staged records appended, the temporary files given their
     // final names. A closed period is left alone, so closing twice stores nothing twice.

@@ -15,8 +15,6 @@ namespace {
 const char* const Context = "TAllan --> recording";
 constexpr std::size_t Most_Name_Chars = 300;
 constexpr std::int64_t Count_Offset = 4;
-// A run ends at its requested count; a few blocks more than the largest one is no run.
-constexpr std::int32_t Most_Records = 2 * Most_Samples;
 
 void Put_Int(std::vector<std::uint8_t>& b, std::int32_t v) {
     const auto u = static_cast<std::uint32_t>(v);
@@ -44,7 +42,7 @@ Chosen_File Aln_File_For(const std::string& path) {
     return f;
 }
 
-bool Aln_Recorder::Start(const std::string& path, const Aln_Data& header) {
+bool Aln_Recorder::Start(const std::string& path, const Aln_Data& header, std::int32_t most) {
     std::lock_guard<std::mutex> hold(lock_);
     recording_ = false;
     Aln_Data empty = header;
@@ -61,6 +59,7 @@ bool Aln_Recorder::Start(const std::string& path, const Aln_Data& header) {
     header_bytes_ = static_cast<std::int64_t>(bytes.size());
     channels_ = header.Channels();
     records_ = 0;
+    most_ = std::clamp(most, 0, Most_Samples);
     recording_ = true;
     return true;
 }
@@ -69,11 +68,11 @@ bool Aln_Recorder::Append(const Aln_Data& block) {
     std::lock_guard<std::mutex> hold(lock_);
     if (!recording_) return false;
     const auto n = static_cast<std::size_t>(channels_);
-    const std::size_t k = block.Times.size();
-    if (block.Channels() != channels_ || block.Brightness.size() != k * n || block.Load.size() != k)
+    const std::size_t given = block.Times.size();
+    if (block.Channels() != channels_ || block.Brightness.size() != given * n || block.Load.size() != given)
         return false;
+    const std::size_t k = std::min(given, static_cast<std::size_t>(std::max(0, most_ - records_)));
     if (k == 0) return true;
-    if (k > static_cast<std::size_t>(Most_Records - records_)) return false;
     std::vector<std::uint8_t> bytes;
     for (std::size_t i = 0; i < k; ++i) {
         Put_Int(bytes, block.Times[i]);

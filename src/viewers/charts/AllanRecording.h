@@ -29,10 +29,12 @@ Chosen_File Aln_File_For(const std::string& path);
 class Aln_Recorder {
   public:
     // Creates the file with the header of d (its records left out) and a count of 0; false when
-    // it cannot be written (nothing is recording then).
-    bool Start(const std::string& path, const Aln_Data& header);
-    // Appends the records of block (channels as the header's) and patches the count; false when
-    // not recording, for a block of another channel count, or when the write fails.
+    // it cannot be written (nothing is recording then). The file takes at most `most` records
+    // (the run's requested samples): what arrives after them is no part of the run.
+    bool Start(const std::string& path, const Aln_Data& header, std::int32_t most = Most_Samples);
+    // Appends the records of block (channels as the header's; those beyond the most left out)
+    // and patches the count; false when not recording, for a block of another channel count, or
+    // when the write fails.
     bool Append(const Aln_Data& block);
     // Ends the recording: later appends are refused. Answers the records written.
     std::int32_t Finish();
@@ -43,7 +45,7 @@ class Aln_Recorder {
     mutable std::mutex lock_;
     std::string path_;
     std::int64_t header_bytes_ = 0;
-    std::int32_t channels_ = 0, records_ = 0;
+    std::int32_t channels_ = 0, records_ = 0, most_ = 0;
     bool recording_ = false;
 };
 

@@ -57,7 +57,8 @@ TAllan::TAllan() {
     for (plat::Control* c : {static_cast<plat::Control*>(&AllanFreqs), static_cast<plat::Control*>(&AllDev),
                              static_cast<plat::Control*>(&StdDev)})
         c->SetEnabled(false);
-    AllenStatus.SetBounds(8, 493, 500, 24);
+    Place_Run_Controls();
+    AllenStatus.SetBounds(52, 493, 780, 24);
     CloseBut.SetBounds(851, 493, 70, 24);
     CloseBut.SetCancel(true);
     CloseBut.OnClick = [this] { Close(); };
@@ -124,6 +125,12 @@ bool TAllan::Display_Allan_Variance_From_File(const std::string& path) {
     return true;
 }
 
+void TAllan::Show_File_Name(const std::string& name) {
+    Allan_File_Name = name;
+    SetCaption("Allan Deviation & Power Spectrum   <" + name + ">");
+    AllenFn.SetCaption(name);
+}
+
 void TAllan::Draw_Diagrams() {
     const bool allanDev = AllDev.Checked();
     DevGB.SetCaption(allanDev ? "Allan Deviation" : "Standard Deviation");
@@ -156,8 +163,6 @@ void TAllan::AllenLoadButClick() {
     const std::size_t slash = path.find_last_of("/\\");
     const std::string name = (slash == std::string::npos ? path : path.substr(slash + 1)).substr(0, 300);
     if (!Display_Allan_Variance_From_File(path)) return;
-    Allan_File_Name = name;
-    SetCaption("Allan Deviation & Power Spectrum   <" + name + ">");
-    AllenFn.SetCaption(name);
+    Show_File_Name(name);
     if (!Result.Spacing_Varies) AllenStatus.SetCaption("Allan data file loaded!");
 }
