@@ -167,7 +167,7 @@ def main():
     size = int(sys.argv[1])
     output = sys.argv[2]
     sources = sys.argv[3:]
-    groups = []  # [own names of its files, unused, its files, closed]
+    groups = []  # [own names of its files, names they use, its files, closed]
     lines = []
     for path in sources:
         try:
@@ -179,8 +179,10 @@ def main():
         for g in groups:
             if g[3] or len(g[2]) >= size:
                 continue
-            # An earlier file's own name that this one names unqualified would be met by it.
-            if g[0] & (used | own):
+            # An earlier file's own name that this one names unqualified would be met by it; a name of
+            # this one's own that an earlier file uses may be one its headers declared (the two
+            # would then be ambiguous).
+            if g[0] & (used | own) or own & g[1]:
                 continue
             placed = g
             break
@@ -188,6 +190,7 @@ def main():
             placed = [set(), set(), [], False]
             groups.append(placed)
         placed[0] |= own
+        placed[1] |= used
         placed[2].append(path)
         placed[3] = placed[3] or closes
         lines.append("%d;%s" % (groups.index(placed), path))
