@@ -1,0 +1,48 @@
+#include "viewers/hovmoeller/StoredHovmoellerForm.h"
+
+namespace hovm {
+
+namespace {
+
+struct Product_Texts {
+    const char* Caption;
+    const char* Diagram;
+};
+// The design captions of the window and of its diagram's frame, by product.
+constexpr Product_Texts Texts[] = {
+    {"IWV Hovmoeller Diagram ", "Normalized IWV [kg/m^2]"},
+    {"LWP Hovmoeller Diagram", "Normalized LWP [g/m^2]"},
+    {"IRT Hovmoeller Diagram ", "IR Temperature [°C]"},
+};
+
+void Set_Bold(plat::Control& c) {
+    plat::Font f = c.GetFont();
+    f.SetBold(true);
+    c.SetFont(f);
+}
+
+}  // namespace
+
+Stored_Hovmoeller_Form::Stored_Hovmoeller_Form(Stored_Product product)
+    : View(this, product,
+           {{&ObstRang1Min, &ObstRang1Max, &ObstRang2Min, &ObstRang2Max, &ObstRang3Min, &ObstRang3Max},
+            Range_Switches(),
+            &ObstRangeOn,
+            &TimeHv,
+            &DateHv,
+            &GroupBox18,
+            &HvIWVGB}) {
+    const Product_Texts& texts = Texts[static_cast<int>(product) - 1];
+    SetCaption(texts.Caption);
+    SetClientSize(422, 473);
+    HvIWVGB.SetCaption(texts.Diagram);
+    Label260.SetBounds(3, 4, 75, 14);
+    GroupBox7.SetBounds(3, 50, 75, 67);
+    GroupBox18.SetBounds(3, 130, 75, 96);
+    HvIWVGB.SetBounds(84, 5, 331, 437);
+    for (plat::Control* box : {&GroupBox7, &GroupBox18, &HvIWVGB}) Set_Bold(*box);
+    for (plat::Panel* p : {&TimeHv, &DateHv}) p->SetBevel(false);
+    View.Colour_Ranges();
+}
+
+}  // namespace hovm
