@@ -34,12 +34,12 @@ Stored_Hovmoeller_Form::Stored_Hovmoeller_Form(Stored_Product product)
             &HvIWVGB}) {
     const Product_Texts& texts = Texts[static_cast<int>(product) - 1];
     SetCaption(texts.Caption);
-    SetClientSize(422, 473);
+    SetClientSize(437, 473);
     HvIWVGB.SetCaption(texts.Diagram);
-    Label260.SetBounds(3, 4, 75, 14);
-    GroupBox7.SetBounds(3, 50, 75, 67);
-    GroupBox18.SetBounds(3, 130, 75, 96);
-    HvIWVGB.SetBounds(84, 5, 331, 437);
+    Label260.SetBounds(3, 4, 90, 14);
+    GroupBox7.SetBounds(3, 50, 90, 67);
+    GroupBox18.SetBounds(3, 130, 90, 96);
+    HvIWVGB.SetBounds(99, 5, 331, 437);
     for (plat::Control* box : {&GroupBox7, &GroupBox18, &HvIWVGB}) Set_Bold(*box);
     for (plat::Panel* p : {&TimeHv, &DateHv}) p->SetBevel(false);
     View.Colour_Ranges();

@@ -135,35 +135,35 @@ Stored_View::Stored_View(plat::Form* form, Stored_Product product, const Stored_
 }
 
 void Stored_View::Place() {
-    // The left column: base time, obstacle ranges, colour limits, read-out and the window's
-    // buttons; the diagram to the right, the file below.
-    frame_.Base_Time->SetBounds(3, 18, 75, 15);
-    frame_.Base_Date->SetBounds(3, 34, 75, 15);
+    // The left column (wide enough for the translated captions): base time, obstacle ranges, colour limits,
+    // read-out and the window's buttons; the diagram to the right, the file below.
+    frame_.Base_Time->SetBounds(3, 18, 90, 15);
+    frame_.Base_Date->SetBounds(3, 34, 90, 15);
     for (int r = 0; r < 3; ++r) {
         const int y = 14 + 16 * r;
         ranges_[static_cast<std::size_t>(2 * r)]->SetBounds(5, y, 24, 15);
         ranges_[static_cast<std::size_t>(2 * r + 1)]->SetBounds(31, y, 24, 15);
         switches_[static_cast<std::size_t>(r)]->SetBounds(60, y + 1, 12, 12);
     }
-    Label308.SetBounds(8, 11, 58, 14);
+    Label308.SetBounds(8, 11, 74, 14);
     HvMin.SetBounds(8, 25, 58, 18);
-    Label310.SetBounds(8, 44, 58, 14);
+    Label310.SetBounds(8, 44, 74, 14);
     HvMax.SetBounds(8, 58, 58, 18);
-    HvAutoColorScale.SetBounds(5, 76, 66, 17);
-    Norm.SetBounds(3, 227, 77, 17);
-    HvCurs.SetBounds(3, 268, 75, 15);
-    Range3h.SetBounds(3, 292, 37, 20);
-    Range6h.SetBounds(41, 292, 37, 20);
-    Range12h.SetBounds(3, 313, 37, 20);
-    Range24h.SetBounds(41, 313, 37, 20);
-    UpBut.SetBounds(3, 340, 37, 22);
-    DownBut.SetBounds(41, 340, 37, 22);
-    TimeSeriesBut.SetBounds(3, 366, 37, 22);
-    AzScanBut.SetBounds(41, 366, 37, 22);
-    CloseBut.SetBounds(3, 414, 75, 24);
+    HvAutoColorScale.SetBounds(5, 76, 80, 17);
+    Norm.SetBounds(3, 227, 90, 17);
+    HvCurs.SetBounds(3, 268, 90, 15);
+    Range3h.SetBounds(3, 292, 44, 20);
+    Range6h.SetBounds(49, 292, 44, 20);
+    Range12h.SetBounds(3, 313, 44, 20);
+    Range24h.SetBounds(49, 313, 44, 20);
+    UpBut.SetBounds(3, 340, 44, 22);
+    DownBut.SetBounds(49, 340, 44, 22);
+    TimeSeriesBut.SetBounds(3, 366, 44, 22);
+    AzScanBut.SetBounds(49, 366, 44, 22);
+    CloseBut.SetBounds(3, 414, 90, 24);
     DiagPB.SetBounds(8, 13, 316, 417);
     LoadBut.SetBounds(3, 445, 115, 22);
-    HvFileNamePn.SetBounds(124, 445, 290, 22);
+    HvFileNamePn.SetBounds(124, 445, 306, 22);
 }
 
 std::string Stored_View::Load(const std::string& path) {
