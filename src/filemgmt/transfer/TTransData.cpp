@@ -44,7 +44,7 @@ void Tell(const std::string& text) {
 TTransData::TTransData() {
     MSBut.Hide();
     SetCaption("Transfer Data and System Files ");
-    SetClientSize(690, 400);
+    SetClientSize(690, 428);
     FileListBox1.SetMultiSelect(true);
     RadiometerList.SetMultiSelect(true);
     DirectoryListBox1.SetFileList(&FileListBox1);

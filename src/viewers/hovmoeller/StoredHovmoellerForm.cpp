@@ -1,5 +1,7 @@
 #include "viewers/hovmoeller/StoredHovmoellerForm.h"
 
+#include "platform/FindNamed.h"
+
 namespace hovm {
 
 namespace {
@@ -15,10 +17,19 @@ constexpr Product_Texts Texts[] = {
     {"IRT Hovmoeller Diagram ", "IR Temperature [°C]"},
 };
 
-void Set_Bold(plat::Control& c) {
+void Set_Bold(plat::Control& c, bool bold) {
     plat::Font f = c.GetFont();
-    f.SetBold(true);
+    f.SetBold(bold);
     c.SetFont(f);
+}
+
+// A read-out: green text on white.
+void Show_As_Readout(plat::Panel& p) {
+    p.SetBevel(false);
+    p.SetColor(plat::colors::White);
+    plat::Font f = p.GetFont();
+    f.Color = plat::colors::Green;
+    p.SetFont(f);
 }
 
 }  // namespace
@@ -40,8 +51,13 @@ Stored_Hovmoeller_Form::Stored_Hovmoeller_Form(Stored_Product product)
     GroupBox7.SetBounds(3, 50, 90, 67);
     GroupBox18.SetBounds(3, 130, 90, 96);
     HvIWVGB.SetBounds(99, 5, 331, 437);
-    for (plat::Control* box : {&GroupBox7, &GroupBox18, &HvIWVGB}) Set_Bold(*box);
-    for (plat::Panel* p : {&TimeHv, &DateHv}) p->SetBevel(false);
+    // Bold frames around controls of the normal weight.
+    for (plat::Control* box : {&GroupBox7, &GroupBox18, &HvIWVGB}) {
+        Set_Bold(*box, true);
+        for (plat::Control* c : plat::Descendants(*box))
+            if (c != box) Set_Bold(*c, false);
+    }
+    for (plat::Panel* p : {&TimeHv, &DateHv, &View.HvCurs, &View.HvFileNamePn}) Show_As_Readout(*p);
     View.Colour_Ranges();
 }
 

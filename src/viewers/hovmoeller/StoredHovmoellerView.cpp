@@ -43,11 +43,12 @@ Stored_View::Stored_View(plat::Form* form, Stored_Product product, const Stored_
       Range6h(form, "6h"),
       Range12h(form, "12h"),
       Range24h(form, "24h"),
-      UpBut(form, "Up"),
-      DownBut(form, "Down"),
-      TimeSeriesBut(form, "Time"),
-      AzScanBut(form, "Azim."),
-      CloseBut(form, "&Close"),
+      // Pictures rather than words: later, earlier, a cut along the time axis, one along the
+      // azimuth axis.
+      UpBut(form, "\u25B2"),
+      DownBut(form, "\u25BC"),
+      TimeSeriesBut(form, "\u2195"),
+      AzScanBut(form, "\u2194"),
       HvFileNamePn(form),
       DiagPB(frame.Diagram_Box),
       Label308(frame.Colour_Box, std::string("Min ") + Names[static_cast<int>(product) - 1] + ":"),
@@ -130,7 +131,6 @@ Stored_View::Stored_View(plat::Form* form, Stored_Product product, const Stored_
             Redraw();
         };
     }
-    CloseBut.OnClick = [this] { form_->Close(); };
     Redraw();
 }
 
@@ -160,7 +160,6 @@ void Stored_View::Place() {
     DownBut.SetBounds(49, 340, 44, 22);
     TimeSeriesBut.SetBounds(3, 366, 44, 22);
     AzScanBut.SetBounds(49, 366, 44, 22);
-    CloseBut.SetBounds(3, 414, 90, 24);
     DiagPB.SetBounds(8, 13, 316, 417);
     LoadBut.SetBounds(3, 445, 115, 22);
     HvFileNamePn.SetBounds(124, 445, 306, 22);

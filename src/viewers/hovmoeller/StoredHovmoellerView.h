@@ -53,8 +53,7 @@ class Stored_View {
     int Range_Hours() const { return hours_; }
     std::size_t Last_Scan() const { return last_; }
 
-    plat::Button LoadBut, Range3h, Range6h, Range12h, Range24h, UpBut, DownBut, TimeSeriesBut, AzScanBut,
-        CloseBut;
+    plat::Button LoadBut, Range3h, Range6h, Range12h, Range24h, UpBut, DownBut, TimeSeriesBut, AzScanBut;
     plat::Panel HvFileNamePn;
     plat::PaintBox DiagPB;
     plat::Label Label308, Label310;  // "Min IWV:", "Max IWV:"
