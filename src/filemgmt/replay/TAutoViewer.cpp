@@ -1,6 +1,7 @@
 #include "filemgmt/replay/TAutoViewer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "acquisition/TGetDataPackage.h"
 #include "base/TextTable.h"
@@ -93,7 +94,7 @@ replay::Player_Links Live_Links() {
 TAutoViewer::TAutoViewer() {
     Bind_Configuration_Settings();
     SetCaption("Auto Viewer Setup");
-    SetClientSize(600, 300);
+    SetClientSize(600, 356);
     Build_Controls();
     OnShow = [this] { FormShow(); };
 }
@@ -103,25 +104,28 @@ TAutoViewer::~TAutoViewer() {
 }
 
 void TAutoViewer::Build_Controls() {
-    DirBox.SetBounds(8, 8, 584, 84);
-    SourceLabel.SetBounds(10, 24, 60, 20);
-    SourceEdit.SetBounds(74, 22, 500, 22);
-    TargetLabel.SetBounds(10, 52, 60, 20);
-    TargetEdit.SetBounds(74, 50, 500, 22);
-    ProductBox.SetBounds(8, 100, 584, 52);
+    SourceDirDB.SetBounds(8, 8, 584, 50);
+    TargetDirDB.SetBounds(8, 62, 584, 50);
+    for (auto [label, edit] : {std::pair{&Label1, &SourceEdit}, std::pair{&Label2, &TargetEdit}}) {
+        label->SetBounds(10, 22, 130, 20);
+        edit->SetBounds(144, 18, 430, 22);
+    }
+    ProdList.SetBounds(8, 116, 584, 52);
     int left = 10;
     for (plat::CheckBox* box : {&HKDCB, &BRTCB, &IRTCB, &METCB, &BLBCB}) {
         box->SetBounds(left, 22, 80, 20);
         left += 88;
     }
-    SpeedLabel.SetBounds(12, 166, 60, 20);
-    SpeedCB.SetBounds(74, 162, 120, 24);
+    GroupBox3.SetBounds(8, 172, 200, 52);
+    SpeedCB.SetBounds(10, 20, 120, 24);
     for (const char* name : kSpeedNames) SpeedCB.AddItem(name);
-    StartBut.SetBounds(8, 200, 140, 28);
-    HaltBut.SetBounds(156, 200, 140, 28);
-    ContinueBut.SetBounds(304, 200, 140, 28);
-    TerminateBut.SetBounds(452, 200, 140, 28);
-    Phase.SetBounds(8, 244, 584, 44);
+    StartBut.SetBounds(8, 234, 140, 28);
+    HaltBut.SetBounds(156, 234, 140, 28);
+    ContinueBut.SetBounds(304, 234, 140, 28);
+    TerminateBut.SetBounds(452, 234, 140, 28);
+    Phase.SetBounds(8, 272, 584, 44);
+    CloseBut.SetBounds(492, 322, 100, 26);
+    CloseBut.OnClick = [this] { Close(); };
     StartBut.OnClick = [this] { Start_Viewer(); };
     HaltBut.OnClick = [this] { Halt_Viewer(); };
     ContinueBut.OnClick = [this] { Continue_Viewer(); };
@@ -167,10 +171,7 @@ void TAutoViewer::Enable_Buttons() {
     HaltBut.SetEnabled(running && !halted);
     ContinueBut.SetEnabled(halted);
     TerminateBut.SetEnabled(running);
-    for (plat::Control* c :
-         {static_cast<plat::Control*>(&SourceEdit), static_cast<plat::Control*>(&TargetEdit),
-          static_cast<plat::Control*>(&ProductBox)})
-        c->SetEnabled(!running);
+    for (plat::GroupBox* box : {&SourceDirDB, &TargetDirDB, &ProdList}) box->SetEnabled(!running);
 }
 
 bool TAutoViewer::Start_Viewer() {
