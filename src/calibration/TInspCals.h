@@ -99,8 +99,12 @@ class TInspCals : public plat::Form, public Calibration_Log_Model {
     std::int32_t SelectedTipEntry = 0;
 
     // ---- Controls
-    plat::GroupBox GainGB{this, "Gain Calibrations"}, NoiseGB{this, "Noise Calibrations"},
-        TipGB{this, "Sky Tipping Calibrations"};
+    plat::GroupBox GainGB{this, "Gain Calibration"}, NoiseGB{this, "Noise Calibration"},
+        TipGB{this, "Sky Tipping Calibration"};
+    // This window's names of its group boxes, as the translations know them.
+    plat::GroupBox& GroupBox1 = GainGB;
+    plat::GroupBox& GroupBox2 = NoiseGB;
+    plat::GroupBox& GroupBox3 = TipGB;
     plat::ComboBox Rec1GainCB{&GainGB}, Rec2GainCB{&GainGB}, Rec1NoiseCB{&NoiseGB}, Rec2NoiseCB{&NoiseGB},
         Rec1TipCB{&TipGB}, Rec2TipCB{&TipGB};
     plat::Panel GainActChan{&GainGB}, GainFirstCal{&GainGB}, GainLastCal{&GainGB}, GainNextCal{&GainGB},

@@ -1,9 +1,11 @@
 #include "diagnostics/TAzimuthAdjustment.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 
 #include "base/TextFormat.h"
 #include "diagnostics/AziAdjustScan.h"
@@ -69,12 +71,23 @@ void Notice(const char* text) {
 
 }  // namespace
 
+void TAzimuthAdjustment::Name_Controls() {
+    // The names the translations reach these labels by.
+    const std::pair<plat::Control*, const char*> names[] = {
+        {&ElevLb, "Label6"},     {&AziLb, "Label7"},     {&SolarLb, "Label12"},   {&MoonLb, "Label13"},
+        {&MercuryLb, "Label14"}, {&VenusLb, "Label15"},  {&MarsLb, "Label16"},    {&JupiterLb, "Label17"},
+        {&SaturnLb, "Label18"},  {&UranusLb, "Label19"}, {&NeptuneLb, "Label20"}, {&FixedStarLb, "Label2"},
+        {&RALb, "Label39"},      {&DeclLb, "Label40"}};
+    for (const auto& [control, name] : names) control->SetName(name);
+}
+
 TAzimuthAdjustment::TAzimuthAdjustment() {
     SetCaption("Azimuth Adjustment");
     SetClientSize(547, 491);
     for (int span : kSpans) AziScanSpan.AddItem(Sprintf("%3d%s   ", span, kDeg));
     AziScanSpan.SetItemIndex(kDefaultSpanItem);
     Place_Controls();
+    Name_Controls();
     Wire_Entries();
 
     IWVMonHidden.SetSize(IWVMonPB.Width(), IWVMonPB.Height());
@@ -116,8 +129,8 @@ TAzimuthAdjustment::TAzimuthAdjustment() {
 
 void TAzimuthAdjustment::Place_Controls() {
     // Captions stand right-aligned against the value they name.
-    for (plat::Label* l : {&RALb, &DeclLb, &LongLb, &LatLb, &LocationLb, &LocArchiveLb, &DateLb, &TimeLb,
-                           &ElevLb, &AziLb, &RecLb, &AziScanSpanLb, &MisAlignLb})
+    for (plat::Label* l : {&LongLb, &LatLb, &LocationLb, &LocArchiveLb, &DateLb, &TimeLb, &ElevLb, &AziLb,
+                           &RecLb, &AziScanSpanLb, &MisAlignLb})
         l->SetAlignment(plat::Alignment::Right);
     // Left: the object positions and the fixed star.
     GroupBox1.SetBounds(8, 4, 262, 352);
@@ -133,21 +146,26 @@ void TAzimuthAdjustment::Place_Controls() {
         r.caption->SetBounds(8, top + 3, 70, 17);
         r.value->SetBounds(80, top, 150, 21);
         r.value->SetBevel(false);
-        top += 22;
+        top += 19;
     }
-    top += 4;
-    RALb.SetBounds(8, top + 3, 40, 17);
-    AstroRA.SetBounds(50, top, 62, 21);
-    RAh.SetBounds(116, top, 40, 21);
-    RAm.SetBounds(160, top, 40, 21);
-    RAs.SetBounds(204, top, 50, 21);
-    top += 25;
-    DeclLb.SetBounds(8, top + 3, 40, 17);
-    AstroDecl.SetBounds(50, top, 62, 21);
-    DECd.SetBounds(116, top, 40, 21);
-    DECm.SetBounds(160, top, 40, 21);
-    DECs.SetBounds(204, top, 50, 21);
-    top += 27;
+    // The fixed star's coordinates, each under a caption of its own line (translations of "Right
+    // Ascension:" are long).
+    top += 2;
+    const struct {
+        plat::Label* caption;
+        plat::Edit* degrees;
+        std::array<plat::Edit*, 3> parts;
+    } coordinates[] = {{&RALb, &AstroRA, {&RAh, &RAm, &RAs}}, {&DeclLb, &AstroDecl, {&DECd, &DECm, &DECs}}};
+    for (const auto& c : coordinates) {
+        c.caption->SetBounds(8, top, 246, 16);
+        top += 16;
+        c.degrees->SetBounds(50, top, 62, 21);
+        c.parts[0]->SetBounds(116, top, 40, 21);
+        c.parts[1]->SetBounds(160, top, 40, 21);
+        c.parts[2]->SetBounds(204, top, 50, 21);
+        top += 24;
+    }
+    top += 1;
     CCWLb1.SetBounds(8, top, 246, 17);
     CCWLb2.SetBounds(8, top + 17, 246, 17);
     CCWLb3.SetBounds(8, top + 34, 246, 17);

@@ -60,12 +60,12 @@ class TAzimuthAdjustment : public plat::Form {
     plat::Label CCWLb3{&GroupBox1, "180\xC2\xB0: South, 270\xC2\xB0: East"};
     // The fixed star: right ascension and declination in degrees, and the same in hours (degrees),
     // minutes and seconds.
-    plat::Label RALb{&GroupBox1, "RA:"};
+    plat::Label RALb{&GroupBox1, "Right Ascension:"};
     plat::Edit AstroRA{&GroupBox1, "100.00\xC2\xB0"};
     plat::Edit RAh{&GroupBox1, "6h"};
     plat::Edit RAm{&GroupBox1, "40'"};
     plat::Edit RAs{&GroupBox1, "0.0\""};
-    plat::Label DeclLb{&GroupBox1, "Decl.:"};
+    plat::Label DeclLb{&GroupBox1, "Declination:"};
     plat::Edit AstroDecl{&GroupBox1, "50.00\xC2\xB0"};
     plat::Edit DECd{&GroupBox1, "50\xC2\xB0"};
     plat::Edit DECm{&GroupBox1, "0'"};
@@ -180,6 +180,7 @@ class TAzimuthAdjustment : public plat::Form {
 
   private:
     void Place_Controls();
+    void Name_Controls();
     void Wire_Entries();
     void Show_Slot_Caption();
     // The empty chart of the window as made, drawn when the chart is first shown or drawn on:

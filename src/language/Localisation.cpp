@@ -95,6 +95,7 @@ std::size_t Characters(const std::string& s) {
 }  // namespace
 
 std::string Target_Value(const Entry& entry, const Target& t, const std::string& text) {
+    if (t.kind == Target_Kind::Caption && t.index == Caption_With_Colon) return text + ":";
     if (t.kind != Target_Kind::Format) return text;
     const std::string english = Default_Format(t.index);
     const std::string title = entry.english;

@@ -28,7 +28,8 @@ std::string Refusal(const Target& target, const std::string& text);
 
 // What a line's text becomes in one of its entry's targets: the text itself, except in a
 // window-title format whose English default is the entry's title with a file-name slot after
-// it ("...  <%s>"), where the text (a "%" in it written "%%") gets that slot.
+// it ("...  <%s>"), where the text (a "%" in it written "%%") gets that slot, and in a caption
+// marked Caption_With_Colon, which shows the text followed by ":".
 std::string Target_Value(const Entry& entry, const Target& target, const std::string& text);
 
 // Puts back every text that a pass changed, as it was before the first pass.

@@ -28,8 +28,12 @@ enum class Target_Kind : std::uint8_t {
 struct Target {
     Target_Kind kind;
     const char* name;  // window and control, for the kinds that reach a control
-    int index;         // the text, format or list item
+    int index;         // the text, format or list item; for a caption, Caption_With_Colon or 0
 };
+
+// A caption that shows the line's text followed by ":" (the text itself also names a thing in the
+// text table, where it stands without one).
+inline constexpr int Caption_With_Colon = 1;
 
 struct Entry {
     Key key;

@@ -184,9 +184,18 @@ plat::Form* As_Form(W* window) {
 
 // A control that a window keeps in a part of its own (an object the window's code reaches
 // through a function) rather than as a member, under the window's name.
-#define LANGUAGE_PART(Var, Part, Member)                                                   \
+#define LANGUAGE_PART(Var, Part, Member) LANGUAGE_PART_NAMED(Var, Member, Part, Member)
+
+// A control or action that the tables name otherwise than the window does: the row "Var.Name"
+// reaches the window's member Member ("O2LDisp.Cursor1", the pop-up item of the action
+// CursorSelect).
+#define LANGUAGE_ALIAS(Var, Name, Member) \
+    LANGUAGE_PART_NAMED(Var, Name, language::detail::Existing(Var), Member)
+
+// The row "Var.Name" reaching Member of the part that Part gives while the window exists.
+#define LANGUAGE_PART_NAMED(Var, Name, Part, Member)                                       \
     language::Named_Target {                                                               \
-#Var "." #Member,                                                                        \
+#Var "." #Name,                                                                          \
             [](language::Slot slot, bool set, std::string& text, int index) {                    \
                 auto* part = language::detail::Existing(Var) ? (Part) : nullptr;                 \
                 return part && language::detail::Member_Text(part->Member, slot, set, text, index); \

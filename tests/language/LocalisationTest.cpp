@@ -86,7 +86,7 @@ TEST_F(Localisation, TheLanguageMenuSwitchesCaptionsMessagesTitlesAndAxesAndEngl
     const auto english = Every_Text();
     ASSERT_GT(english.size(), 500u);
     const Key change{5, 0, 1, 0, 1}, files{1, 1, 1, 1, 1}, message{9, 0, 0, 1, 1}, question{10, 0, 0, 0, 1},
-        settingsHint{8, 0, 0, 0, 6}, axis{11, 0, 0, 0, 2}, tab{2, 0, 1, 0, 1};
+        settingsHint{8, 0, 0, 0, 6}, axis{11, 0, 0, 0, 2}, tab{2, 0, 1, 0, 1}, sun{6, 0, 2, 0, 15};
     Write_Translation("German",
                       {{"&Ändern", change},
                        {"&Dateien", files},
@@ -95,6 +95,7 @@ TEST_F(Localisation, TheLanguageMenuSwitchesCaptionsMessagesTitlesAndAxesAndEngl
                        {"Lokale Einstellungen", settingsHint},
                        {"Zeit", axis},
                        {"Status und Konf.", tab},
+                       {"Sonne", sun},
                        {"Messdefinition 100%", {8, 0, 0, 0, 24}}});
     Form1->Lang_German.Execute();
     EXPECT_EQ(Form1->Language, 1);
@@ -106,6 +107,9 @@ TEST_F(Localisation, TheLanguageMenuSwitchesCaptionsMessagesTitlesAndAxesAndEngl
     EXPECT_EQ(Target_Text(question), "Diesen Standort wirklich überschreiben?| |Überschreiben");
     EXPECT_EQ(Target_Text(axis), "Zeit");
     EXPECT_EQ(Form1->TabSheet1.Caption(), "Status und Konf.");
+    // The object's name in the text table; the label that names it keeps its colon.
+    EXPECT_EQ(Target_Text(sun), "Sonne");
+    EXPECT_EQ(Target_Text(sun, 1), "Sonne:");
     // A window title keeps its file-name slot; a "%" of the title stays a plain "%".
     EXPECT_EQ(Form1->FormatTexts[45].Text(), "Messdefinition 100%%  <%s>");
     EXPECT_EQ(Sprintf(Form1->FormatTexts[45].c_str(), "A.MDF"), "Messdefinition 100%  <A.MDF>");

@@ -1,6 +1,7 @@
 #include "filemgmt/replay/TAutoViewer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "acquisition/MeasurementServices.h"
 #include "acquisition/TGetDataPackage.h"
@@ -100,7 +101,7 @@ replay::Player_Links Live_Links() {
 TAutoViewer::TAutoViewer() {
     Bind_Configuration_Settings();
     SetCaption("Auto Viewer Setup");
-    SetClientSize(600, 330);
+    SetClientSize(600, 384);
     Build_Controls();
     for (plat::CheckBox* box : {&LWPCB, &IWVCB, &ATNCB, &TPCCB, &TPBCB, &HPCCB}) box->SetChecked(true);
     PhaseTimer.OnTimer = [this] { Show_Phase(); };
@@ -112,12 +113,13 @@ TAutoViewer::~TAutoViewer() {
 }
 
 void TAutoViewer::Build_Controls() {
-    DirBox.SetBounds(8, 8, 584, 84);
-    SourceLabel.SetBounds(10, 24, 60, 20);
-    SourceEdit.SetBounds(74, 22, 500, 22);
-    TargetLabel.SetBounds(10, 52, 60, 20);
-    TargetEdit.SetBounds(74, 50, 500, 22);
-    ProductBox.SetBounds(8, 100, 584, 80);
+    SourceDirDB.SetBounds(8, 8, 584, 50);
+    TargetDirDB.SetBounds(8, 62, 584, 50);
+    for (auto [label, edit] : {std::pair{&Label1, &SourceEdit}, std::pair{&Label2, &TargetEdit}}) {
+        label->SetBounds(10, 22, 130, 20);
+        edit->SetBounds(144, 18, 430, 22);
+    }
+    ProdList.SetBounds(8, 116, 584, 80);
     int left = 10;
     for (plat::CheckBox* box : {&HKDCB, &BRTCB, &IRTCB, &METCB, &BLBCB}) {
         box->SetBounds(left, 22, 80, 20);
@@ -129,19 +131,21 @@ void TAutoViewer::Build_Controls() {
         left += 88;
     }
     Derived_Boxes_Follow();
-    SpeedLabel.SetBounds(12, 194, 60, 20);
-    SpeedCB.SetBounds(74, 190, 120, 24);
+    GroupBox3.SetBounds(8, 200, 200, 52);
+    SpeedCB.SetBounds(10, 20, 120, 24);
     for (const char* name : kSpeedNames) SpeedCB.AddItem(name);
     // A new speed takes effect at once, also during a replay.
     SpeedCB.OnChange = [this] {
         Controls_To_Settings();
         if (thread_) thread_->Set_Speed(Speed);
     };
-    StartBut.SetBounds(8, 228, 140, 28);
-    HaltBut.SetBounds(156, 228, 140, 28);
-    ContinueBut.SetBounds(304, 228, 140, 28);
-    TerminateBut.SetBounds(452, 228, 140, 28);
-    Phase.SetBounds(8, 272, 584, 44);
+    StartBut.SetBounds(8, 262, 140, 28);
+    HaltBut.SetBounds(156, 262, 140, 28);
+    ContinueBut.SetBounds(304, 262, 140, 28);
+    TerminateBut.SetBounds(452, 262, 140, 28);
+    Phase.SetBounds(8, 300, 584, 44);
+    CloseBut.SetBounds(492, 350, 100, 26);
+    CloseBut.OnClick = [this] { Close(); };
     StartBut.OnClick = [this] { Start_Viewer(); };
     HaltBut.OnClick = [this] { Halt_Viewer(); };
     ContinueBut.OnClick = [this] { Continue_Viewer(); };
@@ -204,10 +208,7 @@ void TAutoViewer::Enable_Buttons() {
     HaltBut.SetEnabled(running && !halted);
     ContinueBut.SetEnabled(halted);
     TerminateBut.SetEnabled(running);
-    for (plat::Control* c :
-         {static_cast<plat::Control*>(&SourceEdit), static_cast<plat::Control*>(&TargetEdit),
-          static_cast<plat::Control*>(&ProductBox)})
-        c->SetEnabled(!running);
+    for (plat::GroupBox* box : {&SourceDirDB, &TargetDirDB, &ProdList}) box->SetEnabled(!running);
 }
 
 bool TAutoViewer::Start_Viewer() {

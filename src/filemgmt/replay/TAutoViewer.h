@@ -30,32 +30,34 @@ class TAutoViewer : public plat::Form {
     // Replay selection of the level-1 products: [0] HKD, [1] BRT, [5] IRT, [7] MET, [8] BLB.
     std::array<std::int32_t, 12> ProductOn{1, 1, 0, 0, 0, 1, 0, 1, 1, 0, 0, 0};
 
-    plat::GroupBox DirBox{this, "Directories"};
-    plat::Label SourceLabel{&DirBox, "Source:"};
-    plat::Edit SourceEdit{&DirBox};
-    plat::Label TargetLabel{&DirBox, "Target:"};
-    plat::Edit TargetEdit{&DirBox};
-    plat::GroupBox ProductBox{this, "Products"};
-    plat::CheckBox HKDCB{&ProductBox, "HKD"};
-    plat::CheckBox BRTCB{&ProductBox, "BRT"};
-    plat::CheckBox IRTCB{&ProductBox, "IRT"};
-    plat::CheckBox METCB{&ProductBox, "MET"};
-    plat::CheckBox BLBCB{&ProductBox, "BLB"};
+    plat::GroupBox SourceDirDB{this, "Auto Viewer Source Directory"};
+    plat::Label Label1{&SourceDirDB, "Source Directory:"};
+    plat::Edit SourceEdit{&SourceDirDB};
+    plat::GroupBox TargetDirDB{this, "Auto Viewer Target Directory"};
+    plat::Label Label2{&TargetDirDB, "Target Directory:"};
+    plat::Edit TargetEdit{&TargetDirDB};
+    plat::GroupBox ProdList{this, "Product Scan List "};
+    plat::CheckBox HKDCB{&ProdList, "HKD"};
+    plat::CheckBox BRTCB{&ProdList, "BRT"};
+    plat::CheckBox IRTCB{&ProdList, "IRT"};
+    plat::CheckBox METCB{&ProdList, "MET"};
+    plat::CheckBox BLBCB{&ProdList, "BLB"};
     // The derived products the level-2 cycle makes of the replayed samples; not kept between
     // program starts. They need the brightness temperatures (TPB the boundary-layer scans).
-    plat::CheckBox LWPCB{&ProductBox, "LWP"};
-    plat::CheckBox IWVCB{&ProductBox, "IWV"};
-    plat::CheckBox ATNCB{&ProductBox, "ATN"};
-    plat::CheckBox TPCCB{&ProductBox, "TPC"};
-    plat::CheckBox TPBCB{&ProductBox, "TPB"};
-    plat::CheckBox HPCCB{&ProductBox, "HPC"};
-    plat::Label SpeedLabel{this, "Speed:"};
-    plat::ComboBox SpeedCB{this};
+    plat::CheckBox LWPCB{&ProdList, "LWP"};
+    plat::CheckBox IWVCB{&ProdList, "IWV"};
+    plat::CheckBox ATNCB{&ProdList, "ATN"};
+    plat::CheckBox TPCCB{&ProdList, "TPC"};
+    plat::CheckBox TPBCB{&ProdList, "TPB"};
+    plat::CheckBox HPCCB{&ProdList, "HPC"};
+    plat::GroupBox GroupBox3{this, "Display Speed"};
+    plat::ComboBox SpeedCB{&GroupBox3};
     plat::Button StartBut{this, " S&tart Viewer"};
     plat::Button HaltBut{this, "&Halt Viewer"};
     plat::Button ContinueBut{this, "&Continue Viewer"};
     plat::Button TerminateBut{this, "T&erminate Viewer"};
     plat::Label Phase{this, ""};
+    plat::Button CloseBut{this, "&Close"};
 
     void FormShow();
     // The buttons' actions; Start_Viewer returns false (with the reason in Phase) when refused.

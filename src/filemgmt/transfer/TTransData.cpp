@@ -1,8 +1,12 @@
 #include "filemgmt/transfer/TTransData.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <utility>
 
 #include "base/TextFormat.h"
+#include "base/TextTable.h"
 #include "link/Radiometer.h"
 #include "link/TPassword.h"
 #include "platform/MainThread.h"
@@ -40,7 +44,7 @@ void Tell(const std::string& text) {
 TTransData::TTransData() {
     MSBut.Hide();
     SetCaption("Transfer Data and System Files ");
-    SetClientSize(690, 400);
+    SetClientSize(690, 428);
     FileListBox1.SetMultiSelect(true);
     RadiometerList.SetMultiSelect(true);
     DirectoryListBox1.SetFileList(&FileListBox1);
@@ -63,7 +67,7 @@ TTransData::TTransData() {
     ToRadiometerBut.OnClick = [this] { ToRadiometerButClick(); };
     ListBut.OnClick = [this] { List_Radiometer(); };
     DeleteBut.OnClick = [this] { DeleteButClick(); };
-    PurgeBut.OnClick = [this] { PurgeButClick(); };
+    Button2.OnClick = [this] { PurgeButClick(); };
     CancelBut.OnClick = [this] { CancelButClick(); };
     QuitBut.OnClick = [this] {
         if (TransferRunning) {
@@ -95,29 +99,38 @@ TTransData::~TTransData() {
 void TTransData::Place_Controls() {
     MasterRadiometer.SetBounds(8, 8, 160, 17);
     SlaveRadiometer.SetBounds(176, 8, 160, 17);
-    HostGB.SetBounds(8, 30, 260, 250);
-    DirectoryListBox1.SetBounds(8, 20, 244, 100);
-    FileListBox1.SetBounds(8, 126, 244, 116);
+    GroupBox2.SetBounds(8, 30, 260, 250);
+    GroupBox4.SetBounds(6, 16, 248, 106);
+    DirectoryListBox1.SetBounds(6, 16, 236, 84);
+    GroupBox5.SetBounds(6, 124, 248, 120);
+    FileListBox1.SetBounds(6, 16, 236, 98);
     RadiometerGB.SetBounds(422, 30, 260, 250);
     RadioButton1.SetBounds(8, 20, 150, 17);
     RadioButton2.SetBounds(8, 40, 150, 17);
     RadioButton3.SetBounds(8, 60, 150, 17);
-    RadiometerList.SetBounds(8, 82, 244, 140);
-    FreeLabel.SetBounds(8, 226, 244, 16);
+    RadiometerList.SetBounds(8, 82, 244, 118);
+    GroupBox3.SetBounds(8, 204, 244, 40);
+    MasterCap.SetBounds(8, 18, 228, 16);
     int y = 40;
-    for (plat::Button* b : {&ToHostBut, &ToRadiometerBut, &ListBut, &DeleteBut, &PurgeBut, &CancelBut}) {
+    for (plat::Button* b : {&ToHostBut, &ToRadiometerBut, &ListBut, &DeleteBut, &Button2, &CancelBut}) {
         b->SetBounds(276, y, 138, 28);
         y += 36;
     }
-    ProgressGB.SetBounds(8, 286, 674, 80);
-    FileLabel.SetBounds(8, 20, 300, 16);
-    RateLabel.SetBounds(320, 20, 130, 16);
-    ElapsedLabel.SetBounds(456, 20, 100, 16);
-    TotalLabel.SetBounds(562, 20, 104, 16);
-    FileBar.SetBounds(8, 40, 658, 14);
-    TotalBar.SetBounds(8, 58, 658, 14);
-    BitBtn7.SetBounds(8, 370, 26, 25);
-    QuitBut.SetBounds(602, 370, 80, 25);
+    Label12.SetBounds(276, y - 6, 138, 16);
+    GroupBox6.SetBounds(8, 286, 674, 104);
+    // Two columns of captions with their values: the file and the totals left, times right.
+    const std::pair<plat::Label*, plat::Label*> rows[] = {{&Label3, &TransString},  {&Label4, &Label5},
+                                                          {&Label6, &Label8},       {&Label14, &BytesPerSec},
+                                                          {&Label15, &ElapsedTime}, {&Label16, &TotalTime}};
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const int left = i < 3 ? 8 : 440, top = 18 + 20 * static_cast<int>(i % 3);
+        rows[i].first->SetBounds(left, top, 120, 16);
+        rows[i].second->SetBounds(left + 124, top, i < 3 ? 176 : 100, 16);
+    }
+    FileBar.SetBounds(310, 38, 120, 14);
+    TotalBar.SetBounds(310, 58, 120, 14);
+    BitBtn7.SetBounds(8, 396, 26, 25);
+    QuitBut.SetBounds(602, 396, 80, 25);
 }
 
 void TTransData::FormShow() {
@@ -149,7 +162,7 @@ void TTransData::Lock_Controls(bool running) {
     for (plat::Control* c :
          {static_cast<plat::Control*>(&ToHostBut), static_cast<plat::Control*>(&ToRadiometerBut),
           static_cast<plat::Control*>(&ListBut), static_cast<plat::Control*>(&DeleteBut),
-          static_cast<plat::Control*>(&PurgeBut), static_cast<plat::Control*>(&RadioButton1),
+          static_cast<plat::Control*>(&Button2), static_cast<plat::Control*>(&RadioButton1),
           static_cast<plat::Control*>(&RadioButton2), static_cast<plat::Control*>(&RadioButton3),
           static_cast<plat::Control*>(&MasterRadiometer), static_cast<plat::Control*>(&SlaveRadiometer),
           static_cast<plat::Control*>(&QuitBut)})
@@ -211,8 +224,7 @@ void TTransData::List_Radiometer() {
         [this, names, free](const transfer::Job_Result& r) {
             listed_ = r.Ok ? *names : std::vector<std::string>{};
             RadiometerList.SetItems(listed_);
-            FreeLabel.SetCaption(
-                r.Ok ? Sprintf("Free: %d kB, %d files", *free, static_cast<int>(listed_.size())) : "");
+            MasterCap.SetCaption(r.Ok ? Sprintf("%d kB", *free) : "");
             Directory_Loaded[static_cast<std::size_t>(Selected_Radiometer & 1)] = r.Ok ? 1 : 0;
         });
 }
@@ -268,15 +280,30 @@ void TTransData::CancelButClick() {
     if (jobs_) jobs_->Cancel = true;
 }
 
+namespace {
+
+std::string Clock_Text(std::int64_t seconds) {
+    return Sprintf("%02d:%02d:%02d", static_cast<int>(seconds / 3600), static_cast<int>(seconds / 60 % 60),
+                   static_cast<int>(seconds % 60));
+}
+
+// "%d Bytes (%d" of the bytes moved and their percent of the whole, closed by "%)".
+std::string Byte_Count(std::int64_t done, int percent) {
+    return Sprintf(Program_Format(13), static_cast<int>(std::min<std::int64_t>(done, INT32_MAX)), percent) +
+           "%)";
+}
+
+}  // namespace
+
 void TTransData::Show_Progress(const transfer::Progress& p) {
-    FileLabel.SetCaption(p.File);
-    RateLabel.SetCaption(Sprintf("Rate: %lld Bytes/s", static_cast<long long>(p.Rate())));
-    ElapsedLabel.SetCaption(Sprintf("Elapsed: %.1f s", static_cast<double>(p.ElapsedMs) / 1000.0));
-    const double total = p.TotalDone > 0
-                             ? static_cast<double>(p.ElapsedMs) * static_cast<double>(p.TotalBytes) /
-                                   static_cast<double>(p.TotalDone) / 1000.0
-                             : 0.0;
-    TotalLabel.SetCaption(Sprintf("Total: %.1f s", total));
+    TransString.SetCaption(p.File);
+    const std::int64_t rate = p.ElapsedMs > 0 ? p.Rate() : 1000;
+    BytesPerSec.SetCaption(
+        Sprintf(Program_Format(12), static_cast<int>(std::min<std::int64_t>(rate, INT32_MAX))));
+    ElapsedTime.SetCaption(Clock_Text(p.ElapsedMs / 1000));
+    TotalTime.SetCaption(Clock_Text(rate > 0 ? p.TotalBytes / rate : 1));
+    Label5.SetCaption(Byte_Count(p.FileDone, p.File_Percent()));
+    Label8.SetCaption(Byte_Count(p.TotalDone, p.Total_Percent()));
     FileBar.SetPosition(p.File_Percent());
     TotalBar.SetPosition(p.Total_Percent());
 }

@@ -32,30 +32,38 @@ class TTransData : public plat::Form {
     void Transfer_In_Progress(bool& active) { active = TransferRunning != 0; }
     std::atomic<std::uint8_t> TransferRunning{0};
 
-    plat::GroupBox HostGB{this, "Host PC"};
-    plat::DirectoryListBox DirectoryListBox1{&HostGB};
-    plat::FileListBox FileListBox1{&HostGB};
+    plat::GroupBox GroupBox2{this, "Host"};
+    plat::GroupBox GroupBox4{&GroupBox2, "File Path"};
+    plat::DirectoryListBox DirectoryListBox1{&GroupBox4};
+    plat::GroupBox GroupBox5{&GroupBox2, "Files"};
+    plat::FileListBox FileListBox1{&GroupBox5};
     plat::GroupBox RadiometerGB{this, "Radiometer PC"};
     plat::RadioButton RadioButton1{&RadiometerGB, "Data Directory"};
     plat::RadioButton RadioButton2{&RadiometerGB, "System Directory"};
     plat::RadioButton RadioButton3{&RadiometerGB, "Root Directory"};
     plat::ListBox RadiometerList{&RadiometerGB};
-    plat::Label FreeLabel{&RadiometerGB, ""};
+    plat::GroupBox GroupBox3{&RadiometerGB, "Free Disk Space"};
+    plat::Label MasterCap{&GroupBox3, ""};
     plat::Button ToHostBut{this, "<< &Copy to Host"};
     plat::Button ToRadiometerBut{this, "Copy to &Radiometer >>"};
     plat::Button ListBut{this, "Re&fresh List"};
     plat::Button DeleteBut{this, "&Delete"};
-    plat::Button PurgeBut{this, "&Purge Meas. Files"};
+    plat::Button Button2{this, "&Purge Meas. Files"};
     plat::Button CancelBut{this, "Cancel (Ctrl+C)"};
+    plat::Label Label12{this, "<CTRL+C>: CANCEL"};
     plat::Button BitBtn7{this, "?"};
     plat::Button QuitBut{this, "&Close"};
-    plat::GroupBox ProgressGB{this, "Progress"};
-    plat::Label FileLabel{&ProgressGB, ""};
-    plat::Label RateLabel{&ProgressGB, "Rate: 0 Bytes/s"};
-    plat::Label ElapsedLabel{&ProgressGB, "Elapsed: 0.0 s"};
-    plat::Label TotalLabel{&ProgressGB, "Total: 0.0 s"};
-    plat::ProgressBar FileBar{&ProgressGB};
-    plat::ProgressBar TotalBar{&ProgressGB};
+    // The transfer under way: the file, its bytes and the bytes of all files, the rate, the time
+    // taken and the time the whole is expected to take.
+    plat::GroupBox GroupBox6{this, "Transfer Status"};
+    plat::Label Label3{&GroupBox6, "Transmitting File:"}, TransString{&GroupBox6, "-------"};
+    plat::Label Label4{&GroupBox6, "# of Bytes in File:"}, Label5{&GroupBox6, ""};
+    plat::ProgressBar FileBar{&GroupBox6};
+    plat::Label Label6{&GroupBox6, "Total # of Bytes:"}, Label8{&GroupBox6, ""};
+    plat::ProgressBar TotalBar{&GroupBox6};
+    plat::Label Label14{&GroupBox6, "Transfer Rate:"}, BytesPerSec{&GroupBox6, ""};
+    plat::Label Label15{&GroupBox6, "Elapsed Time:"}, ElapsedTime{&GroupBox6, "00:00:00"};
+    plat::Label Label16{&GroupBox6, "Total Time:"}, TotalTime{&GroupBox6, "00:00:00"};
 
     // The radiometer directory chosen (asks the password for the system and root directories).
     transfer::Dir_Kind Chosen_Kind() const;

@@ -17,6 +17,9 @@ class TYAxis : public plat::Form {
     TYAxis();
 
     plat::Label MinimumLb, MaximumLb;
+    // This window's names of its labels, as the translations know them.
+    plat::Label& Label3 = MinimumLb;
+    plat::Label& Label4 = MaximumLb;
     plat::Edit Minimum, Maximum;
     plat::CheckBox AutoScaling;
     plat::Button Button1, Button2;

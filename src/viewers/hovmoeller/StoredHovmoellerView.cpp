@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "base/TextFormat.h"
+#include "base/TextTable.h"
 #include "files/Configuration.h"
 #include "platform/CalendarTime.h"
 #include "platform/Text1252.h"
@@ -20,9 +22,9 @@ const char* const Names[] = {"IWV", "LWP", "IRT"};
 const char* const Filters[] = {"Integr. Water Vapor File (*.IWV)|*.IWV",
                                "Liquid Water Path  File     (*.LWP)|*.LWP",
                                "IR Temperature File          (*.IRT)|*.IRT"};
-const char* const Titles[] = {"IWV Hovmoeller Diagram (Elevation: %4.1f°)",
-                              "LWP Hovmoeller Diagram (Elevation: %4.1f°)",
-                              "IRT Hovmoeller Diagram (Elevation: %4.1f°)"};
+// The text-table formats of the window titles, "IWV Hovmoeller Diagram (Elevation: %4.1f°)" ...
+constexpr int Title_Format[] = {78, 79, 80};
+const char* const Norm_Names[] = {"IWVNorm", "LWPNorm", ""};
 const double Default_Limits[3][2] = {{15, 25}, {0, 1000}, {-95, 0}};
 
 void Tell(const std::string& text) {
@@ -35,54 +37,57 @@ int Edit_Integer(const plat::Edit& e) {
 
 }  // namespace
 
-Stored_View::Stored_View(plat::Form* form, Stored_Product product, const std::array<plat::Edit*, 6>& ranges,
-                         const std::array<plat::Panel*, 3>& switches, std::array<std::int32_t, 3>& on)
+Stored_View::Stored_View(plat::Form* form, Stored_Product product, const Stored_Frame& frame)
     : LoadBut(form, std::string("&Load ") + Names[static_cast<int>(product) - 1] + " File"),
       Range3h(form, "3h"),
       Range6h(form, "6h"),
       Range12h(form, "12h"),
       Range24h(form, "24h"),
-      UpBut(form, "Up"),
-      DownBut(form, "Down"),
-      TimeSeriesBut(form, "Time"),
-      AzScanBut(form, "Azim."),
-      CloseBut(form, "&Close"),
+      // Pictures rather than words: later, earlier, a cut along the time axis, one along the
+      // azimuth axis.
+      UpBut(form, "\u25B2"),
+      DownBut(form, "\u25BC"),
+      TimeSeriesBut(form, "\u2195"),
+      AzScanBut(form, "\u2194"),
       HvFileNamePn(form),
-      DiagPB(form),
-      MinLB(form, "Color Sc. Min.:"),
-      MaxLB(form, "Max.:"),
-      HvCurs(form),
-      Min(form),
-      Max(form),
-      Auto(form, "Auto"),
+      DiagPB(frame.Diagram_Box),
+      Label308(frame.Colour_Box, std::string("Min ") + Names[static_cast<int>(product) - 1] + ":"),
+      Label310(frame.Colour_Box, std::string("Max ") + Names[static_cast<int>(product) - 1] + ":"),
+      HvMin(frame.Colour_Box),
+      HvMax(frame.Colour_Box),
+      HvAutoColorScale(frame.Colour_Box, "Auto"),
       Norm(form, "Normalize"),
-      RangesLB(form, "O. Ranges"),
+      HvCurs(form),
       form_(form),
       product_(product),
-      ranges_(ranges),
-      switches_(switches),
-      on_(on) {
+      frame_(frame) {
     const int n = static_cast<int>(product);
+    // The names the translations reach these controls by.
+    const std::pair<plat::Control*, const char*> names[] = {
+        {&LoadBut, "LoadBut"},      {&Label308, "Label308"},
+        {&Label310, "Label310"},    {&HvMin, "HvMin"},
+        {&HvMax, "HvMax"},          {&HvAutoColorScale, "HvAutoColorScale"},
+        {&Norm, Norm_Names[n - 1]}, {&HvCurs, "HvCurs"},
+        {&DiagPB, "HvPB"},          {&HvFileNamePn, "HvFileNamePn"}};
+    for (const auto& [control, name] : names) control->SetName(name);
     lo_ = Default_Limits[n - 1][0];
     hi_ = Default_Limits[n - 1][1];
-    Min.SetText(maps::Limit_Text(n, lo_));
-    Max.SetText(maps::Limit_Text(n, hi_));
-    Auto.SetChecked(true);
+    HvMin.SetText(maps::Limit_Text(n, lo_));
+    HvMax.SetText(maps::Limit_Text(n, hi_));
+    HvAutoColorScale.SetChecked(true);
     Norm.SetChecked(n != 3);
     Norm.SetVisible(n != 3);
     HvFileNamePn.SetCaption("");
-    HvCurs.Hide();
-    HvCurs.SetColor(plat::colors::Yellow);
-    dialog_.Filter = Filters[n - 1];
-    dialog_.Title = std::string("Load ") + Names[n - 1] + " Data File";
-    Place(ranges, switches);
+    OpenDialog1.Filter = Filters[n - 1];
+    OpenDialog1.Title = std::string("Load ") + Names[n - 1] + " Data File";
+    Place();
     LoadBut.OnClick = [this] {
-        if (Form1) dialog_.InitialDir = Form1->CurrentDataDir;
-        if (!dialog_.Execute()) return;
-        const std::size_t slash = dialog_.FileName.find_last_of("/\\");
+        if (Form1) OpenDialog1.InitialDir = Form1->CurrentDataDir;
+        if (!OpenDialog1.Execute()) return;
+        const std::size_t slash = OpenDialog1.FileName.find_last_of("/\\");
         if (Form1 && slash != std::string::npos)
-            Form1->CurrentDataDir = dialog_.FileName.substr(0, slash + 1);
-        const std::string message = Load(dialog_.FileName);
+            Form1->CurrentDataDir = OpenDialog1.FileName.substr(0, slash + 1);
+        const std::string message = Load(OpenDialog1.FileName);
         if (!message.empty() && message != "-") Tell(message);
     };
     const int hours[] = {3, 6, 12, 24};
@@ -91,9 +96,9 @@ Stored_View::Stored_View(plat::Form* form, Stored_Product product, const std::ar
     Range3h.SetEnabled(false);
     UpBut.OnClick = [this] { Step(1); };
     DownBut.OnClick = [this] { Step(-1); };
-    Min.OnExit = [this] { Apply_Limit(false); };
-    Max.OnExit = [this] { Apply_Limit(true); };
-    Auto.OnClick = [this] { Redraw(); };
+    HvMin.OnExit = [this] { Apply_Limit(false); };
+    HvMax.OnExit = [this] { Apply_Limit(true); };
+    HvAutoColorScale.OnClick = [this] { Redraw(); };
     Norm.OnClick = [this] { Redraw(); };
     TimeSeriesBut.OnClick = [this] {
         pick_ = Pick::Time_Series;
@@ -109,18 +114,10 @@ Stored_View::Stored_View(plat::Form* form, Stored_Product product, const std::ar
     };
     DiagPB.OnMouseDown = [this](plat::MouseButton, plat::ShiftState, int x, int y) { Cut_At(x, y); };
     DiagPB.OnMouseMove = [this](plat::ShiftState, int x, int y) {
+        // Off the plot the read-out keeps the last value read.
         const std::string text = Readout_At(x, y);
-        if (text.empty()) {
-            HvCurs.Hide();
-            return;
-        }
-        HvCurs.SetCaption(text);
-        HvCurs.SetLeft(DiagPB.Left() + x + 3);
-        HvCurs.SetTop(DiagPB.Top() + y + 3);
-        HvCurs.Show();
-        HvCurs.BringToFront();
+        if (!text.empty()) HvCurs.SetCaption(" " + text);
     };
-    DiagPB.OnMouseLeave = [this] { HvCurs.Hide(); };
     DiagPB.OnPaint = [this] {
         if (picture_) DiagPB.Show_Picture(picture_, {0, 0, DiagPB.Width(), DiagPB.Height()});
     };
@@ -134,38 +131,38 @@ Stored_View::Stored_View(plat::Form* form, Stored_Product product, const std::ar
             Redraw();
         };
     }
-    CloseBut.OnClick = [this] { form_->Close(); };
     Redraw();
 }
 
-void Stored_View::Place(const std::array<plat::Edit*, 6>& ranges,
-                        const std::array<plat::Panel*, 3>& switches) {
-    LoadBut.SetBounds(8, 8, 120, 24);
-    HvFileNamePn.SetBounds(134, 8, 280, 24);
-    DiagPB.SetBounds(8, 44, 316, 417);
-    const int x = 332;
-    Range3h.SetBounds(x, 44, 40, 24);
-    Range6h.SetBounds(x + 42, 44, 40, 24);
-    Range12h.SetBounds(x, 70, 40, 24);
-    Range24h.SetBounds(x + 42, 70, 40, 24);
-    UpBut.SetBounds(x, 100, 40, 24);
-    DownBut.SetBounds(x + 42, 100, 40, 24);
-    MinLB.SetBounds(x, 128, 82, 16);
-    Min.SetBounds(x, 145, 82, 20);
-    MaxLB.SetBounds(x, 168, 82, 16);
-    Max.SetBounds(x, 185, 82, 20);
-    Auto.SetBounds(x, 209, 82, 18);
-    Norm.SetBounds(x, 228, 82, 18);
-    TimeSeriesBut.SetBounds(x, 250, 40, 24);
-    AzScanBut.SetBounds(x + 42, 250, 40, 24);
-    RangesLB.SetBounds(x, 280, 82, 16);
+void Stored_View::Place() {
+    // The left column (wide enough for the translated captions): base time, obstacle ranges, colour limits,
+    // read-out and the window's buttons; the diagram to the right, the file below.
+    frame_.Base_Time->SetBounds(3, 18, 90, 15);
+    frame_.Base_Date->SetBounds(3, 34, 90, 15);
     for (int r = 0; r < 3; ++r) {
-        const int y = 298 + 24 * r;
-        ranges[static_cast<std::size_t>(2 * r)]->SetBounds(x, y, 32, 20);
-        ranges[static_cast<std::size_t>(2 * r + 1)]->SetBounds(x + 34, y, 32, 20);
-        switches[static_cast<std::size_t>(r)]->SetBounds(x + 70, y + 4, 12, 12);
+        const int y = 14 + 16 * r;
+        ranges_[static_cast<std::size_t>(2 * r)]->SetBounds(5, y, 24, 15);
+        ranges_[static_cast<std::size_t>(2 * r + 1)]->SetBounds(31, y, 24, 15);
+        switches_[static_cast<std::size_t>(r)]->SetBounds(60, y + 1, 12, 12);
     }
-    CloseBut.SetBounds(x, 436, 82, 25);
+    Label308.SetBounds(8, 11, 74, 14);
+    HvMin.SetBounds(8, 25, 58, 18);
+    Label310.SetBounds(8, 44, 74, 14);
+    HvMax.SetBounds(8, 58, 58, 18);
+    HvAutoColorScale.SetBounds(5, 76, 80, 17);
+    Norm.SetBounds(3, 227, 90, 17);
+    HvCurs.SetBounds(3, 268, 90, 15);
+    Range3h.SetBounds(3, 292, 44, 20);
+    Range6h.SetBounds(49, 292, 44, 20);
+    Range12h.SetBounds(3, 313, 44, 20);
+    Range24h.SetBounds(49, 313, 44, 20);
+    UpBut.SetBounds(3, 340, 44, 22);
+    DownBut.SetBounds(49, 340, 44, 22);
+    TimeSeriesBut.SetBounds(3, 366, 44, 22);
+    AzScanBut.SetBounds(49, 366, 44, 22);
+    DiagPB.SetBounds(8, 13, 316, 417);
+    LoadBut.SetBounds(3, 445, 115, 22);
+    HvFileNamePn.SetBounds(124, 445, 306, 22);
 }
 
 std::string Stored_View::Load(const std::string& path) {
@@ -183,7 +180,7 @@ std::string Stored_View::Load(const std::string& path) {
     store_ = std::move(scans);
     last_ = store_.View.Scans.size() - 1;
     // The caption names the newest scan's elevation; each scan is normalised with its own.
-    form_->SetCaption(Sprintf(Titles[static_cast<int>(product_) - 1],
+    form_->SetCaption(Sprintf(Program_Format(Title_Format[static_cast<int>(product_) - 1]),
                               static_cast<double>(store_.View.Scans.back().Elevation)));
     Redraw();
     return stop;
@@ -230,7 +227,7 @@ Diagram_Settings Stored_View::Settings() const {
     Diagram_Settings d;
     d.Range_Hours = hours_;
     d.Normalise = product_ != Stored_Product::IRT && Norm.Checked();
-    d.Auto = Auto.Checked();
+    d.Auto = HvAutoColorScale.Checked();
     d.Lo = lo_;
     d.Hi = hi_;
     d.Obst_On = on_;
@@ -250,29 +247,38 @@ void Stored_View::Redraw() {
         Draw_Diagram(picture_->Canvas(), W, H, Window(), Settings(),
                      std::span<const plat::Color>(Form1->ColorPalette.data(), Form1->ColorPalette.size()));
     const int n = static_cast<int>(product_);
-    if (drawn.Any && Auto.Checked()) {
+    if (drawn.Any && HvAutoColorScale.Checked()) {
         lo_ = drawn.Lo;
         hi_ = drawn.Hi;
-        Min.SetText(maps::Limit_Text(n, lo_));
-        Max.SetText(maps::Limit_Text(n, hi_));
+        HvMin.SetText(maps::Limit_Text(n, lo_));
+        HvMax.SetText(maps::Limit_Text(n, hi_));
     }
+    Show_Base_Time();
     UpBut.SetEnabled(!store_.View.Scans.empty() && last_ + 1 < store_.View.Scans.size());
     DownBut.SetEnabled(!Window().Scans.empty() && Window().Scans.size() < last_ + 1);
     DiagPB.Invalidate();
 }
 
+void Stored_View::Show_Base_Time() {
+    const Scan_View w = Window();
+    if (w.Scans.empty()) return;
+    const plat::DateTimeParts t = plat::DateTimeSince2001(w.Scans.front().Time);
+    frame_.Base_Time->SetCaption(Sprintf("%02d:%02d:%02d", t.Hour, t.Minute, t.Second));
+    frame_.Base_Date->SetCaption(Sprintf("%02d-%02d-%d", t.Day, t.Month, t.Year));
+}
+
 void Stored_View::Apply_Limit(bool upper) {
     const int n = static_cast<int>(product_);
-    const double lo = Leading_Number(plat::Utf8ToCp1252(Min.Text())),
-                 hi = Leading_Number(plat::Utf8ToCp1252(Max.Text()));
+    const double lo = Leading_Number(plat::Utf8ToCp1252(HvMin.Text())),
+                 hi = Leading_Number(plat::Utf8ToCp1252(HvMax.Text()));
     if (upper) {
         lo_ = lo;
         hi_ = maps::Ordered_Max(n, lo, hi);
-        Max.SetText(maps::Limit_Text(n, hi_));
+        HvMax.SetText(maps::Limit_Text(n, hi_));
     } else {
         lo_ = maps::Ordered_Min(n, lo, hi);
         hi_ = hi;
-        Min.SetText(maps::Limit_Text(n, lo_));
+        HvMin.SetText(maps::Limit_Text(n, lo_));
     }
     Redraw();
 }

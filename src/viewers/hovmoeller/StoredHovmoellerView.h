@@ -18,12 +18,22 @@
 
 namespace hovm {
 
+// The controls of the window that the view fills or places its own in.
+struct Stored_Frame {
+    // The obstacle range edits (min, max of ranges 1 .. 3) and switch panels, which the
+    // configuration file keeps, and the switches' states.
+    std::array<plat::Edit*, 6> Ranges;
+    std::array<plat::Panel*, 3> Switches;
+    std::array<std::int32_t, 3>* On;
+    plat::Panel* Base_Time;
+    plat::Panel* Base_Date;
+    plat::Control* Colour_Box;   // takes the colour limits
+    plat::Control* Diagram_Box;  // takes the diagram
+};
+
 class Stored_View {
   public:
-    // ranges: the window's obstacle range edits (min, max of ranges 1 .. 3) and switch panels,
-    // which the configuration file keeps; on: their switches.
-    Stored_View(plat::Form* form, Stored_Product product, const std::array<plat::Edit*, 6>& ranges,
-                const std::array<plat::Panel*, 3>& switches, std::array<std::int32_t, 3>& on);
+    Stored_View(plat::Form* form, Stored_Product product, const Stored_Frame& frame);
 
     // Reads a stored file into the store; empty when read, else the message shown.
     std::string Load(const std::string& path);
@@ -43,32 +53,34 @@ class Stored_View {
     int Range_Hours() const { return hours_; }
     std::size_t Last_Scan() const { return last_; }
 
-    plat::Button LoadBut, Range3h, Range6h, Range12h, Range24h, UpBut, DownBut, TimeSeriesBut, AzScanBut,
-        CloseBut;
+    plat::Button LoadBut, Range3h, Range6h, Range12h, Range24h, UpBut, DownBut, TimeSeriesBut, AzScanBut;
     plat::Panel HvFileNamePn;
     plat::PaintBox DiagPB;
-    plat::Label MinLB, MaxLB, HvCurs;
-    plat::Edit Min, Max;
-    plat::CheckBox Auto, Norm;
-    plat::Label RangesLB;
+    plat::Label Label308, Label310;  // "Min IWV:", "Max IWV:"
+    plat::Edit HvMin, HvMax;
+    plat::CheckBox HvAutoColorScale;
+    plat::CheckBox Norm;  // named IWVNorm, LWPNorm; the IRT viewer does not show it
+    plat::Panel HvCurs;
+    plat::OpenDialog OpenDialog1;
 
   private:
-    void Place(const std::array<plat::Edit*, 6>& ranges, const std::array<plat::Panel*, 3>& switches);
+    void Place();
+    void Show_Base_Time();
     void Apply_Limit(bool upper);
     void Apply_Range(int r, bool upper);
     Diagram_Settings Settings() const;
     plat::Form* form_;
     Stored_Product product_;
-    std::array<plat::Edit*, 6> ranges_;
-    std::array<plat::Panel*, 3> switches_;
-    std::array<std::int32_t, 3>& on_;
+    Stored_Frame frame_;
+    std::array<plat::Edit*, 6>& ranges_ = frame_.Ranges;
+    std::array<plat::Panel*, 3>& switches_ = frame_.Switches;
+    std::array<std::int32_t, 3>& on_ = *frame_.On;
     Stored_Scans store_;
     std::size_t last_ = 0;
     int hours_ = 3;
     double lo_, hi_;
     enum class Pick { None, Time_Series, Azimuth_Scan } pick_ = Pick::None;
     std::shared_ptr<plat::Bitmap> picture_;
-    plat::OpenDialog dialog_;
 };
 
 }  // namespace hovm

@@ -12,6 +12,8 @@ class TBLBSingle1 : public viewer::Sample_Profile_Form {
 
     plat::Label LabelFreq, LabelIndex;
     plat::Panel WVLSelFreq1, Index;
+    // This window's name of the shared control.
+    plat::Label& Label8 = LabelElev;
 
   protected:
     bool Read_Sample(viewer::Profile_Sample& sample) override;

@@ -11,6 +11,10 @@
 class TBRTSingle1 : public viewer::Sample_Profile_Form {
   public:
     TBRTSingle1();
+
+    // This window's names of the shared controls.
+    plat::Label& Label7 = LabelElev;
+    plat::Label& Label8 = LabelAzi;
     void FormCreate() override { CheckCount = 0; }
 
     // Grades Files::WVLQualIndex .. + 6 of the file service's work fields into WVLQuality.

@@ -17,6 +17,8 @@ class TO2LSingle1 : public viewer::Line_Profile_Form {
     plat::Panel& O2LSelTime1 = WVLSelTime1;
     plat::Panel& O2LSelFrq1 = WVLSelFrq1;
     plat::Panel& O2LSelBt1 = WVLSelBt1;
+    plat::Label& Label5 = LabelElev;
+    plat::Label& Label6 = LabelAzi;
 
     void O2LDrawSing1PBMouseMove(int x, int y) { WVLDrawSing1PBMouseMove(x, y); }
 

@@ -11,6 +11,10 @@ class TWVLSingle1 : public viewer::Line_Profile_Form {
   public:
     TWVLSingle1();
 
+    // This window's names of the shared controls.
+    plat::Label& Label20 = LabelElev;
+    plat::Label& Label21 = LabelAzi;
+
   protected:
     const Spectral_Chart_Viewer* Viewer() const override;
     viewer::Frequency_Range Axis_Range(const Spectral_Chart_Viewer& v) const override;

@@ -52,15 +52,16 @@ class ReplayWindow : public ::testing::Test {
 TEST_F(ReplayWindow, ShowsEveryTextWholeInsideTheWindow) {
     AutoViewer->ShowForm();
     TAutoViewer& w = *AutoViewer;
-    for (const plat::Label* l : {&w.SourceLabel, &w.TargetLabel, &w.SpeedLabel})
-        layout::Expect_Whole_Text(*l);
+    for (const plat::Label* l : {&w.Label1, &w.Label2}) layout::Expect_Whole_Text(*l);
     for (const plat::Control* c :
-         {static_cast<const plat::Control*>(&w.DirBox), static_cast<const plat::Control*>(&w.ProductBox),
-          static_cast<const plat::Control*>(&w.SpeedCB), static_cast<const plat::Control*>(&w.StartBut),
-          static_cast<const plat::Control*>(&w.TerminateBut), static_cast<const plat::Control*>(&w.Phase)})
+         {static_cast<const plat::Control*>(&w.SourceDirDB),
+          static_cast<const plat::Control*>(&w.TargetDirDB), static_cast<const plat::Control*>(&w.ProdList),
+          static_cast<const plat::Control*>(&w.CloseBut), static_cast<const plat::Control*>(&w.SpeedCB),
+          static_cast<const plat::Control*>(&w.StartBut), static_cast<const plat::Control*>(&w.TerminateBut),
+          static_cast<const plat::Control*>(&w.Phase)})
         layout::Expect_Within(*c, w.ClientWidth(), w.ClientHeight());
     for (const plat::CheckBox* c : {&w.HKDCB, &w.BLBCB, &w.LWPCB, &w.HPCCB})
-        layout::Expect_Within(*c, w.ProductBox.Width(), w.ProductBox.Height());
+        layout::Expect_Within(*c, w.ProdList.Width(), w.ProdList.Height());
     layout::Expect_Apart({&w.HKDCB, &w.BRTCB, &w.IRTCB, &w.METCB, &w.BLBCB, &w.LWPCB, &w.IWVCB, &w.ATNCB,
                           &w.TPCCB, &w.TPBCB, &w.HPCCB});
     layout::Expect_Apart({&w.StartBut, &w.HaltBut, &w.ContinueBut, &w.TerminateBut});
