@@ -8,7 +8,8 @@
 namespace skymap {
 
 const char* const Surface_Sensor_Text =
-    "Sorry, the selected retrieval also requires|surface sensor data. Operation aborted... |Terminate Operation";
+    "Sorry, the selected retrieval also requires|surface sensor data. Operation aborted... |Terminate "
+    "Operation";
 const char* const Missing_Frequencies_Text =
     "Brightness temperature file does not contain|required frequencies for selected retrieval!|Abort "
     "Operation";
@@ -47,7 +48,8 @@ std::string Retrieval_Fault(const Retrieval_Set& s, int slot, std::span<const fl
         return Surface_Sensor_Text;
     const int n = s.NFreq[slot];
     if (n < 1 || n > rs::MaxFreq) return Missing_Frequencies_Text;
-    channels = Retrieval_Channels(std::span<const float>(s.Freq[slot], static_cast<std::size_t>(n)), frequencies);
+    channels =
+        Retrieval_Channels(std::span<const float>(s.Freq[slot], static_cast<std::size_t>(n)), frequencies);
     return channels.empty() ? Missing_Frequencies_Text : "";
 }
 

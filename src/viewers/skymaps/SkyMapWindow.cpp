@@ -615,7 +615,8 @@ void Sky_Map_Window::fill_retrieval_list() {
 }
 
 bool Sky_Map_Window::check_on_retrieval() {
-    if (!FileStore.safe_exists(std::string(Product.Context) + "check_on_retrieval", RetrievalFile)) return false;
+    if (!FileStore.safe_exists(std::string(Product.Context) + "check_on_retrieval", RetrievalFile))
+        return false;
     const std::string name = File_Name_Of(RetrievalFile);
     int chosen = 0;
     for (int i = 0; i < RetCB.ItemCount(); ++i)

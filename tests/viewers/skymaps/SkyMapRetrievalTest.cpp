@@ -85,9 +85,10 @@ class SkyMapBrightness : public ::testing::Test {
     static std::string Scan(const std::string& name, std::vector<float> freq = {31.4f, 23.84f}) {
         std::vector<testsupport::Brt_Sample> samples;
         for (const Point& p : Two_D_Passes(1, [](float el, float az) { return Tb23(el, az); }))
-            samples.push_back({T0 + static_cast<Sample_Time>(samples.size()), 0,
-                               freq.size() == 2 ? std::vector<float>{5, p.Value} : std::vector<float>{p.Value},
-                               Angle_Code(p.El, p.Az)});
+            samples.push_back(
+                {T0 + static_cast<Sample_Time>(samples.size()), 0,
+                 freq.size() == 2 ? std::vector<float>{5, p.Value} : std::vector<float>{p.Value},
+                 Angle_Code(p.El, p.Az)});
         return testsupport::Write_Brt_File(name, freq, samples);
     }
 };
@@ -137,7 +138,8 @@ TEST_F(SkyMapBrightness, TheChosenRetrievalTurnsEachSampleIntoIwvAndRefusesWhatD
 }
 
 TEST_F(SkyMapBrightness, TheRightClickShowsTheRetrievalTextAndTheHelpButtonItsPage) {
-    fixtures::Write_Retrieval("LWP/LWP_A.RET", "RT=0\r\n\r\nFR= 23.84\n\rAG= 90\r\n" + std::string(2500, 'x'));
+    fixtures::Write_Retrieval("LWP/LWP_A.RET",
+                              "RT=0\r\n\r\nFR= 23.84\n\rAG= 90\r\n" + std::string(2500, 'x'));
     TLWP3D w;
     w.fill_retrieval_list();
     ASSERT_EQ(w.RetCB.Text(), "LWP_A.RET");
