@@ -2,11 +2,9 @@
 // storage options, the retrieval lists with their display, and the "Via Tmr" rule.
 #include <string>
 
-#include "files/Files.h"
 #include "measdef/MDFRecord.h"
 #include "measdef/TMeasDef.h"
 #include "platform/DirectoryEntries.h"
-#include "platform/Text1252.h"
 #include "retrieval/editor/TEditRetrievalFile.h"
 #include "retrieval/editor/TMatrixFile.h"
 #include "shell/TForm1.h"
@@ -104,33 +102,8 @@ void TMeasDef::Show_Retrieval(int id) {
     const std::string context = std::string("DefMeas --> TMeasDef::") + row.actionName;
     const std::string name = row.list->Item(row.list->ItemIndex());
     if (!has_letters(name)) return;
-    const std::string path = Form1->RetrievalDir + row.directory + name;
-    MatrixFile->MatrixEditor.Clear();
-    if (!FileStore.safe_exists(context, path)) return;
-    const int h = FileStore.safe_open(context, path, "rb");
-    if (h < 0) return;
-    // Lines end at CR, LF or the end of the file; a CR LF or LF CR pair (or a doubled end) is one
-    // line end. Empty lines are left out; a line is cut at the buffer's 2159 characters.
-    std::string line;
-    auto flush = [&] {
-        if (!line.empty()) MatrixFile->MatrixEditor.AddLine(plat::Cp1252ToUtf8(line));
-        line.clear();
-    };
-    char c;
-    while (FileStore.safe_read(context, &c, 1, 1, h)) {
-        if (c == '\r' || c == '\n') {
-            flush();
-            char next;
-            if (FileStore.safe_read(context, &next, 1, 1, h) && next != '\r' && next != '\n')
-                FileStore.safe_seek(h, -1, 1);
-        } else if (line.size() < 2159) {
-            line.push_back(c);
-        }
-    }
-    flush();
-    FileStore.safe_close(h);
-    MatrixFile->SetCaption(name);
-    MatrixFile->ShowForm();
+    // A line is cut at the buffer's 2159 characters.
+    Show_Text_File(context, Form1->RetrievalDir + row.directory + name, name, 2159);
 }
 
 void TMeasDef::ViaTmrRetExecute() {

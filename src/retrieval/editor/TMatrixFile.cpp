@@ -1,6 +1,7 @@
 #include "retrieval/editor/TMatrixFile.h"
 
 #include "files/Files.h"
+#include "platform/Text1252.h"
 #include "shell/TForm1.h"
 #include "shell/TYesNoDialog.h"
 
@@ -63,4 +64,33 @@ void TMatrixFile::DelLogButClick() {
 
 void TMatrixFile::FormClose() {
     DelLogBut.Hide();
+}
+
+void Show_Text_File(const std::string& context, const std::string& path, const std::string& caption,
+                    std::size_t limit) {
+    if (!MatrixFile) return;
+    MatrixFile->MatrixEditor.Clear();
+    if (!FileStore.safe_exists(context, path)) return;
+    const int h = FileStore.safe_open(context, path, "rb");
+    if (h < 0) return;
+    std::string line;
+    auto flush = [&] {
+        if (!line.empty()) MatrixFile->MatrixEditor.AddLine(plat::Cp1252ToUtf8(line));
+        line.clear();
+    };
+    char c;
+    while (FileStore.safe_read(context, &c, 1, 1, h)) {
+        if (c == '\r' || c == '\n') {
+            flush();
+            char next;
+            if (FileStore.safe_read(context, &next, 1, 1, h) && next != '\r' && next != '\n')
+                FileStore.safe_seek(h, -1, 1);
+        } else if (line.size() < limit) {
+            line.push_back(c);
+        }
+    }
+    flush();
+    FileStore.safe_close(h);
+    MatrixFile->SetCaption(caption);
+    MatrixFile->ShowForm();
 }

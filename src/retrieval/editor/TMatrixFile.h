@@ -3,6 +3,9 @@
 // deletes that log.
 #pragma once
 
+#include <cstddef>
+#include <string>
+
 #include "platform/Controls.h"
 #include "platform/Form.h"
 
@@ -24,3 +27,11 @@ class TMatrixFile : public plat::Form {
 };
 
 extern TMatrixFile* MatrixFile;
+
+// Shows a text file (a retrieval text) in the viewer under a caption: the viewer is cleared, and
+// when the file is there each of its non-empty lines becomes a line of the view. Lines end at CR,
+// LF or the end of the file, a CR LF or LF CR pair (or a doubled end) being one line end; a line
+// longer than limit characters is cut there. A file that is not there leaves the viewer empty and
+// as it was shown.
+void Show_Text_File(const std::string& context, const std::string& path, const std::string& caption,
+                    std::size_t limit);

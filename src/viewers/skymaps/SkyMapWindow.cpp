@@ -4,10 +4,15 @@
 #include <cmath>
 
 #include "base/TextFormat.h"
+#include "calibration/CalibrationWindow.h"
 #include "files/Configuration.h"
+#include "files/Files.h"
+#include "measdef/TMeasDef.h"
 #include "platform/Application.h"
 #include "platform/CalendarTime.h"
+#include "platform/DirectoryEntries.h"
 #include "platform/Text1252.h"
+#include "retrieval/editor/TMatrixFile.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "viewers/maps2d/MapControls.h"
@@ -43,18 +48,24 @@ struct Sky_Product {
     double Scan_Start_Min, Scan_Start_Max;
     int Client_Height;
     const char* Context;
+    // The retrieval that turns brightness temperatures into the product (none: slot -1): its
+    // slot, its folder under the retrieval root and the names listed there.
+    int Retrieval_Slot;
+    const char* Retrieval_Folder;
+    const char* Retrieval_Mask;
+    const char* Retrieval_Combo;
 };
 
 const Sky_Product IWV_Product{
     "IWV",
     "Normalized IWV Map",
     "Normalized IWV Map  <%s>",
-    "&Load IWV File",
-    "Load IWV Data File",
-    "Integrated WV File            (*IWV)|*.IWV",
+    "&Load TB / IWV File",
+    "Load BRT or IWV Data File",
+    "Integrated WV File            (*IWV)|*.IWV|Brightness Temp. File       (*.BRT)|*.BRT",
     "IWV",
     File_Kind::IWV,
-    "You have not selected an IWV file!| |Abort Operation",
+    "You have not selected an IWV retrieval!| |Abort Operation",
     true,
     15,
     25,
@@ -75,17 +86,21 @@ const Sky_Product IWV_Product{
     30,
     693,
     "Disp3DIWV --> TIWV3D::",
+    PS_IWV,
+    "IWV/",
+    "*.RET",
+    "IWVRetCB",
 };
 const Sky_Product LWP_Product{
     "LWP",
     "Normalized LWP Map",
     "Normalized LWP Map  <%s>",
-    "&Load LWP File",
-    "Load LWP Data File",
-    "Int. Liquid Water  File       (*LWP)|*.LWP",
+    "&Load TB / LWP File",
+    "Load BRT or LWP Data File",
+    "Brightness Temp. File       (*.BRT)|*.BRT|Int. Liquid Water  File       (*LWP)|*.LWP",
     "LWP",
     File_Kind::LWP,
-    "You have not selected an LWP file!| |Abort Operation",
+    "You have not selected an LWP retrieval!| |Abort Operation",
     true,
     0,
     150,
@@ -106,6 +121,10 @@ const Sky_Product LWP_Product{
     500,
     693,
     "Disp3DLWP --> TLWP3D::",
+    PS_LWP,
+    "LWP/",
+    "LWP*.RET",
+    "LWPRetCB",
 };
 const Sky_Product IRT_Product{
     "IRT",
@@ -137,6 +156,10 @@ const Sky_Product IRT_Product{
     30,
     700,
     "Disp3DIRT --> TIRT3D::",
+    -1,
+    "",
+    "",
+    "",
 };
 
 namespace {
@@ -149,6 +172,11 @@ const char* const Mismatch_Text =
 const char* const Stored_Text = "Obstacle Pattern File successfully stored to disk!| |File Storage";
 const char* const Not_Stored_Text = "Obstacle Pattern File could not be stored to disk!| |File Storage";
 constexpr float Obstacle_Tolerance = 0.3f;
+constexpr int Help_Caption_Text = 611;  // "Sky Scanning Displays"
+// The retrieval text viewer's line buffer.
+constexpr std::size_t Retrieval_Line_Limit = 1999;
+// The list and its caption push the column below them down by this much.
+constexpr int Retrieval_Rows = 42;
 
 void Tell(const std::string& text) {
     if (!text.empty() && text != "-" && OKMess) OKMess->PMess(text);
@@ -194,6 +222,8 @@ Sky_Map_Window::Sky_Map_Window(const Sky_Product& product)
       HiddenLegend(this),
       Button1(this, product.Load_Caption),
       WVLFileName(this),
+      Label1(this, "Retrieval:"),
+      RetCB(this),
       Type2D(this, "2D-Scans"),
       TypeAz(this, product.Kind == File_Kind::IWV ? "Az-Scans" : "Azi-Scans"),
       TypeEl(this, "El-Scans"),
@@ -213,6 +243,7 @@ Sky_Map_Window::Sky_Map_Window(const Sky_Product& product)
       Label7(this, product.Var_Label),
       VarPanel(this),
       Button6(this, "&Close"),
+      BitBtn7(this, "?"),
       GroupBox1(this, product.Color_Group),
       Label2(&GroupBox1, "Min:"),
       Label3(&GroupBox1, "Max:"),
@@ -245,7 +276,8 @@ Sky_Map_Window::Sky_Map_Window(const Sky_Product& product)
       Reverse(&GroupBox3, "&Reverse"),
       BitBtn1(&GroupBox3, "R&eset"),
       Label12(&GroupBox3, "Display Speed:"),
-      TimerInt(&GroupBox3) {
+      TimerInt(&GroupBox3),
+      retrieval_(product.Retrieval_Slot, []() -> MeasDef_Retrievals* { return MeasDef; }) {
     SetCaption(product.Caption);
     // Wider and taller than the map, legend and a narrow column need, so that the map time and
     // the translated obstacle captions read whole.
@@ -273,6 +305,8 @@ Sky_Map_Window::Sky_Map_Window(const Sky_Product& product)
     Norm.SetChecked(product.Normalises);
     Norm.SetVisible(product.Normalises);
     AutoAziScale.SetChecked(true);
+    Label1.SetVisible(Uses_Retrieval());
+    RetCB.SetVisible(Uses_Retrieval());
     PrevMapBut.SetEnabled(false);
     NextMapBut.SetEnabled(false);
     GroupBox4.SetEnabled(false);
@@ -287,7 +321,10 @@ Sky_Map_Window::Sky_Map_Window(const Sky_Product& product)
     ObstacleLoad.Filter = "Obstacle Pattern File        (*.OBS)|*.OBS";
     ObstacleLoad.Title = "Load Obstacle Pattern";
     Wire_Controls();
-    OnShow = [this] { First_Show(); };
+    OnShow = [this] {
+        fill_retrieval_list();
+        First_Show();
+    };
     OnClose = [this](plat::CloseAction&) { Timer1.SetEnabled(false); };
 }
 
@@ -320,6 +357,9 @@ void Sky_Map_Window::Name_Controls() {
         {&Legend, "Legend"},
         {&HiddenLegend, "HiddenLegend"},
         {&WVLFileName, "WVLFileName"},
+        {&Label1, "Label1"},
+        {&RetCB, Uses_Retrieval() ? Product.Retrieval_Combo : "RetCB"},
+        {&BitBtn7, "BitBtn7"},
         {&MapInd, "MapInd"},
         {&MapSampleDT, "MapSampleDT"},
         {&DispElev, "DispElev"},
@@ -371,25 +411,30 @@ void Sky_Map_Window::Place_Controls() {
     const int x = 627, w = Client_Width - x - 4;
     Button1.SetBounds(x, 4, w, 25);
     WVLFileName.SetBounds(x, 32, w, 21);
-    Type2D.SetBounds(x, 58, w, 18);
-    TypeAz.SetBounds(x, 76, w, 18);
-    TypeEl.SetBounds(x, 94, w, 18);
-    Norm.SetBounds(x, 114, w, 18);
-    Label10.SetBounds(x, 138, w, 14);
-    MapInd.SetBounds(x, 154, w, 21);
-    PrevMapBut.SetBounds(x, 179, 54, 25);
-    NextMapBut.SetBounds(x + 57, 179, 54, 25);
-    Label11.SetBounds(x, 210, w, 14);
-    MapSampleDT.SetBounds(x - 4, 226, w + 4, 21);
-    Label4.SetBounds(x, 262, 22, 14);
-    DispElev.SetBounds(x + 30, 258, w - 30, 21);
-    Label5.SetBounds(x, 286, 22, 14);
-    DispAzi.SetBounds(x + 30, 282, w - 30, 21);
-    Label6.SetBounds(x, 310, 28, 14);
-    DispValue.SetBounds(x + 30, 306, w - 30, 21);
-    Label7.SetBounds(x, 338, w, 14);
-    VarPanel.SetBounds(x, 354, w, 21);
-    Button6.SetBounds(x, 525, w, 29);
+    Label1.SetBounds(x, 58, w, 14);
+    RetCB.SetBounds(x, 73, w, 21);
+    // The windows without a retrieval list start the column right below the file name.
+    const int t = Uses_Retrieval() ? Retrieval_Rows : 0;
+    Type2D.SetBounds(x, t + 58, w, 18);
+    TypeAz.SetBounds(x, t + 76, w, 18);
+    TypeEl.SetBounds(x, t + 94, w, 18);
+    Norm.SetBounds(x, t + 114, w, 18);
+    Label10.SetBounds(x, t + 138, w, 14);
+    MapInd.SetBounds(x, t + 154, w, 21);
+    PrevMapBut.SetBounds(x, t + 179, 54, 25);
+    NextMapBut.SetBounds(x + 57, t + 179, 54, 25);
+    Label11.SetBounds(x, t + 210, w, 14);
+    MapSampleDT.SetBounds(x - 4, t + 226, w + 4, 21);
+    Label4.SetBounds(x, t + 262, 22, 14);
+    DispElev.SetBounds(x + 30, t + 258, w - 30, 21);
+    Label5.SetBounds(x, t + 286, 22, 14);
+    DispAzi.SetBounds(x + 30, t + 282, w - 30, 21);
+    Label6.SetBounds(x, t + 310, 28, 14);
+    DispValue.SetBounds(x + 30, t + 306, w - 30, 21);
+    Label7.SetBounds(x, t + 338, w, 14);
+    VarPanel.SetBounds(x, t + 354, w, 21);
+    Place_Help_Button(BitBtn7, x, 527, 25, 25);
+    Button6.SetBounds(x + 30, 525, w - 30, 29);
     const int y = 558, h = Product.Client_Height - y - 4;
     GroupBox1.SetBounds(4, y, 150, h);
     Label2.SetBounds(8, 22, 30, 14);
@@ -433,23 +478,20 @@ void Sky_Map_Window::Wire_Controls() {
     };
     MapBox.OnMouseMove = [this](plat::ShiftState, int x, int y) { Read_Out(x, y); };
     MapBox.OnMouseDown = [this](plat::MouseButton, plat::ShiftState, int x, int y) { Edit_Obstacle(x, y); };
-    Button1.OnClick = [this] {
-        if (Form1) OpenDialog1.InitialDir = Form1->CurrentDataDir;
-        if (!OpenDialog1.Execute()) return;
-        if (Form1) Form1->CurrentDataDir = Folder_Of(OpenDialog1.FileName);
-        const std::string& path = OpenDialog1.FileName;
-        if (path.size() < 3 || path.substr(path.size() - 3) != Product.Extension) {
-            Tell(Product.Wrong_Type_Text);
-            return;
-        }
-        Tell(Load(path));
+    Button1.OnClick = [this] { Load_Clicked(); };
+    RetCB.OnChange = [this] { Retrieval_Chosen(); };
+    RetCB.OnMouseDown = [this](plat::MouseButton b, plat::ShiftState, int, int) {
+        if (b == plat::MouseButton::Right) Show_Retrieval_Text();
     };
-    NextMapBut.OnClick = [this] { Next_Map(); };
-    PrevMapBut.OnClick = [this] { Previous_Map(); };
+    NextMapBut.OnClick = [this] { Tell(Next_Map()); };
+    PrevMapBut.OnClick = [this] { Tell(Previous_Map()); };
     Norm.OnClick = [this] {
-        if (!Maps.Maps.empty()) Show_Map(CurrentMap);
+        if (!Maps.Maps.empty()) Tell(Show_Map(CurrentMap));
     };
     Button6.OnClick = [this] { Close(); };
+    BitBtn7.OnClick = [] {
+        Show_Help_Topic(Help_Caption_Text, "Sky Scanning Displays", "Sky_Scanning_Displays.rtf");
+    };
     MinEdit.OnExit = [this] { Apply_Colour_Limit(false); };
     MaxEdit.OnExit = [this] { Apply_Colour_Limit(true); };
     auto enter = [](std::function<void()> act) {
@@ -547,13 +589,79 @@ Scan_Pattern Sky_Map_Window::Pattern() const {
                               : Scan_Pattern::Map_2D;
 }
 
+bool Sky_Map_Window::Uses_Retrieval() const {
+    return Product.Retrieval_Slot >= 0;
+}
+
+std::string Sky_Map_Window::Retrieval_Path() const {
+    return (Form1 ? Form1->RetrievalDir : std::string()) + Product.Retrieval_Folder + RetCB.Text();
+}
+
+void Sky_Map_Window::fill_retrieval_list() {
+    if (!Uses_Retrieval() || !RetCB.Enabled() || !Form1 || !MeasDef) return;
+    std::vector<std::string> names;
+    for (const auto& e :
+         plat::fs::ListEntries(Form1->RetrievalDir + Product.Retrieval_Folder, Product.Retrieval_Mask))
+        if (e.PlainFile() && e.Name[0] != '.') names.push_back(e.Name);
+    RetCB.SetItems(names);
+    RetrievalCount = static_cast<int>(names.size());
+    if (names.empty()) {
+        RetCB.SetEnabled(false);
+        return;
+    }
+    if (!check_on_retrieval()) RetCB.SetItemIndex(0);
+    MeasDef->fill_retrieval_arrays(Product.Retrieval_Slot, Retrieval_Path());
+    RetrievalLoaded = 1;
+}
+
+bool Sky_Map_Window::check_on_retrieval() {
+    if (!FileStore.safe_exists(std::string(Product.Context) + "check_on_retrieval", RetrievalFile))
+        return false;
+    const std::string name = File_Name_Of(RetrievalFile);
+    int chosen = 0;
+    for (int i = 0; i < RetCB.ItemCount(); ++i)
+        if (RetCB.Item(i) == name) chosen = i;
+    RetCB.SetItemIndex(chosen);
+    return true;
+}
+
+void Sky_Map_Window::Retrieval_Chosen() {
+    if (!Uses_Retrieval() || !MeasDef || RetCB.ItemIndex() < 0) return;
+    const std::string path = Retrieval_Path();
+    MeasDef->fill_retrieval_arrays(Product.Retrieval_Slot, path);
+    RetrievalFile = path;
+    RetrievalLoaded = 1;
+}
+
+void Sky_Map_Window::Show_Retrieval_Text() {
+    if (!Uses_Retrieval() || !TMeasDef::has_letters(RetCB.Text())) return;
+    Show_Text_File(std::string(Product.Context) + Product.Retrieval_Combo + "ContextPopup", Retrieval_Path(),
+                   RetCB.Text(), Retrieval_Line_Limit);
+}
+
+void Sky_Map_Window::Load_Clicked() {
+    // Without a retrieval in the list the IWV and LWP windows load nothing.
+    if (Uses_Retrieval() && RetrievalLoaded == 0) return;
+    if (Form1) OpenDialog1.InitialDir = Form1->CurrentDataDir;
+    if (!OpenDialog1.Execute()) return;
+    if (Form1) Form1->CurrentDataDir = Folder_Of(OpenDialog1.FileName);
+    const std::string& path = OpenDialog1.FileName;
+    const std::string type = path.size() < 3 ? std::string() : path.substr(path.size() - 3);
+    if (type != Product.Extension && !(Uses_Retrieval() && type == "BRT")) {
+        Tell(Product.Wrong_Type_Text);
+        return;
+    }
+    Tell(Load(path));
+}
+
 std::string Sky_Map_Window::Load(const std::string& path) {
     First_Show();
     Timer1.SetEnabled(false);
     Sky_File f;
     WVLFileName.SetCaption(File_Name_Of(path));
-    const std::string message =
-        Read_Sky_File(std::string(Product.Context) + "analyze_Map_File", path, Product.Kind, f);
+    const bool brt = Uses_Retrieval() && path.size() >= 3 && path.substr(path.size() - 3) == "BRT";
+    const std::string message = Read_Sky_File(std::string(Product.Context) + "analyze_Map_File", path,
+                                              brt ? File_Kind::BRT : Product.Kind, f);
     if (!message.empty()) return message;
     MapFile = path;
     File = std::move(f);
@@ -564,10 +672,10 @@ std::string Sky_Map_Window::Load(const std::string& path) {
     if (Maps.Maps.empty()) {
         MapInd.SetCaption("");
         MapSampleDT.SetCaption("");
-    } else {
-        Show_Map(0);
+        return Maps.Message;
     }
-    return Maps.Message;
+    const std::string built = Show_Map(0);
+    return built.empty() ? Maps.Message : built;
 }
 
 void Sky_Map_Window::Show_Labels() {
@@ -580,41 +688,50 @@ void Sky_Map_Window::Show_Labels() {
     SetCaption(Sprintf(Product.Title_Format, File_Name_Of(MapFile).c_str()));
 }
 
-void Sky_Map_Window::Show_Map(std::size_t n) {
-    if (n >= Maps.Maps.size()) return;
+std::string Sky_Map_Window::Show_Map(std::size_t n) {
+    if (n >= Maps.Maps.size()) return {};
     CurrentMap = n;
     Show_Labels();
     Map_Options o;
     o.Normalise = Product.Normalises && Norm.Checked();
+    if (File.Kind == File_Kind::BRT) {
+        const std::string fault =
+            retrieval_.Prepare(Retrieval_Path(), File.Frequencies, Product.Wrong_Type_Text);
+        if (!fault.empty()) return fault;
+        o.Retrieval = [this](const float* channels, float angle, std::int32_t time) {
+            return retrieval_.Value(channels, angle, time);
+        };
+    }
     Map = Build_Map(File, Maps.Maps[n], o);
     if (Pattern() != Scan_Pattern::Map_2D && Map.Shown == Display::Polar_Map) Map.Shown = Display::None;
     const bool polar = Map.Shown == Display::Polar_Map;
     GroupBox1.SetEnabled(polar);
     GroupBox4.SetEnabled(Map.Shown == Display::Azimuth_Chart || Map.Shown == Display::Elevation_Chart);
-    if (Map.Shown == Display::None) return;
+    if (Map.Shown == Display::None) return {};
     displayed_ = true;
     if (polar) {
         Draw_Polar_Map();
-        return;
+        return {};
     }
     if (AutoAziScale.Checked()) Set_Auto_Scan_Range();
     Redraw_Chart();
+    return {};
 }
 
-void Sky_Map_Window::Next_Map() {
-    if (Maps.Maps.empty()) return;
+std::string Sky_Map_Window::Next_Map() {
+    if (Maps.Maps.empty()) return {};
     if (CurrentMap + 1 < Maps.Maps.size()) ++CurrentMap;
     PrevMapBut.SetEnabled(CurrentMap > 0);
     NextMapBut.SetEnabled(CurrentMap + 1 < Maps.Maps.size());
-    Show_Map(CurrentMap);
+    return Show_Map(CurrentMap);
 }
 
-void Sky_Map_Window::Previous_Map() {
-    if (Maps.Maps.empty()) return;
+std::string Sky_Map_Window::Previous_Map() {
+    if (Maps.Maps.empty()) return {};
     if (CurrentMap > 0) --CurrentMap;
     PrevMapBut.SetEnabled(CurrentMap > 0);
     NextMapBut.SetEnabled(Maps.Maps.size() >= 2);
-    Show_Map(CurrentMap);
+    return Show_Map(CurrentMap);
 }
 
 bool Sky_Map_Window::Mask_Active() const {
@@ -810,7 +927,13 @@ void Sky_Map_Window::Sequence_Tick() {
     }
     const long count = static_cast<long>(Maps.Maps.size());
     const long shown = std::clamp(static_cast<long>(CurrentMap), 0L, count - 1);
-    Show_Map(static_cast<std::size_t>(shown));
+    // A map that cannot be built would say so at every tick: the sequence stops with it.
+    const std::string fault = Show_Map(static_cast<std::size_t>(shown));
+    if (!fault.empty()) {
+        Timer1.SetEnabled(false);
+        Tell(fault);
+        return;
+    }
     long next = shown + SequenceStep;
     if (next < 0) next = count - 1;
     if (next >= count) next = 0;

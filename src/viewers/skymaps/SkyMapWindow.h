@@ -4,7 +4,8 @@
 // chart; the arrows and the automatic sequence step through the maps; obstacle patterns mark
 // cells of the grid, are stored to and loaded from ".OBS" files and mask the map; the panels
 // beside the map read out the pointer's angles and value. What differs between the products is
-// the table Sky_Product.
+// the table Sky_Product. The IWV and LWP windows also draw brightness-temperature files through
+// the retrieval chosen in their retrieval list.
 #pragma once
 
 #include <array>
@@ -22,6 +23,7 @@
 #include "viewers/maps2d/PolarMap.h"
 #include "viewers/maps2d/SkyGrid.h"
 #include "viewers/skymaps/SkyMapDrawing.h"
+#include "viewers/skymaps/SkyMapRetrieval.h"
 #include "viewers/skymaps/SkyScanFile.h"
 
 namespace skymap {
@@ -35,12 +37,25 @@ class Sky_Map_Window : public plat::Form {
     ~Sky_Map_Window() override;
 
     // Loads a scan file with the chosen pattern and shows its first map; empty when loaded, else
-    // the message shown (a pattern message still leaves the maps found before it).
+    // the message to show (a pattern message still leaves the maps found before it). A ".BRT"
+    // path is read as a brightness-temperature file.
     std::string Load(const std::string& path);
-    // Builds and draws map n of the file (the labels say which).
-    void Show_Map(std::size_t n);
-    void Next_Map();
-    void Previous_Map();
+    // Builds and draws map n of the file (the labels say which); empty when drawn or when there
+    // is nothing to draw, else the message to show (the drawing before stays).
+    std::string Show_Map(std::size_t n);
+    std::string Next_Map();
+    std::string Previous_Map();
+    // The retrieval list (IWV and LWP windows): refilled from the retrieval folder on every show
+    // while it is enabled, the remembered retrieval chosen again and loaded.
+    void fill_retrieval_list();
+    // Chooses the entry named like RetrievalFile when that file exists.
+    bool check_on_retrieval();
+    // The entry chosen in the list is loaded (the map shown stays as it is).
+    void Retrieval_Chosen();
+    // The chosen retrieval's text in the text viewer (the list's right click).
+    void Show_Retrieval_Text();
+    int RetrievalCount = 0;
+    std::int32_t RetrievalLoaded = 0;
     void Draw_Polar_Map();
     void Redraw_Chart();
     // The pointer over the map at (x, y): the angle and value panels.
@@ -79,6 +94,8 @@ class Sky_Map_Window : public plat::Form {
     plat::Image HiddenLegend;
     plat::Button Button1;
     plat::Panel WVLFileName;
+    plat::Label Label1;
+    plat::ComboBox RetCB;  // IWVRetCB, LWPRetCB
     plat::RadioButton Type2D, TypeAz, TypeEl;
     plat::CheckBox Norm;
     plat::Label Label10;
@@ -91,6 +108,7 @@ class Sky_Map_Window : public plat::Form {
     plat::Label Label7;
     plat::Panel VarPanel;
     plat::Button Button6;
+    plat::Button BitBtn7;  // help
     plat::GroupBox GroupBox1;
     plat::Label Label2, Label3;
     plat::Edit MinEdit, MaxEdit;
@@ -122,6 +140,9 @@ class Sky_Map_Window : public plat::Form {
     void Place_Controls();
     void Wire_Controls();
     void First_Show();
+    void Load_Clicked();
+    std::string Retrieval_Path() const;
+    bool Uses_Retrieval() const;
     void Show_Labels();
     void Draw_Legend_Scale();
     void Apply_Colour_Limit(bool upper);
@@ -134,6 +155,7 @@ class Sky_Map_Window : public plat::Form {
     bool shown_ = false;
     bool displayed_ = false;
     maps::Polar_Cells cells_;
+    Sky_Retrieval retrieval_;
 };
 
 }  // namespace skymap

@@ -216,11 +216,16 @@ Built_Map Build_Map(const Sky_File& f, const Map_Entry& e, const Map_Options& o)
     int above = 0;
     for (std::size_t i = e.First; i < end; ++i) {
         const float el = f.El[i], az = f.Az[i];
-        float v = f.Kind == File_Kind::BRT ? (o.Retrieval ? o.Retrieval(f.Channels_Of(i), f.Angle[i]) : NAN)
-                                           : f.Channels_Of(i)[0];
-        if (o.Normalise && f.Kind != File_Kind::IRT)
-            // At or below the horizon a sample has no zenith equivalent: it is left out.
-            v = el <= 0 ? NAN : static_cast<float>(v * std::sin(el * 3.1415927f / 180.0f));
+        const bool brt = f.Kind == File_Kind::BRT;
+        float v = brt ? (o.Retrieval ? o.Retrieval(f.Channels_Of(i), f.Angle[i], f.Time[i]) : NAN)
+                      : f.Channels_Of(i)[0];
+        if (o.Normalise && f.Kind != File_Kind::IRT && el > 0)
+            v = static_cast<float>(v * std::sin(el * 3.1415927f / 180.0f));
+        else if (o.Normalise && brt)
+            v = v * (1.0f / 35.0f);
+        else if (o.Normalise && f.Kind != File_Kind::IRT)
+            // A stored product at or below the horizon has no zenith equivalent: it is left out.
+            v = NAN;
         m.Value.push_back(v);
         m.El.push_back(el);
         m.Az.push_back(az);

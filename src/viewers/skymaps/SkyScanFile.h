@@ -64,9 +64,11 @@ extern const char* const Too_Many_Maps_Text;
 Map_Store Analyse_Maps(const Sky_File& f, Scan_Pattern pattern);
 
 struct Map_Options {
-    bool Normalise = false;  // IWV, LWP: to the zenith, times sin(elevation)
-    // BRT files: the product of a record's channels and its raw angle code.
-    std::function<float(const float* channels, float angle)> Retrieval;
+    // IWV, LWP: to the zenith, times sin(elevation); a BRT sample at or below the horizon, whose
+    // retrieval took air mass 35, is divided by 35.
+    bool Normalise = false;
+    // BRT files: the product of a record's channels, its raw angle code and its time.
+    std::function<float(const float* channels, float angle, std::int32_t time)> Retrieval;
 };
 
 struct Built_Map {
