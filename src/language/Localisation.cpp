@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "base/TextFormat.h"
+#include "base/TextTable.h"
 #include "files/Files.h"
 #include "language/FormatCheck.h"
 #include "language/SectionTables.h"
@@ -217,6 +218,7 @@ void Restore_Built_In_Texts() {
         Target_Text(saved.target, true, text);
     }
     Current().clear();
+    Publish_Texts();
 }
 
 Pass_Report Apply_Translation(const std::vector<Translation_Line>& lines) {
@@ -226,6 +228,8 @@ Pass_Report Apply_Translation(const std::vector<Translation_Line>& lines) {
     Pass_Report report;
     for (const Translation_Line& line : lines) Apply_Line(line, nullptr, report);
     Current() = lines;
+    // Worker threads see the new language from here on, and never a half-written text.
+    Publish_Texts();
     Refresh_After_Pass();
     Reshow_Status_Bars(before);
     return report;

@@ -96,7 +96,7 @@ const std::map<std::string, std::size_t> kReachedAtLeast = {
     {"EditRetrievalFile", 40},
     {"EnterDateTime", 12},
     {"Filter", 13},
-    {"Form1", 242},
+    {"Form1", 283},
     {"FrequencyShift", 12},
     {"HKDColor", 1},
     {"HKDDisp", 23},
