@@ -12,6 +12,7 @@
 #include "language/StateTitles.h"
 #include "language/StatusBarWords.h"
 #include "language/TextTableAccess.h"
+#include "language/TitleFileNames.h"
 #include "language/UnnamedControls.h"
 #include "language/WindowTargets.h"
 #include "shell/MessageText.h"
@@ -223,6 +224,7 @@ void Restore_Built_In_Texts() {
 
 Pass_Report Apply_Translation(const std::vector<Translation_Line>& lines) {
     const Shown_Texts before = Texts_Before_Pass();
+    const std::vector<Titled_File> titled = Titled_Files();
     Restore_Built_In_Texts();
     Name_Unnamed_Controls();
     Pass_Report report;
@@ -230,6 +232,8 @@ Pass_Report Apply_Translation(const std::vector<Translation_Line>& lines) {
     Current() = lines;
     // Worker threads see the new language from here on, and never a half-written text.
     Publish_Texts();
+    Reshow_State_Words(before);
+    Reshow_Titled_Files(titled);
     Refresh_After_Pass();
     Reshow_Status_Bars(before);
     return report;
