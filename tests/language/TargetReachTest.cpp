@@ -98,7 +98,7 @@ const std::map<std::string, std::size_t> kReachedAtLeast = {
     {"Filter", 13},
     {"Form1", 283},
     {"FrequencyShift", 12},
-    {"HKDColor", 1},
+    {"HKDColor", 48},
     {"HKDDisp", 23},
     {"HKDetails", 6},
     {"HPCDisp", 27},
