@@ -87,4 +87,18 @@ TEST_F(ReshownWords, StateWordsSwitchesAndTitlesTakeTheNewLanguageAtOnceAndComeB
     language::Apply_Translation({});
 }
 
+TEST_F(ReshownWords, AListWhoseItemsTakeTheNewWordsKeepsItsSelection) {
+    plat::ComboBox& angles = Form1->AngCB;  // its first item is the word for every angle
+    angles.SetItems({" All", " 90.0", " 30.0"});
+    angles.SetItemIndex(2);
+    language::Apply_Translation({{" Alle", {7, 0, 1, 0, 1}, 1}});
+    EXPECT_EQ(angles.Items(), (std::vector<std::string>{" Alle", " 90.0", " 30.0"}));
+    EXPECT_EQ(angles.ItemIndex(), 2);
+    angles.SetItemIndex(0);
+    language::Apply_Translation({});
+    EXPECT_EQ(angles.Items(), (std::vector<std::string>{" All", " 90.0", " 30.0"}));
+    EXPECT_EQ(angles.ItemIndex(), 0);
+    angles.SetItems({});
+}
+
 }  // namespace
