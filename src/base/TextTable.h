@@ -20,9 +20,17 @@ struct Text_Table {
     std::array<FormatText, DefaultTexts::FormatCount + 1> Formats;
 };
 
-// The one table of the program.
+// The one table of the program, for the thread that changes it (the main thread, which runs
+// the language passes). The first call makes that thread the table's owner.
 Text_Table& Program_Texts();
 
-// Text Tn, and format Fn's template; an index outside the table gives an empty text.
+// Text Tn, and format Fn's template; an index outside the table gives an empty text. The owner
+// reads the live table; every other thread reads the copy published last, which never changes
+// and lives as long as the program, so a worker never sees a text while a pass rewrites it.
 const std::string& Program_Text(int n);
 const char* Program_Format(int n);
+
+// The copy of the table that threads other than the owner read: published by the owner after
+// each change of the table (a language pass, a return to the defaults).
+const Text_Table& Published_Texts();
+void Publish_Texts();

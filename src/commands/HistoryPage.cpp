@@ -5,7 +5,9 @@
 #include <cmath>
 #include <vector>
 
+#include "base/DefaultTexts.h"
 #include "base/TextFormat.h"
+#include "base/TextTable.h"
 #include "files/Configuration.h"
 #include "live/charts/ChartFrame.h"
 #include "shell/TForm1.h"
@@ -94,6 +96,17 @@ void Take_Range(TForm1& f, const Range_Pair& p) {
     }
 }
 
+// The word of a text-table pair as the page shows it: its own short English caption (with its
+// accelerator) until a translation gives the word another text.
+std::string Pair_Word(int text, const char* english) {
+    const std::string& word = Program_Text(text);
+    const char* fallback = DefaultTexts::Texts[text];
+    return word.empty() || (fallback && word == fallback) ? english : word;
+}
+
+constexpr int Text_On = 30, Text_Off = 31, Text_Relative_Word = 32, Text_Absolute_Word = 33;
+constexpr int Text_Relative_Title = 20, Text_Absolute_Title = 21;
+
 void Place_Row(std::initializer_list<plat::Control*> controls, int x, int y, int height) {
     const int n = static_cast<int>(controls.size());
     const int w = (Column_Width - 2 * (n - 1)) / n;
@@ -120,8 +133,17 @@ std::string Level_Text(int picture, double value) {
 
 void Contour_Switch_Click(TForm1& f, int picture) {
     if (picture < 0 || picture > 3) return;
-    viewer::Toggle_Contours(Profiles24Win.ContoursOn[static_cast<std::size_t>(picture)],
-                            f.*Pictures[picture].Switch);
+    std::int32_t& on = Profiles24Win.ContoursOn[static_cast<std::size_t>(picture)];
+    on = on == 0 ? 1 : 0;
+    Show_Contour_Switches(f);
+}
+
+void Show_Contour_Switches(TForm1& f) {
+    for (int picture = 0; picture < 4; ++picture) {
+        const bool on = Profiles24Win.ContoursOn[static_cast<std::size_t>(picture)] == 1;
+        (f.*Pictures[picture].Switch)
+            .SetCaption(on ? Pair_Word(Text_Off, "&Off") : Pair_Word(Text_On, "&On"));
+    }
 }
 
 void Add_Level_Click(TForm1& f, int picture) {
@@ -179,9 +201,10 @@ void Show_Humidity_Mode(TForm1& f) {
         (f.*r.Min).SetVisible(shown);
         (f.*r.Max).SetVisible(shown);
     }
-    f.Hum24Box.SetCaption(relative ? "Relative Humidity" : "Absolute Humidity");
+    f.Hum24Box.SetCaption(Program_Text(relative ? Text_Relative_Title : Text_Absolute_Title));
     // Short captions: the switch shares its row with the cut buttons; the hint names it in full.
-    f.SwitchARH.SetCaption(relative ? "&Abs. Hum." : "&Rel. Hum.");
+    f.SwitchARH.SetCaption(relative ? Pair_Word(Text_Absolute_Word, "&Abs. Hum.")
+                                    : Pair_Word(Text_Relative_Word, "&Rel. Hum."));
     f.SwitchARH.SetHint(relative ? "Show absolute humidity" : "Show relative humidity");
     f.SwitchARH.SetShowHint(true);
 }

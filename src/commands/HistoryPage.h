@@ -33,6 +33,8 @@ void Reset_Click(TForm1& f, int panel);
 void Humidity_Switch_Click(TForm1& f);
 // Shows the humidity panel's controls of the humidity mode and its title.
 void Show_Humidity_Mode(TForm1& f);
+// Each picture's contour switch shows the word of its state ("OFF" while contours are drawn).
+void Show_Contour_Switches(TForm1& f);
 // The range edit left: its value bounded and kept a gap from its partner, rewritten, and taken
 // into the panel's settings. Pairs: 0 .. 2 the panels' heights, 3 relative humidity, 4 absolute
 // humidity, 5 temperature, 6 liquid water colours; end 0 the minimum, 1 the maximum.

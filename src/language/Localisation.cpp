@@ -5,12 +5,14 @@
 #include <tuple>
 
 #include "base/TextFormat.h"
+#include "base/TextTable.h"
 #include "files/Files.h"
 #include "language/FormatCheck.h"
 #include "language/SectionTables.h"
 #include "language/StateTitles.h"
 #include "language/StatusBarWords.h"
 #include "language/TextTableAccess.h"
+#include "language/TitleFileNames.h"
 #include "language/UnnamedControls.h"
 #include "language/WindowTargets.h"
 #include "shell/MessageText.h"
@@ -218,15 +220,21 @@ void Restore_Built_In_Texts() {
         Target_Text(saved.target, true, text);
     }
     Current().clear();
+    Publish_Texts();
 }
 
 Pass_Report Apply_Translation(const std::vector<Translation_Line>& lines) {
     const Shown_Texts before = Texts_Before_Pass();
+    const std::vector<Titled_File> titled = Titled_Files();
     Restore_Built_In_Texts();
     Name_Unnamed_Controls();
     Pass_Report report;
     for (const Translation_Line& line : lines) Apply_Line(line, nullptr, report);
     Current() = lines;
+    // Worker threads see the new language from here on, and never a half-written text.
+    Publish_Texts();
+    Reshow_State_Words(before);
+    Reshow_Titled_Files(titled);
     Refresh_After_Pass();
     Reshow_Status_Bars(before);
     return report;

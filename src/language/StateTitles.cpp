@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commands/HistoryPage.h"
 #include "language/TextTableAccess.h"
 #include "live/products/ATNWindow.h"
 #include "live/products/IWVWindow.h"
@@ -41,6 +42,9 @@ void Show_State_Titles() {
     Show(f.SENSTSGB, Span_Text(15, f.METDisplayHours));
     if (const std::string* atn = Table_Text(ATNWin.ShowOpticalDepth ? 29 : 28)) Show(f.ATNTiSeGB, *atn);
     IWVWin.Show_Mode_Captions();
+    // The humidity box's title and switch, and the contour switches, take the words of their state.
+    history_page::Show_Humidity_Mode(f);
+    history_page::Show_Contour_Switches(f);
 }
 
 }  // namespace language

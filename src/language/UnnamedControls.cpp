@@ -32,12 +32,6 @@ std::vector<plat::Control*> Unreached_Controls(plat::Form& window) {
     return free;
 }
 
-// The colour legend's labels are laid out for Latin glyph heights: a CJK face is cut at their
-// box's frame. They stay in English until that layout takes taller glyphs.
-bool Left_Unnamed(const std::string& window) {
-    return window == "HKDColor";
-}
-
 }  // namespace
 
 void Name_Unnamed_Controls(plat::Form* only) {
@@ -50,7 +44,7 @@ void Name_Unnamed_Controls(plat::Form* only) {
             if (!window || (only && window != only) || row->control()) continue;
             const std::string name(t.name);
             const auto dot = name.find('.');
-            if (dot == std::string::npos || Left_Unnamed(name.substr(0, dot))) continue;
+            if (dot == std::string::npos) continue;
             auto it = free.find(window);
             if (it == free.end()) it = free.emplace(window, Unreached_Controls(*window)).first;
             for (plat::Control*& c : it->second) {

@@ -978,31 +978,34 @@ std::string GroupBox::Caption() const {
 
 // ---- CheckBox
 
-CheckBox::CheckBox(Control* parent, const std::string& caption)
-    : Control(parent, Native<QCheckBox>(parent, false)) {
-    QObject::connect(As<QCheckBox>(this), &QCheckBox::clicked, [this] {
+CheckMark::CheckMark(Control* parent, std::unique_ptr<Impl> impl, const std::string& caption)
+    : Control(parent, std::move(impl)) {
+    QObject::connect(As<QAbstractButton>(this), &QAbstractButton::clicked, [this] {
         if (OnClick) OnClick();
     });
     SetCaption(caption);
 }
 
-void CheckBox::SetCaption(const std::string& caption) {
+void CheckMark::SetCaption(const std::string& caption) {
     impl_->caption = caption;
-    As<QCheckBox>(this)->setText(ToQ(caption));
+    As<QAbstractButton>(this)->setText(ToQ(caption));
 }
 
-std::string CheckBox::Caption() const {
+std::string CheckMark::Caption() const {
     return impl_->caption;
 }
+
+bool CheckMark::Checked() const {
+    return As<QAbstractButton>(this)->isChecked();
+}
+
+CheckBox::CheckBox(Control* parent, const std::string& caption)
+    : CheckMark(parent, Native<QCheckBox>(parent, false), caption) {}
 
 void CheckBox::SetChecked(bool on) {
     if (Checked() == on) return;
     As<QCheckBox>(this)->setChecked(on);
     if (OnClick) OnClick();
-}
-
-bool CheckBox::Checked() const {
-    return As<QCheckBox>(this)->isChecked();
 }
 
 void CheckBox::Click() {
@@ -1016,8 +1019,7 @@ void CheckBox::Click() {
 // checking a button then tries to clear a checked button of a nested group, which refuses, and
 // the real sibling stays checked. An explicit group per parent holds exactly the siblings.
 RadioButton::RadioButton(Control* parent, const std::string& caption)
-    : Control(parent, Native<QRadioButton>(parent, false)) {
-    auto* b = As<QRadioButton>(this);
+    : CheckMark(parent, Native<QRadioButton>(parent, false), caption) {
     if (QWidget* owner = WidgetOf(parent)) {
         const QString name = QStringLiteral("platRadioGroup");
         auto* group = owner->findChild<QButtonGroup*>(name, Qt::FindDirectChildrenOnly);
@@ -1026,21 +1028,8 @@ RadioButton::RadioButton(Control* parent, const std::string& caption)
             group->setObjectName(name);
             group->setExclusive(true);
         }
-        group->addButton(b);
+        group->addButton(As<QRadioButton>(this));
     }
-    QObject::connect(b, &QRadioButton::clicked, [this] {
-        if (OnClick) OnClick();
-    });
-    SetCaption(caption);
-}
-
-void RadioButton::SetCaption(const std::string& caption) {
-    impl_->caption = caption;
-    As<QRadioButton>(this)->setText(ToQ(caption));
-}
-
-std::string RadioButton::Caption() const {
-    return impl_->caption;
 }
 
 void RadioButton::SetChecked(bool on) {
@@ -1054,10 +1043,6 @@ void RadioButton::SetChecked(bool on) {
     b->setChecked(on);
     if (group) group->setExclusive(true);
     if (OnClick) OnClick();
-}
-
-bool RadioButton::Checked() const {
-    return As<QRadioButton>(this)->isChecked();
 }
 
 void RadioButton::Click() {

@@ -122,25 +122,31 @@ class GroupBox : public Control {
     std::string Caption() const override;
 };
 
-class CheckBox : public Control {
+// What a check box and a radio button share: a caption beside a mark that a click sets.
+class CheckMark : public Control {
   public:
-    explicit CheckBox(Control* parent, const std::string& caption = "");
     void SetCaption(const std::string& caption) override;
     std::string Caption() const override;
+    bool Checked() const;
+
+  protected:
+    // Runs OnClick on a click of the native button, and shows the caption.
+    CheckMark(Control* parent, std::unique_ptr<Impl> impl, const std::string& caption);
+};
+
+class CheckBox : public CheckMark {
+  public:
+    explicit CheckBox(Control* parent, const std::string& caption = "");
     // Setting the state in code runs OnClick, as a click does.
     void SetChecked(bool on);
-    bool Checked() const;
     void Click() override;
 };
 
-class RadioButton : public Control {
+class RadioButton : public CheckMark {
   public:
     explicit RadioButton(Control* parent, const std::string& caption = "");
-    void SetCaption(const std::string& caption) override;
-    std::string Caption() const override;
     // Checking in code runs OnClick and unchecks the siblings of the same parent.
     void SetChecked(bool on);
-    bool Checked() const;
     void Click() override;
 };
 

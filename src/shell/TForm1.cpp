@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
 #include <utility>
 
 #include "acquisition/MeasurementServices.h"
@@ -278,6 +279,30 @@ void TForm1::Build_Link_Controls() {
     // One font for the whole page, so that a value shown in colour keeps its size.
     plat::Font font;
     font.Height = -11;
+    // The names that the translation tables give the captions of the master's and the slave's
+    // rows, for the rows whose caption is no member.
+    struct Row_Names {
+        const char* caption;
+        const char* master;
+        const char* slave;
+    };
+    static constexpr Row_Names kNames[] = {
+        {"Data Cable:", "Label14", "Label15"},
+        {"Real Time Clock:", "Label80", "Label81"},
+        {"Receivers (2 / 1):", "Label210", "Label211"},
+        {"GPS:", "Label44", "Label110"},
+        {"GPS Position:", "Label45", "Label111"},
+        {"Main Controller:", "Label3", "Label118"},
+        {"Azimuth Positioner:", "Label55", "Label58"},
+        {"Air Pressure:", "Label13", "Label67"},
+        {"Azimuth:", "Label22", "Label123"},
+        {"BL Scan:", "Label54", "Label126"},
+    };
+    const auto name_of = [](const char* caption, bool master) -> const char* {
+        for (const Row_Names& n : kNames)
+            if (caption && std::string_view(caption) == n.caption) return master ? n.master : n.slave;
+        return nullptr;
+    };
     int top = 18;
     for (const Row& r : rows) {
         r.master->SetFont(font);
@@ -287,6 +312,7 @@ void TForm1::Build_Link_Controls() {
             if (!caption) {
                 StatusRowCaptions.push_back(std::make_unique<plat::Label>(box, r.caption));
                 caption = StatusRowCaptions.back().get();
+                if (const char* name = name_of(r.caption, box == &MRadiometerStatus)) caption->SetName(name);
             }
             caption->SetFont(font);
             caption->SetAlignment(plat::Alignment::Right);  // flush against its value
@@ -576,6 +602,7 @@ void TForm1::Reset_Program_State() {
 
 void TForm1::Fill_Default_Texts() {
     Program_Texts().Fill_Defaults();
+    Publish_Texts();
 }
 
 void TForm1::Fill_Palette() {

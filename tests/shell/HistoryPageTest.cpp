@@ -130,7 +130,8 @@ TEST_F(HistoryPage, SwitchesTurnTheIsoLinesAndTheHumidityShown) {
     EXPECT_NE(Profiles24Win.ContoursOn[2], before);
     f->TContOnOff.Click();
     EXPECT_EQ(Profiles24Win.ContoursOn[2], before);
-    EXPECT_EQ(f->TContOnOff.Caption(), before ? "OFF" : "ON");
+    // The switch shows the caption it started with (accelerator kept) for the state it is in.
+    EXPECT_EQ(f->TContOnOff.Caption(), before ? "&Off" : "&On");
 
     ASSERT_EQ(Profiles24Win.HumidityMode, 1);
     const auto starts = Profiles24Win.ContourStarts;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/TextTable.h"
 #include "export/FileJobKind.h"
 #include "export/THiddenVT9K.h"
 #include "filemgmt/archive/ArchiveNames.h"
@@ -39,8 +40,9 @@ enum Archive_Text {
 std::unique_ptr<TFileArchiving> gRun;
 std::atomic<bool> gActive{false};
 
+// Read on the archiving thread: through the published copy, never the table a pass rewrites.
 std::string Text(int entry) {
-    return Form1 ? Form1->TextTable[static_cast<std::size_t>(entry)] : std::string();
+    return Program_Text(entry);
 }
 
 std::string Upper_Extension(const std::string& path) {

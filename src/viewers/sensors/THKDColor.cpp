@@ -99,7 +99,7 @@ THKDColor::THKDColor()
     QualityGB.SetBounds(8, 8, 665, 49);
     StatusGB.SetBounds(8, 64, 665, 409);
     // One row of entries in a box: a 41 x 9 colour panel, its label to the right up to the next
-    // entry (or the box's edge).
+    // entry (or the box's edge). The label is tall enough for a CJK face, centred on the panel.
     auto add_entries = [this](plat::GroupBox& box, std::initializer_list<Entry> entries, const int* lefts) {
         int n = 0;
         const int count = static_cast<int>(entries.size());
@@ -112,7 +112,7 @@ THKDColor::THKDColor()
             Swatches.back()->SetBounds(x, 20, 41, 9);
             Labels.push_back(std::make_unique<plat::Label>(&box, e.label));
             Labels.back()->SetFont(Legend_Font(false));
-            Labels.back()->SetBounds(x + 46, 17, end - x - 50, 14);
+            Labels.back()->SetBounds(x + 46, 16, end - x - 50, 17);
             ++n;
         }
     };
