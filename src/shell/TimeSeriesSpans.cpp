@@ -34,13 +34,13 @@ void Show_Time_Series_Spans(TForm1& f, bool spectrum) {
     }
 }
 
-void Kept_Time_Series_Spans::Keep(const TForm1& f) {
+void Kept_Time_Series_Spans::Keep(TForm1& f) {
     brightness_ = Items_Of(f.BRTCB);
     attenuation_ = Items_Of(f.ATNCB);
     brightness_index_ = f.BRTCB.ItemIndex();
     attenuation_index_ = f.ATNCB.ItemIndex();
     buttons_.clear();
-    for (plat::Button* b : Scroll_Buttons(const_cast<TForm1&>(f))) buttons_.push_back(b->Enabled());
+    for (plat::Button* b : Scroll_Buttons(f)) buttons_.push_back(b->Enabled());
 }
 
 void Kept_Time_Series_Spans::Give_Back(TForm1& f) const {

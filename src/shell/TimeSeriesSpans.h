@@ -14,7 +14,7 @@ void Show_Time_Series_Spans(TForm1& f, bool spectrum);
 // The lists and buttons as they are, to give back after a replay.
 class Kept_Time_Series_Spans {
   public:
-    void Keep(const TForm1& f);
+    void Keep(TForm1& f);
     void Give_Back(TForm1& f) const;
 
   private:
