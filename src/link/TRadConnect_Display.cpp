@@ -14,6 +14,7 @@
 #include "measdef/TMeasDef.h"
 #include "shell/TForm1.h"
 #include "shell/TWarning.h"
+#include "shell/TimeSeriesSpans.h"
 #include "tcp/EthernetCom.h"
 
 namespace {
@@ -68,13 +69,7 @@ void TRadConnect::Show_Configuration() {
         MeasDef->SPCRetCB.SetEnabled(true);
     }
     RAD.Title_Suffix = " ";
-    const std::vector<std::string> ranges = {"\t  100 s", "\t  200 s", "\t  500 s", "\t 1000 s", "\t 2000 s",
-                                             "\t 5000 s", "\t10000 s", "\t20000 s", "\t50000 s"};
-    for (plat::ComboBox* box : {&f.BRTCB, &f.ATNCB}) {
-        box->SetItems(ranges);
-        box->SetItemIndex(4);
-    }
-    for (plat::Button* b : {&f.UpBut, &f.UpButATN, &f.DownBut, &f.DownButATN}) b->SetEnabled(false);
+    Show_Time_Series_Spans(f, r.Spectrum_Channels != 0);
     if (r.Spectrum_Channels != 0) {
         if (MeasDef) {
             for (plat::CheckBox* c : {&MeasDef->FileBackup, &MeasDef->DetVoltCB, &MeasDef->SPCCB}) {
@@ -84,12 +79,6 @@ void TRadConnect::Show_Configuration() {
             MeasDef->SPCRetCB.SetEnabled(false);
         }
         RAD.Title_Suffix = Sprintf(f.FormatTexts[89].c_str(), r.SPC_Channel_Count);
-        for (plat::ComboBox* box : {&f.BRTCB, &f.ATNCB}) {
-            box->SetItems(std::vector<std::string>(ranges.begin(), ranges.end() - 2));
-            box->SetItemIndex(4);
-        }
-        f.DownBut.SetEnabled(true);
-        f.DownButATN.SetEnabled(true);
     }
     const int model = r.Radiometer_Type[s] >= 0 && r.Radiometer_Type[s] < 20 ? r.Radiometer_Type[s] : 0;
     plat::Label& id = Pick(s, f.M_ID_L1, f.S_ID_L1);

@@ -42,6 +42,9 @@ void Main_Window_During_Replay::Begin() {
     f.InfoPanel.Show();
     f.MessagePanel.Hide();
     f.Status.SetCaption(Program_Text(tMeasRunning));
+    // The program counts the replay as a running measurement (the windows that must not change
+    // during one read this).
+    f.MeasState = 1;
     f.StatusBar1.SetPanelText(kModePanel, Program_Text(tMasterMode) + Program_Text(tMeasurementRunning));
     if (DefDatDir) DefDatDir->Enable_Data_Directory(false);
 }

@@ -1,9 +1,17 @@
 #include "filemgmt/replay/ReplayRetrievals.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "files/Files.h"
 #include "link/Radiometer.h"
+#include "live/products/IWVWindow.h"
+#include "live/products/LWPWindow.h"
+#include "live/profiles/HPCWindow.h"
+#include "live/profiles/TPCWindow.h"
+#include "live/radiometric/BRTWindow.h"
+#include "live/radiometric/IRTWindow.h"
+#include "live/radiometric/METWindows.h"
 #include "measdef/TMeasDef.h"
 #include "retrieval/RetrievalOwner.h"
 
@@ -45,7 +53,53 @@ void Take_Companion(Replay_Retrievals& r, std::string name, std::size_t from, co
         r.Names.push_back(name);
 }
 
+// Where each integration time lives, and the measurement definition's list it is chosen in.
+struct Integration_Row {
+    std::int32_t* live;
+    plat::ComboBox TMeasDef::*list;
+};
+
+std::array<Integration_Row, 7> Integration_Rows() {
+    return {{{&BRTWin.Integration_Time, &TMeasDef::IntBRT},
+             {&IRTWin.Integration_Time, &TMeasDef::IntIRR},
+             {&LWPWin.Integration_Time, &TMeasDef::IntLWP},
+             {&IWVWin.Integration_Time, &TMeasDef::IntIWV},
+             {&HPCWin.Integration_Time, &TMeasDef::IntHum},
+             {&TPCWin.Integration_Time, &TMeasDef::IntTPT},
+             {&METWin.Integration_Time, &TMeasDef::IntMeteo}}};
+}
+
+// The leading number of the list's selected entry ("        1 sec"), or `keep`.
+std::int32_t Selected_Seconds(const plat::ComboBox& list, std::int32_t keep) {
+    const int k = list.ItemIndex();
+    if (k < 0 || k >= list.ItemCount()) return keep;
+    const std::string text = list.Item(k);
+    char* end = nullptr;
+    const long seconds = std::strtol(text.c_str(), &end, 10);
+    return end != text.c_str() && seconds > 0 && seconds <= 86400 ? static_cast<std::int32_t>(seconds) : keep;
+}
+
 }  // namespace
+
+Integration_Times Live_Integration_Times() {
+    Integration_Times t{};
+    const auto rows = Integration_Rows();
+    for (std::size_t i = 0; i < rows.size(); ++i) t[i] = *rows[i].live;
+    return t;
+}
+
+void Apply_Integration_Times(const Integration_Times& times) {
+    const auto rows = Integration_Rows();
+    for (std::size_t i = 0; i < rows.size(); ++i) *rows[i].live = times[i];
+}
+
+Integration_Times Chosen_Integration_Times(const Integration_Times& current) {
+    if (!MeasDef) return current;
+    Integration_Times t = current;
+    const auto rows = Integration_Rows();
+    for (std::size_t i = 0; i < rows.size(); ++i) t[i] = Selected_Seconds(MeasDef->*rows[i].list, current[i]);
+    return t;
+}
 
 Replay_Retrievals Chosen_Retrievals() {
     Replay_Retrievals r;

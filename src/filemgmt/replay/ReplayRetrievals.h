@@ -24,6 +24,17 @@ struct Replay_Retrievals {
 // The retrievals chosen in the measurement definition window (none without one).
 Replay_Retrievals Chosen_Retrievals();
 
+// The integration times (seconds) the live products stand for during a replay, in the order
+// BRT, IRT, LWP, IWV, HPC, TPC, MET.
+using Integration_Times = std::array<std::int32_t, 7>;
+// The times the live products hold now.
+Integration_Times Live_Integration_Times();
+// The live products take these times.
+void Apply_Integration_Times(const Integration_Times& times);
+// The times chosen in the measurement definition's integration lists, the leading number of each
+// selected entry; a list without a selection (or a number) keeps the time of `current`.
+Integration_Times Chosen_Integration_Times(const Integration_Times& current);
+
 // Puts the retrievals into RAD for the level-2 cycle to load and sets the derived products'
 // modes by the choice; the raw products' modes are the replayed ones.
 void Apply_Replay_Products(const Replay_Retrievals& retrievals, const Derived_Choice& derived,

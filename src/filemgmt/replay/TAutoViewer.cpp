@@ -5,16 +5,22 @@
 
 #include "acquisition/MeasurementServices.h"
 #include "acquisition/TGetDataPackage.h"
+#include "base/Notices.h"
 #include "base/TextTable.h"
 #include "filemgmt/replay/ReplayPlayer.h"
 #include "files/ConfigurationFields.h"
 #include "files/DataFileFrame.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
+#include "live/products/IWVWindow.h"
+#include "live/products/LWPWindow.h"
+#include "live/profiles/TPCWindow.h"
+#include "live/radiometric/METWindows.h"
 #include "platform/DirectoryEntries.h"
 #include "platform/Files.h"
 #include "platform/Sync.h"
 #include "shell/TForm1.h"
+#include "viewers/profiles24/Profiles24.h"
 
 TAutoViewer* AutoViewer = nullptr;
 
@@ -34,6 +40,10 @@ constexpr std::array<std::int32_t, 8> kSpeeds{1, 2, 5, 10, 20, 50, 100, 200};
 constexpr const char* kSpeedNames[] = {"original", "x 2", "x 5", "x 10", "x 20", "x 50", "x 100", "x 200"};
 // Texts of the replay's phases.
 constexpr int kScanningText = 613, kHaltedText = 614, kProcessingText = 615;
+// The questions of the start and of the end.
+constexpr int kResetDisplaysQuestion = 655, kTerminateQuestion = 656;
+// The 24-hour panels of the main window: humidity, temperature, liquid water.
+constexpr int k24hPanels = 3;
 // The quality control of a replay: low and medium quality ignored, interferences removed.
 constexpr std::int32_t kReplayQualityMode = 2;
 
@@ -109,7 +119,7 @@ TAutoViewer::TAutoViewer() {
 }
 
 TAutoViewer::~TAutoViewer() {
-    if (thread_) Terminate_Viewer();
+    End_Viewer();
 }
 
 void TAutoViewer::Build_Controls() {
@@ -230,13 +240,10 @@ bool TAutoViewer::Start_Viewer() {
     RAD.Quality_Mode = kReplayQualityMode;
     RAD.Interference_Removal = 1;
     RAD.Level2_Reset_Request = 1;
-    main_window_.Begin();
-    if (Form1) {
-        saved_data_dir_ = Form1->DataDir;
-        Form1->DataDir = TargetDir;
-        Form1->AutoViewerActive = 1;
-        acquisition::Decide_Product_Files();
-    }
+    saved_integration_ = replay::Live_Integration_Times();
+    replay::Apply_Integration_Times(replay::Chosen_Integration_Times(saved_integration_));
+    Take_Over_Main_Window();
+    Offer_Display_Reset();
     replay::Replay_Steps steps(replay::Source_Walk(FileStore, SourceDir, ProductOn), Live_Links());
     thread_ = std::make_unique<replay::Replay_Thread>(std::move(steps), Speed);
     thread_->Start();
@@ -244,6 +251,39 @@ bool TAutoViewer::Start_Viewer() {
     PhaseTimer.SetEnabled(true);
     Enable_Buttons();
     return true;
+}
+
+void TAutoViewer::Take_Over_Main_Window() {
+    main_window_.Begin();
+    if (!Form1) return;
+    saved_data_dir_ = Form1->DataDir;
+    Form1->DataDir = TargetDir;
+    Form1->AutoViewerActive = 1;
+    // The products' files of the run; a tropospheric profile is expected only when its box is
+    // checked and its retrieval chosen (else the boundary-layer profiles give the cloud base).
+    saved_tpc_available_ = TPCWin.TPC_Available;
+    acquisition::Decide_Product_Files();
+    saved_spans_.Keep(*Form1);
+    Show_Time_Series_Spans(*Form1, false);
+}
+
+void TAutoViewer::Offer_Display_Reset() {
+    // The replayed days are drawn into empty 24-hour displays, or after what they show.
+    if (!Ask(Program_Text(kResetDisplaysQuestion), false)) return;
+    for (int panel = 0; panel < k24hPanels; ++panel) Profiles24Win.Reset_Panel(panel);
+    IWVWin.draw_monitor();
+    LWPWin.draw_monitor();
+    METWin.draw_monitor();
+}
+
+void TAutoViewer::Give_Back_Main_Window() {
+    main_window_.End();
+    if (!Form1) return;
+    // A data directory stored meanwhile stays; only the replay's own is given back.
+    if (Form1->DataDir == TargetDir) Form1->DataDir = saved_data_dir_;
+    Form1->AutoViewerActive = 0;
+    TPCWin.TPC_Available = saved_tpc_available_;
+    saved_spans_.Give_Back(*Form1);
 }
 
 void TAutoViewer::Halt_Viewer() {
@@ -261,6 +301,11 @@ void TAutoViewer::Continue_Viewer() {
 }
 
 void TAutoViewer::Terminate_Viewer() {
+    if (!thread_ || !Ask(Program_Text(kTerminateQuestion), true)) return;
+    End_Viewer();
+}
+
+void TAutoViewer::End_Viewer() {
     if (!thread_) return;
     PhaseTimer.SetEnabled(false);
     thread_->Terminate();
@@ -272,13 +317,9 @@ void TAutoViewer::Terminate_Viewer() {
     // Every period is closed: a new-file mark of the replay still waiting would make the next
     // package's parse look for file information it does not carry.
     RAD.New_File_Flags = 0;
-    main_window_.End();
+    Give_Back_Main_Window();
     saved_.Restore();
-    if (Form1) {
-        // A data directory stored meanwhile stays; only the replay's own is given back.
-        if (Form1->DataDir == TargetDir) Form1->DataDir = saved_data_dir_;
-        Form1->AutoViewerActive = 0;
-    }
+    replay::Apply_Integration_Times(saved_integration_);
     Phase.SetCaption("");
     Enable_Buttons();
 }

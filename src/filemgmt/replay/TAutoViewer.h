@@ -14,6 +14,7 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Timer.h"
+#include "shell/TimeSeriesSpans.h"
 
 namespace replay {
 class Replay_Thread;
@@ -61,10 +62,14 @@ class TAutoViewer : public plat::Form {
 
     void FormShow();
     // The buttons' actions; Start_Viewer returns false (with the reason in Phase) when refused.
+    // Start_Viewer asks whether the 24-hour displays start empty, Terminate_Viewer whether the
+    // replay is to stop.
     bool Start_Viewer();
     void Halt_Viewer();
     void Continue_Viewer();
     void Terminate_Viewer();
+    // Ends a running replay without asking (the window goes away).
+    void End_Viewer();
     bool Running() const { return thread_ != nullptr; }
     // The phase text of the replay's latest step, and the hourly file it writes.
     void Show_Phase();
@@ -79,11 +84,17 @@ class TAutoViewer : public plat::Form {
     void Settings_To_Controls();
     void Enable_Buttons();
     void Derived_Boxes_Follow();
+    void Take_Over_Main_Window();
+    void Give_Back_Main_Window();
+    void Offer_Display_Reset();
     replay::Derived_Choice Derived_Chosen() const;
     std::unique_ptr<replay::Replay_Thread> thread_;
     replay::Main_Window_During_Replay main_window_;
     replay::Saved_Radiometer_Settings saved_;
     std::string saved_data_dir_;
+    replay::Integration_Times saved_integration_{};
+    Kept_Time_Series_Spans saved_spans_;
+    std::uint8_t saved_tpc_available_ = 0;
 };
 
 extern TAutoViewer* AutoViewer;

@@ -72,5 +72,6 @@ void TLevel2Process::Process_ATN() {
     ATNWin.CurrentRain = Rain_ATN;
     ATNWin.CurrentTime = BRTWin.Sample_Time;
     Rain_ATN = 0;
+    live::Carry_Product_Marks(ATNWin.Sample_Requests, atn::Product_Bit);
     live::Post_Request(ATNWin.DispFlags, Request_New_Sample, ATNWin.hStartDispATN);
 }

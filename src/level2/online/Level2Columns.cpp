@@ -91,6 +91,7 @@ void TLevel2Process::Process_LWP() {
     Product_Started[PS_LWP] = 1;
     Reset_Quality(PS_LWP);
     if (RAD.LWMRetrievalLoaded) Product_Started[PS_LWM] = 1;
+    live::Carry_Product_Marks(LWPWin.Sample_Requests, LWPWin.Kind.Product_Bit);
     live::Post_Request(LWPWin.DispFlags, Request_New_Sample, LWPWin.hStartDispLWP);
 }
 
@@ -123,6 +124,7 @@ void TLevel2Process::Process_IWV() {
     Rain_IWV = 0;
     Product_Started[PS_IWV] = 1;
     Reset_Quality(PS_IWV);
+    live::Carry_Product_Marks(IWVWin.Sample_Requests, IWVWin.Kind.Product_Bit);
     live::Post_Request(IWVWin.DispFlags, Request_New_Sample, IWVWin.hStartDispIWV);
 }
 

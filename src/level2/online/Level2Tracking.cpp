@@ -11,5 +11,6 @@ constexpr std::uint8_t Request_New_Sample = 0x02;
 // display thread only needs the signal. (The content bit stays: the block is the package's own.)
 void TLevel2Process::Process_TRK() {
     if (!live::Hand_Over_Gate(IWVWin.hSyncDispTRK, [this] { return Terminated(); })) return;
+    live::Carry_Product_Marks(IWVWin.Sample_Requests_TRK, trk::Product_Bit);
     live::Post_Request(IWVWin.DispFlagsTRK, Request_New_Sample, IWVWin.hStartDispTRK);
 }

@@ -83,6 +83,17 @@ bool Take_Product_Bit(std::atomic<std::int32_t>& word, std::int32_t bit) {
     return (word.fetch_and(~bit) & bit) != 0;
 }
 
+void Carry_Product_Marks(std::uint8_t& requests, std::int32_t bit) {
+    std::uint8_t marks = 0;
+    if (Take_Product_Bit(RAD.New_File_Flags, bit)) marks |= Carry_New_File;
+    if (Take_Product_Bit(RAD.New_Meas_Flags, bit)) marks |= Carry_Restart;
+    std::atomic_ref<std::uint8_t>(requests).fetch_or(marks);
+}
+
+std::uint8_t Take_Carried_Marks(std::uint8_t& requests) {
+    return std::atomic_ref<std::uint8_t>(requests).exchange(0);
+}
+
 Live_Display_Thread::Live_Display_Thread(const std::string& name, std::uint8_t& flags, plat::Event& wake,
                                          plat::Event& gate, int mirror_index)
     : flags_(flags), wake_(wake), gate_(gate), mirror_(mirror_index) {

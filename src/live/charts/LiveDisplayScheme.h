@@ -50,6 +50,16 @@ bool Hand_Over_Gate(plat::Event& gate, const std::function<bool()>& stop,
 // Takes a product's bit out of a request word; true when it was set.
 bool Take_Product_Bit(std::atomic<std::int32_t>& word, std::int32_t bit);
 
+// The package's marks of a new file period and a new measurement travel with the sample they came
+// with: the producer takes the product's marks at the hand-over, and the display acts on those it
+// was handed, never on RAD's word, which the next package may already have marked again while
+// the display still stores this sample (the sample would then open the next period's file).
+constexpr std::uint8_t Carry_New_File = 0x01, Carry_Restart = 0x02;
+// Producer side: moves the product's marks into the sample's request byte.
+void Carry_Product_Marks(std::uint8_t& requests, std::int32_t bit);
+// Display side: the requests handed with the sample, cleared.
+std::uint8_t Take_Carried_Marks(std::uint8_t& requests);
+
 // The display thread of a live chart object: waits for its wake event and serves the request
 // bits in the scheme's order, each bit cleared before its step runs:
 //   0x02 new sample (inside the closed idle gate), 0x01 panel redraw, 0x08 redraw from the

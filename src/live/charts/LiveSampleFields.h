@@ -23,6 +23,7 @@ struct Latest_Sample_Stamp {
 // Samples averaged into one product value (from the measurement-status block).
 struct Product_Averaging {
     std::int32_t Avg_Samples = 1;
+    std::int32_t Integration_Time = 1;  // seconds one product value stands for
 };
 
 // The housekeeping values of the latest sample (master HKDWin and slave SlaveHKDWin).

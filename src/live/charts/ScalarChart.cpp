@@ -15,6 +15,7 @@
 #include "files/TemporaryFiles.h"
 #include "link/Radiometer.h"
 #include "live/charts/CurrentSampleFile.h"
+#include "live/charts/LiveDisplayScheme.h"
 #include "live/charts/LiveSampleFields.h"
 #include "platform/Thread.h"
 #include "shell/TForm1.h"
@@ -74,11 +75,10 @@ bool Scalar_Chart::Value_Valid(const Scalar_Product_Kind& kind, std::int32_t tim
 }
 
 bool Scalar_Chart::Store_Sample() {
-    const std::int32_t bit = Kind.Product_Bit;
-    // Both requests are taken at once, so that one arriving while this sample is stored is kept
-    // for the next.
-    const bool new_file = (RAD.New_File_Flags.fetch_and(~bit) & bit) != 0;
-    const bool restart = (RAD.New_Meas_Flags.fetch_and(~bit) & bit) != 0;
+    // The marks handed with this sample; one arriving while it is stored waits for the next.
+    const std::uint8_t marks = live::Take_Carried_Marks(Sample_Requests);
+    const bool new_file = (marks & live::Carry_New_File) != 0;
+    const bool restart = (marks & live::Carry_Restart) != 0;
     if (new_file) {
         Close_File_Period();
         Begin_File_Period();

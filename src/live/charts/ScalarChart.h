@@ -129,8 +129,10 @@ class Scalar_Chart {
     // ---- Hand-over (the value and the angle word are RAD's fields of the product)
     std::int32_t CurrentTime = 0;
     std::uint8_t CurrentRain = 0;
-    std::int32_t AveragingCount = 1;  // level-2 results averaged into one handed-over sample
-    std::int32_t RetrievalType = 0;   // 0 LR, 1 QR, 2 NN
+    std::int32_t AveragingCount = 1;    // level-2 results averaged into one handed-over sample
+    std::int32_t Integration_Time = 1;  // seconds a handed-over sample stands for
+    std::uint8_t Sample_Requests = 0;   // the package's marks carried with the sample
+    std::int32_t RetrievalType = 0;     // 0 LR, 1 QR, 2 NN
 
     // ---- Display scheme
     std::uint8_t DispFlags = 0;

@@ -74,6 +74,7 @@ class ATNWindow : public File_Period_Markers, public Product_Averaging {
 
     // ---- Live display scheme
     std::uint8_t DispFlags = 0;
+    std::uint8_t Sample_Requests = 0;  // the package's marks carried with the sample
     plat::Event hStartDispATN{false, false};
     plat::Event hSyncDispATN{true, true};
     TDispATN* DispThread = nullptr;  // started with the master's threads

@@ -6,6 +6,7 @@
 
 #include "base/TextFormat.h"
 #include "link/Radiometer.h"
+#include "live/charts/LiveDisplayScheme.h"
 #include "live/radiometric/BRTPanelDrawing.h"
 #include "live/radiometric/BRTPanelLayout.h"
 #include "live/radiometric/BRTSpectra.h"
@@ -27,11 +28,6 @@ constexpr int kSpectrumWindowNumber = 4;  // the attenuation spectrum among the 
 
 std::size_t Slot(std::int32_t i) {
     return static_cast<std::size_t>(i % atn::History_Size);
-}
-
-// Takes the attenuation bit of a request word; true when it was set.
-bool Take_Bit(std::atomic<std::int32_t>& word) {
-    return (word.fetch_and(~atn::Product_Bit) & atn::Product_Bit) != 0;
 }
 
 void Wait_For_Lock(plat::Canvas& c) {
@@ -215,9 +211,10 @@ TDispATN::TDispATN()
                           ATNWin.hSyncDispATN, Gate_Mirror) {}
 
 void TDispATN::New_Sample() {
-    // Both requests are taken with this sample, so that one arriving meanwhile waits for the next.
-    const bool newPeriod = Take_Bit(RAD.New_File_Flags);
-    const bool newMeasurement = Take_Bit(RAD.New_Meas_Flags);
+    // The marks handed with this sample; one arriving meanwhile waits for the next.
+    const std::uint8_t marks = live::Take_Carried_Marks(ATNWin.Sample_Requests);
+    const bool newPeriod = (marks & live::Carry_New_File) != 0;
+    const bool newMeasurement = (marks & live::Carry_Restart) != 0;
     {
         plat::Lock lock(ATNWin.Period_Lock);
         store_sample(newPeriod, newMeasurement);

@@ -9,6 +9,7 @@
 #include "files/RadiometricFiles.h"
 #include "files/TemporaryFiles.h"
 #include "link/Radiometer.h"
+#include "live/charts/LiveDisplayScheme.h"
 #include "live/charts/LiveSampleFields.h"
 #include "live/products/ATNWindow.h"
 #include "live/products/IWVWindow.h"
@@ -21,11 +22,6 @@ namespace {
 constexpr int Gate_Mirror = 15;
 // Characters of the head's fixed part and of each channel's column.
 constexpr int kFixedWidth = 56, kChannelWidth = 8;
-
-// Takes the tracking bit of a request word; true when it was set.
-bool Take_Bit(std::atomic<std::int32_t>& word) {
-    return (word.fetch_and(~trk::Product_Bit) & trk::Product_Bit) != 0;
-}
 
 // Attenuations per tracking sample: the channels the attenuation object keeps.
 int Tracking_Channels() {
@@ -161,8 +157,9 @@ void TDispTRK::Read_Geometry() {
 }
 
 void TDispTRK::New_Sample() {
-    const bool newPeriod = Take_Bit(RAD.New_File_Flags);
-    const bool newMeasurement = Take_Bit(RAD.New_Meas_Flags);
+    const std::uint8_t marks = live::Take_Carried_Marks(IWVWin.Sample_Requests_TRK);
+    const bool newPeriod = (marks & live::Carry_New_File) != 0;
+    const bool newMeasurement = (marks & live::Carry_Restart) != 0;
     {
         plat::Lock lock(IWVWin.Tracking_Lock);
         store_sample(newPeriod);

@@ -44,6 +44,7 @@ struct Satellite_Tracking {
     std::uint8_t TRK_Name_Set = 0;  // TRKFileBaseName and the final name belong to the open period
 
     std::uint8_t DispFlagsTRK = 0;
+    std::uint8_t Sample_Requests_TRK = 0;  // the package's marks carried with the sample
     plat::Event hStartDispTRK{false, false};
     plat::Event hSyncDispTRK{true, true};
     TDispTRK* TRKThread = nullptr;

@@ -2,19 +2,28 @@
 // radiometer, one sample a minute across an hour boundary, with liquid water path and water vapour
 // retrieved; its stored brightness files are then replayed through the replay window into a target
 // folder, where the level-2 cycle retrieves both products again from the replayed samples. The
-// replayed hourly product and brightness files equal the live ones byte for byte.
+// replayed hourly product and brightness files equal the live ones byte for byte. And a sample
+// whose product the display still stores when the next hour's first package comes goes to the
+// file of its own hour.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstring>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "acquisition/MeasurementServices.h"
+#include "filemgmt/replay/ReplayAnswers.h"
 #include "filemgmt/replay/TAutoViewer.h"
 #include "files/DataFileFrame.h"
 #include "link/Radiometer.h"
+#include "live/products/LWPWindow.h"
 #include "measdef/TMeasDef.h"
 #include "platform/Files.h"
+#include "platform/Sync.h"
 #include "retrieval/RetrievalFixtures.h"
 #include "sim/RetrievalWriter.h"
 #include "support/ProgramWindows.h"
@@ -43,6 +52,18 @@ std::string Name_Of(const std::string& path) {
     return path.substr(path.rfind('/') + 1);
 }
 
+// The record times of a liquid water path file (24-byte header, 13-byte records).
+std::vector<std::int32_t> Record_Times(const std::string& bytes) {
+    constexpr std::size_t Header = 24, Record = 13;
+    std::vector<std::int32_t> times;
+    for (std::size_t at = Header; at + Record <= bytes.size(); at += Record) {
+        std::int32_t t = 0;
+        std::memcpy(&t, bytes.data() + at, sizeof t);
+        times.push_back(t);
+    }
+    return times;
+}
+
 bool Level2_Idle() {
     return RAD.Package_Busy[0] == 0 && RAD.hSyncLevel2[0].IsSet();
 }
@@ -69,13 +90,14 @@ class ReplayRoad : public roadtest::Road_Test {
         ASSERT_TRUE(sim::Write_Column_Retrievals(fixtures::Retrieval_Dir(),
                                                  {Frequencies, Frequencies + Channels}, error))
             << error;
+        answers_.Install();
         saved_source_ = AutoViewer->SourceDir;
         saved_target_ = AutoViewer->TargetDir;
         saved_products_ = AutoViewer->ProductOn;
         saved_speed_ = AutoViewer->Speed;
     }
     void TearDown() override {
-        AutoViewer->Terminate_Viewer();
+        AutoViewer->End_Viewer();
         AutoViewer->Close();
         AutoViewer->SourceDir = saved_source_;
         AutoViewer->TargetDir = saved_target_;
@@ -85,6 +107,7 @@ class ReplayRoad : public roadtest::Road_Test {
         RAD.Quality_Mode = -1;
         Road_Test::TearDown();
     }
+    replaytest::Scripted_Answers answers_;
     std::string saved_source_, saved_target_;
     std::array<std::int32_t, 12> saved_products_{};
     std::int32_t saved_speed_ = 1;
@@ -92,9 +115,7 @@ class ReplayRoad : public roadtest::Road_Test {
 
 TEST_F(ReplayRoad, AReplayedHourGivesTheLiveProductFilesByteForByte) {
     Launch();
-    // Each sample is processed before the next one comes, as the replay hands them: a new-file
-    // mark that came while level 2 still stored the sample before would put that sample into
-    // the next hour's file.
+    // Each sample is processed before the next one comes, as the replay hands them.
     for (int k = 0; k < Samples; ++k) {
         ASSERT_NO_FATAL_FAILURE(Sample());
         ASSERT_TRUE(PumpUntil(Level2_Idle));
@@ -126,7 +147,7 @@ TEST_F(ReplayRoad, AReplayedHourGivesTheLiveProductFilesByteForByte) {
     // The replayed samples report a running measurement, but there is none to halt or end.
     EXPECT_FALSE(Form1->StopMeasurement.Enabled());
     EXPECT_FALSE(Form1->EndMeasurement.Enabled());
-    AutoViewer->Terminate_Viewer();
+    AutoViewer->TerminateBut.Click();
     // A second replay, or a measurement, may start.
     EXPECT_EQ(Form1->MeasState, 0);
 
@@ -138,6 +159,51 @@ TEST_F(ReplayRoad, AReplayedHourGivesTheLiveProductFilesByteForByte) {
     }
     // The hourly files are named by their hour.
     EXPECT_EQ(Name_Of(FilesWith(out, ".LWP")[0]), Period_Base_Name(First_Sample) + ".LWP");
+}
+
+TEST_F(ReplayRoad, ASampleTheDisplayStillStoresWhenTheNextHourBeginsStaysInItsOwnHour) {
+    Launch();
+    constexpr int Last_Of_Hour = 29;  // the samples from 30 on lie in the next hour
+    constexpr std::int32_t Next_Hour = First_Sample + 1800;
+    for (int k = 0; k < Last_Of_Hour; ++k) {
+        ASSERT_NO_FATAL_FAILURE(Sample());
+        ASSERT_TRUE(PumpUntil(Level2_Idle));
+    }
+    // The liquid water path display is held from storing the hour's last sample until the next
+    // package has marked the new hour.
+    std::atomic<bool> marked{false};
+    std::atomic<bool> holding{false};
+    std::thread holder([&] {
+        plat::Lock lock(LWPWin.Period_Lock);
+        holding = true;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!(RAD.New_File_Flags.load() & LWPWin.Kind.Product_Bit) &&
+               std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        marked = (RAD.New_File_Flags.load() & LWPWin.Kind.Product_Bit) != 0;
+    });
+    while (!holding) std::this_thread::yield();
+    ASSERT_NO_FATAL_FAILURE(Sample());  // the hour's last sample
+    ASSERT_TRUE(PumpUntil(Level2_Idle));
+    ASSERT_NO_FATAL_FAILURE(Sample());  // the next hour's first
+    holder.join();
+    ASSERT_TRUE(marked);
+    ASSERT_TRUE(PumpUntil(Level2_Idle));
+    for (int k = Last_Of_Hour + 2; k < Samples; ++k) {
+        ASSERT_NO_FATAL_FAILURE(Sample());
+        ASSERT_TRUE(PumpUntil(Level2_Idle));
+    }
+    End();
+
+    const std::vector<std::string> files = FilesWith(Form1->DataDir, ".LWP");
+    ASSERT_EQ(files.size(), 2u);
+    const std::vector<std::int32_t> first = Record_Times(ReadFileBytes(files[0]));
+    const std::vector<std::int32_t> second = Record_Times(ReadFileBytes(files[1]));
+    // Half of the samples lie in each hour, so do the records made of them.
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first.size(), second.size());
+    for (const std::int32_t t : first) EXPECT_LT(t, Next_Hour);
+    for (const std::int32_t t : second) EXPECT_GE(t, Next_Hour);
 }
 
 }  // namespace

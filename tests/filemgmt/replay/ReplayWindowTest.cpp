@@ -2,18 +2,32 @@
 // start refused with its reason when the folders would take the replay's own output, the derived
 // products following the raw ones they need, and a run that starts, halts, continues and
 // terminates, with the main window's measurement commands off meanwhile, giving the
-// measurement's settings back.
+// measurement's settings back; the start's question whether the 24-hour displays start empty,
+// the end's question whether to stop, each answer doing what it says; the measurement
+// definition's integration times, the measurement state and the main window's span lists during
+// the replay, all given back at its end.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "filemgmt/replay/ReplayAnswers.h"
 #include "filemgmt/replay/ReplayMainWindow.h"
 #include "filemgmt/replay/TAutoViewer.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
+#include "live/profiles/TPCWindow.h"
+#include "live/radiometric/BRTWindow.h"
+#include "live/radiometric/METWindows.h"
+#include "measdef/TMeasDef.h"
 #include "platform/Files.h"
 #include "shell/TForm1.h"
 #include "support/LayoutChecks.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
+#include "viewers/profiles24/Profiles24.h"
 
 namespace {
 
@@ -31,6 +45,7 @@ class ReplayWindow : public ::testing::Test {
   protected:
     void SetUp() override {
         testsupport::EnsureProgramWindows();
+        answers.Install();
         saved_source = AutoViewer->SourceDir;
         saved_target = AutoViewer->TargetDir;
         saved_data = Form1->DataDir;
@@ -38,16 +53,40 @@ class ReplayWindow : public ::testing::Test {
         Form1->MeasState = 0;
     }
     void TearDown() override {
-        AutoViewer->Terminate_Viewer();
+        AutoViewer->End_Viewer();
         AutoViewer->Close();
         AutoViewer->SourceDir = saved_source;
         AutoViewer->TargetDir = saved_target;
         Form1->DataDir = saved_data;
         Form1->MeasState = saved_state;
     }
+    // A replay of one brightness file, started.
+    void Start_Replay() {
+        const std::string in = testsupport::FreshDir("replay-window-in");
+        const std::string out = testsupport::FreshDir("replay-window-out");
+        testsupport::WriteFileBytes(plat::fs::Join(in, "13021510.BRT"), Brt_Bytes(760000000, 3));
+        AutoViewer->SourceDir = in;
+        AutoViewer->TargetDir = out;
+        AutoViewer->ShowForm();
+        AutoViewer->BRTCB.SetChecked(true);
+        AutoViewer->StartBut.Click();
+        ASSERT_TRUE(AutoViewer->Running()) << AutoViewer->Phase.Caption();
+    }
     std::string saved_source, saved_target, saved_data;
     std::int32_t saved_state = 0;
+    replaytest::Scripted_Answers answers;
 };
+
+// Whether the 24-hour temperature panel holds a column.
+bool Temperature_Panel_Holds_Columns() {
+    return Profiles24Win.History_TP.Head() != Profiles24Win.History_TP.Tail();
+}
+
+void Fill_Temperature_Panel() {
+    const std::int32_t heights[] = {0, 500, 1000};
+    const float profile[] = {280.0f, 277.0f, 274.0f};
+    for (int k = 0; k < 100; ++k) Profiles24Win.History_TP.Add(760000000 + 600 * k, profile, heights, 3);
+}
 
 TEST_F(ReplayWindow, ShowsEveryTextWholeInsideTheWindow) {
     AutoViewer->ShowForm();
@@ -156,6 +195,81 @@ TEST_F(ReplayWindow, StartsHaltsContinuesAndTerminatesGivingTheSettingsBack) {
     // Nothing of the source is deleted: the file is where it was or with the played ones.
     EXPECT_TRUE(plat::fs::FileExists(plat::fs::Join(in, "13021510.BRT")) ||
                 plat::fs::FileExists(plat::fs::Join(in, "REPLAYED/13021510.BRT")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ReplayWindow, TheStartAsksWhetherThe24HourDisplaysStartEmpty) {
+    for (const bool yes : {false, true}) {
+        Fill_Temperature_Panel();
+        ASSERT_TRUE(Temperature_Panel_Holds_Columns());
+        answers.Asked.clear();
+        answers.Reset_Displays = yes;
+        ASSERT_NO_FATAL_FAILURE(Start_Replay());
+        ASSERT_FALSE(answers.Asked.empty());
+        EXPECT_EQ(answers.Asked.front(), replaytest::Scripted_Answers::Reset_Question);
+        EXPECT_EQ(Temperature_Panel_Holds_Columns(), !yes) << "answered " << yes;
+        AutoViewer->End_Viewer();
+    }
+    Profiles24Win.Reset_Panel(1);
+}
+
+TEST_F(ReplayWindow, TheEndAsksFirstAndANoKeepsTheReplayRunning) {
+    ASSERT_NO_FATAL_FAILURE(Start_Replay());
+    answers.Asked.clear();
+    answers.Stop = false;
+    AutoViewer->TerminateBut.Click();
+    ASSERT_EQ(answers.Asked, std::vector<std::string>{replaytest::Scripted_Answers::Stop_Question});
+    EXPECT_TRUE(AutoViewer->Running());
+    EXPECT_EQ(Form1->MeasState, 1);
+    EXPECT_TRUE(AutoViewer->TerminateBut.Enabled());
+    answers.Stop = true;
+    AutoViewer->TerminateBut.Click();
+    EXPECT_FALSE(AutoViewer->Running());
+    EXPECT_EQ(Form1->MeasState, 0);
+}
+
+TEST_F(ReplayWindow, TheReplayRunsWithTheDefinitionsIntegrationTimesAndTheFullSpanListsGivingThemBack) {
+    TMeasDef& d = *MeasDef;
+    const int brt = d.IntBRT.ItemIndex(), met = d.IntMeteo.ItemIndex();
+    ASSERT_GT(d.IntBRT.ItemCount(), 3);
+    d.IntBRT.SetItemIndex(3);     // "10 sec" in the short list
+    d.IntMeteo.SetItemIndex(-1);  // no choice: the time stays
+    const std::int32_t integration = std::atoi(d.IntBRT.Item(3).c_str());
+    ASSERT_GT(integration, 1);
+    BRTWin.Integration_Time = 1;
+    METWin.Integration_Time = 7;
+    // The lists as a spectrometer's connection leaves them: seven spans, the first chosen.
+    Show_Time_Series_Spans(*Form1, true);
+    Form1->BRTCB.SetItemIndex(0);
+    const int spans = Form1->BRTCB.ItemCount();
+    ASSERT_EQ(spans, 7);
+    const std::uint8_t tpc = TPCWin.TPC_Available;
+
+    ASSERT_NO_FATAL_FAILURE(Start_Replay());
+    EXPECT_EQ(BRTWin.Integration_Time, integration);
+    EXPECT_EQ(METWin.Integration_Time, 7);
+    EXPECT_EQ(Form1->MeasState, 1);
+    for (const plat::ComboBox* box : {&Form1->BRTCB, &Form1->ATNCB}) {
+        EXPECT_EQ(box->ItemCount(), 9);
+        EXPECT_EQ(box->Text(), "\t 2000 s");
+    }
+    EXPECT_FALSE(Form1->DownBut.Enabled());
+    AutoViewer->TerminateBut.Click();
+    ASSERT_FALSE(AutoViewer->Running());
+
+    EXPECT_EQ(BRTWin.Integration_Time, 1);
+    EXPECT_EQ(METWin.Integration_Time, 7);
+    EXPECT_EQ(Form1->MeasState, 0);
+    EXPECT_EQ(Form1->BRTCB.ItemCount(), spans);
+    EXPECT_EQ(Form1->BRTCB.ItemIndex(), 0);
+    EXPECT_TRUE(Form1->DownBut.Enabled());
+    EXPECT_EQ(TPCWin.TPC_Available, tpc);
+    d.IntBRT.SetItemIndex(brt);
+    d.IntMeteo.SetItemIndex(met);
+    Show_Time_Series_Spans(*Form1, false);
 }
 
 }  // namespace

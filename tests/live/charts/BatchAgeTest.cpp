@@ -149,6 +149,7 @@ void Attenuation(std::int32_t time) {
     ATNWin.CurrentTime = time;
     ATNWin.CurrentRain = 0;
     const std::int32_t before = ATNWin.DispThread->Steps_Run;
+    live::Carry_Product_Marks(ATNWin.Sample_Requests, atn::Product_Bit);  // as the level-2 thread does
     live::Post_Request(ATNWin.DispFlags, atn::Request_New_Sample, ATNWin.hStartDispATN);
     ASSERT_TRUE(linktest::PumpUntil([before] { return ATNWin.DispThread->Steps_Run > before; }));
     testsupport::Pump(1);
@@ -167,6 +168,7 @@ void Tracking(std::int32_t time) {
     IWVWin.CurrentTime = time;
     IWVWin.CurrentRain = 0;
     const std::int32_t before = IWVWin.TRKThread->Steps_Run;
+    live::Carry_Product_Marks(IWVWin.Sample_Requests_TRK, trk::Product_Bit);  // as the level-2 thread does
     live::Post_Request(IWVWin.DispFlagsTRK, trk::Request_New_Sample, IWVWin.hStartDispTRK);
     ASSERT_TRUE(linktest::PumpUntil([before] { return IWVWin.TRKThread->Steps_Run > before; }));
     testsupport::Pump(1);
@@ -179,6 +181,7 @@ void Column(Scalar_Chart& c, std::int32_t time, float value) {
     c.CurrentTime = time;
     c.CurrentRain = 0;
     plat::Lock lock(c.Period_Lock);
+    live::Carry_Product_Marks(c.Sample_Requests, c.Kind.Product_Bit);
     c.Store_Sample();
 }
 void Water_Vapour(std::int32_t time) {

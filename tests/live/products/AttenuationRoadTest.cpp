@@ -83,6 +83,7 @@ class AttenuationRoadTest : public ::testing::Test {
         ATNWin.CurrentTime = time;
         ATNWin.CurrentRain = static_cast<std::uint8_t>(i % 2);
         const std::int32_t before = ATNWin.DispThread->Steps_Run;
+        live::Carry_Product_Marks(ATNWin.Sample_Requests, atn::Product_Bit);  // as the level-2 thread does
         live::Post_Request(ATNWin.DispFlags, atn::Request_New_Sample, ATNWin.hStartDispATN);
         ASSERT_TRUE(PumpUntil([before] { return ATNWin.DispThread->Steps_Run > before; }));
         testsupport::Pump(1);

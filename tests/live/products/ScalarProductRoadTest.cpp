@@ -102,6 +102,7 @@ class ScalarProductRoad : public ::testing::Test {
         RAD.*c.Kind.Angle = angle;
         c.CurrentTime = time;
         c.CurrentRain = flags;
+        live::Carry_Product_Marks(c.Sample_Requests, c.Kind.Product_Bit);
         live::Post_Request(c.DispFlags, scalar::Request_New_Sample, c.hStartDisp);
         // The display thread has taken the sample once it counted it, and is done with it once its
         // gate is open again.

@@ -126,6 +126,8 @@ class TrackingRoadTest : public ::testing::Test {
         for (int k = 0; k < N; ++k)
             ATNWin.ShownATN[static_cast<std::size_t>(k)] = 0.1f * static_cast<float>(k);
         const std::int32_t before = IWVWin.TRKThread->Steps_Run;
+        live::Carry_Product_Marks(IWVWin.Sample_Requests_TRK,
+                                  trk::Product_Bit);  // as the level-2 thread does
         live::Post_Request(IWVWin.DispFlagsTRK, trk::Request_New_Sample, IWVWin.hStartDispTRK);
         ASSERT_TRUE(PumpUntil([before] { return IWVWin.TRKThread->Steps_Run > before; }));
         testsupport::Pump(1);
