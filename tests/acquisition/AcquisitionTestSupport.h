@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "acquisition/MeasurementServices.h"
 #include "acquisition/TGetDataPackage.h"
 #include "acquisition/TUtility.h"
 #include "link/Radiometer.h"
@@ -71,6 +72,11 @@ class AcquisitionTest : public linktest::OpenLink {
         // A sample handed on is processed by level 2 before the next test begins: a pass still
         // under way would take that test's requests (a retrieval reload) as its own.
         linktest::PumpUntil([] { return !RAD.Level2Proc[0] || RAD.hSyncLevel2[0].IsSet(); });
+        // The file periods the test's samples opened end with it, as when the program closes:
+        // otherwise a later test's first status block appends their staged samples to that
+        // test's temporary files (setting aside a leftover it placed there) and moves them under
+        // this test's final names.
+        acquisition::Close_Periods_After_Link_End(30000);
         ResetMeasurement();
         OpenLink::TearDown();
     }
