@@ -60,14 +60,20 @@ Application& Application::Instance() {
     return *app;
 }
 
+// Qt's own event loop instead of GLib's: the program's loop wakes a dozen times a second for its
+// timers and hand-overs, and GLib's prepare, check and dispatch rounds over its sources cost more
+// than the work of a light wake. Nothing here needs GLib's loop: no dialog is a platform-native
+// one. A choice made in the environment stands. Set before any helper thread reads the
+// environment (the font configuration's reader does): a change of the environment while another
+// thread reads it can crash that thread.
+void Application::Choose_Event_Loop() {
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
+}
+
 void Application::Initialize(int argc, char** argv, bool facesAtFirstWindow) {
     if (gQtApp) return;
     MainThread::Adopt();
-    // Qt's own event loop instead of GLib's: the program's loop wakes a dozen times a second for
-    // its timers and hand-overs, and GLib's prepare, check and dispatch rounds over its sources
-    // cost more than the work of a light wake. Nothing here needs GLib's loop: no dialog is a
-    // platform-native one. A choice made in the environment stands.
-    if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
+    Choose_Event_Loop();
     if (argc > 0 && argv) {
         gArgc = argc;
         gQtApp = new Program_Qt_Application(gArgc, argv);

@@ -25,6 +25,9 @@ class Application {
     // start (before its global objects are built): the first font set-up in Initialize waits for
     // it instead of reading it itself.
     static void BeginFontConfiguration();
+    // Sets the environment the application object reads (done by Initialize, and before the
+    // font configuration's reader starts).
+    static void Choose_Event_Loop();
 
     // Starts the window system (argc/argv may be empty). The faces the windows were designed
     // with and the controls' default font are set up here, or, with facesAtFirstWindow, when the

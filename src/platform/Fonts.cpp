@@ -194,6 +194,7 @@ struct Font_Config_Reader_Join {
 
 void Application::BeginFontConfiguration() {
     if (gFontConfigReading) return;
+    Choose_Event_Loop();
     StartWithoutEndSignals(StartFontConfigReader);
 }
 

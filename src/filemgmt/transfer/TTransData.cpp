@@ -100,8 +100,8 @@ void TTransData::Place_Controls() {
     MasterRadiometer.SetBounds(8, 8, 160, 17);
     SlaveRadiometer.SetBounds(176, 8, 160, 17);
     GroupBox2.SetBounds(8, 30, 260, 250);
-    GroupBox4.SetBounds(6, 16, 248, 106);
-    DirectoryListBox1.SetBounds(6, 16, 236, 84);
+    GroupBox4.SetBounds(6, 19, 248, 103);
+    DirectoryListBox1.SetBounds(6, 16, 236, 81);
     GroupBox5.SetBounds(6, 124, 248, 120);
     FileListBox1.SetBounds(6, 16, 236, 98);
     RadiometerGB.SetBounds(422, 30, 260, 250);
@@ -123,12 +123,12 @@ void TTransData::Place_Controls() {
                                                           {&Label6, &Label8},       {&Label14, &BytesPerSec},
                                                           {&Label15, &ElapsedTime}, {&Label16, &TotalTime}};
     for (std::size_t i = 0; i < std::size(rows); ++i) {
-        const int left = i < 3 ? 8 : 440, top = 18 + 20 * static_cast<int>(i % 3);
+        const int left = i < 3 ? 8 : 440, top = 21 + 20 * static_cast<int>(i % 3);
         rows[i].first->SetBounds(left, top, 120, 16);
         rows[i].second->SetBounds(left + 124, top, i < 3 ? 176 : 100, 16);
     }
-    FileBar.SetBounds(310, 38, 120, 14);
-    TotalBar.SetBounds(310, 58, 120, 14);
+    FileBar.SetBounds(310, 41, 120, 14);
+    TotalBar.SetBounds(310, 61, 120, 14);
     BitBtn7.SetBounds(8, 396, 26, 25);
     QuitBut.SetBounds(602, 396, 80, 25);
 }

@@ -112,7 +112,7 @@ THKDColor::THKDColor()
             Swatches.back()->SetBounds(x, 20, 41, 9);
             Labels.push_back(std::make_unique<plat::Label>(&box, e.label));
             Labels.back()->SetFont(Legend_Font(false));
-            Labels.back()->SetBounds(x + 46, 16, end - x - 50, 17);
+            Labels.back()->SetBounds(x + 46, 17, end - x - 50, 15);
             ++n;
         }
     };
