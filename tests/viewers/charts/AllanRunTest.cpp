@@ -132,11 +132,8 @@ TEST_F(AllanRun, AShortRunEndsWithItsAlnFileBesideTheEarlierResultsAndGivesTheNi
     // White noise of 0.4 K: sigma / sqrt(tau), within the scatter of the few blocks.
     EXPECT_NEAR(a.Result.ADEV[1][0], 0.4, 0.04);
     EXPECT_NEAR(a.Result.ADEV[1][9], 0.4 / std::sqrt(10.0), 0.4 / std::sqrt(10.0) * 0.3);
-    // The live hand-over can lose a sample when the machine is slow (the level-2 thread then
-    // takes a newer sample in its place); the series is then no longer the published set.
-    if (d.Times.back() - d.Times.front() != 999)
-        GTEST_SKIP() << "the live display lost " << d.Times.back() - d.Times.front() - 999
-                     << " samples: the published deviations need the whole series";
+    // Every sample reached the file once, in order: the series is the published set.
+    EXPECT_EQ(d.Times.back() - d.Times.front(), 999);
     EXPECT_EQ(a.AllenStatus.Caption(), "Allan measurement terminated!");
     EXPECT_FALSE(a.Result.Spacing_Varies);
     // NIST SP 1065: normal Allan deviation at m = 1 and m = 10 (single-precision sums).
