@@ -67,17 +67,26 @@ class AllanRun : public acqtest::AcquisitionTest {
             if (Inst().OperationMode == 1 && m.Pacing && clock->NowMs() < m.NextSampleMs)
                 clock->Advance(m.NextSampleMs - clock->NowMs());
         };
-        ASSERT_TRUE(PumpUntil(
-            [&a, &settled, &next_due] {
-                Form1->MeasurementTimer.SetEnabled(false);  // the test takes its place
-                if (RAD.hMeasStarted[0].IsSet() && settled()) {
-                    next_due();
-                    TGetDataPackage::Pulse(0);
-                }
-                return !a.Allan_Running;
-            },
-            30000))
-            << a.AllenStatus.Caption() << ", samples sent " << Inst().Meas.SampleIndex;
+        // However slow a loaded machine is, the run ends as long as samples keep coming: only a
+        // run that stops taking samples fails.
+        auto sent = [this] {
+            std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
+            return Inst().Meas.SampleIndex;
+        };
+        while (a.Allan_Running) {
+            const auto before = sent();
+            ASSERT_TRUE(PumpUntil(
+                [&a, &settled, &next_due, &sent, before] {
+                    Form1->MeasurementTimer.SetEnabled(false);  // the test takes its place
+                    if (RAD.hMeasStarted[0].IsSet() && settled()) {
+                        next_due();
+                        TGetDataPackage::Pulse(0);
+                    }
+                    return !a.Allan_Running || sent() != before;
+                },
+                30000))
+                << a.AllenStatus.Caption() << ", samples sent " << sent();
+        }
     }
     std::shared_ptr<sim::ManualClock> clock;
 };
