@@ -36,13 +36,7 @@ allan::Aln_Data Day_Of_Records() {
 }
 
 constexpr const char* Numpy_Script = R"(
-import sys, time
-try:
-    import numpy as np
-except ImportError as e:
-    print("missing", e.name)
-    sys.exit(0)
-path, N, n, rounds = sys.argv[1], *map(int, sys.argv[2:5])
+path, N, n = sys.argv[1], *map(int, sys.argv[2:4])
 raw = np.fromfile(path, dtype="<f4").reshape(N, n + 1)
 def steps(top, step, most):
     out, t, s = [1], 1.0, float(top) ** step
@@ -69,12 +63,8 @@ def evaluate(raw):
     edges = steps(L // 2, 0.005, L // 2 - 1)
     groups = [power[1]] + [power[a + 1:b + 1].mean(axis=0) for a, b in zip(edges[:-1], edges[1:])]
     return adev, std, groups
-best = float("inf")
-for _ in range(rounds):
-    start = time.perf_counter()
+def run():
     evaluate(raw)
-    best = min(best, time.perf_counter() - start)
-print(best)
 )";
 
 // The records as numpy reads them: per record the channels, then the load.
@@ -101,10 +91,9 @@ int main() {
     const std::string dir = tmp ? tmp : "/tmp";
     const std::string records = dir + "/allan-day.f32";
     Write_Records(records, d);
-    const double numpy =
-        bench_ref::Python_Seconds("numpy", dir, Numpy_Script,
-                                  records + " " + std::to_string(Records) + " " + std::to_string(Channels) +
-                                      " " + std::to_string(Rounds));
+    const double numpy = bench_ref::Python_Seconds(
+        "numpy", dir, "import numpy as np", Numpy_Script,
+        records + " " + std::to_string(Records) + " " + std::to_string(Channels), Rounds);
     std::remove(records.c_str());
     std::printf("Allan evaluation, %d records x %d channels, %zu averaging lengths, best of %d\n", Records,
                 Channels, lengths, Rounds);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "OneDay.h"
 #include "ProgramSandbox.h"
 #include "PythonReference.h"
 #include "platform/Canvas.h"
@@ -29,12 +30,7 @@ std::int32_t Altitude(int j) {
 }
 
 float Temperature(double a, int i) {
-    const double hour = i * Step / 3600.0;
-    const double day = std::sin((hour - 9.0) * M_PI / 12.0);
-    const double inversion =
-        (1.0 - day) * 4.0 * std::exp(-a / 300.0) * (a > 0 ? 1.0 - std::exp(-a / 80.0) : 0.0);
-    return static_cast<float>(288.0 + 5.0 * day * std::exp(-a / 1500.0) - 0.0065 * a + inversion +
-                              1.5 * std::sin(a / 700.0 + hour * 0.8));
+    return bench_day::Profile_Temperature(a, i * Step / 3600.0);
 }
 
 p24::Panel_Snapshot Day_Of_Columns() {
@@ -73,26 +69,14 @@ void Write_Field(const std::string& path, const p24::Panel_Snapshot& s) {
 }
 
 constexpr const char* Contour_Script = R"(
-import sys, time
-try:
-    import numpy as np
-    import contourpy
-except ImportError as e:
-    print("missing", e.name)
-    sys.exit(0)
-path, nx, ny, rounds = sys.argv[1], *map(int, sys.argv[2:5])
-levels = [float(v) for v in sys.argv[5:]]
+path, nx, ny = sys.argv[1], *map(int, sys.argv[2:4])
+levels = [float(v) for v in sys.argv[4:]]
 a = np.fromfile(path, dtype="<f8")
 x, y, z = a[:nx], a[nx:nx + ny], a[nx + ny:].reshape(ny, nx)
-best = float("inf")
-for _ in range(rounds):
-    start = time.perf_counter()
+def run():
     gen = contourpy.contour_generator(x, y, z)
-    lines = 0
     for level in levels:
-        lines += len(gen.lines(level))
-    best = min(best, time.perf_counter() - start)
-print(best, lines)
+        gen.lines(level)
 )";
 
 }  // namespace
@@ -122,10 +106,10 @@ int main(int argc, char** argv) {
     });
     const std::string field = root + "/panel-field.f64";
     Write_Field(field, s);
-    std::string arguments =
-        field + " " + std::to_string(Columns) + " " + std::to_string(Levels) + " " + std::to_string(Rounds);
+    std::string arguments = field + " " + std::to_string(Columns) + " " + std::to_string(Levels);
     for (double v : settings.Levels) arguments += " " + std::to_string(v);
-    const double contourpy = bench_ref::Python_Seconds("contourpy", root, Contour_Script, arguments);
+    const double contourpy = bench_ref::Python_Seconds(
+        "contourpy", root, "import numpy as np\nimport contourpy", Contour_Script, arguments, Rounds);
     std::printf("24-hour panel, %d columns x %d levels, %zu iso-line levels, picture %d x %d, best of %d\n",
                 Columns, Levels, settings.Levels.size(), settings.Width, settings.Height, Rounds);
     std::printf("full panel redraw:                 %8.1f ms\n", redraw * 1e3);

@@ -1,6 +1,5 @@
 // What the benchmarks that print a Python reference beside the program share: the best of some
-// rounds of a call, and a reference script run by Debian's python3 on one thread, which prints its
-// best time in seconds on its first line (or "missing NAME" when a module it needs is absent).
+// rounds of a call, and the best of some rounds of a reference script's timed part.
 #pragma once
 
 #include <algorithm>
@@ -25,13 +24,28 @@ double Best_Seconds(int rounds, Run run) {
     return best;
 }
 
-// Writes the script into dir, runs it with the arguments and answers its best time in seconds,
-// or a negative value with the reason printed under the label.
-inline double Python_Seconds(const std::string& label, const std::string& dir, const char* script,
-                             const std::string& arguments) {
+// Runs a reference on Debian's python3 on one thread and answers its best time in seconds over
+// rounds calls, or a negative value with the reason printed under the label. The script is made
+// of the imports (one statement a line; a module that is missing ends it with its name) and the
+// body, which reads its inputs from sys.argv (the arguments) untimed and defines run(), the part
+// that is timed.
+inline double Python_Seconds(const std::string& label, const std::string& dir, const std::string& imports,
+                             const char* body, const std::string& arguments, int rounds) {
+    std::string script = "import sys, time\ntry:\n";
+    for (std::size_t at = 0; at < imports.size();) {
+        const std::size_t end = std::min(imports.find('\n', at), imports.size());
+        script += "    " + imports.substr(at, end - at) + "\n";
+        at = end + 1;
+    }
+    script += "except ImportError as e:\n    print(\"missing\", e.name)\n    sys.exit(0)\n";
+    script += body;
+    script +=
+        "\nbest = float(\"inf\")\nfor _ in range(" + std::to_string(rounds) +
+        "):\n    start = time.perf_counter()\n    run()\n    best = min(best, time.perf_counter() - start)\n"
+        "print(best)\n";
     const std::string path = dir + "/" + label + "_reference.py";  // not the module's own name
     if (FILE* f = std::fopen(path.c_str(), "w")) {
-        std::fputs(script, f);
+        std::fputs(script.c_str(), f);
         std::fclose(f);
     }
     const std::string command =
