@@ -15,6 +15,16 @@ constexpr int Channels = 14;
 constexpr int SamplesPerDay = 86400;
 constexpr Sample_Time DayStart = 757382400;  // 2025-01-01 00:00:00
 
+// A temperature profile's value at altitude a (m) and hour of the day: a lapse rate of 6.5 K/km,
+// a nocturnal ground inversion, a daily cycle and some waves aloft.
+inline float Profile_Temperature(double a, double hour) {
+    const double day = std::sin((hour - 9.0) * M_PI / 12.0);
+    const double inversion =
+        (1.0 - day) * 4.0 * std::exp(-a / 300.0) * (a > 0 ? 1.0 - std::exp(-a / 80.0) : 0.0);
+    return static_cast<float>(288.0 + 5.0 * day * std::exp(-a / 1500.0) - 0.0065 * a + inversion +
+                              1.5 * std::sin(a / 700.0 + hour * 0.8));
+}
+
 // The live brightness-temperature buffers of one batch of the day.
 struct Brightness_Batches {
     std::vector<float> frequencies = std::vector<float>(Channels);

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "OneDay.h"
 #include "ProgramSandbox.h"
 #include "files/Files.h"
 #include "platform/Application.h"
@@ -53,12 +54,7 @@ std::vector<std::int32_t> Altitudes() {
 }
 
 float Temperature(double a, int i) {
-    const double hour = i * Interval / 3600.0;
-    const double day = std::sin((hour - 9.0) * M_PI / 12.0);
-    const double inversion =
-        (1.0 - day) * 4.0 * std::exp(-a / 300.0) * (a > 0 ? 1.0 - std::exp(-a / 80.0) : 0.0);
-    return static_cast<float>(288.0 + 5.0 * day * std::exp(-a / 1500.0) - 0.0065 * a + inversion +
-                              1.5 * std::sin(a / 700.0 + hour * 0.8));
+    return bench_day::Profile_Temperature(a, i * Interval / 3600.0);
 }
 
 std::string Write_Day(const std::string& path) {

@@ -13,7 +13,7 @@ set -euo pipefail
 # and Korean translations (Han and Hangul), which the Windows faces lack.
 packages=(cmake ninja-build g++ lld pkg-config qt6-base-dev libqt6gui6 libcrypt-dev libfontconfig-dev libgtest-dev libgmock-dev
           libbenchmark-dev libnetcdf-dev netcdf-bin libeccodes-tools fonts-dejavu-core fonts-liberation2
-          fonts-wine fonts-wqy-microhei clang-format python3-numpy xvfb)
+          fonts-wine fonts-wqy-microhei clang-format python3-numpy python3-contourpy xvfb)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -70,7 +70,7 @@ void TGetDataPackage::Execute() {
     }
     // The display of the last sample refers to this thread, which may free itself now: the main
     // thread runs it first.
-    if (!Sample_Shown.load()) Synchronize([] {});
+    Wait_For_Hand_Over();
 }
 
 void TGetDataPackage::Set_Package_Ready() {
@@ -78,7 +78,17 @@ void TGetDataPackage::Set_Package_Ready() {
     Set_Mirror(ms, 1);
 }
 
+void TGetDataPackage::Wait_For_Hand_Over() {
+    if (Sample_Shown.load()) return;
+    // Work handed to the main thread runs in order: an empty call behind it returns after it.
+    if (plat::MainThread::IsCurrent())
+        plat::MainThread::CheckSynchronize();
+    else
+        Synchronize([] {});
+}
+
 void TGetDataPackage::get_complete_data_package() {
+    Wait_For_Hand_Over();
     // The link changed between the pulse and this cycle: the lamp the pulse lit goes out.
     auto lampBack = [this] {
         if (Lamp_Lit_By_Pulse[ms].exchange(false)) Queue([slot = ms] { Show_Request_Lamp(slot, false); });
@@ -119,6 +129,7 @@ void TGetDataPackage::Begin_Package() {
 }
 
 void TGetDataPackage::Handle_Tcp_Package(const std::uint8_t* body, int length) {
+    Wait_For_Hand_Over();
     Begin_Package();
     if (ms == 0) RAD.Host_Request_Word = 0;
     // The reply body is the serial package; one larger than the package buffer is refused.

@@ -105,6 +105,12 @@ class TGetDataPackage : public plat::Thread {
     void Set_Package_Ready();
     // Shows the sample on the main thread and then hands it on and ends the cycle there.
     void Hand_Over_Sample();
+    // Returns once the previous sample's hand-over has run on the main thread. A wake that came
+    // while that sample waited there (a second pulse before the cycle marked itself busy) must
+    // not start the next cycle before it: the next sample would be parsed over the one level 2
+    // has not been given yet, which is then lost and the newer one handed on twice, and the
+    // late hand-over would mark the running cycle idle.
+    void Wait_For_Hand_Over();
     void Begin_Package();
     void Finish_Package(Package_Kind kind);
 };

@@ -372,6 +372,31 @@ TEST_F(DataPackageTest, ASampleEndsItsCycleOnlyOnceTheMainThreadHasShownIt) {
     EXPECT_EQ(Requests(*sim), before + 2);
 }
 
+TEST_F(DataPackageTest, AWakeWhileASampleWaitsForTheMainThreadRunsItsCycleOnlyAfterThatHandOver) {
+    Inst().Meas.Contents = 0x0020;  // brightness temperatures
+    const std::size_t before = Requests(*sim);
+    RAD.hAcquirePackage[0].Set();
+    ASSERT_TRUE(WaitWithoutPumping([&] { return !Thread().Sample_Shown.load(); }));
+    const std::int32_t first = BRTWin.Sample_Time;
+    // A second wake, as a pulse that came before the cycle marked itself busy leaves it: the
+    // next cycle must neither ask for nor parse a sample over the one level 2 has not been
+    // handed yet.
+    RAD.hAcquirePackage[0].Set();
+    plat::Sleep(50);
+    EXPECT_EQ(Requests(*sim), before + 1);
+    EXPECT_EQ(BRTWin.Sample_Time, first);
+    EXPECT_EQ(RAD.Package_Busy[0], 1);
+
+    // Once the main thread has handed the first sample on, the second cycle runs, with the
+    // instrument's next sample, and ends as every cycle does.
+    ASSERT_TRUE(PumpUntil([&] {
+        return Requests(*sim) == before + 2 && RAD.Package_Busy[0] == 0 && RAD.hPackageAcqReady[0].IsSet() &&
+               Thread().Sample_Shown.load();
+    }));
+    EXPECT_GT(BRTWin.Sample_Time, first);
+    EXPECT_EQ(Handed(), 0x0020);
+}
+
 TEST_F(DataPackageTest, APackageThreadEndedWhileItsSampleWaitsFreesItselfOnlyAfterTheDisplay) {
     Form1->MeasTime.SetCaption("-");
     TGetDataPackage* thread = RAD.GetDataPackage[0];

@@ -67,17 +67,26 @@ class AllanRun : public acqtest::AcquisitionTest {
             if (Inst().OperationMode == 1 && m.Pacing && clock->NowMs() < m.NextSampleMs)
                 clock->Advance(m.NextSampleMs - clock->NowMs());
         };
-        ASSERT_TRUE(PumpUntil(
-            [&a, &settled, &next_due] {
-                Form1->MeasurementTimer.SetEnabled(false);  // the test takes its place
-                if (RAD.hMeasStarted[0].IsSet() && settled()) {
-                    next_due();
-                    TGetDataPackage::Pulse(0);
-                }
-                return !a.Allan_Running;
-            },
-            30000))
-            << a.AllenStatus.Caption() << ", samples sent " << Inst().Meas.SampleIndex;
+        // However slow a loaded machine is, the run ends as long as samples keep coming: only a
+        // run that stops taking samples fails.
+        auto sent = [this] {
+            std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
+            return Inst().Meas.SampleIndex;
+        };
+        while (a.Allan_Running) {
+            const auto before = sent();
+            ASSERT_TRUE(PumpUntil(
+                [&a, &settled, &next_due, &sent, before] {
+                    Form1->MeasurementTimer.SetEnabled(false);  // the test takes its place
+                    if (RAD.hMeasStarted[0].IsSet() && settled()) {
+                        next_due();
+                        TGetDataPackage::Pulse(0);
+                    }
+                    return !a.Allan_Running || sent() != before;
+                },
+                30000))
+                << a.AllenStatus.Caption() << ", samples sent " << sent();
+        }
     }
     std::shared_ptr<sim::ManualClock> clock;
 };
@@ -132,11 +141,8 @@ TEST_F(AllanRun, AShortRunEndsWithItsAlnFileBesideTheEarlierResultsAndGivesTheNi
     // White noise of 0.4 K: sigma / sqrt(tau), within the scatter of the few blocks.
     EXPECT_NEAR(a.Result.ADEV[1][0], 0.4, 0.04);
     EXPECT_NEAR(a.Result.ADEV[1][9], 0.4 / std::sqrt(10.0), 0.4 / std::sqrt(10.0) * 0.3);
-    // The live hand-over can lose a sample when the machine is slow (the level-2 thread then
-    // takes a newer sample in its place); the series is then no longer the published set.
-    if (d.Times.back() - d.Times.front() != 999)
-        GTEST_SKIP() << "the live display lost " << d.Times.back() - d.Times.front() - 999
-                     << " samples: the published deviations need the whole series";
+    // Every sample reached the file once, in order: the series is the published set.
+    EXPECT_EQ(d.Times.back() - d.Times.front(), 999);
     EXPECT_EQ(a.AllenStatus.Caption(), "Allan measurement terminated!");
     EXPECT_FALSE(a.Result.Spacing_Varies);
     // NIST SP 1065: normal Allan deviation at m = 1 and m = 10 (single-precision sums).
