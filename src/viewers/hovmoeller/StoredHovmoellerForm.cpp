@@ -49,7 +49,7 @@ Stored_Hovmoeller_Form::Stored_Hovmoeller_Form(Stored_Product product)
     HvIWVGB.SetCaption(texts.Diagram);
     Label260.SetBounds(3, 4, 90, 14);
     GroupBox7.SetBounds(3, 50, 90, 67);
-    GroupBox18.SetBounds(3, 130, 90, 96);
+    GroupBox18.SetBounds(3, 120, 90, 108);
     HvIWVGB.SetBounds(99, 5, 331, 437);
     // Bold frames around controls of the normal weight.
     for (plat::Control* box : {&GroupBox7, &GroupBox18, &HvIWVGB}) {

@@ -146,12 +146,12 @@ void Stored_View::Place() {
         switches_[static_cast<std::size_t>(r)]->SetBounds(60, y + 1, 12, 12);
     }
     // Below the colour box's bold caption.
-    Label308.SetBounds(8, 18, 74, 12);
-    HvMin.SetBounds(8, 30, 58, 18);
-    Label310.SetBounds(8, 49, 74, 12);
-    HvMax.SetBounds(8, 61, 58, 18);
-    HvAutoColorScale.SetBounds(5, 79, 80, 15);
-    Norm.SetBounds(3, 227, 90, 17);
+    Label308.SetBounds(8, 21, 74, 14);
+    HvMin.SetBounds(8, 35, 58, 18);
+    Label310.SetBounds(8, 54, 74, 14);
+    HvMax.SetBounds(8, 68, 58, 18);
+    HvAutoColorScale.SetBounds(5, 88, 80, 15);
+    Norm.SetBounds(3, 230, 90, 17);
     HvCurs.SetBounds(3, 268, 90, 15);
     Range3h.SetBounds(3, 292, 44, 20);
     Range6h.SetBounds(49, 292, 44, 20);

@@ -109,10 +109,10 @@ THKDColor::THKDColor()
             Swatches.push_back(std::make_unique<plat::Panel>(&box));
             Swatches.back()->SetCaption("");
             Swatches.back()->SetColor(e.colour);
-            Swatches.back()->SetBounds(x, 20, 41, 9);
+            Swatches.back()->SetBounds(x, 25, 41, 9);
             Labels.push_back(std::make_unique<plat::Label>(&box, e.label));
             Labels.back()->SetFont(Legend_Font(false));
-            Labels.back()->SetBounds(x + 46, 17, end - x - 50, 15);
+            Labels.back()->SetBounds(x + 46, 21, end - x - 50, 17);
             ++n;
         }
     };
