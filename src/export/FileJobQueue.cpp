@@ -1,4 +1,4 @@
-// The job slots of the hidden job window: handing background file jobs to their workers, the
+// The job slots of the file job hub: handing background file jobs to their workers, the
 // list of the names in work, and the daily name of an hourly file.
 #include <algorithm>
 #include <cctype>

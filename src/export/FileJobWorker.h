@@ -1,4 +1,4 @@
-// What the workers of the hidden job window's slots share: a long-lived thread that sleeps on its
+// What the workers of the file job hub's slots share: a long-lived thread that sleeps on its
 // slot's event, takes the job the hub has handed over, runs it and sleeps again. After each job
 // the refused jobs of the hub's callers are offered again, since a slot has just become free.
 #pragma once

@@ -1,4 +1,4 @@
-// The worker of one concatenation slot of the hidden job window. Each job appends an hourly data
+// The worker of one concatenation slot of the file job hub. Each job appends an hourly data
 // file to its daily file, or makes it the daily file when there is none yet.
 #pragma once
 

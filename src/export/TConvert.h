@@ -1,4 +1,4 @@
-// The worker of one conversion slot of the hidden job window. Each job runs the exports of its
+// The worker of one conversion slot of the file job hub. Each job runs the exports of its
 // kind on one data file: ASCII and BUFR as the data-format settings ask (automatic jobs), or one
 // of ASCII, netCDF, BUFR and the split of a brightness-temperature file.
 #pragma once

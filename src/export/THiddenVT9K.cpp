@@ -6,6 +6,5 @@
 THiddenVT9K* HiddenVT9K = nullptr;
 
 THiddenVT9K::THiddenVT9K() {
-    SetCaption("VT9K Copy Interface");
     JobQueue.reserve(JobQueueCapacity);
 }

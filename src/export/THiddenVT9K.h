@@ -1,6 +1,7 @@
-// The hidden job window of the background file jobs: 16 conversion and 16 concatenation slots,
-// each with a long-lived worker, the list of the names that running jobs work on, and the jobs
-// its callers could not hand over yet.
+// The hub of the background file jobs: 16 conversion and 16 concatenation slots, each with a
+// long-lived worker, the list of the names that running jobs work on, and the jobs its callers
+// could not hand over yet. A plain object, no window: the program makes it at start among its
+// windows and ends it where it ends them.
 #pragma once
 
 #include <array>
@@ -13,7 +14,6 @@
 #include <vector>
 
 #include "export/FileJobKind.h"
-#include "platform/Form.h"
 #include "platform/Sync.h"
 #include "platform/Thread.h"
 
@@ -23,10 +23,12 @@ class TConcatFile;
 class TConvert;
 class TConvFileList;
 
-class THiddenVT9K : public plat::Form {
+class THiddenVT9K {
   public:
     THiddenVT9K();
-    ~THiddenVT9K() override;
+    ~THiddenVT9K();
+    THiddenVT9K(const THiddenVT9K&) = delete;
+    THiddenVT9K& operator=(const THiddenVT9K&) = delete;
 
     // Break request of the list conversions and of the archiving (set by the break buttons).
     std::uint8_t BreakRequested = 0;

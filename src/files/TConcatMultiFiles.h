@@ -1,6 +1,6 @@
 // The daily concatenation of a directory: for every data type it lists the type's files in the
 // directory its view names (and, when asked, in all its sub-directories) and hands each one to
-// the hidden job window, whose workers append the hourly files to their daily files. It appends
+// the file job hub, whose workers append the hourly files to their daily files. It appends
 // nothing itself and does not wait for the jobs.
 #pragma once
 

@@ -127,13 +127,28 @@ void Application::SetTitle(const std::string& title) {
 }
 
 void Application::Adopt(Form* form) {
-    forms_.push_back(form);
+    Own(form);
     if (!mainForm_) mainForm_ = form;
     form->FormCreate();
 }
 
 void Application::Own(Form* form) {
     forms_.push_back(form);
+    owned_.push_back({form, {}});
+}
+
+void Application::Own_Ended_By(std::function<void()> end) {
+    owned_.push_back({nullptr, std::move(end)});
+}
+
+void Application::Drop(const Form* form) {
+    std::erase(forms_, form);
+    std::erase_if(owned_, [form](const Owned& o) { return o.form == form; });
+    if (mainForm_ == form) mainForm_ = nullptr;
+}
+
+int Application::TopLevelWindows() const {
+    return gQtApp ? static_cast<int>(QApplication::topLevelWidgets().size()) : 0;
 }
 
 namespace {
@@ -186,17 +201,14 @@ void Application::ReleaseAfterPaints(Form* form) {
 }
 
 void Application::Release(Form* form) {
-    auto it = std::find(forms_.begin(), forms_.end(), form);
-    if (it == forms_.end()) return;
-    forms_.erase(it);
-    if (mainForm_ == form) mainForm_ = nullptr;
+    if (std::find(forms_.begin(), forms_.end(), form) == forms_.end()) return;
+    Drop(form);
     delete form;
 }
 
 void Application::Forget(const Form* form) {
     std::erase(releasing_, form);
-    std::erase(forms_, form);
-    if (mainForm_ == form) mainForm_ = nullptr;
+    Drop(form);
 }
 
 namespace {
@@ -340,10 +352,15 @@ int Application::ScreenHeight() const {
 }
 
 void Application::DestroyForms() {
-    while (!forms_.empty()) {
-        Form* f = forms_.back();
-        forms_.pop_back();
-        delete f;
+    while (!owned_.empty()) {
+        Owned last = std::move(owned_.back());
+        owned_.pop_back();
+        if (last.form) {
+            std::erase(forms_, last.form);
+            delete last.form;
+        } else {
+            last.end();
+        }
     }
     mainForm_ = nullptr;
 }

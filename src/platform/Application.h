@@ -54,6 +54,13 @@ class Application {
     }
     // Takes ownership of a form constructed elsewhere, without making it the main form.
     void Own(Form* form);
+    // Takes ownership of an object that is no window but ends among the windows: DestroyForms
+    // deletes it at its place in the reverse creation order, after every form owned later and
+    // before every form owned earlier.
+    template <class T>
+    void OwnObject(T* object) {
+        Own_Ended_By([object] { delete object; });
+    }
     // Destroys one owned form (a window that frees itself when closed).
     void Release(Form* form);
     // Destroys one owned form once the message loop has drawn the repaints waiting then: a window
@@ -64,6 +71,11 @@ class Application {
     void Forget(const Form* form);
     Form* MainForm() const { return mainForm_; }
     const std::vector<Form*>& Forms() const { return forms_; }
+    // Count of the forms made so far, owned or not (the data core's tests show they make none).
+    int FormsMade() const { return formsMade_; }
+    // Count of the top-level windows there are now, forms or not (message boxes, dialogs,
+    // controls without a parent), hidden ones included.
+    int TopLevelWindows() const;
 
     // Runs the message loop until the main form closes or Terminate is called.
     int Run();
@@ -119,13 +131,17 @@ class Application {
     int ScreenWidth() const;
     int ScreenHeight() const;
 
-    // Destroys all forms (reverse creation order).
+    // Destroys all forms and the objects owned among them (reverse creation order).
     void DestroyForms();
 
   private:
     friend class Lazy_Form_Base;  // a window made at its first use is registered as CreateForm does
+    friend class Form;            // counts itself made
     Application() = default;
     void Adopt(Form* form);
+    void Own_Ended_By(std::function<void()> end);
+    // Removes a form from the forms and from the order of ending.
+    void Drop(const Form* form);
     void DeliverEndRequest();
 
     std::string title_;
@@ -139,6 +155,14 @@ class Application {
     bool endRequestWaiting_ = false;  // came before the message loop ran
     Form* mainForm_ = nullptr;
     std::vector<Form*> forms_;
+    // Everything owned, forms and other objects, in the order it was taken: a form's entry has
+    // no end of its own (deleting it ends it).
+    struct Owned {
+        Form* form = nullptr;
+        std::function<void()> end;
+    };
+    std::vector<Owned> owned_;
+    int formsMade_ = 0;
     std::vector<const Form*> releasing_;  // handed to ReleaseAfterPaints, not yet freed
     Cursor cursor_ = Cursor::Default;
     int exceptionCount_ = 0;

@@ -76,6 +76,7 @@ void Activate_Last_Shown(QWidget* leaving) {
 }  // namespace
 
 Form::Form() : Control(nullptr, NewWindow()) {
+    ++Application::Instance().formsMade_;
     HostWidget* w = HostOf(this);
     w->closeHook = [this] { return HandleCloseRequest(); };
     w->showHook = [this] {

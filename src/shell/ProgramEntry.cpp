@@ -6,6 +6,7 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <type_traits>
 
 #include "calibration/TAbsCal.h"
 #include "calibration/TAbsCalHis.h"
@@ -122,10 +123,11 @@ std::function<void(int)> FormCreationHook;
 
 namespace {
 
+// One step of the creation order: a window, or an object of the start that is no window.
 struct FormEntry {
     int position;
-    void (*create)();            // makes the window, or makes it due at its first use
-    void (*forget)();            // clears the form variable once the window is gone
+    void (*create)();            // makes the window or object, or makes the window due at its first use
+    void (*forget)();            // clears its variable once it is gone
     plat::Lazy_Form_Base* lazy;  // the variable of a window made at its first use
 };
 
@@ -145,6 +147,20 @@ template <auto& Variable>
 constexpr FormEntry Made_At_Start(int position) {
     return {position, &Create<Variable>, &Forget<Variable>, nullptr};
 }
+// An object that is no window (the hub of the background file jobs) is made at its place in the
+// order and ends among the windows, at its place in their reverse order: the windows made after
+// it end before it, and those made before it (the main window among them) still stand while its
+// end stops its workers.
+template <auto& Variable>
+void Create_Object() {
+    auto* made = new std::remove_reference_t<decltype(*Variable)>();
+    Variable = made;
+    plat::Application::Instance().OwnObject(made);
+}
+template <auto& Variable>
+constexpr FormEntry Object_Made_At_Start(int position) {
+    return {position, &Create_Object<Variable>, &Forget<Variable>, nullptr};
+}
 template <auto& Variable>
 constexpr FormEntry Made_At_First_Use(int position) {
     return {position, &Due<Variable>, &Forget<Variable>, &Variable};
@@ -161,10 +177,10 @@ constexpr FormEntry Made_At_First_Use_Noting(int position) {
     return {position, &Due_Noting<Variable, Note>, &Forget<Variable>, &Variable};
 }
 
-// The windows after the main window, in their creation order. Those made at start are the ones
-// that worker threads use, that the start sequence, the configuration or the first live data
-// reach anyway, and those whose creation starts something the program needs from the start;
-// every other one is made at its first use.
+// The windows after the main window, and the job hub among them, in their creation order. Those
+// made at start are the ones that worker threads use, that the start sequence, the configuration
+// or the first live data reach anyway, and those whose creation starts something the program
+// needs from the start; every other one is made at its first use.
 const FormEntry kFormCreation[] = {
     Made_At_Start<TransData>(2),
     Made_At_First_Use<YesNoDialog>(3),
@@ -247,7 +263,7 @@ const FormEntry kFormCreation[] = {
     Made_At_First_Use<InternetSite>(80),
     Made_At_Start<QLDiagramList>(81),
     Made_At_Start<EditCFG>(82),
-    Made_At_Start<HiddenVT9K>(83),
+    Object_Made_At_Start<HiddenVT9K>(83),
     Made_At_First_Use<AppSize>(84),
     Made_At_First_Use<IRT3D>(85),
     Made_At_Start<DispHovIWV>(86),

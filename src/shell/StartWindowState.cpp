@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "export/THiddenVT9K.h"
 #include "filemgmt/tcpfiles/TFileTrans.h"
 #include "filemgmt/tcpfiles/TRenFile.h"
 #include "platform/Application.h"
@@ -19,8 +18,7 @@ std::string gIcon;  // the icon every window wears; empty: the system's
 
 // Compares with the windows made so far only: a window not made yet is none of them.
 bool Wears_Icon(const plat::Form& form) {
-    const plat::Form* const excluded[] = {Variation.existing(), HiddenVT9K, FileTrans, RenFile.existing(),
-                                          VT9KAboutBox};
+    const plat::Form* const excluded[] = {Variation.existing(), FileTrans, RenFile.existing(), VT9KAboutBox};
     return std::find(std::begin(excluded), std::end(excluded), &form) == std::end(excluded);
 }
 

@@ -1,4 +1,4 @@
-// The concatenation jobs of the hidden job window: the daily name of an hourly file, the slots
+// The concatenation jobs of the file job hub: the daily name of an hourly file, the slots
 // and the list of names in work, and the workers that make and grow the daily files.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-// The conversion jobs of the hidden job window: which exports a job of each kind runs, the names
+// The conversion jobs of the file job hub: which exports a job of each kind runs, the names
 // in work and the slots that refuse a second job, a file held elsewhere, and the jobs that the end
 // of a file period asks for.
 #include <gtest/gtest.h>

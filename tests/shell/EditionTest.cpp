@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "export/THiddenVT9K.h"
 #include "link/Radiometer.h"
 #include "platform/Bitmap.h"
 #include "platform/Files.h"
@@ -158,10 +157,9 @@ TEST_F(Edition, TheMarkerFileNamesTheFirmAndLocksTheModel) {
     for (plat::Action* a : {&Form1->ChangeInstr, &Form1->Lang_German, &Form1->Lang_French,
                             &Form1->Lang_Spanish, &Form1->Lang_Italian, &Form1->Lang_Korean})
         EXPECT_FALSE(a->Enabled());
-    // The icon goes to the windows, not to the hidden job window.
+    // The icon goes to the windows.
     EXPECT_TRUE(plat::FormHasIcon(*Form1));
     EXPECT_TRUE(plat::FormHasIcon(*InternetSite));
-    EXPECT_FALSE(plat::FormHasIcon(*HiddenVT9K));
     EXPECT_EQ(Form1->VendorFileHandle, -1);  // the file is closed again
 }
 

@@ -68,7 +68,7 @@ TEST(EveryWindow, ClosesWithEscapeButTheMainWindow) {
         // A message a close gave (unsaved changes, say) is answered as the user would.
         if (OKMess && OKMess != form && OKMess->Visible()) OKMess->Hide();
     }
-    EXPECT_GE(windows, 95u);
+    EXPECT_GE(windows, 94u);  // the about box and every window but the main one
     std::string list;
     for (const std::string& n : open) list += "\n  " + n;
     EXPECT_TRUE(open.empty()) << open.size() << " windows stayed open:" << list;

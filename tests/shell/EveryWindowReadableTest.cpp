@@ -73,7 +73,7 @@ TEST(EveryWindow, ShowsEveryTextOfItsControlsWhole) {
         if (!wasVisible) form->Hide();
     }
     Form1->Layout_Panels(mainWidth, mainHeight);
-    EXPECT_GE(windows, 95u);
+    EXPECT_GE(windows, 94u);  // the about box, once closed as the splash, is gone
     std::string list;
     for (const std::string& c : cut) list += "\n  " + c;
     EXPECT_TRUE(cut.empty()) << cut.size() << " texts cut short:" << list;

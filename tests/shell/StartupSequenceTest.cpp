@@ -69,6 +69,8 @@ class StartSequence : public ::testing::Test {
         OKMess->Close();
         Attention->Close();
         for (plat::Action* a : {&Form1->Configuration1, &Form1->ChangeInstr}) a->SetEnabled(true);
+        // An edition the start found (its files are gone) must not name the pages of later tests.
+        Form1->VendorIDFound = 0;
         mainwindow::Clean_Start_Files();
     }
     TEstablishCOMs* establishBefore = nullptr;

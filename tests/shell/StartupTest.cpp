@@ -2,6 +2,7 @@
 
 #include <set>
 #include <thread>
+#include <vector>
 
 #include "diagnostics/TDiag.h"
 #include "export/THiddenVT9K.h"
@@ -131,14 +132,14 @@ TEST(Startup, CreatesTheWindowsOfTheStartInOrderWithTheMainWindowFirst) {
     testsupport::FreshProgramWindows();
     plat::Application& app = plat::Application::Instance();
     EXPECT_EQ(app.MainForm(), Form1);
-    // The main window (its start timer runs from then on), the about box and the 46 windows
-    // made at start, in their order.
-    ASSERT_EQ(app.Forms().size(), 48u);
+    // The main window (its start timer runs from then on), the about box and the 45 windows
+    // made at start, in their order; the job hub made among them is no window.
+    ASSERT_EQ(app.Forms().size(), 47u);
     EXPECT_EQ(app.Forms()[0], Form1);
     EXPECT_EQ(app.Forms()[1], VT9KAboutBox);
     EXPECT_EQ(app.Forms()[11], MatrixFile);  // position 25
-    EXPECT_EQ(app.Forms()[39], HiddenVT9K);  // position 83
-    EXPECT_EQ(app.Forms()[47], FileTrans);   // position 94
+    EXPECT_EQ(app.Forms()[46], FileTrans);   // position 94
+    EXPECT_NE(HiddenVT9K, nullptr);          // position 83
     for (std::size_t i = 2; i < app.Forms().size(); ++i) EXPECT_FALSE(app.Forms()[i]->Visible()) << i;
     // The others are due: they count as there, and are made at their first use.
     EXPECT_TRUE(YesNoDialog);
@@ -149,11 +150,11 @@ TEST(Startup, CreatesTheWindowsOfTheStartInOrderWithTheMainWindowFirst) {
     EXPECT_EQ(app.Forms().back(), IRT3D.existing());
     // Every window there is, once each, in creation order after those of the start.
     Create_Every_Window();
-    ASSERT_EQ(app.Forms().size(), 96u);
-    EXPECT_EQ(app.Forms()[48], IRT3D.existing());
-    EXPECT_EQ(app.Forms()[49], YesNoDialog.existing());
-    EXPECT_EQ(app.Forms()[95]->Caption(), "Rename Files / Directories");
-    EXPECT_EQ(std::set<plat::Form*>(app.Forms().begin(), app.Forms().end()).size(), 96u);
+    ASSERT_EQ(app.Forms().size(), 95u);
+    EXPECT_EQ(app.Forms()[47], IRT3D.existing());
+    EXPECT_EQ(app.Forms()[48], YesNoDialog.existing());
+    EXPECT_EQ(app.Forms()[94]->Caption(), "Rename Files / Directories");
+    EXPECT_EQ(std::set<plat::Form*>(app.Forms().begin(), app.Forms().end()).size(), 95u);
     for (std::size_t i = 2; i < app.Forms().size(); ++i) EXPECT_FALSE(app.Forms()[i]->Visible()) << i;
 }
 
@@ -172,7 +173,6 @@ TEST(Startup, AWindowMadeAtItsFirstUseGetsTheStateTheStartGaveEveryWindow) {
     EXPECT_TRUE(plat::FormHasIcon(*HelpWin));
     EXPECT_FALSE(plat::FormHasIcon(*RenFile));
     EXPECT_FALSE(plat::FormHasIcon(*Variation));
-    EXPECT_FALSE(plat::FormHasIcon(*HiddenVT9K));
     // Made once: later uses are the same window.
     THelpWin* first = HelpWin;
     EXPECT_EQ(HelpWin.get(), first);
@@ -236,6 +236,45 @@ TEST(Startup, AnExceptionDuringWindowCreationIsShownOnceAndStopsTheStart) {
     EXPECT_EQ(app.Forms().size(), 19u);  // about box + the windows of the start before position 40
     EXPECT_EQ(app.MainForm(), Form1);
     Destroy_Program_Windows();
+}
+
+// The job hub is made at its place in the creation order and ends at its place among the
+// windows: those made after it (the ones made at their first use too) are gone, and those made
+// before it still stand while its end stops its workers.
+TEST(Startup, TheJobHubIsMadeAndEndsAtItsPlaceAmongTheWindows) {
+    plat::Application& app = plat::Application::Instance();
+    Destroy_Program_Windows();
+    std::size_t formsBeforeHub = 0;
+    bool hubBeforeItsPlace = true, hubAfterItsPlace = false;
+    FormCreationHook = [&](int position) {
+        if (position == 83) {
+            formsBeforeHub = app.Forms().size();
+            hubBeforeItsPlace = HiddenVT9K != nullptr;
+        }
+        if (position == 84) hubAfterItsPlace = HiddenVT9K != nullptr;
+    };
+    const bool created = Create_Program_Windows(false);
+    FormCreationHook = nullptr;
+    ASSERT_TRUE(created);
+    EXPECT_FALSE(hubBeforeItsPlace);
+    EXPECT_TRUE(hubAfterItsPlace);
+    Create_Every_Window();
+    ASSERT_LT(formsBeforeHub, app.Forms().size());
+    const std::vector<plat::Form*> madeBefore(app.Forms().begin(), app.Forms().begin() + formsBeforeHub);
+    // The hub's end calls the archiving's stop: the windows standing then are seen from there.
+    static std::vector<plat::Form*> standingAtHubEnd;
+    static void (*archivingStop)() = nullptr;
+    standingAtHubEnd.clear();
+    archivingStop = THiddenVT9K::Archiving.Stop;
+    THiddenVT9K::Archiving.Stop = [] {
+        standingAtHubEnd = plat::Application::Instance().Forms();
+        if (archivingStop) archivingStop();
+    };
+    Destroy_Program_Windows();
+    THiddenVT9K::Archiving.Stop = archivingStop;
+    EXPECT_EQ(standingAtHubEnd, madeBefore);
+    EXPECT_EQ(HiddenVT9K, nullptr);
+    EXPECT_TRUE(app.Forms().empty());
 }
 
 // The program's main window runs its start timer from its construction on; a main window made

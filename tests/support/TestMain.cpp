@@ -2,12 +2,50 @@
 // directory of its own, with its own lock folder, and never changes the system clock.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "platform/Application.h"
 #include "platform/Files.h"
 #include "platform/Thread.h"
 #include "support/TempDir.h"
+
+namespace {
+
+#ifdef ORLENTA_TESTS_MAKE_NO_WINDOW
+// The data core's tests make no window: each test that makes a form or leaves a window of the
+// window system behind is named, and the program fails when any window was made at all.
+class No_Window_Made : public ::testing::EmptyTestEventListener {
+  public:
+    void OnTestStart(const ::testing::TestInfo&) override {
+        formsBefore_ = App().FormsMade();
+        windowsBefore_ = App().TopLevelWindows();
+    }
+    void OnTestEnd(const ::testing::TestInfo& test) override {
+        if (App().FormsMade() > formsBefore_ || App().TopLevelWindows() > windowsBefore_)
+            makers_.push_back(std::string(test.test_suite_name()) + "." + test.name());
+    }
+    // False, with the reason on stderr, when a window was made.
+    bool Held() const {
+        const int forms = App().FormsMade(), windows = App().TopLevelWindows();
+        if (forms == 0 && windows == 0) return true;
+        std::fprintf(stderr, "The data core's tests made %d form(s) and left %d window(s); they make none.\n",
+                     forms, windows);
+        for (const std::string& name : makers_) std::fprintf(stderr, "  made by %s\n", name.c_str());
+        return false;
+    }
+
+  private:
+    static plat::Application& App() { return plat::Application::Instance(); }
+    int formsBefore_ = 0;
+    int windowsBefore_ = 0;
+    std::vector<std::string> makers_;
+};
+#endif
+
+}  // namespace
 
 int main(int argc, char** argv) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -24,7 +62,14 @@ int main(int argc, char** argv) {
     // Listing the tests (as the build does, without the leak suppressions of a test run) needs
     // no window system, whose font set-up keeps memory to the end.
     if (!::testing::GTEST_FLAG(list_tests)) plat::Application::Instance().Initialize(argc, argv);
+#ifdef ORLENTA_TESTS_MAKE_NO_WINDOW
+    auto* noWindow = new No_Window_Made;  // the listener list owns it
+    ::testing::UnitTest::GetInstance()->listeners().Append(noWindow);
+    int rc = RUN_ALL_TESTS();
+    if (!noWindow->Held() && rc == 0) rc = 1;
+#else
     const int rc = RUN_ALL_TESTS();
+#endif
     // Worker threads wait on events of global objects: they end before those objects do.
     plat::ThreadRegistry::TerminateAndJoinAll(10000);
     plat::Application::Instance().DestroyForms();
