@@ -4,13 +4,15 @@
 A unity build compiles several files as one: names a file keeps to itself (an unnamed namespace,
 a static function, a macro) meet the files after it in its group. This reads each file's own names
 and the names it uses unqualified, and puts a file into a group only when none of the group's own
-names appears in it unqualified. A file that opens a namespace for all that follows (a
+names appears in it unqualified, and a file with an own name that a project header also declares
+only first in a group (a header's declaration that an earlier file brought in would meet them). A file that opens a namespace for all that follows (a
 using-directive at file scope) ends its group: what that brings cannot be read off the file.
 
 Usage: unity_groups.py MAX_GROUP_SIZE OUTPUT_LIST SOURCE...
 Writes OUTPUT_LIST: one line per source, "<group number>;<path>" ("-;<path>" for a file that
 compiles alone).
 """
+import os
 import re
 import sys
 
@@ -53,8 +55,9 @@ def strip(text):
     return NOISE.sub(blank, text), macros
 
 
-def own_names(tokens):
-    """Names declared at namespace scope inside an unnamed namespace, or static there."""
+def own_names(tokens, every=False):
+    """Names declared at namespace scope inside an unnamed namespace, or static there (with
+    every, all names declared at namespace scope)."""
     names, using = set(), False
     stack = []  # 'anon', 'ns' or 'block'
     stmt = []
@@ -75,7 +78,7 @@ def own_names(tokens):
             using = True
         if t == "{":
             if at_ns_scope:
-                declare(stmt + ["{"], stack, names)
+                declare(stmt + ["{"], stack, names, every)
             stack.append("block")
             stmt = []
         elif t == "}":
@@ -84,7 +87,7 @@ def own_names(tokens):
             stmt = []
         elif t == ";":
             if at_ns_scope:
-                declare(stmt + [";"], stack, names)
+                declare(stmt + [";"], stack, names, every)
             stmt = []
         elif at_ns_scope:
             stmt.append(t)
@@ -92,7 +95,7 @@ def own_names(tokens):
     return names, using
 
 
-def declare(stmt, stack, names):
+def declare(stmt, stack, names, every=False):
     if not stmt:
         return
     head = stmt[:4]
@@ -100,7 +103,11 @@ def declare(stmt, stack, names):
     # variable; aliases and using-declarations clash as well.
     local = ("anon" in stack or "static" in head or stmt[0] in ("using", "typedef", "namespace")
              or (("const" in head or "constexpr" in head) and "extern" not in head and "inline" not in head))
-    if not local:
+    # every: the names of the global namespace alone (a named namespace's need qualifying, or a
+    # using-directive, which ends a group anyway).
+    if every and "ns" in stack:
+        return
+    if not local and not every:
         return
     # Every declarator of the statement: the last name before its initializer or parameters
     # ("constexpr int A = 1, B = 2;" declares A and B).
@@ -163,10 +170,26 @@ def scan(path):
     return names | macros, used, using
 
 
+def header_names(root):
+    """Every name the project's headers declare at namespace scope (and their macros): a file's own
+    name among them may meet a header's declaration that an earlier file of the group brought in
+    (the two would then be ambiguous)."""
+    names = set()
+    for top in ("src", "tests"):
+        for folder, _, files in os.walk(os.path.join(root, top)):
+            for name in files:
+                if name.endswith(".h"):
+                    with open(os.path.join(folder, name), encoding="utf-8", errors="replace") as f:
+                        code, macros = strip(f.read())
+                    names |= own_names(TOKEN.findall(code), every=True)[0] | macros
+    return names
+
+
 def main():
     size = int(sys.argv[1])
     output = sys.argv[2]
     sources = sys.argv[3:]
+    in_headers = header_names(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     groups = []  # [own names of its files, names they use, its files, closed]
     lines = []
     for path in sources:
@@ -176,7 +199,9 @@ def main():
             lines.append("-;" + path)
             continue
         placed = None
-        for g in groups:
+        # A file with an own name that a header also declares leads a group of its own making.
+        candidates = [] if own & in_headers else groups
+        for g in candidates:
             if g[3] or len(g[2]) >= size:
                 continue
             # An earlier file's own name that this one names unqualified would be met by it; a name of
