@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/TextFormat.h"
+#include "base/TextTable.h"
 #include "calibration/CalibrationWindow.h"
 #include "files/Configuration.h"
 #include "files/Files.h"
@@ -15,6 +16,7 @@
 #include "retrieval/editor/TMatrixFile.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
+#include "viewers/frame/ViewerFrame.h"
 #include "viewers/maps2d/MapControls.h"
 
 namespace skymap {
@@ -26,6 +28,9 @@ struct Sky_Product {
     const char* Title_Format;
     const char* Load_Caption;
     const char* Dialog_Title;
+    // The text-table format that holds the open dialog's title in the language in force (0:
+    // none; the language pass then writes the dialog's title itself).
+    int Dialog_Format;
     const char* Filter;
     const char* Extension;
     File_Kind Kind;
@@ -62,6 +67,7 @@ const Sky_Product IWV_Product{
     "Normalized IWV Map  <%s>",
     "&Load TB / IWV File",
     "Load BRT or IWV Data File",
+    37,
     "Integrated WV File            (*IWV)|*.IWV|Brightness Temp. File       (*.BRT)|*.BRT",
     "IWV",
     File_Kind::IWV,
@@ -97,6 +103,7 @@ const Sky_Product LWP_Product{
     "Normalized LWP Map  <%s>",
     "&Load TB / LWP File",
     "Load BRT or LWP Data File",
+    35,
     "Brightness Temp. File       (*.BRT)|*.BRT|Int. Liquid Water  File       (*LWP)|*.LWP",
     "LWP",
     File_Kind::LWP,
@@ -132,6 +139,7 @@ const Sky_Product IRT_Product{
     "IRT Map  <%s>",
     "&Load IRT File",
     "Load IRT Data File",
+    0,
     "Infrared Radiometer Data (*.IRT)|*.IRT",
     "IRT",
     File_Kind::IRT,
@@ -205,6 +213,28 @@ std::string Obstacle_Name(const std::string& chosen) {
     const std::size_t slash = chosen.find_last_of("/\\");
     const std::size_t dot = chosen.find('.', slash == std::string::npos ? 0 : slash + 1);
     return dot == std::string::npos ? chosen + ".OBS" : chosen.substr(0, dot + 1) + "OBS";
+}
+
+// A limits group: the minimum and maximum rows, then "Auto" beside the redraw button.
+struct Limit_Controls {
+    plat::Label& Min_Label;
+    plat::Edit& Min;
+    plat::Label& Max_Label;
+    plat::Edit& Max;
+    plat::CheckBox& Automatic;
+    plat::Button& Redraw;
+};
+struct Limit_Columns {
+    int Label_Width, Edit_X, Edit_Width, Button_X, Button_Width;
+};
+
+void Place_Limits(const Limit_Controls& c, const Limit_Columns& at) {
+    c.Min_Label.SetBounds(8, 22, at.Label_Width, 14);
+    c.Min.SetBounds(at.Edit_X, 18, at.Edit_Width, 21);
+    c.Max_Label.SetBounds(8, 46, at.Label_Width, 14);
+    c.Max.SetBounds(at.Edit_X, 42, at.Edit_Width, 21);
+    c.Automatic.SetBounds(8, 72, 60, 18);
+    c.Redraw.SetBounds(at.Button_X, 68, at.Button_Width, 25);
 }
 
 }  // namespace
@@ -437,19 +467,9 @@ void Sky_Map_Window::Place_Controls() {
     Button6.SetBounds(x + 30, 525, w - 30, 29);
     const int y = 558, h = Product.Client_Height - y - 4;
     GroupBox1.SetBounds(4, y, 150, h);
-    Label2.SetBounds(8, 22, 30, 14);
-    MinEdit.SetBounds(40, 18, 102, 21);
-    Label3.SetBounds(8, 46, 30, 14);
-    MaxEdit.SetBounds(40, 42, 102, 21);
-    AutoColorScaleCB.SetBounds(8, 72, 60, 18);
-    Button2.SetBounds(72, 68, 70, 25);
+    Place_Limits({Label2, MinEdit, Label3, MaxEdit, AutoColorScaleCB, Button2}, {30, 40, 102, 72, 70});
     GroupBox4.SetBounds(158, y, 250, h);
-    Label8.SetBounds(8, 22, 60, 14);
-    AziMin.SetBounds(68, 18, 100, 21);
-    Label9.SetBounds(8, 46, 60, 14);
-    AziMax.SetBounds(68, 42, 100, 21);
-    AutoAziScale.SetBounds(8, 72, 60, 18);
-    Button8.SetBounds(68, 68, 100, 25);
+    Place_Limits({Label8, AziMin, Label9, AziMax, AutoAziScale, Button8}, {60, 68, 100, 68, 100});
     LbFixedEl.SetBounds(176, 20, 66, 14);
     FixedEl.SetBounds(176, 36, 66, 21);
     LbFixedAz.SetBounds(176, 62, 66, 14);
@@ -642,10 +662,10 @@ void Sky_Map_Window::Show_Retrieval_Text() {
 void Sky_Map_Window::Load_Clicked() {
     // Without a retrieval in the list the IWV and LWP windows load nothing.
     if (Uses_Retrieval() && RetrievalLoaded == 0) return;
-    if (Form1) OpenDialog1.InitialDir = Form1->CurrentDataDir;
-    if (!OpenDialog1.Execute()) return;
-    if (Form1) Form1->CurrentDataDir = Folder_Of(OpenDialog1.FileName);
-    const std::string& path = OpenDialog1.FileName;
+    const std::string title =
+        Product.Dialog_Format > 0 ? std::string(Program_Format(Product.Dialog_Format)) : OpenDialog1.Title;
+    std::string path;
+    if (!viewer::Choose_Data_File(OpenDialog1, title, path)) return;
     const std::string type = path.size() < 3 ? std::string() : path.substr(path.size() - 3);
     if (type != Product.Extension && !(Uses_Retrieval() && type == "BRT")) {
         Tell(Product.Wrong_Type_Text);

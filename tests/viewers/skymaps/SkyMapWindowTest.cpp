@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "base/TextFormat.h"
+#include "base/TextTable.h"
 #include "platform/Files.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
@@ -14,6 +15,7 @@
 #include "viewers/skymaps/SkyMapFiles.h"
 #include "viewers/skymaps/TIRT3D.h"
 #include "viewers/skymaps/TIWV3D.h"
+#include "viewers/skymaps/TLWP3D.h"
 
 namespace {
 
@@ -113,6 +115,32 @@ TEST(SkyMapWindowTest, AnInfraredAzimuthScanIsChartedWithItsRangeAroundTheData) 
     // Halfway out from the centre the value halfway through the range.
     w.Read_Out(275, 275 - 125);
     EXPECT_EQ(w.DispValue.Caption(), Sprintf("%5.1f°C", (w.Scan_Min + w.Scan_Max) / 2));
+}
+
+// The open dialog asks in the language in force when it opens: the IWV and LWP windows take
+// their title from the text table, the infrared window keeps the one a language pass wrote.
+TEST(SkyMapWindowTest, TheOpenDialogTitleFollowsTheTextTable) {
+    testsupport::EnsureProgramWindows();
+    struct Restore {
+        ~Restore() { Program_Texts().Fill_Defaults(); }
+    } restore;
+    Program_Texts().Formats[37].Set("BRT- oder IWV-Datei laden");
+    Program_Texts().Formats[35].Set("BRT- oder LWP-Datei laden");
+    TIWV3D iwv;
+    TLWP3D lwp;
+    TIRT3D irt;
+    irt.OpenDialog1.Title = "IRT-Datei laden";
+    struct Case {
+        skymap::Sky_Map_Window& window;
+        const char* title;
+    } const cases[] = {
+        {iwv, "BRT- oder IWV-Datei laden"}, {lwp, "BRT- oder LWP-Datei laden"}, {irt, "IRT-Datei laden"}};
+    for (const Case& c : cases) {
+        c.window.RetrievalLoaded = 1;
+        c.window.OpenDialog1.Answer("");  // cancelled: nothing is loaded
+        c.window.Button1.Click();
+        EXPECT_EQ(c.window.OpenDialog1.Title, c.title);
+    }
 }
 
 }  // namespace
