@@ -172,7 +172,7 @@ const Sky_Product IRT_Product{
 
 namespace {
 
-constexpr int Map_Side = 550, Client_Width = 772;
+constexpr int Map_Side = 550, Client_Width = 820;
 const char* const Speed_Items[] = {" 0.2 s", " 0.5 s", " 1.0 s", " 2.0 s",
                                    " 3.0 s", " 4.0 s", " 5.0 s", "10.0 s     "};
 const char* const Mismatch_Text =
@@ -309,8 +309,8 @@ Sky_Map_Window::Sky_Map_Window(const Sky_Product& product)
       TimerInt(&GroupBox3),
       retrieval_(product.Retrieval_Slot, []() -> MeasDef_Retrievals* { return MeasDef; }) {
     SetCaption(product.Caption);
-    // Wider and taller than the map, legend and a narrow column need, so that the map time and
-    // the translated obstacle captions read whole.
+    // Wider and taller than the map, legend and a narrow column need, so that a stored file's
+    // whole name, the map time and the translated obstacle captions read whole.
     SetClientSize(Client_Width, product.Client_Height);
     FixWidth();
     FixHeight();
@@ -319,6 +319,9 @@ Sky_Map_Window::Sky_Map_Window(const Sky_Product& product)
     for (plat::Panel* p : {&WVLFileName, &MapInd, &MapSampleDT, &DispElev, &DispAzi, &DispValue, &VarPanel,
                            &FixedEl, &FixedAz, &ObstacleFileName})
         p->SetCaption("");
+    // A name longer than its panel keeps its start and its extension.
+    WVLFileName.SetShortenInMiddle(true);
+    ObstacleFileName.SetShortenInMiddle(true);
     for (plat::Panel* p : {&DispElev, &DispAzi, &DispValue, &FixedEl, &FixedAz}) {
         p->SetColor(plat::colors::White);
         plat::Font f = p->GetFont();
@@ -474,15 +477,18 @@ void Sky_Map_Window::Place_Controls() {
     FixedEl.SetBounds(176, 36, 66, 21);
     LbFixedAz.SetBounds(176, 62, 66, 14);
     FixedAz.SetBounds(176, 78, 66, 21);
-    GroupBox2.SetBounds(412, y, 190, h);
-    ObstEnable.SetBounds(8, 16, 176, 18);
-    AddObst.SetBounds(8, 34, 176, 18);
-    DelObst.SetBounds(8, 52, 176, 18);
+    // The obstacle group takes what the auto-display group leaves, so that the pattern's file
+    // name beside "Clear Obstacles" reads whole.
+    const int autoWidth = 138, obstacleWidth = Client_Width - 412 - autoWidth - 8;
+    GroupBox2.SetBounds(412, y, obstacleWidth, h);
+    ObstEnable.SetBounds(8, 16, obstacleWidth - 14, 18);
+    AddObst.SetBounds(8, 34, obstacleWidth - 14, 18);
+    DelObst.SetBounds(8, 52, obstacleWidth - 14, 18);
     Button3.SetBounds(8, 74, 84, 22);
     Button4.SetBounds(98, 74, 84, 22);
     Button7.SetBounds(8, 100, 110, 22);
-    ObstacleFileName.SetBounds(122, 100, 62, 22);
-    GroupBox3.SetBounds(606, y, Client_Width - 610, h);
+    ObstacleFileName.SetBounds(122, 100, obstacleWidth - 128, 22);
+    GroupBox3.SetBounds(Client_Width - 4 - autoWidth, y, autoWidth, h);
     ButDiagStartMA.SetBounds(6, 18, 58, 24);
     ButDiagStopMA.SetBounds(68, 18, 58, 24);
     Reverse.SetBounds(6, 44, 58, 24);

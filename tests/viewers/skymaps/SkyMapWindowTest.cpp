@@ -143,4 +143,26 @@ TEST(SkyMapWindowTest, TheOpenDialogTitleFollowsTheTextTable) {
     }
 }
 
+// A real run's file names ("MEASTEST_250131_071000.IWV") and an obstacle pattern's name read
+// whole in their panels; a longer name keeps its start and its extension.
+TEST(SkyMapWindowTest, ARealRunsFileNamesReadWholeInTheirPanels) {
+    testsupport::EnsureProgramWindows();
+    const std::string dir = testsupport::FreshDir("skymap-names");
+    const std::string name = "MEASTEST_250131_071000.IWV";
+    TIWV3D w;
+    w.Show();
+    ASSERT_EQ(w.Load(Write(dir, name, Scan_File(Two_D_Passes(1, [](float, float) { return 20.0f; })))), "");
+    EXPECT_EQ(w.WVLFileName.ShownCaption(), name);
+    EXPECT_EQ(w.Store_Obstacles(dir + "ROOFTOP_NORTH.OBS"),
+              "Obstacle Pattern File successfully stored to disk!| |File Storage");
+    EXPECT_EQ(w.ObstacleFileName.ShownCaption(), "ROOFTOP_NORTH.OBS");
+    const std::string longer = "MEASTEST_SITE_ON_THE_ROOF_250131_071000.IWV";
+    ASSERT_EQ(w.Load(Write(dir, longer, Scan_File(Two_D_Passes(1, [](float, float) { return 20.0f; })))), "");
+    const std::string shown = w.WVLFileName.ShownCaption();
+    EXPECT_NE(shown, longer);
+    EXPECT_EQ(shown.substr(0, 8), "MEASTEST");
+    EXPECT_EQ(shown.substr(shown.size() - 4), ".IWV");
+    w.Hide();
+}
+
 }  // namespace
