@@ -10,7 +10,9 @@ plat::Lazy_Form<THvDiag> HvDiag{"HvDiag"};
 
 namespace {
 
-constexpr int Axis_Left = 50, Axis_Bottom = 30, Axis_Top = 10, Axis_Right = 10;
+// The value axis's title stands in the top margin, above the frame, which it would otherwise
+// cross.
+constexpr int Title_Top = 2, Axis_Left = 50, Axis_Bottom = 30, Axis_Top = 18, Axis_Right = 10;
 
 // A tick step of about a fifth of span from 1, 2, 5 times a power of ten.
 double Nice_Step(double span) {
@@ -83,7 +85,7 @@ void THvDiag::Paint() {
         const std::string t = Sprintf(std::fabs(values_.Step) < 1 ? "%.2f" : "%.0f", v);
         c.TextOut(x0 - 6 - c.TextWidth(t), y - 7, t);
     }
-    c.TextOut(4, 0, cut_.Value_Title);
+    c.TextOut(4, Title_Top, cut_.Value_Title);
     if (cut_.X.size() < 2) return;
     const auto [xlo, xhi] = std::minmax_element(cut_.X.begin(), cut_.X.end());
     // Relative to the first point: double keeps every second of a time series.
