@@ -532,9 +532,7 @@ void Sky_Map_Window::Wire_Controls() {
         AutoColorScale = AutoColorScaleCB.Checked() && polar ? 1 : 0;
         if (polar) Draw_Polar_Map();
     };
-    Button2.OnClick = [this] {
-        if (displayed_ && Map.Shown == Display::Polar_Map) Draw_Polar_Map();
-    };
+    Button2.OnClick = [this] { Redraw_Polar_Map(); };
     AziMin.OnKeyPress = enter([this] { Redraw_Chart(); });
     AziMax.OnKeyPress = enter([this] { Redraw_Chart(); });
     Button8.OnClick = [this] { Redraw_Chart(); };
@@ -543,10 +541,12 @@ void Sky_Map_Window::Wire_Controls() {
         Set_Auto_Scan_Range();
         Redraw_Chart();
     };
-    ObstEnable.OnClick = [this] {
-        if (displayed_ && Map.Shown == Display::Polar_Map) Draw_Polar_Map();
+    ObstEnable.OnClick = [this] { Redraw_Polar_Map(); };
+    // The cleared cells show at once, as the added and deleted ones do.
+    Button7.OnClick = [this] {
+        std::fill(ObstacleCell.begin(), ObstacleCell.end(), 0);
+        Redraw_Polar_Map();
     };
-    Button7.OnClick = [this] { std::fill(ObstacleCell.begin(), ObstacleCell.end(), 0); };
     Button3.OnClick = [this] {
         if (Form1) SaveDialog1.InitialDir = Form1->ObstaclesDir;
         if (!SaveDialog1.Execute()) return;
@@ -574,6 +574,10 @@ void Sky_Map_Window::Wire_Controls() {
         if (seconds > 0) Timer1.SetInterval(static_cast<int>(std::trunc(seconds * 1000)));
     };
     Timer1.OnTimer = [this] { Sequence_Tick(); };
+}
+
+void Sky_Map_Window::Redraw_Polar_Map() {
+    if (displayed_ && Map.Shown == Display::Polar_Map) Draw_Polar_Map();
 }
 
 void Sky_Map_Window::First_Show() {

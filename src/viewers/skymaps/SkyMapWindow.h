@@ -57,6 +57,7 @@ class Sky_Map_Window : public plat::Form {
     int RetrievalCount = 0;
     std::int32_t RetrievalLoaded = 0;
     void Draw_Polar_Map();
+    void Redraw_Polar_Map();  // when a polar map is shown
     void Redraw_Chart();
     // The pointer over the map at (x, y): the angle and value panels.
     void Read_Out(int x, int y);

@@ -52,6 +52,11 @@ TEST(SkyMapWindowTest, AStoredTwoDimensionalScanIsDrawnReadOutMaskedAndStepped) 
     EXPECT_EQ(w.MapHidden.Canvas().Pixel(x, y), plat::colors::White);
     w.Read_Out(x, y);
     EXPECT_EQ(w.DispValue.Caption(), " NAN");
+    // "Clear Obstacles" frees the cell on the map at once; a second mark takes it again.
+    w.Button7.Click();
+    EXPECT_EQ(w.MapHidden.Canvas().Pixel(x, y), Form1->ColorPalette[4]);
+    w.Edit_Obstacle(x, y);
+    EXPECT_EQ(w.MapHidden.Canvas().Pixel(x, y), plat::colors::White);
     // Stored under the name chosen with the extension OBS; a folder that does not exist says so.
     EXPECT_EQ(w.Store_Obstacles(dir + "SITE.DAT"),
               "Obstacle Pattern File successfully stored to disk!| |File Storage");
