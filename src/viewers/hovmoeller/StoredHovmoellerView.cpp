@@ -43,12 +43,12 @@ Stored_View::Stored_View(plat::Form* form, Stored_Product product, const Stored_
       Range6h(form, "6h"),
       Range12h(form, "12h"),
       Range24h(form, "24h"),
-      // Pictures rather than words: later, earlier, a cut along the time axis, one along the
-      // azimuth axis.
+      // Pictures for later and earlier; the pick buttons carry the live page's words (a vertical
+      // double arrow is taller than the button in the fallback font and shows cut).
       UpBut(form, "\u25B2"),
       DownBut(form, "\u25BC"),
-      TimeSeriesBut(form, "\u2195"),
-      AzScanBut(form, "\u2194"),
+      TimeSeriesBut(form, "Time"),
+      AzScanBut(form, "Azim."),
       HvFileNamePn(form),
       DiagPB(frame.Diagram_Box),
       Label308(frame.Colour_Box, std::string("Min ") + Names[static_cast<int>(product) - 1] + ":"),

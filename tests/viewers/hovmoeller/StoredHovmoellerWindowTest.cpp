@@ -106,4 +106,20 @@ TEST(StoredHovmoellerWindowTest, ADayOfScansStepsThroughItsWindows) {
     w.Hide();
 }
 
+// Every button of the stored windows shows its whole caption: the range, step and pick buttons
+// in their narrow column.
+TEST(StoredHovmoellerWindowTest, TheButtonsShowTheirWholeCaptions) {
+    testsupport::EnsureProgramWindows();
+    TDispHovIWV w;
+    hovm::Stored_View& v = w.View;
+    for (const plat::Button* b : {&v.Range3h, &v.Range6h, &v.Range12h, &v.Range24h, &v.UpBut, &v.DownBut,
+                                  &v.TimeSeriesBut, &v.AzScanBut, &v.LoadBut}) {
+        plat::Label probe(&w, "");
+        probe.Hide();
+        probe.SetFont(b->GetFont());
+        probe.SetCaption(b->Caption());
+        EXPECT_LE(probe.Width() + 8, b->Width()) << b->Caption();
+    }
+}
+
 }  // namespace
