@@ -589,11 +589,7 @@ void Sky_Map_Window::First_Show() {
     MaxEdit.SetText(Sprintf(Product.Auto_Format, Color_Max));
     AutoColorScaleCB.SetChecked(AutoColorScale != 0);
     Draw_Legend_Scale();
-    if (plat::Canvas* c = Map_Canvas()) {
-        maps::Draw_Polar_Frame(*c, Map_Side, Map_Side, Geometry(), Map.Grid);
-        Draw_Map_Title(*c, "2D MAP");
-    }
-    MapBox.Invalidate();
+    Draw_Empty_Map();
     if (ObstaclesLoaded && !ObstacleFile.empty()) {
         maps::Obstacle_Pattern p;
         if (maps::Read_Obstacle_File(std::string(Product.Context) + "load_obstacles", ObstacleFile, p)) {
@@ -602,6 +598,15 @@ void Sky_Map_Window::First_Show() {
             ObstacleFileName.SetCaption(Capitals(File_Name_Of(ObstacleFile)).substr(0, 100));
         }
     }
+}
+
+void Sky_Map_Window::Draw_Empty_Map() {
+    displayed_ = false;
+    if (plat::Canvas* c = Map_Canvas()) {
+        maps::Draw_Polar_Frame(*c, Map_Side, Map_Side, Geometry(), Map.Grid);
+        Draw_Map_Title(*c, "2D MAP");
+    }
+    MapBox.Invalidate();
 }
 
 maps::Polar_Geometry Sky_Map_Window::Geometry() const {
@@ -700,8 +705,11 @@ std::string Sky_Map_Window::Load(const std::string& path) {
     PrevMapBut.SetEnabled(false);
     NextMapBut.SetEnabled(Maps.Maps.size() >= 2);
     if (Maps.Maps.empty()) {
+        // Nothing of the file before stays on the map, to be read out as this file's.
         MapInd.SetCaption("");
         MapSampleDT.SetCaption("");
+        VarPanel.SetCaption("");
+        Draw_Empty_Map();
         return Maps.Message;
     }
     const std::string built = Show_Map(0);

@@ -145,6 +145,8 @@ class Sky_Map_Window : public plat::Form {
     std::string Retrieval_Path() const;
     bool Uses_Retrieval() const;
     void Show_Labels();
+    // The grid frame without cells; the read-out and obstacle editing rest until a map is drawn.
+    void Draw_Empty_Map();
     void Draw_Legend_Scale();
     void Apply_Colour_Limit(bool upper);
     void Set_Auto_Scan_Range();

@@ -170,4 +170,27 @@ TEST(SkyMapWindowTest, ARealRunsFileNamesReadWholeInTheirPanels) {
     w.Hide();
 }
 
+// A file in which the chosen pattern finds no map leaves no map of the file before on screen:
+// the grid shows empty and the pointer reads nothing out of it.
+TEST(SkyMapWindowTest, AFileWithoutAMapOfThePatternLeavesTheMapEmpty) {
+    testsupport::EnsureProgramWindows();
+    const std::string dir = testsupport::FreshDir("skymap-no-map");
+    TIWV3D w;
+    w.Norm.SetChecked(false);
+    ASSERT_EQ(w.Load(Write(dir, "MAP.IWV", Scan_File(Two_D_Passes(1, [](float, float) { return 20.0f; })))),
+              "");
+    const auto [x, y] = Pixel_Of(50, 90);
+    const plat::Color drawn = w.MapHidden.Canvas().Pixel(x, y);
+    ASSERT_EQ(drawn, Form1->ColorPalette[22]);
+    std::vector<Point> azimuthScan;
+    for (int a = 0; a <= 35; ++a) azimuthScan.push_back({30, 10.0f * static_cast<float>(a), 18});
+    EXPECT_EQ(w.Load(Write(dir, "AZ.IWV", Scan_File(azimuthScan))),
+              "Data not compatible with 2D-scan patterns!|Further loading aborted...|Inconsistent Scan");
+    EXPECT_NE(w.MapHidden.Canvas().Pixel(x, y), drawn);
+    EXPECT_EQ(w.MapInd.Caption(), "");
+    w.DispValue.SetCaption("");
+    w.Read_Out(x, y);
+    EXPECT_EQ(w.DispValue.Caption(), "");
+}
+
 }  // namespace
