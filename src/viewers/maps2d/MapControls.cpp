@@ -159,7 +159,9 @@ Cut Time_Series_Cut(const Scan_View& v, double azimuth, bool normalise) {
     for (std::size_t i = 0; i < v.Scans.size(); ++i) {
         const Scan_Info& s = v.Scans[i];
         float stored = 0;
-        if (!Stored(v, i, Nearest_Position(s, azimuth, true), stored)) continue;
+        // A scan that did not reach the azimuth (the part of a scan a file starts or ends with)
+        // gives no point, rather than the value of its nearest end.
+        if (!Stored(v, i, Nearest_Position(s, azimuth, false), stored)) continue;
         c.X.push_back(static_cast<double>(s.Time));
         c.Y.push_back(static_cast<double>(stored * Factor(s, normalise)));
     }

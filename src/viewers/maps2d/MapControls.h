@@ -72,7 +72,7 @@ std::string Readout(int n, const Scan_View& v, const Pointer_Place& p, bool norm
 
 // A cut: points in order, x in seconds since 2001 (a time series, kept in double: single precision
 // would move a point by up to half a minute) or in degrees (an azimuth scan). Values the scans
-// did not carry are left out.
+// did not carry, and scans that did not reach the azimuth of a time series, are left out.
 struct Cut {
     std::vector<double> X;
     std::vector<double> Y;

@@ -113,6 +113,19 @@ TEST(HovmoellerPointerTest, CutsLeaveOutMissingValuesAndKeepEverySecond) {
     EXPECT_EQ(scan.X[35], 350.0);
     EXPECT_NEAR(scan.Y[35], 45.0 * std::sin(0.0174533 * 30), 1e-5);
     EXPECT_TRUE(hovm::Azimuth_Scan_Cut(v, 1, false).X.empty());
+    // A scan that covers only 200 .. 350° (a file starting in mid-scan) is in the series at 250°
+    // but gives no point at 44°, where its nearest end would stand in for a value it never had.
+    const hovm::Scan_View partial = [] {
+        hovm::History h;
+        const float full[3] = {0, 350, 10}, half[3] = {200, 350, 10};
+        std::vector<float> values(36, 1.0f);
+        h.Append(T0, 30, half, {1, 0, 0}, values.data(), 16);
+        h.Append(T0 + 600, 30, full, {1, 0, 0}, values.data(), 36);
+        h.Append(T0 + 1200, 30, full, {1, 0, 0}, values.data(), 36);
+        return h.Take(0, hovm::Range_Seconds(3));
+    }();
+    EXPECT_EQ(hovm::Time_Series_Cut(partial, 44, false).X, (std::vector<double>{T0 + 600.0, T0 + 1200.0}));
+    EXPECT_EQ(hovm::Time_Series_Cut(partial, 250, false).X.size(), 3u);
 }
 
 class MapsPageTest : public ::testing::Test {
