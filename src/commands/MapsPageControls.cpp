@@ -148,7 +148,9 @@ void Maps_Page_Controls::Place_Sky(int side) {
         c.AzLB.SetBounds(x, 204, 20, 16);
         c.Az.SetBounds(x + 20, 201, w - 20, 20);
         c.VarLB.SetBounds(x, 226, w, 16);
-        c.Var.SetBounds(x, 243, w, 20);
+        // The variation panel takes the column's margins, so that an LWP map's "999.9 (200.0%)"
+        // reads whole.
+        c.Var.SetBounds(x - 2, 243, w + 8, 20);
     }
     ObstGB.SetBounds(4, 19, 76, 112);
     // Wide enough for the translated captions.

@@ -346,6 +346,13 @@ TEST_F(MapsPageTest, ThePageShowsEveryControlWholeAt1280x800And1920x1080) {
                                                                             &d.TimeSeries, &d.AzScan})
                 layout::Expect_Within(*k, dbox.Width(), dbox.Height());
         }
+        // The widest variation of an LWP map short of a thousand g/m^2 reads whole.
+        const plat::Panel& var = Form1->MapsPage.Map(2).Var;
+        plat::Label probe(var.Parent(), "");
+        probe.Hide();
+        probe.SetFont(var.GetFont());
+        probe.SetCaption("999.9 (200.0%)");
+        EXPECT_LE(probe.Width(), var.Width() - 4);
         const Maps_Page_Controls& c = Form1->MapsPage;
         layout::Expect_Within(c.ObstGB, Form1->Scan2DGB.Width(), Form1->Scan2DGB.Height());
         layout::Expect_Within(c.ObstRangeGB, Form1->HovmGB.Width(), Form1->HovmGB.Height());
