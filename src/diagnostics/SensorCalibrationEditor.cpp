@@ -118,6 +118,15 @@ constexpr Row_Info kRows[9] = {
      {"IRT2", "IRT2Offset"}},
 };
 
+// The names of each row's acquire buttons and "Change" box, as the translation tables call them.
+constexpr const char* kRowNames[9][3] = {
+    {"ButAquT1", "ButAquT2", "DiagCbR1"},  {"ButAquT3", "ButAquT4", "DiagCbR2"},
+    {"ButAquT5", "ButAquT6", "DiagCbTar"}, {"ButAquT9", "ButAquT10", "DiagCbTar2"},
+    {"ButAquT7", "ButAquT8", "DiagCbEnv"}, {"ButAquP1", "ButAquP2", "DiagCbP"},
+    {"ButH1", "ButH2", "DiagCbH"},         {"ButAquY1", nullptr, "DiagCbIncY"},
+    {"ButIRT2", nullptr, "DiagCbIRR2"},
+};
+
 // Text-table entries.
 enum : int {
     tNotConnected = 328,
@@ -186,13 +195,13 @@ void TDiag::Build_Sensor_Controls() {
             r.A = make(std::make_unique<plat::Edit>(parent), kRows[row].a);
             r.G = make(std::make_unique<plat::Edit>(parent), kRows[row].g);
             r.Status = make(std::make_unique<plat::Panel>(parent, "----------"), "Status");
-            r.Change = make(std::make_unique<plat::CheckBox>(parent, "Change"), "Change");
+            r.Change = make(std::make_unique<plat::CheckBox>(parent, "Change"), kRowNames[row][2]);
             r.Change->SetEnabled(false);
             for (int n = 0; n < 2; ++n) {
                 r.Ref[n] = make(std::make_unique<plat::Edit>(parent), kRows[row].refs[n]);
                 if (kRows[row].buttons[n])
                     r.Acquire[n] =
-                        make(std::make_unique<plat::Button>(parent, kRows[row].buttons[n]), "Acquire");
+                        make(std::make_unique<plat::Button>(parent, kRows[row].buttons[n]), kRowNames[row][n]);
             }
             r.A->OnExit = [this, ms, row] { Coefficient_Exit(ms, row, false); };
             r.G->OnExit = [this, ms, row] { Coefficient_Exit(ms, row, true); };
@@ -281,7 +290,7 @@ void TDiag::Place_Sensor_Controls() {
         sensors.SetBounds(4, 4, 986, sensors.Height());
         plat::GroupBox& hum = ms == 0 ? HumSensGB_M : HumSensGB_S;
         hum.SetBounds(4, sensors.Height() + 8, 986, 50);
-        Caption(&hum, "Temp.:", 4, 22, 50);
+        Caption(&hum, "Temp.:", 4, 22, 50).SetName(ms == 0 ? "Label66" : "Label258");
         HT_MS[ms]->SetBounds(58, 20, 80, 20);
         CapSens_MS[ms]->SetBounds(150, 20, 140, 20);
         Caption(&hum, "Offset:", 300, 22, 50);

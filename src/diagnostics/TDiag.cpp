@@ -168,48 +168,41 @@ void TDiag::Place_Controls() {
     HelpBut.SetBounds(836, 662, 80, 25);
     for (int ms = 0; ms < 2; ++ms) {
         const bool m = ms == 0;
-        // "Elevation / Azimuth": positions and states beside their captions, then the buttons.
+        // "Elevation / Azimuth": positions and states beside their captions; the moves below
+        // them (Place_Positioner_Controls).
         plat::GroupBox& elevation = m ? ElevationGB_M : ElevationGB_S;
-        elevation.SetBounds(4, 4, 490, 230);
         const std::pair<const char*, plat::Control*> elevationRows[] = {
-            {"Position:", m ? &StepPosition_M : &StepPosition_S},
-            {"Status:", m ? &StepStat_M : &StepStat_S},
-            {"IRR Position:", m ? &IRPos_M : &IRPos_S},
-            {"IRR Status:", m ? &IRStatus_M : &IRStatus_S}};
+            {"MW-Position:", m ? &StepPosition_M : &StepPosition_S},
+            {"Motion Status:", m ? &StepStat_M : &StepStat_S},
+            {"IRR-Position:", m ? &IRPos_M : &IRPos_S},
+            {"Motion Status:", m ? &IRStatus_M : &IRStatus_S}};
         int y = 22;
         for (const auto& [text, value] : elevationRows) {
             Caption(&elevation, text, 8, y, 110);
             value->SetBounds(122, y, 200, 16);
             y += kRow;
         }
-        plat::Button* elevationButtons[] = {m ? &ButStepMove : &ButStepMove_S,
-                                            m ? &ButStepGoto : &ButStepGoto_S, m ? &ButRef : &ButRef_S};
-        for (int i = 0; i < 3; ++i) elevationButtons[i]->SetBounds(8 + 78 * i, y + 4, 70, 25);
-        (m ? IRCouplingEna_M : IRCouplingEna_S).SetBounds(8, y + 38, 200, 20);
-
         plat::GroupBox& azimuth = m ? AzimuthGB_M : AzimuthGB_S;
-        azimuth.SetBounds(500, 4, 494, 330);
-        const std::pair<const char*, plat::Control*> azimuthRows[] = {
-            {"Position:", m ? &AzPos_M : &AzPos_S}, {"Status:", m ? &AzStatus_M : &AzStatus_S},
-            {"Pos. Z:", m ? &PosZ_M : &PosZ_S},     {"Pos. N:", m ? &PosN_M : &PosN_S},
-            {"Vel. Z:", m ? &VelZ_M : &VelZ_S},     {"Vel. N:", m ? &VelN_M : &VelN_S}};
-        y = 22;
-        for (const auto& [text, value] : azimuthRows) {
-            Caption(&azimuth, text, 8, y, 110);
-            value->SetBounds(122, y, 200, 16);
-            y += kRow;
+        // The translation tables name the azimuth's position caption.
+        Caption(&azimuth, "Position:", 8, 22, 110).SetName(m ? "Label45" : "Label229");
+        (m ? AzPos_M : AzPos_S).SetBounds(122, 22, 200, 16);
+        Caption(&azimuth, "Motion Status:", 8, 44, 110);
+        (m ? AzStatus_M : AzStatus_S).SetBounds(122, 44, 200, 16);
+        plat::GroupBox& status = m ? AziStatusGB_M : AziStatusGB_S;
+        const std::pair<const char*, plat::Control*> statusRows[] = {
+            {"Pos. Z:", m ? &PosZ_M : &PosZ_S},
+            {"Pos. N:", m ? &PosN_M : &PosN_S},
+            {"Vel. Z:", m ? &VelZ_M : &VelZ_S},
+            {"Vel. N:", m ? &VelN_M : &VelN_S}};
+        for (int i = 0; i < 4; ++i) {
+            const int left = 4 + 236 * (i / 2), top = 52 + kRow * (i % 2);
+            Caption(&status, statusRows[i].first, left, top, 70);
+            statusRows[i].second->SetBounds(left + 74, top, 150, 16);
         }
         plat::CheckBox* states[] = {m ? &PosReach : &PosReach_S,   m ? &Driver : &Driver_S,
                                     m ? &Operating : &Operating_S, m ? &PosRef : &PosRef_S,
                                     m ? &NegLimSW : &NegLimSW_S,   m ? &PosLimSW : &PosLimSW_S};
-        for (int i = 0; i < 6; ++i) states[i]->SetBounds(8 + 180 * (i % 2), y + 22 * (i / 2), 170, 20);
-        y += 3 * 22 + 4;
-        (m ? IgnoreAzi : IgnoreAzi_S).SetBounds(8, y, 170, 20);
-        y += 28;
-        plat::Button* azimuthButtons[] = {m ? &AziMovBut : &AziMovBut_S, m ? &AziGoToBut : &AziGoToBut_S,
-                                          m ? &AziGetStat : &AziGetStat_S, m ? &AziReset : &AziReset_S,
-                                          m ? &RandMovBut_M : &RandMovBut_S};
-        for (int i = 0; i < 5; ++i) azimuthButtons[i]->SetBounds(8 + 78 * i, y, 70, 25);
+        for (int i = 0; i < 6; ++i) states[i]->SetBounds(8 + 236 * (i % 2), 100 + 22 * (i / 2), 220, 20);
 
         // "Sensor Calibration": one row per sensor: caption, voltage, result, use. A row in a
         // group of its own takes the group's height.
@@ -258,10 +251,9 @@ void TDiag::Place_Controls() {
         (m ? CustCodeBut : CustCodeBut_S).SetBounds(464, 320, 270, 25);
         (m ? ElResLb_M : ElResLb_S).SetBounds(8, 352, 500, 16);
     }
-    ExtElevGB.SetBounds(4, 240, 490, 70);
     Caption(&ExtElevGB, "Position:", 8, 22, 110);
     ExtElevPos.SetBounds(122, 22, 200, 16);
-    Caption(&ExtElevGB, "Status:", 8, 44, 110);
+    Caption(&ExtElevGB, "Motion Status:", 8, 44, 110);
     ExtElevStatus.SetBounds(122, 44, 200, 16);
     Place_Voltage_Controls();
     LoadCalibRad.SetBounds(4, 560, 230, 25);

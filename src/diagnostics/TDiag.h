@@ -245,6 +245,17 @@ class TDiag : public plat::Form {
     plat::GroupBox ElevationGB_M{&TabSheet2, "Elevation"}, ElevationGB_S{&TabSheet2, "Elevation (Slave)"};
     plat::GroupBox AzimuthGB_M{&TabSheet2, "Azimuth"}, AzimuthGB_S{&TabSheet2, "Azimuth (Slave)"};
     plat::GroupBox ExtElevGB{&TabSheet2, "External Elevation Axis"};
+    // The positioner groups' parts: the relative move, the move to an absolute position and
+    // (azimuth) the positioner's status.
+    plat::GroupBox ElevRelativeGB_M{&ElevationGB_M, "Relative Move"},
+        ElevRelativeGB_S{&ElevationGB_S, "Relative Move"};
+    plat::GroupBox ElevAbsoluteGB_M{&ElevationGB_M, "Absolute Position"},
+        ElevAbsoluteGB_S{&ElevationGB_S, "Absolute Position"};
+    plat::GroupBox AziRelativeGB_M{&AzimuthGB_M, "Relative Move"}, AziRelativeGB_S{&AzimuthGB_S, "Relative Move"};
+    plat::GroupBox AziAbsoluteGB_M{&AzimuthGB_M, "Absolute Position"},
+        AziAbsoluteGB_S{&AzimuthGB_S, "Absolute Position"};
+    plat::GroupBox AziStatusGB_M{&AzimuthGB_M, "Status"}, AziStatusGB_S{&AzimuthGB_S, "Status"};
+    plat::GroupBox ExtElevAbsoluteGB{&ExtElevGB, "Absolute Position"};
     plat::GroupBox MReceiversGB{&PCDetVolt, "Receivers"}, SReceiversGB{&PCDetVolt, "Receivers (Slave)"};
     plat::PaintBox MADiagPB{&PCDetVolt}, SLDiagPB{&PCDetVolt};
     plat::GroupBox VoltGB_M{&PCSensCal, "Sensors"}, VoltGB_S{&PCSensCal, "Sensors (Slave)"};
@@ -284,16 +295,16 @@ class TDiag : public plat::Form {
     plat::Label RadDate{&TimeGB_M}, RadDate_S{&TimeGB_S}, RadTime{&TimeGB_M}, RadTime_S{&TimeGB_S};
     // Movement buttons of the elevation and azimuth axes per radiometer (disabled while an axis
     // moves; the position watcher enables them again), and the flag of a running reference run.
-    plat::Button ButStepMove{&ElevationGB_M, "Move"}, ButStepGoto{&ElevationGB_M, "Go To"},
+    plat::Button ButStepMove{&ElevRelativeGB_M, "Move"}, ButStepGoto{&ElevAbsoluteGB_M, "Go To"},
         ButRef{&ElevationGB_M, "Ref."};
-    plat::Button ButStepMove_S{&ElevationGB_S, "Move"}, ButStepGoto_S{&ElevationGB_S, "Go To"},
+    plat::Button ButStepMove_S{&ElevRelativeGB_S, "Move"}, ButStepGoto_S{&ElevAbsoluteGB_S, "Go To"},
         ButRef_S{&ElevationGB_S, "Ref."};
-    plat::Button AziMovBut{&AzimuthGB_M, "Move"}, AziGoToBut{&AzimuthGB_M, "Go To"},
-        AziGetStat{&AzimuthGB_M, "Status"}, AziReset{&AzimuthGB_M, "Reset"},
-        RandMovBut_M{&AzimuthGB_M, "Random"};
-    plat::Button AziMovBut_S{&AzimuthGB_S, "Move"}, AziGoToBut_S{&AzimuthGB_S, "Go To"},
-        AziGetStat_S{&AzimuthGB_S, "Status"}, AziReset_S{&AzimuthGB_S, "Reset"},
-        RandMovBut_S{&AzimuthGB_S, "Random"};
+    plat::Button AziMovBut{&AziRelativeGB_M, "Move"}, AziGoToBut{&AziAbsoluteGB_M, "Go To"},
+        AziGetStat{&AziStatusGB_M, "Status"}, AziReset{&AziStatusGB_M, "Reset"},
+        RandMovBut_M{&AziRelativeGB_M, "Random"};
+    plat::Button AziMovBut_S{&AziRelativeGB_S, "Move"}, AziGoToBut_S{&AziAbsoluteGB_S, "Go To"},
+        AziGetStat_S{&AziStatusGB_S, "Status"}, AziReset_S{&AziStatusGB_S, "Reset"},
+        RandMovBut_S{&AziRelativeGB_S, "Random"};
     std::uint8_t Reference_Run = 0;
     plat::CheckBox IgnoreAzi{&AzimuthGB_M, "Ignore Azim."}, IgnoreAzi_S{&AzimuthGB_S, "Ignore Azim."};
     plat::ComboBox DiagRec1Freq{&MReceiversGB}, DiagRec1Freq_S{&SReceiversGB}, DiagRec2Freq{&MReceiversGB},
@@ -308,14 +319,14 @@ class TDiag : public plat::Form {
     plat::Timer RandAzMov_M{1000, false}, RandAzMov_S{1000, false};
 
     // ---- Azimuth status ("Status" group)
-    plat::CheckBox PosReach{&AzimuthGB_M, "position reached"}, Driver{&AzimuthGB_M, "driver turned on"};
-    plat::CheckBox Operating{&AzimuthGB_M, "operating"}, PosRef{&AzimuthGB_M, "position referenced"};
-    plat::CheckBox NegLimSW{&AzimuthGB_M, "neg. LS"}, PosLimSW{&AzimuthGB_M, "pos. LS"};
-    plat::CheckBox PosReach_S{&AzimuthGB_S, "position reached"}, Driver_S{&AzimuthGB_S, "driver turned on"};
-    plat::CheckBox Operating_S{&AzimuthGB_S, "operating"}, PosRef_S{&AzimuthGB_S, "position referenced"};
-    plat::CheckBox NegLimSW_S{&AzimuthGB_S, "neg. LS"}, PosLimSW_S{&AzimuthGB_S, "pos. LS"};
-    plat::Label PosZ_M{&AzimuthGB_M}, PosN_M{&AzimuthGB_M}, VelZ_M{&AzimuthGB_M}, VelN_M{&AzimuthGB_M};
-    plat::Label PosZ_S{&AzimuthGB_S}, PosN_S{&AzimuthGB_S}, VelZ_S{&AzimuthGB_S}, VelN_S{&AzimuthGB_S};
+    plat::CheckBox PosReach{&AziStatusGB_M, "position reached"}, Driver{&AziStatusGB_M, "driver turned on"};
+    plat::CheckBox Operating{&AziStatusGB_M, "operating"}, PosRef{&AziStatusGB_M, "position referenced"};
+    plat::CheckBox NegLimSW{&AziStatusGB_M, "neg. LS"}, PosLimSW{&AziStatusGB_M, "pos. LS"};
+    plat::CheckBox PosReach_S{&AziStatusGB_S, "position reached"}, Driver_S{&AziStatusGB_S, "driver turned on"};
+    plat::CheckBox Operating_S{&AziStatusGB_S, "operating"}, PosRef_S{&AziStatusGB_S, "position referenced"};
+    plat::CheckBox NegLimSW_S{&AziStatusGB_S, "neg. LS"}, PosLimSW_S{&AziStatusGB_S, "pos. LS"};
+    plat::Label PosZ_M{&AziStatusGB_M}, PosN_M{&AziStatusGB_M}, VelZ_M{&AziStatusGB_M}, VelN_M{&AziStatusGB_M};
+    plat::Label PosZ_S{&AziStatusGB_S}, PosN_S{&AziStatusGB_S}, VelZ_S{&AziStatusGB_S}, VelN_S{&AziStatusGB_S};
 
     // ---- System page (SystemFunctions.cpp): per slot the power-failure, logging, clock and GPS
     //      controls of the radiometer PC, the reset, the configuration reload and the random
@@ -484,8 +495,8 @@ class TDiag : public plat::Form {
     Positioner_Controls Positioner[2]{};
     plat::CheckBox ResPos{&ElevationGB_M, "Reset Position"};
     plat::Button ElevTest{&ElevationGB_M, "&Elev. Test File"};
-    plat::Edit Elev2TargetPos{&ExtElevGB};
-    plat::Button Elev2Go{&ExtElevGB, "&Go"};
+    plat::Edit Elev2TargetPos{&ExtElevAbsoluteGB};
+    plat::Button Elev2Go{&ExtElevAbsoluteGB, "&Go"};
     void Build_Positioner_Controls();
     void Place_Positioner_Controls();
     // Edits brought into their ranges and written back (on leaving them and on Enter).
