@@ -114,22 +114,26 @@ void TDiag::Build_Positioner_Controls() {
     };
 }
 
-namespace {
-
-// A line of explanation, left-aligned at its place.
-void Note(plat::Label& l) {
-    l.SetAlignment(plat::Alignment::Left);
+void TDiag::Place_Relative_Move(plat::GroupBox& group, const char* caption, plat::Edit& steps,
+                                plat::Panel& direction, plat::RadioButton& cw, plat::RadioButton& ccw,
+                                plat::Button& move) {
+    Caption(&group, caption, 4, 22, 106);
+    steps.SetBounds(114, 20, 70, 20);
+    direction.SetBounds(190, 18, 110, 24);
+    cw.SetBounds(2, 2, 50, 20);
+    ccw.SetBounds(56, 2, 52, 20);
+    move.SetBounds(308, 18, 90, 25);
 }
-
-}  // namespace
 
 void TDiag::Place_Positioner_Controls() {
     // The translation tables' names of the positioner groups' parts.
     const std::pair<plat::Control*, const char*> named[] = {
-        {&ElevRelativeGB_M, "GroupBox7"}, {&ElevRelativeGB_S, "GroupBox34"}, {&AziRelativeGB_M, "GroupBox6"},
-        {&AziRelativeGB_S, "GroupBox50"}, {&ElevAbsoluteGB_M, "GroupBox8"},  {&ElevAbsoluteGB_S, "GroupBox35"},
-        {&AziAbsoluteGB_M, "GroupBox9"},  {&AziAbsoluteGB_S, "GroupBox54"},  {&ExtElevAbsoluteGB, "GroupBox20"},
-        {&AziStatusGB_M, "GroupBox4"},    {&AziStatusGB_S, "GroupBox55"}};
+        {&ElevRelativeGB_M, "GroupBox7"},   {&ElevRelativeGB_S, "GroupBox34"},
+        {&AziRelativeGB_M, "GroupBox6"},    {&AziRelativeGB_S, "GroupBox50"},
+        {&ElevAbsoluteGB_M, "GroupBox8"},   {&ElevAbsoluteGB_S, "GroupBox35"},
+        {&AziAbsoluteGB_M, "GroupBox9"},    {&AziAbsoluteGB_S, "GroupBox54"},
+        {&ExtElevAbsoluteGB, "GroupBox20"}, {&AziStatusGB_M, "GroupBox4"},
+        {&AziStatusGB_S, "GroupBox55"}};
     for (const auto& [control, name] : named) control->SetName(name);
     for (int ms = 0; ms < 2; ++ms) {
         const bool m = ms == 0;
@@ -138,12 +142,8 @@ void TDiag::Place_Positioner_Controls() {
         elevation.SetBounds(4, 4, 490, 300);
         plat::GroupBox& relative = m ? ElevRelativeGB_M : ElevRelativeGB_S;
         relative.SetBounds(8, 110, 474, 50);
-        Caption(&relative, "Steps:", 4, 22, 106);
-        p.Steps->SetBounds(114, 20, 70, 20);
-        p.DirPanel->SetBounds(190, 18, 110, 24);
-        p.DirCW->SetBounds(2, 2, 50, 20);
-        p.DirCCW->SetBounds(56, 2, 52, 20);
-        (m ? ButStepMove : ButStepMove_S).SetBounds(308, 18, 90, 25);
+        Place_Relative_Move(relative, "Steps:", *p.Steps, *p.DirPanel, *p.DirCW, *p.DirCCW,
+                            m ? ButStepMove : ButStepMove_S);
         plat::GroupBox& absolute = m ? ElevAbsoluteGB_M : ElevAbsoluteGB_S;
         absolute.SetBounds(8, 164, 474, 70);
         Caption(&absolute, "Target Angle:", 4, 22, 106);
@@ -152,7 +152,8 @@ void TDiag::Place_Positioner_Controls() {
         p.Azi0->SetBounds(2, 2, 98, 20);
         p.Azi180->SetBounds(104, 2, 100, 20);
         (m ? ButStepGoto : ButStepGoto_S).SetBounds(400, 18, 68, 25);
-        Note(Caption(&absolute, "90 DEG: Zenith,   -90 DEG: Ambient Temp. Target", 4, 48, 464));
+        Caption(&absolute, "90 DEG: Zenith,   -90 DEG: Ambient Temp. Target", 4, 48, 464,
+                plat::Alignment::Left);
         (m ? ButRef : ButRef_S).SetBounds(8, 240, 150, 25);
         (m ? IRCouplingEna_M : IRCouplingEna_S).SetBounds(166, 242, 160, 20);
         if (m) {
@@ -164,20 +165,16 @@ void TDiag::Place_Positioner_Controls() {
         azimuth.SetBounds(500, 4, 494, 440);
         plat::GroupBox& aziRelative = m ? AziRelativeGB_M : AziRelativeGB_S;
         aziRelative.SetBounds(8, 66, 478, 80);
-        Caption(&aziRelative, "Azimuth Steps:", 4, 22, 106);
-        p.AziSteps->SetBounds(114, 20, 70, 20);
-        p.AziDirPanel->SetBounds(190, 18, 110, 24);
-        p.CWRB->SetBounds(2, 2, 50, 20);
-        p.CCWRB->SetBounds(56, 2, 52, 20);
-        (m ? AziMovBut : AziMovBut_S).SetBounds(308, 18, 90, 25);
+        Place_Relative_Move(aziRelative, "Azimuth Steps:", *p.AziSteps, *p.AziDirPanel, *p.CWRB, *p.CCWRB,
+                            m ? AziMovBut : AziMovBut_S);
         (m ? RandMovBut_M : RandMovBut_S).SetBounds(114, 48, 120, 25);
         plat::GroupBox& aziAbsolute = m ? AziAbsoluteGB_M : AziAbsoluteGB_S;
         aziAbsolute.SetBounds(8, 150, 478, 70);
         Caption(&aziAbsolute, "Target Angle:", 4, 22, 106);
         p.AziTarget->SetBounds(114, 20, 70, 20);
         (m ? AziGoToBut : AziGoToBut_S).SetBounds(308, 18, 90, 25);
-        Note(Caption(&aziAbsolute, "Angular resolution: 0.1 DEG", 4, 48, 230));
-        Note(Caption(&aziAbsolute, "Azimuth:  0° -- 360°", 240, 48, 230));
+        Caption(&aziAbsolute, "Angular resolution: 0.1 DEG", 4, 48, 230, plat::Alignment::Left);
+        Caption(&aziAbsolute, "Azimuth:  0° -- 360°", 240, 48, 230, plat::Alignment::Left);
         plat::GroupBox& status = m ? AziStatusGB_M : AziStatusGB_S;
         status.SetBounds(8, 224, 478, 172);
         (m ? AziGetStat : AziGetStat_S).SetBounds(8, 20, 110, 25);
@@ -190,11 +187,11 @@ void TDiag::Place_Positioner_Controls() {
     Caption(&ExtElevAbsoluteGB, "Target Angle:", 4, 22, 106);
     Elev2TargetPos.SetBounds(114, 20, 70, 20);
     Elev2Go.SetBounds(190, 18, 60, 25);
-    Note(Caption(&ExtElevAbsoluteGB, "Angular resolution: 0.15 DEG", 258, 22, 210));
-    Note(Caption(&ExtElevAbsoluteGB, "90 DEG: Zenith,", 4, 46, 190));
-    Note(Caption(&ExtElevAbsoluteGB, "-90 DEG: LN Target", 4, 64, 190));
-    Note(Caption(&ExtElevAbsoluteGB, "0 DEG: horizontal (Azimuth=0 DEG)", 200, 46, 268));
-    Note(Caption(&ExtElevAbsoluteGB, "180 DEG: horizontal (Azimuth=180 DEG)", 200, 64, 268));
+    Caption(&ExtElevAbsoluteGB, "Angular resolution: 0.15 DEG", 258, 22, 210, plat::Alignment::Left);
+    Caption(&ExtElevAbsoluteGB, "90 DEG: Zenith,", 4, 46, 190, plat::Alignment::Left);
+    Caption(&ExtElevAbsoluteGB, "-90 DEG: LN Target", 4, 64, 190, plat::Alignment::Left);
+    Caption(&ExtElevAbsoluteGB, "0 DEG: horizontal (Azimuth=0 DEG)", 200, 46, 268, plat::Alignment::Left);
+    Caption(&ExtElevAbsoluteGB, "180 DEG: horizontal (Azimuth=180 DEG)", 200, 64, 268, plat::Alignment::Left);
 }
 
 // ---- Entries

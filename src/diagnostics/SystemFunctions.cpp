@@ -143,8 +143,8 @@ void TDiag::Build_System_Controls() {
                               m ? "Button28" : "Button27");
         c.ReloadConf =
             button(system, "&Reload Configuration + Shifts", m ? "butReloadConfM" : "butReloadConfS");
-        c.StopRandom =
-            button(m ? &AziRelativeGB_M : &AziRelativeGB_S, "&Stop", m ? "StopRandMovBut_M" : "StopRandMovBut_S");
+        c.StopRandom = button(m ? &AziRelativeGB_M : &AziRelativeGB_S, "&Stop",
+                              m ? "StopRandMovBut_M" : "StopRandMovBut_S");
         c.RandomMove = m ? &RandAzMov_M : &RandAzMov_S;
         const std::string suffix = m ? "" : "_S";
         for (int f = 0; f < 6; ++f) {
@@ -254,9 +254,9 @@ void TDiag::Place_System_Controls() {
         }
         for (int f = 0; f < 6; ++f) {
             const int left = 84 + 76 * (f % 3), top = 16 + 40 * (f / 3);
-            Caption(c.SetTime, kTimeFields[f].heading, left, top, 64).SetAlignment(plat::Alignment::Left);
+            Caption(c.SetTime, kTimeFields[f].heading, left, top, 64, plat::Alignment::Left);
             c.Time[f]->SetBounds(left, top + 16, 64, 21);
-            Caption(c.GPSClock, kTimeFields[f].heading, left, top, 64).SetAlignment(plat::Alignment::Left);
+            Caption(c.GPSClock, kTimeFields[f].heading, left, top, 64, plat::Alignment::Left);
             c.GPS[f]->SetBounds(left, top + 16, 64, 21);
         }
         c.SendTime->SetBounds(8, 100, 300, 25);

@@ -102,16 +102,16 @@ TDiag::TDiag() {
         for (int i = 0; i < 7; ++i) Shift_Fields[ms][i] = shifts[ms][i];
         // The receivers' and the second infrared radiometer's rows stand in their own groups,
         // which the instrument model shows or hides.
-        plat::Control* sensors = ms == 0 ? &VoltGB_M : &VoltGB_S;
-        plat::Control* rowParent[9] = {ms == 0 ? &ThermSensRec1GB_M : &ThermSensRec1GB_S,
-                                       ms == 0 ? &ThermSensRec2GB_M : &ThermSensRec2GB_S,
-                                       sensors,
-                                       sensors,
-                                       sensors,
-                                       sensors,
-                                       sensors,
-                                       sensors,
-                                       ms == 0 ? &IRR2SensGB_M : &IRR2SensGB_S};
+        const bool m = ms == 0;
+        plat::Control* rowParent[9] = {m ? &ThermSensRec1GB_M : &ThermSensRec1GB_S,
+                                       m ? &ThermSensRec2GB_M : &ThermSensRec2GB_S,
+                                       m ? &AmbTarget1GB_M : &AmbTarget1GB_S,
+                                       m ? &AmbTarget2GB_M : &AmbTarget2GB_S,
+                                       m ? &EnvTempGB_M : &EnvTempGB_S,
+                                       m ? &PresSensGB_M : &PresSensGB_S,
+                                       m ? &HumSensGB_M : &HumSensGB_S,
+                                       m ? &IRR1SensGB_M : &IRR1SensGB_S,
+                                       m ? &IRR2SensGB_M : &IRR2SensGB_S};
         for (int k = 0; k < 9; ++k) {
             auto volt = std::make_unique<plat::Panel>(rowParent[k]);
             auto result = std::make_unique<plat::Panel>(rowParent[k]);
@@ -127,6 +127,11 @@ TDiag::TDiag() {
             owned_.push_back(std::move(use));
         }
     }
+    // The translation tables' names of the ambient targets' and the environment's groups.
+    const std::pair<plat::Control*, const char*> named[] = {
+        {&AmbTarget1GB_M, "GroupBox29"}, {&AmbTarget1GB_S, "GroupBox25"}, {&AmbTarget2GB_M, "GroupBox3"},
+        {&AmbTarget2GB_S, "GroupBox36"}, {&EnvTempGB_M, "GroupBox33"},    {&EnvTempGB_S, "GroupBox30"}};
+    for (const auto& [group, name] : named) group->SetName(name);
     Place_Controls();
     MSBut.Hide();
     SlaveStatus.Hide();
@@ -154,9 +159,10 @@ TDiag::~TDiag() {
     }
 }
 
-plat::Label& TDiag::Caption(plat::Control* parent, const std::string& text, int left, int top, int width) {
+plat::Label& TDiag::Caption(plat::Control* parent, const std::string& text, int left, int top, int width,
+                            plat::Alignment align) {
     Captions.push_back(std::make_unique<plat::Label>(parent, text));
-    Captions.back()->Place(plat::Alignment::Right, left, top, width, 16);  // flush against its value
+    Captions.back()->Place(align, left, top, width, 16);
     return *Captions.back();
 }
 
@@ -189,11 +195,10 @@ void TDiag::Place_Controls() {
         Caption(&azimuth, "Motion Status:", 8, 44, 110);
         (m ? AzStatus_M : AzStatus_S).SetBounds(122, 44, 200, 16);
         plat::GroupBox& status = m ? AziStatusGB_M : AziStatusGB_S;
-        const std::pair<const char*, plat::Control*> statusRows[] = {
-            {"Pos. Z:", m ? &PosZ_M : &PosZ_S},
-            {"Pos. N:", m ? &PosN_M : &PosN_S},
-            {"Vel. Z:", m ? &VelZ_M : &VelZ_S},
-            {"Vel. N:", m ? &VelN_M : &VelN_S}};
+        const std::pair<const char*, plat::Control*> statusRows[] = {{"Pos. Z:", m ? &PosZ_M : &PosZ_S},
+                                                                     {"Pos. N:", m ? &PosN_M : &PosN_S},
+                                                                     {"Vel. Z:", m ? &VelZ_M : &VelZ_S},
+                                                                     {"Vel. N:", m ? &VelN_M : &VelN_S}};
         for (int i = 0; i < 4; ++i) {
             const int left = 4 + 236 * (i / 2), top = 52 + kRow * (i % 2);
             Caption(&status, statusRows[i].first, left, top, 70);
@@ -204,31 +209,32 @@ void TDiag::Place_Controls() {
                                     m ? &NegLimSW : &NegLimSW_S,   m ? &PosLimSW : &PosLimSW_S};
         for (int i = 0; i < 6; ++i) states[i]->SetBounds(8 + 236 * (i % 2), 100 + 22 * (i / 2), 220, 20);
 
-        // "Sensor Calibration": one row per sensor: caption, voltage, result, use. A row in a
-        // group of its own takes the group's height.
+        // "Sensor Calibration": one row per sensor in its sensor's group: caption, voltage,
+        // result, use; the thermal sensors' groups within one; the humidity's group is two rows high.
         plat::GroupBox& sensors = m ? VoltGB_M : VoltGB_S;
         Caption(&sensors, "Voltage", 140, 20, 90);
         Caption(&sensors, "Result", 236, 20, 90);
         Caption(&sensors, "Use", 332, 20, 40);
-        y = 40;
+        plat::GroupBox& thermal = m ? ThermSensGB_M : ThermSensGB_S;
+        thermal.SetBounds(4, 38, 978, 20 + 5 * 48);
+        y = thermal.Top() + thermal.Height() + 2;
         for (int k = 0; k < 9; ++k) {
-            plat::Control* parent = Voltage_Panels[ms][k]->Parent();
-            const bool grouped = parent != &sensors;
-            int rowTop = y + 2, left = 140;
-            if (grouped) {
-                parent->SetBounds(4, y, 482, 46);
-                rowTop = 20;
-                left = 136;
-                y += 50;
+            plat::Control* group = Voltage_Panels[ms][k]->Parent();
+            if (k < 5) {
+                group->SetBounds(4, 18 + 48 * k, 970, 46);
             } else {
-                y += 26;
+                const int height = k == 6 ? 70 : 46;
+                group->SetBounds(4, y, 978, height);
+                y += height + 2;
             }
-            Caption(parent, kSensorLabels[k], grouped ? 8 : 12, rowTop + 2, 120);
-            Voltage_Panels[ms][k]->SetBounds(left, rowTop, 90, 20);
-            Result_Panels[ms][k]->SetBounds(left + 96, rowTop, 90, 20);
-            Use_Boxes[ms][k]->SetBounds(left + 192, rowTop, 20, 20);
+            // The columns line up with the captions above them.
+            const int left = 140 - Sensor_Group_Left(ms, k);
+            Caption(group, kSensorLabels[k], 8, 22, 120);
+            Voltage_Panels[ms][k]->SetBounds(left, 20, 90, 20);
+            Result_Panels[ms][k]->SetBounds(left + 96, 20, 90, 20);
+            Use_Boxes[ms][k]->SetBounds(left + 192, 20, 20, 20);
         }
-        sensors.SetBounds(4, 4, 490, y + 8);
+        sensors.SetBounds(4, 4, 986, y + 4);
 
         // "Radiometer System": the 22 settings in two columns, the frequency shifts and the
         // customer code beside them, the stores below.
@@ -259,6 +265,14 @@ void TDiag::Place_Controls() {
     LoadCalibRad.SetBounds(4, 560, 230, 25);
     Button29.SetBounds(242, 560, 230, 25);
     ReloadCalib.SetBounds(480, 560, 240, 25);
+}
+
+int TDiag::Sensor_Group_Left(int slot, int row) const {
+    const plat::Control* group = Voltage_Panels[slot & 1][row]->Parent();
+    const plat::Control* sensors = slot == 0 ? &VoltGB_M : &VoltGB_S;
+    int left = 0;
+    for (const plat::Control* c = group; c && c != sensors; c = c->Parent()) left += c->Left();
+    return left;
 }
 
 std::vector<plat::Control*> TDiag::Slot_Groups(int ms) {

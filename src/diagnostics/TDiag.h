@@ -210,6 +210,8 @@ class TDiag : public plat::Form {
     bool File_Is_Old = false;
 
   private:
+    // The left edge of a sensor row's group within the radiometer's "Voltages" group.
+    int Sensor_Group_Left(int slot, int row) const;
     int Chart_Width() const;
     int Chart_Height() const;
     plat::Bitmap& Hidden(int slot);
@@ -251,7 +253,8 @@ class TDiag : public plat::Form {
         ElevRelativeGB_S{&ElevationGB_S, "Relative Move"};
     plat::GroupBox ElevAbsoluteGB_M{&ElevationGB_M, "Absolute Position"},
         ElevAbsoluteGB_S{&ElevationGB_S, "Absolute Position"};
-    plat::GroupBox AziRelativeGB_M{&AzimuthGB_M, "Relative Move"}, AziRelativeGB_S{&AzimuthGB_S, "Relative Move"};
+    plat::GroupBox AziRelativeGB_M{&AzimuthGB_M, "Relative Move"},
+        AziRelativeGB_S{&AzimuthGB_S, "Relative Move"};
     plat::GroupBox AziAbsoluteGB_M{&AzimuthGB_M, "Absolute Position"},
         AziAbsoluteGB_S{&AzimuthGB_S, "Absolute Position"};
     plat::GroupBox AziStatusGB_M{&AzimuthGB_M, "Status"}, AziStatusGB_S{&AzimuthGB_S, "Status"};
@@ -311,8 +314,21 @@ class TDiag : public plat::Form {
         DiagRec2Freq_S{&SReceiversGB};
     // Per radiometer: the receivers' thermal sensors and the second infrared radiometer, each
     // a row of the sensor table that the instrument model shows or hides.
-    plat::GroupBox ThermSensRec1GB_M{&VoltGB_M, "Receiver 1"}, ThermSensRec1GB_S{&VoltGB_S, "Receiver 1"};
-    plat::GroupBox ThermSensRec2GB_M{&VoltGB_M, "Receiver 2"}, ThermSensRec2GB_S{&VoltGB_S, "Receiver 2"};
+    // Every sensor row stands in a group of its sensor; the five thermal sensors' groups in one.
+    plat::GroupBox ThermSensGB_M{&VoltGB_M, "Thermal Sensors"}, ThermSensGB_S{&VoltGB_S, "Thermal Sensors"};
+    plat::GroupBox ThermSensRec1GB_M{&ThermSensGB_M, "Receiver 1"},
+        ThermSensRec1GB_S{&ThermSensGB_S, "Receiver 1"};
+    plat::GroupBox ThermSensRec2GB_M{&ThermSensGB_M, "Receiver 2"},
+        ThermSensRec2GB_S{&ThermSensGB_S, "Receiver 2"};
+    plat::GroupBox AmbTarget1GB_M{&ThermSensGB_M, "Ambient Temperature Target 1"},
+        AmbTarget1GB_S{&ThermSensGB_S, "Ambient Temperature Target 1"};
+    plat::GroupBox AmbTarget2GB_M{&ThermSensGB_M, "Ambient Temperature Target 2"},
+        AmbTarget2GB_S{&ThermSensGB_S, "Ambient Temperature Target 2"};
+    plat::GroupBox EnvTempGB_M{&ThermSensGB_M, "Environmental Temperature"},
+        EnvTempGB_S{&ThermSensGB_S, "Environmental Temperature"};
+    plat::GroupBox PresSensGB_M{&VoltGB_M, "Pressure Sensor"}, PresSensGB_S{&VoltGB_S, "Pressure Sensor"};
+    plat::GroupBox HumSensGB_M{&VoltGB_M, "Humidity Sensor"}, HumSensGB_S{&VoltGB_S, "Humidity Sensor"};
+    plat::GroupBox IRR1SensGB_M{&VoltGB_M, "IR Radiometer 1"}, IRR1SensGB_S{&VoltGB_S, "IR Radiometer 1"};
     plat::GroupBox IRR2SensGB_M{&VoltGB_M, "IR Radiometer 2"}, IRR2SensGB_S{&VoltGB_S, "IR Radiometer 2"};
     plat::Timer DiagTimerMA{1000, false};
     // One random azimuth movement step a second per radiometer.
@@ -322,11 +338,14 @@ class TDiag : public plat::Form {
     plat::CheckBox PosReach{&AziStatusGB_M, "position reached"}, Driver{&AziStatusGB_M, "driver turned on"};
     plat::CheckBox Operating{&AziStatusGB_M, "operating"}, PosRef{&AziStatusGB_M, "position referenced"};
     plat::CheckBox NegLimSW{&AziStatusGB_M, "neg. LS"}, PosLimSW{&AziStatusGB_M, "pos. LS"};
-    plat::CheckBox PosReach_S{&AziStatusGB_S, "position reached"}, Driver_S{&AziStatusGB_S, "driver turned on"};
+    plat::CheckBox PosReach_S{&AziStatusGB_S, "position reached"},
+        Driver_S{&AziStatusGB_S, "driver turned on"};
     plat::CheckBox Operating_S{&AziStatusGB_S, "operating"}, PosRef_S{&AziStatusGB_S, "position referenced"};
     plat::CheckBox NegLimSW_S{&AziStatusGB_S, "neg. LS"}, PosLimSW_S{&AziStatusGB_S, "pos. LS"};
-    plat::Label PosZ_M{&AziStatusGB_M}, PosN_M{&AziStatusGB_M}, VelZ_M{&AziStatusGB_M}, VelN_M{&AziStatusGB_M};
-    plat::Label PosZ_S{&AziStatusGB_S}, PosN_S{&AziStatusGB_S}, VelZ_S{&AziStatusGB_S}, VelN_S{&AziStatusGB_S};
+    plat::Label PosZ_M{&AziStatusGB_M}, PosN_M{&AziStatusGB_M}, VelZ_M{&AziStatusGB_M},
+        VelN_M{&AziStatusGB_M};
+    plat::Label PosZ_S{&AziStatusGB_S}, PosN_S{&AziStatusGB_S}, VelZ_S{&AziStatusGB_S},
+        VelN_S{&AziStatusGB_S};
 
     // ---- System page (SystemFunctions.cpp): per slot the power-failure, logging, clock and GPS
     //      controls of the radiometer PC, the reset, the configuration reload and the random
@@ -449,7 +468,6 @@ class TDiag : public plat::Form {
     plat::Edit* HSlope_MS[2]{};
     plat::CheckBox* CapSens_MS[2]{};
     plat::CheckBox* HUseVoltages_MS[2]{};
-    plat::GroupBox HumSensGB_M{&PCSensCal, "Humidity Sensor"}, HumSensGB_S{&PCSensCal, "Humidity Sensor"};
     plat::Button DiagLoad{&PCSensCal, "&Load Calib. File"}, MADiagSave{&PCSensCal, "Store &Calib. File"};
     plat::Panel DiagFileDisp{&PCSensCal, ""}, DiagAction{&PCSensCal, ""};
     plat::Label Equations{&PCSensCal, ""};
@@ -499,6 +517,11 @@ class TDiag : public plat::Form {
     plat::Button Elev2Go{&ExtElevAbsoluteGB, "&Go"};
     void Build_Positioner_Controls();
     void Place_Positioner_Controls();
+    // The steps entry with its caption, the direction choice and the move button of a
+    // relative-move group.
+    void Place_Relative_Move(plat::GroupBox& group, const char* caption, plat::Edit& steps,
+                             plat::Panel& direction, plat::RadioButton& cw, plat::RadioButton& ccw,
+                             plat::Button& move);
     // Edits brought into their ranges and written back (on leaving them and on Enter).
     void Check_Elev_Steps(int slot);
     void Check_Elev_Target(int slot);
@@ -547,7 +570,9 @@ class TDiag : public plat::Form {
     void Place_Controls();
     // The groups of one radiometer, shown together.
     std::vector<plat::Control*> Slot_Groups(int ms);
-    plat::Label& Caption(plat::Control* parent, const std::string& text, int left, int top, int width);
+    // A caption flush against the value right of it, or (Left) a heading or note from its left edge.
+    plat::Label& Caption(plat::Control* parent, const std::string& text, int left, int top, int width,
+                         plat::Alignment align = plat::Alignment::Right);
     void Build_Command_Controls();
     // Guard, password gate, question, send and success message of a store on the radiometer.
     void Protected_Send(int question, int success, bool (*send)(int ms));
