@@ -141,8 +141,8 @@ void TDiag::Build_System_Controls() {
                            m ? "Button13" : "Button22");
         c.GPSVectors = button(c.GPSClock, m ? "Get GPS Satellite Vectors" : "GPS Satellite Vectors",
                               m ? "Button28" : "Button27");
-        c.ReloadConf =
-            button(system, "&Reload Configuration + Shifts", m ? "butReloadConfM" : "butReloadConfS");
+        c.ReloadConf = button(m ? &ConfigGB_M : &ConfigGB_S, "&Reload Configuration + Shifts",
+                              m ? "butReloadConfM" : "butReloadConfS");
         c.StopRandom = button(m ? &AziRelativeGB_M : &AziRelativeGB_S, "&Stop",
                               m ? "StopRandMovBut_M" : "StopRandMovBut_S");
         c.RandomMove = m ? &RandAzMov_M : &RandAzMov_S;
@@ -219,8 +219,8 @@ void TDiag::Place_System_Controls() {
         const bool m = ms == 0;
         System_Controls& c = System[ms];
         c.StopRandom->SetBounds(242, 48, 90, 25);  // beside "Random Move"
-        c.ReloadConf->SetBounds(742, 320, 240, 25);
-        c.Reset->SetBounds(756, 346, 226, 25);
+        c.ReloadConf->SetBounds(738, 306, 240, 25);
+        c.Reset->SetBounds(756, 352, 226, 25);
 
         // Left column: recovery, logging and the dew blower.
         c.Recovery->SetBounds(8, 376, 300, 114);

@@ -90,11 +90,11 @@ TDiag::TDiag() {
     SetClientSize(1010, 695);
     plat::Edit* shifts[2][7] = {{&F1, &F2, &F3, &F4, &F5, &F6, &F7},
                                 {&F1_S, &F2_S, &F3_S, &F4_S, &F5_S, &F6_S, &F7_S}};
-    plat::GroupBox* embedded[2] = {&MEmbeddedGB, &SEmbeddedGB};
+    plat::GroupBox* configuration[2] = {&ConfigGB_M, &ConfigGB_S};
     for (int ms = 0; ms < 2; ++ms) {
         const std::string suffix = ms == 0 ? "" : "_S";
         for (int b = 0; b < 22; ++b) {
-            auto box = std::make_unique<plat::ComboBox>(embedded[ms]);
+            auto box = std::make_unique<plat::ComboBox>(configuration[ms]);
             box->SetItems(Setting_Items()[static_cast<std::size_t>(b)]);
             SystemSettings[ms][b] = box.get();
             owned_.push_back(std::move(box));
@@ -130,7 +130,8 @@ TDiag::TDiag() {
     // The translation tables' names of the ambient targets' and the environment's groups.
     const std::pair<plat::Control*, const char*> named[] = {
         {&AmbTarget1GB_M, "GroupBox29"}, {&AmbTarget1GB_S, "GroupBox25"}, {&AmbTarget2GB_M, "GroupBox3"},
-        {&AmbTarget2GB_S, "GroupBox36"}, {&EnvTempGB_M, "GroupBox33"},    {&EnvTempGB_S, "GroupBox30"}};
+        {&AmbTarget2GB_S, "GroupBox36"}, {&EnvTempGB_M, "GroupBox33"},    {&EnvTempGB_S, "GroupBox30"},
+        {&ConfigGB_M, "GroupBox2"},      {&ConfigGB_S, "GroupBox21"}};
     for (const auto& [group, name] : named) group->SetName(name);
     Place_Controls();
     MSBut.Hide();
@@ -237,25 +238,27 @@ void TDiag::Place_Controls() {
         sensors.SetBounds(4, 4, 986, y + 4);
 
         // "Radiometer System": the 22 settings in two columns, the frequency shifts and the
-        // customer code beside them, the stores below.
+        // customer code beside them, the stores below, all in the configuration group.
         plat::GroupBox& system = m ? MEmbeddedGB : SEmbeddedGB;
         system.SetBounds(4, 4, 990, 612);
+        plat::GroupBox& configuration = m ? ConfigGB_M : ConfigGB_S;
+        configuration.SetBounds(4, 18, 982, 336);
         for (int b = 0; b < 22; ++b) {
-            const int left = 8 + 372 * (b / 11), top = 24 + 26 * (b % 11);
-            Caption(&system, kSettingLabels[b], left, top + 3, 134);
+            const int left = 4 + 372 * (b / 11), top = 20 + 26 * (b % 11);
+            Caption(&configuration, kSettingLabels[b], left, top + 3, 134);
             SystemSettings[ms][b]->SetBounds(left + 138, top, 220, 22);
         }
-        Caption(&system, "Frequency Shifts:", 756, 24, 200);
+        Caption(&configuration, "Frequency Shifts:", 752, 20, 200);
         for (int i = 0; i < 7; ++i) {
-            Caption(&system, "F" + std::to_string(i + 1) + " :", 756, 49 + 26 * i, 30);
-            Shift_Fields[ms][i]->SetBounds(790, 46 + 26 * i, 120, 22);
+            Caption(&configuration, "F" + std::to_string(i + 1) + " :", 752, 45 + 26 * i, 30);
+            Shift_Fields[ms][i]->SetBounds(786, 42 + 26 * i, 120, 22);
         }
-        Caption(&system, "Customer Code:", 756, 236, 200);
-        (m ? CustomCode : CustomCode_S).SetBounds(756, 254, 154, 22);
-        (m ? butStoreConf : Button1).SetBounds(8, 320, 220, 25);
-        (m ? butStoreShifts : Button16).SetBounds(236, 320, 220, 25);
-        (m ? CustCodeBut : CustCodeBut_S).SetBounds(464, 320, 270, 25);
-        (m ? ElResLb_M : ElResLb_S).SetBounds(8, 352, 500, 16);
+        Caption(&configuration, "Customer Code:", 752, 232, 200);
+        (m ? CustomCode : CustomCode_S).SetBounds(752, 250, 154, 22);
+        (m ? butStoreConf : Button1).SetBounds(4, 306, 220, 25);
+        (m ? butStoreShifts : Button16).SetBounds(232, 306, 220, 25);
+        (m ? CustCodeBut : CustCodeBut_S).SetBounds(460, 306, 270, 25);
+        (m ? ElResLb_M : ElResLb_S).SetBounds(8, 357, 500, 16);
     }
     Caption(&ExtElevGB, "Position:", 8, 22, 110);
     ExtElevPos.SetBounds(122, 22, 200, 16);

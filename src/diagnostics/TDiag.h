@@ -269,13 +269,16 @@ class TDiag : public plat::Form {
 
     // ---- "Radiometer System" page: the 22 settings of the configuration block per slot
     plat::ComboBox* SystemSettings[2][22]{};
-    plat::Edit F1{&MEmbeddedGB}, F2{&MEmbeddedGB}, F3{&MEmbeddedGB}, F4{&MEmbeddedGB}, F5{&MEmbeddedGB},
-        F6{&MEmbeddedGB}, F7{&MEmbeddedGB};
-    plat::Edit F1_S{&SEmbeddedGB}, F2_S{&SEmbeddedGB}, F3_S{&SEmbeddedGB}, F4_S{&SEmbeddedGB},
-        F5_S{&SEmbeddedGB}, F6_S{&SEmbeddedGB}, F7_S{&SEmbeddedGB};
+    // The configuration block's settings, the frequency shifts, the customer code and their stores.
+    plat::GroupBox ConfigGB_M{&MEmbeddedGB, "Radiometer Configuration"},
+        ConfigGB_S{&SEmbeddedGB, "Radiometer Configuration"};
+    plat::Edit F1{&ConfigGB_M}, F2{&ConfigGB_M}, F3{&ConfigGB_M}, F4{&ConfigGB_M}, F5{&ConfigGB_M},
+        F6{&ConfigGB_M}, F7{&ConfigGB_M};
+    plat::Edit F1_S{&ConfigGB_S}, F2_S{&ConfigGB_S}, F3_S{&ConfigGB_S}, F4_S{&ConfigGB_S}, F5_S{&ConfigGB_S},
+        F6_S{&ConfigGB_S}, F7_S{&ConfigGB_S};
     plat::Edit* Shift_Fields[2][7]{};
     plat::Label ElResLb_M{&MEmbeddedGB}, ElResLb_S{&SEmbeddedGB};
-    plat::Edit CustomCode{&MEmbeddedGB}, CustomCode_S{&SEmbeddedGB};
+    plat::Edit CustomCode{&ConfigGB_M}, CustomCode_S{&ConfigGB_S};
 
     // ---- Receivers, noise switching, steppers and positioners
     plat::CheckBox IRCouplingEna_M{&ElevationGB_M, "Enable IRR Coupling"},
@@ -409,12 +412,12 @@ class TDiag : public plat::Form {
     plat::Timer GetVoltage{500, false};
 
     // ---- Stores on the radiometer (the slave group's buttons act on the shown radiometer too)
-    plat::Button butStoreConf{&MEmbeddedGB, "&Store Config. on Radiometer"},
-        Button1{&SEmbeddedGB, "&Store Config. on Radiometer"};
-    plat::Button butStoreShifts{&MEmbeddedGB, "&Store Shifts on Radiometer"},
-        Button16{&SEmbeddedGB, "&Store Shifts on Radiometer"};
-    plat::Button CustCodeBut{&MEmbeddedGB, "&Send Customer Code to Radiometer"};
-    plat::Button CustCodeBut_S{&SEmbeddedGB, "&Send Customer Code to Radiometer"};
+    plat::Button butStoreConf{&ConfigGB_M, "&Store Config. on Radiometer"},
+        Button1{&ConfigGB_S, "&Store Config. on Radiometer"};
+    plat::Button butStoreShifts{&ConfigGB_M, "&Store Shifts on Radiometer"},
+        Button16{&ConfigGB_S, "&Store Shifts on Radiometer"};
+    plat::Button CustCodeBut{&ConfigGB_M, "&Send Customer Code to Radiometer"};
+    plat::Button CustCodeBut_S{&ConfigGB_S, "&Send Customer Code to Radiometer"};
 
     // ---- Dew blower per radiometer
     plat::GroupBox DewBlowerGB_M{&MEmbeddedGB, "Dew Blower Speed"},

@@ -91,7 +91,7 @@ const std::map<std::string, std::size_t> kReachedAtLeast = {
     {"DefComPorts", 23},
     {"DefDatDir", 32},
     {"DeltaOL", 7},
-    {"Diag", 363},
+    {"Diag", 365},
     {"DispCBH", 14},
     {"DispHovIRT", 9},
     {"DispHovIWV", 10},
