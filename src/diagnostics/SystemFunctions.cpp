@@ -219,8 +219,8 @@ void TDiag::Place_System_Controls() {
         const bool m = ms == 0;
         System_Controls& c = System[ms];
         c.StopRandom->SetBounds(242, 48, 90, 25);  // beside "Random Move"
-        c.ReloadConf->SetBounds(738, 306, 240, 25);
-        c.Reset->SetBounds(756, 352, 226, 25);
+        c.ReloadConf->SetBounds(738, 298, 240, 25);
+        c.Reset->SetBounds(756, 349, 226, 25);
 
         // Left column: recovery, logging and the dew blower.
         c.Recovery->SetBounds(8, 376, 300, 114);
@@ -249,14 +249,14 @@ void TDiag::Place_System_Controls() {
         // The date in one row and the time in the next, each field below its heading.
         const char* rows[2][2] = {{"New Date:", "New Time:"}, {"GPS Date:", "GPS Time:"}};
         for (int r = 0; r < 2; ++r) {
-            Caption(c.SetTime, rows[0][r], 4, 35 + 40 * r, 76);
-            Caption(c.GPSClock, rows[1][r], 4, 35 + 40 * r, 76);
+            Caption(c.SetTime, rows[0][r], 4, 39 + 38 * r, 76);
+            Caption(c.GPSClock, rows[1][r], 4, 39 + 38 * r, 76);
         }
         for (int f = 0; f < 6; ++f) {
-            const int left = 84 + 76 * (f % 3), top = 16 + 40 * (f / 3);
-            Caption(c.SetTime, kTimeFields[f].heading, left, top, 64, plat::Alignment::Left);
+            const int left = 84 + 76 * (f % 3), top = 20 + 38 * (f / 3);
+            Caption(c.SetTime, kTimeFields[f].heading, left, top + 2, 64, plat::Alignment::Left);
             c.Time[f]->SetBounds(left, top + 16, 64, 21);
-            Caption(c.GPSClock, kTimeFields[f].heading, left, top, 64, plat::Alignment::Left);
+            Caption(c.GPSClock, kTimeFields[f].heading, left, top + 2, 64, plat::Alignment::Left);
             c.GPS[f]->SetBounds(left, top + 16, 64, 21);
         }
         c.SendTime->SetBounds(8, 100, 300, 25);

@@ -242,9 +242,9 @@ void TDiag::Place_Controls() {
         plat::GroupBox& system = m ? MEmbeddedGB : SEmbeddedGB;
         system.SetBounds(4, 4, 990, 612);
         plat::GroupBox& configuration = m ? ConfigGB_M : ConfigGB_S;
-        configuration.SetBounds(4, 18, 982, 336);
+        configuration.SetBounds(4, 22, 982, 326);
         for (int b = 0; b < 22; ++b) {
-            const int left = 4 + 372 * (b / 11), top = 20 + 26 * (b % 11);
+            const int left = 4 + 372 * (b / 11), top = 20 + 25 * (b % 11);
             Caption(&configuration, kSettingLabels[b], left, top + 3, 134);
             SystemSettings[ms][b]->SetBounds(left + 138, top, 220, 22);
         }
@@ -255,9 +255,9 @@ void TDiag::Place_Controls() {
         }
         Caption(&configuration, "Customer Code:", 752, 232, 200);
         (m ? CustomCode : CustomCode_S).SetBounds(752, 250, 154, 22);
-        (m ? butStoreConf : Button1).SetBounds(4, 306, 220, 25);
-        (m ? butStoreShifts : Button16).SetBounds(232, 306, 220, 25);
-        (m ? CustCodeBut : CustCodeBut_S).SetBounds(460, 306, 270, 25);
+        (m ? butStoreConf : Button1).SetBounds(4, 298, 220, 25);
+        (m ? butStoreShifts : Button16).SetBounds(232, 298, 220, 25);
+        (m ? CustCodeBut : CustCodeBut_S).SetBounds(460, 298, 270, 25);
         (m ? ElResLb_M : ElResLb_S).SetBounds(8, 357, 500, 16);
     }
     Caption(&ExtElevGB, "Position:", 8, 22, 110);
