@@ -82,12 +82,15 @@ void TAbsCal::Build_Layout() {
     Rec1VoltsBox.SetBounds(8, 19, 226, 72);
     Rec2VoltsBox.SetBounds(242, 19, 226, 72);
     const char* const rowNames[] = {"Frequency:", "Hot Load:", "Cold Load:"};
+    // The translation tables' names of the load rows' captions, per receiver.
+    const char* const tableNames[2][3] = {{"", "Label11", "Label6"}, {"", "Label12", "Label13"}};
     for (plat::GroupBox* g : {&Rec1VoltsBox, &Rec2VoltsBox}) {
         const bool first = g == &Rec1VoltsBox;
         plat::Panel* panels[3] = {first ? &ACFrqRec1 : &ACFrqRec2, first ? &ACRec1Volts : &ACRec2Volts,
                                   first ? &ACRec1VoltsC : &ACRec2VoltsC};
         for (int i = 0; i < 3; ++i) {
             captions_.push_back(std::make_unique<plat::Label>(g, rowNames[i]));
+            captions_.back()->SetName(tableNames[first ? 0 : 1][i]);
             captions_.back()->SetBounds(8, 19 + 18 * i, 80, 16);
             panels[i]->SetBounds(92, 16 + 18 * i, 126, 18);
             panels[i]->SetBevel(false);

@@ -37,33 +37,37 @@ float TDiag::Edit_Float(const plat::Edit& e) {
 
 void TDiag::Build_Positioner_Controls() {
     for (int ms = 0; ms < 2; ++ms) {
-        plat::GroupBox* elevation = ms == 0 ? &ElevationGB_M : &ElevationGB_S;
-        plat::GroupBox* azimuth = ms == 0 ? &AzimuthGB_M : &AzimuthGB_S;
+        const bool m = ms == 0;
+        plat::GroupBox* elevationRelative = m ? &ElevRelativeGB_M : &ElevRelativeGB_S;
+        plat::GroupBox* elevationAbsolute = m ? &ElevAbsoluteGB_M : &ElevAbsoluteGB_S;
+        plat::GroupBox* azimuthRelative = m ? &AziRelativeGB_M : &AziRelativeGB_S;
+        plat::GroupBox* azimuthAbsolute = m ? &AziAbsoluteGB_M : &AziAbsoluteGB_S;
         auto own = [this](auto control) {
             auto* raw = control.get();
             owned_.push_back(std::move(control));
             return raw;
         };
         Positioner_Controls& p = Positioner[ms];
-        p.Steps = own(std::make_unique<plat::Edit>(elevation));
-        p.DirPanel = own(std::make_unique<plat::Panel>(elevation));
+        p.Steps = own(std::make_unique<plat::Edit>(elevationRelative));
+        p.DirPanel = own(std::make_unique<plat::Panel>(elevationRelative));
         p.DirCW = own(std::make_unique<plat::RadioButton>(p.DirPanel, "cw"));
         p.DirCCW = own(std::make_unique<plat::RadioButton>(p.DirPanel, "ccw"));
-        p.Target = own(std::make_unique<plat::Edit>(elevation));
-        p.SidePanel = own(std::make_unique<plat::Panel>(elevation));
+        p.Target = own(std::make_unique<plat::Edit>(elevationAbsolute));
+        p.SidePanel = own(std::make_unique<plat::Panel>(elevationAbsolute));
         p.Azi0 = own(std::make_unique<plat::RadioButton>(p.SidePanel, "Azimuth 0"));
         p.Azi180 = own(std::make_unique<plat::RadioButton>(p.SidePanel, "Azimuth 180"));
-        p.AziSteps = own(std::make_unique<plat::Edit>(azimuth));
-        p.AziDirPanel = own(std::make_unique<plat::Panel>(azimuth));
+        p.AziSteps = own(std::make_unique<plat::Edit>(azimuthRelative));
+        p.AziDirPanel = own(std::make_unique<plat::Panel>(azimuthRelative));
         p.CWRB = own(std::make_unique<plat::RadioButton>(p.AziDirPanel, "cw"));
         p.CCWRB = own(std::make_unique<plat::RadioButton>(p.AziDirPanel, "ccw"));
-        p.AziTarget = own(std::make_unique<plat::Edit>(azimuth));
-        p.AziReference = own(std::make_unique<plat::Button>(azimuth, "Reference"));
+        p.AziTarget = own(std::make_unique<plat::Edit>(azimuthAbsolute));
+        p.AziReference = own(std::make_unique<plat::Button>(m ? &AzimuthGB_M : &AzimuthGB_S, "Reference"));
         const std::string suffix = ms == 0 ? "" : "_S";
         p.Steps->SetName("StepperSteps" + suffix);
         p.Target->SetName("StepElev" + suffix);
         p.AziSteps->SetName("AziSteps" + suffix);
         p.AziTarget->SetName(ms == 0 ? "MAStepAzi" : "StepAzi_S");
+        p.AziReference->SetName("AziReference" + suffix);
         p.Steps->SetText("  10.0°");
         p.Target->SetText("     90.0 °");
         p.AziSteps->SetText("    10 °");
@@ -110,26 +114,46 @@ void TDiag::Build_Positioner_Controls() {
     };
 }
 
+void TDiag::Place_Relative_Move(plat::GroupBox& group, const char* caption, plat::Edit& steps,
+                                plat::Panel& direction, plat::RadioButton& cw, plat::RadioButton& ccw,
+                                plat::Button& move) {
+    Caption(&group, caption, 4, 22, 106);
+    steps.SetBounds(114, 20, 70, 20);
+    direction.SetBounds(190, 18, 110, 24);
+    cw.SetBounds(2, 2, 50, 20);
+    ccw.SetBounds(56, 2, 52, 20);
+    move.SetBounds(308, 18, 90, 25);
+}
+
 void TDiag::Place_Positioner_Controls() {
+    // The translation tables' names of the positioner groups' parts.
+    const std::pair<plat::Control*, const char*> named[] = {
+        {&ElevRelativeGB_M, "GroupBox7"},   {&ElevRelativeGB_S, "GroupBox34"},
+        {&AziRelativeGB_M, "GroupBox6"},    {&AziRelativeGB_S, "GroupBox50"},
+        {&ElevAbsoluteGB_M, "GroupBox8"},   {&ElevAbsoluteGB_S, "GroupBox35"},
+        {&AziAbsoluteGB_M, "GroupBox9"},    {&AziAbsoluteGB_S, "GroupBox54"},
+        {&ExtElevAbsoluteGB, "GroupBox20"}, {&AziStatusGB_M, "GroupBox4"},
+        {&AziStatusGB_S, "GroupBox55"}};
+    for (const auto& [control, name] : named) control->SetName(name);
     for (int ms = 0; ms < 2; ++ms) {
         const bool m = ms == 0;
         Positioner_Controls& p = Positioner[ms];
         plat::GroupBox& elevation = m ? ElevationGB_M : ElevationGB_S;
         elevation.SetBounds(4, 4, 490, 300);
-        Caption(&elevation, "Steps:", 8, 160, 110);
-        p.Steps->SetBounds(122, 158, 70, 20);
-        p.DirPanel->SetBounds(198, 156, 110, 24);
-        p.DirCW->SetBounds(2, 2, 50, 20);
-        p.DirCCW->SetBounds(56, 2, 52, 20);
-        (m ? ButStepMove : ButStepMove_S).SetBounds(316, 156, 90, 25);
-        Caption(&elevation, "Target Angle:", 8, 190, 110);
-        p.Target->SetBounds(122, 188, 70, 20);
-        p.SidePanel->SetBounds(198, 186, 206, 24);
+        plat::GroupBox& relative = m ? ElevRelativeGB_M : ElevRelativeGB_S;
+        relative.SetBounds(8, 110, 474, 50);
+        Place_Relative_Move(relative, "Steps:", *p.Steps, *p.DirPanel, *p.DirCW, *p.DirCCW,
+                            m ? ButStepMove : ButStepMove_S);
+        plat::GroupBox& absolute = m ? ElevAbsoluteGB_M : ElevAbsoluteGB_S;
+        absolute.SetBounds(8, 164, 474, 70);
+        Caption(&absolute, "Target Angle:", 4, 22, 106);
+        p.Target->SetBounds(114, 20, 70, 20);
+        p.SidePanel->SetBounds(190, 18, 206, 24);
         p.Azi0->SetBounds(2, 2, 98, 20);
         p.Azi180->SetBounds(104, 2, 100, 20);
-        (m ? ButStepGoto : ButStepGoto_S).SetBounds(410, 186, 70, 25);
-        Caption(&elevation, "90 DEG: Zenith,   -90 DEG: Ambient Temp. Target", 8, 216, 470)
-            .SetAlignment(plat::Alignment::Left);
+        (m ? ButStepGoto : ButStepGoto_S).SetBounds(400, 18, 68, 25);
+        Caption(&absolute, "90 DEG: Zenith,   -90 DEG: Ambient Temp. Target", 4, 48, 464,
+                plat::Alignment::Left);
         (m ? ButRef : ButRef_S).SetBounds(8, 240, 150, 25);
         (m ? IRCouplingEna_M : IRCouplingEna_S).SetBounds(166, 242, 160, 20);
         if (m) {
@@ -138,28 +162,36 @@ void TDiag::Place_Positioner_Controls() {
         }
 
         plat::GroupBox& azimuth = m ? AzimuthGB_M : AzimuthGB_S;
-        azimuth.SetBounds(500, 4, 494, 400);
-        (m ? IgnoreAzi : IgnoreAzi_S).SetBounds(8, 224, 170, 20);
-        p.AziReference->SetBounds(316, 222, 90, 25);
-        Caption(&azimuth, "Azimuth Steps:", 8, 258, 110);
-        p.AziSteps->SetBounds(122, 256, 70, 20);
-        p.AziDirPanel->SetBounds(198, 254, 110, 24);
-        p.CWRB->SetBounds(2, 2, 50, 20);
-        p.CCWRB->SetBounds(56, 2, 52, 20);
-        (m ? AziMovBut : AziMovBut_S).SetBounds(316, 254, 90, 25);
-        Caption(&azimuth, "Azimuth Angle:", 8, 290, 110);
-        p.AziTarget->SetBounds(122, 288, 70, 20);
-        (m ? AziGoToBut : AziGoToBut_S).SetBounds(316, 286, 90, 25);
-        (m ? AziGetStat : AziGetStat_S).SetBounds(8, 322, 100, 25);
-        (m ? AziReset : AziReset_S).SetBounds(116, 322, 90, 25);
-        (m ? RandMovBut_M : RandMovBut_S).SetBounds(214, 322, 120, 25);
-        Caption(&azimuth, "Angular resolution: 0.1 DEG,   Azimuth:  0° -- 360°", 8, 356, 470)
-            .SetAlignment(plat::Alignment::Left);
+        azimuth.SetBounds(500, 4, 494, 440);
+        plat::GroupBox& aziRelative = m ? AziRelativeGB_M : AziRelativeGB_S;
+        aziRelative.SetBounds(8, 66, 478, 80);
+        Place_Relative_Move(aziRelative, "Azimuth Steps:", *p.AziSteps, *p.AziDirPanel, *p.CWRB, *p.CCWRB,
+                            m ? AziMovBut : AziMovBut_S);
+        (m ? RandMovBut_M : RandMovBut_S).SetBounds(114, 48, 120, 25);
+        plat::GroupBox& aziAbsolute = m ? AziAbsoluteGB_M : AziAbsoluteGB_S;
+        aziAbsolute.SetBounds(8, 150, 478, 70);
+        Caption(&aziAbsolute, "Target Angle:", 4, 22, 106);
+        p.AziTarget->SetBounds(114, 20, 70, 20);
+        (m ? AziGoToBut : AziGoToBut_S).SetBounds(308, 18, 90, 25);
+        Caption(&aziAbsolute, "Angular resolution: 0.1 DEG", 4, 48, 230, plat::Alignment::Left);
+        Caption(&aziAbsolute, "Azimuth:  0° -- 360°", 240, 48, 230, plat::Alignment::Left);
+        plat::GroupBox& status = m ? AziStatusGB_M : AziStatusGB_S;
+        status.SetBounds(8, 224, 478, 172);
+        (m ? AziGetStat : AziGetStat_S).SetBounds(8, 20, 110, 25);
+        (m ? AziReset : AziReset_S).SetBounds(126, 20, 90, 25);
+        p.AziReference->SetBounds(8, 404, 150, 25);
+        (m ? IgnoreAzi : IgnoreAzi_S).SetBounds(166, 406, 170, 20);
     }
-    ExtElevGB.SetBounds(4, 310, 490, 100);
-    Caption(&ExtElevGB, "Target Angle:", 8, 70, 110);
-    Elev2TargetPos.SetBounds(122, 68, 70, 20);
-    Elev2Go.SetBounds(200, 66, 60, 25);
+    ExtElevGB.SetBounds(4, 310, 490, 160);
+    ExtElevAbsoluteGB.SetBounds(8, 66, 474, 88);
+    Caption(&ExtElevAbsoluteGB, "Target Angle:", 4, 22, 106);
+    Elev2TargetPos.SetBounds(114, 20, 70, 20);
+    Elev2Go.SetBounds(190, 18, 60, 25);
+    Caption(&ExtElevAbsoluteGB, "Angular resolution: 0.15 DEG", 258, 22, 210, plat::Alignment::Left);
+    Caption(&ExtElevAbsoluteGB, "90 DEG: Zenith,", 4, 46, 190, plat::Alignment::Left);
+    Caption(&ExtElevAbsoluteGB, "-90 DEG: LN Target", 4, 64, 190, plat::Alignment::Left);
+    Caption(&ExtElevAbsoluteGB, "0 DEG: horizontal (Azimuth=0 DEG)", 200, 46, 268, plat::Alignment::Left);
+    Caption(&ExtElevAbsoluteGB, "180 DEG: horizontal (Azimuth=180 DEG)", 200, 64, 268, plat::Alignment::Left);
 }
 
 // ---- Entries

@@ -118,6 +118,15 @@ constexpr Row_Info kRows[9] = {
      {"IRT2", "IRT2Offset"}},
 };
 
+// The names of each row's acquire buttons and "Change" box, as the translation tables call them.
+constexpr const char* kRowNames[9][3] = {
+    {"ButAquT1", "ButAquT2", "DiagCbR1"},  {"ButAquT3", "ButAquT4", "DiagCbR2"},
+    {"ButAquT5", "ButAquT6", "DiagCbTar"}, {"ButAquT9", "ButAquT10", "DiagCbTar2"},
+    {"ButAquT7", "ButAquT8", "DiagCbEnv"}, {"ButAquP1", "ButAquP2", "DiagCbP"},
+    {"ButH1", "ButH2", "DiagCbH"},         {"ButAquY1", nullptr, "DiagCbIncY"},
+    {"ButIRT2", nullptr, "DiagCbIRR2"},
+};
+
 // Text-table entries.
 enum : int {
     tNotConnected = 328,
@@ -186,13 +195,13 @@ void TDiag::Build_Sensor_Controls() {
             r.A = make(std::make_unique<plat::Edit>(parent), kRows[row].a);
             r.G = make(std::make_unique<plat::Edit>(parent), kRows[row].g);
             r.Status = make(std::make_unique<plat::Panel>(parent, "----------"), "Status");
-            r.Change = make(std::make_unique<plat::CheckBox>(parent, "Change"), "Change");
+            r.Change = make(std::make_unique<plat::CheckBox>(parent, "Change"), kRowNames[row][2]);
             r.Change->SetEnabled(false);
             for (int n = 0; n < 2; ++n) {
                 r.Ref[n] = make(std::make_unique<plat::Edit>(parent), kRows[row].refs[n]);
                 if (kRows[row].buttons[n])
-                    r.Acquire[n] =
-                        make(std::make_unique<plat::Button>(parent, kRows[row].buttons[n]), "Acquire");
+                    r.Acquire[n] = make(std::make_unique<plat::Button>(parent, kRows[row].buttons[n]),
+                                        kRowNames[row][n]);
             }
             r.A->OnExit = [this, ms, row] { Coefficient_Exit(ms, row, false); };
             r.G->OnExit = [this, ms, row] { Coefficient_Exit(ms, row, true); };
@@ -254,13 +263,11 @@ void TDiag::Place_Sensor_Controls() {
         Caption(&sensors, "Offset A:", kA, 20, 64);
         Caption(&sensors, "Gain G:", kG, 20, 64);
         Caption(&sensors, "Status", kStatus, 20, 70);
-        Caption(&sensors, "Reference 1", kRef1, 20, 140).SetAlignment(plat::Alignment::Left);
-        Caption(&sensors, "Reference 2", kRef2, 20, 140).SetAlignment(plat::Alignment::Left);
+        Caption(&sensors, "Reference 1", kRef1, 20, 140, plat::Alignment::Left);
+        Caption(&sensors, "Reference 2", kRef2, 20, 140, plat::Alignment::Left);
         for (int row = 0; row < 9; ++row) {
             plat::Control* parent = Voltage_Panels[ms][row]->Parent();
-            const bool grouped = parent != &sensors;
-            const int dx = grouped ? -4 : 0;
-            if (grouped) parent->SetBounds(4, parent->Top(), 978, 46);
+            const int dx = -Sensor_Group_Left(ms, row);
             const int top = Voltage_Panels[ms][row]->Top();
             Sensor_Row& r = Sensor_Rows[ms][row];
             r.A->SetBounds(kA + dx, top, 64, 20);
@@ -278,26 +285,26 @@ void TDiag::Place_Sensor_Controls() {
                 r.Ref[1]->SetBounds(kAcq2 + dx + 12, top, 62, 20);
             }
         }
-        sensors.SetBounds(4, 4, 986, sensors.Height());
+        // The humidity sensor's settings in the second row of its group.
         plat::GroupBox& hum = ms == 0 ? HumSensGB_M : HumSensGB_S;
-        hum.SetBounds(4, sensors.Height() + 8, 986, 50);
-        Caption(&hum, "Temp.:", 4, 22, 50);
-        HT_MS[ms]->SetBounds(58, 20, 80, 20);
-        CapSens_MS[ms]->SetBounds(150, 20, 140, 20);
-        Caption(&hum, "Offset:", 300, 22, 50);
-        HOffset_MS[ms]->SetBounds(354, 20, 80, 20);
-        Caption(&hum, "Slope:", 440, 22, 50);
-        HSlope_MS[ms]->SetBounds(494, 20, 90, 20);
-        HUseVoltages_MS[ms]->SetBounds(596, 20, 140, 20);
+        Caption(&hum, "Temp.:", 4, 46, 50).SetName(ms == 0 ? "Label66" : "Label258");
+        HT_MS[ms]->SetBounds(58, 44, 80, 20);
+        CapSens_MS[ms]->SetBounds(150, 44, 140, 20);
+        Caption(&hum, "Offset:", 300, 46, 50);
+        HOffset_MS[ms]->SetBounds(354, 44, 80, 20);
+        Caption(&hum, "Slope:", 440, 46, 50);
+        HSlope_MS[ms]->SetBounds(494, 44, 90, 20);
+        HUseVoltages_MS[ms]->SetBounds(596, 44, 140, 20);
     }
-    const int below = VoltGB_M.Height() + 8 + 50 + 6;
+    const int below = VoltGB_M.Top() + VoltGB_M.Height() + 2;
     Equations.SetBounds(8, below, 980, 16);
-    DiagLoad.SetBounds(4, 528, 160, 25);
-    MADiagSave.SetBounds(170, 528, 160, 25);
-    Caption(&PCSensCal, "File:", 336, 532, 36);
-    DiagFileDisp.SetBounds(376, 530, 360, 21);
-    Caption(&PCSensCal, "Action:", 742, 532, 50);
-    DiagAction.SetBounds(796, 530, 190, 21);
+    DiagLoad.SetBounds(4, below + 18, 160, 25);
+    MADiagSave.SetBounds(170, below + 18, 160, 25);
+    Caption(&PCSensCal, "File:", 336, below + 22, 36);
+    DiagFileDisp.SetBounds(376, below + 20, 360, 21);
+    Caption(&PCSensCal, "Action:", 742, below + 22, 50);
+    DiagAction.SetBounds(796, below + 20, 190, 21);
+    for (plat::Button* b : {&LoadCalibRad, &Button29, &ReloadCalib}) b->SetTop(below + 48);
 }
 
 // ---- Editor

@@ -64,13 +64,13 @@ bool Confirmed(int entry) {
 
 // A set-time edit's range; the day's upper end is the month's length.
 struct Time_Field {
-    const char* caption;
+    const char* heading;  // above the field
     const char* name;
     int low, high;
 };
-constexpr Time_Field kTimeFields[6] = {{"Year:", "Year", 1, 67},     {"Month:", "Month", 1, 12},
-                                       {"Day:", "Day", 1, 31},       {"Hour:", "Hour", 0, 23},
-                                       {"Minute:", "Minute", 0, 59}, {"Second:", "Second", 0, 59}};
+constexpr Time_Field kTimeFields[6] = {{"Year", "Year", 1, 67},   {"Month", "Month", 1, 12},
+                                       {"Day", "Day", 1, 31},     {"Hour", "Hour", 0, 23},
+                                       {"Min.", "Minute", 0, 59}, {"Sec.", "Second", 0, 59}};
 enum : int { fYear, fMonth, fDay, fHour, fMinute, fSecond };
 
 constexpr int kMonthDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -141,10 +141,10 @@ void TDiag::Build_System_Controls() {
                            m ? "Button13" : "Button22");
         c.GPSVectors = button(c.GPSClock, m ? "Get GPS Satellite Vectors" : "GPS Satellite Vectors",
                               m ? "Button28" : "Button27");
-        c.ReloadConf =
-            button(system, "&Reload Configuration + Shifts", m ? "butReloadConfM" : "butReloadConfS");
-        c.StopRandom =
-            button(m ? &AzimuthGB_M : &AzimuthGB_S, "&Stop", m ? "StopRandMovBut_M" : "StopRandMovBut_S");
+        c.ReloadConf = button(m ? &ConfigGB_M : &ConfigGB_S, "&Reload Configuration + Shifts",
+                              m ? "butReloadConfM" : "butReloadConfS");
+        c.StopRandom = button(m ? &AziRelativeGB_M : &AziRelativeGB_S, "&Stop",
+                              m ? "StopRandMovBut_M" : "StopRandMovBut_S");
         c.RandomMove = m ? &RandAzMov_M : &RandAzMov_S;
         const std::string suffix = m ? "" : "_S";
         for (int f = 0; f < 6; ++f) {
@@ -218,9 +218,9 @@ void TDiag::Place_System_Controls() {
     for (int ms = 0; ms < 2; ++ms) {
         const bool m = ms == 0;
         System_Controls& c = System[ms];
-        c.StopRandom->SetBounds(342, 322, 90, 25);  // beside "Random Move"
-        c.ReloadConf->SetBounds(742, 320, 240, 25);
-        c.Reset->SetBounds(756, 346, 226, 25);
+        c.StopRandom->SetBounds(242, 48, 90, 25);  // beside "Random Move"
+        c.ReloadConf->SetBounds(738, 298, 240, 25);
+        c.Reset->SetBounds(756, 349, 226, 25);
 
         // Left column: recovery, logging and the dew blower.
         c.Recovery->SetBounds(8, 376, 300, 114);
@@ -240,27 +240,32 @@ void TDiag::Place_System_Controls() {
         // Right: the radiometer's clock, the time to set and the GPS clock.
         plat::GroupBox& time = m ? TimeGB_M : TimeGB_S;
         time.SetBounds(316, 376, 666, 228);
-        Caption(&time, "Date:", 8, 22, 60);
-        (m ? RadDate : RadDate_S).SetBounds(72, 22, 120, 16);
-        Caption(&time, "Time:", 200, 22, 60);
-        (m ? RadTime : RadTime_S).SetBounds(264, 22, 120, 16);
-        c.SetTime->SetBounds(8, 44, 318, 176);
-        c.GPSClock->SetBounds(334, 44, 324, 176);
-        for (int f = 0; f < 6; ++f) {
-            // Date in the left column, time in the right, one row each.
-            const int left = 8 + 154 * (f / 3), top = 20 + 24 * (f % 3);
-            Caption(c.SetTime, kTimeFields[f].caption, left, top + 3, 70);
-            c.Time[f]->SetBounds(left + 74, top, 64, 21);
-            Caption(c.GPSClock, kTimeFields[f].caption, left, top + 3, 70);
-            c.GPS[f]->SetBounds(left + 74, top, 64, 21);
+        Caption(&time, "Radiometer Date:", 8, 22, 110);
+        (m ? RadDate : RadDate_S).SetBounds(122, 22, 120, 16);
+        Caption(&time, "Radiometer Time:", 250, 22, 110);
+        (m ? RadTime : RadTime_S).SetBounds(364, 22, 120, 16);
+        c.SetTime->SetBounds(8, 44, 318, 180);
+        c.GPSClock->SetBounds(334, 44, 324, 180);
+        // The date in one row and the time in the next, each field below its heading.
+        const char* rows[2][2] = {{"New Date:", "New Time:"}, {"GPS Date:", "GPS Time:"}};
+        for (int r = 0; r < 2; ++r) {
+            Caption(c.SetTime, rows[0][r], 4, 39 + 38 * r, 76);
+            Caption(c.GPSClock, rows[1][r], 4, 39 + 38 * r, 76);
         }
-        c.SendTime->SetBounds(8, 96, 300, 25);
-        c.GPSTime->SetBounds(8, 96, 152, 25);
-        c.GPSVectors->SetBounds(164, 96, 152, 25);
+        for (int f = 0; f < 6; ++f) {
+            const int left = 84 + 76 * (f % 3), top = 20 + 38 * (f / 3);
+            Caption(c.SetTime, kTimeFields[f].heading, left, top + 2, 64, plat::Alignment::Left);
+            c.Time[f]->SetBounds(left, top + 16, 64, 21);
+            Caption(c.GPSClock, kTimeFields[f].heading, left, top + 2, 64, plat::Alignment::Left);
+            c.GPS[f]->SetBounds(left, top + 16, 64, 21);
+        }
+        c.SendTime->SetBounds(8, 100, 300, 25);
+        c.GPSTime->SetBounds(8, 100, 152, 25);
+        c.GPSVectors->SetBounds(164, 100, 152, 25);
     }
-    GPSPosBut->SetBounds(8, 124, 152, 25);
-    Caption(&GPSClockGB_M, "Position:", 8, 155, 60);
-    GPSPos.SetBounds(72, 152, 244, 21);
+    GPSPosBut->SetBounds(8, 128, 152, 25);
+    Caption(&GPSClockGB_M, "Position:", 4, 159, 76).SetName("Label96");
+    GPSPos.SetBounds(84, 156, 232, 21);
 }
 
 // ---- Commands of the radiometer PC

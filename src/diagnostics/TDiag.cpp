@@ -90,11 +90,11 @@ TDiag::TDiag() {
     SetClientSize(1010, 695);
     plat::Edit* shifts[2][7] = {{&F1, &F2, &F3, &F4, &F5, &F6, &F7},
                                 {&F1_S, &F2_S, &F3_S, &F4_S, &F5_S, &F6_S, &F7_S}};
-    plat::GroupBox* embedded[2] = {&MEmbeddedGB, &SEmbeddedGB};
+    plat::GroupBox* configuration[2] = {&ConfigGB_M, &ConfigGB_S};
     for (int ms = 0; ms < 2; ++ms) {
         const std::string suffix = ms == 0 ? "" : "_S";
         for (int b = 0; b < 22; ++b) {
-            auto box = std::make_unique<plat::ComboBox>(embedded[ms]);
+            auto box = std::make_unique<plat::ComboBox>(configuration[ms]);
             box->SetItems(Setting_Items()[static_cast<std::size_t>(b)]);
             SystemSettings[ms][b] = box.get();
             owned_.push_back(std::move(box));
@@ -102,16 +102,16 @@ TDiag::TDiag() {
         for (int i = 0; i < 7; ++i) Shift_Fields[ms][i] = shifts[ms][i];
         // The receivers' and the second infrared radiometer's rows stand in their own groups,
         // which the instrument model shows or hides.
-        plat::Control* sensors = ms == 0 ? &VoltGB_M : &VoltGB_S;
-        plat::Control* rowParent[9] = {ms == 0 ? &ThermSensRec1GB_M : &ThermSensRec1GB_S,
-                                       ms == 0 ? &ThermSensRec2GB_M : &ThermSensRec2GB_S,
-                                       sensors,
-                                       sensors,
-                                       sensors,
-                                       sensors,
-                                       sensors,
-                                       sensors,
-                                       ms == 0 ? &IRR2SensGB_M : &IRR2SensGB_S};
+        const bool m = ms == 0;
+        plat::Control* rowParent[9] = {m ? &ThermSensRec1GB_M : &ThermSensRec1GB_S,
+                                       m ? &ThermSensRec2GB_M : &ThermSensRec2GB_S,
+                                       m ? &AmbTarget1GB_M : &AmbTarget1GB_S,
+                                       m ? &AmbTarget2GB_M : &AmbTarget2GB_S,
+                                       m ? &EnvTempGB_M : &EnvTempGB_S,
+                                       m ? &PresSensGB_M : &PresSensGB_S,
+                                       m ? &HumSensGB_M : &HumSensGB_S,
+                                       m ? &IRR1SensGB_M : &IRR1SensGB_S,
+                                       m ? &IRR2SensGB_M : &IRR2SensGB_S};
         for (int k = 0; k < 9; ++k) {
             auto volt = std::make_unique<plat::Panel>(rowParent[k]);
             auto result = std::make_unique<plat::Panel>(rowParent[k]);
@@ -127,6 +127,12 @@ TDiag::TDiag() {
             owned_.push_back(std::move(use));
         }
     }
+    // The translation tables' names of the ambient targets' and the environment's groups.
+    const std::pair<plat::Control*, const char*> named[] = {
+        {&AmbTarget1GB_M, "GroupBox29"}, {&AmbTarget1GB_S, "GroupBox25"}, {&AmbTarget2GB_M, "GroupBox3"},
+        {&AmbTarget2GB_S, "GroupBox36"}, {&EnvTempGB_M, "GroupBox33"},    {&EnvTempGB_S, "GroupBox30"},
+        {&ConfigGB_M, "GroupBox2"},      {&ConfigGB_S, "GroupBox21"}};
+    for (const auto& [group, name] : named) group->SetName(name);
     Place_Controls();
     MSBut.Hide();
     SlaveStatus.Hide();
@@ -154,9 +160,10 @@ TDiag::~TDiag() {
     }
 }
 
-plat::Label& TDiag::Caption(plat::Control* parent, const std::string& text, int left, int top, int width) {
+plat::Label& TDiag::Caption(plat::Control* parent, const std::string& text, int left, int top, int width,
+                            plat::Alignment align) {
     Captions.push_back(std::make_unique<plat::Label>(parent, text));
-    Captions.back()->Place(plat::Alignment::Right, left, top, width, 16);  // flush against its value
+    Captions.back()->Place(align, left, top, width, 16);
     return *Captions.back();
 }
 
@@ -168,105 +175,107 @@ void TDiag::Place_Controls() {
     HelpBut.SetBounds(836, 662, 80, 25);
     for (int ms = 0; ms < 2; ++ms) {
         const bool m = ms == 0;
-        // "Elevation / Azimuth": positions and states beside their captions, then the buttons.
+        // "Elevation / Azimuth": positions and states beside their captions; the moves below
+        // them (Place_Positioner_Controls).
         plat::GroupBox& elevation = m ? ElevationGB_M : ElevationGB_S;
-        elevation.SetBounds(4, 4, 490, 230);
         const std::pair<const char*, plat::Control*> elevationRows[] = {
-            {"Position:", m ? &StepPosition_M : &StepPosition_S},
-            {"Status:", m ? &StepStat_M : &StepStat_S},
-            {"IRR Position:", m ? &IRPos_M : &IRPos_S},
-            {"IRR Status:", m ? &IRStatus_M : &IRStatus_S}};
+            {"MW-Position:", m ? &StepPosition_M : &StepPosition_S},
+            {"Motion Status:", m ? &StepStat_M : &StepStat_S},
+            {"IRR-Position:", m ? &IRPos_M : &IRPos_S},
+            {"Motion Status:", m ? &IRStatus_M : &IRStatus_S}};
         int y = 22;
         for (const auto& [text, value] : elevationRows) {
             Caption(&elevation, text, 8, y, 110);
             value->SetBounds(122, y, 200, 16);
             y += kRow;
         }
-        plat::Button* elevationButtons[] = {m ? &ButStepMove : &ButStepMove_S,
-                                            m ? &ButStepGoto : &ButStepGoto_S, m ? &ButRef : &ButRef_S};
-        for (int i = 0; i < 3; ++i) elevationButtons[i]->SetBounds(8 + 78 * i, y + 4, 70, 25);
-        (m ? IRCouplingEna_M : IRCouplingEna_S).SetBounds(8, y + 38, 200, 20);
-
         plat::GroupBox& azimuth = m ? AzimuthGB_M : AzimuthGB_S;
-        azimuth.SetBounds(500, 4, 494, 330);
-        const std::pair<const char*, plat::Control*> azimuthRows[] = {
-            {"Position:", m ? &AzPos_M : &AzPos_S}, {"Status:", m ? &AzStatus_M : &AzStatus_S},
-            {"Pos. Z:", m ? &PosZ_M : &PosZ_S},     {"Pos. N:", m ? &PosN_M : &PosN_S},
-            {"Vel. Z:", m ? &VelZ_M : &VelZ_S},     {"Vel. N:", m ? &VelN_M : &VelN_S}};
-        y = 22;
-        for (const auto& [text, value] : azimuthRows) {
-            Caption(&azimuth, text, 8, y, 110);
-            value->SetBounds(122, y, 200, 16);
-            y += kRow;
+        // The translation tables name the azimuth's position caption.
+        Caption(&azimuth, "Position:", 8, 22, 110).SetName(m ? "Label45" : "Label229");
+        (m ? AzPos_M : AzPos_S).SetBounds(122, 22, 200, 16);
+        Caption(&azimuth, "Motion Status:", 8, 44, 110);
+        (m ? AzStatus_M : AzStatus_S).SetBounds(122, 44, 200, 16);
+        plat::GroupBox& status = m ? AziStatusGB_M : AziStatusGB_S;
+        const std::pair<const char*, plat::Control*> statusRows[] = {{"Pos. Z:", m ? &PosZ_M : &PosZ_S},
+                                                                     {"Pos. N:", m ? &PosN_M : &PosN_S},
+                                                                     {"Vel. Z:", m ? &VelZ_M : &VelZ_S},
+                                                                     {"Vel. N:", m ? &VelN_M : &VelN_S}};
+        for (int i = 0; i < 4; ++i) {
+            const int left = 4 + 236 * (i / 2), top = 52 + kRow * (i % 2);
+            Caption(&status, statusRows[i].first, left, top, 70);
+            statusRows[i].second->SetBounds(left + 74, top, 150, 16);
         }
         plat::CheckBox* states[] = {m ? &PosReach : &PosReach_S,   m ? &Driver : &Driver_S,
                                     m ? &Operating : &Operating_S, m ? &PosRef : &PosRef_S,
                                     m ? &NegLimSW : &NegLimSW_S,   m ? &PosLimSW : &PosLimSW_S};
-        for (int i = 0; i < 6; ++i) states[i]->SetBounds(8 + 180 * (i % 2), y + 22 * (i / 2), 170, 20);
-        y += 3 * 22 + 4;
-        (m ? IgnoreAzi : IgnoreAzi_S).SetBounds(8, y, 170, 20);
-        y += 28;
-        plat::Button* azimuthButtons[] = {m ? &AziMovBut : &AziMovBut_S, m ? &AziGoToBut : &AziGoToBut_S,
-                                          m ? &AziGetStat : &AziGetStat_S, m ? &AziReset : &AziReset_S,
-                                          m ? &RandMovBut_M : &RandMovBut_S};
-        for (int i = 0; i < 5; ++i) azimuthButtons[i]->SetBounds(8 + 78 * i, y, 70, 25);
+        for (int i = 0; i < 6; ++i) states[i]->SetBounds(8 + 236 * (i % 2), 100 + 22 * (i / 2), 220, 20);
 
-        // "Sensor Calibration": one row per sensor: caption, voltage, result, use. A row in a
-        // group of its own takes the group's height.
+        // "Sensor Calibration": one row per sensor in its sensor's group: caption, voltage,
+        // result, use; the thermal sensors' groups within one; the humidity's group is two rows high.
         plat::GroupBox& sensors = m ? VoltGB_M : VoltGB_S;
         Caption(&sensors, "Voltage", 140, 20, 90);
         Caption(&sensors, "Result", 236, 20, 90);
         Caption(&sensors, "Use", 332, 20, 40);
-        y = 40;
+        plat::GroupBox& thermal = m ? ThermSensGB_M : ThermSensGB_S;
+        thermal.SetBounds(4, 38, 978, 20 + 5 * 48);
+        y = thermal.Top() + thermal.Height() + 2;
         for (int k = 0; k < 9; ++k) {
-            plat::Control* parent = Voltage_Panels[ms][k]->Parent();
-            const bool grouped = parent != &sensors;
-            int rowTop = y + 2, left = 140;
-            if (grouped) {
-                parent->SetBounds(4, y, 482, 46);
-                rowTop = 20;
-                left = 136;
-                y += 50;
+            plat::Control* group = Voltage_Panels[ms][k]->Parent();
+            if (k < 5) {
+                group->SetBounds(4, 18 + 48 * k, 970, 46);
             } else {
-                y += 26;
+                const int height = k == 6 ? 70 : 46;
+                group->SetBounds(4, y, 978, height);
+                y += height + 2;
             }
-            Caption(parent, kSensorLabels[k], grouped ? 8 : 12, rowTop + 2, 120);
-            Voltage_Panels[ms][k]->SetBounds(left, rowTop, 90, 20);
-            Result_Panels[ms][k]->SetBounds(left + 96, rowTop, 90, 20);
-            Use_Boxes[ms][k]->SetBounds(left + 192, rowTop, 20, 20);
+            // The columns line up with the captions above them.
+            const int left = 140 - Sensor_Group_Left(ms, k);
+            Caption(group, kSensorLabels[k], 8, 22, 120);
+            Voltage_Panels[ms][k]->SetBounds(left, 20, 90, 20);
+            Result_Panels[ms][k]->SetBounds(left + 96, 20, 90, 20);
+            Use_Boxes[ms][k]->SetBounds(left + 192, 20, 20, 20);
         }
-        sensors.SetBounds(4, 4, 490, y + 8);
+        sensors.SetBounds(4, 4, 986, y + 4);
 
         // "Radiometer System": the 22 settings in two columns, the frequency shifts and the
-        // customer code beside them, the stores below.
+        // customer code beside them, the stores below, all in the configuration group.
         plat::GroupBox& system = m ? MEmbeddedGB : SEmbeddedGB;
         system.SetBounds(4, 4, 990, 612);
+        plat::GroupBox& configuration = m ? ConfigGB_M : ConfigGB_S;
+        configuration.SetBounds(4, 22, 982, 326);
         for (int b = 0; b < 22; ++b) {
-            const int left = 8 + 372 * (b / 11), top = 24 + 26 * (b % 11);
-            Caption(&system, kSettingLabels[b], left, top + 3, 134);
+            const int left = 4 + 372 * (b / 11), top = 20 + 25 * (b % 11);
+            Caption(&configuration, kSettingLabels[b], left, top + 3, 134);
             SystemSettings[ms][b]->SetBounds(left + 138, top, 220, 22);
         }
-        Caption(&system, "Frequency Shifts:", 756, 24, 200);
+        Caption(&configuration, "Frequency Shifts:", 752, 20, 200);
         for (int i = 0; i < 7; ++i) {
-            Caption(&system, "F" + std::to_string(i + 1) + " :", 756, 49 + 26 * i, 30);
-            Shift_Fields[ms][i]->SetBounds(790, 46 + 26 * i, 120, 22);
+            Caption(&configuration, "F" + std::to_string(i + 1) + " :", 752, 45 + 26 * i, 30);
+            Shift_Fields[ms][i]->SetBounds(786, 42 + 26 * i, 120, 22);
         }
-        Caption(&system, "Customer Code:", 756, 236, 200);
-        (m ? CustomCode : CustomCode_S).SetBounds(756, 254, 154, 22);
-        (m ? butStoreConf : Button1).SetBounds(8, 320, 220, 25);
-        (m ? butStoreShifts : Button16).SetBounds(236, 320, 220, 25);
-        (m ? CustCodeBut : CustCodeBut_S).SetBounds(464, 320, 270, 25);
-        (m ? ElResLb_M : ElResLb_S).SetBounds(8, 352, 500, 16);
+        Caption(&configuration, "Customer Code:", 752, 232, 200);
+        (m ? CustomCode : CustomCode_S).SetBounds(752, 250, 154, 22);
+        (m ? butStoreConf : Button1).SetBounds(4, 298, 220, 25);
+        (m ? butStoreShifts : Button16).SetBounds(232, 298, 220, 25);
+        (m ? CustCodeBut : CustCodeBut_S).SetBounds(460, 298, 270, 25);
+        (m ? ElResLb_M : ElResLb_S).SetBounds(8, 357, 500, 16);
     }
-    ExtElevGB.SetBounds(4, 240, 490, 70);
     Caption(&ExtElevGB, "Position:", 8, 22, 110);
     ExtElevPos.SetBounds(122, 22, 200, 16);
-    Caption(&ExtElevGB, "Status:", 8, 44, 110);
+    Caption(&ExtElevGB, "Motion Status:", 8, 44, 110);
     ExtElevStatus.SetBounds(122, 44, 200, 16);
     Place_Voltage_Controls();
     LoadCalibRad.SetBounds(4, 560, 230, 25);
     Button29.SetBounds(242, 560, 230, 25);
     ReloadCalib.SetBounds(480, 560, 240, 25);
+}
+
+int TDiag::Sensor_Group_Left(int slot, int row) const {
+    const plat::Control* group = Voltage_Panels[slot & 1][row]->Parent();
+    const plat::Control* sensors = slot == 0 ? &VoltGB_M : &VoltGB_S;
+    int left = 0;
+    for (const plat::Control* c = group; c && c != sensors; c = c->Parent()) left += c->Left();
+    return left;
 }
 
 std::vector<plat::Control*> TDiag::Slot_Groups(int ms) {

@@ -210,6 +210,8 @@ class TDiag : public plat::Form {
     bool File_Is_Old = false;
 
   private:
+    // The left edge of a sensor row's group within the radiometer's "Voltages" group.
+    int Sensor_Group_Left(int slot, int row) const;
     int Chart_Width() const;
     int Chart_Height() const;
     plat::Bitmap& Hidden(int slot);
@@ -245,6 +247,18 @@ class TDiag : public plat::Form {
     plat::GroupBox ElevationGB_M{&TabSheet2, "Elevation"}, ElevationGB_S{&TabSheet2, "Elevation (Slave)"};
     plat::GroupBox AzimuthGB_M{&TabSheet2, "Azimuth"}, AzimuthGB_S{&TabSheet2, "Azimuth (Slave)"};
     plat::GroupBox ExtElevGB{&TabSheet2, "External Elevation Axis"};
+    // The positioner groups' parts: the relative move, the move to an absolute position and
+    // (azimuth) the positioner's status.
+    plat::GroupBox ElevRelativeGB_M{&ElevationGB_M, "Relative Move"},
+        ElevRelativeGB_S{&ElevationGB_S, "Relative Move"};
+    plat::GroupBox ElevAbsoluteGB_M{&ElevationGB_M, "Absolute Position"},
+        ElevAbsoluteGB_S{&ElevationGB_S, "Absolute Position"};
+    plat::GroupBox AziRelativeGB_M{&AzimuthGB_M, "Relative Move"},
+        AziRelativeGB_S{&AzimuthGB_S, "Relative Move"};
+    plat::GroupBox AziAbsoluteGB_M{&AzimuthGB_M, "Absolute Position"},
+        AziAbsoluteGB_S{&AzimuthGB_S, "Absolute Position"};
+    plat::GroupBox AziStatusGB_M{&AzimuthGB_M, "Status"}, AziStatusGB_S{&AzimuthGB_S, "Status"};
+    plat::GroupBox ExtElevAbsoluteGB{&ExtElevGB, "Absolute Position"};
     plat::GroupBox MReceiversGB{&PCDetVolt, "Receivers"}, SReceiversGB{&PCDetVolt, "Receivers (Slave)"};
     plat::PaintBox MADiagPB{&PCDetVolt}, SLDiagPB{&PCDetVolt};
     plat::GroupBox VoltGB_M{&PCSensCal, "Sensors"}, VoltGB_S{&PCSensCal, "Sensors (Slave)"};
@@ -255,13 +269,16 @@ class TDiag : public plat::Form {
 
     // ---- "Radiometer System" page: the 22 settings of the configuration block per slot
     plat::ComboBox* SystemSettings[2][22]{};
-    plat::Edit F1{&MEmbeddedGB}, F2{&MEmbeddedGB}, F3{&MEmbeddedGB}, F4{&MEmbeddedGB}, F5{&MEmbeddedGB},
-        F6{&MEmbeddedGB}, F7{&MEmbeddedGB};
-    plat::Edit F1_S{&SEmbeddedGB}, F2_S{&SEmbeddedGB}, F3_S{&SEmbeddedGB}, F4_S{&SEmbeddedGB},
-        F5_S{&SEmbeddedGB}, F6_S{&SEmbeddedGB}, F7_S{&SEmbeddedGB};
+    // The configuration block's settings, the frequency shifts, the customer code and their stores.
+    plat::GroupBox ConfigGB_M{&MEmbeddedGB, "Radiometer Configuration"},
+        ConfigGB_S{&SEmbeddedGB, "Radiometer Configuration"};
+    plat::Edit F1{&ConfigGB_M}, F2{&ConfigGB_M}, F3{&ConfigGB_M}, F4{&ConfigGB_M}, F5{&ConfigGB_M},
+        F6{&ConfigGB_M}, F7{&ConfigGB_M};
+    plat::Edit F1_S{&ConfigGB_S}, F2_S{&ConfigGB_S}, F3_S{&ConfigGB_S}, F4_S{&ConfigGB_S}, F5_S{&ConfigGB_S},
+        F6_S{&ConfigGB_S}, F7_S{&ConfigGB_S};
     plat::Edit* Shift_Fields[2][7]{};
     plat::Label ElResLb_M{&MEmbeddedGB}, ElResLb_S{&SEmbeddedGB};
-    plat::Edit CustomCode{&MEmbeddedGB}, CustomCode_S{&SEmbeddedGB};
+    plat::Edit CustomCode{&ConfigGB_M}, CustomCode_S{&ConfigGB_S};
 
     // ---- Receivers, noise switching, steppers and positioners
     plat::CheckBox IRCouplingEna_M{&ElevationGB_M, "Enable IRR Coupling"},
@@ -284,38 +301,54 @@ class TDiag : public plat::Form {
     plat::Label RadDate{&TimeGB_M}, RadDate_S{&TimeGB_S}, RadTime{&TimeGB_M}, RadTime_S{&TimeGB_S};
     // Movement buttons of the elevation and azimuth axes per radiometer (disabled while an axis
     // moves; the position watcher enables them again), and the flag of a running reference run.
-    plat::Button ButStepMove{&ElevationGB_M, "Move"}, ButStepGoto{&ElevationGB_M, "Go To"},
+    plat::Button ButStepMove{&ElevRelativeGB_M, "Move"}, ButStepGoto{&ElevAbsoluteGB_M, "Go To"},
         ButRef{&ElevationGB_M, "Ref."};
-    plat::Button ButStepMove_S{&ElevationGB_S, "Move"}, ButStepGoto_S{&ElevationGB_S, "Go To"},
+    plat::Button ButStepMove_S{&ElevRelativeGB_S, "Move"}, ButStepGoto_S{&ElevAbsoluteGB_S, "Go To"},
         ButRef_S{&ElevationGB_S, "Ref."};
-    plat::Button AziMovBut{&AzimuthGB_M, "Move"}, AziGoToBut{&AzimuthGB_M, "Go To"},
-        AziGetStat{&AzimuthGB_M, "Status"}, AziReset{&AzimuthGB_M, "Reset"},
-        RandMovBut_M{&AzimuthGB_M, "Random"};
-    plat::Button AziMovBut_S{&AzimuthGB_S, "Move"}, AziGoToBut_S{&AzimuthGB_S, "Go To"},
-        AziGetStat_S{&AzimuthGB_S, "Status"}, AziReset_S{&AzimuthGB_S, "Reset"},
-        RandMovBut_S{&AzimuthGB_S, "Random"};
+    plat::Button AziMovBut{&AziRelativeGB_M, "Move"}, AziGoToBut{&AziAbsoluteGB_M, "Go To"},
+        AziGetStat{&AziStatusGB_M, "Status"}, AziReset{&AziStatusGB_M, "Reset"},
+        RandMovBut_M{&AziRelativeGB_M, "Random"};
+    plat::Button AziMovBut_S{&AziRelativeGB_S, "Move"}, AziGoToBut_S{&AziAbsoluteGB_S, "Go To"},
+        AziGetStat_S{&AziStatusGB_S, "Status"}, AziReset_S{&AziStatusGB_S, "Reset"},
+        RandMovBut_S{&AziRelativeGB_S, "Random"};
     std::uint8_t Reference_Run = 0;
     plat::CheckBox IgnoreAzi{&AzimuthGB_M, "Ignore Azim."}, IgnoreAzi_S{&AzimuthGB_S, "Ignore Azim."};
     plat::ComboBox DiagRec1Freq{&MReceiversGB}, DiagRec1Freq_S{&SReceiversGB}, DiagRec2Freq{&MReceiversGB},
         DiagRec2Freq_S{&SReceiversGB};
     // Per radiometer: the receivers' thermal sensors and the second infrared radiometer, each
     // a row of the sensor table that the instrument model shows or hides.
-    plat::GroupBox ThermSensRec1GB_M{&VoltGB_M, "Receiver 1"}, ThermSensRec1GB_S{&VoltGB_S, "Receiver 1"};
-    plat::GroupBox ThermSensRec2GB_M{&VoltGB_M, "Receiver 2"}, ThermSensRec2GB_S{&VoltGB_S, "Receiver 2"};
+    // Every sensor row stands in a group of its sensor; the five thermal sensors' groups in one.
+    plat::GroupBox ThermSensGB_M{&VoltGB_M, "Thermal Sensors"}, ThermSensGB_S{&VoltGB_S, "Thermal Sensors"};
+    plat::GroupBox ThermSensRec1GB_M{&ThermSensGB_M, "Receiver 1"},
+        ThermSensRec1GB_S{&ThermSensGB_S, "Receiver 1"};
+    plat::GroupBox ThermSensRec2GB_M{&ThermSensGB_M, "Receiver 2"},
+        ThermSensRec2GB_S{&ThermSensGB_S, "Receiver 2"};
+    plat::GroupBox AmbTarget1GB_M{&ThermSensGB_M, "Ambient Temperature Target 1"},
+        AmbTarget1GB_S{&ThermSensGB_S, "Ambient Temperature Target 1"};
+    plat::GroupBox AmbTarget2GB_M{&ThermSensGB_M, "Ambient Temperature Target 2"},
+        AmbTarget2GB_S{&ThermSensGB_S, "Ambient Temperature Target 2"};
+    plat::GroupBox EnvTempGB_M{&ThermSensGB_M, "Environmental Temperature"},
+        EnvTempGB_S{&ThermSensGB_S, "Environmental Temperature"};
+    plat::GroupBox PresSensGB_M{&VoltGB_M, "Pressure Sensor"}, PresSensGB_S{&VoltGB_S, "Pressure Sensor"};
+    plat::GroupBox HumSensGB_M{&VoltGB_M, "Humidity Sensor"}, HumSensGB_S{&VoltGB_S, "Humidity Sensor"};
+    plat::GroupBox IRR1SensGB_M{&VoltGB_M, "IR Radiometer 1"}, IRR1SensGB_S{&VoltGB_S, "IR Radiometer 1"};
     plat::GroupBox IRR2SensGB_M{&VoltGB_M, "IR Radiometer 2"}, IRR2SensGB_S{&VoltGB_S, "IR Radiometer 2"};
     plat::Timer DiagTimerMA{1000, false};
     // One random azimuth movement step a second per radiometer.
     plat::Timer RandAzMov_M{1000, false}, RandAzMov_S{1000, false};
 
     // ---- Azimuth status ("Status" group)
-    plat::CheckBox PosReach{&AzimuthGB_M, "position reached"}, Driver{&AzimuthGB_M, "driver turned on"};
-    plat::CheckBox Operating{&AzimuthGB_M, "operating"}, PosRef{&AzimuthGB_M, "position referenced"};
-    plat::CheckBox NegLimSW{&AzimuthGB_M, "neg. LS"}, PosLimSW{&AzimuthGB_M, "pos. LS"};
-    plat::CheckBox PosReach_S{&AzimuthGB_S, "position reached"}, Driver_S{&AzimuthGB_S, "driver turned on"};
-    plat::CheckBox Operating_S{&AzimuthGB_S, "operating"}, PosRef_S{&AzimuthGB_S, "position referenced"};
-    plat::CheckBox NegLimSW_S{&AzimuthGB_S, "neg. LS"}, PosLimSW_S{&AzimuthGB_S, "pos. LS"};
-    plat::Label PosZ_M{&AzimuthGB_M}, PosN_M{&AzimuthGB_M}, VelZ_M{&AzimuthGB_M}, VelN_M{&AzimuthGB_M};
-    plat::Label PosZ_S{&AzimuthGB_S}, PosN_S{&AzimuthGB_S}, VelZ_S{&AzimuthGB_S}, VelN_S{&AzimuthGB_S};
+    plat::CheckBox PosReach{&AziStatusGB_M, "position reached"}, Driver{&AziStatusGB_M, "driver turned on"};
+    plat::CheckBox Operating{&AziStatusGB_M, "operating"}, PosRef{&AziStatusGB_M, "position referenced"};
+    plat::CheckBox NegLimSW{&AziStatusGB_M, "neg. LS"}, PosLimSW{&AziStatusGB_M, "pos. LS"};
+    plat::CheckBox PosReach_S{&AziStatusGB_S, "position reached"},
+        Driver_S{&AziStatusGB_S, "driver turned on"};
+    plat::CheckBox Operating_S{&AziStatusGB_S, "operating"}, PosRef_S{&AziStatusGB_S, "position referenced"};
+    plat::CheckBox NegLimSW_S{&AziStatusGB_S, "neg. LS"}, PosLimSW_S{&AziStatusGB_S, "pos. LS"};
+    plat::Label PosZ_M{&AziStatusGB_M}, PosN_M{&AziStatusGB_M}, VelZ_M{&AziStatusGB_M},
+        VelN_M{&AziStatusGB_M};
+    plat::Label PosZ_S{&AziStatusGB_S}, PosN_S{&AziStatusGB_S}, VelZ_S{&AziStatusGB_S},
+        VelN_S{&AziStatusGB_S};
 
     // ---- System page (SystemFunctions.cpp): per slot the power-failure, logging, clock and GPS
     //      controls of the radiometer PC, the reset, the configuration reload and the random
@@ -379,12 +412,12 @@ class TDiag : public plat::Form {
     plat::Timer GetVoltage{500, false};
 
     // ---- Stores on the radiometer (the slave group's buttons act on the shown radiometer too)
-    plat::Button butStoreConf{&MEmbeddedGB, "&Store Config. on Radiometer"},
-        Button1{&SEmbeddedGB, "&Store Config. on Radiometer"};
-    plat::Button butStoreShifts{&MEmbeddedGB, "&Store Shifts on Radiometer"},
-        Button16{&SEmbeddedGB, "&Store Shifts on Radiometer"};
-    plat::Button CustCodeBut{&MEmbeddedGB, "&Send Customer Code to Radiometer"};
-    plat::Button CustCodeBut_S{&SEmbeddedGB, "&Send Customer Code to Radiometer"};
+    plat::Button butStoreConf{&ConfigGB_M, "&Store Config. on Radiometer"},
+        Button1{&ConfigGB_S, "&Store Config. on Radiometer"};
+    plat::Button butStoreShifts{&ConfigGB_M, "&Store Shifts on Radiometer"},
+        Button16{&ConfigGB_S, "&Store Shifts on Radiometer"};
+    plat::Button CustCodeBut{&ConfigGB_M, "&Send Customer Code to Radiometer"};
+    plat::Button CustCodeBut_S{&ConfigGB_S, "&Send Customer Code to Radiometer"};
 
     // ---- Dew blower per radiometer
     plat::GroupBox DewBlowerGB_M{&MEmbeddedGB, "Dew Blower Speed"},
@@ -438,7 +471,6 @@ class TDiag : public plat::Form {
     plat::Edit* HSlope_MS[2]{};
     plat::CheckBox* CapSens_MS[2]{};
     plat::CheckBox* HUseVoltages_MS[2]{};
-    plat::GroupBox HumSensGB_M{&PCSensCal, "Humidity Sensor"}, HumSensGB_S{&PCSensCal, "Humidity Sensor"};
     plat::Button DiagLoad{&PCSensCal, "&Load Calib. File"}, MADiagSave{&PCSensCal, "Store &Calib. File"};
     plat::Panel DiagFileDisp{&PCSensCal, ""}, DiagAction{&PCSensCal, ""};
     plat::Label Equations{&PCSensCal, ""};
@@ -484,10 +516,15 @@ class TDiag : public plat::Form {
     Positioner_Controls Positioner[2]{};
     plat::CheckBox ResPos{&ElevationGB_M, "Reset Position"};
     plat::Button ElevTest{&ElevationGB_M, "&Elev. Test File"};
-    plat::Edit Elev2TargetPos{&ExtElevGB};
-    plat::Button Elev2Go{&ExtElevGB, "&Go"};
+    plat::Edit Elev2TargetPos{&ExtElevAbsoluteGB};
+    plat::Button Elev2Go{&ExtElevAbsoluteGB, "&Go"};
     void Build_Positioner_Controls();
     void Place_Positioner_Controls();
+    // The steps entry with its caption, the direction choice and the move button of a
+    // relative-move group.
+    void Place_Relative_Move(plat::GroupBox& group, const char* caption, plat::Edit& steps,
+                             plat::Panel& direction, plat::RadioButton& cw, plat::RadioButton& ccw,
+                             plat::Button& move);
     // Edits brought into their ranges and written back (on leaving them and on Enter).
     void Check_Elev_Steps(int slot);
     void Check_Elev_Target(int slot);
@@ -536,7 +573,9 @@ class TDiag : public plat::Form {
     void Place_Controls();
     // The groups of one radiometer, shown together.
     std::vector<plat::Control*> Slot_Groups(int ms);
-    plat::Label& Caption(plat::Control* parent, const std::string& text, int left, int top, int width);
+    // A caption flush against the value right of it, or (Left) a heading or note from its left edge.
+    plat::Label& Caption(plat::Control* parent, const std::string& text, int left, int top, int width,
+                         plat::Alignment align = plat::Alignment::Right);
     void Build_Command_Controls();
     // Guard, password gate, question, send and success message of a store on the radiometer.
     void Protected_Send(int question, int success, bool (*send)(int ms));

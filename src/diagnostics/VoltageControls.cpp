@@ -160,10 +160,10 @@ void TDiag::Place_Voltage_Controls() {
     // receivers and the read-outs below.
     constexpr int kCol = 215;
     DiagGeneralGB.SetBounds(4, 4, kCol, 76);
-    Caption(&DiagGeneralGB, "Int. Time:", 6, 24, 72);
-    DiagIntTime.SetBounds(82, 20, 127, 22);
-    Caption(&DiagGeneralGB, "Samples:", 6, 50, 72);
-    DiagMaxSamp.SetBounds(82, 46, 127, 22);
+    Caption(&DiagGeneralGB, "Integration Time:", 2, 24, 114);
+    DiagIntTime.SetBounds(120, 20, 89, 22);
+    Caption(&DiagGeneralGB, "Samples:", 2, 50, 114);
+    DiagMaxSamp.SetBounds(120, 46, 89, 22);
 
     DiagSourcesGB.SetBounds(4, 84, kCol, 128);
     for (int s = 0; s < 4; ++s) {
@@ -207,15 +207,17 @@ void TDiag::Place_Voltage_Controls() {
         (m ? Dicke2 : Dicke2_S).SetBounds(6, 98, 288, 20);
     }
     DiagStatusGB.SetBounds(chartLeft + 306, 488, 250, 128);
-    Caption(&DiagStatusGB, "Samples:", 4, 20, 56);
-    MADiagSamp.SetBounds(64, 18, 60, 19);
-    Caption(&DiagStatusGB, "Time:", 126, 20, 36);
-    MADiagMeasTime.SetBounds(166, 18, 78, 19);
+    Caption(&DiagStatusGB, "Measured samples: ", 4, 20, 120);
+    MADiagSamp.SetBounds(128, 18, 116, 19);
+    Caption(&DiagStatusGB, "Measurement time:", 4, 42, 120);
+    MADiagMeasTime.SetBounds(128, 40, 116, 19);
     DiagSlaveStatusGB.SetBounds(chartLeft + 562, 488, 214, 128);
     for (int s = 0; s < 4; ++s) {
-        const std::string label = "Ch" + std::to_string(s + 1) + ":";
-        Caption(&DiagStatusGB, label, 4, 44 + 20 * s, 56);
-        Readout_Panel(0, s).SetBounds(64, 42 + 20 * s, 180, 19);
+        const std::string label = "Ch." + std::to_string(s + 1) + ":";
+        // Two read-outs a row below the sample count and time.
+        const int left = 4 + 122 * (s % 2), top = 66 + 24 * (s / 2);
+        Caption(&DiagStatusGB, label, left, top + 2, 34);
+        Readout_Panel(0, s).SetBounds(left + 38, top, 80, 19);
         Caption(&DiagSlaveStatusGB, label, 4, 22 + 24 * s, 40);
         Readout_Panel(1, s).SetBounds(48, 20 + 24 * s, 160, 19);
     }

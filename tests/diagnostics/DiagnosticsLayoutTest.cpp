@@ -64,28 +64,27 @@ TEST_F(DiagnosticsLayout, EverySettingOfTheRadiometerSystemPageHasItsCaption) {
     const auto captions = Captions_Of(*Diag);
     for (int ms = 0; ms < 2; ++ms) {
         const plat::GroupBox& group = ms == 0 ? Diag->MEmbeddedGB : Diag->SEmbeddedGB;
-        std::vector<const plat::Control*> controls;
+        const plat::GroupBox& configuration = ms == 0 ? Diag->ConfigGB_M : Diag->ConfigGB_S;
+        const TDiag::System_Controls& s = Diag->System[ms];
+        std::vector<const plat::Control*> settings;
         for (plat::ComboBox* box : Diag->SystemSettings[ms]) {
             layout::Expect_Captioned(*box, captions);
-            controls.push_back(box);
+            settings.push_back(box);
         }
         for (plat::Edit* shift : Diag->Shift_Fields[ms]) {
             layout::Expect_Captioned(*shift, captions);
-            controls.push_back(shift);
+            settings.push_back(shift);
         }
-        const plat::Control* rest[] = {
-            ms == 0 ? &Diag->CustomCode : &Diag->CustomCode_S,
-            ms == 0 ? &Diag->butStoreConf : &Diag->Button1,
-            ms == 0 ? &Diag->butStoreShifts : &Diag->Button16,
-            ms == 0 ? &Diag->CustCodeBut : &Diag->CustCodeBut_S,
-            ms == 0 ? &Diag->ElResLb_M : &Diag->ElResLb_S,
-            ms == 0 ? &Diag->DewBlowerGB_M : &Diag->DewBlowerGB_S,
-            ms == 0 ? &Diag->TimeGB_M : &Diag->TimeGB_S,
-        };
-        controls.insert(controls.end(), std::begin(rest), std::end(rest));
-        const TDiag::System_Controls& s = Diag->System[ms];
-        controls.insert(controls.end(), {s.Recovery, s.Logging, s.Reset, s.ReloadConf});
-        Expect_Tidy(group, controls, captions);
+        settings.insert(settings.end(), {ms == 0 ? &Diag->CustomCode : &Diag->CustomCode_S,
+                                         ms == 0 ? &Diag->butStoreConf : &Diag->Button1,
+                                         ms == 0 ? &Diag->butStoreShifts : &Diag->Button16,
+                                         ms == 0 ? &Diag->CustCodeBut : &Diag->CustCodeBut_S, s.ReloadConf});
+        Expect_Tidy(configuration, settings, captions);
+        Expect_Tidy(group,
+                    {&configuration, ms == 0 ? &Diag->ElResLb_M : &Diag->ElResLb_S,
+                     ms == 0 ? &Diag->DewBlowerGB_M : &Diag->DewBlowerGB_S,
+                     ms == 0 ? &Diag->TimeGB_M : &Diag->TimeGB_S, s.Recovery, s.Logging, s.Reset},
+                    captions);
         Expect_Tidy(*s.Recovery,
                     {s.SetRecovery, s.ClearRecovery, s.ReadRecovery, s.RemoveMDFs,
                      ms == 0 ? &Diag->RecoveryStatus : &Diag->RecoveryStatus_S},
@@ -97,8 +96,14 @@ TEST_F(DiagnosticsLayout, EverySettingOfTheRadiometerSystemPageHasItsCaption) {
                     captions);
         std::vector<const plat::Control*> setTime{s.SendTime}, gps{s.GPSTime, s.GPSVectors};
         for (int f = 0; f < 6; ++f) {
-            layout::Expect_Captioned(*s.Time[f], captions);
-            layout::Expect_Captioned(*s.GPS[f], captions);
+            // Each field under its heading; the date's and the time's first fields beside the
+            // row's caption.
+            layout::Expect_Headed(*s.Time[f], captions);
+            layout::Expect_Headed(*s.GPS[f], captions);
+            if (f % 3 == 0) {
+                layout::Expect_Captioned(*s.Time[f], captions);
+                layout::Expect_Captioned(*s.GPS[f], captions);
+            }
             setTime.push_back(s.Time[f]);
             gps.push_back(s.GPS[f]);
         }
@@ -126,35 +131,26 @@ TEST_F(DiagnosticsLayout, ThePositionerReceiverAndSensorValuesStandBesideTheirCa
          {static_cast<const plat::Control*>(p.Steps), static_cast<const plat::Control*>(p.Target),
           static_cast<const plat::Control*>(p.AziSteps), static_cast<const plat::Control*>(p.AziTarget)})
         layout::Expect_Captioned(*v, captions);
-    Expect_Tidy(
-        d.ElevationGB_M,
-        {&d.StepPosition_M, &d.StepStat_M, &d.IRPos_M, &d.IRStatus_M, &d.ButStepMove, &d.ButStepGoto,
-         &d.ButRef, &d.IRCouplingEna_M, p.Steps, p.DirPanel, p.Target, p.SidePanel, &d.ResPos, &d.ElevTest},
-        captions);
-    Expect_Tidy(d.AzimuthGB_M, {&d.AzPos_M,
-                                &d.AzStatus_M,
-                                &d.PosZ_M,
-                                &d.PosN_M,
-                                &d.VelZ_M,
-                                &d.VelN_M,
-                                &d.PosReach,
-                                &d.Driver,
-                                &d.Operating,
-                                &d.PosRef,
-                                &d.NegLimSW,
-                                &d.PosLimSW,
-                                &d.IgnoreAzi,
-                                &d.AziMovBut,
-                                &d.AziGoToBut,
-                                &d.AziGetStat,
-                                &d.AziReset,
-                                &d.RandMovBut_M,
-                                p.AziSteps,
-                                p.AziDirPanel,
-                                p.AziTarget,
-                                p.AziReference,
-                                d.System[0].StopRandom},
+    // Each positioner group holds its read-outs and its parts, each part its own entries.
+    Expect_Tidy(d.ElevationGB_M,
+                {&d.StepPosition_M, &d.StepStat_M, &d.IRPos_M, &d.IRStatus_M, &d.ElevRelativeGB_M,
+                 &d.ElevAbsoluteGB_M, &d.ButRef, &d.IRCouplingEna_M, &d.ResPos, &d.ElevTest},
                 captions);
+    Expect_Tidy(d.ElevRelativeGB_M, {p.Steps, p.DirPanel, &d.ButStepMove}, captions);
+    Expect_Tidy(d.ElevAbsoluteGB_M, {p.Target, p.SidePanel, &d.ButStepGoto}, captions);
+    Expect_Tidy(d.AzimuthGB_M,
+                {&d.AzPos_M, &d.AzStatus_M, &d.AziRelativeGB_M, &d.AziAbsoluteGB_M, &d.AziStatusGB_M,
+                 &d.IgnoreAzi, p.AziReference},
+                captions);
+    Expect_Tidy(d.AziRelativeGB_M,
+                {p.AziSteps, p.AziDirPanel, &d.AziMovBut, &d.RandMovBut_M, d.System[0].StopRandom}, captions);
+    Expect_Tidy(d.AziAbsoluteGB_M, {p.AziTarget, &d.AziGoToBut}, captions);
+    Expect_Tidy(d.AziStatusGB_M,
+                {&d.AziGetStat, &d.AziReset, &d.PosZ_M, &d.PosN_M, &d.VelZ_M, &d.VelN_M, &d.PosReach,
+                 &d.Driver, &d.Operating, &d.PosRef, &d.NegLimSW, &d.PosLimSW},
+                captions);
+    Expect_Tidy(d.ExtElevGB, {&d.ExtElevPos, &d.ExtElevStatus, &d.ExtElevAbsoluteGB}, captions);
+    Expect_Tidy(d.ExtElevAbsoluteGB, {&d.Elev2TargetPos, &d.Elev2Go}, captions);
     Expect_Tidy(d.TabSheet2, {&d.ElevationGB_M, &d.AzimuthGB_M, &d.ExtElevGB}, {});
 
     layout::Expect_Captioned(d.DiagRec1Freq, captions);
@@ -187,7 +183,13 @@ TEST_F(DiagnosticsLayout, ThePositionerReceiverAndSensorValuesStandBesideTheirCa
         const plat::Control* row = d.Voltage_Panels[0][k]->Parent();
         layout::Expect_Within(*d.Use_Boxes[0][k], row->Width(), row->Height());
     }
-    Expect_Tidy(d.VoltGB_M, {&d.ThermSensRec1GB_M, &d.ThermSensRec2GB_M, &d.IRR2SensGB_M}, {});
+    // Every sensor row in its sensor's group, the thermal sensors' groups in one.
+    Expect_Tidy(d.VoltGB_M,
+                {&d.ThermSensGB_M, &d.PresSensGB_M, &d.HumSensGB_M, &d.IRR1SensGB_M, &d.IRR2SensGB_M}, {});
+    Expect_Tidy(
+        d.ThermSensGB_M,
+        {&d.ThermSensRec1GB_M, &d.ThermSensRec2GB_M, &d.AmbTarget1GB_M, &d.AmbTarget2GB_M, &d.EnvTempGB_M},
+        {});
     for (int k = 0; k < 9; ++k) {
         const TDiag::Sensor_Row& r = d.Sensor_Rows[0][k];
         std::vector<const plat::Control*> row = {d.Voltage_Panels[0][k],
@@ -205,12 +207,17 @@ TEST_F(DiagnosticsLayout, ThePositionerReceiverAndSensorValuesStandBesideTheirCa
         for (const plat::Control* c : row)
             layout::Expect_Within(*c, c->Parent()->Width(), c->Parent()->Height());
     }
+    // The humidity's group holds its row and, below it, the sensor's settings.
+    const TDiag::Sensor_Row& humidity = d.Sensor_Rows[0][6];
     Expect_Tidy(d.HumSensGB_M,
-                {d.HT_MS[0], d.CapSens_MS[0], d.HOffset_MS[0], d.HSlope_MS[0], d.HUseVoltages_MS[0]},
+                {d.HT_MS[0], d.CapSens_MS[0], d.HOffset_MS[0], d.HSlope_MS[0], d.HUseVoltages_MS[0],
+                 d.Voltage_Panels[0][6], d.Result_Panels[0][6], d.Use_Boxes[0][6], humidity.A, humidity.G,
+                 humidity.Status, humidity.Change, humidity.Ref[0], humidity.Ref[1], humidity.Acquire[0],
+                 humidity.Acquire[1]},
                 captions);
     Expect_Tidy(d.PCSensCal,
-                {&d.VoltGB_M, &d.HumSensGB_M, &d.Equations, &d.DiagLoad, &d.MADiagSave, &d.DiagFileDisp,
-                 &d.DiagAction, &d.LoadCalibRad, &d.Button29, &d.ReloadCalib},
+                {&d.VoltGB_M, &d.Equations, &d.DiagLoad, &d.MADiagSave, &d.DiagFileDisp, &d.DiagAction,
+                 &d.LoadCalibRad, &d.Button29, &d.ReloadCalib},
                 captions);
 }
 

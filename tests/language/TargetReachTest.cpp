@@ -69,7 +69,7 @@ void Write_Report(const std::map<std::string, Window_Reach>& by_window, const ch
 // The fewest names each window reaches now; a window that reaches fewer lost a control.
 const std::map<std::string, std::size_t> kReachedAtLeast = {
     {"ATNSingle2", 5},
-    {"AbsCal", 33},
+    {"AbsCal", 37},
     {"AbsCalHis", 11},
     {"AppSize", 4},
     {"Attention", 1},
@@ -91,7 +91,7 @@ const std::map<std::string, std::size_t> kReachedAtLeast = {
     {"DefComPorts", 23},
     {"DefDatDir", 32},
     {"DeltaOL", 7},
-    {"Diag", 219},
+    {"Diag", 365},
     {"DispCBH", 14},
     {"DispHovIRT", 9},
     {"DispHovIWV", 10},

@@ -66,4 +66,18 @@ inline void Expect_Captioned(const plat::Control& value, const std::vector<const
     ADD_FAILURE() << Describe(value) << " has no caption";
 }
 
+// A value under a heading: a caption of the same parent just above it that starts over it.
+inline void Expect_Headed(const plat::Control& value, const std::vector<const plat::Label*>& captions) {
+    for (const plat::Label* c : captions) {
+        const plat::Rect r = c->BoundsRect();
+        if (c->Parent() != value.Parent() || r.Bottom > value.Top() || r.Bottom < value.Top() - 4 ||
+            r.Left < value.Left() - 4 || r.Left > value.Left() + value.Width() / 2)
+            continue;
+        EXPECT_FALSE(c->Caption().empty()) << Describe(value);
+        Expect_Whole_Text(*c);
+        return;
+    }
+    ADD_FAILURE() << Describe(value) << " has no heading";
+}
+
 }  // namespace layout
