@@ -139,6 +139,29 @@ TEST_F(PanelField, NewestColumnIsDrawnAtOnceAlsoBeyondTheAutomaticRange) {
     EXPECT_EQ(Pixel(f->TPHidden, x, Field_H - 4), Expected(1000, 230, 280));
 }
 
+// The columns that come between full redraws, right of the first label column (x 100): their
+// iso-line goes on, but a label each (the panel once piled them up at its newest columns) does
+// not: over a field that does not change in time every row above the line keeps one colour.
+TEST_F(PanelField, NewestColumnsBetweenRedrawsTakeNoLabels) {
+    Profiles24& p = Profiles24Win;
+    p.AutoColour[1] = 0;
+    p.HeightMax[1] = 2000;
+    f->TPContours.SetItems({"  277.0 K"});
+    Feed_TP(T0, 50 * 120, Grid, Inversion);  // the last full redraw at the 50th column (x 100)
+    p.Wait_For_Contour_Threads();
+    Feed_TP(T0 + 50 * 120, 10 * 120, Grid, Inversion);
+    const std::int32_t head = p.History_TP.Head();
+    ASSERT_GE(head, 59);
+    const int from = X_Of(p.History_TP.Time_Of(52)), to = X_Of(p.History_TP.Time_Of(head - 1));
+    ASSERT_GT(from, 101);
+    const int line = Y_Of(300, 2000);
+    EXPECT_EQ(Pixel(f->TPHidden, to, line), plat::colors::Black);  // the line reaches the newest column
+    for (int y = line - 7; y < line - 2; ++y)
+        for (int x = from; x <= to; ++x)
+            ASSERT_EQ(Pixel(f->TPHidden, x, y), Pixel(f->TPHidden, from, y))
+                << "a label at " << x << "," << y;
+}
+
 TEST_F(PanelField, ResetWhileARedrawRunsKeepsThePanelEmpty) {
     Profiles24& p = Profiles24Win;
     p.HeightMax[1] = 2000;
