@@ -16,6 +16,7 @@
 #include "base/TextFormat.h"
 #include "live/charts/ChartFrame.h"
 #include "shell/TForm1.h"
+#include "support/PictureCompare.h"
 #include "support/ProgramWindows.h"
 #include "viewers/profiles24/PanelField.h"
 #include "viewers/profiles24/Profiles24.h"
@@ -274,6 +275,32 @@ TEST_F(PanelField, LegendBarShowsFiftyThreeCellsHighestColourAtTheTop) {
         EXPECT_EQ(Pixel(l, 12, y), Form1->ColorPalette[static_cast<std::size_t>(52 - i)]) << i;
     }
     EXPECT_EQ(Pixel(l, 40, HL - 3), plat::colors::Gray);
+}
+
+// A legend redrawn for a new colour range (an automatic range after each redraw) shows the new
+// labels alone, as a legend drawn afresh for that range does: the top label once stood over the
+// one of the range before.
+TEST_F(PanelField, LegendOfANewRangeShowsNoLabelOfTheOldOne) {
+    Profiles24& p = Profiles24Win;
+    struct Case {
+        std::size_t Picture;
+        plat::Image* Legend;
+        void (Profiles24::*Draw)();
+        double Old_Min, Old_Max, New_Min, New_Max;
+    };
+    const Case cases[] = {
+        {2, &f->HiddenTLegend, &Profiles24::Draw_Temperature_Legend, 230, 280, 267.6, 289.6},
+        {3, &f->HiddenLLegend, &Profiles24::Draw_LPR_Legend, 0, 0.2, 0, 0.293}};
+    for (const Case& k : cases) {
+        p.ColourMin[k.Picture] = k.New_Min, p.ColourMax[k.Picture] = k.New_Max;
+        p.Draw_Legend_Bars();
+        const plat::Image32 fresh = k.Legend->Picture()->Image();
+        p.ColourMin[k.Picture] = k.Old_Min, p.ColourMax[k.Picture] = k.Old_Max;
+        (p.*k.Draw)();
+        p.ColourMin[k.Picture] = k.New_Min, p.ColourMax[k.Picture] = k.New_Max;
+        (p.*k.Draw)();
+        EXPECT_EQ(testsupport::First_Difference(k.Legend->Picture()->Image(), fresh), "") << k.Picture;
+    }
 }
 
 // The height labels as a person sees them at the panels' height in a 1280 x 800 window: the top
