@@ -335,6 +335,42 @@ TEST_F(PanelField, HeightLabelsStandApartAndClearOfTheFrame) {
         EXPECT_GE(runs[i].first - runs[i - 1].second - 1, 3) << "labels crowded at " << runs[i].first;
 }
 
+// A narrow height range (200 m, ticks every 20 m): each label names its own height, where the
+// kilometres with one decimal once printed "9.8" three times over.
+TEST_F(PanelField, HeightLabelsOfANarrowRangeDifferFromEachOther) {
+    constexpr int PH = 251;
+    Size_Hidden(f->TPHidden, W, PH);
+    Profiles24Win.HeightMin[1] = 9800;
+    Profiles24Win.HeightMax[1] = 10000;
+    Profiles24Win.Draw_Height_Axis(1);
+    const plat::Canvas& c = f->TPHidden.Canvas();
+    auto inked = [&](int y) {
+        for (int x = 13; x < 44; ++x)
+            if (c.Pixel(x, y) != plat::colors::Aqua) return true;
+        return false;
+    };
+    std::vector<std::pair<int, int>> runs;
+    for (int y = 1; y < PH - 26; ++y) {
+        if (!inked(y)) continue;
+        if (!runs.empty() && runs.back().second == y - 1)
+            runs.back().second = y;
+        else
+            runs.push_back({y, y});
+    }
+    ASSERT_GE(runs.size(), 4u);
+    // The ink of each label, row by row from its top, compared with every other.
+    auto ink = [&](const std::pair<int, int>& run) {
+        std::vector<plat::Color> pixels;
+        for (int y = run.first; y <= run.second; ++y)
+            for (int x = 13; x < 44; ++x) pixels.push_back(c.Pixel(x, y));
+        return pixels;
+    };
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        for (std::size_t k = i + 1; k < runs.size(); ++k)
+            EXPECT_TRUE(ink(runs[i]) != ink(runs[k]))
+                << "labels at rows " << runs[i].first << " and " << runs[k].first;
+}
+
 }  // namespace
 
 namespace {
