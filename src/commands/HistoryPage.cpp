@@ -155,7 +155,11 @@ void Add_Level_Click(TForm1& f, int picture) {
     if (!(v > 0) || list.ItemCount() >= Most_List_Levels) return;
     std::vector<std::string> items = list.Items();
     items.push_back(Level_Text(picture, v));
-    std::sort(items.begin(), items.end());  // the list keeps its items in text order
+    // The list keeps its levels in ascending order: items added ("  65%") and items read back
+    // from the configuration (" 10%") differ in their leading blanks, so text order would not.
+    std::stable_sort(items.begin(), items.end(), [](const std::string& a, const std::string& b) {
+        return Leading_Number(a) < Leading_Number(b);
+    });
     list.SetItems(items);
 }
 

@@ -28,6 +28,7 @@ class DiagnosticLoop : public OpenLink {
         RAD.Radiometer_Type[0] = 3;
         RAD.Set_Radiometer_Type(0);
         TDiag& d = *Diag;
+        d.Selected_Radiometer = 0;  // the master, whatever an earlier test left selected
         d.DiagChartMode = 0;
         d.Chan_Volts_Started = 0;
         d.MADiagNDRec1.SetChecked(false);

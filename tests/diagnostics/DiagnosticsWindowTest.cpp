@@ -325,6 +325,8 @@ TEST_F(DiagnosticsWindow, OverTcpTheSlavesCommandsArePosted) {
     EXPECT_EQ(std::vector<int>(codes.begin(), codes.begin() + count), (std::vector<int>{108, 35, 47}));
     EXPECT_EQ(ETHCOM.Tcp_ND_Receiver[1], 1);
     EXPECT_EQ(Count("D8"), 0u);
+    ETHCOM.Use_TCP[1] = 0;
+    Diag->Selected_Radiometer = 0;
 }
 
 }  // namespace

@@ -107,6 +107,12 @@ TEST_F(HistoryPage, LevelsAreAddedInTheirListsTextAndDeleted) {
         else
             EXPECT_EQ(list.ItemCount(), 0) << c.Typed;
     }
+    // An added level takes its place by value among levels read back from the configuration,
+    // which are written with fewer leading blanks.
+    f->RHContours.SetItems({" 10%", " 50%", " 90%"});
+    f->RHContours.SetText("65");
+    f->RHConAdd.Click();
+    EXPECT_EQ(f->RHContours.Items(), (std::vector<std::string>{" 10%", " 50%", "  65%", " 90%"}));
     // A full list takes no more; the selected item goes with Del, and then one more fits.
     std::vector<std::string> full;
     for (int i = 1; i <= 50; ++i) full.push_back(history_page::Level_Text(2, 200 + i));

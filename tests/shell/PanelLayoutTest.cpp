@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "link/Radiometer.h"
 #include "live/radiometric/BRTWindow.h"
@@ -391,4 +393,24 @@ TEST_F(PanelLayout, TheDiagramControlsKeepBelowTheGrownStabilityBox) {
     }
     EXPECT_EQ(f.CBHCB.Parent(), &f.CBHGB);
     EXPECT_EQ(f.STACB.Parent(), &f.StabIndexGB);
+}
+
+// The 24-hour IWV and LWP strips in a 1280 x 800 and a 1920 x 1080 window: the span buttons and
+// the check box under them stand in their column apart from each other and above the current
+// value, whose top the check box once hid.
+TEST_F(PanelLayout, TheTwentyFourHourStripsButtonsEndAboveTheirCurrentValue) {
+    TForm1& f = *Form1;
+    for (const auto& [w, h] : {std::pair{1280, 800}, std::pair{1920, 1080}}) {
+        f.Layout_Panels(w, h);
+        const struct {
+            const plat::Label* Actual;
+            std::vector<const plat::Control*> Column;
+        } strips[] = {{&f.ActIWV, {&f.IWV24, &f.IWV12, &f.IWV6, &f.IWV3, &f.IWVReset, &f.IWV24Norm}},
+                      {&f.ActLWP, {&f.LWP24, &f.LWP12, &f.LWP6, &f.LWP3, &f.LWPReset, &f.LWP24Norm}}};
+        for (const auto& s : strips) {
+            layout::Expect_Apart(s.Column);
+            const plat::Control& box = *s.Column.back();
+            EXPECT_LE(box.Top() + box.Height(), s.Actual->Top()) << w << "x" << h << " " << s.Actual->Name();
+        }
+    }
 }

@@ -28,7 +28,8 @@ void OnSignal(int) {
 void Usage() {
     std::puts(
         "usage: radiometer-sim [--model N] [--link PATH] [--customer TEXT] [--gps] [--measuring] [--slave] "
-        "[--fast] [--file-period S] [--calibrate N] [--end-after N] [--sensors] [--contents HEX] [--varying] "
+        "[--fast] [--sample-interval S] [--file-period S] [--calibrate N] [--end-after N] [--sensors] "
+        "[--contents HEX] [--varying] "
         "[--no-wind] "
         "[--no-products] "
         "[--write-retrievals DIR] [--scan LIST] [--sky-scan GRID] [--azimuth-scan SCAN] [--scan-count N] "
@@ -50,6 +51,9 @@ void Usage() {
         "  --fast         a new sample for every data-package request, however fast they come (sample\n"
         "                 times then run ahead of the clock); without it a sample falls due once per\n"
         "                 sample interval of the running definition (1 s when none was sent)\n"
+        "  --sample-interval S  the sample interval of the measurement found running (--measuring)\n"
+        "                 until the program sends a definition, 1 to 3600 s (default 1); with --fast\n"
+        "                 a day of samples then takes fewer requests\n"
         "  --file-period S  the instrument starts a new data file whenever the sample time passes a\n"
         "                 whole multiple of S seconds (0: one file per measurement); without it, the\n"
         "                 period of the definition the program sent (\"New File Every\"), one hour\n"
@@ -156,6 +160,13 @@ bool Parse_Elevations(const std::string& text, std::vector<float>& out) {
     return !out.empty();
 }
 
+// A whole number of seconds from lo to hi, nothing else in the text.
+bool Parse_Seconds(const char* text, long lo, long hi, long& out) {
+    char* end = nullptr;
+    out = std::strtol(text, &end, 10);
+    return end != text && *end == '\0' && out >= lo && out <= hi;
+}
+
 // Makes link a symbolic link to path, replacing the one there in a single step (a program that
 // opens the link meanwhile finds the old or the new device, never none).
 void Point_Link(const std::string& link, const std::string& path) {
@@ -174,7 +185,8 @@ int main(int argc, char** argv) {
     bool makesTemperatureProfiles = false, makesLiquidProfiles = false;
     bool makesBoundaryProfiles = false, makesHumidityProfiles = false;
     bool verbose = false, gps = false, measuring = false, fast = false;
-    long filePeriod = -1;  // s; -1: the sent definition's, an hour until one is sent
+    long sampleInterval = 1;  // s, of the measurement found running
+    long filePeriod = -1;     // s; -1: the sent definition's, an hour until one is sent
     int calibrateEvery = 0, endAfter = -1;
     bool coldLoadFails = false;
     bool varying = false, noWind = false, noProducts = false, slave = false;
@@ -212,10 +224,13 @@ int main(int argc, char** argv) {
             coldLoadFails = true;
         } else if (a == "--fast") {
             fast = true;
+        } else if (a == "--sample-interval" && i + 1 < argc) {
+            if (!Parse_Seconds(argv[++i], 1, 3600, sampleInterval)) {
+                std::fprintf(stderr, "radiometer-sim: --sample-interval wants seconds from 1 to 3600\n");
+                return 2;
+            }
         } else if (a == "--file-period" && i + 1 < argc) {
-            char* end = nullptr;
-            filePeriod = std::strtol(argv[++i], &end, 10);
-            if (*end != '\0' || filePeriod < 0 || filePeriod > 366L * 86400) {
+            if (!Parse_Seconds(argv[++i], 0, 366L * 86400, filePeriod)) {
                 std::fprintf(stderr, "radiometer-sim: --file-period wants seconds from 0 to 31622400\n");
                 return 2;
             }
@@ -330,6 +345,7 @@ int main(int argc, char** argv) {
         if (azimuthPositioner) inst.Config.AzimuthPositioner = 1;
         if (sunAzimuth >= 0.0f) inst.SunScan.SunAzimuth = sunAzimuth;
         inst.Meas.FastSamples = fast;
+        inst.Meas.SampleInterval = static_cast<int>(sampleInterval);
         inst.Meas.FilePeriod = static_cast<std::int32_t>(filePeriod >= 0 ? filePeriod : 3600);
         inst.Meas.FilePeriodFromDefinition = filePeriod < 0;
         inst.Meas.AutoCalibrationSamples = std::max(0, calibrateEvery);

@@ -1,6 +1,7 @@
 // The main window's controls of the IWV and LWP charts: their handlers (span lists, normalise
 // boxes, the wet-delay switch, the strips' hour buttons and reset, the y-axis dialog, the LWP
 // offset switch) and the places of the read-out panels beside and under each chart.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -140,20 +141,23 @@ void Place_Scalar_Chart_Controls(TForm1& f) {
         if (k.Monitor.Group && hours > 0 && text < f.TextTable.size() && !f.TextTable[text].empty())
             k.Monitor.Group->SetCaption(f.TextTable[text]);
     }
-    // The strips' buttons in a column left of the strip.
+    // The strips' buttons in a column left of the strip, drawn closer together in a low strip so
+    // that the check box under them ends above the current value (it once hid its top).
     struct Row {
-        plat::GroupBox& box;
         plat::Button *b24, *b12, *b6, *b3, *reset;
         plat::CheckBox& norm;
+        const plat::Label& actual;
     };
-    const Row rows[] = {{f.IWVTSGB, &f.IWV24, &f.IWV12, &f.IWV6, &f.IWV3, &f.IWVReset, f.IWV24Norm},
-                        {f.LWPTSGB, &f.LWP24, &f.LWP12, &f.LWP6, &f.LWP3, &f.LWPReset, f.LWP24Norm}};
+    const Row rows[] = {{&f.IWV24, &f.IWV12, &f.IWV6, &f.IWV3, &f.IWVReset, f.IWV24Norm, f.ActIWV},
+                        {&f.LWP24, &f.LWP12, &f.LWP6, &f.LWP3, &f.LWPReset, f.LWP24Norm, f.ActLWP}};
+    constexpr int First = 16, Button_H = 18, Box_H = 17;
     for (const Row& r : rows) {
-        int top = 16;
+        const int step = std::clamp((r.actual.Top() - 1 - Box_H - First) / 5, Button_H, 20);
+        int top = First;
         for (plat::Button* b : {r.b24, r.b12, r.b6, r.b3, r.reset}) {
-            b->SetBounds(4, top, 26, 18);
-            top += 20;
+            b->SetBounds(4, top, 26, Button_H);
+            top += step;
         }
-        r.norm.SetBounds(4, top, 28, 17);
+        r.norm.SetBounds(4, top, 28, Box_H);
     }
 }

@@ -164,16 +164,15 @@ void Time_Ticks(plat::Canvas& c, std::int32_t start, std::int32_t end, std::int3
     const std::int64_t first =
         start % step == 0 ? start : (static_cast<std::int64_t>(start) / step + 1) * step;
     const axis_ticks::Run ticks = axis_ticks::Ticks(first, step, end);
+    // A label that the picture's edge moves onto the one before it is left out (its tick stays).
+    axis_labels::Label_Row labels(c);
     for (int i = 0; i < ticks.Count; ++i) {
         const std::int64_t tick = ticks.Whole(i);
         const int x = static_cast<int>((tick - start) * (w - Axis) / span + Axis);
         c.MoveTo(x, h - Bottom);
         c.LineTo(x, h - 25);
-        for (bool date : {false, true}) {
-            if (date && !dates) break;
-            const std::string label = Clock_Text(static_cast<std::int32_t>(tick), date);
-            axis_labels::Time_Label(c, x, date ? h - 13 : h - 25, label);
-        }
+        const auto t = static_cast<std::int32_t>(tick);
+        labels.Centred(x, h - 25, Clock_Text(t, false), h - 13, dates ? Clock_Text(t, true) : "");
     }
 }
 

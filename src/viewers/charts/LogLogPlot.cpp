@@ -13,6 +13,32 @@ namespace {
 
 constexpr int Value_Strip = 50, Axis_Strip = 30;
 constexpr int Most_Decades = 40;  // a wider range is drawn as the last 40 decades
+// The axes' ends lie inside the frame by these margins, so that a cross on the first or last
+// decade and the labels of the top and bottom decades stand whole inside it; on the right the
+// margin takes half the widest time label, centred under its tick.
+constexpr int Inset = 8, Right_Inset = 18;
+
+// The plot's frame, its lines included, and the span of the axes inside it.
+plat::Rect Frame(int W, int H) {
+    return {Value_Strip, 0, W, H - Axis_Strip};
+}
+int Axis_Left() {
+    return Value_Strip + Inset;
+}
+int Axis_Right(int W) {
+    return W - 1 - Right_Inset;
+}
+int Axis_Top() {
+    return Inset;
+}
+int Axis_Bottom(int H) {
+    return H - Axis_Strip - 1 - Inset;
+}
+// Inside the frame's lines: where values are drawn.
+plat::Rect Inner(int W, int H) {
+    const plat::Rect f = Frame(W, H);
+    return {f.Left + 1, f.Top + 1, f.Right - 1, f.Bottom - 1};
+}
 
 double Log(double v) {
     return std::log10(v);
@@ -60,12 +86,12 @@ void Value_Axis(plat::Canvas& c, const std::string& title, int lower, int upper)
             c.LineTo(k == 1 ? 42 : 44, y);
             if (k != 1) continue;
             const std::string label = Sprintf("1E%d", d);
-            c.TextOut(42 - c.TextWidth(label), y - 6, label);
+            c.TextOut(42 - c.TextWidth(label), y - c.TextHeight(label) / 2, label);
             Dashed(c, Value_Strip, y, W, y);
         }
     }
     Frame_Area(c, {0, 0, W, H});
-    Frame_Area(c, {Value_Strip, 0, W, H - Axis_Strip});
+    Frame_Area(c, Frame(W, H));
 }
 
 // The horizontal axis: decades from lower to upper, the columns by column(v).
@@ -86,8 +112,9 @@ void Horizontal_Axis(plat::Canvas& c, const std::string& title, int lower, int u
             if (k != 1) continue;
             Dashed(c, x, 0, x, H - Axis_Strip);
             const std::string label = figures ? Sprintf("%d", static_cast<int>(v)) : Sprintf("1E%d", d);
+            // Centred under its tick, and kept whole inside the picture's edges.
             const int w = c.TextWidth(label);
-            if (x + 2 - w / 2 + w <= W) c.TextOut(x + 2 - w / 2, H - 25, label);
+            c.TextOut(std::clamp(x + 1 - w / 2, 2, std::max(2, W - 3 - w)), H - 25, label);
         }
     }
     Frame_Area(c, {0, 0, W, H});
@@ -114,17 +141,17 @@ int Time_Decades(double v) {
 }
 
 int Value_Row(double v, int lower, int upper, int H) {
-    const double scale = (H - Axis_Strip) / static_cast<double>(std::max(upper - lower, 1));
-    return Plot_Pixel(H - (Log(v) - lower) * scale - 31);
+    const double scale = (Axis_Bottom(H) - Axis_Top()) / static_cast<double>(std::max(upper - lower, 1));
+    return Plot_Pixel(Axis_Bottom(H) - (Log(v) - lower) * scale);
 }
 
 int Time_Column(double t, int E, int W) {
-    return Plot_Pixel(Log(t) * (W - Value_Strip) / std::max(E, 1) + Value_Strip);
+    return Plot_Pixel(Axis_Left() + Log(t) * (Axis_Right(W) - Axis_Left()) / std::max(E, 1));
 }
 
 int Frequency_Column(double f, int lower, double top, int W) {
     const double span = std::max(Log(top) - lower, 0.1);
-    return Plot_Pixel((Log(f) - lower) * (W - Value_Strip) / span + Value_Strip);
+    return Plot_Pixel(Axis_Left() + (Log(f) - lower) * (Axis_Right(W) - Axis_Left()) / span);
 }
 
 void Draw_Deviation_Plot(plat::Canvas& c, const std::string& title, std::span<const double> tau,
@@ -135,10 +162,14 @@ void Draw_Deviation_Plot(plat::Canvas& c, const std::string& title, std::span<co
     const int upper = std::clamp(upper0, lower + 1, lower + Most_Decades);
     const double longest = tau.empty() ? 3000 : *std::max_element(tau.begin(), tau.end());
     const int E = std::clamp(Time_Decades(std::max(longest, 1.0)), 1, Most_Decades);
+    // The grid first, so that a cross on a decade's grid line is drawn whole over it.
     Fill_Area(c, plat::colors::White, {Value_Strip, 0, W, H - Axis_Strip});
+    Value_Axis(c, title, lower, upper);
+    Horizontal_Axis(
+        c, "Time [sec]", 0, E, std::pow(10.0, E), [&](double v) { return Time_Column(v, E, W); }, true);
     c.Pen = plat::Pen{};
     c.Pen.Color = plat::colors::Red;
-    c.SetClipRect({Value_Strip, 0, W, H - Axis_Strip});
+    c.SetClipRect(Inner(W, H));
     for (std::size_t q = 0; q < std::min(tau.size(), deviation.size()); ++q) {
         if (!(deviation[q] > 0) || !(tau[q] > 0)) continue;
         const int x = Time_Column(tau[q], E, W), y = Value_Row(deviation[q], lower, upper, H);
@@ -149,9 +180,6 @@ void Draw_Deviation_Plot(plat::Canvas& c, const std::string& title, std::span<co
     }
     c.ClearClip();
     c.Pen = plat::Pen{};
-    Value_Axis(c, title, lower, upper);
-    Horizontal_Axis(
-        c, "Time [sec]", 0, E, std::pow(10.0, E), [&](double v) { return Time_Column(v, E, W); }, true);
 }
 
 void Draw_Spectrum_Plot(plat::Canvas& c, std::span<const float> frequency, std::span<const float> power) {
@@ -163,9 +191,13 @@ void Draw_Spectrum_Plot(plat::Canvas& c, std::span<const float> frequency, std::
     const double top = f.Any() ? std::max(f.Hi, 0.5) : 0.5;
     const int fLower = std::max(f.Any() ? Lower_Decade(f.Lo) : -4, Whole(Log(top)) - Most_Decades);
     Fill_Area(c, plat::colors::White, {Value_Strip, 0, W, H - Axis_Strip});
+    Value_Axis(c, "log(PSD)", lower, upper);
+    Horizontal_Axis(
+        c, "log(F) [Hz]", fLower, Whole(Log(top)), top,
+        [&](double v) { return Frequency_Column(v, fLower, top, W); }, false);
     c.Pen = plat::Pen{};
     c.Pen.Color = plat::colors::Blue;
-    c.SetClipRect({Value_Strip, 0, W, H - Axis_Strip});
+    c.SetClipRect(Inner(W, H));
     std::vector<plat::Point> line;
     for (std::size_t k = 0; k < std::min(frequency.size(), power.size()); ++k)
         if (power[k] > 0 && frequency[k] > 0)
@@ -174,10 +206,6 @@ void Draw_Spectrum_Plot(plat::Canvas& c, std::span<const float> frequency, std::
     if (line.size() > 1) c.Polyline(line);
     c.ClearClip();
     c.Pen = plat::Pen{};
-    Value_Axis(c, "log(PSD)", lower, upper);
-    Horizontal_Axis(
-        c, "log(F) [Hz]", fLower, Whole(Log(top)), top,
-        [&](double v) { return Frequency_Column(v, fLower, top, W); }, false);
 }
 
 }  // namespace allan

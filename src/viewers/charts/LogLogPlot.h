@@ -1,8 +1,9 @@
 // The log-log plots of the stability window: a value axis of decades on the left (50 pixels),
 // a horizontal axis of decades at the bottom (30 pixels), ticks at 1 .. 9 times each power of ten,
 // dashed grid lines and "1E<n>" labels at the decades; the deviations drawn as red crosses over
-// the averaging time, the power spectrum as a blue line over the frequency. Values that are not
-// above 0 have no logarithm and are left out.
+// the averaging time, the power spectrum as a blue line over the frequency, over the grid. The
+// axes' first and last decades lie a few pixels inside the frame, so that values on them and
+// their labels are drawn whole. Values that are not above 0 have no logarithm and are left out.
 #pragma once
 
 #include <span>

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int Legend_Cells = 53;
-constexpr int Bar_Left = 5, Bar_Right = 21, Bar_Top = 20, Label_Left = 27;
+constexpr int Bar_Left = 5, Bar_Right = 21, Bar_Top = 20, Label_Left = 27, Label_Top = 14;
 
 struct Legend {
     plat::Image TForm1::*Hidden;
@@ -62,12 +62,13 @@ void Draw_Labels(const Legend& l, double lo, double hi, const char* unit, Format
         Fill_Area(*c, plat::colors::Gray, {0, 0, W, Bar_Top - 1});
         c->TextOut(4, 1, unit);
     }
-    Fill_Area(*c, plat::colors::Gray, {Bar_Right + 1, 32, W, H});
+    // From the top label's row: a label of the range before must not show under the new one.
+    Fill_Area(*c, plat::colors::Gray, {Bar_Right + 1, Label_Top, W, H});
     const float dv = static_cast<float>((hi - lo) * 0.1), dy = static_cast<float>((H - 30) * 0.1);
     float v = static_cast<float>(hi), o = 0;
     c->Pen = plat::Pen{};
     for (int i = 0; i <= 10; ++i) {
-        const int y = static_cast<int>(14 + o);
+        const int y = static_cast<int>(Label_Top + o);
         c->MoveTo(Bar_Right, y + 6);
         c->LineTo(Label_Left, y + 6);
         c->TextOut(Label_Left, y, format(v));

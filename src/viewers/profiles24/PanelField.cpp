@@ -40,8 +40,10 @@ bool Usable_Colour_Range(double lo, double hi) {
     return std::isfinite(lo) && std::isfinite(hi) && hi > lo;
 }
 
+// labels: the iso-lines are labelled (a full redraw). A newest column is drawn without: its
+// drawing starts afresh each time, and would label every new column right of a label column.
 void Draw_Columns(plat::Canvas& c, const Panel_Snapshot& s, const Panel_Settings& settings,
-                  std::int32_t axisStart, std::int32_t drawAfter) {
+                  std::int32_t axisStart, std::int32_t drawAfter, bool labels) {
     const viewer::Chart_Geometry g{settings.Width, settings.Height};
     viewer::Field_Style f;
     f.Window = {axisStart,
@@ -56,7 +58,7 @@ void Draw_Columns(plat::Canvas& c, const Panel_Snapshot& s, const Panel_Settings
     f.Contours = settings.Levels;
     const int W = settings.Width;
     const int columns[5] = {100, W / 2, W - 50, W / 3, 3 * (W / 4)};
-    f.Labels.Columns = columns;
+    if (labels) f.Labels.Columns = columns;
     f.Labels.Format = Label_Format(settings.Kind);
     f.Labels.Spacing = Label_Spacing;
     Snapshot_Columns source(s);
@@ -157,7 +159,7 @@ void Draw_Panel_Field(plat::Canvas& c, const Panel_Snapshot& s, const Panel_Sett
     c.Brush = plat::Brush{};
     c.Brush.Color = plat::colors::White;
     c.FillRect({0, 0, W, settings.Height});
-    Draw_Columns(c, s, settings, axisStart, std::numeric_limits<std::int32_t>::min());
+    Draw_Columns(c, s, settings, axisStart, std::numeric_limits<std::int32_t>::min(), true);
     c.Brush.Color = plat::colors::Black;
     c.FrameRect({viewer::Chart_Geometry::Value_Strip, 0, W, bottom});
 }
@@ -167,7 +169,7 @@ void Draw_Newest_Column(plat::Canvas& c, const Panel_Snapshot& s, const Panel_Se
     if (s.Times.empty()) return;
     const std::int32_t before =
         s.Times.size() > 1 ? s.Times.front() : std::numeric_limits<std::int32_t>::min();
-    Draw_Columns(c, s, settings, axisStart, before);
+    Draw_Columns(c, s, settings, axisStart, before, false);
     const int W = settings.Width, bottom = settings.Height - viewer::Chart_Geometry::Time_Strip;
     c.Brush = plat::Brush{};
     c.Brush.Color = plat::colors::Black;

@@ -65,7 +65,8 @@ std::int32_t Axis_Start(std::int32_t oldest);
 void Draw_Panel_Field(plat::Canvas& c, const Panel_Snapshot& s, const Panel_Settings& settings,
                       std::int32_t axisStart);
 // The newest column of the snapshot (its last) drawn into the panel's picture, its left edge at
-// the column before it (the snapshot's first, when it holds two).
+// the column before it (the snapshot's first, when it holds two); its iso-lines are not labelled
+// (the next full redraw labels them).
 void Draw_Newest_Column(plat::Canvas& c, const Panel_Snapshot& s, const Panel_Settings& settings,
                         std::int32_t axisStart);
 

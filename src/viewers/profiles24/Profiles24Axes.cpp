@@ -78,7 +78,8 @@ void Draw_Height_Ticks(plat::Image& image, std::int32_t min, std::int32_t max) {
         const int y = Plot_Pixel(H - static_cast<double>(tick - min) * scale - 31.0);
         c->MoveTo(49, y);
         c->LineTo(44, y);
-        labels.Left_Of(44, y, Sprintf("%4.1f", static_cast<double>(tick) * 0.001));
+        // Ticks closer than 100 m need a second decimal to tell their heights apart.
+        labels.Left_Of(44, y, Sprintf(step < 100 ? "%4.2f" : "%4.1f", static_cast<double>(tick) * 0.001));
     }
     Frame_Whole(*c);
     c->Unlock();

@@ -3,13 +3,18 @@
 // edge, or moved inside onto the label before them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "live/charts/AxisLabels.h"
 #include "live/charts/ChartFrame.h"
 #include "live/charts/ScalarChart.h"
+#include "live/products/IWVWindow.h"
 #include "platform/Bitmap.h"
+#include "shell/TForm1.h"
+#include "support/ProgramWindows.h"
 
 namespace {
 
@@ -158,6 +163,41 @@ TEST(AxisLabels, TheTwentyFourHourStripsValueLabelsStandApart) {
         EXPECT_LE(last - first + 1, one) << "labels on each other at " << first;
     for (std::size_t i = 1; i < rows.size(); ++i)
         EXPECT_GE(rows[i].first - rows[i - 1].second - 1, 3) << "labels crowded at " << rows[i].first;
+}
+
+}  // namespace
+
+namespace {
+
+// The 24-hour IWV strip's time axis over a day, narrow (ticks as close as in a wide window): the last tick
+// lies near the right edge, where its time and date were once moved inside onto the labels of the tick before
+// it. Each label stands whole, apart from the next.
+TEST(AxisLabels, TheTwentyFourHourStripsTimeLabelsStandApart) {
+    testsupport::EnsureProgramWindows();
+    plat::TabSheet* const page = Form1->MainRegister.ActivePage();
+    Form1->MainRegister.SetActivePage(&Form1->TabSheet3);  // "24 Hour History": drawn at once
+    constexpr int W = 200, H = 140;
+    Size_Hidden(Form1->IWVMonHidden, W, H);
+    // Ten-hour ticks (a window under 1100 pixels wide): the last, 16:00, ten minutes before the end.
+    constexpr std::int32_t end = 760032000 + 600;
+    IWVWin.draw_monitor_time_axis(end - 86400, end);
+    const plat::Image32& image = Form1->IWVMonHidden.Picture()->Image();
+    // The label rows below the ticks, inked where they differ from the strip's aqua.
+    std::vector<std::pair<int, int>> runs;
+    for (int x = 1; x < W - 1; ++x) {
+        bool inked = false;
+        for (int y = H - 24; y < H - 1 && !inked; ++y) inked = image.Pixel(x, y) != plat::colors::Aqua;
+        if (!inked) continue;
+        if (runs.empty() || x - runs.back().second > 3)
+            runs.push_back({x, x});
+        else
+            runs.back().second = x;
+    }
+    Form1->MainRegister.SetActivePage(page);
+    ASSERT_GE(runs.size(), 2u);
+    const int whole = std::max(Ink_Width("00:00:00"), Ink_Width("01|02|2025"));
+    for (const auto& [first, last] : runs)
+        EXPECT_LE(last - first + 1, whole + 1) << "labels run together at " << first;
 }
 
 }  // namespace

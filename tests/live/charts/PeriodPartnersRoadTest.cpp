@@ -22,6 +22,7 @@
 #include "live/products/STAWindow.h"
 #include "live/profiles/HPCWindow.h"
 #include "live/profiles/TPCWindow.h"
+#include "live/radiometric/BRTWindow.h"
 #include "retrieval/RetrievalFixtures.h"
 #include "shell/TForm1.h"
 #include "sim/RetrievalWriter.h"
@@ -69,6 +70,9 @@ class PeriodPartnersRoad : public roadtest::Road_Test {
                                            ".IRT", ".CBH", ".BLB", ".IWV", ".LWP", ".TPC",     ".TPB",
                                            ".HPC", ".STA", ".LPR", ".TRK", ".RHP", ".CMP.TPC", ".TMP"});
         ContFileGeneration->CSEnabled = 0;
+        // Brightness records an earlier test staged outside a measurement would go into a period
+        // of their own (named after their sample's time) at this measurement's first store.
+        BRTWin.FileSamples = BRTWin.TmpCount = BRTWin.SpcTmpCount = BRTWin.AlnTmpCount = -1;
         // The attenuation and stability displays run from the program's start; an earlier test
         // may have stopped them, and a producer would then wait at their gates.
         ownATN_ = !ATNWin.DispThread;

@@ -16,6 +16,7 @@
 #include "base/TextFormat.h"
 #include "live/charts/ChartFrame.h"
 #include "shell/TForm1.h"
+#include "support/PictureCompare.h"
 #include "support/ProgramWindows.h"
 #include "viewers/profiles24/PanelField.h"
 #include "viewers/profiles24/Profiles24.h"
@@ -139,6 +140,29 @@ TEST_F(PanelField, NewestColumnIsDrawnAtOnceAlsoBeyondTheAutomaticRange) {
     EXPECT_EQ(Pixel(f->TPHidden, x, Field_H - 4), Expected(1000, 230, 280));
 }
 
+// The columns that come between full redraws, right of the first label column (x 100): their
+// iso-line goes on, but a label each (the panel once piled them up at its newest columns) does
+// not: over a field that does not change in time every row above the line keeps one colour.
+TEST_F(PanelField, NewestColumnsBetweenRedrawsTakeNoLabels) {
+    Profiles24& p = Profiles24Win;
+    p.AutoColour[1] = 0;
+    p.HeightMax[1] = 2000;
+    f->TPContours.SetItems({"  277.0 K"});
+    Feed_TP(T0, 50 * 120, Grid, Inversion);  // the last full redraw at the 50th column (x 100)
+    p.Wait_For_Contour_Threads();
+    Feed_TP(T0 + 50 * 120, 10 * 120, Grid, Inversion);
+    const std::int32_t head = p.History_TP.Head();
+    ASSERT_GE(head, 59);
+    const int from = X_Of(p.History_TP.Time_Of(52)), to = X_Of(p.History_TP.Time_Of(head - 1));
+    ASSERT_GT(from, 101);
+    const int line = Y_Of(300, 2000);
+    EXPECT_EQ(Pixel(f->TPHidden, to, line), plat::colors::Black);  // the line reaches the newest column
+    for (int y = line - 7; y < line - 2; ++y)
+        for (int x = from; x <= to; ++x)
+            ASSERT_EQ(Pixel(f->TPHidden, x, y), Pixel(f->TPHidden, from, y))
+                << "a label at " << x << "," << y;
+}
+
 TEST_F(PanelField, ResetWhileARedrawRunsKeepsThePanelEmpty) {
     Profiles24& p = Profiles24Win;
     p.HeightMax[1] = 2000;
@@ -253,6 +277,32 @@ TEST_F(PanelField, LegendBarShowsFiftyThreeCellsHighestColourAtTheTop) {
     EXPECT_EQ(Pixel(l, 40, HL - 3), plat::colors::Gray);
 }
 
+// A legend redrawn for a new colour range (an automatic range after each redraw) shows the new
+// labels alone, as a legend drawn afresh for that range does: the top label once stood over the
+// one of the range before.
+TEST_F(PanelField, LegendOfANewRangeShowsNoLabelOfTheOldOne) {
+    Profiles24& p = Profiles24Win;
+    struct Case {
+        std::size_t Picture;
+        plat::Image* Legend;
+        void (Profiles24::*Draw)();
+        double Old_Min, Old_Max, New_Min, New_Max;
+    };
+    const Case cases[] = {
+        {2, &f->HiddenTLegend, &Profiles24::Draw_Temperature_Legend, 230, 280, 267.6, 289.6},
+        {3, &f->HiddenLLegend, &Profiles24::Draw_LPR_Legend, 0, 0.2, 0, 0.293}};
+    for (const Case& k : cases) {
+        p.ColourMin[k.Picture] = k.New_Min, p.ColourMax[k.Picture] = k.New_Max;
+        p.Draw_Legend_Bars();
+        const plat::Image32 fresh = k.Legend->Picture()->Image();
+        p.ColourMin[k.Picture] = k.Old_Min, p.ColourMax[k.Picture] = k.Old_Max;
+        (p.*k.Draw)();
+        p.ColourMin[k.Picture] = k.New_Min, p.ColourMax[k.Picture] = k.New_Max;
+        (p.*k.Draw)();
+        EXPECT_EQ(testsupport::First_Difference(k.Legend->Picture()->Image(), fresh), "") << k.Picture;
+    }
+}
+
 // The height labels as a person sees them at the panels' height in a 1280 x 800 window: the top
 // tick lies on the picture's top edge, where its label once sat jammed against the label below
 // it. Each label stands apart, clear of the frame, or is left out.
@@ -283,6 +333,42 @@ TEST_F(PanelField, HeightLabelsStandApartAndClearOfTheFrame) {
     // the next).
     for (std::size_t i = 1; i < runs.size(); ++i)
         EXPECT_GE(runs[i].first - runs[i - 1].second - 1, 3) << "labels crowded at " << runs[i].first;
+}
+
+// A narrow height range (200 m, ticks every 20 m): each label names its own height, where the
+// kilometres with one decimal once printed "9.8" three times over.
+TEST_F(PanelField, HeightLabelsOfANarrowRangeDifferFromEachOther) {
+    constexpr int PH = 251;
+    Size_Hidden(f->TPHidden, W, PH);
+    Profiles24Win.HeightMin[1] = 9800;
+    Profiles24Win.HeightMax[1] = 10000;
+    Profiles24Win.Draw_Height_Axis(1);
+    const plat::Canvas& c = f->TPHidden.Canvas();
+    auto inked = [&](int y) {
+        for (int x = 13; x < 44; ++x)
+            if (c.Pixel(x, y) != plat::colors::Aqua) return true;
+        return false;
+    };
+    std::vector<std::pair<int, int>> runs;
+    for (int y = 1; y < PH - 26; ++y) {
+        if (!inked(y)) continue;
+        if (!runs.empty() && runs.back().second == y - 1)
+            runs.back().second = y;
+        else
+            runs.push_back({y, y});
+    }
+    ASSERT_GE(runs.size(), 4u);
+    // The ink of each label, row by row from its top, compared with every other.
+    auto ink = [&](const std::pair<int, int>& run) {
+        std::vector<plat::Color> pixels;
+        for (int y = run.first; y <= run.second; ++y)
+            for (int x = 13; x < 44; ++x) pixels.push_back(c.Pixel(x, y));
+        return pixels;
+    };
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        for (std::size_t k = i + 1; k < runs.size(); ++k)
+            EXPECT_TRUE(ink(runs[i]) != ink(runs[k]))
+                << "labels at rows " << runs[i].first << " and " << runs[k].first;
 }
 
 }  // namespace
