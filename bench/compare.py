@@ -20,7 +20,8 @@ Build the benchmarks in a Release build first:
       bench_FullHistories
   python3 bench/compare.py build-rel --cores 0-3
 The start and the live memory take about six minutes more (--skip-start, --skip-live leave them
-out); --fast-memory S adds the resident memory after S seconds against radiometer-sim --fast. The references need Debian's python3-numpy (scripts/install-deps.sh installs it).
+out), the memory with every history full ten to twenty minutes a run (--skip-full; --only memory runs
+it alone); --fast-memory S adds the resident memory after S seconds against radiometer-sim --fast. The references need Debian's python3-numpy (scripts/install-deps.sh installs it).
 """
 import argparse
 import json
@@ -190,11 +191,14 @@ def main():
     parser.add_argument("--only", help="only the rows whose name contains this text")
     parser.add_argument("--skip-start", action="store_true", help="leave out start and memory")
     parser.add_argument("--skip-live", action="store_true", help="the start only, not the live memory")
+    parser.add_argument("--skip-full", action="store_true",
+                        help="leave out the memory with every history full (some ten minutes a run)")
     parser.add_argument("--fast-memory", type=float, default=0, metavar="SECONDS",
                         help="also the resident memory after SECONDS of a radiometer-sim --fast run")
     args = parser.parse_args()
     bench = Bench(args.build, args.cores)
-    rows = [r for r in ROWS if not args.only or args.only.lower() in r[0].lower()]
+    rows = [r for r in ROWS if (not args.only or args.only.lower() in r[0].lower()) and
+            not (args.skip_full and r[3] is full_memory)]
     results = {r[0]: [] for r in rows}
     loads = [load_average()]
     for _ in range(args.runs):  # the rows take turns, run after run
