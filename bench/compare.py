@@ -8,15 +8,20 @@ minimum, median and maximum of its ratio, with the goal and whether the median m
   network 17 -> 20 -> 93, batched  numpy float64 batch / the program's batch (per core)
   BRT viewer's first picture       the viewer's load and first picture / the program's read alone
   tree of 8 days on 4 workers      speed-up per worker: one worker's time / (4 x four workers' time)
+  memory, every history full       the resident memory / the goal of 60 MB, once every ring of the
+                                   live objects has wrapped (bench_FullHistories against
+                                   radiometer-sim --fast --no-averaging; some ten minutes a run)
   start, resident memory           bench/start/start_load.py (its own table, passed through)
 
 Build the benchmarks in a Release build first:
   cmake -S . -B build-rel -G Ninja -DCMAKE_BUILD_TYPE=Release -DORLENTA_TESTS=OFF
   cmake --build build-rel --target bench_BrightnessFileBench bench_TransformationBench \\
-      bench_BRTViewerBench orlenta radiometer-sim bench_MinimalWindow bench_StartProbe bench_LinkYardstick
+      bench_BRTViewerBench orlenta radiometer-sim bench_MinimalWindow bench_StartProbe bench_LinkYardstick \\
+      bench_FullHistories
   python3 bench/compare.py build-rel --cores 0-3
 The start and the live memory take about six minutes more (--skip-start, --skip-live leave them
-out); --fast-memory S adds the resident memory after S seconds against radiometer-sim --fast. The references need Debian's python3-numpy (scripts/install-deps.sh installs it).
+out), the memory with every history full ten to twenty minutes a run (--skip-full; --only memory runs
+it alone); --fast-memory S adds the resident memory after S seconds against radiometer-sim --fast. The references need Debian's python3-numpy (scripts/install-deps.sh installs it).
 """
 import argparse
 import json
@@ -112,6 +117,29 @@ def tree_of_days(b):
     return four, one, one / (4 * four)
 
 
+MEMORY_GOAL_MB = 60.0
+memory_notes = []
+
+
+def simulator(build):
+    return next((p for p in (os.path.join(build, "tests/sim/radiometer-sim"),
+                             os.path.join(build, "bench/sim/radiometer-sim")) if os.path.exists(p)),
+                "radiometer-sim")
+
+
+def full_memory(b):
+    """The resident memory once every history is full, beside the goal."""
+    sys.path.insert(0, os.path.join(HERE, "start"))
+    import start_load  # pylint: disable=import-outside-toplevel
+    programs = argparse.Namespace(full=b.program("bench_FullHistories"), sim=simulator(b.build))
+    os.sched_setaffinity(0, cores_of(b.cores))  # the program and the simulator inherit it
+    os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
+    rss_mb, threads, samples, seconds, parts = start_load.full_histories(programs)
+    memory_notes.append(f"every history full after {samples} samples in {seconds:.0f} s: {rss_mb:.1f} MB, "
+                        f"{threads} threads; " + ", ".join(f"{k} {v:.1f}" for k, v in parts.items()))
+    return rss_mb, MEMORY_GOAL_MB, rss_mb / MEMORY_GOAL_MB
+
+
 ROWS = [
     ("Read a day of 1-s BRT / numpy.fromfile", "reader ms", "numpy ms", brt_read, "<= 1.0", lambda r: r <= 1.0),
     ("Quadratic 14 -> 93, batched / numpy float64 (per core)", "program ms", "numpy ms", batched("quadratic"),
@@ -122,6 +150,8 @@ ROWS = [
      lambda r: r <= 2.0),
     ("Tree of 8 days on 4 workers, speed-up per worker", "4 workers ms", "1 worker ms", tree_of_days, ">= 0.75",
      lambda r: r >= 0.75),
+    ("Resident memory, every history full / the goal", "program MB", "goal MB", full_memory, "< 1.0",
+     lambda r: r < 1.0),
 ]
 
 
@@ -140,10 +170,7 @@ def fast_memory(bench, seconds):
     histories fill at the link's pace rather than one sample a second."""
     sys.path.insert(0, os.path.join(HERE, "start"))
     import start_load  # pylint: disable=import-outside-toplevel
-    sim = next((p for p in (os.path.join(bench.build, "tests/sim/radiometer-sim"),
-                            os.path.join(bench.build, "bench/sim/radiometer-sim")) if os.path.exists(p)),
-               "radiometer-sim")
-    programs = argparse.Namespace(orlenta=os.path.join(bench.build, "orlenta"), sim=sim)
+    programs = argparse.Namespace(orlenta=os.path.join(bench.build, "orlenta"), sim=simulator(bench.build))
     os.sched_setaffinity(0, cores_of(bench.cores))  # the program and the simulator inherit it
     os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
     options = ["--sensors", "--write-retrievals", "{RETRIEVALS}", "--fast"]
@@ -164,11 +191,14 @@ def main():
     parser.add_argument("--only", help="only the rows whose name contains this text")
     parser.add_argument("--skip-start", action="store_true", help="leave out start and memory")
     parser.add_argument("--skip-live", action="store_true", help="the start only, not the live memory")
+    parser.add_argument("--skip-full", action="store_true",
+                        help="leave out the memory with every history full (some ten minutes a run)")
     parser.add_argument("--fast-memory", type=float, default=0, metavar="SECONDS",
                         help="also the resident memory after SECONDS of a radiometer-sim --fast run")
     args = parser.parse_args()
     bench = Bench(args.build, args.cores)
-    rows = [r for r in ROWS if not args.only or args.only.lower() in r[0].lower()]
+    rows = [r for r in ROWS if (not args.only or args.only.lower() in r[0].lower()) and
+            not (args.skip_full and r[3] is full_memory)]
     results = {r[0]: [] for r in rows}
     loads = [load_average()]
     for _ in range(args.runs):  # the rows take turns, run after run
@@ -190,6 +220,8 @@ def main():
             print(f"{name:{width}} | {program_label:>12} {program:9.2f} | {reference_label:>12} {reference:9.2f} | "
                   f"{f'{ratios[0]:.2f} / {median:.2f} / {ratios[-1]:.2f}':>24} | {goal} "
                   f"{'met' if met(median) else 'NOT met'}")
+        for note in memory_notes:
+            print("  memory, MB: " + note)
     sys.stdout.flush()
 
     if args.fast_memory > 0:

@@ -121,25 +121,51 @@ def stored_bytes(program_dir):
     return total
 
 
-def live_load(programs, sim_options, warmup, seconds):
-    program_dir = fresh_dir("live")
-    with open(os.path.join(program_dir, "ESC.CFG"), "wb") as f:
-        f.write(ESC_CFG)
-    link = os.path.join(program_dir, "radiometer-tty")
-    sim_command = [programs.sim, "--model", "3", "--link", link, "--measuring"]
-    sim_command += [o.replace("{RETRIEVALS}", os.path.join(program_dir, "RETRIEVALS")) for o in sim_options]
-    sim = subprocess.Popen(sim_command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    program = None
-    try:
+class Measuring:
+    """A fresh program directory with the simulator on its pseudo-terminal (model 3, a measurement
+    already running, the options given; "{RETRIEVALS}" stands for the directory's RETRIEVALS) and
+    a program started there by start(), connecting at start. Both end with the block, the program
+    asked first (SIGTERM), and the directory goes."""
+
+    def __init__(self, sim, sim_options, tag):
+        self.dir = fresh_dir(tag)
+        with open(os.path.join(self.dir, "ESC.CFG"), "wb") as f:
+            f.write(ESC_CFG)
+        self.link = os.path.join(self.dir, "radiometer-tty")
+        command = [sim, "--model", "3", "--link", self.link, "--measuring"]
+        command += [o.replace("{RETRIEVALS}", os.path.join(self.dir, "RETRIEVALS")) for o in sim_options]
+        self.sim = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.program = None
+
+    def start(self, command, **streams):
         for _ in range(100):
-            if os.path.exists(link):
+            if os.path.exists(self.link):
                 break
             time.sleep(0.05)
-        env = dict(own_lock(program_dir), ORLENTA_COMPORTS="COM1=" + link)
-        program = subprocess.Popen([programs.orlenta], cwd=program_dir, env=env,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        env = dict(own_lock(self.dir), ORLENTA_COMPORTS="COM1=" + self.link)
+        self.program = subprocess.Popen(command, cwd=self.dir, env=env, **streams)
+        return self.program
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        if self.program:
+            self.program.send_signal(signal.SIGTERM)
+            try:
+                self.program.wait(timeout=90)
+            except subprocess.TimeoutExpired:
+                self.program.kill()
+        self.sim.terminate()
+        self.sim.wait(timeout=10)
+        shutil.rmtree(self.dir, ignore_errors=True)
+
+
+def live_load(programs, sim_options, warmup, seconds):
+    with Measuring(programs.sim, sim_options, "live") as run:
+        program = run.start([programs.orlenta], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         time.sleep(warmup)
-        stored0 = stored_bytes(program_dir)
+        stored0 = stored_bytes(run.dir)
         shares = []
         first = last = cpu_ticks(program.pid)
         threads_before = thread_ticks(program.pid)
@@ -154,19 +180,59 @@ def live_load(programs, sim_options, warmup, seconds):
         by_thread = busiest_threads(threads_before, thread_ticks(program.pid), elapsed)
         rss_mb = status_field(program.pid, "VmRSS") / 1024.0
         threads = status_field(program.pid, "Threads")
-        if stored_bytes(program_dir) <= stored0:
-            raise RuntimeError("the program stored no sample in " + program_dir)
+        if stored_bytes(run.dir) <= stored0:
+            raise RuntimeError("the program stored no sample in " + run.dir)
         return share, min(shares), max(shares), rss_mb, threads, by_thread
-    finally:
-        if program:
-            program.send_signal(signal.SIGTERM)
-            try:
-                program.wait(timeout=90)
-            except subprocess.TimeoutExpired:
-                program.kill()
-        sim.terminate()
-        sim.wait(timeout=10)
-        shutil.rmtree(program_dir, ignore_errors=True)
+
+
+def memory_parts(pid):
+    """What the resident memory is made of, in MB: the main heap, the other anonymous memory
+    (the threads' heaps and stacks, the large blocks and rings mapped on their own), the program's
+    own code and data, the libraries and the fonts (and any other file mapped)."""
+    parts = {"heap": 0, "anonymous": 0, "program": 0, "libraries": 0, "fonts": 0}
+    exe = os.path.realpath(f"/proc/{pid}/exe")
+    name = None
+    with open(f"/proc/{pid}/smaps") as f:
+        for line in f:
+            fields = line.split()
+            if not fields:
+                continue
+            if "-" in fields[0] and not fields[0].endswith(":"):
+                path = fields[5] if len(fields) > 5 else ""
+                if path == "[heap]":
+                    name = "heap"
+                elif path == "" or path.startswith("["):
+                    name = "anonymous"
+                elif path == exe:
+                    name = "program"
+                elif "/fonts/" in path:
+                    name = "fonts"
+                else:
+                    name = "libraries"
+            elif fields[0] == "Rss:" and name:
+                parts[name] += int(fields[1]) / 1024.0
+    return parts
+
+
+def full_histories(programs, interval_ms=1, settle=30, limit=3600):
+    """Resident memory (MB), threads, the samples and seconds the filling took and the parts of
+    the memory, once every history of the live objects is full: bench_FullHistories (the program
+    itself) measures against radiometer-sim --fast --no-averaging with every sensor and product,
+    asking for a package every interval_ms until every ring has wrapped, then settle seconds at
+    the program's own pace."""
+    options = ["--sensors", "--write-retrievals", "{RETRIEVALS}", "--fast", "--no-averaging"]
+    with Measuring(programs.sim, options, "full") as run:
+        with open(os.path.join(run.dir, "progress.txt"), "w") as progress:
+            program = run.start([programs.full, "--interval-ms", str(interval_ms), "--settle", str(settle),
+                                 "--limit", str(limit)], stdout=subprocess.PIPE, stderr=progress)
+        words = program.stdout.readline().decode().split()
+        if len(words) != 3 or words[0] != "full":
+            with open(os.path.join(run.dir, "progress.txt")) as f:
+                tail = f.read()[-3000:]
+            raise RuntimeError("the histories did not fill: " + " ".join(words) + "\n" + tail)
+        rss_mb = status_field(program.pid, "VmRSS") / 1024.0
+        threads = status_field(program.pid, "Threads")
+        return rss_mb, threads, int(words[1]), float(words[2]), memory_parts(program.pid)
 
 
 def yardstick(command, seconds):

@@ -2,6 +2,7 @@
 // samples, halt, continue and end, the radiometer ending by itself, and failed exchanges.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -9,10 +10,15 @@
 #include "acquisition/AcquisitionTestSupport.h"
 #include "files/Files.h"
 #include "files/TemporaryFiles.h"
+#include "live/products/ATNWindow.h"
 #include "live/products/IWVWindow.h"
 #include "live/products/LWPWindow.h"
+#include "live/profiles/HPCWindow.h"
 #include "live/profiles/LPRWindow.h"
+#include "live/profiles/TPBWindow.h"
+#include "live/profiles/TPCWindow.h"
 #include "live/radiometric/BRTWindow.h"
+#include "live/radiometric/IRTWindow.h"
 #include "live/radiometric/METWindows.h"
 #include "platform/MainThread.h"
 
@@ -162,6 +168,30 @@ TEST_F(MeasurementTest, StatusBlockSetsUpProductsNamesAndFilePeriods) {
                                                                  "TPB", "MET", "IRT", "CBH", "BRT", "LPR"}));
     EXPECT_EQ(Form1->TimeRef.Caption(), "LOCAL");
     EXPECT_EQ(Form1->SKDAngles.Items(), (std::vector<std::string>{"90.0°", "30.0°"}));
+}
+
+// The simulator's unaveraged measurement (what fills every history at the samples' pace) asks
+// for no averaging of any product; otherwise each product keeps its own count.
+TEST_F(MeasurementTest, AnUnaveragedMeasurementAveragesNoProduct) {
+    struct Case {
+        bool unaveraged;
+        std::array<std::int32_t, 9> counts;  // LWP, IWV, ATN, HPC, TPC, TPB, MET, IRT, BRT
+    };
+    const Case cases[] = {{false, {2, 3, 4, 5, 6, 7, 8, 9, 1}}, {true, {1, 1, 1, 1, 1, 1, 1, 1, 1}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unaveraged ? "unaveraged" : "averaged");
+        auto& m = Inst().Meas;
+        m.ProductModes = {3, 3, 3, 1, 0, 0, 3, 3, 3, 3, 3, 0, 3, 0};
+        m.Unaveraged = c.unaveraged;
+        Inst().OperationMode = 1;
+        RAD.A4_Request = 1;
+        ASSERT_TRUE(Cycle());
+        const std::array<std::int32_t, 9> read{
+            LWPWin.AveragingCount, IWVWin.AveragingCount, ATNWin.Avg_Samples,
+            HPCWin.Avg_Samples,    TPCWin.Avg_Samples,    TPBWin.Avg_Samples,
+            METWin.Avg_Samples,    IRTWin.Avg_Samples,    BRTWin.Avg_Samples};
+        EXPECT_EQ(read, c.counts);
+    }
 }
 
 TEST_F(MeasurementTest, TheProfileSetIsExportedOnlyWhenBothProfilesAndTheSensorsAreMadeWithASCIIOutput) {

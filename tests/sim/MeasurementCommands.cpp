@@ -150,17 +150,20 @@ void Put_Status_Block(Packer& p, const MeasurementState& m) {
     for (float a : m.ProfileAngles) p.f32(a);
     // Averaging counts of the products produced: LWP, IWV, ATN, HPC, TPC, TPB, MET, IRT, BRT.
     // A scanning measurement takes one sample of each product per position: nothing is averaged.
+    // Unaveraged, every product has a value in every sample.
     const std::array<std::uint8_t, 14>& mode = m.ProductModes;
     const bool scanning = !m.SkyScan.Empty();
-    if (Produced(mode, 0)) p.u8(scanning ? 1 : 2);
-    if (Produced(mode, 1)) p.u8(scanning ? 1 : 3);
-    if (Produced(mode, 2)) p.u16(4);
-    if (Produced(mode, 6)) p.u16(5);
-    if (Produced(mode, 7)) p.u16(6);
-    if (Produced(mode, 8)) p.u16(7);
-    if (Produced(mode, 9)) p.u8(m.MetAveraging);
-    if (Produced(mode, 10)) p.u8(scanning ? 1 : m.InfraredAveraging);
-    if (Produced(mode, 12)) p.u8(scanning ? 1 : m.BrtAveraging);
+    const bool single = scanning || m.Unaveraged;
+    const auto profile = [&](unsigned count) { return m.Unaveraged ? 1u : count; };
+    if (Produced(mode, 0)) p.u8(single ? 1 : 2);
+    if (Produced(mode, 1)) p.u8(single ? 1 : 3);
+    if (Produced(mode, 2)) p.u16(profile(4));
+    if (Produced(mode, 6)) p.u16(profile(5));
+    if (Produced(mode, 7)) p.u16(profile(6));
+    if (Produced(mode, 8)) p.u16(profile(7));
+    if (Produced(mode, 9)) p.u8(m.Unaveraged ? 1 : m.MetAveraging);
+    if (Produced(mode, 10)) p.u8(single ? 1 : m.InfraredAveraging);
+    if (Produced(mode, 12)) p.u8(single ? 1 : m.BrtAveraging);
 }
 
 int Interval(const MeasurementState& m) {

@@ -99,6 +99,8 @@ struct MeasurementState {
     std::uint8_t BrtAveraging = 1;
     // Raw samples the host averages into one surface-sensor value.
     std::uint8_t MetAveraging = 8;
+    // The status block asks the host to average nothing (a count of 1 for every product).
+    bool Unaveraged = false;
 
     // ---- The rest of the status block and of each sample
     std::int32_t CurrentRepetition = 1;

@@ -31,7 +31,7 @@ void Usage() {
         "[--fast] [--sample-interval S] [--file-period S] [--calibrate N] [--end-after N] [--sensors] "
         "[--contents HEX] [--varying] "
         "[--no-wind] "
-        "[--no-products] "
+        "[--no-products] [--no-averaging] "
         "[--write-retrievals DIR] [--scan LIST] [--sky-scan GRID] [--azimuth-scan SCAN] [--scan-count N] "
         "[--scan-products HEX] [--vanish-after S [--return-after S]] [--cold-load-fails] "
         "[--azimuth-positioner] [--sun-azimuth DEG] [--azimuth-drive] [--file-disk DIR] [--verbose]\n"
@@ -81,6 +81,8 @@ void Usage() {
         "  --no-wind      the surface-sensor block reports no wind sensors (configuration byte 0)\n"
         "  --no-products  the running measurement derives no products and names no retrieval file:\n"
         "                 brightness temperatures only\n"
+        "  --no-averaging the status block asks the host to average nothing: every product has a\n"
+        "                 value in every sample (with --fast every history fills at the samples' pace)\n"
         "  --write-retrievals DIR\n"
         "                 first writes linear water-vapour and liquid-water-path retrievals for the\n"
         "                 model's channels into DIR (the program's RETRIEVALS folder) under the names\n"
@@ -189,7 +191,7 @@ int main(int argc, char** argv) {
     long filePeriod = -1;     // s; -1: the sent definition's, an hour until one is sent
     int calibrateEvery = 0, endAfter = -1;
     bool coldLoadFails = false;
-    bool varying = false, noWind = false, noProducts = false, slave = false;
+    bool varying = false, noWind = false, noProducts = false, noAveraging = false, slave = false;
     long contents = -1;
     double vanishAfter = -1, returnAfter = 10;
     std::vector<float> scan;
@@ -247,6 +249,8 @@ int main(int argc, char** argv) {
             noWind = true;
         } else if (a == "--no-products") {
             noProducts = true;
+        } else if (a == "--no-averaging") {
+            noAveraging = true;
         } else if (a == "--scan" && i + 1 < argc) {
             if (!Parse_Elevations(argv[++i], scan)) {
                 std::fprintf(stderr,
@@ -346,6 +350,7 @@ int main(int argc, char** argv) {
         if (sunAzimuth >= 0.0f) inst.SunScan.SunAzimuth = sunAzimuth;
         inst.Meas.FastSamples = fast;
         inst.Meas.SampleInterval = static_cast<int>(sampleInterval);
+        inst.Meas.Unaveraged = noAveraging;
         inst.Meas.FilePeriod = static_cast<std::int32_t>(filePeriod >= 0 ? filePeriod : 3600);
         inst.Meas.FilePeriodFromDefinition = filePeriod < 0;
         inst.Meas.AutoCalibrationSamples = std::max(0, calibrateEvery);

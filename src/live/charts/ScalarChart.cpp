@@ -53,7 +53,6 @@ Scalar_Chart::Scalar_Chart(const Scalar_Product_Kind& kind)
       TimeRing24(Zeroed<std::int32_t>(scalar::Ring24_Size)),
       ValueRing(Zeroed<float>(scalar::Ring_Size)),
       ValueRing24(Zeroed<float>(scalar::Ring24_Size)),
-      AngleRing(Zeroed<float>(scalar::Ring_Size)),
       SinElevRing(Zeroed<float>(scalar::Ring_Size)),
       SinElevRing24(Zeroed<float>(scalar::Ring24_Size)),
       RainRing(Zeroed<std::uint8_t>(scalar::Ring_Size)),
@@ -105,7 +104,6 @@ bool Scalar_Chart::Store_Sample() {
     Push_Ring_Slot(LastIndex, scalar::Ring_Size, [&](std::size_t s) {
         TimeRing[s] = CurrentTime;
         ValueRing[s] = value;
-        AngleRing[s] = angle;
         SinElevRing[s] = sinElev;
         RainRing[s] = CurrentRain;
     });

@@ -150,7 +150,9 @@ class Scalar_Chart {
     std::atomic<std::int32_t> LastIndex{-1};
     std::atomic<std::int32_t> LastIndex24{-1};
     live::Zeroed_Array<std::int32_t> TimeRing, TimeRing24;
-    live::Zeroed_Array<float> ValueRing, ValueRing24, AngleRing, SinElevRing, SinElevRing24;
+    // The angle code of a sample goes to the data file; the rings keep the sine of its elevation,
+    // all that the charts read of it.
+    live::Zeroed_Array<float> ValueRing, ValueRing24, SinElevRing, SinElevRing24;
     live::Zeroed_Array<std::uint8_t> RainRing, RainRing24;
 
     // ---- Data-file block and file period

@@ -39,24 +39,54 @@ constexpr std::size_t Rows(int rows, int capacity) {
 
 }  // namespace
 
-Met_Ring::Met_Ring(int capacity)
+Met_Samples::Met_Samples(int capacity)
     : Capacity(capacity),
       Time(Zeroed<std::int32_t>(static_cast<std::size_t>(capacity))),
       Rain(Zeroed<std::uint8_t>(static_cast<std::size_t>(capacity))),
       Value(Zeroed<float>(Rows(met::Quantities, capacity))) {}
+
+Met_Ring::Met_Ring(int capacity)
+    : Capacity(capacity),
+      samples_(std::make_shared<Met_Samples>(capacity)),
+      Time(samples_->Time.get()),
+      Rain(samples_->Rain.get()) {}
+
+Met_Ring::Met_Ring(int capacity, Met_Ring& stored_with)
+    : Capacity(std::min(capacity, stored_with.samples_->Capacity)),
+      samples_(stored_with.samples_),
+      Time(samples_->Time.get()),
+      Rain(samples_->Rain.get()) {}
 
 std::int32_t Met_Ring::Oldest() const {
     const std::int32_t last = Last.load();
     return last < Capacity ? 0 : last - Capacity + 1;
 }
 
-void Met_Ring::Push(std::int32_t time, std::uint8_t rain, const float* values) {
+std::int32_t Met_Ring::Begin_Next() {
     const std::int32_t k = Last.load() + 1;
+    if (k == 0) Base = samples_->Count;
+    return k;
+}
+
+void Met_Ring::Push(std::int32_t time, std::uint8_t rain, const float* values) {
+    const std::int32_t k = Begin_Next();
     const std::size_t s = Slot(k);
     Time[s] = time;
     Rain[s] = rain;
-    for (int q = 0; q < met::Quantities; ++q) Value[static_cast<std::size_t>(q) * Capacity + s] = values[q];
+    for (int q = 0; q < met::Quantities; ++q)
+        samples_->Value[static_cast<std::size_t>(q) * samples_->Capacity + s] = values[q];
+    samples_->Count = std::max(samples_->Count, Base + k + 1);
     Last.store(k);  // the entry is complete before readers on other threads can see it
+}
+
+void Met_Ring::Take_Newest() {
+    if (samples_->Count == 0) return;
+    if (Last.load() < 0) {
+        Base = samples_->Count - 1;
+        Last.store(0);
+        return;
+    }
+    Last.store(static_cast<std::int32_t>(samples_->Count - 1 - Base));
 }
 
 // All rings, the block and the current-sample arrays are allocated once, here: a sample
@@ -117,7 +147,7 @@ void METWindows::Store_Sample(std::uint8_t requests) {
     for (int q = 0; q < met::Quantities; ++q)
         TmpValue[static_cast<std::size_t>(q) * met::Block + t] = SampleValue[static_cast<std::size_t>(q)];
     Ring.Push(SampleTime, SampleRain, SampleValue.data());
-    Ring24.Push(SampleTime, SampleRain, SampleValue.data());
+    Ring24.Take_Newest();
     ++FileLast;
     if (Staged_Age.Staged(TmpLast, met::Block)) Append_Block();
     ++Samples_Stored;

@@ -51,27 +51,60 @@ inline int Quantities_Of(std::uint8_t config) {
 }
 }  // namespace met
 
-// A ring of samples (time, rain flag, five values) with the window and value ranges of the five
-// charts drawn from it. Slot of sample k: k mod capacity; Last is the newest running number.
-struct Met_Ring {
-    explicit Met_Ring(int capacity);
+// The stored samples (time, rain flag, five values) behind one or two rings: storage number n
+// lives in slot n mod capacity. Count is the number of the next sample to be stored.
+struct Met_Samples {
+    explicit Met_Samples(int capacity);
     int Capacity;
     live::Zeroed_Array<std::int32_t> Time;
     live::Zeroed_Array<std::uint8_t> Rain;
     live::Zeroed_Array<float> Value;  // quantity q of slot s at q * Capacity + s
+    std::int64_t Count = 0;
+};
+
+// A ring of samples (time, rain flag, five values) with the window and value ranges of the five
+// charts drawn from it. Last is the newest running number (-1: empty, which a reset stores);
+// running number k is storage number Base + k of the stored samples. A ring keeps samples of its
+// own, or follows another ring whose samples are stored at least as long (the 24-hour ring
+// follows the main ring: its day is the newest part of the main ring's samples, and a ring of
+// its own would hold each of them twice). Each ring keeps its own running numbers, window and
+// reset.
+struct Met_Ring {
+    explicit Met_Ring(int capacity);
+    // A ring of capacity (at most the other's) whose samples are stored with the other ring's.
+    Met_Ring(int capacity, Met_Ring& stored_with);
+    Met_Ring(const Met_Ring&) = delete;
+    Met_Ring& operator=(const Met_Ring&) = delete;
+    int Capacity;
+
+  private:
+    std::shared_ptr<Met_Samples> samples_;
+
+  public:
+    std::int32_t* const Time;
+    std::uint8_t* const Rain;
     std::atomic<std::int32_t> Last{-1};
+    std::int64_t Base = 0;  // storage number of running number 0, set as the ring takes it
     std::int32_t WinStart = 0, WinEnd = 1000;
     std::array<std::int32_t, met::Quantities> AxisMin{990, 295, 45, 0, 0};
     std::array<std::int32_t, met::Quantities> AxisMax{1000, 300, 50, 10, 360};
 
-    std::size_t Slot(std::int32_t k) const { return static_cast<std::size_t>(k % Capacity); }
+    std::size_t Slot(std::int32_t k) const {
+        return static_cast<std::size_t>((Base + k) % samples_->Capacity);
+    }
     // Lowest running number still held.
     std::int32_t Oldest() const;
     float Value_At(int q, std::int32_t k) const {
-        return Value[static_cast<std::size_t>(q) * Capacity + Slot(k)];
+        return samples_->Value[static_cast<std::size_t>(q) * samples_->Capacity + Slot(k)];
     }
-    // Writes the sample behind Last, then publishes it.
+    // Stores the sample behind Last, then publishes it.
     void Push(std::int32_t time, std::uint8_t rain, const float* values);
+    // Takes the sample the ring it is stored with has just pushed as its own newest (the two
+    // rings then take every sample together).
+    void Take_Newest();
+
+  private:
+    std::int32_t Begin_Next();  // the next running number, setting Base when the ring was empty
 };
 
 class METWindows : public Latest_Sample_Stamp,
@@ -114,7 +147,7 @@ class METWindows : public Latest_Sample_Stamp,
 
     // ---- Rings, view switches
     Met_Ring Ring{met::Ring_Size};
-    Met_Ring Ring24{met::Ring24_Size};
+    Met_Ring Ring24{met::Ring24_Size, Ring};
     std::uint8_t WindDisplay = 2;    // 1 wind charts in the upper places, 2 pressure and temperature
     std::uint8_t WindDisplay24 = 2;  // the same for the monitor
     std::int32_t TempUnit = 2;       // 1 K, 2 °C, 3 °F

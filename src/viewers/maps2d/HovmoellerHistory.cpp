@@ -34,14 +34,15 @@ std::string History::Append(std::int32_t time, float elevation, const float grid
     plat::Lock guard(lock_);
     // A clock set back starts the history anew: the diagrams need times that grow with the index.
     if (last_ >= first_ && time < scans_[Slot(last_)].Time) first_ = last_ + 1;
-    if (rows_[0].empty())
-        for (auto& r : rows_) r.assign(static_cast<std::size_t>(Max_Scans) * Max_Positions, Missing);
+    // Only a scan's own positions are written and read (Take reads Positions of them).
+    if (!rows_[0])
+        for (auto& r : rows_) r = live::Zeroed<float>(static_cast<std::size_t>(Max_Scans) * Max_Positions);
     ++last_;
     const std::size_t s = Slot(last_);
     scans_[s] = {time, elevation, grid[0], grid[1], grid[2], n};
     int at = 0;
     for (std::size_t p = 0; p < rows_.size(); ++p) {
-        float* row = rows_[p].data() + s * Max_Positions;
+        float* row = rows_[p].get() + s * Max_Positions;
         if (present[p]) {
             std::copy(values + at, values + at + n, row);
             at += n;
@@ -67,7 +68,7 @@ Scan_View History::Take(int product, std::int32_t range) const {
         const Scan_Info& s = scans_[Slot(i)];
         v.Offsets.push_back(v.Values.size());
         v.Scans.push_back(s);
-        const float* row = rows_[static_cast<std::size_t>(product)].data() + Slot(i) * Max_Positions;
+        const float* row = rows_[static_cast<std::size_t>(product)].get() + Slot(i) * Max_Positions;
         v.Values.insert(v.Values.end(), row, row + s.Positions);
     }
     return v;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "live/charts/ZeroedArray.h"
 #include "platform/Sync.h"
 
 namespace hovm {
@@ -55,7 +56,9 @@ class History {
   private:
     mutable plat::CriticalSection lock_;
     std::vector<Scan_Info> scans_ = std::vector<Scan_Info>(Max_Scans);
-    std::array<std::vector<float>, 3> rows_;
+    // Taken at the first scan as fresh pages: a page takes memory once a scan's row is written
+    // into it, so a few hours of scans cost a few hours' rows, not the day's ring.
+    std::array<live::Zeroed_Array<float>, 3> rows_;
     long first_ = 0, last_ = -1;  // scan numbers; scan i lives in slot i mod Max_Scans
 };
 

@@ -45,7 +45,6 @@ void Fill(Scalar_Chart& c) {
             (k >= kRainFirst && k <= kRainLast ? 1 : 0) | (k == kSamples - 1 ? 0x04 : 0);
         c.TimeRing[s] = c.TimeRing24[s] = kStart + k * kStep;
         c.ValueRing[s] = c.ValueRing24[s] = IWV_At(k);
-        c.AngleRing[s] = 90.0f;
         c.SinElevRing[s] = c.SinElevRing24[s] = 1.0f;
         c.RainRing[s] = c.RainRing24[s] = flags;
     }
@@ -245,7 +244,6 @@ class ScalarChartHiddenPage : public ScalarChartRender {
             const auto s = static_cast<std::size_t>(k);
             IWVWin.TimeRing[s] = IWVWin.TimeRing24[s] = T0 + 10 * k;
             IWVWin.ValueRing[s] = IWVWin.ValueRing24[s] = Value(k);
-            IWVWin.AngleRing[s] = 90.0f;
             IWVWin.SinElevRing[s] = IWVWin.SinElevRing24[s] = 1.0f;
             IWVWin.RainRing[s] = IWVWin.RainRing24[s] = k >= 100 && k <= 130 ? 1 : 0;
             IWVWin.LastIndex = IWVWin.LastIndex24 = k;

@@ -1,0 +1,195 @@
+// The program itself (the same entry as orlenta), measuring against the simulated radiometer
+// until every history of the live objects is full: its resident memory is then the one a
+// measurement reaches after a day and more.
+//
+// At one sample a second a ring of 100,000 samples wraps after 28 hours. Here the measurement
+// pulse, once the measurement runs, asks for the next data package every --interval-ms (1 ms;
+// the program's is 200 ms), so that against `radiometer-sim --fast` (a new sample for every
+// request, sample times one interval apart) the samples take the program's whole road as fast as
+// it goes: parsed into RAD, level 2 and the retrievals, the live objects' rings, files and
+// current-sample files, the display threads. Every ring that took a sample in the first
+// --warmup seconds must wrap (a ring no product of the measurement feeds stays out, and is
+// listed so); the 24-hour panels must have cut their history to a day. Then the pulse goes back
+// to the program's own interval, and after --settle seconds at that pace the probe prints one
+// line to standard output:
+//   full SAMPLES SECONDS
+// (the brightness-temperature samples taken, the seconds the filling took) and keeps measuring
+// until it is ended (SIGTERM), so that the driver reads its memory from /proc and ends it. The
+// progress and the rings' table go to standard error. With --limit S the probe gives up after S
+// seconds of filling (the line then reads "unfilled ...", and it ends with status 1).
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "live/charts/ScalarChart.h"
+#include "live/products/ATNWindow.h"
+#include "live/products/CBHWindow.h"
+#include "live/products/IWVWindow.h"
+#include "live/products/LWPWindow.h"
+#include "live/products/STAWindow.h"
+#include "live/profiles/TPCWindow.h"
+#include "live/radiometric/BRTWindow.h"
+#include "live/radiometric/HKDWindow.h"
+#include "live/radiometric/IRTWindow.h"
+#include "live/radiometric/METWindows.h"
+#include "platform/Timer.h"
+#include "shell/ProgramEntry.h"
+#include "shell/TForm1.h"
+#include "viewers/maps2d/HovmoellerHistory.h"
+#include "viewers/maps2d/Map2D.h"
+#include "viewers/profiles24/Profiles24.h"
+
+namespace {
+
+double Monotonic_S() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+// One history: what it has taken and what it holds at most. Taken() reads a counter that a
+// level-2 or display thread moves on; a value a moment old is all the progress needs.
+struct History {
+    const char* Name;
+    long Size;
+    std::function<long()> Taken;
+    bool Fed = false;  // it took a sample during the warm-up
+};
+
+// A 24-hour panel is full once it cut its oldest columns: it then keeps 23 to 24 hours.
+long Panel_Columns(const p24::Panel_History& h) {
+    return h.Tail() > 0 ? p24::Slots : h.Head() - h.Tail();
+}
+
+std::vector<History> Histories() {
+    return {
+        {"BRT", brt::History_Size, [] { return BRTWin.HistCount + 1L; }},
+        {"ATN", atn::History_Size, [] { return ATNWin.LastIndex + 1L; }},
+        {"HKD", hkd::History_Size, [] { return HKDWin.HistCount + 1L; }},
+        {"IRT", irt::History_Size, [] { return IRTWin.HistCount + 1L; }},
+        {"CBH", cbh::Ring_Size, [] { return CBHWin.LastIndex + 1L; }},
+        {"MET", met::Ring_Size, [] { return METWin.Ring.Last + 1L; }},
+        {"MET 24 h", met::Ring24_Size, [] { return METWin.Ring24.Last + 1L; }},
+        {"IWV", scalar::Ring_Size, [] { return IWVWin.LastIndex + 1L; }},
+        {"IWV 24 h", scalar::Ring24_Size, [] { return IWVWin.LastIndex24 + 1L; }},
+        {"LWP", scalar::Ring_Size, [] { return LWPWin.LastIndex + 1L; }},
+        {"LWP 24 h", scalar::Ring24_Size, [] { return LWPWin.LastIndex24 + 1L; }},
+        {"STA", sta::Ring_Size, [] { return STAWin.LastIndex + 1L; }},
+        {"24 h AH", p24::Slots, [] { return Panel_Columns(Profiles24Win.History_AH); }},
+        {"24 h RH", p24::Slots, [] { return Panel_Columns(Profiles24Win.History_RH); }},
+        {"24 h TP", p24::Slots, [] { return Panel_Columns(Profiles24Win.History_TP); }},
+        {"24 h LPR", p24::Slots, [] { return Panel_Columns(Profiles24Win.History_LPR); }},
+        {"Hovmoeller", hovm::Max_Scans, [] { return static_cast<long>(Map2DWin.Hv_History.Stored()); }},
+    };
+}
+
+struct Options {
+    int Interval_Ms = 1;
+    double Warmup_S = 20;
+    double Settle_S = 30;
+    double Limit_S = 3600;
+};
+
+class Probe {
+  public:
+    explicit Probe(Options o) : options_(o), histories_(Histories()) {}
+
+    // Every half second on the main thread.
+    void Tick() {
+        if (!Form1 || !Form1->MeasurementTimer.Enabled()) return;
+        const double now = Monotonic_S();
+        if (started_ == 0) {
+            started_ = now;
+            Form1->MeasurementTimer.SetInterval(options_.Interval_Ms);
+        }
+        if (settle_from_ > 0) {
+            if (now - settle_from_ >= options_.Settle_S) Report("full");
+            return;
+        }
+        // The program sets its own interval again when it restarts the pulse.
+        if (Form1->MeasurementTimer.Interval() != options_.Interval_Ms)
+            Form1->MeasurementTimer.SetInterval(options_.Interval_Ms);
+        if (!warmed_ && now - started_ >= options_.Warmup_S) {
+            warmed_ = true;
+            for (History& h : histories_) h.Fed = h.Taken() > 0;
+        }
+        if (now - last_progress_ >= 10) {
+            last_progress_ = now;
+            Print_Table(now);
+        }
+        if (warmed_ && Every_Fed_History_Full()) {
+            filled_s_ = now - started_;
+            Print_Table(now);
+            Form1->MeasurementTimer.SetInterval(Program_Interval_Ms);
+            settle_from_ = now;
+        } else if (now - started_ > options_.Limit_S) {
+            filled_s_ = now - started_;
+            Print_Table(now);
+            Report("unfilled");
+            std::_Exit(1);
+        }
+    }
+
+  private:
+    static constexpr int Program_Interval_Ms = 200;
+
+    bool Every_Fed_History_Full() const {
+        for (const History& h : histories_)
+            if (h.Fed && h.Taken() < h.Size) return false;
+        return true;
+    }
+
+    void Print_Table(double now) const {
+        std::fprintf(stderr, "after %.0f s:", now - started_);
+        for (const History& h : histories_) {
+            const long taken = h.Taken();
+            if (warmed_ && !h.Fed)
+                std::fprintf(stderr, " %s not fed;", h.Name);
+            else
+                std::fprintf(stderr, " %s %ld of %ld;", h.Name, taken, h.Size);
+        }
+        std::fprintf(stderr, "\n");
+    }
+
+    void Report(const char* word) {
+        if (reported_) return;
+        reported_ = true;
+        std::printf("%s %d %.1f\n", word, BRTWin.HistCount + 1, filled_s_);
+        std::fflush(stdout);
+    }
+
+    Options options_;
+    std::vector<History> histories_;
+    double started_ = 0, settle_from_ = 0, last_progress_ = 0, filled_s_ = 0;
+    bool warmed_ = false, reported_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const double value = std::atof(argv[i + 1]);
+        if (std::strcmp(argv[i], "--interval-ms") == 0)
+            options.Interval_Ms = static_cast<int>(value);
+        else if (std::strcmp(argv[i], "--warmup") == 0)
+            options.Warmup_S = value;
+        else if (std::strcmp(argv[i], "--settle") == 0)
+            options.Settle_S = value;
+        else if (std::strcmp(argv[i], "--limit") == 0)
+            options.Limit_S = value;
+    }
+    // Set up with the main window, on the main thread, so that every counter is read there.
+    FormCreationHook = [options](int position) {
+        static plat::Timer* watch = nullptr;
+        if (position != 2 || watch) return;
+        static Probe probe(options);
+        watch = new plat::Timer(500, true);
+        watch->OnTimer = [] { probe.Tick(); };
+    };
+    return Program_Entry(1, argv);
+}
