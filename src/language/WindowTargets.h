@@ -36,6 +36,9 @@ struct Named_Target {
 
 // Every row, and the row of a name (null when none).
 std::span<const Named_Target> Window_Targets();
+// The rows of the windows' controls, and those of the duration lists; Window_Targets() holds both.
+std::span<const Named_Target> Window_Target_Rows();
+std::span<const Named_Target> Duration_List_Rows();
 const Named_Target* Find_Target(std::string_view name);
 
 namespace detail {
