@@ -75,7 +75,8 @@ bool Member_Text(M& m, Slot slot, bool set, std::string& text, int index) {
         set ? m.SetCaption(text) : void(text = m.Caption());
         return true;
     } else if constexpr (requires { m.Title = std::string(); }) {
-        if (slot != Slot::DialogTitle) return false;
+        // A dialog's caption is its title.
+        if (slot != Slot::DialogTitle && slot != Slot::Caption) return false;
         set ? void(m.Title = text) : void(text = m.Title);
         return true;
     } else if constexpr (std::is_base_of_v<plat::Control, M>) {
