@@ -8,7 +8,9 @@ namespace language {
 std::string English_Text(const Entry& entry) {
     if (!entry.targets.empty()) {
         const Target& first = entry.targets.front();
-        if (first.kind == Target_Kind::Text) return Default_Text(first.index);
+        // A text without a built-in default (a unit word) is written with the entry's English.
+        if (first.kind == Target_Kind::Text && !Default_Text(first.index).empty())
+            return Default_Text(first.index);
         if (first.kind == Target_Kind::Format) return Default_Format(first.index);
     }
     return entry.english;

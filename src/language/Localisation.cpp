@@ -7,6 +7,7 @@
 #include "base/TextFormat.h"
 #include "base/TextTable.h"
 #include "files/Files.h"
+#include "language/DurationLists.h"
 #include "language/FormatCheck.h"
 #include "language/SectionTables.h"
 #include "language/StateTitles.h"
@@ -65,6 +66,13 @@ bool Target_Text(const Target& t, bool set, std::string& text) {
             if (!item) return false;
             set ? item->SetCaption(text) : void(text = item->Caption());
             return true;
+        }
+        case Target_Kind::UnitWord: {
+            // Reads the first item it rewrites; sets the word of every item from there on.
+            const Named_Target* row = Find_Target(t.name);
+            if (!row) return false;
+            return set ? Rebuild_Duration_List(*row, t.index, text)
+                       : row->access(Slot::Item, false, text, t.index);
         }
         default: {
             const Named_Target* row = Find_Target(t.name);
@@ -145,8 +153,10 @@ std::map<Identity, Saved>& Built_In() {
     return saved;
 }
 
+// A unit word rewrites list items: what it changed is kept, and found, item by item.
 Identity Identity_Of(const Target& t) {
-    return {t.kind, t.name ? t.name : "", t.index};
+    const Target_Kind kind = t.kind == Target_Kind::UnitWord ? Target_Kind::ListItem : t.kind;
+    return {kind, t.name ? t.name : "", t.index};
 }
 
 std::vector<Translation_Line>& Current() {
@@ -154,14 +164,27 @@ std::vector<Translation_Line>& Current() {
     return lines;
 }
 
-// Sets a target's text, keeping its built-in text the first time.
-bool Store(const Target& t, const std::string& text) {
+// Keeps a target's built-in text the first time it is about to change; false when the target
+// does not exist.
+bool Keep_Built_In(const Target& t) {
     const Identity id = Identity_Of(t);
     auto& saved = Built_In();
-    if (saved.find(id) == saved.end()) {
-        std::string before;
-        if (!Target_Text(t, false, before)) return false;
-        saved.emplace(id, Saved{t, std::move(before)});
+    if (saved.find(id) != saved.end()) return true;
+    std::string before;
+    if (!Target_Text(t, false, before)) return false;
+    saved.emplace(id, Saved{t, std::move(before)});
+    return true;
+}
+
+// Sets a target's text, keeping its built-in text the first time.
+bool Store(const Target& t, const std::string& text) {
+    if (t.kind == Target_Kind::UnitWord) {
+        const Named_Target* row = Find_Target(t.name);
+        if (!row || !row->control()) return false;
+        int item = t.index;
+        while (Keep_Built_In({Target_Kind::ListItem, t.name, item})) ++item;
+    } else if (!Keep_Built_In(t)) {
+        return false;
     }
     std::string copy = text;
     return Target_Text(t, true, copy);

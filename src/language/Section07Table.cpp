@@ -11,7 +11,11 @@ using K = Target_Kind;
 constexpr Target t0[] = {{K::Text, nullptr, 118}, {K::ListItem, "Form1.AngCB", 0}};
 constexpr Target t1[] = {{K::Format, nullptr, 14}};
 constexpr Target t2[] = {{K::Format, nullptr, 15}};
-constexpr Target t6[] = {{K::ListItem, "MeasDef.DefMeasTPBLRep", 0}};
+// The unit words: stored, then every duration list of their unit shows them.
+constexpr Target t3[] = {{K::Text, nullptr, 119}, {K::UnitWord, "Form1.GCSetIntTime", 0}, {K::UnitWord, "MeasDef.RelCalIntTime", 0}, {K::UnitWord, "MeasDef.DefMeasTPBLRep", 1}, {K::UnitWord, "MeasDef.IntBRT", 0}, {K::UnitWord, "MeasDef.IntBLB", 0}, {K::UnitWord, "MeasDef.IntIRR", 0}, {K::UnitWord, "MeasDef.IntSPC", 0}, {K::UnitWord, "MeasDef.IntLWP", 0}, {K::UnitWord, "MeasDef.IntIWV", 0}, {K::UnitWord, "MeasDef.IntAtten", 0}, {K::UnitWord, "MeasDef.IntHum", 0}, {K::UnitWord, "MeasDef.IntTPT", 0}, {K::UnitWord, "MeasDef.IntTPB", 0}, {K::UnitWord, "MeasDef.IntMeteo", 0}, {K::UnitWord, "MeasDef.IntHKD", 0}, {K::UnitWord, "AbsCal.ACIntTimeCB", 0}, {K::UnitWord, "Diag.DiagIntTime", 0}, {K::UnitWord, "Diag.DiagDetVoltsTime", 0}};
+constexpr Target t4[] = {{K::Text, nullptr, 120}, {K::UnitWord, "Form1.GCSetPeriod", 0}, {K::UnitWord, "Form1.NCSetPeriod", 0}, {K::UnitWord, "Form1.SCSetPeriod", 0}, {K::UnitWord, "MeasDef.SkyDipPeriodMA", 0}, {K::UnitWord, "MeasDef.StCalPerMaster", 0}, {K::UnitWord, "MeasDef.StCalPerNoise", 0}, {K::UnitWord, "MeasDef.RepTrigPeriod", 0}, {K::UnitWord, "MeasDef.TrackCalInt", 1}, {K::UnitWord, "MeasDef.RasterPeriod", 0}, {K::UnitWord, "MeasDef.RasterPeriodTerm", 0}, {K::UnitWord, "SatTrekDetails.TrackingPeriod", 1}};
+constexpr Target t5[] = {{K::Text, nullptr, 121}, {K::UnitWord, "MeasDef.SkyDipPeriodMA", 4}, {K::UnitWord, "MeasDef.NewFNCB", 0}, {K::UnitWord, "MeasDef.MDefTimeRef", 0}};
+constexpr Target t6[] = {{K::Text, nullptr, 210}, {K::ListItem, "MeasDef.DefMeasTPBLRep", 0}};
 constexpr Target t7[] = {{K::ListItem, "MeasDef.TrackCalInt", 0}};
 constexpr Target t8[] = {{K::Text, nullptr, 132}};
 constexpr Target t9[] = {{K::Text, nullptr, 133}};
@@ -187,11 +191,11 @@ constexpr Entry kEntries[] = {
     {{7, 0, 1, 0, 1}, " All", t0},
     {{7, 0, 1, 0, 2}, " %d sec", t1},
     {{7, 0, 1, 0, 3}, " %d min", t2},
-    {{7, 0, 1, 0, 4}, "", {}},
-    {{7, 0, 1, 0, 5}, "", {}},
-    {{7, 0, 1, 0, 6}, "", {}},
-    {{7, 0, 1, 0, 7}, "", t6},
-    {{7, 0, 1, 0, 8}, "", t7},
+    {{7, 0, 1, 0, 4}, "sec", t3},
+    {{7, 0, 1, 0, 5}, "min", t4},
+    {{7, 0, 1, 0, 6}, "h", t5},
+    {{7, 0, 1, 0, 7}, "CONTINUOUS", t6},
+    {{7, 0, 1, 0, 8}, "  NEVER", t7},
     {{7, 0, 1, 0, 9}, "REQUIRED", t8},
     {{7, 0, 1, 0, 10}, "NOT REQUIRED", t9},
     {{7, 0, 1, 0, 11}, "REQUIRED (RHP)", t10},

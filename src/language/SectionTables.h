@@ -21,6 +21,7 @@ enum class Target_Kind : std::uint8_t {
     DialogTitle,  // the title of an open or save dialog, "Window.Dialog"
     MenuItem,     // a menu item of the main window, by its name
     ListItem,     // item `index` of a list, "Window.List"
+    UnitWord,     // the unit word of a duration list's items from item `index` on, "Window.List"
     Text,         // text `index` of the text table
     Format,       // format `index` of the text table
 };

@@ -6,6 +6,7 @@
 #include "language/TextTableAccess.h"
 #include "live/products/ATNWindow.h"
 #include "live/products/IWVWindow.h"
+#include "measdef/TMeasDef.h"
 #include "shell/TForm1.h"
 
 namespace language {
@@ -45,6 +46,8 @@ void Show_State_Titles() {
     // The humidity box's title and switch, and the contour switches, take the words of their state.
     history_page::Show_Humidity_Mode(f);
     history_page::Show_Contour_Switches(f);
+    // The sky-tipping thresholds name the type their edits show, not the last word of the set.
+    if (MeasDef) MeasDef->Show_Threshold_Type(std::clamp<std::int32_t>(MeasDef->SKT_Threshold_Type, 0, 3));
 }
 
 }  // namespace language

@@ -95,7 +95,7 @@
 
 namespace language {
 
-std::span<const Named_Target> Window_Targets() {
+std::span<const Named_Target> Window_Target_Rows() {
     static const Named_Target rows[] = {
         LANGUAGE_WINDOW(ATNSingle2),
         LANGUAGE_MEMBER(ATNSingle2, Button1),

@@ -6,6 +6,16 @@
 
 namespace language {
 
+std::span<const Named_Target> Window_Targets() {
+    static const std::vector<Named_Target> rows = [] {
+        std::vector<Named_Target> all;
+        for (auto part : {Window_Target_Rows(), Duration_List_Rows()})
+            all.insert(all.end(), part.begin(), part.end());
+        return all;
+    }();
+    return rows;
+}
+
 const Named_Target* Find_Target(std::string_view name) {
     static const std::vector<const Named_Target*> sorted = [] {
         std::vector<const Named_Target*> rows;

@@ -36,6 +36,9 @@ struct Named_Target {
 
 // Every row, and the row of a name (null when none).
 std::span<const Named_Target> Window_Targets();
+// The rows of the windows' controls, and those of the duration lists; Window_Targets() holds both.
+std::span<const Named_Target> Window_Target_Rows();
+std::span<const Named_Target> Duration_List_Rows();
 const Named_Target* Find_Target(std::string_view name);
 
 namespace detail {
@@ -72,7 +75,8 @@ bool Member_Text(M& m, Slot slot, bool set, std::string& text, int index) {
         set ? m.SetCaption(text) : void(text = m.Caption());
         return true;
     } else if constexpr (requires { m.Title = std::string(); }) {
-        if (slot != Slot::DialogTitle) return false;
+        // A dialog's caption is its title.
+        if (slot != Slot::DialogTitle && slot != Slot::Caption) return false;
         set ? void(m.Title = text) : void(text = m.Title);
         return true;
     } else if constexpr (std::is_base_of_v<plat::Control, M>) {

@@ -87,6 +87,10 @@ TMeasDef::TMeasDef() {
           static_cast<plat::Control*>(&AppendHistRB), static_cast<plat::Control*>(&ReplaceHistRB),
           static_cast<plat::Control*>(&RelCalLog), static_cast<plat::Control*>(&NoiseCalLog)})
         c->SetEnabled(false);
+    // The translations name these two groups so.
+    HistoryGB.SetName("GroupBox4");
+    OthersLb.SetName("Label27");
+    ThresholdGB.SetName("GroupBox6");
     Set_Creation_Defaults();
 }
 
@@ -473,7 +477,7 @@ void TMeasDef::Place_Controls() {
     const int w = 670;
 
     Flow sky(4, 4, w);
-    sky.Put(SkyDipEnaMA, 160).Put(SkyMasterID, 200).Put(SkyMasterID2, 200).Break();
+    sky.Put(SkyDipEnaMA, 160).Put(Label6, 30).Put(SkyMasterID, 200).Put(SkyMasterID2, 200);
     // Each receiver's name stands beside its sky-tip box, master and slave in one row: the
     // longest band name ("LHumid.-Profiler") whole in every one of the four.
     BandGB.SetBounds(4, sky.Bottom(), 400, 80);
@@ -482,18 +486,20 @@ void TMeasDef::Place_Controls() {
         f.Put(MARec1ID, 76).Put(F1MasterCb, 96).Put(SLRec1ID, 76).Put(F1SlaveCb, 96).Break();
         f.Put(MARec2ID, 76).Put(F2MasterCb, 96).Put(SLRec2ID, 76).Put(F2SlaveCb, 96);
     }
-    MASktLB.SetBounds(410, sky.Bottom(), 100, 110);
-    MASktAng.SetBounds(516, sky.Bottom(), 70, 21);
-    ButMASktAdd.SetBounds(592, sky.Bottom(), 70, 24);
-    ButMASktDel.SetBounds(592, sky.Bottom() + 28, 70, 24);
-    SKDELStepResLb.SetBounds(516, sky.Bottom() + 60, 170, 18);
-    Flow sky2(4, sky.Bottom() + 116, w);
-    sky2.Put(SKDAzimuth, 90)
-        .Put(SkyDipPeriodMA, 130)
-        .Put(FirstCalCB, 160)
-        .Put(BilateralCB, 140)
-        .Put(NoDayCal, 140);
-    sky2.Break();
+    GroupBox1.SetBounds(410, sky.Bottom(), 262, 130);
+    MASktLB.SetBounds(8, 20, 96, 104);
+    MASktAng.SetBounds(110, 20, 70, 21);
+    ButMASktAdd.SetBounds(186, 18, 68, 24);
+    ButMASktDel.SetBounds(186, 46, 68, 24);
+    SKDELStepResLb.SetBounds(110, 78, 146, 18);
+    // The tipping azimuth in its group; period and the tipping options to its right.
+    const int azimuthTop = sky.Bottom() + 136;
+    GroupBox10.SetBounds(4, azimuthTop, 220, 50);
+    SKDAzimuth.SetBounds(8, 20, 80, 21);
+    Label10.SetBounds(94, 22, 120, 18);
+    Flow sky2(232, azimuthTop + 4, 440);
+    sky2.Put(Label26, 50).Put(SkyDipPeriodMA, 130).Put(FirstCalCB, 160).Break();
+    sky2.Put(BilateralCB, 140).Put(NoDayCal, 140);
     PeriodGB.SetBounds(4, sky2.Bottom(), 200, 70);
     PeriodAbsRB.SetBounds(8, 18, 180, 20);
     PeriodRelRB.SetBounds(8, 42, 180, 20);
@@ -504,38 +510,62 @@ void TMeasDef::Place_Controls() {
         f.Put(RecordCHICB, 140).Put(RecordZenithCB, 150).Put(RecordCorrCB, 148).Break();
         f.Put(FailedCalibCB, 150).Put(AppendHistRB, 140).Put(ReplaceHistRB, 140);
     }
-    ThresholdGB.SetBounds(4, sky2.Bottom() + 76, 460, 150);
+    ThresholdGB.SetBounds(4, sky2.Bottom() + 76, 460, 196);
     {
         // The correlation check box takes a row of its own: its caption is the longest.
         Flow f(6, 18, 454);
         f.Put(MAEnableZenithCB, 150).Put(MAEnableCHICB, 140).Break().Put(MAEnableCorrCB, 200).Break();
-        f.Put(MAZenithThrBut, 109).Put(SKTBilatBut, 109).Put(MAChiThrBut, 109).Put(MACorrThrBut, 109).Break();
-        f.Put(MAThr1, 70).Put(MAR1ThrType, 80).Put(MAR1Thr, 80).Put(SLR1Thr, 80).Break();
-        f.Put(MAThr2, 70).Put(MAR2ThrType, 80).Put(MAR2Thr, 80).Put(SLR2Thr, 80);
+        f.Put(MAZenithThrBut, 109).Put(SKTBilatBut, 109).Put(MAChiThrBut, 109).Put(MACorrThrBut, 109);
+        SKDRec1ThrBox.SetBounds(6, f.Bottom(), 220, 96);
+        SKDRec2ThrBox.SetBounds(232, f.Bottom(), 220, 96);
+        for (auto [type, typeName, master, masterValue, slave, slaveValue] :
+             {std::tuple{&Label28, &MAR1ThrType, &MAThr1, &MAR1Thr, &Label61, &SLR1Thr},
+              std::tuple{&Label64, &MAR2ThrType, &MAThr2, &MAR2Thr, &Label62, &SLR2Thr}}) {
+            Flow r(8, 20, 206);
+            r.Put(*type, 96).Put(*typeName, 100).Break().Put(*master, 96).Put(*masterValue, 100).Break();
+            r.Put(*slave, 96).Put(*slaveValue, 100);
+        }
     }
-    SKDAvBox.SetBounds(470, sky2.Bottom() + 76, 200, 60);
+    SKDAvBox.SetBounds(470, sky2.Bottom() + 76, 200, 68);
     SKDAvEnable.SetBounds(8, 18, 70, 20);
-    SKDAvDepth.SetBounds(84, 18, 60, 21);
-    Flow sky3(4, sky2.Bottom() + 232, w);
-    sky3.Put(SKDRainContr, 170).Put(SKDDefault, 130, 26).Put(BitBtn3, 60, 26);
+    Label14.SetBounds(8, 40, 80, 18);
+    SKDAvDepth.SetBounds(92, 38, 60, 21);
+    // Below the averaging: the rain switch and the buttons.
+    SKDRainContr.SetBounds(470, sky2.Bottom() + 152, 200, 20);
+    SKDDefault.SetBounds(470, sky2.Bottom() + 178, 130, 26);
+    BitBtn3.SetBounds(606, sky2.Bottom() + 178, 60, 26);
 
     Flow cal(4, 4, w);
-    cal.Put(CalMasterID, 200).Put(CalMasterID2, 200);
-    RCalGB.SetBounds(4, 30, w, 120);
+    cal.Put(Label7, 30).Put(CalMasterID, 200).Put(CalMasterID2, 200);
+    // Each calibration: its switch, then its timing and its trigger side by side.
+    const auto place_timing_and_trigger = [w](plat::GroupBox& timing, plat::GroupBox& trigger) {
+        timing.SetBounds(8, 42, 300, 76);
+        trigger.SetBounds(316, 42, w - 326, 76);
+    };
+    RCalGB.SetBounds(4, 30, w, 150);
+    EnableRelCal.SetBounds(8, 18, 300, 20);
+    place_timing_and_trigger(GroupBox2, GroupBox15);
     {
-        Flow f(8, 18, w - 10);
-        f.Put(EnableRelCal, 260).Put(StCalPerMaster, 110).Put(RelCalIntTime, 90).Break();
-        f.Put(RelCalTrigStart, 260).Put(RelCalTrig0, 220).Break().Put(RelCalLog, 300);
+        Flow f(8, 20, 290);
+        f.Put(Label11, 130).Put(StCalPerMaster, 130).Break().Put(Label3, 130).Put(RelCalIntTime, 130);
     }
-    NCalGB.SetBounds(4, 156, w, 150);
+    RelCalTrigStart.SetBounds(8, 20, w - 346, 20);
+    RelCalTrig0.SetBounds(8, 46, w - 346, 20);
+    RelCalLog.SetBounds(8, 124, 300, 20);
+    NCalGB.SetBounds(4, 186, w, 176);
+    EnableNoiseCal.SetBounds(8, 18, 300, 20);
+    place_timing_and_trigger(GroupBox39, GroupBox16);
+    Label25.SetBounds(8, 22, 130, 18);
+    StCalPerNoise.SetBounds(144, 20, 130, 21);
+    NoiseCalTrigStart.SetBounds(8, 20, w - 346, 20);
+    NoiseCalTrig0.SetBounds(8, 46, w - 346, 20);
+    NoiseCalLog.SetBounds(8, 124, 300, 20);
     {
-        Flow f(8, 18, w - 10);
-        f.Put(EnableNoiseCal, 300).Put(StCalPerNoise, 110).Break();
-        f.Put(NoiseCalTrigStart, 260).Put(NoiseCalTrig0, 220).Break().Put(NoiseCalLog, 300).Break();
+        Flow f(8, 148, w - 10);
         f.Put(HumProfCB_M, 100).Put(TempProfCB_M, 100).Put(HumProfCB_S, 100).Put(TempProfCB_S, 100);
     }
-    StdCalDefault.SetBounds(4, 312, 130, 26);
-    BitBtn4.SetBounds(140, 312, 60, 26);
+    StdCalDefault.SetBounds(4, 368, 130, 26);
+    BitBtn4.SetBounds(140, 368, 60, 26);
 
     Place_Product_Rows();
     Place_Scanning_Tab();
@@ -553,17 +583,24 @@ void TMeasDef::Place_Controls() {
         f.Put(StartTime, 80).Put(EditStartTime, 80).Put(StartTimeMask, 90).Break();
         f.Put(IgnoreDate, 100).Put(IgnoreHour, 100).Break().Put(RasterCB, 80).Put(RasterPeriod, 100);
     }
-    TerminationGB.SetBounds(340, 4, 336, 356);
+    TerminationGB.SetBounds(340, 4, 336, 402);
     {
         Flow f(8, 18, 326);
         f.Put(TermNote, 150).Break().Put(TermLimit, 100).Put(TermUnlimit, 110);
         UnlimitedGB.SetBounds(8, f.Bottom(), 318, 76);
         Flow u(8, 18, 300);
         u.Put(NewFNLB, 110).Put(NewFNCB, 120).Break().Put(FNConvLB, 110).Put(FNConvCB, 120);
-        LimitedGB.SetBounds(8, f.Bottom() + 80, 318, 200);
+        LimitedGB.SetBounds(8, f.Bottom() + 80, 318, 248);
         Flow l(8, 18, 300);
         l.Put(StopDur, 130).Put(StopTimeDate, 140).Break();
-        l.Put(DurSecLB2, 70).Put(Duration, 90).Break().Put(Label16, 70).Put(MeasFn, 150).Break();
+        l.Put(Label65, 300, 16).Break().Put(Label66, 300, 16).Break();
+        l.Put(DurSecLB2, 70)
+            .Put(Duration, 90)
+            .Put(Label5, 100)
+            .Break()
+            .Put(Label16, 70)
+            .Put(MeasFn, 150)
+            .Break();
         l.Put(StopDateLB, 70).Put(MaskStopDate, 80).Put(StopDateMask, 90).Break();
         l.Put(StopTimeLB, 70).Put(MaskStopTime, 80).Put(StopTimeMask, 90).Break();
         l.Put(IgnoreDateTerm, 100)
@@ -581,15 +618,18 @@ void TMeasDef::Place_Controls() {
     RemMedLowQual.SetBounds(8, 64, 220, 20);
     RemLowQual.SetBounds(8, 87, 156, 20);
     RemInterference.SetBounds(168, 87, 156, 20);
-    SmoothingGB.SetBounds(340, 364, 336, 50);
+    SmoothingGB.SetBounds(340, 410, 336, 50);
     SmoothTS.SetBounds(8, 18, 150, 20);
     SmoothHS.SetBounds(160, 18, 150, 20);
-    BlowerGB.SetBounds(340, 418, 336, 50);
-    HumidThresh.SetBounds(8, 18, 120, 21);
-    BlowerAlways.SetBounds(140, 18, 150, 20);
-    SunGB.SetBounds(4, 434, 330, 50);
+    BlowerGB.SetBounds(340, 464, 336, 50);
+    Label77.SetBounds(8, 20, 106, 18);
+    HumidThresh.SetBounds(116, 18, 92, 21);
+    BlowerAlways.SetBounds(212, 18, 120, 20);
+    SunGB.SetBounds(4, 434, 250, 76);
     AvoidSun.SetBounds(8, 18, 200, 20);
-    BitBtn6.SetBounds(606, 476, 70, 26);
+    Label33.SetBounds(8, 40, 236, 16);
+    Label35.SetBounds(8, 56, 236, 16);
+    BitBtn6.SetBounds(264, 484, 70, 26);
 
     MDFStorageGB.SetBounds(4, 4, w, 90);
     {
@@ -599,7 +639,7 @@ void TMeasDef::Place_Controls() {
             .Put(Button2, 180, 26)
             .Put(BitBtn7, 60, 26)
             .Break();
-        f.Put(MDFFile, 640, 24);
+        f.Put(Label8, 70).Put(MDFFile, 570, 24);
     }
     BatchDriveCB.SetBounds(4, 100, 220, 21);
     DirLabel.SetBounds(4, 126, 220, 18);
@@ -609,7 +649,12 @@ void TMeasDef::Place_Controls() {
     BatchGB.SetBounds(230, 100, 446, 410);
     {
         Flow f(8, 18, 436);
-        f.Put(BatchListLb, 200).Break().Put(BatchFileLB2, 340, 260).Put(Trash, 48, 48).Break();
+        f.Put(BatchListLb, 200)
+            .Put(Label15, 230)
+            .Break()
+            .Put(BatchFileLB2, 340, 260)
+            .Put(Trash, 48, 48)
+            .Break();
         f.Put(BatchFileLb, 70).Put(BatchFileName, 340, 22).Break();
         f.Put(BatchRepLb, 110).Put(BatchRepFac, 70).Break();
         f.Put(SaveBatchFileBut, 140, 26).Put(LoadBatchFileBut, 140, 26);
@@ -651,8 +696,9 @@ void TMeasDef::Place_Product_Rows() {
     };
     constexpr int kHeadingHeight = 16, kRowHeight = 23, kFirstRow = 20;
     constexpr int kTop = 26, kProductWidth = 262, kRetrievalWidth = 262, kIntegrationWidth = 140;
-    InstComb.SetBounds(4, 4, 330, 18);
-    InstComb2.SetBounds(340, 4, 330, 18);
+    Label32.SetBounds(4, 4, 80, 18);
+    InstComb.SetBounds(88, 4, 290, 18);
+    InstComb2.SetBounds(384, 4, 290, 18);
     RetDisplayHint.SetBounds(8, kFirstRow - 2, kRetrievalWidth - 12, kHeadingHeight);
     int y = kFirstRow;
     for (const Line& l : lines) {
@@ -753,12 +799,12 @@ void TMeasDef::Place_Scanning_Tab() {
     BitBtn1.SetBounds(4, 492, 70, 26);
 
     GeneralScanGB.SetBounds(kRight, 76, kRightWidth, 426);
-    Label2.SetBounds(8, 18, kRightWidth - 16, 18);
+    Label36.SetBounds(8, 18, kRightWidth - 16, 18);
     ScanLB.SetBounds(8, 40, 110, 158);
     constexpr int x = 124;  // the angle edits beside the scan list
-    Label56.SetBounds(x, 40, 110, 18);
-    Label57.SetBounds(x + 112, 40, 190, 18);
-    Label58.SetBounds(x + 112, 60, 190, 18);
+    Label2.SetBounds(x, 40, 110, 18);
+    Label55.SetBounds(x + 112, 40, 190, 18);
+    Label56.SetBounds(x + 112, 60, 190, 18);
     auto range = [&](int y, plat::Label& startLb, plat::Edit& start, plat::Label& stopLb, plat::Edit& stop,
                      plat::Label& incrLb, plat::Edit& incr, plat::Label& resolution) {
         startLb.SetBounds(x, y + 2, 42, 18);
@@ -770,10 +816,10 @@ void TMeasDef::Place_Scanning_Tab() {
         resolution.SetBounds(x + 144, y + 25, 160, 18);
     };
     range(82, Label41, ScanStartAng, Label45, ScanStopAng, Label47, ScanDelAng, ElevStepResLb);
-    Label49.SetBounds(x, 130, 110, 18);
-    Label52.SetBounds(x + 112, 130, 190, 18);
-    range(152, Label53, ScanStartAng2, Label54, ScanStopAng2, Label67, ScanDelAng2, Label18);
-    Label55.SetBounds(8, 206, 100, 18);
+    Label57.SetBounds(x, 130, 110, 18);
+    Label58.SetBounds(x + 112, 130, 190, 18);
+    range(152, Label18, ScanStartAng2, Label19, ScanStopAng2, Label22, ScanDelAng2, Label67);
+    Label49.SetBounds(8, 206, 100, 18);
     SamplesAtAngle.SetBounds(110, 204, 44, 21);
     NoiseSourceEnable.SetBounds(162, 204, 180, 20);
     Scan3D.SetBounds(346, 204, 80, 20);
@@ -784,12 +830,12 @@ void TMeasDef::Place_Scanning_Tab() {
         bx += 96;
     }
     FrameLB.SetBounds(8, 286, 110, 100);
-    Label34.SetBounds(124, 286, 84, 18);
+    Label52.SetBounds(124, 286, 84, 18);
     StartScanLB.SetBounds(124, 304, 84, 82);
-    Label19.SetBounds(214, 286, 84, 18);
+    Label53.SetBounds(214, 286, 84, 18);
     StopScanLB.SetBounds(214, 304, 84, 82);
-    Label36.SetBounds(306, 286, 122, 18);
-    Label22.SetBounds(306, 308, 20, 18);
+    FrameRepLb.SetBounds(306, 286, 122, 18);
+    FrameRepCountLb.SetBounds(306, 308, 20, 18);
     Repetitions.SetBounds(328, 306, 50, 21);
     RepTrig.SetBounds(306, 332, 120, 20);
     RepTrigPeriod.SetBounds(306, 356, 120, 21);

@@ -48,17 +48,22 @@ class TMeasDef : public plat::Form, public MeasDef_Retrievals {
     // ---- "Sky Tipping"
     plat::TabSheet SkyDip{&MeasPages, "Sky Tipping"};
     plat::CheckBox SkyDipEnaMA{&SkyDip, "&Enable Sky Tipping"};
+    plat::Label Label6{&SkyDip, "ID:"};
     plat::Label SkyMasterID{&SkyDip}, SkyMasterID2{&SkyDip};
     plat::GroupBox BandGB{&SkyDip, "Calibrated Frequency Bands"};
     plat::CheckBox F1MasterCb{&BandGB, "Receiver 1"}, F1SlaveCb{&BandGB, "Receiver 1"};
     plat::CheckBox F2MasterCb{&BandGB, "Receiver 2"}, F2SlaveCb{&BandGB, "Receiver 2"};
     plat::Label MARec1ID{&BandGB}, SLRec1ID{&BandGB}, MARec2ID{&BandGB}, SLRec2ID{&BandGB};
-    plat::Label SKDELStepResLb{&SkyDip};
-    plat::ListBox MASktLB{&SkyDip};  // kept sorted by text
-    plat::Edit MASktAng{&SkyDip};
-    plat::Button ButMASktAdd{&SkyDip, "&Add"};
-    plat::Button ButMASktDel{&SkyDip, "&Delete"};
-    plat::Edit SKDAzimuth{&SkyDip, "      0.0\xC2\xB0"};
+    plat::GroupBox GroupBox1{&SkyDip, " Scan Angles [DEG]"};
+    plat::Label SKDELStepResLb{&GroupBox1};
+    plat::ListBox MASktLB{&GroupBox1};  // kept sorted by text
+    plat::Edit MASktAng{&GroupBox1};
+    plat::Button ButMASktAdd{&GroupBox1, "&Add"};
+    plat::Button ButMASktDel{&GroupBox1, "&Delete"};
+    plat::GroupBox GroupBox10{&SkyDip, "Azimuth Angle"};
+    plat::Edit SKDAzimuth{&GroupBox10, "      0.0\xC2\xB0"};
+    plat::Label Label10{&GroupBox10, "step resolution: 0.1\xC2\xB0"};
+    plat::Label Label26{&SkyDip, "Period:"};
     plat::ComboBox SkyDipPeriodMA{&SkyDip};
     plat::GroupBox PeriodGB{&SkyDip, "Period"};
     plat::RadioButton PeriodAbsRB{&PeriodGB, "period ab&sol. (0:0:0)"};
@@ -66,14 +71,14 @@ class TMeasDef : public plat::Form, public MeasDef_Retrievals {
     plat::CheckBox FirstCalCB{&SkyDip, "first cal. @ mea. start"};
     plat::CheckBox BilateralCB{&SkyDip, "Bilateral Tipping"};
     plat::CheckBox NoDayCal{&SkyDip, "No daytime calib."};
-    plat::GroupBox HistoryGB{&SkyDip, "Calibration History"};
+    plat::GroupBox HistoryGB{&SkyDip, "Calib. History (CAL.LOG)"};
     plat::CheckBox RecordCHICB{&HistoryGB, "&Record CHI^&2 results"};
     plat::CheckBox RecordZenithCB{&HistoryGB, "Record 2nd Tip (Bilateral)"};
     plat::CheckBox RecordCorrCB{&HistoryGB, "Record corre&lation factors"};
     plat::CheckBox FailedCalibCB{&HistoryGB, "Include &failed calibrations"};
     plat::RadioButton AppendHistRB{&HistoryGB, "Appen&d to existing file"};
     plat::RadioButton ReplaceHistRB{&HistoryGB, "Repla&ce existing file"};
-    plat::GroupBox ThresholdGB{&SkyDip, "Quality Thresholds"};
+    plat::GroupBox ThresholdGB{&SkyDip, "Quality Ckeck Thresholds"};
     plat::CheckBox MAEnableZenithCB{&ThresholdGB, "Enable zenit&h thresholds"};
     plat::CheckBox MAEnableCHICB{&ThresholdGB, "Enable CHI&^2 thresholds"};
     plat::CheckBox MAEnableCorrCB{&ThresholdGB, "Enable linear correlation thresholds"};
@@ -81,11 +86,17 @@ class TMeasDef : public plat::Form, public MeasDef_Retrievals {
     plat::Button SKTBilatBut{&ThresholdGB, "Bilateral Tip Thresh."};
     plat::Button MAChiThrBut{&ThresholdGB, "Define CHI^2 Thresh."};
     plat::Button MACorrThrBut{&ThresholdGB, "Correlation Thresh."};
-    plat::Label MAR1ThrType{&ThresholdGB, "Zenith"}, MAR2ThrType{&ThresholdGB, "Zenith"};
-    plat::Label MAThr1{&ThresholdGB, "Receiver 1:"}, MAThr2{&ThresholdGB, "Receiver 2:"};
-    plat::Edit MAR1Thr{&ThresholdGB}, MAR2Thr{&ThresholdGB}, SLR1Thr{&ThresholdGB}, SLR2Thr{&ThresholdGB};
+    // Each receiver's thresholds of the type shown: the type, the master's and the slave's value.
+    plat::GroupBox SKDRec1ThrBox{&ThresholdGB, "Receiver 1"}, SKDRec2ThrBox{&ThresholdGB, "Receiver 2"};
+    plat::Label Label28{&SKDRec1ThrBox, "Type:"}, Label64{&SKDRec2ThrBox, "Type:"};
+    plat::Label MAR1ThrType{&SKDRec1ThrBox, "Zenith"}, MAR2ThrType{&SKDRec2ThrBox, "Zenith"};
+    plat::Label MAThr1{&SKDRec1ThrBox, "Threshold:"}, MAThr2{&SKDRec2ThrBox, "Threshold:"};
+    plat::Edit MAR1Thr{&SKDRec1ThrBox}, MAR2Thr{&SKDRec2ThrBox};
+    plat::Label Label61{&SKDRec1ThrBox, "Slave Thresh.:"}, Label62{&SKDRec2ThrBox, "Slave Thresh.:"};
+    plat::Edit SLR1Thr{&SKDRec1ThrBox}, SLR2Thr{&SKDRec2ThrBox};
     plat::GroupBox SKDAvBox{&SkyDip, "Averaging"};
     plat::CheckBox SKDAvEnable{&SKDAvBox, "Enable"};
+    plat::Label Label14{&SKDAvBox, "Av. Depth:"};
     plat::Edit SKDAvDepth{&SKDAvBox, "  50 "};
     plat::CheckBox SKDRainContr{&SkyDip, "&No Tip during rain"};
     plat::Button SKDDefault{&SkyDip, "&Default Settings"};
@@ -93,19 +104,27 @@ class TMeasDef : public plat::Form, public MeasDef_Retrievals {
 
     // ---- "Standard Calibrations"
     plat::TabSheet Calibration{&MeasPages, "Standard Calibrations"};
+    plat::Label Label7{&Calibration, "ID:"};
     plat::Label CalMasterID{&Calibration}, CalMasterID2{&Calibration};
     plat::GroupBox RCalGB{&Calibration, "Relative Calibration"};
     plat::CheckBox EnableRelCal{&RCalGB, "Enable calibration on ambient target"};
-    plat::ComboBox StCalPerMaster{&RCalGB};
-    plat::RadioButton RelCalTrigStart{&RCalGB, "Period beginning at measurement start"};
-    plat::RadioButton RelCalTrig0{&RCalGB, "Period relative to 00:00:00 "};
-    plat::ComboBox RelCalIntTime{&RCalGB};
+    plat::GroupBox GroupBox2{&RCalGB, "Timing"};
+    plat::Label Label11{&GroupBox2, "Period:"};
+    plat::ComboBox StCalPerMaster{&GroupBox2};
+    plat::Label Label3{&GroupBox2, "Integration Time:"};
+    plat::ComboBox RelCalIntTime{&GroupBox2};
+    plat::GroupBox GroupBox15{&RCalGB, "Trigger"};
+    plat::RadioButton RelCalTrigStart{&GroupBox15, "Period beginning at measurement start"};
+    plat::RadioButton RelCalTrig0{&GroupBox15, "Period relative to 00:00:00 "};
     plat::CheckBox RelCalLog{&RCalGB, "Append to Calibration Log file (CAL.LOG)"};
     plat::GroupBox NCalGB{&Calibration, "Noise Calibration"};
     plat::CheckBox EnableNoiseCal{&NCalGB, "Enable ambient target + noise injection calib."};
-    plat::ComboBox StCalPerNoise{&NCalGB};
-    plat::RadioButton NoiseCalTrigStart{&NCalGB, "Period beginning at measurement start"};
-    plat::RadioButton NoiseCalTrig0{&NCalGB, "Period relative to 00:00:00"};
+    plat::GroupBox GroupBox39{&NCalGB, "Timing"};
+    plat::Label Label25{&GroupBox39, "Period:"};
+    plat::ComboBox StCalPerNoise{&GroupBox39};
+    plat::GroupBox GroupBox16{&NCalGB, "Trigger"};
+    plat::RadioButton NoiseCalTrigStart{&GroupBox16, "Period beginning at measurement start"};
+    plat::RadioButton NoiseCalTrig0{&GroupBox16, "Period relative to 00:00:00"};
     plat::CheckBox NoiseCalLog{&NCalGB, "Append to Calibration Log file (CAL.LOG)"};
     // The receivers calibrated with the noise diode, per radiometer (master, slave).
     plat::CheckBox HumProfCB_M{&NCalGB, "Receiver 1"}, HumProfCB_S{&NCalGB, "Receiver 1"};
@@ -117,6 +136,7 @@ class TMeasDef : public plat::Form, public MeasDef_Retrievals {
 
     // ---- "Products + Integration"
     plat::TabSheet Retrievals{&MeasPages, "Products + Integration"};
+    plat::Label Label32{&Retrievals, "Instruments:"};
     plat::Label InstComb{&Retrievals}, InstComb2{&Retrievals};
     plat::GroupBox ProductGB{&Retrievals, "List of Products"};
     plat::CheckBox DetVoltCB{&ProductGB, "Detector Voltages + Cal. Par. + . . ."};
@@ -177,34 +197,34 @@ class TMeasDef : public plat::Form, public MeasDef_Retrievals {
     plat::Edit ConstAziAng{&ConstAngGB, "    0.0\xC2\xB0"};
     plat::Edit ConstIRRAng{&ConstAngGB, "    90.0\xC2\xB0"};
     plat::GroupBox GeneralScanGB{&Scanning, "General Scan"};
-    plat::Label Label2{&GeneralScanGB, "Definitions are only applicable for: BRT, IWV, LWP, HKD, IRT "};
+    plat::Label Label36{&GeneralScanGB, "Definitions are only applicable for: BRT, IWV, LWP, HKD, IRT "};
     plat::ListBox ScanLB{&GeneralScanGB};
-    plat::Label Label55{&GeneralScanGB, "Samples / Pos.:"};
+    plat::Label Label49{&GeneralScanGB, "Samples / Pos.:"};
     plat::Edit SamplesAtAngle{&GeneralScanGB, " 1 "};
     plat::Button AddScanBut{&GeneralScanGB, "&Add"}, InsScanBut{&GeneralScanGB, "&Insert"},
         EditScanBut{&GeneralScanGB, "&Overwrite"}, DelScanBut{&GeneralScanGB, "&Delete"};
     plat::CheckBox NoiseSourceEnable{&GeneralScanGB, "Turn on Noise Source"};
-    plat::Label Label56{&GeneralScanGB, "Elevation Range: "},
-        Label57{&GeneralScanGB, "0\xC2\xB0-90\xC2\xB0: main quadrant"},
-        Label58{&GeneralScanGB, "90\xC2\xB0-180\xC2\xB0: second quadrant"}, Label41{&GeneralScanGB, "Start:"},
+    plat::Label Label2{&GeneralScanGB, "Elevation Range: "},
+        Label55{&GeneralScanGB, "0\xC2\xB0-90\xC2\xB0: main quadrant"},
+        Label56{&GeneralScanGB, "90\xC2\xB0-180\xC2\xB0: second quadrant"}, Label41{&GeneralScanGB, "Start:"},
         Label45{&GeneralScanGB, "Stop:"}, Label47{&GeneralScanGB, "Increment:"};
     plat::Edit ScanStartAng{&GeneralScanGB}, ScanStopAng{&GeneralScanGB}, ScanDelAng{&GeneralScanGB};
     plat::Label ElevStepResLb{&GeneralScanGB, "(Multiple of 0.6 DEG)"};
-    plat::Label Label49{&GeneralScanGB, "Azimuth Range: "},
-        Label52{&GeneralScanGB, "0\xC2\xB0-360\xC2\xB0 (if Azi. Pos. inst.)"},
-        Label53{&GeneralScanGB, "Start:"}, Label54{&GeneralScanGB, "Stop:"},
-        Label67{&GeneralScanGB, "Increment:"}, Label18{&GeneralScanGB, "(Multiple of 0.1 DEG)"};
+    plat::Label Label57{&GeneralScanGB, "Azimuth Range: "},
+        Label58{&GeneralScanGB, "0\xC2\xB0-360\xC2\xB0 (if Azi. Pos. inst.)"},
+        Label18{&GeneralScanGB, "Start:"}, Label19{&GeneralScanGB, "Stop:"},
+        Label22{&GeneralScanGB, "Increment:"}, Label67{&GeneralScanGB, "(Multiple of 0.1 DEG)"};
     plat::Edit ScanStartAng2{&GeneralScanGB}, ScanStopAng2{&GeneralScanGB}, ScanDelAng2{&GeneralScanGB};
     plat::CheckBox Scan3D{&GeneralScanGB, "Enable"};
     plat::CheckBox Multi90{&GeneralScanGB, "Multiple 90\xC2\xB0 Samples"};
     plat::ListBox FrameLB{&GeneralScanGB};
-    plat::Label Label34{&GeneralScanGB, "Start Scan:"}, Label19{&GeneralScanGB, "Stop Scan:"};
+    plat::Label Label52{&GeneralScanGB, "Start Scan:"}, Label53{&GeneralScanGB, "Stop Scan:"};
     plat::ListBox StartScanLB{&GeneralScanGB}, StopScanLB{&GeneralScanGB};
     plat::Button AddFrameBut{&GeneralScanGB, "&Add"}, InsFrameBut{&GeneralScanGB, "&Insert"},
         EditFrameBut{&GeneralScanGB, "&Overwrite"}, DelFrameBut{&GeneralScanGB, "&Delete"};
-    plat::Label Label22{&GeneralScanGB, "#:"};
+    plat::Label FrameRepCountLb{&GeneralScanGB, "#:"};
     plat::Edit Repetitions{&GeneralScanGB, " 1 "};
-    plat::Label Label36{&GeneralScanGB, "Frame Repetition"};
+    plat::Label FrameRepLb{&GeneralScanGB, "Frame Repetition"};
     plat::CheckBox RepTrig{&GeneralScanGB, "Triggered"};
     plat::ComboBox RepTrigPeriod{&GeneralScanGB};
     plat::GroupBox SatTrackGB{&Scanning, "Satellite Tracking"};
@@ -264,6 +284,9 @@ class TMeasDef : public plat::Form, public MeasDef_Retrievals {
     plat::RadioButton StopTimeDate{&LimitedGB, "Stop by Time/Date"};
     plat::Label DurSecLB2{&LimitedGB, "Seconds:"};
     plat::Edit Duration{&LimitedGB, "     10000"};
+    plat::Label Label5{&LimitedGB, "(20000 max.)"};
+    plat::Label Label65{&LimitedGB, "For scanning, 'Number of Seconds' and "};
+    plat::Label Label66{&LimitedGB, "'Stop Date/Time' are ignored!"};
     plat::Label Label16{&LimitedGB, "Filename:"};
     plat::Edit MeasFn{&LimitedGB, "FileName"};
     plat::Label StopDateLB{&LimitedGB, "Stop Date:"}, StopDateMask{&LimitedGB, "(DD|MM|YY)"};
@@ -285,10 +308,13 @@ class TMeasDef : public plat::Form, public MeasDef_Retrievals {
     plat::GroupBox SmoothingGB{&General, "Data Smoothing"};
     plat::CheckBox SmoothTS{&SmoothingGB, "Temperature Sensor"}, SmoothHS{&SmoothingGB, "Humidity Sensor"};
     plat::GroupBox BlowerGB{&General, "Dew Blower Heater"};
+    plat::Label Label77{&BlowerGB, "Humidity Threshold:"};
     plat::ComboBox HumidThresh{&BlowerGB};
     plat::CheckBox BlowerAlways{&BlowerGB, "Always turned on "};
     plat::GroupBox SunGB{&General, "Sun Treatment in Scans"};
     plat::CheckBox AvoidSun{&SunGB, "Avoid Sun in Scans"};
+    plat::Label Label33{&SunGB, "only usefull with Azimuth opt."},
+        Label35{&SunGB, "and after north alignment"};
     plat::Button BitBtn6{&General, "Help"};
 
     // ---- "MDF + MBF Storage"
@@ -297,6 +323,7 @@ class TMeasDef : public plat::Form, public MeasDef_Retrievals {
     plat::Button DefLoadBut{&MDFStorageGB, "Load Parameter F&ile (MDF)"};
     plat::Button DefStoreBut{&MDFStorageGB, "Store Para&meter File (MDF)"};
     plat::Button Button2{&MDFStorageGB, "Store MDF (ASCII Version)"};
+    plat::Label Label8{&MDFStorageGB, "MDF Name:"};
     plat::Panel MDFFile{&MDFStorageGB};
     plat::Button BitBtn7{&MDFStorageGB, "Help"};
     plat::GroupBox BatchGB{&BatFiles, "Batch File Contents"};
@@ -306,6 +333,7 @@ class TMeasDef : public plat::Form, public MeasDef_Retrievals {
     plat::FilterComboBox BatchFilterCB{&BatFiles};
     plat::FileListBox BatchFileLB{&BatFiles};
     plat::Label BatchListLb{&BatchGB, "MDF List (100 MDFs max.):"};
+    plat::Label Label15{&BatchGB, "Please Drag and Drop Items to the MDF List!"};
     plat::ListBox BatchFileLB2{&BatchGB};
     plat::ListBox InvisibleLB{&BatchGB};
     plat::Image Trash{&BatchGB};

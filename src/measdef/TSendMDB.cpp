@@ -86,6 +86,7 @@ TSendMDB::TSendMDB() {
     dd::OnDragOver(&ToRadiometer, [this](plat::Control* s, int, int) { return ToRadiometerDragOver(s); });
     dd::OnDragDrop(&ToRadiometer, [this](plat::Control* s, int, int) { ToRadiometerDragDrop(s); });
     Place_Controls();
+    RepLb.SetName("Label3");  // the name the translation tables give it
 }
 
 TSendMDB::~TSendMDB() {

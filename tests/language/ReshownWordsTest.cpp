@@ -8,6 +8,7 @@
 
 #include "language/Localisation.h"
 #include "language/TitleFileNames.h"
+#include "measdef/TMeasDef.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
 #include "viewers/profiles24/Profiles24.h"
@@ -99,6 +100,18 @@ TEST_F(ReshownWords, AListWhoseItemsTakeTheNewWordsKeepsItsSelection) {
     EXPECT_EQ(angles.Items(), (std::vector<std::string>{" All", " 90.0", " 30.0"}));
     EXPECT_EQ(angles.ItemIndex(), 0);
     angles.SetItems({});
+}
+
+TEST_F(ReshownWords, TheThresholdCaptionsNameTheTypeTheirValuesAre) {
+    MeasDef->Show_Threshold_Type(0);
+    // The pass stores all four type words; the captions keep showing the type in the edits.
+    language::Apply_Translation({{"Zenit", {6, 0, 2, 0, 96}, 1},
+                                 {"CHI^2", {6, 0, 2, 0, 98}, 2},
+                                 {"Korrelation", {6, 0, 2, 0, 99}, 3}});
+    EXPECT_EQ(MeasDef->MAR1ThrType.Caption(), "Zenit");
+    EXPECT_EQ(MeasDef->MAR2ThrType.Caption(), "Zenit");
+    language::Apply_Translation({});
+    EXPECT_EQ(MeasDef->MAR1ThrType.Caption(), "Zenith");
 }
 
 }  // namespace

@@ -173,7 +173,9 @@ Job_Result Serial_File_Jobs::Download(Dir_Kind kind, const std::vector<Chosen_Fi
         p.TotalBytes = std::max<std::int32_t>(total, 0);
     }
     bool ok = true;
+    p.FileCount = static_cast<int>(files.size());
     for (const Chosen_File& f : files) {
+        ++p.FileNumber;
         if (!(ok = Download_File(kind, f.Name, hostDir, p, result))) break;
     }
     Exchange("EB", {}, -1, -1, nullptr, "Free_STANDBY");
@@ -203,6 +205,7 @@ bool Serial_File_Jobs::Download_File(Dir_Kind kind, const std::string& name, con
     }
     p.File = name;
     p.FileBytes = size;
+    p.RadiometerFileBytes = size;
     p.FileDone = 0;
     const std::int64_t start = Now();
     bool ok = true;
@@ -254,8 +257,11 @@ Job_Result Serial_File_Jobs::Upload(Dir_Kind kind, const std::vector<std::string
     const std::int64_t start = Now();
     Job_Result result;
     bool ok = true;
-    for (const std::string& path : hostPaths)
+    p.FileCount = static_cast<int>(hostPaths.size());
+    for (const std::string& path : hostPaths) {
+        ++p.FileNumber;
         if (!(ok = Upload_File(kind, path, Radiometer_Name(path), p, result))) break;
+    }
     std::vector<std::string> listing;
     std::int32_t free = 0;
     if (ok) ok = List(kind, listing) && Free_kB(free);

@@ -48,6 +48,8 @@ struct Progress {
     std::int64_t FileBytes = 0, FileDone = 0;
     std::int64_t TotalBytes = 0, TotalDone = 0;
     std::int64_t ElapsedMs = 0;
+    int FileNumber = 0, FileCount = 0;      // the file under way, counted from 1, of all chosen
+    std::int64_t RadiometerFileBytes = -1;  // the size the radiometer gave for the file it sends
     // Bytes per second so far, and the percentages; 0 while nothing can be told.
     std::int64_t Rate() const { return ElapsedMs > 0 ? TotalDone * 1000 / ElapsedMs : 0; }
     int File_Percent() const { return FileBytes > 0 ? static_cast<int>(FileDone * 100 / FileBytes) : 0; }

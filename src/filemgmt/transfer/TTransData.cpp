@@ -9,6 +9,7 @@
 #include "base/TextTable.h"
 #include "link/Radiometer.h"
 #include "link/TPassword.h"
+#include "platform/Files.h"
 #include "platform/MainThread.h"
 #include "platform/Thread.h"
 #include "shell/TForm1.h"
@@ -68,6 +69,7 @@ TTransData::TTransData() {
     ListBut.OnClick = [this] { List_Radiometer(); };
     DeleteBut.OnClick = [this] { DeleteButClick(); };
     Button2.OnClick = [this] { PurgeButClick(); };
+    FileListBox1.OnDblClick = [this] { Show_Host_File_Size(); };
     CancelBut.OnClick = [this] { CancelButClick(); };
     QuitBut.OnClick = [this] {
         if (TransferRunning) {
@@ -103,12 +105,16 @@ void TTransData::Place_Controls() {
     GroupBox4.SetBounds(6, 19, 248, 103);
     DirectoryListBox1.SetBounds(6, 16, 236, 81);
     GroupBox5.SetBounds(6, 124, 248, 120);
-    FileListBox1.SetBounds(6, 16, 236, 98);
+    FileListBox1.SetBounds(6, 16, 236, 76);
+    Label7.SetBounds(6, 98, 60, 16);
+    Label9.SetBounds(70, 98, 170, 16);
     RadiometerGB.SetBounds(422, 30, 260, 250);
     RadioButton1.SetBounds(8, 20, 150, 17);
     RadioButton2.SetBounds(8, 40, 150, 17);
     RadioButton3.SetBounds(8, 60, 150, 17);
-    RadiometerList.SetBounds(8, 82, 244, 118);
+    RadiometerList.SetBounds(8, 82, 244, 96);
+    Label10.SetBounds(8, 184, 60, 16);
+    FiSize_M.SetBounds(72, 184, 180, 16);
     GroupBox3.SetBounds(8, 204, 244, 40);
     MasterCap.SetBounds(8, 18, 228, 16);
     int y = 40;
@@ -119,11 +125,11 @@ void TTransData::Place_Controls() {
     Label12.SetBounds(276, y - 6, 138, 16);
     GroupBox6.SetBounds(8, 286, 674, 104);
     // Two columns of captions with their values: the file and the totals left, times right.
-    const std::pair<plat::Label*, plat::Label*> rows[] = {{&Label3, &TransString},  {&Label4, &Label5},
-                                                          {&Label6, &Label8},       {&Label14, &BytesPerSec},
-                                                          {&Label15, &ElapsedTime}, {&Label16, &TotalTime}};
+    const std::pair<plat::Label*, plat::Label*> rows[] = {
+        {&Label3, &TransString},  {&Label4, &Label5},     {&Label6, &Label8},   {&Label14, &BytesPerSec},
+        {&Label15, &ElapsedTime}, {&Label16, &TotalTime}, {&Label13, &NumFiles}};
     for (std::size_t i = 0; i < std::size(rows); ++i) {
-        const int left = i < 3 ? 8 : 440, top = 21 + 20 * static_cast<int>(i % 3);
+        const int left = i < 3 || i == 6 ? 8 : 440, top = 21 + 20 * static_cast<int>(i == 6 ? 3 : i % 3);
         rows[i].first->SetBounds(left, top, 120, 16);
         rows[i].second->SetBounds(left + 124, top, i < 3 ? 176 : 100, 16);
     }
@@ -293,7 +299,19 @@ std::string Byte_Count(std::int64_t done, int percent) {
            "%)";
 }
 
+// "%d Bytes" of a size; "----" when there is none to tell.
+std::string Size_Text(std::int64_t bytes) {
+    return bytes < 0 ? std::string("----")
+                     : Sprintf("%d Bytes", static_cast<int>(std::min<std::int64_t>(bytes, INT32_MAX)));
+}
+
 }  // namespace
+
+void TTransData::Show_Host_File_Size() {
+    const int i = FileListBox1.ItemIndex();
+    if (i < 0 || i >= FileListBox1.ItemCount()) return;
+    Label9.SetCaption(Size_Text(plat::fs::FileSize(FileListBox1.Directory() + FileListBox1.Item(i))));
+}
 
 void TTransData::Show_Progress(const transfer::Progress& p) {
     TransString.SetCaption(p.File);
@@ -304,6 +322,8 @@ void TTransData::Show_Progress(const transfer::Progress& p) {
     TotalTime.SetCaption(Clock_Text(rate > 0 ? p.TotalBytes / rate : 1));
     Label5.SetCaption(Byte_Count(p.FileDone, p.File_Percent()));
     Label8.SetCaption(Byte_Count(p.TotalDone, p.Total_Percent()));
+    NumFiles.SetCaption(p.FileCount > 0 ? Sprintf("%d / %d", p.FileNumber, p.FileCount) : std::string());
+    if (p.RadiometerFileBytes >= 0) FiSize_M.SetCaption(Size_Text(p.RadiometerFileBytes));
     FileBar.SetPosition(p.File_Percent());
     TotalBar.SetPosition(p.Total_Percent());
 }

@@ -37,11 +37,13 @@ class TTransData : public plat::Form {
     plat::DirectoryListBox DirectoryListBox1{&GroupBox4};
     plat::GroupBox GroupBox5{&GroupBox2, "Files"};
     plat::FileListBox FileListBox1{&GroupBox5};
+    plat::Label Label7{&GroupBox5, "Size:"}, Label9{&GroupBox5, "----"};  // of the host file double-clicked
     plat::GroupBox RadiometerGB{this, "Radiometer PC"};
     plat::RadioButton RadioButton1{&RadiometerGB, "Data Directory"};
     plat::RadioButton RadioButton2{&RadiometerGB, "System Directory"};
     plat::RadioButton RadioButton3{&RadiometerGB, "Root Directory"};
     plat::ListBox RadiometerList{&RadiometerGB};
+    plat::Label Label10{&RadiometerGB, "Size:"}, FiSize_M{&RadiometerGB, "----"};  // of the file copied last
     plat::GroupBox GroupBox3{&RadiometerGB, "Free Disk Space"};
     plat::Label MasterCap{&GroupBox3, ""};
     plat::Button ToHostBut{this, "<< &Copy to Host"};
@@ -64,6 +66,7 @@ class TTransData : public plat::Form {
     plat::Label Label14{&GroupBox6, "Transfer Rate:"}, BytesPerSec{&GroupBox6, ""};
     plat::Label Label15{&GroupBox6, "Elapsed Time:"}, ElapsedTime{&GroupBox6, "00:00:00"};
     plat::Label Label16{&GroupBox6, "Total Time:"}, TotalTime{&GroupBox6, "00:00:00"};
+    plat::Label Label13{&GroupBox6, "# of Files:"}, NumFiles{&GroupBox6, ""};
 
     // The radiometer directory chosen (asks the password for the system and root directories).
     transfer::Dir_Kind Chosen_Kind() const;
@@ -75,6 +78,8 @@ class TTransData : public plat::Form {
     void PurgeButClick();
     void CancelButClick();
     void Show_Progress(const transfer::Progress& p);
+    // The size of the host file double-clicked, beside the host file list.
+    void Show_Host_File_Size();
     // Waits for the job under way (tests, closing).
     void Wait_For_Job();
     // The names listed last for the chosen directory.

@@ -182,6 +182,7 @@ TTransTBtoAD::TTransTBtoAD() : Transform_Retrievals([]() -> MeasDef_Retrievals* 
     SetConstraints(899, 488, 899, 703);
     Layout();
     Wire();
+    HumidityProfileRB.SetName("HumProfRB");  // the name the translation tables give it
     LWPRB.SetChecked(true);
     RemMedLowQual.SetChecked(true);
     RemInterference.SetChecked(true);

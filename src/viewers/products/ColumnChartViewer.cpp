@@ -74,9 +74,9 @@ TColumnChartViewer::TColumnChartViewer(const Column_Viewer_Kind& kind)
       Label11(this, "Retrieval:"),
       Retrieval(this),
       Label9(this, kind.Value_Label),
-      Label12(this, "T/D:"),
-      Label13(this, "Elevation"),
-      Label14(this, "Azimuth"),
+      Label13(this, "T/D:"),
+      Label14(this, "Elevation"),
+      Label15(this, "Azimuth"),
       ValuePanel(this),
       DatePanel(this),
       ElPanel(this),
@@ -99,21 +99,21 @@ void TColumnChartViewer::Build_Layout() {
     RFLabel.SetBounds(36, 321, 20, 14);
 
     for (plat::Label* l : {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9,
-                           &Label10, &Label11, &Label12, &Label13, &Label14})
+                           &Label10, &Label11, &Label13, &Label14, &Label15})
         l->SetAutoSize(false);
     // The right column: the file's extent, then the read-outs under the pointer.
     constexpr int x = 512, w = 145;
     int y = Place_Info({.X = x, .Width = w, .Caption_Width = 78});
     y = viewer::Place_Caption_Over(Label11, Retrieval, x, y, w, 34);
     y += 4;
-    for (auto [caption, panel] : {std::pair{&Label9, &ValuePanel}, {&Label12, &DatePanel}}) {
+    for (auto [caption, panel] : {std::pair{&Label9, &ValuePanel}, {&Label13, &DatePanel}}) {
         caption->SetBounds(x, y, w, 14);
         panel->SetBounds(x, y + 14, w, 17);
         viewer::Style_Info_Panel(*panel);
         y += 34;
     }
-    Label13.SetBounds(x, y, 70, 14);
-    Label14.SetBounds(x + 75, y, 70, 14);
+    Label14.SetBounds(x, y, 70, 14);
+    Label15.SetBounds(x + 75, y, 70, 14);
     ElPanel.SetBounds(x, y + 14, 70, 17);
     AzPanel.SetBounds(x + 75, y + 14, 70, 17);
     for (plat::Panel* p : {&ElPanel, &AzPanel}) viewer::Style_Info_Panel(*p);

@@ -79,10 +79,10 @@ class TColumnChartViewer : public plat::Form, public viewer::Info_Block, public 
     plat::Button ZBackBut, CloseBut, BitBtn1;
     // The info block's controls (Label1 .. Label6, Panel1, Panel2, StartDate .. EndDate and
     // the count panels are the block's own).
-    plat::Label &Label7 = TimeRefCaption, &Label8 = DurationCaption, &Label10 = SamplesCaption;
+    plat::Label &Label10 = TimeRefCaption, &Label8 = DurationCaption, &Label7 = SamplesCaption;
     plat::Label Label11;
     plat::Panel Retrieval;
-    plat::Label Label9, Label12, Label13, Label14;
+    plat::Label Label9, Label13, Label14, Label15;
     plat::Panel ValuePanel, DatePanel, ElPanel, AzPanel;
     plat::OpenDialog OpenFile;
     plat::Action Display;

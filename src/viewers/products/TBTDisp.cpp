@@ -99,8 +99,8 @@ TBTDisp::TBTDisp()
       BTZBackBut(this, "Zoom &Out"),
       BTFilter(this, "&Filter"),
       FilterStatus(this),
-      Label10(this, "Index-Axis:"),
-      Label11(this, "CAPE-Axis:"),
+      Label11(this, "Index-Axis:"),
+      Label13(this, "CAPE-Axis:"),
       BTBT(this),
       BTAng(this),
       Button1(this, "&Info"),
@@ -144,12 +144,12 @@ void TBTDisp::Build_Layout() {
     FilterStatus.SetBounds(458, 358, 50, 22);
     for (plat::Panel* p : {&BTFileName, &FilterStatus}) viewer::Style_Info_Panel(*p);
 
-    for (plat::Label* l : {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9,
-                           &Label10, &Label11})
+    for (plat::Label* l : {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label10,
+                           &Label11, &Label13})
         l->SetAutoSize(false);
     constexpr int x = 514, w = 142;
     int y = Place_Info({.X = x, .Width = w, .Caption_Width = 78, .Value_Width = 61});
-    for (auto [caption, panel] : {std::pair{&Label10, &BTBT}, {&Label11, &BTAng}})
+    for (auto [caption, panel] : {std::pair{&Label11, &BTBT}, {&Label13, &BTAng}})
         y = viewer::Place_Caption_Over(*caption, *panel, x, y, w, 34);
     Button1.SetBounds(x, 300, 66, 22);
     Button2.SetBounds(x + 70, 300, 72, 22);

@@ -38,9 +38,9 @@ class TBTDisp : public plat::Form, public viewer::Info_Block, public viewer::Ser
     // The info block's controls (Label1 .. Label6, Panel1, Panel2 are the block's own).
     plat::Label &BTStartDate = StartDate, &BTStartTime = StartTime, &BTEndDate = EndDate,
                 &BTEndTime = EndTime;
-    plat::Label &Label7 = TimeRefCaption, &Label8 = DurationCaption, &Label9 = SamplesCaption;
+    plat::Label &Label10 = TimeRefCaption, &Label8 = DurationCaption, &Label7 = SamplesCaption;
     plat::Panel &BTTimeRef = TimeRef, &BTDuration = Duration, &BTSamples = Samples;
-    plat::Label Label10, Label11;
+    plat::Label Label11, Label13;  // the names the translation tables give the two axis captions
     plat::Panel BTBT, BTAng;
     plat::Button Button1, BitBtn1, Button2;
     plat::OpenDialog OpenBTFile;

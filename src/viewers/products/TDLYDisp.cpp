@@ -75,20 +75,20 @@ void TDLYDisp::Build_Layout() {
     // The right column: the info block, the retrieval, then the read-outs beside their captions.
     constexpr int x = 515, w = 145;
     int y = Place_Info({.X = x, .Width = w, .Top = 10, .Panel_Height = 40, .Plain_Arial = true, .Pitch = 32});
-    viewer::Place_Caption_Over(Label10, ATNRetrieval, x, y, w, 32);
+    viewer::Place_Caption_Over(Label9, ATNRetrieval, x, y, w, 32);
     y = 260;
     for (auto [caption, panel] :
-         {std::pair{&Label13, &ATNFreq}, {&Label14, &ATNDate}, {&Label15, &ATNTime}, {&Label16, &ATNAng}}) {
+         {std::pair{&Label11, &ATNFreq}, {&Label13, &ATNDate}, {&Label14, &ATNTime}, {&Label16, &ATNAng}}) {
         caption->SetBounds(x, y + 1, 62, 14);
         panel->SetBounds(579, y, 81, 17);
         viewer::Style_Info_Panel(*panel);
         y += 24;
     }
-    Label17.SetBounds(x, 363, 62, 14);
+    Label15.SetBounds(x, 363, 62, 14);
     ATNFreqList.SetBounds(580, 360, 80, 21);
     viewer::Set_Text_Colour(ATNFreqList, plat::colors::Red);
     viewer::Style_Info_Panel(ATNFileName);
-    for (plat::Label* l : {&Label10, &Label12, &Label13, &Label14, &Label15, &Label16, &Label17})
+    for (plat::Label* l : {&Label9, &Label11, &Label12, &Label13, &Label14, &Label15, &Label16})
         viewer::Plain_Arial(*l);
 }
 

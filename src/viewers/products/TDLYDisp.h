@@ -49,10 +49,11 @@ class TDLYDisp : public plat::Form, public viewer::Info_Block {
     plat::Label &ATNStartDate = StartDate, &ATNStartTime = StartTime, &ATNEndDate = EndDate,
                 &ATNEndTime = EndTime;
     plat::Panel &ATNTimeRef = TimeRef, &ATNDuration = Duration, &ATNSamples = Samples;
-    plat::Label Label10{this, "Retrieval:"};
+    // The captions carry the names the translation tables give them.
+    plat::Label Label9{this, "Retrieval:"};
     plat::Panel ATNRetrieval{this};
-    plat::Label Label13{this, "Freq.:"}, Label14{this, "Date:"}, Label15{this, "Time:"},
-        Label16{this, "Elevation:"}, Label17{this, "Freq. List:"};
+    plat::Label Label11{this, "Frequency:"}, Label13{this, "Date:"}, Label14{this, "Time:"},
+        Label16{this, "Elev.:"}, Label15{this, "Freq. List:"};
     plat::Panel ATNFreq{this}, ATNDate{this}, ATNTime{this}, ATNAng{this};
     plat::ComboBox ATNFreqList{this};
     plat::OpenDialog OpenATNFile;

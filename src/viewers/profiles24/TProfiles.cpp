@@ -18,8 +18,8 @@ constexpr int Client_W = 385, Client_H = 318;
 TProfiles::TProfiles()
     : ProfilePB(this),
       ProfileHidden(this),
-      Label1(this, "Date:"),
-      Label2(this, "Time:"),
+      Label5(this, "Date:"),
+      Label1(this, "Time:"),
       ProfDate(this),
       ProfTi(this),
       XCursor(this),
@@ -39,9 +39,9 @@ TProfiles::TProfiles()
         ProfilePB.Canvas().CopyFrom(0, 0, c, {0, 0, ProfilePB.Width(), ProfilePB.Height()});
         c.Unlock();
     };
-    Label1.SetBounds(8, 295, 30, 14);
+    Label5.SetBounds(8, 295, 30, 14);
     ProfDate.SetBounds(40, 293, 76, 17);
-    Label2.SetBounds(126, 295, 30, 14);
+    Label1.SetBounds(126, 295, 30, 14);
     ProfTi.SetBounds(158, 293, 64, 17);
     for (plat::Panel* p : {&ProfDate, &ProfTi}) viewer::Set_Text_Colour(*p, plat::colors::Red);
     for (plat::Panel* p : {&XCursor, &YCursor}) {

@@ -15,7 +15,7 @@ class TProfiles : public plat::Form {
 
     plat::PaintBox ProfilePB;
     plat::Image ProfileHidden;
-    plat::Label Label1, Label2;
+    plat::Label Label5, Label1;  // "Date:" and "Time:", under the names the translation tables use
     plat::Panel ProfDate, ProfTi;
     plat::Panel XCursor, YCursor;
     plat::Button Button1;

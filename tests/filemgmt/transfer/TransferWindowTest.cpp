@@ -65,11 +65,19 @@ TEST_F(TransferWindow, ListsCopiesDownAndUp) {
     EXPECT_EQ(testsupport::ReadFileBytes(host + "13021510.BRT"), std::string(450, 'b'));
     EXPECT_EQ(OKMess->Label1.Caption(), "File(s) successfully copied to host PC!");
     EXPECT_EQ(TransData->TotalBar.Position(), 100);
+    // The file count and the size the radiometer gave for the file it sent.
+    EXPECT_EQ(TransData->NumFiles.Caption(), "1 / 1");
+    EXPECT_EQ(TransData->FiSize_M.Caption(), "450 Bytes");
 
     testsupport::WriteFileBytes(host + "notes.txt", "up");
     TransData->FileListBox1.Update();
     for (int i = 0; i < TransData->FileListBox1.ItemCount(); ++i)
-        TransData->FileListBox1.SetSelected(i, TransData->FileListBox1.Item(i) == "notes.txt");
+        if (TransData->FileListBox1.Item(i) == "notes.txt") {
+            TransData->FileListBox1.SetSelected(i, true);
+            TransData->FileListBox1.SetItemIndex(i);
+        }
+    TransData->FileListBox1.OnDblClick();
+    EXPECT_EQ(TransData->Label9.Caption(), "2 Bytes");
     TransData->ToRadiometerBut.Click();
     TransData->Wait_For_Job();
     TransData->Wait_For_Job();  // the listing that follows

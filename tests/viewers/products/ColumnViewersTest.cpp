@@ -478,7 +478,7 @@ TEST(ColumnViewerLayout, EveryControlIsLabelledWholeAndInside) {
         v->ShowForm();
         for (const plat::Label* l :
              {&v->Label1, &v->Label2, &v->Label3, &v->Label4, &v->Label7, &v->Label8, &v->Label9, &v->Label10,
-              &v->Label11, &v->Label12, &v->Label13, &v->Label14})
+              &v->Label11, &v->Label13, &v->Label14, &v->Label15})
             layout::Expect_Whole_Text(*l);
         for (const plat::Control* c : std::initializer_list<const plat::Control*>{
                  &v->PBChart, &v->RFPB, &v->LoadBut, &v->Temp2LoadBut, &v->Prof2OnOff, &v->ZBackBut,

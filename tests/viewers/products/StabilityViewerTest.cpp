@@ -327,8 +327,8 @@ TEST_F(StabilityViewer, EveryControlIsLabelledWholeAndInside) {
     Load(Write_STA("DAY.STA", Day()));
     v->PBBTMouseMove(false, 250, 120);
     for (const plat::Label* l :
-         {&v->Label1, &v->Label2, &v->Label3, &v->Label4, &v->Label7, &v->Label8, &v->Label9, &v->Label10,
-          &v->Label11, &v->Label15, &v->Label21, &v->Label16, &v->Label20, &v->Label17, &v->Label19})
+         {&v->Label1, &v->Label2, &v->Label3, &v->Label4, &v->Label7, &v->Label8, &v->Label10, &v->Label11,
+          &v->Label13, &v->Label15, &v->Label21, &v->Label16, &v->Label20, &v->Label17, &v->Label19})
         layout::Expect_Whole_Text(*l);
     for (const plat::Control* c : std::initializer_list<const plat::Control*>{
              &v->PBBT, &v->AngMonPB, &v->BTDispRFPB, &v->BTLoadBut, &v->FilterStatus, &v->Button1,
