@@ -204,6 +204,9 @@ void Apply_Line(const Translation_Line& line, plat::Form* only, Pass_Report& rep
     for (const Target& t : entry->targets) {
         if (only && Window_Of(t) != only) continue;
         const std::string value = Target_Value(*entry, t, line.text);
+        // The built-in lists spell their units in full ("Minutes", "Min."): the English unit word
+        // leaves them as built, so that choosing English gives back the built-in lists exactly.
+        if (t.kind == Target_Kind::UnitWord && value == entry->english) continue;
         const std::string why = Refusal(t, value);
         if (!why.empty()) {
             if (!only) report.refused.push_back("line " + std::to_string(line.line) + ": " + why);
