@@ -163,8 +163,8 @@ bool Files::read_BRT_records(const std::string& fileName, const BRT_File_Info& i
                                 r.Pointing = v.f32();
                             });
     }
-    // Kept in the file's layout: the viewers draw from it, and the records are decoded only
-    // for a caller that asks for them.
+    // Kept in the file's layout, read in one go: the records are decoded only for a caller that
+    // asks for them.
     return Read_Layout_Records(*this, routine, fileName, info.Geometry, first, count,
                                Brightness_Record_Size(n), n, records, &Decode_Brightness_Records);
 }

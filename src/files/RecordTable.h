@@ -11,7 +11,7 @@
 // A reader of a fixed record layout may instead leave the records as the file lays them out
 // (Layout(): count records of Record_Size() bytes, read in one go) with a decoder that makes the
 // records and the flat values from those bytes the first time anything but the count is asked
-// for: a caller that walks the file's own fields (a viewer drawing a day) never pays for a
+// for: a caller that only counts the records or walks the file's own fields never pays for a
 // decoded copy, and every other caller sees the very values an eager decode gives. The decode
 // is done once, under a lock, so a table may be read from several threads as before.
 //
