@@ -2,7 +2,9 @@
 // program's own writer) in the brightness-temperature chart viewer, drawn at 1920 x 1080. In one
 // run it prints the best of several rounds of:
 //   - the program's read of the file alone (header reader and record reader, all records);
-//   - the viewer's load of the file and its first complete picture (field, axes, legend);
+//   - the viewer's load of the file and its first complete picture (field, axes, legend), the
+//     colour field alone, and one fill of the field's rectangle (its pixels written once: what
+//     any drawing of the field costs at the least);
 //   - numpy.fromfile and matplotlib (Agg) drawing the same 14 curves at 1920 x 1080 into a PNG,
 //     timed by the python script itself; without numpy or matplotlib it says so and is left out.
 // Run by hand from a Release build; it is no test. Given a number N, it only draws the picture N
@@ -125,6 +127,14 @@ bool Report(const std::string& path, const std::string& root) {
         BRTDisp->fill_colorfield();
         return true;
     });
+    // What the field costs at the least: its pixels written once, by one fill of its rectangle.
+    const double fill = Best_Seconds([&] {
+        const viewer::Chart_Geometry g{BRTDisp->PBWVL.Width(), BRTDisp->PBWVL.Height()};
+        plat::Canvas& c = BRTDisp->HiddenWVL.Canvas();
+        c.Brush.Color = plat::colors::White;
+        c.FillRect({viewer::Chart_Geometry::Value_Strip, 0, g.W, g.Field_Height()});
+        return true;
+    });
     const double python = Numpy_Matplotlib(path, root + "/");
     std::printf("one day of 1-s BRT, %d samples x %d channels, picture %d x %d, best of %d (python %d)\n",
                 bench_day::SamplesPerDay, bench_day::Channels, Width, Height, Rounds, Python_Rounds);
@@ -132,6 +142,8 @@ bool Report(const std::string& path, const std::string& root) {
     std::printf("viewer read + first picture:   %8.1f ms  (%.2f x the read)\n", picture * 1e3,
                 picture / read);
     std::printf("  of which the colour field:   %8.1f ms\n", field * 1e3);
+    std::printf("the field's pixels filled once: %7.2f ms  (the read + this: %.2f x the read)\n", fill * 1e3,
+                (read + fill) / read);
     if (python > 0)
         std::printf("numpy.fromfile + matplotlib:   %8.1f ms  (viewer %.1f x faster)\n", python * 1e3,
                     python / picture);

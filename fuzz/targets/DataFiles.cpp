@@ -28,9 +28,17 @@ std::function<void(const std::string&)> Reader(bool (Files::*open)(const std::st
         if (!(FileStore.*open)(path, &info)) return;
         const std::int64_t n = info.SampleCount;
         Record_Table<Record> records;
+        // Each read's records are looked at: a reader that decodes on first use decodes then.
+        auto look = [&] {
+            volatile std::size_t seen = records.Values().size() + (records.begin() != records.end() ? 1 : 0);
+            (void)seen;
+        };
         (FileStore.*read)(path, info, 0, std::min<std::int64_t>(n, 64), records);
+        look();
         (FileStore.*read)(path, info, n - 1, 1, records);
+        look();
         (FileStore.*read)(path, info, n - 2, 5, records);
+        look();
     };
 }
 

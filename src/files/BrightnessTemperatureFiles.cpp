@@ -6,6 +6,7 @@
 #include <bit>
 #include <cctype>
 #include <cstring>
+#include <memory>
 
 #include "base/TextFormat.h"
 #include "files/DataFileSupport.h"
@@ -82,20 +83,19 @@ void Copy_Floats(float* dst, const unsigned char* src, std::size_t n) {
     for (; j < n; ++j) std::memcpy(dst + j, src + 4 * j, 4);
 }
 
-// A block of whole records on a little-endian machine: each field is copied from its place in
+// Records in the file's layout on a little-endian machine: each field is copied from its place in
 // the record's fixed layout, in one pass.
-void Decode_Brightness_Block(const unsigned char* bytes, std::size_t n, std::size_t first, std::size_t count,
-                             Record_Table<BRT_Record>& out) {
+void Decode_Brightness_Records(const unsigned char* bytes, std::size_t count, std::size_t n,
+                               BRT_Record* records, float* values) {
     const std::size_t r = static_cast<std::size_t>(Brightness_Record_Size(static_cast<std::int64_t>(n)));
-    for (std::size_t i = 0; i < count; ++i, bytes += r) {
-        const std::span<float> slots = out.Slots_Of(first + i);
+    for (std::size_t k = 0; k < count; ++k, bytes += r, values += n) {
         BRT_Record record;
         std::memcpy(&record.Time, bytes, 4);
         record.RainFlag = bytes[4];
-        Copy_Floats(slots.data(), bytes + 5, n);
-        record.Values = slots;
+        Copy_Floats(values, bytes + 5, n);
+        record.Values = std::span<const float>(values, n);
         std::memcpy(&record.Pointing, bytes + 5 + 4 * n, 4);
-        out.Create(first + i, record);
+        std::construct_at(records + k, record);
     }
 }
 
@@ -163,9 +163,8 @@ bool Files::read_BRT_records(const std::string& fileName, const BRT_File_Info& i
                                 r.Pointing = v.f32();
                             });
     }
-    return Read_Fixed_Records(
-        *this, routine, fileName, info.Geometry, first, count, Brightness_Record_Size(n), n, records,
-        [&](const unsigned char* bytes, std::size_t k, std::size_t inBlock) {
-            Decode_Brightness_Block(bytes, static_cast<std::size_t>(n), k, inBlock, records);
-        });
+    // Kept in the file's layout, read in one go: the records are decoded only for a caller that
+    // asks for them.
+    return Read_Layout_Records(*this, routine, fileName, info.Geometry, first, count,
+                               Brightness_Record_Size(n), n, records, &Decode_Brightness_Records);
 }

@@ -80,9 +80,7 @@ Record_Blocks::Record_Blocks(Files& store, const std::string& routine, const std
                         count <= (length - g.HeaderSize) / r - first;
     ok_ = inside && store.safe_seek(handle_, g.HeaderSize + first * r, 0) == g.HeaderSize + first * r;
     if (!ok_) return;
-    // Left uninitialised: each block is read in full before its records are decoded.
     perBlock_ = std::min(std::max<std::int64_t>(1, BlockBytes / r), count);
-    block_ = std::make_unique_for_overwrite<unsigned char[]>(static_cast<std::size_t>(perBlock_ * r));
 }
 
 Record_Blocks::~Record_Blocks() {
@@ -91,12 +89,25 @@ Record_Blocks::~Record_Blocks() {
 
 std::span<const unsigned char> Record_Blocks::Next() {
     if (!ok_ || left_ == 0) return {};
+    // Made at the first block (a caller that reads the range whole needs none), left
+    // uninitialised: each block is read in full before its records are decoded.
+    if (!block_)
+        block_ = std::make_unique_for_overwrite<unsigned char[]>(
+            static_cast<std::size_t>(perBlock_ * recordSize_));
     const std::int64_t n = std::min(perBlock_, left_);
     const std::span<const unsigned char> block(block_.get(), static_cast<std::size_t>(n * recordSize_));
     ok_ = store_.safe_read(routine_, block_.get(), 1, block.size(), handle_);
     if (!ok_) return {};
     left_ -= n;
     return block;
+}
+
+bool Record_Blocks::Read_All(unsigned char* dst) {
+    if (!ok_ || left_ == 0) return ok_;
+    ok_ = store_.safe_read(routine_, dst, static_cast<std::size_t>(recordSize_),
+                           static_cast<std::size_t>(left_), handle_);
+    if (ok_) left_ = 0;
+    return ok_;
 }
 
 }  // namespace datafile

@@ -90,6 +90,9 @@ class Record_Blocks {
     bool Ok() const { return ok_; }
     // The next block of whole records, empty at the end of the range or after a failed read.
     std::span<const unsigned char> Next();
+    // The whole range (the records not yet passed) in one read into dst, which holds them; false
+    // when the read fails.
+    bool Read_All(unsigned char* dst);
 
   private:
     Files& store_;
@@ -152,16 +155,17 @@ bool Read_Records(Files& store, const std::string& routine, const std::string& f
     return ok;
 }
 
-// Decodes records first .. first + count - 1 of a fixed layout of recordSize bytes into out
-// (replacing its contents), a block of whole records at a time: decodeBlock(bytes, k, records)
-// decodes the block's records as records k, k + 1, ... of out. The layout's size is checked once
-// against the file's geometry, so a block needs no check field by field. False, with out empty,
-// when the range cannot be read or the geometry is not the layout's.
-template <class Record, class DecodeBlock>
-bool Read_Fixed_Records(Files& store, const std::string& routine, const std::string& fileName,
-                        const FrameGeometry& geometry, std::int64_t first, std::int64_t count,
-                        std::int64_t recordSize, std::int64_t valuesPerRecord, Record_Table<Record>& out,
-                        DecodeBlock decodeBlock) {
+// Reads records first .. first + count - 1 of a fixed layout of recordSize bytes into out
+// (replacing its contents) as the file lays them out, in one read, and leaves them to
+// decode(bytes, count, stride, records, values) the first time the decoded records are asked for.
+// The layout's size is checked once against the file's geometry and the range against the file's
+// length before anything is allocated, so the decoder needs no check field by field. False, with
+// out empty, when the range cannot be read or the geometry is not the layout's.
+template <class Record>
+bool Read_Layout_Records(Files& store, const std::string& routine, const std::string& fileName,
+                         const FrameGeometry& geometry, std::int64_t first, std::int64_t count,
+                         std::int64_t recordSize, std::int64_t valuesPerRecord, Record_Table<Record>& out,
+                         typename Record_Table<Record>::Layout_Decoder decode) {
     out.clear();
     if (recordSize <= 0 || geometry.RecordSize != recordSize || valuesPerRecord < 0 ||
         valuesPerRecord > recordSize / 4)
@@ -169,18 +173,11 @@ bool Read_Fixed_Records(Files& store, const std::string& routine, const std::str
     Record_Blocks blocks(store, routine, fileName, geometry, first, count);
     if (!blocks.Ok()) return false;
     const auto n = static_cast<std::size_t>(count);
-    out.Prepare(n, static_cast<std::size_t>(valuesPerRecord));
-    const auto r = static_cast<std::size_t>(recordSize);
-    std::size_t k = 0;
-    for (auto block = blocks.Next(); !block.empty(); block = blocks.Next()) {
-        const std::size_t records = block.size() / r;
-        if (records > n - k) return No_Records(out);
-        decodeBlock(block.data(), k, records);
-        k += records;
-    }
-    const bool ok = blocks.Ok() && k == n;
-    if (ok) out.Commit(n);
-    return ok;
+    unsigned char* bytes = out.Prepare_Layout(n, static_cast<std::size_t>(recordSize),
+                                              static_cast<std::size_t>(valuesPerRecord));
+    if (!blocks.Read_All(bytes)) return No_Records(out);
+    out.Commit_Layout(n, decode);
+    return true;
 }
 
 }  // namespace datafile

@@ -8,6 +8,9 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "files/FileTestSupport.h"
 #include "files/Files.h"
@@ -628,6 +631,54 @@ TEST_F(RadiometricFiles, ATableReadIntoAgainHoldsExactlyTheRecordsOfEachRead) {
     EXPECT_FALSE(store.read_BRT_records(path, info, 1, Count, records));
     EXPECT_TRUE(records.empty());
     EXPECT_TRUE(records.Values().empty());
+}
+
+// The records are kept as the file lays them out and decoded on first use: the kept bytes are
+// the file's own, a table moved or read from several threads before that first use decodes them
+// once into the values an eager decode gives, and a refused read keeps no bytes.
+TEST_F(RadiometricFiles, RecordsKeptInTheFilesLayoutAreItsBytesAndDecodeOnFirstUse) {
+    Files store;
+    constexpr int Channels = 7, Count = 40, First = 5;
+    BrightnessModel model(DataFileType::BRT, Channels);
+    const std::string path = temp + "BRT.TMP";
+    const std::string bytes = model.Expected(Count);
+    WriteFileBytes(path, bytes);
+    BRT_File_Info info;
+    ASSERT_TRUE(store.open_BRT_file(path, &info));
+    const auto r = static_cast<std::size_t>(model.R());
+
+    Record_Table<BRT_Record> read;
+    ASSERT_TRUE(store.read_BRT_records(path, info, First, Count - First, read));
+    ASSERT_EQ(read.Record_Size(), r);
+    const std::span<const unsigned char> kept = read.Layout();
+    ASSERT_EQ(kept.size(), (Count - First) * r);
+    EXPECT_EQ(std::string(kept.begin(), kept.end()), bytes.substr(model.H() + First * r));
+
+    const Record_Table<BRT_Record> moved = std::move(read);
+    std::vector<std::thread> readers;
+    std::vector<float> sums(4, 0.0f);
+    for (std::size_t t = 0; t < sums.size(); ++t)
+        readers.emplace_back([&, t] {
+            for (const BRT_Record& rec : moved) sums[t] += rec.Values.back();
+        });
+    for (std::thread& t : readers) t.join();
+    for (float sum : sums) EXPECT_EQ(sum, sums[0]);
+    ASSERT_EQ(moved.size(), static_cast<std::size_t>(Count - First));
+    for (int i = 0; i < Count - First; ++i) {
+        const int k = First + i;
+        EXPECT_EQ(moved[i].Time, TimeOf(k));
+        EXPECT_EQ(moved[i].RainFlag, FlagOf(k));
+        for (int j = 0; j < Channels; ++j) {
+            EXPECT_TRUE(Same(moved[i].Values[j], model.Tb(k, j))) << k << " " << j;
+            EXPECT_TRUE(Same(moved.Values()[i * Channels + j], model.Tb(k, j))) << k << " " << j;
+        }
+        EXPECT_TRUE(Same(moved[i].Pointing, PointingOf(k)));
+    }
+
+    EXPECT_FALSE(store.read_BRT_records(path, info, First, Count, read));
+    EXPECT_TRUE(read.Layout().empty());
+    EXPECT_EQ(read.Record_Size(), 0u);
+    EXPECT_TRUE(read.empty());
 }
 
 // ---- Writer input that does not fit its buffers
