@@ -56,23 +56,31 @@ void Place_Auto_Calibration(TForm1& f, panel_commands::Controls& k) {
     // Column heads: the calibration each column's settings and buttons belong to, below the
     // box's frame line.
     const char* heads[3] = {"Gain", "Noise", "Sky Tipping"};
+    // The translations name the heads as the calibrations' groups.
+    const char* headNames[3] = {"GroupBox27", "GroupBox30", "GroupBox33"};
     caption("Calibration:", captionLeft, 19, captionWidth, true);
     for (int c = 0; c < 3; ++c) {
         plat::Label* head = caption(heads[c], x(c), 19, column, false);
+        head->SetName(headNames[c]);
         plat::Font bold = head->GetFont();
         bold.SetBold(true);
         head->SetFont(bold);
     }
     // The settings in force, one row each.
-    const std::pair<const char*, std::array<plat::Control*, 3>> rows[] = {
-        {"Int. Time:", {&f.GCIntTime, nullptr, nullptr}},
-        {"Period:", {&f.GCPeriod, &f.NCPeriod, &f.SCPeriod}},
-        {"Last:", {&f.GCLastCalibration, &f.NCLastCalibration, &f.SCLastCalibration}},
-        {"Next:", {&f.GCNextCalibration, &f.NCNextCalibration, &f.SCNextCalibration}},
+    struct Setting_Row {
+        const char* text;
+        const char* name;  // the translations' name of the caption
+        std::array<plat::Control*, 3> controls;
+    };
+    const Setting_Row rows[] = {
+        {"Int. Time:", "Label86", {&f.GCIntTime, nullptr, nullptr}},
+        {"Period:", "Label87", {&f.GCPeriod, &f.NCPeriod, &f.SCPeriod}},
+        {"Last:", "Label82", {&f.GCLastCalibration, &f.NCLastCalibration, &f.SCLastCalibration}},
+        {"Next:", "Label84", {&f.GCNextCalibration, &f.NCNextCalibration, &f.SCNextCalibration}},
     };
     int y = 37;
-    for (const auto& [text, controls] : rows) {
-        caption(text, captionLeft, y, captionWidth, true);
+    for (const auto& [text, name, controls] : rows) {
+        caption(text, captionLeft, y, captionWidth, true)->SetName(name);
         for (int c = 0; c < 3; ++c)
             if (controls[static_cast<std::size_t>(c)])
                 controls[static_cast<std::size_t>(c)]->SetBounds(x(c), y, column, row);
@@ -108,7 +116,7 @@ void Place_Auto_Calibration(TForm1& f, panel_commands::Controls& k) {
     const char* thresholds[4] = {"R1 LC:", "R2 LC:", "R1 Ch2:", "R2 Ch2:"};
     plat::Control* inForce[4] = {&f.R1LinCorCS, &f.R2LinCorCS, &f.R1ChiQCS, &f.R2ChiQCS};
     plat::Control* edits[4] = {&f.R1LinCorEdit, &f.R2LinCorEdit, &f.R1ChiQEdit, &f.R2ChiQEdit};
-    caption("Sky Tipping:", captionLeft, y, captionWidth, true);
+    caption("Sky Tipping:", captionLeft, y, captionWidth, true)->SetName("GroupBox1");  // the thresholds
     for (int i = 0; i < 4; ++i) caption(thresholds[i], left + i * quarter, y, quarter - 4, false);
     y += row;
     caption("In Force:", captionLeft, y, captionWidth, true);

@@ -315,6 +315,7 @@ class MainWindowPanels {
     plat::Action SelectSkewT, SelectTephi, SelectStueve, SelectEma;
 
   private:
+    void Name_Translated_Captions();
     // Lets a paint box show its hidden image.
     static void Show_Hidden(plat::PaintBox& pb, plat::Image& hidden);
 };
