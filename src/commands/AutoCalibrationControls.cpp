@@ -56,12 +56,9 @@ void Place_Auto_Calibration(TForm1& f, panel_commands::Controls& k) {
     // Column heads: the calibration each column's settings and buttons belong to, below the
     // box's frame line.
     const char* heads[3] = {"Gain", "Noise", "Sky Tipping"};
-    // The translations name the heads as the calibrations' groups.
-    const char* headNames[3] = {"GroupBox27", "GroupBox30", "GroupBox33"};
     caption("Calibration:", captionLeft, 19, captionWidth, true);
     for (int c = 0; c < 3; ++c) {
         plat::Label* head = caption(heads[c], x(c), 19, column, false);
-        head->SetName(headNames[c]);
         plat::Font bold = head->GetFont();
         bold.SetBold(true);
         head->SetFont(bold);
@@ -69,18 +66,19 @@ void Place_Auto_Calibration(TForm1& f, panel_commands::Controls& k) {
     // The settings in force, one row each.
     struct Setting_Row {
         const char* text;
-        const char* name;  // the translations' name of the caption
+        const char* name;  // the translations' name of the caption (none: theirs is too long here)
         std::array<plat::Control*, 3> controls;
     };
     const Setting_Row rows[] = {
-        {"Int. Time:", "Label86", {&f.GCIntTime, nullptr, nullptr}},
+        {"Int. Time:", nullptr, {&f.GCIntTime, nullptr, nullptr}},
         {"Period:", "Label87", {&f.GCPeriod, &f.NCPeriod, &f.SCPeriod}},
         {"Last:", "Label82", {&f.GCLastCalibration, &f.NCLastCalibration, &f.SCLastCalibration}},
         {"Next:", "Label84", {&f.GCNextCalibration, &f.NCNextCalibration, &f.SCNextCalibration}},
     };
     int y = 37;
     for (const auto& [text, name, controls] : rows) {
-        caption(text, captionLeft, y, captionWidth, true)->SetName(name);
+        plat::Label* label = caption(text, captionLeft, y, captionWidth, true);
+        if (name) label->SetName(name);
         for (int c = 0; c < 3; ++c)
             if (controls[static_cast<std::size_t>(c)])
                 controls[static_cast<std::size_t>(c)]->SetBounds(x(c), y, column, row);
