@@ -698,6 +698,10 @@ void MainWindowPanels::Name_Translated_Captions() {
         {&HCSLb, "HColSca"},
         {&TCSLb, "TColSca"},
         {&LCSLb, "LColSca"},
+        // Thermodynamic diagram: the pointer's read-outs.
+        {&CurTempLb, "Label298"},
+        {&CurPressLb, "Label299"},
+        {&CurAltLb, "Label300"},
         // Housekeeping: the current sample and the channel rows of the digital flags.
         {&HKDTimeDateLB, "HKDTiDaLB"},
         {&HKDAmb1LB, "Label176"},

@@ -252,6 +252,8 @@ class MainWindowPanels {
     plat::Button TppBut{&SkewTab, "Tpp"};
     plat::GroupBox SkewCursorGB{&SkewTab, "Cursor"};
     plat::Panel CurTemp{&SkewCursorGB}, CurPress{&SkewCursorGB}, CurAlt{&SkewCursorGB};
+    plat::Label CurTempLb{&SkewCursorGB, "Temp:"}, CurPressLb{&SkewCursorGB, "Pressure:"},
+        CurAltLb{&SkewCursorGB, "Altitude:"};
     plat::Label SkewCursor{&SkewTab}, SkewCursor2{&SkewTab};
 
     // ---- "Attenuation"
