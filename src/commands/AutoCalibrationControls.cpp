@@ -64,15 +64,21 @@ void Place_Auto_Calibration(TForm1& f, panel_commands::Controls& k) {
         head->SetFont(bold);
     }
     // The settings in force, one row each.
-    const std::pair<const char*, std::array<plat::Control*, 3>> rows[] = {
-        {"Int. Time:", {&f.GCIntTime, nullptr, nullptr}},
-        {"Period:", {&f.GCPeriod, &f.NCPeriod, &f.SCPeriod}},
-        {"Last:", {&f.GCLastCalibration, &f.NCLastCalibration, &f.SCLastCalibration}},
-        {"Next:", {&f.GCNextCalibration, &f.NCNextCalibration, &f.SCNextCalibration}},
+    struct Setting_Row {
+        const char* text;
+        const char* name;  // the translations' name of the caption (none: theirs is too long here)
+        std::array<plat::Control*, 3> controls;
+    };
+    const Setting_Row rows[] = {
+        {"Int. Time:", nullptr, {&f.GCIntTime, nullptr, nullptr}},
+        {"Period:", "Label87", {&f.GCPeriod, &f.NCPeriod, &f.SCPeriod}},
+        {"Last:", "Label82", {&f.GCLastCalibration, &f.NCLastCalibration, &f.SCLastCalibration}},
+        {"Next:", "Label84", {&f.GCNextCalibration, &f.NCNextCalibration, &f.SCNextCalibration}},
     };
     int y = 37;
-    for (const auto& [text, controls] : rows) {
-        caption(text, captionLeft, y, captionWidth, true);
+    for (const auto& [text, name, controls] : rows) {
+        plat::Label* label = caption(text, captionLeft, y, captionWidth, true);
+        if (name) label->SetName(name);
         for (int c = 0; c < 3; ++c)
             if (controls[static_cast<std::size_t>(c)])
                 controls[static_cast<std::size_t>(c)]->SetBounds(x(c), y, column, row);
@@ -108,7 +114,7 @@ void Place_Auto_Calibration(TForm1& f, panel_commands::Controls& k) {
     const char* thresholds[4] = {"R1 LC:", "R2 LC:", "R1 Ch2:", "R2 Ch2:"};
     plat::Control* inForce[4] = {&f.R1LinCorCS, &f.R2LinCorCS, &f.R1ChiQCS, &f.R2ChiQCS};
     plat::Control* edits[4] = {&f.R1LinCorEdit, &f.R2LinCorEdit, &f.R1ChiQEdit, &f.R2ChiQEdit};
-    caption("Sky Tipping:", captionLeft, y, captionWidth, true);
+    caption("Sky Tipping:", captionLeft, y, captionWidth, true)->SetName("GroupBox1");  // the thresholds
     for (int i = 0; i < 4; ++i) caption(thresholds[i], left + i * quarter, y, quarter - 4, false);
     y += row;
     caption("In Force:", captionLeft, y, captionWidth, true);

@@ -14,6 +14,16 @@ const char* const Min_Texts[] = {" 15.000", " 0.0", " -95 °C"};
 const char* const Max_Texts[] = {" 25.000", " 1000.0", "  0 °C"};
 const char* const Norm_Hints[] = {"normalized IWV (zenith IWV)", "normalized LWP (zenith LWP)", ""};
 
+// The names the translations give the captions and buttons of each product's map and diagram.
+struct Translated_Names {
+    const char *MinLB, *MaxLB, *ElLB, *AzLB, *Redraw, *DiagramMinLB, *DiagramMaxLB;
+};
+constexpr Translated_Names Names[] = {
+    {"Label207", "Label222", "Label242", "Label241", "RedrawIWV_2D", "Label308", "Label310"},
+    {"Label248", "Label249", "Label245", "Label244", "RedrawLWP_2D", "Label259", "Label275"},
+    {"Label255", "Label256", "Label252", "Label251", "RedrawIRT_2D", "Label297", "Label313"},
+};
+
 std::string Limit_Label(const char* which, int n) {
     return std::string(which) + " " + Products[n - 1] + ":";
 }
@@ -46,6 +56,12 @@ Sky_Map_Controls::Sky_Map_Controls(plat::Control* box, int n)
     Norm.SetHint(Norm_Hints[n - 1]);
     Norm.SetVisible(n != 3);
     for (plat::Panel* p : {&El, &Az, &Var}) p->SetCaption("");
+    const Translated_Names& names = Names[n - 1];
+    MinLB.SetName(names.MinLB);
+    MaxLB.SetName(names.MaxLB);
+    ElLB.SetName(names.ElLB);
+    AzLB.SetName(names.AzLB);
+    Redraw.SetName(names.Redraw);
 }
 
 Hovmoeller_Controls::Hovmoeller_Controls(plat::Control* box, int n)
@@ -62,6 +78,8 @@ Hovmoeller_Controls::Hovmoeller_Controls(plat::Control* box, int n)
     Norm.SetVisible(n != 3);
     TimeSeries.SetHint("vertically cutting cursor mode");
     AzScan.SetHint("horizontally cutting cursor mode");
+    MinLB.SetName(Names[n - 1].DiagramMinLB);
+    MaxLB.SetName(Names[n - 1].DiagramMaxLB);
 }
 
 Obstacle_Range_Controls::Obstacle_Range_Controls(plat::Control* box) : Min(box, "0"), Max(box, "0"), On(box) {
@@ -135,8 +153,9 @@ void Maps_Page_Controls::Place_Sky(int side) {
     const int x = side + 12, w = 74;
     for (int n = 1; n <= 3; ++n) {
         Sky_Map_Controls& c = Map(n);
-        // A label stands a full text line above its edit, so that the edit hides none of it.
-        c.MinLB.SetBounds(x, 18, w, 16);
+        // A label stands a full text line above its edit, so that the edit hides none of it, and
+        // clear of the box's title line, which would hide the tops of accented and CJK letters.
+        c.MinLB.SetBounds(x, 20, w, 15);
         c.Min.SetBounds(x, 35, w, 20);
         c.MaxLB.SetBounds(x, 60, w, 16);
         c.Max.SetBounds(x, 77, w, 20);
@@ -167,7 +186,7 @@ void Maps_Page_Controls::Place_Hovmoeller(int diagramWidth, int /*groupHeight*/)
     const int x = diagramWidth + 12, w = 62;
     for (int n = 1; n <= 3; ++n) {
         Hovmoeller_Controls& c = Diagram(n);
-        c.MinLB.SetBounds(x, 18, w, 16);
+        c.MinLB.SetBounds(x, 20, w, 15);
         c.Min.SetBounds(x, 35, w, 20);
         c.MaxLB.SetBounds(x, 60, w, 16);
         c.Max.SetBounds(x, 77, w, 20);

@@ -1,5 +1,8 @@
 #include "commands/MeasurementReadouts.h"
 
+#include <string_view>
+#include <utility>
+
 MeasurementReadouts::MeasurementReadouts(plat::Control* page, plat::Control* tracking,
                                          plat::Control* btsParameters)
     : AutoCalibTiming(page, "Automatic Calibration Timing"),
@@ -139,9 +142,25 @@ void MeasurementReadouts::Place_Readouts() {
         {"Hovm. Time:", &TimeHv, "Hovm. Date:", &DateHv},
         {"BL Azimuth:", &BLBAziAng},
     };
+    // The names the translations give these captions: the sample's radiometer time, the
+    // measurement's start, the definition's duration, start, stop and file, the batch, the
+    // detector voltages (the LV0 file), quality management and interference removal, the
+    // sky-tipping result and angles, and the tracked sample's angles.
+    static constexpr std::pair<const char*, const char*> kNames[] = {
+        {"Sample Date:", "Label93"},   {"Sample Time:", "Label305"},   {"Meas. Date:", "Label39"},
+        {"Meas. Time:", "Label40"},    {"Duration:", "Label41"},       {"Time Ref.:", "Label38"},
+        {"Meas. Start:", "Label52"},   {"Meas. Stop:", "Label31"},     {"Meas. File:", "Label42"},
+        {"Current File:", "Label316"}, {"Batch:", "Label121"},         {"Repetitions:", "Label53"},
+        {"Repetition:", "Label285"},   {"Det. Voltages:", "Label30"},  {"File Backup:", "Label32"},
+        {"Quality:", "Label273"},      {"Interferences:", "Label274"}, {"Sky Tipping:", "Label280"},
+        {"MDFs of Batch:", "Label28"}, {"Retrievals:", "Label27"},     {"Sky Tip Angles:", "Label51"},
+        {"Elev. / Azi.:", "Label232"},
+    };
     plat::Control* page = MessagePanel.Parent();
     auto caption = [&](const char* text, int left, int y) {
         ReadoutCaptions.push_back(std::make_unique<plat::Label>(page, text));
+        for (const auto& [shown, name] : kNames)
+            if (std::string_view(shown) == text) ReadoutCaptions.back()->SetName(name);
         ReadoutCaptions.back()->SetAlignment(plat::Alignment::Right);
         ReadoutCaptions.back()->SetBounds(left, y, captionWidth - 4, row);
     };
@@ -176,14 +195,31 @@ void MeasurementReadouts::Place_Readouts() {
     for (const auto& c : ReadoutCaptions) ReadoutColumn.push_back(c.get());
     AngCB.SetBounds(200, 6, 120, 22);
     AngCB.SetHint("only display BTs of this elevation angle");
+    // Every elevation until a measurement lists its own.
+    AngCB.AddItem(" All");
+    AngCB.SetItemIndex(0);
     AutoCalibTiming.SetBounds(818, top - 8, 400, 186);
 
-    Place_All({{&SatInfo, 8, 8, 240, 22},
-               {&SATNextTrack, 8, 36, 240, row},
-               {&TrackPer, 8, 36 + row, 240, row},
-               {&CurrSatNo, 8, 36 + 2 * row, 240, row},
-               {&TrackFile, 8, 36 + 3 * row, 240, row},
-               {&NavigationFile, 8, 36 + 4 * row + 4, 240, 20}});
+    // The tracking read-outs, each right of its caption.
+    struct Tracking_Row {
+        const char* caption;
+        const char* name;
+        plat::Control* value;
+        int top, height;
+    };
+    const Tracking_Row tracking[] = {{"Sats:", "Label10", &SatInfo, 8, 22},
+                                     {"Next Track:", "Label230", &SATNextTrack, 36, row},
+                                     {"Track Period:", "Label229", &TrackPer, 36 + row, row},
+                                     {"Current Sat.#", "Label5", &CurrSatNo, 36 + 2 * row, row},
+                                     {"Data File:", "Label234", &TrackFile, 36 + 3 * row, row},
+                                     {"Navig. File:", "Label233", &NavigationFile, 36 + 4 * row + 4, 20}};
+    for (const Tracking_Row& t : tracking) {
+        ReadoutCaptions.push_back(std::make_unique<plat::Label>(SatInfo.Parent(), t.caption));
+        ReadoutCaptions.back()->SetName(t.name);
+        ReadoutCaptions.back()->SetAlignment(plat::Alignment::Right);
+        ReadoutCaptions.back()->SetBounds(4, t.top + (t.height - row) / 2, 108, row);
+        t.value->SetBounds(116, t.top, 136, t.height);
+    }
 }
 
 void MeasurementReadouts::Place_Readout_Column(int left, int top) {

@@ -79,7 +79,8 @@ void TForm1::Wire_Shell_Commands() {
 
     ButDiagVert.SetBounds(MRadiometerStatus.Width() - 30, 0, 22, 22);
     ButDiagVert.OnClick = [this] { ButDiagVertClick(); };
-    BitBtn1.SetBounds(788, 270, 22, 22);
+    // On the title line of the host configuration, as the status group's help button.
+    BitBtn1.SetBounds(366, 0, 22, 22);
     BitBtn1.OnClick = [this] { BitBtn1Click(); };
     InfoHKD.SetBounds(8, 18, 22, 22);
     InfoHKD.OnClick = [this] { InfoHKDClick(); };

@@ -143,8 +143,13 @@ void TForm1::Wire_Thermodynamic_Diagram() {
     TppBut.OnClick = [this] { TppButClick(); };
     SkewCursorGB.SetBounds(822, 604, 200, 72);
     const plat::Font readout{"Arial", -11};
+    // Each read-out right of its caption, below the box's title line.
+    for (int i = 0; plat::Label * l : {&CurTempLb, &CurPressLb, &CurAltLb}) {
+        l->SetAlignment(plat::Alignment::Right);
+        l->SetBounds(4, 20 + 16 * i++, 72, 15);
+    }
     for (int i = 0; plat::Panel * p : {&CurTemp, &CurPress, &CurAlt}) {
-        p->SetBounds(17, 14 + 17 * i++, 110, 15);
+        p->SetBounds(80, 20 + 16 * i++, 110, 15);
         p->SetColor(plat::colors::White);
         p->SetFont(readout);
         p->SetCaption("");

@@ -672,4 +672,48 @@ MainWindowPanels::MainWindowPanels(plat::Form* form)
         Paint_From_Hidden(AHPB, Humidity_Back_Buffer(Profiles24Win.HumidityMode, AHHidden, RHHidden));
     };
     for (plat::Image* i : {&RHHidden, &SkewHidden2, &SkewHidden3, &SkewHidden4, &SkewHidden5}) i->Hide();
+    Name_Translated_Captions();
+}
+
+// The translation tables name some captions of the pages otherwise than this layout does, or
+// name a caption of their own where this layout shows one that stands for it.
+void MainWindowPanels::Name_Translated_Captions() {
+    const std::pair<plat::Control*, const char*> names[] = {
+        // Time series: the angles of the newest IWV and LWP samples, the LWP offset.
+        {&IWVElevLb, "Label72"},
+        {&IWVAziLb, "Label73"},
+        {&LWPElevLb, "Label212"},
+        {&LWPAziLb, "Label213"},
+        {&LWPOffsLb, "Label4"},
+        // Profiles: the rain lamps of the temperature and humidity monitors.
+        {&TPMonRFLb, "Label125"},
+        {&TPCompRFLb, "Label133"},
+        {&TPBRainLb, "Label140"},
+        {&HPCRainLb, "Label146"},
+        {&RHPRainLb, "Label152"},
+        // 24-hour history: the altitude and colour scales of the three panels.
+        {&AHAltLb, "HAltSca"},
+        {&TPAltLb, "TAltSca"},
+        {&LPRAltLb, "LAltSca"},
+        {&HCSLb, "HColSca"},
+        {&TCSLb, "TColSca"},
+        {&LCSLb, "LColSca"},
+        // Thermodynamic diagram: the pointer's read-outs.
+        {&CurTempLb, "Label298"},
+        {&CurPressLb, "Label299"},
+        {&CurAltLb, "Label300"},
+        // Housekeeping: the current sample and the channel rows of the digital flags.
+        {&HKDTimeDateLB, "HKDTiDaLB"},
+        {&HKDAmb1LB, "Label176"},
+        {&HKDAmb2LB, "Label177"},
+        {&HKDRec1LB, "Label178"},
+        {&HKDRec2LB, "Label179"},
+        {&HKDStab1LB, "Label181"},
+        {&HKDStab2LB, "Label182"},
+        {&HKDLongitudeLB, "Label205"},
+        {&HKDLatitudeLB, "Label206"},
+        {HKDDigFlagLB[0].get(), "Label183"},
+        {HKDDigFlagLB[1].get(), "Label185"},
+    };
+    for (const auto& [control, name] : names) control->SetName(name);
 }

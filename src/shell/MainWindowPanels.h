@@ -252,6 +252,8 @@ class MainWindowPanels {
     plat::Button TppBut{&SkewTab, "Tpp"};
     plat::GroupBox SkewCursorGB{&SkewTab, "Cursor"};
     plat::Panel CurTemp{&SkewCursorGB}, CurPress{&SkewCursorGB}, CurAlt{&SkewCursorGB};
+    plat::Label CurTempLb{&SkewCursorGB, "Temp:"}, CurPressLb{&SkewCursorGB, "Pressure:"},
+        CurAltLb{&SkewCursorGB, "Altitude:"};
     plat::Label SkewCursor{&SkewTab}, SkewCursor2{&SkewTab};
 
     // ---- "Attenuation"
@@ -315,6 +317,7 @@ class MainWindowPanels {
     plat::Action SelectSkewT, SelectTephi, SelectStueve, SelectEma;
 
   private:
+    void Name_Translated_Captions();
     // Lets a paint box show its hidden image.
     static void Show_Hidden(plat::PaintBox& pb, plat::Image& hidden);
 };

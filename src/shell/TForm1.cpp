@@ -231,17 +231,22 @@ void TForm1::Build_Link_Controls() {
         plat::Control* master;
         plat::Control* slave;
     };
+    // A row without values heads the rows below it: the groups the rows fall in (clock, GPS,
+    // controllers, position, temperatures, sensors, calibrations).
     const Row rows[] = {
         {"Instrument:", nullptr, nullptr, &M_ID_L1, &S_ID_L1},
         {"Software Version:", nullptr, nullptr, &MAVersion, &SLVersion},
         {"Data Cable:", nullptr, nullptr, &MACable, &SLCable},
+        {"Real Time Clock", nullptr, nullptr, nullptr, nullptr},
         {"Real Time Clock:", nullptr, nullptr, &RTCStatus_M, &RTCStatus_S},
         {"Radiometer Time:", nullptr, nullptr, &RadDate, &RadDate_S},
-        {"Receivers (2 / 1):", nullptr, nullptr, &MRecStatus, &SRecStatus},
+        {"Clock Sync.:", nullptr, nullptr, &UpdateSync_M, &UpdateSync_S},
+        {"GPS-Clock", nullptr, nullptr, nullptr, nullptr},
         {"GPS:", nullptr, nullptr, &GPSStatus, &GPSStatus_S},
         {"GPS Position:", nullptr, nullptr, &GPSPos_M, &GPSPos_S},
         {"Position Update:", nullptr, nullptr, &UpdatePos_M, &UpdatePos_S},
-        {"Clock Sync.:", nullptr, nullptr, &UpdateSync_M, &UpdateSync_S},
+        {"Controllers", nullptr, nullptr, nullptr, nullptr},
+        {"Receivers (2 / 1):", nullptr, nullptr, &MRecStatus, &SRecStatus},
         {"Main Controller:", nullptr, nullptr, &MMainContr, &SMainContr},
         {nullptr, &ElevStepLB_M, &ElevStepLB_S, &MStepperContr, &SStepperContr},
         {nullptr, &MCalStepLb, &SCalStepLb, &MCalMirContr, &SCalMirContr},
@@ -249,22 +254,27 @@ void TForm1::Build_Link_Controls() {
         {"IR Radiometer 2:", nullptr, nullptr, &IRR2Status_M, &IRR2Status_S},
         {"Azimuth Positioner:", nullptr, nullptr, &MRadAzi, &SRadAzi},
         {"Met. Station:", nullptr, nullptr, &MMetStat, &SMetStat},
+        {"Flash Disk Capacity:", nullptr, nullptr, nullptr, nullptr},
         {"Flash Memory:", nullptr, nullptr, &MADOMCap, &SLDOMCap},
+        {"Position", nullptr, nullptr, nullptr, nullptr},
         {"Elevation:", nullptr, nullptr, &MElev, &SElev},
         {"IRR Elevation:", nullptr, nullptr, &MElevIR, &SElevIR},
         {"Azimuth:", nullptr, nullptr, &MAzi, &SAzi},
         {"BL Scan:", nullptr, nullptr, &BLScan_M, &BLScan_S},
+        {"Temperatures", nullptr, nullptr, nullptr, nullptr},
         {nullptr, &TRec1LB_M, &TRec1LB_S, &MTempRec1, &STempRec1},
         {nullptr, &Rec1StabLB_M, &Rec1StabLB_S, &TS1Panel, &TS1Panel_S},
         {nullptr, &TRec2LB_M, &TRec2LB_S, &MTempRec2, &STempRec2},
         {nullptr, &Rec2StabLB_M, &Rec2StabLB_S, &TS2Panel, &TS2Panel_S},
         {nullptr, &AmbTarLB_M, &AmbTarLB_S, &MTempTarget, &STempTarget},
         {"Air Temperature:", nullptr, nullptr, &MTempEnv, &STempEnv},
+        {"Other Surface Sensors", nullptr, nullptr, nullptr, nullptr},
         {"Air Pressure:", nullptr, nullptr, &MBaro, &SBaro},
         {nullptr, &RelHumLB_M, &RelHumLB_S, &MHumidity, &SHumidity},
         {nullptr, &WindSpLB_M, &WindSpLB_S, &WindSp, &WindSp_SL},
         {nullptr, &WindDirLB_M, &WindDirLB_S, &WindD, &WindD_SL},
         {nullptr, &RainFLB_M, &RainFLB_S, &MRain, &SRain},
+        {"Calibrations", nullptr, nullptr, nullptr, nullptr},
         {"Gain Calibration:", nullptr, nullptr, &MGainCal, &SGainCal},
         {"Noise Calibration:", nullptr, nullptr, &MNoiseCal, &SNoiseCal},
         {"Sky Tipping:", nullptr, nullptr, &MTippingCal, &STippingCal},
@@ -297,6 +307,19 @@ void TForm1::Build_Link_Controls() {
         {"Air Pressure:", "Label13", "Label67"},
         {"Azimuth:", "Label22", "Label123"},
         {"BL Scan:", "Label54", "Label126"},
+        {"Position Update:", "Label34", "Label16"},
+        {"Clock Sync.:", "Label26", "Label115"},
+        {"Flash Memory:", "Label48", "Label128"},
+        {"Air Temperature:", "Label9", "Label56"},
+        {"Sky Tipping:", "Label20", "Label79"},
+        {"Real Time Clock", "GroupBox20", "GroupBox26"},
+        {"GPS-Clock", "GroupBox11", "GroupBox21"},
+        {"Controllers", "GroupBox12", "GroupBox22"},
+        {"Flash Disk Capacity:", "GroupBox16", "GroupBox24"},
+        {"Position", "GroupBox14", "GroupBox23"},
+        {"Temperatures", "GroupBox3", "GroupBox13"},
+        {"Other Surface Sensors", "GroupBox4", "GroupBox15"},
+        {"Calibrations", "GroupBox5", "GroupBox17"},
     };
     const auto name_of = [](const char* caption, bool master) -> const char* {
         for (const Row_Names& n : kNames)
@@ -304,7 +327,20 @@ void TForm1::Build_Link_Controls() {
         return nullptr;
     };
     int top = 18;
+    plat::Font headingFont = font;
+    headingFont.SetBold(true);
     for (const Row& r : rows) {
+        if (!r.master) {
+            for (plat::GroupBox* box : {&MRadiometerStatus, &SRadiometerStatus}) {
+                StatusRowCaptions.push_back(std::make_unique<plat::Label>(box, r.caption));
+                plat::Label& heading = *StatusRowCaptions.back();
+                if (const char* name = name_of(r.caption, box == &MRadiometerStatus)) heading.SetName(name);
+                heading.SetFont(headingFont);
+                heading.SetBounds(10, top, 380, kRowHeight - 1);
+            }
+            top += kRowHeight;
+            continue;
+        }
         r.master->SetFont(font);
         r.slave->SetFont(font);
         for (plat::GroupBox* box : {&MRadiometerStatus, &SRadiometerStatus}) {
@@ -337,20 +373,27 @@ void TForm1::Build_Link_Controls() {
     MetPanel.SetBounds(414, 4, 396, 200);
     // The surface-sensor values of the master, each right of its caption. The second infrared
     // wavelength has the caption "IRT 2", which is shown and hidden with it.
-    const std::pair<const char*, plat::Label*> met[] = {{"Air Temperature:", &MTempEnv2},
-                                                        {"Air Pressure:", &MBaro2},
-                                                        {"Rel. Humidity:", &MHumidity2},
-                                                        {"Amb. Target:", &MTempTarget2},
-                                                        {"Elevation:", &IElev},
-                                                        {"Azimuth:", &IAzi},
-                                                        {"IRT 1", &IRR1WL},
-                                                        {nullptr, &IRR2WL}};
+    // The names the translations give the captions: the short sensor words of the design.
+    struct Met_Row {
+        const char* caption;
+        const char* name;
+        plat::Label* value;
+    };
+    const Met_Row met[] = {{"Air Temperature:", "Label303", &MTempEnv2},
+                           {"Air Pressure:", "Label301", &MBaro2},
+                           {"Rel. Humidity:", "Label304", &MHumidity2},
+                           {"Amb. Target:", "Label287", &MTempTarget2},
+                           {"Elevation:", "Label281", &IElev},
+                           {"Azimuth:", "Label282", &IAzi},
+                           {"IRT 1", nullptr, &IRR1WL},
+                           {nullptr, nullptr, &IRR2WL}};
     int y = 24;
-    for (const auto& [caption, value] : met) {
+    for (const auto& [caption, name, value] : met) {
         plat::Label* captionLabel = &IRR2WLLB;
         if (caption) {
             StatusRowCaptions.push_back(std::make_unique<plat::Label>(&MetPanel, caption));
             captionLabel = StatusRowCaptions.back().get();
+            if (name) captionLabel->SetName(name);
         }
         captionLabel->SetAlignment(plat::Alignment::Right);
         captionLabel->SetBounds(10, y, 110, 18);
@@ -365,25 +408,33 @@ void TForm1::Build_Link_Controls() {
     HostIP.SetBounds(480, 212, 150, 18);
     HostIPLb.Hide();
     HostIP.Hide();
-    MSBut.SetBounds(414, 262, 75, 25);
+    HostConfig.SetBounds(414, 238, 396, 316);
+    MSBut.SetBounds(8, 24, 75, 25);
     MSBut.Hide();
-    SlaveHKD.SetBounds(500, 262, 75, 25);
+    SlaveHKD.SetBounds(94, 24, 75, 25);
     SlaveHKD.SetEnabled(false);
-    // Data formats, archiving and data directory.
-    const std::pair<const char*, plat::Label*> formats[] = {
-        {"ASCII Files:", &ASCIIFileLB},   {"Suppress Binary:", &SuppBinary},
-        {"netCDF Files:", &NetCDFFileLB}, {"BUFR Files:", &BUFRFileLB},
-        {"Archiving:", &LBArchiveEna},    {"Archive Period:", &LBArchivePeriod},
-        {"Data Directory:", &LBDatDir}};
-    y = 296;
-    for (const auto& [caption, value] : formats) {
-        StatusRowCaptions.push_back(std::make_unique<plat::Label>(&StatusArea, caption));
+    // Data formats, archiving and data directory, under the names the translations give them.
+    struct Format_Row {
+        const char* caption;
+        const char* name;
+        plat::Label* value;
+    };
+    const Format_Row formats[] = {
+        {"ASCII Files:", "Label23", &ASCIIFileLB},   {"Suppress Binary:", "Label59", &SuppBinary},
+        {"netCDF Files:", "Label29", &NetCDFFileLB}, {"BUFR Files:", "Label302", &BUFRFileLB},
+        {"Archiving:", "Label24", &LBArchiveEna},    {"Archive Period:", "Label25", &LBArchivePeriod},
+        {"Data Directory:", "Label50", &LBDatDir},
+    };
+    y = 58;
+    for (const auto& [caption, name, value] : formats) {
+        StatusRowCaptions.push_back(std::make_unique<plat::Label>(&HostConfig, caption));
+        StatusRowCaptions.back()->SetName(name);
         StatusRowCaptions.back()->SetAlignment(plat::Alignment::Right);
-        StatusRowCaptions.back()->SetBounds(414, y, 110, 16);
-        value->SetBounds(530, y, 280, 16);
+        StatusRowCaptions.back()->SetBounds(4, y, 150, 16);
+        value->SetBounds(160, y, 230, 16);
         y += 18;
     }
-    Products.SetBounds(414, y + 8, 396, 120);
+    Products.SetBounds(8, y + 4, 380, 310 - y - 8);
     // Channel-panel controls of the time series (the channel layouts place them).
     BRTCB.SetBounds(830, 16, 74, 20);
     ATNCB.SetBounds(830, 16, 74, 20);

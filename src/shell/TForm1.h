@@ -518,17 +518,20 @@ class TForm1 : public MainWindowStartTimer,
     plat::Label IRR1WL{&MetPanel}, IRR2WL{&MetPanel};
     plat::Label IRR2WLLB{&MetPanel, "IRT 2"};  // caption of IRR2WL
     plat::Label HostIPLb{&StatusArea, "Host IP:"}, HostIP{&StatusArea};
-    plat::Button MSBut{&StatusArea, "Slave"};
-    plat::Button SlaveHKD{&StatusArea, "Slave HKD"};
+    // The host configuration: the slave switches, the data formats, archiving and data
+    // directory, and the list of the products measured.
+    plat::GroupBox HostConfig{&StatusArea, "Host Configuration"};
+    plat::Button MSBut{&HostConfig, "Slave"};
+    plat::Button SlaveHKD{&HostConfig, "Slave HKD"};
     plat::ComboBox BRTCB{&TiSeGB}, ATNCB{&ATNTiSeGB};
     plat::Button UpBut{&TiSeGB, "+"}, DownBut{&TiSeGB, "-"}, UpButATN{&ATNTiSeGB, "+"},
         DownButATN{&ATNTiSeGB, "-"};
     std::vector<std::unique_ptr<plat::Label>> StatusRowCaptions;
     // Data formats and directory of the status page, and its list of the products measured.
-    plat::Label ASCIIFileLB{&StatusArea}, SuppBinary{&StatusArea}, NetCDFFileLB{&StatusArea},
-        BUFRFileLB{&StatusArea};
-    plat::Label LBArchiveEna{&StatusArea}, LBArchivePeriod{&StatusArea}, LBDatDir{&StatusArea};
-    plat::ListBox Products{&StatusArea};
+    plat::Label ASCIIFileLB{&HostConfig}, SuppBinary{&HostConfig}, NetCDFFileLB{&HostConfig},
+        BUFRFileLB{&HostConfig};
+    plat::Label LBArchiveEna{&HostConfig}, LBArchivePeriod{&HostConfig}, LBDatDir{&HostConfig};
+    plat::ListBox Products{&HostConfig};
     // Shown by the TCP client while this PC is a secondary client of a host PC.
     plat::Button TryAccessRadBut{&ClientArea, "&Try to Access Rad."};
     plat::Timer MaConnecting{100, false};
@@ -604,7 +607,7 @@ class TForm1 : public MainWindowStartTimer,
     // Help buttons of the status page (status group, host configuration) and the housekeeping
     // page (in the margin left of the temperature chart).
     plat::Button ButDiagVert{&MRadiometerStatus, "?"};
-    plat::Button BitBtn1{&StatusArea, "?"};
+    plat::Button BitBtn1{&HostConfig, "?"};
     plat::Button InfoHKD{&HKDTGB, "?"};
     // Read-out labels beside the pointer: profile monitors, spectrum windows, 24-hour contour
     // panels, and the time labels of the brightness-temperature and attenuation channel charts.

@@ -99,7 +99,8 @@ TEST_F(ReshownWords, AListWhoseItemsTakeTheNewWordsKeepsItsSelection) {
     language::Apply_Translation({});
     EXPECT_EQ(angles.Items(), (std::vector<std::string>{" All", " 90.0", " 30.0"}));
     EXPECT_EQ(angles.ItemIndex(), 0);
-    angles.SetItems({});
+    angles.SetItems({" All"});  // as the window starts
+    angles.SetItemIndex(0);
 }
 
 TEST_F(ReshownWords, TheThresholdCaptionsNameTheTypeTheirValuesAre) {

@@ -150,17 +150,19 @@ TEST(MainWindowReadable, ShowsEveryTextWholeAt1280x800And1920x1080) {
             f.SRadiometerStatus.Hide();
             f.Place_Calibration_Timing();
             EXPECT_EQ(f.AutoCalibTiming.Top(), f.SRadiometerStatus.Top());
-            layout::Expect_Apart({&f.MRadiometerStatus, &f.MetPanel, &f.Products, &f.MessagePanel, &f.MDFList,
-                                  &f.RetrievalList, &f.MDFs, &f.SKDAngles, &f.AutoCalibTiming, &f.SlaveHKD});
+            layout::Expect_Apart({&f.MRadiometerStatus, &f.MetPanel, &f.HostConfig, &f.MessagePanel,
+                                  &f.MDFList, &f.RetrievalList, &f.MDFs, &f.SKDAngles, &f.AutoCalibTiming});
         }
         f.SRadiometerStatus.SetLeft(818);
         f.SRadiometerStatus.Show();
         f.Place_Calibration_Timing();
         {
             SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + " status page");
-            layout::Expect_Apart({&f.MRadiometerStatus, &f.SRadiometerStatus, &f.MetPanel, &f.Products,
+            layout::Expect_Apart({&f.MRadiometerStatus, &f.SRadiometerStatus, &f.MetPanel, &f.HostConfig,
                                   &f.MessagePanel, &f.MDFList, &f.RetrievalList, &f.MDFs, &f.SKDAngles,
-                                  &f.AutoCalibTiming, &f.MSBut, &f.SlaveHKD});
+                                  &f.AutoCalibTiming});
+            // The slave switches and the product list stand apart within the host configuration.
+            layout::Expect_Apart({&f.MSBut, &f.SlaveHKD, &f.BitBtn1, &f.Products});
             layout::Expect_Within(f.AutoCalibTiming, f.StatusArea.Width() - 16, 20000);
         }
         // The sample-time panels as a measurement fills them, so that a panel too narrow for its

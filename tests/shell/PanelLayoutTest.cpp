@@ -303,7 +303,7 @@ TEST_F(PanelLayout, TheStatusReadoutsHaveCaptionsAndKeepApart) {
         if (c->Parent() == &f.StatusArea) page.push_back(c);
     for (const plat::Control* c :
          {static_cast<const plat::Control*>(&f.MRadiometerStatus),
-          static_cast<const plat::Control*>(&f.MetPanel), static_cast<const plat::Control*>(&f.Products),
+          static_cast<const plat::Control*>(&f.MetPanel), static_cast<const plat::Control*>(&f.HostConfig),
           static_cast<const plat::Control*>(&f.MessagePanel), static_cast<const plat::Control*>(&f.MDFList),
           static_cast<const plat::Control*>(&f.RetrievalList), static_cast<const plat::Control*>(&f.MDFs),
           static_cast<const plat::Control*>(&f.SKDAngles),
@@ -354,8 +354,8 @@ TEST_F(PanelLayout, OnALargeScreenTheStatusPageShowsAMeasurementWithoutScrolling
              {static_cast<const plat::Control*>(&f.SKDAngles), static_cast<const plat::Control*>(&f.MDFs),
               static_cast<const plat::Control*>(&f.BLBAziAng)})
             layout::Expect_Within(*c, f.StatusArea.Width(), f.StatusArea.Height());
-        layout::Expect_Apart({&f.MRadiometerStatus, &f.MetPanel, &f.Products, &f.InfoPanel, &f.MDFList,
-                              &f.RetrievalList, &f.SKDAngles, &f.AutoCalibTiming, &f.LBDatDir});
+        layout::Expect_Apart({&f.MRadiometerStatus, &f.MetPanel, &f.HostConfig, &f.InfoPanel, &f.MDFList,
+                              &f.RetrievalList, &f.SKDAngles, &f.AutoCalibTiming});
     }
     f.Reset_Measurement_Controls();
     f.Hide();
