@@ -437,10 +437,11 @@ void Sky_Map_Window::Place_Controls() {
     Button6.SetBounds(x + 30, 525, w - 30, 29);
     const int y = 558, h = Product.Client_Height - y - 4;
     GroupBox1.SetBounds(4, y, 150, h);
-    Label2.SetBounds(8, 22, 30, 14);
-    MinEdit.SetBounds(40, 18, 102, 21);
-    Label3.SetBounds(8, 46, 30, 14);
-    MaxEdit.SetBounds(40, 42, 102, 21);
+    // The captions name the product in their translations ("Min IWV:"): room for them.
+    Label2.SetBounds(8, 22, 52, 14);
+    MinEdit.SetBounds(62, 18, 80, 21);
+    Label3.SetBounds(8, 46, 52, 14);
+    MaxEdit.SetBounds(62, 42, 80, 21);
     AutoColorScaleCB.SetBounds(8, 72, 60, 18);
     Button2.SetBounds(72, 68, 70, 25);
     GroupBox4.SetBounds(158, y, 250, h);
