@@ -51,17 +51,6 @@ class TranslationFit : public ::testing::TestWithParam<Language> {
     }
 };
 
-plat::DateTimeParts Wide_Clock() {
-    plat::DateTimeParts t;
-    t.Year = 2026;
-    t.Month = 12;
-    t.Day = 28;
-    t.Hour = 23;
-    t.Minute = 58;
-    t.Second = 7;
-    return t;
-}
-
 struct Cut {
     std::string where;  // window, or main window size and page, and the kind of control
     std::string text;
@@ -104,7 +93,7 @@ std::vector<Cut> Cut_Texts(const std::string& folder) {
 
     TForm1& f = *Form1;
     // The clock at the top right shows a time and date of wide digits in the language's formats.
-    f.Local_Clock = &Wide_Clock;
+    f.Local_Clock = &testsupport::Wide_Clock;
     f.LocTimeDate.Fire();
     f.Local_Clock = &plat::Clock::LocalNow;
     const int width = f.Width(), height = f.Height();
