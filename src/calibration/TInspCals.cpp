@@ -150,8 +150,9 @@ void TInspCals::Build_Layout() {
     // The sync switch is wide enough for its longer caption, "Independent Diagrams".
     Button6.SetBounds(8, 655, 150, 22);
     Button8.SetBounds(164, 655, 120, 22);
-    CalFilesLabel.SetBounds(292, 659, 128, 14);
-    CalFiles.SetBounds(422, 655, 259, 22);
+    // Room for the caption's longer translations before the list.
+    CalFilesLabel.SetBounds(292, 659, 166, 14);
+    CalFiles.SetBounds(460, 655, 221, 22);
     plat::Font green = CalFiles.GetFont();
     green.Color = plat::colors::Green;
     CalFiles.SetFont(green);

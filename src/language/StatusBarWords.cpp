@@ -11,9 +11,16 @@ namespace language {
 
 namespace {
 
-// The texts that StatusBarPrefix holds, in its order: master and slave message, mode and port,
-// then the positioner's port.
-constexpr int kPrefixText[] = {252, 253, 250, 251, 248, 249, 254};
+// The texts a status-bar panel starts with: the master's and the slave's port, mode and message
+// of a pair, the positioner's port, and the port, message and mode of a radiometer alone.
+constexpr int kPrefixText[] = {248, 249, 250, 251, 252, 253, 254, 255, 256, 257};
+
+// The prefix text of the old table that a text is, 0 for none.
+int Prefix_Index(const Shown_Texts& before, const std::string& text) {
+    for (int k : kPrefixText)
+        if (!text.empty() && before[static_cast<std::size_t>(k)] == text) return k;
+    return 0;
+}
 
 // The text now shown for a text that was the old table's n-th text; the text itself when it
 // was none of them.
@@ -54,8 +61,10 @@ void Reshow_Status_Bars(const Shown_Texts& before) {
     TForm1& f = *Form1;
     Reshow(f.StatusBar1, before);
     Reshow(f.StatusBar2, before);
-    for (std::size_t i = 0; i < f.StatusBarPrefix.size(); ++i)
-        f.StatusBarPrefix[i] = Program_Texts().Texts[static_cast<std::size_t>(kPrefixText[i])];
+    // Each prefix in its new language, for one radiometer as for a pair.
+    for (std::string& prefix : f.StatusBarPrefix)
+        if (const int k = Prefix_Index(before, prefix))
+            prefix = Program_Texts().Texts[static_cast<std::size_t>(k)];
 }
 
 void Reshow_State_Words(const Shown_Texts& before) {

@@ -15,7 +15,6 @@ namespace {
 const char* const kContext = "CommError --> TCommunicationError::FormShow";
 constexpr int kDesignWidth = 353, kDesignHeight = 143;
 constexpr int kMargin = 8;
-const char* const kResumeText = "Resuming new connection in ";
 // Ticks of the countdown: the pace of the resumption, and of the attempts to open a lost port.
 constexpr int kCountdown = 2;
 // Entries of the main window's text table.
@@ -123,7 +122,7 @@ void TCommunicationError::FormShow() {
     if (RAD.Close_Gone_Ports())
         Show_Link_Lost(false);
     else
-        Label2.SetCaption(kResumeText);
+        Show_Resume_Text();
     Fit();
     const std::string dir = Form1 ? Form1->ProgramDir : std::string();
     const int handle = FileStore.safe_open(kContext, dir + "COMM.ERR", "w+b");
@@ -188,6 +187,7 @@ void TCommunicationError::Show_Link_Lost(bool silent) {
     RAD.Connected = 0;
     const std::string ports = Lost_Port_Names();
     const bool both = RAD.Port_Lost[0] && RAD.Port_Lost[1];
+    Keep_Resume_Text();
     Label2.SetCaption(
         silent ? "No answer on " + ports + "! Reconnecting in "
                : ports + (both ? " are gone! Reopening the ports in " : " is gone! Reopening the port in "));
@@ -222,10 +222,23 @@ void TCommunicationError::Retry_Lost_Link() {
     RAD.Com_Error_Countdown = 0;
     Reconnecting = true;
     Button2.SetEnabled(false);
+    Keep_Resume_Text();
     Label2.SetCaption("Port open again. Connecting the radiometer...");
     Seconds.SetCaption("");
     Fit();
     RAD.Start_Reconnection();
+}
+
+void TCommunicationError::Keep_Resume_Text() {
+    if (ResumeTextKept) return;
+    ResumeText = Label2.Caption();
+    ResumeTextKept = true;
+}
+
+void TCommunicationError::Show_Resume_Text() {
+    if (!ResumeTextKept) return;
+    Label2.SetCaption(ResumeText);
+    ResumeTextKept = false;
 }
 
 bool TCommunicationError::Reconnection_Done() {

@@ -6,6 +6,8 @@
 // closes when they answer.
 #pragma once
 
+#include <string>
+
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Timer.h"
@@ -53,6 +55,12 @@ class TCommunicationError : public plat::Form {
     // Opens the lost ports again; connects the radiometers again once all are back.
     void Retry_Lost_Link();
     void Count_Again();
+    // The countdown line's own text (in the language of the moment) is kept while the line tells
+    // of a lost port, and comes back with the next break.
+    void Keep_Resume_Text();
+    void Show_Resume_Text();
+    std::string ResumeText;
+    bool ResumeTextKept = false;
 };
 
 extern TCommunicationError* CommunicationError;

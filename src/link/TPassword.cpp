@@ -39,8 +39,8 @@ TPassword::TPassword() {
     Draw_Key(KeyPicture);
     for (plat::Label* l : {&Label1, &Label2, &Label3}) l->SetAutoSize(false);
     Label1.SetBounds(56, 8, 210, 16);
-    Label2.SetBounds(56, 24, 210, 16);
-    Label3.SetBounds(56, 46, 210, 16);
+    Label3.SetBounds(56, 24, 210, 16);
+    Label2.SetBounds(56, 46, 210, 16);
     PwCheck.SetBounds(56, 64, 208, 21);
     PwCheck.SetPasswordChar('*');
     // The radiometer PC's text buffer holds this many characters.

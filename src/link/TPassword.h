@@ -24,9 +24,10 @@ class TPassword : public plat::Form {
     void PwCheckKeyPress(char& key);
     void check_entry();
 
+    // The lines read Label1, Label3, Label2 from the top, as the translations name them.
     plat::Label Label1{this, "This operation is reserved for"};
-    plat::Label Label2{this, "authorized personal only!"};
-    plat::Label Label3{this, "Please  enter password:"};
+    plat::Label Label3{this, "authorized personal only!"};
+    plat::Label Label2{this, "Please  enter password:"};
     plat::Image KeyPicture{this};
     plat::Edit PwCheck{this};
     plat::Button PwOKBut{this, "&OK"};

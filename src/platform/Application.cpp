@@ -68,6 +68,10 @@ Application& Application::Instance() {
 // thread reads it can crash that thread.
 void Application::Choose_Event_Loop() {
     if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
+    // Every Latin face the windows use has a bold face of its own; the Chinese and Korean face
+    // has none, and a bold made up from its regular strokes fills the small characters of a
+    // bold caption into black blocks. Such text is drawn in the regular strokes instead.
+    if (!qEnvironmentVariableIsSet("QT_NO_SYNTHESIZED_BOLD")) qputenv("QT_NO_SYNTHESIZED_BOLD", "1");
 }
 
 void Application::Initialize(int argc, char** argv, bool facesAtFirstWindow) {

@@ -95,6 +95,31 @@ QRect Inked(const QFont& font, const QString& text, const QRect& placed) {
     return QRect(placed.left(), top, placed.width(), bottom - top + 1);
 }
 
+// A shown control beside w (of the same parent) that the inked text of w (in w's coordinates)
+// runs into: an edit, a list, a button or a filled panel covers the text or has it drawn over its
+// face, and the text of a see-through label beside it is drawn over the other's. A control that
+// holds w's whole place is what w stands on, not beside.
+const QWidget* Overlapping(const QWidget* w, const QRect& inked) {
+    const QWidget* parent = w->parentWidget();
+    if (!parent || w->isWindow()) return nullptr;
+    const QRect text = inked.translated(w->pos());
+    for (const QObject* o : parent->children()) {
+        const auto* other = qobject_cast<const QWidget*>(o);
+        if (!other || other == w || other->isHidden() || other->isWindow() || !ControlOf(other)) continue;
+        const QRect place = other->geometry();
+        if (!place.intersects(text) || place.contains(w->geometry())) continue;
+        if (CoversWhatLiesUnder(other)) return other;
+        const auto* label = qobject_cast<const QLabel*>(other);
+        if (!label || label->text().trimmed().isEmpty()) continue;
+        const QSize size = QFontMetrics(label->font()).size(0, label->text());
+        const QRect placed =
+            QStyle::alignedRect(Qt::LeftToRight, label->alignment(), size, label->contentsRect());
+        if (Inked(label->font(), label->text(), placed).translated(other->pos()).intersects(text))
+            return other;
+    }
+    return nullptr;
+}
+
 class Checker {
   public:
     Checker(std::vector<CutText>& out, const QWidget* window) : out_(out), window_(window) {}
@@ -116,9 +141,14 @@ class Checker {
         const QRect placed = QStyle::alignedRect(Qt::LeftToRight, align, size, room);
         const QRect inked = Inked(font, text.left(end), placed);
         const QRect shown = VisiblePart(w, inked, window_);
-        if (shown.size() == inked.size()) return;
-        out_.push_back({what + " (hidden in part by its parent)", FromQ(text), inked.width(), inked.height(),
-                        shown.width(), shown.height()});
+        if (shown.size() != inked.size()) {
+            out_.push_back({what + " (hidden in part by its parent)", FromQ(text), inked.width(),
+                            inked.height(), shown.width(), shown.height()});
+            return;
+        }
+        if (const QWidget* over = Overlapping(w, inked))
+            out_.push_back({what + " (running into " + KindAndName("the control", ControlOf(over)) + ")",
+                            FromQ(text), inked.width(), inked.height(), 0, 0, true});
     }
 
     void Widget(QWidget* w, Control* c) {

@@ -16,11 +16,13 @@ struct CutText {
     int TextHeight = 0;
     int RoomWidth = 0;  // what the control leaves for the text
     int RoomHeight = 0;
+    bool RunsIntoAnother = false;  // whole, but drawn into a control beside it
 };
 
 // The texts of the window's controls that do not fit: captions of labels (not of word-wrapped
 // ones), buttons, check boxes, radio buttons, group boxes, panels and status-bar panels, the
-// shown text of drop-down lists, and tool buttons that do not fit their tool bar.
+// shown text of drop-down lists, and tool buttons that do not fit their tool bar; and the texts
+// that fit their own control but run into an edit, a list, a button or another label beside it.
 std::vector<CutText> CutTexts(const Control& window);
 
 // The width of a text in a font, as the controls draw it.

@@ -363,8 +363,9 @@ MainWindowPanels::MainWindowPanels(plat::Form* form)
         p->SetBevel(false);
         p->KeepBackdrop();
     }
-    Design(LocTime, 0, 28, 95, 18);
-    Design(LocDate, 0, 48, 95, 18);
+    // Wide enough for the clock's formats in every language ("Heure loc. : 23:58:07").
+    Design(LocTime, 0, 28, 112, 18);
+    Design(LocDate, 0, 48, 112, 18);
     for (plat::Panel* p :
          {&OnlineTransActive_M, &OnlineTransActive_S, &MeasTransActive_M, &MeasTransActive_S}) {
         p->SetCaption("");

@@ -95,8 +95,8 @@ TEnterDateTime::TEnterDateTime()
     // Clear of the box's title, which a CJK face draws taller.
     Place_Label(StartLb, 6, 20);
     Place_Label(EndLb, 6, 38);
-    Place_Label(StartDT, 92, 20);
-    Place_Label(EndDT, 92, 38);
+    Place_Label(StartDT, 98, 20);
+    Place_Label(EndDT, 98, 38);
     EntryGB.SetBounds(8, 66, 227, 80);
     // Left column day, month, year; right column second, minute, hour: the tab order.
     struct Place {

@@ -147,8 +147,8 @@ void Rules::Frame(int width, int height) {
     f.StatusArea.SetBounds(0, 0, f.TabSheet1.Width(), f.TabSheet1.Height());
     f.StatusArea.SetScrollBars(true, true);
     f.SetConstraints(f.Width(), f.Height(), f.Width(), f.Height());
-    const std::pair<plat::Control*, int> header[] = {{&f.LocTime, 100},
-                                                     {&f.LocDate, 100},
+    const std::pair<plat::Control*, int> header[] = {{&f.LocTime, 116},
+                                                     {&f.LocDate, 116},
                                                      {&f.OnlineTransActive_M, 76},
                                                      {&f.OnlineTransActive_S, 22},
                                                      {&f.MeasTransActive_M, 67},

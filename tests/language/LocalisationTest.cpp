@@ -199,24 +199,39 @@ TEST_F(Localisation, AMissingOrUnreadableFileKeepsTheLanguageAndSaysSo) {
     EXPECT_EQ(Target_Text(change), "&Ändern");
 }
 
+// For a pair ("Master Mode: ") as for one radiometer alone ("Mode: ").
 TEST_F(Localisation, TheStatusBarsShowTheirPrefixesAndWordsInTheNewLanguageAtOnce) {
     TForm1& f = *Form1;
-    const std::string modeEnglish = f.TextTable[250] + f.TextTable[259];
-    f.StatusBarPrefix[0] = f.TextTable[252];
-    f.StatusBarPrefix[2] = f.TextTable[250];
-    f.StatusBar1.SetPanelText(1, modeEnglish);
-    f.StatusBar1.SetPanelText(0, f.StatusBarPrefix[0] + "Radiometer found");  // a word of no table
-    Write_Translation("German", {{"Master-Modus: ", {7, 0, 1, 0, 100}},
-                                 {"GETRENNT", {7, 0, 1, 0, 109}},
-                                 {"Master-Meldung: ", {7, 0, 1, 0, 102}}});
-    Form1->Lang_German.Execute();
-    EXPECT_EQ(f.StatusBar1.PanelText(1), "Master-Modus: GETRENNT");
-    EXPECT_EQ(f.StatusBar1.PanelText(0), "Master-Meldung: Radiometer found");
-    // What the program writes next takes the new prefix.
-    EXPECT_EQ(f.StatusBarPrefix[2], "Master-Modus: ");
-    Form1->Lang_English.Execute();
-    EXPECT_EQ(f.StatusBar1.PanelText(1), modeEnglish);
-    EXPECT_EQ(f.StatusBarPrefix[2], f.TextTable[250]);
+    struct Case {
+        bool pair;
+        const char *mode, *message;
+    };
+    const auto prefixes = f.StatusBarPrefix;
+    for (const Case& c :
+         {Case{true, "Master-Modus: ", "Master-Meldung: "}, Case{false, "Modus: ", "Meldung: "}}) {
+        SCOPED_TRACE(c.pair ? "pair" : "one radiometer");
+        // The message and mode prefixes as the connection sets them.
+        f.StatusBarPrefix[0] = f.TextTable[c.pair ? 252 : 256];
+        f.StatusBarPrefix[2] = f.TextTable[c.pair ? 250 : 257];
+        const std::string modeEnglish = f.StatusBarPrefix[2] + f.TextTable[259];
+        f.StatusBar1.SetPanelText(1, modeEnglish);
+        f.StatusBar1.SetPanelText(0, f.StatusBarPrefix[0] + "Radiometer found");  // a word of no table
+        Write_Translation("German", {{"Master-Modus: ", {7, 0, 1, 0, 100}},
+                                     {"GETRENNT", {7, 0, 1, 0, 109}},
+                                     {"Master-Meldung: ", {7, 0, 1, 0, 102}},
+                                     {"Meldung: ", {7, 0, 1, 0, 106}},
+                                     {"Modus: ", {7, 0, 1, 0, 107}}});
+        Form1->Lang_German.Execute();
+        EXPECT_EQ(f.StatusBar1.PanelText(1), std::string(c.mode) + "GETRENNT");
+        EXPECT_EQ(f.StatusBar1.PanelText(0), std::string(c.message) + "Radiometer found");
+        // What the program writes next takes the new prefix, of the same layout.
+        EXPECT_EQ(f.StatusBarPrefix[2], c.mode);
+        EXPECT_EQ(f.StatusBarPrefix[0], c.message);
+        Form1->Lang_English.Execute();
+        EXPECT_EQ(f.StatusBar1.PanelText(1), modeEnglish);
+        EXPECT_EQ(f.StatusBarPrefix[2], f.TextTable[c.pair ? 250 : 257]);
+    }
+    f.StatusBarPrefix = prefixes;
 }
 
 }  // namespace

@@ -575,6 +575,23 @@ TEST_F(CanvasTextTest, OpaqueTextFillsTheCellWithTheBrush) {
     for (const auto& [x, y] : Inked(img)) ASSERT_EQ(img.Pixel(x, y), colors::Blue);
 }
 
+// The Chinese and Korean face has no bold of its own: a bold caption in it keeps the regular
+// strokes, which stay apart at a caption's size, while a Latin bold caption takes its bold face.
+TEST_F(CanvasTextTest, BoldCaptionsInAFaceWithoutBoldKeepTheirStrokesApart) {
+    c.OpaqueText = false;
+    c.Font.Name = "Tahoma";
+    c.Font.Height = -11;
+    const auto drawn = [this](bool bold, const std::string& text) {
+        img.Fill(colors::White);
+        c.Font.SetBold(bold);
+        c.TextOut(2, 2, text);
+        return Inked(img);
+    };
+    const std::string han = "\xE9\x87\x8D\xE7\xBB\x98\xE5\x88\xA0\xE9\x99\xA4";  // redraw, delete
+    EXPECT_EQ(drawn(true, han), drawn(false, han));
+    EXPECT_NE(drawn(true, "Redraw"), drawn(false, "Redraw"));
+}
+
 TEST_F(CanvasTextTest, EscapementTurnsTextToRunUpwards) {
     c.OpaqueText = false;
     c.Font.Escapement = 900;

@@ -217,11 +217,11 @@ TEST(CutTexts, CountWhatAFrameLineTheWindowsEdgeOrAParentHidesOfAText) {
     plat::GroupBox group(&form, "Receivers");
     group.SetBounds(0, 0, 300, 120);
     // The frame's line lies below the title's line, 17 pixels below the box's top.
-    plat::Label onLine(&group, "Instrument:");
+    plat::Label onLine(&group, "Type:");
     onLine.SetBounds(8, 12, 0, 0);
-    plat::Label below(&group, "Software Version:");
-    // Just below the frame's line.
-    below.SetBounds(8, 19, 0, 0);
+    plat::Label below(&group, "Version:");
+    // Just below the frame's line, beside the other.
+    below.SetBounds(40, 19, 0, 0);
     plat::GroupBox inner(&group, "Spectra");
     inner.SetBounds(120, 10, 170, 60);
     plat::Button help(&group, "?");
@@ -247,7 +247,46 @@ TEST(CutTexts, CountWhatAFrameLineTheWindowsEdgeOrAParentHidesOfAText) {
 
     std::vector<std::string> found;
     for (const plat::CutText& c : plat::CutTexts(form)) found.push_back(c.Text);
-    EXPECT_EQ(found, (std::vector<std::string>{"Instrument:", "Spectra", "Rec. 1 Channels:", "Cal:"}));
+    EXPECT_EQ(found, (std::vector<std::string>{"Type:", "Spectra", "Rec. 1 Channels:", "Cal:"}));
+}
+
+// A text that fits its control but runs into a control beside it is cut as well: into an edit,
+// a list or a button, or over the text of another label. A control that holds the text's whole
+// place is what it stands on, and a text clear of its neighbours is whole.
+TEST(CutTexts, CountATextThatRunsIntoTheControlBesideIt) {
+    struct Case {
+        const char* what;
+        int editLeft;        // the edit beside the caption "Station Altitude:", which starts at 8
+        int otherLabelLeft;  // a second label on the caption's line, -1 for none
+        bool cut;
+    };
+    const Case cases[] = {
+        {"an edit clear of the caption", 120, -1, false},
+        {"an edit over the caption's end", 60, -1, true},
+        {"a label whose text starts inside the caption", 300, 50, true},
+        {"a label after the caption", 300, 120, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plat::Form form;
+        form.SetClientSize(400, 100);
+        // A filled panel beside the caption that holds its whole place: the caption stands on it.
+        plat::Panel backing(&form, "");
+        backing.SetBounds(0, 0, 400, 60);
+        backing.SetColor(plat::colors::White);
+        plat::Label caption(&form, "Station Altitude:");
+        caption.SetBounds(8, 10, 0, 0);
+        plat::Edit edit(&form);
+        edit.SetBounds(c.editLeft, 8, 60, 21);
+        plat::Label other(&form, "/tmp/program/DATA");
+        other.SetBounds(c.otherLabelLeft, 10, 0, 0);
+        other.SetVisible(c.otherLabelLeft >= 0);
+        form.ShowForm();
+        bool runsInto = false;
+        for (const plat::CutText& t : plat::CutTexts(form))
+            runsInto = runsInto || (t.RunsIntoAnother && t.Text == "Station Altitude:");
+        EXPECT_EQ(runsInto, c.cut);
+    }
 }
 
 TEST(ShortenedPanel, ShowsAPathTooLongForItWithItsStartAndFileNameAndKeepsItWhole) {

@@ -27,18 +27,6 @@
 
 namespace {
 
-// A clock reading of wide digits, away from the seconds on which the clock starts other work.
-plat::DateTimeParts Wide_Clock() {
-    plat::DateTimeParts t;
-    t.Year = 2026;
-    t.Month = 12;
-    t.Day = 28;
-    t.Hour = 23;
-    t.Minute = 58;
-    t.Second = 7;
-    return t;
-}
-
 TEST(EveryWindow, ShowsEveryTextOfItsControlsWhole) {
     testsupport::EnsureProgramWindows();
     const char* shots = std::getenv("ORLENTA_WINDOW_SHOTS");
@@ -48,7 +36,7 @@ TEST(EveryWindow, ShowsEveryTextOfItsControlsWhole) {
     const int mainWidth = Form1->Width(), mainHeight = Form1->Height();
     Form1->Layout_Panels(1600, 1000);
     // The clock at the top right shows its time and date.
-    Form1->Local_Clock = &Wide_Clock;
+    Form1->Local_Clock = &testsupport::Wide_Clock;
     Form1->LocTimeDate.Fire();
     Form1->Local_Clock = &plat::Clock::LocalNow;
     ASSERT_NE(Form1->LocDate.Caption().find("28-12-2026"), std::string::npos);

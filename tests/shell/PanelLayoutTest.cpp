@@ -125,7 +125,7 @@ TEST_F(PanelLayout, AtTheDesignSizeEveryScaledValueIsTheDesignValue) {
     EXPECT_EQ(Map2DWin.Radius, f.IWV2DPB.Width() / 2 - 22);
     EXPECT_EQ(f.HovmGB.Height(), ch - f.Scan2DGB.Height() - 170);
     EXPECT_EQ(f.Activity.Left(), cw - 103);
-    EXPECT_EQ(f.LocTime.Left(), cw - 100);
+    EXPECT_EQ(f.LocTime.Left(), cw - 116);
     Expect_Charts_Match_Their_Images();
 }
 

@@ -49,6 +49,17 @@ std::string Window_Class_Name(const plat::Form& form) {
     return status == 0 && name ? name.get() : mangled;
 }
 
+plat::DateTimeParts Wide_Clock() {
+    plat::DateTimeParts t;
+    t.Year = 2026;
+    t.Month = 12;
+    t.Day = 28;
+    t.Hour = 23;
+    t.Minute = 58;
+    t.Second = 7;
+    return t;
+}
+
 void Pump(int ms) {
     plat::Application::Instance().ProcessUntil([] { return false; }, ms);
 }

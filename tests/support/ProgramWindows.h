@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "platform/CalendarTime.h"
+
 namespace plat {
 class Form;
 }
@@ -23,6 +25,9 @@ void Stop_Program_Threads();
 void Hide_Other_Windows(const plat::Form& shown);
 // The class name of a window, as a test names the windows it walks ("TMeasDef").
 std::string Window_Class_Name(const plat::Form& form);
+// A clock reading of wide digits, away from the seconds on which the clock starts other work:
+// what the main window's clock shows at its widest.
+plat::DateTimeParts Wide_Clock();
 // Runs pending window events and handed-over work for a while.
 void Pump(int ms = 20);
 // Removes the files with these extensions, left by earlier tests, from the program's data,

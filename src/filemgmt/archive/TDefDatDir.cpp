@@ -74,8 +74,9 @@ TDefDatDir::TDefDatDir() {
 }
 
 void TDefDatDir::Place_Controls() {
-    Label3.SetBounds(8, 8, 130, 16);
-    DirName.SetBounds(144, 8, 400, 16);
+    // Room for the caption's longer translations before the folder's name.
+    Label3.SetBounds(8, 8, 150, 16);
+    DirName.SetBounds(160, 8, 400, 16);
     BitBtn1.SetBounds(608, 4, 59, 24);
 
     GroupBox1.SetBounds(8, 32, 200, 236);

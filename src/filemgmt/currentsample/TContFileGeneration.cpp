@@ -238,10 +238,11 @@ void TContFileGeneration::Place_Controls() {
         top += kRowPitch;
     }
 
-    Label12.SetBounds(252, 272, 60, 16);
-    MaxAlt.SetBounds(322, 268, 72, 22);
-    Label16.SetBounds(252, 298, 60, 16);
-    StationAlt.SetBounds(322, 294, 72, 22);
+    // Room for the captions' longer translations before the boxes.
+    Label12.SetBounds(252, 272, 78, 16);
+    MaxAlt.SetBounds(332, 268, 64, 22);
+    Label16.SetBounds(252, 298, 78, 16);
+    StationAlt.SetBounds(332, 294, 64, 22);
     Label14.SetBounds(402, 272, 180, 16);
     CSCSLowLimit.SetBounds(584, 268, 60, 22);
     Label15.SetBounds(402, 298, 44, 16);

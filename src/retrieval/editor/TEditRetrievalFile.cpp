@@ -77,8 +77,9 @@ TEditRetrievalFile::TEditRetrievalFile() {
 // The editor fills the upper left with the comments below it; category, sensors and numerical
 // definitions are stacked on the right above the command buttons.
 void TEditRetrievalFile::Build_Layout() {
-    Label1.SetBounds(8, 4, 52, 14);
-    RetFileName.SetBounds(62, 4, 350, 14);
+    // Each caption leaves room for its longer translations before its box.
+    Label1.SetBounds(8, 4, 100, 14);
+    RetFileName.SetBounds(110, 4, 290, 14);
     RetFileName.SetFont(Styled(plat::colors::Green, true));
     Editor.SetBounds(8, 22, 390, 300);
 
@@ -92,9 +93,9 @@ void TEditRetrievalFile::Build_Layout() {
     plat::Edit* comments[] = {&CloudAna, &CustID, &Radiosonds, &RetVal, &OtherTopics};
     for (int i = 0; i < 5; ++i) {
         commentLabels[i]->SetFont(normal);
-        commentLabels[i]->SetBounds(8, 18 + 22 * i, 96, 14);
+        commentLabels[i]->SetBounds(8, 18 + 22 * i, 110, 14);
         comments[i]->SetFont(red);
-        comments[i]->SetBounds(106, 16 + 22 * i, 276, 20);
+        comments[i]->SetBounds(120, 16 + 22 * i, 262, 20);
     }
 
     // The right column is wide enough for the longest product name in its list.
@@ -103,9 +104,9 @@ void TEditRetrievalFile::Build_Layout() {
     plat::Control* categoryInputs[] = {&TypeRetCB, &ProductRetCB, &CustomCode, &DataBase, &VersionNumber};
     for (int i = 0; i < 5; ++i) {
         categoryLabels[i]->SetFont(normal);
-        categoryLabels[i]->SetBounds(8, 20 + 22 * i, 84, 14);
+        categoryLabels[i]->SetBounds(8, 20 + 22 * i, 100, 14);
         categoryInputs[i]->SetFont(green);
-        categoryInputs[i]->SetBounds(94, 16 + 22 * i, 200, 20);
+        categoryInputs[i]->SetBounds(110, 16 + 22 * i, 184, 20);
     }
 
     GroupBox1.SetBounds(406, 138, 302, 54);
@@ -149,9 +150,9 @@ void TEditRetrievalFile::Build_Layout() {
     KnotLayers.SetFont(green);
     KnotLayers.SetBounds(84, 26, 30, 20);
     BasisLabel.SetFont(normal);
-    BasisLabel.SetBounds(8, 152, 100, 14);
+    BasisLabel.SetBounds(8, 152, 110, 14);
     RetBasisCB.SetFont(green);
-    RetBasisCB.SetBounds(110, 148, 184, 20);
+    RetBasisCB.SetBounds(120, 148, 174, 20);
 
     LoadRetFileBut.SetBounds(406, 394, 149, 20);
     TemplateRet.SetBounds(559, 394, 149, 20);

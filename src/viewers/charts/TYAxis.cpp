@@ -42,10 +42,11 @@ TYAxis::TYAxis()
       Button2(this, "&Cancel") {
     SetCaption("YAxis");
     SetClientSize(206, 120);
-    MinimumLb.SetBounds(8, 10, 60, 14);
-    Minimum.SetBounds(76, 8, 120, 20);
-    MaximumLb.SetBounds(8, 36, 60, 14);
-    Maximum.SetBounds(76, 34, 120, 20);
+    // Room for the captions' longer translations before the boxes.
+    MinimumLb.SetBounds(8, 10, 74, 14);
+    Minimum.SetBounds(84, 8, 114, 20);
+    MaximumLb.SetBounds(8, 36, 74, 14);
+    Maximum.SetBounds(84, 34, 114, 20);
     AutoScaling.SetBounds(8, 62, 120, 17);
     Button1.SetBounds(20, 90, 75, 22);
     Button2.SetBounds(110, 90, 75, 22);

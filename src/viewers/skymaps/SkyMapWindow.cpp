@@ -470,7 +470,8 @@ void Sky_Map_Window::Place_Controls() {
     Button6.SetBounds(x + 30, 525, w - 30, 29);
     const int y = 558, h = Product.Client_Height - y - 4;
     GroupBox1.SetBounds(4, y, 150, h);
-    Place_Limits({Label2, MinEdit, Label3, MaxEdit, AutoColorScaleCB, Button2}, {30, 40, 102, 72, 70});
+    // The captions name the product in their translations ("Min IWV:"): room for them.
+    Place_Limits({Label2, MinEdit, Label3, MaxEdit, AutoColorScaleCB, Button2}, {52, 62, 80, 72, 70});
     GroupBox4.SetBounds(158, y, 250, h);
     Place_Limits({Label8, AziMin, Label9, AziMax, AutoAziScale, Button8}, {60, 68, 100, 68, 100});
     LbFixedEl.SetBounds(176, 20, 66, 14);
