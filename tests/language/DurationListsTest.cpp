@@ -28,7 +28,7 @@ TEST(UnitWord, KeepsTheLeadingSpacesAndTheNumberAndReplacesTheRest) {
         {"        1 sec     ", "s", "        1 s"},
         {"10 sec", "s", "10 s"},
         {"     10 Minutes", "min", "     10 min"},
-        {"          +1 h          ", "h", "          +1 h"},
+        {"          +1 h          ", "h", "          +1 Std"},
         {"       2 Hours ", "\xE5\xB0\x8F\xE6\x97\xB6", "       2 \xE5\xB0\x8F\xE6\x97\xB6"},
         {"        1 sec     ", "", "        1 "},  // an empty word leaves the number and one space
         {"        1 ", "s", "        1 s"},
@@ -69,27 +69,27 @@ TEST_F(DurationLists, EachUnitRewritesItsListsFromTheirFirstDurationAndKeepsTheS
     const auto sky = m.SkyDipPeriodMA.Items(), hum = m.IntHum.Items(), rep = m.DefMeasTPBLRep.Items(),
                track = m.TrackCalInt.Items(), shift = m.MDefTimeRef.Items(),
                calint = Form1->GCSetIntTime.Items();
-    language::Apply_Translation({Line("s", 4, 1), Line("min", 5, 2), Line("h", 6, 3),
+    language::Apply_Translation({Line("s", 4, 1), Line("Min", 5, 2), Line("Std", 6, 3),
                                  Line("KONTINUIERLICH", 7, 4), Line("  NIE", 8, 5)});
     // Minutes on the sky-tipping period's first four items, hours on the rest.
-    EXPECT_EQ(Item(m.SkyDipPeriodMA, 0), "      5 min");
-    EXPECT_EQ(Item(m.SkyDipPeriodMA, 3), "     30 min");
-    EXPECT_EQ(Item(m.SkyDipPeriodMA, 4), "        1 h");
-    EXPECT_EQ(Item(m.SkyDipPeriodMA, 8), "      24 h");
+    EXPECT_EQ(Item(m.SkyDipPeriodMA, 0), "      5 Min");
+    EXPECT_EQ(Item(m.SkyDipPeriodMA, 3), "     30 Min");
+    EXPECT_EQ(Item(m.SkyDipPeriodMA, 4), "        1 Std");
+    EXPECT_EQ(Item(m.SkyDipPeriodMA, 8), "      24 Std");
     EXPECT_EQ(m.SkyDipPeriodMA.ItemIndex(), 5);
     EXPECT_EQ(Item(m.IntHum, 0), "        1 s");
     EXPECT_EQ(m.IntHum.ItemIndex(), -1);
-    EXPECT_EQ(Item(m.MDefTimeRef, 1), "          +1 h");
+    EXPECT_EQ(Item(m.MDefTimeRef, 1), "          +1 Std");
     EXPECT_EQ(Item(Form1->GCSetIntTime, 0).substr(Item(Form1->GCSetIntTime, 0).size() - 2), " s");
     // The word items in front stay under the unit words; entries 7 and 8 give them their words.
     EXPECT_EQ(Item(m.DefMeasTPBLRep, 0), "KONTINUIERLICH");
     EXPECT_EQ(Item(m.DefMeasTPBLRep, 1), "     300 s");
     EXPECT_EQ(Item(m.TrackCalInt, 0), "  NIE");
-    EXPECT_EQ(Item(m.TrackCalInt, 1), "  10 min");
+    EXPECT_EQ(Item(m.TrackCalInt, 1), "  10 Min");
     // The words are stored for whoever shows a duration.
     EXPECT_EQ(Form1->TextTable[119], "s");
-    EXPECT_EQ(Form1->TextTable[120], "min");
-    EXPECT_EQ(Form1->TextTable[121], "h");
+    EXPECT_EQ(Form1->TextTable[120], "Min");
+    EXPECT_EQ(Form1->TextTable[121], "Std");
     EXPECT_EQ(Form1->TextTable[210], "KONTINUIERLICH");
 
     language::Apply_Translation({});
@@ -106,8 +106,20 @@ TEST_F(DurationLists, EachUnitRewritesItsListsFromTheirFirstDurationAndKeepsTheS
 
 TEST_F(DurationLists, HoursBeforeMinutesLeaveTheMinutesWordOnEveryItemOfTheSharedList) {
     TMeasDef& m = *MeasDef;
-    language::Apply_Translation({Line("h", 6, 1), Line("min", 5, 2)});
-    for (const std::string& item : m.SkyDipPeriodMA.Items()) EXPECT_EQ(item.substr(item.size() - 4), " min");
+    language::Apply_Translation({Line("Std", 6, 1), Line("Min", 5, 2)});
+    for (const std::string& item : m.SkyDipPeriodMA.Items()) EXPECT_EQ(item.substr(item.size() - 4), " Min");
+}
+
+// The shipped English file gives the unit words their English defaults: the lists stay as built,
+// so that English gives back the built-in lists exactly.
+TEST_F(DurationLists, TheEnglishUnitWordsLeaveTheListsAsBuilt) {
+    TMeasDef& m = *MeasDef;
+    const auto sky = m.SkyDipPeriodMA.Items(), shift = m.MDefTimeRef.Items(),
+               calint = Form1->GCSetIntTime.Items();
+    language::Apply_Translation({Line("sec", 4, 1), Line("min", 5, 2), Line("h", 6, 3)});
+    EXPECT_EQ(m.SkyDipPeriodMA.Items(), sky);
+    EXPECT_EQ(m.MDefTimeRef.Items(), shift);
+    EXPECT_EQ(Form1->GCSetIntTime.Items(), calint);
 }
 
 TEST_F(DurationLists, TheTrackingPeriodOfTheSatelliteWindowKeepsItsWordItem) {

@@ -84,8 +84,9 @@ void TDLYDisp::Build_Layout() {
         viewer::Style_Info_Panel(*panel);
         y += 24;
     }
-    Label15.SetBounds(x, 363, 62, 14);
-    ATNFreqList.SetBounds(580, 360, 80, 21);
+    // "Frequency list:" is longer than the read-outs' captions in most translations.
+    Label15.SetBounds(x, 363, 78, 14);
+    ATNFreqList.SetBounds(595, 360, 65, 21);
     viewer::Set_Text_Colour(ATNFreqList, plat::colors::Red);
     viewer::Style_Info_Panel(ATNFileName);
     for (plat::Label* l : {&Label9, &Label11, &Label12, &Label13, &Label14, &Label15, &Label16})
