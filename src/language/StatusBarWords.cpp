@@ -1,10 +1,6 @@
 #include "language/StatusBarWords.h"
 
-#include <unordered_set>
-
 #include "base/TextTable.h"
-#include "language/WindowTargets.h"
-#include "platform/FindNamed.h"
 #include "shell/TForm1.h"
 
 namespace language {
@@ -56,20 +52,6 @@ void Reshow_Status_Bars(const Shown_Texts& before) {
     Reshow(f.StatusBar2, before);
     for (std::size_t i = 0; i < f.StatusBarPrefix.size(); ++i)
         f.StatusBarPrefix[i] = Program_Texts().Texts[static_cast<std::size_t>(kPrefixText[i])];
-}
-
-void Reshow_State_Words(const Shown_Texts& before) {
-    if (!Form1) return;
-    std::unordered_set<const plat::Control*> reached;
-    for (const Named_Target& row : Window_Targets())
-        if (row.window() == Form1)
-            if (const plat::Control* c = row.control()) reached.insert(c);
-    for (plat::Control* c : plat::Descendants(*Form1)) {
-        if (!dynamic_cast<plat::Label*>(c) || reached.count(c)) continue;
-        const std::string old = c->Caption();
-        const std::string now = Now_For(before, old);
-        if (now != old) c->SetCaption(now);
-    }
 }
 
 }  // namespace language
