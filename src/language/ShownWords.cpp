@@ -141,7 +141,11 @@ class Old_Table {
             best = &f;
             values = std::move(found);
         }
-        return best ? With_Arguments(best->now, values) : std::string();
+        if (!best) return {};
+        // A word of the table that stands in the read-out ("Azimuth: STEHT") takes the new word too.
+        for (std::string& value : values)
+            if (auto it = whole_.find(value); it != whole_.end()) value = Program_Texts().Texts[it->second];
+        return With_Arguments(best->now, values);
     }
 
     std::string With_Prefix(const std::string& old) const {
@@ -259,10 +263,6 @@ std::string With_Arguments(const std::string& format, const std::vector<std::str
     std::string out = pieces->plain[0];
     for (std::size_t i = 0; i < arguments.size(); ++i) out += arguments[i] + pieces->plain[i + 1];
     return out;
-}
-
-std::string Shown_Now(const Shown_Texts& texts, const Shown_Formats& formats, const std::string& old) {
-    return Old_Table(texts, formats).Now(old);
 }
 
 void Reshow_State_Words(const Shown_Texts& texts, const Shown_Formats& formats) {

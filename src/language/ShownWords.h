@@ -25,11 +25,6 @@ std::optional<std::vector<std::string>> Format_Arguments(const std::string& form
 // the counts differ or the format is no valid one.
 std::string With_Arguments(const std::string& format, const std::vector<std::string>& arguments);
 
-// What a text written with the old table reads in the table now: a whole text, a text followed
-// by a value, or a format's read-out with the same values. The text itself when it came from
-// none of them.
-std::string Shown_Now(const Shown_Texts& texts, const Shown_Formats& formats, const std::string& old);
-
 // Writes again, in every window, the captions, titles and list items that a table entry does not
 // reach and that were written from the old table. Labels that a table entry reaches keep what
 // the pass gave them; free text (edits, notes) is never touched.

@@ -140,6 +140,8 @@ TEST_F(ReshownWords, WordsAndReadOutsOfEveryWindowFollowEachPassAndComeBack) {
     d.AzStatus_M.SetCaption(f.TextTable[187]);                        // from a position report
     d.AzPos_M.SetCaption(f.TextTable[598] + "M3");                    // a text and a value after it
     d.F1.SetCaption(f.TextTable[187]);                                // typed: never rewritten
+    // A word of the table within a read-out.
+    d.AzPos_S.SetCaption(Sprintf(f.FormatTexts[61].c_str(), f.TextTable[187].c_str()));
     f.SatInfo.SetItems({f.TextTable[206], "#07  El: 45.0°"});
     f.SatInfo.SetItemIndex(1);
     struct Case {
@@ -147,21 +149,25 @@ TEST_F(ReshownWords, WordsAndReadOutsOfEveryWindowFollowEachPassAndComeBack) {
         std::string german, chinese;
     };
     const std::string english_resolution = d.ElResLb_M.Caption(), english_state = d.AzStatus_M.Caption(),
-                      english_results = d.AzPos_M.Caption();
+                      english_results = d.AzPos_M.Caption(), english_missing = d.AzPos_S.Caption();
     const Case cases[] = {
         {&d.ElResLb_M, "Winkelauflösung: 0.15°", "角分辨率: 0.15°"},
         {&d.AzStatus_M, "STEHT", "静止"},
         {&d.AzPos_M, "Kalibrierergebnisse: M3", "校准结果: M3"},
         {&d.F1, english_state, english_state},
+        {&d.AzPos_S, "STEHT|nicht gefunden!|Keine Information", "静止|未找到!|无信息"},
     };
-    const std::vector<Translation_Line> german = {{"Winkelauflösung: %4.2f°", {6, 0, 2, 0, 93}, 1},
-                                                  {"STEHT", {7, 0, 1, 0, 36}, 2},
-                                                  {"Kalibrierergebnisse: ", {13, 0, 0, 0, 7}, 3},
-                                                  {"Satellitendaten gültig", {7, 0, 1, 0, 55}, 4}};
+    const std::vector<Translation_Line> german = {
+        {"Winkelauflösung: %4.2f°", {6, 0, 2, 0, 93}, 1},
+        {"STEHT", {7, 0, 1, 0, 36}, 2},
+        {"Kalibrierergebnisse: ", {13, 0, 0, 0, 7}, 3},
+        {"Satellitendaten gültig", {7, 0, 1, 0, 55}, 4},
+        {"%s|nicht gefunden!|Keine Information", {9, 0, 0, 1, 93}, 5}};
     const std::vector<Translation_Line> chinese = {{"角分辨率: %4.2f°", {6, 0, 2, 0, 93}, 1},
                                                    {"静止", {7, 0, 1, 0, 36}, 2},
                                                    {"校准结果: ", {13, 0, 0, 0, 7}, 3},
-                                                   {"卫星数据有效", {7, 0, 1, 0, 55}, 4}};
+                                                   {"卫星数据有效", {7, 0, 1, 0, 55}, 4},
+                                                   {"%s|未找到!|无信息", {9, 0, 0, 1, 93}, 5}};
     language::Apply_Translation(german);
     for (const Case& c : cases) EXPECT_EQ(c.control->Caption(), c.german);
     EXPECT_EQ(f.SatInfo.Items(), (std::vector<std::string>{"Satellitendaten gültig", "#07  El: 45.0°"}));
@@ -175,10 +181,12 @@ TEST_F(ReshownWords, WordsAndReadOutsOfEveryWindowFollowEachPassAndComeBack) {
     EXPECT_EQ(d.ElResLb_M.Caption(), english_resolution);
     EXPECT_EQ(d.AzStatus_M.Caption(), english_state);
     EXPECT_EQ(d.AzPos_M.Caption(), english_results);
+    EXPECT_EQ(d.AzPos_S.Caption(), english_missing);
     EXPECT_EQ(f.SatInfo.Item(0), f.TextTable[206]);
     for (plat::Control* c :
          {static_cast<plat::Control*>(&d.ElResLb_M), static_cast<plat::Control*>(&d.AzStatus_M),
-          static_cast<plat::Control*>(&d.AzPos_M), static_cast<plat::Control*>(&d.F1)})
+          static_cast<plat::Control*>(&d.AzPos_M), static_cast<plat::Control*>(&d.F1),
+          static_cast<plat::Control*>(&d.AzPos_S)})
         c->SetCaption("");
     f.SatInfo.SetItems({});
 }
