@@ -1,5 +1,7 @@
 #include "language/StatusBarWords.h"
 
+#include <span>
+
 #include "base/TextTable.h"
 #include "shell/TForm1.h"
 
@@ -8,8 +10,9 @@ namespace language {
 namespace {
 
 // The texts that StatusBarPrefix holds, in its order: master and slave message, mode and port,
-// then the positioner's port.
-constexpr int kPrefixText[] = {252, 253, 250, 251, 248, 249, 254};
+// then the positioner's port; for a pair of radiometers, and for one alone, which names no master.
+constexpr int kPairPrefix[] = {252, 253, 250, 251, 248, 249, 254};
+constexpr int kSinglePrefix[] = {256, 253, 257, 251, 255, 249, 254};
 
 // The text now shown for a text that was the old table's n-th text; the text itself when it
 // was none of them.
@@ -26,13 +29,15 @@ void Reshow(plat::StatusBar& bar, const Shown_Texts& before) {
         // The longest old prefix that the panel starts with, and the word after it.
         const std::string* prefix = nullptr;
         int index = 0;
-        for (int k : kPrefixText) {
-            const std::string& p = before[static_cast<std::size_t>(k)];
-            if (!p.empty() && text.compare(0, p.size(), p) == 0 && (!prefix || p.size() > prefix->size())) {
-                prefix = &p;
-                index = k;
+        for (const int* set : {kPairPrefix, kSinglePrefix})
+            for (int k : std::span<const int, 7>(set, 7)) {
+                const std::string& p = before[static_cast<std::size_t>(k)];
+                if (!p.empty() && text.compare(0, p.size(), p) == 0 &&
+                    (!prefix || p.size() > prefix->size())) {
+                    prefix = &p;
+                    index = k;
+                }
             }
-        }
         if (!prefix) continue;
         const std::string rest = text.substr(prefix->size());
         bar.SetPanelText(i, Program_Texts().Texts[static_cast<std::size_t>(index)] + Now_For(before, rest));
@@ -50,8 +55,14 @@ void Reshow_Status_Bars(const Shown_Texts& before) {
     TForm1& f = *Form1;
     Reshow(f.StatusBar1, before);
     Reshow(f.StatusBar2, before);
-    for (std::size_t i = 0; i < f.StatusBarPrefix.size(); ++i)
-        f.StatusBarPrefix[i] = Program_Texts().Texts[static_cast<std::size_t>(kPrefixText[i])];
+    // Each prefix takes the new text of the one it was: which set is in force depends on whether
+    // a pair of radiometers is connected.
+    for (std::size_t i = 0; i < f.StatusBarPrefix.size(); ++i) {
+        const int single = kSinglePrefix[i];
+        const int n =
+            f.StatusBarPrefix[i] == before[static_cast<std::size_t>(single)] ? single : kPairPrefix[i];
+        f.StatusBarPrefix[i] = Program_Texts().Texts[static_cast<std::size_t>(n)];
+    }
 }
 
 }  // namespace language

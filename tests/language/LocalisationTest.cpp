@@ -201,22 +201,34 @@ TEST_F(Localisation, AMissingOrUnreadableFileKeepsTheLanguageAndSaysSo) {
 
 TEST_F(Localisation, TheStatusBarsShowTheirPrefixesAndWordsInTheNewLanguageAtOnce) {
     TForm1& f = *Form1;
-    const std::string modeEnglish = f.TextTable[250] + f.TextTable[259];
-    f.StatusBarPrefix[0] = f.TextTable[252];
-    f.StatusBarPrefix[2] = f.TextTable[250];
-    f.StatusBar1.SetPanelText(1, modeEnglish);
-    f.StatusBar1.SetPanelText(0, f.StatusBarPrefix[0] + "Radiometer found");  // a word of no table
+    // A pair of radiometers names the master in its prefixes; one alone has prefixes of its own.
+    struct Case {
+        int message, mode;
+        std::string german_message, german_mode;
+    };
+    const Case cases[] = {{252, 250, "Master-Meldung: ", "Master-Modus: "},
+                          {256, 257, "Meldung: ", "Modus: "}};
     Write_Translation("German", {{"Master-Modus: ", {7, 0, 1, 0, 100}},
                                  {"GETRENNT", {7, 0, 1, 0, 109}},
-                                 {"Master-Meldung: ", {7, 0, 1, 0, 102}}});
-    Form1->Lang_German.Execute();
-    EXPECT_EQ(f.StatusBar1.PanelText(1), "Master-Modus: GETRENNT");
-    EXPECT_EQ(f.StatusBar1.PanelText(0), "Master-Meldung: Radiometer found");
-    // What the program writes next takes the new prefix.
-    EXPECT_EQ(f.StatusBarPrefix[2], "Master-Modus: ");
-    Form1->Lang_English.Execute();
-    EXPECT_EQ(f.StatusBar1.PanelText(1), modeEnglish);
-    EXPECT_EQ(f.StatusBarPrefix[2], f.TextTable[250]);
+                                 {"Master-Meldung: ", {7, 0, 1, 0, 102}},
+                                 {"Meldung: ", {7, 0, 1, 0, 106}},
+                                 {"Modus: ", {7, 0, 1, 0, 107}}});
+    for (const Case& c : cases) {
+        const std::string modeEnglish = f.TextTable[c.mode] + f.TextTable[259];
+        f.StatusBarPrefix[0] = f.TextTable[c.message];
+        f.StatusBarPrefix[2] = f.TextTable[c.mode];
+        f.StatusBar1.SetPanelText(1, modeEnglish);
+        f.StatusBar1.SetPanelText(0, f.StatusBarPrefix[0] + "Radiometer found");  // a word of no table
+        Form1->Lang_German.Execute();
+        EXPECT_EQ(f.StatusBar1.PanelText(1), c.german_mode + "GETRENNT");
+        EXPECT_EQ(f.StatusBar1.PanelText(0), c.german_message + "Radiometer found");
+        // What the program writes next takes the new prefix.
+        EXPECT_EQ(f.StatusBarPrefix[0], c.german_message);
+        EXPECT_EQ(f.StatusBarPrefix[2], c.german_mode);
+        Form1->Lang_English.Execute();
+        EXPECT_EQ(f.StatusBar1.PanelText(1), modeEnglish);
+        EXPECT_EQ(f.StatusBarPrefix[2], f.TextTable[c.mode]);
+    }
 }
 
 }  // namespace
