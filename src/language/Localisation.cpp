@@ -8,6 +8,7 @@
 #include "base/TextTable.h"
 #include "files/Files.h"
 #include "language/FormatCheck.h"
+#include "language/LiveChartWords.h"
 #include "language/SectionTables.h"
 #include "language/ShownWords.h"
 #include "language/StateTitles.h"
@@ -288,6 +289,7 @@ void Refresh_After_Pass() {
     if (Form1 && Form1->StartupDone) Form1->LocTimeDateTimer();
     // The chart viewers draw their axes again with the new axis words.
     viewer::Language_Redraw::Redraw_All();
+    Redraw_Live_Chart_Words();
 }
 
 }  // namespace language
