@@ -9,7 +9,9 @@
 #include "files/Files.h"
 #include "language/DurationLists.h"
 #include "language/FormatCheck.h"
+#include "language/LiveChartWords.h"
 #include "language/SectionTables.h"
+#include "language/ShownWords.h"
 #include "language/StateTitles.h"
 #include "language/StatusBarWords.h"
 #include "language/TextTableAccess.h"
@@ -251,6 +253,7 @@ void Restore_Built_In_Texts() {
 
 Pass_Report Apply_Translation(const std::vector<Translation_Line>& lines) {
     const Shown_Texts before = Texts_Before_Pass();
+    const Shown_Formats formats_before = Formats_Before_Pass();
     const std::vector<Titled_File> titled = Titled_Files();
     Restore_Built_In_Texts();
     Name_Unnamed_Controls();
@@ -259,7 +262,7 @@ Pass_Report Apply_Translation(const std::vector<Translation_Line>& lines) {
     Current() = lines;
     // Worker threads see the new language from here on, and never a half-written text.
     Publish_Texts();
-    Reshow_State_Words(before);
+    Reshow_State_Words(before, formats_before);
     Reshow_Titled_Files(titled);
     Refresh_After_Pass();
     Reshow_Status_Bars(before);
@@ -312,6 +315,7 @@ void Refresh_After_Pass() {
     if (Form1 && Form1->StartupDone) Form1->LocTimeDateTimer();
     // The chart viewers draw their axes again with the new axis words.
     viewer::Language_Redraw::Redraw_All();
+    Redraw_Live_Chart_Words();
 }
 
 }  // namespace language

@@ -1,26 +1,18 @@
 #include "language/StatusBarWords.h"
 
-#include <unordered_set>
+#include <span>
 
 #include "base/TextTable.h"
-#include "language/WindowTargets.h"
-#include "platform/FindNamed.h"
 #include "shell/TForm1.h"
 
 namespace language {
 
 namespace {
 
-// The texts a status-bar panel starts with: the master's and the slave's port, mode and message
-// of a pair, the positioner's port, and the port, message and mode of a radiometer alone.
-constexpr int kPrefixText[] = {248, 249, 250, 251, 252, 253, 254, 255, 256, 257};
-
-// The prefix text of the old table that a text is, 0 for none.
-int Prefix_Index(const Shown_Texts& before, const std::string& text) {
-    for (int k : kPrefixText)
-        if (!text.empty() && before[static_cast<std::size_t>(k)] == text) return k;
-    return 0;
-}
+// The texts that StatusBarPrefix holds, in its order: master and slave message, mode and port,
+// then the positioner's port; for a pair of radiometers, and for one alone, which names no master.
+constexpr int kPairPrefix[] = {252, 253, 250, 251, 248, 249, 254};
+constexpr int kSinglePrefix[] = {256, 253, 257, 251, 255, 249, 254};
 
 // The text now shown for a text that was the old table's n-th text; the text itself when it
 // was none of them.
@@ -37,13 +29,15 @@ void Reshow(plat::StatusBar& bar, const Shown_Texts& before) {
         // The longest old prefix that the panel starts with, and the word after it.
         const std::string* prefix = nullptr;
         int index = 0;
-        for (int k : kPrefixText) {
-            const std::string& p = before[static_cast<std::size_t>(k)];
-            if (!p.empty() && text.compare(0, p.size(), p) == 0 && (!prefix || p.size() > prefix->size())) {
-                prefix = &p;
-                index = k;
+        for (const int* set : {kPairPrefix, kSinglePrefix})
+            for (int k : std::span<const int, 7>(set, 7)) {
+                const std::string& p = before[static_cast<std::size_t>(k)];
+                if (!p.empty() && text.compare(0, p.size(), p) == 0 &&
+                    (!prefix || p.size() > prefix->size())) {
+                    prefix = &p;
+                    index = k;
+                }
             }
-        }
         if (!prefix) continue;
         const std::string rest = text.substr(prefix->size());
         bar.SetPanelText(i, Program_Texts().Texts[static_cast<std::size_t>(index)] + Now_For(before, rest));
@@ -61,23 +55,13 @@ void Reshow_Status_Bars(const Shown_Texts& before) {
     TForm1& f = *Form1;
     Reshow(f.StatusBar1, before);
     Reshow(f.StatusBar2, before);
-    // Each prefix in its new language, for one radiometer as for a pair.
-    for (std::string& prefix : f.StatusBarPrefix)
-        if (const int k = Prefix_Index(before, prefix))
-            prefix = Program_Texts().Texts[static_cast<std::size_t>(k)];
-}
-
-void Reshow_State_Words(const Shown_Texts& before) {
-    if (!Form1) return;
-    std::unordered_set<const plat::Control*> reached;
-    for (const Named_Target& row : Window_Targets())
-        if (row.window() == Form1)
-            if (const plat::Control* c = row.control()) reached.insert(c);
-    for (plat::Control* c : plat::Descendants(*Form1)) {
-        if (!dynamic_cast<plat::Label*>(c) || reached.count(c)) continue;
-        const std::string old = c->Caption();
-        const std::string now = Now_For(before, old);
-        if (now != old) c->SetCaption(now);
+    // Each prefix takes the new text of the one it was: which set is in force depends on whether
+    // a pair of radiometers is connected.
+    for (std::size_t i = 0; i < f.StatusBarPrefix.size(); ++i) {
+        const int single = kSinglePrefix[i];
+        const int n =
+            f.StatusBarPrefix[i] == before[static_cast<std::size_t>(single)] ? single : kPairPrefix[i];
+        f.StatusBarPrefix[i] = Program_Texts().Texts[static_cast<std::size_t>(n)];
     }
 }
 

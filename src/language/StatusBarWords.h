@@ -17,9 +17,4 @@ Shown_Texts Texts_Before_Pass();
 // Writes the status bars' prefixes and words again in the texts that the table holds now.
 void Reshow_Status_Bars(const Shown_Texts& before);
 
-// The main window's value labels that show a word of the table by a state ("responding",
-// "RAINING", "STANDBY", "YES") show the new language's word at once, not at the next report.
-// Labels that a table entry reaches keep what the pass gave them.
-void Reshow_State_Words(const Shown_Texts& before);
-
 }  // namespace language

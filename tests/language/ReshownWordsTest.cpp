@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "base/TextFormat.h"
+#include "diagnostics/TDiag.h"
 #include "language/Localisation.h"
+#include "language/ShownWords.h"
 #include "language/TitleFileNames.h"
 #include "measdef/TMeasDef.h"
 #include "shell/TForm1.h"
@@ -36,6 +39,35 @@ TEST(TitleFileName, TheNameIsFoundInItsSlotAndPutIntoAnotherFormat) {
     // The name is copied, never read as a format.
     EXPECT_EQ(language::Title_With_Name("IR-Diagramm  <%s>  100%%", "%s%n.IRT"),
               "IR-Diagramm  <%s%n.IRT>  100%");
+}
+
+TEST(ReadOutValues, TheValuesAreFoundWhereTheFormatPutThemAndGoIntoAnotherFormat) {
+    struct Case {
+        const char* format;
+        const char* shown;
+        std::vector<std::string> values;  // empty: not written with the format
+    };
+    const Case cases[] = {
+        {"Angular resolution: %4.2f°", "Angular resolution: 0.15°", {"0.15"}},
+        {"%d of %5.1f s", "3 of  12.5 s", {"3", " 12.5"}},
+        {"Rate %d Bd: %s", "Rate 96 Bd: a Bd: b", {"96", "a Bd: b"}},
+        {"100%% %s", "100% x%n", {"x%n"}},
+        {"Rate: %d Bd", "Rate: abc Bd", {}},  // letters where a number stands
+        {"Rate: %d Bd", "Port: 3 Bd", {}},    // other plain text
+        {"Rate: %d Bd", "Rate: 3 Bd!", {}},   // more after the format's end
+        {"%d%d", "12", {}},                   // where one number ends cannot be told
+        {"No values", "No values", {}},       // a plain text is no read-out
+        {"Bad %", "Bad %", {}},               // no valid format
+    };
+    for (const Case& c : cases) {
+        const auto values = language::Format_Arguments(c.format, c.shown);
+        if (c.values.empty())
+            EXPECT_FALSE(values) << c.shown;
+        else
+            EXPECT_EQ(values, c.values) << c.shown;
+    }
+    EXPECT_EQ(language::With_Arguments("%s: %5.1f°  (%%)", {"El", " 12.5"}), "El:  12.5°  (%)");
+    EXPECT_EQ(language::With_Arguments("%s: %d", {"El"}), "");  // fewer values than the format asks
 }
 
 class ReshownWords : public ::testing::Test {
@@ -113,6 +145,64 @@ TEST_F(ReshownWords, TheThresholdCaptionsNameTheTypeTheirValuesAre) {
     EXPECT_EQ(MeasDef->MAR2ThrType.Caption(), "Zenit");
     language::Apply_Translation({});
     EXPECT_EQ(MeasDef->MAR1ThrType.Caption(), "Zenith");
+}
+
+TEST_F(ReshownWords, WordsAndReadOutsOfEveryWindowFollowEachPassAndComeBack) {
+    TForm1& f = *Form1;
+    TDiag& d = *Diag;
+    d.ElResLb_M.SetCaption(Sprintf(f.FormatTexts[5].c_str(), 0.15));  // from a configuration reply
+    d.AzStatus_M.SetCaption(f.TextTable[187]);                        // from a position report
+    d.AzPos_M.SetCaption(f.TextTable[598] + "M3");                    // a text and a value after it
+    d.F1.SetCaption(f.TextTable[187]);                                // typed: never rewritten
+    // A word of the table within a read-out.
+    d.AzPos_S.SetCaption(Sprintf(f.FormatTexts[61].c_str(), f.TextTable[187].c_str()));
+    f.SatInfo.SetItems({f.TextTable[206], "#07  El: 45.0°"});
+    f.SatInfo.SetItemIndex(1);
+    struct Case {
+        plat::Control* control;
+        std::string german, chinese;
+    };
+    const std::string english_resolution = d.ElResLb_M.Caption(), english_state = d.AzStatus_M.Caption(),
+                      english_results = d.AzPos_M.Caption(), english_missing = d.AzPos_S.Caption();
+    const Case cases[] = {
+        {&d.ElResLb_M, "Winkelauflösung: 0.15°", "角分辨率: 0.15°"},
+        {&d.AzStatus_M, "STEHT", "静止"},
+        {&d.AzPos_M, "Kalibrierergebnisse: M3", "校准结果: M3"},
+        {&d.F1, english_state, english_state},
+        {&d.AzPos_S, "STEHT|nicht gefunden!|Keine Information", "静止|未找到!|无信息"},
+    };
+    const std::vector<Translation_Line> german = {
+        {"Winkelauflösung: %4.2f°", {6, 0, 2, 0, 93}, 1},
+        {"STEHT", {7, 0, 1, 0, 36}, 2},
+        {"Kalibrierergebnisse: ", {13, 0, 0, 0, 7}, 3},
+        {"Satellitendaten gültig", {7, 0, 1, 0, 55}, 4},
+        {"%s|nicht gefunden!|Keine Information", {9, 0, 0, 1, 93}, 5}};
+    const std::vector<Translation_Line> chinese = {{"角分辨率: %4.2f°", {6, 0, 2, 0, 93}, 1},
+                                                   {"静止", {7, 0, 1, 0, 36}, 2},
+                                                   {"校准结果: ", {13, 0, 0, 0, 7}, 3},
+                                                   {"卫星数据有效", {7, 0, 1, 0, 55}, 4},
+                                                   {"%s|未找到!|无信息", {9, 0, 0, 1, 93}, 5}};
+    language::Apply_Translation(german);
+    for (const Case& c : cases) EXPECT_EQ(c.control->Caption(), c.german);
+    EXPECT_EQ(f.SatInfo.Items(), (std::vector<std::string>{"Satellitendaten gültig", "#07  El: 45.0°"}));
+    EXPECT_EQ(f.SatInfo.ItemIndex(), 1);
+    // From one translation to the next, not only from English.
+    language::Apply_Translation(chinese);
+    for (const Case& c : cases) EXPECT_EQ(c.control->Caption(), c.chinese);
+    EXPECT_EQ(f.SatInfo.Item(0), "卫星数据有效");
+    EXPECT_EQ(f.SatInfo.ItemIndex(), 1);
+    language::Apply_Translation({});
+    EXPECT_EQ(d.ElResLb_M.Caption(), english_resolution);
+    EXPECT_EQ(d.AzStatus_M.Caption(), english_state);
+    EXPECT_EQ(d.AzPos_M.Caption(), english_results);
+    EXPECT_EQ(d.AzPos_S.Caption(), english_missing);
+    EXPECT_EQ(f.SatInfo.Item(0), f.TextTable[206]);
+    for (plat::Control* c :
+         {static_cast<plat::Control*>(&d.ElResLb_M), static_cast<plat::Control*>(&d.AzStatus_M),
+          static_cast<plat::Control*>(&d.AzPos_M), static_cast<plat::Control*>(&d.F1),
+          static_cast<plat::Control*>(&d.AzPos_S)})
+        c->SetCaption("");
+    f.SatInfo.SetItems({});
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+#include "language/LiveChartWords.h"
+
+#include "live/products/ATNWindow.h"
+#include "live/products/CBHWindow.h"
+#include "live/products/IWVWindow.h"
+#include "live/products/LWPWindow.h"
+#include "live/radiometric/BRTWindow.h"
+#include "shell/TForm1.h"
+#include "viewers/charts/TBLines.h"
+
+namespace language {
+
+void Redraw_Live_Chart_Words() {
+    if (!Form1 || !Form1->StartupDone) return;
+    // The spectra's axes, then their lines over them, as a new layout draws them.
+    TBLinesWin.ForceAxisRedraw = 1;
+    TBLinesWin.Init_BT_Spectrum_Chart(0);
+    TBLinesWin.ForceAxisRedraw = 0;
+    BRTWin.draw_spectra();
+    BRTWin.draw_time_axis(BRTWin.WinStart, BRTWin.WinEnd);
+    ATNWin.draw_time_axis(ATNWin.WindowStart, ATNWin.WindowEnd);
+    IWVWin.draw_time_axis(IWVWin.WindowStart, IWVWin.WindowEnd);
+    LWPWin.draw_time_axis(LWPWin.WindowStart, LWPWin.WindowEnd);
+    CBHWin.draw_time_axis(CBHWin.WindowStart, CBHWin.WindowEnd);
+}
+
+}  // namespace language
