@@ -315,6 +315,9 @@ void Refresh_After_Pass() {
     if (Form1 && Form1->StartupDone) Form1->LocTimeDateTimer();
     // The chart viewers draw their axes again with the new axis words.
     viewer::Language_Redraw::Redraw_All();
+    // So do the main window's live charts: their axes were drawn when they were laid out, with
+    // the words of that time. Laying them out again draws each empty and then with its samples.
+    if (Form1 && Form1->StartupDone) Form1->Layout_Panels(Form1->MainWidth, Form1->MainHeight);
     Redraw_Live_Chart_Words();
 }
 

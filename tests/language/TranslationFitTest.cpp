@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -54,16 +53,7 @@ class TranslationFit : public ::testing::TestWithParam<Language> {
 struct Cut {
     std::string where;  // window, or main window size and page, and the kind of control
     std::string text;
-    bool runsIntoAnother = false;
 };
-
-// Windows whose translated captions still run into the boxes beside them, to be laid out for
-// them: their texts are held to fit their own controls meanwhile.
-const std::set<std::string> kLayoutsStillToWiden = {"TMeasDef"};
-
-bool Still_To_Widen(const Cut& c) {
-    return c.runsIntoAnother && kLayoutsStillToWiden.count(c.where.substr(0, c.where.find(' '))) > 0;
-}
 
 // Every text cut short on every window and on the main window's pages; pictures of them into
 // folder when it is not empty.
@@ -71,10 +61,8 @@ std::vector<Cut> Cut_Texts(const std::string& folder) {
     const bool shots = !folder.empty();
     std::vector<Cut> cut;
     const auto add = [&cut](const std::string& where, const plat::CutText& c) {
-        cut.push_back(
-            {where + " / " + c.Control,
-             "\"" + c.Text + "\": " + std::to_string(c.TextWidth) + " in " + std::to_string(c.RoomWidth),
-             c.RunsIntoAnother});
+        cut.push_back({where + " / " + c.Control, "\"" + c.Text + "\": " + std::to_string(c.TextWidth) +
+                                                      " in " + std::to_string(c.RoomWidth)});
     };
 
     Create_Every_Window();
@@ -132,7 +120,7 @@ TEST_P(TranslationFit, EveryTranslatedTextFitsItsControl) {
     std::string list;
     int count = 0;
     for (const Cut& c : Cut_Texts(folder)) {
-        if (english[c.where]-- > 0 || Still_To_Widen(c)) continue;
+        if (english[c.where]-- > 0) continue;
         list += "\n  " + c.where + " " + c.text;
         ++count;
     }

@@ -191,9 +191,14 @@ std::string Chart_Text(int number, const char* fallback) {
     return fallback;
 }
 
+std::string Chart_Format_Text(int number, const char* fallback) {
+    if (Form1 && number > 0 && number < static_cast<int>(Form1->FormatTexts.size()) &&
+        !Form1->FormatTexts[static_cast<std::size_t>(number)].Text().empty())
+        return Form1->FormatTexts[static_cast<std::size_t>(number)].Text();
+    return fallback;
+}
+
 std::string Altitude_Title() {
     constexpr int Format_Altitude_Title = 86;
-    if (Form1 && !Form1->FormatTexts[Format_Altitude_Title].Text().empty())
-        return Form1->FormatTexts[Format_Altitude_Title].Text();
-    return "Altitude [km]";
+    return Chart_Format_Text(Format_Altitude_Title, "Altitude [km]");
 }

@@ -79,6 +79,11 @@ void Monitor_Value_Title(plat::Canvas& c, const std::string& title);
 
 // A text of the main window's text table, or its English default while the table has none.
 std::string Chart_Text(int number, const char* fallback);
+// The axis titles' numbers in the text table and among the format texts.
+constexpr int Text_Time_Title = 702, Text_Elevation_Title = 703, Text_Stability_Title = 718;
+constexpr int Format_BT_Title = 83, Format_IRT_Title = 84;
+// A plain text kept among the main window's format texts (some axis titles), or its default.
+std::string Chart_Format_Text(int number, const char* fallback);
 // The title of the charts' height axes: "Altitude [km]" or its translation.
 std::string Altitude_Title();
 

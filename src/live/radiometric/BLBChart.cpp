@@ -31,6 +31,8 @@ sensor_charts::BLB_View View_Of(const BLBWindow& w, int width, int height) {
     v.ElevMin = w.ElevMin;
     v.ElevMax = w.ElevMax;
     v.Tall = Form1 && Form1->Height() > 900;
+    v.Title = Chart_Format_Text(Format_BT_Title, "Brightness Temp. [K]");
+    v.ElevationTitle = Chart_Text(Text_Elevation_Title, "Elevation [\xC2\xB0]");
     return v;
 }
 

@@ -431,6 +431,7 @@ Display Master_Display() {
     d.Layout = {4, 31, false, 58, 10, 12, 2, false};
     d.Temps_Title = "Temperature [K]";
     d.Stab_Title = "Receiver Stability [K]";
+    d.Stab_Title_Text = Text_Stability_Title;
     d.Sky_Tip_Row = RAD.SkyTip_Capable[0][0] || RAD.SkyTip_Capable[0][1] || RAD.SkyTip_Capable[1][0] ||
                     RAD.SkyTip_Capable[1][1];
     d.Model = (HKDWin.Current.Columns >> 8) & 0xFF;
@@ -732,7 +733,7 @@ void hkd_charts::Draw_Time_Axis(Display& d, int chart, std::int32_t start, std::
         const std::string label = Sprintf("%02d:%02d:%02d", day / 3600, day / 60 % 60, day % 60);
         tick_labels.Centred(x, top + 7, label);
     }
-    if (d.Time_Title) c.TextOut((width - 10) / 2 - 10, height - 14, "Time");
+    if (d.Time_Title) c.TextOut((width - 10) / 2 - 10, height - 14, Chart_Text(Text_Time_Title, "Time"));
     hkd_charts::Frame(c, width, height, true);
     c.Unlock();
     Box(d, chart).Invalidate();
@@ -771,7 +772,7 @@ void hkd_charts::Draw_Value_Axis(Display& d, int chart, float min, float max) {
     }
     // The axis title, running upwards.
     c.Font.Escapement = 900;
-    const std::string title = stabilities ? d.Stab_Title : d.Temps_Title;
+    const std::string title = stabilities ? Chart_Text(d.Stab_Title_Text, d.Stab_Title) : d.Temps_Title;
     c.TextOut(1, plotHeight / 2 + c.TextWidth(title) / 2, title);
     c.Font.Escapement = 0;
     hkd_charts::Frame(c, width, height, true);

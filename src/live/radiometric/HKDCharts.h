@@ -111,6 +111,7 @@ struct Display {
     Flag_Layout Layout{};
     const char* Temps_Title = "";
     const char* Stab_Title = "";
+    int Stab_Title_Text = 0;   // the text-table number that translates Stab_Title (0: none)
     bool Time_Title = false;   // "Time" written under the time axis
     bool Sky_Tip_Row = false;  // the sky-tipping row is shown
     int Model = 0;             // instrument model code (model 4 has no target stability flag)

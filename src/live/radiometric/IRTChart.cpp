@@ -61,6 +61,10 @@ sensor_charts::IRT_View View_Of(const IRTWindow& w, int width, int height) {
     v.Max = w.IRTMax;
     v.Channels = Shown_Channels(w);
     v.Tall = Form1 && Form1->Height() > 900;
+    v.Title = Chart_Format_Text(Format_IRT_Title,
+                                "IR Temp. [\xC2\xB0"
+                                "C]");
+    v.TimeTitle = Chart_Text(Text_Time_Title, "Time");
     return v;
 }
 

@@ -214,8 +214,10 @@ std::int64_t First_Tick(std::int64_t a, std::int64_t step) {
     return (a / step + 1) * step;
 }
 
+// The axis titles' English defaults; the text table holds them from text 711 on, in this order.
 const char* const Titles[met::Quantities] = {"P [mbar]", "Temp.", "Rel.Hum. [%]", "W.Sp. [km/h]",
                                              "Wind Dir."};
+constexpr int Text_First_Title = 711;
 const char* const Unit_Texts[4] = {"", "[K]", "[°C]", "[°F]"};
 
 // The title written upwards in the axis strip, centred on the plot height.
@@ -227,9 +229,11 @@ void Vertical_Title(plat::Canvas& c, const std::string& title, int plotHeight) {
     c.Font.Escapement = 0;
 }
 
+// Read at each drawing, so that a redraw after a language switch shows the new words.
 std::string Title_Of(int chart, int unit) {
-    if (chart != 1) return Titles[chart];
-    return std::string(Titles[1]) + Unit_Texts[std::clamp(unit, 1, 3)];
+    const std::string title = Chart_Text(Text_First_Title + chart, Titles[chart]);
+    if (chart != 1) return title;
+    return title + Unit_Texts[std::clamp(unit, 1, 3)];
 }
 
 // The black frames of the plot area and of the whole chart.
