@@ -807,10 +807,11 @@ void TMeasDef::Place_Scanning_Tab() {
     Label56.SetBounds(x + 112, 60, 190, 18);
     auto range = [&](int y, plat::Label& startLb, plat::Edit& start, plat::Label& stopLb, plat::Edit& stop,
                      plat::Label& incrLb, plat::Edit& incr, plat::Label& resolution) {
-        startLb.SetBounds(x, y + 2, 42, 18);
-        start.SetBounds(x + 44, y, 66, 21);
-        stopLb.SetBounds(x + 118, y + 2, 38, 18);
-        stop.SetBounds(x + 158, y, 66, 21);
+        // The translations say "start angle" and "stop angle" in full: room for them.
+        startLb.SetBounds(x, y + 2, 64, 18);
+        start.SetBounds(x + 66, y, 60, 21);
+        stopLb.SetBounds(x + 132, y + 2, 64, 18);
+        stop.SetBounds(x + 198, y, 60, 21);
         incrLb.SetBounds(x, y + 25, 70, 18);
         incr.SetBounds(x + 72, y + 23, 66, 21);
         resolution.SetBounds(x + 144, y + 25, 160, 18);

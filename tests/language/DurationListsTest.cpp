@@ -28,7 +28,7 @@ TEST(UnitWord, KeepsTheLeadingSpacesAndTheNumberAndReplacesTheRest) {
         {"        1 sec     ", "s", "        1 s"},
         {"10 sec", "s", "10 s"},
         {"     10 Minutes", "min", "     10 min"},
-        {"          +1 h          ", "h", "          +1 Std"},
+        {"          +1 h          ", "h", "          +1 h"},
         {"       2 Hours ", "\xE5\xB0\x8F\xE6\x97\xB6", "       2 \xE5\xB0\x8F\xE6\x97\xB6"},
         {"        1 sec     ", "", "        1 "},  // an empty word leaves the number and one space
         {"        1 ", "s", "        1 s"},
