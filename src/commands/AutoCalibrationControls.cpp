@@ -49,7 +49,12 @@ void Place_Auto_Calibration(TForm1& f, panel_commands::Controls& k) {
     const auto caption = [&](const char* text, int l, int y, int w, bool right) {
         k.AutoCalibCaptions.push_back(std::make_unique<plat::Label>(&box, text));
         plat::Label& label = *k.AutoCalibCaptions.back();
-        if (right) label.SetAlignment(plat::Alignment::Right);
+        if (right) {
+            // A row caption ends where its values start: held to its cell, a longer text counts as
+            // cut instead of growing out of the box's left edge.
+            label.SetAlignment(plat::Alignment::Right);
+            label.SetAutoSize(false);
+        }
         label.SetBounds(l, y, w, row);
         return &label;
     };

@@ -93,6 +93,8 @@ class Panel : public Control {
     // The caption as set, without a copy (read-outs compare it with every sample).
     const std::string& Caption_Held() const;
     void SetAlignment(Alignment a);
+    // Where the caption stands in the panel, as the drawing places it (the toolkit's flags).
+    int CaptionPlacement() const { return textAlign_; }
     void SetBevel(bool raised);
     // A panel without a background of its own, with nothing but its parent under it, that takes
     // a new text often: it keeps what its parent paints under it and paints that itself, so that

@@ -120,6 +120,18 @@ const QWidget* Overlapping(const QWidget* w, const QRect& inked) {
     return nullptr;
 }
 
+// A control of w's own that stands on the inked part of w's caption: the caption of a panel or a
+// group shows through (or under) the controls it holds, and what a person reads there is the two
+// run together.
+const QWidget* ChildOver(const QWidget* w, const QRect& inked) {
+    for (const QObject* o : w->children()) {
+        const auto* child = qobject_cast<const QWidget*>(o);
+        if (!child || child->isHidden() || !ControlOf(child)) continue;
+        if (child->geometry().intersects(inked)) return child;
+    }
+    return nullptr;
+}
+
 class Checker {
   public:
     Checker(std::vector<CutText>& out, const QWidget* window) : out_(out), window_(window) {}
@@ -149,6 +161,10 @@ class Checker {
         if (const QWidget* over = Overlapping(w, inked))
             out_.push_back({what + " (running into " + KindAndName("the control", ControlOf(over)) + ")",
                             FromQ(text), inked.width(), inked.height(), 0, 0, true});
+        if (const QWidget* over = ChildOver(w, inked))
+            out_.push_back(
+                {what + " (crossed by " + KindAndName("a control it holds:", ControlOf(over)) + ")",
+                 FromQ(text), inked.width(), inked.height(), 0, 0});
     }
 
     void Widget(QWidget* w, Control* c) {
@@ -169,7 +185,7 @@ class Checker {
             Tools(bar);
         } else if (auto* panel = dynamic_cast<Panel*>(c)) {
             Check(KindAndName("Panel", c), w, w->font(), ToQ(panel->ShownCaption()),
-                  w->rect().adjusted(2, 0, -2, 0), Qt::AlignCenter);
+                  w->rect().adjusted(2, 0, -2, 0), Qt::Alignment::fromInt(panel->CaptionPlacement()));
         } else if (auto* status = dynamic_cast<StatusBar*>(c)) {
             // The bar's panels stand side by side from its left; the last takes what is left.
             int left = 0;

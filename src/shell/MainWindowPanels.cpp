@@ -445,8 +445,12 @@ MainWindowPanels::MainWindowPanels(plat::Form* form)
         m->SetReadOnly(true);
         m->Hide();  // the channel lists show only on request
     }
-    TiSeCurPar.SetCaption("");
-    ATNTiSeCurPar.SetCaption("");
+    // The caption (none in English; the translations name the row) stands at the row's left,
+    // where no read-out is: centred it would show through between them.
+    for (plat::Panel* p : {&TiSeCurPar, &ATNTiSeCurPar}) {
+        p->SetCaption("");
+        p->SetAlignment(plat::Alignment::Left);
+    }
     Design(TiSeCurPar, 6, 474, 897, 34);
     for (plat::Panel* p : {&Time, &Samp, &Elev, &Azi}) p->SetCaption("");
     Design(Time, 330, 8, 140, 18);

@@ -86,9 +86,14 @@ std::vector<Cut> Cut_Texts(const std::string& folder) {
     f.Local_Clock = &plat::Clock::LocalNow;
     const int width = f.Width(), height = f.Height();
     plat::TabSheet* const shown = f.MainRegister.ActivePage();
+    // The calibration timing, shown only for a radiometer that calibrates by itself, with its heads
+    // and row captions in view.
+    const bool timingShown = f.AutoCalibTiming.Visible();
+    f.AutoCalibTiming.Show();
     f.ShowForm();
     for (const auto& [w, h] : {std::pair{1280, 800}, std::pair{1920, 1080}}) {
         f.Layout_Panels(w, h);
+        f.Place_Calibration_Timing();
         for (int p = 0; p < f.MainRegister.PageCount(); ++p) {
             f.MainRegister.SetActivePage(f.MainRegister.Page(p));
             testsupport::Pump(20);
@@ -99,6 +104,7 @@ std::vector<Cut> Cut_Texts(const std::string& folder) {
         }
     }
     f.MainRegister.SetActivePage(shown);
+    f.AutoCalibTiming.SetVisible(timingShown);
     f.Hide();
     f.Layout_Panels(width, height);
     return cut;

@@ -289,6 +289,41 @@ TEST(CutTexts, CountATextThatRunsIntoTheControlBesideIt) {
     }
 }
 
+// A caption that the controls its panel or group holds stand on reads run together with them
+// ("180.0°Current ParametersND"): counted as cut. The same caption at the panel's free left, a
+// hidden control over it and a group's controls below its title are not.
+TEST(CutTexts, CountACaptionThatTheControlsItsBoxHoldsStandOn) {
+    plat::Form form;
+    form.SetClientSize(600, 300);
+    plat::Panel centred(&form, "Current Parameters");
+    centred.SetBounds(0, 0, 500, 34);
+    plat::Panel readout(&centred, "180.0°");
+    readout.SetBounds(220, 8, 60, 18);
+    plat::Panel left(&form, "Current Parameters");
+    left.SetBounds(0, 40, 500, 34);
+    left.SetAlignment(plat::Alignment::Left);
+    plat::Panel beside(&left, "180.0°");
+    beside.SetBounds(220, 8, 60, 18);
+    plat::Panel covered(&form, "Spectra");
+    covered.SetBounds(0, 80, 200, 34);
+    plat::CheckBox hiddenBox(&covered, "ND");
+    hiddenBox.SetBounds(60, 8, 80, 18);
+    hiddenBox.Hide();
+    plat::GroupBox group(&form, "Colour Scale");
+    group.SetBounds(0, 120, 200, 80);
+    plat::Edit below(&group);
+    below.SetBounds(8, 20, 60, 20);
+    plat::GroupBox crossed(&form, "Contours");
+    crossed.SetBounds(210, 120, 200, 80);
+    plat::Button onTitle(&crossed, "On");
+    onTitle.SetBounds(20, 0, 40, 22);
+    form.ShowForm();
+
+    std::vector<std::string> found;
+    for (const plat::CutText& c : plat::CutTexts(form)) found.push_back(c.Text);
+    EXPECT_EQ(found, (std::vector<std::string>{"Current Parameters", "Contours"}));
+}
+
 TEST(ShortenedPanel, ShowsAPathTooLongForItWithItsStartAndFileNameAndKeepsItWhole) {
     plat::Form form;
     form.SetClientSize(400, 300);
