@@ -315,8 +315,9 @@ void TRadConnect::Show_Connection_Failed() {
         message.Repaint();
     }
     plat::StatusBar& bar = Pick(s, f.StatusBar1, f.StatusBar2);
-    bar.SetPanelText(0, f.TextTable[s == 0 ? 252 : 253] + f.TextTable[260]);
-    bar.SetPanelText(1, f.TextTable[s == 0 ? 250 : 251] + f.TextTable[259]);
+    // The prefixes in force: a radiometer alone names no master.
+    bar.SetPanelText(0, f.StatusBarPrefix[s == 0 ? 0 : 1] + f.TextTable[260]);
+    bar.SetPanelText(1, f.StatusBarPrefix[s == 0 ? 2 : 3] + f.TextTable[259]);
     if (s != 0) return;
     f.AutoCalibTiming.Hide();
     for (plat::Action* a : {&f.SendCFG, &f.DataTrans, &f.StopMeasurement, &f.ContinueMeasurement,

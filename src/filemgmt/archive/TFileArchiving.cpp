@@ -23,7 +23,6 @@ constexpr const char* kCSRoutine = "HiddenForm --> TFileArchiving::ArchiveCSData
 // Entries of the text table.
 enum Archive_Text {
     tBreakCaption = 40,
-    tStatusPrefix = 252,
     tDataHeadline = 750,
     tArchiving = 751,
     tArchivingConcat = 752,
@@ -250,7 +249,8 @@ void TFileArchiving::Show_Progress(int statusWord, const std::string& fileName) 
     Synchronize([statusWord, fileName] {
         if (Attention) Attention->SecondLine.SetCaption(fileName);
         if (Form1)
-            Form1->StatusBar1.SetPanelText(0, Text(tStatusPrefix) + Text(statusWord) + " -> " + fileName);
+            Form1->StatusBar1.SetPanelText(0,
+                                           Form1->StatusBarPrefix[0] + Text(statusWord) + " -> " + fileName);
     });
 }
 
@@ -276,7 +276,8 @@ void TFileArchiving::End_Of_Run() {
     }
     if (Form1) {
         Form1->ArchiveNow = 0;
-        if (progressShown_) Form1->StatusBar1.SetPanelText(0, Text(tStatusPrefix));
+        // The message prefix in force: a radiometer alone names no master.
+        if (progressShown_) Form1->StatusBar1.SetPanelText(0, Form1->StatusBarPrefix[0]);
     }
     if (settings_.Enabled) Set_Controls_Enabled(true);
     gActive = false;

@@ -255,3 +255,14 @@ TEST_F(ArchivingRun, SwitchedOffMovesNothingAndEndsTheRun) {
 }
 
 }  // namespace
+
+// A radiometer alone has status-bar prefixes of its own: the run's progress names no master.
+TEST_F(ArchivingRun, TheStatusBarKeepsThePrefixOfTheRadiometersInForce) {
+    TForm1& f = *Form1;
+    const auto prefixes = f.StatusBarPrefix;
+    f.StatusBarPrefix[0] = f.TextTable[256];
+    Hourly(3);
+    Run();
+    EXPECT_EQ(f.StatusBar1.PanelText(0), f.TextTable[256]);
+    f.StatusBarPrefix = prefixes;
+}
