@@ -892,8 +892,8 @@ TEST_F(CanvasTest, PutRowsCopiesRowsInTheImagesOrderWithinTheClip) {
       public:
         const Color* Row(int y) override {
             for (int x = 0; x < 9; ++x)
-                row_[static_cast<std::size_t>(x)] =
-                    plat::Image_Pixel(x == 4 ? colors::BtnFace : plat::Rgb(20 * x + 1, 30 * y + 2, 7 * x + 3));
+                row_[static_cast<std::size_t>(x)] = plat::Image_Pixel(
+                    x == 4 ? colors::BtnFace : plat::Rgb(20 * x + 1, 30 * y + 2, 7 * x + 3));
             return row_.data();
         }
         bool Image_Order() const override { return true; }

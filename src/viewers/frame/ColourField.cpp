@@ -250,7 +250,8 @@ void Field_Painter::Put_Strip_Rows() {
                 const int x = p.first_ + i;
                 const plat::Color empty =
                     x >= p.stripClear_ && x < p.stripClearEnd_ ? plat::colors::White : plat::colors::None;
-                empty_[static_cast<std::size_t>(i)] = i >= lead_ && imageOrder ? plat::Image_Pixel(empty) : empty;
+                empty_[static_cast<std::size_t>(i)] =
+                    i >= lead_ && imageOrder ? plat::Image_Pixel(empty) : empty;
             }
             row_ = empty_;
             p.strip_.assign(static_cast<std::size_t>(lead_) * static_cast<std::size_t>(p.height_),
@@ -266,7 +267,7 @@ void Field_Painter::Put_Strip_Rows() {
                         p_.bands_[static_cast<std::size_t>(p_.rowEvents_[static_cast<std::size_t>(e)])];
                     const std::uint32_t colour = imageOrder_ ? b.Pixel : b.Colour;
                     for (int x = b.X0; x < b.X1; ++x)
-                        row_[static_cast<std::size_t>(x)] = !start ? empty_[static_cast<std::size_t>(x)]
+                        row_[static_cast<std::size_t>(x)] = !start      ? empty_[static_cast<std::size_t>(x)]
                                                             : x < lead_ ? b.Colour
                                                                         : colour;
                 }

@@ -142,7 +142,8 @@ class Field_Painter {
             if (col.First_Band < 0) col.First_Band = static_cast<int>(bands_.size());
             col.Last_Band = static_cast<int>(bands_.size());
         }
-        bands_.push_back({from, to, top, bottom, colour, plat::Image_Pixel(colour), ends && bottom < height_});
+        bands_.push_back(
+            {from, to, top, bottom, colour, plat::Image_Pixel(colour), ends && bottom < height_});
     }
     // A black segment of the elevation line, its end pixel left out.
     void Line(int x0, int y0, int x1, int y1);

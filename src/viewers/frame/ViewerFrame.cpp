@@ -518,7 +518,8 @@ Record_Blocks::Record_Blocks(Files& store, const std::string& context, int handl
 bool Record_Blocks::Refill() {
     const auto size = static_cast<std::size_t>(recordSize_);
     if (remaining_ <= 0 || failed_) return false;
-    std::int64_t records = std::min<std::int64_t>(remaining_, static_cast<std::int64_t>(block_.size() / size));
+    std::int64_t records =
+        std::min<std::int64_t>(remaining_, static_cast<std::int64_t>(block_.size() / size));
     // A file cut short since it was opened fails a whole block: its records are then read one
     // by one, as far as they go.
     while (!store_.safe_read(context_, block_.data(), size, static_cast<std::size_t>(records), handle_)) {

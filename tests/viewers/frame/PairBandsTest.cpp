@@ -77,7 +77,9 @@ std::vector<plat::Color> Pixels(plat::Bitmap& b) {
 TEST(PairBands, EachStepWorkedOutOnItsOwnGivesTheWalksBandsAndLastColour) {
     testsupport::EnsureProgramWindows();  // the palette
     std::mt19937 random(7);
-    const auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+    const auto uniform = [&](double lo, double hi) {
+        return std::uniform_real_distribution<double>(lo, hi)(random);
+    };
     // Scales wide and narrow (a span of 0.01 K makes steps narrower than a step's margin), and
     // one with no span.
     const double scales[][2] = {{200, 300}, {250, 264}, {271.3, 271.31}, {280, 280}, {-40, 45.5}};
@@ -88,12 +90,15 @@ TEST(PairBands, EachStepWorkedOutOnItsOwnGivesTheWalksBandsAndLastColour) {
             const double span = std::max(sc[1] - sc[0], 2.0);
             // Six channels, irregularly spaced; values within the scale and off it.
             std::vector<float> positions{22.24f};
-            for (int i = 1; i < 6; ++i) positions.push_back(positions.back() + static_cast<float>(uniform(0.2, 4)));
+            for (int i = 1; i < 6; ++i)
+                positions.push_back(positions.back() + static_cast<float>(uniform(0.2, 4)));
             std::vector<float> values;
-            for (int i = 0; i < 6; ++i) values.push_back(static_cast<float>(uniform(sc[0] - 0.3 * span, sc[1] + 0.3 * span)));
+            for (int i = 0; i < 6; ++i)
+                values.push_back(static_cast<float>(uniform(sc[0] - 0.3 * span, sc[1] + 0.3 * span)));
             if (round % 5 == 1) values[2] = values[3];  // a flat pair
             if (round % 7 == 2) values[4] = std::numeric_limits<float>::quiet_NaN();
-            if (round % 3 == 0) values[1] = static_cast<float>(sc[0] + (sc[1] - sc[0]) * 7 / 53.95);  // on a step start
+            if (round % 3 == 0)
+                values[1] = static_cast<float>(sc[0] + (sc[1] - sc[0]) * 7 / 53.95);  // on a step start
             // The window's low end inside the first pair or below it, its high end anywhere.
             const float low = static_cast<float>(uniform(positions[0] - 1, positions[1]));
             const float high = static_cast<float>(uniform(positions[3], positions[5] + 2));
