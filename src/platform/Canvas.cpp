@@ -1369,13 +1369,16 @@ void Canvas::PutRows(int x, int y, int width, int height, RowSource& rows, Color
     const Box dst = Box{x, y, Sat(std::int64_t{x} + width), Sat(std::int64_t{y} + height)}.Intersect(t.clip);
     if (dst.Empty()) return;
     const int n = dst.r - dst.l;
+    const bool imageOrder = rows.Image_Order();
     // The rows above the clip are still asked for: a source may make each row from the one before.
     for (int yy = y; yy < dst.b; ++yy) {
         const Color* row = rows.Row(yy - y);
         if (yy < dst.t) continue;
         const Color* from = row + (dst.l - x);
         QRgb* to = &t.At(dst.l, yy);
-        if (!Any_Marked(from, n))
+        if (imageOrder)
+            std::memcpy(to, from, static_cast<std::size_t>(n) * sizeof(QRgb));
+        else if (!Any_Marked(from, n))
             Put_Plain_Row(to, from, n);
         else
             for (int i = 0; i < n; ++i) Put_Pixel(to[i], from[i], unset);

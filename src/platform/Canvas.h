@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -41,7 +42,17 @@ class RowSource {
     virtual ~RowSource() = default;
     // The block's colours of row y (0 = its top row), width entries, valid until the next call.
     virtual const Color* Row(int y) = 0;
+    // True when every row holds the image's own pixels (Image_Pixel of each colour), none
+    // unset: they are copied as they are, with no look at them.
+    virtual bool Image_Order() const { return false; }
 };
+
+// The image's own pixel of a colour (what Canvas::PutRows copies from a row source in the
+// image's order); colors::None has none, it is no colour to give here.
+inline std::uint32_t Image_Pixel(Color c) {
+    if ((c & 0xFF000000u) != 0) c = ResolveColor(c);
+    return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+}
 
 // A canvas draws into an image it does not own. The image must outlive the canvas's use.
 class Canvas {

@@ -902,6 +902,36 @@ TEST_F(CanvasTest, PutRowsWritesEveryPixelOfRowsOfAnyWidth) {
         }
 }
 
+// Rows given in the image's own order are copied as they are: each pixel reads back as the
+// colour it was made from, within the clip, system colours resolved.
+TEST_F(CanvasTest, PutRowsCopiesRowsInTheImagesOrderWithinTheClip) {
+    class Image_Rows final : public plat::RowSource {
+      public:
+        const Color* Row(int y) override {
+            for (int x = 0; x < 9; ++x)
+                row_[static_cast<std::size_t>(x)] = plat::Image_Pixel(
+                    x == 4 ? colors::BtnFace : plat::Rgb(20 * x + 1, 30 * y + 2, 7 * x + 3));
+            return row_.data();
+        }
+        bool Image_Order() const override { return true; }
+
+      private:
+        std::array<Color, 9> row_{};
+    };
+    img.Fill(colors::Gray);
+    c.SetClipRect({3, 0, 16, 3});
+    Image_Rows rows;
+    c.PutRows(1, 1, 9, 4, rows);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 16; ++x) {
+            Color expected = colors::Gray;
+            if (x >= 3 && x < 10 && y >= 1 && y < 3)
+                expected = x - 1 == 4 ? plat::ResolveColor(colors::BtnFace)
+                                      : plat::Rgb(20 * (x - 1) + 1, 30 * (y - 1) + 2, 7 * (x - 1) + 3);
+            ASSERT_EQ(img.Pixel(x, y), expected) << x << " " << y;
+        }
+}
+
 TEST_F(CanvasTest, StretchDrawScalesTheWholeSource) {
     Image32 src(2, 2);
     src.SetPixel(0, 0, colors::Red);

@@ -235,16 +235,29 @@ void Field_Painter::Put_Strip_Rows() {
             rowEvents_[static_cast<std::size_t>(rowStart_[static_cast<std::size_t>(2 * b.Bottom + 1)]++)] =
                 static_cast<int>(i);
     }
+    // Where every pixel of the strip inside the picture is set (its columns cleared white where
+    // no band lies), the rows are made in the picture's own order and copied as they are. The
+    // few columns at the strip's start that an earlier strip or line cleared already keep the
+    // picture's pixels where no band lies: they are gathered apart and written after the rows.
+    const int inPicture = std::min(first_ + Strip_Width, c_.Width());
+    const int lead = stripClear_ - first_;
+    const bool imageOrder = lead <= Most_Lead_Columns && stripClearEnd_ >= inPicture;
     class Rows final : public plat::RowSource {
       public:
-        explicit Rows(const Field_Painter& p) : p_(p) {
+        Rows(Field_Painter& p, bool imageOrder, int lead)
+            : p_(p), imageOrder_(imageOrder), lead_(imageOrder ? lead : 0) {
             for (int i = 0; i < Strip_Width; ++i) {
                 const int x = p.first_ + i;
-                empty_[static_cast<std::size_t>(i)] =
+                const plat::Color empty =
                     x >= p.stripClear_ && x < p.stripClearEnd_ ? plat::colors::White : plat::colors::None;
+                empty_[static_cast<std::size_t>(i)] =
+                    i >= lead_ && imageOrder ? plat::Image_Pixel(empty) : empty;
             }
             row_ = empty_;
+            p.strip_.assign(static_cast<std::size_t>(lead_) * static_cast<std::size_t>(p.height_),
+                            plat::colors::None);
         }
+        bool Image_Order() const override { return imageOrder_; }
         const plat::Color* Row(int y) override {
             const auto set = [&](int key, bool start) {
                 const std::vector<int>& at = p_.rowStart_;
@@ -252,22 +265,31 @@ void Field_Painter::Put_Strip_Rows() {
                      ++e) {
                     const Strip_Band& b =
                         p_.bands_[static_cast<std::size_t>(p_.rowEvents_[static_cast<std::size_t>(e)])];
+                    const std::uint32_t colour = imageOrder_ ? b.Pixel : b.Colour;
                     for (int x = b.X0; x < b.X1; ++x)
-                        row_[static_cast<std::size_t>(x)] =
-                            start ? b.Colour : empty_[static_cast<std::size_t>(x)];
+                        row_[static_cast<std::size_t>(x)] = !start      ? empty_[static_cast<std::size_t>(x)]
+                                                            : x < lead_ ? b.Colour
+                                                                        : colour;
                 }
             };
             set(2 * y, false);
             set(2 * y + 1, true);
-            return row_.data();
+            for (int i = 0; i < lead_; ++i)
+                p_.strip_[static_cast<std::size_t>(i) * static_cast<std::size_t>(p_.height_) +
+                          static_cast<std::size_t>(y)] = row_[static_cast<std::size_t>(i)];
+            return row_.data() + lead_;
         }
 
       private:
-        const Field_Painter& p_;
+        Field_Painter& p_;
+        bool imageOrder_;
+        int lead_;
         std::array<plat::Color, Strip_Width> empty_{}, row_{};
     };
-    Rows rows(*this);
-    c_.PutRows(first_, 0, Strip_Width, height_, rows);
+    Rows rows(*this, imageOrder, lead);
+    const int apart = imageOrder ? lead : 0;
+    c_.PutRows(first_ + apart, 0, Strip_Width - apart, height_, rows);
+    if (apart > 0) c_.PutPixels(first_, 0, apart, height_, strip_.data(), height_, 1, plat::colors::None);
 }
 
 plat::Color Fill_Pair(Field_Painter& out, const Chart_Geometry& g, int x0, int x1, const Field_Axis& axis,
@@ -288,30 +310,12 @@ plat::Color Fill_Pair(Field_Painter& out, const Chart_Geometry& g, int x0, int x
     const int top = 0, bottom = g.Field_Height();
     double yOfAt = std::numeric_limits<double>::quiet_NaN();  // the last frequency placed, and its y
     int yOf = 0;
-    // The next band's value lies just past the step start this one ends at, so its colour index
-    // is the scale's for that start.
-    int i = scale.Index(v);
-    for (int bands = 0; f < fk1 && bands < Most_Bands; ++bands) {
+    // The palette looked up once: every band takes its colour from it.
+    const plat::Color* palette = Form1 ? Form1->ColorPalette.data() : nullptr;
+    // The band from f to end in the colour of index i.
+    const auto band = [&](double end, int i) {
         const int colourIndex = std::clamp(i, 0, Palette_Colours - 1);
-        // Outside the scale every band has the end colour: go straight to the scale's edge. Only
-        // the edge the line runs to is worked out.
-        double end = fk1;
-        int next = i;
-        if (dv > 0) {
-            const auto j = static_cast<std::size_t>(std::clamp(i + 1, 0, Palette_Colours));
-            end = (scale.Step_Start[j] - vs) * df / dv + fs;
-            next = scale.Index_Past_Start[j];
-        } else if (dv < 0) {
-            const auto j = static_cast<std::size_t>(std::clamp(i, 0, Palette_Colours));
-            end = (scale.Step_Start[j] - vs) * df / dv + fs;
-            next = scale.Index_Before_Start[j];
-        }
-        const bool outward = (i < 0 && dv < 0) || (i > Palette_Colours - 1 && dv > 0);
-        if (dv == 0 || outward || !(end < fk1)) {
-            end = fk1;
-            next = scale.Index(tk1);
-        }
-        last = Palette_Colour(colourIndex);
+        last = palette ? palette[colourIndex] : plat::colors::Black;
         // A band starts where the one before it ended.
         const int yStart = f == yOfAt ? yOf : std::clamp(axis.Y_Of(g, f), top, bottom);
         const int yEnd = std::clamp(axis.Y_Of(g, end), top, bottom);
@@ -319,8 +323,31 @@ plat::Color Fill_Pair(Field_Painter& out, const Chart_Geometry& g, int x0, int x
         yOfAt = end;
         yOf = yEnd;
         f = std::max(end, f);
-        i = next;
+    };
+    // The next band's value lies just past the step start this one ends at, so its colour index
+    // is the scale's for that start: the indices follow from the tables alone, and each band's
+    // end is worked out apart from the one before it. The band that reaches the pair's end (or
+    // any band outside the scale, which goes straight to the end in the end colour) leaves the
+    // loop and is drawn after it.
+    int i = scale.Index(v);
+    int bands = 0;
+    bool toEnd = false;
+    for (; f < fk1 && bands < Most_Bands; ++bands) {
+        const bool outward = (i < 0 && dv < 0) || (i > Palette_Colours - 1 && dv > 0);
+        if (dv == 0 || outward) {
+            toEnd = true;
+            break;
+        }
+        const auto j = static_cast<std::size_t>(std::clamp(dv > 0 ? i + 1 : i, 0, Palette_Colours));
+        const double end = (scale.Step_Start[j] - vs) * df / dv + fs;
+        if (!(end < fk1)) {
+            toEnd = true;
+            break;
+        }
+        band(end, i);
+        i = dv > 0 ? scale.Index_Past_Start[j] : scale.Index_Before_Start[j];
     }
+    if (toEnd) band(fk1, i);
     return last;
 }
 
@@ -380,6 +407,7 @@ void Draw_Field_Columns(plat::Canvas& c, const Chart_Geometry& g, const Field_St
     // Contour lines are drawn into the picture as the columns go by, so with levels the bands
     // are too.
     Field_Painter out(c, g, contours.Empty());
+    Rain_Columns rain(f.Rain);
     bool first = true;
     for (Field_Column col; source.Next(col);) {
         const std::size_t k = std::min(col.Values.size(), col.Levels.size());
@@ -421,7 +449,7 @@ void Draw_Field_Columns(plat::Canvas& c, const Chart_Geometry& g, const Field_St
             }
             if (x > x0)
                 contours.Column(x0, x, std::span<const float>(prev, k), values, grid.Rows, k0, k1, under);
-            if (f.Rain && x > x0) Draw_Rain_Column(*f.Rain, x0 - 50, x - 50, col.Flag);
+            if (x > x0) rain.Add(x0 - 50, x - 50, col.Flag);
         }
         std::swap(rowA, rowB);
         if (t >= f.Window.End) break;
@@ -509,6 +537,11 @@ void Draw_Rain_Column(plat::Canvas& c, int x0, int x1, std::uint8_t flag) {
     c.Brush.Style = plat::BrushStyle::Solid;
     c.Brush.Color = (flag & 1) ? plat::colors::Blue : plat::colors::Gray;
     c.FillRect({x0, 0, x1, c.Height()});
+}
+
+void Rain_Columns::Flush() {
+    if (c_ && to_ > from_) Draw_Rain_Column(*c_, from_, to_, rain_);
+    from_ = to_ = 0;
 }
 
 void Draw_Elevation_Segment(Field_Painter& out, const Chart_Geometry& g, int x0, int y0, int x1, int y1) {

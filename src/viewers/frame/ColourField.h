@@ -108,6 +108,10 @@ struct Field_Axis {
 class Field_Painter {
   public:
     static constexpr int Strip_Width = 64;
+    // A strip whose first columns were cleared before it (by the strip before it or a line)
+    // keeps the picture's pixels there where no band lies; up to this many such columns are
+    // written apart, a strip with more row by row as given.
+    static constexpr int Most_Lead_Columns = 4;
     Field_Painter(plat::Canvas& c, const Chart_Geometry& g, bool gather);
     ~Field_Painter() { Flush(); }
     Field_Painter(const Field_Painter&) = delete;
@@ -138,7 +142,8 @@ class Field_Painter {
             if (col.First_Band < 0) col.First_Band = static_cast<int>(bands_.size());
             col.Last_Band = static_cast<int>(bands_.size());
         }
-        bands_.push_back({from, to, top, bottom, colour, ends && bottom < height_});
+        bands_.push_back(
+            {from, to, top, bottom, colour, plat::Image_Pixel(colour), ends && bottom < height_});
     }
     // A black segment of the elevation line, its end pixel left out.
     void Line(int x0, int y0, int x1, int y1);
@@ -149,7 +154,8 @@ class Field_Painter {
         int X0, X1;  // strip columns
         int Top, Bottom;
         plat::Color Colour;
-        bool Ends;  // the row below the band takes the strip's empty colour again
+        std::uint32_t Pixel;  // the colour in the picture's own order
+        bool Ends;            // the row below the band takes the strip's empty colour again
     };
 
   private:
@@ -261,6 +267,32 @@ void Draw_Legend_Labels_At(plat::Canvas& c, double lo, double hi, int left, cons
 
 // The rain strip: column x0 .. x1 of the strip blue when bit 0 of the flag is set, else grey.
 void Draw_Rain_Column(plat::Canvas& c, int x0, int x1, std::uint8_t flag);
+
+// The rain strip's columns of a drawing, each touching column of the same colour joined to the
+// one before it and filled with it (the same pixels as one fill a column), at the latest when
+// the drawing ends.
+class Rain_Columns {
+  public:
+    explicit Rain_Columns(plat::Canvas* c) : c_(c) {}
+    ~Rain_Columns() { Flush(); }
+    Rain_Columns(const Rain_Columns&) = delete;
+    Rain_Columns& operator=(const Rain_Columns&) = delete;
+    void Add(int x0, int x1, std::uint8_t flag) {
+        if (!c_) return;
+        if (x0 != to_ || (flag & 1) != rain_) {
+            Flush();
+            from_ = x0;
+            rain_ = flag & 1;
+        }
+        to_ = x1;
+    }
+    void Flush();
+
+  private:
+    plat::Canvas* c_;
+    int from_ = 0, to_ = 0;
+    std::uint8_t rain_ = 0;
+};
 
 // The elevation line from (x0, y0) to (x1, y1): nothing when both ends lie below the field, an
 // end below it moved along the line to the field's bottom edge, the left end at least 50.

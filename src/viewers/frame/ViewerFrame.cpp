@@ -515,41 +515,25 @@ Record_Blocks::Record_Blocks(Files& store, const std::string& context, int handl
     }
 }
 
-std::span<const std::uint8_t> Record_Blocks::Next() {
+bool Record_Blocks::Refill() {
     const auto size = static_cast<std::size_t>(recordSize_);
-    if (used_ + size > filled_) {
-        if (remaining_ <= 0 || failed_) return {};
-        std::int64_t records =
-            std::min<std::int64_t>(remaining_, static_cast<std::int64_t>(block_.size() / size));
-        // A file cut short since it was opened fails a whole block: its records are then read one
-        // by one, as far as they go.
-        while (!store_.safe_read(context_, block_.data(), size, static_cast<std::size_t>(records), handle_)) {
-            if (records == 1) {
-                failed_ = true;
-                remaining_ = 0;
-                return {};
-            }
-            records = 1;
+    if (remaining_ <= 0 || failed_) return false;
+    std::int64_t records =
+        std::min<std::int64_t>(remaining_, static_cast<std::int64_t>(block_.size() / size));
+    // A file cut short since it was opened fails a whole block: its records are then read one
+    // by one, as far as they go.
+    while (!store_.safe_read(context_, block_.data(), size, static_cast<std::size_t>(records), handle_)) {
+        if (records == 1) {
+            failed_ = true;
+            remaining_ = 0;
+            return false;
         }
-        remaining_ -= records;
-        used_ = 0;
-        filled_ = static_cast<std::size_t>(records) * size;
+        records = 1;
     }
-    std::span<const std::uint8_t> r(block_.data() + used_, size);
-    used_ += size;
-    return r;
-}
-
-std::int32_t Record_I32(std::span<const std::uint8_t> r, std::size_t offset) {
-    std::int32_t v = 0;
-    std::memcpy(&v, r.data() + offset, 4);
-    return v;
-}
-
-float Record_F32(std::span<const std::uint8_t> r, std::size_t offset) {
-    float v = 0;
-    std::memcpy(&v, r.data() + offset, 4);
-    return v;
+    remaining_ -= records;
+    used_ = 0;
+    filled_ = static_cast<std::size_t>(records) * size;
+    return true;
 }
 
 // ---- Time series

@@ -32,6 +32,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -281,11 +282,20 @@ class Record_Blocks {
   public:
     Record_Blocks(Files& store, const std::string& context, int handle, const FrameGeometry& geometry,
                   std::int64_t first, std::int64_t count);
-    // The next record's bytes, or empty at the end or after a failed read.
-    std::span<const std::uint8_t> Next();
+    // The next record's bytes, or empty at the end or after a failed read. Inline: a drawing
+    // asks for every record of a day.
+    std::span<const std::uint8_t> Next() {
+        const auto size = static_cast<std::size_t>(recordSize_);
+        if (used_ + size > filled_ && !Refill()) return {};
+        std::span<const std::uint8_t> r(block_.data() + used_, size);
+        used_ += size;
+        return r;
+    }
     bool Failed() const { return failed_; }
 
   private:
+    // The next block read; false at the end or when the read failed.
+    bool Refill();
     Files& store_;
     const std::string& context_;
     int handle_;
@@ -297,8 +307,16 @@ class Record_Blocks {
 };
 
 // Little-endian fields of a record.
-std::int32_t Record_I32(std::span<const std::uint8_t> r, std::size_t offset);
-float Record_F32(std::span<const std::uint8_t> r, std::size_t offset);
+inline std::int32_t Record_I32(std::span<const std::uint8_t> r, std::size_t offset) {
+    std::int32_t v = 0;
+    std::memcpy(&v, r.data() + offset, 4);
+    return v;
+}
+inline float Record_F32(std::span<const std::uint8_t> r, std::size_t offset) {
+    float v = 0;
+    std::memcpy(&v, r.data() + offset, 4);
+    return v;
+}
 
 // ---- Time series
 // The scales of one curve chart: a sample (t, v) lies at x = trunc((t - start) kx) + 50 and

@@ -180,6 +180,7 @@ void Spectral_Chart_Viewer::fill_colorfield() {
     // the bands are too.
     viewer::Field_Painter out(c, g, contours.Empty());
     out.Clear(51, W);
+    viewer::Rain_Columns rainColumns(&rain);
     int prevY = 0;
     float lastAngle = std::numeric_limits<float>::quiet_NaN();
     int angleY = 0;
@@ -218,7 +219,7 @@ void Spectral_Chart_Viewer::fill_colorfield() {
         if (wide && inView)
             contours.Column(prevX, x, std::span<const float>(prev, up), std::span<const float>(cur, up),
                             std::span<const int>(channelY.data(), up), k0, k1, under);
-        if (wide) viewer::Draw_Rain_Column(rain, prevX - 50, x - 50, flag);
+        if (wide) rainColumns.Add(prevX - 50, x - 50, flag);
         if (BlankAngle == 0 && (x != prevX || y != prevY))
             viewer::Draw_Elevation_Segment(out, g, prevX, prevY, x, y);
         next_row();
@@ -226,6 +227,7 @@ void Spectral_Chart_Viewer::fill_colorfield() {
         if (time >= WindowEndTime) break;
     }
     FileStore.safe_close(handle);
+    rainColumns.Flush();
     ChannelMin = channelMin;
     ChannelMax = channelMax;
     out.Flush();
