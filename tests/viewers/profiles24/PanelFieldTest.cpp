@@ -303,6 +303,25 @@ TEST_F(PanelField, LegendOfANewRangeShowsNoLabelOfTheOldOne) {
     }
 }
 
+// The rows of each height label's ink, as runs [first, last], below the frame line and above
+// the time strip of a panel picture of height ph.
+std::vector<std::pair<int, int>> Height_Label_Rows(const plat::Canvas& c, int ph) {
+    auto inked = [&](int y) {
+        for (int x = 13; x < 44; ++x)
+            if (c.Pixel(x, y) != plat::colors::Aqua) return true;
+        return false;
+    };
+    std::vector<std::pair<int, int>> runs;
+    for (int y = 1; y < ph - 26; ++y) {
+        if (!inked(y)) continue;
+        if (!runs.empty() && runs.back().second == y - 1)
+            runs.back().second = y;
+        else
+            runs.push_back({y, y});
+    }
+    return runs;
+}
+
 // The height labels as a person sees them at the panels' height in a 1280 x 800 window: the top
 // tick lies on the picture's top edge, where its label once sat jammed against the label below
 // it. Each label stands apart, clear of the frame, or is left out.
@@ -311,22 +330,7 @@ TEST_F(PanelField, HeightLabelsStandApartAndClearOfTheFrame) {
     Size_Hidden(f->TPHidden, W, PH);
     Profiles24Win.HeightMax[1] = 10000;
     Profiles24Win.Draw_Height_Axis(1);
-    const plat::Canvas& c = f->TPHidden.Canvas();
-    auto inked = [&](int y) {
-        for (int x = 13; x < 44; ++x)
-            if (c.Pixel(x, y) != plat::colors::Aqua) return true;
-        return false;
-    };
-    // The rows of each label's ink, as runs [first, last], below the frame line and above the
-    // time strip.
-    std::vector<std::pair<int, int>> runs;
-    for (int y = 1; y < PH - 26; ++y) {
-        if (!inked(y)) continue;
-        if (!runs.empty() && runs.back().second == y - 1)
-            runs.back().second = y;
-        else
-            runs.push_back({y, y});
-    }
+    const std::vector<std::pair<int, int>> runs = Height_Label_Rows(f->TPHidden.Canvas(), PH);
     ASSERT_GE(runs.size(), 9u);
     EXPECT_GT(runs.front().first, 1) << "a label on the frame line";
     // Two lines of text keep their leading between them (the top label once stood a row above
@@ -344,19 +348,7 @@ TEST_F(PanelField, HeightLabelsOfANarrowRangeDifferFromEachOther) {
     Profiles24Win.HeightMax[1] = 10000;
     Profiles24Win.Draw_Height_Axis(1);
     const plat::Canvas& c = f->TPHidden.Canvas();
-    auto inked = [&](int y) {
-        for (int x = 13; x < 44; ++x)
-            if (c.Pixel(x, y) != plat::colors::Aqua) return true;
-        return false;
-    };
-    std::vector<std::pair<int, int>> runs;
-    for (int y = 1; y < PH - 26; ++y) {
-        if (!inked(y)) continue;
-        if (!runs.empty() && runs.back().second == y - 1)
-            runs.back().second = y;
-        else
-            runs.push_back({y, y});
-    }
+    const std::vector<std::pair<int, int>> runs = Height_Label_Rows(c, PH);
     ASSERT_GE(runs.size(), 4u);
     // The ink of each label, row by row from its top, compared with every other.
     auto ink = [&](const std::pair<int, int>& run) {
