@@ -25,6 +25,7 @@ struct Chart {
 // One chart of each kind of live drawing whose value or time axis carries a title.
 const Chart kCharts[] = {
     {"surface pressure", &TForm1::SENSHiddenA},
+    {"relative humidity, under the time axis", &TForm1::SENSHiddenC},
     {"wind direction", &TForm1::WDHidden},
     {"surface pressure, 24 hours", &TForm1::SENSMonHiddenA},
     {"infrared temperature", &TForm1::IRTMonHidden},

@@ -381,7 +381,10 @@ void Paint_Time_Axis(plat::Canvas& c, int W, int H, std::int32_t s0, std::int32_
         c.FillRect({0, H - 22, AxisWidth, H});
     }
     Set_Chart_Font(c);
-    if (!monitor) c.TextOut((W - AxisWidth - c.TextWidth("Time")) / 2 + AxisWidth, H - 14, "Time");
+    if (!monitor) {
+        const std::string title = Chart_Text(Text_Time_Title, "Time");
+        c.TextOut((W - AxisWidth - c.TextWidth(title)) / 2 + AxisWidth, H - 14, title);
+    }
     Time_Ticks(c, s0, s1, step, W, H - TimeAxisHeight, monitor);
     Frames(c, W, H, H - TimeAxisHeight);
 }
