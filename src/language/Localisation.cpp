@@ -197,6 +197,12 @@ void Log_Refusals(const std::vector<std::string>& refused, const std::string& pa
         FileStore.log_file_event(path, "", "translation line refused: " + why, "Language");
 }
 
+// What the pass in force applies (passes run on the main thread only).
+Pass_Of& Current_Pass() {
+    static Pass_Of kind = Pass_Of::Translation;
+    return kind;
+}
+
 // Applies one line to the targets that pass (only those of the window, when one is given).
 void Apply_Line(const Translation_Line& line, plat::Form* only, Pass_Report& report) {
     const auto key = Section_Key(line.numbers);
@@ -206,9 +212,10 @@ void Apply_Line(const Translation_Line& line, plat::Form* only, Pass_Report& rep
     for (const Target& t : entry->targets) {
         if (only && Window_Of(t) != only) continue;
         const std::string value = Target_Value(*entry, t, line.text);
-        // The built-in lists spell their units in full ("Minutes", "Min."): the English unit word
-        // leaves them as built, so that choosing English gives back the built-in lists exactly.
-        if (t.kind == Target_Kind::UnitWord && value == entry->english) continue;
+        // The built-in lists spell their units in full ("Minutes", "Min."): the English file's unit
+        // word leaves them as built, so that choosing English gives back the built-in lists exactly.
+        if (t.kind == Target_Kind::UnitWord && Current_Pass() == Pass_Of::English && value == entry->english)
+            continue;
         const std::string why = Refusal(t, value);
         if (!why.empty()) {
             if (!only) report.refused.push_back("line " + std::to_string(line.line) + ": " + why);
@@ -251,7 +258,8 @@ void Restore_Built_In_Texts() {
     Publish_Texts();
 }
 
-Pass_Report Apply_Translation(const std::vector<Translation_Line>& lines) {
+Pass_Report Apply_Translation(const std::vector<Translation_Line>& lines, Pass_Of kind) {
+    Current_Pass() = kind;
     const Shown_Texts before = Texts_Before_Pass();
     const Shown_Formats formats_before = Formats_Before_Pass();
     const std::vector<Titled_File> titled = Titled_Files();
@@ -269,7 +277,7 @@ Pass_Report Apply_Translation(const std::vector<Translation_Line>& lines) {
     return report;
 }
 
-Pass_Report Apply_Translation_File(const std::string& path) {
+Pass_Report Apply_Translation_File(const std::string& path, Pass_Of kind) {
     Pass_Report report;
     const int handle = FileStore.safe_open("Language", path, "rb");
     if (handle < 0) {
@@ -296,7 +304,7 @@ Pass_Report Apply_Translation_File(const std::string& path) {
         Log_Refusals(report.refused, path);
         return report;
     }
-    Pass_Report pass = Apply_Translation(read.lines);
+    Pass_Report pass = Apply_Translation(read.lines, kind);
     pass.refused.insert(pass.refused.begin(), read.refused.begin(), read.refused.end());
     Log_Refusals(pass.refused, path);
     return pass;

@@ -35,13 +35,18 @@ std::string Target_Value(const Entry& entry, const Target& target, const std::st
 // Puts back every text that a pass changed, as it was before the first pass.
 void Restore_Built_In_Texts();
 
+// What a pass applies: a translation, or an English file over the built-in English texts (whose
+// unit words leave the duration lists as built: those spell their units in full).
+enum class Pass_Of { Translation, English };
+
 // Restores the built-in texts, then applies the lines in order (a later line of the same key
 // wins). The lines stay the current translation for windows made later.
-Pass_Report Apply_Translation(const std::vector<Translation_Line>& lines);
+Pass_Report Apply_Translation(const std::vector<Translation_Line>& lines,
+                              Pass_Of kind = Pass_Of::Translation);
 
 // Reads a translation file and applies it as above; a file that cannot be read or has no
 // byte-order mark applies nothing and changes nothing (reported as refused).
-Pass_Report Apply_Translation_File(const std::string& path);
+Pass_Report Apply_Translation_File(const std::string& path, Pass_Of kind = Pass_Of::Translation);
 
 // The current translation applied to a window made after the pass.
 void Apply_To_Later_Window(plat::Form& window);

@@ -252,7 +252,9 @@ void TForm1::Language_File_Parser() {
     }
     if (!present) {
         language::Apply_Translation({});
-    } else if (language::Apply_Translation_File(file).file_refused) {
+    } else if (language::Apply_Translation_File(
+                   file, Language == 0 ? language::Pass_Of::English : language::Pass_Of::Translation)
+                   .file_refused) {
         // A file that cannot be read, or is no UTF-16 text, changed nothing: the language stays.
         if (OKMess) OKMess->PMess(TextTable[550]);
         Language = LoadedLanguage;

@@ -116,10 +116,15 @@ TEST_F(DurationLists, TheEnglishUnitWordsLeaveTheListsAsBuilt) {
     TMeasDef& m = *MeasDef;
     const auto sky = m.SkyDipPeriodMA.Items(), shift = m.MDefTimeRef.Items(),
                calint = Form1->GCSetIntTime.Items();
-    language::Apply_Translation({Line("sec", 4, 1), Line("min", 5, 2), Line("h", 6, 3)});
+    const std::vector<Translation_Line> english = {Line("sec", 4, 1), Line("min", 5, 2), Line("h", 6, 3)};
+    language::Apply_Translation(english, language::Pass_Of::English);
     EXPECT_EQ(m.SkyDipPeriodMA.Items(), sky);
     EXPECT_EQ(m.MDefTimeRef.Items(), shift);
     EXPECT_EQ(Form1->GCSetIntTime.Items(), calint);
+    // A translation that spells its units as English does ("min", "h") rewrites them all the same.
+    language::Apply_Translation(english);
+    EXPECT_EQ(Item(m.SkyDipPeriodMA, 0), "      5 min");
+    EXPECT_EQ(Item(m.SkyDipPeriodMA, 4), "        1 h");
 }
 
 TEST_F(DurationLists, TheTrackingPeriodOfTheSatelliteWindowKeepsItsWordItem) {
