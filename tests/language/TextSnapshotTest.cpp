@@ -44,7 +44,9 @@ TEST_F(TextSnapshot, AWorkerReadsEveryTextWholeWhilePassesRun) {
             ++reads;
         }
     });
-    for (int pass = 0; pass < 40 || reads.load() < 100; ++pass)
+    // A pass also rewrites every window made so far: in a process whose earlier tests made the
+    // program's windows a pass takes a second, so the passes are few and the reads many.
+    for (int pass = 0; pass < 8 || reads.load() < 100; ++pass)
         language::Apply_Translation(pass % 2 ? std::vector<language::Translation_Line>{} : German());
     stop = true;
     worker.join();
