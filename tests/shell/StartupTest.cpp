@@ -304,6 +304,7 @@ TEST(Startup, OnlyTheProgramsMainWindowStartsWithItsStartTimerRunning) {
 
 TEST(Startup, ClosingTheSplashNeitherEndsTheProgramNorChangesTheMainWindow) {
     testsupport::EnsureProgramWindows();
+    if (!VT9KAboutBox) testsupport::FreshProgramWindows();  // an earlier test closed the splash for good
     plat::Application& app = plat::Application::Instance();
     bool endedBySplash = true;
     plat::MainThread::Post([] {

@@ -71,6 +71,8 @@ class StatusDisplay : public ::testing::Test {
         OKMess->Label1.SetCaption("");
         RAD.ComPortNumber = {-1, -1};
         ETHCOM.TCP_Selected = {0, 0};
+        // As after the start: a window an earlier test opened may have left it disabled.
+        Form1->Connect.SetEnabled(true);
     }
     void TearDown() override {
         ConnStatus->Close();

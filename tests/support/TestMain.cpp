@@ -45,6 +45,19 @@ class No_Window_Made : public ::testing::EmptyTestEventListener {
 };
 #endif
 
+// CTest runs a program in shards (the test framework's sharding variables in the environment).
+// The framework has chosen this shard's tests once the environments are set up; a test that
+// starts this program again for one test of its own must not have that test filtered out by the
+// shard it runs in.
+class Shard_Of_This_Process_Only : public ::testing::Environment {
+  public:
+    void SetUp() override {
+        ::unsetenv("GTEST_TOTAL_SHARDS");
+        ::unsetenv("GTEST_SHARD_INDEX");
+        ::unsetenv("GTEST_SHARD_STATUS_FILE");
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,6 +72,7 @@ int main(int argc, char** argv) {
     testsupport::ProgramDir();
 
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new Shard_Of_This_Process_Only);  // the framework owns it
     // Listing the tests (as the build does, without the leak suppressions of a test run) needs
     // no window system, whose font set-up keeps memory to the end.
     if (!::testing::GTEST_FLAG(list_tests)) plat::Application::Instance().Initialize(argc, argv);
