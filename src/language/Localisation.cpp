@@ -18,6 +18,7 @@
 #include "language/TitleFileNames.h"
 #include "language/UnnamedControls.h"
 #include "language/WindowTargets.h"
+#include "platform/FindNamed.h"
 #include "shell/MessageText.h"
 #include "shell/TForm1.h"
 #include "viewers/frame/LanguageRedraw.h"
@@ -259,6 +260,7 @@ void Restore_Built_In_Texts() {
 }
 
 Pass_Report Apply_Translation(const std::vector<Translation_Line>& lines, Pass_Of kind) {
+    const plat::NameIndexScope names;  // the pass looks up some thousands of controls by name
     Current_Pass() = kind;
     const Shown_Texts before = Texts_Before_Pass();
     const Shown_Formats formats_before = Formats_Before_Pass();
@@ -311,6 +313,7 @@ Pass_Report Apply_Translation_File(const std::string& path, Pass_Of kind) {
 }
 
 void Apply_To_Later_Window(plat::Form& window) {
+    const plat::NameIndexScope names;
     Name_Unnamed_Controls(&window);
     Pass_Report ignored;
     for (const Translation_Line& line : Current()) Apply_Line(line, &window, ignored);

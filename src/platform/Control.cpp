@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QToolTip>
+#include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -121,9 +123,31 @@ std::unordered_map<const QObject*, Control*>& Registered() {
     return controls;
 }
 
+// Counts the controls made, named and gone: a name index made at another count is stale.
+std::uint64_t& Names_Generation() {
+    static std::uint64_t generation = 0;
+    return generation;
+}
+
+// The named controls within one control, each name with the control that carries it, or in
+// `several` when more than one does (the walk's answer then depends on the widgets' order).
+struct Name_Index {
+    std::uint64_t generation = 0;
+    bool made = false;
+    std::unordered_map<std::string, Control*> only;
+    std::unordered_set<std::string> several;
+};
+
+// The indexes while a NameIndexScope lives; null otherwise.
+std::unordered_map<const Control*, Name_Index>*& Active_Name_Indexes() {
+    static std::unordered_map<const Control*, Name_Index>* indexes = nullptr;
+    return indexes;
+}
+
 void Register(const QWidget* widget, Control* control) {
     Registered()[widget] = control;
     control->impl()->registered = widget;
+    ++Names_Generation();
 }
 
 void Unregister(Control* control) {
@@ -131,6 +155,7 @@ void Unregister(Control* control) {
     const auto entry = controls.find(control->impl()->registered);
     if (entry != controls.end() && entry->second == control) controls.erase(entry);
     control->impl()->registered = nullptr;
+    ++Names_Generation();
 }
 
 // One brush per colour for the controls' palettes: a palette role set to a colour of its own
@@ -427,14 +452,61 @@ Control::~Control() {
     delete impl_->widget.data();
 }
 
-Control* FindNamed(const Control& within, const std::string& name) {
-    const QWidget* own = WidgetOf(&within);
-    if (!own || name.empty()) return nullptr;
-    for (const QWidget* child : own->findChildren<QWidget*>()) {
+void Control::SetName(const std::string& name) {
+    name_ = name;
+    ++Names_Generation();
+}
+
+namespace {
+
+Control* Walk_For_Name(const QWidget& own, const Control& within, const std::string& name) {
+    for (const QWidget* child : own.findChildren<QWidget*>()) {
         Control* c = ControlOf(child);
         if (c && c != &within && c->Name() == name) return c;
     }
     return nullptr;
+}
+
+void Make_Name_Index(const QWidget& own, const Control& within, Name_Index& index) {
+    index.only.clear();
+    index.several.clear();
+    for (const QWidget* child : own.findChildren<QWidget*>()) {
+        Control* c = ControlOf(child);
+        if (!c || c == &within || c->Name().empty() || index.several.count(c->Name())) continue;
+        const auto [it, fresh] = index.only.emplace(c->Name(), c);
+        if (!fresh && it->second != c) {  // a control of several widgets is one control
+            index.several.insert(c->Name());
+            index.only.erase(it);
+        }
+    }
+    index.generation = Names_Generation();
+    index.made = true;
+}
+
+}  // namespace
+
+Control* FindNamed(const Control& within, const std::string& name) {
+    const QWidget* own = WidgetOf(&within);
+    if (!own || name.empty()) return nullptr;
+    if (auto* indexes = Active_Name_Indexes()) {
+        Name_Index& index = (*indexes)[&within];
+        if (!index.made || index.generation != Names_Generation()) Make_Name_Index(*own, within, index);
+        if (!index.several.count(name)) {
+            const auto it = index.only.find(name);
+            return it == index.only.end() ? nullptr : it->second;
+        }
+    }
+    return Walk_For_Name(*own, within, name);
+}
+
+NameIndexScope::NameIndexScope() : outermost_(Active_Name_Indexes() == nullptr) {
+    if (outermost_) Active_Name_Indexes() = new std::unordered_map<const Control*, Name_Index>;
+}
+
+NameIndexScope::~NameIndexScope() {
+    if (!outermost_) return;
+    delete Active_Name_Indexes();
+    Active_Name_Indexes() = nullptr;
 }
 
 std::vector<Control*> Descendants(const Control& within) {

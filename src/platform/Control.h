@@ -54,7 +54,7 @@ class Control {
     Control& operator=(const Control&) = delete;
 
     Control* Parent() const { return parent_; }
-    void SetName(const std::string& name) { name_ = name; }
+    void SetName(const std::string& name);
     const std::string& Name() const { return name_; }
 
     // Caption or text, "&" marking the accelerator letter.
