@@ -44,6 +44,8 @@ class Record_Builder {
     std::size_t size() const { return data_.size(); }
     const std::string& data() const { return data_; }
     std::string take() { return std::move(data_); }
+    // Empties the builder and keeps its memory for the next bytes.
+    void clear() { data_.clear(); }
 
   private:
     std::string data_;

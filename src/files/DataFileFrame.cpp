@@ -231,9 +231,8 @@ DataFileStatus Files::read_data_file_header(const std::string& context, const st
                                             DataFileType type, Data_File_Info& info,
                                             const Header_Field_Reader& readFields,
                                             std::int32_t defaultInterval, FrameGeometry& geometry) {
-    if (!safe_exists(context, fileName)) return DataFileStatus::Missing;
-    const int handle = safe_open(context, fileName, "rb");
-    if (handle < 0) return DataFileStatus::CannotOpen;
+    const int handle = safe_open_existing(context, fileName);
+    if (handle < 0) return DataFileStatus::Missing;
     const DataFileKind& kind = Data_File_Kind(type);
     auto finish = [&](DataFileStatus status) {
         safe_close(handle);

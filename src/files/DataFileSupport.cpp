@@ -71,8 +71,7 @@ Record_Blocks::Record_Blocks(Files& store, const std::string& routine, const std
         ok_ = true;
         return;
     }
-    if (!store.safe_exists(routine, fileName)) return;
-    handle_ = store.safe_open(routine, fileName, "rb");
+    handle_ = store.safe_open_existing(routine, fileName);
     if (handle_ < 0) return;
     const std::int64_t length = store.safe_size(handle_);
     // The last record asked for must lie wholly inside the file (checked without overflow).

@@ -116,23 +116,37 @@ int Files::retry(Attempt attempt, int retryOn, int alsoRetryOn) {
 
 int Files::safe_open(const std::string& context, const std::string& fileName, const std::string& mode) {
     plat::Lock lock(FileLock);
+    int error = 0;
+    const int handle = open_tracked(context, fileName, mode, error);
+    if (handle < 0 && error != plat::err::FileNotFound) log_access_error(error, fileName, FOP_OPEN, context);
+    return handle;
+}
+
+int Files::safe_open_existing(const std::string& context, const std::string& fileName) {
+    plat::Lock lock(FileLock);
+    int error = 0;
+    const int handle = open_tracked(context, fileName, "rb", error);
+    if (handle < 0 && error != plat::err::FileNotFound && error != plat::err::PathNotFound)
+        log_access_error(error, fileName, FOP_EXISTS, context);
+    return handle;
+}
+
+int Files::open_tracked(const std::string& context, const std::string& fileName, const std::string& mode,
+                        int& error) {
     plat::OpenMode openMode;
     if (!plat::ParseOpenMode(mode, openMode)) {
-        log_access_error(plat::err::InvalidParameter, fileName, FOP_OPEN, context);
+        error = plat::err::InvalidParameter;
         return -1;
     }
     int handle = -1;
-    const int error = retry(
+    error = retry(
         [&] {
             int e = 0;
             handle = plat::file::Open(fileName, openMode, &e);
             return handle >= 0 ? plat::err::Success : e;
         },
         plat::err::SharingViolation);
-    if (handle < 0) {
-        if (error != plat::err::FileNotFound) log_access_error(error, fileName, FOP_OPEN, context);
-        return -1;
-    }
+    if (handle < 0) return -1;
     // The first free slot; with every slot taken the last one is reused, so an open is never
     // refused for the table's sake.
     int slot = OpenSlots - 1;

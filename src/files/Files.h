@@ -123,6 +123,9 @@ class Files {
     // Cuts the file to length bytes; a failure is logged as a write.
     bool safe_truncate(const std::string& context, int handle, std::int64_t length);
     bool safe_exists(const std::string& context, const std::string& fileName);
+    // safe_exists followed by safe_open(..., "rb"), in one open: -1 (with the log entry
+    // safe_exists makes) where safe_exists would have said no.
+    int safe_open_existing(const std::string& context, const std::string& fileName);
     // 0 when the file can be opened for reading at once, else the error code. No retry, no log.
     int safe_access(const std::string& fileName);
     bool safe_delete(const std::string& context, const std::string& fileName);
@@ -488,6 +491,11 @@ class Files {
     // ten times 200 ms apart; returns the last error.
     template <class Attempt>
     int retry(Attempt attempt, int retryOn, int alsoRetryOn = -1);
+    // The opened handle, entered in the table of open files (FileLock held); -1 with error set
+    // when the mode is not one of safe_open's or the file cannot be opened after the
+    // sharing-violation retries.
+    int open_tracked(const std::string& context, const std::string& fileName, const std::string& mode,
+                     int& error);
     bool transfer_file(const std::string& source, const std::string& target, const std::string& context,
                        std::uint8_t quiet, int operation);
     void remove_temporary(int type);

@@ -27,6 +27,8 @@
 #include <span>
 #include <type_traits>
 
+#include "platform/ReadBuffer.h"
+
 template <class Record>
 class Record_Table {
     // Records are given up by reusing their memory, without destruction.
@@ -59,7 +61,7 @@ class Record_Table {
     // The records in the file's own layout, when the reader kept it (else empty), and the size
     // of one record there.
     std::span<const unsigned char> Layout() const {
-        return {layout_.get(), layoutKept_ ? size_ * recordSize_ : 0};
+        return {layout_.data(), layoutKept_ ? size_ * recordSize_ : 0};
     }
     std::size_t Record_Size() const { return layoutKept_ ? recordSize_ : 0; }
 
@@ -93,13 +95,7 @@ class Record_Table {
         clear();
         stride_ = stride;
         recordSize_ = recordSize;
-        if (count * recordSize > layoutCapacity_) {
-            layout_.reset();
-            layoutCapacity_ = 0;
-            layout_ = std::make_unique_for_overwrite<unsigned char[]>(count * recordSize);
-            layoutCapacity_ = count * recordSize;
-        }
-        return layout_.get();
+        return layout_.Reserve(count * recordSize);
     }
     // The first count records lie in the layout's bytes.
     void Commit_Layout(std::size_t count, Layout_Decoder decode) {
@@ -120,7 +116,7 @@ class Record_Table {
         const std::lock_guard<std::mutex> lock(decoding);
         if (!pending_.load(std::memory_order_relaxed)) return;
         Reserve(size_);
-        decoder_(layout_.get(), size_, stride_, records_, values_.get());
+        decoder_(layout_.data(), size_, stride_, records_, values_.get());
         pending_.store(false, std::memory_order_release);
     }
     void Reserve(std::size_t count) const {
@@ -148,8 +144,7 @@ class Record_Table {
         std::swap(valueCapacity_, other.valueCapacity_);
         std::swap(size_, other.size_);
         std::swap(stride_, other.stride_);
-        std::swap(layout_, other.layout_);
-        std::swap(layoutCapacity_, other.layoutCapacity_);
+        layout_.swap(other.layout_);
         std::swap(recordSize_, other.recordSize_);
         std::swap(layoutKept_, other.layoutKept_);
         std::swap(decoder_, other.decoder_);
@@ -165,8 +160,7 @@ class Record_Table {
     mutable std::size_t valueCapacity_ = 0;
     std::size_t size_ = 0;
     std::size_t stride_ = 0;
-    std::unique_ptr<unsigned char[]> layout_;
-    std::size_t layoutCapacity_ = 0;
+    plat::ReadBuffer layout_;
     std::size_t recordSize_ = 0;
     bool layoutKept_ = false;
     Layout_Decoder decoder_ = nullptr;

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cctype>
 #include <cmath>
+#include <optional>
 
 #include "base/TextFormat.h"
 #include "files/BinaryRecords.h"
@@ -71,8 +72,7 @@ std::string Short_Name(const std::string& name) {
 }
 
 bool Read_Whole(const std::string& name, std::string& bytes) {
-    if (!FileStore.safe_exists(Context, name)) return false;
-    const int h = FileStore.safe_open(Context, name, "rb");
+    const int h = FileStore.safe_open_existing(Context, name);
     if (h < 0) return false;
     const std::int64_t size = FileStore.safe_size(h);
     bytes.assign(static_cast<std::size_t>(std::max<std::int64_t>(size, 0)), '\0');
@@ -259,8 +259,9 @@ struct Line_Companion {
 // ---- One run over one source file.
 class Run {
   public:
+    // The file goes to target as its records are made.
     Run(Retrieval_Evaluator& e, const Retrieval_Set& set, const Settings& s, const Source& src,
-        const std::string& bytes, Line_Companion* olc)
+        const std::string& bytes, Line_Companion* olc, const std::string& target)
         : e_(e), set_(set), s_(s), src_(src), bytes_(bytes), product_(Product_Of(s.Product_Slot)), olc_(olc) {
         Arrange_Channels();
         levels_ = product_.Profile ? std::clamp(set.NAlt[s.Product_Slot], 0, Max_Levels) : 0;
@@ -268,11 +269,13 @@ class Run {
         rhLevels_ = rh_ ? std::clamp(set.NAlt[PS_RHP], 0, Max_Levels) : 0;
         if (rh_ && rhLevels_ != levels_) rh_ = false;
         integration_ = std::max(1, s.Integration);
-        // The records of the file, known from the start: the body grows once.
+        // The records of the file, known from the start: the buffers grow once.
         const std::size_t records = static_cast<std::size_t>(src.Count / integration_ + 1);
-        body_.reserve(records *
-                      (5 + 4 * static_cast<std::size_t>(Value_Count() + (product_.Profile ? 0 : 1))));
+        const std::size_t record =
+            5 + 4 * static_cast<std::size_t>(Value_Count() + (product_.Profile ? 0 : 1));
+        body_.reserve(std::min(records, Stream_Block / record + 1) * record);
         if (rh_) rhBody_.reserve(records * (5 + 4 * static_cast<std::size_t>(rhLevels_)));
+        out_.emplace(Context, target, Header());
     }
 
     Companion* MET = nullptr;
@@ -293,7 +296,26 @@ class Run {
         return true;
     }
 
-    std::string File() const {
+    // Writes the rest of the file (the last records, the relative-humidity block) and gives it
+    // the target's name under its header; false when it could not be stored.
+    bool Publish() {
+        Stream_Records();
+        if (rh_) {
+            Record_Builder b;
+            b.f32(rhMin_).f32(rhMax_);
+            out_->Append(b.take());
+            out_->Append(rhBody_.data());
+        }
+        return out_->Publish(Header());
+    }
+    std::int32_t Records() const { return records_; }
+    std::int32_t Rejected() const { return rejected_; }
+
+  private:
+    // The records go to the file in blocks of about this size while the run goes on.
+    static constexpr std::size_t Stream_Block = std::size_t{1} << 20;
+
+    std::string Header() const {
         Record_Builder h;
         h.i32(Data_File_Kind(product_.Type).WrittenCode + (rh_ ? 1 : 0)).i32(records_);
         h.f32(min_).f32(max_).i32(src_.Time_Reference).i32(set_.RetType[s_.Product_Slot]);
@@ -302,18 +324,13 @@ class Run {
             for (int k = 0; k < levels_; ++k)
                 h.i32(static_cast<std::int32_t>(set_.Alt[s_.Product_Slot][k] + 0.001f));
         }
-        std::string file = h.take() + body_.data();
-        if (rh_) {
-            Record_Builder b;
-            b.f32(rhMin_).f32(rhMax_);
-            file += b.take() + rhBody_.data();
-        }
-        return file;
+        return h.take();
     }
-    std::int32_t Records() const { return records_; }
-    std::int32_t Rejected() const { return rejected_; }
+    void Stream_Records() {
+        out_->Append(body_.data());
+        body_.clear();
+    }
 
-  private:
     void Arrange_Channels() {
         const std::vector<float>& f = src_.Frequencies;
         if (src_.Code == FileCode::SPC) {
@@ -627,6 +644,7 @@ class Run {
             }
         }
         if (src_.Scan) ++records_;
+        if (body_.size() >= Stream_Block) Stream_Records();
     }
 
     Retrieval_Evaluator& e_;
@@ -656,6 +674,7 @@ class Run {
     std::int32_t rejected_ = 0;  // records the quality filter rejected
     float min_ = 1.0e6f, max_ = -1.0e6f, rhMin_ = 1.0e6f, rhMax_ = -1.0e6f;
     Record_Builder body_, rhBody_;
+    std::optional<profile_file::Streamed_File> out_;
 };
 
 bool Exists(const std::string& name) {
@@ -792,15 +811,16 @@ std::vector<Result> File_Transformation::Transform_All(std::span<const Job> jobs
                          Sprintf("%s.IRT required but not found!", Short_Name(job.IRT).c_str())));
             continue;
         }
-        Run run(evaluator_, *set, settings_, src, bytes, job.OLC.empty() || src.Scan ? nullptr : &olc);
+        const std::string target = Output_Name(job.Output, settings_.Product_Slot);
+        Run run(evaluator_, *set, settings_, src, bytes, job.OLC.empty() || src.Scan ? nullptr : &olc,
+                target);
         if (job.Companions & Needs_MET) run.MET = &met;
         if (job.Companions & Needs_IRT) run.IRT = &irt;
         if (!run.Samples(progress, breakFlag, f, jobs.size())) {
             done(Refused(Outcome::Broken, "Transformation interrupted: no level 2 data file stored."));
             break;
         }
-        const std::string target = Output_Name(job.Output, settings_.Product_Slot);
-        if (!profile_file::Publish(Context, target, run.File())) {
+        if (!run.Publish()) {
             const std::string file = target.substr(target.find_last_of("/\\") + 1);
             done(Refused(Outcome::Output_Failed, Sprintf("%s could not be stored!", file.c_str())));
             continue;

@@ -4,6 +4,7 @@
 
 #include "files/BinaryRecords.h"
 #include "files/Files.h"
+#include "platform/Files.h"
 
 namespace profile_file {
 
@@ -45,14 +46,44 @@ bool Read(const std::string& context, const std::string& name, Profiles& p, std:
 }
 
 bool Publish(const std::string& context, const std::string& target, const std::string& bytes) {
-    const std::string temporary = target + ".TMP";
-    const int h = FileStore.safe_open(context, temporary, "w+b");
-    if (h < 0) return false;
-    const bool written =
-        FileStore.safe_write(context, bytes.data(), 1, bytes.size(), h) && FileStore.safe_flush(context, h);
-    FileStore.safe_close(h);
-    if (written && FileStore.safe_move(temporary, target, context, 0)) return true;
-    FileStore.safe_delete(context, temporary);
+    Streamed_File file(context, target, bytes);
+    return file.Publish("");
+}
+
+Streamed_File::Streamed_File(const std::string& context, const std::string& target,
+                             const std::string& placeholder)
+    : context_(context), target_(target), temporary_(target + ".TMP") {
+    handle_ = FileStore.safe_open(context_, temporary_, "w+b");
+    ok_ = handle_ >= 0;
+    Append(placeholder);
+}
+
+// Still open: not published.
+Streamed_File::~Streamed_File() {
+    if (handle_ < 0) return;
+    FileStore.safe_close(handle_);
+    FileStore.safe_delete(context_, temporary_);
+}
+
+void Streamed_File::Append(const std::string& bytes) {
+    if (!ok_ || bytes.empty()) return;
+    ok_ = FileStore.safe_write(context_, bytes.data(), 1, bytes.size(), handle_);
+    if (!ok_) return;
+    const auto size = static_cast<std::int64_t>(bytes.size());
+    plat::file::StartWriteBack(handle_, written_, size);
+    written_ += size;
+}
+
+bool Streamed_File::Publish(const std::string& header) {
+    ok_ = ok_ &&
+          (header.empty() || (FileStore.safe_seek(handle_, 0, 0) == 0 &&
+                              FileStore.safe_write(context_, header.data(), 1, header.size(), handle_))) &&
+          FileStore.safe_flush(context_, handle_);
+    if (!ok_) return false;
+    FileStore.safe_close(handle_);
+    handle_ = -1;
+    if (FileStore.safe_move(temporary_, target_, context_, 0)) return true;
+    FileStore.safe_delete(context_, temporary_);
     return false;
 }
 

@@ -28,7 +28,33 @@ struct Profiles {
 
 // False when the file is missing, its header is incomplete, or its level count is out of range.
 bool Read(const std::string& context, const std::string& name, Profiles& p, std::string* bytes = nullptr);
-// Writes the bytes under a temporary name beside the target and renames them into place.
+// Writes the bytes under a temporary name beside the target (the target's name and ".TMP") and,
+// once they are on the disk, renames them into place; the temporary file is removed when that
+// fails.
 bool Publish(const std::string& context, const std::string& target, const std::string& bytes);
+
+// A file written while its records are made, as Publish writes it whole: under the temporary name,
+// its start a placeholder of the header's size. Each block appended is handed
+// to the disk at once, so that the disk writes while the next records are made and Publish waits
+// only for the last of them. Publish puts the header over the placeholder and gives the file the
+// target's name once every byte is on the disk; a file not published (a run that broke, a failed
+// write) is removed. After a failed write nothing more is written and Publish fails.
+class Streamed_File {
+  public:
+    Streamed_File(const std::string& context, const std::string& target, const std::string& placeholder);
+    ~Streamed_File();
+    Streamed_File(const Streamed_File&) = delete;
+    Streamed_File& operator=(const Streamed_File&) = delete;
+
+    void Append(const std::string& bytes);
+    // header: of the placeholder's size, or empty to keep the placeholder.
+    bool Publish(const std::string& header);
+
+  private:
+    std::string context_, target_, temporary_;
+    int handle_ = -1;
+    bool ok_ = false;
+    std::int64_t written_ = 0;
+};
 
 }  // namespace profile_file

@@ -392,6 +392,13 @@ bool Flush(int handle, int* error) {
     return false;
 }
 
+void StartWriteBack(int handle, std::int64_t from, std::int64_t length) {
+#if defined(SYNC_FILE_RANGE_WRITE)
+    if (handle >= 0 && from >= 0 && length > 0)
+        ::sync_file_range(handle, from, length, SYNC_FILE_RANGE_WRITE);
+#endif
+}
+
 bool Truncate(int handle, std::int64_t length) {
     if (RefusalForHandle(handle, length <= Size(handle) ? Change::Modify : Change::Write) != err::Success)
         return false;

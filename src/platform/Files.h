@@ -61,6 +61,9 @@ std::int64_t Size(int handle);
 // To the disk; a disk that cannot take the data now (ENOSPC on a file system that allocates
 // late) gives its code in *error.
 bool Flush(int handle, int* error = nullptr);
+// Starts writing the given bytes of the file to the disk and returns without waiting: a later
+// Flush then waits only for what is still on its way. A hint; nothing is reported.
+void StartWriteBack(int handle, std::int64_t from, std::int64_t length);
 bool Truncate(int handle, std::int64_t length);
 // The path a handle was opened with ("" when not open here).
 std::string PathOf(int handle);

@@ -34,6 +34,23 @@ class RadiometricFiles : public ::testing::Test {
     std::string temp;
 };
 
+// A BRT file of count records written here byte for byte, with its header read.
+struct Written_Brightness {
+    BrightnessModel model;
+    std::string path, bytes;
+    BRT_File_Info info;
+    Written_Brightness(Files& store, const std::string& dir, int channels, int count)
+        : model(DataFileType::BRT, channels), path(dir + "BRT.TMP"), bytes(model.Expected(count)) {
+        WriteFileBytes(path, bytes);
+        EXPECT_TRUE(store.open_BRT_file(path, &info));
+    }
+    std::size_t R() const { return static_cast<std::size_t>(model.R()); }
+    // The bytes of count records from first on.
+    std::string Records(int first, int count) const {
+        return bytes.substr(static_cast<std::size_t>(model.H()) + first * R(), count * R());
+    }
+};
+
 TEST_F(RadiometricFiles, EveryTypeIsWrittenByteForByteAndReadBack) {
     for (const auto& model : Models()) {
         const int cap = model->Capacity();
@@ -633,26 +650,47 @@ TEST_F(RadiometricFiles, ATableReadIntoAgainHoldsExactlyTheRecordsOfEachRead) {
     EXPECT_TRUE(records.Values().empty());
 }
 
+// A day's worth of records (more than 4 MB, which the table asks the system to keep in its large
+// pages) is kept byte for byte like a small read, the table read into again and moved as well.
+TEST_F(RadiometricFiles, ALargeTableKeepsTheFilesBytesThroughRereadsAndMoves) {
+    Files store;
+    constexpr int Channels = 200, Count = 6000;  // about 4.8 MB of records
+    const Written_Brightness day(store, temp, Channels, Count);
+    const auto kept = [](const Record_Table<BRT_Record>& t) {
+        return std::string(t.Layout().begin(), t.Layout().end());
+    };
+    Record_Table<BRT_Record> table;
+    ASSERT_TRUE(store.read_BRT_records(day.path, day.info, 0, Count, table));
+    EXPECT_TRUE(kept(table) == day.Records(0, Count));
+    ASSERT_TRUE(store.read_BRT_records(day.path, day.info, 4000, 3, table));
+    EXPECT_TRUE(kept(table) == day.Records(4000, 3));
+    const Record_Table<BRT_Record> moved = std::move(table);
+    ASSERT_TRUE(store.read_BRT_records(day.path, day.info, 1, Count - 1, table));
+    EXPECT_TRUE(kept(table) == day.Records(1, Count - 1));
+    EXPECT_TRUE(kept(moved) == day.Records(4000, 3));
+    ASSERT_EQ(table.size(), static_cast<std::size_t>(Count - 1));
+    EXPECT_EQ(table.back().Time, TimeOf(Count - 1));
+    EXPECT_TRUE(Same(table.back().Values[Channels - 1], day.model.Tb(Count - 1, Channels - 1)));
+}
+
 // The records are kept as the file lays them out and decoded on first use: the kept bytes are
 // the file's own, a table moved or read from several threads before that first use decodes them
 // once into the values an eager decode gives, and a refused read keeps no bytes.
 TEST_F(RadiometricFiles, RecordsKeptInTheFilesLayoutAreItsBytesAndDecodeOnFirstUse) {
     Files store;
     constexpr int Channels = 7, Count = 40, First = 5;
-    BrightnessModel model(DataFileType::BRT, Channels);
-    const std::string path = temp + "BRT.TMP";
-    const std::string bytes = model.Expected(Count);
-    WriteFileBytes(path, bytes);
-    BRT_File_Info info;
-    ASSERT_TRUE(store.open_BRT_file(path, &info));
-    const auto r = static_cast<std::size_t>(model.R());
+    const Written_Brightness day(store, temp, Channels, Count);
+    const BrightnessModel& model = day.model;
+    const std::string& path = day.path;
+    const BRT_File_Info& info = day.info;
+    const std::size_t r = day.R();
 
     Record_Table<BRT_Record> read;
     ASSERT_TRUE(store.read_BRT_records(path, info, First, Count - First, read));
     ASSERT_EQ(read.Record_Size(), r);
     const std::span<const unsigned char> kept = read.Layout();
     ASSERT_EQ(kept.size(), (Count - First) * r);
-    EXPECT_EQ(std::string(kept.begin(), kept.end()), bytes.substr(model.H() + First * r));
+    EXPECT_EQ(std::string(kept.begin(), kept.end()), day.Records(First, Count - First));
 
     const Record_Table<BRT_Record> moved = std::move(read);
     std::vector<std::thread> readers;

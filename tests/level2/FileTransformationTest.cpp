@@ -9,6 +9,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -669,6 +670,83 @@ TEST_F(FileTransformation, HumidityWithARelativeHumidityRetrievalCarriesItsBlock
             EXPECT_NEAR(ReadAt<float>(bytes, at + 5 + 4 * l), expected, 1e-4 * expected)
                 << "block " << b << " level " << l;
         }
+    }
+}
+
+// A run long enough that its file goes out in several blocks of 1 MB while it is made: 100
+// levels, so that 10,000 samples make some 4 MB.
+class LongTransformation : public FileTransformation {
+  protected:
+    static constexpr int Long = 10000, Levels = 100;
+    static constexpr std::size_t Header = 28 + 4 * Levels, Record = 5 + 4 * Levels;
+
+    void SetUp() override {
+        FileTransformation::SetUp();
+        std::vector<Channel_Sample> samples;
+        for (int k = 0; k < Long; ++k) samples.push_back({T0 + k, 0, Spectrum(k % 4), 90.0f});
+        ascii_fixture::Write_Brightness(FileStore, DataFileType::BRT, dir + "LONG.BRT", Standard, samples);
+        std::vector<float> levels;
+        Rows offsets;
+        for (int l = 0; l < Levels; ++l) {
+            levels.push_back(100.0f * l);
+            offsets.push_back({200.0f + l});
+        }
+        Load(PS_TPT, Profile_Retrieval({22.24f}, levels, offsets, 0.01f));
+    }
+    static double Expected(int k, int l) { return 200.0 + l + 0.01 * (l + 1) * Spectrum(k % 4)[0]; }
+    transform::Job Long_Job() const { return {"", "", dir + "LONG.BRT", dir + "LONG", 0}; }
+    transform::Result Run_Long(const transform::Progress& progress, const std::atomic<bool>* stop) {
+        transform::Settings s;
+        s.Product_Slot = PS_TPT;
+        plat::Lock lock(interface.set.SetLock);
+        return transform::File_Transformation(interface.copy, s).Transform(Long_Job(), progress, stop);
+    }
+};
+
+TEST_F(LongTransformation, AFileWrittenInBlocksHoldsEveryRecordOnceUnderItsFinalHeader) {
+    const transform::Result r = Run_Long({}, nullptr);
+    ASSERT_EQ(r.What, transform::Outcome::Stored) << r.Message;
+    const std::string f = ReadFileBytes(dir + "LONG.TPC");
+    ASSERT_EQ(f.size(), Header + Long * Record);
+    EXPECT_EQ(ReadAt<std::int32_t>(f, 0), FileCode::TPC);
+    EXPECT_EQ(ReadAt<std::int32_t>(f, 4), Long);
+    float lowest = 1e9f, highest = -1e9f;
+    for (int k = 0; k < Long; ++k) {
+        const std::size_t at = Header + Record * static_cast<std::size_t>(k);
+        ASSERT_EQ(ReadAt<std::int32_t>(f, at), T0 + k) << "record " << k;
+        for (int l = 0; l < Levels; l += 33) {
+            const float v = ReadAt<float>(f, at + 5 + 4 * l);
+            ASSERT_NEAR(v, Expected(k, l), 1e-4) << "record " << k << " level " << l;
+        }
+        for (int l = 0; l < Levels; ++l) {
+            const float v = ReadAt<float>(f, at + 5 + 4 * l);
+            lowest = std::min(lowest, v);
+            highest = std::max(highest, v);
+        }
+    }
+    EXPECT_EQ(ReadAt<float>(f, 8), lowest);
+    EXPECT_EQ(ReadAt<float>(f, 12), highest);
+    EXPECT_TRUE(testsupport::FilesWith(dir, ".TMP").empty());
+}
+
+// Once a block is on its way to the disk, a break or a write that fails still leaves no file.
+TEST_F(LongTransformation, ARunThatEndsAfterItsFirstBlockLeavesNoFile) {
+    constexpr std::int64_t AfterFirstBlock = 4096;  // a progress step past the first 1 MB
+    for (const bool diskFull : {false, true}) {
+        std::atomic<bool> stop{false};
+        std::optional<testsupport::Refused_Path> full;
+        const transform::Result r = Run_Long(
+            [&](std::size_t, std::size_t, std::int64_t done, std::int64_t) {
+                if (done < AfterFirstBlock) return;
+                if (!diskFull) stop = true;
+                if (diskFull && !full) full.emplace(dir, plat::fault::Refusal::DiskFull);
+            },
+            &stop);
+        full.reset();
+        EXPECT_EQ(r.What, diskFull ? transform::Outcome::Output_Failed : transform::Outcome::Broken)
+            << r.Message;
+        EXPECT_TRUE(testsupport::FilesWith(dir, ".TPC").empty()) << diskFull;
+        EXPECT_TRUE(testsupport::FilesWith(dir, ".TMP").empty()) << diskFull;
     }
 }
 
