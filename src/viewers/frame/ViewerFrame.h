@@ -35,6 +35,7 @@
 #include <cstring>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -305,6 +306,17 @@ class Record_Blocks {
     std::size_t used_ = 0, filled_ = 0;
     bool failed_ = false;
 };
+
+// Records first .. count - 1 of an open file read at once, for a drawing that takes them all side
+// by side; none (Count 0) when they would take more than most bytes or do not all read (a file
+// cut short is then drawn record by record as far as it goes).
+struct Record_Block {
+    std::unique_ptr<std::uint8_t[]> Bytes;
+    std::int64_t Count = 0;
+};
+Record_Block Read_Record_Block(Files& store, const std::string& context, int handle,
+                               const FrameGeometry& geometry, std::int64_t first, std::int64_t count,
+                               std::int64_t most);
 
 // Little-endian fields of a record.
 inline std::int32_t Record_I32(std::span<const std::uint8_t> r, std::size_t offset) {

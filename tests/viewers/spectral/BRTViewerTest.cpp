@@ -21,10 +21,12 @@
 #include "shell/TOKMess.h"
 #include "support/BrtFileFixture.h"
 #include "support/LayoutChecks.h"
+#include "support/PictureCompare.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
 #include "viewers/SpectralTestFiles.h"
 #include "viewers/profiles/TFilter.h"
+#include "viewers/spectral/SpectralFieldPass.h"
 #include "viewers/spectral/TBRTDisp.h"
 #include "viewers/spectral/TBRTSingle1.h"
 
@@ -72,7 +74,10 @@ class BRTViewer : public ::testing::Test {
         OKMess->Label1.SetCaption("");
         OKMess->Label2.SetCaption("");
     }
-    void TearDown() override { v->Close(); }
+    void TearDown() override {
+        spectral_field::Force_Slices(0);
+        v->Close();
+    }
 
     void Load(const std::string& path) {
         v->OpenWVLFile.Answer(path);
@@ -396,6 +401,53 @@ TEST_F(BRTViewer, TwoHoursOfFourteenChannelsAreDrawnWhole) {
         testsupport::Pump(50);
         plat::Bitmap shot;
         if (plat::GrabToBitmap(*v, shot)) shot.SaveToPNG(std::string(dir) + "/brt-viewer-day.png");
+    }
+}
+
+// A drawing in slices side by side gives the picture (field, elevation line, rain strip) and the
+// channel extremes of one pass, wherever the slices' edges fall: inside elevation scans (lines
+// that end on the next slice's first column), rain changes, records that are not numbers, and a
+// window that starts and ends inside the file.
+TEST_F(BRTViewer, SlicesSideBySideDrawThePictureOfOnePass) {
+    const std::vector<float> freq = {22.0f, 23.5f, 25.0f, 27.0f, 30.0f};
+    std::vector<Sample> s;
+    for (int k = 0; k < 3000; ++k) {
+        Sample x{T0 + k,
+                 static_cast<std::uint8_t>((k / 131) % 2),
+                 {},
+                 k % 23 < 6 ? 10.0f + 13.0f * (k % 23) : 90.0f};
+        for (int j = 0; j < 5; ++j)
+            x.tb.push_back(k % 577 == 5 && j == 2
+                               ? std::nanf("")
+                               : 210.0f + 80.0f * static_cast<float>(std::sin(k / 150.0 + j)));
+        s.push_back(x);
+    }
+    Load(Write_File("SLICES.BRT", freq, s));
+    ASSERT_EQ(v->ChartShown, 1);
+    struct Window {
+        std::int32_t Start, End;
+    };
+    for (const Window w : {Window{v->WindowStartTime, v->WindowEndTime}, Window{T0 + 400, T0 + 2500}}) {
+        auto draw = [&](int slices) {
+            spectral_field::Force_Slices(slices);
+            v->WindowStartTime = w.Start;
+            v->WindowEndTime = w.End;
+            v->fill_colorfield();
+        };
+        draw(1);
+        const plat::Image32 field = v->HiddenWVL.Picture()->Image();
+        const plat::Image32 rain = v->WVLDispRFHidden.Picture()->Image();
+        const auto lo = v->ChannelMin, hi = v->ChannelMax;
+        for (int slices : {2, 3, 7}) {
+            draw(slices);
+            ASSERT_EQ(spectral_field::Last_Slices(), slices);
+            EXPECT_EQ(testsupport::First_Difference(field, v->HiddenWVL.Picture()->Image()), "")
+                << slices << " slices from " << w.Start - T0;
+            EXPECT_EQ(testsupport::First_Difference(rain, v->WVLDispRFHidden.Picture()->Image()), "")
+                << slices;
+            EXPECT_EQ(v->ChannelMin, lo) << slices;
+            EXPECT_EQ(v->ChannelMax, hi) << slices;
+        }
     }
 }
 
