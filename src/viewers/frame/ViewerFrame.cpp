@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 #include "base/TextFormat.h"
@@ -13,6 +14,7 @@
 #include "live/charts/AxisTicks.h"
 #include "live/charts/ChartFrame.h"
 #include "platform/Application.h"
+#include "platform/Files.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 
@@ -536,22 +538,13 @@ bool Record_Blocks::Refill() {
     return true;
 }
 
-Record_Block Read_Record_Block(Files& store, const std::string& context, int handle,
-                               const FrameGeometry& geometry, std::int64_t first, std::int64_t count,
-                               std::int64_t most) {
-    Record_Block block;
-    const std::int64_t records = count - first, size = geometry.RecordSize;
-    if (records <= 0 || size <= 0 || first < 0 || records > most / size) return block;
-    // Not cleared first: the read fills it, and a day's block cleared costs a tenth of its read.
-    block.Bytes.reset(new std::uint8_t[static_cast<std::size_t>(records * size)]);
-    if (store.safe_seek(handle, geometry.HeaderSize + first * size, 0) < 0 ||
-        !store.safe_read(context, block.Bytes.get(), static_cast<std::size_t>(size),
-                         static_cast<std::size_t>(records), handle)) {
-        block.Bytes.reset();
-        return block;
-    }
-    block.Count = records;
-    return block;
+bool Read_Records_At(int handle, const FrameGeometry& geometry, std::int64_t first, std::int64_t count,
+                     std::uint8_t* into) {
+    const std::int64_t size = geometry.RecordSize;
+    if (count <= 0 || size <= 0 || first < 0 || count > std::numeric_limits<std::int64_t>::max() / size)
+        return false;
+    return plat::file::Read_At(handle, geometry.HeaderSize + first * size, into,
+                               static_cast<std::size_t>(count * size));
 }
 
 // ---- Time series

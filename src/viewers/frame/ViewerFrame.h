@@ -307,16 +307,11 @@ class Record_Blocks {
     bool failed_ = false;
 };
 
-// Records first .. count - 1 of an open file read at once, for a drawing that takes them all side
-// by side; none (Count 0) when they would take more than most bytes or do not all read (a file
-// cut short is then drawn record by record as far as it goes).
-struct Record_Block {
-    std::unique_ptr<std::uint8_t[]> Bytes;
-    std::int64_t Count = 0;
-};
-Record_Block Read_Record_Block(Files& store, const std::string& context, int handle,
-                               const FrameGeometry& geometry, std::int64_t first, std::int64_t count,
-                               std::int64_t most);
+// Records first .. first + count - 1 of an open file read into a buffer, the handle's position
+// left as it is, so that several threads may each read a run of them at once. False when they
+// do not all read (a file cut short; the caller's pass then reads it as far as it goes).
+bool Read_Records_At(int handle, const FrameGeometry& geometry, std::int64_t first, std::int64_t count,
+                     std::uint8_t* into);
 
 // Little-endian fields of a record.
 inline std::int32_t Record_I32(std::span<const std::uint8_t> r, std::size_t offset) {

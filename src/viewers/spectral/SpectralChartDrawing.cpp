@@ -154,25 +154,19 @@ void Spectral_Chart_Viewer::fill_colorfield() {
                          firstNotBefore);
     const std::int64_t first = viewer::Window_Start_Record(firstNotBefore);
     // Without contours the window's records are read at once and drawn in slices side by side.
-    const viewer::Record_Block block =
-        contours.Empty() ? viewer::Read_Record_Block(FileStore, Context_Field, handle, geometry, first,
-                                                     SampleCount, Most_Block_Bytes)
-                         : viewer::Record_Block{};
+    // Without contours a window of records that fits is read in runs side by side and drawn in
+    // slices.
+    const std::int64_t records = SampleCount - first;
+    const auto read = [&](std::int64_t from, std::int64_t count, std::uint8_t* into) {
+        return viewer::Read_Records_At(handle, geometry, first + from, count, into);
+    };
     const bool sliced =
-        block.Count > 0 && spectral_field::Draw_In_Slices(plan, c, &rain, block.Bytes.get(), block.Count,
-                                                          channelMin.data(), channelMax.data());
+        contours.Empty() && records <= Most_Block_Bytes / geometry.RecordSize &&
+        spectral_field::Draw_In_Slices(plan, c, &rain, records, read, channelMin.data(), channelMax.data());
     if (!sliced) {
         spectral_field::Field_Columns pass(plan, c, &rain, &contours, 51, W);
-        if (block.Count > 0) {
-            for (std::int64_t i = 0; i < block.Count; ++i)
-                if (!pass.Take({block.Bytes.get() + static_cast<std::size_t>(i) * plan.Record_Size,
-                                plan.Record_Size}))
-                    break;
-        } else {
-            viewer::Record_Blocks records(FileStore, Context_Field, handle, geometry, first, SampleCount);
-            for (std::span<const std::uint8_t> r = records.Next(); !r.empty() && pass.Take(r);
-                 r = records.Next()) {
-            }
+        viewer::Record_Blocks blocks(FileStore, Context_Field, handle, geometry, first, SampleCount);
+        for (std::span<const std::uint8_t> r = blocks.Next(); !r.empty() && pass.Take(r); r = blocks.Next()) {
         }
         pass.Finish();
         std::copy(pass.Min.begin(), pass.Min.begin() + plan.Drawn, channelMin.begin());

@@ -1,6 +1,7 @@
 #include "viewers/spectral/SpectralFieldPass.h"
 
 #include <algorithm>
+#include <barrier>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -51,17 +52,48 @@ float Angle(const Field_Plan& plan, std::span<const std::uint8_t> r) {
     return viewer::Record_F32(r, 5 + 4 * static_cast<std::size_t>(plan.Channels));
 }
 
-// The records one pass draws: up to the first at or past the window's end. Zero when a time
-// goes back (a line would then run over the columns of records before it).
-std::int64_t Drawn_Records(const Field_Plan& plan, const std::uint8_t* records, std::int64_t count) {
+// The times of a run of records as one pass meets them: the first record that ends the pass
+// (at or past the window's end) or where a time goes back (a line would then run over the
+// columns of records before it), if any.
+struct Run_Times {
+    std::int32_t First = 0, Last = 0;
+    std::int64_t Event = -1;  // index in the run
+    bool Back = false;
+};
+
+Run_Times Scan_Times(const Field_Plan& plan, const std::uint8_t* records, std::int64_t count) {
+    Run_Times run;
     std::int32_t last = std::numeric_limits<std::int32_t>::min();
     for (std::int64_t i = 0; i < count; ++i) {
         const std::int32_t t = viewer::Record_I32(Record(plan, records, i), 0);
-        if (t < last) return 0;
-        if (t >= plan.Window.End) return i + 1;
-        last = t;
+        if (i == 0) run.First = t;
+        if (t < last || t >= plan.Window.End) {
+            run.Event = i;
+            run.Back = t < last;
+            return run;
+        }
+        last = run.Last = t;
+    }
+    return run;
+}
+
+// The records one pass draws of the runs read side by side (run i begins at starts[i], none is
+// empty); zero when a time goes back before the pass ends.
+std::int64_t Drawn_Records(const std::vector<Run_Times>& runs, const std::vector<std::int64_t>& starts,
+                           std::int64_t count) {
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const Run_Times& r = runs[i];
+        if (i > 0 && r.First < runs[i - 1].Last) return 0;
+        if (r.Event >= 0) return r.Back ? 0 : starts[i] + r.Event + 1;
     }
     return count;
+}
+
+// The slices a run of records is drawn in: as many as there are cores, each of enough records.
+int Parts(std::int64_t records) {
+    const int cores = forcedSlices > 0 ? forcedSlices : std::min(plat::Usable_Cores(), Most_Slices);
+    const std::int64_t least = forcedSlices > 0 ? 2 : Least_Slice_Records;
+    return static_cast<int>(std::min<std::int64_t>(cores, records / least));
 }
 
 // One slice: its records first .. end - 1 on the pixel columns left .. right - 1.
@@ -75,9 +107,7 @@ struct Slice {
 // The slices' records and columns: each slice after the first starts on the column the last
 // record of the one before it ends at. Empty when the columns do not part the records.
 std::vector<Slice> Part(const Field_Plan& plan, const std::uint8_t* records, std::int64_t drawn) {
-    const int cores = forcedSlices > 0 ? forcedSlices : std::min(plat::Usable_Cores(), Most_Slices);
-    const std::int64_t least = forcedSlices > 0 ? 2 : Least_Slice_Records;
-    const int n = static_cast<int>(std::min<std::int64_t>(cores, drawn / least));
+    const int n = Parts(drawn);
     if (n < 2) return {};
     const viewer::Column_Walk walk(plan.G, plan.Window);
     std::vector<Slice> slices(static_cast<std::size_t>(n));
@@ -215,29 +245,69 @@ void Field_Columns::Finish() {
     out_.Flush();
 }
 
-bool Draw_In_Slices(const Field_Plan& plan, plat::Canvas& field, plat::Canvas* rain,
-                    const std::uint8_t* records, std::int64_t count, float* min, float* max) {
-    const std::int64_t drawn = Drawn_Records(plan, records, count);
-    std::vector<Slice> slices = Part(plan, records, drawn);
-    lastSlices = std::max<int>(1, static_cast<int>(slices.size()));
-    if (slices.empty()) return false;
+bool Draw_In_Slices(const Field_Plan& plan, plat::Canvas& field, plat::Canvas* rain, std::int64_t count,
+                    const Record_Reader& read, float* min, float* max) {
+    lastSlices = 1;
+    const int parts = Parts(count);
+    if (parts < 2) return false;
+    std::unique_ptr<std::uint8_t[]> block(
+        new std::uint8_t[static_cast<std::size_t>(count) * plan.Record_Size]);
+    std::vector<std::int64_t> starts;
+    for (int i = 0; i <= parts; ++i) starts.push_back(count * i / parts);
+    std::vector<Run_Times> runs(static_cast<std::size_t>(parts));
+    std::vector<char> readOk(static_cast<std::size_t>(parts), 0);
     // The canvases take the pictures' pixels here, on the pictures' thread.
+    std::vector<Slice> slices(static_cast<std::size_t>(parts));
     for (Slice& s : slices) {
         s.Field = std::make_unique<plat::Canvas>(field, plat::Canvas::Pixels_Held{});
-        s.Field->SetClipRect({s.Left, 0, s.Right, field.Height()});
         if (rain) s.Rain = std::make_unique<plat::Canvas>(*rain, plat::Canvas::Pixels_Held{});
     }
+    // Each thread reads a run of the records and looks at its times while they are at hand;
+    // once all have, one of them parts the records drawn into slices, which they then draw.
+    std::size_t drawing = 0;
+    std::barrier meet(parts, [&]() noexcept {
+        if (std::find(readOk.begin(), readOk.end(), 0) != readOk.end()) return;
+        std::vector<Slice> parted = Part(plan, block.get(), Drawn_Records(runs, starts, count));
+        drawing = parted.size();
+        for (std::size_t i = 0; i < drawing; ++i) {
+            parted[i].Field = std::move(slices[i].Field);
+            parted[i].Rain = std::move(slices[i].Rain);
+            parted[i].Field->SetClipRect({parted[i].Left, 0, parted[i].Right, field.Height()});
+            slices[i] = std::move(parted[i]);
+        }
+    });
+    const auto work = [&](std::size_t i) {
+        const std::int64_t first = starts[i], records = starts[i + 1] - first;
+        std::uint8_t* into = block.get() + static_cast<std::size_t>(first) * plan.Record_Size;
+        readOk[i] = read(first, records, into) ? 1 : 0;
+        if (readOk[i]) runs[i] = Scan_Times(plan, into, records);
+        meet.arrive_and_wait();
+        if (i < drawing) Draw_Slice(plan, block.get(), slices[i]);
+    };
     std::vector<std::thread> threads;
-    for (std::size_t i = 1; i < slices.size(); ++i)
-        threads.emplace_back([&, i] { Draw_Slice(plan, records, slices[i]); });
-    Draw_Slice(plan, records, slices[0]);
+    for (std::size_t i = 1; i < slices.size(); ++i) threads.emplace_back(work, i);
+    work(0);
     for (std::thread& t : threads) t.join();
+    const bool allRead = std::find(readOk.begin(), readOk.end(), 0) == readOk.end();
+    lastSlices = std::max<int>(1, static_cast<int>(drawing));
+    if (!allRead) return false;
+    if (drawing == 0) {
+        // Times that go back, or records too few for the columns: one pass over what was read.
+        Field_Columns pass(plan, field, rain, nullptr, viewer::Chart_Geometry::Value_Strip + 1, plan.G.W);
+        for (std::int64_t i = 0; i < count && pass.Take(Record(plan, block.get(), i)); ++i) {
+        }
+        pass.Finish();
+        drawing = 1;
+        slices.resize(1);
+        slices[0].Min = pass.Min;
+        slices[0].Max = pass.Max;
+    }
     // In the slices' order and chosen as one pass chooses: of equal values the first stays.
-    for (const Slice& s : slices)
+    for (std::size_t i = 0; i < drawing; ++i)
         for (int k = 0; k < plan.Drawn; ++k) {
             const auto j = static_cast<std::size_t>(k);
-            min[k] = s.Min[j] < min[k] ? s.Min[j] : min[k];
-            max[k] = max[k] < s.Max[j] ? s.Max[j] : max[k];
+            min[k] = slices[i].Min[j] < min[k] ? slices[i].Min[j] : min[k];
+            max[k] = max[k] < slices[i].Max[j] ? slices[i].Max[j] : max[k];
         }
     return true;
 }

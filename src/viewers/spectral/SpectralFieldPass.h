@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 
 #include "platform/Canvas.h"
@@ -78,12 +79,16 @@ class Field_Columns {
     int angleY_ = 0;
 };
 
-// Draws the records (count of them, back to back, the window's first among them at index 0)
-// into the field and the rain strip, in as many slices as the cores and the records allow, and
-// widens min and max by their extremes. False when the records do not suit slices (their times
-// go back, or there are too few): nothing is drawn then.
-bool Draw_In_Slices(const Field_Plan& plan, plat::Canvas& field, plat::Canvas* rain,
-                    const std::uint8_t* records, std::int64_t count, float* min, float* max);
+// Reads records first .. first + count - 1 of the window (0: its first record) into a buffer;
+// called from several threads at once, each with a run of its own.
+using Record_Reader = std::function<bool(std::int64_t first, std::int64_t count, std::uint8_t* into)>;
+
+// Reads the window's records (count of them) in runs side by side and draws them into the field
+// and the rain strip, in as many slices as the cores and the records allow, one pass when their
+// times go back; widens min and max by their extremes. False when they are too few for slices
+// or do not all read: nothing is drawn then.
+bool Draw_In_Slices(const Field_Plan& plan, plat::Canvas& field, plat::Canvas* rain, std::int64_t count,
+                    const Record_Reader& read, float* min, float* max);
 
 // Tests: the slices of every drawing that suits them (0: as the cores and records allow), and
 // the slices of the last drawing Draw_In_Slices was given (1 when it drew nothing).
