@@ -446,10 +446,13 @@ TEST_F(BRTViewer, SlicesSideBySideDrawThePictureOfOnePass) {
         }
         const std::int32_t start = c.End > 0 ? T0 + c.Start : v->WindowStartTime;
         const std::int32_t end = c.End > 0 ? T0 + c.End : v->WindowEndTime;
+        // Above the channels no band lies: the elevation line's steps there show.
         auto draw = [&](int slices) {
             spectral_field::Force_Slices(slices);
             v->WindowStartTime = start;
             v->WindowEndTime = end;
+            v->FreqLow = 22.0f;
+            v->FreqHigh = 40.0f;
             v->fill_colorfield();
         };
         draw(1);
