@@ -3,8 +3,8 @@
 // run it prints the best of several rounds of:
 //   - the program's read of the file alone (header reader and record reader, all records);
 //   - the viewer's load of the file and its first complete picture (field, axes, legend), the
-//     colour field alone, and one fill of the field's rectangle (its pixels written once: what
-//     any drawing of the field costs at the least);
+//     colour field alone (drawn in slices side by side, and in one pass on one thread), and one fill of the
+//     field's rectangle (its pixels written once: what any drawing of the field costs at the least);
 //   - numpy.fromfile and matplotlib (Agg) drawing the same 14 curves at 1920 x 1080 into a PNG,
 //     timed by the python script itself; without numpy or matplotlib it says so and is left out.
 // Run by hand from a Release build; it is no test. Given a number N, it only draws the picture N
@@ -23,6 +23,7 @@
 #include "platform/Files.h"
 #include "shell/ProgramEntry.h"
 #include "shell/TForm1.h"
+#include "viewers/spectral/SpectralFieldPass.h"
 #include "viewers/spectral/TBRTDisp.h"
 
 namespace {
@@ -127,6 +128,13 @@ bool Report(const std::string& path, const std::string& root) {
         BRTDisp->fill_colorfield();
         return true;
     });
+    // The same field in one pass on one thread: the work the slices share out.
+    spectral_field::Force_Slices(1);
+    const double onePass = Best_Seconds([&] {
+        BRTDisp->fill_colorfield();
+        return true;
+    });
+    spectral_field::Force_Slices(0);
     // What the field costs at the least: its pixels written once, by one fill of its rectangle.
     const double fill = Best_Seconds([&] {
         const viewer::Chart_Geometry g{BRTDisp->PBWVL.Width(), BRTDisp->PBWVL.Height()};
@@ -142,6 +150,8 @@ bool Report(const std::string& path, const std::string& root) {
     std::printf("viewer read + first picture:   %8.1f ms  (%.2f x the read)\n", picture * 1e3,
                 picture / read);
     std::printf("  of which the colour field:   %8.1f ms\n", field * 1e3);
+    std::printf("  the field in one pass:       %8.1f ms  (slices %.1f x faster)\n", onePass * 1e3,
+                onePass / field);
     std::printf("the field's pixels filled once: %7.2f ms  (the read + this: %.2f x the read)\n", fill * 1e3,
                 (read + fill) / read);
     if (python > 0)

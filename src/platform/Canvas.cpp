@@ -106,14 +106,17 @@ struct Surface {
     }
 };
 
-Surface OpenSurface(Image32* image, bool hasClip, const Rect& clipRect) {
+// A canvas whose pixels are held takes them as they were looked up: asking the image again
+// counts a detach in it, which drawing threads side by side must not do.
+Surface OpenSurface(Image32* image, bool hasClip, const Rect& clipRect, void* heldImage = nullptr,
+                    std::uint32_t* heldBits = nullptr) {
     Surface t;
-    if (!image || image->Empty()) return t;
-    t.img = static_cast<QImage*>(image->Native());
+    if (!heldBits && (!image || image->Empty())) return t;
+    t.img = heldBits ? static_cast<QImage*>(heldImage) : static_cast<QImage*>(image->Native());
     t.clip = {0, 0, t.img->width(), t.img->height()};
     if (hasClip) t.clip = t.clip.Intersect({clipRect.Left, clipRect.Top, clipRect.Right, clipRect.Bottom});
     if (t.clip.Empty()) return t;
-    t.bits = reinterpret_cast<QRgb*>(t.img->bits());
+    t.bits = heldBits ? reinterpret_cast<QRgb*>(heldBits) : reinterpret_cast<QRgb*>(t.img->bits());
     t.stride = t.img->bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
     return t;
 }
@@ -928,6 +931,13 @@ void DrawText(const Canvas& c, Surface& t, const Box& area, bool fillArea, int x
 
 Canvas::Canvas(Image32* image) : image_(image) {}
 
+Canvas::Canvas(const Canvas& other, Pixels_Held) : image_(other.image_) {
+    if (!image_ || image_->Empty()) return;
+    auto* img = static_cast<QImage*>(image_->Native());
+    heldImage_ = img;
+    heldBits_ = reinterpret_cast<std::uint32_t*>(img->bits());
+}
+
 int Canvas::Width() const {
     return image_ ? image_->Width() : 0;
 }
@@ -953,7 +963,7 @@ void Canvas::Polyline(const std::vector<Point>& points) {
 
 void Canvas::Stroke(std::span<const Point> points) {
     if (points.size() < 2 || Pen.Style == PenStyle::Clear) return;
-    Surface t = OpenSurface(image_, hasClip_, clip_);
+    Surface t = OpenSurface(image_, hasClip_, clip_, heldImage_, heldBits_);
     if (!t.Ok()) return;
     const QRgb color = ToQRgb(Pen.Color);
     if (PenWidth(Pen) == 1) {
@@ -977,7 +987,7 @@ void Canvas::Segments(std::span<const Point> ends) {
         for (std::size_t i = 0; i + 1 < ends.size(); i += 2) Stroke(ends.subspan(i, 2));
         return;
     }
-    Surface t = OpenSurface(image_, hasClip_, clip_);
+    Surface t = OpenSurface(image_, hasClip_, clip_, heldImage_, heldBits_);
     if (!t.Ok()) return;
     const QRgb color = ToQRgb(Pen.Color);
     for (std::size_t i = 0; i + 1 < ends.size(); i += 2) {
@@ -1003,7 +1013,7 @@ void Canvas::Segments(std::span<const Point> ends) {
 
 void Canvas::Polygon(const std::vector<Point>& points) {
     if (points.size() < 2) return;
-    Surface t = OpenSurface(image_, hasClip_, clip_);
+    Surface t = OpenSurface(image_, hasClip_, clip_, heldImage_, heldBits_);
     if (!t.Ok()) return;
     const Box area = BoundsOf(points, PenWidth(Pen)).Intersect(t.clip);
     Mask outline(area);
@@ -1040,7 +1050,7 @@ void Canvas::Polygon(const std::vector<Point>& points) {
 void Canvas::Rectangle(int left, int top, int right, int bottom) {
     const Box box = Normalized(left, top, right, bottom);
     if (box.Empty()) return;
-    Surface t = OpenSurface(image_, hasClip_, clip_);
+    Surface t = OpenSurface(image_, hasClip_, clip_, heldImage_, heldBits_);
     if (!t.Ok()) return;
     const bool filled = Brush.Style == BrushStyle::Solid;
     if (Pen.Style == PenStyle::Clear) {
@@ -1080,7 +1090,7 @@ void Canvas::FillRect(const Rect& r) {
         image_->Fill(Brush.Color);
         return;
     }
-    Surface t = OpenSurface(image_, hasClip_, clip_);
+    Surface t = OpenSurface(image_, hasClip_, clip_, heldImage_, heldBits_);
     if (t.Ok()) t.Fill({r.Left, r.Top, r.Right, r.Bottom}, ToQRgb(Brush.Color));
 }
 
@@ -1090,7 +1100,7 @@ void Canvas::FrameRect(const Rect& r) {
     if (image_ && !hasClip_ && r.Left == 0 && r.Top == 0 && r.Right == image_->Width() &&
         r.Bottom == image_->Height() && image_->Frame_Whole(Brush.Color))
         return;
-    Surface t = OpenSurface(image_, hasClip_, clip_);
+    Surface t = OpenSurface(image_, hasClip_, clip_, heldImage_, heldBits_);
     if (!t.Ok()) return;
     const QRgb c = ToQRgb(Brush.Color);
     t.Fill({r.Left, r.Top, r.Right, r.Top + 1}, c);
@@ -1102,7 +1112,7 @@ void Canvas::FrameRect(const Rect& r) {
 void Canvas::Ellipse(int left, int top, int right, int bottom) {
     const Box box = Normalized(left, top, right, bottom);
     if (box.Empty()) return;
-    Surface t = OpenSurface(image_, hasClip_, clip_);
+    Surface t = OpenSurface(image_, hasClip_, clip_, heldImage_, heldBits_);
     if (!t.Ok()) return;
     const bool thin = PenWidth(Pen) == 1;
     const bool pen = Pen.Style != PenStyle::Clear;
@@ -1134,7 +1144,7 @@ void Canvas::Ellipse(int left, int top, int right, int bottom) {
 void Canvas::Arc(int left, int top, int right, int bottom, int x3, int y3, int x4, int y4) {
     const Box box = Normalized(left, top, right, bottom);
     if (box.Empty() || Pen.Style == PenStyle::Clear) return;
-    Surface t = OpenSurface(image_, hasClip_, clip_);
+    Surface t = OpenSurface(image_, hasClip_, clip_, heldImage_, heldBits_);
     if (!t.Ok()) return;
     const EllipseShape shape(box);
     ArcRange range;
@@ -1173,13 +1183,13 @@ Color Canvas::Pixel(int x, int y) const {
 }
 
 void Canvas::SetPixel(int x, int y, Color c) {
-    Surface t = OpenSurface(image_, hasClip_, clip_);
+    Surface t = OpenSurface(image_, hasClip_, clip_, heldImage_, heldBits_);
     if (t.Ok()) t.Put(x, y, PenMode::Copy, ToQRgb(c));
 }
 
 void Canvas::FloodFill(int x, int y, Color color, FloodFillType type) {
     if (Brush.Style != BrushStyle::Solid) return;
-    Surface t = OpenSurface(image_, hasClip_, clip_);
+    Surface t = OpenSurface(image_, hasClip_, clip_, heldImage_, heldBits_);
     if (!t.Ok() || !t.clip.In(x, y)) return;
     const QRgb key = ToQRgb(color) & 0xFFFFFFu;
     const QRgb fill = ToQRgb(Brush.Color);
@@ -1219,14 +1229,14 @@ void Canvas::FloodFill(int x, int y, Color color, FloodFillType type) {
 }
 
 void Canvas::TextOut(int x, int y, const std::string& text) {
-    Surface t = OpenSurface(image_, hasClip_, clip_);
+    Surface t = OpenSurface(image_, hasClip_, clip_, heldImage_, heldBits_);
     if (t.Ok() && HaveFonts()) DrawText(*this, t, t.clip, false, x, y, ToQ(text));
     // The pen moves on past the text, so that text pieces can follow one another.
     penPos_ = {Sat(std::int64_t{x} + TextWidth(text)), y};
 }
 
 void Canvas::TextRect(const Rect& r, int x, int y, const std::string& text) {
-    Surface t = OpenSurface(image_, hasClip_, clip_);
+    Surface t = OpenSurface(image_, hasClip_, clip_, heldImage_, heldBits_);
     if (!t.Ok() || !HaveFonts()) return;
     DrawText(*this, t, Box{r.Left, r.Top, r.Right, r.Bottom}.Intersect(t.clip), true, x, y, ToQ(text));
 }
@@ -1351,7 +1361,7 @@ void Put_Block(Surface& t, const Box& dst, const Color* pixels, int x0, int y0, 
 void Canvas::PutPixels(int x, int y, int width, int height, const Color* pixels, std::ptrdiff_t xStride,
                        std::ptrdiff_t yStride, Color unset) {
     if (!pixels || width <= 0 || height <= 0) return;
-    Surface t = OpenSurface(image_, hasClip_, clip_);
+    Surface t = OpenSurface(image_, hasClip_, clip_, heldImage_, heldBits_);
     if (!t.Ok()) return;
     const Box dst = Box{x, y, Sat(std::int64_t{x} + width), Sat(std::int64_t{y} + height)}.Intersect(t.clip);
     if (dst.Empty()) return;
@@ -1364,7 +1374,7 @@ void Canvas::PutPixels(int x, int y, int width, int height, const Color* pixels,
 
 void Canvas::PutRows(int x, int y, int width, int height, RowSource& rows, Color unset) {
     if (width <= 0 || height <= 0) return;
-    Surface t = OpenSurface(image_, hasClip_, clip_);
+    Surface t = OpenSurface(image_, hasClip_, clip_, heldImage_, heldBits_);
     if (!t.Ok()) return;
     const Box dst = Box{x, y, Sat(std::int64_t{x} + width), Sat(std::int64_t{y} + height)}.Intersect(t.clip);
     if (dst.Empty()) return;
@@ -1390,7 +1400,7 @@ void Canvas::CopyFrom(int x, int y, const Canvas& source, const Rect& sourceRect
 }
 
 void Canvas::CopyFrom(int x, int y, const Image32& source, const Rect& sourceRect) {
-    Surface t = OpenSurface(image_, hasClip_, clip_);
+    Surface t = OpenSurface(image_, hasClip_, clip_, heldImage_, heldBits_);
     if (!t.Ok() || source.Empty()) return;
     // The source rectangle, limited to the source image, then the destination, limited to
     // the clip, with the source moved along.
@@ -1416,7 +1426,7 @@ void Canvas::CopyFrom(int x, int y, const Image32& source, const Rect& sourceRec
 void Canvas::StretchDraw(const Rect& r, const Image32& source) {
     const double w = static_cast<double>(r.Right) - r.Left, h = static_cast<double>(r.Bottom) - r.Top;
     if (w <= 0 || h <= 0 || source.Empty()) return;
-    Surface t = OpenSurface(image_, hasClip_, clip_);
+    Surface t = OpenSurface(image_, hasClip_, clip_, heldImage_, heldBits_);
     if (!t.Ok()) return;
     QImage from = *static_cast<const QImage*>(source.Native());
     if (from.constBits() == t.img->constBits()) from = from.copy();

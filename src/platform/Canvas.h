@@ -58,6 +58,12 @@ inline std::uint32_t Image_Pixel(Color c) {
 class Canvas {
   public:
     explicit Canvas(Image32* image = nullptr);
+    // A canvas on another's image for a drawing thread of its own: the image's pixels are looked
+    // up once, here, on the image's thread, so that canvases on parts of one image that do not
+    // overlap may fill, put pixels and draw one-pixel lines at the same time. The image is neither
+    // resized nor drawn on otherwise while they draw.
+    struct Pixels_Held {};
+    Canvas(const Canvas& other, Pixels_Held);
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
@@ -139,6 +145,8 @@ class Canvas {
   private:
     void Stroke(std::span<const Point> points);  // Polyline's drawing
     Image32* image_;
+    void* heldImage_ = nullptr;  // the native image and its pixels when held
+    std::uint32_t* heldBits_ = nullptr;
     Point penPos_;
     Rect clip_;
     bool hasClip_ = false;

@@ -350,6 +350,19 @@ bool Read(int handle, void* buffer, std::size_t count, std::size_t* got, int* er
     return true;
 }
 
+bool Read_At(int handle, std::int64_t offset, void* buffer, std::size_t count) {
+    std::size_t total = 0;
+    auto* p = static_cast<unsigned char*>(buffer);
+    while (total < count) {
+        const ssize_t n =
+            ::pread(handle, p + total, count - total, static_cast<off_t>(offset) + static_cast<off_t>(total));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        total += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
 bool Write(int handle, const void* buffer, std::size_t count, int* error) {
     if (Refused(RefusalForHandle(handle, Change::Write), error)) return false;
     std::size_t total = 0;

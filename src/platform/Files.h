@@ -52,6 +52,9 @@ int Open(const std::string& path, OpenMode mode, int* error);
 void Close(int handle);
 // Reads up to count bytes; *got receives the number read. False on an error (not at end).
 bool Read(int handle, void* buffer, std::size_t count, std::size_t* got, int* error);
+// Reads count bytes at offset, the handle's position left as it is, so that several threads may
+// read one handle at once. False unless all count bytes were read.
+bool Read_At(int handle, std::int64_t offset, void* buffer, std::size_t count);
 // Writes count bytes; false unless all were written.
 bool Write(int handle, const void* buffer, std::size_t count, int* error);
 // origin: 0 start, 1 current position, 2 end. Returns the new position or -1.

@@ -84,6 +84,10 @@ class Starting_Event : public Event {
     std::once_flag started_;
 };
 
+// The cores this process may run on (at least one): a work split into parts for several threads
+// takes no more parts than there are cores to run them.
+int Usable_Cores();
+
 // Every started thread that has not been destroyed.
 namespace ThreadRegistry {
 // Number of threads whose Execute has not returned.

@@ -105,7 +105,9 @@ void Field_Painter::Clear_To(int x) {
 
 void Field_Painter::Begin_Column(int x0, int x1) {
     if (!gather_ || x1 <= x0) return;
-    if (!active_ || x1 > first_ + Strip_Width) {
+    // A column that starts left of the open strip (after a time that went back) starts a strip
+    // of its own: the open one holds none of its pixels there.
+    if (!active_ || x0 < first_ || x1 > first_ + Strip_Width) {
         Put_Strip();
         if (x1 - x0 > Strip_Width) {  // filled straight into the picture
             Clear_To(x1);

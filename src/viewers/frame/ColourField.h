@@ -51,7 +51,7 @@ class Column_Walk {
     Column_Walk(const Chart_Geometry& g, const View& v);
     // The column x0 .. x of the record at time t.
     Step Advance(std::int32_t t, int& x0, int& x) {
-        x = Plot_Pixel((static_cast<double>(t) - start_) * scale_) + Chart_Geometry::Value_Strip;
+        x = X_Of(t);
         Step step = Step::Next;
         if (first_) {
             first_ = false;
@@ -67,8 +67,13 @@ class Column_Walk {
     // A column at time t that only gives the left edge of the next one.
     Step Edge(std::int32_t t) {
         first_ = false;
-        previous_ = Plot_Pixel((static_cast<double>(t) - start_) * scale_) + Chart_Geometry::Value_Strip;
+        previous_ = X_Of(t);
         return Step::Edge;
+    }
+
+    // The right edge of the column of a record at time t.
+    int X_Of(std::int32_t t) const {
+        return Plot_Pixel((static_cast<double>(t) - start_) * scale_) + Chart_Geometry::Value_Strip;
     }
 
   private:

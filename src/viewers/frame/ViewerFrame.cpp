@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 #include "base/TextFormat.h"
@@ -13,6 +14,7 @@
 #include "live/charts/AxisTicks.h"
 #include "live/charts/ChartFrame.h"
 #include "platform/Application.h"
+#include "platform/Files.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 
@@ -534,6 +536,15 @@ bool Record_Blocks::Refill() {
     used_ = 0;
     filled_ = static_cast<std::size_t>(records) * size;
     return true;
+}
+
+bool Read_Records_At(int handle, const FrameGeometry& geometry, std::int64_t first, std::int64_t count,
+                     std::uint8_t* into) {
+    const std::int64_t size = geometry.RecordSize;
+    if (count <= 0 || size <= 0 || first < 0 || count > std::numeric_limits<std::int64_t>::max() / size)
+        return false;
+    return plat::file::Read_At(handle, geometry.HeaderSize + first * size, into,
+                               static_cast<std::size_t>(count * size));
 }
 
 // ---- Time series

@@ -35,6 +35,7 @@
 #include <cstring>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -305,6 +306,12 @@ class Record_Blocks {
     std::size_t used_ = 0, filled_ = 0;
     bool failed_ = false;
 };
+
+// Records first .. first + count - 1 of an open file read into a buffer, the handle's position
+// left as it is, so that several threads may each read a run of them at once. False when they
+// do not all read (a file cut short; the caller's pass then reads it as far as it goes).
+bool Read_Records_At(int handle, const FrameGeometry& geometry, std::int64_t first, std::int64_t count,
+                     std::uint8_t* into);
 
 // Little-endian fields of a record.
 inline std::int32_t Record_I32(std::span<const std::uint8_t> r, std::size_t offset) {

@@ -14,35 +14,17 @@
 #include "shell/TForm1.h"
 #include "viewers/frame/ContourDrawer.h"
 #include "viewers/spectral/SpectralChartViewer.h"
+#include "viewers/spectral/SpectralFieldPass.h"
 
 namespace {
+
+// A window's records up to this size are read at once and drawn in slices side by side (a day of
+// 1-s records of 14 channels is 5.6 MB).
+constexpr std::int64_t Most_Block_Bytes = 64 << 20;
 
 constexpr int Text_Frequency = 701, Text_Elevation = 703, Text_On = 30, Text_Off = 31;
 
 const viewer::Value_Axis_Rule Frequency_Axis{viewer::Second_Axis_Steps, "%4.1f", true, nullptr};
-
-// The extremes widened by a record's values, four at a time in a vector type the compiler keeps
-// in vector registers (a loop over a count known only at run time stays scalar at -O2), each
-// lane chosen as std::min and std::max choose; the rest one by one. Every record of a day goes
-// through here.
-void Widen_Extremes(const float* values, int n, float* __restrict lo, float* __restrict hi) {
-    using Four = float __attribute__((vector_size(16)));
-    int j = 0;
-    for (; j + 4 <= n; j += 4) {
-        Four v, l, h;
-        std::memcpy(&v, values + j, sizeof v);
-        std::memcpy(&l, lo + j, sizeof l);
-        std::memcpy(&h, hi + j, sizeof h);
-        l = v < l ? v : l;
-        h = h < v ? v : h;
-        std::memcpy(lo + j, &l, sizeof l);
-        std::memcpy(hi + j, &h, sizeof h);
-    }
-    for (; j < n; ++j) {
-        lo[j] = std::min(lo[j], values[j]);
-        hi[j] = std::max(hi[j], values[j]);
-    }
-}
 
 }  // namespace
 
@@ -125,20 +107,25 @@ void Spectral_Chart_Viewer::fill_colorfield() {
     rain.Brush.Color = plat::colors::Black;
     rain.FillRect({0, 0, WVLDispRFPB.Width(), WVLDispRFPB.Height()});
 
-    const int places = SingleChannel ? 3 : n;  // a single channel is drawn as three equal entries
+    spectral_field::Field_Plan plan;
+    plan.G = g;
+    plan.Channels = n;
+    plan.Single_Channel = SingleChannel != 0;
+    plan.Drawn = SingleChannel ? 3 : n;  // a single channel is drawn as three equal entries
     // The extremes are kept here while the records go by and stored at the end.
     auto channelMin = ChannelMin, channelMax = ChannelMax;
-    std::fill(channelMin.begin(), channelMin.begin() + places, 100000.0f);
-    std::fill(channelMax.begin(), channelMax.begin() + places, -100000.0f);
-    const viewer::Colour_Scale scale = Scale();
-    ColorFactor = static_cast<float>(scale.Factor);
+    std::fill(channelMin.begin(), channelMin.begin() + plan.Drawn, 100000.0f);
+    std::fill(channelMax.begin(), channelMax.begin() + plan.Drawn, -100000.0f);
+    plan.Scale = Scale();
+    ColorFactor = static_cast<float>(plan.Scale.Factor);
 
-    const std::span<const float> positions(Frequencies.data(), static_cast<std::size_t>(places));
-    int k0 = 0, k1 = 0;
-    const bool inView = viewer::Positions_In_View(positions, FreqLow, FreqHigh, k0, k1);
-    const viewer::Field_Axis axis = viewer::Field_Axis::For(g, positions, FreqLow, FreqHigh, k0, k1);
+    const std::span<const float> positions(Frequencies.data(), static_cast<std::size_t>(plan.Drawn));
+    plan.In_View = viewer::Positions_In_View(positions, FreqLow, FreqHigh, plan.K0, plan.K1);
+    plan.Axis = viewer::Field_Axis::For(g, positions, FreqLow, FreqHigh, plan.K0, plan.K1);
     if (WindowEndTime == WindowStartTime) ++WindowEndTime;
-    const double elevationScale = bottom * 0.01;
+    plan.Window = Window();
+    plan.Elevation_Line = BlankAngle == 0;
+    plan.Elevation_Scale = bottom * 0.01;
 
     // The contour levels, in the order of the list.
     std::vector<double> levels;
@@ -155,82 +142,39 @@ void Spectral_Chart_Viewer::fill_colorfield() {
         .Top_Pair_Closes = !Kind.One_Label_Per_Level};
     viewer::Contour_Field contours(c, levels, labelRule, bottom);
     std::array<int, Table_Places> channelY{};
-    for (int k = k0; inView && k <= k1; ++k)
+    for (int k = plan.K0; plan.In_View && k <= plan.K1; ++k)
         channelY[static_cast<std::size_t>(k)] =
-            std::clamp(axis.Y_Of(g, axis.Positions[static_cast<std::size_t>(k)]), 0, bottom);
-    std::array<plat::Color, Table_Places> under{};
+            std::clamp(plan.Axis.Y_Of(g, plan.Axis.Positions[static_cast<std::size_t>(k)]), 0, bottom);
+    plan.Channel_Y = channelY;
 
     const FrameGeometry geometry = Record_Geometry(n);
+    plan.Record_Size = static_cast<std::size_t>(geometry.RecordSize);
     std::int64_t firstNotBefore = 0;
     viewer::Scan_To_Time(FileStore, Context_Field, handle, geometry, SampleCount, WindowStartTime,
                          firstNotBefore);
-    viewer::Record_Blocks records(FileStore, Context_Field, handle, geometry,
-                                  viewer::Window_Start_Record(firstNotBefore), SampleCount);
-
-    // Two rows of values, the record's and the previous one's, taking turns: nothing is copied.
-    std::array<std::array<float, Table_Places>, 2> rows{};
-    float* cur = rows[0].data();
-    float* prev = rows[1].data();
-    auto next_row = [&] {
-        prev = cur;
-        cur = cur == rows[0].data() ? rows[1].data() : rows[0].data();
+    const std::int64_t first = viewer::Window_Start_Record(firstNotBefore);
+    // Without contours the window's records are read at once and drawn in slices side by side.
+    // Without contours a window of records that fits is read in runs side by side and drawn in
+    // slices.
+    const std::int64_t records = SampleCount - first;
+    const auto read = [&](std::int64_t from, std::int64_t count, std::uint8_t* into) {
+        return viewer::Read_Records_At(handle, geometry, first + from, count, into);
     };
-    viewer::Column_Walk columns(g, Window());
-    // Contour lines and labels are drawn into the picture as the columns go by, so with levels
-    // the bands are too.
-    viewer::Field_Painter out(c, g, contours.Empty());
-    out.Clear(51, W);
-    viewer::Rain_Columns rainColumns(&rain);
-    int prevY = 0;
-    float lastAngle = std::numeric_limits<float>::quiet_NaN();
-    int angleY = 0;
-    for (std::span<const std::uint8_t> r = records.Next(); !r.empty(); r = records.Next()) {
-        const std::int32_t time = viewer::Record_I32(r, 0);
-        const std::uint8_t flag = r[4];
-        std::memcpy(cur, r.data() + 5, 4 * static_cast<std::size_t>(n));
-        if (SingleChannel) cur[1] = cur[2] = cur[0];
-        const float angle = viewer::Record_F32(r, 5 + 4 * static_cast<std::size_t>(n));
-        int prevX = 0, x = 0;
-        const viewer::Column_Walk::Step step = columns.Advance(time, prevX, x);
-        // Most records point where the one before did.
-        if (!(angle == lastAngle)) {
-            lastAngle = angle;
-            angleY = bottom - Plot_Pixel(viewer::Elevation_Of(angle) * elevationScale);
+    const bool sliced =
+        contours.Empty() && records <= Most_Block_Bytes / geometry.RecordSize &&
+        spectral_field::Draw_In_Slices(plan, c, &rain, records, read, channelMin.data(), channelMax.data());
+    if (!sliced) {
+        spectral_field::Field_Columns pass(plan, c, &rain, &contours, 51, W);
+        viewer::Record_Blocks blocks(FileStore, Context_Field, handle, geometry, first, SampleCount);
+        for (std::span<const std::uint8_t> r = blocks.Next(); !r.empty() && pass.Take(r); r = blocks.Next()) {
         }
-        const int y = angleY;
-        if (step == viewer::Column_Walk::Step::Edge) {
-            next_row();
-            prevY = y;
-            if (time >= WindowEndTime) break;
-            continue;
-        }
-        if (step == viewer::Column_Walk::Step::First) {
-            std::copy(cur, cur + places, prev);
-            prevY = y;
-        }
-        const bool wide = x > prevX;
-        // The extremes of the channels of the pairs in view.
-        if (inView) Widen_Extremes(cur + k0, k1 - k0 + 1, channelMin.data() + k0, channelMax.data() + k0);
-        if (wide && inView) out.Begin_Column(prevX, x);
-        const auto up = static_cast<std::size_t>(places);
-        for (int k = k0; wide && inView && k < k1; ++k)
-            under[static_cast<std::size_t>(k - k0)] =
-                viewer::Fill_Pair(out, g, prevX, x, axis, k, std::span<const float>(cur, up), scale);
-        if (wide && inView)
-            contours.Column(prevX, x, std::span<const float>(prev, up), std::span<const float>(cur, up),
-                            std::span<const int>(channelY.data(), up), k0, k1, under);
-        if (wide) rainColumns.Add(prevX - 50, x - 50, flag);
-        if (BlankAngle == 0 && (x != prevX || y != prevY))
-            viewer::Draw_Elevation_Segment(out, g, prevX, prevY, x, y);
-        next_row();
-        prevY = y;
-        if (time >= WindowEndTime) break;
+        pass.Finish();
+        std::copy(pass.Min.begin(), pass.Min.begin() + plan.Drawn, channelMin.begin());
+        std::copy(pass.Max.begin(), pass.Max.begin() + plan.Drawn, channelMax.begin());
     }
     FileStore.safe_close(handle);
-    rainColumns.Flush();
     ChannelMin = channelMin;
     ChannelMax = channelMax;
-    out.Flush();
     c.Brush.Color = plat::colors::Black;
     c.FrameRect({50, 0, W, bottom});
     WVLDispRFPB.Invalidate();

@@ -21,10 +21,12 @@
 #include "shell/TOKMess.h"
 #include "support/BrtFileFixture.h"
 #include "support/LayoutChecks.h"
+#include "support/PictureCompare.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
 #include "viewers/SpectralTestFiles.h"
 #include "viewers/profiles/TFilter.h"
+#include "viewers/spectral/SpectralFieldPass.h"
 #include "viewers/spectral/TBRTDisp.h"
 #include "viewers/spectral/TBRTSingle1.h"
 
@@ -72,7 +74,10 @@ class BRTViewer : public ::testing::Test {
         OKMess->Label1.SetCaption("");
         OKMess->Label2.SetCaption("");
     }
-    void TearDown() override { v->Close(); }
+    void TearDown() override {
+        spectral_field::Force_Slices(0);
+        v->Close();
+    }
 
     void Load(const std::string& path) {
         v->OpenWVLFile.Answer(path);
@@ -396,6 +401,74 @@ TEST_F(BRTViewer, TwoHoursOfFourteenChannelsAreDrawnWhole) {
         testsupport::Pump(50);
         plat::Bitmap shot;
         if (plat::GrabToBitmap(*v, shot)) shot.SaveToPNG(std::string(dir) + "/brt-viewer-day.png");
+    }
+}
+
+// A drawing in slices side by side gives the picture (field, elevation line, rain strip) and the
+// channel extremes of one pass, wherever the slices' edges fall: inside elevation scans (lines
+// that end on the next slice's first column), rain changes, records that are not numbers, and a
+// window that starts and ends inside the file. Times that go back, and a file cut short since
+// it was loaded, are drawn in one pass.
+TEST_F(BRTViewer, SlicesSideBySideDrawThePictureOfOnePass) {
+    const std::vector<float> freq = {22.0f, 23.5f, 25.0f, 27.0f, 30.0f};
+    struct Case {
+        const char* Name;
+        std::int32_t Start, End;  // the window from T0 (0, 0: the file's)
+        int Back_At;              // a record whose time goes back (-1: none)
+        bool Cut;
+        bool Sliced;
+    };
+    const Case cases[] = {
+        {"whole", 0, 0, -1, false, true},
+        {"inside", 400, 2500, -1, false, true},
+        {"back", 0, 0, 1700, false, false},
+        {"cut", 0, 0, -1, true, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<Sample> s;
+        for (int k = 0; k < 3000; ++k) {
+            Sample x{T0 + (k == c.Back_At ? 100 : k),
+                     static_cast<std::uint8_t>((k / 131) % 2),
+                     {},
+                     k % 23 < 6 ? 10.0f + 13.0f * (k % 23) : 90.0f};
+            for (int j = 0; j < 5; ++j)
+                x.tb.push_back(k % 577 == 5 && j == 2
+                                   ? std::nanf("")
+                                   : 210.0f + 80.0f * static_cast<float>(std::sin(k / 150.0 + j)));
+            s.push_back(x);
+        }
+        const std::string path = Write_File(std::string(c.Name) + ".BRT", freq, s);
+        Load(path);
+        ASSERT_EQ(v->ChartShown, 1) << c.Name;
+        if (c.Cut) {
+            const std::string bytes = testsupport::ReadFileBytes(path);
+            testsupport::WriteFileBytes(path, bytes.substr(0, bytes.size() / 2 + 3));
+        }
+        const std::int32_t start = c.End > 0 ? T0 + c.Start : v->WindowStartTime;
+        const std::int32_t end = c.End > 0 ? T0 + c.End : v->WindowEndTime;
+        // Above the channels no band lies: the elevation line's steps there show.
+        auto draw = [&](int slices) {
+            spectral_field::Force_Slices(slices);
+            v->WindowStartTime = start;
+            v->WindowEndTime = end;
+            v->FreqLow = 22.0f;
+            v->FreqHigh = 40.0f;
+            v->fill_colorfield();
+        };
+        draw(1);
+        const plat::Image32 field = v->HiddenWVL.Picture()->Image();
+        const plat::Image32 rain = v->WVLDispRFHidden.Picture()->Image();
+        const auto lo = v->ChannelMin, hi = v->ChannelMax;
+        for (int slices : {2, 3, 7}) {
+            draw(slices);
+            EXPECT_EQ(spectral_field::Last_Slices(), c.Sliced ? slices : 1) << c.Name;
+            EXPECT_EQ(testsupport::First_Difference(field, v->HiddenWVL.Picture()->Image()), "")
+                << c.Name << ", " << slices << " slices";
+            EXPECT_EQ(testsupport::First_Difference(rain, v->WVLDispRFHidden.Picture()->Image()), "")
+                << c.Name << ", " << slices << " slices";
+            EXPECT_EQ(v->ChannelMin, lo) << c.Name << ", " << slices << " slices";
+            EXPECT_EQ(v->ChannelMax, hi) << c.Name << ", " << slices << " slices";
+        }
     }
 }
 
