@@ -38,7 +38,6 @@ TAllan::TAllan() {
     for (auto [box, hidden] : {std::pair{&AllenPB, &AllenHidden}, std::pair{&PwSpPB, &PwSpHidden}}) {
         box->SetBounds(5, 16, Plot_W, Plot_H);
         hidden->SetVisible(false);
-        Size_Hidden(*hidden, Plot_W, Plot_H);
         box->OnPaint = [box, hidden] {
             box->Show_Picture(hidden->Picture(), {0, 0, box->Width(), box->Height()});
         };
@@ -66,10 +65,17 @@ TAllan::TAllan() {
     AllDev.OnClick = [this] { Draw_Diagrams(); };
     StdDev.OnClick = [this] { Draw_Diagrams(); };
     AllanFreqs.OnChange = [this] { Draw_Diagrams(); };
-    Draw_Empty_Plots();
+}
+
+bool TAllan::Plots_Made() const {
+    return !AllenHidden.Picture()->Image().Empty();
 }
 
 void TAllan::Draw_Empty_Plots() {
+    // The plots' pictures are made at their first drawing (the window's first show, or a file
+    // loaded before it): a run that never opens the window keeps no picture of it.
+    if (!Plots_Made())
+        for (plat::Image* hidden : {&AllenHidden, &PwSpHidden}) Size_Hidden(*hidden, Plot_W, Plot_H);
     Empty_Plot(AllenHidden, true, TimeRange);
     Empty_Plot(PwSpHidden, false, FrequencyLow);
     AllenPB.Invalidate();
@@ -138,6 +144,7 @@ void TAllan::Draw_Diagrams() {
     // The list may hold more entries than the file has channels (before a file is loaded).
     if (c < 0 || c >= static_cast<int>(Result.ADEV.size())) return;
     const auto j = static_cast<std::size_t>(c);
+    if (!Plots_Made()) Draw_Empty_Plots();
     std::vector<double> tau;
     for (std::size_t q = 0; q < Result.Lengths.size(); ++q) tau.push_back(Result.Tau(q));
     if (plat::Canvas* cv = Try_Canvas(AllenHidden)) {
