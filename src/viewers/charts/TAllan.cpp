@@ -82,24 +82,29 @@ void TAllan::Draw_Empty_Plots() {
     PwSpPB.Invalidate();
 }
 
+// A plot not made yet takes its axes when it is first drawn.
+void TAllan::Redraw_Made_Plots() {
+    if (Plots_Made()) Draw_Empty_Plots();
+}
+
 void TAllan::Draw_Time_Axis(float range) {
     TimeRange = range;
-    Draw_Empty_Plots();
+    Redraw_Made_Plots();
 }
 
 void TAllan::Draw_ADEV_Axis(float upper, float lower) {
     ADEVRange[0] = upper, ADEVRange[1] = lower;
-    Draw_Empty_Plots();
+    Redraw_Made_Plots();
 }
 
 void TAllan::Draw_Frequency_Axis(float lower) {
     FrequencyLow = lower;
-    Draw_Empty_Plots();
+    Redraw_Made_Plots();
 }
 
 void TAllan::Draw_PSD_Axis(float upper, float lower) {
     PSDRange[0] = upper, PSDRange[1] = lower;
-    Draw_Empty_Plots();
+    Redraw_Made_Plots();
 }
 
 bool TAllan::Display_Allan_Variance_From_File(const std::string& path) {

@@ -92,6 +92,7 @@ class TAllan : public plat::Form {
 
   private:
     void Draw_Empty_Plots();
+    void Redraw_Made_Plots();
     void Place_Run_Controls();
     void Show_Run_State(bool running);
     void Transfer_Done(bool sent);
