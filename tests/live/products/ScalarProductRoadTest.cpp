@@ -359,6 +359,7 @@ TEST(ScalarChartOperations, SpanHoursAndYAxisDialogOfTheLWPChart) {
     const int width = f.MainWidth, height = f.MainHeight;
     f.Layout_Panels(1276, 956);
     LWPWin.draw_chart(0);
+    LWPWin.Clear_Rings();
     LWPWin.TimeRing[0] = T0;
     LWPWin.LastIndex = 0;
     f.LWPCB.SetItemIndex(3);  // 1000 s
