@@ -13,7 +13,10 @@
 // to the program's own interval, and after --settle seconds at that pace the probe prints one
 // line to standard output:
 //   full SAMPLES SECONDS
-// (the brightness-temperature samples taken, the seconds the filling took) and keeps measuring
+// (the brightness-temperature samples taken, the seconds the filling took), then one line of the
+// memory that the live objects' rings and the retrieval sets take at that moment:
+//   blocks NAME MB NAME MB ...
+// and keeps measuring
 // until it is ended (SIGTERM), so that the driver reads its memory from /proc and ends it. The
 // progress and the rings' table go to standard error. With --limit S the probe gives up after S
 // seconds of filling (the line then reads "unfilled ...", and it ends with status 1).
@@ -25,6 +28,8 @@
 #include <string>
 #include <vector>
 
+#include "level2/online/TLevel2Process.h"
+#include "link/Radiometer.h"
 #include "live/charts/ScalarChart.h"
 #include "live/products/ATNWindow.h"
 #include "live/products/CBHWindow.h"
@@ -36,6 +41,8 @@
 #include "live/radiometric/HKDWindow.h"
 #include "live/radiometric/IRTWindow.h"
 #include "live/radiometric/METWindows.h"
+#include "measdef/TMeasDef.h"
+#include "platform/FreshPages.h"
 #include "platform/Timer.h"
 #include "shell/ProgramEntry.h"
 #include "shell/TForm1.h"
@@ -85,6 +92,103 @@ std::vector<History> Histories() {
         {"24 h LPR", p24::Slots, [] { return Panel_Columns(Profiles24Win.History_LPR); }},
         {"Hovmoeller", hovm::Max_Scans, [] { return static_cast<long>(Map2DWin.Hv_History.Stored()); }},
     };
+}
+
+// The blocks of one object's stores; what they take now is their resident bytes.
+struct Block {
+    const void* Start;
+    std::size_t Bytes;
+};
+struct Stores {
+    const char* Name;
+    std::function<std::vector<Block>()> Blocks;
+};
+
+template <class T>
+Block Of(const T* start, std::size_t count) {
+    return {start, start ? count * sizeof(T) : 0};
+}
+
+std::vector<Block> Scalar_Rings(const Scalar_Chart& c) {
+    const std::size_t n = scalar::Ring_Size;
+    return {Of(c.TimeRing.get(), n), Of(c.ValueRing.get(), n), Of(c.SinElevRing.get(), n),
+            Of(c.RainRing.get(), n)};
+}
+
+// The rings of the brightness temperatures and of the attenuation: times, flags, the channels'
+// rows, the spectral history and the spectral store.
+struct Channel_Ring_Set {
+    const std::int32_t* Time;
+    const std::uint8_t* Flags;
+    const float* Values;
+    std::size_t Size, Rows;
+    const float* Spectra;
+    std::size_t Spectra_Count;
+    const float* Store;
+};
+
+std::vector<Block> Channel_Rings(const Channel_Ring_Set& r) {
+    constexpr std::size_t Spectrum_Store = 1000000;  // the spectral store of a spectral instrument
+    return {Of(r.Time, r.Size), Of(r.Flags, r.Size), Of(r.Values, r.Size * r.Rows),
+            Of(r.Spectra, r.Spectra_Count), Of(r.Store, Spectrum_Store)};
+}
+
+std::vector<Block> Retrievals(const Retrieval_Owner* owner) {
+    return {Of(owner ? owner->RetrievalSet.get() : nullptr, 1)};
+}
+
+std::vector<Stores> Store_List() {
+    constexpr std::size_t Spectra =
+        static_cast<std::size_t>(brt::Spectrum_History_Rows) * brt::Spectrum_History_Size;
+    constexpr std::size_t Attenuation_Spectra =
+        static_cast<std::size_t>(atn::Spectrum_Rows) * atn::Spectrum_History_Size;
+    const std::size_t b = brt::History_Size, a = atn::History_Size, h = hkd::History_Size,
+                      i = irt::History_Size, m = met::Ring_Size, s = sta::Ring_Size;
+    return {
+        {"BRT",
+         [=] {
+             return Channel_Rings({BRTWin.TimeHist.get(), BRTWin.FlagHist.get(), BRTWin.TBHist.get(), b,
+                                   brt::Value_Rows, BRTWin.SpcHist.get(), Spectra, BRTWin.SPC_Store.get()});
+         }},
+        {"ATN",
+         [=] {
+             return Channel_Rings({ATNWin.TimeRing.get(), ATNWin.RainRing.get(), ATNWin.ATNRing.get(), a,
+                                   atn::Value_Rows, ATNWin.ATSRing.get(), Attenuation_Spectra,
+                                   ATNWin.SPC_Store.get()});
+         }},
+        {"HKD",
+         [=] {
+             return std::vector<Block>{Of(HKDWin.TimeHist.get(), h),      Of(HKDWin.FlashHist.get(), h),
+                                       Of(HKDWin.QualFlagsHist.get(), h), Of(HKDWin.StatFlagsHist.get(), h),
+                                       Of(HKDWin.AlarmHist.get(), h),     Of(HKDWin.GPSHist.get(), 2 * h),
+                                       Of(HKDWin.TempsHist.get(), 4 * h), Of(HKDWin.StabHist.get(), 2 * h)};
+         }},
+        {"IRT",
+         [=] {
+             return std::vector<Block>{Of(IRTWin.TimeHist.get(), i), Of(IRTWin.RainHist.get(), i),
+                                       Of(IRTWin.IRTHist.get(), i * irt::Rows)};
+         }},
+        {"CBH", [] { return std::vector<Block>{Of(CBHWin.ValueRing.get(), cbh::Ring_Size)}; }},
+        {"MET-times",
+         [=] {
+             return std::vector<Block>{Of(METWin.Ring.Time, m), Of(METWin.Ring.Rain, m)};
+         }},
+        {"IWV", [] { return Scalar_Rings(IWVWin); }},
+        {"LWP", [] { return Scalar_Rings(LWPWin); }},
+        {"STA",
+         [=] {
+             return std::vector<Block>{Of(STAWin.TimeRing.get(), s), Of(STAWin.RainRing.get(), s),
+                                       Of(STAWin.ValueRing.get(), s * sta::Index_Count)};
+         }},
+        {"retrievals-editor", [] { return Retrievals(MeasDef); }},
+        {"retrievals-level2", [] { return Retrievals(RAD.Level2Proc[0]); }},
+    };
+}
+
+double Resident_MB(const std::vector<Block>& blocks) {
+    std::size_t bytes = 0;
+    for (const Block& k : blocks) bytes += plat::ResidentBytes(k.Start, k.Bytes);
+    return static_cast<double>(bytes) / (1024.0 * 1024.0);
 }
 
 struct Options {
@@ -159,6 +263,9 @@ class Probe {
         if (reported_) return;
         reported_ = true;
         std::printf("%s %d %.1f\n", word, BRTWin.HistCount + 1, filled_s_);
+        std::printf("blocks");
+        for (const Stores& s : Store_List()) std::printf(" %s %.2f", s.Name, Resident_MB(s.Blocks()));
+        std::printf("\n");
         std::fflush(stdout);
     }
 

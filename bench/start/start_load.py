@@ -230,9 +230,14 @@ def full_histories(programs, interval_ms=1, settle=30, limit=3600):
             with open(os.path.join(run.dir, "progress.txt")) as f:
                 tail = f.read()[-3000:]
             raise RuntimeError("the histories did not fill: " + " ".join(words) + "\n" + tail)
+        blocks = program.stdout.readline().decode().split()
         rss_mb = status_field(program.pid, "VmRSS") / 1024.0
         threads = status_field(program.pid, "Threads")
-        return rss_mb, threads, int(words[1]), float(words[2]), memory_parts(program.pid)
+        parts = memory_parts(program.pid)
+        # The probe's own line: what the live objects' rings and the retrieval sets take.
+        if blocks[:1] == ["blocks"]:
+            parts.update({name: float(mb) for name, mb in zip(blocks[1::2], blocks[2::2])})
+        return rss_mb, threads, int(words[1]), float(words[2]), parts
 
 
 def yardstick(command, seconds):

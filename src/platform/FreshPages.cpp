@@ -3,8 +3,10 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <mutex>
+#include <vector>
 
 namespace plat {
 
@@ -63,5 +65,22 @@ void GiveBackPages(void* block, std::size_t bytes) noexcept {
     if (block) ::munmap(block, WholePages(bytes));
 }
 #endif
+
+std::size_t ResidentBytes(const void* block, std::size_t bytes) noexcept {
+    if (!block || bytes == 0) return 0;
+    const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const std::uintptr_t first = reinterpret_cast<std::uintptr_t>(block) / page * page;
+    const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(block) + bytes;
+    const std::size_t pages = (end - first + page - 1) / page;
+    try {
+        std::vector<unsigned char> in(pages);
+        if (::mincore(reinterpret_cast<void*>(first), pages * page, in.data()) != 0) return 0;
+        std::size_t resident = 0;
+        for (unsigned char p : in) resident += (p & 1) ? page : 0;
+        return resident;
+    } catch (...) {
+        return 0;
+    }
+}
 
 }  // namespace plat

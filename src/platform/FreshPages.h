@@ -12,5 +12,8 @@ namespace plat {
 void* TakeFreshPages(std::size_t bytes) noexcept;
 // Gives back a block from TakeFreshPages of the same size.
 void GiveBackPages(void* block, std::size_t bytes) noexcept;
+// The bytes of the pages that the block [block, block + bytes) touches and that take memory now
+// (a page shared with a neighbouring block counts for both); 0 when the system cannot tell.
+std::size_t ResidentBytes(const void* block, std::size_t bytes) noexcept;
 
 }  // namespace plat

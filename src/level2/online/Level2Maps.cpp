@@ -22,6 +22,7 @@ struct Live_Ring {
     std::int32_t Last;  // index of the newest sample, -1 before the first
     const float* Values;
     std::int32_t Size;
+    std::int32_t Offset = 0;  // sample i lies in slot (i + Offset) mod Size
 };
 
 plat::Event& Gate_Of(std::size_t product) {
@@ -39,9 +40,9 @@ plat::Event& Gate_Of(std::size_t product) {
 Live_Ring Ring_Of(std::size_t product) {
     switch (product) {
         case 0:
-            return {IWVWin.LastIndex.load(), IWVWin.IWVRing.get(), scalar::Ring_Size};
+            return {IWVWin.LastIndex.load(), IWVWin.IWVRing.get(), scalar::Ring_Size, IWVWin.Offset.load()};
         case 1:
-            return {LWPWin.LastIndex.load(), LWPWin.LWPRing.get(), scalar::Ring_Size};
+            return {LWPWin.LastIndex.load(), LWPWin.LWPRing.get(), scalar::Ring_Size, LWPWin.Offset.load()};
         default:
             return {IRTWin.HistCount, IRTWin.IRTHist.get(), irt::History_Size};  // channel 1
     }
@@ -62,7 +63,8 @@ bool Collect_Scan(std::array<std::int32_t, 3>& shown, int points, float* buffer)
             shown[p] = 0;
             continue;
         }
-        for (int i = first; i <= ring.Last; ++i) buffer[k++] = ring.Values[i % ring.Size];
+        for (int i = first; i <= ring.Last; ++i)
+            buffer[k++] = ring.Values[(i % ring.Size + ring.Offset) % ring.Size];
     }
     return std::any_of(shown.begin(), shown.end(), [](std::int32_t f) { return f != 0; });
 }

@@ -36,13 +36,9 @@ float Elevation_Of(float angle) {
 namespace {
 using live::Zeroed;
 
-// Fills the next slot of a ring, then publishes it: the slot is complete before a reader can see
-// it.
-template <class Fill>
-void Push_Ring_Slot(std::atomic<std::int32_t>& last, int size, Fill fill) {
-    const std::int32_t k = last.load() + 1;
-    fill(static_cast<std::size_t>(k % size));
-    last.store(k);
+// The offset that puts the next sample k of a view into slot s.
+std::int32_t Offset_For(std::int32_t s, std::int32_t k) {
+    return (s - k % scalar::Ring_Size + scalar::Ring_Size) % scalar::Ring_Size;
 }
 }  // namespace
 
@@ -50,13 +46,9 @@ void Push_Ring_Slot(std::atomic<std::int32_t>& last, int size, Fill fill) {
 Scalar_Chart::Scalar_Chart(const Scalar_Product_Kind& kind)
     : Kind(kind),
       TimeRing(Zeroed<std::int32_t>(scalar::Ring_Size)),
-      TimeRing24(Zeroed<std::int32_t>(scalar::Ring24_Size)),
       ValueRing(Zeroed<float>(scalar::Ring_Size)),
-      ValueRing24(Zeroed<float>(scalar::Ring24_Size)),
       SinElevRing(Zeroed<float>(scalar::Ring_Size)),
-      SinElevRing24(Zeroed<float>(scalar::Ring24_Size)),
       RainRing(Zeroed<std::uint8_t>(scalar::Ring_Size)),
-      RainRing24(Zeroed<std::uint8_t>(scalar::Ring24_Size)),
       TmpTime(Zeroed<std::int32_t>(scalar::Buffer_Size)),
       TmpValue(Zeroed<float>(scalar::Buffer_Size)),
       TmpAngle(Zeroed<float>(scalar::Buffer_Size)),
@@ -67,6 +59,14 @@ Scalar_Chart::Scalar_Chart(const Scalar_Product_Kind& kind)
       CSRain(Zeroed<std::uint8_t>(scalar::CS_Capacity)) {}
 
 Scalar_Chart::~Scalar_Chart() = default;
+
+void Scalar_Chart::Clear_Rings() {
+    LastIndex.store(-1);
+    LastIndex24.store(-1);
+    Offset.store(0);
+    Offset24.store(0);
+    Next_Slot = 0;
+}
 
 bool Scalar_Chart::Value_Valid(const Scalar_Product_Kind& kind, std::int32_t time, float value) {
     if (time < 200000000 || time > 2000000000) return false;
@@ -101,18 +101,20 @@ bool Scalar_Chart::Store_Sample() {
     TmpAngle[b] = angle;
     TmpRain[b] = CurrentRain;
 
-    Push_Ring_Slot(LastIndex, scalar::Ring_Size, [&](std::size_t s) {
-        TimeRing[s] = CurrentTime;
-        ValueRing[s] = value;
-        SinElevRing[s] = sinElev;
-        RainRing[s] = CurrentRain;
-    });
-    Push_Ring_Slot(LastIndex24, scalar::Ring24_Size, [&](std::size_t s) {
-        TimeRing24[s] = CurrentTime;
-        ValueRing24[s] = value;
-        SinElevRing24[s] = sinElev;
-        RainRing24[s] = CurrentRain;
-    });
+    // Both views' offsets follow their counts (a view reset since the last sample takes the next
+    // slot as its first) and are set before the counts publish the slot.
+    const std::int32_t s = Next_Slot;
+    const std::int32_t k = LastIndex.load() + 1, k24 = LastIndex24.load() + 1;
+    Offset.store(Offset_For(s, k));
+    Offset24.store(Offset_For(s, k24));
+    const std::size_t slot = static_cast<std::size_t>(s);
+    TimeRing[slot] = CurrentTime;
+    ValueRing[slot] = value;
+    SinElevRing[slot] = sinElev;
+    RainRing[slot] = CurrentRain;
+    LastIndex.store(k);
+    LastIndex24.store(k24);
+    Next_Slot = (s + 1) % scalar::Ring_Size;
     if (Staged_Age.Staged(TmpIndex, scalar::Buffer_Size)) Append_Block();
     ++Samples_Stored;
 

@@ -146,14 +146,27 @@ class Scalar_Chart {
     // Held while a sample is stored and while the main window closes the file period.
     plat::CriticalSection Period_Lock;
 
-    // ---- Main ring (slot = LastIndex mod Ring_Size) and 24-hour ring
+    // ---- One ring of samples, read through two views: the main chart's (LastIndex, reaching
+    // Ring_Size samples back) and the 24-hour strip's (LastIndex24, reaching Ring24_Size back).
+    // Each view counts its samples from its own reset (a restart of the measurement, the strip's
+    // reset button); sample i of a view lies in slot (i + the view's offset) mod Ring_Size. The
+    // ring takes its slots in turn whatever a view does, so a view's reset overwrites nothing
+    // the other still shows.
     std::atomic<std::int32_t> LastIndex{-1};
     std::atomic<std::int32_t> LastIndex24{-1};
-    live::Zeroed_Array<std::int32_t> TimeRing, TimeRing24;
-    // The angle code of a sample goes to the data file; the rings keep the sine of its elevation,
+    std::atomic<std::int32_t> Offset{0}, Offset24{0};
+    std::int32_t Next_Slot = 0;  // the slot the next sample takes (storing thread)
+    std::size_t Slot(std::int32_t index, bool day) const {
+        const std::int32_t offset = (day ? Offset24 : Offset).load();
+        return static_cast<std::size_t>((index % scalar::Ring_Size + offset) % scalar::Ring_Size);
+    }
+    // Empties both views and starts the ring again at its first slot.
+    void Clear_Rings();
+    live::Zeroed_Array<std::int32_t> TimeRing;
+    // The angle code of a sample goes to the data file; the ring keeps the sine of its elevation,
     // all that the charts read of it.
-    live::Zeroed_Array<float> ValueRing, ValueRing24, SinElevRing, SinElevRing24;
-    live::Zeroed_Array<std::uint8_t> RainRing, RainRing24;
+    live::Zeroed_Array<float> ValueRing, SinElevRing;
+    live::Zeroed_Array<std::uint8_t> RainRing;
 
     // ---- Data-file block and file period
     std::string FileBaseName;

@@ -83,10 +83,11 @@ std::int32_t Oldest_Index(std::int32_t last, int size) {
 
 // The window of one span that ends a tenth of the span after the newest sample of a ring, moved
 // to begin no earlier than the oldest sample the ring still holds.
-void Window_At_Newest(const std::int32_t* times, int size, std::int32_t last, std::int32_t span,
+void Window_At_Newest(const Scalar_Chart& c, bool day, std::int32_t last, std::int32_t span,
                       std::int32_t& start, std::int32_t& end) {
-    const std::int32_t oldest = times[static_cast<std::size_t>(Oldest_Index(last, size) % size)];
-    end = times[static_cast<std::size_t>(last % size)] + span / 10;
+    const std::int32_t oldest =
+        c.TimeRing[c.Slot(Oldest_Index(last, day ? scalar::Ring24_Size : scalar::Ring_Size), day)];
+    end = c.TimeRing[c.Slot(last, day)] + span / 10;
     start = end - span;
     if (oldest > start) {
         start = oldest;
@@ -536,7 +537,7 @@ void Scalar_Chart::options_changed() {
     if (last < 0 || !k.Span) return;
     const std::int32_t span = std::clamp(std::atoi(k.Span->Text().c_str()), 100, 100000);
     if (last == 0) {
-        WindowStart = TimeRing[0];
+        WindowStart = TimeRing[Slot(0, false)];
         WindowEnd = WindowStart + span;
         const bool shown = Page_Shown(false);
         Fill_Plot(k.Main.Hidden, plat::colors::Yellow, shown);
@@ -544,7 +545,7 @@ void Scalar_Chart::options_changed() {
         draw_time_axis(WindowStart, WindowEnd);
         return;
     }
-    Window_At_Newest(TimeRing.get(), scalar::Ring_Size, last, span, WindowStart, WindowEnd);
+    Window_At_Newest(*this, false, last, span, WindowStart, WindowEnd);
     live::Post_Request(DispFlags, scalar::Request_Redraw, hStartDisp);
 }
 
@@ -556,7 +557,7 @@ void Scalar_Chart::set_time_range(int hours) {
         const std::int32_t span = hours * 3600;
         const std::int32_t last = LastIndex24.load();
         if (last <= 0) return;
-        Window_At_Newest(TimeRing24.get(), scalar::Ring24_Size, last, span, WindowStart24, WindowEnd24);
+        Window_At_Newest(*this, true, last, span, WindowStart24, WindowEnd24);
     }
     live::Post_Request(DispFlags24, scalar::Request_Redraw, hStartDisp24);
 }
@@ -640,21 +641,15 @@ std::int32_t Scalar_Display_Thread::Last() const {
 }
 
 std::int32_t Scalar_Display_Thread::Time_At(std::int32_t i) const {
-    return monitor_ ? c_.TimeRing24[static_cast<std::size_t>(i % scalar::Ring24_Size)]
-                    : c_.TimeRing[static_cast<std::size_t>(i % scalar::Ring_Size)];
+    return c_.TimeRing[c_.Slot(i, monitor_)];
 }
 
 std::uint8_t Scalar_Display_Thread::Flags_At(std::int32_t i) const {
-    return monitor_ ? c_.RainRing24[static_cast<std::size_t>(i % scalar::Ring24_Size)]
-                    : c_.RainRing[static_cast<std::size_t>(i % scalar::Ring_Size)];
+    return c_.RainRing[c_.Slot(i, monitor_)];
 }
 
 float Scalar_Display_Thread::Shown(std::int32_t i) const {
-    if (monitor_) {
-        const std::size_t s = static_cast<std::size_t>(i % scalar::Ring24_Size);
-        return NormalizeShown ? c_.ValueRing24[s] * c_.SinElevRing24[s] : c_.ValueRing24[s];
-    }
-    const std::size_t s = static_cast<std::size_t>(i % scalar::Ring_Size);
+    const std::size_t s = c_.Slot(i, monitor_);
     return NormalizeShown ? c_.ValueRing[s] * c_.SinElevRing[s] : c_.ValueRing[s];
 }
 
@@ -761,8 +756,7 @@ void Scalar_Display_Thread::draw_new_sample() {
         // The first sample of a series: the window starts at it, the range lies just around it;
         // the curve begins with the second sample.
         if (automatic) {
-            const std::size_t s0 = 0;
-            const float raw = monitor_ ? c_.ValueRing24[s0] : c_.ValueRing[s0];
+            const float raw = c_.ValueRing[c_.Slot(0, monitor_)];
             c_.First_Range(monitor_ && !c_.Kind.Integer_Limits ? v : raw, monitor_, min, max);
         } else {
             min = c_.Kind.Integer_Limits ? static_cast<float>(Trunc(c_.FixedMin)) : c_.FixedMin;
@@ -934,7 +928,7 @@ void Scalar_Display_Thread::show_current_values() {
     const Scalar_Controls k = c_.Kind.Controls(*Form1);
     const std::int32_t last = c_.LastIndex.load();
     if (last < 0) return;
-    const std::int32_t t = c_.TimeRing[static_cast<std::size_t>(last % scalar::Ring_Size)];
+    const std::int32_t t = c_.TimeRing[c_.Slot(last, false)];
     auto set = [](plat::Control* p, const std::string& text) {
         if (p) p->SetCaption(text);
     };

@@ -24,7 +24,6 @@ class IWVWindow : public Scalar_Chart, public Satellite_Tracking {
     plat::Event& hStartDispIWV24 = hStartDisp24;
     plat::Event& hSyncDispIWV = hSyncDisp;
     live::Zeroed_Array<float>& IWVRing = ValueRing;
-    live::Zeroed_Array<float>& IWVRing24 = ValueRing24;
     std::int32_t& TmpIndexIWV = TmpIndex;
 
     // 1 = the chart's axis and read-out, and the IWV file viewer, show the wet delay.

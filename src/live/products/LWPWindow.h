@@ -20,7 +20,6 @@ class LWPWindow : public Scalar_Chart {
     plat::Event& hStartDispLWP24 = hStartDisp24;
     plat::Event& hSyncDispLWP = hSyncDisp;
     live::Zeroed_Array<float>& LWPRing = ValueRing;
-    live::Zeroed_Array<float>& LWPRing24 = ValueRing24;
     std::int32_t& TmpIndexLWP = TmpIndex;
 };
 

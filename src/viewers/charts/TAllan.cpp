@@ -38,7 +38,6 @@ TAllan::TAllan() {
     for (auto [box, hidden] : {std::pair{&AllenPB, &AllenHidden}, std::pair{&PwSpPB, &PwSpHidden}}) {
         box->SetBounds(5, 16, Plot_W, Plot_H);
         hidden->SetVisible(false);
-        Size_Hidden(*hidden, Plot_W, Plot_H);
         box->OnPaint = [box, hidden] {
             box->Show_Picture(hidden->Picture(), {0, 0, box->Width(), box->Height()});
         };
@@ -66,34 +65,46 @@ TAllan::TAllan() {
     AllDev.OnClick = [this] { Draw_Diagrams(); };
     StdDev.OnClick = [this] { Draw_Diagrams(); };
     AllanFreqs.OnChange = [this] { Draw_Diagrams(); };
-    Draw_Empty_Plots();
+}
+
+bool TAllan::Plots_Made() const {
+    return !AllenHidden.Picture()->Image().Empty();
 }
 
 void TAllan::Draw_Empty_Plots() {
+    // The plots' pictures are made at their first drawing (the window's first show, or a file
+    // loaded before it): a run that never opens the window keeps no picture of it.
+    if (!Plots_Made())
+        for (plat::Image* hidden : {&AllenHidden, &PwSpHidden}) Size_Hidden(*hidden, Plot_W, Plot_H);
     Empty_Plot(AllenHidden, true, TimeRange);
     Empty_Plot(PwSpHidden, false, FrequencyLow);
     AllenPB.Invalidate();
     PwSpPB.Invalidate();
 }
 
+// A plot not made yet takes its axes when it is first drawn.
+void TAllan::Redraw_Made_Plots() {
+    if (Plots_Made()) Draw_Empty_Plots();
+}
+
 void TAllan::Draw_Time_Axis(float range) {
     TimeRange = range;
-    Draw_Empty_Plots();
+    Redraw_Made_Plots();
 }
 
 void TAllan::Draw_ADEV_Axis(float upper, float lower) {
     ADEVRange[0] = upper, ADEVRange[1] = lower;
-    Draw_Empty_Plots();
+    Redraw_Made_Plots();
 }
 
 void TAllan::Draw_Frequency_Axis(float lower) {
     FrequencyLow = lower;
-    Draw_Empty_Plots();
+    Redraw_Made_Plots();
 }
 
 void TAllan::Draw_PSD_Axis(float upper, float lower) {
     PSDRange[0] = upper, PSDRange[1] = lower;
-    Draw_Empty_Plots();
+    Redraw_Made_Plots();
 }
 
 bool TAllan::Display_Allan_Variance_From_File(const std::string& path) {
@@ -138,6 +149,7 @@ void TAllan::Draw_Diagrams() {
     // The list may hold more entries than the file has channels (before a file is loaded).
     if (c < 0 || c >= static_cast<int>(Result.ADEV.size())) return;
     const auto j = static_cast<std::size_t>(c);
+    if (!Plots_Made()) Draw_Empty_Plots();
     std::vector<double> tau;
     for (std::size_t q = 0; q < Result.Lengths.size(); ++q) tau.push_back(Result.Tau(q));
     if (plat::Canvas* cv = Try_Canvas(AllenHidden)) {

@@ -49,6 +49,8 @@ class TAllan : public plat::Form {
     plat::Button CloseBut{this, "&Close"};  // closes the window; a run goes on
 
     void FormShow();
+    // Whether the plots' pictures exist yet (they are made at their first drawing).
+    bool Plots_Made() const;
     void AllanMDurExit();
     void AllenDefFnButClick();
     void AllanStartButClick();
@@ -90,6 +92,7 @@ class TAllan : public plat::Form {
 
   private:
     void Draw_Empty_Plots();
+    void Redraw_Made_Plots();
     void Place_Run_Controls();
     void Show_Run_State(bool running);
     void Transfer_Done(bool sent);

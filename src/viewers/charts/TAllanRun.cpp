@@ -133,6 +133,7 @@ bool TAllan::Radiometer_Ready() const {
 }
 
 void TAllan::FormShow() {
+    if (!Plots_Made()) Draw_Empty_Plots();
     SetCaption("Allan Deviation & Power Spectrum   <" + Allan_File_Name + ">");
     DefineFilename.InitialDir = Data_Dir();
     if (!Allan_Running && Radiometer_Ready()) AllanStartBut.SetEnabled(true);

@@ -59,6 +59,7 @@ Stored_Hovmoeller_Form::Stored_Hovmoeller_Form(Stored_Product product)
     }
     for (plat::Panel* p : {&TimeHv, &DateHv, &View.HvCurs, &View.HvFileNamePn}) Show_As_Readout(*p);
     View.Colour_Ranges();
+    OnShow = [this] { View.Show_First(); };
 }
 
 }  // namespace hovm

@@ -242,6 +242,16 @@ Diagram_Settings Stored_View::Settings() const {
 void Stored_View::Redraw() {
     const int W = DiagPB.Width(), H = DiagPB.Height();
     if (W <= 0 || H <= 0 || !Form1) return;
+    // A window that was never shown and holds no file has only an empty diagram to draw: its
+    // picture is made when the window is first shown (most runs never open these windows).
+    if (picture_ || !store_.View.Scans.empty() || form_->Visible()) Draw_Picture(W, H);
+    Show_Base_Time();
+    UpBut.SetEnabled(!store_.View.Scans.empty() && last_ + 1 < store_.View.Scans.size());
+    DownBut.SetEnabled(!Window().Scans.empty() && Window().Scans.size() < last_ + 1);
+    DiagPB.Invalidate();
+}
+
+void Stored_View::Draw_Picture(int W, int H) {
     if (!picture_ || picture_->Image().Width() != W || picture_->Image().Height() != H)
         picture_ = std::make_shared<plat::Bitmap>(W, H);
     const Diagram_Drawn drawn =
@@ -254,9 +264,12 @@ void Stored_View::Redraw() {
         HvMin.SetText(maps::Limit_Text(n, lo_));
         HvMax.SetText(maps::Limit_Text(n, hi_));
     }
-    Show_Base_Time();
-    UpBut.SetEnabled(!store_.View.Scans.empty() && last_ + 1 < store_.View.Scans.size());
-    DownBut.SetEnabled(!Window().Scans.empty() && Window().Scans.size() < last_ + 1);
+}
+
+void Stored_View::Show_First() {
+    const int W = DiagPB.Width(), H = DiagPB.Height();
+    if (picture_ || W <= 0 || H <= 0 || !Form1) return;
+    Draw_Picture(W, H);
     DiagPB.Invalidate();
 }
 

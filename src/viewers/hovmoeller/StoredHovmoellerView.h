@@ -43,6 +43,8 @@ class Stored_View {
     // Steps the window one window's length toward newer (+1) or older (-1) scans.
     void Step(int direction);
     void Redraw();
+    // The window's first show: the picture an unshown, empty window left unmade.
+    void Show_First();
     // The read-out text at (x, y) of the diagram; empty off the plot area.
     std::string Readout_At(int x, int y) const;
     // A press in a pick mode: the cut into the cut window. False when nothing opens.
@@ -66,6 +68,7 @@ class Stored_View {
   private:
     void Place();
     void Show_Base_Time();
+    void Draw_Picture(int W, int H);
     void Apply_Limit(bool upper);
     void Apply_Range(int r, bool upper);
     Diagram_Settings Settings() const;

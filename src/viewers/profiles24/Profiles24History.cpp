@@ -18,14 +18,13 @@ void Panel_History::Take_Stores() {
     if (Columns) return;
     Columns = live::Zeroed<float>(static_cast<std::size_t>(Slots * Max_Levels));
     Times = live::Zeroed<std::int32_t>(static_cast<std::size_t>(Slots));
-    Column_Heights = live::Zeroed<std::int32_t>(static_cast<std::size_t>(Slots * Max_Levels));
-    Column_Levels = live::Zeroed<std::int32_t>(static_cast<std::size_t>(Slots));
     Ring = live::Zeroed<float>(static_cast<std::size_t>(Smooth.Ring_Size * Max_Levels));
     Ring_Times = live::Zeroed<std::int32_t>(static_cast<std::size_t>(Smooth.Ring_Size));
 }
 
 void Panel_History::Reset() {
     Head_ = Tail_ = 0;
+    Height_Lists.clear();
     Block_Open = false;
     Block_Start = Block_Last = Block_Count = 0;
     Block_Sum.clear();
@@ -115,9 +114,8 @@ bool Panel_History::Store_Column(const std::vector<float>& column) {
     }
     const std::size_t slot = Slot(Head_);
     std::copy(column.begin(), column.end(), Columns.get() + slot * Max_Levels);
-    std::copy(Block_Heights.begin(), Block_Heights.end(), Column_Heights.get() + slot * Max_Levels);
     Times[slot] = Block_Last;
-    Column_Levels[slot] = static_cast<std::int32_t>(column.size());
+    Note_Heights();
     ++Head_;
     auto older_than = [this](std::int32_t age) {
         return Since(Block_Last, Time_Of(Tail_)) >= age && Head_ - 1 > Tail_;
@@ -126,7 +124,35 @@ bool Panel_History::Store_Column(const std::vector<float>& column) {
         dropped = true;
         while (older_than(Kept_After_Cut)) ++Tail_;
     }
+    // A list goes once the next one holds for the oldest kept column.
+    std::size_t gone = 0;
+    while (gone + 1 < Height_Lists.size() && Height_Lists[gone + 1].First <= Tail_) ++gone;
+    Height_Lists.erase(Height_Lists.begin(), Height_Lists.begin() + static_cast<std::ptrdiff_t>(gone));
     return dropped;
+}
+
+// The closed block's heights for the column Head_: a new list only where they differ from the
+// newest one.
+void Panel_History::Note_Heights() {
+    const auto levels = static_cast<std::int32_t>(Block_Heights.size());
+    if (!Height_Lists.empty()) {
+        const Height_List& newest = Height_Lists.back();
+        if (newest.Levels == levels &&
+            std::equal(Block_Heights.begin(), Block_Heights.end(), newest.Heights.begin()))
+            return;
+    }
+    Height_List list;
+    list.First = Head_;
+    list.Levels = levels;
+    std::copy(Block_Heights.begin(), Block_Heights.end(), list.Heights.begin());
+    Height_Lists.push_back(list);
+}
+
+const Panel_History::Height_List& Panel_History::List_Of(std::int32_t j) const {
+    static const Height_List none;
+    for (auto it = Height_Lists.rbegin(); it != Height_Lists.rend(); ++it)
+        if (it->First <= j) return *it;
+    return none;
 }
 
 std::int32_t Panel_History::First_At_Or_After(std::int32_t t) const {

@@ -11,6 +11,7 @@
 // the readers (the cuts, the panel drawing) run there too.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -63,13 +64,24 @@ class Panel_History {
     // change during the day.
     std::int32_t Time_Of(std::int32_t j) const { return Times[Slot(j)]; }
     const float* Column(std::int32_t j) const { return &Columns[Slot(j) * Max_Levels]; }
-    const std::int32_t* Heights_Of(std::int32_t j) const { return &Column_Heights[Slot(j) * Max_Levels]; }
-    std::int32_t Levels_Of(std::int32_t j) const { return Column_Levels[Slot(j)]; }
+    // Max_Levels heights, those past the column's levels zero.
+    const std::int32_t* Heights_Of(std::int32_t j) const { return List_Of(j).Heights.data(); }
+    std::int32_t Levels_Of(std::int32_t j) const { return List_Of(j).Levels; }
     // The first kept column whose time is at or after t; -1 when the history is empty or its
     // newest column is earlier than t.
     std::int32_t First_At_Or_After(std::int32_t t) const;
 
   private:
+    // A height list of the kept columns: it holds for the columns from First on, up to the next
+    // list's First. Each list is kept once, not with every column: a panel's list changes only
+    // when its source does.
+    struct Height_List {
+        std::int32_t First = 0;
+        std::int32_t Levels = 0;
+        std::array<std::int32_t, Max_Levels> Heights{};
+    };
+    const Height_List& List_Of(std::int32_t j) const;
+    void Note_Heights();
     static std::size_t Slot(std::int32_t j) { return static_cast<std::size_t>(j % Slots); }
     void Take_Stores();
     void Open_Block(std::int32_t time, const float* values, const std::int32_t* heights, std::int32_t levels);
@@ -81,10 +93,9 @@ class Panel_History {
 
     const Smoothing Smooth;
     std::int32_t Head_ = 0, Tail_ = 0;
-    live::Zeroed_Array<float> Columns;                // Slots x Max_Levels
-    live::Zeroed_Array<std::int32_t> Times;           // Slots
-    live::Zeroed_Array<std::int32_t> Column_Heights;  // Slots x Max_Levels
-    live::Zeroed_Array<std::int32_t> Column_Levels;   // Slots
+    live::Zeroed_Array<float> Columns;       // Slots x Max_Levels
+    live::Zeroed_Array<std::int32_t> Times;  // Slots
+    std::vector<Height_List> Height_Lists;   // oldest first; at most one a kept column
 
     bool Block_Open = false;
     std::int32_t Block_Start = 0, Block_Last = 0, Block_Count = 0;

@@ -46,7 +46,8 @@ class Level2MapsTest : public ::testing::Test {
         for (auto& v : Map2DWin.Scan_Values) v.clear();
         for (auto& v : Map2DWin.Hovm_Values) v.clear();
         for (plat::Event& e : Map2DWin.hStartHovmoeller) e.Reset();
-        IWVWin.LastIndex = LWPWin.LastIndex = -1;
+        IWVWin.Clear_Rings();
+        LWPWin.Clear_Rings();
         IRTWin.HistCount = -1;
         RAD.Map_Cell_Index = RAD.Hovm_Cell_Index = 0;
     }

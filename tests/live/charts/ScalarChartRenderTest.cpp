@@ -37,16 +37,17 @@ float IWV_At(int k) {
     return 18.0f + 4.0f * std::sin(static_cast<float>(k) / 40.0f);
 }
 
-// The history written straight into both rings, as the storing step leaves it.
+// The history written straight into the ring, as the storing step leaves it.
 void Fill(Scalar_Chart& c) {
+    c.Clear_Rings();
     for (int k = 0; k < kSamples; ++k) {
         const auto s = static_cast<std::size_t>(k);
         const std::uint8_t flags =
             (k >= kRainFirst && k <= kRainLast ? 1 : 0) | (k == kSamples - 1 ? 0x04 : 0);
-        c.TimeRing[s] = c.TimeRing24[s] = kStart + k * kStep;
-        c.ValueRing[s] = c.ValueRing24[s] = IWV_At(k);
-        c.SinElevRing[s] = c.SinElevRing24[s] = 1.0f;
-        c.RainRing[s] = c.RainRing24[s] = flags;
+        c.TimeRing[s] = kStart + k * kStep;
+        c.ValueRing[s] = IWV_At(k);
+        c.SinElevRing[s] = 1.0f;
+        c.RainRing[s] = flags;
     }
     c.LastIndex = c.LastIndex24 = kSamples - 1;
 }
@@ -59,7 +60,7 @@ class ScalarChartRender : public ::testing::Test {
         Fill(IWVWin);
     }
     void TearDown() override {
-        IWVWin.LastIndex = IWVWin.LastIndex24 = -1;
+        IWVWin.Clear_Rings();
         Form1->MainRegister.SetActivePage(page_);
         layout_.reset();
     }
@@ -136,10 +137,10 @@ TEST_F(ScalarChartRender, TheIWVChartAndItsStripsMatchTheirReference) {
     // A new sample inside the window and the range is one segment; the quality read-out shows
     // the flags of the sample before it.
     const std::size_t s = kSamples;
-    IWVWin.TimeRing[s] = IWVWin.TimeRing24[s] = kStart + kSamples * kStep;
-    IWVWin.ValueRing[s] = IWVWin.ValueRing24[s] = IWV_At(kSamples);
-    IWVWin.SinElevRing[s] = IWVWin.SinElevRing24[s] = 1.0f;
-    IWVWin.RainRing[s] = IWVWin.RainRing24[s] = 0;
+    IWVWin.TimeRing[s] = kStart + kSamples * kStep;
+    IWVWin.ValueRing[s] = IWV_At(kSamples);
+    IWVWin.SinElevRing[s] = 1.0f;
+    IWVWin.RainRing[s] = 0;
     IWVWin.LastIndex = IWVWin.LastIndex24 = kSamples;
     Show_Page(false);
     main.draw_new_sample();
@@ -230,7 +231,7 @@ class ScalarChartHiddenPage : public ScalarChartRender {
     static Pictures Live(plat::TabSheet* page, bool* waited = nullptr) {
         TForm1& f = *Form1;
         f.MainRegister.SetActivePage(page);
-        IWVWin.LastIndex = IWVWin.LastIndex24 = -1;
+        IWVWin.Clear_Rings();
         IWVWin.AutoScale = 1;
         f.IWVCB.SetItemIndex(4);  // the span the reset takes
         IWVWin.draw_chart(1);
@@ -242,10 +243,10 @@ class ScalarChartHiddenPage : public ScalarChartRender {
         Pictures run;
         for (int k = 0; k < 260; ++k) {
             const auto s = static_cast<std::size_t>(k);
-            IWVWin.TimeRing[s] = IWVWin.TimeRing24[s] = T0 + 10 * k;
-            IWVWin.ValueRing[s] = IWVWin.ValueRing24[s] = Value(k);
-            IWVWin.SinElevRing[s] = IWVWin.SinElevRing24[s] = 1.0f;
-            IWVWin.RainRing[s] = IWVWin.RainRing24[s] = k >= 100 && k <= 130 ? 1 : 0;
+            IWVWin.TimeRing[s] = T0 + 10 * k;
+            IWVWin.ValueRing[s] = Value(k);
+            IWVWin.SinElevRing[s] = 1.0f;
+            IWVWin.RainRing[s] = k >= 100 && k <= 130 ? 1 : 0;
             IWVWin.LastIndex = IWVWin.LastIndex24 = k;
             main.draw_new_sample();
             monitor.draw_new_sample();

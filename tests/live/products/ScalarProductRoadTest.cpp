@@ -80,8 +80,7 @@ class ScalarProductRoad : public ::testing::Test {
         for (Scalar_Chart* c : {static_cast<Scalar_Chart*>(&IWVWin), static_cast<Scalar_Chart*>(&LWPWin)}) {
             c->Start_Display();
             c->New_File_Period();
-            c->LastIndex = -1;
-            c->LastIndex24 = -1;
+            c->Clear_Rings();
         }
         Form1->ProductActive[TMP_IWV] = Form1->ProductActive[TMP_LWP] = 1;
     }
@@ -204,6 +203,33 @@ TEST_F(ScalarProductRoad, ANewMeasurementEmptiesTheMainChartButNotTheStrip) {
     EXPECT_EQ(LWPWin.LastIndex.load(), 0);
     EXPECT_EQ(LWPWin.LastIndex24.load(), 3);
     EXPECT_TRUE(Form1->LWPCB.Enabled());
+}
+
+// The main chart and the strip read one ring, each from its own reset: a new measurement or the
+// strip's reset button starts one view again and leaves every sample of the other where it was,
+// also where the ring's end falls between them.
+TEST_F(ScalarProductRoad, EachChartKeepsItsSamplesWhenTheOtherStartsAgain) {
+    LWPWin.Next_Slot = scalar::Ring_Size - 2;
+    auto times = [](bool day) {
+        std::vector<std::int32_t> t;
+        const std::int32_t last = (day ? LWPWin.LastIndex24 : LWPWin.LastIndex).load();
+        for (std::int32_t i = 0; i <= last; ++i) t.push_back(LWPWin.TimeRing[LWPWin.Slot(i, day)]);
+        return t;
+    };
+    New_Period();
+    for (int k = 0; k < 3; ++k) Hand_Over(LWPWin, T0 + k, 20.0f + static_cast<float>(k), 90.0f);
+    RAD.New_Meas_Flags.fetch_or(Bits);
+    New_Period();
+    for (int k = 10; k < 12; ++k) Hand_Over(LWPWin, T0 + k, 20.0f + static_cast<float>(k), 90.0f);
+    EXPECT_EQ(times(false), (std::vector<std::int32_t>{T0 + 10, T0 + 11}));
+    EXPECT_EQ(times(true), (std::vector<std::int32_t>{T0, T0 + 1, T0 + 2, T0 + 10, T0 + 11}));
+
+    LWPWin.reset_monitor();
+    Hand_Over(LWPWin, T0 + 20, 40.0f, 90.0f);
+    EXPECT_EQ(times(false), (std::vector<std::int32_t>{T0 + 10, T0 + 11, T0 + 20}));
+    EXPECT_EQ(times(true), (std::vector<std::int32_t>{T0 + 20}));
+    EXPECT_EQ(LWPWin.ValueRing[LWPWin.Slot(0, true)], 40.0f);
+    EXPECT_EQ(LWPWin.ValueRing[LWPWin.Slot(1, false)], 31.0f);
 }
 
 // The strip names its span in its caption from the start ("(Last 24 Hours)"), and its window
@@ -333,6 +359,7 @@ TEST(ScalarChartOperations, SpanHoursAndYAxisDialogOfTheLWPChart) {
     const int width = f.MainWidth, height = f.MainHeight;
     f.Layout_Panels(1276, 956);
     LWPWin.draw_chart(0);
+    LWPWin.Clear_Rings();
     LWPWin.TimeRing[0] = T0;
     LWPWin.LastIndex = 0;
     f.LWPCB.SetItemIndex(3);  // 1000 s

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "files/Files.h"
+#include "support/PictureCompare.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
 #include "viewers/charts/LogLogPlot.h"
@@ -32,6 +34,30 @@ std::string Write_Aln(const std::string& name, int channels, bool stuck) {
     const std::string path = testsupport::FreshDir("allan") + name;
     testsupport::WriteFileBytes(path, std::string(bytes.begin(), bytes.end()));
     return path;
+}
+
+// A window never shown keeps no plot pictures: the axes that the start sets wait, and the first
+// show draws the empty plots on them, as a redraw of the shown plots does.
+TEST(AllanWindow, ThePlotsAreMadeAtTheFirstShowOnTheAxesSetBefore) {
+    testsupport::EnsureProgramWindows();
+    const auto link = FileStore.Links.AllanRunActive;  // a window's end clears the program's link
+    {
+        TAllan a;
+        a.Draw_Time_Axis(100.0f);
+        a.Draw_Frequency_Axis(0.01f);
+        EXPECT_FALSE(a.Plots_Made());
+        a.Show();
+        ASSERT_TRUE(a.Plots_Made());
+        const plat::Image32 dev = a.AllenHidden.Picture()->Image(), psd = a.PwSpHidden.Picture()->Image();
+        a.Draw_Time_Axis(100.0f);
+        a.Draw_Frequency_Axis(0.01f);
+        EXPECT_EQ(testsupport::First_Difference(dev, a.AllenHidden.Picture()->Image()), "");
+        EXPECT_EQ(testsupport::First_Difference(psd, a.PwSpHidden.Picture()->Image()), "");
+        a.Draw_Time_Axis(3000.0f);
+        EXPECT_NE(testsupport::First_Difference(dev, a.AllenHidden.Picture()->Image()), "");
+        a.Hide();
+    }
+    FileStore.Links.AllanRunActive = link;
 }
 
 TEST(AllanWindow, LoadedFileIsShownAndPlottedOnLogLogAxes) {

@@ -9,6 +9,8 @@
 
 #include "base/TextFormat.h"
 #include "platform/Files.h"
+#include "platform/Snapshot.h"
+#include "support/PictureCompare.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
 #include "viewers/hovmoeller/TDispHovIWV.h"
@@ -82,6 +84,20 @@ TEST(StoredHovmoellerWindowTest, TheWindowShowsTheNewestScansAndStepsWithoutLosi
     ASSERT_TRUE(v.Cut_At(x, y_at(17)));
     EXPECT_EQ(HvDiag->Caption(), "IWV Time Series");
     HvDiag->Hide();
+}
+
+// A window that holds no file makes its diagram when it is first shown, the one a redraw of the
+// shown window draws.
+TEST(StoredHovmoellerWindowTest, AWindowShownWithoutAFileShowsItsEmptyDiagram) {
+    testsupport::EnsureProgramWindows();
+    TDispHovIWV w;
+    w.Show();
+    plat::Bitmap first, redrawn;
+    ASSERT_TRUE(plat::GrabToBitmap(w.View.DiagPB, first));
+    w.View.Redraw();
+    ASSERT_TRUE(plat::GrabToBitmap(w.View.DiagPB, redrawn));
+    EXPECT_EQ(testsupport::First_Difference(first.Image(), redrawn.Image()), "");
+    w.Hide();
 }
 
 TEST(StoredHovmoellerWindowTest, ADayOfScansStepsThroughItsWindows) {

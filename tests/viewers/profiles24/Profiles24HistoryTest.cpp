@@ -130,6 +130,28 @@ TEST(Panel_History, AfterAGapTheOldDayGoesAndTheNewestColumnStays) {
     EXPECT_FLOAT_EQ(h.Column(2)[0], 30.0f);
 }
 
+// The source of a panel changes twice during the day (three levels, then two, then three
+// again): every kept column reads its own heights and level count, also once the cuts have
+// taken the columns where the lists changed.
+TEST(Panel_History, EachKeptColumnKeepsTheHeightsOfItsSource) {
+    const std::int32_t two[2] = {0, 200};
+    auto list_of = [](std::int32_t j) { return j >= 400 && j < 700 ? 2 : 3; };
+    p24::Panel_History h(p24::No_Smoothing);
+    for (int k = 0; k <= 1600; ++k) {
+        const float values[3] = {1, 2, 3};
+        const bool second = list_of(k) == 2;
+        h.Add(T0 + 120 * k, values, second ? two : Heights3, second ? 2 : 3);
+        if (k != 800 && k != 1200 && k != 1600) continue;
+        SCOPED_TRACE(k);
+        ASSERT_GT(h.Tail(), 0);
+        for (std::int32_t j = h.Tail(); j < h.Head(); ++j) {
+            ASSERT_EQ(h.Levels_Of(j), list_of(j)) << j;
+            ASSERT_EQ(h.Heights_Of(j)[1], list_of(j) == 2 ? 200 : 500) << j;
+        }
+    }
+    EXPECT_GT(h.Tail(), 700);  // the last check saw only the third list
+}
+
 TEST(Panel_History, BoundsOfLevelsInputsAndRing) {
     p24::Panel_History h(p24::Humidity_Smoothing);
     // Nothing to store: no values, no heights, no levels.
