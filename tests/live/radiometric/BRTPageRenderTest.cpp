@@ -496,9 +496,7 @@ TEST(BRTPageWarming, ThePageDrawnFirstAfterTheWarmingIsThePageDrawnFirstWithoutI
     std::vector<std::unique_ptr<plat::Bitmap>> pictures;
     for (const std::string role : {"cold", "warmed"}) {
         const std::string out = dir + role + ".png";
-        // The drawing process runs its one test whatever shard of this program runs here.
-        const std::string command = "env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX " +
-                                    std::string(kFirstDrawingRole) + "=" + role + " " + kFirstDrawingOut +
+        const std::string command = std::string(kFirstDrawingRole) + "=" + role + " " + kFirstDrawingOut +
                                     "='" + out + "' '" + self +
                                     "' --gtest_filter='BRTPageFirstDrawing.*' >'" + out + ".log' 2>&1";
         ASSERT_EQ(std::system(command.c_str()), 0) << role << ": see " << out << ".log";
