@@ -190,13 +190,14 @@ void Maps_Page_Controls::Place_Hovmoeller(int diagramWidth, int /*groupHeight*/)
     for (int n = 1; n <= 3; ++n) {
         Hovmoeller_Controls& c = Diagram(n);
         // The colour scale's group, its controls in the column below its title line.
-        c.ColourGB.SetBounds(x - 3, 12, w + 6, 142);
-        c.MinLB.SetBounds(3, 20, w, 15);
-        c.Min.SetBounds(3, 35, w, 20);
-        c.MaxLB.SetBounds(3, 60, w, 16);
-        c.Max.SetBounds(3, 77, w, 20);
-        c.Auto.SetBounds(3, 101, w, 18);
-        c.Norm.SetBounds(3, 120, w, 18);
+        // Clear of the diagram's colour bar on its left.
+        c.ColourGB.SetBounds(x - 1, 12, w + 5, 142);
+        c.MinLB.SetBounds(2, 20, w, 15);
+        c.Min.SetBounds(2, 35, w, 20);
+        c.MaxLB.SetBounds(2, 60, w, 16);
+        c.Max.SetBounds(2, 77, w, 20);
+        c.Auto.SetBounds(2, 101, w, 18);
+        c.Norm.SetBounds(2, 120, w, 18);
         c.TimeSeries.SetBounds(x, 160, w, 24);
         c.AzScan.SetBounds(x, 188, w, 24);
     }
