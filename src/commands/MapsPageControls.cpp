@@ -191,15 +191,15 @@ void Maps_Page_Controls::Place_Hovmoeller(int diagramWidth, int /*groupHeight*/)
         Hovmoeller_Controls& c = Diagram(n);
         // The colour scale's group, its controls in the column below its title line.
         // Clear of the diagram's colour bar on its left.
-        c.ColourGB.SetBounds(x - 1, 12, w + 5, 142);
+        c.ColourGB.SetBounds(x - 1, 21, w + 5, 142);
         c.MinLB.SetBounds(2, 20, w, 15);
         c.Min.SetBounds(2, 35, w, 20);
         c.MaxLB.SetBounds(2, 60, w, 16);
         c.Max.SetBounds(2, 77, w, 20);
         c.Auto.SetBounds(2, 101, w, 18);
         c.Norm.SetBounds(2, 120, w, 18);
-        c.TimeSeries.SetBounds(x, 160, w, 24);
-        c.AzScan.SetBounds(x, 188, w, 24);
+        c.TimeSeries.SetBounds(x, 169, w, 24);
+        c.AzScan.SetBounds(x, 197, w, 24);
     }
     for (int i = 0; i < 4; ++i) Range_Button(i).SetBounds(6 + (i % 2) * 38, 20 + (i / 2) * 28, 36, 24);
     ObstRangeGB.SetBounds(4, 78, 76, 96);
