@@ -31,7 +31,7 @@ panel_commands::Controls::Controls(TForm1& f)
       NCChange(&f.AutoCalibTiming, "&Change"),
       SCChange(&f.AutoCalibTiming, "&Change All"),
       SCChangePer(&f.AutoCalibTiming, "&Change Per."),
-      STAInfo(&f.SkewTab, "&Info"),
+      STAInfo(&f.SkewTLegBox, "&Info"),
       ColLegBut(&f.HKDQFGB, "Color Legend") {}
 
 namespace {
@@ -61,9 +61,11 @@ void Place_Auto_Calibration(TForm1& f, panel_commands::Controls& k) {
     // Column heads: the calibration each column's settings and buttons belong to, below the
     // box's frame line.
     const char* heads[3] = {"Gain", "Noise", "Sky Tipping"};
+    const char* headNames[3] = {"GroupBox27", "GroupBox30", "GroupBox33"};  // the translations' names
     caption("Calibration:", captionLeft, 19, captionWidth, true);
     for (int c = 0; c < 3; ++c) {
         plat::Label* head = caption(heads[c], x(c), 19, column, false);
+        head->SetName(headNames[c]);
         plat::Font bold = head->GetFont();
         bold.SetBold(true);
         head->SetFont(bold);
@@ -71,11 +73,11 @@ void Place_Auto_Calibration(TForm1& f, panel_commands::Controls& k) {
     // The settings in force, one row each.
     struct Setting_Row {
         const char* text;
-        const char* name;  // the translations' name of the caption (none: theirs is too long here)
+        const char* name;  // the translations' name of the caption
         std::array<plat::Control*, 3> controls;
     };
     const Setting_Row rows[] = {
-        {"Int. Time:", nullptr, {&f.GCIntTime, nullptr, nullptr}},
+        {"Int. Time:", "Label86", {&f.GCIntTime, nullptr, nullptr}},
         {"Period:", "Label87", {&f.GCPeriod, &f.NCPeriod, &f.SCPeriod}},
         {"Last:", "Label82", {&f.GCLastCalibration, &f.NCLastCalibration, &f.SCLastCalibration}},
         {"Next:", "Label84", {&f.GCNextCalibration, &f.NCNextCalibration, &f.SCNextCalibration}},

@@ -17,11 +17,12 @@ const char* const Norm_Hints[] = {"normalized IWV (zenith IWV)", "normalized LWP
 // The names the translations give the captions and buttons of each product's map and diagram.
 struct Translated_Names {
     const char *MinLB, *MaxLB, *ElLB, *AzLB, *Redraw, *DiagramMinLB, *DiagramMaxLB;
+    const char* DiagramColourGB;
 };
 constexpr Translated_Names Names[] = {
-    {"Label207", "Label222", "Label242", "Label241", "RedrawIWV_2D", "Label308", "Label310"},
-    {"Label248", "Label249", "Label245", "Label244", "RedrawLWP_2D", "Label259", "Label275"},
-    {"Label255", "Label256", "Label252", "Label251", "RedrawIRT_2D", "Label297", "Label313"},
+    {"Label207", "Label222", "Label242", "Label241", "RedrawIWV_2D", "Label308", "Label310", "GroupBox18"},
+    {"Label248", "Label249", "Label245", "Label244", "RedrawLWP_2D", "Label259", "Label275", "GroupBox37"},
+    {"Label255", "Label256", "Label252", "Label251", "RedrawIRT_2D", "Label297", "Label313", "GroupBox39"},
 };
 
 std::string Limit_Label(const char* which, int n) {
@@ -65,12 +66,13 @@ Sky_Map_Controls::Sky_Map_Controls(plat::Control* box, int n)
 }
 
 Hovmoeller_Controls::Hovmoeller_Controls(plat::Control* box, int n)
-    : MinLB(box, "Min.:"),
-      MaxLB(box, "Max.:"),
-      Min(box, Min_Texts[n - 1]),
-      Max(box, Max_Texts[n - 1]),
-      Auto(box, "Auto"),
-      Norm(box, "Norm."),
+    : ColourGB(box, "Color Sc."),
+      MinLB(&ColourGB, "Min.:"),
+      MaxLB(&ColourGB, "Max.:"),
+      Min(&ColourGB, Min_Texts[n - 1]),
+      Max(&ColourGB, Max_Texts[n - 1]),
+      Auto(&ColourGB, "Auto"),
+      Norm(&ColourGB, "Norm."),
       TimeSeries(box, "Time"),
       AzScan(box, "Azim.") {
     Auto.SetHint("automatic color scale");
@@ -80,6 +82,7 @@ Hovmoeller_Controls::Hovmoeller_Controls(plat::Control* box, int n)
     AzScan.SetHint("horizontally cutting cursor mode");
     MinLB.SetName(Names[n - 1].DiagramMinLB);
     MaxLB.SetName(Names[n - 1].DiagramMaxLB);
+    ColourGB.SetName(Names[n - 1].DiagramColourGB);
 }
 
 Obstacle_Range_Controls::Obstacle_Range_Controls(plat::Control* box) : Min(box, "0"), Max(box, "0"), On(box) {
@@ -186,14 +189,17 @@ void Maps_Page_Controls::Place_Hovmoeller(int diagramWidth, int /*groupHeight*/)
     const int x = diagramWidth + 12, w = 62;
     for (int n = 1; n <= 3; ++n) {
         Hovmoeller_Controls& c = Diagram(n);
-        c.MinLB.SetBounds(x, 20, w, 15);
-        c.Min.SetBounds(x, 35, w, 20);
-        c.MaxLB.SetBounds(x, 60, w, 16);
-        c.Max.SetBounds(x, 77, w, 20);
-        c.Auto.SetBounds(x, 102, w, 18);
-        c.Norm.SetBounds(x, 122, w, 18);
-        c.TimeSeries.SetBounds(x, 146, w, 24);
-        c.AzScan.SetBounds(x, 174, w, 24);
+        // The colour scale's group, its controls in the column below its title line.
+        // Clear of the diagram's colour bar on its left.
+        c.ColourGB.SetBounds(x - 1, 21, w + 5, 142);
+        c.MinLB.SetBounds(2, 20, w, 15);
+        c.Min.SetBounds(2, 35, w, 20);
+        c.MaxLB.SetBounds(2, 60, w, 16);
+        c.Max.SetBounds(2, 77, w, 20);
+        c.Auto.SetBounds(2, 101, w, 18);
+        c.Norm.SetBounds(2, 120, w, 18);
+        c.TimeSeries.SetBounds(x, 169, w, 24);
+        c.AzScan.SetBounds(x, 197, w, 24);
     }
     for (int i = 0; i < 4; ++i) Range_Button(i).SetBounds(6 + (i % 2) * 38, 20 + (i / 2) * 28, 36, 24);
     ObstRangeGB.SetBounds(4, 78, 76, 96);

@@ -24,6 +24,7 @@ struct Sky_Map_Controls {
 
 struct Hovmoeller_Controls {
     Hovmoeller_Controls(plat::Control* box, int n);
+    plat::GroupBox ColourGB;  // the colour scale: its limits, "Auto" and "Norm."
     plat::Label MinLB, MaxLB;
     plat::Edit Min, Max;
     plat::CheckBox Auto, Norm;  // the IRT diagram has no "Norm." (hidden)

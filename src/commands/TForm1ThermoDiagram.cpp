@@ -138,7 +138,7 @@ void TForm1::SkewCursor2MouseMove(int x, int y) {
 }
 
 void TForm1::Wire_Thermodynamic_Diagram() {
-    TppBut.SetBounds(1030, 560, 41, 20);
+    TppBut.SetBounds(6, 18, 41, 20);
     TppBut.SetEnabled(false);
     TppBut.OnClick = [this] { TppButClick(); };
     SkewCursorGB.SetBounds(822, 604, 200, 72);
@@ -171,6 +171,20 @@ void TForm1::Wire_Thermodynamic_Diagram() {
         font.SetBold(true);
         label->SetFont(font);
         label->SetColor(plat::colors::White);
+    }
+    // The legend of the diagram's lines, each in the colour of its lines, one a row below the
+    // legend's buttons.
+    const std::pair<plat::Label*, plat::Color> lines[] = {{&SkewLegIsobars, plat::colors::Black},
+                                                          {&SkewLegIsotherms, plat::colors::Red},
+                                                          {&SkewLegDryAdiabats, plat::colors::Teal},
+                                                          {&SkewLegSatAdiabats, plat::colors::Fuchsia},
+                                                          {&SkewLegMixingRatio, plat::colors::Green}};
+    for (int i = 0; const auto& [label, colour] : lines) {
+        plat::Font font = label->GetFont();
+        font.Color = colour;
+        label->SetFont(font);
+        label->SetAutoSize(false);
+        label->SetBounds(6, 44 + 15 * i++, 200, 15);
     }
     SkewCursor.OnMouseMove = [this](plat::ShiftState, int x, int y) { SkewCursorMouseMove(x, y); };
     SkewCursor2.OnMouseMove = [this](plat::ShiftState, int x, int y) { SkewCursor2MouseMove(x, y); };

@@ -16,6 +16,7 @@
 #include "platform/FindNamed.h"
 #include "platform/Form.h"
 #include "platform/LazyForm.h"
+#include "platform/Menu.h"
 
 namespace language {
 
@@ -66,7 +67,8 @@ template <class M>
 bool Member_Text(M& m, Slot slot, bool set, std::string& text, int index) {
     if constexpr (std::is_pointer_v<M>) {
         return m ? Member_Text(*m, slot, set, text, index) : false;
-    } else if constexpr (std::is_base_of_v<plat::Action, M>) {
+    } else if constexpr (std::is_base_of_v<plat::Action, M> || std::is_base_of_v<plat::ToolButton, M>) {
+        // An action, or a tool button with a caption and tip of its own.
         if (slot == Slot::Hint) {
             set ? m.SetHint(text) : void(text = m.Hint());
             return true;
@@ -208,5 +210,23 @@ plat::Form* As_Form(W* window) {
             []() -> plat::Control* {                                                             \
                 auto* part = language::detail::Existing(Var) ? (Part) : nullptr;                 \
                 return part ? language::detail::Control_Of(part->Member) : nullptr;              \
+            } \
+    }
+
+// A caption that the window shows as item Index of its list Member instead of a control of its
+// own ("AutoViewer.SpeedOrig", the first speed of the speed list): the item keeps its place and
+// the list its selection.
+#define LANGUAGE_ITEM_CAPTION(Var, Name, Member, Index)                                    \
+    language::Named_Target {                                                               \
+#Var "." #Name,                                                                          \
+            [](language::Slot slot, bool set, std::string& text, int) {                          \
+                auto* w = language::detail::Existing(Var);                                       \
+                return w && slot == language::Slot::Caption &&                                   \
+                       language::detail::Member_Text(w->Member, language::Slot::Item, set, text, Index); \
+            },                                                                                   \
+            []() -> plat::Form* { return language::detail::As_Form(language::detail::Existing(Var)); }, \
+            []() -> plat::Control* {                                                             \
+                auto* w = language::detail::Existing(Var);                                       \
+                return w ? language::detail::Control_Of(w->Member) : nullptr;                    \
             } \
     }

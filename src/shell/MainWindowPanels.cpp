@@ -247,10 +247,10 @@ MainWindowPanels::MainWindowPanels(plat::Form* form)
       Desc1(&SkewTBox, "Temperature"),
       Desc2(&SkewTBox, "Dew Point"),
       Desc3(&SkewTBox, "Lifted Parcel"),
-      DTSkewT(&SkewTab, "Skew-T"),
-      DTTephi(&SkewTab, "Tephigram"),
-      DTStueve(&SkewTab, "Stueve"),
-      DTEma(&SkewTab, "Emagram"),
+      DTSkewT(&DiagramType, "Skew-T"),
+      DTTephi(&DiagramType, "Tephigram"),
+      DTStueve(&DiagramType, "Stueve"),
+      DTEma(&DiagramType, "Emagram"),
       StabIndexGB(&SkewTab, "Stability Indices"),
       STAHidden(&StabIndexGB),
       STAAngHidden(&StabIndexGB),
@@ -580,10 +580,11 @@ MainWindowPanels::MainWindowPanels(plat::Form* form)
     Desc1.SetLeft(60);
     Desc2.SetLeft(260);
     Desc3.SetLeft(460);
-    DTSkewT.SetBounds(822, 560, 100, 20);
-    DTTephi.SetBounds(922, 560, 100, 20);
-    DTStueve.SetBounds(822, 580, 100, 20);
-    DTEma.SetBounds(922, 580, 100, 20);
+    // Below the group's title line, which would hide the tops of CJK letters.
+    DTSkewT.SetBounds(4, 18, 96, 20);
+    DTTephi.SetBounds(100, 18, 96, 20);
+    DTStueve.SetBounds(4, 38, 96, 20);
+    DTEma.SetBounds(100, 38, 96, 20);
     STARFLB.SetLeft(34);
     Design(STACB, 330, 16, 74, 20);
 
@@ -677,6 +678,8 @@ MainWindowPanels::MainWindowPanels(plat::Form* form)
         Paint_From_Hidden(AHPB, Humidity_Back_Buffer(Profiles24Win.HumidityMode, AHHidden, RHHidden));
     };
     for (plat::Image* i : {&RHHidden, &SkewHidden2, &SkewHidden3, &SkewHidden4, &SkewHidden5}) i->Hide();
+    OpenObstacleFile.Title = "Load Obstacle Pattern";
+    OpenObstacleFile.Filter = "Obstacle File                     (*.OBS)|*.OBS";
     Name_Translated_Captions();
 }
 
@@ -719,6 +722,12 @@ void MainWindowPanels::Name_Translated_Captions() {
         {&HKDLatitudeLB, "Label206"},
         {HKDDigFlagLB[0].get(), "Label183"},
         {HKDDigFlagLB[1].get(), "Label185"},
+        // Thermodynamic diagram: the legend of the diagram's lines.
+        {&SkewLegIsobars, "Label288"},
+        {&SkewLegIsotherms, "Label289"},
+        {&SkewLegDryAdiabats, "Label290"},
+        {&SkewLegSatAdiabats, "Label291"},
+        {&SkewLegMixingRatio, "Label292"},
     };
     for (const auto& [control, name] : names) control->SetName(name);
 }

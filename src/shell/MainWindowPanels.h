@@ -16,6 +16,7 @@
 #include "platform/Action.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/OpenDialog.h"
 #include "platform/PageControl.h"
 #include "platform/RichEdit.h"
 #include "platform/ScrollBox.h"
@@ -231,7 +232,15 @@ class MainWindowPanels {
     plat::Image SkewYHidden, SkewXHidden;
     plat::PaintBox SkewYPB, SkewXPB;
     plat::Label Desc1, Desc2, Desc3;
+    // The diagram type's choice, and the legend of the diagram's lines with the button of the
+    // pseudo-potential temperature curve.
+    plat::GroupBox DiagramType{&SkewTab, "Diagram Type"}, SkewTLegBox{&SkewTab, "Diagram Legend"};
     plat::RadioButton DTSkewT, DTTephi, DTStueve, DTEma;
+    plat::Label SkewLegIsobars{&SkewTLegBox, "Solid: Isobars [mbar]"},
+        SkewLegIsotherms{&SkewTLegBox, "Solid: Isotherms [°C]"},
+        SkewLegDryAdiabats{&SkewTLegBox, "Solid: Dry Adiabats [°C]"},
+        SkewLegSatAdiabats{&SkewTLegBox, "Dashed: Saturated Adiabats [°C]"},
+        SkewLegMixingRatio{&SkewTLegBox, "Dashed: Sat. mixing ratio [g/kg]"};
     plat::GroupBox StabIndexGB;
     plat::Image STAHidden, STAAngHidden, STARFHidden;
     plat::PaintBox STAPB, STAAngPB, STARFPB;
@@ -249,7 +258,7 @@ class MainWindowPanels {
         CurKLb{&STAIndicesGB, " [K]:"}, CurJLb{&STAIndicesGB, " [J/kg]:"};
     // Thermodynamic diagram: the button of the pseudo-potential temperature curve, the "Cursor"
     // group with the fixed read-out panels, and the read-out pair that follows the pointer.
-    plat::Button TppBut{&SkewTab, "Tpp"};
+    plat::Button TppBut{&SkewTLegBox, "Tpp"};
     plat::GroupBox SkewCursorGB{&SkewTab, "Cursor"};
     plat::Panel CurTemp{&SkewCursorGB}, CurPress{&SkewCursorGB}, CurAlt{&SkewCursorGB};
     plat::Label CurTempLb{&SkewCursorGB, "Temp:"}, CurPressLb{&SkewCursorGB, "Pressure:"},
@@ -289,6 +298,8 @@ class MainWindowPanels {
     // The read-out beside the pointer over any map or diagram of the page, and their controls.
     plat::Label MapsCursor;
     Maps_Page_Controls MapsPage;
+    // The file dialog of the obstacle pattern that the maps compare their scans with.
+    plat::OpenDialog OpenObstacleFile;
 
     // ---- "Sat. Tracking"
     plat::Panel Activity;

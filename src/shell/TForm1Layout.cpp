@@ -385,18 +385,21 @@ void Rules::Skew_Stability() {
     Chart(f.STAAngPB, {&f.STAAngHidden}, f.StabIndexGB.Width() - 46, P(16), P(41), f.STAPB.Height());
     Chart(f.STARFPB, {&f.STARFHidden}, P(56), f.STAPB.Height() + 18, f.StabIndexGB.Width() - 102, P(10));
     Place(f.STARFLB, Keep, f.STARFPB.Top() - 2, Keep, Keep);
-    // The projection choice, the Tpp button and the cursor read-outs follow the stability box
-    // down as the page grows.
+    // The projection choice, the legend with the Tpp button and the cursor read-outs follow the
+    // stability box down as the page grows.
     const int left = f.StabIndexGB.Left() + 8, below = f.StabIndexGB.Top() + f.StabIndexGB.Height();
-    Place(f.DTSkewT, left, below + 15, Keep, Keep);
-    Place(f.DTTephi, left + 100, below + 15, Keep, Keep);
-    Place(f.DTStueve, left, below + 35, Keep, Keep);
-    Place(f.DTEma, left + 100, below + 35, Keep, Keep);
-    Place(f.TppBut, left + 208, below + 15, Keep, Keep);
+    Place(f.DiagramType, left - 4, below + 2, 200, 60);
+    // The legend takes the rest of the stability box's width, its lines the legend's.
+    const int legendLeft = left + 204,
+              legendWidth = f.StabIndexGB.Left() + f.StabIndexGB.Width() - legendLeft;
+    Place(f.SkewTLegBox, legendLeft, below + 2, legendWidth, 124);
+    for (plat::Label* l : {&f.SkewLegIsobars, &f.SkewLegIsotherms, &f.SkewLegDryAdiabats,
+                           &f.SkewLegSatAdiabats, &f.SkewLegMixingRatio})
+        Place(*l, Keep, Keep, legendWidth - 10, Keep);
     if (panel_commands::Controls* c = panel_commands::Panel_Controls())
-        Place(c->STAInfo, f.TppBut.Left() + f.TppBut.Width() + 6, below + 15, f.TppBut.Width(),
+        Place(c->STAInfo, f.TppBut.Left() + f.TppBut.Width() + 6, f.TppBut.Top(), f.TppBut.Width(),
               f.TppBut.Height());
-    Place(f.SkewCursorGB, left, below + 59, Keep, Keep);
+    Place(f.SkewCursorGB, left, below + 64, Keep, Keep);
 }
 
 void Rules::Attenuation_Boxes() {

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "filemgmt/replay/TAutoViewer.h"
 #include "language/Localisation.h"
 #include "link/Radiometer.h"
 #include "link/TCommunicationError.h"
 #include "link/TPassword.h"
+#include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
 
 namespace {
@@ -44,6 +46,33 @@ TEST_F(TranslatedWindows, TheCommunicationBreakShowsItsCountdownLineTranslated) 
     RAD.Com_Error_Countdown = 0;
     w.Timer1.SetEnabled(false);
     w.Close();
+}
+
+// A caption the window shows as an item of a list takes its translation in the item's place,
+// the list keeps the speed chosen, and English gives the item back.
+TEST_F(TranslatedWindows, TheReplaySpeedListShowsItsFirstSpeedTranslatedAndKeepsTheChoice) {
+    plat::ComboBox& speeds = AutoViewer->SpeedCB;
+    const std::vector<std::string> built = speeds.Items();
+    speeds.SetItemIndex(3);
+    language::Apply_Translation({Line("Originaltempo", {4, 0, 2, 0, 136})});
+    std::vector<std::string> expected = built;
+    expected[0] = "Originaltempo";
+    EXPECT_EQ(speeds.Items(), expected);
+    EXPECT_EQ(speeds.ItemIndex(), 3);
+    language::Apply_Translation({});
+    EXPECT_EQ(speeds.Items(), built);
+    EXPECT_EQ(speeds.ItemIndex(), 3);
+}
+
+// The tool button that drops the viewers down shows its tip in the language, not a caption.
+TEST_F(TranslatedWindows, TheViewerDropDownButtonTakesItsTipAndKeepsItsCaption) {
+    plat::ToolButton& button = *Form1->ToolButton20;
+    const std::string caption = button.Caption(), tip = button.Hint();
+    language::Apply_Translation({Line("Datendateien öffnen", {8, 0, 0, 0, 11})});
+    EXPECT_EQ(button.Hint(), "Datendateien öffnen");
+    EXPECT_EQ(button.Caption(), caption);
+    language::Apply_Translation({});
+    EXPECT_EQ(button.Hint(), tip);
 }
 
 }  // namespace

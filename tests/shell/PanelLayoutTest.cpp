@@ -376,20 +376,27 @@ TEST_F(PanelLayout, TheStatusPageScrollsDownOnlyWhereOnlyItsHeightIsShort) {
 
 }  // namespace
 
-// On a tall window the stability box grows: the projection choice, the Tpp button and the
-// cursor group once lay on its index read-outs. The span selectors belong to their own charts'
+// On a tall window the stability box grows: the projection choice, the legend with the Tpp
+// button and the cursor group once lay on its index read-outs. The span selectors belong to their own charts'
 // boxes (the cloud-base one once floated over every page at the window's top left).
 TEST_F(PanelLayout, TheDiagramControlsKeepBelowTheGrownStabilityBox) {
     TForm1& f = *Form1;
     for (const auto& [width, height] : {std::pair{1280, 1024}, std::pair{1600, 1200}}) {
         SCOPED_TRACE(height);
         f.Layout_Panels(width, height);
-        const std::vector<const plat::Control*> page = {&f.StabIndexGB, &f.SkewTBox,    &f.DTSkewT,
-                                                        &f.DTTephi,     &f.DTStueve,    &f.DTEma,
-                                                        &f.TppBut,      &f.SkewCursorGB};
+        const std::vector<const plat::Control*> page = {&f.StabIndexGB, &f.SkewTBox, &f.DiagramType,
+                                                        &f.SkewTLegBox, &f.SkewCursorGB};
         layout::Expect_Apart(page);
         for (const plat::Control* c : page)
             EXPECT_LE(c->Top() + c->Height(), f.SkewTab.Height()) << c->Name();
+        const std::vector<const plat::Control*> types = {&f.DTSkewT, &f.DTTephi, &f.DTStueve, &f.DTEma};
+        layout::Expect_Apart(types);
+        for (const plat::Control* c : types)
+            layout::Expect_Within(*c, f.DiagramType.Width(), f.DiagramType.Height());
+        for (const plat::Control* c : std::vector<const plat::Control*>{
+                 &f.TppBut, &f.SkewLegIsobars, &f.SkewLegIsotherms, &f.SkewLegDryAdiabats,
+                 &f.SkewLegSatAdiabats, &f.SkewLegMixingRatio})
+            layout::Expect_Within(*c, f.SkewTLegBox.Width(), f.SkewTLegBox.Height());
     }
     EXPECT_EQ(f.CBHCB.Parent(), &f.CBHGB);
     EXPECT_EQ(f.STACB.Parent(), &f.StabIndexGB);

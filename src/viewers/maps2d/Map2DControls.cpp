@@ -157,9 +157,8 @@ std::string Map2D::apply_obstacle_file(const std::string& path) {
 
 void Map2D::load_obstacle_file() {
     if (!Form1) return;
-    plat::OpenDialog dialog;
+    plat::OpenDialog& dialog = Form1->OpenObstacleFile;
     dialog.InitialDir = Form1->ObstaclesDir;
-    dialog.Filter = "Obstacle File                     (*.OBS)|*.OBS";
     if (!dialog.Execute() || !FileStore.safe_exists("Maps2D --> Map2D::load_obstacle_file", dialog.FileName))
         return;
     const std::size_t slash = dialog.FileName.find_last_of("/\\");

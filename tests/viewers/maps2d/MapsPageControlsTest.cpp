@@ -340,11 +340,17 @@ TEST_F(MapsPageTest, ThePageShowsEveryControlWholeAt1280x800And1920x1080) {
                 layout::Expect_Within(*k, box.Width(), box.Height());
             for (const plat::Label* l : {&c.MinLB, &c.MaxLB, &c.VarLB, &c.ElLB, &c.AzLB})
                 layout::Expect_Whole_Text(*l);
+            // A diagram's colour limits stand in its colour-scale group, the group and the cut
+            // buttons in the diagram's box.
             const Hovmoeller_Controls& d = Form1->MapsPage.Diagram(n);
-            const plat::Control& dbox = *d.Min.Parent();
-            for (const plat::Control* k : std::vector<const plat::Control*>{&d.Min, &d.Max, &d.Auto, &d.Norm,
-                                                                            &d.TimeSeries, &d.AzScan})
+            const plat::Control& dbox = *d.ColourGB.Parent();
+            for (const plat::Control* k :
+                 std::vector<const plat::Control*>{&d.MinLB, &d.Min, &d.MaxLB, &d.Max, &d.Auto, &d.Norm})
+                layout::Expect_Within(*k, d.ColourGB.Width(), d.ColourGB.Height());
+            for (const plat::Control* k :
+                 std::vector<const plat::Control*>{&d.ColourGB, &d.TimeSeries, &d.AzScan})
                 layout::Expect_Within(*k, dbox.Width(), dbox.Height());
+            layout::Expect_Apart({&d.ColourGB, &d.TimeSeries, &d.AzScan});
         }
         // The widest variation of an LWP map short of a thousand g/m^2 reads whole.
         const plat::Panel& var = Form1->MapsPage.Map(2).Var;
