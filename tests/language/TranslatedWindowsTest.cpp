@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "diagnostics/TDiag.h"
 #include "language/Localisation.h"
 #include "link/Radiometer.h"
 #include "link/TCommunicationError.h"
 #include "link/TPassword.h"
 #include "support/ProgramWindows.h"
+#include "viewers/spectral/TBLBSingle1.h"
 
 namespace {
 
@@ -44,6 +46,15 @@ TEST_F(TranslatedWindows, TheCommunicationBreakShowsItsCountdownLineTranslated) 
     RAD.Com_Error_Countdown = 0;
     w.Timer1.SetEnabled(false);
     w.Close();
+}
+
+// An entry whose window shows its text in another control than the one of the design name
+// reaches the control a person reads: the boundary-layer profile reads its rows by elevation in
+// the read-out column, and the voltage page's slave read-outs stand in their own group.
+TEST_F(TranslatedWindows, EntriesReachTheControlsShownForThem) {
+    language::Apply_Translation({Line("elevation", {6, 0, 1, 1, 94}), Line("slave", {3, 0, 2, 12, 12})});
+    EXPECT_EQ(BLBSingle1->LabelFrq.Caption(), "elevation");
+    EXPECT_EQ(Diag->DiagSlaveStatusGB.Caption(), "slave");
 }
 
 }  // namespace
