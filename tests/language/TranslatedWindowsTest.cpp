@@ -8,9 +8,13 @@
 
 #include "diagnostics/TDiag.h"
 #include "language/Localisation.h"
+#include "language/SectionTables.h"
 #include "link/Radiometer.h"
 #include "link/TCommunicationError.h"
 #include "link/TPassword.h"
+#include "platform/Application.h"
+#include "platform/Form.h"
+#include "shell/ProgramEntry.h"
 #include "support/ProgramWindows.h"
 #include "viewers/spectral/TBLBSingle1.h"
 
@@ -55,6 +59,23 @@ TEST_F(TranslatedWindows, EntriesReachTheControlsShownForThem) {
     language::Apply_Translation({Line("elevation", {6, 0, 1, 1, 94}), Line("slave", {3, 0, 2, 12, 12})});
     EXPECT_EQ(BLBSingle1->LabelFrq.Caption(), "elevation");
     EXPECT_EQ(Diag->DiagSlaveStatusGB.Caption(), "slave");
+}
+
+// Messages are shown in message boxes and axis words on the charts: no window takes one as its
+// title (a viewer kept the row title "Da:" of its time axis, the measurement definition a
+// message it shows).
+TEST_F(TranslatedWindows, MessagesAndAxisWordsLeaveTheWindowTitles) {
+    Create_Every_Window();
+    std::vector<language::Translation_Line> lines;
+    language::For_Each_Entry([&lines](const language::Entry& e) {
+        if (e.key[0] == 9) lines.push_back(Line("message|shown|in a box", e.key));
+        if (e.key[0] == 11) lines.push_back(Line("axis word", e.key));
+    });
+    language::Apply_Translation(lines);
+    for (const plat::Form* form : plat::Application::Instance().Forms()) {
+        EXPECT_NE(form->Caption(), "axis word") << testsupport::Window_Class_Name(*form);
+        EXPECT_NE(form->Caption(), "message|shown|in a box") << testsupport::Window_Class_Name(*form);
+    }
 }
 
 }  // namespace
