@@ -18,6 +18,7 @@
 #include "language/TitleFileNames.h"
 #include "language/UnnamedControls.h"
 #include "language/WindowTargets.h"
+#include "shell/MainTitle.h"
 #include "shell/MessageText.h"
 #include "shell/TForm1.h"
 #include "viewers/frame/LanguageRedraw.h"
@@ -319,6 +320,8 @@ void Apply_To_Later_Window(plat::Form& window) {
 void Refresh_After_Pass() {
     // Titles that show one word of a set take the word that fits their state.
     Show_State_Titles();
+    // The main window's title names the instrument in the language and formats in force.
+    if (Form1) Show_Main_Title_In_Language(*Form1);
     // The clock shows its new formats at once, not at the next second.
     if (Form1 && Form1->StartupDone) Form1->LocTimeDateTimer();
     // The chart viewers draw their axes again with the new axis words.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/TextFormat.h"
 #include "diagnostics/TDiag.h"
 #include "language/Localisation.h"
 #include "language/SectionTables.h"
@@ -14,7 +15,9 @@
 #include "link/TPassword.h"
 #include "platform/Application.h"
 #include "platform/Form.h"
+#include "shell/MainTitle.h"
 #include "shell/ProgramEntry.h"
+#include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
 #include "viewers/spectral/TBLBSingle1.h"
 
@@ -76,6 +79,34 @@ TEST_F(TranslatedWindows, MessagesAndAxisWordsLeaveTheWindowTitles) {
         EXPECT_NE(form->Caption(), "axis word") << testsupport::Window_Class_Name(*form);
         EXPECT_NE(form->Caption(), "message|shown|in a box") << testsupport::Window_Class_Name(*form);
     }
+}
+
+// The main window's title names the configured instrument in the language chosen, and in
+// English again after the return, not in the language it was built in.
+TEST_F(TranslatedWindows, TheMainTitleNamesTheInstrumentInTheLanguageInForce) {
+    TForm1& f = *Form1;
+    const int type = RAD.Radiometer_Type[0];
+    const std::string caption = f.Caption(), built = f.MainCaption, suffix = RAD.Title_Suffix,
+                      customer = RAD.Customer_Code[0];
+    const std::int32_t sub = f.ShowSubVersion;
+    RAD.Radiometer_Type[0] = 3;
+    RAD.Title_Suffix = " ";
+    RAD.Customer_Code[0] = "STATION-7";
+    f.ShowSubVersion = 0;
+    Show_Main_Title(f, f.TextTable[224]);
+    language::Apply_Translation(
+        {Line("Profiler of the language", {7, 0, 1, 0, 76}), Line("%s%s [%4.2f] at %s", {8, 0, 0, 0, 2})});
+    EXPECT_EQ(f.Caption(), Sprintf("Profiler of the language  [%4.2f] at STATION-7", f.HostVersion));
+    language::Apply_Translation({});
+    EXPECT_EQ(f.Caption(),
+              Sprintf("QWV-KOLVAR Humidity- and Temperature-Profiler  (Version %4.2f), Radiometer:STATION-7",
+                      f.HostVersion));
+    RAD.Radiometer_Type[0] = type;
+    RAD.Title_Suffix = suffix;
+    RAD.Customer_Code[0] = customer;
+    f.ShowSubVersion = sub;
+    f.MainCaption = built;
+    f.SetCaption(caption);
 }
 
 }  // namespace
