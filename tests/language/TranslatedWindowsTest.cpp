@@ -8,6 +8,7 @@
 
 #include "base/TextFormat.h"
 #include "diagnostics/TDiag.h"
+#include "filemgmt/transfer/TTransData.h"
 #include "language/Localisation.h"
 #include "language/SectionTables.h"
 #include "link/Radiometer.h"
@@ -15,6 +16,7 @@
 #include "link/TPassword.h"
 #include "platform/Application.h"
 #include "platform/Form.h"
+#include "platform/Menu.h"
 #include "shell/MainTitle.h"
 #include "shell/ProgramEntry.h"
 #include "shell/TForm1.h"
@@ -78,6 +80,22 @@ TEST_F(TranslatedWindows, MessagesAndAxisWordsLeaveTheWindowTitles) {
     for (const plat::Form* form : plat::Application::Instance().Forms()) {
         EXPECT_NE(form->Caption(), "axis word") << testsupport::Window_Class_Name(*form);
         EXPECT_NE(form->Caption(), "message|shown|in a box") << testsupport::Window_Class_Name(*form);
+    }
+}
+
+// A menu item's entry that also titles its window shows in the title without its accelerator.
+TEST_F(TranslatedWindows, WindowTitlesShowNoAccelerators) {
+    const struct {
+        const char* text;
+        const char* title;
+    } cases[] = {{"\xE4\xBC\xA0\xE8\xBE\x93\xE6\x95\xB0\xE6\x8D\xAE\xE6\x96\x87\xE4\xBB\xB6(&T)",
+                  "\xE4\xBC\xA0\xE8\xBE\x93\xE6\x95\xB0\xE6\x8D\xAE\xE6\x96\x87\xE4\xBB\xB6"},
+                 {"Daten&transfer", "Datentransfer"},
+                 {"Send && &Receive", "Send & Receive"}};
+    for (const auto& c : cases) {
+        language::Apply_Translation({Line(c.text, {1, 4, 1, 1, 4})});
+        EXPECT_EQ(TransData->Caption(), c.title);
+        EXPECT_EQ(Form1->MainMenu1.Find("TransferDataFiles1")->Caption(), c.text);  // the item keeps its mark
     }
 }
 
