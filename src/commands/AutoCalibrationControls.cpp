@@ -122,7 +122,8 @@ void Place_Auto_Calibration(TForm1& f, panel_commands::Controls& k) {
     plat::Control* inForce[4] = {&f.R1LinCorCS, &f.R2LinCorCS, &f.R1ChiQCS, &f.R2ChiQCS};
     plat::Control* edits[4] = {&f.R1LinCorEdit, &f.R2LinCorEdit, &f.R1ChiQEdit, &f.R2ChiQEdit};
     caption("Sky Tipping:", captionLeft, y, captionWidth, true)->SetName("GroupBox1");  // the thresholds
-    for (int i = 0; i < 4; ++i) caption(thresholds[i], left + i * quarter, y, quarter - 4, false);
+    // The heads start where the edits below them show their values, apart from the row's caption.
+    for (int i = 0; i < 4; ++i) caption(thresholds[i], left + i * quarter + 4, y, quarter - 8, false);
     y += row;
     caption("In Force:", captionLeft, y, captionWidth, true);
     for (int i = 0; i < 4; ++i) inForce[i]->SetBounds(left + i * quarter, y, quarter - 4, row);

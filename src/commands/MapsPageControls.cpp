@@ -165,10 +165,13 @@ void Maps_Page_Controls::Place_Sky(int side) {
         c.Auto.SetBounds(x, 102, w, 18);
         c.Norm.SetBounds(x, 122, w, 18);
         c.Redraw.SetBounds(x, 144, w, 24);
-        c.ElLB.SetBounds(x, 180, 20, 16);
-        c.El.SetBounds(x + 20, 177, w - 20, 20);
-        c.AzLB.SetBounds(x, 204, 20, 16);
-        c.Az.SetBounds(x + 20, 201, w - 20, 20);
+        // Room for the captions the translations give ("Elev.:", "Azi.:"); the read-outs show
+        // " 359.9 °" whole in what is left.
+        constexpr int caption = 28;
+        c.ElLB.SetBounds(x, 180, caption, 16);
+        c.El.SetBounds(x + caption, 177, w - caption, 20);
+        c.AzLB.SetBounds(x, 204, caption, 16);
+        c.Az.SetBounds(x + caption, 201, w - caption, 20);
         c.VarLB.SetBounds(x, 226, w, 16);
         // The variation panel takes the column's margins, so that an LWP map's "999.9 (200.0%)"
         // reads whole.

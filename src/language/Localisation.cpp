@@ -19,6 +19,7 @@
 #include "language/UnnamedControls.h"
 #include "language/WindowTargets.h"
 #include "platform/FindNamed.h"
+#include "shell/MainTitle.h"
 #include "shell/MessageText.h"
 #include "shell/TForm1.h"
 #include "viewers/frame/LanguageRedraw.h"
@@ -49,6 +50,23 @@ Slot Slot_Of(Target_Kind kind) {
     }
 }
 
+// A window title shows no accelerator: the entry of a menu item that also titles its window
+// gives "&Transfer Data Files" or, in Chinese and Korean, a text with "(&T)" at its end.
+std::string Without_Accelerator(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 2, "(&") == 0 && i + 3 < text.size() && text[i + 3] == ')' &&
+            text[i + 2] != '&') {
+            i += 3;  // the mark the Chinese and Korean captions put after their words
+        } else if (text[i] == '&') {
+            if (i + 1 < text.size() && text[i + 1] == '&') out += text[++i];  // "&&" shows one "&"
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 // Reads (set false) or sets the text of a target; false when the target does not exist.
 bool Target_Text(const Target& t, bool set, std::string& text) {
     switch (t.kind) {
@@ -76,6 +94,13 @@ bool Target_Text(const Target& t, bool set, std::string& text) {
             if (!row) return false;
             return set ? Rebuild_Duration_List(*row, t.index, text)
                        : row->access(Slot::Item, false, text, t.index);
+        }
+        case Target_Kind::Title: {
+            const Named_Target* row = Find_Target(t.name);
+            if (!row) return false;
+            if (!set) return row->access(Slot::Caption, false, text, t.index);
+            std::string title = Without_Accelerator(text);
+            return row->access(Slot::Caption, true, title, t.index);
         }
         default: {
             const Named_Target* row = Find_Target(t.name);
@@ -322,6 +347,8 @@ void Apply_To_Later_Window(plat::Form& window) {
 void Refresh_After_Pass() {
     // Titles that show one word of a set take the word that fits their state.
     Show_State_Titles();
+    // The main window's title names the instrument in the language and formats in force.
+    if (Form1) Show_Main_Title_In_Language(*Form1);
     // The clock shows its new formats at once, not at the next second.
     if (Form1 && Form1->StartupDone) Form1->LocTimeDateTimer();
     // The chart viewers draw their axes again with the new axis words.

@@ -1,6 +1,7 @@
 // The table of section 11 of a translation file: axis titles. One row per key, naming the targets
 // that the line's text goes to, in order. A window's new control joins by a row here and a
-// member of that name (language/WindowTargetRows.cpp).
+// member of that name (language/WindowTargetRows.cpp). The charts that draw these words draw
+// their axes again after the pass; the windows that hold them keep their titles.
 // clang-format off
 #include "language/SectionTables.h"
 
@@ -15,7 +16,7 @@ constexpr Target t3[] = {{K::Format, nullptr, 84}};
 constexpr Target t4[] = {{K::Text, nullptr, 703}};
 constexpr Target t5[] = {{K::Format, nullptr, 85}};
 constexpr Target t6[] = {{K::Text, nullptr, 704}};
-constexpr Target t7[] = {{K::Text, nullptr, 705}, {K::Title, "TempProf", 0}, {K::Title, "TempProfB", 0}, {K::Title, "HPCDisp", 0}, {K::Title, "LWProf", 0}, {K::Title, "WVLDisp", 0}, {K::Title, "O2LDisp", 0}, {K::Title, "BLBDisplay", 0}, {K::Title, "BRTDisp", 0}, {K::Title, "LWPDisp", 0}, {K::Title, "IWVDisp", 0}, {K::Title, "DLYDisp", 0}, {K::Title, "IRTDisp", 0}, {K::Title, "DispCBH", 0}, {K::Title, "SENSDisp", 0}, {K::Title, "BTDisp", 0}};
+constexpr Target t7[] = {{K::Text, nullptr, 705}};
 constexpr Target t8[] = {{K::Format, nullptr, 86}};
 constexpr Target t9[] = {{K::Text, nullptr, 706}};
 constexpr Target t10[] = {{K::Text, nullptr, 707}};
@@ -24,8 +25,8 @@ constexpr Target t12[] = {{K::Text, nullptr, 711}};
 constexpr Target t13[] = {{K::Text, nullptr, 712}};
 constexpr Target t14[] = {{K::Text, nullptr, 713}};
 constexpr Target t15[] = {{K::Text, nullptr, 714}};
-constexpr Target t16[] = {{K::Text, nullptr, 715}, {K::Title, "SENSDisp", 0}};
-constexpr Target t17[] = {{K::Text, nullptr, 716}, {K::Title, "SkewT", 0}};
+constexpr Target t16[] = {{K::Text, nullptr, 715}};
+constexpr Target t17[] = {{K::Text, nullptr, 716}};
 constexpr Target t18[] = {{K::Text, nullptr, 717}};
 constexpr Target t19[] = {{K::Text, nullptr, 718}};
 constexpr Target t20[] = {{K::Text, nullptr, 719}};

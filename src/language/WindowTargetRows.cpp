@@ -861,7 +861,8 @@ std::span<const Named_Target> Window_Target_Rows() {
         LANGUAGE_MEMBER(Diag, SLDiagNDRec2),
         LANGUAGE_MEMBER(Diag, SLHeaterToggle),
         LANGUAGE_MEMBER(Diag, SReceiversGB),
-        LANGUAGE_MEMBER(Diag, SlaveStatus),
+        // The slave's read-outs beside the voltage chart's status.
+        LANGUAGE_ALIAS(Diag, SlaveStatus, DiagSlaveStatusGB),
         LANGUAGE_MEMBER(Diag, StopRandMovBut_M),
         LANGUAGE_MEMBER(Diag, StopRandMovBut_S),
         LANGUAGE_MEMBER(Diag, TabSheet2),

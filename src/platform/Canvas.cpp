@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstring>
 #include <numbers>
+#include <optional>
 #include <span>
 #include <thread>
 #include <type_traits>
@@ -834,6 +835,44 @@ void Fill_Cell(Surface& t, const Box& area, int escapement, std::int64_t left, s
     t.Fill(box.Intersect(area), colour);
 }
 
+// Letters of the East Asian scripts (Hangul, the CJK ideographs and their punctuation, the
+// full-width forms). A face narrowed to a Latin letter's width squeezes these, which are as wide
+// as the face is high, into unreadable blocks at an axis title's size.
+bool Has_Wide_Letters(const QString& s) {
+    for (const QChar ch : s) {
+        const char16_t u = ch.unicode();
+        if ((u >= 0x1100 && u <= 0x11FF) || (u >= 0x2E80 && u <= 0xA4CF) || (u >= 0xAC00 && u <= 0xD7AF) ||
+            (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFF00 && u <= 0xFFEF))
+            return true;
+    }
+    return false;
+}
+
+Font Natural_Width(Font f) {
+    f.Width = 0;
+    return f;
+}
+
+// A text with such letters is drawn in the face at its natural width while it is drawn.
+class Natural_Width_For_Wide_Letters {
+  public:
+    Natural_Width_For_Wide_Letters(Font& font, const QString& s) : font_(font) {
+        if (font.Width > 0 && Has_Wide_Letters(s)) {
+            kept_ = font.Width;
+            font.Width = 0;
+        }
+    }
+    ~Natural_Width_For_Wide_Letters() {
+        if (kept_) font_.Width = *kept_;
+    }
+    Natural_Width_For_Wide_Letters(const Natural_Width_For_Wide_Letters&) = delete;
+    Natural_Width_For_Wide_Letters& operator=(const Natural_Width_For_Wide_Letters&) = delete;
+
+  private:
+    Font& font_;
+    std::optional<int> kept_;
+};
+
 // Text with the top-left corner of its cell at (x,y), turned about that corner by the font's
 // escapement, limited to area. An opaque background fills the whole area when fillArea is set
 // (text in a rectangle), otherwise the text cell.
@@ -1230,7 +1269,11 @@ void Canvas::FloodFill(int x, int y, Color color, FloodFillType type) {
 
 void Canvas::TextOut(int x, int y, const std::string& text) {
     Surface t = OpenSurface(image_, hasClip_, clip_, heldImage_, heldBits_);
-    if (t.Ok() && HaveFonts()) DrawText(*this, t, t.clip, false, x, y, ToQ(text));
+    if (t.Ok() && HaveFonts()) {
+        const QString s = ToQ(text);
+        const Natural_Width_For_Wide_Letters natural(Font, s);
+        DrawText(*this, t, t.clip, false, x, y, s);
+    }
     // The pen moves on past the text, so that text pieces can follow one another.
     penPos_ = {Sat(std::int64_t{x} + TextWidth(text)), y};
 }
@@ -1238,7 +1281,9 @@ void Canvas::TextOut(int x, int y, const std::string& text) {
 void Canvas::TextRect(const Rect& r, int x, int y, const std::string& text) {
     Surface t = OpenSurface(image_, hasClip_, clip_, heldImage_, heldBits_);
     if (!t.Ok() || !HaveFonts()) return;
-    DrawText(*this, t, Box{r.Left, r.Top, r.Right, r.Bottom}.Intersect(t.clip), true, x, y, ToQ(text));
+    const QString s = ToQ(text);
+    const Natural_Width_For_Wide_Letters natural(Font, s);
+    DrawText(*this, t, Box{r.Left, r.Top, r.Right, r.Bottom}.Intersect(t.clip), true, x, y, s);
 }
 
 void Canvas::LayOutTextsAfresh(bool on) {
@@ -1252,8 +1297,11 @@ bool Texts_Laid_Out_Afresh() {
 int Canvas::TextWidth(const std::string& text) const {
     if (!HaveFonts()) return 0;
     const QString s = ToQ(text);
-    const int composed = Composed_Advance(Font, s);
-    return composed >= 0 ? composed : TextAdvance(Font, s);
+    const auto advance = [&s](const plat::Font& font) {
+        const int composed = Composed_Advance(font, s);
+        return composed >= 0 ? composed : TextAdvance(font, s);
+    };
+    return Font.Width > 0 && Has_Wide_Letters(s) ? advance(Natural_Width(Font)) : advance(Font);
 }
 
 bool Canvas::StudyFigures(const plat::Font& font) {

@@ -16,6 +16,7 @@
 #include "measdef/TMeasDef.h"
 #include "measdef/TSendMDB.h"
 #include "platform/TextFit.h"
+#include "shell/MainTitle.h"
 #include "shell/TForm1.h"
 #include "viewers/charts/TAllan.h"
 #include "viewers/charts/TBLines.h"
@@ -169,6 +170,24 @@ bool Tracking_Capable(int s) {
 
 }  // namespace
 
+void Show_Main_Title(TForm1& f, const std::string& description) {
+    f.MainCaption = f.ShowSubVersion
+                        ? Sprintf(f.FormatTexts[20].c_str(), description.c_str(), RAD.Title_Suffix.c_str(),
+                                  f.HostVersion, f.HostSubVersion, RAD.Customer_Code[0].c_str())
+                        : Sprintf(f.FormatTexts[21].c_str(), description.c_str(), RAD.Title_Suffix.c_str(),
+                                  f.HostVersion, RAD.Customer_Code[0].c_str());
+    f.SetCaption(f.MainCaption);
+}
+
+void Show_Main_Title_In_Language(TForm1& f) {
+    const int type = RAD.Radiometer_Type[0];
+    if (f.MainCaption.empty() || type < 1 || type > 19) return;
+    // The channel count in its format in force, as the connection shows it.
+    if (RAD.Spectrum_Channels != 0)
+        RAD.Title_Suffix = Sprintf(f.FormatTexts[89].c_str(), RAD.SPC_Channel_Count);
+    Show_Main_Title(f, f.TextTable[static_cast<std::size_t>(221 + type)]);
+}
+
 void TForm1::Configure_For_Instrument(int slot) {
     if (slot < 0 || slot > 1) return;
     if (RAD.Radiometer_Type[slot] == 0) {
@@ -214,13 +233,7 @@ void TForm1::Configure_For_Instrument(int slot) {
             l->SetCaption(name);
         MainRegister.SetActivePage(&TabSheet2);
         TiSeGB.Invalidate();
-        MainCaption =
-            ShowSubVersion
-                ? Sprintf(FormatTexts[20].c_str(), RAD.Model_Description[0].c_str(), RAD.Title_Suffix.c_str(),
-                          HostVersion, HostSubVersion, RAD.Customer_Code[0].c_str())
-                : Sprintf(FormatTexts[21].c_str(), RAD.Model_Description[0].c_str(), RAD.Title_Suffix.c_str(),
-                          HostVersion, RAD.Customer_Code[0].c_str());
-        SetCaption(MainCaption);
+        Show_Main_Title(*this, RAD.Model_Description[0]);
 
         const std::int32_t low[4] = {RAD.Rec1_Axis_Low[0], RAD.Rec2_Axis_Low[0], RAD.All_Axis_Low[0],
                                      RAD.ATN_Axis_Low};

@@ -6,13 +6,23 @@
 #include <string>
 #include <vector>
 
+#include "base/TextFormat.h"
+#include "diagnostics/TDiag.h"
 #include "filemgmt/replay/TAutoViewer.h"
+#include "filemgmt/transfer/TTransData.h"
 #include "language/Localisation.h"
+#include "language/SectionTables.h"
 #include "link/Radiometer.h"
 #include "link/TCommunicationError.h"
 #include "link/TPassword.h"
+#include "platform/Application.h"
+#include "platform/Form.h"
+#include "platform/Menu.h"
+#include "shell/MainTitle.h"
+#include "shell/ProgramEntry.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
+#include "viewers/spectral/TBLBSingle1.h"
 
 namespace {
 
@@ -73,6 +83,76 @@ TEST_F(TranslatedWindows, TheViewerDropDownButtonTakesItsTipAndKeepsItsCaption) 
     EXPECT_EQ(button.Caption(), caption);
     language::Apply_Translation({});
     EXPECT_EQ(button.Hint(), tip);
+}
+
+// An entry whose window shows its text in another control than the one of the design name
+// reaches the control a person reads: the boundary-layer profile reads its rows by elevation in
+// the read-out column, and the voltage page's slave read-outs stand in their own group.
+TEST_F(TranslatedWindows, EntriesReachTheControlsShownForThem) {
+    language::Apply_Translation({Line("elevation", {6, 0, 1, 1, 94}), Line("slave", {3, 0, 2, 12, 12})});
+    EXPECT_EQ(BLBSingle1->LabelFrq.Caption(), "elevation");
+    EXPECT_EQ(Diag->DiagSlaveStatusGB.Caption(), "slave");
+}
+
+// Messages are shown in message boxes and axis words on the charts: no window takes one as its
+// title (a viewer kept the row title "Da:" of its time axis, the measurement definition a
+// message it shows).
+TEST_F(TranslatedWindows, MessagesAndAxisWordsLeaveTheWindowTitles) {
+    Create_Every_Window();
+    std::vector<language::Translation_Line> lines;
+    language::For_Each_Entry([&lines](const language::Entry& e) {
+        if (e.key[0] == 9) lines.push_back(Line("message|shown|in a box", e.key));
+        if (e.key[0] == 11) lines.push_back(Line("axis word", e.key));
+    });
+    language::Apply_Translation(lines);
+    for (const plat::Form* form : plat::Application::Instance().Forms()) {
+        EXPECT_NE(form->Caption(), "axis word") << testsupport::Window_Class_Name(*form);
+        EXPECT_NE(form->Caption(), "message|shown|in a box") << testsupport::Window_Class_Name(*form);
+    }
+}
+
+// A menu item's entry that also titles its window shows in the title without its accelerator.
+TEST_F(TranslatedWindows, WindowTitlesShowNoAccelerators) {
+    const struct {
+        const char* text;
+        const char* title;
+    } cases[] = {{"\xE4\xBC\xA0\xE8\xBE\x93\xE6\x95\xB0\xE6\x8D\xAE\xE6\x96\x87\xE4\xBB\xB6(&T)",
+                  "\xE4\xBC\xA0\xE8\xBE\x93\xE6\x95\xB0\xE6\x8D\xAE\xE6\x96\x87\xE4\xBB\xB6"},
+                 {"Daten&transfer", "Datentransfer"},
+                 {"Send && &Receive", "Send & Receive"}};
+    for (const auto& c : cases) {
+        language::Apply_Translation({Line(c.text, {1, 4, 1, 1, 4})});
+        EXPECT_EQ(TransData->Caption(), c.title);
+        EXPECT_EQ(Form1->MainMenu1.Find("TransferDataFiles1")->Caption(), c.text);  // the item keeps its mark
+    }
+}
+
+// The main window's title names the configured instrument in the language chosen, and in
+// English again after the return, not in the language it was built in.
+TEST_F(TranslatedWindows, TheMainTitleNamesTheInstrumentInTheLanguageInForce) {
+    TForm1& f = *Form1;
+    const int type = RAD.Radiometer_Type[0];
+    const std::string caption = f.Caption(), built = f.MainCaption, suffix = RAD.Title_Suffix,
+                      customer = RAD.Customer_Code[0];
+    const std::int32_t sub = f.ShowSubVersion;
+    RAD.Radiometer_Type[0] = 3;
+    RAD.Title_Suffix = " ";
+    RAD.Customer_Code[0] = "STATION-7";
+    f.ShowSubVersion = 0;
+    Show_Main_Title(f, f.TextTable[224]);
+    language::Apply_Translation(
+        {Line("Profiler of the language", {7, 0, 1, 0, 76}), Line("%s%s [%4.2f] at %s", {8, 0, 0, 0, 2})});
+    EXPECT_EQ(f.Caption(), Sprintf("Profiler of the language  [%4.2f] at STATION-7", f.HostVersion));
+    language::Apply_Translation({});
+    EXPECT_EQ(f.Caption(),
+              Sprintf("QWV-KOLVAR Humidity- and Temperature-Profiler  (Version %4.2f), Radiometer:STATION-7",
+                      f.HostVersion));
+    RAD.Radiometer_Type[0] = type;
+    RAD.Title_Suffix = suffix;
+    RAD.Customer_Code[0] = customer;
+    f.ShowSubVersion = sub;
+    f.MainCaption = built;
+    f.SetCaption(caption);
 }
 
 }  // namespace

@@ -592,6 +592,24 @@ TEST_F(CanvasTextTest, BoldCaptionsInAFaceWithoutBoldKeepTheirStrokesApart) {
     EXPECT_NE(drawn(true, "Redraw"), drawn(false, "Redraw"));
 }
 
+// An axis title in a face narrowed to a Latin letter's width: Chinese and Korean letters keep
+// the face's natural width (squeezed, they run together into blocks), Latin letters are narrowed.
+TEST_F(CanvasTextTest, WideLettersKeepTheirWidthInANarrowedFace) {
+    c.OpaqueText = false;
+    c.Font.Height = -10;
+    c.Font.Escapement = 900;
+    const auto drawn = [this](int width, const std::string& text) {
+        img.Fill(colors::White);
+        c.Font.Width = width;
+        c.TextOut(20, 75, text);
+        return std::pair{Inked(img), c.TextWidth(text)};
+    };
+    const std::string altitude = "\xE9\xAB\x98\xE5\xBA\xA6 [km]";  // altitude [km]
+    const std::string hangul = "\xEA\xB3\xA0\xEB\x8F\x84";         // altitude
+    for (const std::string& text : {altitude, hangul}) EXPECT_EQ(drawn(3, text), drawn(0, text)) << text;
+    EXPECT_LT(drawn(3, "Altitude [km]").second, drawn(0, "Altitude [km]").second);
+}
+
 TEST_F(CanvasTextTest, EscapementTurnsTextToRunUpwards) {
     c.OpaqueText = false;
     c.Font.Escapement = 900;

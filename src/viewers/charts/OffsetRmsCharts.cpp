@@ -154,7 +154,7 @@ void Draw_Chart(plat::Canvas& c, Chart chart, std::span<const std::int32_t> heig
     Set_Chart_Font(c);
     c.Font.Color = plat::colors::Blue;
     c.TextOut((W - Altitude_Strip) / 2 + 32, H - 14, chart == Chart::Bias ? "Bias [g/m^3]" : "RMS [g/m^3]");
-    const std::string title = "Altitude [km]";
+    const std::string title = Altitude_Title();
     c.Font.Escapement = 900;
     c.TextOut(0, H / 2 + c.TextWidth(title) / 2, title);
     c.Font.Escapement = 0;

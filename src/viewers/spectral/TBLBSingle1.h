@@ -12,8 +12,9 @@ class TBLBSingle1 : public viewer::Sample_Profile_Form {
 
     plat::Label LabelFreq, LabelIndex;
     plat::Panel WVLSelFreq1, Index;
-    // This window's name of the shared control.
-    plat::Label& Label8 = LabelElev;
+    // This window's name of its elevation read-out's caption: the scan's rows are read by
+    // elevation, in the column where the other profiles read their channel.
+    plat::Label& Label8 = LabelFrq;
 
   protected:
     bool Read_Sample(viewer::Profile_Sample& sample) override;
