@@ -147,6 +147,22 @@ TEST_F(ReshownWords, TheThresholdCaptionsNameTheTypeTheirValuesAre) {
     EXPECT_EQ(MeasDef->MAR1ThrType.Caption(), "Zenith");
 }
 
+TEST_F(ReshownWords, TheObjectsToTrackTakeTheirNamesAndTheChosenObjectStays) {
+    plat::ComboBox& objects = MeasDef->ScanObject;
+    const int before = objects.ItemIndex();
+    objects.SetItemIndex(9);
+    language::Apply_Translation({{"Sonne", {6, 0, 2, 0, 15}, 1}, {"Fixstern", {6, 0, 2, 0, 24}, 2}});
+    ASSERT_EQ(objects.Items().size(), 10u);
+    EXPECT_EQ(objects.Item(0), "  Sonne");
+    EXPECT_EQ(objects.Item(1), "   Moon");  // no line for it: the design's item
+    EXPECT_EQ(objects.Item(9), "  Fixstern");
+    EXPECT_EQ(objects.ItemIndex(), 9);  // the item index is the object: the same object stays chosen
+    language::Apply_Translation({});
+    EXPECT_EQ(objects.Items(), TMeasDef::Scan_Object_Items());
+    EXPECT_EQ(objects.ItemIndex(), 9);
+    objects.SetItemIndex(before);
+}
+
 TEST_F(ReshownWords, WordsAndReadOutsOfEveryWindowFollowEachPassAndComeBack) {
     TForm1& f = *Form1;
     TDiag& d = *Diag;
