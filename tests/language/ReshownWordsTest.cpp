@@ -8,6 +8,7 @@
 
 #include "base/TextFormat.h"
 #include "diagnostics/TDiag.h"
+#include "filemgmt/transfer/TTransData.h"
 #include "language/Localisation.h"
 #include "language/ShownWords.h"
 #include "language/TitleFileNames.h"
@@ -36,6 +37,14 @@ TEST(TitleFileName, TheNameIsFoundInItsSlotAndPutIntoAnotherFormat) {
         {"IRT Chart  <%s", "IRT Chart  <", ""},       // nothing in the slot
     };
     for (const Case& c : cases) EXPECT_EQ(language::Name_In_Title(c.format, c.title), c.name) << c.title;
+    const std::pair<const char*, const char*> bare[] = {
+        {"IR-Diagramm  <%s>", "IR-Diagramm"},
+        {"Rel. F. [%%]  <%s>", "Rel. F. [%]"},
+        {"<%s> Karte", "Karte"},
+        {"Karte", "Karte"},
+        {"Schritt %d  <%s>", "Schritt %d  <%s>"},  // not a title format: as it is
+    };
+    for (const auto& [format, title] : bare) EXPECT_EQ(language::Bare_Title(format), title) << format;
     // The name is copied, never read as a format.
     EXPECT_EQ(language::Title_With_Name("IR-Diagramm  <%s>  100%%", "%s%n.IRT"),
               "IR-Diagramm  <%s%n.IRT>  100%");
@@ -118,6 +127,23 @@ TEST_F(ReshownWords, StateWordsSwitchesAndTitlesTakeTheNewLanguageAtOnceAndComeB
     Profiles24Win.HumidityMode = 0;
     Profiles24Win.ContoursOn = {1, 1, 1, 0};
     language::Apply_Translation({});
+}
+
+TEST_F(ReshownWords, AViewerShowingNoFileShowsTheBareTitleNeverTheSlot) {
+    IRTDisp->SetCaption("IRT Chart");
+    language::Apply_Translation({{"IR-Diagramm  <%s>", {8, 0, 0, 0, 67}, 1}});
+    EXPECT_EQ(IRTDisp->Caption(), "IR-Diagramm");
+    language::Apply_Translation({});
+    EXPECT_EQ(IRTDisp->Caption().rfind("IRT Chart", 0), 0u) << IRTDisp->Caption();
+    EXPECT_EQ(IRTDisp->Caption().find("%s"), std::string::npos) << IRTDisp->Caption();
+}
+
+TEST_F(ReshownWords, AWindowTitledByItsMenuItemShowsNoAcceleratorMark) {
+    language::Apply_Translation({{"Daten && Dateien ü&bertragen", {1, 4, 1, 1, 4}, 1}});
+    EXPECT_EQ(TransData->Caption(), "Daten & Dateien übertragen");
+    std::string item;
+    ASSERT_TRUE(language::Read_Target({language::Target_Kind::MenuItem, "TransferDataFiles1", 0}, item));
+    EXPECT_EQ(item, "Daten && Dateien ü&bertragen");  // the menu keeps its mark
 }
 
 TEST_F(ReshownWords, AListWhoseItemsTakeTheNewWordsKeepsItsSelection) {
