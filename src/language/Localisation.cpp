@@ -348,6 +348,8 @@ void Refresh_After_Pass() {
     // the words of that time. Laying them out again draws each empty and then with its samples.
     if (Form1 && Form1->StartupDone) Form1->Layout_Panels(Form1->MainWidth, Form1->MainHeight);
     Redraw_Live_Chart_Words();
+    // The main window's title names the instrument in the new language.
+    if (Form1) Form1->Show_Main_Title_In_Language();
 }
 
 }  // namespace language

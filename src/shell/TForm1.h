@@ -81,6 +81,12 @@ class TForm1 : public MainWindowStartTimer,
     void Check_Flash_Memory(std::int32_t flashFree);
     // Configures the windows for the slot's model code (applies the model table first).
     void Configure_For_Instrument(int slot);
+    // The title names the master's model by `description`, with its channel count, the host's
+    // version and the customer code.
+    void Show_Main_Title(const std::string& description);
+    // The title built again with the model's description and channel-count format of the language
+    // in force (after a language pass).
+    void Show_Main_Title_In_Language();
     // Fills the channel lists of the windows from RAD (the lists arrive with the live displays).
     void Fill_Frequency_Lists();
     void Redraw_All_Displays();

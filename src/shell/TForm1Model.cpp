@@ -26,6 +26,26 @@ int Shown_Channels() {
 }
 }  // namespace
 
+void TForm1::Show_Main_Title(const std::string& description) {
+    MainCaption = ShowSubVersion
+                      ? Sprintf(FormatTexts[20].c_str(), description.c_str(), RAD.Title_Suffix.c_str(),
+                                HostVersion, HostSubVersion, RAD.Customer_Code[0].c_str())
+                      : Sprintf(FormatTexts[21].c_str(), description.c_str(), RAD.Title_Suffix.c_str(),
+                                HostVersion, RAD.Customer_Code[0].c_str());
+    SetCaption(MainCaption);
+}
+
+void TForm1::Show_Main_Title_In_Language() {
+    if (MainCaption.empty()) return;  // no instrument configured yet: the title is the design's
+    const int model = RAD.Radiometer_Type[0];
+    const std::string description = model >= 1 && model <= 19
+                                        ? TextTable[static_cast<std::size_t>(221 + model)]
+                                        : RAD.Model_Description[0];
+    if (RAD.Spectrum_Channels != 0)
+        RAD.Title_Suffix = Sprintf(FormatTexts[89].c_str(), RAD.SPC_Channel_Count);
+    Show_Main_Title(description);
+}
+
 void TForm1::Select_Instrument_Model() {
     RAD.Receiver_Mask[0] = 3;
     const std::vector<float> before(RAD.BRT_Frequencies, RAD.BRT_Frequencies + Shown_Channels());
@@ -214,13 +234,7 @@ void TForm1::Configure_For_Instrument(int slot) {
             l->SetCaption(name);
         MainRegister.SetActivePage(&TabSheet2);
         TiSeGB.Invalidate();
-        MainCaption =
-            ShowSubVersion
-                ? Sprintf(FormatTexts[20].c_str(), RAD.Model_Description[0].c_str(), RAD.Title_Suffix.c_str(),
-                          HostVersion, HostSubVersion, RAD.Customer_Code[0].c_str())
-                : Sprintf(FormatTexts[21].c_str(), RAD.Model_Description[0].c_str(), RAD.Title_Suffix.c_str(),
-                          HostVersion, RAD.Customer_Code[0].c_str());
-        SetCaption(MainCaption);
+        Show_Main_Title(RAD.Model_Description[0]);
 
         const std::int32_t low[4] = {RAD.Rec1_Axis_Low[0], RAD.Rec2_Axis_Low[0], RAD.All_Axis_Low[0],
                                      RAD.ATN_Axis_Low};

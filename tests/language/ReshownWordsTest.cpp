@@ -12,6 +12,7 @@
 #include "language/Localisation.h"
 #include "language/ShownWords.h"
 #include "language/TitleFileNames.h"
+#include "link/Radiometer.h"
 #include "measdef/TMeasDef.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
@@ -144,6 +145,23 @@ TEST_F(ReshownWords, AWindowTitledByItsMenuItemShowsNoAcceleratorMark) {
     std::string item;
     ASSERT_TRUE(language::Read_Target({language::Target_Kind::MenuItem, "TransferDataFiles1", 0}, item));
     EXPECT_EQ(item, "Daten && Dateien ü&bertragen");  // the menu keeps its mark
+}
+
+TEST_F(ReshownWords, TheMainTitleNamesTheInstrumentInTheNewLanguage) {
+    TForm1& f = *Form1;
+    const std::string caption = f.Caption(), main = f.MainCaption;
+    const std::int32_t model = RAD.Radiometer_Type[0];
+    RAD.Radiometer_Type[0] = 3;
+    f.Show_Main_Title(f.TextTable[224]);  // as configured for the instrument, in English
+    language::Apply_Translation({{"QWV-KOLVAR Feuchte- und Temperaturprofiler", {7, 0, 1, 0, 76}, 1}});
+    EXPECT_EQ(f.Caption().rfind("QWV-KOLVAR Feuchte- und Temperaturprofiler  (Version ", 0), 0u)
+        << f.Caption();
+    language::Apply_Translation({});
+    EXPECT_EQ(f.Caption().rfind("QWV-KOLVAR Humidity- and Temperature-Profiler  (Version ", 0), 0u)
+        << f.Caption();
+    RAD.Radiometer_Type[0] = model;
+    f.MainCaption = main;
+    f.SetCaption(caption);
 }
 
 TEST_F(ReshownWords, AListWhoseItemsTakeTheNewWordsKeepsItsSelection) {
