@@ -1,6 +1,8 @@
 #include "language/StateTitles.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "commands/HistoryPage.h"
 #include "language/TextTableAccess.h"
@@ -29,6 +31,23 @@ void Show(plat::Control& box, const std::string& text) {
     if (!text.empty()) box.SetCaption(text);
 }
 
+// The objects to track, listed by the names of the text table in object order, so that the item
+// index stays the object index and the chosen object stays chosen. A name still English keeps the
+// design's item.
+void Show_Scan_Objects(TMeasDef& m) {
+    constexpr int firstName = 122;
+    std::vector<std::string> items = TMeasDef::Scan_Object_Items();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const int n = firstName + static_cast<int>(i);
+        const std::string* name = Table_Text(n);
+        if (name && !name->empty() && *name != Default_Text(n)) items[i] = "  " + *name;
+    }
+    if (items == m.ScanObject.Items()) return;
+    const int chosen = m.ScanObject.ItemIndex();
+    m.ScanObject.SetItems(items);
+    m.ScanObject.SetItemIndex(chosen);
+}
+
 }  // namespace
 
 void Show_State_Titles() {
@@ -48,6 +67,7 @@ void Show_State_Titles() {
     history_page::Show_Contour_Switches(f);
     // The sky-tipping thresholds name the type their edits show, not the last word of the set.
     if (MeasDef) MeasDef->Show_Threshold_Type(std::clamp<std::int32_t>(MeasDef->SKT_Threshold_Type, 0, 3));
+    if (MeasDef) Show_Scan_Objects(*MeasDef);
 }
 
 }  // namespace language

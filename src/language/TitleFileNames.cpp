@@ -54,6 +54,16 @@ std::string Name_In_Title(const std::string& format, const std::string& title) {
     return title.substr(parts.before.size(), title.size() - frame);
 }
 
+std::string Bare_Title(const std::string& format) {
+    const Slot_Parts parts = Split_At_Slot(format);
+    if (!parts.found) return format;
+    std::string title = parts.before;
+    while (!title.empty() && (title.back() == ' ' || title.back() == '<')) title.pop_back();
+    std::size_t rest = 0;
+    while (rest < parts.after.size() && (parts.after[rest] == '>' || parts.after[rest] == ' ')) ++rest;
+    return title + parts.after.substr(rest);
+}
+
 std::string Title_With_Name(const std::string& format, const std::string& name) {
     const Slot_Parts parts = Split_At_Slot(format);
     return parts.found ? parts.before + name + parts.after : std::string();

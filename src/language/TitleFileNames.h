@@ -26,6 +26,11 @@ void Reshow_Titled_Files(const std::vector<Titled_File>& titles);
 // the title is not built from that format.
 std::string Name_In_Title(const std::string& format, const std::string& title);
 
+// The title a format gives while no file is shown: its text without the slot, the slot's brackets
+// and the blanks before them ("IRT Chart  <%s>" gives "IRT Chart"); the format itself when it
+// has no slot.
+std::string Bare_Title(const std::string& format);
+
 // The format with the name in its slot (the name is never read as a format).
 std::string Title_With_Name(const std::string& format, const std::string& name);
 

@@ -62,6 +62,13 @@ void Bind_Configuration_Settings() {
 
 }  // namespace
 
+const std::vector<std::string>& TMeasDef::Scan_Object_Items() {
+    static const std::vector<std::string> items = {"    Sun",  "   Moon",    " Mercury", "  Venus",
+                                                   "   Mars",  "  Jupiter",  "  Saturn", "  Uranus",
+                                                   " Neptune", " Fixed Star"};
+    return items;
+}
+
 TMeasDef::TMeasDef() {
     Bind_Configuration_Settings();
     SetCaption("Definition of Measurement and Calibration Parameters");
@@ -142,8 +149,7 @@ void TMeasDef::Build_Item_Lists() {
     RepTrigPeriod.SetItems({"    1 min    ", "    2 min     ", "    4 min     ", "    5 min     ",
                             "    6 min     ", "   10 min     ", "   12 min     ", "   15 min", "   20 min",
                             "   30 min     "});
-    ScanObject.SetItems({"    Sun", "   Moon", " Mercury", "  Venus", "   Mars", "  Jupiter", "  Saturn",
-                         "  Uranus", " Neptune", " Fixed Star"});
+    ScanObject.SetItems(Scan_Object_Items());
     TrackCalInt.SetItems({"  NEVER", "  10 min", "  20 min", "  30 min", "  60 min", " 120 min", " 180 min",
                           " 240 min", " 360 min"});
     MASktLB.SetItems({"  14.4\xC2\xB0", "  19.2\xC2\xB0", "  22.2\xC2\xB0", "  30.0\xC2\xB0",

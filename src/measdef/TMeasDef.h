@@ -233,6 +233,8 @@ class TMeasDef : public plat::Form, public MeasDef_Retrievals {
     plat::GroupBox AstroGB{&Scanning, "Tracking of Astronomical Objects"};
     plat::Label Label1{&AstroGB, "Object:"};
     plat::ComboBox ScanObject{&AstroGB};
+    // The design's items of the object list, "Sun" to "Fixed Star": the item index is the object.
+    static const std::vector<std::string>& Scan_Object_Items();
     plat::Label Label39{&AstroGB, "Right Ascension:"};
     plat::Edit AstroRA{&AstroGB, "100.00\xC2\xB0"};
     plat::Edit RAh{&AstroGB, "6h"}, RAm{&AstroGB, "40'"}, RAs{&AstroGB, "0.0\""};

@@ -17,6 +17,7 @@
 #include <QStyleOptionComboBox>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 
 #include "platform/Controls.h"
 #include "platform/PageControl.h"
@@ -95,11 +96,21 @@ QRect Inked(const QFont& font, const QString& text, const QRect& placed) {
     return QRect(placed.left(), top, placed.width(), bottom - top + 1);
 }
 
+// A panel that holds no controls is a read-out box or a lamp: its sunken frame and the value it
+// shows stand where a caption beside it would run into them, empty as the box may be now.
+constexpr int kReadOutFrame = 2;  // the box's bevel and the blank inside it
+bool IsReadOutBox(const QWidget* w) {
+    if (!dynamic_cast<const Panel*>(ControlOf(w))) return false;
+    const auto& children = w->children();
+    return std::none_of(children.begin(), children.end(), [](const QObject* o) { return o->isWidgetType(); });
+}
+
 // A shown control beside w (of the same parent) that the inked text of w (in w's coordinates)
 // runs into: an edit, a list, a button or a filled panel covers the text or has it drawn over its
 // face, and the text of a see-through label beside it is drawn over the other's. A control that
-// holds w's whole place is what w stands on, not beside.
-const QWidget* Overlapping(const QWidget* w, const QRect& inked) {
+// holds w's whole place is what w stands on, not beside. With readOuts, a read-out box whose face
+// the text reaches as well.
+const QWidget* Overlapping(const QWidget* w, const QRect& inked, bool readOuts) {
     const QWidget* parent = w->parentWidget();
     if (!parent || w->isWindow()) return nullptr;
     const QRect text = inked.translated(w->pos());
@@ -109,6 +120,13 @@ const QWidget* Overlapping(const QWidget* w, const QRect& inked) {
         const QRect place = other->geometry();
         if (!place.intersects(text) || place.contains(w->geometry())) continue;
         if (CoversWhatLiesUnder(other)) return other;
+        // A text may touch a read-out box's frame; one that reaches into its face reads as one
+        // with the value there.
+        if (readOuts && IsReadOutBox(other)) {
+            if (place.adjusted(kReadOutFrame, kReadOutFrame, -kReadOutFrame, -kReadOutFrame).intersects(text))
+                return other;
+            continue;
+        }
         const auto* label = qobject_cast<const QLabel*>(other);
         if (!label || label->text().trimmed().isEmpty()) continue;
         const QSize size = QFontMetrics(label->font()).size(0, label->text());
@@ -134,7 +152,8 @@ const QWidget* ChildOver(const QWidget* w, const QRect& inked) {
 
 class Checker {
   public:
-    Checker(std::vector<CutText>& out, const QWidget* window) : out_(out), window_(window) {}
+    Checker(std::vector<CutText>& out, const QWidget* window, Fit_Rules rules)
+        : out_(out), window_(window), rules_(rules) {}
 
     // A text against a room of widget w (in w's coordinates), placed in it as the control places
     // it; recorded when it is wider or taller than the room, or when a parent, a group's frame or
@@ -158,7 +177,7 @@ class Checker {
                             inked.height(), shown.width(), shown.height()});
             return;
         }
-        if (const QWidget* over = Overlapping(w, inked))
+        if (const QWidget* over = Overlapping(w, inked, rules_.ReadOutBoxes))
             out_.push_back({what + " (running into " + KindAndName("the control", ControlOf(over)) + ")",
                             FromQ(text), inked.width(), inked.height(), 0, 0, true});
         if (const QWidget* over = ChildOver(w, inked))
@@ -261,16 +280,17 @@ class Checker {
 
     std::vector<CutText>& out_;
     const QWidget* window_;
+    Fit_Rules rules_;
 };
 
 }  // namespace
 
-std::vector<CutText> CutTexts(const Control& window) {
+std::vector<CutText> CutTexts(const Control& window, Fit_Rules rules) {
     std::vector<CutText> cut;
     QWidget* top = WidgetOf(&window);
     if (!top) return cut;
     Fit_All_Waiting(top);
-    Checker checker(cut, top);
+    Checker checker(cut, top, rules);
     for (QWidget* w : top->findChildren<QWidget*>()) {
         Control* c = ControlOf(w);
         // A tool bar's row that is not shown is judged with its bar: its buttons are not seen.

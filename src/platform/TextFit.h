@@ -19,11 +19,17 @@ struct CutText {
     bool RunsIntoAnother = false;  // whole, but drawn into a control beside it
 };
 
+struct Fit_Rules {
+    // A caption that reaches into the face of a read-out box or lamp beside it counts as running
+    // into it, empty as the box may be when it is measured.
+    bool ReadOutBoxes = false;
+};
+
 // The texts of the window's controls that do not fit: captions of labels (not of word-wrapped
 // ones), buttons, check boxes, radio buttons, group boxes, panels and status-bar panels, the
 // shown text of drop-down lists, and tool buttons that do not fit their tool bar; and the texts
 // that fit their own control but run into an edit, a list, a button or another label beside it.
-std::vector<CutText> CutTexts(const Control& window);
+std::vector<CutText> CutTexts(const Control& window, Fit_Rules rules = {});
 
 // The width of a text in a font, as the controls draw it.
 int TextWidth(const Font& font, const std::string& text);

@@ -7,10 +7,14 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "language/EnglishTemplate.h"
 #include "language/Localisation.h"
 #include "language/SectionTables.h"
+#include "language/TextTableAccess.h"
+#include "platform/Application.h"
+#include "platform/Form.h"
 #include "shell/ProgramEntry.h"
 #include "support/ProgramWindows.h"
 
@@ -63,6 +67,37 @@ TEST(CaptionTargets, NoCaptionShowsTheEnglishOfAnotherControlsEntry) {
         }
     });
     EXPECT_GT(checked, 300);
+}
+
+// Messages and axis words that several windows show go into the text table only: a window
+// that shows one (a profile chart's empty-file message, a time axis's "Da:") keeps its title.
+TEST(CaptionTargets, MessagesAndAxisWordsNeverBecomeAWindowsTitle) {
+    testsupport::EnsureProgramWindows();
+    Create_Every_Window();
+    struct Case {
+        language::Key key;
+        int text;  // the text-table entry the line replaces
+        const char* line;
+    };
+    const Case cases[] = {
+        {{9, 0, 0, 1, 42}, 359, "m1 leer| |m1"},  {{9, 0, 0, 1, 63}, 367, "m2|keine Karte|m2"},
+        {{9, 0, 0, 2, 3}, 412, "m3 leer| |m3"},   {{9, 0, 0, 2, 4}, 413, "m4|keine Karte|m4"},
+        {{9, 0, 0, 2, 55}, 463, "m5|Grenzen|m5"}, {{9, 0, 0, 2, 98}, 501, "m6 gesetzt| |m6"},
+        {{11, 0, 0, 0, 8}, 705, "a7:"},           {{11, 0, 0, 0, 17}, 715, "a8"},
+        {{11, 0, 0, 0, 18}, 716, "a9 [mbar]"},
+    };
+    std::vector<language::Translation_Line> lines;
+    for (const Case& c : cases) lines.push_back({c.line, c.key, static_cast<int>(lines.size()) + 1});
+    language::Apply_Translation(lines);
+    for (const Case& c : cases) {
+        const std::string* text = language::Table_Text(c.text);
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(*text, c.line);
+        for (plat::Form* form : plat::Application::Instance().Forms())
+            EXPECT_EQ(form->Caption().find(c.line), std::string::npos)
+                << testsupport::Window_Class_Name(*form) << " is titled \"" << form->Caption() << "\"";
+    }
+    language::Apply_Translation({});
 }
 
 }  // namespace

@@ -8,10 +8,13 @@
 
 #include "base/TextFormat.h"
 #include "diagnostics/TDiag.h"
+#include "filemgmt/transfer/TTransData.h"
 #include "language/Localisation.h"
 #include "language/ShownWords.h"
 #include "language/TitleFileNames.h"
+#include "link/Radiometer.h"
 #include "measdef/TMeasDef.h"
+#include "shell/MainTitle.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
 #include "viewers/profiles24/Profiles24.h"
@@ -36,6 +39,14 @@ TEST(TitleFileName, TheNameIsFoundInItsSlotAndPutIntoAnotherFormat) {
         {"IRT Chart  <%s", "IRT Chart  <", ""},       // nothing in the slot
     };
     for (const Case& c : cases) EXPECT_EQ(language::Name_In_Title(c.format, c.title), c.name) << c.title;
+    const std::pair<const char*, const char*> bare[] = {
+        {"IR-Diagramm  <%s>", "IR-Diagramm"},
+        {"Rel. F. [%%]  <%s>", "Rel. F. [%]"},
+        {"<%s> Karte", "Karte"},
+        {"Karte", "Karte"},
+        {"Schritt %d  <%s>", "Schritt %d  <%s>"},  // not a title format: as it is
+    };
+    for (const auto& [format, title] : bare) EXPECT_EQ(language::Bare_Title(format), title) << format;
     // The name is copied, never read as a format.
     EXPECT_EQ(language::Title_With_Name("IR-Diagramm  <%s>  100%%", "%s%n.IRT"),
               "IR-Diagramm  <%s%n.IRT>  100%");
@@ -120,6 +131,40 @@ TEST_F(ReshownWords, StateWordsSwitchesAndTitlesTakeTheNewLanguageAtOnceAndComeB
     language::Apply_Translation({});
 }
 
+TEST_F(ReshownWords, AViewerShowingNoFileShowsTheBareTitleNeverTheSlot) {
+    IRTDisp->SetCaption("IRT Chart");
+    language::Apply_Translation({{"IR-Diagramm  <%s>", {8, 0, 0, 0, 67}, 1}});
+    EXPECT_EQ(IRTDisp->Caption(), "IR-Diagramm");
+    language::Apply_Translation({});
+    EXPECT_EQ(IRTDisp->Caption().rfind("IRT Chart", 0), 0u) << IRTDisp->Caption();
+    EXPECT_EQ(IRTDisp->Caption().find("%s"), std::string::npos) << IRTDisp->Caption();
+}
+
+TEST_F(ReshownWords, AWindowTitledByItsMenuItemShowsNoAcceleratorMark) {
+    language::Apply_Translation({{"Daten && Dateien ü&bertragen", {1, 4, 1, 1, 4}, 1}});
+    EXPECT_EQ(TransData->Caption(), "Daten & Dateien übertragen");
+    std::string item;
+    ASSERT_TRUE(language::Read_Target({language::Target_Kind::MenuItem, "TransferDataFiles1", 0}, item));
+    EXPECT_EQ(item, "Daten && Dateien ü&bertragen");  // the menu keeps its mark
+}
+
+TEST_F(ReshownWords, TheMainTitleNamesTheInstrumentInTheNewLanguage) {
+    TForm1& f = *Form1;
+    const std::string caption = f.Caption(), main = f.MainCaption;
+    const std::int32_t model = RAD.Radiometer_Type[0];
+    RAD.Radiometer_Type[0] = 3;
+    Show_Main_Title(f, f.TextTable[224]);  // as configured for the instrument, in English
+    language::Apply_Translation({{"QWV-KOLVAR Feuchte- und Temperaturprofiler", {7, 0, 1, 0, 76}, 1}});
+    EXPECT_EQ(f.Caption().rfind("QWV-KOLVAR Feuchte- und Temperaturprofiler  (Version ", 0), 0u)
+        << f.Caption();
+    language::Apply_Translation({});
+    EXPECT_EQ(f.Caption().rfind("QWV-KOLVAR Humidity- and Temperature-Profiler  (Version ", 0), 0u)
+        << f.Caption();
+    RAD.Radiometer_Type[0] = model;
+    f.MainCaption = main;
+    f.SetCaption(caption);
+}
+
 TEST_F(ReshownWords, AListWhoseItemsTakeTheNewWordsKeepsItsSelection) {
     plat::ComboBox& angles = Form1->AngCB;  // its first item is the word for every angle
     angles.SetItems({" All", " 90.0", " 30.0"});
@@ -145,6 +190,22 @@ TEST_F(ReshownWords, TheThresholdCaptionsNameTheTypeTheirValuesAre) {
     EXPECT_EQ(MeasDef->MAR2ThrType.Caption(), "Zenit");
     language::Apply_Translation({});
     EXPECT_EQ(MeasDef->MAR1ThrType.Caption(), "Zenith");
+}
+
+TEST_F(ReshownWords, TheObjectsToTrackTakeTheirNamesAndTheChosenObjectStays) {
+    plat::ComboBox& objects = MeasDef->ScanObject;
+    const int before = objects.ItemIndex();
+    objects.SetItemIndex(9);
+    language::Apply_Translation({{"Sonne", {6, 0, 2, 0, 15}, 1}, {"Fixstern", {6, 0, 2, 0, 24}, 2}});
+    ASSERT_EQ(objects.Items().size(), 10u);
+    EXPECT_EQ(objects.Item(0), "  Sonne");
+    EXPECT_EQ(objects.Item(1), "   Moon");  // no line for it: the design's item
+    EXPECT_EQ(objects.Item(9), "  Fixstern");
+    EXPECT_EQ(objects.ItemIndex(), 9);  // the item index is the object: the same object stays chosen
+    language::Apply_Translation({});
+    EXPECT_EQ(objects.Items(), TMeasDef::Scan_Object_Items());
+    EXPECT_EQ(objects.ItemIndex(), 9);
+    objects.SetItemIndex(before);
 }
 
 TEST_F(ReshownWords, WordsAndReadOutsOfEveryWindowFollowEachPassAndComeBack) {

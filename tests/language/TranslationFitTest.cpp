@@ -57,7 +57,7 @@ struct Cut {
 
 // Every text cut short on every window and on the main window's pages; pictures of them into
 // folder when it is not empty.
-std::vector<Cut> Cut_Texts(const std::string& folder) {
+std::vector<Cut> Cut_Texts(const std::string& folder, plat::Fit_Rules rules = {}) {
     const bool shots = !folder.empty();
     std::vector<Cut> cut;
     const auto add = [&cut](const std::string& where, const plat::CutText& c) {
@@ -75,7 +75,7 @@ std::vector<Cut> Cut_Texts(const std::string& folder) {
         form->ShowForm();
         testsupport::Pump(20);
         if (shots) form->Grab(folder + name + ".png");
-        for (const plat::CutText& c : plat::CutTexts(*form)) add(name, c);
+        for (const plat::CutText& c : plat::CutTexts(*form, rules)) add(name, c);
         if (!wasVisible) form->Hide();
     }
 
@@ -100,7 +100,7 @@ std::vector<Cut> Cut_Texts(const std::string& folder) {
             const std::string where =
                 "main " + std::to_string(w) + "x" + std::to_string(h) + " page " + std::to_string(p);
             if (shots) f.Grab(folder + "main-" + std::to_string(w) + "-p" + std::to_string(p) + ".png");
-            for (const plat::CutText& c : plat::CutTexts(f)) add(where, c);
+            for (const plat::CutText& c : plat::CutTexts(f, rules)) add(where, c);
         }
     }
     f.MainRegister.SetActivePage(shown);
@@ -131,6 +131,25 @@ TEST_P(TranslationFit, EveryTranslatedTextFitsItsControl) {
         ++count;
     }
     EXPECT_EQ(count, 0) << count << " texts cut short in " << language.folder << ":" << list;
+}
+
+// The captions beside read-out boxes and lamps (the housekeeping sample's values, the sky maps'
+// pointer read-outs, the profile panels' rain lamps) end before the box's face, where its value
+// stands once it shows one.
+TEST(GermanFit, CaptionsEndBeforeTheReadOutBoxesBesideThem) {
+    testsupport::EnsureProgramWindows();
+    const plat::Fit_Rules readOuts{.ReadOutBoxes = true};
+    std::map<std::string, int> english;
+    for (const Cut& c : Cut_Texts("", readOuts)) ++english[c.where];
+    Install("German");
+    Form1->Lang_German.Execute();
+    ASSERT_EQ(Form1->LoadedLanguage, Form1->Language) << "the language was not loaded";
+    std::string list;
+    for (const Cut& c : Cut_Texts("", readOuts))
+        if (english[c.where]-- <= 0) list += "\n  " + c.where + " " + c.text;
+    Form1->Lang_English.Execute();
+    plat::fs::RemoveTree(testsupport::ProgramDir() + "Translation");
+    EXPECT_EQ(list, "") << "captions running into read-out boxes in German:";
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLanguages, TranslationFit, ::testing::ValuesIn(kLanguages),

@@ -521,9 +521,9 @@ void Place_TPC_Monitor_Controls(TForm1& f) {
         c.Date.SetBounds(2, 50, width + 4, 17);
         c.SampLb.SetBounds(4, 74, 16, 13);
         c.Samp.SetBounds(22, 72, width - 18, 17);
-        // The rain lamp's caption takes the room of the retrieval's below it.
-        c.RFLb.SetBounds(4, 96, 26, 13);
-        c.RF.SetBounds(30, 94, width - 26, 17);
+        // The rain lamp leaves its caption the room of a word ("Rain:"), not of the design's "RF:".
+        c.RFLb.SetBounds(4, 96, 34, 13);
+        c.RF.SetBounds(38, 94, width - 34, 17);
         c.RetLb.SetBounds(4, 118, 26, 13);
         c.Ret.SetBounds(30, 116, width - 26, 17);
         c.Unit.SetBounds(4, 142, 28, 22);
