@@ -8,6 +8,7 @@
 #include "base/TextTable.h"
 #include "files/Files.h"
 #include "language/DurationLists.h"
+#include "language/EnglishTemplate.h"
 #include "language/FormatCheck.h"
 #include "language/LiveChartWords.h"
 #include "language/SectionTables.h"
@@ -255,14 +256,20 @@ void Apply_Line(const Translation_Line& line, plat::Form* only, Pass_Report& rep
     const auto key = Section_Key(line.numbers);
     const Entry* entry = key ? Find_Entry(*key) : nullptr;
     if (!entry) return;  // a key that no table lists changes nothing
+    // With English chosen, a line that says what the tables' English says leaves its targets as
+    // built: the windows' own texts differ from the tables' English in places (lists that spell
+    // their units in full, "Spectra", "Int. Time:" where the tables say "Line Profiles",
+    // "Integration Time:"), and English gives back the built-in texts exactly. A line changed in
+    // the English file still applies.
+    if (Current_Pass() == Pass_Of::English &&
+        (line.text == entry->english || line.text == English_Text(*entry))) {
+        ++report.applied;
+        return;
+    }
     bool any = false;
     for (const Target& t : entry->targets) {
         if (only && Window_Of(t) != only) continue;
         const std::string value = Target_Value(*entry, t, line.text);
-        // The built-in lists spell their units in full ("Minutes", "Min."): the English file's unit
-        // word leaves them as built, so that choosing English gives back the built-in lists exactly.
-        if (t.kind == Target_Kind::UnitWord && Current_Pass() == Pass_Of::English && value == entry->english)
-            continue;
         const std::string why = Refusal(t, value);
         if (!why.empty()) {
             if (!only) report.refused.push_back("line " + std::to_string(line.line) + ": " + why);

@@ -147,6 +147,28 @@ TEST_F(Localisation, EveryTargetChangesWithAWholeFileAndEveryOneComesBack) {
     Expect_Shown_Again(english);
 }
 
+// The English file the program ships says the tables' English, which differs from some windows'
+// own texts ("Spectra", lists with their units in full): choosing English with it gives back the
+// built-in texts exactly, and a line a user changed in it still applies.
+TEST_F(Localisation, TheShippedEnglishFileGivesBackTheBuiltInTextsAndAChangedLineApplies) {
+    const auto english = Every_Text();
+    std::vector<Line> lines;
+    for (const auto& l : language::English_Template()) lines.push_back({l.text, l.numbers});
+    Write_Translation("English", lines);
+    Write_Translation("German", {{"Status und Konf.", {2, 0, 1, 0, 1}}});
+    Form1->Lang_German.Execute();
+    ASSERT_EQ(Form1->TabSheet1.Caption(), "Status und Konf.");
+    Form1->Lang_English.Execute();
+    Expect_Shown_Again(english);
+
+    for (Line& l : lines)
+        if (l.key == Key{2, 0, 1, 0, 1}) l.text = "Station Status";
+    Write_Translation("English", lines);
+    Form1->Lang_German.Execute();
+    Form1->Lang_English.Execute();
+    EXPECT_EQ(Form1->TabSheet1.Caption(), "Station Status");
+}
+
 TEST_F(Localisation, DamagedLinesAreRefusedAndTheRestApplied) {
     const Key clock{6, 0, 1, 1, 109}, question{10, 0, 0, 0, 1}, change{5, 0, 1, 0, 1}, message{9, 0, 0, 1, 1};
     const std::string clockEnglish = Target_Text(clock), questionEnglish = Target_Text(question),
