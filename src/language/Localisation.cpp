@@ -131,17 +131,6 @@ std::size_t Characters(const std::string& s) {
         s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-// A menu item's text as a window's title: the title bar shows no accelerator, so its mark goes
-// ("&&" stands for a plain "&").
-std::string Without_Accelerator(const std::string& text) {
-    std::string title;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size()) ++i;
-        title += text[i];
-    }
-    return title;
-}
-
 bool Has_Target(const Entry& entry, Target_Kind kind) {
     return std::any_of(entry.targets.begin(), entry.targets.end(),
                        [kind](const Target& other) { return other.kind == kind; });
@@ -151,8 +140,6 @@ bool Has_Target(const Entry& entry, Target_Kind kind) {
 
 std::string Target_Value(const Entry& entry, const Target& t, const std::string& text) {
     if (t.kind == Target_Kind::Caption && t.index == Caption_With_Colon) return text + ":";
-    if (t.kind == Target_Kind::Title && Has_Target(entry, Target_Kind::MenuItem))
-        return Without_Accelerator(text);
     // A viewer's title built from a format shows the bare title until a file's name goes into
     // the slot, never the slot itself.
     if (t.kind == Target_Kind::Title && Has_Target(entry, Target_Kind::Format)) return Bare_Title(text);
