@@ -576,11 +576,18 @@ int ToolBar::Arrange() {
     // The row's frame and a little slack: a row that just fits would still open its overflow.
     const int room = r.host->width() - margins.left() - margins.right() -
                      2 * style->pixelMetric(QStyle::PM_ToolBarFrameWidth, nullptr, first) - 4;
-    const auto width_of = [&](const Rows::Entry& e) {
+    // Each button measured once: a button's size hint lays out its text anew each time.
+    std::vector<int> widths;
+    widths.reserve(r.entries.size());
+    for (const Rows::Entry& e : r.entries) {
+        int width = spacing;
         for (const QPointer<QToolBar>& row : r.rows)
-            if (QWidget* w = row->widgetForAction(e.action)) return w->sizeHint().width() + spacing;
-        return spacing;
-    };
+            if (QWidget* w = row->widgetForAction(e.action)) {
+                width += w->sizeHint().width();
+                break;
+            }
+        widths.push_back(width);
+    }
     // Group by group (the buttons between separators), each on the row where it still fits;
     // a group wider than a row is broken between its buttons.
     std::vector<std::size_t> rowOf(r.entries.size(), 0);
@@ -591,7 +598,7 @@ int ToolBar::Arrange() {
         std::size_t end = i + 1;
         while (end < r.entries.size() && r.entries[end].button) ++end;
         int group = 0;
-        for (std::size_t k = i; k < end; ++k) group += width_of(r.entries[k]);
+        for (std::size_t k = i; k < end; ++k) group += widths[k];
         if (used > 0 && used + group > room) {
             ++row;
             used = 0;
@@ -599,7 +606,7 @@ int ToolBar::Arrange() {
         }
         for (std::size_t k = i; k < end; ++k) {
             if (!shown[k]) continue;
-            const int w = width_of(r.entries[k]);
+            const int w = widths[k];
             if (used > 0 && used + w > room) {
                 ++row;
                 used = 0;
