@@ -119,7 +119,6 @@ Stored_View::Stored_View(plat::Form* form, Stored_Product product, const Stored_
         if (!text.empty()) HvCurs.SetCaption(" " + text);
     };
     DiagPB.OnPaint = [this] {
-        if (!picture_) Draw();
         if (picture_) DiagPB.Show_Picture(picture_, {0, 0, DiagPB.Width(), DiagPB.Height()});
     };
     for (int r = 1; r <= 3; ++r) {
@@ -132,8 +131,7 @@ Stored_View::Stored_View(plat::Form* form, Stored_Product product, const Stored_
             Redraw();
         };
     }
-    // The empty diagram is drawn at the first paint: most runs never show the window.
-    Show_Step_Buttons();
+    Redraw();
 }
 
 void Stored_View::Place() {
@@ -242,16 +240,6 @@ Diagram_Settings Stored_View::Settings() const {
 }
 
 void Stored_View::Redraw() {
-    Draw();
-    DiagPB.Invalidate();
-}
-
-void Stored_View::Show_Step_Buttons() {
-    UpBut.SetEnabled(!store_.View.Scans.empty() && last_ + 1 < store_.View.Scans.size());
-    DownBut.SetEnabled(!Window().Scans.empty() && Window().Scans.size() < last_ + 1);
-}
-
-void Stored_View::Draw() {
     const int W = DiagPB.Width(), H = DiagPB.Height();
     if (W <= 0 || H <= 0 || !Form1) return;
     if (!picture_ || picture_->Image().Width() != W || picture_->Image().Height() != H)
@@ -267,7 +255,9 @@ void Stored_View::Draw() {
         HvMax.SetText(maps::Limit_Text(n, hi_));
     }
     Show_Base_Time();
-    Show_Step_Buttons();
+    UpBut.SetEnabled(!store_.View.Scans.empty() && last_ + 1 < store_.View.Scans.size());
+    DownBut.SetEnabled(!Window().Scans.empty() && Window().Scans.size() < last_ + 1);
+    DiagPB.Invalidate();
 }
 
 void Stored_View::Show_Base_Time() {

@@ -65,9 +65,6 @@ class Stored_View {
 
   private:
     void Place();
-    // Draws the diagram into its picture; Redraw also has it painted.
-    void Draw();
-    void Show_Step_Buttons();
     void Show_Base_Time();
     void Apply_Limit(bool upper);
     void Apply_Range(int r, bool upper);

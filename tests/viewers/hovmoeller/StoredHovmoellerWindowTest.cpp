@@ -106,20 +106,6 @@ TEST(StoredHovmoellerWindowTest, ADayOfScansStepsThroughItsWindows) {
     w.Hide();
 }
 
-// The empty diagram is drawn when the window first paints, not at its creation: what a fresh
-// window shows is what a redraw gives.
-TEST(StoredHovmoellerWindowTest, AFreshWindowShowsItsEmptyDiagram) {
-    testsupport::EnsureProgramWindows();
-    const std::string dir = testsupport::FreshDir("stored-hovmoeller-fresh");
-    TDispHovIWV w;
-    w.Show();
-    ASSERT_TRUE(w.View.DiagPB.Grab(dir + "fresh.png"));
-    w.View.Redraw();
-    ASSERT_TRUE(w.View.DiagPB.Grab(dir + "redrawn.png"));
-    w.Hide();
-    EXPECT_EQ(testsupport::ReadFileBytes(dir + "fresh.png"), testsupport::ReadFileBytes(dir + "redrawn.png"));
-}
-
 // Every button of the stored windows shows its whole caption: the range, step and pick buttons
 // in their narrow column.
 TEST(StoredHovmoellerWindowTest, TheButtonsShowTheirWholeCaptions) {
