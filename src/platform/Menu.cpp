@@ -415,6 +415,9 @@ struct ToolBar::Rows {
         ToolButton* button = nullptr;
     };
     std::vector<Entry> entries;
+    // The row each entry stands on now (kOff: a separator left out), as the placement left it.
+    static constexpr std::size_t kOff = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> placed;
 
     QToolBar* Row(std::size_t index) {
         while (rows.size() <= index) {
@@ -427,10 +430,16 @@ struct ToolBar::Rows {
         }
         return rows[index];
     }
-    QToolBar* Last_Row() {
+    std::size_t Last_Row_Index() const {
         for (std::size_t r = rows.size(); r-- > 0;)
-            if (!rows[r]->actions().isEmpty()) return rows[r];
-        return Row(0);
+            if (!rows[r]->actions().isEmpty()) return r;
+        return 0;
+    }
+    QToolBar* Last_Row() { return Row(Last_Row_Index()); }
+    // Notes the entry just appended to the last row.
+    void Appended(QAction* action, ToolButton* button) {
+        placed.push_back(Last_Row_Index());
+        entries.push_back({action, button});
     }
     void Place_Rows() {
         const int height = Row(0)->sizeHint().height();
@@ -528,7 +537,7 @@ ToolBar::~ToolBar() {
 
 ToolButton& ToolBar::Add(Action& action, PopupMenu* dropDown, const std::string& name) {
     buttons_.push_back(std::unique_ptr<ToolButton>(new ToolButton(this, &action, dropDown, name)));
-    rows_->entries.push_back({buttons_.back()->impl_->action, buttons_.back().get()});
+    rows_->Appended(buttons_.back()->impl_->action, buttons_.back().get());
     return *buttons_.back();
 }
 
@@ -536,7 +545,7 @@ void ToolBar::AddSeparator() {
     auto* separator = new QAction(rows_->host);
     separator->setSeparator(true);
     rows_->Last_Row()->addAction(separator);
-    rows_->entries.push_back({separator, nullptr});
+    rows_->Appended(separator, nullptr);
 }
 
 void ToolBar::SetBounds(int left, int top, int width, int height) {
@@ -567,11 +576,18 @@ int ToolBar::Arrange() {
     // The row's frame and a little slack: a row that just fits would still open its overflow.
     const int room = r.host->width() - margins.left() - margins.right() -
                      2 * style->pixelMetric(QStyle::PM_ToolBarFrameWidth, nullptr, first) - 4;
-    const auto width_of = [&](const Rows::Entry& e) {
+    // Each button measured once: a button's size hint lays out its text anew each time.
+    std::vector<int> widths;
+    widths.reserve(r.entries.size());
+    for (const Rows::Entry& e : r.entries) {
+        int width = spacing;
         for (const QPointer<QToolBar>& row : r.rows)
-            if (QWidget* w = row->widgetForAction(e.action)) return w->sizeHint().width() + spacing;
-        return spacing;
-    };
+            if (QWidget* w = row->widgetForAction(e.action)) {
+                width += w->sizeHint().width();
+                break;
+            }
+        widths.push_back(width);
+    }
     // Group by group (the buttons between separators), each on the row where it still fits;
     // a group wider than a row is broken between its buttons.
     std::vector<std::size_t> rowOf(r.entries.size(), 0);
@@ -582,7 +598,7 @@ int ToolBar::Arrange() {
         std::size_t end = i + 1;
         while (end < r.entries.size() && r.entries[end].button) ++end;
         int group = 0;
-        for (std::size_t k = i; k < end; ++k) group += width_of(r.entries[k]);
+        for (std::size_t k = i; k < end; ++k) group += widths[k];
         if (used > 0 && used + group > room) {
             ++row;
             used = 0;
@@ -590,7 +606,7 @@ int ToolBar::Arrange() {
         }
         for (std::size_t k = i; k < end; ++k) {
             if (!shown[k]) continue;
-            const int w = width_of(r.entries[k]);
+            const int w = widths[k];
             if (used > 0 && used + w > room) {
                 ++row;
                 used = 0;
@@ -600,15 +616,22 @@ int ToolBar::Arrange() {
         }
         i = end;
     }
-    for (const QPointer<QToolBar>& each : r.rows) each->clear();
-    for (std::size_t k = 0; k < r.entries.size(); ++k) {
-        if (!shown[k] || !r.entries[k].action) continue;
-        QToolBar* target = r.Row(rowOf[k]);
-        target->addAction(r.entries[k].action);
-        if (ToolButton* b = r.entries[k].button) {
-            b->impl_->bar = target;
-            Dress_Button(target, r.entries[k].action, b->dropDown_, b->highlighted_);
+    for (std::size_t k = 0; k < r.entries.size(); ++k)
+        if (!shown[k]) rowOf[k] = Rows::kOff;
+    // The buttons are made again only when an entry changes its row: the main window arranges
+    // its bar at each layout and once a font step, mostly to the rows it already has.
+    if (rowOf != r.placed) {
+        for (const QPointer<QToolBar>& each : r.rows) each->clear();
+        for (std::size_t k = 0; k < r.entries.size(); ++k) {
+            if (rowOf[k] == Rows::kOff || !r.entries[k].action) continue;
+            QToolBar* target = r.Row(rowOf[k]);
+            target->addAction(r.entries[k].action);
+            if (ToolButton* b = r.entries[k].button) {
+                b->impl_->bar = target;
+                Dress_Button(target, r.entries[k].action, b->dropDown_, b->highlighted_);
+            }
         }
+        r.placed = std::move(rowOf);
     }
     r.Place_Rows();
     int rows = 0;

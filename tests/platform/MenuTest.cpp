@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Form.h"
 #include "platform/KeyQueue.h"
@@ -177,6 +178,38 @@ TEST(ToolBar, AButtonShowsItsActionAndADropDownButtonOpensItsMenu) {
     EXPECT_FALSE(button.Click());
     EXPECT_TRUE(models.Showing());
     models.CloseUp();
+}
+
+// The bar takes as many rows as its width needs, again at each arrangement, and its buttons run
+// their actions on whichever row they stand, a button added after an arrangement among them.
+TEST(ToolBar, ArrangingBreaksIntoRowsAndBackAndTheButtonsStillRun) {
+    Window w;
+    std::vector<std::unique_ptr<plat::Action>> more;
+    int ran = 0;
+    const auto add = [&] {
+        more.push_back(std::make_unique<plat::Action>("Another Command", ""));
+        more.back()->OnExecute = [&ran] { ++ran; };
+        w.tools.AddSeparator();
+        return &w.tools.Add(*more.back());
+    };
+    for (int i = 0; i < 5; ++i) add();
+    const auto arranged = [&w](int width) {
+        w.tools.SetBounds(0, 0, width, w.tools.RowHeight());
+        return w.tools.Arrange();
+    };
+    EXPECT_EQ(arranged(3000), 1);
+    EXPECT_EQ(arranged(3000), 1);
+    const int narrow = arranged(w.tools.Last_Row_End() / 2);
+    EXPECT_GE(narrow, 2);
+    EXPECT_EQ(arranged(w.tools.Width()), narrow);
+    plat::ToolButton* late = add();
+    EXPECT_GE(arranged(w.tools.Width()), narrow);
+    EXPECT_EQ(arranged(3000), 1);
+    EXPECT_TRUE(w.sendButton->Click());
+    EXPECT_TRUE(late->Click());
+    EXPECT_EQ(w.sent, 1);
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(late->Caption(), "Another Command");
 }
 
 TEST(Menu, ItemsAndActionsMayEndInEitherOrder) {
