@@ -32,6 +32,12 @@ const Language kLanguages[] = {{"German", &TForm1::Lang_German},   {"Chinese", &
                                {"French", &TForm1::Lang_French},   {"Spanish", &TForm1::Lang_Spanish},
                                {"Italian", &TForm1::Lang_Italian}, {"Korean", &TForm1::Lang_Korean}};
 
+const Language kReadOutLanguages[] = {{"German", &TForm1::Lang_German}, {"Chinese", &TForm1::Lang_Chinese}};
+
+std::string Language_Name(const ::testing::TestParamInfo<Language>& info) {
+    return info.param.folder;
+}
+
 // The shipped file of the language, put where the program looks for it.
 void Install(const std::string& folder) {
     const std::string dir = testsupport::ProgramDir() + "Translation/" + folder + "/";
@@ -135,24 +141,24 @@ TEST_P(TranslationFit, EveryTranslatedTextFitsItsControl) {
 
 // The captions beside read-out boxes and lamps (the housekeeping sample's values, the sky maps'
 // pointer read-outs, the profile panels' rain lamps) end before the box's face, where its value
-// stands once it shows one.
-TEST(GermanFit, CaptionsEndBeforeTheReadOutBoxesBesideThem) {
-    testsupport::EnsureProgramWindows();
+// stands once it shows one. Held for the languages shortened to it so far.
+class ReadOutFit : public TranslationFit {};
+
+TEST_P(ReadOutFit, CaptionsEndBeforeTheReadOutBoxesBesideThem) {
     const plat::Fit_Rules readOuts{.ReadOutBoxes = true};
     std::map<std::string, int> english;
     for (const Cut& c : Cut_Texts("", readOuts)) ++english[c.where];
-    Install("German");
-    Form1->Lang_German.Execute();
+    const Language& language = GetParam();
+    Install(language.folder);
+    (Form1->*language.action).Execute();
     ASSERT_EQ(Form1->LoadedLanguage, Form1->Language) << "the language was not loaded";
     std::string list;
     for (const Cut& c : Cut_Texts("", readOuts))
         if (english[c.where]-- <= 0) list += "\n  " + c.where + " " + c.text;
-    Form1->Lang_English.Execute();
-    plat::fs::RemoveTree(testsupport::ProgramDir() + "Translation");
-    EXPECT_EQ(list, "") << "captions running into read-out boxes in German:";
+    EXPECT_EQ(list, "") << "captions running into read-out boxes in " << language.folder << ":";
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedLanguages, TranslationFit, ::testing::ValuesIn(kLanguages),
-                         [](const auto& info) { return std::string(info.param.folder); });
+INSTANTIATE_TEST_SUITE_P(ShippedLanguages, TranslationFit, ::testing::ValuesIn(kLanguages), Language_Name);
+INSTANTIATE_TEST_SUITE_P(ShippedLanguages, ReadOutFit, ::testing::ValuesIn(kReadOutLanguages), Language_Name);
 
 }  // namespace
