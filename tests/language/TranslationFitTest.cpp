@@ -32,7 +32,8 @@ const Language kLanguages[] = {{"German", &TForm1::Lang_German},   {"Chinese", &
                                {"French", &TForm1::Lang_French},   {"Spanish", &TForm1::Lang_Spanish},
                                {"Italian", &TForm1::Lang_Italian}, {"Korean", &TForm1::Lang_Korean}};
 
-const Language kReadOutLanguages[] = {{"German", &TForm1::Lang_German}, {"Chinese", &TForm1::Lang_Chinese}};
+const Language kReadOutLanguages[] = {
+    {"German", &TForm1::Lang_German}, {"Chinese", &TForm1::Lang_Chinese}, {"French", &TForm1::Lang_French}};
 
 std::string Language_Name(const ::testing::TestParamInfo<Language>& info) {
     return info.param.folder;
