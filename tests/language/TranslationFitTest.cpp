@@ -32,8 +32,10 @@ const Language kLanguages[] = {{"German", &TForm1::Lang_German},   {"Chinese", &
                                {"French", &TForm1::Lang_French},   {"Spanish", &TForm1::Lang_Spanish},
                                {"Italian", &TForm1::Lang_Italian}, {"Korean", &TForm1::Lang_Korean}};
 
-const Language kReadOutLanguages[] = {
-    {"German", &TForm1::Lang_German}, {"Chinese", &TForm1::Lang_Chinese}, {"French", &TForm1::Lang_French}};
+const Language kReadOutLanguages[] = {{"German", &TForm1::Lang_German},
+                                      {"Chinese", &TForm1::Lang_Chinese},
+                                      {"French", &TForm1::Lang_French},
+                                      {"Spanish", &TForm1::Lang_Spanish}};
 
 std::string Language_Name(const ::testing::TestParamInfo<Language>& info) {
     return info.param.folder;
