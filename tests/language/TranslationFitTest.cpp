@@ -35,7 +35,8 @@ const Language kLanguages[] = {{"German", &TForm1::Lang_German},   {"Chinese", &
 const Language kReadOutLanguages[] = {{"German", &TForm1::Lang_German},
                                       {"Chinese", &TForm1::Lang_Chinese},
                                       {"French", &TForm1::Lang_French},
-                                      {"Spanish", &TForm1::Lang_Spanish}};
+                                      {"Spanish", &TForm1::Lang_Spanish},
+                                      {"Italian", &TForm1::Lang_Italian}};
 
 std::string Language_Name(const ::testing::TestParamInfo<Language>& info) {
     return info.param.folder;
