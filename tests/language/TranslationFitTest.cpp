@@ -32,12 +32,6 @@ const Language kLanguages[] = {{"German", &TForm1::Lang_German},   {"Chinese", &
                                {"French", &TForm1::Lang_French},   {"Spanish", &TForm1::Lang_Spanish},
                                {"Italian", &TForm1::Lang_Italian}, {"Korean", &TForm1::Lang_Korean}};
 
-const Language kReadOutLanguages[] = {{"German", &TForm1::Lang_German},
-                                      {"Chinese", &TForm1::Lang_Chinese},
-                                      {"French", &TForm1::Lang_French},
-                                      {"Spanish", &TForm1::Lang_Spanish},
-                                      {"Italian", &TForm1::Lang_Italian}};
-
 std::string Language_Name(const ::testing::TestParamInfo<Language>& info) {
     return info.param.folder;
 }
@@ -145,7 +139,7 @@ TEST_P(TranslationFit, EveryTranslatedTextFitsItsControl) {
 
 // The captions beside read-out boxes and lamps (the housekeeping sample's values, the sky maps'
 // pointer read-outs, the profile panels' rain lamps) end before the box's face, where its value
-// stands once it shows one. Held for the languages shortened to it so far.
+// stands once it shows one.
 class ReadOutFit : public TranslationFit {};
 
 TEST_P(ReadOutFit, CaptionsEndBeforeTheReadOutBoxesBesideThem) {
@@ -163,6 +157,6 @@ TEST_P(ReadOutFit, CaptionsEndBeforeTheReadOutBoxesBesideThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLanguages, TranslationFit, ::testing::ValuesIn(kLanguages), Language_Name);
-INSTANTIATE_TEST_SUITE_P(ShippedLanguages, ReadOutFit, ::testing::ValuesIn(kReadOutLanguages), Language_Name);
+INSTANTIATE_TEST_SUITE_P(ShippedLanguages, ReadOutFit, ::testing::ValuesIn(kLanguages), Language_Name);
 
 }  // namespace
