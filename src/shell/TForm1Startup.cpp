@@ -39,6 +39,7 @@
 #include "platform/KeyQueue.h"
 #include "platform/StartsAside.h"
 #include "platform/Thread.h"
+#include "platform/ToolkitLanguage.h"
 #include "shell/TAttention.h"
 #include "shell/TEditCFG.h"
 #include "shell/TForm1.h"
@@ -63,6 +64,8 @@ constexpr const char* kLanguageFiles[] = {
     "Chinese/TranslationData_Chinese.TXT", "French/TranslationData_French.TXT",
     "Spanish/TranslationData_Spanish.TXT", "Italian/TranslationData_Italian.TXT",
     "Korean/TranslationData_Korean.TXT"};
+// The toolkit's translation of each language, in the same order (English: its own texts).
+constexpr const char* kToolkitLocales[] = {"", "de", "zh_CN", "fr", "es", "it", "ko"};
 
 }  // namespace
 
@@ -261,6 +264,8 @@ void TForm1::Language_File_Parser() {
         return;
     }
     LoadedLanguage = Language;
+    // A system without the toolkit's translation keeps the toolkit's English: nothing to report.
+    plat::Use_Toolkit_Language(kToolkitLocales[Language]);
 }
 
 // "ESC.CFG": scan switch, the two cable modes, auto connect, slave and azimuth drive (six

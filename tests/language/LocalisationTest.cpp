@@ -12,6 +12,7 @@
 #include "language/Localisation.h"
 #include "language/SectionTables.h"
 #include "platform/Files.h"
+#include "platform/ToolkitLanguage.h"
 #include "shell/MainWindowTestSupport.h"
 #include "shell/TForm1.h"
 #include "shell/TLocSet.h"
@@ -116,10 +117,13 @@ TEST_F(Localisation, TheLanguageMenuSwitchesCaptionsMessagesTitlesAndAxesAndEngl
     // The entry sets the window's title and the hint of the action that opens it.
     EXPECT_EQ(LocSet->Caption(), "Lokale Einstellungen");
     EXPECT_EQ(Form1->LocalSettings.Hint(), "Lokale Einstellungen");
+    // The toolkit's own words (the file dialog's) follow the language.
+    EXPECT_EQ(plat::Toolkit_Text("QFileDialog", "Look in:"), "Suchen in:");
 
     Form1->Lang_English.Execute();
     EXPECT_EQ(Form1->Language, 0);
     Expect_Shown_Again(english);
+    EXPECT_EQ(plat::Toolkit_Text("QFileDialog", "Look in:"), "Look in:");
 }
 
 TEST_F(Localisation, EveryTargetChangesWithAWholeFileAndEveryOneComesBack) {
@@ -210,6 +214,7 @@ TEST_F(Localisation, AMissingOrUnreadableFileKeepsTheLanguageAndSaysSo) {
     EXPECT_EQ(mainwindow::Notice_Text(), mainwindow::Table_Text(550));
     EXPECT_EQ(Form1->Language, 1);
     EXPECT_EQ(Target_Text(change), "&Ändern");
+    EXPECT_EQ(plat::Toolkit_Text("QFileDialog", "Look in:"), "Suchen in:");
     OKMess->Close();
     // A file in another encoding is refused as a whole: nothing changes.
     plat::fs::ForceDirectories(mainwindow::Program_File("Translation/Chinese/"));
