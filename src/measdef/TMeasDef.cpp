@@ -806,7 +806,7 @@ void TMeasDef::Place_Scanning_Tab() {
     BitBtn1.SetBounds(4, 492, 70, 26);
 
     GeneralScanGB.SetBounds(kRight, 76, kRightWidth, 442);
-    Label36.SetBounds(8, 16, kRightWidth - 16, 18);
+    Label36.SetBounds(8, 18, kRightWidth - 16, 18);
     Place_Scan_List();
     Place_Frame_List();
 }
@@ -814,7 +814,7 @@ void TMeasDef::Place_Scanning_Tab() {
 // The scans: the list with its buttons beneath, the elevation and azimuth ranges beside it, the
 // samples, the noise source and the 2D options below.
 void TMeasDef::Place_Scan_List() {
-    GroupBox26.SetBounds(4, 34, 428, 248);
+    GroupBox26.SetBounds(4, 36, 428, 248);
     ScanLB.SetBounds(6, 18, 96, 80);
     int y = 102;
     for (plat::Button* b : {&AddScanBut, &InsScanBut, &EditScanBut, &DelScanBut}) {
@@ -854,7 +854,7 @@ void TMeasDef::Place_Scan_List() {
 // The frames: the list and the start and stop scans of the chosen frames with the buttons
 // beneath, the repetitions and their trigger beside them.
 void TMeasDef::Place_Frame_List() {
-    GroupBox27.SetBounds(4, 284, 428, 152);
+    GroupBox27.SetBounds(4, 286, 428, 152);
     FrameLB.SetBounds(6, 18, 96, 74);
     // The captions say "start scan" and "stop scan" in full: they reach past their lists.
     Label52.SetBounds(108, 16, 88, 18);
