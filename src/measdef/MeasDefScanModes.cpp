@@ -15,21 +15,24 @@
 
 void TMeasDef::enable_Scan_Controls(int mode) {
     using L = std::initializer_list<plat::Control*>;
-    const L groups[4] = {
-        L{&Label42, &Label4, &Label63, &EditConstAng, &ConstAziAng, &ConstIRRAng},
-        L{&AddScanBut,      &EditScanBut,       &InsScanBut,   &DelScanBut,    &AddFrameBut,   &InsFrameBut,
-          &EditFrameBut,    &DelFrameBut,       &ScanLB,       &FrameLB,       &StartScanLB,   &StopScanLB,
-          &SamplesAtAngle,  &NoiseSourceEnable, &ScanStartAng, &ScanStopAng,   &ScanDelAng,    &ScanStartAng2,
-          &ScanStopAng2,    &ScanDelAng2,       &Repetitions,  &RepTrig,       &RepTrigPeriod, &Scan3D,
-          &Multi90,         &Label36,           &Label49,      &Label2,        &Label55,       &Label56,
-          &Label41,         &Label45,           &Label47,      &ElevStepResLb, &Label57,       &Label58,
-          &Label18,         &Label19,           &Label22,      &Label67,       &Label52,       &Label53,
-          &FrameRepCountLb, &FrameRepLb},
-        L{&DefTrackingDetails}, L{&ScanObject,     &AstroRA,     &RAh,        &RAm,         &RAs,
-                                  &DECd,           &DECm,        &DECs,       &AstroDecl,   &LowElevStartAng,
-                                  &LowElevStopAng, &StartByElev, &StopByElev, &TrackCalInt, &OnOffOffset,
-                                  &OnOffSwitching, &Label1,      &Label39,    &Label40,     &Label68,
-                                  &Label71,        &Label72,     &Label73}};
+    const L groups[4] = {L{&Label42, &Label4, &Label63, &EditConstAng, &ConstAziAng, &ConstIRRAng},
+                         L{&AddScanBut,     &EditScanBut,       &InsScanBut,      &DelScanBut,
+                           &AddFrameBut,    &InsFrameBut,       &EditFrameBut,    &DelFrameBut,
+                           &ScanLB,         &FrameLB,           &StartScanLB,     &StopScanLB,
+                           &SamplesAtAngle, &NoiseSourceEnable, &ScanStartAng,    &ScanStopAng,
+                           &ScanDelAng,     &ScanStartAng2,     &ScanStopAng2,    &ScanDelAng2,
+                           &Repetitions,    &RepTrig,           &RepTrigPeriod,   &Scan3D,
+                           &Multi90,        &Label36,           &Label49,         &Label2,
+                           &Label55,        &Label56,           &Label41,         &Label45,
+                           &Label47,        &ElevStepResLb,     &Label57,         &Label58,
+                           &Label18,        &Label19,           &Label22,         &Label67,
+                           &Label52,        &Label53,           &FrameRepCountLb, &Label34},
+                         L{&DefTrackingDetails},
+                         L{&ScanObject,     &AstroRA,     &RAh,        &RAm,         &RAs,
+                           &DECd,           &DECm,        &DECs,       &AstroDecl,   &LowElevStartAng,
+                           &LowElevStopAng, &StartByElev, &StopByElev, &TrackCalInt, &OnOffOffset,
+                           &OnOffSwitching, &Label1,      &Label39,    &Label40,     &Label68,
+                           &Label71,        &Label72,     &Label73}};
     for (int g = 0; g < 4; ++g)
         for (plat::Control* c : groups[g]) c->SetEnabled(g == mode);
 }

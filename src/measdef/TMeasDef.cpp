@@ -484,13 +484,14 @@ void TMeasDef::Place_Controls() {
 
     Flow sky(4, 4, w);
     sky.Put(SkyDipEnaMA, 160).Put(Label6, 30).Put(SkyMasterID, 200).Put(SkyMasterID2, 200);
-    // Each receiver's name stands beside its sky-tip box, master and slave in one row: the
-    // longest band name ("LHumid.-Profiler") whole in every one of the four.
-    BandGB.SetBounds(4, sky.Bottom(), 400, 80);
+    // Each receiver's name stands beside its sky-tip box, one receiver a row, the master's above
+    // the slave's: the longest band name of any model and language ("Profilatore umid. secco")
+    // whole in the name and on the box.
+    BandGB.SetBounds(4, sky.Bottom(), 400, 124);
     {
-        Flow f(8, 22, 390);
-        f.Put(MARec1ID, 76).Put(F1MasterCb, 96).Put(SLRec1ID, 76).Put(F1SlaveCb, 96).Break();
-        f.Put(MARec2ID, 76).Put(F2MasterCb, 96).Put(SLRec2ID, 76).Put(F2SlaveCb, 96);
+        Flow f(8, 20, 390);
+        f.Put(MARec1ID, 130).Put(F1MasterCb, 160).Break().Put(MARec2ID, 130).Put(F2MasterCb, 160).Break();
+        f.Put(SLRec1ID, 130).Put(F1SlaveCb, 160).Break().Put(SLRec2ID, 130).Put(F2SlaveCb, 160);
     }
     GroupBox1.SetBounds(410, sky.Bottom(), 262, 130);
     MASktLB.SetBounds(8, 20, 96, 104);
@@ -804,51 +805,69 @@ void TMeasDef::Place_Scanning_Tab() {
     }
     BitBtn1.SetBounds(4, 492, 70, 26);
 
-    GeneralScanGB.SetBounds(kRight, 76, kRightWidth, 426);
+    GeneralScanGB.SetBounds(kRight, 76, kRightWidth, 442);
     Label36.SetBounds(8, 18, kRightWidth - 16, 18);
-    ScanLB.SetBounds(8, 40, 110, 158);
-    constexpr int x = 124;  // the angle edits beside the scan list
-    Label2.SetBounds(x, 40, 110, 18);
-    Label55.SetBounds(x + 112, 40, 190, 18);
-    Label56.SetBounds(x + 112, 60, 190, 18);
-    auto range = [&](int y, plat::Label& startLb, plat::Edit& start, plat::Label& stopLb, plat::Edit& stop,
-                     plat::Label& incrLb, plat::Edit& incr, plat::Label& resolution) {
-        // The translations say "start angle" and "stop angle" in full: room for them.
-        startLb.SetBounds(x, y + 2, 64, 18);
-        start.SetBounds(x + 66, y, 60, 21);
-        stopLb.SetBounds(x + 132, y + 2, 64, 18);
-        stop.SetBounds(x + 198, y, 60, 21);
-        incrLb.SetBounds(x, y + 25, 70, 18);
-        incr.SetBounds(x + 72, y + 23, 66, 21);
-        resolution.SetBounds(x + 144, y + 25, 160, 18);
-    };
-    range(82, Label41, ScanStartAng, Label45, ScanStopAng, Label47, ScanDelAng, ElevStepResLb);
-    Label57.SetBounds(x, 130, 110, 18);
-    Label58.SetBounds(x + 112, 130, 190, 18);
-    range(152, Label18, ScanStartAng2, Label19, ScanStopAng2, Label22, ScanDelAng2, Label67);
-    Label49.SetBounds(8, 206, 100, 18);
-    SamplesAtAngle.SetBounds(110, 204, 44, 21);
-    NoiseSourceEnable.SetBounds(162, 204, 180, 20);
-    Scan3D.SetBounds(346, 204, 80, 20);
-    Multi90.SetBounds(8, 228, 220, 20);
-    int bx = 8;
+    Place_Scan_List();
+    Place_Frame_List();
+}
+
+// The scans: the list with its buttons beneath, the elevation and azimuth ranges beside it, the
+// samples, the noise source and the 2D options below.
+void TMeasDef::Place_Scan_List() {
+    GroupBox26.SetBounds(4, 36, 428, 248);
+    ScanLB.SetBounds(6, 18, 96, 80);
+    int y = 102;
     for (plat::Button* b : {&AddScanBut, &InsScanBut, &EditScanBut, &DelScanBut}) {
-        b->SetBounds(bx, 252, 90, 26);
-        bx += 96;
+        b->SetBounds(6, y, 96, 23);
+        y += 24;
     }
-    FrameLB.SetBounds(8, 286, 110, 100);
-    Label52.SetBounds(124, 286, 84, 18);
-    StartScanLB.SetBounds(124, 304, 84, 82);
-    Label53.SetBounds(214, 286, 84, 18);
-    StopScanLB.SetBounds(214, 304, 84, 82);
-    FrameRepLb.SetBounds(306, 286, 122, 18);
-    FrameRepCountLb.SetBounds(306, 308, 20, 18);
-    Repetitions.SetBounds(328, 306, 50, 21);
-    RepTrig.SetBounds(306, 332, 120, 20);
-    RepTrigPeriod.SetBounds(306, 356, 120, 21);
-    bx = 8;
-    for (plat::Button* b : {&AddFrameBut, &InsFrameBut, &EditFrameBut, &DelFrameBut}) {
-        b->SetBounds(bx, 392, 90, 26);
-        bx += 96;
-    }
+    // Each range: start, stop and increment edits on the left, the range and the step resolution
+    // the angles are snapped to on the right.
+    auto range = [](plat::GroupBox& group, int top,
+                    std::initializer_list<std::pair<plat::Label*, plat::Edit*>> edits,
+                    std::initializer_list<plat::Label*> hints) {
+        group.SetBounds(108, top, 314, 88);
+        int row = 16;
+        for (auto [label, edit] : edits) {
+            label->SetBounds(6, row + 2, 66, 18);
+            edit->SetBounds(74, row, 60, 21);
+            row += 23;
+        }
+        row = 16;
+        for (plat::Label* hint : hints) {
+            hint->SetBounds(140, row, 168, 17);
+            row += 17;
+        }
+    };
+    range(GroupBox5, 12, {{&Label41, &ScanStartAng}, {&Label45, &ScanStopAng}, {&Label47, &ScanDelAng}},
+          {&Label2, &Label55, &Label56, &ElevStepResLb});
+    range(GroupBox11, 102, {{&Label18, &ScanStartAng2}, {&Label19, &ScanStopAng2}, {&Label22, &ScanDelAng2}},
+          {&Label57, &Label58, &Label67});
+    Label49.SetBounds(6, 202, 100, 18);
+    SamplesAtAngle.SetBounds(108, 200, 44, 21);
+    NoiseSourceEnable.SetBounds(6, 224, 212, 20);
+    GroupBox31.SetBounds(226, 190, 196, 56);
+    Scan3D.SetBounds(6, 16, 184, 18);
+    Multi90.SetBounds(6, 35, 184, 18);
+}
+
+// The frames: the list and the start and stop scans of the chosen frames with the buttons
+// beneath, the repetitions and their trigger beside them.
+void TMeasDef::Place_Frame_List() {
+    GroupBox27.SetBounds(4, 286, 428, 152);
+    FrameLB.SetBounds(6, 18, 96, 74);
+    // The captions say "start scan" and "stop scan" in full: they reach past their lists.
+    Label52.SetBounds(108, 16, 88, 18);
+    StartScanLB.SetBounds(108, 34, 60, 58);
+    Label53.SetBounds(198, 16, 88, 18);
+    StopScanLB.SetBounds(198, 34, 60, 58);
+    plat::Button* const buttons[] = {&AddFrameBut, &InsFrameBut, &EditFrameBut, &DelFrameBut};
+    for (int i = 0; i < 4; ++i) buttons[i]->SetBounds(6 + i % 2 * 142, 98 + i / 2 * 24, 138, 23);
+    GroupBox24.SetBounds(292, 12, 130, 42);
+    FrameRepCountLb.SetBounds(6, 18, 24, 18);
+    Repetitions.SetBounds(32, 16, 56, 21);
+    GroupBox36.SetBounds(292, 56, 130, 90);
+    RepTrig.SetBounds(6, 16, 118, 20);
+    Label34.SetBounds(6, 40, 118, 18);
+    RepTrigPeriod.SetBounds(6, 60, 100, 21);
 }

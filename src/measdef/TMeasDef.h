@@ -198,35 +198,45 @@ class TMeasDef : public plat::Form, public MeasDef_Retrievals {
     plat::Edit ConstIRRAng{&ConstAngGB, "    90.0\xC2\xB0"};
     plat::GroupBox GeneralScanGB{&Scanning, "General Scan"};
     plat::Label Label36{&GeneralScanGB, "Definitions are only applicable for: BRT, IWV, LWP, HKD, IRT "};
-    plat::ListBox ScanLB{&GeneralScanGB};
-    plat::Label Label49{&GeneralScanGB, "Samples / Pos.:"};
-    plat::Edit SamplesAtAngle{&GeneralScanGB, " 1 "};
-    plat::Button AddScanBut{&GeneralScanGB, "&Add"}, InsScanBut{&GeneralScanGB, "&Insert"},
-        EditScanBut{&GeneralScanGB, "&Overwrite"}, DelScanBut{&GeneralScanGB, "&Delete"};
-    plat::CheckBox NoiseSourceEnable{&GeneralScanGB, "Turn on Noise Source"};
-    plat::Label Label2{&GeneralScanGB, "Elevation Range: "},
-        Label55{&GeneralScanGB, "0\xC2\xB0-90\xC2\xB0: main quadrant"},
-        Label56{&GeneralScanGB, "90\xC2\xB0-180\xC2\xB0: second quadrant"}, Label41{&GeneralScanGB, "Start:"},
-        Label45{&GeneralScanGB, "Stop:"}, Label47{&GeneralScanGB, "Increment:"};
-    plat::Edit ScanStartAng{&GeneralScanGB}, ScanStopAng{&GeneralScanGB}, ScanDelAng{&GeneralScanGB};
-    plat::Label ElevStepResLb{&GeneralScanGB, "(Multiple of 0.6 DEG)"};
-    plat::Label Label57{&GeneralScanGB, "Azimuth Range: "},
-        Label58{&GeneralScanGB, "0\xC2\xB0-360\xC2\xB0 (if Azi. Pos. inst.)"},
-        Label18{&GeneralScanGB, "Start:"}, Label19{&GeneralScanGB, "Stop:"},
-        Label22{&GeneralScanGB, "Increment:"}, Label67{&GeneralScanGB, "(Multiple of 0.1 DEG)"};
-    plat::Edit ScanStartAng2{&GeneralScanGB}, ScanStopAng2{&GeneralScanGB}, ScanDelAng2{&GeneralScanGB};
-    plat::CheckBox Scan3D{&GeneralScanGB, "Enable"};
-    plat::CheckBox Multi90{&GeneralScanGB, "Multiple 90\xC2\xB0 Samples"};
-    plat::ListBox FrameLB{&GeneralScanGB};
-    plat::Label Label52{&GeneralScanGB, "Start Scan:"}, Label53{&GeneralScanGB, "Stop Scan:"};
-    plat::ListBox StartScanLB{&GeneralScanGB}, StopScanLB{&GeneralScanGB};
-    plat::Button AddFrameBut{&GeneralScanGB, "&Add"}, InsFrameBut{&GeneralScanGB, "&Insert"},
-        EditFrameBut{&GeneralScanGB, "&Overwrite"}, DelFrameBut{&GeneralScanGB, "&Delete"};
-    plat::Label FrameRepCountLb{&GeneralScanGB, "#:"};
-    plat::Edit Repetitions{&GeneralScanGB, " 1 "};
-    plat::Label FrameRepLb{&GeneralScanGB, "Frame Repetition"};
-    plat::CheckBox RepTrig{&GeneralScanGB, "Triggered"};
-    plat::ComboBox RepTrigPeriod{&GeneralScanGB};
+    plat::GroupBox GroupBox26{&GeneralScanGB, "Scans"};
+    plat::ListBox ScanLB{&GroupBox26};
+    plat::Button AddScanBut{&GroupBox26, "&Add"}, InsScanBut{&GroupBox26, "&Insert"},
+        EditScanBut{&GroupBox26, "&Overwrite"}, DelScanBut{&GroupBox26, "&Delete"};
+    plat::GroupBox GroupBox5{&GroupBox26, "Elevation"};
+    plat::Label Label41{&GroupBox5, "Start:"}, Label45{&GroupBox5, "Stop:"},
+        Label47{&GroupBox5, "Increment:"};
+    plat::Edit ScanStartAng{&GroupBox5}, ScanStopAng{&GroupBox5}, ScanDelAng{&GroupBox5};
+    plat::Label Label2{&GroupBox5, "Elevation Range: "},
+        Label55{&GroupBox5, "0\xC2\xB0-90\xC2\xB0: main quadrant"},
+        Label56{&GroupBox5, "90\xC2\xB0-180\xC2\xB0: second quadrant"};
+    plat::Label ElevStepResLb{&GroupBox5, "(Multiple of 0.6 DEG)"};
+    plat::GroupBox GroupBox11{&GroupBox26, "Azimuth"};
+    plat::Label Label18{&GroupBox11, "Start:"}, Label19{&GroupBox11, "Stop:"},
+        Label22{&GroupBox11, "Increment:"};
+    plat::Edit ScanStartAng2{&GroupBox11}, ScanStopAng2{&GroupBox11}, ScanDelAng2{&GroupBox11};
+    plat::Label Label57{&GroupBox11, "Azimuth Range: "},
+        Label58{&GroupBox11, "0\xC2\xB0-360\xC2\xB0 (if Azi. Pos. inst.)"},
+        Label67{&GroupBox11, "(Multiple of 0.1 DEG)"};
+    plat::Label Label49{&GroupBox26, "Samples / Pos.:"};
+    plat::Edit SamplesAtAngle{&GroupBox26, " 1 "};
+    plat::CheckBox NoiseSourceEnable{&GroupBox26, "Turn on Noise Source"};
+    plat::GroupBox GroupBox31{&GroupBox26, "2D Scans"};
+    plat::CheckBox Scan3D{&GroupBox31, "Enable"};
+    plat::CheckBox Multi90{&GroupBox31, "Multiple 90\xC2\xB0 Samples"};
+    plat::GroupBox GroupBox27{&GeneralScanGB, "Frames"};
+    plat::ListBox FrameLB{&GroupBox27};
+    plat::Label Label52{&GroupBox27, "Start Scan:"}, Label53{&GroupBox27, "Stop Scan:"};
+    plat::ListBox StartScanLB{&GroupBox27}, StopScanLB{&GroupBox27};
+    plat::GroupBox GroupBox24{&GroupBox27, "Repetitions"};
+    plat::Label FrameRepCountLb{&GroupBox24, "#:"};
+    plat::Edit Repetitions{&GroupBox24, " 1 "};
+    // One trigger for every frame's repetitions: the pause before each one.
+    plat::GroupBox GroupBox36{&GroupBox27, "Blank Period"};
+    plat::CheckBox RepTrig{&GroupBox36, "Triggered"};
+    plat::Label Label34{&GroupBox36, "Trigger Period:"};
+    plat::ComboBox RepTrigPeriod{&GroupBox36};
+    plat::Button AddFrameBut{&GroupBox27, "&Add"}, InsFrameBut{&GroupBox27, "&Insert"},
+        EditFrameBut{&GroupBox27, "&Overwrite"}, DelFrameBut{&GroupBox27, "&Delete"};
     plat::GroupBox SatTrackGB{&Scanning, "Satellite Tracking"};
     plat::Button DefTrackingDetails{&SatTrackGB, "D&efine Details"};
     plat::Button BitBtn2{&SatTrackGB, "Help"};
@@ -526,6 +536,8 @@ class TMeasDef : public plat::Form, public MeasDef_Retrievals {
     void Place_Controls();
     void Place_Product_Rows();
     void Place_Scanning_Tab();
+    void Place_Scan_List();
+    void Place_Frame_List();
 };
 
 extern TMeasDef* MeasDef;

@@ -121,7 +121,7 @@ const std::map<std::string, std::size_t> kReachedAtLeast = {
     {"LWProf", 26},
     {"LocSet", 9},
     {"MatrixFile", 2},
-    {"MeasDef", 236},
+    {"MeasDef", 244},
     {"O2LDisp", 27},
     {"O2LSingle1", 11},
     {"O2LSingle2", 6},

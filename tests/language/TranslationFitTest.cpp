@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "link/Radiometer.h"
+#include "measdef/TMeasDef.h"
 #include "platform/Application.h"
 #include "platform/CalendarTime.h"
 #include "platform/Clock.h"
@@ -156,7 +158,46 @@ TEST_P(ReadOutFit, CaptionsEndBeforeTheReadOutBoxesBesideThem) {
     EXPECT_EQ(list, "") << "captions running into read-out boxes in " << language.folder << ":";
 }
 
+// Once a radiometer's identity is known, the measurement definition names each receiver by its
+// model's band name in the language shown, beside the receiver's sky-tip box and on the box: the
+// master's and a connected slave's, for every model.
+class BandNameFit : public TranslationFit {
+  protected:
+    void TearDown() override {
+        RAD.Slave_Connected = 0;
+        RAD.Radiometer_Type = {3, 0};
+        RAD.Receiver_Mask = {3, 0};
+        Form1->Configure_For_Instrument(1);
+        Form1->Choose_Instrument_Model(3);
+        MeasDef->Hide();
+        TranslationFit::TearDown();
+    }
+};
+
+TEST_P(BandNameFit, EveryModelsBandNamesShowWholeOnceARadiometerConnects) {
+    const Language& language = GetParam();
+    Install(language.folder);
+    (Form1->*language.action).Execute();
+    ASSERT_EQ(Form1->LoadedLanguage, Form1->Language) << "the language was not loaded";
+    TMeasDef& m = *MeasDef;
+    m.ShowForm();
+    std::string list;
+    for (int model = 1; model <= 19; ++model) {
+        RAD.Slave_Connected = 1;
+        RAD.Radiometer_Type = {model, model};
+        RAD.Receiver_Mask = {3, 3};
+        Form1->Configure_For_Instrument(1);
+        Form1->Configure_For_Instrument(0);
+        testsupport::Pump(20);
+        for (const plat::CutText& c : plat::CutTexts(m))
+            list += "\n  model " + std::to_string(model) + " " + c.Control + " \"" + c.Text +
+                    "\": " + std::to_string(c.TextWidth) + " in " + std::to_string(c.RoomWidth);
+    }
+    EXPECT_EQ(list, "") << "band names cut short in " << language.folder << ":";
+}
+
 INSTANTIATE_TEST_SUITE_P(ShippedLanguages, TranslationFit, ::testing::ValuesIn(kLanguages), Language_Name);
 INSTANTIATE_TEST_SUITE_P(ShippedLanguages, ReadOutFit, ::testing::ValuesIn(kLanguages), Language_Name);
+INSTANTIATE_TEST_SUITE_P(ShippedLanguages, BandNameFit, ::testing::ValuesIn(kLanguages), Language_Name);
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The readable dump of a definition, and the rules that keep the window's settings consistent.
 #include <string>
+#include <vector>
 
 #include "measdef/MeasDefFixtures.h"
 #include "platform/Files.h"
+#include "platform/FindNamed.h"
 
 using mdtest::MeasDefTest;
 
@@ -48,6 +50,22 @@ TEST_F(MeasDefTest, TheDumpListsTheDefinitionAsText) {
             "Scan(s):\r\nFrame #: 1    Stop Scan: 2\r\n"));
     EXPECT_TRUE(Has(text, "Termination Mode: LIMITED\r\n"));
     EXPECT_EQ(mdtest::Last_Message(), "MDF.ASC File successfully stored to disk!| |File Storage");
+}
+
+// Every control within the general scan group, in whichever of its sub-groups it sits, is usable
+// exactly while the general scan is the chosen scan type; the constant angles are chosen last.
+TEST_F(MeasDefTest, TheGeneralScansControlsAreUsableOnlyWhileItIsChosen) {
+    std::vector<plat::Control*> controls;
+    for (plat::Control* c : plat::Descendants(m->GeneralScanGB))
+        if (c != &m->GeneralScanGB && !dynamic_cast<plat::GroupBox*>(c)) controls.push_back(c);
+    ASSERT_GT(controls.size(), 40u);
+    for (int mode = 0; mode < 4; ++mode) {
+        m->enable_Scan_Controls(mode);
+        for (std::size_t i = 0; i < controls.size(); ++i)
+            EXPECT_EQ(controls[i]->Enabled(), mode == 1)
+                << "mode " << mode << ", control " << i << " \"" << controls[i]->Caption() << "\"";
+    }
+    m->enable_Scan_Controls(0);
 }
 
 TEST_F(MeasDefTest, TheWindowKeepsItsSettingsConsistent) {
