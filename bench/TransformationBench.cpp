@@ -75,12 +75,18 @@ void Write(const std::string& path, const std::string& text) {
     std::fclose(f);
 }
 
-// The day as the live writer stores it, copied to each name.
+// The day as the live writer stores it, copied to each name. The copies are on the disk before
+// the clock starts, as stored level-1 files are: their write-back is no part of the run timed.
 void Make_Days(const std::vector<std::string>& names) {
     plat::fs::ForceDirectories(Temp_Directory());
     plat::fs::DeleteFile(Temp_Directory() + "BRT.TMP");
     bench_day::Store_Brightness_Day(FileStore);
-    for (const std::string& n : names) plat::fs::CopyFile(Temp_Directory() + "BRT.TMP", n, false);
+    for (const std::string& n : names) {
+        plat::fs::CopyFile(Temp_Directory() + "BRT.TMP", n, false);
+        const int h = FileStore.safe_open_existing("bench", n);
+        FileStore.safe_flush("bench", h);
+        FileStore.safe_close(h);
+    }
 }
 
 std::unique_ptr<TAutoTrans> Owner(const std::string& text) {

@@ -8,6 +8,8 @@ minimum, median and maximum of its ratio, with the goal and whether the median m
   network 17 -> 20 -> 93, batched  numpy float64 batch / the program's batch (per core)
   BRT viewer's first picture       the viewer's load and first picture / the program's read alone
   tree of 8 days on 4 workers      speed-up per worker: one worker's time / (4 x four workers' time)
+  the same tree in memory          the same, its files in a RAM directory (/dev/shm): no disk, so the
+                                   difference to the row above is the disk's share (no goal)
   memory, every history full       the resident memory / the goal of 60 MB, once every ring of the
                                    live objects has wrapped (bench_FullHistories against
                                    radiometer-sim --fast --no-averaging; some ten minutes a run)
@@ -43,9 +45,10 @@ class Bench:
         self.cores = cores
         self.first_core = re.split("[-,]", cores)[0]
 
-    def run(self, command, cores=None, env=None, cwd=None):
-        """Standard output of a command pinned to the cores, in a fresh directory of its own."""
-        own = tempfile.mkdtemp(prefix="orlenta-compare-")
+    def run(self, command, cores=None, env=None, cwd=None, under=None):
+        """Standard output of a command pinned to the cores, in a fresh directory of its own (below
+        the directory under, or the system's temporary one)."""
+        own = tempfile.mkdtemp(prefix="orlenta-compare-", dir=under)
         try:
             full = ["taskset", "-c", cores or self.cores] + command
             environment = dict(os.environ, QT_QPA_PLATFORM="offscreen", **(env or {}))
@@ -61,10 +64,11 @@ class Bench:
     def program(self, name):
         return os.path.join(self.build, "bench", name)
 
-    def google_ms(self, name, pattern, cores=None):
+    def google_ms(self, name, pattern, cores=None, under=None):
         """Real time in ms of each benchmark that matches, by its name."""
         out = self.run([self.program(name), "--benchmark_filter=" + pattern, "--benchmark_format=json",
-                        "--benchmark_repetitions=3", "--benchmark_report_aggregates_only=true"], cores)
+                        "--benchmark_repetitions=3", "--benchmark_report_aggregates_only=true"], cores,
+                       under=under)
         times = {}
         for b in json.loads(out)["benchmarks"]:
             if b.get("aggregate_name") == "median":
@@ -110,11 +114,15 @@ def viewer_picture(b):
     return picture, read, picture / read
 
 
-def tree_of_days(b):
-    times = b.google_ms("bench_TransformationBench", "^BM_TreeOfEightDays/[14]/")
+def tree_of_days(b, under=None):
+    times = b.google_ms("bench_TransformationBench", "^BM_TreeOfEightDays/[14]/", under=under)
     one = next(v for k, v in times.items() if k.startswith("BM_TreeOfEightDays/1/"))
     four = next(v for k, v in times.items() if k.startswith("BM_TreeOfEightDays/4/"))
     return four, one, one / (4 * four)
+
+
+def tree_in_memory(b):
+    return tree_of_days(b, "/dev/shm")
 
 
 MEMORY_GOAL_MB = 60.0
@@ -150,6 +158,8 @@ ROWS = [
      lambda r: r <= 2.0),
     ("Tree of 8 days on 4 workers, speed-up per worker", "4 workers ms", "1 worker ms", tree_of_days, ">= 0.75",
      lambda r: r >= 0.75),
+    ("Tree of 8 days on 4 workers, in memory (no disk)", "4 workers ms", "1 worker ms", tree_in_memory,
+     "the disk's share", None),
     ("Resident memory, every history full / the goal", "program MB", "goal MB", full_memory, "< 1.0",
      lambda r: r < 1.0),
 ]
@@ -198,7 +208,8 @@ def main():
     args = parser.parse_args()
     bench = Bench(args.build, args.cores)
     rows = [r for r in ROWS if (not args.only or args.only.lower() in r[0].lower()) and
-            not (args.skip_full and r[3] is full_memory)]
+            not (args.skip_full and r[3] is full_memory) and
+            not (r[3] is tree_in_memory and not os.path.isdir("/dev/shm"))]
     results = {r[0]: [] for r in rows}
     loads = [load_average()]
     for _ in range(args.runs):  # the rows take turns, run after run
@@ -218,8 +229,8 @@ def main():
             program = statistics.median(r[0] for r in runs)
             reference = statistics.median(r[1] for r in runs)
             print(f"{name:{width}} | {program_label:>12} {program:9.2f} | {reference_label:>12} {reference:9.2f} | "
-                  f"{f'{ratios[0]:.2f} / {median:.2f} / {ratios[-1]:.2f}':>24} | {goal} "
-                  f"{'met' if met(median) else 'NOT met'}")
+                  f"{f'{ratios[0]:.2f} / {median:.2f} / {ratios[-1]:.2f}':>24} | {goal}"
+                  f"{'' if met is None else ' met' if met(median) else ' NOT met'}")
         for note in memory_notes:
             print("  memory, MB: " + note)
     sys.stdout.flush()

@@ -4,6 +4,7 @@
 
 #include "files/BinaryRecords.h"
 #include "files/Files.h"
+#include "level2/WorkerSlots.h"
 #include "platform/Files.h"
 
 namespace profile_file {
@@ -74,11 +75,17 @@ void Streamed_File::Append(const std::string& bytes) {
     written_ += size;
 }
 
+// The wait for the disk lends a batch worker's slot to a thread with samples to evaluate.
+bool Streamed_File::Durable() {
+    const worker_slots::Lent_While_Waiting lent;
+    return FileStore.safe_flush(context_, handle_);
+}
+
 bool Streamed_File::Publish(const std::string& header) {
     ok_ = ok_ &&
           (header.empty() || (FileStore.safe_seek(handle_, 0, 0) == 0 &&
                               FileStore.safe_write(context_, header.data(), 1, header.size(), handle_))) &&
-          FileStore.safe_flush(context_, handle_);
+          Durable();
     if (!ok_) return false;
     FileStore.safe_close(handle_);
     handle_ = -1;

@@ -51,6 +51,8 @@ class Streamed_File {
     bool Publish(const std::string& header);
 
   private:
+    bool Durable();
+
     std::string context_, target_, temporary_;
     int handle_ = -1;
     bool ok_ = false;

@@ -8,6 +8,7 @@
 
 #include "base/ProductSettings.h"
 #include "base/TextTable.h"
+#include "level2/WorkerSlots.h"
 #include "platform/DirectoryEntries.h"
 #include "platform/MainThread.h"
 
@@ -20,7 +21,8 @@ std::string Text(int n, const char* fallback) {
     return text.empty() ? std::string(fallback) : text;
 }
 
-// One worker: its own retrieval set, base names taken from a shared counter.
+// One worker thread: its own retrieval set, base names taken from a shared counter, each while
+// it holds one of the run's worker slots.
 class Batch_Worker : public plat::Thread {
   public:
     struct Shared {
@@ -32,6 +34,7 @@ class Batch_Worker : public plat::Thread {
         std::mutex Lock;  // guards Files and Messages
         std::vector<std::string> Files, Messages;
         std::function<void(const std::string&)> Status;
+        worker_slots::Slots* Slots = nullptr;
     };
     Batch_Worker(Shared& shared, const std::array<std::string, 8>& names) : shared_(shared) {
         SetName("Auto_TransToAD_Worker");
@@ -44,6 +47,7 @@ class Batch_Worker : public plat::Thread {
   protected:
     void Execute() override {
         for (;;) {
+            const worker_slots::Slot slot(*shared_.Slots);
             if (shared_.Stop->load()) return;
             const std::size_t i = shared_.Next.fetch_add(1);
             if (i >= shared_.Items->size()) return;
@@ -63,7 +67,7 @@ class Batch_Worker : public plat::Thread {
   private:
     Shared& shared_;
     Batch_Retrievals retrievals_;
-    // Learnt over the base names this worker takes, in their order.
+    // Learnt over the base names this thread takes, in their order.
     lwp_offset::Learner lwpOffset_;
 };
 
@@ -109,9 +113,15 @@ void TAutoTrans::Run_Workers(const std::vector<batch::Base_Item>& items) {
     const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
     const int n =
         std::clamp(Workers > 0 ? Workers : cores, 1, std::max<int>(1, static_cast<int>(items.size())));
+    // n slots; with more than one worker, a second thread for each lends the first one's core
+    // work while that waits for the disk. A single worker keeps the tree's order, in which its
+    // clear-sky offset learns.
+    worker_slots::Slots slots(n);
+    shared.Slots = &slots;
+    const int threads = n > 1 ? std::min(2 * n, static_cast<int>(items.size())) : 1;
     // Loaded one after the other: the retrieval caches are files that only one may open at a time.
     std::vector<std::unique_ptr<Batch_Worker>> workers;
-    for (int i = 0; i < n; ++i) workers.push_back(std::make_unique<Batch_Worker>(shared, AutoRetNames));
+    for (int i = 0; i < threads; ++i) workers.push_back(std::make_unique<Batch_Worker>(shared, AutoRetNames));
     for (auto& w : workers) {
         w->SetPriority(Priority());
         w->Start();

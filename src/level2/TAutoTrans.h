@@ -5,7 +5,8 @@
 // The thread takes the panel's settings once, walks the level-1 directory (and its
 // subdirectories when asked) for base names, and spreads the base names over worker threads, one
 // per core, each with a retrieval set of its own: the evaluators keep working values, so two
-// threads never share one.
+// threads never share one. With more than one worker, each has a second thread that goes on with
+// the next base name while the first waits for the disk (see WorkerSlots.h).
 #pragma once
 
 #include <array>
@@ -49,7 +50,8 @@ class TAutoTrans : public plat::Thread, public Batch_Retrievals {
     std::string DataDir;  // ending in "/"
     bool IncludeSubDirs = false;
     batch::Batch_Config Config;
-    // Worker threads for the base names; 0 takes one per core.
+    // Workers for the base names (at most this many threads evaluate at once); 0 takes one per
+    // core.
     int Workers = 0;
     // Takes the settings from the window (when it exists); a caller that sets them itself
     // clears this before starting.
