@@ -316,21 +316,20 @@ plat::Color Fill_Pair(Field_Painter& out, const Chart_Geometry& g, int x0, int x
         v = tk + (tk1 - tk) / divisor * (axis.Low - fk);
     }
     const double fs = f, vs = v, dv = tk1 - v, df = fk1 - f;
-    const int bottom = g.Field_Height();
-    const bool drawn = x1 > x0;
-    // The palette looked up once: every band takes its colour from it.
-    const plat::Color* palette = Form1 ? Form1->ColorPalette.data() : nullptr;
-    const auto row_of = [&](double at) { return std::clamp(axis.Y_Of(g, at), 0, bottom); };
-    // A band starts where the one before it ended: the last frequency placed and its row.
-    double placedAt = std::numeric_limits<double>::quiet_NaN();
-    int placedRow = 0;
     // The next band's value lies just past the step start this one ends at, so its colour index
     // is the scale's for that start: the indices follow from the tables alone, and each band's
     // end is worked out apart from the one before it. The band that reaches the pair's end (or
     // any band outside the scale, which goes straight to the end in the end colour) is the last.
-    // Every band is filled at the one place below, so the loop keeps its state in registers.
+    // The ends are worked out first, all of them, and filled after: no end waits for the fill
+    // of the band before it.
+    struct Band_End {
+        double End;
+        int Index;
+    };
+    std::array<Band_End, Most_Bands> ends;
+    int count = 0;
     int i = scale.Index(v);
-    for (int bands = 0; f < fk1 && bands < Most_Bands; ++bands) {
+    for (double at = f; at < fk1 && count < Most_Bands;) {
         const bool outward = (i < 0 && dv < 0) || (i > Palette_Colours - 1 && dv > 0);
         const auto j = static_cast<std::size_t>(std::clamp(dv > 0 ? i + 1 : i, 0, Palette_Colours));
         double end = fk1;
@@ -340,15 +339,27 @@ plat::Color Fill_Pair(Field_Painter& out, const Chart_Geometry& g, int x0, int x
             toEnd = !(end < fk1);
             if (toEnd) end = fk1;
         }
-        last = palette ? palette[std::clamp(i, 0, Palette_Colours - 1)] : plat::colors::Black;
-        const int yStart = f == placedAt ? placedRow : row_of(f);
-        const int yEnd = row_of(end);
-        if (drawn && yStart > yEnd) out.Band(x0, x1, yEnd, yStart, last);
-        placedAt = end;
-        placedRow = yEnd;
-        f = std::max(end, f);
+        ends[static_cast<std::size_t>(count++)] = {end, i};
+        at = std::max(end, at);
         if (toEnd) break;
         i = dv > 0 ? scale.Index_Past_Start[j] : scale.Index_Before_Start[j];
+    }
+    const int bottom = g.Field_Height();
+    // The palette looked up once: every band takes its colour from it.
+    const plat::Color* palette = Form1 ? Form1->ColorPalette.data() : nullptr;
+    const auto row_of = [&](double at) { return std::clamp(axis.Y_Of(g, at), 0, bottom); };
+    // A band starts where the one before it ended: the last frequency placed and its row.
+    double placedAt = std::numeric_limits<double>::quiet_NaN();
+    int placedRow = 0;
+    for (int b = 0; b < count; ++b) {
+        const Band_End& e = ends[static_cast<std::size_t>(b)];
+        last = palette ? palette[std::clamp(e.Index, 0, Palette_Colours - 1)] : plat::colors::Black;
+        const int yStart = f == placedAt ? placedRow : row_of(f);
+        const int yEnd = row_of(e.End);
+        if (x1 > x0 && yStart > yEnd) out.Band(x0, x1, yEnd, yStart, last);
+        placedAt = e.End;
+        placedRow = yEnd;
+        f = std::max(e.End, f);
     }
     return last;
 }
